@@ -1,0 +1,25 @@
+# Build helpers shared by every library, plug-in and test of the project.
+
+# Compiles the version constants of a deliverable into it, so that
+# DateiVersion() can answer for its file without a version resource.
+function(quel_versionsinfo target beschreibung)
+  set(datei ${CMAKE_CURRENT_BINARY_DIR}/${target}_versionsinfo.cpp)
+  file(GENERATE OUTPUT ${datei} CONTENT
+"#include \"foundation/version.h\"
+namespace {
+const bool registriert = RegistriereDateiVersion(
+    \"$<TARGET_FILE_NAME:${target}>\", \"${PROJECT_VERSION}\", \"${beschreibung}\");
+}
+")
+  target_sources(${target} PRIVATE ${datei})
+endfunction()
+
+# A test program of one folder: its sources, the libraries it tests, and its
+# tests registered one by one with CTest.
+function(quel_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+endfunction()

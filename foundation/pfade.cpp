@@ -1,0 +1,8 @@
+#include "foundation/pfade.h"
+
+void TPfade::SetzeAnzeigeFlags() {
+  for (bool* flag : {&Werkzeugleiste, &SprachmenueSichtbar, &HandbuchSichtbar, &ProjektbaumSichtbar,
+                     &BibliothekSichtbar, &DatenimportSichtbar, &PrimaerenergieSichtbar, &SupportSichtbar,
+                     &BilanzVerfuegbar, &VariantenvergleichVerfuegbar})
+    *flag = true;
+}

@@ -1,0 +1,22 @@
+// uebersetzung.h: the translation hook of every program text.
+//
+// Program texts are msgids in transliterated German ("WaErmetauscher"); _()
+// turns them into the text of the current language. Until message catalogues
+// are bound, a text is returned as it is.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+// Translates one msgid of the domain "quel". Never fails: an unknown text
+// comes back unchanged.
+std::string Uebersetze(std::string_view msgid);
+
+// Installs the function that translates from now on; an empty function goes
+// back to returning the msgid.
+using TUebersetzer = std::function<std::string(std::string_view)>;
+void SetzeUebersetzer(TUebersetzer uebersetzer);
+
+// Marks a program text for extraction by xgettext and translates it.
+#define _(text) Uebersetze(text)

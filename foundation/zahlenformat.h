@@ -1,0 +1,56 @@
+// zahlenformat.h: the user's number, date and time format, and the number
+// texts built on it.
+//
+// The process locale is never consulted (the GUI toolkit sets it at start);
+// every text that follows the user's format goes through the one object held
+// here. Files of the system's own write a decimal point; readers accept both.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+struct TZahlenformat {
+  char Dezimaltrenner = '.';
+  char Tausendertrenner = ',';
+  char Datumstrenner = '/';
+  char Zeittrenner = ':';
+  // Delphi-style patterns: d, dd, M, MM, yy, yyyy; h, hh, n, nn, s, ss.
+  std::string KurzesDatumsformat = "M/d/yyyy";
+  std::string LangesZeitformat = "hh:nn:ss";
+
+  // True when the day comes before the month in the short-date format: the
+  // first 'd' or 'M' among its first nine characters decides; a format with
+  // neither counts as day first.
+  bool TagZuerst() const;
+
+  // Formats with German and US conventions, for files and tests.
+  static TZahlenformat Deutsch();
+  static TZahlenformat Englisch();
+};
+
+// The process-wide format. Starts as Englisch(); the program sets it from the
+// user's locale at start, tests set it directly.
+const TZahlenformat& Zahlenformat();
+void SetzeZahlenformat(const TZahlenformat& format);
+
+// Reads the format of a locale ("" = the one the environment names) without
+// touching the process locale. A locale that is not installed gives Englisch().
+TZahlenformat ZahlenformatAusLocale(const char* localeName = "");
+
+// The general format: the shortest text that keeps `stellen` significant
+// digits, fixed notation unless the magnitude is below 0.0001 or needs more
+// than `stellen` digits before the point; exponents as "1E-5", "1.5E20" (sign
+// only when negative). dezimal is the decimal separator to write.
+std::string ZahlAllgemein(double wert, char dezimal, int stellen = 15);
+
+// Fixed notation with exactly `dezimalen` decimals (at least 0).
+std::string ZahlFest(double wert, int dezimalen, char dezimal);
+
+// Reads a whole text as a number: optional sign, digits with at most one
+// `dezimal` separator, optional exponent. No blanks, no thousands separators.
+// False (and wert untouched) when the text is not exactly such a number.
+bool LiesZahlGanz(std::string_view text, char dezimal, double& wert);
+
+// Reads the longest number at the start of text (decimal point '.').
+// Returns the count of characters that belong to it (0 when none).
+size_t LiesZahlAnfang(std::string_view text, double& wert);
