@@ -6,3 +6,13 @@ void TPfade::SetzeAnzeigeFlags() {
                      &BilanzVerfuegbar, &VariantenvergleichVerfuegbar})
     *flag = true;
 }
+
+TPfade& Pfade() {
+  static TPfade pfade;
+  return pfade;
+}
+
+TUnterOrdner& UnterOrdner() {
+  static TUnterOrdner unterOrdner;
+  return unterOrdner;
+}

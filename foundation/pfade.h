@@ -145,3 +145,9 @@ struct TUnterOrdner {
   std::string GebaeudeOrdner = "Building/";
   std::string ReserveOrdner;
 };
+
+// The process's one record of each kind. The start-up fills them; everyone
+// else reads them through these references (the plug-ins are handed the same
+// instances).
+TPfade& Pfade();
+TUnterOrdner& UnterOrdner();
