@@ -12,6 +12,7 @@
 #include "foundation/formatierung.h"
 #include "foundation/stringfunktionen.h"
 #include "foundation/uebersetzung.h"
+#include "foundation/zahlenformat.h"
 
 namespace {
 
@@ -205,6 +206,14 @@ bool TIniDatei::LiesBool(std::string_view sektion, std::string_view schluessel, 
   return LiesInteger(sektion, schluessel, vorgabe ? 1 : 0) != 0;
 }
 
+double TIniDatei::LiesFloat(std::string_view sektion, std::string_view schluessel, double vorgabe) const {
+  const std::optional<TBereich> bereich = findeSektion(m_zeilen, Trim(sektion));
+  std::string text;
+  if (!bereich || !findeSchluessel(m_zeilen, *bereich, Trim(schluessel), &text)) return vorgabe;
+  double wert = 0.0;
+  return LiesZahlGanz(text, '.', wert) || LiesZahlGanz(text, ',', wert) ? wert : vorgabe;
+}
+
 bool TIniDatei::SektionVorhanden(std::string_view sektion) const {
   return findeSektion(m_zeilen, Trim(sektion)).has_value();
 }
@@ -258,6 +267,10 @@ void TIniDatei::SchreibeBool(std::string_view sektion, std::string_view schluess
   SchreibeString(sektion, schluessel, wert ? "1" : "0");
 }
 
+void TIniDatei::SchreibeFloat(std::string_view sektion, std::string_view schluessel, double wert) {
+  SchreibeString(sektion, schluessel, ZahlAllgemein(wert, Zahlenformat().Dezimaltrenner));
+}
+
 void TIniDatei::LoescheSektion(std::string_view sektion) {
   const std::string s = Trim(sektion);
   TInhalt inhalt = ladeZumSchreiben(m_dateiname);
@@ -286,6 +299,10 @@ std::string IniLiesString(const std::string& datei, std::string_view sektion, st
   return TIniDatei(datei).LiesString(sektion, schluessel, vorgabe);
 }
 
+double IniLiesFloat(const std::string& datei, std::string_view sektion, std::string_view schluessel, double vorgabe) {
+  return TIniDatei(datei).LiesFloat(sektion, schluessel, vorgabe);
+}
+
 void IniSchreibeInteger(const std::string& datei, std::string_view sektion, std::string_view schluessel, int32_t wert) {
   TIniDatei(datei).SchreibeInteger(sektion, schluessel, wert);
 }
@@ -293,6 +310,10 @@ void IniSchreibeInteger(const std::string& datei, std::string_view sektion, std:
 void IniSchreibeString(const std::string& datei, std::string_view sektion, std::string_view schluessel,
                        std::string_view wert) {
   TIniDatei(datei).SchreibeString(sektion, schluessel, wert);
+}
+
+void IniSchreibeFloat(const std::string& datei, std::string_view sektion, std::string_view schluessel, double wert) {
+  TIniDatei(datei).SchreibeFloat(sektion, schluessel, wert);
 }
 
 bool IniSektionVorhanden(const std::string& datei, std::string_view sektion) {

@@ -36,6 +36,9 @@ class TIniDatei {
   // Any integer other than 0 is true; the default when the key is missing or
   // its value is no integer ("abc", "true").
   bool LiesBool(std::string_view sektion, std::string_view schluessel, bool vorgabe) const;
+  // A number written with either decimal separator ("0,6" or "0.6"); the
+  // default when the key is missing or its value is no such number.
+  double LiesFloat(std::string_view sektion, std::string_view schluessel, double vorgabe) const;
 
   bool SektionVorhanden(std::string_view sektion) const;
   bool SchluesselVorhanden(std::string_view sektion, std::string_view schluessel) const;
@@ -57,6 +60,9 @@ class TIniDatei {
   void SchreibeInteger(std::string_view sektion, std::string_view schluessel, int32_t wert);
   // Written as "1" or "0".
   void SchreibeBool(std::string_view sektion, std::string_view schluessel, bool wert);
+  // Written in the general format with the user's decimal separator, as the
+  // settings files carry the user's number format.
+  void SchreibeFloat(std::string_view sektion, std::string_view schluessel, double wert);
 
   // Removes every section of that name with all its lines. Nothing is written
   // when there is no such section; errors as for the writes.
@@ -74,7 +80,9 @@ int32_t IniLiesInteger(const std::string& datei, std::string_view sektion, std::
                        int32_t vorgabe);
 std::string IniLiesString(const std::string& datei, std::string_view sektion, std::string_view schluessel,
                           std::string_view vorgabe);
+double IniLiesFloat(const std::string& datei, std::string_view sektion, std::string_view schluessel, double vorgabe);
 void IniSchreibeInteger(const std::string& datei, std::string_view sektion, std::string_view schluessel, int32_t wert);
 void IniSchreibeString(const std::string& datei, std::string_view sektion, std::string_view schluessel,
                        std::string_view wert);
+void IniSchreibeFloat(const std::string& datei, std::string_view sektion, std::string_view schluessel, double wert);
 bool IniSektionVorhanden(const std::string& datei, std::string_view sektion);

@@ -9,43 +9,14 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
-#include <optional>
 #include <string>
-#include <vector>
+
+#include "foundation/konfigurator.h"
 
 // Where the product database lies.
 struct TDatabaseConfig {
   std::string Datenbankdatei;
   std::string Passwort;  // never logged
-};
-
-// The installation's identity, read once at start-up from the settings files
-// of the program folder, then only read.
-struct TConfigurator {
-  std::string Programmordner;  // folder of the running program, without trailing '/'
-  std::string ExeProgrammName;
-  std::string ExeName;
-  std::string ProgrammName;
-  std::string Konfiguration;
-  std::string InstallName;
-  std::string KonfigOrdner;  // program folder + "Config/" + configuration + '/'
-  bool BestellscheinVisible = false;
-  std::string IconDatei;
-  std::string LogoRegistryDatei;
-  std::string LogoPrintDatei;
-  std::string SplashDatei;
-  std::string DefaultSprache;
-  std::string DefaultLokalisierung;
-  std::string HilfeOrdner;
-  std::string FirmaName, FirmaPost, FirmaPLZ, FirmaCountry, FirmaTel, FirmaFax, FirmaEmail;
-  std::string url_anzeige, url_Firma, url_Onlineshop, url_support, Url_Products, Url_Faq, url_orderForm,
-      url_tutorials;
-  std::string FirmaMore;
-  bool url_withLang = false;
-  // Company names the system-template selection admits; none = no filter.
-  std::optional<std::vector<std::string>> SystemFilter;
-  bool CompanyVisible = false;
-  bool CompanyHidden = false;
 };
 
 // Localisation of the installation.

@@ -15,6 +15,7 @@
 #include "foundation/formatierung.h"
 #include "foundation/meldungen.h"
 #include "foundation/stringfunktionen.h"
+#include "foundation/textdomains.h"
 #include "foundation/uebersetzung.h"
 #include "foundation/zahlenformat.h"
 
@@ -161,8 +162,9 @@ void SetzeKatalogSprachen(TKatalogSprachen abfrage) { katalogSprachen() = std::m
 std::string SpracheAusLocale(std::string_view domain) {
   try {
     const std::string sprache = SprachkuerzelVonLocale(LocaleDerUmgebung());
-    if (sprache.empty() || !katalogSprachen()) return "deu";
-    const std::vector<std::string> vorhanden = katalogSprachen()(domain);
+    if (sprache.empty()) return "deu";
+    const std::vector<std::string> vorhanden =
+        katalogSprachen() ? katalogSprachen()(domain) : VerfuegbareSprachen(domain);
     if (std::find(vorhanden.begin(), vorhanden.end(), sprache) != vorhanden.end()) return sprache;
   } catch (...) {
     // anything that fails on the way leaves the program in German

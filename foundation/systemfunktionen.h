@@ -38,8 +38,9 @@ void ErmittleDatumsReihenfolge();
 // "deu", "eng", "fra", "ita" or the locale's own abbreviation; "deu" when the
 // domain has no catalogue in that language.
 std::string SpracheAusLocale(std::string_view domain);
-// Answers which languages have a catalogue of a domain. Until one is set,
-// no language has one.
+// Answers which languages have a catalogue of a domain in place of the
+// catalogues bound to it (VerfuegbareSprachen); an empty function goes back
+// to those.
 using TKatalogSprachen = std::function<std::vector<std::string>(std::string_view domain)>;
 void SetzeKatalogSprachen(TKatalogSprachen abfrage);
 // The locale name the user's environment gives (LC_ALL, LC_MESSAGES, LANG).

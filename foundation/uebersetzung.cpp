@@ -1,16 +1,16 @@
 #include "foundation/uebersetzung.h"
 
 namespace {
-TUebersetzer& aktuellerUebersetzer() {
-  static TUebersetzer uebersetzer;
+TUebersetzungsFunktion& aktuellerUebersetzer() {
+  static TUebersetzungsFunktion uebersetzer;
   return uebersetzer;
 }
 }  // namespace
 
 std::string Uebersetze(std::string_view msgid) {
-  const TUebersetzer& uebersetzer = aktuellerUebersetzer();
+  const TUebersetzungsFunktion& uebersetzer = aktuellerUebersetzer();
   if (!uebersetzer) return std::string(msgid);
   return uebersetzer(msgid);
 }
 
-void SetzeUebersetzer(TUebersetzer uebersetzer) { aktuellerUebersetzer() = std::move(uebersetzer); }
+void SetzeUebersetzer(TUebersetzungsFunktion uebersetzer) { aktuellerUebersetzer() = std::move(uebersetzer); }

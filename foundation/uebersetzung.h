@@ -2,7 +2,7 @@
 //
 // Program texts are msgids in transliterated German ("WaErmetauscher"); _()
 // turns them into the text of the current language. Until message catalogues
-// are bound, a text is returned as it is.
+// are bound (textdomains.h), a text is returned as it is.
 #pragma once
 
 #include <functional>
@@ -15,8 +15,11 @@ std::string Uebersetze(std::string_view msgid);
 
 // Installs the function that translates from now on; an empty function goes
 // back to returning the msgid.
-using TUebersetzer = std::function<std::string(std::string_view)>;
-void SetzeUebersetzer(TUebersetzer uebersetzer);
+using TUebersetzungsFunktion = std::function<std::string(std::string_view)>;
+void SetzeUebersetzer(TUebersetzungsFunktion uebersetzer);
 
 // Marks a program text for extraction by xgettext and translates it.
 #define _(text) Uebersetze(text)
+// Marks a text for extraction only; it is translated where it is shown
+// (tables of texts, texts stored untranslated).
+#define N_(text) text

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/zahlenformat.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -299,6 +301,29 @@ TEST_F(IniDateiTest, ReplacingKeepsLinkAndAccessRights) {
   EXPECT_EQ(lies(echt), "[Init]\ntips=0\n");
   EXPECT_EQ(fs::status(echt).permissions() & fs::perms::all,
             fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
+}
+
+TEST_F(IniDateiTest, FloatsAreWrittenInTheUsersFormatAndReadInEither) {
+  const std::string datei = pfad("quelpro.ini");
+  schreibe(datei, "[Assistent]\nPunkt=0.6\nKomma=0,15\nExponent=1e-3\nTausender=1.234,5\nText=viel\nLeer=\n");
+  const TIniDatei ini(datei);
+  struct Fall {
+    const char* schluessel;
+    double erwartet;
+  };
+  const Fall faelle[] = {{"Punkt", 0.6}, {"Komma", 0.15}, {"Exponent", 0.001},
+                         {"Tausender", -1}, {"Text", -1},  {"Leer", -1}, {"Fehlt", -1}};
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.schluessel);
+    EXPECT_EQ(ini.LiesFloat("Assistent", f.schluessel, -1), f.erwartet);
+  }
+
+  const TZahlenformat vorher = Zahlenformat();
+  SetzeZahlenformat(TZahlenformat::Deutsch());
+  IniSchreibeFloat(datei, "Assistent", "Punkt", 0.55);
+  SetzeZahlenformat(vorher);
+  EXPECT_EQ(IniLiesString(datei, "Assistent", "Punkt", ""), "0,55");
+  EXPECT_EQ(IniLiesFloat(datei, "Assistent", "Punkt", -1), 0.55);
 }
 
 }  // namespace

@@ -1,0 +1,61 @@
+#include "foundation/pluginschnittstelle.h"
+
+#include <dlfcn.h>
+
+#include "foundation/formatierung.h"
+#include "foundation/komponentenfabrik.h"
+#include "foundation/meldungen.h"
+#include "foundation/sprachen.h"
+#include "foundation/stringfunktionen.h"
+#include "foundation/systemfunktionen.h"
+#include "foundation/textdomains.h"
+#include "foundation/uebersetzung.h"
+
+namespace {
+void fehler(const std::string& text) { MeldungsDialog(text, mtError, mbOKOnly, 0, mbOK); }
+}  // namespace
+
+void PluginInitialisieren(std::span<const TKlassenEintrag> tabelle, TPfade* pfade, void* modmanager,
+                          void* morcommon, Ladeinfo* gruppen, Ladeinfo* klassen) {
+  if (pfade != nullptr) {
+    SetzeLogDatei(pfade->Logdatei);
+    if (!pfade->Localepfad.empty()) SetzeTextDomains(pfade->Localepfad);
+    if (!pfade->Sprache.empty()) SetzeUebersetzungssprache(pfade->Sprache);
+  }
+  if (modmanager == nullptr) {
+    fehler(_("\"Dllverwaltung\" falsches Handle uEbergeben!"));
+  } else if (auto getobj = reinterpret_cast<TGetobj>(dlsym(modmanager, "getobj"))) {
+    SetzeGetobj(getobj);
+  } else {
+    fehler(_("Funktion \"Dllverwaltung:Getobj\" nicht gefunden"));
+  }
+  if (morcommon == nullptr) DebugMeldung(_("\"DllCommonhandle\" falsches Handle uEbergeben!"));
+  else if (dlsym(morcommon, "showladedialog0") == nullptr)
+    DebugMeldung(_("Funktion \"Dllverwaltung:showladedialog\" nicht gefunden"));
+  if (gruppen == nullptr || klassen == nullptr) return;
+  *gruppen = Ladeinfo{};
+  *klassen = Ladeinfo{};
+  for (const TKlassenEintrag& eintrag : tabelle) {
+    if (eintrag.Klassengruppe == nullptr || *eintrag.Klassengruppe == '\0') continue;
+    AddLadeinfoZeile(*gruppen, eintrag.Klassengruppe);
+    AddLadeinfoZeile(*klassen, eintrag.Klassenname);
+  }
+}
+
+TAbstractKomp* PluginErzeuge(std::span<const TKlassenEintrag> tabelle, const char* bibliothek, const char* klasse) {
+  const std::string gesucht = Grossbuchstaben(klasse ? klasse : "");
+  for (const TKlassenEintrag& eintrag : tabelle) {
+    if (eintrag.Klassenname == nullptr || *eintrag.Klassenname == '\0' ||
+        Grossbuchstaben(eintrag.Klassenname) != gesucht)
+      continue;
+    if (eintrag.Erzeuge != nullptr) return eintrag.Erzeuge();
+    DebugMeldung(std::string(bibliothek) + ": " + Format(_("Klasse noch nicht enthalten: %s"), {gesucht}));
+    return nullptr;
+  }
+  fehler("DLL-Verwaltung (" + std::string(bibliothek) + ")\r\n" + Format(_("Klasse nicht gefunden: %s"), {gesucht}));
+  return nullptr;
+}
+
+void PluginSpracheWechseln(const char* sprache) {
+  if (sprache != nullptr) SetzeUebersetzungssprache(sprache);
+}

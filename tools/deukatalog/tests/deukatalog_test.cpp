@@ -1,0 +1,127 @@
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "foundation/sprachen.h"
+#include "foundation/stringfunktionen.h"
+#include "foundation/textdomains.h"
+#include "foundation/uebersetzung.h"
+#include "tools/deukatalog/pokatalog.h"
+#include "tools/deukatalog/umlaute.h"
+
+namespace {
+
+std::string liesDatei(const std::string& name) {
+  std::ifstream ein(name, std::ios::binary);
+  return {std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>()};
+}
+
+// The transliteration the msgids are written in: the rule's inverse.
+std::string transliteriert(std::string text) {
+  for (const auto& [buchstabe, umschrift] : {std::pair{"ä", "aE"}, {"ö", "oE"}, {"ü", "uE"}, {"Ä", "AE"},
+                                              {"Ö", "OE"}, {"Ü", "UE"}, {"ß", "SZ"}})
+    for (size_t pos = text.find(buchstabe); pos != std::string::npos; pos = text.find(buchstabe, pos))
+      text.replace(pos, std::string_view(buchstabe).size(), umschrift);
+  return text;
+}
+
+TEST(Umlaute, RestoresGermanAndLeavesNamesAlone) {
+  struct Fall {
+    const char* msgid;
+    const char* deutsch;
+  };
+  const Fall faelle[] = {
+      {"WaErmetauscher", "Wärmetauscher"},
+      {"BuEro", "Büro"},
+      {"&LoEschen", "&Löschen"},
+      {"KaElteerzeugung", "Kälteerzeugung"},
+      {"GroESZeres", "Größeres"},
+      {"AEnderung", "Änderung"},
+      {"&OEffnen", "&Öffnen"},
+      {"UEberpruEfen", "Überprüfen"},
+      {"\r\nUEberpruEfen Sie", "\r\nÜberprüfen Sie"},
+      {"OSZ Kombi", "OSZ Kombi"},          // "SZ" after a capital stays
+      {"QUELDEU.chm", "QUELDEU.chm"},      // "UE" inside a word stays
+      {"UEBER", "UEBER"},                  // capitals before a capital stay
+      {"ErdwaErmesonde TWqaEWS", "Erdwärmesonde TWqaEWS"},  // the exception stays, the rest not
+      {"%s kann nicht als Zahl interpretiert werden", "%s kann nicht als Zahl interpretiert werden"},
+  };
+  const std::vector<std::string> ausnahmen = {"TWqaEWS"};
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.msgid);
+    EXPECT_EQ(UmlauteWiederherstellen(f.msgid, ausnahmen), f.deutsch);
+  }
+  EXPECT_EQ(UmlauteWiederherstellen("TWqaEWS", {}), "TWqäWS");  // what the exception prevents
+}
+
+TEST(Umlaute, ReadsTheExceptionList) {
+  EXPECT_EQ(LiesAusnahmen("# Kommentar\r\nTWqaEWS\r\n\nOSZ Kombi\n"), (std::vector<std::string>{"TWqaEWS", "OSZ Kombi"}));
+}
+
+TEST(PoKatalog, ReadsTemplateEntriesWithEscapesAndContinuations) {
+  const std::string pot =
+      "# Kopf\n#, fuzzy\nmsgid \"\"\nmsgstr \"\"\n\"Project-Id-Version: quelpro 5.0.0.1\\n\"\n\n"
+      "#: foundation/a.cpp:1\n#, c-format\nmsgid \"\"\n\"Zeile 1\\r\\n\"\n\"%s \\\"zitiert\\\" \\\\ \\t\\033\"\nmsgstr \"\"\n\n"
+      "msgctxt \"Menue\"\nmsgid \"Datei\"\nmsgstr \"\"\n";
+  const std::vector<TPoEintrag> eintraege = LiesPoEintraege(pot);
+  ASSERT_EQ(eintraege.size(), 3u);
+  EXPECT_EQ(eintraege[0].Msgid, "");
+  EXPECT_EQ(eintraege[0].Msgstr, "Project-Id-Version: quelpro 5.0.0.1\n");
+  EXPECT_EQ(eintraege[1].Kommentare, (std::vector<std::string>{"#: foundation/a.cpp:1", "#, c-format"}));
+  EXPECT_EQ(eintraege[1].Msgid, "Zeile 1\r\n%s \"zitiert\" \\ \t\033");
+  EXPECT_EQ(PoLiteral(eintraege[1].Msgid), "\"Zeile 1\\r\\n%s \\\"zitiert\\\" \\\\ \\t\\033\"");
+  EXPECT_EQ(eintraege[2].Kontext, "Menue");
+  EXPECT_EQ(eintraege[2].Msgid, "Datei");
+}
+
+TEST(PoKatalog, RefusesWhatItDoesNotKnow) {
+  for (const char* pot : {"msgid \"a\"\nmsgid_plural \"b\"\n", "\"ohne Schluesselwort\"\n", "msgid \"a\\q\"\n",
+                          "msgid \"offen\n", "msgid \"a\\\"\n"}) {
+    SCOPED_TRACE(pot);
+    EXPECT_THROW(LiesPoEintraege(pot), std::runtime_error);
+  }
+}
+
+// Over every msgid of the program: the rule changes nothing but transliterated
+// letters, keeps every exception, and the German catalogue the build made
+// answers each msgid through _() with the rule's text.
+class ProgrammKatalog : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetzeTextDomains(QUEL_LOCALE);
+    SetzeUebersetzungssprache("deu");
+  }
+  void TearDown() override { LoeseTextDomains(); }
+};
+
+TEST_F(ProgrammKatalog, RestoresEveryMsgidWithoutCorruptingIt) {
+  const std::vector<TPoEintrag> eintraege = LiesPoEintraege(liesDatei(QUEL_POT));
+  const std::vector<std::string> ausnahmen = LiesAusnahmen(liesDatei(QUEL_AUSNAHMEN));
+  ASSERT_GT(eintraege.size(), 20u);
+  for (const TPoEintrag& eintrag : eintraege) {
+    if (eintrag.Msgid.empty()) continue;
+    SCOPED_TRACE(eintrag.Msgid);
+    const std::string deutsch = UmlauteWiederherstellen(eintrag.Msgid, ausnahmen);
+    EXPECT_EQ(transliteriert(deutsch), transliteriert(eintrag.Msgid));
+    for (const std::string& ausnahme : ausnahmen) {
+      if (eintrag.Msgid.find(ausnahme) != std::string::npos) {
+        EXPECT_NE(deutsch.find(ausnahme), std::string::npos);
+      }
+    }
+    EXPECT_EQ(_(eintrag.Msgid), deutsch);
+  }
+}
+
+TEST_F(ProgrammKatalog, GivesTheGlobalTextsInGerman) {
+  InitUebersetzteTexte();
+  EXPECT_EQ(Betriebskostennamen[4], "Kälteerzeugung");
+  EXPECT_EQ(Gebaeudearten[0], "Wohngebäude");
+  EXPECT_EQ(Gebaeudearten[2], "Büro");
+  EXPECT_EQ(_("UEberpruEfen Sie die Pfade im Dialog Optionen/Pfade!"), "Überprüfen Sie die Pfade im Dialog Optionen/Pfade!");
+}
+
+}  // namespace

@@ -1,0 +1,24 @@
+// umlaute.h: proper German from the program's transliterated msgids.
+//
+// The program's texts write ä, ö, ü, Ä, Ö, Ü and ß as "aE", "oE", "uE", "AE",
+// "OE", "UE" and "SZ". Turning them back must not touch names and codes that
+// merely contain such letters, so the rule is narrow:
+//   - "aE", "oE", "uE" become "ä", "ö", "ü" ("WaErmetauscher", "BuEro");
+//   - "SZ" after a lower-case letter becomes "ß" ("GroESZeres"; "OSZ Kombi"
+//     stays);
+//   - "AE", "OE", "UE" become "Ä", "Ö", "Ü" only at the start of a word and
+//     before a lower-case letter ("AEnderung", "&OEffnen"; "QUELDEU.chm"
+//     stays).
+// Wherever one of the exceptions occurs in a text, its letters are left as
+// they are.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+std::string UmlauteWiederherstellen(std::string_view text, const std::vector<std::string>& ausnahmen);
+
+// The exceptions of a list file: one text per line; empty lines and lines
+// starting with '#' do not count.
+std::vector<std::string> LiesAusnahmen(std::string_view inhalt);
