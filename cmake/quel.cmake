@@ -23,3 +23,27 @@ function(quel_test name)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
 endfunction()
+
+# A plug-in: a loadable module named <name>.so in the program's dlls/ folder
+# that exports only its three entry points (initdll, getmorvekobj,
+# changelanguage) and finds the foundation in the program folder.
+function(quel_plugin name)
+  cmake_parse_arguments(ARG "" "AUSGABE;EXPORTE" "SOURCES;LIBS" ${ARGN})
+  if(NOT ARG_AUSGABE)
+    set(ARG_AUSGABE ${QUEL_PROGRAMM_DIR}/dlls)
+  endif()
+  if(NOT ARG_EXPORTE)
+    set(ARG_EXPORTE ${PROJECT_SOURCE_DIR}/cmake/plugin.map)
+  endif()
+  add_library(${name} MODULE ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE foundation ${ARG_LIBS})
+  set_target_properties(${name} PROPERTIES
+    PREFIX ""
+    LIBRARY_OUTPUT_DIRECTORY ${ARG_AUSGABE}
+    BUILD_RPATH "$ORIGIN/..;${QUEL_PROGRAMM_DIR}"
+    CXX_VISIBILITY_PRESET hidden
+    VISIBILITY_INLINES_HIDDEN ON
+    LINK_DEPENDS ${ARG_EXPORTE})
+  target_link_options(${name} PRIVATE "LINKER:--version-script=${ARG_EXPORTE}" "LINKER:--no-undefined")
+  quel_versionsinfo(${name} "${name}")
+endfunction()

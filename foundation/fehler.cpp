@@ -40,6 +40,8 @@ QuelException::QuelException(int32_t nummer, std::string_view text, const std::s
                              const std::string& name2, int32_t wert)
     : QuelException(gesetzt(nummer, text, name1, name2, wert)) {}
 
+QuelException::~QuelException() = default;
+
 QuelException QuelException::Fmt(int32_t nummer, std::string_view format, const TFormatArgs& argumente) {
   TErrorRec rec;
   ErrorRecSetzenFormat(rec, nummer, format, argumente);

@@ -48,6 +48,9 @@ public:
                 const std::string& name2 = {}, int32_t wert = -1);
   // `format` is a msgid, translated and then formatted with the arguments.
   static QuelException Fmt(int32_t nummer, std::string_view format, const TFormatArgs& argumente);
+  // Defined in the foundation, so that the exception has one type identity
+  // for the program and every plug-in.
+  ~QuelException() override;
 
   const TErrorRec& Fehler() const { return m_fehler; }
   int32_t Nummer() const { return m_fehler.Nummer; }
