@@ -44,6 +44,9 @@ function(quel_plugin name)
     CXX_VISIBILITY_PRESET hidden
     VISIBILITY_INLINES_HIDDEN ON
     LINK_DEPENDS ${ARG_EXPORTE})
-  target_link_options(${name} PRIVATE "LINKER:--version-script=${ARG_EXPORTE}" "LINKER:--no-undefined")
+  target_link_options(${name} PRIVATE "LINKER:--version-script=${ARG_EXPORTE}")
+  if(NOT QUEL_FUZZ)  # the sanitizer runtimes come with the program, not the module
+    target_link_options(${name} PRIVATE "LINKER:--no-undefined")
+  endif()
   quel_versionsinfo(${name} "${name}")
 endfunction()

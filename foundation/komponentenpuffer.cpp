@@ -118,3 +118,8 @@ TAbstractKomp* WurzelKomponente(TAbstractKomp* komponente) {
 }
 
 bool HoleWetterdaten(TAbstractKomp& baum, void* auswahl) { return baum.getWetterort(auswahl); }
+
+void UebertrageWetterdaten(TAbstractKomp& system, void* auswahl) {
+  if (TAbstractKomp* wetter = system.findeKomponenteNachKennung("Wetter", "TWetter", 0, ""))
+    wetter->setparams(auswahl);
+}

@@ -91,3 +91,7 @@ bool LadeAnlagendatei(TKomponentenFabrik fabrik, TFensterHandleRef fenster, cons
 TAbstractKomp* WurzelKomponente(TAbstractKomp* komponente);
 // The weather selection (file and site, 512 bytes) of the tree.
 bool HoleWetterdaten(TAbstractKomp& baum, void* auswahl);
+// Hands the weather selection (file and site, 512 bytes) to the system's
+// weather component (class group "Wetter", class "TWetter"); nothing when
+// the system has none.
+void UebertrageWetterdaten(TAbstractKomp& system, void* auswahl);
