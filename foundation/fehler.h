@@ -20,6 +20,7 @@ enum TFehlernummer : int32_t {
   FehlerErsatzdateiFehlt = 106,            // the component file named for a replacement does not exist
   FehlerPlatzAusserhalb = 107,             // the place to be replaced lies outside the places
   FehlerDatenBeschaedigt = 108,            // a file or buffer is truncated or its sizes do not fit
+  FehlerRechenfehler = 109,                // a simulation step produced a value that is not a number
 };
 
 struct TErrorRec {

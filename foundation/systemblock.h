@@ -1,16 +1,98 @@
-// systemblock.h: the size of a system's data block and the corrections that
-// loading applies to it by offset.
+// systemblock.h: the data block every system carries after its parameter
+// block, stored with it in variant and component files.
+//
+// Only the fields the framework itself reads or writes are named; the rest
+// belongs to the parts that own it and stays reserved here.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 
-constexpr int32_t SystemblockGroesse = 8944;
+#include "foundation/gepackt.h"
+#include "foundation/shortstring.h"
 
-// Byte set to 1 when a block of format version 1012 or older is loaded.
-constexpr size_t SystemblockFlag1012 = 7630;
-// The two fuel records of the block, and in each the double that an older
-// file left 0 and the double it takes its value from.
-constexpr size_t SystemblockBrennstoff[2] = {2896, 5263};
+#pragma pack(push, 1)
+
+// The weather file and site of a system.
+struct TWetterAuswahl {
+  ShortString<255> Wetterdatei;
+  ShortString<255> Standort;
+};
+
+// The last run of a variant.
+struct TLaufsatz {
+  uint8_t ErgebnisseGueltig;
+  uint8_t Reserve1[3];
+  int32_t Laufdatum;    // minute of the run date, counted from 1 January
+  int32_t Laufjahr;     // year of the run date
+  int32_t Startminute;  // first minute of the last main run
+  int32_t Endminute;    // minute counter of that run's last step
+  uint8_t Weitere[4];
+};
+
+struct TSystemdaten {
+  uint8_t Reserve0[1320];
+  uint8_t Referenzflag;                  // compare with a reference heat generator
+  uint8_t Brennstoffindex1011;           // fuel index of files up to format 1011
+  uint8_t Reserve1[6];
+  double Referenznutzungsgrad;           // [-]
+  uint8_t Reserve2[8];
+  TWetterAuswahl Wetterort;              // weather of the last run preparation
+  uint8_t DienstWW;                      // the system heats hot water
+  uint8_t DienstHzg;                     // ... supports space heating
+  uint8_t DienstSB;                      // ... heats a pool
+  uint8_t Reserve3;
+  TLaufsatz Lauf;
+  uint8_t Reserve4[12];
+  ShortString<100> Optionen;             // option text of the variant ("Kol=", "Sp=", ...)
+  uint8_t Reserve5[3];
+  uint8_t Datenimport[872];              // measured-data import settings
+  double TUmgebungEinsparung;            // [°C]
+  double TSpeicherEinsparung;            // [°C]
+  double WirkungsgradReferenz;           // [-]
+  uint8_t Brennstoff2[2364];             // second fuel record
+  uint16_t Brennstoff2Wahl;
+  uint8_t Brennstoff2Wahlbyte;
+  uint8_t Referenzbrennstoff[2364];
+  uint16_t ReferenzbrennstoffWahl;
+  uint8_t ReferenzbrennstoffWahlbyte;
+  uint8_t BezugHu;                       // 1: energies refer to the net calorific value
+  uint8_t BezugHuFolgebyte;
+  uint8_t Prozesswaermeimport[640];
+  uint8_t Reserve6[9];
+  uint8_t OhneEnEV;                      // suppresses the energy-saving regulation module
+  uint8_t Reserve7[6];
+  uint8_t Gebaeudeimport[648];
+  uint8_t OhneEnEV2;
+  uint8_t Reserve8[7];
+};
+
+#pragma pack(pop)
+
+QUEL_GROESSE(TWetterAuswahl, 512);
+QUEL_GROESSE(TLaufsatz, 24);
+QUEL_GROESSE(TSystemdaten, 8944);
+QUEL_OFFSET(TSystemdaten, Referenznutzungsgrad, 1328);
+QUEL_OFFSET(TSystemdaten, Wetterort, 1344);
+QUEL_OFFSET(TSystemdaten, DienstWW, 1856);
+QUEL_OFFSET(TSystemdaten, DienstSB, 1858);
+QUEL_OFFSET(TSystemdaten, Lauf, 1860);
+QUEL_OFFSET(TSystemdaten, Optionen, 1896);
+QUEL_OFFSET(TSystemdaten, Datenimport, 2000);
+QUEL_OFFSET(TSystemdaten, TUmgebungEinsparung, 2872);
+QUEL_OFFSET(TSystemdaten, Brennstoff2, 2896);
+QUEL_OFFSET(TSystemdaten, Brennstoff2Wahl, 5260);
+QUEL_OFFSET(TSystemdaten, Referenzbrennstoff, 5263);
+QUEL_OFFSET(TSystemdaten, ReferenzbrennstoffWahl, 7627);
+QUEL_OFFSET(TSystemdaten, BezugHu, 7630);
+QUEL_OFFSET(TSystemdaten, Prozesswaermeimport, 7632);
+QUEL_OFFSET(TSystemdaten, OhneEnEV, 8281);
+QUEL_OFFSET(TSystemdaten, Gebaeudeimport, 8288);
+QUEL_OFFSET(TSystemdaten, OhneEnEV2, 8936);
+
+constexpr int32_t SystemblockGroesse = sizeof(TSystemdaten);
+
+// In each fuel record, the double that files of older formats left 0 and the
+// double it takes its value from on loading.
 constexpr size_t BrennstoffWertNeu = 781;
 constexpr size_t BrennstoffWertAlt = 773;

@@ -212,3 +212,22 @@ bool ProgIDVorhanden(std::string_view progID, std::string& meldung) {
   meldung = Format(_("%s kann nicht erzeugt werden!"), {std::string(progID)});
   return false;
 }
+
+namespace {
+double (*&jetztUhr())() {
+  static double (*uhr)() = nullptr;
+  return uhr;
+}
+}  // namespace
+
+double Jetzt() {
+  if (jetztUhr()) return jetztUhr()();
+  const std::time_t sekunden = std::time(nullptr);
+  std::tm t{};
+  localtime_r(&sekunden, &t);
+  // Local wall-clock seconds since 1970, then days since 30 December 1899.
+  const double lokal = static_cast<double>(sekunden) + static_cast<double>(t.tm_gmtoff);
+  return lokal / 86400.0 + 25569.0;
+}
+
+void SetzeJetzt(double (*uhr)()) { jetztUhr() = uhr; }

@@ -60,3 +60,9 @@ std::string ProzessorText();
 // Whether a class is registered under the identifier. There is no such
 // registry here: always false, with `meldung` saying it cannot be created.
 bool ProgIDVorhanden(std::string_view progID, std::string& meldung);
+
+// The current local date and time as a date-time value (days since
+// 30 December 1899). A test or a repeated run installs a fixed clock so that
+// what a run writes does not depend on the day; nullptr: the real clock.
+double Jetzt();
+void SetzeJetzt(double (*uhr)());

@@ -103,6 +103,7 @@ void TUrKomp::init(bool voll, const std::string& name, TFensterHandleRef fenster
   m_fehler.clear();
   m_parameternamen.clear();
   m_tabellenzeilen.clear();
+  m_schrittzustand.clear();
   Systemblock = nullptr;
 
   m_anzeigename.clear();
@@ -408,4 +409,15 @@ void TUrKomp::fuegeUnterkomponenteHinzu(TAbstractKomp* komponente) {
   m_unterkomponenten.emplace_back(komponente);
   Kennung.AnzahlUnterkomponenten = static_cast<int32_t>(m_unterkomponenten.size());
   if (komponente) komponente->setmyowner(this);
+}
+
+void TUrKomp::RegistriereSchrittzustand(void* daten, size_t groesse) {
+  m_schrittzustand.emplace_back(static_cast<uint8_t*>(daten), groesse);
+}
+
+void TUrKomp::SammleSchrittzustand(std::vector<std::span<uint8_t>>& bereiche) {
+  bereiche.insert(bereiche.end(), m_schrittzustand.begin(), m_schrittzustand.end());
+  fuerAlleUnterkomponenten([&](TAbstractKomp& k) {
+    if (auto* u = dynamic_cast<TUrKomp*>(&k)) u->SammleSchrittzustand(bereiche);
+  });
 }

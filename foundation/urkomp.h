@@ -11,10 +11,12 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "foundation/abstraktkomp.h"
+#include "foundation/systemblock.h"
 
 class TUrKomp : public TAbstractKomp {
 public:
@@ -168,6 +170,10 @@ public:
   bool getSichtbar() const { return m_sichtbar; }
   void setSichtbar(bool sichtbar) { m_sichtbar = sichtbar; }
   void setSystemFirmenkennung(const std::string& kennung) { m_firmenkennung = kennung; }
+  // The memory of the tree that a simulation step changes (see
+  // RegistriereSchrittzustand), appended depth first.
+  void SammleSchrittzustand(std::vector<std::span<uint8_t>>& bereiche);
+
   // The column names and product rows of a component table.
   const std::vector<std::string>& Parameternamen() const { return m_parameternamen; }
   const std::vector<std::string>& Tabellenzeilen() const { return m_tabellenzeilen; }
@@ -182,6 +188,12 @@ protected:
   // Appends a new place holding the component (or an empty one) and makes
   // this component its owner. The identity's place count follows the list.
   void fuegeUnterkomponenteHinzu(TAbstractKomp* komponente);
+  // Registers run state that a step changes (temperatures, latches, sums,
+  // corrected outlets): when the year loop discards a pass to compute the
+  // same minute again in finer steps, it puts these bytes back first, so the
+  // repeated minute starts from the same state. Called by a class's init;
+  // the memory must live as long as the component.
+  void RegistriereSchrittzustand(void* daten, size_t groesse);
   // Index of the place holding the component; nullptr finds the first empty
   // place. -1 when there is none.
   int32_t platzVon(const TAbstractKomp* komponente) const;
@@ -198,7 +210,7 @@ protected:
   // The class's parameter block and, for a system, its data block; set by
   // the class's init, sizes in Kennung.
   void* Parameterblock = nullptr;
-  uint8_t* Systemblock = nullptr;
+  TSystemdaten* Systemblock = nullptr;
 
   TRechteck m_bereich;                        // where the component lies in its owner's scheme
   TRechteck m_rechteck2;                      // set by setRechteck, for the drawing bases
@@ -232,4 +244,5 @@ protected:
   int32_t m_detailindex = 0;
   TFehlerliste m_fehler;
   bool m_beendet = false;  // done has run; the live count fell once
+  std::vector<std::span<uint8_t>> m_schrittzustand;
 };

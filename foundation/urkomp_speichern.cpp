@@ -50,10 +50,10 @@ double leseDouble(const uint8_t* block, size_t offset) {
 }
 
 // Older files left the later value of a fuel record 0; it takes the earlier one.
-void ergaenzeBrennstoffe(uint8_t* block) {
-  for (size_t satz : SystemblockBrennstoff) {
-    if (leseDouble(block, satz + BrennstoffWertNeu) != 0.0) continue;
-    std::memcpy(block + satz + BrennstoffWertNeu, block + satz + BrennstoffWertAlt, sizeof(double));
+void ergaenzeBrennstoffe(TSystemdaten& block) {
+  for (uint8_t* satz : {block.Brennstoff2, block.Referenzbrennstoff}) {
+    if (leseDouble(satz, BrennstoffWertNeu) != 0.0) continue;
+    std::memcpy(satz + BrennstoffWertNeu, satz + BrennstoffWertAlt, sizeof(double));
   }
 }
 
@@ -111,13 +111,13 @@ void TUrKomp::laden(bool mitUnterkomponenten, TAbstractKomp* owner, TKomponenten
     if (Systemblock == nullptr) {
       puffer.Ueberspringe(static_cast<size_t>(gespeicherterSystemblock));  // a class without one takes none
     } else {
-      std::memset(Systemblock, 0, SystemblockGroesse);
+      *Systemblock = TSystemdaten{};
       setzedefaultwerte(1, nullptr);
       const size_t lesen = std::min<size_t>(static_cast<size_t>(gespeicherterSystemblock), SystemblockGroesse);
       puffer.Lese(Systemblock, lesen);
       puffer.Ueberspringe(static_cast<size_t>(gespeicherterSystemblock) - lesen);
-      if (Kennung.Version <= KomponentenVersion1012) Systemblock[SystemblockFlag1012] = 1;
-      ergaenzeBrennstoffe(Systemblock);
+      if (Kennung.Version <= KomponentenVersion1012) Systemblock->BezugHu = 1;
+      ergaenzeBrennstoffe(*Systemblock);
     }
   }
   Kennung.Systemblockgroesse = Systemblock ? SystemblockGroesse : 0;

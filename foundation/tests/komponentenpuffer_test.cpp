@@ -50,7 +50,7 @@ TAbstractKomp* ladeAus(const std::vector<uint8_t>& bytes, int32_t* fehlernummer 
 // parameter blocks carry values of their own.
 TTestSystem* baueBaum() {
   auto* system = NeueTestKomponente<TTestSystem>("Anlage");
-  system->Block[100] = 42;
+  system->Block.Reserve0[100] = 42;
   auto* a = NeueTestKomponente<TTestKomp>("A", system);
   a->Parameter.Wert = 2.5;
   auto* c = NeueTestKomponente<TTestKomp>("C", a);
@@ -83,7 +83,7 @@ TEST_F(KomponentenpufferTest, ATreeWithAnEmptyPlaceSavesLoadsAndSavesToTheSameBy
   EXPECT_EQ(plaetze[0]->getUnterkomponenten().size(), 1u);
   EXPECT_EQ(plaetze[0]->getmyowner(), geladen);
   EXPECT_EQ(static_cast<TTestKomp*>(plaetze[0].get())->Parameter.Wert, 2.5);
-  EXPECT_EQ(static_cast<TTestSystem*>(geladen)->Block[100], 42);
+  EXPECT_EQ(static_cast<TTestSystem*>(geladen)->Block.Reserve0[100], 42);
   EXPECT_EQ(geladen->getErgrecListe()[0]->Jahr, 1234.5);
   EXPECT_EQ(bytesVon(*geladen), erste);
 
@@ -107,7 +107,7 @@ TEST_F(KomponentenpufferTest, OlderFormatVersionsLoadAndAreSavedAsTheCurrentOne)
   std::memcpy(&bytes[offsetof(TKomponentenKennung, Version)], &v1012, 4);
   TAbstractKomp* geladen = ladeAus(bytes);
   ASSERT_NE(geladen, nullptr);
-  EXPECT_EQ(static_cast<TTestSystem*>(geladen)->Block[SystemblockFlag1012], 1);
+  EXPECT_EQ(static_cast<TTestSystem*>(geladen)->Block.BezugHu, 1);
   const std::vector<uint8_t> neu = bytesVon(*geladen);
   int32_t version = 0;
   std::memcpy(&version, &neu[offsetof(TKomponentenKennung, Version)], 4);

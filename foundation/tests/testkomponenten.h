@@ -65,12 +65,12 @@ public:
   void init(bool voll, const std::string& name, TFensterHandleRef fenster, TAbstractKomp* owner, int32_t x,
             int32_t y) override {
     TTestKomp::init(voll, name, fenster, owner, x, y);
-    Systemblock = Block.data();
+    Systemblock = &Block;
     Kennung.Systemblockgroesse = SystemblockGroesse;
   }
   const char* Gruppe() const override { return "Solaranlagen"; }
   const char* Klasse() const override { return "TTestSystem"; }
-  std::array<uint8_t, SystemblockGroesse> Block{};
+  TSystemdaten Block{};
 };
 
 // The factory of the tests; counts live components as the module manager does.

@@ -1,0 +1,11 @@
+#include "plugins/basis/monatswerte.h"
+
+#include <cstddef>
+#include <numeric>
+
+double MonatsWerte::Wert(int32_t monat) const {
+  if (monat < 0 || monat >= static_cast<int32_t>(m_werte.size())) return 0.0;
+  return m_werte[static_cast<size_t>(monat)];
+}
+
+double MonatsWerte::Summe() const { return std::accumulate(m_werte.begin(), m_werte.end(), 0.0); }

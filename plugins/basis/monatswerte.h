@@ -1,0 +1,19 @@
+// monatswerte.h: twelve values, one per month, January first, such as the
+// fractions by which an annual figure is spread over the months.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+class MonatsWerte {
+ public:
+  explicit MonatsWerte(const std::array<double, 12>& werte) : m_werte(werte) {}
+
+  // The value of month 0 (January) to 11 (December); 0 for any other month.
+  double Wert(int32_t monat) const;
+  // The sum of the twelve values.
+  double Summe() const;
+
+ private:
+  std::array<double, 12> m_werte;
+};

@@ -1,0 +1,146 @@
+#include "plugins/basis/pluginfunktionen.h"
+
+#include <algorithm>
+#include <array>
+#include <memory>
+#include <stdexcept>
+
+#include "foundation/anlagentypen.h"
+#include "foundation/datumsformat.h"
+#include "foundation/ergebniseinheiten.h"
+#include "foundation/inidatei.h"
+#include "foundation/komponentendetailbez.h"
+#include "foundation/pfade.h"
+#include "foundation/sprachen.h"
+#include "foundation/stringfunktionen.h"
+#include "foundation/textdomains.h"
+#include "foundation/uebersetzung.h"
+#include "foundation/wertmiteinheit.h"
+#include "foundation/zahlenformat.h"
+
+namespace {
+
+// The summer period in minutes of the year: 16 April 0:01 to 15 October 23:59.
+constexpr int32_t SommerAnfang = 151201;
+constexpr int32_t SommerEnde = 414719;
+
+constexpr int32_t MinutenProTag = 1440;
+
+// What a result kind 0..35 is to PruefeErgebnisart.
+enum class TErgebnisartKlasse { Einfach, Gemittelt, Unbekannt };
+constexpr TErgebnisartKlasse E = TErgebnisartKlasse::Einfach;
+constexpr TErgebnisartKlasse G = TErgebnisartKlasse::Gemittelt;
+constexpr TErgebnisartKlasse U = TErgebnisartKlasse::Unbekannt;
+constexpr std::array<TErgebnisartKlasse, 36> Ergebnisarten = {
+    E, G, G, G, U, E, E, E, E, G,  //  0 ..  9
+    E, U, E, E, E, G, E, E, U, E,  // 10 .. 19
+    U, U, U, E, U, U, U, U, U, U,  // 20 .. 29
+    U, U, U, U, G, E,              // 30 .. 35
+};
+
+// A text as a result record's name field holds it: at most 255 characters.
+std::string alsNamensfeld(std::string_view text) { return ShortString<255>(text).str(); }
+
+}  // namespace
+
+std::string VerbindeListe(const std::vector<std::string>& liste, char trenner) {
+  std::string text;
+  for (const std::string& eintrag : liste) {
+    text += eintrag;
+    text += trenner;
+  }
+  return text;
+}
+
+double LiesFeldZahl(std::string_view zeile, int n, char trenner) {
+  try {
+    return TextZuZahl(LiesFeld(zeile, n, trenner));
+  } catch (const Enub_StrToFloatError&) {
+    return 0.0;
+  }
+}
+
+void getWochentagKurz(int32_t tag, std::string& text) {
+  static const char* const namen[7] = {N_("Mo"), N_("Di"), N_("Mi"), N_("Do"), N_("Fr"), N_("Sa"), N_("So")};
+  if (tag < 0) return;
+  text = Uebersetze(namen[tag % 7]);
+}
+
+void aktualisiereMonatsnamen() {
+  InitUebersetzteTexte();
+  std::array<std::string, 12> namen;
+  for (int monat = 1; monat <= 12; ++monat) MonatsKuerzel(monat, namen[static_cast<size_t>(monat - 1)]);
+  SetzeKurzeMonatsnamen(namen);
+}
+
+bool IstAnlagentypKennung(std::string_view text) {
+  return std::any_of(Anlagentypen.begin(), Anlagentypen.end(),
+                     [text](const TAnlagentyp& typ) { return typ.Id == text; });
+}
+
+bool IstSommerzeitraum(const TSimZeit& zeit) {
+  return zeit.MinuteDesJahres >= SommerAnfang && zeit.MinuteDesJahres <= SommerEnde;
+}
+
+std::string ZeilenZeitText(const TSimZeit& zeit, int32_t intervall, int32_t k) {
+  const double minuten = static_cast<double>(intervall) * k - intervall + zeit.Schritt;
+  const double t = ZeitZuDatum(zeit) + minuten / MinutenProTag;
+  const TZahlenformat& format = Zahlenformat();
+  return DatumZeitText(format.KurzesDatumsformat, t, format) + '\t' + DatumZeitText(format.LangesZeitformat, t, format);
+}
+
+std::string ErgebnisartEinheit(std::string_view groesse, int32_t art) {
+  if (!groesse.empty()) return EinheitVonGroesse(groesse);
+  if (art < 0 || art >= static_cast<int32_t>(Ergebniseinheiten.size())) return {};
+  const TErgebniseinheit& einheit = Ergebniseinheiten[static_cast<size_t>(art)];
+  if (GleichOhneGross(einheit.Groesse, "Pseudo") || GleichOhneGross(einheit.Groesse, "PrCent"))
+    return std::string(einheit.Symbol);
+  return EinheitVonGroesse(einheit.Groesse);
+}
+
+int32_t LeseZeichensatz() {
+  return IniLiesInteger(Pfade().Programmpfad + "langCodepage.ini", Uebersetzungssprache(), "my_Charset", 1);
+}
+
+void leereFehlersatz(TErrorRec& fehler) { fehler = TErrorRec{}; }
+
+bool ZahlAusTextstueck(std::string_view text, int32_t von, int32_t anzahl, double& zahl) {
+  if (text.empty() || von <= 0 || anzahl <= 0) return false;
+  const size_t anfang = static_cast<size_t>(von) - 1;
+  const size_t laenge = static_cast<size_t>(anzahl);
+  if (text.size() < anfang + laenge) return false;
+  if (LiesZahlGanz(Trim(text.substr(anfang, laenge)), '.', zahl)) return true;
+  zahl = 0.0;
+  return false;
+}
+
+void getEinsparungNamen(std::string_view brennstoff, std::string& langname, std::string& kurzname) {
+  const std::string name(brennstoff);
+  langname = alsNamensfeld(BaueZusammengesetzt({N_("Einsparung "), " ", name}));
+  kurzname = alsNamensfeld(BaueZusammengesetzt({N_("Einsp. "), " ", name}));
+}
+
+std::string getDetailbezeichnung(const std::string& name, int32_t index) {
+  return TKomponentenDetailBez(name, index, "x").BezeichnungUebersetzt();
+}
+
+bool PruefeErgebnisart(int32_t art) {
+  if (art >= 0 && art < static_cast<int32_t>(Ergebnisarten.size())) {
+    const TErgebnisartKlasse klasse = Ergebnisarten[static_cast<size_t>(art)];
+    if (klasse != TErgebnisartKlasse::Unbekannt) return klasse == TErgebnisartKlasse::Gemittelt;
+  }
+  throw std::runtime_error(_("Unbekannter Ergebnistyp: ") + std::to_string(art));
+}
+
+int32_t fuegeErgebnisHinzu(TErgrecListe& liste, int32_t art, uint8_t ausgabe, std::string_view langname,
+                           std::string_view kurzname, uint8_t bilanzkategorie) {
+  PruefeErgebnisart(art);  // its exception for kinds no result may have; the unit code decides the averaging
+  auto ergebnis = std::make_unique<Ergrec>();  // value-initialised: empty texts, all values and sums 0
+  ergebnis->Langname = langname;
+  ergebnis->Kurzname = kurzname;
+  ergebnis->Einheit = static_cast<uint8_t>(art);
+  ergebnis->Bilanzkategorie = bilanzkategorie;
+  ergebnis->Ausgabe = ausgabe;
+  liste.push_back(std::move(ergebnis));
+  return static_cast<int32_t>(liste.size()) - 1;
+}

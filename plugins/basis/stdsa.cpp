@@ -1,0 +1,316 @@
+#include "plugins/basis/stdsa.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <string>
+
+#include "foundation/dateifunktionen.h"
+#include "foundation/ergebnisdatei.h"
+#include "foundation/formatierung.h"
+#include "foundation/meldungen.h"
+#include "foundation/pfade.h"
+#include "foundation/systemfunktionen.h"
+#include "foundation/uebersetzung.h"
+#include "plugins/basis/pluginfunktionen.h"
+#include "plugins/basis/wetterdaten.h"
+
+namespace {
+
+constexpr size_t ZeilenJeBlock = 1000;  // rows gathered before they are written
+
+// The value after `schluessel` up to the next ';', or nothing.
+bool wertNach(const std::string& text, const std::string& schluessel, std::string& wert) {
+  const size_t pos = text.find(schluessel);
+  if (pos == std::string::npos) return false;
+  const size_t anfang = pos + schluessel.size();
+  wert = text.substr(anfang, text.find(';', anfang) - anfang);
+  return true;
+}
+
+}  // namespace
+
+void TStdSA::init(bool voll, const std::string& name, TFensterHandleRef fenster, TAbstractKomp* owner, int32_t x,
+                  int32_t y) {
+  TStdKomp::init(voll, name, fenster, owner, x, y);
+  Systemblock = &m_systemdaten;
+  Kennung.Systemblockgroesse = SystemblockGroesse;
+  RegistriereSchrittzustand(&m_laufsummen, sizeof m_laufsummen);
+  if (voll) Wetterkomponente = nullptr;
+}
+
+void TStdSA::geturkompdata(uint8_t id, void* daten) {
+  TStdKomp::geturkompdata(id, daten);
+  if (id == DatenIdReferenzbrennstoff)
+    DebugMeldung("Referenzbrennstoff: ohne Brennstoffdatenbank wird nicht verglichen");
+}
+
+bool TStdSA::zeigeEnEV(void*) { return false; }
+
+void TStdSA::initrechne(bool voll, void* daten) {
+  TWetterAuswahl wetter{};
+  if (Wetterkomponente != nullptr) {
+    Wetterkomponente->getWetterort(&wetter);
+    TWetterDaten wetterdaten;
+    Wetterkomponente->getparams(&wetterdaten);
+    seturkompdata(DatenIdWetter, &wetterdaten);
+  } else {
+    wetter.Wetterdatei = "ohne Wetter!";
+  }
+  m_systemdaten.Wetterort = wetter;
+
+  const std::string optionen = m_systemdaten.Optionen.str();
+  if (!optionen.empty()) {
+    std::string wert;
+    if (wertNach(optionen, "Kol=", wert)) wendeAnNachName("kollektoren", wert);
+    if (optionen.find("Sp=") != std::string::npos)
+      for (const char* gruppe :
+           {"WWspmon", "Pufferspeicher", "WWspbiv", "hzgPufferspeicher", "WWsporvat", "Kombispeicher"})
+        wendeAnNachName(gruppe, "");
+    if (wertNach(optionen, "WWsporvat=", wert)) wendeAnNachName("WWsporvat", wert);
+    if (wertNach(optionen, "Kes=", wert)) wendeAnNachName("Kessel", wert);
+  }
+  seturkompdata(DatenIdBrennwertbezug, &m_systemdaten.BezugHu);
+  if (!voll) return;
+  Schrittwerte = {};
+  m_laufsummen = {};
+  TStdKomp::initrechne(voll, daten);
+}
+
+void TStdSA::rechne(const TSimZeit& zeit, void* schritt) {
+  if (schritt != &Schrittwerte || zeit.Vorlauf) return;
+  m_laufsummen.Schrittminuten += Schrittwerte.Schrittminuten;
+  m_laufsummen.MinutenKollektorkreis += Schrittwerte.MinutenKollektorkreis;
+  m_laufsummen.MinutenPufferkreis += Schrittwerte.MinutenPufferkreis;
+  m_laufsummen.LaufzeitKollektorkreis += Schrittwerte.LaufzeitKollektorkreis;
+}
+
+void TStdSA::fordereFeinschritt() {
+  if (!m_feinschrittanforderung) m_feinschrittanforderung = !m_feinschrittsperre;
+}
+
+void TStdSA::sperreFeinschritt(bool sperren) { m_feinschrittsperre = sperren; }
+
+void TStdSA::benachrichtige(int32_t art) {
+  TStdKomp::benachrichtige(art);
+  if (art == 4) DebugMeldung("Referenzbrennstoff: ohne Brennstoffdatenbank nicht aktualisiert");
+}
+
+void TStdSA::bereiteLaufVor() {
+  m_zustand.clear();
+  SammleSchrittzustand(m_zustand);
+  size_t gesamt = 0;
+  for (const auto& bereich : m_zustand) gesamt += bereich.size();
+  m_zustandskopie.assign(gesamt, 0);
+  m_kopieGueltig = false;
+
+  m_beobachtet.clear();
+  const auto sammle = [this](auto& selbst, TAbstractKomp& k) -> void {
+    for (const auto& e : k.getErgrecListe())
+      if (IstAktiv(*e)) m_beobachtet.push_back({e.get(), &k});
+    for (TKomponentenPlatz& platz : k.getUnterkomponenten())
+      if (platz) selbst(selbst, *platz);
+  };
+  sammle(sammle, *this);
+}
+
+void TStdSA::sichereOderStelleWiederHer(int32_t minute) {
+  const bool wiederholung = m_kopieGueltig && minute == m_gesicherteMinute;
+  uint8_t* kopie = m_zustandskopie.data();
+  for (const auto& bereich : m_zustand) {
+    if (wiederholung) std::memcpy(bereich.data(), kopie, bereich.size());
+    else std::memcpy(kopie, bereich.data(), bereich.size());
+    kopie += bereich.size();
+  }
+  m_gesicherteMinute = minute;
+  m_kopieGueltig = true;
+}
+
+void TStdSA::pruefeWerteEndlich(const TSimZeit& uhr) {
+  for (const TBeobachtet& b : m_beobachtet) {
+    if (std::isfinite(b.Ergebnis->Wert) && std::isfinite(b.Ergebnis->Wert2)) continue;
+    b.Komponente->meldeRechenfehler(0, uhr);
+    throw QuelException::Fmt(FehlerRechenfehler, "Rechenfehler in \"%s\" (Minute des Jahres %d): %s ist keine Zahl",
+                             {b.Komponente->getKennungPtr()->Name.str(), uhr.MinuteDesJahres,
+                              b.Ergebnis->Kurzname.str()});
+  }
+}
+
+void TStdSA::rechneDurchgang(TSimulationsLauf& lauf, TSimZeit& uhr) {
+  rechne(uhr, nullptr);
+  if (!lauf.Rueckmeldung) return;
+  try {
+    if (!lauf.Rueckmeldung(uhr)) *lauf.Stopp = true;
+    else if (!m_feinschrittanforderung && lauf.Zeichenziel != nullptr) paintsimul(lauf.Zeichenziel);
+  } catch (...) {
+    // the window's troubles never end the run
+  }
+}
+
+void TStdSA::simuliere(TSimulationsLauf& lauf) {
+  if (lauf.Stopp == nullptr) return;
+  *lauf.Stopp = false;
+  int32_t zeitschritt = 6;
+  geturkompdata(DatenIdZeitschritt, &zeitschritt);
+  const bool minutenmodus = zeitschritt == 1;
+  m_feinschrittanforderung = false;
+  m_feinschrittsperre = false;
+  const int32_t schritt = std::max(lauf.Schritt, 1);
+  const int32_t intervall = std::max(lauf.Ausgabeintervall, 1);
+  int32_t feinzaehler = 0;
+  int32_t minutenSeitZeile = 0;
+
+  TSimZeit uhr;
+  uhr.Schritt = schritt;
+  uhr.Vorlauf = lauf.Vorlauf;
+  SetzeMinute(lauf.Startminute, uhr);
+  TSimZeit ende;
+  SetzeMinute(lauf.Endminute, ende);
+  const int32_t endtag = ende.TagDesJahres;
+  bereiteLaufVor();
+
+  const bool schreiben = !lauf.Vorlauf;
+  std::vector<std::string> zeilen;
+  const auto ausgeben = [&] {
+    if (lauf.Ergebnisse != nullptr)
+      for (const std::string& z : zeilen) *lauf.Ergebnisse << z << ErgebnisZeilenende;
+    zeilen.clear();
+  };
+  if (schreiben) {
+    setzeMittelwertarten();
+    if (lauf.Ergebnisse != nullptr) *lauf.Ergebnisse << ErgebnisdateiKopf(*this);
+  }
+  std::string ohneZeile;
+  do {
+    if (*lauf.Stopp) break;
+    if ((m_feinschrittanforderung && feinzaehler == 0) || minutenmodus) uhr.Schritt = 1;
+    if (m_feinschrittanforderung || feinzaehler > 0) {
+      uhr.Schritt = 1;
+      feinzaehler = (feinzaehler + 1) % schritt;
+      m_feinschrittanforderung = false;
+    }
+    sichereOderStelleWiederHer(uhr.Zaehler);
+    rechneDurchgang(lauf, uhr);
+    // A step with a request is computed again in one-minute passes; a
+    // one-minute pass has nothing finer and stands.
+    if (m_feinschrittanforderung && uhr.Schritt > 1) continue;
+    m_feinschrittanforderung = false;
+    pruefeWerteEndlich(uhr);
+
+    minutenSeitZeile += uhr.Schritt;
+    if (schreiben) {
+      if (minutenSeitZeile >= intervall) {
+        const int32_t n = std::max(uhr.Schritt / intervall, 1);
+        const int32_t m = std::max(uhr.Schritt / n, 1);
+        for (int32_t i = 0; i < n; ++i) {
+          std::string zeile = ZeilenZeitText(uhr, intervall, i);
+          SammleErgebnisse(uhr, zeile, m, intervall);
+          zeilen.push_back(std::move(zeile));
+          if (zeilen.size() >= ZeilenJeBlock) ausgeben();
+        }
+        minutenSeitZeile = 0;
+      } else {
+        SammleErgebnisse(uhr, ohneZeile, uhr.Schritt, 0);
+      }
+    }
+    NaechsterSchritt(uhr);
+    if (feinzaehler == 0) uhr.Schritt = schritt;
+  } while (uhr.Zaehler / 1440 + 1 <= endtag);
+
+  VorherigerSchritt(uhr);
+  if (!schreiben) return;
+  nachrechne(0);
+  ausgeben();
+  m_systemdaten.Lauf.Startminute = lauf.Startminute;
+  m_systemdaten.Lauf.Endminute = uhr.Zaehler;
+  const TSimZeit laufdatum = DatumZuZeit(Jetzt());
+  m_systemdaten.Lauf.Laufdatum = laufdatum.Zaehler;
+  m_systemdaten.Lauf.Laufjahr = laufdatum.Jahr;
+}
+
+bool TStdSA::simuliereVonAussen(void*, void* b) {
+  const std::string datei = MitPfadtrenner(Pfade().Projektordner) + "SimVonAussen.erg";
+  std::ofstream strom(datei, std::ios::binary | std::ios::trunc);
+  bool stopp = false;
+  TSimulationsLauf lauf;
+  lauf.Stopp = &stopp;
+  lauf.Ergebnisse = &strom;
+  lauf.Startminute = 0;
+  lauf.Endminute = 524160;
+  lauf.Schritt = 6;
+  lauf.Ausgabeintervall = 1440;
+  try {
+    simuliere(lauf);
+  } catch (const QuelException& e) {
+    MeldungsDialog(Format(_("TVarForm.simulation Minutensimulation %s"), {std::string(e.what())}), mtInformation,
+                   mbOKOnly, 0, mbOK);
+    return false;
+  }
+  if (b != nullptr) getKennzahlen(*static_cast<TKennzahlen*>(b));
+  return true;
+}
+
+void TStdSA::getKennzahlen(TKennzahlen& kennzahlen) {
+  struct TFeld {
+    const char* kurzname;
+    double TKennzahlen::*feld;
+  };
+  for (const TFeld& f : {TFeld{"Deckung WW", &TKennzahlen::DeckungWW}, TFeld{"Deckung Ges.", &TKennzahlen::DeckungGes},
+                         TFeld{"Nutzungsgrad", &TKennzahlen::Nutzungsgrad}}) {
+    kennzahlen.*f.feld = 0.0;
+    const int32_t index = FindeErgrec(m_ergrecs, f.kurzname, false);
+    if (index < 0) continue;
+    const Ergrec& e = *m_ergrecs[static_cast<size_t>(index)];
+    if (e.Jahr2 > 0) kennzahlen.*f.feld = e.Jahr / e.Jahr2;
+  }
+}
+
+void TStdSA::getTypwort(std::string& typwort) { typwort = "system"; }
+
+void TStdSA::pruefeNachSimulation() {
+  if (Pfade().Parametervariation && !Pfade().Qualitaetsmodus) return;
+  const auto jahr = [this](const char* kurzname, bool& vorhanden) {
+    const Ergrec* e = findeErgrecKurz(kurzname);
+    vorhanden = e != nullptr;
+    return e ? e->Jahr : 0.0;
+  };
+  // Delivered over demanded; a failing check names the deviation in per cent
+  // and whether too little or too much was delivered.
+  const auto pruefe = [this](int32_t nummer, double geliefert, double bedarf, double toleranz, const char* zuWenig,
+                             const char* zuViel) {
+    const double verhaeltnis = geliefert / bedarf;
+    if (std::fabs(std::fabs(verhaeltnis) - 1.0) <= toleranz) return;
+    const std::string prozent =
+        std::to_string(static_cast<int64_t>(std::fabs(1.0 - verhaeltnis) * 100.0)) + _("PrCent");
+    TErrorRec fehler;
+    ErrorRecSetzenFormat(fehler, nummer, std::fabs(verhaeltnis) > 1.0 ? zuViel : zuWenig, {prozent});
+    m_fehler.push_back(fehler);
+  };
+  bool hatLieferung = false, hatBedarf = false;
+  double geliefert = jahr("E-TWW", hatLieferung);
+  double bedarf = jahr("E-WW Vorg.", hatBedarf);
+  if (hatLieferung && hatBedarf && bedarf != 0.0 && !istThermosiphon())
+    pruefe(7001, geliefert, bedarf, 0.05,
+           "%s des Energiebedarfs fuEr die Warmwasserbereitung \r\n konnte nicht geliefert werden!",
+           "%s mehr als der Energiebedarf fuEr die Warmwasserbereitung \r\n wurde geliefert!");
+
+  bool hatHT = false, hatNT = false;
+  bedarf = jahr("E-Heiz", hatBedarf);
+  geliefert = jahr("E-HK HT", hatHT) + jahr("E-HK NT", hatNT);
+  if (hatBedarf && bedarf != 0.0 && (hatHT || hatNT))
+    pruefe(7002, geliefert, bedarf, 0.01, "%s des HeizwaErmebedarfs \r\n konnte nicht geliefert werden!",
+           "%s mehr als der HeizwaErmebedarf \r\n wurde geliefert!");
+
+  geliefert = jahr("E-PW", hatLieferung);
+  bedarf = jahr("E-PW Vorg.", hatBedarf);
+  if (hatLieferung && hatBedarf && bedarf != 0.0)
+    pruefe(7003, geliefert, bedarf, 0.01, "%s des ProzesswaErmebedarfs \r\n konnte nicht geliefert werden!",
+           "%s mehr als der ProzesswaErmebedarf \r\n wurde geliefert!");
+}
+
+void TStdSA::zeigeAuslegungshilfe() {}
+
+TAbstractKomp* TStdSA::getkollektorkreis1_obj() {
+  return m_unterkomponenten.size() > 2 ? m_unterkomponenten[2].get() : nullptr;
+}

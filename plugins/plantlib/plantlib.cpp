@@ -1,0 +1,74 @@
+// plantlib.cpp: the entry points of the plug-in that holds the standard system
+// types and the energy-saving regulation module.
+//
+// The host asks for a class by its registered name, which is not always the
+// name of the class created (the comment of each row names that class). The
+// classes come with the system types; until a row has its factory, asking for
+// it creates nothing and says so in the debug log.
+#include "foundation/pluginschnittstelle.h"
+#include "plugins/basis/pluginfunktionen.h"
+
+namespace {
+
+constexpr const char* Bibliothek = "plantlib.so";
+
+// Rows in their fixed order; row 17 is empty and is offered to nobody.
+const TKlassenEintrag klassentabelle[38] = {
+    {"Solaranlagen", "Tsatypa", nullptr},                        // 1  TSAtypA
+    {"Solaranlagen", "Tsatypa_hzg", nullptr},                    // 2  TSAtypA_Hzg
+    {"Solaranlagen", "Tsatypb", nullptr},                        // 3  TSAtypB
+    {"Solaranlagen", "Tsatypb_hzg", nullptr},                    // 4  TSAtypB_Hzg
+    {"Solaranlagen", "Tsakombi", nullptr},                       // 5  TSAKombi
+    {"Solaranlagen", "TSAOrvatA1", nullptr},                     // 6  TSAOrvatA1
+    {"Solaranlagen", "Tsatypa_WThzg", nullptr},                  // 7  TSAtypA_WTHzg
+    {"Solaranlagen", "Tsaelektro", nullptr},                     // 8  TSAElektro
+    {"Solaranlagen", "Tsakombipuffer", nullptr},                 // 9  TSAKombipuffer
+    {"Solaranlagen", "TsaTypSiphon", nullptr},                   // 10 TSATypSiphon
+    {"Solaranlagen", "TSASeravon1", nullptr},                    // 11 TSASeravon1
+    {"EnEV", "EnEVModul", nullptr},                              // 12 EnEVModul
+    {"Solaranlagen", "TSAtypB_DFT", nullptr},                    // 13 TSAtypB_DFT
+    {"Solaranlagen", "TSAtypB_DFT_extWT", nullptr},              // 14 TSAtypB_DFT_extWT
+    {"Solaranlagen", "TSATestWWSPBIV", nullptr},                 // 15 TSATestWWSPBIV
+    {"Solaranlagen", "TSATestKombiSp", nullptr},                 // 16 TSATestKombiSp
+    {"", "", nullptr},                                           // 17 none
+    {"Solaranlagen", "TSAKombiFWStation", nullptr},              // 18 TSAKombiFWStation
+    {"Solaranlagen", "Tsatypa_Durchlauf", nullptr},              // 19 TSAtypA_Durchlauf
+    {"Solaranlagen", "TSAtypA_Nur_Hzg", nullptr},                // 20 TSAtypA_Nur_Hzg
+    {"Solaranlagen", "TSAPufferFWWStation", nullptr},            // 21 TSAPufferFWWStation
+    {"Solaranlagen", "TSAPW_1", nullptr},                        // 22 TSAPW_1
+    {"Solaranlagen", "TSAPW_2", nullptr},                        // 23 TSAPW_2
+    {"Solaranlagen", "TSAPW_3", nullptr},                        // 24 TSAPW_3
+    {"Solaranlagen", "TSAPW_2_1", nullptr},                      // 25 TSAPW_2_1
+    {"Solaranlagen", "TSA_spanisch", nullptr},                   // 26 TSAtypA_Spanisch
+    {"Solaranlagen", "TSAKombiPufferFWWstation", nullptr},       // 27 TSAKombiPufferFWWstation
+    {"Solaranlagen", "Tsatypa_DurchlaufOW", nullptr},            // 28 TSAtypA_DurchlaufOW
+    {"Solaranlagen", "TSAkombi_OW", nullptr},                    // 29 TSAKombi_OW
+    {"Solaranlagen", "Tsatypb_OW", nullptr},                     // 30 TSAtypB_OW
+    {"Solaranlagen", "TSAtypAOW", nullptr},                      // 31 TSAtypAOW
+    {"Solaranlagen", "TSATestWaermetauscher", nullptr},          // 32 TSATestWaermetauscher
+    {"Solaranlagen", "TsaelektroOW", nullptr},                   // 33 TSAElektroOW
+    {"Solaranlagen", "TSAPufferFWWStationOW", nullptr},          // 34 TSAPufferFWWStationOW
+    {"Solaranlagen", "TSAKombipuffer_OW", nullptr},              // 35 TSAKombipuffer_OW
+    {"Solaranlagen", "TSAKombispeicherFWWstation", nullptr},     // 36 TSAKombispeicherFWWstation
+    {"Solaranlagen", "TSAPufferspeicher", nullptr},              // 37 TSAPufferspeicher
+    {"Solaranlagen", "TSAPufferspeicher3anbindungen", nullptr},  // 38 TSAPufferspeicher3anbindungen
+};
+
+}  // namespace
+
+// The paths and sub-folder records handed over are the process-wide ones
+// (pfade.h), so they need not be kept here; the application window is unused
+// while the library has no windows of its own.
+QUEL_EXPORT void initdll(TPfade* pfade, TUnterOrdner*, void*, void* modmanager, void* morcommon, Ladeinfo* gruppen,
+                         Ladeinfo* klassen) {
+  PluginInitialisieren(klassentabelle, pfade, modmanager, morcommon, gruppen, klassen);
+}
+
+QUEL_EXPORT void getmorvekobj(const char*, const char* klasse, TAbstractKomp** komponente) {
+  *komponente = PluginErzeuge(klassentabelle, Bibliothek, klasse);
+}
+
+QUEL_EXPORT void changelanguage(const char* sprache) {
+  PluginSpracheWechseln(sprache);
+  aktualisiereMonatsnamen();
+}

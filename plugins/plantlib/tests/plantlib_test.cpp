@@ -1,0 +1,151 @@
+// The built plantlib.so as the module manager uses it: the pairs it offers,
+// the lookup by registered name, and the language switch.
+#include <dlfcn.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "foundation/datumsformat.h"
+#include "foundation/komponentenfabrik.h"
+#include "foundation/meldungen.h"
+#include "foundation/pfade.h"
+#include "foundation/pluginschnittstelle.h"
+#include "foundation/systemfunktionen.h"
+#include "foundation/textdomains.h"
+#include "foundation/uebersetzung.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class PlantlibTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    // Debug mode without a log file, so the debug messages are recorded too.
+    ordner = fs::temp_directory_path() / ("quel-plantlib-" + std::to_string(::getpid()));
+    fs::create_directories(ordner);
+    std::ofstream(ordner / "debugmode.txt") << "";
+    SetzeProgrammDatei((ordner / "quelpro").string());
+    vorher = SetzeMeldungsAusgabe(&meldungen);
+
+    bibliothek = dlopen(QUEL_PLANTLIB, RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(bibliothek, nullptr) << dlerror();
+    initdll = reinterpret_cast<TInitdll>(dlsym(bibliothek, "initdll"));
+    getmorvekobj = reinterpret_cast<TGetmorvekobj>(dlsym(bibliothek, "getmorvekobj"));
+    changelanguage = reinterpret_cast<TChangelanguage>(dlsym(bibliothek, "changelanguage"));
+    ASSERT_TRUE(initdll && getmorvekobj && changelanguage);
+  }
+  void TearDown() override {
+    SetzeKomponentenFabrik(nullptr);
+    if (bibliothek) dlclose(bibliothek);
+    SetzeMeldungsAusgabe(vorher);
+    SetzeProgrammDatei("");
+    fs::remove_all(ordner);
+  }
+
+  fs::path ordner;
+  TAufzeichnendeMeldungen meldungen;
+  TMeldungsAusgabe* vorher = nullptr;
+  void* bibliothek = nullptr;
+  TInitdll initdll = nullptr;
+  TGetmorvekobj getmorvekobj = nullptr;
+  TChangelanguage changelanguage = nullptr;
+};
+
+TEST_F(PlantlibTest, OffersItsThirtySevenPairsInRowOrderWithoutTheEmptyRow) {
+  Ladeinfo gruppen, klassen;
+  AddLadeinfoZeile(gruppen, "alt");  // a list handed in is filled from the start
+  initdll(&Pfade(), &UnterOrdner(), nullptr, nullptr, nullptr, &gruppen, &klassen);
+
+  ASSERT_EQ(gruppen.Anzahl, 37);
+  ASSERT_EQ(klassen.Anzahl, 37);
+  for (int i = 0; i < 37; ++i) {
+    SCOPED_TRACE(i + 1);
+    EXPECT_EQ(gruppen.Zeilen[i].str(), i + 1 == 12 ? "EnEV" : "Solaranlagen");
+  }
+  EXPECT_EQ(klassen.Zeilen[0].str(), "Tsatypa");
+  EXPECT_EQ(klassen.Zeilen[11].str(), "EnEVModul");
+  EXPECT_EQ(klassen.Zeilen[15].str(), "TSATestKombiSp");
+  EXPECT_EQ(klassen.Zeilen[16].str(), "TSAKombiFWStation");
+  EXPECT_EQ(klassen.Zeilen[25].str(), "TSAKombiPufferFWWstation");
+  EXPECT_EQ(klassen.Zeilen[36].str(), "TSAPufferspeicher3anbindungen");
+
+  // Without a module manager the lists are still filled; the fault is shown.
+  ASSERT_EQ(meldungen.Meldungen.size(), 1u);
+  EXPECT_EQ(meldungen.Meldungen[0].Text, "\"Dllverwaltung\" falsches Handle uEbergeben!");
+  EXPECT_EQ(meldungen.Meldungen[0].Art, mtError);
+  EXPECT_EQ(KomponentenFabrik(), nullptr);
+}
+
+TEST_F(PlantlibTest, BindsTheModuleManagersGetobj) {
+  void* modmanager = dlopen(QUEL_MODMANAGER, RTLD_NOW | RTLD_LOCAL);
+  ASSERT_NE(modmanager, nullptr) << dlerror();
+  Ladeinfo gruppen, klassen;
+  initdll(&Pfade(), &UnterOrdner(), nullptr, modmanager, nullptr, &gruppen, &klassen);
+  EXPECT_TRUE(meldungen.Meldungen.empty());
+  EXPECT_NE(KomponentenFabrik(), nullptr);
+  EXPECT_EQ(klassen.Anzahl, 37);
+  SetzeKomponentenFabrik(nullptr);
+  dlclose(modmanager);
+}
+
+// Every class of the table comes with the system types, so a known name
+// creates nothing yet and says so in the debug log; an unknown one is an
+// error that names the library and the name as searched.
+TEST_F(PlantlibTest, FindsRegisteredNamesWhateverTheirCaseAndIgnoresTheGroup) {
+  struct Fall {
+    const char* gruppe;
+    const char* klasse;
+    bool bekannt;
+    const char* gesucht;  // the name in the message: upper case
+  };
+  const Fall faelle[] = {
+      {"Solaranlagen", "tsatypa", true, "TSATYPA"},
+      {"irgendwas", "TSATYPA_HZG", true, "TSATYPA_HZG"},
+      {"Solaranlagen", "TSA_spanisch", true, "TSA_SPANISCH"},
+      {"EnEV", "enevmodul", true, "ENEVMODUL"},
+      {"Solaranlagen", "TSAtypA_Spanisch", false, "TSATYPA_SPANISCH"},  // a class name, not a registered one
+      {"Solaranlagen", " Tsatypa", false, " TSATYPA"},                  // no trimming
+      {"", "", false, ""},                                              // the empty row is no class
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.klasse);
+    meldungen.Meldungen.clear();
+    meldungen.Nachrichten.clear();
+    TAbstractKomp* komponente = reinterpret_cast<TAbstractKomp*>(&meldungen);  // must be overwritten
+    getmorvekobj(f.gruppe, f.klasse, &komponente);
+    EXPECT_EQ(komponente, nullptr);
+    if (f.bekannt) {
+      EXPECT_TRUE(meldungen.Meldungen.empty());
+      ASSERT_EQ(meldungen.Nachrichten.size(), 1u);
+      EXPECT_NE(
+          meldungen.Nachrichten[0].find(std::string("plantlib.so: ") + "Klasse noch nicht enthalten: " + f.gesucht),
+          std::string::npos);
+    } else {
+      ASSERT_EQ(meldungen.Meldungen.size(), 1u);
+      EXPECT_EQ(meldungen.Meldungen[0].Text,
+                std::string("DLL-Verwaltung (plantlib.so)\r\nKlasse nicht gefunden: ") + f.gesucht);
+      EXPECT_EQ(meldungen.Meldungen[0].Art, mtError);
+    }
+  }
+}
+
+TEST_F(PlantlibTest, ChangingTheLanguageRenamesTheMonths) {
+  const std::array<std::string, 12> monateVorher = KurzeMonatsnamen();
+  const std::string spracheVorher = Uebersetzungssprache();
+  SetzeUebersetzer([](std::string_view msgid) { return msgid == "MaEr" ? std::string("Mär") : std::string(msgid); });
+
+  changelanguage("deu");
+  EXPECT_EQ(Uebersetzungssprache(), "deu");
+  EXPECT_EQ(KurzeMonatsnamen()[2], "Mär");
+  EXPECT_EQ(KurzeMonatsnamen()[11], "Dez");
+
+  SetzeUebersetzer({});
+  SetzeUebersetzungssprache(spracheVorher);
+  SetzeKurzeMonatsnamen(monateVorher);
+}
+
+}  // namespace
