@@ -215,8 +215,8 @@ std::string ZahlMitTausendern(int breite, int dezimalen, double zahl) {
 }
 
 void MonatsKuerzel(int zahl, std::string& text) {
-  static const char* const kuerzel[12] = {"Dez", "Jan", "Feb", "MaEr", "Apr", "Mai",
-                                          "Jun", "Jul", "Aug", "Sep", "Okt", "Nov"};
+  static const char* const kuerzel[12] = {N_("Dez"), N_("Jan"), N_("Feb"), N_("MaEr"), N_("Apr"), N_("Mai"),
+                                          N_("Jun"), N_("Jul"), N_("Aug"), N_("Sep"), N_("Okt"), N_("Nov")};
   if (zahl < 0) return;
   text = Uebersetze(kuerzel[zahl % 12]);
 }
