@@ -21,6 +21,7 @@ enum TFehlernummer : int32_t {
   FehlerPlatzAusserhalb = 107,             // the place to be replaced lies outside the places
   FehlerDatenBeschaedigt = 108,            // a file or buffer is truncated or its sizes do not fit
   FehlerRechenfehler = 109,                // a simulation step produced a value that is not a number
+  FehlerBrennstoffdatenbank = 110,         // the fuels database cannot be opened or queried
 };
 
 struct TErrorRec {

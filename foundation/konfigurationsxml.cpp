@@ -1,9 +1,13 @@
 #include "foundation/konfigurationsxml.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
 #include "foundation/fehler.h"
+#include "foundation/stringfunktionen.h"
+#include "foundation/uebersetzung.h"
+#include "foundation/zahlenformat.h"
 
 namespace {
 
@@ -58,6 +62,33 @@ pugi::xpath_node waehleMit(pugi::xml_node kontext, const std::string& pfad, pugi
   }
 }
 
+// The text of an element as the document's typed value gives it: every
+// text below it, in document order. Walked without recursion, so that no
+// nesting depth of a document can exhaust the stack.
+std::string textInhalt(pugi::xml_node knoten) {
+  std::string text;
+  pugi::xml_node k = knoten.first_child();
+  while (k) {
+    if (k.type() == pugi::node_pcdata || k.type() == pugi::node_cdata) text += k.value();
+    if (k.first_child()) {
+      k = k.first_child();
+      continue;
+    }
+    while (k != knoten && !k.next_sibling()) k = k.parent();
+    if (k == knoten) break;
+    k = k.next_sibling();
+  }
+  return text;
+}
+
+bool textZuBool(const std::string& text, bool& wert) {
+  if (GleichOhneGross(text, "true")) wert = true;
+  else if (GleichOhneGross(text, "false")) wert = false;
+  else if (double zahl = 0.0; LiesZahlGanz(text, '.', zahl)) wert = zahl != 0.0;
+  else return false;
+  return true;
+}
+
 }  // namespace
 
 pugi::xml_node TConfigurationReader::waehle() const {
@@ -104,6 +135,128 @@ bool TConfigurationReader::HatErsatz(const std::string& name, const std::string&
 
 std::string TConfigurationReader::LiesErsatz(const std::string& name, const std::string& id, int32_t index) {
   return ersatz(name, id, index).value();
+}
+
+std::string TConfigurationReader::Pfad(pugi::xml_node knoten) const {
+  if (knoten.type() != pugi::node_element) return {};
+  std::vector<std::string> namen;
+  for (pugi::xml_node k = knoten; k.type() == pugi::node_element; k = k.parent()) {
+    const pugi::xml_attribute name = k.attribute("name");
+    namen.emplace_back(name ? name.value() : "<Attribute 'name' not found!>");
+    if (std::string_view(k.name()) == "system" || k.parent().type() == pugi::node_document) break;
+  }
+  std::string pfad;
+  for (auto it = namen.rbegin(); it != namen.rend(); ++it) pfad += (it == namen.rbegin() ? "" : ".") + *it;
+  return pfad;
+}
+
+pugi::xml_node TConfigurationReader::FindeParameter(std::string_view name) {
+  for (pugi::xml_node parameter : m_aktuell.children("parameter")) {
+    if (name != parameter.attribute("name").value()) continue;
+    if (parameter.first_child()) return parameter;
+    MarkiereGelesen(parameter);
+    return {};
+  }
+  return {};
+}
+
+void TConfigurationReader::MarkiereGelesen(pugi::xml_node parameter) {
+  if (m_lesefehler != nullptr) {
+    std::vector<std::string>& ungelesen = m_lesefehler->Ungelesen;
+    const auto it = std::find(ungelesen.begin(), ungelesen.end(), Pfad(parameter));
+    if (it != ungelesen.end()) ungelesen.erase(it);
+  }
+  parameter.parent().remove_child(parameter);
+}
+
+void TConfigurationReader::MeldeFehlend(std::string_view name) {
+  if (m_lesefehler != nullptr) m_lesefehler->Fehlend.push_back(Pfad(m_aktuell) + "." + std::string(name));
+}
+
+void TConfigurationReader::MeldeFehler(pugi::xml_node parameter, int32_t nummer, std::string_view text,
+                                       std::string_view zusatz) {
+  if (m_lesefehler == nullptr) return;
+  m_lesefehler->Fehlerhaft.push_back(Pfad(parameter));
+  TErrorRec fehler;
+  ErrorRecSetzen(fehler, nummer, text);
+  fehler.Meldung += zusatz;
+  m_lesefehler->Fehler.push_back(std::move(fehler));
+}
+
+void TConfigurationReader::LeseBool(std::string_view name, bool& wert) {
+  const pugi::xml_node parameter = FindeParameter(name);
+  if (!parameter) return MeldeFehlend(name);
+  if (!textZuBool(Trim(textInhalt(parameter)), wert))
+    MeldeFehler(parameter, FehlerKeinBoolwert, N_("Kein Bool-Wert gefunden."));
+  MarkiereGelesen(parameter);
+}
+
+void TConfigurationReader::LeseInteger(std::string_view name, int32_t& wert) {
+  const pugi::xml_node parameter = FindeParameter(name);
+  if (!parameter) return MeldeFehlend(name);
+  if (!LiesGanzzahl(Trim(textInhalt(parameter)), wert))
+    MeldeFehler(parameter, FehlerKeinGanzzahlwert, N_("Kein Ganzzahlwert gefunden."));
+  MarkiereGelesen(parameter);
+}
+
+void TConfigurationReader::leseFloat(pugi::xml_node parameter, double& wert) {
+  const std::string text = Trim(textInhalt(parameter));
+  if (!LiesZahlGanz(text, '.', wert)) {
+    // As far as the text is a number, it is taken ("12,5" gives 12).
+    double anfang = 0.0;
+    wert = LiesZahlAnfang(text, anfang) > 0 ? anfang : 0.0;
+    MeldeFehler(parameter, FehlerKeinGleitkommawert, N_("Kein Gleitkommawert gefunden."));
+  }
+  MarkiereGelesen(parameter);
+}
+
+void TConfigurationReader::LeseFloat(std::string_view name, double& wert) {
+  const pugi::xml_node parameter = FindeParameter(name);
+  if (!parameter) return MeldeFehlend(name);
+  leseFloat(parameter, wert);
+}
+
+void TConfigurationReader::LeseFloatOptional(std::string_view name, double& wert, double vorgabe) {
+  const pugi::xml_node parameter = FindeParameter(name);
+  if (!parameter) {
+    wert = vorgabe;
+    return;
+  }
+  leseFloat(parameter, wert);
+}
+
+void TConfigurationReader::LeseFloatArray(std::string_view name, std::span<double> werte) {
+  const pugi::xml_node parameter = FindeParameter(name);
+  if (!parameter) return MeldeFehlend(name);
+  const std::vector<std::string> elemente = ZerlegeString(textInhalt(parameter), ';');
+  if (elemente.size() != werte.size()) {
+    MeldeFehler(parameter, FehlerArraygroesse,
+                N_("Anzahl der Elemente des Array ist nicht korrekt. Required array size: "),
+                std::to_string(werte.size()));
+  } else {
+    std::vector<double> gelesen(elemente.size());
+    size_t i = 0;
+    while (i < elemente.size() && LiesZahlGanz(Trim(elemente[i]), '.', gelesen[i])) ++i;
+    if (i < elemente.size())
+      MeldeFehler(parameter, FehlerKeinGleitkommawert, N_("Kein Gleitkommawert gefunden."),
+                  " Array index = " + std::to_string(i));
+    else
+      std::copy(gelesen.begin(), gelesen.end(), werte.begin());
+  }
+  MarkiereGelesen(parameter);
+}
+
+void TConfigurationReader::LeseString(std::string_view name, std::string& text) {
+  const pugi::xml_node parameter = FindeParameter(name);
+  if (!parameter) return MeldeFehlend(name);
+  text = textInhalt(parameter);
+  MarkiereGelesen(parameter);
+}
+
+std::string XMLHelper::Attribut(pugi::xml_node knoten, std::string_view name) {
+  for (const pugi::xml_attribute attribut : knoten.attributes())
+    if (name == attribut.name()) return attribut.value();
+  return {};
 }
 
 void LadeKonfigurationsdokument(const std::string& datei, pugi::xml_document& dokument) {

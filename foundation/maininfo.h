@@ -9,7 +9,19 @@
 
 #include <cstdint>
 
+#include "foundation/brennstoffrecord.h"
 #include "foundation/shortstring.h"
+
+// One hot-water consumer of the summary (a floor system reports up to four).
+struct TWWVerbraucherInfo {
+  ShortString<255> Lastprofil;   // parameter-set name of the load profile
+  double Tagesvolumen;           // mean daily draw [m³]
+  double Solltemperatur;         // [°C]
+  double Betriebstage;           // days of use in the year
+  bool Zirkulation;              // a circulation exists
+  double Reserve;                // always 0
+  double Zirkulationslaufzeit;   // mean circulation operating time [s/d]
+};
 
 struct TMainInfo {
   double GKollektor;
@@ -168,4 +180,9 @@ struct TMainInfo {
   ShortString<255> WaermepumpenHersteller;
   ShortString<255> WaermepumpenBezeichner;
   double SpeicherVolZuKollflaeche;
+  TWWVerbraucherInfo WWVerbraucher[4];
+  TBrennstoffRecord Referenzbrennstoff;  // the system's reference fuel when it compares with one
+  bool mitKaelte;                        // cooling data present
+  bool mitGebaeude;                      // a building model is present
+  bool mitLuftkollektoren;
 };

@@ -12,26 +12,30 @@
 #include "foundation/uebersetzung.h"
 
 namespace {
-void fehler(const std::string& text) { MeldungsDialog(text, mtError, mbOKOnly, 0, mbOK); }
+void fehler(const std::string& text, TMsgDlgType art = mtError) { MeldungsDialog(text, art, mbOKOnly, 0, mbOK); }
 }  // namespace
 
-void PluginInitialisieren(std::span<const TKlassenEintrag> tabelle, TPfade* pfade, void* modmanager,
-                          void* morcommon, Ladeinfo* gruppen, Ladeinfo* klassen) {
+void PluginBindeHost(TPfade* pfade, void* modmanager, void* morcommon, TMsgDlgType meldungsart) {
   if (pfade != nullptr) {
     SetzeLogDatei(pfade->Logdatei);
     if (!pfade->Localepfad.empty()) SetzeTextDomains(pfade->Localepfad);
     if (!pfade->Sprache.empty()) SetzeUebersetzungssprache(pfade->Sprache);
   }
   if (modmanager == nullptr) {
-    fehler(_("\"Dllverwaltung\" falsches Handle uEbergeben!"));
+    fehler(_("\"Dllverwaltung\" falsches Handle uEbergeben!"), meldungsart);
   } else if (auto getobj = reinterpret_cast<TGetobj>(dlsym(modmanager, "getobj"))) {
     SetzeGetobj(getobj);
   } else {
-    fehler(_("Funktion \"Dllverwaltung:Getobj\" nicht gefunden"));
+    fehler(_("Funktion \"Dllverwaltung:Getobj\" nicht gefunden"), meldungsart);
   }
   if (morcommon == nullptr) DebugMeldung(_("\"DllCommonhandle\" falsches Handle uEbergeben!"));
   else if (dlsym(morcommon, "showladedialog0") == nullptr)
     DebugMeldung(_("Funktion \"Dllverwaltung:showladedialog\" nicht gefunden"));
+}
+
+void PluginInitialisieren(std::span<const TKlassenEintrag> tabelle, TPfade* pfade, void* modmanager,
+                          void* morcommon, Ladeinfo* gruppen, Ladeinfo* klassen) {
+  PluginBindeHost(pfade, modmanager, morcommon);
   if (gruppen == nullptr || klassen == nullptr) return;
   *gruppen = Ladeinfo{};
   *klassen = Ladeinfo{};

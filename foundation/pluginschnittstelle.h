@@ -15,6 +15,7 @@
 #include "foundation/abstraktkomp.h"
 #include "foundation/komponentenfabrik.h"
 #include "foundation/ladeinfo.h"
+#include "foundation/meldungen.h"
 #include "foundation/pfade.h"
 
 #define QUEL_EXPORT extern "C" __attribute__((visibility("default")))
@@ -40,10 +41,13 @@ struct TKlassenEintrag {
   TAbstractKomp* (*Erzeuge)();
 };
 
-// The work of initdll: the log file of the host, the message catalogues in
-// the host's language, the module manager's getobj as the factory, and the
-// table's pairs in the two lists (rows without a class group are skipped).
-// A missing common-dialogs library is only logged.
+// The host binding of initdll: the log file of the host, the message
+// catalogues in the host's language, and the module manager's getobj as the
+// factory; a missing module manager is shown as a message of the given kind,
+// a missing common-dialogs library only logged.
+void PluginBindeHost(TPfade* pfade, void* modmanager, void* morcommon, TMsgDlgType meldungsart = mtError);
+// The whole of an ordinary initdll: the host binding, then the table's pairs
+// in the two lists (rows without a class group are skipped).
 void PluginInitialisieren(std::span<const TKlassenEintrag> tabelle, TPfade* pfade, void* modmanager,
                           void* morcommon, Ladeinfo* gruppen, Ladeinfo* klassen);
 // The work of getmorvekobj: the row whose class name equals the given one,

@@ -1,15 +1,18 @@
 // systemblock.h: the data block every system carries after its parameter
 // block, stored with it in variant and component files.
 //
-// Only the fields the framework itself reads or writes are named; the rest
-// belongs to the parts that own it and stays reserved here.
+// The fields that code reads or writes are named; the rest belongs to the
+// parts that own it and stays reserved here.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 
+#include "foundation/brennstoffrecord.h"
 #include "foundation/gepackt.h"
+#include "foundation/importsaetze.h"
 #include "foundation/shortstring.h"
+#include "foundation/wirtschaftlichkeitsdaten.h"
 
 #pragma pack(push, 1)
 
@@ -31,7 +34,8 @@ struct TLaufsatz {
 };
 
 struct TSystemdaten {
-  uint8_t Reserve0[1320];
+  TWirtschaftlichkeitsdaten Wirtschaftlichkeit;
+  uint8_t Reserve0[104];
   uint8_t Referenzflag;                  // compare with a reference heat generator
   uint8_t Brennstoffindex1011;           // fuel index of files up to format 1011
   uint8_t Reserve1[6];
@@ -46,23 +50,20 @@ struct TSystemdaten {
   uint8_t Reserve4[12];
   ShortString<100> Optionen;             // option text of the variant ("Kol=", "Sp=", ...)
   uint8_t Reserve5[3];
-  uint8_t Datenimport[872];              // measured-data import settings
+  TDatenimportRec Datenimport;           // measured-data import settings
   double TUmgebungEinsparung;            // [°C]
   double TSpeicherEinsparung;            // [°C]
   double WirkungsgradReferenz;           // [-]
-  uint8_t Brennstoff2[2364];             // second fuel record
-  uint16_t Brennstoff2Wahl;
-  uint8_t Brennstoff2Wahlbyte;
-  uint8_t Referenzbrennstoff[2364];
-  uint16_t ReferenzbrennstoffWahl;
-  uint8_t ReferenzbrennstoffWahlbyte;
+  TBrennstoffRecord Brennstoff2;         // second fuel; the economy's fuel after a run
+  TBrennstoffRecord Referenzbrennstoff;
   uint8_t BezugHu;                       // 1: energies refer to the net calorific value
   uint8_t BezugHuFolgebyte;
-  uint8_t Prozesswaermeimport[640];
-  uint8_t Reserve6[9];
+  TProzesswaermeImportRec Prozesswaermeimport;
+  double Stromeinsparung;                // annual savings of electric energy [kWh]
+  uint8_t StromeinsparungGeaendert;      // 1: changed by hand in the economy dialog
   uint8_t OhneEnEV;                      // suppresses the energy-saving regulation module
   uint8_t Reserve7[6];
-  uint8_t Gebaeudeimport[648];
+  TGebaeudeImportRec Gebaeudeimport;
   uint8_t OhneEnEV2;
   uint8_t Reserve8[7];
 };
@@ -72,6 +73,8 @@ struct TSystemdaten {
 QUEL_GROESSE(TWetterAuswahl, 512);
 QUEL_GROESSE(TLaufsatz, 24);
 QUEL_GROESSE(TSystemdaten, 8944);
+QUEL_OFFSET(TSystemdaten, Wirtschaftlichkeit, 0);
+QUEL_OFFSET(TSystemdaten, Referenzflag, 1320);
 QUEL_OFFSET(TSystemdaten, Referenznutzungsgrad, 1328);
 QUEL_OFFSET(TSystemdaten, Wetterort, 1344);
 QUEL_OFFSET(TSystemdaten, DienstWW, 1856);
@@ -81,18 +84,18 @@ QUEL_OFFSET(TSystemdaten, Optionen, 1896);
 QUEL_OFFSET(TSystemdaten, Datenimport, 2000);
 QUEL_OFFSET(TSystemdaten, TUmgebungEinsparung, 2872);
 QUEL_OFFSET(TSystemdaten, Brennstoff2, 2896);
-QUEL_OFFSET(TSystemdaten, Brennstoff2Wahl, 5260);
+QUEL_OFFSET(TSystemdaten, Brennstoff2.Mengeneinheit, 3413);
+QUEL_OFFSET(TSystemdaten, Brennstoff2.Heizwert, 3669);
+QUEL_OFFSET(TSystemdaten, Brennstoff2.Kosten, 3709);
+QUEL_OFFSET(TSystemdaten, Brennstoff2.Wahl, 5260);
 QUEL_OFFSET(TSystemdaten, Referenzbrennstoff, 5263);
-QUEL_OFFSET(TSystemdaten, ReferenzbrennstoffWahl, 7627);
+QUEL_OFFSET(TSystemdaten, Referenzbrennstoff.Wahl, 7627);
 QUEL_OFFSET(TSystemdaten, BezugHu, 7630);
 QUEL_OFFSET(TSystemdaten, Prozesswaermeimport, 7632);
+QUEL_OFFSET(TSystemdaten, Stromeinsparung, 8272);
+QUEL_OFFSET(TSystemdaten, StromeinsparungGeaendert, 8280);
 QUEL_OFFSET(TSystemdaten, OhneEnEV, 8281);
 QUEL_OFFSET(TSystemdaten, Gebaeudeimport, 8288);
 QUEL_OFFSET(TSystemdaten, OhneEnEV2, 8936);
 
 constexpr int32_t SystemblockGroesse = sizeof(TSystemdaten);
-
-// In each fuel record, the double that files of older formats left 0 and the
-// double it takes its value from on loading.
-constexpr size_t BrennstoffWertNeu = 781;
-constexpr size_t BrennstoffWertAlt = 773;

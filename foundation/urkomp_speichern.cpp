@@ -43,18 +43,11 @@ void klemme(Ergrec& e) {
   klemme(e.Kurzname);
 }
 
-double leseDouble(const uint8_t* block, size_t offset) {
-  double wert;
-  std::memcpy(&wert, block + offset, sizeof wert);
-  return wert;
-}
-
-// Older files left the later value of a fuel record 0; it takes the earlier one.
+// Older files left the upper heating value of a fuel record 0; it takes the
+// lower one.
 void ergaenzeBrennstoffe(TSystemdaten& block) {
-  for (uint8_t* satz : {block.Brennstoff2, block.Referenzbrennstoff}) {
-    if (leseDouble(satz, BrennstoffWertNeu) != 0.0) continue;
-    std::memcpy(satz + BrennstoffWertNeu, satz + BrennstoffWertAlt, sizeof(double));
-  }
+  for (TBrennstoffRecord* satz : {&block.Brennstoff2, &block.Referenzbrennstoff})
+    if (satz->Brennwert == 0.0) satz->Brennwert = satz->Heizwert;
 }
 
 }  // namespace

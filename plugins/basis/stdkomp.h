@@ -1,22 +1,87 @@
 // stdkomp.h: the two thin bases between TUrKomp and the plug-ins' components.
 //
-// TStdKompNonUI is the base of every plug-in component (standard dialog,
-// template defaults, the store search); TStdKomp adds the scheme picture.
-// Until the dialogs and the drawing kit exist they behave as TUrKomp.
+// TStdKompNonUI is the base of every plug-in component: the standard dialog,
+// the type word, the template defaults (sub-components replaced by the
+// products a manufacturer template names) and the store search. TStdKomp
+// adds the scheme picture: loading it, scaling it and drawing it with its
+// sub-components.
+//
+// What leans on parts of the program that are not bound to this base (the
+// standard dialog, the product database, the common load dialog, a canvas
+// that can draw pictures) gives the answer of "nothing there": the dialog is
+// cancelled, a product is not found, no store file is chosen, and only the
+// texts of a drawing are drawn.
 #pragma once
 
+#include <memory>
+#include <string>
+
 #include "foundation/urkomp.h"
+#include "foundation/vorgabesatz.h"
+
+#pragma pack(push, 1)
+// The class a store file must have, as the common load dialog takes it.
+struct TKlassenSatz {
+  ShortString<255> Klassengruppe;
+  ShortString<255> Klassenname;
+};
+#pragma pack(pop)
 
 class TStdKompNonUI : public TUrKomp {
 public:
-  // Finds a store file matching a manufacturer template and puts it in the
-  // store's place. Without the common load dialog there is nothing to
-  // choose from: the store stays as it is.
-  virtual void sucheSpeicher(void* vorgabe, void* klassenrec, TAbstractKomp*& speicher);
+  // The inherited defaults, then in mode 2 the hot-water heaters replaced by
+  // the template's heater variant, in modes 3 and 4 the template's products
+  // put in place of load profile, collector, boiler and stores. `daten` is
+  // the Vorgabesatz in modes 2 to 4. A collector or boiler the product
+  // database does not know raises QuelException.
+  void setzedefaultwerte(int32_t modus, void* daten) override;
+  // The standard component dialog; until the dialogs are bound to this base
+  // it is cancelled (code 2).
+  void showdialog(int32_t& code, void* daten) override;
+  void getTypwort(std::string& typwort) override;
+
+  // Finds a store file matching the template and puts it in the place of
+  // `speicher`, a sub-component of this one; `klassen` receives the store's
+  // class. Without a file the store stays and the user is told.
+  virtual void sucheSpeicher(const Vorgabesatz& vorgabe, TKlassenSatz& klassen, TAbstractKomp*& speicher);
+
+private:
+  void ersetzeWWBereiter(const Vorgabesatz& vorgabe);
+  void setzeProdukte(const Vorgabesatz& vorgabe);
 };
 
 class TStdKomp : public TStdKompNonUI {
+public:
+  TBild* getBild() override;
+  void setBild(std::unique_ptr<TBild> bild) override;
+  // Puts the component at the origin and, the first time, loads its picture:
+  // the alternative picture (a file of the extra pictures, else a library
+  // resource) or "<picture name>.bmp" of the standard pictures, the picture
+  // name defaulting to the class name without its first letter.
+  // `untenRechts` becomes the origin plus the picture's size.
+  void initpaint(TPunkt ursprung, TPunkt& untenRechts, bool flag) override;
+  // Scales the component and its sub-components; a negative `zoom` asks for
+  // the power of one half that fits the picture to -zoom pixels of height
+  // (PassenderMassstab).
+  void resize(TPunkt versatz, double zoom) override;
+  // The caption and the sub-components; nothing when the component is hidden.
+  void paint(TZeichenflaeche* flaeche) override;
+  // The name lines and the sub-components at the given scale; a negative
+  // `zoom` fits to the height of `rahmen` (at most scale 1).
+  void zeichne(TZeichenflaeche* flaeche, TPunkt punkt, bool mitNamen, TPunkt rahmen, double zoom) override;
+  void paintsimul(TZeichenflaeche* flaeche) override;
+
+  double Massstab() const { return m_massstab; }
+
 protected:
   double m_massstab = 1.0;  // drawing scale [-]
-  TPunkt m_versatz;         // drawing offset [px]
+
+private:
+  std::unique_ptr<TBild> ladeKomponentenbild() const;
 };
+
+// The scale 0.5^n that brings a picture `bildhoehe` pixels high nearest to
+// `gewuenscht` pixels: n = -ln(a)/ln 2 + 0.5 rounded half to even, with
+// a = gewuenscht / bildhoehe; 1 when a is at least 1 (also for a picture
+// without height) or n is below 1.
+double PassenderMassstab(double gewuenscht, int32_t bildhoehe);

@@ -13,6 +13,7 @@
 #include "foundation/pfade.h"
 #include "foundation/systemfunktionen.h"
 #include "foundation/uebersetzung.h"
+#include "plugins/basis/brennstoffauswahl.h"
 #include "plugins/basis/pluginfunktionen.h"
 #include "plugins/basis/wetterdaten.h"
 
@@ -35,15 +36,23 @@ void TStdSA::init(bool voll, const std::string& name, TFensterHandleRef fenster,
                   int32_t y) {
   TStdKomp::init(voll, name, fenster, owner, x, y);
   Systemblock = &m_systemdaten;
-  Kennung.Systemblockgroesse = SystemblockGroesse;
   RegistriereSchrittzustand(&m_laufsummen, sizeof m_laufsummen);
-  if (voll) Wetterkomponente = nullptr;
+  if (!voll) return;  // loading: the stored identity still tells the stored block size
+  Kennung.Systemblockgroesse = SystemblockGroesse;
+  Wetterkomponente = nullptr;
 }
 
 void TStdSA::geturkompdata(uint8_t id, void* daten) {
   TStdKomp::geturkompdata(id, daten);
-  if (id == DatenIdReferenzbrennstoff)
-    DebugMeldung("Referenzbrennstoff: ohne Brennstoffdatenbank wird nicht verglichen");
+  if (id != DatenIdReferenzbrennstoff || daten == nullptr) return;
+  uint8_t& weichtAb = *static_cast<uint8_t*>(daten);
+  if (weichtAb != 0) return;
+  try {
+    if (TBrennstoffVergleich(m_systemdaten.Referenzbrennstoff).weichtAb()) weichtAb = 1;
+  } catch (const QuelException& e) {
+    // Without a readable fuels database nothing can differ from it.
+    DebugMeldung(std::string("Referenzbrennstoff nicht verglichen: ") + e.what());
+  }
 }
 
 bool TStdSA::zeigeEnEV(void*) { return false; }
@@ -94,7 +103,29 @@ void TStdSA::sperreFeinschritt(bool sperren) { m_feinschrittsperre = sperren; }
 
 void TStdSA::benachrichtige(int32_t art) {
   TStdKomp::benachrichtige(art);
-  if (art == 4) DebugMeldung("Referenzbrennstoff: ohne Brennstoffdatenbank nicht aktualisiert");
+  if (art != 4) return;
+  TBrennstoffRecord& referenz = m_systemdaten.Referenzbrennstoff;
+  // A system that never chose a reference fuel has nothing to look for.
+  const std::string guid = referenz.Guid.str();
+  if (guid.empty()) return;
+  std::unique_ptr<TBrennstoffObj> brennstoff;
+  try {
+    brennstoff = BrennstoffNachGuid(TBrennstoffDataModule(), guid);
+  } catch (const QuelException& e) {
+    DebugMeldung(std::string("Referenzbrennstoff nicht aktualisiert: ") + e.what());
+    return;
+  }
+  if (brennstoff == nullptr) {
+    MeldungsDialog(_("Referenzbrennstoff in der Anlage unterscheidet sich von dem Brennstoff aus der Datenbank "
+                     "ohne aktualisiert werden zu koEnnen!"),
+                   mtWarning, mbOKOnly, 0, mbOK);
+    return;
+  }
+  TBrennstoffRecord aktuell{};
+  UebertrageBrennstoff(*brennstoff, aktuell);
+  referenz = aktuell;
+  if (Pfade().Qualitaetsmodus)
+    MeldungsDialog(_("Ref. Brennstoff in StdSolaranlage aktualisiert"), mtInformation, mbOKOnly, 0, mbOK);
 }
 
 void TStdSA::bereiteLaufVor() {

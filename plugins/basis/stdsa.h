@@ -5,6 +5,13 @@
 // whole minutes: normally in steps of the run's length (6 minutes), falling
 // back to one-minute passes for an interval in which a component asks for
 // finer steps, and writing one result row per output interval.
+//
+// Besides the loop the base keeps what every system type carries: the
+// system data block with its defaults and the upgrade of old formats, the
+// run record, the lines of the load dialog, the base part of the annual
+// summary, the blank scheme canvas and the quick design of the collector
+// area and storage. The system types call these as their inherited
+// behaviour.
 #pragma once
 
 #include <span>
@@ -12,6 +19,10 @@
 
 #include "foundation/simulationslauf.h"
 #include "plugins/basis/stdkomp.h"
+
+// Exchange id by which geturkompdata fills the 69 doubles of the annual
+// summary's energy balance (TMainInfo::Energiebilanz).
+constexpr uint8_t DatenIdEnergiebilanz = 7;
 
 // What a system type counts per step and the base sums over the run.
 struct TSchrittwerte {
@@ -26,6 +37,37 @@ public:
   void init(bool voll, const std::string& name, TFensterHandleRef fenster, TAbstractKomp* owner, int32_t x,
             int32_t y) override;
   void geturkompdata(uint8_t id, void* daten) override;
+  // Modes 0 and 1: the block's defaults; mode 4 (`daten` a Vorgabesatz): the
+  // template's manufacturer, feature-string prefix and option text; mode 5
+  // (`daten` a ShortString<255>): the template's type id when the system-type
+  // table knows it.
+  void setzedefaultwerte(int32_t modus, void* daten) override;
+  // The 24-byte run record (TLaufsatz) out of and into the block; nullptr
+  // does nothing.
+  void setparams(void* daten) override;
+  void getparams(void* daten) override;
+  // The system's part of the annual summary; system types fill theirs first.
+  void getmaininfo(TMainInfo& info) override;
+  // The seven column headings of the load dialog for systems.
+  bool getladeinfoKopf(TKomponentenpuffer& puffer) override;
+  // The picture, type id, name, manufacturer, the three service marks, the
+  // class name and an empty line.
+  bool getladeinfoZeile(Ladeinfo& info) override;
+  // A white canvas of the system's extent plus 20 pixels, unless the system
+  // has a picture of its own.
+  void initpaint(TPunkt ursprung, TPunkt& untenRechts, bool flag) override;
+  // Stored parameter data of another size: formats up to 1002 carried the
+  // system data behind the parameter record; up to 1011 the reference fuel
+  // was an index (fetched once laden has read the block). Nothing when
+  // `wert` is not 0.
+  void konvertieren(int32_t wert, int32_t gespeicherteGroesse, TKomponentenpuffer& puffer) override;
+  // The inherited load, then the reference fuel of an old fuel index.
+  void laden(bool mitUnterkomponenten, TAbstractKomp* owner, TKomponentenpuffer& puffer,
+             TFensterHandleRef fenster) override;
+  // Mode 3 (`daten` a TQUEL_assiData whose daily series the components have
+  // filled): collector areas and storage days per target fraction. Other
+  // modes: nothing.
+  void TSSchnellauslegung(int32_t modus, void* daten) override;
   bool zeigeEnEV(void* daten) override;
   void initrechne(bool voll, void* daten) override;
   // With the system's own step values: adds them to the run sums (not in a
@@ -53,6 +95,21 @@ public:
   virtual TAbstractKomp* getkollektorkreis1_obj();
   virtual bool istThermosiphon() { return false; }
 
+  // The measured-data import dialog for the system's three import records:
+  // 1000 when they changed, otherwise the dialog's result. Types without an
+  // import say so and give 0; until the dialog is bound to this base it is
+  // cancelled (2).
+  int32_t zeigeDatenimportDialog();
+  // The annual value of the last of `anzahl` stored result records (read
+  // from the start of the buffer's data) whose short name is exactly
+  // `kurzname`; ratio records (kinds 5 and 17) give series 1 over series 2
+  // and are skipped when series 2 is 0. 0 when none matches. A buffer with
+  // fewer records raises QuelException (FehlerDatenBeschaedigt).
+  static double leseErgebnis(TKomponentenpuffer& puffer, int32_t anzahl, const std::string& kurzname);
+  // True for the type ids of the B family (a second, separately heated
+  // hot-water store).
+  bool istBAnlagentyp() const;
+
   const TSchrittwerte& Laufsummen() const { return m_laufsummen; }
   TSystemdaten& Systemdatenblock() { return m_systemdaten; }
 
@@ -75,6 +132,7 @@ private:
   TSchrittwerte m_laufsummen;
   bool m_feinschrittanforderung = false;
   bool m_feinschrittsperre = false;
+  bool m_brennstoffNachIndex = false;  // an old file's fuel index waits for its block to be loaded
 
   // Run state of simuliere, prepared once per run.
   std::vector<std::span<uint8_t>> m_zustand;    // memory a step changes

@@ -1,15 +1,9 @@
 // The built plantlib.so as the module manager uses it: the pairs it offers,
 // the lookup by registered name, and the language switch.
-#include <dlfcn.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-
 #include "foundation/datumsformat.h"
-#include "foundation/komponentenfabrik.h"
+#include "plugins/basis/tests/pluginmodul.h"
 #include "foundation/meldungen.h"
 #include "foundation/pfade.h"
 #include "foundation/pluginschnittstelle.h"
@@ -17,42 +11,11 @@
 #include "foundation/textdomains.h"
 #include "foundation/uebersetzung.h"
 
-namespace fs = std::filesystem;
-
 namespace {
 
-class PlantlibTest : public ::testing::Test {
+class PlantlibTest : public TPluginModulTest {
  protected:
-  void SetUp() override {
-    // Debug mode without a log file, so the debug messages are recorded too.
-    ordner = fs::temp_directory_path() / ("quel-plantlib-" + std::to_string(::getpid()));
-    fs::create_directories(ordner);
-    std::ofstream(ordner / "debugmode.txt") << "";
-    SetzeProgrammDatei((ordner / "quelpro").string());
-    vorher = SetzeMeldungsAusgabe(&meldungen);
-
-    bibliothek = dlopen(QUEL_PLANTLIB, RTLD_NOW | RTLD_LOCAL);
-    ASSERT_NE(bibliothek, nullptr) << dlerror();
-    initdll = reinterpret_cast<TInitdll>(dlsym(bibliothek, "initdll"));
-    getmorvekobj = reinterpret_cast<TGetmorvekobj>(dlsym(bibliothek, "getmorvekobj"));
-    changelanguage = reinterpret_cast<TChangelanguage>(dlsym(bibliothek, "changelanguage"));
-    ASSERT_TRUE(initdll && getmorvekobj && changelanguage);
-  }
-  void TearDown() override {
-    SetzeKomponentenFabrik(nullptr);
-    if (bibliothek) dlclose(bibliothek);
-    SetzeMeldungsAusgabe(vorher);
-    SetzeProgrammDatei("");
-    fs::remove_all(ordner);
-  }
-
-  fs::path ordner;
-  TAufzeichnendeMeldungen meldungen;
-  TMeldungsAusgabe* vorher = nullptr;
-  void* bibliothek = nullptr;
-  TInitdll initdll = nullptr;
-  TGetmorvekobj getmorvekobj = nullptr;
-  TChangelanguage changelanguage = nullptr;
+  PlantlibTest() : TPluginModulTest(QUEL_PLANTLIB) {}
 };
 
 TEST_F(PlantlibTest, OffersItsThirtySevenPairsInRowOrderWithoutTheEmptyRow) {

@@ -1,0 +1,17 @@
+#include "plugins/basis/brennstoffabruf.h"
+
+#include <string>
+
+#include "foundation/fehler.h"
+#include "foundation/systemfunktionen.h"
+#include "plugins/basis/brennstoffauswahl.h"
+
+bool HoleBrennstoffNachIndex(int32_t index, TBrennstoffRecord& satz) {
+  try {
+    setzeBrennstoffNachIndex(index, satz);
+    return true;
+  } catch (const QuelException& e) {
+    DebugMeldung("Brennstoff " + std::to_string(index) + " nicht geholt: " + e.what());
+    return false;
+  }
+}

@@ -1,0 +1,58 @@
+// A fixture that opens a built plug-in module as the module manager does,
+// with its three entry points, in debug mode without a log file so that
+// debug messages are recorded with the message boxes.
+#pragma once
+
+#include <dlfcn.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "foundation/komponentenfabrik.h"
+#include "foundation/meldungen.h"
+#include "foundation/pfade.h"
+#include "foundation/pluginschnittstelle.h"
+#include "foundation/systemfunktionen.h"
+
+class TPluginModulTest : public ::testing::Test {
+ protected:
+  explicit TPluginModulTest(std::string modul) : m_modul(std::move(modul)) {}
+
+  void SetUp() override {
+    ordner = std::filesystem::temp_directory_path() /
+             ("quel-plugin-" + std::to_string(::getpid()) + "-" + std::filesystem::path(m_modul).stem().string());
+    std::filesystem::create_directories(ordner);
+    std::ofstream(ordner / "debugmode.txt") << "";
+    SetzeProgrammDatei((ordner / "quelpro").string());
+    vorher = SetzeMeldungsAusgabe(&meldungen);
+
+    bibliothek = dlopen(m_modul.c_str(), RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(bibliothek, nullptr) << dlerror();
+    initdll = reinterpret_cast<TInitdll>(dlsym(bibliothek, "initdll"));
+    getmorvekobj = reinterpret_cast<TGetmorvekobj>(dlsym(bibliothek, "getmorvekobj"));
+    changelanguage = reinterpret_cast<TChangelanguage>(dlsym(bibliothek, "changelanguage"));
+    ASSERT_TRUE(initdll && getmorvekobj && changelanguage);
+  }
+  void TearDown() override {
+    SetzeKomponentenFabrik(nullptr);
+    if (bibliothek) dlclose(bibliothek);
+    SetzeMeldungsAusgabe(vorher);
+    SetzeProgrammDatei("");
+    std::filesystem::remove_all(ordner);
+  }
+
+  std::filesystem::path ordner;
+  TAufzeichnendeMeldungen meldungen;
+  TMeldungsAusgabe* vorher = nullptr;
+  void* bibliothek = nullptr;
+  TInitdll initdll = nullptr;
+  TGetmorvekobj getmorvekobj = nullptr;
+  TChangelanguage changelanguage = nullptr;
+
+ private:
+  std::string m_modul;
+};

@@ -1,0 +1,95 @@
+// The built presetlib.so as the module manager uses it: the pairs it offers
+// and the lookup by registered name.
+#include <gtest/gtest.h>
+
+#include "plugins/basis/tests/pluginmodul.h"
+#include "foundation/meldungen.h"
+#include "foundation/pfade.h"
+#include "foundation/pluginschnittstelle.h"
+#include "foundation/systemfunktionen.h"
+
+namespace {
+
+class PresetlibTest : public TPluginModulTest {
+ protected:
+  PresetlibTest() : TPluginModulTest(QUEL_PRESETLIB) {}
+};
+
+TEST_F(PresetlibTest, OffersFifteenPairsOfWhichFourAreEmpty) {
+  Ladeinfo gruppen, klassen;
+  AddLadeinfoZeile(gruppen, "alt");  // a list handed in is filled from the start
+  initdll(&Pfade(), &UnterOrdner(), nullptr, nullptr, nullptr, &gruppen, &klassen);
+
+  const std::pair<const char*, const char*> erwartet[15] = {
+      {"HeizwaErme", "THeizwaerme"},                        // row 1
+      {"", ""},                                             // row 10
+      {"trinkwasserstation", "TWWstation"},                 // row 12
+      {"trinkwasseretage", "TWW_etage"},                    // row 13
+      {"WaErmeuEbergabestation", "TWWEtageWUES_4"},         // row 14
+      {"Kaltwasser", "TKaltwasser"},                        // row 16
+      {"Warmwasserverbraucher", "TWarmwasserverbraucher"},  // row 17
+      {"ProzesswaErme", "TProzesswaerme"},                  // row 18
+      {"ProzesswaErme100", "TProzesswaerme100"},            // row 19
+      {"Lastgang", "TLastgang"},                            // row 22
+      {"Wetter", "TWetter"},                                // row 23
+      {"Heizkreis", "THeizkreis"},                          // row 28
+      {"", ""},                                             // rows 30 to 32
+      {"", ""},
+      {"", ""},
+  };
+  ASSERT_EQ(gruppen.Anzahl, 15);
+  ASSERT_EQ(klassen.Anzahl, 15);
+  for (int i = 0; i < 15; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(gruppen.Zeilen[i].str(), erwartet[i].first);
+    EXPECT_EQ(klassen.Zeilen[i].str(), erwartet[i].second);
+  }
+  // Without a module manager the lists are still filled; the fault is shown
+  // as information.
+  ASSERT_EQ(meldungen.Meldungen.size(), 1u);
+  EXPECT_EQ(meldungen.Meldungen[0].Text, "\"Dllverwaltung\" falsches Handle uEbergeben!");
+  EXPECT_EQ(meldungen.Meldungen[0].Art, mtInformation);
+  EXPECT_EQ(KomponentenFabrik(), nullptr);
+}
+
+// No class of the table is part of this build yet: a registered name creates
+// nothing and says so in the debug log; the cold-water row, the empty rows
+// and unknown names are answered with the class-not-found box.
+TEST_F(PresetlibTest, FindsRegisteredNamesWhateverTheirCaseAndIgnoresTheGroup) {
+  struct Fall {
+    const char* gruppe;
+    const char* klasse;
+    bool registriert;     // a row whose class comes later
+    const char* gesucht;  // the name in the message: upper case
+  };
+  const Fall faelle[] = {
+      {"Wetter", "twetter", true, "TWETTER"},
+      {"Solaranlagen", "TLastgang", true, "TLASTGANG"},  // any group
+      {"trinkwasseretage", "TWW_ETAGE", true, "TWW_ETAGE"},
+      {"", "TWWEtageWUES_4", true, "TWWETAGEWUES_4"},
+      {"Kaltwasser", "TKaltwasser", false, "TKALTWASSER"},                    // found, but no class
+      {"", "", false, ""},                                                    // the first empty row
+      {"WaErmeuEbergabestation", "TWW_EtagenWUES", false, "TWW_ETAGENWUES"},  // a class name, not a registered one
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.klasse);
+    meldungen.Meldungen.clear();
+    meldungen.Nachrichten.clear();
+    TAbstractKomp* komponente = reinterpret_cast<TAbstractKomp*>(&meldungen);  // must be overwritten
+    getmorvekobj(f.gruppe, f.klasse, &komponente);
+    EXPECT_EQ(komponente, nullptr);
+    if (f.registriert) {
+      EXPECT_TRUE(meldungen.Meldungen.empty());
+      ASSERT_EQ(meldungen.Nachrichten.size(), 1u);
+      EXPECT_NE(meldungen.Nachrichten[0].find(std::string("presetlib.so: Klasse noch nicht enthalten: ") + f.gesucht),
+                std::string::npos);
+    } else {
+      ASSERT_EQ(meldungen.Meldungen.size(), 1u);
+      EXPECT_EQ(meldungen.Meldungen[0].Text,
+                std::string("DLL-Verwaltung (presetlib.so)\r\nKlasse nicht gefunden: ") + f.gesucht);
+      EXPECT_EQ(meldungen.Meldungen[0].Art, mtInformation);
+    }
+  }
+}
+
+}  // namespace

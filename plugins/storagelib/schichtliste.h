@@ -1,0 +1,41 @@
+// schichtliste.h: the water layers of a stratified tank, bottom first.
+//
+// The list has a fixed room, so that a time step inserts and removes layers
+// without allocating, and its bytes can be saved and put back as they are
+// when the year loop computes a minute again.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+// One water layer; 80-bit values, so that the many small shares of a year's
+// steps keep the tank's volume and energy.
+struct TSchicht {
+  long double Anteil = 0;      // share of the tank volume [-]
+  long double Temperatur = 0;  // [°C]
+};
+
+class TSchichtliste {
+ public:
+  // Room for the dummies and the real layers. A tank keeps a few dozen real
+  // layers; the room covers the finest layer size with a wide margin.
+  static constexpr int32_t Kapazitaet = 256;
+
+  int32_t Anzahl() const { return m_anzahl; }
+  TSchicht& operator[](int32_t index) { return m_schichten[static_cast<size_t>(index)]; }
+  const TSchicht& operator[](int32_t index) const { return m_schichten[static_cast<size_t>(index)]; }
+
+  void Leere() { m_anzahl = 0; }
+  // Inserts the layer so that it gets the index (0 .. Anzahl()); the layers
+  // from there on move up by one. A full list raises QuelException and
+  // stays as it was.
+  void Einfuegen(int32_t index, const TSchicht& schicht);
+  void Anhaengen(const TSchicht& schicht) { Einfuegen(m_anzahl, schicht); }
+  // Removes the layer at the index; the layers above move down by one.
+  void Entferne(int32_t index);
+
+ private:
+  int32_t m_anzahl = 0;
+  std::array<TSchicht, Kapazitaet> m_schichten{};
+};

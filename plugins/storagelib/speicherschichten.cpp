@@ -1,0 +1,299 @@
+// Layer operations of the layered tank: the cursor walk, splitting,
+// inserting, withdrawing and moving layers, and the mixing step after every
+// time step.
+//
+// The cursor (m_index, m_hoehe) only moves upward within a pass; m_hoehe is
+// the running height at the top of the current layer. Layers inserted for
+// inflows are stepped over without being counted, so that connection
+// heights keep referring to the tank as it was at the start of the step.
+#include <algorithm>
+#include <cmath>
+
+#include "foundation/fehler.h"
+#include "plugins/storagelib/mischung.h"
+#include "plugins/storagelib/standardspeicher2.h"
+
+namespace {
+
+constexpr long double splitter = 0.0005L;      // remnant at a boundary that is mixed away [-]
+constexpr long double winzig = 1e-9L;          // a layer this small is removed before splitting [-]
+constexpr long double mindestanteil = 0.001L;  // smaller layers always merge [-]
+constexpr double mindestleitung = 0.001;       // below it no splitting and no conduction [-]
+constexpr double teilfaktor = 2.2;             // layers larger than this many nominal sizes are split
+// A withdrawal may find less above its height than asked by this much,
+// the rounding of the shares, without being an error [-].
+constexpr long double entnahmeRundung = 1e-12L;
+
+}  // namespace
+
+void TStandardspeicher2::ZeigerZuruecksetzen() {
+  m_index = 0;
+  m_hoehe = 0;
+}
+
+// Walks up to the layer holding x: the first whose running height reaches x
+// (einschliesslich false), or passes it (true). The walk never steps onto the
+// top dummy: rounding may leave the real layers' sum a hair below 1, and the
+// top real layer then counts as reaching the top. A height below the current
+// layer (an exchanger below the previous one) walks again from the bottom.
+void TStandardspeicher2::laufeZu(long double x, bool einschliesslich) {
+  if (x < 0) throw QuelException(FehlerRechenfehler, "Speicherschicht unterhalb des Bodens gesucht");
+  if (m_index > 0 && x < m_hoehe - Schichtliste[m_index].Anteil) ZeigerZuruecksetzen();
+  const int32_t oben = obersteSchicht();
+  while (m_index < oben && (x > m_hoehe || (einschliesslich && x == m_hoehe))) {
+    ++m_index;
+    m_hoehe += Schichtliste[m_index].Anteil;
+  }
+}
+
+// Cuts the current layer at x: the part above x becomes a layer of its own
+// directly above it, and the cursor stays on the part below.
+void TStandardspeicher2::trenneBei(long double x) {
+  TSchicht& aktuell = Schichtliste[m_index];
+  const long double anteil = aktuell.Anteil;
+  const long double temperatur = aktuell.Temperatur;
+  const long double oberhalb = std::min(std::max(m_hoehe - x, 0.0L), anteil);
+  aktuell.Anteil -= oberhalb;
+  if (aktuell.Anteil <= 0) Schichtliste.Entferne(m_index--);
+  if (oberhalb > 0) Schichtliste.Einfuegen(m_index + 1, {oberhalb, temperatur});
+  m_hoehe = x;
+}
+
+void TStandardspeicher2::mischeIn(int32_t index, long double anteil, long double temperatur) {
+  TSchicht& s = Schichtliste[index];
+  s.Temperatur = Mischtemperatur(s.Anteil, s.Temperatur, anteil, temperatur);
+  s.Anteil += anteil;
+}
+
+void TStandardspeicher2::Schichtfinden(bool teilen, long double x) {
+  laufeZu(x, false);
+  if (!teilen || m_index == 0) return;  // at the bottom there is nothing to cut
+  const int32_t oben = obersteSchicht();
+  TSchicht& aktuell = Schichtliste[m_index];
+  const long double s = aktuell.Anteil;
+  const long double t = aktuell.Temperatur;
+  const long double d = std::max(m_hoehe - x, 0.0L);  // part above x
+  const long double b = s - d;                        // part below x
+  if (d > splitter && b > splitter) {
+    aktuell.Anteil = b;
+    m_hoehe = x;
+    Schichtliste.Einfuegen(m_index + 1, {d, t});
+    return;
+  }
+  if (d <= splitter && b <= splitter) {  // a sliver of a layer: it goes to its neighbours
+    if (m_index == 1) {
+      mischeIn(2, s, t);
+      Schichtliste.Entferne(1);
+      m_hoehe = Schichtliste[1].Anteil;
+    } else if (m_index == oben) {
+      mischeIn(oben - 1, s, t);
+      Schichtliste.Entferne(oben);
+      m_hoehe = 1;
+      m_index = oben - 1;
+    } else {
+      mischeIn(m_index - 1, b, t);
+      mischeIn(m_index + 1, d, t);
+      Schichtliste.Entferne(m_index);
+      m_hoehe = x;
+      --m_index;
+    }
+    return;
+  }
+  if (d <= splitter) {  // the boundary lies at the layer's top
+    if (m_index == oben) {
+      m_hoehe = 1;
+      return;
+    }
+    aktuell.Anteil = b;
+    m_hoehe = x;
+    mischeIn(m_index + 1, d, t);
+    return;
+  }
+  // The boundary lies at the layer's bottom.
+  if (m_index == 1) {
+    m_hoehe = s;
+    return;
+  }
+  aktuell.Anteil = d;
+  m_hoehe = x;
+  mischeIn(m_index - 1, b, t);
+  --m_index;
+}
+
+void TStandardspeicher2::Einschichten(long double v, long double x, long double t) {
+  laufeZu(x, false);
+  trenneBei(x);
+  Schichtliste.Einfuegen(m_index + 1, {v, t});
+  ++m_index;
+}
+
+long double TStandardspeicher2::Entnehmen(long double x, long double v) {
+  if (x == 0) {
+    ZeigerZuruecksetzen();
+  } else {
+    laufeZu(x, false);
+    trenneBei(x);
+  }
+  long double rest = v;
+  long double energie = 0;  // share times temperature [K]
+  for (;;) {
+    const int32_t ueber = m_index + 1;
+    if (ueber > obersteSchicht()) {  // only the top dummy is left
+      if (rest > entnahmeRundung)
+        throw QuelException(FehlerRechenfehler, "Entnahme groESZer als der Speicherinhalt oberhalb des Anschlusses");
+      return energie / (v - rest);
+    }
+    TSchicht& s = Schichtliste[ueber];
+    if (s.Anteil > rest) {
+      energie += rest * s.Temperatur;
+      s.Anteil -= rest;
+      return energie / v;
+    }
+    energie += s.Anteil * s.Temperatur;
+    rest -= s.Anteil;
+    Schichtliste.Entferne(ueber);
+  }
+}
+
+long double TStandardspeicher2::TemperaturInHoehe(long double x) {
+  if (x >= 1) return Schichtliste[obersteSchicht()].Temperatur;
+  laufeZu(x, true);
+  return Schichtliste[m_index].Temperatur;
+}
+
+void TStandardspeicher2::Umschichten(int32_t j, long double t, long double v, long double hmax, long double h0) {
+  m_index = j;
+  m_hoehe = h0;
+  Entnehmen(h0, v);
+  // The slice is out: the layers above h0 lie v lower, so their tops count
+  // from h0 + v in the heights of the tank before.
+  m_index = j + 1;
+  m_hoehe = h0 + v + Schichtliste[m_index].Anteil;
+  const int32_t oben = obersteSchicht();
+  while (m_index < oben && Schichtliste[m_index].Temperatur < t && m_hoehe < hmax) {
+    ++m_index;
+    m_hoehe += Schichtliste[m_index].Anteil;
+  }
+  // The slice settles below the first layer at least as warm as it; put
+  // above that layer it would lie on an inversion and be mixed into it.
+  if (Schichtliste[m_index].Temperatur >= t)
+    Schichtliste.Einfuegen(m_index, {v, t});
+  else if (m_hoehe > hmax)
+    Einschichten(v, hmax, t);
+  else
+    Schichtliste.Einfuegen(m_index + 1, {v, t});
+}
+
+void TStandardspeicher2::Mischen() {
+  if (Schichtleitung > mindestleitung) {
+    teileSchichten();
+    leiteWaerme();
+  }
+  verschmelzeSchichten();
+  verlusteUndFuehler();
+}
+
+// Layers larger than 2.2 nominal sizes are cut into equal ones, so that heat
+// put into a part of the tank stays there; vanishing layers go first.
+void TStandardspeicher2::teileSchichten() {
+  const long double z = Nennschichtdicke;
+  int32_t i = 1;
+  while (i <= obersteSchicht()) {
+    TSchicht& s = Schichtliste[i];
+    if (s.Anteil < winzig) {
+      const bool oberste = i == obersteSchicht();
+      mischeIn(oberste ? i - 1 : i + 1, s.Anteil, s.Temperatur);
+      Schichtliste.Entferne(i);
+      if (oberste) --i;  // go on with the new top layer
+      continue;
+    }
+    if (s.Anteil / z > teilfaktor) {
+      const int32_t teile = static_cast<int32_t>(std::trunc(s.Anteil / z));
+      s.Anteil = static_cast<double>(s.Anteil / teile);
+      const TSchicht kopie = s;
+      for (int32_t k = 1; k < teile; ++k) Schichtliste.Einfuegen(i + 1, kopie);
+      i += teile;
+      continue;
+    }
+    ++i;
+  }
+}
+
+// Conduction and mixing between neighbours, from the top pair down; each
+// pair sees the values the pair above left. The exchange keeps the pair's
+// energy: the smaller layer changes by the full amount.
+void TStandardspeicher2::leiteWaerme() {
+  const long double k = Schichtleitung;
+  for (int32_t i = obersteSchicht(); i >= 2; --i) {
+    TSchicht& oben = Schichtliste[i];
+    TSchicht& unten = Schichtliste[i - 1];
+    const long double d = (oben.Temperatur - unten.Temperatur) / 2 * k;
+    if (oben.Anteil >= unten.Anteil) {
+      unten.Temperatur += d;
+      oben.Temperatur -= d * unten.Anteil / oben.Anteil;
+    } else {
+      unten.Temperatur += d * oben.Anteil / unten.Anteil;
+      oben.Temperatur -= d;
+    }
+  }
+}
+
+// A layer takes in the layers above it while they are tiny, while it is
+// smaller than the nominal size and they are less than the tolerance warmer,
+// or while they are colder (an inversion). After a merge only the pair below
+// can have changed, so the pass goes on one layer lower.
+void TStandardspeicher2::verschmelzeSchichten() {
+  const long double z = Nennschichtdicke;
+  const long double toleranz = Mischtoleranz;
+  const auto verschmelzen = [&](const TSchicht& u, const TSchicht& o) {
+    return u.Anteil < mindestanteil || o.Anteil < mindestanteil ||
+           (u.Anteil < z && o.Temperatur < u.Temperatur + toleranz) || u.Temperatur > o.Temperatur;
+  };
+  int32_t i = 1;
+  while (i <= obersteSchicht()) {
+    bool verschmolzen = false;
+    while (i < obersteSchicht() && verschmelzen(Schichtliste[i], Schichtliste[i + 1])) {
+      mischeIn(i, Schichtliste[i + 1].Anteil, Schichtliste[i + 1].Temperatur);
+      Schichtliste.Entferne(i + 1);
+      verschmolzen = true;
+    }
+    i = verschmolzen ? std::max(i - 1, 1) : i + 1;
+  }
+  long double summe = 0;
+  for (int32_t k = 1; k <= obersteSchicht(); ++k) summe += Schichtliste[k].Anteil;
+  if (std::fabs(summe - 1) > winzig) throw QuelException(FehlerRechenfehler, "Schichtfehler beim Mischen!");
+}
+
+// Losses of the mantle by volume share and of the two end faces, the sensor
+// readings and the mean temperature, in one pass from the bottom. The top
+// layer reaches to the top, so sensors at height 1 read it.
+void TStandardspeicher2::verlusteUndFuehler() {
+  const long double ta = TUmgebung;
+  const long double minuten = Zeit->Schritt;
+  const int32_t oben = obersteSchicht();
+  long double verlust = 0;  // [W]
+  long double mittel = 0;   // [°C]
+  long double y = 0;
+  int32_t fuehler = 0;
+  const auto deckel = [&](TSchicht& s) {
+    const long double dt = s.Temperatur - ta;
+    verlust += dt * UADeckel;
+    s.Temperatur -= UADeckelRel / s.Anteil * dt * minuten;
+  };
+  for (int32_t i = 1; i <= oben; ++i) {
+    TSchicht& s = Schichtliste[i];
+    y += s.Anteil;
+    const long double dt = s.Temperatur - ta;
+    verlust += UAWand * s.Anteil * dt;
+    s.Temperatur -= dt * UAWandRel * minuten;
+    if (i == 1) deckel(s);
+    if (i == oben) deckel(s);
+    mittel += s.Anteil * s.Temperatur;
+    while (fuehler < AnzahlFuehler && (i == oben || y >= Fuehlertabelle.Hoehe[static_cast<size_t>(fuehler)])) {
+      Fuehlertabelle.Temperatur[static_cast<size_t>(fuehler)] = static_cast<double>(s.Temperatur);
+      ++fuehler;
+    }
+  }
+  Verlustleistung = static_cast<double>(verlust);
+  Mitteltemperatur = static_cast<double>(mittel);
+}

@@ -1,0 +1,189 @@
+// The time step of the layered tank: inflows, outflows, exchangers and
+// heaters, mixing and losses, results, and in quality-check mode the layer
+// checks and the energy balance of the step.
+#include <cmath>
+
+#include "foundation/formatierung.h"
+#include "foundation/meldungen.h"
+#include "foundation/pfade.h"
+#include "foundation/stringfunktionen.h"
+#include "foundation/systemfunktionen.h"
+#include "foundation/uebersetzung.h"
+#include "plugins/storagelib/standardspeicher2.h"
+
+namespace {
+
+constexpr double cpWasser = 4180.0;      // [J/(kg K)]
+constexpr double dichteWasser = 1000.0;  // [kg/m3]
+
+// Largest energy balance error of a step accepted in quality-check mode: the
+// error [J] divided by the volume [m3], 4180 and the step's minutes.
+constexpr double bilanzToleranz = 1.9025875190258752e-07;
+
+enum TSpeicherergebnis { ErgVerluste, ErgInhalt, ErgUnten, ErgMittel, ErgOben };
+
+}  // namespace
+
+void TStandardspeicher2::rechne(const TSimZeit& zeit, void*) {
+  Zeit = &zeit;
+  LetzteZeit = zeit;
+  try {
+    pruefeModellumfang();
+    MitteltemperaturStart = Mitteltemperatur;
+    einstroemen();
+    ausstroemen();
+    Anschlussverlust = 0;
+    WT1.KorrigierterAustritt = WT1.Austritt = 0;
+    ZeigerZuruecksetzen();
+    if (Lanzenbetrieb) {
+      rechneLanze();
+      ZeigerZuruecksetzen();
+    } else if (mitWT2) {
+      rechneWT2();
+      // One layer back, so that an exchanger starting where the coil ends finds its layer.
+      if (m_index > 0) m_hoehe -= Schichtliste[m_index--].Anteil;
+    } else {
+      WT2.Waerme = WT2.KorrigierterAustritt = WT2.Austritt = 0;
+    }
+    if (mitWT3)
+      rechneWT3();
+    else
+      WT3.Waerme = WT3.KorrigierterAustritt = WT3.Austritt = 0;
+    if (mitHeizstab) rechneHeizstab();
+    if (mitNachheizung) rechneNachheizung();
+    Mischen();
+    ruhendeAnschluesse();
+    schreibeErgebnisse();
+    if (Pfade().Qualitaetsmodus) {
+      pruefeSchichten();
+      pruefeBilanz();
+    }
+  } catch (const std::exception& fehler) {
+    meldeFehlerImSchritt(fehler.what());
+  }
+}
+
+void TStandardspeicher2::pruefeModellumfang() {
+  if (Schichtliste.Anzahl() < 3)
+    throw QuelException::Fmt(FehlerRechenfehler, "%s : Speicher ohne Vorbereitung (initrechne) gerechnet",
+                             {Kennung.Name.str()});
+  // Counts changed after initrechne must not lead the step past its tables.
+  if (AnzahlAnschluesse < 0 || AnzahlAnschluesse > MaxAnschluesse || AnzahlFuehler < 0 || AnzahlFuehler > MaxFuehler)
+    throw QuelException::Fmt(FehlerRechenfehler, "%s : Zu viele AnschluEsse oder FuEhler", {Kennung.Name.str()});
+  if (mitWT1 || Tankladung || mitTankInTank || Modell_4_2)
+    throw QuelException::Fmt(FehlerRechenfehler,
+                             "%s : WaErmetauscher WT1, Tankladung, Tank-in-Tank und Modell_4_2 sind in diesem "
+                             "Speichermodell nicht enthalten",
+                             {Kennung.Name.str()});
+}
+
+void TStandardspeicher2::einstroemen() {
+  auto& a = Anschlusstabelle;
+  ZeigerZuruecksetzen();
+  for (size_t i = 0; i < static_cast<size_t>(AnzahlAnschluesse); ++i) {
+    if (a.Volumen[i] <= 0) continue;
+    Einschichten(a.Volumen[i] / Volumen, a.Hoehe[i], a.Eintrittstemperatur[i]);
+    a.Austrittstemperatur[i] = a.Eintrittstemperatur[i];
+  }
+}
+
+void TStandardspeicher2::ausstroemen() {
+  auto& a = Anschlusstabelle;
+  ZeigerZuruecksetzen();
+  for (size_t i = 0; i < static_cast<size_t>(AnzahlAnschluesse); ++i) {
+    if (a.Volumen[i] >= 0) continue;
+    const double vorher = a.Eintrittstemperatur[i];
+    a.Austrittstemperatur[i] = static_cast<double>(Entnehmen(a.Hoehe[i], -a.Volumen[i] / Volumen));
+    a.Eintrittstemperatur[i] = mitKorrektur[i] ? Fehlerkorrektur(*Zeit, static_cast<int32_t>(i) + 1, a.Volumen[i],
+                                                                 vorher, a.Austrittstemperatur[i])
+                                               : 0.0;
+  }
+}
+
+void TStandardspeicher2::ruhendeAnschluesse() {
+  auto& a = Anschlusstabelle;
+  ZeigerZuruecksetzen();
+  for (size_t i = 0; i < static_cast<size_t>(AnzahlAnschluesse); ++i) {
+    if (a.Volumen[i] != 0) continue;
+    const double t = static_cast<double>(TemperaturInHoehe(a.Hoehe[i]));
+    a.Austrittstemperatur[i] = t;
+    a.Eintrittstemperatur[i] = static_cast<double>(t + Korrekturspeicher[i].Korrektur);
+  }
+}
+
+void TStandardspeicher2::schreibeErgebnisse() {
+  const double n = AnzahlSpeicher;
+  Gesamtverlust = (Verlustleistung + Anschlussverlust) * n;
+  Energieaenderung = static_cast<double>((Mitteltemperatur - MitteltemperaturStart) * cpWasser * Volumen *
+                                         dichteWasser / (Zeit->Schritt * 60.0) * n);
+  m_ergrecs[ErgVerluste]->Wert = Gesamtverlust;
+  m_ergrecs[ErgInhalt]->Wert = Energieaenderung;
+  m_ergrecs[ErgUnten]->Wert = static_cast<double>(Schichtliste[1].Temperatur);
+  m_ergrecs[ErgMittel]->Wert = Mitteltemperatur;
+  m_ergrecs[ErgOben]->Wert = static_cast<double>(Schichtliste[obersteSchicht()].Temperatur);
+}
+
+void TStandardspeicher2::pruefeSchichten() {
+  const auto fehler = [this](const char* text) {
+    throw QuelException(FehlerRechenfehler, Kennung.Name.str() + _(text));
+  };
+  if (Schichtliste[0].Anteil != 1.0L) fehler(" : Dummyschicht unten <> 100%");
+  long double summe = 0;
+  for (int32_t i = 1; i <= obersteSchicht(); ++i) {
+    const TSchicht& s = Schichtliste[i];
+    if (s.Anteil <= 0) fehler(" :SchichthoEhe <=0");
+    if (s.Temperatur > 130) fehler(" :Schichttemperatur zu hoch");
+    summe += s.Anteil;
+  }
+  if (std::fabs(summe - 1.0L) > 1e-9L) fehler(" :Gesamtes Speichervolumen <> 100%");
+  for (int32_t i = AnzahlAnschluesse; i < MaxAnschluesse; ++i)
+    if (Anschlusstabelle.Volumen[static_cast<size_t>(i)] != 0)
+      fehler(" : Speicher-Bilanztest: vp<>0 fuEr unbenutzte Rohre!");
+}
+
+// Heat in minus heat out minus losses minus the change of the stored heat,
+// over the step. Only exchangers with a positive flow exchange heat with the
+// tank; a negative flow only computes an outlet.
+void TStandardspeicher2::pruefeBilanz() {
+  const double n = AnzahlSpeicher;
+  const double sekunden = Zeit->Schritt * 60.0;
+  double bilanz = 0;
+  for (size_t i = 0; i < static_cast<size_t>(AnzahlAnschluesse); ++i)
+    bilanz += Anschlusstabelle.Volumen[i] * Anschlusstabelle.Austrittstemperatur[i];
+  bilanz *= dichteWasser * cpWasser * n;
+  const TWaermetauscher* tauscher[] = {&WT1, &WT2, &WT3};
+  for (const TWaermetauscher* wt : tauscher)
+    if (wt->Durchfluss > 0) bilanz += (wt->Eintritt - wt->Austritt) * wt->Durchfluss * cpWasser * sekunden * n;
+  if (mitHeizstab) bilanz += Heizstab.Leistung * sekunden * n;
+  if (mitNachheizung) bilanz += Nachheizung.Leistung * sekunden * n;
+  bilanz -= Gesamtverlust * sekunden;
+  bilanz -= Energieaenderung * sekunden;
+  bilanz = static_cast<double>(bilanz / Volumen / cpWasser / Zeit->Schritt);
+  if (std::fabs(bilanz) <= bilanzToleranz || m_fehlerGemerkt) return;
+
+  // A batch run answers with the default button: go on, with the error kept
+  // for the report after the run. The question is asked once per run.
+  const std::string text = Kennung.Name.str() + " : " + _("Fehler in interner Energiebilanz eines Speichers");
+  const std::string frage =
+      Format(_("Bilanzfehler:\r\nPSpeicher komplett  %s\r\nPKapazAenderung     %s\r\nEBilanz             %s\r\n"
+               "\r\n  epsilon = %s\r\n\r\nWeiterrechnen?"),
+             {ZahlText(Gesamtverlust), ZahlText(Energieaenderung), ZahlText(bilanz), ZahlText(bilanzToleranz)});
+  if (MeldungsDialog(frage, mtConfirmation, mbYesNo, 0, mbYes) == mrNo) throw QuelException(FehlerRechenfehler, text);
+  merkeRechenfehler(text);
+}
+
+// The first error of a run is reported and kept for the report after the
+// run; later ones would only repeat it at every step.
+void TStandardspeicher2::meldeFehlerImSchritt(const std::string& text) {
+  if (m_fehlerGemerkt) return;
+  merkeRechenfehler(text);
+  DebugMeldung(text);
+  meldeRechenfehler(0, LetzteZeit);
+}
+
+void TStandardspeicher2::merkeRechenfehler(const std::string& text) {
+  TErrorRec fehler;
+  ErrorRecSetzen(fehler, FehlerRechenfehler, text, Kennung.Name.str());
+  m_fehler.push_back(std::move(fehler));
+  m_fehlerGemerkt = true;
+}

@@ -1,0 +1,237 @@
+// Immersed exchangers and heaters of the layered tank: the coil WT2, the
+// stratifying lance, the further exchanger WT3, the electric heater and the
+// backup heater with set temperature.
+//
+// Each step the fluid passes the layers between the exchanger's ends; the
+// heat it gives up goes into those layers, so that the tank gains exactly
+// what the fluid loses. A layer of share s at temperature T holds
+// V 1000 s 4180 J/K.
+#include <algorithm>
+#include <cmath>
+
+#include "plugins/storagelib/gegenstromwt.h"
+#include "plugins/storagelib/standardspeicher2.h"
+
+namespace {
+
+constexpr double cpWasser = 4180.0;      // [J/(kg K)]
+constexpr double dichteWasser = 1000.0;  // [kg/m3]
+
+// Part load of a coil: below a quarter of its nominal flow it transfers a
+// tenth of kA, up to the nominal flow linearly more, above it all.
+double teillastfaktor(double durchfluss, double nenn) {
+  if (durchfluss >= nenn) return 1.0;
+  if (durchfluss < nenn / 4) return 0.1;
+  return (durchfluss - nenn / 4) * 0.9 / (0.75 * nenn) + 0.1;
+}
+
+}  // namespace
+
+// Loss of an exchanger's connection pipe, taken from the layer it starts at.
+void TStandardspeicher2::rohrverlust(int32_t index, double koeffizient) {
+  TSchicht& s = Schichtliste[std::clamp(index, 1, obersteSchicht())];
+  const long double verlust = koeffizient * (s.Temperatur - TUmgebung);  // [W]
+  Anschlussverlust += static_cast<double>(verlust);
+  s.Temperatur -= Zeit->Schritt * verlust * 60 / (Volumen * dichteWasser * s.Anteil * cpWasser);
+}
+
+// Mean temperature of the slice of share v from the bottom of layer `ab`
+// upward, each layer counted with at most the share still missing. A slice
+// reaching beyond the top layer is the mean of what lies below the top.
+long double TStandardspeicher2::scheibenmittel(int32_t ab, long double v) const {
+  const int32_t oben = obersteSchicht();
+  if (ab > oben) return Schichtliste[oben].Temperatur;
+  long double rest = v;
+  long double energie = 0;
+  for (int32_t i = ab; i <= oben && rest > 0; ++i) {
+    const long double teil = std::min(Schichtliste[i].Anteil, rest);
+    energie += teil * Schichtliste[i].Temperatur;
+    rest -= teil;
+  }
+  return energie / (v - rest);
+}
+
+// The coil: the fluid enters at the top and flows down through the layers
+// between the ends, exchanging with each as a counterflow exchanger of the
+// layer's share of kA. The capacity ratio w weighs the fluid's flow against
+// the water moving at the coil: the flow the connections push past it and the
+// free convection, which grows with the temperature difference and the coil's
+// size.
+void TStandardspeicher2::rechneWT2() {
+  const double schritt = Zeit->Schritt;
+  const bool fliesst = WT2.Durchfluss != 0;
+  Schichtfinden(fliesst, WT2.UntereHoehe);
+  const int32_t unten = m_index;
+  rohrverlust(std::max(unten, 1), WT2.VerlustUnten);
+  Schichtfinden(fliesst, WT2.ObereHoehe);
+  const int32_t oben = m_index;
+  rohrverlust(oben, WT2.VerlustOben);
+  WT2.Waerme = 0;
+  if (!fliesst) return;
+
+  const double durchfluss = std::fabs(WT2.Durchfluss);
+  double geschoben = 0;  // [m3]
+  for (size_t i = 0; i < static_cast<size_t>(AnzahlAnschluesse); ++i)
+    if (Anschlusstabelle.Hoehe[i] <= WT2.ObereHoehe) geschoben += Anschlusstabelle.Volumen[i];
+  const double k = std::fabs(geschoben) * dichteWasser / schritt / 60.0;  // [kg/s]
+  const double tm = static_cast<double>(
+      (Schichtliste[std::min(unten + 1, obersteSchicht())].Temperatur + Schichtliste[oben].Temperatur) / 2);
+  const double konvektion =
+      std::fabs(WT2.Eintritt - tm) *
+      ((WT2.ObereHoehe - WT2.UntereHoehe) * static_cast<double>(Volumen) * dichteWasser / 3600.0) / 70.0;
+  const double w = std::clamp(
+      (0.25 * durchfluss + WT2.Stroemungsfaktor * k + WT2.Konvektionsfaktor * konvektion / 4) / durchfluss, 0.01, 2.0);
+  const double a = WT2.kA / (durchfluss * w * cpWasser) * teillastfaktor(durchfluss, WT2.Nenndurchfluss);
+
+  long double tf = WT2.Eintritt;
+  int32_t j = oben;
+  while (j > unten) {
+    TSchicht& s = Schichtliste[j];
+    if (s.Anteil <= 1e-10L) {
+      --j;
+      continue;
+    }
+    if (tf - s.Temperatur > 5 && s.Anteil > 0.1L) {  // a large layer far colder: its upper half first
+      s.Anteil /= 2;
+      const TSchicht haelfte = s;
+      Schichtliste.Einfuegen(j + 1, haelfte);
+      ++j;
+      continue;
+    }
+    const double e = GegenstromEffektivitaet(static_cast<double>(s.Anteil) * a, w);
+    const long double dt = e * (tf - s.Temperatur);
+    tf -= dt * w;
+    if (WT2.Durchfluss > 0) {
+      const long double q = WT2.Durchfluss * cpWasser * dt * w;  // [W]
+      WT2.Waerme += static_cast<double>(q);
+      s.Temperatur += q * schritt * 60 / (Volumen * dichteWasser * s.Anteil * cpWasser);
+    }
+    --j;
+  }
+  WT2.Austritt = static_cast<double>(tf);
+  if (WT2.Durchfluss < 0)
+    WT2.KorrigierterAustritt = WT2.Austritt;
+  else
+    WT2.KorrigierterAustritt = mitKorrektur[KorrekturWT2 - 1]
+                                   ? Fehlerkorrektur(*Zeit, KorrekturWT2, WT2.Durchfluss * 60 / 1000 * schritt,
+                                                     WT2.KorrigierterAustritt, WT2.Austritt)
+                                   : 0.0;
+}
+
+// The lance: the fluid heats a slice of water taken from the bottom, which
+// rises inside the lance to where the tank is as warm as it (at most to the
+// lance's top opening). The slice is the water the lance moves in the step at
+// half the fluid's capacity flow; more than a tenth of the tank asks for
+// finer steps.
+void TStandardspeicher2::rechneLanze() {
+  const double schritt = Zeit->Schritt;
+  const double beideRohre = WT2.VerlustUnten + WT2.VerlustOben;
+  if (WT2.Durchfluss == 0) {
+    rohrverlust(1, beideRohre);
+    WT2.Austritt = WT2.KorrigierterAustritt = static_cast<double>(Schichtliste[1].Temperatur);
+    WT2.Waerme = 0;
+    return;
+  }
+  const double durchfluss = std::fabs(WT2.Durchfluss);
+  long double v = durchfluss * 0.5 * schritt * 60 / (Volumen * dichteWasser);
+  double w = 0.5;
+  if (v > 0.1L) {
+    pruefeFeinschritt(*Zeit);
+    v = 0.1L;
+    w = static_cast<double>(Volumen * 0.1L * dichteWasser / (durchfluss * schritt * 60));
+  }
+  const long double unten = scheibenmittel(1, v);
+  const double n = (WT2.ObereHoehe - WT2.UntereHoehe) * WT2.kA / (durchfluss * w * cpWasser);
+  const long double h = (WT2.Eintritt - unten) * GegenstromEffektivitaet(n, w);  // warming of the slice [K]
+  const double austritt = static_cast<double>(WT2.Eintritt - w * h);
+  if (WT2.Durchfluss < 0) {
+    rohrverlust(1, beideRohre);
+    WT2.Austritt = WT2.KorrigierterAustritt = austritt;
+    WT2.Waerme = 0;
+    return;
+  }
+  const double verlust = WT2.VerlustOben * (WT2.Eintritt - static_cast<double>(TUmgebung)) +
+                         WT2.VerlustUnten * (austritt - static_cast<double>(TUmgebung));
+  Anschlussverlust += verlust;
+  Umschichten(0, unten + h - schritt * verlust * 60 / (v * Volumen * dichteWasser * cpWasser), v, WT2.LanzeMaxHoehe, 0);
+  WT2.Austritt = austritt;
+  WT2.KorrigierterAustritt =
+      Fehlerkorrektur(*Zeit, KorrekturWT2, WT2.Durchfluss * 60 / 1000 * schritt, WT2.KorrigierterAustritt, austritt);
+  WT2.Waerme = WT2.Durchfluss * (WT2.Eintritt - austritt) * cpWasser;
+}
+
+// The further exchanger: rated against the mean of the slice the fluid's
+// half capacity flow would fill from its lower end; its whole heat goes into
+// one layer (the lowest when it heats, the highest when it cools), where the
+// mixing step spreads it.
+void TStandardspeicher2::rechneWT3() {
+  const double schritt = Zeit->Schritt;
+  const bool fliesst = WT3.Durchfluss != 0;
+  Schichtfinden(fliesst, WT3.UntereHoehe);
+  const int32_t unten = m_index;
+  rohrverlust(std::max(unten, 1), WT3.VerlustUnten);
+  Schichtfinden(fliesst, WT3.ObereHoehe);
+  const int32_t oben = m_index;
+  rohrverlust(oben, WT3.VerlustOben);
+  const int32_t erste = std::clamp(unten + 1, 1, obersteSchicht());
+  if (!fliesst) {
+    WT3.Austritt = WT3.KorrigierterAustritt = static_cast<double>(Schichtliste[std::max(unten, 1)].Temperatur);
+    WT3.Waerme = 0;
+    return;
+  }
+  const double durchfluss = std::fabs(WT3.Durchfluss);
+  long double v = durchfluss * 0.5 * schritt * 60 / (Volumen * dichteWasser);
+  double w = 0.5;
+  if (v > 0.2L) {
+    pruefeFeinschritt(*Zeit);
+    v = 0.1L;
+    w = static_cast<double>(Volumen * 0.1L * dichteWasser / (durchfluss * schritt * 60));
+  }
+  const long double c = scheibenmittel(erste, v);
+  const double n = (WT3.ObereHoehe - WT3.UntereHoehe) * WT3.kA / (durchfluss * w * cpWasser);
+  const long double g = (WT3.Eintritt - c) * GegenstromEffektivitaet(n, w);  // [K]
+  const double austritt = static_cast<double>(WT3.Eintritt - w * g);
+  if (WT3.Durchfluss < 0) {
+    WT3.Austritt = WT3.KorrigierterAustritt = austritt;
+    WT3.Waerme = 0;
+    return;
+  }
+  TSchicht& s = Schichtliste[WT3.Eintritt > c ? erste : std::clamp(oben, 1, obersteSchicht())];
+  s.Temperatur += v * g / s.Anteil;
+  WT3.Austritt = austritt;
+  WT3.KorrigierterAustritt = mitKorrektur[KorrekturWT3 - 1]
+                                 ? Fehlerkorrektur(*Zeit, KorrekturWT3, WT3.Durchfluss * 60 / 1000 * schritt,
+                                                   WT3.KorrigierterAustritt, austritt)
+                                 : 0.0;
+  WT3.Waerme = WT3.Durchfluss * (WT3.Eintritt - austritt) * cpWasser;
+}
+
+// The heater's power goes into the layer directly above its height.
+void TStandardspeicher2::rechneHeizstab() {
+  ZeigerZuruecksetzen();
+  Schichtfinden(true, Heizstab.Hoehe);
+  TSchicht& s = Schichtliste[std::min(m_index + 1, obersteSchicht())];
+  s.Temperatur += Zeit->Schritt * Heizstab.Leistung * 60 / (Volumen * dichteWasser * s.Anteil * cpWasser);
+}
+
+// The backup heater lifts every layer above its height to the set
+// temperature plus 1 K, from the bottom up, until its power is spent.
+void TStandardspeicher2::rechneNachheizung() {
+  const double sekunden = Zeit->Schritt * 60.0;
+  ZeigerZuruecksetzen();
+  Schichtfinden(true, Nachheizung.Hoehe);
+  const long double ziel = Nachheizung.Solltemperatur + 1.0;
+  long double geliefert = 0;  // [W]
+  for (int32_t i = m_index + 1; i <= obersteSchicht(); ++i) {
+    TSchicht& s = Schichtliste[i];
+    if (s.Anteil > 0 && s.Temperatur < ziel) {
+      const long double waermekapazitaet = Volumen * dichteWasser * s.Anteil * cpWasser;  // [J/K]
+      const long double h = std::min<long double>(waermekapazitaet * (ziel - s.Temperatur) / sekunden,
+                                                  Nachheizung.MaxLeistung - geliefert);
+      geliefert += h;
+      s.Temperatur += h * sekunden / waermekapazitaet;
+    }
+    if (geliefert >= Nachheizung.MaxLeistung) break;
+  }
+  Nachheizung.Leistung = static_cast<double>(geliefert);
+}

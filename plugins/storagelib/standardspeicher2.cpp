@@ -1,0 +1,182 @@
+#include "plugins/storagelib/standardspeicher2.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "foundation/uebersetzung.h"
+#include "plugins/basis/pluginfunktionen.h"
+
+namespace {
+
+constexpr double cpWasser = 4180.0;      // [J/(kg K)]
+constexpr double dichteWasser = 1000.0;  // [kg/m3]
+
+// Temperature of the start profile and of the connections after initrechne [°C].
+constexpr double startTemperatur = 20.0;
+
+}  // namespace
+
+void TStandardspeicher2::init(bool voll, const std::string& name, TFensterHandleRef fenster, TAbstractKomp* owner,
+                              int32_t x, int32_t y) {
+  Modell_4_2 = 0;
+  Schichtleitung = 0;
+  TStdKomp::init(voll, name, fenster, owner, x, y);
+  m_beschriftungsversatz = {2, 0};
+  // Always the first five records; derived classes append theirs.
+  fuegeErgebnisHinzu(m_ergrecs, 1, ErgrecImmerAusgeben, _("Speicherverluste"), "WV-SP", 201);
+  fuegeErgebnisHinzu(m_ergrecs, 1, ErgrecImmerAusgeben, _("AEnderung des Energieinhaltes"), "E-SP Inhalt", 203);
+  fuegeErgebnisHinzu(m_ergrecs, 0, ErgrecNichtAusgeben, _("Temperatur unten"), "T-SP unten", 0);
+  fuegeErgebnisHinzu(m_ergrecs, 0, ErgrecAusgeben, _("Durchschnittstemperatur"), "T-SP mittel", 0);
+  fuegeErgebnisHinzu(m_ergrecs, 0, ErgrecNichtAusgeben, _("Temperatur oben"), "T-SP oben", 0);
+  WT2.Stroemungsfaktor = 0.5;
+  WT2.Konvektionsfaktor = 0.5;
+  WT1.Konvektionsfaktor = 0.2;
+
+  // What a step changes, so that a repeated minute starts from the same
+  // layers, corrections, exchanger outlets and results.
+  const auto merke = [this](auto& feld) { RegistriereSchrittzustand(&feld, sizeof feld); };
+  merke(Schichtliste);
+  merke(Korrekturspeicher);
+  merke(Anschlusstabelle);
+  merke(Fuehlertabelle);
+  merke(WT1);
+  merke(WT2);
+  merke(WT3);
+  merke(Nachheizung);
+  merke(Mitteltemperatur);
+  merke(MitteltemperaturStart);
+  merke(Verlustleistung);
+  merke(Anschlussverlust);
+  merke(Gesamtverlust);
+  merke(Energieaenderung);
+}
+
+void TStandardspeicher2::pruefeKonfiguration() {
+  const std::string name = Kennung.Name.str();
+  if (Modell_4_2 != 0)
+    throw QuelException::Fmt(FehlerRechenfehler, "%s : Das Speichermodell Modell_4_2 ist nicht enthalten", {name});
+  if (AnzahlAnschluesse < 0 || AnzahlAnschluesse > MaxAnschluesse)
+    throw QuelException::Fmt(FehlerRechenfehler, "%s : %d AnschluEsse verlangt, der Speicher hat hoEchstens %d",
+                             {name, AnzahlAnschluesse, MaxAnschluesse});
+  if (AnzahlFuehler < 0 || AnzahlFuehler > MaxFuehler)
+    throw QuelException::Fmt(FehlerRechenfehler, "%s : %d FuEhler verlangt, der Speicher hat hoEchstens %d",
+                             {name, AnzahlFuehler, MaxFuehler});
+  // Written so that a value that is no number is refused as well.
+  if (!(Volumen > 0) || !(Hoehe > 0) || !(Durchmesser > 0) || !(Querschnittsflaeche > 0))
+    throw QuelException::Fmt(FehlerRechenfehler,
+                             "%s : Volumen, HoEhe, Durchmesser und QuerschnittsflaEche des Speichers muEssen "
+                             "groESZer als 0 sein",
+                             {name});
+}
+
+void TStandardspeicher2::initrechne(bool voll, void* daten) {
+  const std::string typ = Kennung.Typ.str();
+  m_beschriftung = AnzahlSpeicher >= 2 ? std::to_string(AnzahlSpeicher) + " x " + typ : typ;
+  if (Kennung.Hersteller.str() != "Standard" && !voll) return;
+  pruefeKonfiguration();
+
+  TStdKomp::initrechne(voll, daten);
+  if (voll) m_fehlerGemerkt = false;
+  // Derived classes switch these on again after this call.
+  Lanzenbetrieb = mitHeizstab = mitWT1 = Tankladung = mitTankInTank = 0;
+  LetzteZeit = TSimZeit{};
+  LetzteZeit.Zaehler = -100;
+
+  Korrekturspeicher = {};
+  mitKorrektur = {};
+  Anschlusstabelle.Volumen = {};
+  Anschlusstabelle.Eintrittstemperatur = {};
+  Anschlusstabelle.Austrittstemperatur = {};
+  UAAnschluesse = 0;
+  for (int32_t i = 0; i < AnzahlAnschluesse; ++i) {
+    Anschlusstabelle.Eintrittstemperatur[i] = startTemperatur;
+    Anschlusstabelle.Austrittstemperatur[i] = startTemperatur;
+    UAAnschluesse += Anschlusstabelle.Verlustkoeffizient[i];
+  }
+
+  // The dummies bound every search: nothing lies below -10000 °C or above
+  // +10000 °C, and their shares are never counted.
+  Schichtliste.Leere();
+  Schichtliste.Anhaengen({1.0L, -10000.0L});
+  Schichtliste.Anhaengen({0.4L, startTemperatur});
+  Schichtliste.Anhaengen({0.2L, startTemperatur});
+  Schichtliste.Anhaengen({0.4L, startTemperatur});
+  Schichtliste.Anhaengen({1.0L, 10000.0L});
+  ZeigerZuruecksetzen();
+  Mitteltemperatur = MitteltemperaturStart = startTemperatur;
+
+  UAWand += UAAnschluesse;
+  UAWandRel = UAWand / (Volumen * dichteWasser) / cpWasser * 60.0;
+  // Just below the round value, so that a layer of a whole multiple of the
+  // nominal size is cut into that many even when the quotient rounds down.
+  Nennschichtdicke = 0.049999999;
+  Mischtoleranz = 5.0;
+}
+
+void TStandardspeicher2::nachrechne(int32_t wert) {
+  Schichtliste.Leere();
+  TStdKomp::nachrechne(wert);
+}
+
+double TStandardspeicher2::hoeheVolumen(bool zuHoehe, double wert) {
+  const auto& h = Hoehentabelle.Hoehe;
+  const auto& w = Hoehentabelle.Volumen;
+  const double gesamt = w[5];
+  const auto zwischen = [](double a0, double a1, double b0, double b1, double x) {
+    return a1 == a0 ? b0 : b0 + (x - a0) * (b1 - b0) / (a1 - a0);
+  };
+  if (!zuHoehe) {
+    if (wert >= 1.0) return 1.0;
+    if (wert <= 0.0) return 0.0;
+    size_t k = 0;
+    while (k < 4 && wert > h[k + 1]) ++k;
+    return zwischen(h[k], h[k + 1], w[k], w[k + 1], wert) / gesamt;
+  }
+  const double y = wert * gesamt;
+  if (y >= gesamt) return 1.0;
+  if (y <= 0.0) return 0.0;
+  size_t k = 0;
+  while (k < 4 && y > w[k + 1]) ++k;
+  return zwischen(w[k], w[k + 1], h[k], h[k + 1], y);
+}
+
+double TStandardspeicher2::Verlustrate() const {
+  double summe = static_cast<double>(UAWand + UADeckel);
+  for (int32_t i = 0; i < std::min(AnzahlAnschluesse, MaxAnschluesse); ++i)
+    summe += Anschlusstabelle.Verlustkoeffizient[i];
+  return summe;
+}
+
+double TStandardspeicher2::Bereitschaftsverluste() const { return Verlustrate() * 45.0 * 24.0 * 3600.0; }
+
+// A step reports one mixed outlet temperature for all the water that left;
+// the connected component then takes that mix for the whole step although the
+// outlet warmed or cooled during it. The energy of that error is kept per
+// outlet and fed back as a correction of at most 9 K spread over 30 minutes
+// of flow, so that over many steps the outlets carry the energy that left.
+double TStandardspeicher2::Fehlerkorrektur(const TSimZeit& zeit, int32_t k, double q, double vorher, double neu) {
+  TKorrektur& eintrag = Korrekturspeicher[static_cast<size_t>(k - 1)];
+  if (std::fabs(vorher) < 1e-10) vorher = neu;
+  bool angefordert = false;
+  if (std::fabs(neu - vorher) > 10.0 && q != 0.0) {
+    pruefeFeinschritt(zeit);
+    angefordert = true;
+  }
+  if (q == 0.0) return neu;
+  const long double w = q * dichteWasser * cpWasser / 3600.0;  // [Wh/K]
+  const long double fehler = (neu - vorher) * w;               // [Wh]
+  const long double korrektur =
+      std::clamp<long double>(zeit.Schritt * (fehler + eintrag.Fehlerenergie) / w / 30.0L, -9.0L, 9.0L);
+  eintrag.Fehlerenergie += fehler;
+  eintrag.Korrektur = korrektur;
+  const long double inhalt = eintrag.Fehlerenergie * 3600.0L / Volumen / dichteWasser / cpWasser;  // [K]
+  if (std::fabs(inhalt) > 20.0L && !angefordert) pruefeFeinschritt(zeit);
+  return static_cast<double>(neu + korrektur);
+}
+
+void TStandardspeicher2::RundeAuf50(double& wert) {
+  const double hunderte = std::trunc(wert / 100.0);
+  const double rest = std::nearbyint((wert / 100.0 - hunderte) * 100.0);
+  const double ende = rest <= 24.0 ? 0.0 : (rest <= 74.0 ? 50.0 : 100.0);
+  wert = hunderte * 100.0 + ende;
+}

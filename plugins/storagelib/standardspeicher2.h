@@ -1,0 +1,269 @@
+// standardspeicher2.h: the stratified (layered) water tank that every store
+// of the system derives from.
+//
+// The tank is a vertical stack of fully mixed water layers, each a share of
+// the tank volume at one temperature, between a bottom and a top dummy layer
+// that bound every search. Pipe connections put water in and take it out at
+// relative heights, immersed exchangers and heaters exchange heat with the
+// layers they pass, the layers are split, mixed by conduction and merged
+// after every step, and the mantle and the two end faces lose heat to the
+// room. Water is counted with 1000 kg/m3 and 4180 J/(kg K).
+//
+// Heights are relative, as the share of the tank volume below them (0 the
+// bottom, 1 the top). A derived class owns the parameters: before initrechne
+// it fills the geometry, losses, connections and sensors below; before each
+// step the connection volumes and inlet temperatures, the exchanger and
+// heater inputs and the ambient temperature; after the step it reads outlets,
+// sensor temperatures and losses. Everything the step changes is registered
+// with the year loop, which puts it back when it computes a minute again.
+//
+// Not part of this model yet: the hot-water exchanger WT1, the charging of an
+// inner tank and the tank-in-tank coupling (a step with mitWT1, Tankladung or
+// mitTankInTank set ends with a calculation error), and the refined model
+// Modell_4_2 (refused by initrechne).
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "plugins/basis/stdkomp.h"
+#include "plugins/storagelib/schichtliste.h"
+
+constexpr int32_t MaxAnschluesse = 10;
+constexpr int32_t MaxFuehler = 15;
+// Entries of the outlet correction: connections 1..10, then the exchangers.
+constexpr int32_t AnzahlKorrekturen = 13;
+constexpr int32_t KorrekturWT1 = 11;
+constexpr int32_t KorrekturWT2 = 12;
+constexpr int32_t KorrekturWT3 = 13;
+
+// The pipe connections; index i - 1 holds connection i. Connections are
+// numbered by ascending height.
+struct TAnschlusstabelle {
+  // Water passing in the step [m3] (a mass flow m [kg/s] moves m * 60 / 1000 *
+  // step minutes); > 0 enters the tank, < 0 leaves it, 0 no flow.
+  std::array<double, MaxAnschluesse> Volumen{};
+  // [°C] Entering: the water's temperature. Leaving with correction: before
+  // the step the previous corrected outlet, after it the corrected outlet;
+  // without correction 0 after the step. No flow: after the step the tank
+  // temperature at the height plus the pending correction.
+  std::array<double, MaxAnschluesse> Eintrittstemperatur{};
+  // [°C] Entering: the inlet temperature. Leaving: the mixed temperature of
+  // the water taken. No flow: the tank temperature at the height.
+  std::array<double, MaxAnschluesse> Austrittstemperatur{};
+  std::array<double, MaxAnschluesse> Hoehe{};               // [-]
+  std::array<double, MaxAnschluesse> Verlustkoeffizient{};  // heat loss of the pipe [W/K]
+};
+
+// State of one outlet correction (see Fehlerkorrektur).
+struct TKorrektur {
+  long double Fehlerenergie = 0;  // accumulated error of the reported outlets [Wh]
+  long double Korrektur = 0;      // last correction [K]
+};
+
+// Sensors by ascending height; index k - 1 holds sensor k.
+struct TFuehlertabelle {
+  std::array<double, MaxFuehler> Hoehe{};       // [-]
+  std::array<double, MaxFuehler> Temperatur{};  // result: the layer holding the height after the step [°C]
+};
+
+// An immersed heat exchanger between two heights.
+struct TWaermetauscher {
+  double Eintritt = 0;              // inlet temperature of the fluid [°C]
+  double KorrigierterAustritt = 0;  // before the step the previous corrected outlet, after it the new one [°C]
+  double Austritt = 0;              // outlet temperature of the fluid [°C]
+  double Waerme = 0;                // heat given to the tank [W]
+  double UntereHoehe = 0;           // [-]
+  double ObereHoehe = 0;            // [-]
+  double Durchfluss = 0;            // [kg/s]; > 0 exchanges with the tank, < 0 computes the outlet only, 0 off
+  double kA = 0;                    // heat transfer of the whole exchanger [W/K]
+  double VerlustUnten = 0;          // loss of the connection pipe at the lower end [W/K]
+  double VerlustOben = 0;           // ... at the upper end [W/K]
+};
+
+// The hot-water exchanger of a combination tank, rated by zones.
+struct TWT1 : TWaermetauscher {
+  double Zonengrenze1 = 0, Zonengrenze2 = 0;                    // heights of the zone boundaries [-]
+  double Durchflussexponent = 0;                                // [-]
+  double Temperaturexponent = 0;                                // [-]
+  double Zonenfaktor1 = 0, Zonenfaktor2 = 0, Zonenfaktor3 = 0;  // [-]
+  double Konvektionsfaktor = 0;                                 // [-]
+  double Kapazitaetsverhaeltnis = 0;                            // [-]
+};
+
+// The main charging exchanger: an immersed coil or a stratifying lance.
+struct TWT2 : TWaermetauscher {
+  double Stroemungsfaktor = 0;    // weight of the water pushed past the coil by the connections [-]
+  double Konvektionsfaktor = 0;   // weight of the free convection at the coil [-]
+  double Nenndurchfluss = 0;      // below it the coil works at part load [kg/s]
+  double Verhaeltnisfaktor = 0;   // [-]
+  double Durchflussexponent = 0;  // [-]
+  double Temperaturkoeffizient = 0;
+  double LanzeMaxHoehe = 0;       // highest height the lance's slice rises to [-]
+  double LanzeMinHoehe = 0;       // [-]
+  double Scheibentemperatur = 0;  // temperature of the lance's slice, carried between steps [°C]
+};
+
+struct THeizstab {
+  double Hoehe = 0;     // [-]
+  double Leistung = 0;  // [W]
+};
+
+struct TNachheizung {
+  double Hoehe = 0;           // [-]
+  double MaxLeistung = 0;     // [W]
+  double Solltemperatur = 0;  // the layers above are heated to it plus 1 K [°C]
+  double Leistung = 0;        // result: power delivered in the step [W]
+};
+
+// Relative heights and the volume below each, for tanks whose cross-section
+// changes with height; the last volume is the total.
+struct THoehentabelle {
+  std::array<double, 6> Hoehe{};    // [-]
+  std::array<double, 6> Volumen{};  // [m3]
+};
+
+class TStandardspeicher2 : public TStdKomp {
+ public:
+  // Registers the five tank results and the step state; sets the label
+  // offsets and the exchanger defaults.
+  void init(bool voll, const std::string& name, TFensterHandleRef fenster, TAbstractKomp* owner, int32_t x,
+            int32_t y) override;
+  // Builds the start state: three layers at 20 °C, connections at 20 °C, no
+  // corrections; adds the connection losses to UAWand. Raises QuelException
+  // (the run is refused) for a volume, height, diameter or cross-section of
+  // 0 or less, more than 10 connections or 15 sensors, and Modell_4_2. A tank
+  // of another manufacturer than "Standard" called without `voll` only
+  // renews its label.
+  void initrechne(bool voll, void* daten) override;
+  void nachrechne(int32_t wert) override;
+  // One time step; `schritt` is the derived class's record and not read
+  // here. Errors end the step: the first of a run is reported as a
+  // calculation error and kept in the error list; the state reached stays.
+  void rechne(const TSimZeit& zeit, void* schritt) override;
+
+  // Through the height table: zuHoehe false turns a height into the share
+  // of the volume below it, true a volume share into a height. Values at or
+  // beyond the ends give 0 or 1.
+  virtual double hoeheVolumen(bool zuHoehe, double wert);
+
+  // Loss coefficient of the tank as the fields stand: mantle, connections
+  // and one end face [W/K].
+  double Verlustrate() const;
+  // Standby loss at 45 K over a day [J].
+  double Bereitschaftsverluste() const;
+  // The outlet temperature `neu` [°C] corrected for the error that reporting
+  // a whole step's mixed outlet makes: the error energy of entry k (1..13)
+  // accumulates and a share of it, at most 9 K, is added to the outlet. q is
+  // the step's volume [m3], `vorher` the previous corrected outlet [°C].
+  // Asks for one-minute steps when the outlet jumps by more than 10 K or the
+  // error exceeds 20 K of tank content. A step without volume corrects
+  // nothing.
+  double Fehlerkorrektur(const TSimZeit& zeit, int32_t k, double q, double vorher, double neu);
+
+  // Rounds to a multiple of 50: the last two digits become 0 up to 24, 50
+  // from 25 to 74, 100 from 75 (the two digits rounded half to even first).
+  static void RundeAuf50(double& wert);
+  // A set value that slides with the temperature t: basis + 0.3 (26 - t).
+  static double GleitenderSollwert(double basis, double t) { return basis + 0.3 * (26.0 - t); }
+
+ protected:
+  // Layer operations; heights relative, shares of the tank volume. A pass
+  // over ascending heights starts with ZeigerZuruecksetzen.
+  void ZeigerZuruecksetzen();
+  // Walks to height x; with `teilen` makes a layer boundary there, mixing
+  // slivers of 0.0005 or less into the neighbours. The cursor then names the
+  // layer below the boundary.
+  void Schichtfinden(bool teilen, long double x);
+  // Inserts a layer (v, t) at height x. Heights of later calls keep
+  // referring to the tank without the inserted layer.
+  void Einschichten(long double v, long double x, long double t);
+  // Takes the share v from the layers directly above x and returns its mixed
+  // temperature. Raises QuelException when less than v lies above x.
+  long double Entnehmen(long double x, long double v);
+  // Temperature of the layer holding x; x >= 1 gives the top layer.
+  long double TemperaturInHoehe(long double x);
+  // Takes the slice v above h0 out (the cursor at layer j) and inserts it at
+  // temperature t above the layers colder than t, at most up to hmax.
+  void Umschichten(int32_t j, long double t, long double v, long double hmax, long double h0);
+  // After every step: splits large layers, conducts heat between neighbours
+  // (only with Schichtleitung above 0.001), merges tiny, similar and inverted
+  // layers, applies the mantle and end-face losses, reads the sensors and
+  // the mean temperature.
+  void Mischen();
+
+  int32_t AnzahlSpeicher = 1;         // identical tanks; results are multiplied by it
+  long double TUmgebung = 20;         // ambient temperature, set each step [°C]
+  int32_t AnzahlAnschluesse = 0;      // 0..10
+  int32_t AnzahlFuehler = 0;          // 0..15
+  long double Volumen = 0;            // of one tank [m3]
+  double Hoehe = 0;                   // [m]
+  double Durchmesser = 0;             // [m]
+  double Querschnittsflaeche = 0;     // [m2]
+  double Mitteltemperatur = 20;       // result: volume-weighted mean [°C]
+  double MitteltemperaturStart = 20;  // the mean at the start of the step [°C]
+  double Verlustleistung = 0;         // result: loss of the mantle and end faces, one tank [W]
+  double Anschlussverlust = 0;        // result: loss of the exchanger pipes, one tank [W]
+  double Gesamtverlust = 0;           // result: both, times AnzahlSpeicher [W]
+  double Energieaenderung = 0;        // result: change of the stored heat, times AnzahlSpeicher [W]
+  TAnschlusstabelle Anschlusstabelle;
+  double UAAnschluesse = 0;  // sum of the connections' loss coefficients [W/K]
+  std::array<TKorrektur, AnzahlKorrekturen> Korrekturspeicher{};
+  TFuehlertabelle Fuehlertabelle;
+  std::array<uint8_t, AnzahlKorrekturen> mitKorrektur{};  // correction on for entry k at k - 1
+  const TSimZeit* Zeit = nullptr;                         // the current step's time record
+  long double UAWand = 0;                                 // mantle loss; initrechne adds the connections [W/K]
+  long double UAWandRel = 0;                              // UAWand / (V 1000) / 4180 * 60 [1/min]
+  long double UADeckel = 0;                               // loss of one end face [W/K]
+  long double UADeckelRel = 0;  // UADeckel / (V 1000) / 4180 * 60, set by the derived class [1/min]
+  TSchichtliste Schichtliste;   // index 0 the bottom dummy, the last the top dummy
+  TSimZeit LetzteZeit;          // the previous step's time record
+  TWT1 WT1;
+  TWT2 WT2;
+  TWaermetauscher WT3;
+  THeizstab Heizstab;
+  TNachheizung Nachheizung;
+  uint8_t mitWT1 = 0, mitWT2 = 0, mitWT3 = 0;
+  uint8_t mitTankInTank = 0, Tankladung = 0;
+  uint8_t Lanzenbetrieb = 0;  // WT2 is a stratifying lance
+  uint8_t mitHeizstab = 0, mitNachheizung = 0;
+  THoehentabelle Hoehentabelle;
+  double Schichtleitung = 0;    // mixing between neighbouring layers per step [-]
+  double Nennschichtdicke = 0;  // nominal layer size, set by initrechne [-]
+  double Mischtoleranz = 0;     // layers closer than this merge, set by initrechne [K]
+  uint8_t Modell_4_2 = 0;
+
+ private:
+  void pruefeKonfiguration();
+  // The parts of the step, in order.
+  void pruefeModellumfang();
+  void einstroemen();
+  void ausstroemen();
+  void rechneWT2();
+  void rechneLanze();
+  void rechneWT3();
+  void rechneHeizstab();
+  void rechneNachheizung();
+  void ruhendeAnschluesse();
+  void schreibeErgebnisse();
+  void pruefeSchichten();
+  void pruefeBilanz();
+  void meldeFehlerImSchritt(const std::string& text);
+  void merkeRechenfehler(const std::string& text);
+
+  // Layer helpers.
+  void laufeZu(long double x, bool einschliesslich);
+  void trenneBei(long double x);
+  void mischeIn(int32_t index, long double anteil, long double temperatur);
+  long double scheibenmittel(int32_t ab, long double v) const;
+  void rohrverlust(int32_t index, double koeffizient);
+  void teileSchichten();
+  void leiteWaerme();
+  void verschmelzeSchichten();
+  void verlusteUndFuehler();
+  int32_t obersteSchicht() const { return Schichtliste.Anzahl() - 2; }
+
+  int32_t m_index = 0;           // cursor: the current layer
+  long double m_hoehe = 0;       // cursor: running height at the top of the current layer [-]
+  bool m_fehlerGemerkt = false;  // this run already reported its calculation error
+};

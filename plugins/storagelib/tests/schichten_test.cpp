@@ -1,0 +1,190 @@
+// Layer operations and the mixing step of the layered tank, on layer lists
+// set by hand.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "plugins/storagelib/tests/testspeicher.h"
+
+namespace {
+
+using TSchichten = std::vector<std::pair<double, double>>;
+
+// A 1 m3 tank without losses, prepared by initrechne and then given the
+// layers of each case.
+class SchichtenTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    speicher = std::make_unique<TTestSpeicher>();
+    speicher->init(true, "Testspeicher", nullptr, nullptr, 0, 0);
+    speicher->Liter = 1000;
+    speicher->Daemmdicke = 0;
+    speicher->initrechne(true, nullptr);
+    zeit = Schrittzeit(0, 6);
+    speicher->Zeit = &zeit;
+  }
+  void erwarte(const TSchichten& erwartet, double toleranz = 1e-12) {
+    const TSchichten ist = speicher->Schichten();
+    ASSERT_EQ(ist.size(), erwartet.size());
+    for (size_t i = 0; i < ist.size(); ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_NEAR(ist[i].first, erwartet[i].first, toleranz);
+      EXPECT_NEAR(ist[i].second, erwartet[i].second, toleranz);
+    }
+  }
+
+  std::unique_ptr<TTestSpeicher> speicher;
+  TSimZeit zeit;
+  const std::vector<TSchicht> drei = {{0.25L, 20}, {0.5L, 30}, {0.25L, 40}};
+};
+
+TEST_F(SchichtenTest, InflowsLandAtTheHeightsOfTheTankBeforeTheStep) {
+  speicher->SetzeSchichten(drei);
+  speicher->Einschichten(0.1L, 0.25L, 25);  // exactly at a boundary: no empty layer left
+  speicher->Einschichten(0.1L, 0.5L, 35);   // the first inflow does not count
+  erwarte({{0.25, 20}, {0.1, 25}, {0.25, 30}, {0.1, 35}, {0.25, 30}, {0.25, 40}});
+}
+
+TEST_F(SchichtenTest, AFoundBoundaryMixesSliversIntoTheNeighbours) {
+  speicher->SetzeSchichten(drei);
+  speicher->Schichtfinden(true, 0.2504L);  // 0.0004 above the bottom of layer 2
+  erwarte({{0.2504, (0.25 * 20 + 0.0004 * 30) / 0.2504}, {0.4996, 30}, {0.25, 40}});
+
+  speicher->SetzeSchichten(drei);
+  speicher->Schichtfinden(true, 0.5L);  // well inside: cut in two
+  erwarte({{0.25, 20}, {0.25, 30}, {0.25, 30}, {0.25, 40}});
+
+  speicher->SetzeSchichten(drei);
+  speicher->Schichtfinden(false, 0.5L);  // without the flag only the walk
+  erwarte({{0.25, 20}, {0.5, 30}, {0.25, 40}});
+}
+
+TEST_F(SchichtenTest, WithdrawalsTakeTheLayersAboveTheirHeight) {
+  speicher->SetzeSchichten(drei);
+  speicher->TemperaturInHoehe(0.9L);  // the cursor high up: height 0 starts from the bottom anyway
+  EXPECT_NEAR(static_cast<double>(speicher->Entnehmen(0, 0.3L)), (0.25 * 20 + 0.05 * 30) / 0.3, 1e-15);
+  erwarte({{0.45, 30}, {0.25, 40}});
+
+  speicher->SetzeSchichten(drei);
+  speicher->ZeigerZuruecksetzen();
+  EXPECT_NEAR(static_cast<double>(speicher->Entnehmen(0.5L, 0.3L)), (0.25 * 30 + 0.05 * 40) / 0.3, 1e-15);
+  erwarte({{0.25, 20}, {0.25, 30}, {0.2, 40}});
+
+  // More than lies above the height is refused, not taken from the dummy.
+  speicher->SetzeSchichten(drei);
+  speicher->ZeigerZuruecksetzen();
+  EXPECT_THROW(speicher->Entnehmen(0.8L, 0.3L), QuelException);
+}
+
+TEST_F(SchichtenTest, TemperatureAtHeightsAndTheTop) {
+  speicher->SetzeSchichten(drei);
+  speicher->ZeigerZuruecksetzen();
+  EXPECT_EQ(speicher->TemperaturInHoehe(0), 20);
+  EXPECT_EQ(speicher->TemperaturInHoehe(0.25L), 30);  // a boundary belongs to the layer above
+  EXPECT_EQ(speicher->TemperaturInHoehe(1.0L), 40);
+  speicher->ZeigerZuruecksetzen();
+  EXPECT_EQ(speicher->TemperaturInHoehe(1.5L), 40);
+}
+
+TEST_F(SchichtenTest, AWarmSliceRisesNoHigherThanItsLimit) {
+  speicher->SetzeSchichten(drei);
+  speicher->Umschichten(0, 50, 0.1L, 0.6L, 0);  // warmer than everything below 0.6
+  erwarte({{0.15, 20}, {0.35, 30}, {0.1, 50}, {0.15, 30}, {0.25, 40}});
+
+  speicher->SetzeSchichten(drei);
+  speicher->Umschichten(0, 35, 0.1L, 1.0L, 0);  // stops below the first layer as warm as it
+  erwarte({{0.15, 20}, {0.5, 30}, {0.1, 35}, {0.25, 40}});
+}
+
+// Expected layers are hand-made: a split gives equal layers of the old one's
+// temperature, a merge the share-weighted mean. With Schichtleitung above
+// 0.001 conduction also acts, so those cases check count and shares only.
+TEST_F(SchichtenTest, MixingSplitsMergesAndKeepsTheEnergy) {
+  const long double z = 0.049999999;  // the nominal size as initrechne sets it (a double)
+  struct Fall {
+    const char* name;
+    double leitung;
+    std::vector<TSchicht> schichten;
+    size_t anzahl;
+    TSchichten anfang;  // the first layers expected
+    bool mitTemperatur;
+  };
+  const Fall faelle[] = {
+      {"three nominal sizes split into three",
+       0.2,
+       {{3 * z, 40}, {1 - 3 * z, 60}},
+       3 + 17,
+       {{0.049999999, 0}, {0.049999999, 0}, {0.049999999, 0}},
+       false},
+      {"2.2 nominal sizes stay one layer",
+       0.2,
+       {{2.2L * z, 40}, {1 - 2.2L * z, 60}},
+       1 + 17,
+       {{0.1099999978, 0}},
+       false},
+      {"two small layers 0.5 K apart merge",
+       0,
+       {{0.02L, 40}, {0.02L, 40.5L}, {0.96L, 60}},
+       2,
+       {{0.04, 40.25}, {0.96, 60}},
+       true},
+      {"an inversion merges", 0, {{0.06L, 50}, {0.06L, 49.5L}, {0.88L, 60}}, 2, {{0.12, 49.75}, {0.88, 60}}, true},
+      {"a sliver below 0.001 merges", 0, {{0.0005L, 30}, {0.9995L, 50}}, 1, {{1.0, 49.99}}, true},
+      {"a small layer far colder stays", 0, {{0.03L, 20}, {0.97L, 60}}, 2, {{0.03, 20}, {0.97, 60}}, true},
+      {"without Schichtleitung nothing splits or conducts",
+       0,
+       {{0.5L, 40}, {0.5L, 60}},
+       2,
+       {{0.5, 40}, {0.5, 60}},
+       true},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    speicher->Schichtleitung = f.leitung;
+    speicher->SetzeSchichten(f.schichten);
+    const long double vorher = speicher->Energie();
+    speicher->Mischen();
+    const TSchichten ist = speicher->Schichten();
+    ASSERT_EQ(ist.size(), f.anzahl);
+    for (size_t i = 0; i < f.anfang.size(); ++i) {
+      EXPECT_NEAR(ist[i].first, f.anfang[i].first, 1e-12);
+      if (f.mitTemperatur) {
+        EXPECT_NEAR(ist[i].second, f.anfang[i].second, 1e-12);
+      }
+    }
+    EXPECT_NEAR(static_cast<double>(speicher->Energie()), static_cast<double>(vorher),
+                1e-14 * static_cast<double>(vorher));
+    EXPECT_NEAR(speicher->Mitteltemperatur, static_cast<double>(vorher), 1e-12);
+  }
+}
+
+TEST_F(SchichtenTest, SensorsReadTheLayerHoldingTheirHeight) {
+  speicher->AnzahlFuehler = 4;
+  speicher->Fuehlertabelle.Hoehe = {0.1, 0.25, 0.75, 1.0};
+  speicher->SetzeSchichten({{0.3L, 20}, {0.3L, 30}, {0.4L, 40}});  // shares that need not add to exactly 1
+  speicher->Mischen();
+  EXPECT_EQ(speicher->Fuehlertabelle.Temperatur[0], 20);
+  EXPECT_EQ(speicher->Fuehlertabelle.Temperatur[1], 20);
+  EXPECT_EQ(speicher->Fuehlertabelle.Temperatur[2], 40);
+  EXPECT_EQ(speicher->Fuehlertabelle.Temperatur[3], 40);  // the top layer reaches the top
+}
+
+TEST_F(SchichtenTest, LayersThatDoNotAddUpAreAnError) {
+  speicher->SetzeSchichten({{0.5L, 40}, {0.4L, 60}});
+  EXPECT_THROW(speicher->Mischen(), QuelException);
+}
+
+TEST_F(SchichtenTest, TheLossesTakenAreTheLossesReported) {
+  speicher->Daemmdicke = 0.05;
+  speicher->initrechne(true, nullptr);
+  speicher->Zeit = &zeit;
+  speicher->TUmgebung = 15;
+  speicher->SetzeSchichten({{0.2L, 30}, {0.5L, 45}, {0.3L, 60}});
+  const long double vorher = speicher->Energie();
+  speicher->Mischen();
+  const double verlorenJ = static_cast<double>((vorher - speicher->Energie()) * speicher->Volumen * 1000 * 4180);
+  EXPECT_GT(speicher->Verlustleistung, 0);
+  EXPECT_NEAR(verlorenJ, speicher->Verlustleistung * 6 * 60, 1e-9 * verlorenJ);
+}
+
+}  // namespace

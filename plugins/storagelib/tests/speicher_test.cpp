@@ -1,0 +1,448 @@
+// The layered tank as a component: set-up and its refusals, the service
+// operations, and single steps with connections, exchangers and heaters.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <functional>
+#include <memory>
+
+#include "foundation/meldungen.h"
+#include "foundation/pfade.h"
+#include "plugins/storagelib/tests/testspeicher.h"
+
+namespace {
+
+// Counts the requests for one-minute steps of the components it owns.
+class TFeinschrittZaehler : public TUrKomp {
+ public:
+  void fordereFeinschritt() override { ++Anforderungen; }
+  int Anforderungen = 0;
+};
+
+constexpr double liter300 = 0.3;                                // [m3]
+constexpr double waermekapazitaet300 = liter300 * 1000 * 4180;  // of 300 l of water [J/K]
+
+class SpeicherTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    vorher = SetzeMeldungsAusgabe(&meldungen);
+    speicher = neuerSpeicher();
+  }
+  void TearDown() override {
+    Pfade().Qualitaetsmodus = false;
+    SetzeMeldungsAusgabe(vorher);
+  }
+  // A 300-litre tank without losses, owned by the counter, prepared.
+  std::unique_ptr<TTestSpeicher> neuerSpeicher() {
+    auto s = std::make_unique<TTestSpeicher>();
+    s->init(true, "Testspeicher", nullptr, &owner, 0, 0);
+    s->Daemmdicke = 0;
+    return s;
+  }
+  // Steps of `minuten` minutes from minute `ab`, `vorbereiten` before each.
+  void rechne(TTestSpeicher& s, int32_t schritte, int32_t minuten = 6, int32_t ab = 0,
+              const std::function<void(int32_t)>& vorbereiten = {}) {
+    for (int32_t k = 0; k < schritte; ++k) {
+      const TSimZeit zeit = Schrittzeit(ab + k * minuten, minuten);
+      if (vorbereiten) vorbereiten(k);
+      s.rechne(zeit, nullptr);
+    }
+  }
+  // Energy of the water of one tank above 0 °C [J].
+  static double energieJ(const TTestSpeicher& s) { return static_cast<double>(s.Energie() * s.Volumen * 1000 * 4180); }
+
+  TAufzeichnendeMeldungen meldungen;
+  TMeldungsAusgabe* vorher = nullptr;
+  TFeinschrittZaehler owner;
+  std::unique_ptr<TTestSpeicher> speicher;
+};
+
+TEST_F(SpeicherTest, AFreshTankHoldsThreeLayersAtTwentyDegrees) {
+  speicher->AnzahlAnschluesse = 2;
+  speicher->initrechne(true, nullptr);
+  const TSchichtliste& l = speicher->Schichtliste;
+  ASSERT_EQ(l.Anzahl(), 5);
+  const double anteile[] = {1.0, 0.4, 0.2, 0.4, 1.0};
+  const double temperaturen[] = {-10000, 20, 20, 20, 10000};
+  for (int32_t i = 0; i < 5; ++i) {
+    EXPECT_EQ(static_cast<double>(l[i].Anteil), anteile[i]);
+    EXPECT_EQ(static_cast<double>(l[i].Temperatur), temperaturen[i]);
+  }
+  EXPECT_EQ(speicher->Mitteltemperatur, 20);
+  EXPECT_EQ(speicher->Anschlusstabelle.Eintrittstemperatur[1], 20);
+  EXPECT_EQ(speicher->Anschlusstabelle.Austrittstemperatur[1], 20);
+  EXPECT_EQ(speicher->Anschlusstabelle.Eintrittstemperatur[2], 0);
+  EXPECT_EQ(speicher->getErgrecListe().size(), 5u);
+  EXPECT_EQ(speicher->getErgrecListe()[1]->Kurzname.str(), "E-SP Inhalt");
+  EXPECT_EQ(speicher->getErgrecListe()[1]->Bilanzkategorie, 203);
+}
+
+TEST_F(SpeicherTest, TheLabelCountsTheTanksAndAForeignTankKeepsItsStateWithoutReset) {
+  speicher->getKennungPtr()->Typ = "SP 300";
+  speicher->AnzahlSpeicher = 3;
+  speicher->initrechne(true, nullptr);
+  EXPECT_EQ(speicher->m_beschriftung, "3 x SP 300");
+  speicher->AnzahlSpeicher = 1;
+  speicher->initrechne(true, nullptr);
+  EXPECT_EQ(speicher->m_beschriftung, "SP 300");
+
+  speicher->SetzeSchichten({{0.5L, 30}, {0.5L, 50}});
+  speicher->getKennungPtr()->Hersteller = "Firma";
+  speicher->AnzahlSpeicher = 2;
+  speicher->initrechne(false, nullptr);
+  EXPECT_EQ(speicher->m_beschriftung, "2 x SP 300");
+  EXPECT_EQ(speicher->Schichten().size(), 2u);  // not built anew
+
+  speicher->getKennungPtr()->Hersteller = "Standard";
+  speicher->initrechne(false, nullptr);
+  EXPECT_EQ(speicher->Schichten().size(), 3u);
+}
+
+TEST_F(SpeicherTest, RefusesConfigurationsItCannotHold) {
+  struct Fall {
+    const char* name;
+    std::function<void(TTestSpeicher&)> setze;
+  };
+  const Fall faelle[] = {
+      {"no volume", [](TTestSpeicher& s) { s.Liter = 0; }},
+      {"negative volume", [](TTestSpeicher& s) { s.Liter = -300; }},
+      {"volume no number", [](TTestSpeicher& s) { s.Liter = std::nan(""); }},
+      {"no height", [](TTestSpeicher& s) { s.HoeheM = 0; }},
+      {"eleven connections", [](TTestSpeicher& s) { s.AnzahlAnschluesse = 11; }},
+      {"negative connection count", [](TTestSpeicher& s) { s.AnzahlAnschluesse = -1; }},
+      {"sixteen sensors", [](TTestSpeicher& s) { s.AnzahlFuehler = 16; }},
+      {"the refined model", [](TTestSpeicher& s) { s.Modell_4_2 = 1; }},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    auto s = neuerSpeicher();
+    f.setze(*s);
+    try {
+      s->initrechne(true, nullptr);
+      ADD_FAILURE() << "not refused";
+    } catch (const QuelException& e) {
+      EXPECT_EQ(std::string(e.what()).rfind("Testspeicher : ", 0), 0u) << e.what();
+    }
+    EXPECT_EQ(s->Schichtliste.Anzahl(), 0);  // nothing built
+  }
+  // The diameter and cross-section that a derived class computes are checked as well.
+  struct TOhneQuerschnitt : TTestSpeicher {
+    void initrechne(bool voll, void* daten) override {
+      Volumen = 0.3;
+      Hoehe = 1.5;
+      Durchmesser = 0.5;
+      Querschnittsflaeche = 0;
+      TStandardspeicher2::initrechne(voll, daten);
+    }
+  } ohne;
+  ohne.init(true, "Ohne", nullptr, nullptr, 0, 0);
+  EXPECT_THROW(ohne.initrechne(true, nullptr), QuelException);
+  // Fifteen sensors and ten connections are fine; an insulation of 0 means no losses.
+  speicher->AnzahlFuehler = 15;
+  speicher->AnzahlAnschluesse = 10;
+  EXPECT_NO_THROW(speicher->initrechne(true, nullptr));
+}
+
+TEST_F(SpeicherTest, RoundsToFifties) {
+  const std::pair<double, double> faelle[] = {{1224, 1200}, {1225, 1250}, {1274, 1250}, {1275, 1300},
+                                              {1200, 1200}, {1299, 1300}, {1250, 1250}, {-1260, -1200}};
+  for (auto [wert, erwartet] : faelle) {
+    SCOPED_TRACE(wert);
+    TStandardspeicher2::RundeAuf50(wert);
+    EXPECT_EQ(wert, erwartet);
+  }
+  EXPECT_DOUBLE_EQ(TStandardspeicher2::GleitenderSollwert(50, 16), 53);
+}
+
+TEST_F(SpeicherTest, ConvertsHeightsAndVolumesThroughItsTable) {
+  speicher->Hoehentabelle.Hoehe = {0, 0.2, 0.4, 0.6, 0.8, 1.0};
+  speicher->Hoehentabelle.Volumen = {0, 0.05, 0.15, 0.25, 0.35, 0.4};
+  EXPECT_EQ(speicher->hoeheVolumen(false, 1.5), 1);
+  EXPECT_EQ(speicher->hoeheVolumen(false, -0.1), 0);
+  EXPECT_NEAR(speicher->hoeheVolumen(false, 0.3), 0.1 / 0.4, 1e-15);
+  EXPECT_EQ(speicher->hoeheVolumen(true, -0.1), 0);
+  EXPECT_EQ(speicher->hoeheVolumen(true, 1.0), 1);
+  EXPECT_NEAR(speicher->hoeheVolumen(true, 0.25), 0.3, 1e-15);
+  speicher->UAWand = 1.5;
+  speicher->UADeckel = 0.25;
+  speicher->AnzahlAnschluesse = 2;
+  speicher->Anschlusstabelle.Verlustkoeffizient = {0.1, 0.15};
+  EXPECT_DOUBLE_EQ(speicher->Verlustrate(), 2.0);
+  EXPECT_DOUBLE_EQ(speicher->Bereitschaftsverluste() / 3.6e6, 2.0 * 45 * 24 / 1000);
+}
+
+// 3 kW for an hour into 300 l: 3000 * 3600 / (0.3 * 1000 * 4180) = 8.6124 K.
+TEST_F(SpeicherTest, AHeaterRaisesTheMeanByItsEnergy) {
+  speicher->MitHeizstab = true;
+  speicher->initrechne(true, nullptr);
+  speicher->Heizstab = {0.3, 3000};
+  rechne(*speicher, 10);
+  EXPECT_NEAR(speicher->Mitteltemperatur - 20, 3000.0 * 3600 / waermekapazitaet300, 1e-9);
+  EXPECT_NEAR(speicher->Mitteltemperatur - 20, 8.61, 0.005);
+  EXPECT_NEAR(speicher->Energieaenderung, 3000, 1e-6);
+  EXPECT_TRUE(speicher->getFehlerliste().empty());
+}
+
+TEST_F(SpeicherTest, ConnectionsReportTheirOutletsAndCorrections) {
+  speicher->AnzahlAnschluesse = 3;
+  speicher->AnzahlFuehler = 1;
+  speicher->Korrekturen = {3};
+  speicher->initrechne(true, nullptr);
+  speicher->SetzeSchichten({{0.5L, 20}, {0.5L, 60}});
+  auto& a = speicher->Anschlusstabelle;
+  a.Hoehe = {0.0, 0.4, 1.0};
+  speicher->Fuehlertabelle.Hoehe[0] = 0.4;
+  a.Volumen = {0.01, 0, -0.01};  // cold in at the bottom, hot out at the top
+  a.Eintrittstemperatur[0] = 10;
+  speicher->Korrekturspeicher[1].Korrektur = 1.5;  // pending correction of the idle connection
+  rechne(*speicher, 1, 10);
+
+  EXPECT_EQ(a.Austrittstemperatur[0], 10);
+  EXPECT_DOUBLE_EQ(a.Austrittstemperatur[2], 60);  // the withdrawn mix
+  EXPECT_EQ(a.Austrittstemperatur[1], speicher->Fuehlertabelle.Temperatur[0]);
+  EXPECT_EQ(a.Eintrittstemperatur[1], a.Austrittstemperatur[1] + 1.5);
+  // The outlet jumped from 20 to 60: 10 / 30 of the 40 K error would be
+  // 13.3 K, limited to 9 K; the error energy is kept in full; one request
+  // for finer steps although the error also exceeds 20 K of tank content.
+  const double w = -0.01 * 1000 * 4180 / 3600;  // [Wh/K]
+  EXPECT_DOUBLE_EQ(a.Eintrittstemperatur[2], 69);
+  EXPECT_NEAR(static_cast<double>(speicher->Korrekturspeicher[2].Fehlerenergie), 40 * w, 1e-9);
+  EXPECT_EQ(static_cast<double>(speicher->Korrekturspeicher[2].Korrektur), 9);
+  EXPECT_EQ(owner.Anforderungen, 1);
+
+  // Without correction a leaving connection reports 0 as its inlet.
+  speicher->mitKorrektur = {};
+  rechne(*speicher, 1, 10, 10);
+  EXPECT_EQ(a.Eintrittstemperatur[2], 0);
+  EXPECT_GT(a.Austrittstemperatur[2], 50);
+}
+
+TEST_F(SpeicherTest, ACoilBelowAQuarterOfItsNominalFlowWorksWithATenthOfItsKA) {
+  // Each case against a coil at full load with the kA the part load leaves.
+  struct Fall {
+    const char* name;
+    double durchfluss, nenn, kA, kAVoll;
+  };
+  const Fall faelle[] = {
+      {"below a quarter: 10 %", 0.02, 0.1, 1000, 100},
+      {"half the nominal flow: 40 %", 0.05, 0.1, 1000, 400},
+      {"nominal flow: all", 0.1, 0.1, 1000, 1000},
+  };
+  const auto austritt = [&](double durchfluss, double nenn, double kA) {
+    auto s = neuerSpeicher();
+    s->initrechne(true, nullptr);
+    s->mitWT2 = 1;
+    s->WT2.UntereHoehe = 0.05;
+    s->WT2.ObereHoehe = 0.4;
+    s->WT2.Eintritt = 70;
+    s->WT2.Durchfluss = durchfluss;
+    s->WT2.Nenndurchfluss = nenn;
+    s->WT2.kA = kA;
+    rechne(*s, 1);
+    // The tank gains what the fluid gives.
+    EXPECT_NEAR(s->WT2.Waerme, durchfluss * 4180 * (70 - s->WT2.Austritt), 1e-6);
+    EXPECT_NEAR(s->Energieaenderung, s->WT2.Waerme, 1e-6);
+    return s->WT2.Austritt;
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    EXPECT_DOUBLE_EQ(austritt(f.durchfluss, f.nenn, f.kA), austritt(f.durchfluss, 0, f.kAVoll));
+  }
+  // Without flow both outlets stay as they were.
+  speicher->initrechne(true, nullptr);
+  speicher->mitWT2 = 1;
+  speicher->WT2.Austritt = 33;
+  speicher->WT2.KorrigierterAustritt = 34;
+  speicher->WT2.ObereHoehe = 0.4;
+  rechne(*speicher, 1);
+  EXPECT_EQ(speicher->WT2.Austritt, 33);
+  EXPECT_EQ(speicher->WT2.KorrigierterAustritt, 34);
+  EXPECT_EQ(speicher->WT2.Waerme, 0);
+}
+
+TEST_F(SpeicherTest, ALanceAndAFurtherExchangerPutTheirHeatIntoTheTank) {
+  speicher->initrechne(true, nullptr);
+  speicher->Lanzenbetrieb = 1;
+  speicher->WT2 = {};
+  speicher->WT2.ObereHoehe = 1.0;
+  speicher->WT2.LanzeMaxHoehe = 0.9;
+  speicher->WT2.kA = 300;
+  rechne(*speicher, 1);  // without flow: the bottom layer's temperature, no heat
+  EXPECT_EQ(speicher->WT2.Austritt, 20);
+  EXPECT_EQ(speicher->WT2.Waerme, 0);
+
+  speicher->WT2.Durchfluss = 0.05;
+  speicher->WT2.Eintritt = 65;
+  speicher->mitWT3 = 1;
+  speicher->WT3.UntereHoehe = 0;
+  speicher->WT3.ObereHoehe = 0.3;
+  speicher->WT3.kA = 200;
+  speicher->WT3.Durchfluss = 0.03;
+  speicher->WT3.Eintritt = 45;
+  for (int32_t k = 0; k < 20; ++k) {
+    const double vorher = energieJ(*speicher);
+    rechne(*speicher, 1, 6, 6 + 6 * k);
+    EXPECT_GT(speicher->WT2.Waerme, 0);
+    EXPECT_NEAR(energieJ(*speicher) - vorher, (speicher->WT2.Waerme + speicher->WT3.Waerme) * 360, 1e-3);
+  }
+  // The lance stratifies: the top is warmer than the bottom.
+  const auto schichten = speicher->Schichten();
+  EXPECT_GT(schichten.back().second, schichten.front().second);
+
+  // Without flow WT3 reports the temperature at its lower end and no heat.
+  speicher->Lanzenbetrieb = 0;
+  speicher->SetzeSchichten({{0.5L, 20}, {0.5L, 60}});
+  speicher->WT3.Durchfluss = 0;
+  rechne(*speicher, 1, 6, 200);
+  EXPECT_EQ(speicher->WT3.Austritt, 20);
+  EXPECT_EQ(speicher->WT3.Waerme, 0);
+}
+
+TEST_F(SpeicherTest, TheBackupHeaterStopsAtItsPowerAndItsSetTemperature) {
+  speicher->initrechne(true, nullptr);
+  speicher->mitNachheizung = 1;
+  speicher->Nachheizung = {0.5, 2000, 50, 0};
+  rechne(*speicher, 1);
+  EXPECT_DOUBLE_EQ(speicher->Nachheizung.Leistung, 2000);
+  EXPECT_NEAR(speicher->Energieaenderung, 2000, 1e-6);
+
+  speicher->Nachheizung.MaxLeistung = 1e9;
+  rechne(*speicher, 1, 6, 6);
+  EXPECT_LT(speicher->Nachheizung.Leistung, 1e9);
+  for (auto [anteil, temperatur] : speicher->Schichten()) EXPECT_LE(temperatur, 51 + 1e-9);
+  EXPECT_NEAR(speicher->Schichten().back().second, 51, 1e-9);
+}
+
+TEST_F(SpeicherTest, AStepOfAModelPartNotBuiltIsOneCalculationErrorPerRun) {
+  speicher->initrechne(true, nullptr);
+  speicher->mitWT1 = 1;
+  rechne(*speicher, 3);
+  ASSERT_EQ(speicher->getFehlerliste().size(), 1u);
+  EXPECT_NE(speicher->getFehlerliste()[0].Meldung.find("WT1"), std::string::npos);
+  ASSERT_EQ(meldungen.Meldungen.size(), 1u);  // the calculation-error box, once
+  EXPECT_NE(meldungen.Meldungen[0].Text.find("Rechenfehler"), std::string::npos);
+  EXPECT_EQ(speicher->Schichten().size(), 3u);  // the state stays
+
+  // A tank never prepared gives the same kind of error, not a crash.
+  auto roh = neuerSpeicher();
+  rechne(*roh, 1);
+  EXPECT_EQ(roh->getFehlerliste().size(), 1u);
+}
+
+TEST_F(SpeicherTest, QualityModeAsksOnceAboutTheBalanceAndBatchRunsGoOn) {
+  Pfade().Qualitaetsmodus = true;
+  // An exchanger flow without an exchanger: its heat appears in the balance
+  // but never reaches the tank.
+  const auto fehlbilanz = [&] {
+    speicher->initrechne(true, nullptr);
+    speicher->WT2.Durchfluss = 0.1;
+    speicher->WT2.Eintritt = 60;
+  };
+  fehlbilanz();
+  rechne(*speicher, 3);
+  ASSERT_EQ(meldungen.Meldungen.size(), 1u);
+  EXPECT_EQ(meldungen.Meldungen[0].Art, mtConfirmation);
+  EXPECT_EQ(meldungen.Meldungen[0].Text.rfind("Bilanzfehler:\r\nPSpeicher komplett  ", 0), 0u);
+  ASSERT_EQ(speicher->getFehlerliste().size(), 1u);
+  EXPECT_EQ(speicher->getFehlerliste()[0].Meldung, "Testspeicher : Fehler in interner Energiebilanz eines Speichers");
+
+  // Answered with No, the run gets its calculation error.
+  meldungen.Meldungen.clear();
+  meldungen.Antworten = {mrNo};
+  fehlbilanz();
+  rechne(*speicher, 2);
+  ASSERT_EQ(meldungen.Meldungen.size(), 2u);
+  EXPECT_NE(meldungen.Meldungen[1].Text.find("Rechenfehler"), std::string::npos);
+  EXPECT_EQ(speicher->getFehlerliste().size(), 1u);
+
+  // A connection beyond the used ones that moves water fails the layer checks.
+  meldungen.Meldungen.clear();
+  speicher->initrechne(true, nullptr);
+  speicher->Anschlusstabelle.Volumen[4] = 0.001;
+  rechne(*speicher, 1);
+  ASSERT_EQ(speicher->getFehlerliste().size(), 1u);
+  EXPECT_EQ(speicher->getFehlerliste()[0].Meldung, "Testspeicher : Speicher-Bilanztest: vp<>0 fuEr unbenutzte Rohre!");
+
+  // Without the quality mode nothing is checked.
+  Pfade().Qualitaetsmodus = false;
+  meldungen.Meldungen.clear();
+  fehlbilanz();
+  rechne(*speicher, 2);
+  EXPECT_TRUE(meldungen.Meldungen.empty());
+  EXPECT_TRUE(speicher->getFehlerliste().empty());
+}
+
+// Putting back the registered state before a step makes the step repeat the
+// first pass exactly: layers, outlets, corrections and the lance's slice.
+TEST_F(SpeicherTest, ARepeatedMinuteStartsFromTheSameState) {
+  speicher->AnzahlAnschluesse = 2;
+  speicher->Korrekturen = {1, 2, KorrekturWT3};
+  speicher->Schichtleitung = 0.2;
+  speicher->initrechne(true, nullptr);
+  speicher->Anschlusstabelle.Hoehe = {0.0, 1.0};
+  speicher->Lanzenbetrieb = 1;
+  speicher->WT2.ObereHoehe = 1;
+  speicher->WT2.LanzeMaxHoehe = 0.95;
+  speicher->WT2.kA = 400;
+  speicher->mitWT3 = 1;
+  speicher->WT3.UntereHoehe = 0.5;
+  speicher->WT3.ObereHoehe = 0.8;
+  speicher->WT3.kA = 300;
+  speicher->mitNachheizung = 1;
+  speicher->Nachheizung = {0.8, 1500, 45, 0};
+  // Inputs of minute m: what a derived class writes before each step.
+  const auto eingaben = [&](int32_t m) {
+    const double zapfung = (m / 6) % 5 != 2 ? 0.004 : 0.0;
+    speicher->Anschlusstabelle.Volumen = {zapfung, -zapfung};
+    speicher->Anschlusstabelle.Eintrittstemperatur[0] = 10;
+    speicher->WT2.Durchfluss = (m / 6) % 3 == 0 ? 0.0 : 0.04;
+    speicher->WT2.Eintritt = 60 + (m % 7);
+    speicher->WT3.Durchfluss = 0.02;
+    speicher->WT3.Eintritt = 30 + (m % 11);
+  };
+  for (int32_t m = 0; m < 300; m += 6) {
+    eingaben(m);
+    speicher->rechne(Schrittzeit(m, 6), nullptr);
+  }
+
+  std::vector<std::span<uint8_t>> bereiche;
+  speicher->SammleSchrittzustand(bereiche);
+  std::vector<uint8_t> zustand;
+  for (auto b : bereiche) zustand.insert(zustand.end(), b.begin(), b.end());
+  const auto zurueck = [&] {
+    size_t pos = 0;
+    for (auto b : bereiche) {
+      std::memcpy(b.data(), zustand.data() + pos, b.size());
+      pos += b.size();
+    }
+  };
+  // Every value the step leaves for the next one or for its owner.
+  const auto werte = [&] {
+    std::vector<long double> w;
+    for (int32_t i = 0; i < speicher->Schichtliste.Anzahl(); ++i)
+      w.insert(w.end(), {speicher->Schichtliste[i].Anteil, speicher->Schichtliste[i].Temperatur});
+    for (const TKorrektur& k : speicher->Korrekturspeicher) w.insert(w.end(), {k.Fehlerenergie, k.Korrektur});
+    const auto& a = speicher->Anschlusstabelle;
+    for (size_t i = 0; i < 2; ++i) w.insert(w.end(), {a.Eintrittstemperatur[i], a.Austrittstemperatur[i]});
+    for (const TWaermetauscher* wt : {static_cast<TWaermetauscher*>(&speicher->WT2), &speicher->WT3})
+      w.insert(w.end(), {wt->Austritt, wt->KorrigierterAustritt, wt->Waerme});
+    w.insert(w.end(), {speicher->WT2.Scheibentemperatur, speicher->Nachheizung.Leistung, speicher->Mitteltemperatur,
+                       speicher->Gesamtverlust, speicher->Energieaenderung});
+    return w;
+  };
+  eingaben(300);
+  speicher->rechne(Schrittzeit(300, 6), nullptr);
+  const std::vector<long double> ersterDurchgang = werte();
+  zurueck();
+  eingaben(300);
+  speicher->rechne(Schrittzeit(300, 6), nullptr);
+  EXPECT_EQ(werte(), ersterDurchgang);
+  // Without putting the state back the minute comes out differently.
+  eingaben(300);
+  speicher->rechne(Schrittzeit(300, 6), nullptr);
+  EXPECT_NE(werte(), ersterDurchgang);
+  EXPECT_TRUE(speicher->getFehlerliste().empty());
+}
+
+}  // namespace

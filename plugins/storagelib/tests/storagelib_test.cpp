@@ -1,0 +1,92 @@
+// The built storagelib.so as the module manager uses it: the pairs it
+// offers and the lookup by registered name.
+#include <gtest/gtest.h>
+
+#include "plugins/basis/tests/pluginmodul.h"
+#include "foundation/meldungen.h"
+#include "foundation/pfade.h"
+#include "foundation/pluginschnittstelle.h"
+#include "foundation/systemfunktionen.h"
+
+namespace {
+
+class StoragelibTest : public TPluginModulTest {
+ protected:
+  StoragelibTest() : TPluginModulTest(QUEL_STORAGELIB) {}
+};
+
+TEST_F(StoragelibTest, OffersItsSixteenClassesInRowOrder) {
+  Ladeinfo gruppen, klassen;
+  initdll(&Pfade(), &UnterOrdner(), nullptr, nullptr, nullptr, &gruppen, &klassen);
+
+  const std::pair<const char*, const char*> erwartet[] = {
+      {"WWspbiv", "TWWspbiv"},
+      {"hzgPufferspeicher", "ThzgPuffersp"},
+      {"WWspmon", "TWWspmon"},
+      {"Kombispeicher", "TKombiSpWT"},
+      {"Pufferspeicher", "Tpufferspeicherorvat"},
+      {"Kombispeicher", "TKombiSpTank"},
+      {"WWsporvat", "Twwspeicherorvat"},
+      {"Speicher", "Tspeicher03"},
+      {"WWbereiter", "TWWbereiter"},
+      {"WWbereiter", "TWWbereiterBiv1"},
+      {"WWbereiter", "TWWbereiterBiv2"},
+      {"WWbereiter", "TWWbereiterBiv3"},
+      {"WWbereiterundHzg", "TWWbereiterundHzg"},
+      {"Seravonpufferspeicher", "TPufferspeicher"},
+      {"Kessel", "Tbrenner_mod"},
+      {"externerWT", "TexternerWT"},
+  };
+  ASSERT_EQ(gruppen.Anzahl, 16);
+  ASSERT_EQ(klassen.Anzahl, 16);
+  for (int i = 0; i < 16; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(gruppen.Zeilen[static_cast<size_t>(i)].str(), erwartet[i].first);
+    EXPECT_EQ(klassen.Zeilen[static_cast<size_t>(i)].str(), erwartet[i].second);
+  }
+  // Without a module manager the fault is shown; without the common dialogs
+  // it is only logged.
+  ASSERT_EQ(meldungen.Meldungen.size(), 1u);
+  EXPECT_EQ(meldungen.Meldungen[0].Text, "\"Dllverwaltung\" falsches Handle uEbergeben!");
+  ASSERT_EQ(meldungen.Nachrichten.size(), 1u);
+  EXPECT_NE(meldungen.Nachrichten[0].find("\"DllCommonhandle\" falsches Handle uEbergeben!"), std::string::npos);
+}
+
+// The tanks and heaters come with the models built on the layered tank, so a
+// known name creates nothing yet and says so in the debug log; an unknown
+// one is an error that names the library and the name as searched.
+TEST_F(StoragelibTest, FindsRegisteredNamesWhateverTheirCaseAndIgnoresTheGroup) {
+  struct Fall {
+    const char* gruppe;
+    const char* klasse;
+    bool bekannt;
+    const char* gesucht;  // the name in the message: upper case
+  };
+  const Fall faelle[] = {
+      {"", "tpufferspeicher", true, "TPUFFERSPEICHER"},
+      {"falsch", "TSpeicher03", true, "TSPEICHER03"},
+      {"Kessel", "Tbrenner_mod", true, "TBRENNER_MOD"},
+      {"Speicher", "TStandardspeicher2", false, "TSTANDARDSPEICHER2"},  // a class without a row
+      {"", "", false, ""},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.klasse);
+    meldungen.Meldungen.clear();
+    meldungen.Nachrichten.clear();
+    TAbstractKomp* komponente = reinterpret_cast<TAbstractKomp*>(&meldungen);  // must be overwritten
+    getmorvekobj(f.gruppe, f.klasse, &komponente);
+    EXPECT_EQ(komponente, nullptr);
+    if (f.bekannt) {
+      EXPECT_TRUE(meldungen.Meldungen.empty());
+      ASSERT_EQ(meldungen.Nachrichten.size(), 1u);
+      EXPECT_NE(meldungen.Nachrichten[0].find(std::string("storagelib.so: Klasse noch nicht enthalten: ") + f.gesucht),
+                std::string::npos);
+    } else {
+      ASSERT_EQ(meldungen.Meldungen.size(), 1u);
+      EXPECT_EQ(meldungen.Meldungen[0].Text,
+                std::string("DLL-Verwaltung (storagelib.so)\r\nKlasse nicht gefunden: ") + f.gesucht);
+    }
+  }
+}
+
+}  // namespace
