@@ -15,13 +15,18 @@ const bool registriert = RegistriereDateiVersion(
 endfunction()
 
 # A test program of one folder: its sources, the libraries it tests, and its
-# tests registered one by one with CTest.
+# tests registered one by one with CTest; UMGEBUNG gives variables (NAME=value)
+# that every test runs with, such as the windowless platform of widget tests.
 function(quel_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;UMGEBUNG" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+  set(eigenschaften)
+  if(ARG_UMGEBUNG)
+    set(eigenschaften PROPERTIES ENVIRONMENT "${ARG_UMGEBUNG}")
+  endif()
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 ${eigenschaften})
 endfunction()
 
 # A plug-in: a loadable module named <name>.so in the program's dlls/ folder

@@ -7,7 +7,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 struct TPunkt {
   int32_t X = 0, Y = 0;
@@ -21,13 +23,71 @@ struct TRechteck {
 
 // A colour as red + 256 * green + 65536 * blue.
 using TFarbe = uint32_t;
+constexpr TFarbe RGBFarbe(uint8_t rot, uint8_t gruen, uint8_t blau) { return rot + 256u * gruen + 65536u * blau; }
+constexpr uint8_t RotVon(TFarbe f) { return f & 0xFF; }
+constexpr uint8_t GruenVon(TFarbe f) { return (f >> 8) & 0xFF; }
+constexpr uint8_t BlauVon(TFarbe f) { return (f >> 16) & 0xFF; }
 
+enum class TStiftArt : uint8_t { Durchgezogen, Gepunktet };
+
+// The pen of lines and outlines; width in pixels.
+struct TStift {
+  TFarbe Farbe = 0;
+  int32_t Breite = 1;
+  TStiftArt Art = TStiftArt::Durchgezogen;
+};
+
+// The brush that fills shapes and the background of texts; an empty brush
+// fills nothing.
+struct TPinsel {
+  TFarbe Farbe = 0xFFFFFF;
+  bool Leer = false;
+};
+
+class TBild;
+
+// A surface to draw on in pixels, (0, 0) at the top left, y downwards,
+// without antialiasing. Beyond the first three operations a surface that only
+// records what is written (a report, a test) may keep the defaults, which
+// draw nothing, read black and measure texts as 0 wide.
 class TZeichenflaeche {
 public:
   virtual ~TZeichenflaeche() = default;
+  // hoehe > 0: the size in points; hoehe < 0: the character height in pixels;
+  // an empty name: the standard font.
   virtual void SetzeSchrift(const std::string& name, int32_t hoehe, bool fett) = 0;
+  // The text with its top left corner at (x, y), in the font colour, on the
+  // brush colour unless the brush is empty.
   virtual void Text(int32_t x, int32_t y, const std::string& text) = 0;
+  // Fills the rectangle, its right and bottom edges included.
   virtual void FuelleRechteck(const TRechteck& r, TFarbe farbe) = 0;
+
+  virtual void SetzeSchriftfarbe(TFarbe) {}
+  virtual void SetzeStift(const TStift&) {}
+  virtual TStift Stift() const { return {}; }
+  virtual void SetzePinsel(const TPinsel&) {}
+  virtual TPinsel Pinsel() const { return {}; }
+  // A line in the pen. The end point itself is not drawn, so lines drawn end
+  // to start set every pixel once.
+  virtual void Linie(int32_t, int32_t, int32_t, int32_t) {}
+  // Shapes in the box from (Left, Top) to (Right - 1, Bottom - 1): outlined in
+  // the pen and filled with the brush.
+  virtual void Rechteck(const TRechteck&) {}
+  virtual void Ellipse(const TRechteck&) {}
+  virtual void Polygon(const std::vector<TPunkt>&) {}
+  // The arc of the ellipse in the box, counter-clockwise from its point on the
+  // ray from the centre through `von` to its point on the ray through `bis`.
+  virtual void Bogen(const TRechteck&, TPunkt, TPunkt) {}
+  virtual void SetzePixel(int32_t, int32_t, TFarbe) {}
+  // The colour of a pixel; black outside the surface or where nothing can be
+  // read (a window).
+  virtual TFarbe Pixel(int32_t, int32_t) const { return 0; }
+  // The picture stretched into the box (right and bottom edges excluded);
+  // with `transparent`, pixels of that colour are left out.
+  virtual void KopiereBild(const TRechteck&, TBild&, std::optional<TFarbe> = std::nullopt) {}
+  // The size of a text in the current font [pixels].
+  virtual int32_t TextBreite(const std::string&) const { return 0; }
+  virtual int32_t TextHoehe(const std::string&) const { return 0; }
 };
 
 class TBild {

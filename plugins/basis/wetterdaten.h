@@ -34,8 +34,6 @@ enum TWetterreihe : int32_t {
 };
 using TStundenwerte = std::array<double, AnzahlWetterreihen * StundenImJahr>;
 
-struct TMessdatenEinstellung;
-
 struct TWetterDaten {
   double Breitengrad = 0;            // [rad]
   double Laengengrad = 0;            // [rad], sign convention of the weather file
@@ -52,7 +50,7 @@ struct TWetterDaten {
   double Tagesmittel[365] = {};      // daily mean outside temperature [°C]
   ShortString<255> Standort;
   double MinSonnenhoehe = -1;        // noon sun altitude at the winter solstice [°], or -1
-  const TMessdatenEinstellung* Messdaten = nullptr;
+  const TDatenimportRec* Messdaten = nullptr;  // the system's measured-data settings, or nullptr
   uint8_t MitWind = 0;               // the file has a wind column
   int32_t Zeitbezug = 0;             // 0: an hour's value stands for its middle, else its start
 };

@@ -22,10 +22,18 @@
 #include "foundation/systemfunktionen.h"
 #include "foundation/textdomains.h"
 #include "foundation/uebersetzung.h"
+#include "plugins/presetlib/lastgang.h"
+#include "plugins/presetlib/warmwasserverbraucher.h"
+#include "plugins/presetlib/wetter.h"
 
 namespace {
 
 constexpr const char* Bibliothek = "presetlib.so";
+
+template <typename T>
+TAbstractKomp* erzeuge() {
+  return new T;
+}
 
 // Rows 1 to 32 in their fixed order; the comment names the class created.
 const TKlassenEintrag klassentabelle[32] = {
@@ -45,13 +53,13 @@ const TKlassenEintrag klassentabelle[32] = {
     {"WaErmeuEbergabestation", "TWWEtageWUES_4", nullptr},         // 14 TWW_EtagenWUES
     {"", "", nullptr},                                             // 15
     {"Kaltwasser", "TKaltwasser", nullptr},                        // 16 none
-    {"Warmwasserverbraucher", "TWarmwasserverbraucher", nullptr},  // 17 TWarmwasserverbraucher
+    {"Warmwasserverbraucher", "TWarmwasserverbraucher", erzeuge<TWarmwasserverbraucher>},  // 17 TWarmwasserverbraucher
     {"ProzesswaErme", "TProzesswaerme", nullptr},                  // 18 TProzesswaerme
     {"ProzesswaErme100", "TProzesswaerme100", nullptr},            // 19 TProzesswaerme100
     {"", "", nullptr},                                             // 20
     {"", "", nullptr},                                             // 21
-    {"Lastgang", "TLastgang", nullptr},                            // 22 TLastgang
-    {"Wetter", "TWetter", nullptr},                                // 23 TWetter
+    {"Lastgang", "TLastgang", erzeuge<TLastgang>},                 // 22 TLastgang
+    {"Wetter", "TWetter", erzeuge<TWetter>},                       // 23 TWetter
     {"", "", nullptr},                                             // 24
     {"", "", nullptr},                                             // 25
     {"", "", nullptr},                                             // 26

@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "foundation/berichtbild.h"
 #include "foundation/doppelpunkt.h"
-#include "foundation/pfade.h"
 #include "foundation/uebersetzung.h"
 #include "foundation/wertmiteinheit.h"
 
@@ -18,7 +18,7 @@ pugi::xml_node TKollSchreiben::NeueGruppe() {
   m_schreiber.XMLZeile(felder, "Titel", Titel, TypText);
   std::string bild = "-";
   if (Bildquelle != nullptr) {
-    const std::string datei = Pfade().Benutzerpfad + Bildname + ".bmp";
+    const std::string datei = BerichtBilddatei(Bildquelle, Bildname, ".bmp");
     if (Bildquelle->Speichern(datei)) bild = datei;
   }
   m_schreiber.XMLZeileErgaenzen("Bild", bild, TypBild);

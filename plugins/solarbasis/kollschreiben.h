@@ -26,10 +26,11 @@ public:
   explicit TKollSchreiben(TBerichtSchreiber& schreiber) : m_schreiber(schreiber) {}
 
   // Adds a section to the report node and starts its title row: "Titel",
-  // then "Bild" (LL_IMAGE) and "leer1" = ".". The picture is saved to the
-  // user's program folder under Bildname + ".bmp"; without a picture source,
-  // or when it cannot be saved, the value is "-". Returns the section's row
-  // container.
+  // then "Bild" (LL_IMAGE) and "leer1" = ".". The picture is saved in the
+  // temporary folder under a name of Bildname and the picture's own
+  // (BerichtBilddatei), so that two circuits never share a file; without a
+  // picture source, or when it cannot be saved, the value is "-". Returns
+  // the section's row container.
   pugi::xml_node NeueGruppe();
   // The row container of the report node's last section.
   pugi::xml_node FelderKnoten() const;
@@ -49,7 +50,7 @@ public:
 
   pugi::xml_node Berichtsknoten;      // where new sections go, or a row container
   std::string Titel;
-  std::string Bildname;               // picture file name without folder and ".bmp"
+  std::string Bildname;               // kind of picture, the start of its file name
   const TBild* Bildquelle = nullptr;  // the component's picture; none: no picture
   double Einschaltdifferenz = 0;      // [K]
   double Ausschaltdifferenz = 0;      // [K]

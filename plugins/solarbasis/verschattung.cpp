@@ -5,6 +5,7 @@
 #include <numbers>
 #include <stdexcept>
 
+#include "foundation/berichtbild.h"
 #include "foundation/berichtxml.h"
 #include "foundation/doppelpunkt.h"
 #include "foundation/formatierung.h"
@@ -235,11 +236,12 @@ void TVerschattung::SchreibeBericht(pugi::xml_node& bericht) {
   TBerichtSchreiber schreiber;
   schreiber.XMLZeile(felder, "Titel", _("Verschattung") + ": " + Uebersetze(Kennung.Name.str()), "LL_TEXT");
 
-  // The picture goes to the user's folder (the program folder is not
-  // written to at run time); without one, or when it cannot be saved, "-".
+  // The picture goes to the temporary folder under a name of its own, so
+  // that two shadings never share a file; without one, or when it cannot be
+  // saved, "-".
   std::string bild = "-";
   if (const TBild* b = getBild()) {
-    const std::string datei = Pfade().Benutzerpfad + Kennung.Klassenname.str() + ".bmp";
+    const std::string datei = BerichtBilddatei(this, Kennung.Klassenname.str(), ".bmp");
     if (b->Speichern(datei)) bild = datei;
   }
   schreiber.XMLZeile(felder, "Bild", bild, "LL_IMAGE");

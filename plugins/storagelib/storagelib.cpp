@@ -9,6 +9,11 @@
 // nothing and says so in the debug log.
 #include "foundation/pluginschnittstelle.h"
 #include "plugins/basis/pluginfunktionen.h"
+#include "plugins/storagelib/brenner_mod.h"
+#include "plugins/storagelib/externerwt.h"
+#include "plugins/storagelib/hzgpuffersp.h"
+#include "plugins/storagelib/wwspbiv.h"
+#include "plugins/storagelib/wwspmon.h"
 
 namespace {
 
@@ -16,10 +21,10 @@ constexpr const char* Bibliothek = "storagelib.so";
 
 // Rows 1 to 31 in their fixed order; a component's identity records its row.
 const TKlassenEintrag klassentabelle[31] = {
-    {"WWspbiv", "TWWspbiv", nullptr},                       // 1  TWWspbiv
-    {"hzgPufferspeicher", "ThzgPuffersp", nullptr},         // 2  THzgPufferSp
+    {"WWspbiv", "TWWspbiv", []() -> TAbstractKomp* { return new TWWspbiv; }},  // 1  TWWspbiv
+    {"hzgPufferspeicher", "ThzgPuffersp", []() -> TAbstractKomp* { return new THzgPufferSp; }},  // 2  THzgPufferSp
     {"", "", nullptr},                                      // 3
-    {"WWspmon", "TWWspmon", nullptr},                       // 4  TWWspmon
+    {"WWspmon", "TWWspmon", []() -> TAbstractKomp* { return new TWWspmon; }},  // 4  TWWspmon
     {"Kombispeicher", "TKombiSpWT", nullptr},               // 5  TKombiSpWT
     {"Pufferspeicher", "Tpufferspeicherorvat", nullptr},    // 6  Tpufferspeicherorvat
     {"Kombispeicher", "TKombiSpTank", nullptr},             // 7  TKombiSpTank
@@ -42,10 +47,10 @@ const TKlassenEintrag klassentabelle[31] = {
     {"WWbereiterundHzg", "TWWbereiterundHzg", nullptr},     // 24 TwwbereiterundHzg
     {"", "", nullptr},                                      // 25
     {"Seravonpufferspeicher", "TPufferspeicher", nullptr},  // 26 TPufferSpeicher
-    {"Kessel", "Tbrenner_mod", nullptr},                    // 27 Tbrenner_mod
+    {"Kessel", "Tbrenner_mod", []() -> TAbstractKomp* { return new Tbrenner_mod; }},  // 27 Tbrenner_mod
     {"", "", nullptr},                                      // 28
     {"", "", nullptr},                                      // 29
-    {"externerWT", "TexternerWT", nullptr},                 // 30 TexternerWT
+    {"externerWT", "TexternerWT", []() -> TAbstractKomp* { return new TexternerWT; }},  // 30 TexternerWT
     {"", "", nullptr},                                      // 31
 };
 

@@ -52,24 +52,27 @@ TEST_F(PresetlibTest, OffersFifteenPairsOfWhichFourAreEmpty) {
   EXPECT_EQ(KomponentenFabrik(), nullptr);
 }
 
-// No class of the table is part of this build yet: a registered name creates
-// nothing and says so in the debug log; the cold-water row, the empty rows
-// and unknown names are answered with the class-not-found box.
+// The weather, the load profile and the hot-water consumer are made by
+// their registered names; the rows whose class comes later create nothing
+// and say so in the debug log; the cold-water row, the empty rows and
+// unknown names are answered with the class-not-found box.
 TEST_F(PresetlibTest, FindsRegisteredNamesWhateverTheirCaseAndIgnoresTheGroup) {
+  enum TAntwort { erzeugt, spaeter, unbekannt };
   struct Fall {
     const char* gruppe;
     const char* klasse;
-    bool registriert;     // a row whose class comes later
-    const char* gesucht;  // the name in the message: upper case
+    TAntwort antwort;
+    const char* gesucht;  // the name in the messages, or the class made
   };
   const Fall faelle[] = {
-      {"Wetter", "twetter", true, "TWETTER"},
-      {"Solaranlagen", "TLastgang", true, "TLASTGANG"},  // any group
-      {"trinkwasseretage", "TWW_ETAGE", true, "TWW_ETAGE"},
-      {"", "TWWEtageWUES_4", true, "TWWETAGEWUES_4"},
-      {"Kaltwasser", "TKaltwasser", false, "TKALTWASSER"},                    // found, but no class
-      {"", "", false, ""},                                                    // the first empty row
-      {"WaErmeuEbergabestation", "TWW_EtagenWUES", false, "TWW_ETAGENWUES"},  // a class name, not a registered one
+      {"Wetter", "twetter", erzeugt, "TWetter"},
+      {"Solaranlagen", "TLastgang", erzeugt, "TLastgang"},  // any group
+      {"", "TWARMWASSERVERBRAUCHER", erzeugt, "TWarmwasserverbraucher"},
+      {"trinkwasseretage", "TWW_ETAGE", spaeter, "TWW_ETAGE"},
+      {"", "TWWEtageWUES_4", spaeter, "TWWETAGEWUES_4"},
+      {"Kaltwasser", "TKaltwasser", unbekannt, "TKALTWASSER"},                    // found, but no class
+      {"", "", unbekannt, ""},                                                    // the first empty row
+      {"WaErmeuEbergabestation", "TWW_EtagenWUES", unbekannt, "TWW_ETAGENWUES"},  // a class name, not a registered one
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.klasse);
@@ -77,8 +80,17 @@ TEST_F(PresetlibTest, FindsRegisteredNamesWhateverTheirCaseAndIgnoresTheGroup) {
     meldungen.Nachrichten.clear();
     TAbstractKomp* komponente = reinterpret_cast<TAbstractKomp*>(&meldungen);  // must be overwritten
     getmorvekobj(f.gruppe, f.klasse, &komponente);
+    if (f.antwort == erzeugt) {
+      ASSERT_NE(komponente, nullptr);
+      ++Pfade().Urkompindex;
+      komponente->init(true, "", nullptr, nullptr, 0, 0);
+      EXPECT_EQ(komponente->getKennungPtr()->Klassenname.str(), f.gesucht);
+      GibKomponenteFrei(komponente);
+      EXPECT_TRUE(meldungen.Meldungen.empty());
+      continue;
+    }
     EXPECT_EQ(komponente, nullptr);
-    if (f.registriert) {
+    if (f.antwort == spaeter) {
       EXPECT_TRUE(meldungen.Meldungen.empty());
       ASSERT_EQ(meldungen.Nachrichten.size(), 1u);
       EXPECT_NE(meldungen.Nachrichten[0].find(std::string("presetlib.so: Klasse noch nicht enthalten: ") + f.gesucht),

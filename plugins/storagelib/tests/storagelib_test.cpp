@@ -65,7 +65,7 @@ TEST_F(StoragelibTest, FindsRegisteredNamesWhateverTheirCaseAndIgnoresTheGroup) 
   const Fall faelle[] = {
       {"", "tpufferspeicher", true, "TPUFFERSPEICHER"},
       {"falsch", "TSpeicher03", true, "TSPEICHER03"},
-      {"Kessel", "Tbrenner_mod", true, "TBRENNER_MOD"},
+      {"WWbereiter", "TWWbereiterBiv1", true, "TWWBEREITERBIV1"},
       {"Speicher", "TStandardspeicher2", false, "TSTANDARDSPEICHER2"},  // a class without a row
       {"", "", false, ""},
   };
@@ -86,6 +86,29 @@ TEST_F(StoragelibTest, FindsRegisteredNamesWhateverTheirCaseAndIgnoresTheGroup) 
       EXPECT_EQ(meldungen.Meldungen[0].Text,
                 std::string("DLL-Verwaltung (storagelib.so)\r\nKlasse nicht gefunden: ") + f.gesucht);
     }
+  }
+}
+
+// The boiler and the external heat exchanger come from their rows, written
+// into their identity.
+TEST_F(StoragelibTest, CreatesBoilerAndExternalHeatExchangerFromTheirRows) {
+  struct Fall {
+    const char* gruppe;
+    const char* klasse;
+    int32_t zeile;
+  };
+  for (const Fall& f : {Fall{"Kessel", "Tbrenner_mod", 27}, Fall{"externerWT", "TexternerWT", 30}}) {
+    SCOPED_TRACE(f.klasse);
+    TAbstractKomp* komponente = nullptr;
+    getmorvekobj(f.gruppe, f.klasse, &komponente);
+    ASSERT_NE(komponente, nullptr);
+    ++Pfade().Urkompindex;
+    komponente->init(true, "", nullptr, nullptr, 0, 0);
+    const TKomponentenKennung& kennung = *komponente->getKennungPtr();
+    EXPECT_EQ(kennung.Klassengruppe.str(), f.gruppe);
+    EXPECT_EQ(kennung.Klassenname.str(), f.klasse);
+    EXPECT_EQ(kennung.Klassenindex, f.zeile);
+    GibKomponenteFrei(komponente);
   }
 }
 

@@ -1,0 +1,216 @@
+#include "foundation/ui/qtzeichenflaeche.h"
+
+#include <QFontMetrics>
+#include <QPen>
+#include <QPolygon>
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <numbers>
+
+#include "foundation/farben.h"
+#include "foundation/ui/qttext.h"
+#include "foundation/ui/schrift.h"
+
+namespace {
+
+// The box of a shape: right and bottom edges excluded, as QRect counts a
+// one-pixel outline one pixel wider than its width.
+QRect formBox(const TRechteck& r) { return QRect(r.Left, r.Top, r.Right - r.Left - 1, r.Bottom - r.Top - 1); }
+
+// The direction of a point seen from the centre, counter-clockwise from
+// three o'clock [degrees].
+double richtung(QPointF mitte, TPunkt p) {
+  return std::atan2(mitte.y() - p.Y, p.X - mitte.x()) * 180.0 / std::numbers::pi;
+}
+
+}  // namespace
+
+QColor QtFarbe(TFarbe farbe) { return QColor(RotVon(farbe), GruenVon(farbe), BlauVon(farbe)); }
+
+TFarbe FarbeAusQt(const QColor& farbe) {
+  return RGBFarbe(static_cast<uint8_t>(farbe.red()), static_cast<uint8_t>(farbe.green()),
+                  static_cast<uint8_t>(farbe.blue()));
+}
+
+TQtZeichenflaeche::TQtZeichenflaeche(QPainter& maler)
+    : m_fremderMaler(&maler), m_schrift(StandardQtSchrift(StandardSchriftgroesse)) {}
+
+TQtZeichenflaeche::TQtZeichenflaeche(QImage& bild)
+    : m_bild(&bild), m_schrift(StandardQtSchrift(StandardSchriftgroesse)) {}
+
+TQtZeichenflaeche::~TQtZeichenflaeche() { Abschliessen(); }
+
+void TQtZeichenflaeche::Abschliessen() const {
+  if (m_eigenerMaler) m_eigenerMaler->end();
+  m_eigenerMaler.reset();
+}
+
+QPainter* TQtZeichenflaeche::maler(bool mitStift, bool mitPinsel) {
+  QPainter* p = m_fremderMaler;
+  if (p == nullptr) {
+    if (!m_eigenerMaler) {
+      if (m_bild == nullptr || m_bild->isNull()) return nullptr;
+      m_eigenerMaler = std::make_unique<QPainter>(m_bild);
+    }
+    p = m_eigenerMaler.get();
+  }
+  p->setRenderHint(QPainter::Antialiasing, false);
+  if (mitStift && m_stift.Breite > 0) {
+    QPen stift(QtFarbe(m_stift.Farbe));
+    stift.setWidth(m_stift.Breite);
+    stift.setStyle(m_stift.Art == TStiftArt::Gepunktet ? Qt::DotLine : Qt::SolidLine);
+    stift.setCapStyle(Qt::FlatCap);
+    stift.setJoinStyle(Qt::MiterJoin);
+    p->setPen(stift);
+  } else {
+    p->setPen(Qt::NoPen);
+  }
+  p->setBrush(mitPinsel && !m_pinsel.Leer ? QBrush(QtFarbe(m_pinsel.Farbe)) : QBrush(Qt::NoBrush));
+  return p;
+}
+
+void TQtZeichenflaeche::SetzeSchrift(const std::string& name, int32_t hoehe, bool fett) {
+  m_schrift = StandardQtSchrift(StandardSchriftgroesse);
+  if (!name.empty()) m_schrift.setFamily(QtText(name));
+  if (hoehe > 0) m_schrift.setPointSize(hoehe);
+  if (hoehe < 0) m_schrift.setPixelSize(-hoehe);
+  m_schrift.setBold(fett);
+}
+
+void TQtZeichenflaeche::Text(int32_t x, int32_t y, const std::string& text) {
+  QPainter* p = maler(false, false);
+  if (p == nullptr) return;
+  p->setFont(m_schrift);
+  const QFontMetrics masse(m_schrift, p->device());
+  const QString qText = QtText(text);
+  if (!m_pinsel.Leer) p->fillRect(QRect(x, y, masse.horizontalAdvance(qText), masse.height()), QtFarbe(m_pinsel.Farbe));
+  p->setPen(QtFarbe(m_schriftfarbe));
+  p->drawText(QPoint(x, y + masse.ascent()), qText);
+}
+
+void TQtZeichenflaeche::FuelleRechteck(const TRechteck& r, TFarbe farbe) {
+  if (QPainter* p = maler(false, false))
+    p->fillRect(QRect(QPoint(r.Left, r.Top), QPoint(r.Right, r.Bottom)), QtFarbe(farbe));
+}
+
+void TQtZeichenflaeche::Linie(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+  if (x1 == x2 && y1 == y2) return;  // a line of no length sets no pixel
+  QPainter* p = maler(true, false);
+  if (p == nullptr) return;
+  if (m_stift.Breite > 1) {
+    p->drawLine(x1, y1, x2, y2);
+    return;
+  }
+  // Thin lines pixel by pixel (Bresenham) from the start towards the end,
+  // which stays out whichever way the line runs; a dotted pen sets every
+  // other pixel.
+  p->setPen(QPen(QtFarbe(m_stift.Farbe), 1));
+  QPolygon punkte;
+  const int32_t dx = std::abs(x2 - x1), dy = std::abs(y2 - y1);
+  const int32_t sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
+  int32_t fehler = dx - dy;
+  for (int32_t x = x1, y = y1, n = 0; x != x2 || y != y2; ++n) {
+    if (m_stift.Art == TStiftArt::Durchgezogen || n % 2 == 0) punkte << QPoint(x, y);
+    const int32_t doppelt = 2 * fehler;
+    if (doppelt > -dy) {
+      fehler -= dy;
+      x += sx;
+    }
+    if (doppelt < dx) {
+      fehler += dx;
+      y += sy;
+    }
+  }
+  p->drawPoints(punkte);
+}
+
+void TQtZeichenflaeche::Rechteck(const TRechteck& r) {
+  if (r.Right - r.Left < 1 || r.Bottom - r.Top < 1) return;
+  if (QPainter* p = maler(true, true)) p->drawRect(formBox(r));
+}
+
+void TQtZeichenflaeche::Ellipse(const TRechteck& r) {
+  if (r.Right - r.Left < 1 || r.Bottom - r.Top < 1) return;
+  if (QPainter* p = maler(true, true)) p->drawEllipse(formBox(r));
+}
+
+void TQtZeichenflaeche::Polygon(const std::vector<TPunkt>& punkte) {
+  if (punkte.size() < 2) return;
+  QPolygon polygon;
+  for (const TPunkt& punkt : punkte) polygon << QPoint(punkt.X, punkt.Y);
+  if (QPainter* p = maler(true, true)) p->drawPolygon(polygon);
+}
+
+void TQtZeichenflaeche::Bogen(const TRechteck& r, TPunkt von, TPunkt bis) {
+  if (r.Right - r.Left < 1 || r.Bottom - r.Top < 1) return;
+  const QRect box = formBox(r);
+  const QPointF mitte = QRectF(box).center();
+  const double anfang = richtung(mitte, von);
+  double bogen = richtung(mitte, bis) - anfang;
+  while (bogen <= 0.0) bogen += 360.0;  // counter-clockwise; equal rays give the whole ellipse
+  if (QPainter* p = maler(true, false))
+    p->drawArc(box, static_cast<int>(std::lround(anfang * 16.0)), static_cast<int>(std::lround(bogen * 16.0)));
+}
+
+void TQtZeichenflaeche::SetzePixel(int32_t x, int32_t y, TFarbe farbe) {
+  if (QPainter* p = maler(false, false)) {
+    p->setPen(QtFarbe(farbe));
+    p->drawPoint(x, y);
+  }
+}
+
+TFarbe TQtZeichenflaeche::Pixel(int32_t x, int32_t y) const {
+  if (m_bild == nullptr || !m_bild->valid(x, y)) return 0;
+  Abschliessen();
+  return FarbeAusQt(m_bild->pixelColor(x, y));
+}
+
+void TQtZeichenflaeche::KopiereBild(const TRechteck& ziel, TBild& quelle, std::optional<TFarbe> transparent) {
+  const auto* qtQuelle = dynamic_cast<const TQtBild*>(&quelle);
+  if (qtQuelle == nullptr || qtQuelle->Bild().isNull()) return;
+  QImage bild = qtQuelle->Bild();
+  if (transparent) {
+    bild = bild.convertToFormat(QImage::Format_ARGB32);
+    const QRgb weg = QtFarbe(*transparent).rgb();
+    for (int y = 0; y < bild.height(); ++y) {
+      auto* zeile = reinterpret_cast<QRgb*>(bild.scanLine(y));
+      for (int x = 0; x < bild.width(); ++x)
+        if ((zeile[x] | 0xFF000000u) == weg) zeile[x] = 0;
+    }
+  }
+  if (QPainter* p = maler(false, false))
+    p->drawImage(QRect(ziel.Left, ziel.Top, ziel.Right - ziel.Left, ziel.Bottom - ziel.Top), bild);
+}
+
+QPaintDevice* TQtZeichenflaeche::geraet() const { return m_fremderMaler ? m_fremderMaler->device() : m_bild; }
+
+int32_t TQtZeichenflaeche::TextBreite(const std::string& text) const {
+  return QFontMetrics(m_schrift, geraet()).horizontalAdvance(QtText(text));
+}
+
+int32_t TQtZeichenflaeche::TextHoehe(const std::string&) const { return QFontMetrics(m_schrift, geraet()).height(); }
+
+TQtBild::TQtBild(int32_t breite, int32_t hoehe)
+    : m_bild(std::max(breite, 0), std::max(hoehe, 0), QImage::Format_RGB32) {
+  if (!m_bild.isNull()) m_bild.fill(Qt::white);
+}
+
+bool TQtBild::Laden(const std::string& datei) {
+  QImage geladen;
+  if (!geladen.load(QtText(datei))) return false;
+  m_flaeche.Abschliessen();
+  m_bild = geladen.convertToFormat(QImage::Format_RGB32);
+  return true;
+}
+
+bool TQtBild::Speichern(const std::string& datei) const { return Bild().save(QtText(datei)); }
+
+const QImage& TQtBild::Bild() const {
+  m_flaeche.Abschliessen();
+  return m_bild;
+}
+
+std::unique_ptr<TBild> TQtZeichenBackend::NeuesBild(int32_t breite, int32_t hoehe) {
+  return std::make_unique<TQtBild>(breite, hoehe);
+}

@@ -1,0 +1,81 @@
+#include "plugins/basis/tagestexte.h"
+
+#include <algorithm>
+
+#include "foundation/lokalisierung.h"
+#include "foundation/uebersetzung.h"
+
+namespace {
+
+constexpr size_t MaxZeilen = 7;
+
+// Pairs of entries become "first   -   second" lines; an entry without a
+// partner at the end is dropped. After seven lines an eighth pair shows as
+// "[...]" and ends the list.
+std::vector<std::string> paarzeilen(const std::vector<std::string>& eintraege) {
+  std::vector<std::string> zeilen;
+  for (size_t i = 0; i + 1 < eintraege.size(); i += 2) {
+    if (zeilen.size() == MaxZeilen) {
+      zeilen.emplace_back("[...]");
+      break;
+    }
+    zeilen.push_back(eintraege[i] + "   -   " + eintraege[i + 1]);
+  }
+  return zeilen;
+}
+
+// The date text of the day that begins at the minute of the year.
+std::string datumAnMinute(int32_t minute) {
+  TSimZeit zeit;
+  SetzeMinute(minute, zeit);
+  return Datumstext(zeit);
+}
+
+}  // namespace
+
+std::string Datumstext(const TSimZeit& zeit) {
+  const std::string tag = std::to_string(zeit.Tag), monat = std::to_string(zeit.Monat);
+  return IstNordamerika() ? monat + "/" + tag : tag + "." + monat;
+}
+
+std::string Stundentext(int32_t stunde) {
+  return (stunde < 10 ? "  " : "") + std::to_string(stunde) + " : 00";
+}
+
+std::vector<std::string> Betriebstagetext(std::span<const uint8_t, 365> tage) {
+  if (std::all_of(tage.begin(), tage.end(), [](uint8_t t) { return t != 0; }))
+    return {_("-keine EinschraEnkung-")};
+  // Start and end dates of each period without operation, day d from 1. A
+  // start found past the year (d = 366) folds to 1 January and stays without
+  // partner.
+  std::vector<std::string> daten;
+  int32_t d = 1;
+  const auto inBetrieb = [&](int32_t tag) { return tage[static_cast<size_t>(tag - 1)] != 0; };
+  while (d <= 365) {
+    while (d <= 365 && inBetrieb(d)) ++d;
+    daten.push_back(datumAnMinute((d - 1) * 1440));
+    if (d > 365) break;
+    while (d <= 365 && !inBetrieb(d)) ++d;
+    daten.push_back(datumAnMinute((d - 2) * 1440));  // the period's last day
+  }
+  return paarzeilen(daten);
+}
+
+std::vector<std::string> Stundenbereichetext(int32_t modus, std::span<const uint8_t, 24> stunden) {
+  if (std::all_of(stunden.begin(), stunden.end(), [](uint8_t s) { return s != 0; }))
+    return {modus == 1 ? "-" + _("keine") + "-" : "24" + _("Stunden")};
+  // Mode 1 lists the hours that are off, mode 0 those that are on.
+  const auto gesucht = [&](int32_t h) { return (stunden[static_cast<size_t>(h)] != 0) == (modus == 0); };
+  std::vector<std::string> eintraege;
+  int32_t h = 0;
+  while (h < 24) {
+    while (h < 24 && !gesucht(h)) ++h;
+    eintraege.push_back(Stundentext(h));
+    if (h > 23) break;
+    while (h < 24 && gesucht(h)) ++h;
+    eintraege.push_back(Stundentext(h));
+  }
+  return paarzeilen(eintraege);
+}
+
+std::vector<std::string> Tagesuhrtext(std::span<const uint8_t, 24> stunden) { return Stundenbereichetext(1, stunden); }

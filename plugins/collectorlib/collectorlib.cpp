@@ -1,0 +1,125 @@
+// collectorlib.cpp: the entry points of the plug-in that holds the
+// collectors, the collector loop and its shading, and the collector fields
+// and solar circuits built on them.
+//
+// The class table has 32 fixed rows, of which the first 12 are filled; a
+// component takes its class group, class name and row number from its row.
+// The host asks for a class by its registered name, letter case ignored,
+// which is not always the name of the class created (the comment of each
+// row names that class). The collector fields and solar circuits come with
+// their own components; until then, asking for them creates nothing and
+// says so in the debug log.
+#include <string>
+
+#include "foundation/formatierung.h"
+#include "foundation/meldungen.h"
+#include "foundation/pluginschnittstelle.h"
+#include "foundation/stringfunktionen.h"
+#include "foundation/systemfunktionen.h"
+#include "foundation/uebersetzung.h"
+#include "plugins/basis/pluginfunktionen.h"
+#include "plugins/collectorlib/absorbermatte.h"
+#include "plugins/collectorlib/flachkollektor.h"
+#include "plugins/collectorlib/kollektorklassen.h"
+#include "plugins/collectorlib/kollkreis.h"
+#include "plugins/collectorlib/roehrenkollektor.h"
+#include "plugins/solarbasis/verschattung.h"
+
+namespace {
+
+constexpr const char* Bibliothek = "collectorlib.so";
+
+template <typename T>
+TAbstractKomp* erzeuge() {
+  return new T;
+}
+
+constexpr TKlassenEintrag zeile(const TKlassenzeile& z, TAbstractKomp* (*fabrik)()) {
+  return {z.Klassengruppe, z.Klassenname, fabrik};
+}
+
+// Rows 1 to 32 in their fixed order.
+const TKlassenEintrag klassentabelle[32] = {
+    zeile(ZeileFlachKollektor, erzeuge<TFlachKollektor>),       // 1  TFlachKollektor
+    zeile(ZeileKollkreis, erzeuge<TKollkreis>),                 // 2  TKollkreis
+    zeile(ZeileRoehrenKollektor, erzeuge<TRoehrenKollektor>),   // 3  TRoehrenKollektor
+    {"kollektorfelderSB1", "TKollektorfelderSB1", nullptr},     // 4  TKollektorfelderSB1
+    {"kollektorfelder2WT", "TKollektorfelder2WT", nullptr},     // 5  TKollektorfelder2WT
+    {"kollektorfelder1", "TKollektorfelder1", nullptr},         // 6  TKollektorfelder1
+    zeile(ZeileVerschattung, erzeuge<TVerschattung>),           // 7  TVerschattung
+    zeile(ZeileAbsorberMatte, erzeuge<TAbsorberMatte>),         // 8  TAbsorberMatte
+    {"kollektorfelder1", "TKollSchwerkraft", nullptr},          // 9  TKollSchwerkraft
+    {"Solarkreis", "Tsolarkreis", nullptr},                     // 10 TSolarkreis
+    {"waermenetz", "Twaermenetz", nullptr},                     // 11 Twaermenetz
+    {"Kollektorkreis06", "TKollektorkreis06", nullptr},         // 12 TKollektorkreis06
+    {"", "", nullptr},                                          // 13
+    {"", "", nullptr},                                          // 14
+    {"", "", nullptr},                                          // 15
+    {"", "", nullptr},                                          // 16
+    {"", "", nullptr},                                          // 17
+    {"", "", nullptr},                                          // 18
+    {"", "", nullptr},                                          // 19
+    {"", "", nullptr},                                          // 20
+    {"", "", nullptr},                                          // 21
+    {"", "", nullptr},                                          // 22
+    {"", "", nullptr},                                          // 23
+    {"", "", nullptr},                                          // 24
+    {"", "", nullptr},                                          // 25
+    {"", "", nullptr},                                          // 26
+    {"", "", nullptr},                                          // 27
+    {"", "", nullptr},                                          // 28
+    {"", "", nullptr},                                          // 29
+    {"", "", nullptr},                                          // 30
+    {"", "", nullptr},                                          // 31
+    {"", "", nullptr},                                          // 32
+};
+
+}  // namespace
+
+// The paths and sub-folder records handed over are the process-wide ones
+// (pfade.h), which the components read whenever they need a folder; the
+// application window is unused while the library has no windows of its own.
+// Its messages are information; a missing common-dialogs library is only
+// logged.
+QUEL_EXPORT void initdll(TPfade* pfade, TUnterOrdner*, void*, void* modmanager, void* morcommon, Ladeinfo* gruppen,
+                         Ladeinfo* klassen) {
+  PluginBindeHost(pfade, modmanager, morcommon, mtInformation);
+  if (gruppen == nullptr || klassen == nullptr) return;
+  *gruppen = Ladeinfo{};
+  *klassen = Ladeinfo{};
+  for (const TKlassenEintrag& eintrag : klassentabelle) {
+    if (*eintrag.Klassengruppe == '\0') continue;
+    AddLadeinfoZeile(*gruppen, eintrag.Klassengruppe);
+    AddLadeinfoZeile(*klassen, eintrag.Klassenname);
+  }
+}
+
+// The first row whose class name equals the given one, letter case ignored;
+// the group plays no part. An empty name finds the first empty row, which
+// creates nothing.
+QUEL_EXPORT void getmorvekobj(const char*, const char* klasse, TAbstractKomp** komponente) {
+  *komponente = nullptr;
+  const std::string gesucht = Grossbuchstaben(klasse ? klasse : "");
+  for (const TKlassenEintrag& eintrag : klassentabelle) {
+    if (Grossbuchstaben(eintrag.Klassenname) != gesucht) continue;
+    if (eintrag.Erzeuge != nullptr) {
+      *komponente = eintrag.Erzeuge();
+      return;
+    }
+    if (*eintrag.Klassenname != '\0') {
+      DebugMeldung(std::string(Bibliothek) + ": " + Format(_("Klasse noch nicht enthalten: %s"), {gesucht}));
+      return;
+    }
+    break;
+  }
+  MeldungsDialog(Format(_("DLL-Verwaltung (%s)\r\nKlasse nicht gefunden: %s"), {Bibliothek, gesucht}), mtInformation,
+                 mbOKOnly, 0, mbOK);
+}
+
+QUEL_EXPORT void changelanguage(const char* sprache) {
+  PluginSpracheWechseln(sprache);
+  aktualisiereMonatsnamen();
+}
+
+// The library's fourth export, which the host never calls; it does nothing.
+QUEL_EXPORT void d() {}

@@ -1,0 +1,128 @@
+#include "plugins/collectorlib/flachkollektor.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "foundation/berichtxml.h"
+#include "foundation/doppelpunkt.h"
+#include "foundation/konfigurationsxml.h"
+#include "foundation/meldungen.h"
+#include "foundation/systemfunktionen.h"
+#include "foundation/uebersetzung.h"
+#include "foundation/wertmiteinheit.h"
+#include "plugins/collectorlib/kollektorklassen.h"
+#include "plugins/solarbasis/strahlprozessor.h"
+#include "plugins/solarbasis/verschattung.h"
+
+namespace {
+
+// The incidence-angle coefficient b0 [-] that gives the factor k50 at 50°.
+double b0VonK50(double k50) {
+  const double cos50 = std::cos(50.0 * std::numbers::pi / 180.0);
+  return (1.0 - k50) / (1.0 / cos50 - 1.0);
+}
+
+}  // namespace
+
+void TFlachKollektor::init(bool voll, const std::string& name, TFensterHandleRef fenster, TAbstractKomp* owner,
+                           int32_t x, int32_t y) {
+  TStdKollektor::init(voll, name, fenster, owner, x, y);
+  RichteKollektorEin(voll, &m_parameter, sizeof m_parameter, ZeileFlachKollektor, "Flachkollektor", "Standard-Flachkollektor");
+}
+
+void TFlachKollektor::setzedefaultwerte(int32_t modus, void* daten) {
+  TStdKollektor::setzedefaultwerte(modus, daten);
+  if (modus != 0) return;
+  TFlachKollektorparameter& p = m_parameter;
+  p.Kopf.Bezugsflaechenart = 2;
+  p.Kopf.Bruttoflaeche = 1.0;
+  p.Kopf.Bezugsflaeche = 1.0;
+  p.Kopf.SpezWaermekapazitaet = 6000.0;
+  p.Kopf.Eta = 0.85;
+  p.Kopf.Verlustkoeff = 2.8;
+  p.Kopf.QuadVerlustkoeff = 0.025;
+  p.Kopf.IamDiffus = 0.83;
+  p.Iam50grad = 0.88;
+  p.Laenge = 1.28;
+  p.Breite = 0.64;
+  p.Tiefe = 0.1;
+  p.SRCC = 0;
+}
+
+void TFlachKollektor::geturkompdata(uint8_t id, void* daten) {
+  if (daten == nullptr) return;
+  const TFlachKollektorparameter& p = m_parameter;
+  if (id == DatenIdKollektorkennwerte) {
+    auto& k = *static_cast<TKollektorkennwerte*>(daten);
+    k = {1, p.Kopf.Eta, p.Kopf.Verlustkoeff, p.Kopf.QuadVerlustkoeff, p.Iam50grad, p.Kopf.SpezWaermekapazitaet};
+  } else if (id == DatenIdKollektorzusatz) {
+    auto& z = *static_cast<TKollektorzusatz*>(daten);
+    std::copy_n(p.Zusatztabelle, std::size(z.Zusatztabelle), z.Zusatztabelle);
+    std::copy_n(p.Zusatzwerte, std::size(z.Zusatzwerte), z.Zusatzwerte);
+    z.Volumenstrom = GroessterVolumenstrom();
+  }
+}
+
+void TFlachKollektor::getparams(void* daten) {
+  if (daten == nullptr) return;
+  TStdKollektor::getparams(daten);
+  auto& a = *static_cast<TKollektorabmessungen*>(daten);
+  a.Breite = m_parameter.Breite;
+  a.Laenge = m_parameter.Laenge;
+  a.Flach = 1;
+}
+
+void TFlachKollektor::vorausrechne(void* daten, bool& bereit, void*) {
+  if (daten == nullptr) return;
+  auto& t = *static_cast<TEinstrahlungsTabelle*>(daten);
+  if (!PruefeEinstrahlungsquellen(t, bereit)) return;
+  // The site's own position: roof-planning data, which could name another,
+  // are not part of the site record of this program.
+  const TWetterDaten& s = *t.Standort;
+  const TFlachKollektorparameter& p = m_parameter;
+  TFlachStrahlprozessor prozessor;
+  prozessor.initialisiere(s.Zeitbezug, s.Stundenwerte, s.Breitengrad, s.Laengengrad, s.Zeitverschiebung, t.Neigung,
+                          t.Azimut, t.Verschattung->Diffusfaktoren, p.Kopf.IamDiffus, t.Verschattung->Direktfaktoren,
+                          b0VonK50(p.Iam50grad), p.Kopf.Eta);
+  FuelleEinstrahlung(prozessor, t);
+}
+
+void TFlachKollektor::showdialog(int32_t& code, void*) {
+  DebugMeldung("Flachkollektor: kein Parameterdialog vorhanden, der Dialog gilt als abgebrochen");
+  code = mrCancel;
+}
+
+void TFlachKollektor::SchreibeBericht(pugi::xml_node& bericht) {
+  TBerichtSchreiber s;
+  const pugi::xml_node felder = SchreibeKollektorbericht(bericht, s);
+  s.XMLTextWert(felder, MitDoppelpunkt(_("Winkelkorrekturfaktor (IAM) fuEr diffuse Strahlung")),
+                WertMitEinheit("PP", -1, m_parameter.Kopf.IamDiffus));
+  s.XMLTextWert(felder, _("Winkelkorrekturfaktor fuEr direkte Strahlung"), "");
+  s.XMLTextWert(felder, MitDoppelpunkt(_("bei einem Einstrahlwinkel von 50 GGG")),
+                WertMitEinheit("PP", -1, m_parameter.Iam50grad));
+  s.XMLTextWert(felder, "", "");
+  s.XMLZeileErgaenzen("Zwischentitel", "", "LL_TEXT");
+}
+
+void TFlachKollektor::uebernimmFlach(TConfigurationReader& leser, const std::string& satzname) {
+  UebernimmKennung(leser, satzname);
+  TFlachKollektorparameter p = m_parameter;
+  UebernimmKopf(leser, p.Kopf, p.SRCC);
+  leser.LeseFloat("Iam50grad", p.Iam50grad);
+  leser.LeseFloat("Laenge", p.Laenge);
+  leser.LeseFloat("Breite", p.Breite);
+  m_parameter = p;
+}
+
+void TFlachKollektor::uebernimmDaten(TConfigurationReader* leser) {
+  if (leser != nullptr) uebernimmFlach(*leser, "Flachkollektor");
+}
+
+TModulParameterObj* TFlachKollektor::getModulParameter() {
+  DebugMeldung("Flachkollektor: kein Austausch mit der Dachplanung vorhanden");
+  return nullptr;
+}
+
+bool TFlachKollektor::getSRCC() { return m_parameter.SRCC != 0; }
+void TFlachKollektor::setSRCC(bool flag) { m_parameter.SRCC = flag ? 1 : 0; }

@@ -1,0 +1,123 @@
+// externerwt.h: the external plate heat exchanger between a primary circuit
+// (the heat source: buffer store, collector loop, boiler loop) and a
+// secondary circuit (the side being charged).
+//
+// It is a counterflow exchanger computed by the effectiveness-NTU method on
+// capacity flows (mass flow x 4180 J/(kg K)); it stores no heat and loses
+// none, so the heat leaving the primary side is the heat the secondary side
+// receives. Its kA follows from the maximum transfer power and the mean
+// logarithmic temperature difference at that power, or is given fixed.
+// The owner drives it with TexternerWTStart and TexternerWTSchritt
+// (externerwtsaetze.h); the step record's set temperature chooses the mode:
+//   - a temperature: both outlets from the given flows. An admixing valve
+//     may limit the primary inlet to the set temperature plus a margin (the
+//     primary flow then comes back as the flow drawn from the source), and a
+//     speed-controlled secondary pump may lower the secondary flow so that
+//     its outlet still reaches the set temperature;
+//   - ModusSekundaerstrom: the secondary flow that takes the heat of a fully
+//     given primary side to the wanted secondary outlet;
+//   - ModusPrimaerstrom: the primary flow that brings the secondary side to
+//     its wanted outlet.
+// The step keeps no state: a repeated step computes again from the record.
+#pragma once
+
+#include <cstdint>
+
+#include "foundation/gepackt.h"
+#include "plugins/basis/stdkomp.h"
+#include "plugins/storagelib/externerwtsaetze.h"
+
+#pragma pack(push, 1)
+// The parameter block, saved raw in component files. The reserved bytes are
+// kept as they were loaded.
+struct TexternerWTdata {
+  uint8_t Spezifisch;  // 1: kA from the maximum transfer power and dTlog; 0: kAWert fixed
+  uint8_t Reserve1[7];
+  double kAWert;        // [W/K]
+  double dTlog;         // mean logarithmic temperature difference at maximum power [K]
+  uint8_t PumpeRechts;  // the pump is drawn on the right; also closes exchange id 0
+  uint8_t Reserve2[935];
+  double Reserveblock[30];  // read only by exchange id 0
+  uint8_t Reserve3[200];
+  double Nennvolumenstrom;  // nominal volume flow of the product [l/h]
+  uint8_t Reserve4[456];
+  double Nennvolumenstrom2;  // the dialog's copy of Nennvolumenstrom [l/h]
+  uint8_t Reserve5[16];
+  double Nennleistung;  // maximum transfer power when the owner gives none [W]
+  double NennTPrimVL;   // nominal temperatures of the product, kept but not simulated [°C]
+  double NennTPrimRL;
+  double NennTSekVL;
+  double NennTSekRL;
+  double Beimischzuschlag;  // the admixing valve limits the primary inlet to set temperature + this [K]
+};
+#pragma pack(pop)
+
+QUEL_GROESSE(TexternerWTdata, 1936);
+QUEL_OFFSET(TexternerWTdata, kAWert, 8);
+QUEL_OFFSET(TexternerWTdata, PumpeRechts, 24);
+QUEL_OFFSET(TexternerWTdata, Reserveblock, 960);
+QUEL_OFFSET(TexternerWTdata, Nennvolumenstrom, 1400);
+QUEL_OFFSET(TexternerWTdata, Nennvolumenstrom2, 1864);
+QUEL_OFFSET(TexternerWTdata, Nennleistung, 1888);
+QUEL_OFFSET(TexternerWTdata, Beimischzuschlag, 1928);
+
+// Exchange id by which an owner fixes the kA value [W/K] of the next runs.
+constexpr uint8_t DatenIdFesterKAWert = 32;
+
+class TexternerWT : public TStdKomp {
+ public:
+  // Get 0: when the pump is drawn on the left, the reserved block into
+  // doubles 20 to 47 of the caller's record (at least 48 doubles); get 8:
+  // kAWert. Missing data does nothing; the base is not asked.
+  void geturkompdata(uint8_t id, void* daten) override;
+  // After the base: 5 with a byte 0 stops recording the results; 19 the
+  // sensor variant; 24 the air-water variant; 32 a fixed kA (double).
+  void seturkompdata(uint8_t id, void* daten) override;
+  // Registers the parameter block and the eight results; a new exchanger
+  // takes row 30 of storagelib's class table and is named "Externer
+  // WaErmetauscher" unless a name is given.
+  void init(bool voll, const std::string& name, TFensterHandleRef fenster, TAbstractKomp* owner, int32_t x,
+            int32_t y) override;
+  // Mode 0: the defaults; mode 4 (`daten` a Vorgabesatz): dTlog from the
+  // template's "WT_DT" when that is above 0.
+  void setzedefaultwerte(int32_t modus, void* daten) override;
+  // {byte pump right, ShortString<255> detail key, byte pump left}; the
+  // detail key is added to the result names.
+  void setparams(void* daten) override;
+  // One double: Nennvolumenstrom for a fixed kA, else 0.
+  void getparams(void* daten) override;
+  bool getladeinfoKopf(TKomponentenpuffer& puffer) override;
+  bool getladeinfoZeile(Ladeinfo& info) override;
+  // `daten` is the TexternerWTStart of the run (nullptr: the base only).
+  // Raises QuelException, refusing the run, when the kA cannot be found: a
+  // dTlog (specific) or fixed kAWert that is not above 0.
+  void initrechne(bool voll, void* daten) override;
+  // One step; `schritt` is the owner's TexternerWTSchritt (nullptr: nothing).
+  void rechne(const TSimZeit& zeit, void* schritt) override;
+  // The base hit test; only the air-water variant can be selected.
+  bool isSelected(TPunkt punkt, TAbstractKomp*& gefunden) override;
+  void SchreibeBericht(pugi::xml_node& bericht) override;
+
+  TexternerWTdata Parameter{};
+
+ protected:
+  // Run state, not saved.
+  bool Beimischung = false;       // the admixing valve of the run
+  bool Drehzahlregelung = false;  // the speed-controlled secondary pump of the run
+  double MinVolumen = 0;          // smallest and largest secondary flow, shares of the given one [-]
+  double MaxVolumen = 0;
+  double PMax = 0;                 // maximum transfer power of the run [W]
+  double kA = 0;                   // [W/K]
+  double Temperaturdifferenz = 0;  // mean logarithmic temperature difference at PMax [K]
+  double TMisch = 0;               // the primary inlet after admixing of the last step that set it [°C]
+  bool mitFuehler = false;         // sensor variant (exchange id 19)
+  bool LuftWasser = false;         // air-water variant (exchange id 24)
+  bool PumpeLinks = true;          // the pump is drawn on the left
+
+ private:
+  // The modes of a step; each leaves the step's outlets and flows in s.
+  bool normalerSchritt(TexternerWTSchritt& s);  // true when the admixing valve acted
+  void sekundaerstrom(const TSimZeit& zeit, TexternerWTSchritt& s);
+  void primaerstrom(TexternerWTSchritt& s);
+  void schreibeErgebnisse(const TSimZeit& zeit, const TexternerWTSchritt& s, bool beigemischt);
+};

@@ -1,0 +1,206 @@
+// The external heat exchanger through a run: the kA of the run and the three
+// modes of a step.
+#include "plugins/storagelib/externerwt.h"
+
+#include <algorithm>
+
+#include "foundation/fehler.h"
+#include "foundation/meldungen.h"
+#include "foundation/uebersetzung.h"
+#include "plugins/storagelib/gegenstromwt.h"
+
+namespace {
+
+constexpr int32_t Versuche = 100;  // trial flows of a search: 0 .. 100
+
+// The share of the inlet difference (primary inlet - secondary inlet) by
+// which the secondary side warms, for the capacity flows wp and ws [W/K]:
+// the counterflow effectiveness referred to the primary side, times wp / ws.
+// A vanishing secondary flow reaches the primary inlet (its limit), unless
+// the exchanger transfers nothing at all.
+double sekundaereEffektivitaet(double wp, double ws, double kA) {
+  if (ws <= 0) return kA > 0 ? 1.0 : 0.0;
+  return GegenstromEffektivitaet(kA / wp, wp / ws) * wp / ws;
+}
+
+}  // namespace
+
+void TexternerWT::initrechne(bool voll, void* daten) {
+  if (daten != nullptr) {
+    const std::string name = Kennung.Name.str();
+    if (Parameter.Spezifisch == 1 && !(Parameter.dTlog > 0))
+      throw QuelException::Fmt(FehlerRechenfehler,
+                               "%s : Die mittlere logarithmische Temperaturdifferenz des WaErmetauschers muss "
+                               "groESZer als 0 sein",
+                               {name});
+    if (Parameter.Spezifisch != 1 && !(Parameter.kAWert > 0))
+      throw QuelException::Fmt(FehlerRechenfehler, "%s : Der kA-Wert des WaErmetauschers muss groESZer als 0 sein",
+                               {name});
+    auto& a = *static_cast<TexternerWTStart*>(daten);
+    Beimischung = a.Beimischventil != 0;
+    Drehzahlregelung = a.Drehzahlgeregelt != 0;
+    if (!(a.PMax > 0)) a.PMax = Parameter.Nennleistung;
+    PMax = a.PMax;
+    MinVolumen = a.MinVol;
+    MaxVolumen = a.MaxVol;
+    if (Parameter.Spezifisch == 1) {
+      kA = PMax / Parameter.dTlog;
+      Temperaturdifferenz = Parameter.dTlog;
+    } else {
+      kA = Parameter.kAWert;
+      Temperaturdifferenz = PMax / kA;
+    }
+    a.kA = kA;
+  }
+  if (voll) TStdKomp::initrechne(voll, daten);
+}
+
+void TexternerWT::rechne(const TSimZeit& zeit, void* schritt) {
+  if (schritt == nullptr) return;
+  auto& s = *static_cast<TexternerWTSchritt*>(schritt);
+  bool beigemischt = false;
+  if (s.SollTemp == ModusSekundaerstrom)
+    sekundaerstrom(zeit, s);
+  else if (s.SollTemp == ModusPrimaerstrom)
+    primaerstrom(s);
+  else
+    beigemischt = normalerSchritt(s);
+  schreibeErgebnisse(zeit, s, beigemischt);
+}
+
+// Both outlets of the given flows; with the admixing valve the exchanger
+// sees at most the set temperature plus the margin, and the source delivers
+// only the flow that, mixed with the recirculated return, gives it. The
+// speed-controlled pump takes, among 101 flows from the smallest to the
+// largest share, the smallest that still lifts the secondary side to the set
+// temperature.
+bool TexternerWT::normalerSchritt(TexternerWTSchritt& s) {
+  if (!(s.WpPrimaer > 0) || !(s.WpSekundaer > 0)) {
+    s.TPrimAus = s.TPrimEin;
+    s.TSekAus = s.TSekEin;
+    return false;
+  }
+  const double grenze = s.SollTemp + Parameter.Beimischzuschlag;
+  const bool beigemischt = Beimischung && s.TPrimEin > grenze;
+  const double tm = beigemischt ? grenze : s.TPrimEin;
+  TMisch = tm;
+
+  if (Drehzahlregelung && !(tm < s.SollTemp || tm <= s.TSekEin)) {
+    const double anhebung = (s.SollTemp - s.TSekEin) / (tm - s.TSekEin);  // the lift needed [-]
+    const double gegeben = s.WpSekundaer;
+    double ws = 0.0, e = 0.0, wsVorher = 0.0, eVorher = 0.0;
+    for (int32_t i = 0; i <= Versuche; ++i) {
+      ws = (MinVolumen + i / static_cast<double>(Versuche) * (MaxVolumen - MinVolumen)) * gegeben;
+      e = sekundaereEffektivitaet(s.WpPrimaer, ws, kA);
+      if (e <= anhebung) {
+        // The flow before still reaches the set temperature.
+        if (i > 0) {
+          ws = wsVorher;
+          e = eVorher;
+        }
+        break;
+      }
+      wsVorher = ws;
+      eVorher = e;
+    }
+    s.WpSekundaer = ws;
+    s.TPrimAus = tm - (tm - s.TSekEin) * e * ws / s.WpPrimaer;
+    s.TSekAus = s.TSekEin + (tm - s.TSekEin) * e;
+  } else {
+    // Nothing to reach or to transfer: the pump runs at its smallest share.
+    if (Drehzahlregelung) s.WpSekundaer *= MinVolumen;
+    if (s.WpSekundaer > 0) {
+      const double r = s.WpPrimaer / s.WpSekundaer;
+      const double eps = GegenstromEffektivitaet(kA / s.WpPrimaer, r);
+      s.TPrimAus = tm - (tm - s.TSekEin) * eps;
+      s.TSekAus = s.TSekEin + (tm - s.TSekEin) * r * eps;
+    } else {
+      s.TPrimAus = tm;
+      s.TSekAus = s.TSekEin;
+    }
+  }
+  if (beigemischt && s.TPrimEin != s.TPrimAus)
+    s.WpPrimaer = (tm - s.TPrimAus) * s.WpPrimaer / (s.TPrimEin - s.TPrimAus);
+  return beigemischt;
+}
+
+// The secondary flow that takes the primary side's heat to the wanted
+// outlet, aiming at most 1 K below the primary inlet and kept between the
+// smallest and largest share of the given flow. Without a lift to aim at, or
+// without a secondary flow, nothing is transferred.
+void TexternerWT::sekundaerstrom(const TSimZeit& zeit, TexternerWTSchritt& s) {
+  if (!Drehzahlregelung) return;
+  if (s.TSekAus <= s.TSekEin) {
+    MeldungsDialog(_("negative Leistung am Wärmeübertrager"), mtInformation, mbOKOnly, 0, mbOK);
+    meldeRechenfehler(1, zeit);
+    return;
+  }
+  const double ziel = std::min(s.TSekAus, s.TPrimEin - 1.0);
+  if (ziel <= s.TSekEin) {
+    s.TSekAus = s.TSekEin;
+    return;
+  }
+  const double gegeben = s.WpSekundaer;
+  double ws = s.WpPrimaer * (s.TPrimEin - s.TPrimAus) / (ziel - s.TSekEin);
+  if (ws < MinVolumen * gegeben)
+    ws = MinVolumen * gegeben;
+  else if (ws > MaxVolumen * gegeben)
+    ws = MaxVolumen * gegeben;
+  s.WpSekundaer = ws;
+  s.TSekAus = ws > 0 ? s.TSekEin + (s.TPrimEin - s.TPrimAus) * s.WpPrimaer / ws : s.TSekEin;
+}
+
+// The primary flow that brings the secondary side to its wanted outlet: a
+// trial at equal flows chooses whether to search below or above the
+// secondary flow (down to 1/100 or up to 100 times it); the first of 101
+// trial flows that overshoots is interpolated with the one before. When
+// none does, the largest is taken.
+void TexternerWT::primaerstrom(TexternerWTSchritt& s) {
+  TMisch = s.TPrimEin;
+  if (!(s.WpSekundaer > 0) || s.TSekAus == s.TSekEin || s.TPrimEin < s.TSekEin) {
+    s.TPrimAus = s.TPrimEin;
+    s.WpPrimaer = 0.0;
+    return;
+  }
+  const double ws = s.WpSekundaer;
+  const double hub = s.TPrimEin - s.TSekEin;  // [K]
+  const double n = kA / ws;
+  const double tGleich = s.TSekEin + hub * n / (n + 1.0);
+  const double unten = tGleich > s.TSekAus ? ws / 100.0 : ws;
+  const double oben = tGleich > s.TSekAus ? ws : 100.0 * ws;
+
+  double wpVorher = ws, tVorher = tGleich, wp = oben;
+  s.WpPrimaer = 0.0;
+  for (int32_t i = 0; i <= Versuche; ++i) {
+    wp = unten + i / static_cast<double>(Versuche) * (oben - unten);
+    const double t = s.TSekEin + hub * wp / ws * GegenstromEffektivitaet(kA / wp, wp / ws);
+    if (t > s.TSekAus) {
+      s.WpPrimaer = wp;
+      if (i > 0 && t != tVorher) s.WpPrimaer = wpVorher + (wp - wpVorher) * (s.TSekAus - tVorher) / (t - tVorher);
+      break;
+    }
+    wpVorher = wp;
+    tVorher = t;
+  }
+  if (s.WpPrimaer == 0.0) s.WpPrimaer = wp;
+  s.TPrimAus = s.TPrimEin - (s.TSekAus - s.TSekEin) * ws / s.WpPrimaer;
+}
+
+// Temperatures are recorded as step minutes x temperature over step
+// minutes while their side flows, which averages them over the flow time.
+void TexternerWT::schreibeErgebnisse(const TSimZeit& zeit, const TexternerWTSchritt& s, bool beigemischt) {
+  if (m_ergrecs.size() < 8) return;
+  const double minuten = zeit.Schritt;
+  const auto gewichtet = [minuten](Ergrec& e, bool fliesst, double t) {
+    e.Wert = fliesst ? minuten * t : 0.0;
+    e.Wert2 = fliesst ? minuten : 0.0;
+  };
+  m_ergrecs[0]->Wert = (s.TSekAus - s.TSekEin) * s.WpSekundaer;
+  gewichtet(*m_ergrecs[1], s.WpPrimaer > 0, s.TPrimEin);
+  gewichtet(*m_ergrecs[2], s.WpPrimaer > 0, s.TPrimAus);
+  gewichtet(*m_ergrecs[3], s.WpSekundaer > 0, s.TSekEin);
+  gewichtet(*m_ergrecs[4], s.WpSekundaer > 0, s.TSekAus);
+  m_ergrecs[5]->Wert = s.WpPrimaer;
+  m_ergrecs[6]->Wert = s.WpSekundaer;
+  m_ergrecs[7]->Wert = beigemischt ? TMisch : s.TPrimEin;
+}

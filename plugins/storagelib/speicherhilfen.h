@@ -1,0 +1,32 @@
+// speicherhilfen.h: helpers of the storage plug-in that its tanks, heaters
+// and boilers share: the file name of an imported product, the default fuel
+// of a kind of backup heating, and fuel lookups by heating value and by the
+// index of older files.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "foundation/brennstoffe.h"
+
+// The name part of a product's component file: every character that may not
+// stand in a file name becomes "_" (GueltigerDateiname), then ä ö ü Ä Ö Ü ß
+// í ì ñ become "ae" "oe" "ue" "Ae" "Oe" "Ue" "ss" "iI" "Ii" "nn"; everything
+// else, blanks included, stays.
+std::string DateinameBereinigen(const std::string& text);
+
+// The default fuel number of a backup-heating type: 1 and 2 give 1; 6, 7
+// and 8 give 4; 9 gives 18; 10 gives 5; 11 gives 3; 12 gives 2; every other
+// type 0.
+int32_t BrennstoffNrVonNachheizung(uint32_t typ);
+
+// Lower / upper heating value and its inverse, which turns an efficiency on
+// the upper heating value into one on the lower. A fuel with a heating value
+// of 0 or less has no ratio: both give 1, so an efficiency stays as it is.
+double HeizwertZuBrennwert(const TBrennstoffObj& brennstoff);
+double BrennwertZuHeizwert(const TBrennstoffObj& brennstoff);
+
+// The first fuel of the list with the identifier that the old fuel index
+// stood for; nullptr when the index has none or the list lacks it. The list
+// keeps ownership.
+TBrennstoffObj* SucheIndex(const TBrennstoffListe& liste, uint8_t index);
