@@ -129,12 +129,7 @@ void TStdSA::benachrichtige(int32_t art) {
 }
 
 void TStdSA::bereiteLaufVor() {
-  m_zustand.clear();
-  SammleSchrittzustand(m_zustand);
-  size_t gesamt = 0;
-  for (const auto& bereich : m_zustand) gesamt += bereich.size();
-  m_zustandskopie.assign(gesamt, 0);
-  m_kopieGueltig = false;
+  m_zustand.Erfasse(*this);
 
   m_beobachtet.clear();
   const auto sammle = [this](auto& selbst, TAbstractKomp& k) -> void {
@@ -144,18 +139,6 @@ void TStdSA::bereiteLaufVor() {
       if (platz) selbst(selbst, *platz);
   };
   sammle(sammle, *this);
-}
-
-void TStdSA::sichereOderStelleWiederHer(int32_t minute) {
-  const bool wiederholung = m_kopieGueltig && minute == m_gesicherteMinute;
-  uint8_t* kopie = m_zustandskopie.data();
-  for (const auto& bereich : m_zustand) {
-    if (wiederholung) std::memcpy(bereich.data(), kopie, bereich.size());
-    else std::memcpy(kopie, bereich.data(), bereich.size());
-    kopie += bereich.size();
-  }
-  m_gesicherteMinute = minute;
-  m_kopieGueltig = true;
 }
 
 void TStdSA::pruefeWerteEndlich(const TSimZeit& uhr) {
@@ -221,7 +204,7 @@ void TStdSA::simuliere(TSimulationsLauf& lauf) {
       feinzaehler = (feinzaehler + 1) % schritt;
       m_feinschrittanforderung = false;
     }
-    sichereOderStelleWiederHer(uhr.Zaehler);
+    m_zustand.Vorbereiten(uhr.Zaehler);
     rechneDurchgang(lauf, uhr);
     // A step with a request is computed again in one-minute passes; a
     // one-minute pass has nothing finer and stands.

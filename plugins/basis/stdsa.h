@@ -17,6 +17,7 @@
 #include <span>
 #include <vector>
 
+#include "foundation/schrittzustand.h"
 #include "foundation/simulationslauf.h"
 #include "plugins/basis/stdkomp.h"
 
@@ -121,9 +122,6 @@ private:
   // One pass of the loop over the whole tree: the step itself, then the
   // caller's callback and the scheme's repaint.
   void rechneDurchgang(TSimulationsLauf& lauf, TSimZeit& uhr);
-  // Puts the step state of the tree back when the same minute is computed
-  // again, and keeps a copy otherwise.
-  void sichereOderStelleWiederHer(int32_t minute);
   // Ends the run with a calculation error when a written record is not finite.
   void pruefeWerteEndlich(const TSimZeit& uhr);
   void bereiteLaufVor();
@@ -135,10 +133,7 @@ private:
   bool m_brennstoffNachIndex = false;  // an old file's fuel index waits for its block to be loaded
 
   // Run state of simuliere, prepared once per run.
-  std::vector<std::span<uint8_t>> m_zustand;    // memory a step changes
-  std::vector<uint8_t> m_zustandskopie;          // its copy at the start of the current minute
-  int32_t m_gesicherteMinute = 0;
-  bool m_kopieGueltig = false;
+  TSchrittzustandsspeicher m_zustand;            // memory a step changes, for repeated minutes
   struct TBeobachtet {
     const Ergrec* Ergebnis;
     TAbstractKomp* Komponente;

@@ -20,6 +20,7 @@
 #include "plugins/basis/pluginfunktionen.h"
 #include "plugins/collectorlib/absorbermatte.h"
 #include "plugins/collectorlib/flachkollektor.h"
+#include "plugins/collectorlib/kollektorfelder1.h"
 #include "plugins/collectorlib/kollektorklassen.h"
 #include "plugins/collectorlib/kollkreis.h"
 #include "plugins/collectorlib/roehrenkollektor.h"
@@ -45,7 +46,7 @@ const TKlassenEintrag klassentabelle[32] = {
     zeile(ZeileRoehrenKollektor, erzeuge<TRoehrenKollektor>),   // 3  TRoehrenKollektor
     {"kollektorfelderSB1", "TKollektorfelderSB1", nullptr},     // 4  TKollektorfelderSB1
     {"kollektorfelder2WT", "TKollektorfelder2WT", nullptr},     // 5  TKollektorfelder2WT
-    {"kollektorfelder1", "TKollektorfelder1", nullptr},         // 6  TKollektorfelder1
+    zeile(ZeileKollektorfelder1, erzeuge<TKollektorfelder1>),   // 6  TKollektorfelder1
     zeile(ZeileVerschattung, erzeuge<TVerschattung>),           // 7  TVerschattung
     zeile(ZeileAbsorberMatte, erzeuge<TAbsorberMatte>),         // 8  TAbsorberMatte
     {"kollektorfelder1", "TKollSchwerkraft", nullptr},          // 9  TKollSchwerkraft

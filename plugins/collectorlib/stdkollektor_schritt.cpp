@@ -195,8 +195,8 @@ void TStdKollektor::rechne(const TSimZeit& zeit, void* schritt) {
   if (!(m_lauf.KapazitaetRohre + m_lauf.KapazitaetKollektoren > 0.0))
     return merkeFehler(zeit, _("Kollektorfeld ohne WaErmekapazitaEt"), true);
 
-  // The same minute again (a refinement or a repeated call) starts from the
-  // cells this minute started from.
+  // The same minute again starts from the cells this minute started from: the
+  // owner may compute the loop twice in one step (an exchanger's two passes).
   if (zeit.Zaehler == m_zustand.LetzteMinute)
     m_zustand.Zellen = m_zustand.Alt;
   else

@@ -55,6 +55,7 @@ TEST_F(CollectorlibTest, CreatesItsClassesByRegisteredName) {
       {"tflachkollektor", "TFlachKollektor", nullptr},
       {"TVerschattung", "Tverschattung", nullptr},
       {"TAbsorberMatte", "TAbsorberMatte", nullptr},
+      {"TKollektorfelder1", "TKollektorfelder1", nullptr},
       {"TKollkreis", nullptr, "DLL-Verwaltung (collectorlib.so)\r\nKlasse nicht gefunden: TKOLLKREIS"},
       {"Tsolarkreis", nullptr, nullptr},  // a row whose class comes later
       {"", nullptr, "DLL-Verwaltung (collectorlib.so)\r\nKlasse nicht gefunden: "},

@@ -1,0 +1,178 @@
+// The two files of a project: "project.ini" and "projectdata.prj".
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <string_view>
+
+#include "app/projekte/projektmanager.h"
+#include "foundation/bytestrom.h"
+#include "foundation/dateischreiber.h"
+#include "foundation/filehelper.h"
+#include "foundation/inidatei.h"
+#include "foundation/kopieredatei.h"
+#include "foundation/simzeit.h"
+#include "foundation/stringfunktionen.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* SektionDefault = "Default";
+constexpr const char* SektionSimulation = "Simulation";
+constexpr const char* SektionVarianten = "Variants";
+constexpr const char* SektionGrafik = "Grafikauswahl";
+constexpr const char* SektionVorgaben = "VorgabenVerwalten";
+
+// The first minute of the last day of the year: the default end of a period.
+constexpr int32_t LetzterTag = (Monatsanfaenge[12] - 1) * 1440;
+
+// projectdata.prj: label lines carry no data; the fixed part has 72 lines.
+constexpr size_t FesteZeilen = 72;
+constexpr size_t KontaktZeilen = 11;  // the picture file has a line of its own
+
+std::string ini(const Projekt& projekt) { return FileHelper::CombinePath(projekt.Ordner, ProjektIniName); }
+std::string projektdaten(const Projekt& projekt) { return FileHelper::CombinePath(projekt.Ordner, ProjektdatenName); }
+
+// The lines of a text, each without its line end; a last line end starts no
+// further line.
+std::vector<std::string> zeilenVon(std::string_view text) {
+  std::vector<std::string> zeilen;
+  while (!text.empty()) {
+    const size_t ende = text.find('\n');
+    std::string_view zeile = text.substr(0, ende);
+    if (!zeile.empty() && zeile.back() == '\r') zeile.remove_suffix(1);
+    zeilen.emplace_back(zeile);
+    if (ende == std::string_view::npos) break;
+    text.remove_prefix(ende + 1);
+  }
+  return zeilen;
+}
+
+}  // namespace
+
+void ProjektManager::LeseProjektIni(Projekt& projekt) {
+  const TIniDatei datei(ini(projekt));
+  TSimulationsdata& s = projekt.Simulation;
+  s.Default = datei.LiesBool(SektionSimulation, "Default", true);
+  s.TimeComboBox = datei.LiesInteger(SektionSimulation, "TimeComboBox", 0);
+  s.TimeBegin = datei.LiesInteger(SektionSimulation, "TimeBegin", 0);
+  s.TimeEnd = datei.LiesInteger(SektionSimulation, "TimeEnd", LetzterTag);
+  s.Begin = datei.LiesInteger(SektionSimulation, "Begin", 0);
+  s.End = datei.LiesInteger(SektionSimulation, "End", LetzterTag);
+  s.RunBefore = datei.LiesInteger(SektionSimulation, "RunBefore", 10);
+  s.RunBeforeComboBox = datei.LiesInteger(SektionSimulation, "RunBeforeComboBox", 0);
+  s.SaveIntervall = datei.LiesInteger(SektionSimulation, "SaveIntervall", 60);
+  s.SimIntervall = datei.LiesInteger(SektionSimulation, "SimIntervall", 6);
+  s.SetzeVorlaufMinuten();
+
+  // The count is the file's word; no more entries are read than the
+  // section has keys besides it.
+  projekt.Grafikauswahl.clear();
+  const int32_t anzahl = datei.LiesInteger(SektionGrafik, "count", 0);
+  const std::vector<std::string> schluessel = datei.LiesSchluessel(SektionGrafik);
+  const size_t vorhanden = static_cast<size_t>(std::count_if(
+      schluessel.begin(), schluessel.end(), [](const std::string& s) { return !GleichOhneGross(s, "count"); }));
+  const size_t lesen = std::min(static_cast<size_t>(std::max(anzahl, 0)), vorhanden);
+  for (size_t i = 0; i < lesen; ++i)
+    projekt.Grafikauswahl.push_back(datei.LiesString(SektionGrafik, "K" + std::to_string(i), ""));
+
+  projekt.VorgabenInVarianten = datei.LiesBool(SektionVorgaben, "inVarianten", false);
+}
+
+void ProjektManager::SchreibeProjektIni(const Projekt& projekt, const std::vector<std::string>* varianten) const {
+  // The new file is built beside the old one from a copy of it, so that keys
+  // of other writers survive, and replaces it only when it is complete.
+  const std::string ziel = ini(projekt);
+  const std::string neu = ziel + ".neu";
+  std::error_code fehler;
+  if (fs::exists(ziel, fehler))
+    KopiereDatei(ziel, neu);
+  else
+    fs::remove(neu, fehler);
+  try {
+    TIniDatei datei(neu);
+    for (const char* sektion : {SektionSimulation, SektionVarianten, SektionGrafik, SektionVorgaben})
+      datei.LoescheSektion(sektion);
+    datei.SchreibeInteger(SektionDefault, "ProgVariante", ProgVariante);
+
+    const TSimulationsdata& s = projekt.Simulation;
+    datei.SchreibeBool(SektionSimulation, "Default", s.Default);
+    datei.SchreibeInteger(SektionSimulation, "TimeComboBox", s.TimeComboBox);
+    datei.SchreibeInteger(SektionSimulation, "TimeBegin", s.TimeBegin);
+    datei.SchreibeInteger(SektionSimulation, "TimeEnd", s.TimeEnd);
+    datei.SchreibeInteger(SektionSimulation, "Begin", s.Begin);
+    datei.SchreibeInteger(SektionSimulation, "End", s.End);
+    datei.SchreibeInteger(SektionSimulation, "RunBefore", s.RunBefore);
+    datei.SchreibeInteger(SektionSimulation, "RunBeforeComboBox", s.RunBeforeComboBox);
+    datei.SchreibeInteger(SektionSimulation, "SaveIntervall", s.SaveIntervall);
+    datei.SchreibeInteger(SektionSimulation, "SimIntervall", s.SimIntervall);
+
+    const size_t anzahlVarianten = varianten != nullptr ? varianten->size() : 0;
+    for (size_t i = 0; i < anzahlVarianten; ++i)
+      datei.SchreibeString(SektionVarianten, "V" + std::to_string(i), (*varianten)[i]);
+    datei.SchreibeInteger(SektionVarianten, "count", static_cast<int32_t>(anzahlVarianten));
+
+    datei.SchreibeInteger(SektionGrafik, "count", static_cast<int32_t>(projekt.Grafikauswahl.size()));
+    for (size_t i = 0; i < projekt.Grafikauswahl.size(); ++i)
+      datei.SchreibeString(SektionGrafik, "K" + std::to_string(i), projekt.Grafikauswahl[i]);
+
+    datei.SchreibeBool(SektionVorgaben, "inVarianten", projekt.VorgabenInVarianten);
+    fs::rename(neu, ziel);
+  } catch (...) {
+    fs::remove(neu, fehler);
+    throw;
+  }
+}
+
+void ProjektManager::LeseProjektdaten(Projekt& projekt) {
+  const std::string datei = projektdaten(projekt);
+  std::vector<std::string> zeilen;
+  std::error_code fehler;
+  if (fs::exists(datei, fehler)) {
+    const std::vector<uint8_t> bytes = LeseDateiBytes(datei, MaxProjektdatenGroesse);
+    zeilen = zeilenVon(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+  }
+  // name=value lines; the first line of a name counts, names ignore case.
+  std::map<std::string, std::string> werte;
+  for (const std::string& zeile : zeilen) {
+    const size_t gleich = zeile.find('=');
+    if (gleich != std::string::npos) werte.emplace(Grossbuchstaben(zeile.substr(0, gleich)), zeile.substr(gleich + 1));
+  }
+  const auto wert = [&](std::string_view schluessel) {
+    const auto it = werte.find(Grossbuchstaben(schluessel));
+    return it != werte.end() ? it->second : std::string();
+  };
+  for (size_t i = 0; i < KontaktSchluesselBauvorhaben.size(); ++i) {
+    projekt.Bauvorhaben.Texte[i] = wert(KontaktSchluesselBauvorhaben[i]);
+    // The planner's picture is never stored.
+    projekt.Planer.Texte[i] = KontaktSchluesselPlaner[i].empty() ? std::string() : wert(KontaktSchluesselPlaner[i]);
+  }
+  projekt.Kommentar.clear();
+  for (size_t n = 0; n + FesteZeilen < zeilen.size(); ++n)
+    projekt.Kommentar.push_back(wert("Memo" + std::to_string(n)));
+}
+
+void ProjektManager::SchreibeProjektdaten(const Projekt& projekt) {
+  std::string text;
+  const auto zeile = [&](std::string_view inhalt) {
+    text += inhalt;
+    text += "\r\n";
+  };
+  const auto labels = [&](int anzahl) {
+    for (int i = 0; i < anzahl; ++i) zeile("Label=");
+  };
+  const auto kontakt = [&](const Kontaktdetails& k, const auto& schluessel) {
+    for (size_t i = 0; i < KontaktZeilen; ++i) zeile(std::string(schluessel[i]) + "=" + k.Texte[i]);
+  };
+  labels(9);
+  zeile("ltitel010=Bauvorhaben");
+  kontakt(projekt.Bauvorhaben, KontaktSchluesselBauvorhaben);
+  labels(8);
+  zeile("ltitel030=Bauvorhaben");
+  kontakt(projekt.Planer, KontaktSchluesselPlaner);
+  labels(29);
+  zeile("Bild1=" + projekt.Bauvorhaben.Texte[kfBild]);
+  zeile("Bild2=");
+  for (size_t n = 0; n < projekt.Kommentar.size(); ++n) zeile("Memo" + std::to_string(n) + "=" + projekt.Kommentar[n]);
+  SchreibeDateiSicher(projektdaten(projekt), text);
+}

@@ -1,0 +1,202 @@
+// The variant file, the run record and the requests of the components.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/projekte/tests/variantenumgebung.h"
+#include "foundation/komponentenpuffer.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class VarianteTest : public VariantenUmgebung {
+ protected:
+  void SetUp() override {
+    VariantenUmgebung::SetUp();
+    variante = std::make_unique<TVariante>(projekt, nullptr);
+  }
+  void TearDown() override {
+    variante.reset();
+    VariantenUmgebung::TearDown();
+  }
+  TTestAnlage* anlage() const { return static_cast<TTestAnlage*>(variante->Anlage()); }
+  void benenne(const std::string& name) const { anlage()->getKennungPtr()->Name = name; }
+
+  std::unique_ptr<TVariante> variante;
+};
+
+TEST_F(VarianteTest, TheFirstSaveNamesTheFileAfterTheSystem) {
+  struct Fall {
+    const char* name;
+    const char* systemname;
+    const char* vorhanden;  // a file already in the folder
+    const char* datei;
+  };
+  const Fall faelle[] = {
+      {"plain name", "Anlage 1", nullptr, "Anlage 1.var"},
+      {"name taken", "Anlage 1", "Anlage 1.var", "Anlage 11.var"},
+      {"result file of the name taken", "Anlage 1", "Anlage 1.erg", "Anlage 11.var"},
+      {"slash in the name", "Süd/Nord", nullptr, "Süd_Nord.var"},
+      {"empty name", "", nullptr, "Variante .var"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    fs::remove_all(projekt.Ordner);
+    fs::create_directories(projekt.Ordner);
+    if (f.vorhanden != nullptr) schreibe(imProjekt(f.vorhanden), "alt");
+    variante = std::make_unique<TVariante>(projekt, nullptr);
+    variante->SetzeAnlage(NeueAnlage(f.systemname));
+    variante->SetzeGeaendert(true);
+    variante->AktualisiereVariantenDatei();
+    EXPECT_EQ(variante->Variantendatei(), f.datei);
+    EXPECT_TRUE(existiert(f.datei));
+    EXPECT_FALSE(variante->Geaendert());
+    if (f.vorhanden != nullptr) {
+      EXPECT_EQ(lies(imProjekt(f.vorhanden)), "alt");
+    }
+    // Saving again keeps the name: no file wanders to and fro.
+    variante->AktualisiereVariantenDatei();
+    EXPECT_EQ(variante->Variantendatei(), f.datei);
+  }
+}
+
+TEST_F(VarianteTest, ALongNameIsCutToWhatAFileNameHolds) {
+  std::string name = "x";
+  for (int i = 0; i < 254; ++i) name += "ä";  // two bytes each: byte 240 lies inside one
+  variante->SetzeAnlage(NeueAnlage(name));
+  variante->AktualisiereVariantenDatei();
+  EXPECT_EQ(variante->Variantendatei(), name.substr(0, 239) + ".var");
+  EXPECT_TRUE(existiert(variante->Variantendatei()));
+}
+
+TEST_F(VarianteTest, ARenamedSystemMovesVariantAndResultFile) {
+  variante->SetzeAnlage(NeueAnlage("Anlage 1"));
+  variante->AktualisiereVariantenDatei();
+  schreibe(variante->Ergebnisdatei(), "Ergebnisse");
+  schreibe(variante->Kuerzeldatei(), "<ErgKuerzel/>");
+  benenne("Haus Nord");
+  variante->AktualisiereVariantenDatei();
+  EXPECT_EQ(variante->Variantendatei(), "Haus Nord.var");
+  EXPECT_TRUE(existiert("Haus Nord.var"));
+  EXPECT_FALSE(existiert("Anlage 1.var"));
+  EXPECT_EQ(lies(imProjekt("Haus Nord.erg")), "Ergebnisse");
+  EXPECT_FALSE(existiert("Anlage 1.erg"));
+  EXPECT_TRUE(existiert("Anlage 1.xml"));  // the summary keeps its name until the next run
+
+  // A stray result file of the new name is neither taken nor overwritten.
+  schreibe(imProjekt("Haus Süd.erg"), "fremd");
+  benenne("Haus Süd");
+  variante->AktualisiereVariantenDatei();
+  EXPECT_EQ(variante->Variantendatei(), "Haus Süd1.var");
+  EXPECT_EQ(lies(imProjekt("Haus Süd1.erg")), "Ergebnisse");
+  EXPECT_EQ(lies(imProjekt("Haus Süd.erg")), "fremd");
+}
+
+TEST_F(VarianteTest, ResultsAreValidWithFlagAndFile) {
+  EXPECT_FALSE(variante->ErgebnisseGueltig());  // no system
+  variante->SetzeErgebnisseGueltig(true);       // does nothing without one
+  variante->SetzeAnlage(NeueAnlage("Anlage 1"));
+  variante->AktualisiereVariantenDatei();
+  variante->SetzeErgebnisseGueltig(true);
+  EXPECT_FALSE(variante->ErgebnisseGueltig());  // no result file
+  schreibe(variante->Ergebnisdatei(), "");
+  EXPECT_TRUE(variante->ErgebnisseGueltig());
+  variante->SetzeErgebnisseGueltig(false);
+  EXPECT_FALSE(variante->ErgebnisseGueltig());
+}
+
+TEST_F(VarianteTest, PeriodTextAndWholeYearFollowTheRunRecord) {
+  struct Fall {
+    int32_t start, ende;
+    const char* text;
+    bool ganzjahr;
+  };
+  const Fall faelle[] = {
+      {0, 524160, " der Jahressimulation", true},
+      {0, 525594, " der Jahressimulation", true},
+      {1440 * 31, 524160, " (Simulation vom 1.2. bis 31.12.)", false},
+      {1440 * 31, 1440 * 58, " (Simulation vom 1.2. bis 28.2.)", false},
+  };
+  variante->SetzeAnlage(NeueAnlage("Anlage 1"));
+  variante->AktualisiereVariantenDatei();
+  schreibe(variante->Ergebnisdatei(), "");
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.text);
+    anlage()->Systemdatenblock().Lauf.Startminute = f.start;
+    anlage()->Systemdatenblock().Lauf.Endminute = f.ende;
+    anlage()->Systemdatenblock().Lauf.ErgebnisseGueltig = 1;
+    EXPECT_EQ(variante->Simulationszeitraumtext(), f.text);
+    EXPECT_EQ(variante->GanzjahresErgebnisse(), f.ganzjahr);
+  }
+}
+
+TEST_F(VarianteTest, ACalculationErrorStopsTheRunAndNamesTheVariant) {
+  variante->SetzeAnlage(NeueAnlage("Anlage 1"));
+  variante->AktualisiereVariantenDatei();
+  TSonde* sonde = static_cast<TSonde*>(anlage()->getUnterkomponenten()[1].get());
+  ASSERT_EQ(sonde->getFensterHandleRef(), variante->Fenster());
+  sonde->meldeRechenfehler(0, TSimZeit{});
+  EXPECT_TRUE(variante->Abbruch());
+  ASSERT_EQ(meldungen.Meldungen.size(), 1u);
+  EXPECT_NE(meldungen.Meldungen[0].Text.find(imProjekt("Anlage 1.var")), std::string::npos);
+}
+
+TEST_F(VarianteTest, OldFormatNamesAreShownOnceAfterLoading) {
+  variante->MeldeAltformat("ohne Liste");  // not collecting: dropped
+  variante->BeginneAltformatliste();
+  variante->BeendeAltformatliste();
+  EXPECT_TRUE(meldungen.Meldungen.empty());  // an empty list shows nothing
+
+  variante->BeginneAltformatliste();
+  for (const char* name : {"Kessel", "Speicher", "Kessel"}) variante->MeldeAltformat(name);
+  variante->BeendeAltformatliste();
+  ASSERT_EQ(meldungen.Meldungen.size(), 1u);
+  EXPECT_EQ(meldungen.Meldungen[0].Text,
+            "Die Daten der Komponenten \r\nKessel\r\nSpeicher\r\nliegen in einem alten Format vor und konnten nicht "
+            "vollstaEndig \r\ngeladen werden.\r\nBitte uEberpruEfen Sie die EintraEge!");
+  variante->MeldeAltformat("danach");
+  variante->BeendeAltformatliste();
+  EXPECT_EQ(meldungen.Meldungen.size(), 1u);
+
+  variante->MeldeKlimadatei("Bozen.wbv");
+  EXPECT_EQ(variante->Klimatext(), "Bozen.wbv");
+}
+
+TEST_F(VarianteTest, ASavedVariantLoadsBackAndNothingElse) {
+  variante->SetzeAnlage(NeueAnlage("Anlage 1"));
+  anlage()->Systemdatenblock().Lauf.Startminute = 4711;
+  variante->AktualisiereVariantenDatei();
+
+  TVariante geladen(projekt, nullptr);
+  ASSERT_TRUE(geladen.LadeVariante("Anlage 1.var"));
+  EXPECT_EQ(geladen.Variantendatei(), "Anlage 1.var");
+  EXPECT_EQ(geladen.Laufsatz().Startminute, 4711);
+  EXPECT_TRUE(geladen.Rechenbereit());
+  EXPECT_EQ(geladen.Anlage()->getUnterkomponenten()[1]->getFensterHandleRef(), geladen.Fenster());
+
+  // Not a system: nothing changes.
+  TKomponentenpuffer puffer;
+  anlage()->getUnterkomponenten()[1]->speichern(puffer);
+  schreibe(imProjekt("Sonde.var"), std::string(reinterpret_cast<const char*>(puffer.Daten()), puffer.Anzahl()));
+  EXPECT_FALSE(geladen.LadeVariante("Sonde.var"));
+  // Names from the project files never reach outside the project folder.
+  fs::copy_file(imProjekt("Anlage 1.var"), pfad("Projekte/Anlage 1.var"));
+  EXPECT_FALSE(geladen.LadeVariante("../Anlage 1.var"));
+  EXPECT_EQ(geladen.Variantendatei(), "Anlage 1.var");
+}
+
+TEST_F(VarianteTest, AVariantLargerThanTheComponentBufferIsRefusedUnread) {
+  variante->SetzeAnlage(NeueAnlage("Anlage 1"));
+  schreibe(imProjekt("Riesig.var"), "");
+  fs::resize_file(imProjekt("Riesig.var"), TKomponentenpuffer::Datenbereich + 1);
+  try {
+    variante->LadeVariante("Riesig.var");
+    FAIL() << "no exception";
+  } catch (const QuelException& e) {
+    EXPECT_EQ(e.Nummer(), FehlerDatenBeschaedigt);
+  }
+  EXPECT_EQ(anlage()->getKennungPtr()->Name.str(), "Anlage 1");  // the system stays
+}
+
+}  // namespace

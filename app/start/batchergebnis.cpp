@@ -1,0 +1,87 @@
+#include "app/start/batchergebnis.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <string_view>
+#include <vector>
+
+#include "foundation/abstraktkomp.h"
+#include "foundation/bytestrom.h"
+#include "foundation/dateischreiber.h"
+#include "foundation/datumsformat.h"
+#include "foundation/stringfunktionen.h"
+#include "foundation/systemfunktionen.h"
+#include "foundation/zahlenformat.h"
+
+namespace {
+
+constexpr char Trenner = ';';
+constexpr const char* Zeilenende = "\r\n";
+
+// The lines of the file without their line ends; none when it is missing.
+std::vector<std::string> leseZeilen(const std::string& datei) {
+  std::error_code fehler;
+  if (!std::filesystem::exists(datei, fehler)) return {};
+  const std::vector<uint8_t> bytes = LeseDateiBytes(datei, MaxBatchErgebnisGroesse);
+  std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  std::vector<std::string> zeilen;
+  while (!text.empty()) {
+    const size_t ende = text.find('\n');
+    std::string_view zeile = text.substr(0, ende);
+    if (!zeile.empty() && zeile.back() == '\r') zeile.remove_suffix(1);
+    zeilen.emplace_back(zeile);
+    text.remove_prefix(ende == std::string_view::npos ? text.size() : ende + 1);
+  }
+  return zeilen;
+}
+
+const Ergrec* findeKurzname(const TErgrecVerweise& ergebnisse, std::string_view kurzname) {
+  for (const Ergrec* e : ergebnisse)
+    if (GleichOhneGross(e->Kurzname.str(), kurzname)) return e;
+  return nullptr;
+}
+
+std::string zahl(double wert) { return ZahlAllgemein(wert, '.', 5); }
+
+bool istVerhaeltnis(const Ergrec& e) { return e.Einheit == 5 || e.Einheit == 17 || e.Einheit == 19; }
+
+std::string jahreswert(const Ergrec& e) {
+  if (!istVerhaeltnis(e)) return zahl(e.Jahr);
+  if (e.Jahr == 0 && e.Jahr2 == 0) return "0";
+  return "=" + zahl(e.Jahr) + "/" + zahl(e.Jahr2);
+}
+
+std::string kopfzeile(const TErgrecVerweise& ergebnisse) {
+  std::string zeile = "Variante;Datum";
+  for (const Ergrec* e : ergebnisse)
+    if (IstAktiv(*e)) zeile += Trenner + e->Kurzname.str();
+  return zeile;
+}
+
+std::string ergebniszeile(const TErgrecVerweise& ergebnisse, const std::string& kopf,
+                          const std::string& variantenname) {
+  std::string zeile = variantenname + Trenner +
+                      DatumZeitText("yyyy-MM-dd hh:nn:ss", Jetzt(), TZahlenformat::Englisch()) + Trenner;
+  const std::vector<std::string> felder = ZerlegeString(kopf, Trenner);
+  for (size_t i = 2; i < felder.size(); ++i) {
+    const Ergrec* e = findeKurzname(ergebnisse, felder[i]);
+    zeile += (e != nullptr ? jahreswert(*e) : std::string("ErgRec not found.")) + Trenner;
+  }
+  zeile.pop_back();
+  return zeile;
+}
+
+}  // namespace
+
+void HaengeBatchErgebnisAn(TAbstractKomp& system, const std::string& ergebnisdatei,
+                           const std::string& variantenname) {
+  TErgrecVerweise ergebnisse;
+  system.sammleErgrecs(&ergebnisse);
+  std::vector<std::string> zeilen = leseZeilen(ergebnisdatei);
+  if (std::all_of(zeilen.begin(), zeilen.end(), [](const std::string& z) { return z.empty(); }))
+    zeilen.assign(1, kopfzeile(ergebnisse));
+  zeilen.push_back(ergebniszeile(ergebnisse, zeilen.front(), variantenname));
+  std::string inhalt;
+  for (const std::string& z : zeilen) inhalt += z + Zeilenende;
+  SchreibeDateiSicher(ergebnisdatei, inhalt);
+}

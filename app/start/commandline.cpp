@@ -1,0 +1,272 @@
+#include "app/start/commandline.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+
+#include "app/start/batchergebnis.h"
+#include "foundation/abstraktkomp.h"
+#include "foundation/dateifunktionen.h"
+#include "foundation/fehler.h"
+#include "foundation/formatierung.h"
+#include "foundation/komponentenfabrik.h"
+#include "foundation/komponentenpuffer.h"
+#include "foundation/meldungen.h"
+#include "foundation/pfade.h"
+#include "foundation/shortstring.h"
+#include "foundation/simulationslauf.h"
+#include "foundation/simzeit.h"
+#include "foundation/stringfunktionen.h"
+#include "foundation/systemfunktionen.h"
+#include "foundation/uebersetzung.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* Zeilenende = "\r\n";
+// The progress line shows the month as the console always has, untranslated.
+constexpr const char* Monatskuerzel[12] = {"Jan", "Feb", "Mrz", "Apr", "Mai", "Jun",
+                                           "Jul", "Aug", "Sep", "Okt", "Nov", "Dez"};
+// A batch run covers the year up to the start of its last hour [min].
+constexpr int32_t LetzteMinute = 525540;
+
+// A whole number of minutes of at least 1.
+bool liesMinuten(const std::string& text, int32_t& minuten) { return LiesGanzzahl(text, minuten) && minuten >= 1; }
+
+// The system of a variant file, created through the factory by the class
+// group and class name at the start of the file and loaded with its tree.
+TKomponentenPlatz ladeSystem(const std::string& variante) {
+  TKomponentenpuffer puffer;
+  const size_t anfang = LiesKomponentendatei(variante, puffer);
+  ShortString<255> gruppe, klasse;
+  bytescopyLesen(puffer, &gruppe, sizeof gruppe);
+  bytescopyLesen(puffer, &klasse, sizeof klasse);
+  puffer.ZurueckAuf(anfang);
+  TKomponentenPlatz system(ErzeugeKomponente(gruppe.str(), klasse.str()));
+  if (!system)
+    throw QuelException::Fmt(FehlerUnterkomponenteNichtLadbar,
+                             "Die Komponente mit Klassengruppe \"%s\" und Klassenname \"%s\" konnte nicht erstellt "
+                             "und geladen werden!",
+                             {gruppe.str(), klasse.str()});
+  system->laden(true, nullptr, puffer, nullptr);
+  return system;
+}
+
+// The variant files of the folder in the order of their names.
+std::vector<std::string> variantenDateien(const std::string& ordner) {
+  std::vector<std::string> dateien;
+  for (const TDateiEintrag& e : ListeDateien(ordner, "var", false)) {
+    const std::string datei = MitPfadtrenner(ordner) + e.Name;
+    std::error_code fehler;
+    if (fs::is_regular_file(datei, fehler)) dateien.push_back(datei);
+  }
+  return dateien;
+}
+
+// The run's temporary result file, removed however the run ends.
+class TTemporaereErgebnisdatei {
+ public:
+  explicit TTemporaereErgebnisdatei(std::string datei) : m_datei(std::move(datei)) {
+    m_strom.open(m_datei, std::ios::binary | std::ios::trunc);
+    if (!m_strom) throw std::runtime_error(Format(_("Die Datei %s konnte nicht geschrieben werden: %s"),
+                                                  {m_datei, std::strerror(errno)}));
+  }
+  ~TTemporaereErgebnisdatei() {
+    if (m_strom.is_open()) m_strom.close();
+    std::error_code fehler;
+    fs::remove(m_datei, fehler);
+  }
+  std::ofstream& Strom() { return m_strom; }
+
+ private:
+  std::string m_datei;
+  std::ofstream m_strom;
+};
+
+}  // namespace
+
+TCommandLine::TCommandLine(std::vector<std::string> argumente) : m_argumente(std::move(argumente)) {}
+
+void TCommandLine::LiesParameter() {
+  ZuruecksetzenParameter();
+  if (NaechsterParameter() == "-console")
+    Konsolenmodus = true;
+  else
+    ZuruecksetzenParameter();
+  const std::string modus = NaechsterParameter();
+  if (modus == "-g")
+    SchablonenLauf = true;
+  else if (modus == "-s")
+    SimulationsLauf = true;
+  else if (modus == "-nodb")
+    DatenbankPruefen = false;
+}
+
+std::string TCommandLine::NaechsterParameter() {
+  ++Argumentindex;
+  if (Argumentindex > static_cast<int32_t>(m_argumente.size())) return {};
+  return m_argumente[static_cast<size_t>(Argumentindex) - 1];
+}
+
+void TCommandLine::ZuruecksetzenParameter() { Argumentindex = 0; }
+
+bool TCommandLine::weitereParameter() const { return Argumentindex < static_cast<int32_t>(m_argumente.size()); }
+
+bool TCommandLine::Ausfuehren() {
+  if (SchablonenLauf) return ErzeugeSchablonen();
+  if (SimulationsLauf) return Simuliere();
+  return true;
+}
+
+bool TCommandLine::ErzeugeSchablonen() {
+  if (!weitereParameter()) {
+    MeldeFehler(_("Keine Schablonendatei angegeben."));
+    return false;
+  }
+  NaechsterParameter();
+  DebugMeldung("ErzeugeSchablonen: die Erzeugung von Schablonen aus einer Tabelle ist in diesem Programm noch nicht "
+               "vorhanden");
+  MeldeFehler(std::string("ErzeugeSchablonen:") + Zeilenende + _("Noch nicht implementiert!"));
+  return false;
+}
+
+bool TCommandLine::Simuliere() {
+  std::string variante, ordner, ergebnisdatei;
+  bool mitDatei = false, mitOrdner = false;
+  std::string schrittText = "6", intervallText = "60";
+  while (weitereParameter()) {
+    const std::string parameter = NaechsterParameter();
+    if (parameter == "-f") {
+      if (!weitereParameter()) {
+        MeldeFehler(_("Keine Datei angegeben."));
+        return false;
+      }
+      variante = NaechsterParameter();
+      mitDatei = true;
+    } else if (parameter == "-d") {
+      if (!weitereParameter()) {
+        MeldeFehler(_("Kein Verzeichnis angegeben."));
+        return false;
+      }
+      ordner = NaechsterParameter();
+      mitOrdner = true;
+    } else if (parameter == "-i") {
+      if (Argumentindex + 2 > static_cast<int32_t>(m_argumente.size())) {
+        MeldeFehler(_("Intervalle fuEr Simulation und Aufzeichnung erwartet."));
+        return false;
+      }
+      schrittText = NaechsterParameter();
+      intervallText = NaechsterParameter();
+    } else if (!parameter.empty() && parameter.front() == '-') {
+      MeldeFehler(_("Ungueltiger Parameter: ") + parameter);
+      return false;
+    } else {
+      ergebnisdatei = parameter;
+    }
+  }
+  if (!mitDatei && !mitOrdner) {
+    MeldeFehler(_("Parameter -f oder -d muss angegeben werden."));
+    return false;
+  }
+  if (mitDatei && mitOrdner) {
+    MeldeFehler(_("Parameter -f und -d koennen nicht gleichzeitig verwendet werden."));
+    return false;
+  }
+  if (ergebnisdatei.empty()) {
+    MeldeFehler(_("Keine Ergebnisdatei angegeben."));
+    return false;
+  }
+  // Intervals that are no whole numbers of minutes are refused like missing ones.
+  int32_t schritt = 0, intervall = 0;
+  if (!liesMinuten(schrittText, schritt) || !liesMinuten(intervallText, intervall)) {
+    MeldeFehler(_("Intervalle fuEr Simulation und Aufzeichnung erwartet."));
+    return false;
+  }
+
+  if (mitDatei) return SimuliereVariante(variante, ergebnisdatei, schritt, intervall);
+  const std::vector<std::string> dateien = variantenDateien(ordner);
+  if (dateien.empty()) {
+    MeldeFehler(_("Keine Variantendateien (*.var) im angegebenen Verzeichnis gefunden: ") + ordner);
+    return false;
+  }
+  for (const std::string& datei : dateien)
+    if (!SimuliereVariante(datei, ergebnisdatei, schritt, intervall)) return false;
+  return true;
+}
+
+bool TCommandLine::SimuliereVariante(const std::string& variante, const std::string& ergebnisdatei, int32_t schritt,
+                                     int32_t intervall) {
+  const std::string name = fs::path(variante).filename().string();
+  SchreibeKonsole(Zeilenende + _("Variante: ") + name + Zeilenende);
+  try {
+    const TKomponentenPlatz system = ladeSystem(variante);
+    bool bereit = true;
+    system->vorausrechne(nullptr, bereit, nullptr);
+    if (!bereit) {
+      // A system that cannot run (no climate data, for one) would give a
+      // year of nonsense; the run stops here instead.
+      MeldeFehler(_("Es ist ein Fehler in der Simulation aufgetreten\r\nKontrollieren Sie die Klimadaten und "
+                    "Verbrauchsangaben"));
+      return false;
+    }
+    system->initrechne(true, nullptr);
+
+    LetzterTag = -1000;
+    {
+      TTemporaereErgebnisdatei temp(Pfade().Temppfad + "cmd_temp.erg");
+      bool stopp = false;
+      TSimulationsLauf lauf;
+      lauf.Stopp = &stopp;
+      lauf.Ergebnisse = &temp.Strom();
+      lauf.Rueckmeldung = [this](TSimZeit& zeit) { return Fortschritt(zeit); };
+      lauf.Startminute = 0;
+      lauf.Endminute = LetzteMinute;
+      lauf.Schritt = schritt;
+      lauf.Ausgabeintervall = intervall;
+      lauf.Vorlauf = false;
+      system->simuliere(lauf);
+    }
+    for (const TErrorRec& fehler : system->getFehlerliste())
+      MeldungsDialog(fehler.Meldung, mtInformation, mbOKOnly, 0, mbOK);
+    HaengeBatchErgebnisAn(*system, ergebnisdatei, name);
+    return true;
+  } catch (const std::exception& fehler) {
+    MeldeFehler(fehler.what());
+    return false;
+  }
+}
+
+bool TCommandLine::Fortschritt(const TSimZeit& zeit) {
+  if (zeit.TagDesJahres == LetzterTag) return true;
+  const int monat = std::clamp<int>(zeit.Monat, 1, 12);
+  UeberschreibeZeile(Format("   %s%.2d. %s        ", {_("Simuliere: "), zeit.Tag, Monatskuerzel[monat - 1]}));
+  LetzterTag = zeit.TagDesJahres;
+  return true;
+}
+
+void TCommandLine::SchreibeKonsole(const std::string& text) {
+  std::FILE* konsole = Pfade().Konsolenausgabe;
+  if (konsole == nullptr) return;
+  std::fputs((text + Zeilenende).c_str(), konsole);
+  std::fflush(konsole);
+}
+
+void TCommandLine::UeberschreibeZeile(const std::string& text) { SchreibeKonsole("\r" + text); }
+
+void TCommandLine::MeldeFehler(const std::string& text) {
+  SchreibeKonsole(std::string("\r\n\n\r") + _("Fehler: ") + text + Zeilenende + Zeilenende +
+                  _("Dokumentation im Wiki unter Quelvo - Kommandozeile."));
+  // Only a person at a terminal can answer; a script or a pipe must not hang.
+  if (::isatty(STDIN_FILENO) == 0) return;
+  SchreibeKonsole(Zeilenende + _("Bitte Enter druecken, um die Konsole zu schliessen."));
+  for (int zeichen = std::getchar(); zeichen != EOF && zeichen != '\n'; zeichen = std::getchar()) {
+  }
+}

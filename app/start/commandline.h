@@ -1,0 +1,61 @@
+// commandline.h: the program's arguments and the run without windows that
+// they ask for.
+//
+// Mode switches (case-sensitive): "-console" first selects the run without
+// windows; the next argument may be "-g" (templates from a table), "-s"
+// (batch simulation) or "-nodb" (no product-database check at start). A
+// batch simulation reads:
+//   -f <variant file> | -d <folder of variant files>
+//   [-i <step [min]> <recording interval [min]>]   default 6 and 60
+//   <result file>                                  one line is appended per variant
+// Console texts go to Pfade().Konsolenausgabe; every error ends the run.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct TSimZeit;
+
+class TCommandLine {
+ public:
+  // The arguments without the program's own name; nothing is read yet.
+  explicit TCommandLine(std::vector<std::string> argumente);
+
+  int32_t LetzterTag = -1000;  // day of the year the progress line shows last
+  int32_t Argumentindex = 0;   // last argument read, 1 = the first
+  bool SchablonenLauf = false;
+  bool SimulationsLauf = false;
+  bool Konsolenmodus = false;
+  bool DatenbankPruefen = true;
+
+  // Reads the console switch and one mode switch; anything else is ignored.
+  void LiesParameter();
+  // The next argument; empty when there are no more (the index still moves).
+  std::string NaechsterParameter();
+  void ZuruecksetzenParameter();
+
+  // The run the switches ask for: templates, else a batch simulation, else
+  // nothing. False when an error was reported.
+  bool Ausfuehren();
+  bool ErzeugeSchablonen();
+  bool Simuliere();
+  // Simulates one variant file and appends its line to the result file.
+  // False, with the error reported, when the variant cannot be loaded, is
+  // not ready to run (no climate data, for one) or fails during the run.
+  bool SimuliereVariante(const std::string& variante, const std::string& ergebnisdatei, int32_t schritt,
+                         int32_t intervall);
+  // The progress callback of the year loop: one line per new day; always
+  // goes on.
+  bool Fortschritt(const TSimZeit& zeit);
+  void SchreibeKonsole(const std::string& text);
+  void UeberschreibeZeile(const std::string& text);
+  // Writes the error and, when standard input is a terminal, waits for a
+  // line, so that a console window stays open until it is read.
+  void MeldeFehler(const std::string& text);
+
+ private:
+  bool weitereParameter() const;
+
+  std::vector<std::string> m_argumente;
+};

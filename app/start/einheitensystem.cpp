@@ -1,0 +1,75 @@
+#include "app/start/einheitensystem.h"
+
+#include <exception>
+#include <filesystem>
+#include <string>
+
+#include "app/start/mainpresenter.h"
+#include "foundation/formatierung.h"
+#include "foundation/inidatei.h"
+#include "foundation/kopieredatei.h"
+#include "foundation/meldungen.h"
+#include "foundation/ordner.h"
+#include "foundation/pfade.h"
+#include "foundation/systemfunktionen.h"
+#include "foundation/uebersetzung.h"
+
+namespace {
+
+constexpr const char* Sektion = "Einheiten";
+constexpr const char* SchluesselSystem = "WertArt";
+constexpr const char* SchluesselInstalliert = "WertArtInstalliert";
+constexpr const char* Tabellen[] = {"QuelDefaultEinheiten.txt", "einheitenSi.txt", "einheitenUS.txt"};
+
+// A settings file that cannot be written is shown; the start goes on.
+void schreibe(const char* schluessel, int32_t n) {
+  try {
+    IniSchreibeInteger(ProgrammIniDatei(), Sektion, schluessel, n);
+  } catch (const std::exception& fehler) {
+    MeldungsDialog(fehler.what(), mtError, mbOKOnly, 0, mbOK);
+  }
+}
+
+bool istDatei(const std::string& datei) {
+  std::error_code fehler;
+  return std::filesystem::is_regular_file(datei, fehler);
+}
+
+}  // namespace
+
+int32_t WaehleEinheitensystem() {
+  const std::string ini = ProgrammIniDatei();
+  const std::string ordner = Pfade().Benutzerpfad + "units/";
+  if (IniSektionVorhanden(ini, Sektion) && DateienVorhanden(ordner) && DateienVorhanden(ordner + "einheiten.txt"))
+    return IniLiesInteger(ini, Sektion, SchluesselSystem, 0);
+  return IniLiesBool(ProgrammOrdner() + "quelLocalization.ini", "Localization", "North America", false) ? 2 : 0;
+}
+
+void SetzeEinheitensystem(int32_t n) {
+  TPfade& pfade = Pfade();
+  pfade.Einheitenquelle = ProgrammOrdner() + "bin/units/";
+  pfade.Einheitenpfad = pfade.Benutzerpfad + "units/";
+  if (n < 0 || n > 2) {
+    DebugMeldung("Welche Einheit soll denn hier gesetzt werden: " + std::to_string(n) + " ? ");
+    return;
+  }
+  if (!ErzeugeOrdnerPrivat(pfade.Einheitenpfad))
+    MeldungsDialog(Format(_("Konnte Verzeichnis %s nicht erstellen."), {pfade.Einheitenpfad}), mtInformation,
+                   mbOKOnly, 0, mbOK);
+
+  const std::string ziel = EinheitenDatei();
+  const bool installiert =
+      istDatei(ziel) && IniLiesInteger(ProgrammIniDatei(), Sektion, SchluesselInstalliert, -1) == n;
+  if (!installiert) {
+    const std::string quelle = pfade.Einheitenquelle + Tabellen[n];
+    try {
+      KopiereDatei(quelle, ziel);
+      schreibe(SchluesselInstalliert, n);
+    } catch (const std::exception&) {
+      MeldungsDialog(Format(_("Konnte die einheiten.txt von %s nach %s kopieren!?"), {quelle, ziel}), mtError,
+                     mbOKOnly, 0, mbOK);
+      if (n == 0) return;
+    }
+  }
+  schreibe(SchluesselSystem, n);
+}

@@ -1,0 +1,313 @@
+// The start-up in a program folder of its own and the batch simulation of
+// variants through the module manager and a test plug-in.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+
+#include "app/start/arbeitsordner.h"
+#include "app/start/commandline.h"
+#include "app/start/mainpresenter.h"
+#include "app/start/tests/batchanlage.h"
+#include "app/start/tests/konsole.h"
+#include "app/start/tests/startumgebung.h"
+#include "foundation/dateifunktionen.h"
+#include "foundation/inidatei.h"
+#include "foundation/inilist.h"
+#include "foundation/komponentenfabrik.h"
+#include "foundation/komponentenpuffer.h"
+#include "foundation/ordner.h"
+#include "foundation/produktdatenbank.h"
+#include "foundation/sprachen.h"
+#include "foundation/stringfunktionen.h"
+#include "foundation/systemfunktionen.h"
+#include "foundation/tests/testkomponenten.h"
+#include "foundation/uebersetzung.h"
+#include "plugins/presetlib/wetterdateisuche.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool istOrdner(const std::string& ordner) { return fs::is_directory(ordner); }
+
+class StartTest : public StartUmgebung {
+ protected:
+  // The start of a run without windows: start-up and working folders.
+  void starte() {
+    TCommandLine konsole({"-console"});
+    konsole.LiesParameter();
+    presenter.InitApplication(&konsole);
+    TINIList liste;
+    SetzeArbeitsordner(liste);
+  }
+};
+
+TEST_F(StartTest, AFirstStartMakesTheUserFoldersAndFindsThePluginsWithoutAnyMessage) {
+  starte();
+  EXPECT_TRUE(meldungen.Meldungen.empty()) << meldungen.Meldungen.front().Text;
+  EXPECT_FALSE(presenter.BeendenAngefordert());
+  const TPfade& p = Pfade();
+  EXPECT_EQ(p.Programmpfad, pfad("programm") + "/");
+  EXPECT_EQ(p.Benutzerpfad, pfad("daten/Quelvo/Quelvo Pro 5.0/"));
+  EXPECT_EQ(p.Temppfad, pfad("cache/Quelvo/quelpro/"));
+  EXPECT_EQ(p.Dllpfad, pfad("programm/dlls/"));
+  for (const std::string& ordner : {p.Benutzerpfad, p.Temppfad, p.Einheitenpfad, p.PictavoPfad, p.Projektpfad})
+    EXPECT_TRUE(istOrdner(ordner)) << ordner;
+  EXPECT_TRUE(fs::is_regular_file(EinheitenDatei()));
+  EXPECT_TRUE(fs::is_regular_file(pfad("einstellungen/Quelvo/Quelvo Pro 5.0/Quelvo Pro.ini")));
+  EXPECT_TRUE(p.InterpoliereStrahlung);
+  EXPECT_FALSE(p.ProduktdatenbankOk);  // this program has no product database yet
+
+  ASSERT_NE(presenter.ProjektVerwaltung, nullptr);
+  EXPECT_EQ(presenter.ProjektVerwaltung->Projektordner(), p.Projektpfad);
+
+  // The module manager loaded the test plug-in and creates its classes.
+  TKomponentenPlatz anlage(ErzeugeKomponente("Solaranlagen", "TBatchAnlage"));
+  EXPECT_NE(anlage, nullptr);
+}
+
+TEST_F(StartTest, TheWorkingFoldersLetTheFinderFindTheBundledWeather) {
+  starte();
+  const TPfade& p = Pfade();
+  EXPECT_EQ(p.Wetterpfad, pfad("programm/Database/wetter/"));
+  EXPECT_EQ(p.Projektpfad, p.Benutzerpfad + "Projects/");
+  EXPECT_EQ(p.Profilpfad, pfad("programm/Database/Profiles/"));
+  EXPECT_EQ(p.Komponentenpfad, pfad("programm/Database/Components/"));
+  std::string datei = "PVGIS_TMY_45N_8E.wbv";
+  ASSERT_TRUE(SucheWetterdatei(datei));
+  EXPECT_EQ(datei, pfad("programm/Database/wetter/pvgis/PVGIS_TMY_45N_8E.wbv"));
+}
+
+TEST_F(StartTest, WithoutItsDllsFolderTheProgramEnds) {
+  fs::remove_all(pfad("programm/dlls"));
+  starte();
+  EXPECT_TRUE(presenter.BeendenAngefordert());
+  ASSERT_FALSE(meldungen.Meldungen.empty());
+  EXPECT_EQ(meldungen.Meldungen.back().Text, _("Komponente nicht gefunden!\r\nProgramm wird beendet!"));
+  EXPECT_EQ(meldungen.Meldungen.back().Art, mtError);
+  // The folder is named by the check of the paths and by that of the installation.
+  const auto nennenOrdner =
+      std::count_if(meldungen.Meldungen.begin(), meldungen.Meldungen.end(),
+                    [&](const TMeldung& m) { return m.Text.find(pfad("programm/dlls")) != std::string::npos; });
+  EXPECT_EQ(nennenOrdner, 2);
+}
+
+TEST_F(StartTest, ARunWithoutWindowsTakesItsLanguageWithoutAsking) {
+  int gefragt = 0;
+  SetzeSprachwahl([&](std::string_view, const std::string&, const std::string&) -> std::optional<std::string> {
+    ++gefragt;
+    return std::nullopt;
+  });
+  struct Fall {
+    const char* name;
+    const char* gespeichert;
+    bool konsole;
+    std::function<std::string()> erwartet;
+  } const faelle[] = {
+      {"stored language", "ita", true, [] { return std::string("ita"); }},
+      {"none stored: the locale's", "", true, [] { return SpracheAusLocale(ProgrammDomain); }},
+      {"windowed and the choice cancelled", "", false, [] { return std::string("en_us"); }},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    IniSchreibeString(ProgrammIniDatei(), "Languages", "Lang", f.gespeichert);
+    TCommandLine kommandozeile({f.konsole ? "-console" : "-nodb"});
+    kommandozeile.LiesParameter();
+    presenter.InitApplication(&kommandozeile);
+    presenter.GibModuleFrei();
+    EXPECT_EQ(Pfade().Sprache, f.erwartet());
+    EXPECT_EQ(Uebersetzungssprache(), Pfade().Sprache);
+  }
+  EXPECT_EQ(gefragt, 1);
+  SetzeSprachwahl(nullptr);
+}
+
+// A product database that opens, or fails its check with a text.
+class TTestFassade : public TDatenbankFassade {
+ public:
+  static inline std::string Fehler;
+  void CheckDatabase(const std::string&, const std::string&) override {
+    if (!Fehler.empty()) throw std::runtime_error(Fehler);
+  }
+  std::unique_ptr<TRepository> CreateCollectorRepository(const std::string&, const std::string&) override { return {}; }
+  std::unique_ptr<TRepository> CreateAirCollectorRepository(const std::string&, const std::string&) override {
+    return {};
+  }
+  std::unique_ptr<TRepository> CreateBoilerRepository(const std::string&, const std::string&) override { return {}; }
+  std::unique_ptr<TRepository> CreateHeatpumpRepository(const std::string&, const std::string&) override { return {}; }
+  std::unique_ptr<TRepository> CreateSystemTemplateRepository(const std::string&, const std::string&) override {
+    return {};
+  }
+};
+
+TEST_F(StartTest, WithAProductDatabaseItsFilesAreInstalledAndItIsCheckedUnlessTheCommandLineSaysNo) {
+  SetzeFassadenFabrik([] { return std::make_unique<TTestFassade>(); });
+  schreibe(pfad("programm/Database/quel.sdf"), "datenbank");
+  schreibe(pfad("programm/Database/Configuration/queldb_favorites.config"), "favoriten");
+  struct Fall {
+    const char* name;
+    std::vector<std::string> argumente;
+    std::string fehler;
+    bool ok;
+    size_t meldungen;
+  } const faelle[] = {
+      {"check passes", {"-console"}, "", true, 0},
+      {"check fails", {"-console"}, "kaputt", false, 1},
+      {"not checked", {"-console", "-nodb"}, "kaputt", false, 0},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    TTestFassade::Fehler = f.fehler;
+    meldungen.Meldungen.clear();
+    TCommandLine kommandozeile(f.argumente);
+    kommandozeile.LiesParameter();
+    presenter.InitApplication(&kommandozeile);
+    presenter.GibModuleFrei();
+    EXPECT_EQ(Pfade().ProduktdatenbankOk, f.ok);
+    ASSERT_EQ(meldungen.Meldungen.size(), f.meldungen);
+    if (f.meldungen > 0) {
+      EXPECT_NE(meldungen.Meldungen[0].Text.find("kaputt"), std::string::npos);
+    }
+  }
+  EXPECT_EQ(Pfade().Datenbank.Datenbankdatei, GemeinsamerProgrammOrdner() + "Database/quel.sdf");
+  EXPECT_EQ(lies(Pfade().Datenbank.Datenbankdatei), "datenbank");
+  EXPECT_EQ(Pfade().Favoritendatei, Pfade().Benutzerpfad + "Database/queldb_favorites.config");
+  EXPECT_EQ(lies(Pfade().Favoritendatei), "favoriten");
+}
+
+TEST(DateienVorhanden, AcceptsOnePathOrSeveralQuotedOnes) {
+  const std::string hier = fs::temp_directory_path().string();
+  const std::string fehlt = hier + "/quel-gibt-es-nicht";
+  EXPECT_TRUE(DateienVorhanden(hier));
+  EXPECT_FALSE(DateienVorhanden(fehlt));
+  EXPECT_TRUE(DateienVorhanden("\"" + hier + "\"  \"" + hier + "\""));
+  EXPECT_FALSE(DateienVorhanden("\"" + hier + "\" \"" + fehlt + "\""));
+  EXPECT_FALSE(DateienVorhanden("\"  \""));
+}
+
+// 15 March 2023, 12:00:00.
+double festeZeit() { return 45000.5; }
+
+class BatchTest : public StartTest {
+ protected:
+  void SetUp() override {
+    StartTest::SetUp();
+    SetzeJetzt(&festeZeit);
+    starte();
+    fs::create_directories(pfad("projekt"));
+    ergebnis = pfad("projekt/Ergebnisse.csv");
+  }
+  void TearDown() override {
+    SetzeJetzt(nullptr);
+    StartTest::TearDown();
+  }
+
+  // Saves a variant of the test system: the weather, then what `bestuecke`
+  // adds.
+  std::string variante(const std::string& name, const std::function<void(TBatchAnlage&)>& bestuecke) {
+    auto* anlage = new TBatchAnlage;
+    ++Pfade().Urkompindex;
+    anlage->init(true, "Anlage", nullptr, nullptr, 0, 0);
+    anlage->Neu<TTestWetter>("Wetter");
+    bestuecke(*anlage);
+    const std::string datei = pfad("projekt/" + name);
+    SpeichereKomponentendatei(*anlage, datei);
+    TAbstractKomp* a = anlage;
+    GibKomponenteFrei(a);
+    return datei;
+  }
+  std::string variante(const std::string& name) {
+    return variante(name, [](TBatchAnlage& a) { a.Neu<TSonde>("S"); });
+  }
+  bool batch(std::vector<std::string> argumente) {
+    TKonsolenMitschnitt konsole;
+    argumente.insert(argumente.begin(), {"-console", "-s"});
+    TCommandLine kommandozeile(argumente);
+    kommandozeile.LiesParameter();
+    const bool erfolg = kommandozeile.Ausfuehren();
+    ausgabe = konsole.Text();
+    return erfolg;
+  }
+
+  std::string ergebnis;
+  std::string ausgabe;
+};
+
+TEST_F(BatchTest, AVariantIsSimulatedAndItsAnnualValuesAppended) {
+  const std::string haus = variante("Haus.var");
+  ASSERT_TRUE(batch({"-f", haus, "-i", "6", "60", ergebnis})) << ausgabe;
+  // A constant 1000 W for the 8760 hours of the year. (The probe names its
+  // record after the name it is initialised with, which loading overwrites.)
+  const std::vector<std::string> zeilen = LeseZeilen(ergebnis);
+  ASSERT_EQ(zeilen.size(), 2u);
+  EXPECT_EQ(zeilen[0].rfind("Variante;Datum;Q-", 0), 0u);
+  EXPECT_EQ(AnzahlFelder(zeilen[0], ';'), 3);
+  EXPECT_EQ(zeilen[1], "Haus.var;2023-03-15 12:00:00;8.76E6");
+  EXPECT_NE(ausgabe.find("\r\nVariante: Haus.var\r\n"), std::string::npos);
+  EXPECT_NE(ausgabe.find("\r   Simuliere: 01. Jan        \r\n"), std::string::npos);
+  EXPECT_NE(ausgabe.find("\r   Simuliere: 31. Dez        \r\n"), std::string::npos);
+  EXPECT_FALSE(fs::exists(Pfade().Temppfad + "cmd_temp.erg"));
+  EXPECT_EQ(Pfade().Urkompindex, 0);  // every component of the run was released
+
+  // The default intervals give the same annual value.
+  ASSERT_TRUE(batch({"-f", haus, ergebnis})) << ausgabe;
+  EXPECT_EQ(LeseZeilen(ergebnis).back(), "Haus.var;2023-03-15 12:00:00;8.76E6");
+}
+
+TEST_F(BatchTest, AFolderIsSimulatedVariantByVariantInTheOrderOfTheirNames) {
+  fs::create_directories(pfad("projekt/Unterordner.var"));
+  schreibe(pfad("projekt/Notiz.txt"), "keine Variante");
+  variante("b.var");
+  variante("a.var");
+  ASSERT_TRUE(batch({"-d", pfad("projekt"), "-i", "60", "1440", ergebnis})) << ausgabe;
+  const std::vector<std::string> zeilen = LeseZeilen(ergebnis);
+  ASSERT_EQ(zeilen.size(), 3u);
+  EXPECT_EQ(zeilen[1].substr(0, 6), "a.var;");
+  EXPECT_EQ(zeilen[2].substr(0, 6), "b.var;");
+}
+
+TEST_F(BatchTest, AVariantThatCannotRunIsReportedAndNothingIsWritten) {
+  const std::string textNichtBereit =
+      _("Es ist ein Fehler in der Simulation aufgetreten\r\nKontrollieren Sie die Klimadaten und Verbrauchsangaben");
+  schreibe(pfad("projekt/kaputt.var"), "keine Komponente");
+  TTestSystem fremd;
+  fremd.init(true, "Fremd", nullptr, nullptr, 0, 0);
+  SpeichereKomponentendatei(fremd, pfad("projekt/fremd.var"));
+  struct Fall {
+    const char* name;
+    std::string datei;
+    std::string text;
+  } const faelle[] = {
+      {"not ready", variante("nichtbereit.var", [](TBatchAnlage& a) { a.Neu<TNichtBereit>("N"); }),
+       textNichtBereit},
+      {"calculation error", variante("nan.var", [](TBatchAnlage& a) { a.Neu<TFehlerSonde>("F"); }), "keine Zahl"},
+      {"no component file", pfad("projekt/kaputt.var"), ""},
+      {"unknown class", pfad("projekt/fremd.var"), "TTestSystem"},
+      {"missing file", pfad("projekt/fehlt.var"), pfad("projekt/fehlt.var")},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    EXPECT_FALSE(batch({"-f", f.datei, ergebnis}));
+    const size_t fehler = ausgabe.find(_("Fehler: "));
+    ASSERT_NE(fehler, std::string::npos) << ausgabe;
+    EXPECT_NE(ausgabe.find(f.text, fehler), std::string::npos) << ausgabe;
+    EXPECT_FALSE(fs::exists(ergebnis));
+    EXPECT_FALSE(fs::exists(Pfade().Temppfad + "cmd_temp.erg"));
+    EXPECT_EQ(Pfade().Urkompindex, 0);
+  }
+}
+
+TEST_F(BatchTest, AFolderRunEndsAtTheFirstVariantThatFails) {
+  variante("a.var", [](TBatchAnlage& a) { a.Neu<TNichtBereit>("N"); });
+  variante("b.var");
+  EXPECT_FALSE(batch({"-d", pfad("projekt"), ergebnis}));
+  EXPECT_EQ(ausgabe.find("Variante: b.var"), std::string::npos);
+  EXPECT_FALSE(fs::exists(ergebnis));
+}
+
+}  // namespace

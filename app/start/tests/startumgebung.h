@@ -1,0 +1,53 @@
+// startumgebung.h: a test fixture in which the program starts inside a
+// temporary folder: the user's folders as in BenutzerUmgebung, and a program
+// folder made of the build's settings, tables, catalogues and weather data
+// with a dlls/ folder holding the module manager and the test plug-in of the
+// batch systems. Everything the start-up set is put back afterwards.
+#pragma once
+
+#include <filesystem>
+
+#include "app/start/mainpresenter.h"
+#include "foundation/pfade.h"
+#include "foundation/produktdatenbank.h"
+#include "foundation/tests/benutzerumgebung.h"
+#include "foundation/textdomains.h"
+#include "foundation/zahlenformat.h"
+
+class StartUmgebung : public BenutzerUmgebung {
+ protected:
+  void SetUp() override {
+    namespace fs = std::filesystem;
+    BenutzerUmgebung::SetUp();
+    const fs::path quelle(QUEL_PROGRAMMORDNER), ziel(pfad("programm"));
+    for (const char* teil : {"Config", "bin", "locale", "Database/wetter", "quelLocalization.ini"}) {
+      fs::create_directories((ziel / teil).parent_path());
+      fs::copy(quelle / teil, ziel / teil, fs::copy_options::recursive);
+    }
+    for (const char* ordner : {"bin/Images", "Database/Templates", "Database/Profiles", "Database/Components", "dlls"})
+      fs::create_directories(ziel / ordner);
+    fs::copy_file(QUEL_MODMANAGER, ziel / "dlls/modmanager.so");
+    fs::copy_file(QUEL_BATCHPLUGIN, ziel / "dlls/batchtestplugin.so");
+    SetzeZahlenformat(TZahlenformat::Englisch());
+  }
+
+  void TearDown() override {
+    presenter.GibModuleFrei();
+    SetzeFassadenFabrik(nullptr);
+    LoeseTextDomains();
+    TPfade& p = Pfade();
+    for (std::string* feld :
+         {&p.Icondatei, &p.Temppfad, &p.Schablonenpfad, &p.Rtfpfad, &p.Dllpfad, &p.Bilderpfad, &p.Localepfad,
+          &p.Einheitenpfad, &p.Gemeinsampfad, &p.Importpfad, &p.ExtraBitmapPfad, &p.StandardBitmapPfad,
+          &p.SystemIconPfad, &p.ButtonBitmapPfad, &p.FirmenIconPfad, &p.FirmenLogoPfad, &p.DatenbankIconPfad,
+          &p.PictavoPfad, &p.Wetterpfad, &p.Projektpfad, &p.Profilpfad, &p.Einheitenquelle, &p.Favoritendatei})
+      feld->clear();
+    p.Datenbank = TDatabaseConfig{};
+    p.ProduktdatenbankOk = false;
+    p.InterpoliereStrahlung = false;
+    p.Urkompindex = 0;
+    BenutzerUmgebung::TearDown();
+  }
+
+  MainPresenter presenter;
+};

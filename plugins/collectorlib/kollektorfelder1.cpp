@@ -1,0 +1,258 @@
+// The collector field with one heat exchanger as a component: identity,
+// sub-components and results, defaults, configuration and the preparation
+// of a run.
+#include "plugins/collectorlib/kollektorfelder1.h"
+
+#include "foundation/komponentenfabrik.h"
+#include "foundation/meldungen.h"
+#include "foundation/systemfunktionen.h"
+#include "foundation/uebersetzung.h"
+#include "foundation/vorgabesatz.h"
+#include "plugins/basis/pluginfunktionen.h"
+#include "plugins/collectorlib/kollkreis.h"
+#include "plugins/solarbasis/kollektorfunktionen.h"
+
+namespace {
+
+constexpr const char* Bezeichnung = "Anbindung Kollektorkreis";
+constexpr const char* KreisGruppe = "kollektorkreise";
+constexpr const char* KreisKlasse = "TKollektorkreis";
+constexpr const char* KreisName = "Standardkollektorkreis";
+constexpr const char* WTGruppe = "externerWT";
+constexpr const char* WTKlasse = "TexternerWT";
+constexpr const char* WTName = "Kollektorkreis WaErmetauscher";
+constexpr uint8_t DatenIdAlternativesBild = 33;
+
+// Volumetric heat capacities of glycol and water [J/(m³ K)].
+constexpr double CvGlykol = 3078000.0;
+constexpr double CvWasser = 4180000.0;
+// Design power of the heat exchanger per m² of collector area [W/m²].
+constexpr double WTLeistungProFlaeche = 500.0;
+
+// The manufacturer whose templates switch the loop pump at 5 K and 3 K.
+constexpr const char* TalvenoHersteller = "Talveno";
+
+}  // namespace
+
+TKollektorfeldParameter StandardKollektorfeldParameter() {
+  TKollektorfeldParameter p{};
+  p.Volumenstrom = 40.0;
+  p.VolumenstromSpezifisch = 1;
+  p.Glykolanteil = 0.4;
+  p.SekVolumenstrom = 40.0;
+  p.SekVolumenstromSpezifisch = 1;
+  p.TZiel = 10.0;
+  p.DTEin = 8.0;
+  p.DTAus = 3.0;
+  p.AnzahlArmaturen = 4;
+  p.MatchedFlowDT = 20.0;
+  p.MatchedFlowSchwelle = 45.0;
+  p.MinVolumen = 0.15;
+  p.MaxVolumen = 3.0;
+  p.FuehlerumschaltDT = 20.0;
+  return p;
+}
+
+void TKollektorfelder1::init(bool voll, const std::string& name, TFensterHandleRef fenster, TAbstractKomp* owner,
+                             int32_t x, int32_t y) {
+  m_kreis = m_wt = nullptr;
+  TStdKomp::init(voll, name, fenster, owner, x, y);
+  Parameterblock = &m_parameter;
+  Kennung.Parametergroesse = sizeof m_parameter;
+  const auto ergebnis = [this](int32_t art, uint8_t ausgabe, const char* langname, const char* kurzname,
+                               uint8_t kategorie) {
+    fuegeErgebnisHinzu(m_ergrecs, art, ausgabe, Uebersetze(langname), kurzname, kategorie);
+  };
+  ergebnis(0, ErgrecNichtAusgeben, N_("Kollektorkreis-Bezugstemperatur"), "T-KK Ein/Aus", 0);
+  ergebnis(0, ErgrecNichtAusgeben, N_("Kollektorkreis-Eintrittstemperatur"), "T-KK RL", 0);
+  ergebnis(15, ErgrecImmerAusgeben, N_("Kollektorkreis-Eintrittstemperatur Max"), "T-KK RL Max", 0);
+  ergebnis(0, ErgrecAusgeben, N_("Kollektorkreis-Austrittstemperatur"), "T-KK VL", 0);
+  ergebnis(0, ErgrecNichtAusgeben, N_("Kollektorkreis-Spreizung Kollektor-Speicher"), "T-KK DT", 0);
+  ergebnis(6, ErgrecNichtAusgeben, N_("Kollektorkreis-Volumenstrom"), "Vp-KF", 0);
+  ergebnis(1, ErgrecImmerAusgeben, N_("Vom Kollektorkreis abgegebene Energie"), "E-KK", 199);
+  ergebnis(5, ErgrecImmerAusgeben, N_("Kollektorkreisnutzungsgrad"), "Nutz Koll", 0);
+  RegistriereSchrittzustand(&m_zustand, sizeof m_zustand);
+  if (!voll) return;
+
+  Kennung.Klassengruppe = ZeileKollektorfelder1.Klassengruppe;
+  Kennung.Klassenname = ZeileKollektorfelder1.Klassenname;
+  Kennung.Klassenindex = ZeileKollektorfelder1.Zeile;
+  Kennung.Name = Bezeichnung;
+  Kennung.Typ = "";
+  Kennung.Hersteller = "";
+  const auto neu = [&](const char* gruppe, const char* klasse, const char* unterName) {
+    TAbstractKomp* k = ErzeugeKomponente(gruppe, klasse);
+    if (k) k->init(true, unterName, m_fenster, this, x, y);
+    fuegeUnterkomponenteHinzu(k);
+  };
+  neu(KreisGruppe, KreisKlasse, KreisName);
+  neu(WTGruppe, WTKlasse, WTName);
+  setzekomponenten();
+}
+
+void TKollektorfelder1::setzedefaultwerte(int32_t modus, void* daten) {
+  TStdKomp::setzedefaultwerte(modus, daten);
+  TKollektorfeldParameter& p = m_parameter;
+  if (modus == 0 || modus == 1) {
+    p = StandardKollektorfeldParameter();
+    return;
+  }
+  if (modus != 4 || daten == nullptr) return;
+  const auto& v = *static_cast<const Vorgabesatz*>(daten);
+  if (v.KFVWW > 0.0) p.Volumenstrom = v.KFVWW;
+  if (v.KFVWWS > 0.0) p.SekVolumenstrom = v.KFVWWS;
+  if (v.KFProzGlyk >= 0.0) p.Glykolanteil = v.KFProzGlyk;
+  if (v.KFVWWabs > 0.0) {
+    p.Volumenstrom = v.KFVWWabs;
+    p.VolumenstromSpezifisch = 0;
+  }
+  p.Fuehlerumschaltung = 0;
+  p.MatchedFlow = 0;
+  p.MaxVolumen = v.KFPumpemax / 100.0;
+  p.MinVolumen = v.KFPumpeMin / 100.0;
+  p.TZiel = v.KFDeltaTrel;
+  p.MatchedFlowDT = v.KFDeltaTschwell;
+  p.FuehlerumschaltDT = v.KFFuehlerumschDeltaT;
+  p.DTEin = v.KFkollkreisan;
+  p.DTAus = v.KFkollkreisaus;
+  p.BezugRuecklauf = 0;
+  switch (v.KFDREHZAHL) {
+    case 0:
+      p.Drehzahlgeregelt = 0;
+      break;
+    case 1:
+      p.Drehzahlgeregelt = 1;
+      break;
+    case 2:
+      p.Drehzahlgeregelt = 1;
+      p.TZiel = 10.0;
+      break;
+    case 3:
+      p.Drehzahlgeregelt = 1;
+      p.MatchedFlow = 1;
+      break;
+    case 4:
+      p.Drehzahlgeregelt = 1;
+      p.Fuehlerumschaltung = 1;
+      break;
+    case 6:
+      p.Drehzahlgeregelt = 1;
+      p.MatchedFlow = 1;
+      p.MatchedFlowSchwelle = 50.0;
+      p.BezugRuecklauf = 1;
+      break;
+    default:  // 5 and unknown modes keep the pump control
+      break;
+  }
+  if (v.KlassenName.str() == "TSANahwaerme") p.AnzahlArmaturen = 0;
+  if (v.Hersteller.str() == TalvenoHersteller) {
+    p.DTEin = 5.0;
+    p.DTAus = 3.0;
+  }
+}
+
+void TKollektorfelder1::setparams(void* daten) {
+  if (daten == nullptr) {
+    ZeigeNachricht(_("Anbindung Kollektorkreis : keine Parameter"));
+    return;
+  }
+  const auto& k = *static_cast<const TKollektorfeldKonfig*>(daten);
+  m_parameter.MatchedFlowAngeboten = k.MatchedFlowAngeboten;
+  if (k.Wetter != nullptr) m_wetter = k.Wetter;
+  if (k.Bild != nullptr && k.Bild->Flag == 1) {
+    TKollektorfeldBild bild = *k.Bild;
+    seturkompdata(DatenIdAlternativesBild, &bild);
+  }
+  m_wtOption = k.WTOption;
+  if (k.WTOption != WTOptionOhne && k.WTOption != WTOptionMit) return;
+  // The exchanger's place stays in the list, empty when there is none.
+  while (m_unterkomponenten.size() < 2) fuegeUnterkomponenteHinzu(nullptr);
+  TKomponentenPlatz& platz = m_unterkomponenten[1];
+  if (k.WTOption == WTOptionOhne) {
+    platz.reset();  // done, then freed
+  } else if (!platz) {
+    TAbstractKomp* wt = ErzeugeKomponente(WTGruppe, WTKlasse);
+    if (wt) {
+      wt->init(true, WTName, m_fenster, this, 0, 0);
+      platz.reset(wt);
+    }
+  }
+  setzekomponenten();
+}
+
+void TKollektorfelder1::laden(bool mitUnterkomponenten, TAbstractKomp* owner, TKomponentenpuffer& puffer,
+                              TFensterHandleRef fenster) {
+  TStdKomp::laden(mitUnterkomponenten, owner, puffer, fenster);
+  if (mitUnterkomponenten) setzekomponenten();
+}
+
+void TKollektorfelder1::setzekomponenten() {
+  m_kreis = m_unterkomponenten.size() > 0 ? m_unterkomponenten[0].get() : nullptr;
+  m_wt = m_unterkomponenten.size() > 1 ? m_unterkomponenten[1].get() : nullptr;
+  if (m_wt == nullptr) return;
+  m_wt->setDetailschluessel("KK");
+  ErgrecNamenMitDetail(*m_wt);
+}
+
+void TKollektorfelder1::vorausrechne(void*, bool& bereit, void* lage) {
+  if (m_kreis == nullptr) return;
+  TKollkreisEinstellung einstellung;
+  einstellung.Standort = m_wetter;
+  m_kreis->setparams(&einstellung);
+  m_kreis->vorausrechne(nullptr, bereit, lage);
+}
+
+void TKollektorfelder1::initrechne(bool voll, void* daten) {
+  const TKollektorfeldParameter& p = m_parameter;
+  m_flaeche = static_cast<double*>(daten);
+  // The pump starts off and the collector sensor at 0 °C; it reads the
+  // loop's stagnation temperature from the first step on.
+  m_zustand = TZustand{};
+  m_fehlerGemeldet = false;
+  uint8_t vorgegeben = 0;
+  if (m_owner) m_owner->geturkompdata(DatenIdSekundaerstromVorgegeben, &vorgegeben);
+  m_sekVorgegeben = vorgegeben != 0;
+
+  m_durchfluss = TKollkreisDurchfluss{};
+  m_durchfluss.AnzahlArmaturen = p.AnzahlArmaturen;
+  m_durchfluss.Spezifisch1 = p.VolumenstromSpezifisch;
+  m_durchfluss.Glykolanteil = p.Glykolanteil;
+  m_durchfluss.Volumenstrom1 = p.Volumenstrom / 3600.0;
+  m_cv = p.Glykolanteil * CvGlykol + (1.0 - p.Glykolanteil) * CvWasser;
+  if (m_kreis) m_kreis->initrechne(voll, &m_durchfluss);
+  m_c0 = m_durchfluss.Kapazitaetsstrom1;
+  m_a = m_durchfluss.Gesamtflaeche;
+  if (m_flaeche) *m_flaeche = m_a;
+
+  m_cs = p.SekVolumenstrom / 3600.0 * Wasserkapazitaet;
+  if (p.SekVolumenstromSpezifisch) m_cs *= m_a;
+  m_kreisSchritt = TKollkreisSchnittstelle{};
+  m_kreisSchritt.TAus = 20.0;
+  if (m_wt) {
+    m_wtStart = TexternerWTStart{};
+    m_wtStart.Drehzahlgeregelt = p.Drehzahlgeregelt;
+    m_wtStart.PMax = WTLeistungProFlaeche * m_a;
+    m_wtStart.MinVol = p.MinVolumen;
+    m_wtStart.MaxVol = p.MaxVolumen;
+    m_wt->initrechne(voll, &m_wtStart);
+  }
+  m_volumenstrom = p.VolumenstromSpezifisch ? p.Volumenstrom * m_a : p.Volumenstrom;
+  m_spezVolumenstrom = m_a > 0.00001 ? m_volumenstrom / m_a : 0.0;
+  TStdKomp::initrechne(voll, daten);
+}
+
+void TKollektorfelder1::showdialog(int32_t& code, void*) {
+  DebugMeldung("Anbindung Kollektorkreis: kein Dialog vorhanden, der Dialog gilt als abgebrochen");
+  code = mrCancel;
+}
+
+void TKollektorfelder1::getAnzeigename(bool& flag, std::string& text, int32_t maxLaenge) {
+  TStdKomp::getAnzeigename(flag, text, maxLaenge);
+  flag = true;
+}
+
+void TKollektorfelder1::TSSchnellauslegung(int32_t modus, void* daten) {
+  if (m_kreis) m_kreis->TSSchnellauslegung(modus, daten);
+}
+
+double TKollektorfelder1::Kollektorflaeche() const { return m_flaeche ? *m_flaeche : 0.0; }

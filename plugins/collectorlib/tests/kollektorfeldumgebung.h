@@ -1,0 +1,123 @@
+// What the tests of the collector field share: a component factory that
+// makes the field, its collector loop and the external heat exchanger as the
+// module manager would; a stand-in loop whose outlet and irradiance a test
+// sets; and a component that plays the system's part for one field in the
+// test system, with a store held at a fixed temperature.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "foundation/komponentenfabrik.h"
+#include "foundation/pfade.h"
+#include "foundation/stringfunktionen.h"
+#include "plugins/basis/stdkomp.h"
+#include "plugins/collectorlib/kollektorfelder1.h"
+#include "plugins/collectorlib/tests/kollektorumgebung.h"
+#include "plugins/presetlib/wetter.h"
+#include "plugins/storagelib/externerwt.h"
+
+// collectorlib's classes, the weather component and the external heat
+// exchanger by registered name.
+inline TAbstractKomp* FeldFabrik(const std::string& gruppe, const std::string& klasse) {
+  if (TAbstractKomp* k = KollektorFabrik(gruppe, klasse)) return k;
+  TAbstractKomp* neu = nullptr;
+  if (GleichOhneGross(klasse, "TKollektorfelder1"))
+    neu = new TKollektorfelder1;
+  else if (GleichOhneGross(klasse, "TexternerWT"))
+    neu = new TexternerWT;
+  else if (GleichOhneGross(klasse, "TWetter"))
+    neu = new TWetter;
+  if (neu) ++Pfade().Urkompindex;
+  return neu;
+}
+
+// Stands in for the collector loop: a fixed nominal capacity flow and area,
+// and an outlet and irradiance that the test sets for the next steps. It
+// keeps the capacity flow and inlet of every call.
+class TTestKreis : public TStdKompNonUI {
+ public:
+  double C0 = 418.0;        // [W/K], 0.1 kg/s of water
+  double Flaeche = 10.0;    // [m²]
+  double TAus = 20.0;       // [°C]
+  double Einstrahlung = 0;  // [W]
+  struct TAufruf {
+    double Kapazitaetsstrom, TEin;
+  };
+  std::vector<TAufruf> Aufrufe;
+
+  void initrechne(bool, void* daten) override {
+    auto& f = *static_cast<TKollkreisDurchfluss*>(daten);
+    f.Kapazitaetsstrom1 = C0;
+    f.Gesamtflaeche = Flaeche;
+  }
+  void rechne(const TSimZeit&, void* schritt) override {
+    auto& s = *static_cast<TKollkreisSchnittstelle*>(schritt);
+    Aufrufe.push_back({s.Kapazitaetsstrom, s.TEin});
+    s.TAus = TAus;
+    s.Einstrahlung = Einstrahlung;
+    s.Nutzleistung = s.Kapazitaetsstrom >= 0.0 ? s.Kapazitaetsstrom * (TAus - s.TEin) : 0.0;
+  }
+};
+
+// Plays the system's part for one field made through the factory: hands it
+// the weather of the system's weather component, prepares it with the
+// system and steps it with a store whose reference and return temperature
+// stay at `TSpeicher`. It sums what the field hands the store in the kept
+// passes (a negative flow announces the pump start and carries nothing).
+class TFeldTreiber : public TStdKompNonUI {
+ public:
+  TKollektorfelder1* Feld = nullptr;
+  TKollektorfeldDaten Daten;
+  TWetterDaten Wetter;
+  double Flaeche = 0;       // [m²], written by the field
+  double TSpeicher = 20.0;  // [°C]
+  int32_t WTOption = WTOptionOhne;
+  struct TSummen {
+    double Speicherwaerme = 0;  // [Wh]
+    double Einstrahlung = 0;    // [Wh]
+    int32_t Pumpenschritte = 0;
+    int32_t Startschritte = 0;
+    int32_t Minutenschritte = 0;  // kept one-minute steps of a refined interval
+  } Summen;
+
+  void init(bool voll, const std::string& name, TFensterHandleRef fenster, TAbstractKomp* owner, int32_t x,
+            int32_t y) override {
+    TStdKompNonUI::init(voll, name, fenster, owner, x, y);
+    RegistriereSchrittzustand(&Summen, sizeof Summen);
+    if (!voll) return;
+    Kennung.Klassengruppe = "Feldtreiber";
+    Kennung.Klassenname = "TFeldTreiber";
+    Feld = static_cast<TKollektorfelder1*>(ErzeugeKomponente("kollektorfelder1", "TKollektorfelder1"));
+    Feld->init(true, "", nullptr, this, 0, 0);
+    fuegeUnterkomponenteHinzu(Feld);
+  }
+  void initrechne(bool voll, void* daten) override {
+    TStdKompNonUI::initrechne(voll, daten);
+    getSystem()->findeKomponenteNachKennung("Wetter", "TWetter", 0, "")->getparams(&Wetter);
+    TKollektorfeldKonfig konfig;
+    konfig.Wetter = &Wetter;
+    konfig.WTOption = WTOption;
+    Feld->setparams(&konfig);
+    bool bereit = true;
+    Feld->vorausrechne(nullptr, bereit, nullptr);
+    Feld->initrechne(voll, &Flaeche);
+    Daten = TKollektorfeldDaten{};
+    Summen = TSummen{};
+  }
+  void rechne(const TSimZeit& zeit, void*) override {
+    Daten.TInnen = 20.0;
+    Daten.TReferenz = Daten.TRuecklauf = Daten.TBasis = Daten.TOben = TSpeicher;
+    Daten.Freigabe = 1;
+    Feld->rechne(zeit, &Daten);
+    const double stunden = zeit.Schritt / 60.0;
+    if (Daten.Massenstrom > 0.0) {
+      Summen.Speicherwaerme += Daten.Massenstrom * 4180.0 * (Daten.TVorlauf - Daten.TRuecklauf) * stunden;
+      ++Summen.Pumpenschritte;
+    } else if (Daten.Massenstrom < 0.0) {
+      ++Summen.Startschritte;
+    }
+    Summen.Einstrahlung += Daten.Einstrahlung * stunden;
+    if (zeit.Schritt == 1) ++Summen.Minutenschritte;
+  }
+};
