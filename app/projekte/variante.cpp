@@ -47,10 +47,13 @@ TVariante::TVariante(Projekt& projekt, ProjektManager* manager, TVariantenAnzeig
 TVariante::~TVariante() = default;
 
 void TVariante::SetzeAnlage(TAbstractKomp* anlage) {
-  m_anlage.reset(anlage);
-  if (!m_anlage) return;
-  setzeFensterImBaum(*m_anlage, Fenster());
+  uebernimmAnlage(anlage);
   PruefeRechenbereit();
+}
+
+void TVariante::uebernimmAnlage(TAbstractKomp* anlage) {
+  m_anlage.reset(anlage);
+  if (m_anlage) setzeFensterImBaum(*m_anlage, Fenster());
 }
 
 bool TVariante::LadeVariante(const std::string& dateiname) {
@@ -79,6 +82,7 @@ bool TVariante::LadeVariante(const std::string& dateiname) {
   if (!geladen) return false;
   m_variantendatei = dateiname;
   SetzeAnlage(anlage);
+  if (Laufsatz().ErgebnisseGueltig != 0 && !ErgebnisdateiVorhanden()) SetzeErgebnisseGueltig(false);
   return true;
 }
 

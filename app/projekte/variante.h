@@ -10,8 +10,9 @@
 //
 // The variant window drives this object: it gives a TVariantenAnzeige for
 // what a person sees, and its commands call SimulationsBefehl, Abbrechen
-// and the rest. Components reach their variant through Fenster(): a
-// calculation error they report stops the run.
+// and the rest. Components reach their variant through Fenster(), a
+// TVariantenfenster: a calculation error they report stops the run, the
+// weather component names its file, loaders report old formats.
 //
 // Results count as valid only after a main run that completed: a run
 // clears the flag when it starts, and a run that is refused, stopped, or
@@ -30,8 +31,14 @@
 #include "foundation/kurzbilanz.h"
 #include "foundation/projekt.h"
 #include "foundation/systemblock.h"
+#include "foundation/variantenfenster.h"
 
 class ProjektManager;
+
+// The system a new variant gets when no template is there: the standard
+// hot-water system.
+inline constexpr const char* StandardAnlagengruppe = "Solaranlagen";
+inline constexpr const char* StandardAnlagenklasse = "TSAtypA";
 
 class TVariante {
  public:
@@ -54,11 +61,24 @@ class TVariante {
   // Loads the variant file of that name in the project folder as the
   // variant's system (through the installed component factory) and takes
   // the name; the names of components stored in an old format are reported
-  // afterwards. False, changing nothing, when the name has a folder part,
+  // afterwards. Results stored as valid without their result file are no
+  // longer valid. False, changing nothing, when the name has a folder part,
   // the file holds no system or its class cannot be made. A file larger than
   // the component buffer is refused with QuelException before anything of
   // it is read.
   bool LadeVariante(const std::string& dateiname);
+  // Fills a new variant: the system is loaded from the system file `datei`
+  // (a template) and handed the project's weather ([Default] "Klimadaten"
+  // and "Standort" of "project.ini", else the project's default weather);
+  // without such a file the standard system is made through the installed
+  // component factory and initialised in full with its defaults. Either
+  // way the system is told to take over changed fuel data (code 4), is
+  // named `name`, refers its energies to the net calorific value as the
+  // program INI says ([Einheiten] "referenzAufHu", default on), and is saved
+  // as the variant file before it is prepared, so that the file holds the
+  // system as it was made. False, with the warning "Klasse nicht gefunden",
+  // when no system could be made; the variant then stays without one.
+  bool ErzeugeVarianteAusDatei(const std::string& datei, const std::string& name);
   // After the system's data changed: Rechenbereit is set, the system's
   // vorausrechne may clear it; then initrechne (not full) and initpaint.
   void PruefeRechenbereit();
@@ -160,15 +180,23 @@ class TVariante {
 
  private:
   // The window reference the components hold; a calculation error they
-  // report asks for the variant file, which also stops the run.
-  class TFenster : public TKomponentenFenster {
+  // report asks for the variant file, which also stops the run. The other
+  // requests go to the variant's operations of the same names.
+  class TFenster : public TVariantenfenster {
    public:
     explicit TFenster(TVariante& variante) : m_variante(variante) {}
     std::string Variantendatei() const override { return m_variante.MeldeRechenfehler(); }
+    void MeldeKlimadatei(const std::string& name) override { m_variante.MeldeKlimadatei(name); }
+    void BeginneAltformatliste() override { m_variante.BeginneAltformatliste(); }
+    void MeldeAltformat(const std::string& name) override { m_variante.MeldeAltformat(name); }
+    void BeendeAltformatliste() override { m_variante.BeendeAltformatliste(); }
 
    private:
     TVariante& m_variante;
   };
+
+  // Takes the system and hands it the variant's window, without preparing it.
+  void uebernimmAnlage(TAbstractKomp* anlage);
 
   // One call of the year loop into a new result file; false when it ended
   // with an exception (shown in an information box).

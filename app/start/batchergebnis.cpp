@@ -35,10 +35,18 @@ std::vector<std::string> leseZeilen(const std::string& datei) {
   return zeilen;
 }
 
-const Ergrec* findeKurzname(const TErgrecVerweise& ergebnisse, std::string_view kurzname) {
-  for (const Ergrec* e : ergebnisse)
-    if (GleichOhneGross(e->Kurzname.str(), kurzname)) return e;
-  return nullptr;
+// The record of a header column. Two components may publish the same short
+// name (the store's and the boiler's fuel consumption): the n-th column of a
+// name takes the n-th active record of that name, as the header was made;
+// without one, the first record of the name, active or not.
+const Ergrec* findeKurzname(const TErgrecVerweise& ergebnisse, std::string_view kurzname, int32_t vorher) {
+  const Ergrec* erster = nullptr;
+  for (const Ergrec* e : ergebnisse) {
+    if (!GleichOhneGross(e->Kurzname.str(), kurzname)) continue;
+    if (erster == nullptr) erster = e;
+    if (IstAktiv(*e) && vorher-- == 0) return e;
+  }
+  return erster;
 }
 
 std::string zahl(double wert) { return ZahlAllgemein(wert, '.', 5); }
@@ -60,11 +68,14 @@ std::string kopfzeile(const TErgrecVerweise& ergebnisse) {
 
 std::string ergebniszeile(const TErgrecVerweise& ergebnisse, const std::string& kopf,
                           const std::string& variantenname) {
-  std::string zeile = variantenname + Trenner +
-                      DatumZeitText("yyyy-MM-dd hh:nn:ss", Jetzt(), TZahlenformat::Englisch()) + Trenner;
+  std::string zeile =
+      variantenname + Trenner + DatumZeitText("yyyy-MM-dd hh:nn:ss", Jetzt(), TZahlenformat::Englisch()) + Trenner;
   const std::vector<std::string> felder = ZerlegeString(kopf, Trenner);
   for (size_t i = 2; i < felder.size(); ++i) {
-    const Ergrec* e = findeKurzname(ergebnisse, felder[i]);
+    const auto gleich = [&](const std::string& f) { return GleichOhneGross(f, felder[i]); };
+    const auto vorher =
+        static_cast<int32_t>(std::count_if(felder.begin() + 2, felder.begin() + static_cast<long>(i), gleich));
+    const Ergrec* e = findeKurzname(ergebnisse, felder[i], vorher);
     zeile += (e != nullptr ? jahreswert(*e) : std::string("ErgRec not found.")) + Trenner;
   }
   zeile.pop_back();
@@ -73,8 +84,7 @@ std::string ergebniszeile(const TErgrecVerweise& ergebnisse, const std::string& 
 
 }  // namespace
 
-void HaengeBatchErgebnisAn(TAbstractKomp& system, const std::string& ergebnisdatei,
-                           const std::string& variantenname) {
+void HaengeBatchErgebnisAn(TAbstractKomp& system, const std::string& ergebnisdatei, const std::string& variantenname) {
   TErgrecVerweise ergebnisse;
   system.sammleErgrecs(&ergebnisse);
   std::vector<std::string> zeilen = leseZeilen(ergebnisdatei);

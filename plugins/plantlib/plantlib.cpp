@@ -7,6 +7,7 @@
 // it creates nothing and says so in the debug log.
 #include "foundation/pluginschnittstelle.h"
 #include "plugins/basis/pluginfunktionen.h"
+#include "plugins/plantlib/satypa.h"
 
 namespace {
 
@@ -14,7 +15,7 @@ constexpr const char* Bibliothek = "plantlib.so";
 
 // Rows in their fixed order; row 17 is empty and is offered to nobody.
 const TKlassenEintrag klassentabelle[38] = {
-    {"Solaranlagen", "Tsatypa", nullptr},                        // 1  TSAtypA
+    {"Solaranlagen", "Tsatypa", []() -> TAbstractKomp* { return new TSAtypA; }},  // 1  TSAtypA
     {"Solaranlagen", "Tsatypa_hzg", nullptr},                    // 2  TSAtypA_Hzg
     {"Solaranlagen", "Tsatypb", nullptr},                        // 3  TSAtypB
     {"Solaranlagen", "Tsatypb_hzg", nullptr},                    // 4  TSAtypB_Hzg

@@ -4,7 +4,9 @@
 #include <filesystem>
 
 #include "app/projekte/tests/variantenumgebung.h"
+#include "foundation/inidatei.h"
 #include "foundation/komponentenpuffer.h"
+#include "foundation/ordner.h"
 
 namespace fs = std::filesystem;
 
@@ -142,36 +144,41 @@ TEST_F(VarianteTest, ACalculationErrorStopsTheRunAndNamesTheVariant) {
   EXPECT_NE(meldungen.Meldungen[0].Text.find(imProjekt("Anlage 1.var")), std::string::npos);
 }
 
-TEST_F(VarianteTest, OldFormatNamesAreShownOnceAfterLoading) {
-  variante->MeldeAltformat("ohne Liste");  // not collecting: dropped
-  variante->BeginneAltformatliste();
-  variante->BeendeAltformatliste();
+TEST_F(VarianteTest, OldFormatNamesAndTheWeatherFileReachTheVariantThroughItsWindow) {
+  // What a component holds is its window reference; it asks through that.
+  TVariantenfenster* fenster = AlsVariantenfenster(variante->Fenster());
+  ASSERT_NE(fenster, nullptr);
+  fenster->MeldeAltformat("ohne Liste");  // not collecting: dropped
+  fenster->BeginneAltformatliste();
+  fenster->BeendeAltformatliste();
   EXPECT_TRUE(meldungen.Meldungen.empty());  // an empty list shows nothing
 
-  variante->BeginneAltformatliste();
-  for (const char* name : {"Kessel", "Speicher", "Kessel"}) variante->MeldeAltformat(name);
-  variante->BeendeAltformatliste();
+  fenster->BeginneAltformatliste();
+  for (const char* name : {"Kessel", "Speicher", "Kessel"}) fenster->MeldeAltformat(name);
+  fenster->BeendeAltformatliste();
   ASSERT_EQ(meldungen.Meldungen.size(), 1u);
   EXPECT_EQ(meldungen.Meldungen[0].Text,
             "Die Daten der Komponenten \r\nKessel\r\nSpeicher\r\nliegen in einem alten Format vor und konnten nicht "
             "vollstaEndig \r\ngeladen werden.\r\nBitte uEberpruEfen Sie die EintraEge!");
-  variante->MeldeAltformat("danach");
-  variante->BeendeAltformatliste();
+  fenster->MeldeAltformat("danach");
+  fenster->BeendeAltformatliste();
   EXPECT_EQ(meldungen.Meldungen.size(), 1u);
 
-  variante->MeldeKlimadatei("Bozen.wbv");
+  fenster->MeldeKlimadatei("Bozen.wbv");
   EXPECT_EQ(variante->Klimatext(), "Bozen.wbv");
 }
 
 TEST_F(VarianteTest, ASavedVariantLoadsBackAndNothingElse) {
   variante->SetzeAnlage(NeueAnlage("Anlage 1"));
   anlage()->Systemdatenblock().Lauf.Startminute = 4711;
+  anlage()->Systemdatenblock().Lauf.ErgebnisseGueltig = 1;  // but no result file beside it
   variante->AktualisiereVariantenDatei();
 
   TVariante geladen(projekt, nullptr);
   ASSERT_TRUE(geladen.LadeVariante("Anlage 1.var"));
   EXPECT_EQ(geladen.Variantendatei(), "Anlage 1.var");
   EXPECT_EQ(geladen.Laufsatz().Startminute, 4711);
+  EXPECT_EQ(geladen.Laufsatz().ErgebnisseGueltig, 0);
   EXPECT_TRUE(geladen.Rechenbereit());
   EXPECT_EQ(geladen.Anlage()->getUnterkomponenten()[1]->getFensterHandleRef(), geladen.Fenster());
 
@@ -197,6 +204,108 @@ TEST_F(VarianteTest, AVariantLargerThanTheComponentBufferIsRefusedUnread) {
     EXPECT_EQ(e.Nummer(), FehlerDatenBeschaedigt);
   }
   EXPECT_EQ(anlage()->getKennungPtr()->Name.str(), "Anlage 1");  // the system stays
+}
+
+// The standard system of the tests: the test system, which checks when it
+// is prepared whether its variant file is already there.
+class TNeueAnlage : public TTestAnlage {
+ public:
+  static inline std::string Datei;                // the variant file expected
+  static inline bool GespeichertVorbereitet = false;  // it existed at vorausrechne
+  void vorausrechne(void* daten, bool& bereit, void* lage) override {
+    GespeichertVorbereitet = std::filesystem::exists(Datei);
+    TTestAnlage::vorausrechne(daten, bereit, lage);
+  }
+};
+
+// A weather component that keeps the selection it was handed.
+class TMerkWetter : public TTestWetter {
+ public:
+  static inline TWetterAuswahl Erhalten{};
+  void setparams(void* daten) override { Erhalten = *static_cast<TWetterAuswahl*>(daten); }
+};
+
+TAbstractKomp* NeuFabrik(const std::string& gruppe, const std::string& klasse) {
+  TAbstractKomp* neu = nullptr;
+  if (GleichOhneGross(klasse, StandardAnlagenklasse))
+    neu = new TNeueAnlage;
+  else if (GleichOhneGross(klasse, "TWetter"))
+    neu = new TMerkWetter;
+  else
+    return TestFabrik(gruppe, klasse);
+  ++Pfade().Urkompindex;
+  return neu;
+}
+
+class NeueVarianteTest : public VarianteTest {
+ protected:
+  void SetUp() override {
+    VarianteTest::SetUp();
+    SetzeKomponentenFabrik(&NeuFabrik);
+    TNeueAnlage::Datei = imProjekt("Einfamilienhaus.var");
+    TNeueAnlage::GespeichertVorbereitet = false;
+    TMerkWetter::Erhalten = {};
+  }
+};
+
+TEST_F(NeueVarianteTest, TheStandardSystemIsMadeNamedAndSavedBeforeItIsPrepared) {
+  IniSchreibeInteger(ProgrammIniDatei(), "Einheiten", "referenzAufHu", 0);
+  ASSERT_TRUE(variante->ErzeugeVarianteAusDatei("", "Einfamilienhaus"));
+  EXPECT_EQ(variante->Variantendatei(), "Einfamilienhaus.var");
+  EXPECT_TRUE(TNeueAnlage::GespeichertVorbereitet);
+  EXPECT_TRUE(variante->Rechenbereit());
+  EXPECT_EQ(anlage()->getKennungPtr()->Name.str(), "Einfamilienhaus");
+  EXPECT_EQ(anlage()->Systemdatenblock().BezugHu, 0);
+  EXPECT_EQ(anlage()->getUnterkomponenten().size(), 0u);  // as the class makes it, without a template
+
+  TVariante geladen(projekt, nullptr);
+  ASSERT_TRUE(geladen.LadeVariante("Einfamilienhaus.var"));
+  EXPECT_EQ(geladen.Anlage()->getKennungPtr()->Name.str(), "Einfamilienhaus");
+  EXPECT_TRUE(meldungen.Meldungen.empty());
+}
+
+TEST_F(NeueVarianteTest, ASystemFromATemplateTakesTheWeatherLastChosenInTheProject) {
+  // A template: a saved test system with weather, outside the project.
+  {
+    Projekt vorlagen;
+    vorlagen.Ordner = pfad("Vorlagen");
+    std::filesystem::create_directories(vorlagen.Ordner);
+    TVariante vorlage(vorlagen, nullptr);
+    vorlage.SetzeAnlage(NeueAnlage("A1"));
+    vorlage.AktualisiereVariantenDatei();
+  }
+  projekt.DefaultKlima = {"Projekt.wbv", "Projektort"};
+  struct Fall {
+    const char* name;
+    const char* ini;  // "project.ini" of the project, or nothing
+    const char* datei;
+    const char* ort;
+  } const faelle[] = {
+      {"no project.ini: the project's default", nullptr, "Projekt.wbv", "Projektort"},
+      {"the weather last chosen", "[Default]\nKlimadaten=Bozen.wbv\nStandort=Bozen\n", "Bozen.wbv", "Bozen"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    std::filesystem::remove(imProjekt("project.ini"));
+    if (f.ini != nullptr) schreibe(imProjekt("project.ini"), f.ini);
+    variante = std::make_unique<TVariante>(projekt, nullptr);
+    ASSERT_TRUE(variante->ErzeugeVarianteAusDatei(pfad("Vorlagen/A1.var"), "Haus West"));
+    EXPECT_EQ(TMerkWetter::Erhalten.Wetterdatei.str(), f.datei);
+    EXPECT_EQ(TMerkWetter::Erhalten.Standort.str(), f.ort);
+    EXPECT_EQ(anlage()->getKennungPtr()->Name.str(), "Haus West");
+    EXPECT_EQ(anlage()->Systemdatenblock().BezugHu, 1);  // the program INI's default
+    EXPECT_TRUE(existiert("Haus West.var"));
+  }
+}
+
+TEST_F(NeueVarianteTest, WithoutAClassToMakeTheVariantStaysEmpty) {
+  SetzeKomponentenFabrik(&TestFabrik);  // knows no standard system
+  EXPECT_FALSE(variante->ErzeugeVarianteAusDatei("", "Einfamilienhaus"));
+  EXPECT_EQ(variante->Anlage(), nullptr);
+  ASSERT_EQ(meldungen.Meldungen.size(), 1u);
+  EXPECT_EQ(meldungen.Meldungen[0].Text, "Klasse nicht gefunden");
+  EXPECT_EQ(meldungen.Meldungen[0].Art, mtWarning);
+  EXPECT_TRUE(std::filesystem::is_empty(projekt.Ordner));
 }
 
 }  // namespace

@@ -79,6 +79,17 @@ TEST_F(BatchErgebnisTest, AnOldFileKeepsItsLinesAndItsHeaderDecidesTheColumns) {
             "Neu.var;2023-03-15 12:00:00;=30/60;7;ErgRec not found.\r\n");
 }
 
+TEST_F(BatchErgebnisTest, AShortNameOfTwoComponentsGivesEachColumnItsOwnRecord) {
+  neu(system, "Verbr.", 2, 0, 0).Ausgabe = ErgrecNichtAusgeben;
+  neu(system, "Verbr.", 2, 11, 0);
+  neu(*system.getUnterkomponenten()[0], "Verbr.", 2, 22, 0);
+  const std::string datei = pfad("doppelt.csv");
+  HaengeBatchErgebnisAn(system, datei, "Haus.var");
+  EXPECT_EQ(lies(datei),
+            "Variante;Datum;Qsol;SF;SFnull;Verbr.;Unten;Verbr.\r\n"
+            "Haus.var;2023-03-15 12:00:00;1234.6;=30/60;0;11;=1/0;22\r\n");
+}
+
 TEST_F(BatchErgebnisTest, AFileThatCannotBeWrittenIsReportedAndAFolderIsNoResultFile) {
   EXPECT_THROW(HaengeBatchErgebnisAn(system, pfad("fehlt/erg.csv"), "Haus.var"), std::runtime_error);
   std::filesystem::create_directories(pfad("ordner.csv"));

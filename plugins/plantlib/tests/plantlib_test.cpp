@@ -55,9 +55,9 @@ TEST_F(PlantlibTest, BindsTheModuleManagersGetobj) {
   dlclose(modmanager);
 }
 
-// Every class of the table comes with the system types, so a known name
-// creates nothing yet and says so in the debug log; an unknown one is an
-// error that names the library and the name as searched.
+// A row whose system type is not built yet creates nothing and says so in
+// the debug log; an unknown name is an error that names the library and the
+// name as searched.
 TEST_F(PlantlibTest, FindsRegisteredNamesWhateverTheirCaseAndIgnoresTheGroup) {
   struct Fall {
     const char* gruppe;
@@ -66,7 +66,7 @@ TEST_F(PlantlibTest, FindsRegisteredNamesWhateverTheirCaseAndIgnoresTheGroup) {
     const char* gesucht;  // the name in the message: upper case
   };
   const Fall faelle[] = {
-      {"Solaranlagen", "tsatypa", true, "TSATYPA"},
+      {"Solaranlagen", "tsatypb", true, "TSATYPB"},
       {"irgendwas", "TSATYPA_HZG", true, "TSATYPA_HZG"},
       {"Solaranlagen", "TSA_spanisch", true, "TSA_SPANISCH"},
       {"EnEV", "enevmodul", true, "ENEVMODUL"},

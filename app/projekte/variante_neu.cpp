@@ -1,0 +1,64 @@
+// A new variant: its system made from a template file or as the standard
+// system, named, and saved once before it is prepared.
+#include <filesystem>
+
+#include "app/projekte/projektmanager.h"
+#include "app/projekte/variante.h"
+#include "foundation/filehelper.h"
+#include "foundation/inidatei.h"
+#include "foundation/komponentenfabrik.h"
+#include "foundation/komponentenpuffer.h"
+#include "foundation/meldungen.h"
+#include "foundation/ordner.h"
+#include "foundation/systemfunktionen.h"
+#include "foundation/uebersetzung.h"
+#include "plugins/basis/stdsa.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The weather a system from a template takes: the one last chosen in the
+// project, else the project's default.
+TWetterAuswahl projektwetter(const Projekt& projekt) {
+  const std::string ini = FileHelper::CombinePath(projekt.Ordner, ProjektIniName);
+  TWetterAuswahl auswahl{};
+  auswahl.Wetterdatei = IniLiesString(ini, "Default", "Klimadaten", projekt.DefaultKlima.Klimadaten);
+  auswahl.Standort = IniLiesString(ini, "Default", "Standort", projekt.DefaultKlima.Standort);
+  return auswahl;
+}
+
+}  // namespace
+
+bool TVariante::ErzeugeVarianteAusDatei(const std::string& datei, const std::string& name) {
+  TKomponentenPlatz anlage;
+  std::error_code fehler;
+  if (!datei.empty() && fs::is_regular_file(datei, fehler)) {
+    TAbstractKomp* geladen = nullptr;
+    if (LadeAnlagendatei(KomponentenFabrik(), Fenster(), datei, geladen)) {
+      anlage.reset(geladen);
+      TWetterAuswahl wetter = projektwetter(m_projekt);
+      UebertrageWetterdaten(*anlage, &wetter);
+    }
+  } else {
+    anlage.reset(ErzeugeKomponente(StandardAnlagengruppe, StandardAnlagenklasse));
+    if (anlage) anlage->init(true, name, Fenster(), nullptr, 0, 0);
+  }
+  if (!anlage) {
+    MeldungsDialog(_("Klasse nicht gefunden"), mtWarning, mbOKOnly, 0, mbOK);
+    return false;
+  }
+
+  anlage->benachrichtige(4);
+  anlage->getKennungPtr()->Name = name;
+  if (auto* system = dynamic_cast<TStdSA*>(anlage.get()))
+    system->Systemdatenblock().BezugHu = IniLiesBool(ProgrammIniDatei(), "Einheiten", "referenzAufHu", true) ? 1 : 0;
+  else
+    DebugMeldung("Neue Variante: die Anlage hat keinen Systemdatenblock fuer den Bezug auf den Heizwert");
+
+  uebernimmAnlage(anlage.release());
+  m_variantendatei.clear();
+  AktualisiereVariantenDatei();
+  PruefeRechenbereit();
+  return true;
+}

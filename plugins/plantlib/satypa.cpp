@@ -1,0 +1,331 @@
+// The type-A system as a component: creation of its five places, binding,
+// defaults, the preparation and set-up of a run, the annual summary, the
+// exchange ids and the conversion of old stored blocks.
+#include "plugins/plantlib/satypa.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstring>
+
+#include "foundation/ergebniseinheiten.h"
+#include "foundation/formatierung.h"
+#include "foundation/komponentenfabrik.h"
+#include "foundation/meldungen.h"
+#include "foundation/stringfunktionen.h"
+#include "foundation/systemfunktionen.h"
+#include "foundation/uebersetzung.h"
+#include "plugins/basis/pluginfunktionen.h"
+
+static_assert(offsetof(TLaufsatz, Weitere) == 20, "the circulation flag is byte 20 of the run record");
+
+namespace {
+
+constexpr int32_t Klassenindex = 1;  // row of plantlib's class table
+constexpr const char* Merkmale = "WW=1;Hzg=0;WWSpAlt=0;KombiSp=0;SB=0;Puffer=0";
+
+constexpr uint8_t DatenIdRaumtemperatur = 26;
+constexpr int32_t DialogDatenimport = -299;
+// Stored blocks before this format kept old system data behind the parameters.
+constexpr int32_t VersionMitSystemblockverweis = 1002;
+
+constexpr double cpWasser = 4180.0;  // [J/(kg K)]
+
+}  // namespace
+
+TZusatzkreisAuslegung AuslegeZusatzkreis(double maxTagesvolumen, double solltemperatur, double speichervolumen) {
+  TZusatzkreisAuslegung a;
+  a.Leistung = maxTagesvolumen * 1000.0 / 7200.0 * cpWasser * (solltemperatur - 10.0);
+  a.Massenstrom = std::max(a.Leistung / cpWasser / 10.0, speichervolumen * 1000.0 / 21600.0);
+  return a;
+}
+
+TAbstractKomp* TSAtypA::platz(size_t index) const {
+  return index < m_unterkomponenten.size() ? m_unterkomponenten[index].get() : nullptr;
+}
+
+bool TSAtypA::vollstaendig() const {
+  return Wetterkomponente != nullptr && m_verbraucher != nullptr && m_kollektorfeld != nullptr &&
+         m_speicher != nullptr && m_kessel != nullptr;
+}
+
+void TSAtypA::init(bool voll, const std::string& name, TFensterHandleRef fenster, TAbstractKomp* owner, int32_t x,
+                   int32_t y) {
+  TStdSA::init(voll, name, fenster, owner, x, y);
+  // The places are gone (a load fills them anew); so are the bindings.
+  Wetterkomponente = m_verbraucher = m_kollektorfeld = m_speicher = m_kessel = nullptr;
+  Parameterblock = &m_parameter;
+  Kennung.Parametergroesse = sizeof m_parameter;
+  fuegeErgebnisHinzu(m_ergrecs, 6, ErgrecImmerAusgeben, _("Einsparung HeizoEl"), "Einsp. HeizoEl", 0);
+  fuegeErgebnisHinzu(m_ergrecs, 10, ErgrecImmerAusgeben, _("Vermiedene CO2-Emissionen"), "Verm. CO2-Emissionen", 0);
+  fuegeErgebnisHinzu(m_ergrecs, 5, ErgrecImmerAusgeben, _("Deckungsanteil Warmwasser"), "Deckung WW", 0);
+  fuegeErgebnisHinzu(m_ergrecs, 5, ErgrecImmerAusgeben, _("Systemnutzungsgrad"), "Nutzungsgrad", 0);
+  fuegeErgebnisHinzu(m_ergrecs, 1, ErgrecImmerAusgeben, _("Energie Solarsystem an Warmwasser"), "E Solar WW", 0);
+  fuegeErgebnisHinzu(m_ergrecs, 1, ErgrecImmerAusgeben, _("Energie Zusatzheizung"), "E-ZusatzHzg", 0);
+  RegistriereSchrittzustand(&m_schritt, sizeof m_schritt);
+  if (!voll) return;
+
+  Kennung.Klassengruppe = "Solaranlagen";
+  Kennung.Klassenname = "Tsatypa";
+  Kennung.Klassenindex = Klassenindex;
+  Kennung.Hersteller = "Standard";
+  Kennung.Name = name;
+  Kennung.Optionen = Merkmale;
+  for (const TSATypAPlatz& p : SATypAPlaetze) {
+    TAbstractKomp* k = ErzeugeKomponente(p.Klassengruppe, p.Klassenname);
+    if (k != nullptr) {
+      k->init(true, Uebersetze(p.Name), m_fenster, this, 0, 0);
+      if (&p == &SATypAPlaetze[PlatzWetter]) k->getparams(&m_wetter);
+    }
+    fuegeUnterkomponenteHinzu(k);
+  }
+  setzekomponenten();
+}
+
+void TSAtypA::setzedefaultwerte(int32_t modus, void* daten) {
+  TStdSA::setzedefaultwerte(modus, daten);
+  if (modus != 0) return;
+  m_parameter.TUmgebung = 20.0;
+  m_parameter.WWVorrang = 1;
+}
+
+void TSAtypA::setzekomponenten() {
+  Wetterkomponente = platz(PlatzWetter);
+  m_verbraucher = platz(PlatzVerbraucher);
+  m_kollektorfeld = platz(PlatzKollektorfeld);
+  m_speicher = platz(PlatzSpeicher);
+  m_kessel = platz(PlatzKessel);
+
+  // The consumer takes its cold water from its own February and August
+  // values; the store keeps its parameters and only resets its optional
+  // results.
+  if (m_verbraucher != nullptr) {
+    m_verbraucherEinstellung = TWWVerbraucherEinstellung{};
+    m_verbraucherEinstellung.mitKW = 1;
+    m_verbraucher->setparams(&m_verbraucherEinstellung);
+  }
+  if (m_speicher != nullptr) {
+    TWWSpeicherVorgabe vorgabe{};
+    m_speicher->setparams(&vorgabe);
+  }
+  const std::string hersteller = Kennung.Hersteller.str();
+  for (const char* firma : {"Dressel & CO", "Marbeck International KG"})
+    if (Grossbuchstaben(hersteller) == Grossbuchstaben(firma)) setSystemFirmenkennung(hersteller);
+  if (m_speicher != nullptr) {
+    std::string filter;
+    getFirmenkennungFilter(filter);
+    m_speicher->setAnzeigename(filter + "WTU=1;WTO=1");
+  }
+}
+
+void TSAtypA::laden(bool mitUnterkomponenten, TAbstractKomp* owner, TKomponentenpuffer& puffer,
+                    TFensterHandleRef fenster) {
+  TStdSA::laden(mitUnterkomponenten, owner, puffer, fenster);
+  if (mitUnterkomponenten) setzekomponenten();
+}
+
+void TSAtypA::getparams(void* daten) {
+  TStdSA::getparams(daten);
+  if (daten != nullptr) static_cast<TLaufsatz*>(daten)->Weitere[0] = m_zirkulation;
+}
+
+void TSAtypA::geturkompdata(uint8_t id, void* daten) {
+  if (id != DatenIdEnergiebilanz) {
+    TStdSA::geturkompdata(id, daten);
+    return;
+  }
+  if (daten != nullptr) fuelleEnergiebilanz(static_cast<double*>(daten));
+}
+
+void TSAtypA::seturkompdata(uint8_t id, void* daten) {
+  TStdSA::seturkompdata(id, daten);
+  if (id == DatenIdRaumtemperatur && daten != nullptr)
+    std::memcpy(&m_parameter.TUmgebung, daten, sizeof m_parameter.TUmgebung);
+}
+
+void TSAtypA::vorausrechne(void* daten, bool& bereit, void*) {
+  // Every step hands values from place to place; a system with an empty
+  // place cannot run at all.
+  for (size_t i = 0; i < SATypAPlaetze.size(); ++i) {
+    if (platz(i) != nullptr) continue;
+    MeldungsDialog(Format(_("Die Anlage kann nicht gerechnet werden: die Komponente \"%s\" fehlt."),
+                          {SATypAPlaetze[i].Klassengruppe}),
+                   mtWarning, mbOKOnly, 0, mbOK);
+    bereit = false;
+    return;
+  }
+  TDatenimportRec* messdaten = &Systemdatenblock().Datenimport;
+  bool wetterGeladen = true;
+  Wetterkomponente->vorausrechne(daten, wetterGeladen, messdaten);
+  m_wetter = TWetterDaten{};
+  Wetterkomponente->getparams(&m_wetter);
+  if (m_wetter.Stundenwerte == nullptr || *m_wetter.Stundenwerte == nullptr) {
+    MeldungsDialog(_("Klimadaten nicht gefunden"), mtWarning, mbOKOnly, 0, mbOK);
+    bereit = false;
+    return;
+  }
+  m_verbraucher->vorausrechne(daten, bereit, messdaten);
+  if (!bereit) return;
+  m_feldkonfig = TKollektorfeldKonfig{};
+  m_feldkonfig.Wetter = &m_wetter;
+  m_feldkonfig.WTOption = WTOptionOhne;
+  m_kollektorfeld->setparams(&m_feldkonfig);
+  m_kollektorfeld->vorausrechne(daten, bereit, nullptr);
+}
+
+void TSAtypA::initrechne(bool voll, void* daten) {
+  if (!vollstaendig()) {
+    DebugMeldung("TSAtypA: ein Platz der Anlage ist leer, die Anlage wird nicht eingerichtet");
+    return;
+  }
+  Wetterkomponente->initrechne(voll, nullptr);
+  // The components learn the climate before they are set up (the base hands
+  // it over again below): the consumer sizes its cold water and mixing
+  // limits from the weather file's values already in the first run after
+  // the climate changed, so that run and the next give the same year.
+  Wetterkomponente->getparams(&m_wetter);
+  seturkompdata(DatenIdWetter, &m_wetter);
+
+  double speicherwerte[2] = {0.0, 0.0};  // the auxiliary set-point offset [K] and the store volume [m³]
+  m_speicher->getparams(speicherwerte);
+  m_verbraucherAuslegung = TWWAuslegung{};
+  m_verbraucherAuslegung.Temperaturversatz = speicherwerte[0];
+  m_verbraucherAuslegung.Umgebungstemperatur = m_parameter.TUmgebung;
+  m_verbraucher->initrechne(voll, &m_verbraucherAuslegung);
+  m_zirkulation = m_verbraucherAuslegung.Zirkulation;
+
+  m_kollektorflaeche = 0.0;
+  m_kollektorfeld->initrechne(voll, &m_kollektorflaeche);
+
+  const double maxTagesvolumen = m_verbraucherAuslegung.MaxTagesvolumen;
+  m_zusatzkreis = AuslegeZusatzkreis(maxTagesvolumen, m_verbraucherAuslegung.Solltemperatur, speicherwerte[1]);
+  m_kesselAuslegung = TKesselAuslegung{};
+  m_kesselAuslegung.Leistung2 = m_zusatzkreis.Leistung;
+  m_kesselAuslegung.Leistung3 = 0.0;
+  m_kesselAuslegung.Vorrang = 0;
+  m_kesselAuslegung.Volumenstrom = m_zusatzkreis.Massenstrom;
+  m_kesselAuslegung.Volumenstromregelung = 0;
+  m_kessel->initrechne(voll, &m_kesselAuslegung);
+
+  const TSystemdaten& block = Systemdatenblock();
+  m_brennstoff = block.Referenzflag != 0 ? block.Referenzbrennstoff : m_kesselAuslegung.Brennstoff;
+  benenneEinsparung();
+
+  m_speicherAuslegung = TWWSpeicherAnlagendaten{};
+  m_speicherAuslegung.Zirkulation = m_zirkulation;
+  m_speicherAuslegung.Kollektorflaeche = m_kollektorflaeche;
+  m_speicherAuslegung.Reserve = maxTagesvolumen;
+  m_speicherAuslegung.Tagesverbrauch = m_verbraucherAuslegung.Tagesvolumen;
+  m_speicher->initrechne(voll, &m_speicherAuslegung);
+  m_parameter.Lanze = m_speicherAuslegung.Schichtenladung;
+
+  Systemdatenblock().DienstWW = 1;
+  m_wwVorgabe = m_verbraucher->findeErgrecKurz("E-WW Vorg.");
+  m_wwLieferung = m_verbraucher->findeErgrecKurz("E-TWW");
+
+  TStdSA::initrechne(voll, daten);
+  if (voll) setzeSchrittsaetzeZurueck();
+}
+
+// Result 0 counts the savings in the chosen fuel: its names, its amount
+// unit and the kind that goes with it.
+void TSAtypA::benenneEinsparung() {
+  std::string langname, kurzname;
+  getEinsparungNamen(m_brennstoff.Name.str(), langname, kurzname);
+  Ergrec& e = *m_ergrecs[ErgEinsparung];
+  e.Langname = langname;
+  e.Kurzname = kurzname;
+  const uint8_t art = m_brennstoff.Einheitencode;
+  e.Einheit = art;
+  e.Text = art < Ergebniseinheiten.size() ? std::string(Ergebniseinheiten[art].Symbol) : std::string();
+  m_brennstoff.EinsparungKurz = kurzname;
+  m_brennstoff.EinsparungLang = langname;
+}
+
+// A run starts from rest: no pump release, no auxiliary demand, the boiler
+// cold and off; the store's collector sensor reads hot so that the pump
+// does not start before the store has reported.
+void TSAtypA::setzeSchrittsaetzeZurueck() {
+  m_schritt = TSchrittsaetze{};
+  TKollektorfeldDaten& feld = m_schritt.Kollektorfeld;
+  feld.Freigabe = 0;
+  feld.Leistung = 0.0;
+  TWWSpeicherRechendaten& s = m_schritt.Speicher;
+  s.SolarRuecklaufKorrigiert = 20.0;
+  s.NHRuecklauf = 20.0;
+  s.WWAustritt = 20.0;
+  s.Kollektorbezugstemperatur = 100.0;
+  s.NHAnforderung = -100.0;
+  s.NachheizungEin = 0;
+  s.KollektorladungErlaubt = 0;
+  TKesselSchritt& k = m_schritt.Kessel;
+  k.TVorlauf = 20.0;
+  k.Solltemperatur = 20.0;
+  k.Volumenstrom = 0.0;
+  k.Waerme = 0.0;
+  k.Betriebstag = 0;
+}
+
+void TSAtypA::getmaininfo(TMainInfo& info) {
+  const auto quotient = [this](const char* kurzname, double& ziel) {
+    const int32_t i = FindeErgrec(m_ergrecs, kurzname, true);
+    if (i < 0) return;
+    const Ergrec& e = *m_ergrecs[static_cast<size_t>(i)];
+    if (e.Jahr2 > 0.0) ziel = e.Jahr / e.Jahr2;
+  };
+  const auto jahr = [this](const std::string& kurzname, double& ziel) {
+    const int32_t i = FindeErgrec(m_ergrecs, kurzname, false);
+    if (i >= 0) ziel = m_ergrecs[static_cast<size_t>(i)]->Jahr;
+  };
+  quotient("Deckung WW", info.DeckungWW);
+  quotient("Nutzungsgrad", info.Nutzungsgrad);
+  jahr(m_brennstoff.EinsparungKurz.str(), info.BrennstoffEinsparung);
+  jahr("Verm. CO2-Emissionen", info.CO2Einsparung);
+
+  info.WWBereitschaftsspeicherohne = false;
+  info.PufferSpohne = true;
+  info.Heizungohne = true;
+  info.Nachheizungohne = false;
+  info.WWSp2ohne = true;
+  info.TrennungWW_hzg_nichtmgl = false;
+  info.SBTyp = 0;
+  info.Warmwasservorrang = false;
+  info.Speicherumschichtung = false;
+
+  if (m_kollektorfeld != nullptr) {
+    m_kollektorfeld->getmaininfo(info);
+    info.ESolarWW = info.EKollektorkreis;
+  }
+  for (TAbstractKomp* k : {m_verbraucher, Wetterkomponente, m_kessel})
+    if (k != nullptr) k->getmaininfo(info);
+  if (m_speicher != nullptr) {
+    // -1 says "no electric element"; a store with one writes its energy.
+    info.EHeizstab = -1.0;
+    m_speicher->getmaininfo(info);
+    const TErgrecListe& ergebnisse = m_speicher->getErgrecListe();
+    if (!ergebnisse.empty()) info.ESpeicherverluste = ergebnisse.front()->Jahr;
+  }
+  if (info.EHeizstab != -1.0) info.WWSpHeizstab = true;
+  TStdSA::getmaininfo(info);
+}
+
+void TSAtypA::showdialog(int32_t& code, void* daten) {
+  if (code == DialogDatenimport) {
+    code = zeigeDatenimportDialog();
+    return;
+  }
+  TStdSA::showdialog(code, daten);
+}
+
+void TSAtypA::konvertieren(int32_t wert, int32_t gespeicherteGroesse, TKomponentenpuffer& puffer) {
+  if (wert != 0 || Kennung.Version >= VersionMitSystemblockverweis) {
+    TStdSA::konvertieren(wert, gespeicherteGroesse, puffer);
+    return;
+  }
+  // What the old block holds behind the parameter record goes into a
+  // scratch copy of the system block and is dropped: the block keeps its
+  // defaults.
+  setzedefaultwerte(0, nullptr);
+  const TSystemdaten vorher = Systemdatenblock();
+  TStdSA::konvertieren(wert, gespeicherteGroesse, puffer);
+  Systemdatenblock() = vorher;
+}

@@ -1,0 +1,199 @@
+// satypa.h: the standard solar hot-water system of type A, the reference
+// system of the plug-in.
+//
+// A collector field heats a bivalent hot-water store through its lower heat
+// exchanger, an auxiliary boiler heats the store's upper part through the
+// upper exchanger, the hot-water draw takes water from the top and returns
+// cold water at the bottom, and the weather component drives collectors and
+// loads. The system owns these five components in fixed places, hands values
+// from one to the next through the exchange records below in a fixed order
+// (weather, consumer, collector field, store, boiler), so that what a later
+// component produces reaches the earlier ones in the next step: the boiler's
+// and the collector loop's controls act one step late. The store switches
+// the auxiliary heating; the system feeds the boiler's flow into the store at
+// a fixed design mass flow only while the boiler had an operating day in its
+// previous step and the store asks for heat.
+//
+// Each step it accumulates six results: fuel saved and CO2 avoided (the
+// solar heat over the reference or boiler efficiency), the solar fraction of
+// hot water, the system efficiency, the solar heat and the auxiliary heat.
+// Water counts 4180 J/(kg K) and 1 kg per litre.
+//
+// The system's dialog and the drawing of its scheme come with the windows:
+// until then the dialog counts as cancelled and the scheme is the base's
+// blank canvas.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "foundation/brennstoffrecord.h"
+#include "foundation/gepackt.h"
+#include "plugins/basis/stdsa.h"
+#include "plugins/basis/wetterdaten.h"
+#include "plugins/basis/wwschnittstelle.h"
+#include "plugins/collectorlib/kollektorfeldsaetze.h"
+#include "plugins/storagelib/kesselsaetze.h"
+#include "plugins/storagelib/wwspeicherdaten.h"
+
+#pragma pack(push, 1)
+// The saved parameters, the system's parameter block in component files.
+struct TSAtypAdata {
+  double TUmgebung;  // room holding store and boiler [°C]
+  uint8_t Reserve0;
+  uint8_t WWVorrang;  // hot-water priority (shown by the dialog only)
+  uint8_t Reserve1[8029];
+  uint8_t Lanze;  // the store has a stratifying lance; rewritten at every initrechne
+};
+#pragma pack(pop)
+
+QUEL_GROESSE(TSAtypAdata, 8040);
+QUEL_OFFSET(TSAtypAdata, WWVorrang, 9);
+QUEL_OFFSET(TSAtypAdata, Lanze, 8039);
+
+// The design of the auxiliary loop: the peak day's volume heated from 10 °C
+// within two hours at a 10 K spread, or the store turned over in six hours
+// when that needs more flow.
+struct TZusatzkreisAuslegung {
+  double Leistung = 0;     // [W]
+  double Massenstrom = 0;  // [kg/s]
+};
+// From the largest daily draw [m³], the hot-water set temperature [°C] and
+// the store volume [m³].
+TZusatzkreisAuslegung AuslegeZusatzkreis(double maxTagesvolumen, double solltemperatur, double speichervolumen);
+
+// The five places in their fixed order, in which they are saved, loaded and
+// listed: the role (class group), the class made for a new system and its
+// parameter-set name (a msgid).
+struct TSATypAPlatz {
+  const char* Klassengruppe;
+  const char* Klassenname;
+  const char* Name;
+};
+enum TSATypAPlatzIndex : size_t { PlatzWetter, PlatzVerbraucher, PlatzKollektorfeld, PlatzSpeicher, PlatzKessel };
+inline constexpr std::array<TSATypAPlatz, 5> SATypAPlaetze = {{
+    {"Wetter", "TWetter", "Standard"},
+    {"Warmwasserverbraucher", "TWarmwasserverbraucher", "Warmwasserverbrauch"},
+    {"kollektorfelder1", "TKollektorfelder1", ""},
+    {"WWspbiv", "TWWspbiv", "Bivalenter WW-Speicher"},
+    {"Kessel", "Tbrenner_mod", "Heizkessel"},
+}};
+
+class TSAtypA : public TStdSA {
+ public:
+  // The records the system hands its components, one per role, kept for
+  // the whole run. Everything a step changes lives here and is registered
+  // with the year loop, so a repeated minute starts from the same records.
+  struct TSchrittsaetze {
+    std::array<double, 8> Wetter{};  // the weather component's values of the step
+    TWWSchnittstelle Verbraucher{};
+    TKollektorfeldDaten Kollektorfeld{};
+    TWWSpeicherRechendaten Speicher{};
+    TKesselSchritt Kessel{};
+  };
+
+  // Id 7: the 69 doubles of the energy balance (a failing lookup raises
+  // QuelException and leaves the caller's record as it was); other ids go
+  // to the base.
+  void geturkompdata(uint8_t id, void* daten) override;
+  // The base's forwarding, then id 26 (a double): the room temperature.
+  void seturkompdata(uint8_t id, void* daten) override;
+  // Parameter block and the six results; the full form also the identity
+  // and the five components made through the component factory (a place
+  // that cannot be made stays empty).
+  void init(bool voll, const std::string& name, TFensterHandleRef fenster, TAbstractKomp* owner, int32_t x,
+            int32_t y) override;
+  void setzedefaultwerte(int32_t modus, void* daten) override;
+  // The base's 24-byte run record, its byte 20 the consumer's circulation
+  // flag of the last initrechne.
+  void getparams(void* daten) override;
+  void getmaininfo(TMainInfo& info) override;
+  // Sets the scheme code, then the base's lines.
+  bool getladeinfoZeile(Ladeinfo& info) override;
+  void laden(bool mitUnterkomponenten, TAbstractKomp* owner, TKomponentenpuffer& puffer,
+             TFensterHandleRef fenster) override;
+  // Refuses the run (a message, `bereit` false) when a place is empty or the
+  // weather has no hourly temperatures; otherwise prepares weather,
+  // consumer and collector field.
+  void vorausrechne(void* daten, bool& bereit, void* lage) override;
+  // Hands the components the climate, sets them up in a fixed order, sizes
+  // the auxiliary loop and chooses the fuel; with `voll` the exchange
+  // records start from rest. Nothing happens while a place is empty.
+  void initrechne(bool voll, void* daten) override;
+  // One step of the minute run. A failure inside the step is reported as a
+  // calculation error and does not leave the step.
+  void rechne(const TSimZeit& zeit, void* schritt) override;
+  // One hour of the hourly run; `kurzbilanz` is the run's Kurzbilanz.
+  void kurzrechne(const TSimZeit& zeit, void* kurzbilanz) override;
+  // Code -299: the measured-data import; any other code: the system dialog
+  // is not part of this build, so it counts as cancelled.
+  void showdialog(int32_t& code, void* daten) override;
+  void SchreibeBericht(pugi::xml_node& bericht) override;
+  // The arrows of the energy-flow schema sized by the energy balance, with
+  // the hot-water systems' arrow rules.
+  void FillEnergieSchema(pugi::xml_node& schema, const TMainInfo& info) override;
+  void setzekomponenten() override;
+  // Modes 1 to 3 with the design assistant's TQUEL_assiData.
+  void TSSchnellauslegung(int32_t modus, void* daten) override;
+  // Blocks stored before format 1002 carried old system data behind the
+  // parameters; they are read through a scratch block and dropped, so
+  // nothing beyond the 8040 bytes of the record is written.
+  void konvertieren(int32_t wert, int32_t gespeicherteGroesse, TKomponentenpuffer& puffer) override;
+  // The 728-byte Bilanzpruefsatz from the tree's annual results.
+  void bilanzpruefen(void* daten) override;
+
+  TSAtypAdata& Parameter() { return m_parameter; }
+  const TSchrittsaetze& Schrittsaetze() const { return m_schritt; }
+
+ private:
+  // Result records by place in the list.
+  enum TErgebnis : size_t {
+    ErgEinsparung,
+    ErgCO2,
+    ErgDeckung,
+    ErgNutzungsgrad,
+    ErgSolar,
+    ErgZusatz,
+  };
+
+  // The place's component, nullptr for an empty or missing place.
+  TAbstractKomp* platz(size_t index) const;
+  // All five places are bound; a run needs every one of them.
+  bool vollstaendig() const;
+  void minutenschritt(const TSimZeit& zeit);
+  // The six results of a step from solar, auxiliary and electric heat and
+  // the irradiation [W]; `heizwert` is the fuel's heating value that
+  // divides the fuel power [J per amount unit].
+  void setzeErgebnisse(double solar, double zusatz, double elektrisch, double einstrahlung, double heizwert);
+  // Result 0's kind and names follow the fuel chosen at initrechne.
+  void benenneEinsparung();
+  void setzeSchrittsaetzeZurueck();
+  // The boiler's heating season: the day's mean outdoor temperature below 14 °C.
+  bool heiztag(const TSimZeit& zeit) const;
+  // The 69 values of the energy balance into `werte`, only when all could be read.
+  void fuelleEnergiebilanz(double* werte);
+
+  TSAtypAdata m_parameter{};
+
+  // Places, bound in setzekomponenten; owned by the places.
+  TAbstractKomp* m_verbraucher = nullptr;
+  TAbstractKomp* m_kollektorfeld = nullptr;
+  TAbstractKomp* m_speicher = nullptr;
+  TAbstractKomp* m_kessel = nullptr;
+
+  // Run state, kept from initrechne through the run.
+  TWetterDaten m_wetter{};              // the weather component's summary
+  TKollektorfeldKonfig m_feldkonfig{};  // handed to the collector field, which keeps its weather reference
+  TWWVerbraucherEinstellung m_verbraucherEinstellung{};
+  TWWAuslegung m_verbraucherAuslegung{};
+  double m_kollektorflaeche = 0;  // the collector field's set-up value [m²]
+  TWWSpeicherAnlagendaten m_speicherAuslegung{};
+  TKesselAuslegung m_kesselAuslegung{};
+  TZusatzkreisAuslegung m_zusatzkreis{};
+  TBrennstoffRecord m_brennstoff{};
+  uint8_t m_zirkulation = 0;              // the consumer's circulation, as of the last initrechne
+  const Ergrec* m_wwVorgabe = nullptr;    // the consumer's "E-WW Vorg." for the hourly totals
+  const Ergrec* m_wwLieferung = nullptr;  // the consumer's "E-TWW"
+  TSchrittsaetze m_schritt{};
+};

@@ -1,0 +1,115 @@
+// The type-A system towards the user: its scheme code in the load dialog,
+// the quick design of the design assistant and its part of the report.
+#include "plugins/plantlib/satypa.h"
+
+#include <array>
+#include <string_view>
+
+#include "foundation/assistentdaten.h"
+#include "foundation/stringfunktionen.h"
+#include "plugins/basis/anlageschreiben.h"
+
+namespace {
+
+// The scheme code a manufacturer's system shows: a fixed code, the code the
+// system had, or the code it had when it had one.
+enum class TCodeRegel { Fest, Bisher, BisherWennGesetzt };
+struct THerstellercode {
+  std::string_view Hersteller;
+  TCodeRegel Regel;
+  std::string_view Code;
+};
+constexpr std::array<THerstellercode, 10> Herstellercodes = {{
+    {"Dressel & CO", TCodeRegel::Fest, "DRE A1"},
+    {"Marbeck International KG", TCodeRegel::Fest, "Marbeck A1"},
+    {"Bramwick", TCodeRegel::Fest, "BRA A1"},
+    {"Solvinor", TCodeRegel::Fest, "SVN A1"},
+    {"Corvell GmbH", TCodeRegel::Bisher, ""},
+    {"Corvell Italy", TCodeRegel::Bisher, ""},
+    {"Brisset Loval", TCodeRegel::BisherWennGesetzt, ""},
+    {"Lucchena", TCodeRegel::Fest, "LUC A1"},
+    {"Dovrane", TCodeRegel::Fest, "DOV A1"},
+    {"Quentra", TCodeRegel::Fest, "QUE A1"},
+}};
+
+// Mode 3 turns the storage days of each reachable target fraction into a
+// store volume: (days + 1.5) times the daily demand [l].
+constexpr double ZusatzSpeichertage = 1.5;
+
+}  // namespace
+
+// Only the type itself sets its code; a class that reuses it keeps its own.
+bool TSAtypA::getladeinfoZeile(Ladeinfo& info) {
+  const std::string bisher = Kennung.Typ.str();
+  if (Kennung.Klassenname.bytes() == "Tsatypa") {
+    Kennung.BildnameFest = 0;
+    std::string typ = m_parameter.Lanze != 0 ? "A1.1" : "A1-Alt";
+    const std::string hersteller = Grossbuchstaben(Kennung.Hersteller.str());
+    for (const THerstellercode& h : Herstellercodes) {
+      if (hersteller != Grossbuchstaben(h.Hersteller)) continue;
+      if (h.Regel == TCodeRegel::Fest)
+        typ = h.Code;
+      else if (h.Regel == TCodeRegel::Bisher || !bisher.empty())
+        typ = bisher;
+    }
+    Kennung.Typ = typ;
+  }
+  return TStdSA::getladeinfoZeile(info);
+}
+
+void TSAtypA::TSSchnellauslegung(int32_t modus, void* daten) {
+  if (daten == nullptr) return;
+  auto& assi = *static_cast<TQUEL_assiData*>(daten);
+  TAbstractKomp* const wetter = Wetterkomponente;
+  switch (modus) {
+    case 1:
+      assi.Variantenname = Kennung.Name;
+      assi.Merkmale = Kennung.Optionen;
+      assi.Auslegungswert = 0.5;
+      assi.MitHeizung = 0;
+      assi.MitWarmwasser = 1;
+      assi.MitSchwimmbad = 0;
+      if (m_kessel != nullptr) {
+        assi.Kesseldatei = m_kessel->getKennungPtr()->Typ;
+        assi.KesselVorhanden = 1;
+      }
+      if (m_speicher != nullptr) {
+        assi.Speicherdatei = m_speicher->getKennungPtr()->Typ;
+        assi.SpeicherVorhanden = 1;
+      }
+      for (TAbstractKomp* k : {wetter, m_verbraucher, m_kollektorfeld})
+        if (k != nullptr) k->TSSchnellauslegung(1, daten);
+      break;
+    case 2:
+      Kennung.Name = assi.Variantenname;
+      for (TAbstractKomp* k : {wetter, m_verbraucher})
+        if (k != nullptr) k->TSSchnellauslegung(2, daten);
+      if (assi.SpeicherBehalten == 0) ersetzeAusDateiMitMeldung(m_speicher, assi.Speicherdatei.str(), false);
+      if (assi.SpeicherAuslegen != 0 && m_speicher != nullptr) m_speicher->TSSchnellauslegung(2, daten);
+      if (assi.KesselBehalten == 0) ersetzeAusDateiMitMeldung(m_kessel, assi.Kesseldatei.str(), true);
+      for (TAbstractKomp* k : {m_kessel, m_kollektorfeld})
+        if (k != nullptr) k->TSSchnellauslegung(2, daten);
+      break;
+    case 3:
+      for (TAbstractKomp* k : {m_kollektorfeld, m_verbraucher})
+        if (k != nullptr) k->TSSchnellauslegung(3, daten);
+      TStdSA::TSSchnellauslegung(3, daten);
+      for (int i = 0; i < AuslegungStufen; ++i) {
+        assi.Speicher1[i] = assi.Erreichbar[i] != 0 ? (assi.Speicher1[i] + ZusatzSpeichertage) * assi.WWBedarfTag : 0.0;
+        assi.Speicher2[i] = 0.0;
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+void TSAtypA::SchreibeBericht(pugi::xml_node& bericht) {
+  TAnlageSchreiben schreiber;
+  schreiber.SetKnoten(bericht);
+  schreiber.SetTitel(Kennung.Name.str());
+  schreiber.SetName(Kennung.Typ.str());
+  schreiber.SetEinzeiler("");
+  schreiber.SetHersteller(Kennung.Hersteller.str());
+  schreiber.schreibeBildUndTitel();
+}

@@ -1,0 +1,119 @@
+// The energy balance of the type-A system after a run: the 69-value record
+// (exchange id 7), the arrows of its energy-flow schema and the balance
+// check of what went into the store against what came out.
+#include "plugins/plantlib/satypa.h"
+
+#include <cstring>
+#include <string>
+
+#include "foundation/formatierung.h"
+#include "foundation/komponentenpuffer.h"
+#include "foundation/systemfunktionen.h"
+#include "foundation/uebersetzung.h"
+#include "plugins/basis/bilanzpruefsatz.h"
+#include "plugins/basis/energiebilanz.h"
+
+namespace {
+
+// The annual value of a record of the component in a place; an empty place
+// has none, which makes the balance unfillable as a missing record does.
+double jahreswertVon(TAbstractKomp* komponente, const char* rolle, std::string_view kurzname) {
+  if (komponente == nullptr)
+    throw QuelException::Fmt(FehlerDatenBeschaedigt,
+                             "Die Energiebilanz kann nicht gefuEllt werden: die Komponente \"%s\" fehlt.", {rolle});
+  return Jahreswert(*komponente, kurzname);
+}
+
+// The annual value as the base reads it from the copied results (ratios as
+// series 1 over series 2). A record the copy lacks (one of a missing or
+// inactive component) counts 0 and is noted in the debug log, so that a
+// check never fails on what it cannot see.
+double jahreswertImPuffer(TKomponentenpuffer& puffer, int32_t anzahl, const std::string& kurzname) {
+  const ShortString<255> gesucht(kurzname);
+  puffer.ZurueckAuf(0);
+  bool gefunden = false;
+  for (int32_t i = 0; i < anzahl && !gefunden; ++i) {
+    Ergrec e;
+    puffer.Lese(e);
+    gefunden = e.Kurzname == gesucht;
+  }
+  if (!gefunden) {
+    DebugMeldung(_("Ergrec nicht gefunden:") + kurzname);
+    return 0.0;
+  }
+  return TStdSA::leseErgebnis(puffer, anzahl, kurzname);
+}
+
+}  // namespace
+
+void TSAtypA::fuelleEnergiebilanz(double* ziel) {
+  TAbstractKomp* kreis = nullptr;  // the collector loop holds the collector values
+  if (m_kollektorfeld != nullptr && !m_kollektorfeld->getUnterkomponenten().empty())
+    kreis = m_kollektorfeld->getUnterkomponenten().front().get();
+  TEnergiebilanz w{};
+  const auto kollektor = [&](size_t i, const char* kurzname) {
+    w[i] = jahreswertVon(kreis, "kollektorkreise", kurzname);
+  };
+  kollektor(68, "G Brutto, Versch.");
+  kollektor(0, "G Bezug, Versch.");
+  kollektor(1, "WV-Koll opt");
+  kollektor(2, "WV-Koll therm");
+  kollektor(4, "WV-Koll Rohrinnen");
+  kollektor(5, "WV-Koll RohrauSZen");
+  w[6] = jahreswertVon(m_kollektorfeld, SATypAPlaetze[PlatzKollektorfeld].Klassengruppe, "E-KK");
+  w[3] = w[6] + w[5] + w[4];
+  const char* speicher = SATypAPlaetze[PlatzSpeicher].Klassengruppe;
+  w[7] = jahreswertVon(m_speicher, speicher, "WV-SP");
+  w[12] = jahreswertVon(m_speicher, speicher, "E-el HS");
+  const char* kessel = SATypAPlaetze[PlatzKessel].Klassengruppe;
+  w[9] = jahreswertVon(m_kessel, kessel, "PE-WaErmeerzeuger");
+  w[10] = jahreswertVon(m_kessel, kessel, "E-Kess");
+  const char* verbraucher = SATypAPlaetze[PlatzVerbraucher].Klassengruppe;
+  w[8] = jahreswertVon(m_verbraucher, verbraucher, "E-Zirk");
+  w[11] = jahreswertVon(m_verbraucher, verbraucher, "E-TWW");
+  std::memcpy(ziel, w.data(), sizeof w);
+}
+
+void TSAtypA::FillEnergieSchema(pugi::xml_node& schema, const TMainInfo& info) {
+  TEnergiebilanz werte{};
+  geturkompdata(DatenIdEnergiebilanz, werte.data());
+  FuelleEnergieSchema(schema, werte, [&info](pugi::xml_node pfeil, int id, const TEnergiebilanz& w) {
+    PfeilregelWarmwasser(pfeil, id, w, info);
+  });
+}
+
+// What went into the store (solar and boiler heat, the electric element,
+// less what it keeps) against what left it (hot water, circulation,
+// losses).
+void TSAtypA::bilanzpruefen(void* daten) {
+  if (daten == nullptr) return;
+  Bilanzpruefsatz& satz = *static_cast<Bilanzpruefsatz*>(daten);
+  satz = Bilanzpruefsatz{};
+  TKomponentenpuffer puffer;
+  int32_t anzahl = 0;
+  kopiereErgebnisse(puffer, anzahl);
+  SchreibeBilanzpruefnamen(*this, satz);
+  const auto wert = [&](const std::string& kurzname) { return jahreswertImPuffer(puffer, anzahl, kurzname); };
+
+  satz.Einstrahlung = wert("G Bezug, Versch.");
+  satz.Kollektorkreiswaerme = wert("E-KK");
+  satz.Solarwaerme = satz.Kollektorkreiswaerme;
+  satz.Kesselwaerme = wert("E-Kess");
+  satz.Heizstabenergie = wert("E-el HS");
+  satz.PrimaerenergieErzeuger = wert("PE-WaErmeerzeuger");
+  satz.Brennstoffverbrauch = wert(m_brennstoff.VerbrauchKurz.str());
+  satz.Brennstoffeinsparung = wert(m_brennstoff.EinsparungKurz.str());
+  satz.WWVorwaermung = wert("E-WW Vorg.");
+  satz.WWEnergie = wert("E-TWW");
+  satz.Zirkulation = wert("E-Zirk");
+  satz.Speicherverluste[0] = wert("WV-SP");
+  satz.Inhaltsaenderung[0] = wert("E-SP Inhalt");
+  satz.Gesamtverluste = satz.Speicherverluste[0];
+  satz.EnergieEin = satz.Solarwaerme + satz.Kesselwaerme + satz.Heizstabenergie - satz.Inhaltsaenderung[0];
+  satz.EnergieAus = satz.WWEnergie + satz.Zirkulation + satz.Gesamtverluste;
+  satz.Differenz = satz.EnergieEin - satz.EnergieAus;
+  satz.RelativeDifferenz = satz.EnergieEin != 0.0 ? satz.Differenz / satz.EnergieEin : 0.0;
+  satz.Kollektornutzungsgrad = wert("Nutz Koll");
+  satz.Systemnutzungsgrad = wert("Nutzungsgrad");
+  satz.Deckungsanteil = wert("Deckung WW");
+}

@@ -1,0 +1,177 @@
+// The steps of the type-A system: the minute step of the year loop and the
+// hour of the hourly run. Each hands values from component to component
+// through the exchange records in the fixed order weather, consumer,
+// collector field, store, boiler, then computes the six results.
+#include "plugins/plantlib/satypa.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "foundation/kurzbilanz.h"
+
+namespace {
+
+// The boiler's efficiency counts with its heating season below this daily
+// mean outdoor temperature [°C].
+constexpr double HeizgrenzeTagesmittel = 14.0;
+
+}  // namespace
+
+bool TSAtypA::heiztag(const TSimZeit& zeit) const {
+  const int32_t tag = std::clamp(zeit.TagDesJahres, 1, 365);
+  return m_wetter.Tagesmittel[tag - 1] < HeizgrenzeTagesmittel;
+}
+
+void TSAtypA::rechne(const TSimZeit& zeit, void*) {
+  if (!vollstaendig()) return;
+  try {
+    minutenschritt(zeit);
+  } catch (const std::exception&) {
+    // The owner is told and ends the run; the step's remaining results are
+    // not written.
+    meldeRechenfehler(0, zeit);
+  }
+}
+
+void TSAtypA::minutenschritt(const TSimZeit& zeit) {
+  TWWSpeicherRechendaten& speicher = m_schritt.Speicher;
+  TKesselSchritt& kessel = m_schritt.Kessel;
+  const double raum = m_parameter.TUmgebung;
+
+  Wetterkomponente->rechne(zeit, m_schritt.Wetter.data());
+
+  // The draw mixes down to the set temperature more tightly while auxiliary
+  // heat is at hand (the boiler's day as of its previous step, or the
+  // store's element).
+  TWWSchnittstelle& verbraucher = m_schritt.Verbraucher;
+  verbraucher.MischgrenzeA = kessel.Betriebstag != 0 || speicher.HeizstabHeuteVerfuegbar != 0 ? 1 : 0;
+  verbraucher.Vorlauftemperatur = speicher.WWAustritt;
+  verbraucher.Umgebungstemperatur = raum;
+  m_verbraucher->rechne(zeit, &verbraucher);
+
+  TKollektorfeldDaten& feld = m_schritt.Kollektorfeld;
+  feld.TInnen = raum;
+  feld.TReferenz = speicher.Kollektorbezugstemperatur;
+  feld.TBasis = verbraucher.Solltemperatur;
+  feld.TRuecklauf = speicher.SolarRuecklaufKorrigiert;
+  feld.Freigabe = speicher.KollektorladungErlaubt;
+  m_kollektorfeld->rechne(zeit, &feld);
+
+  speicher.Umgebungstemperatur = raum;
+  speicher.WWSolltemperatur = verbraucher.Solltemperatur;
+  speicher.Kaltwassertemperatur = verbraucher.Kaltwassertemperatur;
+  speicher.Zapfmassenstrom = verbraucher.Zapfstrom;
+  speicher.ZirkRuecklauf = verbraucher.ZirkRuecklauftemperatur;
+  speicher.ZirkMassenstrom = verbraucher.Zirkulationsstrom;
+  speicher.SolarVorlauf = feld.TVorlauf;
+  speicher.SolarMassenstrom = feld.Massenstrom;
+  // The boiler's water flows through the upper exchanger at the design flow
+  // while the boiler had its operating day and the store asks for heat.
+  const bool nachheizen = kessel.Betriebstag != 0 && speicher.NachheizungEin != 0;
+  speicher.NHVorlauf = nachheizen ? kessel.TVorlauf : 0.0;
+  speicher.NHMassenstrom = nachheizen ? m_zusatzkreis.Massenstrom : 0.0;
+  m_speicher->rechne(zeit, &speicher);
+
+  kessel.Heiztag = heiztag(zeit) ? 1 : 0;
+  kessel.TRuecklauf = speicher.NHRuecklauf;
+  kessel.Solltemperatur = speicher.NHAnforderung;
+  kessel.Anforderung = speicher.NachheizungEin;
+  kessel.Volumenstrom = speicher.NHMassenstrom;
+  m_kessel->rechne(zeit, &kessel);
+
+  const double heizwert = Systemdatenblock().BezugHu != 0 ? m_brennstoff.Heizwert : m_brennstoff.Brennwert;
+  const double solar = feld.Leistung;
+  setzeErgebnisse(solar, kessel.Waerme, speicher.Heizstableistung, feld.Einstrahlung, heizwert);
+
+  Schrittwerte.Schrittminuten = zeit.Schritt;
+  Schrittwerte.MinutenKollektorkreis = solar != 0.0 ? zeit.Schritt : 0;
+  Schrittwerte.MinutenPufferkreis = 0;
+  Schrittwerte.LaufzeitKollektorkreis = zeit.Schritt * feld.RelativerDurchfluss;
+  TStdSA::rechne(zeit, &Schrittwerte);
+}
+
+// The fuel power the solar heat replaces is that heat over the reference
+// efficiency (when the system compares with a reference heat generator) or
+// over the boiler's efficiency of the step.
+void TSAtypA::setzeErgebnisse(double solar, double zusatz, double elektrisch, double einstrahlung, double heizwert) {
+  const TSystemdaten& block = Systemdatenblock();
+  const double eta = block.Referenzflag != 0 ? block.Referenznutzungsgrad : m_schritt.Kessel.Nutzungsgrad;
+  const double brennstoffleistung = solar / eta;  // [W]
+  const auto e = [this](TErgebnis i) -> Ergrec& { return *m_ergrecs[i]; };
+  e(ErgEinsparung).Wert = brennstoffleistung / heizwert;
+  e(ErgCO2).Wert = brennstoffleistung * m_brennstoff.CO2Emission;
+  e(ErgDeckung).Wert = solar;
+  e(ErgDeckung).Wert2 = solar + zusatz + elektrisch;
+  e(ErgNutzungsgrad).Wert = solar;
+  e(ErgNutzungsgrad).Wert2 = einstrahlung;
+  e(ErgSolar).Wert = solar;
+  e(ErgZusatz).Wert = zusatz + elektrisch;
+}
+
+// The hour differs from the minute step: the components' hourly models,
+// the store's heat taken from the collector loop is the solar heat (what it
+// refused goes back to the field for the next hour), the boiler offers a
+// power and answers the heat the store took, and the savings always count
+// on the lower heating value.
+void TSAtypA::kurzrechne(const TSimZeit& zeit, void* kurzbilanz) {
+  if (!vollstaendig()) return;
+  TWWSpeicherRechendaten& speicher = m_schritt.Speicher;
+  TKesselSchritt& kessel = m_schritt.Kessel;
+  const double raum = m_parameter.TUmgebung;
+
+  Wetterkomponente->kurzrechne(zeit, m_schritt.Wetter.data());
+
+  TWWSchnittstelle& verbraucher = m_schritt.Verbraucher;
+  verbraucher.Vorlauftemperatur = speicher.WWAustritt;
+  verbraucher.Umgebungstemperatur = raum;
+  m_verbraucher->rechne(zeit, &verbraucher);
+
+  TKollektorfeldDaten& feld = m_schritt.Kollektorfeld;
+  feld.TInnen = raum;
+  feld.TReferenz = speicher.Kollektorbezugstemperatur;
+  feld.TBasis = verbraucher.Solltemperatur;
+  feld.TRuecklauf = speicher.SolarRuecklaufKorrigiert;
+  feld.TVorlauf = speicher.SolarVorlauf;
+  feld.Freigabe = speicher.KollektorladungErlaubt != 0 ? 2 : 0;
+  m_kollektorfeld->kurzrechne(zeit, &feld);
+
+  speicher.Umgebungstemperatur = raum;
+  speicher.SolarLeistung = feld.Leistung;
+  speicher.SolarVorlauf = feld.TVorlauf;
+  speicher.SolarRuecklauf = feld.TRuecklauf;
+  speicher.SolarMassenstrom = feld.Massenstrom;
+  speicher.NachheizungEin = kessel.Betriebstag;
+  speicher.WWSolltemperatur = verbraucher.Solltemperatur;
+  speicher.Kaltwassertemperatur = verbraucher.Kaltwassertemperatur;
+  speicher.Zapfmassenstrom = verbraucher.Zapfstrom;
+  speicher.ZirkRuecklauf = verbraucher.ZirkRuecklauftemperatur;
+  speicher.ZirkMassenstrom = verbraucher.Zirkulationsstrom;
+  speicher.NHLeistung = kessel.Solltemperatur;  // the power the boiler offered last hour [W]
+  m_speicher->kurzrechne(zeit, &speicher);
+  const double solar = speicher.SolarLeistung;
+
+  kessel.Heiztag = heiztag(zeit) ? 1 : 0;
+  kessel.TRuecklauf = speicher.NHRuecklauf;
+  kessel.Waerme = speicher.NHLeistung;
+  m_kessel->kurzrechne(zeit, &kessel);
+  const double zusatz = kessel.Waerme;
+
+  setzeErgebnisse(solar, zusatz, 0.0, feld.Einstrahlung, m_brennstoff.Heizwert);
+  feld.Leistung -= solar;
+
+  Schrittwerte.Schrittminuten = zeit.Schritt;
+  Schrittwerte.MinutenKollektorkreis = solar != 0.0 ? zeit.Schritt : 0;
+  Schrittwerte.MinutenPufferkreis = 0;
+  Schrittwerte.LaufzeitKollektorkreis = zeit.Schritt * feld.RelativerDurchfluss;
+  TStdSA::rechne(zeit, &Schrittwerte);
+
+  if (kurzbilanz == nullptr) return;
+  Kurzbilanz& summe = *static_cast<Kurzbilanz*>(kurzbilanz);
+  summe[0] += feld.Einstrahlung;
+  summe[1] += solar;
+  summe[2] += solar;
+  summe[4] += zusatz;
+  summe[5] += zusatz;
+  if (m_wwVorgabe != nullptr) summe[12] += m_wwVorgabe->Wert;
+  if (m_wwLieferung != nullptr) summe[13] += m_wwLieferung->Wert;
+}

@@ -1,0 +1,222 @@
+// Stand-ins for the five components of the type-A system, made by a test
+// factory under the names the system asks for. Each answers the set-up with
+// fixed values, hands the system what a test sets and keeps what the system
+// handed it, so that a test can follow one step from record to record. Their
+// result records carry the short names the system reads after a run; a test
+// puts annual values into them directly.
+#pragma once
+
+#include <cstring>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "foundation/komponentenfabrik.h"
+#include "foundation/pfade.h"
+#include "foundation/stringfunktionen.h"
+#include "plugins/basis/pluginfunktionen.h"
+#include "plugins/basis/stdkomp.h"
+#include "plugins/plantlib/satypa.h"
+
+// A component of the given role with result records of these short names
+// (kind 1, always written).
+class TAttrappe : public TStdKompNonUI {
+ public:
+  TAttrappe(const char* gruppe, const char* klasse, std::vector<std::string> ergebnisse)
+      : m_gruppe(gruppe), m_klasse(klasse), m_ergebnisse(std::move(ergebnisse)) {}
+
+  void init(bool voll, const std::string& name, TFensterHandleRef fenster, TAbstractKomp* owner, int32_t x,
+            int32_t y) override {
+    TStdKompNonUI::init(voll, name, fenster, owner, x, y);
+    for (const std::string& kurz : m_ergebnisse) fuegeErgebnisHinzu(m_ergrecs, 1, ErgrecImmerAusgeben, kurz, kurz, 0);
+    if (!voll) return;
+    Kennung.Klassengruppe = m_gruppe;
+    Kennung.Klassenname = m_klasse;
+  }
+  // The record of that short name, which the test sets.
+  Ergrec& E(const std::string& kurzname) { return *findeErgrecKurz(kurzname); }
+  void haenge(TAbstractKomp* k) { fuegeUnterkomponenteHinzu(k); }
+
+ private:
+  const char* m_gruppe;
+  const char* m_klasse;
+  std::vector<std::string> m_ergebnisse;
+};
+
+class TAttrappeWetter : public TAttrappe {
+ public:
+  TAttrappeWetter() : TAttrappe("Wetter", "TWetter", {}) {}
+  bool MitKlimadaten = true;
+  double Tagesmittel = 5.0;  // every day's mean outdoor temperature [°C]
+  int32_t Vorausrechnungen = 0;
+
+  void getparams(void* daten) override {
+    auto& w = *static_cast<TWetterDaten*>(daten);
+    w = TWetterDaten{};
+    w.Stundenwerte = MitKlimadaten ? &m_zeiger : nullptr;
+    for (double& t : w.Tagesmittel) t = Tagesmittel;
+  }
+  void vorausrechne(void*, bool& bereit, void*) override {
+    ++Vorausrechnungen;
+    bereit = MitKlimadaten;
+  }
+
+ private:
+  TStundenwerte m_werte{};
+  const TStundenwerte* m_zeiger = &m_werte;
+};
+
+// 160 litres a day at 50 °C from cold water of 10 °C, drawn steadily.
+class TAttrappeVerbraucher : public TAttrappe {
+ public:
+  TAttrappeVerbraucher()
+      : TAttrappe("Warmwasserverbraucher", "TWarmwasserverbraucher", {"E-TWW", "E-WW Vorg.", "E-Zirk"}) {}
+  uint8_t Zirkulation = 0;
+
+  void initrechne(bool voll, void* daten) override {
+    TAttrappe::initrechne(voll, daten);
+    auto& a = *static_cast<TWWAuslegung*>(daten);
+    a.Zirkulation = Zirkulation;
+    a.MaxTagesvolumen = 0.16;
+    a.Tagesvolumen = 0.16;
+    a.Solltemperatur = 50.0;
+  }
+  void rechne(const TSimZeit&, void* schritt) override {
+    auto& s = *static_cast<TWWSchnittstelle*>(schritt);
+    s.Solltemperatur = 50.0;
+    s.Kaltwassertemperatur = 10.0;
+    s.Zapfstrom = 0.0019;  // 160 l over a day [kg/s]
+  }
+};
+
+// The collector loop in the field's first place, holding the collector values.
+class TAttrappeKreis : public TAttrappe {
+ public:
+  TAttrappeKreis()
+      : TAttrappe("kollektorkreise", "TKollektorkreis",
+                  {"G Brutto, Versch.", "G Bezug, Versch.", "WV-Koll opt", "WV-Koll therm", "WV-Koll Rohrinnen",
+                   "WV-Koll RohrauSZen"}) {}
+};
+
+// Delivers what the test sets; its loop sits in its first place.
+class TAttrappeFeld : public TAttrappe {
+ public:
+  TAttrappeFeld() : TAttrappe("kollektorfelder1", "TKollektorfelder1", {"E-KK", "Nutz Koll"}) {}
+  double Leistung = 0.0;      // [W]
+  double Einstrahlung = 0.0;  // [W]
+  double RelativerDurchfluss = 1.0;
+  int32_t Vorausrechnungen = 0;
+
+  void init(bool voll, const std::string& name, TFensterHandleRef fenster, TAbstractKomp* owner, int32_t x,
+            int32_t y) override {
+    TAttrappe::init(voll, name, fenster, owner, x, y);
+    if (!voll) return;
+    auto* kreis = new TAttrappeKreis;
+    ++Pfade().Urkompindex;
+    kreis->init(true, "Kreis", nullptr, this, 0, 0);
+    haenge(kreis);
+  }
+  void vorausrechne(void*, bool&, void*) override { ++Vorausrechnungen; }
+  void initrechne(bool voll, void* daten) override {
+    TAttrappe::initrechne(voll, daten);
+    *static_cast<double*>(daten) = 6.0;
+  }
+  TAttrappeKreis& Kreis() { return static_cast<TAttrappeKreis&>(*m_unterkomponenten.front()); }
+  void rechne(const TSimZeit&, void* schritt) override {
+    auto& d = *static_cast<TKollektorfeldDaten*>(schritt);
+    d.Leistung = Leistung;
+    d.Einstrahlung = Einstrahlung;
+    d.RelativerDurchfluss = RelativerDurchfluss;
+    d.Massenstrom = Leistung > 0.0 ? 0.1 : 0.0;
+    d.TVorlauf = d.TRuecklauf + (Leistung > 0.0 ? Leistung / 418.0 : 0.0);
+  }
+  void kurzrechne(const TSimZeit& zeit, void* schritt) override { rechne(zeit, schritt); }
+};
+
+// Keeps the inputs of every call. Its auxiliary latch toggles with every
+// step and its outlet warms by 1 K, so that a step computed twice from
+// different records would show.
+class TAttrappeSpeicher : public TAttrappe {
+ public:
+  TAttrappeSpeicher() : TAttrappe("WWspbiv", "TWWspbiv", {"WV-SP", "E-SP Inhalt", "E-el HS"}) {}
+  double Heizstab = 0.0;     // [W]
+  double SolarAnteil = 1.0;  // hourly run: share of the offered solar heat taken [-]
+  std::vector<TWWSpeicherRechendaten> Eingaben;
+
+  void getparams(void* daten) override {
+    const double werte[2] = {-3.0, 0.3};
+    std::memcpy(daten, werte, sizeof werte);
+  }
+  void rechne(const TSimZeit&, void* schritt) override {
+    auto& r = *static_cast<TWWSpeicherRechendaten*>(schritt);
+    Eingaben.push_back(r);
+    r.NachheizungEin = r.NachheizungEin ? 0 : 1;
+    r.NHAnforderung = r.NachheizungEin ? 63.0 : 0.0;
+    r.NHRuecklauf = r.NHMassenstrom > 0.0 ? 45.0 : 0.0;
+    r.WWAustritt += 1.0;
+    r.KollektorladungErlaubt = 1;
+    r.Heizstableistung = Heizstab;
+  }
+  void kurzrechne(const TSimZeit& zeit, void* schritt) override {
+    auto& r = *static_cast<TWWSpeicherRechendaten*>(schritt);
+    rechne(zeit, schritt);
+    r.SolarLeistung *= SolarAnteil;
+    r.NHLeistung = r.NHLeistung > 0.0 ? 1000.0 : 0.0;
+  }
+};
+
+// Delivers the heat and efficiency the test sets, on every day.
+class TAttrappeKessel : public TAttrappe {
+ public:
+  TAttrappeKessel() : TAttrappe("Kessel", "Tbrenner_mod", {"E-Kess", "PE-WaErmeerzeuger"}) {}
+  double Waerme = 0.0;        // [W]
+  double Nutzungsgrad = 0.8;  // [-]
+  bool Wirft = false;         // the step fails
+  TBrennstoffRecord Brennstoff{};
+  std::vector<TKesselSchritt> Eingaben;
+
+  void initrechne(bool voll, void* daten) override {
+    TAttrappe::initrechne(voll, daten);
+    auto& a = *static_cast<TKesselAuslegung*>(daten);
+    a.Brennstoff = Brennstoff;
+    a.Leistung = a.Leistung2;
+  }
+  void rechne(const TSimZeit&, void* schritt) override {
+    auto& r = *static_cast<TKesselSchritt*>(schritt);
+    if (Wirft) throw std::runtime_error("Kessel defekt");
+    Eingaben.push_back(r);
+    r.Betriebstag = 1;
+    r.Waerme = Waerme;
+    r.Nutzungsgrad = Nutzungsgrad;
+    r.TVorlauf += 1.0;
+  }
+  void kurzrechne(const TSimZeit& zeit, void* schritt) override {
+    rechne(zeit, schritt);
+    static_cast<TKesselSchritt*>(schritt)->Solltemperatur = 5000.0;
+  }
+};
+
+// Makes the stand-ins, leaving out the classes named in `Fehlend`.
+struct TAttrappenFabrik {
+  static inline std::set<std::string> Fehlend;
+
+  static TAbstractKomp* Erzeuge(const std::string&, const std::string& klasse) {
+    if (Fehlend.count(klasse)) return nullptr;
+    TAbstractKomp* k = nullptr;
+    if (klasse == "Tsatypa")
+      k = new TSAtypA;
+    else if (klasse == "TWetter")
+      k = new TAttrappeWetter;
+    else if (klasse == "TWarmwasserverbraucher")
+      k = new TAttrappeVerbraucher;
+    else if (klasse == "TKollektorfelder1")
+      k = new TAttrappeFeld;
+    else if (klasse == "TWWspbiv")
+      k = new TAttrappeSpeicher;
+    else if (klasse == "Tbrenner_mod")
+      k = new TAttrappeKessel;
+    if (k != nullptr) ++Pfade().Urkompindex;
+    return k;
+  }
+};

@@ -1,0 +1,269 @@
+// The type-A system as the program runs it: created through the module
+// manager from the built plug-ins with its default components, on the
+// shipped weather of 45° N 8° E, through a whole year in 6-minute steps with
+// hourly rows, and through the hourly quick run.
+//
+// Hand estimate of the defaults: six selective flat-plate collectors of
+// 1 m² (eta0 0.85, a1 2.8 W/(m² K)) at 30° facing south, 160 l a day at
+// 50 °C, a bivalent store of 0.04 m³/m² + 0.6 of the daily draw = 350 l
+// with 0.1 m of insulation, the boiler reheating its upper part to 47..53 °C:
+// - hot-water demand: the cold water follows the climate of the site, about
+//   14 °C over the year, so 160 kg/d × 365 d × 4180 J/(kg K) × 36 K
+//   ≈ 8.9 GJ ≈ 2,450 kWh a year (2,700 kWh from water of 10 °C);
+// - store losses: 0.045 W/(m K) / 0.1 m over the 2.9 m² of a cylinder of
+//   height 1.8 × diameter, 1.3 W/K, and 0.7 W/K of its connections, at some
+//   35 K above the room on the year's mean: 500 to 700 kWh;
+// - irradiation on the plane: about 1,700 kWh/(m² a) at 45° N, 10,000 kWh on
+//   the field. From April to September 6,000 kWh meet some 1,500 kWh of
+//   draw and losses: covered entirely. From October to March 4,000 kWh at a
+//   winter efficiency of 30 to 45 % give 1,200 to 1,800 kWh for some
+//   1,650 kWh: three quarters to all of it, less where cloudy spells outlast
+//   the store;
+// - so the hot-water solar fraction lies between 0.75 and 0.95 (a large
+//   field for its draw: 27 l per m² and day, where 50 to 70 l give about
+//   60 %), the collector loop brings 2,400 to 3,000 kWh, 400 to 500 kWh per m²
+//   (300 to 550 allowed), and the boiler the rest, a few hundred kWh.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <pugixml.hpp>
+
+#include "foundation/kurzbilanz.h"
+#include "foundation/modulbindung.h"
+#include "foundation/simulationslauf.h"
+#include "foundation/tests/brennstoffumgebung.h"
+#include "plugins/basis/bilanzpruefsatz.h"
+#include "plugins/basis/energiebilanz.h"
+
+namespace {
+
+constexpr double Flaeche = 6.0;  // default collector reference area [m²]
+
+class SATypAJahr : public BrennstoffUmgebung {
+ protected:
+  void SetUp() override {
+    BrennstoffUmgebung::SetUp();
+    Pfade().Dllpfad = std::string(QUEL_PROGRAMM_DIR) + "/dlls/";
+    Pfade().Wetterpfad = std::string(QUEL_PROGRAMM_DIR) + "/Database/wetter/";
+    ASSERT_TRUE(BindeModulDlls(m_bindung));
+    m_bindung.initdllverwaltung(&Pfade(), &UnterOrdner(), nullptr, m_bindung.Modmanager, m_bindung.Morcommon, nullptr);
+    m_gebunden = true;
+  }
+  void TearDown() override {
+    GibKomponenteFrei(m_anlage);  // before the libraries holding its code close
+    if (m_gebunden) m_bindung.freedllverwaltung();
+    GibModulDllsFrei(m_bindung);
+    Pfade().Dllpfad.clear();
+    Pfade().Wetterpfad.clear();
+    BrennstoffUmgebung::TearDown();
+  }
+
+  TAbstractKomp& neueAnlage() {
+    m_bindung.getobj("Solaranlagen", "Tsatypa", &m_anlage);
+    if (m_anlage == nullptr) throw std::runtime_error("Tsatypa nicht erzeugt");
+    m_anlage->init(true, "Typ A", nullptr, nullptr, 0, 0);
+    return *m_anlage;
+  }
+  TAbstractKomp& platz(size_t i) { return *m_anlage->getUnterkomponenten()[i]; }
+  double jahr(TAbstractKomp& k, const char* kurzname) {
+    const Ergrec* e = k.findeErgrecKurz(kurzname);
+    if (e == nullptr) ADD_FAILURE() << "kein Ergebnis " << kurzname;
+    return e ? e->Jahr : 0.0;
+  }
+  double quotient(TAbstractKomp& k, const char* kurzname) {
+    const Ergrec* e = k.findeErgrecKurz(kurzname);
+    return e && e->Jahr2 > 0 ? e->Jahr / e->Jahr2 : 0.0;
+  }
+
+  // A year in 6-minute steps with hourly rows; the result file's text.
+  std::string minutenjahr() {
+    bool bereit = true;
+    m_anlage->vorausrechne(nullptr, bereit, nullptr);
+    EXPECT_TRUE(bereit);
+    m_anlage->initrechne(true, nullptr);
+    std::ostringstream strom;
+    bool stopp = false;
+    TSimulationsLauf lauf;
+    lauf.Stopp = &stopp;
+    lauf.Ergebnisse = &strom;
+    lauf.Schritt = 6;
+    lauf.Ausgabeintervall = 60;
+    m_anlage->simuliere(lauf);
+    return strom.str();
+  }
+  // The hourly quick run as the variant drives it, without output.
+  Kurzbilanz stundenjahr() {
+    bool bereit = true;
+    m_anlage->vorausrechne(nullptr, bereit, nullptr);
+    EXPECT_TRUE(bereit);
+    m_anlage->initrechne(true, nullptr);
+    TSimZeit zeit;
+    SetzeMinute(0, zeit);
+    zeit.Schritt = 60;
+    Kurzbilanz summe{};
+    for (int32_t stunde = 0; stunde < 8760; ++stunde) {
+      m_anlage->kurzrechne(zeit, &summe);
+      NaechsterSchritt(zeit);
+    }
+    return summe;
+  }
+  // Rows of a result file: the lines after the three header lines.
+  static size_t zeilen(const std::string& datei) {
+    std::vector<std::string> z;
+    std::istringstream text(datei);
+    for (std::string zeile; std::getline(text, zeile);) z.push_back(zeile);
+    for (size_t i = 0; i < z.size(); ++i)
+      if (z[i].rfind("Datum\tUhrzeit", 0) == 0) return z.size() - i - 3;
+    return 0;
+  }
+
+  TAbstractKomp* m_anlage = nullptr;
+  TModulBindung m_bindung;
+
+ private:
+  bool m_gebunden = false;
+};
+
+TEST_F(SATypAJahr, IsMadeWithItsFivePlacesThroughTheModuleManager) {
+  TAbstractKomp& anlage = neueAnlage();
+  const TKomponentenKennung& k = *anlage.getKennungPtr();
+  EXPECT_EQ(k.Klassengruppe.str(), "Solaranlagen");
+  EXPECT_EQ(k.Klassenname.str(), "Tsatypa");
+  EXPECT_EQ(k.Klassenindex, 1);
+  EXPECT_EQ(k.Hersteller.str(), "Standard");
+  EXPECT_EQ(k.Optionen.str(), "WW=1;Hzg=0;WWSpAlt=0;KombiSp=0;SB=0;Puffer=0");
+  EXPECT_EQ(k.Parametergroesse, 8040);
+  EXPECT_EQ(k.AnzahlUnterkomponenten, 5);
+  const char* klassen[] = {"TWetter", "TWarmwasserverbraucher", "TKollektorfelder1", "TWWspbiv", "Tbrenner_mod"};
+  ASSERT_EQ(anlage.getUnterkomponenten().size(), 5u);
+  for (size_t i = 0; i < 5; ++i) {
+    SCOPED_TRACE(klassen[i]);
+    ASSERT_NE(anlage.getUnterkomponenten()[i], nullptr);
+    EXPECT_EQ(platz(i).getKennungPtr()->Klassenname.str(), klassen[i]);
+  }
+  bool flag = false;
+  std::string anzeige;
+  platz(3).getAnzeigename(flag, anzeige, 255);
+  EXPECT_NE(anzeige.find("WTU=1;WTO=1"), std::string::npos);
+  EXPECT_TRUE(meldungen.Meldungen.empty());
+}
+
+TEST_F(SATypAJahr, RunsAPlausibleYearThatBalancesAndRepeatsItself) {
+  TAbstractKomp& anlage = neueAnlage();
+  const std::string erste = minutenjahr();
+  for (const TMeldung& m : meldungen.Meldungen) ADD_FAILURE() << m.Text;
+  TFehlerliste fehler;
+  anlage.sammleFehler(&fehler);
+  for (const TErrorRec& f : fehler) ADD_FAILURE() << f.Meldung;
+  EXPECT_EQ(zeilen(erste), 8760u);
+
+  TMainInfo info{};
+  anlage.getmaininfo(info);
+  TAbstractKomp& feld = platz(2);
+  TAbstractKomp& speicher = platz(3);
+  const double solar = jahr(anlage, "E Solar WW") / 1000;    // [kWh]
+  const double zusatz = jahr(anlage, "E-ZusatzHzg") / 1000;  // [kWh]
+  const double deckung = quotient(anlage, "Deckung WW");
+  const double ertrag = jahr(feld, "E-KK") / 1000 / Flaeche;  // [kWh/m²]
+  const double verluste = jahr(speicher, "WV-SP") / 1000;     // [kWh]
+  const double bedarf = jahr(platz(1), "E-WW Vorg.") / 1000;  // [kWh]
+  RecordProperty("DeckungWW", std::to_string(deckung));
+  RecordProperty("ESolarWW_kWh", std::to_string(solar));
+  RecordProperty("EZusatz_kWh", std::to_string(zusatz));
+  RecordProperty("Kollektorertrag_kWh_m2", std::to_string(ertrag));
+  RecordProperty("Speicherverluste_kWh", std::to_string(verluste));
+
+  EXPECT_GT(deckung, 0.75);
+  EXPECT_LT(deckung, 0.95);
+  EXPECT_GT(ertrag, 300.0);
+  EXPECT_LT(ertrag, 550.0);
+  EXPECT_GT(verluste, 300.0);
+  EXPECT_LT(verluste, 900.0);
+  EXPECT_GT(zusatz, 100.0);
+  EXPECT_LT(zusatz, 1000.0);
+  EXPECT_NEAR(bedarf, 2450.0, 250.0);
+  EXPECT_NEAR(jahr(platz(1), "E-TWW") / 1000, bedarf, 0.02 * bedarf) << "the store delivered the draw";
+  EXPECT_NEAR(solar, ertrag * Flaeche, 1e-9 * solar) << "the solar heat is the loop's";
+  EXPECT_NEAR(deckung, solar / (solar + zusatz), 1e-9);
+  EXPECT_NEAR(info.DeckungWW, deckung, 1e-12);
+  EXPECT_GT(info.BrennstoffEinsparung, 0.0);
+  EXPECT_GT(info.CO2Einsparung, 0.0);
+  EXPECT_EQ(info.ESolarWW, jahr(feld, "E-KK"));
+  EXPECT_EQ(info.EHeizstab, -1.0) << "the default store has no element";
+
+  Bilanzpruefsatz satz;
+  anlage.bilanzpruefen(&satz);
+  RecordProperty("Bilanz_relativ", std::to_string(satz.RelativeDifferenz));
+  EXPECT_LT(std::fabs(satz.RelativeDifferenz), 0.01)
+      << "in " << satz.EnergieEin << " Wh, out " << satz.EnergieAus << " Wh";
+  EXPECT_GT(satz.EnergieEin, 1e6);
+
+  // The energy-flow schema: the largest energy (the gross irradiation,
+  // arrow 69) gets the full width, the others their share; without
+  // circulation and element their arrows hide and the delivered hot water
+  // is centred.
+  pugi::xml_document schema;
+  ASSERT_TRUE(schema.load_string(R"(<schema>
+  <head maxarrowwidth="40" name="A1"/>
+  <objects>
+    <arrow id="1" x="10"/>
+    <arrow id="7"/>
+    <arrow id="8"/>
+    <arrow id="9" visible="1"/>
+    <arrow id="11"/>
+    <arrow id="12" align="left"/>
+    <arrow id="13" visible="1"/>
+    <label text="Kollektor"/>
+    <arrow id="69"/>
+  </objects>
+</schema>)"));
+  pugi::xml_node wurzel = schema.document_element();
+  anlage.FillEnergieSchema(wurzel, info);
+  TEnergiebilanz bilanz;
+  std::copy(std::begin(info.Energiebilanz), std::end(info.Energiebilanz), bilanz.begin());
+  for (pugi::xml_node pfeil : wurzel.child("objects").children("arrow")) {
+    const int id = pfeil.attribute("id").as_int();
+    SCOPED_TRACE(id);
+    const double breite = pfeil.attribute("width").as_double();
+    EXPECT_GE(breite, 0.0);
+    EXPECT_LE(breite, 40.0);
+    EXPECT_NEAR(breite, 40.0 * bilanz[static_cast<size_t>(id - 1)] / bilanz[68], 1e-7);
+  }
+  const pugi::xml_node objekte = wurzel.child("objects");
+  EXPECT_STREQ(objekte.find_child_by_attribute("arrow", "id", "69").attribute("width").value(), "40.00000000");
+  EXPECT_STREQ(objekte.find_child_by_attribute("arrow", "id", "9").attribute("visible").value(), "0");
+  EXPECT_STREQ(objekte.find_child_by_attribute("arrow", "id", "13").attribute("visible").value(), "0");
+  EXPECT_STREQ(objekte.find_child_by_attribute("arrow", "id", "12").attribute("align").value(), "center");
+  EXPECT_NEAR(wurzel.child("head").attribute("maxenergy").as_double(), bilanz[68], 1e-6);
+  EXPECT_STREQ(objekte.child("label").attribute("text").value(), "Kollektor");
+  EXPECT_GE(bilanz[68], bilanz[0]) << "the gross area is at least the reference area";
+  EXPECT_NEAR(bilanz[3], bilanz[6] + bilanz[4] + bilanz[5], 1e-9 * bilanz[3]);
+
+  // The same system again gives the same file to the byte.
+  const std::string zweite = minutenjahr();
+  EXPECT_TRUE(zweite == erste) << "the second run differs";
+
+  // The hourly quick run of the same system comes close: its zone model of
+  // the store and hourly collector loop differ from the layered store in
+  // 6-minute steps, so it may be some percent off.
+  const Kurzbilanz stunden = stundenjahr();
+  const double solarStunden = stunden[1] / 1000, zusatzStunden = stunden[4] / 1000;
+  const double deckungStunden = solarStunden / (solarStunden + zusatzStunden);
+  RecordProperty("Stunden_DeckungWW", std::to_string(deckungStunden));
+  RecordProperty("Stunden_ESolarWW_kWh", std::to_string(solarStunden));
+  RecordProperty("Stunden_EZusatz_kWh", std::to_string(zusatzStunden));
+  RecordProperty("Stunden_Einstrahlung_kWh", std::to_string(stunden[0] / 1000));
+  RecordProperty("Stunden_EWWVorg_kWh", std::to_string(stunden[12] / 1000));
+  RecordProperty("Stunden_ETWW_kWh", std::to_string(stunden[13] / 1000));
+  EXPECT_NEAR(deckungStunden, deckung, 0.06);
+  EXPECT_NEAR(solarStunden, solar, 0.1 * solar);
+  EXPECT_NEAR(stunden[12] / 1000, bedarf, 0.01 * bedarf);
+  EXPECT_NEAR(stunden[0], jahr(*feld.getUnterkomponenten()[0], "G Bezug, Versch."), 0.01 * stunden[0]);
+}
+
+}  // namespace

@@ -1,0 +1,215 @@
+// beispielprojekt: makes the example project that the program ships in its
+// folder's Examples/: one project with one variant of the standard hot-water
+// system, made the way the program makes a new variant (the system's
+// defaults, the bundled weather file named without a folder).
+//
+//   beispielprojekt <program folder> <stamp file>
+//
+// The build runs it after the plug-ins, so the example always has the file
+// format of the build. It starts the program's start-up in a private HOME
+// of its own (nothing of the user's is read or written), creates the system
+// through the module manager, saves the project into a folder beside the
+// old example and only then replaces it. While the plug-ins offer no
+// standard system yet, it says so and leaves the example out. The stamp file
+// is written after every run that ended without error, so that the build
+// runs the tool again only when the tool or a plug-in changed.
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/projekte/projektmanager.h"
+#include "app/projekte/variante.h"
+#include "app/start/arbeitsordner.h"
+#include "app/start/commandline.h"
+#include "app/start/mainpresenter.h"
+#include "foundation/inilist.h"
+#include "foundation/komponentenfabrik.h"
+#include "foundation/komponentenpuffer.h"
+#include "foundation/meldungen.h"
+#include "foundation/pfade.h"
+#include "foundation/standardklima.h"
+#include "foundation/systemblock.h"
+#include "foundation/systemfunktionen.h"
+#include "foundation/version.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* Projektname = "Beispiel Warmwasser";
+constexpr const char* Variantenname = "Einfamilienhaus";
+// The weather file the program ships; the example names it without folder,
+// so that the weather finder finds it wherever the program is installed.
+constexpr const char* Wetterdatei = "PVGIS_TMY_45N_8E.wbv";
+
+// The start-up writes the user's folders; here they lie in a folder of the
+// tool's own, removed at the end.
+class TEigeneUmgebung {
+ public:
+  TEigeneUmgebung() {
+    std::string muster = (fs::temp_directory_path() / "quel-beispiel-XXXXXX").string();
+    if (::mkdtemp(muster.data()) == nullptr) throw std::runtime_error("kein temporaerer Ordner: " + muster);
+    m_ordner = muster;
+    ::setenv("HOME", (m_ordner / "home").c_str(), 1);
+    ::setenv("XDG_DATA_HOME", (m_ordner / "daten").c_str(), 1);
+    ::setenv("XDG_CONFIG_HOME", (m_ordner / "einstellungen").c_str(), 1);
+    ::setenv("XDG_CACHE_HOME", (m_ordner / "cache").c_str(), 1);
+    ::unsetenv("XDG_DOCUMENTS_DIR");
+  }
+  ~TEigeneUmgebung() {
+    std::error_code fehler;
+    fs::remove_all(m_ordner, fehler);
+  }
+
+ private:
+  fs::path m_ordner;
+};
+
+// The weather selection stored in a variant file, read without preparing
+// the system (which would look the file up and keep its full path).
+TWetterAuswahl gespeichertesWetter(const std::string& variantendatei) {
+  TWetterAuswahl auswahl{};
+  TAbstractKomp* geladen = nullptr;
+  if (!LadeAnlagendatei(KomponentenFabrik(), nullptr, variantendatei, geladen))
+    throw std::runtime_error("die gespeicherte Variante laesst sich nicht laden: " + variantendatei);
+  TKomponentenPlatz system(geladen);
+  TAbstractKomp* wetter = system->findeKomponenteNachKennung("Wetter", "TWetter", 0, "");
+  if (wetter == nullptr || !wetter->getWetterort(&auswahl))
+    throw std::runtime_error("die Anlage hat keine Wetterkomponente");
+  return auswahl;
+}
+
+void erzeugeProjekt(const fs::path& ordner) {
+  Projekt projekt;
+  projekt.Name = Projektname;
+  projekt.Ordner = ordner.string();
+  projekt.Bauvorhaben.Texte[kfName1] = Variantenname;
+  projekt.Kommentar = {"Warmwasserbereitung eines Einfamilienhauses mit der Standard-Solaranlage (Typ A),",
+                       "Wetterdaten: PVGIS-Referenzjahr 45° N, 8° O (mitgeliefert)."};
+  projekt.Simulation.TimeEnd = projekt.Simulation.End;  // the free period, should one choose it: the year
+  projekt.Simulation.SetzeVorlaufMinuten();
+
+  ProjektManager manager(Pfade().Projektpfad);
+  manager.SetzeProjekt(projekt);
+  TVariante variante(*manager.AktuellesProjekt(), &manager);
+  if (!variante.ErzeugeVarianteAusDatei("", Variantenname))
+    throw std::runtime_error("die Standardanlage konnte nicht erzeugt werden");
+  if (!variante.Rechenbereit())
+    throw std::runtime_error("die neue Variante ist nicht rechenbereit (Wetterdaten?)");
+
+  const std::string datei = variante.Variantenpfad();
+  const TWetterAuswahl wetter = gespeichertesWetter(datei);
+  if (wetter.Wetterdatei.str() != Wetterdatei)
+    throw std::runtime_error("die Variante nennt die Wetterdatei \"" + wetter.Wetterdatei.str() + "\" statt \"" +
+                             Wetterdatei + "\"");
+
+  // The project files are written directly: saving the project with its
+  // variant would save the prepared system, which names its weather file
+  // with the folder it was found in.
+  const std::vector<std::string> varianten = {variante.Variantendatei()};
+  manager.SchreibeProjektIni(projekt, &varianten);
+  ProjektManager::SchreibeProjektdaten(projekt);
+  // The site: what the weather component took from the file's header.
+  TAbstractKomp* wetterkomponente = variante.Anlage()->findeKomponenteNachKennung("Wetter", "TWetter", 0, "");
+  const std::string standort = wetterkomponente != nullptr ? wetterkomponente->getKennungPtr()->Hersteller.str() : "";
+  SchreibeDefaultKlima((ordner / ProjektIniName).string(), TDefaultKlima{Wetterdatei, standort});
+}
+
+// The program folder is shared by every user: the example is readable by
+// all, as the rest of the installation (the program's own saves are private).
+void gibLesbarFrei(const fs::path& ordner) {
+  constexpr auto lesbar = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                          fs::perms::others_read;
+  fs::permissions(ordner, lesbar | fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec);
+  for (const fs::directory_entry& eintrag : fs::directory_iterator(ordner)) fs::permissions(eintrag.path(), lesbar);
+}
+
+// Replaces the example by the one made beside it.
+void ersetze(const fs::path& neu, const fs::path& ziel) {
+  fs::remove_all(ziel);
+  fs::rename(neu, ziel);
+}
+
+// What the program said while the example was made goes to standard error
+// in any case; the box of an error or a warning spoils the example.
+class TMeldungen : public TAufzeichnendeMeldungen {
+ public:
+  TMeldungen() { SetzeMeldungsAusgabe(this); }
+  ~TMeldungen() override {
+    SetzeMeldungsAusgabe(nullptr);
+    for (const TMeldung& m : Meldungen) std::fprintf(stderr, "beispielprojekt: %s\n", m.Text.c_str());
+    for (const std::string& n : Nachrichten) std::fprintf(stderr, "beispielprojekt: %s\n", n.c_str());
+  }
+  bool Fehler() const {
+    return std::any_of(Meldungen.begin(), Meldungen.end(),
+                       [](const TMeldung& m) { return m.Art == mtError || m.Art == mtWarning; });
+  }
+};
+
+int erzeuge(const fs::path& programm, const fs::path& stempel) {
+  TEigeneUmgebung umgebung;
+  TMeldungen meldungen;
+  RegistriereDateiVersion("quelpro", QUEL_VERSION, "Quelvo Pro");
+  SetzeProgrammDatei((programm / "quelpro").string());
+
+  const fs::path beispiele = programm / "Examples";
+  const fs::path ziel = beispiele / Projektname;
+  const fs::path neu = beispiele / (std::string(".") + Projektname + ".neu");
+  int ergebnis = 0;
+  {
+    TCommandLine kommandozeile({"-console", "-nodb"});
+    kommandozeile.LiesParameter();
+    MainPresenter presenter;
+    presenter.InitApplication(&kommandozeile);
+    if (presenter.BeendenAngefordert()) throw std::runtime_error("der Programmstart ist gescheitert");
+    TINIList liste;
+    SetzeArbeitsordner(liste);
+    Pfade().MitOberflaeche = false;
+
+    TKomponentenPlatz probe(ErzeugeKomponente(StandardAnlagengruppe, StandardAnlagenklasse));
+    if (!probe) {
+      std::fprintf(stderr, "beispielprojekt: die Module bieten die Anlage %s noch nicht an; kein Beispielprojekt\n",
+                   StandardAnlagenklasse);
+    } else {
+      probe.reset();
+      fs::remove_all(neu);
+      fs::create_directories(neu);
+      try {
+        erzeugeProjekt(neu);
+        gibLesbarFrei(neu);
+      } catch (...) {
+        fs::remove_all(neu);
+        throw;
+      }
+      if (meldungen.Fehler()) {
+        fs::remove_all(neu);
+        ergebnis = 1;
+      } else {
+        ersetze(neu, ziel);
+        std::printf("beispielprojekt: %s\n", ziel.c_str());
+      }
+    }
+  }
+  if (ergebnis == 0) std::ofstream(stempel) << ziel.string() << "\n";
+  return ergebnis;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::fprintf(stderr, "Aufruf: beispielprojekt <Programmordner> <Stempeldatei>\n");
+    return 2;
+  }
+  try {
+    return erzeuge(argv[1], argv[2]);
+  } catch (const std::exception& fehler) {
+    std::fprintf(stderr, "beispielprojekt: %s\n", fehler.what());
+    return 1;
+  }
+}
