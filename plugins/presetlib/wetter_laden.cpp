@@ -10,8 +10,8 @@
 #include "foundation/meldungen.h"
 #include "foundation/pfade.h"
 #include "foundation/stringfunktionen.h"
-#include "foundation/systemfunktionen.h"
 #include "foundation/uebersetzung.h"
+#include "foundation/variantenfenster.h"
 #include "plugins/presetlib/ergebnisangebot.h"
 #include "plugins/presetlib/strahlungsaufteilung.h"
 #include "plugins/presetlib/wetter.h"
@@ -204,8 +204,7 @@ void TWetter::uebernimmMessdaten() {
 void TWetter::MeldeWetterdatei() {
   const std::string name = fs::path(m_parameter.Wetterdatei.str()).filename().string();
   Kennung.Dateiname = name;
-  if (getFensterHandleRef() != nullptr)
-    DebugMeldung("Wetterdatei \"" + name + "\" nicht an das Variantenfenster gemeldet: es nimmt keine Klimadatei an");
+  if (TVariantenfenster* fenster = AlsVariantenfenster(getFensterHandleRef())) fenster->MeldeKlimadatei(name);
 }
 
 bool TWetter::leseAuslegungstemperatur(double& temperatur) {

@@ -9,11 +9,14 @@
 #include <cstring>
 #include <map>
 #include <numbers>
+#include <string>
+#include <vector>
 
 #include <pugixml.hpp>
 
 #include "foundation/komponentenpuffer.h"
 #include "foundation/systemblock.h"
+#include "foundation/variantenfenster.h"
 #include "foundation/wertmiteinheit.h"
 #include "plugins/presetlib/strahlungsaufteilung.h"
 #include "plugins/presetlib/tests/presetumgebung.h"
@@ -67,6 +70,22 @@ TEST_F(WetterTest, ConstantTenDegreesGiveMeanAndColdWaterOfTen) {
   EXPECT_EQ(wetter->getKennungPtr()->Hersteller.str(), "Testort");  // the data set
   EXPECT_EQ(wetter->getKennungPtr()->Dateiname.str(), "konstant.wbv");
   EXPECT_TRUE(meldungen.Meldungen.empty());
+}
+
+TEST_F(WetterTest, TellsItsVariantWindowTheFileWithoutFolder) {
+  struct TFenster : TVariantenfenster {
+    std::string Variantendatei() const override { return "Haus.var"; }
+    void MeldeKlimadatei(const std::string& name) override { gemeldet.push_back(name); }
+    void BeginneAltformatliste() override {}
+    void MeldeAltformat(const std::string&) override {}
+    void BeendeAltformatliste() override {}
+    std::vector<std::string> gemeldet;
+  } fenster;
+  wetter = new TWetter;
+  ++Pfade().Urkompindex;
+  wetter->init(true, "Wetter", &fenster, nullptr, 0, 0);
+  ASSERT_TRUE(lade(schreibeWetter("wetter/land/konstant.wbv", [](int) { return 10.0; }, sonnig)));
+  EXPECT_EQ(fenster.gemeldet, std::vector<std::string>{"konstant.wbv"});
 }
 
 TEST_F(WetterTest, ServesEveryMinuteTheValuesOfItsHour) {
