@@ -298,8 +298,6 @@ void TSAtypA::getmaininfo(TMainInfo& info) {
   for (TAbstractKomp* k : {m_verbraucher, Wetterkomponente, m_kessel})
     if (k != nullptr) k->getmaininfo(info);
   if (m_speicher != nullptr) {
-    // -1 says "no electric element"; a store with one writes its energy.
-    info.EHeizstab = -1.0;
     m_speicher->getmaininfo(info);
     const TErgrecListe& ergebnisse = m_speicher->getErgrecListe();
     if (!ergebnisse.empty()) info.ESpeicherverluste = ergebnisse.front()->Jahr;

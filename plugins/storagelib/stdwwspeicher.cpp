@@ -449,7 +449,10 @@ TStdWWSpeicher::TSummenwerte TStdWWSpeicher::Summenwerte() {
 }
 
 void TStdWWSpeicher::fuelleHeizstab(TMainInfo& info) const {
-  if (m_parameter.HStabVorhanden != 1) return;
+  if (m_parameter.HStabVorhanden != 1) {
+    info.EHeizstab = -1.0;  // the summary's mark of a store without element
+    return;
+  }
   info.HeizstabLeistung = Heizstableistung();
   info.EHeizstab = m_ergrecs[static_cast<size_t>(ErgHeizstab)]->Jahr;
 }

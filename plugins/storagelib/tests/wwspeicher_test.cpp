@@ -577,6 +577,7 @@ TEST_F(WWSpeicherTest, TheAnnualSummaryFillsTheFieldsOfTheTanksRole) {
   EXPECT_EQ(info.KesselHersteller.str(), "siehe WW-Bereitschaftsspeicher");
   EXPECT_EQ(info.KesselLeistung, 1000);
   EXPECT_EQ(info.Brennstoffbedarf, 2.5);  // fuel type 1 counts in thousands
+  EXPECT_EQ(info.EHeizstab, -1.0) << "the mark of a store without electric element";
   EXPECT_EQ(s->m_texte[0], "Solar");
   EXPECT_EQ(s->m_texte[1], "Vol : 300 l");
   s->getKennungPtr()->Typ = "SP 300";
