@@ -64,6 +64,17 @@ constexpr uint8_t ErgrecImmerAusgeben = 2;
 
 inline bool IstAktiv(const Ergrec& e) { return e.Ausgabe == ErgrecAusgeben || e.Ausgabe == ErgrecImmerAusgeben; }
 
+// Unit code of a value taken at the end of the output interval, not summed.
+constexpr uint8_t ErgrecMomentanwert = 15;
+
+// Adds a step of `minuten` minutes, weighted by the current values, to the
+// record's interval sums.
+inline void SummiereSchritt(Ergrec& e, double minuten) {
+  if (e.Einheit == ErgrecMomentanwert) return;
+  e.Intervallsumme += minuten * e.Wert;
+  e.Intervallsumme2 += minuten * e.Wert2;
+}
+
 // A component's own result records; records keep their addresses.
 using TErgrecListe = std::vector<std::unique_ptr<Ergrec>>;
 // Records collected from a tree, not owned.

@@ -5,21 +5,48 @@
 #include "foundation/urkomp.h"
 
 void TSchrittzustandsspeicher::Erfasse(TUrKomp& wurzel) {
+  std::vector<TSchrittzustandsbereich> registriert;
+  wurzel.SammleSchrittzustand(registriert);
+  // Fields registered one after the other that lie side by side in memory
+  // are copied as one area.
   m_bereiche.clear();
-  wurzel.SammleSchrittzustand(m_bereiche);
+  for (const TSchrittzustandsbereich& b : registriert) {
+    if (!m_bereiche.empty()) {
+      TSchrittzustandsbereich& vorher = m_bereiche.back();
+      if (vorher.Belegt == nullptr && b.Belegt == nullptr && vorher.Daten + vorher.Groesse == b.Daten) {
+        vorher.Groesse += b.Groesse;
+        continue;
+      }
+    }
+    m_bereiche.push_back(b);
+  }
   size_t gesamt = 0;
-  for (const auto& bereich : m_bereiche) gesamt += bereich.size();
+  for (const auto& bereich : m_bereiche) gesamt += bereich.Groesse;
   m_kopie.assign(gesamt, 0);
+  m_kopiert.assign(m_bereiche.size(), 0);
   m_gueltig = false;
 }
 
-void TSchrittzustandsspeicher::Vorbereiten(int32_t minute) {
+void TSchrittzustandsspeicher::Vorbereiten(int32_t minute, bool sichern) {
   const bool wiederholung = m_gueltig && minute == m_minute;
+  if (!wiederholung && !sichern) {
+    m_gueltig = false;
+    return;
+  }
   uint8_t* kopie = m_kopie.data();
-  for (const auto& bereich : m_bereiche) {
-    if (wiederholung) std::memcpy(bereich.data(), kopie, bereich.size());
-    else std::memcpy(kopie, bereich.data(), bereich.size());
-    kopie += bereich.size();
+  size_t* kopiert = m_kopiert.data();
+  if (wiederholung) {
+    for (const TSchrittzustandsbereich& bereich : m_bereiche) {
+      std::memcpy(bereich.Daten, kopie, *kopiert++);
+      kopie += bereich.Groesse;
+    }
+  } else {
+    for (const TSchrittzustandsbereich& bereich : m_bereiche) {
+      const size_t n = bereich.Belegt != nullptr ? bereich.Belegt(bereich.Daten) : bereich.Groesse;
+      std::memcpy(kopie, bereich.Daten, n);
+      *kopiert++ = n;
+      kopie += bereich.Groesse;
+    }
   }
   m_minute = minute;
   m_gueltig = true;

@@ -7,23 +7,34 @@
 // tree, for the same minute again it puts the copy back.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
-#include <span>
 #include <vector>
 
 class TUrKomp;
+
+// Registered memory of one component: `Groesse` bytes at `Daten`. A list
+// with a fixed room gives `Belegt`, which tells how many of its first bytes
+// are in use right now; only those are copied.
+struct TSchrittzustandsbereich {
+  uint8_t* Daten = nullptr;
+  size_t Groesse = 0;
+  size_t (*Belegt)(const void* daten) = nullptr;
+};
 
 class TSchrittzustandsspeicher {
 public:
   // Collects the registered memory of the tree (once per run: the addresses
   // and sizes must not change during it) and forgets any copy.
   void Erfasse(TUrKomp& wurzel);
-  // Copies the state for a new minute, or restores it when `minute` is the
-  // one copied last.
-  void Vorbereiten(int32_t minute);
+  // Restores the state when `minute` is the one copied last. Otherwise, with
+  // `sichern`, copies it for a pass that may be computed again; without,
+  // keeps nothing (a pass that always stands needs no copy).
+  void Vorbereiten(int32_t minute, bool sichern = true);
 
 private:
-  std::vector<std::span<uint8_t>> m_bereiche;
+  std::vector<TSchrittzustandsbereich> m_bereiche;
+  std::vector<size_t> m_kopiert;  // bytes copied per area
   std::vector<uint8_t> m_kopie;
   int32_t m_minute = 0;
   bool m_gueltig = false;

@@ -412,10 +412,14 @@ void TUrKomp::fuegeUnterkomponenteHinzu(TAbstractKomp* komponente) {
 }
 
 void TUrKomp::RegistriereSchrittzustand(void* daten, size_t groesse) {
-  m_schrittzustand.emplace_back(static_cast<uint8_t*>(daten), groesse);
+  RegistriereSchrittzustand(daten, groesse, nullptr);
 }
 
-void TUrKomp::SammleSchrittzustand(std::vector<std::span<uint8_t>>& bereiche) {
+void TUrKomp::RegistriereSchrittzustand(void* daten, size_t groesse, size_t (*belegt)(const void* daten)) {
+  m_schrittzustand.push_back({static_cast<uint8_t*>(daten), groesse, belegt});
+}
+
+void TUrKomp::SammleSchrittzustand(std::vector<TSchrittzustandsbereich>& bereiche) {
   bereiche.insert(bereiche.end(), m_schrittzustand.begin(), m_schrittzustand.end());
   fuerAlleUnterkomponenten([&](TAbstractKomp& k) {
     if (auto* u = dynamic_cast<TUrKomp*>(&k)) u->SammleSchrittzustand(bereiche);

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "foundation/abstraktkomp.h"
+#include "foundation/schrittzustand.h"
 #include "foundation/systemblock.h"
 
 class TUrKomp : public TAbstractKomp {
@@ -172,7 +173,7 @@ public:
   void setSystemFirmenkennung(const std::string& kennung) { m_firmenkennung = kennung; }
   // The memory of the tree that a simulation step changes (see
   // RegistriereSchrittzustand), appended depth first.
-  void SammleSchrittzustand(std::vector<std::span<uint8_t>>& bereiche);
+  void SammleSchrittzustand(std::vector<TSchrittzustandsbereich>& bereiche);
 
   // The column names and product rows of a component table.
   const std::vector<std::string>& Parameternamen() const { return m_parameternamen; }
@@ -194,6 +195,9 @@ protected:
   // repeated minute starts from the same state. Called by a class's init;
   // the memory must live as long as the component.
   void RegistriereSchrittzustand(void* daten, size_t groesse);
+  // The same for a list with a fixed room: `belegt` tells from the memory
+  // how many of its first bytes are in use, and only they are kept.
+  void RegistriereSchrittzustand(void* daten, size_t groesse, size_t (*belegt)(const void* daten));
   // Index of the place holding the component; nullptr finds the first empty
   // place. -1 when there is none.
   int32_t platzVon(const TAbstractKomp* komponente) const;
@@ -244,5 +248,5 @@ protected:
   int32_t m_detailindex = 0;
   TFehlerliste m_fehler;
   bool m_beendet = false;  // done has run; the live count fell once
-  std::vector<std::span<uint8_t>> m_schrittzustand;
+  std::vector<TSchrittzustandsbereich> m_schrittzustand;
 };

@@ -18,28 +18,33 @@ TArt artDerEinheit(uint8_t einheit) {
     case 1: case 2: case 3: case 4: case 34: return TArt::Energie;   // a mean power gives Wh
     case 6: case 7: case 8: case 9: case 10: case 11: return TArt::Menge;  // a mean flow per second gives the amount
     case 35: return TArt::Mal;
-    case 15: return TArt::Momentan;
+    case ErgrecMomentanwert: return TArt::Momentan;
     case 5: case 17: case 19: return TArt::Verhaeltnis;
     default: return TArt::Mittel;
   }
 }
 
-// The value text of an output interval: 5 significant digits in the user's
-// number format.
-std::string wertText(double wert) { return ZahlAllgemein(wert, Zahlenformat().Dezimaltrenner, 5); }
-
-// Appends the text of a closed output interval of m minutes.
-void schreibeIntervall(const Ergrec& e, double mittel1, double mittel2, int32_t m, std::string& zeile) {
+// Appends the text of a closed output interval of m minutes: values of 5
+// significant digits with the user's decimal separator.
+void schreibeIntervall(const Ergrec& e, double mittel1, double mittel2, int32_t m, char dezimal, std::string& zeile) {
+  const auto haengeWertAn = [dezimal](std::string& text, double wert) {
+    HaengeZahlAllgemeinAn(text, wert, dezimal, 5);
+  };
   zeile += '\t';
   switch (artDerEinheit(e.Einheit)) {
-    case TArt::Energie: zeile += wertText(mittel1 * m / 60.0); break;
-    case TArt::Menge: zeile += wertText(mittel1 * m * 60.0); break;
-    case TArt::Mal: zeile += wertText(mittel1 * m); break;
-    case TArt::Momentan: zeile += wertText(e.Wert); break;
+    case TArt::Energie: haengeWertAn(zeile, mittel1 * m / 60.0); break;
+    case TArt::Menge: haengeWertAn(zeile, mittel1 * m * 60.0); break;
+    case TArt::Mal: haengeWertAn(zeile, mittel1 * m); break;
+    case TArt::Momentan: haengeWertAn(zeile, e.Wert); break;
     case TArt::Verhaeltnis:
-      if (mittel1 != 0.0 || mittel2 != 0.0) zeile += "=" + wertText(mittel1) + "/" + wertText(mittel2);
+      if (mittel1 != 0.0 || mittel2 != 0.0) {
+        zeile += '=';
+        haengeWertAn(zeile, mittel1);
+        zeile += '/';
+        haengeWertAn(zeile, mittel2);
+      }
       break;
-    case TArt::Mittel: zeile += wertText(mittel1); break;
+    case TArt::Mittel: haengeWertAn(zeile, mittel1); break;
   }
 }
 
@@ -62,21 +67,19 @@ void TUrKomp::SammleErgebnisse(const TSimZeit& zeit, std::string& zeile, int32_t
   const size_t monat = static_cast<size_t>(zeit.Monat - 1);
   m_monatsminuten[monat] += ausgabe;
   m_wochenminuten[woche] += ausgabe;
+  const char dezimal = Zahlenformat().Dezimaltrenner;
   for (auto& zeiger : m_ergrecs) {
     Ergrec& e = *zeiger;
     if (!IstAktiv(e)) continue;
-    if (e.Einheit != 15) {
-      e.Intervallsumme += schritt * e.Wert;
-      e.Intervallsumme2 += schritt * e.Wert2;
-    }
+    SummiereSchritt(e, schritt);
     if (ausgabe <= 0) continue;
-    const double mittel1 = e.Einheit == 15 ? e.Wert : e.Intervallsumme / ausgabe;
+    const double mittel1 = e.Einheit == ErgrecMomentanwert ? e.Wert : e.Intervallsumme / ausgabe;
     const double mittel2 = e.Intervallsumme2 / ausgabe;
     e.Monat[monat] += ausgabe * mittel1;
     e.Woche[woche] += ausgabe * mittel1;
     e.Monat2[monat] += ausgabe * mittel2;
     e.Woche2[woche] += ausgabe * mittel2;
-    schreibeIntervall(e, mittel1, mittel2, ausgabe, zeile);
+    schreibeIntervall(e, mittel1, mittel2, ausgabe, dezimal, zeile);
     e.Intervallsumme = 0.0;
     e.Intervallsumme2 = 0.0;
   }

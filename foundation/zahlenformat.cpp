@@ -1,11 +1,14 @@
 #include "foundation/zahlenformat.h"
 
 #include <algorithm>
+#include <bit>
 #include <cctype>
 #include <charconv>
 #include <clocale>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <limits>
 #include <langinfo.h>
 #include <locale.h>
 
@@ -116,52 +119,145 @@ TZahlenformat ZahlenformatAusLocale(const char* localeName) {
   return f;
 }
 
-std::string ZahlAllgemein(double wert, char dezimal, int stellen) {
-  if (std::isnan(wert)) return "NAN";
-  if (std::isinf(wert)) return wert < 0 ? "-INF" : "INF";
-  if (wert == 0.0) return "0";
+namespace {
+
+// The significant digits of a positive finite value rounded to `stellen`
+// digits (ties to even, as the exact binary value decides), trailing zeros
+// dropped, and the decimal exponent of the first digit.
+struct TZiffern {
+  char Ziffer[24];
+  int Anzahl = 0;
+  int Exponent = 0;
+};
+
+// Powers of ten that a double holds exactly.
+constexpr double ExakteZehnerpotenz[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                         1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr int GroessteExaktePotenz = 22;
+
+// betrag * 10^k, correctly rounded (one rounding: a product or quotient by an
+// exact power); false when 10^|k| is not exact.
+bool skaliere(double betrag, int k, double& ergebnis) {
+  if (k > GroessteExaktePotenz || k < -GroessteExaktePotenz) return false;
+  ergebnis = k >= 0 ? betrag * ExakteZehnerpotenz[k] : betrag / ExakteZehnerpotenz[-k];
+  return true;
+}
+
+// The quick way for up to 15 digits: the value scaled to `stellen` digits
+// before the point, m = betrag * 10^(stellen - 1 - e), is off the exact
+// product by at most half a unit of its last place. Every midpoint n + 0.5
+// between two integers below 10^15 lies on the grid of doubles there, so a
+// scaled value that is not itself a midpoint lies on the same side of every
+// midpoint as the exact product, and rounding it rounds the exact value.
+// False where it cannot decide (a value on a midpoint, a power of ten that a
+// double does not hold); then the exact expansion decides.
+bool schnelleZiffern(double betrag, int stellen, TZiffern& z) {
+  if (stellen > 15 || betrag < std::numeric_limits<double>::min()) return false;
+  const double untergrenze = ExakteZehnerpotenz[stellen - 1];
+  const double obergrenze = ExakteZehnerpotenz[stellen];
+  // The decimal exponent estimated from the binary one b: (b * 78913) >> 18
+  // is floor(b log10 2), and the value's own exponent is that or one more.
+  const int binaer = static_cast<int>(std::bit_cast<uint64_t>(betrag) >> 52) - 1023;
+  int exponent = (binaer * 78913) >> 18;
+  double m = 0;
+  if (!skaliere(betrag, stellen - 1 - exponent, m)) return false;
+  // At exactly a bound both neighbouring exponents round to the same text.
+  if (m > obergrenze) {
+    ++exponent;
+    if (!skaliere(betrag, stellen - 1 - exponent, m)) return false;
+  } else if (m < untergrenze) {
+    --exponent;
+    if (!skaliere(betrag, stellen - 1 - exponent, m)) return false;
+  }
+  if (m > obergrenze || m < untergrenze) return false;
+  auto ganz = static_cast<uint64_t>(m);  // m is positive: truncation is floor
+  const double mitte = static_cast<double>(ganz) + 0.5;
+  if (m == mitte) return false;
+  if (m > mitte) ++ganz;
+  if (static_cast<double>(ganz) >= obergrenze) {
+    ganz = static_cast<uint64_t>(untergrenze);
+    ++exponent;
+  }
+  z.Anzahl = static_cast<int>(std::to_chars(z.Ziffer, z.Ziffer + sizeof z.Ziffer, ganz).ptr - z.Ziffer);
+  z.Exponent = exponent;
+  return true;
+}
+
+// The exact way: std::to_chars expands the binary value.
+void genaueZiffern(double betrag, int stellen, TZiffern& z) {
+  char puffer[64];
+  const auto res = std::to_chars(puffer, puffer + sizeof puffer, betrag, std::chars_format::scientific, stellen - 1);
+  // "d[.ddd]e±xx"
+  z.Anzahl = 0;
+  const char* p = puffer;
+  for (; p < res.ptr && *p != 'e'; ++p)
+    if (*p != '.') z.Ziffer[z.Anzahl++] = *p;
+  ++p;
+  if (p < res.ptr && *p == '+') ++p;
+  std::from_chars(p, res.ptr, z.Exponent);
+}
+
+TZiffern signifikanteZiffern(double betrag, int stellen) {
+  TZiffern z;
+  if (!schnelleZiffern(betrag, stellen, z)) genaueZiffern(betrag, stellen, z);
+  while (z.Anzahl > 1 && z.Ziffer[z.Anzahl - 1] == '0') --z.Anzahl;
+  return z;
+}
+
+}  // namespace
+
+void HaengeZahlAllgemeinAn(std::string& text, double wert, char dezimal, int stellen) {
+  if (std::isnan(wert)) {
+    text += "NAN";
+    return;
+  }
+  if (std::isinf(wert)) {
+    text += wert < 0 ? "-INF" : "INF";
+    return;
+  }
+  if (wert == 0.0) {
+    text += '0';
+    return;
+  }
 
   stellen = std::clamp(stellen, 1, 18);
-  // `stellen` significant digits, correctly rounded: d.ddde±x
-  char puffer[64];
-  const auto res = std::to_chars(puffer, puffer + sizeof puffer, std::fabs(wert), std::chars_format::scientific, stellen - 1);
-  const std::string_view text(puffer, static_cast<size_t>(res.ptr - puffer));
-  const size_t e = text.find('e');
-  std::string ziffern;
-  ziffern += text[0];
-  if (e > 2) ziffern.append(text.substr(2, e - 2));
-  int exponent = 0;
-  std::from_chars(text.data() + e + (text[e + 1] == '+' ? 2 : 1), text.data() + text.size(), exponent);
-  while (ziffern.size() > 1 && ziffern.back() == '0') ziffern.pop_back();
-
-  std::string ergebnis = wert < 0 ? "-" : "";
+  const TZiffern z = signifikanteZiffern(std::fabs(wert), stellen);
+  const char* ziffern = z.Ziffer;
+  const int anzahl = z.Anzahl;
+  const int exponent = z.Exponent;
+  // Built here and appended at once: at most a sign, 18 digits, the
+  // separator and either four zeros or an exponent.
+  char puffer[48];
+  char* p = puffer;
+  if (wert < 0) *p++ = '-';
   if (exponent >= stellen || exponent < -4) {
-    ergebnis += ziffern[0];
-    if (ziffern.size() > 1) {
-      ergebnis += dezimal;
-      ergebnis.append(ziffern, 1);
+    *p++ = ziffern[0];
+    if (anzahl > 1) {
+      *p++ = dezimal;
+      p = std::copy(ziffern + 1, ziffern + anzahl, p);
     }
-    ergebnis += 'E';
-    ergebnis += std::to_string(exponent);
-    return ergebnis;
-  }
-  if (exponent < 0) {
-    ergebnis += '0';
-    ergebnis += dezimal;
-    ergebnis.append(static_cast<size_t>(-exponent - 1), '0');
-    ergebnis += ziffern;
-    return ergebnis;
-  }
-  const size_t vorKomma = static_cast<size_t>(exponent) + 1;
-  if (ziffern.size() <= vorKomma) {
-    ergebnis += ziffern;
-    ergebnis.append(vorKomma - ziffern.size(), '0');
+    *p++ = 'E';
+    p = std::to_chars(p, puffer + sizeof puffer, exponent).ptr;
+  } else if (exponent < 0) {
+    *p++ = '0';
+    *p++ = dezimal;
+    p = std::fill_n(p, -exponent - 1, '0');
+    p = std::copy(ziffern, ziffern + anzahl, p);
+  } else if (anzahl <= exponent + 1) {
+    p = std::copy(ziffern, ziffern + anzahl, p);
+    p = std::fill_n(p, exponent + 1 - anzahl, '0');
   } else {
-    ergebnis.append(ziffern, 0, vorKomma);
-    ergebnis += dezimal;
-    ergebnis.append(ziffern, vorKomma);
+    p = std::copy(ziffern, ziffern + exponent + 1, p);
+    *p++ = dezimal;
+    p = std::copy(ziffern + exponent + 1, ziffern + anzahl, p);
   }
-  return ergebnis;
+  text.append(puffer, static_cast<size_t>(p - puffer));
+}
+
+std::string ZahlAllgemein(double wert, char dezimal, int stellen) {
+  std::string text;
+  HaengeZahlAllgemeinAn(text, wert, dezimal, stellen);
+  return text;
 }
 
 std::string ZahlFest(double wert, int dezimalen, char dezimal) {

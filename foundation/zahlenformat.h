@@ -42,6 +42,8 @@ TZahlenformat ZahlenformatAusLocale(const char* localeName = "");
 // than `stellen` digits before the point; exponents as "1E-5", "1.5E20" (sign
 // only when negative). dezimal is the decimal separator to write.
 std::string ZahlAllgemein(double wert, char dezimal, int stellen = 15);
+// The same text appended to `text` (for rows of many numbers).
+void HaengeZahlAllgemeinAn(std::string& text, double wert, char dezimal, int stellen = 15);
 
 // Fixed notation with exactly `dezimalen` decimals (at least 0).
 std::string ZahlFest(double wert, int dezimalen, char dezimal);

@@ -42,6 +42,35 @@ TEST(ZahlAllgemein, WritesShortestTextOfFifteenDigits) {
   EXPECT_EQ(ZahlAllgemein(std::nan(""), '.'), "NAN");
 }
 
+// Fewer digits round as the exact binary value does, ties to even; the
+// expected digits come from the exact decimal expansion of each double.
+TEST(ZahlAllgemein, RoundsToItsDigitsAsTheExactValueDoes) {
+  struct Fall {
+    double wert;
+    int stellen;
+    const char* erwartet;
+  };
+  const Fall faelle[] = {
+      {1.03125, 5, "1.0312"},     // exactly a midpoint: to the even digit
+      {123456.5, 6, "123456"},    // the same before the point
+      {99999.5, 5, "1E5"},        // a midpoint that carries into a sixth digit
+      {0.125, 2, "0.12"},
+      {2.675, 3, "2.67"},         // 2.67499999... in binary
+      {1234.55, 5, "1234.5"},     // 1234.54999...
+      {9.99995, 5, "10"},         // 9.99995000...01: up, carrying through
+      {-0.00012345, 3, "-0.000123"},
+      {1e23, 5, "1E23"},          // 9.99999...e22 in binary, beyond the exact powers of ten
+      {4.9406564584124654e-324, 5, "4.9407E-324"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.erwartet);
+    EXPECT_EQ(ZahlAllgemein(f.wert, '.', f.stellen), f.erwartet);
+  }
+  std::string zeile = "x\t";
+  HaengeZahlAllgemeinAn(zeile, 2.5, ',', 5);
+  EXPECT_EQ(zeile, "x\t2,5");
+}
+
 TEST(ZahlFest, RoundsAndDropsTheSignOfZero) {
   EXPECT_EQ(ZahlFest(1234.567, 2, ','), "1234,57");
   EXPECT_EQ(ZahlFest(-0.001, 2, '.'), "0.00");

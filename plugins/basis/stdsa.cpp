@@ -151,6 +151,25 @@ void TStdSA::pruefeWerteEndlich(const TSimZeit& uhr) {
   }
 }
 
+// What TUrKomp::SammleErgebnisse does for a step without a row, over the
+// records collected at the start of the run rather than through the tree.
+// x - x is 0 for every finite x and NaN otherwise, so the check sum stays 0
+// exactly while all values are finite.
+bool TStdSA::summiereSchritt(int32_t minuten) {
+  const auto pruefe = [](const Ergrec& e) { return (e.Wert - e.Wert) + (e.Wert2 - e.Wert2); };
+  double pruefung = 0.0;
+  if (minuten > 0) {
+    const double m = minuten;
+    for (const TBeobachtet& b : m_beobachtet) {
+      pruefung += pruefe(*b.Ergebnis);
+      SummiereSchritt(*b.Ergebnis, m);
+    }
+  } else {
+    for (const TBeobachtet& b : m_beobachtet) pruefung += pruefe(*b.Ergebnis);
+  }
+  return pruefung == 0.0;
+}
+
 void TStdSA::rechneDurchgang(TSimulationsLauf& lauf, TSimZeit& uhr) {
   rechne(uhr, nullptr);
   if (!lauf.Rueckmeldung) return;
@@ -185,17 +204,19 @@ void TStdSA::simuliere(TSimulationsLauf& lauf) {
   bereiteLaufVor();
 
   const bool schreiben = !lauf.Vorlauf;
-  std::vector<std::string> zeilen;
+  // The rows of a block, one text that the components append their values
+  // to, written at once.
+  std::string zeilen;
+  size_t zeilenImBlock = 0;
   const auto ausgeben = [&] {
-    if (lauf.Ergebnisse != nullptr)
-      for (const std::string& z : zeilen) *lauf.Ergebnisse << z << ErgebnisZeilenende;
+    if (lauf.Ergebnisse != nullptr) *lauf.Ergebnisse << zeilen;
     zeilen.clear();
+    zeilenImBlock = 0;
   };
   if (schreiben) {
     setzeMittelwertarten();
     if (lauf.Ergebnisse != nullptr) *lauf.Ergebnisse << ErgebnisdateiKopf(*this);
   }
-  std::string ohneZeile;
   do {
     if (*lauf.Stopp) break;
     if ((m_feinschrittanforderung && feinzaehler == 0) || minutenmodus) uhr.Schritt = 1;
@@ -204,29 +225,30 @@ void TStdSA::simuliere(TSimulationsLauf& lauf) {
       feinzaehler = (feinzaehler + 1) % schritt;
       m_feinschrittanforderung = false;
     }
-    m_zustand.Vorbereiten(uhr.Zaehler);
+    // Only a pass longer than a minute may be discarded and computed again;
+    // a one-minute pass stands, so its state needs no copy.
+    m_zustand.Vorbereiten(uhr.Zaehler, uhr.Schritt > 1);
     rechneDurchgang(lauf, uhr);
     // A step with a request is computed again in one-minute passes; a
     // one-minute pass has nothing finer and stands.
     if (m_feinschrittanforderung && uhr.Schritt > 1) continue;
     m_feinschrittanforderung = false;
-    pruefeWerteEndlich(uhr);
 
     minutenSeitZeile += uhr.Schritt;
-    if (schreiben) {
-      if (minutenSeitZeile >= intervall) {
-        const int32_t n = std::max(uhr.Schritt / intervall, 1);
-        const int32_t m = std::max(uhr.Schritt / n, 1);
-        for (int32_t i = 0; i < n; ++i) {
-          std::string zeile = ZeilenZeitText(uhr, intervall, i);
-          SammleErgebnisse(uhr, zeile, m, intervall);
-          zeilen.push_back(std::move(zeile));
-          if (zeilen.size() >= ZeilenJeBlock) ausgeben();
-        }
-        minutenSeitZeile = 0;
-      } else {
-        SammleErgebnisse(uhr, ohneZeile, uhr.Schritt, 0);
+    const bool zeileFertig = schreiben && minutenSeitZeile >= intervall;
+    // Every kept step is checked; one that closes no row goes into the
+    // interval sums on the same pass over the records.
+    if (!summiereSchritt(schreiben && !zeileFertig ? uhr.Schritt : 0)) pruefeWerteEndlich(uhr);
+    if (zeileFertig) {
+      const int32_t n = std::max(uhr.Schritt / intervall, 1);
+      const int32_t m = std::max(uhr.Schritt / n, 1);
+      for (int32_t i = 0; i < n; ++i) {
+        zeilen += ZeilenZeitText(uhr, intervall, i);
+        SammleErgebnisse(uhr, zeilen, m, intervall);
+        zeilen += ErgebnisZeilenende;
+        if (++zeilenImBlock >= ZeilenJeBlock) ausgeben();
       }
+      minutenSeitZeile = 0;
     }
     NaechsterSchritt(uhr);
     if (feinzaehler == 0) uhr.Schritt = schritt;

@@ -124,6 +124,10 @@ private:
   void rechneDurchgang(TSimulationsLauf& lauf, TSimZeit& uhr);
   // Ends the run with a calculation error when a written record is not finite.
   void pruefeWerteEndlich(const TSimZeit& uhr);
+  // Adds a kept step of `minuten` minutes (0: none) to the interval sums of
+  // the active records; false when a value of theirs is not finite (the
+  // sums are then of no use: the run ends with pruefeWerteEndlich's error).
+  bool summiereSchritt(int32_t minuten);
   void bereiteLaufVor();
 
   TSystemdaten m_systemdaten{};
@@ -135,8 +139,8 @@ private:
   // Run state of simuliere, prepared once per run.
   TSchrittzustandsspeicher m_zustand;            // memory a step changes, for repeated minutes
   struct TBeobachtet {
-    const Ergrec* Ergebnis;
+    Ergrec* Ergebnis;
     TAbstractKomp* Komponente;
   };
-  std::vector<TBeobachtet> m_beobachtet;         // written records of the tree and their owners
+  std::vector<TBeobachtet> m_beobachtet;         // active records of the tree and their owners
 };

@@ -277,20 +277,18 @@ void TWarmwasserverbraucher::initrechne(bool voll, void* daten) {
 }
 
 void TWarmwasserverbraucher::setzeKaltwassermodell() {
-  if (m_parameter.mitKW != 0) {
-    m_kwMittel = (m_parameter.TKWAug + m_parameter.TKWFeb) / 2;
-    m_kwAmplitude = (m_parameter.TKWAug - m_parameter.TKWFeb) / 2;
-  } else {
-    m_kwMittel = 10;
-    m_kwAmplitude = 2;
-  }
+  if (m_parameter.mitKW != 0)
+    m_kaltwasser = coldWaterYear((m_parameter.TKWAug + m_parameter.TKWFeb) / 2,
+                                 (m_parameter.TKWAug - m_parameter.TKWFeb) / 2);
+  else
+    m_kaltwasser = coldWaterYear(10, 2);
 }
 
 void TWarmwasserverbraucher::rechne(const TSimZeit& zeit, void* schritt) {
   if (schritt == nullptr) return;
   auto& s = *static_cast<TWWSchnittstelle*>(schritt);
   const TWWVerbraucherParameter& p = m_parameter;
-  if (p.mitKW != 0) s.Kaltwassertemperatur = coldWaterTemperature(zeit.TagDesJahres, m_kwMittel, m_kwAmplitude);
+  if (p.mitKW != 0) s.Kaltwassertemperatur = m_kaltwasser[static_cast<size_t>(zeit.TagDesJahres - 1)];
   const double kalt = s.Kaltwassertemperatur, vorlauf = s.Vorlauftemperatur;
   const size_t stunde = static_cast<size_t>(zeit.MinuteDesJahres / 60);
 

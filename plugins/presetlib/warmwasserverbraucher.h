@@ -24,6 +24,7 @@
 #include "plugins/basis/messdatenimport.h"
 #include "plugins/basis/stdkomp.h"
 #include "plugins/basis/wwschnittstelle.h"
+#include "plugins/presetlib/wwrechnung.h"
 
 class TWWBedarfsBerechnung;
 
@@ -178,7 +179,7 @@ private:
   const TDatenimportRec* m_messdaten = nullptr;  // the system's, not owned
   std::unique_ptr<TMessreihe> m_messEnergie, m_messVolumen, m_messZirkulation;  // [W], [l/h], [W]
 
-  double m_kwMittel = 10, m_kwAmplitude = 2;            // cold-water model [°C], [K]
+  std::array<double, 365> m_kaltwasser = coldWaterYear(10, 2);  // cold water of each day [°C]
   double m_kwKlimaFebruar = 0, m_kwKlimaAugust = 0;     // from the climate data [°C]
   double m_grenzeA = 1, m_grenzeB = 1;                  // mixing limits [-]
   bool m_solltemperaturEditierbar = true;

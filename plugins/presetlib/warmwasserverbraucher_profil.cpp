@@ -166,8 +166,7 @@ void TWarmwasserverbraucher::uebernimmMessreihen() {
     const size_t i = static_cast<size_t>(h);
     if (m_messVolumen && MesswertGueltig((*m_messVolumen)[i])) m_stunden[i] = (*m_messVolumen)[i];
     if (m_messEnergie && MesswertGueltig((*m_messEnergie)[i])) {
-      const double deltaT =
-          m_parameter.Solltemperatur - coldWaterTemperature(h / 24 + 1, m_kwMittel, m_kwAmplitude);
+      const double deltaT = m_parameter.Solltemperatur - m_kaltwasser[i / 24];
       m_stunden[i] = deltaT != 0 ? (*m_messEnergie)[i] * 3600 / WasserWaermekapazitaet / deltaT : 0.0;
     }
   }

@@ -8,6 +8,13 @@ double coldWaterTemperature(int32_t day, double mean, double halfAmplitude) {
   return mean + halfAmplitude * std::cos((day - 225) * ProTag);
 }
 
+std::array<double, 365> coldWaterYear(double mean, double halfAmplitude) {
+  std::array<double, 365> jahr{};
+  for (size_t i = 0; i < jahr.size(); ++i)
+    jahr[i] = coldWaterTemperature(static_cast<int32_t>(i) + 1, mean, halfAmplitude);
+  return jahr;
+}
+
 double mixingLimitA(double t, double k) {
   const double delta = t - k;
   const double drop = delta > 35.0 ? 5.0 : delta / 7.0;

@@ -3,6 +3,7 @@
 // pulse-controlled circulation.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 
@@ -11,6 +12,8 @@ constexpr double WasserWaermekapazitaet = 4180.0;  // [J/(kg K)], 1 kg per litre
 // Cold-water temperature [°C] of day d (1..365): a yearly cosine with its
 // peak on day 225, mean + halfAmplitude cos((d − 225) 2π/365).
 double coldWaterTemperature(int32_t day, double mean, double halfAmplitude);
+// The same for days 1..365 at index 0..364, so that a step looks its day up.
+std::array<double, 365> coldWaterYear(double mean, double halfAmplitude);
 
 // Mixing limit A: the largest ratio of hot water drawn to water demanded at
 // the tap temperature t [°C] (set temperature plus offset) with cold water

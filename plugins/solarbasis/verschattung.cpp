@@ -95,6 +95,7 @@ void TVerschattung::setparams(void* daten) {
   if (d.Standort == nullptr) return;
   m_wetter = d.Standort->Stundenwerte;
   m_parameter.Breitengrad = d.Standort->Breitengrad;
+  m_faktorStunde = -1;
 }
 
 void TVerschattung::getparams(void* daten) {
@@ -202,6 +203,7 @@ void TVerschattung::vorausrechne(void*, bool&, void*) {
 
 void TVerschattung::initrechne(bool voll, void* daten) {
   berechneDiffusfaktoren();
+  m_faktorStunde = -1;
   m_verwaltung.Flag[0] = m_parameter.Vorhanden;
   m_verwaltung.Flag[1] = m_parameter.Vorhanden;
   m_verwaltung.Flag[2] = 1;
@@ -215,8 +217,16 @@ void TVerschattung::rechne(const TSimZeit& zeit, void*) {
     const int32_t stunde = zeit.MinuteDesJahres / 60;
     const double hoehe = sonnenwert(ReiheSonnenhoehe, stunde);
     double direkt = 0.0;
-    if (hoehe > 0.0) direkt = 1.0 - Direktfaktor(zeit.Monat, sonnenwert(ReiheSonnenazimut, stunde), hoehe);
-    else m_letzterFaktor = 1.0;
+    if (hoehe > 0.0) {
+      if (stunde != m_faktorStunde) {
+        m_stundenfaktor = Direktfaktor(zeit.Monat, sonnenwert(ReiheSonnenazimut, stunde), hoehe);
+        m_faktorStunde = stunde;
+      }
+      m_letzterFaktor = m_stundenfaktor;
+      direkt = 1.0 - m_stundenfaktor;
+    } else {
+      m_letzterFaktor = 1.0;
+    }
     m_ergrecs[ErgDirekt]->Wert = direkt;
     m_ergrecs[ErgDiffus]->Wert = 1.0 - m_diffusfaktoren.at(static_cast<size_t>(zeit.Monat) - 1);
   } catch (...) {

@@ -137,6 +137,11 @@ private:
   double m_jahresmittel = 0;                  // mean of the diffuse factors [-]
   TStundenreihe m_direktfaktoren{};           // [-]
   double m_letzterFaktor = 0;                 // the last beam factor computed [-]
+  // The sun stands still within an hour of the weather data, so the steps of
+  // an hour share one beam factor: the hour of the year it was computed for
+  // (-1: none since the last set-up) and the factor [-].
+  int32_t m_faktorStunde = -1;
+  double m_stundenfaktor = 0;
   double m_neigung = 0;                       // tilt of the collector plane [rad]
   // The site's weather block, which holds the sun's altitude and azimuth
   // per hour; read through the weather component's field so that a reload

@@ -1,6 +1,7 @@
 #include "plugins/storagelib/schichtliste.h"
 
 #include <algorithm>
+#include <cstddef>
 
 #include "foundation/fehler.h"
 
@@ -15,4 +16,9 @@ void TSchichtliste::Einfuegen(int32_t index, const TSchicht& schicht) {
 void TSchichtliste::Entferne(int32_t index) {
   std::copy(m_schichten.data() + index + 1, m_schichten.data() + m_anzahl, m_schichten.data() + index);
   --m_anzahl;
+}
+
+size_t TSchichtliste::BelegteBytes(const void* liste) {
+  const auto& l = *static_cast<const TSchichtliste*>(liste);
+  return offsetof(TSchichtliste, m_schichten) + static_cast<size_t>(l.m_anzahl) * sizeof(TSchicht);
 }

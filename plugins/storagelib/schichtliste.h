@@ -35,6 +35,10 @@ class TSchichtliste {
   // Removes the layer at the index; the layers above move down by one.
   void Entferne(int32_t index);
 
+  // The bytes of the list from its start through the last layer in use:
+  // what a copy of the list must hold to give back the same layers.
+  static size_t BelegteBytes(const void* liste);
+
  private:
   int32_t m_anzahl = 0;
   std::array<TSchicht, Kapazitaet> m_schichten{};

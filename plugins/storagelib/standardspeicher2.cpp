@@ -35,7 +35,8 @@ void TStandardspeicher2::init(bool voll, const std::string& name, TFensterHandle
   // What a step changes, so that a repeated minute starts from the same
   // layers, corrections, exchanger outlets and results.
   const auto merke = [this](auto& feld) { RegistriereSchrittzustand(&feld, sizeof feld); };
-  merke(Schichtliste);
+  // Of the layer list's fixed room only the layers in use.
+  RegistriereSchrittzustand(&Schichtliste, sizeof Schichtliste, &TSchichtliste::BelegteBytes);
   merke(Korrekturspeicher);
   merke(Anschlusstabelle);
   merke(Fuehlertabelle);

@@ -156,16 +156,34 @@ TEST_F(JahreslaufTest, TheStopFlagEndsTheRunAfterThePass) {
   EXPECT_GT(sonde->E().Jahr, 0.0);  // nachrechne ran
 }
 
+// Steps between rows, steps that close a row and the steps of a pre-run
+// are checked on different paths of the loop.
 TEST_F(JahreslaufTest, AValueThatIsNoNumberEndsTheRunWithACalculationError) {
-  sonde->Leistung = [](const TSimZeit& z) { return z.Zaehler == 300 ? std::nan("") : 1.0; };
-  try {
-    lauf(0, 524160, 6, 60);
-    FAIL() << "no exception";
-  } catch (const QuelException& e) {
-    EXPECT_EQ(e.Nummer(), FehlerRechenfehler);
+  struct Fall {
+    const char* name;
+    int32_t minute;
+    double wert;
+    bool vorlauf;
+  };
+  const Fall faelle[] = {
+      {"no number between rows", 300, std::nan(""), false},
+      {"infinite at the end of a row", 354, HUGE_VAL, false},
+      {"no number in a pre-run", 300, std::nan(""), true},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    meldungen.Meldungen.clear();
+    sonde->Leistung = [f](const TSimZeit& z) { return z.Zaehler == f.minute ? f.wert : 1.0; };
+    try {
+      lauf(0, 524160, 6, 60, f.vorlauf);
+      ADD_FAILURE() << "no exception";
+    } catch (const QuelException& e) {
+      EXPECT_EQ(e.Nummer(), FehlerRechenfehler);
+      EXPECT_NE(std::string(e.what()).find("Minute des Jahres " + std::to_string(f.minute)), std::string::npos);
+    }
+    ASSERT_EQ(meldungen.Meldungen.size(), 1u);
+    EXPECT_NE(meldungen.Meldungen[0].Text.find("Rechenfehler"), std::string::npos);
   }
-  ASSERT_EQ(meldungen.Meldungen.size(), 1u);
-  EXPECT_NE(meldungen.Meldungen[0].Text.find("Rechenfehler"), std::string::npos);
 }
 
 TEST_F(JahreslaufTest, DeliveryChecksNameShortfallAndExcess) {

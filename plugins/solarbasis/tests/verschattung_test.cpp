@@ -244,6 +244,18 @@ TEST_F(VerschattungJahrTest, StepResultsAreTheShadedShares) {
     EXPECT_NEAR(e[1]->Wert, f.diffus, 1e-12);
   }
   EXPECT_GT(e[1]->Wert, 0.0);
+
+  // The steps of an hour share its factor; a tree changed before the next
+  // run still shades that run's first step of the same hour by its new share.
+  TSimZeit juni;
+  SetzeZeit(10, 6, 14, 30, 6, juni);
+  SetzeMinute(juni.Zaehler, juni);
+  verschattung->rechne(juni, nullptr);
+  EXPECT_NEAR(e[0]->Wert, 0.3, 1e-12);
+  setzeObjekt(p(), 1, Baum, 20, 40, 40, 60);
+  verschattung->initrechne(true, nullptr);
+  verschattung->rechne(juni, nullptr);
+  EXPECT_NEAR(e[0]->Wert, 0.6, 1e-12);
 }
 
 TEST_F(VerschattungTest, IsTheShadingOfCollectorlibsClassTable) {

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstring>
 #include <functional>
 #include <memory>
 
@@ -406,17 +405,11 @@ TEST_F(SpeicherTest, ARepeatedMinuteStartsFromTheSameState) {
     speicher->rechne(Schrittzeit(m, 6), nullptr);
   }
 
-  std::vector<std::span<uint8_t>> bereiche;
-  speicher->SammleSchrittzustand(bereiche);
-  std::vector<uint8_t> zustand;
-  for (auto b : bereiche) zustand.insert(zustand.end(), b.begin(), b.end());
-  const auto zurueck = [&] {
-    size_t pos = 0;
-    for (auto b : bereiche) {
-      std::memcpy(b.data(), zustand.data() + pos, b.size());
-      pos += b.size();
-    }
-  };
+  // The year loop's store of step state: a copy before the first pass of
+  // minute 300, put back before the second.
+  TSchrittzustandsspeicher zustand;
+  zustand.Erfasse(*speicher);
+  zustand.Vorbereiten(300);
   // Every value the step leaves for the next one or for its owner.
   const auto werte = [&] {
     std::vector<long double> w;
@@ -434,7 +427,7 @@ TEST_F(SpeicherTest, ARepeatedMinuteStartsFromTheSameState) {
   eingaben(300);
   speicher->rechne(Schrittzeit(300, 6), nullptr);
   const std::vector<long double> ersterDurchgang = werte();
-  zurueck();
+  zustand.Vorbereiten(300);
   eingaben(300);
   speicher->rechne(Schrittzeit(300, 6), nullptr);
   EXPECT_EQ(werte(), ersterDurchgang);

@@ -1,0 +1,202 @@
+// The standard hot-water system of type A through a year: its five default
+// components (weather on the bundled file, hot-water consumer, collector
+// field with its loop, bivalent store, boiler) in 6-minute steps with hourly
+// rows. Counters: seconds per simulated year, per kept step and per pass of
+// the loop (a refined interval is one discarded 6-minute pass and six kept
+// one-minute passes), the counts of one year and its key results.
+//
+// The system is set up once; each iteration is one annual run from
+// initrechne on. bench/callgrind-satypa counts the instructions of one run.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <ostream>
+#include <streambuf>
+#include <string>
+
+#include "foundation/brennstoffdatenbank.h"
+#include "foundation/komponentenfabrik.h"
+#include "foundation/pfade.h"
+#include "foundation/stringfunktionen.h"
+#include "plugins/collectorlib/absorbermatte.h"
+#include "plugins/collectorlib/flachkollektor.h"
+#include "plugins/collectorlib/kollektorfelder1.h"
+#include "plugins/collectorlib/kollkreis.h"
+#include "plugins/collectorlib/roehrenkollektor.h"
+#include "plugins/plantlib/satypa.h"
+#include "plugins/presetlib/lastgang.h"
+#include "plugins/presetlib/warmwasserverbraucher.h"
+#include "plugins/presetlib/wetter.h"
+#include "plugins/solarbasis/verschattung.h"
+#include "plugins/storagelib/brenner_mod.h"
+#include "plugins/storagelib/externerwt.h"
+#include "plugins/storagelib/wwspbiv.h"
+
+namespace {
+
+// The classes a type-A system and its collector field ask for, by
+// registered name as the module manager would make them.
+TAbstractKomp* anlagenFabrik(const std::string&, const std::string& klasse) {
+  const std::string k = Grossbuchstaben(klasse);
+  TAbstractKomp* neu = nullptr;
+  if (k == "TSATYPA") neu = new TSAtypA;
+  else if (k == "TWETTER") neu = new TWetter;
+  else if (k == "TWARMWASSERVERBRAUCHER") neu = new TWarmwasserverbraucher;
+  else if (k == "TLASTGANG") neu = new TLastgang;
+  else if (k == "TKOLLEKTORFELDER1") neu = new TKollektorfelder1;
+  else if (k == "TKOLLEKTORKREIS") neu = new TKollkreis;
+  else if (k == "TFLACHKOLLEKTOR") neu = new TFlachKollektor;
+  else if (k == "TROEHRENKOLLEKTOR") neu = new TRoehrenKollektor;
+  else if (k == "TABSORBERMATTE") neu = new TAbsorberMatte;
+  else if (k == "TVERSCHATTUNG") neu = new TVerschattung;
+  else if (k == "TEXTERNERWT") neu = new TexternerWT;
+  else if (k == "TWWSPBIV") neu = new TWWspbiv;
+  else if (k == "TBRENNER_MOD") neu = new Tbrenner_mod;
+  if (neu != nullptr) ++Pfade().Urkompindex;
+  return neu;
+}
+
+// Counts the passes of the year loop (every call of the system's step,
+// discarded passes of a refined interval included) and the kept steps (a
+// count registered as step state, so that a discarded pass takes its count
+// back).
+class TGezaehlteAnlage : public TSAtypA {
+public:
+  int64_t Durchgaenge = 0;
+  int64_t Schritte = 0;
+  void init(bool voll, const std::string& name, TFensterHandleRef fenster, TAbstractKomp* owner, int32_t x,
+            int32_t y) override {
+    TSAtypA::init(voll, name, fenster, owner, x, y);
+    RegistriereSchrittzustand(&Schritte, sizeof Schritte);
+  }
+  void rechne(const TSimZeit& zeit, void* schritt) override {
+    if (schritt == nullptr) {
+      ++Durchgaenge;
+      ++Schritte;
+    }
+    TSAtypA::rechne(zeit, schritt);
+  }
+};
+
+// The program folder of the build (weather, fuels database) and a user data
+// folder of its own for the working copy of the fuels database, removed at
+// the end.
+class TProgrammumgebung {
+public:
+  TProgrammumgebung() {
+    char muster[] = "/tmp/bench_satypa_XXXXXX";
+    if (mkdtemp(muster) == nullptr) return;
+    m_ordner = muster;
+    setenv("XDG_DATA_HOME", m_ordner.c_str(), 1);
+    TPfade& p = Pfade();
+    p.Programmpfad = std::string(QUEL_PROGRAMM_DIR) + "/";
+    p.Binpfad = p.Programmpfad + "bin/";
+    p.Wetterpfad = p.Programmpfad + "Database/wetter/";
+    p.Konfigurator.InstallName = "Quelvo";
+    KopiereBrennstoffdatenbank();
+    m_fabrik = SetzeKomponentenFabrik(&anlagenFabrik);
+  }
+  ~TProgrammumgebung() {
+    if (m_ordner.empty()) return;
+    SetzeKomponentenFabrik(m_fabrik);
+    std::error_code fehler;
+    std::filesystem::remove_all(m_ordner, fehler);
+  }
+  bool Bereit() const { return !m_ordner.empty(); }
+
+private:
+  std::string m_ordner;
+  TKomponentenFabrik m_fabrik = nullptr;
+};
+
+// Takes the result file's text and only counts it, so that the run is
+// measured without the cost of a growing buffer or of the disk.
+class TZaehlpuffer : public std::streambuf {
+public:
+  size_t Zeichen = 0;
+
+protected:
+  std::streamsize xsputn(const char*, std::streamsize n) override {
+    Zeichen += static_cast<size_t>(n);
+    return n;
+  }
+  int_type overflow(int_type c) override {
+    if (!traits_type::eq_int_type(c, traits_type::eof())) ++Zeichen;
+    return traits_type::not_eof(c);
+  }
+};
+
+// One annual run from its set-up on, with hourly rows. Returns the size of
+// the result file's text.
+[[gnu::noinline]] size_t jahreslauf(TGezaehlteAnlage& anlage) {
+  anlage.Durchgaenge = anlage.Schritte = 0;
+  anlage.initrechne(true, nullptr);
+  TZaehlpuffer puffer;
+  std::ostream strom(&puffer);
+  bool stopp = false;
+  TSimulationsLauf lauf;
+  lauf.Stopp = &stopp;
+  lauf.Ergebnisse = &strom;
+  lauf.Schritt = 6;
+  lauf.Ausgabeintervall = 60;
+  anlage.simuliere(lauf);
+  return puffer.Zeichen;
+}
+
+// The measured run, out of line so that bench/callgrind-satypa counts the
+// instructions of exactly these calls. Not a tail call, so that callgrind
+// sees it return.
+[[gnu::noinline]] void gemessenesJahr(TGezaehlteAnlage& anlage) {
+  const size_t zeichen = jahreslauf(anlage);
+  benchmark::DoNotOptimize(zeichen);
+}
+
+// The annual value of a result of the system (a ratio as series 1 over 2).
+double jahreswert(TAbstractKomp& anlage, const char* kurzname) {
+  const Ergrec* e = anlage.findeErgrecKurz(kurzname);
+  if (e == nullptr) return 0.0;
+  return e->Einheit == 5 ? (e->Jahr2 != 0.0 ? e->Jahr / e->Jahr2 : 0.0) : e->Jahr;
+}
+
+void BM_SATypAJahr(benchmark::State& state) {
+  TProgrammumgebung umgebung;
+  if (!umgebung.Bereit()) {
+    state.SkipWithError("no temporary folder");
+    return;
+  }
+
+  auto* anlage = new TGezaehlteAnlage;
+  ++Pfade().Urkompindex;
+  anlage->init(true, "Standard", nullptr, nullptr, 0, 0);
+  anlage->setzedefaultwerte(0, nullptr);
+  bool bereit = true;
+  anlage->vorausrechne(nullptr, bereit, nullptr);
+  if (!bereit) state.SkipWithError("the system refused the run");
+  // One year before measuring, so that the measured years start with the
+  // files read and the memory touched.
+  else jahreslauf(*anlage);
+
+  for (auto _ : state) {
+    if (!bereit) break;
+    gemessenesJahr(*anlage);
+  }
+  // Seconds per simulated year, per kept step and per pass; the counts of one year.
+  const auto jeEinheit = benchmark::Counter::kIsRate | benchmark::Counter::kInvert;
+  const double jahre = static_cast<double>(state.iterations());
+  state.counters["s/Jahr"] = benchmark::Counter(jahre, jeEinheit);
+  state.counters["s/Schritt"] = benchmark::Counter(jahre * static_cast<double>(anlage->Schritte), jeEinheit);
+  state.counters["s/Durchgang"] = benchmark::Counter(jahre * static_cast<double>(anlage->Durchgaenge), jeEinheit);
+  state.counters["Durchgaenge"] = static_cast<double>(anlage->Durchgaenge);
+  state.counters["Schritte"] = static_cast<double>(anlage->Schritte);
+  // What the year gave, so that a change of speed shows whether it changed
+  // the results too: the solar fraction and the solar heat [kWh].
+  state.counters["DeckungWW"] = jahreswert(*anlage, "Deckung WW");
+  state.counters["ESolarWW_kWh"] = jahreswert(*anlage, "E Solar WW") / 1000.0;
+
+  TAbstractKomp* a = anlage;
+  GibKomponenteFrei(a);
+}
+BENCHMARK(BM_SATypAJahr)->Unit(benchmark::kMillisecond);
+
+}  // namespace
