@@ -33,9 +33,9 @@ void PluginBindeHost(TPfade* pfade, void* modmanager, void* morcommon, TMsgDlgTy
     DebugMeldung(_("Funktion \"Dllverwaltung:showladedialog\" nicht gefunden"));
 }
 
-void PluginInitialisieren(std::span<const TKlassenEintrag> tabelle, TPfade* pfade, void* modmanager,
-                          void* morcommon, Ladeinfo* gruppen, Ladeinfo* klassen) {
-  PluginBindeHost(pfade, modmanager, morcommon);
+void PluginInitialisieren(std::span<const TKlassenEintrag> tabelle, TPfade* pfade, void* modmanager, void* morcommon,
+                          Ladeinfo* gruppen, Ladeinfo* klassen, TMsgDlgType meldungsart) {
+  PluginBindeHost(pfade, modmanager, morcommon, meldungsart);
   if (gruppen == nullptr || klassen == nullptr) return;
   *gruppen = Ladeinfo{};
   *klassen = Ladeinfo{};
@@ -46,7 +46,8 @@ void PluginInitialisieren(std::span<const TKlassenEintrag> tabelle, TPfade* pfad
   }
 }
 
-TAbstractKomp* PluginErzeuge(std::span<const TKlassenEintrag> tabelle, const char* bibliothek, const char* klasse) {
+TAbstractKomp* PluginErzeuge(std::span<const TKlassenEintrag> tabelle, const char* bibliothek, const char* klasse,
+                             TMsgDlgType meldungsart) {
   const std::string gesucht = Grossbuchstaben(klasse ? klasse : "");
   for (const TKlassenEintrag& eintrag : tabelle) {
     if (eintrag.Klassenname == nullptr || *eintrag.Klassenname == '\0' ||
@@ -56,7 +57,8 @@ TAbstractKomp* PluginErzeuge(std::span<const TKlassenEintrag> tabelle, const cha
     DebugMeldung(std::string(bibliothek) + ": " + Format(_("Klasse noch nicht enthalten: %s"), {gesucht}));
     return nullptr;
   }
-  fehler("DLL-Verwaltung (" + std::string(bibliothek) + ")\r\n" + Format(_("Klasse nicht gefunden: %s"), {gesucht}));
+  fehler("DLL-Verwaltung (" + std::string(bibliothek) + ")\r\n" + Format(_("Klasse nicht gefunden: %s"), {gesucht}),
+         meldungsart);
   return nullptr;
 }
 

@@ -47,13 +47,16 @@ struct TKlassenEintrag {
 // a missing common-dialogs library only logged.
 void PluginBindeHost(TPfade* pfade, void* modmanager, void* morcommon, TMsgDlgType meldungsart = mtError);
 // The whole of an ordinary initdll: the host binding, then the table's pairs
-// in the two lists (rows without a class group are skipped).
+// in the two lists (rows without a class group are skipped). `meldungsart`
+// is the kind of the library's messages.
 void PluginInitialisieren(std::span<const TKlassenEintrag> tabelle, TPfade* pfade, void* modmanager,
-                          void* morcommon, Ladeinfo* gruppen, Ladeinfo* klassen);
+                          void* morcommon, Ladeinfo* gruppen, Ladeinfo* klassen, TMsgDlgType meldungsart = mtError);
 // The work of getmorvekobj: the row whose class name equals the given one,
-// letter case ignored (the group plays no part). Unknown classes give an
-// error message naming the library ("plantlib.so"); known rows whose class
-// is not part of this build give nothing and say so in the debug log.
-TAbstractKomp* PluginErzeuge(std::span<const TKlassenEintrag> tabelle, const char* bibliothek, const char* klasse);
+// letter case ignored (the group plays no part). Unknown classes give a
+// message of the given kind naming the library ("plantlib.so"); known rows
+// whose class is not part of this build give nothing and say so in the
+// debug log.
+TAbstractKomp* PluginErzeuge(std::span<const TKlassenEintrag> tabelle, const char* bibliothek, const char* klasse,
+                             TMsgDlgType meldungsart = mtError);
 // The work of changelanguage: the catalogues switch to the language.
 void PluginSpracheWechseln(const char* sprache);

@@ -9,14 +9,8 @@
 // row names that class). The collector fields and solar circuits come with
 // their own components; until then, asking for them creates nothing and
 // says so in the debug log.
-#include <string>
 
-#include "foundation/formatierung.h"
-#include "foundation/meldungen.h"
 #include "foundation/pluginschnittstelle.h"
-#include "foundation/stringfunktionen.h"
-#include "foundation/systemfunktionen.h"
-#include "foundation/uebersetzung.h"
 #include "plugins/basis/pluginfunktionen.h"
 #include "plugins/collectorlib/absorbermatte.h"
 #include "plugins/collectorlib/flachkollektor.h"
@@ -84,37 +78,11 @@ const TKlassenEintrag klassentabelle[32] = {
 // logged.
 QUEL_EXPORT void initdll(TPfade* pfade, TUnterOrdner*, void*, void* modmanager, void* morcommon, Ladeinfo* gruppen,
                          Ladeinfo* klassen) {
-  PluginBindeHost(pfade, modmanager, morcommon, mtInformation);
-  if (gruppen == nullptr || klassen == nullptr) return;
-  *gruppen = Ladeinfo{};
-  *klassen = Ladeinfo{};
-  for (const TKlassenEintrag& eintrag : klassentabelle) {
-    if (*eintrag.Klassengruppe == '\0') continue;
-    AddLadeinfoZeile(*gruppen, eintrag.Klassengruppe);
-    AddLadeinfoZeile(*klassen, eintrag.Klassenname);
-  }
+  PluginInitialisieren(klassentabelle, pfade, modmanager, morcommon, gruppen, klassen, mtInformation);
 }
 
-// The first row whose class name equals the given one, letter case ignored;
-// the group plays no part. An empty name finds the first empty row, which
-// creates nothing.
 QUEL_EXPORT void getmorvekobj(const char*, const char* klasse, TAbstractKomp** komponente) {
-  *komponente = nullptr;
-  const std::string gesucht = Grossbuchstaben(klasse ? klasse : "");
-  for (const TKlassenEintrag& eintrag : klassentabelle) {
-    if (Grossbuchstaben(eintrag.Klassenname) != gesucht) continue;
-    if (eintrag.Erzeuge != nullptr) {
-      *komponente = eintrag.Erzeuge();
-      return;
-    }
-    if (*eintrag.Klassenname != '\0') {
-      DebugMeldung(std::string(Bibliothek) + ": " + Format(_("Klasse noch nicht enthalten: %s"), {gesucht}));
-      return;
-    }
-    break;
-  }
-  MeldungsDialog(Format(_("DLL-Verwaltung (%s)\r\nKlasse nicht gefunden: %s"), {Bibliothek, gesucht}), mtInformation,
-                 mbOKOnly, 0, mbOK);
+  *komponente = PluginErzeuge(klassentabelle, Bibliothek, klasse, mtInformation);
 }
 
 QUEL_EXPORT void changelanguage(const char* sprache) {

@@ -194,6 +194,7 @@ private:
   void SichereMaximum(const TSimZeit& zeit);
   void schreibeErgebnisse(const TKollkreisSchnittstelle& s);
   void merkeFehler(const TSimZeit& zeit, const std::string& text, bool melden);
+  void setzeStrahlungUndRohrverluste(size_t stunde, double brutto, double bezug);
   double aussentemperatur(int32_t stunde) const;
   TKollektorabmessungen kollektorabmessungen();
 

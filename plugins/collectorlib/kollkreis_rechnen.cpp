@@ -118,15 +118,7 @@ void TKollkreis::rechne(const TSimZeit& zeit, void* schritt) {
 
     const double brutto = m_gesamtBruttoflaeche, bezug = m_gesamtBezugsflaeche;
     const auto setze = [this](TErgebnis e, double wert) { m_ergrecs[e]->Wert = wert; };
-    setze(ErgGeneigtSpez, m_tabelle.GGeneigt[h]);
-    setze(ErgVerschattetSpez, m_tabelle.GVerschattet[h]);
-    setze(ErgBrutto, m_tabelle.GGeneigt[h] * brutto);
-    setze(ErgBruttoVersch, m_tabelle.GVerschattet[h] * brutto);
-    setze(ErgBezug, m_tabelle.GGeneigt[h] * bezug);
-    setze(ErgBezugVersch, m_tabelle.GVerschattet[h] * bezug);
-    setze(ErgOptisch, (m_tabelle.GVerschattet[h] - m_tabelle.GAbsorbiert[h]) * bezug);
-    setze(ErgRohrAussen, m_schritt.QRohrverlustAussen);
-    setze(ErgRohrInnen, m_schritt.QRohrverlustInnen);
+    setzeStrahlungUndRohrverluste(h, brutto, bezug);
     setze(ErgThermisch, m_schritt.QKollektorverlust);
     setze(ErgVorlauf, m_schritt.TAus);
     setze(ErgMittel, m_schritt.TMittel);
@@ -171,15 +163,7 @@ void TKollkreis::kurzrechne(const TSimZeit& zeit, void* schritt) {
     const double brutto = m_tabelle.Bruttoflaeche * m_parameter.Anzahl;
     const double bezug = m_tabelle.Bezugsflaeche * m_parameter.Anzahl;
     const auto setze = [this](TErgebnis e, double wert) { m_ergrecs[e]->Wert = wert; };
-    setze(ErgGeneigtSpez, m_tabelle.GGeneigt[h]);
-    setze(ErgVerschattetSpez, m_tabelle.GVerschattet[h]);
-    setze(ErgBrutto, m_tabelle.GGeneigt[h] * brutto);
-    setze(ErgBruttoVersch, m_tabelle.GVerschattet[h] * brutto);
-    setze(ErgBezug, m_tabelle.GGeneigt[h] * bezug);
-    setze(ErgBezugVersch, m_tabelle.GVerschattet[h] * bezug);
-    setze(ErgOptisch, (m_tabelle.GVerschattet[h] - m_tabelle.GAbsorbiert[h]) * bezug);
-    setze(ErgRohrAussen, m_schritt.QRohrverlustAussen);
-    setze(ErgRohrInnen, m_schritt.QRohrverlustInnen);
+    setzeStrahlungUndRohrverluste(h, brutto, bezug);
     setze(ErgThermisch, m_schritt.QKollektorverlust + s.Zusatzverlust);
     setze(ErgVorlauf, m_schritt.TAus);
     setze(ErgMittel, m_schritt.TMittel);
@@ -189,6 +173,21 @@ void TKollkreis::kurzrechne(const TSimZeit& zeit, void* schritt) {
   } catch (const std::exception&) {
     stundenfehler();
   }
+}
+
+// The irradiation of the hour on the areas [W], the optical loss and the
+// pipe losses of the step.
+void TKollkreis::setzeStrahlungUndRohrverluste(size_t h, double brutto, double bezug) {
+  const auto setze = [this](TErgebnis e, double wert) { m_ergrecs[e]->Wert = wert; };
+  setze(ErgGeneigtSpez, m_tabelle.GGeneigt[h]);
+  setze(ErgVerschattetSpez, m_tabelle.GVerschattet[h]);
+  setze(ErgBrutto, m_tabelle.GGeneigt[h] * brutto);
+  setze(ErgBruttoVersch, m_tabelle.GVerschattet[h] * brutto);
+  setze(ErgBezug, m_tabelle.GGeneigt[h] * bezug);
+  setze(ErgBezugVersch, m_tabelle.GVerschattet[h] * bezug);
+  setze(ErgOptisch, (m_tabelle.GVerschattet[h] - m_tabelle.GAbsorbiert[h]) * bezug);
+  setze(ErgRohrAussen, m_schritt.QRohrverlustAussen);
+  setze(ErgRohrInnen, m_schritt.QRohrverlustInnen);
 }
 
 // The first error of a run is kept in the error list; later ones would only

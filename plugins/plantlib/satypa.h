@@ -162,6 +162,13 @@ class TSAtypA : public TStdSA {
   // All five places are bound; a run needs every one of them.
   bool vollstaendig() const;
   void minutenschritt(const TSimZeit& zeit);
+  // The inputs both steps hand on alike: the field's from the store and the
+  // draw, the store's from the draw.
+  void feldeingaben(double raum);
+  void speichereingabenVomVerbraucher(double raum);
+  // The step's times for the base (total, collector-loop time and running
+  // time), then the base's step.
+  void meldeSchrittzeiten(const TSimZeit& zeit, double solar);
   // The six results of a step from solar, auxiliary and electric heat and
   // the irradiation [W]; `heizwert` is the fuel's heating value that
   // divides the fuel power [J per amount unit].

@@ -50,19 +50,11 @@ void TSAtypA::minutenschritt(const TSimZeit& zeit) {
   m_verbraucher->rechne(zeit, &verbraucher);
 
   TKollektorfeldDaten& feld = m_schritt.Kollektorfeld;
-  feld.TInnen = raum;
-  feld.TReferenz = speicher.Kollektorbezugstemperatur;
-  feld.TBasis = verbraucher.Solltemperatur;
-  feld.TRuecklauf = speicher.SolarRuecklaufKorrigiert;
+  feldeingaben(raum);
   feld.Freigabe = speicher.KollektorladungErlaubt;
   m_kollektorfeld->rechne(zeit, &feld);
 
-  speicher.Umgebungstemperatur = raum;
-  speicher.WWSolltemperatur = verbraucher.Solltemperatur;
-  speicher.Kaltwassertemperatur = verbraucher.Kaltwassertemperatur;
-  speicher.Zapfmassenstrom = verbraucher.Zapfstrom;
-  speicher.ZirkRuecklauf = verbraucher.ZirkRuecklauftemperatur;
-  speicher.ZirkMassenstrom = verbraucher.Zirkulationsstrom;
+  speichereingabenVomVerbraucher(raum);
   speicher.SolarVorlauf = feld.TVorlauf;
   speicher.SolarMassenstrom = feld.Massenstrom;
   // The boiler's water flows through the upper exchanger at the design flow
@@ -83,10 +75,34 @@ void TSAtypA::minutenschritt(const TSimZeit& zeit) {
   const double solar = feld.Leistung;
   setzeErgebnisse(solar, kessel.Waerme, speicher.Heizstableistung, feld.Einstrahlung, heizwert);
 
+  meldeSchrittzeiten(zeit, solar);
+}
+
+void TSAtypA::feldeingaben(double raum) {
+  const TWWSpeicherRechendaten& speicher = m_schritt.Speicher;
+  TKollektorfeldDaten& feld = m_schritt.Kollektorfeld;
+  feld.TInnen = raum;
+  feld.TReferenz = speicher.Kollektorbezugstemperatur;
+  feld.TBasis = m_schritt.Verbraucher.Solltemperatur;
+  feld.TRuecklauf = speicher.SolarRuecklaufKorrigiert;
+}
+
+void TSAtypA::speichereingabenVomVerbraucher(double raum) {
+  const TWWSchnittstelle& verbraucher = m_schritt.Verbraucher;
+  TWWSpeicherRechendaten& speicher = m_schritt.Speicher;
+  speicher.Umgebungstemperatur = raum;
+  speicher.WWSolltemperatur = verbraucher.Solltemperatur;
+  speicher.Kaltwassertemperatur = verbraucher.Kaltwassertemperatur;
+  speicher.Zapfmassenstrom = verbraucher.Zapfstrom;
+  speicher.ZirkRuecklauf = verbraucher.ZirkRuecklauftemperatur;
+  speicher.ZirkMassenstrom = verbraucher.Zirkulationsstrom;
+}
+
+void TSAtypA::meldeSchrittzeiten(const TSimZeit& zeit, double solar) {
   Schrittwerte.Schrittminuten = zeit.Schritt;
   Schrittwerte.MinutenKollektorkreis = solar != 0.0 ? zeit.Schritt : 0;
   Schrittwerte.MinutenPufferkreis = 0;
-  Schrittwerte.LaufzeitKollektorkreis = zeit.Schritt * feld.RelativerDurchfluss;
+  Schrittwerte.LaufzeitKollektorkreis = zeit.Schritt * m_schritt.Kollektorfeld.RelativerDurchfluss;
   TStdSA::rechne(zeit, &Schrittwerte);
 }
 
@@ -127,25 +143,17 @@ void TSAtypA::kurzrechne(const TSimZeit& zeit, void* kurzbilanz) {
   m_verbraucher->rechne(zeit, &verbraucher);
 
   TKollektorfeldDaten& feld = m_schritt.Kollektorfeld;
-  feld.TInnen = raum;
-  feld.TReferenz = speicher.Kollektorbezugstemperatur;
-  feld.TBasis = verbraucher.Solltemperatur;
-  feld.TRuecklauf = speicher.SolarRuecklaufKorrigiert;
+  feldeingaben(raum);
   feld.TVorlauf = speicher.SolarVorlauf;
   feld.Freigabe = speicher.KollektorladungErlaubt != 0 ? 2 : 0;
   m_kollektorfeld->kurzrechne(zeit, &feld);
 
-  speicher.Umgebungstemperatur = raum;
+  speichereingabenVomVerbraucher(raum);
   speicher.SolarLeistung = feld.Leistung;
   speicher.SolarVorlauf = feld.TVorlauf;
   speicher.SolarRuecklauf = feld.TRuecklauf;
   speicher.SolarMassenstrom = feld.Massenstrom;
   speicher.NachheizungEin = kessel.Betriebstag;
-  speicher.WWSolltemperatur = verbraucher.Solltemperatur;
-  speicher.Kaltwassertemperatur = verbraucher.Kaltwassertemperatur;
-  speicher.Zapfmassenstrom = verbraucher.Zapfstrom;
-  speicher.ZirkRuecklauf = verbraucher.ZirkRuecklauftemperatur;
-  speicher.ZirkMassenstrom = verbraucher.Zirkulationsstrom;
   speicher.NHLeistung = kessel.Solltemperatur;  // the power the boiler offered last hour [W]
   m_speicher->kurzrechne(zeit, &speicher);
   const double solar = speicher.SolarLeistung;
@@ -159,11 +167,7 @@ void TSAtypA::kurzrechne(const TSimZeit& zeit, void* kurzbilanz) {
   setzeErgebnisse(solar, zusatz, 0.0, feld.Einstrahlung, m_brennstoff.Heizwert);
   feld.Leistung -= solar;
 
-  Schrittwerte.Schrittminuten = zeit.Schritt;
-  Schrittwerte.MinutenKollektorkreis = solar != 0.0 ? zeit.Schritt : 0;
-  Schrittwerte.MinutenPufferkreis = 0;
-  Schrittwerte.LaufzeitKollektorkreis = zeit.Schritt * feld.RelativerDurchfluss;
-  TStdSA::rechne(zeit, &Schrittwerte);
+  meldeSchrittzeiten(zeit, solar);
 
   if (kurzbilanz == nullptr) return;
   Kurzbilanz& summe = *static_cast<Kurzbilanz*>(kurzbilanz);

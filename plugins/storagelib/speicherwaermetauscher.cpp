@@ -118,6 +118,21 @@ void TStandardspeicher2::rechneWT2() {
                                    : 0.0;
 }
 
+// The slice of the tank [fraction of its volume] that half the fluid's
+// capacity flow fills in the step, and the share w of the flow it stands
+// for (0.5). A slice above `grenze` asks for finer steps and is held to a
+// tenth of the tank, w shrinking with it.
+void TStandardspeicher2::scheibe(double durchfluss, long double grenze, long double& v, double& w) {
+  const double schritt = Zeit->Schritt;
+  v = durchfluss * 0.5 * schritt * 60 / (Volumen * dichteWasser);
+  w = 0.5;
+  if (v > grenze) {
+    pruefeFeinschritt(*Zeit);
+    v = 0.1L;
+    w = static_cast<double>(Volumen * 0.1L * dichteWasser / (durchfluss * schritt * 60));
+  }
+}
+
 // The lance: the fluid heats a slice of water taken from the bottom, which
 // rises inside the lance to where the tank is as warm as it (at most to the
 // lance's top opening). The slice is the water the lance moves in the step at
@@ -133,13 +148,9 @@ void TStandardspeicher2::rechneLanze() {
     return;
   }
   const double durchfluss = std::fabs(WT2.Durchfluss);
-  long double v = durchfluss * 0.5 * schritt * 60 / (Volumen * dichteWasser);
-  double w = 0.5;
-  if (v > 0.1L) {
-    pruefeFeinschritt(*Zeit);
-    v = 0.1L;
-    w = static_cast<double>(Volumen * 0.1L * dichteWasser / (durchfluss * schritt * 60));
-  }
+  long double v = 0;
+  double w = 0;
+  scheibe(durchfluss, 0.1L, v, w);
   const long double unten = scheibenmittel(1, v);
   const double n = (WT2.ObereHoehe - WT2.UntereHoehe) * WT2.kA / (durchfluss * w * cpWasser);
   const long double h = (WT2.Eintritt - unten) * GegenstromEffektivitaet(n, w);  // warming of the slice [K]
@@ -180,13 +191,9 @@ void TStandardspeicher2::rechneWT3() {
     return;
   }
   const double durchfluss = std::fabs(WT3.Durchfluss);
-  long double v = durchfluss * 0.5 * schritt * 60 / (Volumen * dichteWasser);
-  double w = 0.5;
-  if (v > 0.2L) {
-    pruefeFeinschritt(*Zeit);
-    v = 0.1L;
-    w = static_cast<double>(Volumen * 0.1L * dichteWasser / (durchfluss * schritt * 60));
-  }
+  long double v = 0;
+  double w = 0;
+  scheibe(durchfluss, 0.2L, v, w);
   const long double c = scheibenmittel(erste, v);
   const double n = (WT3.ObereHoehe - WT3.UntereHoehe) * WT3.kA / (durchfluss * w * cpWasser);
   const long double g = (WT3.Eintritt - c) * GegenstromEffektivitaet(n, w);  // [K]

@@ -241,6 +241,7 @@ class TStandardspeicher2 : public TStdKomp {
   void ausstroemen();
   void rechneWT2();
   void rechneLanze();
+  void scheibe(double durchfluss, long double grenze, long double& v, double& w);
   void rechneWT3();
   void rechneHeizstab();
   void rechneNachheizung();
