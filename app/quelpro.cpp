@@ -8,10 +8,10 @@
 
 #include "app/start/commandline.h"
 #include "app/start/konsolenlauf.h"
-#include "foundation/meldungen.h"
-#include "foundation/systemfunktionen.h"
-#include "foundation/waehrung.h"
-#include "foundation/zahlenformat.h"
+#include "foundation/brennstoffe/waehrung.h"
+#include "foundation/kern/meldungen.h"
+#include "foundation/kern/systemfunktionen.h"
+#include "foundation/kern/zahlenformat.h"
 
 int main(int argc, char** argv) {
   try {

@@ -15,10 +15,10 @@
 #include <streambuf>
 #include <string>
 
-#include "foundation/brennstoffdatenbank.h"
-#include "foundation/komponentenfabrik.h"
-#include "foundation/pfade.h"
-#include "foundation/stringfunktionen.h"
+#include "foundation/brennstoffe/brennstoffdatenbank.h"
+#include "foundation/einstellungen/pfade.h"
+#include "foundation/kern/stringfunktionen.h"
+#include "foundation/komponenten/komponentenfabrik.h"
 #include "plugins/collectorlib/absorbermatte.h"
 #include "plugins/collectorlib/flachkollektor.h"
 #include "plugins/collectorlib/kollektorfelder1.h"

@@ -2,7 +2,7 @@
 // and up to 525,600 one-minute steps.
 #include <benchmark/benchmark.h>
 
-#include "foundation/simzeit.h"
+#include "foundation/kern/simzeit.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 function(quel_versionsinfo target beschreibung)
   set(datei ${CMAKE_CURRENT_BINARY_DIR}/${target}_versionsinfo.cpp)
   file(GENERATE OUTPUT ${datei} CONTENT
-"#include \"foundation/version.h\"
+"#include \"foundation/einstellungen/version.h\"
 namespace {
 const bool registriert = RegistriereDateiVersion(
     \"$<TARGET_FILE_NAME:${target}>\", \"${PROJECT_VERSION}\", \"${beschreibung}\");

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "foundation/komponentenpuffer.h"
-#include "foundation/meldungen.h"
+#include "foundation/kern/meldungen.h"
+#include "foundation/komponenten/komponentenpuffer.h"
 #include "foundation/tests/testkomponenten.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {

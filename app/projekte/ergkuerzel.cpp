@@ -4,7 +4,7 @@
 
 #include <pugixml.hpp>
 
-#include "foundation/dateischreiber.h"
+#include "foundation/kern/dateischreiber.h"
 
 void SchreibeErgKuerzel(TAbstractKomp& system, const std::string& datei) {
   pugi::xml_document dokument;

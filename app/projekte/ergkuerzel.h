@@ -12,7 +12,7 @@
 
 #include <string>
 
-#include "foundation/abstraktkomp.h"
+#include "foundation/komponenten/abstraktkomp.h"
 
 // Writes the summary of the system's tree (depth first, the system first)
 // to the file, replacing an older one only once the new one is complete.

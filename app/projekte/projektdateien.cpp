@@ -5,13 +5,13 @@
 #include <string_view>
 
 #include "app/projekte/projektmanager.h"
-#include "foundation/bytestrom.h"
-#include "foundation/dateischreiber.h"
-#include "foundation/filehelper.h"
-#include "foundation/inidatei.h"
-#include "foundation/kopieredatei.h"
-#include "foundation/simzeit.h"
-#include "foundation/stringfunktionen.h"
+#include "foundation/einstellungen/filehelper.h"
+#include "foundation/kern/bytestrom.h"
+#include "foundation/kern/dateischreiber.h"
+#include "foundation/kern/inidatei.h"
+#include "foundation/kern/kopieredatei.h"
+#include "foundation/kern/simzeit.h"
+#include "foundation/kern/stringfunktionen.h"
 
 namespace fs = std::filesystem;
 

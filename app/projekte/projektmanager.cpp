@@ -4,13 +4,13 @@
 #include <filesystem>
 
 #include "app/projekte/variante.h"
-#include "foundation/dateifunktionen.h"
-#include "foundation/filehelper.h"
-#include "foundation/inidatei.h"
-#include "foundation/meldungen.h"
-#include "foundation/ordner.h"
-#include "foundation/stringfunktionen.h"
-#include "foundation/uebersetzung.h"
+#include "foundation/einstellungen/filehelper.h"
+#include "foundation/einstellungen/ordner.h"
+#include "foundation/kern/dateifunktionen.h"
+#include "foundation/kern/inidatei.h"
+#include "foundation/kern/meldungen.h"
+#include "foundation/kern/stringfunktionen.h"
+#include "foundation/kern/uebersetzung.h"
 
 namespace fs = std::filesystem;
 

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/projekt.h"
+#include "foundation/einstellungen/projekt.h"
 
 class TVariante;
 

@@ -3,16 +3,16 @@
 #include <filesystem>
 
 #include "app/projekte/ergkuerzel.h"
-#include "foundation/dateifunktionen.h"
-#include "foundation/fehler.h"
-#include "foundation/filehelper.h"
-#include "foundation/formatierung.h"
-#include "foundation/komponentenfabrik.h"
-#include "foundation/komponentenpuffer.h"
-#include "foundation/meldungen.h"
-#include "foundation/stringfunktionen.h"
-#include "foundation/systemfunktionen.h"
-#include "foundation/uebersetzung.h"
+#include "foundation/einstellungen/filehelper.h"
+#include "foundation/kern/dateifunktionen.h"
+#include "foundation/kern/fehler.h"
+#include "foundation/kern/formatierung.h"
+#include "foundation/kern/meldungen.h"
+#include "foundation/kern/stringfunktionen.h"
+#include "foundation/kern/systemfunktionen.h"
+#include "foundation/kern/uebersetzung.h"
+#include "foundation/komponenten/komponentenfabrik.h"
+#include "foundation/komponenten/komponentenpuffer.h"
 
 namespace fs = std::filesystem;
 

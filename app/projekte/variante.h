@@ -27,11 +27,11 @@
 #include <vector>
 
 #include "app/projekte/variantenanzeige.h"
-#include "foundation/abstraktkomp.h"
-#include "foundation/kurzbilanz.h"
-#include "foundation/projekt.h"
-#include "foundation/systemblock.h"
-#include "foundation/variantenfenster.h"
+#include "foundation/anlagen/kurzbilanz.h"
+#include "foundation/anlagen/systemblock.h"
+#include "foundation/einstellungen/projekt.h"
+#include "foundation/komponenten/abstraktkomp.h"
+#include "foundation/komponenten/variantenfenster.h"
 
 class ProjektManager;
 

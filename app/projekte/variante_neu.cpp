@@ -4,14 +4,14 @@
 
 #include "app/projekte/projektmanager.h"
 #include "app/projekte/variante.h"
-#include "foundation/filehelper.h"
-#include "foundation/inidatei.h"
-#include "foundation/komponentenfabrik.h"
-#include "foundation/komponentenpuffer.h"
-#include "foundation/meldungen.h"
-#include "foundation/ordner.h"
-#include "foundation/systemfunktionen.h"
-#include "foundation/uebersetzung.h"
+#include "foundation/einstellungen/filehelper.h"
+#include "foundation/einstellungen/ordner.h"
+#include "foundation/kern/inidatei.h"
+#include "foundation/kern/meldungen.h"
+#include "foundation/kern/systemfunktionen.h"
+#include "foundation/kern/uebersetzung.h"
+#include "foundation/komponenten/komponentenfabrik.h"
+#include "foundation/komponenten/komponentenpuffer.h"
 #include "plugins/basis/stdsa.h"
 
 namespace fs = std::filesystem;

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "app/projekte/variante.h"
-#include "foundation/ergebnisdatei.h"
-#include "foundation/formatierung.h"
-#include "foundation/simzeit.h"
-#include "foundation/systemfunktionen.h"
-#include "foundation/uebersetzung.h"
+#include "foundation/kern/formatierung.h"
+#include "foundation/kern/simzeit.h"
+#include "foundation/kern/systemfunktionen.h"
+#include "foundation/kern/uebersetzung.h"
+#include "foundation/komponenten/ergebnisdatei.h"
 #include "plugins/basis/pluginfunktionen.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "app/projekte/variantenanzeige.h"
 
-#include "foundation/systemfunktionen.h"
+#include "foundation/kern/systemfunktionen.h"
 
 bool TVariantenAnzeige::ZeigeSimulationsdialog(TSimulationsdata&) {
   DebugMeldung("Simulationszeitraum: kein Dialog vorhanden, der Befehl wird abgebrochen");

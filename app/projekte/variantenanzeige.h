@@ -13,9 +13,9 @@
 #include <cstdint>
 #include <string>
 
-#include "foundation/projekt.h"
-#include "foundation/simzeit.h"
-#include "foundation/zeichnen.h"
+#include "foundation/einstellungen/projekt.h"
+#include "foundation/kern/simzeit.h"
+#include "foundation/komponenten/zeichnen.h"
 
 class TVariantenAnzeige {
  public:

@@ -3,8 +3,8 @@
 // and its report work with the yields of the last run.
 #pragma once
 
-#include "foundation/maininfo.h"
-#include "foundation/systemblock.h"
+#include "foundation/anlagen/maininfo.h"
+#include "foundation/anlagen/systemblock.h"
 
 // Takes from the annual summary: the reference area; the solar yield in
 // whole kWh (the collector loop's yield when hot water and heating cannot be

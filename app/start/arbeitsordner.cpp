@@ -1,9 +1,9 @@
 #include "app/start/arbeitsordner.h"
 
-#include "foundation/filehelper.h"
-#include "foundation/inilist.h"
-#include "foundation/ordner.h"
-#include "foundation/pfade.h"
+#include "foundation/einstellungen/filehelper.h"
+#include "foundation/einstellungen/inilist.h"
+#include "foundation/einstellungen/ordner.h"
+#include "foundation/einstellungen/pfade.h"
 
 void SetzeArbeitsordner(TINIList& liste) {
   TPfade& pfade = Pfade();

@@ -5,13 +5,13 @@
 #include <string_view>
 #include <vector>
 
-#include "foundation/abstraktkomp.h"
-#include "foundation/bytestrom.h"
-#include "foundation/dateischreiber.h"
-#include "foundation/datumsformat.h"
-#include "foundation/stringfunktionen.h"
-#include "foundation/systemfunktionen.h"
-#include "foundation/zahlenformat.h"
+#include "foundation/kern/bytestrom.h"
+#include "foundation/kern/dateischreiber.h"
+#include "foundation/kern/datumsformat.h"
+#include "foundation/kern/stringfunktionen.h"
+#include "foundation/kern/systemfunktionen.h"
+#include "foundation/kern/zahlenformat.h"
+#include "foundation/komponenten/abstraktkomp.h"
 
 namespace {
 

@@ -5,14 +5,14 @@
 #include <string>
 
 #include "app/start/mainpresenter.h"
-#include "foundation/formatierung.h"
-#include "foundation/inidatei.h"
-#include "foundation/kopieredatei.h"
-#include "foundation/meldungen.h"
-#include "foundation/ordner.h"
-#include "foundation/pfade.h"
-#include "foundation/systemfunktionen.h"
-#include "foundation/uebersetzung.h"
+#include "foundation/einstellungen/ordner.h"
+#include "foundation/einstellungen/pfade.h"
+#include "foundation/kern/formatierung.h"
+#include "foundation/kern/inidatei.h"
+#include "foundation/kern/kopieredatei.h"
+#include "foundation/kern/meldungen.h"
+#include "foundation/kern/systemfunktionen.h"
+#include "foundation/kern/uebersetzung.h"
 
 namespace {
 

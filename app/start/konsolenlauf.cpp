@@ -5,8 +5,8 @@
 #include "app/start/arbeitsordner.h"
 #include "app/start/commandline.h"
 #include "app/start/mainpresenter.h"
-#include "foundation/inilist.h"
-#include "foundation/pfade.h"
+#include "foundation/einstellungen/inilist.h"
+#include "foundation/einstellungen/pfade.h"
 
 int KonsolenLauf(TCommandLine& kommandozeile) {
   MainPresenter presenter;

@@ -14,7 +14,7 @@
 #include <string>
 
 #include "app/projekte/projektmanager.h"
-#include "foundation/modulbindung.h"
+#include "foundation/komponenten/modulbindung.h"
 
 class TCommandLine;
 struct TPfade;

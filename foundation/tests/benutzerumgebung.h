@@ -17,10 +17,10 @@
 
 #include <gtest/gtest.h>
 
-#include "foundation/meldungen.h"
-#include "foundation/pfade.h"
-#include "foundation/systemfunktionen.h"
-#include "foundation/version.h"
+#include "foundation/einstellungen/pfade.h"
+#include "foundation/einstellungen/version.h"
+#include "foundation/kern/meldungen.h"
+#include "foundation/kern/systemfunktionen.h"
 
 class BenutzerUmgebung : public ::testing::Test {
  protected:

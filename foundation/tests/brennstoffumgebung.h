@@ -8,11 +8,11 @@
 #include <filesystem>
 #include <string>
 
-#include "foundation/brennstoffdatenbank.h"
-#include "foundation/pfade.h"
+#include "foundation/brennstoffe/brennstoffdatenbank.h"
+#include "foundation/brennstoffe/waehrung.h"
+#include "foundation/einstellungen/pfade.h"
+#include "foundation/kern/zahlenformat.h"
 #include "foundation/tests/benutzerumgebung.h"
-#include "foundation/waehrung.h"
-#include "foundation/zahlenformat.h"
 
 class BrennstoffUmgebung : public BenutzerUmgebung {
  protected:

@@ -5,11 +5,11 @@
 #include <cstring>
 #include <string>
 
-#include "foundation/komponentenfabrik.h"
-#include "foundation/pfade.h"
-#include "foundation/stringfunktionen.h"
-#include "foundation/systemblock.h"
-#include "foundation/urkomp.h"
+#include "foundation/anlagen/systemblock.h"
+#include "foundation/einstellungen/pfade.h"
+#include "foundation/kern/stringfunktionen.h"
+#include "foundation/komponenten/komponentenfabrik.h"
+#include "foundation/komponenten/urkomp.h"
 
 struct TTestParameter {
   double Wert;

@@ -11,8 +11,8 @@
 
 #include <gtest/gtest.h>
 
-#include "foundation/meldungen.h"
-#include "foundation/zahlenformat.h"
+#include "foundation/kern/meldungen.h"
+#include "foundation/kern/zahlenformat.h"
 
 class TestMitOrdner : public ::testing::Test {
  protected:

@@ -7,14 +7,14 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "foundation/einheiten.h"
-#include "foundation/formatierung.h"
-#include "foundation/meldungen.h"
-#include "foundation/stringfunktionen.h"
-#include "foundation/uebersetzung.h"
+#include "foundation/einheiten/einheiten.h"
+#include "foundation/kern/formatierung.h"
+#include "foundation/kern/meldungen.h"
+#include "foundation/kern/stringfunktionen.h"
+#include "foundation/kern/uebersetzung.h"
+#include "foundation/kern/zahlenformat.h"
 #include "foundation/ui/qttext.h"
 #include "foundation/ui/signalton.h"
-#include "foundation/zahlenformat.h"
 
 namespace {
 

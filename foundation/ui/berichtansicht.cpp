@@ -5,8 +5,8 @@
 #include <string_view>
 #include <utility>
 
-#include "foundation/berichthtml.h"
-#include "foundation/stringfunktionen.h"
+#include "foundation/berichte/berichthtml.h"
+#include "foundation/kern/stringfunktionen.h"
 #include "foundation/ui/qttext.h"
 
 namespace {

@@ -7,12 +7,12 @@
 #include <QTimer>
 #include <algorithm>
 
-#include "foundation/datumsformat.h"
-#include "foundation/farben.h"
-#include "foundation/meldungen.h"
-#include "foundation/simzeit.h"
-#include "foundation/stringfunktionen.h"
-#include "foundation/uebersetzung.h"
+#include "foundation/kern/datumsformat.h"
+#include "foundation/kern/meldungen.h"
+#include "foundation/kern/simzeit.h"
+#include "foundation/kern/stringfunktionen.h"
+#include "foundation/kern/uebersetzung.h"
+#include "foundation/komponenten/farben.h"
 #include "foundation/ui/qttext.h"
 #include "foundation/ui/qtzeichenflaeche.h"
 

@@ -3,12 +3,12 @@
 #include <QLabel>
 #include <algorithm>
 
-#include "foundation/einheiten.h"
-#include "foundation/meldungen.h"
-#include "foundation/stringfunktionen.h"
-#include "foundation/uebersetzung.h"
+#include "foundation/einheiten/einheiten.h"
+#include "foundation/kern/meldungen.h"
+#include "foundation/kern/stringfunktionen.h"
+#include "foundation/kern/uebersetzung.h"
+#include "foundation/kern/zahlenformat.h"
 #include "foundation/ui/qttext.h"
-#include "foundation/zahlenformat.h"
 
 namespace {
 

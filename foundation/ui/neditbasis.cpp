@@ -7,11 +7,11 @@
 #include <algorithm>
 #include <utility>
 
-#include "foundation/einheiten.h"
-#include "foundation/stringfunktionen.h"
-#include "foundation/uebersetzung.h"
+#include "foundation/einheiten/einheiten.h"
+#include "foundation/kern/stringfunktionen.h"
+#include "foundation/kern/uebersetzung.h"
+#include "foundation/kern/zahlenformat.h"
 #include "foundation/ui/qttext.h"
-#include "foundation/zahlenformat.h"
 
 void TNEditKern::SetzeGroesse(TFormelstring groesse) {
   m_groesse = groesse;

@@ -12,7 +12,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "foundation/formelstring.h"
+#include "foundation/einheiten/formelstring.h"
 
 class QLineEdit;
 class QObject;

@@ -7,7 +7,7 @@
 #include <limits>
 #include <string>
 
-#include "foundation/uebersetzung.h"
+#include "foundation/kern/uebersetzung.h"
 #include "foundation/ui/advnedit.h"
 #include "foundation/ui/qttext.h"
 

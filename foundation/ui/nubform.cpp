@@ -24,11 +24,11 @@
 #include <QToolButton>
 #include <QTreeView>
 
-#include "foundation/farben.h"
-#include "foundation/inidatei.h"
-#include "foundation/pfade.h"
-#include "foundation/stringfunktionen.h"
-#include "foundation/textdomains.h"
+#include "foundation/einstellungen/pfade.h"
+#include "foundation/kern/inidatei.h"
+#include "foundation/kern/stringfunktionen.h"
+#include "foundation/kern/uebersetzung.h"
+#include "foundation/komponenten/farben.h"
 #include "foundation/ui/advnedit.h"
 #include "foundation/ui/qttext.h"
 #include "foundation/ui/qtzeichenflaeche.h"

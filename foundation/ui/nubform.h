@@ -12,7 +12,7 @@
 #include <QDialog>
 #include <cstdint>
 
-#include "foundation/zeichnen.h"
+#include "foundation/komponenten/zeichnen.h"
 
 class TNubForm : public QDialog {
  public:

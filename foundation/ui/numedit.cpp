@@ -1,15 +1,15 @@
 #include "foundation/ui/numedit.h"
 
-#include "foundation/formatierung.h"
-#include "foundation/meldungen.h"
-#include "foundation/simzeit.h"
-#include "foundation/stringfunktionen.h"
-#include "foundation/systemfunktionen.h"
-#include "foundation/uebersetzung.h"
+#include "foundation/kern/formatierung.h"
+#include "foundation/kern/meldungen.h"
+#include "foundation/kern/simzeit.h"
+#include "foundation/kern/stringfunktionen.h"
+#include "foundation/kern/systemfunktionen.h"
+#include "foundation/kern/uebersetzung.h"
+#include "foundation/kern/zahlenformat.h"
 #include "foundation/ui/neditbasis.h"
 #include "foundation/ui/qttext.h"
 #include "foundation/ui/signalton.h"
-#include "foundation/zahlenformat.h"
 
 Tnumedit::Tnumedit(QWidget* eltern) : QLineEdit(eltern) {
   ErmittleDatumsReihenfolge();

@@ -11,9 +11,9 @@
 #include <array>
 #include <optional>
 
-#include "foundation/formatierung.h"
-#include "foundation/systemfunktionen.h"
-#include "foundation/uebersetzung.h"
+#include "foundation/kern/formatierung.h"
+#include "foundation/kern/systemfunktionen.h"
+#include "foundation/kern/uebersetzung.h"
 #include "foundation/ui/qttext.h"
 
 namespace {

@@ -11,7 +11,7 @@
 
 #include <string>
 
-#include "foundation/meldungen.h"
+#include "foundation/kern/meldungen.h"
 
 class TQtMeldungen : public TMeldungsAusgabe {
  public:

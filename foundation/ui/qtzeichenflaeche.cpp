@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <numbers>
 
-#include "foundation/farben.h"
+#include "foundation/komponenten/farben.h"
 #include "foundation/ui/qttext.h"
 #include "foundation/ui/schrift.h"
 

@@ -13,7 +13,7 @@
 #include <QPainter>
 #include <memory>
 
-#include "foundation/zeichnen.h"
+#include "foundation/komponenten/zeichnen.h"
 
 QColor QtFarbe(TFarbe farbe);
 TFarbe FarbeAusQt(const QColor& farbe);

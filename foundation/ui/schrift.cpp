@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "foundation/farben.h"
+#include "foundation/komponenten/farben.h"
 #include "foundation/ui/qttext.h"
 
 namespace {

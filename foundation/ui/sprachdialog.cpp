@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <optional>
 
-#include "foundation/sprachen.h"
-#include "foundation/textdomains.h"
+#include "foundation/sprachen/sprachen.h"
+#include "foundation/sprachen/textdomains.h"
 #include "foundation/ui/qttext.h"
 #include "foundation/ui/schrift.h"
 

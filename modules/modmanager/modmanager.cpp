@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "foundation/dateifunktionen.h"
-#include "foundation/formatierung.h"
-#include "foundation/meldungen.h"
-#include "foundation/pluginschnittstelle.h"
-#include "foundation/stringfunktionen.h"
-#include "foundation/systemfunktionen.h"
-#include "foundation/uebersetzung.h"
+#include "foundation/kern/dateifunktionen.h"
+#include "foundation/kern/formatierung.h"
+#include "foundation/kern/meldungen.h"
+#include "foundation/kern/stringfunktionen.h"
+#include "foundation/kern/systemfunktionen.h"
+#include "foundation/kern/uebersetzung.h"
+#include "foundation/komponenten/pluginschnittstelle.h"
 
 namespace {
 

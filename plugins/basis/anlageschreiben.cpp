@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "foundation/doppelpunkt.h"
-#include "foundation/uebersetzung.h"
+#include "foundation/kern/doppelpunkt.h"
+#include "foundation/kern/uebersetzung.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 
 #include <pugixml.hpp>
 
-#include "foundation/berichtxml.h"
+#include "foundation/berichte/berichtxml.h"
 
 class TAnlageSchreiben {
 public:

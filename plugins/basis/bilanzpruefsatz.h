@@ -10,9 +10,9 @@
 
 #include <cstdint>
 
-#include "foundation/abstraktkomp.h"
-#include "foundation/gepackt.h"
-#include "foundation/shortstring.h"
+#include "foundation/kern/gepackt.h"
+#include "foundation/kern/shortstring.h"
+#include "foundation/komponenten/abstraktkomp.h"
 
 #pragma pack(push, 1)
 

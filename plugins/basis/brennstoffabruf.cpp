@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "foundation/fehler.h"
-#include "foundation/systemfunktionen.h"
+#include "foundation/kern/fehler.h"
+#include "foundation/kern/systemfunktionen.h"
 #include "plugins/basis/brennstoffauswahl.h"
 
 bool HoleBrennstoffNachIndex(int32_t index, TBrennstoffRecord& satz) {

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "foundation/brennstoffrecord.h"
+#include "foundation/anlagen/brennstoffrecord.h"
 
 // Fills the record (with its selection word and byte) with the fuel of the
 // old fuel index; true when it did. A fuels database that cannot be opened

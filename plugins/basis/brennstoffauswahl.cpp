@@ -3,12 +3,12 @@
 #include <array>
 #include <vector>
 
-#include "foundation/formatierung.h"
-#include "foundation/meldungen.h"
-#include "foundation/stringfunktionen.h"
-#include "foundation/systemfunktionen.h"
-#include "foundation/uebersetzung.h"
-#include "foundation/waehrung.h"
+#include "foundation/brennstoffe/waehrung.h"
+#include "foundation/kern/formatierung.h"
+#include "foundation/kern/meldungen.h"
+#include "foundation/kern/stringfunktionen.h"
+#include "foundation/kern/systemfunktionen.h"
+#include "foundation/kern/uebersetzung.h"
 
 namespace {
 

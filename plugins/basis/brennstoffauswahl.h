@@ -1,5 +1,5 @@
 // brennstoffauswahl.h: how the plug-ins' components and systems keep their
-// fuel in step with the fuels database (foundation/brennstoffdatenbank.h):
+// fuel in step with the fuels database (foundation/brennstoffe/brennstoffdatenbank.h):
 // the fuels of one type, a fuel by its GUID, the comparison of a kept fuel
 // record with the database, the fuel of an old fuel index, and the texts a
 // fuel selection shows.
@@ -14,9 +14,9 @@
 #include <string>
 #include <string_view>
 
-#include "foundation/brennstoffdatenbank.h"
-#include "foundation/brennstoffe.h"
-#include "foundation/brennstoffrecord.h"
+#include "foundation/anlagen/brennstoffrecord.h"
+#include "foundation/brennstoffe/brennstoffdatenbank.h"
+#include "foundation/brennstoffe/brennstoffe.h"
 
 // The GUID of an old fuel index (files of older versions stored an index in
 // place of a GUID); index 21 names the same fuel as index 2. Empty for an

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "foundation/uebersetzung.h"
-#include "foundation/wertmiteinheit.h"
+#include "foundation/einheiten/wertmiteinheit.h"
+#include "foundation/kern/uebersetzung.h"
 #include "plugins/basis/brennstoffauswahl.h"
 
 namespace {

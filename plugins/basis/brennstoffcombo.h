@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "foundation/brennstoffdatenbank.h"
-#include "foundation/brennstoffe.h"
-#include "foundation/brennstoffrecord.h"
+#include "foundation/anlagen/brennstoffrecord.h"
+#include "foundation/brennstoffe/brennstoffdatenbank.h"
+#include "foundation/brennstoffe/brennstoffe.h"
 
 // One line of the combo box.
 struct TBrennstoffComboEintrag {

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <string>
 
-#include "foundation/abstraktkomp.h"
-#include "foundation/fehler.h"
-#include "foundation/maininfo.h"
-#include "foundation/stringfunktionen.h"
-#include "foundation/systemfunktionen.h"
-#include "foundation/uebersetzung.h"
-#include "foundation/zahlenformat.h"
+#include "foundation/anlagen/maininfo.h"
+#include "foundation/kern/fehler.h"
+#include "foundation/kern/stringfunktionen.h"
+#include "foundation/kern/systemfunktionen.h"
+#include "foundation/kern/uebersetzung.h"
+#include "foundation/kern/zahlenformat.h"
+#include "foundation/komponenten/abstraktkomp.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "foundation/shortstring.h"
+#include "foundation/kern/shortstring.h"
 
 constexpr uint8_t DatenIdKonsumentensatz = 25;
 

@@ -11,7 +11,7 @@
 #include <array>
 #include <cstdint>
 
-#include "foundation/gepackt.h"
+#include "foundation/kern/gepackt.h"
 
 constexpr int32_t LastgangStunden = 0;     // index of row 0, hour 0
 constexpr int32_t LastgangWochentage = 168;

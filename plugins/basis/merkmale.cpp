@@ -1,6 +1,6 @@
 #include "plugins/basis/merkmale.h"
 
-#include "foundation/stringfunktionen.h"
+#include "foundation/kern/stringfunktionen.h"
 
 bool HatMerkmal(std::string_view merkmale, std::string_view paar) {
   return merkmale.find(paar) != std::string_view::npos;

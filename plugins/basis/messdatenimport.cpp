@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "foundation/fehler.h"
-#include "foundation/systemfunktionen.h"
+#include "foundation/kern/fehler.h"
+#include "foundation/kern/systemfunktionen.h"
 
 namespace {
 

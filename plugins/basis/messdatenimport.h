@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/importsaetze.h"
+#include "foundation/anlagen/importsaetze.h"
 #include "plugins/basis/wetterdaten.h"
 
 // One measured value per hour of the year, hour h (from 0) at index h.

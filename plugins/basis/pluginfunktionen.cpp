@@ -5,18 +5,17 @@
 #include <memory>
 #include <stdexcept>
 
-#include "foundation/anlagentypen.h"
-#include "foundation/datumsformat.h"
-#include "foundation/ergebniseinheiten.h"
-#include "foundation/inidatei.h"
-#include "foundation/komponentendetailbez.h"
-#include "foundation/pfade.h"
-#include "foundation/sprachen.h"
-#include "foundation/stringfunktionen.h"
-#include "foundation/textdomains.h"
-#include "foundation/uebersetzung.h"
-#include "foundation/wertmiteinheit.h"
-#include "foundation/zahlenformat.h"
+#include "foundation/anlagen/anlagentypen.h"
+#include "foundation/einheiten/ergebniseinheiten.h"
+#include "foundation/einheiten/wertmiteinheit.h"
+#include "foundation/einstellungen/pfade.h"
+#include "foundation/kern/datumsformat.h"
+#include "foundation/kern/inidatei.h"
+#include "foundation/kern/stringfunktionen.h"
+#include "foundation/kern/uebersetzung.h"
+#include "foundation/kern/zahlenformat.h"
+#include "foundation/komponenten/komponentendetailbez.h"
+#include "foundation/sprachen/sprachen.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include <string_view>
 #include <vector>
 
-#include "foundation/ergrec.h"
-#include "foundation/fehler.h"
-#include "foundation/simzeit.h"
+#include "foundation/kern/fehler.h"
+#include "foundation/kern/simzeit.h"
+#include "foundation/komponenten/ergrec.h"
 
 // All items, each followed by the separator (the last one too): {"a", "b"}
 // and '|' give "a|b|". No items give an empty text.

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "foundation/zeichnen.h"
+#include "foundation/komponenten/zeichnen.h"
 
 // Flow and return from x = px - qx to x - qx, at y0 - 19 and y0 - 45 where
 // y0 = py - qy + 60.

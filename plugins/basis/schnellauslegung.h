@@ -17,7 +17,7 @@
 #include <array>
 #include <cstdint>
 
-#include "foundation/assistentdaten.h"
+#include "foundation/anlagen/assistentdaten.h"
 
 constexpr int AuslegungMaxSpeichertage = 3;
 

@@ -5,14 +5,14 @@
 #include <cmath>
 #include <filesystem>
 
-#include "foundation/dateifunktionen.h"
-#include "foundation/formatierung.h"
-#include "foundation/komponentenfabrik.h"
-#include "foundation/meldungen.h"
-#include "foundation/pfade.h"
-#include "foundation/stringfunktionen.h"
-#include "foundation/systemfunktionen.h"
-#include "foundation/uebersetzung.h"
+#include "foundation/einstellungen/pfade.h"
+#include "foundation/kern/dateifunktionen.h"
+#include "foundation/kern/formatierung.h"
+#include "foundation/kern/meldungen.h"
+#include "foundation/kern/stringfunktionen.h"
+#include "foundation/kern/systemfunktionen.h"
+#include "foundation/kern/uebersetzung.h"
+#include "foundation/komponenten/komponentenfabrik.h"
 
 namespace {
 

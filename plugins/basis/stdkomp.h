@@ -16,8 +16,8 @@
 #include <memory>
 #include <string>
 
-#include "foundation/urkomp.h"
-#include "foundation/vorgabesatz.h"
+#include "foundation/anlagen/vorgabesatz.h"
+#include "foundation/komponenten/urkomp.h"
 
 #pragma pack(push, 1)
 // The class a store file must have, as the common load dialog takes it.

@@ -6,13 +6,13 @@
 #include <fstream>
 #include <string>
 
-#include "foundation/dateifunktionen.h"
-#include "foundation/ergebnisdatei.h"
-#include "foundation/formatierung.h"
-#include "foundation/meldungen.h"
-#include "foundation/pfade.h"
-#include "foundation/systemfunktionen.h"
-#include "foundation/uebersetzung.h"
+#include "foundation/einstellungen/pfade.h"
+#include "foundation/kern/dateifunktionen.h"
+#include "foundation/kern/formatierung.h"
+#include "foundation/kern/meldungen.h"
+#include "foundation/kern/systemfunktionen.h"
+#include "foundation/kern/uebersetzung.h"
+#include "foundation/komponenten/ergebnisdatei.h"
 #include "plugins/basis/brennstoffauswahl.h"
 #include "plugins/basis/pluginfunktionen.h"
 #include "plugins/basis/wetterdaten.h"

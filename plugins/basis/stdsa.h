@@ -17,8 +17,8 @@
 #include <span>
 #include <vector>
 
-#include "foundation/schrittzustand.h"
-#include "foundation/simulationslauf.h"
+#include "foundation/komponenten/schrittzustand.h"
+#include "foundation/komponenten/simulationslauf.h"
 #include "plugins/basis/stdkomp.h"
 
 // Exchange id by which geturkompdata fills the 69 doubles of the annual

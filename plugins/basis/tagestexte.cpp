@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "foundation/lokalisierung.h"
-#include "foundation/uebersetzung.h"
+#include "foundation/einstellungen/lokalisierung.h"
+#include "foundation/kern/uebersetzung.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/simzeit.h"
+#include "foundation/kern/simzeit.h"
 
 // Day and month of the record as numbers without leading zeros: "24.12";
 // under the North-American localisation month first: "12/24". No year.

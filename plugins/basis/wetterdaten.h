@@ -8,8 +8,8 @@
 #include <array>
 #include <cstdint>
 
-#include "foundation/shortstring.h"
-#include "foundation/systemblock.h"
+#include "foundation/anlagen/systemblock.h"
+#include "foundation/kern/shortstring.h"
 
 // Exchange ids of geturkompdata/seturkompdata used by the system base.
 constexpr uint8_t DatenIdZeitschritt = 2;     // a component needing one-minute steps answers 1

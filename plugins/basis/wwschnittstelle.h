@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-#include "foundation/importsaetze.h"
+#include "foundation/anlagen/importsaetze.h"
 
 // What the owner tells its consumer before a run.
 struct TWWVerbraucherEinstellung {

@@ -4,8 +4,8 @@
 #include <numbers>
 #include <utility>
 
-#include "foundation/farben.h"
-#include "foundation/uebersetzung.h"
+#include "foundation/kern/uebersetzung.h"
+#include "foundation/komponenten/farben.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <array>
 #include <cstdint>
 
-#include "foundation/zeichnen.h"
+#include "foundation/komponenten/zeichnen.h"
 
 // The shading of a pipe: entries 0 and 5 are the white edge lines, 1 to 4
 // the inner colours a, b, b, a.

@@ -10,7 +10,7 @@
 // their own components; until then, asking for them creates nothing and
 // says so in the debug log.
 
-#include "foundation/pluginschnittstelle.h"
+#include "foundation/komponenten/pluginschnittstelle.h"
 #include "plugins/basis/pluginfunktionen.h"
 #include "plugins/collectorlib/absorbermatte.h"
 #include "plugins/collectorlib/flachkollektor.h"

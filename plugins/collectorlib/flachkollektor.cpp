@@ -4,13 +4,13 @@
 #include <cmath>
 #include <numbers>
 
-#include "foundation/berichtxml.h"
-#include "foundation/doppelpunkt.h"
-#include "foundation/konfigurationsxml.h"
-#include "foundation/meldungen.h"
-#include "foundation/systemfunktionen.h"
-#include "foundation/uebersetzung.h"
-#include "foundation/wertmiteinheit.h"
+#include "foundation/berichte/berichtxml.h"
+#include "foundation/einheiten/wertmiteinheit.h"
+#include "foundation/kern/doppelpunkt.h"
+#include "foundation/kern/meldungen.h"
+#include "foundation/kern/systemfunktionen.h"
+#include "foundation/kern/uebersetzung.h"
+#include "foundation/komponenten/konfigurationsxml.h"
 #include "plugins/collectorlib/kollektorklassen.h"
 #include "plugins/solarbasis/strahlprozessor.h"
 #include "plugins/solarbasis/verschattung.h"

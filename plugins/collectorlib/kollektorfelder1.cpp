@@ -3,11 +3,11 @@
 // of a run.
 #include "plugins/collectorlib/kollektorfelder1.h"
 
-#include "foundation/komponentenfabrik.h"
-#include "foundation/meldungen.h"
-#include "foundation/systemfunktionen.h"
-#include "foundation/uebersetzung.h"
-#include "foundation/vorgabesatz.h"
+#include "foundation/anlagen/vorgabesatz.h"
+#include "foundation/kern/meldungen.h"
+#include "foundation/kern/systemfunktionen.h"
+#include "foundation/kern/uebersetzung.h"
+#include "foundation/komponenten/komponentenfabrik.h"
 #include "plugins/basis/pluginfunktionen.h"
 #include "plugins/collectorlib/kollkreis.h"
 #include "plugins/solarbasis/kollektorfunktionen.h"

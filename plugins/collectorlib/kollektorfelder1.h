@@ -26,7 +26,7 @@
 #include <cstdint>
 #include <string>
 
-#include "foundation/gepackt.h"
+#include "foundation/kern/gepackt.h"
 #include "plugins/basis/stdkomp.h"
 #include "plugins/collectorlib/kollektorfeldsaetze.h"
 #include "plugins/collectorlib/kollektorklassen.h"

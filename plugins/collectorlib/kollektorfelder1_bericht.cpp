@@ -2,8 +2,8 @@
 // summary and its report section.
 #include <pugixml.hpp>
 
-#include "foundation/berichtxml.h"
-#include "foundation/uebersetzung.h"
+#include "foundation/berichte/berichtxml.h"
+#include "foundation/kern/uebersetzung.h"
 #include "plugins/collectorlib/kollektorfelder1.h"
 #include "plugins/solarbasis/kollschreiben.h"
 

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <exception>
 
-#include "foundation/grenzpruefung.h"
-#include "foundation/meldungen.h"
-#include "foundation/systemfunktionen.h"
-#include "foundation/uebersetzung.h"
+#include "foundation/kern/grenzpruefung.h"
+#include "foundation/kern/meldungen.h"
+#include "foundation/kern/systemfunktionen.h"
+#include "foundation/kern/uebersetzung.h"
 #include "plugins/collectorlib/kollektorfelder1.h"
 
 namespace {

@@ -10,7 +10,7 @@
 
 #include <cstdint>
 
-#include "foundation/shortstring.h"
+#include "foundation/kern/shortstring.h"
 #include "plugins/basis/wetterdaten.h"
 
 // Exchange id by which a field asks its system whether the system imposes

@@ -10,7 +10,7 @@
 
 #include <cstdint>
 
-#include "foundation/gepackt.h"
+#include "foundation/kern/gepackt.h"
 
 #pragma pack(push, 1)
 

@@ -4,13 +4,13 @@
 #include <cmath>
 #include <numbers>
 
-#include "foundation/komponentenfabrik.h"
-#include "foundation/konfigurationsxml.h"
-#include "foundation/meldungen.h"
-#include "foundation/stringfunktionen.h"
-#include "foundation/systemfunktionen.h"
-#include "foundation/uebersetzung.h"
-#include "foundation/vorgabesatz.h"
+#include "foundation/anlagen/vorgabesatz.h"
+#include "foundation/kern/meldungen.h"
+#include "foundation/kern/stringfunktionen.h"
+#include "foundation/kern/systemfunktionen.h"
+#include "foundation/kern/uebersetzung.h"
+#include "foundation/komponenten/komponentenfabrik.h"
+#include "foundation/komponenten/konfigurationsxml.h"
 #include "plugins/basis/pluginfunktionen.h"
 #include "plugins/collectorlib/kollektorklassen.h"
 

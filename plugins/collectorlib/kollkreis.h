@@ -22,7 +22,7 @@
 #include <memory>
 #include <string>
 
-#include "foundation/gepackt.h"
+#include "foundation/kern/gepackt.h"
 #include "plugins/basis/stdkomp.h"
 #include "plugins/collectorlib/kollektorparameter.h"
 #include "plugins/collectorlib/kollektorsaetze.h"

@@ -4,14 +4,14 @@
 #include <filesystem>
 #include <numbers>
 
-#include "foundation/assistentdaten.h"
-#include "foundation/berichtxml.h"
-#include "foundation/doppelpunkt.h"
-#include "foundation/pfade.h"
-#include "foundation/simzeit.h"
-#include "foundation/stringfunktionen.h"
-#include "foundation/uebersetzung.h"
-#include "foundation/wertmiteinheit.h"
+#include "foundation/anlagen/assistentdaten.h"
+#include "foundation/berichte/berichtxml.h"
+#include "foundation/einheiten/wertmiteinheit.h"
+#include "foundation/einstellungen/pfade.h"
+#include "foundation/kern/doppelpunkt.h"
+#include "foundation/kern/simzeit.h"
+#include "foundation/kern/stringfunktionen.h"
+#include "foundation/kern/uebersetzung.h"
 #include "plugins/collectorlib/kollkreis.h"
 
 namespace {

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <numbers>
 
-#include "foundation/doppelpunkt.h"
-#include "foundation/systemfunktionen.h"
-#include "foundation/uebersetzung.h"
+#include "foundation/kern/doppelpunkt.h"
+#include "foundation/kern/systemfunktionen.h"
+#include "foundation/kern/uebersetzung.h"
 #include "plugins/collectorlib/kollkreis.h"
 #include "plugins/solarbasis/kollektorfunktionen.h"
 #include "plugins/solarbasis/verschattung.h"

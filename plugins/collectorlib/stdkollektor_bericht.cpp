@@ -3,15 +3,15 @@
 #include <array>
 #include <cmath>
 
-#include "foundation/berichtbild.h"
-#include "foundation/berichtxml.h"
-#include "foundation/doppelpunkt.h"
-#include "foundation/formatierung.h"
-#include "foundation/konfigurationsxml.h"
-#include "foundation/ladeinfo.h"
-#include "foundation/ladespalte.h"
-#include "foundation/uebersetzung.h"
-#include "foundation/wertmiteinheit.h"
+#include "foundation/berichte/berichtbild.h"
+#include "foundation/berichte/berichtxml.h"
+#include "foundation/einheiten/wertmiteinheit.h"
+#include "foundation/kern/doppelpunkt.h"
+#include "foundation/kern/formatierung.h"
+#include "foundation/kern/uebersetzung.h"
+#include "foundation/komponenten/konfigurationsxml.h"
+#include "foundation/komponenten/ladeinfo.h"
+#include "foundation/komponenten/ladespalte.h"
 #include "plugins/collectorlib/stdkollektor.h"
 #include "plugins/solarbasis/kollektorfunktionen.h"
 

@@ -2,10 +2,10 @@
 // cells and the hourly quick model.
 #include <cmath>
 
-#include "foundation/meldungen.h"
-#include "foundation/pfade.h"
-#include "foundation/systemfunktionen.h"
-#include "foundation/uebersetzung.h"
+#include "foundation/einstellungen/pfade.h"
+#include "foundation/kern/meldungen.h"
+#include "foundation/kern/systemfunktionen.h"
+#include "foundation/kern/uebersetzung.h"
 #include "plugins/collectorlib/stdkollektor.h"
 #include "plugins/solarbasis/kollektorfunktionen.h"
 #include "plugins/solarbasis/strahlprozessor.h"

@@ -5,7 +5,7 @@
 // name of the class created (the comment of each row names that class). The
 // classes come with the system types; until a row has its factory, asking for
 // it creates nothing and says so in the debug log.
-#include "foundation/pluginschnittstelle.h"
+#include "foundation/komponenten/pluginschnittstelle.h"
 #include "plugins/basis/pluginfunktionen.h"
 #include "plugins/plantlib/satypa.h"
 

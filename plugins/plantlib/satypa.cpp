@@ -7,13 +7,13 @@
 #include <cstddef>
 #include <cstring>
 
-#include "foundation/ergebniseinheiten.h"
-#include "foundation/formatierung.h"
-#include "foundation/komponentenfabrik.h"
-#include "foundation/meldungen.h"
-#include "foundation/stringfunktionen.h"
-#include "foundation/systemfunktionen.h"
-#include "foundation/uebersetzung.h"
+#include "foundation/einheiten/ergebniseinheiten.h"
+#include "foundation/kern/formatierung.h"
+#include "foundation/kern/meldungen.h"
+#include "foundation/kern/stringfunktionen.h"
+#include "foundation/kern/systemfunktionen.h"
+#include "foundation/kern/uebersetzung.h"
+#include "foundation/komponenten/komponentenfabrik.h"
 #include "plugins/basis/pluginfunktionen.h"
 
 static_assert(offsetof(TLaufsatz, Weitere) == 20, "the circulation flag is byte 20 of the run record");

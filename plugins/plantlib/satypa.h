@@ -28,8 +28,8 @@
 #include <cstdint>
 #include <string>
 
-#include "foundation/brennstoffrecord.h"
-#include "foundation/gepackt.h"
+#include "foundation/anlagen/brennstoffrecord.h"
+#include "foundation/kern/gepackt.h"
 #include "plugins/basis/stdsa.h"
 #include "plugins/basis/wetterdaten.h"
 #include "plugins/basis/wwschnittstelle.h"

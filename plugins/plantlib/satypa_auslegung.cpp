@@ -5,8 +5,8 @@
 #include <array>
 #include <string_view>
 
-#include "foundation/assistentdaten.h"
-#include "foundation/stringfunktionen.h"
+#include "foundation/anlagen/assistentdaten.h"
+#include "foundation/kern/stringfunktionen.h"
 #include "plugins/basis/anlageschreiben.h"
 
 namespace {

@@ -6,10 +6,10 @@
 #include <cstring>
 #include <string>
 
-#include "foundation/formatierung.h"
-#include "foundation/komponentenpuffer.h"
-#include "foundation/systemfunktionen.h"
-#include "foundation/uebersetzung.h"
+#include "foundation/kern/formatierung.h"
+#include "foundation/kern/systemfunktionen.h"
+#include "foundation/kern/uebersetzung.h"
+#include "foundation/komponenten/komponentenpuffer.h"
 #include "plugins/basis/bilanzpruefsatz.h"
 #include "plugins/basis/energiebilanz.h"
 

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <exception>
 
-#include "foundation/kurzbilanz.h"
+#include "foundation/anlagen/kurzbilanz.h"
 
 namespace {
 

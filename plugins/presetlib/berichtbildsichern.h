@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "foundation/abstraktkomp.h"
-#include "foundation/berichtbild.h"
+#include "foundation/berichte/berichtbild.h"
+#include "foundation/komponenten/abstraktkomp.h"
 
 // Saves the component's picture for the report and returns the file, or
 // "-" when it has no picture or the picture cannot be saved.

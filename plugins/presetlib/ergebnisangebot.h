@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "foundation/ergrec.h"
+#include "foundation/komponenten/ergrec.h"
 
 // The output flag of a record that is not offered in the result choice.
 constexpr uint8_t ErgrecNichtAngeboten = 3;

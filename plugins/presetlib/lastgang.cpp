@@ -4,12 +4,12 @@
 
 #include <pugixml.hpp>
 
-#include "foundation/berichtxml.h"
-#include "foundation/doppelpunkt.h"
-#include "foundation/ladeinfo.h"
-#include "foundation/ladespalte.h"
-#include "foundation/pfade.h"
-#include "foundation/uebersetzung.h"
+#include "foundation/berichte/berichtxml.h"
+#include "foundation/einstellungen/pfade.h"
+#include "foundation/kern/doppelpunkt.h"
+#include "foundation/kern/uebersetzung.h"
+#include "foundation/komponenten/ladeinfo.h"
+#include "foundation/komponenten/ladespalte.h"
 #include "plugins/presetlib/berichtbildsichern.h"
 
 namespace {

@@ -18,8 +18,8 @@
 #include <memory>
 #include <string>
 
-#include "foundation/gepackt.h"
-#include "foundation/importsaetze.h"
+#include "foundation/anlagen/importsaetze.h"
+#include "foundation/kern/gepackt.h"
 #include "plugins/basis/lastgangprofil.h"
 #include "plugins/basis/messdatenimport.h"
 #include "plugins/basis/stdkomp.h"

@@ -6,14 +6,14 @@
 
 #include <pugixml.hpp>
 
-#include "foundation/assistentdaten.h"
-#include "foundation/berichtxml.h"
-#include "foundation/doppelpunkt.h"
-#include "foundation/meldungen.h"
-#include "foundation/pfade.h"
-#include "foundation/stringfunktionen.h"
-#include "foundation/uebersetzung.h"
-#include "foundation/wertmiteinheit.h"
+#include "foundation/anlagen/assistentdaten.h"
+#include "foundation/berichte/berichtxml.h"
+#include "foundation/einheiten/wertmiteinheit.h"
+#include "foundation/einstellungen/pfade.h"
+#include "foundation/kern/doppelpunkt.h"
+#include "foundation/kern/meldungen.h"
+#include "foundation/kern/stringfunktionen.h"
+#include "foundation/kern/uebersetzung.h"
 #include "plugins/basis/pluginfunktionen.h"
 #include "plugins/basis/tagestexte.h"
 #include "plugins/presetlib/berichtbildsichern.h"

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "foundation/simzeit.h"
-#include "foundation/systemfunktionen.h"
+#include "foundation/kern/simzeit.h"
+#include "foundation/kern/systemfunktionen.h"
 #include "plugins/basis/wwbedarfsberechnung.h"
 #include "plugins/presetlib/ergebnisangebot.h"
 #include "plugins/presetlib/warmwasserverbraucher.h"

@@ -8,12 +8,12 @@
 #include <numbers>
 #include <typeinfo>
 
-#include "foundation/doppelpunkt.h"
-#include "foundation/meldungen.h"
-#include "foundation/pfade.h"
-#include "foundation/stringfunktionen.h"
-#include "foundation/systemblock.h"
-#include "foundation/uebersetzung.h"
+#include "foundation/anlagen/systemblock.h"
+#include "foundation/einstellungen/pfade.h"
+#include "foundation/kern/doppelpunkt.h"
+#include "foundation/kern/meldungen.h"
+#include "foundation/kern/stringfunktionen.h"
+#include "foundation/kern/uebersetzung.h"
 #include "plugins/basis/pluginfunktionen.h"
 #include "plugins/presetlib/ergebnisangebot.h"
 #include "plugins/solarbasis/sonnenstand.h"

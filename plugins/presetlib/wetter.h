@@ -18,9 +18,9 @@
 #include <memory>
 #include <string>
 
-#include "foundation/gepackt.h"
-#include "foundation/importsaetze.h"
-#include "foundation/shortstring.h"
+#include "foundation/anlagen/importsaetze.h"
+#include "foundation/kern/gepackt.h"
+#include "foundation/kern/shortstring.h"
 #include "plugins/basis/messdatenimport.h"
 #include "plugins/basis/stdkomp.h"
 #include "plugins/basis/wetterdaten.h"

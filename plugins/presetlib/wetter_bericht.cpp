@@ -4,12 +4,12 @@
 
 #include <pugixml.hpp>
 
-#include "foundation/assistentdaten.h"
-#include "foundation/berichtxml.h"
-#include "foundation/doppelpunkt.h"
-#include "foundation/systemfunktionen.h"
-#include "foundation/uebersetzung.h"
-#include "foundation/wertmiteinheit.h"
+#include "foundation/anlagen/assistentdaten.h"
+#include "foundation/berichte/berichtxml.h"
+#include "foundation/einheiten/wertmiteinheit.h"
+#include "foundation/kern/doppelpunkt.h"
+#include "foundation/kern/systemfunktionen.h"
+#include "foundation/kern/uebersetzung.h"
 #include "plugins/presetlib/berichtbildsichern.h"
 #include "plugins/presetlib/wetter.h"
 

@@ -6,12 +6,12 @@
 #include <filesystem>
 #include <numbers>
 
-#include "foundation/doppelpunkt.h"
-#include "foundation/meldungen.h"
-#include "foundation/pfade.h"
-#include "foundation/stringfunktionen.h"
-#include "foundation/uebersetzung.h"
-#include "foundation/variantenfenster.h"
+#include "foundation/einstellungen/pfade.h"
+#include "foundation/kern/doppelpunkt.h"
+#include "foundation/kern/meldungen.h"
+#include "foundation/kern/stringfunktionen.h"
+#include "foundation/kern/uebersetzung.h"
+#include "foundation/komponenten/variantenfenster.h"
 #include "plugins/presetlib/ergebnisangebot.h"
 #include "plugins/presetlib/strahlungsaufteilung.h"
 #include "plugins/presetlib/wetter.h"

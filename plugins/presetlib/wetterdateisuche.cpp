@@ -5,8 +5,8 @@
 #include <system_error>
 #include <vector>
 
-#include "foundation/pfade.h"
-#include "foundation/stringfunktionen.h"
+#include "foundation/einstellungen/pfade.h"
+#include "foundation/kern/stringfunktionen.h"
 
 namespace fs = std::filesystem;
 

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <utility>
 
-#include "foundation/stringfunktionen.h"
-#include "foundation/uebersetzung.h"
-#include "foundation/zahlenformat.h"
+#include "foundation/kern/stringfunktionen.h"
+#include "foundation/kern/uebersetzung.h"
+#include "foundation/kern/zahlenformat.h"
 
 namespace {
 

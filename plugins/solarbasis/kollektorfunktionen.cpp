@@ -4,13 +4,13 @@
 #include <numbers>
 #include <stdexcept>
 
-#include "foundation/einheiten.h"
-#include "foundation/formatierung.h"
-#include "foundation/komponentendetailbez.h"
-#include "foundation/meldungen.h"
-#include "foundation/ordner.h"
-#include "foundation/uebersetzung.h"
-#include "foundation/wertmiteinheit.h"
+#include "foundation/einheiten/einheiten.h"
+#include "foundation/einheiten/wertmiteinheit.h"
+#include "foundation/einstellungen/ordner.h"
+#include "foundation/kern/formatierung.h"
+#include "foundation/kern/meldungen.h"
+#include "foundation/kern/uebersetzung.h"
+#include "foundation/komponenten/komponentendetailbez.h"
 
 namespace {
 

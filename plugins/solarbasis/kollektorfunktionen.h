@@ -10,8 +10,8 @@
 #include <string>
 #include <string_view>
 
-#include "foundation/abstraktkomp.h"
-#include "foundation/kennung.h"
+#include "foundation/komponenten/abstraktkomp.h"
+#include "foundation/komponenten/kennung.h"
 #include "plugins/solarbasis/stundenreihe.h"
 
 // The ten 6-minute values of hour u (index 0 to 8759) of an hourly series,

@@ -3,10 +3,10 @@
 #include <filesystem>
 #include <system_error>
 
-#include "foundation/berichtbild.h"
-#include "foundation/doppelpunkt.h"
-#include "foundation/uebersetzung.h"
-#include "foundation/wertmiteinheit.h"
+#include "foundation/berichte/berichtbild.h"
+#include "foundation/einheiten/wertmiteinheit.h"
+#include "foundation/kern/doppelpunkt.h"
+#include "foundation/kern/uebersetzung.h"
 
 namespace {
 constexpr const char* TypText = "LL_TEXT";

@@ -14,8 +14,8 @@
 
 #include <pugixml.hpp>
 
-#include "foundation/berichtxml.h"
-#include "foundation/zeichnen.h"
+#include "foundation/berichte/berichtxml.h"
+#include "foundation/komponenten/zeichnen.h"
 
 // Use: set the values, then SchreibeVolumenstrom(true), SchreibeArmaturen
 // when the circuit has a number of fittings, SchreibeWaermetraegerRegelung,

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "foundation/simzeit.h"
+#include "foundation/kern/simzeit.h"
 
 namespace {
 constexpr double pi = std::numbers::pi;

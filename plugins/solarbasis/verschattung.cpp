@@ -5,17 +5,17 @@
 #include <numbers>
 #include <stdexcept>
 
-#include "foundation/berichtbild.h"
-#include "foundation/berichtxml.h"
-#include "foundation/doppelpunkt.h"
-#include "foundation/formatierung.h"
-#include "foundation/ladeinfo.h"
-#include "foundation/ladespalte.h"
-#include "foundation/meldungen.h"
-#include "foundation/pfade.h"
-#include "foundation/systemfunktionen.h"
-#include "foundation/uebersetzung.h"
-#include "foundation/wertmiteinheit.h"
+#include "foundation/berichte/berichtbild.h"
+#include "foundation/berichte/berichtxml.h"
+#include "foundation/einheiten/wertmiteinheit.h"
+#include "foundation/einstellungen/pfade.h"
+#include "foundation/kern/doppelpunkt.h"
+#include "foundation/kern/formatierung.h"
+#include "foundation/kern/meldungen.h"
+#include "foundation/kern/systemfunktionen.h"
+#include "foundation/kern/uebersetzung.h"
+#include "foundation/komponenten/ladeinfo.h"
+#include "foundation/komponenten/ladespalte.h"
 #include "plugins/basis/pluginfunktionen.h"
 
 namespace {

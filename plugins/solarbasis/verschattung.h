@@ -16,7 +16,7 @@
 #include <array>
 #include <cstdint>
 
-#include "foundation/gepackt.h"
+#include "foundation/kern/gepackt.h"
 #include "plugins/basis/stdkomp.h"
 #include "plugins/basis/wetterdaten.h"
 #include "plugins/solarbasis/stundenreihe.h"

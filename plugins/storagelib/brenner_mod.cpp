@@ -8,12 +8,12 @@
 #include <cstddef>
 #include <cstring>
 
-#include "foundation/brennstoffdatenbank.h"
-#include "foundation/formatierung.h"
-#include "foundation/meldungen.h"
-#include "foundation/pfade.h"
-#include "foundation/systemfunktionen.h"
-#include "foundation/uebersetzung.h"
+#include "foundation/brennstoffe/brennstoffdatenbank.h"
+#include "foundation/einstellungen/pfade.h"
+#include "foundation/kern/formatierung.h"
+#include "foundation/kern/meldungen.h"
+#include "foundation/kern/systemfunktionen.h"
+#include "foundation/kern/uebersetzung.h"
 #include "plugins/basis/brennstoffabruf.h"
 #include "plugins/basis/brennstoffauswahl.h"
 #include "plugins/basis/pluginfunktionen.h"

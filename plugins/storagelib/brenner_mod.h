@@ -18,8 +18,8 @@
 
 #include <cstdint>
 
-#include "foundation/brennstoffrecord.h"
-#include "foundation/gepackt.h"
+#include "foundation/anlagen/brennstoffrecord.h"
+#include "foundation/kern/gepackt.h"
 #include "plugins/basis/stdkomp.h"
 #include "plugins/storagelib/kesselsaetze.h"
 

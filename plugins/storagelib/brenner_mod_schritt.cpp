@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <string>
 
-#include "foundation/ergebniseinheiten.h"
-#include "foundation/fehler.h"
-#include "foundation/formatierung.h"
-#include "foundation/systemfunktionen.h"
-#include "foundation/uebersetzung.h"
+#include "foundation/einheiten/ergebniseinheiten.h"
+#include "foundation/kern/fehler.h"
+#include "foundation/kern/formatierung.h"
+#include "foundation/kern/systemfunktionen.h"
+#include "foundation/kern/uebersetzung.h"
 
 namespace {
 

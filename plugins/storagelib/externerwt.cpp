@@ -6,14 +6,14 @@
 
 #include <pugixml.hpp>
 
-#include "foundation/berichtbild.h"
-#include "foundation/berichtxml.h"
-#include "foundation/doppelpunkt.h"
-#include "foundation/ladeinfo.h"
-#include "foundation/ladespalte.h"
-#include "foundation/uebersetzung.h"
-#include "foundation/vorgabesatz.h"
-#include "foundation/wertmiteinheit.h"
+#include "foundation/anlagen/vorgabesatz.h"
+#include "foundation/berichte/berichtbild.h"
+#include "foundation/berichte/berichtxml.h"
+#include "foundation/einheiten/wertmiteinheit.h"
+#include "foundation/kern/doppelpunkt.h"
+#include "foundation/kern/uebersetzung.h"
+#include "foundation/komponenten/ladeinfo.h"
+#include "foundation/komponenten/ladespalte.h"
 #include "plugins/basis/pluginfunktionen.h"
 #include "plugins/solarbasis/kollektorfunktionen.h"
 

@@ -23,7 +23,7 @@
 
 #include <cstdint>
 
-#include "foundation/gepackt.h"
+#include "foundation/kern/gepackt.h"
 #include "plugins/basis/stdkomp.h"
 #include "plugins/storagelib/externerwtsaetze.h"
 

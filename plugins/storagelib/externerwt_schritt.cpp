@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
-#include "foundation/fehler.h"
-#include "foundation/meldungen.h"
-#include "foundation/uebersetzung.h"
+#include "foundation/kern/fehler.h"
+#include "foundation/kern/meldungen.h"
+#include "foundation/kern/uebersetzung.h"
 #include "plugins/storagelib/gegenstromwt.h"
 
 namespace {

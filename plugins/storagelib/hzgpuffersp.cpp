@@ -1,6 +1,6 @@
 #include "plugins/storagelib/hzgpuffersp.h"
 
-#include "foundation/pfade.h"
+#include "foundation/einstellungen/pfade.h"
 
 void THzgPufferSp::init(bool voll, const std::string& name, TFensterHandleRef fenster, TAbstractKomp* owner, int32_t x,
                         int32_t y) {

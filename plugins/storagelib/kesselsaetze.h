@@ -11,7 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "foundation/brennstoffrecord.h"
+#include "foundation/anlagen/brennstoffrecord.h"
 
 struct TKesselAuslegung {
   double Leistung1 = 0;     // in: power part 1 [W]

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "foundation/fehler.h"
+#include "foundation/kern/fehler.h"
 
 void TSchichtliste::Einfuegen(int32_t index, const TSchicht& schicht) {
   if (m_anzahl >= Kapazitaet) throw QuelException(FehlerRechenfehler, "Zu viele Speicherschichten");

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <utility>
 
-#include "foundation/dateifunktionen.h"
+#include "foundation/kern/dateifunktionen.h"
 #include "plugins/basis/brennstoffauswahl.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "foundation/brennstoffe.h"
+#include "foundation/brennstoffe/brennstoffe.h"
 
 // The name part of a product's component file: every character that may not
 // stand in a file name becomes "_" (GueltigerDateiname), then ä ö ü Ä Ö Ü ß

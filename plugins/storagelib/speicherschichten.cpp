@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "foundation/fehler.h"
+#include "foundation/kern/fehler.h"
 #include "plugins/storagelib/mischung.h"
 #include "plugins/storagelib/standardspeicher2.h"
 

@@ -3,12 +3,12 @@
 // checks and the energy balance of the step.
 #include <cmath>
 
-#include "foundation/formatierung.h"
-#include "foundation/meldungen.h"
-#include "foundation/pfade.h"
-#include "foundation/stringfunktionen.h"
-#include "foundation/systemfunktionen.h"
-#include "foundation/uebersetzung.h"
+#include "foundation/einstellungen/pfade.h"
+#include "foundation/kern/formatierung.h"
+#include "foundation/kern/meldungen.h"
+#include "foundation/kern/stringfunktionen.h"
+#include "foundation/kern/systemfunktionen.h"
+#include "foundation/kern/uebersetzung.h"
 #include "plugins/storagelib/standardspeicher2.h"
 
 namespace {

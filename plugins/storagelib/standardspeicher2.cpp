@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "foundation/uebersetzung.h"
+#include "foundation/kern/uebersetzung.h"
 #include "plugins/basis/pluginfunktionen.h"
 
 namespace {

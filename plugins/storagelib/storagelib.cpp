@@ -7,7 +7,7 @@
 // row names that class). The classes come with the tanks and heaters built on
 // the layered tank model; until a row has its factory, asking for it creates
 // nothing and says so in the debug log.
-#include "foundation/pluginschnittstelle.h"
+#include "foundation/komponenten/pluginschnittstelle.h"
 #include "plugins/basis/pluginfunktionen.h"
 #include "plugins/storagelib/brenner_mod.h"
 #include "plugins/storagelib/externerwt.h"

@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "foundation/berichtbild.h"
-#include "foundation/berichtxml.h"
-#include "foundation/doppelpunkt.h"
-#include "foundation/stringfunktionen.h"
-#include "foundation/uebersetzung.h"
-#include "foundation/wertmiteinheit.h"
-#include "foundation/zahlenformat.h"
+#include "foundation/berichte/berichtbild.h"
+#include "foundation/berichte/berichtxml.h"
+#include "foundation/einheiten/wertmiteinheit.h"
+#include "foundation/kern/doppelpunkt.h"
+#include "foundation/kern/stringfunktionen.h"
+#include "foundation/kern/uebersetzung.h"
+#include "foundation/kern/zahlenformat.h"
 #include "plugins/basis/tagestexte.h"
 
 namespace {

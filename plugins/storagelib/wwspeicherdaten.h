@@ -11,9 +11,9 @@
 #include <array>
 #include <cstdint>
 
-#include "foundation/brennstoffrecord.h"
-#include "foundation/gepackt.h"
-#include "foundation/shortstring.h"
+#include "foundation/anlagen/brennstoffrecord.h"
+#include "foundation/kern/gepackt.h"
+#include "foundation/kern/shortstring.h"
 
 constexpr int32_t TageImJahr = 365;  // a year without 29 February
 constexpr int32_t StundenProTag = 24;

@@ -1,7 +1,7 @@
 #include "plugins/storagelib/wwspmon.h"
 
-#include "foundation/pfade.h"
-#include "foundation/uebersetzung.h"
+#include "foundation/einstellungen/pfade.h"
+#include "foundation/kern/uebersetzung.h"
 
 namespace {
 

@@ -6,13 +6,13 @@
 #include <cstring>
 #include <stdexcept>
 
-#include "foundation/bytestrom.h"
-#include "foundation/cp1252.h"
-#include "foundation/dateischreiber.h"
-#include "foundation/fehler.h"
-#include "foundation/formatierung.h"
-#include "foundation/stringfunktionen.h"
-#include "foundation/uebersetzung.h"
+#include "foundation/kern/bytestrom.h"
+#include "foundation/kern/cp1252.h"
+#include "foundation/kern/dateischreiber.h"
+#include "foundation/kern/fehler.h"
+#include "foundation/kern/formatierung.h"
+#include "foundation/kern/stringfunktionen.h"
+#include "foundation/kern/uebersetzung.h"
 #include "plugins/wetterdateien/wetterhilfen.h"
 
 std::string ErwarteterWbvStempel(const std::string& datei, bool fuerKatalog) {

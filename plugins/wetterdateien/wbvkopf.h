@@ -15,8 +15,8 @@
 #include <string_view>
 #include <vector>
 
-#include "foundation/gepackt.h"
-#include "foundation/shortstring.h"
+#include "foundation/kern/gepackt.h"
+#include "foundation/kern/shortstring.h"
 
 #pragma pack(push, 1)
 struct TWbvKopf {

@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "foundation/stringfunktionen.h"
-#include "foundation/zahlenformat.h"
+#include "foundation/kern/stringfunktionen.h"
+#include "foundation/kern/zahlenformat.h"
 
 namespace {
 constexpr size_t MaxZeilenlaenge = 255;

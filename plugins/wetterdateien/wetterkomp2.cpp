@@ -3,7 +3,7 @@
 
 #include <stdexcept>
 
-#include "foundation/cp1252.h"
+#include "foundation/kern/cp1252.h"
 
 void TWetterKomp2::LoescheDaten() { std::vector<float>().swap(Daten); }
 

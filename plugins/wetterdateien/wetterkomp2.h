@@ -26,7 +26,7 @@
 #include <utility>
 #include <vector>
 
-#include "foundation/shortstring.h"
+#include "foundation/kern/shortstring.h"
 #include "plugins/wetterdateien/wbvkopf.h"
 
 // Result codes of the readers.

@@ -2,8 +2,8 @@
 // that tell the user why a load failed, and the catalogue lines of the files.
 #include "plugins/wetterdateien/wetterkomp2.h"
 
-#include "foundation/meldungen.h"
-#include "foundation/uebersetzung.h"
+#include "foundation/kern/meldungen.h"
+#include "foundation/kern/uebersetzung.h"
 #include "plugins/wetterdateien/dosdatum.h"
 #include "plugins/wetterdateien/wetterhilfen.h"
 

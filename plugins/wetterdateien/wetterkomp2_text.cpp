@@ -16,8 +16,8 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "foundation/stringfunktionen.h"
-#include "foundation/zahlenformat.h"
+#include "foundation/kern/stringfunktionen.h"
+#include "foundation/kern/zahlenformat.h"
 #include "plugins/wetterdateien/wetterhilfen.h"
 
 namespace {

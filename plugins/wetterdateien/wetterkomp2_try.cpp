@@ -10,9 +10,9 @@
 
 #include <stdexcept>
 
-#include "foundation/fehler.h"
-#include "foundation/stringfunktionen.h"
-#include "foundation/zahlenformat.h"
+#include "foundation/kern/fehler.h"
+#include "foundation/kern/stringfunktionen.h"
+#include "foundation/kern/zahlenformat.h"
 #include "plugins/wetterdateien/wetterhilfen.h"
 
 namespace {

@@ -5,9 +5,9 @@
 #include <fstream>
 #include <stdexcept>
 
-#include "foundation/dateischreiber.h"
-#include "foundation/datumsformat.h"
-#include "foundation/fehler.h"
+#include "foundation/kern/dateischreiber.h"
+#include "foundation/kern/datumsformat.h"
+#include "foundation/kern/fehler.h"
 #include "plugins/wetterdateien/dosdatum.h"
 #include "plugins/wetterdateien/wetterhilfen.h"
 

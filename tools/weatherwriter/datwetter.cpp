@@ -6,10 +6,10 @@
 #include <utility>
 #include <vector>
 
-#include "foundation/cp1252.h"
-#include "foundation/meldungen.h"
-#include "foundation/stringfunktionen.h"
-#include "foundation/uebersetzung.h"
+#include "foundation/kern/cp1252.h"
+#include "foundation/kern/meldungen.h"
+#include "foundation/kern/stringfunktionen.h"
+#include "foundation/kern/uebersetzung.h"
 #include "plugins/wetterdateien/wetterhilfen.h"
 
 namespace {

@@ -7,11 +7,11 @@
 #include <utility>
 #include <vector>
 
-#include "foundation/bytestrom.h"
-#include "foundation/cp1252.h"
-#include "foundation/fehler.h"
-#include "foundation/simzeit.h"
-#include "foundation/zahlenformat.h"
+#include "foundation/kern/bytestrom.h"
+#include "foundation/kern/cp1252.h"
+#include "foundation/kern/fehler.h"
+#include "foundation/kern/simzeit.h"
+#include "foundation/kern/zahlenformat.h"
 #include "plugins/wetterdateien/wbvkopf.h"
 #include "plugins/wetterdateien/wetterhilfen.h"
 

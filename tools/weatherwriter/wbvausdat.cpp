@@ -10,8 +10,8 @@
 #include <system_error>
 #include <vector>
 
-#include "foundation/bytestrom.h"
-#include "foundation/dateischreiber.h"
+#include "foundation/kern/bytestrom.h"
+#include "foundation/kern/dateischreiber.h"
 #include "plugins/wetterdateien/wetterkomp2.h"
 #include "tools/weatherwriter/datwetter.h"
 

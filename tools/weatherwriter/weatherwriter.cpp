@@ -9,9 +9,9 @@
 #include <exception>
 #include <string>
 
-#include "foundation/cp1252.h"
-#include "foundation/stringfunktionen.h"
-#include "foundation/systemfunktionen.h"
+#include "foundation/kern/cp1252.h"
+#include "foundation/kern/stringfunktionen.h"
+#include "foundation/kern/systemfunktionen.h"
 #include "plugins/wetterdateien/wbvkopf.h"
 #include "plugins/wetterdateien/wetterkomp2.h"
 #include "tools/weatherwriter/datwetter.h"

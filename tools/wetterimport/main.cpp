@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <exception>
 
-#include "foundation/stringfunktionen.h"
-#include "foundation/zahlenformat.h"
+#include "foundation/kern/stringfunktionen.h"
+#include "foundation/kern/zahlenformat.h"
 #include "plugins/wetterdateien/wetterkomp2.h"
 #include "tools/wetterimport/pvgistmy.h"
 

@@ -4,10 +4,10 @@
 #include <chrono>
 #include <stdexcept>
 
-#include "foundation/dateifunktionen.h"
-#include "foundation/simzeit.h"
-#include "foundation/stringfunktionen.h"
-#include "foundation/zahlenformat.h"
+#include "foundation/kern/dateifunktionen.h"
+#include "foundation/kern/simzeit.h"
+#include "foundation/kern/stringfunktionen.h"
+#include "foundation/kern/zahlenformat.h"
 #include "plugins/wetterdateien/wetterkomp2.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "app/projekte/tests/variantenumgebung.h"
-#include "foundation/inidatei.h"
-#include "foundation/ordner.h"
+#include "foundation/einstellungen/ordner.h"
+#include "foundation/kern/inidatei.h"
 
 namespace fs = std::filesystem;
 

@@ -4,9 +4,9 @@
 #include <filesystem>
 
 #include "app/projekte/tests/variantenumgebung.h"
-#include "foundation/inidatei.h"
-#include "foundation/komponentenpuffer.h"
-#include "foundation/ordner.h"
+#include "foundation/einstellungen/ordner.h"
+#include "foundation/kern/inidatei.h"
+#include "foundation/komponenten/komponentenpuffer.h"
 
 namespace fs = std::filesystem;
 

@@ -11,7 +11,7 @@
 #include <pugixml.hpp>
 
 #include "app/projekte/tests/variantenumgebung.h"
-#include "foundation/inidatei.h"
+#include "foundation/kern/inidatei.h"
 
 namespace fs = std::filesystem;
 

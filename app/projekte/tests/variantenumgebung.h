@@ -14,10 +14,10 @@
 
 #include "app/projekte/projektmanager.h"
 #include "app/projekte/variante.h"
-#include "foundation/komponentenfabrik.h"
-#include "foundation/stringfunktionen.h"
+#include "foundation/kern/stringfunktionen.h"
+#include "foundation/kern/zahlenformat.h"
+#include "foundation/komponenten/komponentenfabrik.h"
 #include "foundation/tests/benutzerumgebung.h"
-#include "foundation/zahlenformat.h"
 #include "plugins/basis/tests/testanlage.h"
 
 inline TAbstractKomp* TestFabrik(const std::string&, const std::string& klasse) {

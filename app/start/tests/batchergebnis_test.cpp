@@ -8,8 +8,8 @@
 #include <stdexcept>
 
 #include "app/start/batchergebnis.h"
-#include "foundation/fehler.h"
-#include "foundation/systemfunktionen.h"
+#include "foundation/kern/fehler.h"
+#include "foundation/kern/systemfunktionen.h"
 #include "foundation/tests/testkomponenten.h"
 #include "foundation/tests/testordner.h"
 

@@ -1,7 +1,7 @@
 // A plug-in that offers the test systems of batchanlage.h, so that a batch
 // run creates and loads them through the module manager as it does real ones.
 #include "app/start/tests/batchanlage.h"
-#include "foundation/pluginschnittstelle.h"
+#include "foundation/komponenten/pluginschnittstelle.h"
 
 namespace {
 

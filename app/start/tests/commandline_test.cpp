@@ -10,8 +10,8 @@
 
 #include "app/start/commandline.h"
 #include "app/start/tests/konsole.h"
-#include "foundation/simzeit.h"
-#include "foundation/uebersetzung.h"
+#include "foundation/kern/simzeit.h"
+#include "foundation/kern/uebersetzung.h"
 
 namespace {
 

@@ -5,12 +5,12 @@
 #include <filesystem>
 
 #include "app/start/einheitensystem.h"
-#include "foundation/dateifunktionen.h"
-#include "foundation/formatierung.h"
-#include "foundation/inidatei.h"
-#include "foundation/ordner.h"
+#include "foundation/einstellungen/ordner.h"
+#include "foundation/kern/dateifunktionen.h"
+#include "foundation/kern/formatierung.h"
+#include "foundation/kern/inidatei.h"
+#include "foundation/kern/uebersetzung.h"
 #include "foundation/tests/benutzerumgebung.h"
-#include "foundation/uebersetzung.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "foundation/pfade.h"
+#include "foundation/einstellungen/pfade.h"
 
 class TKonsolenMitschnitt {
  public:

@@ -8,11 +8,11 @@
 #include <filesystem>
 
 #include "app/start/mainpresenter.h"
-#include "foundation/pfade.h"
-#include "foundation/produktdatenbank.h"
+#include "foundation/einstellungen/pfade.h"
+#include "foundation/kern/zahlenformat.h"
+#include "foundation/produkte/produktdatenbank.h"
+#include "foundation/sprachen/textdomains.h"
 #include "foundation/tests/benutzerumgebung.h"
-#include "foundation/textdomains.h"
-#include "foundation/zahlenformat.h"
 
 class StartUmgebung : public BenutzerUmgebung {
  protected:

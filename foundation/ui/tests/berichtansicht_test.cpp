@@ -8,9 +8,9 @@
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 
-#include "foundation/berichthtml.h"
-#include "foundation/berichtxml.h"
-#include "foundation/urkomp.h"
+#include "foundation/berichte/berichthtml.h"
+#include "foundation/berichte/berichtxml.h"
+#include "foundation/komponenten/urkomp.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include "foundation/gepackt.h"
-#include "foundation/stringfunktionen.h"
+#include "foundation/kern/gepackt.h"
+#include "foundation/kern/stringfunktionen.h"
 #include "foundation/ui/advnedit.h"
 #include "foundation/ui/nedit.h"
 #include "foundation/ui/nfelder.h"

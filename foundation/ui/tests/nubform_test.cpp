@@ -11,10 +11,10 @@
 
 #include <gtest/gtest.h>
 
-#include "foundation/farben.h"
-#include "foundation/pfade.h"
-#include "foundation/simzeit.h"
-#include "foundation/textdomains.h"
+#include "foundation/einstellungen/pfade.h"
+#include "foundation/kern/simzeit.h"
+#include "foundation/kern/uebersetzung.h"
+#include "foundation/komponenten/farben.h"
 #include "foundation/ui/advnedit.h"
 #include "foundation/ui/bildschirmanpassung.h"
 #include "foundation/ui/jahresuhr.h"

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "foundation/simzeit.h"
+#include "foundation/kern/simzeit.h"
 #include "foundation/ui/jahresuhr.h"
 #include "foundation/ui/tests/uitest.h"
 

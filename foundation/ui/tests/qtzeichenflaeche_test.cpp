@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "foundation/farben.h"
+#include "foundation/komponenten/farben.h"
 #include "foundation/tests/testordner.h"
 
 namespace {

@@ -6,10 +6,10 @@
 
 #include <gtest/gtest.h>
 
-#include "foundation/sprachen.h"
+#include "foundation/sprachen/sprachen.h"
+#include "foundation/sprachen/textdomains.h"
 #include "foundation/tests/mo_datei.h"
 #include "foundation/tests/testordner.h"
-#include "foundation/textdomains.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "foundation/einheiten.h"
+#include "foundation/einheiten/einheiten.h"
 #include "foundation/tests/testordner.h"
 #include "foundation/ui/signalton.h"
 

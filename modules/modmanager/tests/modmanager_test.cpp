@@ -7,9 +7,9 @@
 #include <fstream>
 #include <set>
 
-#include "foundation/meldungen.h"
-#include "foundation/modulbindung.h"
-#include "foundation/pfade.h"
+#include "foundation/einstellungen/pfade.h"
+#include "foundation/kern/meldungen.h"
+#include "foundation/komponenten/modulbindung.h"
 
 namespace fs = std::filesystem;
 

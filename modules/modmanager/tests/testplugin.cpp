@@ -3,8 +3,8 @@
 // changelanguage, which reports the call as a message.
 #include <string>
 
-#include "foundation/meldungen.h"
-#include "foundation/pluginschnittstelle.h"
+#include "foundation/kern/meldungen.h"
+#include "foundation/komponenten/pluginschnittstelle.h"
 #include "foundation/tests/testkomponenten.h"
 
 namespace {

@@ -13,9 +13,9 @@
 
 #include <gtest/gtest.h>
 
-#include "foundation/meldungen.h"
-#include "foundation/pfade.h"
-#include "foundation/systemfunktionen.h"
+#include "foundation/einstellungen/pfade.h"
+#include "foundation/kern/meldungen.h"
+#include "foundation/kern/systemfunktionen.h"
 
 class BasisUmgebung : public ::testing::Test {
 protected:

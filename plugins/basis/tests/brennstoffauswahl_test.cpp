@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "foundation/meldungen.h"
+#include "foundation/kern/meldungen.h"
 #include "foundation/tests/brennstoffumgebung.h"
 #include "plugins/basis/brennstoffcombo.h"
 #include "plugins/basis/tests/testanlage.h"

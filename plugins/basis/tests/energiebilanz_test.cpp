@@ -6,7 +6,7 @@
 #include <sstream>
 #include <string>
 
-#include "foundation/maininfo.h"
+#include "foundation/anlagen/maininfo.h"
 #include "plugins/basis/energiebilanz.h"
 #include "plugins/basis/pluginfunktionen.h"
 #include "plugins/basis/stdkomp.h"

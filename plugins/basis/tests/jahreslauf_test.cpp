@@ -6,9 +6,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "foundation/meldungen.h"
-#include "foundation/systemfunktionen.h"
-#include "foundation/zahlenformat.h"
+#include "foundation/kern/meldungen.h"
+#include "foundation/kern/systemfunktionen.h"
+#include "foundation/kern/zahlenformat.h"
 #include "plugins/basis/tests/testanlage.h"
 
 namespace {

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "foundation/komponentenfabrik.h"
-#include "foundation/komponentenpuffer.h"
-#include "foundation/vorgabesatz.h"
+#include "foundation/anlagen/vorgabesatz.h"
+#include "foundation/komponenten/komponentenfabrik.h"
+#include "foundation/komponenten/komponentenpuffer.h"
 #include "plugins/basis/stdkomp.h"
 #include "plugins/basis/tests/basisumgebung.h"
 #include "plugins/basis/tests/testbild.h"

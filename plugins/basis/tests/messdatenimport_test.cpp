@@ -6,7 +6,7 @@
 
 #include <map>
 
-#include "foundation/fehler.h"
+#include "foundation/kern/fehler.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 
 #include <stdexcept>
 
-#include "foundation/pfade.h"
+#include "foundation/einstellungen/pfade.h"
+#include "foundation/kern/uebersetzung.h"
+#include "foundation/kern/zahlenformat.h"
 #include "foundation/tests/testordner.h"
-#include "foundation/textdomains.h"
-#include "foundation/zahlenformat.h"
 
 namespace {
 

@@ -12,11 +12,11 @@
 #include <fstream>
 #include <string>
 
-#include "foundation/komponentenfabrik.h"
-#include "foundation/meldungen.h"
-#include "foundation/pfade.h"
-#include "foundation/pluginschnittstelle.h"
-#include "foundation/systemfunktionen.h"
+#include "foundation/einstellungen/pfade.h"
+#include "foundation/kern/meldungen.h"
+#include "foundation/kern/systemfunktionen.h"
+#include "foundation/komponenten/komponentenfabrik.h"
+#include "foundation/komponenten/pluginschnittstelle.h"
 
 class TPluginModulTest : public ::testing::Test {
  protected:

@@ -8,10 +8,10 @@
 #include <memory>
 #include <string>
 
-#include "foundation/komponentenpuffer.h"
-#include "foundation/ladeinfo.h"
-#include "foundation/ladespalte.h"
-#include "foundation/vorgabesatz.h"
+#include "foundation/anlagen/vorgabesatz.h"
+#include "foundation/komponenten/komponentenpuffer.h"
+#include "foundation/komponenten/ladeinfo.h"
+#include "foundation/komponenten/ladespalte.h"
 #include "plugins/basis/tests/basisumgebung.h"
 #include "plugins/basis/tests/testanlage.h"
 #include "plugins/basis/tests/testbild.h"

@@ -7,7 +7,7 @@
 #include <array>
 #include <functional>
 
-#include "foundation/pfade.h"
+#include "foundation/einstellungen/pfade.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <numbers>
 #include <vector>
 
-#include "foundation/pfade.h"
+#include "foundation/einstellungen/pfade.h"
 #include "plugins/basis/stdsa.h"
 #include "plugins/basis/wetterdaten.h"
 

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "foundation/zeichnen.h"
+#include "foundation/komponenten/zeichnen.h"
 
 class TTestFlaeche : public TZeichenflaeche {
 public:

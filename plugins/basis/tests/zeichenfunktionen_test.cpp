@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "foundation/farben.h"
+#include "foundation/komponenten/farben.h"
 #include "foundation/ui/qtzeichenflaeche.h"
 #include "plugins/basis/rohrpaare.h"
 

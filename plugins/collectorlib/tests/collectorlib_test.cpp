@@ -2,7 +2,7 @@
 // offers, the lookup by registered name and its fourth export.
 #include <gtest/gtest.h>
 
-#include "foundation/komponentenfabrik.h"
+#include "foundation/komponenten/komponentenfabrik.h"
 #include "plugins/basis/tests/pluginmodul.h"
 
 namespace {

@@ -7,8 +7,8 @@
 
 #include <pugixml.hpp>
 
-#include "foundation/konfigurationsxml.h"
-#include "foundation/ladeinfo.h"
+#include "foundation/komponenten/konfigurationsxml.h"
+#include "foundation/komponenten/ladeinfo.h"
 #include "plugins/collectorlib/tests/kollektorumgebung.h"
 #include "plugins/solarbasis/tests/einheitenordner.h"
 

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "foundation/schrittzustand.h"
+#include "foundation/komponenten/schrittzustand.h"
 
 #include <algorithm>
 #include <functional>
@@ -17,10 +17,10 @@
 
 #include <pugixml.hpp>
 
-#include "foundation/fehler.h"
-#include "foundation/grenzpruefung.h"
-#include "foundation/komponentenpuffer.h"
-#include "foundation/vorgabesatz.h"
+#include "foundation/anlagen/vorgabesatz.h"
+#include "foundation/kern/fehler.h"
+#include "foundation/kern/grenzpruefung.h"
+#include "foundation/komponenten/komponentenpuffer.h"
 #include "plugins/collectorlib/tests/kollektorfeldumgebung.h"
 #include "plugins/solarbasis/tests/einheitenordner.h"
 

@@ -5,7 +5,7 @@
 
 #include <sstream>
 
-#include "foundation/meldungen.h"
+#include "foundation/kern/meldungen.h"
 #include "plugins/collectorlib/tests/kollektorumgebung.h"
 
 namespace {

@@ -10,9 +10,9 @@
 #include <functional>
 #include <string>
 
-#include "foundation/komponentenfabrik.h"
-#include "foundation/pfade.h"
-#include "foundation/stringfunktionen.h"
+#include "foundation/einstellungen/pfade.h"
+#include "foundation/kern/stringfunktionen.h"
+#include "foundation/komponenten/komponentenfabrik.h"
 #include "plugins/basis/stdkomp.h"
 #include "plugins/basis/tests/testanlage.h"
 #include "plugins/collectorlib/absorbermatte.h"

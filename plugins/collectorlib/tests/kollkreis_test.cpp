@@ -11,9 +11,9 @@
 
 #include <pugixml.hpp>
 
-#include "foundation/assistentdaten.h"
-#include "foundation/komponentenpuffer.h"
-#include "foundation/vorgabesatz.h"
+#include "foundation/anlagen/assistentdaten.h"
+#include "foundation/anlagen/vorgabesatz.h"
+#include "foundation/komponenten/komponentenpuffer.h"
 #include "plugins/collectorlib/tests/kollektorumgebung.h"
 #include "plugins/solarbasis/tests/einheitenordner.h"
 

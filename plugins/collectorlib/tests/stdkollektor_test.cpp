@@ -7,7 +7,7 @@
 
 #include <memory>
 
-#include "foundation/meldungen.h"
+#include "foundation/kern/meldungen.h"
 #include "plugins/collectorlib/tests/kollektorumgebung.h"
 
 namespace {

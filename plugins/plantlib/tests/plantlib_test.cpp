@@ -2,14 +2,14 @@
 // the lookup by registered name, and the language switch.
 #include <gtest/gtest.h>
 
-#include "foundation/datumsformat.h"
+#include "foundation/einstellungen/pfade.h"
+#include "foundation/kern/datumsformat.h"
+#include "foundation/kern/meldungen.h"
+#include "foundation/kern/systemfunktionen.h"
+#include "foundation/kern/uebersetzung.h"
+#include "foundation/komponenten/pluginschnittstelle.h"
+#include "foundation/sprachen/textdomains.h"
 #include "plugins/basis/tests/pluginmodul.h"
-#include "foundation/meldungen.h"
-#include "foundation/pfade.h"
-#include "foundation/pluginschnittstelle.h"
-#include "foundation/systemfunktionen.h"
-#include "foundation/textdomains.h"
-#include "foundation/uebersetzung.h"
 
 namespace {
 

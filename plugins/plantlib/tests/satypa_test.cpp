@@ -8,11 +8,11 @@
 #include <filesystem>
 #include <fstream>
 
-#include "foundation/komponentenpuffer.h"
-#include "foundation/kurzbilanz.h"
-#include "foundation/ladeinfo.h"
-#include "foundation/schrittzustand.h"
-#include "foundation/systemfunktionen.h"
+#include "foundation/anlagen/kurzbilanz.h"
+#include "foundation/kern/systemfunktionen.h"
+#include "foundation/komponenten/komponentenpuffer.h"
+#include "foundation/komponenten/ladeinfo.h"
+#include "foundation/komponenten/schrittzustand.h"
 #include "foundation/tests/testordner.h"
 #include "plugins/basis/bilanzpruefsatz.h"
 #include "plugins/basis/energiebilanz.h"

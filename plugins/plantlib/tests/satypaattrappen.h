@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "foundation/komponentenfabrik.h"
-#include "foundation/pfade.h"
-#include "foundation/stringfunktionen.h"
+#include "foundation/einstellungen/pfade.h"
+#include "foundation/kern/stringfunktionen.h"
+#include "foundation/komponenten/komponentenfabrik.h"
 #include "plugins/basis/pluginfunktionen.h"
 #include "plugins/basis/stdkomp.h"
 #include "plugins/plantlib/satypa.h"

@@ -33,9 +33,9 @@
 
 #include <pugixml.hpp>
 
-#include "foundation/kurzbilanz.h"
-#include "foundation/modulbindung.h"
-#include "foundation/simulationslauf.h"
+#include "foundation/anlagen/kurzbilanz.h"
+#include "foundation/komponenten/modulbindung.h"
+#include "foundation/komponenten/simulationslauf.h"
 #include "foundation/tests/brennstoffumgebung.h"
 #include "plugins/basis/bilanzpruefsatz.h"
 #include "plugins/basis/energiebilanz.h"

@@ -7,7 +7,7 @@
 
 #include <sstream>
 
-#include "foundation/meldungen.h"
+#include "foundation/kern/meldungen.h"
 #include "plugins/collectorlib/tests/kollektorumgebung.h"
 #include "plugins/presetlib/wetter.h"
 #include "plugins/solarbasis/strahlprozessor.h"

@@ -9,8 +9,8 @@
 
 #include <pugixml.hpp>
 
-#include "foundation/komponentenpuffer.h"
-#include "foundation/ladeinfo.h"
+#include "foundation/komponenten/komponentenpuffer.h"
+#include "foundation/komponenten/ladeinfo.h"
 #include "plugins/presetlib/tests/presetumgebung.h"
 
 namespace {

@@ -2,11 +2,11 @@
 // and the lookup by registered name.
 #include <gtest/gtest.h>
 
+#include "foundation/einstellungen/pfade.h"
+#include "foundation/kern/meldungen.h"
+#include "foundation/kern/systemfunktionen.h"
+#include "foundation/komponenten/pluginschnittstelle.h"
 #include "plugins/basis/tests/pluginmodul.h"
-#include "foundation/meldungen.h"
-#include "foundation/pfade.h"
-#include "foundation/pluginschnittstelle.h"
-#include "foundation/systemfunktionen.h"
 
 namespace {
 

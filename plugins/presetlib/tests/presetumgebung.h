@@ -13,9 +13,9 @@
 #include <numbers>
 #include <string>
 
-#include "foundation/komponentenfabrik.h"
-#include "foundation/pfade.h"
-#include "foundation/stringfunktionen.h"
+#include "foundation/einstellungen/pfade.h"
+#include "foundation/kern/stringfunktionen.h"
+#include "foundation/komponenten/komponentenfabrik.h"
 #include "foundation/tests/testordner.h"
 #include "plugins/presetlib/lastgang.h"
 #include "plugins/presetlib/warmwasserverbraucher.h"

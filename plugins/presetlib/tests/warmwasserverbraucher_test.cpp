@@ -10,9 +10,9 @@
 
 #include <pugixml.hpp>
 
-#include "foundation/anlagenstatus.h"
-#include "foundation/assistentdaten.h"
-#include "foundation/komponentenpuffer.h"
+#include "foundation/anlagen/anlagenstatus.h"
+#include "foundation/anlagen/assistentdaten.h"
+#include "foundation/komponenten/komponentenpuffer.h"
 #include "plugins/basis/enevkonsumentensatz.h"
 #include "plugins/basis/wwbedarfsberechnung.h"
 #include "plugins/presetlib/tests/presetumgebung.h"

@@ -14,10 +14,10 @@
 
 #include <pugixml.hpp>
 
-#include "foundation/komponentenpuffer.h"
-#include "foundation/systemblock.h"
-#include "foundation/variantenfenster.h"
-#include "foundation/wertmiteinheit.h"
+#include "foundation/anlagen/systemblock.h"
+#include "foundation/einheiten/wertmiteinheit.h"
+#include "foundation/komponenten/komponentenpuffer.h"
+#include "foundation/komponenten/variantenfenster.h"
 #include "plugins/presetlib/strahlungsaufteilung.h"
 #include "plugins/presetlib/tests/presetumgebung.h"
 #include "plugins/presetlib/wetterdateisuche.h"

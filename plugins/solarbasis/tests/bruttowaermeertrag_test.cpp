@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "foundation/zahlenformat.h"
+#include "foundation/kern/zahlenformat.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "foundation/pfade.h"
+#include "foundation/einstellungen/pfade.h"
 #include "foundation/tests/testordner.h"
 
 class TestMitEinheiten : public TestMitOrdner {

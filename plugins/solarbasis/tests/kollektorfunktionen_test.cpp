@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "foundation/fehler.h"
-#include "foundation/urkomp.h"
+#include "foundation/kern/fehler.h"
+#include "foundation/komponenten/urkomp.h"
 #include "plugins/basis/pluginfunktionen.h"
 #include "plugins/solarbasis/tests/einheitenordner.h"
 

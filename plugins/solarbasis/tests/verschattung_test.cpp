@@ -11,9 +11,9 @@
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 
-#include "foundation/komponentenpuffer.h"
-#include "foundation/ladeinfo.h"
-#include "foundation/ladespalte.h"
+#include "foundation/komponenten/komponentenpuffer.h"
+#include "foundation/komponenten/ladeinfo.h"
+#include "foundation/komponenten/ladespalte.h"
 #include "plugins/solarbasis/tests/einheitenordner.h"
 
 namespace {

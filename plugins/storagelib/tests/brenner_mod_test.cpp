@@ -9,12 +9,12 @@
 
 #include <pugixml.hpp>
 
-#include "foundation/komponentenpuffer.h"
-#include "foundation/ladeinfo.h"
-#include "foundation/ladespalte.h"
-#include "foundation/stringfunktionen.h"
+#include "foundation/einheiten/wertmiteinheit.h"
+#include "foundation/kern/stringfunktionen.h"
+#include "foundation/komponenten/komponentenpuffer.h"
+#include "foundation/komponenten/ladeinfo.h"
+#include "foundation/komponenten/ladespalte.h"
 #include "foundation/tests/brennstoffumgebung.h"
-#include "foundation/wertmiteinheit.h"
 #include "plugins/basis/brennstoffauswahl.h"
 #include "plugins/storagelib/tests/kesseltest.h"
 #include "plugins/storagelib/tests/testspeicher.h"

@@ -10,9 +10,9 @@
 
 #include <pugixml.hpp>
 
+#include "foundation/anlagen/vorgabesatz.h"
+#include "foundation/einheiten/wertmiteinheit.h"
 #include "foundation/tests/brennstoffumgebung.h"
-#include "foundation/vorgabesatz.h"
-#include "foundation/wertmiteinheit.h"
 #include "plugins/storagelib/gegenstromwt.h"
 #include "plugins/storagelib/tests/kesseltest.h"
 #include "plugins/storagelib/tests/testspeicher.h"

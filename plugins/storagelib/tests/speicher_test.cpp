@@ -6,8 +6,8 @@
 #include <functional>
 #include <memory>
 
-#include "foundation/meldungen.h"
-#include "foundation/pfade.h"
+#include "foundation/einstellungen/pfade.h"
+#include "foundation/kern/meldungen.h"
 #include "plugins/storagelib/tests/testspeicher.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <sstream>
 
-#include "foundation/meldungen.h"
+#include "foundation/kern/meldungen.h"
 #include "plugins/storagelib/tests/speicherjahr.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <numbers>
 #include <vector>
 
-#include "foundation/simzeit.h"
+#include "foundation/kern/simzeit.h"
 #include "plugins/storagelib/standardspeicher2.h"
 
 class TTestSpeicher : public TStandardspeicher2 {

@@ -11,8 +11,8 @@
 
 #include <pugixml.hpp>
 
-#include "foundation/maininfo.h"
-#include "foundation/vorgabesatz.h"
+#include "foundation/anlagen/maininfo.h"
+#include "foundation/anlagen/vorgabesatz.h"
 #include "plugins/storagelib/hydraulikdaten.h"
 #include "plugins/storagelib/tests/wwtestspeicher.h"
 

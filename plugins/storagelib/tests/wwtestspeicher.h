@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "foundation/simzeit.h"
+#include "foundation/kern/simzeit.h"
 #include "foundation/tests/brennstoffumgebung.h"
 #include "plugins/storagelib/hzgpuffersp.h"
 #include "plugins/storagelib/wwspbiv.h"

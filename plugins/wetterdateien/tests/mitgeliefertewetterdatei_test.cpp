@@ -12,8 +12,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "foundation/meldungen.h"
-#include "foundation/stringfunktionen.h"
+#include "foundation/kern/meldungen.h"
+#include "foundation/kern/stringfunktionen.h"
 #include "plugins/wetterdateien/wetterkomp2.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // computed global irradiance and the faults of header and data lines.
 #include <gtest/gtest.h>
 
-#include "foundation/fehler.h"
+#include "foundation/kern/fehler.h"
 #include "plugins/wetterdateien/tests/wettertestdaten.h"
 
 namespace {

@@ -10,8 +10,8 @@
 #include <iterator>
 #include <random>
 
-#include "foundation/bytestrom.h"
-#include "foundation/fehler.h"
+#include "foundation/kern/bytestrom.h"
+#include "foundation/kern/fehler.h"
 #include "plugins/wetterdateien/tests/wettertestdaten.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // catalogue lines of text files, and where solar noon falls for each format.
 #include <gtest/gtest.h>
 
-#include "foundation/fehler.h"
+#include "foundation/kern/fehler.h"
 #include "plugins/wetterdateien/tests/wettertestdaten.h"
 
 namespace {

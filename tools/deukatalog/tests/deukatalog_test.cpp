@@ -6,10 +6,10 @@
 
 #include <gtest/gtest.h>
 
-#include "foundation/sprachen.h"
-#include "foundation/stringfunktionen.h"
-#include "foundation/textdomains.h"
-#include "foundation/uebersetzung.h"
+#include "foundation/kern/stringfunktionen.h"
+#include "foundation/kern/uebersetzung.h"
+#include "foundation/sprachen/sprachen.h"
+#include "foundation/sprachen/textdomains.h"
 #include "tools/deukatalog/pokatalog.h"
 #include "tools/deukatalog/umlaute.h"
 

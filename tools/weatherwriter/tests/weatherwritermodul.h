@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/stringfunktionen.h"
+#include "foundation/kern/stringfunktionen.h"
 #include "tools/weatherwriter/weatherwriter.h"
 
 // The arguments 2 to 10 of writeWbv.

@@ -4,8 +4,8 @@
 
 #include <functional>
 
-#include "foundation/simzeit.h"
-#include "foundation/stringfunktionen.h"
+#include "foundation/kern/simzeit.h"
+#include "foundation/kern/stringfunktionen.h"
 #include "foundation/tests/testordner.h"
 #include "plugins/wetterdateien/wetterkomp2.h"
 #include "tools/wetterimport/pvgistmy.h"

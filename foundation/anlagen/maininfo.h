@@ -1,0 +1,188 @@
+// maininfo.h: the annual summary of a system.
+//
+// After a run a system's getmaininfo fills this record (the caller clears it
+// first); the reports, the result summary and the variant comparison read it.
+// One field per entry of the annual results map, in the map's order: numbers
+// as doubles, counts as integers, flags, and texts of at most 255 characters.
+// The systems add the blocks they report beyond these entries.
+#pragma once
+
+#include <cstdint>
+
+#include "foundation/anlagen/brennstoffrecord.h"
+#include "foundation/kern/shortstring.h"
+
+// One hot-water consumer of the summary (a floor system reports up to four).
+struct TWWVerbraucherInfo {
+  ShortString<255> Lastprofil;   // parameter-set name of the load profile
+  double Tagesvolumen;           // mean daily draw [m³]
+  double Solltemperatur;         // [°C]
+  double Betriebstage;           // days of use in the year
+  bool Zirkulation;              // a circulation exists
+  double Reserve;                // always 0
+  double Zirkulationslaufzeit;   // mean circulation operating time [s/d]
+};
+
+struct TMainInfo {
+  double GKollektor;
+  double GKollektorspez;
+  double EKollektorfeld;
+  double EKollektorfeldspez;
+  double EKollektorkreis;
+  double EKollektorkreisspez;
+  double EBedarfWW;
+  double EBedarfHzg;
+  double ELieferWW;
+  double ELieferHzg;
+  double EBedarfPW;
+  double ELieferPW;
+  double ELieferKaelte;
+  double ESolarWW;
+  double ESolarHzg;
+  double ESolarKaelte;
+  double ESolarSB;
+  double EprimaerKessel;
+  double EKessel;
+  double EHeizstab;
+  double EElektrischeHilfsenergie;
+  double ESpeicherverluste;
+  double EZirkVerluste;
+  double Energiebilanz[69];  // the energy-balance series behind the circulation losses
+  double Brennstoffbedarf;
+  double BrennstoffEinsparung;
+  double EinsparungElektrischeEnergie;
+  double CO2Einsparung;
+  double DeckungWW;
+  double DeckungHzg;
+  double DeckungSB;
+  double DeckungGes;
+  double SBDurchschnittstemp;
+  double SBTempueber20;
+  double SBTempueber22;
+  double SBTempueberTSOLL;
+  double sbtsoll;
+  double Nutzungsgrad;
+  double SolarNetzverlust;
+  double VerteilNetzverlust;
+  int32_t StundenHeizenUnterSolltemperatur;
+  int32_t StundenKuehlenUeberSolltemperatur;
+  int32_t UnusedBuildingDays;
+  double StundenVentilatorInBetrieb;
+  double AirCollectorVolumeAirDelivered;
+  double TotalAirExchangeFromAirCollectors;
+  double WPThetaScInMin;
+  double WPThetaScInMinHeiz;
+  double WPThetaScInMinTWW;
+  double WPThetaSkOutMax;
+  double WPThetaSkOutMaxHeiz;
+  double WPThetaSkOutMaxTWW;
+  double WPSpreizungDurchschnitt;
+  double JazVdi4650;
+  double JazVdi4650Heiz;
+  double JazVdi4650TWW;
+  double WPDeckungsanteil;
+  double WPAnteilTWW;
+  ShortString<255> Variantenname;
+  ShortString<255> Anlagentyp;
+  ShortString<255> Titel;
+  bool WWBereitschaftsspeicherohne;
+  bool PufferSpohne;
+  bool WWohne;
+  bool Heizungohne;
+  bool Nachheizungohne;
+  bool WWSp2ohne;
+  bool mitDeckungHzg;
+  bool mitDeckungSB;
+  bool TrennungWW_hzg_nichtmgl;
+  bool DeckungBezogenAufWW;
+  bool thermosyphonanlage;
+  double SBTyp;
+  bool SchwimmbadMitAbdeckung;
+  double Beckenflaeche;
+  int32_t WWVerbraucheranz;
+  int32_t Kollektorkreisanz;
+  bool Warmwasservorrang;
+  bool Speicherumschichtung;
+  double umschichtung_ein;
+  double umschichtung_aus;
+  double umschichtung_Zeit;
+  ShortString<255> Standort;
+  ShortString<255> Wetterort;
+  double WetterBreitengrad;
+  double WetterLaengengrad;
+  double WetterEnergie;
+  double WetterZeitzone;
+  ShortString<255> Kollektorfeldbez;
+  ShortString<255> Kaltwasserbez;
+  double KaltwasserFebruar;
+  double KaltwasserAugust;
+  ShortString<255> WWVerbraucherbez;
+  double WWEnergie;
+  double WWVerlusteberechnet;
+  double WWVerlustegeschaetzt;
+  double HzgBedarfHT;
+  double HzgBedarfNT;
+  double HzgVLHT;
+  double HzgRLHT;
+  double HzgVLNT;
+  double HzgRLNT;
+  double HzgP_Ausl;
+  double HzgNormaussentemp;
+  bool DatenImportHeizung;
+  double HeizstabLeistung;
+  double Normwaermestrombedarf;
+  double WaermebedarfJaehrlich;
+  ShortString<255> Hzgbez;
+  ShortString<255> PufferSpbez;
+  double PufferSpVolumen;
+  ShortString<255> PufferSpHersteller;
+  ShortString<255> PufferSpTyp;
+  int32_t PufferSpAnzahl;
+  int32_t PufferSpBiblioCode;
+  bool PufferSpHeizstab;
+  double PufferSpWaermeverlustrate;
+  ShortString<255> WWSpbez;
+  double WWSpVolumen;
+  ShortString<255> WWSpHersteller;
+  ShortString<255> WWSpTyp;
+  int32_t WWSpAnzahl;
+  int32_t WWSpBiblioCode;
+  bool WWSpHeizstab;
+  double WWSpWaermeverlustrate;
+  ShortString<255> Kesselbez;
+  double KesselLeistung;
+  ShortString<255> KesselHersteller;
+  ShortString<255> KesselTyp;
+  ShortString<255> KesselArt;
+  int32_t KesselBiblioCode;
+  ShortString<255> WWSp2bez;
+  double WWSp2Volumen;
+  ShortString<255> WWSp2Hersteller;
+  ShortString<255> WWSp2Typ;
+  int32_t WWSp2Anzahl;
+  int32_t WWSp2BiblioCode;
+  bool WWSp2Heizstab;
+  double WWSp2Waermeverlustrate;
+  int32_t tgesamt;
+  int32_t tkollkreis;
+  int32_t tpuffer;
+  double laufzeitkollkreis;
+  double tKaelteerzeugung;
+  double pNennKaelteerzeugung;
+  double anteiligeEnergieEinsparung;
+  double InstallierteKollLeistung;
+  double Bruttoflaeche;
+  double Bezugsflaeche;
+  bool hatZwei_Kolls_OW;
+  int32_t AnzahlTWWEtagen;
+  ShortString<255> FrischwasserstationHersteller;
+  ShortString<255> FrischwasserstationTyp;
+  ShortString<255> WaermepumpenHersteller;
+  ShortString<255> WaermepumpenBezeichner;
+  double SpeicherVolZuKollflaeche;
+  TWWVerbraucherInfo WWVerbraucher[4];
+  TBrennstoffRecord Referenzbrennstoff;  // the system's reference fuel when it compares with one
+  bool mitKaelte;                        // cooling data present
+  bool mitGebaeude;                      // a building model is present
+  bool mitLuftkollektoren;
+};

@@ -1,0 +1,65 @@
+#include "foundation/einheiten/wertmiteinheit.h"
+
+#include <algorithm>
+
+#include "foundation/einheiten/einheiten.h"
+#include "foundation/einheiten/ergebniseinheiten.h"
+#include "foundation/einstellungen/pfade.h"
+#include "foundation/kern/formatierung.h"
+#include "foundation/kern/stringfunktionen.h"
+#include "foundation/kern/uebersetzung.h"
+#include "foundation/kern/zahlenformat.h"
+
+namespace {
+
+TUmrechnung umgerechnet(std::string_view groesse, double wert) {
+  TEinheiten tabelle;
+  tabelle.SetDatei(Pfade().Einheitenpfad + "einheiten.txt");
+  TUmrechnung ergebnis;
+  tabelle.Umrechnen(groesse, wert, true, ergebnis);
+  return ergebnis;
+}
+
+// The table's value text read back and written with thousands separators and
+// the given decimals (the class library keeps at most 18); a negative count
+// keeps the table's text, as does a text that reads back as no number.
+std::string mitDezimalen(const std::string& text, int dezimalen) {
+  double wert = 0.0;
+  if (dezimalen < 0 || !LiesZahlGanz(text, Zahlenformat().Dezimaltrenner, wert)) return text;
+  const std::string format = "%." + std::to_string(std::min(dezimalen, 18)) + "n";
+  return Format(format, {RundeSignifikant(10, wert)});
+}
+
+// An empty unit name (a units file that vanished) stays empty: the empty
+// msgid must not reach a catalogue.
+std::string uebersetzteEinheit(const std::string& einheit) { return einheit.empty() ? einheit : Uebersetze(einheit); }
+
+}  // namespace
+
+std::string WertMitEinheit(std::string_view groesse, int dezimalen, double wert) {
+  const TUmrechnung u = umgerechnet(groesse, wert);
+  return mitDezimalen(u.ZahlStr, dezimalen) + " " + uebersetzteEinheit(u.EinhStr);
+}
+
+void WertUndEinheit(std::string_view groesse, std::string& wertText, std::string& einheit, int dezimalen, double wert) {
+  const TUmrechnung u = umgerechnet(groesse, wert);
+  wertText = mitDezimalen(u.ZahlStr, dezimalen);
+  einheit = u.EinhStr;
+}
+
+std::string EinheitVonGroesse(std::string_view groesse) {
+  if (groesse.empty()) return {};
+  return umgerechnet(groesse, 1.0).EinhStr;
+}
+
+std::string ErgEinheitText(std::string_view symbol) {
+  // Only the codes up to 18 are looked up; the later ones name quantities
+  // that the curve selection shows with their own symbol.
+  for (size_t code = 0; code <= 18; ++code) {
+    if (!GleichOhneGross(symbol, Ergebniseinheiten[code].Symbol)) continue;
+    const std::string_view groesse = Ergebniseinheiten[code].Groesse;
+    if (GleichOhneGross(groesse, "Pseudo") || GleichOhneGross(groesse, "PrCent")) return std::string(groesse);
+    return EinheitVonGroesse(groesse);
+  }
+  return std::string(symbol);
+}

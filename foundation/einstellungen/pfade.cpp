@@ -1,0 +1,18 @@
+#include "foundation/einstellungen/pfade.h"
+
+void TPfade::SetzeAnzeigeFlags() {
+  for (bool* flag : {&Werkzeugleiste, &SprachmenueSichtbar, &HandbuchSichtbar, &ProjektbaumSichtbar,
+                     &BibliothekSichtbar, &DatenimportSichtbar, &PrimaerenergieSichtbar, &SupportSichtbar,
+                     &BilanzVerfuegbar, &VariantenvergleichVerfuegbar})
+    *flag = true;
+}
+
+TPfade& Pfade() {
+  static TPfade pfade;
+  return pfade;
+}
+
+TUnterOrdner& UnterOrdner() {
+  static TUnterOrdner unterOrdner;
+  return unterOrdner;
+}

@@ -1,0 +1,24 @@
+// standardklima.h: the default weather of the program and of a project.
+//
+// A settings file keeps it in the section "Default" under "Klimadaten" (the
+// weather file, a file of the weather folder) and "Standort" (the location's
+// name). A project without one falls back on the program INI, and that on the
+// built-in default of the localisation.
+#pragma once
+
+#include <string>
+
+#include "foundation/einstellungen/defaultklima.h"
+
+// The default weather of a settings file (a project's "project.ini"); an empty
+// name, or no file at all, gives the program INI's, and where that has none
+// the built-in one: "Wuerzburg.wbv" in "Würzburg", under the North-American
+// localisation "San Francisco Ca.wbv" in "San Francisco Ca". Never fails.
+TDefaultKlima LeseDefaultKlima(const std::string& datei = {});
+// Writes both texts into the section "Default" of the settings file, whose
+// folder must exist; throws std::runtime_error when the file cannot be written.
+void SchreibeDefaultKlima(const std::string& datei, const TDefaultKlima& klima);
+
+// The same reading as LeseDefaultKlima, with the location "San Francisco" as
+// the North-American default, as the start of a new project shows it.
+TDefaultKlima HoleDefaultKlima(const std::string& datei = {});

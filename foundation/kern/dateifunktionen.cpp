@@ -1,0 +1,138 @@
+#include "foundation/kern/dateifunktionen.h"
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+
+#include "foundation/kern/formatierung.h"
+#include "foundation/kern/meldungen.h"
+#include "foundation/kern/stringfunktionen.h"
+#include "foundation/kern/uebersetzung.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool passtEndung(const std::string& name, const std::string& endung) {
+  if (endung == "*") return true;
+  const std::string ende = "." + endung;
+  return name.size() >= ende.size() && GleichOhneGross(std::string_view(name).substr(name.size() - ende.size()), ende);
+}
+
+int64_t aenderungszeit(const fs::directory_entry& eintrag) {
+  std::error_code fehler;
+  const auto zeit = eintrag.last_write_time(fehler);
+  if (fehler) return 0;
+  const auto systemzeit = std::chrono::file_clock::to_sys(zeit);
+  return std::chrono::duration_cast<std::chrono::seconds>(systemzeit.time_since_epoch()).count();
+}
+
+}  // namespace
+
+std::string NameOhneEndung(const std::string& datei) { return fs::path(datei).stem().string(); }
+std::string DateinameOhneEndung(const std::string& datei) { return NameOhneEndung(datei); }
+
+std::string MitPfadtrenner(const std::string& ordner) {
+  return !ordner.empty() && ordner.back() == '/' ? ordner : ordner + "/";
+}
+
+std::string OhnePfadtrenner(const std::string& ordner) {
+  std::string ergebnis = ordner;
+  while (ergebnis.size() > 1 && ergebnis.back() == '/') ergebnis.pop_back();
+  return ergebnis;
+}
+
+bool PruefeVerzeichnis(const std::string& ordner) {
+  std::error_code fehler;
+  if (fs::is_directory(ordner, fehler)) return true;
+  MeldungsDialog(_("Fehler bei den installierten Pfaden!\n\rWenden Sie sich an Ihren Software-Hersteller.") +
+                     "\n\r\n\r" + OhnePfadtrenner(ordner) + " ?",
+                 mtError, mbOKOnly, 0, mbOK);
+  return false;
+}
+
+std::string FreierName(const std::string& basis, const std::string& endung, const std::string& ordner,
+                       bool mitNummer) {
+  const std::string pfad = ordner.empty() ? std::string() : MitPfadtrenner(ordner);
+  int nummer = mitNummer ? 1 : 0;
+  std::string kandidat = mitNummer ? basis + "1" : basis;
+  std::error_code fehler;
+  const auto belegt = [&](const std::string& name) {
+    return endung.empty() ? fs::is_directory(pfad + name, fehler) : fs::exists(pfad + name + endung, fehler);
+  };
+  while (belegt(kandidat)) kandidat = basis + std::to_string(++nummer);
+  return (kandidat + endung).substr(0, 255);
+}
+
+std::string FreierDateiname(const std::string& datei) {
+  const fs::path pfad(datei);
+  return FreierName(pfad.stem().string(), pfad.extension().string(), pfad.parent_path().string(), true);
+}
+
+std::string GueltigerDateiname(const std::string& text) {
+  std::string ergebnis;
+  ergebnis.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (text.compare(i, 2, "\xC2\xB2") == 0) {  // superscript two, as in "m²"
+      ergebnis += '_';
+      ++i;
+    } else if (std::string_view("\\/:*?\"<>|.&\t").find(c) != std::string_view::npos) {
+      ergebnis += '_';
+    } else {
+      ergebnis += c;
+    }
+  }
+  return ergebnis;
+}
+
+std::vector<TDateiEintrag> ListeDateien(const std::string& ordner, const std::string& endung, bool mitOrdner) {
+  std::vector<TDateiEintrag> eintraege;
+  std::error_code fehler;
+  for (const fs::directory_entry& eintrag : fs::directory_iterator(ordner, fehler)) {
+    const std::string name = eintrag.path().filename().string();
+    const bool aufnehmen = endung.empty() ? eintrag.is_directory(fehler) : passtEndung(name, endung);
+    if (!aufnehmen) continue;
+    eintraege.push_back({mitOrdner ? MitPfadtrenner(ordner) + name : name, aenderungszeit(eintrag)});
+  }
+  std::sort(eintraege.begin(), eintraege.end(),
+            [](const TDateiEintrag& a, const TDateiEintrag& b) { return a.Name < b.Name; });
+  return eintraege;
+}
+
+void LoescheDateien(const std::string& ordner, const std::string& endung, bool mitOrdner) {
+  const std::string basis = OhnePfadtrenner(ordner);
+  std::error_code fehler;
+  if (fs::is_directory(fs::symlink_status(basis, fehler))) {
+    for (const fs::directory_entry& eintrag : fs::directory_iterator(basis, fehler)) {
+      const std::string name = eintrag.path().filename().string();
+      if (!passtEndung(name, endung)) continue;
+      const fs::file_status status = eintrag.symlink_status(fehler);
+      if (fs::is_directory(status)) {
+        if (mitOrdner && endung == "*") LoescheDateien(eintrag.path().string(), endung, mitOrdner);
+        continue;
+      }
+      std::error_code loeschfehler;
+      if (!fs::remove(eintrag.path(), loeschfehler) || loeschfehler)
+        MeldungsDialog(Format(_("Datei %s kann nicht geloEscht werden!"), {eintrag.path().string()}), mtInformation,
+                       mbOKOnly, 0, mbOK);
+    }
+  }
+  if (!mitOrdner) return;
+  std::error_code loeschfehler;
+  if (!fs::is_directory(fs::symlink_status(basis, fehler)) || !fs::remove(basis, loeschfehler) || loeschfehler)
+    MeldungsDialog(Format(_("Verzeichnis %s kann nicht geloEscht werden!"), {basis}), mtInformation, mbOKOnly, 0,
+                   mbOK);
+}
+
+std::vector<std::string> LeseZeilen(const std::string& datei) {
+  std::vector<std::string> zeilen;
+  std::ifstream ein(datei, std::ios::binary);
+  std::string zeile;
+  while (std::getline(ein, zeile)) {
+    if (!zeile.empty() && zeile.back() == '\r') zeile.pop_back();
+    zeilen.push_back(std::move(zeile));
+  }
+  return zeilen;
+}

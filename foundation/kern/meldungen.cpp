@@ -1,0 +1,81 @@
+#include "foundation/kern/meldungen.h"
+
+#include <cstdio>
+
+#include "foundation/kern/uebersetzung.h"
+
+namespace {
+
+TKonsolenMeldungen& konsole() {
+  static TKonsolenMeldungen ausgabe;
+  return ausgabe;
+}
+
+TMeldungsAusgabe*& aktuelleAusgabe() {
+  static TMeldungsAusgabe* ausgabe = &konsole();
+  return ausgabe;
+}
+
+const char* artText(TMsgDlgType art) {
+  switch (art) {
+    case mtWarning: return "Warnung";
+    case mtError: return "Fehler";
+    case mtInformation: return "Information";
+    case mtConfirmation: return "Frage";
+    case mtCustom: break;
+  }
+  return "Meldung";
+}
+
+}  // namespace
+
+int ErgebnisVonKnopf(TMsgDlgBtn knopf) {
+  switch (knopf) {
+    case mbYes: return mrYes;
+    case mbNo: return mrNo;
+    case mbOK: return mrOk;
+    case mbCancel: return mrCancel;
+    case mbAbort: return mrAbort;
+    case mbRetry: return mrRetry;
+    case mbIgnore: return mrIgnore;
+    case mbAll: return mrAll;
+    case mbNoToAll: return mrNoToAll;
+    case mbYesToAll: return mrYesToAll;
+    case mbHelp: break;
+  }
+  return mrNone;
+}
+
+int TKonsolenMeldungen::Zeige(const TMeldung& meldung) {
+  std::fprintf(stderr, "[%s] %s\n", Uebersetze(artText(meldung.Art)).c_str(), meldung.Text.c_str());
+  return ErgebnisVonKnopf(meldung.Vorgabe);
+}
+
+void TKonsolenMeldungen::ZeigeNachricht(const std::string& text) { std::fprintf(stderr, "%s\n", text.c_str()); }
+
+int TAufzeichnendeMeldungen::Zeige(const TMeldung& meldung) {
+  Meldungen.push_back(meldung);
+  if (Antworten.empty()) return ErgebnisVonKnopf(meldung.Vorgabe);
+  const int antwort = Antworten.front();
+  Antworten.pop_front();
+  return antwort;
+}
+
+void TAufzeichnendeMeldungen::ZeigeNachricht(const std::string& text) { Nachrichten.push_back(text); }
+
+TMeldungsAusgabe* SetzeMeldungsAusgabe(TMeldungsAusgabe* ausgabe) {
+  TMeldungsAusgabe* vorher = aktuelleAusgabe();
+  aktuelleAusgabe() = ausgabe ? ausgabe : &konsole();
+  return vorher;
+}
+
+int MeldungsDialog(const std::string& text, TMsgDlgType art, TMsgDlgButtons knoepfe, int hilfekontext,
+                   TMsgDlgBtn vorgabe) {
+  return aktuelleAusgabe()->Zeige(TMeldung{text, art, knoepfe, hilfekontext, vorgabe});
+}
+
+void ZeigeNachricht(const std::string& text) { aktuelleAusgabe()->ZeigeNachricht(text); }
+
+void NochNichtImplementiert(const std::string& name) {
+  MeldungsDialog(name + ":\r" + _("Noch nicht implementiert!"), mtInformation, mbOKOnly, 0, mbOK);
+}

@@ -1,0 +1,93 @@
+#include "foundation/kern/dateifunktionen.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "foundation/kern/meldungen.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class DateifunktionenTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ordner = fs::temp_directory_path() / ("quel-dateien-" + std::to_string(::getpid()));
+    fs::remove_all(ordner);
+    fs::create_directories(ordner);
+    vorher = SetzeMeldungsAusgabe(&meldungen);
+  }
+  void TearDown() override {
+    SetzeMeldungsAusgabe(vorher);
+    fs::remove_all(ordner);
+  }
+  void lege(const fs::path& datei) {
+    fs::create_directories(datei.parent_path());
+    std::ofstream(datei) << "x";
+  }
+  fs::path ordner;
+  TAufzeichnendeMeldungen meldungen;
+  TMeldungsAusgabe* vorher = nullptr;
+};
+
+TEST_F(DateifunktionenTest, FindsFreeNamesAndMakesValidOnes) {
+  lege(ordner / "Variante1.var");
+  lege(ordner / "Variante2.var");
+  EXPECT_EQ(FreierDateiname((ordner / "Variante.var").string()), "Variante3.var");
+  EXPECT_EQ(FreierName("Projekt", "", ordner.string(), false), "Projekt");
+  EXPECT_EQ(FreierName("Projekt", "", ordner.string(), true), "Projekt1");
+  fs::create_directories(ordner / "Projekt");
+  EXPECT_EQ(FreierName("Projekt", "", ordner.string(), false), "Projekt1");
+
+  EXPECT_EQ(GueltigerDateiname("a/b: c.d"), "a_b_ c_d");
+  EXPECT_EQ(GueltigerDateiname("Fläche m²\t<1>"), "Fläche m___1_");
+  EXPECT_EQ(NameOhneEndung("/p/q/Haus.var"), "Haus");
+  EXPECT_EQ(MitPfadtrenner("/a"), "/a/");
+  EXPECT_EQ(OhnePfadtrenner("/a/"), "/a");
+}
+
+TEST_F(DateifunktionenTest, ListsFilesByExtensionAndFolders) {
+  lege(ordner / "b.kom");
+  lege(ordner / "a.KOM");
+  lege(ordner / "c.txt");
+  fs::create_directories(ordner / "unter");
+  const auto namen = [](const std::vector<TDateiEintrag>& liste) {
+    std::vector<std::string> n;
+    for (const auto& e : liste) n.push_back(e.Name);
+    return n;
+  };
+  EXPECT_EQ(namen(ListeDateien(ordner.string(), "kom", false)), (std::vector<std::string>{"a.KOM", "b.kom"}));
+  EXPECT_EQ(namen(ListeDateien(ordner.string(), "", false)), std::vector<std::string>{"unter"});
+  const auto mitOrdner = ListeDateien(ordner.string(), "txt", true);
+  ASSERT_EQ(mitOrdner.size(), 1u);
+  EXPECT_EQ(mitOrdner[0].Name, (ordner / "c.txt").string());
+  EXPECT_GT(mitOrdner[0].Zeit, 0);
+}
+
+TEST_F(DateifunktionenTest, DeletingStaysInsideTheFolderAndReportsWhatFails) {
+  const fs::path ziel = ordner / "ziel";
+  const fs::path aussen = ordner / "aussen";
+  lege(ziel / "a.tmp");
+  lege(ziel / "b.keep");
+  lege(ziel / "tief" / "c.tmp");
+  lege(aussen / "wertvoll.tmp");
+  fs::create_directory_symlink(aussen, ziel / "link");
+
+  LoescheDateien(ziel.string(), "tmp", false);
+  EXPECT_FALSE(fs::exists(ziel / "a.tmp"));
+  EXPECT_TRUE(fs::exists(ziel / "b.keep"));
+  EXPECT_TRUE(fs::exists(ziel / "tief" / "c.tmp"));
+
+  LoescheDateien(ziel.string(), "*", true);
+  EXPECT_FALSE(fs::exists(ziel));
+  EXPECT_TRUE(fs::exists(aussen / "wertvoll.tmp"));  // the link was removed, not followed
+  EXPECT_TRUE(meldungen.Meldungen.empty());
+
+  LoescheDateien((ordner / "gibtsnicht").string(), "*", true);
+  ASSERT_EQ(meldungen.Meldungen.size(), 1u);
+  EXPECT_NE(meldungen.Meldungen[0].Text.find("gibtsnicht"), std::string::npos);
+}
+
+}  // namespace

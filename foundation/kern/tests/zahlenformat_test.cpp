@@ -1,0 +1,136 @@
+#include "foundation/kern/zahlenformat.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+// Expected texts follow the general format of the Delphi runtime that the
+// stored files were written with: 15 significant digits, scientific below
+// 0.0001 and from 1E15 on, exponent without '+'.
+TEST(ZahlAllgemein, WritesShortestTextOfFifteenDigits) {
+  struct Fall {
+    double wert;
+    char dezimal;
+    const char* erwartet;
+  };
+  const Fall faelle[] = {
+      {0.0, '.', "0"},
+      {1.0, '.', "1"},
+      {-1.5, '.', "-1.5"},
+      {-1.5, ',', "-1,5"},
+      {0.1, '.', "0.1"},
+      {1.0 / 3.0, '.', "0.333333333333333"},
+      {2.0 / 3.0, '.', "0.666666666666667"},
+      {1e-5, '.', "1E-5"},
+      {1.5e-7, ',', "1,5E-7"},
+      {0.0001, '.', "0.0001"},
+      {0.00012345, '.', "0.00012345"},
+      {1.5e20, '.', "1.5E20"},
+      {1e15, '.', "1E15"},
+      {123456789012345.0, '.', "123456789012345"},
+      {1234.5678, '.', "1234.5678"},
+      {100.0, '.', "100"},
+      {0.1 + 0.2, '.', "0.3"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.erwartet);
+    EXPECT_EQ(ZahlAllgemein(f.wert, f.dezimal), f.erwartet);
+  }
+  EXPECT_EQ(ZahlAllgemein(1234.5678, '.', 3), "1.23E3");
+  EXPECT_EQ(ZahlAllgemein(std::nan(""), '.'), "NAN");
+}
+
+// Fewer digits round as the exact binary value does, ties to even; the
+// expected digits come from the exact decimal expansion of each double.
+TEST(ZahlAllgemein, RoundsToItsDigitsAsTheExactValueDoes) {
+  struct Fall {
+    double wert;
+    int stellen;
+    const char* erwartet;
+  };
+  const Fall faelle[] = {
+      {1.03125, 5, "1.0312"},     // exactly a midpoint: to the even digit
+      {123456.5, 6, "123456"},    // the same before the point
+      {99999.5, 5, "1E5"},        // a midpoint that carries into a sixth digit
+      {0.125, 2, "0.12"},
+      {2.675, 3, "2.67"},         // 2.67499999... in binary
+      {1234.55, 5, "1234.5"},     // 1234.54999...
+      {9.99995, 5, "10"},         // 9.99995000...01: up, carrying through
+      {-0.00012345, 3, "-0.000123"},
+      {1e23, 5, "1E23"},          // 9.99999...e22 in binary, beyond the exact powers of ten
+      {4.9406564584124654e-324, 5, "4.9407E-324"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.erwartet);
+    EXPECT_EQ(ZahlAllgemein(f.wert, '.', f.stellen), f.erwartet);
+  }
+  std::string zeile = "x\t";
+  HaengeZahlAllgemeinAn(zeile, 2.5, ',', 5);
+  EXPECT_EQ(zeile, "x\t2,5");
+}
+
+TEST(ZahlFest, RoundsAndDropsTheSignOfZero) {
+  EXPECT_EQ(ZahlFest(1234.567, 2, ','), "1234,57");
+  EXPECT_EQ(ZahlFest(-0.001, 2, '.'), "0.00");
+  EXPECT_EQ(ZahlFest(-2.5, 0, '.'), "-2");  // exact binary halves go to the even neighbour
+  EXPECT_EQ(ZahlFest(7.0, -1, '.'), "7");
+}
+
+TEST(LiesZahlGanz, AcceptsOnlyAWholeNumberWithTheGivenSeparator) {
+  struct Fall {
+    const char* text;
+    char dezimal;
+    bool ok;
+    double wert;
+  };
+  const Fall faelle[] = {
+      {"1.5", '.', true, 1.5},   {"1,5", ',', true, 1.5},   {"1.5", ',', false, 0},   {"+2", '.', true, 2},
+      {"-2e3", '.', true, -2000}, {"1e3", '.', true, 1000},  {".5", '.', true, 0.5},   {"5.", '.', true, 5},
+      {"", '.', false, 0},        {" 1", '.', false, 0},     {"1 ", '.', false, 0},    {"inf", '.', false, 0},
+      {"1,234.5", '.', false, 0}, {"+-1", '.', false, 0},    {"1e999", '.', false, 0}, {"-", '.', false, 0},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.text);
+    double wert = -99;
+    EXPECT_EQ(LiesZahlGanz(f.text, f.dezimal, wert), f.ok);
+    EXPECT_EQ(wert, f.ok ? f.wert : -99);
+  }
+}
+
+TEST(LiesZahlAnfang, CountsTheCharactersOfTheLeadingNumber) {
+  double wert = 0;
+  EXPECT_EQ(LiesZahlAnfang("12a", wert), 2u);
+  EXPECT_EQ(wert, 12);
+  EXPECT_EQ(LiesZahlAnfang("1234.5", wert), 6u);
+  EXPECT_EQ(LiesZahlAnfang("abc", wert), 0u);
+  EXPECT_EQ(LiesZahlAnfang("nan", wert), 0u);
+}
+
+TEST(TZahlenformat, DateOrderFollowsTheShortDateFormat) {
+  struct Fall {
+    const char* format;
+    bool tagZuerst;
+  };
+  const Fall faelle[] = {{"dd.MM.yyyy", true}, {"M/d/yyyy", false}, {"yyyy-MM-dd", false}, {"yyyy", true}};
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.format);
+    TZahlenformat zf;
+    zf.KurzesDatumsformat = f.format;
+    EXPECT_EQ(zf.TagZuerst(), f.tagZuerst);
+  }
+}
+
+TEST(TZahlenformat, ReadsTheCLocaleAndFallsBackForAnUnknownOne) {
+  const TZahlenformat c = ZahlenformatAusLocale("C");
+  EXPECT_EQ(c.Dezimaltrenner, '.');
+  EXPECT_EQ(c.Datumstrenner, '/');
+  EXPECT_EQ(c.KurzesDatumsformat, "MM/dd/yy");
+  EXPECT_EQ(c.LangesZeitformat, "hh:nn:ss");
+  EXPECT_FALSE(c.TagZuerst());
+  const TZahlenformat unbekannt = ZahlenformatAusLocale("xx_NOWHERE.UTF-8");
+  EXPECT_EQ(unbekannt.KurzesDatumsformat, TZahlenformat::Englisch().KurzesDatumsformat);
+}
+
+}  // namespace

@@ -1,0 +1,317 @@
+#include "foundation/kern/zahlenformat.h"
+
+#include <algorithm>
+#include <bit>
+#include <cctype>
+#include <charconv>
+#include <clocale>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <langinfo.h>
+#include <locale.h>
+
+namespace {
+
+TZahlenformat& globalesFormat() {
+  static TZahlenformat format = TZahlenformat::Englisch();
+  return format;
+}
+
+// Turns a strftime pattern of the C library into the Delphi-style pattern the
+// program's date and time texts use.
+std::string delphiMuster(const char* muster) {
+  std::string ergebnis;
+  for (const char* p = muster; *p; ++p) {
+    if (*p != '%') {
+      ergebnis += *p;
+      continue;
+    }
+    ++p;
+    while (*p == 'E' || *p == 'O' || *p == '-' || *p == '_' || *p == '0') ++p;  // modifiers
+    switch (*p) {
+      case 'd': ergebnis += "dd"; break;
+      case 'e': ergebnis += "d"; break;
+      case 'm': ergebnis += "MM"; break;
+      case 'Y': ergebnis += "yyyy"; break;
+      case 'y': ergebnis += "yy"; break;
+      case 'F': ergebnis += "yyyy-MM-dd"; break;
+      case 'D': ergebnis += "MM/dd/yy"; break;
+      case 'H': case 'I': ergebnis += "hh"; break;
+      case 'k': case 'l': ergebnis += "h"; break;
+      case 'M': ergebnis += "nn"; break;
+      case 'S': ergebnis += "ss"; break;
+      case 'T': ergebnis += "hh:nn:ss"; break;
+      case 'R': ergebnis += "hh:nn"; break;
+      case '\0': return ergebnis;
+      default: break;  // weekday names, AM/PM and the like have no place here
+    }
+  }
+  // Drop what the removed fields left at the ends (" %p" gives a trailing blank).
+  while (!ergebnis.empty() && ergebnis.back() == ' ') ergebnis.pop_back();
+  return ergebnis;
+}
+
+char ersterTrenner(const std::string& muster, char vorgabe) {
+  for (char c : muster)
+    if (!std::isalpha(static_cast<unsigned char>(c))) return c;
+  return vorgabe;
+}
+
+// A separator of the C library may be a multi-byte UTF-8 sequence (a narrow
+// no-break space in French); the program's separators are single characters.
+char einzelnesZeichen(const char* text, char vorgabe) {
+  if (text == nullptr || *text == '\0') return vorgabe;
+  if (text[1] == '\0' && static_cast<unsigned char>(text[0]) < 0x80) return text[0];
+  return ' ';
+}
+
+}  // namespace
+
+bool TZahlenformat::TagZuerst() const {
+  const size_t n = std::min<size_t>(KurzesDatumsformat.size(), 9);
+  for (size_t i = 0; i < n; ++i) {
+    const char c = static_cast<char>(std::toupper(static_cast<unsigned char>(KurzesDatumsformat[i])));
+    if (c == 'D') return true;
+    if (c == 'M') return false;
+  }
+  return true;
+}
+
+TZahlenformat TZahlenformat::Deutsch() {
+  TZahlenformat f;
+  f.Dezimaltrenner = ',';
+  f.Tausendertrenner = '.';
+  f.Datumstrenner = '.';
+  f.Zeittrenner = ':';
+  f.KurzesDatumsformat = "dd.MM.yyyy";
+  f.LangesZeitformat = "hh:nn:ss";
+  return f;
+}
+
+TZahlenformat TZahlenformat::Englisch() {
+  TZahlenformat f;
+  f.Dezimaltrenner = '.';
+  f.Tausendertrenner = ',';
+  f.Datumstrenner = '/';
+  f.Zeittrenner = ':';
+  f.KurzesDatumsformat = "M/d/yyyy";
+  f.LangesZeitformat = "h:nn:ss";
+  return f;
+}
+
+const TZahlenformat& Zahlenformat() { return globalesFormat(); }
+
+void SetzeZahlenformat(const TZahlenformat& format) { globalesFormat() = format; }
+
+TZahlenformat ZahlenformatAusLocale(const char* localeName) {
+  locale_t loc = newlocale(LC_ALL_MASK, localeName ? localeName : "", static_cast<locale_t>(nullptr));
+  if (loc == static_cast<locale_t>(nullptr)) return TZahlenformat::Englisch();
+  TZahlenformat f;
+  f.Dezimaltrenner = einzelnesZeichen(nl_langinfo_l(RADIXCHAR, loc), '.');
+  f.Tausendertrenner = einzelnesZeichen(nl_langinfo_l(THOUSEP, loc), f.Dezimaltrenner == ',' ? '.' : ',');
+  f.KurzesDatumsformat = delphiMuster(nl_langinfo_l(D_FMT, loc));
+  f.LangesZeitformat = delphiMuster(nl_langinfo_l(T_FMT, loc));
+  freelocale(loc);
+  f.Datumstrenner = ersterTrenner(f.KurzesDatumsformat, '/');
+  f.Zeittrenner = ersterTrenner(f.LangesZeitformat, ':');
+  return f;
+}
+
+namespace {
+
+// The significant digits of a positive finite value rounded to `stellen`
+// digits (ties to even, as the exact binary value decides), trailing zeros
+// dropped, and the decimal exponent of the first digit.
+struct TZiffern {
+  char Ziffer[24];
+  int Anzahl = 0;
+  int Exponent = 0;
+};
+
+// Powers of ten that a double holds exactly.
+constexpr double ExakteZehnerpotenz[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                         1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr int GroessteExaktePotenz = 22;
+
+// betrag * 10^k, correctly rounded (one rounding: a product or quotient by an
+// exact power); false when 10^|k| is not exact.
+bool skaliere(double betrag, int k, double& ergebnis) {
+  if (k > GroessteExaktePotenz || k < -GroessteExaktePotenz) return false;
+  ergebnis = k >= 0 ? betrag * ExakteZehnerpotenz[k] : betrag / ExakteZehnerpotenz[-k];
+  return true;
+}
+
+// The quick way for up to 15 digits: the value scaled to `stellen` digits
+// before the point, m = betrag * 10^(stellen - 1 - e), is off the exact
+// product by at most half a unit of its last place. Every midpoint n + 0.5
+// between two integers below 10^15 lies on the grid of doubles there, so a
+// scaled value that is not itself a midpoint lies on the same side of every
+// midpoint as the exact product, and rounding it rounds the exact value.
+// False where it cannot decide (a value on a midpoint, a power of ten that a
+// double does not hold); then the exact expansion decides.
+bool schnelleZiffern(double betrag, int stellen, TZiffern& z) {
+  if (stellen > 15 || betrag < std::numeric_limits<double>::min()) return false;
+  const double untergrenze = ExakteZehnerpotenz[stellen - 1];
+  const double obergrenze = ExakteZehnerpotenz[stellen];
+  // The decimal exponent estimated from the binary one b: (b * 78913) >> 18
+  // is floor(b log10 2), and the value's own exponent is that or one more.
+  const int binaer = static_cast<int>(std::bit_cast<uint64_t>(betrag) >> 52) - 1023;
+  int exponent = (binaer * 78913) >> 18;
+  double m = 0;
+  if (!skaliere(betrag, stellen - 1 - exponent, m)) return false;
+  // At exactly a bound both neighbouring exponents round to the same text.
+  if (m > obergrenze) {
+    ++exponent;
+    if (!skaliere(betrag, stellen - 1 - exponent, m)) return false;
+  } else if (m < untergrenze) {
+    --exponent;
+    if (!skaliere(betrag, stellen - 1 - exponent, m)) return false;
+  }
+  if (m > obergrenze || m < untergrenze) return false;
+  auto ganz = static_cast<uint64_t>(m);  // m is positive: truncation is floor
+  const double mitte = static_cast<double>(ganz) + 0.5;
+  if (m == mitte) return false;
+  if (m > mitte) ++ganz;
+  if (static_cast<double>(ganz) >= obergrenze) {
+    ganz = static_cast<uint64_t>(untergrenze);
+    ++exponent;
+  }
+  z.Anzahl = static_cast<int>(std::to_chars(z.Ziffer, z.Ziffer + sizeof z.Ziffer, ganz).ptr - z.Ziffer);
+  z.Exponent = exponent;
+  return true;
+}
+
+// The exact way: std::to_chars expands the binary value.
+void genaueZiffern(double betrag, int stellen, TZiffern& z) {
+  char puffer[64];
+  const auto res = std::to_chars(puffer, puffer + sizeof puffer, betrag, std::chars_format::scientific, stellen - 1);
+  // "d[.ddd]e±xx"
+  z.Anzahl = 0;
+  const char* p = puffer;
+  for (; p < res.ptr && *p != 'e'; ++p)
+    if (*p != '.') z.Ziffer[z.Anzahl++] = *p;
+  ++p;
+  if (p < res.ptr && *p == '+') ++p;
+  std::from_chars(p, res.ptr, z.Exponent);
+}
+
+TZiffern signifikanteZiffern(double betrag, int stellen) {
+  TZiffern z;
+  if (!schnelleZiffern(betrag, stellen, z)) genaueZiffern(betrag, stellen, z);
+  while (z.Anzahl > 1 && z.Ziffer[z.Anzahl - 1] == '0') --z.Anzahl;
+  return z;
+}
+
+}  // namespace
+
+void HaengeZahlAllgemeinAn(std::string& text, double wert, char dezimal, int stellen) {
+  if (std::isnan(wert)) {
+    text += "NAN";
+    return;
+  }
+  if (std::isinf(wert)) {
+    text += wert < 0 ? "-INF" : "INF";
+    return;
+  }
+  if (wert == 0.0) {
+    text += '0';
+    return;
+  }
+
+  stellen = std::clamp(stellen, 1, 18);
+  const TZiffern z = signifikanteZiffern(std::fabs(wert), stellen);
+  const char* ziffern = z.Ziffer;
+  const int anzahl = z.Anzahl;
+  const int exponent = z.Exponent;
+  // Built here and appended at once: at most a sign, 18 digits, the
+  // separator and either four zeros or an exponent.
+  char puffer[48];
+  char* p = puffer;
+  if (wert < 0) *p++ = '-';
+  if (exponent >= stellen || exponent < -4) {
+    *p++ = ziffern[0];
+    if (anzahl > 1) {
+      *p++ = dezimal;
+      p = std::copy(ziffern + 1, ziffern + anzahl, p);
+    }
+    *p++ = 'E';
+    p = std::to_chars(p, puffer + sizeof puffer, exponent).ptr;
+  } else if (exponent < 0) {
+    *p++ = '0';
+    *p++ = dezimal;
+    p = std::fill_n(p, -exponent - 1, '0');
+    p = std::copy(ziffern, ziffern + anzahl, p);
+  } else if (anzahl <= exponent + 1) {
+    p = std::copy(ziffern, ziffern + anzahl, p);
+    p = std::fill_n(p, exponent + 1 - anzahl, '0');
+  } else {
+    p = std::copy(ziffern, ziffern + exponent + 1, p);
+    *p++ = dezimal;
+    p = std::copy(ziffern + exponent + 1, ziffern + anzahl, p);
+  }
+  text.append(puffer, static_cast<size_t>(p - puffer));
+}
+
+std::string ZahlAllgemein(double wert, char dezimal, int stellen) {
+  std::string text;
+  HaengeZahlAllgemeinAn(text, wert, dezimal, stellen);
+  return text;
+}
+
+std::string ZahlFest(double wert, int dezimalen, char dezimal) {
+  if (std::isnan(wert)) return "NAN";
+  if (std::isinf(wert)) return wert < 0 ? "-INF" : "INF";
+  if (dezimalen < 0) dezimalen = 0;
+  char puffer[400];
+  const auto res = std::to_chars(puffer, puffer + sizeof puffer, wert, std::chars_format::fixed, dezimalen);
+  std::string text(puffer, res.ptr);
+  // A value that rounds to zero is written without its sign.
+  if (text[0] == '-' && text.find_first_of("123456789") == std::string::npos) text.erase(0, 1);
+  if (dezimal != '.') {
+    const size_t punkt = text.find('.');
+    if (punkt != std::string::npos) text[punkt] = dezimal;
+  }
+  return text;
+}
+
+bool LiesZahlGanz(std::string_view text, char dezimal, double& wert) {
+  if (text.empty() || text.size() > 200) return false;
+  char puffer[208];
+  size_t n = 0;
+  size_t i = 0;
+  if (text[0] == '+') {  // from_chars takes only a minus sign
+    ++i;
+    if (text.size() > 1 && (text[1] == '+' || text[1] == '-')) return false;
+  }
+  bool ziffer = false;
+  for (; i < text.size(); ++i) {
+    char c = text[i];
+    if (c == dezimal)
+      c = '.';
+    else if (c == '.' || !(std::isdigit(static_cast<unsigned char>(c)) || c == '-' || c == '+' || c == 'e' || c == 'E'))
+      return false;
+    ziffer = ziffer || std::isdigit(static_cast<unsigned char>(c));
+    puffer[n++] = c;
+  }
+  if (!ziffer) return false;
+  double ergebnis = 0.0;
+  const auto res = std::from_chars(puffer, puffer + n, ergebnis, std::chars_format::general);
+  if (res.ec != std::errc() || res.ptr != puffer + n) return false;
+  wert = ergebnis;
+  return true;
+}
+
+size_t LiesZahlAnfang(std::string_view text, double& wert) {
+  size_t start = 0;
+  if (!text.empty() && text[0] == '+') start = 1;
+  // Only digits or a point may follow the sign: from_chars would take "inf".
+  const size_t kopf = start + (start < text.size() && text[start] == '-' ? 1 : 0);
+  if (kopf >= text.size() || !(std::isdigit(static_cast<unsigned char>(text[kopf])) || text[kopf] == '.')) return 0;
+  double ergebnis = 0.0;
+  const auto res = std::from_chars(text.data() + start, text.data() + text.size(), ergebnis, std::chars_format::general);
+  if (res.ec == std::errc::invalid_argument) return 0;
+  wert = ergebnis;
+  return static_cast<size_t>(res.ptr - text.data());
+}

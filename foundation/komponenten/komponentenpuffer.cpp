@@ -1,0 +1,125 @@
+#include "foundation/komponenten/komponentenpuffer.h"
+
+#include <cstring>
+#include <memory>
+#include <stdexcept>
+
+#include "foundation/kern/bytestrom.h"
+#include "foundation/kern/dateischreiber.h"
+#include "foundation/kern/formatierung.h"
+#include "foundation/kern/stringfunktionen.h"
+#include "foundation/kern/systemfunktionen.h"
+#include "foundation/kern/uebersetzung.h"
+
+namespace {
+
+[[noreturn]] void ueberlauf(const char* wo, size_t position, size_t anzahl, size_t grenze) {
+  DebugMeldung(wo);
+  throw QuelException::Fmt(FehlerDatenBeschaedigt,
+                           "Die Komponentendaten sind unvollstaEndig oder zu groSZ (Position %d: %d Bytes, Grenze %d)",
+                           {position, anzahl, grenze});
+}
+
+}  // namespace
+
+TKomponentenpuffer::TKomponentenpuffer() : m_block(std::make_unique<uint8_t[]>(Groesse)) {}
+
+void TKomponentenpuffer::ZurueckAuf(size_t position) {
+  if (position > m_position) throw std::logic_error("component buffer can only step back");
+  m_anzahl -= m_position - position;
+  m_position = position;
+}
+
+void TKomponentenpuffer::Schreibe(const void* quelle, size_t anzahl) {
+  if (anzahl > Datenbereich - m_position) ueberlauf("Fehler in bytescopy", m_position, anzahl, Datenbereich);
+  if (anzahl > 0) std::memcpy(m_block.get() + Kopf + m_position, quelle, anzahl);
+  m_position += anzahl;
+  m_anzahl += anzahl;
+  m_gueltig = std::max(m_gueltig, m_position);
+}
+
+void TKomponentenpuffer::Lese(void* ziel, size_t anzahl) {
+  if (anzahl > m_gueltig - m_position) ueberlauf("Fehler in bytescopy", m_position, anzahl, m_gueltig);
+  if (anzahl > 0) std::memcpy(ziel, m_block.get() + Kopf + m_position, anzahl);
+  m_position += anzahl;
+  m_anzahl += anzahl;
+}
+
+void TKomponentenpuffer::Ueberspringe(size_t anzahl) {
+  if (anzahl > m_gueltig - m_position) ueberlauf("Fehler in bytescopy", m_position, anzahl, m_gueltig);
+  m_position += anzahl;
+  m_anzahl += anzahl;
+}
+
+void TKomponentenpuffer::UebernimmBytes(const void* bytes, size_t anzahl) {
+  if (anzahl > Datenbereich) ueberlauf("Fehler in filebytescopy", 0, anzahl, Datenbereich);
+  if (anzahl > 0) std::memcpy(m_block.get() + Kopf, bytes, anzahl);
+  m_anzahl += anzahl;
+  m_gueltig = std::max(m_gueltig, anzahl);
+}
+
+size_t LiesKomponentendatei(const std::string& dateiname, TKomponentenpuffer& puffer) {
+  // One byte more than fits, so that an oversized file is told apart.
+  const std::vector<uint8_t> bytes = LeseDateiBytes(dateiname, TKomponentenpuffer::Datenbereich + 1);
+  puffer.UebernimmBytes(bytes.data(), bytes.size());
+  return puffer.Position();
+}
+
+void LiesKomponentendateiKopf(const std::string& dateiname, std::string& text, size_t maxLaenge,
+                              std::string& klassengruppe) {
+  TKomponentenpuffer puffer;
+  LiesKomponentendatei(dateiname, puffer);
+  ShortString<255> gruppe, klasse, optionen;
+  puffer.Lese(gruppe);
+  puffer.Lese(klasse);
+  puffer.Lese(optionen);
+  klassengruppe = gruppe.str();
+  text = Cp1252ZuUtf8(optionen.bytes().substr(0, maxLaenge));
+}
+
+void SpeichereKomponentendatei(TAbstractKomp& komponente, const std::string& dateiname) {
+  TKomponentenpuffer puffer;
+  komponente.speichern(puffer);
+  SchreibeDateiSicher(dateiname, std::string_view(reinterpret_cast<const char*>(puffer.Daten()), puffer.Anzahl()));
+}
+
+bool LadeAnlagendatei(TKomponentenFabrik fabrik, TFensterHandleRef fenster, const std::string& dateiname,
+                      TAbstractKomp*& system) {
+  TKomponentenpuffer puffer;
+  LiesKomponentendatei(dateiname, puffer);
+  ShortString<255> gruppe, klasse;
+  puffer.Lese(gruppe);
+  if (!GleichOhneGross(gruppe.str(), "Solaranlagen")) return false;
+  puffer.Lese(klasse);
+  puffer.ZurueckAuf(0);
+  TAbstractKomp* neu = fabrik ? fabrik(gruppe.str(), klasse.str()) : nullptr;
+  if (neu == nullptr) return false;
+  try {
+    neu->laden(true, nullptr, puffer, fenster);
+  } catch (const QuelException& e) {
+    DebugMeldung(e.what());
+    GibKomponenteFrei(neu);
+    return false;
+  } catch (...) {
+    GibKomponenteFrei(neu);
+    throw;
+  }
+  system = neu;
+  return true;
+}
+
+TAbstractKomp* WurzelKomponente(TAbstractKomp* komponente) {
+  TAbstractKomp* wurzel = komponente;
+  for (int schritte = 0; wurzel != nullptr && wurzel->getmyowner() != nullptr; ++schritte) {
+    if (schritte >= 10) return komponente;
+    wurzel = wurzel->getmyowner();
+  }
+  return wurzel;
+}
+
+bool HoleWetterdaten(TAbstractKomp& baum, void* auswahl) { return baum.getWetterort(auswahl); }
+
+void UebertrageWetterdaten(TAbstractKomp& system, void* auswahl) {
+  if (TAbstractKomp* wetter = system.findeKomponenteNachKennung("Wetter", "TWetter", 0, ""))
+    wetter->setparams(auswahl);
+}

@@ -1,0 +1,97 @@
+// komponentenpuffer.h: the component buffer and component files.
+//
+// A component tree is saved by writing it depth first into one block and
+// loaded by reading it back in the same order; the used bytes of the block
+// are the component file format (".kom" library entries, ".var" variants,
+// clipboard copies). Every copy is checked against the block: a save that
+// would overflow it and a load that would read past the bytes that are there
+// raise QuelException(FehlerDatenBeschaedigt) without doing so.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <type_traits>
+
+#include "foundation/komponenten/abstraktkomp.h"
+
+class TKomponentenpuffer {
+public:
+  static constexpr size_t Groesse = 3500008;    // head and data area [bytes]
+  static constexpr size_t Datenbereich = 3500000;
+
+  // A zero-filled block, position at the first data byte.
+  TKomponentenpuffer();
+
+  // Offset of the next byte to write or read, from the start of the data area.
+  size_t Position() const { return m_position; }
+  // Bytes moved so far.
+  size_t Anzahl() const { return m_anzahl; }
+  // Bytes that hold data: those written, or those read in from a file.
+  size_t Gueltig() const { return m_gueltig; }
+  // Moves the position (and the count with it) back to an earlier offset, as
+  // the look-aheads of loading do.
+  void ZurueckAuf(size_t position);
+
+  const uint8_t* Daten() const { return m_block.get() + Kopf; }
+
+  void Schreibe(const void* quelle, size_t anzahl);
+  void Lese(void* ziel, size_t anzahl);
+  void Ueberspringe(size_t anzahl);
+
+  template <typename T>
+  void Schreibe(const T& wert) {
+    static_assert(std::is_trivially_copyable_v<T>);
+    Schreibe(&wert, sizeof(T));
+  }
+  template <typename T>
+  void Lese(T& wert) {
+    static_assert(std::is_trivially_copyable_v<T>);
+    Lese(&wert, sizeof(T));
+  }
+
+  // Takes the bytes as the buffer's data (the position stays); more than
+  // the data area holds are refused.
+  void UebernimmBytes(const void* bytes, size_t anzahl);
+
+private:
+  // The head of the block (position and count in the original layout) is
+  // kept in members; its bytes stay zero and are never written to a file.
+  static constexpr size_t Kopf = Groesse - Datenbereich;
+
+  std::unique_ptr<uint8_t[]> m_block;
+  size_t m_position = 0;
+  size_t m_anzahl = 0;
+  size_t m_gueltig = 0;
+};
+
+// The names the component model has always used for the copies.
+inline void bytescopy(TKomponentenpuffer& puffer, const void* quelle, size_t anzahl) {
+  puffer.Schreibe(quelle, anzahl);
+}
+inline void bytescopyLesen(TKomponentenpuffer& puffer, void* ziel, size_t anzahl) { puffer.Lese(ziel, anzahl); }
+
+// Reads the whole file into the buffer; returns the start position. A file
+// larger than the data area is refused. I/O errors raise.
+size_t LiesKomponentendatei(const std::string& dateiname, TKomponentenpuffer& puffer);
+// The class group of a component file and the text stored after its class
+// name (the option text), cut to maxLaenge characters.
+void LiesKomponentendateiKopf(const std::string& dateiname, std::string& text, size_t maxLaenge,
+                              std::string& klassengruppe);
+// Saves the component (with its tree) as a component file; the old file is
+// replaced only once the new one is complete.
+void SpeichereKomponentendatei(TAbstractKomp& komponente, const std::string& dateiname);
+// Loads a system from a variant or component file through the factory. False
+// when the file holds no system ("Solaranlagen"), the class is unknown, or
+// loading fails (the reason goes to the debug log); other errors raise.
+bool LadeAnlagendatei(TKomponentenFabrik fabrik, TFensterHandleRef fenster, const std::string& dateiname,
+                      TAbstractKomp*& system);
+// The root of the component's tree; a chain of more than 10 owners gives the
+// component itself.
+TAbstractKomp* WurzelKomponente(TAbstractKomp* komponente);
+// The weather selection (file and site, 512 bytes) of the tree.
+bool HoleWetterdaten(TAbstractKomp& baum, void* auswahl);
+// Hands the weather selection (file and site, 512 bytes) to the system's
+// weather component (class group "Wetter", class "TWetter"); nothing when
+// the system has none.
+void UebertrageWetterdaten(TAbstractKomp& system, void* auswahl);

@@ -1,0 +1,62 @@
+// pluginschnittstelle.h: the entry points by which the module manager and
+// the plug-ins find each other, and the shared work of a plug-in's entry.
+//
+// Every plug-in exports three C functions, looked up by name:
+//   initdll(paths, sub-folders, application, module manager, common dialogs,
+//           class groups out, class names out)
+//   getmorvekobj(class group, class name, component out)
+//   changelanguage(language)
+// The module manager exports initdllverwaltung, getobj, changelanguages and
+// freedllverwaltung. Texts cross as UTF-8; no exception crosses.
+#pragma once
+
+#include <span>
+
+#include "foundation/einstellungen/pfade.h"
+#include "foundation/kern/meldungen.h"
+#include "foundation/komponenten/abstraktkomp.h"
+#include "foundation/komponenten/komponentenfabrik.h"
+#include "foundation/komponenten/ladeinfo.h"
+
+#define QUEL_EXPORT extern "C" __attribute__((visibility("default")))
+
+extern "C" {
+using TInitdll = void (*)(TPfade* pfade, TUnterOrdner* unterOrdner, void* anwendung, void* modmanager,
+                          void* morcommon, Ladeinfo* gruppen, Ladeinfo* klassen);
+using TGetmorvekobj = void (*)(const char* gruppe, const char* klasse, TAbstractKomp** komponente);
+using TChangelanguage = void (*)(const char* sprache);
+
+using TInitdllverwaltung = void (*)(TPfade* pfade, TUnterOrdner* unterOrdner, void* anwendung, void* modmanager,
+                                    void* morcommon, void* reserve);
+using TGetobj = TGetobjFunktion;
+using TChangelanguages = void (*)(const char* sprache);
+using TFreedllverwaltung = void (*)();
+}
+
+// One row of a plug-in's class table: the pair it announces and the class it
+// constructs (not initialised). A row whose class comes later has no factory.
+struct TKlassenEintrag {
+  const char* Klassengruppe;
+  const char* Klassenname;
+  TAbstractKomp* (*Erzeuge)();
+};
+
+// The host binding of initdll: the log file of the host, the message
+// catalogues in the host's language, and the module manager's getobj as the
+// factory; a missing module manager is shown as a message of the given kind,
+// a missing common-dialogs library only logged.
+void PluginBindeHost(TPfade* pfade, void* modmanager, void* morcommon, TMsgDlgType meldungsart = mtError);
+// The whole of an ordinary initdll: the host binding, then the table's pairs
+// in the two lists (rows without a class group are skipped). `meldungsart`
+// is the kind of the library's messages.
+void PluginInitialisieren(std::span<const TKlassenEintrag> tabelle, TPfade* pfade, void* modmanager,
+                          void* morcommon, Ladeinfo* gruppen, Ladeinfo* klassen, TMsgDlgType meldungsart = mtError);
+// The work of getmorvekobj: the row whose class name equals the given one,
+// letter case ignored (the group plays no part). Unknown classes give a
+// message of the given kind naming the library ("plantlib.so"); known rows
+// whose class is not part of this build give nothing and say so in the
+// debug log.
+TAbstractKomp* PluginErzeuge(std::span<const TKlassenEintrag> tabelle, const char* bibliothek, const char* klasse,
+                             TMsgDlgType meldungsart = mtError);
+// The work of changelanguage: the catalogues switch to the language.
+void PluginSpracheWechseln(const char* sprache);

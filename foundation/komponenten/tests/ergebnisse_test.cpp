@@ -1,0 +1,181 @@
+// Result records through a run: sums per step, rows per output interval,
+// annual values, the head of the result file and the annual summary.
+#include <gtest/gtest.h>
+
+#include "foundation/anlagen/maininfomap.h"
+#include "foundation/kern/zahlenformat.h"
+#include "foundation/komponenten/ergebnisdatei.h"
+#include "foundation/tests/testkomponenten.h"
+
+namespace {
+
+// A component with one record; the test sets its current value each step.
+class TEinRecord : public TTestKomp {
+public:
+  TEinRecord(uint8_t einheit, uint8_t ausgabe = ErgrecAusgeben) : m_einheit(einheit), m_ausgabe(ausgabe) {}
+  void init(bool voll, const std::string& name, TFensterHandleRef fenster, TAbstractKomp* owner, int32_t x,
+            int32_t y) override {
+    TUrKomp::init(voll, name, fenster, owner, x, y);
+    auto e = std::make_unique<Ergrec>();
+    e->Langname = "Leistung";
+    e->Kurzname = "Q" + name;
+    e->Einheit = m_einheit;
+    e->Ausgabe = m_ausgabe;
+    m_ergrecs.push_back(std::move(e));
+  }
+  Ergrec& E() { return *m_ergrecs[0]; }
+
+private:
+  uint8_t m_einheit, m_ausgabe;
+};
+
+template <typename... A>
+TEinRecord* neu(const std::string& name, A... args) {
+  auto* k = new TEinRecord(args...);
+  ++Pfade().Urkompindex;
+  k->init(true, name, nullptr, nullptr, 0, 0);
+  return k;
+}
+
+// A run over [0, ende) with the given step and output interval; `wert` sets
+// the record's value before each step. Returns the rows written.
+std::vector<std::string> lauf(TEinRecord& k, int32_t schritt, int32_t ausgabe, int32_t ende,
+                              const std::function<void(TEinRecord&, const TSimZeit&)>& wert) {
+  k.initrechne(true, nullptr);
+  k.setzeMittelwertarten();
+  std::vector<std::string> zeilen;
+  TSimZeit zeit;
+  zeit.Schritt = schritt;
+  for (int32_t minute = 0; minute < ende; minute += schritt) {
+    SetzeMinute(minute, zeit);
+    wert(k, zeit);
+    const bool intervallEnde = (minute + schritt) % ausgabe == 0;
+    std::string zeile;
+    k.SammleErgebnisse(zeit, zeile, schritt, intervallEnde ? ausgabe : 0);
+    if (intervallEnde) zeilen.push_back(zeile);
+  }
+  k.nachrechne(0);
+  return zeilen;
+}
+
+TEST(Ergebnisse, AConstantPowerGivesItsEnergyPerIntervalAndYear) {
+  for (int32_t schritt : {1, 6}) {
+    SCOPED_TRACE(schritt);
+    TAbstractKomp* k = neu("P", uint8_t{1});  // W, turned into Wh for the run
+    auto& r = static_cast<TEinRecord&>(*k);
+    const auto zeilen = lauf(r, schritt, 60, 525600, [](TEinRecord& c, const TSimZeit&) { c.E().Wert = 1000; });
+    ASSERT_EQ(zeilen.size(), 8760u);
+    EXPECT_EQ(zeilen.front(), "\t1000");
+    EXPECT_EQ(zeilen.back(), "\t1000");
+    EXPECT_EQ(r.E().Einheit, 2);
+    EXPECT_DOUBLE_EQ(r.E().Jahr, 8760000.0);
+    EXPECT_DOUBLE_EQ(r.E().Monat[1], 28 * 24000.0);
+    EXPECT_DOUBLE_EQ(r.E().Woche[0], 7 * 24000.0);
+    GibKomponenteFrei(k);
+  }
+  TAbstractKomp* k = neu("P", uint8_t{2});
+  const auto tage = lauf(static_cast<TEinRecord&>(*k), 6, 1440, 2 * 1440,
+                         [](TEinRecord& c, const TSimZeit&) { c.E().Wert = 1000; });
+  EXPECT_EQ(tage, (std::vector<std::string>{"\t24000", "\t24000"}));
+  GibKomponenteFrei(k);
+}
+
+TEST(Ergebnisse, RowsFollowTheUnitCodes) {
+  struct Fall {
+    const char* name;
+    uint8_t einheit;
+    std::function<void(TEinRecord&, const TSimZeit&)> wert;
+    const char* zeile;
+  };
+  SetzeZahlenformat(TZahlenformat::Deutsch());
+  const Fall faelle[] = {
+      {"mean temperature", 0, [](TEinRecord& c, const TSimZeit& z) { c.E().Wert = z.Zaehler < 30 ? 20 : 40; }, "\t30"},
+      {"value at the end", 15, [](TEinRecord& c, const TSimZeit& z) { c.E().Wert = z.Zaehler; }, "\t54"},
+      {"ratio of the series", 5,
+       [](TEinRecord& c, const TSimZeit&) {
+         c.E().Wert = 0.5;
+         c.E().Wert2 = 2;
+       },
+       "\t=0,5/2"},
+      {"ratio of nothing", 5, [](TEinRecord&, const TSimZeit&) {}, "\t"},
+      {"flow in litres per second", 6, [](TEinRecord& c, const TSimZeit&) { c.E().Wert = 0.1; }, "\t360"},
+      {"five significant digits", 13, [](TEinRecord& c, const TSimZeit&) { c.E().Wert = 123.456789; }, "\t123,46"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    TAbstractKomp* k = neu("K", f.einheit);
+    const auto zeilen = lauf(static_cast<TEinRecord&>(*k), 6, 60, 60, f.wert);
+    ASSERT_EQ(zeilen.size(), 1u);
+    EXPECT_EQ(zeilen[0], f.zeile);
+    GibKomponenteFrei(k);
+  }
+  SetzeZahlenformat(TZahlenformat::Englisch());
+}
+
+TEST(Ergebnisse, TheHeadOfTheResultFileListsTheWrittenRecords) {
+  TEinRecord* system = neu("System", uint8_t{1});
+  TEinRecord* pumpe = neu("Pumpe", uint8_t{6});
+  pumpe->setDetailschluessel("Kollektorkreis");
+  system->Haenge(pumpe);
+  system->Haenge(nullptr);
+  TEinRecord* still = neu("Still", uint8_t{0}, ErgrecNichtAusgeben);
+  TVerwaltungsrec rec{};
+  still->getVerwaltungsrec(rec);
+  rec.MitBezeichnung = 0;
+  still->setVerwaltungsrec(rec);
+  system->Haenge(still);
+  system->setzeMittelwertarten();
+
+  EXPECT_EQ(ErgebnisdateiKopf(*system),
+            "Struktur Anfang\r\n"
+            "\"System\"\r\n"
+            ":QSystem\r\n"
+            "\t\"Pumpe| (|Kollektorkreis|)\"\r\n"
+            "\t:QPumpe\r\n"
+            "\t--\r\n"
+            "Struktur Ende\r\n"
+            "Datum\tUhrzeit\tLeistung\tLeistung\r\n"
+            "\t\tQSystem\tQPumpe\r\n"
+            "\t\tWh\tl\r\n");
+
+  TErgrecVerweise gefunden;
+  EXPECT_FALSE(system->sammleErgrecsKurz("gibtsnicht", &gefunden));
+  EXPECT_TRUE(system->sammleErgrecsLang("gibtsnicht", &gefunden));
+  EXPECT_TRUE(system->sammleErgrecsKurz("QStill", &gefunden));
+  EXPECT_EQ(system->findeErgrecKurz("QPumpe"), &pumpe->E());
+  EXPECT_EQ(system->findeErgrecKurz("qpumpe"), nullptr);
+  EXPECT_EQ(FindeErgrec(pumpe->getErgrecListe(), "qpumpe", false), 0);
+  TAbstractKomp* s = system;
+  GibKomponenteFrei(s);
+}
+
+TEST(Ergebnisse, TheAnnualSummaryWritesEveryEntryOnce) {
+  TAbstractKomp* k = neu("S", uint8_t{2});
+  MainInfoMap map;
+  ASSERT_TRUE(k->schreibeMainInfo(&map));
+  ASSERT_TRUE(k->schreibeMainInfo(&map));
+  EXPECT_FALSE(k->schreibeMainInfo(nullptr));
+  ASSERT_EQ(map.Liste.size(), 156u);
+  const auto wert = [&](const std::string& schluessel) {
+    for (const auto& e : map.Liste)
+      if (e.Schluessel == schluessel) return e.Wert;
+    return std::string("?");
+  };
+  EXPECT_EQ(map.Liste.front().Schluessel, "Jahresergebnisse.GKollektor");
+  EXPECT_EQ(map.Liste.back().Schluessel, "SpeicherVolZuKollflaeche");
+  EXPECT_EQ(wert("TrennungWW_hzg_nichtmgl"), "True");
+  EXPECT_EQ(wert("PufferSpohne"), "False");
+  EXPECT_EQ(wert("Jahresergebnisse.DeckungWW"), "0");
+  EXPECT_EQ(wert("tgesamt"), "0");
+  EXPECT_EQ(wert("Standort"), "");
+  const std::string reihe = wert("Jahresergebnisse.Energiebilanz");
+  EXPECT_EQ(std::count(reihe.begin(), reihe.end(), ';'), 68);
+  for (const auto& e : map.Liste) {
+    if (e.Schluessel == "WetterBreitengrad") {
+      EXPECT_EQ(e.Tag1, 13);
+    }
+  }
+  GibKomponenteFrei(k);
+}
+
+}  // namespace

@@ -1,0 +1,199 @@
+// Changing a component tree: creating by class, removing and replacing
+// sub-components, finding components by their identity.
+#include <algorithm>
+#include <cstdio>
+#include <utility>
+
+#include "foundation/einstellungen/pfade.h"
+#include "foundation/kern/formatierung.h"
+#include "foundation/kern/meldungen.h"
+#include "foundation/kern/stringfunktionen.h"
+#include "foundation/kern/systemfunktionen.h"
+#include "foundation/kern/uebersetzung.h"
+#include "foundation/komponenten/komponentenfabrik.h"
+#include "foundation/komponenten/komponentenpuffer.h"
+#include "foundation/komponenten/urkomp.h"
+
+#include <filesystem>
+
+namespace {
+
+// The display name a component gets when it is created by class name.
+struct TKlassenAnzeigename {
+  const char* klasse;
+  const char* anzeigename;
+};
+constexpr TKlassenAnzeigename klassenAnzeigenamen[] = {
+    {"Tbrenner_mod", "Heizkessel"},
+    {"TWWspmon", "Monovalenter Warmwasserspeicher"},
+    {"TWWspbiv", "Bivalenter Warmwasserspeicher"},
+    {"Thzgpuffersp", "Heizungspufferspeicher"},
+    {"Tkombispwt", "Kombispeicher"},
+    {"Tkombisptank", "Kombispeicher"},
+    {"TPufferspeicher", "Heizungspufferspeicher"},
+    {"TFlachKollektor", "Flachkollektor"},
+    {"TAbsorberMatte", "AbsorberMatte"},
+    {"Troehrenkollektor", "Roehrenkollektor"},
+    {"TSolarAirCollector", "Luftkollektor"},
+    {"Tpufferspeicherorvat", "Pufferspeicher"},
+    {"Twwspeicherorvat", "Warmwasser-Bereitschaftsspeicher"},
+    {"TExternerwt", "externerWT"},
+    {"Tspeicher03", "Pufferspeicher"},
+    {"TWpLuftWasser", "Luft-Wasser-WaErmepumpe"},
+    {"TWP", "Sole-Wasser-WaErmepumpe"},
+    {"TWqaEWS", "ErdwaErmesonde"},
+    {"TWqaLuft", "Luft als WaErmequelle"},
+};
+
+// The file through which a replaced component hands its settings to the new one.
+std::string uebergabedatei() { return Pfade().Temppfad + "SaveLoadData.txt"; }
+
+void loescheUebergabedatei() {
+  std::error_code fehler;
+  std::filesystem::remove(uebergabedatei(), fehler);
+}
+
+std::string klassengruppeVon(TAbstractKomp* komponente) {
+  std::string gruppe;
+  if (komponente) komponente->getKlassengruppe(gruppe);
+  return gruppe;
+}
+
+}  // namespace
+
+int32_t TUrKomp::platzVon(const TAbstractKomp* komponente) const {
+  for (size_t i = 0; i < m_unterkomponenten.size(); ++i)
+    if (m_unterkomponenten[i].get() == komponente) return static_cast<int32_t>(i);
+  return -1;
+}
+
+TAbstractKomp* TUrKomp::createComponent(TAbstractKomp* owner, TKomponentenFabrik fabrik, const std::string& klassenname,
+                                        const std::string& klassengruppe) {
+  if (fabrik == nullptr) return nullptr;
+  TAbstractKomp* neu = fabrik(klassengruppe, klassenname);
+  if (neu == nullptr) return nullptr;
+  const std::string gesucht = Grossbuchstaben(klassenname);
+  for (const TKlassenAnzeigename& zeile : klassenAnzeigenamen) {
+    if (Grossbuchstaben(zeile.klasse) != gesucht) continue;
+    neu->init(true, Uebersetze(zeile.anzeigename), nullptr, owner, 0, 0);
+    return neu;
+  }
+  GibKomponenteFrei(neu);
+  DebugMeldung(Format(_("TUrKomp.createComponent: Klasse \"%s\"  exisitiert nicht! Es wurde kein Urkomp-Objekt erzeugt!"),
+                      {klassenname}));
+  return nullptr;
+}
+
+void TUrKomp::entferneUnterkomponente(TAbstractKomp*& unterkomponente) {
+  if (unterkomponente == nullptr) return;
+  const int32_t platz = platzVon(unterkomponente);
+  if (platz < 0) return;
+  m_unterkomponenten[static_cast<size_t>(platz)].reset();
+  // The emptied place and every other empty place go; later places move up.
+  std::erase_if(m_unterkomponenten, [](const TKomponentenPlatz& p) { return !p; });
+  Kennung.AnzahlUnterkomponenten = static_cast<int32_t>(m_unterkomponenten.size());
+  unterkomponente = nullptr;
+}
+
+void TUrKomp::ersetzeKomponente(TAbstractKomp*& unterkomponente, TAbstractKomp* neu) {
+  if (neu == nullptr) return;
+  const int32_t platz = platzVon(unterkomponente);
+  if (platz < 0) return;
+  m_unterkomponenten[static_cast<size_t>(platz)].reset(neu);  // the old one: done, freed
+  neu->setmyowner(this);
+  neu->setFensterHandleRef(m_fenster);
+  setzekomponenten();
+  unterkomponente = neu;
+}
+
+void TUrKomp::ersetzeKomponenteNachKlasse(TAbstractKomp*& unterkomponente, const std::string& klassenname) {
+  if (klassenname.empty()) return;
+  TAbstractKomp* neu = createComponent(this, KomponentenFabrik(), klassenname, klassengruppeVon(unterkomponente));
+  if (neu == nullptr) return;
+  if (platzVon(unterkomponente) < 0) {
+    GibKomponenteFrei(neu);
+    return;
+  }
+  ersetzeKomponente(unterkomponente, neu);
+}
+
+TAbstractKomp* TUrKomp::findeKomponenteNachKennung(const std::string& klassengruppe, const std::string& klassenname,
+                                                   int32_t detailindex, const std::string& detailschluessel) {
+  bool passt = GleichOhneGross(Kennung.Klassengruppe.str(), klassengruppe);
+  if (passt && !(klassenname.empty() && detailschluessel.empty() && detailindex == 0)) {
+    passt = GleichOhneGross(Kennung.Klassenname.str(), klassenname);
+    if (passt && (!detailschluessel.empty() || detailindex != 0)) {
+      passt = m_detailschluessel == detailschluessel && (detailindex == 0 || m_detailindex == detailindex);
+    }
+  }
+  if (passt) return this;
+  for (TKomponentenPlatz& platz : m_unterkomponenten)
+    if (platz)
+      if (TAbstractKomp* k = platz->findeKomponenteNachKennung(klassengruppe, klassenname, detailindex, detailschluessel))
+        return k;
+  return nullptr;
+}
+
+void TUrKomp::ersetzeAusDatei(TAbstractKomp*& unterkomponente, const std::string& datei, bool uebernehmen) {
+  std::error_code fehler;
+  if (!std::filesystem::is_regular_file(datei, fehler))
+    throw QuelException::Fmt(FehlerErsatzdateiFehlt,
+                             "Fehler beim Laden einer Komponente! Die Komponentendatei \"%s\" existiert nicht!", {datei});
+  const int32_t platz = platzVon(unterkomponente);
+  if (platz < 0 && unterkomponente != nullptr && unterkomponente->getmyowner() != nullptr &&
+      unterkomponente->getmyowner() != this) {
+    unterkomponente->getmyowner()->ersetzeAusDatei(unterkomponente, datei, true);
+    return;
+  }
+  if (platz < 0 || platz >= Kennung.AnzahlUnterkomponenten)
+    throw QuelException(FehlerPlatzAusserhalb,
+                        "Fehler beim Ersetzen der Komponente: \r\nIndex der Komponentenliste auSZerhalb des "
+                        "zulaEssigen Bereichs!");
+
+  TKomponentenpuffer puffer;
+  LiesKomponentendatei(datei, puffer);
+  ShortString<255> gruppe, klasse;
+  puffer.Lese(gruppe);
+  puffer.Lese(klasse);
+  puffer.ZurueckAuf(0);
+
+  // The new component is made and loaded before the old one is touched, so a
+  // damaged or foreign file leaves the tree as it was.
+  TAbstractKomp* neu = ErzeugeKomponente(gruppe.str(), klasse.str());
+  if (neu == nullptr)
+    throw QuelException::Fmt(FehlerUnterkomponenteNichtLadbar,
+                             "Die Komponente mit Klassengruppe \"%s\" und Klassenname \"%s\" konnte nicht erstellt "
+                             "und geladen werden!",
+                             {gruppe.str(), klasse.str()});
+  try {
+    neu->laden(true, this, puffer, m_fenster);
+    if (unterkomponente != nullptr && !GleichOhneGross(klassengruppeVon(neu), klassengruppeVon(unterkomponente)))
+      throw QuelException::Fmt(FehlerUnterkomponenteNichtLadbar,
+                               "Die Komponentendatei \"%s\" enthaElt eine Komponente der Klassengruppe \"%s\" statt "
+                               "\"%s\"!",
+                               {datei, klassengruppeVon(neu), klassengruppeVon(unterkomponente)});
+  } catch (...) {
+    GibKomponenteFrei(neu);
+    throw;
+  }
+
+  if (unterkomponente != nullptr) {
+    loescheUebergabedatei();
+    unterkomponente->kopiereEinstellungen(uebergabedatei(), true, false);
+  }
+  m_unterkomponenten[static_cast<size_t>(platz)].reset(neu);  // the old one: done, freed
+  neu->setmyowner(this);
+  setzekomponenten();
+  unterkomponente = neu;
+  benachrichtige(4);
+  if (uebernehmen) neu->kopiereEinstellungen(uebergabedatei(), false, false);
+  loescheUebergabedatei();
+}
+
+void TUrKomp::ersetzeAusDateiMitMeldung(TAbstractKomp*& unterkomponente, const std::string& datei, bool uebernehmen) {
+  try {
+    ersetzeAusDatei(unterkomponente, datei, uebernehmen);
+  } catch (const QuelException& e) {
+    MeldungsDialog(e.what(), mtInformation, mbOKOnly, 0, mbOK);
+  }
+}

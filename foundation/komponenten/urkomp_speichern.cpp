@@ -1,0 +1,185 @@
+// Saving and loading a component tree through the component buffer.
+#include <algorithm>
+#include <cstring>
+
+#include "foundation/anlagen/systemblock.h"
+#include "foundation/kern/formatierung.h"
+#include "foundation/komponenten/komponentenfabrik.h"
+#include "foundation/komponenten/komponentenpuffer.h"
+#include "foundation/komponenten/urkomp.h"
+
+namespace {
+
+// An empty place is stored as two 256-byte short strings "NIL".
+const ShortString<255> NilText("NIL");
+
+[[noreturn]] void beschaedigt(const char* was) {
+  throw QuelException::Fmt(FehlerDatenBeschaedigt, "Die Komponentendaten sind beschaEdigt: %s", {was});
+}
+
+// Length bytes read from a file are clamped to their fields, so a damaged
+// record saved again stays well-formed.
+template <size_t N>
+void klemme(ShortString<N>& s) {
+  s.Laenge = static_cast<uint8_t>(s.laenge());
+}
+
+void klemme(TKomponentenKennung& k) {
+  klemme(k.Klassengruppe);
+  klemme(k.Klassenname);
+  klemme(k.Optionen);
+  klemme(k.Satzart);
+  klemme(k.Name);
+  klemme(k.Dateiname);
+  klemme(k.Hersteller);
+  klemme(k.Typ);
+  klemme(k.AlternativerBildname);
+  klemme(k.Code);
+}
+
+void klemme(Ergrec& e) {
+  klemme(e.Langname);
+  klemme(e.Text);
+  klemme(e.Kurzname);
+}
+
+// Older files left the upper heating value of a fuel record 0; it takes the
+// lower one.
+void ergaenzeBrennstoffe(TSystemdaten& block) {
+  for (TBrennstoffRecord* satz : {&block.Brennstoff2, &block.Referenzbrennstoff})
+    if (satz->Brennwert == 0.0) satz->Brennwert = satz->Heizwert;
+}
+
+}  // namespace
+
+void TUrKomp::speichern(TKomponentenpuffer& puffer) {
+  Kennung.AnzahlErgrecs = static_cast<int32_t>(m_ergrecs.size());
+  Kennung.AnzahlUnterkomponenten = static_cast<int32_t>(m_unterkomponenten.size());
+  TKomponentenKennung kennung = Kennung;
+  kennung.ParameterblockRef = 0;
+  kennung.SystemblockRef = 0;
+  puffer.Schreibe(kennung);
+  if (Kennung.Parametergroesse > 0) puffer.Schreibe(Parameterblock, static_cast<size_t>(Kennung.Parametergroesse));
+  if (Systemblock != nullptr) puffer.Schreibe(Systemblock, SystemblockGroesse);
+  for (const auto& e : m_ergrecs) puffer.Schreibe(*e);
+  for (TKomponentenPlatz& platz : m_unterkomponenten) {
+    if (platz) {
+      platz->speichern(puffer);
+    } else {
+      puffer.Schreibe(NilText);
+      puffer.Schreibe(NilText);
+    }
+  }
+}
+
+void TUrKomp::laden(bool mitUnterkomponenten, TAbstractKomp* owner, TKomponentenpuffer& puffer,
+                    TFensterHandleRef fenster) {
+  puffer.Lese(Kennung);
+  if (Kennung.Version == KomponentenVersion1007) {
+    // That version's identity record is 8 bytes shorter; they belong to what follows.
+    puffer.ZurueckAuf(puffer.Position() - KennungKuerzung1007);
+    std::memset(reinterpret_cast<uint8_t*>(&Kennung) + sizeof Kennung - KennungKuerzung1007, 0, KennungKuerzung1007);
+  }
+  klemme(Kennung);
+  const int32_t gespeicherteGroesse = Kennung.Parametergroesse;
+  const int32_t gespeicherterSystemblock = Kennung.Systemblockgroesse;
+  if (Kennung.Satzart.str() != KomponentenSatzart)
+    throw QuelException::Fmt(FehlerKeineKomponente, "UnguEltige Zuordnung (\"%s\") beim Laden einer Komponente gefunden!",
+                             {Kennung.Satzart.str()});
+  if (gespeicherteGroesse < 0 || gespeicherterSystemblock < 0 || Kennung.AnzahlErgrecs < 0 ||
+      Kennung.AnzahlUnterkomponenten < 0)
+    beschaedigt("negative Anzahl");
+
+  init(false, "Overwrite this text!", fenster, owner, Kennung.ZeichenX, Kennung.ZeichenY);
+
+  const int32_t aktuelleGroesse = Kennung.Parametergroesse;
+  if (gespeicherteGroesse == aktuelleGroesse) {
+    if (aktuelleGroesse > 0) puffer.Lese(Parameterblock, static_cast<size_t>(aktuelleGroesse));
+  } else {
+    konvertieren(0, gespeicherteGroesse, puffer);
+  }
+  Kennung.Parametergroesse = aktuelleGroesse;
+
+  if (gespeicherterSystemblock != 0) {
+    if (Systemblock == nullptr) {
+      puffer.Ueberspringe(static_cast<size_t>(gespeicherterSystemblock));  // a class without one takes none
+    } else {
+      *Systemblock = TSystemdaten{};
+      setzedefaultwerte(1, nullptr);
+      const size_t lesen = std::min<size_t>(static_cast<size_t>(gespeicherterSystemblock), SystemblockGroesse);
+      puffer.Lese(Systemblock, lesen);
+      puffer.Ueberspringe(static_cast<size_t>(gespeicherterSystemblock) - lesen);
+      if (Kennung.Version <= KomponentenVersion1012) Systemblock->BezugHu = 1;
+      ergaenzeBrennstoffe(*Systemblock);
+    }
+  }
+  Kennung.Systemblockgroesse = Systemblock ? SystemblockGroesse : 0;
+
+  if (mitUnterkomponenten) {
+    ladeErgrecs(puffer);
+    ladeUnterkomponenten(mitUnterkomponenten, puffer);
+  }
+  Kennung.Version = KomponentenVersion;
+}
+
+void TUrKomp::konvertieren(int32_t, int32_t gespeicherteGroesse, TKomponentenpuffer& puffer) {
+  setzedefaultwerte(0, nullptr);
+  const size_t gespeichert = static_cast<size_t>(std::max(gespeicherteGroesse, 0));
+  const size_t lesen = std::min(gespeichert, static_cast<size_t>(std::max(Kennung.Parametergroesse, 0)));
+  if (lesen > 0) puffer.Lese(Parameterblock, lesen);
+  puffer.Ueberspringe(gespeichert - lesen);
+}
+
+void TUrKomp::ladeErgrecs(TKomponentenpuffer& puffer) {
+  const size_t anzahl = static_cast<size_t>(std::max(Kennung.AnzahlErgrecs, 0));
+  if (anzahl != m_ergrecs.size() || Kennung.Version != KomponentenVersion) {
+    // Records of another layout or count: the component keeps its fresh ones.
+    const size_t groesse = Kennung.Version < KomponentenVersion ? ErgrecGroesseAlt : sizeof(Ergrec);
+    for (size_t i = 0; i < anzahl; ++i) puffer.Ueberspringe(groesse);
+    return;
+  }
+  for (auto& eigener : m_ergrecs) {
+    Ergrec gelesen;
+    puffer.Lese(gelesen);
+    klemme(gelesen);
+    // The program's names and category win; the file gives unit, values and sums.
+    gelesen.Langname = eigener->Langname;
+    gelesen.Text = eigener->Text;
+    gelesen.Kurzname = eigener->Kurzname;
+    gelesen.Bilanzkategorie = eigener->Bilanzkategorie;
+    if (eigener->Ausgabe == ErgrecImmerAusgeben) gelesen.Ausgabe = ErgrecImmerAusgeben;
+    *eigener = gelesen;
+  }
+}
+
+void TUrKomp::ladeUnterkomponenten(bool mitUnterkomponenten, TKomponentenpuffer& puffer) {
+  const int32_t anzahl = Kennung.AnzahlUnterkomponenten;
+  m_unterkomponenten.clear();
+  Kennung.AnzahlUnterkomponenten = 0;  // counts up again with every place read
+  for (int32_t i = 0; i < anzahl; ++i) {
+    const size_t position = puffer.Position();
+    ShortString<255> gruppe, klasse;
+    puffer.Lese(gruppe);
+    puffer.Lese(klasse);
+    if (gruppe.bytes() == NilText.bytes() && klasse.bytes() == NilText.bytes()) {
+      fuegeUnterkomponenteHinzu(nullptr);
+      continue;
+    }
+    puffer.ZurueckAuf(position);
+    if (gruppe.leer() || klasse.leer()) beschaedigt("Unterkomponente ohne Klasse");
+    erzeugeUnterkomponente(mitUnterkomponenten, puffer, klasse.str(), gruppe.str());
+  }
+}
+
+TAbstractKomp* TUrKomp::erzeugeUnterkomponente(bool mitUnterkomponenten, TKomponentenpuffer& puffer,
+                                               const std::string& klassenname, const std::string& klassengruppe) {
+  TAbstractKomp* neu = ErzeugeKomponente(klassengruppe, klassenname);
+  if (neu == nullptr)
+    throw QuelException::Fmt(FehlerUnterkomponenteNichtLadbar,
+                             "Die Komponente mit Klassengruppe \"%s\" und Klassenname \"%s\" konnte nicht erstellt "
+                             "und geladen werden!",
+                             {klassengruppe, klassenname});
+  fuegeUnterkomponenteHinzu(neu);  // owned by its place even if loading fails
+  neu->laden(mitUnterkomponenten, this, puffer, m_fenster);
+  return neu;
+}
