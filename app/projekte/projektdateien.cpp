@@ -9,7 +9,6 @@
 #include "foundation/kern/bytestrom.h"
 #include "foundation/kern/dateischreiber.h"
 #include "foundation/kern/inidatei.h"
-#include "foundation/kern/kopieredatei.h"
 #include "foundation/kern/simzeit.h"
 #include "foundation/kern/stringfunktionen.h"
 
@@ -80,48 +79,40 @@ void ProjektManager::LeseProjektIni(Projekt& projekt) {
 }
 
 void ProjektManager::SchreibeProjektIni(const Projekt& projekt, const std::vector<std::string>* varianten) const {
-  // The new file is built beside the old one from a copy of it, so that keys
-  // of other writers survive, and replaces it only when it is complete.
+  // The file is changed as a whole, from what it holds now, so that keys of
+  // other writers survive, and saved once when every value is set.
   const std::string ziel = ini(projekt);
-  const std::string neu = ziel + ".neu";
   std::error_code fehler;
-  if (fs::exists(ziel, fehler))
-    KopiereDatei(ziel, neu);
-  else
-    fs::remove(neu, fehler);
-  try {
-    TIniDatei datei(neu);
-    for (const char* sektion : {SektionSimulation, SektionVarianten, SektionGrafik, SektionVorgaben})
-      datei.LoescheSektion(sektion);
-    datei.SchreibeInteger(SektionDefault, "ProgVariante", ProgVariante);
+  fs::remove(ziel + ".neu", fehler);  // the temporary file of earlier versions, left by an interrupted save
+  TIniDatei datei(ziel);
+  datei.SammleAenderungen();
+  for (const char* sektion : {SektionSimulation, SektionVarianten, SektionGrafik, SektionVorgaben})
+    datei.LoescheSektion(sektion);
+  datei.SchreibeInteger(SektionDefault, "ProgVariante", ProgVariante);
 
-    const TSimulationsdata& s = projekt.Simulation;
-    datei.SchreibeBool(SektionSimulation, "Default", s.Default);
-    datei.SchreibeInteger(SektionSimulation, "TimeComboBox", s.TimeComboBox);
-    datei.SchreibeInteger(SektionSimulation, "TimeBegin", s.TimeBegin);
-    datei.SchreibeInteger(SektionSimulation, "TimeEnd", s.TimeEnd);
-    datei.SchreibeInteger(SektionSimulation, "Begin", s.Begin);
-    datei.SchreibeInteger(SektionSimulation, "End", s.End);
-    datei.SchreibeInteger(SektionSimulation, "RunBefore", s.RunBefore);
-    datei.SchreibeInteger(SektionSimulation, "RunBeforeComboBox", s.RunBeforeComboBox);
-    datei.SchreibeInteger(SektionSimulation, "SaveIntervall", s.SaveIntervall);
-    datei.SchreibeInteger(SektionSimulation, "SimIntervall", s.SimIntervall);
+  const TSimulationsdata& s = projekt.Simulation;
+  datei.SchreibeBool(SektionSimulation, "Default", s.Default);
+  datei.SchreibeInteger(SektionSimulation, "TimeComboBox", s.TimeComboBox);
+  datei.SchreibeInteger(SektionSimulation, "TimeBegin", s.TimeBegin);
+  datei.SchreibeInteger(SektionSimulation, "TimeEnd", s.TimeEnd);
+  datei.SchreibeInteger(SektionSimulation, "Begin", s.Begin);
+  datei.SchreibeInteger(SektionSimulation, "End", s.End);
+  datei.SchreibeInteger(SektionSimulation, "RunBefore", s.RunBefore);
+  datei.SchreibeInteger(SektionSimulation, "RunBeforeComboBox", s.RunBeforeComboBox);
+  datei.SchreibeInteger(SektionSimulation, "SaveIntervall", s.SaveIntervall);
+  datei.SchreibeInteger(SektionSimulation, "SimIntervall", s.SimIntervall);
 
-    const size_t anzahlVarianten = varianten != nullptr ? varianten->size() : 0;
-    for (size_t i = 0; i < anzahlVarianten; ++i)
-      datei.SchreibeString(SektionVarianten, "V" + std::to_string(i), (*varianten)[i]);
-    datei.SchreibeInteger(SektionVarianten, "count", static_cast<int32_t>(anzahlVarianten));
+  const size_t anzahlVarianten = varianten != nullptr ? varianten->size() : 0;
+  for (size_t i = 0; i < anzahlVarianten; ++i)
+    datei.SchreibeString(SektionVarianten, "V" + std::to_string(i), (*varianten)[i]);
+  datei.SchreibeInteger(SektionVarianten, "count", static_cast<int32_t>(anzahlVarianten));
 
-    datei.SchreibeInteger(SektionGrafik, "count", static_cast<int32_t>(projekt.Grafikauswahl.size()));
-    for (size_t i = 0; i < projekt.Grafikauswahl.size(); ++i)
-      datei.SchreibeString(SektionGrafik, "K" + std::to_string(i), projekt.Grafikauswahl[i]);
+  datei.SchreibeInteger(SektionGrafik, "count", static_cast<int32_t>(projekt.Grafikauswahl.size()));
+  for (size_t i = 0; i < projekt.Grafikauswahl.size(); ++i)
+    datei.SchreibeString(SektionGrafik, "K" + std::to_string(i), projekt.Grafikauswahl[i]);
 
-    datei.SchreibeBool(SektionVorgaben, "inVarianten", projekt.VorgabenInVarianten);
-    fs::rename(neu, ziel);
-  } catch (...) {
-    fs::remove(neu, fehler);
-    throw;
-  }
+  datei.SchreibeBool(SektionVorgaben, "inVarianten", projekt.VorgabenInVarianten);
+  datei.Speichern();
 }
 
 void ProjektManager::LeseProjektdaten(Projekt& projekt) {

@@ -24,15 +24,6 @@ constexpr const char* ErgebnisEndung = ".erg";
 // 255 bytes.
 constexpr size_t MaxNamensbasis = 240;
 
-// The leading bytes of a UTF-8 text, cut before a character that would not
-// fit.
-std::string utf8Anfang(const std::string& text, size_t bytes) {
-  if (text.size() <= bytes) return text;
-  size_t ende = bytes;
-  while (ende > 0 && (static_cast<unsigned char>(text[ende]) & 0xC0) == 0x80) --ende;
-  return text.substr(0, ende);
-}
-
 void setzeFensterImBaum(TAbstractKomp& komponente, TFensterHandleRef fenster) {
   komponente.setFensterHandleRef(fenster);
   for (TKomponentenPlatz& platz : komponente.getUnterkomponenten())
@@ -126,7 +117,7 @@ void TVariante::AktualisiereVariantenDatei() {
   // An empty name stands for "Variante "; testing for that base keeps a file
   // named after it from moving to and fro with every save.
   if (basis.empty()) basis = _("Variante ");
-  basis = utf8Anfang(basis, MaxNamensbasis);
+  basis = Utf8Anfang(basis, MaxNamensbasis);
   if (m_variantendatei.find(basis) == std::string::npos) {
     const std::string neu = freierVariantenname(basis);
     std::error_code fehler;

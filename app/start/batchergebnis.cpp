@@ -1,15 +1,24 @@
 #include "app/start/batchergebnis.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
+#include <stdexcept>
+#include <system_error>
 #include <string_view>
 #include <vector>
 
 #include "foundation/kern/bytestrom.h"
 #include "foundation/kern/dateischreiber.h"
 #include "foundation/kern/datumsformat.h"
+#include "foundation/kern/fehler.h"
+#include "foundation/kern/formatierung.h"
 #include "foundation/kern/stringfunktionen.h"
 #include "foundation/kern/systemfunktionen.h"
+#include "foundation/kern/uebersetzung.h"
 #include "foundation/kern/zahlenformat.h"
 #include "foundation/komponenten/abstraktkomp.h"
 
@@ -17,6 +26,8 @@ namespace {
 
 constexpr char Trenner = ';';
 constexpr const char* Zeilenende = "\r\n";
+
+constexpr std::string_view Bom = "\xEF\xBB\xBF";
 
 // The lines of the file without their line ends; none when it is missing.
 std::vector<std::string> leseZeilen(const std::string& datei) {
@@ -47,6 +58,26 @@ const Ergrec* findeKurzname(const TErgrecVerweise& ergebnisse, std::string_view 
     if (IstAktiv(*e) && vorher-- == 0) return e;
   }
   return erster;
+}
+
+bool ohneInhalt(const std::vector<std::string>& zeilen) {
+  return std::all_of(zeilen.begin(), zeilen.end(), [](const std::string& z) { return z.empty(); });
+}
+
+// A file with lines must start with the header of batch results; anything
+// else (a variant named by mistake, a table of other data) is not ours to
+// change. A spreadsheet program may have put a byte-order mark before it.
+void pruefeKopf(const std::string& datei, const std::vector<std::string>& zeilen) {
+  if (ohneInhalt(zeilen)) return;
+  std::string_view kopf = zeilen.front();
+  if (kopf.starts_with(Bom)) kopf.remove_prefix(Bom.size());
+  const std::vector<std::string> felder = ZerlegeString(kopf, Trenner);
+  if (felder.size() >= 2 && GleichOhneGross(Trim(felder[0]), "Variante") && GleichOhneGross(Trim(felder[1]), "Datum"))
+    return;
+  throw QuelException::Fmt(FehlerKeineErgebnisdatei,
+                           "Die Datei %s ist keine Ergebnisdatei der Kommandozeile (ihre erste Zeile beginnt nicht "
+                           "mit \"Variante;Datum\") und bleibt unveraEndert.",
+                           {datei});
 }
 
 std::string zahl(double wert) { return ZahlAllgemein(wert, '.', 5); }
@@ -84,12 +115,28 @@ std::string ergebniszeile(const TErgrecVerweise& ergebnisse, const std::string& 
 
 }  // namespace
 
+void PruefeBatchErgebnisdatei(const std::string& ergebnisdatei) {
+  struct stat info {};
+  if (::stat(ergebnisdatei.c_str(), &info) != 0) return;  // made by the first line
+  // The owner of a file marked read-only may still replace it, and an
+  // administrator any file; a result file is replaced only when it is
+  // writable and not marked read-only.
+  if (!S_ISDIR(info.st_mode) && (::access(ergebnisdatei.c_str(), W_OK) != 0 || (info.st_mode & 0222) == 0))
+    throw std::runtime_error(Format(_("Die Datei %s konnte nicht geschrieben werden: %s"),
+                                    {ergebnisdatei, std::generic_category().message(EACCES)}));
+  pruefeKopf(ergebnisdatei, leseZeilen(ergebnisdatei));
+}
+
 void HaengeBatchErgebnisAn(TAbstractKomp& system, const std::string& ergebnisdatei, const std::string& variantenname) {
+  PruefeBatchErgebnisdatei(ergebnisdatei);
   TErgrecVerweise ergebnisse;
   system.sammleErgrecs(&ergebnisse);
+  const TDateiSperre sperre(ergebnisdatei);
+  // Read under the lock: another run may have added its line while this one
+  // waited, or the file may have been changed since the check.
   std::vector<std::string> zeilen = leseZeilen(ergebnisdatei);
-  if (std::all_of(zeilen.begin(), zeilen.end(), [](const std::string& z) { return z.empty(); }))
-    zeilen.assign(1, kopfzeile(ergebnisse));
+  pruefeKopf(ergebnisdatei, zeilen);
+  if (ohneInhalt(zeilen)) zeilen.assign(1, kopfzeile(ergebnisse));
   zeilen.push_back(ergebniszeile(ergebnisse, zeilen.front(), variantenname));
   std::string inhalt;
   for (const std::string& z : zeilen) inhalt += z + Zeilenende;

@@ -20,10 +20,21 @@ class TAbstractKomp;
 // Largest result file read back before a line is appended [bytes].
 inline constexpr size_t MaxBatchErgebnisGroesse = size_t{64} << 20;
 
+// Checks that the file may take the lines of a batch run: it is missing, or
+// empty, or a result file of batch runs (its first line starts with the
+// fields "Variante" and "Datum", letter case ignored), and the user may write
+// it (a file marked read-only counts as not writable for anyone). Throws
+// QuelException when it holds something else, is larger than
+// MaxBatchErgebnisGroesse or cannot be read, std::runtime_error when it may
+// not be written. Nothing is written.
+void PruefeBatchErgebnisdatei(const std::string& ergebnisdatei);
+
 // Appends the system's line to the file. A missing or empty file first gets
 // the header "Variante;Datum" followed by the short names of the system's
-// active result records. The file is replaced only once the new content is
-// complete. Throws QuelException when the file is larger than
-// MaxBatchErgebnisGroesse or cannot be read, std::runtime_error when it
-// cannot be written.
+// active result records. The file is checked as by PruefeBatchErgebnisdatei
+// first and left as it was when it is refused. It is locked (TDateiSperre)
+// from reading to writing, so that runs appending to the same file at the
+// same time each keep their line, and replaced only once the new content is
+// complete. Errors as PruefeBatchErgebnisdatei, and std::runtime_error when
+// the file cannot be written.
 void HaengeBatchErgebnisAn(TAbstractKomp& system, const std::string& ergebnisdatei, const std::string& variantenname);

@@ -91,6 +91,23 @@ class TTemporaereErgebnisdatei {
   std::ofstream m_strom;
 };
 
+// The variant's folder is its project's folder while it runs: the weather
+// component looks there first for a weather file named without a folder.
+class TProjektordnerDerVariante {
+ public:
+  explicit TProjektordnerDerVariante(const std::string& variante) : m_vorher(Pfade().Projektordner) {
+    std::error_code fehler;
+    const fs::path datei = fs::absolute(variante, fehler);
+    Pfade().Projektordner = fehler ? std::string() : MitPfadtrenner(datei.parent_path().string());
+  }
+  ~TProjektordnerDerVariante() { Pfade().Projektordner = m_vorher; }
+  TProjektordnerDerVariante(const TProjektordnerDerVariante&) = delete;
+  TProjektordnerDerVariante& operator=(const TProjektordnerDerVariante&) = delete;
+
+ private:
+  std::string m_vorher;
+};
+
 }  // namespace
 
 TCommandLine::TCommandLine(std::vector<std::string> argumente) : m_argumente(std::move(argumente)) {}
@@ -123,7 +140,15 @@ bool TCommandLine::weitereParameter() const { return Argumentindex < static_cast
 bool TCommandLine::Ausfuehren() {
   if (SchablonenLauf) return ErzeugeSchablonen();
   if (SimulationsLauf) return Simuliere();
-  return true;
+  // Nothing asked for work. An argument where the mode switch stands, or one
+  // after "-nodb", is a mistyped or misplaced switch: ending without a word
+  // would report the work it meant as done.
+  const bool gelesen = Argumentindex >= 1 && Argumentindex <= static_cast<int32_t>(m_argumente.size());
+  std::string uebrig = gelesen ? m_argumente[static_cast<size_t>(Argumentindex) - 1] : std::string();
+  if (uebrig == "-nodb") uebrig = NaechsterParameter();
+  if (uebrig.empty()) return true;
+  MeldeFehler(_("Ungueltiger Parameter: ") + uebrig);
+  return false;
 }
 
 bool TCommandLine::ErzeugeSchablonen() {
@@ -191,10 +216,20 @@ bool TCommandLine::Simuliere() {
     return false;
   }
 
-  if (mitDatei) return SimuliereVariante(variante, ergebnisdatei, schritt, intervall);
-  const std::vector<std::string> dateien = variantenDateien(ordner);
-  if (dateien.empty()) {
-    MeldeFehler(_("Keine Variantendateien (*.var) im angegebenen Verzeichnis gefunden: ") + ordner);
+  std::vector<std::string> dateien = {variante};
+  if (mitOrdner) {
+    dateien = variantenDateien(ordner);
+    if (dateien.empty()) {
+      MeldeFehler(_("Keine Variantendateien (*.var) im angegebenen Verzeichnis gefunden: ") + ordner);
+      return false;
+    }
+  }
+  // A result file that is no such file, or may not be written, is refused
+  // before a year is simulated for nothing.
+  try {
+    PruefeBatchErgebnisdatei(ergebnisdatei);
+  } catch (const std::exception& fehler) {
+    MeldeFehler(fehler.what());
     return false;
   }
   for (const std::string& datei : dateien)
@@ -207,6 +242,7 @@ bool TCommandLine::SimuliereVariante(const std::string& variante, const std::str
   const std::string name = fs::path(variante).filename().string();
   SchreibeKonsole(Zeilenende + _("Variante: ") + name + Zeilenende);
   try {
+    const TProjektordnerDerVariante projektordner(variante);
     const TKomponentenPlatz system = ladeSystem(variante);
     bool bereit = true;
     system->vorausrechne(nullptr, bereit, nullptr);

@@ -8,7 +8,10 @@
 //   -f <variant file> | -d <folder of variant files>
 //   [-i <step [min]> <recording interval [min]>]   default 6 and 60
 //   <result file>                                  one line is appended per variant
-// Console texts go to Pfade().Konsolenausgabe; every error ends the run.
+// A result file that holds something else, or may not be written, is refused
+// before any variant runs. Any other argument where a mode switch may stand,
+// or after "-nodb", is an error. Console texts go to Pfade().Konsolenausgabe;
+// every error ends the run.
 #pragma once
 
 #include <cstdint>
@@ -36,11 +39,13 @@ class TCommandLine {
   void ZuruecksetzenParameter();
 
   // The run the switches ask for: templates, else a batch simulation, else
-  // nothing. False when an error was reported.
+  // nothing (an argument left unread is an error then). False when an error
+  // was reported.
   bool Ausfuehren();
   bool ErzeugeSchablonen();
   bool Simuliere();
-  // Simulates one variant file and appends its line to the result file.
+  // Simulates one variant file and appends its line to the result file. The
+  // variant's folder counts as the open project's while it runs.
   // False, with the error reported, when the variant cannot be loaded, is
   // not ready to run (no climate data, for one) or fails during the run.
   bool SimuliereVariante(const std::string& variante, const std::string& ergebnisdatei, int32_t schritt,

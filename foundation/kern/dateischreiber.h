@@ -2,7 +2,11 @@
 //
 // Projects, variants, components and settings are all saved this way: the
 // new content goes into a temporary file beside the target, which is renamed
-// over the target only when it is complete.
+// over the target only when it is complete. The temporary file is named
+// "<target>.quelneu-XXXXXX" (six random letters or digits; the target's name
+// cut where the whole would pass 255 bytes) and locked (flock) while it is
+// written; one that a killed save left behind carries no lock and is removed
+// when the next save of that target starts.
 #pragma once
 
 #include <string>
@@ -14,3 +18,22 @@
 // rights of the old one (a new file is private to the user), and a target
 // that is a symbolic link stays one: the file it points to is replaced.
 void SchreibeDateiSicher(const std::string& dateiname, std::string_view inhalt);
+
+// An exclusive lock (flock) on a file for a read-modify-write that ends with
+// SchreibeDateiSicher, so that processes changing the same file one after the
+// other each see the others' changes. A missing file is created empty (private
+// to the user) to carry the lock. The lock is taken on the file the name
+// stands for once it is held: a waiting process whose file was replaced in
+// the meantime locks the new one. The lock ends with the object; it covers
+// only processes that lock the file too. Throws std::runtime_error naming the
+// file when it can neither be opened nor created.
+class TDateiSperre {
+ public:
+  explicit TDateiSperre(const std::string& dateiname);
+  ~TDateiSperre();
+  TDateiSperre(const TDateiSperre&) = delete;
+  TDateiSperre& operator=(const TDateiSperre&) = delete;
+
+ private:
+  int m_fd = -1;
+};

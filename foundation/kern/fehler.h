@@ -22,6 +22,7 @@ enum TFehlernummer : int32_t {
   FehlerDatenBeschaedigt = 108,            // a file or buffer is truncated or its sizes do not fit
   FehlerRechenfehler = 109,                // a simulation step produced a value that is not a number
   FehlerBrennstoffdatenbank = 110,         // the fuels database cannot be opened or queried
+  FehlerKeineErgebnisdatei = 111,          // a file named for batch results holds something else
 };
 
 struct TErrorRec {

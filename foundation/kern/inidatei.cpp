@@ -252,6 +252,10 @@ std::vector<std::string> TIniDatei::LiesSektionen() const {
 void TIniDatei::SchreibeString(std::string_view sektion, std::string_view schluessel, std::string_view wert) {
   const std::string s = Trim(sektion), k = Trim(schluessel);
   pruefeEintrag(m_dateiname, s, k, wert);
+  if (m_sammeln) {
+    setzeWert(m_zeilen, s, k, wert);
+    return;
+  }
   TInhalt inhalt = ladeZumSchreiben(m_dateiname);
   setzeWert(inhalt.zeilen, s, k, wert);
   speichere(m_dateiname, inhalt);
@@ -273,16 +277,28 @@ void TIniDatei::SchreibeFloat(std::string_view sektion, std::string_view schlues
 
 void TIniDatei::LoescheSektion(std::string_view sektion) {
   const std::string s = Trim(sektion);
-  TInhalt inhalt = ladeZumSchreiben(m_dateiname);
+  TInhalt inhalt = m_sammeln ? TInhalt{std::move(m_zeilen), m_mitBom} : ladeZumSchreiben(m_dateiname);
   bool geaendert = false;
   while (const std::optional<TBereich> bereich = findeSektion(inhalt.zeilen, s)) {
     inhalt.zeilen.erase(inhalt.zeilen.begin() + static_cast<std::ptrdiff_t>(bereich->kopf),
                         inhalt.zeilen.begin() + static_cast<std::ptrdiff_t>(bereich->ende));
     geaendert = true;
   }
-  if (geaendert) speichere(m_dateiname, inhalt);
+  if (geaendert && !m_sammeln) speichere(m_dateiname, inhalt);
   m_zeilen = std::move(inhalt.zeilen);
   m_mitBom = inhalt.mitBom;
+}
+
+void TIniDatei::SammleAenderungen() {
+  TInhalt inhalt = ladeZumSchreiben(m_dateiname);
+  m_zeilen = std::move(inhalt.zeilen);
+  m_mitBom = inhalt.mitBom;
+  m_sammeln = true;
+}
+
+void TIniDatei::Speichern() {
+  speichere(m_dateiname, TInhalt{m_zeilen, m_mitBom});
+  m_sammeln = false;
 }
 
 bool IniLiesBool(const std::string& datei, std::string_view sektion, std::string_view schluessel, bool vorgabe) {

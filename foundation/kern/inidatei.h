@@ -68,10 +68,18 @@ class TIniDatei {
   // when there is no such section; errors as for the writes.
   void LoescheSektion(std::string_view sektion);
 
+  // Many changes as one save: SammleAenderungen reads the file anew (errors as
+  // for the writes), the writes and removals that follow change only what
+  // the object holds, and Speichern writes it all as one replacement of the
+  // file and ends the gathering. Without Speichern the file stays as it was.
+  void SammleAenderungen();
+  void Speichern();
+
  private:
   std::string m_dateiname;
   std::vector<std::string> m_zeilen;  // the lines without line ends
   bool m_mitBom = false;              // the file started with a UTF-8 byte-order mark
+  bool m_sammeln = false;             // changes wait for Speichern
 };
 
 // One access each: open the file, read or write one value, close it.

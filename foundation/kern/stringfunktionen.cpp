@@ -48,6 +48,13 @@ bool GleichOhneGross(std::string_view a, std::string_view b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return gross(x) == gross(y); });
 }
 
+std::string Utf8Anfang(std::string_view text, size_t bytes) {
+  if (text.size() <= bytes) return std::string(text);
+  size_t ende = bytes;
+  while (ende > 0 && (static_cast<unsigned char>(text[ende]) & 0xC0) == 0x80) --ende;
+  return std::string(text.substr(0, ende));
+}
+
 bool LiesGanzzahl(std::string_view text, int32_t& wert) {
   size_t i = 0;
   bool negativ = false;

@@ -24,6 +24,9 @@ std::string OhneFuehrendeLeerzeichen(std::string_view text);
 // ASCII letters in upper case; other bytes (UTF-8 sequences) unchanged.
 std::string Grossbuchstaben(std::string_view text);
 bool GleichOhneGross(std::string_view a, std::string_view b);
+// The leading bytes of a UTF-8 text, at most `bytes` of them, cut before a
+// character that would not fit whole.
+std::string Utf8Anfang(std::string_view text, size_t bytes);
 
 // Reads a whole text as a decimal 32-bit integer with an optional sign.
 bool LiesGanzzahl(std::string_view text, int32_t& wert);

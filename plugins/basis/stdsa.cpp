@@ -266,8 +266,19 @@ void TStdSA::simuliere(TSimulationsLauf& lauf) {
 }
 
 bool TStdSA::simuliereVonAussen(void*, void* b) {
+  // The run's file belongs in the open project; without one there is no
+  // folder for it (and the root folder is none).
+  if (Pfade().Projektordner.empty()) {
+    MeldungsDialog(_("Simulation von auSZen: es ist kein Projekt geoEffnet."), mtInformation, mbOKOnly, 0, mbOK);
+    return false;
+  }
   const std::string datei = MitPfadtrenner(Pfade().Projektordner) + "SimVonAussen.erg";
   std::ofstream strom(datei, std::ios::binary | std::ios::trunc);
+  if (!strom) {
+    MeldungsDialog(Format(_("Die Ergebnisdatei %s kann nicht angelegt werden"), {datei}), mtInformation, mbOKOnly, 0,
+                   mbOK);
+    return false;
+  }
   bool stopp = false;
   TSimulationsLauf lauf;
   lauf.Stopp = &stopp;
@@ -280,6 +291,13 @@ bool TStdSA::simuliereVonAussen(void*, void* b) {
     simuliere(lauf);
   } catch (const QuelException& e) {
     MeldungsDialog(Format(_("TVarForm.simulation Minutensimulation %s"), {std::string(e.what())}), mtInformation,
+                   mbOKOnly, 0, mbOK);
+    return false;
+  }
+  // Rows that did not reach the disk make an incomplete result file.
+  strom.flush();
+  if (!strom) {
+    MeldungsDialog(Format(_("Die Ergebnisdatei %s konnte nicht geschrieben werden"), {datei}), mtInformation,
                    mbOKOnly, 0, mbOK);
     return false;
   }

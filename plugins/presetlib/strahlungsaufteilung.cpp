@@ -2,13 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "plugins/solarbasis/sonnenstand.h"
 
 namespace {
 
-constexpr double SolarConstant = 1367.0;  // [W/m²]
 constexpr double NightBelow = -0.05;      // sin α
 constexpr double HorizonBelow = 0.08;     // sin α
 
@@ -33,8 +31,7 @@ HourlySun sunAndSplit(int32_t hour, double g, const SunSite& site) {
     result.diffuse = g;
     return result;
   }
-  const double g0 =
-      SolarConstant * (1.0 + 0.033 * std::cos(2.0 * std::numbers::pi * day / 365.0)) * sun.sinAltitude;
+  const double g0 = extraterrestrialIrradiance(day) * sun.sinAltitude;
   const double gUsed = std::min(g, g0);
   result.altitude = std::asin(sun.sinAltitude);
   result.azimuth = sun.azimuth;

@@ -8,6 +8,7 @@
 
 #include "foundation/einstellungen/pfade.h"
 #include "foundation/kern/doppelpunkt.h"
+#include "foundation/kern/formatierung.h"
 #include "foundation/kern/meldungen.h"
 #include "foundation/kern/stringfunktionen.h"
 #include "foundation/kern/uebersetzung.h"
@@ -38,6 +39,34 @@ std::string endungKlein(const std::string& datei) {
 }
 
 double& reihe(TStundenwerte& block, int32_t k, int32_t h) { return block[static_cast<size_t>(k * StundenImJahr + h)]; }
+
+constexpr double GroessteTemperatur = 70.0;  // [°C] beyond any weather on earth, either sign
+
+// Refuses a file holding a value that no weather gives: an outside
+// temperature beyond ±70 °C, a global irradiance below 0 or above the
+// extraterrestrial irradiance of its day (a wrong unit, a damaged file, a
+// missing value written as a number). A year run on it would report
+// nonsense as results. The message names the file and the first such hour
+// (counted from 1); a value that is no number fails as well.
+bool werteMoeglich(const TWetterKomp2& speicher, const std::string& datei) {
+  for (int32_t h = 0; h < StundenImJahr; ++h) {
+    const float* werte = speicher.GibStunde(h + 1);
+    const double temperatur = werte[0], global = werte[1];
+    const double extraterrestrisch = extraterrestrialIrradiance(h / 24 + 1);
+    std::string text;
+    if (!(std::abs(temperatur) <= GroessteTemperatur))
+      text = Format(_("Stunde %d: AuSZentemperatur %.5g %s auSZerhalb von %.5g bis %.5g %s"),
+                    {h + 1, temperatur, "°C", -GroessteTemperatur, GroessteTemperatur, "°C"});
+    else if (!(global >= 0.0 && global <= extraterrestrisch))
+      text = Format(_("Stunde %d: Globalstrahlung %.5g %s auSZerhalb von %.5g bis %.5g %s"),
+                    {h + 1, global, "W/m²", 0.0, extraterrestrisch, "W/m²"});
+    if (text.empty()) continue;
+    MeldungsDialog(_("UnmoEgliche Werte in den Klimadaten") + "\r\n" + datei + "\r\n" + text, mtError, mbOKOnly, 0,
+                   mbOK);
+    return false;
+  }
+  return true;
+}
 
 }  // namespace
 
@@ -80,9 +109,12 @@ void TWetter::vorausrechne(void* daten, bool& bereit, void* lage) {
 
 bool TWetter::SucheWetterdatei(std::string& datei) { return ::SucheWetterdatei(datei); }
 
+// A full path is taken as it stands. A name without one, or with a relative
+// one, is looked up in the weather folders only: read against the working
+// folder it would give a run other weather depending on where it started.
 std::string TWetter::gefundeneDatei() {
   std::string datei = m_parameter.Wetterdatei.str();
-  if (dateiVorhanden(datei) || ::SucheWetterdatei(datei)) return datei;
+  if ((fs::path(datei).is_absolute() && dateiVorhanden(datei)) || ::SucheWetterdatei(datei)) return datei;
   return {};
 }
 
@@ -127,6 +159,7 @@ bool TWetter::ladeDatei(const std::string& datei) {
                    mtError, mbOKOnly, 0, mbOK);
     return false;
   }
+  if (!werteMoeglich(speicher, datei)) return false;
 
   m_parameter.Breitengrad = speicher.Breite * RadProGrad;
   m_parameter.Laengengrad = speicher.Laenge * RadProGrad;

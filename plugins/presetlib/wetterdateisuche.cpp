@@ -41,6 +41,7 @@ bool findeIn(const fs::path& ordner, const std::string& name, std::string& gefun
 bool SucheWetterdatei(std::string& datei) {
   const std::string name = fs::path(datei).filename().string();
   if (name.empty()) return false;
+  if (!Pfade().Projektordner.empty() && findeIn(fs::path(Pfade().Projektordner), name, datei)) return true;
   if (!Pfade().Programmpfad.empty() && findeIn(fs::path(Pfade().Programmpfad) / "meteo", name, datei)) return true;
   if (Pfade().Wetterpfad.empty()) return false;
 

@@ -7,6 +7,7 @@
 
 namespace {
 constexpr double pi = std::numbers::pi;
+constexpr double Solarkonstante = 1367.0;  // [W/m²]
 }  // namespace
 
 int32_t MonatDerStunde(int32_t stunde) {
@@ -33,6 +34,10 @@ double equationOfTime(int32_t tag) {
   return 7.3525 * std::cos((2.0 * n / 365.0 + 85.9 / 180.0) * pi) + 0.0066 +
          9.9359 * std::cos((4.0 * n / 365.0 + 108.9 / 180.0) * pi) +
          0.3387 * std::cos((6.0 * n / 365.0 + 105.2 / 180.0) * pi);
+}
+
+double extraterrestrialIrradiance(int32_t tag) {
+  return Solarkonstante * (1.0 + 0.033 * std::cos(2.0 * pi * tag / 365.0));
 }
 
 double hourAngle(int32_t stundeDesTages, bool stundenanfang, double zeitkorrektur, double zeitgleichung) {

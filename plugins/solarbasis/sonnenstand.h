@@ -31,6 +31,14 @@ double solarDeclination(int32_t tag);
 // It stays within about 0.4 min of the astronomical value.
 double equationOfTime(int32_t tag);
 
+// Extraterrestrial irradiance on a plane normal to the sun's rays on day n
+// [W/m²]: the solar constant 1367 W/m² corrected for the distance of the
+// earth from the sun,
+//   G0n = 1367 (1 + 0.033 cos(2π n / 365))
+// (Duffie & Beckman, eq. 1.4.1a). On the horizontal it is G0n sin α; no
+// hourly irradiance at the ground exceeds G0n.
+double extraterrestrialIrradiance(int32_t tag);
+
 // Hour angle [rad] of hour t of the day (0 to 23), negative before solar
 // noon: ω = ((t + ½ + Δt + E/60) / 12 − 1) π, the ½ left out when the
 // weather data stand for the start of their hour. Δt [h] takes the clock to

@@ -10,7 +10,6 @@
 namespace {
 
 constexpr double pi = std::numbers::pi;
-constexpr double Solarkonstante = 1367.0;   // [W/m²]
 constexpr double Bodenreflexion = 0.2;      // ground reflectance [-]
 constexpr double TagGrenze = 0.08;          // sin α (and cos θ) from which beam counts
 
@@ -100,7 +99,7 @@ void TStrahlprozessor::berechneStunde(int32_t stunde, double& gesamt, double& ve
   CosHoehe = sonne.cosAltitude;
   Sonnenhoehe = sonne.altitude;
   Sonnenazimut = sonne.azimuth;
-  const double extraterrestrisch = (1.0 + 0.033 * std::cos(2.0 * pi * tag / 365.0)) * Solarkonstante * SinHoehe;
+  const double extraterrestrisch = extraterrestrialIrradiance(tag) * SinHoehe;
 
   // Angle of incidence on the plane: the sun's altitude at the equivalent
   // place, cos θ = sin φ' sin δ + cos φ' cos δ cos(ω − Δω).

@@ -2,10 +2,17 @@
 // annual values and ratio formulas of a line, and what stays of an old file.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <set>
+#include <sstream>
 #include <stdexcept>
+#include <vector>
 
 #include "app/start/batchergebnis.h"
 #include "foundation/kern/fehler.h"
@@ -88,6 +95,92 @@ TEST_F(BatchErgebnisTest, AShortNameOfTwoComponentsGivesEachColumnItsOwnRecord) 
   EXPECT_EQ(lies(datei),
             "Variante;Datum;Qsol;SF;SFnull;Verbr.;Unten;Verbr.\r\n"
             "Haus.var;2023-03-15 12:00:00;1234.6;=30/60;0;11;=1/0;22\r\n");
+}
+
+TEST_F(BatchErgebnisTest, AFileThatIsNoResultFileOrMayNotBeWrittenIsRefusedAndLeftAsItWas) {
+  const std::string kopf = "Variante;Datum;Qsol\r\nAlt.var;2020-01-01 00:00:00;1\r\n";
+  struct Fall {
+    const char* name;
+    std::string inhalt;
+    bool schreibgeschuetzt;
+    bool keineErgebnisdatei;  // else: may not be written
+  };
+  const Fall faelle[] = {
+      {"a variant", std::string("\x0cSolaranlagen\0\0\0\r\nTSAtypA", 25), false, true},
+      {"a table of other data", "Stunde;T\r\n1;20\r\n", false, true},
+      {"a header with only one field", "Variante\r\n", false, true},
+      {"a text whose first line is empty", "\r\nVariante;Datum\r\n", false, true},
+      {"a read-only result file", kopf, true, false},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    const std::string datei = schreibe("erg.csv", f.inhalt);
+    if (f.schreibgeschuetzt) std::filesystem::permissions(datei, std::filesystem::perms::owner_read);
+    try {
+      HaengeBatchErgebnisAn(system, datei, "Haus.var");
+      ADD_FAILURE() << "accepted";
+    } catch (const QuelException& e) {
+      EXPECT_TRUE(f.keineErgebnisdatei) << e.what();
+      EXPECT_EQ(e.Nummer(), FehlerKeineErgebnisdatei);
+    } catch (const std::runtime_error& e) {
+      EXPECT_FALSE(f.keineErgebnisdatei) << e.what();
+      EXPECT_NE(std::string(e.what()).find(datei), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(lies(datei), f.inhalt);
+    std::filesystem::remove(datei);
+  }
+  // A header behind a byte-order mark, as a spreadsheet program saves it, is ours.
+  const std::string mitBom = schreibe("bom.csv", "\xEF\xBB\xBFvariante ; datum;Qsol\r\n");
+  HaengeBatchErgebnisAn(system, mitBom, "Haus.var");
+  EXPECT_EQ(lies(mitBom), "\xEF\xBB\xBFvariante ; datum;Qsol\r\nHaus.var;2023-03-15 12:00:00;1234.6\r\n");
+}
+
+// Four processes append ten lines each to one file at the same time; every
+// line must be kept, each once.
+TEST_F(BatchErgebnisTest, RunsAppendingToOneFileAtTheSameTimeKeepEveryLine) {
+  constexpr int Prozesse = 4, Zeilen = 10;
+  const std::string datei = pfad("gemeinsam.csv");
+  int start[2];
+  ASSERT_EQ(::pipe(start), 0);
+  std::vector<pid_t> kinder;
+  for (int p = 0; p < Prozesse; ++p) {
+    const pid_t kind = ::fork();
+    ASSERT_GE(kind, 0);
+    if (kind == 0) {
+      ::close(start[1]);
+      char c;
+      const bool los = ::read(start[0], &c, 1) == 0;  // all start when the pipe closes
+      int fehler = los ? 0 : 1;
+      for (int z = 0; z < Zeilen; ++z) {
+        try {
+          HaengeBatchErgebnisAn(system, datei, "P" + std::to_string(p) + "-" + std::to_string(z) + ".var");
+        } catch (...) {
+          fehler = 1;
+        }
+      }
+      ::_exit(fehler);
+    }
+    kinder.push_back(kind);
+  }
+  ::close(start[0]);
+  ::close(start[1]);
+  for (const pid_t kind : kinder) {
+    int status = 0;
+    ASSERT_EQ(::waitpid(kind, &status, 0), kind);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+
+  std::istringstream text(lies(datei));
+  std::vector<std::string> zeilen;
+  for (std::string zeile; std::getline(text, zeile);) zeilen.push_back(zeile);
+  ASSERT_EQ(zeilen.size(), 1u + Prozesse * Zeilen);
+  EXPECT_EQ(zeilen[0].rfind("Variante;Datum;", 0), 0u);
+  std::set<std::string> varianten;
+  for (size_t i = 1; i < zeilen.size(); ++i) varianten.insert(zeilen[i].substr(0, zeilen[i].find(';')));
+  EXPECT_EQ(varianten.size(), static_cast<size_t>(Prozesse * Zeilen));
+  std::set<std::string> namen;
+  for (const auto& e : std::filesystem::directory_iterator(ordner)) namen.insert(e.path().filename().string());
+  EXPECT_EQ(namen, std::set<std::string>{"gemeinsam.csv"});  // no temporary file left
 }
 
 TEST_F(BatchErgebnisTest, AFileThatCannotBeWrittenIsReportedAndAFolderIsNoResultFile) {

@@ -56,11 +56,15 @@ TEST(CommandLine, HandsOutTheArgumentsOneByOne) {
 }
 
 TEST(CommandLine, WithoutAModeSwitchThereIsNothingToDo) {
-  TKonsolenMitschnitt konsole;
-  TCommandLine k({"-console"});
-  k.LiesParameter();
-  EXPECT_TRUE(k.Ausfuehren());
-  EXPECT_EQ(konsole.Text(), "");
+  for (const std::vector<std::string>& argumente :
+       {std::vector<std::string>{"-console"}, std::vector<std::string>{"-console", "-nodb"}}) {
+    SCOPED_TRACE(argumente.back());
+    TKonsolenMitschnitt konsole;
+    TCommandLine k(argumente);
+    k.LiesParameter();
+    EXPECT_TRUE(k.Ausfuehren());
+    EXPECT_EQ(konsole.Text(), "");
+  }
 }
 
 struct FehlerFall {

@@ -2,8 +2,6 @@
 
 #include <csignal>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <set>
 
@@ -12,40 +10,14 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/kern/tests/kernordner.h"
 #include "foundation/kern/zahlenformat.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// Every test works in a folder of its own, removed afterwards.
-class IniDateiTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    ordner = fs::temp_directory_path() / ("inidatei_" + test + "_" + std::to_string(::getpid()));
-    fs::remove_all(ordner);
-    fs::create_directories(ordner);
-  }
-  void TearDown() override { fs::remove_all(ordner); }
-
-  std::string pfad(const std::string& name) const { return (ordner / name).string(); }
-
-  static void schreibe(const std::string& datei, const std::string& text) {
-    std::ofstream(datei, std::ios::binary) << text;
-  }
-  static std::string lies(const std::string& datei) {
-    std::ifstream ein(datei, std::ios::binary);
-    return {std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>()};
-  }
-  std::set<std::string> eintraege() const {
-    std::set<std::string> namen;
-    for (const auto& e : fs::directory_iterator(ordner)) namen.insert(e.path().filename().string());
-    return namen;
-  }
-
-  fs::path ordner;
-};
+class IniDateiTest : public KernOrdnerTest {};
 
 // Lowers the process's file-size limit, so that a write breaks off midway as
 // on a full disk; the limit and the signal are restored on leaving the scope.
@@ -218,6 +190,31 @@ TEST_F(IniDateiTest, ListsAndErasesSectionsByName) {
   // Erasing what is not there writes nothing, so no file appears.
   TIniDatei(pfad("neu.ini")).LoescheSektion("Init");
   EXPECT_FALSE(fs::exists(pfad("neu.ini")));
+}
+
+TEST_F(IniDateiTest, GatheredChangesReachTheFileOnlyWhenSaved) {
+  const std::string datei = pfad("project.ini");
+  schreibe(datei, "[Default]\nKlimadaten=Bozen.wbv\n[Variants]\nV0=Alt.var\ncount=1\n");
+  {
+    TIniDatei ini(datei);
+    ini.SammleAenderungen();
+    ini.LoescheSektion("Variants");
+    ini.SchreibeString("Variants", "V0", "Neu.var");
+    ini.SchreibeInteger("Variants", "count", 1);
+    EXPECT_EQ(ini.LiesString("Variants", "V0", ""), "Neu.var");
+    // Nothing written yet, and no file beside it.
+    EXPECT_EQ(lies(datei), "[Default]\nKlimadaten=Bozen.wbv\n[Variants]\nV0=Alt.var\ncount=1\n");
+    EXPECT_EQ(eintraege(), std::set<std::string>{"project.ini"});
+    ini.Speichern();
+  }
+  EXPECT_EQ(lies(datei), "[Default]\nKlimadaten=Bozen.wbv\n\n[Variants]\nV0=Neu.var\ncount=1\n");
+  EXPECT_EQ(eintraege(), std::set<std::string>{"project.ini"});
+
+  // Changes never saved leave the file as it was.
+  TIniDatei ini(datei);
+  ini.SammleAenderungen();
+  ini.SchreibeString("Default", "Klimadaten", "Wien.wbv");
+  EXPECT_EQ(IniLiesString(datei, "Default", "Klimadaten", ""), "Bozen.wbv");
 }
 
 TEST_F(IniDateiTest, FreeFunctionsOpenTheFileForEachAccess) {

@@ -252,4 +252,26 @@ TEST_F(JahreslaufTest, TheOutsideRunWritesDailyRowsAndKeyFigures) {
   std::filesystem::remove_all(ordner);
 }
 
+// Without an open project there is no folder for the file, and a file that
+// cannot be made is no finished run: both say so and answer false.
+TEST_F(JahreslaufTest, TheOutsideRunFailsWithoutAProjectOrItsFile) {
+  const bool imWurzelordner = std::filesystem::exists("/SimVonAussen.erg");
+  const std::string fehlt =
+      (std::filesystem::temp_directory_path() / ("quel-fehlt-" + std::to_string(::getpid())) / "").string();
+  for (const std::string& projektordner : {std::string(), fehlt}) {
+    SCOPED_TRACE(projektordner.empty() ? "no project" : "a folder that is gone");
+    meldungen.Meldungen.clear();
+    Pfade().Projektordner = projektordner;
+    anlage->initrechne(true, nullptr);
+    TKennzahlen k;
+    k.DeckungWW = 7;
+    EXPECT_FALSE(anlage->simuliereVonAussen(nullptr, &k));
+    EXPECT_EQ(k.DeckungWW, 7);  // no key figures of a run that did not happen
+    EXPECT_EQ(meldungen.Meldungen.size(), 1u);
+  }
+  Pfade().Projektordner.clear();
+  EXPECT_EQ(std::filesystem::exists("/SimVonAussen.erg"), imWurzelordner);
+  EXPECT_FALSE(std::filesystem::exists(fehlt));
+}
+
 }  // namespace

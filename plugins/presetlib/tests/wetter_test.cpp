@@ -89,7 +89,9 @@ TEST_F(WetterTest, TellsItsVariantWindowTheFileWithoutFolder) {
 }
 
 TEST_F(WetterTest, ServesEveryMinuteTheValuesOfItsHour) {
-  ASSERT_TRUE(lade(schreibeWetter("wetter/land/stunden.wbv", [](int h) { return h; }, [](int h) { return h % 24; })));
+  // A temperature that tells the hours apart and stays a weather's.
+  const auto temperatur = [](int h) { return h % 140 - 70.0; };
+  ASSERT_TRUE(lade(schreibeWetter("wetter/land/stunden.wbv", temperatur, [](int h) { return h % 24; })));
   struct Fall {
     const char* name;
     int32_t zaehler;  // minute counter of the step
@@ -106,9 +108,9 @@ TEST_F(WetterTest, ServesEveryMinuteTheValuesOfItsHour) {
     SetzeMinute(f.zaehler, zeit);
     double werte[6] = {};
     wetter->rechne(zeit, werte);
-    EXPECT_EQ(werte[5], f.stunde);       // outside temperature
-    EXPECT_EQ(werte[0], f.stunde % 24);  // global irradiance
-    EXPECT_EQ(ergebnis("T-W auSZen"), f.stunde);
+    EXPECT_EQ(werte[5], temperatur(f.stunde));  // outside temperature
+    EXPECT_EQ(werte[0], f.stunde % 24);         // global irradiance
+    EXPECT_EQ(ergebnis("T-W auSZen"), temperatur(f.stunde));
     EXPECT_EQ(ergebnis("v-Wind"), 2.5);
     wetter->kurzrechne(zeit, nullptr);
     EXPECT_EQ(ergebnis("G-W horizontal"), f.stunde % 24);
@@ -302,6 +304,43 @@ TEST_F(WetterTest, RefusesAFileThatDoesNotHoldTheYear) {
   }
 }
 
+// A value no weather gives stops the load with the file and the hour named;
+// the bounds themselves are weather.
+TEST_F(WetterTest, RefusesAFileWithAValueNoWeatherGives) {
+  const double extraterrestrisch = extraterrestrialIrradiance(1);  // 1 January [W/m²]
+  struct Fall {
+    const char* name;
+    double temperatur, global;  // at hour 13 (from 1), the others 10 °C and 0 W/m²
+    std::string text;           // empty: loaded
+  };
+  const Fall faelle[] = {
+      {"the bounds", -70, extraterrestrisch * 0.999, ""},
+      {"the upper temperature bound", 70, 0, ""},
+      {"too hot", 70.5, 0, "Stunde 13: AuSZentemperatur 70.5"},
+      {"too cold", -71, 0, "Stunde 13: AuSZentemperatur -71"},
+      {"no number", std::nan(""), 0, "Stunde 13: AuSZentemperatur"},
+      {"negative irradiance", 10, -1, "Stunde 13: Globalstrahlung -1"},
+      {"above the extraterrestrial value", 10, extraterrestrisch + 1, "Stunde 13: Globalstrahlung"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    meldungen.Meldungen.clear();
+    if (wetter) Freigeben(wetter);
+    const std::string datei = schreibeWetter(
+        "wetter/land/grenzen.wbv", [&](int h) { return h == 12 ? f.temperatur : 10.0; },
+        [&](int h) { return h == 12 ? f.global : 0.0; });
+    EXPECT_EQ(lade(datei), f.text.empty());
+    if (f.text.empty()) {
+      EXPECT_TRUE(meldungen.Meldungen.empty());
+      continue;
+    }
+    EXPECT_EQ(wetter->Stundenwerte(), nullptr);
+    ASSERT_EQ(meldungen.Meldungen.size(), 1u);
+    const std::string& text = meldungen.Meldungen[0].Text;
+    EXPECT_EQ(text.rfind("UnmoEgliche Werte in den Klimadaten\r\n" + datei + "\r\n" + f.text, 0), 0u) << text;
+  }
+}
+
 TEST_F(WetterTest, FindsFilesInTheSubFoldersOfTheWeatherFolderWhateverTheirCase) {
   const auto leer = [](int) { return 0.0; };
   const std::string land = schreibeWetter("wetter/land/Ort.wbv", leer, leer);
@@ -322,6 +361,37 @@ TEST_F(WetterTest, FindsFilesInTheSubFoldersOfTheWeatherFolderWhateverTheirCase)
     EXPECT_EQ(SucheWetterdatei(datei), !f.gefunden.empty());
     EXPECT_EQ(datei, f.gefunden.empty() ? f.gesucht : f.gefunden);
   }
+}
+
+// A name without folder is looked up in the project's folder first, then in
+// the program's weather folders, and never in the working folder, wherever
+// the run was started.
+TEST_F(WetterTest, LooksUpANameWithoutFolderInTheProjectThenTheProgramButNeverTheWorkingFolder) {
+  const auto kalt = [](int) { return -5.0; };
+  const auto warm = [](int) { return 25.0; };
+  const std::string programm = schreibeWetter("programm/meteo/Ort.wbv", warm, sonnig);
+  schreibeWetter("arbeitsordner/Ort.wbv", kalt, sonnig);
+  schreibeWetter("arbeitsordner/NurHier.wbv", kalt, sonnig);
+  const std::string projekt = schreibeWetter("projekt/Ort.wbv", kalt, sonnig);
+
+  const std::filesystem::path vorher = std::filesystem::current_path();
+  std::filesystem::current_path(ordner / "arbeitsordner");
+  const bool ohneProjekt = lade("Ort.wbv");
+  const std::string ohneProjektDatei = wetter->Parameter().Wetterdatei.str();
+  const bool nurImArbeitsordner = lade("NurHier.wbv");
+  Pfade().Projektordner = pfad("projekt/");
+  Freigeben(wetter);
+  const bool mitProjekt = lade("Ort.wbv");
+  const std::string mitProjektDatei = wetter->Parameter().Wetterdatei.str();
+  Pfade().Projektordner.clear();
+  std::filesystem::current_path(vorher);
+
+  EXPECT_TRUE(ohneProjekt);
+  EXPECT_EQ(ohneProjektDatei, programm);
+  EXPECT_FALSE(nurImArbeitsordner);
+  EXPECT_TRUE(mitProjekt);
+  EXPECT_EQ(mitProjektDatei, projekt);
+  EXPECT_EQ(daten().MittlereTemperatur, -5.0);
 }
 
 // A reader standing in for the measured-data import: temperature 20 °C with

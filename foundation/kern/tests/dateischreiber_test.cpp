@@ -1,0 +1,103 @@
+// Saving through a temporary file: what a killed save left beside the target
+// is removed by the next save, and nothing else; the lock of a file for a
+// read-modify-write.
+#include "foundation/kern/dateischreiber.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <set>
+#include <stdexcept>
+
+#include <gtest/gtest.h>
+
+#include "foundation/kern/tests/kernordner.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class DateischreiberTest : public KernOrdnerTest {
+ protected:
+  // Writes the file in the test's folder and returns its path.
+  std::string schreibe(const std::string& name, const std::string& text) const {
+    KernOrdnerTest::schreibe(pfad(name), text);
+    return pfad(name);
+  }
+};
+
+TEST_F(DateischreiberTest, TheNextSaveRemovesWhatAKilledSaveOfTheTargetLeftAndNothingElse) {
+  const std::string ziel = schreibe("Haus.var", "alt");
+  // A save killed before its rename leaves its temporary file, unlocked.
+  schreibe("Haus.var.quelneu-Ab12cD", std::string(100000, 'x'));
+  // Names that only look alike belong to someone else.
+  const std::set<std::string> fremde = {
+      "Haus.var.quelneu-Ab12c",    // one character short
+      "Haus.var.quelneu-Ab12cD7",  // one too many
+      "Haus.var.quelneu-Ab_2cD",   // not what mkstemp makes
+      "Haus.var.backup",           // the user's own copy
+      "Garten.var.quelneu-Ab12cD", // another target's
+      "Haus.var.quelneu-Ordner",   // a folder
+      "Haus.var.quelneu-Link01",   // a link
+  };
+  for (const std::string& name : fremde) schreibe(name, "fremd");
+  fs::remove(pfad("Haus.var.quelneu-Ordner"));
+  fs::create_directory(pfad("Haus.var.quelneu-Ordner"));
+  fs::remove(pfad("Haus.var.quelneu-Link01"));
+  fs::create_symlink(pfad("Haus.var.backup"), pfad("Haus.var.quelneu-Link01"));
+
+  SchreibeDateiSicher(ziel, "neu");
+
+  std::set<std::string> erwartet = fremde;
+  erwartet.insert("Haus.var");
+  EXPECT_EQ(eintraege(), erwartet);
+  EXPECT_EQ(lies(ziel), "neu");
+  EXPECT_EQ(lies(pfad("Haus.var.backup")), "fremd");
+}
+
+// A name of 250 bytes leaves no room for the temporary file's ending: its
+// name is cut, and the next save still finds what a killed one left.
+TEST_F(DateischreiberTest, ATargetWithALongNameIsSavedAndItsLeftoversFound) {
+  std::string name = "x";
+  for (int i = 0; i < 123; ++i) name += "ä";
+  name += ".var";  // 1 + 246 + 4 bytes
+  const std::string ziel = schreibe(name, "alt");
+  const std::string verwaist = name.substr(0, 239) + ".quelneu-Ab12cD";  // cut before the last whole "ä"
+  schreibe(verwaist, "halb");
+  SchreibeDateiSicher(ziel, "neu");
+  EXPECT_EQ(eintraege(), std::set<std::string>{name});
+  EXPECT_EQ(lies(ziel), "neu");
+}
+
+TEST_F(DateischreiberTest, TheTemporaryFileOfASaveInProgressStays) {
+  const std::string ziel = schreibe("Haus.var", "alt");
+  const std::string laufend = schreibe("Haus.var.quelneu-Lauf01", "halb");
+  // A save in progress, here or in another process, holds the lock of its file.
+  const int fd = ::open(laufend.c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+  SchreibeDateiSicher(ziel, "neu");
+  EXPECT_TRUE(fs::exists(laufend));
+  ::close(fd);  // the process ends without renaming: its file is an orphan now
+  SchreibeDateiSicher(ziel, "neuer");
+  EXPECT_FALSE(fs::exists(laufend));
+  EXPECT_EQ(eintraege(), std::set<std::string>{"Haus.var"});
+  EXPECT_EQ(lies(ziel), "neuer");
+}
+
+TEST_F(DateischreiberTest, ALockMakesAMissingFileEmptyAndPrivateAndNeedsItsFolder) {
+  {
+    const TDateiSperre sperre(pfad("neu.csv"));
+    EXPECT_EQ(lies(pfad("neu.csv")), "");
+    SchreibeDateiSicher(pfad("neu.csv"), "Zeile\r\n");  // replaced while locked
+  }
+  EXPECT_EQ(lies(pfad("neu.csv")), "Zeile\r\n");
+  EXPECT_EQ(fs::status(pfad("neu.csv")).permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_THROW(TDateiSperre(pfad("fehlt/neu.csv")), std::runtime_error);
+}
+
+}  // namespace
