@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr int32_t MinutenProTag = 1440;
 constexpr int32_t TageProJahr = 365;
 constexpr int32_t MinutenProJahr = MinutenProTag * TageProJahr;  // 525,600
 
@@ -234,6 +233,17 @@ void TrageFeiertagEin(TFeiertagstabelle& feiertage, int32_t art, int32_t tag, in
 }
 
 int32_t WochenIndex(int32_t tagDesJahres) { return (tagDesJahres - 1) / 7; }
+
+bool TTageswechsel::NeuerTag(const TSimZeit& zeit) {
+  // Days counted from the counter, rounded down, so that the days of a
+  // pre-run (negative counters) are told apart too.
+  const auto tag = [](int64_t minute) {
+    return minute >= 0 ? minute / MinutenProTag : (minute - (MinutenProTag - 1)) / MinutenProTag;
+  };
+  const bool neu = zeit.Zaehler < LetzteMinute || tag(zeit.Zaehler) != tag(LetzteMinute);
+  LetzteMinute = zeit.Zaehler;
+  return neu;
+}
 
 int32_t TagZuWoche(int32_t tagDesJahres) {
   if (tagDesJahres < 1 || tagDesJahres > TageProJahr)

@@ -37,6 +37,8 @@ static_assert(sizeof(TSimZeit) == 36);
 static_assert(offsetof(TSimZeit, Zaehler) == 4 && offsetof(TSimZeit, Tag) == 12 &&
               offsetof(TSimZeit, MinuteDesTages) == 24 && offsetof(TSimZeit, MinuteDesJahres) == 32);
 
+inline constexpr int32_t MinutenProTag = 1440;
+
 // Lengths of the months of the clock's year; index month - 1.
 inline constexpr std::array<int32_t, 12> Monatslaengen = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 // Days before each month (index month - 1), and the length of the year at index 12.
@@ -115,6 +117,19 @@ void TrageFeiertagEin(TFeiertagstabelle& feiertage, int32_t art, int32_t tag, in
 
 // Index of the week in the weekly sums: (day - 1) div 7, 0 for days 1..7, 52 for day 365.
 int32_t WochenIndex(int32_t tagDesJahres);
+
+// Tells the first step of each day to a component that keeps daily values
+// (a daily maximum, say). Testing for minute 0 of the day would miss most
+// days with a step that does not divide a day (7 minutes reach minute 0 once
+// a week). The record belongs to the state a component's step changes, so
+// that a repeated pass of a minute answers as its first pass did.
+struct TTageswechsel {
+  int32_t LetzteMinute = INT32_MIN;  // counter of the step before; none yet
+  // True when the step at `zeit` starts in another day than the step before
+  // it, or earlier than it (a new run, the main run after its pre-run), and
+  // on the first step of all; then remembers the step.
+  bool NeuerTag(const TSimZeit& zeit);
+};
 
 // Week number 1..52: (day div 7) mod 52 + 1, so days 1..6 give 1 and days 364
 // and 365 give 1 again. Throws std::runtime_error (translated "Tag des Jahres

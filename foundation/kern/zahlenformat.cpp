@@ -226,11 +226,11 @@ void HaengeZahlAllgemeinAn(std::string& text, double wert, char dezimal, int ste
   const int anzahl = z.Anzahl;
   const int exponent = z.Exponent;
   // Built here and appended at once: at most a sign, 18 digits, the
-  // separator and either four zeros or an exponent.
+  // separator and either five zeros or an exponent.
   char puffer[48];
   char* p = puffer;
   if (wert < 0) *p++ = '-';
-  if (exponent >= stellen || exponent < -4) {
+  if (exponent >= stellen || exponent < -5) {
     *p++ = ziffern[0];
     if (anzahl > 1) {
       *p++ = dezimal;

@@ -38,9 +38,10 @@ void SetzeZahlenformat(const TZahlenformat& format);
 TZahlenformat ZahlenformatAusLocale(const char* localeName = "");
 
 // The general format: the shortest text that keeps `stellen` significant
-// digits, fixed notation unless the magnitude is below 0.0001 or needs more
-// than `stellen` digits before the point; exponents as "1E-5", "1.5E20" (sign
-// only when negative). dezimal is the decimal separator to write.
+// digits, fixed notation unless the magnitude is below 0.00001 or needs more
+// than `stellen` digits before the point (both after rounding to those
+// digits); exponents as "1E-6", "1.5E20" (sign only when negative). dezimal
+// is the decimal separator to write.
 std::string ZahlAllgemein(double wert, char dezimal, int stellen = 15);
 // The same text appended to `text` (for rows of many numbers).
 void HaengeZahlAllgemeinAn(std::string& text, double wert, char dezimal, int stellen = 15);

@@ -113,10 +113,11 @@ void TUrKomp::nachrechne(int32_t wert) {
   };
   for (auto& zeiger : m_ergrecs) {
     Ergrec& e = *zeiger;
-    if (IstAktiv(e)) {
-      mitteln(e.Monat, e.Woche, e.Jahr);
-      mitteln(e.Monat2, e.Woche2, e.Jahr2);
-    }
+    // A record that is not written keeps the annual value of the last run
+    // that wrote it: scaled again, it would grow with every run.
+    if (!IstAktiv(e)) continue;
+    mitteln(e.Monat, e.Woche, e.Jahr);
+    mitteln(e.Monat2, e.Woche2, e.Jahr2);
     // Energies and amounts: counted minutes times the mean, per hour or per second.
     double faktor = 0.0;
     switch (e.Einheit) {

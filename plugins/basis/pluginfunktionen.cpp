@@ -23,8 +23,6 @@ namespace {
 constexpr int32_t SommerAnfang = 151201;
 constexpr int32_t SommerEnde = 414719;
 
-constexpr int32_t MinutenProTag = 1440;
-
 // What a result kind 0..35 is to PruefeErgebnisart.
 enum class TErgebnisartKlasse { Einfach, Gemittelt, Unbekannt };
 constexpr TErgebnisartKlasse E = TErgebnisartKlasse::Einfach;
@@ -82,8 +80,11 @@ bool IstSommerzeitraum(const TSimZeit& zeit) {
 }
 
 std::string ZeilenZeitText(const TSimZeit& zeit, int32_t intervall, int32_t k) {
-  const double minuten = static_cast<double>(intervall) * k - intervall + zeit.Schritt;
-  const double t = ZeitZuDatum(zeit) + minuten / MinutenProTag;
+  return ZeitstempelText(zeit, intervall * k - intervall + zeit.Schritt);
+}
+
+std::string ZeitstempelText(const TSimZeit& zeit, int32_t minuten) {
+  const double t = ZeitZuDatum(zeit) + static_cast<double>(minuten) / MinutenProTag;
   const TZahlenformat& format = Zahlenformat();
   return DatumZeitText(format.KurzesDatumsformat, t, format) + '\t' + DatumZeitText(format.LangesZeitformat, t, format);
 }

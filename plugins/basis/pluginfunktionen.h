@@ -42,6 +42,8 @@ bool IstSommerzeitraum(const TSimZeit& zeit);
 // plus (intervall * k - intervall + zeit.Schritt) minutes, written as the
 // number format's short date, a TAB and its long time.
 std::string ZeilenZeitText(const TSimZeit& zeit, int32_t intervall, int32_t k);
+// The same text for the instant `minuten` after the record's.
+std::string ZeitstempelText(const TSimZeit& zeit, int32_t minuten);
 
 // The display unit text of a result: with a quantity key, the unit the
 // user's units table gives for it; without one, that of the result kind

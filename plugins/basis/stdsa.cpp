@@ -181,6 +181,32 @@ void TStdSA::rechneDurchgang(TSimulationsLauf& lauf, TSimZeit& uhr) {
   }
 }
 
+// The rows that end with a kept step of `s` minutes at `uhr`: as many as
+// whole output intervals fit into the step, at least one. The step's
+// minutes are shared out among them in whole minutes; the first row also
+// holds the `vorher` minutes summed since the last row. Each row's values
+// are the means over the minutes summed into it, and its stamp is the start
+// of the time it covers, so a row of exactly one interval is stamped as
+// before: the first hourly row of the year at 00:00.
+int32_t TStdSA::schreibeZeilen(const TSimZeit& uhr, int32_t s, int32_t vorher, int32_t intervall, std::string& zeilen) {
+  const int32_t n = std::max(s / intervall, 1);
+  for (int32_t i = 0; i < n; ++i) {
+    const int32_t anfang = i * s / n, ende = (i + 1) * s / n;
+    const int32_t minuten = ende - anfang + (i == 0 ? vorher : 0);
+    schreibeZeile(uhr, ende - anfang, minuten, ende - minuten, zeilen);
+  }
+  return n;
+}
+
+// One row: `neu` minutes of the step at `uhr` are added to the interval sums,
+// which then hold `minuten` minutes; the row is stamped `beginn` minutes
+// after the step's start.
+void TStdSA::schreibeZeile(const TSimZeit& uhr, int32_t neu, int32_t minuten, int32_t beginn, std::string& zeilen) {
+  zeilen += ZeitstempelText(uhr, beginn);
+  SammleErgebnisse(uhr, zeilen, neu, minuten);
+  zeilen += ErgebnisZeilenende;
+}
+
 void TStdSA::simuliere(TSimulationsLauf& lauf) {
   if (lauf.Stopp == nullptr) return;
   *lauf.Stopp = false;
@@ -201,6 +227,10 @@ void TStdSA::simuliere(TSimulationsLauf& lauf) {
   TSimZeit ende;
   SetzeMinute(lauf.Endminute, ende);
   const int32_t endtag = ende.TagDesJahres;
+  // The run ends with the end day: a step that does not divide the run is
+  // cut short there rather than reach into the day after.
+  const int32_t grenze = endtag * MinutenProTag;
+  TSimZeit letzterSchritt = uhr;  // the clock of the last kept step
   bereiteLaufVor();
 
   const bool schreiben = !lauf.Vorlauf;
@@ -225,6 +255,7 @@ void TStdSA::simuliere(TSimulationsLauf& lauf) {
       feinzaehler = (feinzaehler + 1) % schritt;
       m_feinschrittanforderung = false;
     }
+    uhr.Schritt = std::min(uhr.Schritt, grenze - uhr.Zaehler);
     // Only a pass longer than a minute may be discarded and computed again;
     // a one-minute pass stands, so its state needs no copy.
     m_zustand.Vorbereiten(uhr.Zaehler, uhr.Schritt > 1);
@@ -240,26 +271,25 @@ void TStdSA::simuliere(TSimulationsLauf& lauf) {
     // interval sums on the same pass over the records.
     if (!summiereSchritt(schreiben && !zeileFertig ? uhr.Schritt : 0)) pruefeWerteEndlich(uhr);
     if (zeileFertig) {
-      const int32_t n = std::max(uhr.Schritt / intervall, 1);
-      const int32_t m = std::max(uhr.Schritt / n, 1);
-      for (int32_t i = 0; i < n; ++i) {
-        zeilen += ZeilenZeitText(uhr, intervall, i);
-        SammleErgebnisse(uhr, zeilen, m, intervall);
-        zeilen += ErgebnisZeilenende;
-        if (++zeilenImBlock >= ZeilenJeBlock) ausgeben();
-      }
+      zeilenImBlock +=
+          static_cast<size_t>(schreibeZeilen(uhr, uhr.Schritt, minutenSeitZeile - uhr.Schritt, intervall, zeilen));
+      if (zeilenImBlock >= ZeilenJeBlock) ausgeben();
       minutenSeitZeile = 0;
     }
+    letzterSchritt = uhr;
     NaechsterSchritt(uhr);
     if (feinzaehler == 0) uhr.Schritt = schritt;
   } while (uhr.Zaehler / 1440 + 1 <= endtag);
 
-  VorherigerSchritt(uhr);
   if (!schreiben) return;
+  // The interval still open when the run ends is closed with the minutes it
+  // holds, so that every computed minute is in a row and in the annual values.
+  if (minutenSeitZeile > 0)
+    schreibeZeile(letzterSchritt, 0, minutenSeitZeile, letzterSchritt.Schritt - minutenSeitZeile, zeilen);
   nachrechne(0);
   ausgeben();
   m_systemdaten.Lauf.Startminute = lauf.Startminute;
-  m_systemdaten.Lauf.Endminute = uhr.Zaehler;
+  m_systemdaten.Lauf.Endminute = letzterSchritt.Zaehler;
   const TSimZeit laufdatum = DatumZuZeit(Jetzt());
   m_systemdaten.Lauf.Laufdatum = laufdatum.Zaehler;
   m_systemdaten.Lauf.Laufjahr = laufdatum.Jahr;

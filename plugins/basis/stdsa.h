@@ -128,6 +128,10 @@ private:
   // the active records; false when a value of theirs is not finite (the
   // sums are then of no use: the run ends with pruefeWerteEndlich's error).
   bool summiereSchritt(int32_t minuten);
+  // The result rows that a kept step of `s` minutes closes, the first also
+  // holding the `vorher` minutes summed before it; answers how many.
+  int32_t schreibeZeilen(const TSimZeit& uhr, int32_t s, int32_t vorher, int32_t intervall, std::string& zeilen);
+  void schreibeZeile(const TSimZeit& uhr, int32_t neu, int32_t minuten, int32_t beginn, std::string& zeilen);
   void bereiteLaufVor();
 
   TSystemdaten m_systemdaten{};

@@ -27,6 +27,7 @@
 #include <string>
 
 #include "foundation/kern/gepackt.h"
+#include "foundation/kern/simzeit.h"
 #include "plugins/basis/stdkomp.h"
 #include "plugins/collectorlib/kollektorfeldsaetze.h"
 #include "plugins/collectorlib/kollektorklassen.h"
@@ -100,6 +101,7 @@ class TKollektorfelder1 : public TStdKomp {
     double TAus = 0;            // loop outlet, the collector sensor of the next step [°C]
     double TRueck = 0;          // loop inlet [°C]
     double Tagesmaximum = -99;  // of the return temperature [°C]
+    TTageswechsel Tageswechsel;  // starts the daily maximum anew
     uint8_t PumpeEin = 0;
     uint8_t FuehlerAktiv = 1;   // sensor switching sets the target
     double Drehzahlfaktor = 1;  // f: loop flow over the nominal one [-]

@@ -38,7 +38,7 @@ void TKollektorfelder1::rechneSchritt(const TSimZeit& zeit, TKollektorfeldDaten&
   TSchrittzustand& z = m_zustand.Aktuell;
   const TKollektorfeldParameter& p = m_parameter;
   m_daten = &d;
-  if (zeit.MinuteDesTages == 0) z.Tagesmaximum = 0.0;
+  if (z.Tageswechsel.NeuerTag(zeit)) z.Tagesmaximum = 0.0;
   const bool warAn = z.PumpeEin != 0;
   schaltePumpe(zeit, d);
   double c = z.PumpeEin ? m_c0 : 0.0;  // loop capacity flow [W/K]

@@ -23,6 +23,7 @@
 #include <string>
 
 #include "foundation/kern/gepackt.h"
+#include "foundation/kern/simzeit.h"
 #include "plugins/basis/stdkomp.h"
 #include "plugins/collectorlib/kollektorparameter.h"
 #include "plugins/collectorlib/kollektorsaetze.h"
@@ -214,6 +215,7 @@ private:
     double Tagesmaximum = -99;        // of the mean collector temperature [°C]
     double MaximumVorher = -99;       // its value before the current step [°C]
     int32_t LetzteMinute = -100;
+    TTageswechsel Tageswechsel;  // starts the daily maximum anew
   } m_zustand;
   bool m_fehlerGemerkt = false;
 };

@@ -102,7 +102,7 @@ void TKollkreis::rechne(const TSimZeit& zeit, void* schritt) {
     SichereMaximum(zeit);
     if (m_verschattung) m_verschattung->rechne(zeit, nullptr);
     const int32_t stunde = zeit.MinuteDesJahres / 60;
-    if (zeit.MinuteDesTages == 0) m_zustand.Tagesmaximum = 0.0;
+    if (m_zustand.Tageswechsel.NeuerTag(zeit)) m_zustand.Tagesmaximum = 0.0;
 
     m_schritt.Kapazitaetsstrom = s.Kapazitaetsstrom;
     m_schritt.TInnen = s.TInnen;

@@ -46,6 +46,10 @@ double hourAngle(int32_t stundeDesTages, bool stundenanfang, double zeitkorrektu
 }
 
 SunPosition sunPosition(double breitengrad, double deklination, double stundenwinkel) {
+  // The half of the sky is told by the sign of the hour angle, which holds
+  // only within ±180°: an hour angle past midnight (a clock far from its
+  // zone's meridian, or one already in solar time) is brought into that range.
+  stundenwinkel = std::remainder(stundenwinkel, 2.0 * pi);
   const double sinPhi = std::sin(breitengrad), cosPhi = std::cos(breitengrad);
   const double sinDelta = std::sin(deklination), cosDelta = std::cos(deklination);
   const double sinOmega = std::sin(stundenwinkel), cosOmega = std::cos(stundenwinkel);

@@ -56,7 +56,8 @@ struct SunPosition {
 };
 // The azimuth follows tan ψ = sin ω / (cos ω sin φ − cos φ tan δ), turned
 // into the half of the sky the hour angle points to: east in the morning,
-// west in the afternoon. Meant for the sun
+// west in the afternoon, with ω taken within ±180° (−195° counts as +165°,
+// an evening sun in the north-west). Meant for the sun
 // above the horizon; below it the altitude is still the sun's, the azimuth
 // that of the same formula.
 SunPosition sunPosition(double breitengrad, double deklination, double stundenwinkel);

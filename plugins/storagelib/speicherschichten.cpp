@@ -174,11 +174,10 @@ void TStandardspeicher2::Umschichten(int32_t j, long double t, long double v, lo
     ++m_index;
     m_hoehe += Schichtliste[m_index].Anteil;
   }
-  // The slice settles below the first layer at least as warm as it; put
-  // above that layer it would lie on an inversion and be mixed into it.
-  if (Schichtliste[m_index].Temperatur >= t)
-    Schichtliste.Einfuegen(m_index, {v, t});
-  else if (m_hoehe > hmax)
+  // The slice settles on the layer reached, the first at least as warm as
+  // it (where the mixing step merges the two), or at hmax when that layer
+  // reaches above it.
+  if (m_hoehe > hmax)
     Einschichten(v, hmax, t);
   else
     Schichtliste.Einfuegen(m_index + 1, {v, t});

@@ -1,6 +1,7 @@
 // The time step of the layered tank: inflows, outflows, exchangers and
 // heaters, mixing and losses, results, and in quality-check mode the layer
 // checks and the energy balance of the step.
+#include <algorithm>
 #include <cmath>
 
 #include "foundation/einstellungen/pfade.h"
@@ -159,11 +160,12 @@ void TStandardspeicher2::pruefeBilanz() {
   bilanz -= Gesamtverlust * sekunden;
   bilanz -= Energieaenderung * sekunden;
   bilanz = static_cast<double>(bilanz / Volumen / cpWasser / Zeit->Schritt);
-  if (std::fabs(bilanz) <= bilanzToleranz || m_fehlerGemerkt) return;
+  if (std::fabs(bilanz) <= bilanzToleranz) return;
 
   // A batch run answers with the default button: go on, with the error kept
   // for the report after the run. The question is asked once per run.
   const std::string text = Kennung.Name.str() + " : " + _("Fehler in interner Energiebilanz eines Speichers");
+  if (istGemerkt(text)) return;
   const std::string frage =
       Format(_("Bilanzfehler:\r\nPSpeicher komplett  %s\r\nPKapazAenderung     %s\r\nEBilanz             %s\r\n"
                "\r\n  epsilon = %s\r\n\r\nWeiterrechnen?"),
@@ -172,18 +174,28 @@ void TStandardspeicher2::pruefeBilanz() {
   merkeRechenfehler(text);
 }
 
-// The first error of a run is reported and kept for the report after the
-// run; later ones would only repeat it at every step.
+// Every kind of error of a run is kept for the report after the run and
+// written to the debug log with its minute; the first is also reported at
+// once. An error already kept is not repeated: one that lasts would come
+// back at every step.
 void TStandardspeicher2::meldeFehlerImSchritt(const std::string& text) {
-  if (m_fehlerGemerkt) return;
+  if (istGemerkt(text)) return;
+  const bool erster = m_rechenfehler.empty();
   merkeRechenfehler(text);
   DebugMeldung(text);
-  meldeRechenfehler(0, LetzteZeit);
+  if (erster)
+    meldeRechenfehler(0, LetzteZeit);
+  else
+    DebugMeldung(_("Minute des Jahres: ") + std::to_string(LetzteZeit.MinuteDesJahres));
 }
 
 void TStandardspeicher2::merkeRechenfehler(const std::string& text) {
   TErrorRec fehler;
   ErrorRecSetzen(fehler, FehlerRechenfehler, text, Kennung.Name.str());
   m_fehler.push_back(std::move(fehler));
-  m_fehlerGemerkt = true;
+  m_rechenfehler.push_back(text);
+}
+
+bool TStandardspeicher2::istGemerkt(const std::string& text) const {
+  return std::find(m_rechenfehler.begin(), m_rechenfehler.end(), text) != m_rechenfehler.end();
 }

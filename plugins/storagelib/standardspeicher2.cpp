@@ -77,7 +77,7 @@ void TStandardspeicher2::initrechne(bool voll, void* daten) {
   pruefeKonfiguration();
 
   TStdKomp::initrechne(voll, daten);
-  if (voll) m_fehlerGemerkt = false;
+  if (voll) m_rechenfehler.clear();
   // Derived classes switch these on again after this call.
   Lanzenbetrieb = mitHeizstab = mitWT1 = Tankladung = mitTankInTank = 0;
   LetzteZeit = TSimZeit{};

@@ -25,6 +25,8 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "plugins/basis/stdkomp.h"
 #include "plugins/storagelib/schichtliste.h"
@@ -251,6 +253,7 @@ class TStandardspeicher2 : public TStdKomp {
   void pruefeBilanz();
   void meldeFehlerImSchritt(const std::string& text);
   void merkeRechenfehler(const std::string& text);
+  bool istGemerkt(const std::string& text) const;
 
   // Layer helpers.
   void laufeZu(long double x, bool einschliesslich);
@@ -266,5 +269,5 @@ class TStandardspeicher2 : public TStdKomp {
 
   int32_t m_index = 0;           // cursor: the current layer
   long double m_hoehe = 0;       // cursor: running height at the top of the current layer [-]
-  bool m_fehlerGemerkt = false;  // this run already reported its calculation error
+  std::vector<std::string> m_rechenfehler;  // texts of the calculation errors this run kept
 };

@@ -56,20 +56,11 @@ std::string jsonText(std::string_view cp1252) {
   return text + '"';
 }
 
-// A JSON number: the general format with 15 significant digits, which
-// changes to the exponent form below 0.0001; here the fixed form holds down
-// to 0.00001. A value that is not finite has no JSON number: null.
+// A JSON number: the general format with 15 significant digits. A value
+// that is not finite has no JSON number: null.
 std::string jsonZahl(double wert) {
   if (!std::isfinite(wert)) return "null";
-  std::string text = ZahlAllgemein(wert, '.', 15);
-  if (text.ends_with("E-5")) {
-    text.resize(text.size() - 3);
-    const bool negativ = text.front() == '-';
-    std::erase(text, '-');
-    std::erase(text, '.');
-    text = (negativ ? "-0.0000" : "0.0000") + text;
-  }
-  return text;
+  return ZahlAllgemein(wert, '.', 15);
 }
 
 // [°] to hundredths, halves to even.

@@ -20,6 +20,7 @@
 #include "app/start/tests/startumgebung.h"
 #include "foundation/anlagen/systemblock.h"
 #include "foundation/einstellungen/inilist.h"
+#include "foundation/kern/dateifunktionen.h"
 #include "foundation/kern/inidatei.h"
 #include "foundation/kern/stringfunktionen.h"
 #include "foundation/kern/systemfunktionen.h"
@@ -114,6 +115,50 @@ TEST_F(BeispielprojektTest, ACopyOfTheProjectRunsItsVariantThroughTheYear) {
   ASSERT_TRUE(gespeichert.LadeVariante(variante.Variantendatei()));
   EXPECT_TRUE(gespeichert.ErgebnisseGueltig());
   EXPECT_TRUE(gespeichert.GanzjahresErgebnisse());
+}
+
+// The annual figures of the example do not depend on the output interval:
+// rows of two steps, one row for the whole year, or rows that are no
+// multiple of the step (63 minutes of 7-minute steps) give the energies and
+// means of hourly rows. Only the daily maxima, values taken at the end of
+// each row, follow where the rows end.
+TEST_F(BeispielprojektTest, TheOutputIntervalLeavesTheAnnualFigures) {
+  struct Lauf {
+    int32_t schritt, intervall;
+  };
+  const Lauf laeufe[] = {{6, 60}, {6, 10}, {6, 600000}, {7, 60}};
+  const std::string tabelle = Pfade().Projektpfad + "intervalle.csv";
+  TCommandLine konsole({"-console"});
+  for (const Lauf& l : laeufe)
+    ASSERT_TRUE(konsole.SimuliereVariante((Beispiel / variantendatei).string(), tabelle, l.schritt, l.intervall));
+
+  std::vector<std::vector<std::string>> zeilen;
+  for (const std::string& zeile : LeseZeilen(tabelle)) zeilen.push_back(ZerlegeString(zeile, ';'));
+  ASSERT_EQ(zeilen.size(), 5u);
+  const std::vector<std::string>& namen = zeilen[0];
+  const auto wert = [&](size_t lauf, const std::string& name) {
+    const size_t spalte = static_cast<size_t>(std::find(namen.begin(), namen.end(), name) - namen.begin());
+    EXPECT_LT(spalte, zeilen[lauf].size()) << name;
+    return spalte < zeilen[lauf].size() ? std::stod(zeilen[lauf][spalte]) : 0.0;
+  };
+  const auto tagesmaximum = [](const std::string& name) { return name == "T-Koll Max" || name == "T-KK RL Max"; };
+  const std::vector<std::string>& stuendlich = zeilen[1];
+  ASSERT_EQ(stuendlich.size(), namen.size());
+  for (size_t lauf : {2, 3}) {
+    ASSERT_EQ(zeilen[lauf].size(), namen.size());
+    for (size_t i = 2; i < namen.size(); ++i) {
+      if (tagesmaximum(namen[i])) continue;
+      EXPECT_EQ(zeilen[lauf][i], stuendlich[i]) << laeufe[lauf - 1].intervall << " " << namen[i];
+    }
+  }
+  // Seven-minute steps compute another physics, close to that of six.
+  EXPECT_NEAR(wert(1, "T-W auSZen"), 13.56, 0.01);
+  EXPECT_NEAR(wert(4, "T-W auSZen"), 13.56, 0.05);
+  EXPECT_NEAR(wert(4, "T-SP mittel"), wert(1, "T-SP mittel"), 0.1);
+  for (const char* energie : {"E-WW Vorg.", "E-TWW", "E Solar WW", "E-Kess", "WV-SP"})
+    EXPECT_NEAR(wert(4, energie) / wert(1, energie), 1.0, 0.003) << energie;
+  for (const char* maximum : {"T-Koll Max", "T-KK RL Max"})
+    EXPECT_NEAR(wert(4, maximum), wert(1, maximum), 3.0) << maximum;
 }
 
 }  // namespace

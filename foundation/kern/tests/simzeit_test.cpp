@@ -272,6 +272,30 @@ TEST(SimZeit, WochenZaehlen) {
   }
 }
 
+// A sequence of steps as a run gives them: the answer for each start minute.
+TEST(SimZeit, TageswechselErkenntDenErstenSchrittJedesTages) {
+  struct Schritt {
+    int32_t minute;
+    bool neu;
+  };
+  const Schritt folge[] = {
+      {-2880, true}, {-1442, false},  // a pre-run: both in the day before the last
+      {-1435, true}, {-7, false},     // the last day before the year
+      {0, true},     {1435, false},   // the main run after its pre-run, 7-minute steps
+      {1442, true},                   // the first step of day 2 starts at 0:02
+      {1442, false},                  // the same minute computed again
+      {1443, false}, {2880, true},    // one-minute passes; minute 0 of day 3
+      {0, true},                      // a new run
+  };
+  TTageswechsel wechsel;
+  for (const Schritt& s : folge) {
+    SCOPED_TRACE(s.minute);
+    TSimZeit zeit;
+    SetzeMinute(s.minute, zeit);
+    EXPECT_EQ(wechsel.NeuerTag(zeit), s.neu);
+  }
+}
+
 TEST(SimZeit, TagZuWocheWeistTageAusserhalbDesJahresAb) {
   SetzeUebersetzer([](std::string_view text) { return "[" + std::string(text) + "]"; });
   for (int32_t tag : {0, 366, -1}) {

@@ -6,9 +6,8 @@
 
 namespace {
 
-// Expected texts follow the general format of the Delphi runtime that the
-// stored files were written with: 15 significant digits, scientific below
-// 0.0001 and from 1E15 on, exponent without '+'.
+// Expected texts: 15 significant digits, scientific below 0.00001 and from
+// 1E15 on, exponent without '+'.
 TEST(ZahlAllgemein, WritesShortestTextOfFifteenDigits) {
   struct Fall {
     double wert;
@@ -23,7 +22,9 @@ TEST(ZahlAllgemein, WritesShortestTextOfFifteenDigits) {
       {0.1, '.', "0.1"},
       {1.0 / 3.0, '.', "0.333333333333333"},
       {2.0 / 3.0, '.', "0.666666666666667"},
-      {1e-5, '.', "1E-5"},
+      {1e-5, '.', "0.00001"},
+      {-1.2345e-5, ',', "-0,000012345"},
+      {9.9e-6, '.', "9.9E-6"},
       {1.5e-7, ',', "1,5E-7"},
       {0.0001, '.', "0.0001"},
       {0.00012345, '.', "0.00012345"},
@@ -51,15 +52,17 @@ TEST(ZahlAllgemein, RoundsToItsDigitsAsTheExactValueDoes) {
     const char* erwartet;
   };
   const Fall faelle[] = {
-      {1.03125, 5, "1.0312"},     // exactly a midpoint: to the even digit
-      {123456.5, 6, "123456"},    // the same before the point
-      {99999.5, 5, "1E5"},        // a midpoint that carries into a sixth digit
+      {1.03125, 5, "1.0312"},   // exactly a midpoint: to the even digit
+      {123456.5, 6, "123456"},  // the same before the point
+      {99999.5, 5, "1E5"},      // a midpoint that carries into a sixth digit
       {0.125, 2, "0.12"},
-      {2.675, 3, "2.67"},         // 2.67499999... in binary
-      {1234.55, 5, "1234.5"},     // 1234.54999...
-      {9.99995, 5, "10"},         // 9.99995000...01: up, carrying through
+      {2.675, 3, "2.67"},      // 2.67499999... in binary
+      {1234.55, 5, "1234.5"},  // 1234.54999...
+      {9.99995, 5, "10"},      // 9.99995000...01: up, carrying through
       {-0.00012345, 3, "-0.000123"},
-      {1e23, 5, "1E23"},          // 9.99999...e22 in binary, beyond the exact powers of ten
+      {1.2345678e-5, 5, "0.000012346"},  // a result row's value, still fixed
+      {9.9999999e-6, 5, "0.00001"},      // rounds up into the fixed range
+      {1e23, 5, "1E23"},                 // 9.99999...e22 in binary, beyond the exact powers of ten
       {4.9406564584124654e-324, 5, "4.9407E-324"},
   };
   for (const Fall& f : faelle) {

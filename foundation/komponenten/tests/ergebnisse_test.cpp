@@ -100,6 +100,7 @@ TEST(Ergebnisse, RowsFollowTheUnitCodes) {
       {"ratio of nothing", 5, [](TEinRecord&, const TSimZeit&) {}, "\t"},
       {"flow in litres per second", 6, [](TEinRecord& c, const TSimZeit&) { c.E().Wert = 0.1; }, "\t360"},
       {"five significant digits", 13, [](TEinRecord& c, const TSimZeit&) { c.E().Wert = 123.456789; }, "\t123,46"},
+      {"fixed down to 0.00001", 0, [](TEinRecord& c, const TSimZeit&) { c.E().Wert = 0.0000123456; }, "\t0,000012346"},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
@@ -110,6 +111,22 @@ TEST(Ergebnisse, RowsFollowTheUnitCodes) {
     GibKomponenteFrei(k);
   }
   SetzeZahlenformat(TZahlenformat::Englisch());
+}
+
+// A record switched off after a run is neither summed nor scaled again: its
+// annual value stays that of the run that wrote it.
+TEST(Ergebnisse, ARecordSwitchedOffKeepsItsAnnualValue) {
+  TAbstractKomp* k = neu("P", uint8_t{1});
+  auto& r = static_cast<TEinRecord&>(*k);
+  const auto tausend = [](TEinRecord& c, const TSimZeit&) { c.E().Wert = 1000; };
+  lauf(r, 6, 60, 1440, tausend);
+  EXPECT_DOUBLE_EQ(r.E().Jahr, 24000.0);
+  r.E().Ausgabe = ErgrecNichtAusgeben;
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_TRUE(lauf(r, 6, 60, 1440, tausend).front().empty());  // no column
+    EXPECT_DOUBLE_EQ(r.E().Jahr, 24000.0);
+  }
+  GibKomponenteFrei(k);
 }
 
 TEST(Ergebnisse, TheHeadOfTheResultFileListsTheWrittenRecords) {

@@ -126,18 +126,59 @@ TEST_F(JahreslaufTest, LockedOrOneMinuteRunsTakeNoRefinement) {
   EXPECT_EQ(sonde->Aufrufe, 1440);
 }
 
-TEST_F(JahreslaufTest, OutputIntervalsShorterOrOddAgainstTheStep) {
-  sonde->Leistung = [](const TSimZeit& z) { return static_cast<double>(z.Zaehler); };
-  const auto minutenweise = lauf(0, 0, 6, 1);
-  ASSERT_EQ(minutenweise.size(), 1440u);
-  // Six rows per step, stamped at the step's start + 5 ... + 10 minutes.
-  EXPECT_EQ(minutenweise[0].substr(0, 19), "01.01.1998\t00:05:00");
-  EXPECT_EQ(minutenweise[5].substr(0, 19), "01.01.1998\t00:10:00");
-  EXPECT_EQ(minutenweise[6].substr(0, 19), "01.01.1998\t00:11:00");
-
-  const auto zehner = lauf(0, 0, 6, 10);
-  ASSERT_EQ(zehner.size(), 120u);  // a row after every second step
-  EXPECT_EQ(zehner[0].substr(0, 19), "01.01.1998\t00:02:00");
+// Whatever the output interval against the step, every minute of the year
+// lies in exactly one row; a row holds the means over the minutes summed
+// into it, stamped with the start of the time it covers; the interval still
+// open at the end of the year is closed; and the annual values are those of
+// hourly rows. A step that does not divide the year is cut short at its end.
+TEST_F(JahreslaufTest, EveryIntervalKeepsEveryMinuteOfTheYearAndItsMeans) {
+  auto* mittel = anlage->Neu<TSonde>("M");
+  mittel->E().Einheit = 0;             // a mean, as a temperature is
+  constexpr int32_t wechsel = 262500;  // a minute on the grid of 6, 7 and 60
+  mittel->Leistung = [](const TSimZeit& z) { return z.Zaehler < wechsel ? 10.0 : 20.0; };
+  const double jahresmittel = (wechsel * 10.0 + (525600 - wechsel) * 20.0) / 525600;
+  struct Fall {
+    int32_t schritt, intervall;
+    size_t zeilen;
+    const char* erste;
+    const char* zweite;
+    const char* letzte;
+  };
+  const Fall faelle[] = {
+      {6, 60, 8760, "01.01.1998\t00:00:00\t1000\t10", "01.01.1998\t01:00:00\t1000\t10",
+       "31.12.1998\t23:00:00\t1000\t20"},
+      // A row after every second step: twelve minutes each.
+      {6, 10, 43800, "01.01.1998\t00:00:00\t200\t10", "01.01.1998\t00:12:00\t200\t10", "31.12.1998\t23:48:00\t200\t20"},
+      // Rows of 63 minutes; the last 54 minutes of the year close at its end.
+      {7, 60, 8343, "01.01.1998\t00:00:00\t1050\t10", "01.01.1998\t01:03:00\t1050\t10",
+       "31.12.1998\t23:06:00\t900\t20"},
+      // No interval ends within the year: one row of the whole year.
+      {6, 600000, 1, "01.01.1998\t00:00:00\t8,76E6\t15,006", nullptr, nullptr},
+      // Six rows of one minute per step.
+      {6, 1, 525600, "01.01.1998\t00:00:00\t16,667\t10", "01.01.1998\t00:01:00\t16,667\t10",
+       "31.12.1998\t23:59:00\t16,667\t20"},
+      // Two rows per step, of 3 and 4 minutes; the last step, cut to 5
+      // minutes, gives one.
+      {7, 3, 150171, "01.01.1998\t00:00:00\t50\t10", "01.01.1998\t00:03:00\t66,667\t10",
+       "31.12.1998\t23:55:00\t83,333\t20"},
+      // Rows of 1442 minutes drift through the days; the last holds 712.
+      {7, 1440, 365, "01.01.1998\t00:00:00\t24033\t10", "02.01.1998\t00:02:00\t24033\t10",
+       "31.12.1998\t12:08:00\t11867\t20"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(std::to_string(f.schritt) + " " + std::to_string(f.intervall));
+    const auto zeilen = lauf(0, 524160, f.schritt, f.intervall);
+    ASSERT_EQ(zeilen.size(), f.zeilen);
+    EXPECT_EQ(zeilen.front(), f.erste);
+    if (f.zweite != nullptr) {
+      EXPECT_EQ(zeilen[1], f.zweite);
+      EXPECT_EQ(zeilen.back(), f.letzte);
+    }
+    EXPECT_DOUBLE_EQ(sonde->E().Jahr, 8760000.0);
+    EXPECT_NEAR(mittel->E().Jahr, jahresmittel, 1e-9);
+    EXPECT_EQ(anlage->Laufsummen().Schrittminuten, 525600);
+    EXPECT_EQ(anlage->Systemdatenblock().Lauf.Endminute, f.schritt == 7 ? 525595 : 525600 - f.schritt);
+  }
 }
 
 TEST_F(JahreslaufTest, APreRunWritesNothingAndLeavesTheSums) {
@@ -152,7 +193,8 @@ TEST_F(JahreslaufTest, TheStopFlagEndsTheRunAfterThePass) {
   rueckmeldung = [](TSimZeit& z) { return z.Zaehler < 120; };
   const auto zeilen = lauf(0, 524160, 6, 60);
   EXPECT_EQ(sonde->Aufrufe, 21);
-  EXPECT_EQ(zeilen.size(), 2u);
+  ASSERT_EQ(zeilen.size(), 3u);
+  EXPECT_EQ(zeilen[2], "01.01.1998\t02:00:00\t100");  // the six minutes of the last pass
   EXPECT_GT(sonde->E().Jahr, 0.0);  // nachrechne ran
 }
 

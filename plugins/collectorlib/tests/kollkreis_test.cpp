@@ -174,8 +174,9 @@ TEST_F(KollkreisTest, ReplacesAVelocityOfZeroAndSaysSo) {
   EXPECT_NEAR(kreis->Parameter().DRohr, 0.04, 1e-12);
 }
 
-// The maximum of the day: a repeated minute counts as computed once, and at
-// midnight it starts again from 0 (so a day below 0 °C reads 0).
+// The maximum of the day: a repeated minute counts as computed once, and
+// with the first step of a day it starts again from 0 (so a day below 0 °C
+// reads 0), also when that step does not start at midnight.
 TEST_F(KollkreisTest, KeepsTheDailyMaximumOfTheMeanTemperature) {
   starte();
   const double spuelen = 1e9;  // a flow that fills the array with the inflow
@@ -188,6 +189,15 @@ TEST_F(KollkreisTest, KeepsTheDailyMaximumOfTheMeanTemperature) {
   schritt(1440, 6, spuelen, -5.0);
   EXPECT_LT(wert("T-Koll M"), 0.0);
   EXPECT_EQ(wert("T-Koll Max"), 0.0);
+
+  // Seven-minute steps: the second day begins with the step at 0:02.
+  starte();
+  schritt(1435, 7, spuelen, 80.0);
+  EXPECT_NEAR(wert("T-Koll Max"), 80.0, 0.5);
+  schritt(1442, 7, spuelen, 30.0);
+  EXPECT_NEAR(wert("T-Koll Max"), 30.0, 0.5);
+  schritt(1449, 7, spuelen, 20.0);
+  EXPECT_NEAR(wert("T-Koll Max"), 30.0, 0.5);
 }
 
 TEST_F(KollkreisTest, GivesTheOwnerUsefulHeatOnlyForAPositiveFlow) {

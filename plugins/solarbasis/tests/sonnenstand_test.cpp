@@ -143,4 +143,27 @@ TEST_P(SonnenstandJahr, AltitudeAgreesWithAnIndependentCalculation) {
 
 INSTANTIATE_TEST_SUITE_P(ZweiOrte, SonnenstandJahr, ::testing::Values(0, 1));
 
+// The midnight sun at 71.3° N 156.8° W, whose clock (UTC-9) runs almost an
+// hour and a half ahead of solar time: at 0:30 on 21 June the hour angle is
+// about -195°, the sun stands low in the north-north-west (+166.5°), not in
+// the south-east.
+TEST(Sonnenstand, TheAzimuthPastMidnightLiesInTheNorth) {
+  auto wetter = std::make_unique<TStundenwerte>();
+  const TStundenwerte* block = wetter.get();
+  const double breite = 71.3, laengeOst = -156.8, zeitzone = -9.0;
+  TStrahlprozessor prozessor;
+  prozessor.initialisiere(0, &block, rad(breite), rad(laengeOst), (laengeOst - 15.0 * zeitzone) / 15.0, 0.0, 0.0);
+  const int32_t stunde = 171 * 24 + 1;  // 21 June, 0:00 to 1:00
+  double gesamt = 0, verschattet = 0, absorbiert = 0, f1 = 0, f2 = 0;
+  prozessor.berechneStunde(stunde, gesamt, verschattet, absorbiert, f1, f2);
+  ASSERT_EQ(skyCase(prozessor.SinHoehe), SkyCase::day);
+  EXPECT_NEAR(grad(prozessor.Sonnenazimut), 166.5, 1.0);
+  const double jd = 2458484.5 + (stunde - 0.5 - zeitzone) / 24.0;
+  EXPECT_NEAR(grad(prozessor.Sonnenazimut), grad(noaaSonne(jd, rad(breite), rad(laengeOst)).azimut), 1.0);
+  // Any turn of the hour angle gives the same sun.
+  const double omega = hourAngle(0, false, (laengeOst - 15.0 * zeitzone) / 15.0, equationOfTime(172));
+  EXPECT_NEAR(grad(sunPosition(rad(breite), solarDeclination(172), omega + 2 * pi).azimuth),
+              grad(prozessor.Sonnenazimut), 1e-9);
+}
+
 }  // namespace

@@ -86,14 +86,25 @@ TEST_F(SchichtenTest, TemperatureAtHeightsAndTheTop) {
   EXPECT_EQ(speicher->TemperaturInHoehe(1.5L), 40);
 }
 
-TEST_F(SchichtenTest, AWarmSliceRisesNoHigherThanItsLimit) {
+// The slice of 0.1 is taken from the bottom (layer 1 keeps 0.15); the walk
+// then counts heights of the tank before, from 0.1 + 0.15 = 0.25 on.
+TEST_F(SchichtenTest, AWarmSliceRisesToTheFirstLayerAsWarmOrToItsLimit) {
+  // 30 °C up to 0.75 passes the limit 0.6: the slice goes in at 0.6, in the
+  // middle of that layer.
   speicher->SetzeSchichten(drei);
-  speicher->Umschichten(0, 50, 0.1L, 0.6L, 0);  // warmer than everything below 0.6
+  speicher->Umschichten(0, 50, 0.1L, 0.6L, 0);
   erwarte({{0.15, 20}, {0.35, 30}, {0.1, 50}, {0.15, 30}, {0.25, 40}});
 
+  // 40 °C is the first layer at least as warm, its top at 1.0 not above the
+  // limit: the slice lies on it.
   speicher->SetzeSchichten(drei);
-  speicher->Umschichten(0, 35, 0.1L, 1.0L, 0);  // stops below the first layer as warm as it
-  erwarte({{0.15, 20}, {0.5, 30}, {0.1, 35}, {0.25, 40}});
+  speicher->Umschichten(0, 35, 0.1L, 1.0L, 0);
+  erwarte({{0.15, 20}, {0.5, 30}, {0.25, 40}, {0.1, 35}});
+
+  // 30 °C is already as warm as the slice, its top at 0.75 below the limit.
+  speicher->SetzeSchichten(drei);
+  speicher->Umschichten(0, 30, 0.1L, 0.8L, 0);
+  erwarte({{0.15, 20}, {0.5, 30}, {0.1, 30}, {0.25, 40}});
 }
 
 // Expected layers are hand-made: a split gives equal layers of the old one's

@@ -2,12 +2,17 @@
 // operations, and single steps with connections, exchangers and heaters.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 
 #include "foundation/einstellungen/pfade.h"
 #include "foundation/kern/meldungen.h"
+#include "foundation/kern/systemfunktionen.h"
 #include "plugins/storagelib/tests/testspeicher.h"
 
 namespace {
@@ -327,6 +332,36 @@ TEST_F(SpeicherTest, AStepOfAModelPartNotBuiltIsOneCalculationErrorPerRun) {
   auto roh = neuerSpeicher();
   rechne(*roh, 1);
   EXPECT_EQ(roh->getFehlerliste().size(), 1u);
+}
+
+// An error of another kind later in the run is kept as well and written to
+// the debug log with its minute; only the first shows the box.
+TEST_F(SpeicherTest, ALaterErrorOfAnotherKindIsKeptAndLogged) {
+  namespace fs = std::filesystem;
+  const fs::path ordner = fs::temp_directory_path() / ("quel-speicherlog-" + std::to_string(::getpid()));
+  fs::create_directories(ordner);
+  std::ofstream(ordner / "debugmode.txt") << "";
+  SetzeProgrammDatei((ordner / "quelpro").string());  // debug mode, the log shown as plain messages
+
+  speicher->initrechne(true, nullptr);
+  speicher->mitWT1 = 1;
+  rechne(*speicher, 2);
+  speicher->mitWT1 = 0;
+  speicher->AnzahlAnschluesse = MaxAnschluesse + 1;
+  rechne(*speicher, 2, 6, 12);
+  SetzeProgrammDatei("");
+  fs::remove_all(ordner);
+
+  ASSERT_EQ(speicher->getFehlerliste().size(), 2u);
+  EXPECT_NE(speicher->getFehlerliste()[0].Meldung.find("WT1"), std::string::npos);
+  EXPECT_NE(speicher->getFehlerliste()[1].Meldung.find("Zu viele AnschluEsse"), std::string::npos);
+  EXPECT_EQ(meldungen.Meldungen.size(), 1u);
+  const std::vector<std::string>& log = meldungen.Nachrichten;
+  ASSERT_EQ(log.size(), 4u);
+  EXPECT_NE(log[0].find("WT1"), std::string::npos);
+  EXPECT_EQ(log[1], "Minute des Jahres: 0");
+  EXPECT_NE(log[2].find("Zu viele AnschluEsse"), std::string::npos);
+  EXPECT_EQ(log[3], "Minute des Jahres: 12");
 }
 
 TEST_F(SpeicherTest, QualityModeAsksOnceAboutTheBalanceAndBatchRunsGoOn) {
