@@ -22,6 +22,8 @@ enum TFehlernummer : int32_t {
   FehlerDatenBeschaedigt = 108,            // a file or buffer is truncated or its sizes do not fit
   FehlerRechenfehler = 109,                // a simulation step produced a value that is not a number
   FehlerBrennstoffdatenbank = 110,         // the fuels database cannot be opened or queried
+  FehlerFalscherSatz = 111,                // a component was handed a record of another size than it takes
+  FehlerKeineAnlage = 112,                 // a file loaded as a system holds another kind of component
 };
 
 struct TErrorRec {

@@ -24,6 +24,13 @@ std::string OhneFuehrendeLeerzeichen(std::string_view text);
 // ASCII letters in upper case; other bytes (UTF-8 sequences) unchanged.
 std::string Grossbuchstaben(std::string_view text);
 bool GleichOhneGross(std::string_view a, std::string_view b);
+// The first `zeichen` characters of a UTF-8 text; a character is never cut.
+std::string Utf8Anfang(std::string_view text, size_t zeichen);
+// The text without control characters: C0 except tab, line feed and a
+// carriage return before a line feed, DEL, and C1 (U+0080..U+009F). Texts
+// taken from files go through it before they reach a terminal, where such
+// characters would move the cursor or start escape sequences.
+std::string OhneSteuerzeichen(std::string_view text);
 
 // Reads a whole text as a decimal 32-bit integer with an optional sign.
 bool LiesGanzzahl(std::string_view text, int32_t& wert);
