@@ -17,9 +17,8 @@ namespace {
 constexpr const char* Bezeichnung = "Anbindung Kollektorkreis";
 constexpr uint8_t DatenIdAlternativesBild = 33;
 
-// The collector loop and the external heat exchanger, which may be missing.
-// The loop's records are those of the collectorlib loop; any exchanger
-// takes the exchanger's records.
+// The collector loop, of the one class that takes the loop records the field
+// hands on, and the external heat exchanger, whose place may stay empty.
 enum TPlatz : size_t { PlatzKreis, PlatzWT };
 constexpr TPlatzregel Plaetze[] = {
     {ZeileKollkreis.Klassengruppe, ZeileKollkreis.Klassenname, "Standardkollektorkreis", true},
