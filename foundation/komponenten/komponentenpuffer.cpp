@@ -1,6 +1,7 @@
 #include "foundation/komponenten/komponentenpuffer.h"
 
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <stdexcept>
 
@@ -59,8 +60,11 @@ void TKomponentenpuffer::UebernimmBytes(const void* bytes, size_t anzahl) {
 }
 
 size_t LiesKomponentendatei(const std::string& dateiname, TKomponentenpuffer& puffer) {
-  // One byte more than fits, so that an oversized file is told apart.
-  const std::vector<uint8_t> bytes = LeseDateiBytes(dateiname, TKomponentenpuffer::Datenbereich + 1);
+  std::error_code fehler;
+  const uintmax_t groesse = std::filesystem::file_size(dateiname, fehler);
+  if (!fehler && groesse > TKomponentenpuffer::Datenbereich) DebugMeldung("Fehler in filebytescopy");
+  // Refuses a file larger than the data area, also one that grew meanwhile.
+  const std::vector<uint8_t> bytes = LeseDateiBytes(dateiname, TKomponentenpuffer::Datenbereich);
   puffer.UebernimmBytes(bytes.data(), bytes.size());
   return puffer.Position();
 }
@@ -83,29 +87,51 @@ void SpeichereKomponentendatei(TAbstractKomp& komponente, const std::string& dat
   SchreibeDateiSicher(dateiname, std::string_view(reinterpret_cast<const char*>(puffer.Daten()), puffer.Anzahl()));
 }
 
+namespace {
+
+// The system of the buffer's data, created and loaded with its tree.
+TKomponentenPlatz ladeAnlageAus(TKomponentenpuffer& puffer, TKomponentenFabrik fabrik, TFensterHandleRef fenster,
+                                const std::string& dateiname) {
+  ShortString<255> gruppe, klasse;
+  if (puffer.Gueltig() < sizeof gruppe + sizeof klasse)
+    throw QuelException::Fmt(FehlerDatenBeschaedigt, "Die Datei %s ist keine Komponentendatei: sie ist zu kurz",
+                             {dateiname});
+  puffer.Lese(gruppe);
+  puffer.Lese(klasse);
+  puffer.ZurueckAuf(0);
+  if (!GleichOhneGross(gruppe.str(), "Solaranlagen"))
+    throw QuelException::Fmt(FehlerKeineAnlage,
+                             "Die Datei %s enthaElt keine Anlage, sondern eine Komponente der Klassengruppe \"%s\"!",
+                             {dateiname, gruppe.str()});
+  TKomponentenPlatz system(fabrik ? fabrik(gruppe.str(), klasse.str()) : nullptr);
+  if (!system)
+    throw QuelException::Fmt(FehlerUnterkomponenteNichtLadbar,
+                             "Die Komponente mit Klassengruppe \"%s\" und Klassenname \"%s\" konnte nicht erstellt "
+                             "und geladen werden!",
+                             {gruppe.str(), klasse.str()});
+  system->laden(true, nullptr, puffer, fenster);
+  return system;
+}
+
+}  // namespace
+
+TKomponentenPlatz LadeAnlage(TKomponentenFabrik fabrik, TFensterHandleRef fenster, const std::string& dateiname) {
+  TKomponentenpuffer puffer;
+  LiesKomponentendatei(dateiname, puffer);
+  return ladeAnlageAus(puffer, fabrik, fenster, dateiname);
+}
+
 bool LadeAnlagendatei(TKomponentenFabrik fabrik, TFensterHandleRef fenster, const std::string& dateiname,
                       TAbstractKomp*& system) {
   TKomponentenpuffer puffer;
   LiesKomponentendatei(dateiname, puffer);
-  ShortString<255> gruppe, klasse;
-  puffer.Lese(gruppe);
-  if (!GleichOhneGross(gruppe.str(), "Solaranlagen")) return false;
-  puffer.Lese(klasse);
-  puffer.ZurueckAuf(0);
-  TAbstractKomp* neu = fabrik ? fabrik(gruppe.str(), klasse.str()) : nullptr;
-  if (neu == nullptr) return false;
   try {
-    neu->laden(true, nullptr, puffer, fenster);
+    system = ladeAnlageAus(puffer, fabrik, fenster, dateiname).release();
+    return true;
   } catch (const QuelException& e) {
     DebugMeldung(e.what());
-    GibKomponenteFrei(neu);
     return false;
-  } catch (...) {
-    GibKomponenteFrei(neu);
-    throw;
   }
-  system = neu;
-  return true;
 }
 
 TAbstractKomp* WurzelKomponente(TAbstractKomp* komponente) {
@@ -119,7 +145,7 @@ TAbstractKomp* WurzelKomponente(TAbstractKomp* komponente) {
 
 bool HoleWetterdaten(TAbstractKomp& baum, void* auswahl) { return baum.getWetterort(auswahl); }
 
-void UebertrageWetterdaten(TAbstractKomp& system, void* auswahl) {
+void UebertrageWetterdaten(TAbstractKomp& system, TSatz auswahl) {
   if (TAbstractKomp* wetter = system.findeKomponenteNachKennung("Wetter", "TWetter", 0, ""))
     wetter->setparams(auswahl);
 }

@@ -156,6 +156,11 @@ void TUrKomp::ladeUnterkomponenten(bool mitUnterkomponenten, TKomponentenpuffer&
   const int32_t anzahl = Kennung.AnzahlUnterkomponenten;
   m_unterkomponenten.clear();
   Kennung.AnzahlUnterkomponenten = 0;  // counts up again with every place read
+  const size_t plaetze = Platzregeln().size();
+  if (static_cast<size_t>(anzahl) > plaetze)
+    throw QuelException::Fmt(FehlerDatenBeschaedigt,
+                             "Die Komponentendaten sind beschaEdigt: \"%s\" hat %d PlaEtze, die Daten nennen %d",
+                             {Kennung.Klassenname.str(), plaetze, anzahl});
   for (int32_t i = 0; i < anzahl; ++i) {
     const size_t position = puffer.Position();
     ShortString<255> gruppe, klasse;
@@ -173,13 +178,18 @@ void TUrKomp::ladeUnterkomponenten(bool mitUnterkomponenten, TKomponentenpuffer&
 
 TAbstractKomp* TUrKomp::erzeugeUnterkomponente(bool mitUnterkomponenten, TKomponentenpuffer& puffer,
                                                const std::string& klassenname, const std::string& klassengruppe) {
+  // Both before anything is created: a tree deeper than any real system
+  // (which would also exhaust the stack), and a class the place does not
+  // take, whose records the owner would misread.
+  if (baumtiefe() >= MaxBaumtiefe) beschaedigt("zu tief verschachtelte Komponenten");
+  pruefePlatz(m_unterkomponenten.size(), klassengruppe, klassenname);
   TAbstractKomp* neu = ErzeugeKomponente(klassengruppe, klassenname);
   if (neu == nullptr)
     throw QuelException::Fmt(FehlerUnterkomponenteNichtLadbar,
                              "Die Komponente mit Klassengruppe \"%s\" und Klassenname \"%s\" konnte nicht erstellt "
                              "und geladen werden!",
                              {klassengruppe, klassenname});
-  fuegeUnterkomponenteHinzu(neu);  // owned by its place even if loading fails
+  haengeAn(neu);  // owned by its place even if loading fails
   neu->laden(mitUnterkomponenten, this, puffer, m_fenster);
   return neu;
 }

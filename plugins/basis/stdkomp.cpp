@@ -141,15 +141,21 @@ void TStdKompNonUI::setzedefaultwerte(int32_t modus, void* daten) {
 void TStdKompNonUI::ersetzeWWBereiter(const Vorgabesatz& vorgabe) {
   if (vorgabe.Bereitervariante < 1 || vorgabe.Bereitervariante > 4) return;
   const char* klasse = WWBereiterKlassen[static_cast<size_t>(vorgabe.Bereitervariante - 1)];
-  for (TKomponentenPlatz& platz : m_unterkomponenten) {
+  for (size_t i = 0; i < m_unterkomponenten.size(); ++i) {
+    const TKomponentenPlatz& platz = m_unterkomponenten[i];
     if (!platz || !GleichOhneGross(gruppeVon(*platz), "WWbereiter")) continue;
     TAbstractKomp* neu = ErzeugeKomponente("WWbereiter", klasse);
     if (neu == nullptr) {
       DebugMeldung(Format("Warmwasserbereiter \"%s\" nicht erzeugt", {std::string(klasse)}));
       continue;
     }
-    neu->init(true, "", m_fenster, this, 0, 0);
-    platz.reset(neu);  // the old heater: done, freed
+    try {
+      neu->init(true, "", m_fenster, this, 0, 0);
+      besetzePlatz(i, neu);  // the old heater: done, freed
+    } catch (...) {
+      GibKomponenteFrei(neu);  // a heater this place does not take
+      throw;
+    }
     setzekomponenten();
   }
 }

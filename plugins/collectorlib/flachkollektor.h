@@ -24,7 +24,7 @@ class TFlachKollektor : public TStdKollektor {
   // Mode 0: the flat-plate defaults; other fields stay.
   void setzedefaultwerte(int32_t modus, void* daten) override;
   // daten: TKollektorabmessungen; areas, module width and length, kind 1.
-  void getparams(void* daten) override;
+  void getparams(TSatz daten) override;
   // daten: TEinstrahlungsTabelle; fills its hourly series, sums and areas.
   // A site without weather or a plane without shading factors clears the
   // ready flag and leaves the series empty.

@@ -119,7 +119,7 @@ class TKollektorfelder1 : public TStdKomp {
   // flows, glycol, pump control and switching differences.
   void setzedefaultwerte(int32_t modus, void* daten) override;
   // daten: TKollektorfeldKonfig; nullptr says so in a message box.
-  void setparams(void* daten) override;
+  void setparams(TSatz daten) override;
   // The loop's part, then the field's name and its collector-loop energy.
   void getmaininfo(TMainInfo& info) override;
   void laden(bool mitUnterkomponenten, TAbstractKomp* owner, TKomponentenpuffer& puffer,
@@ -144,6 +144,9 @@ class TKollektorfelder1 : public TStdKomp {
   void getAnzeigename(bool& flag, std::string& text, int32_t maxLaenge) override;
   // To the loop only.
   void TSSchnellauslegung(int32_t modus, void* daten) override;
+  // Place 0: the collector loop (class TKollektorkreis only); place 1: an
+  // external heat exchanger, or empty.
+  std::span<const TPlatzregel> Platzregeln() const override;
 
   // The collector area of the last initrechne, read through the system's
   // double; 0 before a run [m²].

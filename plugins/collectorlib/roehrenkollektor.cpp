@@ -86,10 +86,11 @@ void TRoehrenKollektor::geturkompdata(uint8_t id, void* daten) {
   }
 }
 
-void TRoehrenKollektor::getparams(void* daten) {
-  if (daten == nullptr) return;
+void TRoehrenKollektor::getparams(TSatz daten) {
+  auto* satz = empfangeSatz<TKollektorabmessungen>(daten);
+  if (satz == nullptr) return;
   TStdKollektor::getparams(daten);
-  auto& a = *static_cast<TKollektorabmessungen*>(daten);
+  TKollektorabmessungen& a = *satz;
   a.Breite = m_parameter.Breite;
   a.Laenge = m_parameter.Laenge;
   a.Flach = 0;

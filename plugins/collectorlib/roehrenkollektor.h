@@ -22,7 +22,7 @@ class TRoehrenKollektor : public TStdKollektor {
   // Mode 0: the tube defaults; other fields stay.
   void setzedefaultwerte(int32_t modus, void* daten) override;
   // daten: TKollektorabmessungen; areas, module width and length, kind 0.
-  void getparams(void* daten) override;
+  void getparams(TSatz daten) override;
   // daten: TEinstrahlungsTabelle, as for the flat-plate collector, always
   // with the site's own latitude and longitude.
   void vorausrechne(void* daten, bool& bereit, void* lage) override;

@@ -56,9 +56,9 @@ class TStdKollektor : public TStdKomp {
  public:
   // Takes nothing: the collector's parameters come from its dialog, its
   // defaults and loading.
-  void setparams(void* daten) override;
+  void setparams(TSatz daten) override;
   // daten: TKollektorabmessungen; the areas of one collector.
-  void getparams(void* daten) override;
+  void getparams(TSatz daten) override;
   // The two scheme captions: number of collectors and type, total gross
   // area. Reads the user's units table.
   void getmaininfo(TMainInfo& info) override;

@@ -88,9 +88,10 @@ void TVerschattung::setzedefaultwerte(int32_t modus, void* daten) {
   p.ObererGrenzwinkel = pi / 3;
 }
 
-void TVerschattung::setparams(void* daten) {
-  if (daten == nullptr) return;
-  const auto& d = *static_cast<const TVerschattungsdaten*>(daten);
+void TVerschattung::setparams(TSatz daten) {
+  const auto* satz = empfangeSatz<TVerschattungsdaten>(daten);
+  if (satz == nullptr) return;
+  const TVerschattungsdaten& d = *satz;
   m_neigung = d.Neigung;
   if (d.Standort == nullptr) return;
   m_wetter = d.Standort->Stundenwerte;
@@ -98,9 +99,10 @@ void TVerschattung::setparams(void* daten) {
   m_faktorStunde = -1;
 }
 
-void TVerschattung::getparams(void* daten) {
-  if (daten == nullptr) return;
-  auto& d = *static_cast<TVerschattungsdaten*>(daten);
+void TVerschattung::getparams(TSatz daten) {
+  auto* satz = empfangeSatz<TVerschattungsdaten>(daten);
+  if (satz == nullptr) return;
+  TVerschattungsdaten& d = *satz;
   d.Direktfaktoren = &m_direktfaktoren;
   d.Diffusfaktoren = m_diffusfaktoren;
 }

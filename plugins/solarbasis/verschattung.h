@@ -89,10 +89,10 @@ public:
   void setzedefaultwerte(int32_t modus, void* daten) override;
   // daten: TVerschattungsdaten. Takes the site's sun series and latitude
   // and the tilt. nullptr does nothing.
-  void setparams(void* daten) override;
+  void setparams(TSatz daten) override;
   // daten: TVerschattungsdaten. Hands out the beam factors (valid while the
   // component lives) and a copy of the diffuse factors. nullptr does nothing.
-  void getparams(void* daten) override;
+  void getparams(TSatz daten) override;
   // Adds nothing to the annual summary.
   void getmaininfo(TMainInfo& info) override;
   // One text column "Bezeichnung" ...

@@ -31,15 +31,6 @@ constexpr uint8_t DatenIdLuftWasser = 24;
 constexpr const char* TypText = "LL_TEXT";
 constexpr const char* TypBild = "LL_IMAGE";
 
-#pragma pack(push, 1)
-// What setparams takes.
-struct TWTParameter {
-  uint8_t PumpeRechts;
-  ShortString<255> Detailschluessel;
-  uint8_t PumpeLinks;
-};
-#pragma pack(pop)
-
 }  // namespace
 
 void TexternerWT::init(bool voll, const std::string& name, TFensterHandleRef fenster, TAbstractKomp* owner, int32_t x,
@@ -98,17 +89,19 @@ void TexternerWT::setzedefaultwerte(int32_t modus, void* daten) {
   }
 }
 
-void TexternerWT::setparams(void* daten) {
-  if (daten == nullptr) return;
-  const auto& satz = *static_cast<const TWTParameter*>(daten);
+void TexternerWT::setparams(TSatz daten) {
+  const auto* parameter = empfangeSatz<TWTParameter>(daten);
+  if (parameter == nullptr) return;
+  const TWTParameter& satz = *parameter;
   Parameter.PumpeRechts = satz.PumpeRechts;
   setDetailschluessel(satz.Detailschluessel.str());
   ErgrecNamenMitDetail(*this);
   PumpeLinks = satz.PumpeLinks != 0;
 }
 
-void TexternerWT::getparams(void* daten) {
-  if (daten != nullptr) *static_cast<double*>(daten) = Parameter.Spezifisch == 0 ? Parameter.Nennvolumenstrom : 0.0;
+void TexternerWT::getparams(TSatz daten) {
+  if (auto* volumenstrom = empfangeSatz<double>(daten))
+    *volumenstrom = Parameter.Spezifisch == 0 ? Parameter.Nennvolumenstrom : 0.0;
 }
 
 void TexternerWT::geturkompdata(uint8_t id, void* daten) {

@@ -81,11 +81,11 @@ class TexternerWT : public TStdKomp {
   // Mode 0: the defaults; mode 4 (`daten` a Vorgabesatz): dTlog from the
   // template's "WT_DT" when that is above 0.
   void setzedefaultwerte(int32_t modus, void* daten) override;
-  // {byte pump right, ShortString<255> detail key, byte pump left}; the
-  // detail key is added to the result names.
-  void setparams(void* daten) override;
-  // One double: Nennvolumenstrom for a fixed kA, else 0.
-  void getparams(void* daten) override;
+  // A TWTParameter {byte pump right, ShortString<255> detail key, byte pump
+  // left}; the detail key is added to the result names.
+  void setparams(TSatz daten) override;
+  // A double: Nennvolumenstrom for a fixed kA, else 0.
+  void getparams(TSatz daten) override;
   bool getladeinfoKopf(TKomponentenpuffer& puffer) override;
   bool getladeinfoZeile(Ladeinfo& info) override;
   // `daten` is the TexternerWTStart of the run (nullptr: the base only).

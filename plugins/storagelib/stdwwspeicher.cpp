@@ -153,9 +153,10 @@ void TStdWWSpeicher::setzedefaultwerte(int32_t modus, void* daten) {
   }
 }
 
-void TStdWWSpeicher::setparams(void* daten) {
-  if (daten == nullptr) return;
-  const auto& vorgabe = *static_cast<const TWWSpeicherVorgabe*>(daten);
+void TStdWWSpeicher::setparams(TSatz daten) {
+  const auto* satz = empfangeSatz<TWWSpeicherVorgabe>(daten);
+  if (satz == nullptr) return;
+  const TWWSpeicherVorgabe& vorgabe = *satz;
   MitKollektoranschluss = MitNachheizanschluss = MitWTUnten = MitWTOben = MitRohrLinks = 1;
   MitUmlenkventil = 0;
   mitWT2 = MitWTUnten;
@@ -188,10 +189,8 @@ void TStdWWSpeicher::setzeDetail(const std::string& name) {
   ErgrecNamenMitDetail(*this);
 }
 
-void TStdWWSpeicher::getparams(void* daten) {
-  if (daten == nullptr) return;
-  const double werte[2] = {m_parameter.DTBein, m_parameter.Volumenfest};
-  std::memcpy(daten, werte, sizeof werte);
+void TStdWWSpeicher::getparams(TSatz daten) {
+  if (auto* werte = empfangeSatz<TWWSpeicherEckwerte>(daten)) *werte = {m_parameter.DTBein, m_parameter.Volumenfest};
 }
 
 void TStdWWSpeicher::benenneVerbrauch() {

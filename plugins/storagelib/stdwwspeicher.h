@@ -46,9 +46,9 @@ class TStdWWSpeicher : public TStandardspeicher2 {
   // heating rod, lance and thermosiphon settings.
   void setzedefaultwerte(int32_t modus, void* daten) override;
   // `daten`: TWWSpeicherVorgabe.
-  void setparams(void* daten) override;
-  // Writes DTBein and Volumenfest as two doubles.
-  void getparams(void* daten) override;
+  void setparams(TSatz daten) override;
+  // daten: a TWWSpeicherEckwerte that receives DTBein and Volumenfest.
+  void getparams(TSatz daten) override;
   // `daten`: the system's TWWSpeicherAnlagendaten, kept for the run. Sizes
   // the tank and tells the system its volume, lance and fuel; with `voll`
   // sets up the layered model (exchangers, connections, sensors, heaters)

@@ -222,7 +222,7 @@ class TNeueAnlage : public TTestAnlage {
 class TMerkWetter : public TTestWetter {
  public:
   static inline TWetterAuswahl Erhalten{};
-  void setparams(void* daten) override { Erhalten = *static_cast<TWetterAuswahl*>(daten); }
+  void setparams(TSatz daten) override { Erhalten = *empfangeSatz<TWetterAuswahl>(daten); }
 };
 
 TAbstractKomp* NeuFabrik(const std::string& gruppe, const std::string& klasse) {

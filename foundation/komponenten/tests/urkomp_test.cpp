@@ -53,6 +53,28 @@ TEST_F(UrKompTest, InitFillsTheIdentityAndDoneCountsDown) {
   delete k;
 }
 
+TEST_F(UrKompTest, NamesAreCutBetweenCharacters) {
+  TAbstractKomp* k = NeueTestKomponente<TTestKomp>("Wärmespeicher");
+  k->setAnzeigename("Wärme");
+  bool flag = true;
+  std::string text;
+  struct Fall {
+    int32_t laenge;
+    const char* anzeigename;
+    const char* bezeichnung;
+  };
+  for (const Fall& f : {Fall{0, "", ""}, Fall{1, "W", "W"}, Fall{2, "Wä", "Wä"}, Fall{3, "Wär", "Wär"},
+                        Fall{6, "Wärme", "Wärmes"}, Fall{255, "Wärme", "Wärmespeicher"}}) {
+    SCOPED_TRACE(f.laenge);
+    k->getAnzeigename(flag, text, f.laenge);
+    EXPECT_EQ(text, f.anzeigename);
+    k->getDetailBezeichnung(text, f.laenge);
+    EXPECT_EQ(text, f.bezeichnung);
+  }
+  EXPECT_FALSE(flag);
+  GibKomponenteFrei(k);
+}
+
 TEST_F(UrKompTest, WalkSkipsEmptyPlaces) {
   TAbstractKomp* wurzel = wurzelMit({true, false, false, true});
   TAbstractKomp* k = nullptr;

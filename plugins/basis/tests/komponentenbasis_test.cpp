@@ -7,6 +7,7 @@
 #include "foundation/anlagen/vorgabesatz.h"
 #include "foundation/komponenten/komponentenfabrik.h"
 #include "foundation/komponenten/komponentenpuffer.h"
+#include "foundation/tests/beliebigeplaetze.h"
 #include "plugins/basis/stdkomp.h"
 #include "plugins/basis/tests/basisumgebung.h"
 #include "plugins/basis/tests/testbild.h"
@@ -34,6 +35,7 @@ public:
     return k;
   }
   TAbstractKomp* Platz(size_t i) { return m_unterkomponenten.at(i).get(); }
+  std::span<const TPlatzregel> Platzregeln() const override { return BeliebigePlaetze; }
   const TRechteck& Bereich() const { return m_bereich; }
   bool ImKatalog = false;
 

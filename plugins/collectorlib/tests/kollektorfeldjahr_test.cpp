@@ -28,8 +28,8 @@ class TDunkelWetter : public TStdKompNonUI {
       (*m_werte)[ReiheTemperatur * StundenImJahr + h] = 24.0 + 3.0 * std::sin(2.0 * std::numbers::pi * h / 24.0);
     m_zeiger = m_werte.get();
   }
-  void getparams(void* daten) override {
-    auto& w = *static_cast<TWetterDaten*>(daten);
+  void getparams(TSatz daten) override {
+    auto& w = *empfangeSatz<TWetterDaten>(daten);
     w = TWetterDaten{};
     w.Breitengrad = 48.0 * std::numbers::pi / 180.0;
     w.Stundenwerte = &m_zeiger;

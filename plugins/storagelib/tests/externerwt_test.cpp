@@ -266,14 +266,8 @@ TEST_F(ExternerWTTest, SettingsAndExchangeIds) {
   wt->getparams(&volumen);
   EXPECT_EQ(volumen, 606.0);
 
-#pragma pack(push, 1)
-  struct {
-    uint8_t rechts = 0;
-    ShortString<255> detail{"Kollektorkreis"};
-    uint8_t links = 0;
-  } satz;
-#pragma pack(pop)
-  static_assert(sizeof satz == 258);
+  TWTParameter satz;
+  satz.Detailschluessel = "Kollektorkreis";
   wt->setparams(&satz);
   EXPECT_EQ(wt->Parameter.PumpeRechts, 0);
   EXPECT_FALSE(wt->PumpeLinks);

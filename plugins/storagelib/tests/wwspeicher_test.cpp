@@ -428,10 +428,10 @@ TEST_F(WWSpeicherTest, OptionKeysForTheLibraryAndTheHydraulicData) {
   biv->geturkompdata(5, &unberuehrt);
   EXPECT_EQ(unberuehrt.HydraulikB, 0);
 
-  double werte[2] = {};
-  biv->getparams(werte);
-  EXPECT_EQ(werte[0], -3.0);
-  EXPECT_EQ(werte[1], 0.0);
+  TWWSpeicherEckwerte werte;
+  biv->getparams(&werte);
+  EXPECT_EQ(werte.DTBein, -3.0);
+  EXPECT_EQ(werte.Volumen, 0.0);
 }
 
 // 300 litres; lower exchanger up to 0.5, upper exchanger's return at 0.6,
