@@ -125,13 +125,14 @@ void TUrKomp::laden(bool mitUnterkomponenten, TAbstractKomp* owner, TKomponenten
 void TUrKomp::konvertieren(int32_t, int32_t gespeicherteGroesse, TKomponentenpuffer& puffer) {
   setzedefaultwerte(0, nullptr);
   const size_t gespeichert = static_cast<size_t>(std::max(gespeicherteGroesse, 0));
-  const size_t lesen = std::min(gespeichert, static_cast<size_t>(std::max(Kennung.Parametergroesse, 0)));
+  // Fields of the packed identity record go to std::max as copies.
+  const size_t lesen = std::min(gespeichert, static_cast<size_t>(std::max(int32_t{Kennung.Parametergroesse}, 0)));
   if (lesen > 0) puffer.Lese(Parameterblock, lesen);
   puffer.Ueberspringe(gespeichert - lesen);
 }
 
 void TUrKomp::ladeErgrecs(TKomponentenpuffer& puffer) {
-  const size_t anzahl = static_cast<size_t>(std::max(Kennung.AnzahlErgrecs, 0));
+  const size_t anzahl = static_cast<size_t>(std::max(int32_t{Kennung.AnzahlErgrecs}, 0));
   if (anzahl != m_ergrecs.size() || Kennung.Version != KomponentenVersion) {
     // Records of another layout or count: the component keeps its fresh ones.
     const size_t groesse = Kennung.Version < KomponentenVersion ? ErgrecGroesseAlt : sizeof(Ergrec);

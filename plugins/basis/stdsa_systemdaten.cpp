@@ -142,7 +142,8 @@ void TStdSA::konvertieren(int32_t wert, int32_t gespeicherteGroesse, TKomponente
       puffer.Lese(ziel, anzahl);
       rest -= anzahl;
     };
-    lies(Parameterblock, static_cast<size_t>(std::max(Kennung.Parametergroesse, 0)));
+    // A copy of the packed identity record's field for std::max.
+    lies(Parameterblock, static_cast<size_t>(std::max(int32_t{Kennung.Parametergroesse}, 0)));
     lies(&m_systemdaten, sizeof m_systemdaten);
     puffer.Ueberspringe(rest);
     Systemblock = &m_systemdaten;

@@ -58,8 +58,8 @@ void TFlachKollektor::geturkompdata(uint8_t id, void* daten) {
     k = {1, p.Kopf.Eta, p.Kopf.Verlustkoeff, p.Kopf.QuadVerlustkoeff, p.Iam50grad, p.Kopf.SpezWaermekapazitaet};
   } else if (id == DatenIdKollektorzusatz) {
     auto& z = *static_cast<TKollektorzusatz*>(daten);
-    std::copy_n(p.Zusatztabelle, std::size(z.Zusatztabelle), z.Zusatztabelle);
-    std::copy_n(p.Zusatzwerte, std::size(z.Zusatzwerte), z.Zusatzwerte);
+    QUEL_KOPIERE_FELD(z.Zusatztabelle, p.Zusatztabelle);
+    QUEL_KOPIERE_FELD(z.Zusatzwerte, p.Zusatzwerte);
     z.Volumenstrom = GroessterVolumenstrom();
   }
 }
@@ -110,9 +110,9 @@ void TFlachKollektor::uebernimmFlach(TConfigurationReader& leser, const std::str
   UebernimmKennung(leser, satzname);
   TFlachKollektorparameter p = m_parameter;
   UebernimmKopf(leser, p.Kopf, p.SRCC);
-  leser.LeseFloat("Iam50grad", p.Iam50grad);
-  leser.LeseFloat("Laenge", p.Laenge);
-  leser.LeseFloat("Breite", p.Breite);
+  p.Iam50grad = leser.LeseFloatWert("Iam50grad", p.Iam50grad);
+  p.Laenge = leser.LeseFloatWert("Laenge", p.Laenge);
+  p.Breite = leser.LeseFloatWert("Breite", p.Breite);
   m_parameter = p;
 }
 

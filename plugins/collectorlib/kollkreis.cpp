@@ -200,14 +200,15 @@ void TKollkreis::konvertieren(int32_t wert, int32_t gespeicherteGroesse, TKompon
 void TKollkreis::uebernimmDaten(TConfigurationReader* leser) {
   if (leser == nullptr) return;
   TKollkreisParameter& p = m_parameter;
-  leser->LeseFloat("Anzahl", p.Anzahl);
-  leser->LeseFloat("Azimut", p.Azimut);
-  leser->LeseFloat("Aufstellwinkel", p.Aufstellwinkel);
-  leser->LeseFloat("RohrlaengeInnen", p.RohrlaengeInnen);
-  leser->LeseFloat("RohrlaengeAussen", p.RohrlaengeAussen);
+  p.Anzahl = leser->LeseFloatWert("Anzahl", p.Anzahl);
+  p.Azimut = leser->LeseFloatWert("Azimut", p.Azimut);
+  p.Aufstellwinkel = leser->LeseFloatWert("Aufstellwinkel", p.Aufstellwinkel);
+  p.RohrlaengeInnen = leser->LeseFloatWert("RohrlaengeInnen", p.RohrlaengeInnen);
+  p.RohrlaengeAussen = leser->LeseFloatWert("RohrlaengeAussen", p.RohrlaengeAussen);
   // The configured pump power is read (so it counts as taken over) but the
   // loop keeps its standard value.
-  leser->LeseFloatOptional("LeistungKollkreisPumpe", p.LeistungKollkreisPumpe, 50.0);
+  double pumpe = 0.0;
+  leser->LeseFloatOptional("LeistungKollkreisPumpe", pumpe, 50.0);
   p.LeistungKollkreisPumpe = 10.0;
 }
 

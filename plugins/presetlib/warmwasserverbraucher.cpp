@@ -274,7 +274,7 @@ void TWarmwasserverbraucher::initrechne(bool voll, void* daten) {
   a.MaxTagesvolumen = m_maxTag;
   a.Tagesvolumen = p.TagesVerbrauch / 1000;
   a.Solltemperatur = p.Solltemperatur;
-  if (p.mitKW != 0) a.MinKaltwasser = std::min(p.TKWFeb, p.TKWAug);
+  if (p.mitKW != 0) a.MinKaltwasser = std::min(double{p.TKWFeb}, double{p.TKWAug});  // copies of packed fields
   a.Solltemperatur2 = p.Solltemperatur;
   a.MaxStundenvolumen = m_maxStunde / 1000;
   if (voll) TStdKomp::initrechne(voll, daten);

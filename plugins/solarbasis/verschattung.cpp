@@ -81,7 +81,7 @@ void TVerschattung::setzedefaultwerte(int32_t modus, void* daten) {
   p.Breitengrad = 40.5;
   p.Vorhanden = 0;
   p.AnzahlObjekte = 0;
-  std::fill(std::begin(p.Horizont), std::end(p.Horizont), 0.0);
+  for (size_t i = 0; i < std::extent_v<decltype(p.Horizont)>; ++i) p.Horizont[i] = 0.0;  // packed: by index
   for (TVerschattungsobjekt& objekt : p.Objekte) objekt.Art = 0;
   p.VonOben = 0;
   p.UntererGrenzwinkel = pi / 4;

@@ -216,7 +216,8 @@ void TStdWWSpeicher::initrechne(bool voll, void* daten) {
       AnzahlSpeicher < 2 ? liter + " " + _(" Ltr") : std::to_string(AnzahlSpeicher) + " x " + liter + _(" Ltr");
 
   // A damaged block's count of 0 or less would divide every flow by zero.
-  AnzahlSpeicher = std::max(p.AnzahlSpeicher, 1);
+  // (A copy of the packed field: std::max takes references.)
+  AnzahlSpeicher = std::max(int32_t{p.AnzahlSpeicher}, 1);
   WT2.Nenndurchfluss = p.vpturbWT;
 
   // The run follows the system's circulation; the saved choice stays.
@@ -418,8 +419,8 @@ void TStdWWSpeicher::getVerwaltungsrec(TVerwaltungsrec& rec) {
 
 void TStdWWSpeicher::uebernimmDaten(TConfigurationReader* leser) {
   if (leser == nullptr) return;
-  leser->LeseFloat("Volumenfest", m_parameter.Volumenfest);
-  leser->LeseFloat("dicke", m_parameter.Dicke);
+  m_parameter.Volumenfest = leser->LeseFloatWert("Volumenfest", m_parameter.Volumenfest);
+  m_parameter.Dicke = leser->LeseFloatWert("dicke", m_parameter.Dicke);
 }
 
 void TStdWWSpeicher::TSSchnellauslegung(int32_t modus, void* daten) {

@@ -336,7 +336,7 @@ TEST_F(NEditTest, FieldsFillCheckAndWriteBackTheirBlockMembers) {
   nfelder.Uebernimm(block);
   EXPECT_EQ(block.Art, 7);
   EXPECT_DOUBLE_EQ(block.Volumen, 2.5);
-  EXPECT_EQ(block.Anzahl, 5);
+  EXPECT_EQ(int32_t{block.Anzahl}, 5);
   EXPECT_FLOAT_EQ(block.Hoehe, 2.0f);
 
   // A text that is no number leaves the whole block as it was.

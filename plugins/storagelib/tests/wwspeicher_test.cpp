@@ -363,8 +363,8 @@ TEST_F(WWSpeicherTest, TheSystemsValuesAndATemplateSetTheParameters) {
     v.Heizstableistung = 2000;
     v.AnzahlSpeicher = f.anzahl;
     s->setparams(&v);
-    EXPECT_EQ(s->Parameter().AnzahlSpeicher, f.tanks);
-    EXPECT_EQ(s->Parameter().Volumenfest, 0.4);
+    EXPECT_EQ(int32_t{s->Parameter().AnzahlSpeicher}, f.tanks);
+    EXPECT_EQ(double{s->Parameter().Volumenfest}, 0.4);
     EXPECT_EQ(s->Parameter().HStabVorhanden, 1);
     EXPECT_EQ(s->Parameter().HStabLstgSpez, 0);
     EXPECT_EQ(s->getKennungPtr()->Name.str(), "Speicher");
@@ -382,9 +382,9 @@ TEST_F(WWSpeicherTest, TheSystemsValuesAndATemplateSetTheParameters) {
   vorlage.SpLanze = 1;
   s = neu<TWWspbiv>();
   s->setzedefaultwerte(4, &vorlage);
-  EXPECT_EQ(s->Parameter().Dicke, 0.05);
-  EXPECT_EQ(s->Parameter().HdurchD, 0.5);
-  EXPECT_EQ(s->Parameter().HStabLstg, 10.0);
+  EXPECT_EQ(double{s->Parameter().Dicke}, 0.05);
+  EXPECT_EQ(double{s->Parameter().HdurchD}, 0.5);
+  EXPECT_EQ(double{s->Parameter().HStabLstg}, 10.0);
   EXPECT_EQ(s->Parameter().LadezeitUnbegrenzt, 0);
   EXPECT_EQ(s->Parameter().Ladestunden[5], 1);
   EXPECT_EQ(s->Parameter().Ladestunden[6], 0);
