@@ -113,6 +113,32 @@ TEST(Ergebnisse, RowsFollowTheUnitCodes) {
   SetzeZahlenformat(TZahlenformat::Englisch());
 }
 
+// A day of a constant value: energies count the minutes' mean per hour,
+// amounts per second (a flow rate becomes its amount before the run), means
+// stay means. The day lies in January and the first week, whose values are
+// the day's as well.
+TEST(Ergebnisse, AnnualValuesFollowTheUnitCodes) {
+  struct Fall {
+    uint8_t einheit;
+    double wert, jahr;
+  };
+  const Fall faelle[] = {
+      {1, 1000, 24000},        {2, 1000, 24000},        {4, 1000, 24000},        {34, 1000, 24000},
+      {6, 0.1, 1440 * 6.0},    {7, 0.1, 1440 * 6.0},    {8, 0.1, 1440 * 6.0},    {9, 0.1, 1440 * 6.0},
+      {10, 0.1, 1440 * 6.0},   {11, 0.1, 1440 * 6.0},   {35, 0.1, 1440 * 6.0},   {0, 0.1, 0.1},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(static_cast<int>(f.einheit));
+    TAbstractKomp* k = neu("K", f.einheit);
+    auto& r = static_cast<TEinRecord&>(*k);
+    lauf(r, 6, 60, 1440, [&f](TEinRecord& c, const TSimZeit&) { c.E().Wert = f.wert; });
+    EXPECT_NEAR(r.E().Jahr, f.jahr, 1e-9 * f.jahr);
+    EXPECT_NEAR(r.E().Monat[0], f.jahr, 1e-9 * f.jahr);
+    EXPECT_NEAR(r.E().Woche[0], f.jahr, 1e-9 * f.jahr);
+    GibKomponenteFrei(k);
+  }
+}
+
 // A record switched off after a run is neither summed nor scaled again: its
 // annual value stays that of the run that wrote it.
 TEST(Ergebnisse, ARecordSwitchedOffKeepsItsAnnualValue) {
