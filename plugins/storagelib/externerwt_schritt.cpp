@@ -154,8 +154,15 @@ void TexternerWT::sekundaerstrom(const TSimZeit& zeit, TexternerWTSchritt& s) {
   else if (ws > MaxVolumen * gegeben)
     ws = MaxVolumen * gegeben;
   s.WpSekundaer = ws;
-  if (ws > 0) s.TSekAus = std::min(s.TSekEin + waerme / ws, s.TPrimEin);
-  NichtUebertragen = waerme - ws * (s.TSekAus - s.TSekEin);
+  if (!(ws > 0)) {
+    NichtUebertragen = waerme;
+    return;
+  }
+  s.TSekAus = s.TSekEin + waerme / ws;
+  if (s.TSekAus > s.TPrimEin) {
+    s.TSekAus = s.TPrimEin;
+    NichtUebertragen = waerme - ws * (s.TPrimEin - s.TSekEin);
+  }
 }
 
 // The primary flow that brings the secondary side to its wanted outlet: a
