@@ -301,17 +301,29 @@ TEST_F(KollektorTest, FindsTheOperatingPointOfAnHour) {
   EXPECT_NEAR(z.TMittel, 20 + x, 1e-9);
   EXPECT_EQ(z.QKollektorverlust, z.QGewinn);
 
-  // The operating point from the rules of the hourly model, by hand: the net
-  // power at 32 °C gives d = 4 (twice DTMin at most); the mean temperatures
-  // of the passes give d = 6.34435, then 7.45633, which the next net power
-  // (4254.499 W, d' = 8.50900) confirms within 2 K.
-  z = stunde(800, 30, 500);
-  EXPECT_EQ(z.Kapazitaetsstrom, 500.0);
-  EXPECT_NEAR(z.TEin, 37.4563285544087, 1e-9);
-  EXPECT_NEAR(z.TAus, 45.9653263379349, 1e-9);
-  EXPECT_NEAR(500.0 * (z.TAus - z.TEin), z.QGewinn - z.QKollektorverlust - z.QRohrverlustAussen - z.QRohrverlustInnen,
-              1e-9);
-  EXPECT_NEAR(z.TMittel, (z.TAus + z.TEin) / 2, 1e-12);
+  // Operating points from the rules of the hourly model, by hand:
+  //   800 W/m², inlet 30 °C, 500 W/K: the net power at 32 °C gives d = 4
+  //   (twice DTMin at most); the mean temperatures of the passes give
+  //   d = 6.34435, then 7.45633, which the next net power (4254.499 W,
+  //   d' = 8.50900) confirms within 2 K;
+  //   200 W/m², inlet 20 °C, 20 W/K: d = 4, 9.99061, 23.96940, where the
+  //   array loses 14.096 W net: d goes back to (2 + 23.96940) / 2 and the
+  //   power to 0.8 x 758.964 W; then d = 18.14703, 19.47839, confirmed.
+  struct Fall {
+    double g, tEin, mc;
+    double tEinErwartet, tAusErwartet;
+  };
+  for (const Fall& f : {Fall{800, 30, 500, 37.4563285544087, 45.9653263379349},
+                        Fall{200, 20, 20, 39.4783869507557, 60.1626165857865}}) {
+    SCOPED_TRACE(f.g);
+    z = stunde(f.g, f.tEin, f.mc);
+    EXPECT_EQ(z.Kapazitaetsstrom, f.mc);
+    EXPECT_NEAR(z.TEin, f.tEinErwartet, 1e-9);
+    EXPECT_NEAR(z.TAus, f.tAusErwartet, 1e-9);
+    EXPECT_NEAR(f.mc * (z.TAus - z.TEin),
+                z.QGewinn - z.QKollektorverlust - z.QRohrverlustAussen - z.QRohrverlustInnen, 1e-9);
+    EXPECT_NEAR(z.TMittel, (z.TAus + z.TEin) / 2, 1e-12);
+  }
 }
 
 // An array that no loss can balance (no loss coefficients, no pipes) fails
