@@ -212,7 +212,8 @@ class TKollektorfelder1 : public TStdKomp {
   // Within the smallest and largest flow share.
   double begrenzeFaktor(double f) const;
   void drehzahlregelung(const TSimZeit& zeit, TKollektorfeldDaten& d, double& c);
-  void zweiterDurchgang(const TSimZeit& zeit, TKollektorfeldDaten& d);
+  // c: the loop's capacity flow of the step [W/K].
+  void zweiterDurchgang(const TSimZeit& zeit, TKollektorfeldDaten& d, double c);
   void schreibeErgebnisse(const TKollektorfeldDaten& d, double c, double leistung, double g);
   void meldeFehler(const TSimZeit& zeit, const std::string& text, bool rechenfehler);
 };

@@ -38,8 +38,9 @@ void TexternerWT::init(bool voll, const std::string& name, TFensterHandleRef fen
   TStdKomp::init(voll, name, fenster, owner, x, y);
   Parameterblock = &Parameter;
   Kennung.Parametergroesse = sizeof Parameter;
-  const auto ergebnis = [this](int32_t art, const std::string& langname, const char* kurzname) {
-    fuegeErgebnisHinzu(m_ergrecs, art, ErgrecImmerAusgeben, langname, kurzname, 0);
+  const auto ergebnis = [this](int32_t art, const std::string& langname, const char* kurzname,
+                               uint8_t bilanz = 0) {
+    fuegeErgebnisHinzu(m_ergrecs, art, ErgrecImmerAusgeben, langname, kurzname, bilanz);
   };
   ergebnis(1, _("UEbertragene Energie"), "E-WT");
   ergebnis(17, _("Vorlauftemperatur PrimaErkreis"), "T-WT VL primaEr");
@@ -49,6 +50,8 @@ void TexternerWT::init(bool voll, const std::string& name, TFensterHandleRef fen
   ergebnis(14, _("WaErmestrom PrimaErkreis"), "Wp-WT primaEr");
   ergebnis(14, _("WaErmestrom SekundaErkreis"), "Wp-WT sekundaEr");
   ergebnis(0, _("Vorlauftemperatur PrimaErkreis nach Beimischung"), "T-WT VL n. Beim.");
+  // Heat of a given primary side that the secondary side could not take: a loss.
+  ergebnis(1, _("Nicht uEbertragene WaErme"), "WV-WT", 201);
   PumpeLinks = true;
   if (!voll) return;
   Kennung.Klassengruppe = "externerWT";

@@ -15,7 +15,9 @@
 //     speed-controlled secondary pump may lower the secondary flow so that
 //     its outlet still reaches the set temperature;
 //   - ModusSekundaerstrom: the secondary flow that takes the heat of a fully
-//     given primary side to the wanted secondary outlet;
+//     given primary side to the wanted secondary outlet; what would heat the
+//     secondary side beyond the primary inlet is not passed and is a result
+//     of its own, a loss to the energy balance;
 //   - ModusPrimaerstrom: the primary flow that brings the secondary side to
 //     its wanted outlet.
 // The step keeps no state: a repeated step computes again from the record.
@@ -73,7 +75,7 @@ class TexternerWT : public TStdKomp {
   // After the base: 5 with a byte 0 stops recording the results; 19 the
   // sensor variant; 24 the air-water variant; 32 a fixed kA (double).
   void seturkompdata(uint8_t id, void* daten) override;
-  // Registers the parameter block and the eight results; a new exchanger
+  // Registers the parameter block and the nine results; a new exchanger
   // takes row 30 of storagelib's class table and is named "Externer
   // WaErmetauscher" unless a name is given.
   void init(bool voll, const std::string& name, TFensterHandleRef fenster, TAbstractKomp* owner, int32_t x,
@@ -110,6 +112,7 @@ class TexternerWT : public TStdKomp {
   double kA = 0;                   // [W/K]
   double Temperaturdifferenz = 0;  // mean logarithmic temperature difference at PMax [K]
   double TMisch = 0;               // the primary inlet after admixing of the last step that set it [°C]
+  double NichtUebertragen = 0;     // of the step: primary heat the secondary side could not take [W]
   bool mitFuehler = false;         // sensor variant (exchange id 19)
   bool LuftWasser = false;         // air-water variant (exchange id 24)
   bool PumpeLinks = true;          // the pump is drawn on the left

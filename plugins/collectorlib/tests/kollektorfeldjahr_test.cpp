@@ -135,14 +135,18 @@ TEST_F(KollektorfeldJahrTest, DeliversTheLoopsHeatThroughTheExchanger) {
 }
 
 // With speed control the exchanger chooses the secondary flow; the run has
-// nothing to complain about and the exchanger's result is what the store got.
+// nothing to complain about, the exchanger's result is what the store got,
+// and that with what the exchanger could not pass is what the loop handed
+// on, although the speed control changes the loop's flow within a step.
 TEST_F(KollektorfeldJahrTest, RunsSpeedControlledThroughTheExchanger) {
   aufGeliefertemWetter(WTOptionMit, true);
   rechneJahr();
   const double e = energieKK();
   EXPECT_GT(e, 0.2 * treiber->Summen.Einstrahlung);
-  EXPECT_GT(speicherwaerme(), 0.5 * e);
-  EXPECT_NEAR(treiber->Feld->Waermetauscher()->getErgrecListe()[0]->Jahr, speicherwaerme(), 1e-9 * e);
+  const TErgrecListe& wt = treiber->Feld->Waermetauscher()->getErgrecListe();
+  EXPECT_NEAR(wt[0]->Jahr, speicherwaerme(), 1e-9 * e);  // "E-WT"
+  EXPECT_GE(wt[8]->Jahr, 0.0);                           // "WV-WT"
+  EXPECT_NEAR(speicherwaerme() + wt[8]->Jahr, e, 1e-9 * e);
   EXPECT_NEAR(kreisbilanz(), 0.0, 1e-3 * e);
 }
 
