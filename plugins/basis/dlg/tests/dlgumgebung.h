@@ -63,6 +63,8 @@ class TDlgTestKomp : public TUrKomp {
   }
   std::span<const TPlatzregel> Platzregeln() const override { return BeliebigePlaetze; }
   void SchreibeBericht(pugi::xml_node&) override {}
+  // Hangs a component into the next place.
+  void Haenge(TAbstractKomp* k) { fuegeUnterkomponenteHinzu(k); }
   TDlgTestParameter Parameter;
 };
 

@@ -6,11 +6,13 @@
 #include <QMouseEvent>
 #include <QTabWidget>
 #include <cstring>
+#include <deque>
 #include <filesystem>
 
 #include <gtest/gtest.h>
 
 #include "foundation/kern/formatierung.h"
+#include "foundation/komponenten/komponentenfabrik.h"
 #include "foundation/komponenten/komponentenpuffer.h"
 #include "foundation/komponenten/ladedialog.h"
 #include "plugins/basis/dlg/tests/dlgumgebung.h"
@@ -168,6 +170,77 @@ TEST_F(ParameterDlgTest, TheParameterListNamesItsFilesAfterTheCaption) {
             "Rel_D_P=8");
   EXPECT_NE(lies(pfad("benutzer/TODOs/Speicher 1_2_Ergs.txt")).find("Leistung  :  P : [ "), std::string::npos);
   Pfade().Benutzerpfad.clear();
+}
+
+// A sub-component whose dialog answers from a list.
+class TUnterKomp : public TDlgTestKomp {
+ public:
+  static inline std::deque<int32_t> Antworten;
+  static inline std::vector<std::string> Geoeffnet;  // the names of the components whose dialog opened
+  void showdialog(int32_t& code, void*) override {
+    Geoeffnet.push_back(Kennung.Name.str() + (code == -20 ? "" : " mit falschem Modus"));
+    code = Antworten.front();
+    Antworten.pop_front();
+  }
+};
+
+TAbstractKomp* unterFabrik(const std::string&, const std::string& klasse) {
+  return klasse == "TDlgTestKomp" ? new TUnterKomp : nullptr;
+}
+
+// A sub-component's dialog may ask for its replacement from a library file;
+// what it changed marks the dialog changed.
+TEST_F(ParameterDlgTest, ASubComponentsDialogMayReplaceIt) {
+  const TKomponentenFabrik vorherigeFabrik = SetzeKomponentenFabrik(unterFabrik);
+  TUnterKomp ersatz;
+  ersatz.init(true, "Ersatz", nullptr, nullptr, 0, 0);
+  SpeichereKomponentendatei(ersatz, pfad("ersatz.kom"));
+  std::string datei;
+  TLadedialogAnfrage gefragt;
+  const TLadedialog vorherigerDialog = SetzeLadedialog([&](const TLadedialogAnfrage& anfrage) {
+    gefragt = anfrage;
+    return datei;
+  });
+  struct Fall {
+    const char* name;
+    std::deque<int32_t> antworten;
+    std::string datei;
+    std::vector<std::string> geoeffnet;
+    std::string unterkomponente;
+    int code;
+  };
+  const Fall faelle[] = {
+      {"replaced, then changed", {4001, 1001}, pfad("ersatz.kom"), {"Unter", "Ersatz"}, "Ersatz", 1001},
+      {"replacement chosen nowhere", {4002}, "", {"Unter"}, "Unter", 1},
+      {"only the identity", {2001}, "", {"Unter"}, "Unter", 1001},
+      {"cancelled", {2}, "", {"Unter"}, "Unter", 1},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    komponente.init(true, "Teil", &fenster, nullptr, 0, 0);
+    auto* unter = new TUnterKomp;
+    unter->init(true, "Unter", &fenster, &komponente, 0, 0);
+    komponente.Haenge(unter);
+    TUnterKomp::Antworten = f.antworten;
+    TUnterKomp::Geoeffnet.clear();
+    datei = f.datei;
+    TTestDlg dialog;
+    dialog.setzeKomponente(&komponente, false);
+    TAbstractKomp* platz = unter;
+    EXPECT_EQ(zeige(dialog,
+                    [&] {
+                      dialog.zeigeKomponentendialog(platz);
+                      dialog.BtnOK->click();
+                    }),
+              f.code);
+    EXPECT_EQ(TUnterKomp::Geoeffnet, f.geoeffnet);
+    EXPECT_EQ(platz, komponente.getUnterkomponenten()[0].get());
+    EXPECT_EQ(platz->getKennungPtr()->Name.str(), f.unterkomponente);
+  }
+  EXPECT_EQ(gefragt.Klassengruppe, "Test");
+  EXPECT_EQ(gefragt.Klassenname, "TDlgTestKomp");
+  SetzeLadedialog(vorherigerDialog);
+  SetzeKomponentenFabrik(vorherigeFabrik);
 }
 
 class BibliothekTest : public ParameterDlgTest {

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "plugins/basis/dlg/anlagenknoepfe.h"
 #include "plugins/basis/dlg/brennstoffspaltenbox.h"
 #include "plugins/basis/dlg/tests/beispielumgebung.h"
 #include "plugins/basis/tests/testanlage.h"
@@ -71,6 +72,39 @@ TEST_F(StdanlageDlgTest, CancelGivesTheSystemBackAsItWas) {
   EXPECT_EQ(std::memcmp(anlage->getKennungPtr(), &kennung, sizeof kennung), 0);
   // The boiler of the example shows its texts.
   EXPECT_FALSE(dialog.lbezeichner2->text().isEmpty());
+}
+
+TEST_F(StdanlageDlgTest, TheSharedSavingsShowOnlyWhereTheSystemTypeAndTheSettingsAllowThem) {
+  struct Fall {
+    const char* typ;
+    bool sichtbar, erwartet;
+  };
+  for (const Fall& f : {Fall{"A1", true, true}, Fall{"A1", false, false}, Fall{"A13", true, false},
+                        Fall{"A14.1", true, false}, Fall{"A15", true, false}}) {
+    SCOPED_TRACE(std::string(f.typ) + (f.sichtbar ? " shown" : " not shown"));
+    anlage->getKennungPtr()->Typ = f.typ;
+    Pfade().AnteiligeEnergieSichtbar = f.sichtbar;
+    TStdanlageDlg dialog;
+    dialog.setzeKomponente(anlage.get(), false);
+    zeige(dialog, [&] {
+      EXPECT_EQ(!dialog.GBanteiligeEnergieEinsparung->isHidden(), f.erwartet);
+      dialog.BtnAbbruch->click();
+    });
+  }
+  Pfade().AnteiligeEnergieSichtbar = false;
+}
+
+// The button pictures of the system dialogs; a missing file gives an empty one.
+TEST_F(StdanlageDlgTest, ButtonPicturesComeFromTheButtonFolder) {
+  Pfade().ButtonBitmapPfad = pfad("knoepfe/");
+  std::filesystem::create_directories(pfad("knoepfe"));
+  QPixmap bild(8, 8);
+  bild.fill(Qt::red);
+  ASSERT_TRUE(bild.save(QString::fromStdString(pfad("knoepfe/TWW_btn.bmp")), "BMP"));
+  EXPECT_EQ(getWarmwasserButton().size(), QSize(8, 8));
+  for (QPixmap leer : {getHeizkreisButton(), getHeizwaermeButton(), getProzesswaermeButton(), getKlimaButton()})
+    EXPECT_TRUE(leer.isNull());
+  Pfade().ButtonBitmapPfad.clear();
 }
 
 // A system that may have two collector circuits; the second is a probe.
