@@ -180,7 +180,8 @@ class TVariante {
 
  private:
   // The window reference the components hold; a calculation error they
-  // report asks for the variant file, which also stops the run. The other
+  // report asks for the variant file, which also stops the run. A field
+  // picked for the parameter variation goes to the display; the other
   // requests go to the variant's operations of the same names.
   class TFenster : public TVariantenfenster {
    public:
@@ -190,6 +191,9 @@ class TVariante {
     void BeginneAltformatliste() override { m_variante.BeginneAltformatliste(); }
     void MeldeAltformat(const std::string& name) override { m_variante.MeldeAltformat(name); }
     void BeendeAltformatliste() override { m_variante.BeendeAltformatliste(); }
+    void UebernehmeParameterAuswahl(const TParameterAuswahl& auswahl) override {
+      m_variante.m_anzeige->UebernehmeParameterAuswahl(auswahl);
+    }
 
    private:
     TVariante& m_variante;

@@ -109,6 +109,7 @@ void MainPresenter::SetzePfade(TPfade& pfade) {
   pfade.PictavoPfad = DokumenteOrdner() + "/Pictavo/Shared Files/";
   ErzeugeOrdnerPrivat(pfade.PictavoPfad);
   pfade.Dllpfad = pfade.Programmpfad + "dlls/";
+  pfade.Variationsdatei = pfade.Dllpfad + "quelExpert/ParamVarDatei.sol";
   PruefeVerzeichnis(pfade.Binpfad);
   PruefeVerzeichnis(pfade.Dllpfad);
   pfade.Temppfad = ErzeugeTemppfad();

@@ -55,6 +55,9 @@ struct TPfade {
   std::string Projektpfad;
   std::string Profilpfad;
   std::string Komponentenpfad;
+  // The list of the dialog fields that the parameter variation may vary
+  // ("quelExpert/ParamVarDatei.sol" below Dllpfad); missing: none may.
+  std::string Variationsdatei;
   // Preferred products: bivalent and monovalent hot-water store, hot-water
   // store with heating, combination store, boiler (at most 255 characters each).
   std::array<std::string, 5> Vorzugstypen;

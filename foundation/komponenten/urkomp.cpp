@@ -29,6 +29,16 @@ void TUrKomp::getPosition(int32_t& x, int32_t& y) {
 
 void TUrKomp::setPosition(int32_t x, int32_t y) { m_position = {x, y}; }
 TKomponentenKennung* TUrKomp::getKennungPtr() { return &Kennung; }
+
+std::span<uint8_t> TUrKomp::Parameterbytes() {
+  if (Parameterblock == nullptr || Kennung.Parametergroesse <= 0) return {};
+  return {static_cast<uint8_t*>(Parameterblock), static_cast<size_t>(Kennung.Parametergroesse)};
+}
+
+std::span<uint8_t> TUrKomp::Systemblockbytes() {
+  if (Systemblock == nullptr) return {};
+  return {reinterpret_cast<uint8_t*>(Systemblock), sizeof(TSystemdaten)};
+}
 void TUrKomp::setFensterHandleRef(TFensterHandleRef fenster) { m_fenster = fenster; }
 
 void TUrKomp::geturkompdata(uint8_t id, void* daten) {

@@ -181,6 +181,12 @@ public:
   // against the same rows, so the class binds its places by index.
   virtual std::span<const TPlatzregel> Platzregeln() const;
 
+  // The bytes of the parameter block and of a system's data block (empty
+  // when the class has none), for those who keep a copy of a component's
+  // state and put it back (the parameter dialogs).
+  std::span<uint8_t> Parameterbytes();
+  std::span<uint8_t> Systemblockbytes();
+
   bool getSichtbar() const { return m_sichtbar; }
   void setSichtbar(bool sichtbar) { m_sichtbar = sichtbar; }
   void setSystemFirmenkennung(const std::string& kennung) { m_firmenkennung = kennung; }

@@ -12,6 +12,7 @@
 #include "foundation/kern/stringfunktionen.h"
 #include "foundation/kern/systemfunktionen.h"
 #include "foundation/kern/uebersetzung.h"
+#include "foundation/komponenten/dialogtabelle.h"
 #include "foundation/komponenten/komponentenfabrik.h"
 
 namespace {
@@ -189,9 +190,8 @@ void TStdKompNonUI::setzeProdukte(const Vorgabesatz& vorgabe) {
   }
 }
 
-void TStdKompNonUI::showdialog(int32_t& code, void*) {
-  DebugMeldung("Tstdkompdlg: kein Komponentendialog vorhanden");
-  code = mrCancel;
+void TStdKompNonUI::showdialog(int32_t& code, void* daten) {
+  OeffneKomponentendialog("Tstdkompdlg", *this, code, daten);
 }
 
 void TStdKompNonUI::getTypwort(std::string& typwort) { typwort = "component"; }

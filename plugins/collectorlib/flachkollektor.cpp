@@ -10,6 +10,7 @@
 #include "foundation/kern/meldungen.h"
 #include "foundation/kern/systemfunktionen.h"
 #include "foundation/kern/uebersetzung.h"
+#include "foundation/komponenten/dialogtabelle.h"
 #include "foundation/komponenten/konfigurationsxml.h"
 #include "plugins/collectorlib/kollektorklassen.h"
 #include "plugins/solarbasis/strahlprozessor.h"
@@ -89,9 +90,8 @@ void TFlachKollektor::vorausrechne(void* daten, bool& bereit, void*) {
   FuelleEinstrahlung(prozessor, t);
 }
 
-void TFlachKollektor::showdialog(int32_t& code, void*) {
-  DebugMeldung("Flachkollektor: kein Parameterdialog vorhanden, der Dialog gilt als abgebrochen");
-  code = mrCancel;
+void TFlachKollektor::showdialog(int32_t& code, void* daten) {
+  OeffneKomponentendialog("TFlachkollektordlg", *this, code, daten);
 }
 
 void TFlachKollektor::SchreibeBericht(pugi::xml_node& bericht) {

@@ -29,7 +29,8 @@ class TFlachKollektor : public TStdKollektor {
   // A site without weather or a plane without shading factors clears the
   // ready flag and leaves the series empty.
   void vorausrechne(void* daten, bool& bereit, void* lage) override;
-  // The parameter dialog is not part of this build: cancelled.
+  // The dialog "TFlachkollektordlg" from the table of component dialogs;
+  // cancelled while none is registered.
   void showdialog(int32_t& code, void* daten) override;
   // The head's rows, then the incidence-angle factors.
   void SchreibeBericht(pugi::xml_node& bericht) override;

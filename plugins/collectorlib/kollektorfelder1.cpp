@@ -7,6 +7,7 @@
 #include "foundation/kern/meldungen.h"
 #include "foundation/kern/systemfunktionen.h"
 #include "foundation/kern/uebersetzung.h"
+#include "foundation/komponenten/dialogtabelle.h"
 #include "foundation/komponenten/komponentenfabrik.h"
 #include "plugins/basis/pluginfunktionen.h"
 #include "plugins/collectorlib/kollkreis.h"
@@ -239,9 +240,8 @@ void TKollektorfelder1::initrechne(bool voll, void* daten) {
   TStdKomp::initrechne(voll, daten);
 }
 
-void TKollektorfelder1::showdialog(int32_t& code, void*) {
-  DebugMeldung("Anbindung Kollektorkreis: kein Dialog vorhanden, der Dialog gilt als abgebrochen");
-  code = mrCancel;
+void TKollektorfelder1::showdialog(int32_t& code, void* daten) {
+  OeffneKomponentendialog("TKollektorfeldDlg", *this, code, daten);
 }
 
 void TKollektorfelder1::getAnzeigename(bool& flag, std::string& text, int32_t maxLaenge) {

@@ -136,7 +136,8 @@ class TKollektorfelder1 : public TStdKomp {
   // schritt: the system's TKollektorfeldDaten; the loop's hourly model
   // decides the pump.
   void kurzrechne(const TSimZeit& zeit, void* schritt) override;
-  // The field's dialog is not part of this build: cancelled.
+  // The dialog "TKollektorfeldDlg" from the table of component dialogs;
+  // cancelled while none is registered.
   void showdialog(int32_t& code, void* daten) override;
   void SchreibeBericht(pugi::xml_node& bericht) override;
   // The loop from place 0, the heat exchanger from place 1 (detail key "KK").

@@ -9,6 +9,7 @@
 #include "foundation/kern/stringfunktionen.h"
 #include "foundation/kern/systemfunktionen.h"
 #include "foundation/kern/uebersetzung.h"
+#include "foundation/komponenten/dialogtabelle.h"
 #include "foundation/komponenten/komponentenfabrik.h"
 #include "foundation/komponenten/konfigurationsxml.h"
 #include "plugins/basis/pluginfunktionen.h"
@@ -173,9 +174,8 @@ void TKollkreis::laden(bool mitUnterkomponenten, TAbstractKomp* owner, TKomponen
   if (mitUnterkomponenten) setzekomponenten();
 }
 
-void TKollkreis::showdialog(int32_t& code, void*) {
-  DebugMeldung("Kollektorkreis: kein Dialog vorhanden, der Dialog gilt als abgebrochen");
-  code = mrCancel;
+void TKollkreis::showdialog(int32_t& code, void* daten) {
+  OeffneKomponentendialog("TKollkreisdlg", *this, code, daten);
 }
 
 void TKollkreis::setzekomponenten() {

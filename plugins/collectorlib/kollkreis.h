@@ -134,7 +134,8 @@ public:
   void rechne(const TSimZeit& zeit, void* schritt) override;
   // schritt: the owner's TKollkreisSchnittstelle, hourly fields included.
   void kurzrechne(const TSimZeit& zeit, void* schritt) override;
-  // The loop dialog is not part of this build: cancelled.
+  // The dialog "TKollkreisdlg" from the table of component dialogs;
+  // cancelled while none is registered.
   void showdialog(int32_t& code, void* daten) override;
   void SchreibeBericht(pugi::xml_node& bericht) override;
   // Collector and shading from the places; the collector learns the host's

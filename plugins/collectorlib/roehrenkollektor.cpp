@@ -9,6 +9,7 @@
 #include "foundation/kern/meldungen.h"
 #include "foundation/kern/systemfunktionen.h"
 #include "foundation/kern/uebersetzung.h"
+#include "foundation/komponenten/dialogtabelle.h"
 #include "foundation/komponenten/konfigurationsxml.h"
 #include "plugins/collectorlib/kollektorklassen.h"
 #include "plugins/solarbasis/strahlprozessor.h"
@@ -107,9 +108,8 @@ void TRoehrenKollektor::vorausrechne(void* daten, bool& bereit, void*) {
   FuelleEinstrahlung(prozessor, t);
 }
 
-void TRoehrenKollektor::showdialog(int32_t& code, void*) {
-  DebugMeldung("RoEhrenkollektor: kein Parameterdialog vorhanden, der Dialog gilt als abgebrochen");
-  code = mrCancel;
+void TRoehrenKollektor::showdialog(int32_t& code, void* daten) {
+  OeffneKomponentendialog("TRoehrenKollektordlg", *this, code, daten);
 }
 
 void TRoehrenKollektor::SchreibeBericht(pugi::xml_node& bericht) {

@@ -14,6 +14,7 @@
 #include "foundation/kern/meldungen.h"
 #include "foundation/kern/systemfunktionen.h"
 #include "foundation/kern/uebersetzung.h"
+#include "foundation/komponenten/dialogtabelle.h"
 #include "foundation/komponenten/ladeinfo.h"
 #include "foundation/komponenten/ladespalte.h"
 #include "plugins/basis/pluginfunktionen.h"
@@ -236,9 +237,8 @@ void TVerschattung::rechne(const TSimZeit& zeit, void*) {
   }
 }
 
-void TVerschattung::showdialog(int32_t& code, void*) {
-  DebugMeldung("Verschattung: kein Horizonteditor vorhanden, der Dialog gilt als abgebrochen");
-  code = mrCancel;
+void TVerschattung::showdialog(int32_t& code, void* daten) {
+  OeffneKomponentendialog("TSchattenDlg", *this, code, daten);
 }
 
 void TVerschattung::SchreibeBericht(pugi::xml_node& bericht) {

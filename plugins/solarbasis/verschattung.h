@@ -106,8 +106,8 @@ public:
   void initrechne(bool voll, void* daten) override;
   // The shaded shares of the step's hour.
   void rechne(const TSimZeit& zeit, void* schritt) override;
-  // The horizon editor is not part of this build: the dialog counts as
-  // cancelled (code mrCancel).
+  // The horizon editor "TSchattenDlg" from the table of component dialogs;
+  // cancelled (code mrCancel) while none is registered.
   void showdialog(int32_t& code, void* daten) override;
   void SchreibeBericht(pugi::xml_node& bericht) override;
   // The shading folder of the component library.

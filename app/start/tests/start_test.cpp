@@ -79,6 +79,7 @@ TEST_F(StartTest, TheWorkingFoldersLetTheFinderFindTheBundledWeather) {
   EXPECT_EQ(p.Projektpfad, p.Benutzerpfad + "Projects/");
   EXPECT_EQ(p.Profilpfad, pfad("programm/Database/Profiles/"));
   EXPECT_EQ(p.Komponentenpfad, pfad("programm/Database/Components/"));
+  EXPECT_EQ(p.Variationsdatei, pfad("programm/dlls/quelExpert/ParamVarDatei.sol"));
   std::string datei = "PVGIS_TMY_45N_8E.wbv";
   ASSERT_TRUE(SucheWetterdatei(datei));
   EXPECT_EQ(datei, pfad("programm/Database/wetter/pvgis/PVGIS_TMY_45N_8E.wbv"));

@@ -80,6 +80,7 @@ TEST_F(WetterTest, TellsItsVariantWindowTheFileWithoutFolder) {
     void BeginneAltformatliste() override {}
     void MeldeAltformat(const std::string&) override {}
     void BeendeAltformatliste() override {}
+    void UebernehmeParameterAuswahl(const TParameterAuswahl&) override {}
     std::vector<std::string> gemeldet;
   } fenster;
   wetter = new TWetter;
