@@ -2,11 +2,13 @@
 // store search.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 #include "foundation/anlagen/vorgabesatz.h"
 #include "foundation/komponenten/komponentenfabrik.h"
 #include "foundation/komponenten/komponentenpuffer.h"
+#include "foundation/komponenten/ladedialog.h"
 #include "foundation/tests/beliebigeplaetze.h"
 #include "plugins/basis/stdkomp.h"
 #include "plugins/basis/tests/basisumgebung.h"
@@ -270,4 +272,53 @@ TEST_F(KomponentenbasisTest, StoreSearchFiltersByTemplateAndTakesItsStoreFile) {
   v.speicherdatei = "biv.kom";
   anlage->setzedefaultwerte(3, &v);
   EXPECT_EQ(nameVon(anlage->Platz(0)), "aus Vorgabe");
+}
+
+// What the bound load dialog was asked for last, and the file it answers.
+struct TLadedialogAufruf {
+  std::string Ordner, Gruppe, Klasse, Filter, Vorgaben, Antwort;
+  int Alternativen = -1, Interaktiv = -1;
+  bool MitNamensliste = true;
+};
+TLadedialogAufruf ladedialogAufruf;
+
+void fakeLadedialog(char* ergebnis, int32_t maxLaenge, const char* ordner, uint8_t alternativen, uint8_t interaktiv,
+                    Ladeinfo* namensliste, TKomponentenKennung* kennung, const char* filter, const char* vorgaben) {
+  TLadedialogAufruf& a = ladedialogAufruf;
+  a.Ordner = ordner;
+  a.Alternativen = alternativen;
+  a.Interaktiv = interaktiv;
+  a.MitNamensliste = namensliste != nullptr;
+  a.Gruppe = kennung->Klassengruppe.str();
+  a.Klasse = kennung->Klassenname.str();
+  a.Filter = filter;
+  a.Vorgaben = vorgaben;
+  std::snprintf(ergebnis, static_cast<size_t>(maxLaenge) + 1, "%s", a.Antwort.c_str());
+}
+
+// With the common load dialog bound, the search asks it without a window for
+// the store nearest to the template's volume and takes the file it answers.
+TEST_F(KomponentenbasisTest, TheBoundLoadDialogPicksTheStoreFile) {
+  legeKomponenteAn("bibliothek/Biv_DHW_Tank/Standard 300.kom", "WWspbiv", "TWWspbiv", "aus Bibliothek");
+  SetzeLadedialog(&fakeLadedialog);
+  ladedialogAufruf = {};
+  ladedialogAufruf.Antwort = pfad("bibliothek/Biv_DHW_Tank/Standard 300.kom");
+  TBesitz anlage = neuesTeil("Solaranlagen", "TAnlage");
+  TAbstractKomp* platz = anlage->Neu("WWspbiv", "TWWspbiv", "alt");
+  Vorgabesatz v{};
+  v.SpVolWWBiv = 0.3;
+  TKlassenSatz klassen;
+  anlage->sucheSpeicher(v, klassen, platz);
+  SetzeLadedialog(nullptr);
+  const TLadedialogAufruf& a = ladedialogAufruf;
+  EXPECT_EQ(a.Ordner, pfad("bibliothek/Biv_DHW_Tank/"));
+  EXPECT_EQ(a.Alternativen, 1);
+  EXPECT_EQ(a.Interaktiv, 0);
+  EXPECT_FALSE(a.MitNamensliste);
+  EXPECT_EQ(a.Gruppe, "WWspbiv");
+  EXPECT_EQ(a.Klasse, "TWWspbiv");
+  EXPECT_EQ(a.Filter, "FA=Standard;WTU=1;WTO=1;Lanze=0");
+  EXPECT_EQ(a.Vorgaben, "Volumen=300");
+  EXPECT_EQ(nameVon(anlage->Platz(0)), "aus Bibliothek");
+  EXPECT_FALSE(gesagt("Speicher nicht gefunden: TWWspbiv"));
 }
