@@ -43,48 +43,49 @@
 #include "foundation/ui/bildschirmanpassung.h"
 #include "foundation/ui/dialogoeffner.h"
 #include "foundation/ui/einheitenlabels.h"
-#include "foundation/ui/nfelder.h"
+#include "foundation/ui/nedit.h"
 #include "foundation/ui/qttext.h"
 
 namespace fs = std::filesystem;
 
-namespace {
-
-// The design assistant's numbers as the dialog edits them.
-struct TAssistentWerte {
-  double KWFeb, KWAug, WWTemp, verbr_pro_person, DeckungWW, Deckungges;
+// A numeric edit of the dialog: its name, caption, quantity and limits
+// ('.', base units; equal limits: none).
+struct TOptionsfeld {
+  const char* Name;
+  const char* Beschriftung;
+  TFormelstring Groesse;
+  const char* Minimum;
+  const char* Maximum;
+  TWertebereich Bereich;
 };
+
+namespace {
 
 constexpr TWertebereich NurPositiv{TWertebereichArt::positiv};
 
-const TNFeld Wirtschaftsfelder[] = {
-    {"nLebensdauer", "Lebensdauer [Jahre]", TFormelstring::Pseudoeinheit, "0", "100", StandardWertebereich,
-     QUEL_FELD(TWirtschaftlichkeitsvorgaben, Lebensdauer)},
-    {"nKapitalzins", "Kapitalzins [%]", TFormelstring::Pseudoeinheit, "0", "1000", StandardWertebereich,
-     QUEL_FELD(TWirtschaftlichkeitsvorgaben, Kapitalzins)},
-    {"nInvestitionen_kw", "spez. Investitionen", TFormelstring::KehrwertF, "0", "0", StandardWertebereich,
-     QUEL_FELD(TWirtschaftlichkeitsvorgaben, InvestitionSpezifisch)},
-    {"EStromkosten", "spez. Stromkosten", TFormelstring::KehrwertEbren, "0", "0", StandardWertebereich,
-     QUEL_FELD(TWirtschaftlichkeitsvorgaben, Strompreis)},
+const TOptionsfeld Wirtschaftsfelder[] = {
+    {"nLebensdauer", N_("Lebensdauer [Jahre]"), TFormelstring::Pseudoeinheit, "0", "100", StandardWertebereich},
+    {"nKapitalzins", N_("Kapitalzins [%]"), TFormelstring::Pseudoeinheit, "0", "1000", StandardWertebereich},
+    {"nInvestitionen_kw", N_("spez. Investitionen"), TFormelstring::KehrwertF, "0", "0", StandardWertebereich},
+    {"EStromkosten", N_("spez. Stromkosten"), TFormelstring::KehrwertEbren, "0", "0", StandardWertebereich},
 };
-const TNFeld Preissteigerungsfelder[] = {
-    {"nPS_Energiebezug", "Energiebezug [%]", TFormelstring::Pseudoeinheit, "0", "1000", StandardWertebereich,
-     QUEL_FELD(TWirtschaftlichkeitsvorgaben, PreissteigerungEnergie)},
-    {"nPS_Wartung", "Betriebskosten [%]", TFormelstring::Pseudoeinheit, "0", "1000", StandardWertebereich,
-     QUEL_FELD(TWirtschaftlichkeitsvorgaben, PreissteigerungBetrieb)},
+const TOptionsfeld Preissteigerungsfelder[] = {
+    {"nPS_Energiebezug", N_("Energiebezug [%]"), TFormelstring::Pseudoeinheit, "0", "1000", StandardWertebereich},
+    {"nPS_Wartung", N_("Betriebskosten [%]"), TFormelstring::Pseudoeinheit, "0", "1000", StandardWertebereich},
 };
-const TNFeld Assistentfelder[] = {
-    {"NKWfeb", "Februar", TFormelstring::Temperatur, "5", "35", NurPositiv, QUEL_FELD(TAssistentWerte, KWFeb)},
-    {"NkWAug", "August", TFormelstring::Temperatur, "5", "35", NurPositiv, QUEL_FELD(TAssistentWerte, KWAug)},
-    {"NWWTemp", "Warmwasser-Solltemperatur", TFormelstring::Temperatur, "40", "70", NurPositiv,
-     QUEL_FELD(TAssistentWerte, WWTemp)},
-    {"Nverbr_pro_person", "Verbrauch pro Tag und Person", TFormelstring::Fluessigkeiten, "0.001", "250", NurPositiv,
-     QUEL_FELD(TAssistentWerte, verbr_pro_person)},
-    {"NDeckungWW", "Deckung Warmwasser", TFormelstring::Prozent, "0.05", "0.85", NurPositiv,
-     QUEL_FELD(TAssistentWerte, DeckungWW)},
-    {"NDeckungges", "Gesamtdeckung", TFormelstring::Prozent, "0.01", "0.5", NurPositiv,
-     QUEL_FELD(TAssistentWerte, Deckungges)},
+const TOptionsfeld Assistentfelder[] = {
+    {"NKWfeb", N_("Februar"), TFormelstring::Temperatur, "5", "35", NurPositiv},
+    {"NkWAug", N_("August"), TFormelstring::Temperatur, "5", "35", NurPositiv},
+    {"NWWTemp", N_("Warmwasser-Solltemperatur"), TFormelstring::Temperatur, "40", "70", NurPositiv},
+    {"Nverbr_pro_person", N_("Verbrauch pro Tag und Person"), TFormelstring::Fluessigkeiten, "0.001", "250", NurPositiv},
+    {"NDeckungWW", N_("Deckung Warmwasser"), TFormelstring::Prozent, "0.05", "0.85", NurPositiv},
+    {"NDeckungges", N_("Gesamtdeckung"), TFormelstring::Prozent, "0.01", "0.5", NurPositiv},
 };
+
+// The unit labels of the two prices keep the names the dialog gives them.
+const char* einheitenlabel(std::string_view feld) {
+  return feld == "nInvestitionen_kw" ? "Label18" : feld == "EStromkosten" ? "Label17" : "";
+}
 
 template <typename T>
 T* mitName(T* widget, const char* name) {
@@ -144,7 +145,7 @@ TOptionenDlg::TOptionenDlg(QWidget* eltern, TPfade& pfade, TOptionenHost host)
   spalte->addWidget(unten.Panel);
   connect(unten.OK, &QPushButton::clicked, this, [this] { OkBtnClick(); });
   connect(unten.Abbrechen, &QPushButton::clicked, this, &QDialog::reject);
-  resize(640, 480);
+  resize(780, 480);
   SetzeLogoDatei("");
   FormCreate();
   PasseFormAnBildschirm(*this);
@@ -152,38 +153,65 @@ TOptionenDlg::TOptionenDlg(QWidget* eltern, TPfade& pfade, TOptionenHost host)
 
 TOptionenDlg::~TOptionenDlg() = default;
 
+TNEdit* TOptionenDlg::neuesFeld(QGridLayout& raster, const TOptionsfeld& feld) {
+  const int reihe = raster.rowCount();
+  QWidget* eltern = raster.parentWidget();
+  auto* beschriftung = new QLabel(QtText(Uebersetze(feld.Beschriftung)), eltern);
+  auto* edit = mitName(new TNEdit(eltern), feld.Name);
+  auto* einheit = mitName(new QLabel(eltern), einheitenlabel(feld.Name));
+  edit->SetAEinheiten(&m_einheiten);
+  edit->SetALabTxt(beschriftung);
+  // A plain number has its unit in its caption.
+  if (feld.Groesse != TFormelstring::Pseudoeinheit) edit->SetALabEnht(einheit);
+  edit->SetAFormelZeichen(feld.Groesse);
+  edit->SetAWerteB(feld.Bereich);
+  edit->SetAMinimum(feld.Minimum);
+  edit->SetAMaximum(feld.Maximum);
+  edit->setMaximumWidth(90);
+  raster.addWidget(beschriftung, reihe, 0);
+  raster.addWidget(edit, reihe, 1);
+  raster.addWidget(einheit, reihe, 2);
+  raster.setColumnStretch(2, 1);
+  m_felder.push_back(edit);
+  return edit;
+}
+
+TNEdit* TOptionenDlg::Feld(std::string_view name) const {
+  for (TNEdit* edit : m_felder)
+    if (edit->objectName() == QtText(name)) return edit;
+  return nullptr;
+}
+
 void TOptionenDlg::baueWirtschaftlichkeit() {
-  QWidget* seite = neueSeite(*m_seiten, "TabSheetWirtschaftlichkeit", "Wirtschaftlichkeit");
+  QWidget* seite = neueSeite(*m_seiten, "TabSheetWirtschaftlichkeit", N_("Wirtschaftlichkeit"));
   auto* spalte = new QVBoxLayout(seite);
   auto* hinweis = mitName(new QLabel(seite), "Label2");
   hinweis->setWordWrap(true);
   spalte->addWidget(hinweis);
-  auto* felder = new QVBoxLayout;
+  auto* felder = new QGridLayout;
   spalte->addLayout(felder);
-  m_wirtschaft = std::make_unique<TNFelder>(Wirtschaftsfelder, &m_einheiten, *felder);
+  for (const TOptionsfeld& feld : Wirtschaftsfelder) neuesFeld(*felder, feld);
   auto* gruppe = new QGroupBox(QtText(_("JaEhrliche Preissteigerungsrate ")), seite);
-  auto* preise = new QVBoxLayout(gruppe);
-  m_preissteigerung = std::make_unique<TNFelder>(Preissteigerungsfelder, &m_einheiten, *preise);
+  auto* preise = new QGridLayout(gruppe);
+  for (const TOptionsfeld& feld : Preissteigerungsfelder) neuesFeld(*preise, feld);
   spalte->addWidget(gruppe);
   spalte->addStretch(1);
   // The two prices show the currency per unit of the user's table.
-  m_wirtschaft->Edit("nInvestitionen_kw")
+  Feld("nInvestitionen_kw")
       ->SetOnCalculate([](double, const std::string&, std::string&, std::string& einheit, double&, double&) {
         einheit = ErsetzeWaehrung(" DM") + "/" + Uebersetze(einheit);
       });
-  m_wirtschaft->Edit("EStromkosten")
-      ->SetOnCalculate([](double, const std::string&, std::string&, std::string& einheit, double&, double&) {
-        einheit = ErsetzeWaehrung(" DM") + "/" + einheit;
-      });
+  Feld("EStromkosten")->SetOnCalculate([](double, const std::string&, std::string&, std::string& einheit, double&,
+                                          double&) { einheit = ErsetzeWaehrung(" DM") + "/" + einheit; });
 }
 
 void TOptionenDlg::baueBericht() {
-  QWidget* seite = neueSeite(*m_seiten, "TabSheetProjektbericht", "Projektbericht");
+  QWidget* seite = neueSeite(*m_seiten, "TabSheetProjektbericht", N_("Projektbericht"));
   auto* spalte = new QVBoxLayout(seite);
   m_berichtseiten = mitName(new QTabWidget(seite), "PageControl2");
   spalte->addWidget(m_berichtseiten);
 
-  QWidget* kopf = neueSeite(*m_berichtseiten, "TabSheetKopfzeile", "Kopfzeile");
+  QWidget* kopf = neueSeite(*m_berichtseiten, "TabSheetKopfzeile", N_("Kopfzeile"));
   auto* raster = new QGridLayout(kopf);
   m_zeile1 = mitName(new QLineEdit(kopf), "Zeile1");
   m_zeile2 = mitName(new QLineEdit(kopf), "Zeile2");
@@ -212,7 +240,7 @@ void TOptionenDlg::baueBericht() {
   connect(m_logoLaden, &QPushButton::clicked, this, [this] { btnfirmenlogoClick(); });
   connect(m_logoLoeschen, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
 
-  QWidget* text = neueSeite(*m_berichtseiten, "TabSheetAbschlusstext", "AbschliesZender Text");
+  QWidget* text = neueSeite(*m_berichtseiten, "TabSheetAbschlusstext", N_("AbschliesZender Text"));
   auto* textspalte = new QVBoxLayout(text);
   m_standardtext = mitName(new QRadioButton(text), "RB_DisclaimerQUEL");
   m_eigenerText = mitName(new QRadioButton(QtText(_("Eigener Text")), text), "RB_DisclaimerOwnText");
@@ -223,7 +251,7 @@ void TOptionenDlg::baueBericht() {
   for (QRadioButton* k : {m_standardtext, m_eigenerText})
     connect(k, &QRadioButton::clicked, this, [this] { RGdisclaimerClick(); });
 
-  QWidget* sprache = neueSeite(*m_berichtseiten, "TabSheetSprache", "Sprache");
+  QWidget* sprache = neueSeite(*m_berichtseiten, "TabSheetSprache", N_("Sprache"));
   auto* sprachspalte = new QVBoxLayout(sprache);
   m_abwSprache = mitName(new QCheckBox(QtText(_("abweichende Sprache fuEr den Projektbericht")), sprache),
                          "CheckBoxAbwSprache");
@@ -241,7 +269,7 @@ void TOptionenDlg::baueBericht() {
 }
 
 void TOptionenDlg::baueKlima() {
-  QWidget* seite = neueSeite(*m_seiten, "TabSheetKlimadatensatz", "Klimadatensatz");
+  QWidget* seite = neueSeite(*m_seiten, "TabSheetKlimadatensatz", N_("Klimadatensatz"));
   auto* spalte = new QVBoxLayout(seite);
   m_wetter = new TFRwetter(seite);
   spalte->addWidget(m_wetter);
@@ -257,7 +285,7 @@ void TOptionenDlg::baueKlima() {
 }
 
 void TOptionenDlg::baueAssistent() {
-  QWidget* seite = neueSeite(*m_seiten, "TabSheetAssistent", "Auslegungsassistent");
+  QWidget* seite = neueSeite(*m_seiten, "TabSheetAssistent", N_("Auslegungsassistent"));
   auto* spalte = new QVBoxLayout(seite);
   auto* kollektor = new QGroupBox(QtText(_("Standard-Kollektor")), seite);
   auto* raster = new QGridLayout(kollektor);
@@ -273,14 +301,14 @@ void TOptionenDlg::baueAssistent() {
   connect(waehlen, &QPushButton::clicked, this, [this] { btnauswaehlen1Click(); });
   spalte->addWidget(kollektor);
   auto* werte = new QGroupBox(QtText(_("Kaltwassertemperatur")), seite);
-  auto* felder = new QVBoxLayout(werte);
-  m_assistent = std::make_unique<TNFelder>(Assistentfelder, &m_einheiten, *felder);
+  auto* felder = new QGridLayout(werte);
+  for (const TOptionsfeld& feld : Assistentfelder) m_assistentfelder.push_back(neuesFeld(*felder, feld));
   spalte->addWidget(werte);
   spalte->addStretch(1);
 }
 
 void TOptionenDlg::baueEinheiten() {
-  QWidget* seite = neueSeite(*m_seiten, "TabSheetEinheiten", "Einheiten");
+  QWidget* seite = neueSeite(*m_seiten, "TabSheetEinheiten", N_("Einheiten"));
   auto* spalte = new QVBoxLayout(seite);
   auto* gruppe = mitName(new QGroupBox(QtText(_("Einheiten")), seite), "GB_EinheitenQUEL");
   auto* raster = new QGridLayout(gruppe);
@@ -307,7 +335,7 @@ void TOptionenDlg::baueEinheiten() {
 }
 
 void TOptionenDlg::baueUpdate() {
-  QWidget* seite = neueSeite(*m_seiten, "TabSheetUpdate", "Update-UEberpruEfung");
+  QWidget* seite = neueSeite(*m_seiten, "TabSheetUpdate", N_("Update-UEberpruEfung"));
   auto* raster = new QGridLayout(seite);
   m_automatisch = mitName(new QCheckBox(QtText(_("automatisch 1x pro Tag bei Programmstart ")), seite),
                           "CHK_AutomaticInternetUpdate");
@@ -334,7 +362,7 @@ void TOptionenDlg::baueUpdate() {
 }
 
 void TOptionenDlg::baueLokalisierung() {
-  QWidget* seite = neueSeite(*m_seiten, "TabSheetLokalisierung", "Lokalisierung");
+  QWidget* seite = neueSeite(*m_seiten, "TabSheetLokalisierung", N_("Lokalisierung"));
   auto* spalte = new QVBoxLayout(seite);
   m_lokalisierung = mitName(new QComboBox(seite), "ComboBoxLocalization");
   m_usEinheiten = mitName(new QLabel(seite), "LabelUSUnits");
@@ -385,6 +413,8 @@ void TOptionenDlg::FormShow() {
   m_standardtext->setText(QtText(ProgrammName() + " - " + _("Standardtext")));
   LadeEinstellungen();
   m_seiten->setTabVisible(m_seiten->indexOf(findChild<QWidget*>("TabSheetAssistent")), !m_pfade.AssistentVerborgen);
+  // The edits of a hidden page pass every check, as a disabled edit does.
+  for (TNEdit* edit : m_assistentfelder) edit->setEnabled(!m_pfade.AssistentVerborgen);
   FuelleSprachlisten();
   m_wetter->Vorbereiten(false);
   m_heizwaerme->hide();
@@ -417,8 +447,12 @@ void TOptionenDlg::LadeEinstellungen() {
   {
     const TIniDatei ini(datei);
     const TWirtschaftlichkeitsvorgaben vorgaben = LeseWirtschaftlichkeitsvorgaben();
-    m_wirtschaft->Fuelle(vorgaben);
-    m_preissteigerung->Fuelle(vorgaben);
+    Feld("nLebensdauer")->SetWert(vorgaben.Lebensdauer);
+    Feld("nKapitalzins")->SetWert(vorgaben.Kapitalzins);
+    Feld("nInvestitionen_kw")->SetWert(vorgaben.InvestitionSpezifisch);
+    Feld("EStromkosten")->SetWert(vorgaben.Strompreis);
+    Feld("nPS_Energiebezug")->SetWert(vorgaben.PreissteigerungEnergie);
+    Feld("nPS_Wartung")->SetWert(vorgaben.PreissteigerungBetrieb);
     SetzeLogoDatei(ini.LiesString("Drucken", "Firmenlogo", ""));
     SetzeLogoAnzeigen(ini.LiesBool("Drucken", "FirmenlogoAnzeigen", true));
     m_pictavo->setChecked(ini.LiesBool("Drucken", "Pictavoactiv", true));
@@ -451,8 +485,12 @@ void TOptionenDlg::LadeEinstellungen() {
     DebugMeldung(std::string("Assistent: ") + fehler.what());
   }
   zeigeKollektor(AssistentKollektorDatei());
-  m_assistent->Fuelle(TAssistentWerte{assistent.KWFeb, assistent.KWAug, assistent.WWTemp, assistent.verbr_pro_person,
-                                      assistent.DeckungWW, assistent.Deckungges});
+  Feld("NKWfeb")->SetWert(assistent.KWFeb);
+  Feld("NkWAug")->SetWert(assistent.KWAug);
+  Feld("NWWTemp")->SetWert(assistent.WWTemp);
+  Feld("Nverbr_pro_person")->SetWert(assistent.verbr_pro_person);
+  Feld("NDeckungWW")->SetWert(assistent.DeckungWW);
+  Feld("NDeckungges")->SetWert(assistent.Deckungges);
   UebersetzeEinheitenlabels(*this);
 }
 
@@ -464,9 +502,9 @@ void TOptionenDlg::zeigeKollektor(const std::string& datei) {
 }
 
 bool TOptionenDlg::PruefeEingaben() {
-  if (!m_wirtschaft->Pruefe() || !m_preissteigerung->Pruefe()) return false;
-  return !m_seiten->isTabVisible(m_seiten->indexOf(findChild<QWidget*>("TabSheetAssistent"))) ||
-         m_assistent->Pruefe();
+  for (TNEdit* edit : m_felder)
+    if (!PruefeNEdit(*edit, true)) return false;
+  return true;
 }
 
 void TOptionenDlg::SpeichereEinstellungen() {
@@ -475,8 +513,12 @@ void TOptionenDlg::SpeichereEinstellungen() {
     TIniDatei ini(datei);
     ini.SammleAenderungen();
     TWirtschaftlichkeitsvorgaben vorgaben;
-    m_wirtschaft->Uebernimm(vorgaben);
-    m_preissteigerung->Uebernimm(vorgaben);
+    vorgaben.Lebensdauer = Feld("nLebensdauer")->GetWert();
+    vorgaben.Kapitalzins = Feld("nKapitalzins")->GetWert();
+    vorgaben.InvestitionSpezifisch = Feld("nInvestitionen_kw")->GetWert();
+    vorgaben.Strompreis = Feld("EStromkosten")->GetWert();
+    vorgaben.PreissteigerungEnergie = Feld("nPS_Energiebezug")->GetWert();
+    vorgaben.PreissteigerungBetrieb = Feld("nPS_Wartung")->GetWert();
     for (const TVorgabeSchluessel& s : WirtschaftlichkeitsSchluessel)
       ini.SchreibeFloat(WirtschaftlichkeitSektion, s.Schluessel, vorgaben.*s.Feld);
     ini.SchreibeString("Drucken", "Firmenlogo", m_logodatei);
@@ -519,16 +561,14 @@ void TOptionenDlg::SpeichereEinstellungen() {
   m_pfade.AssistentVerborgen = !m_assistentSichtbar->isChecked();
   m_pfade.AnteiligeEnergieSichtbar = m_anteiligeEnergie->isChecked();
   m_wetter->SpeichereVorgabe(datei);
-  TAssistentWerte werte{};
-  m_assistent->Uebernimm(werte);
   TAssistentVorgaben assistent;
   assistent.Kollektordatei = AssistentKollektorDatei();
-  assistent.KWFeb = werte.KWFeb;
-  assistent.KWAug = werte.KWAug;
-  assistent.WWTemp = werte.WWTemp;
-  assistent.verbr_pro_person = werte.verbr_pro_person;
-  assistent.DeckungWW = werte.DeckungWW;
-  assistent.Deckungges = werte.Deckungges;
+  assistent.KWFeb = Feld("NKWfeb")->GetWert();
+  assistent.KWAug = Feld("NkWAug")->GetWert();
+  assistent.WWTemp = Feld("NWWTemp")->GetWert();
+  assistent.verbr_pro_person = Feld("Nverbr_pro_person")->GetWert();
+  assistent.DeckungWW = Feld("NDeckungWW")->GetWert();
+  assistent.Deckungges = Feld("NDeckungges")->GetWert();
   SchreibeAssistentWerte(assistent);
 }
 

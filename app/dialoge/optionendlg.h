@@ -9,8 +9,9 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "foundation/einheiten/einheiten.h"
 #include "foundation/komponenten/pluginschnittstelle.h"
@@ -27,7 +28,9 @@ class QRadioButton;
 class QTabWidget;
 class TAdvNEdit;
 class TFRwetter;
-class TNFelder;
+class TNEdit;
+class QGridLayout;
+struct TOptionsfeld;
 
 // What the dialog asks of the main window. Each may be empty.
 struct TOptionenHost {
@@ -79,11 +82,15 @@ class TOptionenDlg : public TNubForm {
   QTabWidget* Seiten() const { return m_seiten; }
   QTabWidget* Berichtseiten() const { return m_berichtseiten; }
   TFRwetter* Wetterrahmen() const { return m_wetter; }
+  // A numeric edit by its name; nullptr for none.
+  TNEdit* Feld(std::string_view name) const;
 
  protected:
   void showEvent(QShowEvent* ereignis) override;
 
  private:
+  // Caption, edit and unit label in the next row of the grid.
+  TNEdit* neuesFeld(QGridLayout& raster, const TOptionsfeld& feld);
   void baueWirtschaftlichkeit();
   void baueBericht();
   void baueKlima();
@@ -108,7 +115,8 @@ class TOptionenDlg : public TNubForm {
   bool m_gezeigt = false;
   QTabWidget* m_seiten = nullptr;
   QTabWidget* m_berichtseiten = nullptr;
-  std::unique_ptr<TNFelder> m_wirtschaft, m_preissteigerung, m_assistent;
+  std::vector<TNEdit*> m_felder;  // the numeric edits in their order
+  std::vector<TNEdit*> m_assistentfelder;
   QLineEdit* m_zeile1 = nullptr;
   QLineEdit* m_zeile2 = nullptr;
   QCheckBox* m_deckblatt = nullptr;

@@ -24,9 +24,11 @@
 
 namespace {
 
-constexpr const char* Monate[] = {"ganzjaEhrig", "Januar", "Februar", "MaErz",    "April",    "Mai",     "Juni",
-                                  "Juli",        "August", "September", "Oktober", "November", "Dezember"};
-constexpr const char* Vorlaufeinheiten[] = {"Tage", "Wochen", "Monate", "Jahre"};
+constexpr const char* Monate[] = {N_("ganzjaEhrig"), N_("Januar"),    N_("Februar"), N_("MaErz"),
+                                  N_("April"),       N_("Mai"),       N_("Juni"),    N_("Juli"),
+                                  N_("August"),      N_("September"), N_("Oktober"), N_("November"),
+                                  N_("Dezember")};
+constexpr const char* Vorlaufeinheiten[] = {N_("Tage"), N_("Wochen"), N_("Monate"), N_("Jahre")};
 constexpr int32_t Jahre = 3;  // the pre-run unit whose count is at most 10
 
 bool gueltigesDatum(const QLineEdit& edit) {

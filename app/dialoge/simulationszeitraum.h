@@ -7,10 +7,12 @@
 #include <cstdint>
 
 #include "foundation/einstellungen/projekt.h"
+#include "foundation/kern/uebersetzung.h"
 
 // The recording intervals [min] with their labels (msgids).
 inline constexpr std::array<int32_t, 4> Aufzeichnungsintervalle = {1, 6, 60, 1440};
-inline constexpr std::array<const char*, 4> Intervalltexte = {"1 Minute", "6 Minuten", "1 Stunde", "1 Tag"};
+inline constexpr std::array<const char*, 4> Intervalltexte = {N_("1 Minute"), N_("6 Minuten"), N_("1 Stunde"),
+                                                              N_("1 Tag")};
 
 // Which intervals the list offers (indices into the table, both included)
 // and which of them is the default.

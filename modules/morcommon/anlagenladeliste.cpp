@@ -63,7 +63,7 @@ int32_t Verbraucherkombination(const TLadeEintrag& e) {
 std::string Verbrauchertext(int32_t kombination) {
   if (kombination == Prozesswaerme) return _("ProzesswaErme, nur Heizung");
   std::string text;
-  const std::pair<int32_t, const char*> woerter[] = {{2, "Warmwasser"}, {4, "Heizung"}, {8, "Schwimmbad"}};
+  const std::pair<int32_t, const char*> woerter[] = {{2, N_("Warmwasser")}, {4, N_("Heizung")}, {8, N_("Schwimmbad")}};
   for (const auto& [bit, wort] : woerter)
     if (kombination & bit) text += (text.empty() ? "" : ", ") + Uebersetze(wort);
   return text;

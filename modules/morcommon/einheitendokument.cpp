@@ -67,7 +67,7 @@ void TEinheitendokument::Lies(const std::string& datei) {
       verworfeneGroesse = false;
       TEinheitengruppe gruppe;
       gruppe.Titel = feld(z, 2);
-      gruppe.Invers = Uebersetze(gruppe.Titel) == Uebersetze("inverse Einheiten");
+      gruppe.Invers = Uebersetze(gruppe.Titel) == _("inverse Einheiten");
       Gruppen.push_back(std::move(gruppe));
       continue;
     }

@@ -256,10 +256,10 @@ void TLadeliste::bereiteVor(const std::string& ergebnis, const std::string& ordn
 
   m_titel = _("Auswahldialog");
   const auto auswahl = [](const char* was) { return MitDoppelpunkt(_("Auswahl")) + " " + Uebersetze(was); };
-  if (enthaeltText(Grossbuchstaben(gruppe), "KOLLEK")) m_titel = auswahl("Kollektor");
+  if (enthaeltText(Grossbuchstaben(gruppe), "KOLLEK")) m_titel = auswahl(N_("Kollektor"));
   for (const char* speicher : {"WWspbiv", "WWspmon", "WWsporvat", "Speicher"})
-    if (enthaeltText(gruppe, speicher)) m_titel = auswahl("Speicher");
-  if (enthaeltText(gruppe, "Kessel")) m_titel = auswahl("Kessel");
+    if (enthaeltText(gruppe, speicher)) m_titel = auswahl(N_("Speicher"));
+  if (enthaeltText(gruppe, "Kessel")) m_titel = auswahl(N_("Kessel"));
 }
 
 std::vector<TLadeSpalte> TLadeliste::Tabellenspalten() const {

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "foundation/einstellungen/pfade.h"
+#include "foundation/kern/uebersetzung.h"
 #include "foundation/komponenten/abstraktkomp.h"
 #include "foundation/komponenten/kennung.h"
 #include "foundation/komponenten/ladeinfo.h"
@@ -27,7 +28,7 @@
 class TKomponentenpuffer;
 
 // The first item of the manufacturer and extra-filter lists (two blanks).
-inline constexpr const char* AlleAnzeigen = "  Alle anzeigen";
+inline constexpr const char* AlleAnzeigen = N_("  Alle anzeigen");
 // The bytes of a file that tell its class group and class name.
 inline constexpr size_t LadeKopfBytes = 512;
 

@@ -18,6 +18,7 @@
 #include "app/dialoge/tests/dialogumgebung.h"
 #include "foundation/kern/inidatei.h"
 #include "foundation/ui/advnedit.h"
+#include "foundation/ui/nedit.h"
 
 namespace {
 
@@ -39,6 +40,11 @@ class OptionenTest : public DialogUmgebung {
   static std::string text(TOptionenDlg& d, const char* edit) {
     if (auto* a = d.findChild<TAdvNEdit*>(edit)) return a->Edit().text().toStdString();
     return d.findChild<QLineEdit*>(edit)->text().toStdString();
+  }
+  void TearDown() override {
+    // Nothing but the question of an invalid entry is ever said.
+    for (const TMeldung& m : meldungen.Meldungen) EXPECT_EQ(m.Art, mtError) << m.Text;
+    DialogUmgebung::TearDown();
   }
   int aktualisiert = 0;
 };
@@ -63,6 +69,7 @@ TEST_F(OptionenTest, AnEmptySettingsFileShowsTheDefaults) {
   }));
   EXPECT_EQ(standardtext, TOptionenDlg::StandardAbschlusstext());
   EXPECT_NE(standardtext.find("Quelvo Pro 5.0"), std::string::npos);
+  EXPECT_TRUE(meldungen.Meldungen.empty()) << meldungen.Meldungen.front().Text;
   const TIniDatei ini(ProgrammIniDatei());
   EXPECT_EQ(ini.LiesString("Disclaimer", "Text", ""), standardtext);
   EXPECT_FALSE(ini.SchluesselVorhanden("Languages", "langprojectreport"));
@@ -103,7 +110,7 @@ TEST_F(OptionenTest, AnOkRefusedByAnInvalidEntryStoresAndInstallsNothing) {
   const std::string tabelle = lies(EinheitenDatei());
   EXPECT_FALSE(zeige([](TOptionenDlg& d) {
     waehle(d, "RB_EinheitenUS");
-    d.findChild<TAdvNEdit*>("nLebensdauer")->Edit().setText("zwanzig");
+    d.Feld("nLebensdauer")->setText("zwanzig");
   }));
   EXPECT_EQ(lies(EinheitenDatei()), tabelle);
   EXPECT_EQ(IniLiesInteger(ProgrammIniDatei(), "Einheiten", "WertArt", -1), 0);

@@ -1,6 +1,7 @@
 #include "modules/morcommon/dlg/dateilistdlg.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -126,6 +127,9 @@ void TDateilistDlg::baueFenster() {
   m_symbole->setMovement(QListView::Static);
   m_symbole->setWordWrap(true);
   m_symbole->setSpacing(8);
+  // Room for a system's picture (190 x 80) and two lines of its caption.
+  m_symbole->setIconSize(QSize(190, 80));
+  m_symbole->setGridSize(QSize(210, 130));
   m_ansichten->addWidget(m_tabelle);
   m_ansichten->addWidget(m_symbole);
   spalte->addWidget(m_ansichten, 1);
@@ -174,7 +178,6 @@ void TDateilistDlg::bereiteVor(const std::string& ergebnis, const std::string& o
   QStringList titel;
   for (const TLadeSpalte& s : l.Tabellenspalten()) titel << QtText(s.Titel());
   m_tabelle->setHeaderLabels(titel);
-  for (int i = 0; i < titel.size(); ++i) m_tabelle->header()->resizeSection(i, std::max(60, m_tabelle->header()->sectionSizeHint(i)));
   m_tabelle->header()->setSortIndicator(0, Qt::AscendingOrder);
   m_zusatzGruppe->setTitle(QtText(l.Zusatztitel()));
   m_zusatzGruppe->setToolTip(QtText(l.Zusatzhinweis()));
@@ -204,6 +207,11 @@ void TDateilistDlg::FormShow() {
   m_herstellerGruppe->setVisible(m_liste->HerstellergruppeSichtbar());
   if (m_liste->Ansicht() == TLadeAnsicht::Symbole) setWindowState(windowState() | Qt::WindowMaximized);
   initFilter();
+  // A panel whose groups are all hidden takes no room.
+  const bool etwas = !m_ansichtGruppe->isHidden() || !m_herstellerGruppe->isHidden() ||
+                     !m_zusatzGruppe->isHidden() || !m_hinweis->isHidden() ||
+                     !m_filterZeile->findChildren<QGroupBox*>().isEmpty();
+  m_panel->setVisible(m_liste->PanelSichtbar() && etwas);
   zeigeFilter();
   zeigeListen();
 }
@@ -242,10 +250,7 @@ void TDateilistDlg::zeigeListen() {
     auto* symbol = new QListWidgetItem(anzeigetext(e.Beschriftung), m_symbole);
     if (e.Bild >= 0) {
       QPixmap bild(QtText(l.Bilder()[static_cast<size_t>(e.Bild)]));
-      if (!bild.isNull()) {
-        symbol->setIcon(QIcon(bild));
-        m_symbole->setIconSize(bild.size());
-      }
+      if (!bild.isNull()) symbol->setIcon(QIcon(bild));
     }
     symbol->setTextAlignment(Qt::AlignHCenter | Qt::AlignTop);
     if (e.Ausgewaehlt) {
@@ -253,6 +258,11 @@ void TDateilistDlg::zeigeListen() {
       symbol->setSelected(true);
       if (!gewaehlt) gewaehlt = zeile;
     }
+  }
+  // Every column as wide as its widest text, at least 60 pixels.
+  for (int s = 0; s < m_tabelle->columnCount(); ++s) {
+    m_tabelle->resizeColumnToContents(s);
+    m_tabelle->setColumnWidth(s, std::max(60, m_tabelle->columnWidth(s) + 8));
   }
   const int spalte = l.Sortierspalte();
   m_tabelle->header()->setSortIndicator(spalte, l.Richtung() > 0 ? Qt::AscendingOrder : Qt::DescendingOrder);

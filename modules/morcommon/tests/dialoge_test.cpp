@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/kern/uebersetzung.h"
 #include "foundation/komponenten/modulbindung.h"
 #include "foundation/ui/dialogoeffner.h"
 #include "modules/morcommon/anlagenladeliste.h"
@@ -170,6 +171,13 @@ TEST_F(MorcommonTest, ACancelledMultipleChoiceAnswersAnEmptyList) {
   std::unique_ptr<Ladeinfo> auswahl(module.MultiSelectDialog(pfad("projekt").c_str(), &k, "Variante oEffnen"));
   ASSERT_NE(auswahl, nullptr);
   EXPECT_EQ(auswahl->Anzahl, 0);
+}
+
+TEST_F(MorcommonTest, ChangelanguageSwitchesTheProcessesTranslation) {
+  const std::string vorher = Uebersetzungssprache();
+  module.changelanguageMorcommon("fra");
+  EXPECT_EQ(Uebersetzungssprache(), "fra");
+  SetzeUebersetzungssprache(vorher);
 }
 
 TEST_F(MorcommonTest, TheUnitsDialogOpensThroughTheLibrary) {
