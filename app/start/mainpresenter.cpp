@@ -3,9 +3,10 @@
 #include <exception>
 #include <filesystem>
 
+#include "app/start/benutzerbibliothek.h"
 #include "app/start/commandline.h"
-#include "app/start/einheitensystem.h"
 #include "foundation/brennstoffe/brennstoffdatenbank.h"
+#include "foundation/einheiten/einheitensystem.h"
 #include "foundation/einstellungen/einstellungen.h"
 #include "foundation/einstellungen/filehelper.h"
 #include "foundation/einstellungen/ordner.h"
@@ -23,10 +24,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-extern "C" {
-using TInitmorcommondll = void (*)(TPfade* pfade, TUnterOrdner* unterOrdner, void* anwendung, void* modmanager);
-}
 
 void fehlerbox(const std::string& text) { MeldungsDialog(text, mtError, mbOKOnly, 0, mbOK); }
 
@@ -74,6 +71,7 @@ void MainPresenter::InitApplication(const TCommandLine* kommandozeile) {
   if (produktdatenbank) kopiereFavoriten();
 
   UnterOrdner() = TUnterOrdner{};
+  RichteBenutzerbibliothekEin(pfade, UnterOrdner());
   for (const std::string* ordner : {&pfade.Temppfad, &pfade.Schablonenpfad, &pfade.Dllpfad, &pfade.BinBilderpfad,
                                     &pfade.Binpfad, &pfade.Einheitenpfad})
     if (!PruefeVerzeichnis(*ordner)) break;
@@ -192,8 +190,7 @@ void MainPresenter::bindeModule() {
   if (Module.initdllverwaltung != nullptr)
     Module.initdllverwaltung(&Pfade(), &UnterOrdner(), nullptr, Module.Modmanager, Module.Morcommon, nullptr);
   if (Module.initmorcommondll != nullptr)
-    reinterpret_cast<TInitmorcommondll>(Module.initmorcommondll)(&Pfade(), &UnterOrdner(), nullptr,
-                                                                  Module.Modmanager);
+    Module.initmorcommondll(&Pfade(), &UnterOrdner(), nullptr, Module.Modmanager);
 }
 
 bool DateienVorhanden(const std::string& pfade) {

@@ -3,8 +3,9 @@
 //
 // InitApplication fills the process-wide paths record and sub-folder record
 // (Pfade(), UnterOrdner()), binds the message catalogues and the language,
-// installs the user's unit table, checks the installation's folders and the
-// fuels database, and binds and initialises the module manager, which loads
+// installs the user's unit table, completes the user's component library
+// (benutzerbibliothek.h), checks the installation's folders and the fuels
+// database, and binds and initialises the module manager, which loads
 // the plug-ins. The presenter lives as long as the program; it owns the
 // project manager and the binding of the module manager and the
 // common-dialogs library, and frees the plug-ins when it ends.

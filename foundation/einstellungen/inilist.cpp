@@ -40,10 +40,13 @@ void TINIList::Laden(const std::string& datei, const std::string& sektion) {
       ZeigeNachricht(Format(_("Konnte Verzeichnis %s nicht erstellen"), {ProjektPfad}));
   }
 
-  ProfilPfad = ini.LiesString("Paths", "profiles", ProgrammOrdner() + "Database/Profiles/");
+  // The library folders are the user's, which the start-up fills from the
+  // shipped library.
+  const std::string profileVorgabe = pfade.Benutzerpfad + "Profiles/";
+  ProfilPfad = ini.LiesString("Paths", "profiles", profileVorgabe);
   if (!istOrdner(ProfilPfad)) {
     fehlertext = ProfilPfad;
-    ProfilPfad = pfade.Programmpfad + "Database/Profiles/";
+    ProfilPfad = profileVorgabe;
     fehlertext += " ProfilPfad: " + ProfilPfad;
     fehler = true;
   }
@@ -51,9 +54,10 @@ void TINIList::Laden(const std::string& datei, const std::string& sektion) {
   MeteoPfadFeld = ini.LiesString("meteo", "path", MeteoStandardOrdner());
   if (!istOrdner(MeteoPfadFeld)) MeteoPfadFeld = MeteoStandardOrdner();
 
-  KomponentenPfad = ini.LiesString("Paths", "component", ProgrammOrdner() + "Database/Components/");
+  const std::string komponentenVorgabe = pfade.Benutzerpfad + "Components/";
+  KomponentenPfad = ini.LiesString("Paths", "component", komponentenVorgabe);
   if (!istOrdner(KomponentenPfad)) {
-    KomponentenPfad = pfade.Programmpfad;
+    KomponentenPfad = komponentenVorgabe;
     fehlertext += " KomponentPfad: " + KomponentenPfad;
     fehler = true;
   }

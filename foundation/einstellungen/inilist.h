@@ -25,8 +25,9 @@ class TINIList {
   bool MitNeuemProjekt = true;  // [Init] mitneuemProjekt
 
   // Reads the folders, falling back on the defaults where a folder is
-  // missing (the projects folder is made; a missing profile or component
-  // folder is reported in one error box), the language (the one chosen at
+  // missing: the user's "Projects/", "Profiles/" and "Components/" below
+  // Benutzerpfad (the projects folder is made; a missing profile or
+  // component folder is reported in one error box), the language (the one chosen at
   // start-up stays when none is stored), the start options
   // and the preferred products, and from the section the entries "History0"
   // to "History4" whose project folder still exists.

@@ -59,13 +59,32 @@ void TKomponentenpuffer::UebernimmBytes(const void* bytes, size_t anzahl) {
   m_gueltig = std::max(m_gueltig, anzahl);
 }
 
+void TKomponentenpuffer::UebernimmDatei(std::FILE* datei, const std::string& name) {
+  uint8_t* ziel = m_block.get() + Kopf;
+  const size_t gelesen = std::fread(ziel, 1, Datenbereich, datei);
+  // One byte more tells a file larger than the data area, also one that
+  // grew while it was read.
+  uint8_t mehr = 0;
+  if (gelesen == Datenbereich && std::fread(&mehr, 1, 1, datei) == 1) {
+    std::memset(ziel, 0, Datenbereich);
+    DebugMeldung("Fehler in filebytescopy");
+    throw QuelException::Fmt(FehlerDatenBeschaedigt, "Die Datei %s ist groESZer als %d Bytes", {name, Datenbereich});
+  }
+  if (std::ferror(datei))
+    throw QuelException::Fmt(FehlerDatenBeschaedigt, "Die Datei %s kann nicht gelesen werden", {name});
+  m_anzahl += gelesen;
+  m_gueltig = std::max(m_gueltig, gelesen);
+}
+
+void TKomponentenpuffer::Leere() {
+  std::memset(m_block.get() + Kopf, 0, m_gueltig);
+  m_position = m_anzahl = m_gueltig = 0;
+}
+
 size_t LiesKomponentendatei(const std::string& dateiname, TKomponentenpuffer& puffer) {
-  std::error_code fehler;
-  const uintmax_t groesse = std::filesystem::file_size(dateiname, fehler);
-  if (!fehler && groesse > TKomponentenpuffer::Datenbereich) DebugMeldung("Fehler in filebytescopy");
-  // Refuses a file larger than the data area, also one that grew meanwhile.
-  const std::vector<uint8_t> bytes = LeseDateiBytes(dateiname, TKomponentenpuffer::Datenbereich);
-  puffer.UebernimmBytes(bytes.data(), bytes.size());
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> datei(std::fopen(dateiname.c_str(), "rb"), &std::fclose);
+  if (!datei) throw QuelException::Fmt(FehlerDatenBeschaedigt, "Die Datei %s kann nicht gelesen werden", {dateiname});
+  puffer.UebernimmDatei(datei.get(), dateiname);
   return puffer.Position();
 }
 

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -53,6 +54,15 @@ public:
   // Takes the bytes as the buffer's data (the position stays); more than
   // the data area holds are refused.
   void UebernimmBytes(const void* bytes, size_t anzahl);
+  // Reads the rest of the open file as the buffer's data, as UebernimmBytes
+  // takes bytes: a file larger than the data area is refused with the
+  // system's error (and "Fehler in filebytescopy" in the debug log), a read
+  // error raises it too.
+  void UebernimmDatei(std::FILE* datei, const std::string& name);
+  // Empties the buffer for the next use: the bytes that held data become
+  // zero again and position, count and data bytes go back to 0, so that a
+  // scan of many files needs one buffer.
+  void Leere();
 
 private:
   // The head of the block (position and count in the original layout) is

@@ -1,31 +1,36 @@
-// ladedialog.h: the common load dialog as the plug-ins' dialogs reach it.
+// ladedialog.h: the common load dialog of the common-dialogs library, as the
+// process has bound it.
 //
-// The common-dialogs library offers the stored component files of a class
-// for choice. The parameter dialogs ask through this one hook, which the
-// program points at that library's dialog; tests install a function that
-// answers at once. Without one nothing is chosen.
+// The program binds the library's showladedialog0 when it loads the library
+// (modulbindung.h), each plug-in when its initdll is handed the library;
+// both bind the same entry of the one library of the process. Callers go
+// through RufeLadedialog, which turns the C entry's buffers into strings.
 #pragma once
 
-#include <array>
-#include <cstdint>
-#include <functional>
 #include <string>
 
-struct TLadedialogAnfrage {
-  std::string Ordner;  // library folder; empty: the folder of the class group
-  std::array<uint8_t, 3> Flags{0, 1, 0};
-  std::string Klassengruppe;  // the class of the component to be replaced
-  std::string Klassenname;
-  std::string Optionsfilter;  // ";"-separated options the files must carry
-  std::string Filter;         // further filter text ("Volumen=300")
+#include "foundation/komponenten/kennung.h"
+#include "foundation/komponenten/pluginschnittstelle.h"
+
+// Installs the entry (nullptr: none).
+void SetzeLadedialog(TShowladedialog0 eintrag);
+TShowladedialog0 Ladedialog();
+
+// One call of the load dialog; the fields are its arguments.
+struct TLadeauftrag {
+  std::string Ordner;         // "" derives it from the class group
+  std::string AktuelleDatei;  // handed in as the result's start
+  bool Alternativen = true;   // false cuts the option filter before its first '|'
+  bool Interaktiv = false;    // false picks without a window
+  Ladeinfo* Namensliste = nullptr;
+  TKomponentenKennung Kennung{};  // class group and class name choose the files
+  std::string Optionsfilter;
+  std::string Vorgaben;  // "Title=value;..."
 };
 
-// Answers the full name of the chosen file, empty when nothing is chosen.
-using TLadedialog = std::function<std::string(const TLadedialogAnfrage& anfrage)>;
+// The longest path the dialog hands back [bytes].
+inline constexpr int32_t MaxLadedialogPfad = 4096;
 
-// Installs the dialog used from now on (an empty function: none) and answers
-// the one before.
-TLadedialog SetzeLadedialog(TLadedialog dialog);
-// The file the installed dialog chooses; empty without a dialog (the debug
-// log says so).
-std::string ZeigeLadedialog(const TLadedialogAnfrage& anfrage);
+// The chosen path; "" when nothing was chosen or no dialog is bound (which
+// the debug log then says).
+std::string RufeLadedialog(const TLadeauftrag& auftrag);

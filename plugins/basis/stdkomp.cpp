@@ -14,6 +14,7 @@
 #include "foundation/kern/uebersetzung.h"
 #include "foundation/komponenten/dialogtabelle.h"
 #include "foundation/komponenten/komponentenfabrik.h"
+#include "foundation/komponenten/ladedialog.h"
 
 namespace {
 
@@ -212,11 +213,17 @@ void TStdKompNonUI::sucheSpeicher(const Vorgabesatz& vorgabe, TKlassenSatz& klas
   const TSpeichersuche suche = speichersuche(vorgabe, gruppe, name, firma, optionen, filter);
   const std::string ordner = MitPfadtrenner(Pfade().Komponentenpfad + suche.Ordner);
 
-  // The common load dialog that would choose among the library's files by
-  // suche.Filter and "Volumen=" is not bound to this base: nothing is chosen.
-  DebugMeldung(Format("sucheSpeicher: keine Speicherauswahl fuer %s (%s, Volumen=%s)",
-                      {ordner, suche.Filter, ZahlTextPunkt(suche.Volumen)}));
-  std::string datei;
+  // The common load dialog picks, without a window, the library's store
+  // that passes the filter and comes nearest to the volume.
+  const std::string volumen = "Volumen=" + ZahlTextPunkt(suche.Volumen);
+  DebugMeldung(Format("sucheSpeicher: %s (%s, %s)", {ordner, suche.Filter, volumen}));
+  TLadeauftrag auftrag;
+  auftrag.Ordner = ordner;
+  auftrag.Kennung.Klassengruppe = klassen.Klassengruppe;
+  auftrag.Kennung.Klassenname = klassen.Klassenname;
+  auftrag.Optionsfilter = suche.Filter;
+  auftrag.Vorgaben = volumen;
+  std::string datei = Ladedialog() != nullptr ? RufeLadedialog(auftrag) : std::string();
   if (const std::string v = vorgegebeneDatei(vorgabe, gruppe, name); !v.empty()) datei = ordner + v;
 
   if (datei.empty()) {

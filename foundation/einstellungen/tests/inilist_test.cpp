@@ -17,7 +17,7 @@ class INIListTest : public BenutzerUmgebung {
   void SetUp() override {
     BenutzerUmgebung::SetUp();
     Pfade().Benutzerpfad = pfad("benutzer") + "/";
-    for (const char* ordner : {"programm/Database/Profiles", "programm/Database/Components"})
+    for (const char* ordner : {"benutzer/Profiles", "benutzer/Components"})
       fs::create_directories(pfad(ordner));
     ini = ProgrammIniDatei();
   }
@@ -33,7 +33,8 @@ TEST_F(INIListTest, DropsProjectsWhoseFolderIsGoneAndWritesTheShorterList) {
   liste.Laden(ini, "Files");
   EXPECT_EQ(liste.Eintraege, (std::vector<std::string>{"Haus", "Schule"}));
   EXPECT_EQ(liste.ProjektPfad, projekte);
-  EXPECT_EQ(liste.ProfilPfad, pfad("programm/Database/Profiles/"));
+  EXPECT_EQ(liste.ProfilPfad, pfad("benutzer/Profiles/"));
+  EXPECT_EQ(liste.KomponentenPfad, pfad("benutzer/Components/"));
   EXPECT_EQ(liste.MeteoPfadFeld, MeteoStandardOrdner());
   EXPECT_TRUE(liste.Tipps);
   EXPECT_EQ(Pfade().Sprache, "fra");
@@ -55,19 +56,20 @@ TEST_F(INIListTest, DropsProjectsWhoseFolderIsGoneAndWritesTheShorterList) {
 }
 
 TEST_F(INIListTest, FallsBackOnDefaultFoldersAndReportsTheMissingOnes) {
-  fs::remove_all(pfad("programm/Database"));
+  fs::remove_all(pfad("benutzer/Components"));
   schreibe(ini, "[Paths]\nproject=/gibt/es/nicht/\nprofiles=/auch/nicht/\n");
   TINIList liste;
   liste.Laden(ini, "Files");
   EXPECT_EQ(liste.ProjektPfad, pfad("benutzer/Projects/"));
   EXPECT_TRUE(fs::is_directory(liste.ProjektPfad));  // the default projects folder is made
-  EXPECT_EQ(liste.KomponentenPfad, Pfade().Programmpfad);
+  EXPECT_EQ(liste.ProfilPfad, pfad("benutzer/Profiles/"));
+  EXPECT_EQ(liste.KomponentenPfad, pfad("benutzer/Components/"));
   ASSERT_EQ(meldungen.Meldungen.size(), 1u);
   EXPECT_EQ(meldungen.Meldungen[0].Art, mtError);
   EXPECT_EQ(meldungen.Meldungen[0].Text,
             "Fehler bei den Pfadeinstellungen!\rUEberpruEfen Sie die Pfade im Dialog Optionen/Pfade!"
-            "/auch/nicht/ ProfilPfad: " + pfad("programm/Database/Profiles/") +
-                " KomponentPfad: " + Pfade().Programmpfad);
+            "/auch/nicht/ ProfilPfad: " + pfad("benutzer/Profiles/") +
+                " KomponentPfad: " + pfad("benutzer/Components/"));
 }
 
 TEST_F(INIListTest, NewEntryGoesOnTopOnceAndTheOldestDrops) {

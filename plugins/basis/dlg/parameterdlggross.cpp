@@ -476,11 +476,12 @@ bool TParameterDlggross::ersetzeUnterkomponente(TAbstractKomp*& unterkomponente)
   std::string optionen, firma;
   unterkomponente->getAnzeigename(flag, optionen, 255);
   unterkomponente->getFirmenkennungFilter(firma);
-  TLadedialogAnfrage anfrage;
-  anfrage.Klassengruppe = klassengruppeVon(*unterkomponente);
-  unterkomponente->getKlassenname(anfrage.Klassenname);
-  anfrage.Optionsfilter = optionen + ";" + firma;
-  const std::string datei = ZeigeLadedialog(anfrage);
+  TLadeauftrag auftrag;
+  auftrag.Interaktiv = true;
+  auftrag.Kennung = *unterkomponente->getKennungPtr();
+  auftrag.Kennung.Klassengruppe = klassengruppeVon(*unterkomponente);
+  auftrag.Optionsfilter = optionen + ";" + firma;
+  const std::string datei = RufeLadedialog(auftrag);
   if (datei.empty() || !istDatei(datei)) return false;
   besitzer->ersetzeAusDateiMitMeldung(unterkomponente, datei, true);
   return unterkomponente != vorher;

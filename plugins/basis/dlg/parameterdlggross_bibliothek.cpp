@@ -95,11 +95,11 @@ void TParameterDlggross::BtnspeichernClick() {
 
 void TParameterDlggross::BtnDeleteClick() {
   if (m_komponente == nullptr) return;
-  TLadedialogAnfrage anfrage;
-  anfrage.Ordner = Bibliotheksordner();
-  m_komponente->getKlassengruppe(anfrage.Klassengruppe);
-  m_komponente->getKlassenname(anfrage.Klassenname);
-  const std::string datei = ZeigeLadedialog(anfrage);
+  TLadeauftrag auftrag;
+  auftrag.Ordner = Bibliotheksordner();
+  auftrag.Interaktiv = true;
+  auftrag.Kennung = *m_komponente->getKennungPtr();
+  const std::string datei = RufeLadedialog(auftrag);
   if (datei.empty() || !istDatei(datei)) return;
   if (MeldungsDialog(_("Soll die ausgewaEhlte Datei\r\n wirklich geloEscht werden?"), mtConfirmation, mbYesNo, 0,
                      mbNo) != mrYes)

@@ -7,12 +7,16 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <pugixml.hpp>
 
 #include "foundation/anlagen/maininfo.h"
 #include "foundation/anlagen/vorgabesatz.h"
+#include "foundation/komponenten/komponentenpuffer.h"
+#include "foundation/komponenten/ladeinfo.h"
+#include "foundation/komponenten/ladespalte.h"
 #include "plugins/storagelib/hydraulikdaten.h"
 #include "plugins/storagelib/tests/wwtestspeicher.h"
 
@@ -393,6 +397,42 @@ TEST_F(WWSpeicherTest, TheSystemsValuesAndATemplateSetTheParameters) {
   puffer->setparams(nullptr);
   puffer->setzedefaultwerte(4, &vorlage);
   EXPECT_EQ(puffer->Parameter().MitWTLanze, 1);
+}
+
+// The load dialog lists a tank by manufacturer, type, designation, volume in
+// the user's unit of volume (litres in the default table) and lance.
+TEST_F(WWSpeicherTest, TheLoadDialogColumnsAndTheRowOfATank) {
+  auto biv = neu<TWWspbiv>();
+  TKomponentenpuffer kopf;
+  EXPECT_TRUE(biv->getladeinfoKopf(kopf));
+  ASSERT_EQ(kopf.Anzahl(), 5 * sizeof(Ladespalte));
+  const std::vector<std::tuple<std::string, std::string, uint8_t>> erwartet = {
+      {"Hersteller", "", LadespalteText}, {"Typ", "", LadespalteText}, {"Bezeichnung", "", LadespalteText},
+      {"Volumen", "[l]", LadespalteZahl}, {"Schichtenladevorrichtung", "", LadespalteText}};
+  kopf.ZurueckAuf(0);
+  for (const auto& [name, einheit, art] : erwartet) {
+    Ladespalte spalte{};
+    kopf.Lese(spalte);
+    EXPECT_EQ(spalte.Name.str(), name);
+    EXPECT_EQ(spalte.Einheit.str(), einheit);
+    EXPECT_EQ(spalte.Art, art);
+  }
+  TKomponentenKennung k = *biv->getKennungPtr();
+  k.Hersteller = "Standard";
+  k.Typ = "Bivalent 300";
+  biv->setKennung(k);
+  biv->Parameter().Volumenfest = 0.3;
+  for (const uint8_t lanze : {0, 1}) {
+    biv->Parameter().MitWTLanze = lanze;
+    Ladeinfo zeile;
+    EXPECT_TRUE(biv->getladeinfoZeile(zeile));
+    ASSERT_EQ(zeile.Anzahl, 5);
+    EXPECT_EQ(zeile.Zeilen[0].str(), "Standard");
+    EXPECT_EQ(zeile.Zeilen[1].str(), "Bivalent 300");
+    EXPECT_EQ(zeile.Zeilen[2].str(), "Bivalenter WW-Speicher");
+    EXPECT_EQ(zeile.Zeilen[3].str(), "300");
+    EXPECT_EQ(zeile.Zeilen[4].str(), lanze ? "X" : "");
+  }
 }
 
 TEST_F(WWSpeicherTest, OptionKeysForTheLibraryAndTheHydraulicData) {

@@ -14,7 +14,7 @@
 #include "foundation/kern/formatierung.h"
 #include "foundation/komponenten/komponentenfabrik.h"
 #include "foundation/komponenten/komponentenpuffer.h"
-#include "foundation/komponenten/ladedialog.h"
+#include "foundation/tests/ladedialogattrappe.h"
 #include "plugins/basis/dlg/tests/dlgumgebung.h"
 
 namespace fs = std::filesystem;
@@ -195,12 +195,8 @@ TEST_F(ParameterDlgTest, ASubComponentsDialogMayReplaceIt) {
   TUnterKomp ersatz;
   ersatz.init(true, "Ersatz", nullptr, nullptr, 0, 0);
   SpeichereKomponentendatei(ersatz, pfad("ersatz.kom"));
-  std::string datei;
-  TLadedialogAnfrage gefragt;
-  const TLadedialog vorherigerDialog = SetzeLadedialog([&](const TLadedialogAnfrage& anfrage) {
-    gefragt = anfrage;
-    return datei;
-  });
+  SetzeLadedialog(&fakeLadedialog);
+  ladedialogAufruf = {};
   struct Fall {
     const char* name;
     std::deque<int32_t> antworten;
@@ -223,7 +219,7 @@ TEST_F(ParameterDlgTest, ASubComponentsDialogMayReplaceIt) {
     komponente.Haenge(unter);
     TUnterKomp::Antworten = f.antworten;
     TUnterKomp::Geoeffnet.clear();
-    datei = f.datei;
+    ladedialogAufruf.Antwort = f.datei;
     TTestDlg dialog;
     dialog.setzeKomponente(&komponente, false);
     TAbstractKomp* platz = unter;
@@ -237,9 +233,10 @@ TEST_F(ParameterDlgTest, ASubComponentsDialogMayReplaceIt) {
     EXPECT_EQ(platz, komponente.getUnterkomponenten()[0].get());
     EXPECT_EQ(platz->getKennungPtr()->Name.str(), f.unterkomponente);
   }
-  EXPECT_EQ(gefragt.Klassengruppe, "Test");
-  EXPECT_EQ(gefragt.Klassenname, "TDlgTestKomp");
-  SetzeLadedialog(vorherigerDialog);
+  EXPECT_EQ(ladedialogAufruf.Gruppe, "Test");
+  EXPECT_EQ(ladedialogAufruf.Klasse, "TDlgTestKomp");
+  EXPECT_EQ(ladedialogAufruf.Interaktiv, 1);
+  SetzeLadedialog(nullptr);
   SetzeKomponentenFabrik(vorherigeFabrik);
 }
 
@@ -317,11 +314,9 @@ TEST_F(BibliothekTest, AnOwnLibraryFileIsUpdatedAfterTheQuestion) {
 
 TEST_F(BibliothekTest, DeletingRemovesTheChosenFileAfterTheQuestion) {
   schreibe(datei("weg.kom"), "x");
-  TLadedialogAnfrage gefragt;
-  const TLadedialog vorher = SetzeLadedialog([&](const TLadedialogAnfrage& anfrage) {
-    gefragt = anfrage;
-    return datei("weg.kom");
-  });
+  SetzeLadedialog(&fakeLadedialog);
+  ladedialogAufruf = {};
+  ladedialogAufruf.Antwort = datei("weg.kom");
   TTestDlg dialog;
   dialog.setzeKomponente(&komponente, false);
   meldungen.Antworten = {mrNo, mrYes};
@@ -332,10 +327,10 @@ TEST_F(BibliothekTest, DeletingRemovesTheChosenFileAfterTheQuestion) {
   });
   EXPECT_FALSE(fs::exists(datei("weg.kom")));
   EXPECT_EQ(meldungen.Meldungen.back().Text, "Soll die ausgewaEhlte Datei\r\n wirklich geloEscht werden?");
-  EXPECT_EQ(gefragt.Ordner, pfad("bibliothek/"));
-  EXPECT_EQ(gefragt.Klassengruppe, "Test");
-  EXPECT_EQ(gefragt.Klassenname, "TDlgTestKomp");
-  SetzeLadedialog(vorher);
+  EXPECT_EQ(ladedialogAufruf.Ordner, pfad("bibliothek/"));
+  EXPECT_EQ(ladedialogAufruf.Gruppe, "Test");
+  EXPECT_EQ(ladedialogAufruf.Klasse, "TDlgTestKomp");
+  SetzeLadedialog(nullptr);
 }
 
 TEST_F(BibliothekTest, PrintingWithoutAPrinterSaysSo) {
