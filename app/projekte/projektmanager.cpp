@@ -51,7 +51,7 @@ std::string ProjektManager::NeuerProjektname(const std::string& basis) const {
 void ProjektManager::SetzeProjekt(const Projekt& projekt) {
   if (!m_projekt) m_projekt = std::make_unique<Projekt>();
   projekt.KopiereNach(m_projekt.get());
-  FuegeLetztesProjektHinzu(m_projekt->Ordner);
+  if (LetzteProjekteFuehren) FuegeLetztesProjektHinzu(m_projekt->Ordner);
 }
 
 void ProjektManager::OeffneProjekt(const std::string& ordner) {
@@ -63,7 +63,7 @@ void ProjektManager::OeffneProjekt(const std::string& ordner) {
   LeseProjektIni(*projekt);
   LeseProjektdaten(*projekt);
   m_projekt = std::move(projekt);
-  FuegeLetztesProjektHinzu(m_projekt->Ordner);
+  if (LetzteProjekteFuehren) FuegeLetztesProjektHinzu(m_projekt->Ordner);
 }
 
 void ProjektManager::SpeichereProjekt(const std::vector<TVariante*>* varianten) {

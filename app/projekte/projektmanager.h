@@ -44,7 +44,7 @@ class ProjektManager {
   // "Projekt 1" and "Projekt 3").
   std::string NeuerProjektname(const std::string& basis) const;
   // Copies the project into the current one (made when there is none) and
-  // puts its folder at the head of the recent list.
+  // puts its folder at the head of the recent list (LetzteProjekteFuehren).
   void SetzeProjekt(const Projekt& projekt);
   // Reads the project of the folder (named after it) and makes it current;
   // its folder goes to the head of the recent list. The caller has checked
@@ -109,6 +109,9 @@ class ProjektManager {
   // The user mode written as "ProgVariante" (2 standard, 3 expert); the
   // main window sets it from its menu "Ich bin ein Experte".
   int32_t ProgVariante = 2;
+  // Whether opening and taking a project put it into the recent list; off
+  // while the program works on a shop project.
+  bool LetzteProjekteFuehren = true;
 
  private:
   const std::string& m_projektordner;
