@@ -66,7 +66,7 @@ void ProjektManager::OeffneProjekt(const std::string& ordner) {
   if (LetzteProjekteFuehren) FuegeLetztesProjektHinzu(m_projekt->Ordner);
 }
 
-void ProjektManager::SpeichereProjekt(const std::vector<TVariante*>* varianten) {
+void ProjektManager::SpeichereProjekt(const std::vector<TVariante*>* varianten, bool variantenSpeichern) {
   if (!m_projekt) return;
   std::error_code fehler;
   if (!fs::is_directory(m_projekt->Ordner, fehler)) {
@@ -77,7 +77,7 @@ void ProjektManager::SpeichereProjekt(const std::vector<TVariante*>* varianten) 
   if (varianten != nullptr) {
     for (TVariante* variante : *varianten) {
       if (variante == nullptr) continue;
-      variante->AktualisiereVariantenDatei();
+      if (variantenSpeichern) variante->AktualisiereVariantenDatei();
       namen.push_back(variante->Variantendatei());
     }
   }

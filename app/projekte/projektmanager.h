@@ -51,12 +51,13 @@ class ProjektManager {
   // IstProjektVerzeichnis. A file that cannot be read raises QuelException
   // and leaves the current project as it was.
   void OeffneProjekt(const std::string& ordner);
-  // Saves the current project: each given variant first (in list order),
-  // then both project files, "project.ini" listing the given variants
-  // (none: "count" 0). Without a current project nothing happens; when its
-  // folder is gone, the error "Die Projekt-Ini-Datei kann nicht erstellt
-  // werden!" is shown and nothing is written.
-  void SpeichereProjekt(const std::vector<TVariante*>* varianten);
+  // Saves the current project: each given variant first (in list order;
+  // not with `variantenSpeichern` false, when the caller has settled which
+  // to save), then both project files, "project.ini" listing the given
+  // variants (none: "count" 0). Without a current project nothing happens;
+  // when its folder is gone, the error "Die Projekt-Ini-Datei kann nicht
+  // erstellt werden!" is shown and nothing is written.
+  void SpeichereProjekt(const std::vector<TVariante*>* varianten, bool variantenSpeichern = true);
   void SchliesseProjekt() { m_projekt.reset(); }
   // Turns a folder of variant files into a project: both project files are
   // written for a fresh project named after the folder, listing every

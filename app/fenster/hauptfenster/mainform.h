@@ -163,7 +163,9 @@ class TMainForm : public QMainWindow, public AbstractMainView {
   void setzeTitel();
 
   ProjektManager& manager();
-  void speichereProjekt();
+  // The project with every open variant window (and the variants' files
+  // too, unless `variantenSpeichern` is false).
+  void speichereProjekt(bool variantenSpeichern = true);
   std::vector<TVariante*> variantenliste();
   TVarForm* erzeugeVariantenfenster();
   TVarForm* oeffneVariante(const std::string& datei);

@@ -52,10 +52,10 @@ std::vector<TVariante*> TMainForm::variantenliste() {
   return varianten;
 }
 
-void TMainForm::speichereProjekt() {
+void TMainForm::speichereProjekt(bool variantenSpeichern) {
   const std::vector<TVariante*> varianten = variantenliste();
   try {
-    manager().SpeichereProjekt(&varianten);
+    manager().SpeichereProjekt(&varianten, variantenSpeichern);
   } catch (const std::exception& fehler) {
     fehlerbox(fehler.what());
   }
@@ -196,10 +196,12 @@ bool TMainForm::SchliesseProjekt(bool fragen) {
     return false;
   }
   if (!Shopmodus && projekt != nullptr) m_iniListe.NeuerEintrag(ordnername(projekt->Ordner));
-  speichereProjekt();
+  // Asked, each variant window says first whether its changes are saved;
+  // the project then lists every window without saving them again.
   if (fragen)
     for (TVarForm* f : fenster)
       if (!f->DarfSchliessen()) return false;
+  speichereProjekt(!fragen);
   for (TVarForm* f : fenster) f->SchliesseOhneFrage();
   for (QMdiSubWindow* anderes : m_mdi->subWindowList())
     if (dynamic_cast<TVarForm*>(anderes->widget()) == nullptr) anderes->close();

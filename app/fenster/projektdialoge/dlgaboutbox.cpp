@@ -1,6 +1,5 @@
 #include "app/fenster/projektdialoge/dlgaboutbox.h"
 
-#include <QDate>
 #include <QEvent>
 #include <QGroupBox>
 #include <QGridLayout>
@@ -17,6 +16,7 @@
 
 #include "app/fenster/desktopdienst.h"
 #include "app/fenster/knopfleiste.h"
+#include "app/fenster/projektdialoge/formsplash.h"
 #include "app/fenster/projektdialoge/versionsliste.h"
 #include "foundation/einstellungen/ordner.h"
 #include "foundation/einstellungen/pfade.h"
@@ -35,10 +35,6 @@ QString alsRichText(const std::string& html) {
   QString text = QtText(html);
   text.replace(QRegularExpression("<IND[^>]*>", QRegularExpression::CaseInsensitiveOption), "&nbsp;");
   return text;
-}
-
-std::string rechtehinweis() {
-  return "\xC2\xA9 " + std::to_string(QDate::currentDate().year()) + " " + Pfade().Konfigurator.FirmaName;
 }
 
 }  // namespace
@@ -111,7 +107,7 @@ TDLGAboutBox::TDLGAboutBox(QWidget* eltern) : TNubForm(eltern) {
 
 void TDLGAboutBox::showEvent(QShowEvent* ereignis) {
   const TConfigurator& konfigurator = Pfade().Konfigurator;
-  m_hinweis->setText(QtText(rechtehinweis()));
+  m_hinweis->setText(QtText(Rechtehinweis()));
   QFont gross = font();
   gross.setPointSize(gross.pointSize() + 6);
   gross.setBold(true);
@@ -126,7 +122,8 @@ void TDLGAboutBox::showEvent(QShowEvent* ereignis) {
   ZeigeSysteminfo();
   SammleVersionen();
   ZeigeVersionsliste();
-  m_icon->setPixmap(QPixmap(QtText(konfigurator.IconDatei)).scaled(m_icon->size(), Qt::KeepAspectRatio));
+  const QPixmap icon(QtText(konfigurator.IconDatei));
+  if (!icon.isNull()) m_icon->setPixmap(icon.scaled(m_icon->size(), Qt::KeepAspectRatio));
   m_seiten->setCurrentIndex(0);
   TNubForm::showEvent(ereignis);
 }

@@ -89,12 +89,20 @@ void TFormSplash::Zeige(int warteMs) {
   hide();
 }
 
-void ZeigeStartbild(int warteMs) {
+std::string Rechtehinweis() {
+  return "\xC2\xA9 " + std::to_string(QDate::currentDate().year()) + " " + Pfade().Konfigurator.FirmaName;
+}
+
+void BereiteStartbildVor(TFormSplash& splash) {
   const TConfigurator& konfigurator = Pfade().Konfigurator;
-  TFormSplash splash;
   splash.SetzeBilddatei(konfigurator.SplashDatei);
   splash.SetzeProdukt(ProgrammNameUndVersion());
   splash.SetzeVersion(InstallierteVersion());
-  splash.SetzeRechtehinweis("\xC2\xA9 " + std::to_string(QDate::currentDate().year()) + " " + konfigurator.FirmaName);
+  splash.SetzeRechtehinweis(Rechtehinweis());
+}
+
+void ZeigeStartbild(int warteMs) {
+  TFormSplash splash;
+  BereiteStartbildVor(splash);
   splash.Zeige(warteMs);
 }

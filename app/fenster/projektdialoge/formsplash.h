@@ -37,7 +37,12 @@ class TFormSplash : public QWidget {
   QLabel* m_rechte;
 };
 
-// The splash of the program's start: the configurator's splash picture, the
-// program title with its version, the installed version and the rights line
-// of the year and the maker, shown for `warteMs` milliseconds.
+// The rights line of splash and about box: "©", the current year and the
+// maker's name.
+std::string Rechtehinweis();
+// Gives the splash what the program's start shows: the configurator's splash
+// picture, the program title with its version, the installed version and the
+// rights line of the year and the maker.
+void BereiteStartbildVor(TFormSplash& splash);
+// That splash, shown for `warteMs` milliseconds.
 void ZeigeStartbild(int warteMs);

@@ -104,6 +104,7 @@ void setzeText(QWidget* control, const std::string& text) {
 std::string OrdnernameFuerProjekt(const std::string& name, const std::string& eigenerOrdner,
                                   const std::string& projektpfad) {
   const std::string ordner = GueltigerDateiname(Utf8ErsteZeichen(name, MaxProjektname));
+  if (ordner.empty()) return ordner;
   const std::string eigenerName = fs::path(OhnePfadtrenner(eigenerOrdner)).filename().string();
   if (GleichOhneGross(ordner, eigenerName)) return eigenerName;
   if (!istOrdner(FileHelper::CombinePath(projektpfad, ordner))) return ordner;
@@ -124,14 +125,20 @@ std::string Projektbildpfad(const std::string& bilddatei) {
 std::string UebernimmProjektbild(const std::string& quelle) {
   const fs::path pfad(quelle);
   if (MitPfadtrenner(pfad.parent_path().string()) == Pfade().Bilderpfad) return pfad.filename().string();
-  std::string ziel = BenutzerBilderpfad() + pfad.filename().string();
   std::error_code fehler;
-  if (fs::exists(ziel, fehler) && !gleicherInhalt(quelle, ziel)) ziel = FreierDateiname(ziel);
-  if (!fs::exists(ziel, fehler)) {
-    fs::create_directories(BenutzerBilderpfad(), fehler);
-    KopiereDatei(quelle, ziel);
+  fs::create_directories(BenutzerBilderpfad(), fehler);
+  // The name, else name1, name2, ... as FreierDateiname counts: the first
+  // that is free or already holds this very picture.
+  for (int nummer = 0;; ++nummer) {
+    const std::string name = nummer == 0 ? pfad.filename().string()
+                                         : pfad.stem().string() + std::to_string(nummer) + pfad.extension().string();
+    const std::string ziel = BenutzerBilderpfad() + name;
+    if (!fs::exists(ziel, fehler)) {
+      KopiereDatei(quelle, ziel);
+      return name;
+    }
+    if (gleicherInhalt(quelle, ziel)) return name;
   }
-  return fs::path(ziel).filename().string();
 }
 
 TProjektdatenDlg::TProjektdatenDlg(QWidget* eltern, Projekt& projekt) : TNubForm(eltern), projekt(projekt) {
@@ -198,10 +205,7 @@ TProjektdatenDlg::TProjektdatenDlg(QWidget* eltern, Projekt& projekt) : TNubForm
 
   const auto knoepfe =
       BaueKnopfleiste(*this, *spalte, {{"BTNOK", QtText(_("OK"))}, {"BTNAbbrechen", QtText(_("Abbrechen"))}});
-  connect(knoepfe[0], &QPushButton::clicked, this, [this] {
-    Uebernehmen();
-    accept();
-  });
+  connect(knoepfe[0], &QPushButton::clicked, this, [this] { BTNOKClick(); });
   connect(knoepfe[1], &QPushButton::clicked, this, &QDialog::reject);
   resize(640, 470);
   FormCreate();
@@ -239,6 +243,16 @@ void TProjektdatenDlg::Uebernehmen() {
     projekt.Planer.Texte[i] = textVon(m_planer[i]);
   }
   projekt.Bauvorhaben.Texte[kfBild] = Bilddatei;
+}
+
+void TProjektdatenDlg::BTNOKClick() {
+  // Without a name the project would have no folder of its own.
+  if (m_ordner->text().isEmpty()) {
+    MeldungsDialog(_("Bezeichner darf nicht leer sein."), mtError, mbOKOnly, 0, mbOK);
+    return;
+  }
+  Uebernehmen();
+  accept();
 }
 
 void TProjektdatenDlg::e001Change() {

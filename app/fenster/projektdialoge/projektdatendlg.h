@@ -23,7 +23,7 @@ class QTabWidget;
 // name's first 50 characters with the characters not allowed in file names
 // as '_'; the project's own folder name when that is it (letter case
 // ignored); else the name when no folder of it exists, otherwise the name, a
-// blank and the first free number from 1.
+// blank and the first free number from 1. An empty name gives none.
 std::string OrdnernameFuerProjekt(const std::string& name, const std::string& eigenerOrdner,
                                   const std::string& projektpfad);
 
@@ -34,7 +34,8 @@ std::string BenutzerBilderpfad();
 // there, else in the program's picture folder (Bilderpfad).
 std::string Projektbildpfad(const std::string& bilddatei);
 // Takes a picture chosen elsewhere into the user's picture folder under its
-// name, or under a free name when a different file has it; returns the name.
+// name, or under a free name (name1, name2, ...) when a different file has
+// it, so that no other project's picture is replaced; returns the name.
 // A picture of the program's picture folder stays where it is.
 std::string UebernimmProjektbild(const std::string& quelle);
 
@@ -49,6 +50,8 @@ class TProjektdatenDlg : public TNubForm {
   void ZeigeBild();
   void BildLaden();
   void BildLoeschen();
+  // OK: the controls into the record, unless the name gives no folder.
+  void BTNOKClick();
 
   Projekt& projekt;
   std::string Bilddatei;

@@ -36,6 +36,22 @@ std::vector<std::string> bibliotheken(const std::string& ordner) {
   return dateien;
 }
 
+// The fuels database: its version and the day of its file; empty fields
+// when there is none to ask.
+std::string brennstoffZeile() {
+  const std::string datei = Brennstoffdatenbankdatei();
+  std::string version;
+  std::error_code fehler;
+  if (fs::is_regular_file(datei, fehler)) {
+    try {
+      version = Brennstoffdatenbankversion();
+    } catch (const std::exception& e) {
+      DebugMeldung(e.what());
+    }
+  }
+  return zeile({"Database", _("PrimaErenergie Datenbank"), version, datumVon(datei)});
+}
+
 }  // namespace
 
 std::string DateiZeile(const std::string& datei) {
@@ -68,9 +84,7 @@ std::vector<std::string> SammleVersionen() {
   liste.push_back(DateiZeile(ProgrammDatei()));
   for (const std::string& datei : bibliotheken(pfade.Dllpfad)) liste.push_back(DateiZeile(datei));
   for (const std::string& datei : bibliotheken(pfade.Programmpfad + "klimadex/")) liste.push_back(DateiZeile(datei));
-  const std::string brennstoffe = Brennstoffdatenbankdatei();
-  const std::string tag = datumVon(brennstoffe);
-  liste.push_back(zeile({"Database", _("PrimaErenergie Datenbank"), Brennstoffdatenbankversion(), tag}));
+  liste.push_back(brennstoffZeile());
   // No product database answers version and date yet.
   liste.push_back(zeile({"Database", _("Komponenten"), "", ""}));
   for (std::string& po : getPoVersionen(ProgrammDomain)) liste.push_back(std::move(po));

@@ -22,19 +22,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class FensterprogrammTest : public FensterUmgebung {
- protected:
-  // The start dialog answered as the user would; it must offer the project.
-  void antworteStart(int aktion, const std::string& angeboten) {
-    antworten["ProjektStartAktionDlg"] = [aktion, angeboten](QDialog& dialog) {
-      EXPECT_EQ(dialog.findChild<QLabel*>("LBL_NameLetztesProjekt")->text().toStdString(), "\"" + angeboten + "\"");
-      const char* knopf[] = {"", "BT_LetztesProjekt", "BT_NeuesProjekt", "BT_ProjektOeffnen"};
-      dialog.findChild<QPushButton*>(knopf[aktion])->click();
-      return dialog.result();
-    };
-  }
-  static QAction* aktion(TMainForm& f, const char* name) { return f.findChild<QAction*>(name); }
-};
+class FensterprogrammTest : public FensterUmgebung {};
 
 TEST_F(FensterprogrammTest, TheFirstStartMakesAProjectWithTheDefaultSystemAndSavesItOnClosing) {
   ASSERT_FALSE(fs::exists(programmIni()));

@@ -14,7 +14,11 @@
 #pragma once
 
 #include <QApplication>
+#include <QAction>
 #include <QDialog>
+#include <QFileDialog>
+#include <QLabel>
+#include <QPushButton>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -132,6 +136,26 @@ class FensterUmgebung : public BenutzerUmgebung {
   // The projects folder a first start takes.
   std::string projektordner() const { return pfad("daten/Quelvo/Quelvo Pro 5.0/Projects/"); }
   std::string programmIni() const { return pfad("einstellungen/Quelvo/Quelvo Pro 5.0/Quelvo Pro.ini"); }
+
+  // The start dialog answered as the user would (1 the offered project, 2 a
+  // new one, 3 choose one); it must offer the project named.
+  void antworteStart(int aktion, const std::string& angeboten) {
+    antworten["ProjektStartAktionDlg"] = [aktion, angeboten](QDialog& dialog) {
+      EXPECT_EQ(dialog.findChild<QLabel*>("LBL_NameLetztesProjekt")->text().toStdString(), "\"" + angeboten + "\"");
+      const char* knopf[] = {"", "BT_LetztesProjekt", "BT_NeuesProjekt", "BT_ProjektOeffnen"};
+      dialog.findChild<QPushButton*>(knopf[aktion])->click();
+      return dialog.result();
+    };
+  }
+  // A folder dialog that answers the folder.
+  void antworteOrdner(const char* dialog, std::string ordner) {
+    while (ordner.size() > 1 && ordner.back() == '/') ordner.pop_back();
+    antworten[dialog] = [ordner](QDialog& d) {
+      static_cast<QFileDialog&>(d).selectFile(QString::fromStdString(ordner));
+      return static_cast<int>(QDialog::Accepted);
+    };
+  }
+  static QAction* aktion(const TMainForm& f, const char* name) { return f.findChild<QAction*>(name); }
 
   // Whether a message box said something containing the text; how many did.
   size_t gesagt(const std::string& text) const {
