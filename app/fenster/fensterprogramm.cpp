@@ -1,6 +1,7 @@
 #include "app/fenster/fensterprogramm.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <memory>
 #include <string>
 #include <vector>
@@ -66,6 +67,8 @@ extern "C" int QuelproFenster(int argc, char** argv, const TFensterOptionen* opt
   TPfade& pfade = Pfade();
   pfade.MitOberflaeche = true;
   pfade.Konsolenausgabe = nullptr;
+  const QIcon icon(QString::fromStdString(pfade.Konfigurator.IconDatei));
+  if (!icon.isNull()) QApplication::setWindowIcon(icon);
   ZeigeStartbild(o.SplashWartezeit);
   QApplication::setApplicationName(Anwendungstitel);
   QGuiApplication::setDesktopFileName("quelpro");

@@ -3,6 +3,8 @@
 #include <QBoxLayout>
 #include <QPushButton>
 
+#include "foundation/komponenten/farben.h"
+
 std::vector<QPushButton*> BaueKnopfleiste(QWidget& dialog, QBoxLayout& spalte,
                                           std::initializer_list<TKnopfangabe> knoepfe) {
   auto* unten = new QWidget(&dialog);
@@ -14,6 +16,7 @@ std::vector<QPushButton*> BaueKnopfleiste(QWidget& dialog, QBoxLayout& spalte,
     auto* knopf = new QPushButton(angabe.Text, unten);
     knopf->setObjectName(angabe.Name);
     knopf->setDefault(ergebnis.empty());
+    knopf->setMinimumWidth(StandardButtonBreite);
     zeile->addWidget(knopf);
     ergebnis.push_back(knopf);
   }

@@ -15,6 +15,7 @@ struct TKnopfangabe {
 };
 
 // Adds a panel named "BottomPanel" with the buttons, right-aligned, to the
-// layout; the first button is the default one. The buttons in their order.
+// layout; the first button is the default one, all are at least as wide as
+// the standard buttons. The buttons in their order.
 std::vector<QPushButton*> BaueKnopfleiste(QWidget& dialog, QBoxLayout& spalte,
                                           std::initializer_list<TKnopfangabe> knoepfe);

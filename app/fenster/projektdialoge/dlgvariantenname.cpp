@@ -55,7 +55,7 @@ TDlgVariantenname::TDlgVariantenname(QWidget* eltern) : TNubForm(eltern) {
       BaueKnopfleiste(*this, *spalte, {{"Button1", QtText(_("&OK"))}, {"Button2", QtText(_("&Abbrechen"))}});
   connect(knoepfe[0], &QPushButton::clicked, this, [this] { Button1Click(); });
   connect(knoepfe[1], &QPushButton::clicked, this, &QDialog::reject);
-  resize(480, 300);
+  resize(480, 240);
   FormCreate();
 }
 

@@ -48,6 +48,7 @@ TVarForm::TVarForm(QWidget* eltern, AbstractMainView& hauptfenster, Projekt& pro
 
   ToolBar2 = new QToolBar(this);
   ToolBar2->setObjectName("ToolBar2");
+  ToolBar2->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
   auto* rechnen = ToolBar2->addAction(style()->standardIcon(QStyle::SP_MediaPlay), QtText(_("Simulation")));
   rechnen->setObjectName("rechnbtn");
   rechnen->setToolTip(QtText(_("Simulation")));

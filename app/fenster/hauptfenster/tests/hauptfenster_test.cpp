@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -19,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include "app/fenster/hauptfenster/hauptnachrichten.h"
+#include "app/fenster/hauptfenster/programmwerte.h"
 #include "app/fenster/tests/fensterumgebung.h"
 #include "app/fenster/variantenfenster/varform.h"
 #include "app/projekte/projektmanager.h"
@@ -361,6 +364,79 @@ TEST_F(HauptfensterTest, AChangedProjectsFolderClosesTheProjectAndEmptiesTheRece
               EXPECT_TRUE(f.GibProjektManager()->LetzteProjekte().empty());
               EXPECT_EQ(Pfade().Projektpfad, neu + "/");
               EXPECT_EQ(IniLiesString(programmIni(), "Paths", "project", ""), neu + "/");
+            }),
+            0);
+}
+
+TEST_F(HauptfensterTest, TheOptionEntriesSetTheirFlags) {
+  EXPECT_EQ(starteMitBeispiel([&](TMainForm& f) {
+              TPfade& p = Pfade();
+              EXPECT_TRUE(aktion(f, "InterpoliereStrahlung1")->isChecked());
+              EXPECT_TRUE(p.InterpoliereStrahlung);
+              aktion(f, "InterpoliereStrahlung1")->trigger();
+              EXPECT_FALSE(p.InterpoliereStrahlung);
+              aktion(f, "MenuBilanzzeigen")->trigger();
+              EXPECT_EQ(Bilanzmodus(), 1);
+              EXPECT_TRUE(p.BilanzVerfuegbar);
+              aktion(f, "MenuBilanzzeigen")->trigger();
+              EXPECT_EQ(Bilanzmodus(), 0);
+              aktion(f, "MenuImmer1MinuteZeitschritt")->trigger();
+              EXPECT_TRUE(f.IstImmerEinMinutenSchritt());
+              EXPECT_TRUE(f.GibProjektManager()->AktuellesProjekt()->Simulation.ImmerEinMinutenSchritt);
+              aktion(f, "MenuExperte")->trigger();
+              EXPECT_EQ(p.Benutzerebene, 3);
+              EXPECT_EQ(f.GibProjektManager()->ProgVariante, 3);
+              f.MItemSaveProjektClick();
+              EXPECT_EQ(IniLiesString(beispiel + "/project.ini", "Default", "ProgVariante", ""), "3");
+              aktion(f, "MenuExperte")->trigger();
+              EXPECT_EQ(p.Benutzerebene, 2);
+
+              aktion(f, "MMessdatenaufbereiten")->trigger();
+              EXPECT_EQ(IniLiesString(pfad("daten/Quelvo/Quelvo Pro 5.0/QUELimport.ini"), "WGS", "Header", "fehlt"),
+                        "fehlt");
+              EXPECT_EQ(IniLiesString(pfad("daten/Quelvo/Quelvo Pro 5.0/QUELimport.ini"), "skalare Windgeschwindigkeit",
+                                      "Header", ""),
+                        "WGS");
+              EXPECT_EQ(IniLiesString(pfad("daten/Quelvo/klima_auswahl_land.ini"), "LaenderFilter", "SelectedCountry", ""),
+                        "DEU");
+            }),
+            0);
+}
+
+TEST_F(HauptfensterTest, APresetGoesToTheOtherVariantsUnlessTheyManageTheirOwn) {
+  EXPECT_EQ(starteMitBeispiel([&](TMainForm& f) {
+              f.MItemDupliVarianteClick();
+              ASSERT_EQ(f.AnzahlVarianten(), 2);
+              TVarForm* quelle = f.GibVariante(1);
+              TVarForm* ziel = f.GibVariante(0);
+              ziel->SetzeGeaendert(false);
+              TAbstractKomp* wetter = quelle->Anlage()->findeKomponenteNachKennung("Wetter", "TWetter", 0, "");
+              ASSERT_NE(wetter, nullptr);
+              TAbstractKomp* altesWetter = ziel->Anlage()->findeKomponenteNachKennung("Wetter", "TWetter", 0, "");
+
+              f.GibVorgabenSchalter()->setChecked(true);
+              f.VerteileVorgabe(wetter);
+              EXPECT_FALSE(ziel->Geaendert());
+              EXPECT_FALSE(fs::exists(pfad("daten/Quelvo/Quelvo Pro 5.0/clpbrd.tmp")));
+
+              f.GibVorgabenSchalter()->setChecked(false);
+              f.VerteileVorgabe(wetter);
+              EXPECT_TRUE(fs::is_regular_file(pfad("daten/Quelvo/Quelvo Pro 5.0/clpbrd.tmp")));
+              EXPECT_EQ(QApplication::clipboard()->text().toStdString(), "Wetter");
+              EXPECT_TRUE(ziel->Geaendert());
+              EXPECT_NE(ziel->Anlage()->findeKomponenteNachKennung("Wetter", "TWetter", 0, ""), altesWetter);
+              EXPECT_FALSE(quelle->Variante().ErgebnisseGueltig());
+              EXPECT_TRUE(meldungen.Meldungen.empty()) << meldungen.Meldungen.front().Text;
+            }),
+            0);
+}
+
+TEST_F(HauptfensterTest, TheNewVariantMessageMakesAVariantOfTheDefaultSystem) {
+  EXPECT_EQ(starteMitBeispiel([&](TMainForm& f) {
+              SendeNachricht(&f, NachrichtNeueVariante);
+              QApplication::processEvents();
+              ASSERT_EQ(f.AnzahlVarianten(), 2);
+              EXPECT_EQ(f.AktiveVariante()->Variantendatei(), "Variante 1.var");
             }),
             0);
 }
