@@ -36,6 +36,7 @@
 #include "foundation/kern/systemfunktionen.h"
 #include "foundation/komponenten/komponentenfabrik.h"
 #include "foundation/komponenten/komponentenpuffer.h"
+#include "tools/eigeneumgebung.h"
 
 namespace fs = std::filesystem;
 
@@ -46,29 +47,6 @@ constexpr const char* Variantenname = "Einfamilienhaus";
 // The weather file the program ships; the example names it without folder,
 // so that the weather finder finds it wherever the program is installed.
 constexpr const char* Wetterdatei = "PVGIS_TMY_45N_8E.wbv";
-
-// The start-up writes the user's folders; here they lie in a folder of the
-// tool's own, removed at the end.
-class TEigeneUmgebung {
- public:
-  TEigeneUmgebung() {
-    std::string muster = (fs::temp_directory_path() / "quel-beispiel-XXXXXX").string();
-    if (::mkdtemp(muster.data()) == nullptr) throw std::runtime_error("kein temporaerer Ordner: " + muster);
-    m_ordner = muster;
-    ::setenv("HOME", (m_ordner / "home").c_str(), 1);
-    ::setenv("XDG_DATA_HOME", (m_ordner / "daten").c_str(), 1);
-    ::setenv("XDG_CONFIG_HOME", (m_ordner / "einstellungen").c_str(), 1);
-    ::setenv("XDG_CACHE_HOME", (m_ordner / "cache").c_str(), 1);
-    ::unsetenv("XDG_DOCUMENTS_DIR");
-  }
-  ~TEigeneUmgebung() {
-    std::error_code fehler;
-    fs::remove_all(m_ordner, fehler);
-  }
-
- private:
-  fs::path m_ordner;
-};
 
 // The weather selection stored in a variant file, read without preparing
 // the system (which would look the file up and keep its full path).
@@ -152,7 +130,7 @@ class TMeldungen : public TAufzeichnendeMeldungen {
 };
 
 int erzeuge(const fs::path& programm, const fs::path& stempel) {
-  TEigeneUmgebung umgebung;
+  TEigeneUmgebung umgebung("quel-beispiel");
   TMeldungen meldungen;
   RegistriereDateiVersion("quelpro", QUEL_VERSION, "Quelvo Pro");
   SetzeProgrammDatei((programm / "quelpro").string());

@@ -33,32 +33,13 @@
 #include "foundation/ui/dialogoeffner.h"
 #include "foundation/ui/sprachdialog.h"
 #include "tools/bildschirme/bildschirme.h"
+#include "tools/eigeneumgebung.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 constexpr const char* Sprache = "deu";
-
-// The user's folders lie in a folder of the tool's own, removed at the end.
-class TEigeneUmgebung {
- public:
-  TEigeneUmgebung() {
-    std::string muster = (fs::temp_directory_path() / "quel-bildschirme-XXXXXX").string();
-    if (::mkdtemp(muster.data()) == nullptr) throw std::runtime_error("kein temporaerer Ordner: " + muster);
-    Ordner = muster;
-    ::setenv("HOME", (Ordner / "home").c_str(), 1);
-    ::setenv("XDG_DATA_HOME", (Ordner / "daten").c_str(), 1);
-    ::setenv("XDG_CONFIG_HOME", (Ordner / "einstellungen").c_str(), 1);
-    ::setenv("XDG_CACHE_HOME", (Ordner / "cache").c_str(), 1);
-    ::unsetenv("XDG_DOCUMENTS_DIR");
-  }
-  ~TEigeneUmgebung() {
-    std::error_code fehler;
-    fs::remove_all(Ordner, fehler);
-  }
-  fs::path Ordner;
-};
 
 // What the program says goes to standard error; every box is answered with
 // its default button.
@@ -127,7 +108,7 @@ int nimmAuf(TMainForm& hauptfenster, const fs::path& ausgabe) {
 }
 
 int erzeuge(const fs::path& programm, const fs::path& ausgabe) {
-  TEigeneUmgebung umgebung;
+  TEigeneUmgebung umgebung("quel-bildschirme");
   TMeldungen meldungen;
   SetzeMeldungsAusgabe(&meldungen);
   RegistriereDateiVersion("quelpro", QUEL_VERSION, "Quelvo Pro");

@@ -137,7 +137,11 @@ TMainForm::TMainForm(const std::vector<std::string>& argumente) : m_argumente(ar
   m_immerEinMinute = false;
 }
 
-TMainForm::~TMainForm() { schreibeIniListe(); }
+TMainForm::~TMainForm() {
+  schreibeIniListe();
+  // The variant windows go while this window still answers them.
+  for (QMdiSubWindow* fenster : m_mdi->subWindowList()) delete fenster;
+}
 
 void TMainForm::SetzePresenter(MainPresenter& presenter) {
   m_presenter = &presenter;
