@@ -197,7 +197,7 @@ void TMainForm::WechsleSprache(const std::string& sprache) {
   setzeTitel();
   for (TVarForm* fenster : Variantenfensterliste()) {
     fenster->setUpdatesEnabled(false);
-    fenster->AktualisiereAnlagenansicht();
+    fenster->NeuUebersetzen();
     fenster->setUpdatesEnabled(true);
   }
   UpdateProjectTree();

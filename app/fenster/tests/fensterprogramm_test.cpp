@@ -101,6 +101,9 @@ TEST_F(FensterprogrammTest, TheLanguageMenuOffersTheAllowedLanguagesAndEveryChoi
               EXPECT_TRUE(deutsch->isChecked());
               EXPECT_EQ(projekt->title().toStdString(), "&Projekt");
               EXPECT_EQ(f.findChild<QAction*>("MItemCloseProjekt")->text().toStdString(), "Schli&eßen");
+              EXPECT_EQ(f.GibVariante(0)->findChild<QPushButton*>("BtnSimulationAbbrechen")->toolTip().toStdString(),
+                        "Simulation abbrechen");
+              EXPECT_EQ(f.GibVariante(0)->findChild<QAction*>("rechnbtn")->text().toStdString(), "Simulation");
               EXPECT_EQ(mitgeteilt("Plug-in: deu"), 1u);
               EXPECT_EQ(mitgeteilt("Dialoge: deu"), 1u);
               EXPECT_EQ(Pfade().Sprache, "deu");

@@ -49,9 +49,10 @@ TVarForm::TVarForm(QWidget* eltern, AbstractMainView& hauptfenster, Projekt& pro
   ToolBar2 = new QToolBar(this);
   ToolBar2->setObjectName("ToolBar2");
   ToolBar2->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-  auto* rechnen = ToolBar2->addAction(style()->standardIcon(QStyle::SP_MediaPlay), QtText(_("Simulation")));
+  auto* rechnen = ToolBar2->addAction(style()->standardIcon(QStyle::SP_MediaPlay), QString());
   rechnen->setObjectName("rechnbtn");
-  rechnen->setToolTip(QtText(_("Simulation")));
+  m_texte.Text(rechnen, N_("Simulation"));
+  m_texte.Hinweis(rechnen, N_("Simulation"));
   connect(rechnen, &QAction::triggered, this, [this] { rechnbtnClick(); });
   spalte->addWidget(ToolBar2);
   AdvToolBar3 = new QToolBar(this);
@@ -66,13 +67,14 @@ TVarForm::TVarForm(QWidget* eltern, AbstractMainView& hauptfenster, Projekt& pro
   m_simpanel = new QFrame(this);
   m_simpanel->setObjectName("Simpanel");
   auto* simzeile = new QHBoxLayout(m_simpanel);
-  m_abbrechen = new QPushButton(QtText(_("Abbrechen")), m_simpanel);
+  m_abbrechen = new QPushButton(m_simpanel);
   m_abbrechen->setObjectName("BtnSimulationAbbrechen");
-  m_abbrechen->setToolTip(QtText(_("Simulation abbrechen")));
+  m_texte.Text(m_abbrechen, N_("Abbrechen"));
+  m_texte.Hinweis(m_abbrechen, N_("Simulation abbrechen"));
   connect(m_abbrechen, &QPushButton::clicked, this, [this] { BtnSimulationAbbrechenClick(); });
   m_laeuft = new QProgressBar(m_simpanel);
   m_laeuft->setObjectName("Animate2");
-  m_laeuft->setToolTip(QtText(_("Simulation laEuft")));
+  m_texte.Hinweis(m_laeuft, N_("Simulation laEuft"));
   m_laeuft->setRange(0, 0);
   m_laeuft->setTextVisible(false);
   m_laeuft->setMaximumWidth(160);
@@ -140,6 +142,11 @@ void TVarForm::AktualisiereAnlagenansicht() {
   const TPunkt groesse = m_variante.Zeichnungsgroesse();
   m_schema->setMinimumSize(groesse.X, groesse.Y);
   m_schema->update();
+}
+
+void TVarForm::NeuUebersetzen() {
+  m_texte.Aktualisiere();
+  AktualisiereAnlagenansicht();
 }
 
 void TVarForm::ZeigeStatustext(const std::string& text) {

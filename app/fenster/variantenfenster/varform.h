@@ -10,6 +10,7 @@
 
 #include <string>
 
+#include "app/fenster/textliste.h"
 #include "app/projekte/variante.h"
 #include "app/projekte/variantenanzeige.h"
 #include "foundation/ui/nubform.h"
@@ -47,6 +48,8 @@ class TVarForm : public TNubForm, public TVariantenAnzeige {
   void AktualisiereTitel();
   // After the system changed: caption and scheme area anew.
   void AktualisiereAnlagenansicht();
+  // Every text of the window in the current language.
+  void NeuUebersetzen();
   // The status text of the simple status bar (empty: none).
   void ZeigeStatustext(const std::string& text);
 
@@ -93,6 +96,7 @@ class TVarForm : public TNubForm, public TVariantenAnzeige {
 
   AbstractMainView& m_hauptfenster;
   TVariante m_variante;
+  TTextliste m_texte;
   QWidget* m_simpanel;
   QPushButton* m_abbrechen;
   QProgressBar* m_laeuft;

@@ -288,6 +288,29 @@ TEST_F(HauptfensterTest, RenamingAProjectMovesItsFolderToAFreshNameAtTheHeadOfTh
             0);
 }
 
+TEST_F(HauptfensterTest, AProjectWhoseFolderCannotMoveStaysWhereItIs) {
+  EXPECT_EQ(starteMitBeispiel([&](TMainForm& f) {
+              antworten["ProjektdatenDlg"] = [](QDialog& d) {
+                d.findChild<QLineEdit*>("e001")->setText("Neu");
+                d.findChild<QPushButton*>("BTNOK")->click();
+                return d.result();
+              };
+              // The projects folder is gone: no folder can move into it.
+              const std::string projekte = Pfade().Projektpfad;
+              Pfade().Projektpfad = pfad("verschwunden") + "/";
+              f.AllgProjektdaten1Click();
+              Pfade().Projektpfad = projekte;
+              EXPECT_EQ(gesagt("kann nicht nach"), 1u);
+              const Projekt* projekt = f.GibProjektManager()->AktuellesProjekt();
+              EXPECT_EQ(projekt->Name, Beispiel);
+              EXPECT_EQ(projekt->Ordner, beispiel);
+              EXPECT_TRUE(fs::is_regular_file(beispiel + "/" + Variantendatei));
+              EXPECT_FALSE(fs::exists(pfad("verschwunden")));
+              EXPECT_EQ(IniLiesString(beispiel + "/project.ini", "Variants", "V0", ""), Variantendatei);
+            }),
+            0);
+}
+
 TEST_F(HauptfensterTest, ExportAndImportCopyTheProjectByteForByteAndRefuseCopiesIntoThemselves) {
   const std::string ausgabe = pfad("export");
   fs::create_directories(ausgabe);
