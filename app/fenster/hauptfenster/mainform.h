@@ -11,7 +11,6 @@
 #pragma once
 
 #include <QMainWindow>
-#include <array>
 #include <functional>
 #include <string>
 #include <vector>

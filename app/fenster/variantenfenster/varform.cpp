@@ -41,7 +41,6 @@ void warteMitNachrichten(int millisekunden) {
 TVarForm::TVarForm(QWidget* eltern, AbstractMainView& hauptfenster, Projekt& projekt, ProjektManager* manager)
     : TNubForm(eltern), m_hauptfenster(hauptfenster), m_variante(projekt, manager, this) {
   setObjectName("VarForm");
-  setAttribute(Qt::WA_DeleteOnClose, false);  // the frame's sub-window frees the window
   auto* spalte = new QVBoxLayout(this);
   spalte->setContentsMargins(0, 0, 0, 0);
   spalte->setSpacing(0);
