@@ -63,10 +63,11 @@ class TVariante {
   // the name; the names of components stored in an old format are reported
   // afterwards. Results stored as valid without their result file are no
   // longer valid. False, changing nothing, when the name has a folder part,
-  // the file holds no system or its class cannot be made. A file larger than
+  // the file holds no system or its class cannot be made; the reason then
+  // goes to `fehler` when given, else to the debug log. A file larger than
   // the component buffer is refused with QuelException before anything of
   // it is read.
-  bool LadeVariante(const std::string& dateiname);
+  bool LadeVariante(const std::string& dateiname, std::string* fehler = nullptr);
   // Fills a new variant: the system is loaded from the system file `datei`
   // (a template) and handed the project's weather ([Default] "Klimadaten"
   // and "Standort" of "project.ini", else the project's default weather);
@@ -83,6 +84,9 @@ class TVariante {
   // vorausrechne may clear it; then initrechne (not full) and initpaint.
   void PruefeRechenbereit();
   bool Rechenbereit() const { return m_rechenbereit; }
+  // The lower right corner of the scheme as the last initpaint drew it from
+  // the origin (10, 0) [pixels].
+  TPunkt Zeichnungsgroesse() const { return m_zeichnungsgroesse; }
 
   // The variant file -----------------------------------------------------
 
@@ -228,4 +232,5 @@ class TVariante {
   bool m_abbruch = false;  // stop flag of the year loop
   bool m_simulationLaeuft = false;
   double m_simulationsdauer = 0.0;  // [days]
+  TPunkt m_zeichnungsgroesse{};
 };

@@ -56,6 +56,7 @@ void MainPresenter::InitApplication(const TCommandLine* kommandozeile) {
   pfade.Urkompindex = 0;
   pfade.SetzeAnzeigeFlags();
   pfade.Konfigurator.Init(ProgrammDatei());
+  m_programmIniNeu = !existiert(ProgrammIniDatei());
   ProjektVerwaltung = std::make_unique<ProjektManager>(pfade.Projektpfad);
   pfade.Icondatei = fs::path(pfade.Konfigurator.IconDatei).filename().string();
   SetzePfade(pfade);

@@ -41,6 +41,9 @@ class MainPresenter {
   // "bin/" or "dlls/" folder of the installation is shown.
   void SetzePfade(TPfade& pfade);
   bool BeendenAngefordert() const { return m_beenden; }
+  // Whether the program INI did not exist when the start-up began (before
+  // the start-up itself wrote to it): the first start of the user.
+  bool ProgrammIniNeu() const { return m_programmIniNeu; }
   // Lets the module manager free the plug-ins, then closes both libraries,
   // as the end of the main window does; nothing when nothing is bound.
   void GibModuleFrei();
@@ -58,6 +61,7 @@ class MainPresenter {
   void bindeModule();
 
   bool m_beenden = false;
+  bool m_programmIniNeu = false;
 };
 
 // Whether the path names an existing file or folder; several paths each in

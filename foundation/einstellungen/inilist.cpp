@@ -104,4 +104,27 @@ void TINIList::NeuerEintrag(const std::string& projekt) {
   std::erase_if(Eintraege, [&](const std::string& e) { return GleichOhneGross(e, projekt); });
   Eintraege.insert(Eintraege.begin(), projekt);
   if (static_cast<int32_t>(Eintraege.size()) > MaxEintraege) Eintraege.pop_back();
+  LeereMenue();
+  FuelleMenue();
+}
+
+void TINIList::LeereMenue() {
+  if (Menue == nullptr) return;
+  while (Menue->Anzahl() > FesteMenueEintraege) Menue->EntferneLetzten();
+}
+
+void TINIList::FuelleMenue() {
+  if (Menue == nullptr) return;
+  Menue->FuegeTrennerHinzu();
+  for (size_t i = 0; i < Eintraege.size(); ++i)
+    Menue->FuegeEintragHinzu(Format("&%d %s", {static_cast<int32_t>(i + 1), Eintraege[i]}));
+}
+
+void TINIList::MenueClick(const std::string& titel) {
+  if (!OnProjektOeffnen || titel.size() < 2) return;
+  const size_t leer = titel.find(' ');
+  int32_t nummer = 0;
+  if (!LiesGanzzahl(titel.substr(1, leer == std::string::npos ? std::string::npos : leer - 1), nummer)) return;
+  if (nummer > 0 && static_cast<size_t>(nummer) <= Eintraege.size())
+    OnProjektOeffnen(Menue, Eintraege[static_cast<size_t>(nummer) - 1]);
 }

@@ -108,28 +108,30 @@ void SpeichereKomponentendatei(TAbstractKomp& komponente, const std::string& dat
 
 namespace {
 
-// The system of the buffer's data, created and loaded with its tree.
-TKomponentenPlatz ladeAnlageAus(TKomponentenpuffer& puffer, TKomponentenFabrik fabrik, TFensterHandleRef fenster,
-                                const std::string& dateiname) {
+// The component of the buffer's data (from its start), created and loaded
+// with its tree; with `nurAnlage` only a system is accepted. `herkunft` names
+// the data in messages.
+TKomponentenPlatz ladeAus(TKomponentenpuffer& puffer, TKomponentenFabrik fabrik, TFensterHandleRef fenster,
+                          const std::string& herkunft, bool nurAnlage) {
   ShortString<255> gruppe, klasse;
   if (puffer.Gueltig() < sizeof gruppe + sizeof klasse)
     throw QuelException::Fmt(FehlerDatenBeschaedigt, "Die Datei %s ist keine Komponentendatei: sie ist zu kurz",
-                             {dateiname});
+                             {herkunft});
   puffer.Lese(gruppe);
   puffer.Lese(klasse);
   puffer.ZurueckAuf(0);
-  if (!GleichOhneGross(gruppe.str(), "Solaranlagen"))
+  if (nurAnlage && !GleichOhneGross(gruppe.str(), "Solaranlagen"))
     throw QuelException::Fmt(FehlerKeineAnlage,
                              "Die Datei %s enthaElt keine Anlage, sondern eine Komponente der Klassengruppe \"%s\"!",
-                             {dateiname, gruppe.str()});
-  TKomponentenPlatz system(fabrik ? fabrik(gruppe.str(), klasse.str()) : nullptr);
-  if (!system)
+                             {herkunft, gruppe.str()});
+  TKomponentenPlatz komponente(fabrik ? fabrik(gruppe.str(), klasse.str()) : nullptr);
+  if (!komponente)
     throw QuelException::Fmt(FehlerUnterkomponenteNichtLadbar,
                              "Die Komponente mit Klassengruppe \"%s\" und Klassenname \"%s\" konnte nicht erstellt "
                              "und geladen werden!",
                              {gruppe.str(), klasse.str()});
-  system->laden(true, nullptr, puffer, fenster);
-  return system;
+  komponente->laden(true, nullptr, puffer, fenster);
+  return komponente;
 }
 
 }  // namespace
@@ -137,7 +139,7 @@ TKomponentenPlatz ladeAnlageAus(TKomponentenpuffer& puffer, TKomponentenFabrik f
 TKomponentenPlatz LadeAnlage(TKomponentenFabrik fabrik, TFensterHandleRef fenster, const std::string& dateiname) {
   TKomponentenpuffer puffer;
   LiesKomponentendatei(dateiname, puffer);
-  return ladeAnlageAus(puffer, fabrik, fenster, dateiname);
+  return ladeAus(puffer, fabrik, fenster, dateiname, true);
 }
 
 bool LadeAnlagendatei(TKomponentenFabrik fabrik, TFensterHandleRef fenster, const std::string& dateiname,
@@ -145,12 +147,25 @@ bool LadeAnlagendatei(TKomponentenFabrik fabrik, TFensterHandleRef fenster, cons
   TKomponentenpuffer puffer;
   LiesKomponentendatei(dateiname, puffer);
   try {
-    system = ladeAnlageAus(puffer, fabrik, fenster, dateiname).release();
+    system = ladeAus(puffer, fabrik, fenster, dateiname, true).release();
     return true;
   } catch (const QuelException& e) {
     DebugMeldung(e.what());
     return false;
   }
+}
+
+TKomponentenPlatz LadeKomponente(TKomponentenFabrik fabrik, TFensterHandleRef fenster, const std::string& dateiname) {
+  TKomponentenpuffer puffer;
+  LiesKomponentendatei(dateiname, puffer);
+  return ladeAus(puffer, fabrik, fenster, dateiname, false);
+}
+
+TKomponentenPlatz KopiereKomponentenbaum(TAbstractKomp& quelle, TKomponentenFabrik fabrik, TFensterHandleRef fenster) {
+  TKomponentenpuffer puffer;
+  quelle.speichern(puffer);
+  puffer.ZurueckAuf(0);
+  return ladeAus(puffer, fabrik, fenster, quelle.getKennungPtr()->Name.str(), false);
 }
 
 TAbstractKomp* WurzelKomponente(TAbstractKomp* komponente) {

@@ -103,6 +103,12 @@ TKomponentenPlatz LadeAnlage(TKomponentenFabrik fabrik, TFensterHandleRef fenste
 // reason goes to the debug log); errors of reading the file raise.
 bool LadeAnlagendatei(TKomponentenFabrik fabrik, TFensterHandleRef fenster, const std::string& dateiname,
                       TAbstractKomp*& system);
+// Any component with its tree from a component file: as LadeAnlage, without
+// the demand for a system.
+TKomponentenPlatz LadeKomponente(TKomponentenFabrik fabrik, TFensterHandleRef fenster, const std::string& dateiname);
+// A copy of the component with its tree, made through the stored form and
+// the factory; raises as LadeKomponente.
+TKomponentenPlatz KopiereKomponentenbaum(TAbstractKomp& quelle, TKomponentenFabrik fabrik, TFensterHandleRef fenster);
 // The root of the component's tree; a chain of more than 10 owners gives the
 // component itself.
 TAbstractKomp* WurzelKomponente(TAbstractKomp* komponente);

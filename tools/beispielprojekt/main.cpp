@@ -97,7 +97,7 @@ void ersetze(const fs::path& neu, const fs::path& ziel) {
 }
 
 int erzeuge(const fs::path& programm, const fs::path& stempel) {
-  TEigeneUmgebung umgebung;
+  TEigeneUmgebung umgebung("quel-beispiel");
   TWerkzeugmeldungen meldungen("beispielprojekt");
 
   const fs::path beispiele = programm / "Examples";

@@ -172,7 +172,7 @@ void erzeugeVorlage(const fs::path& vorlagen) {
 }
 
 int erzeuge(const fs::path& programm, const fs::path& stempel) {
-  TEigeneUmgebung umgebung;
+  TEigeneUmgebung umgebung("quel-bibliothek");
   TWerkzeugmeldungen meldungen("bibliothek");
   {
     MainPresenter presenter;

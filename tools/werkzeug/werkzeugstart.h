@@ -22,29 +22,29 @@
 #include "foundation/kern/meldungen.h"
 #include "foundation/kern/systemfunktionen.h"
 
-// HOME and the XDG folders in a temporary folder, removed at the end.
+// HOME and the XDG folders in a temporary folder, removed at the end;
+// `praefix` names the folder ("quel-beispiel").
 class TEigeneUmgebung {
  public:
-  TEigeneUmgebung() {
+  explicit TEigeneUmgebung(const std::string& praefix) {
     namespace fs = std::filesystem;
-    std::string muster = (fs::temp_directory_path() / "quel-werkzeug-XXXXXX").string();
+    std::string muster = (fs::temp_directory_path() / (praefix + "-XXXXXX")).string();
     if (::mkdtemp(muster.data()) == nullptr) throw std::runtime_error("kein temporaerer Ordner: " + muster);
-    m_ordner = muster;
-    ::setenv("HOME", (m_ordner / "home").c_str(), 1);
-    ::setenv("XDG_DATA_HOME", (m_ordner / "daten").c_str(), 1);
-    ::setenv("XDG_CONFIG_HOME", (m_ordner / "einstellungen").c_str(), 1);
-    ::setenv("XDG_CACHE_HOME", (m_ordner / "cache").c_str(), 1);
+    Ordner = muster;
+    ::setenv("HOME", (Ordner / "home").c_str(), 1);
+    ::setenv("XDG_DATA_HOME", (Ordner / "daten").c_str(), 1);
+    ::setenv("XDG_CONFIG_HOME", (Ordner / "einstellungen").c_str(), 1);
+    ::setenv("XDG_CACHE_HOME", (Ordner / "cache").c_str(), 1);
     ::unsetenv("XDG_DOCUMENTS_DIR");
   }
   ~TEigeneUmgebung() {
     std::error_code fehler;
-    std::filesystem::remove_all(m_ordner, fehler);
+    std::filesystem::remove_all(Ordner, fehler);
   }
   TEigeneUmgebung(const TEigeneUmgebung&) = delete;
   TEigeneUmgebung& operator=(const TEigeneUmgebung&) = delete;
 
- private:
-  std::filesystem::path m_ordner;
+  std::filesystem::path Ordner;
 };
 
 // Records the messages and writes them to standard error when it ends.

@@ -100,7 +100,8 @@ class QuelproTest : public ::testing::Test {
   // Runs the program with the arguments, in the working folder when one is
   // given; its output and errors go into one text. The exit code, or -1 when
   // it did not end within a minute.
-  int starte(const std::vector<std::string>& argumente, const fs::path& arbeitsordner = {}) {
+  int starte(const std::vector<std::string>& argumente, const fs::path& arbeitsordner = {},
+             const std::vector<std::string>& variablen = {}) {
     std::vector<std::string> umgebung;
     for (char** v = environ; *v != nullptr; ++v) {
       const std::string eintrag = *v;
@@ -110,6 +111,7 @@ class QuelproTest : public ::testing::Test {
     }
     for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"})
       umgebung.push_back(std::string(name) + "=" + (wurzel / name).string());
+    umgebung.insert(umgebung.end(), variablen.begin(), variablen.end());
     std::vector<char*> env, argv = {const_cast<char*>(QUEL_QUELPRO)};
     for (std::string& e : umgebung) env.push_back(e.data());
     env.push_back(nullptr);
@@ -235,9 +237,23 @@ TEST_F(QuelproTest, TheWorkingFolderDoesNotChangeTheResults) {
   EXPECT_EQ(jahreswerte[0], jahreswerte[1]);
 }
 
-TEST_F(QuelproTest, TheWindowedProgramIsNotBuiltYetAndSaysSo) {
-  EXPECT_EQ(starte({}), 1);
-  EXPECT_NE(ausgabe.find("TMainForm"), std::string::npos) << ausgabe;
+// The dynamic loader names every library it loads (LD_DEBUG=files): a run
+// without "-console" opens the windowed program's library, which brings Qt
+// (and, without a display to show its windows on, ends with Qt's error); a
+// batch run loads no Qt at all.
+TEST_F(QuelproTest, OnlyTheRunWithWindowsLoadsTheWindowedProgramAndQt) {
+  EXPECT_NE(starte({}, {}, {"LD_DEBUG=files", "QT_QPA_PLATFORM=keine"}), 0);
+  EXPECT_NE(ausgabe.find("libquelfenster.so"), std::string::npos) << ausgabe;
+  EXPECT_NE(ausgabe.find("libQt6Widgets"), std::string::npos) << ausgabe;
+
+  const fs::path variante = beispielvariante();
+  ASSERT_FALSE(variante.empty());
+  EXPECT_EQ(starte({"-console", "-s", "-f", variante.string(), (wurzel / "Ergebnisse.csv").string()}, {},
+                   {"LD_DEBUG=files"}),
+            0)
+      << ausgabe;
+  EXPECT_EQ(ausgabe.find("libQt6"), std::string::npos);
+  EXPECT_EQ(ausgabe.find("libquelfenster.so"), std::string::npos);
 }
 
 // The example variant with a component of the wrong class in each of its

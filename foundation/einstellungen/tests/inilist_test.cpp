@@ -81,4 +81,36 @@ TEST_F(INIListTest, NewEntryGoesOnTopOnceAndTheOldestDrops) {
   EXPECT_EQ(liste.Eintraege, (std::vector<std::string>{"f", "C", "e", "d", "b"}));
 }
 
+// A menu that keeps its entries as text; "-" is a separator.
+class TTextmenue : public TINIListMenue {
+ public:
+  int32_t Anzahl() const override { return static_cast<int32_t>(Eintraege.size()); }
+  void EntferneLetzten() override { Eintraege.pop_back(); }
+  void FuegeTrennerHinzu() override { Eintraege.push_back("-"); }
+  void FuegeEintragHinzu(const std::string& titel) override { Eintraege.push_back(titel); }
+  std::vector<std::string> Eintraege{"&Neu", "&OEffnen"};
+};
+
+TEST_F(INIListTest, TheMenuShowsTheItemsBehindItsOwnEntriesAndAChosenOneOpensItsProject) {
+  TINIList liste;
+  liste.NeuerEintrag("Haus");  // without a menu nothing is shown
+  TTextmenue menue;
+  liste.Menue = &menue;
+  liste.FesteMenueEintraege = 2;
+  std::vector<std::string> geoeffnet;
+  liste.OnProjektOeffnen = [&](TINIListMenue* m, const std::string& projekt) {
+    EXPECT_EQ(m, &menue);
+    geoeffnet.push_back(projekt);
+  };
+  liste.NeuerEintrag("Schule");
+  EXPECT_EQ(menue.Eintraege, (std::vector<std::string>{"&Neu", "&OEffnen", "-", "&1 Schule", "&2 Haus"}));
+  liste.NeuerEintrag("Haus");
+  EXPECT_EQ(menue.Eintraege, (std::vector<std::string>{"&Neu", "&OEffnen", "-", "&1 Haus", "&2 Schule"}));
+
+  for (const char* titel : {"&2 Schule", "&1 Haus", "&3 Weg", "&0 Nichts", "&x Haus", ""}) liste.MenueClick(titel);
+  EXPECT_EQ(geoeffnet, (std::vector<std::string>{"Schule", "Haus"}));
+  liste.LeereMenue();
+  EXPECT_EQ(menue.Eintraege, (std::vector<std::string>{"&Neu", "&OEffnen"}));
+}
+
 }  // namespace

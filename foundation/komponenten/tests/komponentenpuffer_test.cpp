@@ -287,6 +287,8 @@ TEST_F(KomponentenpufferTest, SystemFilesLoadThroughTheFactoryAndOthersAreRefuse
   const int32_t vorher = Pfade().Urkompindex;
   EXPECT_FALSE(LadeAnlagendatei(&TestFabrik, nullptr, datei.string(), geladen));
   EXPECT_EQ(Pfade().Urkompindex, vorher);  // nothing was created
+  // Any component loads where no system is asked for.
+  EXPECT_EQ(LadeKomponente(&TestFabrik, nullptr, datei.string())->getKennungPtr()->Name.str(), "Bibliothek");
   try {
     LadeAnlage(&TestFabrik, nullptr, datei.string());
     ADD_FAILURE() << "no exception";
@@ -304,6 +306,15 @@ TEST_F(KomponentenpufferTest, SystemFilesLoadThroughTheFactoryAndOthersAreRefuse
   }
   EXPECT_EQ(Pfade().Urkompindex, vorher);
   fs::remove(datei);
+}
+
+TEST_F(KomponentenpufferTest, ACopyOfATreeSavesToTheSameBytes) {
+  TKomponentenPlatz system(baueBaum());
+  TKomponentenPlatz kopie = KopiereKomponentenbaum(*system, &TestFabrik, nullptr);
+  ASSERT_NE(kopie, nullptr);
+  EXPECT_NE(kopie.get(), system.get());
+  EXPECT_EQ(bytesVon(*kopie), bytesVon(*system));
+  EXPECT_THROW(KopiereKomponentenbaum(*system, nullptr, nullptr), QuelException);
 }
 
 }  // namespace
