@@ -2,7 +2,11 @@
 
 #include <QMdiSubWindow>
 #include <QTabWidget>
+#include <cstring>
 
+#include "app/dialoge/bildschirme.h"
+#include "app/dialoge/optionendlg.h"
+#include "app/dialoge/simulationsdlg.h"
 #include "app/fenster/hauptfenster/mainform.h"
 #include "app/fenster/hauptfenster/mainform_regeln.h"
 #include "app/fenster/projektdialoge/dlgaboutbox.h"
@@ -15,11 +19,50 @@
 #include "app/fenster/variantenfenster/varform.h"
 #include "app/projekte/projektmanager.h"
 #include "foundation/einstellungen/filehelper.h"
+#include "foundation/einstellungen/ordner.h"
 #include "foundation/einstellungen/pfade.h"
+#include "foundation/kern/dateifunktionen.h"
+#include "foundation/komponenten/komponentenfabrik.h"
+#include "foundation/komponenten/urkomp.h"
+#include "foundation/ui/jahrdetail.h"
+#include "foundation/ui/zeitedit.h"
+#include "modules/morcommon/dlg/dateilistdlg.h"
+#include "modules/morcommon/dlg/dlgeinheiten.h"
+#include "plugins/basis/dlg/bildschirme.h"
+#include "plugins/basis/dlg/stdanlagedlg.h"
+#include "plugins/basis/dlg/stdkompdlg.h"
+#include "plugins/presetlib/warmwasserverbraucher.h"
 
 namespace {
 
 const Projekt& offenesProjekt(TMainForm& f) { return *f.GibProjektManager()->AktuellesProjekt(); }
+
+TAbstractKomp& anlage(TMainForm& f) { return *f.AktiveVariante()->Variante().Anlage(); }
+
+// A component of the example's system by its class group.
+TAbstractKomp& komponente(TMainForm& f, const char* klassengruppe) {
+  TAbstractKomp* k = anlage(f).findeKomponente(klassengruppe);
+  if (k == nullptr) throw std::runtime_error(std::string("das Beispiel hat keine Komponente ") + klassengruppe);
+  return *k;
+}
+
+const TWWVerbraucherParameter& verbraucher(TMainForm& f) {
+  auto* k = dynamic_cast<TUrKomp*>(&komponente(f, "Warmwasserverbraucher"));
+  if (k == nullptr || k->Parameterbytes().size() < sizeof(TWWVerbraucherParameter))
+    throw std::runtime_error("der Warmwasserverbraucher des Beispiels hat keine Parameter");
+  return *reinterpret_cast<const TWWVerbraucherParameter*>(k->Parameterbytes().data());
+}
+
+TErzeuger fabrik() { return [](const std::string& g, const std::string& k) { return ErzeugeKomponente(g, k); }; }
+
+// Every page of a parameter dialog that its mode shows, each as a picture.
+template <typename TBaue>
+void jedeSichtbareSeite(TBildschirmAufnahme& aufnahme, TBaue baue) {
+  for (int seite : SichtbareSeiten(*baue(0))) {
+    auto dialog = baue(seite);
+    aufnahme.Bild(*dialog, dialog->PageControl1->tabText(seite).remove('&').toStdString());
+  }
+}
 
 // Every page of a dialog's tab widget, each as a picture of its own.
 void jedeSeite(QWidget& dialog, TBildschirmAufnahme& aufnahme, std::initializer_list<const char*> seiten) {
@@ -105,6 +148,40 @@ const std::vector<TBildschirm>& Bildschirme() {
          dialog.Projektpfad = p.Projektpfad;
          a.Bild(dialog);
        }},
+      {"TSimulationsDlg", [](TMainForm& f, TBildschirmAufnahme& a) { a.Bild(*BildschirmSimulation(offenesProjekt(f).Simulation)); }},
+      {"TOptionenDlg",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         for (const char* seite : OptionenSeiten) {
+           auto dialog = BildschirmOptionen(Pfade(), seite, offenesProjekt(f).DefaultKlima);
+           a.Bild(*dialog, seite);
+         }
+       }},
+      {"TDateilistDlg",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         TAbstractKomp& speicher = komponente(f, "WWspbiv");
+         const std::string ordner = MitPfadtrenner(Pfade().Komponentenpfad) + UnterOrdner().BivSpeicherOrdner;
+         a.Bild(*BildschirmLadedialog(Pfade(), UnterOrdner(), fabrik(), ordner, *speicher.getKennungPtr()), "Laden");
+         a.Bild(*BildschirmVorlagendialog(Pfade(), UnterOrdner(), fabrik()), "Vorlagen");
+         a.Bild(*BildschirmVariantenauswahl(Pfade(), UnterOrdner(), fabrik(), offenesProjekt(f).Ordner), "Varianten");
+       }},
+      {"TDlgEinheiten", [](TMainForm&, TBildschirmAufnahme& a) { a.Bild(*BildschirmEinheiten(EinheitenDatei())); }},
+      {"Tstdkompdlg",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         TAbstractKomp& speicher = komponente(f, "WWspbiv");
+         jedeSichtbareSeite(a, [&](int seite) { return BildschirmStdkompdlg(speicher, seite); });
+       }},
+      {"TStdanlageDlg",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         jedeSichtbareSeite(a, [&](int seite) { return BildschirmStdanlageDlg(anlage(f), seite); });
+       }},
+      {"TJahrdetail2", [](TMainForm& f, TBildschirmAufnahme& a) { a.Bild(*BildschirmJahrdetail(verbraucher(f).Betriebstage)); }},
+      {"TTagesUhr",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         TTagesUhr::TWochenzeiten zeiten;
+         std::memcpy(zeiten, verbraucher(f).ZirkZeiten, sizeof zeiten);
+         a.Bild(*BildschirmTagesuhr(zeiten));
+       }},
+      {"TZeitEdit", [](TMainForm&, TBildschirmAufnahme& a) { a.Bild(*BildschirmZeitEdit(15 * 60)); }},
   };
   return tabelle;
 }

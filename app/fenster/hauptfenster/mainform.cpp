@@ -141,6 +141,7 @@ TMainForm::~TMainForm() {
   schreibeIniListe();
   // The variant windows go while this window still answers them.
   for (QMdiSubWindow* fenster : m_mdi->subWindowList()) delete fenster;
+  GibDialogbibliothekenFrei(m_dialogbibliotheken);
 }
 
 void TMainForm::SetzePresenter(MainPresenter& presenter) {
@@ -149,6 +150,7 @@ void TMainForm::SetzePresenter(MainPresenter& presenter) {
   // first start), so whether it was there is asked of the presenter.
   OhneProjektdatendialog = presenter.ProgrammIniNeu();
   manager().LetzteProjekteFuehren = !Shopmodus;
+  LadeDialogbibliotheken(m_dialogbibliotheken);
 }
 
 ProjektManager& TMainForm::manager() { return *m_presenter->ProjektVerwaltung; }
@@ -329,6 +331,7 @@ void TMainForm::closeEvent(QCloseEvent* ereignis) {
     MeldungsDialog(Format(_("Interne  Quelvo Meldung: Speicherbereich in Komponente : Urkompindex= %s"),
                           {std::to_string(Pfade().Urkompindex)}),
                    mtInformation, mbOKOnly, 0, mbOK);
+  GibDialogbibliothekenFrei(m_dialogbibliotheken);
   m_presenter->GibModuleFrei();
 }
 

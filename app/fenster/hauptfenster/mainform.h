@@ -18,6 +18,7 @@
 #include "app/fenster/hauptfenster/abstractmainview.h"
 #include "app/fenster/textliste.h"
 #include "foundation/einstellungen/inilist.h"
+#include "foundation/komponenten/dialogbibliotheken.h"
 
 class MainPresenter;
 class QAction;
@@ -108,6 +109,10 @@ class TMainForm : public QMainWindow, public AbstractMainView {
 
   // Options, language, help --------------------------------------------------
   void Pfade1Click();
+  // The options dialog, on its first page or on its update page.
+  void VoreinstellungenClick();
+  void UpdateKonfigurieren1Click();
+  void zeigeOptionen(bool updateSeite);
   void MMessdatenaufbereitenClick();
   void Qualitywegschalten1Click();
   void MenuBilanzzeigenClick();
@@ -171,6 +176,7 @@ class TMainForm : public QMainWindow, public AbstractMainView {
   void schreibeIniListe() const;
 
   MainPresenter* m_presenter = nullptr;
+  TDialogbibliotheken m_dialogbibliotheken;  // the components' dialogs, loaded once the modules are bound
   std::vector<std::string> m_argumente;
   TTextliste m_texte;
   QMdiArea* m_mdi = nullptr;

@@ -93,7 +93,7 @@ void TMainForm::baueMenues() {
   optionen->setObjectName("Optionen1");
   m_texte.Text(optionen, N_("&Optionen"));
   aktion(optionen, "Pfade1", N_("&Pfade"), &TMainForm::Pfade1Click);
-  spaeter(optionen, "Voreinstellungen", N_("Voreinstellungen"), "Optionendialog");
+  aktion(optionen, "Voreinstellungen", N_("Voreinstellungen"), &TMainForm::VoreinstellungenClick);
   spaeter(optionen, "Textverarbeitung1", N_("&Textverarbeitung"), "")->setVisible(false);
   aktion(optionen, "MMessdatenaufbereiten", N_("&Messdaten aufbereiten"), &TMainForm::MMessdatenaufbereitenClick);
   optionen->addSeparator();
@@ -204,7 +204,7 @@ void TMainForm::baueMenues() {
   webseite(service, {"UlviOnlineshop1", N_("Ulvi Onlineshop"), &TConfigurator::url_Onlineshop, false});
   hilfe->addSeparator();
   spaeter(hilfe, "BT_StartInternetupdate", N_("Internet Update"), "Update-Pruefung");
-  spaeter(hilfe, "UpdateKonfigurieren1", N_("Update Konfigurieren"), "Optionendialog");
+  aktion(hilfe, "UpdateKonfigurieren1", N_("Update Konfigurieren"), &TMainForm::UpdateKonfigurieren1Click);
   hilfe->addSeparator();
   aktion(hilfe, "HelpAboutItem", N_("Inf&o..."), &TMainForm::HelpAboutItemClick);
 }

@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <filesystem>
 
+#include "app/dialoge/optionendlg.h"
 #include "app/fenster/desktopdienst.h"
 #include "app/fenster/hauptfenster/mainform.h"
 #include "app/fenster/hauptfenster/mainform_regeln.h"
@@ -98,6 +99,21 @@ void TMainForm::MMessdatenaufbereitenClick() {
     return;
   }
   DebugMeldung("Messdaten-Assistent: noch nicht vorhanden");
+}
+
+void TMainForm::VoreinstellungenClick() { zeigeOptionen(false); }
+
+void TMainForm::UpdateKonfigurieren1Click() { zeigeOptionen(true); }
+
+void TMainForm::zeigeOptionen(bool updateSeite) {
+  TOptionenHost host;
+  host.Aktualisiere = [this] {
+    if (TVarForm* aktiv = AktiveVariante()) aktiv->AktualisiereAnlagenansicht();
+    AktualisiereBedienelemente();
+  };
+  host.PruefeAufUpdates = [this](int modus) { PruefeAufUpdates(modus); };
+  host.Einheitendialog = GibEinheitenDialog();
+  ZeigeOptionenDialog(this, Pfade(), host, updateSeite);
 }
 
 void TMainForm::Pfade1Click() {

@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 #include <exception>
 
+#include "app/dialoge/simulationsdlg.h"
 #include "app/fenster/hauptfenster/abstractmainview.h"
 #include "app/fenster/hauptfenster/hauptnachrichten.h"
 #include "app/fenster/hauptfenster/programmwerte.h"
@@ -238,6 +239,8 @@ void TVarForm::ErsetzeVorgabeAusDatei(TAbstractKomp* vorgabe, const std::string&
 void TVarForm::leereStatuspanels() {
   for (QLabel* panel : m_panels) panel->clear();
 }
+
+bool TVarForm::ZeigeSimulationsdialog(TSimulationsdata& daten) { return ZeigeSimulationszeitraum(daten, this); }
 
 void TVarForm::BereiteSimulationsanzeigeVor() {
   GestalteKomponente(*m_abbrechen, font());

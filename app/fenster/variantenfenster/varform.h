@@ -74,6 +74,7 @@ class TVarForm : public TNubForm, public TVariantenAnzeige {
   QMenu* Vorgabenmenue;  // the presets commands the main window copies
 
   // TVariantenAnzeige ------------------------------------------------------
+  bool ZeigeSimulationsdialog(TSimulationsdata& daten) override;
   void BereiteSimulationsanzeigeVor() override;
   void BeendeSimulationsanzeige() override;
   void AktualisiereOberflaeche() override;

@@ -1,6 +1,7 @@
 // The main window with the bundled example: its control state, its commands
 // on projects and variants, the paths dialog, help and web pages, and what
 // it refuses while a variant runs.
+#include <QTabWidget>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -12,6 +13,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStyle>
+#include <QTabWidget>
 #include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -26,6 +28,7 @@
 #include "app/fenster/variantenfenster/varform.h"
 #include "app/projekte/projektmanager.h"
 #include "foundation/kern/inidatei.h"
+#include "foundation/komponenten/dialogtabelle.h"
 
 namespace fs = std::filesystem;
 
@@ -424,6 +427,24 @@ TEST_F(HauptfensterTest, TheOptionEntriesSetTheirFlags) {
                         "DEU");
             }),
             0);
+}
+
+TEST_F(HauptfensterTest, TheOptionsDialogOpensOnItsPageAndTheComponentDialogsAreLoaded) {
+  std::vector<std::string> seiten;
+  antworten["TOptionenDlg"] = [&](QDialog& dialog) {
+    const auto* blaetter = dialog.findChild<QTabWidget*>("PageControl1");
+    seiten.push_back(blaetter->currentWidget()->objectName().toStdString());
+    return static_cast<int>(QDialog::Rejected);
+  };
+  EXPECT_EQ(starteMitBeispiel([&](TMainForm& f) {
+              EXPECT_NE(FindeKomponentendialog("Tstdkompdlg"), nullptr);
+              aktion(f, "Voreinstellungen")->trigger();
+              aktion(f, "UpdateKonfigurieren1")->trigger();
+            }),
+            0);
+  ASSERT_EQ(seiten.size(), 2u);
+  EXPECT_NE(seiten[0], seiten[1]);
+  EXPECT_EQ(FindeKomponentendialog("Tstdkompdlg"), nullptr);  // closed with the window
 }
 
 TEST_F(HauptfensterTest, APresetGoesToTheOtherVariantsUnlessTheyManageTheirOwn) {
