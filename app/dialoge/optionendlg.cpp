@@ -572,14 +572,19 @@ void TOptionenDlg::SpeichereEinstellungen() {
   SchreibeAssistentWerte(assistent);
 }
 
-void TOptionenDlg::OkBtnClick() {
-  if (!PruefeEingaben()) return;
+bool TOptionenDlg::speichereGeprueft() {
+  if (!PruefeEingaben()) return false;
   try {
     SpeichereEinstellungen();
   } catch (const std::exception& fehler) {
     MeldungsDialog(fehler.what(), mtError, mbOKOnly, 0, mbOK);
-    return;
+    return false;
   }
+  return true;
+}
+
+void TOptionenDlg::OkBtnClick() {
+  if (!speichereGeprueft()) return;
   GeteinheitenAktiv(Einheitensystem);
   if (m_host.Aktualisiere) m_host.Aktualisiere();
   accept();
@@ -706,13 +711,7 @@ void TOptionenDlg::BtnSelfDefEinheitenClick() {
 }
 
 void TOptionenDlg::BT_UpdateNowClick() {
-  if (!PruefeEingaben()) return;
-  try {
-    SpeichereEinstellungen();
-  } catch (const std::exception& fehler) {
-    MeldungsDialog(fehler.what(), mtError, mbOKOnly, 0, mbOK);
-    return;
-  }
+  if (!speichereGeprueft()) return;
   if (m_host.PruefeAufUpdates) m_host.PruefeAufUpdates(1);
   else DebugMeldung("Jetzt pruefen: keine Update-Pruefung vorhanden");
 }

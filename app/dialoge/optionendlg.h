@@ -89,6 +89,9 @@ class TOptionenDlg : public TNubForm {
   void showEvent(QShowEvent* ereignis) override;
 
  private:
+  // Checks every entry and stores the settings; false (after the message of
+  // a failed store) when the dialog stays as it is.
+  bool speichereGeprueft();
   // Caption, edit and unit label in the next row of the grid.
   TNEdit* neuesFeld(QGridLayout& raster, const TOptionsfeld& feld);
   void baueWirtschaftlichkeit();
