@@ -243,8 +243,9 @@ TEST_F(UrKompTest, LoadingKeepsTheProgramsNamesAndCategoryAndCompletesTheFuels) 
   EXPECT_EQ(e.Einheit, 9);
   EXPECT_EQ(e.Jahr, 5.0);
   const TSystemdaten& block = static_cast<TTestSystem*>(geladen)->Block;
-  EXPECT_EQ(block.Brennstoff2.Brennwert, 9.0);
-  EXPECT_EQ(block.Referenzbrennstoff.Brennwert, 11.0);
+  const double brennwert2 = block.Brennstoff2.Brennwert, referenz = block.Referenzbrennstoff.Brennwert;  // packed fields
+  EXPECT_EQ(brennwert2, 9.0);
+  EXPECT_EQ(referenz, 11.0);
   GibKomponenteFrei(geladen);
 }
 
