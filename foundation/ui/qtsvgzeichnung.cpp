@@ -1,0 +1,30 @@
+#include "foundation/ui/qtsvgzeichnung.h"
+
+#include <QSaveFile>
+
+#include "foundation/ui/qttext.h"
+
+TQtSvgZeichnung::TQtSvgZeichnung(int32_t breite, int32_t hoehe) {
+  m_generator.setOutputDevice(&m_puffer);
+  m_generator.setSize(QSize(breite, hoehe));
+  m_generator.setViewBox(QRect(0, 0, breite, hoehe));
+  m_maler.begin(&m_generator);
+  m_flaeche = std::make_unique<TQtZeichenflaeche>(m_maler);
+  m_flaeche->FuelleRechteck({0, 0, breite - 1, hoehe - 1}, 0xFFFFFF);
+}
+
+TQtSvgZeichnung::~TQtSvgZeichnung() {
+  m_flaeche.reset();
+  if (m_maler.isActive()) m_maler.end();
+}
+
+const QByteArray& TQtSvgZeichnung::Daten() {
+  if (m_maler.isActive()) m_maler.end();
+  return m_daten;
+}
+
+bool TQtSvgZeichnung::Speichern(const std::string& datei) {
+  const QByteArray& daten = Daten();
+  QSaveFile ziel(QtText(datei));
+  return ziel.open(QIODevice::WriteOnly) && ziel.write(daten) == daten.size() && ziel.commit();
+}
