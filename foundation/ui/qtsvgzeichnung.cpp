@@ -1,5 +1,6 @@
 #include "foundation/ui/qtsvgzeichnung.h"
 
+#include <QRegularExpression>
 #include <QSaveFile>
 
 #include "foundation/ui/qttext.h"
@@ -19,7 +20,17 @@ TQtSvgZeichnung::~TQtSvgZeichnung() {
 }
 
 const QByteArray& TQtSvgZeichnung::Daten() {
-  if (m_maler.isActive()) m_maler.end();
+  if (!m_maler.isActive()) return m_daten;
+  m_maler.end();
+  // The generator states the size in millimetres; the drawing's size is
+  // its pixels, as its view box says.
+  const QSize groesse = m_generator.size();
+  static const QRegularExpression mm(R"(width="[0-9.]+mm" height="[0-9.]+mm")");
+  const QString kopf = QString::fromUtf8(m_daten.left(2000));
+  const QRegularExpressionMatch treffer = mm.match(kopf);
+  if (treffer.hasMatch())
+    m_daten.replace(kopf.left(treffer.capturedStart()).toUtf8().size(), treffer.captured().toUtf8().size(),
+                    QStringLiteral("width=\"%1\" height=\"%2\"").arg(groesse.width()).arg(groesse.height()).toUtf8());
   return m_daten;
 }
 

@@ -285,6 +285,7 @@ void TVarForm::ErsetzeVorgabe(TAbstractKomp* vorgabe, const std::string& datei) 
       anlage->findeKomponenteNachKennung(kennung.Klassengruppe.str(), kennung.Klassenname.str(), 0, "");
   if (eigene == nullptr || eigene->getmyowner() == nullptr) return;
   eigene->getmyowner()->ersetzeAusDateiMitMeldung(eigene, datei, true);
+
   anlage->setzekomponenten();
   m_variante.PruefeRechenbereit();
   AktualisiereAnlagenansicht();

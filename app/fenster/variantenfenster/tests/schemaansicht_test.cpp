@@ -76,10 +76,13 @@ TEST(Komponentenmenue, CountsEveryComponentDepthFirstAndListsOnlyTheFlaggedOnes)
 
 TEST(Komponentenmenue, IndexesPlace300WithoutAnEntryAndNothingBeyond) {
   std::unique_ptr<TTestKomp> anlage(komponente(true));
+  // A chain: each component holds the next.
   std::vector<TTestKomp*> kinder;
+  TTestKomp* halter = anlage.get();
   for (int i = 0; i < 310; ++i) {
     kinder.push_back(komponente(true));
-    anlage->Haenge(kinder.back());
+    halter->Haenge(kinder.back());
+    halter = kinder.back();
   }
   const TKomponentenmenue m = ErstelleKomponentenmenue(anlage.get());
   EXPECT_EQ(m.Index[300], kinder[299]);

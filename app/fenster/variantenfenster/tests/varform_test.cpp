@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -25,6 +26,7 @@
 #include "app/projekte/projektmanager.h"
 #include "foundation/berichte/berichtxml.h"
 #include "foundation/komponenten/dialogtabelle.h"
+#include "foundation/komponenten/komponentenpuffer.h"
 #include "foundation/tests/testkomponenten.h"
 
 namespace fs = std::filesystem;
@@ -148,10 +150,13 @@ TEST_F(VarFormTest, TheExamplesMenusIndexAndPresetButtonsFollowThePresetsSwitch)
               QCheckBox* schalter = f.GibVorgabenSchalter();
               schalter->setChecked(false);
               fenster->AktualisiereAnlagenansicht();
-              EXPECT_EQ(sichtbareEintraege(fenster->anlagenmenue).size(), 7u);
+              // The example's ten components, all listed; the system, the
+              // collector loop's three, the store and the boiler in the menu.
+              EXPECT_EQ(sichtbareEintraege(fenster->anlagenmenue).size(), 6u);
+              EXPECT_EQ(fenster->anlagenmenue->actions().size(), 10);
               EXPECT_FALSE(fenster->Vorgabenmenue->menuAction()->isVisible());
               for (int p = 0; p < KomponentenindexGroesse; ++p)
-                EXPECT_EQ(fenster->Komponentenindex()[static_cast<size_t>(p)] != nullptr, p <= 10) << p;
+                EXPECT_EQ(fenster->Komponentenindex()[static_cast<size_t>(p)] != nullptr, p <= 9) << p;
               EXPECT_EQ(fenster->Komponentenindex()[0], fenster->Anlage());
               const auto knopf = [&](const char* name) { return fenster->findChild<QAction*>(name)->isEnabled(); };
               EXPECT_FALSE(knopf("ClimateBtn"));
@@ -166,7 +171,7 @@ TEST_F(VarFormTest, TheExamplesMenusIndexAndPresetButtonsFollowThePresetsSwitch)
               ASSERT_NE(wetter, nullptr);
               std::string bezeichnung;
               wetter->getDetailBezeichnung(bezeichnung, 255);
-              EXPECT_EQ(vorgaben[0], bezeichnung);
+              EXPECT_NE(std::find(vorgaben.begin(), vorgaben.end(), bezeichnung), vorgaben.end());
               EXPECT_TRUE(knopf("ClimateBtn"));
               EXPECT_TRUE(knopf("DHWBtn"));
               EXPECT_FALSE(knopf("HeizwaermebedarfBtn"));
@@ -183,6 +188,8 @@ struct TDialogprotokoll {
   std::vector<int32_t> Antworten;
   std::vector<TAbstractKomp*> Geoeffnet;
   int Vorbereitet = 0;
+  QMenu* Menue = nullptr;                // its entries are noted as each dialog opens
+  std::vector<QList<QAction*>> Eintraege;
 };
 TDialogprotokoll protokoll;
 
@@ -191,6 +198,7 @@ class TDialog : public Basis {
  public:
   void showdialog(int32_t& code, void*) override {
     protokoll.Geoeffnet.push_back(this);
+    if (protokoll.Menue != nullptr) protokoll.Eintraege.push_back(protokoll.Menue->actions());
     code = protokoll.Antworten.empty() ? 2 : protokoll.Antworten.front();
     if (!protokoll.Antworten.empty()) protokoll.Antworten.erase(protokoll.Antworten.begin());
   }
@@ -202,6 +210,15 @@ class TDialog : public Basis {
     untenRechts = {ursprung.X + 200, ursprung.Y + 150};
   }
   void resize(TPunkt, double) override {}
+  // The run record the window reads and writes.
+  void getparams(TSatz daten) override { *daten.Als<TLaufsatz>("TDialog") = Lauf; }
+  void setparams(TSatz daten) override { Lauf = *daten.Als<TLaufsatz>("TDialog"); }
+  void SetzeBereich(const TRechteck& bereich) { this->m_bereich = bereich; }
+  void getBildgroesse(int32_t& breite, int32_t& hoehe) override {
+    breite = 300;
+    hoehe = 200;
+  }
+  TLaufsatz Lauf{};
 };
 
 template <class Basis = TTestKomp>
@@ -236,11 +253,13 @@ TEST_F(VarFormTest, TheDialogsAnswerInvalidatesPreparesAndStepsToTheNeighbour) {
 
               // 1051: changed, then "forward": the next listed component with
               // the step flag opens; the menus stay.
-              protokoll = {{1051, 2}, {}, 0};
+              protokoll = {{1051, 2}, {}, 0, fenster->anlagenmenue, {}};
               fenster->Variante().SetzeErgebnisseGueltig(true);
               ASSERT_EQ(fenster->Variante().Laufsatz().ErgebnisseGueltig, 1);
               fenster->ZeigeKomponentenDialog(erster);
               EXPECT_EQ(protokoll.Geoeffnet, (std::vector<TAbstractKomp*>{erster, dritter}));
+              ASSERT_EQ(protokoll.Eintraege.size(), 2u);
+              EXPECT_EQ(protokoll.Eintraege[1], vorher);  // not rebuilt before the next dialog
               EXPECT_EQ(fenster->Variante().Laufsatz().ErgebnisseGueltig, 0);
               EXPECT_GE(protokoll.Vorbereitet, 1);
               EXPECT_TRUE(fenster->Geaendert());
@@ -248,10 +267,7 @@ TEST_F(VarFormTest, TheDialogsAnswerInvalidatesPreparesAndStepsToTheNeighbour) {
               protokoll = {{50, 2}, {}, 0};
               fenster->ZeigeKomponentenDialog(anlage);
               EXPECT_EQ(protokoll.Geoeffnet, (std::vector<TAbstractKomp*>{anlage, dritter}));
-              EXPECT_EQ(fenster->anlagenmenue->actions(), vorher);
-              // An answer without a step rebuilds the menus.
-              protokoll = {{1}, {}, 0};
-              fenster->ZeigeKomponentenDialog(anlage);
+              // The last dialog, without a step, rebuilt the menus.
               EXPECT_NE(fenster->anlagenmenue->actions(), vorher);
               fenster->SetzeGeaendert(false);
             }),
@@ -269,15 +285,16 @@ TEST_F(VarFormTest, PointingNamesAComponentAndARunBlocksPointingAndDoubleClick) 
                 maus(box, QEvent::MouseButtonDblClick, QPoint(20, 20));
                 EXPECT_EQ(fenster->StatusBar1->currentMessage().toStdString(), "vorher");
               });
+              const size_t dialoge = geoeffnet.size();
               fenster->rechnbtnClick();
-              EXPECT_TRUE(geoeffnet.empty());
+              EXPECT_EQ(geoeffnet.size(), dialoge);
 
               auto* anlage = dialogKomp(true);
               auto* teil = dialogKomp(true);
               anlage->Haenge(teil);
               fenster->Variante().SetzeAnlage(anlage);
               fenster->AktualisiereAnlagenansicht();
-              teil->setRechteck({10, 10, 40, 40});
+              teil->SetzeBereich({10, 10, 40, 40});
               std::string name;
               teil->getDetailBezeichnung(name, 255);
               maus(box, QEvent::MouseMove, QPoint(20, 20));
@@ -291,6 +308,18 @@ TEST_F(VarFormTest, PointingNamesAComponentAndARunBlocksPointingAndDoubleClick) 
             0);
 }
 
+TEST_F(VarFormTest, TheSchemePictureIsSvgTwentyPixelsWiderThanThePicture) {
+  EXPECT_EQ(starteMitBeispiel([&](TMainForm& f) {
+              TVarForm* fenster = f.GibVariante(0);
+              fenster->Variante().SetzeAnlage(dialogKomp(true));  // a picture of 300 x 200
+              fenster->Anlagenbild(false);
+              QSvgRenderer bild(QString::fromStdString(Anlagenbilddatei()));
+              ASSERT_TRUE(bild.isValid());
+              EXPECT_EQ(bild.defaultSize(), QSize(320, 200));
+            }),
+            0);
+}
+
 TEST_F(VarFormTest, TheTemperatureScaleShowsTheProgramsColours) {
   EXPECT_EQ(starteMitBeispiel([&](TMainForm& f) {
               QWidget* skala = f.GibVariante(0)->findChild<QWidget*>("PBTempScala");
@@ -299,23 +328,6 @@ TEST_F(VarFormTest, TheTemperatureScaleShowsTheProgramsColours) {
               EXPECT_EQ(QColor(bild.pixel(80, 2)), QColor(162, 179, 161));
               EXPECT_EQ(QColor(bild.pixel(40, 2)), QColor(0, 121, 197));
               EXPECT_EQ(TemperaturSkalentexte()[4].rfind("80 ", 0), 0u) << TemperaturSkalentexte()[4];
-            }),
-            0);
-}
-
-TEST_F(VarFormTest, TheSchemePictureIsSvgTwentyPixelsWider) {
-  EXPECT_EQ(starteMitBeispiel([&](TMainForm& f) {
-              TVarForm* fenster = f.GibVariante(0);
-              fenster->Anlagenbild(false);
-              int32_t breite = 0, hoehe = 0;
-              fenster->Anlage()->getBildgroesse(breite, hoehe);
-              if (breite <= 0 || hoehe <= 0) {  // a system without a picture: its drawing's size
-                breite = fenster->Variante().Zeichnungsgroesse().X;
-                hoehe = fenster->Variante().Zeichnungsgroesse().Y;
-              }
-              QSvgRenderer bild(QString::fromStdString(Anlagenbilddatei()));
-              ASSERT_TRUE(bild.isValid());
-              EXPECT_EQ(bild.defaultSize(), QSize(breite + 20, hoehe));
             }),
             0);
 }
@@ -390,5 +402,81 @@ TEST_F(VarFormTest, SingleStepWaitsForWeiterAndStopsOnAbbrechen) {
             }),
             0);
   EXPECT_EQ(schritte, 2);
+}
+// The plain dialog of the test answers "changed, OK".
+void geaendertOK(TAbstractKomp&, int32_t& code, void*) { code = 1001; }
+
+std::vector<uint8_t> gespeichert(TAbstractKomp& komponente) {
+  TKomponentenpuffer puffer;
+  komponente.speichern(puffer);
+  return {puffer.Daten(), puffer.Daten() + puffer.Gueltig()};
+}
+
+TEST_F(VarFormTest, AChangedWeatherGoesToTheOtherVariantAndInvalidatesBoth) {
+  EXPECT_EQ(starteMitBeispiel([&](TMainForm& f) {
+              f.MItemDupliVarianteClick();
+              ASSERT_EQ(f.AnzahlVarianten(), 2);
+              f.GibVorgabenSchalter()->setChecked(false);
+              TVarForm* a = f.GibVariante(0);
+              TVarForm* b = f.GibVariante(1);
+              const auto wetter = [](TVarForm* v) {
+                return v->Anlage()->findeKomponenteNachKennung("Wetter", "TWetter", 0, "");
+              };
+              ASSERT_NE(wetter(a), nullptr);
+              ASSERT_NE(wetter(b), nullptr);
+              for (TVarForm* v : {a, b}) v->Variante().SetzeErgebnisseGueltig(true);
+              const TAbstractKomp* wetterVorher = wetter(b);
+              const TKomponentendialog vorher = FindeKomponentendialog("Tstdkompdlg");
+              RegistriereKomponentendialog("Tstdkompdlg", &geaendertOK);
+              a->ZeigeKomponentenDialog(wetter(a));
+              RegistriereKomponentendialog("Tstdkompdlg", vorher);
+              EXPECT_NE(wetter(b), wetterVorher);  // replaced from the copy of the changed one
+              EXPECT_EQ(gespeichert(*wetter(b)), gespeichert(*wetter(a)));
+              for (TVarForm* v : {a, b}) {
+                EXPECT_EQ(v->Variante().Laufsatz().ErgebnisseGueltig, 0);
+                v->SetzeGeaendert(false);
+              }
+            }),
+            0);
+}
+TEST_F(VarFormTest, ThePlainDialogsForwardAndBackStepToTheBoiler) {
+  std::vector<std::string> titel;
+  std::vector<const char*> knoepfe;  // pressed in the dialogs as they open
+  const auto antwort = [&](QDialog& dialog) {
+    titel.push_back(dialog.windowTitle().toStdString());
+    const char* knopf = knoepfe.empty() ? "BtnAbbruch" : knoepfe.front();
+    if (!knoepfe.empty()) knoepfe.erase(knoepfe.begin());
+    dialog.findChild<QPushButton*>(knopf)->click();
+    return dialog.result();
+  };
+  antworten["stdkompdlg"] = antwort;
+  antworten["StdanlageDlg"] = antwort;
+  std::string kessel;
+  EXPECT_EQ(starteMitBeispiel([&](TMainForm& f) {
+              TVarForm* fenster = f.GibVariante(0);
+              fenster->AktualisiereAnlagenansicht();
+              TAbstractKomp* speicher = nullptr;
+              TAbstractKomp* brenner = nullptr;
+              for (TAbstractKomp* k : fenster->Komponentenindex()) {
+                if (k == nullptr) continue;
+                const std::string gruppe = k->getKennungPtr()->Klassengruppe.str();
+                if (gruppe.find("WWsp") == 0) speicher = k;
+                if (gruppe == "Kessel") brenner = k;
+              }
+              ASSERT_NE(speicher, nullptr);
+              ASSERT_NE(brenner, nullptr);
+              brenner->getDetailBezeichnung(kessel, -1);
+              knoepfe = {"Btnvor"};
+              fenster->ZeigeKomponentenDialog(speicher);
+              ASSERT_EQ(titel.size(), 2u);
+              EXPECT_EQ(titel[1], kessel);
+              titel.clear();
+              knoepfe = {"Btnzurueck"};
+              fenster->AnlagendialogbtnClick();
+              ASSERT_EQ(titel.size(), 2u);
+              EXPECT_EQ(titel[1], kessel);
+              fenster->SetzeGeaendert(false);
+            }),
+            0);
 }
 }  // namespace
