@@ -104,7 +104,7 @@ TVarForm::TVarForm(QWidget* eltern, AbstractMainView& hauptfenster, Projekt& pro
   m_flaeche->setPalette(weiss);
   m_scroll->setPalette(weiss);
   m_scroll->setWidget(m_flaeche);
-  m_scroll->setWidgetResizable(false);
+  m_scroll->setWidgetResizable(true);
   m_scroll->setFrameShape(QFrame::NoFrame);
   m_schema = new TMalflaeche(m_flaeche);
   m_schema->setObjectName("PaintBox1");

@@ -117,8 +117,8 @@ void TVarForm::FormResize() {
   m_zoom = l.Zoom;
   m_ursprung = {0, 0};
   m_schema->setGeometry(l.Links, l.Oben, l.Breite, l.Hoehe);
-  const QSize sicht = m_scroll->viewport()->size();
-  m_flaeche->resize(std::max(sicht.width(), l.Links + l.Breite), std::max(sicht.height(), l.Oben + l.Hoehe));
+  // The white area fills the scroll box and scrolls only a larger scheme.
+  m_flaeche->setMinimumSize(l.Links + l.Breite, l.Oben + l.Hoehe);
   anlage->resize(m_ursprung, m_zoom);
   m_schema->update();
 }
