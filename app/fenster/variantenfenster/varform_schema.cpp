@@ -110,10 +110,10 @@ void TVarForm::AktualisiereAnlagenansicht() {
 void TVarForm::FormResize() {
   TAbstractKomp* anlage = Anlage();
   if (anlage == nullptr || m_schema == nullptr) return;
-  TBild* bild = anlage->getBild();
+  int32_t bildBreite = 0, bildHoehe = 0;
+  anlage->getBildgroesse(bildBreite, bildHoehe);
   const TPunkt ohneBild = m_variante.Zeichnungsgroesse();
-  const TSchemaLayout l = BerechneSchemaLayout(width(), height(), bild ? bild->Breite() : 0,
-                                               bild ? bild->Hoehe() : 0, ohneBild.X, ohneBild.Y);
+  const TSchemaLayout l = BerechneSchemaLayout(width(), height(), bildBreite, bildHoehe, ohneBild.X, ohneBild.Y);
   m_zoom = l.Zoom;
   m_ursprung = {0, 0};
   m_schema->setGeometry(l.Links, l.Oben, l.Breite, l.Hoehe);

@@ -308,6 +308,23 @@ TEST_F(VarFormTest, PointingNamesAComponentAndARunBlocksPointingAndDoubleClick) 
             0);
 }
 
+TEST_F(VarFormTest, TheSchemeIsScaledToTheWindowAndWithoutPictureKeptAtOne) {
+  EXPECT_EQ(starteMitBeispiel([&](TMainForm& f) {
+              TVarForm* fenster = f.GibVariante(0);
+              QWidget* box = fenster->findChild<QWidget*>("PaintBox1");
+              fenster->resize(620, 400);
+              fenster->FormResize();
+              EXPECT_DOUBLE_EQ(fenster->Zoom(), 1.0);  // the example's system draws no scheme yet
+              fenster->Variante().SetzeAnlage(dialogKomp(true));  // a picture of 300 x 200
+              fenster->FormResize();
+              ASSERT_EQ(fenster->size(), QSize(620, 400));
+              // by height 2800 / 200 -> 1.4, by width 5800 / 300 -> 1.9
+              EXPECT_DOUBLE_EQ(fenster->Zoom(), 1.4);
+              EXPECT_EQ(box->geometry(), QRect(95, 30, 430, 280));
+            }),
+            0);
+}
+
 TEST_F(VarFormTest, TheSchemePictureIsSvgTwentyPixelsWiderThanThePicture) {
   EXPECT_EQ(starteMitBeispiel([&](TMainForm& f) {
               TVarForm* fenster = f.GibVariante(0);
