@@ -185,6 +185,7 @@ void TVarForm::AktualisiereTitel() {
 
 void TVarForm::NeuUebersetzen() {
   m_texte.Aktualisiere();
+  UpDown1Click();
   AktualisiereAnlagenansicht();
 }
 

@@ -159,7 +159,9 @@ class TVarForm : public TNubForm, public TVariantenAnzeige {
   // The scheme on a surface of the paint box's size.
   void PaintBox1Paint(TZeichenflaeche& flaeche, int32_t breite, int32_t hoehe);
   void PBTempScalaPaint(QPainter& maler);
+  // A press stores the point and picks the component there, as a click.
   void PaintBox1MouseDown(TPunkt punkt);
+  void PaintBox1Click();
   void PaintBox1DblClick(TPunkt punkt);
   void PaintBox1MouseMove(TPunkt punkt);
   void KomponentenpopupPopup(TPunkt punkt);

@@ -181,7 +181,15 @@ void TVarForm::PBTempScalaPaint(QPainter& maler) {
   }
 }
 
-void TVarForm::PaintBox1MouseDown(TPunkt punkt) { m_mauspunkt = punkt; }
+void TVarForm::PaintBox1MouseDown(TPunkt punkt) {
+  m_mauspunkt = punkt;
+  PaintBox1Click();
+}
+
+void TVarForm::PaintBox1Click() {
+  TAbstractKomp* anlage = Anlage();
+  if (anlage != nullptr && anlage->isSelected(m_mauspunkt, m_ausgewaehlt)) m_schema->update();
+}
 
 void TVarForm::PaintBox1DblClick(TPunkt punkt) {
   TAbstractKomp* anlage = Anlage();
