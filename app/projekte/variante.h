@@ -198,6 +198,7 @@ class TVariante {
     void UebernehmeParameterAuswahl(const TParameterAuswahl& auswahl) override {
       m_variante.m_anzeige->UebernehmeParameterAuswahl(auswahl);
     }
+    void ZeichneAnlageNeu() override { m_variante.m_anzeige->ZeichneAnlageNeu(); }
 
    private:
     TVariante& m_variante;

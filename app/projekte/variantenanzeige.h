@@ -48,6 +48,9 @@ class TVariantenAnzeige {
   virtual TZeichenflaeche* Zeichenflaeche() { return nullptr; }
   // The scheme is repainted after a main run.
   virtual void ZeichneSchema() {}
+  // The system's drawing changed from outside: prepared, laid out and
+  // painted anew.
+  virtual void ZeichneAnlageNeu() {}
 
   // The main window's balance mode: 0 or 1 as its option "Bilanz immer
   // zeigen", 2 while it runs its template or test-project simulations.

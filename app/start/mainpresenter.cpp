@@ -11,6 +11,7 @@
 #include "foundation/einstellungen/filehelper.h"
 #include "foundation/einstellungen/ordner.h"
 #include "foundation/einstellungen/pfade.h"
+#include "foundation/einstellungen/programmvariablen.h"
 #include "foundation/kern/dateifunktionen.h"
 #include "foundation/kern/inidatei.h"
 #include "foundation/kern/meldungen.h"
@@ -87,6 +88,7 @@ void MainPresenter::InitApplication(const TCommandLine* kommandozeile) {
     m_beenden = true;
   }
   pfade.InterpoliereStrahlung = true;
+  InitTemperaturFarben();
   bindeModule();
 }
 

@@ -28,6 +28,10 @@ public:
   // A component dialog hands a field the planner picked for the parameter
   // variation; the record is valid only during the call.
   virtual void UebernehmeParameterAuswahl(const TParameterAuswahl& auswahl) = 0;
+  // The system's scheme changed from outside its window (the project tree):
+  // the window lays it out and draws it anew. A window without a scheme
+  // does nothing.
+  virtual void ZeichneAnlageNeu() {}
 };
 
 // The window as a variant window; nullptr for none or another kind.

@@ -237,6 +237,14 @@ void TStdSA::initpaint(TPunkt ursprung, TPunkt& untenRechts, bool flag) {
   if (m_bild) {
     int32_t breite = 0, hoehe = 0;
     getPosition(breite, hoehe);
+    // A system type that draws no scheme (its extent is empty) has no
+    // picture: its window lays it out at its natural size, not a blank frame
+    // blown up to the window.
+    if (breite <= 0 && hoehe <= 0) {
+      m_bild.reset();
+      untenRechts = {Kennung.ZeichenX, Kennung.ZeichenY};
+      return;
+    }
     m_bild = NeuesBild(breite + 20, hoehe + 20);
     if (m_bild) m_bild->Zeichenflaeche().FuelleRechteck({0, 0, breite + 19, hoehe + 19}, 0xFFFFFF);
   }

@@ -1,7 +1,11 @@
 #include "tools/bildschirme/bildschirme.h"
 
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QSpinBox>
 #include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
 #include <cstring>
 
 #include "app/dialoge/bildschirme.h"
@@ -98,6 +102,27 @@ const std::vector<TBildschirm>& Bildschirme() {
          auto* rahmen = static_cast<QMdiSubWindow*>(variante->parentWidget());
          rahmen->showNormal();
          a.Bild(*rahmen);
+         // During a run of one day, with the temperatures shown every hour.
+         TSimulationsdata& daten = f.GibProjektManager()->AktuellesProjekt()->Simulation;
+         const TSimulationsdata vorher = daten;
+         daten.Begin = daten.End = 0;
+         daten.VorlaufMinuten = 0;
+         bool aufgenommen = false;
+         variante->BeiVisualisierung = [&](const TSimZeit& zeit) {
+           if (aufgenommen || zeit.MinuteDesTages < 12 * 60) return;
+           aufgenommen = true;
+           a.Bild(*rahmen, "Lauf");
+         };
+         QTimer::singleShot(0, variante, [variante] {
+           variante->findChild<QToolButton*>("SBvisualisierung")->click();
+           variante->findChild<QSpinBox*>("UpDown1")->setValue(3);
+         });
+         variante->rechnbtnClick();
+         variante->BeiVisualisierung = nullptr;
+         daten = vorher;
+         variante->anlagenmenue->popup(rahmen->mapToGlobal(QPoint(40, 40)));
+         a.Bild(*variante->anlagenmenue, "Anlagendefinition");
+         variante->anlagenmenue->hide();
        }},
       {"TDlgVariantenname",
        [](TMainForm& f, TBildschirmAufnahme& a) {

@@ -131,6 +131,7 @@ class TMainForm : public QMainWindow, public AbstractMainView {
   // internet access is not configured, when the desktop cannot open it.
   bool OeffneWebseite(const std::string& adresse, bool mitSprache);
   void AdvGlowBtnsimulationClick();
+  void AnlagendialogbtnClick();
 
   bool Shopmodus = false;
   std::string Shopordner;

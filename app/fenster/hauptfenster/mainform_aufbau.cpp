@@ -277,7 +277,7 @@ void TMainForm::bauePanel() {
       {"AdvGlowButton12", N_("Eine bestehendes Projekt oEffnen"), &TMainForm::MItemOpenProjektClick, nullptr},
       {"AdvGlowButton13", N_("speichern"), &TMainForm::MItemSaveProjektClick, nullptr},
       {"Btn_basicAnlagenauswahl", N_("Anlagenauswahl"), nullptr, "Anlagenwechsel"},
-      {"btn_basicKette", N_("Anlagendialog"), nullptr, fenster},
+      {"btn_basicKette", N_("Anlagendialog"), &TMainForm::AnlagendialogbtnClick, nullptr},
       {"AdvGlowButton5", N_("Klimadaten"), nullptr, fenster},
       {"btn_basicWW", N_("Trinkwarmwasserverbraucher"), nullptr, fenster},
       {"btn_basicHzg", N_("HeizwaErmebedarf"), nullptr, fenster},

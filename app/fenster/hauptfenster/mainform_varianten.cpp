@@ -339,7 +339,7 @@ void TMainForm::VerteileVorgabe(TAbstractKomp* vorgabe) {
   }
   const TAbstractKomp* eigeneAnlage = WurzelKomponente(vorgabe);
   for (TVarForm* fenster : Variantenfensterliste()) {
-    if (fenster->Anlage() != eigeneAnlage) fenster->ErsetzeVorgabeAusDatei(vorgabe, datei);
+    if (fenster->Anlage() != eigeneAnlage) fenster->ErsetzeVorgabe(vorgabe, datei);
     fenster->Variante().SetzeErgebnisseGueltig(false);
   }
 }
@@ -347,6 +347,10 @@ void TMainForm::VerteileVorgabe(TAbstractKomp* vorgabe) {
 void TMainForm::LadeKomponentendatei(const std::string& datei, TFensterHandleRef fenster,
                                      TKomponentenPlatz& komponente) {
   ::LadeKomponentendatei(datei, fenster, komponente);
+}
+
+void TMainForm::AnlagendialogbtnClick() {
+  if (TVarForm* aktiv = AktiveVariante()) aktiv->AnlagendialogbtnClick();
 }
 
 void TMainForm::AdvGlowBtnsimulationClick() {

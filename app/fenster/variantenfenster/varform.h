@@ -1,29 +1,49 @@
 // varform.h: the variant window, a child window of the main window around
 // one variant (TVariante) and its system.
 //
-// The window shows the variant's system, drives its simulation and shows the
-// run (the cancel button, a busy indicator and the simulated date); it asks
-// before a modified variant is closed and refuses to close while it runs.
+// The window shows the variant's system as its scheme, scaled to the window
+// (schemaansicht.h holds the rules); pointing at a component names it, a
+// double click or the menus "A&nlagendefinition" and "Vor&gaben" open its
+// dialog, whose answer prepares the system anew, steps to the previous or
+// next component or hands a changed preset to the other variants. It drives
+// the simulation and shows the run (the cancel button, a busy indicator,
+// the simulated date and, when asked, the temperatures in the scheme step
+// by step); it asks before a modified variant is closed and refuses to
+// close while it runs.
 // The main window creates it for a project, lets the variant load or make
 // its system and shows it (TMainForm::ZeigeVariantenfenster).
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "app/fenster/textliste.h"
+#include "app/fenster/variantenfenster/schemaansicht.h"
 #include "app/projekte/variante.h"
 #include "app/projekte/variantenanzeige.h"
 #include "foundation/ui/nubform.h"
 
 class AbstractMainView;
 class ProjektManager;
+class QAction;
+class QCheckBox;
+class QGroupBox;
+class QImage;
 class QLabel;
+class QLineEdit;
 class QMenu;
+class QMenuBar;
+class QPainter;
 class QProgressBar;
 class QPushButton;
 class QScrollArea;
+class QSpinBox;
 class QStatusBar;
 class QToolBar;
+class QToolButton;
+class TMalflaeche;
+class TQtZeichenflaeche;
 
 class TVarForm : public TNubForm, public TVariantenAnzeige {
  public:
@@ -46,8 +66,33 @@ class TVarForm : public TNubForm, public TVariantenAnzeige {
   // "    Klimadaten: " and the weather file when the weather component named
   // one.
   void AktualisiereTitel();
-  // After the system changed: caption and scheme area anew.
+  // After the system changed: the component index and both component
+  // menus anew, the commands shown for the system type, the tool buttons of
+  // the presets, the caption, the layout and the scheme.
   void AktualisiereAnlagenansicht();
+  // Lays the scheme out in the window (schemaansicht.h) and repaints it.
+  void FormResize();
+  // The system's drawing changed from outside: prepared for drawing again
+  // from its origin, laid out and repainted.
+  void ZeichneAnlageNeu() override;
+  // Opens the component's dialog and acts on its answer; nothing during a
+  // run or without a component. From the project tree the dialog gets that
+  // mode; "back" and "forward" go on to the neighbour in the index.
+  void ZeigeKomponentenDialog(TAbstractKomp* komponente, bool ausProjektbaum = false);
+  // The component of the system whose class is the preset's is replaced
+  // from the file; the system is prepared, laid out and repainted anew.
+  void ErsetzeVorgabe(TAbstractKomp* vorgabe, const std::string& datei);
+  // Writes the scheme as SVG into the scheme file of the reports (its name
+  // stays "anlage.emf"), 20 pixels wider than the picture.
+  void Anlagenbild(bool mitLogo);
+  // The place of the component in the index, and the component at a place.
+  const TKomponentenindex& Komponentenindex() const { return m_index; }
+  double Zoom() const { return m_zoom; }
+  // The name the system had in its template: it picks the maker's logo.
+  void SetzeVorlagenname(const std::string& name) { m_vorlagenname = name; }
+  // Set while the parameter variation drives the window: its dialogs open
+  // in that mode.
+  void SetzeVariationLaeuft(bool laeuft) { m_variationLaeuft = laeuft; }
   // Every text of the window in the current language.
   void NeuUebersetzen();
   // The status text of the simple status bar (empty: none).
@@ -64,14 +109,27 @@ class TVarForm : public TNubForm, public TVariantenAnzeige {
   // the period dialog.
   void rechnbtnClick();
   void BtnSimulationAbbrechenClick() { m_variante.Abbrechen(); }
-  // Replaces the component of the same identity in the system from the file
-  // and prepares the system anew; nothing when the system has none.
-  void ErsetzeVorgabeAusDatei(TAbstractKomp* vorgabe, const std::string& datei);
+  // The menu command: the period dialog, then the run.
+  void MiSimulationClick();
+  // The hidden hourly runs: with the result file, and without any file.
+  void Stundensimulation1Click();
+  void Schnellsimulation1Click();
+  // The system's own dialog.
+  void AnlagendialogbtnClick();
+  // Shows or hides the tool bar and the side panel.
+  void oolbarumschalten1Click();
+
+  // Told of each step the visualisation repaints (the screens tool and the
+  // tests watch the run through it).
+  std::function<void(const TSimZeit&)> BeiVisualisierung;
 
   QStatusBar* StatusBar1;
   QToolBar* ToolBar2;
   QToolBar* AdvToolBar3;
-  QMenu* Vorgabenmenue;  // the presets commands the main window copies
+  QMenuBar* VarFormMenu;
+  QMenu* anlagenmenue;   // "A&nlagendefinition"
+  QMenu* Vorgabenmenue;  // "Vor&gaben": the presets, which the main window copies
+  QMenu* Komponentenpopup;
 
   // TVariantenAnzeige ------------------------------------------------------
   bool ZeigeSimulationsdialog(TSimulationsdata& daten) override;
@@ -82,14 +140,38 @@ class TVarForm : public TNubForm, public TVariantenAnzeige {
   void VerarbeiteNachrichten() override;
   void ZeigeDatum(const std::string& text) override;
   void ZeichneSchema() override;
+  void ZeigeVisualisierung(bool moeglich) override;
+  bool Visualisiere(const TSimZeit& zeit) override;
+  TZeichenflaeche* Zeichenflaeche() override;
   uint8_t Bilanzmodus() const override;
 
  protected:
   void showEvent(QShowEvent* ereignis) override;
   void closeEvent(QCloseEvent* ereignis) override;
+  void resizeEvent(QResizeEvent* ereignis) override;
   bool event(QEvent* ereignis) override;
 
  private:
+  void baueMenues();
+  void baueWerkzeugleiste();
+  void baueSimulationspanel();
+  QAction* befehl(QMenu* menue, const char* name, const char* text);
+  // The scheme on a surface of the paint box's size.
+  void PaintBox1Paint(TZeichenflaeche& flaeche, int32_t breite, int32_t hoehe);
+  void PBTempScalaPaint(QPainter& maler);
+  // A press stores the point and picks the component there, as a click.
+  void PaintBox1MouseDown(TPunkt punkt);
+  void PaintBox1Click();
+  void PaintBox1DblClick(TPunkt punkt);
+  void PaintBox1MouseMove(TPunkt punkt);
+  void KomponentenpopupPopup(TPunkt punkt);
+  void kompPar_2_Click(int32_t position);
+  void SBvisualisierungClick();
+  void UpDown1Click();
+  // The component of the system of that class group and class, when it is
+  // listed in the menus.
+  TAbstractKomp* gelisteteKomponente(const char* klassengruppe, const char* klassenname) const;
+  void zeigeVorgabendialog(const char* klassengruppe, const char* klassenname);
   // The window is closed: the system is told and freed, the main window
   // refreshes.
   void FormClose();
@@ -101,10 +183,35 @@ class TVarForm : public TNubForm, public TVariantenAnzeige {
   QWidget* m_simpanel;
   QPushButton* m_abbrechen;
   QProgressBar* m_laeuft;
-  QWidget* m_schema;
+  QToolButton* m_visualisierung;  // SBvisualisierung
+  QLabel* m_visualisierungText;   // Label5
+  QWidget* m_simpanel2;
+  QSpinBox* m_intervall;          // UpDown1
+  QLineEdit* m_intervallText;     // Edit1
+  QCheckBox* m_einzelschritt;
+  QPushButton* m_weiterKnopf;
+  TMalflaeche* m_tempSkala;       // PBTempScala
+  QGroupBox* m_anlagenstatus;     // GBAnlagenstatus
+  QGroupBox* m_seitenpanel;       // GBVorgaben
+  QWidget* m_flaeche;             // the white area inside the scroll box
+  TMalflaeche* m_schema;          // PaintBox1
   QScrollArea* m_scroll;
   QLabel* m_panels[2];
   bool m_ohneFrage = false;
   bool m_geschlossen = false;
   int m_warten = 0;  // hourglasses set by ZeigeWarten
+
+  double m_zoom = 1.0;
+  TPunkt m_ursprung{0, 0};        // of resize and paint
+  TPunkt m_zeichenursprung{10, 0};  // of initpaint
+  TKomponentenindex m_index{};
+  TAbstractKomp* m_ausgewaehlt = nullptr;  // the component last hit in the scheme
+  TPunkt m_mauspunkt{};
+  std::string m_vorlagenname;
+  bool m_variationLaeuft = false;
+  bool m_weiter = false;  // "weiter" releases one step of the single-step visualisation
+  // While a run shows its temperatures, the scheme is drawn into this
+  // picture, on which the system paints each step's temperatures.
+  std::unique_ptr<QImage> m_simulbild;
+  std::unique_ptr<TQtZeichenflaeche> m_simulflaeche;
 };

@@ -1,18 +1,33 @@
 // The variant window with the bundled example: its questions when a
-// modified variant closes, and its run from the tool bar.
+// modified variant closes, its run from the tool bar, its scheme, menus and
+// component dialogs, the visualisation and the hourly runs.
 #include "app/fenster/variantenfenster/varform.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPushButton>
+#include <QSpinBox>
+#include <QStatusBar>
+#include <QSvgRenderer>
+#include <QTest>
 #include <QTimer>
+#include <QToolButton>
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <set>
 
 #include <gtest/gtest.h>
 
 #include "app/fenster/tests/fensterumgebung.h"
 #include "app/projekte/projektmanager.h"
+#include "foundation/berichte/berichtxml.h"
+#include "foundation/komponenten/dialogtabelle.h"
+#include "foundation/komponenten/komponentenpuffer.h"
+#include "foundation/tests/testkomponenten.h"
 
 namespace fs = std::filesystem;
 
@@ -121,4 +136,364 @@ TEST_F(VarFormTest, TheToolBarRunShowsItsPanelAndTheDateAndEndsWithValidResults)
   EXPECT_TRUE(fs::is_regular_file(beispiel + "/Einfamilienhaus.xml"));
 }
 
+
+std::vector<std::string> sichtbareEintraege(QMenu* menue) {
+  std::vector<std::string> texte;
+  for (QAction* a : menue->actions())
+    if (a->isVisible()) texte.push_back(a->text().toStdString());
+  return texte;
+}
+
+TEST_F(VarFormTest, TheExamplesMenusIndexAndPresetButtonsFollowThePresetsSwitch) {
+  EXPECT_EQ(starteMitBeispiel([&](TMainForm& f) {
+              TVarForm* fenster = f.GibVariante(0);
+              QCheckBox* schalter = f.GibVorgabenSchalter();
+              schalter->setChecked(false);
+              fenster->AktualisiereAnlagenansicht();
+              // The example's ten components, all listed; the system, the
+              // collector loop's three, the store and the boiler in the menu.
+              EXPECT_EQ(sichtbareEintraege(fenster->anlagenmenue).size(), 6u);
+              EXPECT_EQ(fenster->anlagenmenue->actions().size(), 10);
+              EXPECT_FALSE(fenster->Vorgabenmenue->menuAction()->isVisible());
+              for (int p = 0; p < KomponentenindexGroesse; ++p)
+                EXPECT_EQ(fenster->Komponentenindex()[static_cast<size_t>(p)] != nullptr, p <= 9) << p;
+              EXPECT_EQ(fenster->Komponentenindex()[0], fenster->Anlage());
+              const auto knopf = [&](const char* name) { return fenster->findChild<QAction*>(name)->isEnabled(); };
+              EXPECT_FALSE(knopf("ClimateBtn"));
+              EXPECT_FALSE(knopf("DHWBtn"));
+
+              schalter->setChecked(true);
+              fenster->AktualisiereAnlagenansicht();
+              EXPECT_TRUE(fenster->Vorgabenmenue->menuAction()->isVisible());
+              const std::vector<std::string> vorgaben = sichtbareEintraege(fenster->Vorgabenmenue);
+              ASSERT_EQ(vorgaben.size(), 2u);
+              TAbstractKomp* wetter = fenster->Anlage()->findeKomponenteNachKennung("Wetter", "TWetter", 0, "");
+              ASSERT_NE(wetter, nullptr);
+              std::string bezeichnung;
+              wetter->getDetailBezeichnung(bezeichnung, 255);
+              EXPECT_NE(std::find(vorgaben.begin(), vorgaben.end(), bezeichnung), vorgaben.end());
+              EXPECT_TRUE(knopf("ClimateBtn"));
+              EXPECT_TRUE(knopf("DHWBtn"));
+              EXPECT_FALSE(knopf("HeizwaermebedarfBtn"));
+              // The hourly runs stay hidden.
+              EXPECT_FALSE(fenster->findChild<QAction*>("Stundensimulation1")->isVisible());
+              EXPECT_FALSE(fenster->findChild<QAction*>("Schnellsimulation1")->isVisible());
+            }),
+            0);
+}
+
+// The test components' dialogs answer the codes given, in order; their
+// scheme is a fixed rectangle; the system's preparations are counted.
+struct TDialogprotokoll {
+  std::vector<int32_t> Antworten;
+  std::vector<TAbstractKomp*> Geoeffnet;
+  int Vorbereitet = 0;
+  QMenu* Menue = nullptr;                // its entries are noted as each dialog opens
+  std::vector<QList<QAction*>> Eintraege;
+};
+TDialogprotokoll protokoll;
+
+template <class Basis>
+class TDialog : public Basis {
+ public:
+  void showdialog(int32_t& code, void*) override {
+    protokoll.Geoeffnet.push_back(this);
+    if (protokoll.Menue != nullptr) protokoll.Eintraege.push_back(protokoll.Menue->actions());
+    code = protokoll.Antworten.empty() ? 2 : protokoll.Antworten.front();
+    if (!protokoll.Antworten.empty()) protokoll.Antworten.erase(protokoll.Antworten.begin());
+  }
+  void vorausrechne(void* daten, bool& bereit, void* lage) override {
+    ++protokoll.Vorbereitet;
+    Basis::vorausrechne(daten, bereit, lage);
+  }
+  void initpaint(TPunkt ursprung, TPunkt& untenRechts, bool) override {
+    untenRechts = {ursprung.X + 200, ursprung.Y + 150};
+  }
+  void resize(TPunkt, double) override {}
+  // The run record the window reads and writes.
+  void getparams(TSatz daten) override { *daten.Als<TLaufsatz>("TDialog") = Lauf; }
+  void setparams(TSatz daten) override { Lauf = *daten.Als<TLaufsatz>("TDialog"); }
+  void SetzeBereich(const TRechteck& bereich) { this->m_bereich = bereich; }
+  void getBildgroesse(int32_t& breite, int32_t& hoehe) override {
+    breite = 300;
+    hoehe = 200;
+  }
+  TLaufsatz Lauf{};
+};
+
+template <class Basis = TTestKomp>
+TDialog<Basis>* dialogKomp(bool schritt) {
+  auto* k = new TDialog<Basis>;
+  k->init(true, "Teil", nullptr, nullptr, 0, 0);
+  TVerwaltungsrec rec{};
+  k->getVerwaltungsrec(rec);
+  rec.Flag[2] = 1;
+  rec.Flag[3] = schritt ? 1 : 0;
+  k->setVerwaltungsrec(rec);
+  return k;
+}
+
+void maus(QWidget* box, QEvent::Type art, QPoint punkt) {
+  const Qt::MouseButton knopf = art == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+  QMouseEvent ereignis(art, punkt, box->mapToGlobal(punkt), knopf, knopf, Qt::NoModifier);
+  QApplication::sendEvent(box, &ereignis);
+}
+
+TEST_F(VarFormTest, TheDialogsAnswerInvalidatesPreparesAndStepsToTheNeighbour) {
+  EXPECT_EQ(starteMitBeispiel([&](TMainForm& f) {
+              TVarForm* fenster = f.GibVariante(0);
+              auto* anlage = dialogKomp<TTestSystem>(true);
+              auto* erster = dialogKomp(true);
+              auto* zweiter = dialogKomp(false);
+              auto* dritter = dialogKomp(true);
+              for (TTestKomp* k : {erster, zweiter, dritter}) anlage->Haenge(k);
+              fenster->Variante().SetzeAnlage(anlage);
+              fenster->AktualisiereAnlagenansicht();
+              const QList<QAction*> vorher = fenster->anlagenmenue->actions();
+
+              // 1051: changed, then "forward": the next listed component with
+              // the step flag opens; the menus stay.
+              protokoll = {{1051, 2}, {}, 0, fenster->anlagenmenue, {}};
+              fenster->Variante().SetzeErgebnisseGueltig(true);
+              ASSERT_EQ(fenster->Variante().Laufsatz().ErgebnisseGueltig, 1);
+              fenster->ZeigeKomponentenDialog(erster);
+              EXPECT_EQ(protokoll.Geoeffnet, (std::vector<TAbstractKomp*>{erster, dritter}));
+              ASSERT_EQ(protokoll.Eintraege.size(), 2u);
+              EXPECT_EQ(protokoll.Eintraege[1], vorher);  // not rebuilt before the next dialog
+              EXPECT_EQ(fenster->Variante().Laufsatz().ErgebnisseGueltig, 0);
+              EXPECT_GE(protokoll.Vorbereitet, 1);
+              EXPECT_TRUE(fenster->Geaendert());
+              // 50 on the first listed component wraps to the end of the index.
+              protokoll = {{50, 2}, {}, 0};
+              fenster->ZeigeKomponentenDialog(anlage);
+              EXPECT_EQ(protokoll.Geoeffnet, (std::vector<TAbstractKomp*>{anlage, dritter}));
+              // The last dialog, without a step, rebuilt the menus.
+              EXPECT_NE(fenster->anlagenmenue->actions(), vorher);
+              fenster->SetzeGeaendert(false);
+            }),
+            0);
+}
+
+TEST_F(VarFormTest, PointingNamesAComponentAndARunBlocksPointingAndDoubleClick) {
+  EXPECT_EQ(starteMitBeispiel([&](TMainForm& f) {
+              TVarForm* fenster = f.GibVariante(0);
+              QWidget* box = fenster->findChild<QWidget*>("PaintBox1");
+              // During a run neither pointing nor a double click acts.
+              QTimer::singleShot(0, fenster, [&] {
+                fenster->ZeigeStatustext("vorher");
+                maus(box, QEvent::MouseMove, QPoint(20, 20));
+                maus(box, QEvent::MouseButtonDblClick, QPoint(20, 20));
+                EXPECT_EQ(fenster->StatusBar1->currentMessage().toStdString(), "vorher");
+              });
+              const size_t dialoge = geoeffnet.size();
+              fenster->rechnbtnClick();
+              EXPECT_EQ(geoeffnet.size(), dialoge);
+
+              auto* anlage = dialogKomp(true);
+              auto* teil = dialogKomp(true);
+              anlage->Haenge(teil);
+              fenster->Variante().SetzeAnlage(anlage);
+              fenster->AktualisiereAnlagenansicht();
+              teil->SetzeBereich({10, 10, 40, 40});
+              std::string name;
+              teil->getDetailBezeichnung(name, 255);
+              maus(box, QEvent::MouseMove, QPoint(20, 20));
+              EXPECT_EQ(fenster->StatusBar1->currentMessage().toStdString(), name);
+              maus(box, QEvent::MouseMove, QPoint(100, 100));
+              EXPECT_TRUE(fenster->StatusBar1->currentMessage().isEmpty());
+              protokoll = {{2}, {}, 0};
+              maus(box, QEvent::MouseButtonDblClick, QPoint(20, 20));
+              EXPECT_EQ(protokoll.Geoeffnet, (std::vector<TAbstractKomp*>{teil}));
+            }),
+            0);
+}
+
+TEST_F(VarFormTest, TheSchemeIsScaledToTheWindowAndWithoutPictureKeptAtOne) {
+  EXPECT_EQ(starteMitBeispiel([&](TMainForm& f) {
+              TVarForm* fenster = f.GibVariante(0);
+              QWidget* box = fenster->findChild<QWidget*>("PaintBox1");
+              fenster->resize(620, 400);
+              fenster->FormResize();
+              EXPECT_DOUBLE_EQ(fenster->Zoom(), 1.0);  // the example's system draws no scheme yet
+              fenster->Variante().SetzeAnlage(dialogKomp(true));  // a picture of 300 x 200
+              fenster->FormResize();
+              ASSERT_EQ(fenster->size(), QSize(620, 400));
+              // by height 2800 / 200 -> 1.4, by width 5800 / 300 -> 1.9
+              EXPECT_DOUBLE_EQ(fenster->Zoom(), 1.4);
+              EXPECT_EQ(box->geometry(), QRect(95, 30, 430, 280));
+            }),
+            0);
+}
+
+TEST_F(VarFormTest, TheSchemePictureIsSvgTwentyPixelsWiderThanThePicture) {
+  EXPECT_EQ(starteMitBeispiel([&](TMainForm& f) {
+              TVarForm* fenster = f.GibVariante(0);
+              fenster->Variante().SetzeAnlage(dialogKomp(true));  // a picture of 300 x 200
+              fenster->Anlagenbild(false);
+              QSvgRenderer bild(QString::fromStdString(Anlagenbilddatei()));
+              ASSERT_TRUE(bild.isValid());
+              EXPECT_EQ(bild.defaultSize(), QSize(320, 200));
+            }),
+            0);
+}
+
+TEST_F(VarFormTest, TheTemperatureScaleShowsTheProgramsColours) {
+  EXPECT_EQ(starteMitBeispiel([&](TMainForm& f) {
+              QWidget* skala = f.GibVariante(0)->findChild<QWidget*>("PBTempScala");
+              EXPECT_EQ(skala->width(), 240);
+              const QImage bild = skala->grab().toImage();
+              EXPECT_EQ(QColor(bild.pixel(80, 2)), QColor(162, 179, 161));
+              EXPECT_EQ(QColor(bild.pixel(40, 2)), QColor(0, 121, 197));
+              EXPECT_EQ(TemperaturSkalentexte()[4].rfind("80 ", 0), 0u) << TemperaturSkalentexte()[4];
+            }),
+            0);
+}
+
+TEST_F(VarFormTest, TheHourlyRunsWriteTheirFileOrNoneAndSetTheValidFlagOnlyWithOutput) {
+  EXPECT_EQ(starteMitBeispiel([&](TMainForm& f) {
+              TVarForm* fenster = f.GibVariante(0);
+              const std::string erg = beispiel + "/Einfamilienhaus.erg";
+              fenster->findChild<QAction*>("Stundensimulation1")->trigger();
+              EXPECT_TRUE(fenster->Variante().ErgebnisseGueltig());
+              int zeilen = 0;
+              std::ifstream datei(erg);
+              for (std::string zeile; std::getline(datei, zeile);)
+                zeilen += zeile.find("1998\t") != std::string::npos ? 1 : 0;
+              EXPECT_EQ(zeilen, 8760);
+              const auto zeit = fs::last_write_time(erg);
+              fenster->findChild<QAction*>("Schnellsimulation1")->trigger();
+              EXPECT_FALSE(fenster->Variante().ErgebnisseGueltig());
+              EXPECT_EQ(fs::last_write_time(erg), zeit);
+            }),
+            0);
+}
+
+TEST_F(VarFormTest, TheVisualisationAtSixtyMinutesRepaintsEveryFullHour) {
+  std::vector<int32_t> minuten;
+  EXPECT_EQ(starteMitBeispiel([&](TMainForm& f) {
+              TVarForm* fenster = f.GibVariante(0);
+              TSimulationsdata& daten = f.GibProjektManager()->AktuellesProjekt()->Simulation;
+              daten.Begin = daten.End = 0;
+              daten.VorlaufMinuten = 0;
+              fenster->BeiVisualisierung = [&](const TSimZeit& zeit) { minuten.push_back(zeit.MinuteDesTages); };
+              // Queued: runs in the first pass's message processing, after the
+              // start has put the interval at its finest.
+              QTimer::singleShot(0, fenster, [&] {
+                fenster->findChild<QToolButton*>("SBvisualisierung")->click();
+                fenster->findChild<QSpinBox*>("UpDown1")->setValue(3);
+              });
+              fenster->rechnbtnClick();
+              EXPECT_FALSE(fenster->findChild<QWidget*>("PBTempScala")->isVisible());
+            }),
+            0);
+  std::set<int32_t> stunden;
+  for (int32_t m : minuten) {
+    EXPECT_EQ(m % 60, 0) << m;
+    stunden.insert(m / 60);
+  }
+  EXPECT_EQ(stunden.size(), 24u);
+}
+
+TEST_F(VarFormTest, SingleStepWaitsForWeiterAndStopsOnAbbrechen) {
+  int schritte = 0;
+  EXPECT_EQ(starteMitBeispiel([&](TMainForm& f) {
+              TVarForm* fenster = f.GibVariante(0);
+              TSimulationsdata& daten = f.GibProjektManager()->AktuellesProjekt()->Simulation;
+              daten.Begin = daten.End = 0;
+              daten.VorlaufMinuten = 0;
+              fenster->BeiVisualisierung = [&](const TSimZeit&) { ++schritte; };
+              QTimer::singleShot(0, fenster, [&] {
+                fenster->findChild<QToolButton*>("SBvisualisierung")->click();
+                fenster->findChild<QCheckBox*>("CBEinzelschritt")->setChecked(true);
+              });
+              QTimer weiter;
+              QObject::connect(&weiter, &QTimer::timeout, fenster, [&] {
+                if (schritte < 2)
+                  fenster->findChild<QPushButton*>("BtnSimulationWeiter")->click();
+                else
+                  fenster->findChild<QPushButton*>("BtnSimulationAbbrechen")->click();
+              });
+              weiter.start(20);
+              fenster->rechnbtnClick();
+              EXPECT_FALSE(fenster->SimulationLaeuft());
+            }),
+            0);
+  EXPECT_EQ(schritte, 2);
+}
+// The plain dialog of the test answers "changed, OK".
+void geaendertOK(TAbstractKomp&, int32_t& code, void*) { code = 1001; }
+
+std::vector<uint8_t> gespeichert(TAbstractKomp& komponente) {
+  TKomponentenpuffer puffer;
+  komponente.speichern(puffer);
+  return {puffer.Daten(), puffer.Daten() + puffer.Gueltig()};
+}
+
+TEST_F(VarFormTest, AChangedWeatherGoesToTheOtherVariantAndInvalidatesBoth) {
+  EXPECT_EQ(starteMitBeispiel([&](TMainForm& f) {
+              f.MItemDupliVarianteClick();
+              ASSERT_EQ(f.AnzahlVarianten(), 2);
+              f.GibVorgabenSchalter()->setChecked(false);
+              TVarForm* a = f.GibVariante(0);
+              TVarForm* b = f.GibVariante(1);
+              const auto wetter = [](TVarForm* v) {
+                return v->Anlage()->findeKomponenteNachKennung("Wetter", "TWetter", 0, "");
+              };
+              ASSERT_NE(wetter(a), nullptr);
+              ASSERT_NE(wetter(b), nullptr);
+              for (TVarForm* v : {a, b}) v->Variante().SetzeErgebnisseGueltig(true);
+              const TAbstractKomp* wetterVorher = wetter(b);
+              const TKomponentendialog vorher = FindeKomponentendialog("Tstdkompdlg");
+              RegistriereKomponentendialog("Tstdkompdlg", &geaendertOK);
+              a->ZeigeKomponentenDialog(wetter(a));
+              RegistriereKomponentendialog("Tstdkompdlg", vorher);
+              EXPECT_NE(wetter(b), wetterVorher);  // replaced from the copy of the changed one
+              EXPECT_EQ(gespeichert(*wetter(b)), gespeichert(*wetter(a)));
+              for (TVarForm* v : {a, b}) {
+                EXPECT_EQ(v->Variante().Laufsatz().ErgebnisseGueltig, 0);
+                v->SetzeGeaendert(false);
+              }
+            }),
+            0);
+}
+TEST_F(VarFormTest, ThePlainDialogsForwardAndBackStepToTheBoiler) {
+  std::vector<std::string> titel;
+  std::vector<const char*> knoepfe;  // pressed in the dialogs as they open
+  const auto antwort = [&](QDialog& dialog) {
+    titel.push_back(dialog.windowTitle().toStdString());
+    const char* knopf = knoepfe.empty() ? "BtnAbbruch" : knoepfe.front();
+    if (!knoepfe.empty()) knoepfe.erase(knoepfe.begin());
+    dialog.findChild<QPushButton*>(knopf)->click();
+    return dialog.result();
+  };
+  antworten["stdkompdlg"] = antwort;
+  antworten["StdanlageDlg"] = antwort;
+  std::string kessel;
+  EXPECT_EQ(starteMitBeispiel([&](TMainForm& f) {
+              TVarForm* fenster = f.GibVariante(0);
+              fenster->AktualisiereAnlagenansicht();
+              TAbstractKomp* speicher = nullptr;
+              TAbstractKomp* brenner = nullptr;
+              for (TAbstractKomp* k : fenster->Komponentenindex()) {
+                if (k == nullptr) continue;
+                const std::string gruppe = k->getKennungPtr()->Klassengruppe.str();
+                if (gruppe.find("WWsp") == 0) speicher = k;
+                if (gruppe == "Kessel") brenner = k;
+              }
+              ASSERT_NE(speicher, nullptr);
+              ASSERT_NE(brenner, nullptr);
+              brenner->getDetailBezeichnung(kessel, -1);
+              knoepfe = {"Btnvor"};
+              fenster->ZeigeKomponentenDialog(speicher);
+              ASSERT_EQ(titel.size(), 2u);
+              EXPECT_EQ(titel[1], kessel);
+              titel.clear();
+              knoepfe = {"Btnzurueck"};
+              fenster->AnlagendialogbtnClick();
+              ASSERT_EQ(titel.size(), 2u);
+              EXPECT_EQ(titel[1], kessel);
+              fenster->SetzeGeaendert(false);
+            }),
+            0);
+}
 }  // namespace
