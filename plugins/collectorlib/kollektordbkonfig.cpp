@@ -3,8 +3,8 @@
 #include "foundation/kern/uebersetzung.h"
 
 TCollectorDBDialogConfig::TCollectorDBDialogConfig() {
-  SetProductTypes({"Absorbermatte=Absorbermatte", "Flachkollektor=Flachkollektor",
-                   "Roehrenkollektor=RoEhrenkollektor"});
+  SetProductTypes({"Absorbermatte=" + _("Absorbermatte"), "Flachkollektor=" + _("Flachkollektor"),
+                   "Roehrenkollektor=" + _("RoEhrenkollektor")});
 }
 
 std::string TCollectorDBDialogConfig::GetProductCaption() const { return _("Kollektor"); }

@@ -100,6 +100,15 @@ QString ohneHtml(QString text) {
   return text.trimmed();
 }
 
+// Tree nodes sort by their visible text, not by their markup.
+class TKnoten : public QTreeWidgetItem {
+ public:
+  using QTreeWidgetItem::QTreeWidgetItem;
+  bool operator<(const QTreeWidgetItem& anderer) const override {
+    return QString::localeAwareCompare(ohneHtml(text(0)), ohneHtml(anderer.text(0))) < 0;
+  }
+};
+
 std::string dokumentenOrdner() {
   return StdText(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
 }
@@ -278,7 +287,11 @@ void TDlgComponentSelection::baueFenster() {
   connect(AdvComboBoxProductType, &QComboBox::currentIndexChanged, this, [this] { ApplySearch(); });
   connect(AdvComboBoxSelectSearchColumn, &QComboBox::currentIndexChanged, this, [this] { ApplySearch(); });
   connect(SpeedBtnClearSearchField, &QToolButton::clicked, this, [this] { AdvEditSearchBox->clear(); });
-  connect(AdvStrGridProductData, &QTableView::doubleClicked, this, sicher(&TDlgComponentSelection::OnClickBtnOk));
+  connect(AdvStrGridProductData, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
+    // The double-clicked row is the one chosen.
+    if (index.isValid()) AdvStrGridProductData->setCurrentIndex(index);
+    SicherAusfuehren([this] { OnClickBtnOk(); });
+  });
   connect(TreeviewFavorites, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* knoten) {
     SicherAusfuehren([&] { WaehleFavoritenknoten(StdText(knoten->data(0, Datenrolle).toString())); });
   });
@@ -425,7 +438,7 @@ QString TDlgComponentSelection::CompanyCaption(int icon, const std::string& text
 
 QTreeWidgetItem* TDlgComponentSelection::neuerKnoten(QTreeWidgetItem* eltern, const std::string& id,
                                                      const QString& caption) {
-  auto* knoten = new QTreeWidgetItem(eltern);
+  auto* knoten = new TKnoten(eltern);
   knoten->setText(0, caption);
   knoten->setData(0, Datenrolle, QtText(id));
   return knoten;
@@ -542,7 +555,8 @@ void TDlgComponentSelection::FillGrid(const TProduktliste& produkte) {
             m_konfiguration.GetDisplayValue(s.Feldname, produkt->GetPropertyValueAsString(s.Feldname)), 255);
         if (s.HasUnit() && !text.empty()) {
           std::string einheit;
-          WertUndEinheit(s.Groesse, text, einheit, -1, ValZahl(text));
+          if (s.UsesAutomaticUnit()) WertUndEinheit(s.Groesse, text, einheit, -1, ValZahl(text));
+          else text = WertInAnzeigeeinheit(s.Groesse, ValZahl(text));
         }
         zelle->setText(QtText(text));
       }

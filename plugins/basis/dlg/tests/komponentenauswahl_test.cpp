@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <algorithm>
@@ -16,9 +17,12 @@
 #include <gtest/gtest.h>
 
 #include "foundation/kern/meldungen.h"
+#include "foundation/komponenten/dialogtabelle.h"
 #include "foundation/tests/produktumgebung.h"
 #include "foundation/ui/dialogoeffner.h"
+#include "plugins/basis/dlg/basisdialoge.h"
 #include "plugins/basis/dlg/produkteditoren.h"
+#include "plugins/collectorlib/tests/kollektorumgebung.h"
 
 namespace {
 
@@ -341,6 +345,35 @@ TEST_F(Komponentenauswahl, TheCompanyEditorRefusesATakenNameButNotItsOwn) {
     d.ButtonCancelClick();
     EXPECT_TRUE(d.Geaendert);
   }
+}
+
+TEST_F(Komponentenauswahl, ACollectorChoosesTheDoubleClickedProductOfTheDialog) {
+  RegistriereBasisdialoge();
+  const TKomponentenFabrik vorher = SetzeKomponentenFabrik(&KollektorFabrik);
+  TAbstractKomp* kollektor = NeueKomponente<TFlachKollektor>("TFlachKollektor", "");
+  Antwort = [&](QDialog& dialog) {
+    auto& d = dynamic_cast<TDlgComponentSelection&>(dialog);
+    d.PrepareDialog();
+    d.WaehleFirmenknoten(d.Firmenknoten().at(2));  // Sonnbrueck, sorted by name
+    int zeile = 0;
+    while (d.Zelle(zeile, 4) != "SB Vakuum 18") ++zeile;
+    emit d.AdvStrGridProductData->doubleClicked(d.AdvStrGridProductData->model()->index(zeile, 4));
+    return d.result();
+  };
+  TAbstractKomp* neu = kollektor->waehleAusDatenbank(nullptr, 1);
+  auto* roehre = dynamic_cast<TRoehrenKollektor*>(neu);
+  ASSERT_NE(roehre, nullptr);
+  EXPECT_EQ(roehre->getKennungPtr()->Typ.str(), "SB Vakuum 18");
+  EXPECT_DOUBLE_EQ(double{roehre->Parameter().Kopf.Eta}, 0.642);
+  EXPECT_DOUBLE_EQ(double{roehre->Parameter().Iaml[9]}, 92.5);
+  GibKomponenteFrei(neu);
+
+  Antwort = nullptr;  // cancelled
+  EXPECT_EQ(kollektor->waehleAusDatenbank(nullptr, 1), nullptr);
+  GibKomponenteFrei(kollektor);
+  RegistriereKomponentendialog("TDlgComponentSelection", nullptr);
+  RegistriereKomponentendialog("Tstdkompdlg", nullptr);
+  SetzeKomponentenFabrik(vorher);
 }
 
 }  // namespace
