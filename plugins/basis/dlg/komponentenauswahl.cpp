@@ -90,11 +90,6 @@ class TKnotenDelegat : public QStyledItemDelegate {
   const std::vector<QPixmap>& m_icons;
 };
 
-std::vector<QPixmap>& firmenIcons(QObject* dialog) {
-  static std::map<QObject*, std::vector<QPixmap>> icons;
-  return icons[dialog];
-}
-
 QString ohneHtml(QString text) {
   text.remove(QRegularExpression("<[^>]*>"));
   return text.trimmed();
@@ -169,10 +164,7 @@ TDlgComponentSelection::TDlgComponentSelection(TProduktauswahl& auswahl, QWidget
   FormCreate();
 }
 
-TDlgComponentSelection::~TDlgComponentSelection() {
-  // The delegates' icons live as long as the dialog.
-  firmenIcons(this).clear();
-}
+TDlgComponentSelection::~TDlgComponentSelection() = default;
 
 void TDlgComponentSelection::baueFenster() {
   auto* layout = new QVBoxLayout(this);
@@ -198,7 +190,7 @@ void TDlgComponentSelection::baueFenster() {
   for (QTreeWidget* baum : {TreeviewFavorites, TreeviewCompanies}) {
     baum->setHeaderHidden(true);
     baum->setFrameShape(QFrame::NoFrame);
-    baum->setItemDelegate(new TKnotenDelegat(baum, firmenIcons(this)));
+    baum->setItemDelegate(new TKnotenDelegat(baum, m_firmenIcons));
     baum->setContextMenuPolicy(Qt::CustomContextMenu);
   }
   auto* rechts = new QWidget(teiler);
@@ -407,7 +399,7 @@ void TDlgComponentSelection::PrepareDialog() {
 }
 
 void TDlgComponentSelection::LoadCompanyIcons() {
-  std::vector<QPixmap>& icons = firmenIcons(this);
+  std::vector<QPixmap>& icons = m_firmenIcons;
   icons.clear();
   m_iconNamen.clear();
   std::error_code fehler;

@@ -6,6 +6,7 @@
 // request.
 #pragma once
 
+#include <QPixmap>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
 #include <string>
@@ -144,6 +145,9 @@ class TDlgComponentSelection : public TNubForm {
   QTreeWidgetItem* m_firmenWurzel = nullptr;
   TGridColumns m_spalten;
   std::vector<std::string> m_iconNamen;
+  // The company icons, in the order of their names; the trees' delegates
+  // draw them.
+  std::vector<QPixmap> m_firmenIcons;
   std::vector<std::string> m_eigeneFirmen;
   std::vector<std::string> m_eigeneProdukte;
   QStandardItemModel m_modell;
