@@ -16,6 +16,7 @@
 #include "foundation/brennstoffe/waehrung.h"
 #include "foundation/kern/systemfunktionen.h"
 #include "foundation/kern/zahlenformat.h"
+#include "foundation/produkte/sqliteprodukte.h"
 
 namespace {
 
@@ -55,6 +56,8 @@ int main(int argc, char** argv) {
     SetzeZahlenformat(ZahlenformatAusLocale());
     ErmittleDatumsReihenfolge();
     SetzeWaehrungstext(WaehrungAusLocale());
+    // The product database of both the windowed and the batch run.
+    RegistriereProduktdatenbank();
     if (kommandozeile.Konsolenmodus) return KonsolenLauf(kommandozeile);
     return fensterLauf(argc, argv);
   } catch (const std::exception& fehler) {

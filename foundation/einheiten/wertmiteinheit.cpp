@@ -12,11 +12,11 @@
 
 namespace {
 
-TUmrechnung umgerechnet(std::string_view groesse, double wert) {
+TUmrechnung umgerechnet(std::string_view groesse, double wert, bool automatisch = true) {
   TEinheiten tabelle;
   tabelle.SetDatei(Pfade().Einheitenpfad + "einheiten.txt");
   TUmrechnung ergebnis;
-  tabelle.Umrechnen(groesse, wert, true, ergebnis);
+  tabelle.Umrechnen(groesse, wert, automatisch, ergebnis);
   return ergebnis;
 }
 
@@ -45,6 +45,10 @@ void WertUndEinheit(std::string_view groesse, std::string& wertText, std::string
   const TUmrechnung u = umgerechnet(groesse, wert);
   wertText = mitDezimalen(u.ZahlStr, dezimalen);
   einheit = u.EinhStr;
+}
+
+std::string WertInAnzeigeeinheit(std::string_view groesse, double wert) {
+  return umgerechnet(groesse, wert, false).ZahlStr;
 }
 
 std::string EinheitVonGroesse(std::string_view groesse) {

@@ -19,6 +19,10 @@ std::string WertMitEinheit(std::string_view groesse, int dezimalen, double wert)
 // The value text (as in WertMitEinheit) and the untranslated unit name.
 void WertUndEinheit(std::string_view groesse, std::string& wertText, std::string& einheit, int dezimalen, double wert);
 
+// The value text in the quantity's chosen display unit, not moved within
+// its family (a column of values under one unit).
+std::string WertInAnzeigeeinheit(std::string_view groesse, double wert);
+
 // The untranslated name of the unit in which the quantity shows; empty for
 // an empty quantity name.
 std::string EinheitVonGroesse(std::string_view groesse);

@@ -25,6 +25,8 @@ enum TFehlernummer : int32_t {
   FehlerKeineErgebnisdatei = 111,          // a file named for batch results holds something else
   FehlerFalscherSatz = 112,                // a component was handed a record of another size than it takes
   FehlerKeineAnlage = 113,                 // a file loaded as a system holds another kind of component
+  FehlerProduktdatenbank = 114,            // the product database cannot be opened, queried or written
+  FehlerProduktdatei = 115,                // a product export file cannot be written, or read, or is not valid
 };
 
 struct TErrorRec {

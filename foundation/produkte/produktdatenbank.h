@@ -8,15 +8,80 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "foundation/einstellungen/pfade.h"
+#include "foundation/produkte/produkt.h"
 
-// A repository of one kind of product; the product dialogs define what they
-// ask of it.
+// The reference-area kinds of collectors (IDs 1 to 4).
+struct TReferenzflaeche {
+  int32_t ID = 0;
+  std::string Name;
+};
+// The backup-heater types of boilers, with the key of the boiler
+// configuration (`Kennung` 0 to 13).
+struct TZusatzheizung {
+  int32_t ID = 0;
+  int32_t Kennung = 0;
+  std::string Name;
+};
+// The burner kinds of boilers.
+struct TBrennermodulation {
+  int32_t ID = 0;
+  std::string Name;
+};
+
+// A repository of one kind of product. Product lists (every answer that is a
+// list of products, and the companies that own listed products) follow the
+// availability filter and `Drainback`; a product asked for by its ID or by
+// its name does not. Errors of the database raise QuelException.
 class TRepository {
 public:
   virtual ~TRepository() = default;
+
+  // While set, product lists hold only products whose "Drainback" is true.
+  bool Drainback = false;
+
+  // nullptr when there is none.
+  virtual std::shared_ptr<TProdukt> GetProductByID(const std::string& id) = 0;
+  virtual TProduktliste GetProductsByIDs(const std::vector<std::string>& ids) = 0;
+  virtual TProduktliste GetProductsByCompanyID(const std::string& firmenID) = 0;
+  // An empty list of names gives the products of every company.
+  virtual TProduktliste GetProductsByCompanyNames(const std::vector<std::string>& namen) = 0;
+  // Every product of the company, whatever the filters.
+  virtual std::vector<std::string> GetProductIDsByCompanyID(const std::string& firmenID) = 0;
+  virtual std::shared_ptr<TProdukt> GetProductByNameAndCompanyName(const std::string& name,
+                                                                   const std::string& firma) = 0;
+  // The companies that own listed products of this kind.
+  virtual TFirmenliste GetCompaniesWithHeadPropertiesOnly() = 0;
+  virtual TFirmenliste GetCompaniesUserdefinedWithoutProductsWithHeadPropertiesOnly() = 0;
+  virtual std::shared_ptr<TFirma> GetCompanyByID(const std::string& id) = 0;
+  virtual std::shared_ptr<TFirma> GetCompanyByName(const std::string& name) = 0;
+  // A new user-defined company with a new ID, not yet stored.
+  virtual std::shared_ptr<TFirma> CreateUserdefinedCompany() = 0;
+  // Letter case ignored.
+  virtual bool CompanyExists(const std::string& name) = 0;
+  // Only user-defined companies and products are stored; the records of the
+  // database itself are read-only and raise.
+  virtual void SaveOrUpdateCompany(TFirma& firma) = 0;
+  virtual void SaveOrUpdateProduct(TProdukt& produkt) = 0;
+  // Loads what a product holds beyond its head (here it is always loaded).
+  virtual void InitializeCollectionsOf(TProdukt& produkt) = 0;
+  // Removes the record when it is the user's own; database records stay.
+  virtual void DeleteUserdefinedProductByID(const std::string& id) = 0;
+  virtual void DeleteUserdefinedCompanyByID(const std::string& id) = 0;
+  virtual void AddExclusiveAvailabilityFilterByCountryIsocode(const std::string& isocode) = 0;
+  virtual void ClearExclusiveAvailabilityFilter() = 0;
+  // The product types of this kind of product ("Flachkollektor", ...).
+  virtual std::vector<std::string> ProductTypes() = 0;
+
+  virtual std::vector<TReferenzflaeche> GetAllReferenceAreaElements() = 0;
+  virtual std::optional<TReferenzflaeche> GetReferenceArea(int32_t id) = 0;
+  virtual std::vector<TZusatzheizung> GetAllBackupHeatElements() = 0;
+  virtual std::optional<TZusatzheizung> GetBackupHeat(int32_t id) = 0;
+  virtual std::optional<TBrennermodulation> GetBurnerModulation(int32_t id) = 0;
 };
 
 class TDatenbankFassade {

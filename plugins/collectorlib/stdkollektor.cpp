@@ -5,7 +5,14 @@
 #include "foundation/einstellungen/pfade.h"
 #include "foundation/kern/meldungen.h"
 #include "foundation/kern/systemfunktionen.h"
+#include "foundation/kern/stringfunktionen.h"
 #include "foundation/kern/uebersetzung.h"
+#include "foundation/komponenten/dialogtabelle.h"
+#include "foundation/komponenten/komponentenfabrik.h"
+#include "foundation/produkte/produktdatenbank.h"
+#include "plugins/collectorlib/kollektordbkonfig.h"
+#include "plugins/collectorlib/kollektorklassen.h"
+#include "plugins/collectorlib/kollektorzuordnung.h"
 
 namespace {
 
@@ -70,27 +77,95 @@ bool TStdKollektor::istDatenbankKomponente() { return true; }
 bool TStdKollektor::hatProduktsuche() { return true; }
 void TStdKollektor::getDatenbankName(std::string& name) { name = "CollectorRepository"; }
 
-TAbstractKomp* TStdKollektor::waehleAusDatenbank(TAbstractKomp*, int32_t) {
+namespace {
+
+// The collector class of each product type, with its parameter-set name.
+struct TProduktklasse {
+  const char* Typ;
+  const TKlassenzeile& Zeile;
+  const char* Satzname;
+};
+const TProduktklasse Produktklassen[] = {
+    {"Absorbermatte", ZeileAbsorberMatte, "Absorbermatte"},
+    {"Flachkollektor", ZeileFlachKollektor, "Flachkollektor"},
+    {"Roehrenkollektor", ZeileRoehrenKollektor, "RoEhrenkollektor"},
+};
+
+const TProduktklasse* produktklasse(const std::string& typ) {
+  for (const TProduktklasse& k : Produktklassen)
+    if (typ == k.Typ) return &k;
+  return nullptr;
+}
+
+}  // namespace
+
+TAbstractKomp* TStdKollektor::waehleAusDatenbank(TAbstractKomp* wurzel, int32_t modus) {
   if (!Pfade().ProduktdatenbankOk) {
     MeldungsDialog(
         _("Keine Komponentenauswahl moEglich!") + "\r\n" + _("Die Datenbank konnte nicht initialsiert werden!"),
         mtError, mbOKOnly, 0, mbOK);
     return nullptr;
   }
-  DebugMeldung("Kollektor: keine Produktauswahl vorhanden, es wird kein Kollektor gewaehlt");
-  return nullptr;
+  try {
+    std::unique_ptr<TRepository> repository = HoleRepository(Pfade().Datenbank, "CollectorRepository");
+    TCollectorDBDialogConfig konfiguration;
+    if (wurzel != nullptr) {
+      wurzel->setDatabaseFilterForCollectors(konfiguration);
+      bool drainback = false;
+      wurzel->getDrainback(drainback);
+      repository->Drainback = drainback;
+    }
+    TProduktauswahl auswahl;
+    auswahl.Repository = repository.get();
+    auswahl.Favoritendatei = Pfade().Favoritendatei;
+    auswahl.Region = Pfade().Lokalisierung;
+    auswahl.Konfiguration = &konfiguration;
+    auswahl.Auswahl = modus != 0;
+    auswahl.ImportExport = true;
+    int32_t code = -10;
+    OeffneKomponentendialog("TDlgComponentSelection", *this, code, &auswahl);
+    if (code != mrOk || !auswahl.Produkt) return nullptr;
+    return erzeugeKollektorAusProdukt(auswahl.Produkt.get());
+  } catch (const std::exception& fehler) {
+    MeldungsDialog(fehler.what(), mtError, mbOKOnly, 0, mbOK);
+    return nullptr;
+  }
 }
 
 int32_t TStdKollektor::ladeAusDatenbank(const std::string& produkt, const std::string& firma) {
-  if (!produkt.empty() && !firma.empty())
-    DebugMeldung("Kollektor: keine Produktdatenbank vorhanden, \"" + produkt + "\" von \"" + firma +
-                 "\" wird nicht geladen");
-  return 0;
+  if (!hatProduktsuche() || produkt.empty() || firma.empty()) return 0;
+  std::shared_ptr<TProdukt> gefunden;
+  try {
+    gefunden = HoleRepository(Pfade().Datenbank, "CollectorRepository")->GetProductByNameAndCompanyName(produkt, firma);
+  } catch (const std::exception& fehler) {
+    DebugMeldung(std::string("Kollektor: ") + fehler.what());
+    return 0;
+  }
+  if (!gefunden) return 0;
+  const TProduktklasse* klasse = produktklasse(gefunden->ProductType);
+  if (klasse == nullptr || !GleichOhneGross(Kennung.Klassenname.str(), klasse->Zeile.Klassenname)) {
+    DebugMeldung("Kollektor: \"" + produkt + "\" ist ein " + gefunden->ProductType + ", kein " +
+                 Kennung.Klassenname.str());
+    return 0;
+  }
+  TCollectorMapping::MapProduct(*gefunden, *this);
+  return 1;
 }
 
 TAbstractKomp* TStdKollektor::erzeugeKollektorAusProdukt(const TProdukt* produkt) {
-  if (produkt != nullptr) DebugMeldung("Kollektor: keine Produktzuordnung vorhanden, es wird kein Kollektor erzeugt");
-  return nullptr;
+  if (produkt == nullptr) return nullptr;
+  const TProduktklasse* klasse = produktklasse(produkt->ProductType);
+  if (klasse == nullptr) {
+    DebugMeldung("Kollektor: Produkttyp \"" + produkt->ProductType + "\" ist kein Kollektor");
+    return nullptr;
+  }
+  TAbstractKomp* neu = ErzeugeKomponente(klasse->Zeile.Klassengruppe, klasse->Zeile.Klassenname);
+  if (neu == nullptr) return nullptr;
+  // Owned by this collector's owner, which puts it in this one's place: the
+  // new component outlives the old one.
+  neu->init(true, _(klasse->Satzname), nullptr, getmyowner(), 0, 0);
+  TCollectorMapping::MapProduct(*produkt, *neu);
+  return neu;
 }
 
 double TStdKollektor::GroessterVolumenstrom() const {

@@ -87,12 +87,14 @@ class TStdKollektor : public TStdKomp {
   // The collector folder of the component library.
   void getVerwaltungsrec(TVerwaltungsrec& rec) override;
   bool istDatenbankKomponente() override;
-  // Without a product database: the user is told and nothing is chosen. The
-  // selection dialog over the database is not part of this build: nothing.
+  // The collector chosen in the product selection dialog, a new component
+  // owned by the caller; nullptr on Cancel. Without a product database the
+  // user is told; an error of the database is shown; both give nullptr.
   TAbstractKomp* waehleAusDatenbank(TAbstractKomp* wurzel, int32_t modus) override;
   void getDatenbankName(std::string& name) override;
   bool hatProduktsuche() override;
-  // Not found (0): the database's products are not reachable from this build.
+  // Fills this collector from the product of that name and company and
+  // answers 1; 0 when there is none or it is of another collector class.
   int32_t ladeAusDatenbank(const std::string& produkt, const std::string& firma) override;
 
   // The module parameters for the roof-planning exchange, owned by the
@@ -101,8 +103,9 @@ class TStdKollektor : public TStdKomp {
   // Losses refer to the inlet temperature instead of the node temperature.
   virtual bool getSRCC() = 0;
   virtual void setSRCC(bool flag) = 0;
-  // A new collector component made from a product of the database, owned by
-  // the caller; nullptr while the product mapping is not part of the program.
+  // A new collector component of the product's class, owned by this
+  // collector's caller, filled from the product; nullptr for a product that
+  // is no collector.
   virtual TAbstractKomp* erzeugeKollektorAusProdukt(const TProdukt* produkt);
 
   // The gross or reference area of one collector of a collector component

@@ -12,6 +12,7 @@
 #include "foundation/komponenten/konfigurationsxml.h"
 #include "foundation/komponenten/ladeinfo.h"
 #include "foundation/komponenten/ladespalte.h"
+#include "plugins/collectorlib/kollektorzuordnung.h"
 #include "plugins/collectorlib/stdkollektor.h"
 #include "plugins/solarbasis/kollektorfunktionen.h"
 
@@ -23,12 +24,6 @@ constexpr std::array<const char*, 4> Flaechenarten = {N_("BruttoflaEche"), N_("A
                                                       N_("ohne phys. Bedeutung")};
 
 std::string flaechenart(uint8_t art) { return art < Flaechenarten.size() ? Uebersetze(Flaechenarten[art]) : ""; }
-
-// Library states of a product taken over.
-constexpr int32_t StatusNutzerdefiniert = 0;
-constexpr int32_t StatusProgrammbibliothek = 1;
-constexpr int32_t StatusGeprueft = 4;
-constexpr int32_t StatusKonformitaet = 5;
 
 }  // namespace
 
@@ -116,10 +111,7 @@ void TStdKollektor::UebernimmKennung(TConfigurationReader& leser, const std::str
   leser.LeseBool("TestReport", pruefbericht);
   leser.LeseBool("SolarKeymark", keymark);
   leser.LeseBool("Userdefined", nutzerdefiniert);
-  kennung.Bibliotheksstatus = pruefbericht      ? StatusGeprueft
-                              : keymark         ? StatusKonformitaet
-                              : nutzerdefiniert ? StatusNutzerdefiniert
-                                                : StatusProgrammbibliothek;
+  kennung.Bibliotheksstatus = ProduktBibliotheksstatus(nutzerdefiniert, pruefbericht, keymark);
   kennung.Name = satzname;
   Kennung = kennung;
 }

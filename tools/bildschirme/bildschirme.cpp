@@ -32,9 +32,13 @@
 #include "foundation/ui/zeitedit.h"
 #include "modules/morcommon/dlg/dateilistdlg.h"
 #include "modules/morcommon/dlg/dlgeinheiten.h"
+#include "foundation/produkte/produktdatenbank.h"
 #include "plugins/basis/dlg/bildschirme.h"
+#include "plugins/basis/dlg/komponentenauswahl.h"
+#include "plugins/basis/dlg/produkteditoren.h"
 #include "plugins/basis/dlg/stdanlagedlg.h"
 #include "plugins/basis/dlg/stdkompdlg.h"
+#include "plugins/collectorlib/kollektordbkonfig.h"
 #include "plugins/presetlib/warmwasserverbraucher.h"
 
 namespace {
@@ -207,6 +211,22 @@ const std::vector<TBildschirm>& Bildschirme() {
          a.Bild(*BildschirmTagesuhr(zeiten));
        }},
       {"TZeitEdit", [](TMainForm&, TBildschirmAufnahme& a) { a.Bild(*BildschirmZeitEdit(15 * 60)); }},
+      // The product database.
+      {"TDlgComponentSelection",
+       [](TMainForm&, TBildschirmAufnahme& a) {
+         std::unique_ptr<TRepository> repository = HoleRepository(Pfade().Datenbank, "CollectorRepository");
+         TCollectorDBDialogConfig konfiguration;
+         TProduktauswahl auswahl;
+         auswahl.Repository = repository.get();
+         auswahl.Favoritendatei = Pfade().Favoritendatei;
+         auswahl.Konfiguration = &konfiguration;
+         a.Bild(*BildschirmKomponentenauswahl(auswahl, "Sonnbrueck Solartechnik"));
+       }},
+      {"TDlgCompany",
+       [](TMainForm&, TBildschirmAufnahme& a) {
+         std::unique_ptr<TRepository> repository = HoleRepository(Pfade().Datenbank, "CollectorRepository");
+         a.Bild(*BildschirmFirma(*repository, "Helioform GmbH"));
+       }},
   };
   return tabelle;
 }

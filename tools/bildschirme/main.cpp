@@ -31,6 +31,7 @@
 #include "foundation/kern/systemfunktionen.h"
 #include "foundation/kern/zahlenformat.h"
 #include "foundation/ui/dialogoeffner.h"
+#include "foundation/produkte/sqliteprodukte.h"
 #include "foundation/ui/sprachdialog.h"
 #include "tools/bildschirme/bildschirme.h"
 #include "tools/werkzeug/werkzeugstart.h"
@@ -122,6 +123,7 @@ int erzeuge(const fs::path& programm, const fs::path& ausgabe) {
   fs::create_directories(ausgabe);
 
   SetzeDialogOeffner(&beantworte);
+  RegistriereProduktdatenbank();
   int ergebnis = 1;
   TFensterOptionen optionen;
   optionen.SplashWartezeit = 0;

@@ -102,5 +102,9 @@ std::string EinheitenzeichenWiederherstellen(std::string_view text) {
 }
 
 std::string DeutscherText(std::string_view msgid, const std::vector<std::string>& ausnahmen) {
+  // A catalogue key for a plural that is spelled like its singular
+  // ("Unternehmen_Plural") reads as its stem.
+  constexpr std::string_view plural = "_Plural";
+  if (msgid.size() > plural.size() && msgid.ends_with(plural)) msgid.remove_suffix(plural.size());
   return EinheitenzeichenWiederherstellen(UmlauteWiederherstellen(msgid, ausnahmen));
 }

@@ -24,7 +24,8 @@ std::string UmlauteWiederherstellen(std::string_view text, const std::vector<std
 // holds them.
 std::string EinheitenzeichenWiederherstellen(std::string_view text);
 
-// The German text of a msgid: its letters, then its unit symbols restored.
+// The German text of a msgid: its letters, then its unit symbols restored; a
+// key ending in "_Plural" gives the text before that ending.
 std::string DeutscherText(std::string_view msgid, const std::vector<std::string>& ausnahmen);
 
 // The exceptions of a list file: one text per line; empty lines and lines

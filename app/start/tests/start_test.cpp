@@ -25,6 +25,7 @@
 #include "foundation/komponenten/komponentenfabrik.h"
 #include "foundation/komponenten/komponentenpuffer.h"
 #include "foundation/produkte/produktdatenbank.h"
+#include "foundation/produkte/sqliteprodukte.h"
 #include "foundation/sprachen/localesprache.h"
 #include "foundation/sprachen/sprachen.h"
 #include "foundation/tests/testkomponenten.h"
@@ -170,6 +171,26 @@ TEST_F(StartTest, WithAProductDatabaseItsFilesAreInstalledAndItIsCheckedUnlessTh
   EXPECT_EQ(lies(Pfade().Datenbank.Datenbankdatei), "datenbank");
   EXPECT_EQ(Pfade().Favoritendatei, Pfade().Benutzerpfad + "Database/queldb_favorites.config");
   EXPECT_EQ(lies(Pfade().Favoritendatei), "favoriten");
+}
+
+TEST_F(StartTest, TheShippedProductDatabasePassesItsCheckUnlessTheCommandLineSaysNo) {
+  RegistriereProduktdatenbank();
+  fs::create_directories(pfad("programm/Database"));
+  fs::copy_file(std::string(QUEL_PROGRAMMORDNER) + "/Database/quel.sdf", pfad("programm/Database/quel.sdf"));
+  fs::copy(std::string(QUEL_PROGRAMMORDNER) + "/Database/Configuration", pfad("programm/Database/Configuration"));
+  for (const bool pruefen : {true, false}) {
+    SCOPED_TRACE(pruefen);
+    TCommandLine kommandozeile(pruefen ? std::vector<std::string>{"-console"}
+                                       : std::vector<std::string>{"-console", "-nodb"});
+    kommandozeile.LiesParameter();
+    presenter.InitApplication(&kommandozeile);
+    presenter.GibModuleFrei();
+    EXPECT_TRUE(meldungen.Meldungen.empty());
+    EXPECT_EQ(Pfade().ProduktdatenbankOk, pruefen);
+  }
+  // The user's favourites come from the shipped file and name seed products.
+  const std::string favoriten = lies(Pfade().Favoritendatei);
+  EXPECT_NE(favoriten.find("3b7e0c52-5e1a-4c0f-9a61-000000000001"), std::string::npos);
 }
 
 TEST(DateienVorhanden, AcceptsOnePathOrSeveralQuotedOnes) {

@@ -71,6 +71,9 @@ TEST_F(WertMitEinheitTest, SplitsValueAndUntranslatedUnit) {
   EXPECT_EQ(einheit, "kWh");
   EXPECT_EQ(EinheitVonGroesse("T"), "GGGF");
   EXPECT_EQ(EinheitVonGroesse(""), "");
+  // In the chosen unit, not moved to the next one.
+  EXPECT_EQ(WertInAnzeigeeinheit("Eth", 3.6e11), "100000");
+  EXPECT_EQ(WertInAnzeigeeinheit("T", 100.0), "212");
 }
 
 // Only the symbols of codes 0 to 18 are looked up, letter case ignored.

@@ -121,7 +121,10 @@ TEST_F(UrKompTest, AnswersFromTheTree) {
     wurzel->getFirmenkennungFilter(filter);
     EXPECT_EQ(filter, f.filter);
   }
-  TAbstractDatabaseDialogConfig konfiguration;
+  struct TKonfiguration : TAbstractDatabaseDialogConfig {
+    void AddGridColumns(TGridColumns&) const override {}
+    std::string GetDialogCaption() const override { return {}; }
+  } konfiguration;
   wurzel->setDatabaseFilterForBoilers(konfiguration);
   EXPECT_TRUE(konfiguration.Herstellerfilter.empty());
   wurzel->setSystemFirmenkennung("Sonnig");

@@ -5,6 +5,7 @@
 #include "foundation/kern/meldungen.h"
 #include "foundation/kern/systemfunktionen.h"
 #include "foundation/komponenten/dialogtabelle.h"
+#include "plugins/basis/dlg/komponentenauswahl.h"
 #include "plugins/basis/dlg/parameterdlggross.h"
 #include "plugins/basis/dlg/stdkompdlg.h"
 
@@ -15,7 +16,10 @@ constexpr int32_t ModusVariation = -99;
 
 }  // namespace
 
-void RegistriereBasisdialoge() { RegistriereKomponentendialog("Tstdkompdlg", ZeigeStdkompdlg); }
+void RegistriereBasisdialoge() {
+  RegistriereKomponentendialog("Tstdkompdlg", ZeigeStdkompdlg);
+  RegistriereKomponentendialog("TDlgComponentSelection", ZeigeKomponentenauswahl);
+}
 
 bool FensterMoeglich(int32_t& code) {
   if (qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr) return true;

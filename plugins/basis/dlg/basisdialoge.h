@@ -7,7 +7,8 @@
 class TAbstractKomp;
 class TParameterDlggross;
 
-// Registers the dialogs of the plug-in base ("Tstdkompdlg").
+// Registers the dialogs of the plug-in base ("Tstdkompdlg", the product
+// selection "TDlgComponentSelection").
 void RegistriereBasisdialoge();
 
 // False, with `code` set to cancel, when no Qt application runs (a dialog

@@ -3,9 +3,14 @@
 #include <QCoreApplication>
 #include <QTabWidget>
 
+#include <stdexcept>
+
 #include "foundation/komponenten/abstraktkomp.h"
+#include "foundation/produkte/produktdatenbank.h"
 #include "foundation/ui/jahrdetail.h"
 #include "foundation/ui/zeitedit.h"
+#include "plugins/basis/dlg/komponentenauswahl.h"
+#include "plugins/basis/dlg/produkteditoren.h"
 #include "plugins/basis/dlg/stdanlagedlg.h"
 #include "plugins/basis/dlg/stdkompdlg.h"
 
@@ -67,4 +72,24 @@ std::unique_ptr<TZeitEdit> BildschirmZeitEdit(int32_t minuten) {
   auto edit = std::make_unique<TZeitEdit>();
   edit->setMinuten(minuten);
   return gezeigt(std::move(edit));
+}
+
+std::unique_ptr<TDlgComponentSelection> BildschirmKomponentenauswahl(TProduktauswahl& auswahl,
+                                                                    const std::string& firma) {
+  auto dialog = std::make_unique<TDlgComponentSelection>(auswahl);
+  dialog->show();
+  dialog->PrepareDialog();
+  const auto gefunden = auswahl.Repository->GetCompanyByName(firma);
+  if (!gefunden) throw std::runtime_error("kein Unternehmen " + firma);
+  dialog->WaehleFirmenknoten(gefunden->ID);
+  return dialog;
+}
+
+std::unique_ptr<TDlgCompany> BildschirmFirma(TRepository& repository, const std::string& firma) {
+  const auto gefunden = repository.GetCompanyByName(firma);
+  if (!gefunden) throw std::runtime_error("kein Unternehmen " + firma);
+  auto dialog = std::make_unique<TDlgCompany>();
+  dialog->ShowCompany(gefunden, false, repository);
+  dialog->show();
+  return dialog;
 }

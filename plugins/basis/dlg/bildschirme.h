@@ -5,11 +5,16 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "foundation/ui/tagesuhr.h"
 
 class TAbstractKomp;
+class TDlgCompany;
+class TDlgComponentSelection;
+class TRepository;
+struct TProduktauswahl;
 class TJahrdetail2;
 class TParameterDlggross;
 class TStdanlageDlg;
@@ -30,3 +35,10 @@ std::unique_ptr<TJahrdetail2> BildschirmJahrdetail(const uint8_t* tage);
 std::unique_ptr<TTagesUhr> BildschirmTagesuhr(TTagesUhr::TWochenzeiten& zeiten);
 // The time edit showing the time of the minute counter.
 std::unique_ptr<TZeitEdit> BildschirmZeitEdit(int32_t minuten);
+// The product selection on the request, prepared and shown, with the
+// favourites tree open and the company of that name chosen in the companies
+// tree.
+std::unique_ptr<TDlgComponentSelection> BildschirmKomponentenauswahl(TProduktauswahl& auswahl,
+                                                                    const std::string& firma);
+// The company editor on the stored company of that name.
+std::unique_ptr<TDlgCompany> BildschirmFirma(TRepository& repository, const std::string& firma);

@@ -143,7 +143,7 @@ TEST_F(Produktuebernahme, TakesOverATubeProduct) {
   EXPECT_EQ(kennung.Hersteller.str(), "Sonnwerk");
   EXPECT_EQ(kennung.Typ.str(), "SR 30");
   EXPECT_EQ(kennung.Optionen.str(), "FA=Sonnwerk");
-  EXPECT_EQ(int32_t{kennung.Bibliotheksstatus}, 4);  // a test report outranks the certificate
+  EXPECT_EQ(int32_t{kennung.Bibliotheksstatus}, 5);  // test report and certificate
   EXPECT_EQ(kennung.Name.str(), "RoEhrenkollektor");
   const TRoehrenKollektorparameter& p = k->Parameter();
   EXPECT_TRUE(k->getSRCC());
@@ -165,8 +165,10 @@ TEST_F(Produktuebernahme, GivesTheLibraryStateOfTheProduct) {
     int32_t status;
   };
   const Fall faelle[] = {
-      {"certificate", par("SolarKeymark", "true"), 5},
+      {"certificate without test report", par("SolarKeymark", "true"), 1},
+      {"test report", par("TestReport", "true"), 4},
       {"user's own", par("Userdefined", "true"), 0},
+      {"user's own with test report", par("Userdefined", "true") + par("TestReport", "true"), 0},
       {"neither", par("TestReport", "false"), 1},
   };
   for (const Fall& f : faelle) {

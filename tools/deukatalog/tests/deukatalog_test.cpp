@@ -59,6 +59,12 @@ TEST(Umlaute, RestoresGermanAndLeavesNamesAlone) {
   EXPECT_EQ(UmlauteWiederherstellen("TWqaEWS", {}), "TWqäWS");  // what the exception prevents
 }
 
+TEST(Umlaute, APluralKeyReadsAsItsStem) {
+  EXPECT_EQ(DeutscherText("Unternehmen_Plural", {}), "Unternehmen");
+  EXPECT_EQ(DeutscherText("WaErmepumpe_Plural", {}), "Wärmepumpe");
+  EXPECT_EQ(DeutscherText("_Plural", {}), "_Plural");
+}
+
 TEST(Umlaute, ReadsTheExceptionList) {
   EXPECT_EQ(LiesAusnahmen("# Kommentar\r\nTWqaEWS\r\n\nOSZ Kombi\n"), (std::vector<std::string>{"TWqaEWS", "OSZ Kombi"}));
 }
@@ -107,7 +113,9 @@ TEST_F(ProgrammKatalog, RestoresEveryMsgidWithoutCorruptingIt) {
     if (eintrag.Msgid.empty()) continue;
     SCOPED_TRACE(eintrag.Msgid);
     const std::string deutsch = DeutscherText(eintrag.Msgid, ausnahmen);
-    EXPECT_EQ(transliteriert(deutsch), transliteriert(eintrag.Msgid));
+    std::string msgid = eintrag.Msgid;
+    if (msgid.ends_with("_Plural")) msgid.resize(msgid.size() - 7);  // a key reads as its stem
+    EXPECT_EQ(transliteriert(deutsch), transliteriert(msgid));
     for (const std::string& ausnahme : ausnahmen) {
       if (eintrag.Msgid.find(ausnahme) != std::string::npos) {
         EXPECT_NE(deutsch.find(ausnahme), std::string::npos);

@@ -1,0 +1,447 @@
+-- The shipped product database: its schema and a small product set of the
+-- program's own. Every company and product here is invented; the values are
+-- plausible for their kind but belong to no real product.
+--
+-- Products carry their head in Product and their values in ProductProperty,
+-- one row a property with its kind: 'b' truth value (0 or 1), 'i' whole
+-- number, 'f' number, 's' text. Repository names the kind of product
+-- ("Collector", "AirCollector", "Boiler", "Heatpump", "SystemTemplate").
+
+PRAGMA foreign_keys = ON;
+
+CREATE TABLE Schemaversion (Version INTEGER NOT NULL);
+INSERT INTO Schemaversion VALUES (1);
+
+CREATE TABLE Company (
+  ID TEXT PRIMARY KEY,
+  Name TEXT NOT NULL,
+  Kurzbezeichnung TEXT NOT NULL DEFAULT '',
+  Webseite TEXT NOT NULL DEFAULT '',
+  Userdefined INTEGER NOT NULL DEFAULT 0
+);
+CREATE UNIQUE INDEX CompanyName ON Company (Name COLLATE NOCASE);
+
+CREATE TABLE Product (
+  ID TEXT PRIMARY KEY,
+  Repository TEXT NOT NULL,
+  CompanyID TEXT NOT NULL REFERENCES Company (ID),
+  Name TEXT NOT NULL,
+  ProductType TEXT NOT NULL,
+  Userdefined INTEGER NOT NULL DEFAULT 0,
+  UpdatedAt TEXT NOT NULL DEFAULT ''
+);
+CREATE INDEX ProductCompany ON Product (CompanyID);
+
+CREATE TABLE ProductProperty (
+  ProductID TEXT NOT NULL REFERENCES Product (ID) ON DELETE CASCADE,
+  Name TEXT NOT NULL,
+  Kind TEXT NOT NULL CHECK (Kind IN ('b', 'i', 'f', 's')),
+  Value,
+  PRIMARY KEY (ProductID, Name)
+);
+
+CREATE TABLE Availability (
+  ProductID TEXT NOT NULL REFERENCES Product (ID) ON DELETE CASCADE,
+  Isocode TEXT NOT NULL,
+  PRIMARY KEY (ProductID, Isocode)
+);
+
+-- Which area a collector's specific values refer to.
+CREATE TABLE ReferenceArea (ID INTEGER PRIMARY KEY, Name TEXT NOT NULL);
+INSERT INTO ReferenceArea VALUES
+  (1, 'BruttoflaEche'), (2, 'AbsorberflaEche'), (3, 'AperturflaEche'), (4, 'ohne phys. Bedeutung');
+
+-- The backup-heater types of boilers with the key of the boiler configuration.
+CREATE TABLE BackupHeat (ID INTEGER PRIMARY KEY, Kennung INTEGER NOT NULL, Name TEXT NOT NULL);
+INSERT INTO BackupHeat VALUES
+  (1, 0, 'Standardkessel'),
+  (2, 1, 'Waermepumpe'),
+  (3, 2, 'Durchlauferhitzer'),
+  (4, 3, 'Gaskessel'),
+  (5, 4, 'Gasbrennwertkessel'),
+  (6, 5, 'Gastherme'),
+  (7, 6, 'Oelkessel'),
+  (8, 7, 'Oelbrennwertkessel'),
+  (9, 8, 'Oeltherme'),
+  (10, 9, 'Holzkessel'),
+  (11, 10, 'Festbrennstoffkessel'),
+  (12, 11, 'Pelletkessel'),
+  (13, 12, 'Fernwaerme'),
+  (14, 13, 'BHKW');
+
+-- The burner kinds: 0 modulating, 1 single stage, 2 two-stage.
+CREATE TABLE BurnerModulation (ID INTEGER PRIMARY KEY, Kennung INTEGER NOT NULL, Name TEXT NOT NULL);
+INSERT INTO BurnerModulation VALUES (1, 0, 'modulierend'), (2, 1, 'einstufig'), (3, 2, 'zweistufig');
+
+INSERT INTO Company (ID, Name, Kurzbezeichnung, Webseite) VALUES
+  ('6f1d2a10-7c41-4b0e-8f3a-10000000c001', 'Helioform GmbH', 'Helioform', 'www.helioform.example'),
+  ('6f1d2a10-7c41-4b0e-8f3a-10000000c002', 'Sonnbrueck Solartechnik', 'Sonnbrueck', 'www.sonnbrueck.example'),
+  ('6f1d2a10-7c41-4b0e-8f3a-10000000c003', 'Aurelia Thermal Inc.', 'Aurelia', 'www.aurelia-thermal.example'),
+  ('6f1d2a10-7c41-4b0e-8f3a-10000000c004', 'Nordlicht Waermetechnik AG', 'Nordlicht', 'www.nordlicht-waerme.example');
+
+-- HF 2.3 Classic
+INSERT INTO Product (ID, Repository, CompanyID, Name, ProductType) VALUES ('3b7e0c52-5e1a-4c0f-9a61-000000000001', 'Collector', '6f1d2a10-7c41-4b0e-8f3a-10000000c001', 'HF 2.3 Classic', 'Flachkollektor');
+INSERT INTO ProductProperty VALUES
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000001', 'TestReport', 'b', 1),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000001', 'SolarKeymark', 'b', 1),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000001', 'SRCC', 'b', 0),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000001', 'Drainback', 'b', 0),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000001', 'Bruttoflaeche', 'f', 2.32),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000001', 'Bezugsflaeche', 'f', 2.15),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000001', 'Bezugsflaechenart', 'i', 3),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000001', 'SpezWaermekapazitaet', 'f', 6800.0),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000001', 'Eta', 'f', 0.792),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000001', 'Verlustkoeff', 'f', 3.61),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000001', 'QuadVerlustkoeff', 'f', 0.014),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000001', 'IamDiffus', 'f', 0.91),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000001', 'Iam50grad', 'f', 0.94),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000001', 'Laenge', 'f', 2.05),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000001', 'Breite', 'f', 1.13),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000001', 'Hoehe', 'f', 0.09);
+INSERT INTO Availability VALUES ('3b7e0c52-5e1a-4c0f-9a61-000000000001', 'DEU'), ('3b7e0c52-5e1a-4c0f-9a61-000000000001', 'AUT'), ('3b7e0c52-5e1a-4c0f-9a61-000000000001', 'CHE');
+
+-- HF 2.5 Drain
+INSERT INTO Product (ID, Repository, CompanyID, Name, ProductType) VALUES ('3b7e0c52-5e1a-4c0f-9a61-000000000002', 'Collector', '6f1d2a10-7c41-4b0e-8f3a-10000000c001', 'HF 2.5 Drain', 'Flachkollektor');
+INSERT INTO ProductProperty VALUES
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000002', 'TestReport', 'b', 1),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000002', 'SolarKeymark', 'b', 0),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000002', 'SRCC', 'b', 0),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000002', 'Drainback', 'b', 1),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000002', 'Bruttoflaeche', 'f', 2.51),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000002', 'Bezugsflaeche', 'f', 2.33),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000002', 'Bezugsflaechenart', 'i', 3),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000002', 'SpezWaermekapazitaet', 'f', 7200.0),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000002', 'Eta', 'f', 0.774),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000002', 'Verlustkoeff', 'f', 3.85),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000002', 'QuadVerlustkoeff', 'f', 0.016),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000002', 'IamDiffus', 'f', 0.9),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000002', 'Iam50grad', 'f', 0.93),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000002', 'Laenge', 'f', 2.17),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000002', 'Breite', 'f', 1.16),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000002', 'Hoehe', 'f', 0.1);
+INSERT INTO Availability VALUES ('3b7e0c52-5e1a-4c0f-9a61-000000000002', 'DEU'), ('3b7e0c52-5e1a-4c0f-9a61-000000000002', 'FRA'), ('3b7e0c52-5e1a-4c0f-9a61-000000000002', 'USA');
+
+-- SB Plan 20
+INSERT INTO Product (ID, Repository, CompanyID, Name, ProductType) VALUES ('3b7e0c52-5e1a-4c0f-9a61-000000000003', 'Collector', '6f1d2a10-7c41-4b0e-8f3a-10000000c002', 'SB Plan 20', 'Flachkollektor');
+INSERT INTO ProductProperty VALUES
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000003', 'TestReport', 'b', 0),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000003', 'SolarKeymark', 'b', 1),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000003', 'SRCC', 'b', 0),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000003', 'Drainback', 'b', 0),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000003', 'Bruttoflaeche', 'f', 2.02),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000003', 'Bezugsflaeche', 'f', 1.86),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000003', 'Bezugsflaechenart', 'i', 2),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000003', 'SpezWaermekapazitaet', 'f', 5900.0),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000003', 'Eta', 'f', 0.761),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000003', 'Verlustkoeff', 'f', 3.95),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000003', 'QuadVerlustkoeff', 'f', 0.012),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000003', 'IamDiffus', 'f', 0.89),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000003', 'Iam50grad', 'f', 0.92),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000003', 'Laenge', 'f', 2.0),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000003', 'Breite', 'f', 1.01),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000003', 'Hoehe', 'f', 0.08);
+INSERT INTO Availability VALUES ('3b7e0c52-5e1a-4c0f-9a61-000000000003', 'DEU'), ('3b7e0c52-5e1a-4c0f-9a61-000000000003', 'ITA');
+
+-- Aurelia FP-40
+INSERT INTO Product (ID, Repository, CompanyID, Name, ProductType) VALUES ('3b7e0c52-5e1a-4c0f-9a61-000000000004', 'Collector', '6f1d2a10-7c41-4b0e-8f3a-10000000c003', 'Aurelia FP-40', 'Flachkollektor');
+INSERT INTO ProductProperty VALUES
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000004', 'TestReport', 'b', 1),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000004', 'SolarKeymark', 'b', 0),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000004', 'SRCC', 'b', 1),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000004', 'Drainback', 'b', 0),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000004', 'Bruttoflaeche', 'f', 3.72),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000004', 'Bezugsflaeche', 'f', 3.47),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000004', 'Bezugsflaechenart', 'i', 1),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000004', 'SpezWaermekapazitaet', 'f', 8100.0),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000004', 'Eta', 'f', 0.738),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000004', 'Verlustkoeff', 'f', 4.12),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000004', 'QuadVerlustkoeff', 'f', 0.011),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000004', 'IamDiffus', 'f', 0.88),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000004', 'Iam50grad', 'f', 0.91),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000004', 'Laenge', 'f', 2.44),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000004', 'Breite', 'f', 1.52),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000004', 'Hoehe', 'f', 0.1);
+INSERT INTO Availability VALUES ('3b7e0c52-5e1a-4c0f-9a61-000000000004', 'USA'), ('3b7e0c52-5e1a-4c0f-9a61-000000000004', 'CAN');
+
+-- Aurelia FP-32 DB
+INSERT INTO Product (ID, Repository, CompanyID, Name, ProductType) VALUES ('3b7e0c52-5e1a-4c0f-9a61-000000000005', 'Collector', '6f1d2a10-7c41-4b0e-8f3a-10000000c003', 'Aurelia FP-32 DB', 'Flachkollektor');
+INSERT INTO ProductProperty VALUES
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000005', 'TestReport', 'b', 0),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000005', 'SolarKeymark', 'b', 0),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000005', 'SRCC', 'b', 1),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000005', 'Drainback', 'b', 1),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000005', 'Bruttoflaeche', 'f', 2.98),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000005', 'Bezugsflaeche', 'f', 2.79),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000005', 'Bezugsflaechenart', 'i', 1),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000005', 'SpezWaermekapazitaet', 'f', 7700.0),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000005', 'Eta', 'f', 0.721),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000005', 'Verlustkoeff', 'f', 4.3),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000005', 'QuadVerlustkoeff', 'f', 0.013),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000005', 'IamDiffus', 'f', 0.88),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000005', 'Iam50grad', 'f', 0.9),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000005', 'Laenge', 'f', 2.44),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000005', 'Breite', 'f', 1.22),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000005', 'Hoehe', 'f', 0.09);
+INSERT INTO Availability VALUES ('3b7e0c52-5e1a-4c0f-9a61-000000000005', 'USA');
+
+-- SB Vakuum 18
+INSERT INTO Product (ID, Repository, CompanyID, Name, ProductType) VALUES ('3b7e0c52-5e1a-4c0f-9a61-000000000006', 'Collector', '6f1d2a10-7c41-4b0e-8f3a-10000000c002', 'SB Vakuum 18', 'Roehrenkollektor');
+INSERT INTO ProductProperty VALUES
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000006', 'TestReport', 'b', 1),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000006', 'SolarKeymark', 'b', 1),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000006', 'SRCC', 'b', 0),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000006', 'Drainback', 'b', 0),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000006', 'Bruttoflaeche', 'f', 3.02),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000006', 'Bezugsflaeche', 'f', 1.82),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000006', 'Bezugsflaechenart', 'i', 2),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000006', 'SpezWaermekapazitaet', 'f', 9100.0),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000006', 'Eta', 'f', 0.642),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000006', 'Verlustkoeff', 'f', 0.89),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000006', 'QuadVerlustkoeff', 'f', 0.005),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000006', 'IamDiffus', 'f', 0.95),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000006', 'Laenge', 'f', 2.04),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000006', 'Breite', 'f', 1.48),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000006', 'Hoehe', 'f', 0.15),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000006', 'Iaml0', 'f', 1.0),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000006', 'Iamq0', 'f', 1.0),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000006', 'Iaml1', 'f', 1.0),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000006', 'Iamq1', 'f', 1.005),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000006', 'Iaml2', 'f', 0.998),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000006', 'Iamq2', 'f', 1.012),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000006', 'Iaml3', 'f', 0.995),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000006', 'Iamq3', 'f', 1.022),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000006', 'Iaml4', 'f', 0.99),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000006', 'Iamq4', 'f', 1.036),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000006', 'Iaml5', 'f', 0.983),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000006', 'Iamq5', 'f', 1.054),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000006', 'Iaml6', 'f', 0.974),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000006', 'Iamq6', 'f', 1.078),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000006', 'Iaml7', 'f', 0.962),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000006', 'Iamq7', 'f', 1.108),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000006', 'Iaml8', 'f', 0.946),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000006', 'Iamq8', 'f', 1.143),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000006', 'Iaml9', 'f', 0.925),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000006', 'Iamq9', 'f', 1.176),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000006', 'Iaml10', 'f', 0.897),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000006', 'Iamq10', 'f', 1.198),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000006', 'Iaml11', 'f', 0.861),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000006', 'Iamq11', 'f', 1.196),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000006', 'Iaml12', 'f', 0.813),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000006', 'Iamq12', 'f', 1.152),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000006', 'Iaml13', 'f', 0.748),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000006', 'Iamq13', 'f', 1.05),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000006', 'Iaml14', 'f', 0.661),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000006', 'Iamq14', 'f', 0.882),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000006', 'Iaml15', 'f', 0.543),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000006', 'Iamq15', 'f', 0.66),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000006', 'Iaml16', 'f', 0.385),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000006', 'Iamq16', 'f', 0.41),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000006', 'Iaml17', 'f', 0.18),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000006', 'Iamq17', 'f', 0.17),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000006', 'Iaml18', 'f', 0.0),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000006', 'Iamq18', 'f', 0.0);
+INSERT INTO Availability VALUES ('3b7e0c52-5e1a-4c0f-9a61-000000000006', 'DEU'), ('3b7e0c52-5e1a-4c0f-9a61-000000000006', 'AUT');
+
+-- Aurelia ET-30
+INSERT INTO Product (ID, Repository, CompanyID, Name, ProductType) VALUES ('3b7e0c52-5e1a-4c0f-9a61-000000000007', 'Collector', '6f1d2a10-7c41-4b0e-8f3a-10000000c003', 'Aurelia ET-30', 'Roehrenkollektor');
+INSERT INTO ProductProperty VALUES
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000007', 'TestReport', 'b', 1),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000007', 'SolarKeymark', 'b', 0),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000007', 'SRCC', 'b', 1),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000007', 'Drainback', 'b', 0),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000007', 'Bruttoflaeche', 'f', 4.6),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000007', 'Bezugsflaeche', 'f', 2.83),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000007', 'Bezugsflaechenart', 'i', 2),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000007', 'SpezWaermekapazitaet', 'f', 9800.0),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000007', 'Eta', 'f', 0.598),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000007', 'Verlustkoeff', 'f', 1.12),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000007', 'QuadVerlustkoeff', 'f', 0.006),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000007', 'IamDiffus', 'f', 0.96),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000007', 'Laenge', 'f', 2.12),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000007', 'Breite', 'f', 2.17),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000007', 'Hoehe', 'f', 0.16),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000007', 'Iaml0', 'f', 1.0),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000007', 'Iamq0', 'f', 1.0),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000007', 'Iaml1', 'f', 1.0),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000007', 'Iamq1', 'f', 1.004),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000007', 'Iaml2', 'f', 0.997),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000007', 'Iamq2', 'f', 1.01),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000007', 'Iaml3', 'f', 0.993),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000007', 'Iamq3', 'f', 1.019),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000007', 'Iaml4', 'f', 0.987),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000007', 'Iamq4', 'f', 1.031),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000007', 'Iaml5', 'f', 0.979),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000007', 'Iamq5', 'f', 1.047),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000007', 'Iaml6', 'f', 0.968),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000007', 'Iamq6', 'f', 1.066),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000007', 'Iaml7', 'f', 0.953),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000007', 'Iamq7', 'f', 1.09),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000007', 'Iaml8', 'f', 0.934),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000007', 'Iamq8', 'f', 1.117),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000007', 'Iaml9', 'f', 0.91),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000007', 'Iamq9', 'f', 1.142),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000007', 'Iaml10', 'f', 0.878),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000007', 'Iamq10', 'f', 1.158),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000007', 'Iaml11', 'f', 0.837),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000007', 'Iamq11', 'f', 1.151),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000007', 'Iaml12', 'f', 0.783),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000007', 'Iamq12', 'f', 1.104),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000007', 'Iaml13', 'f', 0.712),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000007', 'Iamq13', 'f', 1.005),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000007', 'Iaml14', 'f', 0.619),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000007', 'Iamq14', 'f', 0.849),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000007', 'Iaml15', 'f', 0.5),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000007', 'Iamq15', 'f', 0.64),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000007', 'Iaml16', 'f', 0.352),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000007', 'Iamq16', 'f', 0.4),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000007', 'Iaml17', 'f', 0.17),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000007', 'Iamq17', 'f', 0.16),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000007', 'Iaml18', 'f', 0.0),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000007', 'Iamq18', 'f', 0.0);
+INSERT INTO Availability VALUES ('3b7e0c52-5e1a-4c0f-9a61-000000000007', 'CAN'), ('3b7e0c52-5e1a-4c0f-9a61-000000000007', 'USA');
+
+-- HF Pool Matte
+INSERT INTO Product (ID, Repository, CompanyID, Name, ProductType) VALUES ('3b7e0c52-5e1a-4c0f-9a61-000000000008', 'Collector', '6f1d2a10-7c41-4b0e-8f3a-10000000c001', 'HF Pool Matte', 'Absorbermatte');
+INSERT INTO ProductProperty VALUES
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000008', 'TestReport', 'b', 0),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000008', 'SolarKeymark', 'b', 0),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000008', 'SRCC', 'b', 0),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000008', 'Drainback', 'b', 0),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000008', 'Bruttoflaeche', 'f', 5.0),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000008', 'Bezugsflaeche', 'f', 5.0),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000008', 'Bezugsflaechenart', 'i', 2),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000008', 'SpezWaermekapazitaet', 'f', 3000.0),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000008', 'Eta', 'f', 0.85),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000008', 'Verlustkoeff', 'f', 18.0),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000008', 'QuadVerlustkoeff', 'f', 0.0),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000008', 'IamDiffus', 'f', 0.95),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000008', 'Iam50grad', 'f', 0.96),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000008', 'Laenge', 'f', 5.0),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000008', 'Breite', 'f', 1.0),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000008', 'Hoehe', 'f', 0.01);
+INSERT INTO Availability VALUES ('3b7e0c52-5e1a-4c0f-9a61-000000000008', 'DEU'), ('3b7e0c52-5e1a-4c0f-9a61-000000000008', 'ESP');
+
+-- NL Gas Brenn 24
+INSERT INTO Product (ID, Repository, CompanyID, Name, ProductType) VALUES ('3b7e0c52-5e1a-4c0f-9a61-000000000021', 'Boiler', '6f1d2a10-7c41-4b0e-8f3a-10000000c004', 'NL Gas Brenn 24', 'Gasbrennwertkessel');
+INSERT INTO ProductProperty VALUES
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000021', 'Nachheizungstyp', 'i', 5),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000021', 'Modulierungsart', 'i', 1),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000021', 'BrennstoffNr', 'i', 0),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000021', 'Nennleistung', 'f', 24000.0),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000021', 'NennSpreizung', 'f', 20.0),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000021', 'MaxSpreizung', 'f', 25.0),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000021', 'MinSpreizung', 'f', 15.0),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000021', 'LeistungErsteStufe', 'f', 0.5),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000021', 'SpreizungErsteStufe', 'f', 15.0),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000021', 'NutzungsgradSommer', 'f', 0.86),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000021', 'NutzungsgradSommer_HO', 'f', 0.78),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000021', 'TLowRuecklauf', 'f', 40.0),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000021', 'THighRuecklauf', 'f', 60.0),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000021', 'EtaRuecklaufTLow', 'f', 1.04),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000021', 'EtaRuecklaufTLow_HO', 'f', 0.94),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000021', 'EtaRuecklaufTHigh', 'f', 0.96),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000021', 'EtaRuecklaufTHigh_HO', 'f', 0.87),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000021', 'Ruecklaufbeimischung', 'b', 0),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000021', 'TMinRuecklauf', 'f', 0.0),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000021', 'PictureFilename', 's', '');
+INSERT INTO Availability VALUES ('3b7e0c52-5e1a-4c0f-9a61-000000000021', 'DEU'), ('3b7e0c52-5e1a-4c0f-9a61-000000000021', 'AUT');
+
+-- NL Oel 30
+INSERT INTO Product (ID, Repository, CompanyID, Name, ProductType) VALUES ('3b7e0c52-5e1a-4c0f-9a61-000000000022', 'Boiler', '6f1d2a10-7c41-4b0e-8f3a-10000000c004', 'NL Oel 30', 'Oelkessel');
+INSERT INTO ProductProperty VALUES
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000022', 'Nachheizungstyp', 'i', 7),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000022', 'Modulierungsart', 'i', 2),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000022', 'BrennstoffNr', 'i', 4),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000022', 'Nennleistung', 'f', 30000.0),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000022', 'NennSpreizung', 'f', 20.0),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000022', 'MaxSpreizung', 'f', 25.0),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000022', 'MinSpreizung', 'f', 15.0),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000022', 'LeistungErsteStufe', 'f', 0.5),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000022', 'SpreizungErsteStufe', 'f', 15.0),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000022', 'NutzungsgradSommer', 'f', 0.86),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000022', 'NutzungsgradSommer_HO', 'f', 0.78),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000022', 'TLowRuecklauf', 'f', 40.0),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000022', 'THighRuecklauf', 'f', 60.0),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000022', 'EtaRuecklaufTLow', 'f', 1.04),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000022', 'EtaRuecklaufTLow_HO', 'f', 0.94),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000022', 'EtaRuecklaufTHigh', 'f', 0.96),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000022', 'EtaRuecklaufTHigh_HO', 'f', 0.87),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000022', 'Ruecklaufbeimischung', 'b', 0),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000022', 'TMinRuecklauf', 'f', 0.0),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000022', 'PictureFilename', 's', '');
+INSERT INTO Availability VALUES ('3b7e0c52-5e1a-4c0f-9a61-000000000022', 'DEU');
+
+-- NL Pellet 15
+INSERT INTO Product (ID, Repository, CompanyID, Name, ProductType) VALUES ('3b7e0c52-5e1a-4c0f-9a61-000000000023', 'Boiler', '6f1d2a10-7c41-4b0e-8f3a-10000000c004', 'NL Pellet 15', 'Pelletkessel');
+INSERT INTO ProductProperty VALUES
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000023', 'Nachheizungstyp', 'i', 12),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000023', 'Modulierungsart', 'i', 3),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000023', 'BrennstoffNr', 'i', 7),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000023', 'Nennleistung', 'f', 15000.0),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000023', 'NennSpreizung', 'f', 15.0),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000023', 'MaxSpreizung', 'f', 20.0),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000023', 'MinSpreizung', 'f', 10.0),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000023', 'LeistungErsteStufe', 'f', 0.5),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000023', 'SpreizungErsteStufe', 'f', 10.0),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000023', 'NutzungsgradSommer', 'f', 0.86),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000023', 'NutzungsgradSommer_HO', 'f', 0.78),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000023', 'TLowRuecklauf', 'f', 40.0),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000023', 'THighRuecklauf', 'f', 60.0),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000023', 'EtaRuecklaufTLow', 'f', 1.04),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000023', 'EtaRuecklaufTLow_HO', 'f', 0.94),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000023', 'EtaRuecklaufTHigh', 'f', 0.96),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000023', 'EtaRuecklaufTHigh_HO', 'f', 0.87),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000023', 'Ruecklaufbeimischung', 'b', 0),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000023', 'TMinRuecklauf', 'f', 0.0),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000023', 'PictureFilename', 's', '');
+INSERT INTO Availability VALUES ('3b7e0c52-5e1a-4c0f-9a61-000000000023', 'DEU'), ('3b7e0c52-5e1a-4c0f-9a61-000000000023', 'AUT'), ('3b7e0c52-5e1a-4c0f-9a61-000000000023', 'ITA');
+
+-- Aurelia Combi 20
+INSERT INTO Product (ID, Repository, CompanyID, Name, ProductType) VALUES ('3b7e0c52-5e1a-4c0f-9a61-000000000024', 'Boiler', '6f1d2a10-7c41-4b0e-8f3a-10000000c003', 'Aurelia Combi 20', 'Gastherme');
+INSERT INTO ProductProperty VALUES
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000024', 'Nachheizungstyp', 'i', 6),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000024', 'Modulierungsart', 'i', 1),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000024', 'BrennstoffNr', 'i', 0),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000024', 'Nennleistung', 'f', 20000.0),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000024', 'NennSpreizung', 'f', 20.0),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000024', 'MaxSpreizung', 'f', 25.0),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000024', 'MinSpreizung', 'f', 15.0),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000024', 'LeistungErsteStufe', 'f', 0.5),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000024', 'SpreizungErsteStufe', 'f', 15.0),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000024', 'NutzungsgradSommer', 'f', 0.86),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000024', 'NutzungsgradSommer_HO', 'f', 0.78),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000024', 'TLowRuecklauf', 'f', 40.0),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000024', 'THighRuecklauf', 'f', 60.0),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000024', 'EtaRuecklaufTLow', 'f', 1.04),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000024', 'EtaRuecklaufTLow_HO', 'f', 0.94),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000024', 'EtaRuecklaufTHigh', 'f', 0.96),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000024', 'EtaRuecklaufTHigh_HO', 'f', 0.87),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000024', 'Ruecklaufbeimischung', 'b', 0),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000024', 'TMinRuecklauf', 'f', 0.0),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000024', 'PictureFilename', 's', '');
+INSERT INTO Availability VALUES ('3b7e0c52-5e1a-4c0f-9a61-000000000024', 'USA'), ('3b7e0c52-5e1a-4c0f-9a61-000000000024', 'CAN');
+
+-- NL Durchlauf 18
+INSERT INTO Product (ID, Repository, CompanyID, Name, ProductType) VALUES ('3b7e0c52-5e1a-4c0f-9a61-000000000025', 'Boiler', '6f1d2a10-7c41-4b0e-8f3a-10000000c004', 'NL Durchlauf 18', 'Durchlauferhitzer');
+INSERT INTO ProductProperty VALUES
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000025', 'Nachheizungstyp', 'i', 3),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000025', 'Modulierungsart', 'i', 2),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000025', 'BrennstoffNr', 'i', 0),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000025', 'Nennleistung', 'f', 18000.0),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000025', 'NennSpreizung', 'f', 10.0),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000025', 'MaxSpreizung', 'f', 15.0),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000025', 'MinSpreizung', 'f', 5.0),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000025', 'LeistungErsteStufe', 'f', 0.5),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000025', 'SpreizungErsteStufe', 'f', 5.0),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000025', 'NutzungsgradSommer', 'f', 0.86),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000025', 'NutzungsgradSommer_HO', 'f', 0.78),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000025', 'TLowRuecklauf', 'f', 40.0),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000025', 'THighRuecklauf', 'f', 60.0),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000025', 'EtaRuecklaufTLow', 'f', 1.04),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000025', 'EtaRuecklaufTLow_HO', 'f', 0.94),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000025', 'EtaRuecklaufTHigh', 'f', 0.96),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000025', 'EtaRuecklaufTHigh_HO', 'f', 0.87),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000025', 'Ruecklaufbeimischung', 'b', 0),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000025', 'TMinRuecklauf', 'f', 0.0),
+  ('3b7e0c52-5e1a-4c0f-9a61-000000000025', 'PictureFilename', 's', '');
+INSERT INTO Availability VALUES ('3b7e0c52-5e1a-4c0f-9a61-000000000025', 'DEU');
