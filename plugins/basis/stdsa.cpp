@@ -132,9 +132,14 @@ void TStdSA::bereiteLaufVor() {
   m_zustand.Erfasse(*this);
 
   m_beobachtet.clear();
+  m_summiert.clear();
+  m_momentan.clear();
   const auto sammle = [this](auto& selbst, TAbstractKomp& k) -> void {
-    for (const auto& e : k.getErgrecListe())
-      if (IstAktiv(*e)) m_beobachtet.push_back({e.get(), &k});
+    for (const auto& e : k.getErgrecListe()) {
+      if (!IstAktiv(*e)) continue;
+      m_beobachtet.push_back({e.get(), &k});
+      (e->Einheit == ErgrecMomentanwert ? m_momentan : m_summiert).push_back(e.get());
+    }
     for (TKomponentenPlatz& platz : k.getUnterkomponenten())
       if (platz) selbst(selbst, *platz);
   };
@@ -158,14 +163,15 @@ void TStdSA::pruefeWerteEndlich(const TSimZeit& uhr) {
 bool TStdSA::summiereSchritt(int32_t minuten) {
   const auto pruefe = [](const Ergrec& e) { return (e.Wert - e.Wert) + (e.Wert2 - e.Wert2); };
   double pruefung = 0.0;
+  for (const Ergrec* e : m_momentan) pruefung += pruefe(*e);
   if (minuten > 0) {
     const double m = minuten;
-    for (const TBeobachtet& b : m_beobachtet) {
-      pruefung += pruefe(*b.Ergebnis);
-      SummiereSchritt(*b.Ergebnis, m);
+    for (Ergrec* e : m_summiert) {
+      pruefung += pruefe(*e);
+      AddiereSchritt(*e, m);
     }
   } else {
-    for (const TBeobachtet& b : m_beobachtet) pruefung += pruefe(*b.Ergebnis);
+    for (const Ergrec* e : m_summiert) pruefung += pruefe(*e);
   }
   return pruefung == 0.0;
 }

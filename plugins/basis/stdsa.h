@@ -147,4 +147,6 @@ private:
     TAbstractKomp* Komponente;
   };
   std::vector<TBeobachtet> m_beobachtet;         // active records of the tree and their owners
+  std::vector<Ergrec*> m_summiert;               // of them those summed over the interval
+  std::vector<Ergrec*> m_momentan;               // and those taken at its end
 };
