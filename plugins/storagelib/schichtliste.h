@@ -34,6 +34,8 @@ class TSchichtliste {
   void Anhaengen(const TSchicht& schicht) { Einfuegen(m_anzahl, schicht); }
   // Removes the layer at the index; the layers above move down by one.
   void Entferne(int32_t index);
+  // Keeps the first `anzahl` layers (at most Anzahl()).
+  void Kuerze(int32_t anzahl) { m_anzahl = anzahl; }
 
   // The bytes of the list from its start through the last layer in use:
   // what a copy of the list must hold to give back the same layers.

@@ -20,6 +20,12 @@ constexpr double winzig = 1e-9;           // a layer this small is removed befor
 constexpr double mindestanteil = 0.001;   // smaller layers always merge [-]
 constexpr double mindestleitung = 0.001;  // below it no splitting and no conduction [-]
 constexpr double teilfaktor = 2.2;        // layers larger than this many nominal sizes are split
+// Mixes water of the share and temperature into the layer.
+void mischeIn(TSchicht& schicht, double anteil, double temperatur) {
+  schicht.Temperatur = Mischtemperatur(schicht.Anteil, schicht.Temperatur, anteil, temperatur);
+  schicht.Anteil += anteil;
+}
+
 // A withdrawal may find less above its height than asked by this much,
 // the rounding of the shares, without being an error [-].
 constexpr double entnahmeRundung = 1e-12;
@@ -59,12 +65,6 @@ void TStandardspeicher2::trenneBei(double x) {
   m_hoehe = x;
 }
 
-void TStandardspeicher2::mischeIn(int32_t index, double anteil, double temperatur) {
-  TSchicht& s = Schichtliste[index];
-  s.Temperatur = Mischtemperatur(s.Anteil, s.Temperatur, anteil, temperatur);
-  s.Anteil += anteil;
-}
-
 void TStandardspeicher2::Schichtfinden(bool teilen, double x) {
   laufeZu(x, false);
   if (!teilen || m_index == 0) return;  // at the bottom there is nothing to cut
@@ -82,17 +82,17 @@ void TStandardspeicher2::Schichtfinden(bool teilen, double x) {
   }
   if (d <= splitter && b <= splitter) {  // a sliver of a layer: it goes to its neighbours
     if (m_index == 1) {
-      mischeIn(2, s, t);
+      mischeIn(Schichtliste[2], s, t);
       Schichtliste.Entferne(1);
       m_hoehe = Schichtliste[1].Anteil;
     } else if (m_index == oben) {
-      mischeIn(oben - 1, s, t);
+      mischeIn(Schichtliste[oben - 1], s, t);
       Schichtliste.Entferne(oben);
       m_hoehe = 1;
       m_index = oben - 1;
     } else {
-      mischeIn(m_index - 1, b, t);
-      mischeIn(m_index + 1, d, t);
+      mischeIn(Schichtliste[m_index - 1], b, t);
+      mischeIn(Schichtliste[m_index + 1], d, t);
       Schichtliste.Entferne(m_index);
       m_hoehe = x;
       --m_index;
@@ -106,7 +106,7 @@ void TStandardspeicher2::Schichtfinden(bool teilen, double x) {
     }
     aktuell.Anteil = b;
     m_hoehe = x;
-    mischeIn(m_index + 1, d, t);
+    mischeIn(Schichtliste[m_index + 1], d, t);
     return;
   }
   // The boundary lies at the layer's bottom.
@@ -116,7 +116,7 @@ void TStandardspeicher2::Schichtfinden(bool teilen, double x) {
   }
   aktuell.Anteil = d;
   m_hoehe = x;
-  mischeIn(m_index - 1, b, t);
+  mischeIn(Schichtliste[m_index - 1], b, t);
   --m_index;
 }
 
@@ -201,7 +201,7 @@ void TStandardspeicher2::teileSchichten() {
     TSchicht& s = Schichtliste[i];
     if (s.Anteil < winzig) {
       const bool oberste = i == obersteSchicht();
-      mischeIn(oberste ? i - 1 : i + 1, s.Anteil, s.Temperatur);
+      mischeIn(Schichtliste[oberste ? i - 1 : i + 1], s.Anteil, s.Temperatur);
       Schichtliste.Entferne(i);
       if (oberste) --i;  // go on with the new top layer
       continue;
@@ -241,6 +241,10 @@ void TStandardspeicher2::leiteWaerme() {
 // smaller than the nominal size and they are less than the tolerance warmer,
 // or while they are colder (an inversion). After a merge only the pair below
 // can have changed, so the pass goes on one layer lower.
+//
+// The layers kept are gathered at the bottom of the list as the pass goes,
+// below those not yet looked at, so that a merge moves no layer. A pair
+// that did not merge and has not changed since is not looked at again.
 void TStandardspeicher2::verschmelzeSchichten() {
   const double z = Nennschichtdicke;
   const double toleranz = Mischtoleranz;
@@ -248,16 +252,31 @@ void TStandardspeicher2::verschmelzeSchichten() {
     return u.Anteil < mindestanteil || o.Anteil < mindestanteil ||
            (u.Anteil < z && o.Temperatur < u.Temperatur + toleranz) || u.Temperatur > o.Temperatur;
   };
-  int32_t i = 1;
-  while (i <= obersteSchicht()) {
+  const auto nimmAuf = [](TSchicht& unten, const TSchicht& oben) { mischeIn(unten, oben.Anteil, oben.Temperatur); };
+  TSchicht* const erste = &Schichtliste[1];
+  TSchicht* const dummy = &Schichtliste[obersteSchicht() + 1];
+  TSchicht* oben = erste;          // the top layer kept
+  TSchicht* naechste = erste + 1;  // the first layer not yet looked at
+  for (;;) {
     bool verschmolzen = false;
-    while (i < obersteSchicht() && verschmelzen(Schichtliste[i], Schichtliste[i + 1])) {
-      mischeIn(i, Schichtliste[i + 1].Anteil, Schichtliste[i + 1].Temperatur);
-      Schichtliste.Entferne(i + 1);
+    while (naechste < dummy && verschmelzen(*oben, *naechste)) {
+      nimmAuf(*oben, *naechste++);
       verschmolzen = true;
     }
-    i = verschmolzen ? std::max(i - 1, 1) : i + 1;
+    // One layer lower; the layer that took in the one above it goes on
+    // taking in the layers not yet looked at.
+    while (verschmolzen && oben > erste) {
+      verschmolzen = verschmelzen(oben[-1], *oben);
+      if (!verschmolzen) break;
+      nimmAuf(oben[-1], *oben);
+      --oben;
+      while (naechste < dummy && verschmelzen(*oben, *naechste)) nimmAuf(*oben, *naechste++);
+    }
+    if (naechste == dummy) break;
+    *++oben = *naechste++;
   }
+  *++oben = *dummy;
+  Schichtliste.Kuerze(static_cast<int32_t>(oben - &Schichtliste[0]) + 1);
   double summe = 0;
   for (int32_t k = 1; k <= obersteSchicht(); ++k) summe += Schichtliste[k].Anteil;
   if (std::fabs(summe - 1) > winzig) throw QuelException(FehlerRechenfehler, "Schichtfehler beim Mischen!");

@@ -258,7 +258,6 @@ class TStandardspeicher2 : public TStdKomp {
   // Layer helpers.
   void laufeZu(double x, bool einschliesslich);
   void trenneBei(double x);
-  void mischeIn(int32_t index, double anteil, double temperatur);
   double scheibenmittel(int32_t ab, double v) const;
   void rohrverlust(int32_t index, double koeffizient);
   void teileSchichten();
