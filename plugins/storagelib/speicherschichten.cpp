@@ -30,12 +30,12 @@ void mischeIn(TSchicht& schicht, double anteil, double temperatur) {
 // the rounding of the shares, without being an error [-].
 constexpr double entnahmeRundung = 1e-12;
 
-}  // namespace
-
-void TStandardspeicher2::ZeigerZuruecksetzen() {
-  m_index = 0;
-  m_hoehe = 0;
+// Out of line, so that the walks it guards need no stack frame.
+[[noreturn, gnu::noinline]] void unterDemBoden() {
+  throw QuelException(FehlerRechenfehler, "Speicherschicht unterhalb des Bodens gesucht");
 }
+
+}  // namespace
 
 // Walks up to the layer holding x: the first whose running height reaches x
 // (einschliesslich false), or passes it (true). The walk never steps onto the
@@ -43,13 +43,16 @@ void TStandardspeicher2::ZeigerZuruecksetzen() {
 // top real layer then counts as reaching the top. A height below the current
 // layer (an exchanger below the previous one) walks again from the bottom.
 void TStandardspeicher2::laufeZu(double x, bool einschliesslich) {
-  if (x < 0) throw QuelException(FehlerRechenfehler, "Speicherschicht unterhalb des Bodens gesucht");
+  if (x < 0) unterDemBoden();
   if (m_index > 0 && x < m_hoehe - Schichtliste[m_index].Anteil) ZeigerZuruecksetzen();
+  // The cursor in locals while it walks: the compiler would store it back
+  // after every layer.
   const int32_t oben = obersteSchicht();
-  while (m_index < oben && (x > m_hoehe || (einschliesslich && x == m_hoehe))) {
-    ++m_index;
-    m_hoehe += Schichtliste[m_index].Anteil;
-  }
+  int32_t index = m_index;
+  double hoehe = m_hoehe;
+  while (index < oben && (x > hoehe || (einschliesslich && x == hoehe))) hoehe += Schichtliste[++index].Anteil;
+  m_index = index;
+  m_hoehe = hoehe;
 }
 
 // Cuts the current layer at x: the part above x becomes a layer of its own

@@ -172,7 +172,10 @@ class TStandardspeicher2 : public TStdKomp {
  protected:
   // Layer operations; heights relative, shares of the tank volume. A pass
   // over ascending heights starts with ZeigerZuruecksetzen.
-  void ZeigerZuruecksetzen();
+  void ZeigerZuruecksetzen() {
+    m_index = 0;
+    m_hoehe = 0;
+  }
   // Walks to height x; with `teilen` makes a layer boundary there, mixing
   // slivers of 0.0005 or less into the neighbours. The cursor then names the
   // layer below the boundary.
