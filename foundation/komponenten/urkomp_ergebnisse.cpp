@@ -24,28 +24,30 @@ TArt artDerEinheit(uint8_t einheit) {
   }
 }
 
-// Appends the text of a closed output interval of m minutes: values of 5
-// significant digits with the user's decimal separator.
+// Appends the text of a closed output interval of m minutes, led by a TAB:
+// values of 5 significant digits with the user's decimal separator. Built
+// here and appended at once.
 void schreibeIntervall(const Ergrec& e, double mittel1, double mittel2, int32_t m, char dezimal, std::string& zeile) {
-  const auto haengeWertAn = [dezimal](std::string& text, double wert) {
-    HaengeZahlAllgemeinAn(text, wert, dezimal, 5);
-  };
-  zeile += '\t';
+  char puffer[2 * ZahlAllgemeinLaenge + 3];
+  char* p = puffer;
+  const auto wert = [&p, dezimal](double w) { p = SchreibeZahlAllgemein(p, w, dezimal, 5); };
+  *p++ = '\t';
   switch (artDerEinheit(e.Einheit)) {
-    case TArt::Energie: haengeWertAn(zeile, mittel1 * m / 60.0); break;
-    case TArt::Menge: haengeWertAn(zeile, mittel1 * m * 60.0); break;
-    case TArt::Mal: haengeWertAn(zeile, mittel1 * m); break;
-    case TArt::Momentan: haengeWertAn(zeile, e.Wert); break;
+    case TArt::Energie: wert(mittel1 * m / 60.0); break;
+    case TArt::Menge: wert(mittel1 * m * 60.0); break;
+    case TArt::Mal: wert(mittel1 * m); break;
+    case TArt::Momentan: wert(e.Wert); break;
     case TArt::Verhaeltnis:
       if (mittel1 != 0.0 || mittel2 != 0.0) {
-        zeile += '=';
-        haengeWertAn(zeile, mittel1);
-        zeile += '/';
-        haengeWertAn(zeile, mittel2);
+        *p++ = '=';
+        wert(mittel1);
+        *p++ = '/';
+        wert(mittel2);
       }
       break;
-    case TArt::Mittel: haengeWertAn(zeile, mittel1); break;
+    case TArt::Mittel: wert(mittel1); break;
   }
+  zeile.append(puffer, static_cast<size_t>(p - puffer));
 }
 
 // Rate codes become their amount codes before a run.
