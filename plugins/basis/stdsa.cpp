@@ -130,6 +130,7 @@ void TStdSA::benachrichtige(int32_t art) {
 
 void TStdSA::bereiteLaufVor() {
   m_zustand.Erfasse(*this);
+  m_zeitstempel = {};
 
   m_beobachtet.clear();
   m_summiert.clear();
@@ -208,7 +209,7 @@ int32_t TStdSA::schreibeZeilen(const TSimZeit& uhr, int32_t s, int32_t vorher, i
 // which then hold `minuten` minutes; the row is stamped `beginn` minutes
 // after the step's start.
 void TStdSA::schreibeZeile(const TSimZeit& uhr, int32_t neu, int32_t minuten, int32_t beginn, std::string& zeilen) {
-  zeilen += ZeitstempelText(uhr, beginn);
+  m_zeitstempel.HaengeAn(zeilen, uhr, beginn);
   SammleErgebnisse(uhr, zeilen, neu, minuten);
   zeilen += ErgebnisZeilenende;
 }

@@ -19,6 +19,7 @@
 
 #include "foundation/komponenten/schrittzustand.h"
 #include "foundation/komponenten/simulationslauf.h"
+#include "plugins/basis/pluginfunktionen.h"
 #include "plugins/basis/stdkomp.h"
 
 // Exchange id by which geturkompdata fills the 69 doubles of the annual
@@ -149,4 +150,5 @@ private:
   std::vector<TBeobachtet> m_beobachtet;         // active records of the tree and their owners
   std::vector<Ergrec*> m_summiert;               // of them those summed over the interval
   std::vector<Ergrec*> m_momentan;               // and those taken at its end
+  TZeitstempel m_zeitstempel;                    // the time stamps of the rows
 };
