@@ -160,20 +160,23 @@ void TStdSA::pruefeWerteEndlich(const TSimZeit& uhr) {
 // What TUrKomp::SammleErgebnisse does for a step without a row, over the
 // records collected at the start of the run rather than through the tree.
 // x - x is 0 for every finite x and NaN otherwise, so the check sum stays 0
-// exactly while all values are finite.
+// exactly while all values are finite. The summed records are checked more
+// cheaply by the sum of their values, which is finite while they all are;
+// only when it is not (or overflows) are they checked one by one.
 bool TStdSA::summiereSchritt(int32_t minuten) {
   const auto pruefe = [](const Ergrec& e) { return (e.Wert - e.Wert) + (e.Wert2 - e.Wert2); };
   double pruefung = 0.0;
   for (const Ergrec* e : m_momentan) pruefung += pruefe(*e);
   if (minuten > 0) {
     const double m = minuten;
+    double summe = 0.0;
     for (Ergrec* e : m_summiert) {
-      pruefung += pruefe(*e);
       AddiereSchritt(*e, m);
+      summe += e->Wert + e->Wert2;
     }
-  } else {
-    for (const Ergrec* e : m_summiert) pruefung += pruefe(*e);
+    if (std::isfinite(summe)) return pruefung == 0.0;
   }
+  for (const Ergrec* e : m_summiert) pruefung += pruefe(*e);
   return pruefung == 0.0;
 }
 
