@@ -116,6 +116,11 @@ public:
   TSystemdaten& Systemdatenblock() { return m_systemdaten; }
 
 protected:
+  // A component asked for finer steps in this pass: the year loop discards
+  // the pass and computes its minutes again, so the rest of it may be left
+  // out.
+  bool FeinschrittAngefordert() const { return m_feinschrittanforderung; }
+
   TSchrittwerte Schrittwerte;                // filled by the system type each step
   TAbstractKomp* Wetterkomponente = nullptr;  // set in setzekomponenten; not owned
 
