@@ -42,7 +42,8 @@ constexpr double entnahmeRundung = 1e-12;
 // top dummy: rounding may leave the real layers' sum a hair below 1, and the
 // top real layer then counts as reaching the top. A height below the current
 // layer (an exchanger below the previous one) walks again from the bottom.
-void TStandardspeicher2::laufeZu(double x, bool einschliesslich) {
+// Inline in the layer operations, which all begin with it.
+inline void TStandardspeicher2::laufeZu(double x, bool einschliesslich) {
   if (x < 0) unterDemBoden();
   if (m_index > 0 && x < m_hoehe - Schichtliste[m_index].Anteil) ZeigerZuruecksetzen();
   // The cursor in locals while it walks: the compiler would store it back
