@@ -28,7 +28,8 @@ double teillastfaktor(double durchfluss, double nenn) {
 }  // namespace
 
 // Loss of an exchanger's connection pipe, taken from the layer it starts at.
-void TStandardspeicher2::rohrverlust(int32_t index, double koeffizient) {
+// Inline: every exchanger takes two in each step.
+inline void TStandardspeicher2::rohrverlust(int32_t index, double koeffizient) {
   TSchicht& s = Schichtliste[std::clamp(index, 1, obersteSchicht())];
   const double verlust = koeffizient * (s.Temperatur - TUmgebung);  // [W]
   Anschlussverlust += verlust;
