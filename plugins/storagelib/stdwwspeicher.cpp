@@ -345,10 +345,6 @@ void TStdWWSpeicher::richteFuehlerEin() {
   AnzahlFuehler = 4;
 }
 
-double TStdWWSpeicher::fuehler(int32_t nummer) const {
-  return Fuehlertabelle.Temperatur[static_cast<size_t>(m_fuehlerPosition[static_cast<size_t>(nummer - 1)])];
-}
-
 double TStdWWSpeicher::kaUnten() const {
   const TWWSpeicherParameter& p = m_parameter;
   return p.kaKFspezifisch ? Volumen * p.kaspezKF * 1000 : p.kafestKF;
