@@ -1,17 +1,49 @@
 // quelpro.cpp: the program body. It reads the command line first; "-console"
 // selects the run without windows, decided before any window object exists,
-// so that a batch simulation needs no display.
+// so that a batch simulation needs no display. A run with windows opens the
+// windowed program, libquelfenster.so beside the program, and runs it: only
+// then is Qt loaded.
+#include <dlfcn.h>
+
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "app/start/commandline.h"
 #include "app/start/konsolenlauf.h"
 #include "foundation/brennstoffe/waehrung.h"
-#include "foundation/kern/meldungen.h"
 #include "foundation/kern/systemfunktionen.h"
 #include "foundation/kern/zahlenformat.h"
+
+namespace {
+
+// The entry of the windowed program (app/fenster/fensterprogramm.h), looked
+// up by name.
+extern "C" {
+using TQuelproFenster = int (*)(int argc, char** argv, const void* optionen);
+}
+
+int fensterLauf(int argc, char** argv) {
+  const std::string bibliothek =
+      (std::filesystem::path(ProgrammDatei()).parent_path() / "libquelfenster.so").string();
+  void* handle = dlopen(bibliothek.c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (handle == nullptr) {
+    std::fprintf(stderr, "%s\n", dlerror());
+    return 1;
+  }
+  auto start = reinterpret_cast<TQuelproFenster>(dlsym(handle, "QuelproFenster"));
+  if (start == nullptr) {
+    std::fprintf(stderr, "%s: QuelproFenster fehlt\n", bibliothek.c_str());
+    return 1;
+  }
+  // The library stays loaded until the process ends: Qt's objects live on in
+  // its static storage.
+  return start(argc, argv, nullptr);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   try {
@@ -24,8 +56,7 @@ int main(int argc, char** argv) {
     ErmittleDatumsReihenfolge();
     SetzeWaehrungstext(WaehrungAusLocale());
     if (kommandozeile.Konsolenmodus) return KonsolenLauf(kommandozeile);
-    NochNichtImplementiert("TMainForm");
-    return 1;
+    return fensterLauf(argc, argv);
   } catch (const std::exception& fehler) {
     std::fprintf(stderr, "%s\n", fehler.what());
     return 1;

@@ -55,3 +55,49 @@ function(quel_plugin name)
   endif()
   quel_versionsinfo(${name} "${name}")
 endfunction()
+
+# The modules of the program's dlls/ folder defined below `verzeichnis` (the
+# plug-ins, the module manager, the common dialogs), added to the list
+# `ergebnis`. A tool that runs the program's start-up after the build
+# depends on all of them: the start-up loads every one.
+function(quel_programmmodule ergebnis verzeichnis)
+  set(module ${${ergebnis}})
+  get_property(ziele DIRECTORY ${verzeichnis} PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(ziel ${ziele})
+    get_target_property(art ${ziel} TYPE)
+    if(art STREQUAL "MODULE_LIBRARY")
+      get_target_property(ausgabe ${ziel} LIBRARY_OUTPUT_DIRECTORY)
+      if(ausgabe STREQUAL "${QUEL_PROGRAMM_DIR}/dlls")
+        list(APPEND module ${ziel})
+      endif()
+    endif()
+  endforeach()
+  get_property(unterverzeichnisse DIRECTORY ${verzeichnis} PROPERTY SUBDIRECTORIES)
+  foreach(unter ${unterverzeichnisse})
+    quel_programmmodule(module ${unter})
+  endforeach()
+  set(${ergebnis} ${module} PARENT_SCOPE)
+endfunction()
+
+# A tool of the build that makes files of the program folder with the
+# program's own code: it runs the program's start-up (so it depends on every
+# module of dlls/, the catalogues, the fuels database and the bundled
+# weather), lands beside the build's other tools, and runs again only when it
+# or one of those changed; it writes its stamp file after a run without
+# error. The target <name>_erzeugen runs it.
+function(quel_programmwerkzeug name kommentar)
+  add_executable(${name} main.cpp)
+  target_link_libraries(${name} PRIVATE quelstart)
+  target_compile_definitions(${name} PRIVATE QUEL_VERSION="${PROJECT_VERSION}")
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/werkzeuge)
+  set(programmmodule)
+  quel_programmmodule(programmmodule ${PROJECT_SOURCE_DIR})
+  set(stempel ${CMAKE_CURRENT_BINARY_DIR}/${name}.stempel)
+  add_custom_command(
+    OUTPUT ${stempel}
+    COMMAND ${name} ${QUEL_PROGRAMM_DIR} ${stempel}
+    DEPENDS ${name} ${programmmodule} kataloge brennstoffdatenbank
+            ${QUEL_PROGRAMM_DIR}/Database/wetter/pvgis/PVGIS_TMY_45N_8E.wbv
+    COMMENT "${kommentar}")
+  add_custom_target(${name}_erzeugen ALL DEPENDS ${stempel})
+endfunction()

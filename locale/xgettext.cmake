@@ -1,5 +1,8 @@
-# Extracts the msgids of the program's sources into the template.
-#   cmake -DXGETTEXT=... -DQUELLORDNER=... -DLISTE=... -DAUSGABE=... -DVERSION=... -P xgettext.cmake
+# Extracts the msgids of the program's sources into the template, followed by
+# the texts of the shipped unit tables that the program translates when it
+# shows them (group captions, quantity names, unit names).
+#   cmake -DXGETTEXT=... -DQUELLORDNER=... -DLISTE=... -DAUSGABE=... -DVERSION=...
+#         -DEINHEITEN=<folder of the unit tables> -P xgettext.cmake
 # The message texts carry "\r" on purpose (message boxes show them as line
 # breaks), so xgettext's warnings about it are left out; anything else it
 # says is shown, and a failure stops the build.
@@ -20,3 +23,42 @@ endif()
 if(NOT ergebnis EQUAL 0)
   message(FATAL_ERROR "xgettext: ${ergebnis}")
 endif()
+
+# The unit tables: TAB-separated lines; a group's caption is field 2 of a "G"
+# line, a quantity's name field 3 of an "F" line, a unit's name field 2 of
+# an "x", "e" or "-" line (the separators "----------" are no text).
+file(READ ${AUSGABE} vorlage)
+set(neu "")
+foreach(tabelle QuelDefaultEinheiten.txt einheitenSi.txt einheitenUS.txt)
+  set(tabelle ${EINHEITEN}/${tabelle})
+  file(RELATIVE_PATH ort ${QUELLORDNER} ${tabelle})
+  file(STRINGS ${tabelle} zeilen)
+  foreach(zeile IN LISTS zeilen)
+    string(REPLACE "\t" ";" felder "${zeile}")
+    list(LENGTH felder anzahl)
+    if(anzahl LESS 2)
+      continue()
+    endif()
+    list(GET felder 0 art)
+    set(index 1)
+    if(art STREQUAL "F")
+      set(index 2)
+    elseif(NOT art MATCHES "^[Gxe-]$")
+      continue()
+    endif()
+    if(NOT anzahl GREATER index)
+      continue()
+    endif()
+    list(GET felder ${index} text)
+    if(text STREQUAL "" OR text MATCHES "^-+$")
+      continue()
+    endif()
+    string(REPLACE "\\" "\\\\" text "${text}")
+    string(REPLACE "\"" "\\\"" text "${text}")
+    string(FIND "${vorlage}${neu}" "\nmsgid \"${text}\"\n" stelle)
+    if(stelle EQUAL -1)
+      string(APPEND neu "\n#: ${ort}\nmsgid \"${text}\"\nmsgstr \"\"\n")
+    endif()
+  endforeach()
+endforeach()
+file(APPEND ${AUSGABE} "${neu}")

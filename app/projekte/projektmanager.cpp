@@ -51,7 +51,7 @@ std::string ProjektManager::NeuerProjektname(const std::string& basis) const {
 void ProjektManager::SetzeProjekt(const Projekt& projekt) {
   if (!m_projekt) m_projekt = std::make_unique<Projekt>();
   projekt.KopiereNach(m_projekt.get());
-  FuegeLetztesProjektHinzu(m_projekt->Ordner);
+  if (LetzteProjekteFuehren) FuegeLetztesProjektHinzu(m_projekt->Ordner);
 }
 
 void ProjektManager::OeffneProjekt(const std::string& ordner) {
@@ -63,10 +63,10 @@ void ProjektManager::OeffneProjekt(const std::string& ordner) {
   LeseProjektIni(*projekt);
   LeseProjektdaten(*projekt);
   m_projekt = std::move(projekt);
-  FuegeLetztesProjektHinzu(m_projekt->Ordner);
+  if (LetzteProjekteFuehren) FuegeLetztesProjektHinzu(m_projekt->Ordner);
 }
 
-void ProjektManager::SpeichereProjekt(const std::vector<TVariante*>* varianten) {
+void ProjektManager::SpeichereProjekt(const std::vector<TVariante*>* varianten, bool variantenSpeichern) {
   if (!m_projekt) return;
   std::error_code fehler;
   if (!fs::is_directory(m_projekt->Ordner, fehler)) {
@@ -77,7 +77,7 @@ void ProjektManager::SpeichereProjekt(const std::vector<TVariante*>* varianten) 
   if (varianten != nullptr) {
     for (TVariante* variante : *varianten) {
       if (variante == nullptr) continue;
-      variante->AktualisiereVariantenDatei();
+      if (variantenSpeichern) variante->AktualisiereVariantenDatei();
       namen.push_back(variante->Variantendatei());
     }
   }

@@ -44,19 +44,20 @@ class ProjektManager {
   // "Projekt 1" and "Projekt 3").
   std::string NeuerProjektname(const std::string& basis) const;
   // Copies the project into the current one (made when there is none) and
-  // puts its folder at the head of the recent list.
+  // puts its folder at the head of the recent list (LetzteProjekteFuehren).
   void SetzeProjekt(const Projekt& projekt);
   // Reads the project of the folder (named after it) and makes it current;
   // its folder goes to the head of the recent list. The caller has checked
   // IstProjektVerzeichnis. A file that cannot be read raises QuelException
   // and leaves the current project as it was.
   void OeffneProjekt(const std::string& ordner);
-  // Saves the current project: each given variant first (in list order),
-  // then both project files, "project.ini" listing the given variants
-  // (none: "count" 0). Without a current project nothing happens; when its
-  // folder is gone, the error "Die Projekt-Ini-Datei kann nicht erstellt
-  // werden!" is shown and nothing is written.
-  void SpeichereProjekt(const std::vector<TVariante*>* varianten);
+  // Saves the current project: each given variant first (in list order;
+  // not with `variantenSpeichern` false, when the caller has settled which
+  // to save), then both project files, "project.ini" listing the given
+  // variants (none: "count" 0). Without a current project nothing happens;
+  // when its folder is gone, the error "Die Projekt-Ini-Datei kann nicht
+  // erstellt werden!" is shown and nothing is written.
+  void SpeichereProjekt(const std::vector<TVariante*>* varianten, bool variantenSpeichern = true);
   void SchliesseProjekt() { m_projekt.reset(); }
   // Turns a folder of variant files into a project: both project files are
   // written for a fresh project named after the folder, listing every
@@ -109,6 +110,9 @@ class ProjektManager {
   // The user mode written as "ProgVariante" (2 standard, 3 expert); the
   // main window sets it from its menu "Ich bin ein Experte".
   int32_t ProgVariante = 2;
+  // Whether opening and taking a project put it into the recent list; off
+  // while the program works on a shop project.
+  bool LetzteProjekteFuehren = true;
 
  private:
   const std::string& m_projektordner;

@@ -47,32 +47,38 @@ void TVariante::uebernimmAnlage(TAbstractKomp* anlage) {
   if (m_anlage) setzeFensterImBaum(*m_anlage, Fenster());
 }
 
-bool TVariante::LadeVariante(const std::string& dateiname) {
+bool TVariante::LadeVariante(const std::string& dateiname, std::string* fehlertext) {
+  const auto scheitert = [&](const std::string& grund) {
+    if (fehlertext != nullptr)
+      *fehlertext = grund;
+    else
+      DebugMeldung(grund);
+    return false;
+  };
   // The name comes from the project files: a folder part would let them
   // load, and later save and move, files outside the project.
-  if (dateiname.empty() || dateiname == "." || dateiname == ".." || dateiname.find('/') != std::string::npos) {
-    DebugMeldung("Variante \"" + dateiname + "\" nicht geladen: kein Dateiname im Projektordner");
-    return false;
-  }
+  if (dateiname.empty() || dateiname == "." || dateiname == ".." || dateiname.find('/') != std::string::npos)
+    return scheitert("Variante \"" + dateiname + "\" nicht geladen: kein Dateiname im Projektordner");
   const std::string pfad = FileHelper::CombinePath(Projektordner(), dateiname);
   std::error_code fehler;
   const uintmax_t groesse = fs::file_size(pfad, fehler);
   if (!fehler && groesse > TKomponentenpuffer::Datenbereich)
     throw QuelException::Fmt(FehlerDatenBeschaedigt, "Die Variantendatei %s ist groESZer als %d Bytes",
                              {pfad, TKomponentenpuffer::Datenbereich});
-  TAbstractKomp* anlage = nullptr;
+  TKomponentenPlatz anlage;
   BeginneAltformatliste();
-  bool geladen = false;
   try {
-    geladen = LadeAnlagendatei(KomponentenFabrik(), Fenster(), pfad, anlage);
+    anlage = LadeAnlage(KomponentenFabrik(), Fenster(), pfad);
+  } catch (const QuelException& e) {
+    m_altformatliste.reset();
+    return scheitert(e.what());
   } catch (...) {
     m_altformatliste.reset();
     throw;
   }
   BeendeAltformatliste();
-  if (!geladen) return false;
   m_variantendatei = dateiname;
-  SetzeAnlage(anlage);
+  SetzeAnlage(anlage.release());
   if (Laufsatz().ErgebnisseGueltig != 0 && !ErgebnisdateiVorhanden()) SetzeErgebnisseGueltig(false);
   return true;
 }
@@ -82,8 +88,8 @@ void TVariante::PruefeRechenbereit() {
   m_rechenbereit = true;
   m_anlage->vorausrechne(nullptr, m_rechenbereit, nullptr);
   m_anlage->initrechne(false, nullptr);
-  TPunkt untenRechts;
-  m_anlage->initpaint(TPunkt{10, 0}, untenRechts, true);
+  m_zeichnungsgroesse = TPunkt{};
+  m_anlage->initpaint(TPunkt{10, 0}, m_zeichnungsgroesse, true);
 }
 
 const std::string& TVariante::Projektordner() const { return m_projekt.Ordner; }

@@ -63,10 +63,11 @@ class TVariante {
   // the name; the names of components stored in an old format are reported
   // afterwards. Results stored as valid without their result file are no
   // longer valid. False, changing nothing, when the name has a folder part,
-  // the file holds no system or its class cannot be made. A file larger than
+  // the file holds no system or its class cannot be made; the reason then
+  // goes to `fehler` when given, else to the debug log. A file larger than
   // the component buffer is refused with QuelException before anything of
   // it is read.
-  bool LadeVariante(const std::string& dateiname);
+  bool LadeVariante(const std::string& dateiname, std::string* fehler = nullptr);
   // Fills a new variant: the system is loaded from the system file `datei`
   // (a template) and handed the project's weather ([Default] "Klimadaten"
   // and "Standort" of "project.ini", else the project's default weather);
@@ -83,6 +84,9 @@ class TVariante {
   // vorausrechne may clear it; then initrechne (not full) and initpaint.
   void PruefeRechenbereit();
   bool Rechenbereit() const { return m_rechenbereit; }
+  // The lower right corner of the scheme as the last initpaint drew it from
+  // the origin (10, 0) [pixels].
+  TPunkt Zeichnungsgroesse() const { return m_zeichnungsgroesse; }
 
   // The variant file -----------------------------------------------------
 
@@ -180,7 +184,8 @@ class TVariante {
 
  private:
   // The window reference the components hold; a calculation error they
-  // report asks for the variant file, which also stops the run. The other
+  // report asks for the variant file, which also stops the run. A field
+  // picked for the parameter variation goes to the display; the other
   // requests go to the variant's operations of the same names.
   class TFenster : public TVariantenfenster {
    public:
@@ -190,6 +195,9 @@ class TVariante {
     void BeginneAltformatliste() override { m_variante.BeginneAltformatliste(); }
     void MeldeAltformat(const std::string& name) override { m_variante.MeldeAltformat(name); }
     void BeendeAltformatliste() override { m_variante.BeendeAltformatliste(); }
+    void UebernehmeParameterAuswahl(const TParameterAuswahl& auswahl) override {
+      m_variante.m_anzeige->UebernehmeParameterAuswahl(auswahl);
+    }
 
    private:
     TVariante& m_variante;
@@ -224,4 +232,5 @@ class TVariante {
   bool m_abbruch = false;  // stop flag of the year loop
   bool m_simulationLaeuft = false;
   double m_simulationsdauer = 0.0;  // [days]
+  TPunkt m_zeichnungsgroesse{};
 };

@@ -16,3 +16,7 @@ void TVariantenAnzeige::ErfasseVorlagenbilanz() { DebugMeldung("Vorlagenbilanz: 
 void TVariantenAnzeige::ZeigeSimulationBeendet() {
   DebugMeldung("Dialog \"Simulation beendet\": noch nicht vorhanden");
 }
+
+void TVariantenAnzeige::UebernehmeParameterAuswahl(const TParameterAuswahl& auswahl) {
+  DebugMeldung("Parametervariation: kein Variationsfenster offen, " + auswahl.Name + " wird nicht uebernommen");
+}

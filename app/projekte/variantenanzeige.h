@@ -15,6 +15,7 @@
 
 #include "foundation/einstellungen/projekt.h"
 #include "foundation/kern/simzeit.h"
+#include "foundation/komponenten/parameterauswahl.h"
 #include "foundation/komponenten/zeichnen.h"
 
 class TVariantenAnzeige {
@@ -58,4 +59,9 @@ class TVariantenAnzeige {
   // After a successful run of the menu command: the dialog "Simulation
   // beendet" that offers the evaluations.
   virtual void ZeigeSimulationBeendet();
+
+  // A component dialog hands a field picked for the parameter variation (the
+  // record lives only for the call); the parameter-variation window takes
+  // it. Without one nothing happens.
+  virtual void UebernehmeParameterAuswahl(const TParameterAuswahl& auswahl);
 };

@@ -17,7 +17,6 @@
 #include "foundation/kern/fehler.h"
 #include "foundation/kern/formatierung.h"
 #include "foundation/kern/meldungen.h"
-#include "foundation/kern/shortstring.h"
 #include "foundation/kern/simzeit.h"
 #include "foundation/kern/stringfunktionen.h"
 #include "foundation/kern/systemfunktionen.h"
@@ -40,25 +39,6 @@ constexpr int32_t LetzteMinute = 525540;
 
 // A whole number of minutes of at least 1.
 bool liesMinuten(const std::string& text, int32_t& minuten) { return LiesGanzzahl(text, minuten) && minuten >= 1; }
-
-// The system of a variant file, created through the factory by the class
-// group and class name at the start of the file and loaded with its tree.
-TKomponentenPlatz ladeSystem(const std::string& variante) {
-  TKomponentenpuffer puffer;
-  const size_t anfang = LiesKomponentendatei(variante, puffer);
-  ShortString<255> gruppe, klasse;
-  bytescopyLesen(puffer, &gruppe, sizeof gruppe);
-  bytescopyLesen(puffer, &klasse, sizeof klasse);
-  puffer.ZurueckAuf(anfang);
-  TKomponentenPlatz system(ErzeugeKomponente(gruppe.str(), klasse.str()));
-  if (!system)
-    throw QuelException::Fmt(FehlerUnterkomponenteNichtLadbar,
-                             "Die Komponente mit Klassengruppe \"%s\" und Klassenname \"%s\" konnte nicht erstellt "
-                             "und geladen werden!",
-                             {gruppe.str(), klasse.str()});
-  system->laden(true, nullptr, puffer, nullptr);
-  return system;
-}
 
 // The variant files of the folder in the order of their names.
 std::vector<std::string> variantenDateien(const std::string& ordner) {
@@ -240,10 +220,11 @@ bool TCommandLine::Simuliere() {
 bool TCommandLine::SimuliereVariante(const std::string& variante, const std::string& ergebnisdatei, int32_t schritt,
                                      int32_t intervall) {
   const std::string name = fs::path(variante).filename().string();
-  SchreibeKonsole(Zeilenende + _("Variante: ") + name + Zeilenende);
+  SchreibeKonsole(Zeilenende + _("Variante: ") + OhneSteuerzeichen(name) + Zeilenende);
   try {
     const TProjektordnerDerVariante projektordner(variante);
-    const TKomponentenPlatz system = ladeSystem(variante);
+    // A file that holds no system (a library component, say) is refused.
+    const TKomponentenPlatz system = LadeAnlage(KomponentenFabrik(), nullptr, variante);
     bool bereit = true;
     system->vorausrechne(nullptr, bereit, nullptr);
     if (!bereit) {
@@ -298,7 +279,8 @@ void TCommandLine::SchreibeKonsole(const std::string& text) {
 void TCommandLine::UeberschreibeZeile(const std::string& text) { SchreibeKonsole("\r" + text); }
 
 void TCommandLine::MeldeFehler(const std::string& text) {
-  SchreibeKonsole(std::string("\r\n\n\r") + _("Fehler: ") + text + Zeilenende + Zeilenende +
+  // The text may carry names from the variant file.
+  SchreibeKonsole(std::string("\r\n\n\r") + _("Fehler: ") + OhneSteuerzeichen(text) + Zeilenende + Zeilenende +
                   _("Dokumentation im Wiki unter Quelvo - Kommandozeile."));
   // Only a person at a terminal can answer; a script or a pipe must not hang.
   if (::isatty(STDIN_FILENO) == 0) return;

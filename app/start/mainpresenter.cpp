@@ -3,9 +3,10 @@
 #include <exception>
 #include <filesystem>
 
+#include "app/start/benutzerbibliothek.h"
 #include "app/start/commandline.h"
-#include "app/start/einheitensystem.h"
 #include "foundation/brennstoffe/brennstoffdatenbank.h"
+#include "foundation/einheiten/einheitensystem.h"
 #include "foundation/einstellungen/einstellungen.h"
 #include "foundation/einstellungen/filehelper.h"
 #include "foundation/einstellungen/ordner.h"
@@ -23,10 +24,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-extern "C" {
-using TInitmorcommondll = void (*)(TPfade* pfade, TUnterOrdner* unterOrdner, void* anwendung, void* modmanager);
-}
 
 void fehlerbox(const std::string& text) { MeldungsDialog(text, mtError, mbOKOnly, 0, mbOK); }
 
@@ -59,6 +56,7 @@ void MainPresenter::InitApplication(const TCommandLine* kommandozeile) {
   pfade.Urkompindex = 0;
   pfade.SetzeAnzeigeFlags();
   pfade.Konfigurator.Init(ProgrammDatei());
+  m_programmIniNeu = !existiert(ProgrammIniDatei());
   ProjektVerwaltung = std::make_unique<ProjektManager>(pfade.Projektpfad);
   pfade.Icondatei = fs::path(pfade.Konfigurator.IconDatei).filename().string();
   SetzePfade(pfade);
@@ -74,6 +72,7 @@ void MainPresenter::InitApplication(const TCommandLine* kommandozeile) {
   if (produktdatenbank) kopiereFavoriten();
 
   UnterOrdner() = TUnterOrdner{};
+  RichteBenutzerbibliothekEin(pfade, UnterOrdner());
   for (const std::string* ordner : {&pfade.Temppfad, &pfade.Schablonenpfad, &pfade.Dllpfad, &pfade.BinBilderpfad,
                                     &pfade.Binpfad, &pfade.Einheitenpfad})
     if (!PruefeVerzeichnis(*ordner)) break;
@@ -109,6 +108,7 @@ void MainPresenter::SetzePfade(TPfade& pfade) {
   pfade.PictavoPfad = DokumenteOrdner() + "/Pictavo/Shared Files/";
   ErzeugeOrdnerPrivat(pfade.PictavoPfad);
   pfade.Dllpfad = pfade.Programmpfad + "dlls/";
+  pfade.Variationsdatei = pfade.Dllpfad + "quelExpert/ParamVarDatei.sol";
   PruefeVerzeichnis(pfade.Binpfad);
   PruefeVerzeichnis(pfade.Dllpfad);
   pfade.Temppfad = ErzeugeTemppfad();
@@ -191,8 +191,7 @@ void MainPresenter::bindeModule() {
   if (Module.initdllverwaltung != nullptr)
     Module.initdllverwaltung(&Pfade(), &UnterOrdner(), nullptr, Module.Modmanager, Module.Morcommon, nullptr);
   if (Module.initmorcommondll != nullptr)
-    reinterpret_cast<TInitmorcommondll>(Module.initmorcommondll)(&Pfade(), &UnterOrdner(), nullptr,
-                                                                  Module.Modmanager);
+    Module.initmorcommondll(&Pfade(), &UnterOrdner(), nullptr, Module.Modmanager);
 }
 
 bool DateienVorhanden(const std::string& pfade) {

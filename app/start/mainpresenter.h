@@ -3,8 +3,9 @@
 //
 // InitApplication fills the process-wide paths record and sub-folder record
 // (Pfade(), UnterOrdner()), binds the message catalogues and the language,
-// installs the user's unit table, checks the installation's folders and the
-// fuels database, and binds and initialises the module manager, which loads
+// installs the user's unit table, completes the user's component library
+// (benutzerbibliothek.h), checks the installation's folders and the fuels
+// database, and binds and initialises the module manager, which loads
 // the plug-ins. The presenter lives as long as the program; it owns the
 // project manager and the binding of the module manager and the
 // common-dialogs library, and frees the plug-ins when it ends.
@@ -40,6 +41,9 @@ class MainPresenter {
   // "bin/" or "dlls/" folder of the installation is shown.
   void SetzePfade(TPfade& pfade);
   bool BeendenAngefordert() const { return m_beenden; }
+  // Whether the program INI did not exist when the start-up began (before
+  // the start-up itself wrote to it): the first start of the user.
+  bool ProgrammIniNeu() const { return m_programmIniNeu; }
   // Lets the module manager free the plug-ins, then closes both libraries,
   // as the end of the main window does; nothing when nothing is bound.
   void GibModuleFrei();
@@ -57,6 +61,7 @@ class MainPresenter {
   void bindeModule();
 
   bool m_beenden = false;
+  bool m_programmIniNeu = false;
 };
 
 // Whether the path names an existing file or folder; several paths each in

@@ -40,10 +40,13 @@ void TINIList::Laden(const std::string& datei, const std::string& sektion) {
       ZeigeNachricht(Format(_("Konnte Verzeichnis %s nicht erstellen"), {ProjektPfad}));
   }
 
-  ProfilPfad = ini.LiesString("Paths", "profiles", ProgrammOrdner() + "Database/Profiles/");
+  // The library folders are the user's, which the start-up fills from the
+  // shipped library.
+  const std::string profileVorgabe = pfade.Benutzerpfad + "Profiles/";
+  ProfilPfad = ini.LiesString("Paths", "profiles", profileVorgabe);
   if (!istOrdner(ProfilPfad)) {
     fehlertext = ProfilPfad;
-    ProfilPfad = pfade.Programmpfad + "Database/Profiles/";
+    ProfilPfad = profileVorgabe;
     fehlertext += " ProfilPfad: " + ProfilPfad;
     fehler = true;
   }
@@ -51,9 +54,10 @@ void TINIList::Laden(const std::string& datei, const std::string& sektion) {
   MeteoPfadFeld = ini.LiesString("meteo", "path", MeteoStandardOrdner());
   if (!istOrdner(MeteoPfadFeld)) MeteoPfadFeld = MeteoStandardOrdner();
 
-  KomponentenPfad = ini.LiesString("Paths", "component", ProgrammOrdner() + "Database/Components/");
+  const std::string komponentenVorgabe = pfade.Benutzerpfad + "Components/";
+  KomponentenPfad = ini.LiesString("Paths", "component", komponentenVorgabe);
   if (!istOrdner(KomponentenPfad)) {
-    KomponentenPfad = pfade.Programmpfad;
+    KomponentenPfad = komponentenVorgabe;
     fehlertext += " KomponentPfad: " + KomponentenPfad;
     fehler = true;
   }
@@ -100,4 +104,27 @@ void TINIList::NeuerEintrag(const std::string& projekt) {
   std::erase_if(Eintraege, [&](const std::string& e) { return GleichOhneGross(e, projekt); });
   Eintraege.insert(Eintraege.begin(), projekt);
   if (static_cast<int32_t>(Eintraege.size()) > MaxEintraege) Eintraege.pop_back();
+  LeereMenue();
+  FuelleMenue();
+}
+
+void TINIList::LeereMenue() {
+  if (Menue == nullptr) return;
+  while (Menue->Anzahl() > FesteMenueEintraege) Menue->EntferneLetzten();
+}
+
+void TINIList::FuelleMenue() {
+  if (Menue == nullptr) return;
+  Menue->FuegeTrennerHinzu();
+  for (size_t i = 0; i < Eintraege.size(); ++i)
+    Menue->FuegeEintragHinzu(Format("&%d %s", {static_cast<int32_t>(i + 1), Eintraege[i]}));
+}
+
+void TINIList::MenueClick(const std::string& titel) {
+  if (!OnProjektOeffnen || titel.size() < 2) return;
+  const size_t leer = titel.find(' ');
+  int32_t nummer = 0;
+  if (!LiesGanzzahl(titel.substr(1, leer == std::string::npos ? std::string::npos : leer - 1), nummer)) return;
+  if (nummer > 0 && static_cast<size_t>(nummer) <= Eintraege.size())
+    OnProjektOeffnen(Menue, Eintraege[static_cast<size_t>(nummer) - 1]);
 }

@@ -59,6 +59,7 @@ void TConfigurator::LeseKonfiguration() {
   SetzeKonfiguration(Konfiguration);
   const TIniDatei ini(Einstellungsdatei());
   InstallName = ini.LiesString("auspraegung", "configInstall", "Quelvo");
+  Herstellerordner = ini.LiesString("auspraegung", "Herstellerordner", Herstellerordner);
   DefaultSprache = ini.LiesString("lokalisierung", "DefaultSprache", "de_DE");
   DefaultLokalisierung = ini.LiesString("lokalisierung", "DefaultLokalisierung", "US");
   BestellscheinVisible = ini.LiesBool("vertrieb", "BestellscheinVisible", true);

@@ -19,6 +19,10 @@ struct TConfigurator {
   std::string ProgrammName;
   std::string Konfiguration;
   std::string InstallName;
+  // The maker's folder in the user's data folder, where the settings shared
+  // with the maker's other programs lie ("nub_config.ini" of the climate-data
+  // program); never the install name's folder.
+  std::string Herstellerordner = "Quelvo Solarsoftware";
   std::string KonfigOrdner;  // program folder + "Config/" + configuration + '/'
   bool BestellscheinVisible = false;
   std::string IconDatei;

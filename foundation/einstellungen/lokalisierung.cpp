@@ -7,8 +7,8 @@
 namespace {
 
 constexpr const char* kSektion = "Localization";
-constexpr const char* kNichtDefiniert = "Not defined";
-constexpr const char* kNordamerika = "North America";
+constexpr const char* kNichtDefiniert = Lokalisierungsnamen[lokNichtDefiniert];
+constexpr const char* kNordamerika = Lokalisierungsnamen[lokNordamerika];
 
 void schreibeLokalisierung(TIniDatei& ini) {
   ini.SchreibeBool(kSektion, kNichtDefiniert, Pfade().Lokalisierung == lokNichtDefiniert);

@@ -7,9 +7,16 @@
 // "quelLocalization.ini" in the program folder.
 #pragma once
 
+#include <array>
 #include <string>
 
+#include "foundation/kern/uebersetzung.h"
+
 class TIniDatei;
+
+// The names of the localisations by `Lokalisierung`, as the settings file
+// keys them and the options dialog lists them (translated).
+inline constexpr std::array<const char*, 2> Lokalisierungsnamen = {N_("Not defined"), N_("North America")};
 
 // True under the North-American localisation.
 bool IstNordamerika();

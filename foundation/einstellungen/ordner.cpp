@@ -117,6 +117,10 @@ std::string TempKollektorDatei() { return programmBenutzerdatei("tempkoll.kom");
 
 std::string AssistentKesselDatei() { return programmBenutzerdatei("assistentkessel.kom"); }
 
+std::string HerstellerOrdner() {
+  return sichergestellt(BenutzerDatenOrdner() + "/" + Pfade().Konfigurator.Herstellerordner + "/");
+}
+
 std::string GemeinsamerOrdner() { return BenutzerDatenOrdner() + "/" + InstallName(); }
 
 std::string GemeinsamerProgrammOrdner() { return GemeinsamerOrdner() + "/" + ProgrammNameUndVersion() + "/"; }

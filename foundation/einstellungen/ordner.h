@@ -42,6 +42,10 @@ std::string AssistentKollektorDatei();
 std::string TempKollektorDatei();
 std::string AssistentKesselDatei();
 
+// The maker's folder in the user's data folder (the configurator's
+// Herstellerordner), with '/'; made when missing as ErzeugeBenutzerOrdner does.
+std::string HerstellerOrdner();
+
 // The installation's shared folder (no trailing '/').
 std::string GemeinsamerOrdner();
 // Its folder of this program version, with '/'.

@@ -55,11 +55,17 @@ struct TPfade {
   std::string Projektpfad;
   std::string Profilpfad;
   std::string Komponentenpfad;
+  // The list of the dialog fields that the parameter variation may vary
+  // ("quelExpert/ParamVarDatei.sol" below Dllpfad); missing: none may.
+  std::string Variationsdatei;
   // Preferred products: bivalent and monovalent hot-water store, hot-water
   // store with heating, combination store, boiler (at most 255 characters each).
   std::array<std::string, 5> Vorzugstypen;
   int32_t Urkompindex = 0;  // live components handed out by the module manager
-  bool Qualitaetsmodus = false;
+  bool Qualitaetsmodus = false;           // the developer mode of diagnostics and developer menus
+  // The user level of the main window's "Ich bin ein Experte": 3 expert, 2
+  // otherwise; the end-of-run dialog and the collector dialogs read it.
+  int32_t Benutzerebene = 2;
   bool Schablonenmodus = false;
   bool Parametervariation = false;
   // Display and feature flags, set once at start-up for the whole run.

@@ -1,6 +1,5 @@
 #include "foundation/einstellungen/standardklima.h"
 
-#include "foundation/einstellungen/lokalisierung.h"
 #include "foundation/einstellungen/ordner.h"
 #include "foundation/kern/inidatei.h"
 
@@ -10,22 +9,24 @@ constexpr const char* kSektion = "Default";
 constexpr const char* kKlimadaten = "Klimadaten";
 constexpr const char* kStandort = "Standort";
 
-// The two readers differ only in the North-American location's name.
-TDefaultKlima liesDefaultKlima(const std::string& datei, const char* standortNordamerika) {
+// The weather file the program ships and its site, the built-in default of
+// every localisation: a new project never names a weather file that is not
+// installed.
+constexpr const char* kMitgelieferteWetterdatei = "PVGIS_TMY_45N_8E.wbv";
+constexpr const char* kMitgelieferterStandort = "Norditalien 45.000N 8.000E";
+
+}  // namespace
+
+TDefaultKlima LeseDefaultKlima(const std::string& datei) {
   if (!datei.empty()) {
     const TIniDatei ini(datei);
     TDefaultKlima klima{ini.LiesString(kSektion, kKlimadaten, ""), ini.LiesString(kSektion, kStandort, "")};
     if (!klima.Klimadaten.empty()) return klima;
   }
-  const bool nordamerika = IstNordamerika();
   const TIniDatei ini(ProgrammIniDatei());
-  return {ini.LiesString(kSektion, kKlimadaten, nordamerika ? "San Francisco Ca.wbv" : "Wuerzburg.wbv"),
-          ini.LiesString(kSektion, kStandort, nordamerika ? standortNordamerika : "Würzburg")};
+  return {ini.LiesString(kSektion, kKlimadaten, kMitgelieferteWetterdatei),
+          ini.LiesString(kSektion, kStandort, kMitgelieferterStandort)};
 }
-
-}  // namespace
-
-TDefaultKlima LeseDefaultKlima(const std::string& datei) { return liesDefaultKlima(datei, "San Francisco Ca"); }
 
 void SchreibeDefaultKlima(const std::string& datei, const TDefaultKlima& klima) {
   TIniDatei ini(datei);
@@ -33,4 +34,4 @@ void SchreibeDefaultKlima(const std::string& datei, const TDefaultKlima& klima) 
   ini.SchreibeString(kSektion, kStandort, klima.Standort);
 }
 
-TDefaultKlima HoleDefaultKlima(const std::string& datei) { return liesDefaultKlima(datei, "San Francisco"); }
+TDefaultKlima HoleDefaultKlima(const std::string& datei) { return LeseDefaultKlima(datei); }

@@ -12,13 +12,13 @@
 
 // The default weather of a settings file (a project's "project.ini"); an empty
 // name, or no file at all, gives the program INI's, and where that has none
-// the built-in one: "Wuerzburg.wbv" in "Würzburg", under the North-American
-// localisation "San Francisco Ca.wbv" in "San Francisco Ca". Never fails.
+// the built-in one, the bundled "PVGIS_TMY_45N_8E.wbv" in "Norditalien
+// 45.000N 8.000E" under every localisation. Never fails.
 TDefaultKlima LeseDefaultKlima(const std::string& datei = {});
 // Writes both texts into the section "Default" of the settings file, whose
 // folder must exist; throws std::runtime_error when the file cannot be written.
 void SchreibeDefaultKlima(const std::string& datei, const TDefaultKlima& klima);
 
-// The same reading as LeseDefaultKlima, with the location "San Francisco" as
-// the North-American default, as the start of a new project shows it.
+// The default weather a new project starts from: the same reading as
+// LeseDefaultKlima.
 TDefaultKlima HoleDefaultKlima(const std::string& datei = {});

@@ -23,6 +23,8 @@ enum TFehlernummer : int32_t {
   FehlerRechenfehler = 109,                // a simulation step produced a value that is not a number
   FehlerBrennstoffdatenbank = 110,         // the fuels database cannot be opened or queried
   FehlerKeineErgebnisdatei = 111,          // a file named for batch results holds something else
+  FehlerFalscherSatz = 112,                // a component was handed a record of another size than it takes
+  FehlerKeineAnlage = 113,                 // a file loaded as a system holds another kind of component
 };
 
 struct TErrorRec {

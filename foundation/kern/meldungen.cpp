@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "foundation/kern/stringfunktionen.h"
 #include "foundation/kern/uebersetzung.h"
 
 namespace {
@@ -46,12 +47,15 @@ int ErgebnisVonKnopf(TMsgDlgBtn knopf) {
   return mrNone;
 }
 
+// Messages may carry texts of files (names of components, comments).
 int TKonsolenMeldungen::Zeige(const TMeldung& meldung) {
-  std::fprintf(stderr, "[%s] %s\n", Uebersetze(artText(meldung.Art)).c_str(), meldung.Text.c_str());
+  std::fprintf(stderr, "[%s] %s\n", Uebersetze(artText(meldung.Art)).c_str(), OhneSteuerzeichen(meldung.Text).c_str());
   return ErgebnisVonKnopf(meldung.Vorgabe);
 }
 
-void TKonsolenMeldungen::ZeigeNachricht(const std::string& text) { std::fprintf(stderr, "%s\n", text.c_str()); }
+void TKonsolenMeldungen::ZeigeNachricht(const std::string& text) {
+  std::fprintf(stderr, "%s\n", OhneSteuerzeichen(text).c_str());
+}
 
 int TAufzeichnendeMeldungen::Zeige(const TMeldung& meldung) {
   Meldungen.push_back(meldung);

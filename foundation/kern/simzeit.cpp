@@ -183,6 +183,25 @@ void LiesDatum(std::string_view text, int32_t& tag, int32_t& monat, int32_t& sta
   status = ZeitGueltig(tag, monat, 0, 0) ? 0 : 1;
 }
 
+void LiesUhrzeit(std::string_view text, int32_t& stunde, int32_t& minute, int32_t& status) {
+  stunde = 0;
+  minute = 0;
+  std::string_view stundenteil, minutenteil = "0";
+  const size_t trenner = text.find(Zahlenformat().Zeittrenner);
+  if (trenner != std::string_view::npos && trenner > 0) {
+    stundenteil = text.substr(0, trenner);
+    minutenteil = text.substr(trenner + 1);
+  } else {
+    stundenteil = text;
+  }
+  if (!LiesGanzzahl(OhneFuehrendeLeerzeichen(stundenteil), stunde) ||
+      !LiesGanzzahl(OhneFuehrendeLeerzeichen(minutenteil), minute)) {
+    status = 2;
+    return;
+  }
+  status = ZeitGueltig(1, 1, stunde, minute) ? 0 : 1;
+}
+
 std::string DatumText(const TSimZeit& zeit) {
   const char trenner = Zahlenformat().Datumstrenner;
   const unsigned erste = DatumTagZuerst ? zeit.Tag : zeit.Monat;
@@ -276,5 +295,11 @@ TSimZeit DatumZuZeit(double datum) {
   const double minuten = std::nearbyint((datum - neujahr) * MinutenProTag);
   SetzeMinute(static_cast<int32_t>(minuten), zeit);
   zeit.Jahr = static_cast<uint16_t>(jahr);
+  return zeit;
+}
+
+TSimZeit ZeitAusDatum(int32_t tag) {
+  TSimZeit zeit = DatumZuZeit(tag);
+  SetzeMinute(zeit.Zaehler + MinutenProTag, zeit);
   return zeit;
 }

@@ -92,6 +92,15 @@ bool ZeitGueltig(int32_t tag, int32_t monat, int32_t stunde, int32_t minute);
 // integer (tag and monat are 0).
 void LiesDatum(std::string_view text, int32_t& tag, int32_t& monat, int32_t& status);
 
+// Reads hour and minute from a time text: the text before the first time
+// separator of the number format is the hour, the text after it the
+// minute, leading blanks of both ignored; a text whose hour part is empty
+// (no separator, or one at the start) is read whole as the hour with the
+// minute 0. status: 0 a valid time, 1 numbers but no valid time of
+// 1 January (hour above 24 or minute above 60), 2 a part that is no integer;
+// the numbers read stay in stunde and minute (0 when none was read).
+void LiesUhrzeit(std::string_view text, int32_t& stunde, int32_t& minute, int32_t& status);
+
 // Day and month, each right-aligned in two characters and followed by the
 // date separator, in the order DatumTagZuerst gives: " 5.12." (day first, '.').
 std::string DatumText(const TSimZeit& zeit);
@@ -148,3 +157,10 @@ double ZeitZuDatum(const TSimZeit& zeit);
 // that is no date (not finite, before the year 1 or after 9999) gives a
 // cleared record.
 TSimZeit DatumZuZeit(double datum);
+
+// The record of a day number 1..365 taken as a date-time value (day 1 is
+// 31 December 1899): the minutes are counted from the day before 1 January
+// of that value's year, so the record holds day n of the clock's year at
+// 0:00, Jahr the value's year. The day picker of the operating times shows
+// its cells' dates this way; real calendar dates go through DatumZuZeit.
+TSimZeit ZeitAusDatum(int32_t tag);

@@ -55,6 +55,33 @@ std::string Utf8Anfang(std::string_view text, size_t bytes) {
   return std::string(text.substr(0, ende));
 }
 
+std::string Utf8ErsteZeichen(std::string_view text, size_t zeichen) {
+  size_t anfaenge = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const bool folgebyte = (static_cast<uint8_t>(text[i]) & 0xC0) == 0x80;
+    if (!folgebyte && anfaenge++ == zeichen) return std::string(text.substr(0, i));
+  }
+  return std::string(text);
+}
+
+std::string OhneSteuerzeichen(std::string_view text) {
+  std::string ergebnis;
+  ergebnis.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    const auto c = static_cast<uint8_t>(text[i]);
+    const bool c1 = c == 0xC2 && i + 1 < text.size() && static_cast<uint8_t>(text[i + 1]) >= 0x80 &&
+                    static_cast<uint8_t>(text[i + 1]) <= 0x9F;
+    if (c1) {
+      ++i;
+      continue;
+    }
+    const bool zeilenende = c == '\n' || (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n');
+    if ((c < 0x20 && c != '\t' && !zeilenende) || c == 0x7F) continue;
+    ergebnis += text[i];
+  }
+  return ergebnis;
+}
+
 bool LiesGanzzahl(std::string_view text, int32_t& wert) {
   size_t i = 0;
   bool negativ = false;

@@ -27,6 +27,13 @@ bool GleichOhneGross(std::string_view a, std::string_view b);
 // The leading bytes of a UTF-8 text, at most `bytes` of them, cut before a
 // character that would not fit whole.
 std::string Utf8Anfang(std::string_view text, size_t bytes);
+// The first `zeichen` characters of a UTF-8 text; a character is never cut.
+std::string Utf8ErsteZeichen(std::string_view text, size_t zeichen);
+// The text without control characters: C0 except tab, line feed and a
+// carriage return before a line feed, DEL, and C1 (U+0080..U+009F). Texts
+// taken from files go through it before they reach a terminal, where such
+// characters would move the cursor or start escape sequences.
+std::string OhneSteuerzeichen(std::string_view text);
 
 // Reads a whole text as a decimal 32-bit integer with an optional sign.
 bool LiesGanzzahl(std::string_view text, int32_t& wert);

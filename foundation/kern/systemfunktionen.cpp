@@ -158,14 +158,24 @@ double (*&jetztUhr())() {
 }
 }  // namespace
 
-double Jetzt() {
-  if (jetztUhr()) return jetztUhr()();
-  const std::time_t sekunden = std::time(nullptr);
+double LokaleDatumZeit(std::time_t sekunden) {
   std::tm t{};
   localtime_r(&sekunden, &t);
   // Local wall-clock seconds since 1970, then days since 30 December 1899.
   const double lokal = static_cast<double>(sekunden) + static_cast<double>(t.tm_gmtoff);
   return lokal / 86400.0 + 25569.0;
+}
+
+double Jetzt() {
+  if (jetztUhr()) return jetztUhr()();
+  return LokaleDatumZeit(std::time(nullptr));
+}
+
+double Aenderungszeit(const std::string& pfad) {
+  std::error_code fehler;
+  const auto zeit = std::filesystem::last_write_time(pfad, fehler);
+  if (fehler) return 0.0;
+  return LokaleDatumZeit(std::chrono::system_clock::to_time_t(std::chrono::file_clock::to_sys(zeit)));
 }
 
 void SetzeJetzt(double (*uhr)()) { jetztUhr() = uhr; }

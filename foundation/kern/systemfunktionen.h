@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <ctime>
 #include <string>
 #include <string_view>
 
@@ -50,3 +51,8 @@ bool ProgIDVorhanden(std::string_view progID, std::string& meldung);
 // what a run writes does not depend on the day; nullptr: the real clock.
 double Jetzt();
 void SetzeJetzt(double (*uhr)());
+// A moment of the system clock as a local date-time value.
+double LokaleDatumZeit(std::time_t sekunden);
+// The last change of a file or folder as a local date-time value; 0 when it
+// has none (it does not exist).
+double Aenderungszeit(const std::string& pfad);

@@ -21,6 +21,7 @@
 #include "foundation/komponenten/ergrec.h"
 #include "foundation/komponenten/kennung.h"
 #include "foundation/komponenten/komponentenfenster.h"
+#include "foundation/komponenten/satz.h"
 #include "foundation/komponenten/zeichnen.h"
 
 class TAbstractKomp;
@@ -79,8 +80,8 @@ public:
   virtual void init(bool voll, const std::string& name, TFensterHandleRef fenster, TAbstractKomp* owner,
                     int32_t x, int32_t y) = 0;                                           // 24
   virtual void setzedefaultwerte(int32_t modus, void* daten) = 0;                        // 25
-  virtual void setparams(void* daten) = 0;                                               // 26
-  virtual void getparams(void* daten) = 0;                                               // 27
+  virtual void setparams(TSatz daten) = 0;                                               // 26
+  virtual void getparams(TSatz daten) = 0;                                               // 27
   virtual void getmaininfo(TMainInfo& info) = 0;                                         // 28
   virtual void done() = 0;                                                               // 29
   virtual bool getladeinfoKopf(TKomponentenpuffer& puffer) = 0;                          // 30

@@ -60,6 +60,13 @@ struct TVerwaltungsrec {
   uint8_t MitBezeichnung;   // the result file's structure block names the component
 };
 
+// An alternative scheme picture, as exchange id 33 and the base's setparams
+// take it: flag 1 sets the picture of that name, any other flag clears it.
+struct TAlternativesBild {
+  uint8_t Flag = 0;
+  ShortString<255> Name;
+};
+
 #pragma pack(pop)
 
 QUEL_GROESSE(TKomponentenKennung, 2176);
@@ -77,6 +84,7 @@ QUEL_OFFSET(TKomponentenKennung, Systemblockgroesse, 2120);
 QUEL_OFFSET(TKomponentenKennung, Code, 2124);
 QUEL_OFFSET(TKomponentenKennung, Markierung, 2141);
 QUEL_GROESSE(TVerwaltungsrec, 264);
+QUEL_GROESSE(TAlternativesBild, 257);
 
 // Identity records of version 1007 are this many bytes shorter.
 constexpr int32_t KennungKuerzung1007 = 8;

@@ -1,6 +1,7 @@
 #include "foundation/komponenten/komponentenpuffer.h"
 
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <stdexcept>
 
@@ -58,10 +59,32 @@ void TKomponentenpuffer::UebernimmBytes(const void* bytes, size_t anzahl) {
   m_gueltig = std::max(m_gueltig, anzahl);
 }
 
+void TKomponentenpuffer::UebernimmDatei(std::FILE* datei, const std::string& name) {
+  uint8_t* ziel = m_block.get() + Kopf;
+  const size_t gelesen = std::fread(ziel, 1, Datenbereich, datei);
+  // One byte more tells a file larger than the data area, also one that
+  // grew while it was read.
+  uint8_t mehr = 0;
+  if (gelesen == Datenbereich && std::fread(&mehr, 1, 1, datei) == 1) {
+    std::memset(ziel, 0, Datenbereich);
+    DebugMeldung("Fehler in filebytescopy");
+    throw QuelException::Fmt(FehlerDatenBeschaedigt, "Die Datei %s ist groESZer als %d Bytes", {name, Datenbereich});
+  }
+  if (std::ferror(datei))
+    throw QuelException::Fmt(FehlerDatenBeschaedigt, "Die Datei %s kann nicht gelesen werden", {name});
+  m_anzahl += gelesen;
+  m_gueltig = std::max(m_gueltig, gelesen);
+}
+
+void TKomponentenpuffer::Leere() {
+  std::memset(m_block.get() + Kopf, 0, m_gueltig);
+  m_position = m_anzahl = m_gueltig = 0;
+}
+
 size_t LiesKomponentendatei(const std::string& dateiname, TKomponentenpuffer& puffer) {
-  // One byte more than fits, so that an oversized file is told apart.
-  const std::vector<uint8_t> bytes = LeseDateiBytes(dateiname, TKomponentenpuffer::Datenbereich + 1);
-  puffer.UebernimmBytes(bytes.data(), bytes.size());
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> datei(std::fopen(dateiname.c_str(), "rb"), &std::fclose);
+  if (!datei) throw QuelException::Fmt(FehlerDatenBeschaedigt, "Die Datei %s kann nicht gelesen werden", {dateiname});
+  puffer.UebernimmDatei(datei.get(), dateiname);
   return puffer.Position();
 }
 
@@ -83,29 +106,66 @@ void SpeichereKomponentendatei(TAbstractKomp& komponente, const std::string& dat
   SchreibeDateiSicher(dateiname, std::string_view(reinterpret_cast<const char*>(puffer.Daten()), puffer.Anzahl()));
 }
 
+namespace {
+
+// The component of the buffer's data (from its start), created and loaded
+// with its tree; with `nurAnlage` only a system is accepted. `herkunft` names
+// the data in messages.
+TKomponentenPlatz ladeAus(TKomponentenpuffer& puffer, TKomponentenFabrik fabrik, TFensterHandleRef fenster,
+                          const std::string& herkunft, bool nurAnlage) {
+  ShortString<255> gruppe, klasse;
+  if (puffer.Gueltig() < sizeof gruppe + sizeof klasse)
+    throw QuelException::Fmt(FehlerDatenBeschaedigt, "Die Datei %s ist keine Komponentendatei: sie ist zu kurz",
+                             {herkunft});
+  puffer.Lese(gruppe);
+  puffer.Lese(klasse);
+  puffer.ZurueckAuf(0);
+  if (nurAnlage && !GleichOhneGross(gruppe.str(), "Solaranlagen"))
+    throw QuelException::Fmt(FehlerKeineAnlage,
+                             "Die Datei %s enthaElt keine Anlage, sondern eine Komponente der Klassengruppe \"%s\"!",
+                             {herkunft, gruppe.str()});
+  TKomponentenPlatz komponente(fabrik ? fabrik(gruppe.str(), klasse.str()) : nullptr);
+  if (!komponente)
+    throw QuelException::Fmt(FehlerUnterkomponenteNichtLadbar,
+                             "Die Komponente mit Klassengruppe \"%s\" und Klassenname \"%s\" konnte nicht erstellt "
+                             "und geladen werden!",
+                             {gruppe.str(), klasse.str()});
+  komponente->laden(true, nullptr, puffer, fenster);
+  return komponente;
+}
+
+}  // namespace
+
+TKomponentenPlatz LadeAnlage(TKomponentenFabrik fabrik, TFensterHandleRef fenster, const std::string& dateiname) {
+  TKomponentenpuffer puffer;
+  LiesKomponentendatei(dateiname, puffer);
+  return ladeAus(puffer, fabrik, fenster, dateiname, true);
+}
+
 bool LadeAnlagendatei(TKomponentenFabrik fabrik, TFensterHandleRef fenster, const std::string& dateiname,
                       TAbstractKomp*& system) {
   TKomponentenpuffer puffer;
   LiesKomponentendatei(dateiname, puffer);
-  ShortString<255> gruppe, klasse;
-  puffer.Lese(gruppe);
-  if (!GleichOhneGross(gruppe.str(), "Solaranlagen")) return false;
-  puffer.Lese(klasse);
-  puffer.ZurueckAuf(0);
-  TAbstractKomp* neu = fabrik ? fabrik(gruppe.str(), klasse.str()) : nullptr;
-  if (neu == nullptr) return false;
   try {
-    neu->laden(true, nullptr, puffer, fenster);
+    system = ladeAus(puffer, fabrik, fenster, dateiname, true).release();
+    return true;
   } catch (const QuelException& e) {
     DebugMeldung(e.what());
-    GibKomponenteFrei(neu);
     return false;
-  } catch (...) {
-    GibKomponenteFrei(neu);
-    throw;
   }
-  system = neu;
-  return true;
+}
+
+TKomponentenPlatz LadeKomponente(TKomponentenFabrik fabrik, TFensterHandleRef fenster, const std::string& dateiname) {
+  TKomponentenpuffer puffer;
+  LiesKomponentendatei(dateiname, puffer);
+  return ladeAus(puffer, fabrik, fenster, dateiname, false);
+}
+
+TKomponentenPlatz KopiereKomponentenbaum(TAbstractKomp& quelle, TKomponentenFabrik fabrik, TFensterHandleRef fenster) {
+  TKomponentenpuffer puffer;
+  quelle.speichern(puffer);
+  puffer.ZurueckAuf(0);
+  return ladeAus(puffer, fabrik, fenster, quelle.getKennungPtr()->Name.str(), false);
 }
 
 TAbstractKomp* WurzelKomponente(TAbstractKomp* komponente) {
@@ -119,7 +179,7 @@ TAbstractKomp* WurzelKomponente(TAbstractKomp* komponente) {
 
 bool HoleWetterdaten(TAbstractKomp& baum, void* auswahl) { return baum.getWetterort(auswahl); }
 
-void UebertrageWetterdaten(TAbstractKomp& system, void* auswahl) {
+void UebertrageWetterdaten(TAbstractKomp& system, TSatz auswahl) {
   if (TAbstractKomp* wetter = system.findeKomponenteNachKennung("Wetter", "TWetter", 0, ""))
     wetter->setparams(auswahl);
 }

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -53,6 +54,15 @@ public:
   // Takes the bytes as the buffer's data (the position stays); more than
   // the data area holds are refused.
   void UebernimmBytes(const void* bytes, size_t anzahl);
+  // Reads the rest of the open file as the buffer's data, as UebernimmBytes
+  // takes bytes: a file larger than the data area is refused with the
+  // system's error (and "Fehler in filebytescopy" in the debug log), a read
+  // error raises it too.
+  void UebernimmDatei(std::FILE* datei, const std::string& name);
+  // Empties the buffer for the next use: the bytes that held data become
+  // zero again and position, count and data bytes go back to 0, so that a
+  // scan of many files needs one buffer.
+  void Leere();
 
 private:
   // The head of the block (position and count in the original layout) is
@@ -72,7 +82,8 @@ inline void bytescopy(TKomponentenpuffer& puffer, const void* quelle, size_t anz
 inline void bytescopyLesen(TKomponentenpuffer& puffer, void* ziel, size_t anzahl) { puffer.Lese(ziel, anzahl); }
 
 // Reads the whole file into the buffer; returns the start position. A file
-// larger than the data area is refused. I/O errors raise.
+// larger than the data area is refused (QuelException naming the limit, and
+// "Fehler in filebytescopy" in the debug log). I/O errors raise.
 size_t LiesKomponentendatei(const std::string& dateiname, TKomponentenpuffer& puffer);
 // The class group of a component file and the text stored after its class
 // name (the option text), cut to maxLaenge characters.
@@ -81,11 +92,23 @@ void LiesKomponentendateiKopf(const std::string& dateiname, std::string& text, s
 // Saves the component (with its tree) as a component file; the old file is
 // replaced only once the new one is complete.
 void SpeichereKomponentendatei(TAbstractKomp& komponente, const std::string& dateiname);
-// Loads a system from a variant or component file through the factory. False
-// when the file holds no system ("Solaranlagen"), the class is unknown, or
-// loading fails (the reason goes to the debug log); other errors raise.
+// Loads a system with its tree from a variant or component file through the
+// factory. Raises QuelException when the file is shorter than the class
+// group and class name at its head, holds no system (class group
+// "Solaranlagen", FehlerKeineAnlage), names a class the factory does not
+// know, or cannot be loaded; errors of reading the file raise as
+// LiesKomponentendatei.
+TKomponentenPlatz LadeAnlage(TKomponentenFabrik fabrik, TFensterHandleRef fenster, const std::string& dateiname);
+// The same, answering false where LadeAnlage raises QuelException (the
+// reason goes to the debug log); errors of reading the file raise.
 bool LadeAnlagendatei(TKomponentenFabrik fabrik, TFensterHandleRef fenster, const std::string& dateiname,
                       TAbstractKomp*& system);
+// Any component with its tree from a component file: as LadeAnlage, without
+// the demand for a system.
+TKomponentenPlatz LadeKomponente(TKomponentenFabrik fabrik, TFensterHandleRef fenster, const std::string& dateiname);
+// A copy of the component with its tree, made through the stored form and
+// the factory; raises as LadeKomponente.
+TKomponentenPlatz KopiereKomponentenbaum(TAbstractKomp& quelle, TKomponentenFabrik fabrik, TFensterHandleRef fenster);
 // The root of the component's tree; a chain of more than 10 owners gives the
 // component itself.
 TAbstractKomp* WurzelKomponente(TAbstractKomp* komponente);
@@ -94,4 +117,4 @@ bool HoleWetterdaten(TAbstractKomp& baum, void* auswahl);
 // Hands the weather selection (file and site, 512 bytes) to the system's
 // weather component (class group "Wetter", class "TWetter"); nothing when
 // the system has none.
-void UebertrageWetterdaten(TAbstractKomp& system, void* auswahl);
+void UebertrageWetterdaten(TAbstractKomp& system, TSatz auswahl);

@@ -128,6 +128,12 @@ public:
   // LeseFloat when the parameter is there; otherwise the default, and
   // nothing is recorded.
   void LeseFloatOptional(std::string_view name, double& wert, double vorgabe);
+  // LeseFloat for a field of a packed record, which no reference may bind
+  // to (gepackt.h): takes the field's value and returns what it is to hold.
+  double LeseFloatWert(std::string_view name, double wert) {
+    LeseFloat(name, wert);
+    return wert;
+  }
 
   // The dotted path of an element (see above); empty for a node that is no
   // element.

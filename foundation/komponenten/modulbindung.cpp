@@ -8,6 +8,7 @@
 #include "foundation/kern/meldungen.h"
 #include "foundation/kern/systemfunktionen.h"
 #include "foundation/kern/uebersetzung.h"
+#include "foundation/komponenten/ladedialog.h"
 
 namespace {
 
@@ -43,6 +44,8 @@ bool BindeModulDlls(TModulBindung& b) {
     binde(b.Morcommon, "MultiSelectDialog", b.MultiSelectDialog);
     binde(b.Morcommon, "initmorcommondll", b.initmorcommondll);
     binde(b.Morcommon, "showEinheitenDlg", b.showEinheitenDlg);
+    binde(b.Morcommon, "changelanguage", b.changelanguageMorcommon);
+    SetzeLadedialog(b.showladedialog0);
   } else {
     DebugMeldung(_("Dll nicht gefunden: ") + "morcommon.so");
   }
@@ -51,6 +54,7 @@ bool BindeModulDlls(TModulBindung& b) {
 
 void GibModulDllsFrei(TModulBindung& b) {
   if (b.getobj != nullptr) SetzeGetobj(nullptr);
+  if (b.showladedialog0 != nullptr) SetzeLadedialog(nullptr);
   if (b.Modmanager != nullptr) dlclose(b.Modmanager);
   if (b.Morcommon != nullptr) dlclose(b.Morcommon);
   b = TModulBindung{};

@@ -11,11 +11,12 @@ struct TModulBindung {
   TFreedllverwaltung freedllverwaltung = nullptr;
   TGetobj getobj = nullptr;
   TChangelanguages changelanguages = nullptr;
-  // Entry points of the common-dialogs library, typed where they are used.
-  void* showladedialog0 = nullptr;
-  void* MultiSelectDialog = nullptr;
-  void* initmorcommondll = nullptr;
-  void* showEinheitenDlg = nullptr;
+  // Entry points of the common-dialogs library.
+  TShowladedialog0 showladedialog0 = nullptr;
+  TMultiSelectDialog MultiSelectDialog = nullptr;
+  TInitmorcommondll initmorcommondll = nullptr;
+  TShowEinheitenDlg showEinheitenDlg = nullptr;
+  TChangelanguage changelanguageMorcommon = nullptr;  // its "changelanguage"
 };
 
 // Loads "modmanager.so" and "morcommon.so" from the dlls/ folder of Pfade()
@@ -23,7 +24,8 @@ struct TModulBindung {
 // binding goes on. False when the module manager cannot be loaded (the
 // program then cannot go on). The common-dialogs library is optional: a
 // missing one is only logged. The module manager's getobj becomes the
-// program's factory.
+// program's factory, the library's showladedialog0 the bound load dialog
+// (ladedialog.h).
 bool BindeModulDlls(TModulBindung& bindung);
 // Closes both libraries; call freedllverwaltung first.
 void GibModulDllsFrei(TModulBindung& bindung);

@@ -8,6 +8,7 @@
 #include "foundation/kern/systemfunktionen.h"
 #include "foundation/kern/uebersetzung.h"
 #include "foundation/komponenten/komponentenfabrik.h"
+#include "foundation/komponenten/ladedialog.h"
 #include "foundation/sprachen/sprachen.h"
 
 namespace {
@@ -27,9 +28,13 @@ void PluginBindeHost(TPfade* pfade, void* modmanager, void* morcommon, TMsgDlgTy
   } else {
     fehler(_("Funktion \"Dllverwaltung:Getobj\" nicht gefunden"), meldungsart);
   }
-  if (morcommon == nullptr) DebugMeldung(_("\"DllCommonhandle\" falsches Handle uEbergeben!"));
-  else if (dlsym(morcommon, "showladedialog0") == nullptr)
+  if (morcommon == nullptr) {
+    DebugMeldung(_("\"DllCommonhandle\" falsches Handle uEbergeben!"));
+  } else if (auto eintrag = reinterpret_cast<TShowladedialog0>(dlsym(morcommon, "showladedialog0"))) {
+    SetzeLadedialog(eintrag);
+  } else {
     DebugMeldung(_("Funktion \"Dllverwaltung:showladedialog\" nicht gefunden"));
+  }
 }
 
 void PluginInitialisieren(std::span<const TKlassenEintrag> tabelle, TPfade* pfade, void* modmanager, void* morcommon,

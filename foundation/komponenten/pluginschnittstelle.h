@@ -7,7 +7,9 @@
 //   getmorvekobj(class group, class name, component out)
 //   changelanguage(language)
 // The module manager exports initdllverwaltung, getobj, changelanguages and
-// freedllverwaltung. Texts cross as UTF-8; no exception crosses.
+// freedllverwaltung; the common-dialogs library exports initmorcommondll,
+// showladedialog0, MultiSelectDialog, showEinheitenDlg and changelanguage.
+// Texts cross as UTF-8; no exception crosses.
 #pragma once
 
 #include <span>
@@ -31,6 +33,26 @@ using TInitdllverwaltung = void (*)(TPfade* pfade, TUnterOrdner* unterOrdner, vo
 using TGetobj = TGetobjFunktion;
 using TChangelanguages = void (*)(const char* sprache);
 using TFreedllverwaltung = void (*)();
+
+// The common-dialogs library. initmorcommondll comes first; the library keeps
+// the two records by reference and creates components through the module
+// manager's getobj (modmanager: its library handle, nullptr for none).
+using TInitmorcommondll = void (*)(TPfade* pfade, TUnterOrdner* unterOrdner, void* anwendung, void* modmanager);
+// The component load dialog. `ergebnis` is a buffer of maxLaenge + 1 bytes:
+// on entry the current file, on return the chosen path cut to maxLaenge bytes
+// (never inside a character), or "" when nothing was chosen. An empty
+// `ordner` is derived from the class group of `kennung`. `alternativen` 0 cuts
+// `optionsfilter` before its first '|'. `interaktiv` 1 shows the dialog, 0
+// picks without a window the entry that `vorgaben` ("Title=value;...")
+// match best. `namensliste` (or nullptr) receives every listed path.
+using TShowladedialog0 = void (*)(char* ergebnis, int32_t maxLaenge, const char* ordner, uint8_t alternativen,
+                                  uint8_t interaktiv, Ladeinfo* namensliste, TKomponentenKennung* kennung,
+                                  const char* optionsfilter, const char* vorgaben);
+// The multiple choice over a folder; answers a new list of the chosen paths
+// (count 0 when cancelled), which the caller deletes.
+using TMultiSelectDialog = Ladeinfo* (*)(const char* ordner, TKomponentenKennung* kennung, const char* titel);
+// The units dialog on the user's unit table; the second argument is unused.
+using TShowEinheitenDlg = void (*)(const char* einheitendatei, int32_t);
 }
 
 // One row of a plug-in's class table: the pair it announces and the class it
@@ -43,8 +65,9 @@ struct TKlassenEintrag {
 
 // The host binding of initdll: the log file of the host, the message
 // catalogues in the host's language, and the module manager's getobj as the
-// factory; a missing module manager is shown as a message of the given kind,
-// a missing common-dialogs library only logged.
+// factory, the common-dialogs library's showladedialog0 as the bound load
+// dialog (ladedialog.h); a missing module manager is shown as a message of
+// the given kind, a missing common-dialogs library only logged.
 void PluginBindeHost(TPfade* pfade, void* modmanager, void* morcommon, TMsgDlgType meldungsart = mtError);
 // The whole of an ordinary initdll: the host binding, then the table's pairs
 // in the two lists (rows without a class group are skipped). `meldungsart`

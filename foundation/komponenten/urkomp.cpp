@@ -12,15 +12,6 @@
 
 namespace {
 
-// The record that seturkompdata id 33 and setparams of the base carry: a
-// flag byte followed by a picture name.
-#pragma pack(push, 1)
-struct TAlternativesBild {
-  uint8_t Flag;
-  ShortString<255> Name;
-};
-#pragma pack(pop)
-
 constexpr uint8_t DatenIdAlternativesBild = 33;
 
 bool gleicheGruppe(const ShortString<255>& feld, const std::string& text) { return GleichOhneGross(feld.str(), text); }
@@ -38,6 +29,16 @@ void TUrKomp::getPosition(int32_t& x, int32_t& y) {
 
 void TUrKomp::setPosition(int32_t x, int32_t y) { m_position = {x, y}; }
 TKomponentenKennung* TUrKomp::getKennungPtr() { return &Kennung; }
+
+std::span<uint8_t> TUrKomp::Parameterbytes() {
+  if (Parameterblock == nullptr || Kennung.Parametergroesse <= 0) return {};
+  return {static_cast<uint8_t*>(Parameterblock), static_cast<size_t>(Kennung.Parametergroesse)};
+}
+
+std::span<uint8_t> TUrKomp::Systemblockbytes() {
+  if (Systemblock == nullptr) return {};
+  return {reinterpret_cast<uint8_t*>(Systemblock), sizeof(TSystemdaten)};
+}
 void TUrKomp::setFensterHandleRef(TFensterHandleRef fenster) { m_fenster = fenster; }
 
 void TUrKomp::geturkompdata(uint8_t id, void* daten) {
@@ -140,14 +141,15 @@ void TUrKomp::setzedefaultwerte(int32_t modus, void* daten) {
   fuerAlleUnterkomponenten([&](TAbstractKomp& k) { k.setzedefaultwerte(modus, daten); });
 }
 
-void TUrKomp::setparams(void* daten) {
-  if (daten == nullptr) return;
-  const auto& bild = *static_cast<const TAlternativesBild*>(daten);
-  Kennung.AlternativesBild = bild.Flag == 1 ? 1 : 0;
-  if (bild.Flag == 1) Kennung.AlternativerBildname = bild.Name.str();
+void TUrKomp::setparams(TSatz daten) {
+  // A class that takes no records of its own reads only this one.
+  if (!daten.Ist<TAlternativesBild>()) return;
+  const auto* bild = empfangeSatz<TAlternativesBild>(daten);
+  Kennung.AlternativesBild = bild->Flag == 1 ? 1 : 0;
+  if (bild->Flag == 1) Kennung.AlternativerBildname = bild->Name.str();
 }
 
-void TUrKomp::getparams(void*) {}
+void TUrKomp::getparams(TSatz) {}
 void TUrKomp::getmaininfo(TMainInfo& info) { info.TrennungWW_hzg_nichtmgl = true; }
 
 void TUrKomp::done() {
@@ -264,7 +266,7 @@ void TUrKomp::setAnzeigename(const std::string& name) { m_anzeigename = name; }
 
 void TUrKomp::getAnzeigename(bool& flag, std::string& text, int32_t maxLaenge) {
   flag = false;
-  text = m_anzeigename.substr(0, static_cast<size_t>(std::max(maxLaenge, 0)));
+  text = Utf8ErsteZeichen(m_anzeigename, static_cast<size_t>(std::max(maxLaenge, 0)));
 }
 
 void TUrKomp::pruefeFeinschritt(const TSimZeit& zeit) {
@@ -405,7 +407,7 @@ bool TUrKomp::setAnzeigeflag(bool flag) {
   return flag;
 }
 
-void TUrKomp::fuegeUnterkomponenteHinzu(TAbstractKomp* komponente) {
+void TUrKomp::haengeAn(TAbstractKomp* komponente) {
   m_unterkomponenten.emplace_back(komponente);
   Kennung.AnzahlUnterkomponenten = static_cast<int32_t>(m_unterkomponenten.size());
   if (komponente) komponente->setmyowner(this);

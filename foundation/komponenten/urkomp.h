@@ -17,10 +17,15 @@
 
 #include "foundation/anlagen/systemblock.h"
 #include "foundation/komponenten/abstraktkomp.h"
+#include "foundation/komponenten/platzregel.h"
 #include "foundation/komponenten/schrittzustand.h"
 
 class TUrKomp : public TAbstractKomp {
 public:
+  // Levels a loaded tree may have, its root counted; a deeper tree is
+  // refused as damaged. Real systems have four or five.
+  static constexpr int32_t MaxBaumtiefe = 32;
+
   TUrKomp() = default;
   TUrKomp(const TUrKomp&) = delete;
   TUrKomp& operator=(const TUrKomp&) = delete;
@@ -52,8 +57,9 @@ public:
   void init(bool voll, const std::string& name, TFensterHandleRef fenster, TAbstractKomp* owner, int32_t x,
             int32_t y) override;
   void setzedefaultwerte(int32_t modus, void* daten) override;
-  void setparams(void* daten) override;
-  void getparams(void* daten) override;
+  // daten: a TAlternativesBild; a record of another size is not read.
+  void setparams(TSatz daten) override;
+  void getparams(TSatz daten) override;
   void getmaininfo(TMainInfo& info) override;
   void done() override;
   bool getladeinfoKopf(TKomponentenpuffer& puffer) override;
@@ -168,6 +174,19 @@ public:
   void ladeUnterkomponenten(bool mitUnterkomponenten, TKomponentenpuffer& puffer) override;
   bool setAnzeigeflag(bool flag) override;
 
+  // The places this class owns, in place order; the base owns none. Loading
+  // refuses a stored tree with more places, or with a component a place's
+  // row does not accept, before that component is created; every way a
+  // component gets into a place (creation, replacement, loading) is checked
+  // against the same rows, so the class binds its places by index.
+  virtual std::span<const TPlatzregel> Platzregeln() const;
+
+  // The bytes of the parameter block and of a system's data block (empty
+  // when the class has none), for those who keep a copy of a component's
+  // state and put it back (the parameter dialogs).
+  std::span<uint8_t> Parameterbytes();
+  std::span<uint8_t> Systemblockbytes();
+
   bool getSichtbar() const { return m_sichtbar; }
   void setSichtbar(bool sichtbar) { m_sichtbar = sichtbar; }
   void setSystemFirmenkennung(const std::string& kennung) { m_firmenkennung = kennung; }
@@ -186,9 +205,32 @@ protected:
     for (TKomponentenPlatz& platz : m_unterkomponenten)
       if (platz) f(*platz);
   }
+  // Raises QuelException (FehlerUnterkomponenteNichtLadbar) naming the place
+  // when a component of this class group and class name may not stand in
+  // place `index` (from 0), or there is no such place.
+  void pruefePlatz(size_t index, const std::string& klassengruppe, const std::string& klassenname) const;
   // Appends a new place holding the component (or an empty one) and makes
-  // this component its owner. The identity's place count follows the list.
+  // this component its owner; the place's row must accept the component's
+  // class group and class name (as pruefePlatz). The identity's place count
+  // follows the list.
   void fuegeUnterkomponenteHinzu(TAbstractKomp* komponente);
+  // Creates the component of the next place's row through the factory,
+  // initialises it in full with the given parameter-set name and this
+  // component as owner, and appends it; without a class behind the row the
+  // place stays empty. Returns the new component or nullptr.
+  TAbstractKomp* erzeugeNaechstenPlatz(const std::string& name, int32_t x = 0, int32_t y = 0);
+  // Puts the component into place `index` as its owner; the place's old
+  // component is finished and freed. The list grows by empty places up to
+  // the index. A component the place does not accept raises as pruefePlatz
+  // and stays the caller's; nothing is changed then.
+  void besetzePlatz(size_t index, TAbstractKomp* neu);
+  // The record a receiver takes from setparams or getparams as T: nullptr
+  // when none was handed; one of another size raises QuelException
+  // (FehlerFalscherSatz) naming this component.
+  template <typename T>
+  T* empfangeSatz(TSatz satz) const {
+    return satz.Als<T>(Kennung.Klassenname.str());
+  }
   // Registers run state that a step changes (temperatures, latches, sums,
   // corrected outlets): when the year loop discards a pass to compute the
   // same minute again in finer steps, it puts these bytes back first, so the
@@ -203,6 +245,11 @@ protected:
   int32_t platzVon(const TAbstractKomp* komponente) const;
 
 private:
+  // Appends the place without a check (the caller checked it).
+  void haengeAn(TAbstractKomp* komponente);
+  // Levels from the root of the tree to this component, the root counted.
+  int32_t baumtiefe() const;
+
   // One header line of the result file: `teil` is the same operation on the
   // places, `feld` the text of one active record.
   using TKopfzeile = void (TAbstractKomp::*)(const std::string&, std::string&);

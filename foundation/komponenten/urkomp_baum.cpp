@@ -59,7 +59,75 @@ std::string klassengruppeVon(TAbstractKomp* komponente) {
   return gruppe;
 }
 
+[[noreturn]] void keinPlatz(const std::string& eigene, size_t index, size_t plaetze, const std::string& gruppe,
+                            const std::string& klasse) {
+  throw QuelException::Fmt(FehlerUnterkomponenteNichtLadbar,
+                           "Die Komponente \"%s\" hat keinen Platz %d (sie hat %d PlaEtze) fuEr die Komponente mit "
+                           "Klassengruppe \"%s\" und Klassenname \"%s\"!",
+                           {eigene, index + 1, plaetze, gruppe, klasse});
+}
+
 }  // namespace
+
+std::span<const TPlatzregel> TUrKomp::Platzregeln() const { return {}; }
+
+void TUrKomp::pruefePlatz(size_t index, const std::string& klassengruppe, const std::string& klassenname) const {
+  const std::span<const TPlatzregel> regeln = Platzregeln();
+  const std::string eigene = Kennung.Klassenname.str();
+  if (index >= regeln.size()) keinPlatz(eigene, index, regeln.size(), klassengruppe, klassenname);
+  const TPlatzregel& regel = regeln[index];
+  if (PasstInPlatz(regel, klassengruppe, klassenname)) return;
+  if (regel.NurDieseKlasse)
+    throw QuelException::Fmt(FehlerUnterkomponenteNichtLadbar,
+                             "Platz %d von \"%s\" nimmt nur eine Komponente der Klasse \"%s\" (Klassengruppe "
+                             "\"%s\") auf, nicht Klassengruppe \"%s\" und Klassenname \"%s\"!",
+                             {index + 1, eigene, regel.Klassenname, regel.Klassengruppe, klassengruppe, klassenname});
+  throw QuelException::Fmt(FehlerUnterkomponenteNichtLadbar,
+                           "Platz %d von \"%s\" nimmt nur eine Komponente der Klassengruppe \"%s\" auf, nicht "
+                           "Klassengruppe \"%s\" und Klassenname \"%s\"!",
+                           {index + 1, eigene, regel.Klassengruppe, klassengruppe, klassenname});
+}
+
+void TUrKomp::fuegeUnterkomponenteHinzu(TAbstractKomp* komponente) {
+  const size_t index = m_unterkomponenten.size();
+  if (komponente != nullptr) {
+    const TKomponentenKennung& k = *komponente->getKennungPtr();
+    pruefePlatz(index, k.Klassengruppe.str(), k.Klassenname.str());
+  } else if (index >= Platzregeln().size()) {
+    keinPlatz(Kennung.Klassenname.str(), index, Platzregeln().size(), "NIL", "NIL");
+  }
+  haengeAn(komponente);
+}
+
+TAbstractKomp* TUrKomp::erzeugeNaechstenPlatz(const std::string& name, int32_t x, int32_t y) {
+  const std::span<const TPlatzregel> regeln = Platzregeln();
+  const size_t index = m_unterkomponenten.size();
+  if (index >= regeln.size()) keinPlatz(Kennung.Klassenname.str(), index, regeln.size(), "", "");
+  TAbstractKomp* neu = ErzeugeKomponente(regeln[index].Klassengruppe, regeln[index].Klassenname);
+  try {
+    if (neu != nullptr) neu->init(true, name, m_fenster, this, x, y);
+    fuegeUnterkomponenteHinzu(neu);
+  } catch (...) {
+    GibKomponenteFrei(neu);
+    throw;
+  }
+  return neu;
+}
+
+void TUrKomp::besetzePlatz(size_t index, TAbstractKomp* neu) {
+  if (neu == nullptr || platzVon(neu) >= 0) return;  // already held here: kept as it is
+  const TKomponentenKennung& k = *neu->getKennungPtr();
+  pruefePlatz(index, k.Klassengruppe.str(), k.Klassenname.str());
+  while (m_unterkomponenten.size() <= index) haengeAn(nullptr);
+  m_unterkomponenten[index].reset(neu);  // the old one: done, freed
+  neu->setmyowner(this);
+}
+
+int32_t TUrKomp::baumtiefe() const {
+  int32_t tiefe = 1;
+  for (TAbstractKomp* owner = m_owner; owner != nullptr && tiefe <= MaxBaumtiefe; owner = owner->getmyowner()) ++tiefe;
+  return tiefe;
+}
 
 int32_t TUrKomp::platzVon(const TAbstractKomp* komponente) const {
   for (size_t i = 0; i < m_unterkomponenten.size(); ++i)
@@ -88,6 +156,13 @@ void TUrKomp::entferneUnterkomponente(TAbstractKomp*& unterkomponente) {
   if (unterkomponente == nullptr) return;
   const int32_t platz = platzVon(unterkomponente);
   if (platz < 0) return;
+  // The components behind it move up: each must fit the place it comes to.
+  size_t ziel = 0;
+  for (size_t i = 0; i < m_unterkomponenten.size(); ++i) {
+    if (static_cast<int32_t>(i) == platz || !m_unterkomponenten[i]) continue;
+    const TKomponentenKennung& k = *m_unterkomponenten[i]->getKennungPtr();
+    pruefePlatz(ziel++, k.Klassengruppe.str(), k.Klassenname.str());
+  }
   m_unterkomponenten[static_cast<size_t>(platz)].reset();
   // The emptied place and every other empty place go; later places move up.
   std::erase_if(m_unterkomponenten, [](const TKomponentenPlatz& p) { return !p; });
@@ -96,11 +171,12 @@ void TUrKomp::entferneUnterkomponente(TAbstractKomp*& unterkomponente) {
 }
 
 void TUrKomp::ersetzeKomponente(TAbstractKomp*& unterkomponente, TAbstractKomp* neu) {
-  if (neu == nullptr) return;
+  // A component that already stands in a place of this one (the one to be
+  // replaced itself, for one) is kept as it is.
+  if (neu == nullptr || platzVon(neu) >= 0) return;
   const int32_t platz = platzVon(unterkomponente);
   if (platz < 0) return;
-  m_unterkomponenten[static_cast<size_t>(platz)].reset(neu);  // the old one: done, freed
-  neu->setmyowner(this);
+  besetzePlatz(static_cast<size_t>(platz), neu);  // the old one: done, freed
   neu->setFensterHandleRef(m_fenster);
   setzekomponenten();
   unterkomponente = neu;
@@ -114,7 +190,12 @@ void TUrKomp::ersetzeKomponenteNachKlasse(TAbstractKomp*& unterkomponente, const
     GibKomponenteFrei(neu);
     return;
   }
-  ersetzeKomponente(unterkomponente, neu);
+  try {
+    ersetzeKomponente(unterkomponente, neu);
+  } catch (...) {
+    GibKomponenteFrei(neu);  // refused by the place
+    throw;
+  }
 }
 
 TAbstractKomp* TUrKomp::findeKomponenteNachKennung(const std::string& klassengruppe, const std::string& klassenname,
@@ -156,6 +237,7 @@ void TUrKomp::ersetzeAusDatei(TAbstractKomp*& unterkomponente, const std::string
   puffer.Lese(gruppe);
   puffer.Lese(klasse);
   puffer.ZurueckAuf(0);
+  pruefePlatz(static_cast<size_t>(platz), gruppe.str(), klasse.str());
 
   // The new component is made and loaded before the old one is touched, so a
   // damaged or foreign file leaves the tree as it was.
@@ -181,8 +263,7 @@ void TUrKomp::ersetzeAusDatei(TAbstractKomp*& unterkomponente, const std::string
     loescheUebergabedatei();
     unterkomponente->kopiereEinstellungen(uebergabedatei(), true, false);
   }
-  m_unterkomponenten[static_cast<size_t>(platz)].reset(neu);  // the old one: done, freed
-  neu->setmyowner(this);
+  besetzePlatz(static_cast<size_t>(platz), neu);  // the old one: done, freed
   setzekomponenten();
   unterkomponente = neu;
   benachrichtige(4);

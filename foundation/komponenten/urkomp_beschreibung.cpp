@@ -83,7 +83,7 @@ void TUrKomp::getStrukturZeilen(const std::string& bisher, const std::string& ei
 
 void TUrKomp::getDetailBezeichnung(std::string& text, int32_t maxLaenge) {
   text = bezeichnung(Kennung, m_detailschluessel, m_detailindex).BezeichnungUebersetzt();
-  if (maxLaenge >= 0 && text.size() > static_cast<size_t>(maxLaenge)) text.resize(static_cast<size_t>(maxLaenge));
+  if (maxLaenge >= 0) text = Utf8ErsteZeichen(text, static_cast<size_t>(maxLaenge));
 }
 
 void TUrKomp::schreibeUebersetzung(pugi::xml_node& dokument) {

@@ -95,31 +95,38 @@ void TUrKomp::initrechne(bool voll, void*) {
   for (auto& zeiger : m_ergrecs) {
     Ergrec& e = *zeiger;
     e.Wert = e.Intervallsumme = e.Wert2 = e.Intervallsumme2 = 0.0;
-    std::fill(std::begin(e.Monat), std::end(e.Monat), 0.0);
-    std::fill(std::begin(e.Woche), std::end(e.Woche), 0.0);
-    std::fill(std::begin(e.Monat2), std::end(e.Monat2), 0.0);
-    std::fill(std::begin(e.Woche2), std::end(e.Woche2), 0.0);
+    // The record is packed: its arrays are reached by index, never by pointer.
+    for (size_t i = 0; i < 12; ++i) e.Monat[i] = e.Monat2[i] = 0.0;
+    for (size_t i = 0; i < 53; ++i) e.Woche[i] = e.Woche2[i] = 0.0;
   }
   m_fehler.clear();
 }
 
 void TUrKomp::nachrechne(int32_t wert) {
   const double gesamt = std::accumulate(m_monatsminuten.begin(), m_monatsminuten.end(), 0.0);
-  const auto mitteln = [&](double* monate, double* wochen, double& jahr) {
-    jahr = std::accumulate(monate, monate + 12, 0.0);
-    if (gesamt > 0) jahr /= gesamt;
-    for (size_t i = 0; i < 12; ++i)
-      if (m_monatsminuten[i] > 0) monate[i] /= m_monatsminuten[i];
-    for (size_t i = 0; i < 53; ++i)
-      if (m_wochenminuten[i] > 0) wochen[i] /= m_wochenminuten[i];
-  };
   for (auto& zeiger : m_ergrecs) {
     Ergrec& e = *zeiger;
     // A record that is not written keeps the annual value of the last run
     // that wrote it: scaled again, it would grow with every run.
     if (!IstAktiv(e)) continue;
-    mitteln(e.Monat, e.Woche, e.Jahr);
-    mitteln(e.Monat2, e.Woche2, e.Jahr2);
+    // The record is packed: its arrays are reached by index, never by pointer.
+    double jahr = 0.0, jahr2 = 0.0;
+    for (size_t i = 0; i < 12; ++i) {
+      jahr += e.Monat[i];
+      jahr2 += e.Monat2[i];
+    }
+    e.Jahr = gesamt > 0 ? jahr / gesamt : jahr;
+    e.Jahr2 = gesamt > 0 ? jahr2 / gesamt : jahr2;
+    for (size_t i = 0; i < 12; ++i)
+      if (m_monatsminuten[i] > 0) {
+        e.Monat[i] /= m_monatsminuten[i];
+        e.Monat2[i] /= m_monatsminuten[i];
+      }
+    for (size_t i = 0; i < 53; ++i)
+      if (m_wochenminuten[i] > 0) {
+        e.Woche[i] /= m_wochenminuten[i];
+        e.Woche2[i] /= m_wochenminuten[i];
+      }
     // Energies and amounts: counted minutes times the mean, per hour or per second.
     double faktor = 0.0;
     switch (e.Einheit) {

@@ -125,13 +125,14 @@ void TUrKomp::laden(bool mitUnterkomponenten, TAbstractKomp* owner, TKomponenten
 void TUrKomp::konvertieren(int32_t, int32_t gespeicherteGroesse, TKomponentenpuffer& puffer) {
   setzedefaultwerte(0, nullptr);
   const size_t gespeichert = static_cast<size_t>(std::max(gespeicherteGroesse, 0));
-  const size_t lesen = std::min(gespeichert, static_cast<size_t>(std::max(Kennung.Parametergroesse, 0)));
+  // Fields of the packed identity record go to std::max as copies.
+  const size_t lesen = std::min(gespeichert, static_cast<size_t>(std::max(int32_t{Kennung.Parametergroesse}, 0)));
   if (lesen > 0) puffer.Lese(Parameterblock, lesen);
   puffer.Ueberspringe(gespeichert - lesen);
 }
 
 void TUrKomp::ladeErgrecs(TKomponentenpuffer& puffer) {
-  const size_t anzahl = static_cast<size_t>(std::max(Kennung.AnzahlErgrecs, 0));
+  const size_t anzahl = static_cast<size_t>(std::max(int32_t{Kennung.AnzahlErgrecs}, 0));
   if (anzahl != m_ergrecs.size() || Kennung.Version != KomponentenVersion) {
     // Records of another layout or count: the component keeps its fresh ones.
     const size_t groesse = Kennung.Version < KomponentenVersion ? ErgrecGroesseAlt : sizeof(Ergrec);
@@ -156,6 +157,11 @@ void TUrKomp::ladeUnterkomponenten(bool mitUnterkomponenten, TKomponentenpuffer&
   const int32_t anzahl = Kennung.AnzahlUnterkomponenten;
   m_unterkomponenten.clear();
   Kennung.AnzahlUnterkomponenten = 0;  // counts up again with every place read
+  const size_t plaetze = Platzregeln().size();
+  if (static_cast<size_t>(anzahl) > plaetze)
+    throw QuelException::Fmt(FehlerDatenBeschaedigt,
+                             "Die Komponentendaten sind beschaEdigt: \"%s\" hat %d PlaEtze, die Daten nennen %d",
+                             {Kennung.Klassenname.str(), plaetze, anzahl});
   for (int32_t i = 0; i < anzahl; ++i) {
     const size_t position = puffer.Position();
     ShortString<255> gruppe, klasse;
@@ -173,13 +179,18 @@ void TUrKomp::ladeUnterkomponenten(bool mitUnterkomponenten, TKomponentenpuffer&
 
 TAbstractKomp* TUrKomp::erzeugeUnterkomponente(bool mitUnterkomponenten, TKomponentenpuffer& puffer,
                                                const std::string& klassenname, const std::string& klassengruppe) {
+  // Both before anything is created: a tree deeper than any real system
+  // (which would also exhaust the stack), and a class the place does not
+  // take, whose records the owner would misread.
+  if (baumtiefe() >= MaxBaumtiefe) beschaedigt("zu tief verschachtelte Komponenten");
+  pruefePlatz(m_unterkomponenten.size(), klassengruppe, klassenname);
   TAbstractKomp* neu = ErzeugeKomponente(klassengruppe, klassenname);
   if (neu == nullptr)
     throw QuelException::Fmt(FehlerUnterkomponenteNichtLadbar,
                              "Die Komponente mit Klassengruppe \"%s\" und Klassenname \"%s\" konnte nicht erstellt "
                              "und geladen werden!",
                              {klassengruppe, klassenname});
-  fuegeUnterkomponenteHinzu(neu);  // owned by its place even if loading fails
+  haengeAn(neu);  // owned by its place even if loading fails
   neu->laden(mitUnterkomponenten, this, puffer, m_fenster);
   return neu;
 }

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "foundation/komponenten/komponentenfenster.h"
+#include "foundation/komponenten/parameterauswahl.h"
 
 class TVariantenfenster : public TKomponentenFenster {
 public:
@@ -24,6 +25,9 @@ public:
   virtual void BeginneAltformatliste() = 0;
   virtual void MeldeAltformat(const std::string& komponentenname) = 0;
   virtual void BeendeAltformatliste() = 0;
+  // A component dialog hands a field the planner picked for the parameter
+  // variation; the record is valid only during the call.
+  virtual void UebernehmeParameterAuswahl(const TParameterAuswahl& auswahl) = 0;
 };
 
 // The window as a variant window; nullptr for none or another kind.

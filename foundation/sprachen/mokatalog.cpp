@@ -5,6 +5,7 @@
 
 #include "foundation/kern/bytestrom.h"
 #include "foundation/kern/fehler.h"
+#include "foundation/kern/stringfunktionen.h"
 
 namespace {
 
@@ -74,13 +75,28 @@ TMoKatalog TMoKatalog::Lade(const std::string& dateiname) {
     for (uint32_t i = 0; i < anzahl; ++i) {
       std::string msgid = leser.Text(originale, i);
       std::string msgstr = leser.Text(uebersetzungen, i);
-      if (!msgid.empty()) katalog.m_eintraege.emplace(std::move(msgid), std::move(msgstr));  // "" is the header
+      if (msgid.empty())
+        katalog.m_kopf = std::move(msgstr);
+      else
+        katalog.m_eintraege.emplace(std::move(msgid), std::move(msgstr));
     }
   } catch (const QuelException& fehler) {
     throw QuelException::Fmt(FehlerDatenBeschaedigt, "Der Sprachkatalog %s ist beschaEdigt: %s",
                              {dateiname, std::string(fehler.what())});
   }
   return katalog;
+}
+
+std::string TMoKatalog::Kopffeld(std::string_view name) const {
+  for (size_t anfang = 0; anfang < m_kopf.size();) {
+    size_t ende = m_kopf.find('\n', anfang);
+    if (ende == std::string::npos) ende = m_kopf.size();
+    const std::string_view zeile(m_kopf.data() + anfang, ende - anfang);
+    if (zeile.size() > name.size() && zeile.starts_with(name) && zeile[name.size()] == ':')
+      return Trim(zeile.substr(name.size() + 1));
+    anfang = ende + 1;
+  }
+  return {};
 }
 
 const std::string* TMoKatalog::Suche(std::string_view msgid) const {

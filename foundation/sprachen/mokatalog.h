@@ -26,6 +26,9 @@ class TMoKatalog {
   // entry with plural forms the singular answers.
   const std::string* Suche(std::string_view msgid) const;
   size_t Anzahl() const { return m_eintraege.size(); }
+  // A field of the catalogue's header ("Project-Id-Version"), without
+  // leading and trailing blanks; empty when the header has none.
+  std::string Kopffeld(std::string_view name) const;
 
  private:
   // Hashes texts and views alike, so a lookup needs no copy of the msgid.
@@ -34,4 +37,5 @@ class TMoKatalog {
     size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
   };
   std::unordered_map<std::string, std::string, TextHash, std::equal_to<>> m_eintraege;
+  std::string m_kopf;  // the translation of the empty msgid
 };

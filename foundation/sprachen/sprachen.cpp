@@ -7,6 +7,7 @@
 #include "foundation/einstellungen/ordner.h"
 #include "foundation/einstellungen/pfade.h"
 #include "foundation/kern/dateifunktionen.h"
+#include "foundation/kern/datumsformat.h"
 #include "foundation/kern/inidatei.h"
 #include "foundation/kern/stringfunktionen.h"
 #include "foundation/kern/systemfunktionen.h"
@@ -105,4 +106,11 @@ void InitUebersetzteTexte() {
   Betriebskostennamen = {pumpe + _("Kollektorkreis"), pumpe + _("Pufferentladung"),
                          pumpe + _("Kollektorkreis sek."), pumpe + _("Pufferentladung sek."), _("KaElteerzeugung")};
   Gebaeudearten = {_("WohngebaEude"), _("Hotel"), _("BuEro"), _("Krankenhaus")};
+}
+
+void aktualisiereMonatsnamen() {
+  InitUebersetzteTexte();
+  std::array<std::string, 12> namen;
+  for (int monat = 1; monat <= 12; ++monat) MonatsKuerzel(monat, namen[static_cast<size_t>(monat - 1)]);
+  SetzeKurzeMonatsnamen(namen);
 }

@@ -96,3 +96,6 @@ extern std::array<std::string, 10> Betriebskostennamen;
 extern std::array<std::string, 4> Gebaeudearten;
 // Translates both lists anew in the current language.
 void InitUebersetzteTexte();
+// After a change of language: the translated global texts and the short
+// month names of date texts (datumsformat.h) anew.
+void aktualisiereMonatsnamen();

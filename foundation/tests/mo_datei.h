@@ -11,8 +11,11 @@
 
 using TMoEintraege = std::vector<std::pair<std::string, std::string>>;
 
+// An entry with an empty msgid is the header; without one a header naming
+// the character set is added.
 inline std::string MoDatei(TMoEintraege eintraege, bool grossEndian = false) {
-  eintraege.emplace_back("", "Content-Type: text/plain; charset=UTF-8\n");
+  if (std::none_of(eintraege.begin(), eintraege.end(), [](const auto& e) { return e.first.empty(); }))
+    eintraege.emplace_back("", "Content-Type: text/plain; charset=UTF-8\n");
   std::sort(eintraege.begin(), eintraege.end());
   std::string kopfUndTabellen, texte;
   auto zahl = [&](uint32_t wert) {

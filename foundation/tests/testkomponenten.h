@@ -10,6 +10,7 @@
 #include "foundation/kern/stringfunktionen.h"
 #include "foundation/komponenten/komponentenfabrik.h"
 #include "foundation/komponenten/urkomp.h"
+#include "foundation/tests/beliebigeplaetze.h"
 
 struct TTestParameter {
   double Wert;
@@ -18,7 +19,7 @@ struct TTestParameter {
 };
 
 // A component with a parameter block and a configurable number of result
-// records (unit code 2, written).
+// records (unit code 2, written). Its places take any component.
 class TTestKomp : public TUrKomp {
 public:
   static inline int AnzahlErgrecs = 2;
@@ -55,6 +56,7 @@ public:
 
   // Hangs a new component into the next place (nullptr: an empty place).
   void Haenge(TAbstractKomp* k) { fuegeUnterkomponenteHinzu(k); }
+  std::span<const TPlatzregel> Platzregeln() const override { return BeliebigePlaetze; }
 
   TTestParameter Parameter{};
 };
@@ -73,12 +75,22 @@ public:
   TSystemdaten Block{};
 };
 
+// A component with declared places: the first takes any class of group
+// "Test", the second only the class TTestKomp; there are no more.
+class TTestHalter : public TTestKomp {
+public:
+  static constexpr TPlatzregel Regeln[] = {{"Test", "TTestKomp", "Erster"}, {"Test", "TTestKomp", "Zweiter", true}};
+  std::span<const TPlatzregel> Platzregeln() const override { return Regeln; }
+  const char* Klasse() const override { return "TTestHalter"; }
+};
+
 // The factory of the tests; counts live components as the module manager does.
 inline TAbstractKomp* TestFabrik(const std::string&, const std::string& klasse) {
   TAbstractKomp* k = nullptr;
   const std::string gross = Grossbuchstaben(klasse);
   if (gross == "TTESTKOMP") k = new TTestKomp;
   else if (gross == "TTESTSYSTEM") k = new TTestSystem;
+  else if (gross == "TTESTHALTER") k = new TTestHalter;
   if (k) ++Pfade().Urkompindex;
   return k;
 }

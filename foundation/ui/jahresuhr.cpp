@@ -13,6 +13,8 @@
 #include "foundation/kern/stringfunktionen.h"
 #include "foundation/kern/uebersetzung.h"
 #include "foundation/komponenten/farben.h"
+#include "foundation/ui/dialogoeffner.h"
+#include "foundation/ui/jahrdetail.h"
 #include "foundation/ui/qttext.h"
 #include "foundation/ui/qtzeichenflaeche.h"
 
@@ -124,4 +126,20 @@ void TJahresUhr::mouseMoveEvent(QMouseEvent* ereignis) {
   } else {
     setToolTip(QtText(_("Jahreszeitschaltuhr: Klicken Sie um Monate ein- oder auszuschalten!")));
   }
+}
+
+void TJahresUhr::zeigeJahrdetail() {
+  if (m_werte == nullptr) {
+    meldeFehlendeWerte();
+    return;
+  }
+  TJahrdetail2 form(this);
+  form.SetzeWerte(m_werte);
+  if (ZeigeModal(form) == QDialog::Accepted) {
+    form.HoleWerte(m_werte);
+    zaehle();
+    zeigeSumme();
+    emit OnChange();
+  }
+  update();
 }

@@ -33,6 +33,11 @@ class TJahresUhr : public QWidget {
 
   QSize sizeHint() const override;
 
+  // The day-by-day editor (TJahrdetail2) on a copy of the day values, shown
+  // modally; on OK the days are taken over, counted anew and OnChange
+  // fires. The clock repaints either way.
+  void zeigeJahrdetail();
+
  signals:
   // The user switched a month.
   void OnChange();

@@ -37,7 +37,9 @@ class TNEdit : public QLineEdit {
   TFormelstring AFormelZeichen() const { return m_kern.Groesse(); }
   void SetAEinheiten(const TEinheiten* einheiten) { m_kern.Einheiten = einheiten; }
   void SetALabEnht(QLabel* label) { m_einheitLabel = label; }
+  QLabel* ALabEnht() const { return m_einheitLabel; }
   void SetALabTxt(QLabel* label) { m_textLabel = label; }
+  QLabel* ALabTxt() const { return m_textLabel; }
   void SetAZahlentyp(TZahlentyp typ) { m_kern.Zahlentyp = typ; }
   void SetAWerteB(TWertebereich bereich) { m_kern.WerteB = bereich; }
   // Limits in base units, '.' as decimal separator; a text that is no number

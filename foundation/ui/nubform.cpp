@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
@@ -248,6 +249,21 @@ void FaerbeButton(QWidget& komponente, TFarbe farbe) {
   knopf->setCursor(Qt::PointingHandCursor);
   knopf->setFocusPolicy(Qt::StrongFocus);
   setzeButtonFarben(*knopf, {FarbeButtonRahmen, elternfarbe, FarbeHeiss, FarbeGedrueckt, true});
+}
+
+TKnopfleiste BaueKnopfleiste(QWidget& form) {
+  auto* panel = new QWidget(&form);
+  panel->setObjectName(QStringLiteral("BottomPanel"));
+  auto* zeile = new QHBoxLayout(panel);
+  zeile->addStretch(1);
+  auto* ok = new QPushButton(QtText(_("OK")), panel);
+  ok->setObjectName(QStringLiteral("BtnOK"));
+  ok->setDefault(true);
+  auto* abbrechen = new QPushButton(QtText(_("Abbrechen")), panel);
+  abbrechen->setObjectName(QStringLiteral("BtnCancel"));
+  zeile->addWidget(ok);
+  zeile->addWidget(abbrechen);
+  return {panel, ok, abbrechen};
 }
 
 void ButtonOhneFokus(QWidget& komponente) {

@@ -49,6 +49,18 @@ class TNubForm : public QDialog {
   bool m_gestaltet = false;
 };
 
+class QPushButton;
+
+// The bottom panel of a dialog ("BottomPanel"), with "OK" (BtnOK, the
+// default button) and "Abbrechen" (BtnCancel) at its right; the caller
+// connects them and adds the panel to its layout.
+struct TKnopfleiste {
+  QWidget* Panel;
+  QPushButton* OK;
+  QPushButton* Abbrechen;
+};
+TKnopfleiste BaueKnopfleiste(QWidget& form);
+
 // Gives one control the look of its kind, with the font; a control of no
 // styled kind stays as it is.
 void GestalteKomponente(QWidget& komponente, const QFont& schrift);

@@ -10,6 +10,7 @@
 
 #include "foundation/sprachen/sprachen.h"
 #include "foundation/sprachen/textdomains.h"
+#include "foundation/ui/dialogoeffner.h"
 #include "foundation/ui/qttext.h"
 #include "foundation/ui/schrift.h"
 
@@ -103,7 +104,7 @@ void InstalliereSprachdialog() {
   SetzeSprachwahl(
       [](std::string_view domain, const std::string& katalogdatei, const std::string&) -> std::optional<std::string> {
         TDlg_Language dialog(nullptr, domain, katalogdatei);
-        if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+        if (ZeigeModal(dialog) != QDialog::Accepted) return std::nullopt;
         return dialog.GewaehlteSprache();
       });
 }

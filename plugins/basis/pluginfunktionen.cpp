@@ -63,13 +63,6 @@ void getWochentagKurz(int32_t tag, std::string& text) {
   text = Uebersetze(namen[tag % 7]);
 }
 
-void aktualisiereMonatsnamen() {
-  InitUebersetzteTexte();
-  std::array<std::string, 12> namen;
-  for (int monat = 1; monat <= 12; ++monat) MonatsKuerzel(monat, namen[static_cast<size_t>(monat - 1)]);
-  SetzeKurzeMonatsnamen(namen);
-}
-
 bool IstAnlagentypKennung(std::string_view text) {
   return std::any_of(Anlagentypen.begin(), Anlagentypen.end(),
                      [text](const TAnlagentyp& typ) { return typ.Id == text; });

@@ -14,6 +14,7 @@
 #include "foundation/kern/fehler.h"
 #include "foundation/kern/simzeit.h"
 #include "foundation/komponenten/ergrec.h"
+#include "foundation/sprachen/sprachen.h"  // aktualisiereMonatsnamen
 
 // All items, each followed by the separator (the last one too): {"a", "b"}
 // and '|' give "a|b|". No items give an empty text.
@@ -26,10 +27,6 @@ double LiesFeldZahl(std::string_view zeile, int n, char trenner);
 // The translated short weekday name of tag mod 7, 0 = "Mo" .. 6 = "So". A
 // negative day leaves `text` as it was.
 void getWochentagKurz(int32_t tag, std::string& text);
-
-// After a change of language: the translated global texts and the short
-// month names of date texts (datumsformat.h) anew.
-void aktualisiereMonatsnamen();
 
 // True for the ids of the system-type table (anlagentypen.h), compared
 // exactly; alternative ids do not count.

@@ -12,7 +12,9 @@
 #include "foundation/kern/stringfunktionen.h"
 #include "foundation/kern/systemfunktionen.h"
 #include "foundation/kern/uebersetzung.h"
+#include "foundation/komponenten/dialogtabelle.h"
 #include "foundation/komponenten/komponentenfabrik.h"
+#include "foundation/komponenten/ladedialog.h"
 
 namespace {
 
@@ -141,15 +143,21 @@ void TStdKompNonUI::setzedefaultwerte(int32_t modus, void* daten) {
 void TStdKompNonUI::ersetzeWWBereiter(const Vorgabesatz& vorgabe) {
   if (vorgabe.Bereitervariante < 1 || vorgabe.Bereitervariante > 4) return;
   const char* klasse = WWBereiterKlassen[static_cast<size_t>(vorgabe.Bereitervariante - 1)];
-  for (TKomponentenPlatz& platz : m_unterkomponenten) {
+  for (size_t i = 0; i < m_unterkomponenten.size(); ++i) {
+    const TKomponentenPlatz& platz = m_unterkomponenten[i];
     if (!platz || !GleichOhneGross(gruppeVon(*platz), "WWbereiter")) continue;
     TAbstractKomp* neu = ErzeugeKomponente("WWbereiter", klasse);
     if (neu == nullptr) {
       DebugMeldung(Format("Warmwasserbereiter \"%s\" nicht erzeugt", {std::string(klasse)}));
       continue;
     }
-    neu->init(true, "", m_fenster, this, 0, 0);
-    platz.reset(neu);  // the old heater: done, freed
+    try {
+      neu->init(true, "", m_fenster, this, 0, 0);
+      besetzePlatz(i, neu);  // the old heater: done, freed
+    } catch (...) {
+      GibKomponenteFrei(neu);  // a heater this place does not take
+      throw;
+    }
     setzekomponenten();
   }
 }
@@ -183,9 +191,8 @@ void TStdKompNonUI::setzeProdukte(const Vorgabesatz& vorgabe) {
   }
 }
 
-void TStdKompNonUI::showdialog(int32_t& code, void*) {
-  DebugMeldung("Tstdkompdlg: kein Komponentendialog vorhanden");
-  code = mrCancel;
+void TStdKompNonUI::showdialog(int32_t& code, void* daten) {
+  OeffneKomponentendialog("Tstdkompdlg", *this, code, daten);
 }
 
 void TStdKompNonUI::getTypwort(std::string& typwort) { typwort = "component"; }
@@ -206,11 +213,17 @@ void TStdKompNonUI::sucheSpeicher(const Vorgabesatz& vorgabe, TKlassenSatz& klas
   const TSpeichersuche suche = speichersuche(vorgabe, gruppe, name, firma, optionen, filter);
   const std::string ordner = MitPfadtrenner(Pfade().Komponentenpfad + suche.Ordner);
 
-  // The common load dialog that would choose among the library's files by
-  // suche.Filter and "Volumen=" is not bound to this base: nothing is chosen.
-  DebugMeldung(Format("sucheSpeicher: keine Speicherauswahl fuer %s (%s, Volumen=%s)",
-                      {ordner, suche.Filter, ZahlTextPunkt(suche.Volumen)}));
-  std::string datei;
+  // The common load dialog picks, without a window, the library's store
+  // that passes the filter and comes nearest to the volume.
+  const std::string volumen = "Volumen=" + ZahlTextPunkt(suche.Volumen);
+  DebugMeldung(Format("sucheSpeicher: %s (%s, %s)", {ordner, suche.Filter, volumen}));
+  TLadeauftrag auftrag;
+  auftrag.Ordner = ordner;
+  auftrag.Kennung.Klassengruppe = klassen.Klassengruppe;
+  auftrag.Kennung.Klassenname = klassen.Klassenname;
+  auftrag.Optionsfilter = suche.Filter;
+  auftrag.Vorgaben = volumen;
+  std::string datei = Ladedialog() != nullptr ? RufeLadedialog(auftrag) : std::string();
   if (const std::string v = vorgegebeneDatei(vorgabe, gruppe, name); !v.empty()) datei = ordner + v;
 
   if (datei.empty()) {

@@ -7,10 +7,10 @@
 // sub-components.
 //
 // What leans on parts of the program that are not bound to this base (the
-// standard dialog, the product database, the common load dialog, a canvas
-// that can draw pictures) gives the answer of "nothing there": the dialog is
-// cancelled, a product is not found, no store file is chosen, and only the
-// texts of a drawing are drawn.
+// dialogs of a run with windows, the product database, the common load
+// dialog, a canvas that can draw pictures) gives the answer of "nothing
+// there": the dialog is cancelled, a product is not found, no store file is
+// chosen, and only the texts of a drawing are drawn.
 #pragma once
 
 #include <memory>
@@ -35,8 +35,8 @@ public:
   // the Vorgabesatz in modes 2 to 4. A collector or boiler the product
   // database does not know raises QuelException.
   void setzedefaultwerte(int32_t modus, void* daten) override;
-  // The standard component dialog; until the dialogs are bound to this base
-  // it is cancelled (code 2).
+  // The plain component dialog "Tstdkompdlg" from the table of component
+  // dialogs; in a run without windows it is cancelled (code 2).
   void showdialog(int32_t& code, void* daten) override;
   void getTypwort(std::string& typwort) override;
 

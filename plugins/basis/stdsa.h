@@ -46,8 +46,8 @@ public:
   void setzedefaultwerte(int32_t modus, void* daten) override;
   // The 24-byte run record (TLaufsatz) out of and into the block; nullptr
   // does nothing.
-  void setparams(void* daten) override;
-  void getparams(void* daten) override;
+  void setparams(TSatz daten) override;
+  void getparams(TSatz daten) override;
   // The system's part of the annual summary; system types fill theirs first.
   void getmaininfo(TMainInfo& info) override;
   // The seven column headings of the load dialog for systems.

@@ -110,12 +110,12 @@ void TStdSA::setzedefaultwerte(int32_t modus, void* daten) {
   }
 }
 
-void TStdSA::setparams(void* daten) {
-  if (daten != nullptr) m_systemdaten.Lauf = *static_cast<const TLaufsatz*>(daten);
+void TStdSA::setparams(TSatz daten) {
+  if (const auto* lauf = empfangeSatz<TLaufsatz>(daten)) m_systemdaten.Lauf = *lauf;
 }
 
-void TStdSA::getparams(void* daten) {
-  if (daten != nullptr) *static_cast<TLaufsatz*>(daten) = m_systemdaten.Lauf;
+void TStdSA::getparams(TSatz daten) {
+  if (auto* lauf = empfangeSatz<TLaufsatz>(daten)) *lauf = m_systemdaten.Lauf;
 }
 
 void TStdSA::konvertieren(int32_t wert, int32_t gespeicherteGroesse, TKomponentenpuffer& puffer) {
@@ -142,7 +142,8 @@ void TStdSA::konvertieren(int32_t wert, int32_t gespeicherteGroesse, TKomponente
       puffer.Lese(ziel, anzahl);
       rest -= anzahl;
     };
-    lies(Parameterblock, static_cast<size_t>(std::max(Kennung.Parametergroesse, 0)));
+    // A copy of the packed identity record's field for std::max.
+    lies(Parameterblock, static_cast<size_t>(std::max(int32_t{Kennung.Parametergroesse}, 0)));
     lies(&m_systemdaten, sizeof m_systemdaten);
     puffer.Ueberspringe(rest);
     Systemblock = &m_systemdaten;

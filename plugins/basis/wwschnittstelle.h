@@ -9,12 +9,13 @@
 #include <cstdint>
 
 #include "foundation/anlagen/importsaetze.h"
+#include "foundation/komponenten/kennung.h"
 
 // What the owner tells its consumer before a run.
 struct TWWVerbraucherEinstellung {
-  // A flag byte followed by a picture name (ShortString<255>); with flag 1
-  // the consumer shows that picture instead of its own. nullptr: none.
-  const uint8_t* Bild = nullptr;
+  // With flag 1 the consumer shows that picture instead of its own.
+  // nullptr: none.
+  const TAlternativesBild* Bild = nullptr;
   uint8_t KeineZirkulation = 0;  // the owner has no circulation: the consumer's is switched off
   uint8_t mitKW = 0;             // the consumer models the cold-water temperature itself
 };

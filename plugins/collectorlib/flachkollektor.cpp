@@ -10,6 +10,7 @@
 #include "foundation/kern/meldungen.h"
 #include "foundation/kern/systemfunktionen.h"
 #include "foundation/kern/uebersetzung.h"
+#include "foundation/komponenten/dialogtabelle.h"
 #include "foundation/komponenten/konfigurationsxml.h"
 #include "plugins/collectorlib/kollektorklassen.h"
 #include "plugins/solarbasis/strahlprozessor.h"
@@ -58,16 +59,17 @@ void TFlachKollektor::geturkompdata(uint8_t id, void* daten) {
     k = {1, p.Kopf.Eta, p.Kopf.Verlustkoeff, p.Kopf.QuadVerlustkoeff, p.Iam50grad, p.Kopf.SpezWaermekapazitaet};
   } else if (id == DatenIdKollektorzusatz) {
     auto& z = *static_cast<TKollektorzusatz*>(daten);
-    std::copy_n(p.Zusatztabelle, std::size(z.Zusatztabelle), z.Zusatztabelle);
-    std::copy_n(p.Zusatzwerte, std::size(z.Zusatzwerte), z.Zusatzwerte);
+    QUEL_KOPIERE_FELD(z.Zusatztabelle, p.Zusatztabelle);
+    QUEL_KOPIERE_FELD(z.Zusatzwerte, p.Zusatzwerte);
     z.Volumenstrom = GroessterVolumenstrom();
   }
 }
 
-void TFlachKollektor::getparams(void* daten) {
-  if (daten == nullptr) return;
+void TFlachKollektor::getparams(TSatz daten) {
+  auto* satz = empfangeSatz<TKollektorabmessungen>(daten);
+  if (satz == nullptr) return;
   TStdKollektor::getparams(daten);
-  auto& a = *static_cast<TKollektorabmessungen*>(daten);
+  TKollektorabmessungen& a = *satz;
   a.Breite = m_parameter.Breite;
   a.Laenge = m_parameter.Laenge;
   a.Flach = 1;
@@ -88,9 +90,8 @@ void TFlachKollektor::vorausrechne(void* daten, bool& bereit, void*) {
   FuelleEinstrahlung(prozessor, t);
 }
 
-void TFlachKollektor::showdialog(int32_t& code, void*) {
-  DebugMeldung("Flachkollektor: kein Parameterdialog vorhanden, der Dialog gilt als abgebrochen");
-  code = mrCancel;
+void TFlachKollektor::showdialog(int32_t& code, void* daten) {
+  OeffneKomponentendialog("TFlachkollektordlg", *this, code, daten);
 }
 
 void TFlachKollektor::SchreibeBericht(pugi::xml_node& bericht) {
@@ -109,9 +110,9 @@ void TFlachKollektor::uebernimmFlach(TConfigurationReader& leser, const std::str
   UebernimmKennung(leser, satzname);
   TFlachKollektorparameter p = m_parameter;
   UebernimmKopf(leser, p.Kopf, p.SRCC);
-  leser.LeseFloat("Iam50grad", p.Iam50grad);
-  leser.LeseFloat("Laenge", p.Laenge);
-  leser.LeseFloat("Breite", p.Breite);
+  p.Iam50grad = leser.LeseFloatWert("Iam50grad", p.Iam50grad);
+  p.Laenge = leser.LeseFloatWert("Laenge", p.Laenge);
+  p.Breite = leser.LeseFloatWert("Breite", p.Breite);
   m_parameter = p;
 }
 

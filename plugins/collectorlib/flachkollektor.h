@@ -24,12 +24,13 @@ class TFlachKollektor : public TStdKollektor {
   // Mode 0: the flat-plate defaults; other fields stay.
   void setzedefaultwerte(int32_t modus, void* daten) override;
   // daten: TKollektorabmessungen; areas, module width and length, kind 1.
-  void getparams(void* daten) override;
+  void getparams(TSatz daten) override;
   // daten: TEinstrahlungsTabelle; fills its hourly series, sums and areas.
   // A site without weather or a plane without shading factors clears the
   // ready flag and leaves the series empty.
   void vorausrechne(void* daten, bool& bereit, void* lage) override;
-  // The parameter dialog is not part of this build: cancelled.
+  // The dialog "TFlachkollektordlg" from the table of component dialogs;
+  // cancelled while none is registered.
   void showdialog(int32_t& code, void* daten) override;
   // The head's rows, then the incidence-angle factors.
   void SchreibeBericht(pugi::xml_node& bericht) override;

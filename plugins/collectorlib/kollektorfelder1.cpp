@@ -7,6 +7,7 @@
 #include "foundation/kern/meldungen.h"
 #include "foundation/kern/systemfunktionen.h"
 #include "foundation/kern/uebersetzung.h"
+#include "foundation/komponenten/dialogtabelle.h"
 #include "foundation/komponenten/komponentenfabrik.h"
 #include "plugins/basis/pluginfunktionen.h"
 #include "plugins/collectorlib/kollkreis.h"
@@ -15,13 +16,15 @@
 namespace {
 
 constexpr const char* Bezeichnung = "Anbindung Kollektorkreis";
-constexpr const char* KreisGruppe = "kollektorkreise";
-constexpr const char* KreisKlasse = "TKollektorkreis";
-constexpr const char* KreisName = "Standardkollektorkreis";
-constexpr const char* WTGruppe = "externerWT";
-constexpr const char* WTKlasse = "TexternerWT";
-constexpr const char* WTName = "Kollektorkreis WaErmetauscher";
 constexpr uint8_t DatenIdAlternativesBild = 33;
+
+// The collector loop, of the one class that takes the loop records the field
+// hands on, and the external heat exchanger, whose place may stay empty.
+enum TPlatz : size_t { PlatzKreis, PlatzWT };
+constexpr TPlatzregel Plaetze[] = {
+    {ZeileKollkreis.Klassengruppe, ZeileKollkreis.Klassenname, "Standardkollektorkreis", true},
+    {"externerWT", "TexternerWT", "Kollektorkreis WaErmetauscher"},
+};
 
 // Volumetric heat capacities of glycol and water [J/(m³ K)].
 constexpr double CvGlykol = 3078000.0;
@@ -80,15 +83,11 @@ void TKollektorfelder1::init(bool voll, const std::string& name, TFensterHandleR
   Kennung.Name = Bezeichnung;
   Kennung.Typ = "";
   Kennung.Hersteller = "";
-  const auto neu = [&](const char* gruppe, const char* klasse, const char* unterName) {
-    TAbstractKomp* k = ErzeugeKomponente(gruppe, klasse);
-    if (k) k->init(true, unterName, m_fenster, this, x, y);
-    fuegeUnterkomponenteHinzu(k);
-  };
-  neu(KreisGruppe, KreisKlasse, KreisName);
-  neu(WTGruppe, WTKlasse, WTName);
+  for (const TPlatzregel& platz : Plaetze) erzeugeNaechstenPlatz(platz.Name, x, y);
   setzekomponenten();
 }
+
+std::span<const TPlatzregel> TKollektorfelder1::Platzregeln() const { return Plaetze; }
 
 void TKollektorfelder1::setzedefaultwerte(int32_t modus, void* daten) {
   TStdKomp::setzedefaultwerte(modus, daten);
@@ -151,12 +150,13 @@ void TKollektorfelder1::setzedefaultwerte(int32_t modus, void* daten) {
   }
 }
 
-void TKollektorfelder1::setparams(void* daten) {
-  if (daten == nullptr) {
+void TKollektorfelder1::setparams(TSatz daten) {
+  const auto* satz = empfangeSatz<TKollektorfeldKonfig>(daten);
+  if (satz == nullptr) {
     ZeigeNachricht(_("Anbindung Kollektorkreis : keine Parameter"));
     return;
   }
-  const auto& k = *static_cast<const TKollektorfeldKonfig*>(daten);
+  const TKollektorfeldKonfig& k = *satz;
   m_parameter.MatchedFlowAngeboten = k.MatchedFlowAngeboten;
   if (k.Wetter != nullptr) m_wetter = k.Wetter;
   if (k.Bild != nullptr && k.Bild->Flag == 1) {
@@ -166,15 +166,14 @@ void TKollektorfelder1::setparams(void* daten) {
   m_wtOption = k.WTOption;
   if (k.WTOption != WTOptionOhne && k.WTOption != WTOptionMit) return;
   // The exchanger's place stays in the list, empty when there is none.
-  while (m_unterkomponenten.size() < 2) fuegeUnterkomponenteHinzu(nullptr);
-  TKomponentenPlatz& platz = m_unterkomponenten[1];
+  while (m_unterkomponenten.size() <= PlatzWT) fuegeUnterkomponenteHinzu(nullptr);
   if (k.WTOption == WTOptionOhne) {
-    platz.reset();  // done, then freed
-  } else if (!platz) {
-    TAbstractKomp* wt = ErzeugeKomponente(WTGruppe, WTKlasse);
+    m_unterkomponenten[PlatzWT].reset();  // done, then freed
+  } else if (!m_unterkomponenten[PlatzWT]) {
+    TAbstractKomp* wt = ErzeugeKomponente(Plaetze[PlatzWT].Klassengruppe, Plaetze[PlatzWT].Klassenname);
     if (wt) {
-      wt->init(true, WTName, m_fenster, this, 0, 0);
-      platz.reset(wt);
+      wt->init(true, Plaetze[PlatzWT].Name, m_fenster, this, 0, 0);
+      besetzePlatz(PlatzWT, wt);
     }
   }
   setzekomponenten();
@@ -187,8 +186,8 @@ void TKollektorfelder1::laden(bool mitUnterkomponenten, TAbstractKomp* owner, TK
 }
 
 void TKollektorfelder1::setzekomponenten() {
-  m_kreis = m_unterkomponenten.size() > 0 ? m_unterkomponenten[0].get() : nullptr;
-  m_wt = m_unterkomponenten.size() > 1 ? m_unterkomponenten[1].get() : nullptr;
+  m_kreis = m_unterkomponenten.size() > PlatzKreis ? m_unterkomponenten[PlatzKreis].get() : nullptr;
+  m_wt = m_unterkomponenten.size() > PlatzWT ? m_unterkomponenten[PlatzWT].get() : nullptr;
   if (m_wt == nullptr) return;
   m_wt->setDetailschluessel("KK");
   ErgrecNamenMitDetail(*m_wt);
@@ -241,9 +240,8 @@ void TKollektorfelder1::initrechne(bool voll, void* daten) {
   TStdKomp::initrechne(voll, daten);
 }
 
-void TKollektorfelder1::showdialog(int32_t& code, void*) {
-  DebugMeldung("Anbindung Kollektorkreis: kein Dialog vorhanden, der Dialog gilt als abgebrochen");
-  code = mrCancel;
+void TKollektorfelder1::showdialog(int32_t& code, void* daten) {
+  OeffneKomponentendialog("TKollektorfeldDlg", *this, code, daten);
 }
 
 void TKollektorfelder1::getAnzeigename(bool& flag, std::string& text, int32_t maxLaenge) {

@@ -119,7 +119,7 @@ class TKollektorfelder1 : public TStdKomp {
   // flows, glycol, pump control and switching differences.
   void setzedefaultwerte(int32_t modus, void* daten) override;
   // daten: TKollektorfeldKonfig; nullptr says so in a message box.
-  void setparams(void* daten) override;
+  void setparams(TSatz daten) override;
   // The loop's part, then the field's name and its collector-loop energy.
   void getmaininfo(TMainInfo& info) override;
   void laden(bool mitUnterkomponenten, TAbstractKomp* owner, TKomponentenpuffer& puffer,
@@ -136,7 +136,8 @@ class TKollektorfelder1 : public TStdKomp {
   // schritt: the system's TKollektorfeldDaten; the loop's hourly model
   // decides the pump.
   void kurzrechne(const TSimZeit& zeit, void* schritt) override;
-  // The field's dialog is not part of this build: cancelled.
+  // The dialog "TKollektorfeldDlg" from the table of component dialogs;
+  // cancelled while none is registered.
   void showdialog(int32_t& code, void* daten) override;
   void SchreibeBericht(pugi::xml_node& bericht) override;
   // The loop from place 0, the heat exchanger from place 1 (detail key "KK").
@@ -144,6 +145,9 @@ class TKollektorfelder1 : public TStdKomp {
   void getAnzeigename(bool& flag, std::string& text, int32_t maxLaenge) override;
   // To the loop only.
   void TSSchnellauslegung(int32_t modus, void* daten) override;
+  // Place 0: the collector loop (class TKollektorkreis only); place 1: an
+  // external heat exchanger, or empty.
+  std::span<const TPlatzregel> Platzregeln() const override;
 
   // The collector area of the last initrechne, read through the system's
   // double; 0 before a run [m²].
@@ -209,7 +213,8 @@ class TKollektorfelder1 : public TStdKomp {
   // Within the smallest and largest flow share.
   double begrenzeFaktor(double f) const;
   void drehzahlregelung(const TSimZeit& zeit, TKollektorfeldDaten& d, double& c);
-  void zweiterDurchgang(const TSimZeit& zeit, TKollektorfeldDaten& d);
+  // c: the loop's capacity flow of the step [W/K].
+  void zweiterDurchgang(const TSimZeit& zeit, TKollektorfeldDaten& d, double c);
   void schreibeErgebnisse(const TKollektorfeldDaten& d, double c, double leistung, double g);
   void meldeFehler(const TSimZeit& zeit, const std::string& text, bool rechenfehler);
 };

@@ -85,7 +85,7 @@ void TKollektorfelder1::rechneSchritt(const TSimZeit& zeit, TKollektorfeldDaten&
   pruefeFeinschrittNachKreis(zeit, d);
 
   if (m_wt)
-    zweiterDurchgang(zeit, d);
+    zweiterDurchgang(zeit, d, c);
   else
     d.TVorlauf = z.TAus;
   d.Einstrahlung = g;
@@ -187,14 +187,17 @@ void TKollektorfelder1::drehzahlregelung(const TSimZeit& zeit, TKollektorfeldDat
 }
 
 // The second pass of the heat exchanger, on the new loop outlet.
-void TKollektorfelder1::zweiterDurchgang(const TSimZeit& zeit, TKollektorfeldDaten& d) {
+void TKollektorfelder1::zweiterDurchgang(const TSimZeit& zeit, TKollektorfeldDaten& d, double c) {
   TSchrittzustand& z = m_zustand.Aktuell;
   TexternerWTSchritt& wt = z.WT;
   const double ziel = wt.SollTemp;
   if (m_parameter.Drehzahlgeregelt) {
     // The exchanger finds the secondary flow that carries the primary heat to
-    // the target (or to the first pass's secondary outlet).
+    // the target (or to the first pass's secondary outlet). The primary side
+    // is the loop as it ran: the speed control's feed-forward may have
+    // changed its flow since the first pass.
     if (wt.WpPrimaer > 0.0) {
+      wt.WpPrimaer = c;
       wt.TPrimEin = z.TAus;
       wt.WpSekundaer = m_cs;
       if (ziel > wt.TSekEin) wt.TSekAus = ziel;

@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "foundation/kern/shortstring.h"
+#include "foundation/komponenten/kennung.h"
 #include "plugins/basis/wetterdaten.h"
 
 // Exchange id by which a field asks its system whether the system imposes
@@ -23,13 +24,8 @@ constexpr int32_t WTOptionOhne = -1;         // no heat exchanger: an existing o
 constexpr int32_t WTOptionUnveraendert = 0;  // leave the heat exchanger as it is
 constexpr int32_t WTOptionMit = 1;           // with heat exchanger: one is made when there is none
 
-#pragma pack(push, 1)
 // An alternative scheme picture: flag 1 sets it (as exchange id 33 does).
-struct TKollektorfeldBild {
-  uint8_t Flag = 0;
-  ShortString<255> Name;
-};
-#pragma pack(pop)
+using TKollektorfeldBild = TAlternativesBild;
 
 struct TKollektorfeldKonfig {
   const TWetterDaten* Wetter = nullptr;      // nullptr keeps the weather record handed before

@@ -9,6 +9,7 @@
 #include "foundation/kern/stringfunktionen.h"
 #include "foundation/kern/systemfunktionen.h"
 #include "foundation/kern/uebersetzung.h"
+#include "foundation/komponenten/dialogtabelle.h"
 #include "foundation/komponenten/komponentenfabrik.h"
 #include "foundation/komponenten/konfigurationsxml.h"
 #include "plugins/basis/pluginfunktionen.h"
@@ -21,6 +22,14 @@ double rad(double grad) { return grad * pi / 180.0; }
 
 // The manufacturer whose templates mount the collectors steeper and wider apart.
 constexpr const char* TalvenoHersteller = "Talveno AG";
+
+// A collector of any class (they all answer the collector records) and the
+// shading, which takes the loop's name.
+enum TPlatz : size_t { PlatzKollektor, PlatzVerschattung };
+constexpr TPlatzregel Plaetze[] = {
+    {ZeileFlachKollektor.Klassengruppe, ZeileFlachKollektor.Klassenname, "Standard-Flachkollektor"},
+    {ZeileVerschattung.Klassengruppe, "TVerschattung", ""},
+};
 
 }  // namespace
 
@@ -62,14 +71,12 @@ void TKollkreis::init(bool voll, const std::string& name, TFensterHandleRef fens
   Kennung.Name = "Kollektorfeld";
   Kennung.Hersteller = "";
   Kennung.Typ = "";
-  TAbstractKomp* kollektor = ErzeugeKomponente(ZeileFlachKollektor.Klassengruppe, ZeileFlachKollektor.Klassenname);
-  if (kollektor) kollektor->init(true, "Standard-Flachkollektor", m_fenster, this, 0, 0);
-  fuegeUnterkomponenteHinzu(kollektor);
-  TAbstractKomp* verschattung = ErzeugeKomponente("Verschattung", "TVerschattung");
-  if (verschattung) verschattung->init(true, Kennung.Name.str(), m_fenster, this, 0, 0);
-  fuegeUnterkomponenteHinzu(verschattung);
+  erzeugeNaechstenPlatz(Plaetze[PlatzKollektor].Name);
+  erzeugeNaechstenPlatz(Kennung.Name.str());
   setzekomponenten();
 }
+
+std::span<const TPlatzregel> TKollkreis::Platzregeln() const { return Plaetze; }
 
 void TKollkreis::setzedefaultwerte(int32_t modus, void* daten) {
   TStdKomp::setzedefaultwerte(modus, daten);
@@ -109,9 +116,10 @@ void TKollkreis::setzedefaultwerte(int32_t modus, void* daten) {
   if (v.KFVWW == -1.0) p.Fliessgeschwindigkeit = 0.4;
 }
 
-void TKollkreis::setparams(void* daten) {
-  if (daten == nullptr) return;
-  const auto& e = *static_cast<const TKollkreisEinstellung*>(daten);
+void TKollkreis::setparams(TSatz daten) {
+  const auto* satz = empfangeSatz<TKollkreisEinstellung>(daten);
+  if (satz == nullptr) return;
+  const TKollkreisEinstellung& e = *satz;
   if (e.Standort != nullptr) {
     m_standort = e.Standort;
     m_wetter = e.Standort->Stundenwerte;
@@ -122,12 +130,13 @@ void TKollkreis::setparams(void* daten) {
   m_parameter.Aufstellwinkel = e.Neigung;
 }
 
-void TKollkreis::getparams(void* daten) {
-  if (daten == nullptr) {
+void TKollkreis::getparams(TSatz daten) {
+  auto* satz = empfangeSatz<TKollkreisJahreswerte>(daten);
+  if (satz == nullptr) {
     ZeigeNachricht(_("Fehler Kollektorkreis "));
     return;
   }
-  auto& j = *static_cast<TKollkreisJahreswerte*>(daten);
+  TKollkreisJahreswerte& j = *satz;
   j.Standort = m_standort;
   j.SummeGAbsorbiert = m_tabelle.SummeGAbsorbiert;
   j.SummeGGeneigt = m_tabelle.SummeGGeneigt;
@@ -165,14 +174,14 @@ void TKollkreis::laden(bool mitUnterkomponenten, TAbstractKomp* owner, TKomponen
   if (mitUnterkomponenten) setzekomponenten();
 }
 
-void TKollkreis::showdialog(int32_t& code, void*) {
-  DebugMeldung("Kollektorkreis: kein Dialog vorhanden, der Dialog gilt als abgebrochen");
-  code = mrCancel;
+void TKollkreis::showdialog(int32_t& code, void* daten) {
+  OeffneKomponentendialog("TKollkreisdlg", *this, code, daten);
 }
 
 void TKollkreis::setzekomponenten() {
-  m_kollektor = m_unterkomponenten.size() > 0 ? m_unterkomponenten[0].get() : nullptr;
-  m_verschattung = m_unterkomponenten.size() > 1 ? m_unterkomponenten[1].get() : nullptr;
+  m_kollektor = m_unterkomponenten.size() > PlatzKollektor ? m_unterkomponenten[PlatzKollektor].get() : nullptr;
+  m_verschattung =
+      m_unterkomponenten.size() > PlatzVerschattung ? m_unterkomponenten[PlatzVerschattung].get() : nullptr;
   // The host's record carries no manufacturer of its own, so the filter
   // names none.
   if (m_kollektor) m_kollektor->setAnzeigename("FA=");
@@ -191,14 +200,15 @@ void TKollkreis::konvertieren(int32_t wert, int32_t gespeicherteGroesse, TKompon
 void TKollkreis::uebernimmDaten(TConfigurationReader* leser) {
   if (leser == nullptr) return;
   TKollkreisParameter& p = m_parameter;
-  leser->LeseFloat("Anzahl", p.Anzahl);
-  leser->LeseFloat("Azimut", p.Azimut);
-  leser->LeseFloat("Aufstellwinkel", p.Aufstellwinkel);
-  leser->LeseFloat("RohrlaengeInnen", p.RohrlaengeInnen);
-  leser->LeseFloat("RohrlaengeAussen", p.RohrlaengeAussen);
+  p.Anzahl = leser->LeseFloatWert("Anzahl", p.Anzahl);
+  p.Azimut = leser->LeseFloatWert("Azimut", p.Azimut);
+  p.Aufstellwinkel = leser->LeseFloatWert("Aufstellwinkel", p.Aufstellwinkel);
+  p.RohrlaengeInnen = leser->LeseFloatWert("RohrlaengeInnen", p.RohrlaengeInnen);
+  p.RohrlaengeAussen = leser->LeseFloatWert("RohrlaengeAussen", p.RohrlaengeAussen);
   // The configured pump power is read (so it counts as taken over) but the
   // loop keeps its standard value.
-  leser->LeseFloatOptional("LeistungKollkreisPumpe", p.LeistungKollkreisPumpe, 50.0);
+  double pumpe = 0.0;
+  leser->LeseFloatOptional("LeistungKollkreisPumpe", pumpe, 50.0);
   p.LeistungKollkreisPumpe = 10.0;
 }
 

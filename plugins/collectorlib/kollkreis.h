@@ -112,10 +112,12 @@ public:
   // Mode 0: the loop's defaults. Mode 4 (daten: Vorgabesatz): number, pipe
   // lengths and tilt of the template.
   void setzedefaultwerte(int32_t modus, void* daten) override;
+  // Place 0: a collector (class group "kollektoren"); place 1: the shading.
+  std::span<const TPlatzregel> Platzregeln() const override;
   // daten: TKollkreisEinstellung; nullptr does nothing.
-  void setparams(void* daten) override;
+  void setparams(TSatz daten) override;
   // daten: TKollkreisJahreswerte; nullptr says so in a message box.
-  void getparams(void* daten) override;
+  void getparams(TSatz daten) override;
   // The collector's part, then the loop's areas, irradiation and losses.
   void getmaininfo(TMainInfo& info) override;
   // A new picture of 160 × 110 pixels.
@@ -132,7 +134,8 @@ public:
   void rechne(const TSimZeit& zeit, void* schritt) override;
   // schritt: the owner's TKollkreisSchnittstelle, hourly fields included.
   void kurzrechne(const TSimZeit& zeit, void* schritt) override;
-  // The loop dialog is not part of this build: cancelled.
+  // The dialog "TKollkreisdlg" from the table of component dialogs;
+  // cancelled while none is registered.
   void showdialog(int32_t& code, void* daten) override;
   void SchreibeBericht(pugi::xml_node& bericht) override;
   // Collector and shading from the places; the collector learns the host's

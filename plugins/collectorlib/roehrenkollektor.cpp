@@ -9,6 +9,7 @@
 #include "foundation/kern/meldungen.h"
 #include "foundation/kern/systemfunktionen.h"
 #include "foundation/kern/uebersetzung.h"
+#include "foundation/komponenten/dialogtabelle.h"
 #include "foundation/komponenten/konfigurationsxml.h"
 #include "plugins/collectorlib/kollektorklassen.h"
 #include "plugins/solarbasis/strahlprozessor.h"
@@ -25,18 +26,13 @@ constexpr double IamlVorgabe[AnzahlWinkel] = {100,  99.9, 99.7, 99.4, 98.8, 98.1
 constexpr double IamqVorgabe[AnzahlWinkel] = {100, 101, 103, 105, 107, 110, 115, 118, 120, 128,
                                               130, 133, 135, 120, 95,  60,  20,  10,  0};
 
-std::array<double, AnzahlWinkel> alsArray(const double (&tabelle)[AnzahlWinkel]) {
-  std::array<double, AnzahlWinkel> a{};
-  std::copy_n(tabelle, AnzahlWinkel, a.begin());
-  return a;
-}
-
-// A list of 19 fractions into a table in per cent; a list the reader does
-// not accept leaves the zeros.
-void leseTabelle(TConfigurationReader& leser, const char* name, double (&tabelle)[AnzahlWinkel]) {
+// A list of 19 fractions as a table in per cent; a list the reader does not
+// accept gives zeros.
+std::array<double, AnzahlWinkel> leseTabelle(TConfigurationReader& leser, const char* name) {
   std::array<double, AnzahlWinkel> anteile{};
   leser.LeseFloatArray(name, anteile);
-  for (size_t i = 0; i < AnzahlWinkel; ++i) tabelle[i] = anteile[i] * 100.0;
+  for (double& anteil : anteile) anteil *= 100.0;
+  return anteile;
 }
 
 }  // namespace
@@ -59,8 +55,8 @@ void TRoehrenKollektor::setzedefaultwerte(int32_t modus, void* daten) {
   p.Kopf.Verlustkoeff = 2.0;
   p.Kopf.QuadVerlustkoeff = 0.02;
   p.Kopf.IamDiffus = 0.83;
-  std::copy_n(IamlVorgabe, AnzahlWinkel, p.Iaml);
-  std::copy_n(IamqVorgabe, AnzahlWinkel, p.Iamq);
+  QUEL_KOPIERE_FELD(p.Iaml, IamlVorgabe);
+  QUEL_KOPIERE_FELD(p.Iamq, IamqVorgabe);
   p.Laenge = 1.28;
   p.Breite = 0.64;
   p.Tiefe = 0.15;
@@ -80,16 +76,17 @@ void TRoehrenKollektor::geturkompdata(uint8_t id, void* daten) {
          p.Kopf.SpezWaermekapazitaet};
   } else if (id == DatenIdKollektorzusatz) {
     auto& z = *static_cast<TKollektorzusatz*>(daten);
-    std::copy_n(p.Zusatztabelle, std::size(z.Zusatztabelle), z.Zusatztabelle);
-    std::copy_n(p.Zusatzwerte, std::size(z.Zusatzwerte), z.Zusatzwerte);
+    QUEL_KOPIERE_FELD(z.Zusatztabelle, p.Zusatztabelle);
+    QUEL_KOPIERE_FELD(z.Zusatzwerte, p.Zusatzwerte);
     z.Volumenstrom = GroessterVolumenstrom();
   }
 }
 
-void TRoehrenKollektor::getparams(void* daten) {
-  if (daten == nullptr) return;
+void TRoehrenKollektor::getparams(TSatz daten) {
+  auto* satz = empfangeSatz<TKollektorabmessungen>(daten);
+  if (satz == nullptr) return;
   TStdKollektor::getparams(daten);
-  auto& a = *static_cast<TKollektorabmessungen*>(daten);
+  TKollektorabmessungen& a = *satz;
   a.Breite = m_parameter.Breite;
   a.Laenge = m_parameter.Laenge;
   a.Flach = 0;
@@ -101,16 +98,18 @@ void TRoehrenKollektor::vorausrechne(void* daten, bool& bereit, void*) {
   if (!PruefeEinstrahlungsquellen(t, bereit)) return;
   const TWetterDaten& s = *t.Standort;
   const TRoehrenKollektorparameter& p = m_parameter;
+  std::array<double, AnzahlWinkel> iamq, iaml;
+  QUEL_KOPIERE_FELD(iamq, p.Iamq);
+  QUEL_KOPIERE_FELD(iaml, p.Iaml);
   TRoehrenStrahlprozessor prozessor;
   prozessor.initialisiere(s.Zeitbezug, s.Stundenwerte, s.Breitengrad, s.Laengengrad, s.Zeitverschiebung, t.Neigung,
                           t.Azimut, t.Verschattung->Diffusfaktoren, p.Kopf.IamDiffus, t.Verschattung->Direktfaktoren,
-                          alsArray(p.Iamq), alsArray(p.Iaml), t.RoehrenLaengs != 0, p.Kopf.Eta);
+                          iamq, iaml, t.RoehrenLaengs != 0, p.Kopf.Eta);
   FuelleEinstrahlung(prozessor, t);
 }
 
-void TRoehrenKollektor::showdialog(int32_t& code, void*) {
-  DebugMeldung("RoEhrenkollektor: kein Parameterdialog vorhanden, der Dialog gilt als abgebrochen");
-  code = mrCancel;
+void TRoehrenKollektor::showdialog(int32_t& code, void* daten) {
+  OeffneKomponentendialog("TRoehrenKollektordlg", *this, code, daten);
 }
 
 void TRoehrenKollektor::SchreibeBericht(pugi::xml_node& bericht) {
@@ -139,10 +138,12 @@ void TRoehrenKollektor::uebernimmDaten(TConfigurationReader* leser) {
   UebernimmKennung(*leser, "RoEhrenkollektor");
   TRoehrenKollektorparameter p = m_parameter;
   UebernimmKopf(*leser, p.Kopf, p.SRCC);
-  leser->LeseFloat("Laenge", p.Laenge);
-  leser->LeseFloat("Breite", p.Breite);
-  leseTabelle(*leser, "Iaml", p.Iaml);
-  leseTabelle(*leser, "Iamq", p.Iamq);
+  p.Laenge = leser->LeseFloatWert("Laenge", p.Laenge);
+  p.Breite = leser->LeseFloatWert("Breite", p.Breite);
+  const std::array<double, AnzahlWinkel> iaml = leseTabelle(*leser, "Iaml");
+  const std::array<double, AnzahlWinkel> iamq = leseTabelle(*leser, "Iamq");
+  QUEL_KOPIERE_FELD(p.Iaml, iaml);
+  QUEL_KOPIERE_FELD(p.Iamq, iamq);
   m_parameter = p;
 }
 

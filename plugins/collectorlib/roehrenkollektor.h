@@ -22,11 +22,12 @@ class TRoehrenKollektor : public TStdKollektor {
   // Mode 0: the tube defaults; other fields stay.
   void setzedefaultwerte(int32_t modus, void* daten) override;
   // daten: TKollektorabmessungen; areas, module width and length, kind 0.
-  void getparams(void* daten) override;
+  void getparams(TSatz daten) override;
   // daten: TEinstrahlungsTabelle, as for the flat-plate collector, always
   // with the site's own latitude and longitude.
   void vorausrechne(void* daten, bool& bereit, void* lage) override;
-  // The parameter dialog is not part of this build: cancelled.
+  // The dialog "TRoehrenKollektordlg" from the table of component dialogs;
+  // cancelled while none is registered.
   void showdialog(int32_t& code, void* daten) override;
   // The head's rows, then the two incidence-angle tables.
   void SchreibeBericht(pugi::xml_node& bericht) override;

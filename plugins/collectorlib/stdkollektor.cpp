@@ -35,11 +35,12 @@ void TStdKollektor::RichteKollektorEin(bool voll, void* parameter, size_t groess
   Kennung.Bibliotheksstatus = 1;
 }
 
-void TStdKollektor::setparams(void*) {}
+void TStdKollektor::setparams(TSatz) {}
 
-void TStdKollektor::getparams(void* daten) {
-  if (daten == nullptr) return;
-  auto& a = *static_cast<TKollektorabmessungen*>(daten);
+void TStdKollektor::getparams(TSatz daten) {
+  auto* satz = empfangeSatz<TKollektorabmessungen>(daten);
+  if (satz == nullptr) return;
+  TKollektorabmessungen& a = *satz;
   a.Bruttoflaeche = Kopf().Bruttoflaeche;
   a.Bezugsflaeche = Kopf().Bezugsflaeche;
 }

@@ -31,6 +31,7 @@
 #include <cstdint>
 #include <string>
 
+#include "foundation/komponenten/schrittzustand.h"
 #include "plugins/basis/stdkomp.h"
 #include "plugins/collectorlib/kollektorparameter.h"
 #include "plugins/collectorlib/kollektorphysik.h"
@@ -56,9 +57,9 @@ class TStdKollektor : public TStdKomp {
  public:
   // Takes nothing: the collector's parameters come from its dialog, its
   // defaults and loading.
-  void setparams(void* daten) override;
+  void setparams(TSatz daten) override;
   // daten: TKollektorabmessungen; the areas of one collector.
-  void getparams(void* daten) override;
+  void getparams(TSatz daten) override;
   // The two scheme captions: number of collectors and type, total gross
   // area. Reads the user's units table.
   void getmaininfo(TMainInfo& info) override;
@@ -154,8 +155,10 @@ class TStdKollektor : public TStdKomp {
     TZellen Alt;         // the cells at the start of the step [°C]
     double TZulauf = 0;  // fluid that entered cell 1 during the last step [°C]
     double TAblauf = 0;  // fluid that left cell 3 during the last step [°C]
-    int32_t LetzteMinute = -100;
   } m_zustand;
+  // The state at the start of the minute, put back when the owner computes
+  // the same minute again.
+  TSchrittzustandsspeicher m_minutenstart;
   const TEinstrahlungsTabelle* m_tabelle = nullptr;  // the loop's, from vorausrechne
   std::array<double, 10> m_interpoliert{};           // 6-minute values of one hour [W/m²]
   int32_t m_interpolationsstunde = -1;               // the hour they belong to

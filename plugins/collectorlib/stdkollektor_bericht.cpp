@@ -128,14 +128,14 @@ void TStdKollektor::UebernimmKopf(TConfigurationReader& leser, TKollektorparamet
   bool mitSRCC = srcc != 0;
   leser.LeseBool("SRCC", mitSRCC);
   srcc = mitSRCC ? 1 : 0;
-  leser.LeseFloat("Bruttoflaeche", kopf.Bruttoflaeche);
-  leser.LeseFloat("Bezugsflaeche", kopf.Bezugsflaeche);
+  kopf.Bruttoflaeche = leser.LeseFloatWert("Bruttoflaeche", kopf.Bruttoflaeche);
+  kopf.Bezugsflaeche = leser.LeseFloatWert("Bezugsflaeche", kopf.Bezugsflaeche);
   int32_t art = kopf.Bezugsflaechenart;
   leser.LeseInteger("Bezugsflaechenart", art);
   kopf.Bezugsflaechenart = static_cast<uint8_t>(art);
-  leser.LeseFloat("SpezWaermekapazitaet", kopf.SpezWaermekapazitaet);
-  leser.LeseFloat("Eta", kopf.Eta);
-  leser.LeseFloat("Verlustkoeff", kopf.Verlustkoeff);
-  leser.LeseFloat("QuadVerlustkoeff", kopf.QuadVerlustkoeff);
-  leser.LeseFloat("IamDiffus", kopf.IamDiffus);
+  kopf.SpezWaermekapazitaet = leser.LeseFloatWert("SpezWaermekapazitaet", kopf.SpezWaermekapazitaet);
+  kopf.Eta = leser.LeseFloatWert("Eta", kopf.Eta);
+  kopf.Verlustkoeff = leser.LeseFloatWert("Verlustkoeff", kopf.Verlustkoeff);
+  kopf.QuadVerlustkoeff = leser.LeseFloatWert("QuadVerlustkoeff", kopf.QuadVerlustkoeff);
+  kopf.IamDiffus = leser.LeseFloatWert("IamDiffus", kopf.IamDiffus);
 }

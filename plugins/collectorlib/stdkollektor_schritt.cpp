@@ -96,7 +96,7 @@ void TStdKollektor::bereiteRohreVor(const TRohrdaten& k) {
 
 void TStdKollektor::initrechne(bool voll, void* daten) {
   m_rohrdaten = static_cast<TRohrdaten*>(daten);
-  m_zustand.LetzteMinute = -100;
+  m_minutenstart.Erfasse(*this);
   if (m_rohrdaten != nullptr) bereiteRohreVor(*m_rohrdaten);
   m_zustand.Zellen = {};
   m_zustand.TZulauf = 0.0;
@@ -195,13 +195,11 @@ void TStdKollektor::rechne(const TSimZeit& zeit, void* schritt) {
   if (!(m_lauf.KapazitaetRohre + m_lauf.KapazitaetKollektoren > 0.0))
     return merkeFehler(zeit, _("Kollektorfeld ohne WaErmekapazitaEt"), true);
 
-  // The same minute again starts from the cells this minute started from: the
-  // owner may compute the loop twice in one step (an exchanger's two passes).
-  if (zeit.Zaehler == m_zustand.LetzteMinute)
-    m_zustand.Zellen = m_zustand.Alt;
-  else
-    m_zustand.Alt = m_zustand.Zellen;
-  m_zustand.LetzteMinute = zeit.Zaehler;
+  // The same minute again starts from the state this minute started from
+  // (cells and inflow): the owner may compute the loop twice in one step (an
+  // exchanger's two passes, the speed control's feed-forward).
+  m_minutenstart.Vorbereiten(zeit.Zaehler);
+  m_zustand.Alt = m_zustand.Zellen;
 
   if (z.Kapazitaetsstrom == 0.0) z.TEin = m_zustand.TZulauf;
   bilanz(zeit, z);

@@ -70,16 +70,12 @@ void TSAtypA::init(bool voll, const std::string& name, TFensterHandleRef fenster
   Kennung.Hersteller = "Standard";
   Kennung.Name = name;
   Kennung.Optionen = Merkmale;
-  for (const TSATypAPlatz& p : SATypAPlaetze) {
-    TAbstractKomp* k = ErzeugeKomponente(p.Klassengruppe, p.Klassenname);
-    if (k != nullptr) {
-      k->init(true, Uebersetze(p.Name), m_fenster, this, 0, 0);
-      if (&p == &SATypAPlaetze[PlatzWetter]) k->getparams(&m_wetter);
-    }
-    fuegeUnterkomponenteHinzu(k);
-  }
+  for (const TPlatzregel& p : SATypAPlaetze) erzeugeNaechstenPlatz(Uebersetze(p.Name));
+  if (TAbstractKomp* wetter = platz(PlatzWetter)) wetter->getparams(&m_wetter);
   setzekomponenten();
 }
+
+std::span<const TPlatzregel> TSAtypA::Platzregeln() const { return SATypAPlaetze; }
 
 void TSAtypA::setzedefaultwerte(int32_t modus, void* daten) {
   TStdSA::setzedefaultwerte(modus, daten);
@@ -123,9 +119,9 @@ void TSAtypA::laden(bool mitUnterkomponenten, TAbstractKomp* owner, TKomponenten
   if (mitUnterkomponenten) setzekomponenten();
 }
 
-void TSAtypA::getparams(void* daten) {
+void TSAtypA::getparams(TSatz daten) {
   TStdSA::getparams(daten);
-  if (daten != nullptr) static_cast<TLaufsatz*>(daten)->Weitere[0] = m_zirkulation;
+  if (auto* lauf = empfangeSatz<TLaufsatz>(daten)) lauf->Weitere[0] = m_zirkulation;
 }
 
 void TSAtypA::geturkompdata(uint8_t id, void* daten) {
@@ -185,10 +181,10 @@ void TSAtypA::initrechne(bool voll, void* daten) {
   Wetterkomponente->getparams(&m_wetter);
   seturkompdata(DatenIdWetter, &m_wetter);
 
-  double speicherwerte[2] = {0.0, 0.0};  // the auxiliary set-point offset [K] and the store volume [m³]
-  m_speicher->getparams(speicherwerte);
+  TWWSpeicherEckwerte speicherwerte;  // the auxiliary set-point offset [K] and the store volume [m³]
+  m_speicher->getparams(&speicherwerte);
   m_verbraucherAuslegung = TWWAuslegung{};
-  m_verbraucherAuslegung.Temperaturversatz = speicherwerte[0];
+  m_verbraucherAuslegung.Temperaturversatz = speicherwerte.DTBein;
   m_verbraucherAuslegung.Umgebungstemperatur = m_parameter.TUmgebung;
   m_verbraucher->initrechne(voll, &m_verbraucherAuslegung);
   m_zirkulation = m_verbraucherAuslegung.Zirkulation;
@@ -197,7 +193,7 @@ void TSAtypA::initrechne(bool voll, void* daten) {
   m_kollektorfeld->initrechne(voll, &m_kollektorflaeche);
 
   const double maxTagesvolumen = m_verbraucherAuslegung.MaxTagesvolumen;
-  m_zusatzkreis = AuslegeZusatzkreis(maxTagesvolumen, m_verbraucherAuslegung.Solltemperatur, speicherwerte[1]);
+  m_zusatzkreis = AuslegeZusatzkreis(maxTagesvolumen, m_verbraucherAuslegung.Solltemperatur, speicherwerte.Volumen);
   m_kesselAuslegung = TKesselAuslegung{};
   m_kesselAuslegung.Leistung2 = m_zusatzkreis.Leistung;
   m_kesselAuslegung.Leistung3 = 0.0;

@@ -65,17 +65,14 @@ TZusatzkreisAuslegung AuslegeZusatzkreis(double maxTagesvolumen, double solltemp
 
 // The five places in their fixed order, in which they are saved, loaded and
 // listed: the role (class group), the class made for a new system and its
-// parameter-set name (a msgid).
-struct TSATypAPlatz {
-  const char* Klassengruppe;
-  const char* Klassenname;
-  const char* Name;
-};
+// parameter-set name (a msgid). Of the collector fields only the one with a
+// heat exchanger takes the records this system hands its field (the gravity
+// loop of the same group takes others).
 enum TSATypAPlatzIndex : size_t { PlatzWetter, PlatzVerbraucher, PlatzKollektorfeld, PlatzSpeicher, PlatzKessel };
-inline constexpr std::array<TSATypAPlatz, 5> SATypAPlaetze = {{
+inline constexpr std::array<TPlatzregel, 5> SATypAPlaetze = {{
     {"Wetter", "TWetter", "Standard"},
     {"Warmwasserverbraucher", "TWarmwasserverbraucher", "Warmwasserverbrauch"},
-    {"kollektorfelder1", "TKollektorfelder1", ""},
+    {"kollektorfelder1", "TKollektorfelder1", "", true},
     {"WWspbiv", "TWWspbiv", "Bivalenter WW-Speicher"},
     {"Kessel", "Tbrenner_mod", "Heizkessel"},
 }};
@@ -107,7 +104,7 @@ class TSAtypA : public TStdSA {
   void setzedefaultwerte(int32_t modus, void* daten) override;
   // The base's 24-byte run record, its byte 20 the consumer's circulation
   // flag of the last initrechne.
-  void getparams(void* daten) override;
+  void getparams(TSatz daten) override;
   void getmaininfo(TMainInfo& info) override;
   // Sets the scheme code, then the base's lines.
   bool getladeinfoZeile(Ladeinfo& info) override;
@@ -142,6 +139,8 @@ class TSAtypA : public TStdSA {
   void konvertieren(int32_t wert, int32_t gespeicherteGroesse, TKomponentenpuffer& puffer) override;
   // The 728-byte Bilanzpruefsatz from the tree's annual results.
   void bilanzpruefen(void* daten) override;
+  // SATypAPlaetze.
+  std::span<const TPlatzregel> Platzregeln() const override;
 
   TSAtypAdata& Parameter() { return m_parameter; }
   const TSchrittsaetze& Schrittsaetze() const { return m_schritt; }

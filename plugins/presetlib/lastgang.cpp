@@ -58,8 +58,8 @@ void TLastgang::setzedefaultwerte(int32_t modus, void* daten) {
   w[LastgangFaktor] = 1.0;
 }
 
-void TLastgang::getparams(void* daten) {
-  if (daten != nullptr) *static_cast<TLastgangProfil*>(daten) = m_profil;
+void TLastgang::getparams(TSatz daten) {
+  if (auto* profil = empfangeSatz<TLastgangProfil>(daten)) *profil = m_profil;
 }
 
 bool TLastgang::getladeinfoKopf(TKomponentenpuffer& puffer) {

@@ -17,7 +17,7 @@ public:
   // Mode 0 only: the default profile (a multi-family house).
   void setzedefaultwerte(int32_t modus, void* daten) override;
   // `daten`: a TLastgangProfil that receives the weights.
-  void getparams(void* daten) override;
+  void getparams(TSatz daten) override;
   // One column of the library list: the designation.
   bool getladeinfoKopf(TKomponentenpuffer& puffer) override;
   bool getladeinfoZeile(Ladeinfo& info) override;

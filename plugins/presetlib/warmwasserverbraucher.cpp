@@ -29,6 +29,8 @@
 namespace {
 
 constexpr int32_t Klassenindex = 17;
+// The one place: the load profile of the draw.
+constexpr TPlatzregel Plaetze[] = {{"Lastgang", "TLastgang", "Zeitprofil Warmwasserbedarf"}};
 constexpr uint8_t DatenIdSolltemperatur = 34;
 
 // Result records in the order of registration.
@@ -146,12 +148,12 @@ void TWarmwasserverbraucher::init(bool voll, const std::string& name, TFensterHa
   Kennung.Klassengruppe = "Warmwasserverbraucher";
   Kennung.Klassenname = "TWarmwasserverbraucher";
   Kennung.Klassenindex = Klassenindex;
-  TAbstractKomp* lastgang = ErzeugeKomponente("Lastgang", "TLastgang");
-  if (lastgang != nullptr) lastgang->init(true, "Zeitprofil Warmwasserbedarf", fenster, this, 0, 0);
-  else DebugMeldung("Warmwasserverbraucher ohne Lastgang: die Klasse TLastgang ist nicht erreichbar");
-  fuegeUnterkomponenteHinzu(lastgang);
+  if (erzeugeNaechstenPlatz(Plaetze[0].Name) == nullptr)
+    DebugMeldung("Warmwasserverbraucher ohne Lastgang: die Klasse TLastgang ist nicht erreichbar");
   setzekomponenten();
 }
+
+std::span<const TPlatzregel> TWarmwasserverbraucher::Platzregeln() const { return Plaetze; }
 
 void TWarmwasserverbraucher::setzedefaultwerte(int32_t modus, void* daten) {
   TStdKomp::setzedefaultwerte(modus, daten);
@@ -185,18 +187,20 @@ void TWarmwasserverbraucher::setzedefaultwerte(int32_t modus, void* daten) {
   m_solltemperaturEditierbar = true;
 }
 
-void TWarmwasserverbraucher::setparams(void* daten) {
-  if (daten == nullptr) return;
-  const auto& e = *static_cast<const TWWVerbraucherEinstellung*>(daten);
-  if (e.Bild != nullptr && e.Bild[0] == 1) TStdKomp::setparams(const_cast<uint8_t*>(e.Bild));
+void TWarmwasserverbraucher::setparams(TSatz daten) {
+  const auto* satz = empfangeSatz<TWWVerbraucherEinstellung>(daten);
+  if (satz == nullptr) return;
+  const TWWVerbraucherEinstellung& e = *satz;
+  if (e.Bild != nullptr && e.Bild->Flag == 1) TStdKomp::setparams(e.Bild);
   m_keineZirkulation = e.KeineZirkulation;
   if (m_keineZirkulation != 0) m_parameter.Zirkulation = 0;
   m_parameter.mitKW = e.mitKW;
 }
 
-void TWarmwasserverbraucher::getparams(void* daten) {
-  if (daten == nullptr) return;
-  auto& d = *static_cast<TWWVerbraucherDaten*>(daten);
+void TWarmwasserverbraucher::getparams(TSatz daten) {
+  auto* satz = empfangeSatz<TWWVerbraucherDaten>(daten);
+  if (satz == nullptr) return;
+  TWWVerbraucherDaten& d = *satz;
   d.Zirkulation = m_parameter.Zirkulation;
   d.Betriebstage = m_betriebstage;
   d.Jahresvolumen = m_parameter.Jahresverbrauch;
@@ -270,7 +274,7 @@ void TWarmwasserverbraucher::initrechne(bool voll, void* daten) {
   a.MaxTagesvolumen = m_maxTag;
   a.Tagesvolumen = p.TagesVerbrauch / 1000;
   a.Solltemperatur = p.Solltemperatur;
-  if (p.mitKW != 0) a.MinKaltwasser = std::min(p.TKWFeb, p.TKWAug);
+  if (p.mitKW != 0) a.MinKaltwasser = std::min(double{p.TKWFeb}, double{p.TKWAug});  // copies of packed fields
   a.Solltemperatur2 = p.Solltemperatur;
   a.MaxStundenvolumen = m_maxStunde / 1000;
   if (voll) TStdKomp::initrechne(voll, daten);

@@ -96,9 +96,9 @@ public:
   // circulation and pipe length of the template (a Vorgabesatz) where given.
   void setzedefaultwerte(int32_t modus, void* daten) override;
   // `daten`: a TWWVerbraucherEinstellung.
-  void setparams(void* daten) override;
+  void setparams(TSatz daten) override;
   // `daten`: a TWWVerbraucherDaten to fill.
-  void getparams(void* daten) override;
+  void getparams(TSatz daten) override;
   void getmaininfo(TMainInfo& info) override;
   void done() override;
   bool getladeinfoKopf(TKomponentenpuffer& puffer) override;
@@ -121,6 +121,9 @@ public:
   // Modes 1 to 3 with the design assistant's TQUEL_assiData.
   void TSSchnellauslegung(int32_t modus, void* daten) override;
   void uebernimmDaten(TConfigurationReader* leser) override;
+
+  // One place: the load profile (class group "Lastgang").
+  std::span<const TPlatzregel> Platzregeln() const override;
 
   TWWVerbraucherParameter& Parameter() { return m_parameter; }
   // Litres drawn in each hour of the year (index = hour from 0).

@@ -160,7 +160,7 @@ void TWarmwasserverbraucher::TSSchnellauslegung(int32_t modus, void* daten) {
       break;
     }
     case 3:
-      std::copy(m_tagesenergie.begin(), m_tagesenergie.end(), std::begin(assi.WWBedarf));
+      QUEL_KOPIERE_FELD(assi.WWBedarf, m_tagesenergie);
       break;
     default:
       break;

@@ -145,9 +145,10 @@ void TWetter::setzedefaultwerte(int32_t modus, void* daten) {
   Kennung.Dateiname = StandardWetterdatei;
 }
 
-void TWetter::setparams(void* daten) {
-  if (daten == nullptr) return;
-  const auto& auswahl = *static_cast<const TWetterAuswahl*>(daten);
+void TWetter::setparams(TSatz daten) {
+  const auto* satz = empfangeSatz<TWetterAuswahl>(daten);
+  if (satz == nullptr) return;
+  const TWetterAuswahl& auswahl = *satz;
   if (auswahl.Wetterdatei.leer()) return;
   m_parameter.Wetterdatei = auswahl.Wetterdatei;
   loeseDateiAuf();
@@ -162,12 +163,13 @@ void TWetter::setparams(void* daten) {
   m_parameter.Standort = auswahl.Standort;
 }
 
-void TWetter::getparams(void* daten) {
-  if (daten == nullptr) {
+void TWetter::getparams(TSatz daten) {
+  auto* satz = empfangeSatz<TWetterDaten>(daten);
+  if (satz == nullptr) {
     MeldungsDialog(_("weather: invalid Value"), mtError, mbOKOnly, 0, mbOK);
     return;
   }
-  auto& w = *static_cast<TWetterDaten*>(daten);
+  TWetterDaten& w = *satz;
   w.Breitengrad = m_parameter.Breitengrad;
   w.Laengengrad = m_parameter.Laengengrad;
   w.JahressummeGlobal = m_parameter.JahressummeGlobal;

@@ -70,9 +70,9 @@ public:
   void setzedefaultwerte(int32_t modus, void* daten) override;
   // `daten`: a TWetterAuswahl. A file name takes over file, site and the
   // design temperature of its header; an empty one changes nothing.
-  void setparams(void* daten) override;
+  void setparams(TSatz daten) override;
   // `daten`: a TWetterDaten to fill. Error box without one.
-  void getparams(void* daten) override;
+  void getparams(TSatz daten) override;
   void getmaininfo(TMainInfo& info) override;
   void done() override;
   // `daten`: a TWetterAuswahl that receives file and site.

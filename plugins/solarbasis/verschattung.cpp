@@ -14,6 +14,7 @@
 #include "foundation/kern/meldungen.h"
 #include "foundation/kern/systemfunktionen.h"
 #include "foundation/kern/uebersetzung.h"
+#include "foundation/komponenten/dialogtabelle.h"
 #include "foundation/komponenten/ladeinfo.h"
 #include "foundation/komponenten/ladespalte.h"
 #include "plugins/basis/pluginfunktionen.h"
@@ -81,16 +82,17 @@ void TVerschattung::setzedefaultwerte(int32_t modus, void* daten) {
   p.Breitengrad = 40.5;
   p.Vorhanden = 0;
   p.AnzahlObjekte = 0;
-  std::fill(std::begin(p.Horizont), std::end(p.Horizont), 0.0);
+  for (size_t i = 0; i < std::extent_v<decltype(p.Horizont)>; ++i) p.Horizont[i] = 0.0;  // packed: by index
   for (TVerschattungsobjekt& objekt : p.Objekte) objekt.Art = 0;
   p.VonOben = 0;
   p.UntererGrenzwinkel = pi / 4;
   p.ObererGrenzwinkel = pi / 3;
 }
 
-void TVerschattung::setparams(void* daten) {
-  if (daten == nullptr) return;
-  const auto& d = *static_cast<const TVerschattungsdaten*>(daten);
+void TVerschattung::setparams(TSatz daten) {
+  const auto* satz = empfangeSatz<TVerschattungsdaten>(daten);
+  if (satz == nullptr) return;
+  const TVerschattungsdaten& d = *satz;
   m_neigung = d.Neigung;
   if (d.Standort == nullptr) return;
   m_wetter = d.Standort->Stundenwerte;
@@ -98,9 +100,10 @@ void TVerschattung::setparams(void* daten) {
   m_faktorStunde = -1;
 }
 
-void TVerschattung::getparams(void* daten) {
-  if (daten == nullptr) return;
-  auto& d = *static_cast<TVerschattungsdaten*>(daten);
+void TVerschattung::getparams(TSatz daten) {
+  auto* satz = empfangeSatz<TVerschattungsdaten>(daten);
+  if (satz == nullptr) return;
+  TVerschattungsdaten& d = *satz;
   d.Direktfaktoren = &m_direktfaktoren;
   d.Diffusfaktoren = m_diffusfaktoren;
 }
@@ -234,9 +237,8 @@ void TVerschattung::rechne(const TSimZeit& zeit, void*) {
   }
 }
 
-void TVerschattung::showdialog(int32_t& code, void*) {
-  DebugMeldung("Verschattung: kein Horizonteditor vorhanden, der Dialog gilt als abgebrochen");
-  code = mrCancel;
+void TVerschattung::showdialog(int32_t& code, void* daten) {
+  OeffneKomponentendialog("TSchattenDlg", *this, code, daten);
 }
 
 void TVerschattung::SchreibeBericht(pugi::xml_node& bericht) {

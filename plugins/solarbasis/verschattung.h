@@ -89,10 +89,10 @@ public:
   void setzedefaultwerte(int32_t modus, void* daten) override;
   // daten: TVerschattungsdaten. Takes the site's sun series and latitude
   // and the tilt. nullptr does nothing.
-  void setparams(void* daten) override;
+  void setparams(TSatz daten) override;
   // daten: TVerschattungsdaten. Hands out the beam factors (valid while the
   // component lives) and a copy of the diffuse factors. nullptr does nothing.
-  void getparams(void* daten) override;
+  void getparams(TSatz daten) override;
   // Adds nothing to the annual summary.
   void getmaininfo(TMainInfo& info) override;
   // One text column "Bezeichnung" ...
@@ -106,8 +106,8 @@ public:
   void initrechne(bool voll, void* daten) override;
   // The shaded shares of the step's hour.
   void rechne(const TSimZeit& zeit, void* schritt) override;
-  // The horizon editor is not part of this build: the dialog counts as
-  // cancelled (code mrCancel).
+  // The horizon editor "TSchattenDlg" from the table of component dialogs;
+  // cancelled (code mrCancel) while none is registered.
   void showdialog(int32_t& code, void* daten) override;
   void SchreibeBericht(pugi::xml_node& bericht) override;
   // The shading folder of the component library.

@@ -119,8 +119,9 @@ void Tbrenner_mod::setzedefaultwerte(int32_t modus, void* daten) {
   BezugHeizwert = true;
 }
 
-void Tbrenner_mod::setparams(void* daten) {
-  if (daten != nullptr && *static_cast<const uint8_t*>(daten) == 1) TStdKomp::setparams(daten);
+void Tbrenner_mod::setparams(TSatz daten) {
+  const auto* bild = empfangeSatz<TAlternativesBild>(daten);
+  if (bild != nullptr && bild->Flag == 1) TStdKomp::setparams(daten);
 }
 
 void Tbrenner_mod::geturkompdata(uint8_t id, void* daten) {

@@ -90,9 +90,9 @@ class Tbrenner_mod : public TStdKomp {
   // Mode 0: the defaults, the fuel of old fuel index 0 and the lower heating
   // value as basis. Other modes: the base only.
   void setzedefaultwerte(int32_t modus, void* daten) override;
-  // A first byte 1 sets the alternative picture named by the text behind it;
-  // anything else changes nothing.
-  void setparams(void* daten) override;
+  // A TAlternativesBild with flag 1 sets that picture; anything else
+  // changes nothing.
+  void setparams(TSatz daten) override;
   // Boiler fields of the annual summary and the two caption lines.
   void getmaininfo(TMainInfo& info) override;
   bool getladeinfoKopf(TKomponentenpuffer& puffer) override;

@@ -31,15 +31,6 @@ constexpr uint8_t DatenIdLuftWasser = 24;
 constexpr const char* TypText = "LL_TEXT";
 constexpr const char* TypBild = "LL_IMAGE";
 
-#pragma pack(push, 1)
-// What setparams takes.
-struct TWTParameter {
-  uint8_t PumpeRechts;
-  ShortString<255> Detailschluessel;
-  uint8_t PumpeLinks;
-};
-#pragma pack(pop)
-
 }  // namespace
 
 void TexternerWT::init(bool voll, const std::string& name, TFensterHandleRef fenster, TAbstractKomp* owner, int32_t x,
@@ -47,8 +38,9 @@ void TexternerWT::init(bool voll, const std::string& name, TFensterHandleRef fen
   TStdKomp::init(voll, name, fenster, owner, x, y);
   Parameterblock = &Parameter;
   Kennung.Parametergroesse = sizeof Parameter;
-  const auto ergebnis = [this](int32_t art, const std::string& langname, const char* kurzname) {
-    fuegeErgebnisHinzu(m_ergrecs, art, ErgrecImmerAusgeben, langname, kurzname, 0);
+  const auto ergebnis = [this](int32_t art, const std::string& langname, const char* kurzname,
+                               uint8_t bilanz = 0) {
+    fuegeErgebnisHinzu(m_ergrecs, art, ErgrecImmerAusgeben, langname, kurzname, bilanz);
   };
   ergebnis(1, _("UEbertragene Energie"), "E-WT");
   ergebnis(17, _("Vorlauftemperatur PrimaErkreis"), "T-WT VL primaEr");
@@ -58,6 +50,8 @@ void TexternerWT::init(bool voll, const std::string& name, TFensterHandleRef fen
   ergebnis(14, _("WaErmestrom PrimaErkreis"), "Wp-WT primaEr");
   ergebnis(14, _("WaErmestrom SekundaErkreis"), "Wp-WT sekundaEr");
   ergebnis(0, _("Vorlauftemperatur PrimaErkreis nach Beimischung"), "T-WT VL n. Beim.");
+  // Heat of a given primary side that the secondary side could not take: a loss.
+  ergebnis(1, _("Nicht uEbertragene WaErme"), "WV-WT", 201);
   PumpeLinks = true;
   if (!voll) return;
   Kennung.Klassengruppe = "externerWT";
@@ -98,17 +92,19 @@ void TexternerWT::setzedefaultwerte(int32_t modus, void* daten) {
   }
 }
 
-void TexternerWT::setparams(void* daten) {
-  if (daten == nullptr) return;
-  const auto& satz = *static_cast<const TWTParameter*>(daten);
+void TexternerWT::setparams(TSatz daten) {
+  const auto* parameter = empfangeSatz<TWTParameter>(daten);
+  if (parameter == nullptr) return;
+  const TWTParameter& satz = *parameter;
   Parameter.PumpeRechts = satz.PumpeRechts;
   setDetailschluessel(satz.Detailschluessel.str());
   ErgrecNamenMitDetail(*this);
   PumpeLinks = satz.PumpeLinks != 0;
 }
 
-void TexternerWT::getparams(void* daten) {
-  if (daten != nullptr) *static_cast<double*>(daten) = Parameter.Spezifisch == 0 ? Parameter.Nennvolumenstrom : 0.0;
+void TexternerWT::getparams(TSatz daten) {
+  if (auto* volumenstrom = empfangeSatz<double>(daten))
+    *volumenstrom = Parameter.Spezifisch == 0 ? Parameter.Nennvolumenstrom : 0.0;
 }
 
 void TexternerWT::geturkompdata(uint8_t id, void* daten) {

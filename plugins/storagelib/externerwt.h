@@ -15,7 +15,9 @@
 //     speed-controlled secondary pump may lower the secondary flow so that
 //     its outlet still reaches the set temperature;
 //   - ModusSekundaerstrom: the secondary flow that takes the heat of a fully
-//     given primary side to the wanted secondary outlet;
+//     given primary side to the wanted secondary outlet; what would heat the
+//     secondary side beyond the primary inlet is not passed and is a result
+//     of its own, a loss to the energy balance;
 //   - ModusPrimaerstrom: the primary flow that brings the secondary side to
 //     its wanted outlet.
 // The step keeps no state: a repeated step computes again from the record.
@@ -73,7 +75,7 @@ class TexternerWT : public TStdKomp {
   // After the base: 5 with a byte 0 stops recording the results; 19 the
   // sensor variant; 24 the air-water variant; 32 a fixed kA (double).
   void seturkompdata(uint8_t id, void* daten) override;
-  // Registers the parameter block and the eight results; a new exchanger
+  // Registers the parameter block and the nine results; a new exchanger
   // takes row 30 of storagelib's class table and is named "Externer
   // WaErmetauscher" unless a name is given.
   void init(bool voll, const std::string& name, TFensterHandleRef fenster, TAbstractKomp* owner, int32_t x,
@@ -81,11 +83,11 @@ class TexternerWT : public TStdKomp {
   // Mode 0: the defaults; mode 4 (`daten` a Vorgabesatz): dTlog from the
   // template's "WT_DT" when that is above 0.
   void setzedefaultwerte(int32_t modus, void* daten) override;
-  // {byte pump right, ShortString<255> detail key, byte pump left}; the
-  // detail key is added to the result names.
-  void setparams(void* daten) override;
-  // One double: Nennvolumenstrom for a fixed kA, else 0.
-  void getparams(void* daten) override;
+  // A TWTParameter {byte pump right, ShortString<255> detail key, byte pump
+  // left}; the detail key is added to the result names.
+  void setparams(TSatz daten) override;
+  // A double: Nennvolumenstrom for a fixed kA, else 0.
+  void getparams(TSatz daten) override;
   bool getladeinfoKopf(TKomponentenpuffer& puffer) override;
   bool getladeinfoZeile(Ladeinfo& info) override;
   // `daten` is the TexternerWTStart of the run (nullptr: the base only).
@@ -110,6 +112,7 @@ class TexternerWT : public TStdKomp {
   double kA = 0;                   // [W/K]
   double Temperaturdifferenz = 0;  // mean logarithmic temperature difference at PMax [K]
   double TMisch = 0;               // the primary inlet after admixing of the last step that set it [°C]
+  double NichtUebertragen = 0;     // of the step: primary heat the secondary side could not take [W]
   bool mitFuehler = false;         // sensor variant (exchange id 19)
   bool LuftWasser = false;         // air-water variant (exchange id 24)
   bool PumpeLinks = true;          // the pump is drawn on the left

@@ -59,6 +59,7 @@ void TexternerWT::rechne(const TSimZeit& zeit, void* schritt) {
   if (schritt == nullptr) return;
   auto& s = *static_cast<TexternerWTSchritt*>(schritt);
   bool beigemischt = false;
+  NichtUebertragen = 0.0;
   if (s.SollTemp == ModusSekundaerstrom)
     sekundaerstrom(zeit, s);
   else if (s.SollTemp == ModusPrimaerstrom)
@@ -125,9 +126,12 @@ bool TexternerWT::normalerSchritt(TexternerWTSchritt& s) {
 }
 
 // The secondary flow that takes the primary side's heat to the wanted
-// outlet, aiming at most 1 K below the primary inlet and kept between the
-// smallest and largest share of the given flow. Without a lift to aim at, or
-// without a secondary flow, nothing is transferred.
+// outlet, aiming at most 1 K below the primary inlet (at the primary inlet
+// itself when that is no lift) and kept between the smallest and largest
+// share of the given flow. The secondary outlet never passes the primary
+// inlet: heat beyond that, and all of it when the secondary side is already
+// as warm as the primary inlet or has no flow, is heat the exchanger could
+// not pass.
 void TexternerWT::sekundaerstrom(const TSimZeit& zeit, TexternerWTSchritt& s) {
   if (!Drehzahlregelung) return;
   if (s.TSekAus <= s.TSekEin) {
@@ -135,19 +139,30 @@ void TexternerWT::sekundaerstrom(const TSimZeit& zeit, TexternerWTSchritt& s) {
     meldeRechenfehler(1, zeit);
     return;
   }
-  const double ziel = std::min(s.TSekAus, s.TPrimEin - 1.0);
+  const double waerme = s.WpPrimaer * (s.TPrimEin - s.TPrimAus);  // the primary side's heat [W]
+  double ziel = std::min(s.TSekAus, s.TPrimEin - 1.0);
+  if (ziel <= s.TSekEin) ziel = s.TPrimEin;
+  s.TSekAus = s.TSekEin;
   if (ziel <= s.TSekEin) {
-    s.TSekAus = s.TSekEin;
+    NichtUebertragen = waerme;
     return;
   }
   const double gegeben = s.WpSekundaer;
-  double ws = s.WpPrimaer * (s.TPrimEin - s.TPrimAus) / (ziel - s.TSekEin);
+  double ws = waerme / (ziel - s.TSekEin);
   if (ws < MinVolumen * gegeben)
     ws = MinVolumen * gegeben;
   else if (ws > MaxVolumen * gegeben)
     ws = MaxVolumen * gegeben;
   s.WpSekundaer = ws;
-  s.TSekAus = ws > 0 ? s.TSekEin + (s.TPrimEin - s.TPrimAus) * s.WpPrimaer / ws : s.TSekEin;
+  if (!(ws > 0)) {
+    NichtUebertragen = waerme;
+    return;
+  }
+  s.TSekAus = s.TSekEin + waerme / ws;
+  if (s.TSekAus > s.TPrimEin) {
+    s.TSekAus = s.TPrimEin;
+    NichtUebertragen = waerme - ws * (s.TPrimEin - s.TSekEin);
+  }
 }
 
 // The primary flow that brings the secondary side to its wanted outlet: a
@@ -189,7 +204,7 @@ void TexternerWT::primaerstrom(TexternerWTSchritt& s) {
 // Temperatures are recorded as step minutes x temperature over step
 // minutes while their side flows, which averages them over the flow time.
 void TexternerWT::schreibeErgebnisse(const TSimZeit& zeit, const TexternerWTSchritt& s, bool beigemischt) {
-  if (m_ergrecs.size() < 8) return;
+  if (m_ergrecs.size() < 9) return;
   const double minuten = zeit.Schritt;
   const auto gewichtet = [minuten](Ergrec& e, bool fliesst, double t) {
     e.Wert = fliesst ? minuten * t : 0.0;
@@ -203,4 +218,5 @@ void TexternerWT::schreibeErgebnisse(const TSimZeit& zeit, const TexternerWTSchr
   m_ergrecs[5]->Wert = s.WpPrimaer;
   m_ergrecs[6]->Wert = s.WpSekundaer;
   m_ergrecs[7]->Wert = beigemischt ? TMisch : s.TPrimEin;
+  m_ergrecs[8]->Wert = NichtUebertragen;
 }

@@ -1,6 +1,6 @@
 // externerwtsaetze.h: the records through which an owner drives the external
-// heat exchanger (TexternerWT): the set-up record of a run and the step
-// record of seven doubles.
+// heat exchanger (TexternerWT): its settings, the set-up record of a run and
+// the step record of seven doubles.
 //
 // Both live in the owner for the whole run and are passed by address to the
 // exchanger's initrechne and rechne. Memory records shared between plug-ins
@@ -9,6 +9,18 @@
 
 #include <cstddef>
 #include <cstdint>
+
+#include "foundation/kern/shortstring.h"
+
+#pragma pack(push, 1)
+// What the exchanger's setparams takes.
+struct TWTParameter {
+  uint8_t PumpeRechts = 0;
+  ShortString<255> Detailschluessel;  // added to the result names
+  uint8_t PumpeLinks = 0;
+};
+#pragma pack(pop)
+static_assert(sizeof(TWTParameter) == 258);
 
 struct TexternerWTStart {
   uint8_t Beimischventil = 0;    // in: an admixing valve limits the primary inlet temperature (normal mode)

@@ -17,7 +17,8 @@ void THzgPufferSp::setzedefaultwerte(int32_t modus, void* daten) {
   m_parameter.DTUVaus = 0;
 }
 
-void THzgPufferSp::setparams(void* daten) {
+void THzgPufferSp::setparams(TSatz daten) {
+  const auto* vorgabe = empfangeSatz<TWWSpeicherVorgabe>(daten);
   MitKollektoranschluss = MitWTUnten = MitUmlenkventil = 1;
   MitNachheizanschluss = MitWTOben = ElektrischeNachheizung = 0;
   m_parameter.Zirkulation = 0;
@@ -28,7 +29,7 @@ void THzgPufferSp::setparams(void* daten) {
   setzeAusgabe(ErgKollAb, ErgrecImmerAusgeben);
   for (int32_t e : {ErgNHEin, ErgNHAus, ErgHeizstab}) setzeAusgabe(e, ErgrecNichtAngeboten);
   setzeKategorie(ErgHeizstab, 0);
-  if (daten != nullptr) setzeDetail(static_cast<const TWWSpeicherVorgabe*>(daten)->Name.str());
+  if (vorgabe != nullptr) setzeDetail(vorgabe->Name.str());
 }
 
 void THzgPufferSp::getmaininfo(TMainInfo& info) {

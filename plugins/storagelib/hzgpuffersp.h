@@ -16,7 +16,7 @@ class THzgPufferSp : public TStdWWSpeicher {
   void setzedefaultwerte(int32_t modus, void* daten) override;
   // `daten`: TWWSpeicherVorgabe, of which only the name is read; the buffer's
   // connections are fixed.
-  void setparams(void* daten) override;
+  void setparams(TSatz daten) override;
   void getmaininfo(TMainInfo& info) override;
   void initrechne(bool voll, void* daten) override;
   // The valve closed: no discharge, the outlet reports the tank's top and

@@ -153,9 +153,10 @@ void TStdWWSpeicher::setzedefaultwerte(int32_t modus, void* daten) {
   }
 }
 
-void TStdWWSpeicher::setparams(void* daten) {
-  if (daten == nullptr) return;
-  const auto& vorgabe = *static_cast<const TWWSpeicherVorgabe*>(daten);
+void TStdWWSpeicher::setparams(TSatz daten) {
+  const auto* satz = empfangeSatz<TWWSpeicherVorgabe>(daten);
+  if (satz == nullptr) return;
+  const TWWSpeicherVorgabe& vorgabe = *satz;
   MitKollektoranschluss = MitNachheizanschluss = MitWTUnten = MitWTOben = MitRohrLinks = 1;
   MitUmlenkventil = 0;
   mitWT2 = MitWTUnten;
@@ -188,10 +189,8 @@ void TStdWWSpeicher::setzeDetail(const std::string& name) {
   ErgrecNamenMitDetail(*this);
 }
 
-void TStdWWSpeicher::getparams(void* daten) {
-  if (daten == nullptr) return;
-  const double werte[2] = {m_parameter.DTBein, m_parameter.Volumenfest};
-  std::memcpy(daten, werte, sizeof werte);
+void TStdWWSpeicher::getparams(TSatz daten) {
+  if (auto* werte = empfangeSatz<TWWSpeicherEckwerte>(daten)) *werte = {m_parameter.DTBein, m_parameter.Volumenfest};
 }
 
 void TStdWWSpeicher::benenneVerbrauch() {
@@ -217,7 +216,8 @@ void TStdWWSpeicher::initrechne(bool voll, void* daten) {
       AnzahlSpeicher < 2 ? liter + " " + _(" Ltr") : std::to_string(AnzahlSpeicher) + " x " + liter + _(" Ltr");
 
   // A damaged block's count of 0 or less would divide every flow by zero.
-  AnzahlSpeicher = std::max(p.AnzahlSpeicher, 1);
+  // (A copy of the packed field: std::max takes references.)
+  AnzahlSpeicher = std::max(int32_t{p.AnzahlSpeicher}, 1);
   WT2.Nenndurchfluss = p.vpturbWT;
 
   // The run follows the system's circulation; the saved choice stays.
@@ -415,8 +415,8 @@ void TStdWWSpeicher::getVerwaltungsrec(TVerwaltungsrec& rec) {
 
 void TStdWWSpeicher::uebernimmDaten(TConfigurationReader* leser) {
   if (leser == nullptr) return;
-  leser->LeseFloat("Volumenfest", m_parameter.Volumenfest);
-  leser->LeseFloat("dicke", m_parameter.Dicke);
+  m_parameter.Volumenfest = leser->LeseFloatWert("Volumenfest", m_parameter.Volumenfest);
+  m_parameter.Dicke = leser->LeseFloatWert("dicke", m_parameter.Dicke);
 }
 
 void TStdWWSpeicher::TSSchnellauslegung(int32_t modus, void* daten) {

@@ -15,9 +15,9 @@
 // loaded tank gets them again from its system's setparams (the bivalent tank
 // from its init).
 //
-// Picture, dialog, load-dialog columns, product import and export and the
-// settings exchange keep the component base's behaviour until the product
-// tables and tank pictures of the storage plug-in exist.
+// Picture, dialog, product import and export and the settings exchange keep
+// the component base's behaviour until the product tables and tank pictures
+// of the storage plug-in exist.
 #pragma once
 
 #include <array>
@@ -46,9 +46,9 @@ class TStdWWSpeicher : public TStandardspeicher2 {
   // heating rod, lance and thermosiphon settings.
   void setzedefaultwerte(int32_t modus, void* daten) override;
   // `daten`: TWWSpeicherVorgabe.
-  void setparams(void* daten) override;
-  // Writes DTBein and Volumenfest as two doubles.
-  void getparams(void* daten) override;
+  void setparams(TSatz daten) override;
+  // daten: a TWWSpeicherEckwerte that receives DTBein and Volumenfest.
+  void getparams(TSatz daten) override;
   // `daten`: the system's TWWSpeicherAnlagendaten, kept for the run. Sizes
   // the tank and tells the system its volume, lance and fuel; with `voll`
   // sets up the layered model (exchangers, connections, sensors, heaters)
@@ -57,6 +57,11 @@ class TStdWWSpeicher : public TStandardspeicher2 {
   // `schritt`: the system's TWWSpeicherRechendaten.
   void rechne(const TSimZeit& zeit, void* schritt) override;
   void SchreibeBericht(pugi::xml_node& bericht) override;
+  // The columns of the library's load dialog: manufacturer, type,
+  // designation, the volume in the user's unit of "Liter" and the
+  // stratifying lance ("X" with one).
+  bool getladeinfoKopf(TKomponentenpuffer& puffer) override;
+  bool getladeinfoZeile(Ladeinfo& info) override;
   // The display name followed by the option keys the library filters on.
   void getAnzeigename(bool& flag, std::string& text, int32_t maxLaenge) override;
   void getVerwaltungsrec(TVerwaltungsrec& rec) override;

@@ -18,7 +18,7 @@ void TWWspbiv::init(bool voll, const std::string& name, TFensterHandleRef fenste
                 "WTU=1;WTO=1;Lanze=0;Hstab=0;DrainBack=0;Brenner=0");
 }
 
-void TWWspbiv::setparams(void* daten) {
+void TWWspbiv::setparams(TSatz daten) {
   TStdWWSpeicher::setparams(daten);
   setzeAusgabe(ErgBrennerPrimaer, ErgrecNichtAngeboten);
   setzeAusgabe(ErgBrenner, ErgrecNichtAngeboten);

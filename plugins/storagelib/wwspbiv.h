@@ -11,7 +11,7 @@ class TWWspbiv : public TStdWWSpeicher {
   void init(bool voll, const std::string& name, TFensterHandleRef fenster, TAbstractKomp* owner, int32_t x,
             int32_t y) override;
   // The base's, then the burner results are not offered.
-  void setparams(void* daten) override;
+  void setparams(TSatz daten) override;
   void getmaininfo(TMainInfo& info) override;
   void initrechne(bool voll, void* daten) override;
   void kurzrechne(const TSimZeit& zeit, void* daten) override;

@@ -159,6 +159,12 @@ struct TWWSpeicherVorgabe {
   uint8_t MitBrenner;
 };
 
+// What a tank answers through getparams.
+struct TWWSpeicherEckwerte {
+  double DTBein = 0;   // the auxiliary heating's switch-on difference [K]
+  double Volumen = 0;  // of one tank [m³]
+};
+
 // The role a monovalent tank plays in its system; each flag counts only
 // when it is 1.
 struct TWWSpeicherOptionen {

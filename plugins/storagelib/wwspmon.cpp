@@ -21,9 +21,10 @@ void TWWspmon::init(bool voll, const std::string& name, TFensterHandleRef fenste
   MitNachheizanschluss = 0;
 }
 
-void TWWspmon::setparams(void* daten) {
-  if (daten == nullptr) return;
-  const auto& o = *static_cast<const TWWSpeicherOptionen*>(daten);
+void TWWspmon::setparams(TSatz daten) {
+  const auto* optionen = empfangeSatz<TWWSpeicherOptionen>(daten);
+  if (optionen == nullptr) return;
+  const TWWSpeicherOptionen& o = *optionen;
   MitNachheizanschluss = o.Nachheizanschluss == 1;
   MitWTOben = o.WTOben == 1;
   MitKollektoranschluss = o.Kollektoranschluss == 1;

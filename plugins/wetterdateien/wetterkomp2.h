@@ -82,6 +82,10 @@ class TWetterKomp2 {
   // The file's column list, or "nil" when its stamp (taken whole) does not
   // fit. Raises as LeseWbv.
   std::string LeseWbvKopf(const std::string& datei) const;
+  // The site name of the file's header, as stored (also of ".wbs" files; no
+  // stamp or column check). Raises as LeseWbv for a file that cannot be
+  // opened or is shorter than the header.
+  std::string LiesOrtsname(const std::string& datei) const;
   // Writes the store as a binary file named as `datei` with its last three
   // characters replaced by "wbv". Only the site, stamp, columns, hours, solar-
   // time flag, position, time correction, design temperature and the time

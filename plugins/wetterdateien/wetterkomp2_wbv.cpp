@@ -82,6 +82,11 @@ std::string TWetterKomp2::LeseWbvKopf(const std::string& datei) const {
   return kopf.Spalten.str();
 }
 
+std::string TWetterKomp2::LiesOrtsname(const std::string& datei) const {
+  std::ifstream ein(datei, std::ios::binary);
+  return leseKopf(ein, datei).Standort.str();
+}
+
 void TWetterKomp2::SchreibeWbv(const std::string& datei, const std::string& spalten, const std::string& stempel) const {
   const size_t namen = WetterSpaltennamen(spalten).size();
   if (AnzahlSpalten < 1 || AnzahlSpalten > MaxWetterSpalten || namen != static_cast<size_t>(AnzahlSpalten))

@@ -13,9 +13,7 @@
 // standard system yet, it says so and leaves the example out. The stamp file
 // is written after every run that ended without error, so that the build
 // runs the tool again only when the tool or a plug-in changed.
-#include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <fstream>
@@ -24,18 +22,13 @@
 
 #include "app/projekte/projektmanager.h"
 #include "app/projekte/variante.h"
-#include "app/start/arbeitsordner.h"
-#include "app/start/commandline.h"
-#include "app/start/mainpresenter.h"
 #include "foundation/anlagen/systemblock.h"
-#include "foundation/einstellungen/inilist.h"
 #include "foundation/einstellungen/pfade.h"
 #include "foundation/einstellungen/standardklima.h"
-#include "foundation/einstellungen/version.h"
-#include "foundation/kern/meldungen.h"
 #include "foundation/kern/systemfunktionen.h"
 #include "foundation/komponenten/komponentenfabrik.h"
 #include "foundation/komponenten/komponentenpuffer.h"
+#include "tools/werkzeug/werkzeugstart.h"
 
 namespace fs = std::filesystem;
 
@@ -46,29 +39,6 @@ constexpr const char* Variantenname = "Einfamilienhaus";
 // The weather file the program ships; the example names it without folder,
 // so that the weather finder finds it wherever the program is installed.
 constexpr const char* Wetterdatei = "PVGIS_TMY_45N_8E.wbv";
-
-// The start-up writes the user's folders; here they lie in a folder of the
-// tool's own, removed at the end.
-class TEigeneUmgebung {
- public:
-  TEigeneUmgebung() {
-    std::string muster = (fs::temp_directory_path() / "quel-beispiel-XXXXXX").string();
-    if (::mkdtemp(muster.data()) == nullptr) throw std::runtime_error("kein temporaerer Ordner: " + muster);
-    m_ordner = muster;
-    ::setenv("HOME", (m_ordner / "home").c_str(), 1);
-    ::setenv("XDG_DATA_HOME", (m_ordner / "daten").c_str(), 1);
-    ::setenv("XDG_CONFIG_HOME", (m_ordner / "einstellungen").c_str(), 1);
-    ::setenv("XDG_CACHE_HOME", (m_ordner / "cache").c_str(), 1);
-    ::unsetenv("XDG_DOCUMENTS_DIR");
-  }
-  ~TEigeneUmgebung() {
-    std::error_code fehler;
-    fs::remove_all(m_ordner, fehler);
-  }
-
- private:
-  fs::path m_ordner;
-};
 
 // The weather selection stored in a variant file, read without preparing
 // the system (which would look the file up and keep its full path).
@@ -120,56 +90,23 @@ void erzeugeProjekt(const fs::path& ordner) {
   SchreibeDefaultKlima((ordner / ProjektIniName).string(), TDefaultKlima{Wetterdatei, standort});
 }
 
-// The program folder is shared by every user: the example is readable by
-// all, as the rest of the installation (the program's own saves are private).
-void gibLesbarFrei(const fs::path& ordner) {
-  constexpr auto lesbar = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
-                          fs::perms::others_read;
-  fs::permissions(ordner, lesbar | fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec);
-  for (const fs::directory_entry& eintrag : fs::directory_iterator(ordner)) fs::permissions(eintrag.path(), lesbar);
-}
-
 // Replaces the example by the one made beside it.
 void ersetze(const fs::path& neu, const fs::path& ziel) {
   fs::remove_all(ziel);
   fs::rename(neu, ziel);
 }
 
-// What the program said while the example was made goes to standard error
-// in any case; the box of an error or a warning spoils the example.
-class TMeldungen : public TAufzeichnendeMeldungen {
- public:
-  TMeldungen() { SetzeMeldungsAusgabe(this); }
-  ~TMeldungen() override {
-    SetzeMeldungsAusgabe(nullptr);
-    for (const TMeldung& m : Meldungen) std::fprintf(stderr, "beispielprojekt: %s\n", m.Text.c_str());
-    for (const std::string& n : Nachrichten) std::fprintf(stderr, "beispielprojekt: %s\n", n.c_str());
-  }
-  bool Fehler() const {
-    return std::any_of(Meldungen.begin(), Meldungen.end(),
-                       [](const TMeldung& m) { return m.Art == mtError || m.Art == mtWarning; });
-  }
-};
-
 int erzeuge(const fs::path& programm, const fs::path& stempel) {
-  TEigeneUmgebung umgebung;
-  TMeldungen meldungen;
-  RegistriereDateiVersion("quelpro", QUEL_VERSION, "Quelvo Pro");
-  SetzeProgrammDatei((programm / "quelpro").string());
+  TEigeneUmgebung umgebung("quel-beispiel");
+  TWerkzeugmeldungen meldungen("beispielprojekt");
 
   const fs::path beispiele = programm / "Examples";
   const fs::path ziel = beispiele / Projektname;
   const fs::path neu = beispiele / (std::string(".") + Projektname + ".neu");
   int ergebnis = 0;
   {
-    TCommandLine kommandozeile({"-console", "-nodb"});
-    kommandozeile.LiesParameter();
     MainPresenter presenter;
-    presenter.InitApplication(&kommandozeile);
-    if (presenter.BeendenAngefordert()) throw std::runtime_error("der Programmstart ist gescheitert");
-    TINIList liste;
-    SetzeArbeitsordner(liste);
-    Pfade().MitOberflaeche = false;
+    StarteProgrammOhneFenster(presenter, programm, QUEL_VERSION);
 
     TKomponentenPlatz probe(ErzeugeKomponente(StandardAnlagengruppe, StandardAnlagenklasse));
     if (!probe) {
@@ -181,7 +118,7 @@ int erzeuge(const fs::path& programm, const fs::path& stempel) {
       fs::create_directories(neu);
       try {
         erzeugeProjekt(neu);
-        gibLesbarFrei(neu);
+        GibLesbarFrei(neu);
       } catch (...) {
         fs::remove_all(neu);
         throw;

@@ -1,5 +1,6 @@
 // deukatalog: makes the German catalogue of the program from the template of
-// its msgids, restoring the letters that the msgids transliterate.
+// its msgids, restoring the letters and unit symbols that the msgids
+// transliterate.
 //
 //   deukatalog <quel.pot> <ausnahmen.txt> <quel.po>
 //
@@ -55,7 +56,7 @@ void schreibeKatalog(const char* potDatei, const char* ausnahmenDatei, const cha
       if (!kopf) aus << kommentar << '\n';
     if (eintrag.Kontext) aus << "msgctxt " << PoLiteral(*eintrag.Kontext) << '\n';
     aus << "msgid " << PoLiteral(eintrag.Msgid) << '\n';
-    const std::string text = kopf ? deutscherKopf(eintrag.Msgstr) : UmlauteWiederherstellen(eintrag.Msgid, ausnahmen);
+    const std::string text = kopf ? deutscherKopf(eintrag.Msgstr) : DeutscherText(eintrag.Msgid, ausnahmen);
     aus << "msgstr " << PoLiteral(text) << "\n\n";
   }
   aus.flush();

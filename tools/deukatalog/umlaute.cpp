@@ -92,3 +92,15 @@ std::vector<std::string> LiesAusnahmen(std::string_view inhalt) {
   }
   return ausnahmen;
 }
+
+std::string EinheitenzeichenWiederherstellen(std::string_view text) {
+  std::string ergebnis(text);
+  for (const auto& [umschrift, zeichen] : {std::pair{"QUUU", "³"}, {"QUU", "²"}, {"GGG", "°"}, {"PrCent", "%"}})
+    for (size_t pos = ergebnis.find(umschrift); pos != std::string::npos; pos = ergebnis.find(umschrift, pos))
+      ergebnis.replace(pos, std::string_view(umschrift).size(), zeichen);
+  return ergebnis;
+}
+
+std::string DeutscherText(std::string_view msgid, const std::vector<std::string>& ausnahmen) {
+  return EinheitenzeichenWiederherstellen(UmlauteWiederherstellen(msgid, ausnahmen));
+}

@@ -19,6 +19,14 @@
 
 std::string UmlauteWiederherstellen(std::string_view text, const std::vector<std::string>& ausnahmen);
 
+// The unit symbols that the unit tables transliterate: "QUUU" gives "³",
+// "QUU" "²", "GGG" "°" and "PrCent" "%" ("mQUU" is m², "GGGC" °C). No word
+// holds them.
+std::string EinheitenzeichenWiederherstellen(std::string_view text);
+
+// The German text of a msgid: its letters, then its unit symbols restored.
+std::string DeutscherText(std::string_view msgid, const std::vector<std::string>& ausnahmen);
+
 // The exceptions of a list file: one text per line; empty lines and lines
 // starting with '#' do not count.
 std::vector<std::string> LiesAusnahmen(std::string_view inhalt);

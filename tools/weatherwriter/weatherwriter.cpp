@@ -52,10 +52,16 @@ int32_t writeWbv(const char* datei, const char* standort, const char* plz, const
   try {
     for (const char* argument : {datei, standort, plz, bundesland, land, startjahr, endjahr, quelle, gm, tm})
       if (!argument) return WetterFehlerhaft;
-    TWbvKopf angaben;
-    if (!leseDatum(startjahr, 1, 1, angaben.Beginn) || !leseDatum(endjahr, 12, 31, angaben.Ende) ||
-        !leseMittel(gm, angaben.Einstrahlung) || !leseMittel(tm, angaben.Mitteltemperatur))
+    // Read into copies: the header is packed, its fields take no references.
+    double beginn = 0, ende = 0, einstrahlung = 0, mitteltemperatur = 0;
+    if (!leseDatum(startjahr, 1, 1, beginn) || !leseDatum(endjahr, 12, 31, ende) || !leseMittel(gm, einstrahlung) ||
+        !leseMittel(tm, mitteltemperatur))
       return WetterFehlerhaft;
+    TWbvKopf angaben;
+    angaben.Beginn = beginn;
+    angaben.Ende = ende;
+    angaben.Einstrahlung = einstrahlung;
+    angaben.Mitteltemperatur = mitteltemperatur;
     angaben.PLZ = Cp1252ZuUtf8(plz);
     angaben.Bundesland = Cp1252ZuUtf8(bundesland);
     angaben.Landeszeichen = Cp1252ZuUtf8(land);

@@ -186,7 +186,9 @@ TEST_F(VarianteTest, ASavedVariantLoadsBackAndNothingElse) {
   TKomponentenpuffer puffer;
   anlage()->getUnterkomponenten()[1]->speichern(puffer);
   schreibe(imProjekt("Sonde.var"), std::string(reinterpret_cast<const char*>(puffer.Daten()), puffer.Anzahl()));
-  EXPECT_FALSE(geladen.LadeVariante("Sonde.var"));
+  std::string grund;
+  EXPECT_FALSE(geladen.LadeVariante("Sonde.var", &grund));
+  EXPECT_NE(grund.find("keine Anlage"), std::string::npos) << grund;
   // Names from the project files never reach outside the project folder.
   fs::copy_file(imProjekt("Anlage 1.var"), pfad("Projekte/Anlage 1.var"));
   EXPECT_FALSE(geladen.LadeVariante("../Anlage 1.var"));
@@ -222,7 +224,7 @@ class TNeueAnlage : public TTestAnlage {
 class TMerkWetter : public TTestWetter {
  public:
   static inline TWetterAuswahl Erhalten{};
-  void setparams(void* daten) override { Erhalten = *static_cast<TWetterAuswahl*>(daten); }
+  void setparams(TSatz daten) override { Erhalten = *empfangeSatz<TWetterAuswahl>(daten); }
 };
 
 TAbstractKomp* NeuFabrik(const std::string& gruppe, const std::string& klasse) {

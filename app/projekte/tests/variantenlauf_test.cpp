@@ -35,10 +35,12 @@ class TTestAnzeige : public TVariantenAnzeige {
   void ZeigeEnergiebilanz(bool) override { ++Bilanzen; }
   void ZeigeSimulationBeendet() override { ++Beendet; }
   void BereiteSimulationsanzeigeVor() override { LaeuftImLauf = Variante->SimulationLaeuft(); }
+  void UebernehmeParameterAuswahl(const TParameterAuswahl& auswahl) override { Gewaehlt.push_back(auswahl.Name); }
 
   TVariante* Variante = nullptr;
   std::function<bool(const TSimZeit&)> Stopp;
   std::vector<std::string> Daten;
+  std::vector<std::string> Gewaehlt;  // fields picked for the variation
   bool DialogOk = false;
   bool LaeuftImLauf = false;
   int Dialoge = 0, Bilanzen = 0, Beendet = 0;
@@ -137,6 +139,19 @@ TEST_F(VariantenlaufTest, AVariantOfACopiedProjectRunsAYearAndKeepsItsResults) {
   EXPECT_EQ(anzeige.Daten.front(), "Datum: 22. Dez");  // the pre-run's first day, day before month
   EXPECT_GT(variante->Simulationsdauer(), -1.0);
   EXPECT_TRUE(meldungen.Meldungen.empty());
+}
+
+// A dialog of a component hands a picked field to the component's window,
+// which is the variant's: the display gets it.
+TEST_F(VariantenlaufTest, AFieldPickedForTheVariationReachesTheDisplay) {
+  oeffneVariante();
+  TAbstractKomp& komponente = *anlage()->getUnterkomponenten()[1];
+  TVariantenfenster* fenster = AlsVariantenfenster(komponente.getFensterHandleRef());
+  ASSERT_NE(fenster, nullptr);
+  TParameterAuswahl auswahl;
+  auswahl.Name = "NE_Volumen";
+  fenster->UebernehmeParameterAuswahl(auswahl);
+  EXPECT_EQ(anzeige.Gewaehlt, std::vector<std::string>{"NE_Volumen"});
 }
 
 TEST_F(VariantenlaufTest, ThePreRunRunsBeforeBeginThroughItsWholeDay) {

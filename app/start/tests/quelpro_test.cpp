@@ -12,6 +12,8 @@
 
 #include <chrono>
 #include <cstring>
+#include <functional>
+#include <stdexcept>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -29,6 +31,62 @@ namespace fs = std::filesystem;
 
 namespace {
 
+const fs::path Beispielvariante =
+    fs::path(QUEL_PROGRAMMORDNER) / "Examples" / "Beispiel Warmwasser" / "Einfamilienhaus.var";
+
+std::string lies(const fs::path& datei) {
+  std::ifstream ein(datei, std::ios::binary);
+  return {std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>()};
+}
+
+void schreibe(const fs::path& datei, const std::string& bytes) {
+  std::ofstream(datei, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// The offsets of a saved component: its identity record's fields as a
+// component file holds them.
+constexpr size_t Kennungsgroesse = 2176, ParameterOffset = 2084, PlaetzeOffset = 2088, ErgrecsOffset = 2092,
+                 SystemblockOffset = 2120, Ergrecgroesse = 2160, NilGroesse = 512;
+
+int32_t liesInt(const std::string& b, size_t offset) {
+  int32_t wert = 0;
+  std::memcpy(&wert, b.data() + offset, sizeof wert);
+  return wert;
+}
+void setzeInt(std::string& b, size_t offset, int32_t wert) { std::memcpy(b.data() + offset, &wert, sizeof wert); }
+
+// A place of a saved tree: its path of place indexes from the root
+// ("2.0" is the first place of the root's third) and its bytes.
+struct TTeilbaum {
+  std::string Pfad;
+  size_t Anfang = 0, Ende = 0;
+  size_t Platz = 0;  // its index in its owner's places
+};
+
+// Every place below the root of a well-formed component file, depth first.
+std::vector<TTeilbaum> plaetze(const std::string& b) {
+  std::vector<TTeilbaum> ergebnis;
+  const std::function<size_t(size_t, const std::string&)> komponente = [&](size_t o, const std::string& pfad) {
+    const int32_t anzahl = liesInt(b, o + PlaetzeOffset);
+    size_t ende = o + Kennungsgroesse + static_cast<size_t>(liesInt(b, o + ParameterOffset)) +
+                  static_cast<size_t>(liesInt(b, o + SystemblockOffset)) +
+                  static_cast<size_t>(liesInt(b, o + ErgrecsOffset)) * Ergrecgroesse;
+    for (int32_t i = 0; i < anzahl; ++i) {
+      const std::string unterpfad = pfad.empty() ? std::to_string(i) : pfad + "." + std::to_string(i);
+      const size_t anfang = ende;
+      ergebnis.push_back({unterpfad, anfang, 0, static_cast<size_t>(i)});
+      const size_t eintrag = ergebnis.size() - 1;
+      ende = b.compare(anfang, 4, "\x03NIL") == 0 ? anfang + NilGroesse : komponente(anfang, unterpfad);
+      ergebnis[eintrag].Ende = ende;
+    }
+    return ende;
+  };
+  komponente(0, "");
+  return ergebnis;
+}
+
+std::string teil(const std::string& b, const TTeilbaum& t) { return b.substr(t.Anfang, t.Ende - t.Anfang); }
+
 class QuelproTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -42,7 +100,8 @@ class QuelproTest : public ::testing::Test {
   // Runs the program with the arguments, in the working folder when one is
   // given; its output and errors go into one text. The exit code, or -1 when
   // it did not end within a minute.
-  int starte(const std::vector<std::string>& argumente, const fs::path& arbeitsordner = {}) {
+  int starte(const std::vector<std::string>& argumente, const fs::path& arbeitsordner = {},
+             const std::vector<std::string>& variablen = {}) {
     std::vector<std::string> umgebung;
     for (char** v = environ; *v != nullptr; ++v) {
       const std::string eintrag = *v;
@@ -52,6 +111,7 @@ class QuelproTest : public ::testing::Test {
     }
     for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"})
       umgebung.push_back(std::string(name) + "=" + (wurzel / name).string());
+    umgebung.insert(umgebung.end(), variablen.begin(), variablen.end());
     std::vector<char*> env, argv = {const_cast<char*>(QUEL_QUELPRO)};
     for (std::string& e : umgebung) env.push_back(e.data());
     env.push_back(nullptr);
@@ -103,11 +163,6 @@ class QuelproTest : public ::testing::Test {
   fs::path wurzel;
   std::string ausgabe;
 };
-
-std::string lies(const fs::path& datei) {
-  std::ifstream ein(datei, std::ios::binary);
-  return {std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>()};
-}
 
 TEST_F(QuelproTest, AFirstStartWithoutWindowsMakesTheUserFoldersAndSaysNothing) {
   EXPECT_EQ(starte({"-console"}), 0);
@@ -182,9 +237,103 @@ TEST_F(QuelproTest, TheWorkingFolderDoesNotChangeTheResults) {
   EXPECT_EQ(jahreswerte[0], jahreswerte[1]);
 }
 
-TEST_F(QuelproTest, TheWindowedProgramIsNotBuiltYetAndSaysSo) {
-  EXPECT_EQ(starte({}), 1);
-  EXPECT_NE(ausgabe.find("TMainForm"), std::string::npos) << ausgabe;
+// The dynamic loader names every library it loads (LD_DEBUG=files): a run
+// without "-console" opens the windowed program's library, which brings Qt
+// (and, without a display to show its windows on, ends with Qt's error); a
+// batch run loads no Qt at all.
+TEST_F(QuelproTest, OnlyTheRunWithWindowsLoadsTheWindowedProgramAndQt) {
+  EXPECT_NE(starte({}, {}, {"LD_DEBUG=files", "QT_QPA_PLATFORM=keine"}), 0);
+  EXPECT_NE(ausgabe.find("libquelfenster.so"), std::string::npos) << ausgabe;
+  EXPECT_NE(ausgabe.find("libQt6Widgets"), std::string::npos) << ausgabe;
+
+  const fs::path variante = beispielvariante();
+  ASSERT_FALSE(variante.empty());
+  EXPECT_EQ(starte({"-console", "-s", "-f", variante.string(), (wurzel / "Ergebnisse.csv").string()}, {},
+                   {"LD_DEBUG=files"}),
+            0)
+      << ausgabe;
+  EXPECT_EQ(ausgabe.find("libQt6"), std::string::npos);
+  EXPECT_EQ(ausgabe.find("libquelfenster.so"), std::string::npos);
+}
+
+// The example variant with a component of the wrong class in each of its
+// places (the weather component, or in the weather's place the load
+// profile): a batch run refuses each with the system's error naming the
+// place, before any component is used, and leaves the file as it was.
+TEST_F(QuelproTest, AVariantWithAComponentInTheWrongPlaceIsRefused) {
+  ASSERT_TRUE(fs::is_regular_file(Beispielvariante)) << Beispielvariante;
+  const std::string beispiel = lies(Beispielvariante);
+  const std::vector<TTeilbaum> alle = plaetze(beispiel);
+  const auto finde = [&](const std::string& pfad) {
+    for (const TTeilbaum& t : alle)
+      if (t.Pfad == pfad) return t;
+    throw std::runtime_error("no place " + pfad);
+  };
+  // Type A: weather, consumer, collector field, store, boiler; the
+  // consumer's load profile; the field's loop and heat exchanger; the loop's
+  // collector and shading.
+  ASSERT_EQ(alle.size(), 10u);
+  const std::string wetter = teil(beispiel, finde("0")), lastgang = teil(beispiel, finde("1.0"));
+  const fs::path variante = wurzel / "Feindlich.var", ergebnisse = wurzel / "Ergebnisse.csv";
+  for (const TTeilbaum& t : alle) {
+    SCOPED_TRACE(t.Pfad);
+    const std::string falsch = beispiel.substr(0, t.Anfang) + (t.Pfad == "0" ? lastgang : wetter) +
+                               beispiel.substr(t.Ende);
+    schreibe(variante, falsch);
+    EXPECT_EQ(starte({"-console", "-s", "-f", variante.string(), "-i", "6", "60", ergebnisse.string()}), 1);
+    EXPECT_NE(ausgabe.find("Fehler: Platz " + std::to_string(t.Platz + 1) + " von"), std::string::npos) << ausgabe;
+    EXPECT_EQ(lies(variante), falsch);
+    EXPECT_FALSE(fs::exists(ergebnisse));
+  }
+}
+
+// 1,600 components nested one in the other, each saying it has one place:
+// refused as damaged data, without running out of stack.
+TEST_F(QuelproTest, AVariantOfNestedComponentsIsRefusedAsDamaged) {
+  ASSERT_TRUE(fs::is_regular_file(Beispielvariante)) << Beispielvariante;
+  const std::string beispiel = lies(Beispielvariante);
+  const std::vector<TTeilbaum> alle = plaetze(beispiel);
+  // The system's identity and system block, then the weather component's
+  // identity 1,600 times; no parameters and results, so that it fits.
+  std::string wurzelteil = beispiel.substr(0, Kennungsgroesse) +
+                           beispiel.substr(Kennungsgroesse + static_cast<size_t>(liesInt(beispiel, ParameterOffset)),
+                                           static_cast<size_t>(liesInt(beispiel, SystemblockOffset)));
+  setzeInt(wurzelteil, ParameterOffset, 0);
+  setzeInt(wurzelteil, ErgrecsOffset, 0);
+  setzeInt(wurzelteil, PlaetzeOffset, 1);
+  std::string ebene = beispiel.substr(alle.front().Anfang, Kennungsgroesse);
+  setzeInt(ebene, ParameterOffset, 0);
+  setzeInt(ebene, ErgrecsOffset, 0);
+  setzeInt(ebene, PlaetzeOffset, 1);
+  std::string datei = wurzelteil;
+  for (int i = 0; i < 1600; ++i) datei += ebene;
+  setzeInt(datei, datei.size() - Kennungsgroesse + PlaetzeOffset, 0);
+  ASSERT_LE(datei.size(), 3500000u);
+  const fs::path variante = wurzel / "Verschachtelt.var";
+  schreibe(variante, datei);
+  EXPECT_EQ(starte({"-console", "-s", "-f", variante.string(), (wurzel / "Ergebnisse.csv").string()}), 1);
+  EXPECT_NE(ausgabe.find("Fehler: Die Komponentendaten sind besch"), std::string::npos) << ausgabe;
+  EXPECT_EQ(lies(variante), datei);
+}
+
+// A library component used as the variant is no system: an error, not an
+// empty row. The names it prints from the file lose their control
+// characters on the way to the terminal.
+TEST_F(QuelproTest, AComponentFileThatHoldsNoSystemIsRefused) {
+  ASSERT_TRUE(fs::is_regular_file(Beispielvariante)) << Beispielvariante;
+  const std::string beispiel = lies(Beispielvariante);
+  std::string wetter = teil(beispiel, plaetze(beispiel).front());
+  const std::string gruppe = "Wetter\x1b[2J\x07";
+  wetter[0] = static_cast<char>(gruppe.size());
+  wetter.replace(1, gruppe.size(), gruppe);
+  const fs::path datei = wurzel / "Wetter.kom", ergebnisse = wurzel / "Ergebnisse.csv";
+  schreibe(datei, wetter);
+  EXPECT_EQ(starte({"-console", "-s", "-f", datei.string(), "-i", "6", "60", ergebnisse.string()}), 1);
+  EXPECT_NE(ausgabe.find("keine Anlage, sondern eine Komponente der Klassengruppe \"Wetter[2J\""), std::string::npos)
+      << ausgabe;
+  EXPECT_EQ(ausgabe.find('\x1b'), std::string::npos);
+  EXPECT_EQ(ausgabe.find('\x07'), std::string::npos);
+  EXPECT_FALSE(fs::exists(ergebnisse));
 }
 
 }  // namespace

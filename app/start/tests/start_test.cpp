@@ -36,17 +36,7 @@ namespace {
 
 bool istOrdner(const std::string& ordner) { return fs::is_directory(ordner); }
 
-class StartTest : public StartUmgebung {
- protected:
-  // The start of a run without windows: start-up and working folders.
-  void starte() {
-    TCommandLine konsole({"-console"});
-    konsole.LiesParameter();
-    presenter.InitApplication(&konsole);
-    TINIList liste;
-    SetzeArbeitsordner(liste);
-  }
-};
+using StartTest = StartUmgebung;
 
 TEST_F(StartTest, AFirstStartMakesTheUserFoldersAndFindsThePluginsWithoutAnyMessage) {
   starte();
@@ -77,8 +67,9 @@ TEST_F(StartTest, TheWorkingFoldersLetTheFinderFindTheBundledWeather) {
   const TPfade& p = Pfade();
   EXPECT_EQ(p.Wetterpfad, pfad("programm/Database/wetter/"));
   EXPECT_EQ(p.Projektpfad, p.Benutzerpfad + "Projects/");
-  EXPECT_EQ(p.Profilpfad, pfad("programm/Database/Profiles/"));
-  EXPECT_EQ(p.Komponentenpfad, pfad("programm/Database/Components/"));
+  EXPECT_EQ(p.Profilpfad, p.Benutzerpfad + "Profiles/");
+  EXPECT_EQ(p.Komponentenpfad, p.Benutzerpfad + "Components/");
+  EXPECT_EQ(p.Variationsdatei, pfad("programm/dlls/quelExpert/ParamVarDatei.sol"));
   std::string datei = "PVGIS_TMY_45N_8E.wbv";
   ASSERT_TRUE(SucheWetterdatei(datei));
   EXPECT_EQ(datei, pfad("programm/Database/wetter/pvgis/PVGIS_TMY_45N_8E.wbv"));

@@ -7,7 +7,10 @@
 
 #include <filesystem>
 
+#include "app/start/arbeitsordner.h"
+#include "app/start/commandline.h"
 #include "app/start/mainpresenter.h"
+#include "foundation/einstellungen/inilist.h"
 #include "foundation/einstellungen/pfade.h"
 #include "foundation/kern/zahlenformat.h"
 #include "foundation/produkte/produktdatenbank.h"
@@ -47,6 +50,15 @@ class StartUmgebung : public BenutzerUmgebung {
     p.InterpoliereStrahlung = false;
     p.Urkompindex = 0;
     BenutzerUmgebung::TearDown();
+  }
+
+  // The start of a run without windows: start-up and working folders.
+  void starte() {
+    TCommandLine konsole({"-console"});
+    konsole.LiesParameter();
+    presenter.InitApplication(&konsole);
+    TINIList liste;
+    SetzeArbeitsordner(liste);
   }
 
   MainPresenter presenter;

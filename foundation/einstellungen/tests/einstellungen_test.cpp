@@ -75,17 +75,17 @@ TEST_F(EinstellungenTest, OptionalFeaturesFollowTheLocalisationUnlessStored) {
   EXPECT_EQ(IniLiesString(ProgrammIniDatei(), "Drucken", "Deckblatt", ""), "0");
 }
 
-TEST_F(EinstellungenTest, DefaultWeatherFallsBackOnTheProgramIniThenOnTheLocalisation) {
+TEST_F(EinstellungenTest, DefaultWeatherFallsBackOnTheProgramIniThenOnTheBundledWeather) {
   const std::string projekt = pfad("projekt/project.ini");
   schreibe(projekt, "[Default]\nKlimadaten=\nStandort=Irgendwo\n");
   TDefaultKlima klima = LeseDefaultKlima(projekt);
-  EXPECT_EQ(klima.Klimadaten, "Wuerzburg.wbv");
-  EXPECT_EQ(klima.Standort, "Würzburg");
+  EXPECT_EQ(klima.Klimadaten, "PVGIS_TMY_45N_8E.wbv");
+  EXPECT_EQ(klima.Standort, "Norditalien 45.000N 8.000E");
 
+  // Every localisation starts from the weather the program ships.
   Pfade().Lokalisierung = lokNordamerika;
-  EXPECT_EQ(LeseDefaultKlima().Klimadaten, "San Francisco Ca.wbv");
-  EXPECT_EQ(LeseDefaultKlima().Standort, "San Francisco Ca");
-  EXPECT_EQ(HoleDefaultKlima(projekt).Standort, "San Francisco");
+  EXPECT_EQ(LeseDefaultKlima().Klimadaten, "PVGIS_TMY_45N_8E.wbv");
+  EXPECT_EQ(HoleDefaultKlima(projekt).Standort, "Norditalien 45.000N 8.000E");
 
   SchreibeDefaultKlima(ProgrammIniDatei(), {"Bozen.wbv", "Bozen"});
   EXPECT_EQ(HoleDefaultKlima(projekt).Klimadaten, "Bozen.wbv");

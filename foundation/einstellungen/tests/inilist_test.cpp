@@ -17,7 +17,7 @@ class INIListTest : public BenutzerUmgebung {
   void SetUp() override {
     BenutzerUmgebung::SetUp();
     Pfade().Benutzerpfad = pfad("benutzer") + "/";
-    for (const char* ordner : {"programm/Database/Profiles", "programm/Database/Components"})
+    for (const char* ordner : {"benutzer/Profiles", "benutzer/Components"})
       fs::create_directories(pfad(ordner));
     ini = ProgrammIniDatei();
   }
@@ -33,7 +33,8 @@ TEST_F(INIListTest, DropsProjectsWhoseFolderIsGoneAndWritesTheShorterList) {
   liste.Laden(ini, "Files");
   EXPECT_EQ(liste.Eintraege, (std::vector<std::string>{"Haus", "Schule"}));
   EXPECT_EQ(liste.ProjektPfad, projekte);
-  EXPECT_EQ(liste.ProfilPfad, pfad("programm/Database/Profiles/"));
+  EXPECT_EQ(liste.ProfilPfad, pfad("benutzer/Profiles/"));
+  EXPECT_EQ(liste.KomponentenPfad, pfad("benutzer/Components/"));
   EXPECT_EQ(liste.MeteoPfadFeld, MeteoStandardOrdner());
   EXPECT_TRUE(liste.Tipps);
   EXPECT_EQ(Pfade().Sprache, "fra");
@@ -55,19 +56,20 @@ TEST_F(INIListTest, DropsProjectsWhoseFolderIsGoneAndWritesTheShorterList) {
 }
 
 TEST_F(INIListTest, FallsBackOnDefaultFoldersAndReportsTheMissingOnes) {
-  fs::remove_all(pfad("programm/Database"));
+  fs::remove_all(pfad("benutzer/Components"));
   schreibe(ini, "[Paths]\nproject=/gibt/es/nicht/\nprofiles=/auch/nicht/\n");
   TINIList liste;
   liste.Laden(ini, "Files");
   EXPECT_EQ(liste.ProjektPfad, pfad("benutzer/Projects/"));
   EXPECT_TRUE(fs::is_directory(liste.ProjektPfad));  // the default projects folder is made
-  EXPECT_EQ(liste.KomponentenPfad, Pfade().Programmpfad);
+  EXPECT_EQ(liste.ProfilPfad, pfad("benutzer/Profiles/"));
+  EXPECT_EQ(liste.KomponentenPfad, pfad("benutzer/Components/"));
   ASSERT_EQ(meldungen.Meldungen.size(), 1u);
   EXPECT_EQ(meldungen.Meldungen[0].Art, mtError);
   EXPECT_EQ(meldungen.Meldungen[0].Text,
             "Fehler bei den Pfadeinstellungen!\rUEberpruEfen Sie die Pfade im Dialog Optionen/Pfade!"
-            "/auch/nicht/ ProfilPfad: " + pfad("programm/Database/Profiles/") +
-                " KomponentPfad: " + Pfade().Programmpfad);
+            "/auch/nicht/ ProfilPfad: " + pfad("benutzer/Profiles/") +
+                " KomponentPfad: " + pfad("benutzer/Components/"));
 }
 
 TEST_F(INIListTest, NewEntryGoesOnTopOnceAndTheOldestDrops) {
@@ -77,6 +79,38 @@ TEST_F(INIListTest, NewEntryGoesOnTopOnceAndTheOldestDrops) {
   EXPECT_EQ(liste.Eintraege, (std::vector<std::string>{"C", "e", "d", "b", "a"}));
   liste.NeuerEintrag("f");
   EXPECT_EQ(liste.Eintraege, (std::vector<std::string>{"f", "C", "e", "d", "b"}));
+}
+
+// A menu that keeps its entries as text; "-" is a separator.
+class TTextmenue : public TINIListMenue {
+ public:
+  int32_t Anzahl() const override { return static_cast<int32_t>(Eintraege.size()); }
+  void EntferneLetzten() override { Eintraege.pop_back(); }
+  void FuegeTrennerHinzu() override { Eintraege.push_back("-"); }
+  void FuegeEintragHinzu(const std::string& titel) override { Eintraege.push_back(titel); }
+  std::vector<std::string> Eintraege{"&Neu", "&OEffnen"};
+};
+
+TEST_F(INIListTest, TheMenuShowsTheItemsBehindItsOwnEntriesAndAChosenOneOpensItsProject) {
+  TINIList liste;
+  liste.NeuerEintrag("Haus");  // without a menu nothing is shown
+  TTextmenue menue;
+  liste.Menue = &menue;
+  liste.FesteMenueEintraege = 2;
+  std::vector<std::string> geoeffnet;
+  liste.OnProjektOeffnen = [&](TINIListMenue* m, const std::string& projekt) {
+    EXPECT_EQ(m, &menue);
+    geoeffnet.push_back(projekt);
+  };
+  liste.NeuerEintrag("Schule");
+  EXPECT_EQ(menue.Eintraege, (std::vector<std::string>{"&Neu", "&OEffnen", "-", "&1 Schule", "&2 Haus"}));
+  liste.NeuerEintrag("Haus");
+  EXPECT_EQ(menue.Eintraege, (std::vector<std::string>{"&Neu", "&OEffnen", "-", "&1 Haus", "&2 Schule"}));
+
+  for (const char* titel : {"&2 Schule", "&1 Haus", "&3 Weg", "&0 Nichts", "&x Haus", ""}) liste.MenueClick(titel);
+  EXPECT_EQ(geoeffnet, (std::vector<std::string>{"Schule", "Haus"}));
+  liste.LeereMenue();
+  EXPECT_EQ(menue.Eintraege, (std::vector<std::string>{"&Neu", "&OEffnen"}));
 }
 
 }  // namespace

@@ -35,8 +35,8 @@ TEST(ByteStrom, WritesAndReadsPackedRecordsLittleEndian) {
 
   TByteLeser leser(daten);
   const TBeispielKopf gelesen = leser.Lese<TBeispielKopf>();
-  EXPECT_EQ(gelesen.Anzahl, 0x01020304);
-  EXPECT_EQ(gelesen.Wert, 2.5);
+  EXPECT_EQ(int32_t{gelesen.Anzahl}, 0x01020304);
+  EXPECT_EQ(double{gelesen.Wert}, 2.5);
   EXPECT_EQ(gelesen.Name.str(), "Kessel");
   EXPECT_EQ(leser.Lese<uint16_t>(), 0xBEEF);
   EXPECT_EQ(leser.Rest(), 0u);

@@ -461,3 +461,46 @@ TEST(SimZeit, DatumZuZeitKehrtZeitZuDatumUm) {
     ASSERT_EQ(zeit.Jahr, 1998);
   }
 }
+
+namespace {
+
+std::string uhrzeitGelesen(const char* text) {
+  int32_t stunde = -1, minute = -1, status = -1;
+  LiesUhrzeit(text, stunde, minute, status);
+  return std::to_string(stunde) + ":" + std::to_string(minute) + " status " + std::to_string(status);
+}
+
+TEST(SimZeitText, LiesUhrzeitLiestStundeUndMinute) {
+  const Datumsformat format(TZahlenformat::Deutsch(), true);
+  struct Fall {
+    const char* text;
+    const char* soll;
+  };
+  const Fall faelle[] = {
+      {"7:5", "7:5 status 0"},       {" 8:05", "8:5 status 0"},    {"8", "8:0 status 0"},
+      {"24:00", "24:0 status 0"},    {"25:00", "25:0 status 1"},   {"12:61", "12:61 status 1"},
+      {"ab:10", "0:0 status 2"},     {"7:x", "7:0 status 2"},      {":30", "0:0 status 2"},
+      {"", "0:0 status 2"},          {"7: 30", "7:30 status 0"},   {"7 :30", "0:0 status 2"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.text);
+    EXPECT_EQ(uhrzeitGelesen(f.text), f.soll);
+  }
+  // The separator is the number format's: "7.30" is no time with ':'.
+  EXPECT_EQ(uhrzeitGelesen("7.30"), "0:0 status 2");
+}
+
+// Day n of the day picker is 0:00 of day n of the clock's year, whichever
+// year the date value lies in (day 1 is 31 December 1899).
+TEST(SimZeit, ZeitAusDatumIstTagNDesJahres) {
+  for (int32_t tag = 1; tag <= 365; ++tag) {
+    const TSimZeit zeit = ZeitAusDatum(tag);
+    ASSERT_EQ(zeit.TagDesJahres, tag);
+    ASSERT_EQ(zeit.MinuteDesTages, 0);
+    ASSERT_EQ(zeit.MinuteDesJahres, (tag - 1) * MinutenProTag);
+  }
+  EXPECT_EQ(ZeitAusDatum(1).Jahr, 1899);
+  EXPECT_EQ(kalender(ZeitAusDatum(69)), "10.03. 00:00 Z=97920 TdJ=69 MdJ=97920 MdT=0");
+}
+
+}  // namespace

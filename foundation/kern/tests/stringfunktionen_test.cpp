@@ -34,6 +34,20 @@ TEST(Felder, CutFieldsOfSeparatedLines) {
   EXPECT_EQ(kurz.size(), 10u);
 }
 
+TEST(Utf8ErsteZeichen, CountsCharactersNotBytes) {
+  EXPECT_EQ(Utf8ErsteZeichen("Größe €5", 0), "");
+  EXPECT_EQ(Utf8ErsteZeichen("Größe €5", 2), "Gr");
+  EXPECT_EQ(Utf8ErsteZeichen("Größe €5", 3), "Grö");
+  EXPECT_EQ(Utf8ErsteZeichen("Größe €5", 7), "Größe €");
+  EXPECT_EQ(Utf8ErsteZeichen("Größe €5", 100), "Größe €5");
+}
+
+TEST(OhneSteuerzeichen, KeepsTextTabsAndLineEnds) {
+  EXPECT_EQ(OhneSteuerzeichen("Name\x1b[2J\x1b]0;x\x07 ende"), "Name[2J]0;x ende");
+  EXPECT_EQ(OhneSteuerzeichen("a\tb\r\nc\nd\re\x7f\x01"), "a\tb\r\nc\nde");
+  EXPECT_EQ(OhneSteuerzeichen("C1 \xc2\x9b" "31m und \xc2\xa0" "Größe"), "C1 31m und \xc2\xa0" "Größe");
+}
+
 TEST(ErsetzeAlle, ReplacesIgnoringCaseAndGoesOnAfterTheReplacement) {
   struct Fall {
     const char* text;

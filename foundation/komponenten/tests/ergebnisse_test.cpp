@@ -40,9 +40,10 @@ TEinRecord* neu(const std::string& name, A... args) {
 // A run over [0, ende) with the given step and output interval; `wert` sets
 // the record's value before each step. Returns the rows written.
 std::vector<std::string> lauf(TEinRecord& k, int32_t schritt, int32_t ausgabe, int32_t ende,
-                              const std::function<void(TEinRecord&, const TSimZeit&)>& wert) {
+                              const std::function<void(TEinRecord&, const TSimZeit&)>& wert,
+                              bool mittelwertarten = true) {
   k.initrechne(true, nullptr);
-  k.setzeMittelwertarten();
+  if (mittelwertarten) k.setzeMittelwertarten();
   std::vector<std::string> zeilen;
   TSimZeit zeit;
   zeit.Schritt = schritt;
@@ -111,6 +112,36 @@ TEST(Ergebnisse, RowsFollowTheUnitCodes) {
     GibKomponenteFrei(k);
   }
   SetzeZahlenformat(TZahlenformat::Englisch());
+}
+
+// A day of a constant value: energies count the minutes' mean per hour,
+// amounts per second (a flow rate becomes its amount before the run), means
+// stay means. The day lies in January and the first week, whose values are
+// the day's as well. The end of the run scales the mass-flow code 10 as an
+// amount too, should it meet it unchanged (a record left out when the codes
+// were changed).
+TEST(Ergebnisse, AnnualValuesFollowTheUnitCodes) {
+  struct Fall {
+    uint8_t einheit;
+    double wert, jahr;
+    bool mittelwertarten = true;
+  };
+  const Fall faelle[] = {
+      {1, 1000, 24000},     {2, 1000, 24000},     {4, 1000, 24000},     {34, 1000, 24000},
+      {6, 0.1, 1440 * 6.0}, {7, 0.1, 1440 * 6.0}, {8, 0.1, 1440 * 6.0}, {9, 0.1, 1440 * 6.0},
+      {10, 0.1, 1440 * 6.0}, {11, 0.1, 1440 * 6.0}, {35, 0.1, 1440 * 6.0}, {0, 0.1, 0.1},
+      {10, 0.1, 1440 * 6.0, false},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(testing::Message() << static_cast<int>(f.einheit) << (f.mittelwertarten ? "" : " unchanged"));
+    TAbstractKomp* k = neu("K", f.einheit);
+    auto& r = static_cast<TEinRecord&>(*k);
+    lauf(r, 6, 60, 1440, [&f](TEinRecord& c, const TSimZeit&) { c.E().Wert = f.wert; }, f.mittelwertarten);
+    EXPECT_NEAR(r.E().Jahr, f.jahr, 1e-9 * f.jahr);
+    EXPECT_NEAR(r.E().Monat[0], f.jahr, 1e-9 * f.jahr);
+    EXPECT_NEAR(r.E().Woche[0], f.jahr, 1e-9 * f.jahr);
+    GibKomponenteFrei(k);
+  }
 }
 
 // A record switched off after a run is neither summed nor scaled again: its

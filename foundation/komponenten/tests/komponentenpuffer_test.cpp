@@ -251,7 +251,12 @@ TEST_F(KomponentenpufferTest, TheBufferHoldsExactlyItsDataArea) {
       LiesKomponentendatei(datei.string(), puffer);
       EXPECT_EQ(puffer.Gueltig(), groesse);
     } else {
-      EXPECT_THROW(LiesKomponentendatei(datei.string(), puffer), QuelException);
+      try {
+        LiesKomponentendatei(datei.string(), puffer);
+        ADD_FAILURE() << "no exception";
+      } catch (const QuelException& e) {
+        EXPECT_NE(std::string(e.what()).find("als 3500000 Bytes"), std::string::npos) << e.what();
+      }
     }
   }
   fs::remove(datei);
@@ -282,7 +287,34 @@ TEST_F(KomponentenpufferTest, SystemFilesLoadThroughTheFactoryAndOthersAreRefuse
   const int32_t vorher = Pfade().Urkompindex;
   EXPECT_FALSE(LadeAnlagendatei(&TestFabrik, nullptr, datei.string(), geladen));
   EXPECT_EQ(Pfade().Urkompindex, vorher);  // nothing was created
+  // Any component loads where no system is asked for.
+  EXPECT_EQ(LadeKomponente(&TestFabrik, nullptr, datei.string())->getKennungPtr()->Name.str(), "Bibliothek");
+  try {
+    LadeAnlage(&TestFabrik, nullptr, datei.string());
+    ADD_FAILURE() << "no exception";
+  } catch (const QuelException& e) {
+    EXPECT_EQ(e.Nummer(), FehlerKeineAnlage);
+    EXPECT_NE(std::string(e.what()).find("\"Test\""), std::string::npos) << e.what();
+  }
+
+  // Files too short for the class group and class name at their head.
+  for (size_t laenge : {0, 100, 300, 511}) {
+    SCOPED_TRACE(laenge);
+    std::ofstream(datei, std::ios::binary) << std::string(laenge, '\x03');
+    EXPECT_FALSE(LadeAnlagendatei(&TestFabrik, nullptr, datei.string(), geladen));
+    EXPECT_THROW(LadeAnlage(&TestFabrik, nullptr, datei.string()), QuelException);
+  }
+  EXPECT_EQ(Pfade().Urkompindex, vorher);
   fs::remove(datei);
+}
+
+TEST_F(KomponentenpufferTest, ACopyOfATreeSavesToTheSameBytes) {
+  TKomponentenPlatz system(baueBaum());
+  TKomponentenPlatz kopie = KopiereKomponentenbaum(*system, &TestFabrik, nullptr);
+  ASSERT_NE(kopie, nullptr);
+  EXPECT_NE(kopie.get(), system.get());
+  EXPECT_EQ(bytesVon(*kopie), bytesVon(*system));
+  EXPECT_THROW(KopiereKomponentenbaum(*system, nullptr, nullptr), QuelException);
 }
 
 }  // namespace

@@ -53,6 +53,28 @@ TEST_F(UrKompTest, InitFillsTheIdentityAndDoneCountsDown) {
   delete k;
 }
 
+TEST_F(UrKompTest, NamesAreCutBetweenCharacters) {
+  TAbstractKomp* k = NeueTestKomponente<TTestKomp>("Wärmespeicher");
+  k->setAnzeigename("Wärme");
+  bool flag = true;
+  std::string text;
+  struct Fall {
+    int32_t laenge;
+    const char* anzeigename;
+    const char* bezeichnung;
+  };
+  for (const Fall& f : {Fall{0, "", ""}, Fall{1, "W", "W"}, Fall{2, "Wä", "Wä"}, Fall{3, "Wär", "Wär"},
+                        Fall{6, "Wärme", "Wärmes"}, Fall{255, "Wärme", "Wärmespeicher"}}) {
+    SCOPED_TRACE(f.laenge);
+    k->getAnzeigename(flag, text, f.laenge);
+    EXPECT_EQ(text, f.anzeigename);
+    k->getDetailBezeichnung(text, f.laenge);
+    EXPECT_EQ(text, f.bezeichnung);
+  }
+  EXPECT_FALSE(flag);
+  GibKomponenteFrei(k);
+}
+
 TEST_F(UrKompTest, WalkSkipsEmptyPlaces) {
   TAbstractKomp* wurzel = wurzelMit({true, false, false, true});
   TAbstractKomp* k = nullptr;
@@ -190,6 +212,39 @@ TEST_F(UrKompTest, RemovingPacksThePlacesAndTheTreeStillLoads) {
   geladen->laden(true, nullptr, puffer, nullptr);
   EXPECT_EQ(geladen->getUnterkomponenten().size(), 2u);
   EXPECT_EQ(puffer.Position(), puffer.Gueltig());
+  GibKomponenteFrei(geladen);
+}
+
+// A loaded record takes the file's unit and values but keeps the program's
+// names and balance category; a fuel record of the system block without an
+// upper heating value takes the lower one.
+TEST_F(UrKompTest, LoadingKeepsTheProgramsNamesAndCategoryAndCompletesTheFuels) {
+  auto* system = NeueTestKomponente<TTestSystem>("System");
+  system->Block.Brennstoff2.Heizwert = 9.0;
+  system->Block.Brennstoff2.Brennwert = 0.0;
+  system->Block.Referenzbrennstoff.Heizwert = 10.0;
+  system->Block.Referenzbrennstoff.Brennwert = 11.0;
+  Ergrec& gespeichert = *system->getErgrecListe()[0];
+  gespeichert.Langname = "Fremd";
+  gespeichert.Bilanzkategorie = 77;
+  gespeichert.Einheit = 9;
+  gespeichert.Jahr = 5.0;
+  TKomponentenpuffer puffer;
+  system->speichern(puffer);
+  TAbstractKomp* s = system;
+  GibKomponenteFrei(s);
+
+  puffer.ZurueckAuf(0);
+  TAbstractKomp* geladen = TestFabrik("Solaranlagen", "TTestSystem");
+  geladen->laden(true, nullptr, puffer, nullptr);
+  const Ergrec& e = *geladen->getErgrecListe()[0];
+  EXPECT_EQ(e.Langname.str(), "Leistung 0");
+  EXPECT_EQ(e.Bilanzkategorie, 0);
+  EXPECT_EQ(e.Einheit, 9);
+  EXPECT_EQ(e.Jahr, 5.0);
+  const TSystemdaten& block = static_cast<TTestSystem*>(geladen)->Block;
+  EXPECT_EQ(block.Brennstoff2.Brennwert, 9.0);
+  EXPECT_EQ(block.Referenzbrennstoff.Brennwert, 11.0);
   GibKomponenteFrei(geladen);
 }
 

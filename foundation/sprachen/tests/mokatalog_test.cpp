@@ -39,7 +39,18 @@ TEST_F(MoKatalogTest, ReadsEntriesInEitherByteOrder) {
     EXPECT_EQ(*katalog.Suche("Ein Kollektor"), "Un capteur");  // the singular of a plural entry
     EXPECT_EQ(katalog.Suche("Unbekannt"), nullptr);
     EXPECT_EQ(katalog.Suche(""), nullptr);
+    EXPECT_EQ(katalog.Kopffeld("Content-Type"), "text/plain; charset=UTF-8");
   }
+}
+
+TEST_F(MoKatalogTest, FieldsOfTheHeaderAreFoundByTheirWholeName) {
+  schreibe(MoDatei({{"", "Project-Id-Version: quelpro 5.0.0.1\nPO-Revision-Date: 2026-01-02 03:04+0000\n"
+                         "Project-Id-Version-X: nein\n"}}));
+  const TMoKatalog katalog = TMoKatalog::Lade(datei);
+  EXPECT_EQ(katalog.Kopffeld("Project-Id-Version"), "quelpro 5.0.0.1");
+  EXPECT_EQ(katalog.Kopffeld("PO-Revision-Date"), "2026-01-02 03:04+0000");
+  EXPECT_EQ(katalog.Kopffeld("Language"), "");
+  EXPECT_EQ(katalog.Kopffeld("Project"), "");
 }
 
 TEST_F(MoKatalogTest, RefusesDamagedFiles) {

@@ -1,3 +1,4 @@
+#include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTest>
@@ -9,7 +10,9 @@
 
 #include "foundation/kern/gepackt.h"
 #include "foundation/kern/stringfunktionen.h"
+#include "foundation/kern/uebersetzung.h"
 #include "foundation/ui/advnedit.h"
+#include "foundation/ui/einheitenlabels.h"
 #include "foundation/ui/nedit.h"
 #include "foundation/ui/nfelder.h"
 #include "foundation/ui/tests/uitest.h"
@@ -336,7 +339,7 @@ TEST_F(NEditTest, FieldsFillCheckAndWriteBackTheirBlockMembers) {
   nfelder.Uebernimm(block);
   EXPECT_EQ(block.Art, 7);
   EXPECT_DOUBLE_EQ(block.Volumen, 2.5);
-  EXPECT_EQ(block.Anzahl, 5);
+  EXPECT_EQ(int32_t{block.Anzahl}, 5);
   EXPECT_FLOAT_EQ(block.Hoehe, 2.0f);
 
   // A text that is no number leaves the whole block as it was.
@@ -347,6 +350,28 @@ TEST_F(NEditTest, FieldsFillCheckAndWriteBackTheirBlockMembers) {
   // A field beyond the block is a programming error, found before any write.
   uint8_t klein = 0;
   EXPECT_THROW(nfelder.Uebernimm(klein), std::logic_error);
+}
+
+}  // namespace
+
+namespace {
+
+// The unit labels of a form's numeric edits in the current language.
+TEST_F(NEditTest, UnitLabelsOfAFormAreTranslated) {
+  QWidget form;
+  QLabel einheit(&form);
+  auto* einfach = new TNEdit(&form);
+  einfach->SetALabEnht(&einheit);
+  einheit.setText("Tag");
+  auto* panel = new TAdvNEdit(&form);
+  panel->SetAAEinheitenlabeltext("Jahr");
+  SetzeUebersetzer([](std::string_view text) {
+    return text == "Tag" ? std::string("day") : text == "Jahr" ? std::string("year") : std::string(text);
+  });
+  UebersetzeEinheitenlabels(form);
+  SetzeUebersetzer({});
+  EXPECT_EQ(einheit.text().toStdString(), "day");
+  EXPECT_EQ(panel->AAEinheitenlabeltext(), "year");
 }
 
 }  // namespace

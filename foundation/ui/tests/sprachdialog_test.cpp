@@ -7,9 +7,11 @@
 #include <gtest/gtest.h>
 
 #include "foundation/sprachen/sprachen.h"
+#include "foundation/kern/inidatei.h"
 #include "foundation/sprachen/textdomains.h"
 #include "foundation/tests/mo_datei.h"
 #include "foundation/tests/testordner.h"
+#include "foundation/ui/dialogoeffner.h"
 
 namespace {
 
@@ -62,6 +64,33 @@ TEST_F(SprachdialogTest, WithoutEnglishTheFirstLanguageIsSelected) {
   EXPECT_EQ(dialog.GewaehlteSprache(), "deu");  // the languages come sorted by code
   dialog.Auswahl = 0;
   EXPECT_EQ(dialog.GewaehlteSprache(), "eng");
+}
+
+// The first start's choice opens the dialog through the one modal opener: a
+// test answers it by clicking a language, and the choice is stored; a
+// cancelled dialog stores nothing.
+TEST_F(SprachdialogTest, TheInstalledChoiceOpensThroughTheModalOpener) {
+  katalogeFuer({"deu", "en_us"});
+  InstalliereSprachdialog();
+  int geoeffnet = 0;
+  int antwort = QDialog::Accepted;
+  const TDialogOeffner vorher = SetzeDialogOeffner([&](QDialog& dialog) {
+    ++geoeffnet;
+    QTest::mouseClick(dialog.findChild<QLabel*>("deu"), Qt::LeftButton);
+    return antwort;
+  });
+  const std::string ini = pfad("programm.ini");
+  EXPECT_EQ(LeseOderWaehleSprache(ini, "Languages", "Lang", ProgrammDomain, namen, ""), "deu");
+  EXPECT_EQ(IniLiesString(ini, "Languages", "Lang", ""), "deu");
+  EXPECT_EQ(LeseOderWaehleSprache(ini, "Languages", "Lang", ProgrammDomain, namen, ""), "deu");
+  EXPECT_EQ(geoeffnet, 1);  // stored: not asked again
+
+  antwort = QDialog::Rejected;
+  const std::string neu = pfad("neu.ini");
+  EXPECT_EQ(LeseOderWaehleSprache(neu, "Languages", "Lang", ProgrammDomain, namen, ""), "");
+  EXPECT_FALSE(std::filesystem::exists(neu));
+  SetzeDialogOeffner(vorher);
+  SetzeSprachwahl(nullptr);
 }
 
 }  // namespace

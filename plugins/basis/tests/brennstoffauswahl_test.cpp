@@ -158,8 +158,8 @@ TEST_F(SystemReferenzbrennstoff, IsComparedWithAndRefreshedFromTheDatabase) {
   referenz().Wahlbyte = 1;
   Pfade().Qualitaetsmodus = true;
   anlage->benachrichtige(4);
-  EXPECT_EQ(referenz().Kosten, 1.5);
-  EXPECT_EQ(referenz().Wahl, 0);  // the database's record replaces the selection too
+  EXPECT_EQ(double{referenz().Kosten}, 1.5);
+  EXPECT_EQ(uint16_t{referenz().Wahl}, 0);  // the database's record replaces the selection too
   EXPECT_EQ(referenz().Wahlbyte, 0);
   EXPECT_EQ(weichtAb(), 0);
   ASSERT_EQ(meldungen.Meldungen.size(), 1u);
@@ -168,7 +168,7 @@ TEST_F(SystemReferenzbrennstoff, IsComparedWithAndRefreshedFromTheDatabase) {
   // A fuel the database no longer has is kept, and the user is told.
   aendereDatenbank("DELETE FROM primaerenergietabelle WHERE Bezeichnung = 'Erdgas H'");
   anlage->benachrichtige(4);
-  EXPECT_EQ(referenz().Kosten, 1.5);
+  EXPECT_EQ(double{referenz().Kosten}, 1.5);
   ASSERT_EQ(meldungen.Meldungen.size(), 2u);
   EXPECT_EQ(meldungen.Meldungen[1].Text,
             "Referenzbrennstoff in der Anlage unterscheidet sich von dem Brennstoff aus der Datenbank ohne "

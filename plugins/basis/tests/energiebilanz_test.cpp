@@ -7,6 +7,7 @@
 #include <string>
 
 #include "foundation/anlagen/maininfo.h"
+#include "foundation/tests/beliebigeplaetze.h"
 #include "plugins/basis/energiebilanz.h"
 #include "plugins/basis/pluginfunktionen.h"
 #include "plugins/basis/stdkomp.h"
@@ -28,6 +29,7 @@ public:
     e.Jahr = jahr;
     e.Jahr2 = jahr2;
   }
+  std::span<const TPlatzregel> Platzregeln() const override { return BeliebigePlaetze; }
   TErgebnisTeil* unterteil(const std::string& name) {
     auto* teil = new TErgebnisTeil;
     teil->init(true, name, nullptr, this, 0, 0);

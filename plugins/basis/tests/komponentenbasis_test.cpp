@@ -2,11 +2,14 @@
 // store search.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 #include "foundation/anlagen/vorgabesatz.h"
 #include "foundation/komponenten/komponentenfabrik.h"
 #include "foundation/komponenten/komponentenpuffer.h"
+#include "foundation/tests/beliebigeplaetze.h"
+#include "foundation/tests/ladedialogattrappe.h"
 #include "plugins/basis/stdkomp.h"
 #include "plugins/basis/tests/basisumgebung.h"
 #include "plugins/basis/tests/testbild.h"
@@ -34,6 +37,7 @@ public:
     return k;
   }
   TAbstractKomp* Platz(size_t i) { return m_unterkomponenten.at(i).get(); }
+  std::span<const TPlatzregel> Platzregeln() const override { return BeliebigePlaetze; }
   const TRechteck& Bereich() const { return m_bereich; }
   bool ImKatalog = false;
 
@@ -268,4 +272,31 @@ TEST_F(KomponentenbasisTest, StoreSearchFiltersByTemplateAndTakesItsStoreFile) {
   v.speicherdatei = "biv.kom";
   anlage->setzedefaultwerte(3, &v);
   EXPECT_EQ(nameVon(anlage->Platz(0)), "aus Vorgabe");
+}
+
+// With the common load dialog bound, the search asks it without a window for
+// the store nearest to the template's volume and takes the file it answers.
+TEST_F(KomponentenbasisTest, TheBoundLoadDialogPicksTheStoreFile) {
+  legeKomponenteAn("bibliothek/Biv_DHW_Tank/Standard 300.kom", "WWspbiv", "TWWspbiv", "aus Bibliothek");
+  SetzeLadedialog(&fakeLadedialog);
+  ladedialogAufruf = {};
+  ladedialogAufruf.Antwort = pfad("bibliothek/Biv_DHW_Tank/Standard 300.kom");
+  TBesitz anlage = neuesTeil("Solaranlagen", "TAnlage");
+  TAbstractKomp* platz = anlage->Neu("WWspbiv", "TWWspbiv", "alt");
+  Vorgabesatz v{};
+  v.SpVolWWBiv = 0.3;
+  TKlassenSatz klassen;
+  anlage->sucheSpeicher(v, klassen, platz);
+  SetzeLadedialog(nullptr);
+  const TLadedialogAufruf& a = ladedialogAufruf;
+  EXPECT_EQ(a.Ordner, pfad("bibliothek/Biv_DHW_Tank/"));
+  EXPECT_EQ(a.Alternativen, 1);
+  EXPECT_EQ(a.Interaktiv, 0);
+  EXPECT_FALSE(a.MitNamensliste);
+  EXPECT_EQ(a.Gruppe, "WWspbiv");
+  EXPECT_EQ(a.Klasse, "TWWspbiv");
+  EXPECT_EQ(a.Filter, "FA=Standard;WTU=1;WTO=1;Lanze=0");
+  EXPECT_EQ(a.Vorgaben, "Volumen=300");
+  EXPECT_EQ(nameVon(anlage->Platz(0)), "aus Bibliothek");
+  EXPECT_FALSE(gesagt("Speicher nicht gefunden: TWWspbiv"));
 }

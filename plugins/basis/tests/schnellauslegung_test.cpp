@@ -38,14 +38,14 @@ TEST(Schnellauslegung, FractionsAreFiledUnderTheStepBelowThem) {
 
 TEST(Schnellauslegung, WithoutDemandNothingIsReachedAndNoStorageDays) {
   auto d = gleichfoermig(4.0, 3.0, 0.0, 0.0);
-  for (double& f : d->Flaeche) f = 7.0;
+  for (int s = 0; s < AuslegungStufen; ++s) d->Flaeche[s] = 7.0;  // packed: by index
   Schnellauslegung(*d);
   for (int s = 0; s < AuslegungStufen; ++s) {
     SCOPED_TRACE(s);
     EXPECT_EQ(d->Erreichbar[s], 0);
-    EXPECT_EQ(d->Flaeche[s], 7.0);
-    EXPECT_EQ(d->Speicher1[s], -1.0);
-    EXPECT_EQ(d->Speicher2[s], -1.0);
+    EXPECT_EQ(double{d->Flaeche[s]}, 7.0);
+    EXPECT_EQ(double{d->Speicher1[s]}, -1.0);
+    EXPECT_EQ(double{d->Speicher2[s]}, -1.0);
   }
 }
 
@@ -62,8 +62,8 @@ TEST(Schnellauslegung, UniformDaysGiveTheHandCalculatedAreas) {
     SCOPED_TRACE(s + 1);
     EXPECT_EQ(d->Erreichbar[s], 1);
     EXPECT_NEAR(d->Flaeche[s], 2.0 * flaechenfaktor[s], 1e-9);
-    EXPECT_EQ(d->Speicher1[s], 0.0);
-    EXPECT_EQ(d->Speicher2[s], 0.0);
+    EXPECT_EQ(double{d->Speicher1[s]}, 0.0);
+    EXPECT_EQ(double{d->Speicher2[s]}, 0.0);
   }
 }
 
@@ -121,7 +121,7 @@ TEST(Schnellauslegung, FewestStorageDaysWithinFivePercentOfOneDayMore) {
     UebertrageAuslegung(t, *d);
     EXPECT_EQ(d->Erreichbar[3], f.erreichbar);
     EXPECT_DOUBLE_EQ(d->Flaeche[3], f.flaeche);
-    EXPECT_EQ(d->Speicher1[3], f.speicher);
-    EXPECT_EQ(d->Speicher2[3], f.speicher);
+    EXPECT_EQ(double{d->Speicher1[3]}, f.speicher);
+    EXPECT_EQ(double{d->Speicher2[3]}, f.speicher);
   }
 }

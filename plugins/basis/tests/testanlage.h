@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "foundation/einstellungen/pfade.h"
+#include "foundation/tests/beliebigeplaetze.h"
 #include "plugins/basis/stdsa.h"
 #include "plugins/basis/wetterdaten.h"
 
@@ -40,9 +41,10 @@ public:
       m_zeiger = m_werte.get();
     }
   }
-  void getparams(void* daten) override {
-    if (daten == nullptr) return;
-    auto& w = *static_cast<TWetterDaten*>(daten);
+  void getparams(TSatz daten) override {
+    auto* satz = empfangeSatz<TWetterDaten>(daten);
+    if (satz == nullptr) return;
+    auto& w = *satz;
     w = TWetterDaten{};
     w.Breitengrad = 48.0 * std::numbers::pi / 180.0;
     w.Stundenwerte = &m_zeiger;
@@ -130,6 +132,8 @@ public:
   void setzekomponenten() override {
     Wetterkomponente = findeKomponenteNachKennung("Wetter", "TWetter", 0, "");
   }
+  // Whatever a test hangs in.
+  std::span<const TPlatzregel> Platzregeln() const override { return BeliebigePlaetze; }
   void initrechne(bool voll, void* daten) override {
     TStdSA::initrechne(voll, daten);
     fuerAlleUnterkomponenten([&](TAbstractKomp& k) { k.initrechne(voll, daten); });

@@ -45,21 +45,21 @@ TEST(Kollektoren, CarryTheirIdentityAndDefaults) {
     const TKomponentenKennung& kennung = *k->getKennungPtr();
     EXPECT_EQ(kennung.Klassengruppe.str(), "kollektoren");
     EXPECT_EQ(kennung.Klassenname.str(), f.klasse);
-    EXPECT_EQ(kennung.Klassenindex, f.zeile);
+    EXPECT_EQ(int32_t{kennung.Klassenindex}, f.zeile);
     EXPECT_EQ(kennung.Name.str(), f.name);
     EXPECT_EQ(kennung.Typ.str(), f.typ);
     EXPECT_EQ(kennung.Hersteller.str(), "Standard");
-    EXPECT_EQ(kennung.Bibliotheksstatus, 1);
-    EXPECT_EQ(kennung.Parametergroesse, f.zeile == 3 ? 5640 : 5344);
+    EXPECT_EQ(int32_t{kennung.Bibliotheksstatus}, 1);
+    EXPECT_EQ(int32_t{kennung.Parametergroesse}, f.zeile == 3 ? 5640 : 5344);
     const TKollektorparameter& p = k->Kopf();
     EXPECT_EQ(p.Bezugsflaechenart, 2);
-    EXPECT_EQ(p.Bruttoflaeche, f.brutto);
-    EXPECT_EQ(p.Bezugsflaeche, 1.0);
-    EXPECT_EQ(p.SpezWaermekapazitaet, f.kapazitaet);
-    EXPECT_EQ(p.Eta, f.eta);
-    EXPECT_EQ(p.Verlustkoeff, f.a1);
-    EXPECT_EQ(p.QuadVerlustkoeff, f.a2);
-    EXPECT_EQ(p.IamDiffus, f.iamDiffus);
+    EXPECT_EQ(double{p.Bruttoflaeche}, f.brutto);
+    EXPECT_EQ(double{p.Bezugsflaeche}, 1.0);
+    EXPECT_EQ(double{p.SpezWaermekapazitaet}, f.kapazitaet);
+    EXPECT_EQ(double{p.Eta}, f.eta);
+    EXPECT_EQ(double{p.Verlustkoeff}, f.a1);
+    EXPECT_EQ(double{p.QuadVerlustkoeff}, f.a2);
+    EXPECT_EQ(double{p.IamDiffus}, f.iamDiffus);
     TKollektorabmessungen a;
     k->getparams(&a);
     EXPECT_EQ(a.Laenge, f.laenge);
@@ -70,9 +70,9 @@ TEST(Kollektoren, CarryTheirIdentityAndDefaults) {
   // mode 0 are the flat-plate collector's.
   Komponente<TAbsorberMatte> matte("TAbsorberMatte");
   matte->setzedefaultwerte(0, nullptr);
-  EXPECT_EQ(matte->Kopf().SpezWaermekapazitaet, 6000.0);
-  EXPECT_EQ(matte->Kopf().Verlustkoeff, 2.8);
-  EXPECT_EQ(matte->Parameter().Iam50grad, 0.88);
+  EXPECT_EQ(double{matte->Kopf().SpezWaermekapazitaet}, 6000.0);
+  EXPECT_EQ(double{matte->Kopf().Verlustkoeff}, 2.8);
+  EXPECT_EQ(double{matte->Parameter().Iam50grad}, 0.88);
 }
 
 // Id 17 for the regulation module: a tube collector's factor is the product
@@ -91,8 +91,8 @@ TEST(Kollektoren, AnswerTheirCharacteristicsAndExtraValues) {
     k->geturkompdata(DatenIdKollektorkennwerte, &w);
     EXPECT_EQ(w.Art, f.art);
     EXPECT_NEAR(w.Iam, f.iam, 1e-12);
-    EXPECT_EQ(w.Eta, k->Kopf().Eta);
-    EXPECT_EQ(w.SpezWaermekapazitaet, k->Kopf().SpezWaermekapazitaet);
+    EXPECT_EQ(w.Eta, double{k->Kopf().Eta});
+    EXPECT_EQ(w.SpezWaermekapazitaet, double{k->Kopf().SpezWaermekapazitaet});
     k->geturkompdata(DatenIdKollektorkennwerte, nullptr);  // nothing to answer into
   }
 
@@ -143,17 +143,17 @@ TEST_F(Produktuebernahme, TakesOverATubeProduct) {
   EXPECT_EQ(kennung.Hersteller.str(), "Sonnwerk");
   EXPECT_EQ(kennung.Typ.str(), "SR 30");
   EXPECT_EQ(kennung.Optionen.str(), "FA=Sonnwerk");
-  EXPECT_EQ(kennung.Bibliotheksstatus, 4);  // a test report outranks the certificate
+  EXPECT_EQ(int32_t{kennung.Bibliotheksstatus}, 4);  // a test report outranks the certificate
   EXPECT_EQ(kennung.Name.str(), "RoEhrenkollektor");
   const TRoehrenKollektorparameter& p = k->Parameter();
   EXPECT_TRUE(k->getSRCC());
-  EXPECT_EQ(p.Kopf.Eta, 0.72);
-  EXPECT_EQ(p.Laenge, 2.1);
-  EXPECT_EQ(p.Kopf.Verlustkoeff, 2.0);  // missing: as it was
+  EXPECT_EQ(double{p.Kopf.Eta}, 0.72);
+  EXPECT_EQ(double{p.Laenge}, 2.1);
+  EXPECT_EQ(double{p.Kopf.Verlustkoeff}, 2.0);  // missing: as it was
   // 18 instead of 19 values: the reader's error, and the whole table is 0.
-  for (double w : p.Iaml) EXPECT_EQ(w, 0.0);
-  EXPECT_EQ(p.Iamq[0], 100.0);
-  EXPECT_EQ(p.Iamq[18], 50.0);
+  for (size_t i = 0; i < std::extent_v<decltype(p.Iaml)>; ++i) EXPECT_EQ(double{p.Iaml[i]}, 0.0);  // packed: by index
+  EXPECT_EQ(double{p.Iamq[0]}, 100.0);
+  EXPECT_EQ(double{p.Iamq[18]}, 50.0);
   ASSERT_EQ(fehler.Fehler.size(), 1u);
   EXPECT_EQ(fehler.Fehler[0].Nummer, FehlerArraygroesse);
 }
@@ -173,9 +173,9 @@ TEST_F(Produktuebernahme, GivesTheLibraryStateOfTheProduct) {
     SCOPED_TRACE(f.name);
     Komponente<TAbsorberMatte> k("TAbsorberMatte");
     uebernimm(*k.k, f.parameter + par("Iam50grad", "0.8"));
-    EXPECT_EQ(k->getKennungPtr()->Bibliotheksstatus, f.status);
+    EXPECT_EQ(int32_t{k->getKennungPtr()->Bibliotheksstatus}, f.status);
     EXPECT_EQ(k->getKennungPtr()->Name.str(), "Absorbermatte");
-    EXPECT_EQ(k->Parameter().Iam50grad, 0.8);
+    EXPECT_EQ(double{k->Parameter().Iam50grad}, 0.8);
   }
 }
 

@@ -518,6 +518,11 @@ TEST_F(KollektorfeldTest, AddsOrDropsTheExchangerAsConfigured) {
   TAbstractKomp* wt = feld->Waermetauscher();
   feld->setparams(&konfig);  // keeps the one there is
   EXPECT_EQ(feld->Waermetauscher(), wt);
+
+  // The loop's record is not the field's: refused, the exchanger stays.
+  TKollkreisEinstellung kreis;
+  EXPECT_THROW(feld->setparams(&kreis), QuelException);
+  EXPECT_EQ(feld->Waermetauscher(), wt);
 }
 
 TEST_F(KollektorfeldTest, KeepsAnEmptyExchangerPlaceThroughSaving) {

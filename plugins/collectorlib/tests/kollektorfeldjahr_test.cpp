@@ -28,8 +28,8 @@ class TDunkelWetter : public TStdKompNonUI {
       (*m_werte)[ReiheTemperatur * StundenImJahr + h] = 24.0 + 3.0 * std::sin(2.0 * std::numbers::pi * h / 24.0);
     m_zeiger = m_werte.get();
   }
-  void getparams(void* daten) override {
-    auto& w = *static_cast<TWetterDaten*>(daten);
+  void getparams(TSatz daten) override {
+    auto& w = *empfangeSatz<TWetterDaten>(daten);
     w = TWetterDaten{};
     w.Breitengrad = 48.0 * std::numbers::pi / 180.0;
     w.Stundenwerte = &m_zeiger;
@@ -135,14 +135,18 @@ TEST_F(KollektorfeldJahrTest, DeliversTheLoopsHeatThroughTheExchanger) {
 }
 
 // With speed control the exchanger chooses the secondary flow; the run has
-// nothing to complain about and the exchanger's result is what the store got.
+// nothing to complain about, the exchanger's result is what the store got,
+// and that with what the exchanger could not pass is what the loop handed
+// on, although the speed control changes the loop's flow within a step.
 TEST_F(KollektorfeldJahrTest, RunsSpeedControlledThroughTheExchanger) {
   aufGeliefertemWetter(WTOptionMit, true);
   rechneJahr();
   const double e = energieKK();
   EXPECT_GT(e, 0.2 * treiber->Summen.Einstrahlung);
-  EXPECT_GT(speicherwaerme(), 0.5 * e);
-  EXPECT_NEAR(treiber->Feld->Waermetauscher()->getErgrecListe()[0]->Jahr, speicherwaerme(), 1e-9 * e);
+  const TErgrecListe& wt = treiber->Feld->Waermetauscher()->getErgrecListe();
+  EXPECT_NEAR(wt[0]->Jahr, speicherwaerme(), 1e-9 * e);  // "E-WT"
+  EXPECT_GE(wt[8]->Jahr, 0.0);                           // "WV-WT"
+  EXPECT_NEAR(speicherwaerme() + wt[8]->Jahr, e, 1e-9 * e);
   EXPECT_NEAR(kreisbilanz(), 0.0, 1e-3 * e);
 }
 

@@ -11,6 +11,7 @@
 #include "foundation/einstellungen/pfade.h"
 #include "foundation/kern/stringfunktionen.h"
 #include "foundation/komponenten/komponentenfabrik.h"
+#include "foundation/tests/beliebigeplaetze.h"
 #include "plugins/basis/stdkomp.h"
 #include "plugins/collectorlib/kollektorfelder1.h"
 #include "plugins/collectorlib/tests/kollektorumgebung.h"
@@ -46,6 +47,14 @@ class TTestKreis : public TStdKompNonUI {
   };
   std::vector<TAufruf> Aufrufe;
 
+  // It stands in the field's loop place.
+  void init(bool voll, const std::string& name, TFensterHandleRef fenster, TAbstractKomp* owner, int32_t x,
+            int32_t y) override {
+    TStdKompNonUI::init(voll, name, fenster, owner, x, y);
+    if (!voll) return;
+    Kennung.Klassengruppe = ZeileKollkreis.Klassengruppe;
+    Kennung.Klassenname = ZeileKollkreis.Klassenname;
+  }
   void initrechne(bool, void* daten) override {
     auto& f = *static_cast<TKollkreisDurchfluss*>(daten);
     f.Kapazitaetsstrom1 = C0;
@@ -92,6 +101,7 @@ class TFeldTreiber : public TStdKompNonUI {
     Feld->init(true, "", nullptr, this, 0, 0);
     fuegeUnterkomponenteHinzu(Feld);
   }
+  std::span<const TPlatzregel> Platzregeln() const override { return BeliebigePlaetze; }
   void initrechne(bool voll, void* daten) override {
     TStdKompNonUI::initrechne(voll, daten);
     getSystem()->findeKomponenteNachKennung("Wetter", "TWetter", 0, "")->getparams(&Wetter);

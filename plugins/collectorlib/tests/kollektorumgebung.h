@@ -77,13 +77,20 @@ inline TSimZeit Zeitpunkt(int32_t zaehler, int32_t schritt) {
 class TTabellenKollektor : public TStdKompNonUI {
  public:
   std::function<void(TEinstrahlungsTabelle&)> Fuelle = [](TEinstrahlungsTabelle&) {};
+  void init(bool voll, const std::string& name, TFensterHandleRef fenster, TAbstractKomp* owner, int32_t x,
+            int32_t y) override {
+    TStdKompNonUI::init(voll, name, fenster, owner, x, y);
+    if (!voll) return;
+    Kennung.Klassengruppe = "kollektoren";  // it stands in a loop's collector place
+    Kennung.Klassenname = "TTabellenKollektor";
+  }
   void vorausrechne(void* daten, bool&, void*) override {
     auto& t = *static_cast<TEinstrahlungsTabelle*>(daten);
     Fuelle(t);
     t.Bruttoflaeche = t.Bezugsflaeche = 1.0;
   }
-  void getparams(void* daten) override {
-    auto& a = *static_cast<TKollektorabmessungen*>(daten);
+  void getparams(TSatz daten) override {
+    auto& a = *empfangeSatz<TKollektorabmessungen>(daten);
     a.Bruttoflaeche = a.Bezugsflaeche = 1.0;
   }
 };
@@ -111,6 +118,7 @@ class TTestKollektorfeld : public TStdKompNonUI {
     Kreis = NeueKomponente<TKollkreis>("TKollektorkreis", "Kollektorkreis", this);
     fuegeUnterkomponenteHinzu(Kreis);
   }
+  std::span<const TPlatzregel> Platzregeln() const override { return BeliebigePlaetze; }
   void initrechne(bool voll, void* daten) override {
     TStdKompNonUI::initrechne(voll, daten);
     getSystem()->findeKomponenteNachKennung("Wetter", "TWetter", 0, "")->getparams(&Wetter);

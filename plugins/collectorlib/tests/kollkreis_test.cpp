@@ -89,19 +89,19 @@ TEST_F(KollkreisTest, StartsWithSixFlatPlateCollectorsAndAShading) {
   const TKomponentenKennung& k = *kreis->getKennungPtr();
   EXPECT_EQ(k.Klassengruppe.str(), "kollektorkreise");
   EXPECT_EQ(k.Klassenname.str(), "TKollektorkreis");
-  EXPECT_EQ(k.Klassenindex, 2);
+  EXPECT_EQ(int32_t{k.Klassenindex}, 2);
   EXPECT_EQ(k.Name.str(), "Kollektorfeld");
-  EXPECT_EQ(k.Parametergroesse, 168);
+  EXPECT_EQ(int32_t{k.Parametergroesse}, 168);
   ASSERT_EQ(kreis->getUnterkomponenten().size(), 2u);
   EXPECT_EQ(kreis->Kollektor()->getKennungPtr()->Klassenname.str(), "TFlachKollektor");
   EXPECT_EQ(kreis->Verschattung()->getKennungPtr()->Klassenname.str(), "Tverschattung");
   const TKollkreisParameter& p = kreis->Parameter();
-  EXPECT_EQ(p.Anzahl, 6.0);
-  EXPECT_EQ(p.Azimut, 0.0);
+  EXPECT_EQ(double{p.Anzahl}, 6.0);
+  EXPECT_EQ(double{p.Azimut}, 0.0);
   EXPECT_DOUBLE_EQ(p.Aufstellwinkel, rad(30));
-  EXPECT_EQ(p.DRohr, 0.02);
+  EXPECT_EQ(double{p.DRohr}, 0.02);
   EXPECT_NEAR(p.DZwischen, 0.01333, 1e-5);
-  EXPECT_EQ(p.LeistungKollkreisPumpe, 10.0);
+  EXPECT_EQ(double{p.LeistungKollkreisPumpe}, 10.0);
   const char* kurznamen[] = {"G-KF geneigt,spez.",
                              "G-KF geneigt,spez., versch.",
                              "G Brutto",
@@ -260,16 +260,16 @@ TEST_F(KollkreisTest, FillsTheDesignAssistantsDailyIrradiation) {
 
   kreis->Parameter().Azimut = rad(-20.4);
   kreis->TSSchnellauslegung(1, a.get());
-  EXPECT_EQ(a->Kollektoranzahl, 6.0);
-  EXPECT_EQ(a->Azimut, -20);
-  EXPECT_EQ(a->Neigung, 30);
+  EXPECT_EQ(double{a->Kollektoranzahl}, 6.0);
+  EXPECT_EQ(int32_t{a->Azimut}, -20);
+  EXPECT_EQ(int32_t{a->Neigung}, 30);
   a->Kollektoranzahl = 9;
   a->Neigung = 45;
   a->RohrlaengeInnen = 12;
   kreis->TSSchnellauslegung(2, a.get());
-  EXPECT_EQ(kreis->Parameter().Anzahl, 9.0);
+  EXPECT_EQ(double{kreis->Parameter().Anzahl}, 9.0);
   EXPECT_DOUBLE_EQ(kreis->Parameter().Aufstellwinkel, rad(45));
-  EXPECT_EQ(kreis->Parameter().RohrlaengeInnen, 12.0);
+  EXPECT_EQ(double{kreis->Parameter().RohrlaengeInnen}, 12.0);
 }
 
 // With G equal to the hour index: January covers hours 0 to 743, December
@@ -366,7 +366,7 @@ TEST_F(KollkreisTest, AnswersItsPipesAndAreaToTheTree) {
   TKollektorzusatz z;
   kreis->geturkompdata(DatenIdKollektorzusatz, &z);
   EXPECT_EQ(z.Rohrlaenge, 10.0);
-  EXPECT_EQ(z.Durchmesser, kreis->Parameter().DRohr);
+  EXPECT_EQ(z.Durchmesser, double{kreis->Parameter().DRohr});
   double flaeche = 2.0;
   kreis->geturkompdata(DatenIdBruttoflaeche, &flaeche);
   EXPECT_EQ(flaeche, 8.0);
@@ -381,7 +381,7 @@ TEST_F(KollkreisTest, LoadsAgainWithItsCollectorAndShading) {
   TAbstractKomp* geladen = KollektorFabrik("", "TKollektorkreis");
   geladen->laden(true, nullptr, puffer, nullptr);
   auto* k = static_cast<TKollkreis*>(geladen);
-  EXPECT_EQ(k->Parameter().Anzahl, 8.0);
+  EXPECT_EQ(double{k->Parameter().Anzahl}, 8.0);
   ASSERT_NE(k->Kollektor(), nullptr);
   EXPECT_EQ(k->Kollektor()->getKennungPtr()->Klassenname.str(), "Troehrenkollektor");
   EXPECT_EQ(k->Kollektor()->getmyowner(), geladen);
@@ -413,13 +413,13 @@ TEST(KollkreisVorlage, TakesTheTemplatesValues) {
     v->Hersteller = f.hersteller;
     kreis->setzedefaultwerte(4, v.get());
     const TKollkreisParameter& p = kreis->Parameter();
-    EXPECT_EQ(p.Anzahl, 10.0);
-    EXPECT_EQ(p.RohrlaengeInnen, 9.0);
-    EXPECT_EQ(p.RohrlaengeAussen, 3.0);
+    EXPECT_EQ(double{p.Anzahl}, 10.0);
+    EXPECT_EQ(double{p.RohrlaengeInnen}, 9.0);
+    EXPECT_EQ(double{p.RohrlaengeAussen}, 3.0);
     EXPECT_DOUBLE_EQ(p.Aufstellwinkel, rad(f.neigung));
-    EXPECT_EQ(p.LZwischen, f.abstand);
-    EXPECT_EQ(p.DaemmungZwischen, f.daemmung);
-    EXPECT_EQ(p.Fliessgeschwindigkeit, f.geschwindigkeit);
+    EXPECT_EQ(double{p.LZwischen}, f.abstand);
+    EXPECT_EQ(double{p.DaemmungZwischen}, f.daemmung);
+    EXPECT_EQ(double{p.Fliessgeschwindigkeit}, f.geschwindigkeit);
     TAbstractKomp* k = kreis;
     GibKomponenteFrei(k);
   }

@@ -150,18 +150,31 @@ TEST_F(KollektorTest, FlushesTheArrayWithTheInflow) {
   }
 }
 
-TEST_F(KollektorTest, RepeatedMinuteStartsFromTheSameCells) {
-  tabelle->GAbsorbiert[0] = 700.0;
-  spuele(0, 25.0);
-  schritt(6, 6, 0.0, 0, 5.0);
-  const TKollektorSchritt erster = schritt(12, 6, 300.0, 30.0, 5.0);
-  const TZellen nachErstem = kollektor->Zellen();
-  const TKollektorSchritt zweiter = schritt(12, 6, 300.0, 30.0, 5.0);
-  EXPECT_EQ(zweiter.TAus, erster.TAus);
-  EXPECT_EQ(zweiter.TMittel, erster.TMittel);
-  EXPECT_EQ(zweiter.QKollektorverlust, erster.QKollektorverlust);
-  EXPECT_EQ(kollektor->Zellen().T1, nachErstem.T1);
-  EXPECT_EQ(kollektor->Zellen().T3, nachErstem.T3);
+// A second call for the same minute starts from the state of the first:
+// the cells, and with the pump off the inflow temperature, which with the
+// SRCC flag is where the losses are taken.
+TEST_F(KollektorTest, RepeatedMinuteStartsFromTheSameState) {
+  struct Fall {
+    const char* name;
+    bool srcc;
+    double mc;
+  };
+  for (const Fall& f : {Fall{"pump on", false, 300.0}, Fall{"SRCC, pump off", true, 0.0}}) {
+    SCOPED_TRACE(f.name);
+    kollektor->setSRCC(f.srcc);
+    tabelle->GAbsorbiert[0] = 700.0;
+    spuele(0, 25.0);
+    schritt(6, 6, 0.0, 0, 5.0);
+    const TKollektorSchritt erster = schritt(12, 6, f.mc, 30.0, 5.0);
+    const TZellen nachErstem = kollektor->Zellen();
+    const TKollektorSchritt zweiter = schritt(12, 6, f.mc, 30.0, 5.0);
+    EXPECT_EQ(zweiter.TAus, erster.TAus);
+    EXPECT_EQ(zweiter.TEin, erster.TEin);
+    EXPECT_EQ(zweiter.TMittel, erster.TMittel);
+    EXPECT_EQ(zweiter.QKollektorverlust, erster.QKollektorverlust);
+    EXPECT_EQ(kollektor->Zellen().T1, nachErstem.T1);
+    EXPECT_EQ(kollektor->Zellen().T3, nachErstem.T3);
+  }
 }
 
 // Collectors only (no pipes, a2 = 0, C = 36,000 J/K), cells at the outdoor
@@ -169,8 +182,10 @@ TEST_F(KollektorTest, RepeatedMinuteStartsFromTheSameCells) {
 // rises by dT1 = 6 G × 360 / 36,000 = 0.06 G. Below 1 K that is all; from
 // 1 K on a second pass takes the losses at 10 + 0.45 dT1:
 //   G = 10:  0.6 K, no loss;
-//   G = 500: dT1 = 30 K, loss 6 × 2.8 × 13.5 = 226.8 W, rise (3000 − 226.8) × 0.01 = 27.732 K,
-//            and a mean change above 5 K asks for one-minute steps.
+//   G = 50:  dT1 = 3 K, loss 6 × 2.8 × 1.35 = 22.68 W, rise (300 − 22.68) × 0.01 = 2.7732 K;
+//   G = 120: dT1 = 7.2 K, loss 6 × 2.8 × 3.24 = 54.432 W, rise (720 − 54.432) × 0.01 = 6.65568 K,
+//            a mean change above 5 K: one-minute steps are asked for;
+//   G = 500: dT1 = 30 K, loss 6 × 2.8 × 13.5 = 226.8 W, rise (3000 − 226.8) × 0.01 = 27.732 K, asks.
 TEST_F(KollektorTest, ComputesASecondPassOnlyAfterARiseOfOneKelvin) {
   kollektor->Parameter().Kopf.QuadVerlustkoeff = 0.0;
   TRohrdaten ohneRohre;
@@ -182,7 +197,8 @@ TEST_F(KollektorTest, ComputesASecondPassOnlyAfterARiseOfOneKelvin) {
     double verlust, temperatur;
     int anfragen;
   };
-  for (const Fall& f : {Fall{10, 0, 10.6, 0}, Fall{500, 226.8, 37.732, 1}}) {
+  for (const Fall& f : {Fall{10, 0, 10.6, 0}, Fall{50, 22.68, 12.7732, 0}, Fall{120, 54.432, 16.65568, 1},
+                        Fall{500, 226.8, 37.732, 1}}) {
     SCOPED_TRACE(f.g);
     eigner.Anfragen = 0;
     tabelle->GAbsorbiert[0] = f.g;
@@ -285,12 +301,29 @@ TEST_F(KollektorTest, FindsTheOperatingPointOfAnHour) {
   EXPECT_NEAR(z.TMittel, 20 + x, 1e-9);
   EXPECT_EQ(z.QKollektorverlust, z.QGewinn);
 
-  z = stunde(800, 30, 500);
-  EXPECT_EQ(z.Kapazitaetsstrom, 500.0);
-  EXPECT_GE(z.TEin, 32.0);
-  EXPECT_NEAR(500.0 * (z.TAus - z.TEin), z.QGewinn - z.QKollektorverlust - z.QRohrverlustAussen - z.QRohrverlustInnen,
-              1e-9);
-  EXPECT_NEAR(z.TMittel, (z.TAus + z.TEin) / 2, 1e-12);
+  // Operating points from the rules of the hourly model, by hand:
+  //   800 W/m², inlet 30 °C, 500 W/K: the net power at 32 °C gives d = 4
+  //   (twice DTMin at most); the mean temperatures of the passes give
+  //   d = 6.34435, then 7.45633, which the next net power (4254.499 W,
+  //   d' = 8.50900) confirms within 2 K;
+  //   200 W/m², inlet 20 °C, 20 W/K: d = 4, 9.99061, 23.96940, where the
+  //   array loses 14.096 W net: d goes back to (2 + 23.96940) / 2 and the
+  //   power to 0.8 x 758.964 W; then d = 18.14703, 19.47839, confirmed.
+  struct Fall {
+    double g, tEin, mc;
+    double tEinErwartet, tAusErwartet;
+  };
+  for (const Fall& f : {Fall{800, 30, 500, 37.4563285544087, 45.9653263379349},
+                        Fall{200, 20, 20, 39.4783869507557, 60.1626165857865}}) {
+    SCOPED_TRACE(f.g);
+    z = stunde(f.g, f.tEin, f.mc);
+    EXPECT_EQ(z.Kapazitaetsstrom, f.mc);
+    EXPECT_NEAR(z.TEin, f.tEinErwartet, 1e-9);
+    EXPECT_NEAR(z.TAus, f.tAusErwartet, 1e-9);
+    EXPECT_NEAR(f.mc * (z.TAus - z.TEin),
+                z.QGewinn - z.QKollektorverlust - z.QRohrverlustAussen - z.QRohrverlustInnen, 1e-9);
+    EXPECT_NEAR(z.TMittel, (z.TAus + z.TEin) / 2, 1e-12);
+  }
 }
 
 // An array that no loss can balance (no loss coefficients, no pipes) fails

@@ -15,6 +15,7 @@
 #include "foundation/einstellungen/pfade.h"
 #include "foundation/kern/stringfunktionen.h"
 #include "foundation/komponenten/komponentenfabrik.h"
+#include "foundation/tests/beliebigeplaetze.h"
 #include "plugins/basis/pluginfunktionen.h"
 #include "plugins/basis/stdkomp.h"
 #include "plugins/plantlib/satypa.h"
@@ -37,6 +38,7 @@ class TAttrappe : public TStdKompNonUI {
   // The record of that short name, which the test sets.
   Ergrec& E(const std::string& kurzname) { return *findeErgrecKurz(kurzname); }
   void haenge(TAbstractKomp* k) { fuegeUnterkomponenteHinzu(k); }
+  std::span<const TPlatzregel> Platzregeln() const override { return BeliebigePlaetze; }
 
  private:
   const char* m_gruppe;
@@ -51,8 +53,8 @@ class TAttrappeWetter : public TAttrappe {
   double Tagesmittel = 5.0;  // every day's mean outdoor temperature [°C]
   int32_t Vorausrechnungen = 0;
 
-  void getparams(void* daten) override {
-    auto& w = *static_cast<TWetterDaten*>(daten);
+  void getparams(TSatz daten) override {
+    auto& w = *empfangeSatz<TWetterDaten>(daten);
     w = TWetterDaten{};
     w.Stundenwerte = MitKlimadaten ? &m_zeiger : nullptr;
     for (double& t : w.Tagesmittel) t = Tagesmittel;
@@ -144,10 +146,7 @@ class TAttrappeSpeicher : public TAttrappe {
   double SolarAnteil = 1.0;  // hourly run: share of the offered solar heat taken [-]
   std::vector<TWWSpeicherRechendaten> Eingaben;
 
-  void getparams(void* daten) override {
-    const double werte[2] = {-3.0, 0.3};
-    std::memcpy(daten, werte, sizeof werte);
-  }
+  void getparams(TSatz daten) override { *empfangeSatz<TWWSpeicherEckwerte>(daten) = {-3.0, 0.3}; }
   void rechne(const TSimZeit&, void* schritt) override {
     auto& r = *static_cast<TWWSpeicherRechendaten*>(schritt);
     Eingaben.push_back(r);

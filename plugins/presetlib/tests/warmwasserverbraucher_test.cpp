@@ -195,7 +195,7 @@ TEST_F(WarmwasserTest, FitsItsDrawToAGivenEnergy) {
   zeiger = &bericht;
   ww->geturkompdata(DatenIdWWBedarfsBerechnung, &zeiger);
   EXPECT_EQ(bericht.getEnergie(), ww->Jahresenergie());
-  EXPECT_EQ(bericht.Jahresvolumen, p().Jahresverbrauch);
+  EXPECT_EQ(bericht.Jahresvolumen, double{p().Jahresverbrauch});
 
   // Without an operating day nothing can be fitted.
   std::fill(std::begin(p().Betriebstage), std::end(p().Betriebstage), uint8_t{0});
@@ -245,8 +245,8 @@ TEST_F(WarmwasserTest, MeasuredVolumesReplaceTheProfileHourByHour) {
   messdaten.KaltwasserFebruar = messdaten.KaltwasserAugust = 12;
   messdaten.WWVerbrauchTag = 200;
   vorbereiten(&messdaten);
-  EXPECT_EQ(p().Solltemperatur, 55.0);  // the settings' consumer data
-  EXPECT_EQ(p().TagesVerbrauch, 200.0);
+  EXPECT_EQ(double{p().Solltemperatur}, 55.0);  // the settings' consumer data
+  EXPECT_EQ(double{p().TagesVerbrauch}, 200.0);
   EXPECT_EQ(ww->Stundentabelle()[7], 5.0);
   EXPECT_GT(ww->Stundentabelle()[8], 5.0);  // the hole keeps the profile's peak hour
   EXPECT_EQ(ww->findeErgrecKurz("Vp-WW vorg. Mess.")->Ausgabe, ErgrecNichtAusgeben);
@@ -283,7 +283,7 @@ TEST_F(WarmwasserTest, AnOldFileGetsRatioRecordsForTheTapTemperatures) {
   geladen->laden(true, nullptr, puffer, nullptr);
   EXPECT_EQ(geladen->findeErgrecKurz("T-TWW")->Einheit, 17);
   EXPECT_EQ(geladen->findeErgrecKurz("T-WW vor Beim.")->Einheit, 17);
-  EXPECT_EQ(geladen->Parameter().TagesVerbrauch, 95.0);
+  EXPECT_EQ(double{geladen->Parameter().TagesVerbrauch}, 95.0);
   ASSERT_EQ(geladen->getUnterkomponenten().size(), 1u);
   EXPECT_NE(geladen->getUnterkomponenten().front(), nullptr);
   Freigeben(geladen);
@@ -295,12 +295,12 @@ TEST_F(WarmwasserTest, TakesOverWhatItsSystemSends) {
   wetter.KaltwasserFebruar = 6.5;
   wetter.KaltwasserAugust = 14;
   ww->seturkompdata(DatenIdWetter, &wetter);
-  EXPECT_EQ(p().TKWFeb, 6.5);
-  EXPECT_EQ(p().TKWAug, 14.0);
+  EXPECT_EQ(double{p().TKWFeb}, 6.5);
+  EXPECT_EQ(double{p().TKWAug}, 14.0);
 
   double soll = 58;
   ww->seturkompdata(34, &soll);
-  EXPECT_EQ(p().Solltemperatur, 58.0);
+  EXPECT_EQ(double{p().Solltemperatur}, 58.0);
   EXPECT_FALSE(ww->SolltemperaturEditierbar());
 
   EnEVKonsumentensatz satz;
@@ -311,8 +311,8 @@ TEST_F(WarmwasserTest, TakesOverWhatItsSystemSends) {
   satz.Lastgangdatei = "Mehrfamilienhaus.kom";
   p().Zirkulation = 1;
   ww->seturkompdata(DatenIdKonsumentensatz, &satz);
-  EXPECT_EQ(p().Solltemperatur, 50.0);
-  EXPECT_EQ(p().TKWAug, 10.0);
+  EXPECT_EQ(double{p().Solltemperatur}, 50.0);
+  EXPECT_EQ(double{p().TKWAug}, 10.0);
   EXPECT_EQ(p().Zirkulation, 0);
   ASSERT_EQ(meldungen.Meldungen.size(), 1u);  // the profile file is not there
   EXPECT_EQ(meldungen.Meldungen[0].Text,
@@ -322,7 +322,7 @@ TEST_F(WarmwasserTest, TakesOverWhatItsSystemSends) {
   TAnlagenStatusRec status{};
   status.NutzenergiebedarfTWW = 1;
   ww->geturkompdata(DatenIdAnlagenstatus, &status);
-  EXPECT_EQ(status.NutzenergiebedarfTWW, 1 + ww->Jahresenergie());
+  EXPECT_EQ(double{status.NutzenergiebedarfTWW}, 1 + ww->Jahresenergie());
 }
 
 TEST_F(WarmwasserTest, QuickDesignExchangesWithTheAssistant) {
@@ -331,7 +331,7 @@ TEST_F(WarmwasserTest, QuickDesignExchangesWithTheAssistant) {
   assi->KaltwasserAugust = 12;
   ww->TSSchnellauslegung(1, assi.get());
   EXPECT_NEAR(assi->Personenaequivalent, 160 / (1400 / 40.0), 1e-12);
-  EXPECT_EQ(assi->WWBedarfTag, 160.0);
+  EXPECT_EQ(double{assi->WWBedarfTag}, 160.0);
   EXPECT_EQ(assi->VerbraucherGefuellt, 1);
 
   // A small household's profile is looked up in the library.
@@ -339,7 +339,7 @@ TEST_F(WarmwasserTest, QuickDesignExchangesWithTheAssistant) {
   assi->WWBedarfTag = 120;
   assi->Personenaequivalent = 3;
   ww->TSSchnellauslegung(2, assi.get());
-  EXPECT_EQ(p().Solltemperatur, 55.0);
+  EXPECT_EQ(double{p().Solltemperatur}, 55.0);
   ASSERT_EQ(meldungen.Nachrichten.size(), 1u);
   EXPECT_EQ(meldungen.Nachrichten[0],
             "Lastgang nicht gefunden:" + Pfade().Komponentenpfad + "Consumption/Einfamilienhaus morgens.kom");
@@ -353,7 +353,7 @@ TEST_F(WarmwasserTest, QuickDesignExchangesWithTheAssistant) {
 
   vorbereiten();
   ww->TSSchnellauslegung(3, assi.get());
-  EXPECT_EQ(assi->WWBedarf[100], ww->Tagesenergien()[100]);
+  EXPECT_EQ(double{assi->WWBedarf[100]}, ww->Tagesenergien()[100]);
 }
 
 // The rows of the report section as lists of attribute values.

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <numbers>
 #include <string>
@@ -79,6 +80,7 @@ TEST_F(WetterTest, TellsItsVariantWindowTheFileWithoutFolder) {
     void BeginneAltformatliste() override {}
     void MeldeAltformat(const std::string&) override {}
     void BeendeAltformatliste() override {}
+    void UebernehmeParameterAuswahl(const TParameterAuswahl&) override {}
     std::vector<std::string> gemeldet;
   } fenster;
   wetter = new TWetter;
@@ -528,6 +530,35 @@ TEST_F(WetterTest, ASelectionTakesFileSiteAndTheHeadersDesignTemperature) {
   EXPECT_EQ(wetter->AuslegungstemperaturDerDatei(), -16.5);
   ASSERT_TRUE(lade(ohne));  // the hours are untouched
   EXPECT_EQ(wetter->MinimaleTemperatur(), -3);
+}
+
+// What a store or a collector loop takes, handed to the weather component
+// that stands where they belong: refused without a byte read or written
+// past the record.
+TEST_F(WetterTest, RefusesRecordsOfAnotherSize) {
+  wetter = NeueKomponente<TWetter>("Wetter");
+  struct {
+    double dt = -3, volumen = 0.3;
+  } speicherwerte;
+  struct {
+    const void* standort = nullptr;
+    uint8_t flag = 1;
+    double anzahl = 6, azimut = 0, neigung = 0.5;
+  } kreiseinstellung;
+  static_assert(sizeof kreiseinstellung == 40);
+  const TWetterParameter vorher = wetter->Parameter();
+  for (const std::function<void()>& aufruf : std::vector<std::function<void()>>{
+           [&] { wetter->getparams(&speicherwerte); }, [&] { wetter->setparams(&kreiseinstellung); }}) {
+    try {
+      aufruf();
+      ADD_FAILURE() << "no exception";
+    } catch (const QuelException& e) {
+      EXPECT_EQ(e.Nummer(), FehlerFalscherSatz);
+    }
+  }
+  EXPECT_EQ(speicherwerte.dt, -3);
+  EXPECT_EQ(speicherwerte.volumen, 0.3);
+  EXPECT_EQ(std::memcmp(&wetter->Parameter(), &vorher, sizeof vorher), 0);
 }
 
 TEST_F(WetterTest, ReportsItsDataSet) {

@@ -60,8 +60,8 @@ TEST_F(KesselTest, ANewBoilerIsModulatingSizedByDemandAndAlwaysInOperation) {
   EXPECT_EQ(k.Name.str(), "Zusatzheizung");
   EXPECT_EQ(k.Klassengruppe.str(), "Kessel");
   EXPECT_EQ(k.Klassenname.str(), "Tbrenner_mod");
-  EXPECT_EQ(k.Klassenindex, 27);
-  EXPECT_EQ(k.Parametergroesse, 2888);
+  EXPECT_EQ(int32_t{k.Klassenindex}, 27);
+  EXPECT_EQ(int32_t{k.Parametergroesse}, 2888);
 }
 
 TEST_F(KesselTest, PowerIsTheSystemsDemandOrTheNominalPower) {
@@ -281,7 +281,7 @@ TEST_F(KesselTest, AStepCarriesTheWaterOfTheLastStepAndMixesInTheReturn) {
   schritt(kalt);
   EXPECT_LT(kalt.Waerme, 0);
   EXPECT_LT(kessel->Wert("PE-WaErmeerzeuger"), 0);
-  EXPECT_LT(kessel->getErgrecListe()[2]->Wert, 0);
+  EXPECT_LT(double{kessel->getErgrecListe()[2]->Wert}, 0);
 
   // Without flow no heat leaves, and the temperatures record 0.
   TKesselSchritt still;
@@ -506,14 +506,14 @@ TEST_F(KesselTest, OlderBlocksKeepTheirValuesAndTakeTheFuelOfTheirOldIndex) {
     TPruefKessel geladen;
     geladen.laden(true, nullptr, puffer, nullptr);
     const TBrennstoffRecord& b = geladen.Parameter.Brennstoff;
-    EXPECT_EQ(geladen.Parameter.Nennleistung, 12345);
+    EXPECT_EQ(double{geladen.Parameter.Nennleistung}, 12345);
     EXPECT_EQ(geladen.Parameter.AlterBrennstoffIndex, 3);
     if (f.guid != nullptr) {
       EXPECT_EQ(b.Guid.str(), f.guid);
-      EXPECT_GT(b.Brennwert, 0.0);
+      EXPECT_GT(double{b.Brennwert}, 0.0);
     } else {
       EXPECT_EQ(b.Name.str(), "Eigener Brennstoff");
-      EXPECT_EQ(b.Brennwert, 5.0);  // the lower heating value stands in
+      EXPECT_EQ(double{b.Brennwert}, 5.0);  // the lower heating value stands in
     }
     EXPECT_EQ(puffer.Position(), sizeof kennung + static_cast<size_t>(f.groesse));
   }

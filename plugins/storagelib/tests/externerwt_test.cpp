@@ -93,9 +93,13 @@ TEST_F(ExternerWTTest, NormalModeGivesBothOutletsOfTheGivenFlows) {
     double wp, ws, soll, tpe, tse;
     double tpa, tsa, wpAus, wsAus;  // expected; offen where only the balance is checked
   };
-  // kA 10,000 W/K throughout. Equal rates give N = 1, e = 0.5.
+  // kA 10,000 W/K throughout. Equal rates give N = 1, e = 0.5. Half the
+  // primary rate: N = kA / Wp = 2, R = 0.5, e = (1 - exp(-1)) / (1 - 0.5 exp(-1))
+  // = 0.7746034; primary 80 - 60 e, secondary 20 + 60 x 0.5 e.
   const Fall faelle[] = {
       {"equal rates: both outlets halfway", false, false, 10000, 10000, 60, 80, 20, 50, 50, 10000, 10000},
+      {"unequal rates: the units refer to the primary side", false, false, 5000, 10000, 60, 80, 20, 33.5239804136339,
+       43.2380097931831, 5000, 10000},
       {"no primary flow: no transfer", false, false, 0, 10000, 60, 80, 20, 80, 20, 0, 10000},
       {"no secondary flow: no transfer", false, false, 10000, 0, 60, 80, 20, 80, 20, 10000, 0},
       {"admixing works with 60 + 6 °C", true, false, 10000, 10000, 60, 90, 20, 43, 43, 10000 * 23.0 / 47, 10000},
@@ -199,17 +203,25 @@ TEST_F(ExternerWTTest, SecondaryFlowModeCarriesTheGivenPrimaryHeat) {
     const char* name;
     bool drehzahl;
     double wp, tpe, tpa, ws, tse, tsa;
-    double wsAus, tsaAus;
+    double wsAus, tsaAus, nichtUebertragen;
   };
-  // Shares of the given secondary flow between 0.2 and 1.5.
+  // Shares of the given secondary flow between 0.2 and 1.5. The secondary
+  // outlet stops at the primary inlet; the rest of the primary heat is not
+  // passed.
   const Fall faelle[] = {
-      {"the flow for the wanted outlet", true, 10000, 70, 40, 10000, 20, 50, 10000, 50},
-      {"aims 1 K below the primary inlet", true, 10000, 70, 40, 10000, 20, 80, 300000 / 49.0, 69},
-      {"kept at the smallest share", true, 1000, 70, 40, 10000, 20, 50, 2000, 35},
-      {"kept at the largest share", true, 30000, 70, 40, 10000, 20, 50, 15000, 80},
-      {"without speed control nothing changes", false, 10000, 70, 40, 10000, 20, 50, 10000, 50},
-      {"primary inlet 1 K or less above the secondary: no transfer", true, 10000, 20.5, 20.2, 10000, 20, 25, 10000, 20},
-      {"no secondary flow given: no transfer", true, 10000, 70, 40, 0, 20, 50, 0, 20},
+      {"the flow for the wanted outlet", true, 10000, 70, 40, 10000, 20, 50, 10000, 50, 0},
+      {"aims 1 K below the primary inlet", true, 10000, 70, 40, 10000, 20, 80, 300000 / 49.0, 69, 0},
+      {"kept at the smallest share", true, 1000, 70, 40, 10000, 20, 50, 2000, 35, 0},
+      {"kept at the largest share: no warmer than the primary inlet", true, 30000, 70, 40, 10000, 20, 50, 15000, 70,
+       900000 - 15000 * 50},
+      {"without speed control nothing changes", false, 10000, 70, 40, 10000, 20, 50, 10000, 50, 0},
+      {"primary inlet 1 K or less above the secondary: aims at the primary inlet", true, 10000, 20.5, 20.2, 10000, 20,
+       25, 6000, 20.5, 0},
+      {"the same at a larger heat: the largest share up to the primary inlet", true, 10000, 20.5, 19.5, 10000, 20, 25,
+       15000, 20.5, 10000 - 15000 * 0.5},
+      {"secondary inlet at the primary inlet: nothing passes", true, 10000, 20.5, 20.2, 10000, 20.5, 25, 10000, 20.5,
+       3000},
+      {"no secondary flow given: nothing passes", true, 10000, 70, 40, 0, 20, 50, 0, 20, 300000},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
@@ -220,8 +232,13 @@ TEST_F(ExternerWTTest, SecondaryFlowModeCarriesTheGivenPrimaryHeat) {
     EXPECT_NEAR(s.TSekAus, f.tsaAus, 1e-9);
     EXPECT_EQ(s.WpPrimaer, f.wp);
     EXPECT_EQ(s.TPrimAus, f.tpa);
-    EXPECT_TRUE(std::isfinite(wt->E(0).Wert));
+    EXPECT_NEAR(wt->E(0).Wert, (s.TSekAus - s.TSekEin) * s.WpSekundaer, 1e-9);
+    EXPECT_NEAR(wt->E(8).Wert, f.nichtUebertragen, 1e-7);
+    if (f.drehzahl) {
+      EXPECT_NEAR(wt->E(0).Wert + wt->E(8).Wert, f.wp * (f.tpe - f.tpa), 1e-7);
+    }
   }
+  EXPECT_EQ(wt->E(8).Bilanzkategorie, 201);  // a loss in the energy balance
   EXPECT_TRUE(meldungen.Meldungen.empty());
 
   // A wanted outlet not above the inlet would take heat from the secondary
@@ -266,14 +283,8 @@ TEST_F(ExternerWTTest, SettingsAndExchangeIds) {
   wt->getparams(&volumen);
   EXPECT_EQ(volumen, 606.0);
 
-#pragma pack(push, 1)
-  struct {
-    uint8_t rechts = 0;
-    ShortString<255> detail{"Kollektorkreis"};
-    uint8_t links = 0;
-  } satz;
-#pragma pack(pop)
-  static_assert(sizeof satz == 258);
+  TWTParameter satz;
+  satz.Detailschluessel = "Kollektorkreis";
   wt->setparams(&satz);
   EXPECT_EQ(wt->Parameter.PumpeRechts, 0);
   EXPECT_FALSE(wt->PumpeLinks);

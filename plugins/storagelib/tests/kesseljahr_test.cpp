@@ -56,6 +56,7 @@ class TKesselKreis : public TStdKompNonUI {
     fuegeUnterkomponenteHinzu(WT);
     RegistriereSchrittzustand(&Z, sizeof Z);
   }
+  std::span<const TPlatzregel> Platzregeln() const override { return BeliebigePlaetze; }
   void initrechne(bool voll, void* daten) override {
     TStdKompNonUI::initrechne(voll, daten);
     Auslegung = TKesselAuslegung{};

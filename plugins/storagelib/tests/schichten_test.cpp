@@ -142,6 +142,10 @@ TEST_F(SchichtenTest, MixingSplitsMergesAndKeepsTheEnergy) {
       {"an inversion merges", 0, {{0.06L, 50}, {0.06L, 49.5L}, {0.88L, 60}}, 2, {{0.12, 49.75}, {0.88, 60}}, true},
       {"a sliver below 0.001 merges", 0, {{0.0005L, 30}, {0.9995L, 50}}, 1, {{1.0, 49.99}}, true},
       {"a small layer far colder stays", 0, {{0.03L, 20}, {0.97L, 60}}, 2, {{0.03, 20}, {0.97, 60}}, true},
+      {"a small layer takes in a large one less than 5 K warmer", 0, {{0.03L, 40}, {0.97L, 42}}, 1, {{1.0, 41.94}},
+       true},
+      {"a large layer keeps a small one less than 5 K warmer", 0, {{0.96L, 40}, {0.04L, 42}}, 2,
+       {{0.96, 40}, {0.04, 42}}, true},
       {"without Schichtleitung nothing splits or conducts",
        0,
        {{0.5L, 40}, {0.5L, 60}},
@@ -167,6 +171,20 @@ TEST_F(SchichtenTest, MixingSplitsMergesAndKeepsTheEnergy) {
                 1e-14 * static_cast<double>(vorher));
     EXPECT_NEAR(speicher->Mitteltemperatur, static_cast<double>(vorher), 1e-12);
   }
+}
+
+// Each pair of neighbours, from the top down, moves half its difference
+// times Schichtleitung (0.2) into the smaller layer and the same energy out
+// of the larger one; the lower pair sees what the upper one left. A nominal
+// size of the whole tank keeps the layers from being split.
+//   upper pair 40 | 60 (0.5 | 0.25): d = 2 K, 40 + 2 x 0.25 / 0.5 = 41, 60 - 2 = 58;
+//   lower pair 20 | 41 (0.25 | 0.5): d = 2.1 K, 20 + 2.1 = 22.1, 41 - 2.1 x 0.25 / 0.5 = 39.95.
+TEST_F(SchichtenTest, ConductionMovesHalfTheDifferenceTimesTheCoefficient) {
+  speicher->Schichtleitung = 0.2;
+  speicher->Nennschichtdicke = 1.0;
+  speicher->SetzeSchichten({{0.25L, 20}, {0.5L, 40}, {0.25L, 60}});
+  speicher->Mischen();
+  erwarte({{0.25, 22.1}, {0.5, 39.95}, {0.25, 58}});
 }
 
 TEST_F(SchichtenTest, SensorsReadTheLayerHoldingTheirHeight) {

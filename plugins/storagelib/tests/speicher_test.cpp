@@ -222,6 +222,89 @@ TEST_F(SpeicherTest, ConnectionsReportTheirOutletsAndCorrections) {
   EXPECT_GT(a.Austrittstemperatur[2], 50);
 }
 
+// The error energy of the reported outlets accumulates and a share of it
+// comes back as the correction: for a step of 6 minutes the correction is
+// 6 / 30 of all the error so far, in K of the step's water.
+//   20 -> 22: error 2 K, correction 0.4 K, outlet 22.4;
+//   22.4 -> 23: error 0.6 K, all 2.6 K, correction 0.52 K, outlet 23.52;
+//   23.52 -> 23: error -0.52 K, all 2.08 K, correction 0.416 K, outlet 23.416.
+TEST_F(SpeicherTest, TheOutletCorrectionFeedsBackTheAccumulatedError) {
+  speicher->initrechne(true, nullptr);
+  const TSimZeit zeit = Schrittzeit(0, 6);
+  const double q = -0.01;                 // [m3] taken in the step
+  const double w = q * 1000 * 4180 / 3600;  // [Wh/K]
+  struct Fall {
+    double vorher, neu, korrigiert, fehlerK;
+  };
+  for (const Fall& f : {Fall{20, 22, 22.4, 2}, Fall{22.4, 23, 23.52, 2.6}, Fall{23.52, 23, 23.416, 2.08}}) {
+    SCOPED_TRACE(f.neu);
+    EXPECT_NEAR(speicher->Fehlerkorrektur(zeit, 1, q, f.vorher, f.neu), f.korrigiert, 1e-12);
+    EXPECT_NEAR(static_cast<double>(speicher->Korrekturspeicher[0].Fehlerenergie), f.fehlerK * w, 1e-12);
+  }
+  EXPECT_EQ(owner.Anforderungen, 0);
+}
+
+// One coil step in a 300-litre tank, 1.5 m high, with the three start layers
+// at 20 °C, a room at 15 °C and no draw; computed by hand from the model's
+// rules (a short script of the same arithmetic gives the digits):
+//   the coil's lower end at 0.05 cuts the bottom layer into 0.05 and 0.35,
+//   its upper end at 0.4 is a boundary: the coil passes the 0.35 at 20 °C;
+//   w = (0.25 m + 0.5 (50 K x 0.35 x 300 / 3600 / 70) / 4) / m = 0.3020833 with
+//   m = 0.05 kg/s, a = kA / (m w 4180) x 0.4 (part load at half the nominal
+//   flow) = 6.335588;
+//   the layer is more than 5 K colder than the fluid: halved, and its upper
+//   half again, so the fluid passes 0.0875, 0.0875 and 0.175 from the top,
+//   each a counterflow exchanger of N = s a at the capacity ratio w;
+//   every warmed layer is then warmer than the 20 °C above: the inversions
+//   merge all above 0.05 into one layer of 0.95;
+//   losses: mantle UA = pi D H 0.04 / 0.05 by volume share, one end face
+//   0.04 A / 0.05 on the bottom and again on the top layer.
+// Without insulation the tank keeps the coil's heat, 4238.1995 W x 360 s
+// / (300 kg x 4180 J/(kg K)) = 1.2167080 K of its mean, all of it in the
+// 0.95 above the coil's lower end: 20 + 1.2167080 / 0.95 = 21.2807453 °C.
+TEST_F(SpeicherTest, ACoilStepOfAReferenceTank) {
+  struct Fall {
+    double daemmung;
+    double mittel, verlust, unten, oben;
+  };
+  const Fall faelle[] = {
+      {0.05, 21.2127949178962, 13.6305807939068, 19.9926784936179, 21.2770115718056},
+      {0.0, 21.2167080032916, 0.0, 20.0, 21.2807452666227},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.daemmung);
+    auto s = neuerSpeicher();
+    s->Daemmdicke = f.daemmung;
+    s->AnzahlAnschluesse = 2;
+    s->initrechne(true, nullptr);
+    s->TUmgebung = 15;
+    auto& a = s->Anschlusstabelle;
+    a.Hoehe = {0.0, 1.0};
+    a.Eintrittstemperatur[0] = 10;
+    s->mitWT2 = 1;
+    s->WT2.UntereHoehe = 0.05;
+    s->WT2.ObereHoehe = 0.4;
+    s->WT2.Eintritt = 70;
+    s->WT2.Durchfluss = 0.05;
+    s->WT2.kA = 1000;
+    s->WT2.Nenndurchfluss = 0.1;
+    rechne(*s, 1);
+
+    EXPECT_NEAR(s->WT2.Austritt, 49.7215332784738, 1e-10);
+    EXPECT_NEAR(s->WT2.Waerme, 4238.19954479897, 1e-8);
+    EXPECT_NEAR(s->Mitteltemperatur, f.mittel, 1e-10);
+    EXPECT_NEAR(s->Gesamtverlust, f.verlust, 1e-10);
+    const auto schichten = s->Schichten();
+    ASSERT_EQ(schichten.size(), 2u);
+    EXPECT_NEAR(schichten[0].first, 0.05, 1e-15);
+    EXPECT_NEAR(schichten[1].first, 0.95, 1e-15);
+    EXPECT_NEAR(schichten[0].second, f.unten, 1e-10);
+    EXPECT_NEAR(schichten[1].second, f.oben, 1e-10);
+    EXPECT_NEAR(a.Austrittstemperatur[1], f.oben, 1e-10);  // the idle outlet at the top
+    EXPECT_TRUE(s->getFehlerliste().empty());
+  }
+}
+
 TEST_F(SpeicherTest, ACoilBelowAQuarterOfItsNominalFlowWorksWithATenthOfItsKA) {
   // Each case against a coil at full load with the kA the part load leaves.
   struct Fall {

@@ -7,12 +7,16 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <pugixml.hpp>
 
 #include "foundation/anlagen/maininfo.h"
 #include "foundation/anlagen/vorgabesatz.h"
+#include "foundation/komponenten/komponentenpuffer.h"
+#include "foundation/komponenten/ladeinfo.h"
+#include "foundation/komponenten/ladespalte.h"
 #include "plugins/storagelib/hydraulikdaten.h"
 #include "plugins/storagelib/tests/wwtestspeicher.h"
 
@@ -363,8 +367,8 @@ TEST_F(WWSpeicherTest, TheSystemsValuesAndATemplateSetTheParameters) {
     v.Heizstableistung = 2000;
     v.AnzahlSpeicher = f.anzahl;
     s->setparams(&v);
-    EXPECT_EQ(s->Parameter().AnzahlSpeicher, f.tanks);
-    EXPECT_EQ(s->Parameter().Volumenfest, 0.4);
+    EXPECT_EQ(int32_t{s->Parameter().AnzahlSpeicher}, f.tanks);
+    EXPECT_EQ(double{s->Parameter().Volumenfest}, 0.4);
     EXPECT_EQ(s->Parameter().HStabVorhanden, 1);
     EXPECT_EQ(s->Parameter().HStabLstgSpez, 0);
     EXPECT_EQ(s->getKennungPtr()->Name.str(), "Speicher");
@@ -382,9 +386,9 @@ TEST_F(WWSpeicherTest, TheSystemsValuesAndATemplateSetTheParameters) {
   vorlage.SpLanze = 1;
   s = neu<TWWspbiv>();
   s->setzedefaultwerte(4, &vorlage);
-  EXPECT_EQ(s->Parameter().Dicke, 0.05);
-  EXPECT_EQ(s->Parameter().HdurchD, 0.5);
-  EXPECT_EQ(s->Parameter().HStabLstg, 10.0);
+  EXPECT_EQ(double{s->Parameter().Dicke}, 0.05);
+  EXPECT_EQ(double{s->Parameter().HdurchD}, 0.5);
+  EXPECT_EQ(double{s->Parameter().HStabLstg}, 10.0);
   EXPECT_EQ(s->Parameter().LadezeitUnbegrenzt, 0);
   EXPECT_EQ(s->Parameter().Ladestunden[5], 1);
   EXPECT_EQ(s->Parameter().Ladestunden[6], 0);
@@ -393,6 +397,42 @@ TEST_F(WWSpeicherTest, TheSystemsValuesAndATemplateSetTheParameters) {
   puffer->setparams(nullptr);
   puffer->setzedefaultwerte(4, &vorlage);
   EXPECT_EQ(puffer->Parameter().MitWTLanze, 1);
+}
+
+// The load dialog lists a tank by manufacturer, type, designation, volume in
+// the user's unit of volume (litres in the default table) and lance.
+TEST_F(WWSpeicherTest, TheLoadDialogColumnsAndTheRowOfATank) {
+  auto biv = neu<TWWspbiv>();
+  TKomponentenpuffer kopf;
+  EXPECT_TRUE(biv->getladeinfoKopf(kopf));
+  ASSERT_EQ(kopf.Anzahl(), 5 * sizeof(Ladespalte));
+  const std::vector<std::tuple<std::string, std::string, uint8_t>> erwartet = {
+      {"Hersteller", "", LadespalteText}, {"Typ", "", LadespalteText}, {"Bezeichnung", "", LadespalteText},
+      {"Volumen", "[l]", LadespalteZahl}, {"Schichtenladevorrichtung", "", LadespalteText}};
+  kopf.ZurueckAuf(0);
+  for (const auto& [name, einheit, art] : erwartet) {
+    Ladespalte spalte{};
+    kopf.Lese(spalte);
+    EXPECT_EQ(spalte.Name.str(), name);
+    EXPECT_EQ(spalte.Einheit.str(), einheit);
+    EXPECT_EQ(spalte.Art, art);
+  }
+  TKomponentenKennung k = *biv->getKennungPtr();
+  k.Hersteller = "Standard";
+  k.Typ = "Bivalent 300";
+  biv->setKennung(k);
+  biv->Parameter().Volumenfest = 0.3;
+  for (const uint8_t lanze : {0, 1}) {
+    biv->Parameter().MitWTLanze = lanze;
+    Ladeinfo zeile;
+    EXPECT_TRUE(biv->getladeinfoZeile(zeile));
+    ASSERT_EQ(zeile.Anzahl, 5);
+    EXPECT_EQ(zeile.Zeilen[0].str(), "Standard");
+    EXPECT_EQ(zeile.Zeilen[1].str(), "Bivalent 300");
+    EXPECT_EQ(zeile.Zeilen[2].str(), "Bivalenter WW-Speicher");
+    EXPECT_EQ(zeile.Zeilen[3].str(), "300");
+    EXPECT_EQ(zeile.Zeilen[4].str(), lanze ? "X" : "");
+  }
 }
 
 TEST_F(WWSpeicherTest, OptionKeysForTheLibraryAndTheHydraulicData) {
@@ -428,10 +468,10 @@ TEST_F(WWSpeicherTest, OptionKeysForTheLibraryAndTheHydraulicData) {
   biv->geturkompdata(5, &unberuehrt);
   EXPECT_EQ(unberuehrt.HydraulikB, 0);
 
-  double werte[2] = {};
-  biv->getparams(werte);
-  EXPECT_EQ(werte[0], -3.0);
-  EXPECT_EQ(werte[1], 0.0);
+  TWWSpeicherEckwerte werte;
+  biv->getparams(&werte);
+  EXPECT_EQ(werte.DTBein, -3.0);
+  EXPECT_EQ(werte.Volumen, 0.0);
 }
 
 // 300 litres; lower exchanger up to 0.5, upper exchanger's return at 0.6,

@@ -113,3 +113,7 @@ TEST_F(MitgelieferteWetterdatei, TheSunStandsSouthWhereTheIrradianceIsCentred) {
 }
 
 }  // namespace
+
+TEST_F(MitgelieferteWetterdatei, ItsSiteNameIsReadFromTheHeader) {
+  EXPECT_EQ(speicher.LiesOrtsname(Datei), "Norditalien 45.000N 8.000E");
+}

@@ -189,6 +189,18 @@ TEST_F(WbvDatei, RefusesHeadersThatClaimWhatTheFileCannotHold) {
   EXPECT_EQ(speicher.KatalogZeile(pfad("fehlt.wbv")), "");
 }
 
+// The site name alone: an empty first field gives an empty name; a file one
+// byte shorter than the header, or none at all, raises.
+TEST_F(WbvDatei, TheSiteNameIsTheHeadersFirstFieldAndAShortFileRaises) {
+  TWbvKopf leer = kopf("T;G;WGS", 1, 4);
+  leer.Standort = "";
+  TWetterKomp2 speicher;
+  EXPECT_EQ(speicher.LiesOrtsname(schreibeWbv("leer.wbv", leer)), "");
+  const std::string kurz = schreibe("kurz.wbv", std::string(WbvKopfGroesse - 1, '\0'));
+  EXPECT_THROW(speicher.LiesOrtsname(kurz), QuelException);
+  EXPECT_THROW(speicher.LiesOrtsname(pfad("fehlt.wbv")), QuelException);
+}
+
 // Random damage to the header (and the length) of a valid file: the readers
 // answer with a code or the system's error, never anything else.
 TEST_F(WbvDatei, DamagedHeadersNeverBreakTheReaders) {

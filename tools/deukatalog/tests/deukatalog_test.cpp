@@ -23,7 +23,8 @@ std::string liesDatei(const std::string& name) {
 // The transliteration the msgids are written in: the rule's inverse.
 std::string transliteriert(std::string text) {
   for (const auto& [buchstabe, umschrift] : {std::pair{"ä", "aE"}, {"ö", "oE"}, {"ü", "uE"}, {"Ä", "AE"},
-                                              {"Ö", "OE"}, {"Ü", "UE"}, {"ß", "SZ"}})
+                                              {"Ö", "OE"}, {"Ü", "UE"}, {"ß", "SZ"}, {"³", "QUUU"}, {"²", "QUU"},
+                                              {"°", "GGG"}, {"%", "PrCent"}})
     for (size_t pos = text.find(buchstabe); pos != std::string::npos; pos = text.find(buchstabe, pos))
       text.replace(pos, std::string_view(buchstabe).size(), umschrift);
   return text;
@@ -105,7 +106,7 @@ TEST_F(ProgrammKatalog, RestoresEveryMsgidWithoutCorruptingIt) {
   for (const TPoEintrag& eintrag : eintraege) {
     if (eintrag.Msgid.empty()) continue;
     SCOPED_TRACE(eintrag.Msgid);
-    const std::string deutsch = UmlauteWiederherstellen(eintrag.Msgid, ausnahmen);
+    const std::string deutsch = DeutscherText(eintrag.Msgid, ausnahmen);
     EXPECT_EQ(transliteriert(deutsch), transliteriert(eintrag.Msgid));
     for (const std::string& ausnahme : ausnahmen) {
       if (eintrag.Msgid.find(ausnahme) != std::string::npos) {
@@ -122,6 +123,16 @@ TEST_F(ProgrammKatalog, GivesTheGlobalTextsInGerman) {
   EXPECT_EQ(Gebaeudearten[0], "Wohngebäude");
   EXPECT_EQ(Gebaeudearten[2], "Büro");
   EXPECT_EQ(_("UEberpruEfen Sie die Pfade im Dialog Optionen/Pfade!"), "Überprüfen Sie die Pfade im Dialog Optionen/Pfade!");
+}
+
+// The texts of the shipped unit tables are in the catalogue, their unit
+// symbols restored.
+TEST_F(ProgrammKatalog, GivesTheUnitTablesTextsInGerman) {
+  EXPECT_EQ(_("WaErmetechnik"), "Wärmetechnik");
+  EXPECT_EQ(_("kWh/mQUU"), "kWh/m²");
+  EXPECT_EQ(_("mQUUU"), "m³");
+  EXPECT_EQ(_("GGGC"), "°C");
+  EXPECT_EQ(EinheitenzeichenWiederherstellen("W/(mQUU GGGK)"), "W/(m² °K)");
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "app/start/einheitensystem.h"
+#include "foundation/einheiten/einheitensystem.h"
 #include "foundation/einstellungen/ordner.h"
 #include "foundation/kern/dateifunktionen.h"
 #include "foundation/kern/formatierung.h"

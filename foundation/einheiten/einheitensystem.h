@@ -1,5 +1,6 @@
 // einheitensystem.h: which shipped unit table the user's table starts from,
-// and when the start-up installs it.
+// when the start-up installs it, and the change of unit system in the
+// options dialog.
 //
 // Three tables ship in the program's "bin/units/": unit system 0 the
 // program's own ("QuelDefaultEinheiten.txt", which the user edits in the
@@ -25,3 +26,17 @@ int32_t WaehleEinheitensystem();
 // (n = 0) then stores nothing. Any other n changes nothing and says so in
 // the debug log.
 void SetzeEinheitensystem(int32_t n);
+
+// "Quelvo Standard laden" of the options dialog: the shipped default table
+// over the user's table, which counts as installed by the user-defined
+// system from now on. False, and the table unchanged, when the shipped table
+// is missing or cannot be copied.
+bool LadeStandardEinheiten();
+
+// The unit system chosen in the options dialog, after its settings were
+// stored. SI or US replace the user's table through SetzeEinheitensystem; a
+// table that the user-defined system had installed is first kept beside it
+// as "einheiten_nutzer.txt", and choosing the user-defined system again puts
+// that table back instead of installing the default one. Other n as
+// SetzeEinheitensystem.
+void AktiviereEinheitensystem(int32_t n);

@@ -1,0 +1,138 @@
+#include "app/dialoge/klimadex.h"
+
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QProcess>
+#include <QStringList>
+#include <QWidget>
+#include <exception>
+#include <filesystem>
+
+#include "foundation/einstellungen/ordner.h"
+#include "foundation/einstellungen/version.h"
+#include "foundation/kern/inidatei.h"
+#include "foundation/kern/meldungen.h"
+#include "foundation/kern/stringfunktionen.h"
+#include "foundation/kern/uebersetzung.h"
+#include "foundation/ui/qttext.h"
+
+namespace {
+
+constexpr const char* Sektion = "KlimadexModul";
+
+bool istDatei(const std::string& datei) {
+  std::error_code fehler;
+  return std::filesystem::is_regular_file(datei, fehler);
+}
+
+QStringList argumentliste(const std::string& text) {
+  QStringList liste;
+  for (const std::string& teil : ZerlegeString(text, ' '))
+    if (!teil.empty()) liste << QtText(teil);
+  return liste;
+}
+
+}  // namespace
+
+std::string KlimadexSprachcode() {
+  std::string code = Uebersetzungssprache();
+  if (code.size() > 2) code.erase(2, 5);
+  return code;
+}
+
+Klimadex::Klimadex() : Einstellungsdatei(EinstellungsDatei()) { LeseProgrammpfad(); }
+
+std::string Klimadex::EinstellungsDatei() { return HerstellerOrdner() + "nub_config.ini"; }
+
+std::string Klimadex::LeseProgrammpfad() {
+  Programmdatei = LiesEinstellung(Sektion, "exepath");
+  if (Programmdatei.size() >= 4 && istDatei(Programmdatei) && ::access(Programmdatei.c_str(), X_OK) == 0)
+    return Programmdatei;
+  Zustand = 0;
+  Meldung = _("Bitte installieren Sie die Klimadaten.");
+  return {};
+}
+
+Klimadex& Klimadex::MitSprache(const std::string& code) {
+  if (code.empty()) return *this;
+  SchreibeEinstellung("lang", code);
+  Argumente += "/lang=" + code + " ";
+  return *this;
+}
+
+Klimadex& Klimadex::MitInterpolation() {
+  Argumente += " /interpolation ";
+  return *this;
+}
+
+bool Klimadex::WaehleKlimadatei(QWidget* fenster) {
+  if (Zustand == 0) return true;
+  try {
+    SchreibeEinstellung("LastSelectionOk", "false");
+    bool gewaehlt = false;
+    if (StarteUndWarte(Programmdatei, Argumente, fenster) != -1 &&
+        LiesEinstellung(Sektion, "LastSelectionOk") == "true") {
+      Standort = LiesEinstellung(Sektion, "SelectedLocation");
+      gewaehlt = istDatei(Standort);
+      if (!gewaehlt) Meldung = _("Klimadatei wurde nicht gefunden, bitte aktualisieren Sie die Datenbank.");
+    }
+    ZeigeMeldung();
+    return gewaehlt;
+  } catch (const std::exception&) {
+    Meldung = _("Der Aufruf von Klimadex ist fehlgeschlagen!");
+    return false;
+  }
+}
+
+std::string Klimadex::GetGewaehlterStandort() {
+  if (!Meldung.empty()) return {};
+  return LiesEinstellung(Sektion, "SelectedLocation");
+}
+
+std::string Klimadex::Version() {
+  const std::string programm = LiesEinstellung(Sektion, "exepath");
+  return istDatei(programm) ? DateiVersionText(programm) : std::string();
+}
+
+void Klimadex::ZeigeMeldung() {
+  if (!Meldung.empty()) MeldungsDialog(Meldung, mtWarning, mbOKOnly, 0, mbOK);
+}
+
+int Klimadex::StarteUndWarte(const std::string& programm, const std::string& argumente, QWidget* fenster) {
+  QProcess prozess;
+  QEventLoop schleife;
+  QObject::connect(&prozess, &QProcess::finished, &schleife, &QEventLoop::quit);
+  QObject::connect(&prozess, &QProcess::errorOccurred, &schleife, [&](QProcess::ProcessError fehler) {
+    if (fehler == QProcess::FailedToStart) schleife.quit();
+  });
+  prozess.start(QtText(programm), argumentliste(argumente));
+  if (fenster != nullptr) fenster->setEnabled(false);
+  if (prozess.state() != QProcess::NotRunning) schleife.exec();
+  if (fenster != nullptr) fenster->setEnabled(true);
+  if (prozess.error() == QProcess::FailedToStart) return -1;
+  return prozess.exitStatus() == QProcess::NormalExit ? prozess.exitCode() : -1;
+}
+
+bool Klimadex::Starte(const std::string& programm, const std::string& argumente, std::function<void(int)> fertig) {
+  auto* prozess = new QProcess(QCoreApplication::instance());
+  QObject::connect(prozess, &QProcess::finished, prozess, [prozess, fertig](int code, QProcess::ExitStatus status) {
+    if (fertig) fertig(status == QProcess::NormalExit ? code : -1);
+    prozess->deleteLater();
+  });
+  prozess->start(QtText(programm), argumentliste(argumente));
+  if (prozess->waitForStarted()) return true;
+  delete prozess;
+  return false;
+}
+
+std::string Klimadex::LiesEinstellung(const std::string& sektion, const std::string& schluessel) {
+  Einstellungsdatei = EinstellungsDatei();
+  return IniLiesString(Einstellungsdatei, sektion, schluessel, "");
+}
+
+void Klimadex::SchreibeEinstellung(const std::string& schluessel, const std::string& wert) {
+  Einstellungsdatei = EinstellungsDatei();
+  IniSchreibeString(Einstellungsdatei, Sektion, schluessel, wert);
+}

@@ -1,0 +1,197 @@
+// mainform.h: the program's main window: the frame of the variant windows,
+// with the main menu, the tool bar, the simplified command panel, the check
+// box that says where the presets are managed, and the status bar.
+//
+// The program body creates it after the start-up, hands it the presenter
+// (SetzePresenter) and shows it; once shown it runs its start sequence (the
+// language of all modules, the project to work on). It owns the program INI
+// list while it lives and writes the folders back when it is destroyed.
+// Every command is a public operation of its control's handler name, so
+// that tests and the screens tool reach them as the menus do.
+#pragma once
+
+#include <QMainWindow>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/fenster/hauptfenster/abstractmainview.h"
+#include "app/fenster/textliste.h"
+#include "foundation/einstellungen/inilist.h"
+
+class MainPresenter;
+class QAction;
+class QActionGroup;
+class QCheckBox;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+class QPushButton;
+class QStatusBar;
+class QToolBar;
+class TVariante;
+struct Ladeinfo;
+struct TBedienzustand;
+
+class TMainForm : public QMainWindow, public AbstractMainView {
+ public:
+  // Creation: builds the window and takes the settings (the INI list, the
+  // folders, the quality question, the sub-folder check). `argumente` are
+  // the program's arguments; the first may name a shop project's file.
+  explicit TMainForm(const std::vector<std::string>& argumente);
+  // Writes the INI list's folders and start options to the program INI.
+  ~TMainForm() override;
+
+  // Given once by the program body right after creation.
+  void SetzePresenter(MainPresenter& presenter);
+  MainPresenter& Presenter() const { return *m_presenter; }
+  // Called once when the start sequence is done (tests, screens).
+  std::function<void(TMainForm&)> NachStart;
+
+  // AbstractMainView ---------------------------------------------------------
+  ProjektManager* GibProjektManager() override;
+  TShowEinheitenDlg GibEinheitenDialog() override;
+  void SetHelpsystem() override;
+  void AktualisiereBedienelemente() override;
+  void PruefeAufUpdates(int32_t modus) override;
+  void ErzeugeSchablonenAusTabelle(const std::string& tabelle) override;
+  void MItemSaveProjektClick() override;
+  QObject* GibFensterHandle() override { return this; }
+  void ZeigeVariantenvergleich() override;
+  QCheckBox* GibVorgabenSchalter() override { return m_vorgabenSchalter; }
+  void VerteileVorgabe(TAbstractKomp* vorgabe) override;
+  bool IstImmerEinMinutenSchritt() override { return m_immerEinMinute; }
+  std::string GibStandardAnlagenklasse() override { return m_standardklasse; }
+  void LadeKomponentendatei(const std::string& datei, TFensterHandleRef fenster,
+                            TKomponentenPlatz& komponente) override;
+  void WechsleSprache(const std::string& sprache) override;
+  void WechsleModulSprache(const std::string& sprache) override;
+  int32_t AnzahlVarianten() override;
+  TVarForm* AktiveVariante() override;
+  TVarForm* GibVariante(int32_t index) override;
+  bool SucheVarianteZuAnlage(TAbstractKomp* anlage, TVarForm*& fenster) override;
+  bool NeueVarianteErlaubt() override;
+  void OeffneVariante(const std::string& datei) override;
+  void UpdateProjectTree() override;
+  void RegenerateProjectTree() override;
+
+  // Projects -----------------------------------------------------------------
+  void MItemNewprojektClick();
+  void MItemOpenProjektClick();
+  void FileMenu1Click();
+  void MItemCloseProjektClick();
+  void MItemDeleteProjektClick();
+  void Projektexportieren1Click();
+  void Projektimportieren1Click();
+  void AllgProjektdaten1Click();
+  void FileExit();
+  // Closes the open project after saving it with every variant; with
+  // `fragen` each variant window is asked first and may refuse (false).
+  // Refused while a variant runs a simulation.
+  bool SchliesseProjekt(bool fragen);
+  void OeffneProjekt(const std::string& ordner);
+  void OeffneProjektNachName(const std::string& name);
+
+  // Variants -----------------------------------------------------------------
+  void MItemNewVarianteClick();
+  void MItemOpenVarianteClick();
+  void MItemDupliVarianteClick();
+  void MItemSaveVarianteClick();
+  void Variantespeichern1Click();
+  void MItemDeleteVarianteClick();
+  void MDatenimportClick();
+  void NeueVarianteAusSchablone(bool mitAssistent, const std::string& name);
+  bool ErzeugeVarianteAusDatei(const std::string& datei, const std::string& name);
+  void ZeigeVariantenfenster(TVarForm& fenster);
+  // The open variant windows in the frame's order.
+  std::vector<TVarForm*> Variantenfensterliste();
+
+  // Options, language, help --------------------------------------------------
+  void Pfade1Click();
+  void MMessdatenaufbereitenClick();
+  void Qualitywegschalten1Click();
+  void MenuBilanzzeigenClick();
+  void InterpoliereStrahlung1Click();
+  void MenuImmer1MinuteZeitschrittClick();
+  void MenuExperteClick();
+  void cbVorgabeninVarianteClick();
+  void SprachenItemClick(QAction* eintrag);
+  // Fills "&Sprache" with one radio entry per allowed language.
+  void BaueSprachmenue();
+  void HelpContents();
+  void Kurzanleitung1Click();
+  void MItemHandbuchClick();
+  void HelpAboutItemClick();
+  // A web page of the configurator; false, after the message that the
+  // internet access is not configured, when the desktop cannot open it.
+  bool OeffneWebseite(const std::string& adresse, bool mitSprache);
+  void AdvGlowBtnsimulationClick();
+
+  bool Shopmodus = false;
+  std::string Shopordner;
+  bool OhneProjektdatendialog = false;  // the next new project skips the project data dialog
+
+ protected:
+  bool event(QEvent* ereignis) override;
+  void showEvent(QShowEvent* ereignis) override;
+  void closeEvent(QCloseEvent* ereignis) override;
+
+ private:
+  void baueMenues();
+  void baueWerkzeugleiste();
+  void bauePanel();
+  QAction* aktion(QMenu* menue, const char* name, const char* text, void (TMainForm::*befehl)());
+  QAction* spaeter(QMenu* menue, const char* name, const char* text, const char* wann);
+
+  void settingsInifile();
+  void settingsQuality();
+  void pruefeUnterordner();
+  void setzeMenuesichtbarkeit();
+  void kopiereImportbeispiele();
+  void startsequenz();
+  void nachricht1026();
+  void nachricht1028();
+  void wendeAn(const TBedienzustand& zustand, TVarForm* aktiv);
+  void setzeTitel();
+
+  ProjektManager& manager();
+  // The project with every open variant window (and the variants' files
+  // too, unless `variantenSpeichern` is false).
+  void speichereProjekt(bool variantenSpeichern = true);
+  std::vector<TVariante*> variantenliste();
+  TVarForm* erzeugeVariantenfenster();
+  TVarForm* oeffneVariante(const std::string& datei);
+  void oeffneVariantenDesProjekts(const std::string& ordner);
+  void dupliziere(TVarForm& quelle, const std::string& name);
+  TVarForm* offeneVariante(const std::string& datei);
+  // The files chosen in the common dialog's multiple file choice; none when
+  // it is not bound.
+  std::vector<std::string> waehleVarianten(const std::string& titel);
+  void warneVariantenzahl();
+  void schreibeIniListe() const;
+
+  MainPresenter* m_presenter = nullptr;
+  std::vector<std::string> m_argumente;
+  TTextliste m_texte;
+  QMdiArea* m_mdi = nullptr;
+  QToolBar* m_werkzeugleiste = nullptr;
+  QWidget* m_panel = nullptr;
+  QCheckBox* m_vorgabenSchalter = nullptr;
+  QAction* m_vorgabenSchalterAktion = nullptr;
+  QStatusBar* m_statuszeile = nullptr;
+  QMenu* m_letzteProjekte = nullptr;
+  QMenu* m_sprachen = nullptr;
+  QActionGroup* m_sprachgruppe = nullptr;
+  QMenu* m_fenstermenue = nullptr;
+  QMenu* m_quality = nullptr;
+  QMenu* m_varianten = nullptr;
+  QMenu* m_vorgaben = nullptr;
+
+  TINIList m_iniListe;
+  std::string m_hilfedatei;
+  std::string m_standardklasse;
+  int32_t m_variantenZaehler = 0;  // every variant window made since the start
+  bool m_immerEinMinute = false;
+  bool m_gezeigt = false;
+  bool m_geschlossen = false;
+};

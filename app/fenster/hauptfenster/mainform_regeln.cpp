@@ -1,0 +1,85 @@
+#include "app/fenster/hauptfenster/mainform_regeln.h"
+
+#include <filesystem>
+
+#include "foundation/kern/dateifunktionen.h"
+#include "foundation/kern/inidatei.h"
+#include "foundation/kern/stringfunktionen.h"
+#include "foundation/kern/systemfunktionen.h"
+#include "foundation/kern/uebersetzung.h"
+#include "foundation/sprachen/sprachen.h"
+
+namespace fs = std::filesystem;
+
+std::string ShopProjektordner(const std::string& argument) {
+  std::error_code fehler;
+  if (argument.empty() || !fs::is_regular_file(argument, fehler)) return {};
+  const fs::path datei = fs::canonical(argument, fehler);
+  if (fehler) return {};
+  const std::string shopordner = datei.parent_path().string();
+  std::string ordner = shopordner;
+  if (ordner.size() >= 5 && GleichOhneGross(ordner.substr(ordner.size() - 5), "/Ulvi")) ordner.resize(ordner.size() - 5);
+  if (!fs::is_directory(ordner, fehler) || ListeDateien(ordner, "pri", false).empty()) return {};
+  return shopordner;
+}
+
+bool QualitaetsordnerNeu(const std::string& benutzerpfad, double jetzt) {
+  std::error_code fehler;
+  const std::string ordner = (fs::path(benutzerpfad) / "Quality").string();
+  return fs::is_directory(ordner, fehler) && jetzt - Aenderungszeit(ordner) < 1.0 / 24.0;
+}
+
+std::array<std::string, 10> LeseErlaubteSprachen(const std::string& lokalisierungsdatei) {
+  constexpr const char* Sektion = "ErlaubteSprachenProg";
+  std::array<std::string, 10> erlaubt;
+  std::error_code fehler;
+  if (!fs::is_regular_file(lokalisierungsdatei, fehler)) return erlaubt;
+  const TIniDatei ini(lokalisierungsdatei);
+  if (!ini.SektionVorhanden(Sektion)) return erlaubt;
+  size_t frei = 0;
+  for (const TSprachenKlasse& sprache : TUebersetzer().Sprachen)
+    if (frei < erlaubt.size() && ini.LiesBool(Sektion, sprache.Kuerzel(), false)) erlaubt[frei++] = sprache.Kuerzel();
+  return erlaubt;
+}
+
+bool SpracheErlaubt(const std::array<std::string, 10>& erlaubt, const std::string& sprache) {
+  bool gefuellt = false;
+  for (const std::string& platz : erlaubt) {
+    if (platz.empty()) continue;
+    gefuellt = true;
+    if (GleichOhneGross(platz, sprache)) return true;
+  }
+  return !gefuellt;
+}
+
+void SchreibeImportvorgaben(const std::string& datei) {
+  struct TGroesse {
+    std::string Sektion;
+    int32_t Einheit;
+    const char* Kopf;
+  };
+  const TGroesse groessen[] = {
+      {"Aussentemperatur", 2, "T-W auSZen"},
+      {"Globalstrahlung (Hor)", 4, "G-W horizontal"},
+      {"skalare Windgeschwindigkeit", 3, "WGS"},
+      {"Warmwasserbedarf Energie", 5, "E-WW Vorg"},
+      {"Warmwasserbedarf Menge", 1, "Vp-WW vorg"},
+      {_("Zirkulation"), 5, "E-Zirk"},
+      {"HeizwaErmebedarf", 5, "E-Heiz"},
+      {"Energiebedarf ProzesswaErme", 5, "E-PW Vorg."},
+      {"Heizenergiebedarf GebaEude", 5, "E-Hzg Building"},
+      {"Energiebedarf GebaEude fuEr KuEhlung", 5, "E-Kaelte Building"},
+  };
+  TIniDatei ini(datei);
+  ini.SammleAenderungen();
+  for (const TGroesse& g : groessen) {
+    ini.SchreibeInteger(g.Sektion, "Einheit", g.Einheit);
+    ini.SchreibeString(g.Sektion, "Header", g.Kopf);
+  }
+  ini.Speichern();
+}
+
+std::string NeuerVariantenname(const std::string& projektordner) {
+  const std::string name = FreierName(_("Variante "), ".var", projektordner, true);
+  return name.substr(0, name.find('.'));
+}

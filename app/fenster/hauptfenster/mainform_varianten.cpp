@@ -1,0 +1,354 @@
+// The main window's commands on variants: new, open, duplicate, save and
+// delete, the opening and showing of variant windows, the presets copied
+// between variants and the data import.
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <algorithm>
+#include <exception>
+#include <filesystem>
+#include <memory>
+
+#include "app/fenster/hauptfenster/mainform.h"
+#include "app/fenster/hauptfenster/mainform_regeln.h"
+#include "app/fenster/hauptfenster/programmwerte.h"
+#include "app/fenster/projektdialoge/dlgvariantenname.h"
+#include "app/fenster/variantenfenster/varform.h"
+#include "app/projekte/komponentendatei.h"
+#include "app/projekte/projektmanager.h"
+#include "app/start/mainpresenter.h"
+#include "foundation/einstellungen/filehelper.h"
+#include "foundation/einstellungen/pfade.h"
+#include "foundation/kern/dateifunktionen.h"
+#include "foundation/kern/dateischreiber.h"
+#include "foundation/kern/formatierung.h"
+#include "foundation/kern/meldungen.h"
+#include "foundation/kern/stringfunktionen.h"
+#include "foundation/kern/systemfunktionen.h"
+#include "foundation/kern/uebersetzung.h"
+#include "foundation/komponenten/komponentenfabrik.h"
+#include "foundation/komponenten/komponentenpuffer.h"
+#include "foundation/komponenten/ladeinfo.h"
+#include "foundation/ui/dialogoeffner.h"
+#include "foundation/ui/qttext.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The hourglass for the time of a command.
+class TSanduhr {
+ public:
+  TSanduhr() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~TSanduhr() { QApplication::restoreOverrideCursor(); }
+  TSanduhr(const TSanduhr&) = delete;
+  TSanduhr& operator=(const TSanduhr&) = delete;
+};
+
+std::string anzeigename(TAbstractKomp& anlage) {
+  bool flag = false;
+  std::string name;
+  anlage.getAnzeigename(flag, name, 255);
+  return name.empty() ? anlage.getKennungPtr()->Name.str() : name;
+}
+
+// Writes the component's stored form to the file and puts its class group
+// on the clipboard, as the component exchange of the variant windows does.
+void KopiereKomponente(TAbstractKomp& komponente, const std::string& datei) {
+  QApplication::clipboard()->setText(QtText(Utf8ErsteZeichen(komponente.getKennungPtr()->Klassengruppe.str(), 255)));
+  TKomponentenpuffer puffer;
+  komponente.speichern(puffer);
+  SchreibeDateiSicher(datei, std::string_view(reinterpret_cast<const char*>(puffer.Daten()), puffer.Anzahl()));
+}
+
+}  // namespace
+
+void TMainForm::warneVariantenzahl() {
+  MeldungsDialog(_("Es koEnnen nicht mehr als 8 Varianten gleichzeitig geoEffnet sein.\r\nBitte schlieSZen Sie eine "
+                   "Variante,\r\num eine neue Variante zu erstellen oder zu oEffnen."),
+                 mtWarning, mbOKOnly, 0, mbOK);
+}
+
+TVarForm* TMainForm::erzeugeVariantenfenster() {
+  ++m_variantenZaehler;
+  auto* fenster = new TVarForm(nullptr, *this, *manager().AktuellesProjekt(), &manager());
+  QMdiSubWindow* rahmen = m_mdi->addSubWindow(fenster);
+  rahmen->setAttribute(Qt::WA_DeleteOnClose);
+  return fenster;
+}
+
+void TMainForm::ZeigeVariantenfenster(TVarForm& fenster) {
+  auto* rahmen = static_cast<QMdiSubWindow*>(fenster.parentWidget());
+  if (fenster.Anlage() != nullptr) fenster.ZeigeStatustext(anzeigename(*fenster.Anlage()) + _(" wird initialisiert"));
+  // A new window takes the state of the active one.
+  TVarForm* aktiv = AktiveVariante();
+  if (aktiv != nullptr && aktiv != &fenster && aktiv->parentWidget()->isMaximized())
+    rahmen->showMaximized();
+  else
+    rahmen->show();
+  // The variant prepared its system (vorausrechne, initrechne, initpaint)
+  // when it took it; the window lays itself out around the drawing.
+  fenster.AktualisiereAnlagenansicht();
+  if (!rahmen->isMaximized()) {
+    const TPunkt zeichnung = fenster.Variante().Zeichnungsgroesse();
+    rahmen->resize(std::max(zeichnung.X + 80, 650), std::max(zeichnung.Y + 180, 350));
+  }
+  fenster.ZeigeStatustext("");
+  m_mdi->setActiveSubWindow(rahmen);
+}
+
+TVarForm* TMainForm::offeneVariante(const std::string& datei) {
+  for (TVarForm* fenster : Variantenfensterliste())
+    if (GleichOhneGross(fenster->Variantendatei(), datei)) return fenster;
+  return nullptr;
+}
+
+void TMainForm::OeffneVariante(const std::string& datei) { oeffneVariante(datei); }
+
+TVarForm* TMainForm::oeffneVariante(const std::string& datei) {
+  if (manager().AktuellesProjekt() == nullptr) return nullptr;
+  TSanduhr sanduhr;
+  const std::string name = fs::path(datei).filename().string();
+  if (TVarForm* offen = offeneVariante(name)) {
+    m_mdi->setActiveSubWindow(static_cast<QMdiSubWindow*>(offen->parentWidget()));
+    return nullptr;
+  }
+  TVarForm* fenster = erzeugeVariantenfenster();
+  std::string fehler;
+  bool geladen = false;
+  try {
+    geladen = fenster->Variante().LadeVariante(name, &fehler);
+  } catch (const std::exception& e) {
+    fehler = e.what();
+  }
+  if (!geladen) {
+    MeldungsDialog(Format("%s: %s", {_("Fehler beim Laden"), fehler}), mtWarning, mbOKOnly, 0, mbOK);
+    delete fenster->parentWidget();
+    return nullptr;
+  }
+  ZeigeVariantenfenster(*fenster);
+  RegenerateProjectTree();
+  return fenster;
+}
+
+bool TMainForm::ErzeugeVarianteAusDatei(const std::string& datei, const std::string& name) {
+  if (manager().AktuellesProjekt() == nullptr) return false;
+  TSanduhr sanduhr;
+  setUpdatesEnabled(false);
+  TVarForm* fenster = erzeugeVariantenfenster();
+  fenster->ZeigeStatustext(name + _(" wird initialisiert"));
+  bool erzeugt = false;
+  try {
+    erzeugt = fenster->Variante().ErzeugeVarianteAusDatei(datei, name);
+  } catch (const std::exception& e) {
+    MeldungsDialog(e.what(), mtError, mbOKOnly, 0, mbOK);
+  }
+  if (erzeugt) {
+    ZeigeVariantenfenster(*fenster);
+    RegenerateProjectTree();
+  } else {
+    delete fenster->parentWidget();
+  }
+  setUpdatesEnabled(true);
+  return erzeugt;
+}
+
+void TMainForm::NeueVarianteAusSchablone(bool mitAssistent, const std::string& name) {
+  // The default template ("A1") lies in the product database's template
+  // repository, which this program does not have yet: the variant gets the
+  // default system, as for a template file that is missing.
+  DebugMeldung("Die Standardschablone ist nicht vorhanden: neue Variante mit der Standardanlage " + m_standardklasse);
+  if (ErzeugeVarianteAusDatei("", name) && mitAssistent) DebugMeldung("Auslegungsassistent: noch nicht vorhanden");
+}
+
+void TMainForm::MItemNewVarianteClick() {
+  if (!NeueVarianteErlaubt()) {
+    warneVariantenzahl();
+    return;
+  }
+  const Projekt* projekt = manager().AktuellesProjekt();
+  if (projekt == nullptr) return;
+  TVarForm* aktiv = AktiveVariante();
+  TAbstractKomp* anlage = aktiv != nullptr ? aktiv->Anlage() : nullptr;
+  const uint8_t markierung = anlage != nullptr ? anlage->getKennungPtr()->Markierung : 0xFF;
+  TDlgVariantenname dialog(this);
+  // Without the template selection the preselection falls back to the
+  // default system.
+  const uint8_t vorauswahl = TDlgVariantenname::SchablonenauswahlVorhanden ? 2 : 0;
+  dialog.Initialisiere(vorauswahl, NeuerVariantenname(projekt->Ordner), markierung == 0 || markierung == 8,
+                       anlage != nullptr);
+  if (ZeigeModal(dialog) != QDialog::Accepted) return;
+  const std::string name = dialog.Name();
+  if (name.empty()) {
+    MeldungsDialog(_("Bezeichner darf nicht leer sein."), mtError, mbOKOnly, 0, mbOK);
+    return;
+  }
+  switch (dialog.Auswahl()) {
+    case 1:
+      if (aktiv != nullptr) dupliziere(*aktiv, name);
+      break;
+    case 2:
+    case 3:
+      DebugMeldung("Systemauswahl: noch nicht vorhanden");
+      break;
+    case 4:
+      NeueVarianteAusSchablone(true, name);
+      if (TVarForm* neu = AktiveVariante(); neu != nullptr && neu->Anlage() != nullptr)
+        for (const auto& [gruppe, klasse] : {std::pair{"HeizwaErme", "THeizwaerme"},
+                                             std::pair{"Warmwasserverbraucher", "TWarmwasserverbraucher"},
+                                             std::pair{"Wetter", "TWetter"}})
+          VerteileVorgabe(neu->Anlage()->findeKomponenteNachKennung(gruppe, klasse, 0, ""));
+      break;
+    default:
+      NeueVarianteAusSchablone(false, name);
+      break;
+  }
+  AktualisiereBedienelemente();
+  RegenerateProjectTree();
+}
+
+void TMainForm::dupliziere(TVarForm& quelle, const std::string& name) {
+  if (quelle.Anlage() == nullptr) return;
+  if (!NeueVarianteErlaubt()) {
+    warneVariantenzahl();
+    return;
+  }
+  TKomponentenPlatz kopie;
+  try {
+    kopie = KopiereKomponentenbaum(*quelle.Anlage(), KomponentenFabrik(), nullptr);
+  } catch (const std::bad_alloc&) {
+    MeldungsDialog(_("Nicht genuEgend Stack-Speicher!"), mtWarning, mbOKOnly, 0, mbOK);
+  } catch (const std::exception& fehler) {
+    MeldungsDialog(Format("%s: %s", {_("Fehler beim Laden"), std::string(fehler.what())}), mtWarning, mbOKOnly, 0,
+                   mbOK);
+  }
+  if (!kopie) {
+    MeldungsDialog(_("Variante konnte nicht dupliziert werden!"), mtWarning, mbOKOnly, 0, mbOK);
+    return;
+  }
+  setUpdatesEnabled(false);
+  TVarForm* fenster = erzeugeVariantenfenster();
+  kopie->getKennungPtr()->Name = name;
+  fenster->Variante().SetzeAnlage(kopie.release());
+  fenster->Variante().AktualisiereVariantenDatei();
+  ZeigeVariantenfenster(*fenster);
+  setUpdatesEnabled(true);
+  RegenerateProjectTree();
+}
+
+void TMainForm::MItemDupliVarianteClick() {
+  TVarForm* aktiv = AktiveVariante();
+  if (aktiv == nullptr || aktiv->Anlage() == nullptr) return;
+  dupliziere(*aktiv, _("Kopie von ") + aktiv->Anlage()->getKennungPtr()->Name.str());
+  AktualisiereBedienelemente();
+}
+
+void TMainForm::MItemSaveVarianteClick() {
+  Variantespeichern1Click();
+  AktualisiereBedienelemente();
+}
+
+void TMainForm::Variantespeichern1Click() {
+  if (TVarForm* aktiv = AktiveVariante()) aktiv->Variante().AktualisiereVariantenDatei();
+}
+
+std::vector<std::string> TMainForm::waehleVarianten(const std::string& titel) {
+  const TMultiSelectDialog auswahl = m_presenter->Module.MultiSelectDialog;
+  const Projekt* projekt = manager().AktuellesProjekt();
+  if (auswahl == nullptr || projekt == nullptr) {
+    DebugMeldung(titel + ": keine Mehrfachauswahl gebunden");
+    return {};
+  }
+  TKomponentenKennung kennung{};
+  kennung.Klassengruppe = StandardAnlagengruppe;
+  kennung.Klassenname = m_standardklasse;
+  const std::unique_ptr<Ladeinfo> gewaehlt(
+      auswahl(MitPfadtrenner(projekt->Ordner).c_str(), &kennung, titel.c_str()));
+  std::vector<std::string> dateien;
+  if (gewaehlt)
+    for (int32_t i = 0; i < gewaehlt->GueltigeAnzahl(); ++i) dateien.push_back(gewaehlt->Zeilen[static_cast<size_t>(i)].str());
+  return dateien;
+}
+
+void TMainForm::MItemOpenVarianteClick() {
+  if (!NeueVarianteErlaubt()) {
+    warneVariantenzahl();
+    return;
+  }
+  if (manager().AktuellesProjekt() == nullptr) return;
+  for (const std::string& datei : waehleVarianten(_("Variante oEffnen"))) {
+    if (datei.empty() || offeneVariante(fs::path(datei).filename().string()) != nullptr) continue;
+    if (!NeueVarianteErlaubt()) {
+      warneVariantenzahl();
+      break;
+    }
+    OeffneVariante(datei);
+  }
+  AktualisiereBedienelemente();
+}
+
+void TMainForm::MItemDeleteVarianteClick() {
+  const Projekt* projekt = manager().AktuellesProjekt();
+  if (projekt == nullptr) return;
+  const std::vector<std::string> gewaehlt = waehleVarianten(_("Variante loEschen..."));
+  bool alle = false;
+  for (size_t i = gewaehlt.size(); i-- > 0;) {
+    const std::string name = fs::path(gewaehlt[i]).filename().string();
+    const std::string datei = FileHelper::CombinePath(projekt->Ordner, name);
+    std::error_code fehler;
+    if (name.empty() || !fs::is_regular_file(datei, fehler)) continue;
+    if (!alle) {
+      const TMsgDlgButtons knoepfe = i == 0 ? mbYesNoCancel : Knoepfe({mbYes, mbNo, mbCancel, mbYesToAll});
+      const int antwort = MeldungsDialog(Format(_("Soll die Variante %s\r\n wirklich geloEscht werden?"), {name}),
+                                         mtWarning, knoepfe, 0, mbNo);
+      if (antwort == mrCancel) break;
+      if (antwort == mrNo) continue;
+      alle = antwort == mrYesToAll;
+    }
+    if (TVarForm* offen = offeneVariante(name)) offen->SchliesseOhneFrage();
+    fs::remove(datei, fehler);
+    fs::remove(FileHelper::CombinePath(projekt->Ordner, NameOhneEndung(name) + ".erg"), fehler);
+  }
+  AktualisiereBedienelemente();
+  RegenerateProjectTree();
+}
+
+void TMainForm::MDatenimportClick() {
+  TVarForm* aktiv = AktiveVariante();
+  if (aktiv == nullptr || aktiv->Anlage() == nullptr) return;
+  int32_t code = -299;
+  aktiv->Anlage()->showdialog(code, nullptr);
+  if (code >= 1000 && code <= 1999) aktiv->Variante().SetzeErgebnisseGueltig(false);
+  if (code > 999) {
+    aktiv->SetzeGeaendert(true);
+    aktiv->Variante().PruefeRechenbereit();
+    aktiv->AktualisiereAnlagenansicht();
+  }
+}
+
+void TMainForm::VerteileVorgabe(TAbstractKomp* vorgabe) {
+  if (vorgabe == nullptr || m_vorgabenSchalter->isChecked()) return;
+  const std::string datei = Zwischenablagedatei();
+  try {
+    KopiereKomponente(*vorgabe, datei);
+  } catch (const std::exception& fehler) {
+    MeldungsDialog(fehler.what(), mtError, mbOKOnly, 0, mbOK);
+    return;
+  }
+  const TAbstractKomp* eigeneAnlage = WurzelKomponente(vorgabe);
+  for (TVarForm* fenster : Variantenfensterliste()) {
+    if (fenster->Anlage() != eigeneAnlage) fenster->ErsetzeVorgabeAusDatei(vorgabe, datei);
+    fenster->Variante().SetzeErgebnisseGueltig(false);
+  }
+}
+
+void TMainForm::LadeKomponentendatei(const std::string& datei, TFensterHandleRef fenster,
+                                     TKomponentenPlatz& komponente) {
+  ::LadeKomponentendatei(datei, fenster, komponente);
+}
+
+void TMainForm::AdvGlowBtnsimulationClick() {
+  if (TVarForm* aktiv = AktiveVariante()) aktiv->rechnbtnClick();
+}

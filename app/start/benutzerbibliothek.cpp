@@ -1,0 +1,56 @@
+#include "app/start/benutzerbibliothek.h"
+
+#include <exception>
+#include <filesystem>
+
+#include "foundation/einstellungen/ordner.h"
+#include "foundation/einstellungen/pfade.h"
+#include "foundation/kern/formatierung.h"
+#include "foundation/kern/kopieredatei.h"
+#include "foundation/kern/meldungen.h"
+#include "foundation/kern/systemfunktionen.h"
+#include "foundation/kern/uebersetzung.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void erzeugeOrdner(const std::string& ordner) {
+  if (!ErzeugeOrdnerPrivat(ordner))
+    MeldungsDialog(Format(_("Konnte Verzeichnis %s nicht erstellen."), {ordner}), mtInformation, mbOKOnly, 0, mbOK);
+}
+
+// Every file below `quelle` that is missing below `ziel`, with its folders.
+void ergaenze(const fs::path& quelle, const fs::path& ziel) {
+  std::error_code fehler;
+  for (fs::recursive_directory_iterator it(quelle, fehler), ende; !fehler && it != ende; it.increment(fehler)) {
+    const fs::path neu = ziel / fs::relative(it->path(), quelle);
+    if (it->is_directory()) {
+      erzeugeOrdner(neu.string() + "/");
+      continue;
+    }
+    if (!it->is_regular_file() || fs::exists(fs::symlink_status(neu))) continue;
+    try {
+      KopiereDatei(it->path().string(), neu.string());
+    } catch (const std::exception& f) {
+      DebugMeldung(std::string("Bibliothek: ") + f.what());
+    }
+  }
+}
+
+}  // namespace
+
+std::string BenutzerKomponentenordner(const TPfade& pfade) { return pfade.Benutzerpfad + "Components/"; }
+std::string BenutzerProfilordner(const TPfade& pfade) { return pfade.Benutzerpfad + "Profiles/"; }
+
+void RichteBenutzerbibliothekEin(const TPfade& pfade, const TUnterOrdner& u) {
+  const std::string komponenten = BenutzerKomponentenordner(pfade), profile = BenutzerProfilordner(pfade);
+  for (const std::string* unter : {&u.VerschattungOrdner, &u.VerbrauchOrdner}) erzeugeOrdner(profile + *unter);
+  for (const std::string* unter :
+       {&u.KesselOrdner, &u.KollektorOrdner, &u.PufferspeicherOrdner, &u.KombispeicherOrdner,
+        &u.WaermetauscherOrdner, &u.MonoSpeicherOrdner, &u.BivSpeicherOrdner, &u.WWSpeicherOrdner,
+        &u.HeizungspufferOrdner, &u.FrischwasserOrdner})
+    erzeugeOrdner(komponenten + *unter);
+  ergaenze(pfade.Programmpfad + "Database/Components", komponenten);
+  ergaenze(pfade.Programmpfad + "Database/Profiles", profile);
+}

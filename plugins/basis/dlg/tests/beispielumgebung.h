@@ -1,0 +1,61 @@
+// The bundled example in the dialog tests: a copy of its project in the
+// test's folder, its variant loaded through the module manager with the
+// program's plug-ins and given a variant window, the dialog libraries of the
+// program folder loaded as the windowed program loads them.
+#pragma once
+
+#include <filesystem>
+
+#include "foundation/kern/inidatei.h"
+#include "foundation/komponenten/dialogbibliotheken.h"
+#include "foundation/komponenten/komponentenfabrik.h"
+#include "foundation/komponenten/komponentenpuffer.h"
+#include "foundation/komponenten/modulbindung.h"
+#include "plugins/basis/dlg/tests/dlgumgebung.h"
+
+class BeispielUmgebung : public DlgUmgebung {
+ protected:
+  void SetUp() override {
+    DlgUmgebung::SetUp();
+    namespace fs = std::filesystem;
+    Pfade().Dllpfad = std::string(QUEL_PROGRAMM_DIR) + "/dlls/";
+    Pfade().Wetterpfad = std::string(QUEL_PROGRAMM_DIR) + "/Database/wetter/";
+    ASSERT_TRUE(BindeModulDlls(m_bindung));
+    m_bindung.initdllverwaltung(&Pfade(), &UnterOrdner(), nullptr, m_bindung.Modmanager, m_bindung.Morcommon, nullptr);
+    m_gebunden = true;
+    const fs::path beispiel = fs::path(QUEL_PROGRAMM_DIR) / "Examples" / "Beispiel Warmwasser";
+    ASSERT_TRUE(fs::is_directory(beispiel)) << beispiel;
+    projektordner = pfad("Projekte/Beispiel Warmwasser/");
+    fs::create_directories(pfad("Projekte"));
+    fs::copy(beispiel, projektordner, fs::copy_options::recursive);
+    Pfade().Projektordner = projektordner;
+    variantendatei = IniLiesString(projektordner + "project.ini", "Variants", "V0", "");
+    anlage = LadeAnlage(KomponentenFabrik(), &fenster, projektordner + variantendatei);
+    ASSERT_TRUE(anlage);
+  }
+  void TearDown() override {
+    anlage.reset();  // before the libraries holding its code close
+    GibDialogbibliothekenFrei(dialogbibliotheken);
+    if (m_gebunden) m_bindung.freedllverwaltung();
+    GibModulDllsFrei(m_bindung);
+    Pfade().Dllpfad.clear();
+    Pfade().Wetterpfad.clear();
+    Pfade().Projektordner.clear();
+    DlgUmgebung::TearDown();
+  }
+
+  TAbstractKomp& unter(const char* klassengruppe) {
+    TAbstractKomp* k = anlage->findeKomponente(klassengruppe);
+    if (k == nullptr) throw std::runtime_error(std::string("keine Komponente ") + klassengruppe);
+    return *k;
+  }
+  void ladeDialogbibliotheken() { ASSERT_EQ(LadeDialogbibliotheken(dialogbibliotheken, Dialogbibliothekspfad()), 1); }
+
+  std::string projektordner, variantendatei;
+  TKomponentenPlatz anlage;
+  TDialogbibliotheken dialogbibliotheken;
+
+ private:
+  TModulBindung m_bindung;
+  bool m_gebunden = false;
+};

@@ -1,0 +1,204 @@
+// bibliothek: makes the component library and the system template that the
+// program ships in its folder's "Database/":
+//
+//   Components/<sub-folder>/<manufacturer><type>.kom   library components
+//   Profiles/Consumption/Mehrfamilienhaus.kom           the example's load profile
+//   Templates/WW-System.var                             the type-A system
+//
+//   bibliothek <program folder> <stamp file>
+//
+// Every component is made by the plug-ins themselves, through the module
+// manager, from their classes and defaults, with manufacturer "Standard",
+// library status 1 and an option text that starts with "FA=Standard" (the
+// store search filters on it); each file is named by manufacturer and type
+// as the library save names files. The build runs it after the plug-ins; it
+// starts the program's start-up in a private HOME, writes each file through
+// a temporary file, and writes the stamp file after a run without error.
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <pugixml.hpp>
+
+#include "app/projekte/projektmanager.h"
+#include "app/projekte/variante.h"
+#include "foundation/anlagen/systemblock.h"
+#include "foundation/einstellungen/pfade.h"
+#include "foundation/kern/dateifunktionen.h"
+#include "foundation/kern/stringfunktionen.h"
+#include "foundation/komponenten/komponentenfabrik.h"
+#include "foundation/komponenten/komponentenpuffer.h"
+#include "foundation/komponenten/konfigurationsxml.h"
+#include "tools/werkzeug/werkzeugstart.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* Hersteller = "Standard";
+constexpr const char* Wetterdatei = "PVGIS_TMY_45N_8E.wbv";
+constexpr int32_t DatenIdKesselleistung = 8;  // the boiler's nominal power [W]
+
+// One library component: its class, sub-folder, type and, for stores, the
+// volume of one tank.
+struct TBibliotheksteil {
+  const char* Gruppe;
+  const char* Klasse;
+  std::string TUnterOrdner::*Unterordner;
+  const char* Typ;
+  double Volumen = 0.0;      // [m³]; 0 keeps the class's
+  double Leistung = 0.0;     // [W]; 0 keeps the class's
+};
+
+const TBibliotheksteil Bibliothek[] = {
+    {"kollektoren", "TFlachKollektor", &TUnterOrdner::KollektorOrdner, "Standard-Flachkollektor"},
+    {"Kessel", "Tbrenner_mod", &TUnterOrdner::KesselOrdner, "Gaskessel  - 30", 0.0, 30000.0},
+    {"WWspbiv", "TWWspbiv", &TUnterOrdner::BivSpeicherOrdner, "Bivalent 200 l", 0.2},
+    {"WWspbiv", "TWWspbiv", &TUnterOrdner::BivSpeicherOrdner, "Bivalent 300 l", 0.3},
+    {"WWspbiv", "TWWspbiv", &TUnterOrdner::BivSpeicherOrdner, "Bivalent 400 l", 0.4},
+    {"WWspbiv", "TWWspbiv", &TUnterOrdner::BivSpeicherOrdner, "Bivalent 500 l", 0.5},
+    {"WWspbiv", "TWWspbiv", &TUnterOrdner::BivSpeicherOrdner, "Bivalent 750 l", 0.75},
+    {"WWspbiv", "TWWspbiv", &TUnterOrdner::BivSpeicherOrdner, "Bivalent 1000 l", 1.0},
+    {"WWspmon", "TWWspmon", &TUnterOrdner::MonoSpeicherOrdner, "Monovalent 200 l", 0.2},
+    {"WWspmon", "TWWspmon", &TUnterOrdner::MonoSpeicherOrdner, "Monovalent 300 l", 0.3},
+    {"hzgPufferspeicher", "ThzgPuffersp", &TUnterOrdner::HeizungspufferOrdner, "Heizungspuffer 500 l", 0.5},
+    {"hzgPufferspeicher", "ThzgPuffersp", &TUnterOrdner::HeizungspufferOrdner, "Heizungspuffer 800 l", 0.8},
+    {"externerWT", "TexternerWT", &TUnterOrdner::WaermetauscherOrdner, "Externer Waermetauscher"},
+};
+
+TKomponentenPlatz erzeuge(const char* gruppe, const char* klasse, const std::string& name) {
+  TKomponentenPlatz k(ErzeugeKomponente(gruppe, klasse));
+  if (!k) throw std::runtime_error(std::string("die Module bieten ") + gruppe + "/" + klasse + " nicht an");
+  k->init(true, name, nullptr, nullptr, 0, 0);
+  return k;
+}
+
+// The volume through the component's configuration document, as the
+// configurator sets a parameter.
+void setzeVolumen(TAbstractKomp& speicher, double volumen) {
+  pugi::xml_document dokument;
+  std::string typwort, klasse, schluessel;
+  int32_t index = 0;
+  speicher.getTypwort(typwort);
+  speicher.getKennungVon(&speicher, klasse, index, schluessel);
+  pugi::xml_node element = dokument.append_child(typwort.c_str());
+  element.append_attribute("name") = klasse.c_str();
+  if (!schluessel.empty() || index != 0) element.append_attribute("id") = schluessel.c_str();
+  if (index != 0) element.append_attribute("index") = index;
+  pugi::xml_node parameter = element.append_child("parameter");
+  parameter.append_attribute("name") = "Volumenfest";
+  parameter.text() = ZahlTextPunkt(volumen).c_str();
+  TConfigurationReader leser(dokument);
+  speicher.wendeKonfigurationAn(&leser);
+}
+
+std::string volumenzelle(TAbstractKomp& speicher) {
+  Ladeinfo zeilen;
+  speicher.getladeinfoZeile(zeilen);
+  return zeilen.GueltigeAnzahl() >= 4 ? zeilen.Zeilen[3].str() : std::string();
+}
+
+// Marks the component as the library's: manufacturer, type, status, file
+// name and the company option.
+void alsBibliotheksteil(TAbstractKomp& k, const std::string& typ, const std::string& datei) {
+  TKomponentenKennung& kennung = *k.getKennungPtr();
+  kennung.Hersteller = Hersteller;
+  kennung.Typ = typ;
+  kennung.Bibliotheksstatus = 1;
+  kennung.Dateiname = datei;
+  kennung.Optionen = "FA=" + std::string(Hersteller) + ";" + kennung.Optionen.str();
+}
+
+void speichere(TAbstractKomp& k, const fs::path& datei) {
+  fs::create_directories(datei.parent_path());
+  SpeichereKomponentendatei(k, datei.string());
+  std::printf("bibliothek: %s\n", datei.c_str());
+}
+
+void erzeugeKomponenten(const fs::path& komponenten) {
+  for (const TBibliotheksteil& t : Bibliothek) {
+    TKomponentenPlatz k = erzeuge(t.Gruppe, t.Klasse, "");
+    const std::string datei = GueltigerDateiname(std::string(Hersteller) + t.Typ) + ".kom";
+    alsBibliotheksteil(*k, t.Typ, datei);
+    if (t.Volumen > 0.0) {
+      setzeVolumen(*k, t.Volumen);
+      const std::string liter = ZahlTextPunkt(t.Volumen * 1000.0);
+      if (volumenzelle(*k) != liter)
+        throw std::runtime_error(std::string(t.Typ) + ": das Volumen ist " + volumenzelle(*k) + " statt " + liter);
+    }
+    if (t.Leistung > 0.0) {
+      double leistung = t.Leistung;
+      k->seturkompdata(DatenIdKesselleistung, &leistung);
+    }
+    speichere(*k, komponenten / (UnterOrdner().*t.Unterordner) / datei);
+  }
+}
+
+// The load profile the example's hot-water consumer holds.
+void erzeugeProfil(const fs::path& profile) {
+  TKomponentenPlatz profil = erzeuge("Lastgang", "TLastgang", "");
+  const std::string name = profil->getKennungPtr()->Name.str();
+  alsBibliotheksteil(*profil, "", name + ".kom");
+  speichere(*profil, profile / UnterOrdner().VerbrauchOrdner / (name + ".kom"));
+}
+
+// The standard template of the type-A system, made as a new variant is made
+// and prepared, with the bundled weather named without a folder.
+void erzeugeVorlage(const fs::path& vorlagen) {
+  Projekt projekt;
+  projekt.Name = "Vorlagen";
+  projekt.Ordner = Pfade().Projektpfad + "Vorlagen";
+  fs::create_directories(projekt.Ordner);
+  ProjektManager manager(Pfade().Projektpfad);
+  manager.SetzeProjekt(projekt);
+  TVariante variante(*manager.AktuellesProjekt(), &manager);
+  if (!variante.ErzeugeVarianteAusDatei("", "WW-System") || !variante.Rechenbereit())
+    throw std::runtime_error("die Standardanlage konnte nicht erzeugt und vorbereitet werden");
+  TAbstractKomp& anlage = *variante.Anlage();
+  TKomponentenKennung& kennung = *anlage.getKennungPtr();
+  kennung.Name = "WW-System";
+  kennung.Hersteller = Hersteller;
+  kennung.Typ = "A1";
+  TAbstractKomp* wetter = anlage.findeKomponenteNachKennung("Wetter", "TWetter", 0, "");
+  if (wetter == nullptr) throw std::runtime_error("die Standardanlage hat keine Wetterkomponente");
+  TWetterAuswahl auswahl{};
+  auswahl.Wetterdatei = Wetterdatei;
+  auswahl.Standort = wetter->getKennungPtr()->Hersteller.str();
+  UebertrageWetterdaten(anlage, &auswahl);
+  speichere(anlage, vorlagen / "WW-System.var");
+}
+
+int erzeuge(const fs::path& programm, const fs::path& stempel) {
+  TEigeneUmgebung umgebung("quel-bibliothek");
+  TWerkzeugmeldungen meldungen("bibliothek");
+  {
+    MainPresenter presenter;
+    StarteProgrammOhneFenster(presenter, programm, QUEL_VERSION);
+    erzeugeKomponenten(programm / "Database/Components");
+    erzeugeProfil(programm / "Database/Profiles");
+    erzeugeVorlage(programm / "Database/Templates");
+  }
+  for (const char* ordner : {"Database/Components", "Database/Profiles", "Database/Templates"})
+    GibLesbarFrei(programm / ordner);
+  if (meldungen.Fehler()) return 1;
+  std::ofstream(stempel) << "ok\n";
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::fprintf(stderr, "Aufruf: bibliothek <Programmordner> <Stempeldatei>\n");
+    return 2;
+  }
+  try {
+    return erzeuge(argv[1], argv[2]);
+  } catch (const std::exception& fehler) {
+    std::fprintf(stderr, "bibliothek: %s\n", fehler.what());
+    return 1;
+  }
+}
