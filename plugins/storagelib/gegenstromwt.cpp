@@ -9,14 +9,16 @@ constexpr double cpWasser = 4180.0;  // [J/(kg K)]
 // The textbook form is 0/0 at w = 1 and overflows for w > 1 and large N.
 // Both branches below are the same function rewritten so that no term
 // cancels: with x = -N |1 - w| and q = 1 - exp(x) = -expm1(x) > 0,
-//   w < 1:  e = q / (q + (1 - w) (1 - q))
+//   w < 1:  e = q / (q + (1 - w) exp(x))
 //   w > 1:  e = q / (q + (w - 1))        (numerator and denominator divided by -exp(N (w - 1)))
-// 1 - q stands for exp(x): where it cancels, exp(x) is small beside q and
-// its error too.
+// exp(x) is computed on its own rather than taken as 1 - q: the two differ
+// in the last bits, and the tank's pump and refinement thresholds are
+// sensitive enough to such bits to move a year's energies by 1e-4.
 double GegenstromEffektivitaet(double n, double w) {
   if (w == 1.0) return n / (n + 1.0);
-  const double q = -std::expm1(-n * std::fabs(1.0 - w));
-  if (w < 1.0) return q / (q + (1.0 - w) * (1.0 - q));
+  const double x = -n * std::fabs(1.0 - w);
+  const double q = -std::expm1(x);
+  if (w < 1.0) return q / (q + (1.0 - w) * std::exp(x));
   return q / (q + (w - 1.0));
 }
 
