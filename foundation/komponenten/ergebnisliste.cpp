@@ -3,6 +3,8 @@
 #include "foundation/komponenten/ergebnisliste.h"
 
 #include <cmath>
+#include <cstddef>
+#include <cstring>
 
 #include "foundation/kern/zahlenformat.h"
 #include "foundation/komponenten/urkomp.h"
@@ -82,20 +84,34 @@ void TErgebnisliste::Erfasse(TAbstractKomp& wurzel) {
 
 // x - x is 0 for every finite x and NaN otherwise, so the check sum stays 0
 // exactly while all values are finite. The summed records are checked more
-// cheaply by the sum of their values, which is finite while they all are;
-// only when it is not (or overflows) are they checked one by one.
+// cheaply by the sums of their values, which are finite while they all are;
+// only when they are not (or overflow) are they checked one by one.
+//
+// Each value lies beside its interval sum, so a record's two series are
+// summed as pairs: the values of both series in one vector, their sums in
+// another, the same products and additions as AddiereSchritt's.
 bool TErgebnisliste::Summiere(int32_t minuten) {
   const auto pruefe = [](const Ergrec& e) { return (e.Wert - e.Wert) + (e.Wert2 - e.Wert2); };
   double pruefung = 0.0;
   for (const Ergrec* e : m_momentan) pruefung += pruefe(*e);
   if (minuten > 0) {
+    using TPaar = double __attribute__((vector_size(16)));
+    using TAuswahl = int64_t __attribute__((vector_size(16)));
+    static_assert(offsetof(Ergrec, Intervallsumme) == offsetof(Ergrec, Wert) + sizeof(double));
+    static_assert(offsetof(Ergrec, Intervallsumme2) == offsetof(Ergrec, Wert2) + sizeof(double));
     const double m = minuten;
-    double summe = 0.0;
+    TPaar summe{0.0, 0.0};
     for (Ergrec* e : m_summiert) {
-      AddiereSchritt(*e, m);
-      summe += e->Wert + e->Wert2;
+      TPaar reihe1, reihe2;  // {value, interval sum} of each series
+      std::memcpy(&reihe1, &e->Wert, sizeof reihe1);
+      std::memcpy(&reihe2, &e->Wert2, sizeof reihe2);
+      const TPaar werte = __builtin_shuffle(reihe1, reihe2, TAuswahl{0, 2});
+      const TPaar summen = __builtin_shuffle(reihe1, reihe2, TAuswahl{1, 3}) + m * werte;
+      e->Intervallsumme = summen[0];
+      e->Intervallsumme2 = summen[1];
+      summe += werte;
     }
-    if (std::isfinite(summe)) return pruefung == 0.0;
+    if (std::isfinite(summe[0]) && std::isfinite(summe[1])) return pruefung == 0.0;
   }
   for (const Ergrec* e : m_summiert) pruefung += pruefe(*e);
   return pruefung == 0.0;
