@@ -1,6 +1,7 @@
 #include "foundation/kern/zahlenformat.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cctype>
 #include <charconv>
@@ -218,12 +219,25 @@ TZiffern signifikanteZiffern(double betrag, int stellen) {
   return z;
 }
 
-// Writes the `anzahl` last digits of `ganz` at p, leading zeros included.
-char* schreibeZiffern(char* p, uint64_t ganz, int anzahl) {
-  for (int i = anzahl - 1; i >= 0; --i) {
-    p[i] = static_cast<char>('0' + ganz % 10);
-    ganz /= 10;
+// The texts of 00 to 99, two characters each.
+constexpr std::array<char, 200> ZifferPaare = [] {
+  std::array<char, 200> paare{};
+  for (size_t i = 0; i < 100; ++i) {
+    paare[2 * i] = static_cast<char>('0' + i / 10);
+    paare[2 * i + 1] = static_cast<char>('0' + i % 10);
   }
+  return paare;
+}();
+
+// Writes the `anzahl` last digits of `ganz` at p, leading zeros included,
+// two at a time from the right.
+char* schreibeZiffern(char* p, uint64_t ganz, int anzahl) {
+  int i = anzahl;
+  for (; i >= 2; i -= 2) {
+    std::memcpy(p + i - 2, &ZifferPaare[static_cast<size_t>(ganz % 100) * 2], 2);
+    ganz /= 100;
+  }
+  if (i == 1) p[0] = static_cast<char>('0' + ganz % 10);
   return p + anzahl;
 }
 
