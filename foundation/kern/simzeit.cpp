@@ -23,6 +23,17 @@ static_assert([] {
   return Monatsanfaenge[12] == summe && summe == TageProJahr;
 }());
 
+// The month of each day of the year (index: day - 1).
+constexpr std::array<uint8_t, TageProJahr> MonatDesTages = [] {
+  std::array<uint8_t, TageProJahr> monate{};
+  int32_t monat = 1;
+  for (int32_t tag = 1; tag <= TageProJahr; ++tag) {
+    while (Monatsanfaenge[static_cast<size_t>(monat)] < tag) ++monat;
+    monate[static_cast<size_t>(tag - 1)] = static_cast<uint8_t>(monat);
+  }
+  return monate;
+}();
+
 // Easter Sunday as days after 21 March, by the anonymous Gregorian algorithm
 // (Meeus, Astronomical Algorithms, 2nd ed., ch. 8), valid for every Gregorian year.
 constexpr int32_t osterTageNach21Maerz(int32_t jahr) {
@@ -132,10 +143,7 @@ void SetzeMinute(int32_t zaehler, TSimZeit& zeit) noexcept {
   zeit.Stunde = static_cast<uint16_t>(minuteDesTages / 60);
   zeit.Minute = static_cast<uint16_t>(minuteDesTages % 60);
 
-  // The first month whose end reaches the day; the day of the year never
-  // exceeds 365, so December is found at the latest.
-  int32_t monat = 1;
-  while (monat < 12 && Monatsanfaenge[static_cast<size_t>(monat)] < tagDesJahres) ++monat;
+  const int32_t monat = MonatDesTages[static_cast<size_t>(tagDesJahres - 1)];
   zeit.Monat = static_cast<uint16_t>(monat);
   zeit.Tag = static_cast<uint16_t>(tagDesJahres - Monatsanfaenge[static_cast<size_t>(monat - 1)]);
 }

@@ -1,6 +1,7 @@
 #include "foundation/kern/zahlenformat.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cctype>
 #include <charconv>
@@ -122,13 +123,19 @@ TZahlenformat ZahlenformatAusLocale(const char* localeName) {
 namespace {
 
 // The significant digits of a positive finite value rounded to `stellen`
-// digits (ties to even, as the exact binary value decides), trailing zeros
-// dropped, and the decimal exponent of the first digit.
+// digits (ties to even, as the exact binary value decides) as an integer of
+// `Anzahl` digits, trailing zeros dropped, and the decimal exponent of the
+// first digit.
 struct TZiffern {
-  char Ziffer[24];
+  uint64_t Ganz = 0;
   int Anzahl = 0;
   int Exponent = 0;
 };
+
+// Powers of ten of up to 18 digits.
+constexpr uint64_t Zehnerpotenz[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000,
+                                     10000000000, 100000000000, 1000000000000, 10000000000000, 100000000000000,
+                                     1000000000000000, 10000000000000000, 100000000000000000, 1000000000000000000};
 
 // Powers of ten that a double holds exactly.
 constexpr double ExakteZehnerpotenz[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
@@ -178,7 +185,8 @@ bool schnelleZiffern(double betrag, int stellen, TZiffern& z) {
     ganz = static_cast<uint64_t>(untergrenze);
     ++exponent;
   }
-  z.Anzahl = static_cast<int>(std::to_chars(z.Ziffer, z.Ziffer + sizeof z.Ziffer, ganz).ptr - z.Ziffer);
+  z.Ganz = ganz;
+  z.Anzahl = stellen;
   z.Exponent = exponent;
   return true;
 }
@@ -188,10 +196,14 @@ void genaueZiffern(double betrag, int stellen, TZiffern& z) {
   char puffer[64];
   const auto res = std::to_chars(puffer, puffer + sizeof puffer, betrag, std::chars_format::scientific, stellen - 1);
   // "d[.ddd]e±xx"
+  z.Ganz = 0;
   z.Anzahl = 0;
   const char* p = puffer;
-  for (; p < res.ptr && *p != 'e'; ++p)
-    if (*p != '.') z.Ziffer[z.Anzahl++] = *p;
+  for (; p < res.ptr && *p != 'e'; ++p) {
+    if (*p == '.') continue;
+    z.Ganz = z.Ganz * 10 + static_cast<uint64_t>(*p - '0');
+    ++z.Anzahl;
+  }
   ++p;
   if (p < res.ptr && *p == '+') ++p;
   std::from_chars(p, res.ptr, z.Exponent);
@@ -200,64 +212,81 @@ void genaueZiffern(double betrag, int stellen, TZiffern& z) {
 TZiffern signifikanteZiffern(double betrag, int stellen) {
   TZiffern z;
   if (!schnelleZiffern(betrag, stellen, z)) genaueZiffern(betrag, stellen, z);
-  while (z.Anzahl > 1 && z.Ziffer[z.Anzahl - 1] == '0') --z.Anzahl;
+  while (z.Anzahl > 1 && z.Ganz % 10 == 0) {
+    z.Ganz /= 10;
+    --z.Anzahl;
+  }
   return z;
+}
+
+// The texts of 00 to 99, two characters each.
+constexpr std::array<char, 200> ZifferPaare = [] {
+  std::array<char, 200> paare{};
+  for (size_t i = 0; i < 100; ++i) {
+    paare[2 * i] = static_cast<char>('0' + i / 10);
+    paare[2 * i + 1] = static_cast<char>('0' + i % 10);
+  }
+  return paare;
+}();
+
+// Writes the `anzahl` last digits of `ganz` at p, leading zeros included,
+// two at a time from the right.
+char* schreibeZiffern(char* p, uint64_t ganz, int anzahl) {
+  int i = anzahl;
+  for (; i >= 2; i -= 2) {
+    std::memcpy(p + i - 2, &ZifferPaare[static_cast<size_t>(ganz % 100) * 2], 2);
+    ganz /= 100;
+  }
+  if (i == 1) p[0] = static_cast<char>('0' + ganz % 10);
+  return p + anzahl;
+}
+
+// The digits with the separator after the first `vorne` of them.
+char* schreibeZiffern(char* p, const TZiffern& z, int vorne, char dezimal) {
+  const uint64_t teiler = Zehnerpotenz[z.Anzahl - vorne];
+  p = schreibeZiffern(p, z.Ganz / teiler, vorne);
+  *p++ = dezimal;
+  return schreibeZiffern(p, z.Ganz % teiler, z.Anzahl - vorne);
 }
 
 }  // namespace
 
-void HaengeZahlAllgemeinAn(std::string& text, double wert, char dezimal, int stellen) {
-  if (std::isnan(wert)) {
-    text += "NAN";
-    return;
-  }
-  if (std::isinf(wert)) {
-    text += wert < 0 ? "-INF" : "INF";
-    return;
-  }
+char* SchreibeZahlAllgemein(char* p, double wert, char dezimal, int stellen) {
+  if (std::isnan(wert)) return std::copy_n("NAN", 3, p);
+  if (std::isinf(wert)) return wert < 0 ? std::copy_n("-INF", 4, p) : std::copy_n("INF", 3, p);
   if (wert == 0.0) {
-    text += '0';
-    return;
+    *p++ = '0';
+    return p;
   }
 
   stellen = std::clamp(stellen, 1, 18);
   const TZiffern z = signifikanteZiffern(std::fabs(wert), stellen);
-  const char* ziffern = z.Ziffer;
   const int anzahl = z.Anzahl;
   const int exponent = z.Exponent;
-  // Built here and appended at once: at most a sign, 18 digits, the
-  // separator and either five zeros or an exponent.
-  char puffer[48];
-  char* p = puffer;
+  // At most a sign, 18 digits, the separator and either five zeros or an
+  // exponent.
   if (wert < 0) *p++ = '-';
   if (exponent >= stellen || exponent < -5) {
-    *p++ = ziffern[0];
-    if (anzahl > 1) {
-      *p++ = dezimal;
-      p = std::copy(ziffern + 1, ziffern + anzahl, p);
-    }
+    p = anzahl > 1 ? schreibeZiffern(p, z, 1, dezimal) : schreibeZiffern(p, z.Ganz, 1);
     *p++ = 'E';
-    p = std::to_chars(p, puffer + sizeof puffer, exponent).ptr;
-  } else if (exponent < 0) {
+    return std::to_chars(p, p + 5, exponent).ptr;
+  }
+  if (exponent < 0) {
     *p++ = '0';
     *p++ = dezimal;
     p = std::fill_n(p, -exponent - 1, '0');
-    p = std::copy(ziffern, ziffern + anzahl, p);
-  } else if (anzahl <= exponent + 1) {
-    p = std::copy(ziffern, ziffern + anzahl, p);
-    p = std::fill_n(p, exponent + 1 - anzahl, '0');
-  } else {
-    p = std::copy(ziffern, ziffern + exponent + 1, p);
-    *p++ = dezimal;
-    p = std::copy(ziffern + exponent + 1, ziffern + anzahl, p);
+    return schreibeZiffern(p, z.Ganz, anzahl);
   }
-  text.append(puffer, static_cast<size_t>(p - puffer));
+  if (anzahl <= exponent + 1) {
+    p = schreibeZiffern(p, z.Ganz, anzahl);
+    return std::fill_n(p, exponent + 1 - anzahl, '0');
+  }
+  return schreibeZiffern(p, z, exponent + 1, dezimal);
 }
 
 std::string ZahlAllgemein(double wert, char dezimal, int stellen) {
-  std::string text;
-  HaengeZahlAllgemeinAn(text, wert, dezimal, stellen);
-  return text;
+  char puffer[ZahlAllgemeinLaenge];
+  return std::string(puffer, SchreibeZahlAllgemein(puffer, wert, dezimal, stellen));
 }
 
 std::string ZahlFest(double wert, int dezimalen, char dezimal) {

@@ -43,8 +43,10 @@ TZahlenformat ZahlenformatAusLocale(const char* localeName = "");
 // digits); exponents as "1E-6", "1.5E20" (sign only when negative). dezimal
 // is the decimal separator to write.
 std::string ZahlAllgemein(double wert, char dezimal, int stellen = 15);
-// The same text appended to `text` (for rows of many numbers).
-void HaengeZahlAllgemeinAn(std::string& text, double wert, char dezimal, int stellen = 15);
+// The same text written at `ziel` (for rows of many numbers); returns its end.
+// It takes at most ZahlAllgemeinLaenge characters.
+constexpr size_t ZahlAllgemeinLaenge = 32;
+char* SchreibeZahlAllgemein(char* ziel, double wert, char dezimal, int stellen = 15);
 
 // Fixed notation with exactly `dezimalen` decimals (at least 0).
 std::string ZahlFest(double wert, int dezimalen, char dezimal);

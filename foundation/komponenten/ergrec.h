@@ -69,10 +69,15 @@ constexpr uint8_t ErgrecMomentanwert = 15;
 
 // Adds a step of `minuten` minutes, weighted by the current values, to the
 // record's interval sums.
-inline void SummiereSchritt(Ergrec& e, double minuten) {
-  if (e.Einheit == ErgrecMomentanwert) return;
+inline void AddiereSchritt(Ergrec& e, double minuten) {
   e.Intervallsumme += minuten * e.Wert;
   e.Intervallsumme2 += minuten * e.Wert2;
+}
+
+// The same for a record of any unit: one that is taken at the end of the
+// interval sums nothing.
+inline void SummiereSchritt(Ergrec& e, double minuten) {
+  if (e.Einheit != ErgrecMomentanwert) AddiereSchritt(e, minuten);
 }
 
 // A component's own result records; records keep their addresses.

@@ -1,5 +1,6 @@
 #include "foundation/komponenten/schrittzustand.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "foundation/komponenten/urkomp.h"
@@ -7,8 +8,10 @@
 void TSchrittzustandsspeicher::Erfasse(TUrKomp& wurzel) {
   std::vector<TSchrittzustandsbereich> registriert;
   wurzel.SammleSchrittzustand(registriert);
-  // Fields registered one after the other that lie side by side in memory
-  // are copied as one area.
+  // Fields that lie side by side in memory, in whatever order they were
+  // registered, are copied as one area.
+  std::sort(registriert.begin(), registriert.end(),
+            [](const TSchrittzustandsbereich& a, const TSchrittzustandsbereich& b) { return a.Daten < b.Daten; });
   m_bereiche.clear();
   for (const TSchrittzustandsbereich& b : registriert) {
     if (!m_bereiche.empty()) {

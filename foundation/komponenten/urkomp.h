@@ -17,6 +17,7 @@
 
 #include "foundation/anlagen/systemblock.h"
 #include "foundation/komponenten/abstraktkomp.h"
+#include "foundation/komponenten/ergebnisliste.h"
 #include "foundation/komponenten/platzregel.h"
 #include "foundation/komponenten/schrittzustand.h"
 
@@ -193,6 +194,9 @@ public:
   // The memory of the tree that a simulation step changes (see
   // RegistriereSchrittzustand), appended depth first.
   void SammleSchrittzustand(std::vector<TSchrittzustandsbereich>& bereiche);
+  // The output minutes of the run, which a flat result list counts in place
+  // of SammleErgebnisse.
+  TAusgabeminuten& Ausgabeminuten() { return m_ausgabeminuten; }
 
   // The column names and product rows of a component table.
   const std::vector<std::string>& Parameternamen() const { return m_parameternamen; }
@@ -282,8 +286,7 @@ protected:
   bool m_ausgewaehlt = false;
   bool m_reserveflag = false;
   std::string m_firmenkennung;                // the system's manufacturer text
-  std::array<int32_t, 12> m_monatsminuten{};  // output minutes counted per month of the run
-  std::array<int32_t, 53> m_wochenminuten{};  // the same per week
+  TAusgabeminuten m_ausgabeminuten;           // output minutes counted in the run
   std::array<std::string, 2> m_texte;
   bool m_anzeigeflag = false;
   std::array<int32_t, 2> m_beschriftungsversatz{};

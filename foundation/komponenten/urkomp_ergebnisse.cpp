@@ -10,44 +10,6 @@
 
 namespace {
 
-// How a unit code is written and summed.
-enum class TArt { Mittel, Energie, Menge, Mal, Momentan, Verhaeltnis };
-
-TArt artDerEinheit(uint8_t einheit) {
-  switch (einheit) {
-    case 1: case 2: case 3: case 4: case 34: return TArt::Energie;   // a mean power gives Wh
-    case 6: case 7: case 8: case 9: case 10: case 11: return TArt::Menge;  // a mean flow per second gives the amount
-    case 35: return TArt::Mal;
-    case ErgrecMomentanwert: return TArt::Momentan;
-    case 5: case 17: case 19: return TArt::Verhaeltnis;
-    default: return TArt::Mittel;
-  }
-}
-
-// Appends the text of a closed output interval of m minutes: values of 5
-// significant digits with the user's decimal separator.
-void schreibeIntervall(const Ergrec& e, double mittel1, double mittel2, int32_t m, char dezimal, std::string& zeile) {
-  const auto haengeWertAn = [dezimal](std::string& text, double wert) {
-    HaengeZahlAllgemeinAn(text, wert, dezimal, 5);
-  };
-  zeile += '\t';
-  switch (artDerEinheit(e.Einheit)) {
-    case TArt::Energie: haengeWertAn(zeile, mittel1 * m / 60.0); break;
-    case TArt::Menge: haengeWertAn(zeile, mittel1 * m * 60.0); break;
-    case TArt::Mal: haengeWertAn(zeile, mittel1 * m); break;
-    case TArt::Momentan: haengeWertAn(zeile, e.Wert); break;
-    case TArt::Verhaeltnis:
-      if (mittel1 != 0.0 || mittel2 != 0.0) {
-        zeile += '=';
-        haengeWertAn(zeile, mittel1);
-        zeile += '/';
-        haengeWertAn(zeile, mittel2);
-      }
-      break;
-    case TArt::Mittel: haengeWertAn(zeile, mittel1); break;
-  }
-}
-
 // Rate codes become their amount codes before a run.
 uint8_t mittelwertart(uint8_t einheit) {
   switch (einheit) {
@@ -63,33 +25,25 @@ uint8_t mittelwertart(uint8_t einheit) {
 }  // namespace
 
 void TUrKomp::SammleErgebnisse(const TSimZeit& zeit, std::string& zeile, int32_t schritt, int32_t ausgabe) {
-  const size_t woche = static_cast<size_t>(WochenIndex(zeit.TagDesJahres));
   const size_t monat = static_cast<size_t>(zeit.Monat - 1);
-  m_monatsminuten[monat] += ausgabe;
-  m_wochenminuten[woche] += ausgabe;
+  const size_t woche = static_cast<size_t>(WochenIndex(zeit.TagDesJahres));
+  m_ausgabeminuten.Monat[monat] += ausgabe;
+  m_ausgabeminuten.Woche[woche] += ausgabe;
   const char dezimal = Zahlenformat().Dezimaltrenner;
   for (auto& zeiger : m_ergrecs) {
     Ergrec& e = *zeiger;
     if (!IstAktiv(e)) continue;
     SummiereSchritt(e, schritt);
     if (ausgabe <= 0) continue;
-    const double mittel1 = e.Einheit == ErgrecMomentanwert ? e.Wert : e.Intervallsumme / ausgabe;
-    const double mittel2 = e.Intervallsumme2 / ausgabe;
-    e.Monat[monat] += ausgabe * mittel1;
-    e.Woche[woche] += ausgabe * mittel1;
-    e.Monat2[monat] += ausgabe * mittel2;
-    e.Woche2[woche] += ausgabe * mittel2;
-    schreibeIntervall(e, mittel1, mittel2, ausgabe, dezimal, zeile);
-    e.Intervallsumme = 0.0;
-    e.Intervallsumme2 = 0.0;
+    char text[ZeichenJeIntervall];
+    zeile.append(text, static_cast<size_t>(SchliesseIntervall(e, monat, woche, ausgabe, dezimal, text) - text));
   }
   fuerAlleUnterkomponenten([&](TAbstractKomp& k) { k.SammleErgebnisse(zeit, zeile, schritt, ausgabe); });
 }
 
 void TUrKomp::initrechne(bool voll, void*) {
   if (!voll) return;
-  m_monatsminuten = {};
-  m_wochenminuten = {};
+  m_ausgabeminuten = {};
   for (auto& zeiger : m_ergrecs) {
     Ergrec& e = *zeiger;
     e.Wert = e.Intervallsumme = e.Wert2 = e.Intervallsumme2 = 0.0;
@@ -101,7 +55,7 @@ void TUrKomp::initrechne(bool voll, void*) {
 }
 
 void TUrKomp::nachrechne(int32_t wert) {
-  const double gesamt = std::accumulate(m_monatsminuten.begin(), m_monatsminuten.end(), 0.0);
+  const double gesamt = std::accumulate(m_ausgabeminuten.Monat.begin(), m_ausgabeminuten.Monat.end(), 0.0);
   for (auto& zeiger : m_ergrecs) {
     Ergrec& e = *zeiger;
     // A record that is not written keeps the annual value of the last run
@@ -116,14 +70,14 @@ void TUrKomp::nachrechne(int32_t wert) {
     e.Jahr = gesamt > 0 ? jahr / gesamt : jahr;
     e.Jahr2 = gesamt > 0 ? jahr2 / gesamt : jahr2;
     for (size_t i = 0; i < 12; ++i)
-      if (m_monatsminuten[i] > 0) {
-        e.Monat[i] /= m_monatsminuten[i];
-        e.Monat2[i] /= m_monatsminuten[i];
+      if (m_ausgabeminuten.Monat[i] > 0) {
+        e.Monat[i] /= m_ausgabeminuten.Monat[i];
+        e.Monat2[i] /= m_ausgabeminuten.Monat[i];
       }
     for (size_t i = 0; i < 53; ++i)
-      if (m_wochenminuten[i] > 0) {
-        e.Woche[i] /= m_wochenminuten[i];
-        e.Woche2[i] /= m_wochenminuten[i];
+      if (m_ausgabeminuten.Woche[i] > 0) {
+        e.Woche[i] /= m_ausgabeminuten.Woche[i];
+        e.Woche2[i] /= m_ausgabeminuten.Woche[i];
       }
     // Energies and amounts: counted minutes times the mean, per hour or per second.
     double faktor = 0.0;
@@ -133,8 +87,8 @@ void TUrKomp::nachrechne(int32_t wert) {
       default: continue;
     }
     e.Jahr = gesamt * e.Jahr * faktor;
-    for (size_t i = 0; i < 12; ++i) e.Monat[i] = m_monatsminuten[i] * e.Monat[i] * faktor;
-    for (size_t i = 0; i < 53; ++i) e.Woche[i] = m_wochenminuten[i] * e.Woche[i] * faktor;
+    for (size_t i = 0; i < 12; ++i) e.Monat[i] = m_ausgabeminuten.Monat[i] * e.Monat[i] * faktor;
+    for (size_t i = 0; i < 53; ++i) e.Woche[i] = m_ausgabeminuten.Woche[i] * e.Woche[i] * faktor;
   }
   fuerAlleUnterkomponenten([&](TAbstractKomp& k) { k.nachrechne(wert); });
   pruefeNachSimulation();

@@ -76,10 +76,34 @@ std::string ZeilenZeitText(const TSimZeit& zeit, int32_t intervall, int32_t k) {
   return ZeitstempelText(zeit, intervall * k - intervall + zeit.Schritt);
 }
 
+namespace {
+
+double stempelDatum(const TSimZeit& zeit, int32_t minuten) {
+  return ZeitZuDatum(zeit) + static_cast<double>(minuten) / MinutenProTag;
+}
+
+}  // namespace
+
 std::string ZeitstempelText(const TSimZeit& zeit, int32_t minuten) {
-  const double t = ZeitZuDatum(zeit) + static_cast<double>(minuten) / MinutenProTag;
+  const double t = stempelDatum(zeit, minuten);
   const TZahlenformat& format = Zahlenformat();
   return DatumZeitText(format.KurzesDatumsformat, t, format) + '\t' + DatumZeitText(format.LangesZeitformat, t, format);
+}
+
+void TZeitstempel::HaengeAn(std::string& zeile, const TSimZeit& zeit, int32_t minuten) {
+  const int32_t stempel = zeit.Zaehler + minuten;
+  const int32_t tag = stempel >= 0 ? stempel / MinutenProTag : (stempel + 1) / MinutenProTag - 1;
+  const TZahlenformat& format = Zahlenformat();
+  if (tag != m_tag) {
+    m_datum = DatumZeitText(format.KurzesDatumsformat, stempelDatum(zeit, minuten), format);
+    m_tag = tag;
+  }
+  if (m_uhrzeit.empty()) m_uhrzeit.resize(MinutenProTag);
+  std::string& uhrzeit = m_uhrzeit[static_cast<size_t>(stempel - tag * MinutenProTag)];
+  if (uhrzeit.empty()) uhrzeit = DatumZeitText(format.LangesZeitformat, stempelDatum(zeit, minuten), format);
+  zeile += m_datum;
+  zeile += '\t';
+  zeile += uhrzeit;
 }
 
 std::string ErgebnisartEinheit(std::string_view groesse, int32_t art) {

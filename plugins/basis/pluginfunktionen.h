@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,6 +42,20 @@ bool IstSommerzeitraum(const TSimZeit& zeit);
 std::string ZeilenZeitText(const TSimZeit& zeit, int32_t intervall, int32_t k);
 // The same text for the instant `minuten` after the record's.
 std::string ZeitstempelText(const TSimZeit& zeit, int32_t minuten);
+
+// ZeitstempelText for the rows of a run, each part made once: the date once
+// a day, the time once per minute of the day. The number format must stay
+// as it is while the texts are kept.
+class TZeitstempel {
+ public:
+  // Appends ZeitstempelText(zeit, minuten).
+  void HaengeAn(std::string& zeile, const TSimZeit& zeit, int32_t minuten);
+
+ private:
+  int32_t m_tag = std::numeric_limits<int32_t>::min();  // the day of m_datum, from the clock's start
+  std::string m_datum;
+  std::vector<std::string> m_uhrzeit;  // per minute of the day; empty until made
+};
 
 // The display unit text of a result: with a quantity key, the unit the
 // user's units table gives for it; without one, that of the result kind

@@ -130,44 +130,19 @@ void TStdSA::benachrichtige(int32_t art) {
 
 void TStdSA::bereiteLaufVor() {
   m_zustand.Erfasse(*this);
+  m_zeitstempel = {};
 
-  m_beobachtet.clear();
-  const auto sammle = [this](auto& selbst, TAbstractKomp& k) -> void {
-    for (const auto& e : k.getErgrecListe())
-      if (IstAktiv(*e)) m_beobachtet.push_back({e.get(), &k});
-    for (TKomponentenPlatz& platz : k.getUnterkomponenten())
-      if (platz) selbst(selbst, *platz);
-  };
-  sammle(sammle, *this);
+  m_ergebnisse.Erfasse(*this);
 }
 
 void TStdSA::pruefeWerteEndlich(const TSimZeit& uhr) {
-  for (const TBeobachtet& b : m_beobachtet) {
+  for (const TErgebnisliste::TEintrag& b : m_ergebnisse.Eintraege()) {
     if (std::isfinite(b.Ergebnis->Wert) && std::isfinite(b.Ergebnis->Wert2)) continue;
     b.Komponente->meldeRechenfehler(0, uhr);
     throw QuelException::Fmt(FehlerRechenfehler, "Rechenfehler in \"%s\" (Minute des Jahres %d): %s ist keine Zahl",
                              {b.Komponente->getKennungPtr()->Name.str(), uhr.MinuteDesJahres,
                               b.Ergebnis->Kurzname.str()});
   }
-}
-
-// What TUrKomp::SammleErgebnisse does for a step without a row, over the
-// records collected at the start of the run rather than through the tree.
-// x - x is 0 for every finite x and NaN otherwise, so the check sum stays 0
-// exactly while all values are finite.
-bool TStdSA::summiereSchritt(int32_t minuten) {
-  const auto pruefe = [](const Ergrec& e) { return (e.Wert - e.Wert) + (e.Wert2 - e.Wert2); };
-  double pruefung = 0.0;
-  if (minuten > 0) {
-    const double m = minuten;
-    for (const TBeobachtet& b : m_beobachtet) {
-      pruefung += pruefe(*b.Ergebnis);
-      SummiereSchritt(*b.Ergebnis, m);
-    }
-  } else {
-    for (const TBeobachtet& b : m_beobachtet) pruefung += pruefe(*b.Ergebnis);
-  }
-  return pruefung == 0.0;
 }
 
 void TStdSA::rechneDurchgang(TSimulationsLauf& lauf, TSimZeit& uhr) {
@@ -202,8 +177,8 @@ int32_t TStdSA::schreibeZeilen(const TSimZeit& uhr, int32_t s, int32_t vorher, i
 // which then hold `minuten` minutes; the row is stamped `beginn` minutes
 // after the step's start.
 void TStdSA::schreibeZeile(const TSimZeit& uhr, int32_t neu, int32_t minuten, int32_t beginn, std::string& zeilen) {
-  zeilen += ZeitstempelText(uhr, beginn);
-  SammleErgebnisse(uhr, zeilen, neu, minuten);
+  m_zeitstempel.HaengeAn(zeilen, uhr, beginn);
+  m_ergebnisse.SchreibeZeile(uhr, neu, minuten, zeilen);
   zeilen += ErgebnisZeilenende;
 }
 
@@ -269,7 +244,7 @@ void TStdSA::simuliere(TSimulationsLauf& lauf) {
     const bool zeileFertig = schreiben && minutenSeitZeile >= intervall;
     // Every kept step is checked; one that closes no row goes into the
     // interval sums on the same pass over the records.
-    if (!summiereSchritt(schreiben && !zeileFertig ? uhr.Schritt : 0)) pruefeWerteEndlich(uhr);
+    if (!m_ergebnisse.Summiere(schreiben && !zeileFertig ? uhr.Schritt : 0)) pruefeWerteEndlich(uhr);
     if (zeileFertig) {
       zeilenImBlock +=
           static_cast<size_t>(schreibeZeilen(uhr, uhr.Schritt, minutenSeitZeile - uhr.Schritt, intervall, zeilen));

@@ -17,8 +17,10 @@
 #include <span>
 #include <vector>
 
+#include "foundation/komponenten/ergebnisliste.h"
 #include "foundation/komponenten/schrittzustand.h"
 #include "foundation/komponenten/simulationslauf.h"
+#include "plugins/basis/pluginfunktionen.h"
 #include "plugins/basis/stdkomp.h"
 
 // Exchange id by which geturkompdata fills the 69 doubles of the annual
@@ -115,6 +117,11 @@ public:
   TSystemdaten& Systemdatenblock() { return m_systemdaten; }
 
 protected:
+  // A component asked for finer steps in this pass: the year loop discards
+  // the pass and computes its minutes again, so the rest of it may be left
+  // out.
+  bool FeinschrittAngefordert() const { return m_feinschrittanforderung; }
+
   TSchrittwerte Schrittwerte;                // filled by the system type each step
   TAbstractKomp* Wetterkomponente = nullptr;  // set in setzekomponenten; not owned
 
@@ -124,10 +131,6 @@ private:
   void rechneDurchgang(TSimulationsLauf& lauf, TSimZeit& uhr);
   // Ends the run with a calculation error when a written record is not finite.
   void pruefeWerteEndlich(const TSimZeit& uhr);
-  // Adds a kept step of `minuten` minutes (0: none) to the interval sums of
-  // the active records; false when a value of theirs is not finite (the
-  // sums are then of no use: the run ends with pruefeWerteEndlich's error).
-  bool summiereSchritt(int32_t minuten);
   // The result rows that a kept step of `s` minutes closes, the first also
   // holding the `vorher` minutes summed before it; answers how many.
   int32_t schreibeZeilen(const TSimZeit& uhr, int32_t s, int32_t vorher, int32_t intervall, std::string& zeilen);
@@ -142,9 +145,6 @@ private:
 
   // Run state of simuliere, prepared once per run.
   TSchrittzustandsspeicher m_zustand;            // memory a step changes, for repeated minutes
-  struct TBeobachtet {
-    Ergrec* Ergebnis;
-    TAbstractKomp* Komponente;
-  };
-  std::vector<TBeobachtet> m_beobachtet;         // active records of the tree and their owners
+  TErgebnisliste m_ergebnisse;                   // the active records of the tree, in column order
+  TZeitstempel m_zeitstempel;                    // the time stamps of the rows
 };

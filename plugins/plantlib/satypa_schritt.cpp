@@ -53,6 +53,10 @@ void TSAtypA::minutenschritt(const TSimZeit& zeit) {
   feldeingaben(raum);
   feld.Freigabe = speicher.KollektorladungErlaubt;
   m_kollektorfeld->rechne(zeit, &feld);
+  // Finer steps are asked for mostly by the collector loop. A pass that
+  // asked is computed again in one-minute passes: the store and the boiler
+  // need not compute it.
+  if (FeinschrittAngefordert()) return;
 
   speichereingabenVomVerbraucher(raum);
   speicher.SolarVorlauf = feld.TVorlauf;

@@ -11,6 +11,9 @@ constexpr double cpWasser = 4180.0;  // [J/(kg K)]
 // cancels: with x = -N |1 - w| and q = 1 - exp(x) = -expm1(x) > 0,
 //   w < 1:  e = q / (q + (1 - w) exp(x))
 //   w > 1:  e = q / (q + (w - 1))        (numerator and denominator divided by -exp(N (w - 1)))
+// exp(x) is computed on its own rather than taken as 1 - q: the two differ
+// in the last bits, and the tank's pump and refinement thresholds are
+// sensitive enough to such bits to move a year's energies by 1e-4.
 double GegenstromEffektivitaet(double n, double w) {
   if (w == 1.0) return n / (n + 1.0);
   const double x = -n * std::fabs(1.0 - w);

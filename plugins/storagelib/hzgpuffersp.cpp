@@ -48,8 +48,7 @@ void THzgPufferSp::initrechne(bool voll, void* daten) {
   TStdWWSpeicher::initrechne(voll, daten);
   if (!voll) return;
   const TWWSpeicherParameter& p = m_parameter;
-  m_zonen = ZonenMitWTUnten(static_cast<double>(Volumen), static_cast<double>(UAWand), static_cast<double>(UADeckel),
-                            p.HWTuVL, p.VWTuVL, p.VWTuRL);
+  m_zonen = ZonenMitWTUnten(Volumen, UAWand, UADeckel, p.HWTuVL, p.VWTuVL, p.VWTuRL);
   setzeFuehlerzonen();
 }
 

@@ -5,7 +5,7 @@
 // unit (m3 or shares of a tank) [°C]: the energy-weighted mean
 //   T = (v1 t1 + v2 t2) / (v1 + v2).
 // Nothing to mix (v1 + v2 = 0) leaves t1.
-inline long double Mischtemperatur(long double v1, long double t1, long double v2, long double t2) {
-  const long double summe = v1 + v2;
+inline double Mischtemperatur(double v1, double t1, double v2, double t2) {
+  const double summe = v1 + v2;
   return summe == 0 ? t1 : (v1 * t1 + v2 * t2) / summe;
 }

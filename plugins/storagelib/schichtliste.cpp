@@ -5,8 +5,15 @@
 
 #include "foundation/kern/fehler.h"
 
+namespace {
+
+// Out of line, so that an insertion needs no stack frame.
+[[noreturn, gnu::noinline]] void voll() { throw QuelException(FehlerRechenfehler, "Zu viele Speicherschichten"); }
+
+}  // namespace
+
 void TSchichtliste::Einfuegen(int32_t index, const TSchicht& schicht) {
-  if (m_anzahl >= Kapazitaet) throw QuelException(FehlerRechenfehler, "Zu viele Speicherschichten");
+  if (m_anzahl >= Kapazitaet) voll();
   auto* anfang = m_schichten.data() + index;
   std::copy_backward(anfang, m_schichten.data() + m_anzahl, m_schichten.data() + m_anzahl + 1);
   *anfang = schicht;

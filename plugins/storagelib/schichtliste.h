@@ -9,11 +9,11 @@
 #include <cstddef>
 #include <cstdint>
 
-// One water layer; 80-bit values, so that the many small shares of a year's
-// steps keep the tank's volume and energy.
+// One water layer. In doubles the shares of a year's steps still add up to
+// the whole tank within about 1e-14, far inside the mixing step's check.
 struct TSchicht {
-  long double Anteil = 0;      // share of the tank volume [-]
-  long double Temperatur = 0;  // [°C]
+  double Anteil = 0;      // share of the tank volume [-]
+  double Temperatur = 0;  // [°C]
 };
 
 class TSchichtliste {
@@ -34,6 +34,8 @@ class TSchichtliste {
   void Anhaengen(const TSchicht& schicht) { Einfuegen(m_anzahl, schicht); }
   // Removes the layer at the index; the layers above move down by one.
   void Entferne(int32_t index);
+  // Keeps the first `anzahl` layers (at most Anzahl()).
+  void Kuerze(int32_t anzahl) { m_anzahl = anzahl; }
 
   // The bytes of the list from its start through the last layer in use:
   // what a copy of the list must hold to give back the same layers.

@@ -15,65 +15,69 @@
 
 namespace {
 
-constexpr long double splitter = 0.0005L;      // remnant at a boundary that is mixed away [-]
-constexpr long double winzig = 1e-9L;          // a layer this small is removed before splitting [-]
-constexpr long double mindestanteil = 0.001L;  // smaller layers always merge [-]
-constexpr double mindestleitung = 0.001;       // below it no splitting and no conduction [-]
-constexpr double teilfaktor = 2.2;             // layers larger than this many nominal sizes are split
+constexpr double splitter = 0.0005;       // remnant at a boundary that is mixed away [-]
+constexpr double winzig = 1e-9;           // a layer this small is removed before splitting [-]
+constexpr double mindestanteil = 0.001;   // smaller layers always merge [-]
+constexpr double mindestleitung = 0.001;  // below it no splitting and no conduction [-]
+constexpr double teilfaktor = 2.2;        // layers larger than this many nominal sizes are split
+// Mixes water of the share and temperature into the layer.
+void mischeIn(TSchicht& schicht, double anteil, double temperatur) {
+  schicht.Temperatur = Mischtemperatur(schicht.Anteil, schicht.Temperatur, anteil, temperatur);
+  schicht.Anteil += anteil;
+}
+
 // A withdrawal may find less above its height than asked by this much,
 // the rounding of the shares, without being an error [-].
-constexpr long double entnahmeRundung = 1e-12L;
+constexpr double entnahmeRundung = 1e-12;
+
+// Out of line, so that the walks it guards need no stack frame.
+[[noreturn, gnu::noinline]] void unterDemBoden() {
+  throw QuelException(FehlerRechenfehler, "Speicherschicht unterhalb des Bodens gesucht");
+}
 
 }  // namespace
-
-void TStandardspeicher2::ZeigerZuruecksetzen() {
-  m_index = 0;
-  m_hoehe = 0;
-}
 
 // Walks up to the layer holding x: the first whose running height reaches x
 // (einschliesslich false), or passes it (true). The walk never steps onto the
 // top dummy: rounding may leave the real layers' sum a hair below 1, and the
 // top real layer then counts as reaching the top. A height below the current
 // layer (an exchanger below the previous one) walks again from the bottom.
-void TStandardspeicher2::laufeZu(long double x, bool einschliesslich) {
-  if (x < 0) throw QuelException(FehlerRechenfehler, "Speicherschicht unterhalb des Bodens gesucht");
+// Inline in the layer operations, which all begin with it.
+inline void TStandardspeicher2::laufeZu(double x, bool einschliesslich) {
+  if (x < 0) unterDemBoden();
   if (m_index > 0 && x < m_hoehe - Schichtliste[m_index].Anteil) ZeigerZuruecksetzen();
+  // The cursor in locals while it walks: the compiler would store it back
+  // after every layer.
   const int32_t oben = obersteSchicht();
-  while (m_index < oben && (x > m_hoehe || (einschliesslich && x == m_hoehe))) {
-    ++m_index;
-    m_hoehe += Schichtliste[m_index].Anteil;
-  }
+  int32_t index = m_index;
+  double hoehe = m_hoehe;
+  while (index < oben && (x > hoehe || (einschliesslich && x == hoehe))) hoehe += Schichtliste[++index].Anteil;
+  m_index = index;
+  m_hoehe = hoehe;
 }
 
 // Cuts the current layer at x: the part above x becomes a layer of its own
 // directly above it, and the cursor stays on the part below.
-void TStandardspeicher2::trenneBei(long double x) {
+void TStandardspeicher2::trenneBei(double x) {
   TSchicht& aktuell = Schichtliste[m_index];
-  const long double anteil = aktuell.Anteil;
-  const long double temperatur = aktuell.Temperatur;
-  const long double oberhalb = std::min(std::max(m_hoehe - x, 0.0L), anteil);
+  const double anteil = aktuell.Anteil;
+  const double temperatur = aktuell.Temperatur;
+  const double oberhalb = std::min(std::max(m_hoehe - x, 0.0), anteil);
   aktuell.Anteil -= oberhalb;
   if (aktuell.Anteil <= 0) Schichtliste.Entferne(m_index--);
   if (oberhalb > 0) Schichtliste.Einfuegen(m_index + 1, {oberhalb, temperatur});
   m_hoehe = x;
 }
 
-void TStandardspeicher2::mischeIn(int32_t index, long double anteil, long double temperatur) {
-  TSchicht& s = Schichtliste[index];
-  s.Temperatur = Mischtemperatur(s.Anteil, s.Temperatur, anteil, temperatur);
-  s.Anteil += anteil;
-}
-
-void TStandardspeicher2::Schichtfinden(bool teilen, long double x) {
+void TStandardspeicher2::Schichtfinden(bool teilen, double x) {
   laufeZu(x, false);
   if (!teilen || m_index == 0) return;  // at the bottom there is nothing to cut
   const int32_t oben = obersteSchicht();
   TSchicht& aktuell = Schichtliste[m_index];
-  const long double s = aktuell.Anteil;
-  const long double t = aktuell.Temperatur;
-  const long double d = std::max(m_hoehe - x, 0.0L);  // part above x
-  const long double b = s - d;                        // part below x
+  const double s = aktuell.Anteil;
+  const double t = aktuell.Temperatur;
+  const double d = std::max(m_hoehe - x, 0.0);  // part above x
+  const double b = s - d;                       // part below x
   if (d > splitter && b > splitter) {
     aktuell.Anteil = b;
     m_hoehe = x;
@@ -82,17 +86,17 @@ void TStandardspeicher2::Schichtfinden(bool teilen, long double x) {
   }
   if (d <= splitter && b <= splitter) {  // a sliver of a layer: it goes to its neighbours
     if (m_index == 1) {
-      mischeIn(2, s, t);
+      mischeIn(Schichtliste[2], s, t);
       Schichtliste.Entferne(1);
       m_hoehe = Schichtliste[1].Anteil;
     } else if (m_index == oben) {
-      mischeIn(oben - 1, s, t);
+      mischeIn(Schichtliste[oben - 1], s, t);
       Schichtliste.Entferne(oben);
       m_hoehe = 1;
       m_index = oben - 1;
     } else {
-      mischeIn(m_index - 1, b, t);
-      mischeIn(m_index + 1, d, t);
+      mischeIn(Schichtliste[m_index - 1], b, t);
+      mischeIn(Schichtliste[m_index + 1], d, t);
       Schichtliste.Entferne(m_index);
       m_hoehe = x;
       --m_index;
@@ -106,7 +110,7 @@ void TStandardspeicher2::Schichtfinden(bool teilen, long double x) {
     }
     aktuell.Anteil = b;
     m_hoehe = x;
-    mischeIn(m_index + 1, d, t);
+    mischeIn(Schichtliste[m_index + 1], d, t);
     return;
   }
   // The boundary lies at the layer's bottom.
@@ -116,26 +120,26 @@ void TStandardspeicher2::Schichtfinden(bool teilen, long double x) {
   }
   aktuell.Anteil = d;
   m_hoehe = x;
-  mischeIn(m_index - 1, b, t);
+  mischeIn(Schichtliste[m_index - 1], b, t);
   --m_index;
 }
 
-void TStandardspeicher2::Einschichten(long double v, long double x, long double t) {
+void TStandardspeicher2::Einschichten(double v, double x, double t) {
   laufeZu(x, false);
   trenneBei(x);
   Schichtliste.Einfuegen(m_index + 1, {v, t});
   ++m_index;
 }
 
-long double TStandardspeicher2::Entnehmen(long double x, long double v) {
+double TStandardspeicher2::Entnehmen(double x, double v) {
   if (x == 0) {
     ZeigerZuruecksetzen();
   } else {
     laufeZu(x, false);
     trenneBei(x);
   }
-  long double rest = v;
-  long double energie = 0;  // share times temperature [K]
+  double rest = v;
+  double energie = 0;  // share times temperature [K]
   for (;;) {
     const int32_t ueber = m_index + 1;
     if (ueber > obersteSchicht()) {  // only the top dummy is left
@@ -155,13 +159,13 @@ long double TStandardspeicher2::Entnehmen(long double x, long double v) {
   }
 }
 
-long double TStandardspeicher2::TemperaturInHoehe(long double x) {
+double TStandardspeicher2::TemperaturInHoehe(double x) {
   if (x >= 1) return Schichtliste[obersteSchicht()].Temperatur;
   laufeZu(x, true);
   return Schichtliste[m_index].Temperatur;
 }
 
-void TStandardspeicher2::Umschichten(int32_t j, long double t, long double v, long double hmax, long double h0) {
+void TStandardspeicher2::Umschichten(int32_t j, double t, double v, double hmax, double h0) {
   m_index = j;
   m_hoehe = h0;
   Entnehmen(h0, v);
@@ -195,20 +199,20 @@ void TStandardspeicher2::Mischen() {
 // Layers larger than 2.2 nominal sizes are cut into equal ones, so that heat
 // put into a part of the tank stays there; vanishing layers go first.
 void TStandardspeicher2::teileSchichten() {
-  const long double z = Nennschichtdicke;
+  const double z = Nennschichtdicke;
   int32_t i = 1;
   while (i <= obersteSchicht()) {
     TSchicht& s = Schichtliste[i];
     if (s.Anteil < winzig) {
       const bool oberste = i == obersteSchicht();
-      mischeIn(oberste ? i - 1 : i + 1, s.Anteil, s.Temperatur);
+      mischeIn(Schichtliste[oberste ? i - 1 : i + 1], s.Anteil, s.Temperatur);
       Schichtliste.Entferne(i);
       if (oberste) --i;  // go on with the new top layer
       continue;
     }
     if (s.Anteil / z > teilfaktor) {
       const int32_t teile = static_cast<int32_t>(std::trunc(s.Anteil / z));
-      s.Anteil = static_cast<double>(s.Anteil / teile);
+      s.Anteil /= teile;
       const TSchicht kopie = s;
       for (int32_t k = 1; k < teile; ++k) Schichtliste.Einfuegen(i + 1, kopie);
       i += teile;
@@ -222,11 +226,11 @@ void TStandardspeicher2::teileSchichten() {
 // pair sees the values the pair above left. The exchange keeps the pair's
 // energy: the smaller layer changes by the full amount.
 void TStandardspeicher2::leiteWaerme() {
-  const long double k = Schichtleitung;
+  const double k = Schichtleitung;
   for (int32_t i = obersteSchicht(); i >= 2; --i) {
     TSchicht& oben = Schichtliste[i];
     TSchicht& unten = Schichtliste[i - 1];
-    const long double d = (oben.Temperatur - unten.Temperatur) / 2 * k;
+    const double d = (oben.Temperatur - unten.Temperatur) / 2 * k;
     if (oben.Anteil >= unten.Anteil) {
       unten.Temperatur += d;
       oben.Temperatur -= d * unten.Anteil / oben.Anteil;
@@ -241,24 +245,43 @@ void TStandardspeicher2::leiteWaerme() {
 // smaller than the nominal size and they are less than the tolerance warmer,
 // or while they are colder (an inversion). After a merge only the pair below
 // can have changed, so the pass goes on one layer lower.
+//
+// The layers kept are gathered at the bottom of the list as the pass goes,
+// below those not yet looked at, so that a merge moves no layer. A pair
+// that did not merge and has not changed since is not looked at again.
 void TStandardspeicher2::verschmelzeSchichten() {
-  const long double z = Nennschichtdicke;
-  const long double toleranz = Mischtoleranz;
+  const double z = Nennschichtdicke;
+  const double toleranz = Mischtoleranz;
   const auto verschmelzen = [&](const TSchicht& u, const TSchicht& o) {
     return u.Anteil < mindestanteil || o.Anteil < mindestanteil ||
            (u.Anteil < z && o.Temperatur < u.Temperatur + toleranz) || u.Temperatur > o.Temperatur;
   };
-  int32_t i = 1;
-  while (i <= obersteSchicht()) {
+  const auto nimmAuf = [](TSchicht& unten, const TSchicht& oben) { mischeIn(unten, oben.Anteil, oben.Temperatur); };
+  TSchicht* const erste = &Schichtliste[1];
+  TSchicht* const dummy = &Schichtliste[obersteSchicht() + 1];
+  TSchicht* oben = erste;          // the top layer kept
+  TSchicht* naechste = erste + 1;  // the first layer not yet looked at
+  for (;;) {
     bool verschmolzen = false;
-    while (i < obersteSchicht() && verschmelzen(Schichtliste[i], Schichtliste[i + 1])) {
-      mischeIn(i, Schichtliste[i + 1].Anteil, Schichtliste[i + 1].Temperatur);
-      Schichtliste.Entferne(i + 1);
+    while (naechste < dummy && verschmelzen(*oben, *naechste)) {
+      nimmAuf(*oben, *naechste++);
       verschmolzen = true;
     }
-    i = verschmolzen ? std::max(i - 1, 1) : i + 1;
+    // One layer lower; the layer that took in the one above it goes on
+    // taking in the layers not yet looked at.
+    while (verschmolzen && oben > erste) {
+      verschmolzen = verschmelzen(oben[-1], *oben);
+      if (!verschmolzen) break;
+      nimmAuf(oben[-1], *oben);
+      --oben;
+      while (naechste < dummy && verschmelzen(*oben, *naechste)) nimmAuf(*oben, *naechste++);
+    }
+    if (naechste == dummy) break;
+    *++oben = *naechste++;
   }
-  long double summe = 0;
+  *++oben = *dummy;
+  Schichtliste.Kuerze(static_cast<int32_t>(oben - &Schichtliste[0]) + 1);
+  double summe = 0;
   for (int32_t k = 1; k <= obersteSchicht(); ++k) summe += Schichtliste[k].Anteil;
   if (std::fabs(summe - 1) > winzig) throw QuelException(FehlerRechenfehler, "Schichtfehler beim Mischen!");
 }
@@ -267,32 +290,32 @@ void TStandardspeicher2::verschmelzeSchichten() {
 // readings and the mean temperature, in one pass from the bottom. The top
 // layer reaches to the top, so sensors at height 1 read it.
 void TStandardspeicher2::verlusteUndFuehler() {
-  const long double ta = TUmgebung;
-  const long double minuten = Zeit->Schritt;
+  const double ta = TUmgebung;
+  const double minuten = Zeit->Schritt;
   const int32_t oben = obersteSchicht();
-  long double verlust = 0;  // [W]
-  long double mittel = 0;   // [°C]
-  long double y = 0;
+  double verlust = 0;  // [W]
+  double mittel = 0;   // [°C]
+  double y = 0;
   int32_t fuehler = 0;
   const auto deckel = [&](TSchicht& s) {
-    const long double dt = s.Temperatur - ta;
+    const double dt = s.Temperatur - ta;
     verlust += dt * UADeckel;
     s.Temperatur -= UADeckelRel / s.Anteil * dt * minuten;
   };
   for (int32_t i = 1; i <= oben; ++i) {
     TSchicht& s = Schichtliste[i];
     y += s.Anteil;
-    const long double dt = s.Temperatur - ta;
+    const double dt = s.Temperatur - ta;
     verlust += UAWand * s.Anteil * dt;
     s.Temperatur -= dt * UAWandRel * minuten;
     if (i == 1) deckel(s);
     if (i == oben) deckel(s);
     mittel += s.Anteil * s.Temperatur;
     while (fuehler < AnzahlFuehler && (i == oben || y >= Fuehlertabelle.Hoehe[static_cast<size_t>(fuehler)])) {
-      Fuehlertabelle.Temperatur[static_cast<size_t>(fuehler)] = static_cast<double>(s.Temperatur);
+      Fuehlertabelle.Temperatur[static_cast<size_t>(fuehler)] = s.Temperatur;
       ++fuehler;
     }
   }
-  Verlustleistung = static_cast<double>(verlust);
-  Mitteltemperatur = static_cast<double>(mittel);
+  Verlustleistung = verlust;
+  Mitteltemperatur = mittel;
 }

@@ -94,7 +94,7 @@ void TStandardspeicher2::ausstroemen() {
   for (size_t i = 0; i < static_cast<size_t>(AnzahlAnschluesse); ++i) {
     if (a.Volumen[i] >= 0) continue;
     const double vorher = a.Eintrittstemperatur[i];
-    a.Austrittstemperatur[i] = static_cast<double>(Entnehmen(a.Hoehe[i], -a.Volumen[i] / Volumen));
+    a.Austrittstemperatur[i] = Entnehmen(a.Hoehe[i], -a.Volumen[i] / Volumen);
     a.Eintrittstemperatur[i] = mitKorrektur[i] ? Fehlerkorrektur(*Zeit, static_cast<int32_t>(i) + 1, a.Volumen[i],
                                                                  vorher, a.Austrittstemperatur[i])
                                                : 0.0;
@@ -106,37 +106,37 @@ void TStandardspeicher2::ruhendeAnschluesse() {
   ZeigerZuruecksetzen();
   for (size_t i = 0; i < static_cast<size_t>(AnzahlAnschluesse); ++i) {
     if (a.Volumen[i] != 0) continue;
-    const double t = static_cast<double>(TemperaturInHoehe(a.Hoehe[i]));
+    const double t = TemperaturInHoehe(a.Hoehe[i]);
     a.Austrittstemperatur[i] = t;
-    a.Eintrittstemperatur[i] = static_cast<double>(t + Korrekturspeicher[i].Korrektur);
+    a.Eintrittstemperatur[i] = t + Korrekturspeicher[i].Korrektur;
   }
 }
 
 void TStandardspeicher2::schreibeErgebnisse() {
   const double n = AnzahlSpeicher;
   Gesamtverlust = (Verlustleistung + Anschlussverlust) * n;
-  Energieaenderung = static_cast<double>((Mitteltemperatur - MitteltemperaturStart) * cpWasser * Volumen *
-                                         dichteWasser / (Zeit->Schritt * 60.0) * n);
+  Energieaenderung =
+      (Mitteltemperatur - MitteltemperaturStart) * cpWasser * Volumen * dichteWasser / (Zeit->Schritt * 60.0) * n;
   m_ergrecs[ErgVerluste]->Wert = Gesamtverlust;
   m_ergrecs[ErgInhalt]->Wert = Energieaenderung;
-  m_ergrecs[ErgUnten]->Wert = static_cast<double>(Schichtliste[1].Temperatur);
+  m_ergrecs[ErgUnten]->Wert = Schichtliste[1].Temperatur;
   m_ergrecs[ErgMittel]->Wert = Mitteltemperatur;
-  m_ergrecs[ErgOben]->Wert = static_cast<double>(Schichtliste[obersteSchicht()].Temperatur);
+  m_ergrecs[ErgOben]->Wert = Schichtliste[obersteSchicht()].Temperatur;
 }
 
 void TStandardspeicher2::pruefeSchichten() {
   const auto fehler = [this](const char* text) {
     throw QuelException(FehlerRechenfehler, Kennung.Name.str() + _(text));
   };
-  if (Schichtliste[0].Anteil != 1.0L) fehler(" : Dummyschicht unten <> 100%");
-  long double summe = 0;
+  if (Schichtliste[0].Anteil != 1.0) fehler(" : Dummyschicht unten <> 100%");
+  double summe = 0;
   for (int32_t i = 1; i <= obersteSchicht(); ++i) {
     const TSchicht& s = Schichtliste[i];
     if (s.Anteil <= 0) fehler(" :SchichthoEhe <=0");
     if (s.Temperatur > 130) fehler(" :Schichttemperatur zu hoch");
     summe += s.Anteil;
   }
-  if (std::fabs(summe - 1.0L) > 1e-9L) fehler(" :Gesamtes Speichervolumen <> 100%");
+  if (std::fabs(summe - 1.0) > 1e-9) fehler(" :Gesamtes Speichervolumen <> 100%");
   for (int32_t i = AnzahlAnschluesse; i < MaxAnschluesse; ++i)
     if (Anschlusstabelle.Volumen[static_cast<size_t>(i)] != 0)
       fehler(" : Speicher-Bilanztest: vp<>0 fuEr unbenutzte Rohre!");
@@ -159,7 +159,7 @@ void TStandardspeicher2::pruefeBilanz() {
   if (mitNachheizung) bilanz += Nachheizung.Leistung * sekunden * n;
   bilanz -= Gesamtverlust * sekunden;
   bilanz -= Energieaenderung * sekunden;
-  bilanz = static_cast<double>(bilanz / Volumen / cpWasser / Zeit->Schritt);
+  bilanz = bilanz / Volumen / cpWasser / Zeit->Schritt;
   if (std::fabs(bilanz) <= bilanzToleranz) return;
 
   // A batch run answers with the default button: go on, with the error kept

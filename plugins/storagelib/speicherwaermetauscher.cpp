@@ -28,23 +28,24 @@ double teillastfaktor(double durchfluss, double nenn) {
 }  // namespace
 
 // Loss of an exchanger's connection pipe, taken from the layer it starts at.
-void TStandardspeicher2::rohrverlust(int32_t index, double koeffizient) {
+// Inline: every exchanger takes two in each step.
+inline void TStandardspeicher2::rohrverlust(int32_t index, double koeffizient) {
   TSchicht& s = Schichtliste[std::clamp(index, 1, obersteSchicht())];
-  const long double verlust = koeffizient * (s.Temperatur - TUmgebung);  // [W]
-  Anschlussverlust += static_cast<double>(verlust);
+  const double verlust = koeffizient * (s.Temperatur - TUmgebung);  // [W]
+  Anschlussverlust += verlust;
   s.Temperatur -= Zeit->Schritt * verlust * 60 / (Volumen * dichteWasser * s.Anteil * cpWasser);
 }
 
 // Mean temperature of the slice of share v from the bottom of layer `ab`
 // upward, each layer counted with at most the share still missing. A slice
 // reaching beyond the top layer is the mean of what lies below the top.
-long double TStandardspeicher2::scheibenmittel(int32_t ab, long double v) const {
+double TStandardspeicher2::scheibenmittel(int32_t ab, double v) const {
   const int32_t oben = obersteSchicht();
   if (ab > oben) return Schichtliste[oben].Temperatur;
-  long double rest = v;
-  long double energie = 0;
+  double rest = v;
+  double energie = 0;
   for (int32_t i = ab; i <= oben && rest > 0; ++i) {
-    const long double teil = std::min(Schichtliste[i].Anteil, rest);
+    const double teil = std::min(Schichtliste[i].Anteil, rest);
     energie += teil * Schichtliste[i].Temperatur;
     rest -= teil;
   }
@@ -74,41 +75,40 @@ void TStandardspeicher2::rechneWT2() {
   for (size_t i = 0; i < static_cast<size_t>(AnzahlAnschluesse); ++i)
     if (Anschlusstabelle.Hoehe[i] <= WT2.ObereHoehe) geschoben += Anschlusstabelle.Volumen[i];
   const double k = std::fabs(geschoben) * dichteWasser / schritt / 60.0;  // [kg/s]
-  const double tm = static_cast<double>(
-      (Schichtliste[std::min(unten + 1, obersteSchicht())].Temperatur + Schichtliste[oben].Temperatur) / 2);
+  const double tm =
+      (Schichtliste[std::min(unten + 1, obersteSchicht())].Temperatur + Schichtliste[oben].Temperatur) / 2;
   const double konvektion =
-      std::fabs(WT2.Eintritt - tm) *
-      ((WT2.ObereHoehe - WT2.UntereHoehe) * static_cast<double>(Volumen) * dichteWasser / 3600.0) / 70.0;
+      std::fabs(WT2.Eintritt - tm) * ((WT2.ObereHoehe - WT2.UntereHoehe) * Volumen * dichteWasser / 3600.0) / 70.0;
   const double w = std::clamp(
       (0.25 * durchfluss + WT2.Stroemungsfaktor * k + WT2.Konvektionsfaktor * konvektion / 4) / durchfluss, 0.01, 2.0);
   const double a = WT2.kA / (durchfluss * w * cpWasser) * teillastfaktor(durchfluss, WT2.Nenndurchfluss);
 
-  long double tf = WT2.Eintritt;
+  double tf = WT2.Eintritt;
   int32_t j = oben;
   while (j > unten) {
     TSchicht& s = Schichtliste[j];
-    if (s.Anteil <= 1e-10L) {
+    if (s.Anteil <= 1e-10) {
       --j;
       continue;
     }
-    if (tf - s.Temperatur > 5 && s.Anteil > 0.1L) {  // a large layer far colder: its upper half first
+    if (tf - s.Temperatur > 5 && s.Anteil > 0.1) {  // a large layer far colder: its upper half first
       s.Anteil /= 2;
       const TSchicht haelfte = s;
       Schichtliste.Einfuegen(j + 1, haelfte);
       ++j;
       continue;
     }
-    const double e = GegenstromEffektivitaet(static_cast<double>(s.Anteil) * a, w);
-    const long double dt = e * (tf - s.Temperatur);
+    const double e = GegenstromEffektivitaet(s.Anteil * a, w);
+    const double dt = e * (tf - s.Temperatur);
     tf -= dt * w;
     if (WT2.Durchfluss > 0) {
-      const long double q = WT2.Durchfluss * cpWasser * dt * w;  // [W]
-      WT2.Waerme += static_cast<double>(q);
+      const double q = WT2.Durchfluss * cpWasser * dt * w;  // [W]
+      WT2.Waerme += q;
       s.Temperatur += q * schritt * 60 / (Volumen * dichteWasser * s.Anteil * cpWasser);
     }
     --j;
   }
-  WT2.Austritt = static_cast<double>(tf);
+  WT2.Austritt = tf;
   if (WT2.Durchfluss < 0)
     WT2.KorrigierterAustritt = WT2.Austritt;
   else
@@ -122,14 +122,14 @@ void TStandardspeicher2::rechneWT2() {
 // capacity flow fills in the step, and the share w of the flow it stands
 // for (0.5). A slice above `grenze` asks for finer steps and is held to a
 // tenth of the tank, w shrinking with it.
-void TStandardspeicher2::scheibe(double durchfluss, long double grenze, long double& v, double& w) {
+void TStandardspeicher2::scheibe(double durchfluss, double grenze, double& v, double& w) {
   const double schritt = Zeit->Schritt;
   v = durchfluss * 0.5 * schritt * 60 / (Volumen * dichteWasser);
   w = 0.5;
   if (v > grenze) {
     pruefeFeinschritt(*Zeit);
-    v = 0.1L;
-    w = static_cast<double>(Volumen * 0.1L * dichteWasser / (durchfluss * schritt * 60));
+    v = 0.1;
+    w = Volumen * 0.1 * dichteWasser / (durchfluss * schritt * 60);
   }
 }
 
@@ -143,26 +143,25 @@ void TStandardspeicher2::rechneLanze() {
   const double beideRohre = WT2.VerlustUnten + WT2.VerlustOben;
   if (WT2.Durchfluss == 0) {
     rohrverlust(1, beideRohre);
-    WT2.Austritt = WT2.KorrigierterAustritt = static_cast<double>(Schichtliste[1].Temperatur);
+    WT2.Austritt = WT2.KorrigierterAustritt = Schichtliste[1].Temperatur;
     WT2.Waerme = 0;
     return;
   }
   const double durchfluss = std::fabs(WT2.Durchfluss);
-  long double v = 0;
+  double v = 0;
   double w = 0;
-  scheibe(durchfluss, 0.1L, v, w);
-  const long double unten = scheibenmittel(1, v);
+  scheibe(durchfluss, 0.1, v, w);
+  const double unten = scheibenmittel(1, v);
   const double n = (WT2.ObereHoehe - WT2.UntereHoehe) * WT2.kA / (durchfluss * w * cpWasser);
-  const long double h = (WT2.Eintritt - unten) * GegenstromEffektivitaet(n, w);  // warming of the slice [K]
-  const double austritt = static_cast<double>(WT2.Eintritt - w * h);
+  const double h = (WT2.Eintritt - unten) * GegenstromEffektivitaet(n, w);  // warming of the slice [K]
+  const double austritt = WT2.Eintritt - w * h;
   if (WT2.Durchfluss < 0) {
     rohrverlust(1, beideRohre);
     WT2.Austritt = WT2.KorrigierterAustritt = austritt;
     WT2.Waerme = 0;
     return;
   }
-  const double verlust = WT2.VerlustOben * (WT2.Eintritt - static_cast<double>(TUmgebung)) +
-                         WT2.VerlustUnten * (austritt - static_cast<double>(TUmgebung));
+  const double verlust = WT2.VerlustOben * (WT2.Eintritt - TUmgebung) + WT2.VerlustUnten * (austritt - TUmgebung);
   Anschlussverlust += verlust;
   Umschichten(0, unten + h - schritt * verlust * 60 / (v * Volumen * dichteWasser * cpWasser), v, WT2.LanzeMaxHoehe, 0);
   WT2.Austritt = austritt;
@@ -186,18 +185,18 @@ void TStandardspeicher2::rechneWT3() {
   rohrverlust(oben, WT3.VerlustOben);
   const int32_t erste = std::clamp(unten + 1, 1, obersteSchicht());
   if (!fliesst) {
-    WT3.Austritt = WT3.KorrigierterAustritt = static_cast<double>(Schichtliste[std::max(unten, 1)].Temperatur);
+    WT3.Austritt = WT3.KorrigierterAustritt = Schichtliste[std::max(unten, 1)].Temperatur;
     WT3.Waerme = 0;
     return;
   }
   const double durchfluss = std::fabs(WT3.Durchfluss);
-  long double v = 0;
+  double v = 0;
   double w = 0;
-  scheibe(durchfluss, 0.2L, v, w);
-  const long double c = scheibenmittel(erste, v);
+  scheibe(durchfluss, 0.2, v, w);
+  const double c = scheibenmittel(erste, v);
   const double n = (WT3.ObereHoehe - WT3.UntereHoehe) * WT3.kA / (durchfluss * w * cpWasser);
-  const long double g = (WT3.Eintritt - c) * GegenstromEffektivitaet(n, w);  // [K]
-  const double austritt = static_cast<double>(WT3.Eintritt - w * g);
+  const double g = (WT3.Eintritt - c) * GegenstromEffektivitaet(n, w);  // [K]
+  const double austritt = WT3.Eintritt - w * g;
   if (WT3.Durchfluss < 0) {
     WT3.Austritt = WT3.KorrigierterAustritt = austritt;
     WT3.Waerme = 0;
@@ -227,18 +226,18 @@ void TStandardspeicher2::rechneNachheizung() {
   const double sekunden = Zeit->Schritt * 60.0;
   ZeigerZuruecksetzen();
   Schichtfinden(true, Nachheizung.Hoehe);
-  const long double ziel = Nachheizung.Solltemperatur + 1.0;
-  long double geliefert = 0;  // [W]
+  const double ziel = Nachheizung.Solltemperatur + 1.0;
+  double geliefert = 0;  // [W]
   for (int32_t i = m_index + 1; i <= obersteSchicht(); ++i) {
     TSchicht& s = Schichtliste[i];
     if (s.Anteil > 0 && s.Temperatur < ziel) {
-      const long double waermekapazitaet = Volumen * dichteWasser * s.Anteil * cpWasser;  // [J/K]
-      const long double h = std::min<long double>(waermekapazitaet * (ziel - s.Temperatur) / sekunden,
-                                                  Nachheizung.MaxLeistung - geliefert);
+      const double waermekapazitaet = Volumen * dichteWasser * s.Anteil * cpWasser;  // [J/K]
+      const double h =
+          std::min(waermekapazitaet * (ziel - s.Temperatur) / sekunden, Nachheizung.MaxLeistung - geliefert);
       geliefert += h;
       s.Temperatur += h * sekunden / waermekapazitaet;
     }
     if (geliefert >= Nachheizung.MaxLeistung) break;
   }
-  Nachheizung.Leistung = static_cast<double>(geliefert);
+  Nachheizung.Leistung = geliefert;
 }

@@ -98,11 +98,11 @@ void TStandardspeicher2::initrechne(bool voll, void* daten) {
   // The dummies bound every search: nothing lies below -10000 °C or above
   // +10000 °C, and their shares are never counted.
   Schichtliste.Leere();
-  Schichtliste.Anhaengen({1.0L, -10000.0L});
-  Schichtliste.Anhaengen({0.4L, startTemperatur});
-  Schichtliste.Anhaengen({0.2L, startTemperatur});
-  Schichtliste.Anhaengen({0.4L, startTemperatur});
-  Schichtliste.Anhaengen({1.0L, 10000.0L});
+  Schichtliste.Anhaengen({1.0, -10000.0});
+  Schichtliste.Anhaengen({0.4, startTemperatur});
+  Schichtliste.Anhaengen({0.2, startTemperatur});
+  Schichtliste.Anhaengen({0.4, startTemperatur});
+  Schichtliste.Anhaengen({1.0, 10000.0});
   ZeigerZuruecksetzen();
   Mitteltemperatur = MitteltemperaturStart = startTemperatur;
 
@@ -142,7 +142,7 @@ double TStandardspeicher2::hoeheVolumen(bool zuHoehe, double wert) {
 }
 
 double TStandardspeicher2::Verlustrate() const {
-  double summe = static_cast<double>(UAWand + UADeckel);
+  double summe = UAWand + UADeckel;
   for (int32_t i = 0; i < std::min(AnzahlAnschluesse, MaxAnschluesse); ++i)
     summe += Anschlusstabelle.Verlustkoeffizient[i];
   return summe;
@@ -164,15 +164,14 @@ double TStandardspeicher2::Fehlerkorrektur(const TSimZeit& zeit, int32_t k, doub
     angefordert = true;
   }
   if (q == 0.0) return neu;
-  const long double w = q * dichteWasser * cpWasser / 3600.0;  // [Wh/K]
-  const long double fehler = (neu - vorher) * w;               // [Wh]
-  const long double korrektur =
-      std::clamp<long double>(zeit.Schritt * (fehler + eintrag.Fehlerenergie) / w / 30.0L, -9.0L, 9.0L);
+  const double w = q * dichteWasser * cpWasser / 3600.0;  // [Wh/K]
+  const double fehler = (neu - vorher) * w;               // [Wh]
+  const double korrektur = std::clamp(zeit.Schritt * (fehler + eintrag.Fehlerenergie) / w / 30.0, -9.0, 9.0);
   eintrag.Fehlerenergie += fehler;
   eintrag.Korrektur = korrektur;
-  const long double inhalt = eintrag.Fehlerenergie * 3600.0L / Volumen / dichteWasser / cpWasser;  // [K]
-  if (std::fabs(inhalt) > 20.0L && !angefordert) pruefeFeinschritt(zeit);
-  return static_cast<double>(neu + korrektur);
+  const double inhalt = eintrag.Fehlerenergie * 3600.0 / Volumen / dichteWasser / cpWasser;  // [K]
+  if (std::fabs(inhalt) > 20.0 && !angefordert) pruefeFeinschritt(zeit);
+  return neu + korrektur;
 }
 
 void TStandardspeicher2::RundeAuf50(double& wert) {

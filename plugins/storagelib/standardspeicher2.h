@@ -59,8 +59,8 @@ struct TAnschlusstabelle {
 
 // State of one outlet correction (see Fehlerkorrektur).
 struct TKorrektur {
-  long double Fehlerenergie = 0;  // accumulated error of the reported outlets [Wh]
-  long double Korrektur = 0;      // last correction [K]
+  double Fehlerenergie = 0;  // accumulated error of the reported outlets [Wh]
+  double Korrektur = 0;      // last correction [K]
 };
 
 // Sensors by ascending height; index k - 1 holds sensor k.
@@ -172,22 +172,25 @@ class TStandardspeicher2 : public TStdKomp {
  protected:
   // Layer operations; heights relative, shares of the tank volume. A pass
   // over ascending heights starts with ZeigerZuruecksetzen.
-  void ZeigerZuruecksetzen();
+  void ZeigerZuruecksetzen() {
+    m_index = 0;
+    m_hoehe = 0;
+  }
   // Walks to height x; with `teilen` makes a layer boundary there, mixing
   // slivers of 0.0005 or less into the neighbours. The cursor then names the
   // layer below the boundary.
-  void Schichtfinden(bool teilen, long double x);
+  void Schichtfinden(bool teilen, double x);
   // Inserts a layer (v, t) at height x. Heights of later calls keep
   // referring to the tank without the inserted layer.
-  void Einschichten(long double v, long double x, long double t);
+  void Einschichten(double v, double x, double t);
   // Takes the share v from the layers directly above x and returns its mixed
   // temperature. Raises QuelException when less than v lies above x.
-  long double Entnehmen(long double x, long double v);
+  double Entnehmen(double x, double v);
   // Temperature of the layer holding x; x >= 1 gives the top layer.
-  long double TemperaturInHoehe(long double x);
+  double TemperaturInHoehe(double x);
   // Takes the slice v above h0 out (the cursor at layer j) and inserts it at
   // temperature t above the layers colder than t, at most up to hmax.
-  void Umschichten(int32_t j, long double t, long double v, long double hmax, long double h0);
+  void Umschichten(int32_t j, double t, double v, double hmax, double h0);
   // After every step: splits large layers, conducts heat between neighbours
   // (only with Schichtleitung above 0.001), merges tiny, similar and inverted
   // layers, applies the mantle and end-face losses, reads the sensors and
@@ -195,13 +198,15 @@ class TStandardspeicher2 : public TStdKomp {
   void Mischen();
 
   int32_t AnzahlSpeicher = 1;         // identical tanks; results are multiplied by it
-  long double TUmgebung = 20;         // ambient temperature, set each step [°C]
+  double TUmgebung = 20;              // ambient temperature, set each step [°C]
   int32_t AnzahlAnschluesse = 0;      // 0..10
   int32_t AnzahlFuehler = 0;          // 0..15
-  long double Volumen = 0;            // of one tank [m3]
+  double Volumen = 0;                 // of one tank [m3]
   double Hoehe = 0;                   // [m]
   double Durchmesser = 0;             // [m]
   double Querschnittsflaeche = 0;     // [m2]
+  // Step state from here through Fuehlertabelle, and WT1 through
+  // Nachheizung: side by side, so that the year loop copies each group at once.
   double Mitteltemperatur = 20;       // result: volume-weighted mean [°C]
   double MitteltemperaturStart = 20;  // the mean at the start of the step [°C]
   double Verlustleistung = 0;         // result: loss of the mantle and end faces, one tank [W]
@@ -209,21 +214,21 @@ class TStandardspeicher2 : public TStdKomp {
   double Gesamtverlust = 0;           // result: both, times AnzahlSpeicher [W]
   double Energieaenderung = 0;        // result: change of the stored heat, times AnzahlSpeicher [W]
   TAnschlusstabelle Anschlusstabelle;
-  double UAAnschluesse = 0;  // sum of the connections' loss coefficients [W/K]
   std::array<TKorrektur, AnzahlKorrekturen> Korrekturspeicher{};
   TFuehlertabelle Fuehlertabelle;
+  double UAAnschluesse = 0;  // sum of the connections' loss coefficients [W/K]
   std::array<uint8_t, AnzahlKorrekturen> mitKorrektur{};  // correction on for entry k at k - 1
   const TSimZeit* Zeit = nullptr;                         // the current step's time record
-  long double UAWand = 0;                                 // mantle loss; initrechne adds the connections [W/K]
-  long double UAWandRel = 0;                              // UAWand / (V 1000) / 4180 * 60 [1/min]
-  long double UADeckel = 0;                               // loss of one end face [W/K]
-  long double UADeckelRel = 0;  // UADeckel / (V 1000) / 4180 * 60, set by the derived class [1/min]
-  TSchichtliste Schichtliste;   // index 0 the bottom dummy, the last the top dummy
-  TSimZeit LetzteZeit;          // the previous step's time record
+  double UAWand = 0;                                      // mantle loss; initrechne adds the connections [W/K]
+  double UAWandRel = 0;                                   // UAWand / (V 1000) / 4180 * 60 [1/min]
+  double UADeckel = 0;                                    // loss of one end face [W/K]
+  double UADeckelRel = 0;      // UADeckel / (V 1000) / 4180 * 60, set by the derived class [1/min]
+  TSchichtliste Schichtliste;  // index 0 the bottom dummy, the last the top dummy
+  TSimZeit LetzteZeit;         // the previous step's time record
+  THeizstab Heizstab;
   TWT1 WT1;
   TWT2 WT2;
   TWaermetauscher WT3;
-  THeizstab Heizstab;
   TNachheizung Nachheizung;
   uint8_t mitWT1 = 0, mitWT2 = 0, mitWT3 = 0;
   uint8_t mitTankInTank = 0, Tankladung = 0;
@@ -243,7 +248,7 @@ class TStandardspeicher2 : public TStdKomp {
   void ausstroemen();
   void rechneWT2();
   void rechneLanze();
-  void scheibe(double durchfluss, long double grenze, long double& v, double& w);
+  void scheibe(double durchfluss, double grenze, double& v, double& w);
   void rechneWT3();
   void rechneHeizstab();
   void rechneNachheizung();
@@ -256,10 +261,9 @@ class TStandardspeicher2 : public TStdKomp {
   bool istGemerkt(const std::string& text) const;
 
   // Layer helpers.
-  void laufeZu(long double x, bool einschliesslich);
-  void trenneBei(long double x);
-  void mischeIn(int32_t index, long double anteil, long double temperatur);
-  long double scheibenmittel(int32_t ab, long double v) const;
+  void laufeZu(double x, bool einschliesslich);
+  void trenneBei(double x);
+  double scheibenmittel(int32_t ab, double v) const;
   void rohrverlust(int32_t index, double koeffizient);
   void teileSchichten();
   void leiteWaerme();
@@ -267,7 +271,7 @@ class TStandardspeicher2 : public TStdKomp {
   void verlusteUndFuehler();
   int32_t obersteSchicht() const { return Schichtliste.Anzahl() - 2; }
 
-  int32_t m_index = 0;           // cursor: the current layer
-  long double m_hoehe = 0;       // cursor: running height at the top of the current layer [-]
+  int32_t m_index = 0;  // cursor: the current layer
+  double m_hoehe = 0;   // cursor: running height at the top of the current layer [-]
   std::vector<std::string> m_rechenfehler;  // texts of the calculation errors this run kept
 };

@@ -211,7 +211,7 @@ void TStdWWSpeicher::initrechne(bool voll, void* daten) {
   m_anlagendaten = static_cast<TWWSpeicherAnlagendaten*>(daten);
 
   // The label of the tanks as the last set-up left them.
-  const std::string liter = std::to_string(static_cast<long long>(std::nearbyint(static_cast<double>(Volumen) * 1000)));
+  const std::string liter = std::to_string(static_cast<long long>(std::nearbyint(Volumen * 1000)));
   m_beschriftung =
       AnzahlSpeicher < 2 ? liter + " " + _(" Ltr") : std::to_string(AnzahlSpeicher) + " x " + liter + _(" Ltr");
 
@@ -245,8 +245,8 @@ void TStdWWSpeicher::initrechne(bool voll, void* daten) {
   Hoehe = d * p.HdurchD;
   UAWand = p.Dicke > 0 ? std::numbers::pi * d * Hoehe * p.lambda / p.Dicke : 0.0;
   UADeckel = p.Dicke > 0 ? p.lambda * Querschnittsflaeche / p.Dicke : 0.0;
-  UAWandRel = v > 0 ? UAWand / (v * dichteWasser) / cpWasser * 60 : 0.0L;
-  UADeckelRel = v > 0 ? UADeckel / (v * dichteWasser) / cpWasser * 60 : 0.0L;
+  UAWandRel = v > 0 ? UAWand / (v * dichteWasser) / cpWasser * 60 : 0.0;
+  UADeckelRel = v > 0 ? UADeckel / (v * dichteWasser) / cpWasser * 60 : 0.0;
 
   if (m_anlagendaten) {
     m_anlagendaten->Schichtenladung = p.MitWTLanze;
@@ -288,7 +288,7 @@ void TStdWWSpeicher::initrechne(bool voll, void* daten) {
 // Exchangers, connections and sensors of the layered model.
 void TStdWWSpeicher::richteModellEin() {
   const TWWSpeicherParameter& p = m_parameter;
-  const double v = static_cast<double>(Volumen);
+  const double v = Volumen;
 
   WT2.UntereHoehe = p.HWTuRL;
   WT2.ObereHoehe = p.HWTuVL;
@@ -345,19 +345,15 @@ void TStdWWSpeicher::richteFuehlerEin() {
   AnzahlFuehler = 4;
 }
 
-double TStdWWSpeicher::fuehler(int32_t nummer) const {
-  return Fuehlertabelle.Temperatur[static_cast<size_t>(m_fuehlerPosition[static_cast<size_t>(nummer - 1)])];
-}
-
 double TStdWWSpeicher::kaUnten() const {
   const TWWSpeicherParameter& p = m_parameter;
-  return p.kaKFspezifisch ? static_cast<double>(Volumen) * p.kaspezKF * 1000 : p.kafestKF;
+  return p.kaKFspezifisch ? Volumen * p.kaspezKF * 1000 : p.kafestKF;
 }
 
 double TStdWWSpeicher::Heizstableistung() const {
   const TWWSpeicherParameter& p = m_parameter;
   if (!p.HStabLstgSpez) return p.HStabLstg;
-  const double v = Volumen > 0 ? static_cast<double>(Volumen) : p.Volumenfest;
+  const double v = Volumen > 0 ? Volumen : p.Volumenfest;
   return p.HStabLstg * v * 1000;
 }
 

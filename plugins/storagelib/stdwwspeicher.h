@@ -180,7 +180,9 @@ class TStdWWSpeicher : public TStandardspeicher2 {
   void schrittVorbereiten(const TSimZeit& zeit, const TWWSpeicherRechendaten& r);
   void schrittAuswerten(const TSimZeit& zeit, TWWSpeicherRechendaten& r);
   void regleNachheizung(const TSimZeit& zeit, TWWSpeicherRechendaten& r, double solltemperatur);
-  double fuehler(int32_t nummer) const;
+  double fuehler(int32_t nummer) const {
+    return Fuehlertabelle.Temperatur[static_cast<size_t>(m_fuehlerPosition[static_cast<size_t>(nummer - 1)])];
+  }
 
   int32_t m_kaltwasser = 0, m_zirkulationsanschluss = 0, m_auslass = 0;  // connection numbers, from 1
   std::array<int32_t, 4> m_fuehlerPosition{};      // sensor number k (1..4) at table position [k - 1]

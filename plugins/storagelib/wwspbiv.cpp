@@ -43,8 +43,8 @@ void TWWspbiv::initrechne(bool voll, void* daten) {
   TStdWWSpeicher::initrechne(voll, daten);
   if (!voll) return;
   const TWWSpeicherParameter& p = m_parameter;
-  const double v = static_cast<double>(Volumen);
-  const double uw = static_cast<double>(UAWand), ud = static_cast<double>(UADeckel);
+  const double v = Volumen;
+  const double uw = UAWand, ud = UADeckel;
   if (ElektrischeNachheizung)
     m_zonen = ZonenBivalent(v, uw, ud, p.HWTuVL, p.hHStab + HeizstabReichweite, p.VWToVL + p.VWToRL, 50.0, p.VWTuVL,
                             p.VWTuRL);

@@ -91,10 +91,9 @@ void TWWspmon::initrechne(bool voll, void* daten) {
   TStdWWSpeicher::initrechne(voll, daten);
   if (!voll) return;
   const TWWSpeicherParameter& p = m_parameter;
-  const double v = static_cast<double>(Volumen);
-  m_zonen = MitWTUnten ? ZonenMitWTUnten(v, static_cast<double>(UAWand), static_cast<double>(UADeckel), p.HWTuVL,
-                                         p.VWTuVL, p.VWTuRL)
-                       : ZonenOhneWTUnten(v, static_cast<double>(UAWand), static_cast<double>(UADeckel));
+  const double v = Volumen;
+  m_zonen = MitWTUnten ? ZonenMitWTUnten(v, UAWand, UADeckel, p.HWTuVL, p.VWTuVL, p.VWTuRL)
+                       : ZonenOhneWTUnten(v, UAWand, UADeckel);
   setzeFuehlerzonen();
 }
 

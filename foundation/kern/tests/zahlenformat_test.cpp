@@ -69,9 +69,8 @@ TEST(ZahlAllgemein, RoundsToItsDigitsAsTheExactValueDoes) {
     SCOPED_TRACE(f.erwartet);
     EXPECT_EQ(ZahlAllgemein(f.wert, '.', f.stellen), f.erwartet);
   }
-  std::string zeile = "x\t";
-  HaengeZahlAllgemeinAn(zeile, 2.5, ',', 5);
-  EXPECT_EQ(zeile, "x\t2,5");
+  char zeile[ZahlAllgemeinLaenge] = "x";
+  EXPECT_EQ(std::string(zeile, SchreibeZahlAllgemein(zeile + 1, 2.5, ',', 5)), "x2,5");
 }
 
 TEST(ZahlFest, RoundsAndDropsTheSignOfZero) {

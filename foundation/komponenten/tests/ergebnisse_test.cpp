@@ -2,9 +2,12 @@
 // annual values, the head of the result file and the annual summary.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "foundation/anlagen/maininfomap.h"
 #include "foundation/kern/zahlenformat.h"
 #include "foundation/komponenten/ergebnisdatei.h"
+#include "foundation/komponenten/ergebnisliste.h"
 #include "foundation/tests/testkomponenten.h"
 
 namespace {
@@ -224,6 +227,75 @@ TEST(Ergebnisse, TheAnnualSummaryWritesEveryEntryOnce) {
     }
   }
   GibKomponenteFrei(k);
+}
+
+// The year loop's flat list writes the same rows and gives the same monthly
+// and annual values as the walk of the tree, on a tree with an empty place,
+// a switched-off record, a ratio and an instantaneous value; a value that is
+// not finite is reported by the step's sum.
+TEST(Ergebnisse, TheFlatListWritesWhatTheTreeWrites) {
+  struct TBaum {
+    TEinRecord* System = neu("System", uint8_t{1});
+    TEinRecord* Pumpe = neu("Pumpe", uint8_t{6});
+    TEinRecord* Still = neu("Still", uint8_t{1}, ErgrecNichtAusgeben);
+    TEinRecord* Quote = neu("Quote", uint8_t{5});
+    TEinRecord* Fuehler = neu("Fuehler", ErgrecMomentanwert);
+    TBaum() {
+      System->Haenge(Pumpe);
+      System->Haenge(nullptr);
+      System->Haenge(Still);
+      Pumpe->Haenge(Quote);
+      System->Haenge(Fuehler);
+      System->initrechne(true, nullptr);
+      System->setzeMittelwertarten();
+    }
+    ~TBaum() {
+      TAbstractKomp* s = System;
+      GibKomponenteFrei(s);
+    }
+    void setze(int32_t minute) {
+      const double x = minute % 1440;
+      System->E().Wert = 1000 + x / 7;
+      Pumpe->E().Wert = x / 1440;
+      Still->E().Wert = 5;
+      Quote->E().Wert = x > 600 ? x / 3 : 0;
+      Quote->E().Wert2 = x > 600 ? x / 2 : 0;
+      Fuehler->E().Wert = 20 + x / 100;
+    }
+  } baum, flach;
+  TErgebnisliste liste;
+  liste.Erfasse(*flach.System);
+  ASSERT_EQ(liste.Eintraege().size(), 4u);
+
+  TSimZeit zeit;
+  zeit.Schritt = 6;
+  for (int32_t minute = 0; minute < 3 * 1440; minute += 6) {
+    SetzeMinute(minute, zeit);
+    baum.setze(minute);
+    flach.setze(minute);
+    const int32_t ausgabe = (minute + 6) % 60 == 0 ? 60 : 0;
+    std::string erwartet, zeile;
+    baum.System->SammleErgebnisse(zeit, erwartet, 6, ausgabe);
+    if (ausgabe == 0) ASSERT_TRUE(liste.Summiere(6));
+    else liste.SchreibeZeile(zeit, 6, ausgabe, zeile);
+    ASSERT_EQ(zeile, erwartet) << minute;
+  }
+  baum.System->nachrechne(0);
+  flach.System->nachrechne(0);
+  for (auto [a, b] : {std::pair{baum.System, flach.System}, {baum.Pumpe, flach.Pumpe}, {baum.Quote, flach.Quote},
+                      {baum.Fuehler, flach.Fuehler}, {baum.Still, flach.Still}}) {
+    EXPECT_EQ(a->E().Jahr, b->E().Jahr);
+    EXPECT_EQ(a->E().Jahr2, b->E().Jahr2);
+    EXPECT_EQ(a->E().Monat[0], b->E().Monat[0]);
+    EXPECT_EQ(a->E().Woche[0], b->E().Woche[0]);
+  }
+
+  flach.Fuehler->E().Wert = std::numeric_limits<double>::quiet_NaN();
+  EXPECT_FALSE(liste.Summiere(6));
+  flach.Fuehler->E().Wert = 0;
+  flach.Pumpe->E().Wert2 = std::numeric_limits<double>::infinity();
+  EXPECT_FALSE(liste.Summiere(0));
+  EXPECT_FALSE(liste.Summiere(6));
 }
 
 }  // namespace

@@ -109,6 +109,30 @@ TEST(Kalender, StampsResultRowsInTheUsersFormat) {
   SetzeZahlenformat(vorher);
 }
 
+// The kept texts of a run's stamps are those of ZeitstempelText: a stamp
+// before the record's day, across midnight, and a time of day met again
+// on another day.
+TEST(Kalender, KeptRowStampsAreTheStampsOfTheRecord) {
+  const TZahlenformat vorher = Zahlenformat();
+  SetzeZahlenformat(TZahlenformat::Deutsch());
+  struct Fall {
+    int32_t tag, monat, stunde, minute, minuten;
+  };
+  const Fall faelle[] = {{1, 1, 0, 6, -6}, {1, 1, 0, 6, 0},     {2, 1, 0, 0, -60},      {1, 1, 23, 54, 6},
+                         {2, 1, 0, 54, 6}, {31, 12, 23, 54, 6}, {15, 7, 13, 54, -1434}, {15, 7, 0, 6, 0}};
+  TZeitstempel stempel;
+  for (const Fall& f : faelle) {
+    TSimZeit zeit;
+    SetzeZeit(f.tag, f.monat, f.stunde, f.minute, 6, zeit);
+    SetzeMinute(zeit.Zaehler, zeit);
+    std::string zeile = "x";
+    stempel.HaengeAn(zeile, zeit, f.minuten);
+    EXPECT_EQ(zeile, "x" + ZeitstempelText(zeit, f.minuten))
+        << f.tag << "." << f.monat << " " << f.stunde << ":" << f.minute << " + " << f.minuten;
+  }
+  SetzeZahlenformat(vorher);
+}
+
 TEST(Anlagentypen, KnowsTheIdsOfTheTableExactly) {
   EXPECT_TRUE(IstAnlagentypKennung("A1.1"));
   EXPECT_FALSE(IstAnlagentypKennung("a1.1"));

@@ -111,7 +111,7 @@ TEST_F(SchichtenTest, AWarmSliceRisesToTheFirstLayerAsWarmOrToItsLimit) {
 // temperature, a merge the share-weighted mean. With Schichtleitung above
 // 0.001 conduction also acts, so those cases check count and shares only.
 TEST_F(SchichtenTest, MixingSplitsMergesAndKeepsTheEnergy) {
-  const long double z = 0.049999999;  // the nominal size as initrechne sets it (a double)
+  const double z = 0.049999999;  // the nominal size as initrechne sets it
   struct Fall {
     const char* name;
     double leitung;
@@ -123,13 +123,13 @@ TEST_F(SchichtenTest, MixingSplitsMergesAndKeepsTheEnergy) {
   const Fall faelle[] = {
       {"three nominal sizes split into three",
        0.2,
-       {{3 * z, 40}, {1 - 3 * z, 60}},
+       {{0.15, 40}, {0.85, 60}},  // whole multiples of the round size 0.05
        3 + 17,
-       {{0.049999999, 0}, {0.049999999, 0}, {0.049999999, 0}},
+       {{0.05, 0}, {0.05, 0}, {0.05, 0}},
        false},
       {"2.2 nominal sizes stay one layer",
        0.2,
-       {{2.2L * z, 40}, {1 - 2.2L * z, 60}},
+       {{2.2 * z, 40}, {1 - 2.2 * z, 60}},
        1 + 17,
        {{0.1099999978, 0}},
        false},

@@ -40,7 +40,7 @@ class TOffenerSpeicher : public T {
   void Gleichmaessig(double t) {
     this->Schichtliste.Leere();
     this->Schichtliste.Anhaengen({1.0L, -10000.0L});
-    this->Schichtliste.Anhaengen({1.0L, static_cast<long double>(t)});
+    this->Schichtliste.Anhaengen({1.0L, t});
     this->Schichtliste.Anhaengen({1.0L, 10000.0L});
     this->ZeigerZuruecksetzen();
   }

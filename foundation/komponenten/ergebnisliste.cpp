@@ -1,0 +1,135 @@
+// The result records of a run: interval sums per kept step, one value per
+// output interval written onto the row, monthly and weekly sums.
+#include "foundation/komponenten/ergebnisliste.h"
+
+#include <cmath>
+#include <cstddef>
+#include <cstring>
+
+#include "foundation/kern/zahlenformat.h"
+#include "foundation/komponenten/urkomp.h"
+
+namespace {
+
+// How a unit code is written and summed.
+enum class TArt { Mittel, Energie, Menge, Mal, Momentan, Verhaeltnis };
+
+TArt artDerEinheit(uint8_t einheit) {
+  switch (einheit) {
+    case 1: case 2: case 3: case 4: case 34: return TArt::Energie;   // a mean power gives Wh
+    case 6: case 7: case 8: case 9: case 10: case 11: return TArt::Menge;  // a mean flow per second gives the amount
+    case 35: return TArt::Mal;
+    case ErgrecMomentanwert: return TArt::Momentan;
+    case 5: case 17: case 19: return TArt::Verhaeltnis;
+    default: return TArt::Mittel;
+  }
+}
+
+// Writes the text of a closed output interval of m minutes at p, led by a
+// TAB: values of 5 significant digits with the user's decimal separator.
+// Returns its end.
+char* schreibeIntervall(const Ergrec& e, double mittel1, double mittel2, int32_t m, char dezimal, char* p) {
+  const auto wert = [&p, dezimal](double w) { p = SchreibeZahlAllgemein(p, w, dezimal, 5); };
+  *p++ = '\t';
+  switch (artDerEinheit(e.Einheit)) {
+    case TArt::Energie: wert(mittel1 * m / 60.0); break;
+    case TArt::Menge: wert(mittel1 * m * 60.0); break;
+    case TArt::Mal: wert(mittel1 * m); break;
+    case TArt::Momentan: wert(e.Wert); break;
+    case TArt::Verhaeltnis:
+      if (mittel1 != 0.0 || mittel2 != 0.0) {
+        *p++ = '=';
+        wert(mittel1);
+        *p++ = '/';
+        wert(mittel2);
+      }
+      break;
+    case TArt::Mittel: wert(mittel1); break;
+  }
+  return p;
+}
+
+}  // namespace
+
+char* SchliesseIntervall(Ergrec& e, size_t monat, size_t woche, int32_t ausgabe, char dezimal, char* p) {
+  const double mittel1 = e.Einheit == ErgrecMomentanwert ? e.Wert : e.Intervallsumme / ausgabe;
+  const double mittel2 = e.Intervallsumme2 / ausgabe;
+  e.Monat[monat] += ausgabe * mittel1;
+  e.Woche[woche] += ausgabe * mittel1;
+  e.Monat2[monat] += ausgabe * mittel2;
+  e.Woche2[woche] += ausgabe * mittel2;
+  e.Intervallsumme = 0.0;
+  e.Intervallsumme2 = 0.0;
+  return schreibeIntervall(e, mittel1, mittel2, ausgabe, dezimal, p);
+}
+
+void TErgebnisliste::Erfasse(TAbstractKomp& wurzel) {
+  m_eintraege.clear();
+  m_summiert.clear();
+  m_momentan.clear();
+  m_minuten.clear();
+  const auto sammle = [this](auto& selbst, TAbstractKomp& k) -> void {
+    if (auto* u = dynamic_cast<TUrKomp*>(&k)) m_minuten.push_back(&u->Ausgabeminuten());
+    for (const auto& e : k.getErgrecListe()) {
+      if (!IstAktiv(*e)) continue;
+      m_eintraege.push_back({e.get(), &k});
+      (e->Einheit == ErgrecMomentanwert ? m_momentan : m_summiert).push_back(e.get());
+    }
+    for (TKomponentenPlatz& platz : k.getUnterkomponenten())
+      if (platz) selbst(selbst, *platz);
+  };
+  sammle(sammle, wurzel);
+  m_zeile.resize(m_eintraege.size() * ZeichenJeIntervall);
+}
+
+// x - x is 0 for every finite x and NaN otherwise, so the check sum stays 0
+// exactly while all values are finite. The summed records are checked more
+// cheaply by the sums of their values, which are finite while they all are;
+// only when they are not (or overflow) are they checked one by one.
+//
+// Each value lies beside its interval sum, so a record's two series are
+// summed as pairs: the values of both series in one vector, their sums in
+// another, the same products and additions as AddiereSchritt's.
+bool TErgebnisliste::Summiere(int32_t minuten) {
+  const auto pruefe = [](const Ergrec& e) { return (e.Wert - e.Wert) + (e.Wert2 - e.Wert2); };
+  double pruefung = 0.0;
+  for (const Ergrec* e : m_momentan) pruefung += pruefe(*e);
+  if (minuten > 0) {
+    using TPaar = double __attribute__((vector_size(16)));
+    using TAuswahl = int64_t __attribute__((vector_size(16)));
+    static_assert(offsetof(Ergrec, Intervallsumme) == offsetof(Ergrec, Wert) + sizeof(double));
+    static_assert(offsetof(Ergrec, Intervallsumme2) == offsetof(Ergrec, Wert2) + sizeof(double));
+    const double m = minuten;
+    TPaar summe{0.0, 0.0};
+    for (Ergrec* e : m_summiert) {
+      TPaar reihe1, reihe2;  // {value, interval sum} of each series
+      std::memcpy(&reihe1, &e->Wert, sizeof reihe1);
+      std::memcpy(&reihe2, &e->Wert2, sizeof reihe2);
+      const TPaar werte = __builtin_shuffle(reihe1, reihe2, TAuswahl{0, 2});
+      const TPaar summen = __builtin_shuffle(reihe1, reihe2, TAuswahl{1, 3}) + m * werte;
+      e->Intervallsumme = summen[0];
+      e->Intervallsumme2 = summen[1];
+      summe += werte;
+    }
+    if (std::isfinite(summe[0]) && std::isfinite(summe[1])) return pruefung == 0.0;
+  }
+  for (const Ergrec* e : m_summiert) pruefung += pruefe(*e);
+  return pruefung == 0.0;
+}
+
+void TErgebnisliste::SchreibeZeile(const TSimZeit& zeit, int32_t neu, int32_t ausgabe, std::string& zeile) {
+  const size_t woche = static_cast<size_t>(WochenIndex(zeit.TagDesJahres));
+  const size_t monat = static_cast<size_t>(zeit.Monat - 1);
+  for (TAusgabeminuten* m : m_minuten) {
+    m->Monat[monat] += ausgabe;
+    m->Woche[woche] += ausgabe;
+  }
+  const double n = neu;
+  for (Ergrec* e : m_summiert) AddiereSchritt(*e, n);
+  if (ausgabe <= 0) return;
+  const char dezimal = Zahlenformat().Dezimaltrenner;
+  char* const anfang = m_zeile.data();
+  char* p = anfang;
+  for (const TEintrag& eintrag : m_eintraege) p = SchliesseIntervall(*eintrag.Ergebnis, monat, woche, ausgabe, dezimal, p);
+  zeile.append(anfang, static_cast<size_t>(p - anfang));
+}
