@@ -116,8 +116,8 @@ bool TVariante::simulation(int32_t start, int32_t ende, int32_t schritt, int32_t
     // ends only through the stop flag, and repaints the scheme itself when
     // the visualisation asks for it.
     lauf.Rueckmeldung = [this](TSimZeit& zeit) {
-      TZeichenflaeche* flaeche = m_anzeige->Zeichenflaeche();
-      if (SimulationsFortschritt(zeit) && flaeche != nullptr) m_anlage->paintsimul(flaeche);
+      if (SimulationsFortschritt(zeit))
+        if (TZeichenflaeche* flaeche = m_anzeige->Zeichenflaeche()) m_anlage->paintsimul(flaeche);
       return true;
     };
     lauf.Startminute = start;

@@ -45,6 +45,7 @@ class TVariantenAnzeige {
   // ... and the visualisation decides whether the scheme is repainted with
   // this pass's temperatures (true) on Zeichenflaeche.
   virtual bool Visualisiere(const TSimZeit& /*zeit*/) { return false; }
+  // The surface the temperatures are painted on; none without a scheme.
   virtual TZeichenflaeche* Zeichenflaeche() { return nullptr; }
   // The scheme is repainted after a main run.
   virtual void ZeichneSchema() {}

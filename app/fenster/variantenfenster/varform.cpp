@@ -372,6 +372,7 @@ bool TVarForm::Visualisiere(const TSimZeit& zeit) {
 }
 
 TZeichenflaeche* TVarForm::Zeichenflaeche() {
+  if (m_schema->width() <= 0 || m_schema->height() <= 0) return nullptr;  // a system without a scheme
   if (!m_simulbild) {
     // The scheme as it stands, on which the steps paint their temperatures.
     m_simulbild = std::make_unique<QImage>(m_schema->size(), QImage::Format_RGB32);
