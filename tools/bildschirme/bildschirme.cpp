@@ -31,6 +31,8 @@
 #include "plugins/basis/dlg/bildschirme.h"
 #include "plugins/basis/dlg/stdanlagedlg.h"
 #include "plugins/basis/dlg/stdkompdlg.h"
+#include "plugins/presetlib/dlg/bildschirme.h"
+#include "plugins/presetlib/dlg/lastgangdlg.h"
 #include "plugins/presetlib/warmwasserverbraucher.h"
 
 namespace {
@@ -182,6 +184,8 @@ const std::vector<TBildschirm>& Bildschirme() {
          a.Bild(*BildschirmTagesuhr(zeiten));
        }},
       {"TZeitEdit", [](TMainForm&, TBildschirmAufnahme& a) { a.Bild(*BildschirmZeitEdit(15 * 60)); }},
+      // The dialogs of the weather and load components.
+      {"TLastgangDlg", [](TMainForm& f, TBildschirmAufnahme& a) { a.Bild(*BildschirmLastgangDlg(komponente(f, "Lastgang"))); }},
   };
   return tabelle;
 }
