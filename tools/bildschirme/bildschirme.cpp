@@ -33,6 +33,7 @@
 #include "plugins/basis/dlg/stdkompdlg.h"
 #include "plugins/presetlib/dlg/bildschirme.h"
 #include "plugins/presetlib/dlg/lastgangdlg.h"
+#include "plugins/presetlib/dlg/wwverbraucherdlg.h"
 #include "plugins/presetlib/warmwasserverbraucher.h"
 
 namespace {
@@ -185,6 +186,16 @@ const std::vector<TBildschirm>& Bildschirme() {
        }},
       {"TZeitEdit", [](TMainForm&, TBildschirmAufnahme& a) { a.Bild(*BildschirmZeitEdit(15 * 60)); }},
       // The dialogs of the weather and load components.
+      {"TWWverbraucherDlg",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         // With the circulation switched on for the pictures, so that its page shows.
+         TAbstractKomp& verbraucher = komponente(f, "Warmwasserverbraucher");
+         uint8_t& zirkulation = dynamic_cast<TUrKomp&>(verbraucher).Parameterbytes()[offsetof(TWWVerbraucherParameter, Zirkulation)];
+         const uint8_t vorher = zirkulation;
+         zirkulation = 1;
+         jedeSichtbareSeite(a, [&](int seite) { return BildschirmWWverbraucherDlg(verbraucher, seite); });
+         zirkulation = vorher;
+       }},
       {"TLastgangDlg", [](TMainForm& f, TBildschirmAufnahme& a) { a.Bild(*BildschirmLastgangDlg(komponente(f, "Lastgang"))); }},
   };
   return tabelle;

@@ -1,16 +1,19 @@
 #include "plugins/presetlib/dlg/bildschirme.h"
 
 #include <QCoreApplication>
+#include <QTabWidget>
 
 #include "plugins/basis/dlg/basisdialoge.h"
 #include "plugins/presetlib/dlg/lastgangdlg.h"
+#include "plugins/presetlib/dlg/wwverbraucherdlg.h"
 
 namespace {
 
 template <typename T>
-std::unique_ptr<T> gezeigt(std::unique_ptr<T> dialog, TAbstractKomp& komponente) {
+std::unique_ptr<T> gezeigt(std::unique_ptr<T> dialog, TAbstractKomp& komponente, int seite = 0) {
   BindeDialog(*dialog, komponente, 0);
   dialog->show();  // FormShow fills the controls
+  dialog->PageControl1->setCurrentIndex(seite);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
   return dialog;
 }
@@ -19,4 +22,8 @@ std::unique_ptr<T> gezeigt(std::unique_ptr<T> dialog, TAbstractKomp& komponente)
 
 std::unique_ptr<TLastgangDlg> BildschirmLastgangDlg(TAbstractKomp& profil) {
   return gezeigt(std::make_unique<TLastgangDlg>(), profil);
+}
+
+std::unique_ptr<TWWverbraucherDlg> BildschirmWWverbraucherDlg(TAbstractKomp& verbraucher, int seite) {
+  return gezeigt(std::make_unique<TWWverbraucherDlg>(), verbraucher, seite);
 }

@@ -7,6 +7,9 @@
 
 class TAbstractKomp;
 class TLastgangDlg;
+class TWWverbraucherDlg;
 
 // The profile editor on the load profile, day view of Monday.
 std::unique_ptr<TLastgangDlg> BildschirmLastgangDlg(TAbstractKomp& profil);
+// The hot-water consumer's dialog on the consumer, on page `seite`.
+std::unique_ptr<TWWverbraucherDlg> BildschirmWWverbraucherDlg(TAbstractKomp& verbraucher, int seite);

@@ -72,7 +72,7 @@ TLastgangDlg::TLastgangDlg(QWidget* eltern) : TParameterDlggross(eltern) {
   auto* mitte = new QVBoxLayout;
   TabList1 = new QListWidget(zeile);
   TabList1->setObjectName(QStringLiteral("TabList1"));
-  TabList1->setMinimumWidth(120);
+  TabList1->setMinimumWidth(170);
   connect(TabList1, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { TabClick(TabList1->row(item)); });
   mitte->addWidget(TabList1, 1);
   NEdit1 = new TNEdit(zeile);
@@ -178,7 +178,7 @@ void TLastgangDlg::fuelleListe() {
     const std::string name = m_ansicht == TLastgangAnsicht::Woche  ? m_tagesnamen.at(i)
                              : m_ansicht == TLastgangAnsicht::Jahr ? m_monatsnamen.at(i)
                                                                    : (i < 10 ? "0" : "") + std::to_string(i) + ":00";
-    TabList1->addItem(QtText(name + "\t\t" + ZahlMitTausendern(0, 2, w[i])));
+    TabList1->addItem(QtText(name + "\t" + ZahlMitTausendern(0, 2, w[i])));
   }
   TabList1->setCurrentRow(0);
   NEdit1->SetWert(rund2(w[0]));

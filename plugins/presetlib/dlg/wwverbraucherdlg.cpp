@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QStyle>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <cmath>
@@ -206,23 +207,29 @@ TWWverbraucherDlg::TWWverbraucherDlg(QWidget* eltern) : TParameterDlggross(elter
   TSBetrieb->setObjectName(QStringLiteral("TSBetrieb"));
   auto* betrieb = new QVBoxLayout(TSBetrieb);
   auto* jahresgruppe = new QGroupBox(QtText(_("Betriebszeiten der Warmwasserbereitung")), TSBetrieb);
-  auto* jahresspalte = new QGridLayout(jahresgruppe);
+  auto* jahresspalte = new QVBoxLayout(jahresgruppe);
+  auto* uhrreihe = new QHBoxLayout;
   JahresUhr1 = new TJahresUhr(jahresgruppe);
   JahresUhr1->setObjectName(QStringLiteral("JahresUhr1"));
   JahresUhr1->setToolTip(QtText(_("Jahreszeitschaltuhr: Klicken Sie um Schaltpunkte zu setzen!")));
-  SBLupe = new QPushButton(QStringLiteral("\U0001F50D"), jahresgruppe);
+  SBLupe = new QPushButton(jahresgruppe);
   SBLupe->setObjectName(QStringLiteral("SBLupe"));
+  SBLupe->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
   SBLupe->setToolTip(QtText(_("Detaillierte Eingabe der Betriebszeiten")));
   JahresUhr1->Set_MitLupe(true);
   JahresUhr1->Set_SBLupe(SBLupe);
   connect(SBLupe, &QPushButton::clicked, JahresUhr1, &TJahresUhr::zeigeJahrdetail);
   connect(JahresUhr1, &TJahresUhr::OnChange, this, &TWWverbraucherDlg::uebernimmUndRechne);
-  jahresspalte->addWidget(JahresUhr1, 0, 0, 1, 2);
-  jahresspalte->addWidget(SBLupe, 0, 2);
-  jahresspalte->addWidget(new QLabel(QtText(_("Betriebstage:")), jahresgruppe), 1, 0);
+  uhrreihe->addWidget(JahresUhr1);
+  uhrreihe->addWidget(SBLupe, 0, Qt::AlignTop);
+  uhrreihe->addStretch(1);
+  jahresspalte->addLayout(uhrreihe);
+  auto* tagereihe = new QHBoxLayout;
+  tagereihe->addWidget(new QLabel(QtText(_("Betriebstage:")), jahresgruppe));
   LBetriebstage = new QLabel(jahresgruppe);
   LBetriebstage->setObjectName(QStringLiteral("LBetriebstage"));
-  jahresspalte->addWidget(LBetriebstage, 1, 1);
+  tagereihe->addWidget(LBetriebstage, 1);
+  jahresspalte->addLayout(tagereihe);
   JahresUhr1->Set_LBetrieb(LBetriebstage);
   betrieb->addWidget(jahresgruppe);
   betrieb->addStretch(1);
