@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/komponenten/ladedialog.h"
+#include "plugins/basis/messdatenimport.h"
 #include "foundation/ui/dialogoeffner.h"
 #include "foundation/ui/nedit.h"
 #include "plugins/basis/dlg/tests/beispielumgebung.h"
@@ -74,6 +75,7 @@ class WWverbraucherDlgTest : public BeispielUmgebung {
     SetzeDialogOeffner(alt);
     return code;
   }
+  TDatenimportRec messdaten{};
   static void tippe(TNEdit& edit, double wert) {
     edit.SetWert(wert);
     edit.setModified(true);
@@ -156,6 +158,40 @@ TEST_F(WWverbraucherDlgTest, AProfileFileThatDoesNotExistLeavesTheProfile) {
   EXPECT_EQ(ww().findeKomponente("Lastgang"), vorher);
   EXPECT_EQ(bytes(*vorher), profil);
   EXPECT_EQ(meldungen.Meldungen.size(), gemeldet);
+}
+
+// A measured-data file standing in for the import: an energy column.
+class TMessenergie : public TMessdatenImport {
+ public:
+  int32_t getSpalte(const std::string& name) override { return name == "E-WW Vorg" ? 3 : 0; }
+  std::vector<std::vector<double>> LeseSpalten(const std::vector<int32_t>& positionen) override {
+    return std::vector<std::vector<double>>(positionen.size(), std::vector<double>(StundenImJahr, 500.0));
+  }
+};
+
+TEST_F(WWverbraucherDlgTest, MeasuredEnergyMakesTemperaturesAndVolumesReadOnly) {
+  Pfade().DatenimportSichtbar = true;
+  const TMessdatenImportFabrik alt =
+      SetzeMessdatenImportFabrik([](const std::string&) { return std::make_unique<TMessenergie>(); });
+  messdaten.Aktiv = 1;
+  messdaten.MitWWEnergie = 1;
+  messdaten.WWSolltemperatur = 55;
+  messdaten.KaltwasserFebruar = messdaten.KaltwasserAugust = 12;
+  messdaten.WWVerbrauchTag = 200;
+  bool bereit = true;
+  ww().vorausrechne(nullptr, bereit, &messdaten);
+  zeige("BtnAbbruch", [](TWWverbraucherDlg& d) {
+    for (QWidget* w : std::initializer_list<QWidget*>{d.NSolltemperatur, d.NTKWFeb, d.NTKWAug, d.NTagesVerbrauch,
+                                                      d.NJahresverbrauch, d.RBTagesverbrauch, d.RBJahresverbrauch})
+      EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+    EXPECT_TRUE(d.CBZirkulation->isEnabled());
+    EXPECT_TRUE(d.StatusBar1->isVisible());
+    EXPECT_EQ(d.StatusBar1->currentMessage().toStdString(), "Datenimport aktiviert");
+  });
+  messdaten.Aktiv = 0;
+  ww().vorausrechne(nullptr, bereit, &messdaten);
+  SetzeMessdatenImportFabrik(alt);
+  Pfade().DatenimportSichtbar = false;
 }
 
 }  // namespace
