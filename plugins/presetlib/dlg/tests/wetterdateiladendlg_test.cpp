@@ -60,7 +60,7 @@ TEST_F(WetterDateiladenDlgTest, WithoutAFileOfTheCountryTheSettingsTakeTheLastOn
   TWetter_DateiladenDlg dialog(parameter);
   ASSERT_EQ(dialog.Grid->rowCount(), 3);
   EXPECT_EQ(dialog.Grid->item(0, 16)->text().toStdString(), "Au.wbv");
-  EXPECT_EQ(dialog.Grid->item(2, 15)->text().toStdString(), pfad("wetter/sued"));
+  EXPECT_EQ(dialog.Grid->item(1, 15)->text().toStdString(), pfad("wetter/sued"));
   EXPECT_EQ(dialog.CBLaenderauswahl->currentText().toStdString(), "Testland");
   EXPECT_TRUE(dialog.Grid->isColumnHidden(2));
   EXPECT_FALSE(dialog.Grid->isColumnHidden(0));
