@@ -3,8 +3,10 @@
 #include <QMdiSubWindow>
 #include <QTabWidget>
 #include <cstring>
+#include <filesystem>
 
 #include "app/dialoge/bildschirme.h"
+#include "app/dialoge/klimakonfig.h"
 #include "app/dialoge/optionendlg.h"
 #include "app/dialoge/simulationsdlg.h"
 #include "app/fenster/hauptfenster/mainform.h"
@@ -33,6 +35,7 @@
 #include "plugins/basis/dlg/stdkompdlg.h"
 #include "plugins/presetlib/dlg/bildschirme.h"
 #include "plugins/presetlib/dlg/lastgangdlg.h"
+#include "plugins/presetlib/dlg/wetterdateiladendlg.h"
 #include "plugins/presetlib/dlg/wwverbraucherdlg.h"
 #include "plugins/presetlib/warmwasserverbraucher.h"
 
@@ -195,6 +198,20 @@ const std::vector<TBildschirm>& Bildschirme() {
          zirkulation = 1;
          jedeSichtbareSeite(a, [&](int seite) { return BildschirmWWverbraucherDlg(verbraucher, seite); });
          zirkulation = vorher;
+       }},
+      {"TWetter_DateiladenDlg",
+       [](TMainForm&, TBildschirmAufnahme& a) {
+         // On a copy of the program's weather folder, so that the picture
+         // leaves neither a catalogue there nor a country in the user's settings.
+         TDateiLadenParams parameter;
+         QuelClimateConfig::InitKlimaConfig(Pfade(), parameter);
+         const std::string kopie = MitPfadtrenner(Pfade().Temppfad) + "bildschirm-wetter/";
+         std::filesystem::remove_all(kopie);
+         std::filesystem::copy(parameter.Ordner, kopie, std::filesystem::copy_options::recursive);
+         parameter.Ordner = kopie;
+         parameter.Einstellungsdatei = kopie + "klima_auswahl_land.ini";
+         a.Bild(*BildschirmWetterDateiladenDlg(parameter));
+         std::filesystem::remove_all(kopie);
        }},
       {"TLastgangDlg", [](TMainForm& f, TBildschirmAufnahme& a) { a.Bild(*BildschirmLastgangDlg(komponente(f, "Lastgang"))); }},
   };
