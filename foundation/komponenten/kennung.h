@@ -90,3 +90,6 @@ QUEL_GROESSE(TAlternativesBild, 257);
 constexpr int32_t KennungKuerzung1007 = 8;
 // The record kind every saved component carries.
 constexpr const char* KomponentenSatzart = "Komponente";
+
+// The library status of a component the user saved.
+constexpr int32_t BibliotheksstatusAnwender = 2;

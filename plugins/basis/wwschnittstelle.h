@@ -60,4 +60,6 @@ struct TWWVerbraucherDaten {
   double Zirkulationsstrom = 0;         // design circulation flow [kg/s]
   double MaxStundenvolumen = 0;         // [l]
   const TDatenimportRec* Messdaten = nullptr;  // measured-data settings in use, or nullptr
+  uint8_t KeineZirkulation = 0;         // the owner has no circulation
+  uint8_t SolltemperaturEditierbar = 1;  // 0 once the system imposed the set temperature
 };

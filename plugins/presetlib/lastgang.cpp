@@ -8,6 +8,7 @@
 #include "foundation/einstellungen/pfade.h"
 #include "foundation/kern/doppelpunkt.h"
 #include "foundation/kern/uebersetzung.h"
+#include "foundation/komponenten/dialogtabelle.h"
 #include "foundation/komponenten/ladeinfo.h"
 #include "foundation/komponenten/ladespalte.h"
 #include "plugins/presetlib/berichtbildsichern.h"
@@ -81,6 +82,10 @@ void TLastgang::SchreibeBericht(pugi::xml_node& bericht) {
   schreiber.XMLZeileErgaenzen("Bild", BerichtbildSichern(*this), "LL_IMAGE");
   schreiber.XMLZeileErgaenzen("leer1", "=", "LL_TEXT");
   schreiber.XMLTextWertErgaenzen(MitDoppelpunkt(_("Profil")), Uebersetze(Kennung.Name.str()));
+}
+
+void TLastgang::showdialog(int32_t& code, void* daten) {
+  OeffneKomponentendialog("TLastgangDlg", *this, code, daten);
 }
 
 void TLastgang::getAnzeigename(bool& flag, std::string& text, int32_t maxLaenge) {

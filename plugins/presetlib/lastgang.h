@@ -24,6 +24,8 @@ public:
   void vorausrechne(void* daten, bool& bereit, void* lage) override;
   void SchreibeBericht(pugi::xml_node& bericht) override;
   void getAnzeigename(bool& flag, std::string& text, int32_t maxLaenge) override;
+  // The profile editor "TLastgangDlg" of the dialog library.
+  void showdialog(int32_t& code, void* daten) override;
   void getVerwaltungsrec(TVerwaltungsrec& rec) override;
 
   TLastgangProfil& Profil() { return m_profil; }

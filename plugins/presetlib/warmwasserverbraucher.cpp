@@ -15,6 +15,7 @@
 #include "foundation/kern/stringfunktionen.h"
 #include "foundation/kern/systemfunktionen.h"
 #include "foundation/kern/uebersetzung.h"
+#include "foundation/komponenten/dialogtabelle.h"
 #include "foundation/komponenten/komponentenfabrik.h"
 #include "foundation/komponenten/komponentenpuffer.h"
 #include "foundation/komponenten/konfigurationsxml.h"
@@ -210,6 +211,8 @@ void TWarmwasserverbraucher::getparams(TSatz daten) {
   d.Zirkulationsstrom = zirkulation().Auslegungsstrom;
   d.MaxStundenvolumen = m_maxStunde;
   d.Messdaten = m_messdaten;
+  d.KeineZirkulation = m_keineZirkulation;
+  d.SolltemperaturEditierbar = m_solltemperaturEditierbar ? 1 : 0;
 }
 
 void TWarmwasserverbraucher::done() {
@@ -411,6 +414,10 @@ void TWarmwasserverbraucher::kurzrechne(const TSimZeit& zeit, void* schritt) {
 void TWarmwasserverbraucher::setzekomponenten() {
   m_lastgang = m_unterkomponenten.empty() ? nullptr : m_unterkomponenten.front().get();
   m_solltemperaturEditierbar = true;
+}
+
+void TWarmwasserverbraucher::showdialog(int32_t& code, void* daten) {
+  OeffneKomponentendialog("TWWverbraucherDlg", *this, code, daten);
 }
 
 void TWarmwasserverbraucher::getAnzeigename(bool& flag, std::string& text, int32_t maxLaenge) {

@@ -118,6 +118,8 @@ public:
   void SchreibeBericht(pugi::xml_node& bericht) override;
   void setzekomponenten() override;
   void getAnzeigename(bool& flag, std::string& text, int32_t maxLaenge) override;
+  // The dialog "TWWverbraucherDlg" of the dialog library.
+  void showdialog(int32_t& code, void* daten) override;
   // Modes 1 to 3 with the design assistant's TQUEL_assiData.
   void TSSchnellauslegung(int32_t modus, void* daten) override;
   void uebernimmDaten(TConfigurationReader* leser) override;

@@ -7,8 +7,10 @@
 #include <QTimer>
 #include <QToolButton>
 #include <cstring>
+#include <filesystem>
 
 #include "app/dialoge/bildschirme.h"
+#include "app/dialoge/klimakonfig.h"
 #include "app/dialoge/optionendlg.h"
 #include "app/dialoge/simulationsdlg.h"
 #include "app/fenster/hauptfenster/mainform.h"
@@ -28,17 +30,21 @@
 #include "foundation/kern/dateifunktionen.h"
 #include "foundation/komponenten/komponentenfabrik.h"
 #include "foundation/komponenten/urkomp.h"
+#include "foundation/produkte/produktdatenbank.h"
 #include "foundation/ui/jahrdetail.h"
 #include "foundation/ui/zeitedit.h"
 #include "modules/morcommon/dlg/dateilistdlg.h"
 #include "modules/morcommon/dlg/dlgeinheiten.h"
-#include "foundation/produkte/produktdatenbank.h"
 #include "plugins/basis/dlg/bildschirme.h"
 #include "plugins/basis/dlg/komponentenauswahl.h"
 #include "plugins/basis/dlg/produkteditoren.h"
 #include "plugins/basis/dlg/stdanlagedlg.h"
 #include "plugins/basis/dlg/stdkompdlg.h"
 #include "plugins/collectorlib/kollektordbkonfig.h"
+#include "plugins/presetlib/dlg/bildschirme.h"
+#include "plugins/presetlib/dlg/lastgangdlg.h"
+#include "plugins/presetlib/dlg/wetterdateiladendlg.h"
+#include "plugins/presetlib/dlg/wwverbraucherdlg.h"
 #include "plugins/presetlib/warmwasserverbraucher.h"
 
 namespace {
@@ -227,6 +233,32 @@ const std::vector<TBildschirm>& Bildschirme() {
          std::unique_ptr<TRepository> repository = HoleRepository(Pfade().Datenbank, "CollectorRepository");
          a.Bild(*BildschirmFirma(*repository, "Helioform GmbH"));
        }},
+      // The dialogs of the weather and load components.
+      {"TWWverbraucherDlg",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         // With the circulation switched on for the pictures, so that its page shows.
+         TAbstractKomp& verbraucher = komponente(f, "Warmwasserverbraucher");
+         uint8_t& zirkulation = dynamic_cast<TUrKomp&>(verbraucher).Parameterbytes()[offsetof(TWWVerbraucherParameter, Zirkulation)];
+         const uint8_t vorher = zirkulation;
+         zirkulation = 1;
+         jedeSichtbareSeite(a, [&](int seite) { return BildschirmWWverbraucherDlg(verbraucher, seite); });
+         zirkulation = vorher;
+       }},
+      {"TWetter_DateiladenDlg",
+       [](TMainForm&, TBildschirmAufnahme& a) {
+         // On a copy of the program's weather folder, so that the picture
+         // leaves neither a catalogue there nor a country in the user's settings.
+         TDateiLadenParams parameter;
+         QuelClimateConfig::InitKlimaConfig(Pfade(), parameter);
+         const std::string kopie = MitPfadtrenner(Pfade().Temppfad) + "bildschirm-wetter/";
+         std::filesystem::remove_all(kopie);
+         std::filesystem::copy(parameter.Ordner, kopie, std::filesystem::copy_options::recursive);
+         parameter.Ordner = kopie;
+         parameter.Einstellungsdatei = kopie + "klima_auswahl_land.ini";
+         a.Bild(*BildschirmWetterDateiladenDlg(parameter));
+         std::filesystem::remove_all(kopie);
+       }},
+      {"TLastgangDlg", [](TMainForm& f, TBildschirmAufnahme& a) { a.Bild(*BildschirmLastgangDlg(komponente(f, "Lastgang"))); }},
   };
   return tabelle;
 }

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "foundation/kern/meldungen.h"
+#include "foundation/kern/ordnerliste.h"
 
 namespace fs = std::filesystem;
 
@@ -64,6 +65,16 @@ TEST_F(DateifunktionenTest, ListsFilesByExtensionAndFolders) {
   ASSERT_EQ(mitOrdner.size(), 1u);
   EXPECT_EQ(mitOrdner[0].Name, (ordner / "c.txt").string());
   EXPECT_GT(mitOrdner[0].Zeit, 0);
+}
+
+TEST_F(DateifunktionenTest, ListsFoldersBreadthFirstFromThePathsFolder) {
+  for (const char* o : {"b/d", "a/c/e", "a/f"}) fs::create_directories(ordner / o);
+  lege(ordner / "a" / "x.wbv");
+  fs::create_directory_symlink(ordner / "a", ordner / "b" / "verweis");
+  const std::string w = ordner.string() + "/";
+  EXPECT_EQ(ListeOrdnerRekursiv(w + "x.wbv"),
+            (std::vector<std::string>{w, w + "a/", w + "b/", w + "a/c/", w + "a/f/", w + "b/d/", w + "a/c/e/"}));
+  EXPECT_EQ(ListeOrdnerRekursiv(w + "b/d/"), std::vector<std::string>{w + "b/d/"});
 }
 
 TEST_F(DateifunktionenTest, DeletingStaysInsideTheFolderAndReportsWhatFails) {

@@ -39,7 +39,6 @@ constexpr int32_t ModusUnterdialog = -20;
 // it showed.
 constexpr const char* EigenschaftText = "NeditText";
 constexpr const char* EigenschaftWert = "NeditWert";
-constexpr int32_t BibliotheksstatusAnwender = 2;
 // Records of this output state and kind are not offered in the result list.
 constexpr uint8_t AusgabeVerborgen = 3;
 

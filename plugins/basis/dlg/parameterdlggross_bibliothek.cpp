@@ -30,8 +30,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int32_t BibliotheksstatusAnwender = 2;
-
 bool istDatei(const std::string& datei) {
   std::error_code fehler;
   return fs::is_regular_file(datei, fehler);

@@ -49,7 +49,14 @@ class BeispielUmgebung : public DlgUmgebung {
     if (k == nullptr) throw std::runtime_error(std::string("keine Komponente ") + klassengruppe);
     return *k;
   }
-  void ladeDialogbibliotheken() { ASSERT_EQ(LadeDialogbibliotheken(dialogbibliotheken, Dialogbibliothekspfad()), 1); }
+  // Every library of the program's dialog folder loads.
+  void ladeDialogbibliotheken() {
+    int anzahl = 0;
+    for (const auto& datei : std::filesystem::directory_iterator(Dialogbibliothekspfad()))
+      anzahl += datei.path().extension() == ".so" ? 1 : 0;
+    ASSERT_GE(anzahl, 1);
+    ASSERT_EQ(LadeDialogbibliotheken(dialogbibliotheken, Dialogbibliothekspfad()), anzahl);
+  }
 
   std::string projektordner, variantendatei;
   TKomponentenPlatz anlage;

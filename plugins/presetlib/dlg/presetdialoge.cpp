@@ -1,0 +1,10 @@
+#include "plugins/presetlib/dlg/presetdialoge.h"
+
+#include "foundation/komponenten/dialogtabelle.h"
+#include "plugins/presetlib/dlg/lastgangdlg.h"
+#include "plugins/presetlib/dlg/wwverbraucherdlg.h"
+
+void RegistrierePresetdialoge() {
+  RegistriereKomponentendialog("TLastgangDlg", ZeigeLastgangDlg);
+  RegistriereKomponentendialog("TWWverbraucherDlg", ZeigeWWverbraucherDlg);
+}

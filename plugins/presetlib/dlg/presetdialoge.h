@@ -1,0 +1,6 @@
+// presetdialoge.h: the dialogs of the weather and load components in the
+// table of component dialogs.
+#pragma once
+
+// Registers "TLastgangDlg" and "TWWverbraucherDlg".
+void RegistrierePresetdialoge();

@@ -1,0 +1,63 @@
+// wetterdateiladendlg.h: TWetter_DateiladenDlg, the weather picker: every
+// weather file of the weather folder and the folders below it, one row per
+// file from the folders' catalogues (wetterverwaltung.h), filtered by
+// country and sorted; it returns the file the user picks.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "foundation/einstellungen/dateiladenparams.h"
+#include "foundation/ui/nubform.h"
+#include "plugins/presetlib/dlg/wetterliste.h"
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QStatusBar;
+class QTableWidget;
+class TWetterverwaltung;
+
+class TWetter_DateiladenDlg : public TNubForm {
+ public:
+  static constexpr int Hilfekontext = 13210;
+
+  // Reads the catalogues (without the full check) and fills the grid.
+  explicit TWetter_DateiladenDlg(const TDateiLadenParams& parameter, QWidget* eltern = nullptr);
+  ~TWetter_DateiladenDlg() override;
+
+  // Opens the picker modally; true and the chosen file on OK.
+  static bool Waehle(const TDateiLadenParams& parameter, std::string& datei);
+
+  // Fills the grid from the lines read, for the country of the settings.
+  void FuelleGrid();
+  // The chosen country (not while filling): into the settings, grid anew.
+  void CBLaenderauswahlChange(int index);
+  const std::string& GewaehlteDatei() const { return m_datei; }
+  const TWetterliste& Liste() const { return m_liste; }
+
+  QTableWidget* Grid = nullptr;
+  QWidget* PanelFilter = nullptr;
+  QComboBox* CBLaenderauswahl = nullptr;
+  QPushButton* BtnExtWetterdaten = nullptr;
+  QPushButton* HTMLButtonimport = nullptr;
+  QPushButton* HTMLButtonExport = nullptr;
+  QPushButton* BtnOk = nullptr;
+  QPushButton* BtnCancel = nullptr;
+  QStatusBar* StatusBar1 = nullptr;
+
+ protected:
+  bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
+ private:
+  void waehleZeile(int zeile);
+  std::string laendercode() const;
+
+  TDateiLadenParams m_parameter;
+  std::unique_ptr<TWetterverwaltung> m_verwaltung;
+  std::vector<std::string> m_zeilen;
+  TWetterliste m_liste;
+  std::string m_datei;
+  bool m_fuellt = false;
+};

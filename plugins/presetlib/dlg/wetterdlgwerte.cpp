@@ -1,0 +1,42 @@
+#include "plugins/presetlib/dlg/wetterdlgwerte.h"
+
+#include <cmath>
+#include <filesystem>
+
+#include "foundation/kern/dateifunktionen.h"
+#include "foundation/kern/formatierung.h"
+#include "foundation/kern/stringfunktionen.h"
+#include "foundation/kern/uebersetzung.h"
+
+std::string PruefeWindgeschwindigkeit(const std::string& text, double& wert) {
+  const std::string zahl = Trim(text);
+  double gelesen = 0.0;
+  int fehler = 0;
+  if (!zahl.empty()) LiesZahlLokal(zahl, gelesen, fehler);
+  if (zahl.empty() || fehler != 0 || !std::isfinite(gelesen))
+    return Format(_("'%s' ist kein guEltiger Gleitkommawert"), {text});
+  if (gelesen < 0.0 || gelesen > WindMaximum)
+    return Format(_("Der eingegebene Wert %s liegt ausswerhalb der zulaEssigen Werte von %f bis %f"),
+                  {text, 0.0, WindMaximum});
+  wert = gelesen;
+  return {};
+}
+
+std::string ProjektStandort(const std::string& projektordner) {
+  for (const std::string& zeile : LeseZeilen(MitPfadtrenner(projektordner) + "projectdata.prj")) {
+    const size_t gleich = zeile.find('=');
+    if (gleich != std::string::npos && Trim(zeile.substr(0, gleich)) == "e018") return Trim(zeile.substr(gleich + 1));
+  }
+  return {};
+}
+
+std::string StandortAusDatensatz(const std::string& name) {
+  std::string standort = Trim(name);
+  if (standort.size() >= 2 && standort.front() == '"' && standort.back() == '"')
+    standort = Trim(standort.substr(1, standort.size() - 2));
+  return standort;
+}
+
+bool AuslegungstemperaturSpeicherbar(const std::string& datei) {
+  return Grossbuchstaben(std::filesystem::path(datei).extension().string()) == ".WBV";
+}
