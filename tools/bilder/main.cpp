@@ -169,9 +169,11 @@ void roehrenkollektor(QPainter& p) {
   }
 }
 
-// The absorber mat: black hoses laid side by side, no glass, no frame.
+// The absorber mat: black hoses laid side by side, no glass, no frame; the
+// return pipe reaches up to the hoses' upper end.
 void absorbermatte(QPainter& p) {
   kollektoranschluesse(p, 160);
+  p.drawLine(QPointF(71, 30), QPointF(71, 128));
   p.setPen(QPen(QColor(0x18, 0x18, 0x18), 2));
   for (int i = 0; i < 4; ++i)
     p.drawLine(QPointF(8 + 2 * i, 106 - 2 * i), QPointF(68 + 2 * i, 24 + 2 * i));
