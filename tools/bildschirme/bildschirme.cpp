@@ -256,7 +256,6 @@ const std::vector<TBildschirm>& Bildschirme() {
              double{p.Anzahl});
          TDlgBruttowaermeertraege dialog(&f);
          dialog.Zeige(*ertrag);
-         dialog.resize(900, 420);
          a.Bild(dialog);
        }},
   };

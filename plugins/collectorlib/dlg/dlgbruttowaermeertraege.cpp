@@ -1,5 +1,6 @@
 #include "plugins/collectorlib/dlg/dlgbruttowaermeertraege.h"
 
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -9,6 +10,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "foundation/kern/meldungen.h"
 #include "foundation/kern/uebersetzung.h"
@@ -61,6 +63,7 @@ TDlgBruttowaermeertraege::TDlgBruttowaermeertraege(QWidget* eltern) : QDialog(el
   AdvStringGridKollektorertraege->horizontalHeader()->hide();
   AdvStringGridKollektorertraege->verticalHeader()->hide();
   AdvStringGridKollektorertraege->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  AdvStringGridKollektorertraege->setWordWrap(false);
   spalte->addWidget(AdvStringGridKollektorertraege, 1);
 
   auto* knoepfe = new QHBoxLayout;
@@ -112,6 +115,21 @@ void TDlgBruttowaermeertraege::Zeige(const TBruttoHeatYield& ertrag) {
     zelle.setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     if (z != ZeileStrahlungstitel) zelle.setFont(fett);
   }
+  // The month columns widen evenly until the longest heading fits.
+  int monate = 0, ueberschriftbreite = 0;
+  for (int s = 1; s <= 12; ++s) monate += gitter.columnWidth(s);
+  for (int z : {ZeileStrahlungstitel, ZeileErtragstitel, ZeileErtragseinheit})
+    ueberschriftbreite = std::max(ueberschriftbreite, QFontMetrics(fett).horizontalAdvance(gitter.item(z, 1)->text()) + 12);
+  if (ueberschriftbreite > monate) {
+    const int zusatz = (ueberschriftbreite - monate + 11) / 12;
+    for (int s = 1; s <= 12; ++s) gitter.setColumnWidth(s, gitter.columnWidth(s) + zusatz);
+  }
+  // The whole table shows without scrolling.
+  gitter.resizeRowsToContents();
+  int breite = 2 * gitter.frameWidth(), hoehe = 2 * gitter.frameWidth();
+  for (int s = 0; s < gitter.columnCount(); ++s) breite += gitter.columnWidth(s);
+  for (int z = 0; z < gitter.rowCount(); ++z) hoehe += gitter.rowHeight(z);
+  gitter.setMinimumSize(breite, hoehe);
 }
 
 void TDlgBruttowaermeertraege::ButtonOkClick() { done(mrOk); }
