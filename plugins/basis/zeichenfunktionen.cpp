@@ -199,3 +199,20 @@ void kopiereBildTransparent(TBild& quelle, TBild& ziel, int32_t x, int32_t y) {
   const TFarbe hintergrund = quelle.Zeichenflaeche().Pixel(0, 0);
   ziel.Zeichenflaeche().KopiereBild({x, y, x + quelle.Breite(), y + quelle.Hoehe()}, quelle, hintergrund);
 }
+
+void ZeichneKeilsymbol(TZeichenflaeche& flaeche, const TRechteck& r) {
+  const TStift stift = flaeche.Stift();
+  const TPinsel pinsel = flaeche.Pinsel();
+  constexpr TFarbe grau = RGBFarbe(128, 128, 128);
+  flaeche.SetzeStift({grau, 1, TStiftArt::Durchgezogen});
+  flaeche.SetzePinsel({grau, false});
+  flaeche.Rechteck(r);
+  flaeche.SetzeStift({0, 1, TStiftArt::Durchgezogen});
+  flaeche.SetzePinsel({0, true});
+  flaeche.Rechteck(r);
+  const int32_t spitzeX = (2 * r.Left + r.Right) / 3, spitzeY = (r.Top + r.Bottom) / 2;
+  flaeche.Linie(r.Left, r.Top, spitzeX, spitzeY);
+  flaeche.Linie(spitzeX, spitzeY, r.Left, r.Bottom);
+  flaeche.SetzeStift(stift);
+  flaeche.SetzePinsel(pinsel);
+}

@@ -55,3 +55,9 @@ void zeichneAusrichtung(TZeichenflaeche& flaeche, int32_t breite, int32_t hoehe,
 // Copies every pixel of `quelle` whose colour differs from its top left pixel
 // to (x + i, y + j) of `ziel`; a picture of one colour copies nothing.
 void kopiereBildTransparent(TBild& quelle, TBild& ziel, int32_t x, int32_t y);
+
+// The symbol of a speed controller in the rectangle: filled grey, framed
+// black, and a black wedge from the top left corner to a third of the width
+// at half the height and on to the bottom left corner. Pen and brush are as
+// before afterwards.
+void ZeichneKeilsymbol(TZeichenflaeche& flaeche, const TRechteck& r);

@@ -3,13 +3,18 @@
 // of a run.
 #include "plugins/collectorlib/kollektorfelder1.h"
 
+#include <algorithm>
+
 #include "foundation/anlagen/vorgabesatz.h"
+#include "foundation/einstellungen/pfade.h"
 #include "foundation/kern/meldungen.h"
+#include "foundation/kern/stringfunktionen.h"
 #include "foundation/kern/systemfunktionen.h"
 #include "foundation/kern/uebersetzung.h"
 #include "foundation/komponenten/dialogtabelle.h"
 #include "foundation/komponenten/komponentenfabrik.h"
 #include "plugins/basis/pluginfunktionen.h"
+#include "plugins/basis/zeichenfunktionen.h"
 #include "plugins/collectorlib/kollkreis.h"
 #include "plugins/solarbasis/kollektorfunktionen.h"
 
@@ -34,6 +39,9 @@ constexpr double WTLeistungProFlaeche = 500.0;
 
 // The manufacturer whose templates switch the loop pump at 5 K and 3 K.
 constexpr const char* TalvenoHersteller = "Talveno";
+
+// The size of the scheme picture.
+constexpr int32_t BildHoehe = 60, BildBreiteMitWT = 160, BildBreiteOhneWT = 110;
 
 }  // namespace
 
@@ -238,6 +246,34 @@ void TKollektorfelder1::initrechne(bool voll, void* daten) {
   m_volumenstrom = p.VolumenstromSpezifisch ? p.Volumenstrom * m_a : p.Volumenstrom;
   m_spezVolumenstrom = m_a > 0.00001 ? m_volumenstrom / m_a : 0.0;
   TStdKomp::initrechne(voll, daten);
+}
+
+// The field's scheme picture: the loop above it, its flow and return pipes,
+// the controller symbol of a speed-controlled pump, and the heat exchanger to
+// the right or, without one, the pump on the flow pipe.
+void TKollektorfelder1::initpaint(TPunkt ursprung, TPunkt& untenRechts, bool flag) {
+  const int32_t breite = m_wt ? BildBreiteMitWT : BildBreiteOhneWT;
+  setBild(NeuesBild(breite, BildHoehe));
+  Kennung.ZeichenX = ursprung.X;
+  Kennung.ZeichenY = ursprung.Y;
+  if (!GleichOhneGross(Kennung.Klassenname.str(), ZeileKollektorfelder1.Klassenname)) return;
+  TPunkt ende;
+  if (m_kreis) m_kreis->initpaint({ursprung.X, ursprung.Y - 160}, ende, flag);
+  if (TBild* bild = getBild()) {
+    TZeichenflaeche& flaeche = bild->Zeichenflaeche();
+    zeichneRohr(flaeche, 8, 0, breite, 41, rohrVoll);
+    zeichneRohr(flaeche, 69, 0, breite, 15, rohrVoll);
+    if (m_parameter.Drehzahlgeregelt != 0) ZeichneKeilsymbol(flaeche, {18, 5, 33, 15});
+    if (!m_wt) {
+      std::unique_ptr<TBild> pumpe = NeuesBild(0, 0);
+      const std::string datei = Pfade().StandardBitmapPfad + PumpenBild;
+      if (pumpe && pumpe->Laden(datei)) kopiereBildTransparent(*pumpe, *bild, 2, 1);
+    }
+  }
+  if (m_wt) m_wt->initpaint({ursprung.X + 80, ursprung.Y}, ende, flag);
+  untenRechts.Y += BildHoehe;
+  untenRechts.X = std::max(untenRechts.X, ursprung.X + 80);
+  if (m_wt) untenRechts.Y = BildHoehe + ursprung.Y;
 }
 
 void TKollektorfelder1::showdialog(int32_t& code, void* daten) {

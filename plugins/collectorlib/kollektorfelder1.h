@@ -93,6 +93,10 @@ QUEL_OFFSET(TKollektorfeldParameter, BezugRuecklauf, 192);
 // Every parameter at its default.
 TKollektorfeldParameter StandardKollektorfeldParameter();
 
+// The pump symbol of the scheme picture without a heat exchanger, in the
+// folder of the standard pictures.
+inline constexpr const char* PumpenBild = "Pumpeoben.bmp";
+
 class TKollektorfelder1 : public TStdKomp {
  public:
   // What a step changes, saved at the first pass of a minute and put back
@@ -122,6 +126,10 @@ class TKollektorfelder1 : public TStdKomp {
   void setparams(TSatz daten) override;
   // The loop's part, then the field's name and its collector-loop energy.
   void getmaininfo(TMainInfo& info) override;
+  // A new picture of 110 x 60 pixels (160 x 60 with a heat exchanger) with
+  // the loop, the heat exchanger or pump and the controller symbol; the
+  // extent grows by the picture's height and to at least x + 80.
+  void initpaint(TPunkt ursprung, TPunkt& untenRechts, bool flag) override;
   void laden(bool mitUnterkomponenten, TAbstractKomp* owner, TKomponentenpuffer& puffer,
              TFensterHandleRef fenster) override;
   // The weather record of the last setparams to the loop, then the loop's own.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <typeinfo>
 
 #include "foundation/anlagen/vorgabesatz.h"
 #include "foundation/kern/meldungen.h"
@@ -164,8 +165,10 @@ void TKollkreis::initpaint(TPunkt ursprung, TPunkt& untenRechts, bool flag) {
   Kennung.ZeichenX = ursprung.X;
   Kennung.ZeichenY = ursprung.Y;
   untenRechts = {ursprung.X + 160, ursprung.Y + 110};
-  if (m_kollektor && Grossbuchstaben(Kennung.Klassenname.str()) == "TKOLLKREIS")
-    m_kollektor->initpaint(ursprung, untenRechts, flag);
+  // The loop itself draws its collector, a class derived from it does not.
+  // Its registered name is "TKollektorkreis", so the class is asked, not
+  // the identity.
+  if (m_kollektor && typeid(*this) == typeid(TKollkreis)) m_kollektor->initpaint(ursprung, untenRechts, flag);
 }
 
 void TKollkreis::laden(bool mitUnterkomponenten, TAbstractKomp* owner, TKomponentenpuffer& puffer,

@@ -8,6 +8,7 @@
 #include <QToolButton>
 #include <cstring>
 #include <filesystem>
+#include <numbers>
 
 #include "app/dialoge/bildschirme.h"
 #include "app/dialoge/klimakonfig.h"
@@ -40,12 +41,17 @@
 #include "plugins/basis/dlg/produkteditoren.h"
 #include "plugins/basis/dlg/stdanlagedlg.h"
 #include "plugins/basis/dlg/stdkompdlg.h"
+#include "plugins/collectorlib/dlg/dlgbruttowaermeertraege.h"
 #include "plugins/collectorlib/kollektordbkonfig.h"
+#include "plugins/collectorlib/kollkreis.h"
+#include "plugins/collectorlib/stdkollektor.h"
 #include "plugins/presetlib/dlg/bildschirme.h"
 #include "plugins/presetlib/dlg/lastgangdlg.h"
 #include "plugins/presetlib/dlg/wetterdateiladendlg.h"
 #include "plugins/presetlib/dlg/wwverbraucherdlg.h"
 #include "plugins/presetlib/warmwasserverbraucher.h"
+#include "plugins/presetlib/wetter.h"
+#include "plugins/solarbasis/bruttowaermeertrag.h"
 
 namespace {
 
@@ -259,6 +265,31 @@ const std::vector<TBildschirm>& Bildschirme() {
          std::filesystem::remove_all(kopie);
        }},
       {"TLastgangDlg", [](TMainForm& f, TBildschirmAufnahme& a) { a.Bild(*BildschirmLastgangDlg(komponente(f, "Lastgang"))); }},
+      // The collector dialogs.
+      {"TDlgBruttowaermeertraege",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         // The loop of the example on the example's weather, with the
+         // temperature differences and the figures the loop dialog hands on.
+         TAbstractKomp& wetterkomponente = komponente(f, "Wetter");
+         bool bereit = true;
+         wetterkomponente.vorausrechne(nullptr, bereit, nullptr);
+         static TWetterDaten wetter;  // the loop keeps its address
+         wetterkomponente.getparams(&wetter);
+         auto* kreis = dynamic_cast<TKollkreis*>(&komponente(f, "kollektorkreise"));
+         auto* kollektor = kreis ? dynamic_cast<TStdKollektor*>(kreis->Kollektor()) : nullptr;
+         if (kollektor == nullptr) throw std::runtime_error("das Beispiel hat keinen Kollektorkreis mit Kollektor");
+         TKollkreisEinstellung einstellung;
+         einstellung.Standort = &wetter;
+         kreis->setparams(&einstellung);
+         const TKollkreisParameter& p = kreis->Parameter();
+         const auto ertrag = kreis->berechneBruttoWaermeertraege(
+             kollektor->Kopf(), kollektor->getKennungPtr()->Typ.str(), {10, 20, 30, 40, 50, 60, 80, 100, 120, 150},
+             double{p.Aufstellwinkel} * 180 / std::numbers::pi, double{p.Azimut} * 180 / std::numbers::pi,
+             double{p.Anzahl});
+         TDlgBruttowaermeertraege dialog(&f);
+         dialog.Zeige(*ertrag);
+         a.Bild(dialog);
+       }},
   };
   return tabelle;
 }

@@ -127,6 +127,14 @@ TEST_F(KollkreisTest, StartsWithSixFlatPlateCollectorsAndAShading) {
 // d = √(4 × 0.0001 m³/s / (π × 0.5 m/s)) = 16 mm → 18 mm main pipe; two
 // thirds of 16 mm (10.67 → 11 mm) → 15 mm between the collectors; the
 // insulation as a fraction 1.0 of the diameter, up to the next thickness.
+TEST_F(KollkreisTest, DrawsItsCollectorAtItsOwnOrigin) {
+  TPunkt ende;
+  kreis->initpaint({40, 70}, ende, true);
+  EXPECT_EQ(kreis->getKennungPtr()->ZeichenX, 40);
+  EXPECT_EQ(kreis->Kollektor()->getKennungPtr()->ZeichenX, 40);
+  EXPECT_EQ(kreis->Kollektor()->getKennungPtr()->ZeichenY, 70);
+}
+
 TEST_F(KollkreisTest, SizesPipesAndInsulation) {
   struct Fall {
     const char* name;

@@ -1,0 +1,93 @@
+// The collector field's scheme picture drawn on Qt: its size, the pump
+// symbol from the program's pictures without a heat exchanger, and the
+// controller symbol of a speed-controlled pump.
+#include <gtest/gtest.h>
+
+#include "foundation/ui/qtzeichenflaeche.h"
+#include "plugins/collectorlib/tests/kollektorfeldumgebung.h"
+#include "plugins/solarbasis/tests/einheitenordner.h"
+
+namespace {
+
+class KollektorfeldbildTest : public TestMitEinheiten {
+ protected:
+  void SetUp() override {
+    TestMitEinheiten::SetUp();
+    m_bitmappfad = Pfade().StandardBitmapPfad;
+    Pfade().StandardBitmapPfad = std::string(QUEL_PROGRAMM_DIR) + "/bin/Images/standardbitmaps/";
+    SetzeZeichenBackend(&backend);
+    vorherigeFabrik = SetzeKomponentenFabrik(&FeldFabrik);
+    feld = static_cast<TKollektorfelder1*>(FeldFabrik("", "TKollektorfelder1"));
+    feld->init(true, "", nullptr, nullptr, 0, 0);
+  }
+  void TearDown() override {
+    TAbstractKomp* k = feld;
+    GibKomponenteFrei(k);
+    SetzeKomponentenFabrik(vorherigeFabrik);
+    SetzeZeichenBackend(nullptr);
+    Pfade().StandardBitmapPfad = m_bitmappfad;
+    TestMitEinheiten::TearDown();
+  }
+  // Configures the exchanger and draws the picture at (100, 300).
+  const QImage& zeichne(int32_t wtOption, bool drehzahlgeregelt) {
+    TKollektorfeldKonfig konfig;
+    konfig.WTOption = wtOption;
+    feld->setparams(&konfig);
+    feld->Parameter().Drehzahlgeregelt = drehzahlgeregelt ? 1 : 0;
+    ausdehnung = {};
+    feld->initpaint({100, 300}, ausdehnung, true);
+    return static_cast<TQtBild*>(feld->getBild())->Bild();
+  }
+
+  TQtZeichenBackend backend;
+  TKomponentenFabrik vorherigeFabrik = nullptr;
+  TKollektorfelder1* feld = nullptr;
+  TPunkt ausdehnung;
+
+ private:
+  std::string m_bitmappfad;
+};
+
+QRgb pixel(const QImage& bild, int x, int y) { return bild.pixel(x, y) & 0xFFFFFF; }
+
+TEST_F(KollektorfeldbildTest, WithoutExchangerShowsThePumpBelowTheLoop) {
+  const QImage& bild = zeichne(WTOptionOhne, false);
+  EXPECT_EQ(bild.width(), 110);
+  EXPECT_EQ(bild.height(), 60);
+  EXPECT_EQ(feld->getKennungPtr()->ZeichenX, 100);
+  EXPECT_EQ(feld->getKennungPtr()->ZeichenY, 300);
+  EXPECT_EQ(ausdehnung.X, 180);  // at least x + 80
+  EXPECT_EQ(ausdehnung.Y, 60);   // grown by the picture's height
+
+  // The pump symbol's wedge, copied at (2, 1) without its white ground.
+  QImage pumpe(QString::fromStdString(Pfade().StandardBitmapPfad + PumpenBild));
+  ASSERT_FALSE(pumpe.isNull());
+  EXPECT_EQ(pixel(bild, 2 + 7, 1 + 8), pixel(pumpe, 7, 8));
+  EXPECT_EQ(pixel(pumpe, 7, 8), 0u);
+  EXPECT_EQ(pixel(bild, 9, 0), 0xD0D8DAu);  // the pipe's grey core above the pump
+  // No controller symbol.
+  EXPECT_EQ(pixel(bild, 25, 10), 0xFFFFFFu);
+}
+
+TEST_F(KollektorfeldbildTest, ASpeedControlledPumpGetsTheControllerSymbol) {
+  const QImage& bild = zeichne(WTOptionOhne, true);
+  EXPECT_EQ(pixel(bild, 28, 10), 0x808080u);  // the grey inside
+  for (auto [x, y] : {std::pair{25, 5}, {18, 10}, {32, 10}, {25, 14}}) EXPECT_EQ(pixel(bild, x, y), 0u) << x << "," << y;
+  EXPECT_EQ(pixel(bild, 33, 10), 0xFFFFFFu);  // the frame ends before x 33
+  // The wedge: from (18, 5) to (23, 10) and back to (18, 15).
+  EXPECT_EQ(pixel(bild, 23, 10), 0u);
+  EXPECT_EQ(pixel(bild, 20, 7), 0u);
+}
+
+TEST_F(KollektorfeldbildTest, WithExchangerIsWiderAndReachesDownFromItsOrigin) {
+  const QImage& bild = zeichne(WTOptionMit, false);
+  EXPECT_EQ(bild.width(), 160);
+  EXPECT_EQ(bild.height(), 60);
+  EXPECT_EQ(ausdehnung.Y, 360);
+  EXPECT_EQ(feld->Waermetauscher()->getKennungPtr()->ZeichenX, 180);
+  EXPECT_EQ(feld->Kollektorkreis()->getKennungPtr()->ZeichenY, 140);
+  // No pump symbol: the pipe's core there.
+  EXPECT_NE(pixel(bild, 9, 9), 0u);
+}
+
+}  // namespace

@@ -1,0 +1,36 @@
+// Every picture the program loads by name is drawn by the picture tool into
+// the built program folder, under the name and in the folder the code asks
+// for. A component that loads a new picture adds its name here.
+#include <filesystem>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "plugins/collectorlib/kollektorfelder1.h"
+#include "plugins/collectorlib/kollektorklassen.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The class picture the component base looks for: the class name without
+// its first letter.
+std::string klassenbild(const TKlassenzeile& zeile) { return std::string(zeile.Klassenname).substr(1) + ".bmp"; }
+
+TEST(Bildnamen, EveryLoadedPictureIsInTheBuiltTree) {
+  const fs::path bilder = fs::path(QUEL_PROGRAMM_DIR) / "bin" / "Images";
+  const std::string geladen[] = {
+      "standardbitmaps/" + klassenbild(ZeileFlachKollektor),
+      "standardbitmaps/" + klassenbild(ZeileRoehrenKollektor),
+      "standardbitmaps/" + klassenbild(ZeileAbsorberMatte),
+      std::string("standardbitmaps/") + PumpenBild,
+      "Buttonbitmap/klima_btn.bmp",
+      "Buttonbitmap/TWW_btn.bmp",
+      "Buttonbitmap/HEIZWAERME_BTN.bmp",
+      "Buttonbitmap/HEIZKREIS_BTN.bmp",
+      "Buttonbitmap/PROZESSWAERME_btn.bmp",
+  };
+  for (const std::string& name : geladen) EXPECT_TRUE(fs::is_regular_file(bilder / name)) << name;
+}
+
+}  // namespace
