@@ -229,6 +229,8 @@ TEST_F(UrKompTest, LoadingKeepsTheProgramsNamesAndCategoryAndCompletesTheFuels) 
   system->Block.Referenzbrennstoff.Brennwert = 11.0;
   Ergrec& gespeichert = *system->getErgrecListe()[0];
   gespeichert.Langname = "Fremd";
+  gespeichert.Kurzname = "F";
+  gespeichert.Text = "Fremder Text";
   gespeichert.Bilanzkategorie = 77;
   gespeichert.Einheit = 9;
   gespeichert.Jahr = 5.0;
@@ -242,6 +244,8 @@ TEST_F(UrKompTest, LoadingKeepsTheProgramsNamesAndCategoryAndCompletesTheFuels) 
   geladen->laden(true, nullptr, puffer, nullptr);
   const Ergrec& e = *geladen->getErgrecListe()[0];
   EXPECT_EQ(e.Langname.str(), "Leistung 0");
+  EXPECT_EQ(e.Kurzname.str(), "P0");
+  EXPECT_EQ(e.Text.str(), "");
   EXPECT_EQ(e.Bilanzkategorie, 0);
   EXPECT_EQ(e.Einheit, 9);
   EXPECT_EQ(e.Jahr, 5.0);
