@@ -30,3 +30,11 @@ std::optional<std::string> WaehleDatei(QWidget* eltern, const char* name, const 
   dialog.setFileMode(QFileDialog::ExistingFile);
   return zeige(dialog, name);
 }
+
+std::optional<std::string> WaehleSpeicherdatei(QWidget* eltern, const char* name, const std::string& titel,
+                                               const std::string& start, const std::string& filter) {
+  QFileDialog dialog(eltern, QtText(titel), QtText(start), QtText(filter));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  return zeige(dialog, name);
+}

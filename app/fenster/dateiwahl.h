@@ -18,3 +18,7 @@ std::optional<std::string> WaehleOrdner(QWidget* eltern, const char* name, const
 // nothing when the dialog is cancelled.
 std::optional<std::string> WaehleDatei(QWidget* eltern, const char* name, const std::string& titel,
                                        const std::string& start, const std::string& filter);
+// The file to save to, chosen in `start` (a folder, or a file name in it)
+// with the filter; nothing when the dialog is cancelled.
+std::optional<std::string> WaehleSpeicherdatei(QWidget* eltern, const char* name, const std::string& titel,
+                                               const std::string& start, const std::string& filter);

@@ -161,6 +161,16 @@ TLaufsatz TVariante::Laufsatz() const {
   return lauf;
 }
 
+void TVariante::SetzeGanzjahreslauf() {
+  constexpr int32_t letzteMinute = 525594;
+  TLaufsatz lauf = Laufsatz();
+  lauf.Startminute = 0;
+  lauf.Endminute = letzteMinute;
+  setzeLaufsatz(lauf);
+  m_projekt.Simulation.Begin = 0;
+  m_projekt.Simulation.End = letzteMinute;
+}
+
 void TVariante::setzeLaufsatz(const TLaufsatz& lauf) {
   if (!m_anlage) return;
   TLaufsatz kopie = lauf;

@@ -123,6 +123,9 @@ class TVariante {
   TLaufsatz Laufsatz() const;
   // The last main run covered more than 363 whole days and is valid.
   bool GanzjahresErgebnisse() const;
+  // The next run covers the whole year: the run record's start minute 0
+  // and end minute 525594, and the project's period from 0 to 525594.
+  void SetzeGanzjahreslauf();
   // " der Jahressimulation" (translated) for a run from day 1 to day 365,
   // else " (Simulation vom d.m. bis d.m.)".
   std::string Simulationszeitraumtext() const;

@@ -290,6 +290,20 @@ const std::vector<TBildschirm>& Bildschirme() {
          dialog.Zeige(*ertrag);
          a.Bild(dialog);
        }},
+      // The scheme's popup on the store after the store was copied.
+      {"Komponentenpopup",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         TVarForm* variante = f.AktiveVariante();
+         auto* rahmen = static_cast<QMdiSubWindow*>(variante->parentWidget());
+         rahmen->showNormal();
+         TAbstractKomp& speicher = komponente(f, "WWspbiv");
+         variante->BereiteKomponentenpopupVor(&speicher);
+         variante->KopierenKompClick();
+         variante->BereiteKomponentenpopupVor(&speicher);
+         variante->Komponentenpopup->popup(rahmen->mapToGlobal(QPoint(200, 200)));
+         a.Bild(*variante->Komponentenpopup);
+         variante->Komponentenpopup->hide();
+       }},
   };
   return tabelle;
 }

@@ -132,6 +132,9 @@ class TMainForm : public QMainWindow, public AbstractMainView {
   bool OeffneWebseite(const std::string& adresse, bool mitSprache);
   void AdvGlowBtnsimulationClick();
   void AnlagendialogbtnClick();
+  // The panel's evaluation buttons: the active variant's commands.
+  void WirtschaftBtnClick();
+  void EnEVBtnClick();
 
   bool Shopmodus = false;
   std::string Shopordner;

@@ -282,10 +282,10 @@ void TMainForm::bauePanel() {
       {"btn_basicWW", N_("Trinkwarmwasserverbraucher"), nullptr, fenster},
       {"btn_basicHzg", N_("HeizwaErmebedarf"), nullptr, fenster},
       {"btn_basicSimu", N_("Simulation"), &TMainForm::AdvGlowBtnsimulationClick, nullptr},
-      {"btn_basciWirt", N_("Wirtschaftlichkeitsberechnung"), nullptr, fenster},
+      {"btn_basciWirt", N_("Wirtschaftlichkeitsberechnung"), &TMainForm::WirtschaftBtnClick, nullptr},
       {"btn_basicshorty", N_("PraEsentationsbericht "), nullptr, "Berichte"},
       {"AdvGlowBtnDokumentation", N_("Dokumentation"), nullptr, "Berichte"},
-      {"btn_basicEnev", N_("EnEV"), nullptr, "EnEV"},
+      {"btn_basicEnev", N_("EnEV"), &TMainForm::EnEVBtnClick, nullptr},
       {"btn_basicAuslegungshilfe", N_("Auslegungshilfe"), nullptr, "Auslegungsassistent"},
       {"btn_basicPictavo", N_("Pictavo"), nullptr, nullptr},
   };

@@ -3,7 +3,6 @@
 // between variants and the data import.
 #include <QApplication>
 #include <QCheckBox>
-#include <QClipboard>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <algorithm>
@@ -16,6 +15,7 @@
 #include "app/fenster/hauptfenster/programmwerte.h"
 #include "app/fenster/projektdialoge/dlgvariantenname.h"
 #include "app/fenster/variantenfenster/varform.h"
+#include "app/fenster/zwischenablage.h"
 #include "app/projekte/komponentendatei.h"
 #include "app/projekte/projektmanager.h"
 #include "app/start/mainpresenter.h"
@@ -52,15 +52,6 @@ std::string anzeigename(TAbstractKomp& anlage) {
   std::string name;
   anlage.getAnzeigename(flag, name, 255);
   return name.empty() ? anlage.getKennungPtr()->Name.str() : name;
-}
-
-// Writes the component's stored form to the file and puts its class group
-// on the clipboard, as the component exchange of the variant windows does.
-void KopiereKomponente(TAbstractKomp& komponente, const std::string& datei) {
-  QApplication::clipboard()->setText(QtText(Utf8ErsteZeichen(komponente.getKennungPtr()->Klassengruppe.str(), 255)));
-  TKomponentenpuffer puffer;
-  komponente.speichern(puffer);
-  SchreibeDateiSicher(datei, std::string_view(reinterpret_cast<const char*>(puffer.Daten()), puffer.Anzahl()));
 }
 
 }  // namespace
@@ -315,6 +306,14 @@ void TMainForm::MItemDeleteVarianteClick() {
   RegenerateProjectTree();
 }
 
+void TMainForm::WirtschaftBtnClick() {
+  if (TVarForm* aktiv = AktiveVariante()) aktiv->Wirtschaftlichkeit1Click();
+}
+
+void TMainForm::EnEVBtnClick() {
+  if (TVarForm* aktiv = AktiveVariante()) aktiv->MI_EnEVClick();
+}
+
 void TMainForm::MDatenimportClick() {
   TVarForm* aktiv = AktiveVariante();
   if (aktiv == nullptr || aktiv->Anlage() == nullptr) return;
@@ -332,7 +331,7 @@ void TMainForm::VerteileVorgabe(TAbstractKomp* vorgabe) {
   if (vorgabe == nullptr || m_vorgabenSchalter->isChecked()) return;
   const std::string datei = Zwischenablagedatei();
   try {
-    KopiereKomponente(*vorgabe, datei);
+    KopiereKomponente(*vorgabe, datei, Zwischenablage());
   } catch (const std::exception& fehler) {
     MeldungsDialog(fehler.what(), mtError, mbOKOnly, 0, mbOK);
     return;

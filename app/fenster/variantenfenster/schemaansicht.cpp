@@ -135,3 +135,11 @@ std::array<std::string, 5> TemperaturSkalentexte() {
   for (int32_t i = 0; i < 5; ++i) texte[static_cast<size_t>(i)] = WertMitEinheit("T", 0, 20.0 * i);
   return texte;
 }
+
+TKomponentenpopupZustand Komponentenpopupzustand(TAbstractKomp* komponente, bool laeuft, bool einfuegenMoeglich) {
+  if (komponente == nullptr || laeuft) return {};
+  const TKomponentenKennung& k = *komponente->getKennungPtr();
+  if (k.Markierung != 0 && k.Markierung != 8 && k.Klassengruppe.str().find("Kombispeicher") != std::string::npos)
+    return {};
+  return {true, einfuegenMoeglich, true, (k.Auswaehlbar & 0xFF) != 0};
+}

@@ -87,3 +87,15 @@ bool VisualisierungFaellig(int32_t position, int32_t minuteDesTages);
 // The five marks of the temperature scale, 0 to 80 °C in steps of 20, in
 // the user's unit.
 std::array<std::string, 5> TemperaturSkalentexte();
+
+// The items of the scheme's popup menu for the component under the mouse.
+struct TKomponentenpopupZustand {
+  bool Kopieren = false, Einfuegen = false, Eigenschaften = false;
+  bool Auswaehlen = false;  // shown, not only enabled
+};
+// No component, a run in progress, or a component of a combination tank
+// whose kind byte is neither 0 nor 8: nothing. Otherwise copy and the
+// dialog; paste when the clipboard fits; the exchange when the component
+// may be chosen from the library or the database (low byte of
+// Auswaehlbar).
+TKomponentenpopupZustand Komponentenpopupzustand(TAbstractKomp* komponente, bool laeuft, bool einfuegenMoeglich);

@@ -79,6 +79,37 @@ class TVarForm : public TNubForm, public TVariantenAnzeige {
   // run or without a component. From the project tree the dialog gets that
   // mode; "back" and "forward" go on to the neighbour in the index.
   void ZeigeKomponentenDialog(TAbstractKomp* komponente, bool ausProjektbaum = false);
+  // The scheme's popup for the component (nullptr: none): it becomes the
+  // selected component and the items follow its rules.
+  void BereiteKomponentenpopupVor(TAbstractKomp* komponente);
+  // The popup's commands on the selected component. Copy writes it to the
+  // clipboard file (in the quality-assurance mode also to a file of the
+  // combination-tank folder); paste puts the clipboard file in its place
+  // (over the system: a new system, the old one kept when the file holds
+  // none); exchange replaces it by a database product or a library file.
+  // A paste or exchange marks the variant modified and its results not
+  // valid; a failure is shown and leaves the tree as far as it got.
+  void KopierenKompClick();
+  void EinfuegenKompClick();
+  void AuswaehlenKompClick();
+  // After a dialog asked for its component's replacement (code 4000 or
+  // more): the database product or library file chosen replaces it and
+  // `komponente` becomes the new one; a cancelled choice takes the 4000
+  // off the code, so that the dialog's other results still apply.
+  void ErsetzeNachDialog(TAbstractKomp*& komponente, int32_t& code);
+  // The menu "&Ergebnisse" opens: the graphs need the result file, and
+  // neither they nor the presentation are offered during a run.
+  void Ergebnisse1Click();
+  // The economy command: without whole-year results it asks for a
+  // whole-year run and runs it (No ends the command).
+  void Wirtschaftlichkeit1Click();
+  // The system's energy-saving regulation module; a system without one is
+  // said so. A true answer marks the variant modified.
+  void MI_EnEVClick();
+  // When the system's reference fuel differs from the fuels database: asks
+  // whether the variant takes the database's record, and on Yes the system
+  // refreshes it.
+  void PruefeBrennstoffe();
   // The component of the system whose class is the preset's is replaced
   // from the file; the system is prepared, laid out and repainted anew.
   void ErsetzeVorgabe(TAbstractKomp* vorgabe, const std::string& datei);

@@ -49,10 +49,12 @@ void TVarForm::baueMenues() {
   schnell->setVisible(false);
   berechnungen->addSeparator();
   // The evaluations: placed here, run by their own parts.
-  for (const auto& [name, text] : {std::pair{"Wirtschaftlichkeit1", N_("&Wirtschaftlichkeit")},
-                                   std::pair{"Energiebilanz1", N_("&Energiebilanz")},
-                                   std::pair{"MI_EnEV", N_("EnEV")},
-                                   std::pair{"MenuVariationsrechnung", N_("Parametervariation")},
+  connect(befehl(berechnungen, "Wirtschaftlichkeit1", N_("&Wirtschaftlichkeit")), &QAction::triggered, this,
+          [this] { Wirtschaftlichkeit1Click(); });
+  connect(befehl(berechnungen, "Energiebilanz1", N_("&Energiebilanz")), &QAction::triggered, this,
+          [] { nochNichtVorhanden("Energiebilanz1"); });
+  connect(befehl(berechnungen, "MI_EnEV", N_("EnEV")), &QAction::triggered, this, [this] { MI_EnEVClick(); });
+  for (const auto& [name, text] : {std::pair{"MenuVariationsrechnung", N_("Parametervariation")},
                                    std::pair{"Assistent1", N_("Assis&tent")}})
     connect(befehl(berechnungen, name, text), &QAction::triggered, this, [name] { nochNichtVorhanden(name); });
   connect(befehl(berechnungen, "Variantenvergleich1", N_("&Variantenvergleich")), &QAction::triggered, this,
@@ -61,6 +63,7 @@ void TVarForm::baueMenues() {
   QMenu* ergebnisse = VarFormMenu->addMenu(QString());
   ergebnisse->setObjectName("Ergebnisse1");
   m_texte.Text(ergebnisse->menuAction(), N_("&Ergebnisse"));
+  connect(ergebnisse, &QMenu::aboutToShow, this, [this] { Ergebnisse1Click(); });
   for (const auto& [name, text] : {std::pair{"Kurzfassung1", N_("PraEsentation")},
                                    std::pair{"Ausfhrlich1", N_("Dokumentation")},
                                    std::pair{"GrafikausProjektbaum1", N_("Diagramme")}})
@@ -79,10 +82,15 @@ void TVarForm::baueMenues() {
   connect(befehl(ansicht, "oolbarumschalten1", N_("&Toolbar umschalten")), &QAction::triggered, this,
           [this] { oolbarumschalten1Click(); });
 
-  // The popup of the scheme; copying, pasting and choosing from the
-  // database come with the component exchange.
+  // The popup of the scheme.
   Komponentenpopup = new QMenu(this);
   Komponentenpopup->setObjectName("Komponentenpopup");
+  connect(befehl(Komponentenpopup, "KopierenKomp", N_("&Kopieren")), &QAction::triggered, this,
+          [this] { KopierenKompClick(); });
+  connect(befehl(Komponentenpopup, "EinfuegenKomp", N_("&EinfuEgen")), &QAction::triggered, this,
+          [this] { EinfuegenKompClick(); });
+  connect(befehl(Komponentenpopup, "AuswaehlenKomp", N_("&AuswaEhlen")), &QAction::triggered, this,
+          [this] { AuswaehlenKompClick(); });
   connect(befehl(Komponentenpopup, "EigenschaftenKomp", N_("&Eigenschaften")), &QAction::triggered, this,
           [this] { ZeigeKomponentenDialog(m_ausgewaehlt); });
 }
@@ -110,9 +118,11 @@ void TVarForm::baueWerkzeugleiste() {
   connect(knopf("HeizwaermebedarfBtn", N_("HeizwaErme"), QStyle::SP_DriveNetIcon), &QAction::triggered, this,
           [this] { zeigeVorgabendialog("HeizwaErme", "THeizwaerme"); });
   ToolBar2->addSeparator();
-  for (const auto& [name, text] : {std::pair{"AssistentBtn", N_("Auslegungsassistent")},
-                                   std::pair{"WirtschaftBtn", N_("Wirtschaftlichkeitsberechnung")},
-                                   std::pair{"DiagrammeBtn", N_("Diagramme")},
+  connect(knopf("AssistentBtn", N_("Auslegungsassistent"), QStyle::SP_FileDialogContentsView), &QAction::triggered,
+          this, [] { nochNichtVorhanden("AssistentBtn"); });
+  connect(knopf("WirtschaftBtn", N_("Wirtschaftlichkeitsberechnung"), QStyle::SP_FileDialogContentsView),
+          &QAction::triggered, this, [this] { Wirtschaftlichkeit1Click(); });
+  for (const auto& [name, text] : {std::pair{"DiagrammeBtn", N_("Diagramme")},
                                    std::pair{"EnergiebilanzBtn", N_("Energiebilanz")}})
     connect(knopf(name, text, QStyle::SP_FileDialogContentsView), &QAction::triggered, this,
             [name] { nochNichtVorhanden(name); });

@@ -15,6 +15,8 @@
 #include <filesystem>
 
 #include "app/fenster/hauptfenster/abstractmainview.h"
+#include "app/fenster/hauptfenster/programmwerte.h"
+#include "app/fenster/zwischenablage.h"
 #include "app/fenster/variantenfenster/malflaeche.h"
 #include "app/fenster/variantenfenster/varform.h"
 #include "foundation/anlagen/anlagentypen.h"
@@ -212,18 +214,19 @@ void TVarForm::PaintBox1MouseMove(TPunkt punkt) {
 }
 
 void TVarForm::KomponentenpopupPopup(TPunkt punkt) {
-  if (TAbstractKomp* anlage = Anlage()) {
-    m_ausgewaehlt = nullptr;
-    anlage->isSelected(punkt, m_ausgewaehlt);
-  }
-  QAction* eigenschaften = findChild<QAction*>("EigenschaftenKomp");
-  bool aktiv = !SimulationLaeuft() && m_ausgewaehlt != nullptr;
-  if (m_ausgewaehlt != nullptr) {
-    const TKomponentenKennung& k = *m_ausgewaehlt->getKennungPtr();
-    if (k.Markierung != 0 && k.Markierung != 8 && k.Klassengruppe.str().find("Kombispeicher") != std::string::npos)
-      aktiv = false;
-  }
-  eigenschaften->setEnabled(aktiv);
+  m_ausgewaehlt = nullptr;
+  if (TAbstractKomp* anlage = Anlage()) anlage->isSelected(punkt, m_ausgewaehlt);
+  BereiteKomponentenpopupVor(m_ausgewaehlt);
+}
+
+void TVarForm::BereiteKomponentenpopupVor(TAbstractKomp* komponente) {
+  m_ausgewaehlt = komponente;
+  const bool passt = EinfuegenMoeglich(komponente, Zwischenablagedatei(), Zwischenablage().Text());
+  const TKomponentenpopupZustand z = Komponentenpopupzustand(komponente, SimulationLaeuft(), passt);
+  findChild<QAction*>("KopierenKomp")->setEnabled(z.Kopieren);
+  findChild<QAction*>("EinfuegenKomp")->setEnabled(z.Einfuegen);
+  findChild<QAction*>("AuswaehlenKomp")->setVisible(z.Auswaehlen);
+  findChild<QAction*>("EigenschaftenKomp")->setEnabled(z.Eigenschaften);
 }
 
 void TVarForm::kompPar_2_Click(int32_t position) {
@@ -248,15 +251,13 @@ void TVarForm::ZeigeKomponentenDialog(TAbstractKomp* komponente, bool ausProjekt
   int32_t code = m_variationLaeuft ? -99 : ausProjektbaum ? -199 : -10;
   const std::string nameVorher = komponente->getKennungPtr()->Name.str();
   komponente->showdialog(code, nullptr);
-  const bool ersetzt = code >= 4000;
-  const bool geaendert = code >= 1000 && code < 2000;
-  if (ersetzt) {
-    // The exchange for a database product or a library file comes with the
-    // component exchange; until then the component stays.
+  if (code >= 4000) {
     m_variante.BeginneAltformatliste();
-    DebugMeldung("ErsetzeNachDialog: noch nicht vorhanden");
+    ErsetzeNachDialog(komponente, code);
     m_variante.BeendeAltformatliste();
   }
+  const bool ersetzt = code >= 4000;
+  const bool geaendert = code >= 1000 && code < 2000;
   // A replaced component makes the results as stale as changed parameters.
   if (geaendert || ersetzt) m_variante.SetzeErgebnisseGueltig(false);
   if (komponente->getKennungPtr()->Name.str() != nameVorher) {

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -16,18 +17,23 @@
 #include <QTimer>
 #include <QToolButton>
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <set>
 
 #include <gtest/gtest.h>
 
+#include "app/fenster/hauptfenster/programmwerte.h"
 #include "app/fenster/tests/fensterumgebung.h"
 #include "app/projekte/projektmanager.h"
 #include "foundation/berichte/berichtxml.h"
 #include "foundation/komponenten/dialogtabelle.h"
+#include "foundation/komponenten/komponentenfabrik.h"
 #include "foundation/komponenten/komponentenpuffer.h"
+#include "foundation/komponenten/ladedialog.h"
 #include "foundation/tests/testkomponenten.h"
+#include "plugins/basis/wetterdaten.h"
 
 namespace fs = std::filesystem;
 
@@ -496,4 +502,265 @@ TEST_F(VarFormTest, ThePlainDialogsForwardAndBackStepToTheBoiler) {
             }),
             0);
 }
+// The example's component of that class group.
+TAbstractKomp* kompVon(TVarForm& fenster, const char* gruppe) {
+  return fenster.Anlage()->findeKomponenteNachKennung(gruppe, "", 0, "");
+}
+bool popupAktiv(TVarForm& fenster, TAbstractKomp* k, const char* befehl) {
+  fenster.BereiteKomponentenpopupVor(k);
+  return fenster.findChild<QAction*>(befehl)->isEnabled();
+}
+void loese(TVarForm& fenster, TAbstractKomp* k, const char* befehl) {
+  fenster.BereiteKomponentenpopupVor(k);
+  fenster.findChild<QAction*>(befehl)->trigger();
+}
+
+TEST_F(VarFormTest, PasteIsOfferedOnAFittingComponentWhileTheClipboardHoldsTheCopy) {
+  EXPECT_EQ(starteMitBeispiel([&](TMainForm& f) {
+              TVarForm& fenster = *f.GibVariante(0);
+              TAbstractKomp* speicher = kompVon(fenster, "WWspbiv");
+              TAbstractKomp* kollektor = kompVon(fenster, "kollektoren");
+              ASSERT_NE(speicher, nullptr);
+              ASSERT_NE(kollektor, nullptr);
+              std::filesystem::remove(Zwischenablagedatei());
+              EXPECT_FALSE(popupAktiv(fenster, speicher, "EinfuegenKomp"));
+              EXPECT_TRUE(popupAktiv(fenster, speicher, "KopierenKomp"));
+              loese(fenster, speicher, "KopierenKomp");
+              EXPECT_TRUE(popupAktiv(fenster, speicher, "EinfuegenKomp"));
+              EXPECT_FALSE(popupAktiv(fenster, kollektor, "EinfuegenKomp"));  // another class group
+              QApplication::clipboard()->setText("von einem anderen Programm");
+              EXPECT_FALSE(popupAktiv(fenster, speicher, "EinfuegenKomp"));
+              loese(fenster, speicher, "KopierenKomp");
+              EXPECT_TRUE(popupAktiv(fenster, speicher, "EinfuegenKomp"));
+              std::filesystem::remove(Zwischenablagedatei());
+              EXPECT_FALSE(popupAktiv(fenster, speicher, "EinfuegenKomp"));
+              EXPECT_FALSE(popupAktiv(fenster, nullptr, "KopierenKomp"));
+              EXPECT_FALSE(fenster.Geaendert());
+            }),
+            0);
+}
+
+TEST_F(VarFormTest, PasteReplacesAnotherVariantsStoreAndASystemOnlyFromASystemFile) {
+  EXPECT_EQ(starteMitBeispiel([&](TMainForm& f) {
+              f.MItemDupliVarianteClick();
+              ASSERT_EQ(f.AnzahlVarianten(), 2);
+              TVarForm& a = *f.GibVariante(0);
+              TVarForm& b = *f.GibVariante(1);
+              const auto bereit = [](TVarForm& v) {
+                v.SetzeGeaendert(false);
+                v.Variante().SetzeErgebnisseGueltig(true);
+              };
+              const auto veraendert = [](TVarForm& v) {
+                EXPECT_TRUE(v.Geaendert());
+                EXPECT_EQ(v.Variante().Laufsatz().ErgebnisseGueltig, 0);
+              };
+              // a's store, renamed, over b's store.
+              TAbstractKomp* speicherA = kompVon(a, "WWspbiv");
+              speicherA->getKennungPtr()->Name = "Kopierter Speicher";
+              loese(a, speicherA, "KopierenKomp");
+              bereit(b);
+              const TAbstractKomp* speicherB = kompVon(b, "WWspbiv");
+              ASSERT_TRUE(popupAktiv(b, kompVon(b, "WWspbiv"), "EinfuegenKomp"));
+              loese(b, kompVon(b, "WWspbiv"), "EinfuegenKomp");
+              EXPECT_NE(kompVon(b, "WWspbiv"), speicherB);
+              EXPECT_EQ(gespeichert(*kompVon(b, "WWspbiv")), gespeichert(*speicherA));
+              veraendert(b);
+
+              // b's system, renamed, over a's system: a new system with a's
+              // window reference.
+              b.Anlage()->getKennungPtr()->Name = "Zweite Anlage";
+              loese(b, b.Anlage(), "KopierenKomp");
+              bereit(a);
+              const TAbstractKomp* alteAnlage = a.Anlage();
+              loese(a, a.Anlage(), "EinfuegenKomp");
+              ASSERT_NE(a.Anlage(), alteAnlage);
+              EXPECT_EQ(a.Anlage()->getKennungPtr()->Name.str(), "Zweite Anlage");
+              EXPECT_EQ(a.Anlage()->getFensterHandleRef(), a.Variante().Fenster());
+              EXPECT_EQ(kompVon(a, "WWspbiv")->getFensterHandleRef(), a.Variante().Fenster());
+              veraendert(a);
+
+              // A stored collector over the system: refused and said, the
+              // system stays.
+              loese(a, kompVon(a, "kollektoren"), "KopierenKomp");
+              EXPECT_FALSE(popupAktiv(a, a.Anlage(), "EinfuegenKomp"));
+              bereit(a);
+              const TAbstractKomp* anlage = a.Anlage();
+              meldungen.Meldungen.clear();
+              a.EinfuegenKompClick();
+              EXPECT_EQ(a.Anlage(), anlage);
+              EXPECT_EQ(meldungen.Meldungen.size(), 1u);
+              EXPECT_FALSE(a.Geaendert());
+              for (TVarForm* v : {&a, &b}) v->SetzeGeaendert(false);
+            }),
+            0);
+}
+
+// The load dialog of the tests: notes the class group asked for and answers
+// the file set (empty: cancelled).
+std::string ladeantwort;
+std::vector<std::string> ladegruppen;
+void testLadedialog(char* ergebnis, int32_t maxLaenge, const char*, uint8_t, uint8_t, Ladeinfo*,
+                    TKomponentenKennung* kennung, const char*, const char*) {
+  ladegruppen.push_back(kennung->Klassengruppe.str());
+  std::snprintf(ergebnis, static_cast<size_t>(maxLaenge), "%s", ladeantwort.c_str());
+}
+int32_t dialogcode = 0;
+void antwortetCode(TAbstractKomp&, int32_t& code, void*) { code = dialogcode; }
+
+TEST_F(VarFormTest, TheLoadProfileIsExchangedForAChosenLibraryFileAndACancelChangesNothing) {
+  EXPECT_EQ(starteMitBeispiel([&](TMainForm& f) {
+              TVarForm& fenster = *f.GibVariante(0);
+              const TShowladedialog0 vorher = Ladedialog();
+              SetzeLadedialog(&testLadedialog);
+              ladegruppen.clear();
+              TAbstractKomp* profil = kompVon(fenster, "Lastgang");
+              ASSERT_NE(profil, nullptr);
+              EXPECT_FALSE(profil->istDatenbankKomponente());
+              fenster.BereiteKomponentenpopupVor(profil);
+              EXPECT_TRUE(fenster.findChild<QAction*>("AuswaehlenKomp")->isVisible());
+
+              ladeantwort.clear();  // cancelled
+              const std::vector<uint8_t> vorherGespeichert = gespeichert(*profil);
+              loese(fenster, profil, "AuswaehlenKomp");
+              EXPECT_EQ(kompVon(fenster, "Lastgang"), profil);
+              EXPECT_EQ(gespeichert(*profil), vorherGespeichert);
+              EXPECT_FALSE(fenster.Geaendert());
+
+              ladeantwort = pfad("programm/Database/Profiles/Consumption/Mehrfamilienhaus.kom");
+              fenster.Variante().SetzeErgebnisseGueltig(true);
+              loese(fenster, profil, "AuswaehlenKomp");
+              EXPECT_EQ(ladegruppen, (std::vector<std::string>{"Lastgang", "Lastgang"}));
+              TAbstractKomp* neu = kompVon(fenster, "Lastgang");
+              EXPECT_NE(neu, profil);
+              TKomponentenPlatz datei = LadeKomponente(KomponentenFabrik(), nullptr, ladeantwort);
+              EXPECT_EQ(neu->getKennungPtr()->Name.str(), datei->getKennungPtr()->Name.str());
+              EXPECT_TRUE(fenster.Geaendert());
+              EXPECT_EQ(fenster.Variante().Laufsatz().ErgebnisseGueltig, 0);
+
+              // A dialog asking for a replacement (4001): the load dialog;
+              // cancelled, the code loses its 4000.
+              const TKomponentendialog alt = FindeKomponentendialog("TLastgangDlg");
+              RegistriereKomponentendialog("TLastgangDlg", &antwortetCode);
+              ladeantwort.clear();
+              ladegruppen.clear();
+              TAbstractKomp* k = neu;
+              int32_t code = 4001;
+              fenster.ErsetzeNachDialog(k, code);
+              EXPECT_EQ(code, 1);
+              EXPECT_EQ(k, neu);
+              EXPECT_EQ(ladegruppen, std::vector<std::string>{"Lastgang"});
+              dialogcode = 4001;
+              fenster.SetzeGeaendert(false);
+              fenster.ZeigeKomponentenDialog(neu);
+              EXPECT_EQ(ladegruppen.size(), 2u);
+              EXPECT_EQ(kompVon(fenster, "Lastgang"), neu);
+              EXPECT_FALSE(fenster.Geaendert());
+              RegistriereKomponentendialog("TLastgangDlg", alt);
+              SetzeLadedialog(vorher);
+              fenster.SetzeGeaendert(false);
+            }),
+            0);
+}
+
+TEST_F(VarFormTest, TheEconomyCommandAsksForAWholeYearRunsItAndThenAsksNoMore) {
+  EXPECT_EQ(starteMitBeispiel([&](TMainForm& f) {
+              TVarForm& fenster = *f.GibVariante(0);
+              // Valid results of 200 days.
+              TLaufsatz lauf = fenster.Variante().Laufsatz();
+              lauf.ErgebnisseGueltig = 1;
+              lauf.Startminute = 0;
+              lauf.Endminute = 200 * 1440;
+              fenster.Anlage()->setparams(&lauf);
+              std::ofstream(fenster.Variante().Ergebnisdatei()) << "x";
+              ASSERT_TRUE(fenster.Variante().ErgebnisseGueltig());
+
+              meldungen.Antworten = {mrNo};
+              fenster.Wirtschaftlichkeit1Click();
+              ASSERT_EQ(meldungen.Meldungen.size(), 1u);
+              EXPECT_EQ(meldungen.Meldungen[0].Text,
+                        "Die Wirtschaftlichkeitsberechnung kann\r\nnur nach einer Jahressimulation durchgefuEhrt "
+                        "werden.\r\nSoll eine Jahressimulation durchgefuEhrt werden?");
+              EXPECT_EQ(fenster.Variante().Laufsatz().Endminute, 200 * 1440);
+
+              meldungen.Antworten = {mrYes};
+              fenster.Wirtschaftlichkeit1Click();
+              EXPECT_EQ(meldungen.Meldungen.size(), 2u);
+              const TLaufsatz danach = fenster.Variante().Laufsatz();
+              EXPECT_EQ(danach.Startminute, 0);
+              EXPECT_EQ(danach.Endminute, 525594);
+              EXPECT_EQ(f.GibProjektManager()->AktuellesProjekt()->Simulation.Begin, 0);
+              EXPECT_EQ(f.GibProjektManager()->AktuellesProjekt()->Simulation.End, 525594);
+              EXPECT_TRUE(fenster.Variante().GanzjahresErgebnisse());
+
+              fenster.Wirtschaftlichkeit1Click();  // whole-year results: no question
+              EXPECT_EQ(meldungen.Meldungen.size(), 2u);
+              fenster.SetzeGeaendert(false);
+            }),
+            0);
+}
+
+TEST_F(VarFormTest, EnEVSaysItCannotAndTheResultsMenuOffersDiagramsOnlyWithTheResultFile) {
+  EXPECT_EQ(starteMitBeispiel([&](TMainForm& f) {
+              TVarForm& fenster = *f.GibVariante(0);
+              fenster.findChild<QAction*>("MI_EnEV")->trigger();
+              ASSERT_EQ(meldungen.Meldungen.size(), 1u);
+              EXPECT_EQ(meldungen.Meldungen[0].Art, mtInformation);
+              EXPECT_EQ(meldungen.Meldungen[0].Text,
+                        "FuEr diese Anlage kann keine EnEV-Berechnung durchgefuEhrt werden.\r\n\r\nDies ist nur "
+                        "moEglich fuEr reine Warmwasseranlagen mit und ohne HeizungsunterstuEtzung.");
+              EXPECT_FALSE(fenster.Geaendert());
+
+              // "Diagramme" needs the result file.
+              const auto diagramme = [&] {
+                fenster.Ergebnisse1Click();
+                return fenster.findChild<QAction*>("GrafikausProjektbaum1")->isEnabled();
+              };
+              std::filesystem::remove(fenster.Variante().Ergebnisdatei());
+              EXPECT_FALSE(diagramme());
+              std::ofstream(fenster.Variante().Ergebnisdatei()) << "x";
+              EXPECT_TRUE(diagramme());
+              EXPECT_TRUE(fenster.findChild<QAction*>("Kurzfassung1")->isEnabled());
+            }),
+            0);
+}
+
+// A system whose reference fuel differs from the fuels database until it is
+// told to take the database's record (the comparison itself is the
+// system's, tested with it).
+class TBrennstoffSystem : public TDialog<TTestSystem> {
+ public:
+  void geturkompdata(uint8_t id, void* daten) override {
+    TDialog<TTestSystem>::geturkompdata(id, daten);
+    if (id == DatenIdReferenzbrennstoff && daten != nullptr) *static_cast<uint8_t*>(daten) = Abweichend ? 1 : 0;
+  }
+  void benachrichtige(int32_t art) override {
+    if (art == 4) Abweichend = false;
+    TDialog<TTestSystem>::benachrichtige(art);
+  }
+  bool Abweichend = true;
+};
+
+TEST_F(VarFormTest, ADifferingReferenceFuelIsRefreshedOnlyOnYes) {
+  EXPECT_EQ(starteMitBeispiel([&](TMainForm& f) {
+              TVarForm& fenster = *f.GibVariante(0);
+              auto* anlage = new TBrennstoffSystem;
+              anlage->init(true, "Brennstoff", nullptr, nullptr, 0, 0);
+              fenster.Variante().SetzeAnlage(anlage);
+              meldungen.Antworten = {mrNo};
+              fenster.PruefeBrennstoffe();
+              ASSERT_EQ(meldungen.Meldungen.size(), 1u);
+              EXPECT_EQ(meldungen.Meldungen[0].Art, mtConfirmation);
+              EXPECT_EQ(meldungen.Meldungen[0].Vorgabe, mbNo);
+              EXPECT_EQ(meldungen.Meldungen[0].Text.rfind("Die Werte in der Datenbank wurden geaEndert.", 0), 0u);
+              EXPECT_TRUE(anlage->Abweichend);
+              meldungen.Antworten = {mrYes};
+              fenster.PruefeBrennstoffe();
+              EXPECT_FALSE(anlage->Abweichend);
+              fenster.PruefeBrennstoffe();  // equal now: no question
+              EXPECT_EQ(meldungen.Meldungen.size(), 2u);
+              fenster.SetzeGeaendert(false);
+            }),
+            0);
+}
+
 }  // namespace
