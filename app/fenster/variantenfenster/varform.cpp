@@ -251,21 +251,13 @@ void TVarForm::FormClose() {
   m_hauptfenster.RegenerateProjectTree();
 }
 
-void TVarForm::rechnbtnClick() {
-  try {
-    m_variante.SimulationsBefehl(false);
-  } catch (const std::exception& fehler) {
-    MeldungsDialog(fehler.what(), mtError, mbOKOnly, 0, mbOK);
-  }
-  StatusBar1->clearMessage();
-  m_tempSkala->hide();
-  m_hauptfenster.AktualisiereBedienelemente();
-  update();
-}
+void TVarForm::rechnbtnClick() { simuliere(false); }
 
-void TVarForm::MiSimulationClick() {
+void TVarForm::MiSimulationClick() { simuliere(true); }
+
+void TVarForm::simuliere(bool mitDialog) {
   try {
-    m_variante.SimulationsBefehl(true);
+    m_variante.SimulationsBefehl(mitDialog);
   } catch (const std::exception& fehler) {
     MeldungsDialog(fehler.what(), mtError, mbOKOnly, 0, mbOK);
   }

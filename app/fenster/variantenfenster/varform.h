@@ -183,6 +183,9 @@ class TVarForm : public TNubForm, public TVariantenAnzeige {
   bool event(QEvent* ereignis) override;
 
  private:
+  // A run of the variant, with or without the period dialog first; an error
+  // is shown, and the window leaves its running state either way.
+  void simuliere(bool mitDialog);
   void baueMenues();
   void baueWerkzeugleiste();
   void baueSimulationspanel();

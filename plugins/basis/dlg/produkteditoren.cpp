@@ -48,6 +48,26 @@ QPushButton* knopf(QWidget& eltern, const char* name, const char* text) {
   return k;
 }
 
+// The editors' bottom bar "Kopie anlegen", "Speichern", "Abbrechen"; the
+// first two report a failure of their action instead of passing it on.
+template <typename TEditor>
+void baueKnopfleiste(TEditor& editor, QVBoxLayout& layout) {
+  auto* leiste = new QWidget(&editor);
+  leiste->setObjectName("BottomPanel");
+  auto* knoepfe = new QHBoxLayout(leiste);
+  editor.ButtonCopy = knopf(*leiste, "ButtonCopy", "Kopie anlegen");
+  editor.ButtonSave = knopf(*leiste, "ButtonSave", "Speichern");
+  editor.ButtonCancel = knopf(*leiste, "ButtonCancel", "Abbrechen");
+  knoepfe->addStretch(1);
+  for (QPushButton* k : {editor.ButtonCopy, editor.ButtonSave, editor.ButtonCancel}) knoepfe->addWidget(k);
+  layout.addWidget(leiste);
+  QObject::connect(editor.ButtonCopy, &QPushButton::clicked, &editor,
+                   [&editor] { SicherAusfuehren([&editor] { editor.ButtonCopyClick(); }); });
+  QObject::connect(editor.ButtonSave, &QPushButton::clicked, &editor,
+                   [&editor] { SicherAusfuehren([&editor] { editor.ButtonSaveClick(); }); });
+  QObject::connect(editor.ButtonCancel, &QPushButton::clicked, &editor, [&editor] { editor.ButtonCancelClick(); });
+}
+
 }  // namespace
 
 TDlgComponent::TDlgComponent(QWidget* eltern, const std::string& caption) : TNubForm(eltern) {
@@ -57,18 +77,7 @@ TDlgComponent::TDlgComponent(QWidget* eltern, const std::string& caption) : TNub
   PageControlTabSheets = new QTabWidget(this);
   PageControlTabSheets->setObjectName("PageControlTabSheets");
   layout->addWidget(PageControlTabSheets, 1);
-  auto* leiste = new QWidget(this);
-  leiste->setObjectName("BottomPanel");
-  auto* knoepfe = new QHBoxLayout(leiste);
-  ButtonCopy = knopf(*leiste, "ButtonCopy", "Kopie anlegen");
-  ButtonSave = knopf(*leiste, "ButtonSave", "Speichern");
-  ButtonCancel = knopf(*leiste, "ButtonCancel", "Abbrechen");
-  knoepfe->addStretch(1);
-  for (QPushButton* k : {ButtonCopy, ButtonSave, ButtonCancel}) knoepfe->addWidget(k);
-  layout->addWidget(leiste);
-  connect(ButtonCopy, &QPushButton::clicked, this, [this] { SicherAusfuehren([this] { ButtonCopyClick(); }); });
-  connect(ButtonSave, &QPushButton::clicked, this, [this] { SicherAusfuehren([this] { ButtonSaveClick(); }); });
-  connect(ButtonCancel, &QPushButton::clicked, this, [this] { ButtonCancelClick(); });
+  baueKnopfleiste(*this, *layout);
   FormCreate();
 }
 
@@ -143,18 +152,7 @@ TDlgCompany::TDlgCompany(QWidget* eltern) : TNubForm(eltern) {
   AdvEditShortName = feld("AdvEditShortName", "Kurzbezeichnung");
   AdvEditWebsite = feld("AdvEditWebsite", "Webseite");
   layout->addWidget(PanelDataFields, 1);
-  auto* leiste = new QWidget(this);
-  leiste->setObjectName("BottomPanel");
-  auto* knoepfe = new QHBoxLayout(leiste);
-  ButtonCopy = knopf(*leiste, "ButtonCopy", "Kopie anlegen");
-  ButtonSave = knopf(*leiste, "ButtonSave", "Speichern");
-  ButtonCancel = knopf(*leiste, "ButtonCancel", "Abbrechen");
-  knoepfe->addStretch(1);
-  for (QPushButton* k : {ButtonCopy, ButtonSave, ButtonCancel}) knoepfe->addWidget(k);
-  layout->addWidget(leiste);
-  connect(ButtonCopy, &QPushButton::clicked, this, [this] { SicherAusfuehren([this] { ButtonCopyClick(); }); });
-  connect(ButtonSave, &QPushButton::clicked, this, [this] { SicherAusfuehren([this] { ButtonSaveClick(); }); });
-  connect(ButtonCancel, &QPushButton::clicked, this, [this] { ButtonCancelClick(); });
+  baueKnopfleiste(*this, *layout);
   FormCreate();
 }
 
