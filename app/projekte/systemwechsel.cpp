@@ -46,31 +46,35 @@ bool uebernehmbar(TAbstractKomp& komponente) {
 
 bool kindVertraeglich(uint8_t art) { return art == 0 || art == 8; }
 
-// One pass: moves the first fitting old component; false when none fits.
-// `belegt` holds the new tree's components that came from the old tree,
-// `gescheitert` the old components whose replacement failed.
+// One pass: carries the first fitting old component over; false when none
+// fits. `belegt` holds the new tree's components that came from the old
+// tree, `verschoben` the old components carried over (with their
+// sub-components, which went along), `gescheitert` those whose replacement
+// failed.
 bool uebernimmEine(TAbstractKomp& alt, TAbstractKomp& neu, const std::string& datei, TZwischenablage& ablage,
-                   std::set<TAbstractKomp*>& belegt, std::set<TAbstractKomp*>& gescheitert) {
+                   std::set<TAbstractKomp*>& belegt, std::set<TAbstractKomp*>& verschoben,
+                   std::set<TAbstractKomp*>& gescheitert) {
   const TPlaetze neuePlaetze = plaetzeVon(neu);
   const TPlaetze altePlaetze = plaetzeVon(alt);
   for (TAbstractKomp* ziel : neuePlaetze) {
     if (ziel == nullptr || belegt.contains(ziel) || ziel->getmyowner() == nullptr) continue;
     for (TAbstractKomp* quelle : altePlaetze) {
-      if (quelle == nullptr || quelle->getmyowner() == nullptr || gescheitert.contains(quelle)) continue;
+      if (quelle == nullptr || quelle == &alt || verschoben.contains(quelle) || gescheitert.contains(quelle)) continue;
       if (klassenname(*quelle) != klassenname(*ziel) || !uebernehmbar(*quelle)) continue;
       KopiereKomponente(*quelle, datei, ablage);
       if (!TKomponentenAustausch::DateiVorhanden(datei)) return false;
       TAbstractKomp* ersetzt = ziel;
       ziel->getmyowner()->ersetzeAusDateiMitMeldung(ersetzt, datei, true);
       if (ersetzt == ziel) {
-        // The replacement failed and was shown; the old component stays.
+        // The replacement failed and was shown; the old component is left.
         gescheitert.insert(quelle);
         return true;
       }
-      // What came in, its sub-components too, takes nothing over any more.
+      // What came in takes nothing over any more, and what went is done.
       for (TAbstractKomp* k : plaetzeVon(*ersetzt))
         if (k != nullptr) belegt.insert(k);
-      quelle->getmyowner()->entferneUnterkomponente(quelle);
+      for (TAbstractKomp* k : plaetzeVon(*quelle))
+        if (k != nullptr) verschoben.insert(k);
       return true;
     }
   }
@@ -92,8 +96,8 @@ std::string SystemwechselFrage(TAbstractKomp& alt, TAbstractKomp& neu) {
   const std::string name = alt.getKennungPtr()->Name.str();
   std::string text =
       Format(_("Mit der Auswahl einer neuen Anlagenhydraulik werden die Daten der bestehenden Variante (%s) "
-                   "uEberschrieben!"),
-                 {name}) +
+               "uEberschrieben!"),
+             {name}) +
       "\r\n\r\n\r\n";
   if (DatenUebernehmbar(alt, neu))
     return text + _("Sollen die Eingabedaten der bestehenden Variante soweit wie moEglich uEbernommen werden?\r\n");
@@ -102,12 +106,12 @@ std::string SystemwechselFrage(TAbstractKomp& alt, TAbstractKomp& neu) {
 
 std::vector<std::string> UebernehmeKomponenten(TAbstractKomp& alt, TAbstractKomp& neu, const std::string& datei,
                                                TZwischenablage& ablage) {
-  std::set<TAbstractKomp*> belegt, gescheitert;
-  while (uebernimmEine(alt, neu, datei, ablage, belegt, gescheitert)) {
+  std::set<TAbstractKomp*> belegt, verschoben, gescheitert;
+  while (uebernimmEine(alt, neu, datei, ablage, belegt, verschoben, gescheitert)) {
   }
   std::vector<std::string> rest;
   for (TAbstractKomp* komponente : plaetzeVon(alt))
-    if (komponente != nullptr && komponente != &alt)
+    if (komponente != nullptr && komponente != &alt && !verschoben.contains(komponente))
       rest.push_back(Uebersetze(komponente->getKennungPtr()->Name.str()));
   return rest;
 }

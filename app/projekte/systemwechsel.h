@@ -26,15 +26,16 @@ bool DatenUebernehmbar(TAbstractKomp& alt, TAbstractKomp& neu);
 // overwritten.
 std::string SystemwechselFrage(TAbstractKomp& alt, TAbstractKomp& neu);
 
-// Moves the components of the old tree into the new one: an old component
+// Carries the components of the old tree into the new one: an old component
 // whose take-over flag (the first result of getAnzeigename) is set replaces
 // a component of the same class in the new tree, carried through the
-// clipboard file `datei` (settings taken over), and leaves the old tree.
-// Passes over both trees repeat until none moves a component. A component
-// that came from the old tree (with its sub-components) is not replaced
-// again, so no old data are overwritten by later ones; a replacement that
-// fails is shown and its old component stays. Gives the translated names
-// of the components left in the old tree (the old system itself excluded).
+// clipboard file `datei` (settings taken over). Passes over both trees
+// repeat until none carries a component. A component that came from the old
+// tree (with its sub-components) is not replaced again, so no old data are
+// overwritten by later ones; a replacement that fails is shown and its old
+// component counts as not taken over. The old tree stays as it was, so a
+// failure part way leaves the variant's system whole. Gives the translated
+// names of the old components not carried over (the old system excluded).
 std::vector<std::string> UebernehmeKomponenten(TAbstractKomp& alt, TAbstractKomp& neu, const std::string& datei,
                                                TZwischenablage& ablage);
 // The information text on the components not taken over; "" for none.

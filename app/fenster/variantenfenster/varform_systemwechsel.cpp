@@ -56,8 +56,8 @@ void TVarForm::NAuswaehlenClick() {
 void TVarForm::LadeNeueAnlage(bool uebernehmen, const std::string& datei, bool wetterBehalten) {
   TSystemwechsel wechsel;
   try {
-    wechsel = ::LadeNeueAnlage(Anlage(), uebernehmen, datei, wetterBehalten, KomponentenFabrik(),
-                               m_variante.Fenster(), Zwischenablagedatei(), Zwischenablage());
+    wechsel = ::LadeNeueAnlage(Anlage(), uebernehmen, datei, wetterBehalten, KomponentenFabrik(), m_variante.Fenster(),
+                               Zwischenablagedatei(), Zwischenablage());
   } catch (const QuelException& fehler) {
     MeldungsDialog(fehler.what(), mtInformation, mbOKOnly, 0, mbOK);
     return;

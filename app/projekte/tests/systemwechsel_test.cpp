@@ -61,8 +61,10 @@ TEST_F(SystemwechselTest, KindsAndTypesDecideWhichQuestionIsAsked) {
     bool kind, uebernehmbar;
   };
   const Fall faelle[] = {
-      {0, 0, "A1.1", "B5.2", true, true},   {8, 0, "A1.1", "B5.2", true, true},
-      {0, 3, "A1.1", "B5.2", false, false}, {1, 8, "A1.1", "B5.2", false, false},
+      {0, 0, "A1.1", "B5.2", true, true},     // one group of types
+      {8, 0, "A1.1", "B5.2", true, true},     // kind 8 fits as 0
+      {0, 3, "A1.1", "B5.2", false, false},   // another kind
+      {1, 8, "A1.1", "B5.2", false, false},   // neither kind fits
       {0, 0, "DRE A1", "A1.1", true, false},  // types of different groups
   };
   for (const Fall& f : faelle) {
@@ -83,7 +85,7 @@ TEST_F(SystemwechselTest, FlaggedComponentsOfAClassInTheNewTreeAreTakenOverTheRe
   TSystem alt = neuesSystem("Alt", "A1.1");
   TTestKomp* a = haenge<TTestKomp>(*alt, "A", true);
   a->Parameter.Wert = 4.5;
-  haenge<TTestKomp>(*a, "A1", true);  // moves with its owner
+  haenge<TTestKomp>(*a, "A1", true);          // moves with its owner
   haenge<TTestHalter>(*alt, "Halter", true);  // no such class in the new tree
   haenge<TTestKomp>(*alt, "Ohne", false);     // not to be carried
   haenge<TTestKomp>(*alt, "Zweite", true);    // the new tree's places of its class are taken by then
@@ -97,9 +99,10 @@ TEST_F(SystemwechselTest, FlaggedComponentsOfAClassInTheNewTreeAreTakenOverTheRe
   auto* uebernommen = static_cast<TTestKomp*>(neu->getUnterkomponenten()[0].get());
   EXPECT_EQ(uebernommen->Parameter.Wert, 4.5);
   EXPECT_EQ(namenUnter(*uebernommen), std::vector<std::string>{"A1"});
-  EXPECT_EQ(namenUnter(*alt), (std::vector<std::string>{"Halter", "Ohne", "Zweite"}));
+  EXPECT_EQ(namenUnter(*alt), (std::vector<std::string>{"A", "Halter", "Ohne", "Zweite"}));  // left as it was
   EXPECT_EQ(ablage.text, "Test");
-  EXPECT_EQ(NichtUebernommenText(rest), "Folgende Komponenten wurden nicht uEbernommen:\r\nHalter\r\nOhne\r\nZweite\r\n");
+  EXPECT_EQ(NichtUebernommenText(rest),
+            "Folgende Komponenten wurden nicht uEbernommen:\r\nHalter\r\nOhne\r\nZweite\r\n");
   EXPECT_EQ(NichtUebernommenText({}), "");
 }
 
