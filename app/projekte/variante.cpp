@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "app/projekte/ergkuerzel.h"
+#include "app/projekte/systemwechsel.h"
 #include "foundation/einstellungen/filehelper.h"
 #include "foundation/kern/dateifunktionen.h"
 #include "foundation/kern/fehler.h"
@@ -24,12 +25,6 @@ constexpr const char* ErgebnisEndung = ".erg";
 // 255 bytes.
 constexpr size_t MaxNamensbasis = 240;
 
-void setzeFensterImBaum(TAbstractKomp& komponente, TFensterHandleRef fenster) {
-  komponente.setFensterHandleRef(fenster);
-  for (TKomponentenPlatz& platz : komponente.getUnterkomponenten())
-    if (platz) setzeFensterImBaum(*platz, fenster);
-}
-
 }  // namespace
 
 TVariante::TVariante(Projekt& projekt, ProjektManager* manager, TVariantenAnzeige* anzeige)
@@ -44,7 +39,7 @@ void TVariante::SetzeAnlage(TAbstractKomp* anlage) {
 
 void TVariante::uebernimmAnlage(TAbstractKomp* anlage) {
   m_anlage.reset(anlage);
-  if (m_anlage) setzeFensterImBaum(*m_anlage, Fenster());
+  SetzeFensterhandleRekursiv(m_anlage.get(), Fenster());
 }
 
 bool TVariante::LadeVariante(const std::string& dateiname, std::string* fehlertext) {

@@ -53,12 +53,18 @@ public:
   }
   virtual const char* Gruppe() const { return "Test"; }
   virtual const char* Klasse() const { return "TTestKomp"; }
+  // The take-over flag a system change asks for; not stored.
+  void getAnzeigename(bool& flag, std::string& text, int32_t maxLaenge) override {
+    TUrKomp::getAnzeigename(flag, text, maxLaenge);
+    flag = Uebernehmbar;
+  }
 
   // Hangs a new component into the next place (nullptr: an empty place).
   void Haenge(TAbstractKomp* k) { fuegeUnterkomponenteHinzu(k); }
   std::span<const TPlatzregel> Platzregeln() const override { return BeliebigePlaetze; }
 
   TTestParameter Parameter{};
+  bool Uebernehmbar = false;
 };
 
 // A system: group "Solaranlagen", with a system block.

@@ -139,6 +139,10 @@ const std::vector<TBildschirm>& Bildschirme() {
          variante->anlagenmenue->popup(rahmen->mapToGlobal(QPoint(40, 40)));
          a.Bild(*variante->anlagenmenue, "Anlagendefinition");
          variante->anlagenmenue->hide();
+         auto* anlagenauswahl = variante->findChild<QMenu*>("Messwerte1");
+         anlagenauswahl->popup(rahmen->mapToGlobal(QPoint(40, 40)));
+         a.Bild(*anlagenauswahl, "Anlagenauswahl");
+         anlagenauswahl->hide();
        }},
       {"TDlgVariantenname",
        [](TMainForm& f, TBildschirmAufnahme& a) {

@@ -97,6 +97,23 @@ class TVarForm : public TNubForm, public TVariantenAnzeige {
   // `komponente` becomes the new one; a cancelled choice takes the 4000
   // off the code, so that the dialog's other results still apply.
   void ErsetzeNachDialog(TAbstractKomp*& komponente, int32_t& code);
+  // The system from a template file of the templates folder ("Alle
+  // anzeigen"): with a system present, the question whether its data are
+  // taken over or it is overwritten comes first.
+  void NAuswaehlenClick();
+  // The menu "&Anlagenauswahl" opens: its commands only when no run is in
+  // progress.
+  void Messwerte1Click();
+  // Replaces the system by the one of `datei` (see LadeNeueAnlage in
+  // systemwechsel.h), lists what was not taken over, and prepares, lays out
+  // and marks the variant modified. A file that holds no system is shown
+  // and changes nothing.
+  void LadeNeueAnlage(bool uebernehmen, const std::string& datei, bool wetterBehalten);
+  // The questions before a system is replaced, answered with the decision
+  // codes of systemwechsel.h: Yes overwrites, else nothing happens; Yes
+  // takes over, No overwrites, Cancel keeps the system.
+  int FrageUeberschreiben(const std::string& text);
+  int FrageUebernehmen(const std::string& text);
   // The menu "&Ergebnisse" opens: the graphs need the result file, and
   // neither they nor the presentation are offered during a run.
   void Ergebnisse1Click();

@@ -17,6 +17,7 @@
 #include "app/fenster/hauptfenster/abstractmainview.h"
 #include "app/fenster/variantenfenster/malflaeche.h"
 #include "app/fenster/variantenfenster/varform.h"
+#include "foundation/einstellungen/pfade.h"
 #include "foundation/kern/meldungen.h"
 #include "foundation/kern/systemfunktionen.h"
 #include "foundation/kern/uebersetzung.h"
@@ -68,6 +69,17 @@ void TVarForm::baueMenues() {
                                    std::pair{"Ausfhrlich1", N_("Dokumentation")},
                                    std::pair{"GrafikausProjektbaum1", N_("Diagramme")}})
     connect(befehl(ergebnisse, name, text), &QAction::triggered, this, [name] { nochNichtVorhanden(name); });
+
+  // The system change: a template's system, or the design assistant's.
+  QMenu* anlagenauswahl = VarFormMenu->addMenu(QString());
+  anlagenauswahl->setObjectName("Messwerte1");
+  m_texte.Text(anlagenauswahl->menuAction(), N_("&Anlagenauswahl"));
+  connect(anlagenauswahl, &QMenu::aboutToShow, this, [this] { Messwerte1Click(); });
+  QAction* alleAnzeigen = befehl(anlagenauswahl, "NAuswaehlen", N_("Alle anzeigen"));
+  connect(alleAnzeigen, &QAction::triggered, this, [this] { NAuswaehlenClick(); });
+  alleAnzeigen->setVisible(Pfade().Qualitaetsmodus);
+  connect(befehl(anlagenauswahl, "NAssistent", N_("Assis&tent")), &QAction::triggered, this,
+          [] { nochNichtVorhanden("NAssistent"); });
 
   anlagenmenue = VarFormMenu->addMenu(QString());
   anlagenmenue->setObjectName("anlagenmenue");

@@ -4,19 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include "app/projekte/tests/testablage.h"
 #include "foundation/kern/fehler.h"
 #include "foundation/komponenten/komponentenpuffer.h"
 #include "foundation/tests/benutzerumgebung.h"
 #include "foundation/tests/testkomponenten.h"
 
 namespace {
-
-class TTestAblage : public TZwischenablage {
- public:
-  std::string Text() const override { return text; }
-  void SetzeText(const std::string& t) override { text = t; }
-  std::string text;
-};
 
 class KomponentenAustauschTest : public BenutzerUmgebung {
  protected:

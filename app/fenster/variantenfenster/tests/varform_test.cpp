@@ -764,3 +764,73 @@ TEST_F(VarFormTest, ADifferingReferenceFuelIsRefreshedOnlyOnYes) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(VarFormTest, AllTemplatesReplaceTheSystemAfterTheQuestionAndCancelOrAForeignFileChangeNothing) {
+  EXPECT_EQ(starteMitBeispiel([&](TMainForm& f) {
+              TVarForm& fenster = *f.GibVariante(0);
+              const TShowladedialog0 vorher = Ladedialog();
+              SetzeLadedialog(&testLadedialog);
+              // The example's variant as the template; the window's store then
+              // gets another name, which only the template's system lacks.
+              fs::create_directories(Pfade().Schablonenpfad);
+              const std::string vorlage = Pfade().Schablonenpfad + "Einfamilienhaus.kom";
+              fs::copy_file(variante(), vorlage, fs::copy_options::overwrite_existing);
+              kompVon(fenster, "WWspbiv")->getKennungPtr()->Name = "Umbenannt";
+              const std::string systemname = fenster.Anlage()->getKennungPtr()->Name.str();
+              const auto unveraendert = [&](TAbstractKomp* anlage) {
+                EXPECT_EQ(fenster.Anlage(), anlage);
+                EXPECT_EQ(kompVon(fenster, "WWspbiv")->getKennungPtr()->Name.str(), "Umbenannt");
+                EXPECT_FALSE(fenster.Geaendert());
+              };
+              TAbstractKomp* anlage = fenster.Anlage();
+              fenster.SetzeGeaendert(false);
+
+              ladegruppen.clear();
+              ladeantwort.clear();  // no file chosen
+              fenster.NAuswaehlenClick();
+              EXPECT_EQ(ladegruppen, std::vector<std::string>{"Solaranlagen"});
+              unveraendert(anlage);
+
+              ladeantwort = vorlage;
+              meldungen.Meldungen.clear();
+              meldungen.Antworten = {mrCancel};
+              fenster.NAuswaehlenClick();
+              ASSERT_EQ(meldungen.Meldungen.size(), 1u);
+              EXPECT_NE(meldungen.Meldungen[0].Text.find("(" + systemname + ")"), std::string::npos);
+              EXPECT_NE(meldungen.Meldungen[0].Text.find("Sollen die Eingabedaten"), std::string::npos);
+              unveraendert(anlage);
+
+              // The same system type with take-over: the system stays.
+              meldungen.Antworten = {mrYes};
+              fenster.NAuswaehlenClick();
+              EXPECT_EQ(fenster.Anlage(), anlage);
+              EXPECT_TRUE(fenster.Geaendert());
+              fenster.SetzeGeaendert(false);
+
+              // A collector file is no system: said, nothing changes.
+              const std::string kollektor = pfad("kollektor.kom");
+              SpeichereKomponentendatei(*kompVon(fenster, "kollektoren"), kollektor);
+              ladeantwort = kollektor;
+              meldungen.Meldungen.clear();
+              fenster.NAuswaehlenClick();
+              EXPECT_EQ(meldungen.Meldungen.size(), 1u);
+              unveraendert(anlage);
+
+              // No: the template's system, under the variant's name.
+              ladeantwort = vorlage;
+              meldungen.Antworten = {mrNo};
+              fenster.NAuswaehlenClick();
+              ASSERT_NE(fenster.Anlage(), anlage);
+              EXPECT_EQ(fenster.Anlage()->getKennungPtr()->Name.str(), systemname);
+              EXPECT_NE(kompVon(fenster, "WWspbiv")->getKennungPtr()->Name.str(), "Umbenannt");
+              EXPECT_EQ(kompVon(fenster, "WWspbiv")->getFensterHandleRef(), fenster.Variante().Fenster());
+              EXPECT_TRUE(fenster.Geaendert());
+              SetzeLadedialog(vorher);
+              fenster.SetzeGeaendert(false);
+            }),
+            0);
+}
+
+}  // namespace

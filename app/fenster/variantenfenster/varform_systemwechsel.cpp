@@ -1,0 +1,77 @@
+// The variant window's system change: a template's system replaces the
+// variant's, taking over what fits of the old one.
+#include <QAction>
+
+#include "app/fenster/hauptfenster/programmwerte.h"
+#include "app/fenster/variantenfenster/varform.h"
+#include "app/fenster/zwischenablage.h"
+#include "app/projekte/systemwechsel.h"
+#include "foundation/kern/fehler.h"
+#include "foundation/kern/meldungen.h"
+#include "foundation/komponenten/komponentenfabrik.h"
+#include "foundation/komponenten/komponentenpuffer.h"
+
+int TVarForm::FrageUeberschreiben(const std::string& text) {
+  return MeldungsDialog(text, mtConfirmation, mbYesNo, 0, mbNo) == mrYes ? SystemUeberschreiben : SystemBehalten;
+}
+
+int TVarForm::FrageUebernehmen(const std::string& text) {
+  switch (MeldungsDialog(text, mtConfirmation, mbYesNoCancel, 0, mbYes)) {
+    case mrYes:
+      return SystemUebernehmen;
+    case mrNo:
+      return SystemUeberschreiben;
+    default:
+      return SystemBehalten;
+  }
+}
+
+void TVarForm::Messwerte1Click() {
+  for (const char* name : {"NAuswaehlen", "NAssistent"})
+    if (QAction* eintrag = findChild<QAction*>(name)) eintrag->setEnabled(!SimulationLaeuft());
+}
+
+void TVarForm::NAuswaehlenClick() {
+  TAbstractKomp* alt = Anlage();
+  if (alt == nullptr || SimulationLaeuft()) return;
+  const std::string datei = WaehleVorlagendatei();
+  if (datei.empty()) return;
+  int entscheidung = SystemBehalten;
+  try {
+    TKomponentenPlatz kandidat = ::LadeAnlage(KomponentenFabrik(), m_variante.Fenster(), datei);
+    const std::string frage = SystemwechselFrage(*alt, *kandidat);
+    entscheidung = DatenUebernehmbar(*alt, *kandidat) ? FrageUebernehmen(frage) : FrageUeberschreiben(frage);
+  } catch (const QuelException& fehler) {
+    MeldungsDialog(fehler.what(), mtInformation, mbOKOnly, 0, mbOK);
+  }
+  if (entscheidung == SystemBehalten) return;
+  // The system keeps its name, so the variant file keeps its own; the
+  // variant stays modified until the user saves it.
+  m_variante.BeginneAltformatliste();
+  LadeNeueAnlage(entscheidung == SystemUebernehmen, datei, false);
+  m_variante.BeendeAltformatliste();
+  ZeichneAnlageNeu();
+}
+
+void TVarForm::LadeNeueAnlage(bool uebernehmen, const std::string& datei, bool wetterBehalten) {
+  TSystemwechsel wechsel;
+  try {
+    wechsel = ::LadeNeueAnlage(Anlage(), uebernehmen, datei, wetterBehalten, KomponentenFabrik(), m_variante.Fenster(),
+                               Zwischenablagedatei(), Zwischenablage());
+  } catch (const QuelException& fehler) {
+    MeldungsDialog(fehler.what(), mtInformation, mbOKOnly, 0, mbOK);
+    return;
+  }
+  m_vorlagenname = wechsel.Vorlagenname;
+  m_ausgewaehlt = nullptr;
+  // The new system takes the old one's place, which frees it; kept, the old
+  // one is prepared again.
+  if (wechsel.Anlage)
+    m_variante.SetzeAnlage(wechsel.Anlage.release());
+  else
+    m_variante.PruefeRechenbereit();
+  const std::string nichtUebernommen = NichtUebernommenText(wechsel.NichtUebernommen);
+  if (!nichtUebernommen.empty()) MeldungsDialog(nichtUebernommen, mtInformation, mbOKOnly, 0, mbOK);
+  SetzeGeaendert(true);
+  AktualisiereAnlagenansicht();
+}
