@@ -772,8 +772,11 @@ TEST_F(VarFormTest, AllTemplatesReplaceTheSystemAfterTheQuestionAndCancelOrAFore
               TVarForm& fenster = *f.GibVariante(0);
               const TShowladedialog0 vorher = Ladedialog();
               SetzeLadedialog(&testLadedialog);
-              // The example's variant as the template; the window's store then
-              // gets another name, which only the template's system lacks.
+              // The example's variant as the template, in a templates folder of
+              // the test's own (the program's is shared by every test); the
+              // window's store then gets another name, which only the
+              // template's system lacks.
+              Pfade().Schablonenpfad = pfad("vorlagen/");
               fs::create_directories(Pfade().Schablonenpfad);
               const std::string vorlage = Pfade().Schablonenpfad + "Einfamilienhaus.kom";
               fs::copy_file(variante(), vorlage, fs::copy_options::overwrite_existing);
