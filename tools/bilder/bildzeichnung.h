@@ -1,0 +1,26 @@
+// The pictures the picture tool draws: each group of pictures lives in a
+// file of its own and hands its table to the tool through one function
+// declared here.
+#pragma once
+
+#include <QColor>
+#include <QPainter>
+#include <functional>
+#include <vector>
+
+struct TBildzeichnung {
+  const char* Datei;  // below the picture folder
+  int Breite, Hoehe;
+  std::function<void(QPainter&)> Zeichne;
+};
+
+// Colours shared by the groups.
+inline const QColor Rahmen(0x40, 0x40, 0x40);
+inline const QColor Sonne(0xFD, 0xCA, 0x00);
+inline const QColor Wasser(0x20, 0x80, 0xE0);
+inline const QColor Warm(0xDC, 0x5E, 0x00);
+
+// The buttons of the system dialogs (Buttonbitmap/).
+std::vector<TBildzeichnung> Knopfbilder();
+// The collectors, the collector loop, the field and the pump (standardbitmaps/).
+std::vector<TBildzeichnung> Kollektorbilder();

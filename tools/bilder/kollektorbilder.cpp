@@ -1,0 +1,107 @@
+// The collectors' class pictures (flat plate, tube, absorber mat), the
+// collector loop, the collector field and the pump symbol of the schemes.
+#include <QPainterPath>
+#include <QPolygonF>
+
+#include "bildzeichnung.h"
+
+namespace {
+
+const QColor Absorber(0x20, 0x30, 0x60);
+const QColor Glas(0xC8, 0xDC, 0xF0);
+const QColor Rohrgrau(0xD0, 0xD8, 0xDA);
+
+// The two connections of a collector: down to x 8 and 69 at the bottom, where
+// the field's pipes begin.
+void kollektoranschluesse(QPainter& p, int hoehe) {
+  p.setPen(QPen(Rohrgrau.darker(130), 4, Qt::SolidLine, Qt::FlatCap));
+  p.drawLine(QPointF(10, hoehe - 52), QPointF(10, hoehe));
+  p.drawLine(QPointF(71, hoehe - 32), QPointF(71, hoehe));
+}
+
+// A tilted collector seen from the side and its face, with its frame.
+void kollektorrahmen(QPainter& p, int hoehe, const QColor& flaeche) {
+  kollektoranschluesse(p, hoehe);
+  p.setPen(QPen(Rahmen, 1));
+  p.setBrush(QColor(0xB0, 0xB0, 0xB8));
+  p.drawPolygon(QPolygonF({QPointF(6, hoehe - 52), QPointF(66, hoehe - 140), QPointF(74, hoehe - 136),
+                           QPointF(74, hoehe - 30), QPointF(14, hoehe - 48)}));
+  p.setBrush(flaeche);
+  p.drawPolygon(
+      QPolygonF({QPointF(8, hoehe - 56), QPointF(66, hoehe - 138), QPointF(72, hoehe - 134), QPointF(14, hoehe - 52)}));
+}
+
+// The flat-plate collector: a dark absorber under glass.
+void flachkollektor(QPainter& p) {
+  kollektorrahmen(p, 160, Absorber);
+  p.setPen(QPen(Glas, 1));
+  for (int i = 1; i < 6; ++i) {
+    const double t = i / 6.0;
+    p.drawLine(QPointF(8 + 58 * t, 104 - 82 * t), QPointF(14 + 58 * t, 108 - 82 * t));
+  }
+}
+
+// The evacuated-tube collector: a row of tubes on the frame.
+void roehrenkollektor(QPainter& p) {
+  kollektorrahmen(p, 160, QColor(0xE8, 0xE8, 0xF0));
+  p.setPen(QPen(Absorber, 3, Qt::SolidLine, Qt::RoundCap));
+  for (int i = 0; i < 7; ++i) {
+    const double t = (i + 0.5) / 7.0;
+    p.drawLine(QPointF(9 + 57 * t, 104 - 82 * t), QPointF(13 + 57 * t, 108 - 82 * t));
+  }
+}
+
+// The absorber mat: black hoses laid side by side, no glass, no frame; the
+// return pipe reaches up to the hoses' upper end.
+void absorbermatte(QPainter& p) {
+  kollektoranschluesse(p, 160);
+  p.drawLine(QPointF(71, 30), QPointF(71, 128));
+  p.setPen(QPen(QColor(0x18, 0x18, 0x18), 2));
+  for (int i = 0; i < 4; ++i) p.drawLine(QPointF(8 + 2 * i, 106 - 2 * i), QPointF(68 + 2 * i, 24 + 2 * i));
+}
+
+// The collector loop: flow and return pipe rising from the field.
+void kollektorkreis(QPainter& p) {
+  p.setPen(QPen(Warm, 3));
+  p.drawLine(QPointF(71, 60), QPointF(71, 110));
+  p.setPen(QPen(Wasser, 3));
+  p.drawLine(QPointF(10, 60), QPointF(10, 110));
+  p.setPen(QPen(Rahmen, 1));
+  p.setBrush(Absorber);
+  p.drawRect(QRectF(4, 40, 74, 20));
+}
+
+// The pump: a circle with the wedge pointing up, on a white ground.
+void pumpe(QPainter& p) {
+  p.setPen(QPen(Qt::black, 1));
+  p.setBrush(Qt::white);
+  p.drawEllipse(QRectF(0.5, 0.5, 13, 13));
+  p.setBrush(Qt::black);
+  p.drawPolygon(QPolygonF({QPointF(7, 2), QPointF(12, 10), QPointF(2, 10)}));
+}
+
+// The collector field: its collector row and the pipes down to the store.
+void kollektorfeld(QPainter& p) {
+  p.setPen(QPen(Rahmen, 1));
+  p.setBrush(Absorber);
+  p.drawRect(QRectF(4, 2, 74, 12));
+  p.setPen(QPen(Warm, 3));
+  p.drawLine(QPointF(71, 14), QPointF(71, 41));
+  p.drawLine(QPointF(71, 41), QPointF(110, 41));
+  p.setPen(QPen(Wasser, 3));
+  p.drawLine(QPointF(10, 14), QPointF(10, 52));
+  p.drawLine(QPointF(10, 52), QPointF(110, 52));
+}
+
+}  // namespace
+
+std::vector<TBildzeichnung> Kollektorbilder() {
+  return {
+      {"standardbitmaps/FlachKollektor.bmp", 80, 160, flachkollektor},
+      {"standardbitmaps/roehrenkollektor.bmp", 80, 160, roehrenkollektor},
+      {"standardbitmaps/AbsorberMatte.bmp", 80, 160, absorbermatte},
+      {"standardbitmaps/Kollektorkreis.bmp", 160, 110, kollektorkreis},
+      {"standardbitmaps/Kollektorfelder1.bmp", 110, 60, kollektorfeld},
+      {"standardbitmaps/Pumpeoben.bmp", 14, 14, pumpe},
+  };
+}
