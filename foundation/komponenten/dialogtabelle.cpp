@@ -15,6 +15,11 @@ std::map<std::string, TKomponentendialog>& tabelle() {
   return dialoge;
 }
 
+std::map<std::string, TProduktbuilderFabrik>& builder() {
+  static std::map<std::string, TProduktbuilderFabrik> fabriken;
+  return fabriken;
+}
+
 }  // namespace
 
 void RegistriereKomponentendialog(std::string_view dialogklasse, TKomponentendialog oeffner) {
@@ -30,7 +35,23 @@ TKomponentendialog FindeKomponentendialog(std::string_view dialogklasse) {
   return eintrag == tabelle().end() ? nullptr : eintrag->second;
 }
 
-void EntferneKomponentendialoge() { tabelle().clear(); }
+void RegistriereProduktbuilder(std::string_view builderklasse, TProduktbuilderFabrik fabrik) {
+  const std::string schluessel = Grossbuchstaben(builderklasse);
+  if (fabrik == nullptr)
+    builder().erase(schluessel);
+  else
+    builder()[schluessel] = fabrik;
+}
+
+std::shared_ptr<TAbstractParameterDialogBuilder> ErzeugeProduktbuilder(std::string_view builderklasse) {
+  const auto eintrag = builder().find(Grossbuchstaben(builderklasse));
+  return eintrag == builder().end() ? nullptr : eintrag->second();
+}
+
+void EntferneKomponentendialoge() {
+  tabelle().clear();
+  builder().clear();
+}
 
 bool OeffneKomponentendialog(std::string_view dialogklasse, TAbstractKomp& komponente, int32_t& code, void* daten) {
   const TKomponentendialog oeffner = FindeKomponentendialog(dialogklasse);

@@ -9,9 +9,11 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string_view>
 
 class TAbstractKomp;
+class TAbstractParameterDialogBuilder;
 
 // Shows the dialog of the component modally. `code` carries the mode on
 // entry (-10 normal, -99 parameter variation, -199 from the project tree,
@@ -24,7 +26,21 @@ using TKomponentendialog = void (*)(TAbstractKomp& komponente, int32_t& code, vo
 void RegistriereKomponentendialog(std::string_view dialogklasse, TKomponentendialog oeffner);
 // The opener of that name; nullptr when none is registered.
 TKomponentendialog FindeKomponentendialog(std::string_view dialogklasse);
-// Removes every opener (before the libraries holding them are closed).
+// The builders of the product editor live in the dialog libraries too: a
+// component that opens the product selection asks this table for the
+// builder of its kind of product ("TCollectorDialogBuilder", ...) and hands
+// it to the selection dialog. The shared pointer frees the builder with the
+// code that made it.
+using TProduktbuilderFabrik = std::shared_ptr<TAbstractParameterDialogBuilder> (*)();
+// Registers the maker under the builder's class name (letter case ignored);
+// nullptr removes it.
+void RegistriereProduktbuilder(std::string_view builderklasse, TProduktbuilderFabrik fabrik);
+// A new builder of that name; nullptr when none is registered (products are
+// then not edited).
+std::shared_ptr<TAbstractParameterDialogBuilder> ErzeugeProduktbuilder(std::string_view builderklasse);
+
+// Removes every opener and builder maker (before the libraries holding them
+// are closed).
 void EntferneKomponentendialoge();
 
 // Opens the registered dialog. Without one the dialog counts as cancelled:

@@ -122,6 +122,10 @@ TAbstractKomp* TStdKollektor::waehleAusDatenbank(TAbstractKomp* wurzel, int32_t 
     auswahl.Konfiguration = &konfiguration;
     auswahl.Auswahl = modus != 0;
     auswahl.ImportExport = true;
+    // The product editor's builder of the dialog library; without it the
+    // products are shown but not edited.
+    const std::shared_ptr<TAbstractParameterDialogBuilder> builder = ErzeugeProduktbuilder("TCollectorDialogBuilder");
+    auswahl.Builder = builder.get();
     int32_t code = -10;
     OeffneKomponentendialog("TDlgComponentSelection", *this, code, &auswahl);
     if (code != mrOk || !auswahl.Produkt) return nullptr;

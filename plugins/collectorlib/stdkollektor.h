@@ -90,6 +90,8 @@ class TStdKollektor : public TStdKomp {
   // The collector chosen in the product selection dialog, a new component
   // owned by the caller; nullptr on Cancel. Without a product database the
   // user is told; an error of the database is shown; both give nullptr.
+  // The selection edits products with the dialog library's builder
+  // "TCollectorDialogBuilder" when one is registered.
   TAbstractKomp* waehleAusDatenbank(TAbstractKomp* wurzel, int32_t modus) override;
   void getDatenbankName(std::string& name) override;
   bool hatProduktsuche() override;

@@ -29,6 +29,7 @@
 #include "foundation/einstellungen/ordner.h"
 #include "foundation/einstellungen/pfade.h"
 #include "foundation/kern/dateifunktionen.h"
+#include "foundation/kern/uebersetzung.h"
 #include "foundation/komponenten/komponentenfabrik.h"
 #include "foundation/komponenten/urkomp.h"
 #include "foundation/produkte/produktdatenbank.h"
@@ -36,12 +37,16 @@
 #include "foundation/ui/zeitedit.h"
 #include "modules/morcommon/dlg/dateilistdlg.h"
 #include "modules/morcommon/dlg/dlgeinheiten.h"
+#include "plugins/basis/dlg/basisdialoge.h"
 #include "plugins/basis/dlg/bildschirme.h"
 #include "plugins/basis/dlg/komponentenauswahl.h"
 #include "plugins/basis/dlg/produkteditoren.h"
 #include "plugins/basis/dlg/stdanlagedlg.h"
 #include "plugins/basis/dlg/stdkompdlg.h"
 #include "plugins/collectorlib/dlg/dlgbruttowaermeertraege.h"
+#include "plugins/collectorlib/dlg/kollektordialogbuilder.h"
+#include "plugins/collectorlib/dlg/roehrenkollektordlg.h"
+#include "plugins/collectorlib/roehrenkollektor.h"
 #include "plugins/collectorlib/kollektordbkonfig.h"
 #include "plugins/collectorlib/kollkreis.h"
 #include "plugins/collectorlib/stdkollektor.h"
@@ -307,6 +312,53 @@ const std::vector<TBildschirm>& Bildschirme() {
          variante->Komponentenpopup->popup(rahmen->mapToGlobal(QPoint(200, 200)));
          a.Bild(*variante->Komponentenpopup);
          variante->Komponentenpopup->hide();
+       }},
+      // The collector dialogs on the example's collector and on a new tube
+      // collector of the same variant, every page the mode shows.
+      {"TFlachkollektordlg",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         auto* kreis = dynamic_cast<TKollkreis*>(&komponente(f, "kollektorkreise"));
+         TAbstractKomp* kollektor = kreis ? kreis->Kollektor() : nullptr;
+         if (kollektor == nullptr) throw std::runtime_error("das Beispiel hat keinen Kollektorkreis mit Kollektor");
+         jedeSichtbareSeite(a, [&](int seite) {
+           auto dialog = std::make_unique<TFlachkollektordlg>();
+           BindeDialog(*dialog, *kollektor, 0);
+           dialog->show();
+           dialog->PageControl1->setCurrentIndex(seite);
+           return dialog;
+         });
+       }},
+      {"TRoehrenKollektordlg",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         auto* kreis = dynamic_cast<TKollkreis*>(&komponente(f, "kollektorkreise"));
+         TRoehrenKollektor roehre;
+         roehre.init(true, _("RoEhrenkollektor"), kreis ? kreis->getFensterHandleRef() : nullptr, nullptr, 0, 0);
+         jedeSichtbareSeite(a, [&](int seite) {
+           auto dialog = std::make_unique<TRoehrenKollektordlg>();
+           BindeDialog(*dialog, roehre, 0);
+           dialog->show();
+           dialog->PageControl1->setCurrentIndex(seite);
+           return dialog;
+         });
+       }},
+      {"TDlgComponent",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         // The product editor on a seed flat-plate and a seed tube collector.
+         std::unique_ptr<TRepository> repository = HoleRepository(Pfade().Datenbank, "CollectorRepository");
+         TCollectorDBDialogConfig konfiguration;
+         TCollectorDialogBuilder builder;
+         for (const char* id : {"3b7e0c52-5e1a-4c0f-9a61-000000000001", "3b7e0c52-5e1a-4c0f-9a61-000000000006"}) {
+           std::shared_ptr<TProdukt> produkt = repository->GetProductByID(id);
+           if (!produkt) throw std::runtime_error(std::string("die Produktdatenbank hat kein Produkt ") + id);
+           builder.SetProductType(produkt->ProductType);
+           std::unique_ptr<TDlgComponent> editor = builder.CreateDialog(&f);
+           editor->ShowProduct(produkt, *repository, konfiguration);
+           editor->show();
+           for (int seite = 0; seite < editor->PageControlTabSheets->count(); ++seite) {
+             editor->PageControlTabSheets->setCurrentIndex(seite);
+             a.Bild(*editor, produkt->ProductType + " " + editor->PageControlTabSheets->tabText(seite).toStdString());
+           }
+         }
        }},
   };
   return tabelle;

@@ -1,0 +1,30 @@
+#include "plugins/collectorlib/dlg/kollektordialoge.h"
+
+#include "foundation/komponenten/dialogtabelle.h"
+#include "plugins/collectorlib/dlg/kollektordialogbuilder.h"
+#include "plugins/collectorlib/dlg/roehrenkollektordlg.h"
+#include "plugins/collectorlib/dlg/stdkollektordlg.h"
+
+namespace {
+
+struct TDialogeintrag {
+  const char* Dialogklasse;
+  TKomponentendialog Oeffner;
+};
+
+// One line per dialog.
+const TDialogeintrag Kollektordialoge[] = {
+    {"TFlachkollektordlg", ZeigeFlachkollektordlg},
+    {"TRoehrenKollektordlg", ZeigeRoehrenKollektordlg},
+};
+
+std::shared_ptr<TAbstractParameterDialogBuilder> kollektorbuilder() {
+  return std::make_shared<TCollectorDialogBuilder>();
+}
+
+}  // namespace
+
+void RegistriereKollektordialoge() {
+  for (const TDialogeintrag& d : Kollektordialoge) RegistriereKomponentendialog(d.Dialogklasse, d.Oeffner);
+  RegistriereProduktbuilder("TCollectorDialogBuilder", kollektorbuilder);
+}
