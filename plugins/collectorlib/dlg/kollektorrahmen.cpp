@@ -25,6 +25,7 @@ namespace {
 
 constexpr int Winkelspalten = 18;  // 5° to 90°
 constexpr int Wertzeile = 1;
+constexpr int Spaltenbreite = 32;  // [pixels]; the grid's smaller font fits "100,5" into it
 // The text a value cell was filled with, so that an unchanged cell gives the
 // product's value back exactly.
 constexpr int GezeigterText = Qt::UserRole;
@@ -56,7 +57,7 @@ TKollektorrahmen::TKollektorrahmen(const char* tabcaption) {
 }
 
 TAdvNEdit* TKollektorrahmen::neuesEdit(QWidget& eltern, const char* name, const char* beschriftung,
-                                       TFormelstring groesse, int dezimalen) {
+                                       TFormelstring groesse, int dezimalen, int links) {
   auto* edit = new TAdvNEdit(&eltern);
   edit->setObjectName(QString::fromLatin1(name));
   edit->SetAACaptionlabeltext(_(beschriftung));
@@ -65,7 +66,7 @@ TAdvNEdit* TKollektorrahmen::neuesEdit(QWidget& eltern, const char* name, const 
   edit->SetAAWerteB(StandardWertebereich);
   edit->SetAAMaxLength(15);
   edit->SetAANachKommastellen(dezimalen);
-  edit->SetAAEditleft(330);
+  edit->SetAAEditleft(links);
   edit->SetAAEditwidth(90);
   if (auto* spalte = qobject_cast<QBoxLayout*>(eltern.layout())) spalte->addWidget(edit);
   return edit;
@@ -83,7 +84,7 @@ QLabel* TKollektorrahmen::ueberschrift(QWidget& eltern, const char* text) {
 
 // General data. -------------------------------------------------------------
 
-TFrmCollectorCommon::TFrmCollectorCommon() : TKollektorrahmen("Allgemeine Parameter") {
+TFrmCollectorCommon::TFrmCollectorCommon() : TKollektorrahmen(N_("Allgemeine Parameter")) {
   auto* spalte = static_cast<QVBoxLayout*>(layout());
   auto* oben = new QFormLayout;
   AdvEditProductName = new QLineEdit(this);
@@ -94,18 +95,19 @@ TFrmCollectorCommon::TFrmCollectorCommon() : TKollektorrahmen("Allgemeine Parame
   oben->addRow(new QLabel(QtText(_("Produkt:")), this), AdvEditProductName);
   oben->addRow(new QLabel(QtText(_("Unternehmen:")), this), AdvComboBoxCompany);
   spalte->addLayout(oben);
-  AdvNEditBruttoArea = neuesEdit(*this, "AdvNEditBruttoArea", "BruttoflaEche:", TFormelstring::Flaeche, 3);
-  AdvNEditReferenceArea = neuesEdit(*this, "AdvNEditReferenceArea", "BezugsflaEche:", TFormelstring::Flaeche, 3);
+  AdvNEditBruttoArea = neuesEdit(*this, "AdvNEditBruttoArea", N_("BruttoflaEche:"), TFormelstring::Flaeche, 3, 200);
+  AdvNEditReferenceArea =
+      neuesEdit(*this, "AdvNEditReferenceArea", N_("BezugsflaEche:"), TFormelstring::Flaeche, 3, 200);
   auto* art = new QFormLayout;
   AdvComboBoxReferenceArea = new QComboBox(this);
   AdvComboBoxReferenceArea->setObjectName(QStringLiteral("AdvComboBoxReferenceArea"));
   art->addRow(new QLabel(QtText(_("BezugsflaEche:")), this), AdvComboBoxReferenceArea);
   spalte->addLayout(art);
-  AdvNEditProductWidth = neuesEdit(*this, "AdvNEditProductWidth", "Breite:", TFormelstring::Laenge, 2);
-  AdvNEditProductLength = neuesEdit(*this, "AdvNEditProductLength", "LaEnge:", TFormelstring::Laenge, 2);
-  AdvNEditProductDepth = neuesEdit(*this, "AdvNEditProductDepth", "HoEhe:", TFormelstring::Laenge, 2);
-  AdvNEditSpecificHeatCapacity = neuesEdit(*this, "AdvNEditSpecificHeatCapacity", "Spez. WaErmekapazitaEt:",
-                                           TFormelstring::spez_WaermeKap, 2);
+  AdvNEditProductWidth = neuesEdit(*this, "AdvNEditProductWidth", N_("Breite:"), TFormelstring::Laenge, 2, 200);
+  AdvNEditProductLength = neuesEdit(*this, "AdvNEditProductLength", N_("LaEnge:"), TFormelstring::Laenge, 2, 200);
+  AdvNEditProductDepth = neuesEdit(*this, "AdvNEditProductDepth", N_("HoEhe:"), TFormelstring::Laenge, 2, 200);
+  AdvNEditSpecificHeatCapacity = neuesEdit(*this, "AdvNEditSpecificHeatCapacity", N_("Spez. WaErmekapazitaEt:"),
+                                           TFormelstring::spez_WaermeKap, 2, 200);
   spalte->addStretch(1);
   GestalteFrame();
 }
@@ -147,11 +149,11 @@ void TFrmCollectorCommon::LoadProduct(TProdukt& produkt, TRepository& repository
 bool TFrmCollectorCommon::ValidateInput() {
   const char* fehlt = nullptr;
   if (Trim(StdText(AdvEditProductName->text())).empty())
-    fehlt = "Es wurde kein Produktname angegeben!";
+    fehlt = N_("Es wurde kein Produktname angegeben!");
   else if (AdvComboBoxCompany->currentIndex() < 0)
-    fehlt = "Es wurde kein Unternehmen ausgewaEhlt!";
+    fehlt = N_("Es wurde kein Unternehmen ausgewaEhlt!");
   else if (AdvComboBoxReferenceArea->currentIndex() < 0)
-    fehlt = "Es wurde keine BezugsflaEchenart ausgewaEhlt!";
+    fehlt = N_("Es wurde keine BezugsflaEchenart ausgewaEhlt!");
   if (fehlt == nullptr) return true;
   MeldungsDialog(_(fehlt), mtInformation, mbOKOnly, 0, mbOK);
   return false;
@@ -161,12 +163,12 @@ void TFrmCollectorCommon::StoreProduct(TProdukt& produkt) {
   produkt.Userdefined = true;
   produkt.Name = StdText(AdvEditProductName->text());
   // The repository stamps the time of the saving.
-  produkt.Company = m_repository->GetCompanyByName(m_firmen.at(static_cast<size_t>(AdvComboBoxCompany->currentIndex())));
+  produkt.Company =
+      m_repository->GetCompanyByName(m_firmen.at(static_cast<size_t>(AdvComboBoxCompany->currentIndex())));
   produkt.SetPropertyValue("Bruttoflaeche", AdvNEditBruttoArea->GetWert());
   produkt.SetPropertyValue("Bezugsflaeche", AdvNEditReferenceArea->GetWert());
-  produkt.SetPropertyValue(
-      "Bezugsflaechenart",
-      int64_t{m_flaechen.at(static_cast<size_t>(AdvComboBoxReferenceArea->currentIndex())).ID});
+  produkt.SetPropertyValue("Bezugsflaechenart",
+                           int64_t{m_flaechen.at(static_cast<size_t>(AdvComboBoxReferenceArea->currentIndex())).ID});
   produkt.SetPropertyValue("Laenge", AdvNEditProductLength->GetWert());
   produkt.SetPropertyValue("Breite", AdvNEditProductWidth->GetWert());
   produkt.SetPropertyValue("Hoehe", AdvNEditProductDepth->GetWert());
@@ -178,22 +180,22 @@ void TFrmCollectorCommon::StoreProduct(TProdukt& produkt) {
 
 // Losses of flat-plate collectors and absorber mats. -------------------------
 
-TFrmCollectorLoss::TFrmCollectorLoss() : TKollektorrahmen("Verluste") {
-  ueberschrift(*this, "WaErmeverluste");
+TFrmCollectorLoss::TFrmCollectorLoss() : TKollektorrahmen(N_("Verluste")) {
+  ueberschrift(*this, N_("WaErmeverluste"));
   layout()->addWidget(new QLabel(QtText(_("WaErmedurchgangskoeffizient")), this));
-  AdvNEditThermalTransmittianceSingle = neuesEdit(*this, "AdvNEditThermalTransmittianceSingle", "einfach:",
-                                                  TFormelstring::WaermeDurchgKoeff_l, 2);
-  AdvNEditThermalTransmittianceSquare = neuesEdit(*this, "AdvNEditThermalTransmittianceSquare", "quadratisch:",
+  AdvNEditThermalTransmittianceSingle =
+      neuesEdit(*this, "AdvNEditThermalTransmittianceSingle", N_("einfach:"), TFormelstring::WaermeDurchgKoeff_l, 2);
+  AdvNEditThermalTransmittianceSquare = neuesEdit(*this, "AdvNEditThermalTransmittianceSquare", N_("quadratisch:"),
                                                   TFormelstring::WaermeDurchgKoeff_q, 2);
-  ueberschrift(*this, "Optische Verluste");
+  ueberschrift(*this, N_("Optische Verluste"));
   AdvNEditConversionFactor =
-      neuesEdit(*this, "AdvNEditConversionFactor", "Konversionsfaktor:", TFormelstring::Prozent, 2);
+      neuesEdit(*this, "AdvNEditConversionFactor", N_("Konversionsfaktor:"), TFormelstring::Prozent, 2);
   layout()->addWidget(new QLabel(QtText(_("Winkelkorrekturfaktoren")), this));
-  AdvNEdit50DegreeRadiation = neuesEdit(*this, "AdvNEdit50DegreeRadiation",
-                                        "fuEr direkte Strahlung bei einem Einstrahlwinkel von 50 GGG:",
-                                        TFormelstring::Prozent, 2);
-  AdvNEditDiffuseIrradiation = neuesEdit(*this, "AdvNEditDiffuseIrradiation", "fuEr diffuse Einstrahlung:",
-                                         TFormelstring::Prozent, 2);
+  AdvNEdit50DegreeRadiation =
+      neuesEdit(*this, "AdvNEdit50DegreeRadiation", N_("fuEr direkte Strahlung bei einem Einstrahlwinkel von 50 GGG:"),
+                TFormelstring::Prozent, 2);
+  AdvNEditDiffuseIrradiation =
+      neuesEdit(*this, "AdvNEditDiffuseIrradiation", N_("fuEr diffuse Einstrahlung:"), TFormelstring::Prozent, 2);
   static_cast<QVBoxLayout*>(layout())->addStretch(1);
   GestalteFrame();
 }
@@ -220,11 +222,11 @@ void TFrmCollectorLoss::StoreProduct(TProdukt& produkt) {
 
 // Thermal losses of tube collectors. ----------------------------------------
 
-TFrmCollectorThermalLoss::TFrmCollectorThermalLoss() : TKollektorrahmen("Thermische Verluste") {
-  ueberschrift(*this, "WaErmeverluste");
-  AdvNEditThermalTransmittianceSingle = neuesEdit(*this, "AdvNEditThermalTransmittianceSingle", "einfach:",
-                                                  TFormelstring::WaermeDurchgKoeff_l, 2);
-  AdvNEditThermalTransmittianceSquare = neuesEdit(*this, "AdvNEditThermalTransmittianceSquare", "quadratisch:",
+TFrmCollectorThermalLoss::TFrmCollectorThermalLoss() : TKollektorrahmen(N_("Thermische Verluste")) {
+  ueberschrift(*this, N_("WaErmeverluste"));
+  AdvNEditThermalTransmittianceSingle =
+      neuesEdit(*this, "AdvNEditThermalTransmittianceSingle", N_("einfach:"), TFormelstring::WaermeDurchgKoeff_l, 2);
+  AdvNEditThermalTransmittianceSquare = neuesEdit(*this, "AdvNEditThermalTransmittianceSquare", N_("quadratisch:"),
                                                   TFormelstring::WaermeDurchgKoeff_q, 2);
   static_cast<QVBoxLayout*>(layout())->addStretch(1);
   GestalteFrame();
@@ -246,12 +248,12 @@ void TFrmCollectorThermalLoss::StoreProduct(TProdukt& produkt) {
 
 // Optical losses of tube collectors. ----------------------------------------
 
-TFrmCollectorOpticalLoss::TFrmCollectorOpticalLoss() : TKollektorrahmen("Optische Verluste") {
-  ueberschrift(*this, "Winkelkorrekturfaktoren");
+TFrmCollectorOpticalLoss::TFrmCollectorOpticalLoss() : TKollektorrahmen(N_("Optische Verluste")) {
+  ueberschrift(*this, N_("Winkelkorrekturfaktoren"));
   AdvNEditConversionFactor =
-      neuesEdit(*this, "AdvNEditConversionFactor", "Konversionsfaktor:", TFormelstring::Prozent, 2);
-  AdvNEditDiffuseIrradiation = neuesEdit(*this, "AdvNEditDiffuseIrradiation", "fuEr diffuse Einstrahlung:",
-                                         TFormelstring::Prozent, 2);
+      neuesEdit(*this, "AdvNEditConversionFactor", N_("Konversionsfaktor:"), TFormelstring::Prozent, 2);
+  AdvNEditDiffuseIrradiation =
+      neuesEdit(*this, "AdvNEditDiffuseIrradiation", N_("fuEr diffuse Einstrahlung:"), TFormelstring::Prozent, 2);
   const auto raster = [this](const char* name, const char* beschriftung) {
     layout()->addWidget(new QLabel(QtText(_(beschriftung)), this));
     auto* grid = new QTableWidget(2, Winkelspalten, this);
@@ -260,10 +262,16 @@ TFrmCollectorOpticalLoss::TFrmCollectorOpticalLoss() : TKollektorrahmen("Optisch
     layout()->addWidget(grid);
     return grid;
   };
-  AdvStringGridLengthwiseAngleValues = raster("AdvStringGridLengthwiseAngleValues", "fuEr Direkteinstrahlung laEngs");
-  AdvStringGridCrosswiseAngleValues = raster("AdvStringGridCrosswiseAngleValues", "fuEr Direkteinstrahlung quer");
+  AdvStringGridLengthwiseAngleValues =
+      raster("AdvStringGridLengthwiseAngleValues", N_("fuEr Direkteinstrahlung laEngs"));
+  AdvStringGridCrosswiseAngleValues = raster("AdvStringGridCrosswiseAngleValues", N_("fuEr Direkteinstrahlung quer"));
   static_cast<QVBoxLayout*>(layout())->addStretch(1);
   GestalteFrame();
+  for (QTableWidget* grid : {AdvStringGridLengthwiseAngleValues, AdvStringGridCrosswiseAngleValues}) {
+    QFont schrift = grid->font();
+    schrift.setPointSize(7);
+    grid->setFont(schrift);
+  }
 }
 
 void TFrmCollectorOpticalLoss::SetupAngleGrid(QTableWidget& grid) {
@@ -274,8 +282,10 @@ void TFrmCollectorOpticalLoss::SetupAngleGrid(QTableWidget& grid) {
   grid.horizontalHeader()->setMinimumSectionSize(10);
   grid.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   grid.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  for (int c = 0; c < Winkelspalten; ++c) grid.setColumnWidth(c, 30);
-  grid.setFixedSize(30 * Winkelspalten + 2, 2 * grid.verticalHeader()->defaultSectionSize() + 2);
+  grid.setStyleSheet(QStringLiteral("QTableWidget::item { padding: 0px; }"));
+  grid.setTextElideMode(Qt::ElideNone);
+  for (int c = 0; c < Winkelspalten; ++c) grid.setColumnWidth(c, Spaltenbreite);
+  grid.setFixedSize(Spaltenbreite * Winkelspalten + 2, 2 * grid.verticalHeader()->defaultSectionSize() + 2);
 }
 
 void TFrmCollectorOpticalLoss::LoadProduct(TProdukt& produkt, TRepository&, const TAbstractDatabaseDialogConfig&) {
@@ -289,18 +299,16 @@ void TFrmCollectorOpticalLoss::ShowValues(const TProdukt& produkt) {
   FillAngleGrid(produkt, *AdvStringGridCrosswiseAngleValues, "Iamq");
 }
 
-void TFrmCollectorOpticalLoss::FillAngleGrid(const TProdukt& produkt, QTableWidget& grid,
-                                             const std::string& praefix) {
+void TFrmCollectorOpticalLoss::FillAngleGrid(const TProdukt& produkt, QTableWidget& grid, const std::string& praefix) {
   grid.setRowCount(2);
   grid.setColumnCount(Winkelspalten);
   for (int c = 0; c < Winkelspalten; ++c) {
-    grid.setColumnWidth(c, 30);
+    grid.setColumnWidth(c, Spaltenbreite);
     auto* kopf = new QTableWidgetItem(QtText(std::to_string(5 * (c + 1)) + _("°")));
     kopf->setTextAlignment(Qt::AlignCenter);
     kopf->setFlags(kopf->flags() & ~Qt::ItemIsEditable);
     grid.setItem(0, c, kopf);
-    const QString text =
-        QtText(WertOhneEinheit("PP", -1, produkt.Zahl(praefix + std::to_string(c + 1))));
+    const QString text = QtText(WertOhneEinheit("PP", -1, produkt.Zahl(praefix + std::to_string(c + 1))));
     auto* wert = new QTableWidgetItem(text);
     wert->setTextAlignment(Qt::AlignCenter);
     wert->setData(GezeigterText, text);

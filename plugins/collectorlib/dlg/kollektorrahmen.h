@@ -41,9 +41,10 @@ class TKollektorrahmen : public TAbstractFrameParameters {
  protected:
   explicit TKollektorrahmen(const char* tabcaption);
   // A numeric edit (real, positive or zero, at most 15 characters) with its
-  // caption, appended to the layout of the frame or `eltern`.
+  // caption, appended to the layout of the frame or `eltern`; the edit
+  // starts `links` pixels from the left.
   TAdvNEdit* neuesEdit(QWidget& eltern, const char* name, const char* beschriftung, TFormelstring groesse,
-                       int dezimalen);
+                       int dezimalen, int links = 330);
   // A caption in bold 10 point.
   static QLabel* ueberschrift(QWidget& eltern, const char* text);
   TEinheiten m_einheiten;

@@ -70,9 +70,10 @@ TRoehrenKollektordlg::TRoehrenKollektordlg(QWidget* eltern) : Tstandardkollektor
   auto* faktorfeld = new QWidget(TabSheet3);
   auto* faktoren = new QGridLayout(faktorfeld);
   nkonversionsfaktor =
-      neuesEdit(*faktoren, "nkonversionsfaktor", "Konversionsfaktor: ", TFormelstring::Prozent, "1");
-  nwinkelkorrdiff = neuesEdit(*faktoren, "nwinkelkorrdiff", "Winkelkorrekturfaktor fuEr fuEr diffuse Einstrahlung: ",
-                              TFormelstring::Prozent, "1");
+      neuesEdit(*faktoren, "nkonversionsfaktor", N_("Konversionsfaktor: "), TFormelstring::Prozent, "1");
+  nwinkelkorrdiff =
+      neuesEdit(*faktoren, "nwinkelkorrdiff", N_("Winkelkorrekturfaktor fuEr fuEr diffuse Einstrahlung: "),
+                TFormelstring::Prozent, "1");
   faktoren->setContentsMargins(0, 0, 0, 0);
   faktoren->setColumnStretch(3, 1);
   spalte->addWidget(faktorfeld);
@@ -92,12 +93,13 @@ TRoehrenKollektordlg::TRoehrenKollektordlg(QWidget* eltern) : Tstandardkollektor
   gruppe->addLayout(wahl, 0, 0, 1, 2);
   PaintBox1 = new TMalflaeche(RadioGroup1, [this](QPainter& maler) { PaintBox1Paint(maler); });
   PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
-  PaintBox1->setMinimumSize(330, 180);
+  PaintBox1->setMinimumSize(300, 180);
   gruppe->addWidget(PaintBox1, 1, 0);
   auto* liste = new QVBoxLayout;
   TabList1 = new QListWidget(RadioGroup1);
   TabList1->setObjectName(QStringLiteral("TabList1"));
-  TabList1->setFixedWidth(150);
+  TabList1->setFixedWidth(215);
+  TabList1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   liste->addWidget(TabList1, 1);
   auto* wertzeile = new QHBoxLayout;
   auto* iam = new QLabel(QStringLiteral("IAM"), RadioGroup1);

@@ -68,10 +68,10 @@ class TRoehrenKollektordlg : public Tstandardkollektordlg {
   bool uebernimmZeile();
   int gewaehlteZeile() const;
 
-  bool m_laengs = true;        // the table being edited
-  bool m_vorherLaengs = true;  // the table shown before the last switch
-  bool m_gezeigt = false;      // the dialog is on screen
-  bool m_fokusZurueck = false; // the value edit takes the focus at the next drawing
+  bool m_laengs = true;         // the table being edited
+  bool m_vorherLaengs = true;   // the table shown before the last switch
+  bool m_gezeigt = false;       // the dialog is on screen
+  bool m_fokusZurueck = false;  // the value edit takes the focus at the next drawing
   double m_maximum = 1.0;
   std::array<TWinkelbalken, Winkelzeilen> m_balken{};
 };

@@ -38,7 +38,7 @@ namespace {
 
 // The reference-area kinds, index = the stored kind.
 constexpr const char* Bezugsflaechenarten[] = {N_("BruttoflaEche"), N_("AbsorberflaEche"), N_("AperturflaEche"),
-                                              N_("ohne phys. Bedeutung")};
+                                               N_("ohne phys. Bedeutung")};
 constexpr int Einstrahlung = 800;  // [W/m²] the curve's irradiance at every opening
 
 // The text of the edit when the planner changed it from what was shown,
@@ -55,36 +55,32 @@ Tstandardkollektordlg::Tstandardkollektordlg(QWidget* eltern) : TParameterDlggro
   setWindowTitle(QtText(_("Standardkollektor")));
   BtnSchliessen->hide();
 
-  // Page "Parameter".
-  auto* kennung = new QWidget;
-  auto* kennungsraster = new QGridLayout(kennung);
-  kennungsraster->setContentsMargins(0, 0, 0, 0);
+  // Page "Parameter": manufacturer and type above the values, in one grid.
+  auto* felder = new QWidget;
+  auto* raster = new QGridLayout(felder);
+  raster->setContentsMargins(0, 0, 0, 0);
   const auto textzeile = [&](const char* name, const char* text) {
-    auto* edit = new QLineEdit(kennung);
+    auto* edit = new QLineEdit(felder);
     edit->setObjectName(QString::fromLatin1(name));
     edit->setMaxLength(255);
-    const int zeile = kennungsraster->rowCount();
-    kennungsraster->addWidget(new QLabel(QtText(_(text)), kennung), zeile, 0);
-    kennungsraster->addWidget(edit, zeile, 1);
+    const int zeile = raster->rowCount();
+    raster->addWidget(new QLabel(QtText(_(text)), felder), zeile, 0);
+    raster->addWidget(edit, zeile, 1, 1, 4);
     connect(edit, &QLineEdit::textEdited, this, [this] { eherstellerChange(); });
     return edit;
   };
-  ehersteller = textzeile("ehersteller", "Hersteller: ");
-  etyp = textzeile("etyp", "Typ: ");
-  fuegeParameterHinzu(kennung);
-
-  auto* flaechen = new QWidget;
-  auto* raster = new QGridLayout(flaechen);
-  raster->setContentsMargins(0, 0, 0, 0);
-  nbruflaeche = neuesEdit(*raster, "nbruflaeche", "BruttoflaEche: ", TFormelstring::Flaeche);
-  nbezflaeche = neuesEdit(*raster, "nbezflaeche", "BezugsflaEche: ", TFormelstring::Flaeche);
-  cbbezugtyp = new QComboBox(flaechen);
+  ehersteller = textzeile("ehersteller", N_("Hersteller: "));
+  etyp = textzeile("etyp", N_("Typ: "));
+  nbruflaeche = neuesEdit(*raster, "nbruflaeche", N_("BruttoflaEche: "), TFormelstring::Flaeche);
+  nbezflaeche = neuesEdit(*raster, "nbezflaeche", N_("BezugsflaEche: "), TFormelstring::Flaeche);
+  cbbezugtyp = new QComboBox(felder);
   cbbezugtyp->setObjectName(QStringLiteral("cbbezugtyp"));
+  cbbezugtyp->setSizeAdjustPolicy(QComboBox::AdjustToContents);
   raster->addWidget(cbbezugtyp, raster->rowCount() - 1, 3);
   nspezwaermekapaz =
-      neuesEdit(*raster, "nspezwaermekapaz", "spez. WaErmekapazitaEt: ", TFormelstring::spez_WaermeKap);
+      neuesEdit(*raster, "nspezwaermekapaz", N_("spez. WaErmekapazitaEt: "), TFormelstring::spez_WaermeKap);
   raster->setColumnStretch(4, 1);
-  fuegeParameterHinzu(flaechen);
+  fuegeParameterHinzu(felder);
 
   // Page "Verluste".
   tsverluste = new QWidget;
@@ -93,9 +89,9 @@ Tstandardkollektordlg::Tstandardkollektordlg(QWidget* eltern) : TParameterDlggro
   auto* waermeverluste = new QGroupBox(QtText(_("WaErmeverluste")), tsverluste);
   auto* verlustraster = new QGridLayout(waermeverluste);
   verlustraster->addWidget(new QLabel(QtText(_("WaErmedurchgangskoeffizienten")), waermeverluste), 0, 0, 1, 3);
-  ndurchgangskoeff = neuesEdit(*verlustraster, "ndurchgangskoeff", "einfach: ", TFormelstring::WaermeDurchgKoeff_l);
+  ndurchgangskoeff = neuesEdit(*verlustraster, "ndurchgangskoeff", N_("einfach: "), TFormelstring::WaermeDurchgKoeff_l);
   ndurchgangskoeffquad =
-      neuesEdit(*verlustraster, "ndurchgangskoeffquad", "quadratisch: ", TFormelstring::WaermeDurchgKoeff_q);
+      neuesEdit(*verlustraster, "ndurchgangskoeffquad", N_("quadratisch: "), TFormelstring::WaermeDurchgKoeff_q);
   CBSRCC = new QCheckBox(QtText(_("WaErmedurchgangskoeffizienten bezogen auf die Kollekoreintrittstemperatur")),
                          waermeverluste);
   CBSRCC->setObjectName(QStringLiteral("CBSRCC"));
@@ -156,8 +152,8 @@ Tstandardkollektordlg::Tstandardkollektordlg(QWidget* eltern) : TParameterDlggro
   FormCreate();
 }
 
-TNEdit* Tstandardkollektordlg::neuesEdit(QGridLayout& raster, const char* name, const char* text,
-                                         TFormelstring groesse, const char* maximum) {
+TNEdit* Tstandardkollektordlg::neuesEdit(QGridLayout& raster, const char* name, const char* text, TFormelstring groesse,
+                                         const char* maximum) {
   QWidget* eltern = raster.parentWidget();
   auto* edit = new TNEdit(eltern);
   edit->setObjectName(QString::fromLatin1(name));
@@ -200,8 +196,7 @@ void Tstandardkollektordlg::FormShow() {
   const TKomponentenKennung& kennung = *Komponente()->getKennungPtr();
   if (kennung.Hersteller.str() == "Standard") StatusBar1->hide();
   if (kennung.Bibliotheksstatus == 0) BtnLaden->hide();
-  PageControl1->setTabVisible(PageControl1->indexOf(KollektorCurveTab),
-                              Pfade().Qualitaetsmodus && Bibliotheksmodus());
+  PageControl1->setTabVisible(PageControl1->indexOf(KollektorCurveTab), Pfade().Qualitaetsmodus && Bibliotheksmodus());
   SpinEdit1->setValue(Einstrahlung);
   UebersetzeEinheitenlabels(*this);
 }
@@ -282,11 +277,13 @@ TFlachkollektordlg::TFlachkollektordlg(QWidget* eltern) : Tstandardkollektordlg(
   setWindowTitle(QtText(_("Flachkollektor")));
   auto* optisch = new QGroupBox(QtText(_("optische Verluste")), tsverluste);
   auto* raster = new QGridLayout(optisch);
-  nkonversionsfaktor = neuesEdit(*raster, "nkonversionsfaktor", "Konversionsfaktor: ", TFormelstring::Prozent, "1");
+  nkonversionsfaktor = neuesEdit(*raster, "nkonversionsfaktor", N_("Konversionsfaktor: "), TFormelstring::Prozent, "1");
   raster->addWidget(new QLabel(QtText(_("Winkelkorrekturfaktoren")), optisch), raster->rowCount(), 0, 1, 3);
-  nwinkelkorrdir50 = neuesEdit(*raster, "nwinkelkorrdir50",
-                               "fuEr direkte Strahlung bei einem Einstrahlwinkel von 50 GGG", TFormelstring::Prozent, "1");
-  nwinkelkorrdiff = neuesEdit(*raster, "nwinkelkorrdiff", "fuEr diffuse Einstrahlung: ", TFormelstring::Prozent, "1");
+  nwinkelkorrdir50 =
+      neuesEdit(*raster, "nwinkelkorrdir50", N_("fuEr direkte Strahlung bei einem Einstrahlwinkel von 50 GGG"),
+                TFormelstring::Prozent, "1");
+  nwinkelkorrdiff =
+      neuesEdit(*raster, "nwinkelkorrdiff", N_("fuEr diffuse Einstrahlung: "), TFormelstring::Prozent, "1");
   raster->setColumnStretch(3, 1);
   Verlustspalte->insertWidget(1, optisch);
   FormCreate();

@@ -15,6 +15,7 @@
 #include "foundation/tests/produktumgebung.h"
 #include "plugins/collectorlib/dlg/kollektordialogbuilder.h"
 #include "plugins/collectorlib/dlg/kollektordialoge.h"
+#include "plugins/collectorlib/flachkollektor.h"
 #include "plugins/collectorlib/kollektordbkonfig.h"
 
 namespace {
@@ -145,8 +146,7 @@ TEST_F(KollektorrahmenTest, SavingIsRefusedBeforeAnyFrameWrote) {
   } faelle[] = {
       {"kein Name", [](TDlgComponent& e) { feld<QLineEdit>(e, "AdvEditProductName")->setText(" "); },
        "Es wurde kein Produktname angegeben!"},
-      {"kein Unternehmen",
-       [](TDlgComponent& e) { feld<QComboBox>(e, "AdvComboBoxCompany")->setCurrentIndex(-1); },
+      {"kein Unternehmen", [](TDlgComponent& e) { feld<QComboBox>(e, "AdvComboBoxCompany")->setCurrentIndex(-1); },
        "Es wurde kein Unternehmen ausgewaEhlt!"},
       {"keine Bezugsflaeche",
        [](TDlgComponent& e) { feld<QComboBox>(e, "AdvComboBoxReferenceArea")->setCurrentIndex(-1); },
@@ -197,6 +197,23 @@ TEST(Kollektordialoge, TheRegistrationOffersTheDialogsAndTheBuilder) {
             nullptr);
   EntferneKomponentendialoge();
   EXPECT_EQ(ErzeugeProduktbuilder("TCollectorDialogBuilder"), nullptr);
+}
+
+// The collector hands the registered builder to the product selection, so
+// that the planner can edit products there.
+TEST_F(KollektorrahmenTest, TheCollectorsProductSelectionEditsWithTheBuilder) {
+  RegistriereKollektordialoge();
+  // The builder lives while the selection is open.
+  static bool mitBuilder = false;
+  RegistriereKomponentendialog("TDlgComponentSelection", [](TAbstractKomp&, int32_t& code, void* daten) {
+    mitBuilder = dynamic_cast<TCollectorDialogBuilder*>(static_cast<TProduktauswahl*>(daten)->Builder) != nullptr;
+    code = mrCancel;
+  });
+  TFlachKollektor kollektor;
+  kollektor.init(true, "Flachkollektor", nullptr, nullptr, 0, 0);
+  EXPECT_EQ(kollektor.waehleAusDatenbank(nullptr, 1), nullptr);
+  EXPECT_TRUE(mitBuilder);
+  EntferneKomponentendialoge();
 }
 
 }  // namespace
