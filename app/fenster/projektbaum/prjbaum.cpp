@@ -131,7 +131,7 @@ Tprjbaumform::Tprjbaumform(QWidget* eltern, AbstractMainView& hauptfenster)
   baumspalte->addWidget(PrjTreeView, 1);
   m_schliessen = new QPushButton(links);
   m_schliessen->setObjectName("BtnClose");
-  m_texte.Text(m_schliessen, N_("SchliesZen"));
+  m_texte.Text(m_schliessen, N_("SchlieSZen"));
   connect(m_schliessen, &QPushButton::clicked, this, [this] { close(); });
   baumspalte->addWidget(m_schliessen, 0, Qt::AlignLeft);
 
@@ -149,8 +149,10 @@ Tprjbaumform::Tprjbaumform(QWidget* eltern, AbstractMainView& hauptfenster)
   detailspalte->addWidget(m_details, 1);
   teiler->addWidget(links);
   teiler->addWidget(rechts);
-  teiler->setStretchFactor(0, 2);
+  // The report's columns want the room.
+  teiler->setStretchFactor(0, 1);
   teiler->setStretchFactor(1, 3);
+  teiler->setSizes({280, 680});
   spalte->addWidget(teiler);
 
   connect(PrjTreeView, &QTreeWidget::customContextMenuRequested, this, [this](const QPoint& punkt) {
