@@ -6,6 +6,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
+#include <QTreeWidgetItem>
 #include <cstring>
 #include <filesystem>
 #include <numbers>
@@ -16,6 +17,7 @@
 #include "app/dialoge/simulationsdlg.h"
 #include "app/fenster/hauptfenster/mainform.h"
 #include "app/fenster/hauptfenster/mainform_regeln.h"
+#include "app/fenster/projektbaum/prjbaum.h"
 #include "app/fenster/projektdialoge/dlgaboutbox.h"
 #include "app/fenster/projektdialoge/dlgpfade.h"
 #include "app/fenster/projektdialoge/dlgvariantenname.h"
@@ -359,6 +361,24 @@ const std::vector<TBildschirm>& Bildschirme() {
              a.Bild(*editor, produkt->ProductType + " " + editor->PageControlTabSheets->tabText(seite).toStdString());
            }
          }
+       }},
+      // The project tree with the example's store selected (scheme strip and
+      // report), then with the system selected.
+      {"Tprjbaumform",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         TAbstractKomp& system = anlage(f);
+         TAbstractKomp& speicher = komponente(f, "WWspbiv");
+         f.spprojektbaumClick();
+         Tprjbaumform& baum = *f.Projektbaum();
+         auto* rahmen = static_cast<QMdiSubWindow*>(baum.parentWidget());
+         rahmen->showNormal();
+         rahmen->resize(960, 600);
+         baum.KnotenVon(&system)->setExpanded(true);
+         baum.PrjTreeViewMouseDown(baum.KnotenVon(&speicher));
+         a.Bild(*rahmen);
+         baum.PrjTreeViewMouseDown(baum.KnotenVon(&system));
+         a.Bild(*rahmen, "Anlage");
+         rahmen->close();
        }},
   };
   return tabelle;

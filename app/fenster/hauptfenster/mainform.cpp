@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 #include <algorithm>
 #include <exception>
@@ -23,6 +24,7 @@
 #include "app/fenster/hauptfenster/hauptnachrichten.h"
 #include "app/fenster/hauptfenster/mainform_regeln.h"
 #include "app/fenster/hauptfenster/programmwerte.h"
+#include "app/fenster/projektbaum/prjbaum.h"
 #include "app/fenster/projektdialoge/projektstartaktiondlg.h"
 #include "app/fenster/variantenfenster/varform.h"
 #include "app/projekte/projektmanager.h"
@@ -171,9 +173,31 @@ void TMainForm::ErzeugeSchablonenAusTabelle(const std::string& tabelle) {
 
 void TMainForm::ZeigeVariantenvergleich() { DebugMeldung("Variantenvergleich: noch nicht vorhanden"); }
 
-void TMainForm::UpdateProjectTree() {}
+void TMainForm::UpdateProjectTree() {
+  if (m_projektbaum) m_projektbaum->ZeigeDetails();
+}
 
-void TMainForm::RegenerateProjectTree() {}
+void TMainForm::RegenerateProjectTree() {
+  if (m_projektbaum) m_projektbaum->RegenerateTree();
+}
+
+Tprjbaumform* TMainForm::Projektbaum() const { return m_projektbaum; }
+
+void TMainForm::spprojektbaumClick() {
+  if (m_projektbaum) {
+    m_mdi->setActiveSubWindow(static_cast<QMdiSubWindow*>(m_projektbaum->parentWidget()));
+  } else {
+    auto* baum = new Tprjbaumform(nullptr, *this);
+    QMdiSubWindow* rahmen = m_mdi->addSubWindow(baum);
+    rahmen->setAttribute(Qt::WA_DeleteOnClose);
+    m_projektbaum = baum;
+    // The frame counts it no longer once it is gone.
+    baum->BeimSchliessen = [this] { QTimer::singleShot(0, this, [this] { AktualisiereBedienelemente(); }); };
+    rahmen->showNormal();
+    m_mdi->setActiveSubWindow(rahmen);
+  }
+  AktualisiereBedienelemente();
+}
 
 void TMainForm::settingsInifile() {
   const TPfade& p = Pfade();
@@ -397,7 +421,7 @@ void TMainForm::AktualisiereBedienelemente() {
   lage.ProjektbaumSichtbar = p.ProjektbaumSichtbar;
   lage.VorgabenInVariante = m_vorgabenSchalter->isChecked();
   const std::vector<TVarForm*> fenster = Variantenfensterliste();
-  lage.IrgendeinKind = !fenster.empty();
+  lage.IrgendeinKind = !fenster.empty() || m_projektbaum;
   for (TVarForm* f : fenster) {
     lage.IrgendeineGeaendert = lage.IrgendeineGeaendert || f->Geaendert();
     lage.IrgendeineBeschaeftigt = lage.IrgendeineBeschaeftigt || f->SimulationLaeuft();
@@ -410,6 +434,8 @@ void TMainForm::AktualisiereBedienelemente() {
     lage.AktiverWarmwasserverbraucher = vorgabeEditierbar(aktiv->Anlage(), "Warmwasserverbraucher",
                                                           "TWarmwasserverbraucher");
     lage.AktiveHeizwaerme = vorgabeEditierbar(aktiv->Anlage(), "HeizwaErme", "THeizwaerme");
+  } else if (m_projektbaum && m_mdi->activeSubWindow() == m_projektbaum->parentWidget()) {
+    lage.Aktiv = TKindfenster::Projektbaum;
   }
   wendeAn(BerechneBedienzustand(lage), aktiv);
 }

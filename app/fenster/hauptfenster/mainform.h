@@ -11,6 +11,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <functional>
 #include <string>
 #include <vector>
@@ -31,6 +32,7 @@ class QPushButton;
 class QStatusBar;
 class QToolBar;
 class TVariante;
+class Tprjbaumform;
 struct Ladeinfo;
 struct TBedienzustand;
 
@@ -104,6 +106,10 @@ class TMainForm : public QMainWindow, public AbstractMainView {
   void NeueVarianteAusSchablone(bool mitAssistent, const std::string& name);
   bool ErzeugeVarianteAusDatei(const std::string& datei, const std::string& name);
   void ZeigeVariantenfenster(TVarForm& fenster);
+  // The project tree window: brought to the front when it is open, else
+  // made for the current project and shown.
+  void spprojektbaumClick();
+  Tprjbaumform* Projektbaum() const;
   // The open variant windows in the frame's order.
   std::vector<TVarForm*> Variantenfensterliste();
 
@@ -196,6 +202,7 @@ class TMainForm : public QMainWindow, public AbstractMainView {
   QMenu* m_quality = nullptr;
   QMenu* m_varianten = nullptr;
   QMenu* m_vorgaben = nullptr;
+  QPointer<Tprjbaumform> m_projektbaum;  // the one project tree window, while it is open
 
   TINIList m_iniListe;
   std::string m_hilfedatei;

@@ -77,7 +77,7 @@ void TMainForm::baueMenues() {
   aktion(m_varianten, "MItemDeleteVariante", N_("Variante loEschen"), &TMainForm::MItemDeleteVarianteClick);
   m_varianten->addSeparator();
   aktion(m_varianten, "MDatenimport", N_("&Datenimport..."), &TMainForm::MDatenimportClick);
-  spaeter(m_varianten, "Projektbaum1", N_("Projektbaum"), "Projektbaum und Auslegungsassistent");
+  aktion(m_varianten, "Projektbaum1", N_("Projektbaum"), &TMainForm::spprojektbaumClick);
 
   m_vorgaben = leiste->addMenu(QString());
   m_vorgaben->setObjectName("MiVorgaben");
@@ -250,7 +250,7 @@ void TMainForm::baueWerkzeugleiste() {
   }
   m_werkzeugleiste->addSeparator();
   QAction* baum = knopf({"ProjectTreeBtn", N_("Projektbaum"), QStyle::SP_FileDialogDetailedView, nullptr});
-  connect(baum, &QAction::triggered, this, [] { DebugMeldung("Projektbaum: noch nicht vorhanden"); });
+  connect(baum, &QAction::triggered, this, [this] { spprojektbaumClick(); });
   m_werkzeugleiste->addSeparator();
   m_vorgabenSchalter = new QCheckBox(m_werkzeugleiste);
   m_vorgabenSchalter->setObjectName("cbVorgabeninVariante");

@@ -9,6 +9,7 @@
 #include "app/dialoge/optionendlg.h"
 #include "app/fenster/desktopdienst.h"
 #include "app/fenster/hauptfenster/mainform.h"
+#include "app/fenster/projektbaum/prjbaum.h"
 #include "app/fenster/hauptfenster/mainform_regeln.h"
 #include "app/fenster/hauptfenster/programmwerte.h"
 #include "app/fenster/projektdialoge/dlgaboutbox.h"
@@ -209,6 +210,7 @@ void TMainForm::WechsleSprache(const std::string& sprache) {
     fenster->NeuUebersetzen();
     fenster->setUpdatesEnabled(true);
   }
+  if (m_projektbaum) m_projektbaum->NeuUebersetzen();
   UpdateProjectTree();
   update();
 }

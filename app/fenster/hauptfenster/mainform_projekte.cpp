@@ -15,6 +15,7 @@
 #include "app/fenster/dateiwahl.h"
 #include "app/fenster/hauptfenster/mainform.h"
 #include "app/fenster/hauptfenster/mainform_regeln.h"
+#include "app/fenster/projektbaum/prjbaum.h"
 #include "app/fenster/projektdialoge/prjauswahldlg.h"
 #include "app/fenster/projektdialoge/projektdatendlg.h"
 #include "app/fenster/variantenfenster/varform.h"
@@ -96,6 +97,7 @@ void TMainForm::MItemNewprojektClick() {
   OhneProjektdatendialog = false;
   AktualisiereBedienelemente();
   setzeTitel();
+  RegenerateProjectTree();
 }
 
 void TMainForm::MItemOpenProjektClick() {
@@ -122,7 +124,7 @@ void TMainForm::OeffneProjekt(const std::string& angegeben) {
   if (Shopmodus) DebugMeldung("Shop-Projektimport: noch nicht vorhanden");
   setzeTitel();
   AktualisiereBedienelemente();
-  UpdateProjectTree();
+  RegenerateProjectTree();
 }
 
 void TMainForm::oeffneVariantenDesProjekts(const std::string& ordner) {
@@ -203,12 +205,13 @@ bool TMainForm::SchliesseProjekt(bool fragen) {
       if (!f->DarfSchliessen()) return false;
   speichereProjekt(!fragen);
   for (TVarForm* f : fenster) f->SchliesseOhneFrage();
+  // The project tree stays, to show the next project.
   for (QMdiSubWindow* anderes : m_mdi->subWindowList())
-    if (dynamic_cast<TVarForm*>(anderes->widget()) == nullptr) anderes->close();
+    if (dynamic_cast<TVarForm*>(anderes->widget()) == nullptr && anderes->widget() != m_projektbaum) anderes->close();
   manager().SchliesseProjekt();
   AktualisiereBedienelemente();
   setzeTitel();
-  UpdateProjectTree();
+  RegenerateProjectTree();
   return true;
 }
 
