@@ -26,7 +26,7 @@
 #include "foundation/ui/nedit.h"
 #include "foundation/ui/qttext.h"
 #include "plugins/basis/dlg/basisdialoge.h"
-#include "plugins/basis/dlg/neditzeile.h"
+#include "plugins/basis/dlg/dlgbausteine.h"
 #include "plugins/collectorlib/kollektorfelder1.h"
 
 namespace {
@@ -37,26 +37,12 @@ constexpr const char* AnlageOhneDrehzahlregelung = "TSAPW_3";
 // Specific heat capacities of glycol and water as the dialog shows them [J/(kg K)].
 constexpr double CpGlykol = 2700.0, CpWasser = 4180.0;
 
-template <typename T>
-T* benannt(T* widget, const char* name) {
-  widget->setObjectName(QString::fromLatin1(name));
-  return widget;
-}
 
-QGroupBox* gruppe(const char* name, const char* titel) { return benannt(new QGroupBox(QtText(Uebersetze(titel))), name); }
-
-QRadioButton* radio(const char* name, const char* text, QButtonGroup& paar) {
-  auto* knopf = benannt(new QRadioButton(QtText(Uebersetze(text))), name);
-  paar.addButton(knopf);
-  return knopf;
-}
-
-QLabel* text(const char* msgid) { return new QLabel(QtText(Uebersetze(msgid))); }
 
 // A labelled edit with spin button, stepping by `schritt`, showing two decimals.
 TAdvNEdit* panelEdit(const char* name, const char* beschriftung, TFormelstring groesse, const char* schritt,
                      const TEinheiten& einheiten) {
-  auto* edit = benannt(new TAdvNEdit, name);
+  auto* edit = Benannt(new TAdvNEdit, name);
   edit->SetAAEinheiten(&einheiten);
   edit->SetAAFormelZeichen(groesse);
   edit->SetAACaptionlabeltext(Uebersetze(beschriftung));
@@ -93,31 +79,31 @@ TKollektorfeldDlg::TKollektorfeldDlg(QWidget* eltern) : TParameterDlggross(elter
   // Page "Kollektorkreis": the base's first page.
   TSKollektorkreis = TabSheet1;
   PageControl1->setTabText(PageControl1->indexOf(TabSheet1), QtText(_("Kollektorkreis")));
-  gbLaden2 = gruppe("gbLaden2", N_("Kollektorfeld"));
+  gbLaden2 = NeueGruppe("gbLaden2", N_("Kollektorfeld"));
   auto* ladezeile = new QHBoxLayout(gbLaden2);
-  BtnParameter2 = benannt(new QPushButton(QtText(_("Parameter"))), "BtnParameter2");
+  BtnParameter2 = Benannt(new QPushButton(QtText(_("Parameter"))), "BtnParameter2");
   ladezeile->addWidget(BtnParameter2);
   ladezeile->addStretch(1);
   connect(BtnParameter2, &QPushButton::clicked, this, &TKollektorfeldDlg::BtnParameter2Click);
   fuegeParameterHinzu(gbLaden2);
 
-  auto* volumen = gruppe("GBVolumenstrom", N_("Volumenstrom"));
+  auto* volumen = NeueGruppe("GBVolumenstrom", N_("Volumenstrom"));
   auto* volumenraster = new QGridLayout(volumen);
   npvolumenstrom = NEditZeile(*volumenraster, {"npvolumenstrom", N_("Volumenstrom: "), TFormelstring::Vpunkt, "5", "100000"},
                               Einheiten2);
   auto* paar1 = new QButtonGroup(this);
-  RB_spez1_fest = radio("RB_spez1_fest", N_("fest"), *paar1);
-  RB_spez1_Kollektor = radio("RB_spez1_Kollektor", N_("pro KollektorflaEche"), *paar1);
+  RB_spez1_fest = NeuerRadioknopf("RB_spez1_fest", N_("fest"), *paar1);
+  RB_spez1_Kollektor = NeuerRadioknopf("RB_spez1_Kollektor", N_("pro KollektorflaEche"), *paar1);
   volumenraster->addWidget(RB_spez1_fest, 0, 3);
   volumenraster->addWidget(RB_spez1_Kollektor, 0, 4);
   volumenraster->setColumnStretch(5, 1);
   fuegeParameterHinzu(volumen);
 
-  auto* medium = gruppe("GBMedium", N_("Medium"));
+  auto* medium = NeueGruppe("GBMedium", N_("Medium"));
   auto* mediumraster = new QGridLayout(medium);
   auto* mediumpaar = new QButtonGroup(this);
-  rbwasser = radio("rbwasser", N_("Wasser"), *mediumpaar);
-  rbwasserglykol = radio("rbwasserglykol", N_("Wasser - Glykol"), *mediumpaar);
+  rbwasser = NeuerRadioknopf("rbwasser", N_("Wasser"), *mediumpaar);
+  rbwasserglykol = NeuerRadioknopf("rbwasserglykol", N_("Wasser - Glykol"), *mediumpaar);
   mediumraster->addWidget(rbwasser, 0, 0);
   mediumraster->addWidget(rbwasserglykol, 0, 1);
   nprozglyk = NEditZeile(*mediumraster, {"nprozglyk", N_("Polypropylenglycol"), TFormelstring::Prozent, "0", "1"}, Einheiten2);
@@ -129,30 +115,30 @@ TKollektorfeldDlg::TKollektorfeldDlg(QWidget* eltern) : TParameterDlggross(elter
   fuegeParameterHinzu(medium);
 
   // Page "Speicheranbindung".
-  TSSpeicheranbindung = benannt(new QWidget, "TSSpeicheranbindung");
+  TSSpeicheranbindung = Benannt(new QWidget, "TSSpeicheranbindung");
   auto* anbindung = new QVBoxLayout(TSSpeicheranbindung);
   auto* wtzeile = new QHBoxLayout;
-  CBmitWT = benannt(new QCheckBox, "CBmitWT");
+  CBmitWT = Benannt(new QCheckBox, "CBmitWT");
   wtzeile->addWidget(CBmitWT, 0, Qt::AlignTop);
-  gbLaden1 = gruppe("gbLaden1", N_("externer WaErmeuEbertrager"));
+  gbLaden1 = NeueGruppe("gbLaden1", N_("externer WaErmeuEbertrager"));
   auto* wtraster = new QGridLayout(gbLaden1);
-  lhersteller1 = benannt(new QLabel, "lhersteller1");
-  ltyp1 = benannt(new QLabel, "ltyp1");
-  lbezeichner1 = benannt(new QLabel, "lbezeichner1");
-  auto* bezeichnung = text(N_("Bezeichnung:"));
-  wtraster->addWidget(text(N_("Hersteller:")), 0, 0);
+  lhersteller1 = Benannt(new QLabel, "lhersteller1");
+  ltyp1 = Benannt(new QLabel, "ltyp1");
+  lbezeichner1 = Benannt(new QLabel, "lbezeichner1");
+  auto* bezeichnung = NeuesLabel(N_("Bezeichnung:"));
+  wtraster->addWidget(NeuesLabel(N_("Hersteller:")), 0, 0);
   wtraster->addWidget(lhersteller1, 0, 1);
-  wtraster->addWidget(text(N_("Typ:")), 1, 0);
+  wtraster->addWidget(NeuesLabel(N_("Typ:")), 1, 0);
   wtraster->addWidget(ltyp1, 1, 1);
   wtraster->addWidget(bezeichnung, 2, 0);
   wtraster->addWidget(lbezeichner1, 2, 1);
   bezeichnung->hide();
   lbezeichner1->hide();
-  lkennwerte1 = benannt(text(N_("Kennwerte gemaEsZ Bibliothek")), "lkennwerte1");
+  lkennwerte1 = Benannt(NeuesLabel(N_("Kennwerte gemaEsZ Bibliothek")), "lkennwerte1");
   lkennwerte1->hide();
   wtraster->addWidget(lkennwerte1, 3, 0, 1, 2);
-  btnauswaehlen1 = benannt(new QPushButton(QtText(_("AuswaEhlen"))), "btnauswaehlen1");
-  BtnParameter1 = benannt(new QPushButton(QtText(_("Parameter"))), "BtnParameter1");
+  btnauswaehlen1 = Benannt(new QPushButton(QtText(_("AuswaEhlen"))), "btnauswaehlen1");
+  BtnParameter1 = Benannt(new QPushButton(QtText(_("Parameter"))), "BtnParameter1");
   wtraster->addWidget(btnauswaehlen1, 0, 2);
   wtraster->addWidget(BtnParameter1, 1, 2);
   wtraster->setColumnStretch(1, 1);
@@ -166,13 +152,13 @@ TKollektorfeldDlg::TKollektorfeldDlg(QWidget* eltern) : TParameterDlggross(elter
                           Einheiten2);
   armaturenraster->setColumnStretch(3, 1);
   anbindung->addLayout(armaturenraster);
-  GroupBox1 = gruppe("GroupBox1", N_("SekundaErkreis"));
+  GroupBox1 = NeueGruppe("GroupBox1", N_("SekundaErkreis"));
   auto* sekraster = new QGridLayout(GroupBox1);
   nsvolumenstrom =
       NEditZeile(*sekraster, {"nsvolumenstrom", N_("Volumenstrom: "), TFormelstring::Vpunkt}, Einheiten2);
   auto* paar2 = new QButtonGroup(this);
-  RB_spez2_fest = radio("RB_spez2_fest", N_("fest"), *paar2);
-  RB_spez2_Kollektor = radio("RB_spez2_Kollektor", N_("pro KollektorflaEche"), *paar2);
+  RB_spez2_fest = NeuerRadioknopf("RB_spez2_fest", N_("fest"), *paar2);
+  RB_spez2_Kollektor = NeuerRadioknopf("RB_spez2_Kollektor", N_("pro KollektorflaEche"), *paar2);
   sekraster->addWidget(RB_spez2_fest, 0, 3);
   sekraster->addWidget(RB_spez2_Kollektor, 0, 4);
   sekraster->setColumnStretch(5, 1);
@@ -181,14 +167,14 @@ TKollektorfeldDlg::TKollektorfeldDlg(QWidget* eltern) : TParameterDlggross(elter
   PageControl1->insertTab(1, TSSpeicheranbindung, QtText(_("Speicheranbindung")));
 
   // Page "Regelung".
-  TSRegelung = benannt(new QWidget, "TSRegelung");
+  TSRegelung = Benannt(new QWidget, "TSRegelung");
   auto* regelung = new QVBoxLayout(TSRegelung);
   auto* schaltraster = new QGridLayout;
   const auto schaltzeile = [&](int zeile, QWidget* vorn, TNEdit* edit, const char* danach) {
     schaltraster->addWidget(vorn, zeile, 1);
     schaltraster->addWidget(edit, zeile, 2);
     schaltraster->addWidget(edit->ALabEnht(), zeile, 3);
-    if (danach) schaltraster->addWidget(text(danach), zeile, 4);
+    if (danach) schaltraster->addWidget(NeuesLabel(danach), zeile, 4);
   };
   // The edits' own captions are replaced by the texts around them.
   const auto schaltedit = [&](const char* name, const char* minimum) {
@@ -199,14 +185,14 @@ TKollektorfeldDlg::TKollektorfeldDlg(QWidget* eltern) : TParameterDlggross(elter
     return edit;
   };
   ndtein = schaltedit("ndtein", "2");
-  schaltraster->addWidget(text(N_("Kollektorkreis Ein: ")), 0, 0);
-  schaltzeile(0, text(N_("Kollektorvorlauftemperatur ")), ndtein, N_("uEber Speicherbezugstemperatur"));
+  schaltraster->addWidget(NeuesLabel(N_("Kollektorkreis Ein: ")), 0, 0);
+  schaltzeile(0, NeuesLabel(N_("Kollektorvorlauftemperatur ")), ndtein, N_("uEber Speicherbezugstemperatur"));
   auto* auspaar = new QButtonGroup(this);
-  rbdtaus1 = radio("rbdtaus1", N_("Kollektorvorlauftemperatur"), *auspaar);
-  rbdtausspr = radio("rbdtausspr", N_("Spreizung am WaErmetauscher im PrimaErkreis kleiner als "), *auspaar);
+  rbdtaus1 = NeuerRadioknopf("rbdtaus1", N_("Kollektorvorlauftemperatur"), *auspaar);
+  rbdtausspr = NeuerRadioknopf("rbdtausspr", N_("Spreizung am WaErmetauscher im PrimaErkreis kleiner als "), *auspaar);
   ndtaus1 = schaltedit("ndtaus1", "1");
   ndtausspr = schaltedit("ndtausspr", "1");
-  schaltraster->addWidget(text(N_("Kollektorkreis Aus: ")), 1, 0);
+  schaltraster->addWidget(NeuesLabel(N_("Kollektorkreis Aus: ")), 1, 0);
   schaltzeile(1, rbdtaus1, ndtaus1, N_("uEber Speicherbezugstemperatur"));
   schaltzeile(2, rbdtausspr, ndtausspr, nullptr);
   schaltraster->setColumnStretch(5, 1);
@@ -214,19 +200,19 @@ TKollektorfeldDlg::TKollektorfeldDlg(QWidget* eltern) : TParameterDlggross(elter
   connect(ndtein, &QLineEdit::editingFinished, this, [this] { ndteinExit(*ndtein); });
   connect(ndtaus1, &QLineEdit::editingFinished, this, [this] { ndteinExit(*ndtaus1); });
 
-  cBdrehzahlgeregelt = benannt(new QCheckBox(QtText(_("Drehzahlgeregelte Kollektorkreispumpe"))), "cBdrehzahlgeregelt");
+  cBdrehzahlgeregelt = Benannt(new QCheckBox(QtText(_("Drehzahlgeregelte Kollektorkreispumpe"))), "cBdrehzahlgeregelt");
   regelung->addWidget(cBdrehzahlgeregelt);
-  gbdrehzahlgeregelt = gruppe("gbdrehzahlgeregelt", "");
+  gbdrehzahlgeregelt = NeueGruppe("gbdrehzahlgeregelt", "");
   auto* drehzahlraster = new QGridLayout(gbdrehzahlgeregelt);
   nsminvol = NEditZeile(*drehzahlraster, {"nsminvol", N_("Minimaler Volumenstrom: "), TFormelstring::Prozent, "0", "100"},
                         Einheiten2);
   nsmaxvol = NEditZeile(*drehzahlraster, {"nsmaxvol", N_("Maximaler Volumenstrom: "), TFormelstring::Prozent, "0", "100"},
                         Einheiten2);
-  ltssol = benannt(text(N_("Zieltemperatur:")), "ltssol");
+  ltssol = Benannt(NeuesLabel(N_("Zieltemperatur:")), "ltssol");
   drehzahlraster->addWidget(ltssol, 2, 0);
   auto* zielpaar = new QButtonGroup(this);
-  rbtssolabs = radio("rbtssolabs", N_("absolute Zieltemperatur"), *zielpaar);
-  rbtssolplus = radio("rbtssolplus", N_("relative Zieltemperatur"), *zielpaar);
+  rbtssolabs = NeuerRadioknopf("rbtssolabs", N_("absolute Zieltemperatur"), *zielpaar);
+  rbtssolplus = NeuerRadioknopf("rbtssolplus", N_("relative Zieltemperatur"), *zielpaar);
   QGridLayout ablage;
   ntssolabs = NEditZeile(ablage, {"ntssolabs", "", TFormelstring::Temperatur, "0", "100"}, Einheiten2);
   ntssolplus = NEditZeile(ablage, {"ntssolplus", N_("Bezugstemperatur + "), TFormelstring::DeltaT, "0", "50"}, Einheiten2);
@@ -250,10 +236,10 @@ TKollektorfeldDlg::TKollektorfeldDlg(QWidget* eltern) : TParameterDlggross(elter
   ntssolplus->ALabEnht()->setObjectName(QStringLiteral("letssolplus"));
   regelung->addWidget(gbdrehzahlgeregelt);
 
-  Panmatchflow = benannt(new QWidget, "Panmatchflow");
+  Panmatchflow = Benannt(new QWidget, "Panmatchflow");
   auto* matchzeile = new QHBoxLayout(Panmatchflow);
   matchzeile->setContentsMargins(0, 0, 0, 0);
-  cbMatchflow = benannt(new QCheckBox(QtText(_("Matchflow"))), "cbMatchflow");
+  cbMatchflow = Benannt(new QCheckBox(QtText(_("Matchflow"))), "cbMatchflow");
   AdvNSchwellwert = panelEdit("AdvNSchwellwert", N_("Schwellenwert"), TFormelstring::Temperatur, "1", Einheiten2);
   AdvNSWDT = panelEdit("AdvNSWDT", N_("Zieltemp. Differenz"), TFormelstring::DeltaT, "0.1", Einheiten2);
   matchzeile->addWidget(cbMatchflow);
@@ -262,8 +248,8 @@ TKollektorfeldDlg::TKollektorfeldDlg(QWidget* eltern) : TParameterDlggross(elter
   matchzeile->addStretch(1);
   regelung->addWidget(Panmatchflow);
   auto* fuehlerzeile = new QHBoxLayout;
-  CBFuehlerumschaltung = benannt(new QCheckBox(QtText(_("FuEhlerumschaltung"))), "CBFuehlerumschaltung");
-  PanFuehlerumschaltung = benannt(new QWidget, "PanFuehlerumschaltung");
+  CBFuehlerumschaltung = Benannt(new QCheckBox(QtText(_("FuEhlerumschaltung"))), "CBFuehlerumschaltung");
+  PanFuehlerumschaltung = Benannt(new QWidget, "PanFuehlerumschaltung");
   auto* fuehlerpanel = new QHBoxLayout(PanFuehlerumschaltung);
   fuehlerpanel->setContentsMargins(0, 0, 0, 0);
   AdvNFuehlerumschwert =

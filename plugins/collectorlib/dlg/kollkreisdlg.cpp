@@ -33,7 +33,7 @@
 #include "foundation/ui/qttext.h"
 #include "foundation/ui/qtzeichenflaeche.h"
 #include "plugins/basis/dlg/basisdialoge.h"
-#include "plugins/basis/dlg/neditzeile.h"
+#include "plugins/basis/dlg/dlgbausteine.h"
 #include "plugins/basis/zeichenfunktionen.h"
 #include "plugins/collectorlib/dlg/dlgbruttowaermeertraege.h"
 #include "plugins/collectorlib/dlg/kollkreiswerte.h"
@@ -57,14 +57,6 @@ constexpr size_t KopfFuerErtraege = 56;
 // Width of the labels of the collector's identity [pixels].
 constexpr int KennungsBreite = 258;
 
-template <typename T>
-T* benannt(T* widget, const char* name) {
-  widget->setObjectName(QString::fromLatin1(name));
-  return widget;
-}
-
-QGroupBox* gruppe(const char* name, const char* titel) { return benannt(new QGroupBox(QtText(Uebersetze(titel))), name); }
-QLabel* text(const char* msgid) { return new QLabel(QtText(Uebersetze(msgid))); }
 
 // A sketch drawn on every paint by the drawing kit.
 class TSkizze : public QWidget {
@@ -112,11 +104,11 @@ TKollkreisdlg::TKollkreisdlg(QWidget* eltern) : TParameterDlggross(eltern) {
   auto* anzahlraster = new QGridLayout;
   nanzahl = nedit(*anzahlraster,
                   {"nanzahl", N_("Anzahl der Kollektoren: "), TFormelstring::Pseudoeinheit, "0", "0", positivStreng});
-  lbruttofl = benannt(new QLabel, "lbruttofl");
-  lbezugsfl = benannt(new QLabel, "lbezugsfl");
-  anzahlraster->addWidget(text(N_("BruttoflaEche: ")), 1, 0);
+  lbruttofl = Benannt(new QLabel, "lbruttofl");
+  lbezugsfl = Benannt(new QLabel, "lbezugsfl");
+  anzahlraster->addWidget(NeuesLabel(N_("BruttoflaEche: ")), 1, 0);
   anzahlraster->addWidget(lbruttofl, 1, 1, 1, 2);
-  anzahlraster->addWidget(text(N_("BezugsflaEche: ")), 2, 0);
+  anzahlraster->addWidget(NeuesLabel(N_("BezugsflaEche: ")), 2, 0);
   anzahlraster->addWidget(lbezugsfl, 2, 1, 1, 2);
   anzahlraster->setColumnStretch(3, 1);
   auto* anzahl = new QWidget;
@@ -124,23 +116,23 @@ TKollkreisdlg::TKollkreisdlg(QWidget* eltern) : TParameterDlggross(eltern) {
   fuegeParameterHinzu(anzahl);
   connect(nanzahl, &QLineEdit::textChanged, this, &TKollkreisdlg::nanzahlChange);
 
-  gbLaden1 = gruppe("gbLaden1", N_("Kollektor"));
+  gbLaden1 = NeueGruppe("gbLaden1", N_("Kollektor"));
   auto* kollektorraster = new QGridLayout(gbLaden1);
-  lhersteller1 = benannt(new QLabel, "lhersteller1");
-  ltyp1 = benannt(new QLabel, "ltyp1");
-  lbezeichner1 = benannt(new QLabel, "lbezeichner1");
+  lhersteller1 = Benannt(new QLabel, "lhersteller1");
+  ltyp1 = Benannt(new QLabel, "ltyp1");
+  lbezeichner1 = Benannt(new QLabel, "lbezeichner1");
   int zeile = 0;
   for (auto [beschriftung, label] : {std::pair{N_("Hersteller:"), lhersteller1}, std::pair{N_("Typ:"), ltyp1},
                                      std::pair{N_("Bezeichnung:"), lbezeichner1}}) {
     label->setFixedWidth(KennungsBreite);
-    kollektorraster->addWidget(text(beschriftung), zeile, 0);
+    kollektorraster->addWidget(NeuesLabel(beschriftung), zeile, 0);
     kollektorraster->addWidget(label, zeile++, 1);
   }
-  lkennwerte1 = benannt(text(N_("Kennwerte gemaEsZ Bibliothek")), "lkennwerte1");
+  lkennwerte1 = Benannt(NeuesLabel(N_("Kennwerte gemaEsZ Bibliothek")), "lkennwerte1");
   lkennwerte1->hide();
   kollektorraster->addWidget(lkennwerte1, zeile, 0, 1, 2);
-  btnauswaehlen1 = benannt(new QPushButton(QtText(_("AuswaEhlen"))), "btnauswaehlen1");
-  BtnParameter1 = benannt(new QPushButton(QtText(_("Parameter"))), "BtnParameter1");
+  btnauswaehlen1 = Benannt(new QPushButton(QtText(_("AuswaEhlen"))), "btnauswaehlen1");
+  BtnParameter1 = Benannt(new QPushButton(QtText(_("Parameter"))), "BtnParameter1");
   kollektorraster->addWidget(btnauswaehlen1, 0, 2);
   kollektorraster->addWidget(BtnParameter1, 1, 2);
   kollektorraster->setColumnStretch(1, 1);
@@ -148,14 +140,14 @@ TKollkreisdlg::TKollkreisdlg(QWidget* eltern) : TParameterDlggross(eltern) {
   connect(BtnParameter1, &QPushButton::clicked, this, &TKollkreisdlg::BtnParameter1Click);
   fuegeParameterHinzu(gbLaden1);
 
-  gbLaden2 = gruppe("gbLaden2", N_("Verschattung"));
+  gbLaden2 = NeueGruppe("gbLaden2", N_("Verschattung"));
   auto* schattenraster = new QGridLayout(gbLaden2);
-  lbezeichner2 = benannt(new QLabel, "lbezeichner2");
-  cbverschattung = benannt(new QCheckBox, "cbverschattung");
+  lbezeichner2 = Benannt(new QLabel, "lbezeichner2");
+  cbverschattung = Benannt(new QCheckBox, "cbverschattung");
   cbverschattung->hide();
-  btnauswaehlen2 = benannt(new QPushButton(QtText(_("AuswaEhlen"))), "btnauswaehlen2");
-  BtnParameter2 = benannt(new QPushButton(QtText(_("Parameter"))), "BtnParameter2");
-  schattenraster->addWidget(text(N_("Bezeichnung:")), 0, 0);
+  btnauswaehlen2 = Benannt(new QPushButton(QtText(_("AuswaEhlen"))), "btnauswaehlen2");
+  BtnParameter2 = Benannt(new QPushButton(QtText(_("Parameter"))), "BtnParameter2");
+  schattenraster->addWidget(NeuesLabel(N_("Bezeichnung:")), 0, 0);
   schattenraster->addWidget(lbezeichner2, 0, 1);
   schattenraster->addWidget(btnauswaehlen2, 0, 2);
   schattenraster->addWidget(BtnParameter2, 1, 2);
@@ -165,7 +157,7 @@ TKollkreisdlg::TKollkreisdlg(QWidget* eltern) : TParameterDlggross(eltern) {
   fuegeParameterHinzu(gbLaden2);
 
   // Page "Aufstellung".
-  TSAufstellung = benannt(new QWidget, "TSAufstellung");
+  TSAufstellung = Benannt(new QWidget, "TSAufstellung");
   auto* aufstellung = new QGridLayout(TSAufstellung);
   auto* winkelraster = new QGridLayout;
   nausrichtung = nedit(*winkelraster, {"nausrichtung", N_("Ausrichtung: "), TFormelstring::Grad, "0", "360", nullStreng});
@@ -185,16 +177,14 @@ TKollkreisdlg::TKollkreisdlg(QWidget* eltern) : TParameterDlggross(eltern) {
   skizzen->addStretch(1);
   aufstellung->addLayout(skizzen, 0, 1);
 
-  GBRoehren = gruppe("GBRoehren", N_("Orientierung der RoEhren"));
+  GBRoehren = NeueGruppe("GBRoehren", N_("Orientierung der RoEhren"));
   GBRoehren->setToolTip(QtText(_("Bei stark geneigter AufstellflaEche stehen die RoEhren bei senkrechter Auftstellung "
                                  "\"laEngs\", bei horizontaler Aufstellung \"quer\".")));
   auto* roehren = new QHBoxLayout(GBRoehren);
   auto* roehrenpaar = new QButtonGroup(this);
-  RB_laengs = benannt(new QRadioButton(QtText(_("laEngs"))), "RB_laengs");
-  RB_quer = benannt(new QRadioButton(QtText(_("quer"))), "RB_quer");
-  roehrenpaar->addButton(RB_laengs);
-  roehrenpaar->addButton(RB_quer);
-  Image2 = benannt(new QLabel, "Image2");
+  RB_laengs = NeuerRadioknopf("RB_laengs", N_("laEngs"), *roehrenpaar);
+  RB_quer = NeuerRadioknopf("RB_quer", N_("quer"), *roehrenpaar);
+  Image2 = Benannt(new QLabel, "Image2");
   auto* knoepfe = new QVBoxLayout;
   knoepfe->addWidget(RB_laengs);
   knoepfe->addWidget(RB_quer);
@@ -208,25 +198,25 @@ TKollkreisdlg::TKollkreisdlg(QWidget* eltern) : TParameterDlggross(eltern) {
   // The minimum row distance and the roof planning have no part in the
   // program yet: their controls stay hidden.
   auto* abstandzeile = new QHBoxLayout;
-  LbMindestabstand = benannt(text(N_("Mindestabstand  der aufgestaEnderten Kollektorreihen")), "LbMindestabstand");
-  BtnMindestabstand = benannt(new QPushButton(QtText(_("Berechnung"))), "BtnMindestabstand");
+  LbMindestabstand = Benannt(NeuesLabel(N_("Mindestabstand  der aufgestaEnderten Kollektorreihen")), "LbMindestabstand");
+  BtnMindestabstand = Benannt(new QPushButton(QtText(_("Berechnung"))), "BtnMindestabstand");
   abstandzeile->addWidget(LbMindestabstand);
   abstandzeile->addWidget(BtnMindestabstand);
   LbMindestabstand->hide();
   BtnMindestabstand->hide();
   aufstellung->addLayout(abstandzeile, 1, 1);
-  AdvGroupBoxPictavo = gruppe("AdvGroupBoxPictavo", "Pictavo");
+  AdvGroupBoxPictavo = NeueGruppe("AdvGroupBoxPictavo", "Pictavo");
   AdvGroupBoxPictavo->hide();
   aufstellung->addWidget(AdvGroupBoxPictavo, 2, 1);
 
-  auto* einstrahlung = gruppe("GBEinstrahlung", N_("jaEhrliche Einstrahlung auf die KollektorflaEche"));
+  auto* einstrahlung = NeueGruppe("GBEinstrahlung", N_("jaEhrliche Einstrahlung auf die KollektorflaEche"));
   auto* werte = new QGridLayout(einstrahlung);
-  werte->addWidget(text(N_("spezifisch")), 0, 1, Qt::AlignRight);
-  werte->addWidget(text(N_("absolut")), 0, 2, Qt::AlignRight);
+  werte->addWidget(NeuesLabel(N_("spezifisch")), 0, 1, Qt::AlignRight);
+  werte->addWidget(NeuesLabel(N_("absolut")), 0, 2, Qt::AlignRight);
   const auto wertzeile = [&](int z, const char* beschriftung, const char* spezifisch, const char* absolut) {
-    werte->addWidget(text(beschriftung), z, 0);
-    auto* s = benannt(new QLabel, spezifisch);
-    auto* a = benannt(new QLabel, absolut);
+    werte->addWidget(NeuesLabel(beschriftung), z, 0);
+    auto* s = Benannt(new QLabel, spezifisch);
+    auto* a = Benannt(new QLabel, absolut);
     s->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     a->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     werte->addWidget(s, z, 1);
@@ -239,7 +229,7 @@ TKollkreisdlg::TKollkreisdlg(QWidget* eltern) : TParameterDlggross(eltern) {
   werte->setColumnStretch(1, 1);
   werte->setColumnStretch(2, 1);
   aufstellung->addWidget(einstrahlung, 3, 0, 1, 2);
-  BtnBruttoWaermeertraege = benannt(new QPushButton(QtText(_("BruttowaErmeertraEge"))), "BtnBruttoWaermeertraege");
+  BtnBruttoWaermeertraege = Benannt(new QPushButton(QtText(_("BruttowaErmeertraEge"))), "BtnBruttoWaermeertraege");
   connect(BtnBruttoWaermeertraege, &QPushButton::clicked, this, &TKollkreisdlg::OnClickBruttoWaermeertraege);
   aufstellung->addWidget(BtnBruttoWaermeertraege, 4, 0, Qt::AlignLeft);
   aufstellung->setRowStretch(5, 1);
@@ -247,14 +237,14 @@ TKollkreisdlg::TKollkreisdlg(QWidget* eltern) : TParameterDlggross(eltern) {
   PageControl1->insertTab(1, TSAufstellung, QtText(_("Aufstellung")));
 
   // Page "Verrohrung".
-  TSVerrohrung = benannt(new QWidget, "TSVerrohrung");
+  TSVerrohrung = Benannt(new QWidget, "TSVerrohrung");
   auto* verrohrung = new QVBoxLayout(TSVerrohrung);
-  auto* laengen = gruppe("GBLaengen", N_("einfache LaEnge: "));
+  auto* laengen = NeueGruppe("GBLaengen", N_("einfache LaEnge: "));
   auto* laengenraster = new QGridLayout(laengen);
   nlinnen = nedit(*laengenraster, {"nlinnen", N_("im GebaEude: "), TFormelstring::Laenge});
   nlaussen = nedit(*laengenraster, {"nlaussen", N_("auSZerhalb: "), TFormelstring::Laenge});
   nlzwischen = nedit(*laengenraster, {"nlzwischen", N_("zwischen den Kollektoren: "), TFormelstring::Laenge});
-  laengenraster->addWidget(text(N_("/ Kollektor")), 2, 3);
+  laengenraster->addWidget(NeuesLabel(N_("/ Kollektor")), 2, 3);
   // Each conductivity beside the length of its part.
   const auto lambdaEdit = [&](int z, const char* name) {
     QGridLayout ablage;
@@ -270,15 +260,17 @@ TKollkreisdlg::TKollkreisdlg(QWidget* eltern) : TParameterDlggross(eltern) {
   laengenraster->setColumnStretch(7, 1);
   verrohrung->addWidget(laengen);
 
-  auto* nennweite = gruppe("GBNennweite", N_("Nennweite"));
+  auto* nennweite = NeueGruppe("GBNennweite", N_("Nennweite"));
   auto* nennraster = new QGridLayout(nennweite);
-  auto* nennpaar = new QButtonGroup(this);
-  rbfest1 = benannt(new QRadioButton(QtText(_("fest"))), "rbfest1");
-  rbspezifisch1 = benannt(new QRadioButton(QtText(_("spezifisch"))), "rbspezifisch1");
-  nennpaar->addButton(rbfest1);
-  nennpaar->addButton(rbspezifisch1);
-  nennraster->addWidget(rbfest1, 0, 0);
-  nennraster->addWidget(rbspezifisch1, 0, 1);
+  // "fest" and "spezifisch" in the first row of the grid.
+  const auto festOderSpezifisch = [this](QGridLayout& raster, const char* fest, const char* spezifisch) {
+    auto* paar = new QButtonGroup(this);
+    auto knoepfe = std::pair{NeuerRadioknopf(fest, N_("fest"), *paar), NeuerRadioknopf(spezifisch, N_("spezifisch"), *paar)};
+    raster.addWidget(knoepfe.first, 0, 0);
+    raster.addWidget(knoepfe.second, 0, 1);
+    return knoepfe;
+  };
+  std::tie(rbfest1, rbspezifisch1) = festOderSpezifisch(*nennraster, "rbfest1", "rbspezifisch1");
   ndurchmesser = nedit(*nennraster, {"ndurchmesser", N_("Sammel- leitung:"), TFormelstring::Laenge});
   ndurchmesserzwischen = nedit(*nennraster, {"ndurchmesserzwischen", N_("zwischen den Kollektoren: "), TFormelstring::Laenge});
   nVpunkt = nedit(*nennraster, {"nVpunkt", N_("berechnet aus FlieSZgeschwindigkeit: "), TFormelstring::Speed, "0", "0", positiv});
@@ -294,15 +286,9 @@ TKollkreisdlg::TKollkreisdlg(QWidget* eltern) : TParameterDlggross(eltern) {
   connect(nVpunkt, &QLineEdit::editingFinished, this, &TKollkreisdlg::nVpunktExit);
   connect(ndurchmesser, &QLineEdit::editingFinished, this, &TKollkreisdlg::ndurchmesserExit);
 
-  auto* daemmung = gruppe("GBDaemmung", N_("Dicke der WaErmedaEmmung"));
+  auto* daemmung = NeueGruppe("GBDaemmung", N_("Dicke der WaErmedaEmmung"));
   auto* daemmraster = new QGridLayout(daemmung);
-  auto* daemmpaar = new QButtonGroup(this);
-  rbfest2 = benannt(new QRadioButton(QtText(_("fest"))), "rbfest2");
-  rbspezifisch2 = benannt(new QRadioButton(QtText(_("spezifisch"))), "rbspezifisch2");
-  daemmpaar->addButton(rbfest2);
-  daemmpaar->addButton(rbspezifisch2);
-  daemmraster->addWidget(rbfest2, 0, 0);
-  daemmraster->addWidget(rbspezifisch2, 0, 1);
+  std::tie(rbfest2, rbspezifisch2) = festOderSpezifisch(*daemmraster, "rbfest2", "rbspezifisch2");
   ndinnen = nedit(*daemmraster, {"ndinnen", N_("im GebaEude: "), TFormelstring::Laenge});
   ndaussen = nedit(*daemmraster, {"ndaussen", N_("auSZerhalb: "), TFormelstring::Laenge});
   ndzwischen = nedit(*daemmraster, {"ndzwischen", N_("zwischen den Kollektoren: "), TFormelstring::Laenge});

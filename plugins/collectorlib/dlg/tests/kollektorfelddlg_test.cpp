@@ -37,22 +37,9 @@ class KollektorfeldDlgTest : public BeispielUmgebung {
     const auto* b = reinterpret_cast<const uint8_t*>(&p());
     return {b, b + sizeof(TKollektorfeldParameter)};
   }
-  // Shows the field's dialog through its showdialog, lets `pruefe` act on
-  // it and closes it with the button; the result code.
   template <typename Pruefe>
   int32_t zeige(const char* knopf, Pruefe pruefe) {
-    const TDialogOeffner alt = SetzeDialogOeffner([&](QDialog& d) {
-      d.show();
-      auto* dialog = dynamic_cast<TKollektorfeldDlg*>(&d);
-      EXPECT_NE(dialog, nullptr);
-      if (dialog != nullptr) pruefe(*dialog);
-      d.findChild<QPushButton*>(knopf)->click();
-      return d.result();
-    });
-    int32_t code = -10;
-    feld().showdialog(code, nullptr);
-    SetzeDialogOeffner(alt);
-    return code;
+    return zeigeDialog<TKollektorfeldDlg>(feld(), knopf, pruefe);
   }
   // The dialog on the field with another exchanger option than the
   // example's system gave it.
@@ -70,11 +57,6 @@ class KollektorfeldDlgTest : public BeispielUmgebung {
     const int32_t code = ZeigeModal(dialog);
     SetzeDialogOeffner(alt);
     return code;
-  }
-  static void verlasse(TNEdit& edit, double wert) {
-    edit.SetWert(wert);
-    edit.setModified(true);
-    emit edit.editingFinished();
   }
   // The field as after a run on `flaeche` m² of collectors.
   void nachLauf(double flaeche) {

@@ -63,35 +63,12 @@ class KollkreisdlgTest : public BeispielUmgebung {
     feld.setparams(&konfig);
     feld.initrechne(true, &flaeche);
   }
-  // Shows the loop's dialog through its showdialog, lets `pruefe` act on it
-  // and closes it with the button; the result code. A dialog the loop
-  // dialog opens is recorded and closed.
   template <typename Pruefe>
   int32_t zeige(const char* knopf, Pruefe pruefe) {
-    const TDialogOeffner alt = SetzeDialogOeffner([&](QDialog& d) {
-      auto* dialog = dynamic_cast<TKollkreisdlg*>(&d);
-      if (dialog == nullptr) {
-        geoeffnet.push_back(d.objectName().toStdString());
-        return 1;
-      }
-      d.show();
-      pruefe(*dialog);
-      d.findChild<QPushButton*>(knopf)->click();
-      return d.result();
-    });
-    int32_t code = -10;
-    kreis().showdialog(code, nullptr);
-    SetzeDialogOeffner(alt);
-    return code;
-  }
-  static void verlasse(TNEdit& edit, double wert) {
-    edit.SetWert(wert);
-    edit.setModified(true);
-    emit edit.editingFinished();
+    return zeigeDialog<TKollkreisdlg>(kreis(), knopf, pruefe);
   }
 
   TWetterDaten standort;
-  std::vector<std::string> geoeffnet;
 };
 
 TEST_F(KollkreisdlgTest, NorthernSiteShowsTheCompassOrientationAndStoresTheAzimuth) {

@@ -1,12 +1,27 @@
-#include "plugins/basis/dlg/neditzeile.h"
+#include "plugins/basis/dlg/dlgbausteine.h"
 
+#include <QButtonGroup>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
+#include <QRadioButton>
 #include <stdexcept>
 
 #include "foundation/kern/uebersetzung.h"
 #include "foundation/ui/nedit.h"
 #include "foundation/ui/qttext.h"
+
+QGroupBox* NeueGruppe(const char* name, const char* titel) {
+  return Benannt(new QGroupBox(QtText(Uebersetze(titel))), name);
+}
+
+QLabel* NeuesLabel(const char* msgid) { return new QLabel(QtText(Uebersetze(msgid))); }
+
+QRadioButton* NeuerRadioknopf(const char* name, const char* text, QButtonGroup& paar) {
+  auto* knopf = Benannt(new QRadioButton(QtText(Uebersetze(text))), name);
+  paar.addButton(knopf);
+  return knopf;
+}
 
 TNEdit* NEditZeile(QGridLayout& raster, const TNEditZeile& zeile, const TEinheiten& einheiten) {
   QWidget* eltern = raster.parentWidget();
@@ -23,7 +38,10 @@ TNEdit* NEditZeile(QGridLayout& raster, const TNEditZeile& zeile, const TEinheit
   edit->SetALabTxt(text);
   edit->SetALabEnht(einheit);
   edit->setFixedWidth(90);
-  const int r = raster.rowCount();
+  // A number without unit: the table names none ("???"), so no label shows.
+  if (zeile.Groesse == TFormelstring::Pseudoeinheit) einheit->hide();
+  // An empty grid counts one row already.
+  const int r = raster.count() == 0 ? 0 : raster.rowCount();
   raster.addWidget(text, r, 0);
   raster.addWidget(edit, r, 1);
   raster.addWidget(einheit, r, 2);
