@@ -3,7 +3,7 @@
 void TPfade::SetzeAnzeigeFlags() {
   for (bool* flag : {&Werkzeugleiste, &SprachmenueSichtbar, &HandbuchSichtbar, &ProjektbaumSichtbar,
                      &BibliothekSichtbar, &DatenimportSichtbar, &PrimaerenergieSichtbar, &SupportSichtbar,
-                     &BilanzVerfuegbar, &VariantenvergleichVerfuegbar})
+                     &BilanzVerfuegbar, &VariantenvergleichVerfuegbar, &BruttowaermeertraegeSichtbar})
     *flag = true;
 }
 

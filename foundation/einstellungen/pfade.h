@@ -85,6 +85,7 @@ struct TPfade {
   bool AnteiligeEnergieSichtbar = false;
   bool BerichtsspracheWaehlbar = false;
   bool EnevSichtbar = false;
+  bool BruttowaermeertraegeSichtbar = false;  // the collector loop's gross heat yields
   uint8_t Lokalisierung = lokNichtDefiniert;
   bool InterpoliereStrahlung = false;
   std::string Sprache;          // language code of the user interface ("en_us")

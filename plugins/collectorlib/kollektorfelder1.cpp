@@ -276,8 +276,9 @@ void TKollektorfelder1::initpaint(TPunkt ursprung, TPunkt& untenRechts, bool fla
   if (m_wt) untenRechts.Y = BildHoehe + ursprung.Y;
 }
 
-void TKollektorfelder1::showdialog(int32_t& code, void* daten) {
-  OeffneKomponentendialog("TKollektorfeldDlg", *this, code, daten);
+void TKollektorfelder1::showdialog(int32_t& code, void*) {
+  int32_t option = m_wtOption;
+  OeffneKomponentendialog("TKollektorfeldDlg", *this, code, &option);
 }
 
 void TKollektorfelder1::getAnzeigename(bool& flag, std::string& text, int32_t maxLaenge) {

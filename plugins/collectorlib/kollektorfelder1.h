@@ -144,8 +144,9 @@ class TKollektorfelder1 : public TStdKomp {
   // schritt: the system's TKollektorfeldDaten; the loop's hourly model
   // decides the pump.
   void kurzrechne(const TSimZeit& zeit, void* schritt) override;
-  // The dialog "TKollektorfeldDlg" from the table of component dialogs;
-  // cancelled while none is registered.
+  // The dialog "TKollektorfeldDlg" from the table of component dialogs,
+  // handed the exchanger option of the last setparams; cancelled while none
+  // is registered.
   void showdialog(int32_t& code, void* daten) override;
   void SchreibeBericht(pugi::xml_node& bericht) override;
   // The loop from place 0, the heat exchanger from place 1 (detail key "KK").
@@ -160,6 +161,10 @@ class TKollektorfelder1 : public TStdKomp {
   // The collector area of the last initrechne, read through the system's
   // double; 0 before a run [m²].
   double Kollektorflaeche() const;
+  // The system imposes the secondary flow (asked at the last initrechne).
+  bool SekundaerstromVorgegeben() const { return m_sekVorgegeben; }
+  // The exchanger option of the last setparams.
+  int32_t WTOption() const { return m_wtOption; }
 
   TKollektorfeldParameter& Parameter() { return m_parameter; }
   const TSchrittzustand& Zustand() const { return m_zustand.Aktuell; }

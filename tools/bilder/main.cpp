@@ -28,7 +28,7 @@ namespace fs = std::filesystem;
 namespace {
 
 using TGruppe = std::vector<TBildzeichnung> (*)();
-const TGruppe Gruppen[] = {Knopfbilder, Kollektorbilder};
+const TGruppe Gruppen[] = {Knopfbilder, Kollektorbilder, Roehrenbilder};
 
 // Writes the picture through a temporary file beside it.
 void schreibe(const fs::path& datei, const QImage& bild) {

@@ -1,5 +1,6 @@
 #include "tools/bildschirme/bildschirme.h"
 
+#include <QCoreApplication>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QSpinBox>
@@ -47,10 +48,13 @@
 #include "plugins/basis/dlg/stdkompdlg.h"
 #include "plugins/collectorlib/dlg/dlgbruttowaermeertraege.h"
 #include "plugins/collectorlib/dlg/kollektordialogbuilder.h"
+#include "plugins/collectorlib/dlg/kollektorfelddlg.h"
+#include "plugins/collectorlib/dlg/kollkreisdlg.h"
 #include "plugins/collectorlib/dlg/roehrenkollektordlg.h"
-#include "plugins/collectorlib/roehrenkollektor.h"
 #include "plugins/collectorlib/kollektordbkonfig.h"
+#include "plugins/collectorlib/kollektorfelder1.h"
 #include "plugins/collectorlib/kollkreis.h"
+#include "plugins/collectorlib/roehrenkollektor.h"
 #include "plugins/collectorlib/stdkollektor.h"
 #include "plugins/presetlib/dlg/bildschirme.h"
 #include "plugins/presetlib/dlg/lastgangdlg.h"
@@ -78,6 +82,32 @@ const TWWVerbraucherParameter& verbraucher(TMainForm& f) {
   if (k == nullptr || k->Parameterbytes().size() < sizeof(TWWVerbraucherParameter))
     throw std::runtime_error("der Warmwasserverbraucher des Beispiels hat keine Parameter");
   return *reinterpret_cast<const TWWVerbraucherParameter*>(k->Parameterbytes().data());
+}
+
+// The example's loop on the example's weather, as the system hands it on
+// before a run, so that its irradiance and yields can be computed.
+TKollkreis& kreisMitWetter(TMainForm& f) {
+  TAbstractKomp& wetterkomponente = komponente(f, "Wetter");
+  bool bereit = true;
+  wetterkomponente.vorausrechne(nullptr, bereit, nullptr);
+  static TWetterDaten wetter;  // the loop keeps its address
+  wetterkomponente.getparams(&wetter);
+  auto* kreis = dynamic_cast<TKollkreis*>(&komponente(f, "kollektorkreise"));
+  if (kreis == nullptr) throw std::runtime_error("das Beispiel hat keinen Kollektorkreis");
+  TKollkreisEinstellung einstellung;
+  einstellung.Standort = &wetter;
+  kreis->setparams(&einstellung);
+  return *kreis;
+}
+
+// A parameter dialog bound to the component and shown (offscreen) on page `seite`.
+template <typename TDlg>
+std::unique_ptr<TDlg> gezeigterDialog(std::unique_ptr<TDlg> dialog, TAbstractKomp& k, int seite) {
+  BindeDialog(*dialog, k, 0);
+  dialog->show();
+  dialog->PageControl1->setCurrentIndex(seite);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+  return dialog;
 }
 
 TErzeuger fabrik() { return [](const std::string& g, const std::string& k) { return ErzeugeKomponente(g, k); }; }
@@ -279,21 +309,12 @@ const std::vector<TBildschirm>& Bildschirme() {
       // The collector dialogs.
       {"TDlgBruttowaermeertraege",
        [](TMainForm& f, TBildschirmAufnahme& a) {
-         // The loop of the example on the example's weather, with the
-         // temperature differences and the figures the loop dialog hands on.
-         TAbstractKomp& wetterkomponente = komponente(f, "Wetter");
-         bool bereit = true;
-         wetterkomponente.vorausrechne(nullptr, bereit, nullptr);
-         static TWetterDaten wetter;  // the loop keeps its address
-         wetterkomponente.getparams(&wetter);
-         auto* kreis = dynamic_cast<TKollkreis*>(&komponente(f, "kollektorkreise"));
-         auto* kollektor = kreis ? dynamic_cast<TStdKollektor*>(kreis->Kollektor()) : nullptr;
+         // The temperature differences and the figures the loop dialog hands on.
+         TKollkreis& kreis = kreisMitWetter(f);
+         auto* kollektor = dynamic_cast<TStdKollektor*>(kreis.Kollektor());
          if (kollektor == nullptr) throw std::runtime_error("das Beispiel hat keinen Kollektorkreis mit Kollektor");
-         TKollkreisEinstellung einstellung;
-         einstellung.Standort = &wetter;
-         kreis->setparams(&einstellung);
-         const TKollkreisParameter& p = kreis->Parameter();
-         const auto ertrag = kreis->berechneBruttoWaermeertraege(
+         const TKollkreisParameter& p = kreis.Parameter();
+         const auto ertrag = kreis.berechneBruttoWaermeertraege(
              kollektor->Kopf(), kollektor->getKennungPtr()->Typ.str(), {10, 20, 30, 40, 50, 60, 80, 100, 120, 150},
              double{p.Aufstellwinkel} * 180 / std::numbers::pi, double{p.Azimut} * 180 / std::numbers::pi,
              double{p.Anzahl});
@@ -379,6 +400,21 @@ const std::vector<TBildschirm>& Bildschirme() {
          baum.PrjTreeViewMouseDown(baum.KnotenVon(&system));
          a.Bild(*rahmen, "Anlage");
          rahmen->close();
+       }},
+      // The dialogs of the collector loop and the collector field.
+      {"TKollkreisdlg",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         TKollkreis& kreis = kreisMitWetter(f);
+         jedeSichtbareSeite(a, [&](int seite) { return gezeigterDialog(std::make_unique<TKollkreisdlg>(), kreis, seite); });
+       }},
+      {"TKollektorfeldDlg",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         auto& feld = dynamic_cast<TKollektorfelder1&>(komponente(f, "kollektorfelder1"));
+         jedeSichtbareSeite(a, [&](int seite) {
+           auto dialog = std::make_unique<TKollektorfeldDlg>();
+           dialog->SetzeWTOption(feld.WTOption());
+           return gezeigterDialog(std::move(dialog), feld, seite);
+         });
        }},
   };
   return tabelle;

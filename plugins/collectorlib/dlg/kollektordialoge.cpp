@@ -2,6 +2,8 @@
 
 #include "foundation/komponenten/dialogtabelle.h"
 #include "plugins/collectorlib/dlg/kollektordialogbuilder.h"
+#include "plugins/collectorlib/dlg/kollektorfelddlg.h"
+#include "plugins/collectorlib/dlg/kollkreisdlg.h"
 #include "plugins/collectorlib/dlg/roehrenkollektordlg.h"
 #include "plugins/collectorlib/dlg/stdkollektordlg.h"
 
@@ -16,6 +18,8 @@ struct TDialogeintrag {
 const TDialogeintrag Kollektordialoge[] = {
     {"TFlachkollektordlg", ZeigeFlachkollektordlg},
     {"TRoehrenKollektordlg", ZeigeRoehrenKollektordlg},
+    {"TKollkreisdlg", ZeigeKollkreisdlg},
+    {"TKollektorfeldDlg", ZeigeKollektorfeldDlg},
 };
 
 std::shared_ptr<TAbstractParameterDialogBuilder> kollektorbuilder() {

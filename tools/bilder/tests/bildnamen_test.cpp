@@ -29,6 +29,8 @@ TEST(Bildnamen, EveryLoadedPictureIsInTheBuiltTree) {
       "Buttonbitmap/HEIZWAERME_BTN.bmp",
       "Buttonbitmap/HEIZKREIS_BTN.bmp",
       "Buttonbitmap/PROZESSWAERME_btn.bmp",
+      "Buttonbitmap/RohrenA.bmp",
+      "Buttonbitmap/RohrenB.bmp",
   };
   for (const std::string& name : geladen) EXPECT_TRUE(fs::is_regular_file(bilder / name)) << name;
 }

@@ -4,6 +4,7 @@
 // program folder loaded as the windowed program loads them.
 #pragma once
 
+#include <QDialog>
 #include <filesystem>
 
 #include "foundation/kern/inidatei.h"
@@ -11,6 +12,7 @@
 #include "foundation/komponenten/komponentenfabrik.h"
 #include "foundation/komponenten/komponentenpuffer.h"
 #include "foundation/komponenten/modulbindung.h"
+#include "foundation/ui/dialogoeffner.h"
 #include "plugins/basis/dlg/tests/dlgumgebung.h"
 
 class BeispielUmgebung : public DlgUmgebung {
@@ -58,6 +60,36 @@ class BeispielUmgebung : public DlgUmgebung {
     ASSERT_EQ(LadeDialogbibliotheken(dialogbibliotheken, Dialogbibliothekspfad()), anzahl);
   }
 
+  // Shows the component's dialog through its showdialog, as the windowed
+  // program opens it, lets `pruefe` act on it (a dialog of class TDlg) and
+  // closes it with the button; the result code. Any other dialog it opens
+  // in between is recorded in `geoeffnet` and answered with OK.
+  template <typename TDlg, typename Pruefe>
+  int32_t zeigeDialog(TAbstractKomp& komponente, const char* knopf, Pruefe pruefe) {
+    const TDialogOeffner alt = SetzeDialogOeffner([&](QDialog& d) {
+      auto* dialog = dynamic_cast<TDlg*>(&d);
+      if (dialog == nullptr) {
+        geoeffnet.push_back(d.objectName().toStdString());
+        return 1;
+      }
+      d.show();
+      pruefe(*dialog);
+      d.findChild<QPushButton*>(knopf)->click();
+      return d.result();
+    });
+    int32_t code = -10;
+    komponente.showdialog(code, nullptr);
+    SetzeDialogOeffner(alt);
+    return code;
+  }
+  // The value typed into the edit, which is then left.
+  static void verlasse(TNEdit& edit, double wert) {
+    edit.SetWert(wert);
+    edit.setModified(true);
+    emit edit.editingFinished();
+  }
+
+  std::vector<std::string> geoeffnet;
   std::string projektordner, variantendatei;
   TKomponentenPlatz anlage;
   TDialogbibliotheken dialogbibliotheken;

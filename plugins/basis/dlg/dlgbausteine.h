@@ -1,0 +1,56 @@
+// dlgbausteine.h: the building blocks of the parameter dialogs' forms: named
+// controls, a group box, a translated label, a radio button of a pair, and a
+// numeric edit with its caption and unit label as one row of a grid.
+#pragma once
+
+#include <QString>
+
+#include "foundation/einheiten/formelstring.h"
+#include "foundation/ui/neditbasis.h"
+
+class QButtonGroup;
+class QGridLayout;
+class QGroupBox;
+class QLabel;
+class QRadioButton;
+class TEinheiten;
+class TNEdit;
+
+// The control with its objectName, the name the tests find it by.
+template <typename T>
+T* Benannt(T* steuerelement, const char* name) {
+  steuerelement->setObjectName(QString::fromLatin1(name));
+  return steuerelement;
+}
+// A group box with the translated title.
+QGroupBox* NeueGruppe(const char* name, const char* titel);
+// A label with the translated text.
+QLabel* NeuesLabel(const char* msgid);
+// A radio button with the translated text, one of the buttons of `paar`
+// (exclusive, whatever parents the buttons have).
+QRadioButton* NeuerRadioknopf(const char* name, const char* text, QButtonGroup& paar);
+
+// What a row shows: the control's name, the caption's msgid, the quantity,
+// the limits in base units with '.' (equal limits: none) and the sign rules.
+struct TNEditZeile {
+  const char* Name;
+  const char* Beschriftung;
+  TFormelstring Groesse;
+  const char* Minimum = "0";
+  const char* Maximum = "0";
+  TWertebereich Bereich = StandardWertebereich;
+};
+
+// Adds caption (translated), edit and unit label in a new row of the grid,
+// in columns 0 to 2; the edit takes at most TNEdit::MaxLaenge characters and
+// shows its values in the units table (not owned). A number without unit
+// (Pseudoeinheit) has its unit label hidden.
+TNEdit* NEditZeile(QGridLayout& raster, const TNEditZeile& zeile, const TEinheiten& einheiten);
+
+// The edit's value in base units; false when its text is no number.
+bool GueltigerWert(const TNEdit& edit, double& wert);
+
+// Shows or hides the edit together with its caption and unit label.
+void ZeigeNEdit(TNEdit& edit, bool sichtbar);
+// Enables or disables the edit together with its caption and unit label.
+void AktiviereNEdit(TNEdit& edit, bool aktiv);
