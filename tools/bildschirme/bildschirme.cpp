@@ -1,5 +1,6 @@
 #include "tools/bildschirme/bildschirme.h"
 
+#include <QLabel>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QSpinBox>
@@ -45,6 +46,11 @@
 #include "plugins/collectorlib/kollektordbkonfig.h"
 #include "plugins/collectorlib/kollkreis.h"
 #include "plugins/collectorlib/stdkollektor.h"
+#include "plugins/plantlib/dlg/betriebszeitendlg.h"
+#include "plugins/plantlib/dlg/bildschirme.h"
+#include "plugins/plantlib/dlg/dlgsatypa.h"
+#include "plugins/plantlib/dlg/heizkurvedlg.h"
+#include "plugins/plantlib/dlg/systemregelungdlg.h"
 #include "plugins/presetlib/dlg/bildschirme.h"
 #include "plugins/presetlib/dlg/lastgangdlg.h"
 #include "plugins/presetlib/dlg/wetterdateiladendlg.h"
@@ -308,6 +314,15 @@ const std::vector<TBildschirm>& Bildschirme() {
          a.Bild(*variante->Komponentenpopup);
          variante->Komponentenpopup->hide();
        }},
+      // The type-A system's dialog and scheme, and the system-control dialogs.
+      {"TSATypADlg",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         jedeSichtbareSeite(a, [&](int seite) { return BildschirmSATypADlg(anlage(f), seite); });
+       }},
+      {"Anlagenschema", [](TMainForm& f, TBildschirmAufnahme& a) { a.Bild(*BildschirmSchema(anlage(f))); }},
+      {"TCorvellSystemregelungDLG", [](TMainForm&, TBildschirmAufnahme& a) { a.Bild(*BildschirmSystemregelung()); }},
+      {"Tdlgbetriebszeiten", [](TMainForm&, TBildschirmAufnahme& a) { a.Bild(*BildschirmBetriebszeiten()); }},
+      {"THeizkurveDLG", [](TMainForm&, TBildschirmAufnahme& a) { a.Bild(*BildschirmHeizkurve()); }},
   };
   return tabelle;
 }
