@@ -43,9 +43,6 @@ TSATypADlg::TSATypADlg(QWidget* eltern) : TStdanlageDlg(eltern) {
   CBWWVorrang->hide();
 
   gbLaden1 = benannt(new QGroupBox(QtText(_("Bivalenter Warmwasserspeicher"))), "gbLaden1");
-  QFont fett = gbLaden1->font();
-  fett.setBold(true);
-  gbLaden1->setFont(fett);
   auto* raster = new QGridLayout(gbLaden1);
   int zeile = 0;
   for (auto [text, wert, name] : {std::tuple{_("Hersteller:"), &lhersteller1, "lhersteller1"},
@@ -64,12 +61,15 @@ TSATypADlg::TSATypADlg(QWidget* eltern) : TStdanlageDlg(eltern) {
   raster->addWidget(btnauswaehlen1, 0, 2);
   raster->addWidget(BtnParameter1, 1, 2);
   raster->setColumnMinimumWidth(1, Labelbreite);
-  raster->setColumnStretch(1, 1);
-  // The group's bold caption only: its contents in the dialog's font.
-  for (QWidget* w : gbLaden1->findChildren<QWidget*>()) w->setFont(font());
+  raster->setColumnStretch(3, 1);
   // Below the boiler, above the space that stays free.
   auto* spalte = static_cast<QVBoxLayout*>(TabKomponenten->layout());
   spalte->insertWidget(spalte->count() - 1, gbLaden1);
+  // The base styled its own controls; these come after it, the caption in bold.
+  GestalteKomponenten();
+  QFont fett = gbLaden2->font();
+  fett.setBold(true);
+  gbLaden1->setFont(fett);
 
   connect(btnauswaehlen1, &QPushButton::clicked, this, [this] { btnauswaehlen1Click(); });
   connect(BtnParameter1, &QPushButton::clicked, this, [this] { BtnParameter1Click(); });

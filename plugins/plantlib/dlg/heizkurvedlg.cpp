@@ -10,7 +10,7 @@
 THeizkurveDLG::THeizkurveDLG(QWidget* eltern) : TNubForm(eltern) {
   setObjectName(QStringLiteral("THeizkurveDLG"));
   setWindowTitle(QtText(_("Heizkurve")));
-  resize(560, 460);
+  resize(640, 560);
   auto* spalte = new QVBoxLayout(this);
   FrNetzvorlauftemperatur1 = new TFrNetzvorlauftemperatur;
   spalte->addWidget(FrNetzvorlauftemperatur1, 1);

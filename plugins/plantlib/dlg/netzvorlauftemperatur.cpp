@@ -38,15 +38,15 @@ TFrNetzvorlauftemperatur::TFrNetzvorlauftemperatur(QWidget* eltern) : QWidget(el
     e->setObjectName(QString::fromLatin1(name));
     e->SetAACaptionlabeltext(_(text));
     e->SetAAFormelZeichen(TFormelstring::Temperatur);
-    e->SetAAEditleft(300);
+    e->SetAAEditleft(380);
     spalte->addWidget(e);
     connect(e, &TAdvNEdit::OnExit, this, &TFrNetzvorlauftemperatur::editVerlassen);
     return e;
   };
-  AdvNeditmaxVL = edit("AdvNeditmaxVL", "Max. Vorlauftemperatur (max VL)");
-  AdvNEditminVl = edit("AdvNEditminVl", "Min. Vorlauftemperatur (min. VL)");
-  AdvNEditMinAuszenT = edit("AdvNEditMinAuszenT", "Minimale AusZentemperatur");
-  AdvNEditAussentempGrenz = edit("AdvNEditAussentempGrenz", "AusZentemperatur, unter der die VL-Temp. erhoEht wird");
+  AdvNeditmaxVL = edit("AdvNeditmaxVL", N_("Max. Vorlauftemperatur (max VL)"));
+  AdvNEditminVl = edit("AdvNEditminVl", N_("Min. Vorlauftemperatur (min. VL)"));
+  AdvNEditMinAuszenT = edit("AdvNEditMinAuszenT", N_("Minimale AusZentemperatur"));
+  AdvNEditAussentempGrenz = edit("AdvNEditAussentempGrenz", N_("AusZentemperatur, unter der die VL-Temp. erhoEht wird"));
 
   auto* diagramm = new QChart;
   diagramm->setTitle(QtText(_("Vorlauftemperatur")));
@@ -57,15 +57,17 @@ TFrNetzvorlauftemperatur::TFrNetzvorlauftemperatur(QWidget* eltern) : QWidget(el
   diagramm->addSeries(Series1);
   AchseUnten = new QValueAxis;
   AchseLinks = new QValueAxis;
-  AchseUnten->setTitleText(achsentitel("Aussentemperatur"));
-  AchseLinks->setTitleText(achsentitel("Vorlauftemperatur"));
+  AchseUnten->setTitleText(achsentitel(N_("Aussentemperatur")));
+  AchseUnten->setLabelFormat(QStringLiteral("%.0f"));
+  AchseLinks->setLabelFormat(QStringLiteral("%.0f"));
+  AchseLinks->setTitleText(achsentitel(N_("Vorlauftemperatur")));
   diagramm->addAxis(AchseUnten, Qt::AlignBottom);
   diagramm->addAxis(AchseLinks, Qt::AlignLeft);
   Series1->attachAxis(AchseUnten);
   Series1->attachAxis(AchseLinks);
   Chart1 = new QChartView(diagramm);
   Chart1->setObjectName(QStringLiteral("Chart1"));
-  Chart1->setMinimumHeight(220);
+  Chart1->setMinimumHeight(280);
   spalte->addWidget(Chart1, 1);
 }
 

@@ -52,7 +52,7 @@ double berechneWarmwasserZielwert(double solltemperatur) {
 
 TModusAnsicht BerechneModusAnsicht(uint8_t waermeerzeuger, double solltemperatur, const TSystemregelungRec& daten) {
   TModusAnsicht a;
-  a.ZielwertBeschriftung = "Warmwasserzielwert";
+  a.ZielwertBeschriftung = N_("Warmwasserzielwert");
   a.Modus1 = _("Modus 1: ") + _("65 °C");
   a.Modus2 = _("Modus 1: ") + _("40 °C");
   switch (waermeerzeuger) {
@@ -63,7 +63,7 @@ TModusAnsicht BerechneModusAnsicht(uint8_t waermeerzeuger, double solltemperatur
       break;
     case Pelletkessel:
       a.WWZielwert = daten.WWZielwertSommer;
-      a.ZielwertBeschriftung = "Warmwasserzielwert Sommer";
+      a.ZielwertBeschriftung = N_("Warmwasserzielwert Sommer");
       a.WinterUndHeizungSichtbar = true;
       a.HeizkurveSichtbar = false;
       break;
@@ -89,10 +89,6 @@ TCorvellSystemregelungDLG::TCorvellSystemregelungDLG(const TSystemregelungRec& d
   auto* spalte = new QVBoxLayout(this);
   auto* ueberschrift = new QLabel(QtText(_("Systemregelung / Puffermanager")));
   ueberschrift->setObjectName(QStringLiteral("LUeberschrift"));
-  QFont fett = ueberschrift->font();
-  fett.setBold(true);
-  fett.setPointSize(fett.pointSize() + 2);
-  ueberschrift->setFont(fett);
   spalte->addWidget(ueberschrift);
 
   auto* gruppen = new QHBoxLayout;
@@ -109,7 +105,7 @@ TCorvellSystemregelungDLG::TCorvellSystemregelungDLG(const TSystemregelungRec& d
   RGWaermeerzeuger = new QGroupBox;
   RGWaermeerzeuger->setObjectName(QStringLiteral("RGWaermeerzeuger"));
   auto* quelle = new QVBoxLayout(RGWaermeerzeuger);
-  const char* quellen[4] = {"Wandheizgerät", "Pelletkessel", "Wärmepumpe", "BHKW"};
+  const char* quellen[4] = {N_("Wandheizgerät"), N_("Pelletkessel"), N_("Wärmepumpe"), N_("BHKW")};
   for (int i = 0; i < 4; ++i) {
     RBWaermeerzeuger[i] = new QRadioButton(QtText(_(quellen[i])));
     RBWaermeerzeuger[i]->setObjectName(QStringLiteral("RBWaermeerzeuger%1").arg(i));
@@ -119,16 +115,16 @@ TCorvellSystemregelungDLG::TCorvellSystemregelungDLG(const TSystemregelungRec& d
   gruppen->addWidget(RGWaermeerzeuger);
   spalte->addLayout(gruppen);
 
-  AdvNWWSolltemperatur = temperaturEdit("AdvNWWSolltemperatur", "Warmwassersolltemperatur", Einheiten, false);
+  AdvNWWSolltemperatur = temperaturEdit("AdvNWWSolltemperatur", N_("Warmwassersolltemperatur"), Einheiten, false);
   connect(AdvNWWSolltemperatur, &TAdvNEdit::OnValidChange, this, &TCorvellSystemregelungDLG::aktualisiereModus);
   spalte->addWidget(AdvNWWSolltemperatur);
 
   GBSpeicherzieltemperaturen = new QGroupBox(QtText(_("Speicherzieltemperaturen")));
   GBSpeicherzieltemperaturen->setObjectName(QStringLiteral("GBSpeicherzieltemperaturen"));
   auto* ziele = new QVBoxLayout(GBSpeicherzieltemperaturen);
-  AdvNWWZielwert = temperaturEdit("AdvNWWZielwert", "Warmwasserzielwert", Einheiten, true);
-  AdvNWWZielwertWinter = temperaturEdit("AdvNWWZielwertWinter", "Warmwasserzielwert Winter", Einheiten, true);
-  AdvNHzgZielwert = temperaturEdit("AdvNHzgZielwert", "Heizungszielwert ", Einheiten, true);
+  AdvNWWZielwert = temperaturEdit("AdvNWWZielwert", N_("Warmwasserzielwert"), Einheiten, true);
+  AdvNWWZielwertWinter = temperaturEdit("AdvNWWZielwertWinter", N_("Warmwasserzielwert Winter"), Einheiten, true);
+  AdvNHzgZielwert = temperaturEdit("AdvNHzgZielwert", N_("Heizungszielwert "), Einheiten, true);
   BtnHeizkurve = new QPushButton(QtText(_("Heizkurve definieren")));
   BtnHeizkurve->setObjectName(QStringLiteral("BtnHeizkurve"));
   for (QWidget* w : std::initializer_list<QWidget*>{AdvNWWZielwert, AdvNWWZielwertWinter, AdvNHzgZielwert})
@@ -147,7 +143,7 @@ TCorvellSystemregelungDLG::TCorvellSystemregelungDLG(const TSystemregelungRec& d
   LModus1->setObjectName(QStringLiteral("LModus1"));
   LModus2 = new QLabel;
   LModus2->setObjectName(QStringLiteral("LModus2"));
-  AdvNModus3 = temperaturEdit("AdvNModus3", "Modus 3: Tempdifferenz=", Einheiten, true, TFormelstring::DeltaT);
+  AdvNModus3 = temperaturEdit("AdvNModus3", N_("Modus 3: Tempdifferenz="), Einheiten, true, TFormelstring::DeltaT);
   for (QWidget* w : std::initializer_list<QWidget*>{LModus1, LModus2, AdvNModus3}) station->addWidget(w);
   GBSolarstation->hide();
   spalte->addWidget(GBSolarstation);
@@ -166,8 +162,13 @@ TCorvellSystemregelungDLG::TCorvellSystemregelungDLG(const TSystemregelungRec& d
   connect(BtnZeitfenster, &QPushButton::clicked, this, &TCorvellSystemregelungDLG::BtnZeitfensterClick);
   connect(BtnOK, &QPushButton::clicked, this, &TCorvellSystemregelungDLG::BtnOKClick);
   connect(BtnAbbrechen, &QPushButton::clicked, this, &QDialog::reject);
-  resize(520, 470);
+  resize(520, 400);
   FormCreate();
+  // The heading in bold, after the styling gave every control the standard font.
+  QFont fett = ueberschrift->font();
+  fett.setBold(true);
+  fett.setPointSize(fett.pointSize() + 2);
+  ueberschrift->setFont(fett);
 }
 
 void TCorvellSystemregelungDLG::showEvent(QShowEvent* ereignis) {

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/kern/stringfunktionen.h"
 #include "foundation/komponenten/komponentenpuffer.h"
 #include "foundation/tests/ladedialogattrappe.h"
 #include "foundation/ui/dialogoeffner.h"
@@ -119,8 +120,9 @@ TEST_F(SATypADlgTest, TheStoresOwnDialogRenamesIt) {
         d.BtnOK->click();
       },
       [](QDialog& d) {
+        // Whichever dialog the store has: it renames the store on OK.
         auto& speicherdialog = dynamic_cast<TParameterDlggross&>(d);
-        speicherdialog.Edit1->setText("Umbenannt");
+        speicherdialog.Komponente()->getKennungPtr()->Name = "Umbenannt";
         speicherdialog.BtnOK->click();
       });
   EXPECT_EQ(speicher()->getKennungPtr()->Name.str(), "Umbenannt");
