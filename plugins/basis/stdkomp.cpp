@@ -280,6 +280,7 @@ void TStdKomp::resize(TPunkt versatz, double zoom) {
 
 void TStdKomp::paint(TZeichenflaeche* flaeche) {
   if (!getSichtbar()) return;
+  if (flaeche != nullptr && m_bild) flaeche->KopiereBild(m_bereich, *m_bild);
   if (flaeche != nullptr && !m_beschriftung.empty() && m_massstab >= 0.5) {
     flaeche->SetzeSchrift("Tahoma", runde(m_beschriftungswerte[2] * m_massstab), false);
     flaeche->Text(m_bereich.Left + runde(m_beschriftungswerte[0] * m_massstab),

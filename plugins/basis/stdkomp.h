@@ -8,9 +8,8 @@
 //
 // What leans on parts of the program that are not bound to this base (the
 // dialogs of a run with windows, the product database, the common load
-// dialog, a canvas that can draw pictures) gives the answer of "nothing
-// there": the dialog is cancelled, a product is not found, no store file is
-// chosen, and only the texts of a drawing are drawn.
+// dialog) gives the answer of "nothing there": the dialog is cancelled, a
+// product is not found, no store file is chosen.
 #pragma once
 
 #include <memory>
@@ -64,7 +63,8 @@ public:
   // the power of one half that fits the picture to -zoom pixels of height
   // (PassenderMassstab).
   void resize(TPunkt versatz, double zoom) override;
-  // The caption and the sub-components; nothing when the component is hidden.
+  // The picture stretched into the component's place, the caption and the
+  // sub-components; nothing when the component is hidden.
   void paint(TZeichenflaeche* flaeche) override;
   // The name lines and the sub-components at the given scale; a negative
   // `zoom` fits to the height of `rahmen` (at most scale 1).

@@ -10,6 +10,7 @@
 #include "foundation/kern/dateifunktionen.h"
 #include "foundation/kern/formatierung.h"
 #include "foundation/kern/meldungen.h"
+#include "foundation/kern/stringfunktionen.h"
 #include "foundation/kern/systemfunktionen.h"
 #include "foundation/kern/uebersetzung.h"
 #include "foundation/komponenten/ergebnisdatei.h"
@@ -326,6 +327,13 @@ void TStdSA::getKennzahlen(TKennzahlen& kennzahlen) {
 }
 
 void TStdSA::getTypwort(std::string& typwort) { typwort = "system"; }
+
+void TStdSA::sammleFirmenkennungen(std::string& kennungen, int32_t maxLaenge) {
+  std::string filter;
+  getFirmenkennungFilter(filter);
+  kennungen = Utf8ErsteZeichen(kennungen + filter, static_cast<size_t>(std::max(maxLaenge, 0)));
+  fuerAlleUnterkomponenten([&](TAbstractKomp& k) { k.sammleFirmenkennungen(kennungen, maxLaenge); });
+}
 
 void TStdSA::pruefeNachSimulation() {
   if (Pfade().Parametervariation && !Pfade().Qualitaetsmodus) return;

@@ -86,6 +86,11 @@ public:
   bool simuliereVonAussen(void* a, void* b) override;
   void getKennzahlen(TKennzahlen& kennzahlen) override;
   void getTypwort(std::string& typwort) override;
+  // The system's firm filter ("FA=<first word of the firm tag>;") appended to
+  // `kennungen` (the whole cut to `maxLaenge` characters), then what each
+  // present sub-component appends, in list order: the filter the common load
+  // dialog offers a system's component files by.
+  void sammleFirmenkennungen(std::string& kennungen, int32_t maxLaenge) override;
   void pruefeNachSimulation() override;
   void zeigeAuslegungshilfe() override;
 

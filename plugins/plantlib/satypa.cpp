@@ -13,6 +13,7 @@
 #include "foundation/kern/stringfunktionen.h"
 #include "foundation/kern/systemfunktionen.h"
 #include "foundation/kern/uebersetzung.h"
+#include "foundation/komponenten/dialogtabelle.h"
 #include "foundation/komponenten/komponentenfabrik.h"
 #include "plugins/basis/pluginfunktionen.h"
 
@@ -307,7 +308,7 @@ void TSAtypA::showdialog(int32_t& code, void* daten) {
     code = zeigeDatenimportDialog();
     return;
   }
-  TStdSA::showdialog(code, daten);
+  OeffneKomponentendialog("TSATypADlg", *this, code, daten);
 }
 
 void TSAtypA::konvertieren(int32_t wert, int32_t gespeicherteGroesse, TKomponentenpuffer& puffer) {

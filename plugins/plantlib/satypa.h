@@ -18,10 +18,6 @@
 // solar heat over the reference or boiler efficiency), the solar fraction of
 // hot water, the system efficiency, the solar heat and the auxiliary heat.
 // Water counts 4180 J/(kg K) and 1 kg per litre.
-//
-// The system's dialog and the drawing of its scheme come with the windows:
-// until then the dialog counts as cancelled and the scheme is the base's
-// blank canvas.
 #pragma once
 
 #include <array>
@@ -108,6 +104,12 @@ class TSAtypA : public TStdSA {
   void getmaininfo(TMainInfo& info) override;
   // Sets the scheme code, then the base's lines.
   bool getladeinfoZeile(Ladeinfo& info) override;
+  // The base's white scheme of 280 x 280 pixels; for this class itself (not
+  // for classes built on it) the components' pictures and the collector
+  // loop's pipes: the field 190 pixels below the origin, the store 110
+  // above the field's end, the boiler right of the store, the consumer above
+  // it. An empty place is left out.
+  void initpaint(TPunkt ursprung, TPunkt& untenRechts, bool flag) override;
   void laden(bool mitUnterkomponenten, TAbstractKomp* owner, TKomponentenpuffer& puffer,
              TFensterHandleRef fenster) override;
   // Refuses the run (a message, `bereit` false) when a place is empty or the
@@ -123,8 +125,9 @@ class TSAtypA : public TStdSA {
   void rechne(const TSimZeit& zeit, void* schritt) override;
   // One hour of the hourly run; `kurzbilanz` is the run's Kurzbilanz.
   void kurzrechne(const TSimZeit& zeit, void* kurzbilanz) override;
-  // Code -299: the measured-data import; any other code: the system dialog
-  // is not part of this build, so it counts as cancelled.
+  // Code -299: the measured-data import; any other code: the system's
+  // dialog "TSATypADlg" from the table of component dialogs (cancelled in a
+  // run without windows).
   void showdialog(int32_t& code, void* daten) override;
   void SchreibeBericht(pugi::xml_node& bericht) override;
   // The arrows of the energy-flow schema sized by the energy balance, with

@@ -26,3 +26,5 @@ std::vector<TBildzeichnung> Knopfbilder();
 std::vector<TBildzeichnung> Kollektorbilder();
 // The tube orientation of the collector loop's dialog (Buttonbitmap/).
 std::vector<TBildzeichnung> Roehrenbilder();
+// The hot-water consumer and its load profile (standardbitmaps/).
+std::vector<TBildzeichnung> Verbraucherbilder();

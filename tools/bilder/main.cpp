@@ -7,6 +7,8 @@
 //   standardbitmaps/<class name without its T>.bmp  the components' scheme
 //                                             pictures (collectors, loop, field)
 //   standardbitmaps/Pumpeoben.bmp             the pump symbol of the schemes
+//   standardbitmaps/Warmwasserverbraucher.bmp, Lastgang.bmp
+//                                             the hot-water consumer and its profile
 //
 //   bilder <picture folder> <stamp file>
 //
@@ -28,7 +30,7 @@ namespace fs = std::filesystem;
 namespace {
 
 using TGruppe = std::vector<TBildzeichnung> (*)();
-const TGruppe Gruppen[] = {Knopfbilder, Kollektorbilder, Roehrenbilder};
+const TGruppe Gruppen[] = {Knopfbilder, Kollektorbilder, Roehrenbilder, Verbraucherbilder};
 
 // Writes the picture through a temporary file beside it.
 void schreibe(const fs::path& datei, const QImage& bild) {

@@ -1,6 +1,7 @@
 #include "tools/bildschirme/bildschirme.h"
 
 #include <QCoreApplication>
+#include <QLabel>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QSpinBox>
@@ -56,6 +57,11 @@
 #include "plugins/collectorlib/kollkreis.h"
 #include "plugins/collectorlib/roehrenkollektor.h"
 #include "plugins/collectorlib/stdkollektor.h"
+#include "plugins/plantlib/dlg/betriebszeitendlg.h"
+#include "plugins/plantlib/dlg/bildschirme.h"
+#include "plugins/plantlib/dlg/dlgsatypa.h"
+#include "plugins/plantlib/dlg/heizkurvedlg.h"
+#include "plugins/plantlib/dlg/systemregelungdlg.h"
 #include "plugins/presetlib/dlg/bildschirme.h"
 #include "plugins/presetlib/dlg/lastgangdlg.h"
 #include "plugins/presetlib/dlg/wetterdateiladendlg.h"
@@ -416,6 +422,15 @@ const std::vector<TBildschirm>& Bildschirme() {
            return gezeigterDialog(std::move(dialog), feld, seite);
          });
        }},
+      // The type-A system's dialog and scheme, and the system-control dialogs.
+      {"TSATypADlg",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         jedeSichtbareSeite(a, [&](int seite) { return BildschirmSATypADlg(anlage(f), seite); });
+       }},
+      {"Anlagenschema", [](TMainForm& f, TBildschirmAufnahme& a) { a.Bild(*BildschirmSchema(anlage(f))); }},
+      {"TCorvellSystemregelungDLG", [](TMainForm&, TBildschirmAufnahme& a) { a.Bild(*BildschirmSystemregelung()); }},
+      {"Tdlgbetriebszeiten", [](TMainForm&, TBildschirmAufnahme& a) { a.Bild(*BildschirmBetriebszeiten()); }},
+      {"THeizkurveDLG", [](TMainForm&, TBildschirmAufnahme& a) { a.Bild(*BildschirmHeizkurve()); }},
   };
   return tabelle;
 }

@@ -455,4 +455,47 @@ TEST_F(SATypATest, ReadsAPre1002BlockWithoutTakingItsOldSystemData) {
   geladen.done();
 }
 
+// The scheme: the field 190 pixels below the origin, the store 110 above
+// where the field's layout ends, the boiler where the store's ends at 20
+// below the store's top, the consumer 20 right of and 70 above the store.
+TEST_F(SATypATest, DrawsItsComponentsWhereTheSchemePutsThem) {
+  neueAnlage();
+  TPunkt ende;
+  anlage().initpaint({10, 0}, ende, true);
+  int32_t breite = 0, hoehe = 0;
+  anlage().getPosition(breite, hoehe);
+  EXPECT_EQ(breite, 280);
+  EXPECT_EQ(hoehe, 280);
+  const auto an = [](const TAttrappe& k) { return std::pair{k.Gezeichnet.X, k.Gezeichnet.Y}; };
+  EXPECT_EQ(an(feld()), std::pair(10, 190));
+  EXPECT_EQ(an(speicher()), std::pair(110, 140));
+  EXPECT_EQ(an(kessel()), std::pair(210, 160));
+  EXPECT_EQ(an(verbraucher()), std::pair(130, 70));
+  EXPECT_EQ(an(wetter()), std::pair(-1, -1));
+}
+
+TEST_F(SATypATest, LeavesAnEmptyPlaceOutOfTheScheme) {
+  TAttrappenFabrik::Fehlend = {"TKollektorfelder1"};
+  neueAnlage();
+  TPunkt ende;
+  anlage().initpaint({10, 0}, ende, true);
+  // The store then stands where the field would have begun.
+  EXPECT_EQ(speicher().Gezeichnet.X, 10);
+  EXPECT_EQ(speicher().Gezeichnet.Y, 80);
+}
+
+// A class built on the type draws its own scheme: the type leaves its
+// components alone.
+class TAbgeleiteteAnlage : public TSAtypA {};
+
+TEST_F(SATypATest, AClassBuiltOnItDrawsNoComponents) {
+  auto* abgeleitet = new TAbgeleiteteAnlage;
+  m_anlage = abgeleitet;
+  abgeleitet->init(true, "Abgeleitet", nullptr, nullptr, 0, 0);
+  TPunkt ende;
+  abgeleitet->initpaint({10, 0}, ende, true);
+  for (const TKomponentenPlatz& platz : abgeleitet->getUnterkomponenten())
+    EXPECT_EQ(static_cast<TAttrappe&>(*platz).Gezeichnet.X, -1);
+}
+
 }  // namespace

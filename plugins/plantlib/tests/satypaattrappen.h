@@ -37,6 +37,12 @@ class TAttrappe : public TStdKompNonUI {
   }
   // The record of that short name, which the test sets.
   Ergrec& E(const std::string& kurzname) { return *findeErgrecKurz(kurzname); }
+  // Keeps where it was drawn; its picture is 100 x 60 pixels.
+  void initpaint(TPunkt ursprung, TPunkt& untenRechts, bool) override {
+    Gezeichnet = ursprung;
+    untenRechts = {ursprung.X + 100, ursprung.Y + 60};
+  }
+  TPunkt Gezeichnet{-1, -1};
   void haenge(TAbstractKomp* k) { fuegeUnterkomponenteHinzu(k); }
   std::span<const TPlatzregel> Platzregeln() const override { return BeliebigePlaetze; }
 

@@ -24,6 +24,8 @@ TEST(Bildnamen, EveryLoadedPictureIsInTheBuiltTree) {
       "standardbitmaps/" + klassenbild(ZeileRoehrenKollektor),
       "standardbitmaps/" + klassenbild(ZeileAbsorberMatte),
       std::string("standardbitmaps/") + PumpenBild,
+      "standardbitmaps/Warmwasserverbraucher.bmp",
+      "standardbitmaps/Lastgang.bmp",
       "Buttonbitmap/klima_btn.bmp",
       "Buttonbitmap/TWW_btn.bmp",
       "Buttonbitmap/HEIZWAERME_BTN.bmp",

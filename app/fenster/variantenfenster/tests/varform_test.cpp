@@ -314,13 +314,14 @@ TEST_F(VarFormTest, PointingNamesAComponentAndARunBlocksPointingAndDoubleClick) 
             0);
 }
 
-TEST_F(VarFormTest, TheSchemeIsScaledToTheWindowAndWithoutPictureKeptAtOne) {
+TEST_F(VarFormTest, TheSchemeIsScaledToTheWindow) {
   EXPECT_EQ(starteMitBeispiel([&](TMainForm& f) {
               TVarForm* fenster = f.GibVariante(0);
               QWidget* box = fenster->findChild<QWidget*>("PaintBox1");
               fenster->resize(620, 400);
               fenster->FormResize();
-              EXPECT_DOUBLE_EQ(fenster->Zoom(), 1.0);  // the example's system draws no scheme yet
+              // The example's scheme of 300 x 300: by height 2800 / 300 -> 0.9, by width 5800 / 300 -> 1.9.
+              EXPECT_DOUBLE_EQ(fenster->Zoom(), 0.9);
               fenster->Variante().SetzeAnlage(dialogKomp(true));  // a picture of 300 x 200
               fenster->FormResize();
               ASSERT_EQ(fenster->size(), QSize(620, 400));
@@ -473,7 +474,7 @@ TEST_F(VarFormTest, ThePlainDialogsForwardAndBackStepToTheBoiler) {
     return dialog.result();
   };
   antworten["stdkompdlg"] = antwort;
-  antworten["StdanlageDlg"] = antwort;
+  antworten["TSATypADlg"] = antwort;
   std::string kessel;
   EXPECT_EQ(starteMitBeispiel([&](TMainForm& f) {
               TVarForm* fenster = f.GibVariante(0);

@@ -1,0 +1,88 @@
+#include "plugins/plantlib/dlg/bildschirme.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPixmap>
+#include <QTabWidget>
+
+#include "foundation/einheiten/einheiten.h"
+#include "foundation/einstellungen/ordner.h"
+#include "foundation/komponenten/abstraktkomp.h"
+#include "foundation/ui/qtzeichenflaeche.h"
+#include "plugins/basis/anlagenregelung.h"
+#include "plugins/basis/dlg/basisdialoge.h"
+#include "plugins/plantlib/dlg/betriebszeitendlg.h"
+#include "plugins/plantlib/dlg/dlgsatypa.h"
+#include "plugins/plantlib/dlg/heizkurvedlg.h"
+#include "plugins/plantlib/dlg/netzvorlauftemperatur.h"
+#include "plugins/plantlib/dlg/systemregelungdlg.h"
+
+namespace {
+
+constexpr TPunkt Zeichenursprung{10, 0};  // as the variant window draws
+constexpr int Rand = 20;                  // [px]
+
+template <typename T>
+std::unique_ptr<T> gezeigt(std::unique_ptr<T> dialog) {
+  dialog->show();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+  return dialog;
+}
+
+}  // namespace
+
+QImage ZeichneSchema(TAbstractKomp& anlage) {
+  TPunkt ende;
+  anlage.initpaint(Zeichenursprung, ende, true);
+  int32_t breite = 0, hoehe = 0;
+  anlage.getBildgroesse(breite, hoehe);
+  QImage bild(Zeichenursprung.X + breite + Rand, Zeichenursprung.Y + hoehe + Rand, QImage::Format_RGB32);
+  bild.fill(Qt::white);
+  {
+    TQtZeichenflaeche flaeche(bild);
+    anlage.resize({0, 0}, 1.0);
+    anlage.paint(&flaeche);
+  }
+  return bild;
+}
+
+std::unique_ptr<QLabel> BildschirmSchema(TAbstractKomp& anlage) {
+  auto label = std::make_unique<QLabel>();
+  label->setObjectName(QStringLiteral("Anlagenschema"));
+  const QImage bild = ZeichneSchema(anlage);
+  label->setPixmap(QPixmap::fromImage(bild));
+  label->resize(bild.size());
+  label->show();
+  return label;
+}
+
+std::unique_ptr<TSATypADlg> BildschirmSATypADlg(TAbstractKomp& anlage, int seite) {
+  auto dialog = std::make_unique<TSATypADlg>();
+  BindeDialog(*dialog, anlage, 0);
+  dialog->initAnsicht(true);
+  dialog->show();  // FormShow fills the controls and opens the first page
+  dialog->PageControl1->setCurrentIndex(seite);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+  return dialog;
+}
+
+std::unique_ptr<TCorvellSystemregelungDLG> BildschirmSystemregelung() {
+  return gezeigt(std::make_unique<TCorvellSystemregelungDLG>(StandardSystemregelung()));
+}
+
+std::unique_ptr<Tdlgbetriebszeiten> BildschirmBetriebszeiten() {
+  const TSystemregelungRec d = StandardSystemregelung();
+  auto dialog = std::make_unique<Tdlgbetriebszeiten>();
+  dialog->setzeWerte(d.Betriebszeiten, d.NurImSommer != 0, d.AlleTageGleich != 0);
+  return gezeigt(std::move(dialog));
+}
+
+std::unique_ptr<THeizkurveDLG> BildschirmHeizkurve() {
+  static TEinheiten einheiten;  // outlives the edits that show their values in it
+  einheiten.SetDatei(EinheitenDatei());
+  const TSystemregelungRec d = StandardSystemregelung();
+  auto dialog = std::make_unique<THeizkurveDLG>();
+  dialog->FrNetzvorlauftemperatur1->setzeWerte(&einheiten, d.Aussentemperaturgrenze,
+                                               d.MinAussentemperatur, d.MinVorlauf, d.HzgZielwert);
+  return gezeigt(std::move(dialog));
+}

@@ -1,0 +1,30 @@
+// bildschirme.h: the dialogs of the standard systems and of the system
+// control built and filled for the screen pictures (scripts/screens), each
+// shown (offscreen there) and ready to be grabbed; and the scheme of a
+// system drawn as the variant window draws it.
+#pragma once
+
+#include <QImage>
+#include <memory>
+
+class QLabel;
+class TAbstractKomp;
+class TCorvellSystemregelungDLG;
+class THeizkurveDLG;
+class TSATypADlg;
+class Tdlgbetriebszeiten;
+
+// The system's scheme at scale 1: the system's picture with its components'
+// pictures painted over it, from the drawing origin (10, 0) as the variant
+// window uses it. Needs the drawing backend of the windowed program.
+QImage ZeichneSchema(TAbstractKomp& anlage);
+// That picture in a label, to be grabbed.
+std::unique_ptr<QLabel> BildschirmSchema(TAbstractKomp& anlage);
+
+// The type-A dialog on the system, on page `seite`.
+std::unique_ptr<TSATypADlg> BildschirmSATypADlg(TAbstractKomp& anlage, int seite);
+// The system-control dialog, the operating times and the heating curve on a
+// record of defaults.
+std::unique_ptr<TCorvellSystemregelungDLG> BildschirmSystemregelung();
+std::unique_ptr<Tdlgbetriebszeiten> BildschirmBetriebszeiten();
+std::unique_ptr<THeizkurveDLG> BildschirmHeizkurve();

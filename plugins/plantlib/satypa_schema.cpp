@@ -1,0 +1,43 @@
+// The scheme picture of the type-A system: the collector field at the
+// bottom left with its loop above it, the loop's flow and return pipes on
+// to the store, the boiler right of the store and the hot-water consumer
+// above it.
+#include <typeinfo>
+
+#include "plugins/basis/rohrpaare.h"
+#include "plugins/plantlib/satypa.h"
+
+namespace {
+
+constexpr int32_t Schemagroesse = 280;     // width and height of the scheme [px]
+constexpr int32_t FeldAbstand = 190;       // the field lies this far below the origin [px]
+constexpr int32_t SpeicherHoehe = 110;     // the store stands this far above the field's end [px]
+constexpr int32_t KesselAbstand = 20;      // the boiler lies this far below the store's top [px]
+constexpr TPunkt VerbraucherVersatz{20, -70};  // from the store's position [px]
+
+// Draws the component at `position`; `ausdehnung` starts there and becomes
+// the point the component's layout continues from. An empty place draws
+// nothing and leaves it at the position.
+void zeichneAn(TAbstractKomp* komponente, TPunkt position, TPunkt& ausdehnung) {
+  ausdehnung = position;
+  if (komponente != nullptr) komponente->initpaint(position, ausdehnung, true);
+}
+
+}  // namespace
+
+void TSAtypA::initpaint(TPunkt ursprung, TPunkt& untenRechts, bool) {
+  setBild(nullptr);
+  setPosition(Schemagroesse, Schemagroesse);
+  TStdSA::initpaint(ursprung, untenRechts, true);
+  // Classes built on this one draw their own schemes.
+  if (typeid(*this) != typeid(TSAtypA)) return;
+  const TPunkt feld{ursprung.X, ursprung.Y + FeldAbstand};
+  TPunkt ausdehnung;
+  zeichneAn(m_kollektorfeld, feld, ausdehnung);
+  if (m_kollektorfeld != nullptr && getBild() != nullptr) zeichneRohrpaar(*getBild(), feld, ursprung, ausdehnung.X);
+  const TPunkt speicher{ausdehnung.X, ausdehnung.Y - SpeicherHoehe};
+  zeichneAn(m_speicher, speicher, ausdehnung);
+  TPunkt ende;
+  zeichneAn(m_kessel, {ausdehnung.X, speicher.Y + KesselAbstand}, ende);
+  zeichneAn(m_verbraucher, {speicher.X + VerbraucherVersatz.X, speicher.Y + VerbraucherVersatz.Y}, ende);
+}
