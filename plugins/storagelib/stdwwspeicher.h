@@ -14,10 +14,6 @@
 // The option flags say how the system uses the tank; they are not saved: a
 // loaded tank gets them again from its system's setparams (the bivalent tank
 // from its init).
-//
-// Picture, dialog, product import and export and the settings exchange keep
-// the component base's behaviour until the product tables and tank pictures
-// of the storage plug-in exist.
 #pragma once
 
 #include <array>
@@ -62,6 +58,19 @@ class TStdWWSpeicher : public TStandardspeicher2 {
   // stratifying lance ("X" with one).
   bool getladeinfoKopf(TKomponentenpuffer& puffer) override;
   bool getladeinfoZeile(Ladeinfo& info) override;
+  // One component file per product line of the table, in the library folder
+  // of the class (getVerwaltungsrec). Every line starts from this tank's
+  // state before the first line; a line without volume or with a text that
+  // is no number is skipped with a debug line.
+  void ladeKomponententabelle(const std::string& datei) override;
+  // The family's 114 columns: their names each ended by TAB, or the tank's
+  // values with the columns the family keeps blank as " ".
+  void fuelleParameterliste(bool namen) override;
+  // Write: maximum and set temperature, their mode, the heating rod and its
+  // days as name=value lines into the file. Read: the same back, after a
+  // question each for the temperatures and the days when the management
+  // record asks for one; a value the file lacks keeps the tank's own.
+  void kopiereEinstellungen(const std::string& datei, bool schreiben, bool weiterleiten) override;
   // The display name followed by the option keys the library filters on.
   void getAnzeigename(bool& flag, std::string& text, int32_t maxLaenge) override;
   void getVerwaltungsrec(TVerwaltungsrec& rec) override;
@@ -81,6 +90,9 @@ class TStdWWSpeicher : public TStandardspeicher2 {
   // initrechne has been handed the system's record.
   bool hatAnlagendaten() const { return m_anlagendaten != nullptr; }
   bool EtaAufHeizwert() const { return m_etaAufHeizwert != 0; }
+  // "Bivalent", "Monovalent" or nothing, with " (Schichtenladesystem)" for a
+  // tank with lance: the export's comment.
+  std::string Kommentartext() const;
   // Auxiliary charging may start or go on in the hour of the step.
   bool LadezeitErlaubt(const TSimZeit& zeit) const;
   // Power of one heating rod [W]: per litre of the volume of the last run
