@@ -53,6 +53,17 @@ class TStdWWSpeicher : public TStandardspeicher2 {
   // `schritt`: the system's TWWSpeicherRechendaten.
   void rechne(const TSimZeit& zeit, void* schritt) override;
   void SchreibeBericht(pugi::xml_node& bericht) override;
+  // The class picture, then (with `flag`, unless the product brings its own
+  // picture) the exchangers, heaters, pipes and sensors of the tank's role.
+  // A symbol that cannot be read is left out; nothing raises.
+  void initpaint(TPunkt ursprung, TPunkt& untenRechts, bool flag) override;
+  // The dialog TStdWWSpeicherDlg in the mode `code` (-99 variation, -10
+  // with back and forward, PruefModus checked without the user: shown, OK
+  // pressed in code and closed), its result back in `code`. In PruefModus
+  // `daten`, when given, is a std::string that receives "Fehler in" and the
+  // parameter-set name unless the dialog answered OK.
+  void showdialog(int32_t& code, void* daten) override;
+  static constexpr int32_t PruefModus = 777;
   // The columns of the library's load dialog: manufacturer, type,
   // designation, the volume in the user's unit of "Liter" and the
   // stratifying lance ("X" with one).
@@ -98,6 +109,22 @@ class TStdWWSpeicher : public TStandardspeicher2 {
   // Power of one heating rod [W]: per litre of the volume of the last run
   // (of Volumenfest before any run) with HStabLstgSpez, else HStabLstg.
   double Heizstableistung() const;
+
+  // How the system uses the tank: its option flags.
+  struct TRolle {
+    bool MitNachheizanschluss = false;    // auxiliary heating connected
+    bool MitKollektoranschluss = false;   // collector loop connected
+    bool MitWTOben = false;               // upper exchanger
+    bool MitWTUnten = false;              // lower exchanger
+    bool MitUmlenkventil = false;         // diverter valve
+    bool ElektrischeNachheizung = false;  // the auxiliary heating is the heating rod
+    bool MitBrenner = false;              // direct-fired burner
+  };
+  TRolle Rolle() const;
+  // The flags of a tank shown from the library, where no system sets them.
+  void setzeRolle(const TRolle& rolle);
+  // The system's record of the last initrechne; nullptr before.
+  const TWWSpeicherAnlagendaten* Anlagendaten() const { return m_anlagendaten; }
 
   TWWSpeicherParameter& Parameter() { return m_parameter; }
   const TWWSpeicherParameter& Parameter() const { return m_parameter; }
@@ -163,6 +190,8 @@ class TStdWWSpeicher : public TStandardspeicher2 {
   void kurzrechneEineZone(const TSimZeit& zeit, TWWSpeicherRechendaten& r);
   // The zones that hold the two collector sensors.
   void setzeFuehlerzonen();
+  // The exchangers, heaters, pipes and sensors on the class picture.
+  void ZeichneAnschluesse(TBild& bild) const;
   // kA of the lower exchanger [W/K].
   double kaUnten() const;
 

@@ -7,6 +7,8 @@
 //   standardbitmaps/<class name without its T>.bmp  the components' scheme
 //                                             pictures (collectors, loop, field)
 //   standardbitmaps/Pumpeoben.bmp             the pump symbol of the schemes
+//   standardbitmaps/WWspbiv.bmp, ...          the hot-water stores and the
+//                                             symbols placed on them
 //
 //   bilder <picture folder> <stamp file>
 //
@@ -28,7 +30,7 @@ namespace fs = std::filesystem;
 namespace {
 
 using TGruppe = std::vector<TBildzeichnung> (*)();
-const TGruppe Gruppen[] = {Knopfbilder, Kollektorbilder};
+const TGruppe Gruppen[] = {Knopfbilder, Kollektorbilder, Speicherbilder};
 
 // Writes the picture through a temporary file beside it.
 void schreibe(const fs::path& datei, const QImage& bild) {
