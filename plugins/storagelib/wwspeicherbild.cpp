@@ -6,6 +6,7 @@
 
 #include "foundation/kern/systemfunktionen.h"
 #include "foundation/komponenten/dialogtabelle.h"
+#include "plugins/basis/parameterdialog.h"
 #include "plugins/storagelib/speicherzeichnen.h"
 #include "plugins/storagelib/stdwwspeicher.h"
 
@@ -75,8 +76,10 @@ void TStdWWSpeicher::ZeichneAnschluesse(TBild& bild) const {
 void TStdWWSpeicher::showdialog(int32_t& code, void* daten) {
   const int32_t modus = code;
   OeffneKomponentendialog("TStdWWSpeicherDlg", *this, code, modus == PruefModus ? nullptr : daten);
-  if (modus == PruefModus && code != 1 && daten != nullptr)
-    *static_cast<std::string*>(daten) = "Fehler in" + Kennung.Name.str();
+  // OK with or without changes.
+  const bool ok = code % DialogParameterGeaendert == DialogOK;
+  if (modus == PruefModus && !ok && daten != nullptr)
+    *static_cast<std::string*>(daten) = "Fehler in " + Kennung.Name.str();
 }
 
 TStdWWSpeicher::TRolle TStdWWSpeicher::Rolle() const {

@@ -284,3 +284,16 @@ TEST_F(WWSpeicherTabelle, CopiesSettingsToTheTankThatReplacesIt) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(WWSpeicherTabelle, CheckModeWithoutItsDialogNamesTheStore) {
+  auto s = neu<TWWspbiv>();
+  int32_t code = TStdWWSpeicher::PruefModus;
+  std::string fehler;
+  s->showdialog(code, &fehler);
+  EXPECT_EQ(code, 2);  // no dialog library in a model test: cancelled
+  EXPECT_EQ(fehler, "Fehler in " + s->getKennungPtr()->Name.str());
+}
+
+}  // namespace

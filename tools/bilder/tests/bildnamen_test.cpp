@@ -42,6 +42,5 @@ TEST(Bildnamen, EveryLoadedPictureIsInTheBuiltTree) {
                            "Heizstab.bmp",      "dftspeicher_gas.bmp", "dftspeicher_holz.bmp", "dftspeicher_oel.bmp"};
   for (const char* name : symbole) EXPECT_TRUE(fs::is_regular_file(bilder / "standardbitmaps" / name)) << name;
 }
-}
 
 }  // namespace

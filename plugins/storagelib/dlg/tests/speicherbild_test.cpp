@@ -12,6 +12,7 @@
 #include "foundation/ui/qtzeichenflaeche.h"
 #include "plugins/storagelib/schichtanzeige.h"
 #include "plugins/storagelib/speicherzeichnen.h"
+#include "plugins/storagelib/tests/wwtestspeicher.h"
 
 namespace {
 
@@ -177,6 +178,51 @@ TEST_F(Speicherbild, LayerBarsStackFromTheBottom) {
   const QImage vorher = pixel(*leer);
   ZeichneSchichtbalken(leer->Zeichenflaeche(), 40, 200, nurAttrappen);
   EXPECT_EQ(pixel(*leer), vorher);
+}
+
+class Speicherschema : public Speicherbild {
+ protected:
+  template <typename T>
+  std::unique_ptr<TOffenerSpeicher<T>> gezeichnet(bool extrabild = false) {
+    auto s = std::make_unique<TOffenerSpeicher<T>>();
+    s->init(true, "Speicher", nullptr, nullptr, 0, 0);
+    if (extrabild) {
+      s->getKennungPtr()->AlternativesBild = 1;
+      s->getKennungPtr()->AlternativerBildname = "WWspbiv.bmp";
+      Pfade().ExtraBitmapPfad = Pfade().StandardBitmapPfad;
+    }
+    TPunkt ende;
+    s->initpaint({0, 0}, ende, true);
+    Pfade().ExtraBitmapPfad.clear();
+    return s;
+  }
+  static QImage klassenbild() {
+    return QImage(QString::fromStdString(Pfade().StandardBitmapPfad + "WWspbiv.bmp")).convertToFormat(QImage::Format_RGB32);
+  }
+  static QImage als32(TBild* bild) { return pixel(*bild).convertToFormat(QImage::Format_RGB32); }
+};
+
+TEST_F(Speicherschema, TheStoreAddsItsPartsUnlessTheProductBringsItsPicture) {
+  auto biv = gezeichnet<TWWspbiv>();
+  ASSERT_NE(biv->getBild(), nullptr);
+  EXPECT_EQ(biv->getBild()->Breite(), 130);
+  EXPECT_NE(als32(biv->getBild()), klassenbild());
+  // The product's own picture stands as it is.
+  auto eigenes = gezeichnet<TWWspbiv>(true);
+  ASSERT_NE(eigenes->getBild(), nullptr);
+  EXPECT_EQ(als32(eigenes->getBild()), klassenbild());
+  // Every symbol was found.
+  for (const std::string& m : meldungen.Nachrichten) EXPECT_EQ(m.find(".bmp"), std::string::npos) << m;
+}
+
+TEST_F(Speicherschema, LiveLayersFillTheMiddleOfThePicture) {
+  auto biv = gezeichnet<TWWspbiv>();
+  biv->resize({0, 0}, 1.0);
+  biv->Gleichmaessig(60);
+  TQtBild schema(200, 200);
+  biv->paintsimul(&schema.Zeichenflaeche());
+  EXPECT_EQ(FarbeAusQt(QColor(schema.Bild().pixel(65, 95))), Schichtfarbe(60));
+  EXPECT_TRUE((schema.Bild().pixel(20, 95) & 0xFFFFFF) == 0xFFFFFF);  // the tank wall stays free
 }
 
 }  // namespace
