@@ -287,7 +287,7 @@ void ZeichneLanzenmarken(TZeichenflaeche& f, int32_t hoehe) {
   const TPinsel vorher = f.Pinsel();
   f.SetzePinsel({RGBFarbe(0, 0, 0), false});
   const int32_t anzahl = hoehe / 8 + 1;
-  for (int32_t i = 0; i < anzahl; ++i) f.Rechteck({24, -2 + 5 * i, 27, 1 + 5 * i});
+  for (int32_t i = 0; i < anzahl; ++i) f.Rechteck({24, -2 + 5 * i, 26, 5 * i});
   f.SetzePinsel(vorher);
 }
 

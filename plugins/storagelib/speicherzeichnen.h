@@ -101,7 +101,7 @@ void ZeichneWendel(TZeichenflaeche& flaeche, const TRechteck& r, bool vorn, bool
 // front, grey behind (a back band starts one pixel nearer its end). The
 // surface's pen is kept.
 void ZeichneRohrband(TZeichenflaeche& flaeche, int32_t x1, int32_t y1, int32_t x2, int32_t y2, bool vorn);
-// The lance's marks: black 3 x 3 squares at x 24, every 5 rows from -2.
+// The lance's marks: black 2 x 2 squares at x 24, every 5 rows from -2.
 void ZeichneLanzenmarken(TZeichenflaeche& flaeche, int32_t hoehe);
 
 // The buffer tank's primitives at fixed positions.

@@ -1,5 +1,6 @@
 #include "tools/bildschirme/bildschirme.h"
 
+#include <QLabel>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QSpinBox>

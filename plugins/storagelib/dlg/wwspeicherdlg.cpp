@@ -91,7 +91,8 @@ TStdWWSpeicherDlg::TStdWWSpeicherDlg(QWidget* eltern) : TParameterDlggross(elter
     edit->SetAMinimum(min);
     edit->SetAMaximum(max);
     auto* einheit = new QLabel(eltern);
-    edit->SetALabEnht(einheit);
+    // A count or ratio has no unit to show.
+    if (groesse != TFormelstring::Pseudoeinheit) edit->SetALabEnht(einheit);
     if (text != nullptr) {
       auto* label = beschriftung(text, eltern);
       edit->SetALabTxt(label);
@@ -154,7 +155,7 @@ TStdWWSpeicherDlg::TStdWWSpeicherDlg(QWidget* eltern) : TParameterDlggross(elter
   auto* daemmraster = new QGridLayout(daemmung);
   daemmraster->setContentsMargins(0, 0, 0, 0);
   NHdurchD = nedit(*daemmraster, 0, 0, "NHdurchD", N_("HoEhe ="), TFormelstring::Pseudoeinheit, Positiv, "0.1", "20");
-  NHdurchD->ALabEnht()->setText(QtText(_("x Durchmesser")));
+  static_cast<QLabel*>(daemmraster->itemAtPosition(0, 2)->widget())->setText(QtText(_("x Durchmesser")));
   Ndicke = nedit(*daemmraster, 1, 0, "Ndicke", N_("StaErke der DaEmmung"), TFormelstring::Laenge, Positiv, "0.01",
                  "1");
   Nlambda = nedit(*daemmraster, 2, 0, "Nlambda", N_("eff. WaErmeleitwert"), TFormelstring::Verlust_pro_Meter,
@@ -309,6 +310,9 @@ TStdWWSpeicherDlg::TStdWWSpeicherDlg(QWidget* eltern) : TParameterDlggross(elter
   }
   connect(SBHeizstabLupe, &QPushButton::clicked, JahresUhrHeizstab, &TJahresUhr::zeigeJahrdetail);
   PageControl1->insertTab(3, TSHeizstab, QtText(_("Heizstab")));
+  connect(PageControl1, &QTabWidget::currentChanged, this, [this](int seite) {
+    if (PageControl1->widget(seite) == TSHeizstab && CBHeizstab->isChecked()) RBLstgabsClick();
+  });
 
   // Page "Brenner".
   TSBrenner = new QWidget;
