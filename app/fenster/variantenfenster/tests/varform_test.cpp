@@ -474,6 +474,7 @@ TEST_F(VarFormTest, ThePlainDialogsForwardAndBackStepToTheBoiler) {
   };
   antworten["stdkompdlg"] = antwort;
   antworten["StdanlageDlg"] = antwort;
+  antworten["TStdWWSpeicherDlg"] = antwort;  // the store has a dialog of its own
   std::string kessel;
   EXPECT_EQ(starteMitBeispiel([&](TMainForm& f) {
               TVarForm* fenster = f.GibVariante(0);
