@@ -193,16 +193,12 @@ class TWWSpeicherImport : public TProduktimport {
     // Last, since it reads the fuels database: a row that is faulty
     // otherwise never opens it.
     setzeBrennstoffNachIndex(brennstoff, p.Brennstoff);
-    m_mitBrenner = brenner;
   }
-
-  bool MitBrenner() const { return m_mitBrenner; }
 
  private:
   TWWSpeicherParameter& m_p;
   TKomponentenKennung& m_kennung;
   std::string m_ordner;
-  bool m_mitBrenner = false;
 };
 
 }  // namespace
@@ -211,9 +207,7 @@ void TStdWWSpeicher::ladeKomponententabelle(const std::string& datei) {
   TVerwaltungsrec rec{};
   getVerwaltungsrec(rec);
   TWWSpeicherImport import(m_parameter, Kennung, rec.Ordner.str());
-  const uint8_t mitBrenner = MitBrenner;
   LadeProdukttabelle(*this, Kennung, datei, import);
-  MitBrenner = mitBrenner;
 }
 
 std::string TStdWWSpeicher::Kommentartext() const {
