@@ -28,3 +28,5 @@ std::vector<TBildzeichnung> Kollektorbilder();
 std::vector<TBildzeichnung> Roehrenbilder();
 // The hot-water consumer and its load profile (standardbitmaps/).
 std::vector<TBildzeichnung> Verbraucherbilder();
+// The hot-water stores' class pictures and their symbols (standardbitmaps/).
+std::vector<TBildzeichnung> Speicherbilder();

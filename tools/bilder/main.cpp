@@ -9,6 +9,8 @@
 //   standardbitmaps/Pumpeoben.bmp             the pump symbol of the schemes
 //   standardbitmaps/Warmwasserverbraucher.bmp, Lastgang.bmp
 //                                             the hot-water consumer and its profile
+//   standardbitmaps/WWspbiv.bmp, ...          the hot-water stores and the
+//                                             symbols placed on them
 //
 //   bilder <picture folder> <stamp file>
 //
@@ -30,7 +32,7 @@ namespace fs = std::filesystem;
 namespace {
 
 using TGruppe = std::vector<TBildzeichnung> (*)();
-const TGruppe Gruppen[] = {Knopfbilder, Kollektorbilder, Roehrenbilder, Verbraucherbilder};
+const TGruppe Gruppen[] = {Knopfbilder, Kollektorbilder, Roehrenbilder, Verbraucherbilder, Speicherbilder};
 
 // Writes the picture through a temporary file beside it.
 void schreibe(const fs::path& datei, const QImage& bild) {

@@ -69,6 +69,8 @@
 #include "plugins/presetlib/warmwasserverbraucher.h"
 #include "plugins/presetlib/wetter.h"
 #include "plugins/solarbasis/bruttowaermeertrag.h"
+#include "plugins/storagelib/dlg/bildschirme.h"
+#include "plugins/storagelib/dlg/wwspeicherdlg.h"
 
 namespace {
 
@@ -431,6 +433,24 @@ const std::vector<TBildschirm>& Bildschirme() {
       {"TCorvellSystemregelungDLG", [](TMainForm&, TBildschirmAufnahme& a) { a.Bild(*BildschirmSystemregelung()); }},
       {"Tdlgbetriebszeiten", [](TMainForm&, TBildschirmAufnahme& a) { a.Bild(*BildschirmBetriebszeiten()); }},
       {"THeizkurveDLG", [](TMainForm&, TBildschirmAufnahme& a) { a.Bild(*BildschirmHeizkurve()); }},
+      // The hot-water store's dialog and the stores' scheme pictures.
+      {"TStdWWSpeicherDlg",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         TAbstractKomp& speicher = komponente(f, "WWspbiv");
+         jedeSichtbareSeite(a, [&](int seite) { return BildschirmStdWWSpeicherDlg(speicher, seite); });
+       }},
+      {"Speicherbild",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         a.Bild(*BildschirmSpeicherbild(komponente(f, "WWspbiv")), "bivalent");
+         const std::tuple<const char*, const char*, const char*> klassen[] = {
+             {"WWspmon", "TWWspmon", "monovalent"}, {"hzgPufferspeicher", "ThzgPuffersp", "Heizungspuffer"}};
+         for (const auto& [gruppe, klasse, seite] : klassen) {
+           TKomponentenPlatz speicher(ErzeugeKomponente(gruppe, klasse));
+           if (!speicher) throw std::runtime_error(std::string("keine Klasse ") + klasse);
+           speicher->init(true, seite, nullptr, nullptr, 0, 0);
+           a.Bild(*BildschirmSpeicherbild(*speicher), seite);
+         }
+       }},
   };
   return tabelle;
 }

@@ -33,8 +33,18 @@ TEST(Bildnamen, EveryLoadedPictureIsInTheBuiltTree) {
       "Buttonbitmap/PROZESSWAERME_btn.bmp",
       "Buttonbitmap/RohrenA.bmp",
       "Buttonbitmap/RohrenB.bmp",
+      // The hot-water stores' class pictures and the symbols of the stores.
+      "standardbitmaps/WWspbiv.bmp",
+      "standardbitmaps/WWspmon.bmp",
+      "standardbitmaps/hzgPuffersp.bmp",
   };
   for (const std::string& name : geladen) EXPECT_TRUE(fs::is_regular_file(bilder / name)) << name;
+  const char* symbole[] = {"3wegeventil.bmp",  "zirkulation.bmp",      "Zirklinks.bmp",       "Wtpumpelinks.bmp",
+                           "Wtpumperechts.bmp", "pumpeunten.bmp",      "kaltwasser.bmp",      "3wegehzg.bmp",
+                           "3wegesp.bmp",       "3wegesplinks.bmp",    "3wegespkoll.bmp",     "Tempfuehlerl.bmp",
+                           "Tempfuehlerr.bmp",  "wtkombi_gross.bmp",   "wtkombi_tank.bmp",    "lanze.bmp",
+                           "Heizstab.bmp",      "dftspeicher_gas.bmp", "dftspeicher_holz.bmp", "dftspeicher_oel.bmp"};
+  for (const char* name : symbole) EXPECT_TRUE(fs::is_regular_file(bilder / "standardbitmaps" / name)) << name;
 }
 
 }  // namespace

@@ -475,6 +475,7 @@ TEST_F(VarFormTest, ThePlainDialogsForwardAndBackStepToTheBoiler) {
   };
   antworten["stdkompdlg"] = antwort;
   antworten["TSATypADlg"] = antwort;
+  antworten["TStdWWSpeicherDlg"] = antwort;  // the store has a dialog of its own
   std::string kessel;
   EXPECT_EQ(starteMitBeispiel([&](TMainForm& f) {
               TVarForm* fenster = f.GibVariante(0);

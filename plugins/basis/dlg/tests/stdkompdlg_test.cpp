@@ -13,10 +13,10 @@ namespace {
 
 class StdkompdlgTest : public BeispielUmgebung {};
 
-// The example's bivalent store and its boiler have no dialog of their own
-// yet: with the dialog libraries loaded they open the plain dialog, without
-// them (a run without windows) nothing opens and the dialog counts as
-// cancelled.
+// The example's boiler has no dialog of its own yet: with the dialog
+// libraries loaded it opens the plain dialog. Without them (a run without
+// windows) nothing opens, not even the store's own dialog, and the dialog
+// counts as cancelled.
 TEST_F(StdkompdlgTest, TheExamplesStoreAndBoilerOpenThePlainDialog) {
   std::vector<std::string> gezeigt;
   const char* knopf = "BtnOK";
@@ -33,7 +33,8 @@ TEST_F(StdkompdlgTest, TheExamplesStoreAndBoilerOpenThePlainDialog) {
   EXPECT_TRUE(gezeigt.empty());
 
   ladeDialogbibliotheken();
-  for (const char* gruppe : {"WWspbiv", "Kessel"}) {
+  // The store has a dialog of its own in the storage plug-in's dialog library.
+  for (const char* gruppe : {"Kessel"}) {
     TAbstractKomp& k = unter(gruppe);
     const TKomponentenKennung kennung = *k.getKennungPtr();
     for (auto [name, erwartet] : {std::pair{"BtnOK", 1}, std::pair{"BtnAbbruch", 2}}) {
