@@ -48,6 +48,7 @@
 #include "plugins/presetlib/dlg/bildschirme.h"
 #include "plugins/presetlib/dlg/lastgangdlg.h"
 #include "plugins/presetlib/dlg/wetterdateiladendlg.h"
+#include "plugins/presetlib/dlg/wetterdlg.h"
 #include "plugins/presetlib/dlg/wwverbraucherdlg.h"
 #include "plugins/presetlib/warmwasserverbraucher.h"
 #include "plugins/presetlib/wetter.h"
@@ -307,6 +308,11 @@ const std::vector<TBildschirm>& Bildschirme() {
          variante->Komponentenpopup->popup(rahmen->mapToGlobal(QPoint(200, 200)));
          a.Bild(*variante->Komponentenpopup);
          variante->Komponentenpopup->hide();
+       }},
+      {"TWetterDlg",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         TAbstractKomp& wetter = komponente(f, "Wetter");
+         jedeSichtbareSeite(a, [&](int seite) { return BildschirmWetterDlg(wetter, seite); });
        }},
   };
   return tabelle;
