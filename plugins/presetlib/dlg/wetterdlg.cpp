@@ -149,12 +149,18 @@ TWetterDlg::TWetterDlg(QWidget* eltern) : TParameterDlggross(eltern) {
   Eingabegrid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                                QAbstractItemView::AnyKeyPressed);
   Eingabegrid->installEventFilter(this);
+  // The whole grid in view: a two-line header row and the thirteen rows below.
+  Eingabegrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  Eingabegrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  Eingabegrid->verticalHeader()->setDefaultSectionSize(20);
   Eingabegrid->setColumnWidth(0, 60);
   Eingabegrid->setColumnWidth(1, 200);
-  Eingabegrid->setRowHeight(0, 48);
-  Eingabegrid->setFixedWidth(60 + 200 + 2 * Eingabegrid->frameWidth() + 4);
+  Eingabegrid->setRowHeight(0, 40);
+  Eingabegrid->setWordWrap(true);
+  Eingabegrid->setFixedSize(60 + 200 + 2 * Eingabegrid->frameWidth(),
+                            40 + (Monate + 1) * 20 + 2 * Eingabegrid->frameWidth());
   connect(Eingabegrid, &QTableWidget::itemChanged, this, &TWetterDlg::EingabegridCellValidate);
-  windzeile->addWidget(Eingabegrid);
+  windzeile->addWidget(Eingabegrid, 0, Qt::AlignTop);
   auto* hinweisspalte = new QVBoxLayout;
   LAktuelleAnlage = new QLabel(TSWinddaten);
   LAktuelleAnlage->setObjectName(QStringLiteral("LAktuelleAnlage"));
