@@ -7,6 +7,8 @@
 
 #include <sys/stat.h>
 
+#include <QApplication>
+#include <QClipboard>
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
@@ -140,6 +142,14 @@ TEST_F(WetterDlgTest, AFileWithoutWindShowsTheWindTabWhoseSpeedsAreCheckedFrom0T
         EXPECT_EQ(grid.item(1, 1)->text().toStdString(), "2");
       }
     }
+    // A paste from the clipboard: each line checked as if typed.
+    meldungen.Meldungen.clear();
+    QApplication::clipboard()->setText("1.5\nabc\n3\n");
+    grid.setCurrentCell(2, 1);
+    QTest::keyClick(&grid, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(p().WindMonat[1], 1.5);
+    EXPECT_EQ(p().WindMonat[3], 3.0);
+    EXPECT_EQ(gemeldet("'abc' ist kein"), 1u);
     grid.item(3, 1)->setText("3");
     EXPECT_EQ(p().WindMonat[2], 3.0);
     double summe = 0;
