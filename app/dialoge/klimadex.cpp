@@ -9,13 +9,17 @@
 #include <QWidget>
 #include <exception>
 #include <filesystem>
+#include <memory>
 
+#include "app/dialoge/klimakonfig.h"
 #include "foundation/einstellungen/ordner.h"
+#include "foundation/einstellungen/pfade.h"
 #include "foundation/einstellungen/version.h"
 #include "foundation/kern/inidatei.h"
 #include "foundation/kern/meldungen.h"
 #include "foundation/kern/stringfunktionen.h"
 #include "foundation/kern/uebersetzung.h"
+#include "foundation/komponenten/klimawahl.h"
 #include "foundation/ui/qttext.h"
 
 namespace {
@@ -71,19 +75,42 @@ bool Klimadex::WaehleKlimadatei(QWidget* fenster) {
   if (Zustand == 0) return true;
   try {
     SchreibeEinstellung("LastSelectionOk", "false");
-    bool gewaehlt = false;
-    if (StarteUndWarte(Programmdatei, Argumente, fenster) != -1 &&
-        LiesEinstellung(Sektion, "LastSelectionOk") == "true") {
-      Standort = LiesEinstellung(Sektion, "SelectedLocation");
-      gewaehlt = istDatei(Standort);
-      if (!gewaehlt) Meldung = _("Klimadatei wurde nicht gefunden, bitte aktualisieren Sie die Datenbank.");
-    }
-    ZeigeMeldung();
-    return gewaehlt;
+    return werteAus(StarteUndWarte(Programmdatei, Argumente, fenster));
   } catch (const std::exception&) {
     Meldung = _("Der Aufruf von Klimadex ist fehlgeschlagen!");
     return false;
   }
+}
+
+bool Klimadex::WaehleKlimadateiOhneWarten(std::function<void(const std::string& datei)> fertig) {
+  if (Zustand == 0) return false;
+  try {
+    SchreibeEinstellung("LastSelectionOk", "false");
+    auto launcher = std::make_shared<Klimadex>(*this);
+    return Starte(Programmdatei, Argumente, [launcher, fertig](int exitcode) {
+      std::string datei;
+      try {
+        if (launcher->werteAus(exitcode)) datei = launcher->GetGewaehlterStandort();
+      } catch (const std::exception&) {
+        MeldungsDialog(_("Der Aufruf von Klimadex ist fehlgeschlagen!"), mtWarning, mbOKOnly, 0, mbOK);
+      }
+      if (fertig) fertig(datei);
+    });
+  } catch (const std::exception&) {
+    Meldung = _("Der Aufruf von Klimadex ist fehlgeschlagen!");
+    return false;
+  }
+}
+
+bool Klimadex::werteAus(int exitcode) {
+  bool gewaehlt = false;
+  if (exitcode != -1 && LiesEinstellung(Sektion, "LastSelectionOk") == "true") {
+    Standort = LiesEinstellung(Sektion, "SelectedLocation");
+    gewaehlt = istDatei(Standort);
+    if (!gewaehlt) Meldung = _("Klimadatei wurde nicht gefunden, bitte aktualisieren Sie die Datenbank.");
+  }
+  ZeigeMeldung();
+  return gewaehlt;
 }
 
 std::string Klimadex::GetGewaehlterStandort() {
@@ -136,3 +163,17 @@ void Klimadex::SchreibeEinstellung(const std::string& schluessel, const std::str
   Einstellungsdatei = EinstellungsDatei();
   IniSchreibeString(Einstellungsdatei, Sektion, schluessel, wert);
 }
+
+void BindeKlimawahl() {
+  TKlimawahl bindung;
+  bindung.KlimadexInstalliert = [] { return Klimadex().Zustand != 0; };
+  bindung.StarteKlimadex = [](std::function<void(const std::string&)> fertig) {
+    Klimadex klimadex;
+    klimadex.MitSprache(KlimadexSprachcode()).MitInterpolation();
+    return klimadex.WaehleKlimadateiOhneWarten(std::move(fertig));
+  };
+  bindung.InitKlimaConfig = [](TDateiLadenParams& parameter) { QuelClimateConfig::InitKlimaConfig(Pfade(), parameter); };
+  SetzeKlimawahl(bindung);
+}
+
+void LoeseKlimawahl() { SetzeKlimawahl({}); }

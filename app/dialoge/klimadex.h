@@ -47,6 +47,12 @@ class Klimadex {
   // cancelled or failed run never picks an earlier location. Not installed:
   // true at once with nothing chosen (GetGewaehlterStandort is "").
   bool WaehleKlimadatei(QWidget* fenster = nullptr);
+  // The same without waiting: the program is started and the call returns;
+  // when it has ended (the caller's event loop runs on), `fertig` gets the
+  // chosen weather file, or "" when none was chosen (messages shown as
+  // above). False, and `fertig` never called, when the program is not
+  // installed or cannot start.
+  bool WaehleKlimadateiOhneWarten(std::function<void(const std::string& datei)> fertig);
   // The chosen weather file; "" while a message is pending.
   std::string GetGewaehlterStandort();
   std::string GewaehlterStandort() { return GetGewaehlterStandort(); }
@@ -65,4 +71,15 @@ class Klimadex {
   // One access each to the shared settings file, whose path is found anew.
   std::string LiesEinstellung(const std::string& sektion, const std::string& schluessel);
   void SchreibeEinstellung(const std::string& schluessel, const std::string& wert);
+
+ private:
+  // After the program ended with `exitcode`: whether it chose a file that
+  // exists; the pending message shown.
+  bool werteAus(int exitcode);
 };
+
+// Binds the launcher and the climate choice's parameters for the dialogs
+// of the plug-ins (foundation/komponenten/klimawahl.h); LoeseKlimawahl
+// takes the binding back.
+void BindeKlimawahl();
+void LoeseKlimawahl();

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/dialoge/klimadex.h"
 #include "app/fenster/hauptfenster/mainform.h"
 #include "app/fenster/projektdialoge/formsplash.h"
 #include "app/start/commandline.h"
@@ -29,8 +30,10 @@ class TFensterdienste {
     if (m_meldungen) m_vorherigeMeldungen = SetzeMeldungsAusgabe(&m_qtMeldungen);
     SetzeZeichenBackend(&m_zeichnen);
     InstalliereSprachdialog();
+    BindeKlimawahl();
   }
   ~TFensterdienste() {
+    LoeseKlimawahl();
     SetzeSprachwahl({});
     SetzeZeichenBackend(nullptr);
     if (m_meldungen) SetzeMeldungsAusgabe(m_vorherigeMeldungen);

@@ -14,6 +14,7 @@
 #include "foundation/kern/meldungen.h"
 #include "foundation/kern/stringfunktionen.h"
 #include "foundation/kern/uebersetzung.h"
+#include "foundation/komponenten/dialogtabelle.h"
 #include "plugins/basis/pluginfunktionen.h"
 #include "plugins/presetlib/ergebnisangebot.h"
 #include "plugins/solarbasis/sonnenstand.h"
@@ -79,6 +80,8 @@ void TWetter::seturkompdata(uint8_t id, void* daten) {
   bool bereit = false;
   vorausrechne(nullptr, bereit, nullptr);
 }
+
+void TWetter::showdialog(int32_t& code, void* daten) { OeffneKomponentendialog("TWetterDlg", *this, code, daten); }
 
 void TWetter::getSpeedButtonName(std::string& name) {
   TStdKompNonUI::getSpeedButtonName(name);

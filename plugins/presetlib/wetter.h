@@ -24,6 +24,7 @@
 #include "plugins/basis/messdatenimport.h"
 #include "plugins/basis/stdkomp.h"
 #include "plugins/basis/wetterdaten.h"
+#include "plugins/basis/wetterdateizugriff.h"
 
 #pragma pack(push, 1)
 // The saved parameters. The site values are results of the last load, kept
@@ -59,8 +60,10 @@ QUEL_OFFSET(TWetterParameter, Zeitbezug, 924);
 // The weather file of new systems: the one the program ships.
 constexpr const char* StandardWetterdatei = "PVGIS_TMY_45N_8E.wbv";
 
-class TWetter : public TStdKompNonUI {
+class TWetter : public TStdKompNonUI, public TWetterdateiZugriff {
 public:
+  // Opens the weather dialog "TWetterDlg".
+  void showdialog(int32_t& code, void* daten) override;
   // Id 23: a ShortString<255> that becomes the weather file, which is then
   // loaded at once.
   void seturkompdata(uint8_t id, void* daten) override;
@@ -100,16 +103,14 @@ public:
   double GibNormaussentemperatur();
   // The lowest hourly outside temperature of the block [°C]; 1000 without one.
   double MinimaleTemperatur();
-  // Whether the header of the weather file carries a design outdoor
-  // temperature; false for a file that cannot be found.
-  bool DateiHatAuslegungstemperatur();
-  // That temperature [°C] (0 for a file without one).
-  double AuslegungstemperaturDerDatei();
+  // TWetterdateiZugriff.
+  bool DateiHatAuslegungstemperatur() override;
+  double AuslegungstemperaturDerDatei() override;
+  void SpeichereAuslegungstemperatur(double temperatur) override { SchreibeAuslegungstemperatur(*this, temperatur); }
+  void MeldeWetterdatei() override;
   // Writes the design outdoor temperature [°C] into the header of the
   // component's binary weather file. Errors of the file raise.
   static void SchreibeAuslegungstemperatur(TWetter& komponente, double temperatur);
-  // Puts the weather file's name into the identity and tells the host.
-  void MeldeWetterdatei();
 
   TWetterParameter& Parameter() { return m_parameter; }
   // The hourly block; nullptr while none is loaded.

@@ -65,6 +65,7 @@
 #include "plugins/presetlib/dlg/bildschirme.h"
 #include "plugins/presetlib/dlg/lastgangdlg.h"
 #include "plugins/presetlib/dlg/wetterdateiladendlg.h"
+#include "plugins/presetlib/dlg/wetterdlg.h"
 #include "plugins/presetlib/dlg/wwverbraucherdlg.h"
 #include "plugins/presetlib/warmwasserverbraucher.h"
 #include "plugins/presetlib/wetter.h"
@@ -450,6 +451,11 @@ const std::vector<TBildschirm>& Bildschirme() {
            speicher->init(true, seite, nullptr, nullptr, 0, 0);
            a.Bild(*BildschirmSpeicherbild(*speicher), seite);
          }
+       }},
+      {"TWetterDlg",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         TAbstractKomp& wetter = komponente(f, "Wetter");
+         jedeSichtbareSeite(a, [&](int seite) { return BildschirmWetterDlg(wetter, seite); });
        }},
   };
   return tabelle;

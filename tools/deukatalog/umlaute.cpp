@@ -67,7 +67,7 @@ std::string UmlauteWiederherstellen(std::string_view text, const std::vector<std
     const char danach = paar ? text[i + 1] : '\0';
     const char* ersatz = nullptr;
     if (danach == 'E') ersatz = kleinesUmlaut(c);
-    if (!ersatz && c == 'S' && danach == 'Z' && endetMitKleinbuchstabe(ergebnis)) ersatz = "ß";
+    if (!ersatz && (c == 'S' || c == 's') && danach == 'Z' && endetMitKleinbuchstabe(ergebnis)) ersatz = "ß";
     if (!ersatz && danach == 'E' && !endetMitBuchstabe(ergebnis) && i + 2 < text.size() && istKlein(text[i + 2]))
       ersatz = grossesUmlaut(c);
     if (ersatz) {

@@ -1,11 +1,11 @@
 // umlaute.h: proper German from the program's transliterated msgids.
 //
 // The program's texts write ä, ö, ü, Ä, Ö, Ü and ß as "aE", "oE", "uE", "AE",
-// "OE", "UE" and "SZ". Turning them back must not touch names and codes that
-// merely contain such letters, so the rule is narrow:
+// "OE", "UE" and "SZ" (or "sZ"). Turning them back must not touch names and
+// codes that merely contain such letters, so the rule is narrow:
 //   - "aE", "oE", "uE" become "ä", "ö", "ü" ("WaErmetauscher", "BuEro");
-//   - "SZ" after a lower-case letter becomes "ß" ("GroESZeres"; "OSZ Kombi"
-//     stays);
+//   - "SZ" or "sZ" after a lower-case letter becomes "ß" ("GroESZeres",
+//     "AusZentemperatur"; "OSZ Kombi" stays);
 //   - "AE", "OE", "UE" become "Ä", "Ö", "Ü" only at the start of a word and
 //     before a lower-case letter ("AEnderung", "&OEffnen"; "QUELDEU.chm"
 //     stays).

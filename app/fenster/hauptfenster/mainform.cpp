@@ -479,6 +479,7 @@ void TMainForm::wendeAn(const TBedienzustand& z, TVarForm* aktiv) {
   setze({"HeizwaermebedarfBtn"}, z.Heizwaerme);
   findChild<QPushButton*>("btn_basicWW")->setEnabled(z.Warmwasser);
   findChild<QPushButton*>("btn_basicHzg")->setEnabled(z.Heizwaerme);
+  findChild<QPushButton*>("AdvGlowButton5")->setEnabled(z.Klima);
   m_vorgaben->menuAction()->setEnabled(z.VorgabenAktiv);
   if (aktiv != nullptr) {
     if (m_mdi->currentSubWindow() != aktiv->parentWidget())

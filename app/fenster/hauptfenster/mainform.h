@@ -141,6 +141,10 @@ class TMainForm : public QMainWindow, public AbstractMainView {
   // The panel's evaluation buttons: the active variant's commands.
   void WirtschaftBtnClick();
   void EnEVBtnClick();
+  // The preset dialogs of the active variant.
+  void ClimateBtnClick();
+  void DHWBtnClick();
+  void HeizwaermebedarfBtnClick();
 
   bool Shopmodus = false;
   std::string Shopordner;

@@ -239,15 +239,10 @@ void TMainForm::baueWerkzeugleiste() {
   m_werkzeugleiste->addSeparator();
   knopf({"BtnVariantenvergleich", N_("Variantenvergleich"), QStyle::SP_FileDialogContentsView, nullptr});
   m_werkzeugleiste->addSeparator();
-  // The presets of the active variant; their dialogs come with the variant
-  // window's commands.
-  for (const TKnopf& k : {TKnopf{"ClimateBtn", N_("Klima"), QStyle::SP_DriveNetIcon, nullptr},
-                          TKnopf{"DHWBtn", N_("Warmwasserverbraucher"), QStyle::SP_DriveCDIcon, nullptr},
-                          TKnopf{"HeizwaermebedarfBtn", N_("HeizwaErme"), QStyle::SP_ComputerIcon, nullptr}}) {
-    QAction* eintrag = knopf(k);
-    const std::string meldung = std::string(k.Name) + ": Dialog der Vorgabe noch nicht vorhanden";
-    connect(eintrag, &QAction::triggered, this, [meldung] { DebugMeldung(meldung); });
-  }
+  // The presets of the active variant.
+  knopf({"ClimateBtn", N_("Klima"), QStyle::SP_DriveNetIcon, &TMainForm::ClimateBtnClick});
+  knopf({"DHWBtn", N_("Warmwasserverbraucher"), QStyle::SP_DriveCDIcon, &TMainForm::DHWBtnClick});
+  knopf({"HeizwaermebedarfBtn", N_("HeizwaErme"), QStyle::SP_ComputerIcon, &TMainForm::HeizwaermebedarfBtnClick});
   m_werkzeugleiste->addSeparator();
   QAction* baum = knopf({"ProjectTreeBtn", N_("Projektbaum"), QStyle::SP_FileDialogDetailedView, nullptr});
   connect(baum, &QAction::triggered, this, [this] { spprojektbaumClick(); });
@@ -271,16 +266,15 @@ void TMainForm::bauePanel() {
     void (TMainForm::*Befehl)();
     const char* Wann;  // the part that brings the command, for one that comes later
   };
-  const char* fenster = "Variantenfenster";
   const TKnopf knoepfe[] = {
       {"btn_basic", N_("Projekt Neu"), &TMainForm::MItemNewprojektClick, nullptr},
       {"AdvGlowButton12", N_("Eine bestehendes Projekt oEffnen"), &TMainForm::MItemOpenProjektClick, nullptr},
       {"AdvGlowButton13", N_("speichern"), &TMainForm::MItemSaveProjektClick, nullptr},
       {"Btn_basicAnlagenauswahl", N_("Anlagenauswahl"), nullptr, "Anlagenwechsel"},
       {"btn_basicKette", N_("Anlagendialog"), &TMainForm::AnlagendialogbtnClick, nullptr},
-      {"AdvGlowButton5", N_("Klimadaten"), nullptr, fenster},
-      {"btn_basicWW", N_("Trinkwarmwasserverbraucher"), nullptr, fenster},
-      {"btn_basicHzg", N_("HeizwaErmebedarf"), nullptr, fenster},
+      {"AdvGlowButton5", N_("Klimadaten"), &TMainForm::ClimateBtnClick, nullptr},
+      {"btn_basicWW", N_("Trinkwarmwasserverbraucher"), &TMainForm::DHWBtnClick, nullptr},
+      {"btn_basicHzg", N_("HeizwaErmebedarf"), &TMainForm::HeizwaermebedarfBtnClick, nullptr},
       {"btn_basicSimu", N_("Simulation"), &TMainForm::AdvGlowBtnsimulationClick, nullptr},
       {"btn_basciWirt", N_("Wirtschaftlichkeitsberechnung"), &TMainForm::WirtschaftBtnClick, nullptr},
       {"btn_basicshorty", N_("PraEsentationsbericht "), nullptr, "Berichte"},

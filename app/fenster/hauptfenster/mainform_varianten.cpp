@@ -314,6 +314,18 @@ void TMainForm::EnEVBtnClick() {
   if (TVarForm* aktiv = AktiveVariante()) aktiv->MI_EnEVClick();
 }
 
+void TMainForm::ClimateBtnClick() {
+  if (TVarForm* aktiv = AktiveVariante()) aktiv->ClimateBtnClick();
+}
+
+void TMainForm::DHWBtnClick() {
+  if (TVarForm* aktiv = AktiveVariante()) aktiv->DHWBtnClick();
+}
+
+void TMainForm::HeizwaermebedarfBtnClick() {
+  if (TVarForm* aktiv = AktiveVariante()) aktiv->HeizwaermebedarfBtnClick();
+}
+
 void TMainForm::MDatenimportClick() {
   TVarForm* aktiv = AktiveVariante();
   if (aktiv == nullptr || aktiv->Anlage() == nullptr) return;

@@ -77,8 +77,21 @@ class TVarForm : public TNubForm, public TVariantenAnzeige {
   void ZeichneAnlageNeu() override;
   // Opens the component's dialog and acts on its answer; nothing during a
   // run or without a component. From the project tree the dialog gets that
-  // mode; "back" and "forward" go on to the neighbour in the index.
-  void ZeigeKomponentenDialog(TAbstractKomp* komponente, bool ausProjektbaum = false);
+  // mode; "back" and "forward" go on to the neighbour in the index. The
+  // dialog's answer (after a replacement it asked for), or -1 when none was
+  // shown.
+  int32_t ZeigeKomponentenDialog(TAbstractKomp* komponente, bool ausProjektbaum = false);
+  // The dialogs of the presets (weather, hot-water consumer, heating
+  // demand). Changed parameters (answers 1000 to 1999) mark the variant
+  // modified and its results not valid and go to the other variants; a
+  // changed weather also becomes the project's default weather ([Default]
+  // "Klimadaten" and "Standort" of its "project.ini").
+  void ClimateBtnClick();
+  void DHWBtnClick();
+  void HeizwaermebedarfBtnClick();
+  // Whether reports get a cover sheet: [Drucken] "Deckblatt" of the
+  // program settings (default false).
+  static bool Deckblatt();
   // The scheme's popup for the component (nullptr: none): it becomes the
   // selected component and the items follow its rules.
   void BereiteKomponentenpopupVor(TAbstractKomp* komponente);
@@ -222,7 +235,8 @@ class TVarForm : public TNubForm, public TVariantenAnzeige {
   // The component of the system of that class group and class, when it is
   // listed in the menus.
   TAbstractKomp* gelisteteKomponente(const char* klassengruppe, const char* klassenname) const;
-  void zeigeVorgabendialog(const char* klassengruppe, const char* klassenname);
+  // The weather's file and site become the project's default weather.
+  void SchreibeProjektklima(TAbstractKomp& wetter);
   // The window is closed: the system is told and freed, the main window
   // refreshes.
   void FormClose();

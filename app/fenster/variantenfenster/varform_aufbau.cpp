@@ -124,11 +124,11 @@ void TVarForm::baueWerkzeugleiste() {
           this, [this] { AnlagendialogbtnClick(); });
   ToolBar2->addSeparator();
   connect(knopf("ClimateBtn", N_("Klima"), QStyle::SP_DriveNetIcon), &QAction::triggered, this,
-          [this] { zeigeVorgabendialog("Wetter", "TWetter"); });
+          [this] { ClimateBtnClick(); });
   connect(knopf("DHWBtn", N_("Warmwasserverbraucher"), QStyle::SP_DriveNetIcon), &QAction::triggered, this,
-          [this] { zeigeVorgabendialog("Warmwasserverbraucher", "TWarmwasserverbraucher"); });
+          [this] { DHWBtnClick(); });
   connect(knopf("HeizwaermebedarfBtn", N_("HeizwaErme"), QStyle::SP_DriveNetIcon), &QAction::triggered, this,
-          [this] { zeigeVorgabendialog("HeizwaErme", "THeizwaerme"); });
+          [this] { HeizwaermebedarfBtnClick(); });
   ToolBar2->addSeparator();
   connect(knopf("AssistentBtn", N_("Auslegungsassistent"), QStyle::SP_FileDialogContentsView), &QAction::triggered,
           this, [] { nochNichtVorhanden("AssistentBtn"); });

@@ -1,8 +1,13 @@
-// The variant window's evaluation commands: what each checks and runs
-// before its evaluation opens.
+// The variant window's evaluation and preset commands: what each checks
+// and runs before its evaluation or dialog opens, and what follows.
 #include <QAction>
 
 #include "app/fenster/variantenfenster/varform.h"
+#include "foundation/anlagen/systemblock.h"
+#include "foundation/einstellungen/ordner.h"
+#include "foundation/einstellungen/standardklima.h"
+#include "foundation/kern/dateifunktionen.h"
+#include "foundation/kern/inidatei.h"
 #include "foundation/kern/meldungen.h"
 #include "foundation/kern/systemfunktionen.h"
 #include "foundation/kern/uebersetzung.h"
@@ -57,3 +62,34 @@ void TVarForm::PruefeBrennstoffe() {
                      mtConfirmation, mbYesNo, 0, mbNo) == mrYes)
     anlage->benachrichtige(4);
 }
+
+void TVarForm::ClimateBtnClick() {
+  TAbstractKomp* wetter = gelisteteKomponente("Wetter", "TWetter");
+  const int32_t code = ZeigeKomponentenDialog(wetter);
+  if (code >= 1000 && code < 2000) SchreibeProjektklima(*wetter);
+}
+
+void TVarForm::DHWBtnClick() {
+  ZeigeKomponentenDialog(gelisteteKomponente("Warmwasserverbraucher", "TWarmwasserverbraucher"));
+}
+
+void TVarForm::HeizwaermebedarfBtnClick() { ZeigeKomponentenDialog(gelisteteKomponente("HeizwaErme", "THeizwaerme")); }
+
+void TVarForm::SchreibeProjektklima(TAbstractKomp& wetter) {
+  TDefaultKlima klima;
+  klima.Klimadaten = m_variante.Klimatext();
+  // The site is optional: without it the key is written empty.
+  try {
+    TWetterAuswahl auswahl{};
+    if (wetter.getWetterort(&auswahl)) klima.Standort = auswahl.Standort.str();
+  } catch (const std::exception& fehler) {
+    DebugMeldung(std::string("Standort der Klimadaten: ") + fehler.what());
+  }
+  try {
+    SchreibeDefaultKlima(MitPfadtrenner(m_variante.Projektordner()) + "project.ini", klima);
+  } catch (const std::exception& fehler) {
+    MeldungsDialog(fehler.what(), mtError, mbOKOnly, 0, mbOK);
+  }
+}
+
+bool TVarForm::Deckblatt() { return TIniDatei(ProgrammIniDatei()).LiesBool("Drucken", "Deckblatt", false); }

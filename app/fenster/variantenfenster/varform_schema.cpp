@@ -241,13 +241,9 @@ void TVarForm::oolbarumschalten1Click() {
   m_seitenpanel->setVisible(!m_seitenpanel->isVisible());
 }
 
-void TVarForm::zeigeVorgabendialog(const char* klassengruppe, const char* klassenname) {
-  ZeigeKomponentenDialog(gelisteteKomponente(klassengruppe, klassenname));
-}
-
-void TVarForm::ZeigeKomponentenDialog(TAbstractKomp* komponente, bool ausProjektbaum) {
+int32_t TVarForm::ZeigeKomponentenDialog(TAbstractKomp* komponente, bool ausProjektbaum) {
   TAbstractKomp* anlage = Anlage();
-  if (SimulationLaeuft() || komponente == nullptr || anlage == nullptr) return;
+  if (SimulationLaeuft() || komponente == nullptr || anlage == nullptr) return -1;
   int32_t code = m_variationLaeuft ? -99 : ausProjektbaum ? -199 : -10;
   const std::string nameVorher = komponente->getKennungPtr()->Name.str();
   komponente->showdialog(code, nullptr);
@@ -278,12 +274,13 @@ void TVarForm::ZeigeKomponentenDialog(TAbstractKomp* komponente, bool ausProjekt
   if (schritt != 50 && schritt != 51) {
     AktualisiereAnlagenansicht();
     m_schema->update();
-    return;
+    return code;
   }
   const int32_t s = PositionImIndex(m_index, komponente);
-  if (s < 0 || ersetzt) return;
+  if (s < 0 || ersetzt) return code;
   const int32_t p = NachbarImIndex(m_index, s, schritt == 51);
   ZeigeKomponentenDialog(m_index[static_cast<size_t>(p)], ausProjektbaum);
+  return code;
 }
 
 void TVarForm::ErsetzeVorgabe(TAbstractKomp* vorgabe, const std::string& datei) {

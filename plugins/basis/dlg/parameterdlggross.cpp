@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 #include <filesystem>
+#include <stdexcept>
 
 #include "foundation/einstellungen/ordner.h"
 #include "foundation/einstellungen/pfade.h"
@@ -422,6 +423,13 @@ void TParameterDlggross::setAdvNeditData(TAdvNEdit& edit, double& wert, double f
   merkeAnzeige(edit, edit.Edit().text(), wert);
   merkePosition(edit, wert);
   markiereVariation(edit);
+}
+
+std::span<uint8_t> TParameterDlggross::parameterbytes(size_t groesse) const {
+  auto* komponente = dynamic_cast<TUrKomp*>(m_komponente);
+  if (komponente == nullptr || komponente->Parameterbytes().size() != groesse)
+    throw std::logic_error(objectName().toStdString() + ": die Komponente hat keinen passenden Parameterblock");
+  return komponente->Parameterbytes();
 }
 
 void TParameterDlggross::merkePosition(QWidget& edit, const double& wert) {

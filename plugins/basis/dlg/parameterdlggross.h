@@ -25,6 +25,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -110,6 +111,13 @@ class TParameterDlggross : public TNubForm {
   void ladeKomponente(const std::string& datei, TAbstractKomp*& unterkomponente);
 
   TAbstractKomp* Komponente() const { return m_komponente; }
+  // The component's parameter block as the record T of its class, edited in
+  // place; raises std::logic_error naming the dialog when the component has
+  // no block of T's size.
+  template <typename T>
+  T& ParameterAls() const {
+    return *reinterpret_cast<T*>(parameterbytes(sizeof(T)).data());
+  }
   bool Bibliotheksmodus() const { return m_bibliotheksmodus; }
   const std::string& Bibliotheksordner() const { return m_ordner; }
 
@@ -186,6 +194,7 @@ class TParameterDlggross : public TNubForm {
 
   // Every numeric edit of the form (TNEdit and TAdvNEdit), in form order.
   std::vector<QWidget*> numerischeEdits() const;
+  std::span<uint8_t> parameterbytes(size_t groesse) const;
   // Checks every numeric edit; false at the first refused one.
   bool pruefeEingaben();
   // The result code of button `knopf`: for 1, 50 and 51 by comparing the

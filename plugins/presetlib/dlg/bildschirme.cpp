@@ -8,6 +8,7 @@
 #include "foundation/kern/stringfunktionen.h"
 #include "plugins/presetlib/dlg/lastgangdlg.h"
 #include "plugins/presetlib/dlg/wetterdateiladendlg.h"
+#include "plugins/presetlib/dlg/wetterdlg.h"
 #include "plugins/presetlib/dlg/wwverbraucherdlg.h"
 #include "plugins/wetterdateien/wetterverwaltung.h"
 
@@ -41,4 +42,8 @@ std::unique_ptr<TWetter_DateiladenDlg> BildschirmWetterDateiladenDlg(const TDate
   dialog->show();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
   return dialog;
+}
+
+std::unique_ptr<TWetterDlg> BildschirmWetterDlg(TAbstractKomp& wetter, int seite) {
+  return gezeigt(std::make_unique<TWetterDlg>(), wetter, seite);
 }

@@ -8,6 +8,7 @@
 class TAbstractKomp;
 class TLastgangDlg;
 class TWetter_DateiladenDlg;
+class TWetterDlg;
 struct TDateiLadenParams;
 class TWWverbraucherDlg;
 
@@ -18,3 +19,5 @@ std::unique_ptr<TWWverbraucherDlg> BildschirmWWverbraucherDlg(TAbstractKomp& ver
 // The weather picker with the parameters, the country of its first weather
 // file chosen in the parameters' settings file.
 std::unique_ptr<TWetter_DateiladenDlg> BildschirmWetterDateiladenDlg(const TDateiLadenParams& parameter);
+// The weather dialog on the weather component, on page `seite`.
+std::unique_ptr<TWetterDlg> BildschirmWetterDlg(TAbstractKomp& wetter, int seite);

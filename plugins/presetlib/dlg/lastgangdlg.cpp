@@ -107,12 +107,7 @@ TLastgangDlg::TLastgangDlg(QWidget* eltern) : TParameterDlggross(eltern) {
   FormCreate();
 }
 
-TLastgangProfil& TLastgangDlg::profil() const {
-  auto* komponente = dynamic_cast<TUrKomp*>(Komponente());
-  if (komponente == nullptr || komponente->Parameterbytes().size() != sizeof(TLastgangProfil))
-    throw std::logic_error("TLastgangDlg: die Komponente ist kein Lastgang");
-  return *reinterpret_cast<TLastgangProfil*>(komponente->Parameterbytes().data());
-}
+TLastgangProfil& TLastgangDlg::profil() const { return ParameterAls<TLastgangProfil>(); }
 
 std::span<double> TLastgangDlg::werte() const { return WerteDerAnsicht(profil(), m_ansicht, m_tagesart); }
 

@@ -2,9 +2,11 @@
 
 #include "foundation/komponenten/dialogtabelle.h"
 #include "plugins/presetlib/dlg/lastgangdlg.h"
+#include "plugins/presetlib/dlg/wetterdlg.h"
 #include "plugins/presetlib/dlg/wwverbraucherdlg.h"
 
 void RegistrierePresetdialoge() {
   RegistriereKomponentendialog("TLastgangDlg", ZeigeLastgangDlg);
   RegistriereKomponentendialog("TWWverbraucherDlg", ZeigeWWverbraucherDlg);
+  RegistriereKomponentendialog("TWetterDlg", ZeigeWetterDlg);
 }

@@ -2,5 +2,5 @@
 // table of component dialogs.
 #pragma once
 
-// Registers "TLastgangDlg" and "TWWverbraucherDlg".
+// Registers "TLastgangDlg", "TWWverbraucherDlg" and "TWetterDlg".
 void RegistrierePresetdialoge();

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -11,7 +12,11 @@
 #include <QStatusBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <filesystem>
+#include <memory>
 
+#include "foundation/einstellungen/ordner.h"
+#include "foundation/kern/formatierung.h"
 #include "foundation/kern/inidatei.h"
 #include "foundation/kern/meldungen.h"
 #include "foundation/kern/stringfunktionen.h"
@@ -25,10 +30,44 @@ namespace {
 constexpr const char* Sektion = "LaenderFilter";
 constexpr const char* Schluessel = "SelectedCountry";
 
+bool istOrdner(const std::string& ordner) {
+  std::error_code fehler;
+  return !ordner.empty() && std::filesystem::is_directory(ordner, fehler);
+}
+
+// The filter of the file dialogs, from its translated "name(*.a;*.b)|*.a;*.b|..."
+// form: Qt reads the patterns from the parentheses, separated by blanks.
+QStringList dateifilter() {
+  const std::vector<std::string> teile =
+      ZerlegeString(_("Klimadaten Morvek(*.wbv)|*.wbv|Klimadaten(*.wet;*.wbv;*.dat;*.try)|*.wet;*.wbv;*.dat;*.try|"
+                      "Deutscher Wetterdienst(*.try)|*.try|Meteonorm(*.dat)|*.dat"),
+                    '|');
+  QStringList filter;
+  for (size_t i = 0; i + 1 < teile.size(); i += 2) {
+    const std::string name = Trim(teile[i].substr(0, teile[i].find('(')));
+    filter << QtText(name + " (" + ErsetzeAlle(teile[i + 1], ";", " ") + ")");
+  }
+  return filter;
+}
+
+// A file dialog of the toolkit's own (one that tests can fill), preset to
+// the filter of all weather files.
+std::unique_ptr<QFileDialog> dateidialog(QWidget* eltern, bool speichern, const std::string& ordner) {
+  auto dialog = std::make_unique<QFileDialog>(eltern, QString(), QtText(ordner));
+  dialog->setObjectName(speichern ? QStringLiteral("SaveDialog1") : QStringLiteral("OpenDialog1"));
+  dialog->setOption(QFileDialog::DontUseNativeDialog);
+  dialog->setAcceptMode(speichern ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  const QStringList filter = dateifilter();
+  dialog->setNameFilters(filter);
+  if (filter.size() > 1) dialog->selectNameFilter(filter[1]);
+  return dialog;
+}
+
 }  // namespace
 
-TWetter_DateiladenDlg::TWetter_DateiladenDlg(const TDateiLadenParams& parameter, QWidget* eltern)
-    : TNubForm(eltern), m_parameter(parameter) {
+TWetter_DateiladenDlg::TWetter_DateiladenDlg(const TDateiLadenParams& parameter, const std::string& exportordner,
+                                             const std::string& importordner, QWidget* eltern)
+    : TNubForm(eltern), m_parameter(parameter), m_exportordner(exportordner), m_importordner(importordner) {
   setObjectName(QStringLiteral("TWetter_DateiladenDlg"));
   setWindowTitle(QtText(_("Klimadatensatz laden")));
   setSizeGripEnabled(true);
@@ -76,9 +115,11 @@ TWetter_DateiladenDlg::TWetter_DateiladenDlg(const TDateiLadenParams& parameter,
   knoepfe->addStretch(1);
   BtnOk = knopf("BtnOk", _("&OK"));
   BtnCancel = knopf("BtnCancel", _("&Abbrechen"));
-  // Loading, importing and exporting a file through file dialogs are not
-  // offered yet.
-  for (QPushButton* k : {BtnExtWetterdaten, HTMLButtonimport, HTMLButtonExport}) k->hide();
+  HTMLButtonimport->setVisible(istOrdner(m_importordner));
+  HTMLButtonExport->setVisible(istOrdner(m_exportordner));
+  connect(BtnExtWetterdaten, &QPushButton::clicked, this, &TWetter_DateiladenDlg::BtnExtWetterdatenClick);
+  connect(HTMLButtonimport, &QPushButton::clicked, this, &TWetter_DateiladenDlg::HTMLButtonimportClick);
+  connect(HTMLButtonExport, &QPushButton::clicked, this, &TWetter_DateiladenDlg::HTMLButtonExportClick);
   connect(BtnOk, &QPushButton::clicked, this, [this] {
     if (!m_datei.empty()) accept();
   });
@@ -182,9 +223,57 @@ bool TWetter_DateiladenDlg::eventFilter(QObject* objekt, QEvent* ereignis) {
   return TNubForm::eventFilter(objekt, ereignis);
 }
 
-bool TWetter_DateiladenDlg::Waehle(const TDateiLadenParams& parameter, std::string& datei) {
+void TWetter_DateiladenDlg::BtnExtWetterdatenClick() {
+  const auto dialog = dateidialog(this, false, m_parameter.Ordner);
+  dialog->setFileMode(QFileDialog::ExistingFile);
+  if (ZeigeModal(*dialog) != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return;
+  m_datei = StdText(dialog->selectedFiles().front());
+  accept();
+}
+
+bool TWetter_DateiladenDlg::kopiere(const std::string& quelle, const std::string& ziel) {
+  std::error_code fehler;
+  if (std::filesystem::exists(ziel, fehler) &&
+      MeldungsDialog(_("Die Datei: ") + ziel + "\r\n" + _("existiert bereits. Soll Sie uEberschrieben werden?"),
+                     mtConfirmation, mbYesNo, 0, mbNo) != mrYes)
+    return false;
+  std::filesystem::copy_file(quelle, ziel, std::filesystem::copy_options::overwrite_existing, fehler);
+  if (fehler) {
+    MeldungsDialog(Format(_("Die Datei %s konnte nicht kopiert werden."), {ziel}) + "\r\n" + fehler.message(),
+                   mtError, mbOKOnly, 0, mbOK);
+    return false;
+  }
+  return true;
+}
+
+void TWetter_DateiladenDlg::HTMLButtonimportClick() {
+  const auto dialog = dateidialog(this, false, DokumenteOrdner());
+  dialog->setFileMode(QFileDialog::ExistingFiles);
+  if (ZeigeModal(*dialog) != QDialog::Accepted) return;
+  for (const QString& datei : dialog->selectedFiles()) {
+    const std::filesystem::path quelle(StdText(datei));
+    kopiere(quelle.string(), (std::filesystem::path(m_importordner) / quelle.filename()).string());
+  }
+  m_verwaltung->PruefeKataloge(m_importordner);
+  m_zeilen.clear();
+  m_verwaltung->LeseKataloge(m_parameter.Ordner, m_zeilen, false);
+  FuelleGrid();
+}
+
+void TWetter_DateiladenDlg::HTMLButtonExportClick() {
+  if (m_datei.empty()) return;
+  const std::string name = std::filesystem::path(m_datei).filename().string();
+  const auto dialog = dateidialog(this, true, m_exportordner);
+  dialog->selectFile(QtText(name));
+  if (ZeigeModal(*dialog) != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return;
+  const std::string ziel = StdText(dialog->selectedFiles().front());
+  if (ziel != m_datei) kopiere(m_datei, ziel);
+}
+
+bool TWetter_DateiladenDlg::Waehle(const TDateiLadenParams& parameter, std::string& datei,
+                                   const std::string& exportordner, const std::string& importordner) {
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  TWetter_DateiladenDlg dialog(parameter);
+  TWetter_DateiladenDlg dialog(parameter, exportordner, importordner);
   QApplication::restoreOverrideCursor();
   if (ZeigeModal(dialog) != QDialog::Accepted || dialog.GewaehlteDatei().empty()) return false;
   datei = dialog.GewaehlteDatei();

@@ -1,7 +1,9 @@
 // wetterdateiladendlg.h: TWetter_DateiladenDlg, the weather picker: every
 // weather file of the weather folder and the folders below it, one row per
 // file from the folders' catalogues (wetterverwaltung.h), filtered by
-// country and sorted; it returns the file the user picks.
+// country and sorted; it returns the file the user picks. It also takes a
+// file from anywhere ("Datei Laden"), copies files into the import folder
+// ("Datei Import") and copies the chosen file out ("Datei Export").
 #pragma once
 
 #include <memory>
@@ -24,11 +26,20 @@ class TWetter_DateiladenDlg : public TNubForm {
   static constexpr int Hilfekontext = 13210;
 
   // Reads the catalogues (without the full check) and fills the grid.
-  explicit TWetter_DateiladenDlg(const TDateiLadenParams& parameter, QWidget* eltern = nullptr);
+  // Import and export are offered when their folders exist.
+  explicit TWetter_DateiladenDlg(const TDateiLadenParams& parameter, const std::string& exportordner = {},
+                                 const std::string& importordner = {}, QWidget* eltern = nullptr);
   ~TWetter_DateiladenDlg() override;
 
   // Opens the picker modally; true and the chosen file on OK.
-  static bool Waehle(const TDateiLadenParams& parameter, std::string& datei);
+  static bool Waehle(const TDateiLadenParams& parameter, std::string& datei, const std::string& exportordner = {},
+                     const std::string& importordner = {});
+
+  // The buttons. Their file dialogs open through ZeigeModal with the
+  // objectNames "OpenDialog1" (loading and importing) and "SaveDialog1".
+  void BtnExtWetterdatenClick();
+  void HTMLButtonimportClick();
+  void HTMLButtonExportClick();
 
   // Fills the grid from the lines read, for the country of the settings.
   void FuelleGrid();
@@ -53,8 +64,12 @@ class TWetter_DateiladenDlg : public TNubForm {
  private:
   void waehleZeile(int zeile);
   std::string laendercode() const;
+  // Copies the file, asking first when the target exists; false when
+  // skipped or failed (the failure shown).
+  bool kopiere(const std::string& quelle, const std::string& ziel);
 
   TDateiLadenParams m_parameter;
+  std::string m_exportordner, m_importordner;
   std::unique_ptr<TWetterverwaltung> m_verwaltung;
   std::vector<std::string> m_zeilen;
   TWetterliste m_liste;

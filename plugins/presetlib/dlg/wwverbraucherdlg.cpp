@@ -238,12 +238,7 @@ TWWverbraucherDlg::TWWverbraucherDlg(QWidget* eltern) : TParameterDlggross(elter
   FormCreate();
 }
 
-TWWVerbraucherParameter& TWWverbraucherDlg::parameter() const {
-  auto* komponente = dynamic_cast<TUrKomp*>(Komponente());
-  if (komponente == nullptr || komponente->Parameterbytes().size() != sizeof(TWWVerbraucherParameter))
-    throw std::logic_error("TWWverbraucherDlg: die Komponente ist kein Warmwasserverbraucher");
-  return *reinterpret_cast<TWWVerbraucherParameter*>(komponente->Parameterbytes().data());
-}
+TWWVerbraucherParameter& TWWverbraucherDlg::parameter() const { return ParameterAls<TWWVerbraucherParameter>(); }
 
 TAbstractKomp* TWWverbraucherDlg::lastgang() const { return Komponente()->findeKomponente("Lastgang"); }
 

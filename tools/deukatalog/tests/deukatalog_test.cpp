@@ -1,3 +1,4 @@
+#include <cctype>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
@@ -30,6 +31,14 @@ std::string transliteriert(std::string text) {
   return text;
 }
 
+// A msgid in the one spelling the inverse writes: "sZ" after a small letter
+// is the other spelling of "SZ".
+std::string einheitlich(std::string text) {
+  for (size_t i = 1; i + 1 < text.size(); ++i)
+    if (text[i] == 's' && text[i + 1] == 'Z' && std::islower(static_cast<unsigned char>(text[i - 1]))) text[i] = 'S';
+  return text;
+}
+
 TEST(Umlaute, RestoresGermanAndLeavesNamesAlone) {
   struct Fall {
     const char* msgid;
@@ -41,6 +50,9 @@ TEST(Umlaute, RestoresGermanAndLeavesNamesAlone) {
       {"&LoEschen", "&Löschen"},
       {"KaElteerzeugung", "Kälteerzeugung"},
       {"GroESZeres", "Größeres"},
+      {"Mittlere AusZentemperatur", "Mittlere Außentemperatur"},  // "sZ" after a small letter too
+      {"musZ", "muß"},
+      {"Anzahl sZenarien", "Anzahl sZenarien"},  // not after a letter
       {"AEnderung", "Änderung"},
       {"&OEffnen", "&Öffnen"},
       {"UEberpruEfen", "Überprüfen"},
@@ -115,7 +127,7 @@ TEST_F(ProgrammKatalog, RestoresEveryMsgidWithoutCorruptingIt) {
     const std::string deutsch = DeutscherText(eintrag.Msgid, ausnahmen);
     std::string msgid = eintrag.Msgid;
     if (msgid.ends_with("_Plural")) msgid.resize(msgid.size() - 7);  // a key reads as its stem
-    EXPECT_EQ(transliteriert(deutsch), transliteriert(msgid));
+    EXPECT_EQ(transliteriert(deutsch), transliteriert(einheitlich(msgid)));
     for (const std::string& ausnahme : ausnahmen) {
       if (eintrag.Msgid.find(ausnahme) != std::string::npos) {
         EXPECT_NE(deutsch.find(ausnahme), std::string::npos);

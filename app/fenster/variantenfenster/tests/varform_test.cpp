@@ -18,6 +18,7 @@
 #include <QToolButton>
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -28,6 +29,8 @@
 #include "app/fenster/tests/fensterumgebung.h"
 #include "app/projekte/projektmanager.h"
 #include "foundation/berichte/berichtxml.h"
+#include "foundation/kern/inidatei.h"
+#include "foundation/kern/shortstring.h"
 #include "foundation/komponenten/dialogtabelle.h"
 #include "foundation/komponenten/komponentenfabrik.h"
 #include "foundation/komponenten/komponentenpuffer.h"
@@ -427,8 +430,6 @@ TEST_F(VarFormTest, SingleStepWaitsForWeiterAndStopsOnAbbrechen) {
             0);
   EXPECT_EQ(schritte, 2);
 }
-// The plain dialog of the test answers "changed, OK".
-void geaendertOK(TAbstractKomp&, int32_t& code, void*) { code = 1001; }
 
 std::vector<uint8_t> gespeichert(TAbstractKomp& komponente) {
   TKomponentenpuffer puffer;
@@ -436,7 +437,22 @@ std::vector<uint8_t> gespeichert(TAbstractKomp& komponente) {
   return {puffer.Daten(), puffer.Daten() + puffer.Gueltig()};
 }
 
-TEST_F(VarFormTest, AChangedWeatherGoesToTheOtherVariantAndInvalidatesBoth) {
+// The weather dialog of the test changes the site and answers "changed, OK".
+void ortGeaendertOK(TAbstractKomp& wetter, int32_t& code, void*) {
+  const std::span<uint8_t> p = dynamic_cast<TUrKomp&>(wetter).Parameterbytes();
+  ShortString<255> ort;
+  ort = "Teststadt";
+  std::memcpy(p.data() + 560, &ort, sizeof ort);  // the site of the weather's parameter block
+  code = 1001;
+}
+// ... and one that cancels, counting its openings.
+int abgebrocheneDialoge = 0;
+void abgebrochen(TAbstractKomp&, int32_t& code, void*) {
+  ++abgebrocheneDialoge;
+  code = 2;
+}
+
+TEST_F(VarFormTest, AChangedWeatherGoesToTheOtherVariantAndTheProjectsDefaultWeather) {
   EXPECT_EQ(starteMitBeispiel([&](TMainForm& f) {
               f.MItemDupliVarianteClick();
               ASSERT_EQ(f.AnzahlVarianten(), 2);
@@ -448,21 +464,46 @@ TEST_F(VarFormTest, AChangedWeatherGoesToTheOtherVariantAndInvalidatesBoth) {
               };
               ASSERT_NE(wetter(a), nullptr);
               ASSERT_NE(wetter(b), nullptr);
-              for (TVarForm* v : {a, b}) v->Variante().SetzeErgebnisseGueltig(true);
-              const TAbstractKomp* wetterVorher = wetter(b);
-              const TKomponentendialog vorher = FindeKomponentendialog("Tstdkompdlg");
-              RegistriereKomponentendialog("Tstdkompdlg", &geaendertOK);
-              a->ZeigeKomponentenDialog(wetter(a));
-              RegistriereKomponentendialog("Tstdkompdlg", vorher);
-              EXPECT_NE(wetter(b), wetterVorher);  // replaced from the copy of the changed one
-              EXPECT_EQ(gespeichert(*wetter(b)), gespeichert(*wetter(a)));
+              const std::string ini = beispiel + "/project.ini";
+              IniSchreibeString(ini, "Default", "Eigen", "bleibt");
               for (TVarForm* v : {a, b}) {
-                EXPECT_EQ(v->Variante().Laufsatz().ErgebnisseGueltig, 0);
+                v->Variante().SetzeErgebnisseGueltig(true);
                 v->SetzeGeaendert(false);
               }
+              const std::string iniVorher = lies(ini);
+              const std::string v0 = IniLiesString(ini, "Variants", "V0", "");
+              ASSERT_FALSE(v0.empty());
+              const TAbstractKomp* wetterVorher = wetter(b);
+              const TKomponentendialog vorher = FindeKomponentendialog("TWetterDlg");
+
+              RegistriereKomponentendialog("TWetterDlg", &abgebrochen);
+              abgebrocheneDialoge = 0;
+              a->ClimateBtnClick();
+              f.AktualisiereBedienelemente();
+              f.findChild<QPushButton*>("AdvGlowButton5")->click();  // the main window's panel
+              EXPECT_EQ(abgebrocheneDialoge, 2);
+              EXPECT_EQ(lies(ini), iniVorher);
+              EXPECT_FALSE(a->Geaendert());
+              EXPECT_EQ(a->Variante().Laufsatz().ErgebnisseGueltig, 1);
+              EXPECT_EQ(wetter(b), wetterVorher);
+
+              RegistriereKomponentendialog("TWetterDlg", &ortGeaendertOK);
+              a->ClimateBtnClick();
+              RegistriereKomponentendialog("TWetterDlg", vorher);
+              EXPECT_TRUE(a->Geaendert());
+              EXPECT_NE(wetter(b), wetterVorher);  // replaced from the copy of the changed one
+              EXPECT_EQ(gespeichert(*wetter(b)), gespeichert(*wetter(a)));
+              for (TVarForm* v : {a, b}) EXPECT_EQ(v->Variante().Laufsatz().ErgebnisseGueltig, 0);
+              EXPECT_FALSE(a->Variante().Klimatext().empty());
+              EXPECT_EQ(IniLiesString(ini, "Default", "Klimadaten", ""), a->Variante().Klimatext());
+              EXPECT_EQ(IniLiesString(ini, "Default", "Standort", ""), "Teststadt");
+              EXPECT_EQ(IniLiesString(ini, "Default", "Eigen", ""), "bleibt");
+              EXPECT_EQ(IniLiesString(ini, "Variants", "V0", ""), v0);
+              for (TVarForm* v : {a, b}) v->SetzeGeaendert(false);
             }),
             0);
 }
+
 TEST_F(VarFormTest, ThePlainDialogsForwardAndBackStepToTheBoiler) {
   std::vector<std::string> titel;
   std::vector<const char*> knoepfe;  // pressed in the dialogs as they open
