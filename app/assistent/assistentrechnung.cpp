@@ -42,6 +42,13 @@ std::string suche(const TSpeicherart& art, const std::string& optionsfilter, con
   return RufeLadedialog(auftrag);
 }
 
+// A system keeps its own store and boiler where the record names no file
+// for them (before any store was found, or for a boiler never chosen).
+void behalteOhneDatei(TQUEL_assiData& d) {
+  d.SpeicherBehalten = d.Speicherdatei.leer() ? 1 : 0;
+  d.KesselBehalten = d.Kesseldatei.leer() ? 1 : 0;
+}
+
 std::string volumentext(double volumen) {
   return "Volumen=" + std::to_string(static_cast<long long>(std::trunc(volumen)));
 }
@@ -172,12 +179,18 @@ bool TAssistentRechnung::VorgabenAuswerten() {
   kopie->Kollektoranzahl = 1;
   kopie->SpeichervolumenErmitteln = 1;
   kopie->KesselleistungErmitteln = 1;
+  behalteOhneDatei(*kopie);
   bool bereit = false;
   anlage->TSSchnellauslegung(2, kopie.get());
   anlage->vorausrechne(nullptr, bereit, nullptr);
   anlage->TSSchnellauslegung(1, kopie.get());
   d.Normaussentemperatur = kopie->Normaussentemperatur;
   AktualisiereHeizlast();
+  // Mode 1 reports the system's store and boiler by their type texts, which
+  // name no file: the files stay the answers'.
+  kopie->Speicherdatei = d.Speicherdatei;
+  kopie->Kesseldatei = d.Kesseldatei;
+  behalteOhneDatei(*kopie);
   anlage->TSSchnellauslegung(2, kopie.get());
   bereit = true;
   anlage->vorausrechne(nullptr, bereit, nullptr);
@@ -277,6 +290,7 @@ Kurzbilanz TAssistentRechnung::Jahreslauf(TAbstractKomp& anlage, int anzahl) {
   d.HeizlastBekannt = 1;
   Kurzbilanz bilanz{};
   try {
+    behalteOhneDatei(d);
     anlage.TSSchnellauslegung(2, &d);
     bool bereit = true;
     anlage.vorausrechne(nullptr, bereit, nullptr);
@@ -342,6 +356,7 @@ bool TAssistentRechnung::UebernehmeInVariante(TVariante& variante) {
   if (m_rechnet || variante.Anlage() == nullptr) return false;
   TKomponentenPlatz neu = ErzeugeAnlage();
   if (!neu) return false;
+  behalteOhneDatei(*m_daten);
   neu->TSSchnellauslegung(2, m_daten.get());
   variante.SetzeAnlage(neu.release());
   variante.SetzeGeaendert(true);
