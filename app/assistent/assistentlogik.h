@@ -63,15 +63,14 @@ bool IstStandardtyp(std::string_view klassenname);
 
 // What the settings give the hot-water answers.
 struct TWarmwasserVorgabe {
-  double LiterProPerson = 40.0;  // [l] per person and day at the reference temperature
+  double LiterProPerson = 40.0;    // [l] per person and day at the reference temperature
   double Bezugstemperatur = 50.0;  // [°C]
 };
 // Litres per person and day at the set temperature, from the reference
 // litres at the reference temperature over the mean cold water (the absolute
 // value of the mean of February and August); 0 when the set temperature
 // does not exceed the mean cold water.
-double LiterProPersonBei(const TWarmwasserVorgabe& vorgabe, double kaltFebruar, double kaltAugust,
-                         double wwTemperatur);
+double LiterProPersonBei(const TWarmwasserVorgabe& vorgabe, double kaltFebruar, double kaltAugust, double wwTemperatur);
 // The conversions of the toggle between persons and the daily demand [m³];
 // no persons for litres per person of 0.
 double PersonenAusBedarf(double bedarf, double literProPerson);

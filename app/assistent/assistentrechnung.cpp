@@ -1,6 +1,8 @@
 #include "app/assistent/assistentrechnung.h"
 
 #include <cmath>
+#include <cstddef>
+#include <cstring>
 #include <exception>
 #include <filesystem>
 
@@ -47,6 +49,14 @@ std::string suche(const TSpeicherart& art, const std::string& optionsfilter, con
 void behalteOhneDatei(TQUEL_assiData& d) {
   d.SpeicherBehalten = d.Speicherdatei.leer() ? 1 : 0;
   d.KesselBehalten = d.Kesseldatei.leer() ? 1 : 0;
+}
+
+// The design block: the daily series, the reachable steps and the three
+// tables of each step, one after the other in the record.
+constexpr size_t AuslegungsblockGroesse =
+    offsetof(TQUEL_assiData, Speicher2) + sizeof(TQUEL_assiData::Speicher2) - offsetof(TQUEL_assiData, Einstrahlung);
+uint8_t* auslegungsblock(TQUEL_assiData& d) {
+  return reinterpret_cast<uint8_t*>(&d) + offsetof(TQUEL_assiData, Einstrahlung);
 }
 
 std::string volumentext(double volumen) {
@@ -194,28 +204,15 @@ bool TAssistentRechnung::VorgabenAuswerten() {
   anlage->TSSchnellauslegung(2, kopie.get());
   bereit = true;
   anlage->vorausrechne(nullptr, bereit, nullptr);
-  std::fill(std::begin(kopie->Einstrahlung), std::end(kopie->Einstrahlung), 0.0);
-  std::fill(std::begin(kopie->Absorbiert), std::end(kopie->Absorbiert), 0.0);
-  std::fill(std::begin(kopie->Heizbedarf), std::end(kopie->Heizbedarf), 0.0);
-  std::fill(std::begin(kopie->WWBedarf), std::end(kopie->WWBedarf), 0.0);
-  std::fill(std::begin(kopie->Erreichbar), std::end(kopie->Erreichbar), uint8_t{0});
-  std::fill(std::begin(kopie->Flaeche), std::end(kopie->Flaeche), 0.0);
-  std::fill(std::begin(kopie->Speicher1), std::end(kopie->Speicher1), 0.0);
-  std::fill(std::begin(kopie->Speicher2), std::end(kopie->Speicher2), 0.0);
+  std::memset(auslegungsblock(*kopie), 0, AuslegungsblockGroesse);
   anlage->TSSchnellauslegung(3, kopie.get());
-  std::copy(std::begin(kopie->Einstrahlung), std::end(kopie->Einstrahlung), std::begin(d.Einstrahlung));
-  std::copy(std::begin(kopie->Absorbiert), std::end(kopie->Absorbiert), std::begin(d.Absorbiert));
-  std::copy(std::begin(kopie->Heizbedarf), std::end(kopie->Heizbedarf), std::begin(d.Heizbedarf));
-  std::copy(std::begin(kopie->WWBedarf), std::end(kopie->WWBedarf), std::begin(d.WWBedarf));
-  std::copy(std::begin(kopie->Erreichbar), std::end(kopie->Erreichbar), std::begin(d.Erreichbar));
-  std::copy(std::begin(kopie->Flaeche), std::end(kopie->Flaeche), std::begin(d.Flaeche));
-  std::copy(std::begin(kopie->Speicher1), std::end(kopie->Speicher1), std::begin(d.Speicher1));
-  std::copy(std::begin(kopie->Speicher2), std::end(kopie->Speicher2), std::begin(d.Speicher2));
+  std::memcpy(auslegungsblock(d), auslegungsblock(*kopie), AuslegungsblockGroesse);
   return true;
 }
 
 void TAssistentRechnung::BestimmeSpeicherrollen() {
-  if (TKomponentenPlatz anlage = ErzeugeAnlage()) ::BestimmeSpeicherrollen(anlage->getKennungPtr()->Optionen.bytes(), Rollen);
+  if (TKomponentenPlatz anlage = ErzeugeAnlage())
+    ::BestimmeSpeicherrollen(anlage->getKennungPtr()->Optionen.bytes(), Rollen);
 }
 
 void TAssistentRechnung::SucheVariationsspeicher(const std::array<double, AnzahlVariationen>& faktoren,

@@ -81,7 +81,7 @@ TEST(Verbraucherfilter, BuildsTheFilterAndSortsTemplatesIntoCategories) {
       {typA, mitHzg, false, false, false},  // heating hides templates without it
       {"WW=1;Hzg=1;SB=0;KombiSp=1;Puffer=0", mitHzg, false, true, false},
       {"WW=1;Hzg=1;SB=0;KombiSp=0;Puffer=1", mitHzg, false, false, true},
-      {"WW=1;Hzg=0;SB=0;Puffer=0", nurWW, false, false, false},  // "KombiSp=0" missing
+      {"WW=1;Hzg=0;SB=0;Puffer=0", nurWW, false, false, false},            // "KombiSp=0" missing
       {"ww=1;Hzg=0;SB=0;Puffer=0;KombiSp=0", nurWW, false, false, false},  // case counts
   };
   for (const Fall& f : faelle) {
@@ -221,13 +221,11 @@ TEST(Auslegung, FirstNumberOfCollectorsFromTheDesignArea) {
     double referenz;
     int anzahl;
   } faelle[] = {
-      {6.0, 6, 2.0, 4},     // log2 3 + 0.5 = 2.08
-      {8.0, 6, 2.0, 4},     // 2.5 rounds to even 2
-      {12.0, 6, 2.0, 8},
-      {0.0, 6, 2.0, 4},     // no area: 6 m²
-      {-3.0, 6, 2.0, 4},
-      {99.0, 0, 2.0, 8},    // step 0: 240 l a day give 9.6 m²
-      {6.0, 6, 0.0, 8},     // a reference area of 0 counts as 1 m²: log2 6 + 0.5 = 3.08
+      {6.0, 6, 2.0, 4},                      // log2 3 + 0.5 = 2.08
+      {8.0, 6, 2.0, 4},                      // 2.5 rounds to even 2
+      {12.0, 6, 2.0, 8}, {0.0, 6, 2.0, 4},   // no area: 6 m²
+      {-3.0, 6, 2.0, 4}, {99.0, 0, 2.0, 8},  // step 0: 240 l a day give 9.6 m²
+      {6.0, 6, 0.0, 8},                      // a reference area of 0 counts as 1 m²: log2 6 + 0.5 = 3.08
       {6.0, 6, 1.0, 8},
   };
   for (const Fall& f : faelle) {
@@ -249,8 +247,8 @@ TEST(Auslegung, IntervalHalvingOnTheNumberOfCollectors) {
     int ergebnis;
   } faelle[] = {
       {8, 0.51, {8, 4, 6, 5, 5}, 5},
-      {1, 0.51, {1, 2, 2}, 2},   // the step is 0: the loop runs once from 2
-      {1, 0.05, {1, 2, 2}, 2},   // the first run is never a candidate
+      {1, 0.51, {1, 2, 2}, 2},  // the step is 0: the loop runs once from 2
+      {1, 0.05, {1, 2, 2}, 2},  // the first run is never a candidate
       {4, 0.95, {4, 6, 7, 7}, 7},
   };
   for (const Fall& f : faelle) {

@@ -100,6 +100,9 @@ class TDLG_QUELassi : public TNubForm, private TRechnungsanzeige {
  protected:
   void showEvent(QShowEvent* ereignis) override;
   void closeEvent(QCloseEvent* ereignis) override;
+  // The navigation bar takes a seventh of the width, its buttons a share of
+  // the height.
+  void resizeEvent(QResizeEvent* ereignis) override;
 
  private:
   void Laufpunkt(int k, int anzahl, double deckung, bool ergebnis) override;
@@ -114,8 +117,8 @@ class TDLG_QUELassi : public TNubForm, private TRechnungsanzeige {
   QWidget* baueSpeicherauswahl();
   QWidget* baueErgebnisse();
   QWidget* baueVorschlag();
-  TNEdit* neuesFeld(QWidget& eltern, QGridLayout& raster, const char* name, const char* text,
-                    TFormelstring groesse, const char* minimum, const char* maximum);
+  TNEdit* neuesFeld(QWidget& eltern, QGridLayout& raster, const char* name, const char* text, TFormelstring groesse,
+                    const char* minimum, const char* maximum);
 
   void FormShow();
   void fuellSeitenAusSatz();
@@ -129,6 +132,8 @@ class TDLG_QUELassi : public TNubForm, private TRechnungsanzeige {
   void ZeigeKategorien();
   void FuelleAnlagenbilder();
   void zeigeVerbraucherseiten();
+  // Only the panels of the chosen ways of giving demand and heat load.
+  void zeigeBedarfsweg();
   void markiereBild(int katalogindex);
   void seite5();
   void seite6();
@@ -150,6 +155,7 @@ class TDLG_QUELassi : public TNubForm, private TRechnungsanzeige {
   std::array<std::vector<int>, 3> m_bilder;
 
   std::vector<TNEdit*> m_edits;  // in the order of the pages
+  QWidget* m_leiste = nullptr;
   std::array<QPushButton*, 7> m_navigation{};
   QStackedWidget* m_seiten = nullptr;
   QPushButton* m_vor = nullptr;

@@ -57,8 +57,8 @@ class AssistentUmgebung : public BrennstoffUmgebung {
     if (m_gebunden) m_bindung.freedllverwaltung();
     GibModulDllsFrei(m_bindung);
     TPfade& p = Pfade();
-    for (std::string* feld : {&p.Dllpfad, &p.Wetterpfad, &p.Schablonenpfad, &p.Komponentenpfad, &p.Temppfad,
-                              &p.Projektordner})
+    for (std::string* feld :
+         {&p.Dllpfad, &p.Wetterpfad, &p.Schablonenpfad, &p.Komponentenpfad, &p.Temppfad, &p.Projektordner})
       feld->clear();
     p.Urkompindex = 0;
     BrennstoffUmgebung::TearDown();
