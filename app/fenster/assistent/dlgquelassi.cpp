@@ -343,8 +343,11 @@ int TDLG_QUELassi::Seite() const { return m_seiten->currentIndex(); }
 
 void TDLG_QUELassi::setzeKnoepfe() {
   const int seite = Seite();
+  // A style sheet, as the base form's button styling would cover a palette.
   for (int tag = 0; tag < 7; ++tag)
-    faerbe(*m_navigation[static_cast<size_t>(tag)], tag == seite ? NavigationAktiv : NavigationFarbe);
+    m_navigation[static_cast<size_t>(tag)]->setStyleSheet(
+        QStringLiteral("QPushButton { background-color: %1; border: 1px solid %2; }")
+            .arg((tag == seite ? NavigationAktiv : NavigationFarbe).name(), NavigationFarbe.darker(125).name()));
   m_zurueck->setEnabled(seite >= 1);
   m_vor->setEnabled(seite < SeiteVorschlag && seite != SeiteErgebnisse);
 }
@@ -704,6 +707,7 @@ void TDLG_QUELassi::ZeigeAuslegungsvorschlag() {
     m_vorschlagPanels[i]->setVisible(!texte[i].isEmpty());
   }
   m_seiten->setCurrentIndex(SeiteVorschlag);
+  setzeKnoepfe();
 }
 
 // Take-over -----------------------------------------------------------------------------
