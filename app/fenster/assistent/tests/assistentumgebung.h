@@ -12,6 +12,8 @@
 #include "app/projekte/variante.h"
 #include "foundation/einheiten/einheitensystem.h"
 #include "foundation/einstellungen/einstellungen.h"
+#include "foundation/einstellungen/ordner.h"
+#include "foundation/kern/dateifunktionen.h"
 #include "foundation/kern/inidatei.h"
 #include "foundation/komponenten/komponentenfabrik.h"
 #include "foundation/komponenten/modulbindung.h"
@@ -25,6 +27,7 @@ class AssistentUmgebung : public BrennstoffUmgebung {
     BrennstoffUmgebung::SetUp();
     const std::string programm = QUEL_PROGRAMM_DIR;
     TPfade& p = Pfade();
+    p.Benutzerpfad = MitPfadtrenner(ProgrammBenutzerOrdner());
     p.Dllpfad = programm + "/dlls/";
     p.Wetterpfad = programm + "/Database/wetter/";
     p.Schablonenpfad = programm + "/Database/Templates/";
