@@ -40,6 +40,11 @@ class ProjektManager;
 inline constexpr const char* StandardAnlagengruppe = "Solaranlagen";
 inline constexpr const char* StandardAnlagenklasse = "TSAtypA";
 
+// The weather a system from a template takes: the one last chosen in the
+// project ([Default] "Klimadaten" and "Standort" of "project.ini"), else the
+// project's default.
+TWetterAuswahl ProjektWetter(const Projekt& projekt);
+
 class TVariante {
  public:
   // A variant of the project without a system. The project, the manager
@@ -87,6 +92,9 @@ class TVariante {
   // The lower right corner of the scheme as the last initpaint drew it from
   // the origin (10, 0) [pixels].
   TPunkt Zeichnungsgroesse() const { return m_zeichnungsgroesse; }
+
+  // The project the variant belongs to.
+  const Projekt& Projektdaten() const { return m_projekt; }
 
   // The variant file -----------------------------------------------------
 

@@ -16,19 +16,13 @@
 
 namespace fs = std::filesystem;
 
-namespace {
-
-// The weather a system from a template takes: the one last chosen in the
-// project, else the project's default.
-TWetterAuswahl projektwetter(const Projekt& projekt) {
+TWetterAuswahl ProjektWetter(const Projekt& projekt) {
   const std::string ini = FileHelper::CombinePath(projekt.Ordner, ProjektIniName);
   TWetterAuswahl auswahl{};
   auswahl.Wetterdatei = IniLiesString(ini, "Default", "Klimadaten", projekt.DefaultKlima.Klimadaten);
   auswahl.Standort = IniLiesString(ini, "Default", "Standort", projekt.DefaultKlima.Standort);
   return auswahl;
 }
-
-}  // namespace
 
 bool TVariante::ErzeugeVarianteAusDatei(const std::string& datei, const std::string& name) {
   TKomponentenPlatz anlage;
@@ -37,7 +31,7 @@ bool TVariante::ErzeugeVarianteAusDatei(const std::string& datei, const std::str
     TAbstractKomp* geladen = nullptr;
     if (LadeAnlagendatei(KomponentenFabrik(), Fenster(), datei, geladen)) {
       anlage.reset(geladen);
-      TWetterAuswahl wetter = projektwetter(m_projekt);
+      TWetterAuswahl wetter = ProjektWetter(m_projekt);
       UebertrageWetterdaten(*anlage, &wetter);
     }
   } else {

@@ -17,6 +17,7 @@
 #include "app/dialoge/klimakonfig.h"
 #include "app/dialoge/optionendlg.h"
 #include "app/dialoge/simulationsdlg.h"
+#include "app/fenster/assistent/dlgquelassi.h"
 #include "app/fenster/hauptfenster/mainform.h"
 #include "app/fenster/hauptfenster/mainform_regeln.h"
 #include "app/fenster/projektbaum/prjbaum.h"
@@ -29,6 +30,7 @@
 #include "app/fenster/projektdialoge/projektstartaktiondlg.h"
 #include "app/fenster/variantenfenster/varform.h"
 #include "app/projekte/projektmanager.h"
+#include "foundation/einstellungen/einstellungen.h"
 #include "foundation/einstellungen/filehelper.h"
 #include "foundation/einstellungen/ordner.h"
 #include "foundation/einstellungen/pfade.h"
@@ -456,6 +458,30 @@ const std::vector<TBildschirm>& Bildschirme() {
        [](TMainForm& f, TBildschirmAufnahme& a) {
          TAbstractKomp& wetter = komponente(f, "Wetter");
          jedeSichtbareSeite(a, [&](int seite) { return BildschirmWetterDlg(wetter, seite); });
+       }},
+      // The design assistant on the example's variant: each page as the user
+      // reaches it, the results after a sizing and the proposal; it is left
+      // without taking anything over.
+      {"TDLG_QUELassi",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         TDLG_QUELassi dialog(&f, f.AktiveVariante()->Variante(), LeseAssistentWerte());
+         dialog.show();
+         a.Bild(dialog, "Start");
+         dialog.Btnvor1Click();
+         a.Bild(dialog, "Verbraucherfrage");
+         dialog.Btnvor1Click();
+         a.Bild(dialog, "Systemauswahl");
+         for (const auto& [seite, name] : {std::pair{TDLG_QUELassi::SeiteVerbraucher, "Verbraucher"},
+                                           std::pair{TDLG_QUELassi::SeiteKollektorfeld, "Kollektorfeld"},
+                                           std::pair{TDLG_QUELassi::SeiteAuslegungsziel, "Auslegungsziel"},
+                                           std::pair{TDLG_QUELassi::SeiteSpeicherauswahl, "Speicherauswahl"},
+                                           std::pair{TDLG_QUELassi::SeiteErgebnisse, "Ergebnisse"}}) {
+           dialog.Impan1Click(seite);
+           a.Bild(dialog, name);
+         }
+         dialog.ZeigeAuslegungsvorschlag();
+         a.Bild(dialog, "Auslegungsvorschlag");
+         dialog.reject();
        }},
   };
   return tabelle;

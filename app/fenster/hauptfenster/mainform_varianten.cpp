@@ -151,7 +151,8 @@ void TMainForm::NeueVarianteAusSchablone(bool mitAssistent, const std::string& n
   // repository, which this program does not have yet: the variant gets the
   // default system, as for a template file that is missing.
   DebugMeldung("Die Standardschablone ist nicht vorhanden: neue Variante mit der Standardanlage " + m_standardklasse);
-  if (ErzeugeVarianteAusDatei("", name) && mitAssistent) DebugMeldung("Auslegungsassistent: noch nicht vorhanden");
+  if (!ErzeugeVarianteAusDatei("", name) || !mitAssistent) return;
+  if (TVarForm* neu = AktiveVariante()) neu->AuslegungshilfeBtnClick();
 }
 
 void TMainForm::MItemNewVarianteClick() {

@@ -73,7 +73,7 @@ void TDlgVariantenname::showEvent(QShowEvent* ereignis) {
   m_wege[1]->setVisible(MitDuplikat);
   m_wege[2]->setVisible(SchablonenauswahlVorhanden);
   m_wege[3]->setVisible(SchablonenauswahlVorhanden && MitWertuebernahme);
-  m_wege[4]->setVisible(AssistentVorhanden && !Pfade().AssistentVerborgen);
+  m_wege[4]->setVisible(!Pfade().AssistentVerborgen);
   TNubForm::showEvent(ereignis);
 }
 

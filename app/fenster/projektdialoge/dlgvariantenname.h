@@ -34,10 +34,10 @@ class TDlgVariantenname : public TNubForm {
   bool MitWertuebernahme = false;
   bool MitDuplikat = false;
 
-  // The system-template selection and the design assistant are not part of
-  // the program yet: ways 2, 3 and 4 stay hidden.
+  // The system-template selection is not part of the program yet: ways 2
+  // and 3 stay hidden. Way 4, the design assistant, shows unless the
+  // assistant is hidden by the settings.
   static constexpr bool SchablonenauswahlVorhanden = false;
-  static constexpr bool AssistentVorhanden = false;
 
  protected:
   void showEvent(QShowEvent* ereignis) override;

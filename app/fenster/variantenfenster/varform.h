@@ -114,6 +114,9 @@ class TVarForm : public TNubForm, public TVariantenAnzeige {
   // anzeigen"): with a system present, the question whether its data are
   // taken over or it is overwritten comes first.
   void NAuswaehlenClick();
+  // The design assistant for this variant; on its take-over the new system
+  // is laid out and shown.
+  void AuslegungshilfeBtnClick();
   // The menu "&Anlagenauswahl" opens: its commands only when no run is in
   // progress.
   void Messwerte1Click();

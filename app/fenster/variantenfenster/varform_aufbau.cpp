@@ -55,9 +55,10 @@ void TVarForm::baueMenues() {
   connect(befehl(berechnungen, "Energiebilanz1", N_("&Energiebilanz")), &QAction::triggered, this,
           [] { nochNichtVorhanden("Energiebilanz1"); });
   connect(befehl(berechnungen, "MI_EnEV", N_("EnEV")), &QAction::triggered, this, [this] { MI_EnEVClick(); });
-  for (const auto& [name, text] : {std::pair{"MenuVariationsrechnung", N_("Parametervariation")},
-                                   std::pair{"Assistent1", N_("Assis&tent")}})
-    connect(befehl(berechnungen, name, text), &QAction::triggered, this, [name] { nochNichtVorhanden(name); });
+  connect(befehl(berechnungen, "MenuVariationsrechnung", N_("Parametervariation")), &QAction::triggered, this,
+          [] { nochNichtVorhanden("MenuVariationsrechnung"); });
+  connect(befehl(berechnungen, "Assistent1", N_("Assis&tent")), &QAction::triggered, this,
+          [this] { AuslegungshilfeBtnClick(); });
   connect(befehl(berechnungen, "Variantenvergleich1", N_("&Variantenvergleich")), &QAction::triggered, this,
           [this] { m_hauptfenster.ZeigeVariantenvergleich(); });
 
@@ -79,7 +80,7 @@ void TVarForm::baueMenues() {
   connect(alleAnzeigen, &QAction::triggered, this, [this] { NAuswaehlenClick(); });
   alleAnzeigen->setVisible(Pfade().Qualitaetsmodus);
   connect(befehl(anlagenauswahl, "NAssistent", N_("Assis&tent")), &QAction::triggered, this,
-          [] { nochNichtVorhanden("NAssistent"); });
+          [this] { AuslegungshilfeBtnClick(); });
 
   anlagenmenue = VarFormMenu->addMenu(QString());
   anlagenmenue->setObjectName("anlagenmenue");
@@ -131,7 +132,7 @@ void TVarForm::baueWerkzeugleiste() {
           [this] { HeizwaermebedarfBtnClick(); });
   ToolBar2->addSeparator();
   connect(knopf("AssistentBtn", N_("Auslegungsassistent"), QStyle::SP_FileDialogContentsView), &QAction::triggered,
-          this, [] { nochNichtVorhanden("AssistentBtn"); });
+          this, [this] { AuslegungshilfeBtnClick(); });
   connect(knopf("WirtschaftBtn", N_("Wirtschaftlichkeitsberechnung"), QStyle::SP_FileDialogContentsView),
           &QAction::triggered, this, [this] { Wirtschaftlichkeit1Click(); });
   for (const auto& [name, text] : {std::pair{"DiagrammeBtn", N_("Diagramme")},

@@ -2,14 +2,19 @@
 // variant's, taking over what fits of the old one.
 #include <QAction>
 
+#include "app/fenster/assistent/dlgquelassi.h"
 #include "app/fenster/hauptfenster/programmwerte.h"
 #include "app/fenster/variantenfenster/varform.h"
 #include "app/fenster/zwischenablage.h"
 #include "app/projekte/systemwechsel.h"
+#include "foundation/einstellungen/einstellungen.h"
+#include "foundation/einstellungen/ordner.h"
 #include "foundation/kern/fehler.h"
 #include "foundation/kern/meldungen.h"
+#include "foundation/kern/systemfunktionen.h"
 #include "foundation/komponenten/komponentenfabrik.h"
 #include "foundation/komponenten/komponentenpuffer.h"
+#include "foundation/ui/dialogoeffner.h"
 
 int TVarForm::FrageUeberschreiben(const std::string& text) {
   return MeldungsDialog(text, mtConfirmation, mbYesNo, 0, mbNo) == mrYes ? SystemUeberschreiben : SystemBehalten;
@@ -74,4 +79,23 @@ void TVarForm::LadeNeueAnlage(bool uebernehmen, const std::string& datei, bool w
   if (!nichtUebernommen.empty()) MeldungsDialog(nichtUebernommen, mtInformation, mbOKOnly, 0, mbOK);
   SetzeGeaendert(true);
   AktualisiereAnlagenansicht();
+}
+
+void TVarForm::AuslegungshilfeBtnClick() {
+  if (Anlage() == nullptr || SimulationLaeuft()) return;
+  TAssistentVorgaben vorgaben;
+  try {
+    vorgaben = LeseAssistentWerte();
+  } catch (const std::exception& fehler) {
+    // The library's default collector or boiler is missing: the assistant
+    // starts from the built-in values and names the missing file itself.
+    DebugMeldung(std::string("Auslegungsassistent: ") + fehler.what());
+    vorgaben.Kollektordatei = AssistentKollektorDatei();
+  }
+  TDLG_QUELassi assistent(this, m_variante, vorgaben);
+  if (ZeigeModal(assistent) != QDialog::Accepted) return;
+  m_ausgewaehlt = nullptr;
+  SetzeFensterhandleRekursiv(Anlage(), m_variante.Fenster());
+  AktualisiereAnlagenansicht();
+  ZeichneAnlageNeu();
 }

@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStyle>
 #include <QTabWidget>
 #include <QTimer>
@@ -475,14 +476,29 @@ TEST_F(HauptfensterTest, APresetGoesToTheOtherVariantsUnlessTheyManageTheirOwn) 
             0);
 }
 
-TEST_F(HauptfensterTest, TheNewVariantMessageMakesAVariantOfTheDefaultSystem) {
+TEST_F(HauptfensterTest, TheNewVariantMessageAndWayFourMakeADefaultVariantAndOpenTheAssistantOnIt) {
+  std::vector<std::string> fuer;  // the variant name the assistant starts from
+  antworten["TDLG_QUELassi"] = [&](QDialog& d) {
+    fuer.push_back(d.findChild<QLineEdit*>("EVariante")->text().toStdString());
+    return static_cast<int>(QDialog::Rejected);
+  };
+  antworten["DlgVariantenname"] = [](QDialog& d) {
+    d.findChild<QLineEdit*>("EVariantenname")->setText("Nord");
+    d.findChild<QRadioButton*>("RB_Assistent")->setChecked(true);
+    d.findChild<QPushButton*>("Button1")->click();
+    return d.result();
+  };
   EXPECT_EQ(starteMitBeispiel([&](TMainForm& f) {
               SendeNachricht(&f, NachrichtNeueVariante);
               QApplication::processEvents();
               ASSERT_EQ(f.AnzahlVarianten(), 2);
               EXPECT_EQ(f.AktiveVariante()->Variantendatei(), "Variante 1.var");
+              f.MItemNewVarianteClick();
+              ASSERT_EQ(f.AnzahlVarianten(), 3);
+              EXPECT_EQ(f.AktiveVariante()->Variantendatei(), "Nord.var");
             }),
             0);
+  EXPECT_EQ(fuer, (std::vector<std::string>{"Variante 1", "Nord"}));
 }
 
 TEST_F(HauptfensterTest, HelpAndWebPagesGoToTheDesktopOrSayWhyNot) {

@@ -145,6 +145,36 @@ TEST_F(VarFormTest, TheToolBarRunShowsItsPanelAndTheDateAndEndsWithValidResults)
   EXPECT_TRUE(fs::is_regular_file(beispiel + "/Einfamilienhaus.xml"));
 }
 
+TEST_F(VarFormTest, TheAssistantsTakeOverGivesTheWindowANewSystemAndACancelKeepsTheOld) {
+  int geoeffnet = 0;
+  bool uebernehmen = false;
+  antworten["TDLG_QUELassi"] = [&](QDialog& d) {
+    ++geoeffnet;
+    if (uebernehmen) d.findChild<QPushButton*>("SBOK")->click();
+    return uebernehmen ? d.result() : static_cast<int>(QDialog::Rejected);
+  };
+  EXPECT_EQ(starteMitBeispiel([&](TMainForm& f) {
+              TVarForm* fenster = f.GibVariante(0);
+              TAbstractKomp* alt = fenster->Anlage();
+              const int32_t lebend = Pfade().Urkompindex;
+              for (const char* name : {"AssistentBtn", "NAssistent", "Assistent1"})
+                fenster->findChild<QAction*>(name)->trigger();
+              EXPECT_EQ(geoeffnet, 3);
+              EXPECT_EQ(fenster->Anlage(), alt);
+              EXPECT_FALSE(fenster->Geaendert());
+
+              uebernehmen = true;
+              fenster->findChild<QAction*>("AssistentBtn")->trigger();
+              ASSERT_NE(fenster->Anlage(), nullptr);
+              EXPECT_NE(fenster->Anlage(), alt);
+              EXPECT_EQ(fenster->Anlage()->getFensterHandleRef(), fenster->Variante().Fenster());
+              EXPECT_TRUE(fenster->Geaendert());
+              EXPECT_EQ(Pfade().Urkompindex, lebend);
+              fenster->SetzeGeaendert(false);
+            }),
+            0);
+}
+
 
 std::vector<std::string> sichtbareEintraege(QMenu* menue) {
   std::vector<std::string> texte;
