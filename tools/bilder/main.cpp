@@ -7,6 +7,10 @@
 //   standardbitmaps/<class name without its T>.bmp  the components' scheme
 //                                             pictures (collectors, loop, field)
 //   standardbitmaps/Pumpeoben.bmp             the pump symbol of the schemes
+//   standardbitmaps/brenner_mod.bmp, kessel.bmp, ...  the boiler and the
+//                                             pictures of its backup heaters
+//   standardbitmaps/externerWT.bmp, airwater_hx.bmp, wtpumpelinks.bmp, ...,
+//   extrabitmaps/waermetauscher_mit_fuehler.bmp   the external heat exchanger
 //
 //   bilder <picture folder> <stamp file>
 //
@@ -28,7 +32,7 @@ namespace fs = std::filesystem;
 namespace {
 
 using TGruppe = std::vector<TBildzeichnung> (*)();
-const TGruppe Gruppen[] = {Knopfbilder, Kollektorbilder};
+const TGruppe Gruppen[] = {Knopfbilder, Kollektorbilder, Kesselbilder, Waermetauscherbilder};
 
 // Writes the picture through a temporary file beside it.
 void schreibe(const fs::path& datei, const QImage& bild) {

@@ -52,6 +52,9 @@
 #include "plugins/presetlib/warmwasserverbraucher.h"
 #include "plugins/presetlib/wetter.h"
 #include "plugins/solarbasis/bruttowaermeertrag.h"
+#include "plugins/storagelib/dlg/bildschirme.h"
+#include "plugins/storagelib/dlg/dlgbrenner_mod.h"
+#include "plugins/storagelib/dlg/dlgexternerwt.h"
 
 namespace {
 
@@ -307,6 +310,37 @@ const std::vector<TBildschirm>& Bildschirme() {
          variante->Komponentenpopup->popup(rahmen->mapToGlobal(QPoint(200, 200)));
          a.Bild(*variante->Komponentenpopup);
          variante->Komponentenpopup->hide();
+       }},
+      // The boiler and the external heat exchanger.
+      {"TDlgBrenner_mod",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         jedeSichtbareSeite(a, [&](int seite) { return BildschirmDlgBrenner_mod(komponente(f, "Kessel"), seite); });
+       }},
+      {"TDlgComponent",
+       [](TMainForm&, TBildschirmAufnahme& a) {
+         std::unique_ptr<TRepository> repository = HoleRepository(Pfade().Datenbank, "BoilerRepository");
+         for (int seite = 0; seite < 3; ++seite) {
+           auto editor = BildschirmKesselprodukt(*repository, "NL Gas Brenn 24", "Nordlicht Waermetechnik AG", seite);
+           a.Bild(*editor, editor->GetPageControl()->tabText(seite).remove('&').toStdString());
+         }
+       }},
+      {"TexternerWTDlg",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         // A new exchanger in the example's system, as its dialog shows it there.
+         TAbstractKomp* wt = ErzeugeKomponente("externerWT", "TexternerWT");
+         if (wt == nullptr) throw std::runtime_error("kein externer WaErmetauscher");
+         wt->init(true, "", anlage(f).getFensterHandleRef(), &anlage(f), 0, 0);
+         a.Bild(*BildschirmexternerWTDlg(*wt));
+         GibKomponenteFrei(wt);
+       }},
+      {"Kesselbild", [](TMainForm& f, TBildschirmAufnahme& a) { a.Bild(*BildschirmKomponentenbild(komponente(f, "Kessel"))); }},
+      {"Waermetauscherbild",
+       [](TMainForm&, TBildschirmAufnahme& a) {
+         TAbstractKomp* wt = ErzeugeKomponente("externerWT", "TexternerWT");
+         if (wt == nullptr) throw std::runtime_error("kein externer WaErmetauscher");
+         wt->init(true, "", nullptr, nullptr, 0, 0);
+         a.Bild(*BildschirmKomponentenbild(*wt));
+         GibKomponenteFrei(wt);
        }},
   };
   return tabelle;

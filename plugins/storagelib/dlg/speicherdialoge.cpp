@@ -1,0 +1,12 @@
+#include "plugins/storagelib/dlg/speicherdialoge.h"
+
+#include "foundation/komponenten/dialogtabelle.h"
+#include "plugins/storagelib/dlg/dlgbrenner_mod.h"
+#include "plugins/storagelib/dlg/dlgexternerwt.h"
+#include "plugins/storagelib/dlg/kesselrahmen.h"
+
+void RegistriereSpeicherdialoge() {
+  RegistriereKomponentendialog("TDlgBrenner_mod", ZeigeDlgBrenner_mod);
+  RegistriereKomponentendialog("TBoilerDialogBuilder", ZeigeKesselauswahl);
+  RegistriereKomponentendialog("TexternerWTDlg", ZeigeexternerWTDlg);
+}
