@@ -123,6 +123,13 @@ class TexternerWT : public TStdKomp {
   // The base hit test; only the air-water variant can be selected.
   bool isSelected(TPunkt punkt, TAbstractKomp*& gefunden) override;
   void SchreibeBericht(pugi::xml_node& bericht) override;
+  // Imports a product table: one component file per product, of fixed kA,
+  // in the heat-exchanger library ("Heat_Exchanger/") or, for a table whose
+  // file name contains "FRISCHWASSERST" in any letter case, in the
+  // fresh-water stations' ("Freshwater_station/"). Manufacturer "Standard"
+  // gives library status 3, any other 1. A row with a value that is no
+  // number is skipped. Use a component kept for the import only.
+  void ladeKomponententabelle(const std::string& datei) override;
 
   // The parameter dialog "TexternerWTDlg"; with the code 777 it is checked
   // and confirmed without the user, and `daten` (a std::string, when given)

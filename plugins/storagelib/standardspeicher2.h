@@ -139,6 +139,11 @@ class TStandardspeicher2 : public TStdKomp {
   // renews its label.
   void initrechne(bool voll, void* daten) override;
   void nachrechne(int32_t wert) override;
+  // The live display of a running tank: one bar per layer, coloured by its
+  // temperature, stretched into the middle of the tank's picture on the
+  // scheme (schichtanzeige.h). Never raises and never touches the run: a
+  // failure leaves the scheme as it was and is logged once.
+  void paintsimul(TZeichenflaeche* flaeche) override;
   // One time step; `schritt` is the derived class's record and not read
   // here. Errors end the step: the first of a run is reported as a
   // calculation error and kept in the error list; the state reached stays.
@@ -239,6 +244,9 @@ class TStandardspeicher2 : public TStdKomp {
   double Nennschichtdicke = 0;  // nominal layer size, set by initrechne [-]
   double Mischtoleranz = 0;     // layers closer than this merge, set by initrechne [K]
   uint8_t Modell_4_2 = 0;
+  // Top and bottom margins of the live display in percent of the picture's
+  // height, set by the tank classes in initrechne.
+  int32_t AnzeigeRandOben = 0, AnzeigeRandUnten = 0;
 
  private:
   void pruefeKonfiguration();
@@ -274,4 +282,5 @@ class TStandardspeicher2 : public TStdKomp {
   int32_t m_index = 0;  // cursor: the current layer
   double m_hoehe = 0;   // cursor: running height at the top of the current layer [-]
   std::vector<std::string> m_rechenfehler;  // texts of the calculation errors this run kept
+  bool m_anzeigefehlerGemeldet = false;     // the live display's failure has been logged
 };

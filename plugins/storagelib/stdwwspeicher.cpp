@@ -258,6 +258,8 @@ void TStdWWSpeicher::initrechne(bool voll, void* daten) {
   if (!voll) return;
 
   richteModellEin();
+  AnzeigeRandOben = 15;
+  AnzeigeRandUnten = 4;
   TStandardspeicher2::initrechne(voll, daten);
   mitKorrektur[static_cast<size_t>(m_auslass - 1)] = MitWTOben;
   mitKorrektur[KorrekturWT2 - 1] = MitWTUnten;

@@ -14,10 +14,6 @@
 // The option flags say how the system uses the tank; they are not saved: a
 // loaded tank gets them again from its system's setparams (the bivalent tank
 // from its init).
-//
-// Picture, dialog, product import and export and the settings exchange keep
-// the component base's behaviour until the product tables and tank pictures
-// of the storage plug-in exist.
 #pragma once
 
 #include <array>
@@ -57,11 +53,35 @@ class TStdWWSpeicher : public TStandardspeicher2 {
   // `schritt`: the system's TWWSpeicherRechendaten.
   void rechne(const TSimZeit& zeit, void* schritt) override;
   void SchreibeBericht(pugi::xml_node& bericht) override;
+  // The class picture, then (with `flag`, unless the product brings its own
+  // picture) the exchangers, heaters, pipes and sensors of the tank's role.
+  // A symbol that cannot be read is left out; nothing raises.
+  void initpaint(TPunkt ursprung, TPunkt& untenRechts, bool flag) override;
+  // The dialog TStdWWSpeicherDlg in the mode `code` (-99 variation, -10
+  // with back and forward, PruefModus checked without the user: shown, OK
+  // pressed in code and closed), its result back in `code`. In PruefModus
+  // `daten`, when given, is a std::string that receives "Fehler in" and the
+  // parameter-set name unless the dialog answered OK.
+  void showdialog(int32_t& code, void* daten) override;
+  static constexpr int32_t PruefModus = 777;
   // The columns of the library's load dialog: manufacturer, type,
   // designation, the volume in the user's unit of "Liter" and the
   // stratifying lance ("X" with one).
   bool getladeinfoKopf(TKomponentenpuffer& puffer) override;
   bool getladeinfoZeile(Ladeinfo& info) override;
+  // One component file per product line of the table, in the library folder
+  // of the class (getVerwaltungsrec). Every line starts from this tank's
+  // state before the first line; a line without volume or with a text that
+  // is no number is skipped with a debug line.
+  void ladeKomponententabelle(const std::string& datei) override;
+  // The family's 114 columns: their names each ended by TAB, or the tank's
+  // values with the columns the family keeps blank as " ".
+  void fuelleParameterliste(bool namen) override;
+  // Write: maximum and set temperature, their mode, the heating rod and its
+  // days as name=value lines into the file. Read: the same back, after a
+  // question each for the temperatures and the days when the management
+  // record asks for one; a value the file lacks keeps the tank's own.
+  void kopiereEinstellungen(const std::string& datei, bool schreiben, bool weiterleiten) override;
   // The display name followed by the option keys the library filters on.
   void getAnzeigename(bool& flag, std::string& text, int32_t maxLaenge) override;
   void getVerwaltungsrec(TVerwaltungsrec& rec) override;
@@ -81,11 +101,30 @@ class TStdWWSpeicher : public TStandardspeicher2 {
   // initrechne has been handed the system's record.
   bool hatAnlagendaten() const { return m_anlagendaten != nullptr; }
   bool EtaAufHeizwert() const { return m_etaAufHeizwert != 0; }
+  // "Bivalent", "Monovalent" or nothing, with " (Schichtenladesystem)" for a
+  // tank with lance: the export's comment.
+  std::string Kommentartext() const;
   // Auxiliary charging may start or go on in the hour of the step.
   bool LadezeitErlaubt(const TSimZeit& zeit) const;
   // Power of one heating rod [W]: per litre of the volume of the last run
   // (of Volumenfest before any run) with HStabLstgSpez, else HStabLstg.
   double Heizstableistung() const;
+
+  // How the system uses the tank: its option flags.
+  struct TRolle {
+    bool MitNachheizanschluss = false;    // auxiliary heating connected
+    bool MitKollektoranschluss = false;   // collector loop connected
+    bool MitWTOben = false;               // upper exchanger
+    bool MitWTUnten = false;              // lower exchanger
+    bool MitUmlenkventil = false;         // diverter valve
+    bool ElektrischeNachheizung = false;  // the auxiliary heating is the heating rod
+    bool MitBrenner = false;              // direct-fired burner
+  };
+  TRolle Rolle() const;
+  // The flags of a tank shown from the library, where no system sets them.
+  void setzeRolle(const TRolle& rolle);
+  // The system's record of the last initrechne; nullptr before.
+  const TWWSpeicherAnlagendaten* Anlagendaten() const { return m_anlagendaten; }
 
   TWWSpeicherParameter& Parameter() { return m_parameter; }
   const TWWSpeicherParameter& Parameter() const { return m_parameter; }
@@ -151,6 +190,8 @@ class TStdWWSpeicher : public TStandardspeicher2 {
   void kurzrechneEineZone(const TSimZeit& zeit, TWWSpeicherRechendaten& r);
   // The zones that hold the two collector sensors.
   void setzeFuehlerzonen();
+  // The exchangers, heaters, pipes and sensors on the class picture.
+  void ZeichneAnschluesse(TBild& bild) const;
   // kA of the lower exchanger [W/K].
   double kaUnten() const;
 

@@ -24,6 +24,8 @@ inline const QColor Warm(0xDC, 0x5E, 0x00);
 std::vector<TBildzeichnung> Knopfbilder();
 // The collectors, the collector loop, the field and the pump (standardbitmaps/).
 std::vector<TBildzeichnung> Kollektorbilder();
+// The hot-water stores' class pictures and their symbols (standardbitmaps/).
+std::vector<TBildzeichnung> Speicherbilder();
 // The boiler with its backup-heater pictures, the external heat exchanger
 // with its variants and overlays (standardbitmaps/, extrabitmaps/).
 std::vector<TBildzeichnung> Kesselbilder();

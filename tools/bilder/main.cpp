@@ -7,6 +7,8 @@
 //   standardbitmaps/<class name without its T>.bmp  the components' scheme
 //                                             pictures (collectors, loop, field)
 //   standardbitmaps/Pumpeoben.bmp             the pump symbol of the schemes
+//   standardbitmaps/WWspbiv.bmp, ...          the hot-water stores and the
+//                                             symbols placed on them
 //   standardbitmaps/brenner_mod.bmp, kessel.bmp, ...  the boiler and the
 //                                             pictures of its backup heaters
 //   standardbitmaps/externerWT.bmp, airwater_hx.bmp, wtpumpelinks.bmp, ...,
@@ -32,7 +34,7 @@ namespace fs = std::filesystem;
 namespace {
 
 using TGruppe = std::vector<TBildzeichnung> (*)();
-const TGruppe Gruppen[] = {Knopfbilder, Kollektorbilder, Kesselbilder, Waermetauscherbilder};
+const TGruppe Gruppen[] = {Knopfbilder, Kollektorbilder, Speicherbilder, Kesselbilder, Waermetauscherbilder};
 
 // Writes the picture through a temporary file beside it.
 void schreibe(const fs::path& datei, const QImage& bild) {

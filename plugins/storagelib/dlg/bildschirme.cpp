@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QLabel>
+#include <QPixmap>
 #include <QTabWidget>
 #include <stdexcept>
 
@@ -13,6 +14,8 @@
 #include "plugins/storagelib/dlg/dlgbrenner_mod.h"
 #include "plugins/storagelib/dlg/dlgexternerwt.h"
 #include "plugins/storagelib/dlg/kesselrahmen.h"
+#include "plugins/storagelib/dlg/wwspeicherdlg.h"
+#include "plugins/storagelib/dlg/wwspeicherdlgwerte.h"
 #include "plugins/storagelib/kesseldbkonfig.h"
 
 namespace {
@@ -27,6 +30,31 @@ std::unique_ptr<T> gezeigt(std::unique_ptr<T> dialog, TAbstractKomp& komponente,
 }
 
 }  // namespace
+
+std::unique_ptr<TStdWWSpeicherDlg> BildschirmStdWWSpeicherDlg(TAbstractKomp& speicher, int seite) {
+  return gezeigt(std::make_unique<TStdWWSpeicherDlg>(), speicher, seite);
+}
+
+std::unique_ptr<QLabel> BildschirmSpeicherbild(TAbstractKomp& komponente) {
+  auto label = std::make_unique<QLabel>();
+  label->setStyleSheet(QStringLiteral("background: white"));
+  auto* speicher = dynamic_cast<TStdWWSpeicher*>(&komponente);
+  if (speicher == nullptr) return label;
+  if (speicher->getFensterHandleRef() == nullptr && speicher->Anlagendaten() == nullptr) {
+    const int32_t art = WWSpeicherBibliotheksart(speicher->getKennungPtr()->Klassenname.str());
+    speicher->setzeRolle(Bibliotheksrolle(art, speicher->Rolle()));
+  }
+  TPunkt ende;
+  speicher->initpaint({0, 0}, ende, true);
+  if (auto* bild = dynamic_cast<TQtBild*>(speicher->getBild())) {
+    const QImage& b = bild->Bild();
+    label->setPixmap(QPixmap::fromImage(b.scaled(b.width() * 2, b.height() * 2)));
+    label->resize(b.width() * 2 + 20, b.height() * 2 + 20);
+    label->setAlignment(Qt::AlignCenter);
+  }
+  return label;
+}
+
 
 std::unique_ptr<TDlgBrenner_mod> BildschirmDlgBrenner_mod(TAbstractKomp& kessel, int seite) {
   return gezeigt(std::make_unique<TDlgBrenner_mod>(), kessel, seite);

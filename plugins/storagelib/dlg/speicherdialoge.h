@@ -1,6 +1,5 @@
-// speicherdialoge.h: the dialogs of the storage plug-in's components in the
-// table of component dialogs.
+// speicherdialoge.h: the dialogs of the storage plug-in's components, put
+// into the table of component dialogs by the dialog library.
 #pragma once
 
-// Registers every dialog of the library.
 void RegistriereSpeicherdialoge();

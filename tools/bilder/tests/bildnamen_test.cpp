@@ -31,6 +31,11 @@ TEST(Bildnamen, EveryLoadedPictureIsInTheBuiltTree) {
       "Buttonbitmap/HEIZWAERME_BTN.bmp",
       "Buttonbitmap/HEIZKREIS_BTN.bmp",
       "Buttonbitmap/PROZESSWAERME_btn.bmp",
+      // The hot-water stores' class pictures and the symbols of the stores.
+      "standardbitmaps/WWspbiv.bmp",
+      "standardbitmaps/WWspmon.bmp",
+      "standardbitmaps/hzgPuffersp.bmp",
+      // The boiler; the pictures of its backup heaters follow below.
       "standardbitmaps/brenner_mod.bmp",
       // The external heat exchanger, its variants and what is copied onto it.
       "standardbitmaps/externerWT.bmp",
@@ -42,6 +47,12 @@ TEST(Bildnamen, EveryLoadedPictureIsInTheBuiltTree) {
   };
   for (uint8_t typ = 0; typ <= 13; ++typ) geladen.push_back(std::string("standardbitmaps/") + Nachheizungsbild(typ));
   for (const std::string& name : geladen) EXPECT_TRUE(fs::is_regular_file(bilder / name)) << name;
+  const char* symbole[] = {"3wegeventil.bmp",  "zirkulation.bmp",      "Zirklinks.bmp",       "Wtpumpelinks.bmp",
+                           "Wtpumperechts.bmp", "pumpeunten.bmp",      "kaltwasser.bmp",      "3wegehzg.bmp",
+                           "3wegesp.bmp",       "3wegesplinks.bmp",    "3wegespkoll.bmp",     "Tempfuehlerl.bmp",
+                           "Tempfuehlerr.bmp",  "wtkombi_gross.bmp",   "wtkombi_tank.bmp",    "lanze.bmp",
+                           "Heizstab.bmp",      "dftspeicher_gas.bmp", "dftspeicher_holz.bmp", "dftspeicher_oel.bmp"};
+  for (const char* name : symbole) EXPECT_TRUE(fs::is_regular_file(bilder / "standardbitmaps" / name)) << name;
 }
 
 }  // namespace
