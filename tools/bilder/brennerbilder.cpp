@@ -232,14 +232,6 @@ void luftWasser(QPainter& p) {
   p.drawEllipse(QRectF(40, 98, 4, 4));
 }
 
-void pumpe(QPainter& p) {
-  p.setPen(QPen(Qt::black, 1));
-  p.setBrush(Qt::white);
-  p.drawEllipse(QRectF(0.5, 0.5, 13, 13));
-  p.setBrush(Qt::black);
-  p.drawPolygon(QPolygonF({QPointF(7, 2), QPointF(12, 10), QPointF(2, 10)}));
-}
-
 // The speed controller: a framed grey box with a black wedge.
 void pumpenregelung(QPainter& p) {
   p.setPen(QPen(Qt::black, 1));
@@ -271,7 +263,7 @@ std::vector<TBildzeichnung> Waermetauscherbilder() {
       {"standardbitmaps/externerWT.bmp", WTBreite, WTHoehe, waermetauscher},
       {"extrabitmaps/waermetauscher_mit_fuehler.bmp", WTBreite, WTHoehe, waermetauscherMitFuehler},
       {"standardbitmaps/airwater_hx.bmp", WTBreite, WTHoehe, luftWasser},
-      {"standardbitmaps/wtpumpelinks.bmp", 15, 15, pumpe},
+      {"standardbitmaps/wtpumpelinks.bmp", 14, 14, Pumpensymbol},
       {"standardbitmaps/WTPumpenregelung.bmp", 16, 12, pumpenregelung},
       {"standardbitmaps/Beimischung.bmp", 21, 20, beimischung},
   };

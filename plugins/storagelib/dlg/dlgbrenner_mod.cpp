@@ -302,8 +302,9 @@ void TDlgBrenner_mod::setdata() {
     DebugMeldung(std::string("Kesselbrennstoff: ") + fehler.what());
   }
   JahresUhr1->SetWerte(p.Betriebstage);
+  // The stored efficiencies are shown as they are: opening the dialog
+  // changes nothing; the other basis follows the user's edits and fuels.
   m_gefuellt = true;
-  koppleWirkungsgrade();
 }
 
 void TDlgBrenner_mod::getdata() {

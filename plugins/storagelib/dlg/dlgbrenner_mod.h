@@ -6,9 +6,11 @@
 // "Nutzungsgrad", on the lower and the upper heating value.
 //
 // The efficiencies of the two bases are coupled through the chosen fuel:
-// the basis the boiler computes on is edited, the other follows. A new fuel
-// keeps the values on the upper heating value and recomputes those on the
-// lower one. The year clock works on the boiler's days in place; every other
+// the basis the boiler computes on is edited, the other follows the user's
+// edits. A new fuel keeps the values on the upper heating value and
+// recomputes those on the lower one. Opening the dialog shows the stored
+// values as they are, so that confirming an untouched dialog changes
+// nothing. The year clock works on the boiler's days in place; every other
 // control goes through setdata and getdata of the base dialog, which keeps
 // the copy that cancel restores.
 #pragma once

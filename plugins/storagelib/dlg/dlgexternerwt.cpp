@@ -79,6 +79,7 @@ TexternerWTDlg::TexternerWTDlg(QWidget* eltern) : TParameterDlggross(eltern) {
                       GroupBox2);
   spezRaster->addWidget(Label5, spezRaster->rowCount(), 0, 1, 3);
   Label6 = erklaerung("Label6", N_("maximale UEbertragungsleistung="), GroupBox2);
+  Label6->setWordWrap(false);
   L_Pmax = benannt(new QLabel(GroupBox2), "L_Pmax");
   const int zeile = spezRaster->rowCount();
   spezRaster->addWidget(Label6, zeile, 0);

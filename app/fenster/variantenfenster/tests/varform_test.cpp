@@ -462,7 +462,7 @@ TEST_F(VarFormTest, AChangedWeatherGoesToTheOtherVariantAndInvalidatesBoth) {
             }),
             0);
 }
-TEST_F(VarFormTest, ThePlainDialogsForwardAndBackStepToTheBoiler) {
+TEST_F(VarFormTest, TheComponentDialogsForwardAndBackStepToTheBoiler) {
   std::vector<std::string> titel;
   std::vector<const char*> knoepfe;  // pressed in the dialogs as they open
   const auto antwort = [&](QDialog& dialog) {
@@ -474,6 +474,8 @@ TEST_F(VarFormTest, ThePlainDialogsForwardAndBackStepToTheBoiler) {
   };
   antworten["stdkompdlg"] = antwort;
   antworten["StdanlageDlg"] = antwort;
+  antworten["TStdWWSpeicherDlg"] = antwort;
+  antworten["TDlgBrenner_mod"] = antwort;
   std::string kessel;
   EXPECT_EQ(starteMitBeispiel([&](TMainForm& f) {
               TVarForm* fenster = f.GibVariante(0);
