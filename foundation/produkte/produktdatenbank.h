@@ -27,13 +27,17 @@ struct TZusatzheizung {
   int32_t Kennung = 0;
   std::string Name;
 };
-// The burner kinds of boilers.
+// The burner kinds of boilers, with the key of the boiler (`Kennung` 0
+// modulating, 1 single-stage, 2 two-stage).
 struct TBrennermodulation {
   int32_t ID = 0;
+  int32_t Kennung = 0;
   std::string Name;
 };
 
-// A repository of one kind of product. Product lists (every answer that is a
+// A repository of one kind of product. A product that names its burner
+// kind ("Modulierungsart", the ID of a burner kind) is read with the name of
+// that kind as "ModulierungsartName"; that name is not saved. Product lists (every answer that is a
 // list of products, and the companies that own listed products) follow the
 // availability filter and `Drainback`; a product asked for by its ID or by
 // its name does not. Errors of the database raise QuelException.
@@ -81,6 +85,7 @@ public:
   virtual std::optional<TReferenzflaeche> GetReferenceArea(int32_t id) = 0;
   virtual std::vector<TZusatzheizung> GetAllBackupHeatElements() = 0;
   virtual std::optional<TZusatzheizung> GetBackupHeat(int32_t id) = 0;
+  virtual std::vector<TBrennermodulation> GetAllBurnerModulationElements() = 0;
   virtual std::optional<TBrennermodulation> GetBurnerModulation(int32_t id) = 0;
 };
 

@@ -131,6 +131,10 @@ std::string platzhalter(size_t anzahl) {
   return text;
 }
 
+// A boiler's burner kind (an ID of BurnerModulation) and its name.
+constexpr const char* Brennerart = "Modulierungsart";
+constexpr const char* BrennerartName = "ModulierungsartName";
+
 constexpr const char* KopfSpalten =
     "SELECT p.ID, p.Name, p.ProductType, p.Userdefined, p.UpdatedAt, c.ID, c.Name, c.Kurzbezeichnung, "
     "c.Webseite, c.Userdefined FROM Product p JOIN Company c ON c.ID = p.CompanyID ";
@@ -241,6 +245,7 @@ class TSqliteRepository : public TRepository {
     TAbfrage(m_db, "DELETE FROM ProductProperty WHERE ProductID = ?", {produkt.ID}).Ausfuehren();
     TAbfrage(m_db, "DELETE FROM Availability WHERE ProductID = ?", {produkt.ID}).Ausfuehren();
     for (const auto& [name, wert] : produkt.Properties()) {
+      if (name == BrennerartName) continue;  // read from the burner kind
       std::string art;
       TWert gespeichert;
       if (const bool* b = std::get_if<bool>(&wert)) art = "b", gespeichert = int64_t{*b ? 1 : 0};
@@ -298,10 +303,10 @@ class TSqliteRepository : public TRepository {
     auto liste = zusatzheizungen(" WHERE ID = ?", {int64_t{id}});
     return liste.empty() ? std::nullopt : std::optional(liste.front());
   }
+  std::vector<TBrennermodulation> GetAllBurnerModulationElements() override { return brennerarten("", {}); }
   std::optional<TBrennermodulation> GetBurnerModulation(int32_t id) override {
-    TAbfrage abfrage(m_db, "SELECT ID, Name FROM BurnerModulation WHERE ID = ?", {int64_t{id}});
-    if (!abfrage.Schritt()) return std::nullopt;
-    return TBrennermodulation{static_cast<int32_t>(abfrage.Ganz(0)), abfrage.Text(1)};
+    auto liste = brennerarten(" WHERE ID = ?", {int64_t{id}});
+    return liste.empty() ? std::nullopt : std::optional(liste.front());
   }
 
  private:
@@ -351,6 +356,13 @@ class TSqliteRepository : public TRepository {
       else if (art == "f") produkt.SetPropertyValue(abfrage.Text(0), abfrage.Zahl(2));
       else produkt.SetPropertyValue(abfrage.Text(0), abfrage.Text(2));
     }
+    // The name of the burner kind, for the lists that show it.
+    if (produkt.HasProperty(Brennerart)) {
+      if (const auto* id = std::get_if<int64_t>(&produkt.GetPropertyValue(Brennerart))) {
+        TAbfrage art(m_db, "SELECT Name FROM BurnerModulation WHERE ID = ?", {*id});
+        if (art.Schritt()) produkt.SetPropertyValue(BrennerartName, art.Text(0));
+      }
+    }
     TAbfrage laender(m_db, "SELECT Isocode FROM Availability WHERE ProductID = ? ORDER BY Isocode", {produkt.ID});
     while (laender.Schritt()) produkt.Laender.push_back(laender.Text(0));
   }
@@ -386,6 +398,15 @@ class TSqliteRepository : public TRepository {
     std::vector<TReferenzflaeche> liste;
     TAbfrage abfrage(m_db, "SELECT ID, Name FROM ReferenceArea" + bedingung + " ORDER BY ID", werte);
     while (abfrage.Schritt()) liste.push_back({static_cast<int32_t>(abfrage.Ganz(0)), abfrage.Text(1)});
+    return liste;
+  }
+
+  std::vector<TBrennermodulation> brennerarten(const std::string& bedingung, const std::vector<TWert>& werte) {
+    std::vector<TBrennermodulation> liste;
+    TAbfrage abfrage(m_db, "SELECT ID, Kennung, Name FROM BurnerModulation" + bedingung + " ORDER BY ID", werte);
+    while (abfrage.Schritt())
+      liste.push_back(
+          {static_cast<int32_t>(abfrage.Ganz(0)), static_cast<int32_t>(abfrage.Ganz(1)), abfrage.Text(2)});
     return liste;
   }
 

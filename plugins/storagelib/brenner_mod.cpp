@@ -14,14 +14,24 @@
 #include "foundation/kern/meldungen.h"
 #include "foundation/kern/systemfunktionen.h"
 #include "foundation/kern/uebersetzung.h"
+#include "foundation/komponenten/dialogtabelle.h"
+#include "foundation/komponenten/komponentenfabrik.h"
+#include "foundation/komponenten/produktdialog.h"
+#include "foundation/produkte/produktdatenbank.h"
 #include "plugins/basis/brennstoffabruf.h"
 #include "plugins/basis/brennstoffauswahl.h"
 #include "plugins/basis/pluginfunktionen.h"
 #include "plugins/basis/wetterdaten.h"
+#include "plugins/storagelib/kesseldbkonfig.h"
+#include "plugins/storagelib/kesselzuordnung.h"
 
 namespace {
 
 constexpr int32_t Klassenindex = 27;  // row of storagelib's class table
+constexpr const char* Kesselrepository = "BoilerRepository";
+// The product selection of boilers with their product editor, registered by
+// the storage plug-in's dialog library.
+constexpr const char* Kesselauswahl = "TBoilerDialogBuilder";
 
 // Exchange ids of the boiler besides those of the system base (wetterdaten.h).
 constexpr uint8_t DatenIdBrennstoff = 4;      // get: the fuel record
@@ -198,23 +208,69 @@ void Tbrenner_mod::konvertieren(int32_t wert, int32_t gespeicherteGroesse, TKomp
   if (b.Brennwert == 0.0) b.Brennwert = b.Heizwert;
 }
 
+void Tbrenner_mod::showdialog(int32_t& code, void* daten) {
+  OeffneKomponentendialog("TDlgBrenner_mod", *this, code, daten);
+}
+
 bool Tbrenner_mod::istDatenbankKomponente() { return true; }
 bool Tbrenner_mod::hatProduktsuche() { return true; }
 
-TAbstractKomp* Tbrenner_mod::waehleAusDatenbank(TAbstractKomp*, int32_t) {
+void Tbrenner_mod::getDatenbankName(std::string& name) { name = Kesselrepository; }
+
+TAbstractKomp* Tbrenner_mod::waehleAusDatenbank(TAbstractKomp* wurzel, int32_t modus) {
   if (!Pfade().ProduktdatenbankOk) {
     MeldungsDialog(
         _("Keine Komponentenauswahl moEglich!") + "\r\n" + _("Die Datenbank konnte nicht initialsiert werden!"),
         mtError, mbOKOnly, 0, mbOK);
     return nullptr;
   }
-  DebugMeldung("Tbrenner_mod: keine Kesselauswahl der Produktdatenbank vorhanden");
-  return nullptr;
+  try {
+    TBoilerDBDialogConfig konfiguration;
+    if (wurzel != nullptr) wurzel->setDatabaseFilterForBoilers(konfiguration);
+    std::unique_ptr<TRepository> repository = HoleRepository(Pfade().Datenbank, Kesselrepository);
+    TProduktauswahl auswahl;
+    auswahl.Repository = repository.get();
+    auswahl.Favoritendatei = Pfade().Favoritendatei;
+    auswahl.Region = Pfade().Lokalisierung;
+    auswahl.Konfiguration = &konfiguration;
+    auswahl.Auswahl = modus != 0;
+    auswahl.ImportExport = true;
+    // The boiler's own opener adds the product editor; without the dialog
+    // library that holds it the products are chosen without editing.
+    int32_t code = -10;
+    if (FindeKomponentendialog(Kesselauswahl) != nullptr)
+      OeffneKomponentendialog(Kesselauswahl, *this, code, &auswahl);
+    else
+      OeffneKomponentendialog("TDlgComponentSelection", *this, code, &auswahl);
+    if (code != mrOk || !auswahl.Produkt) return nullptr;
+    return erzeugeAusProdukt(auswahl.Produkt.get(), *repository);
+  } catch (const std::exception& fehler) {
+    MeldungsDialog(fehler.what(), mtError, mbOKOnly, 0, mbOK);
+    return nullptr;
+  }
 }
 
 int32_t Tbrenner_mod::ladeAusDatenbank(const std::string& produkt, const std::string& firma) {
   if (!hatProduktsuche() || produkt.empty() || firma.empty()) return 0;
-  DebugMeldung(Format("Tbrenner_mod: Kessel \"%s\" von \"%s\" nicht geladen, keine Produktdatenbank vorhanden",
-                      {produkt, firma}));
-  return 0;
+  try {
+    std::unique_ptr<TRepository> repository = HoleRepository(Pfade().Datenbank, Kesselrepository);
+    const std::shared_ptr<TProdukt> gefunden = repository->GetProductByNameAndCompanyName(produkt, firma);
+    if (!gefunden) return 0;
+    TBoilerMapping::MapProduct(*gefunden, *repository, *this);
+    return 1;
+  } catch (const std::exception& fehler) {
+    DebugMeldung(std::string("Kessel: ") + fehler.what());
+    return 0;
+  }
+}
+
+TAbstractKomp* Tbrenner_mod::erzeugeAusProdukt(const TProdukt* produkt, TRepository& repository) {
+  if (produkt == nullptr) return nullptr;
+  TAbstractKomp* neu = ErzeugeKomponente("Kessel", "Tbrenner_mod");
+  if (neu == nullptr) return nullptr;
+  // Owned by this boiler's owner, which puts it in this one's place: the
+  // new component outlives the old one.
+  neu->init(true, "", nullptr, getmyowner(), 0, 0);
+  TBoilerMapping::MapProduct(*produkt, repository, *neu);
+  return neu;
 }

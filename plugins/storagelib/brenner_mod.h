@@ -17,6 +17,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "foundation/anlagen/brennstoffrecord.h"
 #include "foundation/kern/gepackt.h"
@@ -72,6 +73,12 @@ QUEL_OFFSET(TBrennerParameter, EtaRuecklaufTHigh_HO, 2880);
 // The name of a backup-heater type as the load list shows it; "Nachheizung"
 // for a type above 13.
 const char* Nachheizungsname(uint8_t typ);
+// The picture of a backup-heater type in the standard pictures
+// ("kessel.bmp", ...); empty for a type above 13.
+const char* Nachheizungsbild(uint8_t typ);
+
+class TProdukt;
+class TRepository;
 
 class Tbrenner_mod : public TStdKomp {
  public:
@@ -97,6 +104,16 @@ class Tbrenner_mod : public TStdKomp {
   void getmaininfo(TMainInfo& info) override;
   bool getladeinfoKopf(TKomponentenpuffer& puffer) override;
   bool getladeinfoZeile(Ladeinfo& info) override;
+  // The boiler picture with the picture of its backup-heater type stretched
+  // over it, or in the thermosiphon system in its place; a boiler whose
+  // product brings its own picture shows that alone. A missing picture file
+  // leaves what was there.
+  void initpaint(TPunkt ursprung, TPunkt& untenRechts, bool flag) override;
+  // The picture into the scheme; while the burner fires, with the flow strip
+  // (upper half of the left edge) and the return strip (lower half) in the
+  // colours of their temperatures. A failure is logged once per run and
+  // leaves the scheme as it was.
+  void paintsimul(TZeichenflaeche* flaeche) override;
   // `daten` is the TKesselAuslegung of the run (nullptr: the base only).
   // Raises QuelException, refusing the run, when a spread of the burner kind
   // is not above 0: no working flow follows from it.
@@ -106,6 +123,8 @@ class Tbrenner_mod : public TStdKomp {
   // One hour of the hourly run with the same record; hands back the power
   // available this hour.
   void kurzrechne(const TSimZeit& zeit, void* kurzbilanz) override;
+  // Frees the working picture of the live drawing, then the base.
+  void nachrechne(int32_t wert) override;
   void SchreibeBericht(pugi::xml_node& bericht) override;
   // The base answer, shown.
   void getAnzeigename(bool& flag, std::string& text, int32_t maxLaenge) override;
@@ -123,14 +142,27 @@ class Tbrenner_mod : public TStdKomp {
   // value then gets the lower one.
   void konvertieren(int32_t wert, int32_t gespeicherteGroesse, TKomponentenpuffer& puffer) override;
   bool istDatenbankKomponente() override;
-  // No product is chosen or loaded while no selection dialog and boiler
-  // repository are bound to the product database; an uninitialised database
-  // is shown to the user as such. Empty names load nothing without asking.
+  // The boiler chosen in the product selection dialog, a new component
+  // owned by the caller; nullptr on Cancel. Without a product database the
+  // user is told; an error of the database is shown; both give nullptr. The
+  // dialog offers import and export of the user's products; `modus` other
+  // than 0 lets a product be chosen.
   TAbstractKomp* waehleAusDatenbank(TAbstractKomp* wurzel, int32_t modus) override;
+  void getDatenbankName(std::string& name) override;
   bool hatProduktsuche() override;
+  // Fills this boiler from the product of that name and company and answers
+  // 1; 0 when there is none. Empty names answer 0 without asking the
+  // database.
   int32_t ladeAusDatenbank(const std::string& produkt, const std::string& firma) override;
+  // A new boiler, owned by this boiler's owner, initialised and filled from
+  // the product (its backup heater and burner kind looked up in the
+  // repository); nullptr for no product.
+  virtual TAbstractKomp* erzeugeAusProdukt(const TProdukt* produkt, TRepository& repository);
 
   TBrennerParameter Parameter{};
+  // The efficiencies in use refer to the lower heating value (else the upper).
+  bool BezugAufHeizwert() const { return BezugHeizwert; }
+  void showdialog(int32_t& code, void* daten) override;
 
  protected:
   enum class TBrennerart { Einstufig, Zweistufig, Modulierend, Keine };
@@ -170,4 +202,13 @@ class Tbrenner_mod : public TStdKomp {
   int32_t m_ergRuecklauf = -1;
   int32_t m_ergVorlauf = -1;
   bool m_fehlerGemerkt = false;  // this run already reported its calculation error
+
+  // The live drawing: the step record of the last step (the system's), the
+  // picture the strips are painted on, and the two strips.
+  const TKesselSchritt* m_schritt = nullptr;
+  std::unique_ptr<TBild> m_arbeitsbild;
+  TRechteck m_vorlaufstreifen, m_ruecklaufstreifen;
+  bool m_zeichenfehlerGemeldet = false;
+  bool istInThermosiphonanlage();
+  void legeStreifenFest();
 };

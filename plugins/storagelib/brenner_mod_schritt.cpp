@@ -95,6 +95,10 @@ void Tbrenner_mod::initrechne(bool voll, void* daten) {
   if (!voll) return;
   TStdKomp::initrechne(voll, daten);
   m_fehlerGemerkt = false;
+  m_zeichenfehlerGemeldet = false;
+  m_schritt = nullptr;
+  m_arbeitsbild = m_bild ? NeuesBild(m_bild->Breite(), m_bild->Hoehe()) : nullptr;
+  legeStreifenFest();
 }
 
 bool Tbrenner_mod::istBetriebstag(const TSimZeit& zeit) const {
@@ -215,6 +219,7 @@ void Tbrenner_mod::schreibeErgebnisse(double waerme, double menge, double volume
 void Tbrenner_mod::rechne(const TSimZeit& zeit, void* schritt) {
   if (schritt == nullptr) return;
   auto& r = *static_cast<TKesselSchritt*>(schritt);
+  m_schritt = &r;
   const double sekunden = zeit.Schritt * 60.0;
   const double m0 = r.Volumenstrom, t0 = r.TVorlauf;
   // The flow carries the water as it stood at the end of the last step.

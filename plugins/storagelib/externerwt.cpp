@@ -12,6 +12,7 @@
 #include "foundation/einheiten/wertmiteinheit.h"
 #include "foundation/kern/doppelpunkt.h"
 #include "foundation/kern/uebersetzung.h"
+#include "foundation/komponenten/dialogtabelle.h"
 #include "foundation/komponenten/ladeinfo.h"
 #include "foundation/komponenten/ladespalte.h"
 #include "plugins/basis/pluginfunktionen.h"
@@ -136,6 +137,10 @@ void TexternerWT::seturkompdata(uint8_t id, void* daten) {
     Parameter.Spezifisch = 0;
     std::memcpy(&Parameter.kAWert, daten, sizeof Parameter.kAWert);
   }
+}
+
+void TexternerWT::showdialog(int32_t& code, void* daten) {
+  OeffneKomponentendialog("TexternerWTDlg", *this, code, daten);
 }
 
 bool TexternerWT::isSelected(TPunkt punkt, TAbstractKomp*& gefunden) {

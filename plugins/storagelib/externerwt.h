@@ -24,6 +24,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "foundation/kern/gepackt.h"
 #include "plugins/basis/stdkomp.h"
@@ -66,6 +67,18 @@ QUEL_OFFSET(TexternerWTdata, Beimischzuschlag, 1928);
 // Exchange id by which an owner fixes the kA value [W/K] of the next runs.
 constexpr uint8_t DatenIdFesterKAWert = 32;
 
+// The colour bands of the live drawing: two columns (primary, secondary)
+// of Anzahl bands each, from y 9 downwards, beside each other from x 32.
+struct TFarbbaender {
+  int32_t Anzahl = 0;
+  int32_t Hoehe = 0;   // of one band [pixels]
+  int32_t Breite = 0;  // of one column [pixels]
+};
+// The bands of a picture: they span 0.7 of its height (rounded), divided
+// into the largest number of bands from 30 down to 2 that divides the span
+// (2 when none does); a column is an eighth of the picture wide.
+TFarbbaender LegeFarbbaenderFest(int32_t bildbreite, int32_t bildhoehe);
+
 class TexternerWT : public TStdKomp {
  public:
   // Get 0: when the pump is drawn on the left, the reserved block into
@@ -96,11 +109,38 @@ class TexternerWT : public TStdKomp {
   void initrechne(bool voll, void* daten) override;
   // One step; `schritt` is the owner's TexternerWTSchritt (nullptr: nothing).
   void rechne(const TSimZeit& zeit, void* schritt) override;
+  // The exchanger's picture (the sensor or air-water variant's own), with
+  // the pumps, the speed control and the admixing valve of the last run
+  // copied onto it when `flag` is set.
+  void initpaint(TPunkt ursprung, TPunkt& untenRechts, bool flag) override;
+  // While the primary side flows, the two columns of colour bands (primary
+  // from the inlet after admixing to the outlet, secondary from the outlet
+  // to the inlet) on a copy of the picture, stretched into the scheme. A
+  // failure is logged once per run and leaves the scheme as it was.
+  void paintsimul(TZeichenflaeche* flaeche) override;
+  // Frees the working picture of the live drawing, then the base.
+  void nachrechne(int32_t wert) override;
   // The base hit test; only the air-water variant can be selected.
   bool isSelected(TPunkt punkt, TAbstractKomp*& gefunden) override;
   void SchreibeBericht(pugi::xml_node& bericht) override;
+  // Imports a product table: one component file per product, of fixed kA,
+  // in the heat-exchanger library ("Heat_Exchanger/") or, for a table whose
+  // file name contains "FRISCHWASSERST" in any letter case, in the
+  // fresh-water stations' ("Freshwater_station/"). Manufacturer "Standard"
+  // gives library status 3, any other 1. A row with a value that is no
+  // number is skipped. Use a component kept for the import only.
+  void ladeKomponententabelle(const std::string& datei) override;
+
+  // The parameter dialog "TexternerWTDlg"; with the code 777 it is checked
+  // and confirmed without the user, and `daten` (a std::string, when given)
+  // receives "Fehler in" and the library file name when the check fails.
+  void showdialog(int32_t& code, void* daten) override;
 
   TexternerWTdata Parameter{};
+  // The maximum transfer power of the last run [W]; 0 before any run.
+  double MaximaleLeistung() const { return PMax; }
+  // The last run's set-up said the exchanger works inside a hot-water heater.
+  bool ImWWBereiter() const { return m_imWWBereiter; }
 
  protected:
   // Run state, not saved.
@@ -116,6 +156,13 @@ class TexternerWT : public TStdKomp {
   bool mitFuehler = false;         // sensor variant (exchange id 19)
   bool LuftWasser = false;         // air-water variant (exchange id 24)
   bool PumpeLinks = true;          // the pump is drawn on the left
+  // The live drawing: the owner's step record of the last step, the bands
+  // laid out at the run's set-up and the picture they are painted on.
+  const TexternerWTSchritt* m_schritt = nullptr;
+  bool m_imWWBereiter = false;
+  TFarbbaender m_baender;
+  std::unique_ptr<TBild> m_arbeitsbild;
+  bool m_zeichenfehlerGemeldet = false;
 
  private:
   // The modes of a step; each leaves the step's outlets and flows in s.

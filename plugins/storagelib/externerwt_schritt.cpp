@@ -37,6 +37,7 @@ void TexternerWT::initrechne(bool voll, void* daten) {
       throw QuelException::Fmt(FehlerRechenfehler, "%s : Der kA-Wert des WaErmetauschers muss groESZer als 0 sein",
                                {name});
     auto& a = *static_cast<TexternerWTStart*>(daten);
+    m_imWWBereiter = a.imWWBereiter != 0;
     Beimischung = a.Beimischventil != 0;
     Drehzahlregelung = a.Drehzahlgeregelt != 0;
     if (!(a.PMax > 0)) a.PMax = Parameter.Nennleistung;
@@ -52,12 +53,18 @@ void TexternerWT::initrechne(bool voll, void* daten) {
     }
     a.kA = kA;
   }
-  if (voll) TStdKomp::initrechne(voll, daten);
+  if (!voll) return;
+  TStdKomp::initrechne(voll, daten);
+  m_schritt = nullptr;
+  m_zeichenfehlerGemeldet = false;
+  m_baender = m_bild ? LegeFarbbaenderFest(m_bild->Breite(), m_bild->Hoehe()) : TFarbbaender{};
+  m_arbeitsbild = m_bild ? NeuesBild(m_bild->Breite(), m_bild->Hoehe()) : nullptr;
 }
 
 void TexternerWT::rechne(const TSimZeit& zeit, void* schritt) {
   if (schritt == nullptr) return;
   auto& s = *static_cast<TexternerWTSchritt*>(schritt);
+  m_schritt = &s;
   bool beigemischt = false;
   NichtUebertragen = 0.0;
   if (s.SollTemp == ModusSekundaerstrom)

@@ -1,13 +1,14 @@
 // speicherhilfen.h: helpers of the storage plug-in that its tanks, heaters
 // and boilers share: the file name of an imported product, the default fuel
-// of a kind of backup heating, and fuel lookups by heating value and by the
-// index of older files.
+// of a kind of backup heating, fuel lookups by heating value and by the
+// index of older files, and the temperature colours of the live drawing.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
 #include "foundation/brennstoffe/brennstoffe.h"
+#include "foundation/komponenten/zeichnen.h"
 
 // The name part of a product's component file: every character that may not
 // stand in a file name becomes "_" (GueltigerDateiname), then ä ö ü Ä Ö Ü ß
@@ -30,3 +31,9 @@ double BrennwertZuHeizwert(const TBrennstoffObj& brennstoff);
 // stood for; nullptr when the index has none or the list lacks it. The list
 // keeps ownership.
 TBrennstoffObj* SucheIndex(const TBrennstoffListe& liste, uint8_t index);
+
+// The colour of a temperature in the live drawing of tanks, boilers and
+// exchangers: the temperature rounded to whole degrees (half to even) and
+// held to 0..100 °C, looked up in the program's temperature scale
+// (InitTemperaturFarben fills it at start).
+TFarbe Temperaturfarbe(double grad);

@@ -20,6 +20,10 @@ inline const QColor Sonne(0xFD, 0xCA, 0x00);
 inline const QColor Wasser(0x20, 0x80, 0xE0);
 inline const QColor Warm(0xDC, 0x5E, 0x00);
 
+// The pump of the schemes: a circle with the wedge pointing up, on a white
+// ground, in a square of 14 pixels.
+void Pumpensymbol(QPainter& p);
+
 // The buttons of the system dialogs (Buttonbitmap/).
 std::vector<TBildzeichnung> Knopfbilder();
 // The collectors, the collector loop, the field and the pump (standardbitmaps/).
@@ -30,3 +34,7 @@ std::vector<TBildzeichnung> Roehrenbilder();
 std::vector<TBildzeichnung> Verbraucherbilder();
 // The hot-water stores' class pictures and their symbols (standardbitmaps/).
 std::vector<TBildzeichnung> Speicherbilder();
+// The boiler with its backup-heater pictures, the external heat exchanger
+// with its variants and overlays (standardbitmaps/, extrabitmaps/).
+std::vector<TBildzeichnung> Kesselbilder();
+std::vector<TBildzeichnung> Waermetauscherbilder();

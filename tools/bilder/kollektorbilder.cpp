@@ -71,15 +71,6 @@ void kollektorkreis(QPainter& p) {
   p.drawRect(QRectF(4, 40, 74, 20));
 }
 
-// The pump: a circle with the wedge pointing up, on a white ground.
-void pumpe(QPainter& p) {
-  p.setPen(QPen(Qt::black, 1));
-  p.setBrush(Qt::white);
-  p.drawEllipse(QRectF(0.5, 0.5, 13, 13));
-  p.setBrush(Qt::black);
-  p.drawPolygon(QPolygonF({QPointF(7, 2), QPointF(12, 10), QPointF(2, 10)}));
-}
-
 // The collector field: its collector row and the pipes down to the store.
 void kollektorfeld(QPainter& p) {
   p.setPen(QPen(Rahmen, 1));
@@ -102,6 +93,14 @@ std::vector<TBildzeichnung> Kollektorbilder() {
       {"standardbitmaps/AbsorberMatte.bmp", 80, 160, absorbermatte},
       {"standardbitmaps/Kollektorkreis.bmp", 160, 110, kollektorkreis},
       {"standardbitmaps/Kollektorfelder1.bmp", 110, 60, kollektorfeld},
-      {"standardbitmaps/Pumpeoben.bmp", 14, 14, pumpe},
+      {"standardbitmaps/Pumpeoben.bmp", 14, 14, Pumpensymbol},
   };
+}
+
+void Pumpensymbol(QPainter& p) {
+  p.setPen(QPen(Qt::black, 1));
+  p.setBrush(Qt::white);
+  p.drawEllipse(QRectF(0.5, 0.5, 13, 13));
+  p.setBrush(Qt::black);
+  p.drawPolygon(QPolygonF({QPointF(7, 2), QPointF(12, 10), QPointF(2, 10)}));
 }

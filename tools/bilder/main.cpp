@@ -11,6 +11,10 @@
 //                                             the hot-water consumer and its profile
 //   standardbitmaps/WWspbiv.bmp, ...          the hot-water stores and the
 //                                             symbols placed on them
+//   standardbitmaps/brenner_mod.bmp, kessel.bmp, ...  the boiler and the
+//                                             pictures of its backup heaters
+//   standardbitmaps/externerWT.bmp, airwater_hx.bmp, wtpumpelinks.bmp, ...,
+//   extrabitmaps/waermetauscher_mit_fuehler.bmp   the external heat exchanger
 //
 //   bilder <picture folder> <stamp file>
 //
@@ -32,7 +36,8 @@ namespace fs = std::filesystem;
 namespace {
 
 using TGruppe = std::vector<TBildzeichnung> (*)();
-const TGruppe Gruppen[] = {Knopfbilder, Kollektorbilder, Roehrenbilder, Verbraucherbilder, Speicherbilder};
+const TGruppe Gruppen[] = {Knopfbilder,    Kollektorbilder, Roehrenbilder,       Verbraucherbilder,
+                           Speicherbilder, Kesselbilder,    Waermetauscherbilder};
 
 // Writes the picture through a temporary file beside it.
 void schreibe(const fs::path& datei, const QImage& bild) {

@@ -73,6 +73,8 @@
 #include "plugins/presetlib/wetter.h"
 #include "plugins/solarbasis/bruttowaermeertrag.h"
 #include "plugins/storagelib/dlg/bildschirme.h"
+#include "plugins/storagelib/dlg/dlgbrenner_mod.h"
+#include "plugins/storagelib/dlg/dlgexternerwt.h"
 #include "plugins/storagelib/dlg/wwspeicherdlg.h"
 
 namespace {
@@ -482,6 +484,37 @@ const std::vector<TBildschirm>& Bildschirme() {
          dialog.ZeigeAuslegungsvorschlag();
          a.Bild(dialog, "Auslegungsvorschlag");
          dialog.reject();
+       }},
+      // The boiler and the external heat exchanger.
+      {"TDlgBrenner_mod",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         jedeSichtbareSeite(a, [&](int seite) { return BildschirmDlgBrenner_mod(komponente(f, "Kessel"), seite); });
+       }},
+      {"TDlgComponent",
+       [](TMainForm&, TBildschirmAufnahme& a) {
+         std::unique_ptr<TRepository> repository = HoleRepository(Pfade().Datenbank, "BoilerRepository");
+         for (int seite = 0; seite < 3; ++seite) {
+           auto editor = BildschirmKesselprodukt(*repository, "NL Gas Brenn 24", "Nordlicht Waermetechnik AG", seite);
+           a.Bild(*editor, editor->GetPageControl()->tabText(seite).remove('&').toStdString());
+         }
+       }},
+      {"TexternerWTDlg",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         // A new exchanger in the example's system, as its dialog shows it there.
+         TAbstractKomp* wt = ErzeugeKomponente("externerWT", "TexternerWT");
+         if (wt == nullptr) throw std::runtime_error("kein externer WaErmetauscher");
+         wt->init(true, "", anlage(f).getFensterHandleRef(), &anlage(f), 0, 0);
+         a.Bild(*BildschirmexternerWTDlg(*wt));
+         GibKomponenteFrei(wt);
+       }},
+      {"Kesselbild", [](TMainForm& f, TBildschirmAufnahme& a) { a.Bild(*BildschirmKomponentenbild(komponente(f, "Kessel"))); }},
+      {"Waermetauscherbild",
+       [](TMainForm&, TBildschirmAufnahme& a) {
+         TAbstractKomp* wt = ErzeugeKomponente("externerWT", "TexternerWT");
+         if (wt == nullptr) throw std::runtime_error("kein externer WaErmetauscher");
+         wt->init(true, "", nullptr, nullptr, 0, 0);
+         a.Bild(*BildschirmKomponentenbild(*wt));
+         GibKomponenteFrei(wt);
        }},
   };
   return tabelle;

@@ -4,19 +4,35 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QTabWidget>
+#include <stdexcept>
 
+#include "foundation/komponenten/abstraktkomp.h"
+#include "foundation/komponenten/kennung.h"
+#include "foundation/produkte/produktdatenbank.h"
 #include "foundation/ui/qtzeichenflaeche.h"
 #include "plugins/basis/dlg/basisdialoge.h"
+#include "plugins/storagelib/dlg/dlgbrenner_mod.h"
+#include "plugins/storagelib/dlg/dlgexternerwt.h"
+#include "plugins/storagelib/dlg/kesselrahmen.h"
 #include "plugins/storagelib/dlg/wwspeicherdlg.h"
 #include "plugins/storagelib/dlg/wwspeicherdlgwerte.h"
+#include "plugins/storagelib/kesseldbkonfig.h"
 
-std::unique_ptr<TStdWWSpeicherDlg> BildschirmStdWWSpeicherDlg(TAbstractKomp& speicher, int seite) {
-  auto dialog = std::make_unique<TStdWWSpeicherDlg>();
-  BindeDialog(*dialog, speicher, 0);
+namespace {
+
+template <typename T>
+std::unique_ptr<T> gezeigt(std::unique_ptr<T> dialog, TAbstractKomp& komponente, int seite = 0) {
+  BindeDialog(*dialog, komponente, 0);
   dialog->show();  // FormShow fills the controls
   dialog->PageControl1->setCurrentIndex(seite);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
   return dialog;
+}
+
+}  // namespace
+
+std::unique_ptr<TStdWWSpeicherDlg> BildschirmStdWWSpeicherDlg(TAbstractKomp& speicher, int seite) {
+  return gezeigt(std::make_unique<TStdWWSpeicherDlg>(), speicher, seite);
 }
 
 std::unique_ptr<QLabel> BildschirmSpeicherbild(TAbstractKomp& komponente) {
@@ -36,5 +52,45 @@ std::unique_ptr<QLabel> BildschirmSpeicherbild(TAbstractKomp& komponente) {
     label->resize(b.width() * 2 + 20, b.height() * 2 + 20);
     label->setAlignment(Qt::AlignCenter);
   }
+  return label;
+}
+
+
+std::unique_ptr<TDlgBrenner_mod> BildschirmDlgBrenner_mod(TAbstractKomp& kessel, int seite) {
+  return gezeigt(std::make_unique<TDlgBrenner_mod>(), kessel, seite);
+}
+
+std::unique_ptr<TexternerWTDlg> BildschirmexternerWTDlg(TAbstractKomp& waermetauscher) {
+  return gezeigt(std::make_unique<TexternerWTDlg>(), waermetauscher);
+}
+
+std::unique_ptr<TDlgComponent> BildschirmKesselprodukt(TRepository& repository, const std::string& produkt,
+                                                       const std::string& firma, int seite) {
+  std::shared_ptr<TProdukt> gefunden = repository.GetProductByNameAndCompanyName(produkt, firma);
+  if (!gefunden) throw std::runtime_error("kein Kesselprodukt " + produkt);
+  static const TBoilerDBDialogConfig konfiguration;
+  std::unique_ptr<TDlgComponent> editor = TBoilerDialogBuilder().CreateDialog(nullptr);
+  editor->ShowProduct(gefunden, repository, konfiguration);
+  editor->GetPageControl()->setCurrentIndex(seite);
+  editor->show();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+  return editor;
+}
+
+std::unique_ptr<QWidget> BildschirmKomponentenbild(TAbstractKomp& komponente) {
+  // A component the scheme has not drawn yet draws itself where it lies.
+  if (komponente.getBild() == nullptr) {
+    const TKomponentenKennung& kennung = *komponente.getKennungPtr();
+    TPunkt ecke;
+    komponente.initpaint({kennung.ZeichenX, kennung.ZeichenY}, ecke, true);
+  }
+  auto* bild = dynamic_cast<TQtBild*>(komponente.getBild());
+  if (bild == nullptr) throw std::runtime_error("die Komponente hat kein Bild");
+  auto label = std::make_unique<QLabel>();
+  const QImage& b = bild->Bild();
+  label->setPixmap(QPixmap::fromImage(b.scaled(b.width() * 2, b.height() * 2)));
+  label->setStyleSheet(QStringLiteral("background: white; padding: 8px;"));
+  label->adjustSize();
+  label->show();
   return label;
 }

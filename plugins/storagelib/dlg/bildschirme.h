@@ -4,9 +4,15 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 class QLabel;
+class QWidget;
 class TAbstractKomp;
+class TDlgBrenner_mod;
+class TDlgComponent;
+class TexternerWTDlg;
+class TRepository;
 class TStdWWSpeicherDlg;
 
 // The hot-water tank dialog on the tank, on page `seite`.
@@ -14,3 +20,13 @@ std::unique_ptr<TStdWWSpeicherDlg> BildschirmStdWWSpeicherDlg(TAbstractKomp& spe
 // The tank's scheme picture as initpaint draws it, twice enlarged. A tank of
 // no system gets the role its class has in the library.
 std::unique_ptr<QLabel> BildschirmSpeicherbild(TAbstractKomp& speicher);
+// The boiler's dialog on the boiler, on page `seite`.
+std::unique_ptr<TDlgBrenner_mod> BildschirmDlgBrenner_mod(TAbstractKomp& kessel, int seite);
+// The boiler's product editor on the product of that name, on page `seite`.
+std::unique_ptr<TDlgComponent> BildschirmKesselprodukt(TRepository& repository, const std::string& produkt,
+                                                       const std::string& firma, int seite);
+// The exchanger's dialog on the exchanger.
+std::unique_ptr<TexternerWTDlg> BildschirmexternerWTDlg(TAbstractKomp& waermetauscher);
+// The component's scheme picture (drawn where it lies when the scheme has
+// not drawn it yet), at twice its size.
+std::unique_ptr<QWidget> BildschirmKomponentenbild(TAbstractKomp& komponente);

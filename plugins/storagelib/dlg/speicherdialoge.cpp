@@ -1,8 +1,14 @@
 #include "plugins/storagelib/dlg/speicherdialoge.h"
 
 #include "foundation/komponenten/dialogtabelle.h"
+#include "plugins/storagelib/dlg/dlgbrenner_mod.h"
+#include "plugins/storagelib/dlg/dlgexternerwt.h"
+#include "plugins/storagelib/dlg/kesselrahmen.h"
 #include "plugins/storagelib/dlg/wwspeicherdlg.h"
 
 void RegistriereSpeicherdialoge() {
   RegistriereKomponentendialog("TStdWWSpeicherDlg", ZeigeStdWWSpeicherDlg);
+  RegistriereKomponentendialog("TDlgBrenner_mod", ZeigeDlgBrenner_mod);
+  RegistriereKomponentendialog("TBoilerDialogBuilder", ZeigeKesselauswahl);
+  RegistriereKomponentendialog("TexternerWTDlg", ZeigeexternerWTDlg);
 }

@@ -3,11 +3,13 @@
 // for. A component that loads a new picture adds its name here.
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "plugins/collectorlib/kollektorfelder1.h"
 #include "plugins/collectorlib/kollektorklassen.h"
+#include "plugins/storagelib/brenner_mod.h"
 
 namespace {
 
@@ -19,7 +21,7 @@ std::string klassenbild(const TKlassenzeile& zeile) { return std::string(zeile.K
 
 TEST(Bildnamen, EveryLoadedPictureIsInTheBuiltTree) {
   const fs::path bilder = fs::path(QUEL_PROGRAMM_DIR) / "bin" / "Images";
-  const std::string geladen[] = {
+  std::vector<std::string> geladen = {
       "standardbitmaps/" + klassenbild(ZeileFlachKollektor),
       "standardbitmaps/" + klassenbild(ZeileRoehrenKollektor),
       "standardbitmaps/" + klassenbild(ZeileAbsorberMatte),
@@ -37,7 +39,17 @@ TEST(Bildnamen, EveryLoadedPictureIsInTheBuiltTree) {
       "standardbitmaps/WWspbiv.bmp",
       "standardbitmaps/WWspmon.bmp",
       "standardbitmaps/hzgPuffersp.bmp",
+      // The boiler; the pictures of its backup heaters follow below.
+      "standardbitmaps/brenner_mod.bmp",
+      // The external heat exchanger, its variants and what is copied onto it.
+      "standardbitmaps/externerWT.bmp",
+      "standardbitmaps/airwater_hx.bmp",
+      "extrabitmaps/waermetauscher_mit_fuehler.bmp",
+      "standardbitmaps/wtpumpelinks.bmp",
+      "standardbitmaps/WTPumpenregelung.bmp",
+      "standardbitmaps/Beimischung.bmp",
   };
+  for (uint8_t typ = 0; typ <= 13; ++typ) geladen.push_back(std::string("standardbitmaps/") + Nachheizungsbild(typ));
   for (const std::string& name : geladen) EXPECT_TRUE(fs::is_regular_file(bilder / name)) << name;
   const char* symbole[] = {"3wegeventil.bmp",  "zirkulation.bmp",      "Zirklinks.bmp",       "Wtpumpelinks.bmp",
                            "Wtpumperechts.bmp", "pumpeunten.bmp",      "kaltwasser.bmp",      "3wegehzg.bmp",

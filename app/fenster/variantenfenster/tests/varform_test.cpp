@@ -534,7 +534,7 @@ TEST_F(VarFormTest, AChangedWeatherGoesToTheOtherVariantAndTheProjectsDefaultWea
             0);
 }
 
-TEST_F(VarFormTest, ThePlainDialogsForwardAndBackStepToTheBoiler) {
+TEST_F(VarFormTest, TheComponentDialogsForwardAndBackStepToTheBoiler) {
   std::vector<std::string> titel;
   std::vector<const char*> knoepfe;  // pressed in the dialogs as they open
   const auto antwort = [&](QDialog& dialog) {
@@ -547,6 +547,7 @@ TEST_F(VarFormTest, ThePlainDialogsForwardAndBackStepToTheBoiler) {
   antworten["stdkompdlg"] = antwort;
   antworten["TSATypADlg"] = antwort;
   antworten["TStdWWSpeicherDlg"] = antwort;  // the store has a dialog of its own
+  antworten["TDlgBrenner_mod"] = antwort;
   std::string kessel;
   EXPECT_EQ(starteMitBeispiel([&](TMainForm& f) {
               TVarForm* fenster = f.GibVariante(0);

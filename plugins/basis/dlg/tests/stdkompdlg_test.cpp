@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include "foundation/kern/uebersetzung.h"
 #include "foundation/ui/dialogoeffner.h"
 #include "plugins/basis/dlg/tests/beispielumgebung.h"
 
@@ -13,11 +12,11 @@ namespace {
 
 class StdkompdlgTest : public BeispielUmgebung {};
 
-// The example's boiler has no dialog of its own yet: with the dialog
-// libraries loaded it opens the plain dialog. Without them (a run without
-// windows) nothing opens, not even the store's own dialog, and the dialog
-// counts as cancelled.
-TEST_F(StdkompdlgTest, TheExamplesStoreAndBoilerOpenThePlainDialog) {
+// The example's bivalent store and its boiler open their own dialogs once
+// the dialog libraries are loaded; without them (a run without windows)
+// nothing opens and the dialog counts as cancelled. Confirming or
+// cancelling an untouched dialog leaves the identity as it was.
+TEST_F(StdkompdlgTest, TheExamplesStoreAndBoilerOpenTheirDialogsOnlyWithTheLibraries) {
   std::vector<std::string> gezeigt;
   const char* knopf = "BtnOK";
   const TDialogOeffner vorher = SetzeDialogOeffner([&](QDialog& dialog) {
@@ -33,8 +32,7 @@ TEST_F(StdkompdlgTest, TheExamplesStoreAndBoilerOpenThePlainDialog) {
   EXPECT_TRUE(gezeigt.empty());
 
   ladeDialogbibliotheken();
-  // The store has a dialog of its own in the storage plug-in's dialog library.
-  for (const char* gruppe : {"Kessel"}) {
+  for (auto [gruppe, dialogname] : {std::pair{"WWspbiv", "TStdWWSpeicherDlg"}, std::pair{"Kessel", "TDlgBrenner_mod"}}) {
     TAbstractKomp& k = unter(gruppe);
     const TKomponentenKennung kennung = *k.getKennungPtr();
     for (auto [name, erwartet] : {std::pair{"BtnOK", 1}, std::pair{"BtnAbbruch", 2}}) {
@@ -44,7 +42,7 @@ TEST_F(StdkompdlgTest, TheExamplesStoreAndBoilerOpenThePlainDialog) {
       k.showdialog(code, nullptr);
       EXPECT_EQ(code, erwartet);
       ASSERT_FALSE(gezeigt.empty());
-      EXPECT_EQ(gezeigt.back(), "stdkompdlg: " + Uebersetze(gruppe));
+      EXPECT_EQ(gezeigt.back().substr(0, gezeigt.back().find(':')), dialogname);
       EXPECT_EQ(std::memcmp(k.getKennungPtr(), &kennung, sizeof kennung), 0);
     }
   }

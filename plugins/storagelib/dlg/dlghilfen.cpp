@@ -1,0 +1,59 @@
+#include "plugins/storagelib/dlg/dlghilfen.h"
+
+#include <QGridLayout>
+#include <QLabel>
+
+#include "foundation/kern/meldungen.h"
+#include "foundation/kern/uebersetzung.h"
+#include "foundation/ui/dialogoeffner.h"
+#include "foundation/ui/nedit.h"
+#include "foundation/ui/qttext.h"
+#include "plugins/basis/dlg/basisdialoge.h"
+#include "plugins/basis/dlg/parameterdlggross.h"
+
+void ZeigeImModus(TParameterDlggross& dialog, TAbstractKomp& komponente, int32_t& code, void* daten,
+                  const std::string& fehlername) {
+  if (code != ModusStillBestaetigen) {
+    if (!FensterMoeglich(code)) return;
+    BindeDialog(dialog, komponente, code);
+    code = ZeigeModal(dialog);
+    return;
+  }
+  BindeDialog(dialog, komponente, code);
+  // Nobody is there to answer: the check's messages are kept, not shown.
+  TAufzeichnendeMeldungen still;
+  TMeldungsAusgabe* vorher = SetzeMeldungsAusgabe(&still);
+  dialog.show();
+  dialog.BtnOKClick();
+  SetzeMeldungsAusgabe(vorher);
+  const bool bestaetigt = dialog.isHidden();
+  dialog.close();
+  code = bestaetigt ? dialog.result() : mrCancel;
+  if (!bestaetigt && daten != nullptr) *static_cast<std::string*>(daten) = _("Fehler in") + fehlername;
+}
+
+TNEdit* NeuesNEdit(QWidget* eltern, const char* name, const char* beschriftung, TFormelstring groesse,
+                   const char* minimum, const char* maximum, TWertebereich bereich, const TEinheiten& einheiten) {
+  auto* edit = new TNEdit(eltern);
+  edit->setObjectName(QString::fromLatin1(name));
+  edit->SetAEinheiten(&einheiten);
+  edit->SetAFormelZeichen(groesse);
+  edit->SetAMinimum(minimum);
+  edit->SetAMaximum(maximum);
+  edit->SetAWerteB(bereich);
+  edit->SetALabTxt(new QLabel(QtText(Uebersetze(beschriftung)), eltern));
+  edit->SetALabEnht(new QLabel(eltern));
+  edit->setMaxLength(TNEdit::MaxLaenge);
+  edit->setFixedWidth(90);
+  return edit;
+}
+
+TNEdit* NEditZeile(QGridLayout& raster, const char* name, const char* beschriftung, TFormelstring groesse,
+                   const char* minimum, const char* maximum, TWertebereich bereich, const TEinheiten& einheiten) {
+  TNEdit* edit = NeuesNEdit(raster.parentWidget(), name, beschriftung, groesse, minimum, maximum, bereich, einheiten);
+  const int zeile = raster.rowCount();
+  raster.addWidget(edit->ALabTxt(), zeile, 0);
+  raster.addWidget(edit, zeile, 1);
+  raster.addWidget(edit->ALabEnht(), zeile, 2);
+  return edit;
+}

@@ -1,0 +1,41 @@
+// dlghilfen.h: what the storage plug-in's parameter dialogs share: how they
+// answer the modes of a component's showdialog, and their rows of numeric
+// edits.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "foundation/einheiten/formelstring.h"
+#include "foundation/ui/neditbasis.h"
+
+class QGridLayout;
+class TAbstractKomp;
+class TEinheiten;
+class TNEdit;
+class TParameterDlggross;
+
+// The mode in which a dialog is checked and confirmed without the user.
+constexpr int32_t ModusStillBestaetigen = 777;
+
+// Shows the dialog on the component as showdialog's `code` asks. With 777
+// the dialog is shown without waiting, its OK runs (the check of its edits
+// and getdata, messages kept from the screen) and it is closed; when the
+// check fails, `daten` (a std::string, when given) becomes "Fehler in"
+// directly followed by `fehlername`. Any other code binds the dialog as
+// BindeDialog does and shows it modally. `code` receives the result; without
+// a running Qt application the dialog counts as cancelled.
+void ZeigeImModus(TParameterDlggross& dialog, TAbstractKomp& komponente, int32_t& code, void* daten,
+                  const std::string& fehlername);
+
+// A numeric edit named `name` with its caption label (translated, from the
+// msgid) and its unit label, both children of `eltern`, not yet placed; its
+// quantity, limits [base units, '.'] and range of values. The units table
+// must outlive the edit.
+TNEdit* NeuesNEdit(QWidget* eltern, const char* name, const char* beschriftung, TFormelstring groesse,
+                   const char* minimum, const char* maximum, TWertebereich bereich, const TEinheiten& einheiten);
+// The same as a row of the grid (caption, edit, unit): caption (translated, from the msgid), the numeric
+// edit named `name` with its quantity, limits [base units, '.'] and range of
+// values, and its unit label.
+TNEdit* NEditZeile(QGridLayout& raster, const char* name, const char* beschriftung, TFormelstring groesse,
+                   const char* minimum, const char* maximum, TWertebereich bereich, const TEinheiten& einheiten);
