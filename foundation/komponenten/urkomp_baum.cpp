@@ -254,14 +254,15 @@ void TUrKomp::ersetzeAusDatei(TAbstractKomp*& unterkomponente, const std::string
                                "Die Komponentendatei \"%s\" enthaElt eine Komponente der Klassengruppe \"%s\" statt "
                                "\"%s\"!",
                                {datei, klassengruppeVon(neu), klassengruppeVon(unterkomponente)});
+    // The old component hands its settings over before it is replaced; when
+    // that fails it stays and the new one is freed.
+    if (unterkomponente != nullptr) {
+      loescheUebergabedatei();
+      unterkomponente->kopiereEinstellungen(uebergabedatei(), true, false);
+    }
   } catch (...) {
     GibKomponenteFrei(neu);
     throw;
-  }
-
-  if (unterkomponente != nullptr) {
-    loescheUebergabedatei();
-    unterkomponente->kopiereEinstellungen(uebergabedatei(), true, false);
   }
   besetzePlatz(static_cast<size_t>(platz), neu);  // the old one: done, freed
   setzekomponenten();

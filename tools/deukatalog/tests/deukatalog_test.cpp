@@ -34,8 +34,14 @@ std::string transliteriert(std::string text) {
 // A msgid in the one spelling the inverse writes: "sZ" after a small letter
 // is the other spelling of "SZ".
 std::string einheitlich(std::string text) {
+  // A letter before "sZ" is small when it is one, or a transliterated small
+  // umlaut ("gemaEsZ").
+  const auto klein = [&](size_t j) {
+    return std::islower(static_cast<unsigned char>(text[j])) ||
+           (text[j] == 'E' && j > 0 && std::string_view("aou").find(text[j - 1]) != std::string_view::npos);
+  };
   for (size_t i = 1; i + 1 < text.size(); ++i)
-    if (text[i] == 's' && text[i + 1] == 'Z' && std::islower(static_cast<unsigned char>(text[i - 1]))) text[i] = 'S';
+    if (text[i] == 's' && text[i + 1] == 'Z' && klein(i - 1)) text[i] = 'S';
   return text;
 }
 

@@ -107,7 +107,8 @@ class DlgUmgebung : public BrennstoffUmgebung {
  protected:
   void SetUp() override {
     BrennstoffUmgebung::SetUp();
-    Pfade().Temppfad = pfad("temp/");
+    Pfade().Temppfad = pfad("temp/");  // the program makes its temporary folder at start
+    std::filesystem::create_directories(Pfade().Temppfad);
     std::filesystem::create_directories(pfad("bibliothek"));
     komponente.init(true, "Teil", &fenster, nullptr, 0, 0);
     TVerwaltungsrec verwaltung{};

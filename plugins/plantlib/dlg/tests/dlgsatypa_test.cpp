@@ -120,9 +120,9 @@ TEST_F(SATypADlgTest, TheStoresOwnDialogRenamesIt) {
         d.BtnOK->click();
       },
       [](QDialog& d) {
-        // Whichever dialog the store has: it renames the store on OK.
+        // The store's own dialog: a new name in its name field, then OK.
         auto& speicherdialog = dynamic_cast<TParameterDlggross&>(d);
-        speicherdialog.Komponente()->getKennungPtr()->Name = "Umbenannt";
+        speicherdialog.Edit1->setText("Umbenannt");
         speicherdialog.BtnOK->click();
       });
   EXPECT_EQ(speicher()->getKennungPtr()->Name.str(), "Umbenannt");
