@@ -127,6 +127,7 @@ TEST(Einheitentabellen, ConvertAsPublishedConversionFactorsSay) {
       {"QuelDefaultEinheiten.txt", "PP", 0.456, true, "45.6", "PrCent"},
       {"QuelDefaultEinheiten.txt", "Pr", 10000.0, true, "10", "bar"},
       {"QuelDefaultEinheiten.txt", "Ebren", 3000.0, true, "3000", "kWh"},
+      {"QuelDefaultEinheiten.txt", "VolumenProFlaeche", 0.04, false, "40", "l/mQUU"},  // stored as m³/m²
       {"einheitenSi.txt", "Eth", 3.6e9, true, "3600", "MJ"},
       {"einheitenSi.txt", "Liter", 0.3, true, "300", "l"},
       {"einheitenSi.txt", "Liter", 5.0, true, "5", "mQUUU"},
@@ -134,6 +135,7 @@ TEST(Einheitentabellen, ConvertAsPublishedConversionFactorsSay) {
       {"einheitenUS.txt", "DT", 10.0, true, "18", "GGGF"},
       {"einheitenUS.txt", "Pth", 1000.0, false, "3412.14", "Btu/h"},
       {"einheitenUS.txt", "Liter", 0.003785411784, true, "1", "gal"},
+      {"einheitenUS.txt", "VolumenProFlaeche", 0.04074583333333333, false, "1", "gal/sq.ft"},
       {"einheitenUS.txt", "l", 0.3048, true, "1", "ft"},
       {"einheitenUS.txt", "WKoeffl", 5.678263, true, "1", "Btu/(h*sq.ft*GGGF)"},
       {"einheitenUS.txt", "Gew", 0.45359237, true, "1", "lbs"},
