@@ -18,6 +18,8 @@
 #include <exception>
 #include <filesystem>
 #include <fstream>
+#include <span>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -32,6 +34,8 @@
 #include "foundation/komponenten/komponentenfabrik.h"
 #include "foundation/komponenten/komponentenpuffer.h"
 #include "foundation/komponenten/konfigurationsxml.h"
+#include "foundation/komponenten/urkomp.h"
+#include "plugins/storagelib/wwspeicherdaten.h"
 #include "tools/werkzeug/werkzeugstart.h"
 
 namespace fs = std::filesystem;
@@ -95,6 +99,17 @@ void setzeVolumen(TAbstractKomp& speicher, double volumen) {
   speicher.wendeKonfigurationAn(&leser);
 }
 
+// A library store named by its volume keeps that volume in every system, as
+// a store imported from a product table does: the fixed volume, not one sized
+// from the collector area and the daily draw.
+void festesVolumen(TAbstractKomp& speicher) {
+  auto* komponente = dynamic_cast<TUrKomp*>(&speicher);
+  const std::span<uint8_t> block = komponente ? komponente->Parameterbytes() : std::span<uint8_t>();
+  if (block.size() != sizeof(TWWSpeicherParameter))
+    throw std::runtime_error("der Speicher hat keinen passenden Parameterblock");
+  reinterpret_cast<TWWSpeicherParameter*>(block.data())->VolumenSpezifisch = 0;
+}
+
 std::string volumenzelle(TAbstractKomp& speicher) {
   Ladeinfo zeilen;
   speicher.getladeinfoZeile(zeilen);
@@ -125,6 +140,7 @@ void erzeugeKomponenten(const fs::path& komponenten) {
     alsBibliotheksteil(*k, t.Typ, datei);
     if (t.Volumen > 0.0) {
       setzeVolumen(*k, t.Volumen);
+      festesVolumen(*k);
       const std::string liter = ZahlTextPunkt(t.Volumen * 1000.0);
       if (volumenzelle(*k) != liter)
         throw std::runtime_error(std::string(t.Typ) + ": das Volumen ist " + volumenzelle(*k) + " statt " + liter);
