@@ -27,12 +27,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include <pugixml.hpp>
 
+#include "foundation/anlagen/assistentdaten.h"
 #include "foundation/anlagen/kurzbilanz.h"
 #include "foundation/komponenten/modulbindung.h"
 #include "foundation/komponenten/simulationslauf.h"
@@ -264,6 +266,46 @@ TEST_F(SATypAJahr, RunsAPlausibleYearThatBalancesAndRepeatsItself) {
   EXPECT_NEAR(solarStunden, solar, 0.1 * solar);
   EXPECT_NEAR(stunden[12] / 1000, bedarf, 0.01 * bedarf);
   EXPECT_NEAR(stunden[0], jahr(*feld.getUnterkomponenten()[0], "G Bezug, Versch."), 0.01 * stunden[0]);
+}
+
+// The design assistant's sizing runs on one system: each run replaces the
+// store from a library file through the system's quick design and then
+// runs the hourly year. The small and the large store must give different
+// years (more solar heat, less backup from the large one), and going back
+// to the small store must give its first year again, so nothing of the
+// replaced store's zones carries over.
+TEST_F(SATypAJahr, TheHourlyYearFollowsTheVolumeOfTheStoreThatReplacedTheOld) {
+  TAbstractKomp& anlage = neueAnlage();
+  Pfade().Komponentenpfad = pfad("bibliothek") + "/";
+  schreibe(pfad("tabelle.txt"),
+           "//\r\n//\r\nHersteller\tTyp\tVolumenfest\tHdurchD\tdicke\tlambda\tHWTuVL\tHWToRL\tkafestKF\tTKab\t"
+           "HFKeinaus\tHFKab\tDTBein\tDTBaus\r\n"
+           "Sol\tK\t200\t1.8\t100\t0.045\t50\t60\t600\t90\t20\t90\t-3\t3\r\n"
+           "Sol\tG\t750\t1.8\t100\t0.045\t50\t60\t2250\t90\t20\t90\t-3\t3\r\n");
+  platz(3).ladeKomponententabelle(pfad("tabelle.txt"));
+  const auto jahrMit = [&](const char* datei) {
+    auto d = std::make_unique<TQUEL_assiData>();
+    anlage.TSSchnellauslegung(1, d.get());
+    d->Speicherdatei = pfad(std::string("bibliothek/Biv_DHW_Tank/") + datei);
+    d->KesselBehalten = 1;
+    anlage.TSSchnellauslegung(2, d.get());
+    const Kurzbilanz jahr = stundenjahr();
+    TMainInfo info{};
+    anlage.getmaininfo(info);
+    return std::pair{jahr, info.WWSpVolumen};
+  };
+  const auto [klein, vKlein] = jahrMit("SolK.kom");
+  const auto [gross, vGross] = jahrMit("SolG.kom");
+  const auto [wieder, vWieder] = jahrMit("SolK.kom");
+  Pfade().Komponentenpfad.clear();
+  for (const TMeldung& m : meldungen.Meldungen) ADD_FAILURE() << m.Text;
+
+  EXPECT_DOUBLE_EQ(vKlein, 0.2);
+  EXPECT_DOUBLE_EQ(vGross, 0.75);
+  EXPECT_GT(gross[1], 1.1 * klein[1]) << "solar heat";
+  EXPECT_LT(gross[4], 0.8 * klein[4]) << "backup heat";
+  EXPECT_EQ(wieder, klein);
+  EXPECT_DOUBLE_EQ(vWieder, 0.2);
 }
 
 }  // namespace
