@@ -21,8 +21,10 @@
 #include "foundation/kern/uebersetzung.h"
 #include "foundation/komponenten/komponentenfabrik.h"
 #include "foundation/komponenten/ladedialog.h"
+#include "foundation/komponenten/urkomp.h"
 #include "modules/morcommon/anlagenladeliste.h"
 #include "plugins/basis/stdkomp.h"
+#include "plugins/storagelib/wwspeicherdaten.h"
 
 namespace fs = std::filesystem;
 
@@ -122,6 +124,14 @@ TEST_F(BibliothekTest, TheStoreSearchOfTheTypeASystemTakesTheShippedStoreOfItsVo
   ASSERT_NE(speicher, nullptr);
   EXPECT_EQ(speicher->getKennungPtr()->Typ.str(), "Bivalent 300 l");
   EXPECT_EQ(speicher->getKennungPtr()->Hersteller.str(), "Standard");
+  // Named by its volume, it keeps that volume in the system: fixed, not sized
+  // from the collector area and the daily draw.
+  auto* teil = dynamic_cast<TUrKomp*>(speicher);
+  ASSERT_NE(teil, nullptr);
+  ASSERT_EQ(teil->Parameterbytes().size(), sizeof(TWWSpeicherParameter));
+  const auto* parameter = reinterpret_cast<const TWWSpeicherParameter*>(teil->Parameterbytes().data());
+  EXPECT_EQ(parameter->VolumenSpezifisch, 0);
+  EXPECT_DOUBLE_EQ(parameter->Volumenfest, 0.3);
   EXPECT_TRUE(meldungen.Meldungen.empty()) << meldungen.Meldungen.front().Text;
 }
 
