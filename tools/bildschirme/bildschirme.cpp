@@ -113,17 +113,9 @@ TKollkreis& kreisMitWetter(TMainForm& f) {
   return *kreis;
 }
 
-// A parameter dialog bound to the component and shown (offscreen) on page `seite`.
-template <typename TDlg>
-std::unique_ptr<TDlg> gezeigterDialog(std::unique_ptr<TDlg> dialog, TAbstractKomp& k, int seite) {
-  BindeDialog(*dialog, k, 0);
-  dialog->show();
-  dialog->PageControl1->setCurrentIndex(seite);
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-  return dialog;
+TErzeuger fabrik() {
+  return [](const std::string& g, const std::string& k) { return ErzeugeKomponente(g, k); };
 }
-
-TErzeuger fabrik() { return [](const std::string& g, const std::string& k) { return ErzeugeKomponente(g, k); }; }
 
 // Every page of a parameter dialog that its mode shows, each as a picture.
 template <typename TBaue>
@@ -243,7 +235,8 @@ const std::vector<TBildschirm>& Bildschirme() {
          dialog.Projektpfad = p.Projektpfad;
          a.Bild(dialog);
        }},
-      {"TSimulationsDlg", [](TMainForm& f, TBildschirmAufnahme& a) { a.Bild(*BildschirmSimulation(offenesProjekt(f).Simulation)); }},
+      {"TSimulationsDlg",
+       [](TMainForm& f, TBildschirmAufnahme& a) { a.Bild(*BildschirmSimulation(offenesProjekt(f).Simulation)); }},
       {"TOptionenDlg",
        [](TMainForm& f, TBildschirmAufnahme& a) {
          for (const char* seite : OptionenSeiten) {
@@ -269,7 +262,8 @@ const std::vector<TBildschirm>& Bildschirme() {
        [](TMainForm& f, TBildschirmAufnahme& a) {
          jedeSichtbareSeite(a, [&](int seite) { return BildschirmStdanlageDlg(anlage(f), seite); });
        }},
-      {"TJahrdetail2", [](TMainForm& f, TBildschirmAufnahme& a) { a.Bild(*BildschirmJahrdetail(verbraucher(f).Betriebstage)); }},
+      {"TJahrdetail2",
+       [](TMainForm& f, TBildschirmAufnahme& a) { a.Bild(*BildschirmJahrdetail(verbraucher(f).Betriebstage)); }},
       {"TTagesUhr",
        [](TMainForm& f, TBildschirmAufnahme& a) {
          TTagesUhr::TWochenzeiten zeiten;
@@ -298,7 +292,8 @@ const std::vector<TBildschirm>& Bildschirme() {
        [](TMainForm& f, TBildschirmAufnahme& a) {
          // With the circulation switched on for the pictures, so that its page shows.
          TAbstractKomp& verbraucher = komponente(f, "Warmwasserverbraucher");
-         uint8_t& zirkulation = dynamic_cast<TUrKomp&>(verbraucher).Parameterbytes()[offsetof(TWWVerbraucherParameter, Zirkulation)];
+         uint8_t& zirkulation =
+             dynamic_cast<TUrKomp&>(verbraucher).Parameterbytes()[offsetof(TWWVerbraucherParameter, Zirkulation)];
          const uint8_t vorher = zirkulation;
          zirkulation = 1;
          jedeSichtbareSeite(a, [&](int seite) { return BildschirmWWverbraucherDlg(verbraucher, seite); });
@@ -318,7 +313,8 @@ const std::vector<TBildschirm>& Bildschirme() {
          a.Bild(*BildschirmWetterDateiladenDlg(parameter));
          std::filesystem::remove_all(kopie);
        }},
-      {"TLastgangDlg", [](TMainForm& f, TBildschirmAufnahme& a) { a.Bild(*BildschirmLastgangDlg(komponente(f, "Lastgang"))); }},
+      {"TLastgangDlg",
+       [](TMainForm& f, TBildschirmAufnahme& a) { a.Bild(*BildschirmLastgangDlg(komponente(f, "Lastgang"))); }},
       // The collector dialogs.
       {"TDlgBruttowaermeertraege",
        [](TMainForm& f, TBildschirmAufnahme& a) {
@@ -356,26 +352,16 @@ const std::vector<TBildschirm>& Bildschirme() {
          auto* kreis = dynamic_cast<TKollkreis*>(&komponente(f, "kollektorkreise"));
          TAbstractKomp* kollektor = kreis ? kreis->Kollektor() : nullptr;
          if (kollektor == nullptr) throw std::runtime_error("das Beispiel hat keinen Kollektorkreis mit Kollektor");
-         jedeSichtbareSeite(a, [&](int seite) {
-           auto dialog = std::make_unique<TFlachkollektordlg>();
-           BindeDialog(*dialog, *kollektor, 0);
-           dialog->show();
-           dialog->PageControl1->setCurrentIndex(seite);
-           return dialog;
-         });
+         jedeSichtbareSeite(
+             a, [&](int seite) { return GezeigterDialog(std::make_unique<TFlachkollektordlg>(), *kollektor, seite); });
        }},
       {"TRoehrenKollektordlg",
        [](TMainForm& f, TBildschirmAufnahme& a) {
          auto* kreis = dynamic_cast<TKollkreis*>(&komponente(f, "kollektorkreise"));
          TRoehrenKollektor roehre;
          roehre.init(true, _("RoEhrenkollektor"), kreis ? kreis->getFensterHandleRef() : nullptr, nullptr, 0, 0);
-         jedeSichtbareSeite(a, [&](int seite) {
-           auto dialog = std::make_unique<TRoehrenKollektordlg>();
-           BindeDialog(*dialog, roehre, 0);
-           dialog->show();
-           dialog->PageControl1->setCurrentIndex(seite);
-           return dialog;
-         });
+         jedeSichtbareSeite(
+             a, [&](int seite) { return GezeigterDialog(std::make_unique<TRoehrenKollektordlg>(), roehre, seite); });
        }},
       {"TDlgComponent",
        [](TMainForm& f, TBildschirmAufnahme& a) {
@@ -418,7 +404,8 @@ const std::vector<TBildschirm>& Bildschirme() {
       {"TKollkreisdlg",
        [](TMainForm& f, TBildschirmAufnahme& a) {
          TKollkreis& kreis = kreisMitWetter(f);
-         jedeSichtbareSeite(a, [&](int seite) { return gezeigterDialog(std::make_unique<TKollkreisdlg>(), kreis, seite); });
+         jedeSichtbareSeite(
+             a, [&](int seite) { return GezeigterDialog(std::make_unique<TKollkreisdlg>(), kreis, seite); });
        }},
       {"TKollektorfeldDlg",
        [](TMainForm& f, TBildschirmAufnahme& a) {
@@ -426,7 +413,7 @@ const std::vector<TBildschirm>& Bildschirme() {
          jedeSichtbareSeite(a, [&](int seite) {
            auto dialog = std::make_unique<TKollektorfeldDlg>();
            dialog->SetzeWTOption(feld.WTOption());
-           return gezeigterDialog(std::move(dialog), feld, seite);
+           return GezeigterDialog(std::move(dialog), feld, seite);
          });
        }},
       // The type-A system's dialog and scheme, and the system-control dialogs.
@@ -507,7 +494,8 @@ const std::vector<TBildschirm>& Bildschirme() {
          a.Bild(*BildschirmexternerWTDlg(*wt));
          GibKomponenteFrei(wt);
        }},
-      {"Kesselbild", [](TMainForm& f, TBildschirmAufnahme& a) { a.Bild(*BildschirmKomponentenbild(komponente(f, "Kessel"))); }},
+      {"Kesselbild",
+       [](TMainForm& f, TBildschirmAufnahme& a) { a.Bild(*BildschirmKomponentenbild(komponente(f, "Kessel"))); }},
       {"Waermetauscherbild",
        [](TMainForm&, TBildschirmAufnahme& a) {
          TAbstractKomp* wt = ErzeugeKomponente("externerWT", "TexternerWT");

@@ -8,7 +8,11 @@
 #include <string>
 #include <vector>
 
+#include <QCoreApplication>
+#include <QTabWidget>
+
 #include "foundation/ui/tagesuhr.h"
+#include "plugins/basis/dlg/basisdialoge.h"
 
 class TAbstractKomp;
 class TDlgCompany;
@@ -20,6 +24,17 @@ class TParameterDlggross;
 class TStdanlageDlg;
 class TZeitEdit;
 class Tstdkompdlg;
+
+// A parameter dialog bound to the component (mode 0), shown (offscreen) so
+// that its FormShow fills the controls, on page `seite` with its layout done.
+template <typename TDlg>
+std::unique_ptr<TDlg> GezeigterDialog(std::unique_ptr<TDlg> dialog, TAbstractKomp& komponente, int seite = 0) {
+  BindeDialog(*dialog, komponente, 0);
+  dialog->show();
+  dialog->PageControl1->setCurrentIndex(seite);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+  return dialog;
+}
 
 // The pages of a parameter dialog that its mode shows, by index.
 std::vector<int> SichtbareSeiten(const TParameterDlggross& dialog);
@@ -39,6 +54,6 @@ std::unique_ptr<TZeitEdit> BildschirmZeitEdit(int32_t minuten);
 // favourites tree open and the company of that name chosen in the companies
 // tree.
 std::unique_ptr<TDlgComponentSelection> BildschirmKomponentenauswahl(TProduktauswahl& auswahl,
-                                                                    const std::string& firma);
+                                                                     const std::string& firma);
 // The company editor on the stored company of that name.
 std::unique_ptr<TDlgCompany> BildschirmFirma(TRepository& repository, const std::string& firma);

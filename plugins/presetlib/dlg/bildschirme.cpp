@@ -3,41 +3,30 @@
 #include <QCoreApplication>
 #include <QTabWidget>
 
-#include "plugins/basis/dlg/basisdialoge.h"
 #include "foundation/kern/inidatei.h"
 #include "foundation/kern/stringfunktionen.h"
+#include "plugins/basis/dlg/basisdialoge.h"
+#include "plugins/basis/dlg/bildschirme.h"
 #include "plugins/presetlib/dlg/lastgangdlg.h"
 #include "plugins/presetlib/dlg/wetterdateiladendlg.h"
 #include "plugins/presetlib/dlg/wetterdlg.h"
 #include "plugins/presetlib/dlg/wwverbraucherdlg.h"
 #include "plugins/wetterdateien/wetterverwaltung.h"
 
-namespace {
-
-template <typename T>
-std::unique_ptr<T> gezeigt(std::unique_ptr<T> dialog, TAbstractKomp& komponente, int seite = 0) {
-  BindeDialog(*dialog, komponente, 0);
-  dialog->show();  // FormShow fills the controls
-  dialog->PageControl1->setCurrentIndex(seite);
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-  return dialog;
-}
-
-}  // namespace
-
 std::unique_ptr<TLastgangDlg> BildschirmLastgangDlg(TAbstractKomp& profil) {
-  return gezeigt(std::make_unique<TLastgangDlg>(), profil);
+  return GezeigterDialog(std::make_unique<TLastgangDlg>(), profil);
 }
 
 std::unique_ptr<TWWverbraucherDlg> BildschirmWWverbraucherDlg(TAbstractKomp& verbraucher, int seite) {
-  return gezeigt(std::make_unique<TWWverbraucherDlg>(), verbraucher, seite);
+  return GezeigterDialog(std::make_unique<TWWverbraucherDlg>(), verbraucher, seite);
 }
 
 std::unique_ptr<TWetter_DateiladenDlg> BildschirmWetterDateiladenDlg(const TDateiLadenParams& parameter) {
   std::vector<std::string> zeilen;
   TWetterverwaltung(parameter.Laenderdatei).LeseKataloge(parameter.Ordner, zeilen, false);
   if (!zeilen.empty())
-    IniSchreibeString(parameter.Einstellungsdatei, "LaenderFilter", "SelectedCountry", LiesFeld(zeilen.front(), 3, '\t'));
+    IniSchreibeString(parameter.Einstellungsdatei, "LaenderFilter", "SelectedCountry",
+                      LiesFeld(zeilen.front(), 3, '\t'));
   auto dialog = std::make_unique<TWetter_DateiladenDlg>(parameter);
   dialog->show();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
@@ -45,5 +34,5 @@ std::unique_ptr<TWetter_DateiladenDlg> BildschirmWetterDateiladenDlg(const TDate
 }
 
 std::unique_ptr<TWetterDlg> BildschirmWetterDlg(TAbstractKomp& wetter, int seite) {
-  return gezeigt(std::make_unique<TWetterDlg>(), wetter, seite);
+  return GezeigterDialog(std::make_unique<TWetterDlg>(), wetter, seite);
 }

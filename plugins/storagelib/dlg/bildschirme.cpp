@@ -11,6 +11,7 @@
 #include "foundation/produkte/produktdatenbank.h"
 #include "foundation/ui/qtzeichenflaeche.h"
 #include "plugins/basis/dlg/basisdialoge.h"
+#include "plugins/basis/dlg/bildschirme.h"
 #include "plugins/storagelib/dlg/dlgbrenner_mod.h"
 #include "plugins/storagelib/dlg/dlgexternerwt.h"
 #include "plugins/storagelib/dlg/kesselrahmen.h"
@@ -18,21 +19,8 @@
 #include "plugins/storagelib/dlg/wwspeicherdlgwerte.h"
 #include "plugins/storagelib/kesseldbkonfig.h"
 
-namespace {
-
-template <typename T>
-std::unique_ptr<T> gezeigt(std::unique_ptr<T> dialog, TAbstractKomp& komponente, int seite = 0) {
-  BindeDialog(*dialog, komponente, 0);
-  dialog->show();  // FormShow fills the controls
-  dialog->PageControl1->setCurrentIndex(seite);
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-  return dialog;
-}
-
-}  // namespace
-
 std::unique_ptr<TStdWWSpeicherDlg> BildschirmStdWWSpeicherDlg(TAbstractKomp& speicher, int seite) {
-  return gezeigt(std::make_unique<TStdWWSpeicherDlg>(), speicher, seite);
+  return GezeigterDialog(std::make_unique<TStdWWSpeicherDlg>(), speicher, seite);
 }
 
 std::unique_ptr<QLabel> BildschirmSpeicherbild(TAbstractKomp& komponente) {
@@ -55,13 +43,12 @@ std::unique_ptr<QLabel> BildschirmSpeicherbild(TAbstractKomp& komponente) {
   return label;
 }
 
-
 std::unique_ptr<TDlgBrenner_mod> BildschirmDlgBrenner_mod(TAbstractKomp& kessel, int seite) {
-  return gezeigt(std::make_unique<TDlgBrenner_mod>(), kessel, seite);
+  return GezeigterDialog(std::make_unique<TDlgBrenner_mod>(), kessel, seite);
 }
 
 std::unique_ptr<TexternerWTDlg> BildschirmexternerWTDlg(TAbstractKomp& waermetauscher) {
-  return gezeigt(std::make_unique<TexternerWTDlg>(), waermetauscher);
+  return GezeigterDialog(std::make_unique<TexternerWTDlg>(), waermetauscher);
 }
 
 std::unique_ptr<TDlgComponent> BildschirmKesselprodukt(TRepository& repository, const std::string& produkt,
