@@ -3,9 +3,12 @@
 #include <stdexcept>
 
 #include "foundation/einheiten/wertmiteinheit.h"
+#include "foundation/einstellungen/pfade.h"
 #include "foundation/kern/formatierung.h"
+#include "foundation/kern/meldungen.h"
 #include "foundation/kern/stringfunktionen.h"
 #include "foundation/kern/uebersetzung.h"
+#include "foundation/komponenten/dialogtabelle.h"
 #include "foundation/produkte/produkt.h"
 
 namespace {
@@ -131,4 +134,29 @@ bool TAbstractDatabaseDialogConfig::IsCompanyAllowed(const std::string& name) co
   for (const std::string& n : namen)
     if (GleichOhneGross(n, name)) return true;
   return false;
+}
+
+bool ProduktdatenbankBereit() {
+  if (Pfade().ProduktdatenbankOk) return true;
+  MeldungsDialog(
+      _("Keine Komponentenauswahl moEglich!") + "\r\n" + _("Die Datenbank konnte nicht initialsiert werden!"), mtError,
+      mbOKOnly, 0, mbOK);
+  return false;
+}
+
+std::shared_ptr<TProdukt> WaehleProdukt(TAbstractKomp& komponente, TRepository& repository,
+                                        TAbstractDatabaseDialogConfig& konfiguration, int32_t modus,
+                                        std::string_view builderklasse) {
+  TProduktauswahl auswahl;
+  auswahl.Repository = &repository;
+  auswahl.Favoritendatei = Pfade().Favoritendatei;
+  auswahl.Region = Pfade().Lokalisierung;
+  auswahl.Konfiguration = &konfiguration;
+  auswahl.Auswahl = modus != 0;
+  auswahl.ImportExport = true;
+  const std::shared_ptr<TAbstractParameterDialogBuilder> builder = ErzeugeProduktbuilder(builderklasse);
+  auswahl.Builder = builder.get();
+  int32_t code = -10;
+  OeffneKomponentendialog("TDlgComponentSelection", komponente, code, &auswahl);
+  return code == mrOk ? auswahl.Produkt : nullptr;
 }

@@ -13,6 +13,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class TProdukt;
@@ -45,12 +46,12 @@ class TGridColumnConfig {
   // The untranslated display unit; empty without a quantity.
   std::string GetUnitText() const;
 
-  std::string Caption;         // translated header text
-  std::string Feldname;        // product property whose text fills the column
-  std::string Groesse;         // quantity key of the unit table; empty: the text as it is
-  int32_t Bezugsgroesse = 0;   // 1: the user's display unit; else automatic for that magnitude
-  bool Intern = false;         // filled by the dialog itself
-  bool Iconspalte = false;     // certificate icons instead of text
+  std::string Caption;        // translated header text
+  std::string Feldname;       // product property whose text fills the column
+  std::string Groesse;        // quantity key of the unit table; empty: the text as it is
+  int32_t Bezugsgroesse = 0;  // 1: the user's display unit; else automatic for that magnitude
+  bool Intern = false;        // filled by the dialog itself
+  bool Iconspalte = false;    // certificate icons instead of text
   bool Rechtsbuendig = false;
 };
 
@@ -110,8 +111,22 @@ struct TProduktauswahl {
   int32_t Region = 0;  // 0 none, 1 North America
   TAbstractDatabaseDialogConfig* Konfiguration = nullptr;
   TAbstractParameterDialogBuilder* Builder = nullptr;  // nullptr: products are not edited
-  bool Auswahl = true;       // a product may be chosen
-  bool ImportExport = true;  // the user's products may be exported and imported
+  bool Auswahl = true;                                 // a product may be chosen
+  bool ImportExport = true;                            // the user's products may be exported and imported
   // The chosen product, after the result mrOk.
   std::shared_ptr<TProdukt> Produkt;
 };
+
+class TAbstractKomp;
+
+// Whether the product database is ready for a component's choice; when it is
+// not, the user is told so.
+bool ProduktdatenbankBereit();
+
+// The product selection of a component's "choose from the database" over the
+// repository, with the product editor of the builder class when a dialog
+// library registered one (otherwise products are shown, not edited); `modus`
+// 0 only shows them. The chosen product, or nullptr when none was chosen.
+std::shared_ptr<TProdukt> WaehleProdukt(TAbstractKomp& komponente, TRepository& repository,
+                                        TAbstractDatabaseDialogConfig& konfiguration, int32_t modus,
+                                        std::string_view builderklasse);

@@ -4,11 +4,11 @@
 
 #include "foundation/einstellungen/pfade.h"
 #include "foundation/kern/meldungen.h"
-#include "foundation/kern/systemfunktionen.h"
 #include "foundation/kern/stringfunktionen.h"
+#include "foundation/kern/systemfunktionen.h"
 #include "foundation/kern/uebersetzung.h"
-#include "foundation/komponenten/dialogtabelle.h"
 #include "foundation/komponenten/komponentenfabrik.h"
+#include "foundation/komponenten/produktdialog.h"
 #include "foundation/produkte/produktdatenbank.h"
 #include "plugins/collectorlib/kollektordbkonfig.h"
 #include "plugins/collectorlib/kollektorklassen.h"
@@ -100,12 +100,7 @@ const TProduktklasse* produktklasse(const std::string& typ) {
 }  // namespace
 
 TAbstractKomp* TStdKollektor::waehleAusDatenbank(TAbstractKomp* wurzel, int32_t modus) {
-  if (!Pfade().ProduktdatenbankOk) {
-    MeldungsDialog(
-        _("Keine Komponentenauswahl moEglich!") + "\r\n" + _("Die Datenbank konnte nicht initialsiert werden!"),
-        mtError, mbOKOnly, 0, mbOK);
-    return nullptr;
-  }
+  if (!ProduktdatenbankBereit()) return nullptr;
   try {
     std::unique_ptr<TRepository> repository = HoleRepository(Pfade().Datenbank, "CollectorRepository");
     TCollectorDBDialogConfig konfiguration;
@@ -115,21 +110,9 @@ TAbstractKomp* TStdKollektor::waehleAusDatenbank(TAbstractKomp* wurzel, int32_t 
       wurzel->getDrainback(drainback);
       repository->Drainback = drainback;
     }
-    TProduktauswahl auswahl;
-    auswahl.Repository = repository.get();
-    auswahl.Favoritendatei = Pfade().Favoritendatei;
-    auswahl.Region = Pfade().Lokalisierung;
-    auswahl.Konfiguration = &konfiguration;
-    auswahl.Auswahl = modus != 0;
-    auswahl.ImportExport = true;
-    // The product editor's builder of the dialog library; without it the
-    // products are shown but not edited.
-    const std::shared_ptr<TAbstractParameterDialogBuilder> builder = ErzeugeProduktbuilder("TCollectorDialogBuilder");
-    auswahl.Builder = builder.get();
-    int32_t code = -10;
-    OeffneKomponentendialog("TDlgComponentSelection", *this, code, &auswahl);
-    if (code != mrOk || !auswahl.Produkt) return nullptr;
-    return erzeugeKollektorAusProdukt(auswahl.Produkt.get());
+    const std::shared_ptr<TProdukt> produkt =
+        WaehleProdukt(*this, *repository, konfiguration, modus, "TCollectorDialogBuilder");
+    return produkt ? erzeugeKollektorAusProdukt(produkt.get()) : nullptr;
   } catch (const std::exception& fehler) {
     MeldungsDialog(fehler.what(), mtError, mbOKOnly, 0, mbOK);
     return nullptr;

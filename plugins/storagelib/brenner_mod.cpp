@@ -31,7 +31,6 @@ constexpr int32_t Klassenindex = 27;  // row of storagelib's class table
 constexpr const char* Kesselrepository = "BoilerRepository";
 // The product selection of boilers with their product editor, registered by
 // the storage plug-in's dialog library.
-constexpr const char* Kesselauswahl = "TBoilerDialogBuilder";
 
 // Exchange ids of the boiler besides those of the system base (wetterdaten.h).
 constexpr uint8_t DatenIdBrennstoff = 4;      // get: the fuel record
@@ -218,32 +217,14 @@ bool Tbrenner_mod::hatProduktsuche() { return true; }
 void Tbrenner_mod::getDatenbankName(std::string& name) { name = Kesselrepository; }
 
 TAbstractKomp* Tbrenner_mod::waehleAusDatenbank(TAbstractKomp* wurzel, int32_t modus) {
-  if (!Pfade().ProduktdatenbankOk) {
-    MeldungsDialog(
-        _("Keine Komponentenauswahl moEglich!") + "\r\n" + _("Die Datenbank konnte nicht initialsiert werden!"),
-        mtError, mbOKOnly, 0, mbOK);
-    return nullptr;
-  }
+  if (!ProduktdatenbankBereit()) return nullptr;
   try {
     TBoilerDBDialogConfig konfiguration;
     if (wurzel != nullptr) wurzel->setDatabaseFilterForBoilers(konfiguration);
     std::unique_ptr<TRepository> repository = HoleRepository(Pfade().Datenbank, Kesselrepository);
-    TProduktauswahl auswahl;
-    auswahl.Repository = repository.get();
-    auswahl.Favoritendatei = Pfade().Favoritendatei;
-    auswahl.Region = Pfade().Lokalisierung;
-    auswahl.Konfiguration = &konfiguration;
-    auswahl.Auswahl = modus != 0;
-    auswahl.ImportExport = true;
-    // The boiler's own opener adds the product editor; without the dialog
-    // library that holds it the products are chosen without editing.
-    int32_t code = -10;
-    if (FindeKomponentendialog(Kesselauswahl) != nullptr)
-      OeffneKomponentendialog(Kesselauswahl, *this, code, &auswahl);
-    else
-      OeffneKomponentendialog("TDlgComponentSelection", *this, code, &auswahl);
-    if (code != mrOk || !auswahl.Produkt) return nullptr;
-    return erzeugeAusProdukt(auswahl.Produkt.get(), *repository);
+    const std::shared_ptr<TProdukt> produkt =
+        WaehleProdukt(*this, *repository, konfiguration, modus, "TBoilerDialogBuilder");
+    return produkt ? erzeugeAusProdukt(produkt.get(), *repository) : nullptr;
   } catch (const std::exception& fehler) {
     MeldungsDialog(fehler.what(), mtError, mbOKOnly, 0, mbOK);
     return nullptr;

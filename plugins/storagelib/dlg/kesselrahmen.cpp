@@ -357,11 +357,3 @@ std::unique_ptr<TDlgComponent> TBoilerDialogBuilder::CreateDialog(QWidget* elter
   editor->AddParameterFrame(new TFrmBoilerEfficiency);
   return editor;
 }
-
-void ZeigeKesselauswahl(TAbstractKomp& komponente, int32_t& code, void* daten) {
-  auto* auswahl = static_cast<TProduktauswahl*>(daten);
-  TBoilerDialogBuilder builder;
-  if (auswahl != nullptr) auswahl->Builder = &builder;
-  ZeigeKomponentenauswahl(komponente, code, daten);
-  if (auswahl != nullptr) auswahl->Builder = nullptr;
-}

@@ -109,8 +109,3 @@ class TBoilerDialogBuilder : public TAbstractParameterDialogBuilder {
   // "Kessel", with the pages general, burner, efficiency.
   std::unique_ptr<TDlgComponent> CreateDialog(QWidget* eltern) override;
 };
-
-// The opener of the table of component dialogs for "TBoilerDialogBuilder":
-// the product selection (`daten` a TProduktauswahl) with the boiler's
-// product editor.
-void ZeigeKesselauswahl(TAbstractKomp& komponente, int32_t& code, void* daten);

@@ -9,6 +9,8 @@
 void RegistriereSpeicherdialoge() {
   RegistriereKomponentendialog("TStdWWSpeicherDlg", ZeigeStdWWSpeicherDlg);
   RegistriereKomponentendialog("TDlgBrenner_mod", ZeigeDlgBrenner_mod);
-  RegistriereKomponentendialog("TBoilerDialogBuilder", ZeigeKesselauswahl);
   RegistriereKomponentendialog("TexternerWTDlg", ZeigeexternerWTDlg);
+  RegistriereProduktbuilder("TBoilerDialogBuilder", []() -> std::shared_ptr<TAbstractParameterDialogBuilder> {
+    return std::make_shared<TBoilerDialogBuilder>();
+  });
 }
