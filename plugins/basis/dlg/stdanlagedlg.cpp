@@ -27,6 +27,7 @@
 #include "plugins/basis/brennstoffcombo.h"
 #include "plugins/basis/dlg/anlagenknoepfe.h"
 #include "plugins/basis/dlg/brennstoffspaltenbox.h"
+#include "plugins/basis/dlg/dlgbausteine.h"
 #include "plugins/basis/stdsa.h"
 
 namespace {
@@ -46,17 +47,11 @@ QGroupBox* gruppe(const char* name, const std::string& titel, QWidget* eltern = 
   return g;
 }
 
-template <typename T>
-T* benannt(T* widget, const char* name) {
-  widget->setObjectName(QString::fromLatin1(name));
-  return widget;
-}
-
 // A numeric edit with its caption and unit label in a row of the grid.
 TNEdit* neditZeile(QGridLayout& raster, int zeile, const char* name, const std::string& beschriftung,
                    TFormelstring groesse, const TEinheiten& einheiten) {
   auto* text = new QLabel(QtText(beschriftung));
-  auto* edit = benannt(new TNEdit, name);
+  auto* edit = Benannt(new TNEdit, name);
   auto* einheit = new QLabel;
   edit->SetAEinheiten(&einheiten);
   edit->SetAFormelZeichen(groesse);
@@ -71,7 +66,7 @@ TNEdit* neditZeile(QGridLayout& raster, int zeile, const char* name, const std::
 
 TAdvNEdit* panelEdit(QBoxLayout& spalte, const char* name, const std::string& beschriftung, TFormelstring groesse,
                      const char* minimum, const char* maximum, const TEinheiten& einheiten) {
-  auto* edit = benannt(new TAdvNEdit, name);
+  auto* edit = Benannt(new TAdvNEdit, name);
   edit->SetAACaptionlabeltext(beschriftung);
   edit->SetAAEinheiten(&einheiten);
   edit->SetAAFormelZeichen(groesse);
@@ -128,16 +123,16 @@ void TStdanlageDlg::baueVorgaben() {
   nebeneinander->setContentsMargins(0, 0, 0, 0);
   GbWetter = gruppe("GbWetter", _("Klimadatei"));
   auto* wetter = new QHBoxLayout(GbWetter);
-  SPWetter = benannt(new QToolButton, "SPWetter");
+  SPWetter = Benannt(new QToolButton, "SPWetter");
   SPWetter->setIconSize(QSize(KnopfbildGroesse, KnopfbildGroesse));
   SPWetter->setMinimumSize(KnopfbildGroesse + 8, KnopfbildGroesse + 8);
-  lwetter = benannt(new QLabel, "lwetter");
+  lwetter = Benannt(new QLabel, "lwetter");
   lwetter->setWordWrap(true);
   wetter->addWidget(SPWetter);
   wetter->addWidget(lwetter, 1);
   GbWWundZirk = gruppe("GbWWundZirk", _("Warmwasserbedarf und Zirkulation"));
   auto* verbrauch = new QHBoxLayout(GbWWundZirk);
-  SPWWVerbrauch = benannt(new QToolButton, "SPWWVerbrauch");
+  SPWWVerbrauch = Benannt(new QToolButton, "SPWWVerbrauch");
   SPWWVerbrauch->setIconSize(QSize(KnopfbildGroesse, KnopfbildGroesse));
   SPWWVerbrauch->setMinimumSize(KnopfbildGroesse + 8, KnopfbildGroesse + 8);
   verbrauch->addWidget(SPWWVerbrauch);
@@ -157,10 +152,10 @@ void TStdanlageDlg::baueVorgaben() {
   auto* datenimport = new QWidget;
   auto* importzeile = new QHBoxLayout(datenimport);
   importzeile->setContentsMargins(0, 0, 0, 0);
-  cbDatenimport = benannt(new QCheckBox(QtText(_("Messdaten einlesen"))), "cbDatenimport");
-  btnDatenImport = benannt(new QPushButton(QtText(_("Datenimport starten"))), "btnDatenImport");
-  BtnMessdateiwahl = benannt(new QPushButton(QtText(_("Messdaten auswaEhlen"))), "BtnMessdateiwahl");
-  LMessdatei = benannt(new QLabel, "LMessdatei");
+  cbDatenimport = Benannt(new QCheckBox(QtText(_("Messdaten einlesen"))), "cbDatenimport");
+  btnDatenImport = Benannt(new QPushButton(QtText(_("Datenimport starten"))), "btnDatenImport");
+  BtnMessdateiwahl = Benannt(new QPushButton(QtText(_("Messdaten auswaEhlen"))), "BtnMessdateiwahl");
+  LMessdatei = Benannt(new QLabel, "LMessdatei");
   for (QWidget* w : std::initializer_list<QWidget*>{cbDatenimport, btnDatenImport, BtnMessdateiwahl, LMessdatei}) {
     importzeile->addWidget(w);
     w->hide();
@@ -170,20 +165,20 @@ void TStdanlageDlg::baueVorgaben() {
 }
 
 void TStdanlageDlg::baueKomponenten() {
-  TabKomponenten = benannt(new QWidget, "TabKomponenten");
+  TabKomponenten = Benannt(new QWidget, "TabKomponenten");
   auto* spalte = new QVBoxLayout(TabKomponenten);
   gbkollektorfeld = gruppe("gbkollektorfeld", _("Solarkreis"));
   auto* kreise = new QHBoxLayout(gbkollektorfeld);
   Ko = gruppe("Ko", _("Kollektorkreis 1"));
   auto* kreis1 = new QVBoxLayout(Ko);
-  BtnKollektorkreis1 = benannt(new QPushButton(QtText(_("Parameter"))), "BtnKollektorkreis1");
+  BtnKollektorkreis1 = Benannt(new QPushButton(QtText(_("Parameter"))), "BtnKollektorkreis1");
   kreis1->addWidget(BtnKollektorkreis1);
   PanKollkreis2 = gruppe("PanKollkreis2", _("Kollektorkreis 2"));
   auto* kreis2 = new QVBoxLayout(PanKollkreis2);
-  BtnKollektorkreis2 = benannt(new QPushButton(QtText(_("Parameter"))), "BtnKollektorkreis2");
+  BtnKollektorkreis2 = Benannt(new QPushButton(QtText(_("Parameter"))), "BtnKollektorkreis2");
   kreis2->addWidget(BtnKollektorkreis2);
   // The caption's line break is the HTML check box's "<BR>".
-  HTMLCBzweiKollektorkreise = benannt(new QCheckBox(QtText(ErsetzeAlle(_("Zwei<BR>Kollektorkreise"), "<BR>", "\n"))),
+  HTMLCBzweiKollektorkreise = Benannt(new QCheckBox(QtText(ErsetzeAlle(_("Zwei<BR>Kollektorkreise"), "<BR>", "\n"))),
                                       "HTMLCBzweiKollektorkreise");
   kreise->addWidget(Ko);
   kreise->addWidget(PanKollkreis2);
@@ -193,13 +188,13 @@ void TStdanlageDlg::baueKomponenten() {
 
   gbLaden2 = gruppe("gbLaden2", _("Nachheizung"));
   auto* kessel = new QGridLayout(gbLaden2);
-  lhersteller2 = benannt(new QLabel, "lhersteller2");
-  ltyp2 = benannt(new QLabel, "ltyp2");
-  lbezeichner2 = benannt(new QLabel, "lbezeichner2");
-  lkennwerte2 = benannt(new QLabel, "lkennwerte2");
+  lhersteller2 = Benannt(new QLabel, "lhersteller2");
+  ltyp2 = Benannt(new QLabel, "ltyp2");
+  lbezeichner2 = Benannt(new QLabel, "lbezeichner2");
+  lkennwerte2 = Benannt(new QLabel, "lkennwerte2");
   lkennwerte2->hide();
-  btnauswaehlen2 = benannt(new QPushButton(QtText(_("AuswaEhlen"))), "btnauswaehlen2");
-  BtnParameter2 = benannt(new QPushButton(QtText(_("Parameter"))), "BtnParameter2");
+  btnauswaehlen2 = Benannt(new QPushButton(QtText(_("AuswaEhlen"))), "btnauswaehlen2");
+  BtnParameter2 = Benannt(new QPushButton(QtText(_("Parameter"))), "BtnParameter2");
   kessel->addWidget(lhersteller2, 0, 0);
   kessel->addWidget(ltyp2, 1, 0);
   kessel->addWidget(lbezeichner2, 2, 0);
@@ -214,19 +209,19 @@ void TStdanlageDlg::baueKomponenten() {
 }
 
 void TStdanlageDlg::baueEinsparungen() {
-  TabEinsparungen = benannt(new QWidget, "TabEinsparungen");
+  TabEinsparungen = Benannt(new QWidget, "TabEinsparungen");
   auto* spalte = new QVBoxLayout(TabEinsparungen);
-  CBReferenzgewaehlt = benannt(new QCheckBox(QtText(_("Referenzanlage fuEr die Schadstoffberechnung definieren"))),
+  CBReferenzgewaehlt = Benannt(new QCheckBox(QtText(_("Referenzanlage fuEr die Schadstoffberechnung definieren"))),
                                "CBReferenzgewaehlt");
   spalte->addWidget(CBReferenzgewaehlt);
-  Panel1 = benannt(new QWidget, "Panel1");
+  Panel1 = Benannt(new QWidget, "Panel1");
   auto* referenz = new QGridLayout(Panel1);
   NReferenznutzungsgrad = neditZeile(*referenz, 0, "NReferenznutzungsgrad", _("Jahresnutzungsgrad der Referenzanlage"),
                                      TFormelstring::Prozent, Einheiten2);
   referenz->addWidget(new QLabel(QtText(_("Brennstoff"))), 1, 0);
-  ColumnComboBox1 = benannt(new TBrennstoffSpaltenbox, "ColumnComboBox1");
+  ColumnComboBox1 = Benannt(new TBrennstoffSpaltenbox, "ColumnComboBox1");
   referenz->addWidget(ColumnComboBox1, 1, 1, 1, 3);
-  Labelhinweis = benannt(new QLabel, "Labelhinweis");
+  Labelhinweis = Benannt(new QLabel, "Labelhinweis");
   Labelhinweis->setWordWrap(true);
   Labelhinweis->hide();
   referenz->addWidget(Labelhinweis, 2, 0, 1, 4);
@@ -235,8 +230,8 @@ void TStdanlageDlg::baueEinsparungen() {
 
   GB_BrennstoffBezug = gruppe("GB_BrennstoffBezug", _("Brennstoffberechnungen"));
   auto* bezug = new QVBoxLayout(GB_BrennstoffBezug);
-  RB_BezugHo = benannt(new QRadioButton(QtText(_("Bezogen auf Brennwert Ho"))), "RB_BezugHo");
-  RB_BezugHu = benannt(new QRadioButton(QtText(_("Bezogen auf Heizwert Hu"))), "RB_BezugHu");
+  RB_BezugHo = Benannt(new QRadioButton(QtText(_("Bezogen auf Brennwert Ho"))), "RB_BezugHo");
+  RB_BezugHu = Benannt(new QRadioButton(QtText(_("Bezogen auf Heizwert Hu"))), "RB_BezugHu");
   bezug->addWidget(RB_BezugHo);
   bezug->addWidget(RB_BezugHu);
   spalte->addWidget(GB_BrennstoffBezug);

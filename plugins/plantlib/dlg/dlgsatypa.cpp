@@ -18,6 +18,7 @@
 #include "foundation/ui/dialogoeffner.h"
 #include "foundation/ui/qttext.h"
 #include "plugins/basis/dlg/basisdialoge.h"
+#include "plugins/basis/dlg/dlgbausteine.h"
 #include "plugins/basis/stdsa.h"
 #include "plugins/plantlib/satypa.h"
 
@@ -26,38 +27,32 @@ namespace {
 // The longest filter text the systems collect [characters].
 constexpr int32_t FilterLaenge = 255;
 
-template <typename T>
-T* benannt(T* widget, const char* name) {
-  widget->setObjectName(QString::fromLatin1(name));
-  return widget;
-}
-
 }  // namespace
 
 TSATypADlg::TSATypADlg(QWidget* eltern) : TStdanlageDlg(eltern) {
   setObjectName(QStringLiteral("TSATypADlg"));
   resize(659, 444);
 
-  CBWWVorrang = benannt(new QCheckBox(QtText(_("Warmwasser- Vorrangschaltung"))), "CBWWVorrang");
+  CBWWVorrang = Benannt(new QCheckBox(QtText(_("Warmwasser- Vorrangschaltung"))), "CBWWVorrang");
   fuegeParameterHinzu(CBWWVorrang);
   CBWWVorrang->hide();
 
-  gbLaden1 = benannt(new QGroupBox(QtText(_("Bivalenter Warmwasserspeicher"))), "gbLaden1");
+  gbLaden1 = Benannt(new QGroupBox(QtText(_("Bivalenter Warmwasserspeicher"))), "gbLaden1");
   auto* raster = new QGridLayout(gbLaden1);
   int zeile = 0;
   for (auto [text, wert, name] : {std::tuple{_("Hersteller:"), &lhersteller1, "lhersteller1"},
                                   std::tuple{_("Typ:"), &ltyp1, "ltyp1"},
                                   std::tuple{_("Bezeichnung:"), &lbezeichner1, "lbezeichner1"}}) {
     auto* beschriftung = new QLabel(QtText(text));
-    *wert = benannt(new QLabel, name);
+    *wert = Benannt(new QLabel, name);
     raster->addWidget(beschriftung, zeile, 0);
     raster->addWidget(*wert, zeile, 1);
     ++zeile;
   }
-  lkennwerte1 = benannt(new QLabel(QtText(_("Kennwerte gemaEsZ Bibliothek"))), "lkennwerte1");
+  lkennwerte1 = Benannt(new QLabel(QtText(_("Kennwerte gemaEsZ Bibliothek"))), "lkennwerte1");
   raster->addWidget(lkennwerte1, zeile, 0, 1, 2);
-  btnauswaehlen1 = benannt(new QPushButton(QtText(_("AuswaEhlen"))), "btnauswaehlen1");
-  BtnParameter1 = benannt(new QPushButton(QtText(_("Parameter"))), "BtnParameter1");
+  btnauswaehlen1 = Benannt(new QPushButton(QtText(_("AuswaEhlen"))), "btnauswaehlen1");
+  BtnParameter1 = Benannt(new QPushButton(QtText(_("Parameter"))), "BtnParameter1");
   raster->addWidget(btnauswaehlen1, 0, 2);
   raster->addWidget(BtnParameter1, 1, 2);
   raster->setColumnMinimumWidth(1, Labelbreite);

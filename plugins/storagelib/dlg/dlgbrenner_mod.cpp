@@ -23,6 +23,7 @@
 #include "plugins/basis/brennstoffcombo.h"
 #include "plugins/basis/dlg/basisdialoge.h"
 #include "plugins/basis/dlg/brennstoffspaltenbox.h"
+#include "plugins/basis/dlg/dlgbausteine.h"
 #include "plugins/storagelib/brenner_mod.h"
 #include "plugins/storagelib/dlg/dlghilfen.h"
 #include "plugins/storagelib/speicherhilfen.h"
@@ -32,14 +33,8 @@ namespace {
 // Spreads and efficiencies divide the boiler's powers: only values above 0.
 constexpr TWertebereich NurPositiv{TWertebereichArt::positiv};
 
-template <typename T>
-T* benannt(T* widget, const char* name) {
-  widget->setObjectName(QString::fromLatin1(name));
-  return widget;
-}
-
 QGroupBox* gruppe(const char* name, const char* titel) {
-  return benannt(new QGroupBox(QtText(Uebersetze(titel))), name);
+  return Benannt(new QGroupBox(QtText(Uebersetze(titel))), name);
 }
 
 void zeige(TNEdit& edit, bool sichtbar) {
@@ -57,14 +52,14 @@ TDlgBrenner_mod::TDlgBrenner_mod(QWidget* eltern) : TParameterDlggross(eltern) {
   auto* leistung = new QWidget;
   auto* leistungRaster = new QGridLayout(leistung);
   leistungRaster->setContentsMargins(0, 0, 0, 0);
-  CBfest = benannt(new QRadioButton, "CBfest");
+  CBfest = Benannt(new QRadioButton, "CBfest");
   CBfest->setChecked(true);
   GroupBox1 = gruppe("GroupBox1", N_("fest"));
   auto* fest = new QGridLayout(GroupBox1);
   auto* herstellerText = new QLabel(QtText(_("Hersteller: ")), GroupBox1);
-  Ehersteller = benannt(new QLineEdit(GroupBox1), "Ehersteller");
+  Ehersteller = Benannt(new QLineEdit(GroupBox1), "Ehersteller");
   auto* typText = new QLabel(QtText(_("Typ: ")), GroupBox1);
-  ETyp = benannt(new QLineEdit(GroupBox1), "ETyp");
+  ETyp = Benannt(new QLineEdit(GroupBox1), "ETyp");
   fest->addWidget(herstellerText, 0, 0);
   fest->addWidget(Ehersteller, 0, 1, 1, 2);
   fest->addWidget(typText, 1, 0);
@@ -72,7 +67,7 @@ TDlgBrenner_mod::TDlgBrenner_mod(QWidget* eltern) : TParameterDlggross(eltern) {
   Nnennleistung = NEditZeile(*fest, "Nnennleistung", N_("Nennleistung:"), TFormelstring::Leistung_thermisch, "1000",
                              "10000000", NurPositiv, Einheiten2);
   fest->setColumnStretch(2, 1);
-  CBspezifisch = benannt(new QRadioButton, "CBspezifisch");
+  CBspezifisch = Benannt(new QRadioButton, "CBspezifisch");
   GroupBox2 = gruppe("GroupBox2", N_("spezifisch"));
   auto* spezifisch = new QVBoxLayout(GroupBox2);
   auto* spezifischText =
@@ -98,15 +93,15 @@ TDlgBrenner_mod::TDlgBrenner_mod(QWidget* eltern) : TParameterDlggross(eltern) {
 
   GroupBox9 = gruppe("GroupBox9", N_("Betriebszeiten"));
   auto* betrieb = new QGridLayout(GroupBox9);
-  JahresUhr1 = benannt(new TJahresUhr(GroupBox9), "JahresUhr1");
+  JahresUhr1 = Benannt(new TJahresUhr(GroupBox9), "JahresUhr1");
   JahresUhr1->setToolTip(QtText(_("Jahreszeitschaltuhr: Klicken Sie um Schaltpunkte zu setzen!")));
-  SBLupe = benannt(new QPushButton(GroupBox9), "SBLupe");
+  SBLupe = Benannt(new QPushButton(GroupBox9), "SBLupe");
   SBLupe->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
   SBLupe->setToolTip(QtText(_("Detaillierte Eingabe der Betriebszeiten")));
   JahresUhr1->Set_MitLupe(true);
   JahresUhr1->Set_SBLupe(SBLupe);
   connect(SBLupe, &QPushButton::clicked, JahresUhr1, &TJahresUhr::zeigeJahrdetail);
-  LBetriebstage = benannt(new QLabel(GroupBox9), "LBetriebstage");
+  LBetriebstage = Benannt(new QLabel(GroupBox9), "LBetriebstage");
   JahresUhr1->Set_LBetrieb(LBetriebstage);
   betrieb->addWidget(JahresUhr1, 0, 0, 1, 2);
   betrieb->addWidget(SBLupe, 0, 2, Qt::AlignTop);
@@ -117,8 +112,8 @@ TDlgBrenner_mod::TDlgBrenner_mod(QWidget* eltern) : TParameterDlggross(eltern) {
 
   BrennstoffDBAnzeige = gruppe("BrennstoffDBAnzeige", N_("Brennstoff"));
   auto* brennstoff = new QVBoxLayout(BrennstoffDBAnzeige);
-  ColumnComboBox1 = benannt(new TBrennstoffSpaltenbox(BrennstoffDBAnzeige), "ColumnComboBox1");
-  LabelHinweis = benannt(
+  ColumnComboBox1 = Benannt(new TBrennstoffSpaltenbox(BrennstoffDBAnzeige), "ColumnComboBox1");
+  LabelHinweis = Benannt(
       new QLabel(QtText(_("Der gewaEhlter Brennsttoff mit diesen Werten ist nicht in der Datenbank enthalten!")),
                  BrennstoffDBAnzeige),
       "LabelHinweis");
@@ -132,18 +127,18 @@ TDlgBrenner_mod::TDlgBrenner_mod(QWidget* eltern) : TParameterDlggross(eltern) {
 
   // The list of gaseous and liquid fuels of older versions: never shown.
   GroupBox6 = gruppe("GroupBox6", N_("Brennstoff"));
-  ComboBox1 = benannt(new QComboBox(GroupBox6), "ComboBox1");
+  ComboBox1 = Benannt(new QComboBox(GroupBox6), "ComboBox1");
   for (const char* name : {N_("Erdgas"), N_("Propangas"), N_("Stadtgas"), N_("Biogas"), N_("HeizoEl"), N_("RapsoEl")})
     ComboBox1->addItem(QtText(Uebersetze(name)));
   GroupBox6->hide();
 
   // Page "Typ": the burner kind and the return mixing.
-  auto* typ = benannt(new QWidget, "TSTyp");
+  auto* typ = Benannt(new QWidget, "TSTyp");
   auto* typRaster = new QGridLayout(typ);
   const auto brennerart = [&](QRadioButton*& knopf, const char* knopfname, QGroupBox*& box, const char* boxname,
                               const char* titel) {
-    knopf = benannt(new QRadioButton(typ), knopfname);
-    box = benannt(new QGroupBox(QtText(Uebersetze(titel)), typ), boxname);
+    knopf = Benannt(new QRadioButton(typ), knopfname);
+    box = Benannt(new QGroupBox(QtText(Uebersetze(titel)), typ), boxname);
     const int zeile = typRaster->rowCount();
     typRaster->addWidget(knopf, zeile, 0, Qt::AlignTop);
     typRaster->addWidget(box, zeile, 1);
@@ -172,9 +167,9 @@ TDlgBrenner_mod::TDlgBrenner_mod(QWidget* eltern) : TParameterDlggross(eltern) {
   connect(rbeinstufig, &QRadioButton::clicked, this, &TDlgBrenner_mod::rbeinstufigClick);
   connect(rbzweistufig, &QRadioButton::clicked, this, &TDlgBrenner_mod::rbzweistufigClick);
   connect(rbmodulierend, &QRadioButton::clicked, this, &TDlgBrenner_mod::rbmodulierendClick);
-  GroupBox8 = benannt(new QGroupBox(QtText(_("RuEcklauf")), typ), "GroupBox8");
+  GroupBox8 = Benannt(new QGroupBox(QtText(_("RuEcklauf")), typ), "GroupBox8");
   auto* ruecklauf = new QGridLayout(GroupBox8);
-  Checkruecklauf = benannt(new QCheckBox(QtText(_("RuEcklaufbeimischung")), GroupBox8), "Checkruecklauf");
+  Checkruecklauf = Benannt(new QCheckBox(QtText(_("RuEcklaufbeimischung")), GroupBox8), "Checkruecklauf");
   ruecklauf->addWidget(Checkruecklauf, 0, 0, 1, 3);
   NRuecklauftemp = NEditZeile(*ruecklauf, "NRuecklauftemp", N_("MindestruEcklauftemperatur: "),
                               TFormelstring::Temperatur, "0", "0", StandardWertebereich, Einheiten2);
@@ -187,7 +182,7 @@ TDlgBrenner_mod::TDlgBrenner_mod(QWidget* eltern) : TParameterDlggross(eltern) {
   PageControl1->insertTab(1, typ, QtText(_("Typ")));
 
   // Page "Nutzungsgrad": efficiencies on both heating values.
-  auto* nutzung = benannt(new QWidget, "TSNutzungsgrad");
+  auto* nutzung = Benannt(new QWidget, "TSNutzungsgrad");
   auto* nutzungSpalte = new QVBoxLayout(nutzung);
   GroupBox7 = gruppe("GroupBox7", N_("Nutzungsgrad fuEr Heizbetrieb"));
   auto* heizbetrieb = new QGridLayout(GroupBox7);

@@ -18,6 +18,7 @@
 #include "foundation/ui/nedit.h"
 #include "foundation/ui/qttext.h"
 #include "plugins/basis/dlg/basisdialoge.h"
+#include "plugins/basis/dlg/dlgbausteine.h"
 #include "plugins/storagelib/dlg/dlghilfen.h"
 #include "plugins/storagelib/externerwt.h"
 
@@ -28,14 +29,8 @@ constexpr uint8_t MarkierungPufferentladung = 8;
 
 constexpr TWertebereich NurPositiv{TWertebereichArt::positiv};
 
-template <typename T>
-T* benannt(T* widget, const char* name) {
-  widget->setObjectName(QString::fromLatin1(name));
-  return widget;
-}
-
 QLabel* erklaerung(const char* name, const char* text, QWidget* eltern) {
-  auto* label = benannt(new QLabel(QtText(Uebersetze(text)), eltern), name);
+  auto* label = Benannt(new QLabel(QtText(Uebersetze(text)), eltern), name);
   label->setWordWrap(true);
   return label;
 }
@@ -48,22 +43,22 @@ TexternerWTDlg::TexternerWTDlg(QWidget* eltern) : TParameterDlggross(eltern) {
   auto* auswahl = new QWidget;
   auto* raster = new QGridLayout(auswahl);
   raster->setContentsMargins(0, 0, 0, 0);
-  fest = benannt(new QRadioButton(auswahl), "fest");
-  GroupBox1 = benannt(new QGroupBox(QtText(_("fest")), auswahl), "GroupBox1");
+  fest = Benannt(new QRadioButton(auswahl), "fest");
+  GroupBox1 = Benannt(new QGroupBox(QtText(_("fest")), auswahl), "GroupBox1");
   auto* festRaster = new QGridLayout(GroupBox1);
-  EHersteller = benannt(new QLineEdit(GroupBox1), "EHersteller");
-  Etyp = benannt(new QLineEdit(GroupBox1), "Etyp");
+  EHersteller = Benannt(new QLineEdit(GroupBox1), "EHersteller");
+  Etyp = Benannt(new QLineEdit(GroupBox1), "Etyp");
   festRaster->addWidget(new QLabel(QtText(_("Hersteller: ")), GroupBox1), 0, 0);
   festRaster->addWidget(EHersteller, 0, 1, 1, 2);
   festRaster->addWidget(new QLabel(QtText(_("Typ: ")), GroupBox1), 1, 0);
   festRaster->addWidget(Etyp, 1, 1, 1, 2);
   NkAWert = NEditZeile(*festRaster, "NkAWert", N_("kA Wert: "), TFormelstring::spez_Verluste, "0", "0", NurPositiv,
                        Einheiten2);
-  Label8 = benannt(NkAWert->ALabEnht(), "Label8");
+  Label8 = Benannt(NkAWert->ALabEnht(), "Label8");
   festRaster->setColumnStretch(2, 1);
 
-  spezifisch = benannt(new QRadioButton(auswahl), "spezifisch");
-  GroupBox2 = benannt(new QGroupBox(QtText(_("spezifisch: bezogen auf die maximale UEbertragungsleistung")), auswahl),
+  spezifisch = Benannt(new QRadioButton(auswahl), "spezifisch");
+  GroupBox2 = Benannt(new QGroupBox(QtText(_("spezifisch: bezogen auf die maximale UEbertragungsleistung")), auswahl),
                       "GroupBox2");
   auto* spezRaster = new QGridLayout(GroupBox2);
   Label3 = erklaerung("Label3",
@@ -72,7 +67,7 @@ TexternerWTDlg::TexternerWTDlg(QWidget* eltern) : TParameterDlggross(eltern) {
                       GroupBox2);
   spezRaster->addWidget(Label3, 0, 0, 1, 3);
   NDtlog = NEditZeile(*spezRaster, "NDtlog", N_("dT log:"), TFormelstring::DeltaT, "0", "300", NurPositiv, Einheiten2);
-  Label9 = benannt(NDtlog->ALabEnht(), "Label9");
+  Label9 = Benannt(NDtlog->ALabEnht(), "Label9");
   Label5 = erklaerung("Label5",
                       N_("Die maximale UEbertragungsleistung ergibt sich aus der allgemeinen AnlagengroESZe, z.B. aus "
                          "der tatsaEchlichen KollektorflaEche und/oder dem definierten Warmwasserbedarf"),
@@ -80,7 +75,7 @@ TexternerWTDlg::TexternerWTDlg(QWidget* eltern) : TParameterDlggross(eltern) {
   spezRaster->addWidget(Label5, spezRaster->rowCount(), 0, 1, 3);
   Label6 = erklaerung("Label6", N_("maximale UEbertragungsleistung="), GroupBox2);
   Label6->setWordWrap(false);
-  L_Pmax = benannt(new QLabel(GroupBox2), "L_Pmax");
+  L_Pmax = Benannt(new QLabel(GroupBox2), "L_Pmax");
   const int zeile = spezRaster->rowCount();
   spezRaster->addWidget(Label6, zeile, 0);
   spezRaster->addWidget(L_Pmax, zeile, 1, 1, 2);
@@ -105,10 +100,10 @@ TexternerWTDlg::TexternerWTDlg(QWidget* eltern) : TParameterDlggross(eltern) {
   connect(NkAWert, &QLineEdit::editingFinished, this, &TexternerWTDlg::NkAWertExit);
 
   // The product's nominal data: carried, never shown.
-  TabSheet3 = benannt(new QWidget, "TabSheet3");
+  TabSheet3 = Benannt(new QWidget, "TabSheet3");
   auto* hydraulik = new QVBoxLayout(TabSheet3);
   const auto nenn = [&](const char* name, const char* text, TFormelstring groesse) {
-    auto* edit = benannt(new TAdvNEdit(TabSheet3), name);
+    auto* edit = Benannt(new TAdvNEdit(TabSheet3), name);
     edit->SetAACaptionlabeltext(Uebersetze(text));
     edit->SetAAEinheiten(&Einheiten2);
     edit->SetAAFormelZeichen(groesse);

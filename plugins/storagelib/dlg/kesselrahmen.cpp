@@ -20,6 +20,7 @@
 #include "foundation/produkte/produktdatenbank.h"
 #include "foundation/ui/advnedit.h"
 #include "foundation/ui/qttext.h"
+#include "plugins/basis/dlg/dlgbausteine.h"
 #include "plugins/basis/dlg/komponentenauswahl.h"
 #include "plugins/storagelib/speicherhilfen.h"
 
@@ -28,17 +29,11 @@ namespace {
 // Burner kinds by their key.
 constexpr int32_t Modulierend = 0, Einstufig = 1, Zweistufig = 2;
 
-template <typename T>
-T* benannt(T* widget, const char* name) {
-  widget->setObjectName(QString::fromLatin1(name));
-  return widget;
-}
-
 // A panel edit without units table: the value shown as it is given, with
 // its unit text and decimals.
 TAdvNEdit* panel(QWidget& eltern, QVBoxLayout& spalte, const char* name, const char* beschriftung,
                  const char* einheit, int nachkomma) {
-  auto* edit = benannt(new TAdvNEdit(&eltern), name);
+  auto* edit = Benannt(new TAdvNEdit(&eltern), name);
   edit->SetAACaptionlabeltext(Uebersetze(beschriftung));
   edit->SetAAEinheitenlabeltext(einheit);
   edit->SetAANachKommastellen(nachkomma);
@@ -77,14 +72,14 @@ TFrmBoilerCommon::TFrmBoilerCommon(QWidget* eltern) : TAbstractFrameParameters(e
   Tabcaption = _("Allgemeine Parameter");
   auto* spalte = new QVBoxLayout(this);
   auto* formular = new QFormLayout;
-  AdvEditProductName = benannt(new QLineEdit(this), "AdvEditProductName");
-  AdvComboBoxCompany = benannt(new QComboBox(this), "AdvComboBoxCompany");
+  AdvEditProductName = Benannt(new QLineEdit(this), "AdvEditProductName");
+  AdvComboBoxCompany = Benannt(new QComboBox(this), "AdvComboBoxCompany");
   formular->addRow(QtText(_("Produkt:")), AdvEditProductName);
   formular->addRow(QtText(_("Unternehmen:")), AdvComboBoxCompany);
   spalte->addLayout(formular);
   AdvNEditEffectivePower = panel(*this, *spalte, "AdvNEditEffectivePower", N_("Nennleistung:"), "kW", 3);
   auto* nachheizung = new QFormLayout;
-  AdvComboBoxBackupHeat = benannt(new QComboBox(this), "AdvComboBoxBackupHeat");
+  AdvComboBoxBackupHeat = Benannt(new QComboBox(this), "AdvComboBoxBackupHeat");
   nachheizung->addRow(QtText(_("Nachheizung:")), AdvComboBoxBackupHeat);
   spalte->addLayout(nachheizung);
   spalte->addStretch(1);
@@ -157,7 +152,7 @@ TFrmBoilerBurnerModulation::TFrmBoilerBurnerModulation(QWidget* eltern) : TAbstr
   auto* spalte = new QVBoxLayout(this);
   auto* knoepfe = new QButtonGroup(this);
   const auto radio = [&](const char* name, const char* text) {
-    auto* knopf = benannt(new QRadioButton(QtText(Uebersetze(text)), this), name);
+    auto* knopf = Benannt(new QRadioButton(QtText(Uebersetze(text)), this), name);
     knoepfe->addButton(knopf);
     spalte->addWidget(knopf);
     return knopf;
@@ -242,7 +237,7 @@ TFrmBoilerEfficiency::TFrmBoilerEfficiency(QWidget* eltern) : TAbstractFramePara
   Tabcaption = _("Nutzungsgrad");
   auto* spalte = new QVBoxLayout(this);
   const auto ueberschrift = [&](const char* name, const char* text) {
-    auto* label = benannt(new QLabel(QtText(Uebersetze(text)), this), name);
+    auto* label = Benannt(new QLabel(QtText(Uebersetze(text)), this), name);
     spalte->addWidget(label);
     return label;
   };
