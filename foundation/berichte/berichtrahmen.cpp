@@ -134,8 +134,10 @@ void TXMLReport::schreibeKopfFussZeile() {
   const std::string firmenlogo = ini.LiesString("Drucken", "Firmenlogo", "");
   const bool logoZeigen = ini.LiesBool("Drucken", "FirmenlogoAnzeigen", true);
   const bool logoVorhanden = logoZeigen && istDatei(firmenlogo);
+  // A contact without a picture names none, rather than the pictures folder.
+  const std::string& bild = m_projekt.Bauvorhaben.Texte[kfBild];
   const std::string bauvorhabenBild =
-      BauvorhabenLeer(m_projekt) ? std::string() : pfade.Bilderpfad + m_projekt.Bauvorhaben.Texte[kfBild];
+      BauvorhabenLeer(m_projekt) || bild.empty() ? std::string() : pfade.Bilderpfad + bild;
 
   SchreibeZeile("Hintergrundbild", pfade.BinBilderpfad + "hintergrundbild.jpg", TypBild);
   SchreibeZeile("Projekttitel", MitDoppelpunkt(_("Projektbericht")) + " " + m_projekt.Name, TypText);

@@ -15,6 +15,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "foundation/anlagen/systemblock.h"
 #include "foundation/einheiten/einheiten.h"

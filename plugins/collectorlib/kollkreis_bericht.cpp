@@ -41,6 +41,8 @@ void TKollkreis::getmaininfo(TMainInfo& info) {
   if (bezug != 0.0) info.GKollektorspez = info.GKollektor / bezug;
   info.EKollektorfeld = Rohrverluste() + info.EKollektorkreis;
   info.Bruttoflaeche = Bruttoflaeche();
+  // The economy takes the system's reference area from here.
+  info.Bezugsflaeche = bezug;
   info.InstallierteKollLeistung = 0.7 * info.Bruttoflaeche;
 }
 

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -19,13 +20,20 @@
 #include "app/start/commandline.h"
 #include "app/start/tests/startumgebung.h"
 #include "foundation/anlagen/systemblock.h"
+#include "foundation/berichte/berichtrahmen.h"
+#include "foundation/berichte/komponentenberichte.h"
+#include "foundation/berichte/wirtschaftlichkeitsbericht.h"
+#include "foundation/brennstoffe/waehrung.h"
+#include "foundation/brennstoffe/wirtschaftlichkeit.h"
 #include "foundation/einstellungen/inilist.h"
 #include "foundation/kern/dateifunktionen.h"
 #include "foundation/kern/inidatei.h"
 #include "foundation/kern/stringfunktionen.h"
 #include "foundation/kern/systemfunktionen.h"
+#include "foundation/kern/uebersetzung.h"
 #include "foundation/komponenten/komponentenfabrik.h"
 #include "foundation/komponenten/komponentenpuffer.h"
+#include "plugins/basis/stdsa.h"
 #include "plugins/presetlib/wetterdateisuche.h"
 
 namespace fs = std::filesystem;
@@ -55,7 +63,30 @@ class BeispielprojektTest : public StartUmgebung {
     ASSERT_FALSE(variantendatei.empty());
   }
 
+  // The program folder is read-only: the example is worked on as a copy in
+  // the user's projects folder. Runs the copy's variant through the year
+  // into `gerechnet`.
+  void rechneKopie() {
+    const std::string kopie = Pfade().Projektpfad + "Beispiel Warmwasser";
+    fs::copy(Beispiel, kopie, fs::copy_options::recursive);
+    ProjektManager& manager = *presenter.ProjektVerwaltung;
+    ASSERT_TRUE(ProjektManager::IstProjektVerzeichnis(kopie));
+    manager.OeffneProjekt(kopie);
+    gerechnet = std::make_unique<TVariante>(*manager.AktuellesProjekt(), &manager);
+    ASSERT_TRUE(gerechnet->LadeVariante(variantendatei));
+    ASSERT_TRUE(gerechnet->Rechenbereit());
+
+    ASSERT_TRUE(gerechnet->Simuliere());
+    EXPECT_TRUE(gerechnet->ErgebnisseGueltig());
+    for (const TMeldung& m : meldungen.Meldungen) ADD_FAILURE() << m.Text;
+  }
+  void TearDown() override {
+    gerechnet.reset();
+    StartUmgebung::TearDown();
+  }
+
   std::string variantendatei;
+  std::unique_ptr<TVariante> gerechnet;
 };
 
 TEST_F(BeispielprojektTest, ItsVariantNamesTheBundledWeatherWhichTheConsoleStartFinds) {
@@ -76,20 +107,10 @@ TEST_F(BeispielprojektTest, ItsVariantNamesTheBundledWeatherWhichTheConsoleStart
 }
 
 TEST_F(BeispielprojektTest, ACopyOfTheProjectRunsItsVariantThroughTheYear) {
-  // The program folder is read-only: the example is worked on as a copy in
-  // the user's projects folder.
-  const std::string kopie = Pfade().Projektpfad + "Beispiel Warmwasser";
-  fs::copy(Beispiel, kopie, fs::copy_options::recursive);
+  rechneKopie();
+  if (HasFatalFailure()) return;
   ProjektManager& manager = *presenter.ProjektVerwaltung;
-  ASSERT_TRUE(ProjektManager::IstProjektVerzeichnis(kopie));
-  manager.OeffneProjekt(kopie);
-  TVariante variante(*manager.AktuellesProjekt(), &manager);
-  ASSERT_TRUE(variante.LadeVariante(variantendatei));
-  ASSERT_TRUE(variante.Rechenbereit());
-
-  ASSERT_TRUE(variante.Simuliere());
-  EXPECT_TRUE(variante.ErgebnisseGueltig());
-  for (const TMeldung& m : meldungen.Meldungen) ADD_FAILURE() << m.Text;
+  TVariante& variante = *gerechnet;
 
   // The result file: structure block, three header lines, one row per hour.
   std::vector<std::string> zeilen;
@@ -115,6 +136,133 @@ TEST_F(BeispielprojektTest, ACopyOfTheProjectRunsItsVariantThroughTheYear) {
   ASSERT_TRUE(gespeichert.LadeVariante(variante.Variantendatei()));
   EXPECT_TRUE(gespeichert.ErgebnisseGueltig());
   EXPECT_TRUE(gespeichert.GanzjahresErgebnisse());
+}
+
+// The rows of the group of that name: each row's first entry name and the
+// values of all its entries.
+struct TBerichtzeile {
+  std::string Name;
+  std::vector<std::string> Werte;
+};
+std::vector<TBerichtzeile> gruppenzeilen(const pugi::xml_document& dokument, const std::string& gruppe) {
+  std::vector<TBerichtzeile> zeilen;
+  for (pugi::xml_node g : dokument.child("Projektbericht").children()) {
+    if (g.child_value("Bezeichner") != gruppe) continue;
+    for (pugi::xml_node z : g.last_child().children("Zeilen")) {
+      TBerichtzeile zeile{z.attribute("Name").value(), {}};
+      int i = 0;
+      for (pugi::xml_attribute a : z.attributes())
+        if (i++ % 3 == 1) zeile.Werte.push_back(a.value());
+      zeilen.push_back(std::move(zeile));
+    }
+  }
+  return zeilen;
+}
+// The value of the first row of that name.
+std::string wertVon(const std::vector<TBerichtzeile>& zeilen, const std::string& name) {
+  for (const TBerichtzeile& z : zeilen)
+    if (z.Name == name) return z.Werte.at(0);
+  return "(missing " + name + ")";
+}
+// The value of the entry after the entry of that text, in any row.
+std::string wertNach(const std::vector<TBerichtzeile>& zeilen, const std::string& text) {
+  for (const TBerichtzeile& z : zeilen)
+    for (size_t i = 0; i + 1 < z.Werte.size(); ++i)
+      if (z.Werte[i] == text) return z.Werte[i + 1];
+  return "(missing " + text + ")";
+}
+
+// The translated names of the components below the system that write a
+// report section, depth first.
+void berichtendeKomponenten(TAbstractKomp& komponente, std::vector<std::string>& namen) {
+  TAbstractKomp* kind = nullptr;
+  komponente.ersteUnterkomponente(kind);
+  if (kind == nullptr) komponente.naechsteUnterkomponente(kind);
+  for (; kind != nullptr; komponente.naechsteUnterkomponente(kind)) {
+    TVerwaltungsrec verwaltung{};
+    kind->getVerwaltungsrec(verwaltung);
+    if (verwaltung.Flag[0] != 0) namen.push_back(Uebersetze(kind->getKennungPtr()->Name.str()));
+    berichtendeKomponenten(*kind, namen);
+  }
+}
+
+// After a run the economy report shows the run's figures as the economy
+// calculation leaves them in the block, and the documentation has the
+// project's frame and a section of the system and of each component.
+TEST_F(BeispielprojektTest, TheRunVariantsEconomyReportAndDocumentation) {
+  rechneKopie();
+  if (HasFatalFailure()) return;
+  const Projekt& projekt = *presenter.ProjektVerwaltung->AktuellesProjekt();
+  TAbstractKomp& anlage = *gerechnet->Anlage();
+  auto* system = dynamic_cast<TStdSA*>(&anlage);
+  ASSERT_NE(system, nullptr);
+  const std::string anlagenname = anlage.getKennungPtr()->Name.str();
+
+  TSystemdaten block = system->Systemdatenblock();
+  berechne(block);
+  const TWirtschaftlichkeitsdaten& w = block.Wirtschaftlichkeit;
+  ASSERT_GT(w.Solarertrag, 0.0);
+  EXPECT_GT(w.Bezugsflaeche, 0.0);  // the collectors' reference area reaches the economy
+  TEconomyPBObj wirtschaftlichkeit(projekt);
+  wirtschaftlichkeit.SetTitel(anlagenname);
+  wirtschaftlichkeit.SetDaten(block);
+  ASSERT_TRUE(wirtschaftlichkeit.Start());
+  pugi::xml_document economy;
+  ASSERT_TRUE(economy.load_file((Pfade().Temppfad + "Economy.xml").c_str()));
+  EXPECT_EQ(economy.child("Projektbericht").first_child().child_value("Bezeichner"), std::string("KopfFussZeile"));
+  const std::vector<TBerichtzeile> kopf = gruppenzeilen(economy, "KopfFussZeile");
+  EXPECT_EQ(wertVon(kopf, "Projektname"), "Beispiel Warmwasser");
+  EXPECT_EQ(wertVon(kopf, "Variantenname"), anlagenname);
+  const std::vector<TBerichtzeile> tabelle = gruppenzeilen(economy, "Tabelle");
+  const std::string waehrung = " " + Waehrungstext();
+  EXPECT_EQ(wertNach(tabelle, "Kapitalwert:"), ZahlMitTausendern(0, 0, w.Kapitalwert) + waehrung);
+  EXPECT_EQ(wertNach(tabelle, "Amortisationszeit:"),
+            w.Amortisationszeit < 100 ? ZahlMitTausendern(0, 1, w.Amortisationszeit) + " Jahre" : "Keine Amortisation");
+  EXPECT_EQ(wertNach(tabelle, "Ertrag des Systems: "), ZahlMitTausendern(0, 2, w.Solarertrag) + " kWh");
+  EXPECT_EQ(wertNach(tabelle, Uebersetze("BezugsflaEche:")).rfind(ZahlMitTausendern(0, 2, w.Bezugsflaeche) + " ", 0),
+            0u)
+      << wertNach(tabelle, Uebersetze("BezugsflaEche:"));
+  EXPECT_EQ(wertNach(tabelle, "Investitionen:"), ZahlMitTausendern(0, 0, -w.BarwertInvestitionen) + waehrung);
+
+  TXMLReport dokumentation(projekt);
+  dokumentation.SetProjektdatei(Pfade().Programmpfad + "Reports/Planerunterlagen.lst");
+  dokumentation.SetXmlDatei(Pfade().Temppfad + "quelPlan.xml");
+  dokumentation.SetVariantenname(anlagenname);
+  ASSERT_TRUE(dokumentation.ErzeugeRahmen());
+  SchreibeKomponentenberichte(anlage, dokumentation.Wurzel());
+  ASSERT_TRUE(dokumentation.Speichere());
+  for (const TMeldung& m : meldungen.Meldungen) ADD_FAILURE() << m.Text;
+  pugi::xml_document plan;
+  ASSERT_TRUE(plan.load_file((Pfade().Temppfad + "quelPlan.xml").c_str()));
+  EXPECT_STREQ(plan.child("Projektbericht").first_child().name(), "Titelseite");
+  const std::vector<TBerichtzeile> titelseite = gruppenzeilen(plan, "Titelseite");
+  ASSERT_FALSE(titelseite.empty());
+  EXPECT_EQ(titelseite.front().Werte[0], "Bauvorhaben");
+  EXPECT_EQ(titelseite[1].Werte[0], projekt.Bauvorhaben.Texte[kfName1]);
+  const auto kommentar = std::find_if(titelseite.begin(), titelseite.end(),
+                                      [](const TBerichtzeile& z) { return z.Werte[0] == "Kommentar"; });
+  ASSERT_NE(kommentar, titelseite.end());
+  EXPECT_EQ((kommentar + 1)->Werte[0], projekt.Kommentar.at(0));
+  EXPECT_EQ(wertVon(gruppenzeilen(plan, "KopfFussZeile"), "Projektname"), "Beispiel Warmwasser");
+  EXPECT_EQ(wertVon(gruppenzeilen(plan, "KopfFussZeile"), "Projekttitel"), "Projektbericht: Beispiel Warmwasser");
+  const std::vector<TBerichtzeile> anlagendaten = gruppenzeilen(plan, "Anlagendaten");
+  ASSERT_FALSE(anlagendaten.empty());
+  EXPECT_NE(anlagendaten.front().Werte[0].find(anlagenname), std::string::npos) << anlagendaten.front().Werte[0];
+  // One section per component, in tree order, each naming its component.
+  std::vector<std::vector<std::string>> abschnitte;
+  for (pugi::xml_node g : plan.child("Projektbericht").children("Gruppe")) {
+    if (g.child_value("Bezeichner") != std::string("alles")) continue;
+    abschnitte.emplace_back();
+    for (pugi::xml_node z : g.child("Felder").children("Zeilen"))
+      for (pugi::xml_attribute a : z.attributes()) abschnitte.back().push_back(a.value());
+  }
+  std::vector<std::string> komponenten;
+  berichtendeKomponenten(anlage, komponenten);
+  EXPECT_GE(komponenten.size(), 3u);
+  ASSERT_EQ(abschnitte.size(), komponenten.size());
+  for (size_t i = 0; i < komponenten.size(); ++i)
+    EXPECT_NE(std::find(abschnitte[i].begin(), abschnitte[i].end(), komponenten[i]), abschnitte[i].end())
+        << komponenten[i];
 }
 
 // The annual figures of the example do not depend on the output interval:

@@ -237,6 +237,9 @@ TEST_F(BerichtrahmenTest, ContactPictureWheneverTheBuildingProjectIsFilledIn) {
   EXPECT_EQ(variable("Bild2"), Pfade().Bilderpfad + "haus.png");
   projekt.Planer = kontakt("Sonne", "Weber");
   EXPECT_EQ(variable("Bild2"), Pfade().Bilderpfad + "haus.png");
+  // A building project without a picture names none, not the pictures folder.
+  projekt.Bauvorhaben.Texte[kfBild].clear();
+  EXPECT_EQ(variable("Bild2"), "");
   // A planner alone gives no picture: only the building project has one.
   projekt.Bauvorhaben = Kontaktdetails{};
   EXPECT_EQ(variable("Bild2"), "");

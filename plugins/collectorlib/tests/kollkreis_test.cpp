@@ -365,6 +365,7 @@ TEST_F(KollkreisTest, AddsItsPartToTheAnnualSummary) {
   EXPECT_EQ(info.GKollektorspez, 1500.0 / 6.0);
   EXPECT_EQ(info.EKollektorfeld, 550.0);
   EXPECT_EQ(info.Bruttoflaeche, 6.0);
+  EXPECT_EQ(info.Bezugsflaeche, 6.0);
   EXPECT_NEAR(info.InstallierteKollLeistung, 4.2, 1e-12);
   EXPECT_EQ(KollkreisEinstrahlungBezug(*kreis), 1200.0);
 }
