@@ -52,19 +52,18 @@ class WirtschaftlichkeitsberichtTest : public BrennstoffUmgebung {
     w.Solarertrag = 5123.456;
     w.Brennstoffeinsparung = 734.56;
     w.Hilfsstrom = 98.7;
-    w.Kredite[0].Name = "KfW";
-    w.Kredite[0].Betrag = 10000;
-    w.Kredite[0].Laufzeit = 10;
-    w.Kredite[0].Zins = 1.2;
-    w.Kredite[0].Rate = 1066.4;
-    w.Kredite[0].Anlaufjahre = 2.4;
-    w.Kredite[0].Barwert = -1234.4;
-    w.Kredite[2].Name = "Hausbank";
-    w.Kredite[2].Betrag = 5000;
-    w.Kredite[2].Laufzeit = 8;
-    w.Kredite[2].Zins = 4.5;
-    w.Kredite[2].Rate = 758.05;
-    w.Kredite[2].Barwert = 412.6;
+    const auto kredit = [](TKredit& k, const char* name, double betrag, double laufzeit, double zins, double rate,
+                           double anlaufjahre, double barwert) {
+      k.Name = name;
+      k.Betrag = betrag;
+      k.Laufzeit = laufzeit;
+      k.Zins = zins;
+      k.Rate = rate;
+      k.Anlaufjahre = anlaufjahre;
+      k.Barwert = barwert;
+    };
+    kredit(w.Kredite[0], "KfW", 10000, 10, 1.2, 1066.4, 2.4, -1234.4);
+    kredit(w.Kredite[2], "Hausbank", 5000, 8, 4.5, 758.05, 0, 412.6);
     w.BarwertInvestitionen = 25000;
     w.BarwertFoerderung = 3000;
     w.BarwertBetriebskosten = 4321.5;
