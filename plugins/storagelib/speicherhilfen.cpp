@@ -6,6 +6,7 @@
 #include <string_view>
 #include <utility>
 
+#include "foundation/einheiten/wertmiteinheit.h"
 #include "foundation/einstellungen/programmvariablen.h"
 #include "foundation/kern/dateifunktionen.h"
 #include "plugins/basis/brennstoffauswahl.h"
@@ -77,4 +78,12 @@ TFarbe Temperaturfarbe(double grad) {
   // The scale starts at -20 °C; NaN counts as 0 °C.
   const double gerundet = std::isnan(grad) ? 0.0 : std::clamp(std::nearbyint(grad), 0.0, 100.0);
   return Temperaturfarbtabelle[static_cast<size_t>(gerundet) + 20];
+}
+
+std::array<std::string, 2> Speicherbeschriftung(const std::string& typ, int32_t anzahl, double volumen) {
+  std::array<std::string, 2> zeilen;
+  zeilen[0] = anzahl >= 2 ? std::to_string(anzahl) + " x " + typ : typ;
+  const std::string liter = std::to_string(static_cast<long long>(std::nearbyint(volumen * 1000)));
+  if (typ.find(liter) == std::string::npos) zeilen[1] = "Vol : " + WertMitEinheit("Liter", -1, volumen);
+  return zeilen;
 }

@@ -4,6 +4,7 @@
 // index of older files, and the temperature colours of the live drawing.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -37,3 +38,9 @@ TBrennstoffObj* SucheIndex(const TBrennstoffListe& liste, uint8_t index);
 // held to 0..100 °C, looked up in the program's temperature scale
 // (InitTemperaturFarben fills it at start).
 TFarbe Temperaturfarbe(double grad);
+
+// The two caption lines of a tank on the scheme: the type, led by "n x "
+// for n >= 2 tanks; and "Vol : " with the volume of one tank [m³] in the
+// user's unit of "Liter", left empty when the type already holds that
+// volume in litres as a plain number.
+std::array<std::string, 2> Speicherbeschriftung(const std::string& typ, int32_t anzahl, double volumen);

@@ -31,6 +31,7 @@ void TStandardspeicher2::rechne(const TSimZeit& zeit, void*) {
   try {
     pruefeModellumfang();
     MitteltemperaturStart = Mitteltemperatur;
+    ordneAnschluesse();
     einstroemen();
     ausstroemen();
     Anschlussverlust = 0;
@@ -78,10 +79,25 @@ void TStandardspeicher2::pruefeModellumfang() {
                              {Kennung.Name.str()});
 }
 
+// The passes over the connections walk the layers upwards from the bottom,
+// so they take the connections by ascending height; equal heights keep their
+// order in the table. A class may move a connection between steps without
+// re-sorting its table, whose positions its correction entries rely on.
+void TStandardspeicher2::ordneAnschluesse() {
+  const auto hoehe = [this](int32_t i) { return Anschlusstabelle.Hoehe[static_cast<size_t>(i)]; };
+  auto& r = m_reihenfolge;
+  for (int32_t i = 0; i < AnzahlAnschluesse; ++i) {
+    auto j = static_cast<size_t>(i);
+    for (; j > 0 && hoehe(r[j - 1]) > hoehe(i); --j) r[j] = r[j - 1];
+    r[j] = i;
+  }
+}
+
 void TStandardspeicher2::einstroemen() {
   auto& a = Anschlusstabelle;
   ZeigerZuruecksetzen();
-  for (size_t i = 0; i < static_cast<size_t>(AnzahlAnschluesse); ++i) {
+  for (int32_t r = 0; r < AnzahlAnschluesse; ++r) {
+    const auto i = static_cast<size_t>(m_reihenfolge[static_cast<size_t>(r)]);
     if (a.Volumen[i] <= 0) continue;
     Einschichten(a.Volumen[i] / Volumen, a.Hoehe[i], a.Eintrittstemperatur[i]);
     a.Austrittstemperatur[i] = a.Eintrittstemperatur[i];
@@ -91,7 +107,8 @@ void TStandardspeicher2::einstroemen() {
 void TStandardspeicher2::ausstroemen() {
   auto& a = Anschlusstabelle;
   ZeigerZuruecksetzen();
-  for (size_t i = 0; i < static_cast<size_t>(AnzahlAnschluesse); ++i) {
+  for (int32_t r = 0; r < AnzahlAnschluesse; ++r) {
+    const auto i = static_cast<size_t>(m_reihenfolge[static_cast<size_t>(r)]);
     if (a.Volumen[i] >= 0) continue;
     const double vorher = a.Eintrittstemperatur[i];
     a.Austrittstemperatur[i] = Entnehmen(a.Hoehe[i], -a.Volumen[i] / Volumen);
@@ -104,7 +121,8 @@ void TStandardspeicher2::ausstroemen() {
 void TStandardspeicher2::ruhendeAnschluesse() {
   auto& a = Anschlusstabelle;
   ZeigerZuruecksetzen();
-  for (size_t i = 0; i < static_cast<size_t>(AnzahlAnschluesse); ++i) {
+  for (int32_t r = 0; r < AnzahlAnschluesse; ++r) {
+    const auto i = static_cast<size_t>(m_reihenfolge[static_cast<size_t>(r)]);
     if (a.Volumen[i] != 0) continue;
     const double t = TemperaturInHoehe(a.Hoehe[i]);
     a.Austrittstemperatur[i] = t;

@@ -39,8 +39,8 @@ constexpr int32_t KorrekturWT1 = 11;
 constexpr int32_t KorrekturWT2 = 12;
 constexpr int32_t KorrekturWT3 = 13;
 
-// The pipe connections; index i - 1 holds connection i. Connections are
-// numbered by ascending height.
+// The pipe connections; index i - 1 holds connection i. A step takes them by
+// ascending height, equal heights in table order.
 struct TAnschlusstabelle {
   // Water passing in the step [m3] (a mass flow m [kg/s] moves m * 60 / 1000 *
   // step minutes); > 0 enters the tank, < 0 leaves it, 0 no flow.
@@ -201,6 +201,9 @@ class TStandardspeicher2 : public TStdKomp {
   // layers, applies the mantle and end-face losses, reads the sensors and
   // the mean temperature.
   void Mischen();
+  // An error of a step: kept for the report after the run and logged; the
+  // first of the run is reported as a calculation error at once.
+  void meldeFehlerImSchritt(const std::string& text);
 
   int32_t AnzahlSpeicher = 1;         // identical tanks; results are multiplied by it
   double TUmgebung = 20;              // ambient temperature, set each step [°C]
@@ -252,6 +255,7 @@ class TStandardspeicher2 : public TStdKomp {
   void pruefeKonfiguration();
   // The parts of the step, in order.
   void pruefeModellumfang();
+  void ordneAnschluesse();
   void einstroemen();
   void ausstroemen();
   void rechneWT2();
@@ -264,7 +268,6 @@ class TStandardspeicher2 : public TStdKomp {
   void schreibeErgebnisse();
   void pruefeSchichten();
   void pruefeBilanz();
-  void meldeFehlerImSchritt(const std::string& text);
   void merkeRechenfehler(const std::string& text);
   bool istGemerkt(const std::string& text) const;
 
@@ -279,6 +282,9 @@ class TStandardspeicher2 : public TStdKomp {
   void verlusteUndFuehler();
   int32_t obersteSchicht() const { return Schichtliste.Anzahl() - 2; }
 
+  // The connections' table positions by ascending height, equal heights in
+  // table order; set at the start of every step.
+  std::array<int32_t, MaxAnschluesse> m_reihenfolge{};
   int32_t m_index = 0;  // cursor: the current layer
   double m_hoehe = 0;   // cursor: running height at the top of the current layer [-]
   std::vector<std::string> m_rechenfehler;  // texts of the calculation errors this run kept

@@ -21,6 +21,7 @@
 #include "plugins/basis/pluginfunktionen.h"
 #include "plugins/solarbasis/kollektorfunktionen.h"
 #include "plugins/storagelib/hydraulikdaten.h"
+#include "plugins/storagelib/speicherhilfen.h"
 
 namespace {
 
@@ -433,16 +434,12 @@ bool TStdWWSpeicher::istHeizungspuffer() const { return Kennung.Klassenname.byte
 bool TStdWWSpeicher::istMonovalent() const { return Kennung.Klassenname.bytes() == "TWWspmon"; }
 
 TStdWWSpeicher::TSummenwerte TStdWWSpeicher::Summenwerte() {
-  const std::string typ = Kennung.Typ.str();
   TSummenwerte s;
-  s.Typ = AnzahlSpeicher >= 2 ? std::to_string(AnzahlSpeicher) + " x " + typ : typ;
   s.Volumen = m_parameter.Volumenfest;
   if (m_parameter.VolumenSpezifisch) s.Volumen = m_anlagendaten ? m_anlagendaten->Gesamtvolumen : -1.0;
   s.Verlustrate = Verlustrate();
-  m_texte[0] = s.Typ;
-  m_texte[1].clear();
-  const std::string liter = std::to_string(static_cast<long long>(std::nearbyint(s.Volumen * 1000)));
-  if (typ.find(liter) == std::string::npos) m_texte[1] = "Vol : " + WertMitEinheit("Liter", -1, s.Volumen);
+  m_texte = Speicherbeschriftung(Kennung.Typ.str(), AnzahlSpeicher, s.Volumen);
+  s.Typ = m_texte[0];
   return s;
 }
 

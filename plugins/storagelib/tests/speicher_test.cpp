@@ -222,6 +222,48 @@ TEST_F(SpeicherTest, ConnectionsReportTheirOutletsAndCorrections) {
   EXPECT_GT(a.Austrittstemperatur[2], 50);
 }
 
+// The passes over the connections walk the layers upwards, so they take the
+// connections by height whatever their table order: a table out of order
+// gives the layers and outlets of the same table in order, to the last digit.
+TEST_F(SpeicherTest, TheStepTakesTheConnectionsByHeight) {
+  struct Anschluss {
+    double hoehe, volumen, eintritt;
+  };
+  const Anschluss sortiert[] = {
+      {0.0, 0.01, 10}, {0.4, 0.004, 45}, {0.4, -0.002, 0}, {0.7, -0.005, 0}, {1.0, -0.007, 0}};
+  const size_t ungeordnet[] = {4, 1, 3, 0, 2};  // table position of each entry above; equal heights keep their order
+  auto geordnet = neuerSpeicher();
+  auto durcheinander = neuerSpeicher();
+  for (TTestSpeicher* s : {geordnet.get(), durcheinander.get()}) {
+    s->AnzahlAnschluesse = 5;
+    s->Korrekturen = {4};
+    s->initrechne(true, nullptr);
+    s->SetzeSchichten({{0.3L, 20}, {0.3L, 40}, {0.4L, 60}});
+  }
+  const auto belege = [&](int32_t) {
+    for (size_t i = 0; i < 5; ++i) {
+      for (auto [s, k] : {std::pair{geordnet.get(), i}, std::pair{durcheinander.get(), ungeordnet[i]}}) {
+        s->Anschlusstabelle.Hoehe[k] = sortiert[i].hoehe;
+        s->Anschlusstabelle.Volumen[k] = sortiert[i].volumen;
+        if (sortiert[i].volumen > 0) s->Anschlusstabelle.Eintrittstemperatur[k] = sortiert[i].eintritt;
+      }
+    }
+  };
+  durcheinander->mitKorrektur = {};
+  durcheinander->mitKorrektur[ungeordnet[3]] = 1;
+  rechne(*geordnet, 5, 6, 0, belege);
+  rechne(*durcheinander, 5, 6, 0, belege);
+  EXPECT_EQ(geordnet->Schichten(), durcheinander->Schichten());
+  for (size_t i = 0; i < 5; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(geordnet->Anschlusstabelle.Austrittstemperatur[i],
+              durcheinander->Anschlusstabelle.Austrittstemperatur[ungeordnet[i]]);
+    EXPECT_EQ(geordnet->Anschlusstabelle.Eintrittstemperatur[i],
+              durcheinander->Anschlusstabelle.Eintrittstemperatur[ungeordnet[i]]);
+  }
+  EXPECT_NE(geordnet->Anschlusstabelle.Austrittstemperatur[2], geordnet->Anschlusstabelle.Austrittstemperatur[4]);
+}
+
 // The error energy of the reported outlets accumulates and a share of it
 // comes back as the correction: for a step of 6 minutes the correction is
 // 6 / 30 of all the error so far, in K of the step's water.

@@ -21,6 +21,34 @@ struct TSpeicherbilanz {
   double Durchsatz = 0;  // sum of the magnitudes of all terms
 };
 
+// Adds one computed step of the tank `s` (a test class with the layered
+// tank's fields open) to the sums, for all its tanks together.
+template <typename T>
+void SummiereSchritt(TSpeicherbilanz& bilanz, const T& s, const TSimZeit& zeit) {
+  const double sekunden = zeit.Schritt * 60.0;
+  const double n = s.AnzahlSpeicher;
+  const auto zu = [&](double joule) {
+    bilanz.Zufuhr += joule;
+    bilanz.Durchsatz += std::fabs(joule);
+  };
+  for (size_t i = 0; i < static_cast<size_t>(s.AnzahlAnschluesse); ++i) {
+    const double joule = s.Anschlusstabelle.Volumen[i] * s.Anschlusstabelle.Austrittstemperatur[i] * 1000 * 4180 * n;
+    if (s.Anschlusstabelle.Volumen[i] > 0) {
+      zu(joule);
+    } else {
+      bilanz.Abfuhr -= joule;
+      bilanz.Durchsatz += std::fabs(joule);
+    }
+  }
+  const TWaermetauscher* tauscher[] = {&s.WT2, &s.WT3};
+  for (const TWaermetauscher* wt : tauscher)
+    if (wt->Durchfluss > 0) zu((wt->Eintritt - wt->Austritt) * wt->Durchfluss * 4180 * sekunden * n);
+  if (s.mitHeizstab) zu(s.Heizstab.Leistung * sekunden * n);
+  if (s.mitNachheizung) zu(s.Nachheizung.Leistung * sekunden * n);
+  bilanz.Verluste += s.Gesamtverlust * sekunden;
+  bilanz.Durchsatz += std::fabs(s.Gesamtverlust * sekunden);
+}
+
 class TBilanzSpeicher : public TTestSpeicher {
  public:
   TSpeicherbilanz Bilanz;
@@ -38,27 +66,7 @@ class TBilanzSpeicher : public TTestSpeicher {
   void rechne(const TSimZeit& zeit, void* schritt) override {
     ++Aufrufe;
     TTestSpeicher::rechne(zeit, schritt);
-    const double sekunden = zeit.Schritt * 60.0;
-    const auto zu = [&](double joule) {
-      Bilanz.Zufuhr += joule;
-      Bilanz.Durchsatz += std::fabs(joule);
-    };
-    for (size_t i = 0; i < static_cast<size_t>(AnzahlAnschluesse); ++i) {
-      const double joule = Anschlusstabelle.Volumen[i] * Anschlusstabelle.Austrittstemperatur[i] * 1000 * 4180;
-      if (Anschlusstabelle.Volumen[i] > 0) {
-        zu(joule);
-      } else {
-        Bilanz.Abfuhr -= joule;
-        Bilanz.Durchsatz += std::fabs(joule);
-      }
-    }
-    const TWaermetauscher* tauscher[] = {&WT2, &WT3};
-    for (const TWaermetauscher* wt : tauscher)
-      if (wt->Durchfluss > 0) zu((wt->Eintritt - wt->Austritt) * wt->Durchfluss * 4180 * sekunden);
-    if (mitHeizstab) zu(Heizstab.Leistung * sekunden);
-    if (mitNachheizung) zu(Nachheizung.Leistung * sekunden);
-    Bilanz.Verluste += Gesamtverlust * sekunden;
-    Bilanz.Durchsatz += std::fabs(Gesamtverlust * sekunden);
+    SummiereSchritt(Bilanz, *this, zeit);
   }
 };
 

@@ -64,7 +64,7 @@ TEST_F(StoragelibTest, FindsRegisteredNamesWhateverTheirCaseAndIgnoresTheGroup) 
   };
   const Fall faelle[] = {
       {"", "tpufferspeicher", true, "TPUFFERSPEICHER"},
-      {"falsch", "TSpeicher03", true, "TSPEICHER03"},
+      {"falsch", "TKombiSpTank", true, "TKOMBISPTANK"},
       {"WWbereiter", "TWWbereiterBiv1", true, "TWWBEREITERBIV1"},
       {"Speicher", "TStandardspeicher2", false, "TSTANDARDSPEICHER2"},  // a class without a row
       {"", "", false, ""},
@@ -89,15 +89,16 @@ TEST_F(StoragelibTest, FindsRegisteredNamesWhateverTheirCaseAndIgnoresTheGroup) 
   }
 }
 
-// The boiler and the external heat exchanger come from their rows, written
-// into their identity.
-TEST_F(StoragelibTest, CreatesBoilerAndExternalHeatExchangerFromTheirRows) {
+// The classes with a factory come from their rows, written into their
+// identity.
+TEST_F(StoragelibTest, CreatesBuiltClassesFromTheirRows) {
   struct Fall {
     const char* gruppe;
     const char* klasse;
     int32_t zeile;
   };
-  for (const Fall& f : {Fall{"Kessel", "Tbrenner_mod", 27}, Fall{"externerWT", "TexternerWT", 30}}) {
+  for (const Fall& f : {Fall{"Kessel", "Tbrenner_mod", 27}, Fall{"externerWT", "TexternerWT", 30},
+                        Fall{"Speicher", "Tspeicher03", 9}}) {
     SCOPED_TRACE(f.klasse);
     TAbstractKomp* komponente = nullptr;
     getmorvekobj(f.gruppe, f.klasse, &komponente);
