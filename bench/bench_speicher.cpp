@@ -83,10 +83,16 @@ void speicher03Schritt(benchmark::State& state, const std::function<void(TSpeich
   TSpeicher03Treiber treiber;
   TSchrittlauf lauf(speicher, treiber);
   messe(state, lauf, speicher.Schichtliste);
+  // The best of alternating rounds, so that a busy machine shows less.
   TReferenzspeicher r;
   TSchrittlauf referenz(r.speicher, r.treiber);
-  constexpr int32_t n = 20 * 240;
-  state.counters["ZuSpeicherschritt"] = lauf.sekundenProSchritt(n) / referenz.sekundenProSchritt(n);
+  constexpr int32_t n = 5 * 240;
+  double eigen = 1e9, bezug = 1e9;
+  for (int32_t runde = 0; runde < 7; ++runde) {
+    eigen = std::min(eigen, lauf.sekundenProSchritt(n));
+    bezug = std::min(bezug, referenz.sekundenProSchritt(n));
+  }
+  state.counters["ZuSpeicherschritt"] = eigen / bezug;
 }
 
 void BM_Speicher03Schritt(benchmark::State& state) {
