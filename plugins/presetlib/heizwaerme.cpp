@@ -298,6 +298,8 @@ void THeizwaerme::uebernimmDaten(TConfigurationReader* leser) {
 
 bool THeizwaerme::pruefeDaten(int32_t wert) {
   if (!TStdKomp::pruefeDaten(wert)) return false;
+  // A check repeated before the next run reports its findings once.
+  std::erase_if(m_fehler, [](const TErrorRec& f) { return f.Nummer == FehlerMonatswerte || f.Nummer == FehlerAnpassung; });
   if (!m_plausibel && m_unpassenderMonat >= 0 && m_unpassenderMonat < 12) {
     TErrorRec fehler;
     ErrorRecSetzenFormat(fehler, FehlerMonatswerte,

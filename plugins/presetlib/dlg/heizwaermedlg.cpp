@@ -66,7 +66,7 @@ THeizwaermedlg::THeizwaermedlg(QWidget* eltern) : TParameterDlggross(eltern) {
   // Page "WaErmebedarf".
   PageControl1->setTabText(0, QtText(_("WaErmebedarf")));
   auto* namenszeile = new QHBoxLayout;
-  namenszeile->addWidget(NeuesLabel(N_("Bezeichner:")));
+  namenszeile->addWidget(NeuesLabel(N_("Bezeichner")));
   EBezeichner = Benannt(new QLineEdit, "EBezeichner");
   namenszeile->addWidget(EBezeichner, 1);
   auto* namensfeld = new QWidget;
@@ -116,7 +116,7 @@ THeizwaermedlg::THeizwaermedlg(QWidget* eltern) : TParameterDlggross(eltern) {
     CBGebaeudeart->addItem(QtText(Uebersetze(art)));
   connect(CBGebaeudeart, &QComboBox::activated, this, [this] { Jahresbedarfberechnen(CBGebaeudeart); });
   const int artzeile = daten->rowCount();
-  daten->addWidget(NeuesLabel(N_("Bauweise:")), artzeile, 0);
+  daten->addWidget(NeuesLabel(N_("Bauweise")), artzeile, 0);
   daten->addWidget(CBGebaeudeart, artzeile, 1, 1, 2);
   NspezNormwaermebedarf =
       anzeige(*daten, "NspezNormwaermebedarf", N_("Spez. NormwaErmestrombedarf"), TFormelstring::W_Flaeche, Einheiten2);
@@ -172,7 +172,7 @@ THeizwaermedlg::THeizwaermedlg(QWidget* eltern) : TParameterDlggross(eltern) {
   for (const TFenstertyp& typ : Fenstertypen) CBFenstertyp->addItem(QtText(Uebersetze(typ.Name)));
   connect(CBFenstertyp, &QComboBox::activated, this, &THeizwaermedlg::CBFenstertypChange);
   const int typzeile = fenster->rowCount();
-  fenster->addWidget(NeuesLabel(N_("Fenstertyp:")), typzeile, 0);
+  fenster->addWidget(NeuesLabel(N_("Fenstertyp")), typzeile, 0);
   fenster->addWidget(CBFenstertyp, typzeile, 1, 1, 4);
   fremd->addWidget(solar);
   auto* innen = NeueGruppe("GBInnen", N_("Innerer FremdwaErmeanfall"));

@@ -39,6 +39,7 @@ THeizwaermeMonatlichDlg::THeizwaermeMonatlichDlg(QWidget* eltern) : TNubForm(elt
   knoepfe->addWidget(BtnOK);
   knoepfe->addWidget(BtnAbbruch);
   spalte->addLayout(knoepfe);
+  spalte->setSizeConstraint(QLayout::SetFixedSize);  // as large as the grid and the buttons
   FormCreate();
   fuelle();
 }

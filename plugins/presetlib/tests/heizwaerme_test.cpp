@@ -284,11 +284,10 @@ TEST_F(HeizwaermeTest, MonthlyValuesSwitchMonthsOffOrFailTheCheck) {
     vorbereiten();
     EXPECT_FALSE(hw->Plausibel());
     for (double faktor : hw->Monatsfaktoren()) EXPECT_EQ(faktor, 1.0);
-    hw->getFehlerliste().clear();
     EXPECT_FALSE(hw->pruefeDaten(0));
+    EXPECT_FALSE(hw->pruefeDaten(0));  // a repeated check reports once
     ASSERT_EQ(fehlernummern(), std::vector<int32_t>{6001});
     EXPECT_NE(hw->getFehlerliste().front().Meldung.find(f.monat), std::string::npos);
-    hw->getFehlerliste().clear();
   }
 }
 
