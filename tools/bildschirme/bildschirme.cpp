@@ -65,6 +65,8 @@
 #include "plugins/plantlib/dlg/heizkurvedlg.h"
 #include "plugins/plantlib/dlg/systemregelungdlg.h"
 #include "plugins/presetlib/dlg/bildschirme.h"
+#include "plugins/presetlib/dlg/heizwaermedlg.h"
+#include "plugins/presetlib/dlg/heizwaermemonatlichdlg.h"
 #include "plugins/presetlib/dlg/lastgangdlg.h"
 #include "plugins/presetlib/dlg/wetterdateiladendlg.h"
 #include "plugins/presetlib/dlg/wetterdlg.h"
@@ -111,6 +113,22 @@ TKollkreis& kreisMitWetter(TMainForm& f) {
   einstellung.Standort = &wetter;
   kreis->setparams(&einstellung);
   return *kreis;
+}
+
+// A new heating demand with its defaults, prepared on the example's weather
+// as a heating system prepares it before a run.
+TKomponentenPlatz neueHeizwaerme(TMainForm& f) {
+  TAbstractKomp& wetterkomponente = komponente(f, "Wetter");
+  bool bereit = true;
+  wetterkomponente.vorausrechne(nullptr, bereit, nullptr);
+  static TWetterDaten wetter;  // the heating demand keeps the hourly block's address
+  wetterkomponente.getparams(&wetter);
+  TKomponentenPlatz heizwaerme(ErzeugeKomponente("HeizwaErme", "THeizwaerme"));
+  if (!heizwaerme) throw std::runtime_error("kein HeizwaErmebedarf");
+  heizwaerme->init(true, "", nullptr, nullptr, 0, 0);
+  heizwaerme->setparams(&wetter);
+  heizwaerme->vorausrechne(nullptr, bereit, nullptr);
+  return heizwaerme;
 }
 
 TErzeuger fabrik() {
@@ -503,6 +521,18 @@ const std::vector<TBildschirm>& Bildschirme() {
          wt->init(true, "", nullptr, nullptr, 0, 0);
          a.Bild(*BildschirmKomponentenbild(*wt));
          GibKomponenteFrei(wt);
+       }},
+      // The heating demand's dialogs on a new heating demand with its
+      // defaults on the example's weather.
+      {"THeizwaermedlg",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         TKomponentenPlatz heizwaerme = neueHeizwaerme(f);
+         jedeSichtbareSeite(a, [&](int seite) { return BildschirmHeizwaermedlg(*heizwaerme, seite); });
+       }},
+      {"THeizwaermeMonatlichDlg",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         TKomponentenPlatz heizwaerme = neueHeizwaerme(f);
+         a.Bild(*BildschirmHeizwaermeMonatlichDlg(*heizwaerme));
        }},
   };
   return tabelle;

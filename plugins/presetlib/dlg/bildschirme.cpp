@@ -7,6 +7,8 @@
 #include "foundation/kern/stringfunktionen.h"
 #include "plugins/basis/dlg/basisdialoge.h"
 #include "plugins/basis/dlg/bildschirme.h"
+#include "plugins/presetlib/dlg/heizwaermedlg.h"
+#include "plugins/presetlib/dlg/heizwaermemonatlichdlg.h"
 #include "plugins/presetlib/dlg/lastgangdlg.h"
 #include "plugins/presetlib/dlg/wetterdateiladendlg.h"
 #include "plugins/presetlib/dlg/wetterdlg.h"
@@ -35,4 +37,16 @@ std::unique_ptr<TWetter_DateiladenDlg> BildschirmWetterDateiladenDlg(const TDate
 
 std::unique_ptr<TWetterDlg> BildschirmWetterDlg(TAbstractKomp& wetter, int seite) {
   return GezeigterDialog(std::make_unique<TWetterDlg>(), wetter, seite);
+}
+
+std::unique_ptr<THeizwaermedlg> BildschirmHeizwaermedlg(TAbstractKomp& heizwaerme, int seite) {
+  return GezeigterDialog(std::make_unique<THeizwaermedlg>(), heizwaerme, seite);
+}
+
+std::unique_ptr<THeizwaermeMonatlichDlg> BildschirmHeizwaermeMonatlichDlg(TAbstractKomp& heizwaerme) {
+  double faktor = 1;
+  std::unique_ptr<THeizwaermeMonatlichDlg> form = BildschirmHeizwaermedlg(heizwaerme, 0)->NeueMonatsform(faktor);
+  form->show();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+  return form;
 }

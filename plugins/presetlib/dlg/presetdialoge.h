@@ -2,5 +2,5 @@
 // table of component dialogs.
 #pragma once
 
-// Registers "TLastgangDlg", "TWWverbraucherDlg" and "TWetterDlg".
+// Registers "TLastgangDlg", "TWWverbraucherDlg", "TWetterDlg" and "THeizwaermedlg".
 void RegistrierePresetdialoge();
