@@ -7,6 +7,7 @@
 #include "foundation/kern/stringfunktionen.h"
 #include "plugins/basis/dlg/basisdialoge.h"
 #include "plugins/basis/dlg/bildschirme.h"
+#include "plugins/presetlib/dlg/heizkreisdlg.h"
 #include "plugins/presetlib/dlg/lastgangdlg.h"
 #include "plugins/presetlib/dlg/wetterdateiladendlg.h"
 #include "plugins/presetlib/dlg/wetterdlg.h"
@@ -35,4 +36,8 @@ std::unique_ptr<TWetter_DateiladenDlg> BildschirmWetterDateiladenDlg(const TDate
 
 std::unique_ptr<TWetterDlg> BildschirmWetterDlg(TAbstractKomp& wetter, int seite) {
   return GezeigterDialog(std::make_unique<TWetterDlg>(), wetter, seite);
+}
+
+std::unique_ptr<THeizkreisdlg> BildschirmHeizkreisdlg(TAbstractKomp& kreis) {
+  return GezeigterDialog(std::make_unique<THeizkreisdlg>(), kreis);
 }

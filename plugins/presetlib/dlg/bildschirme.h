@@ -21,3 +21,6 @@ std::unique_ptr<TWWverbraucherDlg> BildschirmWWverbraucherDlg(TAbstractKomp& ver
 std::unique_ptr<TWetter_DateiladenDlg> BildschirmWetterDateiladenDlg(const TDateiLadenParams& parameter);
 // The weather dialog on the weather component, on page `seite`.
 std::unique_ptr<TWetterDlg> BildschirmWetterDlg(TAbstractKomp& wetter, int seite);
+class THeizkreisdlg;
+// The heating circuits' dialog on the circuit.
+std::unique_ptr<THeizkreisdlg> BildschirmHeizkreisdlg(TAbstractKomp& kreis);

@@ -1,6 +1,7 @@
 #include "plugins/presetlib/dlg/presetdialoge.h"
 
 #include "foundation/komponenten/dialogtabelle.h"
+#include "plugins/presetlib/dlg/heizkreisdlg.h"
 #include "plugins/presetlib/dlg/lastgangdlg.h"
 #include "plugins/presetlib/dlg/wetterdlg.h"
 #include "plugins/presetlib/dlg/wwverbraucherdlg.h"
@@ -9,4 +10,5 @@ void RegistrierePresetdialoge() {
   RegistriereKomponentendialog("TLastgangDlg", ZeigeLastgangDlg);
   RegistriereKomponentendialog("TWWverbraucherDlg", ZeigeWWverbraucherDlg);
   RegistriereKomponentendialog("TWetterDlg", ZeigeWetterDlg);
+  RegistriereKomponentendialog("THeizkreisdlg", ZeigeHeizkreisdlg);
 }

@@ -2,5 +2,6 @@
 // table of component dialogs.
 #pragma once
 
-// Registers "TLastgangDlg", "TWWverbraucherDlg" and "TWetterDlg".
+// Registers "TLastgangDlg", "TWWverbraucherDlg", "TWetterDlg" and
+// "THeizkreisdlg".
 void RegistrierePresetdialoge();
