@@ -105,13 +105,3 @@ bool PruefeErgebnisart(int32_t art);
 // and appends nothing. Names longer than 255 characters are cut.
 int32_t fuegeErgebnisHinzu(TErgrecListe& liste, int32_t art, uint8_t ausgabe, std::string_view langname,
                            std::string_view kurzname, uint8_t bilanzkategorie);
-
-// A temperature of a ratio record (kind 17): step minutes x temperature in
-// the first series and the step minutes in the second while the temperature
-// is above 0 (something flowed), else 0 in both, so that the record yields
-// the mean over the steps in which it held.
-inline void SetzeZeitmittel(Ergrec& e, double temperatur, int32_t minuten) {
-  const bool gueltig = temperatur > 0;
-  e.Wert = gueltig ? minuten * temperatur : 0.0;
-  e.Wert2 = gueltig ? minuten : 0.0;
-}

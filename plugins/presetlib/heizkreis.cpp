@@ -12,6 +12,7 @@
 #include "foundation/komponenten/dialogtabelle.h"
 #include "foundation/komponenten/komponentenpuffer.h"
 #include "plugins/basis/pluginfunktionen.h"
+#include "plugins/presetlib/zeitmittel.h"
 
 namespace {
 
@@ -31,9 +32,11 @@ enum : size_t {
 
 THeizkreisart THeizkreis::Kreisart() const {
   const THeizkreisParameter& p = m_parameter;
-  const double nt = p.Prozaufteilung != 0 ? 1 - p.ProzHochtemperatur : p.Grundlastbis;
-  if (nt == 1) return HeizkreisNurNT;
-  if (nt > 0 && nt < 1) return HeizkreisBeide;
+  // The share that leaves the NT circuit alone: no HT share, or all base load.
+  const double anteil = p.Prozaufteilung != 0 ? p.ProzHochtemperatur : p.Grundlastbis;
+  const double nurNT = p.Prozaufteilung != 0 ? 0.0 : 1.0;
+  if (anteil == nurNT) return HeizkreisNurNT;
+  if (anteil > 0 && anteil < 1) return HeizkreisBeide;
   return HeizkreisNurHT;
 }
 

@@ -25,6 +25,7 @@ void kopiereKreisbild(TBild& ziel, const char* datei) {
 void THeizkreis::initpaint(TPunkt ursprung, TPunkt& untenRechts, bool flag) {
   setBild(nullptr);
   m_arbeitsbild.reset();
+  setzeAnteile();  // the parameters may have changed since
   TStandardHeizkreis::initpaint(ursprung, untenRechts, flag);
   if (!GleichOhneGross(Kennung.Klassenname.str(), "THEIZKREIS") || Kennung.AlternativesBild != 0) return;
   std::unique_ptr<TBild> bild = NeuesBild(Bildbreite, Bildhoehe);

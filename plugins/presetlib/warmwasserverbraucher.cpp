@@ -26,6 +26,7 @@
 #include "plugins/basis/wwbedarfsberechnung.h"
 #include "plugins/presetlib/ergebnisangebot.h"
 #include "plugins/presetlib/wwrechnung.h"
+#include "plugins/presetlib/zeitmittel.h"
 
 namespace {
 

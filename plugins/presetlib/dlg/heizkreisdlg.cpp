@@ -5,7 +5,6 @@
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
-#include <stdexcept>
 
 #include "foundation/kern/meldungen.h"
 #include "foundation/kern/uebersetzung.h"
@@ -14,7 +13,7 @@
 #include "foundation/ui/qttext.h"
 #include "plugins/basis/dlg/basisdialoge.h"
 #include "plugins/basis/dlg/dlgbausteine.h"
-#include "plugins/presetlib/heizkreis.h"
+#include "plugins/presetlib/standardheizkreis.h"
 
 namespace {
 
@@ -77,11 +76,7 @@ THeizkreisdlg::THeizkreisdlg(QWidget* eltern) : TParameterDlggross(eltern) {
   FormCreate();
 }
 
-THeizkreisParameter& THeizkreisdlg::parameter() const {
-  auto* kreis = dynamic_cast<TStandardHeizkreis*>(Komponente());
-  if (kreis == nullptr) throw std::logic_error("THeizkreisdlg: die Komponente ist kein Heizkreis");
-  return kreis->Parameter();
-}
+THeizkreisParameter& THeizkreisdlg::parameter() const { return ParameterAls<THeizkreisParameter>(); }
 
 void THeizkreisdlg::setdata() {
   THeizkreisParameter& p = parameter();
