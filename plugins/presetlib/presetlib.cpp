@@ -22,6 +22,7 @@
 #include "foundation/komponenten/pluginschnittstelle.h"
 #include "foundation/sprachen/sprachen.h"
 #include "foundation/sprachen/textdomains.h"
+#include "plugins/presetlib/heizkreis.h"
 #include "plugins/presetlib/heizwaerme.h"
 #include "plugins/presetlib/lastgang.h"
 #include "plugins/presetlib/warmwasserverbraucher.h"
@@ -65,7 +66,7 @@ const TKlassenEintrag klassentabelle[32] = {
     {"", "", nullptr},                                             // 25
     {"", "", nullptr},                                             // 26
     {"", "", nullptr},                                             // 27
-    {"Heizkreis", "THeizkreis", nullptr},                          // 28 THeizkreis
+    {"Heizkreis", "THeizkreis", erzeuge<THeizkreis>},              // 28 THeizkreis
     {"", "", nullptr},                                             // 29
     {"", "", nullptr},                                             // 30
     {"", "", nullptr},                                             // 31

@@ -1,12 +1,9 @@
 #include "plugins/storagelib/speicherhilfen.h"
 
-#include <algorithm>
 #include <array>
-#include <cmath>
 #include <string_view>
 #include <utility>
 
-#include "foundation/einstellungen/programmvariablen.h"
 #include "foundation/kern/dateifunktionen.h"
 #include "plugins/basis/brennstoffauswahl.h"
 
@@ -71,10 +68,4 @@ double BrennwertZuHeizwert(const TBrennstoffObj& brennstoff) { return verhaeltni
 TBrennstoffObj* SucheIndex(const TBrennstoffListe& liste, uint8_t index) {
   const std::string guid = getBrennstoffGuid(index);
   return guid.empty() ? nullptr : liste.SucheGuid(guid);
-}
-
-TFarbe Temperaturfarbe(double grad) {
-  // The scale starts at -20 °C; NaN counts as 0 °C.
-  const double gerundet = std::isnan(grad) ? 0.0 : std::clamp(std::nearbyint(grad), 0.0, 100.0);
-  return Temperaturfarbtabelle[static_cast<size_t>(gerundet) + 20];
 }

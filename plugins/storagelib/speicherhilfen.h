@@ -9,6 +9,7 @@
 
 #include "foundation/brennstoffe/brennstoffe.h"
 #include "foundation/komponenten/zeichnen.h"
+#include "plugins/basis/zeichenfunktionen.h"  // Temperaturfarbe, used with these helpers
 
 // The name part of a product's component file: every character that may not
 // stand in a file name becomes "_" (GueltigerDateiname), then ä ö ü Ä Ö Ü ß
@@ -31,9 +32,3 @@ double BrennwertZuHeizwert(const TBrennstoffObj& brennstoff);
 // stood for; nullptr when the index has none or the list lacks it. The list
 // keeps ownership.
 TBrennstoffObj* SucheIndex(const TBrennstoffListe& liste, uint8_t index);
-
-// The colour of a temperature in the live drawing of tanks, boilers and
-// exchangers: the temperature rounded to whole degrees (half to even) and
-// held to 0..100 °C, looked up in the program's temperature scale
-// (InitTemperaturFarben fills it at start).
-TFarbe Temperaturfarbe(double grad);

@@ -30,6 +30,7 @@
 #include "app/fenster/projektdialoge/projektstartaktiondlg.h"
 #include "app/fenster/variantenfenster/varform.h"
 #include "app/projekte/projektmanager.h"
+#include "foundation/anlagen/assistentdaten.h"
 #include "foundation/einstellungen/einstellungen.h"
 #include "foundation/einstellungen/filehelper.h"
 #include "foundation/einstellungen/ordner.h"
@@ -65,6 +66,7 @@
 #include "plugins/plantlib/dlg/heizkurvedlg.h"
 #include "plugins/plantlib/dlg/systemregelungdlg.h"
 #include "plugins/presetlib/dlg/bildschirme.h"
+#include "plugins/presetlib/dlg/heizkreisdlg.h"
 #include "plugins/presetlib/dlg/heizwaermedlg.h"
 #include "plugins/presetlib/dlg/heizwaermemonatlichdlg.h"
 #include "plugins/presetlib/dlg/lastgangdlg.h"
@@ -533,6 +535,29 @@ const std::vector<TBildschirm>& Bildschirme() {
        [](TMainForm& f, TBildschirmAufnahme& a) {
          TKomponentenPlatz heizwaerme = neueHeizwaerme(f);
          a.Bild(*BildschirmHeizwaermeMonatlichDlg(*heizwaerme));
+       }},
+      // The heating circuits: the dialog of a new circuit in the example's
+      // system, and the picture of both circuits.
+      {"THeizkreisdlg",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         TAbstractKomp* kreis = ErzeugeKomponente("Heizkreis", "THeizkreis");
+         if (kreis == nullptr) throw std::runtime_error("kein Heizkreis");
+         kreis->init(true, "", anlage(f).getFensterHandleRef(), &anlage(f), 0, 0);
+         kreis->setzedefaultwerte(0, nullptr);
+         a.Bild(*BildschirmHeizkreisdlg(*kreis));
+         GibKomponenteFrei(kreis);
+       }},
+      {"Heizkreisbild",
+       [](TMainForm&, TBildschirmAufnahme& a) {
+         TAbstractKomp* kreis = ErzeugeKomponente("Heizkreis", "THeizkreis");
+         if (kreis == nullptr) throw std::runtime_error("kein Heizkreis");
+         kreis->init(true, "", nullptr, nullptr, 0, 0);
+         kreis->setzedefaultwerte(0, nullptr);
+         auto assistent = std::make_unique<TQUEL_assiData>();
+         assistent->Heizungsart = 2;  // radiators and floor heating
+         kreis->TSSchnellauslegung(2, assistent.get());
+         a.Bild(*BildschirmKomponentenbild(*kreis));
+         GibKomponenteFrei(kreis);
        }},
   };
   return tabelle;

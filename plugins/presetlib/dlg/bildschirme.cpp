@@ -7,6 +7,7 @@
 #include "foundation/kern/stringfunktionen.h"
 #include "plugins/basis/dlg/basisdialoge.h"
 #include "plugins/basis/dlg/bildschirme.h"
+#include "plugins/presetlib/dlg/heizkreisdlg.h"
 #include "plugins/presetlib/dlg/heizwaermedlg.h"
 #include "plugins/presetlib/dlg/heizwaermemonatlichdlg.h"
 #include "plugins/presetlib/dlg/lastgangdlg.h"
@@ -49,4 +50,8 @@ std::unique_ptr<THeizwaermeMonatlichDlg> BildschirmHeizwaermeMonatlichDlg(TAbstr
   form->show();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
   return form;
+}
+
+std::unique_ptr<THeizkreisdlg> BildschirmHeizkreisdlg(TAbstractKomp& kreis) {
+  return GezeigterDialog(std::make_unique<THeizkreisdlg>(), kreis);
 }

@@ -6,6 +6,7 @@
 #include <memory>
 
 class TAbstractKomp;
+class THeizkreisdlg;
 class THeizwaermeMonatlichDlg;
 class THeizwaermedlg;
 class TLastgangDlg;
@@ -27,3 +28,5 @@ std::unique_ptr<TWetterDlg> BildschirmWetterDlg(TAbstractKomp& wetter, int seite
 std::unique_ptr<THeizwaermedlg> BildschirmHeizwaermedlg(TAbstractKomp& heizwaerme, int seite);
 // The monthly values of the heating demand as its dialog opens them.
 std::unique_ptr<THeizwaermeMonatlichDlg> BildschirmHeizwaermeMonatlichDlg(TAbstractKomp& heizwaerme);
+// The heating circuits' dialog on the circuit.
+std::unique_ptr<THeizkreisdlg> BildschirmHeizkreisdlg(TAbstractKomp& kreis);

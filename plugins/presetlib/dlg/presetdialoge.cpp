@@ -1,6 +1,7 @@
 #include "plugins/presetlib/dlg/presetdialoge.h"
 
 #include "foundation/komponenten/dialogtabelle.h"
+#include "plugins/presetlib/dlg/heizkreisdlg.h"
 #include "plugins/presetlib/dlg/heizwaermedlg.h"
 #include "plugins/presetlib/dlg/lastgangdlg.h"
 #include "plugins/presetlib/dlg/wetterdlg.h"
@@ -11,4 +12,5 @@ void RegistrierePresetdialoge() {
   RegistriereKomponentendialog("TWWverbraucherDlg", ZeigeWWverbraucherDlg);
   RegistriereKomponentendialog("TWetterDlg", ZeigeWetterDlg);
   RegistriereKomponentendialog("THeizwaermedlg", ZeigeHeizwaermedlg);
+  RegistriereKomponentendialog("THeizkreisdlg", ZeigeHeizkreisdlg);
 }

@@ -48,6 +48,12 @@ TEST(Bildnamen, EveryLoadedPictureIsInTheBuiltTree) {
       "standardbitmaps/wtpumpelinks.bmp",
       "standardbitmaps/WTPumpenregelung.bmp",
       "standardbitmaps/Beimischung.bmp",
+      // The heating circuits and their right-hand variants.
+      "standardbitmaps/Heizkreis.bmp",
+      "standardbitmaps/heizkreisht.bmp",
+      "standardbitmaps/heizkreisnt.bmp",
+      "standardbitmaps/heizkreisht_r.bmp",
+      "standardbitmaps/heizkreisnt_r.bmp",
   };
   for (uint8_t typ = 0; typ <= 13; ++typ) geladen.push_back(std::string("standardbitmaps/") + Nachheizungsbild(typ));
   for (const std::string& name : geladen) EXPECT_TRUE(fs::is_regular_file(bilder / name)) << name;
