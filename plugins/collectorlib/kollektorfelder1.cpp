@@ -79,12 +79,7 @@ void TKollektorfelder1::init(bool voll, const std::string& name, TFensterHandleR
   RegistriereSchrittzustand(&m_zustand, sizeof m_zustand);
   if (!voll) return;
 
-  Kennung.Klassengruppe = ZeileKollektorfelder1.Klassengruppe;
-  Kennung.Klassenname = ZeileKollektorfelder1.Klassenname;
-  Kennung.Klassenindex = ZeileKollektorfelder1.Zeile;
-  Kennung.Name = KollektorfeldBezeichnung;
-  Kennung.Typ = "";
-  Kennung.Hersteller = "";
+  SetzeKollektorfeldKennung(Kennung, ZeileKollektorfelder1);
   for (const TPlatzregel& platz : Plaetze) erzeugeNaechstenPlatz(platz.Name, x, y);
   setzekomponenten();
 }

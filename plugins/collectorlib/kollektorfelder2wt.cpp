@@ -80,12 +80,7 @@ void TKollektorfelder2WT::init(bool voll, const std::string& name, TFensterHandl
   RegistriereSchrittzustand(&m_zustand, sizeof m_zustand);
   if (!voll) return;
 
-  Kennung.Klassengruppe = ZeileKollektorfelder2WT.Klassengruppe;
-  Kennung.Klassenname = ZeileKollektorfelder2WT.Klassenname;
-  Kennung.Klassenindex = ZeileKollektorfelder2WT.Zeile;
-  Kennung.Name = KollektorfeldBezeichnung;
-  Kennung.Typ = "";
-  Kennung.Hersteller = "";
+  SetzeKollektorfeldKennung(Kennung, ZeileKollektorfelder2WT);
   for (const TPlatzregel& platz : Plaetze) erzeugeNaechstenPlatz(platz.Name, x, y);
   setzekomponenten();
 }

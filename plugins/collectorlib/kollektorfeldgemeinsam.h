@@ -12,6 +12,7 @@
 
 #include "foundation/anlagen/maininfo.h"
 #include "plugins/basis/stdkomp.h"
+#include "plugins/collectorlib/kollektorklassen.h"
 
 // The parameter-set names of a field and of its sub-components.
 inline constexpr const char* KollektorfeldBezeichnung = "Anbindung Kollektorkreis";
@@ -19,6 +20,17 @@ inline constexpr const char* KollektorfeldKreisName = "Standardkollektorkreis";
 inline constexpr const char* KollektorfeldWTName = "Kollektorkreis WaErmetauscher";
 inline constexpr const char* KollektorfeldWTGruppe = "externerWT";
 inline constexpr const char* KollektorfeldWTKlasse = "TexternerWT";
+
+// A field's identity: class group, class name and row of the class table,
+// its parameter-set name, no type and no manufacturer.
+inline void SetzeKollektorfeldKennung(TKomponentenKennung& kennung, const TKlassenzeile& zeile) {
+  kennung.Klassengruppe = zeile.Klassengruppe;
+  kennung.Klassenname = zeile.Klassenname;
+  kennung.Klassenindex = zeile.Zeile;
+  kennung.Name = KollektorfeldBezeichnung;
+  kennung.Typ = "";
+  kennung.Hersteller = "";
+}
 
 // Volumetric heat capacity of water with a share of polypropylene glycol
 // [J/(m³ K)].

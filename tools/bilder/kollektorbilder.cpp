@@ -96,15 +96,18 @@ void kollektorfeld2wt(QPainter& p) {
   }
 }
 
-// The pump of the schemes with the wedge pointing left, the way the water
-// flows back into the loop.
-void pumpeLinks(QPainter& p) {
+// A pump of the schemes: a circle on a white ground with the black wedge.
+void pumpe(QPainter& p, const QPolygonF& keil) {
   p.setPen(QPen(Qt::black, 1));
   p.setBrush(Qt::white);
   p.drawEllipse(QRectF(0.5, 0.5, 13, 13));
   p.setBrush(Qt::black);
-  p.drawPolygon(QPolygonF({QPointF(2, 7), QPointF(10, 2), QPointF(10, 12)}));
+  p.drawPolygon(keil);
 }
+
+// The pump with the wedge pointing left, the way the water flows back into
+// the loop.
+void pumpeLinks(QPainter& p) { pumpe(p, QPolygonF({QPointF(2, 7), QPointF(10, 2), QPointF(10, 12)})); }
 
 }  // namespace
 
@@ -121,10 +124,4 @@ std::vector<TBildzeichnung> Kollektorbilder() {
   };
 }
 
-void Pumpensymbol(QPainter& p) {
-  p.setPen(QPen(Qt::black, 1));
-  p.setBrush(Qt::white);
-  p.drawEllipse(QRectF(0.5, 0.5, 13, 13));
-  p.setBrush(Qt::black);
-  p.drawPolygon(QPolygonF({QPointF(7, 2), QPointF(12, 10), QPointF(2, 10)}));
-}
+void Pumpensymbol(QPainter& p) { pumpe(p, QPolygonF({QPointF(7, 2), QPointF(12, 10), QPointF(2, 10)})); }

@@ -8,8 +8,11 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
+
+#include <pugixml.hpp>
 
 #include "foundation/anlagen/vorgabesatz.h"
 #include "foundation/komponenten/komponentenpuffer.h"
@@ -38,13 +41,7 @@ class Kollektorfeld2WTTest : public TestMitEinheiten {
     TestMitEinheiten::TearDown();
   }
   // Puts the stand-in loop (418 W/K, 10 m²) in place of the real one.
-  void mitTestKreis() {
-    kreis = new TTestKreis;
-    ++Pfade().Urkompindex;
-    kreis->init(true, "Testkreis", nullptr, nullptr, 0, 0);
-    TAbstractKomp* alt = feld->Kollektorkreis();
-    feld->ersetzeKomponente(alt, kreis);
-  }
+  void mitTestKreis() { kreis = ErsetzeDurchTestKreis(*feld, feld->Kollektorkreis()); }
   // Configures the heating exchanger (the hot-water one always goes) and
   // prepares a run: hot-water store at 40 °C, heating side at 25 °C, both
   // asking.
@@ -259,11 +256,7 @@ TEST_F(Kollektorfeld2WTTest, ReportsTheSpecificLoopFlow) {
       f.Kapazitaetsstrom1 = f.Volumenstrom1 * Flaeche * 3739200.0 / 1000.0;  // [W/K] of 40 % glycol
     }
   };
-  kreis = new TFesterKreis;
-  ++Pfade().Urkompindex;
-  kreis->init(true, "", nullptr, nullptr, 0, 0);
-  TAbstractKomp* alt = feld->Kollektorkreis();
-  feld->ersetzeKomponente(alt, kreis);
+  kreis = ErsetzeDurchTestKreis<TFesterKreis>(*feld, feld->Kollektorkreis());
   starte();
   for (int i = 0; i < 5; ++i) schritt(70.0, 1, 0);
   ASSERT_TRUE(ww());
@@ -392,13 +385,8 @@ TEST_F(Kollektorfeld2WTTest, GivesTheHourToTheHeatingSideWhenHotWaterGainsLittle
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
-    auto* stunden = new TStundenKreis;
-    stunden->C0 = 418.0;
+    auto* stunden = ErsetzeDurchTestKreis<TStundenKreis>(*feld, feld->Kollektorkreis());
     stunden->Anstieg = f.anstieg;
-    ++Pfade().Urkompindex;
-    stunden->init(true, "", nullptr, nullptr, 0, 0);
-    TAbstractKomp* alt = feld->Kollektorkreis();
-    feld->ersetzeKomponente(alt, stunden);
     starte();
     d.AnforderungWW = f.ww;
     d.AnforderungHzg = f.hzg;
@@ -510,6 +498,24 @@ TEST_F(Kollektorfeld2WTTest, AddsTheLoopEnergyToTheAnnualSummary) {
   EXPECT_EQ(info.EKollektorfeld, 4500.0);
   EXPECT_EQ(info.EKollektorkreisspez, 400.0);
   EXPECT_EQ(info.EKollektorfeldspez, 450.0);
+}
+
+// The report names the fittings only while the hot-water exchanger was left
+// as it was (as the field with one heat exchanger does for its exchanger).
+TEST_F(Kollektorfeld2WTTest, ReportsTheFittingsOnlyWithTheHotWaterExchangerKept) {
+  for (const auto& [option, armaturen] : {std::pair{WTOptionUnveraendert, true}, {WTOptionOhne, false}}) {
+    SCOPED_TRACE(option);
+    TKollektorfeld2WTKonfig konfig;
+    konfig.WTOptionWW = option;
+    feld->setparams(&konfig);
+    pugi::xml_document dokument;
+    pugi::xml_node bericht = dokument.append_child("Projektbericht");
+    feld->SchreibeBericht(bericht);
+    std::ostringstream text;
+    dokument.save(text);
+    EXPECT_NE(text.str().find("Anbindung Kollektorkreis"), std::string::npos);
+    EXPECT_EQ(text.str().find("Anzahl der ungedaEmmten Armaturen:") != std::string::npos, armaturen);
+  }
 }
 
 // Template mode 4 takes the loop flow and the glycol share when they are

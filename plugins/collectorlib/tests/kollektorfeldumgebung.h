@@ -78,6 +78,17 @@ class TTestKreis : public TStdKompNonUI {
   }
 };
 
+// Puts a new stand-in loop (a TTestKreis or a class derived from it) in
+// place of the field's loop `kreis`; the field owns it.
+template <typename K = TTestKreis>
+K* ErsetzeDurchTestKreis(TAbstractKomp& feld, TAbstractKomp* kreis) {
+  auto* neu = new K;
+  ++Pfade().Urkompindex;
+  neu->init(true, "Testkreis", nullptr, nullptr, 0, 0);
+  feld.ersetzeKomponente(kreis, neu);
+  return neu;
+}
+
 // Plays the system's part for one field made through the factory: hands it
 // the weather of the system's weather component, prepares it with the
 // system and steps it with a store whose reference and return temperature
