@@ -15,6 +15,7 @@
 #include "plugins/collectorlib/absorbermatte.h"
 #include "plugins/collectorlib/flachkollektor.h"
 #include "plugins/collectorlib/kollektorfelder1.h"
+#include "plugins/collectorlib/kollektorfelder2wt.h"
 #include "plugins/collectorlib/kollektorklassen.h"
 #include "plugins/collectorlib/kollkreis.h"
 #include "plugins/collectorlib/roehrenkollektor.h"
@@ -39,7 +40,7 @@ const TKlassenEintrag klassentabelle[32] = {
     zeile(ZeileKollkreis, erzeuge<TKollkreis>),                 // 2  TKollkreis
     zeile(ZeileRoehrenKollektor, erzeuge<TRoehrenKollektor>),   // 3  TRoehrenKollektor
     {"kollektorfelderSB1", "TKollektorfelderSB1", nullptr},     // 4  TKollektorfelderSB1
-    {"kollektorfelder2WT", "TKollektorfelder2WT", nullptr},     // 5  TKollektorfelder2WT
+    zeile(ZeileKollektorfelder2WT, erzeuge<TKollektorfelder2WT>),  // 5  TKollektorfelder2WT
     zeile(ZeileKollektorfelder1, erzeuge<TKollektorfelder1>),   // 6  TKollektorfelder1
     zeile(ZeileVerschattung, erzeuge<TVerschattung>),           // 7  TVerschattung
     zeile(ZeileAbsorberMatte, erzeuge<TAbsorberMatte>),         // 8  TAbsorberMatte

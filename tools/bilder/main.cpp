@@ -5,8 +5,8 @@
 //   Buttonbitmap/klima_btn.bmp, TWW_btn.bmp, HEIZWAERME_BTN.bmp,
 //   HEIZKREIS_BTN.bmp, PROZESSWAERME_btn.bmp   the buttons of the system dialogs
 //   standardbitmaps/<class name without its T>.bmp  the components' scheme
-//                                             pictures (collectors, loop, field)
-//   standardbitmaps/Pumpeoben.bmp             the pump symbol of the schemes
+//                                             pictures (collectors, loop, fields)
+//   standardbitmaps/Pumpeoben.bmp, Pumpelinks.bmp  the pump symbols of the schemes
 //   standardbitmaps/Warmwasserverbraucher.bmp, Lastgang.bmp
 //                                             the hot-water consumer and its profile
 //   standardbitmaps/WWspbiv.bmp, ...          the hot-water stores and the

@@ -38,6 +38,7 @@
 #include "foundation/kern/dateifunktionen.h"
 #include "foundation/kern/uebersetzung.h"
 #include "foundation/komponenten/komponentenfabrik.h"
+#include "foundation/komponenten/komponentenpuffer.h"
 #include "foundation/komponenten/urkomp.h"
 #include "foundation/produkte/produktdatenbank.h"
 #include "foundation/ui/jahrdetail.h"
@@ -52,11 +53,13 @@
 #include "plugins/basis/dlg/stdkompdlg.h"
 #include "plugins/collectorlib/dlg/dlgbruttowaermeertraege.h"
 #include "plugins/collectorlib/dlg/kollektordialogbuilder.h"
+#include "plugins/collectorlib/dlg/kollektorfeld2wtdlg.h"
 #include "plugins/collectorlib/dlg/kollektorfelddlg.h"
 #include "plugins/collectorlib/dlg/kollkreisdlg.h"
 #include "plugins/collectorlib/dlg/roehrenkollektordlg.h"
 #include "plugins/collectorlib/kollektordbkonfig.h"
 #include "plugins/collectorlib/kollektorfelder1.h"
+#include "plugins/collectorlib/kollektorfelder2wt.h"
 #include "plugins/collectorlib/kollkreis.h"
 #include "plugins/collectorlib/roehrenkollektor.h"
 #include "plugins/collectorlib/stdkollektor.h"
@@ -166,6 +169,28 @@ void hauptfenster(TMainForm& f, TBildschirmAufnahme& aufnahme, bool werkzeugleis
 }
 
 }  // namespace
+
+// A new collector field with two heat exchangers in the example's system,
+// its loop a copy of the example's (and so with the example's collector);
+// the hot-water exchanger removed as the systems do, the heating exchanger
+// kept or removed.
+TKomponentenPlatz neuesFeld2WT(TMainForm& f, bool mitWTHzg) {
+  TKomponentenPlatz feld(ErzeugeKomponente("kollektorfelder2WT", "TKollektorfelder2WT"));
+  if (!feld) throw std::runtime_error("kein Kollektorfeld mit zwei WaErmetauschern");
+  TAbstractKomp& system = anlage(f);
+  feld->init(true, "", system.getFensterHandleRef(), &system, 0, 0);
+  feld->setzedefaultwerte(0, nullptr);
+  auto& f2 = dynamic_cast<TKollektorfelder2WT&>(*feld);
+  TKollektorfeld2WTKonfig konfig;
+  konfig.WTOptionWW = WTOptionOhne;
+  konfig.WTOptionHzg = mitWTHzg ? WTOptionUnveraendert : WTOptionOhne;
+  f2.setparams(&konfig);
+  TAbstractKomp* kreis = f2.Kollektorkreis();
+  TKomponentenPlatz kopie =
+      KopiereKomponentenbaum(komponente(f, "kollektorkreise"), KomponentenFabrik(), system.getFensterHandleRef());
+  f2.ersetzeKomponente(kreis, kopie.release());
+  return feld;
+}
 
 const std::vector<TBildschirm>& Bildschirme() {
   static const std::vector<TBildschirm> tabelle = {
@@ -558,6 +583,24 @@ const std::vector<TBildschirm>& Bildschirme() {
          kreis->TSSchnellauslegung(2, assistent.get());
          a.Bild(*BildschirmKomponentenbild(*kreis));
          GibKomponenteFrei(kreis);
+       }},
+      // The collector field with two heat exchangers, new in the example's
+      // system: its dialog and its scheme picture (direct charges, and the
+      // heating side through its exchanger).
+      {"TKollektorfeld2WTDlg",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         TKomponentenPlatz feld = neuesFeld2WT(f, true);
+         auto& f2 = dynamic_cast<TKollektorfelder2WT&>(*feld);
+         jedeSichtbareSeite(a, [&](int seite) {
+           auto dialog = std::make_unique<TKollektorfeld2WTDlg>();
+           dialog->SetzeWTOption(f2.WTOptionHzg());
+           return GezeigterDialog(std::move(dialog), f2, seite);
+         });
+       }},
+      {"Kollektorfeld2WTbild",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         a.Bild(*BildschirmKomponentenbild(*neuesFeld2WT(f, false)), "direkt");
+         a.Bild(*BildschirmKomponentenbild(*neuesFeld2WT(f, true)), "Heizungs-WT");
        }},
   };
   return tabelle;

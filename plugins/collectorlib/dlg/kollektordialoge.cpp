@@ -2,6 +2,7 @@
 
 #include "foundation/komponenten/dialogtabelle.h"
 #include "plugins/collectorlib/dlg/kollektordialogbuilder.h"
+#include "plugins/collectorlib/dlg/kollektorfeld2wtdlg.h"
 #include "plugins/collectorlib/dlg/kollektorfelddlg.h"
 #include "plugins/collectorlib/dlg/kollkreisdlg.h"
 #include "plugins/collectorlib/dlg/roehrenkollektordlg.h"
@@ -20,6 +21,7 @@ const TDialogeintrag Kollektordialoge[] = {
     {"TRoehrenKollektordlg", ZeigeRoehrenKollektordlg},
     {"TKollkreisdlg", ZeigeKollkreisdlg},
     {"TKollektorfeldDlg", ZeigeKollektorfeldDlg},
+    {"TKollektorfeld2WTDlg", ZeigeKollektorfeld2WTDlg},
 };
 
 std::shared_ptr<TAbstractParameterDialogBuilder> kollektorbuilder() {

@@ -56,6 +56,7 @@ TEST_F(CollectorlibTest, CreatesItsClassesByRegisteredName) {
       {"TVerschattung", "Tverschattung", nullptr},
       {"TAbsorberMatte", "TAbsorberMatte", nullptr},
       {"TKollektorfelder1", "TKollektorfelder1", nullptr},
+      {"tkollektorfelder2wt", "TKollektorfelder2WT", nullptr},
       {"TKollkreis", nullptr, "DLL-Verwaltung (collectorlib.so)\r\nKlasse nicht gefunden: TKOLLKREIS"},
       {"Tsolarkreis", nullptr, nullptr},  // a row whose class comes later
       {"", nullptr, "DLL-Verwaltung (collectorlib.so)\r\nKlasse nicht gefunden: "},

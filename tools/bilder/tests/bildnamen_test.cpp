@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "plugins/collectorlib/kollektorfelder1.h"
+#include "plugins/collectorlib/kollektorfelder2wt.h"
 #include "plugins/collectorlib/kollektorklassen.h"
 #include "plugins/storagelib/brenner_mod.h"
 
@@ -26,6 +27,8 @@ TEST(Bildnamen, EveryLoadedPictureIsInTheBuiltTree) {
       "standardbitmaps/" + klassenbild(ZeileRoehrenKollektor),
       "standardbitmaps/" + klassenbild(ZeileAbsorberMatte),
       std::string("standardbitmaps/") + PumpenBild,
+      "standardbitmaps/" + klassenbild(ZeileKollektorfelder2WT),
+      std::string("standardbitmaps/") + PumpenBildLinks,
       "standardbitmaps/Warmwasserverbraucher.bmp",
       "standardbitmaps/Lastgang.bmp",
       "Buttonbitmap/klima_btn.bmp",
