@@ -10,6 +10,7 @@
 #include "foundation/komponenten/komponentenpuffer.h"
 #include "foundation/tests/benutzerumgebung.h"
 #include "plugins/storagelib/tests/puffertestspeicher.h"
+#include "plugins/storagelib/tests/testspeicher.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ class PufferTest : public BenutzerUmgebung {
   void schritt() { speicher->rechne(zeit, &speicher->Daten); }
 
   std::unique_ptr<TOffenerPuffer> speicher;
-  TSimZeit zeit = PufferSchrittzeit();
+  TSimZeit zeit = Schrittzeit(151 * 1440 + 720, 6);  // noon of 1 June
 };
 
 TEST_F(PufferTest, ANewTankHasItsIdentityAndDefaultsAndLoadsBackByteEqual) {

@@ -5,7 +5,6 @@
 #include <memory>
 #include <numeric>
 
-#include "foundation/kern/simzeit.h"
 #include "plugins/storagelib/pufferspeicher.h"
 
 class TOffenerPuffer : public TPufferSpeicher {
@@ -68,14 +67,3 @@ class TOffenerPuffer : public TPufferSpeicher {
   void SetzeFuehler(TFuehler f, double t) { Fuehlertabelle.Temperatur[static_cast<size_t>(Fuehlerplatz(f) - 1)] = t; }
   double Fuehler(TFuehler f) const { return Fuehlertabelle.Temperatur[static_cast<size_t>(Fuehlerplatz(f) - 1)]; }
 };
-
-// A time record of one step of `minuten` minutes at noon of 1 June.
-inline TSimZeit PufferSchrittzeit(int32_t minuten = 6) {
-  TSimZeit zeit;
-  zeit.Schritt = minuten;
-  zeit.Stunde = 12;
-  zeit.TagDesJahres = 152;
-  zeit.MinuteDesJahres = 151 * 1440 + 720;
-  zeit.Zaehler = zeit.MinuteDesJahres;
-  return zeit;
-}
