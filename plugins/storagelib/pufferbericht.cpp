@@ -3,7 +3,6 @@
 #include <string>
 
 #include "foundation/anlagen/maininfo.h"
-#include "foundation/berichte/berichtbild.h"
 #include "foundation/berichte/berichtxml.h"
 #include "foundation/einheiten/wertmiteinheit.h"
 #include "foundation/einstellungen/pfade.h"
@@ -14,11 +13,11 @@
 #include "foundation/komponenten/ladespalte.h"
 #include "plugins/solarbasis/kollektorfunktionen.h"
 #include "plugins/storagelib/pufferspeicher.h"
+#include "plugins/storagelib/speicherbericht.h"
 
 namespace {
 
 constexpr const char* TypText = "LL_TEXT";
-constexpr const char* TypBild = "LL_IMAGE";
 
 std::string wert(std::string_view groesse, double zahl) { return WertMitEinheit(groesse, -1, zahl); }
 std::string T(double zahl) { return wert("T", zahl); }
@@ -109,17 +108,7 @@ void TPufferSpeicher::SchreibeBericht(pugi::xml_node& bericht) {
   const pugi::xml_node felder = XMLGruppe(bericht);
   TBerichtSchreiber s;
 
-  // A file of this component's own, so that two tanks keep their pictures.
-  std::string bild = "-";
-  if (const TBild* b = getBild()) {
-    const std::string datei = BerichtBilddatei(this, Kennung.Klassenname.str());
-    if (b->Speichern(datei)) bild = datei;
-  }
-  s.XMLZeile(felder, "Titel", Uebersetze(Kennung.Name.str()), TypText);
-  s.XMLZeileErgaenzen("Bild", bild, TypBild);
-  s.XMLZeileErgaenzen("leer1", "0", TypText);
-  s.XMLTextWertErgaenzen(MitDoppelpunkt(_("Hersteller")), p.volumenSpezifisch ? "---" : Kennung.Hersteller.str());
-  s.XMLTextWert(felder, MitDoppelpunkt(_("Typ")), Uebersetze(Kennung.Typ.str()));
+  SchreibeSpeicherkopf(s, felder, *this, "0", p.volumenSpezifisch ? "---" : Kennung.Hersteller.str());
 
   s.XMLZeile(felder, "Einzeiler",
              _("Die Solltemperatur des Speichers wird in jedem Simulationsintervall dynamisch festgelegt. Sie haEngt "

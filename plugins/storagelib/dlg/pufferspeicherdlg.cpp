@@ -133,19 +133,44 @@ QWidget* zeile(const char* name, std::initializer_list<QWidget*> teile) {
   return panel;
 }
 
-// Column heads over the pairs of height and loss edits.
-QWidget* koepfe(int breite) {
-  QLabel* hoehe = text(N_("EinbauhoEhe"));
-  QLabel* verluste = text(N_("Verluste"));
-  hoehe->setFixedWidth(breite);
-  hoehe->setAlignment(Qt::AlignRight);
-  verluste->setIndent(24);
-  return zeile(nullptr, {hoehe, verluste});
+// Widths [pixels] of a numeric edit without its caption: the number and its unit.
+constexpr int EditMitEinheit = 60 + 70;
+
+// A numeric edit without caption, as wide as its number and unit.
+TAdvNEdit* schmal(TAdvNEdit* edit) {
+  edit->SetAACaptionlabeltext("");
+  edit->SetAAEditleft(0);
+  edit->setFixedWidth(EditMitEinheit);
+  return edit;
+}
+// A numeric edit with its caption in `links` pixels before the number.
+TAdvNEdit* beschriftet(TAdvNEdit* edit, int links) {
+  edit->SetAAEditleft(links);
+  edit->setFixedWidth(links + EditMitEinheit);
+  return edit;
 }
 
-void stellePaar(TAdvNEdit* hoehe, TAdvNEdit* verlust, int editLinks) {
-  hoehe->SetAAEditleft(editLinks);
-  verlust->SetAAEditleft(0);
+// A row of a height (or another first value) and an optional second value:
+// the first edit's caption as the row's label, `breite` pixels wide and
+// wrapped, then the edits without their captions.
+QWidget* paarzeile(const char* name, TAdvNEdit* erstes, TAdvNEdit* zweites, int breite,
+                   QLabel** beschriftung = nullptr) {
+  auto* label = new QLabel(QtText(erstes->AACaptionlabeltext()));
+  label->setWordWrap(true);
+  label->setFixedWidth(breite);
+  if (beschriftung != nullptr) *beschriftung = label;
+  if (zweites == nullptr) return zeile(name, {label, schmal(erstes)});
+  return zeile(name, {label, schmal(erstes), schmal(zweites)});
+}
+
+// Column heads over such rows.
+QWidget* koepfe(int breite, const char* zweiter = N_("Verluste")) {
+  auto* leer = new QWidget;
+  leer->setFixedWidth(breite);
+  QLabel* hoehe = text(N_("EinbauhoEhe"));
+  QLabel* rechts = text(zweiter);
+  hoehe->setFixedWidth(EditMitEinheit);
+  return zeile(nullptr, {leer, hoehe, rechts});
 }
 
 }  // namespace
@@ -169,14 +194,15 @@ TPufferspeicherDlg::TPufferspeicherDlg(QWidget* eltern) : TParameterDlggross(elt
   raster->addWidget(text(N_("Typ:")), 1, 0);
   raster->addWidget(Typ, 1, 1);
   fuegeParameterHinzu(identitaet);
-  fuegeParameterHinzu(f("NVolumen"));
-  fuegeParameterHinzu(zeile(nullptr, {f("NHdurchD"), text(N_("x Durchmesser"))}));
+  fuegeParameterHinzu(zeile(nullptr, {f("NVolumen")}));
+  fuegeParameterHinzu(zeile(nullptr, {f("NHdurchD")}));
   QGroupBox* daemmung = NeueGruppe("GroupBox1", N_("DaEmmung"));
   auto* daemmspalte = new QVBoxLayout(daemmung);
   daemmspalte->addWidget(f("Ndicke"));
   daemmspalte->addWidget(f("Nlambda"));
   fuegeParameterHinzu(daemmung);
-  for (const char* name : {"NVolumen", "NHdurchD", "Ndicke", "Nlambda"}) f(name)->SetAAEditleft(170);
+  for (const char* name : {"NVolumen", "NHdurchD", "Ndicke", "Nlambda"}) beschriftet(f(name), 170);
+  f("NHdurchD")->setFixedWidth(170 + 60 + 120);  // room for "x Durchmesser"
   auto* volumenart = new QButtonGroup(this);
   rbfest = NeuerRadioknopf("rbfest", N_("feste Angabe"), *volumenart);
   rbspezifisch = NeuerRadioknopf("rbspezifisch", N_("pro KollektorflaEche"), *volumenart);
@@ -188,17 +214,13 @@ TPufferspeicherDlg::TPufferspeicherDlg(QWidget* eltern) : TParameterDlggross(elt
   // Page "Beladung Kollektorfeld".
   TabSheet3 = Benannt(new QWidget, "TabSheet3");
   auto* kollektor = new QVBoxLayout(TabSheet3);
-  constexpr int links3 = 300;
-  kollektor->addWidget(koepfe(links3 + 70));
+  constexpr int links3 = 260;
+  kollektor->addWidget(koepfe(links3));
   for (auto [h, v] : {std::pair{"NHKVLoben", "NVKVLoben"}, std::pair{"NHKVLunten", "NVKVLunten"},
-                      std::pair{"NHKRL", "NVKRL"}}) {
-    stellePaar(f(h), f(v), links3);
-    kollektor->addWidget(zeile(nullptr, {f(h), f(v)}));
-  }
-  f("NHFKEinAus")->SetAAEditleft(links3);
-  kollektor->addWidget(f("NHFKEinAus"));
-  stellePaar(f("NHFKab"), f("NTKab"), links3);
-  kollektor->addWidget(zeile(nullptr, {f("NHFKab"), f("NTKab")}));
+                      std::pair{"NHKRL", "NVKRL"}})
+    kollektor->addWidget(paarzeile(nullptr, f(h), f(v), links3));
+  kollektor->addWidget(paarzeile(nullptr, f("NHFKEinAus"), nullptr, links3));
+  kollektor->addWidget(paarzeile(nullptr, f("NHFKab"), f("NTKab"), links3));
   cbStatKUV = haken("cbStatKUV", N_("Mit Umlenkventil"));
   kollektor->addWidget(cbStatKUV);
   GroupBox4 = NeueGruppe("GroupBox4", N_("Nach unten umlenken, wenn die Einlauftemperatur geringer  ist"));
@@ -207,9 +229,9 @@ TPufferspeicherDlg::TPufferspeicherDlg(QWidget* eltern) : TParameterDlggross(elt
   rbAbsTemp = NeuerRadioknopf("rbAbsTemp", N_("als die Temperatur"), *kollektormodi);
   rbSollTemp = NeuerRadioknopf("rbSollTemp", N_("als die Solltemperatur +"), *kollektormodi);
   rbSpeichTemp = NeuerRadioknopf("rbSpeichTemp", N_("als die Speichertemperatur in "), *kollektormodi);
-  f("NHFKUV")->SetAAEditleft(0);
-  umlenkung->addWidget(zeile(nullptr, {rbSpeichTemp, f("NHFKUV"), f("NTKUV3")}));
-  QWidget* weitereModi = zeile(nullptr, {rbAbsTemp, f("NTKUV1"), rbSollTemp, f("NTKUV2")});
+  umlenkung->addWidget(zeile(nullptr, {rbSpeichTemp, schmal(f("NHFKUV")), beschriftet(f("NTKUV3"), 60)}));
+  QWidget* weitereModi =
+      zeile(nullptr, {rbAbsTemp, schmal(f("NTKUV1")), rbSollTemp, schmal(f("NTKUV2"))});
   weitereModi->hide();
   umlenkung->addWidget(weitereModi);
   kollektor->addWidget(GroupBox4);
@@ -223,15 +245,12 @@ TPufferspeicherDlg::TPufferspeicherDlg(QWidget* eltern) : TParameterDlggross(elt
   auto* anschlussspalte = new QVBoxLayout(anschluesse);
   anschlussspalte->setSpacing(0);
   constexpr int links4 = 150;
-  anschlussspalte->addWidget(koepfe(links4 + 70));
-  stellePaar(f("NHBVL1"), f("NHVVLV1"), links4);
-  stellePaar(f("NHBNTVL"), f("NVBNTVL"), links4);
-  stellePaar(f("NHBRL"), f("NVBRL"), links4);
-  Pan_anschl_Vorlauf = zeile("Pan_anschl_Vorlauf", {f("NHBVL1"), f("NHVVLV1")});
+  anschlussspalte->addWidget(koepfe(links4));
+  Pan_anschl_Vorlauf = paarzeile("Pan_anschl_Vorlauf", f("NHBVL1"), f("NHVVLV1"), links4);
   Pan_anschl_Vorlauf->setToolTip(
       QtText(_("Die EinbauhoEhen dieses Rohres werden unter der Seite \"Entladung\"  unter \"Vorlauf\" eingegeben.")));
-  Pan_anschl_Vorlauf_Mitte = zeile("Pan_anschl_Vorlauf_Mitte", {f("NHBNTVL"), f("NVBNTVL")});
-  Pan_anschl_Ruecklauf = zeile("Pan_anschl_Ruecklauf", {f("NHBRL"), f("NVBRL")});
+  Pan_anschl_Vorlauf_Mitte = paarzeile("Pan_anschl_Vorlauf_Mitte", f("NHBNTVL"), f("NVBNTVL"), links4);
+  Pan_anschl_Ruecklauf = paarzeile("Pan_anschl_Ruecklauf", f("NHBRL"), f("NVBRL"), links4);
   for (QWidget* w : {Pan_anschl_Vorlauf, Pan_anschl_Vorlauf_Mitte, Pan_anschl_Ruecklauf}) anschlussspalte->addWidget(w);
   kessel->addWidget(anschluesse);
 
@@ -264,7 +283,7 @@ TPufferspeicherDlg::TPufferspeicherDlg(QWidget* eltern) : TParameterDlggross(elt
   schaltspalte->addWidget(Pan_Regelung_untereNH);
   schaltspalte->addStretch(1);
   for (const char* name : {"NHFHTein", "NHFHTaus", "nHFNTein", "NHFNTaus", "NTHTein", "NTHTaus", "NTNTein", "NTNTaus"})
-    f(name)->SetAAEditleft(110);
+    beschriftet(f(name), 110);
   regelung->addWidget(fuehler);
   regelung->addWidget(schalten);
   kessel->addLayout(regelung);
@@ -281,9 +300,9 @@ TPufferspeicherDlg::TPufferspeicherDlg(QWidget* eltern) : TParameterDlggross(elt
   rbSolltempTBVL = NeuerRadioknopf("rbSolltempTBVL", N_("als die Solltemperatur oben +"), *kesselmodi);
   rbSpeichtempTBVL = NeuerRadioknopf("rbSpeichtempTBVL", N_("als die Speichertemperatur in "), *kesselmodi);
   auto* kesselumlenkung = new QVBoxLayout(GroupBox8);
-  kesselumlenkung->addWidget(zeile(nullptr, {rbabstempTBVL, f("NTBUV1")}));
-  kesselumlenkung->addWidget(zeile(nullptr, {rbSolltempTBVL, f("NTBUV2")}));
-  kesselumlenkung->addWidget(zeile(nullptr, {rbSpeichtempTBVL, f("NHFBUV"), f("NTBUV3")}));
+  kesselumlenkung->addWidget(zeile(nullptr, {rbabstempTBVL, schmal(f("NTBUV1"))}));
+  kesselumlenkung->addWidget(zeile(nullptr, {rbSolltempTBVL, schmal(f("NTBUV2"))}));
+  kesselumlenkung->addWidget(zeile(nullptr, {rbSpeichtempTBVL, schmal(f("NHFBUV")), beschriftet(f("NTBUV3"), 60)}));
   GroupBox12->hide();
   GroupBox8->hide();
   kessel->addWidget(GroupBox12);
@@ -297,15 +316,13 @@ TPufferspeicherDlg::TPufferspeicherDlg(QWidget* eltern) : TParameterDlggross(elt
   QGroupBox* verbraucher = NeueGruppe("GroupBox9", N_("Entladung"));
   auto* verbraucherspalte = new QVBoxLayout(verbraucher);
   constexpr int links5 = 150;
-  QWidget* kopf = koepfe(links5 + 70);
+  QWidget* kopf = koepfe(links5);
   kopf->setToolTip(QtText(_("HoEhe des Einlaufs bezogen auf die SpeicherhoEhe ")));
   verbraucherspalte->addWidget(kopf);
-  for (auto [h, v] : {std::pair{"NHBHTVL", "NVBHTVL"}, std::pair{"NHRL", "NVRL"}, std::pair{"NHRLunten", "NVRLunten"}}) {
-    stellePaar(f(h), f(v), links5);
-    verbraucherspalte->addWidget(zeile(nullptr, {f(h), f(v)}));
-  }
-  f("NHFRLUV")->SetAAEditleft(links5);
-  verbraucherspalte->addWidget(f("NHFRLUV"));
+  verbraucherspalte->addWidget(paarzeile(nullptr, f("NHBHTVL"), f("NVBHTVL"), links5));
+  verbraucherspalte->addWidget(paarzeile(nullptr, f("NHRL"), f("NVRL"), links5, &LRuecklaufOben));
+  verbraucherspalte->addWidget(paarzeile(nullptr, f("NHRLunten"), f("NVRLunten"), links5));
+  verbraucherspalte->addWidget(paarzeile(nullptr, f("NHFRLUV"), nullptr, links5));
   entladung->addWidget(verbraucher);
   cbRLUV = haken("cbRLUV", N_("Mit Umlenkventil im RuEcklauf"));
   entladung->addWidget(cbRLUV);
@@ -317,7 +334,8 @@ TPufferspeicherDlg::TPufferspeicherDlg(QWidget* eltern) : TParameterDlggross(elt
   auto* ruecklaufmodi = new QButtonGroup(this);
   rbabstempRLUV = NeuerRadioknopf("rbabstempRLUV", N_("als die Temperatur"), *ruecklaufmodi);
   rbspeichtempRLUV = NeuerRadioknopf("rbspeichtempRLUV", N_("als die Speichertemperatur in "), *ruecklaufmodi);
-  QWidget* ruecklaufModi = zeile(nullptr, {rbabstempRLUV, f("NTRLUV1"), rbspeichtempRLUV, f("NTRLUV3")});
+  QWidget* ruecklaufModi =
+      zeile(nullptr, {rbabstempRLUV, schmal(f("NTRLUV1")), rbspeichtempRLUV, schmal(f("NTRLUV3"))});
   ruecklaufModi->hide();
   ruecklauf->addWidget(ruecklaufModi);
   entladung->addWidget(GroupBox13);
@@ -398,6 +416,7 @@ void TPufferspeicherDlg::setdata() {
   w.HBVL1 = p.HBHTVL;
   w.VVLV1 = p.VBHTVL;
   m_weitere->Fuelle(w);
+  Feld("NHdurchD")->SetAAEinheitenlabeltext(_("x Durchmesser"));
   cbMitkessel->setChecked(p.mitKesselbeladung != 0);
   rbspezifisch->setChecked(p.volumenSpezifisch != 0);
   rbfest->setChecked(p.volumenSpezifisch == 0);
@@ -505,7 +524,7 @@ void TPufferspeicherDlg::aktualisiereRuecklaufUmlenkung() {
   const TPufferparameter& p = block();
   for (const char* name : {"NTRLUV1", "NTRLUV3", "NHFRLUV"}) Feld(name)->setEnabled(true);
   const bool oben = PufferRuecklaufObenSichtbar(p);
-  for (const char* name : {"NHRL", "NVRL"}) Feld(name)->setVisible(oben);
+  for (QWidget* w : std::initializer_list<QWidget*>{LRuecklaufOben, Feld("NHRL"), Feld("NVRL")}) w->setVisible(oben);
   GroupBox13->setVisible(oben);
   if (p.StatusRLUV == 2) return;  // no control of the dialog shows this mode
   zeigeUmlenkgruppe(p.StatusRLUV, cbRLUV, GroupBox13, {rbabstempRLUV, nullptr, rbspeichtempRLUV},

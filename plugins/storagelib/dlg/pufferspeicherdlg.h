@@ -89,7 +89,7 @@ class TPufferspeicherDlg : public TParameterDlggross {
   QRadioButton* rbSpeichtempTBVL = nullptr;
   // Page TabSheet5 "Entladung".
   QWidget* TabSheet5 = nullptr;
-  QLabel* LRuecklaufOben = nullptr;
+  QLabel* LRuecklaufOben = nullptr;  // "RuEcklauf oben"
   QCheckBox* cbRLUV = nullptr;
   QGroupBox* GroupBox13 = nullptr;
   QRadioButton* rbabstempRLUV = nullptr;
