@@ -1,43 +1,120 @@
 // The layered tank: one 6-minute step of a 300-litre hot-water tank with
 // coil, draws, solar loop and backup heater (cycling through the inputs of a
 // day, so that the layering is that of a working tank), and the same tank's
-// year in the test system with hourly rows.
+// year in the test system with hourly rows. The buffer tank: one step of
+// the year test's tank with both circuits and all three diverters, beside
+// the layered tank's step.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
+#include <functional>
 #include <sstream>
 
+#include "plugins/storagelib/tests/pufferjahr.h"
 #include "plugins/storagelib/tests/speicherjahr.h"
 
 namespace {
 
-void BM_Speicherschritt(benchmark::State& state) {
+// One 6-minute step from `minute` on; the minute moves on, round the year.
+template <typename F>
+void sechsMinuten(int32_t& minute, F rechne) {
+  rechne(Schrittzeit(minute, 6));
+  minute = (minute + 6) % 525600;
+}
+
+// The layered tank of the year test, stepped from minute 0 on.
+struct TSchichtspeicherLauf {
   TBilanzSpeicher speicher;
-  speicher.init(true, "Speicher", nullptr, nullptr, 0, 0);
-  RichteJahresspeicherEin(speicher);
-  speicher.initrechne(true, nullptr);
   TSpeicherTreiber treiber;
-  treiber.Speicher = &speicher;
-  // A few days first, so that the measured steps start from a working tank.
   int32_t minute = 0;
-  const auto schritt = [&] {
-    const TSimZeit zeit = Schrittzeit(minute, 6);
-    treiber.rechne(zeit, nullptr);
-    speicher.rechne(zeit, nullptr);
-    minute = (minute + 6) % 525600;
-  };
-  for (int32_t k = 0; k < 3 * 240; ++k) schritt();
+
+  TSchichtspeicherLauf() {
+    speicher.init(true, "Speicher", nullptr, nullptr, 0, 0);
+    RichteJahresspeicherEin(speicher);
+    speicher.initrechne(true, nullptr);
+    treiber.Speicher = &speicher;
+  }
+  void schritt() {
+    sechsMinuten(minute, [this](const TSimZeit& zeit) {
+      treiber.rechne(zeit, nullptr);
+      speicher.rechne(zeit, nullptr);
+    });
+  }
+};
+
+// The buffer tank of the year test with its stand-in system, all diverters
+// on; stepped from 1 January on, in the heating season (both circuits).
+struct TPufferLauf {
+  TOffenerPuffer speicher;
+  TPufferbetrieb betrieb;
+  int32_t minute = 0;
+
+  TPufferLauf() {
+    betrieb.init(true, "Betrieb", nullptr, nullptr, 0, 0);
+    speicher.init(true, "Puffer", nullptr, nullptr, 0, 0);
+    speicher.setzedefaultwerte(0, nullptr);
+    RichteJahrespufferEin(speicher);
+    speicher.Parameter().StatusBUV = 3;
+    betrieb.initrechne(true, nullptr);
+    speicher.initrechne(true, &betrieb.Auslegung);
+  }
+  void schritt() {
+    sechsMinuten(minute, [this](const TSimZeit& zeit) {
+      betrieb.rechne(zeit, nullptr);
+      speicher.rechne(zeit, &betrieb.Daten);
+    });
+  }
+};
+
+// Seconds per step of `n` steps.
+double sekundenProSchritt(const std::function<void()>& schritt, int32_t n) {
+  const auto start = std::chrono::steady_clock::now();
+  for (int32_t k = 0; k < n; ++k) schritt();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / n;
+}
+
+void BM_Speicherschritt(benchmark::State& state) {
+  TSchichtspeicherLauf lauf;
+  // A few days first, so that the measured steps start from a working tank.
+  for (int32_t k = 0; k < 3 * 240; ++k) lauf.schritt();
   double schichten = 0;
   int32_t hoechstens = 0;
   for (auto _ : state) {
-    schritt();
-    schichten += speicher.Schichtliste.Anzahl() - 2;
-    hoechstens = std::max(hoechstens, speicher.Schichtliste.Anzahl() - 2);
+    lauf.schritt();
+    schichten += lauf.speicher.Schichtliste.Anzahl() - 2;
+    hoechstens = std::max(hoechstens, lauf.speicher.Schichtliste.Anzahl() - 2);
   }
   state.counters["Schichten"] = schichten / static_cast<double>(state.iterations());
   state.counters["MaxSchichten"] = hoechstens;
 }
 BENCHMARK(BM_Speicherschritt);
+
+// Also reports the ratio of its step to the layered tank's, both timed here
+// over the same number of steps from their working states (target: 1.5 at
+// most).
+void BM_Pufferschritt(benchmark::State& state) {
+  TPufferLauf lauf;
+  for (int32_t k = 0; k < 3 * 240; ++k) lauf.schritt();
+  double schichten = 0;
+  for (auto _ : state) {
+    lauf.schritt();
+    schichten += lauf.speicher.Schichtliste.Anzahl() - 2;
+  }
+  state.counters["Schichten"] = schichten / static_cast<double>(state.iterations());
+
+  TPufferLauf puffer;
+  TSchichtspeicherLauf schichtspeicher;
+  for (int32_t k = 0; k < 3 * 240; ++k) {
+    puffer.schritt();
+    schichtspeicher.schritt();
+  }
+  constexpr int32_t n = 20 * 240;
+  const double tPuffer = sekundenProSchritt([&] { puffer.schritt(); }, n);
+  const double tSchicht = sekundenProSchritt([&] { schichtspeicher.schritt(); }, n);
+  state.counters["VerhaeltnisZuSpeicherschritt"] = tPuffer / tSchicht;
+}
+BENCHMARK(BM_Pufferschritt);
 
 void BM_Speicherjahr(benchmark::State& state) {
   TBilanzSpeicher* speicher = nullptr;

@@ -82,6 +82,7 @@
 #include "plugins/storagelib/dlg/bildschirme.h"
 #include "plugins/storagelib/dlg/dlgbrenner_mod.h"
 #include "plugins/storagelib/dlg/dlgexternerwt.h"
+#include "plugins/storagelib/dlg/pufferspeicherdlg.h"
 #include "plugins/storagelib/dlg/wwspeicherdlg.h"
 
 namespace {
@@ -601,6 +602,25 @@ const std::vector<TBildschirm>& Bildschirme() {
        [](TMainForm& f, TBildschirmAufnahme& a) {
          a.Bild(*BildschirmKomponentenbild(*neuesFeld2WT(f, false)), "direkt");
          a.Bild(*BildschirmKomponentenbild(*neuesFeld2WT(f, true)), "Heizungs-WT");
+       }},
+      // The buffer tank (the example holds none): a new one with its defaults.
+      {"TPufferspeicherDlg",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         TKomponentenPlatz speicher(ErzeugeKomponente("Seravonpufferspeicher", "TPufferspeicher"));
+         if (!speicher) throw std::runtime_error("kein Pufferspeicher");
+         speicher->init(true, "", anlage(f).getFensterHandleRef(), nullptr, 0, 0);
+         speicher->setzedefaultwerte(0, nullptr);
+         jedeSichtbareSeite(a, [&](int seite) { return BildschirmPufferspeicherDlg(*speicher, seite); });
+       }},
+      {"Pufferbild",
+       [](TMainForm&, TBildschirmAufnahme& a) {
+         for (const auto& [mit, name] : {std::pair{true, "mit Umlenkventilen"}, std::pair{false, "ohne Umlenkventile"}}) {
+           TKomponentenPlatz speicher(ErzeugeKomponente("Seravonpufferspeicher", "TPufferspeicher"));
+           if (!speicher) throw std::runtime_error("kein Pufferspeicher");
+           speicher->init(true, "", nullptr, nullptr, 0, 0);
+           speicher->setzedefaultwerte(0, nullptr);
+           a.Bild(*BildschirmPufferbild(*speicher, mit), name);
+         }
        }},
   };
   return tabelle;

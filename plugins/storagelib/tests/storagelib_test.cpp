@@ -63,7 +63,7 @@ TEST_F(StoragelibTest, FindsRegisteredNamesWhateverTheirCaseAndIgnoresTheGroup) 
     const char* gesucht;  // the name in the message: upper case
   };
   const Fall faelle[] = {
-      {"", "tpufferspeicher", true, "TPUFFERSPEICHER"},
+      {"", "tpufferspeicherorvat", true, "TPUFFERSPEICHERORVAT"},
       {"falsch", "TSpeicher03", true, "TSPEICHER03"},
       {"WWbereiter", "TWWbereiterBiv1", true, "TWWBEREITERBIV1"},
       {"Speicher", "TStandardspeicher2", false, "TSTANDARDSPEICHER2"},  // a class without a row
@@ -89,15 +89,16 @@ TEST_F(StoragelibTest, FindsRegisteredNamesWhateverTheirCaseAndIgnoresTheGroup) 
   }
 }
 
-// The boiler and the external heat exchanger come from their rows, written
-// into their identity.
-TEST_F(StoragelibTest, CreatesBoilerAndExternalHeatExchangerFromTheirRows) {
+// The boiler, the external heat exchanger and the buffer tank come from
+// their rows, written into their identity.
+TEST_F(StoragelibTest, CreatesBoilerExternalHeatExchangerAndBufferTankFromTheirRows) {
   struct Fall {
     const char* gruppe;
     const char* klasse;
     int32_t zeile;
   };
-  for (const Fall& f : {Fall{"Kessel", "Tbrenner_mod", 27}, Fall{"externerWT", "TexternerWT", 30}}) {
+  for (const Fall& f : {Fall{"Kessel", "Tbrenner_mod", 27}, Fall{"externerWT", "TexternerWT", 30},
+                        Fall{"Seravonpufferspeicher", "TPufferspeicher", 26}}) {
     SCOPED_TRACE(f.klasse);
     TAbstractKomp* komponente = nullptr;
     getmorvekobj(f.gruppe, f.klasse, &komponente);

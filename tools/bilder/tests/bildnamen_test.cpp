@@ -42,6 +42,7 @@ TEST(Bildnamen, EveryLoadedPictureIsInTheBuiltTree) {
       "standardbitmaps/WWspbiv.bmp",
       "standardbitmaps/WWspmon.bmp",
       "standardbitmaps/hzgPuffersp.bmp",
+      "standardbitmaps/Pufferspeicher.bmp",
       // The boiler; the pictures of its backup heaters follow below.
       "standardbitmaps/brenner_mod.bmp",
       // The external heat exchanger, its variants and what is copied onto it.
