@@ -38,3 +38,5 @@ std::vector<TBildzeichnung> Speicherbilder();
 // with its variants and overlays (standardbitmaps/, extrabitmaps/).
 std::vector<TBildzeichnung> Kesselbilder();
 std::vector<TBildzeichnung> Waermetauscherbilder();
+// The target-temperature collector loop on its own (standardbitmaps/).
+std::vector<TBildzeichnung> Kollektorkreisbilder();

@@ -5,10 +5,12 @@
 // test system, with a store held at a fixed temperature.
 #pragma once
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "foundation/einstellungen/pfade.h"
+#include "foundation/kern/fehler.h"
 #include "foundation/kern/stringfunktionen.h"
 #include "foundation/komponenten/komponentenfabrik.h"
 #include "foundation/tests/beliebigeplaetze.h"
@@ -31,6 +33,14 @@ inline TAbstractKomp* FeldFabrik(const std::string& gruppe, const std::string& k
     neu = new TWetter;
   if (neu) ++Pfade().Urkompindex;
   return neu;
+}
+
+// The result of a component by its short name without the detail key a
+// loop of a solar circuit adds ("E-KK" for "E-KK (KK)").
+inline Ergrec& ErgebnisOhneDetail(TAbstractKomp& k, const std::string& kurzname) {
+  for (auto& e : k.getErgrecListe())
+    if (ErsterTeil(e->Kurzname.str()) == kurzname) return *e;
+  throw std::out_of_range(kurzname);
 }
 
 // Stands in for the collector loop: a fixed nominal capacity flow and area,
