@@ -4,6 +4,7 @@
 #include "plugins/collectorlib/dlg/kollektordialogbuilder.h"
 #include "plugins/collectorlib/dlg/kollektorfelddlg.h"
 #include "plugins/collectorlib/dlg/kollkreisdlg.h"
+#include "plugins/collectorlib/dlg/kollektorkreis06dlg.h"
 #include "plugins/collectorlib/dlg/roehrenkollektordlg.h"
 #include "plugins/collectorlib/dlg/stdkollektordlg.h"
 
@@ -20,6 +21,7 @@ const TDialogeintrag Kollektordialoge[] = {
     {"TRoehrenKollektordlg", ZeigeRoehrenKollektordlg},
     {"TKollkreisdlg", ZeigeKollkreisdlg},
     {"TKollektorfeldDlg", ZeigeKollektorfeldDlg},
+    {"TKollektorkreis06Dlg", ZeigeKollektorkreis06Dlg},
 };
 
 std::shared_ptr<TAbstractParameterDialogBuilder> kollektorbuilder() {

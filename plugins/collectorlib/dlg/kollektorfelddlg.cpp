@@ -27,6 +27,7 @@
 #include "foundation/ui/qttext.h"
 #include "plugins/basis/dlg/basisdialoge.h"
 #include "plugins/basis/dlg/dlgbausteine.h"
+#include "plugins/collectorlib/dlg/kreisdlgbausteine.h"
 #include "plugins/collectorlib/kollektorfelder1.h"
 
 namespace {
@@ -36,36 +37,6 @@ constexpr const char* AnlageOhneDrehzahlregelung = "TSAPW_3";
 
 // Specific heat capacities of glycol and water as the dialog shows them [J/(kg K)].
 constexpr double CpGlykol = 2700.0, CpWasser = 4180.0;
-
-
-
-// A labelled edit with spin button, stepping by `schritt`, showing two decimals.
-TAdvNEdit* panelEdit(const char* name, const char* beschriftung, TFormelstring groesse, const char* schritt,
-                     const TEinheiten& einheiten) {
-  auto* edit = Benannt(new TAdvNEdit, name);
-  edit->SetAAEinheiten(&einheiten);
-  edit->SetAAFormelZeichen(groesse);
-  edit->SetAACaptionlabeltext(Uebersetze(beschriftung));
-  edit->SetAANachKommastellen(2);
-  edit->SetAAIncrement(schritt);
-  edit->SetAAMitSpinButton(true);
-  edit->SetAAMaxLength(TNEdit::MaxLaenge);
-  return edit;
-}
-
-// Radio buttons and check boxes run their handler when the program sets
-// them too: a radio button when it becomes checked, a check box on every change.
-template <typename Dlg>
-void beiAuswahl(QRadioButton* knopf, Dlg* dialog, void (Dlg::*handler)()) {
-  QObject::connect(knopf, &QRadioButton::toggled, dialog, [dialog, handler](bool an) {
-    if (an) (dialog->*handler)();
-  });
-}
-
-template <typename Dlg>
-void beiAenderung(QCheckBox* box, Dlg* dialog, void (Dlg::*handler)()) {
-  QObject::connect(box, &QCheckBox::toggled, dialog, [dialog, handler](bool) { (dialog->*handler)(); });
-}
 
 }  // namespace
 
@@ -240,8 +211,8 @@ TKollektorfeldDlg::TKollektorfeldDlg(QWidget* eltern) : TParameterDlggross(elter
   auto* matchzeile = new QHBoxLayout(Panmatchflow);
   matchzeile->setContentsMargins(0, 0, 0, 0);
   cbMatchflow = Benannt(new QCheckBox(QtText(_("Matchflow"))), "cbMatchflow");
-  AdvNSchwellwert = panelEdit("AdvNSchwellwert", N_("Schwellenwert"), TFormelstring::Temperatur, "1", Einheiten2);
-  AdvNSWDT = panelEdit("AdvNSWDT", N_("Zieltemp. Differenz"), TFormelstring::DeltaT, "0.1", Einheiten2);
+  AdvNSchwellwert = KreisPanelEdit("AdvNSchwellwert", N_("Schwellenwert"), TFormelstring::Temperatur, "1", Einheiten2);
+  AdvNSWDT = KreisPanelEdit("AdvNSWDT", N_("Zieltemp. Differenz"), TFormelstring::DeltaT, "0.1", Einheiten2);
   matchzeile->addWidget(cbMatchflow);
   matchzeile->addWidget(AdvNSchwellwert);
   matchzeile->addWidget(AdvNSWDT);
@@ -253,7 +224,7 @@ TKollektorfeldDlg::TKollektorfeldDlg(QWidget* eltern) : TParameterDlggross(elter
   auto* fuehlerpanel = new QHBoxLayout(PanFuehlerumschaltung);
   fuehlerpanel->setContentsMargins(0, 0, 0, 0);
   AdvNFuehlerumschwert =
-      panelEdit("AdvNFuehlerumschwert", N_("TKollvorlauf - Tspeicher oben>"), TFormelstring::DeltaT, "0.1", Einheiten2);
+      KreisPanelEdit("AdvNFuehlerumschwert", N_("TKollvorlauf - Tspeicher oben>"), TFormelstring::DeltaT, "0.1", Einheiten2);
   fuehlerpanel->addWidget(AdvNFuehlerumschwert);
   fuehlerzeile->addWidget(CBFuehlerumschaltung);
   fuehlerzeile->addWidget(PanFuehlerumschaltung);
@@ -262,20 +233,20 @@ TKollektorfeldDlg::TKollektorfeldDlg(QWidget* eltern) : TParameterDlggross(elter
   regelung->addStretch(1);
   PageControl1->insertTab(2, TSRegelung, QtText(_("Regelung")));
 
-  beiAuswahl(RB_spez1_fest, this, &TKollektorfeldDlg::rgfestspez1Click);
-  beiAuswahl(RB_spez1_Kollektor, this, &TKollektorfeldDlg::rgfestspez1Click);
-  beiAuswahl(RB_spez2_fest, this, &TKollektorfeldDlg::rgfestspez2Click);
-  beiAuswahl(RB_spez2_Kollektor, this, &TKollektorfeldDlg::rgfestspez2Click);
-  beiAuswahl(rbwasser, this, &TKollektorfeldDlg::rbwasserClick);
-  beiAuswahl(rbwasserglykol, this, &TKollektorfeldDlg::rbwasserglykolClick);
-  beiAuswahl(rbdtaus1, this, &TKollektorfeldDlg::rbdtaus1Click);
-  beiAuswahl(rbdtausspr, this, &TKollektorfeldDlg::rbdtaussprClick);
-  beiAuswahl(rbtssolabs, this, &TKollektorfeldDlg::rbtssolabsClick);
-  beiAuswahl(rbtssolplus, this, &TKollektorfeldDlg::rbtssolplusClick);
-  beiAenderung(CBmitWT, this, &TKollektorfeldDlg::CBmitWTClick);
-  beiAenderung(cBdrehzahlgeregelt, this, &TKollektorfeldDlg::chdrehzahlgeregeltClick);
-  beiAenderung(cbMatchflow, this, &TKollektorfeldDlg::cbMatchflowClick);
-  beiAenderung(CBFuehlerumschaltung, this, &TKollektorfeldDlg::cbMatchflowClick);
+  BeiAuswahl(RB_spez1_fest, this, &TKollektorfeldDlg::rgfestspez1Click);
+  BeiAuswahl(RB_spez1_Kollektor, this, &TKollektorfeldDlg::rgfestspez1Click);
+  BeiAuswahl(RB_spez2_fest, this, &TKollektorfeldDlg::rgfestspez2Click);
+  BeiAuswahl(RB_spez2_Kollektor, this, &TKollektorfeldDlg::rgfestspez2Click);
+  BeiAuswahl(rbwasser, this, &TKollektorfeldDlg::rbwasserClick);
+  BeiAuswahl(rbwasserglykol, this, &TKollektorfeldDlg::rbwasserglykolClick);
+  BeiAuswahl(rbdtaus1, this, &TKollektorfeldDlg::rbdtaus1Click);
+  BeiAuswahl(rbdtausspr, this, &TKollektorfeldDlg::rbdtaussprClick);
+  BeiAuswahl(rbtssolabs, this, &TKollektorfeldDlg::rbtssolabsClick);
+  BeiAuswahl(rbtssolplus, this, &TKollektorfeldDlg::rbtssolplusClick);
+  BeiAenderung(CBmitWT, this, &TKollektorfeldDlg::CBmitWTClick);
+  BeiAenderung(cBdrehzahlgeregelt, this, &TKollektorfeldDlg::chdrehzahlgeregeltClick);
+  BeiAenderung(cbMatchflow, this, &TKollektorfeldDlg::cbMatchflowClick);
+  BeiAenderung(CBFuehlerumschaltung, this, &TKollektorfeldDlg::cbMatchflowClick);
   connect(nprozglyk, &QLineEdit::textChanged, this, &TKollektorfeldDlg::nprozglykChange);
 
   // The base's close and save buttons are not used here.
@@ -475,25 +446,14 @@ void TKollektorfeldDlg::kopiereWTKennung() {
   m_wtKennung = wt ? *wt->getKennungPtr() : TKomponentenKennung{};
 }
 
-void TKollektorfeldDlg::zeigeWTLabels() {
-  lhersteller1->setText(QtText(Uebersetze(m_wtKennung.Hersteller.str())));
-  ltyp1->setText(QtText(KuerzePfad(m_wtKennung.Typ.str(), 30, true)));
-  lbezeichner1->setText(QtText(Uebersetze(m_wtKennung.Name.str())));
-}
+void TKollektorfeldDlg::zeigeWTLabels() { ZeigeWTKennung(m_wtKennung, *lhersteller1, *ltyp1, *lbezeichner1); }
 
 void TKollektorfeldDlg::btnauswaehlen1Click() {
   TAbstractKomp* wt = feld().Waermetauscher();
   if (wt == nullptr) return;
   kopiereWTKennung();
-  TLadeauftrag auftrag;
-  auftrag.Ordner = MitPfadtrenner(Pfade().Komponentenpfad) + UnterOrdner().WaermetauscherOrdner;
-  auftrag.AktuelleDatei = m_wtKennung.Dateiname.str();
-  auftrag.Interaktiv = true;
-  auftrag.Kennung = m_wtKennung;
-  std::string datei = m_wtKennung.Dateiname.str();
-  if (Ladedialog() != nullptr) datei = RufeLadedialog(auftrag);
-  std::error_code fehler;
-  if (datei.empty() || !std::filesystem::is_regular_file(datei, fehler)) return;
+  const std::string datei = WaehleWTDatei(m_wtKennung);
+  if (datei.empty()) return;
   ladeKomponente(datei, wt);
   kopiereWTKennung();
   zeigeWTLabels();
@@ -512,25 +472,7 @@ void TKollektorfeldDlg::BtnParameter2Click() {
   if (kreis != nullptr) zeigeKomponentendialog(kreis);
 }
 
-void TKollektorfeldDlg::ndteinExit(TNEdit& verlassen) {
-  double ein = 0, aus = 0;
-  if (!GueltigerWert(*ndtein, ein) || !GueltigerWert(*ndtaus1, aus)) return;
-  if (&verlassen == ndtein) {
-    const double neu = PruefeMinimum(true, 2.0, ein);
-    if (neu != ein) ndtein->SetWert(ein = neu);
-    if (!(aus <= ein - 1.0)) {
-      ndtaus1->SetWert(ein - 1.0);
-      ZeigeNachricht(_("Ausschaltkriterium angepaSZt!"));
-    }
-  } else {
-    const double neu = PruefeMinimum(true, 1.0, aus);
-    if (neu != aus) ndtaus1->SetWert(aus = neu);
-    if (!(aus <= ein - 1.0)) {
-      ndtein->SetWert(aus + 1.0);
-      ZeigeNachricht(_("Einschaltkriterium angepaSZt!"));
-    }
-  }
-}
+void TKollektorfeldDlg::ndteinExit(TNEdit& verlassen) { PruefeSchaltdifferenzen(*ndtein, *ndtaus1, &verlassen == ndtein); }
 
 void TKollektorfeldDlg::rbdtaus1Click() {
   ndtausspr->setEnabled(false);
