@@ -23,7 +23,7 @@ constexpr const char* Detailschluessel = "KK";
 enum TPlatz : size_t { PlatzKreis, PlatzWT };
 constexpr TPlatzregel Plaetze[] = {
     {ZeileKollkreis.Klassengruppe, ZeileKollkreis.Klassenname, "Standardkollektorkreis", true},
-    {"externerWT", "TexternerWT", "Kollektorkreis WaErmetauscher"},
+    {"externerWT", "TexternerWT", N_("Kollektorkreis WaErmetauscher")},
 };
 
 constexpr double Wasserkapazitaet = 4180.0;  // [J/(kg K)], 1 kg per litre

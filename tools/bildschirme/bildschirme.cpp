@@ -37,6 +37,7 @@
 #include "foundation/kern/dateifunktionen.h"
 #include "foundation/kern/uebersetzung.h"
 #include "foundation/komponenten/komponentenfabrik.h"
+#include "foundation/komponenten/komponentenpuffer.h"
 #include "foundation/komponenten/urkomp.h"
 #include "foundation/produkte/produktdatenbank.h"
 #include "foundation/ui/jahrdetail.h"
@@ -52,10 +53,12 @@
 #include "plugins/collectorlib/dlg/dlgbruttowaermeertraege.h"
 #include "plugins/collectorlib/dlg/kollektordialogbuilder.h"
 #include "plugins/collectorlib/dlg/kollektorfelddlg.h"
+#include "plugins/collectorlib/dlg/kollektorkreis06dlg.h"
 #include "plugins/collectorlib/dlg/kollkreisdlg.h"
 #include "plugins/collectorlib/dlg/roehrenkollektordlg.h"
 #include "plugins/collectorlib/kollektordbkonfig.h"
 #include "plugins/collectorlib/kollektorfelder1.h"
+#include "plugins/collectorlib/kollektorkreis06.h"
 #include "plugins/collectorlib/kollkreis.h"
 #include "plugins/collectorlib/roehrenkollektor.h"
 #include "plugins/collectorlib/stdkollektor.h"
@@ -111,6 +114,24 @@ TKollkreis& kreisMitWetter(TMainForm& f) {
   einstellung.Standort = &wetter;
   kreis->setparams(&einstellung);
   return *kreis;
+}
+
+// A new target-temperature loop in the example's system, with a copy of the
+// example's collector and as many of them as the example's loop has.
+TKomponentenPlatz neuerKreis06(TMainForm& f) {
+  TAbstractKomp* k = ErzeugeKomponente("Kollektorkreis06", "TKollektorkreis06");
+  if (k == nullptr) throw std::runtime_error("kein Zieltemperatur-Kollektorkreis");
+  TKomponentenPlatz kreis(k);
+  k->init(true, "", anlage(f).getFensterHandleRef(), &anlage(f), 0, 0);
+  auto* beispiel = dynamic_cast<TKollkreis*>(&komponente(f, "kollektorkreise"));
+  auto* neu = dynamic_cast<TKollkreis*>(dynamic_cast<TKollektorkreis06&>(*k).Kollektorkreis());
+  if (beispiel == nullptr || beispiel->Kollektor() == nullptr || neu == nullptr)
+    throw std::runtime_error("das Beispiel hat keinen Kollektorkreis mit Kollektor");
+  TKomponentenPlatz kollektor =
+      KopiereKomponentenbaum(*beispiel->Kollektor(), KomponentenFabrik(), anlage(f).getFensterHandleRef());
+  neu->setzeKollektor(kollektor.release());
+  neu->Parameter().Anzahl = beispiel->Parameter().Anzahl;
+  return kreis;
 }
 
 TErzeuger fabrik() {
@@ -503,6 +524,18 @@ const std::vector<TBildschirm>& Bildschirme() {
          wt->init(true, "", nullptr, nullptr, 0, 0);
          a.Bild(*BildschirmKomponentenbild(*wt));
          GibKomponenteFrei(wt);
+       }},
+      // The target-temperature loop's dialog and its picture on its own.
+      {"TKollektorkreis06Dlg",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         TKomponentenPlatz kreis = neuerKreis06(f);
+         jedeSichtbareSeite(
+             a, [&](int seite) { return GezeigterDialog(std::make_unique<TKollektorkreis06Dlg>(), *kreis, seite); });
+       }},
+      {"Kollektorkreis06bild",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         TKomponentenPlatz kreis = neuerKreis06(f);
+         a.Bild(*BildschirmSchema(*kreis));
        }},
   };
   return tabelle;

@@ -16,6 +16,7 @@
 #include "foundation/tests/beliebigeplaetze.h"
 #include "plugins/basis/stdkomp.h"
 #include "plugins/collectorlib/kollektorfelder1.h"
+#include "plugins/collectorlib/kollektorkreis06.h"
 #include "plugins/collectorlib/tests/kollektorumgebung.h"
 #include "plugins/presetlib/wetter.h"
 #include "plugins/storagelib/externerwt.h"
@@ -27,6 +28,8 @@ inline TAbstractKomp* FeldFabrik(const std::string& gruppe, const std::string& k
   TAbstractKomp* neu = nullptr;
   if (GleichOhneGross(klasse, "TKollektorfelder1"))
     neu = new TKollektorfelder1;
+  else if (GleichOhneGross(klasse, "TKollektorkreis06"))
+    neu = new TKollektorkreis06;
   else if (GleichOhneGross(klasse, "TexternerWT"))
     neu = new TexternerWT;
   else if (GleichOhneGross(klasse, "TWetter"))

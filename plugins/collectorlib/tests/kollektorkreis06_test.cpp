@@ -24,14 +24,6 @@ namespace {
 
 constexpr double cWasser = 4180.0;
 
-TAbstractKomp* KreisFabrik(const std::string& gruppe, const std::string& klasse) {
-  if (GleichOhneGross(klasse, "TKollektorkreis06")) {
-    ++Pfade().Urkompindex;
-    return new TKollektorkreis06;
-  }
-  return FeldFabrik(gruppe, klasse);
-}
-
 // The owner: counts the requests for one-minute steps.
 class TKreisOwner : public TStdKompNonUI {
  public:
@@ -67,8 +59,8 @@ class Kollektorkreis06Test : public TestMitEinheiten {
  protected:
   void SetUp() override {
     TestMitEinheiten::SetUp();
-    vorherigeFabrik = SetzeKomponentenFabrik(&KreisFabrik);
-    kk = static_cast<TKollektorkreis06*>(KreisFabrik("", "TKollektorkreis06"));
+    vorherigeFabrik = SetzeKomponentenFabrik(&FeldFabrik);
+    kk = static_cast<TKollektorkreis06*>(FeldFabrik("", "TKollektorkreis06"));
     kk->init(true, "", nullptr, nullptr, 0, 0);
     kk->setmyowner(&owner);
   }
@@ -630,7 +622,7 @@ TEST_F(Kollektorkreis06Test, SavesAnEmptyExchangerPlaceAndLoadsWithoutIt) {
   TKomponentenpuffer puffer;
   kk->speichern(puffer);
   puffer.ZurueckAuf(0);
-  TAbstractKomp* geladen = KreisFabrik("", "TKollektorkreis06");
+  TAbstractKomp* geladen = FeldFabrik("", "TKollektorkreis06");
   geladen->laden(true, nullptr, puffer, nullptr);
   auto* k = static_cast<TKollektorkreis06*>(geladen);
   EXPECT_EQ(k->Parameter().DTEin, 6.5);

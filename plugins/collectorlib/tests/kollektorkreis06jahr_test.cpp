@@ -12,14 +12,6 @@
 
 namespace {
 
-TAbstractKomp* KreisFabrik(const std::string& gruppe, const std::string& klasse) {
-  if (GleichOhneGross(klasse, "TKollektorkreis06")) {
-    ++Pfade().Urkompindex;
-    return new TKollektorkreis06;
-  }
-  return FeldFabrik(gruppe, klasse);
-}
-
 // Plays the solar circuit's part for one loop: its weather, its run, and a
 // store at `TSpeicher` from which the loop's return comes. It sums the heat
 // the loop hands on in the kept passes.
@@ -75,7 +67,7 @@ class Kollektorkreis06JahrTest : public TestMitEinheiten {
  protected:
   void SetUp() override {
     TestMitEinheiten::SetUp();
-    vorherigeFabrik = SetzeKomponentenFabrik(&KreisFabrik);
+    vorherigeFabrik = SetzeKomponentenFabrik(&FeldFabrik);
     wetterpfad = Pfade().Wetterpfad;
     Pfade().Wetterpfad = std::string(QUEL_PROGRAMM_DIR) + "/Database/wetter/";
     qualitaet = Pfade().Qualitaetsmodus;
