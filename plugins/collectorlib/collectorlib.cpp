@@ -17,6 +17,7 @@
 #include "plugins/collectorlib/kollektorfelder1.h"
 #include "plugins/collectorlib/kollektorfelder2wt.h"
 #include "plugins/collectorlib/kollektorklassen.h"
+#include "plugins/collectorlib/kollektorkreis06.h"
 #include "plugins/collectorlib/kollkreis.h"
 #include "plugins/collectorlib/roehrenkollektor.h"
 #include "plugins/solarbasis/verschattung.h"
@@ -47,7 +48,7 @@ const TKlassenEintrag klassentabelle[32] = {
     {"kollektorfelder1", "TKollSchwerkraft", nullptr},          // 9  TKollSchwerkraft
     {"Solarkreis", "Tsolarkreis", nullptr},                     // 10 TSolarkreis
     {"waermenetz", "Twaermenetz", nullptr},                     // 11 Twaermenetz
-    {"Kollektorkreis06", "TKollektorkreis06", nullptr},         // 12 TKollektorkreis06
+    zeile(ZeileKollektorkreis06, erzeuge<TKollektorkreis06>),   // 12 TKollektorkreis06
     {"", "", nullptr},                                          // 13
     {"", "", nullptr},                                          // 14
     {"", "", nullptr},                                          // 15

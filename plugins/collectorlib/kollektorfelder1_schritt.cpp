@@ -189,8 +189,11 @@ void TKollektorfelder1::zweiterDurchgang(const TSimZeit& zeit, TKollektorfeldDat
     // The exchanger finds the secondary flow that carries the primary heat to
     // the target (or to the first pass's secondary outlet). The primary side
     // is the loop as it ran: the speed control's feed-forward may have
-    // changed its flow since the first pass.
-    if (wt.WpPrimaer > 0.0) {
+    // changed its flow since the first pass. A first pass that moved no
+    // heat on the primary side hands nothing over in this step.
+    if (wt.WpPrimaer > 0.0 && wt.TPrimEin == wt.TPrimAus) {
+      wt.TSekAus = wt.TSekEin;
+    } else if (wt.WpPrimaer > 0.0) {
       wt.WpPrimaer = c;
       wt.TPrimEin = z.TAus;
       wt.WpSekundaer = m_cs;

@@ -41,3 +41,5 @@ std::vector<TBildzeichnung> Waermetauscherbilder();
 // The heating circuits, high- and low-temperature, and their right-hand
 // variants (standardbitmaps/).
 std::vector<TBildzeichnung> Heizkreisbilder();
+// The target-temperature collector loop on its own (standardbitmaps/).
+std::vector<TBildzeichnung> Kollektorkreisbilder();

@@ -55,11 +55,14 @@
 #include "plugins/collectorlib/dlg/kollektordialogbuilder.h"
 #include "plugins/collectorlib/dlg/kollektorfeld2wtdlg.h"
 #include "plugins/collectorlib/dlg/kollektorfelddlg.h"
+#include "plugins/collectorlib/dlg/kollektorkreis06dlg.h"
 #include "plugins/collectorlib/dlg/kollkreisdlg.h"
 #include "plugins/collectorlib/dlg/roehrenkollektordlg.h"
 #include "plugins/collectorlib/kollektordbkonfig.h"
 #include "plugins/collectorlib/kollektorfelder1.h"
 #include "plugins/collectorlib/kollektorfelder2wt.h"
+       }},
+#include "plugins/collectorlib/kollektorkreis06.h"
 #include "plugins/collectorlib/kollkreis.h"
 #include "plugins/collectorlib/roehrenkollektor.h"
 #include "plugins/collectorlib/stdkollektor.h"
@@ -135,6 +138,23 @@ TKomponentenPlatz neueHeizwaerme(TMainForm& f) {
   heizwaerme->setparams(&wetter);
   heizwaerme->vorausrechne(nullptr, bereit, nullptr);
   return heizwaerme;
+       }},
+// A new target-temperature loop in the example's system, with a copy of the
+// example's collector and as many of them as the example's loop has.
+TKomponentenPlatz neuerKreis06(TMainForm& f) {
+  TAbstractKomp* k = ErzeugeKomponente("Kollektorkreis06", "TKollektorkreis06");
+  if (k == nullptr) throw std::runtime_error("kein Zieltemperatur-Kollektorkreis");
+  TKomponentenPlatz kreis(k);
+  k->init(true, "", anlage(f).getFensterHandleRef(), &anlage(f), 0, 0);
+  auto* beispiel = dynamic_cast<TKollkreis*>(&komponente(f, "kollektorkreise"));
+  auto* neu = dynamic_cast<TKollkreis*>(dynamic_cast<TKollektorkreis06&>(*k).Kollektorkreis());
+  if (beispiel == nullptr || beispiel->Kollektor() == nullptr || neu == nullptr)
+    throw std::runtime_error("das Beispiel hat keinen Kollektorkreis mit Kollektor");
+  TKomponentenPlatz kollektor =
+      KopiereKomponentenbaum(*beispiel->Kollektor(), KomponentenFabrik(), anlage(f).getFensterHandleRef());
+  neu->setzeKollektor(kollektor.release());
+  neu->Parameter().Anzahl = beispiel->Parameter().Anzahl;
+  return kreis;
 }
 
 TErzeuger fabrik() {
@@ -621,6 +641,18 @@ const std::vector<TBildschirm>& Bildschirme() {
            speicher->setzedefaultwerte(0, nullptr);
            a.Bild(*BildschirmPufferbild(*speicher, mit), name);
          }
+       }},
+      // The target-temperature loop's dialog and its picture on its own.
+      {"TKollektorkreis06Dlg",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         TKomponentenPlatz kreis = neuerKreis06(f);
+         jedeSichtbareSeite(
+             a, [&](int seite) { return GezeigterDialog(std::make_unique<TKollektorkreis06Dlg>(), *kreis, seite); });
+       }},
+      {"Kollektorkreis06bild",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         TKomponentenPlatz kreis = neuerKreis06(f);
+         a.Bild(*BildschirmSchema(*kreis));
        }},
   };
   return tabelle;

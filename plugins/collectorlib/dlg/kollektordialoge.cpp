@@ -5,6 +5,7 @@
 #include "plugins/collectorlib/dlg/kollektorfeld2wtdlg.h"
 #include "plugins/collectorlib/dlg/kollektorfelddlg.h"
 #include "plugins/collectorlib/dlg/kollkreisdlg.h"
+#include "plugins/collectorlib/dlg/kollektorkreis06dlg.h"
 #include "plugins/collectorlib/dlg/roehrenkollektordlg.h"
 #include "plugins/collectorlib/dlg/stdkollektordlg.h"
 
@@ -22,6 +23,7 @@ const TDialogeintrag Kollektordialoge[] = {
     {"TKollkreisdlg", ZeigeKollkreisdlg},
     {"TKollektorfeldDlg", ZeigeKollektorfeldDlg},
     {"TKollektorfeld2WTDlg", ZeigeKollektorfeld2WTDlg},
+    {"TKollektorkreis06Dlg", ZeigeKollektorkreis06Dlg},
 };
 
 std::shared_ptr<TAbstractParameterDialogBuilder> kollektorbuilder() {

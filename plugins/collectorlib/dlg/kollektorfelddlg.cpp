@@ -22,20 +22,6 @@ namespace {
 // The owning system whose field runs its loop pump without speed control.
 constexpr const char* AnlageOhneDrehzahlregelung = "TSAPW_3";
 
-// A labelled edit with spin button, stepping by `schritt`, showing two decimals.
-TAdvNEdit* panelEdit(const char* name, const char* beschriftung, TFormelstring groesse, const char* schritt,
-                     const TEinheiten& einheiten) {
-  auto* edit = Benannt(new TAdvNEdit, name);
-  edit->SetAAEinheiten(&einheiten);
-  edit->SetAAFormelZeichen(groesse);
-  edit->SetAACaptionlabeltext(Uebersetze(beschriftung));
-  edit->SetAANachKommastellen(2);
-  edit->SetAAIncrement(schritt);
-  edit->SetAAMitSpinButton(true);
-  edit->SetAAMaxLength(TNEdit::MaxLaenge);
-  return edit;
-}
-
 }  // namespace
 
 TKollektorfeldDlg::TKollektorfeldDlg(QWidget* eltern)
@@ -51,8 +37,8 @@ TKollektorfeldDlg::TKollektorfeldDlg(QWidget* eltern)
   auto* matchzeile = new QHBoxLayout(Panmatchflow);
   matchzeile->setContentsMargins(0, 0, 0, 0);
   cbMatchflow = Benannt(new QCheckBox(QtText(_("Matchflow"))), "cbMatchflow");
-  AdvNSchwellwert = panelEdit("AdvNSchwellwert", N_("Schwellenwert"), TFormelstring::Temperatur, "1", Einheiten2);
-  AdvNSWDT = panelEdit("AdvNSWDT", N_("Zieltemp. Differenz"), TFormelstring::DeltaT, "0.1", Einheiten2);
+  AdvNSchwellwert = KreisPanelEdit("AdvNSchwellwert", N_("Schwellenwert"), TFormelstring::Temperatur, "1", Einheiten2);
+  AdvNSWDT = KreisPanelEdit("AdvNSWDT", N_("Zieltemp. Differenz"), TFormelstring::DeltaT, "0.1", Einheiten2);
   matchzeile->addWidget(cbMatchflow);
   matchzeile->addWidget(AdvNSchwellwert);
   matchzeile->addWidget(AdvNSWDT);
@@ -64,7 +50,7 @@ TKollektorfeldDlg::TKollektorfeldDlg(QWidget* eltern)
   auto* fuehlerpanel = new QHBoxLayout(PanFuehlerumschaltung);
   fuehlerpanel->setContentsMargins(0, 0, 0, 0);
   AdvNFuehlerumschwert =
-      panelEdit("AdvNFuehlerumschwert", N_("TKollvorlauf - Tspeicher oben>"), TFormelstring::DeltaT, "0.1", Einheiten2);
+      KreisPanelEdit("AdvNFuehlerumschwert", N_("TKollvorlauf - Tspeicher oben>"), TFormelstring::DeltaT, "0.1", Einheiten2);
   fuehlerpanel->addWidget(AdvNFuehlerumschwert);
   fuehlerzeile->addWidget(CBFuehlerumschaltung);
   fuehlerzeile->addWidget(PanFuehlerumschaltung);

@@ -349,25 +349,14 @@ void TKollektorfeldDlgBasis::kopiereWTKennung() {
   m_wtKennung = wt ? *wt->getKennungPtr() : TKomponentenKennung{};
 }
 
-void TKollektorfeldDlgBasis::zeigeWTLabels() {
-  lhersteller1->setText(QtText(Uebersetze(m_wtKennung.Hersteller.str())));
-  ltyp1->setText(QtText(KuerzePfad(m_wtKennung.Typ.str(), 30, true)));
-  lbezeichner1->setText(QtText(Uebersetze(m_wtKennung.Name.str())));
-}
+void TKollektorfeldDlgBasis::zeigeWTLabels() { ZeigeWTKennung(m_wtKennung, *lhersteller1, *ltyp1, *lbezeichner1); }
 
 void TKollektorfeldDlgBasis::btnauswaehlen1Click() {
   TAbstractKomp* wt = Komponente() ? waermetauscher() : nullptr;
   if (wt == nullptr) return;
   kopiereWTKennung();
-  TLadeauftrag auftrag;
-  auftrag.Ordner = MitPfadtrenner(Pfade().Komponentenpfad) + UnterOrdner().WaermetauscherOrdner;
-  auftrag.AktuelleDatei = m_wtKennung.Dateiname.str();
-  auftrag.Interaktiv = true;
-  auftrag.Kennung = m_wtKennung;
-  std::string datei = m_wtKennung.Dateiname.str();
-  if (Ladedialog() != nullptr) datei = RufeLadedialog(auftrag);
-  std::error_code fehler;
-  if (datei.empty() || !std::filesystem::is_regular_file(datei, fehler)) return;
+  const std::string datei = WaehleWTDatei(m_wtKennung);
+  if (datei.empty()) return;
   ladeKomponente(datei, wt);
   kopiereWTKennung();
   zeigeWTLabels();
@@ -387,23 +376,7 @@ void TKollektorfeldDlgBasis::BtnParameter2Click() {
 }
 
 void TKollektorfeldDlgBasis::ndteinExit(TNEdit& verlassen) {
-  double ein = 0, aus = 0;
-  if (!GueltigerWert(*ndtein, ein) || !GueltigerWert(*ndtaus1, aus)) return;
-  if (&verlassen == ndtein) {
-    const double neu = PruefeMinimum(true, 2.0, ein);
-    if (neu != ein) ndtein->SetWert(ein = neu);
-    if (!(aus <= ein - 1.0)) {
-      ndtaus1->SetWert(ein - 1.0);
-      ZeigeNachricht(_("Ausschaltkriterium angepaSZt!"));
-    }
-  } else {
-    const double neu = PruefeMinimum(true, 1.0, aus);
-    if (neu != aus) ndtaus1->SetWert(aus = neu);
-    if (!(aus <= ein - 1.0)) {
-      ndtein->SetWert(aus + 1.0);
-      ZeigeNachricht(_("Einschaltkriterium angepaSZt!"));
-    }
-  }
+  PruefeSchaltdifferenzen(*ndtein, *ndtaus1, &verlassen == ndtein);
 }
 
 void TKollektorfeldDlgBasis::rbdtaus1Click() {

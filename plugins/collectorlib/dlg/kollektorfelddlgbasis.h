@@ -16,6 +16,7 @@
 
 #include "foundation/komponenten/kennung.h"
 #include "plugins/basis/dlg/parameterdlggross.h"
+#include "plugins/collectorlib/dlg/kreisdlgbausteine.h"
 
 class QGridLayout;
 class QGroupBox;
@@ -163,17 +164,3 @@ class TKollektorfeldDlgBasis : public TParameterDlggross {
 
   bool m_zielAndereNull = false;
 };
-
-// Radio buttons and check boxes run their handler when the program sets
-// them too: a radio button when it becomes checked, a check box on every change.
-template <typename Dlg>
-void BeiAuswahl(QRadioButton* knopf, Dlg* dialog, void (Dlg::*handler)()) {
-  QObject::connect(knopf, &QRadioButton::toggled, dialog, [dialog, handler](bool an) {
-    if (an) (dialog->*handler)();
-  });
-}
-
-template <typename Dlg>
-void BeiAenderung(QCheckBox* box, Dlg* dialog, void (Dlg::*handler)()) {
-  QObject::connect(box, &QCheckBox::toggled, dialog, [dialog, handler](bool) { (dialog->*handler)(); });
-}

@@ -7,18 +7,21 @@
 #pragma once
 
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "foundation/einstellungen/pfade.h"
+#include "foundation/kern/fehler.h"
 #include "foundation/kern/stringfunktionen.h"
 #include "foundation/komponenten/komponentenfabrik.h"
 #include "foundation/tests/beliebigeplaetze.h"
 #include "plugins/basis/stdkomp.h"
 #include "plugins/collectorlib/kollektorfelder1.h"
 #include "plugins/collectorlib/kollektorfelder2wt.h"
+#include "plugins/collectorlib/kollektorkreis06.h"
 #include "plugins/collectorlib/tests/kollektorumgebung.h"
 #include "plugins/basis/tests/testanlage.h"
 #include "plugins/presetlib/wetter.h"
@@ -34,12 +37,22 @@ inline TAbstractKomp* FeldFabrik(const std::string& gruppe, const std::string& k
     neu = new TKollektorfelder1;
   else if (GleichOhneGross(klasse, "TKollektorfelder2WT"))
     neu = new TKollektorfelder2WT;
+  else if (GleichOhneGross(klasse, "TKollektorkreis06"))
+    neu = new TKollektorkreis06;
   else if (GleichOhneGross(klasse, "TexternerWT"))
     neu = new TexternerWT;
   else if (GleichOhneGross(klasse, "TWetter"))
     neu = new TWetter;
   if (neu) ++Pfade().Urkompindex;
   return neu;
+}
+
+// The result of a component by its short name without the detail key a
+// loop of a solar circuit adds ("E-KK" for "E-KK (KK)").
+inline Ergrec& ErgebnisOhneDetail(TAbstractKomp& k, const std::string& kurzname) {
+  for (auto& e : k.getErgrecListe())
+    if (ErsterTeil(e->Kurzname.str()) == kurzname) return *e;
+  throw std::out_of_range(kurzname);
 }
 
 // Stands in for the collector loop: a fixed nominal capacity flow and area,

@@ -10,6 +10,7 @@
 #include "plugins/collectorlib/kollektorfelder1.h"
 #include "plugins/collectorlib/kollektorfelder2wt.h"
 #include "plugins/collectorlib/kollektorklassen.h"
+#include "plugins/collectorlib/kollektorkreis06.h"
 #include "plugins/storagelib/brenner_mod.h"
 
 namespace {
@@ -58,6 +59,8 @@ TEST(Bildnamen, EveryLoadedPictureIsInTheBuiltTree) {
       "standardbitmaps/heizkreisnt.bmp",
       "standardbitmaps/heizkreisht_r.bmp",
       "standardbitmaps/heizkreisnt_r.bmp",
+      // The target-temperature loop on its own.
+      "standardbitmaps/" + klassenbild(ZeileKollektorkreis06),
   };
   for (uint8_t typ = 0; typ <= 13; ++typ) geladen.push_back(std::string("standardbitmaps/") + Nachheizungsbild(typ));
   for (const std::string& name : geladen) EXPECT_TRUE(fs::is_regular_file(bilder / name)) << name;
