@@ -61,7 +61,6 @@
 #include "plugins/collectorlib/kollektordbkonfig.h"
 #include "plugins/collectorlib/kollektorfelder1.h"
 #include "plugins/collectorlib/kollektorfelder2wt.h"
-       }},
 #include "plugins/collectorlib/kollektorkreis06.h"
 #include "plugins/collectorlib/kollkreis.h"
 #include "plugins/collectorlib/roehrenkollektor.h"
@@ -138,7 +137,8 @@ TKomponentenPlatz neueHeizwaerme(TMainForm& f) {
   heizwaerme->setparams(&wetter);
   heizwaerme->vorausrechne(nullptr, bereit, nullptr);
   return heizwaerme;
-       }},
+}
+
 // A new target-temperature loop in the example's system, with a copy of the
 // example's collector and as many of them as the example's loop has.
 TKomponentenPlatz neuerKreis06(TMainForm& f) {
