@@ -1,4 +1,5 @@
 #include "tools/bildschirme/bildschirme.h"
+#include "tools/bildschirme/berichtsbildschirme.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -504,6 +505,7 @@ const std::vector<TBildschirm>& Bildschirme() {
          a.Bild(*BildschirmKomponentenbild(*wt));
          GibKomponenteFrei(wt);
        }},
+      {"TFMPreview", [](TMainForm& f, TBildschirmAufnahme& a) { Berichtsbildschirme(f, a); }},
   };
   return tabelle;
 }

@@ -97,6 +97,8 @@ TFMPreview::TFMPreview(TPrintObject& druck, QWidget* eltern) : TNubForm(eltern),
   m_miniaturen->setFixedWidth(MiniaturBreite);
   m_miniaturen->setIconSize(QSize(MiniaturBreite - 24, (MiniaturBreite - 24) * 297 / 210));
   m_miniaturen->setSpacing(4);
+  m_miniaturen->setStyleSheet(QStringLiteral(
+      "QListWidget::item:selected { background: transparent; border: 2px solid #3a6ea5; color: black; }"));
   connect(m_miniaturen, &QListWidget::currentRowChanged, this, [this](int zeile) {
     if (zeile >= 0 && zeile != m_seite) zeigeSeite(zeile);
   });
