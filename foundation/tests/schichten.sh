@@ -18,7 +18,7 @@ declare -A erlaubt=(
   [produkte]="kern einstellungen sprachen einheiten"
   [komponenten]="kern einstellungen sprachen einheiten anlagen produkte"
   [brennstoffe]="kern einstellungen sprachen einheiten anlagen"
-  [berichte]="kern einstellungen sprachen einheiten anlagen komponenten"
+  [berichte]="kern einstellungen sprachen einheiten anlagen komponenten brennstoffe"
   [ui]="kern einstellungen sprachen einheiten anlagen produkte komponenten brennstoffe berichte"
   [tests]="kern einstellungen sprachen einheiten anlagen produkte komponenten brennstoffe berichte"
 )
