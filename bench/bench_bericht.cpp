@@ -71,9 +71,15 @@ class TBerichtUmgebung {
           s.XMLZeileErgaenzen("Zwischentitel", "Abschnitt " + n, "LL_TEXT");
           s.XMLTextWertErgaenzen("Bezeichnung mit etwas laEngerem Text " + n + ":", n + ",5 kWh");
           break;
-        case 9: s.XMLText1Wert1Wert2(felder, "Temperatur:", n + " °C", "oben"); break;
-        case 17: s.XMLZeile(felder, "Einzeiler", "Ein Hinweis, der eine ganze Zeile einnimmt, Nummer " + n, "LL_TEXT"); break;
-        default: s.XMLTextWert(felder, "Wert " + n + ":", n + ",25 m²"); break;
+        case 9:
+          s.XMLText1Wert1Wert2(felder, "Temperatur:", n + " °C", "oben");
+          break;
+        case 17:
+          s.XMLZeile(felder, "Einzeiler", "Ein Hinweis, der eine ganze Zeile einnimmt, Nummer " + n, "LL_TEXT");
+          break;
+        default:
+          s.XMLTextWert(felder, "Wert " + n + ":", n + ",25 m²");
+          break;
       }
     }
     dokument.save_file(Xml.c_str());

@@ -31,15 +31,22 @@ const TBildspeicher::TBild* TBildspeicher::bild(const std::string& datei) {
     const QByteArray daten = datei_.readAll();
     neu = std::make_unique<TBild>();
     switch (ErkenneBildart(daten)) {
-      case TBildart::Png: neu->Raster.loadFromData(daten, "PNG"); break;
-      case TBildart::Bmp: neu->Raster.loadFromData(daten, "BMP"); break;
-      case TBildart::Jpeg: neu->Raster.loadFromData(daten, "JPEG"); break;
+      case TBildart::Png:
+        neu->Raster.loadFromData(daten, "PNG");
+        break;
+      case TBildart::Bmp:
+        neu->Raster.loadFromData(daten, "BMP");
+        break;
+      case TBildart::Jpeg:
+        neu->Raster.loadFromData(daten, "JPEG");
+        break;
       case TBildart::Svg: {
         auto svg = std::make_unique<QSvgRenderer>(daten);
         if (svg->isValid() && !svg->defaultSize().isEmpty()) neu->Vektor = std::move(svg);
         break;
       }
-      case TBildart::Keins: break;
+      case TBildart::Keins:
+        break;
     }
     if (neu->Raster.isNull() && !neu->Vektor) neu.reset();
   }
@@ -49,8 +56,8 @@ const TBildspeicher::TBild* TBildspeicher::bild(const std::string& datei) {
 QSizeF TBildspeicher::Groesse(const std::string& datei) {
   const TBild* b = bild(datei);
   if (!b) return {};
-  if (b->Vektor) return b->Vektor->viewBoxF().size().isEmpty() ? QSizeF(b->Vektor->defaultSize())
-                                                                : b->Vektor->viewBoxF().size();
+  if (b->Vektor)
+    return b->Vektor->viewBoxF().size().isEmpty() ? QSizeF(b->Vektor->defaultSize()) : b->Vektor->viewBoxF().size();
   return QSizeF(b->Raster.size());
 }
 

@@ -25,7 +25,7 @@ TBildart ErkenneBildart(const QByteArray& daten);
 
 // The report's pictures by file name.
 class TBildspeicher {
-public:
+ public:
   TBildspeicher();
   ~TBildspeicher();
   TBildspeicher(const TBildspeicher&) = delete;
@@ -39,7 +39,7 @@ public:
   // horizontally by `zentriert`, else at its left.
   void Zeichne(QPainter& maler, const std::string& datei, const QRectF& rahmen, bool zentriert);
 
-private:
+ private:
   struct TBild {
     QImage Raster;
     std::unique_ptr<QSvgRenderer> Vektor;

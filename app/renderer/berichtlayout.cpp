@@ -22,7 +22,7 @@ constexpr TPapier Papierformate[] = {{"A4", 210, 297}, {"A5", 148, 210}, {"A3", 
 
 // Reads one layout; every fault raises with the file's name.
 class TLeser {
-public:
+ public:
   explicit TLeser(std::string name) : m_name(std::move(name)) {}
 
   [[noreturn]] void fehler(const std::string& grund) const {
@@ -36,7 +36,8 @@ public:
     char* ende = nullptr;
     const double wert = std::strtod(text, &ende);
     if (ende == text || *ende != '\0' || wert < 0 || wert > 10000)
-      fehler(Format(_("\"%s\" ist keine guEltige Zahl fuEr %s.%s"), {std::string(text), std::string(knoten.name()), std::string(attribut)}));
+      fehler(Format(_("\"%s\" ist keine guEltige Zahl fuEr %s.%s"),
+                    {std::string(text), std::string(knoten.name()), std::string(attribut)}));
     return wert;
   }
 
@@ -204,7 +205,7 @@ public:
     return layout;
   }
 
-private:
+ private:
   std::string m_name;
   std::map<std::string, std::vector<TLayoutzeile>> m_benannt;
 };
@@ -223,6 +224,8 @@ TBerichtLayout LadeBerichtLayout(const std::string& datei) {
   TLeser leser(datei);
   pugi::xml_document dokument;
   const pugi::xml_parse_result ergebnis = dokument.load_file(datei.c_str());
-  if (!ergebnis) leser.fehler(ergebnis.status == pugi::status_file_not_found ? _("die Datei fehlt") : std::string(ergebnis.description()));
+  if (!ergebnis)
+    leser.fehler(ergebnis.status == pugi::status_file_not_found ? _("die Datei fehlt")
+                                                                : std::string(ergebnis.description()));
   return leser.lies(dokument.document_element());
 }

@@ -55,12 +55,12 @@ enum class TZellenart { Text, Bild, Abstand, Linie };
 
 struct TZelle {
   TZellenart Art = TZellenart::Text;
-  double Breite = 0;          // [% of the text width]; 0: the rest of the line
-  std::string Eintrag;        // the row's entry shown, by its short name
-  std::string Text;           // a layout text (msgid) with {Name} placeholders
+  double Breite = 0;    // [% of the text width]; 0: the rest of the line
+  std::string Eintrag;  // the row's entry shown, by its short name
+  std::string Text;     // a layout text (msgid) with {Name} placeholders
   TAusrichtung Ausrichtung = TAusrichtung::Links;
-  int Stil = 0;               // index into TBerichtLayout::Stile
-  double Hoehe = 0;           // pictures: the largest height; spacers: the height [mm]
+  int Stil = 0;      // index into TBerichtLayout::Stile
+  double Hoehe = 0;  // pictures: the largest height; spacers: the height [mm]
 };
 
 struct TLayoutzeile {
@@ -93,11 +93,11 @@ struct TTitelseite {
 struct TBerichtLayout {
   double Breite = 210, Hoehe = 297;  // [mm], after the orientation
   double Links = 20, Rechts = 15, Oben = 12, Unten = 12;
-  std::vector<TTextstil> Stile;      // [0] is the layout's base font
+  std::vector<TTextstil> Stile;  // [0] is the layout's base font
   std::vector<TLayoutzeile> Kopf, Fuss;
   TTitelseite Titelseite;
   std::vector<TAbschnitt> Abschnitte;
-  std::vector<TRegel> Regeln;        // shared by every section, after its own
+  std::vector<TRegel> Regeln;  // shared by every section, after its own
 };
 
 // Reads a layout file. A missing file, XML that is not well-formed, a root

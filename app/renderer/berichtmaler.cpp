@@ -21,8 +21,12 @@ void ZeichneSeite(TBerichtsatz& satz, int seite, QPainter& maler) {
         maler.setPen(satz.Farbe(e.Stil));
         maler.drawText(QPointF(e.Rahmen.left(), e.Basislinie), e.Inhalt);
         break;
-      case TSatzElement::Bild: satz.Bilder().Zeichne(maler, e.Datei, e.Rahmen, true); break;
-      case TSatzElement::Linie: maler.fillRect(e.Rahmen, Qt::black); break;
+      case TSatzElement::Bild:
+        satz.Bilder().Zeichne(maler, e.Datei, e.Rahmen, true);
+        break;
+      case TSatzElement::Linie:
+        maler.fillRect(e.Rahmen, Qt::black);
+        break;
     }
   }
 }

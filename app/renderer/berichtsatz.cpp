@@ -149,6 +149,8 @@ TBerichtsatz::TBerichtsatz(const TBerichtLayout& layout, const TZeilenList& zeil
     schrift.setItalic(s.Kursiv);
     schrift.setHintingPreference(QFont::PreferNoHinting);
     schrift.setKerning(false);
+    // No ligatures: a PDF's text stays searchable and copyable letter by letter.
+    schrift.setStyleStrategy(QFont::PreferNoShaping);
     m_schriften.push_back(schrift);
   }
 
@@ -289,7 +291,9 @@ TBerichtsatz::TBlock TBerichtsatz::setzeZeilen(const std::vector<TLayoutzeile>& 
           hoehe = std::max(hoehe, groesse.height());
           break;
         }
-        case TZellenart::Abstand: hoehe = std::max(hoehe, z.Hoehe * SatzEinheitenProMm); break;
+        case TZellenart::Abstand:
+          hoehe = std::max(hoehe, z.Hoehe * SatzEinheitenProMm);
+          break;
         case TZellenart::Linie: {
           TSatzElement e;
           e.Art = TSatzElement::Linie;
@@ -333,8 +337,8 @@ TBerichtsatz::TBlock TBerichtsatz::setzeRow(const std::vector<const std::vector<
   return block;
 }
 
-void TBerichtsatz::setzeRows(const std::vector<int>& zeilen,
-                             const std::vector<const std::vector<TRegel>*>& regelsaetze, const TBlock* ueberschrift) {
+void TBerichtsatz::setzeRows(const std::vector<int>& zeilen, const std::vector<const std::vector<TRegel>*>& regelsaetze,
+                             const TBlock* ueberschrift) {
   std::vector<TBlock> bloecke;
   std::vector<bool> halten;
   bloecke.reserve(zeilen.size());

@@ -27,9 +27,9 @@ constexpr double SatzEinheitenProMm = SatzEinheitenProZoll / 25.4;
 
 struct TSatzElement {
   enum TArt { Text, Bild, Linie } Art = Text;
-  QRectF Rahmen;      // Text: the line's box; Bild: the picture; Linie: the rule
+  QRectF Rahmen;          // Text: the line's box; Bild: the picture; Linie: the rule
   double Basislinie = 0;  // Text: the baseline's y
-  QString Inhalt;     // Text: one line, already broken
+  QString Inhalt;         // Text: one line, already broken
   int Stil = 0;
   std::string Datei;  // Bild
 };
@@ -39,7 +39,7 @@ struct TSatzSeite {
 };
 
 class TBerichtsatz {
-public:
+ public:
   // Lays the rows out; the layout is copied, the rows are read while
   // constructing only.
   TBerichtsatz(const TBerichtLayout& layout, const TZeilenList& zeilen);
@@ -55,11 +55,11 @@ public:
   QColor Farbe(int stil) const;
   TBildspeicher& Bilder() { return m_bilder; }
 
-private:
+ private:
   struct TKontext;
   struct TBlock {
     double Hoehe = 0;
-    int Zeilen = 0;  // layout lines printed
+    int Zeilen = 0;                      // layout lines printed
     std::vector<TSatzElement> Elemente;  // y from the block's top
   };
 

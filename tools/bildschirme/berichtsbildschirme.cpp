@@ -112,7 +112,8 @@ void Berichtsbildschirme(TMainForm& f, TBildschirmAufnahme& a) {
   // A whole year's run once more (an entry before may have run a single
   // day, with the temperatures shown every hour), so that its economy
   // transfer fills the block the report shows.
-  if (auto* visualisierung = fenster->findChild<QToolButton*>("SBvisualisierung"); visualisierung && visualisierung->isChecked())
+  if (auto* visualisierung = fenster->findChild<QToolButton*>("SBvisualisierung");
+      visualisierung && visualisierung->isChecked())
     visualisierung->click();
   fenster->rechnbtnClick();
   const std::string variante = DateinameOhneEndung(fenster->Variante().Variantendatei());

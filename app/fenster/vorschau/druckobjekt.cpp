@@ -26,8 +26,7 @@ namespace {
 TPrintObject* g_druckobjekt = nullptr;
 
 void meldeFehler(const std::string& grund) {
-  MeldungsDialog(_("Der Projektbericht kann nicht gestartet werden. Fehler: ") + grund, mtWarning, mbOKOnly, 0,
-                 mbOK);
+  MeldungsDialog(_("Der Projektbericht kann nicht gestartet werden. Fehler: ") + grund, mtWarning, mbOKOnly, 0, mbOK);
 }
 
 bool existiert(const std::string& pfad) {
@@ -82,10 +81,10 @@ void TPrintObject::LadeXml() {
   pugi::xml_document dokument;
   const pugi::xml_parse_result ergebnis = dokument.load_file(m_xmlDatei.c_str());
   if (!ergebnis)
-    throw QuelException::Fmt(FehlerDatenBeschaedigt, "Die Berichtsdatei %s kann nicht gelesen werden: %s",
-                             {m_xmlDatei, ergebnis.status == pugi::status_file_not_found
-                                              ? _("die Datei fehlt")
-                                              : std::string(ergebnis.description())});
+    throw QuelException::Fmt(
+        FehlerDatenBeschaedigt, "Die Berichtsdatei %s kann nicht gelesen werden: %s",
+        {m_xmlDatei,
+         ergebnis.status == pugi::status_file_not_found ? _("die Datei fehlt") : std::string(ergebnis.description())});
   const pugi::xml_node wurzel = dokument.child("Projektbericht");
   if (!wurzel)
     throw QuelException::Fmt(FehlerDatenBeschaedigt, "Die Berichtsdatei %s hat keine Wurzel \"Projektbericht\"",

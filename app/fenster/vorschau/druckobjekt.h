@@ -17,14 +17,14 @@ class TBerichtsatz;
 
 // Which actions the preview offers; all shown but help after creation.
 struct TVorschauKnoepfe {
-  bool VorherigeSeite = true, Rtf = true, ErsteSeite = true, SeiteDrucken = true, Speichern = true,
-       Beenden = true, AlleSeitenDrucken = true, LetzteSeite = true, Vergroessern = true, NaechsteSeite = true,
-       Verkleinern = true, Seitenauswahl = true, Senden = true, Fax = true, Zoomauswahl = true, Einpassen = true,
-       Vollbild = true, Hilfe = false;
+  bool VorherigeSeite = true, Rtf = true, ErsteSeite = true, SeiteDrucken = true, Speichern = true, Beenden = true,
+       AlleSeitenDrucken = true, LetzteSeite = true, Vergroessern = true, NaechsteSeite = true, Verkleinern = true,
+       Seitenauswahl = true, Senden = true, Fax = true, Zoomauswahl = true, Einpassen = true, Vollbild = true,
+       Hilfe = false;
 };
 
 class TPrintObject {
-public:
+ public:
   TPrintObject();
   // Switches the translation language back to the one in force before the
   // first SetSprache, and forgets the one driver.
@@ -101,7 +101,7 @@ public:
   // The pages of the last Drucke; nullptr before.
   TBerichtsatz* Satz() const { return m_satz.get(); }
 
-private:
+ private:
   std::string m_ausgabeart = "Preview";
   std::string m_xmlDatei, m_projektdatei;
   TZeilenList m_zeilen;
@@ -124,6 +124,6 @@ void GibDruckObjektFrei();
 // The report display of the windowed program: drives DruckObjekt in the
 // order the report frame needs and frees it afterwards.
 class TVorschauBerichtanzeige : public TBerichtanzeige {
-public:
+ public:
   bool ZeigeBericht(const TBerichtauftrag& auftrag) override;
 };

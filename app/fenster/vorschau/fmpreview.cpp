@@ -251,8 +251,8 @@ void TFMPreview::FitToPageExecute() {
 
 void TFMPreview::SaveAsExecute() {
   const std::string vorschlag = m_druck.Exportordner() + GueltigerDateiname(m_druck.Variantenname()) + ".pdf";
-  const auto ziel = WaehleSpeicherdatei(this, "SpeichernDialog", _("Speichern unter..."), vorschlag,
-                                        _("PDF-Dateien (*.pdf)"));
+  const auto ziel =
+      WaehleSpeicherdatei(this, "SpeichernDialog", _("Speichern unter..."), vorschlag, _("PDF-Dateien (*.pdf)"));
   if (!ziel) return;
   std::error_code fehler;
   std::filesystem::copy_file(m_vorschaudatei, *ziel, std::filesystem::copy_options::overwrite_existing, fehler);
@@ -303,6 +303,5 @@ void TFMPreview::FullScreenAcExecute() {
 void TFMPreview::HelpExecute() {
   std::error_code fehler;
   if (m_hilfedatei.empty() || !std::filesystem::exists(m_hilfedatei, fehler)) return;
-  OeffneMitDesktop(m_hilfekontext > 0 ? "file://" + m_hilfedatei + "#" + std::to_string(m_hilfekontext)
-                                      : m_hilfedatei);
+  OeffneMitDesktop(m_hilfekontext > 0 ? "file://" + m_hilfedatei + "#" + std::to_string(m_hilfekontext) : m_hilfedatei);
 }

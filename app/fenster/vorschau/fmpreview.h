@@ -16,7 +16,7 @@ class QListWidget;
 class QScrollArea;
 
 class TFMPreview : public TNubForm {
-public:
+ public:
   // The driver whose pages are shown and which exports them.
   explicit TFMPreview(TPrintObject& druck, QWidget* eltern = nullptr);
 
@@ -62,11 +62,11 @@ public:
   QAction* Help;
   QMenu* MenuHilfe;
 
-protected:
+ protected:
   void showEvent(QShowEvent* ereignis) override;
   void resizeEvent(QResizeEvent* ereignis) override;
 
-private:
+ private:
   void zeigeSeite(int seite);
   void zeichneSeite();
   void drucke(bool aktuelleSeite);

@@ -67,8 +67,8 @@ TEST(Berichtsatz, VariablenzeileDefiniertNurIhrenErstenEintrag) {
 }
 
 TEST(Berichtsatz, AbschnitteWaehlenGruppenInIhrerReihenfolge) {
-  const TZeilenList z = zeilen("<Projektbericht>" + zeile("A", "a1") + zeile("B", "b1") + zeile("A", "a2") +
-                               "</Projektbericht>");
+  const TZeilenList z =
+      zeilen("<Projektbericht>" + zeile("A", "a1") + zeile("B", "b1") + zeile("A", "a2") + "</Projektbericht>");
   struct Fall {
     std::string rumpf;
     std::vector<std::string> erwartet;
@@ -169,15 +169,15 @@ TEST(Berichtsatz, BedingungenAufVariablenBooleansUndEintraegen) {
       "</Felder></Gruppe><Gruppe><Bezeichner>Y</Bezeichner><Felder>"
       "<Zeilen Name=\"wert\" Wert=\"5\" Typ=\"LL_TEXT\"/></Felder></Gruppe></Projektbericht>");
   const std::pair<const char*, bool> faelle[] = {
-      {"V.Titel=1", true},   {"V.Titel!=1", false},         {"V.Logo", true},
-      {"!V.Logo", false},    {"X.Aktiv", true},              {"X.Aktiv &amp; V.Titel=0", false},
-      {"Y.wert=5", true},    {"Unbekannt", false},          {"!Unbekannt", true},
+      {"V.Titel=1", true}, {"V.Titel!=1", false}, {"V.Logo", true},
+      {"!V.Logo", false},  {"X.Aktiv", true},     {"X.Aktiv &amp; V.Titel=0", false},
+      {"Y.wert=5", true},  {"Unbekannt", false},  {"!Unbekannt", true},
       {"X.Text", false},  // only Boolean entries of other rows count
   };
   std::string regel = "<Abschnitt gruppe=\"Y\"><Regel namen=\"wert\">";
   for (std::size_t i = 0; i < std::size(faelle); ++i)
-    regel += "<Zeile wenn=\"" + std::string(faelle[i].first) + "\"><Zelle text=\"fall" + std::to_string(i) +
-             "\"/></Zeile>";
+    regel +=
+        "<Zeile wenn=\"" + std::string(faelle[i].first) + "\"><Zelle text=\"fall" + std::to_string(i) + "\"/></Zeile>";
   regel += "</Regel></Abschnitt>";
   const auto seiten = seitenDerTexte(TBerichtsatz(layout(regel), z));
   for (std::size_t i = 0; i < std::size(faelle); ++i)
@@ -189,7 +189,9 @@ TEST(Berichtsatz, TextBrichtInSeinerZelleUm) {
   const TBerichtsatz satz(layout("<Regeln><Regel namen=\"text\"><Zeile><Zelle breite=\"20\" eintrag=\"text\"/>"
                                  "<Zelle eintrag=\"wert\" ausrichtung=\"rechts\"/></Zeile></Regel></Regeln>"),
                           zeilen("<Projektbericht><Gruppe><Bezeichner>A</Bezeichner><Felder><Zeilen Name=\"text\""
-                                 " Wert=\"" + lang + "\" Typ=\"\" Name1=\"wert\" Wert1=\"42\" Typ1=\"\"/>"
+                                 " Wert=\"" +
+                                 lang +
+                                 "\" Typ=\"\" Name1=\"wert\" Wert1=\"42\" Typ1=\"\"/>"
                                  "</Felder></Gruppe></Projektbericht>"));
   const double links = 20 * SatzEinheitenProMm, breite = 170 * SatzEinheitenProMm;
   int zeilenDesTexts = 0;
@@ -209,9 +211,9 @@ TEST(Berichtsatz, TextBrichtInSeinerZelleUm) {
 }
 
 TEST(Berichtsatz, TitelseiteNurWennDieVariableEsSagt) {
-  const std::string rumpf =
-      "<Titelseite wenn=\"KopfFussZeile.Titel=1\" kopfUndFuss=\"0\">" + TextRegel.substr(8, TextRegel.size() - 17) +
-      "</Titelseite><Abschnitt gruppe=\"alles\"/>" + TextRegel;
+  const std::string rumpf = "<Titelseite wenn=\"KopfFussZeile.Titel=1\" kopfUndFuss=\"0\">" +
+                            TextRegel.substr(8, TextRegel.size() - 17) + "</Titelseite><Abschnitt gruppe=\"alles\"/>" +
+                            TextRegel;
   for (const char* titel : {"1", "0"}) {
     const TZeilenList z = zeilen(
         std::string("<Projektbericht><Titelseite><Bezeichner>Titelseite</Bezeichner><Felder>"
@@ -255,12 +257,12 @@ int pdfRasterbilder(const std::string& datei) {
 using BerichtPdf = TestMitOrdner;
 
 TEST_F(BerichtPdf, EnthaeltNurDieZeilenDerGenanntenGruppen) {
-  const TZeilenList z = zeilen("<Projektbericht>" + zeile("A", "Solarspeicher") + zeile("B", "Geheimgruppe") +
-                               "</Projektbericht>");
+  const TZeilenList z = zeilen("<Projektbericht>" + zeile("A", "Solarspeicher Lastgangprofil") +
+                               zeile("B", "Geheimgruppe") + "</Projektbericht>");
   TBerichtsatz mitAbschnitt(layout("<Abschnitt gruppe=\"A\"/>" + TextRegel), z);
   ASSERT_TRUE(SchreibePdf(mitAbschnitt, pfad("a.pdf")));
   const std::string a = pdfText(pfad("a.pdf"));
-  EXPECT_NE(a.find("Solarspeicher"), std::string::npos) << a;
+  EXPECT_NE(a.find("Solarspeicher Lastgangprofil"), std::string::npos) << a;  // no "fi" ligature
   EXPECT_EQ(a.find("Geheimgruppe"), std::string::npos) << a;
   EXPECT_NE(a.find("Seite 1 von 1"), std::string::npos) << a;
 
@@ -279,9 +281,10 @@ TEST_F(BerichtPdf, BildeintraegeZeichnenWasDaIstUndSvgBleibtVektor) {
   QBuffer puffer(&png);
   puffer.open(QIODevice::WriteOnly);
   rot.save(&puffer, "PNG");
-  const std::string svg = schreibe(
-      "schema.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"40\" height=\"20\"><rect width=\"40\" "
-                    "height=\"20\" fill=\"#00f\"/></svg>");
+  const std::string svg =
+      schreibe("schema.svg",
+               "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"40\" height=\"20\"><rect width=\"40\" "
+               "height=\"20\" fill=\"#00f\"/></svg>");
   const std::string alsEmf = schreibe("anlage.emf", png.toStdString());
   const std::string alsPng = schreibe("bild.png", png.toStdString());
   const std::string bildRegel =

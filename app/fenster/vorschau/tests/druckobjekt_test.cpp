@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "app/fenster/desktopdienst.h"
+#include "app/fenster/tests/fensterumgebung.h"
 #include "app/fenster/vorschau/fmpreview.h"
 #include "app/renderer/berichtsatz.h"
 #include "foundation/einstellungen/pfade.h"
@@ -20,20 +21,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class TDesktopProtokoll : public TDesktopDienst {
- public:
-  bool Oeffne(const std::string& adresse) override {
-    Geoeffnet.push_back(adresse);
-    return true;
-  }
-  std::vector<std::string> Geoeffnet;
-};
-
 // One text row per page asked for, each on a page of its own.
 std::string bericht(int seiten) {
-  std::string xml = "<Projektbericht><Gruppe><Bezeichner>KopfFussZeile</Bezeichner><Variablen>"
-                    "<Zeilen Name=\"Projekttitel\" Wert=\"Projektbericht: Haus\" Typ=\"LL_TEXT\"/></Variablen>"
-                    "</Gruppe><Gruppe><Bezeichner>alles</Bezeichner><Felder>";
+  std::string xml =
+      "<Projektbericht><Gruppe><Bezeichner>KopfFussZeile</Bezeichner><Variablen>"
+      "<Zeilen Name=\"Projekttitel\" Wert=\"Projektbericht: Haus\" Typ=\"LL_TEXT\"/></Variablen>"
+      "</Gruppe><Gruppe><Bezeichner>alles</Bezeichner><Felder>";
   for (int s = 0; s < seiten; ++s) xml += "<Zeilen Name=\"text\" Wert=\"Seite" + std::to_string(s) + "\" Typ=\"\"/>";
   return xml + "</Felder></Gruppe></Projektbericht>";
 }
@@ -76,7 +69,7 @@ class Druckobjekt : public TestMitOrdner {
 
   std::string letzteMeldung() const { return meldungen.Meldungen.empty() ? "" : meldungen.Meldungen.back().Text; }
 
-  TDesktopProtokoll desktop;
+  TAufzeichnenderDesktop desktop;
   std::function<int(QDialog&)> beimOeffnen;
   int geoeffnet = 0;
   std::string layout, export_;
@@ -263,7 +256,7 @@ TEST_F(Druckobjekt, SpeichernAlsPdfLegtDieVariantenDateiAb) {
   EXPECT_TRUE(fs::exists(pdf));
   EXPECT_FALSE(fs::exists(xml));  // deleted as asked
   EXPECT_FALSE(fs::exists(export_ + "Kurzbericht.pdf"));
-  EXPECT_EQ(desktop.Geoeffnet, (std::vector<std::string>{pdf, "file://" + hilfe + "#1"}));
+  EXPECT_EQ(desktop.Adressen, (std::vector<std::string>{pdf, "file://" + hilfe + "#1"}));
 }
 
 }  // namespace
