@@ -1,4 +1,5 @@
 #include "tools/bildschirme/bildschirme.h"
+#include "tools/bildschirme/berichtsbildschirme.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -654,6 +655,7 @@ const std::vector<TBildschirm>& Bildschirme() {
          TKomponentenPlatz kreis = neuerKreis06(f);
          a.Bild(*BildschirmSchema(*kreis));
        }},
+      {"TFMPreview", [](TMainForm& f, TBildschirmAufnahme& a) { Berichtsbildschirme(f, a); }},
   };
   return tabelle;
 }
