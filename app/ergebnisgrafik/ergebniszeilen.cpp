@@ -43,7 +43,20 @@ bool zerlegeDatum(std::string_view text, TZahlengruppen& g) {
 
 bool istSchaltjahr(int32_t jahr) { return (jahr % 4 == 0 && jahr % 100 != 0) || jahr % 400 == 0; }
 
+// Days from 1 January of the year 1 to the date (proleptic Gregorian).
+int64_t tageSeitJahrEins(int32_t jahr, int32_t monat, int32_t tag) {
+  const int64_t vorher = jahr - 1;
+  const int64_t schalttage = vorher / 4 - vorher / 100 + vorher / 400;
+  const int32_t februar = monat > 2 && istSchaltjahr(jahr) ? 1 : 0;
+  return vorher * 365 + schalttage + Monatsanfaenge[static_cast<size_t>(monat - 1)] + februar + tag - 1;
+}
+
 }  // namespace
+
+double KalenderZuDatum(int32_t jahr, int32_t monat, int32_t tag) {
+  static const int64_t nullpunkt = tageSeitJahrEins(1899, 12, 30);  // date-time values count from here
+  return static_cast<double>(tageSeitJahrEins(jahr, monat, tag) - nullpunkt);
+}
 
 TZeilenleser::TZeilenleser(const std::string& datei) : m_datei(std::fopen(datei.c_str(), "rb")) {
   if (m_datei == nullptr) return;

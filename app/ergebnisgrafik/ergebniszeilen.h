@@ -45,6 +45,10 @@ std::string_view Feld(std::string_view zeile, int n);
 // False for an empty text, anything else, and infinities or NaN.
 bool LiesErgZahl(std::string_view text, double& wert);
 
+// The date-time value (days since 30 December 1899) of midnight of a date;
+// month and day are not checked.
+double KalenderZuDatum(int32_t jahr, int32_t monat, int32_t tag);
+
 // How the numbers of a date follow each other.
 enum class TDatumsform { TagMonatJahr, MonatTagJahr, JahrMonatTag };
 

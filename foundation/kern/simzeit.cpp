@@ -285,10 +285,6 @@ double ZeitZuDatum(const TSimZeit& zeit) {
   return static_cast<double>(tage) + tageszeit;
 }
 
-double KalenderZuDatum(int32_t jahr, int32_t monat, int32_t tag) {
-  return static_cast<double>(datumsTag(jahr, monat, tag));
-}
-
 TSimZeit DatumZuZeit(double datum) {
   TSimZeit zeit{};
   if (!(datum >= ErsterDatumsTag && datum < NachLetztemDatumsTag)) return zeit;

@@ -149,10 +149,6 @@ int32_t TagZuWoche(int32_t tagDesJahres);
 // hour and minute in the year 1998, seconds 0.
 double ZeitZuDatum(const TSimZeit& zeit);
 
-// The date-time value of midnight of a date of the proleptic Gregorian
-// calendar (days since 30 December 1899); month and day are not checked.
-double KalenderZuDatum(int32_t jahr, int32_t monat, int32_t tag);
-
 // A record for a date-time value: the counter is the time since 1 January
 // 00:00 of the value's year, rounded to the nearest minute (halves to even),
 // the derived fields follow as in SetzeMinute, Jahr is the value's year,
