@@ -67,6 +67,22 @@ double inAnzeigeeinheit(double wert, const TGr_Einheitensatz& satz) {
 
 }  // namespace
 
+void TGrafikablage::ZeigeGrafik(std::unique_ptr<Tgr_Grafikrecord> record, Kurvenwerte werte,
+                                const std::string& fenstertitel) {
+  Record = std::move(record);
+  Werte = std::move(werte);
+  Fenstertitel = fenstertitel;
+  Bericht = false;
+}
+
+void TGrafikablage::ZeigeBerichtsgrafik(std::unique_ptr<Tgr_Grafikrecord> record, Kurvenwerte werte,
+                                        const TGrafikKonfNeu* konfiguration) {
+  Record = std::move(record);
+  Werte = std::move(werte);
+  Konfiguration = konfiguration;
+  Bericht = true;
+}
+
 TErgebnisgrafikZiel* SetzeErgebnisgrafikZiel(TErgebnisgrafikZiel* ziel) { return std::exchange(grafikZiel(), ziel); }
 TKurvenauswahl* SetzeKurvenauswahl(TKurvenauswahl* auswahl) { return std::exchange(kurvenauswahl(), auswahl); }
 

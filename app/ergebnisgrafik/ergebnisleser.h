@@ -45,6 +45,21 @@ class TErgebnisgrafikZiel {
   virtual void ZeigeBerichtsgrafik(std::unique_ptr<Tgr_Grafikrecord> record, Kurvenwerte werte,
                                    const TGrafikKonfNeu* konfiguration) = 0;
 };
+// A target that keeps the last graph handed to it, for callers that show it
+// themselves (pictures, tests).
+struct TGrafikablage : TErgebnisgrafikZiel {
+  void ZeigeGrafik(std::unique_ptr<Tgr_Grafikrecord> record, Kurvenwerte werte,
+                   const std::string& fenstertitel) override;
+  void ZeigeBerichtsgrafik(std::unique_ptr<Tgr_Grafikrecord> record, Kurvenwerte werte,
+                           const TGrafikKonfNeu* konfiguration) override;
+
+  std::unique_ptr<Tgr_Grafikrecord> Record;
+  Kurvenwerte Werte;
+  std::string Fenstertitel;
+  const TGrafikKonfNeu* Konfiguration = nullptr;
+  bool Bericht = false;  // handed to the report chart window
+};
+
 // Installs the target (nullptr: none, and no graph is shown); returns the one before.
 TErgebnisgrafikZiel* SetzeErgebnisgrafikZiel(TErgebnisgrafikZiel* ziel);
 

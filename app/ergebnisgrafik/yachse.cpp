@@ -120,6 +120,8 @@ void TYAchse::ZeichneYAchse(TZeichenflaeche& c, bool monochrom) {
     for (int i = 0; i <= 3; ++i) Quadrat(c, x, Modell.PlotY(i / 3.0), 0x000000);
 
   const TStift alterStift = c.Stift();
+  const TPinsel alterPinsel = c.Pinsel();
+  c.SetzePinsel({Hintergrund, true});  // texts on a transparent background
   c.SetzeStift({Farbe, Modell.Linienbreite(Gewicht), TStiftArt::Durchgezogen});
   c.Linie(x, Modell.PlotY(0), x, Modell.PlotY(1));
   const int32_t t = (Modell.PlotX(0.01) - Modell.PlotX(0)) * (rechts ? 1 : -1);
@@ -161,6 +163,7 @@ void TYAchse::ZeichneYAchse(TZeichenflaeche& c, bool monochrom) {
     }
   }
   c.SetzeStift(alterStift);
+  c.SetzePinsel(alterPinsel);
 }
 
 void TYAchse::ZeichneRaster(TZeichenflaeche& c) const {

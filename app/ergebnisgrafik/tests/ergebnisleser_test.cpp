@@ -21,21 +21,6 @@
 
 namespace {
 
-// Keeps what the reader hands on.
-struct TFangziel : TErgebnisgrafikZiel {
-  void ZeigeGrafik(std::unique_ptr<Tgr_Grafikrecord> r, Kurvenwerte w, const std::string& titel) override {
-    record = std::move(r), werte = std::move(w), fenstertitel = titel, bericht = false;
-  }
-  void ZeigeBerichtsgrafik(std::unique_ptr<Tgr_Grafikrecord> r, Kurvenwerte w, const TGrafikKonfNeu* k) override {
-    record = std::move(r), werte = std::move(w), konfiguration = k, bericht = true;
-  }
-  std::unique_ptr<Tgr_Grafikrecord> record;
-  Kurvenwerte werte;
-  std::string fenstertitel;
-  const TGrafikKonfNeu* konfiguration = nullptr;
-  bool bericht = false;
-};
-
 // One column of a handmade file: names, unit and a value text per row.
 struct TSpalte {
   std::string kurz, einheit;
@@ -99,7 +84,9 @@ class ErgebnisleserTest : public TestMitOrdner {
     return zeige(leser, datei, namen);
   }
   bool zeige(TDatei_inBaum& leser, const std::string& datei, const std::vector<std::string>& namen) {
-    ziel = TFangziel{};
+    ziel.Record.reset();
+    ziel.Werte = {};
+    ziel.Bericht = false;
     return leser.ZeigeErgebnisgrafik(datei, nullptr, &namen);
   }
   void einheitentabelle(const std::string& temperatur) {
@@ -108,7 +95,7 @@ class ErgebnisleserTest : public TestMitOrdner {
     Pfade().Einheitenpfad = ordner.string() + "/";
   }
 
-  TFangziel ziel;
+  TGrafikablage ziel;
   std::vector<std::string> auswahl;
 
  private:
@@ -155,34 +142,34 @@ TEST_F(ErgebnisleserTest, ANameListChoosesAtMostEightColumnsInFileOrderWhateverT
   for (int i = 0; i < 10; ++i) spalten.push_back(spalte("K" + std::to_string(i), "W", i + 1));
   const std::string text = datei(spalten, 3);
   ASSERT_TRUE(zeige(text, {"k2", "K0", "unbekannt"}));
-  ASSERT_EQ(ziel.record->AnzahlKurven, 2);
-  EXPECT_EQ(ziel.record->Kurven[0].Bezeichnung, "K0");
-  EXPECT_EQ(ziel.record->Kurven[1].Bezeichnung, "K2");
-  EXPECT_EQ(ziel.werte[1].Reihe1, (std::vector<float>{3, 6, 9, 0}));
-  EXPECT_TRUE(ziel.werte[1].Reihe2.empty());
-  EXPECT_EQ(ziel.record->Titel, "Testanlage");
-  EXPECT_EQ(ziel.fenstertitel, "Diagramm zu Testanlage");
-  EXPECT_EQ(ziel.record->TitelSichtbar, 1);
+  ASSERT_EQ(ziel.Record->AnzahlKurven, 2);
+  EXPECT_EQ(ziel.Record->Kurven[0].Bezeichnung, "K0");
+  EXPECT_EQ(ziel.Record->Kurven[1].Bezeichnung, "K2");
+  EXPECT_EQ(ziel.Werte[1].Reihe1, (std::vector<float>{3, 6, 9, 0}));
+  EXPECT_TRUE(ziel.Werte[1].Reihe2.empty());
+  EXPECT_EQ(ziel.Record->Titel, "Testanlage");
+  EXPECT_EQ(ziel.Fenstertitel, "Diagramm zu Testanlage");
+  EXPECT_EQ(ziel.Record->TitelSichtbar, 1);
 
   ASSERT_TRUE(zeige(text, {"K9", "K8", "K7", "K6", "K5", "K4", "K3", "K2", "K1", "K0"}));
-  ASSERT_EQ(ziel.record->AnzahlKurven, 8);
-  EXPECT_EQ(ziel.record->Kurven[7].Bezeichnung, "K7");
+  ASSERT_EQ(ziel.Record->AnzahlKurven, 8);
+  EXPECT_EQ(ziel.Record->Kurven[7].Bezeichnung, "K7");
   EXPECT_FALSE(zeige(text, {"nichts"}));
-  EXPECT_EQ(ziel.record, nullptr);
+  EXPECT_EQ(ziel.Record, nullptr);
 }
 
 TEST_F(ErgebnisleserTest, RatioFieldsSplitAtTheSlashAndFieldsThatAreNoNumbersAreRefused) {
   const std::vector<std::string> bruch = {"=3/4", "", "=-1.5/2E1"};
   TSpalte verhaeltnis{"SF", "/", [&](int r) { return bruch[static_cast<size_t>(r)]; }};
   ASSERT_TRUE(zeige(datei({spalte("E", "W"), verhaeltnis}, 3), {"SF"}));
-  ASSERT_EQ(ziel.record->AnzahlKurven, 1);
-  EXPECT_EQ(ziel.werte[0].Reihe1, (std::vector<float>{3, 0, -1.5f, 0}));
-  EXPECT_EQ(ziel.werte[0].Reihe2, (std::vector<float>{4, 0, 20, 0}));
-  const TGr_Kurvenart& k = ziel.record->Kurven[0];
+  ASSERT_EQ(ziel.Record->AnzahlKurven, 1);
+  EXPECT_EQ(ziel.Werte[0].Reihe1, (std::vector<float>{3, 0, -1.5f, 0}));
+  EXPECT_EQ(ziel.Werte[0].Reihe2, (std::vector<float>{4, 0, 20, 0}));
+  const TGr_Kurvenart& k = ziel.Record->Kurven[0];
   EXPECT_EQ(k.Verhaeltnis, 1);
   EXPECT_EQ(k.Darstellung, 1);  // "/" is drawn as bars
   EXPECT_EQ(k.Wertart, 1);
-  EXPECT_EQ(ziel.record->Einheiten[0].Namen[1], "PrCent");
+  EXPECT_EQ(ziel.Record->Einheiten[0].Namen[1], "PrCent");
 
   struct Fall {
     const char* einheit;
@@ -218,7 +205,7 @@ TEST_F(ErgebnisleserTest, ThePeriodChoosesTheTimeAxisTemplate) {
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.zeilen);
     ASSERT_TRUE(zeige(datei({spalte("E", "W")}, f.zeilen, "m/d/y", f.schritt), {"E"}));
-    const TGr_Zeitachse& z = ziel.record->Zeitachse;
+    const TGr_Zeitachse& z = ziel.Record->Zeitachse;
     EXPECT_EQ(z.Art, f.art);
     EXPECT_EQ(z.Fensterbreite, f.breite);
     EXPECT_EQ(z.Anzahl, f.zeilen);
@@ -228,13 +215,13 @@ TEST_F(ErgebnisleserTest, ThePeriodChoosesTheTimeAxisTemplate) {
     EXPECT_EQ(z.Fensteranfang, f.schritt);
     EXPECT_EQ(z.Zeiteinheit, 1);
     EXPECT_EQ(z.Namen[1], "Stunden");
-    EXPECT_EQ(ziel.werte[0].Reihe1.size(), static_cast<size_t>(f.zeilen) + 1);
+    EXPECT_EQ(ziel.Werte[0].Reihe1.size(), static_cast<size_t>(f.zeilen) + 1);
   }
   // One data row: nothing to show and nothing said; empty lines at the end are no rows.
   EXPECT_FALSE(zeige(datei({spalte("E", "W")}, 1) + "\r\n", {"E"}));
   EXPECT_TRUE(meldungen.Meldungen.empty());
   ASSERT_TRUE(zeige(datei({spalte("E", "W")}, 2), {"E"}));
-  EXPECT_EQ(ziel.record->Zeitachse.Anzahl, 2);
+  EXPECT_EQ(ziel.Record->Zeitachse.Anzahl, 2);
 }
 
 TEST_F(ErgebnisleserTest, DatesAndTimesThatNoFormReadsAreReported) {
@@ -262,8 +249,8 @@ TEST_F(ErgebnisleserTest, AFileOfAnotherLocaleReadsToTheSameArrays) {
   const int zeilen = 24 * 40;
   SetzeZahlenformat(TZahlenformat::Englisch());
   ASSERT_TRUE(zeige(datei(spalten, zeilen, "m/d/y"), {"E", "T"}));
-  const Kurvenwerte englisch = std::move(ziel.werte);
-  const TGr_Zeitachse zeitachse = ziel.record->Zeitachse;
+  const Kurvenwerte englisch = std::move(ziel.Werte);
+  const TGr_Zeitachse zeitachse = ziel.Record->Zeitachse;
   // Day first with '.', ISO dates, month first, day first with '-', all with
   // a decimal comma: all read under the English format, and the German one.
   for (const TZahlenformat& format : {TZahlenformat::Englisch(), TZahlenformat::Deutsch()}) {
@@ -271,10 +258,10 @@ TEST_F(ErgebnisleserTest, AFileOfAnotherLocaleReadsToTheSameArrays) {
     for (const char* muster : {"d.m.y", "y-m-d", "m/d/y", "d-m-y"}) {
       SCOPED_TRACE(std::string(muster) + " " + format.KurzesDatumsformat);
       ASSERT_TRUE(zeige(datei(spalten, zeilen, muster, 60, ','), {"E", "T"}));
-      EXPECT_EQ(ziel.werte[0].Reihe1, englisch[0].Reihe1);
-      EXPECT_EQ(ziel.werte[1].Reihe1, englisch[1].Reihe1);
-      EXPECT_EQ(ziel.record->Zeitachse.Erstzeit, zeitachse.Erstzeit);
-      EXPECT_EQ(ziel.record->Zeitachse.Art, zeitachse.Art);
+      EXPECT_EQ(ziel.Werte[0].Reihe1, englisch[0].Reihe1);
+      EXPECT_EQ(ziel.Werte[1].Reihe1, englisch[1].Reihe1);
+      EXPECT_EQ(ziel.Record->Zeitachse.Erstzeit, zeitachse.Erstzeit);
+      EXPECT_EQ(ziel.Record->Zeitachse.Art, zeitachse.Art);
     }
   }
   SetzeZahlenformat(TZahlenformat::Englisch());
@@ -289,8 +276,8 @@ TEST_F(ErgebnisleserTest, AnAmbiguousDateTakesTheFormUnderWhichTheLastRowFits) {
   for (const TZahlenformat& format : {TZahlenformat::Englisch(), TZahlenformat::Deutsch()}) {
     SetzeZahlenformat(format);
     ASSERT_TRUE(zeige(text, {"E"}));
-    EXPECT_EQ(ziel.record->Zeitachse.Erstzeit, 1440);
-    EXPECT_EQ(ziel.record->Zeitachse.Datenschritt, 1440);
+    EXPECT_EQ(ziel.Record->Zeitachse.Erstzeit, 1440);
+    EXPECT_EQ(ziel.Record->Zeitachse.Datenschritt, 1440);
   }
   SetzeZahlenformat(TZahlenformat::Englisch());
 }
@@ -325,18 +312,18 @@ TEST_F(ErgebnisleserTest, TheThreeDFlagConvertsIntoTheUsersUnits) {
     SCOPED_TRACE(temperatur);
     einheitentabelle(temperatur);
     ASSERT_TRUE(zeige(datei(spalten, 3), {"T", "E"}, 1));
-    EXPECT_TRUE(ziel.bericht);
+    EXPECT_TRUE(ziel.Bericht);
     const bool fahrenheit = std::string(temperatur) == "GGGF";
-    EXPECT_EQ(ziel.record->Einheiten[0].Einheitenindex, fahrenheit ? 1 : 0);
-    EXPECT_FLOAT_EQ(ziel.werte[0].Reihe1[0], fahrenheit ? static_cast<float>(100 / 0.5555 + 32) : 100.0f);
-    EXPECT_NEAR(ziel.werte[0].Reihe1[0], fahrenheit ? 212.018 : 100.0, 1e-3);
-    EXPECT_FLOAT_EQ(ziel.werte[1].Reihe1[2], 2.7629f);
+    EXPECT_EQ(ziel.Record->Einheiten[0].Einheitenindex, fahrenheit ? 1 : 0);
+    EXPECT_FLOAT_EQ(ziel.Werte[0].Reihe1[0], fahrenheit ? static_cast<float>(100 / 0.5555 + 32) : 100.0f);
+    EXPECT_NEAR(ziel.Werte[0].Reihe1[0], fahrenheit ? 212.018 : 100.0, 1e-3);
+    EXPECT_FLOAT_EQ(ziel.Werte[1].Reihe1[2], 2.7629f);
   }
   // Without the flag the values stay as written.
   ASSERT_TRUE(zeige(datei(spalten, 3), {"T", "E"}));
-  EXPECT_FALSE(ziel.bericht);
-  EXPECT_EQ(ziel.werte[0].Reihe1[0], 100.0f);
-  EXPECT_FLOAT_EQ(ziel.werte[1].Reihe1[0], 2762.9f);
+  EXPECT_FALSE(ziel.Bericht);
+  EXPECT_EQ(ziel.Werte[0].Reihe1[0], 100.0f);
+  EXPECT_FLOAT_EQ(ziel.Werte[1].Reihe1[0], 2762.9f);
 }
 
 TEST_F(ErgebnisleserTest, ColumnNamesAreTranslatedThroughTheSummaryWhoseFirstEntryWins) {
@@ -357,7 +344,7 @@ TEST_F(ErgebnisleserTest, ColumnNamesAreTranslatedThroughTheSummaryWhoseFirstEnt
   EXPECT_EQ(ohne.Uebersetze("T-SP (Speicher 2)"), "T-SP (Speicher 2)");
 
   ASSERT_TRUE(zeige(datei({spalte("T-SP (Speicher 2)", "GGGC")}, 3), {"t-sp (speicher 2)"}));
-  EXPECT_EQ(ziel.record->Kurven[0].Bezeichnung, "T-SP (Tank 2)");
+  EXPECT_EQ(ziel.Record->Kurven[0].Bezeichnung, "T-SP (Tank 2)");
 }
 
 TEST(Ergebniszeilen, LinesEndInAnyLineBreakAndEmptyTextAtTheEndIsNoLine) {

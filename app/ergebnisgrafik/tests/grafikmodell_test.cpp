@@ -250,6 +250,52 @@ TEST(Grafikmodell, FontsFollowTheDrawingWidth) {
   }
 }
 
+TEST(Grafikmodell, LegendValuesAndTheTableFollowTheVisibleWindow) {
+  std::vector<float> werte(48, 1.0f);
+  werte[5] = 9.0f;
+  werte[30] = 20.0f;  // the next day, outside the window
+  auto modell = BaueModell(nullptr, {{werte}}, 1);
+  TKurve& k = *modell->Kurven[0];
+  struct Fall {
+    uint8_t wertart;
+    int32_t einheit;
+    double legendenwert;
+  } const faelle[] = {
+      {1, 1, 32},          // kWh are summed
+      {1, 4, 32.0 / 24},   // kW are averaged over the samples
+      {3, 0, 32000},       // the total in Wh
+      {2, 1, 5},           // the hour whose interval holds the largest value
+      {0, 1, 32},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(static_cast<int>(f.wertart));
+    k.Art.Wertart = f.wertart;
+    k.Einheiten.Einheitenindex = f.einheit;
+    k.BerechneLegendenwert();
+    EXPECT_DOUBLE_EQ(k.Legendenwert, f.legendenwert);
+  }
+  k.Art.Wertart = 1;
+  k.Einheiten.Einheitenindex = 1;
+  k.Art.Bezeichnung = "&Kollektor";
+  modell->BereiteZeichnenVor();
+  std::vector<std::string> spalte;
+  k.FuelleTabellenspalte(spalte);
+  ASSERT_EQ(spalte.size(), 2u + 24u);
+  EXPECT_EQ(spalte[0], "Kollektor");
+  EXPECT_EQ(spalte[1], "32.0 [kWh]");
+  EXPECT_EQ(spalte[2 + 5], "9.00");
+
+  std::vector<TTabellenspalte> zeiten;
+  modell->Zeitachse->FuelleTabelle(zeiten);
+  ASSERT_EQ(zeiten.size(), 2u);
+  EXPECT_EQ(zeiten[1][1], "Tageswert");
+  EXPECT_EQ(zeiten[0][2], "Datum :");
+  EXPECT_EQ(zeiten[1][2], "Uhrzeit");
+  EXPECT_EQ(zeiten[0][3], " 1/ 1/");
+  EXPECT_EQ(zeiten[1][3], "00:00");
+  EXPECT_EQ(zeiten[1][4], "01:00");
+}
+
 TEST(Grafikmodell, ACurveMovesOntoAnAxisOfItsOwnAndBack) {
   TFalschesFenster fenster;
   auto modell = BaueModell(&fenster, {{Konstant(48, 2.0f)}, {Konstant(48, 3.0f)}}, 1);
