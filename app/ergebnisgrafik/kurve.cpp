@@ -44,28 +44,42 @@ int32_t TVerhaeltnisKurve::VerbindeDaten(Kurvenwerte& werte, int32_t index) {
   return TKurve::VerbindeDaten(werte, index);
 }
 
+namespace {
+
+// The sum of the samples index .. ende - 1 that the array holds (those
+// beyond its end count as 0), and the times of all of them.
+double summe(const std::vector<float>& werte, int32_t anzahl, int32_t index, int32_t ende) {
+  const int32_t bis = std::min({ende, anzahl, static_cast<int32_t>(werte.size())});
+  double s = 0;
+  for (int32_t i = index; i < bis; ++i) s += werte[static_cast<size_t>(i)];
+  return s;
+}
+
+double zeiten(const TZeitachsensatz& z, int32_t index, int32_t ende) {
+  const double k = ende - index;
+  return k * z.Erstzeit + z.Datenschritt * (static_cast<double>(index) + ende - 1) * k / 2;
+}
+
+}  // namespace
+
+// The sums run over the arrays directly: they are what every drawing, every
+// automatic scaling and every legend value spends its time on.
 void TKurve::Summiere(double& zeitsumme, double& wertsumme, int32_t& index, int32_t n) const {
-  const TZeitachsensatz& z = Modell.Zeitachse->Z;
   const int32_t ende = index + std::max(n, 0);
-  for (int32_t i = index; i < ende; ++i) {
-    double wert = 0, nenner = 0;
-    if (!GibWert(i, wert, nenner)) break;
-    wertsumme += wert;
-    zeitsumme += z.Erstzeit + i * z.Datenschritt;
+  if (index >= 0) {  // a negative index reads nothing
+    wertsumme += summe(Werte, Anzahl, index, ende);
+    zeitsumme += zeiten(Modell.Zeitachse->Z, index, ende);
   }
   index = ende;  // also after a failed read, so that no caller's loop stalls
 }
 
 void TVerhaeltnisKurve::Summiere(double& zeitsumme, double& wertsumme, int32_t& index, int32_t n) const {
-  const TZeitachsensatz& z = Modell.Zeitachse->Z;
   const int32_t ende = index + std::max(n, 0);
   double zaehler = 0, nenner = 0;
-  for (int32_t i = index; i < ende; ++i) {
-    double wert = 0, unten = 0;
-    if (!GibWert(i, wert, unten)) break;
-    zaehler += wert;
-    nenner += unten;
-    zeitsumme += z.Erstzeit + i * z.Datenschritt;
+  if (index >= 0) {
+    zaehler = summe(Werte, Anzahl, index, ende);
+    nenner = summe(Nenner, Anzahl, index, ende);
+    zeitsumme += zeiten(Modell.Zeitachse->Z, index, ende);
   }
   index = ende;
   if (nenner != 0.0) wertsumme += zaehler / nenner;

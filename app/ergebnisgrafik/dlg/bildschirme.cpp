@@ -4,7 +4,8 @@
 #include "app/ergebnisgrafik/grafikmodell.h"
 #include "foundation/ui/qtzeichenflaeche.h"
 
-std::unique_ptr<TYAchseDlg> BildschirmYAchseDlg(const TGrafikModell& modell) {
+std::unique_ptr<TYAchseDlg> BildschirmYAchseDlg(TGrafikModell& modell) {
+  modell.BereiteZeichnenVor();
   const TYAchse& achse = *modell.Kurven.at(0)->Achse;
   auto dialog = std::make_unique<TYAchseDlg>(achse.Einheiten, achse.Bereich);
   dialog->FormShow();

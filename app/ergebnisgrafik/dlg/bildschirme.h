@@ -8,7 +8,8 @@
 class TGrafikModell;
 class TYAchseDlg;
 
-// The y-axis dialog for the axis of the model's first curve, filled and not shown.
-std::unique_ptr<TYAchseDlg> BildschirmYAchseDlg(const TGrafikModell& modell);
+// The y-axis dialog for the axis of the model's first curve, scaled as for a
+// drawing, filled and not shown.
+std::unique_ptr<TYAchseDlg> BildschirmYAchseDlg(TGrafikModell& modell);
 // The model drawn into a picture of the size on the canvas of the program.
 QImage Grafikbild(TGrafikModell& modell, int breite, int hoehe);
