@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QLabel>
+#include <QPixmap>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QSpinBox>
@@ -18,6 +19,9 @@
 #include "app/dialoge/klimakonfig.h"
 #include "app/dialoge/optionendlg.h"
 #include "app/dialoge/simulationsdlg.h"
+#include "app/ergebnisgrafik/dlg/bildschirme.h"
+#include "app/ergebnisgrafik/dlg/yachsedlg.h"
+#include "app/ergebnisgrafik/grafikaufbau.h"
 #include "app/fenster/assistent/dlgquelassi.h"
 #include "app/fenster/hauptfenster/mainform.h"
 #include "app/fenster/hauptfenster/mainform_regeln.h"
@@ -89,6 +93,30 @@
 #include "plugins/storagelib/dlg/wwspeicherdlg.h"
 
 namespace {
+
+// The graph model of the example's result columns "T-Koll VL", "T-SP mittel",
+// "E-KK" and "E-TWW" over a whole year (the window's run covers a day), fonts
+// for a drawing `breite` pixels wide.
+std::unique_ptr<TGrafikModell> beispielgrafik(TMainForm& f, int32_t breite) {
+  // The year is run without the window, which would show every step.
+  ProjektManager& manager = *f.GibProjektManager();
+  TVariante variante(*manager.AktuellesProjekt(), &manager);
+  if (!variante.LadeVariante(f.AktiveVariante()->Variante().Variantendatei())) throw std::runtime_error("keine Variante");
+  variante.SetzeGanzjahreslauf();
+  if (!variante.Simuliere()) throw std::runtime_error("das Beispiel rechnet kein Jahr");
+  auto modell =
+      ErgebnisgrafikModell(variante.Ergebnisdatei(), {"T-Koll VL", "T-SP mittel", "E-KK", "E-TWW"}, nullptr, breite);
+  if (!modell) throw std::runtime_error("das Ergebnis des Beispiels gibt keine Grafik");
+  return modell;
+}
+
+// A picture in a label of its size.
+void zeigeBild(TBildschirmAufnahme& a, const QImage& bild, const std::string& seite) {
+  QLabel label;
+  label.setPixmap(QPixmap::fromImage(bild));
+  label.resize(bild.size());
+  a.Bild(label, seite);
+}
 
 const Projekt& offenesProjekt(TMainForm& f) { return *f.GibProjektManager()->AktuellesProjekt(); }
 
@@ -656,6 +684,16 @@ const std::vector<TBildschirm>& Bildschirme() {
          a.Bild(*BildschirmSchema(*kreis));
        }},
       {"TFMPreview", [](TMainForm& f, TBildschirmAufnahme& a) { Berichtsbildschirme(f, a); }},
+      {"TYAchseDlg", [](TMainForm& f, TBildschirmAufnahme& a) { a.Bild(*BildschirmYAchseDlg(*beispielgrafik(f, 800))); }},
+      {"Grafikmodell",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         constexpr int Breite = 1200, Hoehe = 800;
+         auto modell = beispielgrafik(f, Breite);
+         zeigeBild(a, Grafikbild(*modell, Breite, Hoehe), "Jahr");
+         modell->Zeitachse->Z.Fensteranfang = 151 * 1440.0;  // 1 June
+         modell->ZeigeWoche();
+         zeigeBild(a, Grafikbild(*modell, Breite, Hoehe), "Woche");
+       }},
   };
   return tabelle;
 }
