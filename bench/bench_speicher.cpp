@@ -1,8 +1,10 @@
 // The layered tank: one 6-minute step of a 300-litre hot-water tank with
 // coil, draws, solar loop and backup heater (cycling through the inputs of a
 // day, so that the layering is that of a working tank), and the same tank's
-// year in the test system with hourly rows; one step of the general
-// multi-port tank in two configurations.
+// year in the test system with hourly rows. The buffer tank: one step of
+// the year test's tank with both circuits and all three diverters, beside
+// the layered tank's step. The general multi-port tank: one step in two
+// configurations, beside the layered tank's step.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -10,87 +12,157 @@
 #include <functional>
 #include <sstream>
 
+#include "plugins/storagelib/tests/pufferjahr.h"
 #include "plugins/storagelib/tests/speicher03jahr.h"
 #include "plugins/storagelib/tests/speicherjahr.h"
 
 namespace {
 
-// A tank cycling through the inputs of its driver in 6-minute steps,
-// started with a few days so that the layering is that of a working tank.
-template <typename Speicher, typename Treiber>
-struct TSchrittlauf {
-  Speicher& speicher;
-  Treiber& treiber;
-  int32_t minute = 0;
-  TSchrittlauf(Speicher& s, Treiber& t) : speicher(s), treiber(t) {
-    treiber.Speicher = &speicher;
-    for (int32_t k = 0; k < 3 * 240; ++k) (*this)();
-  }
-  void operator()() {
-    const TSimZeit zeit = Schrittzeit(minute, 6);
-    treiber.rechne(zeit, nullptr);
-    speicher.rechne(zeit, nullptr);
-    minute = (minute + 6) % 525600;
-  }
-  // Seconds per step over n steps.
-  double sekundenProSchritt(int32_t n) {
-    const auto start = std::chrono::steady_clock::now();
-    for (int32_t k = 0; k < n; ++k) (*this)();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / n;
-  }
-};
+// One 6-minute step from `minute` on; the minute moves on, round the year.
+template <typename F>
+void sechsMinuten(int32_t& minute, F rechne) {
+  rechne(Schrittzeit(minute, 6));
+  minute = (minute + 6) % 525600;
+}
 
-struct TReferenzspeicher {
+// The layered tank of the year test, stepped from minute 0 on.
+struct TSchichtspeicherLauf {
   TBilanzSpeicher speicher;
   TSpeicherTreiber treiber;
-  TReferenzspeicher() {
+  int32_t minute = 0;
+
+  TSchichtspeicherLauf() {
     speicher.init(true, "Speicher", nullptr, nullptr, 0, 0);
     RichteJahresspeicherEin(speicher);
     speicher.initrechne(true, nullptr);
+    treiber.Speicher = &speicher;
+  }
+  void schritt() {
+    sechsMinuten(minute, [this](const TSimZeit& zeit) {
+      treiber.rechne(zeit, nullptr);
+      speicher.rechne(zeit, nullptr);
+    });
   }
 };
 
-// Times the steps of a run and reports the layers it holds.
-template <typename Lauf>
-void messe(benchmark::State& state, Lauf& lauf, const TSchichtliste& liste) {
+// The buffer tank of the year test with its stand-in system, all diverters
+// on; stepped from 1 January on, in the heating season (both circuits).
+struct TPufferLauf {
+  TOffenerPuffer speicher;
+  TPufferbetrieb betrieb;
+  int32_t minute = 0;
+
+  TPufferLauf() {
+    betrieb.init(true, "Betrieb", nullptr, nullptr, 0, 0);
+    speicher.init(true, "Puffer", nullptr, nullptr, 0, 0);
+    speicher.setzedefaultwerte(0, nullptr);
+    RichteJahrespufferEin(speicher);
+    speicher.Parameter().StatusBUV = 3;
+    betrieb.initrechne(true, nullptr);
+    speicher.initrechne(true, &betrieb.Auslegung);
+  }
+  void schritt() {
+    sechsMinuten(minute, [this](const TSimZeit& zeit) {
+      betrieb.rechne(zeit, nullptr);
+      speicher.rechne(zeit, &betrieb.Daten);
+    });
+  }
+};
+
+// Seconds per step of `n` steps.
+double sekundenProSchritt(const std::function<void()>& schritt, int32_t n) {
+  const auto start = std::chrono::steady_clock::now();
+  for (int32_t k = 0; k < n; ++k) schritt();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / n;
+}
+
+void BM_Speicherschritt(benchmark::State& state) {
+  TSchichtspeicherLauf lauf;
+  // A few days first, so that the measured steps start from a working tank.
+  for (int32_t k = 0; k < 3 * 240; ++k) lauf.schritt();
   double schichten = 0;
   int32_t hoechstens = 0;
   for (auto _ : state) {
-    lauf();
-    schichten += liste.Anzahl() - 2;
-    hoechstens = std::max(hoechstens, liste.Anzahl() - 2);
+    lauf.schritt();
+    schichten += lauf.speicher.Schichtliste.Anzahl() - 2;
+    hoechstens = std::max(hoechstens, lauf.speicher.Schichtliste.Anzahl() - 2);
   }
   state.counters["Schichten"] = schichten / static_cast<double>(state.iterations());
   state.counters["MaxSchichten"] = hoechstens;
 }
-
-void BM_Speicherschritt(benchmark::State& state) {
-  TReferenzspeicher r;
-  TSchrittlauf lauf(r.speicher, r.treiber);
-  messe(state, lauf, r.speicher.Schichtliste);
-}
 BENCHMARK(BM_Speicherschritt);
 
-// One step of the general multi-port tank with its stand-in system (lance,
-// heater, hot-water, heating and process-heat draws), and its time per step
-// against the layered tank's step above ("ZuSpeicherschritt").
-void speicher03Schritt(benchmark::State& state, const std::function<void(TSpeicher03Parameter&)>& einrichten) {
+// Also reports the ratio of its step to the layered tank's, both timed here
+// over the same number of steps from their working states (target: 1.5 at
+// most).
+void BM_Pufferschritt(benchmark::State& state) {
+  TPufferLauf lauf;
+  for (int32_t k = 0; k < 3 * 240; ++k) lauf.schritt();
+  double schichten = 0;
+  for (auto _ : state) {
+    lauf.schritt();
+    schichten += lauf.speicher.Schichtliste.Anzahl() - 2;
+  }
+  state.counters["Schichten"] = schichten / static_cast<double>(state.iterations());
+
+  TPufferLauf puffer;
+  TSchichtspeicherLauf schichtspeicher;
+  for (int32_t k = 0; k < 3 * 240; ++k) {
+    puffer.schritt();
+    schichtspeicher.schritt();
+  }
+  constexpr int32_t n = 20 * 240;
+  const double tPuffer = sekundenProSchritt([&] { puffer.schritt(); }, n);
+  const double tSchicht = sekundenProSchritt([&] { schichtspeicher.schritt(); }, n);
+  state.counters["VerhaeltnisZuSpeicherschritt"] = tPuffer / tSchicht;
+}
+BENCHMARK(BM_Pufferschritt);
+
+// The general multi-port tank with its stand-in system (lance, heater,
+// hot-water, heating and process-heat draws), stepped from minute 0 on.
+struct TSpeicher03Lauf {
   TJahresSpeicher03 speicher;
-  speicher.init(true, "Pufferspeicher", nullptr, nullptr, 0, 0);
-  speicher.getKennungPtr()->Hersteller = "Standard";
-  einrichten(speicher.Parameter());
-  speicher.initrechne(true, nullptr);
   TSpeicher03Treiber treiber;
-  TSchrittlauf lauf(speicher, treiber);
-  messe(state, lauf, speicher.Schichtliste);
-  // The best of alternating rounds, so that a busy machine shows less.
-  TReferenzspeicher r;
-  TSchrittlauf referenz(r.speicher, r.treiber);
+  int32_t minute = 0;
+
+  explicit TSpeicher03Lauf(const std::function<void(TSpeicher03Parameter&)>& einrichten) {
+    speicher.init(true, "Pufferspeicher", nullptr, nullptr, 0, 0);
+    speicher.getKennungPtr()->Hersteller = "Standard";
+    einrichten(speicher.Parameter());
+    speicher.initrechne(true, nullptr);
+    treiber.Speicher = &speicher;
+  }
+  void schritt() {
+    sechsMinuten(minute, [this](const TSimZeit& zeit) {
+      treiber.rechne(zeit, nullptr);
+      speicher.rechne(zeit, nullptr);
+    });
+  }
+};
+
+// One step and its layers, and the time per step against the layered tank's
+// step ("ZuSpeicherschritt", the best of alternating rounds, so that a busy
+// machine shows less; target: 1.5 at most).
+void speicher03Schritt(benchmark::State& state, const std::function<void(TSpeicher03Parameter&)>& einrichten) {
+  TSpeicher03Lauf lauf(einrichten);
+  for (int32_t k = 0; k < 3 * 240; ++k) lauf.schritt();
+  double schichten = 0;
+  int32_t hoechstens = 0;
+  for (auto _ : state) {
+    lauf.schritt();
+    schichten += lauf.speicher.Schichtliste.Anzahl() - 2;
+    hoechstens = std::max(hoechstens, lauf.speicher.Schichtliste.Anzahl() - 2);
+  }
+  state.counters["Schichten"] = schichten / static_cast<double>(state.iterations());
+  state.counters["MaxSchichten"] = hoechstens;
+
+  TSchichtspeicherLauf referenz;
+  for (int32_t k = 0; k < 3 * 240; ++k) referenz.schritt();
   constexpr int32_t n = 5 * 240;
   double eigen = 1e9, bezug = 1e9;
   for (int32_t runde = 0; runde < 7; ++runde) {
-    eigen = std::min(eigen, lauf.sekundenProSchritt(n));
-    bezug = std::min(bezug, referenz.sekundenProSchritt(n));
+    eigen = std::min(eigen, sekundenProSchritt([&] { lauf.schritt(); }, n));
+    bezug = std::min(bezug, sekundenProSchritt([&] { referenz.schritt(); }, n));
   }
   state.counters["ZuSpeicherschritt"] = eigen / bezug;
 }

@@ -9,6 +9,7 @@
 #include "app/dialoge/klimadex.h"
 #include "app/fenster/hauptfenster/mainform.h"
 #include "app/fenster/projektdialoge/formsplash.h"
+#include "app/fenster/vorschau/druckobjekt.h"
 #include "app/start/commandline.h"
 #include "app/start/mainpresenter.h"
 #include "foundation/einstellungen/pfade.h"
@@ -31,8 +32,10 @@ class TFensterdienste {
     SetzeZeichenBackend(&m_zeichnen);
     InstalliereSprachdialog();
     BindeKlimawahl();
+    m_vorherigeAnzeige = SetzeBerichtanzeige(&m_berichte);
   }
   ~TFensterdienste() {
+    SetzeBerichtanzeige(m_vorherigeAnzeige);
     LoeseKlimawahl();
     SetzeSprachwahl({});
     SetzeZeichenBackend(nullptr);
@@ -46,6 +49,8 @@ class TFensterdienste {
   TQtMeldungen m_qtMeldungen;
   TMeldungsAusgabe* m_vorherigeMeldungen = nullptr;
   TQtZeichenBackend m_zeichnen;
+  TVorschauBerichtanzeige m_berichte;
+  TBerichtanzeige* m_vorherigeAnzeige = nullptr;
 };
 
 }  // namespace

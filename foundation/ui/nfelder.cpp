@@ -28,7 +28,12 @@ size_t groesseVon(TFeldtyp typ) {
 }  // namespace
 
 TNFelder::TNFelder(std::span<const TNFeld> felder, const TEinheiten* einheiten, QBoxLayout& ziel)
-    : m_felder(felder.begin(), felder.end()) {
+    : TNFelder(felder, einheiten) {
+  for (TAdvNEdit* edit : m_edits) ziel.addWidget(edit);
+}
+
+TNFelder::TNFelder(std::span<const TNFeld> felder, const TEinheiten* einheiten)
+    : m_felder(felder.begin(), felder.end()), m_anzeige(felder.size()) {
   for (const TNFeld& feld : m_felder) {
     auto* edit = new TAdvNEdit;
     edit->setObjectName(QString::fromLatin1(feld.Name));
@@ -39,7 +44,6 @@ TNFelder::TNFelder(std::span<const TNFeld> felder, const TEinheiten* einheiten, 
     edit->SetAAZahlentyp(feld.Typ == TFeldtyp::Int32 ? TInteger : TReal);
     edit->SetAAMinimum(feld.Minimum);
     edit->SetAAMaximum(feld.Maximum);
-    ziel.addWidget(edit);
     m_edits.push_back(edit);
   }
 }
@@ -72,7 +76,8 @@ void TNFelder::fuelle(const std::byte* block, size_t groesse) const {
       std::memcpy(&n, block + feld.Offset, sizeof n);
       wert = n;
     }
-    m_edits[i]->SetWert(wert);
+    m_edits[i]->SetWert(wert * feld.Faktor);
+    m_anzeige[i] = {m_edits[i]->Edit().text(), wert};
   }
 }
 
@@ -87,7 +92,11 @@ void TNFelder::uebernimm(std::byte* block, size_t groesse) const {
   // All values are read before the first is written, so a text that is no
   // number leaves the block as it was.
   std::vector<double> werte;
-  for (TAdvNEdit* edit : m_edits) werte.push_back(edit->GetWert());
+  for (size_t i = 0; i < m_edits.size(); ++i) {
+    const TAdvNEdit& edit = *m_edits[i];
+    const bool unberuehrt = edit.Edit().text() == m_anzeige[i].Text && !m_anzeige[i].Text.isEmpty();
+    werte.push_back(unberuehrt ? m_anzeige[i].Wert : edit.GetWert() / m_felder[i].Faktor);
+  }
   for (size_t i = 0; i < m_felder.size(); ++i) {
     const TNFeld& feld = m_felder[i];
     const double wert = werte[i];

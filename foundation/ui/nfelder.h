@@ -22,6 +22,8 @@
 #include <type_traits>
 #include <vector>
 
+#include <QString>
+
 #include "foundation/ui/neditbasis.h"
 
 class QBoxLayout;
@@ -54,6 +56,7 @@ struct TNFeld {
   TWertebereich Bereich;
   size_t Offset;  // of the member in the block [bytes]
   TFeldtyp Typ;
+  double Faktor = 1;  // the edit shows the member times this (litres as m³: 0.001)
 };
 
 class TNFelder {
@@ -61,6 +64,9 @@ class TNFelder {
   // One edit per field, added to `ziel` in table order; the units table (not
   // owned) must outlive the edits.
   TNFelder(std::span<const TNFeld> felder, const TEinheiten* einheiten, QBoxLayout& ziel);
+  // The edits without a place: the form puts each one (Edit) where it
+  // belongs, and owns it from then on.
+  TNFelder(std::span<const TNFeld> felder, const TEinheiten* einheiten);
 
   TAdvNEdit* Edit(std::string_view name) const;
 
@@ -73,7 +79,9 @@ class TNFelder {
   // with their questions); false at the first one refused.
   bool Pruefe() const;
   // The values back into the block; whole-number members take the value
-  // rounded. Call after Pruefe(); a text that is no number raises
+  // rounded. An edit still showing the text Fuelle gave it stores the value
+  // it was given, so what the planner did not touch stays byte for byte.
+  // Call after Pruefe(); a text that is no number raises
   // Enub_StrToFloatError and changes nothing.
   template <typename Block>
   void Uebernimm(Block& block) const {
@@ -87,6 +95,12 @@ class TNFelder {
   void fuelle(const std::byte* block, size_t groesse) const;
   void uebernimm(std::byte* block, size_t groesse) const;
 
+  struct TAnzeige {
+    QString Text;  // what Fuelle showed
+    double Wert;   // the member's value behind it
+  };
+
   std::vector<TNFeld> m_felder;
   std::vector<TAdvNEdit*> m_edits;  // owned by their parent widget
+  mutable std::vector<TAnzeige> m_anzeige;  // per edit, as the last Fuelle left it
 };

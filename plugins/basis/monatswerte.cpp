@@ -9,3 +9,8 @@ double MonatsWerte::Wert(int32_t monat) const {
 }
 
 double MonatsWerte::Summe() const { return std::accumulate(m_werte.begin(), m_werte.end(), 0.0); }
+
+void MonatsWerte::setWert(int32_t monat, double wert) {
+  if (monat < 0 || monat >= static_cast<int32_t>(m_werte.size())) return;
+  m_werte[static_cast<size_t>(monat)] = wert;
+}

@@ -7,13 +7,19 @@
 
 class MonatsWerte {
  public:
+  MonatsWerte() = default;  // twelve zeros
   explicit MonatsWerte(const std::array<double, 12>& werte) : m_werte(werte) {}
 
   // The value of month 0 (January) to 11 (December); 0 for any other month.
   double Wert(int32_t monat) const;
   // The sum of the twelve values.
   double Summe() const;
+  // Sets month 0 to 11; any other month is ignored.
+  void setWert(int32_t monat, double wert);
+  // Sets all twelve months, January first.
+  void setWerte(const std::array<double, 12>& werte) { m_werte = werte; }
+  const std::array<double, 12>& Werte() const { return m_werte; }
 
  private:
-  std::array<double, 12> m_werte;
+  std::array<double, 12> m_werte{};
 };

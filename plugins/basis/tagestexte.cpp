@@ -4,6 +4,7 @@
 
 #include "foundation/einstellungen/lokalisierung.h"
 #include "foundation/kern/uebersetzung.h"
+#include "plugins/basis/pluginfunktionen.h"
 
 namespace {
 
@@ -79,3 +80,16 @@ std::vector<std::string> Stundenbereichetext(int32_t modus, std::span<const uint
 }
 
 std::vector<std::string> Tagesuhrtext(std::span<const uint8_t, 24> stunden) { return Stundenbereichetext(1, stunden); }
+
+std::vector<std::string> Absenkzeitentext(bool alleTageGleich, std::span<const uint8_t, 7 * 24> absenkstunden) {
+  if (alleTageGleich) return Stundenbereichetext(0, absenkstunden.first<24>());
+  std::vector<std::string> zeilen;
+  for (int32_t tag = 0; tag < 7; ++tag) {
+    const auto stunden = absenkstunden.subspan(static_cast<size_t>(tag) * 24, 24);
+    const auto anzahl = std::count_if(stunden.begin(), stunden.end(), [](uint8_t s) { return s != 0; });
+    std::string name;
+    getWochentagKurz(tag, name);
+    zeilen.push_back(name + ": " + std::to_string(anzahl) + " " + _("Stunden"));
+  }
+  return zeilen;
+}

@@ -36,3 +36,9 @@ std::vector<std::string> Stundenbereichetext(int32_t modus, std::span<const uint
 
 // The switched-off periods of an hour table (Stundenbereichetext, modus 1).
 std::vector<std::string> Tagesuhrtext(std::span<const uint8_t, 24> stunden);
+
+// The setback hours of a week (flags [day kind 0 = Monday .. 6][hour], 1 =
+// lowered): when every day is the same, the lowered periods of Monday as
+// "start   -   end" lines; otherwise one line per weekday, "Mo: 7 Stunden".
+// No lowered hour on an equal week gives no line.
+std::vector<std::string> Absenkzeitentext(bool alleTageGleich, std::span<const uint8_t, 7 * 24> absenkstunden);

@@ -1,9 +1,11 @@
 #include "plugins/basis/zeichenfunktionen.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <utility>
 
+#include "foundation/einstellungen/programmvariablen.h"
 #include "foundation/kern/uebersetzung.h"
 #include "foundation/komponenten/farben.h"
 
@@ -215,4 +217,10 @@ void ZeichneKeilsymbol(TZeichenflaeche& flaeche, const TRechteck& r) {
   flaeche.Linie(spitzeX, spitzeY, r.Left, r.Bottom);
   flaeche.SetzeStift(stift);
   flaeche.SetzePinsel(pinsel);
+}
+
+TFarbe Temperaturfarbe(double grad) {
+  // The scale starts at -20 °C; NaN counts as 0 °C.
+  const double gerundet = std::isnan(grad) ? 0.0 : std::clamp(std::nearbyint(grad), 0.0, 100.0);
+  return Temperaturfarbtabelle[static_cast<size_t>(gerundet) + 20];
 }

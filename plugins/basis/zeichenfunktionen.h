@@ -61,3 +61,9 @@ void kopiereBildTransparent(TBild& quelle, TBild& ziel, int32_t x, int32_t y);
 // at half the height and on to the bottom left corner. Pen and brush are as
 // before afterwards.
 void ZeichneKeilsymbol(TZeichenflaeche& flaeche, const TRechteck& r);
+
+// The colour of a temperature in the live drawing of tanks, boilers,
+// exchangers and heating circuits: the temperature rounded to whole degrees
+// (half to even) and held to 0..100 °C, looked up in the program's
+// temperature scale (InitTemperaturFarben fills it at start).
+TFarbe Temperaturfarbe(double grad);

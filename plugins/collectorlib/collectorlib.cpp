@@ -15,7 +15,9 @@
 #include "plugins/collectorlib/absorbermatte.h"
 #include "plugins/collectorlib/flachkollektor.h"
 #include "plugins/collectorlib/kollektorfelder1.h"
+#include "plugins/collectorlib/kollektorfelder2wt.h"
 #include "plugins/collectorlib/kollektorklassen.h"
+#include "plugins/collectorlib/kollektorkreis06.h"
 #include "plugins/collectorlib/kollkreis.h"
 #include "plugins/collectorlib/roehrenkollektor.h"
 #include "plugins/solarbasis/verschattung.h"
@@ -39,14 +41,14 @@ const TKlassenEintrag klassentabelle[32] = {
     zeile(ZeileKollkreis, erzeuge<TKollkreis>),                 // 2  TKollkreis
     zeile(ZeileRoehrenKollektor, erzeuge<TRoehrenKollektor>),   // 3  TRoehrenKollektor
     {"kollektorfelderSB1", "TKollektorfelderSB1", nullptr},     // 4  TKollektorfelderSB1
-    {"kollektorfelder2WT", "TKollektorfelder2WT", nullptr},     // 5  TKollektorfelder2WT
+    zeile(ZeileKollektorfelder2WT, erzeuge<TKollektorfelder2WT>),  // 5  TKollektorfelder2WT
     zeile(ZeileKollektorfelder1, erzeuge<TKollektorfelder1>),   // 6  TKollektorfelder1
     zeile(ZeileVerschattung, erzeuge<TVerschattung>),           // 7  TVerschattung
     zeile(ZeileAbsorberMatte, erzeuge<TAbsorberMatte>),         // 8  TAbsorberMatte
     {"kollektorfelder1", "TKollSchwerkraft", nullptr},          // 9  TKollSchwerkraft
     {"Solarkreis", "Tsolarkreis", nullptr},                     // 10 TSolarkreis
     {"waermenetz", "Twaermenetz", nullptr},                     // 11 Twaermenetz
-    {"Kollektorkreis06", "TKollektorkreis06", nullptr},         // 12 TKollektorkreis06
+    zeile(ZeileKollektorkreis06, erzeuge<TKollektorkreis06>),   // 12 TKollektorkreis06
     {"", "", nullptr},                                          // 13
     {"", "", nullptr},                                          // 14
     {"", "", nullptr},                                          // 15

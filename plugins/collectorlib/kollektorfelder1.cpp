@@ -15,27 +15,21 @@
 #include "foundation/komponenten/komponentenfabrik.h"
 #include "plugins/basis/pluginfunktionen.h"
 #include "plugins/basis/zeichenfunktionen.h"
+#include "plugins/collectorlib/kollektorfeldgemeinsam.h"
 #include "plugins/collectorlib/kollkreis.h"
 #include "plugins/solarbasis/kollektorfunktionen.h"
 
 namespace {
 
-constexpr const char* Bezeichnung = "Anbindung Kollektorkreis";
 constexpr uint8_t DatenIdAlternativesBild = 33;
 
 // The collector loop, of the one class that takes the loop records the field
 // hands on, and the external heat exchanger, whose place may stay empty.
 enum TPlatz : size_t { PlatzKreis, PlatzWT };
 constexpr TPlatzregel Plaetze[] = {
-    {ZeileKollkreis.Klassengruppe, ZeileKollkreis.Klassenname, "Standardkollektorkreis", true},
-    {"externerWT", "TexternerWT", "Kollektorkreis WaErmetauscher"},
+    {ZeileKollkreis.Klassengruppe, ZeileKollkreis.Klassenname, KollektorfeldKreisName, true},
+    {KollektorfeldWTGruppe, KollektorfeldWTKlasse, KollektorfeldWTName},
 };
-
-// Volumetric heat capacities of glycol and water [J/(m³ K)].
-constexpr double CvGlykol = 3078000.0;
-constexpr double CvWasser = 4180000.0;
-// Design power of the heat exchanger per m² of collector area [W/m²].
-constexpr double WTLeistungProFlaeche = 500.0;
 
 // The manufacturer whose templates switch the loop pump at 5 K and 3 K.
 constexpr const char* TalvenoHersteller = "Talveno";
@@ -85,12 +79,7 @@ void TKollektorfelder1::init(bool voll, const std::string& name, TFensterHandleR
   RegistriereSchrittzustand(&m_zustand, sizeof m_zustand);
   if (!voll) return;
 
-  Kennung.Klassengruppe = ZeileKollektorfelder1.Klassengruppe;
-  Kennung.Klassenname = ZeileKollektorfelder1.Klassenname;
-  Kennung.Klassenindex = ZeileKollektorfelder1.Zeile;
-  Kennung.Name = Bezeichnung;
-  Kennung.Typ = "";
-  Kennung.Hersteller = "";
+  SetzeKollektorfeldKennung(Kennung, ZeileKollektorfelder1);
   for (const TPlatzregel& platz : Plaetze) erzeugeNaechstenPlatz(platz.Name, x, y);
   setzekomponenten();
 }
@@ -225,7 +214,7 @@ void TKollektorfelder1::initrechne(bool voll, void* daten) {
   m_durchfluss.Spezifisch1 = p.VolumenstromSpezifisch;
   m_durchfluss.Glykolanteil = p.Glykolanteil;
   m_durchfluss.Volumenstrom1 = p.Volumenstrom / 3600.0;
-  m_cv = p.Glykolanteil * CvGlykol + (1.0 - p.Glykolanteil) * CvWasser;
+  m_cv = KollektorfluidKapazitaet(p.Glykolanteil);
   if (m_kreis) m_kreis->initrechne(voll, &m_durchfluss);
   m_c0 = m_durchfluss.Kapazitaetsstrom1;
   m_a = m_durchfluss.Gesamtflaeche;

@@ -8,19 +8,13 @@
 #include "foundation/kern/meldungen.h"
 #include "foundation/kern/systemfunktionen.h"
 #include "foundation/kern/uebersetzung.h"
+#include "plugins/collectorlib/kollektorfeldgemeinsam.h"
 #include "plugins/collectorlib/kollektorfelder1.h"
 
 namespace {
 
-// The speed control's feed-forward acts on irradiance changes beyond this
-// share of the previous step's irradiance [-].
-constexpr double Vorsteuerschwelle = 0.05;
-// Gain of the speed control's feedback on the loop outlet [1/(K min)].
-constexpr double Regelverstaerkung = 0.008;
-// The hourly model feeds the loop this much above the store's return [K],
-// with the indoor pipes at a fixed room temperature [°C].
+// The hourly model feeds the loop this much above the store's return [K].
 constexpr double StundenZulaufzuschlag = 5.0;
-constexpr double StundenInnentemperatur = 20.0;
 
 }  // namespace
 
@@ -174,7 +168,7 @@ void TKollektorfelder1::drehzahlregelung(const TSimZeit& zeit, TKollektorfeldDat
   TSchrittzustand& z = m_zustand.Aktuell;
   const double g = m_kreisSchritt.Einstrahlung;
   // |G − G_prev| > 5 % of G_prev: a change of exactly 5 % leaves the flow.
-  if (z.GVorher > 0.0 && std::fabs(g - z.GVorher) > Vorsteuerschwelle * z.GVorher) {
+  if (z.GVorher > 0.0 && std::fabs(g - z.GVorher) > KollektorfeldVorsteuerschwelle * z.GVorher) {
     z.Drehzahlfaktor = begrenzeFaktor(z.Drehzahlfaktor * g / z.GVorher);
     c = m_c0 * z.Drehzahlfaktor;
     d.Massenstrom = c / Wasserkapazitaet;
@@ -183,7 +177,7 @@ void TKollektorfelder1::drehzahlregelung(const TSimZeit& zeit, TKollektorfeldDat
   const double basis = m_parameter.BezugRuecklauf ? z.TRueck : d.TReferenz;
   const double ziel = Zieltemperatur(d.TFuehler, d.TOben, basis);
   z.Drehzahlfaktor =
-      begrenzeFaktor(z.Drehzahlfaktor * (1.0 + Regelverstaerkung * (m_kreisSchritt.TAus - ziel) * zeit.Schritt));
+      begrenzeFaktor(z.Drehzahlfaktor * (1.0 + KollektorfeldRegelverstaerkung * (m_kreisSchritt.TAus - ziel) * zeit.Schritt));
 }
 
 // The second pass of the heat exchanger, on the new loop outlet.
@@ -195,8 +189,11 @@ void TKollektorfelder1::zweiterDurchgang(const TSimZeit& zeit, TKollektorfeldDat
     // The exchanger finds the secondary flow that carries the primary heat to
     // the target (or to the first pass's secondary outlet). The primary side
     // is the loop as it ran: the speed control's feed-forward may have
-    // changed its flow since the first pass.
-    if (wt.WpPrimaer > 0.0) {
+    // changed its flow since the first pass. A first pass that moved no
+    // heat on the primary side hands nothing over in this step.
+    if (wt.WpPrimaer > 0.0 && wt.TPrimEin == wt.TPrimAus) {
+      wt.TSekAus = wt.TSekEin;
+    } else if (wt.WpPrimaer > 0.0) {
       wt.WpPrimaer = c;
       wt.TPrimEin = z.TAus;
       wt.WpSekundaer = m_cs;
@@ -266,7 +263,7 @@ void TKollektorfelder1::kurzrechne(const TSimZeit& zeit, void* schritt) {
     s.Vorlauftemperatur = d.TVorlauf;
     s.Zusatzverlust = abgewiesen;
     s.Kapazitaetsstrom = d.Freigabe ? m_c0 : 0.0;
-    s.TInnen = StundenInnentemperatur;
+    s.TInnen = KollektorfeldInnentemperatur;
     m_kreis->kurzrechne(zeit, &s);
 
     // The loop gives back the capacity flow that ran and the inlet its model

@@ -6,6 +6,7 @@
 #include <typeinfo>
 
 #include "foundation/anlagen/vorgabesatz.h"
+#include "foundation/kern/fehler.h"
 #include "foundation/kern/meldungen.h"
 #include "foundation/kern/stringfunktionen.h"
 #include "foundation/kern/systemfunktionen.h"
@@ -257,7 +258,7 @@ double TKollkreis::AzimutHemisphaere() const {
 }
 
 double KollkreisEinstrahlungBezug(TAbstractKomp& kollkreis) {
-  const TErgrecListe& liste = kollkreis.getErgrecListe();
-  const int32_t index = FindeErgrec(liste, "G Bezug, Versch.", false);
-  return index < 0 ? 0.0 : liste[static_cast<size_t>(index)]->Jahr;
+  for (const auto& e : kollkreis.getErgrecListe())
+    if (GleichOhneGross(ErsterTeil(e->Kurzname.str()), "G Bezug, Versch.")) return e->Jahr;
+  return 0.0;
 }

@@ -224,5 +224,6 @@ private:
 };
 
 // The annual irradiation on the reference area of a loop after shading
-// ("G Bezug, Versch."), 0 for a component without that result [Wh].
+// ("G Bezug, Versch.", also with a detail key added to the name), 0 for a
+// component without that result [Wh].
 double KollkreisEinstrahlungBezug(TAbstractKomp& kollkreis);

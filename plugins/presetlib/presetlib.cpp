@@ -22,6 +22,8 @@
 #include "foundation/komponenten/pluginschnittstelle.h"
 #include "foundation/sprachen/sprachen.h"
 #include "foundation/sprachen/textdomains.h"
+#include "plugins/presetlib/heizkreis.h"
+#include "plugins/presetlib/heizwaerme.h"
 #include "plugins/presetlib/lastgang.h"
 #include "plugins/presetlib/warmwasserverbraucher.h"
 #include "plugins/presetlib/wetter.h"
@@ -37,7 +39,7 @@ TAbstractKomp* erzeuge() {
 
 // Rows 1 to 32 in their fixed order; the comment names the class created.
 const TKlassenEintrag klassentabelle[32] = {
-    {"HeizwaErme", "THeizwaerme", nullptr},                        // 1  THeizwaerme
+    {"HeizwaErme", "THeizwaerme", erzeuge<THeizwaerme>},           // 1  THeizwaerme
     {"", "", nullptr},                                             // 2
     {"", "", nullptr},                                             // 3
     {"", "", nullptr},                                             // 4
@@ -64,7 +66,7 @@ const TKlassenEintrag klassentabelle[32] = {
     {"", "", nullptr},                                             // 25
     {"", "", nullptr},                                             // 26
     {"", "", nullptr},                                             // 27
-    {"Heizkreis", "THeizkreis", nullptr},                          // 28 THeizkreis
+    {"Heizkreis", "THeizkreis", erzeuge<THeizkreis>},              // 28 THeizkreis
     {"", "", nullptr},                                             // 29
     {"", "", nullptr},                                             // 30
     {"", "", nullptr},                                             // 31

@@ -26,6 +26,7 @@
 #include "plugins/basis/wwbedarfsberechnung.h"
 #include "plugins/presetlib/ergebnisangebot.h"
 #include "plugins/presetlib/wwrechnung.h"
+#include "plugins/presetlib/zeitmittel.h"
 
 namespace {
 
@@ -39,15 +40,6 @@ enum : size_t {
   ErgLieferung, ErgBedarf, ErgZirk, ErgKaltwasser, ErgTapped, ErgVorMischung, ErgZirkRuecklauf, ErgVorgabe,
   ErgVerbrauch, ErgMessEnergie, ErgMessVolumen, ErgMessZirk, ErgMessEnergieVorh, ErgMessVolumenVorh, ErgMessZirkVorh,
 };
-
-// A temperature of a ratio record: weighted with the step length in series
-// 1, the step length in series 2, so that the result is the mean over the
-// steps in which water flowed.
-void setzeVerhaeltnis(Ergrec& e, double temperatur, int32_t schritt) {
-  const bool gueltig = temperatur > 0;
-  e.Wert = gueltig ? schritt * temperatur : 0.0;
-  e.Wert2 = gueltig ? schritt : 0.0;
-}
 
 }  // namespace
 
@@ -335,8 +327,8 @@ void TWarmwasserverbraucher::rechne(const TSimZeit& zeit, void* schritt) {
   m_ergrecs[ErgBedarf]->Wert = bedarf;
   m_ergrecs[ErgZirk]->Wert = verlust;
   m_ergrecs[ErgKaltwasser]->Wert = kalt;
-  setzeVerhaeltnis(*m_ergrecs[ErgTapped], gezapft, zeit.Schritt);
-  setzeVerhaeltnis(*m_ergrecs[ErgVorMischung], vorMischung, zeit.Schritt);
+  SetzeZeitmittel(*m_ergrecs[ErgTapped], gezapft, zeit.Schritt);
+  SetzeZeitmittel(*m_ergrecs[ErgVorMischung], vorMischung, zeit.Schritt);
   m_ergrecs[ErgZirkRuecklauf]->Wert = ruecklauf;
   m_ergrecs[ErgVorgabe]->Wert = vorgabe;
   m_ergrecs[ErgVerbrauch]->Wert = zapfstrom;

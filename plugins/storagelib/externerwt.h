@@ -64,9 +64,6 @@ QUEL_OFFSET(TexternerWTdata, Nennvolumenstrom2, 1864);
 QUEL_OFFSET(TexternerWTdata, Nennleistung, 1888);
 QUEL_OFFSET(TexternerWTdata, Beimischzuschlag, 1928);
 
-// Exchange id by which an owner fixes the kA value [W/K] of the next runs.
-constexpr uint8_t DatenIdFesterKAWert = 32;
-
 // The colour bands of the live drawing: two columns (primary, secondary)
 // of Anzahl bands each, from y 9 downwards, beside each other from x 32.
 struct TFarbbaender {

@@ -22,6 +22,10 @@ struct TWTParameter {
 #pragma pack(pop)
 static_assert(sizeof(TWTParameter) == 258);
 
+// Exchange id by which an owner fixes the kA value [W/K] of the next runs
+// (a double).
+constexpr uint8_t DatenIdFesterKAWert = 32;
+
 struct TexternerWTStart {
   uint8_t Beimischventil = 0;    // in: an admixing valve limits the primary inlet temperature (normal mode)
   uint8_t Drehzahlgeregelt = 0;  // in: the secondary pump is speed-controlled

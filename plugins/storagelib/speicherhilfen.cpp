@@ -1,14 +1,14 @@
 #include "plugins/storagelib/speicherhilfen.h"
 
-#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string_view>
 #include <utility>
 
 #include "foundation/einheiten/wertmiteinheit.h"
-#include "foundation/einstellungen/programmvariablen.h"
 #include "foundation/kern/dateifunktionen.h"
+#include "foundation/komponenten/dialogtabelle.h"
+#include "plugins/basis/parameterdialog.h"
 #include "plugins/basis/brennstoffauswahl.h"
 
 namespace {
@@ -74,10 +74,14 @@ TBrennstoffObj* SucheIndex(const TBrennstoffListe& liste, uint8_t index) {
   return guid.empty() ? nullptr : liste.SucheGuid(guid);
 }
 
-TFarbe Temperaturfarbe(double grad) {
-  // The scale starts at -20 °C; NaN counts as 0 °C.
-  const double gerundet = std::isnan(grad) ? 0.0 : std::clamp(std::nearbyint(grad), 0.0, 100.0);
-  return Temperaturfarbtabelle[static_cast<size_t>(gerundet) + 20];
+void ZeigeSpeicherdialog(TAbstractKomp& speicher, const char* dialog, int32_t& code, void* daten,
+                         int32_t pruefmodus) {
+  const int32_t modus = code;
+  OeffneKomponentendialog(dialog, speicher, code, modus == pruefmodus ? nullptr : daten);
+  // OK with or without changes.
+  const bool ok = code % DialogParameterGeaendert == DialogOK;
+  if (modus == pruefmodus && !ok && daten != nullptr)
+    *static_cast<std::string*>(daten) = "Fehler in " + speicher.getKennungPtr()->Name.str();
 }
 
 std::array<std::string, 2> Speicherbeschriftung(const std::string& typ, int32_t anzahl, double volumen) {

@@ -9,7 +9,9 @@
 #include <string>
 
 #include "foundation/brennstoffe/brennstoffe.h"
+#include "foundation/komponenten/abstraktkomp.h"
 #include "foundation/komponenten/zeichnen.h"
+#include "plugins/basis/zeichenfunktionen.h"  // Temperaturfarbe, used with these helpers
 
 // The name part of a product's component file: every character that may not
 // stand in a file name becomes "_" (GueltigerDateiname), then ä ö ü Ä Ö Ü ß
@@ -33,11 +35,12 @@ double BrennwertZuHeizwert(const TBrennstoffObj& brennstoff);
 // keeps ownership.
 TBrennstoffObj* SucheIndex(const TBrennstoffListe& liste, uint8_t index);
 
-// The colour of a temperature in the live drawing of tanks, boilers and
-// exchangers: the temperature rounded to whole degrees (half to even) and
-// held to 0..100 °C, looked up in the program's temperature scale
-// (InitTemperaturFarben fills it at start).
-TFarbe Temperaturfarbe(double grad);
+// A tank's showdialog: opens the dialog registered as `dialog` in the mode
+// `code`; in the check mode `pruefmodus` (shown, OK pressed in code and
+// closed) `daten`, when given, is a std::string that receives "Fehler in"
+// and the parameter-set name unless the dialog answered OK.
+void ZeigeSpeicherdialog(TAbstractKomp& speicher, const char* dialog, int32_t& code, void* daten,
+                         int32_t pruefmodus);
 
 // The two caption lines of a tank on the scheme: the type, led by "n x "
 // for n >= 2 tanks; and "Vol : " with the volume of one tank [m³] in the

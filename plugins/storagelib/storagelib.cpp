@@ -12,6 +12,7 @@
 #include "plugins/storagelib/brenner_mod.h"
 #include "plugins/storagelib/externerwt.h"
 #include "plugins/storagelib/hzgpuffersp.h"
+#include "plugins/storagelib/pufferspeicher.h"
 #include "plugins/storagelib/speicher03.h"
 #include "plugins/storagelib/wwspbiv.h"
 #include "plugins/storagelib/wwspmon.h"
@@ -47,7 +48,8 @@ const TKlassenEintrag klassentabelle[31] = {
     {"WWbereiter", "TWWbereiterBiv3", nullptr},             // 23 TWWbereiterBiv3
     {"WWbereiterundHzg", "TWWbereiterundHzg", nullptr},     // 24 TwwbereiterundHzg
     {"", "", nullptr},                                      // 25
-    {"Seravonpufferspeicher", "TPufferspeicher", nullptr},  // 26 TPufferSpeicher
+    {"Seravonpufferspeicher", "TPufferspeicher",
+     []() -> TAbstractKomp* { return new TPufferSpeicher; }},  // 26 TPufferSpeicher
     {"Kessel", "Tbrenner_mod", []() -> TAbstractKomp* { return new Tbrenner_mod; }},  // 27 Tbrenner_mod
     {"", "", nullptr},                                      // 28
     {"", "", nullptr},                                      // 29

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "foundation/berichte/berichtbild.h"
 #include "foundation/berichte/berichtxml.h"
 #include "foundation/einheiten/wertmiteinheit.h"
 #include "foundation/kern/doppelpunkt.h"
@@ -15,11 +14,11 @@
 #include "foundation/kern/uebersetzung.h"
 #include "foundation/kern/zahlenformat.h"
 #include "plugins/basis/tagestexte.h"
+#include "plugins/storagelib/speicherbericht.h"
 
 namespace {
 
 constexpr const char* TypText = "LL_TEXT";
-constexpr const char* TypBild = "LL_IMAGE";
 
 std::string wert(std::string_view groesse, double zahl) { return WertMitEinheit(groesse, -1, zahl); }
 
@@ -48,17 +47,7 @@ void TStdWWSpeicher::SchreibeBericht(pugi::xml_node& bericht) {
   const pugi::xml_node felder = XMLGruppe(bericht);
   TBerichtSchreiber s;
 
-  // A component's own file name, so that two tanks of one class keep their pictures.
-  std::string bild = "-";
-  if (const TBild* b = getBild()) {
-    const std::string datei = BerichtBilddatei(this, Kennung.Klassenname.str());
-    if (b->Speichern(datei)) bild = datei;
-  }
-  s.XMLZeile(felder, "Titel", Uebersetze(Kennung.Name.str()), TypText);
-  s.XMLZeileErgaenzen("Bild", bild, TypBild);
-  s.XMLZeileErgaenzen("leer1", "q", TypText);
-  s.XMLTextWertErgaenzen(MitDoppelpunkt(_("Hersteller")), Kennung.Hersteller.str());
-  s.XMLTextWert(felder, MitDoppelpunkt(_("Typ")), Uebersetze(Kennung.Typ.str()));
+  SchreibeSpeicherkopf(s, felder, *this, "q", Kennung.Hersteller.str());
 
   if (hatAnlagendaten()) {
     s.XMLTextWert(felder, MitDoppelpunkt(_("Volumen")),

@@ -38,3 +38,8 @@ std::vector<TBildzeichnung> Speicherbilder();
 // with its variants and overlays (standardbitmaps/, extrabitmaps/).
 std::vector<TBildzeichnung> Kesselbilder();
 std::vector<TBildzeichnung> Waermetauscherbilder();
+// The heating circuits, high- and low-temperature, and their right-hand
+// variants (standardbitmaps/).
+std::vector<TBildzeichnung> Heizkreisbilder();
+// The target-temperature collector loop on its own (standardbitmaps/).
+std::vector<TBildzeichnung> Kollektorkreisbilder();

@@ -1,5 +1,5 @@
 // The collectors' class pictures (flat plate, tube, absorber mat), the
-// collector loop, the collector field and the pump symbol of the schemes.
+// collector loop, the collector fields and the pump symbols of the schemes.
 #include <QPainterPath>
 #include <QPolygonF>
 
@@ -84,6 +84,31 @@ void kollektorfeld(QPainter& p) {
   p.drawLine(QPointF(10, 52), QPointF(110, 52));
 }
 
+// The collector field with two heat exchangers: flow and return pipes of the
+// hot-water side (upper pair) and of the heating side (lower pair), each
+// going down from the loop's connections and then right, in the grey the
+// scheme draws its pipes with (it draws them over these again).
+void kollektorfeld2wt(QPainter& p) {
+  p.setPen(QPen(Rohrgrau, 3, Qt::SolidLine, Qt::FlatCap));
+  for (auto [x, y] : {std::pair{69, 15}, {8, 41}, {69, 75}, {8, 101}}) {
+    p.drawLine(QPointF(x + 1.5, 0), QPointF(x + 1.5, y + 1.5));
+    p.drawLine(QPointF(x + 1.5, y + 1.5), QPointF(80, y + 1.5));
+  }
+}
+
+// A pump of the schemes: a circle on a white ground with the black wedge.
+void pumpe(QPainter& p, const QPolygonF& keil) {
+  p.setPen(QPen(Qt::black, 1));
+  p.setBrush(Qt::white);
+  p.drawEllipse(QRectF(0.5, 0.5, 13, 13));
+  p.setBrush(Qt::black);
+  p.drawPolygon(keil);
+}
+
+// The pump with the wedge pointing left, the way the water flows back into
+// the loop.
+void pumpeLinks(QPainter& p) { pumpe(p, QPolygonF({QPointF(2, 7), QPointF(10, 2), QPointF(10, 12)})); }
+
 }  // namespace
 
 std::vector<TBildzeichnung> Kollektorbilder() {
@@ -94,13 +119,9 @@ std::vector<TBildzeichnung> Kollektorbilder() {
       {"standardbitmaps/Kollektorkreis.bmp", 160, 110, kollektorkreis},
       {"standardbitmaps/Kollektorfelder1.bmp", 110, 60, kollektorfeld},
       {"standardbitmaps/Pumpeoben.bmp", 14, 14, Pumpensymbol},
+      {"standardbitmaps/Kollektorfelder2WT.bmp", 80, 120, kollektorfeld2wt},
+      {"standardbitmaps/Pumpelinks.bmp", 14, 14, pumpeLinks},
   };
 }
 
-void Pumpensymbol(QPainter& p) {
-  p.setPen(QPen(Qt::black, 1));
-  p.setBrush(Qt::white);
-  p.drawEllipse(QRectF(0.5, 0.5, 13, 13));
-  p.setBrush(Qt::black);
-  p.drawPolygon(QPolygonF({QPointF(7, 2), QPointF(12, 10), QPointF(2, 10)}));
-}
+void Pumpensymbol(QPainter& p) { pumpe(p, QPolygonF({QPointF(7, 2), QPointF(12, 10), QPointF(2, 10)})); }

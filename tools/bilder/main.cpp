@@ -5,8 +5,9 @@
 //   Buttonbitmap/klima_btn.bmp, TWW_btn.bmp, HEIZWAERME_BTN.bmp,
 //   HEIZKREIS_BTN.bmp, PROZESSWAERME_btn.bmp   the buttons of the system dialogs
 //   standardbitmaps/<class name without its T>.bmp  the components' scheme
-//                                             pictures (collectors, loop, field)
-//   standardbitmaps/Pumpeoben.bmp             the pump symbol of the schemes
+//                                             pictures (collectors, loop, fields,
+//                                             target-temperature loop)
+//   standardbitmaps/Pumpeoben.bmp, Pumpelinks.bmp  the pump symbols of the schemes
 //   standardbitmaps/Warmwasserverbraucher.bmp, Lastgang.bmp
 //                                             the hot-water consumer and its profile
 //   standardbitmaps/WWspbiv.bmp, ...          the hot-water stores and the
@@ -37,7 +38,8 @@ namespace {
 
 using TGruppe = std::vector<TBildzeichnung> (*)();
 const TGruppe Gruppen[] = {Knopfbilder,    Kollektorbilder, Roehrenbilder,       Verbraucherbilder,
-                           Speicherbilder, Kesselbilder,    Waermetauscherbilder};
+                           Speicherbilder, Kesselbilder,    Waermetauscherbilder, Heizkreisbilder,
+                           Kollektorkreisbilder};
 
 // Writes the picture through a temporary file beside it.
 void schreibe(const fs::path& datei, const QImage& bild) {

@@ -1,5 +1,5 @@
 // The hot-water stores' class pictures (bivalent, monovalent, heating
-// buffer) and the symbols the stores place on them: valves, pumps, sensors,
+// buffer, the manufacturer's buffer tank) and the symbols the stores place on them: valves, pumps, sensors,
 // the cold-water inlet, the circulation, the heating rod, the burners and the
 // exchangers of the combination tanks and the lance. Every symbol keeps its
 // top left pixel white: the stores copy them leaving out that colour.
@@ -14,10 +14,11 @@ const QColor Mantel(0xE4, 0xEA, 0xF0);
 const QColor Daemmung(0xF6, 0xE7, 0xB0);
 const QColor Metall(0x70, 0x70, 0x78);
 
-// The tank: insulated mantle with rounded ends between the walls 45 pixels
-// from either edge, from the top connection row (17) to below the bottom one.
-void tank(QPainter& p, int breite, int hoehe, const QColor& inhalt) {
-  const double k = breite >= 120 ? 45 : 30;
+// The tank: insulated mantle with rounded ends between the walls k pixels
+// from either edge (45 on a wide picture), from the top connection row (17)
+// to below the bottom one.
+void tank(QPainter& p, int breite, int hoehe, const QColor& inhalt, double k = 0) {
+  if (k <= 0) k = breite >= 120 ? 45 : 30;
   p.setPen(QPen(Rahmen, 1));
   p.setBrush(Daemmung);
   p.drawRoundedRect(QRectF(k - 4, 6, breite - 2 * k + 8, hoehe - 9), 14, 14);
@@ -28,6 +29,9 @@ void tank(QPainter& p, int breite, int hoehe, const QColor& inhalt) {
 void bivalent(QPainter& p) { tank(p, 130, 190, Mantel); }
 void monovalent(QPainter& p) { tank(p, 130, 190, Mantel.lighter(104)); }
 void heizungspuffer(QPainter& p) { tank(p, 130, 190, QColor(0xF0, 0xE4, 0xE0)); }
+// The manufacturer's buffer tank: a slimmer tank, its pipes end at the walls
+// 47 pixels from either edge.
+void pufferspeicher(QPainter& p) { tank(p, 130, 170, QColor(0xF4, 0xE8, 0xDC), 47); }
 
 // A pump: circle with the wedge in the flow direction.
 void pumpe(QPainter& p, double x, double y, bool nachLinks) {
@@ -136,6 +140,7 @@ std::vector<TBildzeichnung> Speicherbilder() {
       {"standardbitmaps/WWspbiv.bmp", 130, 190, bivalent},
       {"standardbitmaps/WWspmon.bmp", 130, 190, monovalent},
       {"standardbitmaps/hzgPuffersp.bmp", 130, 190, heizungspuffer},
+      {"standardbitmaps/Pufferspeicher.bmp", 130, 170, pufferspeicher},
       {"standardbitmaps/3wegeventil.bmp", 20, 16, ventil},
       {"standardbitmaps/zirkulation.bmp", 20, 12, zirkulationRechts},
       {"standardbitmaps/Zirklinks.bmp", 20, 12, zirkulationLinks},

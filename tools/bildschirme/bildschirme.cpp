@@ -1,7 +1,9 @@
 #include "tools/bildschirme/bildschirme.h"
+#include "tools/bildschirme/berichtsbildschirme.h"
 
 #include <QCoreApplication>
 #include <QLabel>
+#include <QPixmap>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QSpinBox>
@@ -17,6 +19,9 @@
 #include "app/dialoge/klimakonfig.h"
 #include "app/dialoge/optionendlg.h"
 #include "app/dialoge/simulationsdlg.h"
+#include "app/ergebnisgrafik/dlg/bildschirme.h"
+#include "app/ergebnisgrafik/dlg/yachsedlg.h"
+#include "app/ergebnisgrafik/grafikaufbau.h"
 #include "app/fenster/assistent/dlgquelassi.h"
 #include "app/fenster/hauptfenster/mainform.h"
 #include "app/fenster/hauptfenster/mainform_regeln.h"
@@ -30,6 +35,7 @@
 #include "app/fenster/projektdialoge/projektstartaktiondlg.h"
 #include "app/fenster/variantenfenster/varform.h"
 #include "app/projekte/projektmanager.h"
+#include "foundation/anlagen/assistentdaten.h"
 #include "foundation/einstellungen/einstellungen.h"
 #include "foundation/einstellungen/filehelper.h"
 #include "foundation/einstellungen/ordner.h"
@@ -37,6 +43,7 @@
 #include "foundation/kern/dateifunktionen.h"
 #include "foundation/kern/uebersetzung.h"
 #include "foundation/komponenten/komponentenfabrik.h"
+#include "foundation/komponenten/komponentenpuffer.h"
 #include "foundation/komponenten/urkomp.h"
 #include "foundation/produkte/produktdatenbank.h"
 #include "foundation/ui/jahrdetail.h"
@@ -51,11 +58,15 @@
 #include "plugins/basis/dlg/stdkompdlg.h"
 #include "plugins/collectorlib/dlg/dlgbruttowaermeertraege.h"
 #include "plugins/collectorlib/dlg/kollektordialogbuilder.h"
+#include "plugins/collectorlib/dlg/kollektorfeld2wtdlg.h"
 #include "plugins/collectorlib/dlg/kollektorfelddlg.h"
+#include "plugins/collectorlib/dlg/kollektorkreis06dlg.h"
 #include "plugins/collectorlib/dlg/kollkreisdlg.h"
 #include "plugins/collectorlib/dlg/roehrenkollektordlg.h"
 #include "plugins/collectorlib/kollektordbkonfig.h"
 #include "plugins/collectorlib/kollektorfelder1.h"
+#include "plugins/collectorlib/kollektorfelder2wt.h"
+#include "plugins/collectorlib/kollektorkreis06.h"
 #include "plugins/collectorlib/kollkreis.h"
 #include "plugins/collectorlib/roehrenkollektor.h"
 #include "plugins/collectorlib/stdkollektor.h"
@@ -65,6 +76,9 @@
 #include "plugins/plantlib/dlg/heizkurvedlg.h"
 #include "plugins/plantlib/dlg/systemregelungdlg.h"
 #include "plugins/presetlib/dlg/bildschirme.h"
+#include "plugins/presetlib/dlg/heizkreisdlg.h"
+#include "plugins/presetlib/dlg/heizwaermedlg.h"
+#include "plugins/presetlib/dlg/heizwaermemonatlichdlg.h"
 #include "plugins/presetlib/dlg/lastgangdlg.h"
 #include "plugins/presetlib/dlg/wetterdateiladendlg.h"
 #include "plugins/presetlib/dlg/wetterdlg.h"
@@ -75,9 +89,34 @@
 #include "plugins/storagelib/dlg/bildschirme.h"
 #include "plugins/storagelib/dlg/dlgbrenner_mod.h"
 #include "plugins/storagelib/dlg/dlgexternerwt.h"
+#include "plugins/storagelib/dlg/pufferspeicherdlg.h"
 #include "plugins/storagelib/dlg/wwspeicherdlg.h"
 
 namespace {
+
+// The graph model of the example's result columns "T-Koll VL", "T-SP mittel",
+// "E-KK" and "E-TWW" over a whole year (the window's run covers a day), fonts
+// for a drawing `breite` pixels wide.
+std::unique_ptr<TGrafikModell> beispielgrafik(TMainForm& f, int32_t breite) {
+  // The year is run without the window, which would show every step.
+  ProjektManager& manager = *f.GibProjektManager();
+  TVariante variante(*manager.AktuellesProjekt(), &manager);
+  if (!variante.LadeVariante(f.AktiveVariante()->Variante().Variantendatei())) throw std::runtime_error("keine Variante");
+  variante.SetzeGanzjahreslauf();
+  if (!variante.Simuliere()) throw std::runtime_error("das Beispiel rechnet kein Jahr");
+  auto modell =
+      ErgebnisgrafikModell(variante.Ergebnisdatei(), {"T-Koll VL", "T-SP mittel", "E-KK", "E-TWW"}, nullptr, breite);
+  if (!modell) throw std::runtime_error("das Ergebnis des Beispiels gibt keine Grafik");
+  return modell;
+}
+
+// A picture in a label of its size.
+void zeigeBild(TBildschirmAufnahme& a, const QImage& bild, const std::string& seite) {
+  QLabel label;
+  label.setPixmap(QPixmap::fromImage(bild));
+  label.resize(bild.size());
+  a.Bild(label, seite);
+}
 
 const Projekt& offenesProjekt(TMainForm& f) { return *f.GibProjektManager()->AktuellesProjekt(); }
 
@@ -113,6 +152,40 @@ TKollkreis& kreisMitWetter(TMainForm& f) {
   return *kreis;
 }
 
+// A new heating demand with its defaults, prepared on the example's weather
+// as a heating system prepares it before a run.
+TKomponentenPlatz neueHeizwaerme(TMainForm& f) {
+  TAbstractKomp& wetterkomponente = komponente(f, "Wetter");
+  bool bereit = true;
+  wetterkomponente.vorausrechne(nullptr, bereit, nullptr);
+  static TWetterDaten wetter;  // the heating demand keeps the hourly block's address
+  wetterkomponente.getparams(&wetter);
+  TKomponentenPlatz heizwaerme(ErzeugeKomponente("HeizwaErme", "THeizwaerme"));
+  if (!heizwaerme) throw std::runtime_error("kein HeizwaErmebedarf");
+  heizwaerme->init(true, "", nullptr, nullptr, 0, 0);
+  heizwaerme->setparams(&wetter);
+  heizwaerme->vorausrechne(nullptr, bereit, nullptr);
+  return heizwaerme;
+}
+
+// A new target-temperature loop in the example's system, with a copy of the
+// example's collector and as many of them as the example's loop has.
+TKomponentenPlatz neuerKreis06(TMainForm& f) {
+  TAbstractKomp* k = ErzeugeKomponente("Kollektorkreis06", "TKollektorkreis06");
+  if (k == nullptr) throw std::runtime_error("kein Zieltemperatur-Kollektorkreis");
+  TKomponentenPlatz kreis(k);
+  k->init(true, "", anlage(f).getFensterHandleRef(), &anlage(f), 0, 0);
+  auto* beispiel = dynamic_cast<TKollkreis*>(&komponente(f, "kollektorkreise"));
+  auto* neu = dynamic_cast<TKollkreis*>(dynamic_cast<TKollektorkreis06&>(*k).Kollektorkreis());
+  if (beispiel == nullptr || beispiel->Kollektor() == nullptr || neu == nullptr)
+    throw std::runtime_error("das Beispiel hat keinen Kollektorkreis mit Kollektor");
+  TKomponentenPlatz kollektor =
+      KopiereKomponentenbaum(*beispiel->Kollektor(), KomponentenFabrik(), anlage(f).getFensterHandleRef());
+  neu->setzeKollektor(kollektor.release());
+  neu->Parameter().Anzahl = beispiel->Parameter().Anzahl;
+  return kreis;
+}
+
 TErzeuger fabrik() {
   return [](const std::string& g, const std::string& k) { return ErzeugeKomponente(g, k); };
 }
@@ -146,6 +219,28 @@ void hauptfenster(TMainForm& f, TBildschirmAufnahme& aufnahme, bool werkzeugleis
 }
 
 }  // namespace
+
+// A new collector field with two heat exchangers in the example's system,
+// its loop a copy of the example's (and so with the example's collector);
+// the hot-water exchanger removed as the systems do, the heating exchanger
+// kept or removed.
+TKomponentenPlatz neuesFeld2WT(TMainForm& f, bool mitWTHzg) {
+  TKomponentenPlatz feld(ErzeugeKomponente("kollektorfelder2WT", "TKollektorfelder2WT"));
+  if (!feld) throw std::runtime_error("kein Kollektorfeld mit zwei WaErmetauschern");
+  TAbstractKomp& system = anlage(f);
+  feld->init(true, "", system.getFensterHandleRef(), &system, 0, 0);
+  feld->setzedefaultwerte(0, nullptr);
+  auto& f2 = dynamic_cast<TKollektorfelder2WT&>(*feld);
+  TKollektorfeld2WTKonfig konfig;
+  konfig.WTOptionWW = WTOptionOhne;
+  konfig.WTOptionHzg = mitWTHzg ? WTOptionUnveraendert : WTOptionOhne;
+  f2.setparams(&konfig);
+  TAbstractKomp* kreis = f2.Kollektorkreis();
+  TKomponentenPlatz kopie =
+      KopiereKomponentenbaum(komponente(f, "kollektorkreise"), KomponentenFabrik(), system.getFensterHandleRef());
+  f2.ersetzeKomponente(kreis, kopie.release());
+  return feld;
+}
 
 const std::vector<TBildschirm>& Bildschirme() {
   static const std::vector<TBildschirm> tabelle = {
@@ -503,6 +598,101 @@ const std::vector<TBildschirm>& Bildschirme() {
          wt->init(true, "", nullptr, nullptr, 0, 0);
          a.Bild(*BildschirmKomponentenbild(*wt));
          GibKomponenteFrei(wt);
+       }},
+      // The heating demand's dialogs on a new heating demand with its
+      // defaults on the example's weather.
+      {"THeizwaermedlg",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         TKomponentenPlatz heizwaerme = neueHeizwaerme(f);
+         jedeSichtbareSeite(a, [&](int seite) { return BildschirmHeizwaermedlg(*heizwaerme, seite); });
+       }},
+      {"THeizwaermeMonatlichDlg",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         TKomponentenPlatz heizwaerme = neueHeizwaerme(f);
+         a.Bild(*BildschirmHeizwaermeMonatlichDlg(*heizwaerme));
+       }},
+      // The heating circuits: the dialog of a new circuit in the example's
+      // system, and the picture of both circuits.
+      {"THeizkreisdlg",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         TAbstractKomp* kreis = ErzeugeKomponente("Heizkreis", "THeizkreis");
+         if (kreis == nullptr) throw std::runtime_error("kein Heizkreis");
+         kreis->init(true, "", anlage(f).getFensterHandleRef(), &anlage(f), 0, 0);
+         kreis->setzedefaultwerte(0, nullptr);
+         a.Bild(*BildschirmHeizkreisdlg(*kreis));
+         GibKomponenteFrei(kreis);
+       }},
+      {"Heizkreisbild",
+       [](TMainForm&, TBildschirmAufnahme& a) {
+         TAbstractKomp* kreis = ErzeugeKomponente("Heizkreis", "THeizkreis");
+         if (kreis == nullptr) throw std::runtime_error("kein Heizkreis");
+         kreis->init(true, "", nullptr, nullptr, 0, 0);
+         kreis->setzedefaultwerte(0, nullptr);
+         auto assistent = std::make_unique<TQUEL_assiData>();
+         assistent->Heizungsart = 2;  // radiators and floor heating
+         kreis->TSSchnellauslegung(2, assistent.get());
+         a.Bild(*BildschirmKomponentenbild(*kreis));
+         GibKomponenteFrei(kreis);
+       }},
+      // The collector field with two heat exchangers, new in the example's
+      // system: its dialog and its scheme picture (direct charges, and the
+      // heating side through its exchanger).
+      {"TKollektorfeld2WTDlg",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         TKomponentenPlatz feld = neuesFeld2WT(f, true);
+         auto& f2 = dynamic_cast<TKollektorfelder2WT&>(*feld);
+         jedeSichtbareSeite(a, [&](int seite) {
+           auto dialog = std::make_unique<TKollektorfeld2WTDlg>();
+           dialog->SetzeWTOption(f2.WTOptionHzg());
+           return GezeigterDialog(std::move(dialog), f2, seite);
+         });
+       }},
+      {"Kollektorfeld2WTbild",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         a.Bild(*BildschirmKomponentenbild(*neuesFeld2WT(f, false)), "direkt");
+         a.Bild(*BildschirmKomponentenbild(*neuesFeld2WT(f, true)), "Heizungs-WT");
+       }},
+      // The buffer tank (the example holds none): a new one with its defaults.
+      {"TPufferspeicherDlg",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         TKomponentenPlatz speicher(ErzeugeKomponente("Seravonpufferspeicher", "TPufferspeicher"));
+         if (!speicher) throw std::runtime_error("kein Pufferspeicher");
+         speicher->init(true, "", anlage(f).getFensterHandleRef(), nullptr, 0, 0);
+         speicher->setzedefaultwerte(0, nullptr);
+         jedeSichtbareSeite(a, [&](int seite) { return BildschirmPufferspeicherDlg(*speicher, seite); });
+       }},
+      {"Pufferbild",
+       [](TMainForm&, TBildschirmAufnahme& a) {
+         for (const auto& [mit, name] : {std::pair{true, "mit Umlenkventilen"}, std::pair{false, "ohne Umlenkventile"}}) {
+           TKomponentenPlatz speicher(ErzeugeKomponente("Seravonpufferspeicher", "TPufferspeicher"));
+           if (!speicher) throw std::runtime_error("kein Pufferspeicher");
+           speicher->init(true, "", nullptr, nullptr, 0, 0);
+           speicher->setzedefaultwerte(0, nullptr);
+           a.Bild(*BildschirmPufferbild(*speicher, mit), name);
+         }
+       }},
+      // The target-temperature loop's dialog and its picture on its own.
+      {"TKollektorkreis06Dlg",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         TKomponentenPlatz kreis = neuerKreis06(f);
+         jedeSichtbareSeite(
+             a, [&](int seite) { return GezeigterDialog(std::make_unique<TKollektorkreis06Dlg>(), *kreis, seite); });
+       }},
+      {"Kollektorkreis06bild",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         TKomponentenPlatz kreis = neuerKreis06(f);
+         a.Bild(*BildschirmSchema(*kreis));
+       }},
+      {"TFMPreview", [](TMainForm& f, TBildschirmAufnahme& a) { Berichtsbildschirme(f, a); }},
+      {"TYAchseDlg", [](TMainForm& f, TBildschirmAufnahme& a) { a.Bild(*BildschirmYAchseDlg(*beispielgrafik(f, 800))); }},
+      {"Grafikmodell",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         constexpr int Breite = 1200, Hoehe = 800;
+         auto modell = beispielgrafik(f, Breite);
+         zeigeBild(a, Grafikbild(*modell, Breite, Hoehe), "Jahr");
+         modell->Zeitachse->Z.Fensteranfang = 151 * 1440.0;  // 1 June
+         modell->ZeigeWoche();
+         zeigeBild(a, Grafikbild(*modell, Breite, Hoehe), "Woche");
        }},
   };
   return tabelle;

@@ -24,6 +24,9 @@ class TBildschirmAufnahme {
   // Shows the widget at the size it has (its design size, or what the entry
   // set), lets it lay itself out and records it as "<name>[-<seite>]".
   virtual void Bild(QWidget& widget, const std::string& seite = {}) = 0;
+  // Where a further file of that name (a report's PDF) goes beside the
+  // pictures.
+  virtual std::string Ablage(const std::string& dateiname) = 0;
 };
 
 struct TBildschirm {

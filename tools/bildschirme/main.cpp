@@ -65,6 +65,7 @@ class TPngAufnahme : public TBildschirmAufnahme {
     std::printf("bildschirme: %s\n", datei.c_str());
     ++Bilder;
   }
+  std::string Ablage(const std::string& dateiname) override { return (m_ordner / dateiname).string(); }
   int Bilder = 0;
 
  private:

@@ -352,6 +352,32 @@ TEST_F(NEditTest, FieldsFillCheckAndWriteBackTheirBlockMembers) {
   EXPECT_THROW(nfelder.Uebernimm(klein), std::logic_error);
 }
 
+// A field shown with a factor reads back through it; a value the planner did
+// not touch goes back as it was, not as the rounded text it showed.
+TEST_F(NEditTest, FieldsShowTheirFactorAndKeepUntouchedValues) {
+  const TNFeld felder[] = {
+      {"NE_Volumen", "Volumen", TFormelstring::Laenge, "0", "0", StandardWertebereich,
+       QUEL_FELD(TBeispielblock, Volumen), 0.001},
+      {"NE_Hoehe", "Hoehe", TFormelstring::Laenge, "0", "0", StandardWertebereich, QUEL_FELD(TBeispielblock, Hoehe)},
+  };
+  TNFelder nfelder(felder, &einheiten);
+  QWidget fenster;
+  auto* spalte = new QVBoxLayout(&fenster);
+  spalte->addWidget(nfelder.Edit("NE_Hoehe"));
+  spalte->addWidget(nfelder.Edit("NE_Volumen"));
+  TBeispielblock block{0, 2500, 0, 1.0f / 3.0f};
+  nfelder.Fuelle(block);
+  EXPECT_EQ(nfelder.Edit("NE_Volumen")->Edit().text().toStdString(), "2.5");
+  const std::string drittel = nfelder.Edit("NE_Hoehe")->Edit().text().toStdString();
+  nfelder.Uebernimm(block);
+  EXPECT_EQ(block.Volumen, 2500);
+  EXPECT_EQ(block.Hoehe, 1.0f / 3.0f);  // though "0.33..." was shown
+  nfelder.Edit("NE_Volumen")->Edit().setText("0.75");
+  nfelder.Uebernimm(block);
+  EXPECT_DOUBLE_EQ(block.Volumen, 750);
+  EXPECT_FALSE(drittel.empty());
+}
+
 }  // namespace
 
 namespace {

@@ -13,4 +13,17 @@ TEST(MonatsWerte, GivesTheMonthsAndZeroOutsideThem) {
   EXPECT_EQ(werte.Summe(), 78.0);
 }
 
+TEST(MonatsWerte, SetsOneMonthOrAllAndIgnoresOthers) {
+  MonatsWerte werte;
+  EXPECT_EQ(werte.Summe(), 0.0);
+  werte.setWert(3, 4.5);
+  werte.setWert(-1, 100);
+  werte.setWert(12, 100);
+  EXPECT_EQ(werte.Wert(3), 4.5);
+  EXPECT_EQ(werte.Summe(), 4.5);
+  werte.setWerte({1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2});
+  EXPECT_EQ(werte.Wert(11), 2.0);
+  EXPECT_EQ(werte.Summe(), 13.0);
+}
+
 }  // namespace

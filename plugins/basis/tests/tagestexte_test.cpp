@@ -95,4 +95,18 @@ TEST(Tagestexte, ListTheSwitchedHours) {
   EXPECT_EQ(Stundentext(22), "22 : 00");
 }
 
+TEST(Tagestexte, DescribeTheSetbackHoursOfAWeek) {
+  std::array<uint8_t, 7 * 24> woche{};
+  EXPECT_TRUE(Absenkzeitentext(true, woche).empty());  // the report shows "keine"
+  for (int tag = 0; tag < 7; ++tag)
+    for (int h : {0, 1, 2, 3, 4, 5, 23}) woche[static_cast<size_t>(tag * 24 + h)] = 1;
+  woche[6 * 24 + 6] = 1;  // Sunday lowered one hour longer
+  EXPECT_EQ(Absenkzeitentext(true, woche),
+            (std::vector<std::string>{"  0 : 00   -     6 : 00", "23 : 00   -   24 : 00"}));
+  const std::vector<std::string> einzeln = Absenkzeitentext(false, woche);
+  ASSERT_EQ(einzeln.size(), 7u);
+  EXPECT_EQ(einzeln.front(), "Mo: 7 Stunden");
+  EXPECT_EQ(einzeln.back(), "So: 8 Stunden");
+}
+
 }  // namespace

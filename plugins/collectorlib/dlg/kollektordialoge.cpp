@@ -2,8 +2,10 @@
 
 #include "foundation/komponenten/dialogtabelle.h"
 #include "plugins/collectorlib/dlg/kollektordialogbuilder.h"
+#include "plugins/collectorlib/dlg/kollektorfeld2wtdlg.h"
 #include "plugins/collectorlib/dlg/kollektorfelddlg.h"
 #include "plugins/collectorlib/dlg/kollkreisdlg.h"
+#include "plugins/collectorlib/dlg/kollektorkreis06dlg.h"
 #include "plugins/collectorlib/dlg/roehrenkollektordlg.h"
 #include "plugins/collectorlib/dlg/stdkollektordlg.h"
 
@@ -20,6 +22,8 @@ const TDialogeintrag Kollektordialoge[] = {
     {"TRoehrenKollektordlg", ZeigeRoehrenKollektordlg},
     {"TKollkreisdlg", ZeigeKollkreisdlg},
     {"TKollektorfeldDlg", ZeigeKollektorfeldDlg},
+    {"TKollektorfeld2WTDlg", ZeigeKollektorfeld2WTDlg},
+    {"TKollektorkreis06Dlg", ZeigeKollektorkreis06Dlg},
 };
 
 std::shared_ptr<TAbstractParameterDialogBuilder> kollektorbuilder() {

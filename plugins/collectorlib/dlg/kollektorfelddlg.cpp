@@ -1,25 +1,13 @@
 #include "plugins/collectorlib/dlg/kollektorfelddlg.h"
 
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QLabel>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QStatusBar>
 #include <QTabWidget>
-#include <cmath>
-#include <filesystem>
 #include <stdexcept>
 
-#include "foundation/einstellungen/pfade.h"
-#include "foundation/kern/dateifunktionen.h"
-#include "foundation/kern/grenzpruefung.h"
-#include "foundation/kern/meldungen.h"
-#include "foundation/kern/stringfunktionen.h"
 #include "foundation/kern/uebersetzung.h"
-#include "foundation/komponenten/ladedialog.h"
 #include "foundation/ui/advnedit.h"
 #include "foundation/ui/dialogoeffner.h"
 #include "foundation/ui/einheitenlabels.h"
@@ -34,214 +22,23 @@ namespace {
 // The owning system whose field runs its loop pump without speed control.
 constexpr const char* AnlageOhneDrehzahlregelung = "TSAPW_3";
 
-// Specific heat capacities of glycol and water as the dialog shows them [J/(kg K)].
-constexpr double CpGlykol = 2700.0, CpWasser = 4180.0;
-
-
-
-// A labelled edit with spin button, stepping by `schritt`, showing two decimals.
-TAdvNEdit* panelEdit(const char* name, const char* beschriftung, TFormelstring groesse, const char* schritt,
-                     const TEinheiten& einheiten) {
-  auto* edit = Benannt(new TAdvNEdit, name);
-  edit->SetAAEinheiten(&einheiten);
-  edit->SetAAFormelZeichen(groesse);
-  edit->SetAACaptionlabeltext(Uebersetze(beschriftung));
-  edit->SetAANachKommastellen(2);
-  edit->SetAAIncrement(schritt);
-  edit->SetAAMitSpinButton(true);
-  edit->SetAAMaxLength(TNEdit::MaxLaenge);
-  return edit;
-}
-
-// Radio buttons and check boxes run their handler when the program sets
-// them too: a radio button when it becomes checked, a check box on every change.
-template <typename Dlg>
-void beiAuswahl(QRadioButton* knopf, Dlg* dialog, void (Dlg::*handler)()) {
-  QObject::connect(knopf, &QRadioButton::toggled, dialog, [dialog, handler](bool an) {
-    if (an) (dialog->*handler)();
-  });
-}
-
-template <typename Dlg>
-void beiAenderung(QCheckBox* box, Dlg* dialog, void (Dlg::*handler)()) {
-  QObject::connect(box, &QCheckBox::toggled, dialog, [dialog, handler](bool) { (dialog->*handler)(); });
-}
-
 }  // namespace
 
-TKollektorfeldDlg::TKollektorfeldDlg(QWidget* eltern) : TParameterDlggross(eltern) {
-  setObjectName(QStringLiteral("TKollektorfeldDlg"));
-  setWindowTitle(QStringLiteral("KollektorfeldDlg"));
-  // The field's name is kept as it is, not edited here.
-  Edit1->hide();
-  Label2->hide();
-
-  // Page "Kollektorkreis": the base's first page.
-  TSKollektorkreis = TabSheet1;
-  PageControl1->setTabText(PageControl1->indexOf(TabSheet1), QtText(_("Kollektorkreis")));
-  gbLaden2 = NeueGruppe("gbLaden2", N_("Kollektorfeld"));
-  auto* ladezeile = new QHBoxLayout(gbLaden2);
-  BtnParameter2 = Benannt(new QPushButton(QtText(_("Parameter"))), "BtnParameter2");
-  ladezeile->addWidget(BtnParameter2);
-  ladezeile->addStretch(1);
-  connect(BtnParameter2, &QPushButton::clicked, this, &TKollektorfeldDlg::BtnParameter2Click);
-  fuegeParameterHinzu(gbLaden2);
-
-  auto* volumen = NeueGruppe("GBVolumenstrom", N_("Volumenstrom"));
-  auto* volumenraster = new QGridLayout(volumen);
-  npvolumenstrom = NEditZeile(*volumenraster, {"npvolumenstrom", N_("Volumenstrom: "), TFormelstring::Vpunkt, "5", "100000"},
-                              Einheiten2);
-  auto* paar1 = new QButtonGroup(this);
-  RB_spez1_fest = NeuerRadioknopf("RB_spez1_fest", N_("fest"), *paar1);
-  RB_spez1_Kollektor = NeuerRadioknopf("RB_spez1_Kollektor", N_("pro KollektorflaEche"), *paar1);
-  volumenraster->addWidget(RB_spez1_fest, 0, 3);
-  volumenraster->addWidget(RB_spez1_Kollektor, 0, 4);
-  volumenraster->setColumnStretch(5, 1);
-  fuegeParameterHinzu(volumen);
-
-  auto* medium = NeueGruppe("GBMedium", N_("Medium"));
-  auto* mediumraster = new QGridLayout(medium);
-  auto* mediumpaar = new QButtonGroup(this);
-  rbwasser = NeuerRadioknopf("rbwasser", N_("Wasser"), *mediumpaar);
-  rbwasserglykol = NeuerRadioknopf("rbwasserglykol", N_("Wasser - Glykol"), *mediumpaar);
-  mediumraster->addWidget(rbwasser, 0, 0);
-  mediumraster->addWidget(rbwasserglykol, 0, 1);
-  nprozglyk = NEditZeile(*mediumraster, {"nprozglyk", N_("Polypropylenglycol"), TFormelstring::Prozent, "0", "1"}, Einheiten2);
-  nspezwkap = NEditZeile(*mediumraster,
-                         {"nspezwkap", N_("resultierende spez. WaErmekapazitaEt: "), TFormelstring::spez_WaermeKap_kg},
-                         Einheiten2);
-  nspezwkap->setReadOnly(true);
-  mediumraster->setColumnStretch(3, 1);
-  fuegeParameterHinzu(medium);
-
-  // Page "Speicheranbindung".
-  TSSpeicheranbindung = Benannt(new QWidget, "TSSpeicheranbindung");
-  auto* anbindung = new QVBoxLayout(TSSpeicheranbindung);
-  auto* wtzeile = new QHBoxLayout;
-  CBmitWT = Benannt(new QCheckBox, "CBmitWT");
-  wtzeile->addWidget(CBmitWT, 0, Qt::AlignTop);
-  gbLaden1 = NeueGruppe("gbLaden1", N_("externer WaErmeuEbertrager"));
-  auto* wtraster = new QGridLayout(gbLaden1);
-  lhersteller1 = Benannt(new QLabel, "lhersteller1");
-  ltyp1 = Benannt(new QLabel, "ltyp1");
-  lbezeichner1 = Benannt(new QLabel, "lbezeichner1");
-  auto* bezeichnung = NeuesLabel(N_("Bezeichnung:"));
-  wtraster->addWidget(NeuesLabel(N_("Hersteller:")), 0, 0);
-  wtraster->addWidget(lhersteller1, 0, 1);
-  wtraster->addWidget(NeuesLabel(N_("Typ:")), 1, 0);
-  wtraster->addWidget(ltyp1, 1, 1);
-  wtraster->addWidget(bezeichnung, 2, 0);
-  wtraster->addWidget(lbezeichner1, 2, 1);
-  bezeichnung->hide();
-  lbezeichner1->hide();
-  lkennwerte1 = Benannt(NeuesLabel(N_("Kennwerte gemaEsZ Bibliothek")), "lkennwerte1");
-  lkennwerte1->hide();
-  wtraster->addWidget(lkennwerte1, 3, 0, 1, 2);
-  btnauswaehlen1 = Benannt(new QPushButton(QtText(_("AuswaEhlen"))), "btnauswaehlen1");
-  BtnParameter1 = Benannt(new QPushButton(QtText(_("Parameter"))), "BtnParameter1");
-  wtraster->addWidget(btnauswaehlen1, 0, 2);
-  wtraster->addWidget(BtnParameter1, 1, 2);
-  wtraster->setColumnStretch(1, 1);
-  connect(btnauswaehlen1, &QPushButton::clicked, this, &TKollektorfeldDlg::btnauswaehlen1Click);
-  connect(BtnParameter1, &QPushButton::clicked, this, &TKollektorfeldDlg::BtnParameter1Click);
-  wtzeile->addWidget(gbLaden1, 1);
-  anbindung->addLayout(wtzeile);
-  auto* armaturenraster = new QGridLayout;
-  narmaturen = NEditZeile(*armaturenraster,
-                          {"narmaturen", N_("Anzahl der ungedaEmmten Armaturen: "), TFormelstring::Pseudoeinheit},
-                          Einheiten2);
-  armaturenraster->setColumnStretch(3, 1);
-  anbindung->addLayout(armaturenraster);
-  GroupBox1 = NeueGruppe("GroupBox1", N_("SekundaErkreis"));
-  auto* sekraster = new QGridLayout(GroupBox1);
-  nsvolumenstrom =
-      NEditZeile(*sekraster, {"nsvolumenstrom", N_("Volumenstrom: "), TFormelstring::Vpunkt}, Einheiten2);
-  auto* paar2 = new QButtonGroup(this);
-  RB_spez2_fest = NeuerRadioknopf("RB_spez2_fest", N_("fest"), *paar2);
-  RB_spez2_Kollektor = NeuerRadioknopf("RB_spez2_Kollektor", N_("pro KollektorflaEche"), *paar2);
-  sekraster->addWidget(RB_spez2_fest, 0, 3);
-  sekraster->addWidget(RB_spez2_Kollektor, 0, 4);
-  sekraster->setColumnStretch(5, 1);
-  anbindung->addWidget(GroupBox1);
-  anbindung->addStretch(1);
-  PageControl1->insertTab(1, TSSpeicheranbindung, QtText(_("Speicheranbindung")));
-
-  // Page "Regelung".
-  TSRegelung = Benannt(new QWidget, "TSRegelung");
-  auto* regelung = new QVBoxLayout(TSRegelung);
-  auto* schaltraster = new QGridLayout;
-  const auto schaltzeile = [&](int zeile, QWidget* vorn, TNEdit* edit, const char* danach) {
-    schaltraster->addWidget(vorn, zeile, 1);
-    schaltraster->addWidget(edit, zeile, 2);
-    schaltraster->addWidget(edit->ALabEnht(), zeile, 3);
-    if (danach) schaltraster->addWidget(NeuesLabel(danach), zeile, 4);
-  };
-  // The edits' own captions are replaced by the texts around them.
-  const auto schaltedit = [&](const char* name, const char* minimum) {
-    QGridLayout ablage;
-    TNEdit* edit = NEditZeile(ablage, {name, "", TFormelstring::DeltaT, minimum, "30"}, Einheiten2);
-    delete edit->ALabTxt();
-    edit->SetALabTxt(nullptr);
-    return edit;
-  };
-  ndtein = schaltedit("ndtein", "2");
-  schaltraster->addWidget(NeuesLabel(N_("Kollektorkreis Ein: ")), 0, 0);
-  schaltzeile(0, NeuesLabel(N_("Kollektorvorlauftemperatur ")), ndtein, N_("uEber Speicherbezugstemperatur"));
-  auto* auspaar = new QButtonGroup(this);
-  rbdtaus1 = NeuerRadioknopf("rbdtaus1", N_("Kollektorvorlauftemperatur"), *auspaar);
-  rbdtausspr = NeuerRadioknopf("rbdtausspr", N_("Spreizung am WaErmetauscher im PrimaErkreis kleiner als "), *auspaar);
-  ndtaus1 = schaltedit("ndtaus1", "1");
-  ndtausspr = schaltedit("ndtausspr", "1");
-  schaltraster->addWidget(NeuesLabel(N_("Kollektorkreis Aus: ")), 1, 0);
-  schaltzeile(1, rbdtaus1, ndtaus1, N_("uEber Speicherbezugstemperatur"));
-  schaltzeile(2, rbdtausspr, ndtausspr, nullptr);
-  schaltraster->setColumnStretch(5, 1);
-  regelung->addLayout(schaltraster);
-  connect(ndtein, &QLineEdit::editingFinished, this, [this] { ndteinExit(*ndtein); });
-  connect(ndtaus1, &QLineEdit::editingFinished, this, [this] { ndteinExit(*ndtaus1); });
-
+TKollektorfeldDlg::TKollektorfeldDlg(QWidget* eltern)
+    : TKollektorfeldDlgBasis(eltern, {"TKollektorfeldDlg", "KollektorfeldDlg", nullptr, nullptr, "2", "1", "30",
+                                      N_("absolute Zieltemperatur"), N_("relative Zieltemperatur"),
+                                      N_("Bezugstemperatur + "), false}) {
+  QVBoxLayout* regelung = m_regelung;
   cBdrehzahlgeregelt = Benannt(new QCheckBox(QtText(_("Drehzahlgeregelte Kollektorkreispumpe"))), "cBdrehzahlgeregelt");
   regelung->addWidget(cBdrehzahlgeregelt);
-  gbdrehzahlgeregelt = NeueGruppe("gbdrehzahlgeregelt", "");
-  auto* drehzahlraster = new QGridLayout(gbdrehzahlgeregelt);
-  nsminvol = NEditZeile(*drehzahlraster, {"nsminvol", N_("Minimaler Volumenstrom: "), TFormelstring::Prozent, "0", "100"},
-                        Einheiten2);
-  nsmaxvol = NEditZeile(*drehzahlraster, {"nsmaxvol", N_("Maximaler Volumenstrom: "), TFormelstring::Prozent, "0", "100"},
-                        Einheiten2);
-  ltssol = Benannt(NeuesLabel(N_("Zieltemperatur:")), "ltssol");
-  drehzahlraster->addWidget(ltssol, 2, 0);
-  auto* zielpaar = new QButtonGroup(this);
-  rbtssolabs = NeuerRadioknopf("rbtssolabs", N_("absolute Zieltemperatur"), *zielpaar);
-  rbtssolplus = NeuerRadioknopf("rbtssolplus", N_("relative Zieltemperatur"), *zielpaar);
-  QGridLayout ablage;
-  ntssolabs = NEditZeile(ablage, {"ntssolabs", "", TFormelstring::Temperatur, "0", "100"}, Einheiten2);
-  ntssolplus = NEditZeile(ablage, {"ntssolplus", N_("Bezugstemperatur + "), TFormelstring::DeltaT, "0", "50"}, Einheiten2);
-  delete ntssolabs->ALabTxt();
-  ntssolabs->SetALabTxt(nullptr);
-  drehzahlraster->addWidget(rbtssolabs, 3, 0);
-  drehzahlraster->addWidget(ntssolabs, 3, 1);
-  drehzahlraster->addWidget(ntssolabs->ALabEnht(), 3, 2);
-  drehzahlraster->addWidget(rbtssolplus, 4, 0);
-  auto* pluszeile = new QHBoxLayout;
-  pluszeile->addWidget(ntssolplus->ALabTxt());
-  pluszeile->addWidget(ntssolplus);
-  drehzahlraster->addLayout(pluszeile, 4, 1);
-  drehzahlraster->addWidget(ntssolplus->ALabEnht(), 4, 2);
-  drehzahlraster->setColumnStretch(3, 1);
-  nsminvol->ALabTxt()->setObjectName(QStringLiteral("lsminvol"));
-  nsmaxvol->ALabTxt()->setObjectName(QStringLiteral("lsmaxvol"));
-  nsminvol->ALabEnht()->setObjectName(QStringLiteral("lesminvol"));
-  nsmaxvol->ALabEnht()->setObjectName(QStringLiteral("lesmaxvol"));
-  ntssolabs->ALabEnht()->setObjectName(QStringLiteral("letssolabs"));
-  ntssolplus->ALabEnht()->setObjectName(QStringLiteral("letssolplus"));
   regelung->addWidget(gbdrehzahlgeregelt);
 
   Panmatchflow = Benannt(new QWidget, "Panmatchflow");
   auto* matchzeile = new QHBoxLayout(Panmatchflow);
   matchzeile->setContentsMargins(0, 0, 0, 0);
   cbMatchflow = Benannt(new QCheckBox(QtText(_("Matchflow"))), "cbMatchflow");
-  AdvNSchwellwert = panelEdit("AdvNSchwellwert", N_("Schwellenwert"), TFormelstring::Temperatur, "1", Einheiten2);
-  AdvNSWDT = panelEdit("AdvNSWDT", N_("Zieltemp. Differenz"), TFormelstring::DeltaT, "0.1", Einheiten2);
+  AdvNSchwellwert = KreisPanelEdit("AdvNSchwellwert", N_("Schwellenwert"), TFormelstring::Temperatur, "1", Einheiten2);
+  AdvNSWDT = KreisPanelEdit("AdvNSWDT", N_("Zieltemp. Differenz"), TFormelstring::DeltaT, "0.1", Einheiten2);
   matchzeile->addWidget(cbMatchflow);
   matchzeile->addWidget(AdvNSchwellwert);
   matchzeile->addWidget(AdvNSWDT);
@@ -253,34 +50,17 @@ TKollektorfeldDlg::TKollektorfeldDlg(QWidget* eltern) : TParameterDlggross(elter
   auto* fuehlerpanel = new QHBoxLayout(PanFuehlerumschaltung);
   fuehlerpanel->setContentsMargins(0, 0, 0, 0);
   AdvNFuehlerumschwert =
-      panelEdit("AdvNFuehlerumschwert", N_("TKollvorlauf - Tspeicher oben>"), TFormelstring::DeltaT, "0.1", Einheiten2);
+      KreisPanelEdit("AdvNFuehlerumschwert", N_("TKollvorlauf - Tspeicher oben>"), TFormelstring::DeltaT, "0.1", Einheiten2);
   fuehlerpanel->addWidget(AdvNFuehlerumschwert);
   fuehlerzeile->addWidget(CBFuehlerumschaltung);
   fuehlerzeile->addWidget(PanFuehlerumschaltung);
   fuehlerzeile->addStretch(1);
   regelung->addLayout(fuehlerzeile);
   regelung->addStretch(1);
-  PageControl1->insertTab(2, TSRegelung, QtText(_("Regelung")));
 
-  beiAuswahl(RB_spez1_fest, this, &TKollektorfeldDlg::rgfestspez1Click);
-  beiAuswahl(RB_spez1_Kollektor, this, &TKollektorfeldDlg::rgfestspez1Click);
-  beiAuswahl(RB_spez2_fest, this, &TKollektorfeldDlg::rgfestspez2Click);
-  beiAuswahl(RB_spez2_Kollektor, this, &TKollektorfeldDlg::rgfestspez2Click);
-  beiAuswahl(rbwasser, this, &TKollektorfeldDlg::rbwasserClick);
-  beiAuswahl(rbwasserglykol, this, &TKollektorfeldDlg::rbwasserglykolClick);
-  beiAuswahl(rbdtaus1, this, &TKollektorfeldDlg::rbdtaus1Click);
-  beiAuswahl(rbdtausspr, this, &TKollektorfeldDlg::rbdtaussprClick);
-  beiAuswahl(rbtssolabs, this, &TKollektorfeldDlg::rbtssolabsClick);
-  beiAuswahl(rbtssolplus, this, &TKollektorfeldDlg::rbtssolplusClick);
-  beiAenderung(CBmitWT, this, &TKollektorfeldDlg::CBmitWTClick);
-  beiAenderung(cBdrehzahlgeregelt, this, &TKollektorfeldDlg::chdrehzahlgeregeltClick);
-  beiAenderung(cbMatchflow, this, &TKollektorfeldDlg::cbMatchflowClick);
-  beiAenderung(CBFuehlerumschaltung, this, &TKollektorfeldDlg::cbMatchflowClick);
-  connect(nprozglyk, &QLineEdit::textChanged, this, &TKollektorfeldDlg::nprozglykChange);
-
-  // The base's close and save buttons are not used here.
-  BtnSchliessen->hide();
-  Btnspeichern->hide();
+  BeiAenderung(cBdrehzahlgeregelt, this, &TKollektorfeldDlg::chdrehzahlgeregeltClick);
+  BeiAenderung(cbMatchflow, this, &TKollektorfeldDlg::cbMatchflowClick);
+  BeiAenderung(CBFuehlerumschaltung, this, &TKollektorfeldDlg::cbMatchflowClick);
   FormCreate();
 }
 
@@ -291,13 +71,22 @@ TKollektorfelder1& TKollektorfeldDlg::feld() const {
 }
 
 TKollektorfeldParameter& TKollektorfeldDlg::parameter() const { return feld().Parameter(); }
+TAbstractKomp* TKollektorfeldDlg::kollektorkreis() const { return feld().Kollektorkreis(); }
+TAbstractKomp* TKollektorfeldDlg::waermetauscher() const { return feld().Waermetauscher(); }
+
+double& TKollektorfeldDlg::volumenstrom(bool sekundaer) const {
+  return sekundaer ? parameter().SekVolumenstrom : parameter().Volumenstrom;
+}
+
+uint8_t& TKollektorfeldDlg::proFlaeche(bool sekundaer) const {
+  return sekundaer ? parameter().SekVolumenstromSpezifisch : parameter().VolumenstromSpezifisch;
+}
 
 void TKollektorfeldDlg::FormShow() {
   if (Komponente() == nullptr) return TParameterDlggross::FormShow();
   TKollektorfelder1& f = feld();
-  m_flaeche = f.Kollektorflaeche();
   gbLaden1->setVisible(f.Waermetauscher() != nullptr);
-  kopiereWTKennung();
+  bereiteAnzeigeVor(f.Kollektorflaeche());
   TParameterDlggross::FormShow();
   GroupBox1->setVisible(!f.SekundaerstromVorgegeben());
   PageControl1->setCurrentWidget(TSKollektorkreis);
@@ -315,53 +104,22 @@ void TKollektorfeldDlg::FormShow() {
 void TKollektorfeldDlg::setdata() {
   TKollektorfeldParameter& p = parameter();
   // 1. The heat exchanger's check box by the exchanger option.
-  const int seite = PageControl1->indexOf(TSSpeicheranbindung);
-  PageControl1->setTabVisible(seite, m_wtOption != WTOptionOhne);
-  if (m_wtOption == WTOptionOhne) {
-    CBmitWT->setChecked(false);
-    CBmitWT->setEnabled(false);
-  } else if (m_wtOption == WTOptionMit) {
-    CBmitWT->setChecked(true);
-    CBmitWT->setEnabled(false);
-  } else {
-    CBmitWT->setEnabled(true);
-    CBmitWT->setChecked(p.MitWT != 0);
-  }
-  CBmitWTClick();
-  // 2. The loop's flow, in the quantity of its flag.
-  npvolumenstrom->SetAFormelZeichen(p.VolumenstromSpezifisch ? TFormelstring::spezVpunkt : TFormelstring::Vpunkt);
-  setNeditData(*npvolumenstrom, p.Volumenstrom, 1, 0, 0);
-  (p.VolumenstromSpezifisch ? RB_spez1_Kollektor : RB_spez1_fest)->setChecked(true);
-  // 3. The fluid.
-  setNeditData(*nprozglyk, p.Glykolanteil, 1, 0, 0);
-  (p.Glykolanteil > 0 ? rbwasserglykol : rbwasser)->setChecked(true);
-  nprozglykChange();
-  // 4. The store side.
-  nsvolumenstrom->SetAFormelZeichen(p.SekVolumenstromSpezifisch ? TFormelstring::spezVpunkt : TFormelstring::Vpunkt);
-  setNeditData(*nsvolumenstrom, p.SekVolumenstrom, 1, 0, 0);
-  (p.SekVolumenstromSpezifisch ? RB_spez2_Kollektor : RB_spez2_fest)->setChecked(true);
+  setzeWTOption(p.MitWT != 0);
+  // 2. to 4. Flows, fluid and the store side, the flows in the quantity of
+  // their flags.
+  setzeVolumenstrom(false);
+  setzeMedium(p.Glykolanteil);
+  setzeVolumenstrom(true);
   double armaturen = p.AnzahlArmaturen;
   setNeditData(*narmaturen, armaturen, 1, 0, 0);
   setNeditData(*nsminvol, p.MinVolumen, 1, 0, 0);
   setNeditData(*nsmaxvol, p.MaxVolumen, 1, 0, 0);
   // 5. The target temperature: the edit of the other kind shows a default.
-  double absolut = 60.0, relativ = 10.0;
-  if (p.ZielAbsolut == 1) {
-    setNeditData(*ntssolabs, p.TZiel, 1, 0, 0);
-    setNeditData(*ntssolplus, relativ, 1, 0, 0);
-    rbtssolabs->setChecked(true);
-  } else {
-    setNeditData(*ntssolplus, p.TZiel, 1, 0, 0);
-    setNeditData(*ntssolabs, absolut, 1, 0, 0);
-    rbtssolplus->setChecked(true);
-  }
+  setzeZiel(p.TZiel, p.ZielAbsolut == 1, 60.0, 10.0);
   // 6. and 7. Speed control and switching differences.
   cBdrehzahlgeregelt->setChecked(p.Drehzahlgeregelt != 0);
   chdrehzahlgeregeltClick();  // also when the box kept its state
-  setNeditData(*ndtein, p.DTEin, 1, 0, 0);
-  (p.AusSpreizung ? rbdtausspr : rbdtaus1)->setChecked(true);
-  setNeditData(*ndtausspr, p.DTAus, 1, 0, 0);
-  setNeditData(*ndtaus1, p.DTAus, 1, 0, 0);
+  setzeSchaltdifferenzen(p.DTEin, p.DTAus, p.AusSpreizung != 0);
   // 8. Matched flow, shown when the system offers it.
   Panmatchflow->setVisible(p.MatchedFlowAngeboten != 0);
   cbMatchflow->setChecked(p.MatchedFlow != 0);
@@ -396,150 +154,17 @@ void TKollektorfeldDlg::setdata() {
 void TKollektorfeldDlg::getdata() {
   TKollektorfeldParameter& p = parameter();
   p.MitWT = CBmitWT->isChecked() ? 1 : 0;
-  getNeditData(*npvolumenstrom, p.Volumenstrom, 1, 0, 0);
-  p.VolumenstromSpezifisch = RB_spez1_Kollektor->isChecked() ? 1 : 0;
-  getNeditData(*nprozglyk, p.Glykolanteil, 1, 0, 0);
-  getNeditData(*nsvolumenstrom, p.SekVolumenstrom, 1, 0, 0);
-  p.SekVolumenstromSpezifisch = RB_spez2_Kollektor->isChecked() ? 1 : 0;
-  double armaturen = p.AnzahlArmaturen;
-  getNeditData(*narmaturen, armaturen, 1, 0, 0);
-  p.AnzahlArmaturen = static_cast<int32_t>(std::lround(armaturen));
+  holeVolumenstroeme(p.Glykolanteil, p.AnzahlArmaturen);
   getNeditData(*nsminvol, p.MinVolumen, 1, 0, 0);
   getNeditData(*nsmaxvol, p.MaxVolumen, 1, 0, 0);
-  if (rbtssolabs->isChecked()) {
-    p.ZielAbsolut = 1;
-    getNeditData(*ntssolabs, p.TZiel, 1, 0, 0);
-  } else {
-    p.ZielAbsolut = 0;
-    getNeditData(*ntssolplus, p.TZiel, 1, 0, 0);
-  }
+  holeZiel(p.TZiel, p.ZielAbsolut);
   p.Drehzahlgeregelt = cBdrehzahlgeregelt->isChecked() ? 1 : 0;
-  getNeditData(*ndtein, p.DTEin, 1, 0, 0);
-  if (rbdtausspr->isChecked()) {
-    p.AusSpreizung = 1;
-    getNeditData(*ndtausspr, p.DTAus, 1, 0, 0);
-  } else {
-    p.AusSpreizung = 0;
-    getNeditData(*ndtaus1, p.DTAus, 1, 0, 0);
-  }
+  holeSchaltdifferenzen(p.DTEin, p.DTAus, p.AusSpreizung);
   p.MatchedFlow = cbMatchflow->isChecked() ? 1 : 0;
   getAdvNeditData(*AdvNSWDT, p.MatchedFlowDT, 1, 0, 0);
   getAdvNeditData(*AdvNSchwellwert, p.MatchedFlowSchwelle, 1, 0, 0);
   p.Fuehlerumschaltung = CBFuehlerumschaltung->isChecked() && p.Drehzahlgeregelt != 0 ? 1 : 0;
   getAdvNeditData(*AdvNFuehlerumschwert, p.FuehlerumschaltDT, 1, 0, 0);
-}
-
-void TKollektorfeldDlg::rbwasserClick() {
-  nprozglyk->SetWert(0.0);
-  nprozglyk->setEnabled(false);
-}
-
-void TKollektorfeldDlg::rbwasserglykolClick() { nprozglyk->setEnabled(true); }
-
-void TKollektorfeldDlg::nprozglykChange() {
-  double anteil = 0;
-  if (!GueltigerWert(*nprozglyk, anteil) || anteil < 0) return;
-  nspezwkap->SetWert(anteil * CpGlykol + (1.0 - anteil) * CpWasser);
-}
-
-void TKollektorfeldDlg::wandleVolumenstrom(bool sekundaer) {
-  if (Komponente() == nullptr) return;
-  const bool proFlaeche = (sekundaer ? RB_spez2_Kollektor : RB_spez1_Kollektor)->isChecked();
-  TKollektorfeldParameter& p = parameter();
-  if (proFlaeche == ((sekundaer ? p.SekVolumenstromSpezifisch : p.VolumenstromSpezifisch) != 0)) return;
-  // Before the field's first run its area is unknown: the flow cannot be
-  // converted, so the choice goes back.
-  if (!(m_flaeche > 0)) {
-    (sekundaer ? (proFlaeche ? RB_spez2_fest : RB_spez2_Kollektor)
-               : (proFlaeche ? RB_spez1_fest : RB_spez1_Kollektor))
-        ->setChecked(true);
-    return;
-  }
-  getdata();
-  double volumenstrom = sekundaer ? p.SekVolumenstrom : p.Volumenstrom;
-  volumenstrom = proFlaeche ? volumenstrom / m_flaeche : volumenstrom * m_flaeche;
-  (sekundaer ? p.SekVolumenstrom : p.Volumenstrom) = volumenstrom;
-  setdata();
-}
-
-void TKollektorfeldDlg::rgfestspez1Click() { wandleVolumenstrom(false); }
-void TKollektorfeldDlg::rgfestspez2Click() { wandleVolumenstrom(true); }
-
-void TKollektorfeldDlg::CBmitWTClick() {
-  gbLaden1->setEnabled(CBmitWT->isChecked());
-  GroupBox1->setEnabled(CBmitWT->isChecked());
-}
-
-void TKollektorfeldDlg::kopiereWTKennung() {
-  TAbstractKomp* wt = Komponente() ? feld().Waermetauscher() : nullptr;
-  m_wtKennung = wt ? *wt->getKennungPtr() : TKomponentenKennung{};
-}
-
-void TKollektorfeldDlg::zeigeWTLabels() {
-  lhersteller1->setText(QtText(Uebersetze(m_wtKennung.Hersteller.str())));
-  ltyp1->setText(QtText(KuerzePfad(m_wtKennung.Typ.str(), 30, true)));
-  lbezeichner1->setText(QtText(Uebersetze(m_wtKennung.Name.str())));
-}
-
-void TKollektorfeldDlg::btnauswaehlen1Click() {
-  TAbstractKomp* wt = feld().Waermetauscher();
-  if (wt == nullptr) return;
-  kopiereWTKennung();
-  TLadeauftrag auftrag;
-  auftrag.Ordner = MitPfadtrenner(Pfade().Komponentenpfad) + UnterOrdner().WaermetauscherOrdner;
-  auftrag.AktuelleDatei = m_wtKennung.Dateiname.str();
-  auftrag.Interaktiv = true;
-  auftrag.Kennung = m_wtKennung;
-  std::string datei = m_wtKennung.Dateiname.str();
-  if (Ladedialog() != nullptr) datei = RufeLadedialog(auftrag);
-  std::error_code fehler;
-  if (datei.empty() || !std::filesystem::is_regular_file(datei, fehler)) return;
-  ladeKomponente(datei, wt);
-  kopiereWTKennung();
-  zeigeWTLabels();
-}
-
-void TKollektorfeldDlg::BtnParameter1Click() {
-  TAbstractKomp* wt = feld().Waermetauscher();
-  if (wt == nullptr) return;
-  zeigeKomponentendialog(wt);
-  kopiereWTKennung();
-  zeigeWTLabels();
-}
-
-void TKollektorfeldDlg::BtnParameter2Click() {
-  TAbstractKomp* kreis = feld().Kollektorkreis();
-  if (kreis != nullptr) zeigeKomponentendialog(kreis);
-}
-
-void TKollektorfeldDlg::ndteinExit(TNEdit& verlassen) {
-  double ein = 0, aus = 0;
-  if (!GueltigerWert(*ndtein, ein) || !GueltigerWert(*ndtaus1, aus)) return;
-  if (&verlassen == ndtein) {
-    const double neu = PruefeMinimum(true, 2.0, ein);
-    if (neu != ein) ndtein->SetWert(ein = neu);
-    if (!(aus <= ein - 1.0)) {
-      ndtaus1->SetWert(ein - 1.0);
-      ZeigeNachricht(_("Ausschaltkriterium angepaSZt!"));
-    }
-  } else {
-    const double neu = PruefeMinimum(true, 1.0, aus);
-    if (neu != aus) ndtaus1->SetWert(aus = neu);
-    if (!(aus <= ein - 1.0)) {
-      ndtein->SetWert(aus + 1.0);
-      ZeigeNachricht(_("Einschaltkriterium angepaSZt!"));
-    }
-  }
-}
-
-void TKollektorfeldDlg::rbdtaus1Click() {
-  ndtausspr->setEnabled(false);
-  ndtaus1->setEnabled(true);
-}
-
-void TKollektorfeldDlg::rbdtaussprClick() {
-  ndtausspr->setEnabled(true);
-  ndtaus1->setEnabled(false);
 }
 
 void TKollektorfeldDlg::chdrehzahlgeregeltClick() {
@@ -553,16 +178,6 @@ void TKollektorfeldDlg::chdrehzahlgeregeltClick() {
   PanFuehlerumschaltung->setVisible(CBFuehlerumschaltung->isEnabled() && fuehler);
   ntssolabs->setEnabled(geregelt && rbtssolabs->isChecked());
   ntssolplus->setEnabled(geregelt && rbtssolplus->isChecked());
-}
-
-void TKollektorfeldDlg::rbtssolabsClick() {
-  ntssolplus->setEnabled(false);
-  ntssolabs->setEnabled(true);
-}
-
-void TKollektorfeldDlg::rbtssolplusClick() {
-  ntssolplus->setEnabled(true);
-  ntssolabs->setEnabled(false);
 }
 
 void TKollektorfeldDlg::cbMatchflowClick() {

@@ -56,8 +56,10 @@ TEST_F(CollectorlibTest, CreatesItsClassesByRegisteredName) {
       {"TVerschattung", "Tverschattung", nullptr},
       {"TAbsorberMatte", "TAbsorberMatte", nullptr},
       {"TKollektorfelder1", "TKollektorfelder1", nullptr},
+      {"tkollektorfelder2wt", "TKollektorfelder2WT", nullptr},
       {"TKollkreis", nullptr, "DLL-Verwaltung (collectorlib.so)\r\nKlasse nicht gefunden: TKOLLKREIS"},
       {"Tsolarkreis", nullptr, nullptr},  // a row whose class comes later
+      {"tkollektorkreis06", "TKollektorkreis06", nullptr},
       {"", nullptr, "DLL-Verwaltung (collectorlib.so)\r\nKlasse nicht gefunden: "},
   };
   for (const Fall& f : faelle) {

@@ -357,6 +357,32 @@ TEST_F(KollektorfeldTest, TransfersNothingWhenTheFirstPassGivesNoHeat) {
   EXPECT_TRUE(meldungen.Meldungen.empty());
 }
 
+// A first pass on a loop outlet that equals the store's return moves no heat
+// on the primary side: the step hands nothing over, with or without speed
+// control, even though the loop warms within the step and the target lies
+// above the return.
+TEST_F(KollektorfeldTest, HandsNothingOverAfterAFirstPassWithoutHeat) {
+  for (const uint8_t drehzahlgeregelt : {0, 1}) {
+    SCOPED_TRACE(static_cast<int>(drehzahlgeregelt));
+    mitTestKreis();
+    feld->Parameter().Drehzahlgeregelt = drehzahlgeregelt;
+    feld->Parameter().ZielAbsolut = 1;
+    feld->Parameter().TZiel = 70.0;
+    starte(WTOptionMit);
+    d.TRuecklauf = 60.0;
+    schritt(60.0);
+    schritt(70.0);
+    ASSERT_TRUE(feld->Zustand().PumpeEin);
+    EXPECT_EQ(feld->Zustand().WT.TPrimAus, 60.0);
+    EXPECT_EQ(d.TVorlauf, 60.0);
+    EXPECT_EQ(speicherleistung(), 0.0);
+    EXPECT_EQ(feld->Waermetauscher()->getErgrecListe()[0]->Wert, 0.0);  // "E-WT"
+    EXPECT_TRUE(meldungen.Meldungen.empty());
+    EXPECT_TRUE(feld->getFehlerliste().empty());
+    zaehler = 0;
+  }
+}
+
 // A system that answers exchange id 11 imposes the secondary flow each step.
 TEST_F(KollektorfeldTest, TakesTheSecondaryFlowTheSystemImposes) {
   class TVorgebendeAnlage : public TStdKompNonUI {

@@ -7,10 +7,8 @@
 
 #include <cmath>
 #include <numbers>
-#include <sstream>
 
 #include "plugins/collectorlib/tests/kollektorfeldumgebung.h"
-#include "plugins/solarbasis/tests/einheitenordner.h"
 
 namespace {
 
@@ -41,65 +39,21 @@ class TDunkelWetter : public TStdKompNonUI {
   const TStundenwerte* m_zeiger = nullptr;
 };
 
-// The result file's head names the units of the user's table.
-class KollektorfeldJahrTest : public TestMitEinheiten {
+class KollektorfeldJahrTest : public FeldJahrUmgebung {
  protected:
-  void SetUp() override {
-    TestMitEinheiten::SetUp();
-    vorherigeFabrik = SetzeKomponentenFabrik(&FeldFabrik);
-    wetterpfad = Pfade().Wetterpfad;
-    Pfade().Wetterpfad = std::string(QUEL_PROGRAMM_DIR) + "/Database/wetter/";
-    // The collector checks its own balance every step and would say so.
-    qualitaet = Pfade().Qualitaetsmodus;
-    Pfade().Qualitaetsmodus = true;
-    anlage = NeueTestAnlage();
-  }
-  void TearDown() override {
-    TAbstractKomp* a = anlage;
-    GibKomponenteFrei(a);
-    Pfade().Qualitaetsmodus = qualitaet;
-    Pfade().Wetterpfad = wetterpfad;
-    SetzeKomponentenFabrik(vorherigeFabrik);
-    TestMitEinheiten::TearDown();
-  }
   // The field on the shipped weather, configured with the exchanger option.
   void aufGeliefertemWetter(int32_t wtOption, bool drehzahlgeregelt = false) {
-    auto* wetter = anlage->Neu<TWetter>("Wetter");
-    bool bereit = false;
-    wetter->vorausrechne(nullptr, bereit, nullptr);
-    ASSERT_TRUE(bereit);
+    mitGeliefertemWetter();
     treiber = anlage->Neu<TFeldTreiber>("Treiber");
     treiber->WTOption = wtOption;
     treiber->Feld->Parameter().Drehzahlgeregelt = drehzahlgeregelt;
   }
-  void rechneJahr() {
-    anlage->initrechne(true, nullptr);
-    std::ostringstream strom;
-    bool stopp = false;
-    TSimulationsLauf lauf;
-    lauf.Stopp = &stopp;
-    lauf.Ergebnisse = &strom;
-    anlage->simuliere(lauf);
-    EXPECT_TRUE(meldungen.Meldungen.empty()) << meldungen.Meldungen.front().Text;
-    EXPECT_TRUE(meldungen.Nachrichten.empty());
-    EXPECT_TRUE(treiber->Feld->getFehlerliste().empty());
-  }
-  double jahr(TAbstractKomp* k, const char* kurzname) { return k->findeErgrecKurz(kurzname)->Jahr; }
+  void rechneJahr() { FeldJahrUmgebung::rechneJahr(*treiber->Feld); }
   // The annual "E-KK" and the heat the store received [Wh].
   double energieKK() { return jahr(treiber->Feld, "E-KK"); }
   double speicherwaerme() const { return treiber->Summen.Speicherwaerme; }
-  // The loop's irradiation less its losses and the heat it handed on; what
-  // is left was stored in collectors and pipes [Wh].
-  double kreisbilanz() {
-    TAbstractKomp* k = treiber->Feld->Kollektorkreis();
-    return jahr(k, "G Bezug, Versch.") - jahr(k, "WV-Koll opt") - jahr(k, "WV-Koll therm") -
-           jahr(k, "WV-Koll RohrauSZen") - jahr(k, "WV-Koll Rohrinnen") - energieKK();
-  }
+  double kreisbilanz() { return FeldJahrUmgebung::kreisbilanz(treiber->Feld, treiber->Feld->Kollektorkreis()); }
 
-  TKomponentenFabrik vorherigeFabrik = nullptr;
-  std::string wetterpfad;
-  bool qualitaet = false;
-  TTestAnlage* anlage = nullptr;
   TFeldTreiber* treiber = nullptr;
 };
 

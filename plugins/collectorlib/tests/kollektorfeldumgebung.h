@@ -1,21 +1,31 @@
-// What the tests of the collector field share: a component factory that
-// makes the field, its collector loop and the external heat exchanger as the
+// What the tests of the collector fields share: a component factory that
+// makes the fields, its collector loop and the external heat exchanger as the
 // module manager would; a stand-in loop whose outlet and irradiance a test
-// sets; and a component that plays the system's part for one field in the
-// test system, with a store held at a fixed temperature.
+// sets; a component that plays the system's part for one field in the
+// test system, with a store held at a fixed temperature; and the fixture of
+// a year of the test system on the shipped weather.
 #pragma once
 
+#include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "foundation/einstellungen/pfade.h"
+#include "foundation/kern/fehler.h"
 #include "foundation/kern/stringfunktionen.h"
 #include "foundation/komponenten/komponentenfabrik.h"
 #include "foundation/tests/beliebigeplaetze.h"
 #include "plugins/basis/stdkomp.h"
 #include "plugins/collectorlib/kollektorfelder1.h"
+#include "plugins/collectorlib/kollektorfelder2wt.h"
+#include "plugins/collectorlib/kollektorkreis06.h"
 #include "plugins/collectorlib/tests/kollektorumgebung.h"
+#include "plugins/basis/tests/testanlage.h"
 #include "plugins/presetlib/wetter.h"
+#include "plugins/solarbasis/tests/einheitenordner.h"
 #include "plugins/storagelib/externerwt.h"
 
 // collectorlib's classes, the weather component and the external heat
@@ -25,12 +35,24 @@ inline TAbstractKomp* FeldFabrik(const std::string& gruppe, const std::string& k
   TAbstractKomp* neu = nullptr;
   if (GleichOhneGross(klasse, "TKollektorfelder1"))
     neu = new TKollektorfelder1;
+  else if (GleichOhneGross(klasse, "TKollektorfelder2WT"))
+    neu = new TKollektorfelder2WT;
+  else if (GleichOhneGross(klasse, "TKollektorkreis06"))
+    neu = new TKollektorkreis06;
   else if (GleichOhneGross(klasse, "TexternerWT"))
     neu = new TexternerWT;
   else if (GleichOhneGross(klasse, "TWetter"))
     neu = new TWetter;
   if (neu) ++Pfade().Urkompindex;
   return neu;
+}
+
+// The result of a component by its short name without the detail key a
+// loop of a solar circuit adds ("E-KK" for "E-KK (KK)").
+inline Ergrec& ErgebnisOhneDetail(TAbstractKomp& k, const std::string& kurzname) {
+  for (auto& e : k.getErgrecListe())
+    if (ErsterTeil(e->Kurzname.str()) == kurzname) return *e;
+  throw std::out_of_range(kurzname);
 }
 
 // Stands in for the collector loop: a fixed nominal capacity flow and area,
@@ -68,6 +90,17 @@ class TTestKreis : public TStdKompNonUI {
     s.Nutzleistung = s.Kapazitaetsstrom >= 0.0 ? s.Kapazitaetsstrom * (TAus - s.TEin) : 0.0;
   }
 };
+
+// Puts a new stand-in loop (a TTestKreis or a class derived from it) in
+// place of the field's loop `kreis`; the field owns it.
+template <typename K = TTestKreis>
+K* ErsetzeDurchTestKreis(TAbstractKomp& feld, TAbstractKomp* kreis) {
+  auto* neu = new K;
+  ++Pfade().Urkompindex;
+  neu->init(true, "Testkreis", nullptr, nullptr, 0, 0);
+  feld.ersetzeKomponente(kreis, neu);
+  return neu;
+}
 
 // Plays the system's part for one field made through the factory: hands it
 // the weather of the system's weather component, prepares it with the
@@ -130,4 +163,61 @@ class TFeldTreiber : public TStdKompNonUI {
     Summen.Einstrahlung += Daten.Einstrahlung * stunden;
     if (zeit.Schritt == 1) ++Summen.Minutenschritte;
   }
+};
+
+// A year of the test system with one field on the shipped weather. The
+// collector checks its own balance every step (quality mode) and would say so.
+class FeldJahrUmgebung : public TestMitEinheiten {
+ protected:
+  void SetUp() override {
+    TestMitEinheiten::SetUp();
+    m_fabrik = SetzeKomponentenFabrik(&FeldFabrik);
+    m_wetterpfad = Pfade().Wetterpfad;
+    Pfade().Wetterpfad = std::string(QUEL_PROGRAMM_DIR) + "/Database/wetter/";
+    m_qualitaet = Pfade().Qualitaetsmodus;
+    Pfade().Qualitaetsmodus = true;
+    anlage = NeueTestAnlage();
+  }
+  void TearDown() override {
+    TAbstractKomp* a = anlage;
+    GibKomponenteFrei(a);
+    Pfade().Qualitaetsmodus = m_qualitaet;
+    Pfade().Wetterpfad = m_wetterpfad;
+    SetzeKomponentenFabrik(m_fabrik);
+    TestMitEinheiten::TearDown();
+  }
+  // The shipped weather as the system's weather component.
+  void mitGeliefertemWetter() {
+    auto* wetter = anlage->Neu<TWetter>("Wetter");
+    bool bereit = false;
+    wetter->vorausrechne(nullptr, bereit, nullptr);
+    ASSERT_TRUE(bereit);
+  }
+  // Runs the year; neither the run nor the field has anything to complain about.
+  void rechneJahr(TAbstractKomp& feld) {
+    anlage->initrechne(true, nullptr);
+    std::ostringstream strom;
+    bool stopp = false;
+    TSimulationsLauf lauf;
+    lauf.Stopp = &stopp;
+    lauf.Ergebnisse = &strom;
+    anlage->simuliere(lauf);
+    EXPECT_TRUE(meldungen.Meldungen.empty()) << meldungen.Meldungen.front().Text;
+    EXPECT_TRUE(meldungen.Nachrichten.empty());
+    EXPECT_TRUE(feld.getFehlerliste().empty());
+  }
+  static double jahr(TAbstractKomp* k, const char* kurzname) { return k->findeErgrecKurz(kurzname)->Jahr; }
+  // The loop's irradiation less its losses and the heat the field handed
+  // on ("E-KK"); what is left was stored in collectors and pipes [Wh].
+  static double kreisbilanz(TAbstractKomp* feld, TAbstractKomp* kreis) {
+    return jahr(kreis, "G Bezug, Versch.") - jahr(kreis, "WV-Koll opt") - jahr(kreis, "WV-Koll therm") -
+           jahr(kreis, "WV-Koll RohrauSZen") - jahr(kreis, "WV-Koll Rohrinnen") - jahr(feld, "E-KK");
+  }
+
+  TTestAnlage* anlage = nullptr;
+
+ private:
+  TKomponentenFabrik m_fabrik = nullptr;
+  std::string m_wetterpfad;
+  bool m_qualitaet = false;
 };

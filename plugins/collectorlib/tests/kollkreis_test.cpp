@@ -15,6 +15,7 @@
 #include "foundation/anlagen/vorgabesatz.h"
 #include "foundation/komponenten/komponentenpuffer.h"
 #include "plugins/collectorlib/tests/kollektorumgebung.h"
+#include "plugins/solarbasis/kollektorfunktionen.h"
 #include "plugins/solarbasis/tests/einheitenordner.h"
 
 namespace {
@@ -367,6 +368,10 @@ TEST_F(KollkreisTest, AddsItsPartToTheAnnualSummary) {
   EXPECT_EQ(info.Bruttoflaeche, 6.0);
   EXPECT_EQ(info.Bezugsflaeche, 6.0);
   EXPECT_NEAR(info.InstallierteKollLeistung, 4.2, 1e-12);
+  EXPECT_EQ(KollkreisEinstrahlungBezug(*kreis), 1200.0);
+  // A loop of a solar circuit carries the circuit's detail key in its names.
+  kreis->setDetailschluessel("KK");
+  ErgrecNamenMitDetail(*kreis);
   EXPECT_EQ(KollkreisEinstrahlungBezug(*kreis), 1200.0);
 }
 

@@ -7,6 +7,9 @@
 #include "foundation/kern/stringfunktionen.h"
 #include "plugins/basis/dlg/basisdialoge.h"
 #include "plugins/basis/dlg/bildschirme.h"
+#include "plugins/presetlib/dlg/heizkreisdlg.h"
+#include "plugins/presetlib/dlg/heizwaermedlg.h"
+#include "plugins/presetlib/dlg/heizwaermemonatlichdlg.h"
 #include "plugins/presetlib/dlg/lastgangdlg.h"
 #include "plugins/presetlib/dlg/wetterdateiladendlg.h"
 #include "plugins/presetlib/dlg/wetterdlg.h"
@@ -35,4 +38,20 @@ std::unique_ptr<TWetter_DateiladenDlg> BildschirmWetterDateiladenDlg(const TDate
 
 std::unique_ptr<TWetterDlg> BildschirmWetterDlg(TAbstractKomp& wetter, int seite) {
   return GezeigterDialog(std::make_unique<TWetterDlg>(), wetter, seite);
+}
+
+std::unique_ptr<THeizwaermedlg> BildschirmHeizwaermedlg(TAbstractKomp& heizwaerme, int seite) {
+  return GezeigterDialog(std::make_unique<THeizwaermedlg>(), heizwaerme, seite);
+}
+
+std::unique_ptr<THeizwaermeMonatlichDlg> BildschirmHeizwaermeMonatlichDlg(TAbstractKomp& heizwaerme) {
+  double faktor = 1;
+  std::unique_ptr<THeizwaermeMonatlichDlg> form = BildschirmHeizwaermedlg(heizwaerme, 0)->NeueMonatsform(faktor);
+  form->show();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+  return form;
+}
+
+std::unique_ptr<THeizkreisdlg> BildschirmHeizkreisdlg(TAbstractKomp& kreis) {
+  return GezeigterDialog(std::make_unique<THeizkreisdlg>(), kreis);
 }

@@ -6,6 +6,9 @@
 #include <memory>
 
 class TAbstractKomp;
+class THeizkreisdlg;
+class THeizwaermeMonatlichDlg;
+class THeizwaermedlg;
 class TLastgangDlg;
 class TWetter_DateiladenDlg;
 class TWetterDlg;
@@ -21,3 +24,9 @@ std::unique_ptr<TWWverbraucherDlg> BildschirmWWverbraucherDlg(TAbstractKomp& ver
 std::unique_ptr<TWetter_DateiladenDlg> BildschirmWetterDateiladenDlg(const TDateiLadenParams& parameter);
 // The weather dialog on the weather component, on page `seite`.
 std::unique_ptr<TWetterDlg> BildschirmWetterDlg(TAbstractKomp& wetter, int seite);
+// The heating demand's dialog on the component, on page `seite`.
+std::unique_ptr<THeizwaermedlg> BildschirmHeizwaermedlg(TAbstractKomp& heizwaerme, int seite);
+// The monthly values of the heating demand as its dialog opens them.
+std::unique_ptr<THeizwaermeMonatlichDlg> BildschirmHeizwaermeMonatlichDlg(TAbstractKomp& heizwaerme);
+// The heating circuits' dialog on the circuit.
+std::unique_ptr<THeizkreisdlg> BildschirmHeizkreisdlg(TAbstractKomp& kreis);

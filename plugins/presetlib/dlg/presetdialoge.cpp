@@ -1,6 +1,8 @@
 #include "plugins/presetlib/dlg/presetdialoge.h"
 
 #include "foundation/komponenten/dialogtabelle.h"
+#include "plugins/presetlib/dlg/heizkreisdlg.h"
+#include "plugins/presetlib/dlg/heizwaermedlg.h"
 #include "plugins/presetlib/dlg/lastgangdlg.h"
 #include "plugins/presetlib/dlg/wetterdlg.h"
 #include "plugins/presetlib/dlg/wwverbraucherdlg.h"
@@ -9,4 +11,6 @@ void RegistrierePresetdialoge() {
   RegistriereKomponentendialog("TLastgangDlg", ZeigeLastgangDlg);
   RegistriereKomponentendialog("TWWverbraucherDlg", ZeigeWWverbraucherDlg);
   RegistriereKomponentendialog("TWetterDlg", ZeigeWetterDlg);
+  RegistriereKomponentendialog("THeizwaermedlg", ZeigeHeizwaermedlg);
+  RegistriereKomponentendialog("THeizkreisdlg", ZeigeHeizkreisdlg);
 }

@@ -2,5 +2,6 @@
 // table of component dialogs.
 #pragma once
 
-// Registers "TLastgangDlg", "TWWverbraucherDlg" and "TWetterDlg".
+// Registers "TLastgangDlg", "TWWverbraucherDlg", "TWetterDlg", "THeizwaermedlg"
+// and "THeizkreisdlg".
 void RegistrierePresetdialoge();

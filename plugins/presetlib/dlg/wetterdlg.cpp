@@ -36,6 +36,7 @@
 #include "plugins/basis/dlg/basisdialoge.h"
 #include "plugins/basis/wetterdateizugriff.h"
 #include "plugins/presetlib/dlg/wetterdateiladendlg.h"
+#include "plugins/presetlib/dlg/monatsgrid.h"
 #include "plugins/presetlib/dlg/wetterdlgwerte.h"
 #include "plugins/presetlib/wetter.h"
 
@@ -141,24 +142,8 @@ TWetterDlg::TWetterDlg(QWidget* eltern) : TParameterDlggross(eltern) {
   TSWinddaten = new QWidget;
   TSWinddaten->setObjectName(QStringLiteral("TSWinddaten"));
   auto* windzeile = new QHBoxLayout(TSWinddaten);
-  Eingabegrid = new QTableWidget(Monate + 2, 2, TSWinddaten);
-  Eingabegrid->setObjectName(QStringLiteral("Eingabegrid"));
-  Eingabegrid->horizontalHeader()->hide();
-  Eingabegrid->verticalHeader()->hide();
-  Eingabegrid->setSelectionMode(QAbstractItemView::SingleSelection);
-  Eingabegrid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
-                               QAbstractItemView::AnyKeyPressed);
+  Eingabegrid = NeuesMonatsgrid(TSWinddaten, 200, 40);
   Eingabegrid->installEventFilter(this);
-  // The whole grid in view: a two-line header row and the thirteen rows below.
-  Eingabegrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  Eingabegrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  Eingabegrid->verticalHeader()->setDefaultSectionSize(20);
-  Eingabegrid->setColumnWidth(0, 60);
-  Eingabegrid->setColumnWidth(1, 200);
-  Eingabegrid->setRowHeight(0, 40);
-  Eingabegrid->setWordWrap(true);
-  Eingabegrid->setFixedSize(60 + 200 + 2 * Eingabegrid->frameWidth(),
-                            40 + (Monate + 1) * 20 + 2 * Eingabegrid->frameWidth());
   connect(Eingabegrid, &QTableWidget::itemChanged, this, &TWetterDlg::EingabegridCellValidate);
   windzeile->addWidget(Eingabegrid, 0, Qt::AlignTop);
   auto* hinweisspalte = new QVBoxLayout;
@@ -257,17 +242,7 @@ void TWetterDlg::getdata() {
 void TWetterDlg::zeigeWind() {
   m_fuelltGrid = true;
   const auto setze = [this](int zeile, int spalte, const std::string& text, bool editierbar) {
-    auto* zelle = new QTableWidgetItem(QtText(text));
-    if (!editierbar) zelle->setFlags(zelle->flags() & ~Qt::ItemIsEditable);
-    if (zeile == 0) zelle->setTextAlignment(Qt::AlignLeft | Qt::AlignBottom);
-    if (zeile == Monate + 1) {
-      QFont fett = zelle->font();
-      fett.setBold(true);
-      zelle->setFont(fett);
-    }
-    if (spalte == 1 && zeile >= 1 && zeile <= Monate) zelle->setBackground(palette().base());
-    else zelle->setBackground(palette().button());
-    Eingabegrid->setItem(zeile, spalte, zelle);
+    SetzeMonatszelle(*Eingabegrid, zeile, spalte, text, editierbar);
   };
   setze(0, 0, _("Monat"), false);
   setze(0, 1, _("Monatsmittelwert skalare Windgeschwindigkeit"), false);

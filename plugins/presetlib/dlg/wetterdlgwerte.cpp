@@ -7,14 +7,11 @@
 #include "foundation/kern/formatierung.h"
 #include "foundation/kern/stringfunktionen.h"
 #include "foundation/kern/uebersetzung.h"
+#include "plugins/presetlib/dlg/monatsgrid.h"
 
 std::string PruefeWindgeschwindigkeit(const std::string& text, double& wert) {
-  const std::string zahl = Trim(text);
   double gelesen = 0.0;
-  int fehler = 0;
-  if (!zahl.empty()) LiesZahlLokal(zahl, gelesen, fehler);
-  if (zahl.empty() || fehler != 0 || !std::isfinite(gelesen))
-    return Format(_("'%s' ist kein guEltiger Gleitkommawert"), {text});
+  if (std::string meldung = LiesGleitkommawert(text, gelesen); !meldung.empty()) return meldung;
   if (gelesen < 0.0 || gelesen > WindMaximum)
     return Format(_("Der eingegebene Wert %s liegt ausswerhalb der zulaEssigen Werte von %f bis %f"),
                   {text, 0.0, WindMaximum});

@@ -73,6 +73,7 @@ TEST_F(PresetlibTest, FindsRegisteredNamesWhateverTheirCaseAndIgnoresTheGroup) {
       {"Kaltwasser", "TKaltwasser", unbekannt, "TKALTWASSER"},                    // found, but no class
       {"", "", unbekannt, ""},                                                    // the first empty row
       {"WaErmeuEbergabestation", "TWW_EtagenWUES", unbekannt, "TWW_ETAGENWUES"},  // a class name, not a registered one
+      {"Heizkreis", "theizkreis", erzeugt, "THeizkreis"},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.klasse);

@@ -12,6 +12,9 @@
 #include <functional>
 #include <numbers>
 #include <string>
+#include <vector>
+
+#include <pugixml.hpp>
 
 #include "foundation/einstellungen/pfade.h"
 #include "foundation/kern/stringfunktionen.h"
@@ -46,6 +49,19 @@ void Freigeben(T*& k) {
   TAbstractKomp* a = k;
   GibKomponenteFrei(a);
   k = nullptr;
+}
+
+// The rows of a component's report section as lists of attribute values.
+inline std::vector<std::vector<std::string>> berichtszeilen(TAbstractKomp& k) {
+  pugi::xml_document dokument;
+  pugi::xml_node bericht = dokument.append_child("Projektbericht");
+  k.SchreibeBericht(bericht);
+  std::vector<std::vector<std::string>> zeilen;
+  for (pugi::xml_node z : bericht.child("Gruppe").child("Felder").children("Zeilen")) {
+    std::vector<std::string>& werte = zeilen.emplace_back();
+    for (pugi::xml_attribute a : z.attributes()) werte.emplace_back(a.value());
+  }
+  return zeilen;
 }
 
 // A clear-sky-like irradiance from 6:00 to 18:00 of hour h of the year [W/m²].

@@ -356,19 +356,6 @@ TEST_F(WarmwasserTest, QuickDesignExchangesWithTheAssistant) {
   EXPECT_EQ(double{assi->WWBedarf[100]}, ww->Tagesenergien()[100]);
 }
 
-// The rows of the report section as lists of attribute values.
-std::vector<std::vector<std::string>> berichtszeilen(TAbstractKomp& k) {
-  pugi::xml_document dokument;
-  pugi::xml_node bericht = dokument.append_child("Projektbericht");
-  k.SchreibeBericht(bericht);
-  std::vector<std::vector<std::string>> zeilen;
-  for (pugi::xml_node z : bericht.child("Gruppe").child("Felder").children("Zeilen")) {
-    std::vector<std::string>& werte = zeilen.emplace_back();
-    for (pugi::xml_attribute a : z.attributes()) werte.emplace_back(a.value());
-  }
-  return zeilen;
-}
-
 // Hand values: 363 days of 160 l are 58.08 m³ and, lifted by 40 K,
 // 2,697.49 kWh; the circulation loses UA = 4.8 W/K at 48.5 - 20 K for 16
 // hours on 363 days, 794.53 kWh.

@@ -15,9 +15,11 @@
 #include "plugins/storagelib/dlg/dlgbrenner_mod.h"
 #include "plugins/storagelib/dlg/dlgexternerwt.h"
 #include "plugins/storagelib/dlg/kesselrahmen.h"
+#include "plugins/storagelib/dlg/pufferspeicherdlg.h"
 #include "plugins/storagelib/dlg/wwspeicherdlg.h"
 #include "plugins/storagelib/dlg/wwspeicherdlgwerte.h"
 #include "plugins/storagelib/kesseldbkonfig.h"
+#include "plugins/storagelib/pufferspeicher.h"
 
 std::unique_ptr<TStdWWSpeicherDlg> BildschirmStdWWSpeicherDlg(TAbstractKomp& speicher, int seite) {
   return GezeigterDialog(std::make_unique<TStdWWSpeicherDlg>(), speicher, seite);
@@ -80,4 +82,30 @@ std::unique_ptr<QWidget> BildschirmKomponentenbild(TAbstractKomp& komponente) {
   label->adjustSize();
   label->show();
   return label;
+}
+
+namespace {
+
+TPufferSpeicher& pufferspeicher(TAbstractKomp& komponente) {
+  auto* speicher = dynamic_cast<TPufferSpeicher*>(&komponente);
+  if (speicher == nullptr) throw std::runtime_error("die Komponente ist kein Pufferspeicher");
+  return *speicher;
+}
+
+}  // namespace
+
+std::unique_ptr<TPufferspeicherDlg> BildschirmPufferspeicherDlg(TAbstractKomp& speicher, int seite) {
+  pufferspeicher(speicher).mitNTKreis = true;
+  return GezeigterDialog(std::make_unique<TPufferspeicherDlg>(), speicher, seite);
+}
+
+std::unique_ptr<QWidget> BildschirmPufferbild(TAbstractKomp& komponente, bool mitUmlenkventilen) {
+  TPufferSpeicher& speicher = pufferspeicher(komponente);
+  TPufferparameter& p = speicher.Parameter();
+  const int32_t modus = mitUmlenkventilen ? 3 : 0;
+  p.StatusKUV = p.StatusBUV = p.StatusRLUV = modus;
+  speicher.mitHTKreis = true;
+  speicher.mitNTKreis = mitUmlenkventilen;
+  speicher.setBild(nullptr);  // drawn anew for these settings
+  return BildschirmKomponentenbild(speicher);
 }

@@ -12,6 +12,7 @@ class TAbstractKomp;
 class TDlgBrenner_mod;
 class TDlgComponent;
 class TexternerWTDlg;
+class TPufferspeicherDlg;
 class TRepository;
 class TStdWWSpeicherDlg;
 
@@ -30,3 +31,10 @@ std::unique_ptr<TexternerWTDlg> BildschirmexternerWTDlg(TAbstractKomp& waermetau
 // The component's scheme picture (drawn where it lies when the scheme has
 // not drawn it yet), at twice its size.
 std::unique_ptr<QWidget> BildschirmKomponentenbild(TAbstractKomp& komponente);
+// The buffer tank's dialog on the tank, set up with a low-temperature
+// circuit so that every page shows, on page `seite`.
+std::unique_ptr<TPufferspeicherDlg> BildschirmPufferspeicherDlg(TAbstractKomp& speicher, int seite);
+// The buffer tank's scheme picture, twice enlarged: with both heating
+// circuits and all three diverters, or with the high-temperature circuit and
+// no diverter.
+std::unique_ptr<QWidget> BildschirmPufferbild(TAbstractKomp& speicher, bool mitUmlenkventilen);

@@ -4,12 +4,14 @@
 #include "plugins/storagelib/dlg/dlgbrenner_mod.h"
 #include "plugins/storagelib/dlg/dlgexternerwt.h"
 #include "plugins/storagelib/dlg/kesselrahmen.h"
+#include "plugins/storagelib/dlg/pufferspeicherdlg.h"
 #include "plugins/storagelib/dlg/wwspeicherdlg.h"
 
 void RegistriereSpeicherdialoge() {
   RegistriereKomponentendialog("TStdWWSpeicherDlg", ZeigeStdWWSpeicherDlg);
   RegistriereKomponentendialog("TDlgBrenner_mod", ZeigeDlgBrenner_mod);
   RegistriereKomponentendialog("TexternerWTDlg", ZeigeexternerWTDlg);
+  RegistriereKomponentendialog("TPufferspeicherDlg", ZeigePufferspeicherDlg);
   RegistriereProduktbuilder("TBoilerDialogBuilder", []() -> std::shared_ptr<TAbstractParameterDialogBuilder> {
     return std::make_shared<TBoilerDialogBuilder>();
   });

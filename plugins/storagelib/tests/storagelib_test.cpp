@@ -63,7 +63,7 @@ TEST_F(StoragelibTest, FindsRegisteredNamesWhateverTheirCaseAndIgnoresTheGroup) 
     const char* gesucht;  // the name in the message: upper case
   };
   const Fall faelle[] = {
-      {"", "tpufferspeicher", true, "TPUFFERSPEICHER"},
+      {"", "tpufferspeicherorvat", true, "TPUFFERSPEICHERORVAT"},
       {"falsch", "TKombiSpTank", true, "TKOMBISPTANK"},
       {"WWbereiter", "TWWbereiterBiv1", true, "TWWBEREITERBIV1"},
       {"Speicher", "TStandardspeicher2", false, "TSTANDARDSPEICHER2"},  // a class without a row
@@ -98,7 +98,7 @@ TEST_F(StoragelibTest, CreatesBuiltClassesFromTheirRows) {
     int32_t zeile;
   };
   for (const Fall& f : {Fall{"Kessel", "Tbrenner_mod", 27}, Fall{"externerWT", "TexternerWT", 30},
-                        Fall{"Speicher", "Tspeicher03", 9}}) {
+                        Fall{"Seravonpufferspeicher", "TPufferspeicher", 26}, Fall{"Speicher", "Tspeicher03", 9}}) {
     SCOPED_TRACE(f.klasse);
     TAbstractKomp* komponente = nullptr;
     getmorvekobj(f.gruppe, f.klasse, &komponente);

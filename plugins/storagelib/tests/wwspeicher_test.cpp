@@ -18,39 +18,12 @@
 #include "foundation/komponenten/ladeinfo.h"
 #include "foundation/komponenten/ladespalte.h"
 #include "plugins/storagelib/hydraulikdaten.h"
+#include "plugins/storagelib/tests/berichtszeilen.h"
 #include "plugins/storagelib/tests/wwtestspeicher.h"
 
 namespace {
 
 class WWSpeicherTest : public WWSpeicherUmgebung {};
-
-// The rows of a tank's report section, each as its names and values
-// joined by blanks (the field types left out).
-std::vector<std::string> berichtszeilen(TAbstractKomp& s) {
-  pugi::xml_document dokument;
-  pugi::xml_node bericht = dokument.append_child("Projektbericht");
-  s.SchreibeBericht(bericht);
-  std::vector<std::string> zeilen;
-  for (pugi::xml_node z : bericht.child("Gruppe").child("Felder").children("Zeilen")) {
-    std::string zeile;
-    int i = 0;
-    for (pugi::xml_attribute a : z.attributes())
-      if (i++ % 3 != 2) zeile += (zeile.empty() ? "" : " ") + std::string(a.value());
-    zeilen.push_back(zeile);
-  }
-  return zeilen;
-}
-// A row that starts with the text.
-bool enthaelt(const std::vector<std::string>& zeilen, const std::string& anfang) {
-  for (const std::string& z : zeilen)
-    if (z.rfind(anfang, 0) == 0) return true;
-  return false;
-}
-std::string alle(const std::vector<std::string>& zeilen) {
-  std::string text;
-  for (const std::string& z : zeilen) text += z + "\n";
-  return text;
-}
 
 // Volume of a tank that the system sizes: per collector area and per daily
 // consumption, rounded to whole 50 litres (a remainder below 25 l down, up

@@ -13,6 +13,7 @@
 #include "foundation/kern/stringfunktionen.h"
 #include "foundation/komponenten/komponentenpuffer.h"
 #include "plugins/storagelib/sucheintragdata.h"
+#include "plugins/storagelib/tests/testtabelle.h"
 #include "wwtestspeicher.h"
 
 namespace fs = std::filesystem;
@@ -55,29 +56,6 @@ TEST(SuchEintragData, ReadsFieldsByHeaderName) {
   z.Datenzeile = "\t\tTRUE";
   EXPECT_TRUE(z.GetAsBoolean("ZAHL"));
 }
-
-// A product table built from rows of name/value pairs over one header.
-class Tabelle {
- public:
-  explicit Tabelle(std::vector<std::string> kopf) : m_kopf(std::move(kopf)) {}
-  Tabelle& zeile(const std::map<std::string, std::string>& werte) {
-    std::string z;
-    for (const std::string& name : m_kopf) z += (werte.count(name) ? werte.at(name) : "") + "\t";
-    m_zeilen.push_back(z);
-    return *this;
-  }
-  std::string text() const {
-    std::string t = "//Kommentar\r\n//\r\n";
-    for (const std::string& n : m_kopf) t += n + "\t";
-    t += "\r\n";
-    for (const std::string& z : m_zeilen) t += z + "\r\n";
-    return t;
-  }
-
- private:
-  std::vector<std::string> m_kopf;
-  std::vector<std::string> m_zeilen;
-};
 
 const std::vector<std::string> Kopf = {"Kommentar", "Bezeichnung", "Hersteller", "Typ", "Mindestkennung",
                                        "Volumenfest", "kafestKF", "kafestNH", "BrennerVorhanden", "HStabVorhanden",

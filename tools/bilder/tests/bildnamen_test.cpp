@@ -8,7 +8,9 @@
 #include <gtest/gtest.h>
 
 #include "plugins/collectorlib/kollektorfelder1.h"
+#include "plugins/collectorlib/kollektorfelder2wt.h"
 #include "plugins/collectorlib/kollektorklassen.h"
+#include "plugins/collectorlib/kollektorkreis06.h"
 #include "plugins/storagelib/brenner_mod.h"
 
 namespace {
@@ -26,6 +28,8 @@ TEST(Bildnamen, EveryLoadedPictureIsInTheBuiltTree) {
       "standardbitmaps/" + klassenbild(ZeileRoehrenKollektor),
       "standardbitmaps/" + klassenbild(ZeileAbsorberMatte),
       std::string("standardbitmaps/") + PumpenBild,
+      "standardbitmaps/" + klassenbild(ZeileKollektorfelder2WT),
+      std::string("standardbitmaps/") + PumpenBildLinks,
       "standardbitmaps/Warmwasserverbraucher.bmp",
       "standardbitmaps/Lastgang.bmp",
       "Buttonbitmap/klima_btn.bmp",
@@ -39,6 +43,7 @@ TEST(Bildnamen, EveryLoadedPictureIsInTheBuiltTree) {
       "standardbitmaps/WWspbiv.bmp",
       "standardbitmaps/WWspmon.bmp",
       "standardbitmaps/hzgPuffersp.bmp",
+      "standardbitmaps/Pufferspeicher.bmp",
       // The boiler; the pictures of its backup heaters follow below.
       "standardbitmaps/brenner_mod.bmp",
       // The external heat exchanger, its variants and what is copied onto it.
@@ -48,6 +53,14 @@ TEST(Bildnamen, EveryLoadedPictureIsInTheBuiltTree) {
       "standardbitmaps/wtpumpelinks.bmp",
       "standardbitmaps/WTPumpenregelung.bmp",
       "standardbitmaps/Beimischung.bmp",
+      // The heating circuits and their right-hand variants.
+      "standardbitmaps/Heizkreis.bmp",
+      "standardbitmaps/heizkreisht.bmp",
+      "standardbitmaps/heizkreisnt.bmp",
+      "standardbitmaps/heizkreisht_r.bmp",
+      "standardbitmaps/heizkreisnt_r.bmp",
+      // The target-temperature loop on its own.
+      "standardbitmaps/" + klassenbild(ZeileKollektorkreis06),
   };
   for (uint8_t typ = 0; typ <= 13; ++typ) geladen.push_back(std::string("standardbitmaps/") + Nachheizungsbild(typ));
   for (const std::string& name : geladen) EXPECT_TRUE(fs::is_regular_file(bilder / name)) << name;

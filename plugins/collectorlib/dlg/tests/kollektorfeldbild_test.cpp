@@ -1,5 +1,5 @@
-// The collector field's scheme picture drawn on Qt: its size, the pump
-// symbol from the program's pictures without a heat exchanger, and the
+// The collector fields' scheme pictures drawn on Qt: their size, the pump
+// symbols from the program's pictures without a heat exchanger, and the
 // controller symbol of a speed-controlled pump.
 #include <gtest/gtest.h>
 
@@ -88,6 +88,50 @@ TEST_F(KollektorfeldbildTest, WithExchangerIsWiderAndReachesDownFromItsOrigin) {
   EXPECT_EQ(feld->Kollektorkreis()->getKennungPtr()->ZeichenY, 140);
   // No pump symbol: the pipe's core there.
   EXPECT_NE(pixel(bild, 9, 9), 0u);
+}
+
+// The field with two heat exchangers draws on its class picture (80 x 120):
+// four pipes, the pump pointing left where an exchanger is missing (hot
+// water at (49, 33), heating at (49, 93)), the exchangers beside it.
+TEST_F(KollektorfeldbildTest, TheFieldWithTwoExchangersShowsThePumpsOfMissingExchangers) {
+  struct Fall {
+    const char* name;
+    int32_t optionHzg;
+    bool drehzahlgeregelt;
+  };
+  QImage pumpe(QString::fromStdString(Pfade().StandardBitmapPfad + PumpenBildLinks));
+  ASSERT_FALSE(pumpe.isNull());
+  ASSERT_EQ(pixel(pumpe, 4, 7), 0u);  // the wedge
+  for (const Fall& f : {Fall{"direct charges", WTOptionOhne, true}, Fall{"heating exchanger", WTOptionUnveraendert, false}}) {
+    SCOPED_TRACE(f.name);
+    auto* f2 = static_cast<TKollektorfelder2WT*>(FeldFabrik("", "TKollektorfelder2WT"));
+    f2->init(true, "", nullptr, nullptr, 0, 0);
+    f2->setzedefaultwerte(0, nullptr);
+    f2->Parameter().Drehzahlgeregelt = f.drehzahlgeregelt;
+    TKollektorfeld2WTKonfig konfig;
+    konfig.WTOptionWW = WTOptionOhne;
+    konfig.WTOptionHzg = f.optionHzg;
+    f2->setparams(&konfig);
+    TPunkt ende;
+    f2->initpaint({100, 300}, ende, true);
+    const QImage& bild = static_cast<TQtBild*>(f2->getBild())->Bild();
+    EXPECT_EQ(bild.width(), 80);
+    EXPECT_EQ(bild.height(), 120);
+    EXPECT_EQ(ende.X, 180);
+    EXPECT_EQ(ende.Y, 420);
+    EXPECT_EQ(f2->Kollektorkreis()->getKennungPtr()->ZeichenY, 140);
+    for (auto [x, y] : {std::pair{9, 60}, {70, 50}}) EXPECT_EQ(pixel(bild, x, y), 0xD0D8DAu) << x << "," << y;
+    EXPECT_EQ(pixel(bild, 49 + 4, 33 + 7), 0u) << "hot-water pump";
+    const bool mitWT = f2->WaermetauscherHzg() != nullptr;
+    EXPECT_EQ(pixel(bild, 49 + 4, 93 + 7) == 0u, !mitWT) << "heating pump";
+    if (mitWT) {
+      EXPECT_EQ(f2->WaermetauscherHzg()->getKennungPtr()->ZeichenX, 180);
+      EXPECT_EQ(f2->WaermetauscherHzg()->getKennungPtr()->ZeichenY, 360);
+    }
+    EXPECT_EQ(pixel(bild, 28, 10) == 0x808080u, f.drehzahlgeregelt) << "controller symbol";
+    TAbstractKomp* k = f2;
+    GibKomponenteFrei(k);
+  }
 }
 
 }  // namespace

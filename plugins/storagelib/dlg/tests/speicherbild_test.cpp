@@ -12,6 +12,7 @@
 #include "foundation/ui/qtzeichenflaeche.h"
 #include "plugins/storagelib/schichtanzeige.h"
 #include "plugins/storagelib/speicherzeichnen.h"
+#include "plugins/storagelib/pufferspeicher.h"
 #include "plugins/storagelib/tests/wwtestspeicher.h"
 
 namespace {
@@ -223,6 +224,54 @@ TEST_F(Speicherschema, LiveLayersFillTheMiddleOfThePicture) {
   biv->paintsimul(&schema.Zeichenflaeche());
   EXPECT_EQ(FarbeAusQt(QColor(schema.Bild().pixel(65, 95))), Schichtfarbe(60));
   EXPECT_TRUE((schema.Bild().pixel(20, 95) & 0xFFFFFF) == 0xFFFFFF);  // the tank wall stays free
+}
+
+// The buffer tank's pipes reach the picture's edges at the rows of their
+// connections: the collector loop on the left, boiler and consumers on the
+// right. A pipe's lines run below its row.
+TEST_F(Speicherschema, TheBufferTanksPipesLeaveAtTheirRows) {
+  struct Fall {
+    const char* name;
+    int32_t status;  // of all three diverters
+    bool ntKreis;
+  };
+  for (const Fall& f : {Fall{"all diverters", 3, true}, Fall{"no diverter", 0, false}}) {
+    SCOPED_TRACE(f.name);
+    TPufferSpeicher s;
+    s.init(true, "Puffer", nullptr, nullptr, 0, 0);
+    s.setzedefaultwerte(0, nullptr);
+    TPufferparameter& p = s.Parameter();
+    p.StatusKUV = p.StatusBUV = p.StatusRLUV = f.status;
+    s.mitNTKreis = f.ntKreis;
+    s.mitHTKreis = true;
+    TPunkt ende;
+    s.initpaint({0, 0}, ende, true);
+    ASSERT_NE(s.getBild(), nullptr);
+    TBild& bild = *s.getBild();
+    const int W = bild.Breite(), H = bild.Hoehe();
+    EXPECT_EQ(ende.X, W);
+    EXPECT_EQ(ende.Y, H);
+    const auto y = [&](double h) { return HoeheZuPixel(H, 12, h); };
+    // Left: the collector flow and return enter at H - 45 and H - 19.
+    EXPECT_FALSE(weiss(bild, 0, H - 45 + 1));
+    EXPECT_FALSE(weiss(bild, 0, H - 19 + 1));
+    EXPECT_TRUE(weiss(bild, 0, H / 3));
+    // Right: the boiler return, and the consumer returns at 0.1.
+    EXPECT_FALSE(weiss(bild, W - 1, y(p.HBRL) + 1));
+    EXPECT_FALSE(weiss(bild, W - 1, y(0.1) + 1));
+    if (f.status == 0) {
+      // One boiler zone: its flow straight out at the upper flow's row.
+      EXPECT_FALSE(weiss(bild, W - 1, y(p.HBHTVL) + 1));
+    } else {
+      // The middle flow and the diverted upper flow.
+      EXPECT_FALSE(weiss(bild, W - 1, y(p.HBNTVL) + 1));
+      EXPECT_FALSE(weiss(bild, W - 1, y(p.HBHTVL - 0.07) + 1));
+      // The lower consumer return of both circuits.
+      EXPECT_FALSE(weiss(bild, W - 1, y(p.HRLunten) + 1));
+    }
+    EXPECT_TRUE(weiss(bild, W - 1, y(0.3)));
+  }
+  for (const std::string& m : meldungen.Nachrichten) EXPECT_EQ(m.find(".bmp"), std::string::npos) << m;
 }
 
 }  // namespace

@@ -1,0 +1,94 @@
+// zeitachse.h: the time axes of a result graph: which part of the result's
+// time range is shown, how many samples make one drawn point, and how the
+// scale is ticked and labelled. A graph on a calendar gets a day, week, month
+// and year axis, which the model switches and pages between; any other graph
+// one plain numeric x axis.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/ergebnisgrafik/metaobj.h"
+#include "foundation/kern/simzeit.h"
+
+using TTabellenspalte = std::vector<std::string>;
+
+class TXAchse : public TMetaObj {
+ public:
+  TXAchse(TGrafikModell& modell, const TZeitachsensatz& satz);
+
+  void Zeichne(TZeichenflaeche& c) override;  // the axis line
+  void ZeigeMenue(TPunkt p) override;
+  // The scaling dialog comes with the graph window; until then nothing.
+  virtual void ZeigeDialog() {}
+  virtual void ZeichneSkala(TZeichenflaeche& c);
+  // The time column(s) of the table view.
+  virtual void FuelleTabelle(std::vector<TTabellenspalte>& spalten) const;
+  // Check marks of the x-axis popup: normal, bold; no, dotted, solid grid.
+  std::array<bool, 5> ZeigeMenuezustand() const;
+
+  TZeitachsensatz Z;  // the time-window block
+  double Hoehe = 0;   // fraction of the plot height of the axis line
+  std::string Wertbezeichnung;
+
+ protected:
+  // Layout shared by the scales: the axis line's height, the tick length,
+  // the font, and labels that never overlap.
+  struct TSkala {
+    int32_t Y0 = 0, Strich = 0, Textbreite = 0, Texthoehe = 0;
+    int32_t LetztesEnde = 0;  // right end of the last label drawn
+  };
+  TSkala beginneSkala(TZeichenflaeche& c);
+  void strich(TZeichenflaeche& c, const TSkala& s, double t, int32_t laenge) const;
+  void rasterlinie(TZeichenflaeche& c, double t) const;
+  // Draws the label centred at t when its left end lies right of the last
+  // label's right end; `platz` is where its room is tested (default t).
+  void beschrifte(TZeichenflaeche& c, TSkala& s, double t, const std::string& text, double platz = -1e300) const;
+  void textUnterPlot(TZeichenflaeche& c, const TSkala& s, const std::string& text) const;
+  void setzeTrefferrechteck(const TSkala& s, int32_t verschiebung = 0);
+};
+
+// The calendar axes: TJahresAchse turns minutes into dates with the clock.
+class TJahresAchse : public TXAchse {
+ public:
+  TJahresAchse(TGrafikModell& modell, const TZeitachsensatz& satz);
+  void ZeichneSkala(TZeichenflaeche& c) override;
+  void FuelleTabelle(std::vector<TTabellenspalte>& spalten) const override;
+
+  mutable TSimZeit Uhr{};
+
+ protected:
+  // The clock set to minute t; its date text ("dd.MM." in the user's order).
+  std::string datum(double t) const;
+  // "Zeitraum" directly followed by the dates of the start and of `bis`.
+  std::string zeitraum(double bis) const;
+  // True when the window spans exactly one unit of the view.
+  virtual bool EineEinheit() const;
+};
+
+class TMonatsAchse : public TJahresAchse {
+ public:
+  TMonatsAchse(TGrafikModell& modell, const TZeitachsensatz& satz);
+  void ZeichneSkala(TZeichenflaeche& c) override;
+
+ protected:
+  bool EineEinheit() const override;
+};
+
+class TWochenAchse : public TJahresAchse {
+ public:
+  TWochenAchse(TGrafikModell& modell, const TZeitachsensatz& satz);
+  void ZeichneSkala(TZeichenflaeche& c) override;
+};
+
+class TTagesAchse : public TJahresAchse {
+ public:
+  TTagesAchse(TGrafikModell& modell, const TZeitachsensatz& satz);
+  void ZeichneSkala(TZeichenflaeche& c) override;
+};
+
+// The minutes of n calendar months from the month of minute t on, never past
+// the year's end.
+double Monatsbreite(double t, int32_t n);
+// The month (1..12) of minute t of the clock's year.
+int32_t MonatVon(double t);

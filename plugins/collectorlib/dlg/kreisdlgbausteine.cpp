@@ -1,0 +1,69 @@
+#include "plugins/collectorlib/dlg/kreisdlgbausteine.h"
+
+#include <QLabel>
+#include <filesystem>
+
+#include "foundation/einstellungen/pfade.h"
+#include "foundation/kern/dateifunktionen.h"
+#include "foundation/kern/grenzpruefung.h"
+#include "foundation/kern/meldungen.h"
+#include "foundation/kern/stringfunktionen.h"
+#include "foundation/kern/uebersetzung.h"
+#include "foundation/komponenten/kennung.h"
+#include "foundation/komponenten/ladedialog.h"
+#include "foundation/ui/advnedit.h"
+#include "foundation/ui/nedit.h"
+#include "foundation/ui/qttext.h"
+#include "plugins/basis/dlg/dlgbausteine.h"
+
+TAdvNEdit* KreisPanelEdit(const char* name, const char* beschriftung, TFormelstring groesse, const char* schritt,
+                          const TEinheiten& einheiten) {
+  auto* edit = Benannt(new TAdvNEdit, name);
+  edit->SetAAEinheiten(&einheiten);
+  edit->SetAAFormelZeichen(groesse);
+  edit->SetAACaptionlabeltext(Uebersetze(beschriftung));
+  edit->SetAANachKommastellen(2);
+  edit->SetAAIncrement(schritt);
+  edit->SetAAMitSpinButton(true);
+  edit->SetAAMaxLength(TNEdit::MaxLaenge);
+  return edit;
+}
+
+void PruefeSchaltdifferenzen(TNEdit& ndtein, TNEdit& ndtaus, bool einVerlassen) {
+  double ein = 0, aus = 0;
+  if (!GueltigerWert(ndtein, ein) || !GueltigerWert(ndtaus, aus)) return;
+  if (einVerlassen) {
+    const double neu = PruefeMinimum(true, 2.0, ein);
+    if (neu != ein) ndtein.SetWert(ein = neu);
+    if (!(aus <= ein - 1.0)) {
+      ndtaus.SetWert(ein - 1.0);
+      ZeigeNachricht(_("Ausschaltkriterium angepaSZt!"));
+    }
+  } else {
+    const double neu = PruefeMinimum(true, 1.0, aus);
+    if (neu != aus) ndtaus.SetWert(aus = neu);
+    if (!(aus <= ein - 1.0)) {
+      ndtein.SetWert(aus + 1.0);
+      ZeigeNachricht(_("Einschaltkriterium angepaSZt!"));
+    }
+  }
+}
+
+void ZeigeWTKennung(const TKomponentenKennung& kennung, QLabel& hersteller, QLabel& typ, QLabel& bezeichnung) {
+  hersteller.setText(QtText(Uebersetze(kennung.Hersteller.str())));
+  typ.setText(QtText(KuerzePfad(kennung.Typ.str(), 30, true)));
+  bezeichnung.setText(QtText(Uebersetze(kennung.Name.str())));
+}
+
+std::string WaehleWTDatei(const TKomponentenKennung& kennung) {
+  TLadeauftrag auftrag;
+  auftrag.Ordner = MitPfadtrenner(Pfade().Komponentenpfad) + UnterOrdner().WaermetauscherOrdner;
+  auftrag.AktuelleDatei = kennung.Dateiname.str();
+  auftrag.Interaktiv = true;
+  auftrag.Kennung = kennung;
+  std::string datei = kennung.Dateiname.str();
+  if (Ladedialog() != nullptr) datei = RufeLadedialog(auftrag);
+  std::error_code fehler;
+  if (datei.empty() || !std::filesystem::is_regular_file(datei, fehler)) return {};
+  return datei;
+}

@@ -1,0 +1,74 @@
+// kollektorfeldgemeinsam.h: what the collector fields with one and with two
+// heat exchangers share: their places' names, the loop fluid's heat
+// capacities, the exchanger's design power, the constants of the speed
+// control, the annual summary and the report section of the loop's
+// hydraulics and control.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include <pugixml.hpp>
+
+#include "foundation/anlagen/maininfo.h"
+#include "plugins/basis/stdkomp.h"
+#include "plugins/collectorlib/kollektorklassen.h"
+
+// The parameter-set names of a field and of its sub-components.
+inline constexpr const char* KollektorfeldBezeichnung = "Anbindung Kollektorkreis";
+inline constexpr const char* KollektorfeldKreisName = "Standardkollektorkreis";
+inline constexpr const char* KollektorfeldWTName = "Kollektorkreis WaErmetauscher";
+inline constexpr const char* KollektorfeldWTGruppe = "externerWT";
+inline constexpr const char* KollektorfeldWTKlasse = "TexternerWT";
+
+// A field's identity: class group, class name and row of the class table,
+// its parameter-set name, no type and no manufacturer.
+inline void SetzeKollektorfeldKennung(TKomponentenKennung& kennung, const TKlassenzeile& zeile) {
+  kennung.Klassengruppe = zeile.Klassengruppe;
+  kennung.Klassenname = zeile.Klassenname;
+  kennung.Klassenindex = zeile.Zeile;
+  kennung.Name = KollektorfeldBezeichnung;
+  kennung.Typ = "";
+  kennung.Hersteller = "";
+}
+
+// Volumetric heat capacity of water with a share of polypropylene glycol
+// [J/(m³ K)].
+inline double KollektorfluidKapazitaet(double glykolanteil) {
+  return glykolanteil * 3078000.0 + (1.0 - glykolanteil) * 4180000.0;
+}
+
+// Design power of a field's heat exchanger per m² of collector area [W/m²].
+inline constexpr double WTLeistungProFlaeche = 500.0;
+
+// Heat capacity of water, 1 kg per litre [J/(kg K)].
+inline constexpr double KollektorfeldWasserkapazitaet = 4180.0;
+
+// The loop pump's speed control: its feed-forward acts on irradiance changes
+// beyond this share of the previous step's irradiance [-]; the gain of its
+// feedback on the loop outlet [1/(K min)].
+inline constexpr double KollektorfeldVorsteuerschwelle = 0.05;
+inline constexpr double KollektorfeldRegelverstaerkung = 0.008;
+// The room temperature around the indoor pipes of the hourly model [°C].
+inline constexpr double KollektorfeldInnentemperatur = 20.0;
+
+// A field's part of the annual summary: the loop's entries (after the loop
+// count is cleared), the field's name and the energy its loop handed on
+// [Wh], also per m² of the collector area when there is one [m²].
+void KollektorfeldJahresinfo(TMainInfo& info, TAbstractKomp* kreis, const std::string& name, double energie,
+                             double flaeche);
+
+// The values of a field's report section.
+struct TKollektorfeldBericht {
+  double Volumenstrom = 0;      // loop flow of the last run [l/h]
+  double SpezVolumenstrom = 0;  // [l/(h m²)]
+  int32_t AnzahlArmaturen = 0;
+  double Glykolanteil = 0;      // [-]
+  double DTEin = 0, DTAus = 0;  // [K]
+  bool AusSpreizung = false;    // switch-off on the loop's spread
+  bool MitArmaturen = false;    // the line of uninsulated fittings is written
+};
+
+// The loop's flow, medium and control, under the field's translated name and
+// with its picture.
+void SchreibeKollektorfeldBericht(TStdKomp& feld, pugi::xml_node& bericht, const TKollektorfeldBericht& werte);

@@ -1,0 +1,23 @@
+#include "plugins/storagelib/speicherbericht.h"
+
+#include "foundation/berichte/berichtbild.h"
+#include "foundation/berichte/berichtxml.h"
+#include "foundation/kern/doppelpunkt.h"
+#include "foundation/kern/uebersetzung.h"
+#include "foundation/komponenten/abstraktkomp.h"
+#include "foundation/komponenten/zeichnen.h"
+
+void SchreibeSpeicherkopf(TBerichtSchreiber& s, pugi::xml_node felder, TAbstractKomp& speicher, const char* leer1,
+                          const std::string& hersteller) {
+  const TKomponentenKennung& kennung = *speicher.getKennungPtr();
+  std::string bild = "-";
+  if (const TBild* b = speicher.getBild()) {
+    const std::string datei = BerichtBilddatei(&speicher, kennung.Klassenname.str());
+    if (b->Speichern(datei)) bild = datei;
+  }
+  s.XMLZeile(felder, "Titel", Uebersetze(kennung.Name.str()), "LL_TEXT");
+  s.XMLZeileErgaenzen("Bild", bild, "LL_IMAGE");
+  s.XMLZeileErgaenzen("leer1", leer1, "LL_TEXT");
+  s.XMLTextWertErgaenzen(MitDoppelpunkt(_("Hersteller")), hersteller);
+  s.XMLTextWert(felder, MitDoppelpunkt(_("Typ")), Uebersetze(kennung.Typ.str()));
+}

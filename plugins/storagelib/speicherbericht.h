@@ -1,0 +1,16 @@
+// speicherbericht.h: the rows every tank's report section opens with.
+#pragma once
+
+#include <string>
+
+#include <pugixml.hpp>
+
+class TAbstractKomp;
+class TBerichtSchreiber;
+
+// The parameter-set name with the tank's picture (saved to a file of this
+// component's own, so that two tanks of one class keep theirs; "-" without a
+// picture), the spacing key `leer1` and the manufacturer as given; then the
+// row of the type.
+void SchreibeSpeicherkopf(TBerichtSchreiber& s, pugi::xml_node felder, TAbstractKomp& speicher, const char* leer1,
+                          const std::string& hersteller);

@@ -1,0 +1,158 @@
+#include "tools/bildschirme/berichtsbildschirme.h"
+
+#include <QToolButton>
+#include <cstdio>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <pugixml.hpp>
+
+#include "app/fenster/hauptfenster/mainform.h"
+#include "app/fenster/variantenfenster/varform.h"
+#include "app/fenster/vorschau/druckobjekt.h"
+#include "app/fenster/vorschau/fmpreview.h"
+#include "app/projekte/projektmanager.h"
+#include "app/renderer/berichtlayout.h"
+#include "app/renderer/berichtmaler.h"
+#include "app/renderer/berichtsatz.h"
+#include "foundation/berichte/berichtanzeige.h"
+#include "foundation/berichte/berichtrahmen.h"
+#include "foundation/berichte/komponentenberichte.h"
+#include "foundation/berichte/wirtschaftlichkeitsbericht.h"
+#include "foundation/brennstoffe/wirtschaftlichkeit.h"
+#include "foundation/einstellungen/pfade.h"
+#include "foundation/kern/dateifunktionen.h"
+#include "foundation/komponenten/abstraktkomp.h"
+#include "plugins/basis/stdsa.h"
+#include "tools/bildschirme/bildschirme.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string layout(const char* name) { return MitPfadtrenner(Pfade().Programmpfad) + "Reports/" + name; }
+
+// The text pdftotext reads from the PDF.
+std::string pdfText(const std::string& pdf) {
+  std::string text;
+  if (FILE* p = popen(("pdftotext '" + pdf + "' - 2>/dev/null").c_str(), "r")) {
+    char puffer[4096];
+    for (std::size_t n; (n = fread(puffer, 1, sizeof puffer, p)) > 0;) text.append(puffer, n);
+    pclose(p);
+  }
+  return text;
+}
+
+// The values of the entries of that name in the report's rows.
+std::vector<std::string> werte(const TZeilenList& zeilen, const std::string& name) {
+  std::vector<std::string> ergebnis;
+  for (int i = 0; i < zeilen.Count(); ++i)
+    for (int e = 0; e < zeilen.Zeile(i).Anzahl(); ++e)
+      if (zeilen.Zeile(i).Name(e) == name) ergebnis.push_back(zeilen.Zeile(i).Wert(e));
+  return ergebnis;
+}
+
+// The report display of the screens: renders each report into a PDF beside
+// the pictures, named after its layout, checks with pdftotext that the texts
+// the report names came through, and shows the preview window on the last one.
+class TPdfAblage : public TBerichtanzeige {
+ public:
+  TPdfAblage(TBildschirmAufnahme& aufnahme, QWidget& eltern) : m_aufnahme(aufnahme), m_eltern(eltern) {}
+
+  // Texts that must stand in the next report's PDF, by entry name (values of
+  // those entries) or as they are.
+  std::vector<std::string> Eintraege, Texte;
+  bool MitVorschau = false;
+
+  bool ZeigeBericht(const TBerichtauftrag& auftrag) override {
+    TPrintObject druck;
+    druck.SetXmlDatei(auftrag.XmlDatei);
+    druck.SetProjektdatei(auftrag.Projektdatei);
+    druck.SetExportordner(auftrag.Exportordner);
+    druck.SetVariantenname(auftrag.Variantenname);
+    druck.LadeXml();
+    const std::string pdf = m_aufnahme.Ablage(DateinameOhneEndung(auftrag.Projektdatei) + ".pdf");
+    TBerichtsatz satz(LadeBerichtLayout(auftrag.Projektdatei), druck.Zeilen());
+    if (!SchreibePdf(satz, pdf)) throw std::runtime_error(pdf + " kann nicht geschrieben werden");
+    std::printf("bildschirme: %s\n", pdf.c_str());
+
+    std::vector<std::string> erwartet = Texte;
+    for (const std::string& eintrag : Eintraege)
+      for (const std::string& w : werte(druck.Zeilen(), eintrag)) erwartet.push_back(w);
+    const std::string text = pdfText(pdf);
+    for (const std::string& t : erwartet)
+      if (text.find(t) == std::string::npos) throw std::runtime_error(pdf + " enthaelt \"" + t + "\" nicht");
+
+    if (MitVorschau) {
+      const std::string vorschau = druck.ErstelleVorschau();
+      if (vorschau.empty()) throw std::runtime_error("keine Vorschau von " + auftrag.XmlDatei);
+      TFMPreview fenster(druck, &m_eltern);
+      fenster.SetVorschaudatei(vorschau);
+      fenster.SetKnoepfe(druck.Knoepfe());
+      fenster.setWindowState(Qt::WindowNoState);
+      fenster.resize(1100, 820);
+      m_aufnahme.Bild(fenster);
+      fs::remove(vorschau);
+    }
+    return true;
+  }
+
+ private:
+  TBildschirmAufnahme& m_aufnahme;
+  QWidget& m_eltern;
+};
+
+}  // namespace
+
+void Berichtsbildschirme(TMainForm& f, TBildschirmAufnahme& a) {
+  const Projekt& projekt = *f.GibProjektManager()->AktuellesProjekt();
+  TVarForm* fenster = f.AktiveVariante();
+  // A whole year's run once more (an entry before may have run a single
+  // day, with the temperatures shown every hour), so that its economy
+  // transfer fills the block the report shows.
+  if (auto* visualisierung = fenster->findChild<QToolButton*>("SBvisualisierung");
+      visualisierung && visualisierung->isChecked())
+    visualisierung->click();
+  fenster->rechnbtnClick();
+  const std::string variante = DateinameOhneEndung(fenster->Variante().Variantendatei());
+  TAbstractKomp& anlage = *fenster->Variante().Anlage();
+  const std::string temp = MitPfadtrenner(Pfade().Temppfad);
+
+  TPdfAblage ablage(a, f);
+  TBerichtanzeige* vorher = SetzeBerichtanzeige(&ablage);
+  try {
+    // The documentation without its results chapter: the frame with the
+    // title page, then the system's and every component's section.
+    {
+      TXMLReport bericht(projekt);
+      bericht.SetProjektdatei(layout("Planerunterlagen.lst"));
+      bericht.SetXmlDatei(temp + "quel.xml");
+      bericht.SetVariantenname(variante);
+      bericht.SetTitel(true);
+      if (!bericht.ErzeugeRahmen()) throw std::runtime_error("der Berichtsrahmen entsteht nicht");
+      SchreibeKomponentenberichte(anlage, bericht.Wurzel());
+      if (!bericht.Speichere()) throw std::runtime_error("quel.xml kann nicht geschrieben werden");
+      ablage.Eintraege = {"alles.Titel"};
+      ablage.Texte = {projekt.Name};
+      if (!bericht.ZeigeBericht(true)) throw std::runtime_error("die Dokumentation entsteht nicht");
+    }
+    // The economy report on the figures of the example's run.
+    auto* system = dynamic_cast<TStdSA*>(&anlage);
+    if (system == nullptr) throw std::runtime_error("das Beispiel hat keinen Systemdatenblock");
+    TSystemdaten block = system->Systemdatenblock();
+    berechne(block);
+    TEconomyPBObj wirtschaft(projekt);
+    wirtschaft.SetTitel(anlage.getKennungPtr()->Name.str());
+    wirtschaft.SetDaten(block);
+    ablage.Eintraege = {"Tabelle.WertF"};
+    ablage.Texte = {"Kapitalwert:", "Amortisationszeit:"};
+    ablage.MitVorschau = true;
+    if (!wirtschaft.Start()) throw std::runtime_error("der Wirtschaftlichkeitsbericht entsteht nicht");
+  } catch (...) {
+    SetzeBerichtanzeige(vorher);
+    throw;
+  }
+  SetzeBerichtanzeige(vorher);
+}

@@ -1,0 +1,9 @@
+// berichtsbildschirme.h: the reports of the screens tool: the example's
+// documentation and economy report rendered to PDF beside the pictures, and
+// the preview window on the economy report.
+#pragma once
+
+class TBildschirmAufnahme;
+class TMainForm;
+
+void Berichtsbildschirme(TMainForm& hauptfenster, TBildschirmAufnahme& aufnahme);
