@@ -76,9 +76,10 @@ double sekundenProSchritt(const std::function<void()>& schritt, int32_t n) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / n;
 }
 
-void BM_Speicherschritt(benchmark::State& state) {
-  TSchichtspeicherLauf lauf;
-  // A few days first, so that the measured steps start from a working tank.
+// A few days first, so that the measured steps start from a working tank;
+// then the steps with the mean and the most layers the tank holds.
+template <typename Lauf>
+void messeSchritte(benchmark::State& state, Lauf& lauf) {
   for (int32_t k = 0; k < 3 * 240; ++k) lauf.schritt();
   double schichten = 0;
   int32_t hoechstens = 0;
@@ -89,6 +90,11 @@ void BM_Speicherschritt(benchmark::State& state) {
   }
   state.counters["Schichten"] = schichten / static_cast<double>(state.iterations());
   state.counters["MaxSchichten"] = hoechstens;
+}
+
+void BM_Speicherschritt(benchmark::State& state) {
+  TSchichtspeicherLauf lauf;
+  messeSchritte(state, lauf);
 }
 BENCHMARK(BM_Speicherschritt);
 
@@ -145,16 +151,7 @@ struct TSpeicher03Lauf {
 // machine shows less; target: 1.5 at most).
 void speicher03Schritt(benchmark::State& state, const std::function<void(TSpeicher03Parameter&)>& einrichten) {
   TSpeicher03Lauf lauf(einrichten);
-  for (int32_t k = 0; k < 3 * 240; ++k) lauf.schritt();
-  double schichten = 0;
-  int32_t hoechstens = 0;
-  for (auto _ : state) {
-    lauf.schritt();
-    schichten += lauf.speicher.Schichtliste.Anzahl() - 2;
-    hoechstens = std::max(hoechstens, lauf.speicher.Schichtliste.Anzahl() - 2);
-  }
-  state.counters["Schichten"] = schichten / static_cast<double>(state.iterations());
-  state.counters["MaxSchichten"] = hoechstens;
+  messeSchritte(state, lauf);
 
   TSchichtspeicherLauf referenz;
   for (int32_t k = 0; k < 3 * 240; ++k) referenz.schritt();

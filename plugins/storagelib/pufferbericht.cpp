@@ -33,17 +33,6 @@ void fuehlerzeile(TBerichtSchreiber& s, pugi::xml_node felder, std::string_view 
   s.XMLText1Wert1Wert2(felder, MitDoppelpunkt(Uebersetze(label)), PP(hoehe), DT(dt));
 }
 
-// The start of a block: spacing key and sub-title.
-void block(TBerichtSchreiber& s, pugi::xml_node felder, const char* leer, const char* titel) {
-  s.XMLZeile(felder, "leer", leer, TypText);
-  s.XMLZeileErgaenzen("Zwischentitel", MitDoppelpunkt(Uebersetze(titel)), TypText);
-}
-
-// The column heads of a block on its first row.
-void spalten(TBerichtSchreiber& s, const char* zweite) {
-  s.XMLText1Wert1Wert2Ergaenzen("", MitDoppelpunkt(_("HoEhe")), MitDoppelpunkt(Uebersetze(zweite)));
-}
-
 // The sentence of a diverter: when the entering water is colder than a fixed
 // temperature (mode 1), than the set temperature by a difference (2) or
 // than the tank at the sensor by a difference (3). `stuecke` are the three
@@ -122,14 +111,14 @@ void TPufferSpeicher::SchreibeBericht(pugi::xml_node& bericht) {
                   wert("Liter", Volumen / m_auslegung->Kollektorflaeche) + " " + _(" pro KollektorflaEche"));
   s.XMLTextWert(felder, MitDoppelpunkt(_("HoEhe/Durchmesser")), Format("%.2n", {double{p.HdurchD}}));
 
-  block(s, felder, "c", N_("DaEmmung"));
+  SchreibeBlockanfang(s, felder, "c", N_("DaEmmung"));
   s.XMLTextWertErgaenzen(MitDoppelpunkt(_("StaErke der DaEmmung")), wert("l", p.daemmdicke));
   s.XMLTextWert(felder, MitDoppelpunkt(_("WaErmeleitwert")), wert("spVerK", p.daemmlambda));
   s.XMLTextWert(felder, "", "");
 
-  block(s, felder, "e", N_("Parameter der Kollektorkreisanbindung"));
+  SchreibeBlockanfang(s, felder, "e", N_("Parameter der Kollektorkreisanbindung"));
   s.XMLZeileErgaenzen("Einzeiler", Umlenktext(), TypText);
-  spalten(s, N_("Verluste"));
+  SchreibeSpaltenkoepfe(s, N_("Verluste"));
   anschluss(s, felder, N_("EinfuEhrung oben"), p.HKVLoben, p.VKVLoben);
   if (p.StatusKUV != 0) anschluss(s, felder, N_("EinfuEhrung unten"), p.HKVLunten, p.VKVLunten);
   anschluss(s, felder, N_("RuEcklauf des Kollektorkreises"), p.HKRL, p.VKRL);
@@ -143,8 +132,8 @@ void TPufferSpeicher::SchreibeBericht(pugi::xml_node& bericht) {
   s.XMLText1Wert1Wert2(felder, MitDoppelpunkt(_("Abschalttemperatur Kollektorkreis")), T(p.TKab) + _(" in"),
                        PP(p.HFKab) + _(" der SpeicherhoEhe"));
 
-  block(s, felder, "d", N_("Parameter zur Kesselregelung"));
-  spalten(s, N_("Solltemperatur +"));
+  SchreibeBlockanfang(s, felder, "d", N_("Parameter zur Kesselregelung"));
+  SchreibeSpaltenkoepfe(s, N_("Solltemperatur +"));
   s.XMLText1Wert1Wert2(felder, _("Oberer Speicherbereich"), "", "");
   fuehlerzeile(s, felder, N_("TemperaturfuEhler Einschalten"), p.HFHTEin, p.DTHTein);
   fuehlerzeile(s, felder, N_("TemperaturfuEhler Ausschalten"), p.HFHTaus, p.DTHTaus);
@@ -157,9 +146,9 @@ void TPufferSpeicher::SchreibeBericht(pugi::xml_node& bericht) {
     fuehlerzeile(s, felder, N_("TemperaturfuEhler Ausschalten"), p.HFNTAus, p.DTNTaus);
   }
 
-  block(s, felder, "f", N_("Parameter zur Anbindung der Verbraucher"));
+  SchreibeBlockanfang(s, felder, "f", N_("Parameter zur Anbindung der Verbraucher"));
   if (p.StatusRLUV != 0) s.XMLZeileErgaenzen("Einzeiler", Ruecklaufumlenksatz(), TypText);
-  spalten(s, N_("Verluste"));
+  SchreibeSpaltenkoepfe(s, N_("Verluste"));
   anschluss(s, felder, N_("Vorlauf oben"), p.HBHTVL, p.VBHTVL);
   anschluss(s, felder, N_("Vorlauf mitte"), p.HBNTVL, p.VBNTVL);
   anschluss(s, felder, N_("KesselruEcklauf"), p.HBRL, p.VBRL);

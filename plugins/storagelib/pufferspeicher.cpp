@@ -11,10 +11,9 @@
 #include "foundation/kern/fehler.h"
 #include "foundation/kern/systemfunktionen.h"
 #include "foundation/kern/uebersetzung.h"
-#include "foundation/komponenten/dialogtabelle.h"
-#include "plugins/basis/parameterdialog.h"
 #include "plugins/basis/pluginfunktionen.h"
 #include "plugins/solarbasis/kollektorfunktionen.h"
+#include "plugins/storagelib/speicherhilfen.h"
 
 namespace {
 
@@ -310,9 +309,5 @@ void TPufferSpeicher::fuelleAuslegung() {
 }
 
 void TPufferSpeicher::showdialog(int32_t& code, void* daten) {
-  const int32_t modus = code;
-  OeffneKomponentendialog("TPufferspeicherDlg", *this, code, modus == PruefModus ? nullptr : daten);
-  const bool ok = code % DialogParameterGeaendert == DialogOK;
-  if (modus == PruefModus && !ok && daten != nullptr)
-    *static_cast<std::string*>(daten) = "Fehler in " + Kennung.Name.str();
+  ZeigeSpeicherdialog(*this, "TPufferspeicherDlg", code, daten, PruefModus);
 }

@@ -82,9 +82,6 @@ enum : uint8_t {
   IdAlternativbild = 31,
 };
 
-constexpr const char* Alternativbilder[] = {"omnitarohneKesselpumpe.bmp", "omnitar.bmp", "omnitarpelletanschluss.bmp",
-                                            "omnitarwpanschluss.bmp"};
-
 }  // namespace
 
 void TSpeicher03::init(bool voll, const std::string& name, TFensterHandleRef fenster, TAbstractKomp* owner, int32_t x,
@@ -194,7 +191,7 @@ void TSpeicher03::setzedefaultwerte(int32_t modus, void* daten) {
   n.DTEinNH = n.DTEin2NH = -3.0;
   n.DTAusNH = n.DTAus2NH = 3.0;
   n.SollwertNH = 60.0;
-  n.EigenerSollwert = n.OhneBetriebszeiten = n.Reserve1137 = 1;
+  n.EigenerSollwert = n.OhneBetriebszeiten = n.AlleTageGleich = 1;
   n.Betriebsstunden.fill(1);
 
   setzeEntladung(p.EntladungWW, {2, 0, 0.9, 0.99, 0.05, 0.8, 0.05});
@@ -344,4 +341,8 @@ bool TSpeicher03::BypassHzgSichtbar() const {
 
 bool TSpeicher03::istNichtCORA19() const {
   return m_owner == nullptr || !GleichOhneGross(m_owner->getKennungPtr()->Typ.str(), "COR A19");
+}
+
+void TSpeicher03::showdialog(int32_t& code, void* daten) {
+  ZeigeSpeicherdialog(*this, "TSpeicher03Dlg", code, daten, PruefModus);
 }

@@ -10,14 +10,21 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "plugins/storagelib/speicher03daten.h"
+#include "plugins/storagelib/speicherzeichnen.h"
 #include "plugins/storagelib/standardspeicher2.h"
 
 class TSpeicher03 : public TStandardspeicher2 {
  public:
   // Row of the class in the plug-in's class table.
   static constexpr int32_t Klassenzeile = 9;
+
+  // The pictures of the compact store that data id 31 chooses by its byte
+  // (in the extra-pictures folder).
+  static constexpr const char* Alternativbilder[] = {"omnitarohneKesselpumpe.bmp", "omnitar.bmp",
+                                                     "omnitarpelletanschluss.bmp", "omnitarwpanschluss.bmp"};
 
   // The base's handling, then the ids 10 to 17, 22, 30 and 31 of the
   // storage-centred systems' set-up (see the table in the source).
@@ -59,6 +66,32 @@ class TSpeicher03 : public TStandardspeicher2 {
   bool BypassHzgAngefordert() const { return m_kopplung != nullptr && m_kopplung->BypassHzg != 0; }
   // The display name as every component gives it, found in every case.
   void getAnzeigename(bool& flag, std::string& text, int32_t maxLaenge) override;
+  // The dialog TSpeicher03Dlg in the mode `code` (PruefModus: shown, OK
+  // pressed in code and closed; `daten`, when given, is a std::string that
+  // receives "Fehler in" and the parameter-set name unless it answered OK).
+  void showdialog(int32_t& code, void* daten) override;
+  static constexpr int32_t PruefModus = 777;
+
+  // The class picture with the charging loop, the discharge and heater
+  // connections, the valves and the sensors at their heights. A product
+  // with a picture of its own keeps it whole. A part that cannot be drawn
+  // is left out; nothing raises.
+  void initpaint(TPunkt ursprung, TPunkt& untenRechts, bool flag) override;
+  // The sensor marks of the picture: kind 0 for the charging loop, 2 for
+  // the discharges and the heater; none at all without a charging loop.
+  std::vector<Sensormarke> Fuehlerliste() const;
+  // The report section: identity and picture, volume, geometry, insulation,
+  // the collector-loop connections and sensors and the hot-water
+  // connections, by the product's feature bytes.
+  void SchreibeBericht(pugi::xml_node& bericht) override;
+  // One tank file per product row of the table, in the buffer-tank folder;
+  // a row with a value that is no number is skipped (debug line: the row).
+  void ladeKomponententabelle(const std::string& datei) override;
+  // The export columns of the product table: the 74 names, and in a value
+  // line the comment, the parameter-set name and the manufacturer.
+  void fuelleParameterliste(bool namen) override;
+  // The library folder: the component library's buffer-tank folder.
+  void getVerwaltungsrec(TVerwaltungsrec& rec) override;
 
   // Charging-loop kinds by Beladung.Art.
   bool istLanze() const;           // 9 to 11
@@ -174,6 +207,8 @@ class TSpeicher03 : public TStandardspeicher2 {
   std::array<int32_t, AnzahlFuehlerrollen> m_fuehler{};
 
  private:
+  void zeichneAnschluesse(TBild& bild) const;
+  void ZeichneInternenWT(TBild& bild) const;
   void pruefeArten() const;
   void baueTabellen();
   void setzeGeometrie();

@@ -126,7 +126,7 @@ struct TNachheizdaten {
   double SollwertNH;
   uint8_t EigenerSollwert;     // 1: SollwertNH, 0: the system's set point
   uint8_t OhneBetriebszeiten;  // 1: allowed at every hour
-  uint8_t Reserve1137;
+  uint8_t AlleTageGleich;      // the operating hours are alike on every weekday
   // Allowed per weekday index (0..6) * 24 + hour.
   std::array<uint8_t, StundenProWoche> Betriebsstunden;
   uint8_t OptWWNH;

@@ -21,3 +21,12 @@ void SchreibeSpeicherkopf(TBerichtSchreiber& s, pugi::xml_node felder, TAbstract
   s.XMLTextWertErgaenzen(MitDoppelpunkt(_("Hersteller")), hersteller);
   s.XMLTextWert(felder, MitDoppelpunkt(_("Typ")), Uebersetze(kennung.Typ.str()));
 }
+
+void SchreibeBlockanfang(TBerichtSchreiber& s, pugi::xml_node felder, const char* leer, const char* titel) {
+  s.XMLZeile(felder, "leer", leer, "LL_TEXT");
+  s.XMLZeileErgaenzen("Zwischentitel", MitDoppelpunkt(Uebersetze(titel)), "LL_TEXT");
+}
+
+void SchreibeSpaltenkoepfe(TBerichtSchreiber& s, const char* zweite) {
+  s.XMLText1Wert1Wert2Ergaenzen("", MitDoppelpunkt(_("HoEhe")), MitDoppelpunkt(Uebersetze(zweite)));
+}

@@ -14,3 +14,10 @@ class TBerichtSchreiber;
 // row of the type.
 void SchreibeSpeicherkopf(TBerichtSchreiber& s, pugi::xml_node felder, TAbstractKomp& speicher, const char* leer1,
                           const std::string& hersteller);
+
+// The start of a block: its spacing key `leer` and its sub-title (a msgid),
+// translated and with a colon.
+void SchreibeBlockanfang(TBerichtSchreiber& s, pugi::xml_node felder, const char* leer, const char* titel);
+// The column heads of a block on its current row: an empty first column,
+// "HoEhe" and `zweite` (a msgid), translated and with a colon.
+void SchreibeSpaltenkoepfe(TBerichtSchreiber& s, const char* zweite);

@@ -5,8 +5,7 @@
 #include <vector>
 
 #include "foundation/kern/systemfunktionen.h"
-#include "foundation/komponenten/dialogtabelle.h"
-#include "plugins/basis/parameterdialog.h"
+#include "plugins/storagelib/speicherhilfen.h"
 #include "plugins/storagelib/speicherzeichnen.h"
 #include "plugins/storagelib/stdwwspeicher.h"
 
@@ -74,12 +73,7 @@ void TStdWWSpeicher::ZeichneAnschluesse(TBild& bild) const {
 }
 
 void TStdWWSpeicher::showdialog(int32_t& code, void* daten) {
-  const int32_t modus = code;
-  OeffneKomponentendialog("TStdWWSpeicherDlg", *this, code, modus == PruefModus ? nullptr : daten);
-  // OK with or without changes.
-  const bool ok = code % DialogParameterGeaendert == DialogOK;
-  if (modus == PruefModus && !ok && daten != nullptr)
-    *static_cast<std::string*>(daten) = "Fehler in " + Kennung.Name.str();
+  ZeigeSpeicherdialog(*this, "TStdWWSpeicherDlg", code, daten, PruefModus);
 }
 
 TStdWWSpeicher::TRolle TStdWWSpeicher::Rolle() const {

@@ -24,6 +24,12 @@ inline const QColor Warm(0xDC, 0x5E, 0x00);
 // ground, in a square of 14 pixels.
 void Pumpensymbol(QPainter& p);
 
+// The tank of the store pictures: insulated mantle with rounded ends between
+// the walls k pixels from either edge (by default 45 on a picture of 120
+// pixels and more, else 30), from the top connection row (17) to below the
+// bottom one.
+void tank(QPainter& p, int breite, int hoehe, const QColor& inhalt, double k = 0);
+
 // The buttons of the system dialogs (Buttonbitmap/).
 std::vector<TBildzeichnung> Knopfbilder();
 // The collectors, the collector loop, the field and the pump (standardbitmaps/).
@@ -38,6 +44,9 @@ std::vector<TBildzeichnung> Speicherbilder();
 // with its variants and overlays (standardbitmaps/, extrabitmaps/).
 std::vector<TBildzeichnung> Kesselbilder();
 std::vector<TBildzeichnung> Waermetauscherbilder();
+// The general multi-port tank and the pictures of the products that bring
+// their own (standardbitmaps/, extrabitmaps/).
+std::vector<TBildzeichnung> Speicher03bilder();
 // The heating circuits, high- and low-temperature, and their right-hand
 // variants (standardbitmaps/).
 std::vector<TBildzeichnung> Heizkreisbilder();

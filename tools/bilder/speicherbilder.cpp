@@ -14,18 +14,6 @@ const QColor Mantel(0xE4, 0xEA, 0xF0);
 const QColor Daemmung(0xF6, 0xE7, 0xB0);
 const QColor Metall(0x70, 0x70, 0x78);
 
-// The tank: insulated mantle with rounded ends between the walls k pixels
-// from either edge (45 on a wide picture), from the top connection row (17)
-// to below the bottom one.
-void tank(QPainter& p, int breite, int hoehe, const QColor& inhalt, double k = 0) {
-  if (k <= 0) k = breite >= 120 ? 45 : 30;
-  p.setPen(QPen(Rahmen, 1));
-  p.setBrush(Daemmung);
-  p.drawRoundedRect(QRectF(k - 4, 6, breite - 2 * k + 8, hoehe - 9), 14, 14);
-  p.setBrush(inhalt);
-  p.drawRoundedRect(QRectF(k, 10, breite - 2 * k, hoehe - 17), 11, 11);
-}
-
 void bivalent(QPainter& p) { tank(p, 130, 190, Mantel); }
 void monovalent(QPainter& p) { tank(p, 130, 190, Mantel.lighter(104)); }
 void heizungspuffer(QPainter& p) { tank(p, 130, 190, QColor(0xF0, 0xE4, 0xE0)); }
@@ -134,6 +122,15 @@ void lanze(QPainter& p) {
 }
 
 }  // namespace
+
+void tank(QPainter& p, int breite, int hoehe, const QColor& inhalt, double k) {
+  if (k <= 0) k = breite >= 120 ? 45 : 30;
+  p.setPen(QPen(Rahmen, 1));
+  p.setBrush(Daemmung);
+  p.drawRoundedRect(QRectF(k - 4, 6, breite - 2 * k + 8, hoehe - 9), 14, 14);
+  p.setBrush(inhalt);
+  p.drawRoundedRect(QRectF(k, 10, breite - 2 * k, hoehe - 17), 11, 11);
+}
 
 std::vector<TBildzeichnung> Speicherbilder() {
   return {

@@ -12,6 +12,7 @@
 #include "plugins/collectorlib/kollektorklassen.h"
 #include "plugins/collectorlib/kollektorkreis06.h"
 #include "plugins/storagelib/brenner_mod.h"
+#include "plugins/storagelib/speicher03.h"
 
 namespace {
 
@@ -62,6 +63,9 @@ TEST(Bildnamen, EveryLoadedPictureIsInTheBuiltTree) {
       // The target-temperature loop on its own.
       "standardbitmaps/" + klassenbild(ZeileKollektorkreis06),
   };
+  // The general tank and the pictures its products choose by data id.
+  geladen.push_back("standardbitmaps/speicher03.bmp");
+  for (const char* name : TSpeicher03::Alternativbilder) geladen.push_back(std::string("extrabitmaps/") + name);
   for (uint8_t typ = 0; typ <= 13; ++typ) geladen.push_back(std::string("standardbitmaps/") + Nachheizungsbild(typ));
   for (const std::string& name : geladen) EXPECT_TRUE(fs::is_regular_file(bilder / name)) << name;
   const char* symbole[] = {"3wegeventil.bmp",  "zirkulation.bmp",      "Zirklinks.bmp",       "Wtpumpelinks.bmp",
