@@ -90,6 +90,7 @@
 #include "plugins/storagelib/dlg/dlgbrenner_mod.h"
 #include "plugins/storagelib/dlg/dlgexternerwt.h"
 #include "plugins/storagelib/dlg/pufferspeicherdlg.h"
+#include "plugins/storagelib/dlg/speicher03dlg.h"
 #include "plugins/storagelib/dlg/wwspeicherdlg.h"
 
 namespace {
@@ -693,6 +694,24 @@ const std::vector<TBildschirm>& Bildschirme() {
          modell->Zeitachse->Z.Fensteranfang = 151 * 1440.0;  // 1 June
          modell->ZeigeWoche();
          zeigeBild(a, Grafikbild(*modell, Breite, Hoehe), "Woche");
+       }},
+      // The general tank (the example holds none): a new one with its
+      // defaults, and its picture as it is and with ten connections.
+      {"TSpeicher03Dlg",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         TKomponentenPlatz speicher(ErzeugeKomponente("Speicher", "Tspeicher03"));
+         if (!speicher) throw std::runtime_error("kein TSpeicher03");
+         speicher->init(true, "Pufferspeicher", anlage(f).getFensterHandleRef(), nullptr, 0, 0);
+         jedeSichtbareSeite(a, [&](int seite) { return BildschirmSpeicher03Dlg(*speicher, seite); });
+       }},
+      {"Speicher03bild",
+       [](TMainForm&, TBildschirmAufnahme& a) {
+         for (const auto& [mit, name] : {std::pair{false, "neu"}, std::pair{true, "Umschaltventil"}}) {
+           TKomponentenPlatz speicher(ErzeugeKomponente("Speicher", "Tspeicher03"));
+           if (!speicher) throw std::runtime_error("kein TSpeicher03");
+           speicher->init(true, "Pufferspeicher", nullptr, nullptr, 0, 0);
+           a.Bild(*BildschirmSpeicher03bild(*speicher, mit), name);
+         }
        }},
   };
   return tabelle;

@@ -16,10 +16,12 @@
 #include "plugins/storagelib/dlg/dlgexternerwt.h"
 #include "plugins/storagelib/dlg/kesselrahmen.h"
 #include "plugins/storagelib/dlg/pufferspeicherdlg.h"
+#include "plugins/storagelib/dlg/speicher03dlg.h"
 #include "plugins/storagelib/dlg/wwspeicherdlg.h"
 #include "plugins/storagelib/dlg/wwspeicherdlgwerte.h"
 #include "plugins/storagelib/kesseldbkonfig.h"
 #include "plugins/storagelib/pufferspeicher.h"
+#include "plugins/storagelib/speicher03.h"
 
 std::unique_ptr<TStdWWSpeicherDlg> BildschirmStdWWSpeicherDlg(TAbstractKomp& speicher, int seite) {
   return GezeigterDialog(std::make_unique<TStdWWSpeicherDlg>(), speicher, seite);
@@ -108,4 +110,23 @@ std::unique_ptr<QWidget> BildschirmPufferbild(TAbstractKomp& komponente, bool mi
   speicher.mitNTKreis = mitUmlenkventilen;
   speicher.setBild(nullptr);  // drawn anew for these settings
   return BildschirmKomponentenbild(speicher);
+}
+
+std::unique_ptr<TSpeicher03Dlg> BildschirmSpeicher03Dlg(TAbstractKomp& speicher, int seite) {
+  return GezeigterDialog(std::make_unique<TSpeicher03Dlg>(), speicher, seite);
+}
+
+std::unique_ptr<QWidget> BildschirmSpeicher03bild(TAbstractKomp& komponente, bool umschaltventil) {
+  auto* speicher = dynamic_cast<TSpeicher03*>(&komponente);
+  if (speicher == nullptr) throw std::runtime_error("die Komponente ist kein TSpeicher03");
+  if (umschaltventil) {
+    TSpeicher03Parameter& p = speicher->Parameter();
+    p.Beladung.Art = 7;
+    p.Nachheizung.Art = 6;
+    p.EntladungWW.Art = 1;
+    p.EntladungWW.Bypass = 1;
+    p.EntladungHzg.Art = 1;
+  }
+  speicher->setBild(nullptr);  // drawn anew for these settings
+  return BildschirmKomponentenbild(*speicher);
 }

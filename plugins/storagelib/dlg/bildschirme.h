@@ -13,6 +13,7 @@ class TDlgBrenner_mod;
 class TDlgComponent;
 class TexternerWTDlg;
 class TPufferspeicherDlg;
+class TSpeicher03Dlg;
 class TRepository;
 class TStdWWSpeicherDlg;
 
@@ -38,3 +39,9 @@ std::unique_ptr<TPufferspeicherDlg> BildschirmPufferspeicherDlg(TAbstractKomp& s
 // circuits and all three diverters, or with the high-temperature circuit and
 // no diverter.
 std::unique_ptr<QWidget> BildschirmPufferbild(TAbstractKomp& speicher, bool mitUmlenkventilen);
+// The general tank's dialog on the tank, on page `seite`.
+std::unique_ptr<TSpeicher03Dlg> BildschirmSpeicher03Dlg(TAbstractKomp& speicher, int seite);
+// The general tank's scheme picture, twice enlarged: as it is, or with the
+// switch valve on the charging loop, the two-level heater and the hot water
+// with one return and the bypass.
+std::unique_ptr<QWidget> BildschirmSpeicher03bild(TAbstractKomp& speicher, bool umschaltventil);

@@ -5,6 +5,7 @@
 #include "plugins/storagelib/dlg/dlgexternerwt.h"
 #include "plugins/storagelib/dlg/kesselrahmen.h"
 #include "plugins/storagelib/dlg/pufferspeicherdlg.h"
+#include "plugins/storagelib/dlg/speicher03dlg.h"
 #include "plugins/storagelib/dlg/wwspeicherdlg.h"
 
 void RegistriereSpeicherdialoge() {
@@ -12,6 +13,7 @@ void RegistriereSpeicherdialoge() {
   RegistriereKomponentendialog("TDlgBrenner_mod", ZeigeDlgBrenner_mod);
   RegistriereKomponentendialog("TexternerWTDlg", ZeigeexternerWTDlg);
   RegistriereKomponentendialog("TPufferspeicherDlg", ZeigePufferspeicherDlg);
+  RegistriereKomponentendialog("TSpeicher03Dlg", ZeigeSpeicher03Dlg);
   RegistriereProduktbuilder("TBoilerDialogBuilder", []() -> std::shared_ptr<TAbstractParameterDialogBuilder> {
     return std::make_shared<TBoilerDialogBuilder>();
   });
