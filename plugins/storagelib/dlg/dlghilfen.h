@@ -4,13 +4,14 @@
 #pragma once
 
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 
 #include "foundation/einheiten/formelstring.h"
+#include "foundation/komponenten/abstraktkomp.h"
 #include "foundation/ui/neditbasis.h"
 
 class QGridLayout;
-class TAbstractKomp;
 class TEinheiten;
 class TNEdit;
 class TParameterDlggross;
@@ -39,3 +40,12 @@ TNEdit* NeuesNEdit(QWidget* eltern, const char* name, const char* beschriftung, 
 // values, and its unit label.
 TNEdit* NEditZeile(QGridLayout& raster, const char* name, const char* beschriftung, TFormelstring groesse,
                    const char* minimum, const char* maximum, TWertebereich bereich, const TEinheiten& einheiten);
+
+// A dialog's component as the class the dialog edits; a logic_error naming
+// the dialog for a component of another class.
+template <typename T>
+T& KomponenteAls(TAbstractKomp* komponente, const char* dialog) {
+  auto* k = dynamic_cast<T*>(komponente);
+  if (k == nullptr) throw std::logic_error(std::string(dialog) + ": die Komponente ist von anderer Klasse");
+  return *k;
+}

@@ -377,9 +377,7 @@ TAdvNEdit* TPufferspeicherDlg::Feld(std::string_view name) const {
 }
 
 TPufferSpeicher& TPufferspeicherDlg::speicher() const {
-  auto* s = dynamic_cast<TPufferSpeicher*>(Komponente());
-  if (s == nullptr) throw std::logic_error("TPufferspeicherDlg: die Komponente ist kein Pufferspeicher");
-  return *s;
+  return KomponenteAls<TPufferSpeicher>(Komponente(), "TPufferspeicherDlg");
 }
 
 TPufferparameter& TPufferspeicherDlg::block() const { return speicher().Parameter(); }

@@ -449,11 +449,7 @@ TAdvNEdit* TSpeicher03Dlg::Feld(std::string_view name) const {
   return m_anzeige->Edit(name);
 }
 
-TSpeicher03& TSpeicher03Dlg::speicher() const {
-  auto* s = dynamic_cast<TSpeicher03*>(Komponente());
-  if (s == nullptr) throw std::logic_error("TSpeicher03Dlg: die Komponente ist kein TSpeicher03");
-  return *s;
-}
+TSpeicher03& TSpeicher03Dlg::speicher() const { return KomponenteAls<TSpeicher03>(Komponente(), "TSpeicher03Dlg"); }
 
 TSpeicher03Parameter& TSpeicher03Dlg::block() const { return speicher().Parameter(); }
 

@@ -15,6 +15,7 @@
 #include "foundation/ui/advnedit.h"
 #include "plugins/basis/dlg/basisdialoge.h"
 #include "plugins/basis/dlg/tests/dlgumgebung.h"
+#include "plugins/storagelib/dlg/tests/dlgseiten.h"
 #include "plugins/storagelib/dlg/pufferdlgregeln.h"
 #include "plugins/storagelib/pufferspeicher.h"
 
@@ -76,14 +77,8 @@ class PufferDlgTest : public DlgUmgebung {
     BindeDialog(*dialog, *speicher, 0);
     dialog->show();
   }
-  bool seiteSichtbar(QWidget* seite) const {
-    return dialog->PageControl1->isTabVisible(dialog->PageControl1->indexOf(seite));
-  }
-  // Shown on its page: the page is the current one and the widget not hidden.
-  bool sichtbar(QWidget* seite, QWidget* w) const {
-    dialog->PageControl1->setCurrentWidget(seite);
-    return w->isVisible();
-  }
+  bool seiteSichtbar(QWidget* seite) const { return SeiteSichtbar(*dialog, seite); }
+  bool sichtbar(QWidget* seite, QWidget* w) const { return AufSeiteSichtbar(*dialog, seite, w); }
 
   std::unique_ptr<TPufferSpeicher> speicher;
   std::unique_ptr<TPufferspeicherDlg> dialog;

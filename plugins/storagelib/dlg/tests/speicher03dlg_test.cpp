@@ -17,6 +17,7 @@
 #include "foundation/ui/dialogoeffner.h"
 #include "plugins/basis/dlg/basisdialoge.h"
 #include "plugins/basis/dlg/tests/dlgumgebung.h"
+#include "plugins/storagelib/dlg/tests/dlgseiten.h"
 #include "plugins/plantlib/dlg/betriebszeitendlg.h"
 #include "plugins/storagelib/dlg/speicher03dlgregeln.h"
 #include "plugins/storagelib/speicher03.h"
@@ -82,14 +83,8 @@ class Speicher03DlgTest : public DlgUmgebung {
     BindeDialog(*dialog, *speicher, 0);
     dialog->show();
   }
-  bool seiteSichtbar(QWidget* seite) const {
-    return dialog->PageControl1->isTabVisible(dialog->PageControl1->indexOf(seite));
-  }
-  // Shown on its page: the page is the current one and the widget not hidden.
-  bool sichtbar(QWidget* seite, QWidget* w) const {
-    dialog->PageControl1->setCurrentWidget(seite);
-    return w->isVisible();
-  }
+  bool seiteSichtbar(QWidget* seite) const { return SeiteSichtbar(*dialog, seite); }
+  bool sichtbar(QWidget* seite, QWidget* w) const { return AufSeiteSichtbar(*dialog, seite, w); }
   TSpeicher03Parameter& p() { return speicher->Parameter(); }
 
   std::unique_ptr<TSpeicher03> speicher;
