@@ -92,25 +92,30 @@ void TSAtypA::setzekomponenten() {
   m_speicher = platz(PlatzSpeicher);
   m_kessel = platz(PlatzKessel);
 
+  BindeWarmwasserteil(*this, m_verbraucher, m_verbraucherEinstellung, m_speicher);
+}
+
+void BindeWarmwasserteil(TStdSA& anlage, TAbstractKomp* verbraucher, TWWVerbraucherEinstellung& einstellung,
+                         TAbstractKomp* speicher) {
   // The consumer takes its cold water from its own February and August
   // values; the store keeps its parameters and only resets its optional
   // results.
-  if (m_verbraucher != nullptr) {
-    m_verbraucherEinstellung = TWWVerbraucherEinstellung{};
-    m_verbraucherEinstellung.mitKW = 1;
-    m_verbraucher->setparams(&m_verbraucherEinstellung);
+  if (verbraucher != nullptr) {
+    einstellung = TWWVerbraucherEinstellung{};
+    einstellung.mitKW = 1;
+    verbraucher->setparams(&einstellung);
   }
-  if (m_speicher != nullptr) {
+  if (speicher != nullptr) {
     TWWSpeicherVorgabe vorgabe{};
-    m_speicher->setparams(&vorgabe);
+    speicher->setparams(&vorgabe);
   }
-  const std::string hersteller = Kennung.Hersteller.str();
+  const std::string hersteller = anlage.getKennungPtr()->Hersteller.str();
   for (const char* firma : {"Dressel & CO", "Marbeck International KG"})
-    if (Grossbuchstaben(hersteller) == Grossbuchstaben(firma)) setSystemFirmenkennung(hersteller);
-  if (m_speicher != nullptr) {
+    if (Grossbuchstaben(hersteller) == Grossbuchstaben(firma)) anlage.setSystemFirmenkennung(hersteller);
+  if (speicher != nullptr) {
     std::string filter;
-    getFirmenkennungFilter(filter);
-    m_speicher->setAnzeigename(filter + "WTU=1;WTO=1");
+    anlage.getFirmenkennungFilter(filter);
+    speicher->setAnzeigename(filter + "WTU=1;WTO=1");
   }
 }
 

@@ -59,6 +59,14 @@ struct TZusatzkreisAuslegung {
 // the store volume [m³].
 TZusatzkreisAuslegung AuslegeZusatzkreis(double maxTagesvolumen, double solltemperatur, double speichervolumen);
 
+// The hot-water part both type-A systems bind alike: the consumer's options
+// record (kept by the system in `einstellung`), the store's cleared options
+// record, the firm tags of the two firms that have them, and the store's
+// display name, the firm filter with both heat exchangers. Empty places are
+// left alone.
+void BindeWarmwasserteil(TStdSA& anlage, TAbstractKomp* verbraucher, TWWVerbraucherEinstellung& einstellung,
+                         TAbstractKomp* speicher);
+
 // The five places in their fixed order, in which they are saved, loaded and
 // listed: the role (class group), the class made for a new system and its
 // parameter-set name (a msgid). Of the collector fields only the one with a

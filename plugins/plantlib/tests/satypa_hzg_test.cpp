@@ -1,0 +1,152 @@
+// The type-A system with space heating with stand-ins for its eight
+// components: what a new system holds and how it binds its places.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <fstream>
+
+#include "foundation/kern/systemfunktionen.h"
+#include "foundation/tests/testordner.h"
+#include "plugins/plantlib/satypa_hzg.h"
+#include "plugins/plantlib/tests/satypaattrappen.h"
+#include "plugins/storagelib/wwspeicherdaten.h"
+
+namespace {
+
+// Keeps the options record and the display name its system hands it.
+class TAttrappeTank : public TAttrappe {
+ public:
+  TAttrappeTank(const char* gruppe, const char* klasse) : TAttrappe(gruppe, klasse, {"WV-SP"}) {}
+  std::string Detail = "(nie gesetzt)";
+  std::string Anzeigename = "(nie gesetzt)";
+  void setparams(TSatz daten) override {
+    if (auto* v = empfangeSatz<TWWSpeicherVorgabe>(daten)) Detail = v->Name.str();
+  }
+  void setAnzeigename(const std::string& name) override { Anzeigename = name; }
+};
+
+// Makes this system and stand-ins of its places, leaving out the classes
+// named in `Fehlend`.
+struct THzgFabrik {
+  static inline std::set<std::string> Fehlend;
+
+  static TAbstractKomp* Erzeuge(const std::string& gruppe, const std::string& klasse) {
+    if (Fehlend.count(klasse)) return nullptr;
+    TAbstractKomp* k = nullptr;
+    if (klasse == "Tsatypa_hzg")
+      k = new TSAtypA_Hzg;
+    else if (klasse == "THeizwaerme" || klasse == "THeizkreis" || klasse == "TKollektorfelder2WT")
+      k = new TAttrappe(SATypAHzgPlaetze[platzVon(klasse)].Klassengruppe, SATypAHzgPlaetze[platzVon(klasse)].Klassenname,
+                        {});
+    else if (klasse == "TWWspbiv" || klasse == "Thzgpuffersp")
+      k = new TAttrappeTank(SATypAHzgPlaetze[platzVon(klasse)].Klassengruppe,
+                            SATypAHzgPlaetze[platzVon(klasse)].Klassenname);
+    else
+      return TAttrappenFabrik::Erzeuge(gruppe, klasse);
+    ++Pfade().Urkompindex;
+    return k;
+  }
+  static size_t platzVon(const std::string& klasse) {
+    for (size_t i = 0; i < SATypAHzgPlaetze.size(); ++i)
+      if (klasse == SATypAHzgPlaetze[i].Klassenname) return i;
+    return 0;
+  }
+};
+
+class SATypAHzgTest : public TestMitOrdner {
+ protected:
+  void SetUp() override {
+    TestMitOrdner::SetUp();
+    std::ofstream(ordner / "debugmode.txt") << "";
+    SetzeProgrammDatei((ordner / "quelpro").string());
+    THzgFabrik::Fehlend.clear();
+    m_vorherigeFabrik = SetzeKomponentenFabrik(&THzgFabrik::Erzeuge);
+  }
+  void TearDown() override {
+    GibKomponenteFrei(m_anlage);
+    SetzeKomponentenFabrik(m_vorherigeFabrik);
+    SetzeProgrammDatei("");
+    TestMitOrdner::TearDown();
+  }
+
+  TSAtypA_Hzg& neueAnlage() {
+    m_anlage = ErzeugeKomponente("Solaranlagen", "Tsatypa_hzg");
+    m_anlage->init(true, "Testanlage", nullptr, nullptr, 0, 0);
+    return static_cast<TSAtypA_Hzg&>(*m_anlage);
+  }
+  TAttrappeTank& tank(size_t i) { return static_cast<TAttrappeTank&>(*m_anlage->getUnterkomponenten()[i]); }
+
+  TAbstractKomp* m_anlage = nullptr;
+  TKomponentenFabrik m_vorherigeFabrik = nullptr;
+};
+
+TEST_F(SATypAHzgTest, ANewSystemHasItsIdentityEightPlacesElevenResultsAndDefaults) {
+  TSAtypA_Hzg& anlage = neueAnlage();
+  const TKomponentenKennung& k = *anlage.getKennungPtr();
+  EXPECT_EQ(k.Klassengruppe.str(), "Solaranlagen");
+  EXPECT_EQ(k.Klassenname.str(), "Tsatypa_hzg");
+  EXPECT_EQ(k.Klassenindex, 2);
+  EXPECT_EQ(k.Hersteller.str(), "Standard");
+  EXPECT_EQ(k.Name.str(), "Testanlage");
+  EXPECT_EQ(k.Optionen.str(), "WW=1;Hzg=1;SB=0;WWSpAlt=0;KombiSp=0;Puffer=0");
+  EXPECT_EQ(k.Parametergroesse, 48);
+
+  const auto& plaetze = anlage.getUnterkomponenten();
+  ASSERT_EQ(plaetze.size(), 8u);
+  for (size_t i = 0; i < plaetze.size(); ++i) {
+    SCOPED_TRACE(i);
+    ASSERT_TRUE(plaetze[i]);
+    EXPECT_TRUE(PasstInPlatz(SATypAHzgPlaetze[i], plaetze[i]->getKennungPtr()->Klassengruppe.str(),
+                             plaetze[i]->getKennungPtr()->Klassenname.str()));
+  }
+
+  struct Erwartet {
+    int32_t art;
+    const char* kurzname;
+  };
+  const Erwartet ergebnisse[] = {{6, "Einsp. HeizoEl"}, {10, "Verm. CO2-Emissionen"}, {5, "Deckung WW"},
+                                 {5, "Deckung Hzg"},    {5, "Deckung Ges."},         {5, "Nutzungsgrad"},
+                                 {1, "E Solar WW"},     {1, "E Solar Hzg"},          {1, "E-Kess WW"},
+                                 {1, "E-Kess Hzg"},     {1, "E-ZusatzHzg"}};
+  const TErgrecListe& liste = anlage.getErgrecListe();
+  ASSERT_EQ(liste.size(), std::size(ergebnisse));
+  for (size_t i = 0; i < liste.size(); ++i) {
+    SCOPED_TRACE(ergebnisse[i].kurzname);
+    EXPECT_EQ(liste[i]->Kurzname.str(), ergebnisse[i].kurzname);
+    EXPECT_EQ(liste[i]->Einheit, ergebnisse[i].art);
+    EXPECT_TRUE(IstAktiv(*liste[i]));
+  }
+
+  std::memset(&anlage.Parameter(), 0xAB, sizeof anlage.Parameter());
+  anlage.setzedefaultwerte(0, nullptr);
+  EXPECT_EQ(anlage.Parameter().TUmgebung, 20.0);
+  EXPECT_EQ(anlage.Parameter().WWVorrang, 1);
+}
+
+// The buffer's results carry the detail key "P" and it lists the firm's
+// tanks; the store lists those with both heat exchangers.
+TEST_F(SATypAHzgTest, BindsTheBufferWithItsDetailKeyAndTheStoreWithBothExchangers) {
+  neueAnlage();
+  EXPECT_EQ(tank(HzgPlatzPuffer).Detail, "P");
+  EXPECT_EQ(tank(HzgPlatzPuffer).Anzeigename, "");
+  EXPECT_EQ(tank(HzgPlatzSpeicher).Detail, "");
+  EXPECT_EQ(tank(HzgPlatzSpeicher).Anzeigename, "WTU=1;WTO=1");
+}
+
+TEST_F(SATypAHzgTest, APlaceThatCannotBeMadeStaysEmptyAndTheOthersAreBound) {
+  THzgFabrik::Fehlend = {"THeizkreis"};
+  neueAnlage();
+  const auto& plaetze = m_anlage->getUnterkomponenten();
+  ASSERT_EQ(plaetze.size(), 8u);
+  EXPECT_FALSE(plaetze[HzgPlatzHeizkreis]);
+  EXPECT_EQ(tank(HzgPlatzPuffer).Detail, "P");
+}
+
+TEST_F(SATypAHzgTest, TheRoomTemperatureComesThroughId26) {
+  TSAtypA_Hzg& anlage = neueAnlage();
+  double raum = 16.5;
+  anlage.seturkompdata(26, &raum);
+  EXPECT_EQ(anlage.Parameter().TUmgebung, 16.5);
+}
+
+}  // namespace
