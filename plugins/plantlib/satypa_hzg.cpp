@@ -102,3 +102,40 @@ void TSAtypA_Hzg::seturkompdata(uint8_t id, void* daten) {
   if (id == DatenIdRaumtemperatur && daten != nullptr)
     std::memcpy(&m_parameter.TUmgebung, daten, sizeof m_parameter.TUmgebung);
 }
+
+void TSAtypA_Hzg::getmaininfo(TMainInfo& info) {
+  const auto quotient = [this](TErgebnis i, double& ziel) {
+    const Ergrec& e = *m_ergrecs[i];
+    if (e.Jahr2 > 0.0) ziel = e.Jahr / e.Jahr2;
+  };
+  quotient(ErgDeckungWW, info.DeckungWW);
+  quotient(ErgDeckungGesamt, info.DeckungGes);
+  quotient(ErgDeckungHzg, info.DeckungHzg);
+  quotient(ErgNutzungsgrad, info.Nutzungsgrad);
+  info.ESolarWW = m_ergrecs[ErgSolarWW]->Jahr;
+  info.ESolarHzg = m_ergrecs[ErgSolarHzg]->Jahr;
+  // Result 0 carries the chosen fuel's name from initrechne on.
+  info.BrennstoffEinsparung = m_ergrecs[ErgEinsparung]->Jahr;
+  info.CO2Einsparung = m_ergrecs[ErgCO2]->Jahr;
+
+  info.TrennungWW_hzg_nichtmgl = false;
+  info.PufferSpohne = false;
+  info.Heizungohne = false;
+  info.WWSp2ohne = true;
+  info.Warmwasservorrang = m_parameter.WWVorrang != 0;
+  info.Speicherumschichtung = false;
+  info.SBTyp = 0;
+  info.Nachheizungohne = false;
+  info.WWBereitschaftsspeicherohne = false;
+
+  for (TAbstractKomp* k :
+       {m_kollektorfeld, m_verbraucher, m_heizwaerme, m_heizkreis, Wetterkomponente, m_kessel, m_speicher, m_puffer})
+    if (k != nullptr) k->getmaininfo(info);
+  if (info.EHeizstab != -1.0) info.WWSpHeizstab = true;
+  if (m_speicher != nullptr && m_puffer != nullptr) {
+    const TErgrecListe& speicher = m_speicher->getErgrecListe();
+    const TErgrecListe& puffer = m_puffer->getErgrecListe();
+    if (!speicher.empty() && !puffer.empty()) info.ESpeicherverluste = speicher.front()->Jahr + puffer.front()->Jahr;
+  }
+  TStdSA::getmaininfo(info);
+}

@@ -76,6 +76,10 @@ class TSAtypA_Hzg : public TStdSA {
   void init(bool voll, const std::string& name, TFensterHandleRef fenster, TAbstractKomp* owner, int32_t x,
             int32_t y) override;
   void setzedefaultwerte(int32_t modus, void* daten) override;
+  // The solar fractions and the system efficiency from their annual series,
+  // the solar heats, savings, the system's flags, then the components'
+  // summaries in a fixed order and the two tanks' losses together.
+  void getmaininfo(TMainInfo& info) override;
   void laden(bool mitUnterkomponenten, TAbstractKomp* owner, TKomponentenpuffer& puffer,
              TFensterHandleRef fenster) override;
   void setzekomponenten() override;

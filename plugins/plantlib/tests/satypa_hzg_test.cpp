@@ -149,4 +149,43 @@ TEST_F(SATypAHzgTest, TheRoomTemperatureComesThroughId26) {
   EXPECT_EQ(anlage.Parameter().TUmgebung, 16.5);
 }
 
+// The fractions are the quotients of the two annual series (left as they
+// were without a reference), the tank losses the sum of store and buffer.
+TEST_F(SATypAHzgTest, TheAnnualSummaryTakesTheFractionsTheFlagsAndBothTanksLosses) {
+  TSAtypA_Hzg& anlage = neueAnlage();
+  anlage.Parameter().WWVorrang = 0;
+  const auto jahr = [&](const char* kurzname, double wert, double bezug) {
+    Ergrec& e = *anlage.findeErgrecKurz(kurzname);
+    e.Jahr = wert;
+    e.Jahr2 = bezug;
+  };
+  jahr("Deckung WW", 600.0, 1000.0);
+  jahr("Deckung Hzg", 200.0, 0.0);
+  jahr("Deckung Ges.", 800.0, 3200.0);
+  jahr("Nutzungsgrad", 800.0, 2000.0);
+  jahr("E Solar WW", 600.0, 0.0);
+  jahr("E Solar Hzg", 200.0, 0.0);
+  tank(HzgPlatzSpeicher).E("WV-SP").Jahr = 70.0;
+  tank(HzgPlatzPuffer).E("WV-SP").Jahr = 30.0;
+
+  TMainInfo info{};
+  info.DeckungHzg = -7.0;
+  info.EHeizstab = -1.0;
+  info.Heizungohne = true;
+  info.PufferSpohne = true;
+  anlage.getmaininfo(info);
+  EXPECT_DOUBLE_EQ(info.DeckungWW, 0.6);
+  EXPECT_DOUBLE_EQ(info.DeckungHzg, -7.0);
+  EXPECT_DOUBLE_EQ(info.DeckungGes, 0.25);
+  EXPECT_DOUBLE_EQ(info.Nutzungsgrad, 0.4);
+  EXPECT_DOUBLE_EQ(info.ESolarWW, 600.0);
+  EXPECT_DOUBLE_EQ(info.ESolarHzg, 200.0);
+  EXPECT_DOUBLE_EQ(info.ESpeicherverluste, 100.0);
+  EXPECT_FALSE(info.Warmwasservorrang);
+  EXPECT_FALSE(info.Heizungohne);
+  EXPECT_FALSE(info.PufferSpohne);
+  EXPECT_TRUE(info.WWSp2ohne);
+  EXPECT_FALSE(info.WWSpHeizstab);
+}
+
 }  // namespace
