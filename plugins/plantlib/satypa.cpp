@@ -144,24 +144,38 @@ void TSAtypA::seturkompdata(uint8_t id, void* daten) {
     std::memcpy(&m_parameter.TUmgebung, daten, sizeof m_parameter.TUmgebung);
 }
 
-void TSAtypA::vorausrechne(void* daten, bool& bereit, void*) {
+bool BereiteWetterVor(TAbstractKomp& wetter, void* daten, TDatenimportRec* messdaten, TWetterDaten& summe) {
+  bool wetterGeladen = true;
+  wetter.vorausrechne(daten, wetterGeladen, messdaten);
+  summe = TWetterDaten{};
+  wetter.getparams(&summe);
+  if (summe.Stundenwerte != nullptr && *summe.Stundenwerte != nullptr) return true;
+  MeldungsDialog(_("Klimadaten nicht gefunden"), mtWarning, mbOKOnly, 0, mbOK);
+  return false;
+}
+
+bool MeldeLeerenPlatz(TUrKomp& anlage) {
   // Every step hands values from place to place; a system with an empty
   // place cannot run at all.
-  for (size_t i = 0; i < SATypAPlaetze.size(); ++i) {
-    if (platz(i) != nullptr) continue;
+  const std::span<const TPlatzregel> regeln = anlage.Platzregeln();
+  const TKomponentenListe& plaetze = anlage.getUnterkomponenten();
+  for (size_t i = 0; i < regeln.size(); ++i) {
+    if (i < plaetze.size() && plaetze[i]) continue;
     MeldungsDialog(Format(_("Die Anlage kann nicht gerechnet werden: die Komponente \"%s\" fehlt."),
-                          {SATypAPlaetze[i].Klassengruppe}),
+                          {regeln[i].Klassengruppe}),
                    mtWarning, mbOKOnly, 0, mbOK);
+    return false;
+  }
+  return true;
+}
+
+void TSAtypA::vorausrechne(void* daten, bool& bereit, void*) {
+  if (!MeldeLeerenPlatz(*this)) {
     bereit = false;
     return;
   }
   TDatenimportRec* messdaten = &Systemdatenblock().Datenimport;
-  bool wetterGeladen = true;
-  Wetterkomponente->vorausrechne(daten, wetterGeladen, messdaten);
-  m_wetter = TWetterDaten{};
-  Wetterkomponente->getparams(&m_wetter);
-  if (m_wetter.Stundenwerte == nullptr || *m_wetter.Stundenwerte == nullptr) {
-    MeldungsDialog(_("Klimadaten nicht gefunden"), mtWarning, mbOKOnly, 0, mbOK);
+  if (!BereiteWetterVor(*Wetterkomponente, daten, messdaten, m_wetter)) {
     bereit = false;
     return;
   }

@@ -67,6 +67,14 @@ TZusatzkreisAuslegung AuslegeZusatzkreis(double maxTagesvolumen, double solltemp
 void BindeWarmwasserteil(TStdSA& anlage, TAbstractKomp* verbraucher, TWWVerbraucherEinstellung& einstellung,
                          TAbstractKomp* speicher);
 
+// Whether every place of the system's place rules holds a component; the
+// first empty one is named in a warning.
+bool MeldeLeerenPlatz(TUrKomp& anlage);
+
+// Prepares the weather for a run and reads its summary into `summe`;
+// without hourly values a warning says so and the answer is false.
+bool BereiteWetterVor(TAbstractKomp& wetter, void* daten, TDatenimportRec* messdaten, TWetterDaten& summe);
+
 // The five places in their fixed order, in which they are saved, loaded and
 // listed: the role (class group), the class made for a new system and its
 // parameter-set name (a msgid). Of the collector fields only the one with a

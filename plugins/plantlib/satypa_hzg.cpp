@@ -139,3 +139,23 @@ void TSAtypA_Hzg::getmaininfo(TMainInfo& info) {
   }
   TStdSA::getmaininfo(info);
 }
+
+void TSAtypA_Hzg::vorausrechne(void* daten, bool& bereit, void*) {
+  if (!MeldeLeerenPlatz(*this) ||
+      !BereiteWetterVor(*Wetterkomponente, daten, &Systemdatenblock().Datenimport, m_wetter)) {
+    bereit = false;
+    return;
+  }
+  m_heizwaerme->setparams(&m_wetter);
+  m_heizwaerme->vorausrechne(daten, bereit, nullptr);
+  if (!bereit) return;
+  m_verbraucher->vorausrechne(daten, bereit, &Systemdatenblock().Datenimport);
+  if (!bereit) return;
+  // Both heat exchangers of an old file are removed; none is ever made.
+  m_feldkonfig = TKollektorfeld2WTKonfig{};
+  m_feldkonfig.Wetter = &m_wetter;
+  m_feldkonfig.WTOptionWW = WTOptionOhne;
+  m_feldkonfig.WTOptionHzg = WTOptionOhne;
+  m_kollektorfeld->setparams(&m_feldkonfig);
+  m_kollektorfeld->vorausrechne(daten, bereit, nullptr);
+}

@@ -19,7 +19,9 @@
 
 #include "foundation/kern/gepackt.h"
 #include "plugins/basis/stdsa.h"
+#include "plugins/basis/wetterdaten.h"
 #include "plugins/basis/wwschnittstelle.h"
+#include "plugins/collectorlib/kollektorfeld2wtsaetze.h"
 
 #pragma pack(push, 1)
 // The saved parameters, the system's parameter block in component files.
@@ -80,6 +82,10 @@ class TSAtypA_Hzg : public TStdSA {
   // the solar heats, savings, the system's flags, then the components'
   // summaries in a fixed order and the two tanks' losses together.
   void getmaininfo(TMainInfo& info) override;
+  // Refuses the run (a message, `bereit` false) when a place is empty or the
+  // weather has no hourly temperatures; otherwise prepares heat demand,
+  // consumer and collector field, which both keep the weather summary.
+  void vorausrechne(void* daten, bool& bereit, void* lage) override;
   void laden(bool mitUnterkomponenten, TAbstractKomp* owner, TKomponentenpuffer& puffer,
              TFensterHandleRef fenster) override;
   void setzekomponenten() override;
@@ -119,4 +125,8 @@ class TSAtypA_Hzg : public TStdSA {
   TAbstractKomp* m_puffer = nullptr;
 
   TWWVerbraucherEinstellung m_verbraucherEinstellung{};  // handed to the consumer, kept for it
+
+  // Run state, kept from vorausrechne through the run.
+  TWetterDaten m_wetter{};                   // the weather component's summary
+  TKollektorfeld2WTKonfig m_feldkonfig{};    // handed to the collector field, which keeps its weather reference
 };

@@ -25,6 +25,20 @@ class TAttrappeTank : public TAttrappe {
   void setAnzeigename(const std::string& name) override { Anzeigename = name; }
 };
 
+// Keeps what its system handed it before a run, in the order of the calls.
+class TAttrappeVorbereitung : public TAttrappe {
+ public:
+  using TAttrappe::TAttrappe;
+  static inline std::vector<std::string> Aufrufe;
+  TKollektorfeld2WTKonfig Konfig{};
+  const TWetterDaten* Wetter = nullptr;
+  void setparams(TSatz daten) override {
+    if (daten.Ist<TKollektorfeld2WTKonfig>()) Konfig = *empfangeSatz<TKollektorfeld2WTKonfig>(daten);
+    if (daten.Ist<TWetterDaten>()) Wetter = empfangeSatz<TWetterDaten>(daten);
+  }
+  void vorausrechne(void*, bool&, void*) override { Aufrufe.push_back(getKennungPtr()->Klassenname.str()); }
+};
+
 // Makes this system and stand-ins of its places, leaving out the classes
 // named in `Fehlend`.
 struct THzgFabrik {
@@ -36,7 +50,7 @@ struct THzgFabrik {
     if (klasse == "Tsatypa_hzg")
       k = new TSAtypA_Hzg;
     else if (klasse == "THeizwaerme" || klasse == "THeizkreis" || klasse == "TKollektorfelder2WT")
-      k = new TAttrappe(SATypAHzgPlaetze[platzVon(klasse)].Klassengruppe, SATypAHzgPlaetze[platzVon(klasse)].Klassenname,
+      k = new TAttrappeVorbereitung(SATypAHzgPlaetze[platzVon(klasse)].Klassengruppe, SATypAHzgPlaetze[platzVon(klasse)].Klassenname,
                         {});
     else if (klasse == "TWWspbiv" || klasse == "Thzgpuffersp")
       k = new TAttrappeTank(SATypAHzgPlaetze[platzVon(klasse)].Klassengruppe,
@@ -186,6 +200,53 @@ TEST_F(SATypAHzgTest, TheAnnualSummaryTakesTheFractionsTheFlagsAndBothTanksLosse
   EXPECT_FALSE(info.PufferSpohne);
   EXPECT_TRUE(info.WWSp2ohne);
   EXPECT_FALSE(info.WWSpHeizstab);
+}
+
+TEST_F(SATypAHzgTest, BeforeARunHeatDemandThenFieldLearnTheWeatherAndTheFieldLosesBothExchangers) {
+  TSAtypA_Hzg& anlage = neueAnlage();
+  TAttrappeVorbereitung::Aufrufe.clear();
+  bool bereit = true;
+  anlage.vorausrechne(nullptr, bereit, nullptr);
+  EXPECT_TRUE(bereit);
+  EXPECT_EQ(TAttrappeVorbereitung::Aufrufe, (std::vector<std::string>{"THeizwaerme", "TKollektorfelder2WT"}));
+  auto& waerme = static_cast<TAttrappeVorbereitung&>(*m_anlage->getUnterkomponenten()[HzgPlatzHeizwaerme]);
+  auto& feld = static_cast<TAttrappeVorbereitung&>(*m_anlage->getUnterkomponenten()[HzgPlatzKollektorfeld]);
+  ASSERT_NE(waerme.Wetter, nullptr);
+  EXPECT_EQ(feld.Konfig.Wetter, waerme.Wetter);
+  EXPECT_EQ(feld.Konfig.WTOptionWW, WTOptionOhne);
+  EXPECT_EQ(feld.Konfig.WTOptionHzg, WTOptionOhne);
+  EXPECT_TRUE(meldungen.Meldungen.empty());
+}
+
+// An empty place or weather without hourly values refuses the run with a
+// warning before any component is prepared.
+TEST_F(SATypAHzgTest, AnEmptyPlaceOrMissingClimateRefusesTheRun) {
+  struct Fall {
+    const char* name;
+    const char* fehlend;
+    bool klimadaten;
+    const char* text;
+  };
+  const Fall faelle[] = {
+      {"no heating circuit", "THeizkreis", true, "Heizkreis"},
+      {"no buffer", "Thzgpuffersp", true, "hzgPufferspeicher"},
+      {"no climate", "", false, "Klimadaten nicht gefunden"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    THzgFabrik::Fehlend = {f.fehlend};
+    GibKomponenteFrei(m_anlage);
+    TSAtypA_Hzg& anlage = neueAnlage();
+    static_cast<TAttrappeWetter&>(*m_anlage->getUnterkomponenten()[HzgPlatzWetter]).MitKlimadaten = f.klimadaten;
+    TAttrappeVorbereitung::Aufrufe.clear();
+    meldungen.Meldungen.clear();
+    bool bereit = true;
+    anlage.vorausrechne(nullptr, bereit, nullptr);
+    EXPECT_FALSE(bereit);
+    EXPECT_TRUE(TAttrappeVorbereitung::Aufrufe.empty());
+    ASSERT_EQ(meldungen.Meldungen.size(), 1u);
+    EXPECT_NE(meldungen.Meldungen[0].Text.find(f.text), std::string::npos);
+  }
 }
 
 }  // namespace
