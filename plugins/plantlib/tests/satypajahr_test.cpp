@@ -36,6 +36,7 @@
 
 #include "foundation/anlagen/assistentdaten.h"
 #include "foundation/anlagen/kurzbilanz.h"
+#include "foundation/kern/stringfunktionen.h"
 #include "foundation/komponenten/modulbindung.h"
 #include "foundation/komponenten/simulationslauf.h"
 #include "foundation/tests/brennstoffumgebung.h"
@@ -152,6 +153,27 @@ TEST_F(SATypAJahr, IsMadeWithItsFivePlacesThroughTheModuleManager) {
   std::string anzeige;
   platz(3).getAnzeigename(flag, anzeige, 255);
   EXPECT_NE(anzeige.find("WTU=1;WTO=1"), std::string::npos);
+  EXPECT_TRUE(meldungen.Meldungen.empty());
+}
+
+// The type-A system with space heating takes the real heat demand, field
+// with two heat exchangers, heating circuit and heating buffer.
+TEST_F(SATypAJahr, TheSystemWithSpaceHeatingIsMadeWithItsEightPlaces) {
+  m_bindung.getobj("Solaranlagen", "Tsatypa_hzg", &m_anlage);
+  ASSERT_NE(m_anlage, nullptr);
+  m_anlage->init(true, "Typ A Heizung", nullptr, nullptr, 0, 0);
+  const TKomponentenKennung& k = *m_anlage->getKennungPtr();
+  EXPECT_EQ(k.Klassenname.str(), "Tsatypa_hzg");
+  EXPECT_EQ(k.Parametergroesse, 48);
+  EXPECT_EQ(k.AnzahlUnterkomponenten, 8);
+  const char* klassen[] = {"TWetter",  "TWarmwasserverbraucher", "THeizwaerme", "TKollektorfelder2WT",
+                           "TWWspbiv", "Tbrenner_mod",           "THeizkreis",  "ThzgPuffersp"};
+  ASSERT_EQ(m_anlage->getUnterkomponenten().size(), 8u);
+  for (size_t i = 0; i < 8; ++i) {
+    SCOPED_TRACE(klassen[i]);
+    ASSERT_NE(m_anlage->getUnterkomponenten()[i], nullptr);
+    EXPECT_TRUE(GleichOhneGross(platz(i).getKennungPtr()->Klassenname.str(), klassen[i]));
+  }
   EXPECT_TRUE(meldungen.Meldungen.empty());
 }
 
