@@ -193,20 +193,9 @@ void TSAtypA::initrechne(bool voll, void* daten) {
     DebugMeldung("TSAtypA: ein Platz der Anlage ist leer, die Anlage wird nicht eingerichtet");
     return;
   }
-  Wetterkomponente->initrechne(voll, nullptr);
-  // The components learn the climate before they are set up (the base hands
-  // it over again below): the consumer sizes its cold water and mixing
-  // limits from the weather file's values already in the first run after
-  // the climate changed, so that run and the next give the same year.
-  Wetterkomponente->getparams(&m_wetter);
-  seturkompdata(DatenIdWetter, &m_wetter);
-
   TWWSpeicherEckwerte speicherwerte;  // the auxiliary set-point offset [K] and the store volume [m³]
-  m_speicher->getparams(&speicherwerte);
-  m_verbraucherAuslegung = TWWAuslegung{};
-  m_verbraucherAuslegung.Temperaturversatz = speicherwerte.DTBein;
-  m_verbraucherAuslegung.Umgebungstemperatur = m_parameter.TUmgebung;
-  m_verbraucher->initrechne(voll, &m_verbraucherAuslegung);
+  RichteWetterUndVerbraucherEin(*this, *Wetterkomponente, m_wetter, *m_verbraucher, m_verbraucherAuslegung,
+                                *m_speicher, speicherwerte, m_parameter.TUmgebung, voll);
   m_zirkulation = m_verbraucherAuslegung.Zirkulation;
 
   m_kollektorflaeche = 0.0;
@@ -224,15 +213,10 @@ void TSAtypA::initrechne(bool voll, void* daten) {
 
   const TSystemdaten& block = Systemdatenblock();
   m_brennstoff = block.Referenzflag != 0 ? block.Referenzbrennstoff : m_kesselAuslegung.Brennstoff;
-  benenneEinsparung();
+  BenenneEinsparung(*m_ergrecs[ErgEinsparung], m_brennstoff);
 
-  m_speicherAuslegung = TWWSpeicherAnlagendaten{};
-  m_speicherAuslegung.Zirkulation = m_zirkulation;
-  m_speicherAuslegung.Kollektorflaeche = m_kollektorflaeche;
-  m_speicherAuslegung.Reserve = maxTagesvolumen;
-  m_speicherAuslegung.Tagesverbrauch = m_verbraucherAuslegung.Tagesvolumen;
-  m_speicher->initrechne(voll, &m_speicherAuslegung);
-  m_parameter.Lanze = m_speicherAuslegung.Schichtenladung;
+  m_parameter.Lanze = RichteSpeicherEin(*m_speicher, m_speicherAuslegung, m_zirkulation, m_verbraucherAuslegung,
+                                        m_kollektorflaeche, voll);
 
   Systemdatenblock().DienstWW = 1;
   m_wwVorgabe = m_verbraucher->findeErgrecKurz("E-WW Vorg.");
@@ -242,19 +226,40 @@ void TSAtypA::initrechne(bool voll, void* daten) {
   if (voll) setzeSchrittsaetzeZurueck();
 }
 
-// Result 0 counts the savings in the chosen fuel: its names, its amount
-// unit and the kind that goes with it.
-void TSAtypA::benenneEinsparung() {
+void RichteWetterUndVerbraucherEin(TStdSA& anlage, TAbstractKomp& wetter, TWetterDaten& wetterdaten,
+                                   TAbstractKomp& verbraucher, TWWAuslegung& auslegung, TAbstractKomp& speicher,
+                                   TWWSpeicherEckwerte& speicherwerte, double raum, bool voll) {
+  wetter.initrechne(voll, nullptr);
+  wetter.getparams(&wetterdaten);
+  anlage.seturkompdata(DatenIdWetter, &wetterdaten);
+  speicher.getparams(&speicherwerte);
+  auslegung = TWWAuslegung{};
+  auslegung.Temperaturversatz = speicherwerte.DTBein;
+  auslegung.Umgebungstemperatur = raum;
+  verbraucher.initrechne(voll, &auslegung);
+}
+
+uint8_t RichteSpeicherEin(TAbstractKomp& speicher, TWWSpeicherAnlagendaten& auslegung, uint8_t zirkulation,
+                          const TWWAuslegung& verbraucher, double kollektorflaeche, bool voll) {
+  auslegung = TWWSpeicherAnlagendaten{};
+  auslegung.Zirkulation = zirkulation;
+  auslegung.Kollektorflaeche = kollektorflaeche;
+  auslegung.Reserve = verbraucher.MaxTagesvolumen;
+  auslegung.Tagesverbrauch = verbraucher.Tagesvolumen;
+  speicher.initrechne(voll, &auslegung);
+  return auslegung.Schichtenladung;
+}
+
+void BenenneEinsparung(Ergrec& e, TBrennstoffRecord& brennstoff) {
   std::string langname, kurzname;
-  getEinsparungNamen(m_brennstoff.Name.str(), langname, kurzname);
-  Ergrec& e = *m_ergrecs[ErgEinsparung];
+  getEinsparungNamen(brennstoff.Name.str(), langname, kurzname);
   e.Langname = langname;
   e.Kurzname = kurzname;
-  const uint8_t art = m_brennstoff.Einheitencode;
+  const uint8_t art = brennstoff.Einheitencode;
   e.Einheit = art;
   e.Text = art < Ergebniseinheiten.size() ? std::string(Ergebniseinheiten[art].Symbol) : std::string();
-  m_brennstoff.EinsparungKurz = kurzname;
-  m_brennstoff.EinsparungLang = langname;
+  brennstoff.EinsparungKurz = kurzname;
+  brennstoff.EinsparungLang = langname;
 }
 
 // A run starts from rest: no pump release, no auxiliary demand, the boiler
@@ -331,15 +336,16 @@ void TSAtypA::showdialog(int32_t& code, void* daten) {
 }
 
 void TSAtypA::konvertieren(int32_t wert, int32_t gespeicherteGroesse, TKomponentenpuffer& puffer) {
-  if (wert != 0 || Kennung.Version >= VersionMitSystemblockverweis) {
-    TStdSA::konvertieren(wert, gespeicherteGroesse, puffer);
+  KonvertiereTypA(*this, wert, gespeicherteGroesse, puffer);
+}
+
+void KonvertiereTypA(TStdSA& anlage, int32_t wert, int32_t gespeicherteGroesse, TKomponentenpuffer& puffer) {
+  if (wert != 0 || anlage.getKennungPtr()->Version >= VersionMitSystemblockverweis) {
+    anlage.TStdSA::konvertieren(wert, gespeicherteGroesse, puffer);
     return;
   }
-  // What the old block holds behind the parameter record goes into a
-  // scratch copy of the system block and is dropped: the block keeps its
-  // defaults.
-  setzedefaultwerte(0, nullptr);
-  const TSystemdaten vorher = Systemdatenblock();
-  TStdSA::konvertieren(wert, gespeicherteGroesse, puffer);
-  Systemdatenblock() = vorher;
+  anlage.setzedefaultwerte(0, nullptr);
+  const TSystemdaten vorher = anlage.Systemdatenblock();
+  anlage.TStdSA::konvertieren(wert, gespeicherteGroesse, puffer);
+  anlage.Systemdatenblock() = vorher;
 }

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <typeinfo>
 
+#include "foundation/kern/systemfunktionen.h"
 #include "foundation/kern/uebersetzung.h"
 #include "plugins/basis/pluginfunktionen.h"
 #include "plugins/plantlib/satypa.h"
@@ -23,6 +24,13 @@ constexpr uint8_t DatenIdRaumtemperatur = 26;
 
 TAbstractKomp* TSAtypA_Hzg::platz(size_t index) const {
   return index < m_unterkomponenten.size() ? m_unterkomponenten[index].get() : nullptr;
+}
+
+bool TSAtypA_Hzg::vollstaendig() const {
+  for (const TAbstractKomp* k : {Wetterkomponente, m_verbraucher, m_heizwaerme, m_kollektorfeld, m_speicher, m_kessel,
+                                 m_heizkreis, m_puffer})
+    if (k == nullptr) return false;
+  return true;
 }
 
 void TSAtypA_Hzg::init(bool voll, const std::string& name, TFensterHandleRef fenster, TAbstractKomp* owner,
@@ -47,6 +55,7 @@ void TSAtypA_Hzg::init(bool voll, const std::string& name, TFensterHandleRef fen
   ergebnis(1, "Energie Kessel an Warmwasser", "E-Kess WW");
   ergebnis(1, "Energie Kessel an Heizung", "E-Kess Hzg");
   ergebnis(1, "Energie Zusatzheizung", "E-ZusatzHzg");
+  RegistriereSchrittzustand(&m_schritt, sizeof m_schritt);
   // A system built on this one makes its own places.
   if (!voll || typeid(*this) != typeid(TSAtypA_Hzg)) return;
 
@@ -158,4 +167,83 @@ void TSAtypA_Hzg::vorausrechne(void* daten, bool& bereit, void*) {
   m_feldkonfig.WTOptionHzg = WTOptionOhne;
   m_kollektorfeld->setparams(&m_feldkonfig);
   m_kollektorfeld->vorausrechne(daten, bereit, nullptr);
+}
+
+void TSAtypA_Hzg::getparams(TSatz daten) {
+  TStdSA::getparams(daten);
+  if (auto* lauf = empfangeSatz<TLaufsatz>(daten)) lauf->Weitere[0] = m_zirkulation;
+}
+
+void TSAtypA_Hzg::initrechne(bool voll, void* daten) {
+  if (!vollstaendig()) {
+    DebugMeldung("TSAtypA_Hzg: ein Platz der Anlage ist leer, die Anlage wird nicht eingerichtet");
+    return;
+  }
+  TWWSpeicherEckwerte speicherwerte;  // the auxiliary set-point offset [K] and the store volume [m³]
+  RichteWetterUndVerbraucherEin(*this, *Wetterkomponente, m_wetter, *m_verbraucher, m_verbraucherAuslegung,
+                                *m_speicher, speicherwerte, m_parameter.TUmgebung, voll);
+  m_zirkulation = m_verbraucherAuslegung.Zirkulation;
+
+  // The heating circuits take the room temperature and the design heat load
+  // of the building and answer which of them take part.
+  m_heizdaten = Heizdaten{};
+  m_heizwaerme->initrechne(voll, &m_heizdaten);
+  m_heizkreisAuslegung = Heizkreisauslegung{};
+  m_heizkreisAuslegung.Raumtemperatur = m_heizdaten.Raumtemperatur;
+  m_heizkreisAuslegung.Heizlast = m_heizdaten.Normwaermestrombedarf;
+  m_heizkreis->initrechne(voll, &m_heizkreisAuslegung);
+  m_parameter.Heizkreisflag1 = m_heizkreisAuslegung.NTAktiv;
+  m_parameter.Heizkreisflag2 = m_heizkreisAuslegung.HTAktiv;
+
+  m_kollektorflaeche = 0.0;
+  m_kollektorfeld->initrechne(voll, &m_kollektorflaeche);
+
+  // The boiler serves the hot-water design power and the building's heat
+  // load together.
+  const double maxTagesvolumen = m_verbraucherAuslegung.MaxTagesvolumen;
+  m_zusatzkreis = AuslegeZusatzkreis(maxTagesvolumen, m_verbraucherAuslegung.Solltemperatur, speicherwerte.Volumen);
+  m_kesselAuslegung = TKesselAuslegung{};
+  m_kesselAuslegung.Leistung2 = m_zusatzkreis.Leistung;
+  m_kesselAuslegung.Leistung3 = m_heizdaten.Normwaermestrombedarf;
+  m_kesselAuslegung.Volumenstrom = m_zusatzkreis.Massenstrom;
+  m_kesselAuslegung.Volumenstromregelung = 0;
+  m_kessel->initrechne(voll, &m_kesselAuslegung);
+
+  const TSystemdaten& block = Systemdatenblock();
+  m_brennstoff = block.Referenzflag != 0 ? block.Referenzbrennstoff : m_kesselAuslegung.Brennstoff;
+  BenenneEinsparung(*m_ergrecs[ErgEinsparung], m_brennstoff);
+
+  m_parameter.Lanze = RichteSpeicherEin(*m_speicher, m_speicherAuslegung, m_zirkulation, m_verbraucherAuslegung,
+                                        m_kollektorflaeche, voll);
+
+  m_pufferAuslegung = TWWSpeicherAnlagendaten{};
+  m_pufferAuslegung.Kollektorflaeche = m_kollektorflaeche;
+  m_puffer->initrechne(voll, &m_pufferAuslegung);
+
+  Systemdatenblock().DienstWW = 1;
+  Systemdatenblock().DienstHzg = 1;
+  TStdSA::initrechne(voll, daten);
+  if (voll) setzeSchrittsaetzeZurueck();
+}
+
+// A run starts from rest: no pump release, nobody asks for boiler heat, the
+// boiler at 40 °C and off; the tanks' collector sensors read hot so that
+// the pumps do not start before the tanks have reported.
+void TSAtypA_Hzg::setzeSchrittsaetzeZurueck() {
+  m_schritt = TSchrittsaetze{};
+  m_schritt.Kollektorfeld.AnforderungWW = 0;
+  for (TWWSpeicherRechendaten* t : {&m_schritt.Speicher, &m_schritt.Puffer}) {
+    t->SolarRuecklaufKorrigiert = 20.0;
+    t->NHRuecklauf = 20.0;
+    t->WWAustritt = 20.0;
+    t->Kollektorbezugstemperatur = 100.0;
+    t->NHAnforderung = -100.0;
+    t->NachheizungEin = 0;
+    t->KollektorladungErlaubt = 0;
+  }
+  TKesselSchritt& k = m_schritt.Kessel;
+  k.Solltemperatur = 0.0;
+  k.TVorlauf = 40.0;
+  k.Anforderung = 0;
+  k.Betriebstag = 0;
 }

@@ -17,11 +17,17 @@
 #include <cstdint>
 #include <string>
 
+#include "foundation/anlagen/brennstoffrecord.h"
 #include "foundation/kern/gepackt.h"
+#include "plugins/basis/heizbedarfssaetze.h"
+#include "plugins/basis/heizkreisschnittstelle.h"
 #include "plugins/basis/stdsa.h"
 #include "plugins/basis/wetterdaten.h"
 #include "plugins/basis/wwschnittstelle.h"
 #include "plugins/collectorlib/kollektorfeld2wtsaetze.h"
+#include "plugins/plantlib/satypa.h"
+#include "plugins/storagelib/kesselsaetze.h"
+#include "plugins/storagelib/wwspeicherdaten.h"
 
 #pragma pack(push, 1)
 // The saved parameters, the system's parameter block in component files.
@@ -70,6 +76,25 @@ inline constexpr std::array<TPlatzregel, 8> SATypAHzgPlaetze = {{
 
 class TSAtypA_Hzg : public TStdSA {
  public:
+  // The records the system hands its components, one per role, kept for
+  // the whole run. Everything a step changes lives here, also the flags
+  // that decide in the next step who gets boiler heat, and is registered
+  // with the year loop, so a repeated minute starts from the same records.
+  struct TSchrittsaetze {
+    std::array<double, 8> Wetter{};  // the weather component's values of the step
+    TWWSchnittstelle Verbraucher{};
+    Heizbedarfsschritt Heizbedarf{};
+    Heizkreisschnittstelle Heizkreis{};
+    TKollektorfeld2WTDaten Kollektorfeld{};
+    TWWSpeicherRechendaten Speicher{};
+    TWWSpeicherRechendaten Puffer{};  // the heating return passes through it as its draw
+    TKesselSchritt Kessel{};
+  };
+
+  // Id 7: the 69 doubles of the energy balance (a failing lookup raises
+  // QuelException and leaves the caller's record as it was); other ids go
+  // to the base.
+  void geturkompdata(uint8_t id, void* daten) override;
   // The base's forwarding, then id 26 (a double): the room temperature.
   void seturkompdata(uint8_t id, void* daten) override;
   // Parameter block and the eleven results; the full form of this class
@@ -86,13 +111,47 @@ class TSAtypA_Hzg : public TStdSA {
   // weather has no hourly temperatures; otherwise prepares heat demand,
   // consumer and collector field, which both keep the weather summary.
   void vorausrechne(void* daten, bool& bereit, void* lage) override;
+  // Sets the components up in a fixed order, sizes the auxiliary loop for
+  // hot water, chooses the fuel and keeps the heating circuit's two flags;
+  // with `voll` the exchange records start from rest. Nothing happens while
+  // a place is empty.
+  void initrechne(bool voll, void* daten) override;
+  // One step of the minute run. A failure inside the step is reported as a
+  // calculation error and does not leave the step.
+  void rechne(const TSimZeit& zeit, void* schritt) override;
+  // One hour of the hourly run; `kurzbilanz` is the run's Kurzbilanz.
+  void kurzrechne(const TSimZeit& zeit, void* kurzbilanz) override;
+  // The base's 24-byte run record, its byte 20 the consumer's circulation
+  // flag of the last initrechne.
+  void getparams(TSatz daten) override;
   void laden(bool mitUnterkomponenten, TAbstractKomp* owner, TKomponentenpuffer& puffer,
              TFensterHandleRef fenster) override;
   void setzekomponenten() override;
+  // The 728-byte Bilanzpruefsatz from the tree's annual results: what
+  // crossed the system's border against what the stores kept.
+  void bilanzpruefen(void* daten) override;
+  // The arrows of the energy-flow schema sized by the energy balance, with
+  // the hot-water systems' rules and those of the two heating circuits.
+  void FillEnergieSchema(pugi::xml_node& schema, const TMainInfo& info) override;
+  // Sets the scheme code, then the base's lines.
+  bool getladeinfoZeile(Ladeinfo& info) override;
+  // The base's white scheme of 500 x 350 pixels; for this class itself (not
+  // for classes built on it) the components' pictures and the pipes between
+  // them. An empty place is left out.
+  void initpaint(TPunkt ursprung, TPunkt& untenRechts, bool flag) override;
+  void SchreibeBericht(pugi::xml_node& bericht) override;
+  // Modes 1 to 3 with the design assistant's TQUEL_assiData.
+  void TSSchnellauslegung(int32_t modus, void* daten) override;
+  // Blocks stored before format 1002 carried old system data behind the
+  // parameters; they are read through a scratch block and dropped.
+  void konvertieren(int32_t wert, int32_t gespeicherteGroesse, TKomponentenpuffer& puffer) override;
   // SATypAHzgPlaetze.
   std::span<const TPlatzregel> Platzregeln() const override;
 
   TSAtypA_Hzgdata& Parameter() { return m_parameter; }
+  const TSchrittsaetze& Schrittsaetze() const { return m_schritt; }
+  // The hot-water design flow of the auxiliary loop of the last initrechne [kg/s].
+  double Zusatzmassenstrom() const { return m_zusatzkreis.Massenstrom; }
 
  private:
   // Result records by place in the list.
@@ -112,6 +171,23 @@ class TSAtypA_Hzg : public TStdSA {
 
   // The place's component, nullptr for an empty or missing place.
   TAbstractKomp* platz(size_t index) const;
+  // All eight places are bound; a run needs every one of them.
+  bool vollstaendig() const;
+  void minutenschritt(const TSimZeit& zeit);
+  // The collector field's inputs from store and buffer, both steps alike.
+  void feldeingaben();
+  // The buffer's draw: the heating circuits' return with their flow, or
+  // nothing while the heating return does not flow through it.
+  void puffereingabenVomHeizkreis(bool fliesst);
+  // The results of a step from the solar heat to hot water and heating, the
+  // boiler heat to both, the electric element's heat and the irradiation
+  // [W]; `heizwert` divides the fuel power [J per amount unit].
+  void setzeErgebnisse(double sw, double sh, double kw, double kh, double qe, double einstrahlung, double heizwert);
+  // The step's times for the base, then the base's step.
+  void meldeSchrittzeiten(const TSimZeit& zeit, bool solar);
+  void setzeSchrittsaetzeZurueck();
+  // The 69 values of the energy balance into `werte`, only when all could be read.
+  void fuelleEnergiebilanz(double* werte);
 
   TSAtypA_Hzgdata m_parameter{};
 
@@ -127,6 +203,17 @@ class TSAtypA_Hzg : public TStdSA {
   TWWVerbraucherEinstellung m_verbraucherEinstellung{};  // handed to the consumer, kept for it
 
   // Run state, kept from vorausrechne through the run.
-  TWetterDaten m_wetter{};                   // the weather component's summary
-  TKollektorfeld2WTKonfig m_feldkonfig{};    // handed to the collector field, which keeps its weather reference
+  TWetterDaten m_wetter{};                 // the weather component's summary
+  TKollektorfeld2WTKonfig m_feldkonfig{};  // handed to the collector field, which keeps its weather reference
+  TWWAuslegung m_verbraucherAuslegung{};
+  Heizdaten m_heizdaten{};
+  Heizkreisauslegung m_heizkreisAuslegung{};
+  double m_kollektorflaeche = 0;  // the collector field's set-up value [m²]
+  TKesselAuslegung m_kesselAuslegung{};
+  TZusatzkreisAuslegung m_zusatzkreis{};
+  TWWSpeicherAnlagendaten m_speicherAuslegung{};
+  TWWSpeicherAnlagendaten m_pufferAuslegung{};
+  TBrennstoffRecord m_brennstoff{};
+  uint8_t m_zirkulation = 0;  // the consumer's circulation, as of the last initrechne
+  TSchrittsaetze m_schritt{};
 };
