@@ -7,6 +7,7 @@
 
 #include "foundation/kern/systemfunktionen.h"
 #include "foundation/kern/uebersetzung.h"
+#include "foundation/komponenten/dialogtabelle.h"
 #include "plugins/basis/pluginfunktionen.h"
 #include "plugins/plantlib/satypa.h"
 #include "plugins/storagelib/wwspeicherdaten.h"
@@ -19,6 +20,7 @@ constexpr const char* Merkmale = "WW=1;Hzg=1;SB=0;WWSpAlt=0;KombiSp=0;Puffer=0";
 constexpr const char* PufferDetail = "P";
 
 constexpr uint8_t DatenIdRaumtemperatur = 26;
+constexpr int32_t DialogDatenimport = -299;
 
 }  // namespace
 
@@ -246,4 +248,12 @@ void TSAtypA_Hzg::setzeSchrittsaetzeZurueck() {
   k.TVorlauf = 40.0;
   k.Anforderung = 0;
   k.Betriebstag = 0;
+}
+
+void TSAtypA_Hzg::showdialog(int32_t& code, void* daten) {
+  if (code == DialogDatenimport) {
+    code = zeigeDatenimportDialog();
+    return;
+  }
+  OeffneKomponentendialog("TSATypHzgADlg", *this, code, daten);
 }

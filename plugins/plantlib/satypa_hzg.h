@@ -133,6 +133,10 @@ class TSAtypA_Hzg : public TStdSA {
   // The arrows of the energy-flow schema sized by the energy balance, with
   // the hot-water systems' rules and those of the two heating circuits.
   void FillEnergieSchema(pugi::xml_node& schema, const TMainInfo& info) override;
+  // Code -299: the measured-data import; any other code: the system's
+  // dialog "TSATypHzgADlg" from the table of component dialogs (cancelled
+  // in a run without windows).
+  void showdialog(int32_t& code, void* daten) override;
   // Sets the scheme code, then the base's lines.
   bool getladeinfoZeile(Ladeinfo& info) override;
   // The base's white scheme of 500 x 350 pixels; for this class itself (not
