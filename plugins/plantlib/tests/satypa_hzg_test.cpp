@@ -4,7 +4,9 @@
 
 #include <cstring>
 #include <fstream>
+#include <memory>
 
+#include "foundation/anlagen/assistentdaten.h"
 #include "foundation/anlagen/kurzbilanz.h"
 #include "foundation/kern/systemfunktionen.h"
 #include "foundation/komponenten/komponentendetailbez.h"
@@ -13,6 +15,7 @@
 #include "foundation/tests/testordner.h"
 #include "plugins/basis/bilanzpruefsatz.h"
 #include "plugins/basis/energiebilanz.h"
+#include "plugins/basis/schnellauslegung.h"
 #include "plugins/plantlib/satypa_hzg.h"
 #include "plugins/plantlib/tests/satypaattrappen.h"
 #include "plugins/storagelib/wwspeicherdaten.h"
@@ -814,6 +817,45 @@ TEST_F(SATypAHzgTest, DrawsItsComponentsWhereTheSchemePutsThem) {
   EXPECT_EQ(an(verbraucher()), std::pair(130, 10));
   EXPECT_EQ(an(puffer()), std::pair(230, 130));
   EXPECT_EQ(an(heizkreis()), std::pair(330, -20));
+}
+
+// Mode 1 offers the system as one for heating and hot water at the design
+// value 0.2, without its store as a choice; mode 3 turns the storage days
+// of the base's estimate into volumes: the store's (days + 1.5) × the daily
+// draw, the buffer's (days + 1) × 600 l per 6 kW of heat load, and 0 for a
+// fraction that cannot be reached.
+TEST_F(SATypAHzgTest, TheQuickDesignOffersHeatingAndSizesStoreAndBuffer) {
+  neueAnlage();
+  auto d = std::make_unique<TQUEL_assiData>();
+  anlage().TSSchnellauslegung(1, d.get());
+  EXPECT_EQ(d->Auslegungswert, 0.2);
+  EXPECT_EQ(d->MitHeizung, 1);
+  EXPECT_EQ(d->MitWarmwasser, 1);
+  EXPECT_EQ(d->MitSchwimmbad, 0);
+  EXPECT_EQ(d->SpeicherVorhanden, 0);
+  EXPECT_EQ(d->Merkmale.str(), "WW=1;Hzg=1;SB=0;WWSpAlt=0;KombiSp=0;Puffer=0");
+
+  auto e = std::make_unique<TQUEL_assiData>();
+  for (int tag = 0; tag < AuslegungTage; ++tag) {
+    e->Einstrahlung[tag] = 4.0;
+    e->Absorbiert[tag] = 2.5;
+    e->Heizbedarf[tag] = tag < 120 || tag > 280 ? 40.0 : 0.0;
+    e->WWBedarf[tag] = 8.0;
+  }
+  e->WWBedarfTag = 200.0;
+  e->Heizlast = 8000.0;
+  auto basis = std::make_unique<TQUEL_assiData>(*e);
+  Schnellauslegung(*basis);
+  anlage().TSSchnellauslegung(3, e.get());
+  int erreichbar = 0;
+  for (int i = 0; i < AuslegungStufen; ++i) {
+    SCOPED_TRACE(i);
+    const bool ja = basis->Erreichbar[i] != 0;
+    erreichbar += ja ? 1 : 0;
+    EXPECT_DOUBLE_EQ(e->Speicher1[i], ja ? (basis->Speicher1[i] + 1.5) * 200.0 : 0.0);
+    EXPECT_DOUBLE_EQ(e->Speicher2[i], ja ? (basis->Speicher2[i] + 1.0) * 8000.0 / 6000.0 * 600.0 : 0.0);
+  }
+  EXPECT_GT(erreichbar, 0);
 }
 
 }  // namespace
