@@ -157,8 +157,9 @@ void TSAtypA_Hzg::vorausrechne(void* daten, bool& bereit, void*) {
     bereit = false;
     return;
   }
+  // The heat demand takes measured hourly values from the system's import.
   m_heizwaerme->setparams(&m_wetter);
-  m_heizwaerme->vorausrechne(daten, bereit, nullptr);
+  m_heizwaerme->vorausrechne(daten, bereit, &Systemdatenblock().Datenimport);
   if (!bereit) return;
   m_verbraucher->vorausrechne(daten, bereit, &Systemdatenblock().Datenimport);
   if (!bereit) return;

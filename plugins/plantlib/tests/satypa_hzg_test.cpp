@@ -87,7 +87,11 @@ class TAttrappeHeizwaerme : public TAttrappe {
   double Bedarf = 0.0;  // [W]
 
   void setparams(TSatz daten) override { Wetter = empfangeSatz<TWetterDaten>(daten); }
-  void vorausrechne(void*, bool&, void*) override { TVorbereitungen::Aufrufe.push_back("THeizwaerme"); }
+  const void* Messdaten = nullptr;  // the measured-data settings handed before the run
+  void vorausrechne(void*, bool&, void* lage) override {
+    TVorbereitungen::Aufrufe.push_back("THeizwaerme");
+    Messdaten = lage;
+  }
   void initrechne(bool voll, void* daten) override {
     TAttrappe::initrechne(voll, daten);
     auto& h = *static_cast<Heizdaten*>(daten);
@@ -376,6 +380,7 @@ TEST_F(SATypAHzgTest, BeforeARunHeatDemandThenFieldLearnTheWeatherAndTheFieldLos
   EXPECT_TRUE(bereit);
   EXPECT_EQ(TVorbereitungen::Aufrufe, (std::vector<std::string>{"THeizwaerme", "TKollektorfelder2WT"}));
   ASSERT_NE(heizwaerme().Wetter, nullptr);
+  EXPECT_EQ(heizwaerme().Messdaten, &anlage.Systemdatenblock().Datenimport);
   EXPECT_EQ(feld().Konfig.Wetter, heizwaerme().Wetter);
   EXPECT_EQ(feld().Konfig.WTOptionWW, WTOptionOhne);
   EXPECT_EQ(feld().Konfig.WTOptionHzg, WTOptionOhne);
