@@ -4,43 +4,59 @@
 // rows. Counters: seconds per simulated year, per kept step and per pass of
 // the loop (a refined interval is one discarded 6-minute pass and six kept
 // one-minute passes), the counts of one year and its key results.
+// Beside it the type-A system with space heating and its eight default
+// components (heat demand, heating circuits, the field with two heat
+// exchangers and the heating buffer added), timed per year only: it makes
+// its places only as its own class, so no counting class can be built on it.
 //
-// The system is set up once; each iteration is one annual run from
+// Each system is set up once; each iteration is one annual run from
 // initrechne on. bench/callgrind-satypa counts the instructions of one run.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <initializer_list>
 #include <ostream>
 #include <streambuf>
 #include <string>
 
 #include "foundation/brennstoffe/brennstoffdatenbank.h"
+#include "foundation/einheiten/einheitensystem.h"
 #include "foundation/einstellungen/pfade.h"
 #include "foundation/kern/stringfunktionen.h"
 #include "foundation/komponenten/komponentenfabrik.h"
 #include "plugins/collectorlib/absorbermatte.h"
 #include "plugins/collectorlib/flachkollektor.h"
 #include "plugins/collectorlib/kollektorfelder1.h"
+#include "plugins/collectorlib/kollektorfelder2wt.h"
 #include "plugins/collectorlib/kollkreis.h"
 #include "plugins/collectorlib/roehrenkollektor.h"
 #include "plugins/plantlib/satypa.h"
+#include "plugins/plantlib/satypa_hzg.h"
+#include "plugins/presetlib/heizkreis.h"
+#include "plugins/presetlib/heizwaerme.h"
 #include "plugins/presetlib/lastgang.h"
 #include "plugins/presetlib/warmwasserverbraucher.h"
 #include "plugins/presetlib/wetter.h"
 #include "plugins/solarbasis/verschattung.h"
 #include "plugins/storagelib/brenner_mod.h"
 #include "plugins/storagelib/externerwt.h"
+#include "plugins/storagelib/hzgpuffersp.h"
 #include "plugins/storagelib/wwspbiv.h"
 
 namespace {
 
-// The classes a type-A system and its collector field ask for, by
+// The classes both type-A systems and their collector fields ask for, by
 // registered name as the module manager would make them.
 TAbstractKomp* anlagenFabrik(const std::string&, const std::string& klasse) {
   const std::string k = Grossbuchstaben(klasse);
   TAbstractKomp* neu = nullptr;
   if (k == "TSATYPA") neu = new TSAtypA;
+  else if (k == "TSATYPA_HZG") neu = new TSAtypA_Hzg;
+  else if (k == "THEIZWAERME") neu = new THeizwaerme;
+  else if (k == "THEIZKREIS") neu = new THeizkreis;
+  else if (k == "TKOLLEKTORFELDER2WT") neu = new TKollektorfelder2WT;
+  else if (k == "THZGPUFFERSP") neu = new THzgPufferSp;
   else if (k == "TWETTER") neu = new TWetter;
   else if (k == "TWARMWASSERVERBRAUCHER") neu = new TWarmwasserverbraucher;
   else if (k == "TLASTGANG") neu = new TLastgang;
@@ -61,19 +77,22 @@ TAbstractKomp* anlagenFabrik(const std::string&, const std::string& klasse) {
 // discarded passes of a refined interval included) and the kept steps (a
 // count registered as step state, so that a discarded pass takes its count
 // back).
-class TGezaehlteAnlage : public TSAtypA {
-public:
+struct TZaehler {
   int64_t Durchgaenge = 0;
   int64_t Schritte = 0;
+};
+class TGezaehlteAnlage : public TSAtypA {
+public:
+  TZaehler Zaehler;
   void init(bool voll, const std::string& name, TFensterHandleRef fenster, TAbstractKomp* owner, int32_t x,
             int32_t y) override {
     TSAtypA::init(voll, name, fenster, owner, x, y);
-    RegistriereSchrittzustand(&Schritte, sizeof Schritte);
+    RegistriereSchrittzustand(&Zaehler.Schritte, sizeof Zaehler.Schritte);
   }
   void rechne(const TSimZeit& zeit, void* schritt) override {
     if (schritt == nullptr) {
-      ++Durchgaenge;
-      ++Schritte;
+      ++Zaehler.Durchgaenge;
+      ++Zaehler.Schritte;
     }
     TSAtypA::rechne(zeit, schritt);
   }
@@ -95,6 +114,9 @@ public:
     p.Wetterpfad = p.Programmpfad + "Database/wetter/";
     p.Konfigurator.InstallName = "Quelvo";
     KopiereBrennstoffdatenbank();
+    // The heating circuit writes its values with units from the user's table.
+    p.Benutzerpfad = m_ordner + "/";
+    SetzeEinheitensystem(0);
     m_fabrik = SetzeKomponentenFabrik(&anlagenFabrik);
   }
   ~TProgrammumgebung() {
@@ -127,10 +149,10 @@ protected:
   }
 };
 
-// One annual run from its set-up on, with hourly rows. Returns the size of
-// the result file's text.
-[[gnu::noinline]] size_t jahreslauf(TGezaehlteAnlage& anlage) {
-  anlage.Durchgaenge = anlage.Schritte = 0;
+// One annual run from its set-up on, with hourly rows; the counts start
+// from 0. Returns the size of the result file's text.
+[[gnu::noinline]] size_t jahreslauf(TAbstractKomp& anlage, TZaehler& zaehler) {
+  zaehler = TZaehler{};
   anlage.initrechne(true, nullptr);
   TZaehlpuffer puffer;
   std::ostream strom(&puffer);
@@ -147,8 +169,8 @@ protected:
 // The measured run, out of line so that bench/callgrind-satypa counts the
 // instructions of exactly these calls. Not a tail call, so that callgrind
 // sees it return.
-[[gnu::noinline]] void gemessenesJahr(TGezaehlteAnlage& anlage) {
-  const size_t zeichen = jahreslauf(anlage);
+[[gnu::noinline]] void gemessenesJahr(TAbstractKomp& anlage, TZaehler& zaehler) {
+  const size_t zeichen = jahreslauf(anlage, zaehler);
   benchmark::DoNotOptimize(zeichen);
 }
 
@@ -159,15 +181,18 @@ double jahreswert(TAbstractKomp& anlage, const char* kurzname) {
   return e->Einheit == 5 ? (e->Jahr2 != 0.0 ? e->Jahr / e->Jahr2 : 0.0) : e->Jahr;
 }
 
-void BM_SATypAJahr(benchmark::State& state) {
-  TProgrammumgebung umgebung;
-  if (!umgebung.Bereit()) {
-    state.SkipWithError("no temporary folder");
-    return;
-  }
-
-  auto* anlage = new TGezaehlteAnlage;
-  ++Pfade().Urkompindex;
+// The year of the system, set up by `init` here; `zaehler` counts the
+// passes and steps when the system counts them (else it stays 0 and the
+// counts are not reported). The annual values of `ergebnisse` are counters.
+struct TJahresergebnis {
+  const char* Kurzname;
+  const char* Zaehler;
+  double Faktor;  // from the result's unit to the counter's
+};
+void anlagenjahr(benchmark::State& state, TAbstractKomp* anlage, TZaehler* zaehler,
+                 std::initializer_list<TJahresergebnis> ergebnisse) {
+  TZaehler ohne;
+  TZaehler& z = zaehler != nullptr ? *zaehler : ohne;
   anlage->init(true, "Standard", nullptr, nullptr, 0, 0);
   anlage->setzedefaultwerte(0, nullptr);
   bool bereit = true;
@@ -175,28 +200,56 @@ void BM_SATypAJahr(benchmark::State& state) {
   if (!bereit) state.SkipWithError("the system refused the run");
   // One year before measuring, so that the measured years start with the
   // files read and the memory touched.
-  else jahreslauf(*anlage);
+  else jahreslauf(*anlage, z);
 
   for (auto _ : state) {
     if (!bereit) break;
-    gemessenesJahr(*anlage);
+    gemessenesJahr(*anlage, z);
   }
   // Seconds per simulated year, per kept step and per pass; the counts of one year.
   const auto jeEinheit = benchmark::Counter::kIsRate | benchmark::Counter::kInvert;
   const double jahre = static_cast<double>(state.iterations());
   state.counters["s/Jahr"] = benchmark::Counter(jahre, jeEinheit);
-  state.counters["s/Schritt"] = benchmark::Counter(jahre * static_cast<double>(anlage->Schritte), jeEinheit);
-  state.counters["s/Durchgang"] = benchmark::Counter(jahre * static_cast<double>(anlage->Durchgaenge), jeEinheit);
-  state.counters["Durchgaenge"] = static_cast<double>(anlage->Durchgaenge);
-  state.counters["Schritte"] = static_cast<double>(anlage->Schritte);
+  if (zaehler != nullptr) {
+    state.counters["s/Schritt"] = benchmark::Counter(jahre * static_cast<double>(z.Schritte), jeEinheit);
+    state.counters["s/Durchgang"] = benchmark::Counter(jahre * static_cast<double>(z.Durchgaenge), jeEinheit);
+    state.counters["Durchgaenge"] = static_cast<double>(z.Durchgaenge);
+    state.counters["Schritte"] = static_cast<double>(z.Schritte);
+  }
   // What the year gave, so that a change of speed shows whether it changed
-  // the results too: the solar fraction and the solar heat [kWh].
-  state.counters["DeckungWW"] = jahreswert(*anlage, "Deckung WW");
-  state.counters["ESolarWW_kWh"] = jahreswert(*anlage, "E Solar WW") / 1000.0;
+  // the results too: solar fractions and solar heats [kWh].
+  for (const TJahresergebnis& e : ergebnisse) state.counters[e.Zaehler] = jahreswert(*anlage, e.Kurzname) * e.Faktor;
+  GibKomponenteFrei(anlage);
+}
 
-  TAbstractKomp* a = anlage;
-  GibKomponenteFrei(a);
+void BM_SATypAJahr(benchmark::State& state) {
+  TProgrammumgebung umgebung;
+  if (!umgebung.Bereit()) {
+    state.SkipWithError("no temporary folder");
+    return;
+  }
+  auto* anlage = new TGezaehlteAnlage;
+  ++Pfade().Urkompindex;
+  anlagenjahr(state, anlage, &anlage->Zaehler, {{"Deckung WW", "DeckungWW", 1.0}, {"E Solar WW", "ESolarWW_kWh", 1e-3}});
 }
 BENCHMARK(BM_SATypAJahr)->Unit(benchmark::kMillisecond);
+
+void BM_SATypAHzgJahr(benchmark::State& state) {
+  TProgrammumgebung umgebung;
+  if (!umgebung.Bereit()) {
+    state.SkipWithError("no temporary folder");
+    return;
+  }
+  TAbstractKomp* anlage = ErzeugeKomponente("Solaranlagen", "Tsatypa_hzg");
+  if (anlage == nullptr) {
+    state.SkipWithError("the system's class is not made");
+    return;
+  }
+  anlagenjahr(state, anlage, nullptr, {{"Deckung WW", "DeckungWW", 1.0},
+                                     {"Deckung Hzg", "DeckungHzg", 1.0},
+                                     {"E Solar WW", "ESolarWW_kWh", 1e-3},
+                                     {"E Solar Hzg", "ESolarHzg_kWh", 1e-3}});
+}
+BENCHMARK(BM_SATypAHzgJahr)->Unit(benchmark::kMillisecond);
 
 }  // namespace

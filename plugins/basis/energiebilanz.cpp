@@ -112,3 +112,19 @@ void PfeilregelWarmwasser(pugi::xml_node pfeil, int id, const TEnergiebilanz& we
       break;
   }
 }
+
+void PfeilregelHeizkreise(pugi::xml_node pfeilHT, pugi::xml_node pfeilNT, const TEnergiebilanz& werte) {
+  constexpr size_t HT = 21, NT = 22;  // indices of the two circuits' heat
+  if (!pfeilHT || !pfeilNT) {
+    // A schema drawn without both circuits: its other arrows stand as filled.
+    DebugMeldung("Energieflussschema ohne die Pfeile der beiden Heizkreise (22, 23)");
+    return;
+  }
+  if (werte[HT] == 0.0) {
+    setzeAttribut(pfeilHT, "visible", "0");
+    setzeAttribut(pfeilNT, "align", "center");
+  } else if (werte[NT] == 0.0) {
+    setzeAttribut(pfeilNT, "visible", "0");
+    setzeAttribut(pfeilHT, "align", "center");
+  }
+}

@@ -45,3 +45,9 @@ void FuelleEnergieSchema(pugi::xml_node schema, const TEnergiebilanz& werte, con
 // the circulation's (9) when it lost heat; without circulation the arrow of
 // the delivered hot water (12) is centred.
 void PfeilregelWarmwasser(pugi::xml_node pfeil, int id, const TEnergiebilanz& werte, const TMainInfo& info);
+
+// The arrows of the two heating circuits of the systems with space heating
+// (ids 22, high temperature, and 23, low temperature): a circuit that
+// delivered nothing is hidden and the other centred. A schema lacking
+// either arrow (a null node) is left alone and noted in the debug log.
+void PfeilregelHeizkreise(pugi::xml_node pfeilHT, pugi::xml_node pfeilNT, const TEnergiebilanz& werte);

@@ -8,6 +8,7 @@
 #include "foundation/komponenten/pluginschnittstelle.h"
 #include "plugins/basis/pluginfunktionen.h"
 #include "plugins/plantlib/satypa.h"
+#include "plugins/plantlib/satypa_hzg.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ constexpr const char* Bibliothek = "plantlib.so";
 // Rows in their fixed order; row 17 is empty and is offered to nobody.
 const TKlassenEintrag klassentabelle[38] = {
     {"Solaranlagen", "Tsatypa", []() -> TAbstractKomp* { return new TSAtypA; }},  // 1  TSAtypA
-    {"Solaranlagen", "Tsatypa_hzg", nullptr},                    // 2  TSAtypA_Hzg
+    {"Solaranlagen", "Tsatypa_hzg", []() -> TAbstractKomp* { return new TSAtypA_Hzg; }},  // 2  TSAtypA_Hzg
     {"Solaranlagen", "Tsatypb", nullptr},                        // 3  TSAtypB
     {"Solaranlagen", "Tsatypb_hzg", nullptr},                    // 4  TSAtypB_Hzg
     {"Solaranlagen", "Tsakombi", nullptr},                       // 5  TSAKombi

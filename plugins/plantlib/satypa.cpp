@@ -92,25 +92,30 @@ void TSAtypA::setzekomponenten() {
   m_speicher = platz(PlatzSpeicher);
   m_kessel = platz(PlatzKessel);
 
+  BindeWarmwasserteil(*this, m_verbraucher, m_verbraucherEinstellung, m_speicher);
+}
+
+void BindeWarmwasserteil(TStdSA& anlage, TAbstractKomp* verbraucher, TWWVerbraucherEinstellung& einstellung,
+                         TAbstractKomp* speicher) {
   // The consumer takes its cold water from its own February and August
   // values; the store keeps its parameters and only resets its optional
   // results.
-  if (m_verbraucher != nullptr) {
-    m_verbraucherEinstellung = TWWVerbraucherEinstellung{};
-    m_verbraucherEinstellung.mitKW = 1;
-    m_verbraucher->setparams(&m_verbraucherEinstellung);
+  if (verbraucher != nullptr) {
+    einstellung = TWWVerbraucherEinstellung{};
+    einstellung.mitKW = 1;
+    verbraucher->setparams(&einstellung);
   }
-  if (m_speicher != nullptr) {
+  if (speicher != nullptr) {
     TWWSpeicherVorgabe vorgabe{};
-    m_speicher->setparams(&vorgabe);
+    speicher->setparams(&vorgabe);
   }
-  const std::string hersteller = Kennung.Hersteller.str();
+  const std::string hersteller = anlage.getKennungPtr()->Hersteller.str();
   for (const char* firma : {"Dressel & CO", "Marbeck International KG"})
-    if (Grossbuchstaben(hersteller) == Grossbuchstaben(firma)) setSystemFirmenkennung(hersteller);
-  if (m_speicher != nullptr) {
+    if (Grossbuchstaben(hersteller) == Grossbuchstaben(firma)) anlage.setSystemFirmenkennung(hersteller);
+  if (speicher != nullptr) {
     std::string filter;
-    getFirmenkennungFilter(filter);
-    m_speicher->setAnzeigename(filter + "WTU=1;WTO=1");
+    anlage.getFirmenkennungFilter(filter);
+    speicher->setAnzeigename(filter + "WTU=1;WTO=1");
   }
 }
 
@@ -139,24 +144,38 @@ void TSAtypA::seturkompdata(uint8_t id, void* daten) {
     std::memcpy(&m_parameter.TUmgebung, daten, sizeof m_parameter.TUmgebung);
 }
 
-void TSAtypA::vorausrechne(void* daten, bool& bereit, void*) {
+bool BereiteWetterVor(TAbstractKomp& wetter, void* daten, TDatenimportRec* messdaten, TWetterDaten& summe) {
+  bool wetterGeladen = true;
+  wetter.vorausrechne(daten, wetterGeladen, messdaten);
+  summe = TWetterDaten{};
+  wetter.getparams(&summe);
+  if (summe.Stundenwerte != nullptr && *summe.Stundenwerte != nullptr) return true;
+  MeldungsDialog(_("Klimadaten nicht gefunden"), mtWarning, mbOKOnly, 0, mbOK);
+  return false;
+}
+
+bool MeldeLeerenPlatz(TUrKomp& anlage) {
   // Every step hands values from place to place; a system with an empty
   // place cannot run at all.
-  for (size_t i = 0; i < SATypAPlaetze.size(); ++i) {
-    if (platz(i) != nullptr) continue;
+  const std::span<const TPlatzregel> regeln = anlage.Platzregeln();
+  const TKomponentenListe& plaetze = anlage.getUnterkomponenten();
+  for (size_t i = 0; i < regeln.size(); ++i) {
+    if (i < plaetze.size() && plaetze[i]) continue;
     MeldungsDialog(Format(_("Die Anlage kann nicht gerechnet werden: die Komponente \"%s\" fehlt."),
-                          {SATypAPlaetze[i].Klassengruppe}),
+                          {regeln[i].Klassengruppe}),
                    mtWarning, mbOKOnly, 0, mbOK);
+    return false;
+  }
+  return true;
+}
+
+void TSAtypA::vorausrechne(void* daten, bool& bereit, void*) {
+  if (!MeldeLeerenPlatz(*this)) {
     bereit = false;
     return;
   }
   TDatenimportRec* messdaten = &Systemdatenblock().Datenimport;
-  bool wetterGeladen = true;
-  Wetterkomponente->vorausrechne(daten, wetterGeladen, messdaten);
-  m_wetter = TWetterDaten{};
-  Wetterkomponente->getparams(&m_wetter);
-  if (m_wetter.Stundenwerte == nullptr || *m_wetter.Stundenwerte == nullptr) {
-    MeldungsDialog(_("Klimadaten nicht gefunden"), mtWarning, mbOKOnly, 0, mbOK);
+  if (!BereiteWetterVor(*Wetterkomponente, daten, messdaten, m_wetter)) {
     bereit = false;
     return;
   }
@@ -174,20 +193,9 @@ void TSAtypA::initrechne(bool voll, void* daten) {
     DebugMeldung("TSAtypA: ein Platz der Anlage ist leer, die Anlage wird nicht eingerichtet");
     return;
   }
-  Wetterkomponente->initrechne(voll, nullptr);
-  // The components learn the climate before they are set up (the base hands
-  // it over again below): the consumer sizes its cold water and mixing
-  // limits from the weather file's values already in the first run after
-  // the climate changed, so that run and the next give the same year.
-  Wetterkomponente->getparams(&m_wetter);
-  seturkompdata(DatenIdWetter, &m_wetter);
-
   TWWSpeicherEckwerte speicherwerte;  // the auxiliary set-point offset [K] and the store volume [m³]
-  m_speicher->getparams(&speicherwerte);
-  m_verbraucherAuslegung = TWWAuslegung{};
-  m_verbraucherAuslegung.Temperaturversatz = speicherwerte.DTBein;
-  m_verbraucherAuslegung.Umgebungstemperatur = m_parameter.TUmgebung;
-  m_verbraucher->initrechne(voll, &m_verbraucherAuslegung);
+  RichteWetterUndVerbraucherEin(*this, *Wetterkomponente, m_wetter, *m_verbraucher, m_verbraucherAuslegung,
+                                *m_speicher, speicherwerte, m_parameter.TUmgebung, voll);
   m_zirkulation = m_verbraucherAuslegung.Zirkulation;
 
   m_kollektorflaeche = 0.0;
@@ -205,15 +213,10 @@ void TSAtypA::initrechne(bool voll, void* daten) {
 
   const TSystemdaten& block = Systemdatenblock();
   m_brennstoff = block.Referenzflag != 0 ? block.Referenzbrennstoff : m_kesselAuslegung.Brennstoff;
-  benenneEinsparung();
+  BenenneEinsparung(*m_ergrecs[ErgEinsparung], m_brennstoff);
 
-  m_speicherAuslegung = TWWSpeicherAnlagendaten{};
-  m_speicherAuslegung.Zirkulation = m_zirkulation;
-  m_speicherAuslegung.Kollektorflaeche = m_kollektorflaeche;
-  m_speicherAuslegung.Reserve = maxTagesvolumen;
-  m_speicherAuslegung.Tagesverbrauch = m_verbraucherAuslegung.Tagesvolumen;
-  m_speicher->initrechne(voll, &m_speicherAuslegung);
-  m_parameter.Lanze = m_speicherAuslegung.Schichtenladung;
+  m_parameter.Lanze = RichteSpeicherEin(*m_speicher, m_speicherAuslegung, m_zirkulation, m_verbraucherAuslegung,
+                                        m_kollektorflaeche, voll);
 
   Systemdatenblock().DienstWW = 1;
   m_wwVorgabe = m_verbraucher->findeErgrecKurz("E-WW Vorg.");
@@ -223,19 +226,40 @@ void TSAtypA::initrechne(bool voll, void* daten) {
   if (voll) setzeSchrittsaetzeZurueck();
 }
 
-// Result 0 counts the savings in the chosen fuel: its names, its amount
-// unit and the kind that goes with it.
-void TSAtypA::benenneEinsparung() {
+void RichteWetterUndVerbraucherEin(TStdSA& anlage, TAbstractKomp& wetter, TWetterDaten& wetterdaten,
+                                   TAbstractKomp& verbraucher, TWWAuslegung& auslegung, TAbstractKomp& speicher,
+                                   TWWSpeicherEckwerte& speicherwerte, double raum, bool voll) {
+  wetter.initrechne(voll, nullptr);
+  wetter.getparams(&wetterdaten);
+  anlage.seturkompdata(DatenIdWetter, &wetterdaten);
+  speicher.getparams(&speicherwerte);
+  auslegung = TWWAuslegung{};
+  auslegung.Temperaturversatz = speicherwerte.DTBein;
+  auslegung.Umgebungstemperatur = raum;
+  verbraucher.initrechne(voll, &auslegung);
+}
+
+uint8_t RichteSpeicherEin(TAbstractKomp& speicher, TWWSpeicherAnlagendaten& auslegung, uint8_t zirkulation,
+                          const TWWAuslegung& verbraucher, double kollektorflaeche, bool voll) {
+  auslegung = TWWSpeicherAnlagendaten{};
+  auslegung.Zirkulation = zirkulation;
+  auslegung.Kollektorflaeche = kollektorflaeche;
+  auslegung.Reserve = verbraucher.MaxTagesvolumen;
+  auslegung.Tagesverbrauch = verbraucher.Tagesvolumen;
+  speicher.initrechne(voll, &auslegung);
+  return auslegung.Schichtenladung;
+}
+
+void BenenneEinsparung(Ergrec& e, TBrennstoffRecord& brennstoff) {
   std::string langname, kurzname;
-  getEinsparungNamen(m_brennstoff.Name.str(), langname, kurzname);
-  Ergrec& e = *m_ergrecs[ErgEinsparung];
+  getEinsparungNamen(brennstoff.Name.str(), langname, kurzname);
   e.Langname = langname;
   e.Kurzname = kurzname;
-  const uint8_t art = m_brennstoff.Einheitencode;
+  const uint8_t art = brennstoff.Einheitencode;
   e.Einheit = art;
   e.Text = art < Ergebniseinheiten.size() ? std::string(Ergebniseinheiten[art].Symbol) : std::string();
-  m_brennstoff.EinsparungKurz = kurzname;
-  m_brennstoff.EinsparungLang = langname;
+  brennstoff.EinsparungKurz = kurzname;
+  brennstoff.EinsparungLang = langname;
 }
 
 // A run starts from rest: no pump release, no auxiliary demand, the boiler
@@ -312,15 +336,16 @@ void TSAtypA::showdialog(int32_t& code, void* daten) {
 }
 
 void TSAtypA::konvertieren(int32_t wert, int32_t gespeicherteGroesse, TKomponentenpuffer& puffer) {
-  if (wert != 0 || Kennung.Version >= VersionMitSystemblockverweis) {
-    TStdSA::konvertieren(wert, gespeicherteGroesse, puffer);
+  KonvertiereTypA(*this, wert, gespeicherteGroesse, puffer);
+}
+
+void KonvertiereTypA(TStdSA& anlage, int32_t wert, int32_t gespeicherteGroesse, TKomponentenpuffer& puffer) {
+  if (wert != 0 || anlage.getKennungPtr()->Version >= VersionMitSystemblockverweis) {
+    anlage.TStdSA::konvertieren(wert, gespeicherteGroesse, puffer);
     return;
   }
-  // What the old block holds behind the parameter record goes into a
-  // scratch copy of the system block and is dropped: the block keeps its
-  // defaults.
-  setzedefaultwerte(0, nullptr);
-  const TSystemdaten vorher = Systemdatenblock();
-  TStdSA::konvertieren(wert, gespeicherteGroesse, puffer);
-  Systemdatenblock() = vorher;
+  anlage.setzedefaultwerte(0, nullptr);
+  const TSystemdaten vorher = anlage.Systemdatenblock();
+  anlage.TStdSA::konvertieren(wert, gespeicherteGroesse, puffer);
+  anlage.Systemdatenblock() = vorher;
 }

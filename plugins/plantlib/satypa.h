@@ -22,10 +22,13 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "foundation/anlagen/brennstoffrecord.h"
 #include "foundation/kern/gepackt.h"
+#include "plugins/basis/energiebilanz.h"
 #include "plugins/basis/stdsa.h"
 #include "plugins/basis/wetterdaten.h"
 #include "plugins/basis/wwschnittstelle.h"
@@ -58,6 +61,83 @@ struct TZusatzkreisAuslegung {
 // From the largest daily draw [m³], the hot-water set temperature [°C] and
 // the store volume [m³].
 TZusatzkreisAuslegung AuslegeZusatzkreis(double maxTagesvolumen, double solltemperatur, double speichervolumen);
+
+// The hot-water part both type-A systems bind alike: the consumer's options
+// record (kept by the system in `einstellung`), the store's cleared options
+// record, the firm tags of the two firms that have them, and the store's
+// display name, the firm filter with both heat exchangers. Empty places are
+// left alone.
+void BindeWarmwasserteil(TStdSA& anlage, TAbstractKomp* verbraucher, TWWVerbraucherEinstellung& einstellung,
+                         TAbstractKomp* speicher);
+
+// Whether every place of the system's place rules holds a component; the
+// first empty one is named in a warning.
+bool MeldeLeerenPlatz(TUrKomp& anlage);
+
+// Prepares the weather for a run and reads its summary into `summe`;
+// without hourly values a warning says so and the answer is false.
+bool BereiteWetterVor(TAbstractKomp& wetter, void* daten, TDatenimportRec* messdaten, TWetterDaten& summe);
+
+// The set-up both type-A systems begin with: the weather, which hands the
+// climate to the components before they are set up (the base hands it
+// again later), so that the consumer sizes its cold water from the weather
+// file's values already in the first run after a change of climate; then
+// the consumer from the store's set-point offset and the room.
+// `speicherwerte` receives the store's offset and volume.
+void RichteWetterUndVerbraucherEin(TStdSA& anlage, TAbstractKomp& wetter, TWetterDaten& wetterdaten,
+                                   TAbstractKomp& verbraucher, TWWAuslegung& auslegung, TAbstractKomp& speicher,
+                                   TWWSpeicherEckwerte& speicherwerte, double raum, bool voll);
+// The hot-water store's set-up from the consumer's design and the collector
+// area; answers whether the store has a loading lance.
+uint8_t RichteSpeicherEin(TAbstractKomp& speicher, TWWSpeicherAnlagendaten& auslegung, uint8_t zirkulation,
+                          const TWWAuslegung& verbraucher, double kollektorflaeche, bool voll);
+
+// Result 0 of a type-A system counts the savings in the fuel chosen at
+// initrechne: its names, its amount unit and the kind that goes with it;
+// the fuel record keeps the names for the annual summary.
+void BenenneEinsparung(Ergrec& einsparung, TBrennstoffRecord& brennstoff);
+
+// The store's inputs that come from the draw of the step and the room.
+void UebernimmVerbrauchereingaben(const TWWSchnittstelle& verbraucher, double raum, TWWSpeicherRechendaten& speicher);
+
+// The annual value of a record of the component in a place (`rolle` names
+// the place); an empty place has none, which makes the energy balance
+// unfillable as a missing record does (QuelException).
+double JahreswertVon(TAbstractKomp* komponente, const char* rolle, std::string_view kurzname);
+
+// The collector side of the energy balance, read from the loop in the
+// field's first place: the irradiation (68, 0), the collector losses (1, 2)
+// and the loop's pipe losses (4, 5).
+void FuelleKollektorbilanz(TAbstractKomp* feld, TEnergiebilanz& werte);
+
+// The annual value as the balance check reads it from the copied results
+// (ratios as series 1 over series 2). A record the copy lacks (one of a
+// missing or inactive component) counts 0 and is noted in the debug log,
+// so that a check never fails on what it cannot see.
+double JahreswertImPuffer(TKomponentenpuffer& puffer, int32_t anzahl, const std::string& kurzname);
+
+// The report part of a type-A system: its picture and title with name,
+// scheme code, manufacturer and the one-line description.
+void SchreibeTypABericht(const TKomponentenKennung& kennung, const std::string& einzeiler, pugi::xml_node& bericht);
+
+// The conversion of a type-A system's stored block: blocks before format
+// 1002 carried old system data behind the parameters; the base reads them
+// into a scratch copy of the system block, which is dropped, so the block
+// keeps its defaults.
+void KonvertiereTypA(TStdSA& anlage, int32_t wert, int32_t gespeicherteGroesse, TKomponentenpuffer& puffer);
+
+// The scheme code a manufacturer's system shows: a fixed code, the code the
+// system had, or the code it had when it had one.
+enum class TCodeRegel { Fest, Bisher, BisherWennGesetzt };
+struct THerstellercode {
+  std::string_view Hersteller;
+  TCodeRegel Regel;
+  std::string_view Code;
+};
+// `typ` becomes the code of the first table row whose manufacturer matches
+// `hersteller` without regard to case; without a match it stays.
+void WendeHerstellercodeAn(std::span<const THerstellercode> tabelle, const std::string& hersteller,
+                           const std::string& bisher, std::string& typ);
 
 // The five places in their fixed order, in which they are saved, loaded and
 // listed: the role (class group), the class made for a new system and its
@@ -167,7 +247,6 @@ class TSAtypA : public TStdSA {
   // The inputs both steps hand on alike: the field's from the store and the
   // draw, the store's from the draw.
   void feldeingaben(double raum);
-  void speichereingabenVomVerbraucher(double raum);
   // The step's times for the base (total, collector-loop time and running
   // time), then the base's step.
   void meldeSchrittzeiten(const TSimZeit& zeit, double solar);
@@ -175,8 +254,6 @@ class TSAtypA : public TStdSA {
   // the irradiation [W]; `heizwert` is the fuel's heating value that
   // divides the fuel power [J per amount unit].
   void setzeErgebnisse(double solar, double zusatz, double elektrisch, double einstrahlung, double heizwert);
-  // Result 0's kind and names follow the fuel chosen at initrechne.
-  void benenneEinsparung();
   void setzeSchrittsaetzeZurueck();
   // The boiler's heating season: the day's mean outdoor temperature below 14 °C.
   bool heiztag(const TSimZeit& zeit) const;

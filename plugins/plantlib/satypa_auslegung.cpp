@@ -11,14 +11,6 @@
 
 namespace {
 
-// The scheme code a manufacturer's system shows: a fixed code, the code the
-// system had, or the code it had when it had one.
-enum class TCodeRegel { Fest, Bisher, BisherWennGesetzt };
-struct THerstellercode {
-  std::string_view Hersteller;
-  TCodeRegel Regel;
-  std::string_view Code;
-};
 constexpr std::array<THerstellercode, 10> Herstellercodes = {{
     {"Dressel & CO", TCodeRegel::Fest, "DRE A1"},
     {"Marbeck International KG", TCodeRegel::Fest, "Marbeck A1"},
@@ -44,17 +36,23 @@ bool TSAtypA::getladeinfoZeile(Ladeinfo& info) {
   if (Kennung.Klassenname.bytes() == "Tsatypa") {
     Kennung.BildnameFest = 0;
     std::string typ = m_parameter.Lanze != 0 ? "A1.1" : "A1-Alt";
-    const std::string hersteller = Grossbuchstaben(Kennung.Hersteller.str());
-    for (const THerstellercode& h : Herstellercodes) {
-      if (hersteller != Grossbuchstaben(h.Hersteller)) continue;
-      if (h.Regel == TCodeRegel::Fest)
-        typ = h.Code;
-      else if (h.Regel == TCodeRegel::Bisher || !bisher.empty())
-        typ = bisher;
-    }
+    WendeHerstellercodeAn(Herstellercodes, Kennung.Hersteller.str(), bisher, typ);
     Kennung.Typ = typ;
   }
   return TStdSA::getladeinfoZeile(info);
+}
+
+void WendeHerstellercodeAn(std::span<const THerstellercode> tabelle, const std::string& hersteller,
+                           const std::string& bisher, std::string& typ) {
+  const std::string gross = Grossbuchstaben(hersteller);
+  for (const THerstellercode& h : tabelle) {
+    if (gross != Grossbuchstaben(h.Hersteller)) continue;
+    if (h.Regel == TCodeRegel::Fest)
+      typ = h.Code;
+    else if (h.Regel == TCodeRegel::Bisher || !bisher.empty())
+      typ = bisher;
+    return;
+  }
 }
 
 void TSAtypA::TSSchnellauslegung(int32_t modus, void* daten) {
@@ -104,12 +102,14 @@ void TSAtypA::TSSchnellauslegung(int32_t modus, void* daten) {
   }
 }
 
-void TSAtypA::SchreibeBericht(pugi::xml_node& bericht) {
+void TSAtypA::SchreibeBericht(pugi::xml_node& bericht) { SchreibeTypABericht(Kennung, "", bericht); }
+
+void SchreibeTypABericht(const TKomponentenKennung& kennung, const std::string& einzeiler, pugi::xml_node& bericht) {
   TAnlageSchreiben schreiber;
   schreiber.SetKnoten(bericht);
-  schreiber.SetTitel(Kennung.Name.str());
-  schreiber.SetName(Kennung.Typ.str());
-  schreiber.SetEinzeiler("");
-  schreiber.SetHersteller(Kennung.Hersteller.str());
+  schreiber.SetTitel(kennung.Name.str());
+  schreiber.SetName(kennung.Typ.str());
+  schreiber.SetEinzeiler(einzeiler);
+  schreiber.SetHersteller(kennung.Hersteller.str());
   schreiber.schreibeBildUndTitel();
 }

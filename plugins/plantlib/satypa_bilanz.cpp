@@ -13,22 +13,14 @@
 #include "plugins/basis/bilanzpruefsatz.h"
 #include "plugins/basis/energiebilanz.h"
 
-namespace {
-
-// The annual value of a record of the component in a place; an empty place
-// has none, which makes the balance unfillable as a missing record does.
-double jahreswertVon(TAbstractKomp* komponente, const char* rolle, std::string_view kurzname) {
+double JahreswertVon(TAbstractKomp* komponente, const char* rolle, std::string_view kurzname) {
   if (komponente == nullptr)
     throw QuelException::Fmt(FehlerDatenBeschaedigt,
                              "Die Energiebilanz kann nicht gefuEllt werden: die Komponente \"%s\" fehlt.", {rolle});
   return Jahreswert(*komponente, kurzname);
 }
 
-// The annual value as the base reads it from the copied results (ratios as
-// series 1 over series 2). A record the copy lacks (one of a missing or
-// inactive component) counts 0 and is noted in the debug log, so that a
-// check never fails on what it cannot see.
-double jahreswertImPuffer(TKomponentenpuffer& puffer, int32_t anzahl, const std::string& kurzname) {
+double JahreswertImPuffer(TKomponentenpuffer& puffer, int32_t anzahl, const std::string& kurzname) {
   const ShortString<255> gesucht(kurzname);
   puffer.ZurueckAuf(0);
   bool gefunden = false;
@@ -44,15 +36,11 @@ double jahreswertImPuffer(TKomponentenpuffer& puffer, int32_t anzahl, const std:
   return TStdSA::leseErgebnis(puffer, anzahl, kurzname);
 }
 
-}  // namespace
-
-void TSAtypA::fuelleEnergiebilanz(double* ziel) {
+void FuelleKollektorbilanz(TAbstractKomp* feld, TEnergiebilanz& w) {
   TAbstractKomp* kreis = nullptr;  // the collector loop holds the collector values
-  if (m_kollektorfeld != nullptr && !m_kollektorfeld->getUnterkomponenten().empty())
-    kreis = m_kollektorfeld->getUnterkomponenten().front().get();
-  TEnergiebilanz w{};
+  if (feld != nullptr && !feld->getUnterkomponenten().empty()) kreis = feld->getUnterkomponenten().front().get();
   const auto kollektor = [&](size_t i, const char* kurzname) {
-    w[i] = jahreswertVon(kreis, "kollektorkreise", kurzname);
+    w[i] = JahreswertVon(kreis, "kollektorkreise", kurzname);
   };
   kollektor(68, "G Brutto, Versch.");
   kollektor(0, "G Bezug, Versch.");
@@ -60,17 +48,22 @@ void TSAtypA::fuelleEnergiebilanz(double* ziel) {
   kollektor(2, "WV-Koll therm");
   kollektor(4, "WV-Koll Rohrinnen");
   kollektor(5, "WV-Koll RohrauSZen");
-  w[6] = jahreswertVon(m_kollektorfeld, SATypAPlaetze[PlatzKollektorfeld].Klassengruppe, "E-KK");
+}
+
+void TSAtypA::fuelleEnergiebilanz(double* ziel) {
+  TEnergiebilanz w{};
+  FuelleKollektorbilanz(m_kollektorfeld, w);
+  w[6] = JahreswertVon(m_kollektorfeld, SATypAPlaetze[PlatzKollektorfeld].Klassengruppe, "E-KK");
   w[3] = w[6] + w[5] + w[4];
   const char* speicher = SATypAPlaetze[PlatzSpeicher].Klassengruppe;
-  w[7] = jahreswertVon(m_speicher, speicher, "WV-SP");
-  w[12] = jahreswertVon(m_speicher, speicher, "E-el HS");
+  w[7] = JahreswertVon(m_speicher, speicher, "WV-SP");
+  w[12] = JahreswertVon(m_speicher, speicher, "E-el HS");
   const char* kessel = SATypAPlaetze[PlatzKessel].Klassengruppe;
-  w[9] = jahreswertVon(m_kessel, kessel, "PE-WaErmeerzeuger");
-  w[10] = jahreswertVon(m_kessel, kessel, "E-Kess");
+  w[9] = JahreswertVon(m_kessel, kessel, "PE-WaErmeerzeuger");
+  w[10] = JahreswertVon(m_kessel, kessel, "E-Kess");
   const char* verbraucher = SATypAPlaetze[PlatzVerbraucher].Klassengruppe;
-  w[8] = jahreswertVon(m_verbraucher, verbraucher, "E-Zirk");
-  w[11] = jahreswertVon(m_verbraucher, verbraucher, "E-TWW");
+  w[8] = JahreswertVon(m_verbraucher, verbraucher, "E-Zirk");
+  w[11] = JahreswertVon(m_verbraucher, verbraucher, "E-TWW");
   std::memcpy(ziel, w.data(), sizeof w);
 }
 
@@ -93,7 +86,7 @@ void TSAtypA::bilanzpruefen(void* daten) {
   int32_t anzahl = 0;
   kopiereErgebnisse(puffer, anzahl);
   SchreibeBilanzpruefnamen(*this, satz);
-  const auto wert = [&](const std::string& kurzname) { return jahreswertImPuffer(puffer, anzahl, kurzname); };
+  const auto wert = [&](const std::string& kurzname) { return JahreswertImPuffer(puffer, anzahl, kurzname); };
 
   satz.Einstrahlung = wert("G Bezug, Versch.");
   satz.Kollektorkreiswaerme = wert("E-KK");

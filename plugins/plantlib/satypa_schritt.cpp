@@ -58,7 +58,7 @@ void TSAtypA::minutenschritt(const TSimZeit& zeit) {
   // need not compute it.
   if (FeinschrittAngefordert()) return;
 
-  speichereingabenVomVerbraucher(raum);
+  UebernimmVerbrauchereingaben(verbraucher, raum, speicher);
   speicher.SolarVorlauf = feld.TVorlauf;
   speicher.SolarMassenstrom = feld.Massenstrom;
   // The boiler's water flows through the upper exchanger at the design flow
@@ -91,9 +91,7 @@ void TSAtypA::feldeingaben(double raum) {
   feld.TRuecklauf = speicher.SolarRuecklaufKorrigiert;
 }
 
-void TSAtypA::speichereingabenVomVerbraucher(double raum) {
-  const TWWSchnittstelle& verbraucher = m_schritt.Verbraucher;
-  TWWSpeicherRechendaten& speicher = m_schritt.Speicher;
+void UebernimmVerbrauchereingaben(const TWWSchnittstelle& verbraucher, double raum, TWWSpeicherRechendaten& speicher) {
   speicher.Umgebungstemperatur = raum;
   speicher.WWSolltemperatur = verbraucher.Solltemperatur;
   speicher.Kaltwassertemperatur = verbraucher.Kaltwassertemperatur;
@@ -152,7 +150,7 @@ void TSAtypA::kurzrechne(const TSimZeit& zeit, void* kurzbilanz) {
   feld.Freigabe = speicher.KollektorladungErlaubt != 0 ? 2 : 0;
   m_kollektorfeld->kurzrechne(zeit, &feld);
 
-  speichereingabenVomVerbraucher(raum);
+  UebernimmVerbrauchereingaben(verbraucher, raum, speicher);
   speicher.SolarLeistung = feld.Leistung;
   speicher.SolarVorlauf = feld.TVorlauf;
   speicher.SolarRuecklauf = feld.TRuecklauf;

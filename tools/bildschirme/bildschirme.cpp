@@ -73,6 +73,8 @@
 #include "plugins/plantlib/dlg/betriebszeitendlg.h"
 #include "plugins/plantlib/dlg/bildschirme.h"
 #include "plugins/plantlib/dlg/dlgsatypa.h"
+#include "plugins/plantlib/dlg/dlgsatypa_hzg.h"
+#include "plugins/plantlib/satypa_hzg.h"
 #include "plugins/plantlib/dlg/heizkurvedlg.h"
 #include "plugins/plantlib/dlg/systemregelungdlg.h"
 #include "plugins/presetlib/dlg/bildschirme.h"
@@ -225,6 +227,15 @@ void hauptfenster(TMainForm& f, TBildschirmAufnahme& aufnahme, bool werkzeugleis
 // its loop a copy of the example's (and so with the example's collector);
 // the hot-water exchanger removed as the systems do, the heating exchanger
 // kept or removed.
+// A new variant of the type-A system with space heating with its defaults,
+// in the example's window.
+TKomponentenPlatz neueAnlageTypAHzg(TMainForm& f) {
+  TKomponentenPlatz hzg(ErzeugeKomponente("Solaranlagen", "Tsatypa_hzg"));
+  if (!hzg) throw std::runtime_error("keine Anlage vom Typ A mit Heizung");
+  hzg->init(true, "Typ A Heizung", anlage(f).getFensterHandleRef(), nullptr, 0, 0);
+  return hzg;
+}
+
 TKomponentenPlatz neuesFeld2WT(TMainForm& f, bool mitWTHzg) {
   TKomponentenPlatz feld(ErzeugeKomponente("kollektorfelder2WT", "TKollektorfelder2WT"));
   if (!feld) throw std::runtime_error("kein Kollektorfeld mit zwei WaErmetauschern");
@@ -712,6 +723,25 @@ const std::vector<TBildschirm>& Bildschirme() {
            speicher->init(true, "Pufferspeicher", nullptr, nullptr, 0, 0);
            a.Bild(*BildschirmSpeicher03bild(*speicher, mit), name);
          }
+       }},
+      // A new variant of the type-A system with space heating: its scheme,
+      // its dialog and the dialog of its collector field.
+      {"Anlagenschema_TypAHzg",
+       [](TMainForm& f, TBildschirmAufnahme& a) { a.Bild(*BildschirmSchema(*neueAnlageTypAHzg(f))); }},
+      {"TSATypHzgADlg",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         TKomponentenPlatz hzg = neueAnlageTypAHzg(f);
+         jedeSichtbareSeite(a, [&](int seite) { return BildschirmSATypHzgADlg(*hzg, seite); });
+       }},
+      {"TKollektorfeld2WTDlg_TypAHzg",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         TKomponentenPlatz hzg = neueAnlageTypAHzg(f);
+         auto& feld = dynamic_cast<TKollektorfelder2WT&>(*hzg->getUnterkomponenten()[HzgPlatzKollektorfeld]);
+         jedeSichtbareSeite(a, [&](int seite) {
+           auto dialog = std::make_unique<TKollektorfeld2WTDlg>();
+           dialog->SetzeWTOption(feld.WTOptionHzg());
+           return GezeigterDialog(std::move(dialog), feld, seite);
+         });
        }},
   };
   return tabelle;

@@ -13,6 +13,7 @@
 #include "plugins/basis/dlg/basisdialoge.h"
 #include "plugins/plantlib/dlg/betriebszeitendlg.h"
 #include "plugins/plantlib/dlg/dlgsatypa.h"
+#include "plugins/plantlib/dlg/dlgsatypa_hzg.h"
 #include "plugins/plantlib/dlg/heizkurvedlg.h"
 #include "plugins/plantlib/dlg/netzvorlauftemperatur.h"
 #include "plugins/plantlib/dlg/systemregelungdlg.h"
@@ -56,14 +57,28 @@ std::unique_ptr<QLabel> BildschirmSchema(TAbstractKomp& anlage) {
   return label;
 }
 
-std::unique_ptr<TSATypADlg> BildschirmSATypADlg(TAbstractKomp& anlage, int seite) {
-  auto dialog = std::make_unique<TSATypADlg>();
+namespace {
+
+// A system dialog bound to the system, shown on that page.
+template <typename TDlg>
+std::unique_ptr<TDlg> anlagendialog(TAbstractKomp& anlage, int seite) {
+  auto dialog = std::make_unique<TDlg>();
   BindeDialog(*dialog, anlage, 0);
   dialog->initAnsicht(true);
   dialog->show();  // FormShow fills the controls and opens the first page
   dialog->PageControl1->setCurrentIndex(seite);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
   return dialog;
+}
+
+}  // namespace
+
+std::unique_ptr<TSATypADlg> BildschirmSATypADlg(TAbstractKomp& anlage, int seite) {
+  return anlagendialog<TSATypADlg>(anlage, seite);
+}
+
+std::unique_ptr<TSATypHzgADlg> BildschirmSATypHzgADlg(TAbstractKomp& anlage, int seite) {
+  return anlagendialog<TSATypHzgADlg>(anlage, seite);
 }
 
 std::unique_ptr<TCorvellSystemregelungDLG> BildschirmSystemregelung() {

@@ -12,6 +12,7 @@ class TAbstractKomp;
 class TCorvellSystemregelungDLG;
 class THeizkurveDLG;
 class TSATypADlg;
+class TSATypHzgADlg;
 class Tdlgbetriebszeiten;
 
 // The system's scheme at scale 1: the system's picture with its components'
@@ -23,6 +24,8 @@ std::unique_ptr<QLabel> BildschirmSchema(TAbstractKomp& anlage);
 
 // The type-A dialog on the system, on page `seite`.
 std::unique_ptr<TSATypADlg> BildschirmSATypADlg(TAbstractKomp& anlage, int seite);
+// The dialog of the type-A system with space heating on that page.
+std::unique_ptr<TSATypHzgADlg> BildschirmSATypHzgADlg(TAbstractKomp& anlage, int seite);
 // The system-control dialog, the operating times and the heating curve on a
 // record of defaults.
 std::unique_ptr<TCorvellSystemregelungDLG> BildschirmSystemregelung();

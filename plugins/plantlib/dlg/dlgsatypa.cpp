@@ -37,38 +37,91 @@ TSATypADlg::TSATypADlg(QWidget* eltern) : TStdanlageDlg(eltern) {
   fuegeParameterHinzu(CBWWVorrang);
   CBWWVorrang->hide();
 
-  gbLaden1 = Benannt(new QGroupBox(QtText(_("Bivalenter Warmwasserspeicher"))), "gbLaden1");
-  auto* raster = new QGridLayout(gbLaden1);
-  int zeile = 0;
-  for (auto [text, wert, name] : {std::tuple{_("Hersteller:"), &lhersteller1, "lhersteller1"},
-                                  std::tuple{_("Typ:"), &ltyp1, "ltyp1"},
-                                  std::tuple{_("Bezeichnung:"), &lbezeichner1, "lbezeichner1"}}) {
-    auto* beschriftung = new QLabel(QtText(text));
-    *wert = Benannt(new QLabel, name);
-    raster->addWidget(beschriftung, zeile, 0);
-    raster->addWidget(*wert, zeile, 1);
-    ++zeile;
-  }
-  lkennwerte1 = Benannt(new QLabel(QtText(_("Kennwerte gemaEsZ Bibliothek"))), "lkennwerte1");
-  raster->addWidget(lkennwerte1, zeile, 0, 1, 2);
-  btnauswaehlen1 = Benannt(new QPushButton(QtText(_("AuswaEhlen"))), "btnauswaehlen1");
-  BtnParameter1 = Benannt(new QPushButton(QtText(_("Parameter"))), "BtnParameter1");
-  raster->addWidget(btnauswaehlen1, 0, 2);
-  raster->addWidget(BtnParameter1, 1, 2);
-  raster->setColumnMinimumWidth(1, Labelbreite);
-  raster->setColumnStretch(3, 1);
-  // Below the boiler, above the space that stays free.
-  auto* spalte = static_cast<QVBoxLayout*>(TabKomponenten->layout());
-  spalte->insertWidget(spalte->count() - 1, gbLaden1);
-  // The base styled its own controls; these come after it, the caption in bold.
-  GestalteKomponenten();
-  QFont fett = gbLaden2->font();
-  fett.setBold(true);
-  gbLaden1->setFont(fett);
+  m_speichergruppe =
+      baueSpeichergruppe(_("Bivalenter Warmwasserspeicher"), "gbLaden1", 1, "btnauswaehlen1", "BtnParameter1");
+  gbLaden1 = m_speichergruppe.Gruppe;
+  lhersteller1 = m_speichergruppe.Hersteller;
+  ltyp1 = m_speichergruppe.Typ;
+  lbezeichner1 = m_speichergruppe.Bezeichner;
+  lkennwerte1 = m_speichergruppe.Kennwerte;
+  btnauswaehlen1 = m_speichergruppe.Auswaehlen;
+  BtnParameter1 = m_speichergruppe.Parameter;
+  gestalteSpeichergruppen();
 
   connect(btnauswaehlen1, &QPushButton::clicked, this, [this] { btnauswaehlen1Click(); });
   connect(BtnParameter1, &QPushButton::clicked, this, [this] { BtnParameter1Click(); });
 }
+
+TSATypADlg::TSpeichergruppe TSATypADlg::baueSpeichergruppe(const std::string& titel, const char* name, int nummer,
+                                                          const char* auswaehlen, const char* parameter) {
+  TSpeichergruppe g;
+  g.Gruppe = Benannt(new QGroupBox(QtText(titel)), name);
+  auto* raster = new QGridLayout(g.Gruppe);
+  const std::string n = std::to_string(nummer);
+  int zeile = 0;
+  for (auto [text, wert, stamm] : {std::tuple{_("Hersteller:"), &g.Hersteller, "lhersteller"},
+                                   std::tuple{_("Typ:"), &g.Typ, "ltyp"},
+                                   std::tuple{_("Bezeichnung:"), &g.Bezeichner, "lbezeichner"}}) {
+    auto* beschriftung = new QLabel(QtText(text));
+    *wert = Benannt(new QLabel, (stamm + n).c_str());
+    raster->addWidget(beschriftung, zeile, 0);
+    raster->addWidget(*wert, zeile, 1);
+    ++zeile;
+  }
+  g.Kennwerte = Benannt(new QLabel(QtText(_("Kennwerte gemaEsZ Bibliothek"))), ("lkennwerte" + n).c_str());
+  raster->addWidget(g.Kennwerte, zeile, 0, 1, 2);
+  g.Auswaehlen = Benannt(new QPushButton(QtText(_("AuswaEhlen"))), auswaehlen);
+  g.Parameter = Benannt(new QPushButton(QtText(_("Parameter"))), parameter);
+  raster->addWidget(g.Auswaehlen, 0, 2);
+  raster->addWidget(g.Parameter, 1, 2);
+  raster->setColumnMinimumWidth(1, Labelbreite);
+  raster->setColumnStretch(3, 1);
+  // Below the boiler and the groups before it, above the space that stays free.
+  auto* spalte = static_cast<QVBoxLayout*>(TabKomponenten->layout());
+  spalte->insertWidget(spalte->count() - 1, g.Gruppe);
+  m_tankgruppen.push_back(g.Gruppe);
+  return g;
+}
+
+void TSATypADlg::gestalteSpeichergruppen() {
+  GestalteKomponenten();
+  QFont fett = gbLaden2->font();
+  fett.setBold(true);
+  for (QGroupBox* gruppe : m_tankgruppen) gruppe->setFont(fett);
+}
+
+void TSATypADlg::zeigeSpeicher(const TSpeichergruppe& g, TAbstractKomp* tank, TKomponentenKennung& kopie) {
+  kopie = tank != nullptr ? *tank->getKennungPtr() : TKomponentenKennung{};
+  g.Hersteller->setText(QtText(Uebersetze(kopie.Hersteller.str())));
+  g.Typ->setText(QtText(Utf8ErsteZeichen(Uebersetze(kopie.Typ.str()), Textlaenge)));
+  g.Bezeichner->setText(QtText(Utf8ErsteZeichen(Uebersetze(kopie.Name.str()), Textlaenge)));
+  g.Kennwerte->setVisible(tank == nullptr);
+}
+
+void TSATypADlg::waehleSpeicherAus(TAbstractKomp* tank, const std::string& unterordner) {
+  if (tank == nullptr) return;
+  TLadeauftrag auftrag;
+  auftrag.Ordner = MitPfadtrenner(Pfade().Komponentenpfad) + unterordner;
+  auftrag.AktuelleDatei = tank->getKennungPtr()->Dateiname.str();
+  auftrag.Alternativen = false;
+  auftrag.Interaktiv = true;
+  auftrag.Kennung = *tank->getKennungPtr();
+  m_komponente->sammleFirmenkennungen(auftrag.Optionsfilter, FilterLaenge);
+  const std::string datei = RufeLadedialog(auftrag);
+  std::error_code fehler;
+  if (datei.empty() || !std::filesystem::is_regular_file(datei, fehler)) return;
+  ladeKomponente(datei, tank);
+  m_komponente->setzekomponenten();
+}
+
+TAbstractKomp* TSATypADlg::platz(size_t index) const {
+  if (m_komponente == nullptr) return nullptr;
+  TKomponentenListe& plaetze = m_komponente->getUnterkomponenten();
+  return plaetze.size() > index ? plaetze[index].get() : nullptr;
+}
+
+size_t TSATypADlg::Speicherplatz() const { return PlatzSpeicher; }
+size_t TSATypADlg::Vorrangbyte() const { return offsetof(TSAtypAdata, WWVorrang); }
 
 bool TSATypADlg::istDurchlauf() const {
   std::string klasse;
@@ -76,11 +129,7 @@ bool TSATypADlg::istDurchlauf() const {
   return GleichOhneGross(klasse, KlasseDurchlauf);
 }
 
-TAbstractKomp* TSATypADlg::speicher() const {
-  if (m_komponente == nullptr) return nullptr;
-  TKomponentenListe& plaetze = m_komponente->getUnterkomponenten();
-  return plaetze.size() > PlatzSpeicher ? plaetze[PlatzSpeicher].get() : nullptr;
-}
+TAbstractKomp* TSATypADlg::speicher() const { return platz(Speicherplatz()); }
 
 void TSATypADlg::FormShow() {
   gbLaden1->setTitle(QtText(istDurchlauf() ? _("Speicher") : _("Bivalenter Warmwasserspeicher")));
@@ -88,21 +137,13 @@ void TSATypADlg::FormShow() {
   zeigeSpeicher();
 }
 
-void TSATypADlg::zeigeSpeicher() {
-  TAbstractKomp* s = speicher();
-  m_speicherkennung = s != nullptr ? *s->getKennungPtr() : TKomponentenKennung{};
-  lhersteller1->setText(QtText(Uebersetze(m_speicherkennung.Hersteller.str())));
-  ltyp1->setText(QtText(Utf8ErsteZeichen(Uebersetze(m_speicherkennung.Typ.str()), Textlaenge)));
-  lbezeichner1->setText(QtText(Utf8ErsteZeichen(Uebersetze(m_speicherkennung.Name.str()), Textlaenge)));
-  lkennwerte1->setVisible(s == nullptr);
-}
+void TSATypADlg::zeigeSpeicher() { zeigeSpeicher(m_speichergruppe, speicher(), m_speicherkennung); }
 
 void TSATypADlg::setdata() {
   TStdanlageDlg::setdata();
   TStdSA* anlage = Anlage();
   const std::span<uint8_t> parameter = anlage != nullptr ? anlage->Parameterbytes() : std::span<uint8_t>{};
-  if (parameter.size() > offsetof(TSAtypAdata, WWVorrang))
-    CBWWVorrang->setChecked(parameter[offsetof(TSAtypAdata, WWVorrang)] != 0);
+  if (parameter.size() > Vorrangbyte()) CBWWVorrang->setChecked(parameter[Vorrangbyte()] != 0);
 }
 
 void TSATypADlg::getdata() {
@@ -110,28 +151,14 @@ void TSATypADlg::getdata() {
   TStdSA* anlage = Anlage();
   const std::span<uint8_t> parameter = anlage != nullptr ? anlage->Parameterbytes() : std::span<uint8_t>{};
   // The box shows only true or false: a stored byte it shows unchanged stays.
-  if (parameter.size() > offsetof(TSAtypAdata, WWVorrang)) {
-    uint8_t& vorrang = parameter[offsetof(TSAtypAdata, WWVorrang)];
+  if (parameter.size() > Vorrangbyte()) {
+    uint8_t& vorrang = parameter[Vorrangbyte()];
     if ((vorrang != 0) != CBWWVorrang->isChecked()) vorrang = CBWWVorrang->isChecked() ? 1 : 0;
   }
 }
 
 void TSATypADlg::btnauswaehlen1Click() {
-  TAbstractKomp* s = speicher();
-  if (s == nullptr) return;
-  TLadeauftrag auftrag;
-  auftrag.Ordner = MitPfadtrenner(Pfade().Komponentenpfad) +
-                   (istDurchlauf() ? UnterOrdner().MonoSpeicherOrdner : UnterOrdner().BivSpeicherOrdner);
-  auftrag.AktuelleDatei = s->getKennungPtr()->Dateiname.str();
-  auftrag.Alternativen = false;
-  auftrag.Interaktiv = true;
-  auftrag.Kennung = *s->getKennungPtr();
-  m_komponente->sammleFirmenkennungen(auftrag.Optionsfilter, FilterLaenge);
-  const std::string datei = RufeLadedialog(auftrag);
-  std::error_code fehler;
-  if (datei.empty() || !std::filesystem::is_regular_file(datei, fehler)) return;
-  ladeKomponente(datei, s);
-  m_komponente->setzekomponenten();
+  waehleSpeicherAus(speicher(), istDurchlauf() ? UnterOrdner().MonoSpeicherOrdner : UnterOrdner().BivSpeicherOrdner);
   zeigeSpeicher();
 }
 

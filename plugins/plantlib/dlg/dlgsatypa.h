@@ -1,9 +1,13 @@
 // dlgsatypa.h: TSATypADlg, the dialog of the standard hot-water system of
 // type A and of the systems built like it (with a solar circuit, with a
-// once-through heater): the system dialog base with the hot-water store on
-// the components page, chosen from the store library and edited in its own
-// dialog, and the hidden hot-water priority.
+// once-through heater, with space heating): the system dialog base with the
+// hot-water store on the components page, chosen from the store library and
+// edited in its own dialog, and the hot-water priority (hidden here).
 #pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
 
 #include "foundation/komponenten/kennung.h"
 #include "plugins/basis/dlg/stdanlagedlg.h"
@@ -27,7 +31,8 @@ class TSATypADlg : public TStdanlageDlg {
   // The store group's caption by the system's class, the base's showing,
   // then the store's texts.
   void FormShow() override;
-  // The base's, then the hot-water priority (byte 9 of the parameters).
+  // The base's, then the hot-water priority (the parameter byte of
+  // Vorrangbyte).
   void setdata() override;
   void getdata() override;
 
@@ -48,13 +53,48 @@ class TSATypADlg : public TStdanlageDlg {
   QPushButton* btnauswaehlen1 = nullptr;
   QPushButton* BtnParameter1 = nullptr;
 
- private:
-  // The store: the fourth place of these systems; nullptr when empty.
+ protected:
+  // A tank's group on the components page: its texts and its two buttons.
+  struct TSpeichergruppe {
+    QGroupBox* Gruppe = nullptr;
+    QLabel* Hersteller = nullptr;
+    QLabel* Typ = nullptr;
+    QLabel* Bezeichner = nullptr;
+    QLabel* Kennwerte = nullptr;
+    QPushButton* Auswaehlen = nullptr;
+    QPushButton* Parameter = nullptr;
+  };
+  // Builds the group named `name` with the labels numbered `nummer`
+  // (lhersteller<n> ...) and the buttons of the given names, and puts it on
+  // the components page above the space that stays free.
+  TSpeichergruppe baueSpeichergruppe(const std::string& titel, const char* name, int nummer, const char* auswaehlen,
+                                     const char* parameter);
+  // Styles the controls built after the base's (the dialog's own styling
+  // again) and sets the tank groups' captions in bold; once a constructor
+  // has built all its groups.
+  void gestalteSpeichergruppen();
+  // The tank's texts into the group; `kopie` keeps its identity.
+  static void zeigeSpeicher(const TSpeichergruppe& g, TAbstractKomp* tank, TKomponentenKennung& kopie);
+  // Offers the tank library's sub-folder filtered by the firm tags the
+  // system collects; a chosen file that exists replaces the tank and the
+  // system binds its components again.
+  void waehleSpeicherAus(TAbstractKomp* tank, const std::string& unterordner);
+  // The component in that place; nullptr when empty.
+  TAbstractKomp* platz(size_t index) const;
+  // The hot-water store; nullptr when its place is empty.
   TAbstractKomp* speicher() const;
+
+  // The store's place and the priority's parameter byte of the system.
+  virtual size_t Speicherplatz() const;
+  virtual size_t Vorrangbyte() const;
+
+ private:
   bool istDurchlauf() const;
   void zeigeSpeicher();
 
+  TSpeichergruppe m_speichergruppe;
   TKomponentenKennung m_speicherkennung{};
+  std::vector<QGroupBox*> m_tankgruppen;
 };
 
 // The opener of the table of component dialogs: binds the system (with the

@@ -2,5 +2,9 @@
 
 #include "foundation/komponenten/dialogtabelle.h"
 #include "plugins/plantlib/dlg/dlgsatypa.h"
+#include "plugins/plantlib/dlg/dlgsatypa_hzg.h"
 
-void RegistrierePlantdialoge() { RegistriereKomponentendialog("TSATypADlg", ZeigeSATypADlg); }
+void RegistrierePlantdialoge() {
+  RegistriereKomponentendialog("TSATypADlg", ZeigeSATypADlg);
+  RegistriereKomponentendialog("TSATypHzgADlg", ZeigeSATypHzgADlg);
+}

@@ -67,7 +67,7 @@ TEST_F(PlantlibTest, FindsRegisteredNamesWhateverTheirCaseAndIgnoresTheGroup) {
   };
   const Fall faelle[] = {
       {"Solaranlagen", "tsatypb", true, "TSATYPB"},
-      {"irgendwas", "TSATYPA_HZG", true, "TSATYPA_HZG"},
+      {"irgendwas", "TSAKOMBI", true, "TSAKOMBI"},
       {"Solaranlagen", "TSA_spanisch", true, "TSA_SPANISCH"},
       {"EnEV", "enevmodul", true, "ENEVMODUL"},
       {"Solaranlagen", "TSAtypA_Spanisch", false, "TSATYPA_SPANISCH"},  // a class name, not a registered one

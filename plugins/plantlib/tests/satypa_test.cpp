@@ -62,7 +62,7 @@ class SATypATest : public TestMitOrdner {
     m_anlage = ErzeugeKomponente("Solaranlagen", "Tsatypa");
     m_anlage->init(true, "Testanlage", nullptr, nullptr, 0, 0);
     auto& anlage = static_cast<TSAtypA&>(*m_anlage);
-    if (anlage.getUnterkomponenten()[PlatzKessel]) kessel().Brennstoff = testoel();
+    if (anlage.getUnterkomponenten()[PlatzKessel]) kessel().Brennstoff = Testoel();
     return anlage;
   }
   TSAtypA& anlage() { return static_cast<TSAtypA&>(*m_anlage); }
@@ -87,16 +87,6 @@ class SATypATest : public TestMitOrdner {
     SetzeMinute(minute, zeit);
     zeit.Schritt = schritt;
     return zeit;
-  }
-  // A fuel oil whose consumption record the stand-in boiler does not keep.
-  static TBrennstoffRecord testoel() {
-    TBrennstoffRecord b{};
-    b.Name = "Testoel";
-    b.Heizwert = 36e6;  // [J/l]
-    b.Brennwert = 38e6;
-    b.CO2Emission = 7.5e-8;  // [kg/J]
-    b.Einheitencode = 6;     // litres per second
-    return b;
   }
   double wert(size_t i) { return anlage().getErgrecListe()[i]->Wert; }
   double wert2(size_t i) { return anlage().getErgrecListe()[i]->Wert2; }
@@ -183,7 +173,7 @@ TEST_F(SATypATest, CountsTheSavingsOfAStepInTheChosenFuelAndHeatingValue) {
     block.BezugHu = f.bezugHu;
     block.Referenzflag = f.referenz;
     block.Referenznutzungsgrad = 0.5;
-    block.Referenzbrennstoff = testoel();
+    block.Referenzbrennstoff = Testoel();
     block.Referenzbrennstoff.Heizwert = 10e6;
     block.Referenzbrennstoff.CO2Emission = 5e-8;
     bereiteVor();

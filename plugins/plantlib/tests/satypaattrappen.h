@@ -202,6 +202,17 @@ class TAttrappeKessel : public TAttrappe {
   }
 };
 
+// A fuel oil whose consumption record the stand-in boiler does not keep.
+inline TBrennstoffRecord Testoel() {
+  TBrennstoffRecord b{};
+  b.Name = "Testoel";
+  b.Heizwert = 36e6;  // [J/l]
+  b.Brennwert = 38e6;
+  b.CO2Emission = 7.5e-8;  // [kg/J]
+  b.Einheitencode = 6;     // litres per second
+  return b;
+}
+
 // Makes the stand-ins, leaving out the classes named in `Fehlend`.
 struct TAttrappenFabrik {
   static inline std::set<std::string> Fehlend;

@@ -36,6 +36,7 @@
 
 #include "foundation/anlagen/assistentdaten.h"
 #include "foundation/anlagen/kurzbilanz.h"
+#include "foundation/kern/stringfunktionen.h"
 #include "foundation/komponenten/modulbindung.h"
 #include "foundation/komponenten/simulationslauf.h"
 #include "foundation/tests/brennstoffumgebung.h"
@@ -155,6 +156,27 @@ TEST_F(SATypAJahr, IsMadeWithItsFivePlacesThroughTheModuleManager) {
   EXPECT_TRUE(meldungen.Meldungen.empty());
 }
 
+// The type-A system with space heating takes the real heat demand, field
+// with two heat exchangers, heating circuit and heating buffer.
+TEST_F(SATypAJahr, TheSystemWithSpaceHeatingIsMadeWithItsEightPlaces) {
+  m_bindung.getobj("Solaranlagen", "Tsatypa_hzg", &m_anlage);
+  ASSERT_NE(m_anlage, nullptr);
+  m_anlage->init(true, "Typ A Heizung", nullptr, nullptr, 0, 0);
+  const TKomponentenKennung& k = *m_anlage->getKennungPtr();
+  EXPECT_EQ(k.Klassenname.str(), "Tsatypa_hzg");
+  EXPECT_EQ(k.Parametergroesse, 48);
+  EXPECT_EQ(k.AnzahlUnterkomponenten, 8);
+  const char* klassen[] = {"TWetter",  "TWarmwasserverbraucher", "THeizwaerme", "TKollektorfelder2WT",
+                           "TWWspbiv", "Tbrenner_mod",           "THeizkreis",  "ThzgPuffersp"};
+  ASSERT_EQ(m_anlage->getUnterkomponenten().size(), 8u);
+  for (size_t i = 0; i < 8; ++i) {
+    SCOPED_TRACE(klassen[i]);
+    ASSERT_NE(m_anlage->getUnterkomponenten()[i], nullptr);
+    EXPECT_TRUE(GleichOhneGross(platz(i).getKennungPtr()->Klassenname.str(), klassen[i]));
+  }
+  EXPECT_TRUE(meldungen.Meldungen.empty());
+}
+
 TEST_F(SATypAJahr, RunsAPlausibleYearThatBalancesAndRepeatsItself) {
   TAbstractKomp& anlage = neueAnlage();
   const std::string erste = minutenjahr();
@@ -266,6 +288,91 @@ TEST_F(SATypAJahr, RunsAPlausibleYearThatBalancesAndRepeatsItself) {
   EXPECT_NEAR(solarStunden, solar, 0.1 * solar);
   EXPECT_NEAR(stunden[12] / 1000, bedarf, 0.01 * bedarf);
   EXPECT_NEAR(stunden[0], jahr(*feld.getUnterkomponenten()[0], "G Bezug, Versch."), 0.01 * stunden[0]);
+}
+
+// The system with space heating as a new variant makes it: its defaults on
+// the shipped weather, a year in 6-minute steps with hourly rows, and the
+// hourly quick run.
+//
+// Hand estimate beside that of the type-A system above (the same 6 m² field,
+// 160 l a day, the boiler on the hot-water store):
+// - heating demand: 6.5 kW at -12 °C for 21 °C in the room, 197 W/K; the
+//   heating season of about 200 days at a mean outdoor temperature near
+//   7 °C asks 197 W/K × 14 K ≈ 2.8 kW, less 0.65 kW of internal gains by
+//   day, some solar gains and the night setback: 1.5 to 2.3 kW over
+//   4,800 hours, 7,000 to 11,000 kWh (6,000 to 14,000 allowed);
+// - hot water keeps its priority in the field: the store charges whenever
+//   the loop is warm enough for it, so its solar fraction stays near the
+//   type-A system's, 0.65 to 0.95;
+// - the buffer gets the loop only while the store would not take it, in the
+//   heating season at the heating return of 30 to 40 °C: of the field's
+//   winter yield of 1,200 to 1,800 kWh a few hundred kWh, 2 to 12 % of the
+//   demand (1 to 15 % allowed);
+// - so the total fraction is (2,000 + 500) / (2,450 + 10,000) ≈ 0.2, between
+//   0.1 and 0.35.
+TEST_F(SATypAJahr, TheSystemWithSpaceHeatingRunsAPlausibleYearThatBalancesAndRepeatsItself) {
+  m_bindung.getobj("Solaranlagen", "Tsatypa_hzg", &m_anlage);
+  ASSERT_NE(m_anlage, nullptr);
+  m_anlage->init(true, "Typ A Heizung", nullptr, nullptr, 0, 0);
+  TAbstractKomp& anlage = *m_anlage;
+  const std::string erste = minutenjahr();
+  for (const TMeldung& m : meldungen.Meldungen) ADD_FAILURE() << m.Text;
+  TFehlerliste fehler;
+  anlage.sammleFehler(&fehler);
+  for (const TErrorRec& f : fehler) ADD_FAILURE() << f.Meldung;
+  EXPECT_EQ(zeilen(erste), 8760u);
+  for (const char* spalte : {"Deckung WW", "Deckung Hzg", "Deckung Ges.", "Nutzungsgrad"})
+    EXPECT_NE(erste.find(spalte), std::string::npos) << spalte;
+
+  const double deckungWW = quotient(anlage, "Deckung WW");
+  const double deckungHzg = quotient(anlage, "Deckung Hzg");
+  const double deckungGes = quotient(anlage, "Deckung Ges.");
+  const double heizbedarf = jahr(platz(2), "E-Heiz") / 1000;  // [kWh]
+  const double solarWW = jahr(anlage, "E Solar WW") / 1000, solarHzg = jahr(anlage, "E Solar Hzg") / 1000;
+  RecordProperty("Heizbedarf_kWh", std::to_string(heizbedarf));
+  RecordProperty("DeckungWW", std::to_string(deckungWW));
+  RecordProperty("DeckungHzg", std::to_string(deckungHzg));
+  RecordProperty("DeckungGes", std::to_string(deckungGes));
+  RecordProperty("ESolarWW_kWh", std::to_string(solarWW));
+  RecordProperty("ESolarHzg_kWh", std::to_string(solarHzg));
+  RecordProperty("EKessHzg_kWh", std::to_string(jahr(anlage, "E-Kess Hzg") / 1000));
+  RecordProperty("EKessWW_kWh", std::to_string(jahr(anlage, "E-Kess WW") / 1000));
+  EXPECT_GT(heizbedarf, 6000.0);
+  EXPECT_LT(heizbedarf, 14000.0);
+  EXPECT_GT(deckungWW, 0.65);
+  EXPECT_LT(deckungWW, 0.95);
+  EXPECT_GT(deckungHzg, 0.01);
+  EXPECT_LT(deckungHzg, 0.15);
+  EXPECT_GT(deckungGes, 0.1);
+  EXPECT_LT(deckungGes, 0.35);
+  TMainInfo info{};
+  anlage.getmaininfo(info);
+  EXPECT_NEAR(info.DeckungHzg, deckungHzg, 1e-12);
+
+  Bilanzpruefsatz satz;
+  anlage.bilanzpruefen(&satz);
+  RecordProperty("Bilanz_relativ", std::to_string(satz.RelativeDifferenz));
+  EXPECT_LT(std::fabs(satz.RelativeDifferenz), 0.01)
+      << "in " << satz.EnergieEin << " Wh, out " << satz.EnergieAus << " Wh";
+  EXPECT_GT(satz.Heizkreisenergie, 0.9 * heizbedarf * 1000) << "the circuits delivered the demand";
+
+  const std::string zweite = minutenjahr();
+  EXPECT_TRUE(zweite == erste) << "the second run differs";
+
+  // The hourly quick run: zone models of both tanks and an hourly collector
+  // loop that gives each hour to one side.
+  const Kurzbilanz stunden = stundenjahr();
+  const double solarStunden = stunden[1] / 1000, zusatzStunden = stunden[4] / 1000;
+  const double deckungStunden = solarStunden / (solarStunden + zusatzStunden);
+  const double deckungWWStunden = stunden[2] / (stunden[2] + stunden[5]);
+  RecordProperty("Stunden_DeckungGes", std::to_string(deckungStunden));
+  RecordProperty("Stunden_DeckungWW", std::to_string(deckungWWStunden));
+  RecordProperty("Stunden_ESolar_kWh", std::to_string(solarStunden));
+  RecordProperty("Stunden_ESolarWW_kWh", std::to_string(stunden[2] / 1000));
+  RecordProperty("Stunden_EZusatz_kWh", std::to_string(zusatzStunden));
+  EXPECT_NEAR(deckungStunden, deckungGes, 0.05);
+  EXPECT_NEAR(deckungWWStunden, deckungWW, 0.08);
+  EXPECT_NEAR(solarStunden, solarWW + solarHzg, 0.15 * (solarWW + solarHzg));
 }
 
 // The design assistant's sizing runs on one system: each run replaces the

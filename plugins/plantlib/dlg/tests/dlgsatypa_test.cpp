@@ -17,51 +17,14 @@
 #include "foundation/tests/ladedialogattrappe.h"
 #include "foundation/ui/dialogoeffner.h"
 #include "foundation/ui/qtzeichenflaeche.h"
-#include "plugins/basis/dlg/tests/beispielumgebung.h"
+#include "plugins/plantlib/dlg/tests/anlagendlgumgebung.h"
 #include "plugins/plantlib/satypa.h"
 
 namespace {
 
-class SATypADlgTest : public BeispielUmgebung {
+class SATypADlgTest : public AnlagenDlgUmgebung<TSATypADlg> {
  protected:
-  void SetUp() override {
-    BeispielUmgebung::SetUp();
-    ladeDialogbibliotheken();
-    m_ladedialog = Ladedialog();
-    SetzeLadedialog(fakeLadedialog);
-    ladedialogAufruf = {};
-  }
-  void TearDown() override {
-    SetzeLadedialog(m_ladedialog);
-    SetzeDialogOeffner({});
-    BeispielUmgebung::TearDown();
-  }
   TAbstractKomp* speicher() { return anlage->getUnterkomponenten()[PlatzSpeicher].get(); }
-  std::span<uint8_t> parameter() { return dynamic_cast<TUrKomp&>(*anlage).Parameterbytes(); }
-
-  // Opens the system's dialog through its showdialog; `typA` acts on the
-  // type-A dialog and closes it, `andere` on any dialog it opens.
-  template <typename TypA, typename Andere>
-  int32_t zeige(TypA typA, Andere andere) {
-    SetzeDialogOeffner([&](QDialog& d) {
-      d.show();
-      if (auto* dialog = dynamic_cast<TSATypADlg*>(&d))
-        typA(*dialog);
-      else
-        andere(d);
-      return d.result();
-    });
-    int32_t code = -10;
-    anlage->showdialog(code, nullptr);
-    return code;
-  }
-  template <typename TypA>
-  int32_t zeige(TypA typA) {
-    return zeige(typA, [](QDialog& d) { ADD_FAILURE() << "unexpected " << d.objectName().toStdString(); });
-  }
-
- private:
-  TShowladedialog0 m_ladedialog = nullptr;
 };
 
 TEST_F(SATypADlgTest, TheStoreGroupShowsTheExamplesStore) {

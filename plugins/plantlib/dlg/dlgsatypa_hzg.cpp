@@ -1,0 +1,103 @@
+#include "plugins/plantlib/dlg/dlgsatypa_hzg.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <cstddef>
+
+#include "foundation/einstellungen/pfade.h"
+#include "foundation/kern/uebersetzung.h"
+#include "foundation/ui/dialogoeffner.h"
+#include "foundation/ui/qttext.h"
+#include "plugins/basis/dlg/anlagenknoepfe.h"
+#include "plugins/basis/dlg/basisdialoge.h"
+#include "plugins/basis/dlg/dlgbausteine.h"
+#include "plugins/plantlib/satypa_hzg.h"
+
+namespace {
+
+constexpr int KnopfbildGroesse = 48;  // [pixels], as the weather's and the draw's buttons
+
+}  // namespace
+
+TSATypHzgADlg::TSATypHzgADlg(QWidget* eltern) : TSATypADlg(eltern) {
+  setObjectName(QStringLiteral("TSATypHzgADlg"));
+
+  // The priority leaves the first page for a page of its own.
+  TabRegelung = Benannt(new QWidget, "TabRegelung");
+  auto* regelung = new QVBoxLayout(TabRegelung);
+  regelung->addWidget(CBWWVorrang);
+  regelung->addStretch();
+  CBWWVorrang->show();
+  PageControl1->addTab(TabRegelung, QtText(_("Regelung")));
+
+  GbHeizung = Benannt(new QGroupBox(QtText(_("HeizwaErmebedarf"))), "GbHeizung");
+  auto* heizung = new QHBoxLayout(GbHeizung);
+  SPHeizung = Benannt(new QToolButton, "SPHeizung");
+  SPHeizung->setToolTip(QtText(_("HeizwaErmebedarf")));
+  SPHeizung->setIconSize(QSize(KnopfbildGroesse, KnopfbildGroesse));
+  SPHeizung->setMinimumSize(KnopfbildGroesse + 8, KnopfbildGroesse + 8);
+  heizung->addWidget(SPHeizung);
+  heizung->addStretch();
+  fuegeParameterHinzu(GbHeizung);
+
+  m_puffergruppe = baueSpeichergruppe(_("Heizungspufferspeicher"), "GroupBox3", 3, "Button2", "Button1");
+  GroupBox3 = m_puffergruppe.Gruppe;
+  lhersteller3 = m_puffergruppe.Hersteller;
+  ltyp3 = m_puffergruppe.Typ;
+  lbezeichner3 = m_puffergruppe.Bezeichner;
+  Button1 = m_puffergruppe.Parameter;
+  Button2 = m_puffergruppe.Auswaehlen;
+  m_puffergruppe.Kennwerte->hide();
+  gestalteSpeichergruppen();
+
+  connect(SPHeizung, &QToolButton::clicked, this, [this] { SPHeizungClick(); });
+  connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+  connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+}
+
+size_t TSATypHzgADlg::Speicherplatz() const { return HzgPlatzSpeicher; }
+size_t TSATypHzgADlg::Vorrangbyte() const { return offsetof(TSAtypA_Hzgdata, WWVorrang); }
+
+TAbstractKomp* TSATypHzgADlg::puffer() const { return platz(HzgPlatzPuffer); }
+
+void TSATypHzgADlg::FormShow() {
+  TSATypADlg::FormShow();
+  SPHeizung->setIcon(getHeizwaermeButton());
+  zeigePuffer();
+}
+
+void TSATypHzgADlg::zeigePuffer() {
+  zeigeSpeicher(m_puffergruppe, puffer(), m_pufferkennung);
+  m_puffergruppe.Kennwerte->hide();
+}
+
+void TSATypHzgADlg::SPHeizungClick() {
+  getdata();
+  if (TAbstractKomp* waerme = platz(HzgPlatzHeizwaerme)) zeigeKomponentendialog(waerme);
+}
+
+void TSATypHzgADlg::Button2Click() {
+  waehleSpeicherAus(puffer(), UnterOrdner().HeizungspufferOrdner);
+  zeigePuffer();
+}
+
+void TSATypHzgADlg::Button1Click() {
+  TAbstractKomp* p = puffer();
+  if (p == nullptr) return;
+  zeigeKomponentendialog(p);
+  zeigePuffer();
+}
+
+void ZeigeSATypHzgADlg(TAbstractKomp& anlage, int32_t& code, void*) {
+  if (!FensterMoeglich(code)) return;
+  TSATypHzgADlg dialog;
+  BindeDialog(dialog, anlage, code);
+  dialog.initAnsicht(true);
+  code = ZeigeModal(dialog);
+}

@@ -1,0 +1,56 @@
+// The system dialogs on the bundled example's environment: the dialog
+// libraries loaded, the common load dialog replaced by the test's, and a
+// helper that opens the system's dialog through its showdialog.
+#pragma once
+
+#include <QDialog>
+#include <span>
+
+#include <gtest/gtest.h>
+
+#include "foundation/tests/ladedialogattrappe.h"
+#include "foundation/ui/dialogoeffner.h"
+#include "plugins/basis/dlg/tests/beispielumgebung.h"
+
+// TDlg is the system's own dialog class.
+template <typename TDlg>
+class AnlagenDlgUmgebung : public BeispielUmgebung {
+ protected:
+  void SetUp() override {
+    BeispielUmgebung::SetUp();
+    ladeDialogbibliotheken();
+    m_ladedialog = Ladedialog();
+    SetzeLadedialog(fakeLadedialog);
+    ladedialogAufruf = {};
+  }
+  void TearDown() override {
+    SetzeLadedialog(m_ladedialog);
+    SetzeDialogOeffner({});
+    BeispielUmgebung::TearDown();
+  }
+  std::span<uint8_t> parameter() { return dynamic_cast<TUrKomp&>(*anlage).Parameterbytes(); }
+
+  // Opens the system's dialog through its showdialog; `eigener` acts on the
+  // system's dialog and closes it, `andere` on any other dialog it opens.
+  template <typename Eigener, typename Andere>
+  int32_t zeige(Eigener eigener, Andere andere) {
+    SetzeDialogOeffner([&](QDialog& d) {
+      d.show();
+      if (auto* dialog = dynamic_cast<TDlg*>(&d))
+        eigener(*dialog);
+      else
+        andere(d);
+      return d.result();
+    });
+    int32_t code = -10;
+    anlage->showdialog(code, nullptr);
+    return code;
+  }
+  template <typename Eigener>
+  int32_t zeige(Eigener eigener) {
+    return zeige(eigener, [](QDialog& d) { ADD_FAILURE() << "unexpected " << d.objectName().toStdString(); });
+  }
+
+ private:
+  TShowladedialog0 m_ladedialog = nullptr;
+};

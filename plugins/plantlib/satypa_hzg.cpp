@@ -1,0 +1,260 @@
+// The type-A system with space heating as a component: creation of its eight
+// places, binding, defaults and the exchange ids.
+#include "plugins/plantlib/satypa_hzg.h"
+
+#include <cstring>
+#include <typeinfo>
+
+#include "foundation/kern/systemfunktionen.h"
+#include "foundation/kern/uebersetzung.h"
+#include "foundation/komponenten/dialogtabelle.h"
+#include "plugins/basis/pluginfunktionen.h"
+#include "plugins/plantlib/satypa.h"
+#include "plugins/storagelib/wwspeicherdaten.h"
+
+namespace {
+
+constexpr int32_t Klassenindex = 2;  // row of plantlib's class table
+constexpr const char* Merkmale = "WW=1;Hzg=1;SB=0;WWSpAlt=0;KombiSp=0;Puffer=0";
+// The heating buffer's detail key: its results carry it as their suffix.
+constexpr const char* PufferDetail = "P";
+
+constexpr uint8_t DatenIdRaumtemperatur = 26;
+constexpr int32_t DialogDatenimport = -299;
+
+}  // namespace
+
+TAbstractKomp* TSAtypA_Hzg::platz(size_t index) const {
+  return index < m_unterkomponenten.size() ? m_unterkomponenten[index].get() : nullptr;
+}
+
+bool TSAtypA_Hzg::vollstaendig() const {
+  for (const TAbstractKomp* k : {Wetterkomponente, m_verbraucher, m_heizwaerme, m_kollektorfeld, m_speicher, m_kessel,
+                                 m_heizkreis, m_puffer})
+    if (k == nullptr) return false;
+  return true;
+}
+
+void TSAtypA_Hzg::init(bool voll, const std::string& name, TFensterHandleRef fenster, TAbstractKomp* owner,
+                       int32_t x, int32_t y) {
+  TStdSA::init(voll, name, fenster, owner, x, y);
+  // The places are gone (a load fills them anew); so are the bindings.
+  Wetterkomponente = m_verbraucher = m_heizwaerme = m_kollektorfeld = m_speicher = m_kessel = m_heizkreis =
+      m_puffer = nullptr;
+  Parameterblock = &m_parameter;
+  Kennung.Parametergroesse = sizeof m_parameter;
+  const auto ergebnis = [this](int32_t art, const char* langname, const char* kurzname) {
+    fuegeErgebnisHinzu(m_ergrecs, art, ErgrecImmerAusgeben, _(langname), kurzname, 0);
+  };
+  ergebnis(6, "Einsparung HeizoEl", "Einsp. HeizoEl");
+  ergebnis(10, "Vermiedene CO2-Emissionen", "Verm. CO2-Emissionen");
+  ergebnis(5, "Deckungsanteil Warmwasser", "Deckung WW");
+  ergebnis(5, "Deckungsanteil Heizung", "Deckung Hzg");
+  ergebnis(5, "Deckung Gesamt", "Deckung Ges.");
+  ergebnis(5, "Systemnutzungsgrad", "Nutzungsgrad");
+  ergebnis(1, "Energie Solarsystem an Warmwasser", "E Solar WW");
+  ergebnis(1, "Energie Solarsystem an Heizung", "E Solar Hzg");
+  ergebnis(1, "Energie Kessel an Warmwasser", "E-Kess WW");
+  ergebnis(1, "Energie Kessel an Heizung", "E-Kess Hzg");
+  ergebnis(1, "Energie Zusatzheizung", "E-ZusatzHzg");
+  RegistriereSchrittzustand(&m_schritt, sizeof m_schritt);
+  // A system built on this one makes its own places.
+  if (!voll || typeid(*this) != typeid(TSAtypA_Hzg)) return;
+
+  Kennung.Klassengruppe = "Solaranlagen";
+  Kennung.Klassenname = "Tsatypa_hzg";
+  Kennung.Klassenindex = Klassenindex;
+  Kennung.Hersteller = "Standard";
+  Kennung.Name = name;
+  Kennung.Optionen = Merkmale;
+  for (const TPlatzregel& p : SATypAHzgPlaetze) erzeugeNaechstenPlatz(Uebersetze(p.Name));
+  setzekomponenten();
+}
+
+std::span<const TPlatzregel> TSAtypA_Hzg::Platzregeln() const { return SATypAHzgPlaetze; }
+
+void TSAtypA_Hzg::setzedefaultwerte(int32_t modus, void* daten) {
+  TStdSA::setzedefaultwerte(modus, daten);
+  if (modus != 0) return;
+  m_parameter.TUmgebung = 20.0;
+  m_parameter.WWVorrang = 1;
+}
+
+void TSAtypA_Hzg::setzekomponenten() {
+  Wetterkomponente = platz(HzgPlatzWetter);
+  m_verbraucher = platz(HzgPlatzVerbraucher);
+  m_heizwaerme = platz(HzgPlatzHeizwaerme);
+  m_kollektorfeld = platz(HzgPlatzKollektorfeld);
+  m_speicher = platz(HzgPlatzSpeicher);
+  m_kessel = platz(HzgPlatzKessel);
+  m_heizkreis = platz(HzgPlatzHeizkreis);
+  m_puffer = platz(HzgPlatzPuffer);
+
+  BindeWarmwasserteil(*this, m_verbraucher, m_verbraucherEinstellung, m_speicher);
+  // The buffer's results carry its detail key; it shows the firm's tanks.
+  if (m_puffer != nullptr) {
+    TWWSpeicherVorgabe vorgabe{};
+    vorgabe.Name = PufferDetail;
+    m_puffer->setparams(&vorgabe);
+    std::string filter;
+    getFirmenkennungFilter(filter);
+    m_puffer->setAnzeigename(filter);
+  }
+}
+
+void TSAtypA_Hzg::laden(bool mitUnterkomponenten, TAbstractKomp* owner, TKomponentenpuffer& puffer,
+                        TFensterHandleRef fenster) {
+  TStdSA::laden(mitUnterkomponenten, owner, puffer, fenster);
+  if (mitUnterkomponenten) setzekomponenten();
+}
+
+void TSAtypA_Hzg::seturkompdata(uint8_t id, void* daten) {
+  TStdSA::seturkompdata(id, daten);
+  if (id == DatenIdRaumtemperatur && daten != nullptr)
+    std::memcpy(&m_parameter.TUmgebung, daten, sizeof m_parameter.TUmgebung);
+}
+
+void TSAtypA_Hzg::getmaininfo(TMainInfo& info) {
+  const auto quotient = [this](TErgebnis i, double& ziel) {
+    const Ergrec& e = *m_ergrecs[i];
+    if (e.Jahr2 > 0.0) ziel = e.Jahr / e.Jahr2;
+  };
+  quotient(ErgDeckungWW, info.DeckungWW);
+  quotient(ErgDeckungGesamt, info.DeckungGes);
+  quotient(ErgDeckungHzg, info.DeckungHzg);
+  quotient(ErgNutzungsgrad, info.Nutzungsgrad);
+  info.ESolarWW = m_ergrecs[ErgSolarWW]->Jahr;
+  info.ESolarHzg = m_ergrecs[ErgSolarHzg]->Jahr;
+  // Result 0 carries the chosen fuel's name from initrechne on.
+  info.BrennstoffEinsparung = m_ergrecs[ErgEinsparung]->Jahr;
+  info.CO2Einsparung = m_ergrecs[ErgCO2]->Jahr;
+
+  info.TrennungWW_hzg_nichtmgl = false;
+  info.PufferSpohne = false;
+  info.Heizungohne = false;
+  info.WWSp2ohne = true;
+  info.Warmwasservorrang = m_parameter.WWVorrang != 0;
+  info.Speicherumschichtung = false;
+  info.SBTyp = 0;
+  info.Nachheizungohne = false;
+  info.WWBereitschaftsspeicherohne = false;
+
+  for (TAbstractKomp* k :
+       {m_kollektorfeld, m_verbraucher, m_heizwaerme, m_heizkreis, Wetterkomponente, m_kessel, m_speicher, m_puffer})
+    if (k != nullptr) k->getmaininfo(info);
+  if (info.EHeizstab != -1.0) info.WWSpHeizstab = true;
+  if (m_speicher != nullptr && m_puffer != nullptr) {
+    const TErgrecListe& speicher = m_speicher->getErgrecListe();
+    const TErgrecListe& puffer = m_puffer->getErgrecListe();
+    if (!speicher.empty() && !puffer.empty()) info.ESpeicherverluste = speicher.front()->Jahr + puffer.front()->Jahr;
+  }
+  TStdSA::getmaininfo(info);
+}
+
+void TSAtypA_Hzg::vorausrechne(void* daten, bool& bereit, void*) {
+  if (!MeldeLeerenPlatz(*this) ||
+      !BereiteWetterVor(*Wetterkomponente, daten, &Systemdatenblock().Datenimport, m_wetter)) {
+    bereit = false;
+    return;
+  }
+  // The heat demand takes measured hourly values from the system's import.
+  m_heizwaerme->setparams(&m_wetter);
+  m_heizwaerme->vorausrechne(daten, bereit, &Systemdatenblock().Datenimport);
+  if (!bereit) return;
+  m_verbraucher->vorausrechne(daten, bereit, &Systemdatenblock().Datenimport);
+  if (!bereit) return;
+  // Both heat exchangers of an old file are removed; none is ever made.
+  m_feldkonfig = TKollektorfeld2WTKonfig{};
+  m_feldkonfig.Wetter = &m_wetter;
+  m_feldkonfig.WTOptionWW = WTOptionOhne;
+  m_feldkonfig.WTOptionHzg = WTOptionOhne;
+  m_kollektorfeld->setparams(&m_feldkonfig);
+  m_kollektorfeld->vorausrechne(daten, bereit, nullptr);
+}
+
+void TSAtypA_Hzg::getparams(TSatz daten) {
+  TStdSA::getparams(daten);
+  if (auto* lauf = empfangeSatz<TLaufsatz>(daten)) lauf->Weitere[0] = m_zirkulation;
+}
+
+void TSAtypA_Hzg::initrechne(bool voll, void* daten) {
+  if (!vollstaendig()) {
+    DebugMeldung("TSAtypA_Hzg: ein Platz der Anlage ist leer, die Anlage wird nicht eingerichtet");
+    return;
+  }
+  TWWSpeicherEckwerte speicherwerte;  // the auxiliary set-point offset [K] and the store volume [m³]
+  RichteWetterUndVerbraucherEin(*this, *Wetterkomponente, m_wetter, *m_verbraucher, m_verbraucherAuslegung,
+                                *m_speicher, speicherwerte, m_parameter.TUmgebung, voll);
+  m_zirkulation = m_verbraucherAuslegung.Zirkulation;
+
+  // The heating circuits take the room temperature and the design heat load
+  // of the building and answer which of them take part.
+  m_heizdaten = Heizdaten{};
+  m_heizwaerme->initrechne(voll, &m_heizdaten);
+  m_heizkreisAuslegung = Heizkreisauslegung{};
+  m_heizkreisAuslegung.Raumtemperatur = m_heizdaten.Raumtemperatur;
+  m_heizkreisAuslegung.Heizlast = m_heizdaten.Normwaermestrombedarf;
+  m_heizkreis->initrechne(voll, &m_heizkreisAuslegung);
+  m_parameter.Heizkreisflag1 = m_heizkreisAuslegung.NTAktiv;
+  m_parameter.Heizkreisflag2 = m_heizkreisAuslegung.HTAktiv;
+
+  m_kollektorflaeche = 0.0;
+  m_kollektorfeld->initrechne(voll, &m_kollektorflaeche);
+
+  // The boiler serves the hot-water design power and the building's heat
+  // load together.
+  const double maxTagesvolumen = m_verbraucherAuslegung.MaxTagesvolumen;
+  m_zusatzkreis = AuslegeZusatzkreis(maxTagesvolumen, m_verbraucherAuslegung.Solltemperatur, speicherwerte.Volumen);
+  m_kesselAuslegung = TKesselAuslegung{};
+  m_kesselAuslegung.Leistung2 = m_zusatzkreis.Leistung;
+  m_kesselAuslegung.Leistung3 = m_heizdaten.Normwaermestrombedarf;
+  m_kesselAuslegung.Volumenstrom = m_zusatzkreis.Massenstrom;
+  m_kesselAuslegung.Volumenstromregelung = 0;
+  m_kessel->initrechne(voll, &m_kesselAuslegung);
+
+  const TSystemdaten& block = Systemdatenblock();
+  m_brennstoff = block.Referenzflag != 0 ? block.Referenzbrennstoff : m_kesselAuslegung.Brennstoff;
+  BenenneEinsparung(*m_ergrecs[ErgEinsparung], m_brennstoff);
+
+  m_parameter.Lanze = RichteSpeicherEin(*m_speicher, m_speicherAuslegung, m_zirkulation, m_verbraucherAuslegung,
+                                        m_kollektorflaeche, voll);
+
+  m_pufferAuslegung = TWWSpeicherAnlagendaten{};
+  m_pufferAuslegung.Kollektorflaeche = m_kollektorflaeche;
+  m_puffer->initrechne(voll, &m_pufferAuslegung);
+
+  Systemdatenblock().DienstWW = 1;
+  Systemdatenblock().DienstHzg = 1;
+  TStdSA::initrechne(voll, daten);
+  if (voll) setzeSchrittsaetzeZurueck();
+}
+
+// A run starts from rest: no pump release, nobody asks for boiler heat, the
+// boiler at 40 °C and off; the tanks' collector sensors read hot so that
+// the pumps do not start before the tanks have reported.
+void TSAtypA_Hzg::setzeSchrittsaetzeZurueck() {
+  m_schritt = TSchrittsaetze{};
+  m_schritt.Kollektorfeld.AnforderungWW = 0;
+  for (TWWSpeicherRechendaten* t : {&m_schritt.Speicher, &m_schritt.Puffer}) {
+    t->SolarRuecklaufKorrigiert = 20.0;
+    t->NHRuecklauf = 20.0;
+    t->WWAustritt = 20.0;
+    t->Kollektorbezugstemperatur = 100.0;
+    t->NHAnforderung = -100.0;
+    t->NachheizungEin = 0;
+    t->KollektorladungErlaubt = 0;
+  }
+  TKesselSchritt& k = m_schritt.Kessel;
+  k.Solltemperatur = 0.0;
+  k.TVorlauf = 40.0;
+  k.Anforderung = 0;
+  k.Betriebstag = 0;
+}
+
+void TSAtypA_Hzg::showdialog(int32_t& code, void* daten) {
+  if (code == DialogDatenimport) {
+    code = zeigeDatenimportDialog();
+    return;
+  }
+  OeffneKomponentendialog("TSATypHzgADlg", *this, code, daten);
+}

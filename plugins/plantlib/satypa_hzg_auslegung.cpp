@@ -1,0 +1,107 @@
+// The type-A system with space heating towards the user: its scheme code in
+// the load dialog, its part of the report, the quick design of the design
+// assistant and the conversion of old stored blocks.
+#include <array>
+
+#include "foundation/anlagen/assistentdaten.h"
+#include "foundation/kern/uebersetzung.h"
+#include "plugins/plantlib/satypa_hzg.h"
+
+namespace {
+
+constexpr std::array<THerstellercode, 11> Herstellercodes = {{
+    {"Dressel & CO", TCodeRegel::Fest, "DRE A3"},
+    {"Marbeck International KG", TCodeRegel::Fest, "Marbeck A3"},
+    {"Bramwick", TCodeRegel::Fest, "BRA A3"},
+    {"Solvinor", TCodeRegel::Fest, "SVN A3"},
+    {"Corvell GmbH", TCodeRegel::Bisher, ""},
+    {"Corvell Italy", TCodeRegel::Bisher, ""},
+    {"Brisset Loval", TCodeRegel::BisherWennGesetzt, ""},
+    {"Lucchena", TCodeRegel::Fest, "LUC A3"},
+    {"Quentra", TCodeRegel::Fest, "QUE A3"},
+    {"Dovrane", TCodeRegel::Fest, "DOV A3"},
+    {"Gavor BT", TCodeRegel::Fest, "GAV A3"},
+}};
+
+// Mode 3 turns the storage days of each reachable target fraction into
+// volumes: the store's (days + 1.5) times the daily hot-water demand [l],
+// the buffer's (days + 1) times the heat load over 6000 W per 600 l.
+constexpr double ZusatzSpeichertage = 1.5;
+constexpr double ZusatzPuffertage = 1.0;
+constexpr double PufferLiterProWatt = 600.0 / 6000.0;
+
+}  // namespace
+
+// Only the type itself sets its code; a class that reuses it keeps its own.
+// A store with a loading lance makes it "A3.1" whoever made the system.
+bool TSAtypA_Hzg::getladeinfoZeile(Ladeinfo& info) {
+  const std::string bisher = Kennung.Typ.str();
+  if (Kennung.Klassenname.bytes() == "Tsatypa_hzg") {
+    Kennung.BildnameFest = 0;
+    std::string typ = "A3";
+    WendeHerstellercodeAn(Herstellercodes, Kennung.Hersteller.str(), bisher, typ);
+    if (m_parameter.Lanze != 0) typ = "A3.1";
+    Kennung.Typ = typ;
+  }
+  return TStdSA::getladeinfoZeile(info);
+}
+
+void TSAtypA_Hzg::SchreibeBericht(pugi::xml_node& bericht) {
+  SchreibeTypABericht(Kennung,
+                      _("Solaranlage mit einem bivalenten Speicher mit internen WaErmetauschern zur "
+                        "TrinkwassererwaErmung und HeizungsunterstuEtzung."),
+                      bericht);
+}
+
+void TSAtypA_Hzg::TSSchnellauslegung(int32_t modus, void* daten) {
+  if (daten == nullptr) return;
+  auto& assi = *static_cast<TQUEL_assiData*>(daten);
+  const auto weiter = [&](std::initializer_list<TAbstractKomp*> komponenten, int32_t m) {
+    for (TAbstractKomp* k : komponenten)
+      if (k != nullptr) k->TSSchnellauslegung(m, daten);
+  };
+  switch (modus) {
+    case 1:
+      assi.Variantenname = Kennung.Name;
+      assi.Merkmale = Kennung.Optionen;
+      assi.Auslegungswert = 0.2;
+      assi.MitHeizung = 1;
+      assi.MitWarmwasser = 1;
+      assi.MitSchwimmbad = 0;
+      if (m_kessel != nullptr) {
+        assi.Kesseldatei = m_kessel->getKennungPtr()->Typ;
+        assi.KesselVorhanden = 1;
+      }
+      if (m_speicher != nullptr) assi.Speicherdatei = m_speicher->getKennungPtr()->Typ;
+      assi.SpeicherVorhanden = 0;
+      weiter({Wetterkomponente, m_verbraucher, m_kollektorfeld}, 1);
+      break;
+    case 2:
+      Kennung.Name = assi.Variantenname;
+      weiter({Wetterkomponente, m_verbraucher, m_heizwaerme, m_heizkreis}, 2);
+      if (assi.SpeicherBehalten == 0) {
+        ersetzeAusDateiMitMeldung(m_puffer, assi.Speicherdatei.str(), true);
+        ersetzeAusDateiMitMeldung(m_speicher, assi.BivSpeicherdatei.str(), true);
+        setzekomponenten();
+      }
+      if (assi.SpeicherAuslegen != 0) weiter({m_speicher, m_puffer}, 2);
+      if (assi.KesselBehalten == 0) ersetzeAusDateiMitMeldung(m_kessel, assi.Kesseldatei.str(), true);
+      weiter({m_kollektorfeld}, 2);
+      break;
+    case 3:
+      weiter({m_kollektorfeld, m_verbraucher, m_heizwaerme}, 3);
+      TStdSA::TSSchnellauslegung(3, daten);
+      for (int i = 0; i < AuslegungStufen; ++i) {
+        const bool erreichbar = assi.Erreichbar[i] != 0;
+        assi.Speicher1[i] = erreichbar ? (assi.Speicher1[i] + ZusatzSpeichertage) * assi.WWBedarfTag : 0.0;
+        assi.Speicher2[i] = erreichbar ? (assi.Speicher2[i] + ZusatzPuffertage) * assi.Heizlast * PufferLiterProWatt : 0.0;
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+void TSAtypA_Hzg::konvertieren(int32_t wert, int32_t gespeicherteGroesse, TKomponentenpuffer& puffer) {
+  KonvertiereTypA(*this, wert, gespeicherteGroesse, puffer);
+}
