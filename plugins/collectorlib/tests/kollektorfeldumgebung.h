@@ -22,6 +22,7 @@
 #include "plugins/collectorlib/kollektorfelder1.h"
 #include "plugins/collectorlib/kollektorfelder2wt.h"
 #include "plugins/collectorlib/kollektorkreis06.h"
+#include "plugins/collectorlib/solarkreis.h"
 #include "plugins/collectorlib/tests/kollektorumgebung.h"
 #include "plugins/basis/tests/testanlage.h"
 #include "plugins/presetlib/wetter.h"
@@ -39,6 +40,8 @@ inline TAbstractKomp* FeldFabrik(const std::string& gruppe, const std::string& k
     neu = new TKollektorfelder2WT;
   else if (GleichOhneGross(klasse, "TKollektorkreis06"))
     neu = new TKollektorkreis06;
+  else if (GleichOhneGross(klasse, "TSolarkreis"))
+    neu = new TSolarkreis;
   else if (GleichOhneGross(klasse, "TexternerWT"))
     neu = new TexternerWT;
   else if (GleichOhneGross(klasse, "TWetter"))
