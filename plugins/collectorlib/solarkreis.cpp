@@ -120,16 +120,7 @@ void TSolarkreis::setzedefaultwerte(int32_t modus, void* daten) {
   }
   if (modus != 4 || daten == nullptr) return;
   const auto& v = *static_cast<const Vorgabesatz*>(daten);
-  if (v.KFVWW > 0.0) p.Volumenstrom = v.KFVWW;
-  if (v.KFVWWS > 0.0) p.SekVolumenstrom = v.KFVWWS;
-  if (v.KFProzGlyk >= 0.0) p.Glykolanteil = v.KFProzGlyk;
-  if (v.KFVWWabs > 0.0) {
-    p.Volumenstrom = v.KFVWWabs;
-    p.VolumenstromSpezifisch = 0;
-  }
-  p.MaxFaktor = v.KFPumpemax / 100.0;
-  p.DTEin = v.KFkollkreisan;
-  p.DTAus = v.KFkollkreisaus;
+  UebernimmVorlagenkreis(p, v);
   for (int32_t index = static_cast<int32_t>(MaxKreise) - 1; index >= 1; --index) KollektorkreisEntfernen(index);
   if (v.IsDrainback > 0) p.Drainback = 1;
 }
@@ -157,6 +148,16 @@ void TSolarkreis::laden(bool mitUnterkomponenten, TAbstractKomp* owner, TKompone
                         TFensterHandleRef fenster) {
   TStdKomp::laden(mitUnterkomponenten, owner, puffer, fenster);
   if (mitUnterkomponenten) setzekomponenten();
+}
+
+void TSolarkreis::konvertieren(int32_t version, int32_t gespeicherteGroesse, TKomponentenpuffer& puffer) {
+  TStdKomp::konvertieren(version, gespeicherteGroesse, puffer);
+  m_parameter.Zeichenmodus = 1;
+}
+
+void TSolarkreis::getAnzeigename(bool& flag, std::string& text, int32_t maxLaenge) {
+  TStdKomp::getAnzeigename(flag, text, maxLaenge);
+  flag = true;
 }
 
 int32_t TSolarkreis::AnzahlKreise() const {

@@ -117,6 +117,10 @@ class TSolarkreis : public TStdKomp {
   void laden(bool mitUnterkomponenten, TAbstractKomp* owner, TKomponentenpuffer& puffer,
              TFensterHandleRef fenster) override;
   void setzekomponenten() override;
+  // An older parameter block: the base's conversion, then the normal drawing.
+  void konvertieren(int32_t version, int32_t gespeicherteGroesse, TKomponentenpuffer& puffer) override;
+  // The base's display name, with the flag set.
+  void getAnzeigename(bool& flag, std::string& text, int32_t maxLaenge) override;
   void getDrainback(bool& drainback) override;
   // Appends "DrainBack=0;" or "DrainBack=1;" within maxLaenge characters.
   void sammleFirmenkennungen(std::string& kennungen, int32_t maxLaenge) override;

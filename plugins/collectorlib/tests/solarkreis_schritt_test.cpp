@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/komponenten/schrittzustand.h"
 #include "plugins/collectorlib/solarkreis.h"
 #include "plugins/collectorlib/tests/kollektorfeldumgebung.h"
 #include "plugins/solarbasis/tests/einheitenordner.h"
@@ -13,12 +14,6 @@
 namespace {
 
 constexpr double cWasser = 4180.0;
-
-class TFeinschrittOwner : public TStdKompNonUI {
- public:
-  int32_t Feinschritte = 0;
-  void fordereFeinschritt() override { ++Feinschritte; }
-};
 
 // A loop that gives a set outlet, flow, irradiance and power and keeps the
 // inlets it was handed.
@@ -34,28 +29,6 @@ class TTestKreis06 : public TKollektorkreis06 {
     k.Massenstrom = Massenstrom;
     k.Einstrahlung = Einstrahlung;
     k.Leistung = Leistung;
-  }
-};
-
-// An exchanger whose primary outlet is 5 K below its inlet and whose
-// secondary outlet is 5 K above its inlet; it keeps every record.
-class TTestSolarWT : public TStdKompNonUI {
- public:
-  std::vector<TexternerWTSchritt> Aufrufe;
-  void init(bool voll, const std::string& name, TFensterHandleRef fenster, TAbstractKomp* owner, int32_t x,
-            int32_t y) override {
-    TStdKompNonUI::init(voll, name, fenster, owner, x, y);
-    Kennung.Klassengruppe = "externerWT";
-    Kennung.Klassenname = "TexternerWT";
-  }
-  void initrechne(bool, void*) override {}
-  void rechne(const TSimZeit&, void* schritt) override {
-    auto& s = *static_cast<TexternerWTSchritt*>(schritt);
-    if (s.SollTemp != ModusSekundaerstrom) {
-      s.TPrimAus = s.TPrimEin - 5.0;
-      s.TSekAus = s.TSekEin + 5.0;
-    }
-    Aufrufe.push_back(s);
   }
 };
 
@@ -87,7 +60,7 @@ class SolarkreisSchrittTest : public TestMitEinheiten {
     TestMitEinheiten::TearDown();
   }
   void mitWT() {
-    wt = new TTestSolarWT;
+    wt = new TTestWT;
     ++Pfade().Urkompindex;
     wt->init(true, "WT", nullptr, nullptr, 0, 0);
     sk->WaermetauscherAnlegen();
@@ -111,10 +84,10 @@ class SolarkreisSchrittTest : public TestMitEinheiten {
   Ergrec& ergebnis(const char* kurzname) { return ErgebnisOhneDetail(*sk, kurzname); }
 
   TKomponentenFabrik vorherigeFabrik = nullptr;
-  TFeinschrittOwner owner;
+  TKreisOwner owner;
   TSolarkreis* sk = nullptr;
   std::vector<TTestKreis06*> kreise;
-  TTestSolarWT* wt = nullptr;
+  TTestWT* wt = nullptr;
   TSolarkreisDaten d;
   double flaeche = 0;
 };
@@ -204,6 +177,39 @@ TEST_F(SolarkreisSchrittTest, MitWaermetauscherFeinschrittOderZweiterDurchgang) 
   sk->rechne(zeit(700, 1), &d);
   sk->rechne(zeit(701, 1), &d);
   EXPECT_DOUBLE_EQ(d.Massenstrom, 0.0);
+}
+
+// The year loop's step-state store puts the loops' records, the exchanger
+// record and the daily maximum back, so a repeated minute gives the same
+// step.
+TEST_F(SolarkreisSchrittTest, WiederholteMinuteGibtDenselbenSchritt) {
+  mitWT();
+  sk->initrechne(true, &flaeche);
+  TSchrittzustandsspeicher zustand;
+  zustand.Erfasse(*sk);
+  for (int32_t i = 0; i < 3; ++i) {
+    const TSimZeit z = zeit(600 + i, 1);
+    setzeKreise(0.01 * i, 50.0 + 10.0 * i, 0.02, 40.0 + 5.0 * i);
+    const TSolarkreisDaten dVorher = d;
+    zustand.Vorbereiten(z.Zaehler);
+    const double maxVorher = sk->Zustand().TKollMax;
+    const TexternerWTSchritt wtVorher = sk->Zustand().WT;
+    sk->rechne(z, &d);
+    const TSolarkreis::TSchrittzustand z1 = sk->Zustand();
+    const TSolarkreisDaten d1 = d;
+    d = dVorher;
+    zustand.Vorbereiten(z.Zaehler);
+    EXPECT_EQ(sk->Zustand().TKollMax, maxVorher);
+    EXPECT_EQ(sk->Zustand().WT.TPrimEin, wtVorher.TPrimEin);
+    sk->rechne(z, &d);
+    const TSolarkreis::TSchrittzustand& z2 = sk->Zustand();
+    EXPECT_EQ(z2.TKollMax, z1.TKollMax);
+    EXPECT_EQ(z2.WT.TPrimAus, z1.WT.TPrimAus);
+    EXPECT_EQ(z2.WT.TSekAus, z1.WT.TSekAus);
+    EXPECT_EQ(z2.Kreise[0].TRuecklauf, z1.Kreise[0].TRuecklauf);
+    EXPECT_EQ(d.TVorlauf, d1.TVorlauf);
+    EXPECT_EQ(d.Massenstrom, d1.Massenstrom);
+  }
 }
 
 }  // namespace
