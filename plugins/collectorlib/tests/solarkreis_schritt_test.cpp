@@ -21,6 +21,11 @@ class TTestKreis06 : public TKollektorkreis06 {
  public:
   double TAus = 0, Massenstrom = 0, Einstrahlung = 0, Leistung = 0;
   std::vector<double> Zulaeufe;
+  int32_t Stunden = 0;
+  void kurzrechne(const TSimZeit&, void* schritt) override {
+    ++Stunden;
+    static_cast<TKollektorkreis06Stunde*>(schritt)->Einstrahlung = 100.0;
+  }
   void initrechne(bool, void*) override {}
   void rechne(const TSimZeit&, void* schritt) override {
     auto& k = *static_cast<TKollektorkreis06Daten*>(schritt);
@@ -177,6 +182,20 @@ TEST_F(SolarkreisSchrittTest, MitWaermetauscherFeinschrittOderZweiterDurchgang) 
   sk->rechne(zeit(700, 1), &d);
   sk->rechne(zeit(701, 1), &d);
   EXPECT_DOUBLE_EQ(d.Massenstrom, 0.0);
+}
+
+// The hourly step goes to the first present loop only, also when the user
+// removed the loop of place 1.
+TEST_F(SolarkreisSchrittTest, StundenschrittGehtAnDenErstenVorhandenenKreis) {
+  TKollektorkreis06Stunde h;
+  sk->kurzrechne(zeit(600, 60), &h);
+  EXPECT_EQ(kreise[0]->Stunden, 1);
+  EXPECT_EQ(kreise[1]->Stunden, 0);
+  EXPECT_EQ(h.Einstrahlung, 100.0);
+  TTestKreis06* zweiter = kreise[1];
+  sk->KollektorkreisEntfernen(0);
+  sk->kurzrechne(zeit(660, 60), &h);
+  EXPECT_EQ(zweiter->Stunden, 1);
 }
 
 // The year loop's step-state store puts the loops' records, the exchanger
