@@ -7,6 +7,7 @@
 #include <cstring>
 #include <iterator>
 
+#include "foundation/anlagen/maininfo.h"
 #include "foundation/anlagen/vorgabesatz.h"
 #include "foundation/kern/meldungen.h"
 #include "foundation/kern/stringfunktionen.h"
@@ -19,6 +20,8 @@ namespace {
 constexpr const char* Bezeichnung = "Solarkreis";
 constexpr const char* NameErsterKreis = "Ein Kollektorfeld";
 constexpr const char* NameNeuerKreis = "Kollektorkreis";
+// Installed thermal power per m² of gross collector area [kW/m²].
+constexpr double InstallierteLeistungProFlaeche = 0.7;
 
 constexpr TPlatzregel KreisPlatz{ZeileKollektorkreis06.Klassengruppe, ZeileKollektorkreis06.Klassenname,
                                  NameErsterKreis, true};
@@ -158,6 +161,32 @@ void TSolarkreis::konvertieren(int32_t version, int32_t gespeicherteGroesse, TKo
 void TSolarkreis::getAnzeigename(bool& flag, std::string& text, int32_t maxLaenge) {
   TStdKomp::getAnzeigename(flag, text, maxLaenge);
   flag = true;
+}
+
+void TSolarkreis::getmaininfo(TMainInfo& info) {
+  TKollektorkreis06* erster = ersterVorhandenerKreis();
+  if (erster && erster->Kollektorkreis()) erster->Kollektorkreis()->getmaininfo(info);
+  double energie = 0.0, einstrahlung = 0.0, kreisenergie = 0.0;
+  for (TKollektorkreis06* kreis : m_kreise) {
+    if (kreis == nullptr) continue;
+    energie += kreis->EnergieVorRohrverlusten();
+    einstrahlung += kreis->EinstrahlungBezug();
+    kreisenergie += kreis->JahresenergieKK();
+  }
+  const double bezug = Bezugsflaeche();
+  const double brutto = Bruttoflaeche();
+  const auto spezifisch = [bezug](double wert) { return bezug > 0.0 ? wert / bezug : 0.0; };
+  info.Kollektorfeldbez = Uebersetze(Kennung.Name.str());
+  info.EKollektorfeld = energie;
+  info.EKollektorfeldspez = spezifisch(energie);
+  info.GKollektor = einstrahlung;
+  info.GKollektorspez = spezifisch(einstrahlung);
+  info.EKollektorkreis = kreisenergie;
+  info.EKollektorkreisspez = spezifisch(kreisenergie);
+  info.InstallierteKollLeistung = brutto * InstallierteLeistungProFlaeche;
+  info.Bruttoflaeche = brutto;
+  info.Bezugsflaeche = bezug;
+  info.SolarNetzverlust = m_ergrecs[ErgNetzVerlust]->Jahr;
 }
 
 int32_t TSolarkreis::AnzahlKreise() const {

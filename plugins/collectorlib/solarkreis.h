@@ -114,6 +114,10 @@ class TSolarkreis : public TStdKomp {
   // the other loops and the exchanger take no part in the hourly run.
   void kurzrechne(const TSimZeit& zeit, void* schritt) override;
   void TSSchnellauslegung(int32_t modus, void* daten) override;
+  // The collector part of the annual summary: the first present loop's
+  // collector loop, then the loops' sums, areas and specific values (0 for
+  // a circuit without reference area).
+  void getmaininfo(TMainInfo& info) override;
   void laden(bool mitUnterkomponenten, TAbstractKomp* owner, TKomponentenpuffer& puffer,
              TFensterHandleRef fenster) override;
   void setzekomponenten() override;

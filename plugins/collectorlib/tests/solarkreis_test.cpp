@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "foundation/anlagen/maininfo.h"
 #include "foundation/anlagen/vorgabesatz.h"
 #include "foundation/komponenten/komponentenpuffer.h"
 #include "plugins/collectorlib/tests/kollektorfeldumgebung.h"
@@ -187,6 +188,26 @@ TEST_F(SolarkreisTest, SpeichertLeerePlaetzeUndLaedtSieWieder) {
   EXPECT_EQ(k->Kreis(5), nullptr);
   EXPECT_TRUE(k->mitWaermetauscher());
   GibKomponenteFrei(geladen);
+}
+
+// Areas are the loops' sums; without any loop there is no area and every
+// specific value is 0.
+TEST_F(SolarkreisTest, JahresuebersichtSummiertFlaechenDerKreise) {
+  const double bezugEinKreis = sk->Kreis(1)->Bezugsflaeche();
+  ASSERT_GT(bezugEinKreis, 0.0);
+  auto info = std::make_unique<TMainInfo>();
+  sk->getmaininfo(*info);
+  EXPECT_DOUBLE_EQ(info->Bezugsflaeche, 6.0 * bezugEinKreis);
+  EXPECT_DOUBLE_EQ(info->InstallierteKollLeistung, 0.7 * info->Bruttoflaeche);
+  EXPECT_EQ(info->Kollektorfeldbez.str(), "Solarkreis");
+
+  for (int32_t index = 0; index < 6; ++index) sk->KollektorkreisEntfernen(index);
+  info->EKollektorfeldspez = info->GKollektorspez = info->EKollektorkreisspez = 5.0;
+  sk->getmaininfo(*info);
+  EXPECT_EQ(info->Bezugsflaeche, 0.0);
+  EXPECT_EQ(info->EKollektorfeldspez, 0.0);
+  EXPECT_EQ(info->GKollektorspez, 0.0);
+  EXPECT_EQ(info->EKollektorkreisspez, 0.0);
 }
 
 TEST_F(SolarkreisTest, SagtEsOhneParameter) {
