@@ -277,6 +277,14 @@ void TSolarkreis::seturkompdata(uint8_t id, void* daten) {
   TStdKomp::seturkompdata(id, daten);
 }
 
+void TSolarkreis::ersteUnterkomponente(TAbstractKomp*& komponente) {
+  komponente = nullptr;
+  for (m_laufzeiger = 0; m_laufzeiger < m_unterkomponenten.size(); ++m_laufzeiger) {
+    komponente = m_unterkomponenten[m_laufzeiger].get();
+    if (komponente) return;
+  }
+}
+
 void TSolarkreis::getDrainback(bool& drainback) { drainback = m_parameter.Drainback != 0; }
 
 void TSolarkreis::sammleFirmenkennungen(std::string& kennungen, int32_t maxLaenge) {

@@ -125,6 +125,9 @@ class TSolarkreis : public TStdKomp {
   void konvertieren(int32_t version, int32_t gespeicherteGroesse, TKomponentenpuffer& puffer) override;
   // The base's display name, with the flag set.
   void getAnzeigename(bool& flag, std::string& text, int32_t maxLaenge) override;
+  // The first filled place: place 0 is empty outside the network mode, and
+  // the base would end the iteration there.
+  void ersteUnterkomponente(TAbstractKomp*& komponente) override;
   void getDrainback(bool& drainback) override;
   // Appends "DrainBack=0;" or "DrainBack=1;" within maxLaenge characters.
   void sammleFirmenkennungen(std::string& kennungen, int32_t maxLaenge) override;

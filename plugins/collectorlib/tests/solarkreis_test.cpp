@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "foundation/anlagen/maininfo.h"
 #include "foundation/anlagen/vorgabesatz.h"
@@ -208,6 +209,20 @@ TEST_F(SolarkreisTest, JahresuebersichtSummiertFlaechenDerKreise) {
   EXPECT_EQ(info->EKollektorfeldspez, 0.0);
   EXPECT_EQ(info->GKollektorspez, 0.0);
   EXPECT_EQ(info->EKollektorkreisspez, 0.0);
+}
+
+// The iteration over the sub-components starts behind the empty network
+// place and skips removed loops.
+TEST_F(SolarkreisTest, DurchlaeuftNurBesetztePlaetze) {
+  sk->KollektorkreisEntfernen(0);
+  sk->KollektorkreisEntfernen(2);
+  sk->WaermetauscherAnlegen();
+  std::vector<TAbstractKomp*> besucht;
+  TAbstractKomp* k = nullptr;
+  for (sk->ersteUnterkomponente(k); k != nullptr; sk->naechsteUnterkomponente(k)) besucht.push_back(k);
+  const std::vector<TAbstractKomp*> erwartet = {sk->Kreis(2), sk->Kreis(4), sk->Kreis(5), sk->Kreis(6),
+                                                sk->Waermetauscher()};
+  EXPECT_EQ(besucht, erwartet);
 }
 
 TEST_F(SolarkreisTest, SagtEsOhneParameter) {
