@@ -23,7 +23,11 @@ void UebernimmJahresergebnisse(const TMainInfo& info, TSystemdaten& block) {
   w.ErtragGeaendert = 0;
   w.BrennstoffeinsparungGeaendert = 0;
   // A price belongs to its fuel type: another type's price would be wrong.
-  if (info.Referenzbrennstoff.Brennstofftyp != block.Brennstoff2.Brennstofftyp) w.Brennstoffpreis = 0.0;
+  // A block without a fuel yet (a new system before its first run) has no
+  // price of its own to keep: its empty record gave the defaults a price of
+  // 0. The run's fuel then brings its own price, as the defaults take it.
+  if (info.Referenzbrennstoff.Brennstofftyp != block.Brennstoff2.Brennstofftyp)
+    w.Brennstoffpreis = block.Brennstoff2.Brennstofftyp == 0 ? info.Referenzbrennstoff.Kosten : 0.0;
   block.Brennstoff2 = info.Referenzbrennstoff;
   block.Stromeinsparung = info.EinsparungElektrischeEnergie / 1000.0;
   block.StromeinsparungGeaendert = 0;

@@ -10,7 +10,8 @@
 // whole kWh (the collector loop's yield when hot water and heating cannot be
 // told apart, else the solar shares of hot water, heating and pool), the
 // fuel savings and the electric savings [kWh]; the reference fuel, with the
-// fuel price cleared when the fuel's type changes; and the full-load hours
+// fuel price cleared when the fuel's type changes (set to the new fuel's
+// price when the block had no fuel before); and the full-load hours
 // of the auxiliary consumers that ran (collector-loop pump in slot 0,
 // buffer-discharge pump in slot 1, cooling unit with its nominal power in
 // slot 4, numbered 0, 1, 2 in that order; every other slot unused). The

@@ -81,6 +81,24 @@ TEST(Wirtschaftsuebernahme, TakesSavingsFuelAndTheAuxiliaryConsumersThatRan) {
   EXPECT_EQ(w.Brennstoffpreis, 0.0);
 }
 
+// A new system's block has an empty fuel record, whose price of 0 the
+// defaults take before the first run: the run's fuel must bring its own
+// price, or the savings stay 0 and the system never pays back.
+TEST(Wirtschaftsuebernahme, TheFirstRunOfANewSystemTakesThePriceOfTheRunsFuel) {
+  auto info = std::make_unique<TMainInfo>();
+  auto block = std::make_unique<TSystemdaten>();
+  block->Wirtschaftlichkeit.Brennstoffpreis = 0.0;
+  info->Referenzbrennstoff.Brennstofftyp = 1;
+  info->Referenzbrennstoff.Kosten = 1.2;
+  info->BrennstoffEinsparung = 435.5;
+  UebernimmJahresergebnisse(*info, *block);
+  EXPECT_EQ(block->Wirtschaftlichkeit.Brennstoffpreis, 1.2);
+
+  block->Wirtschaftlichkeit.Brennstoffpreis = 0.95;  // entered by the user
+  UebernimmJahresergebnisse(*info, *block);
+  EXPECT_EQ(block->Wirtschaftlichkeit.Brennstoffpreis, 0.95);
+}
+
 class ErgKuerzelTest : public VariantenUmgebung {
  protected:
   pugi::xml_node schreibeUndLies(TAbstractKomp& system) {

@@ -203,6 +203,11 @@ TEST_F(BeispielprojektTest, TheRunVariantsEconomyReportAndDocumentation) {
   const TWirtschaftlichkeitsdaten& w = block.Wirtschaftlichkeit;
   ASSERT_GT(w.Solarertrag, 0.0);
   EXPECT_GT(w.Bezugsflaeche, 0.0);  // the collectors' reference area reaches the economy
+  // The new system had no fuel before its first run: the run's fuel brings
+  // its price, so the savings count.
+  EXPECT_GT(block.Brennstoff2.Kosten, 0.0);
+  EXPECT_EQ(w.Brennstoffpreis, block.Brennstoff2.Kosten);
+  EXPECT_GT(w.BarwertEinsparung, 0.0);
   TEconomyPBObj wirtschaftlichkeit(projekt);
   wirtschaftlichkeit.SetTitel(anlagenname);
   wirtschaftlichkeit.SetDaten(block);
