@@ -12,6 +12,7 @@
 #include "foundation/kern/meldungen.h"
 #include "foundation/kern/stringfunktionen.h"
 #include "foundation/kern/uebersetzung.h"
+#include "foundation/komponenten/dialogtabelle.h"
 #include "foundation/komponenten/komponentenfabrik.h"
 #include "plugins/basis/pluginfunktionen.h"
 
@@ -147,16 +148,12 @@ void TSolarkreis::getparams(TSatz daten) {
   if (auto* info = empfangeSatz<TSolarkreisInfo>(daten)) info->AnzahlKreise = AnzahlKreise();
 }
 
-void TSolarkreis::laden(bool mitUnterkomponenten, TAbstractKomp* owner, TKomponentenpuffer& puffer,
-                        TFensterHandleRef fenster) {
-  TStdKomp::laden(mitUnterkomponenten, owner, puffer, fenster);
-  if (mitUnterkomponenten) setzekomponenten();
-}
-
 void TSolarkreis::konvertieren(int32_t version, int32_t gespeicherteGroesse, TKomponentenpuffer& puffer) {
   TStdKomp::konvertieren(version, gespeicherteGroesse, puffer);
   m_parameter.Zeichenmodus = 1;
 }
+
+void TSolarkreis::showdialog(int32_t& code, void* daten) { OeffneKomponentendialog("TSolarkreisDlg", *this, code, daten); }
 
 void TSolarkreis::getAnzeigename(bool& flag, std::string& text, int32_t maxLaenge) {
   TStdKomp::getAnzeigename(flag, text, maxLaenge);
@@ -265,6 +262,12 @@ void TSolarkreis::seturkompdata(uint8_t id, void* daten) {
         }
       }
       break;
+    case DatenIdVerborgen:
+      verbergen();
+      break;
+    case DatenIdKreisErgebnisse:
+      if (daten != nullptr) schalteErgebnisse(*static_cast<const uint8_t*>(daten));
+      break;
     case DatenIdSolarkreisWT:
       WaermetauscherAnlegen();
       break;
@@ -275,6 +278,26 @@ void TSolarkreis::seturkompdata(uint8_t id, void* daten) {
       break;
   }
   TStdKomp::seturkompdata(id, daten);
+}
+
+void TSolarkreis::verbergen() {
+  TVerwaltungsrec& v = m_verwaltung;
+  v.Flag[0] = v.Flag[2] = v.Flag[3] = 0;
+  v.Flag2[1] = 0;
+  v.MitBezeichnung = 1;
+}
+
+// The daily maximum of the collector temperatures is always written. A
+// circuit without exchanger also leaves itself out (as id 4) and, for a 0,
+// writes none of its other results. (The network would follow the same
+// byte; it does not exist in standard mode.)
+void TSolarkreis::schalteErgebnisse(uint8_t ein) {
+  Ergrec& maximum = *m_ergrecs[ErgTKollMax];
+  if (!IstAktiv(maximum)) maximum.Ausgabe = ErgrecAusgeben;
+  if (m_wt != nullptr) return;
+  verbergen();
+  if (ein != 0) return;
+  for (size_t e = 0; e < ErgTKollMax; ++e) m_ergrecs[e]->Ausgabe = ErgrecNichtAusgeben;
 }
 
 void TSolarkreis::ersteUnterkomponente(TAbstractKomp*& komponente) {

@@ -18,6 +18,9 @@
 #include "plugins/collectorlib/kollektorkreis06.h"
 
 inline constexpr TKlassenzeile ZeileSolarkreis{"Solarkreis", "Tsolarkreis", 10};
+// The scheme picture of three or more loops, in the folder of the standard
+// pictures.
+inline constexpr const char* SammelbildKreise = "n-kollektorkreise.bmp";
 
 #pragma pack(push, 1)
 // The circuit's stored parameters. Several of them are only carried for the
@@ -78,6 +81,12 @@ struct TSolarkreisInfo {
 // Exchange ids the circuit answers besides those it passes on.
 constexpr uint8_t DatenIdKreisHinzufuegen = 0;
 constexpr uint8_t DatenIdKreisEntfernen = 1;
+// Leaves the circuit out of the report, the menus and the dialogs' steps and
+// names it in the result file; passed on, it puts the loops in station mode.
+constexpr uint8_t DatenIdVerborgen = 4;
+// data: one byte; 0 switches the results off except the daily maximum of
+// the collector temperatures (and the exchanger's, passed on).
+constexpr uint8_t DatenIdKreisErgebnisse = 5;
 constexpr uint8_t DatenIdSolarkreisWT = 7;
 constexpr uint8_t DatenIdMitAnschlussrohr = 18;
 
@@ -118,6 +127,21 @@ class TSolarkreis : public TStdKomp {
   // collector loop, then the loops' sums, areas and specific values (0 for
   // a circuit without reference area).
   void getmaininfo(TMainInfo& info) override;
+  // One or two loops side by side (with the connection pipe of the last one
+  // in drawing mode 2), three or more as one picture captioned with their
+  // number; the exchanger to the right at y 176.
+  void initpaint(TPunkt ursprung, TPunkt& untenRechts, bool flag) override;
+  // With the exchanger the base's test; without, the loops' and exchanger's
+  // own, the circuit itself never selected.
+  bool isSelected(TPunkt punkt, TAbstractKomp*& gefunden) override;
+  // The dialog "TSolarkreisDlg"; code -99 opens it in variation mode, -10
+  // in the base's second mode.
+  void showdialog(int32_t& code, void* daten) override;
+  // A section with the circuit's picture and the names of its loops.
+  void SchreibeBericht(pugi::xml_node& bericht) override;
+  // Circuits of format 1011 and older come with default values; 1012 gets
+  // the exchanger's place; before 1014 a secondary flow per m² was stored as
+  // a total. A stored single collector field becomes a circuit with one loop.
   void laden(bool mitUnterkomponenten, TAbstractKomp* owner, TKomponentenpuffer& puffer,
              TFensterHandleRef fenster) override;
   void setzekomponenten() override;
@@ -144,6 +168,9 @@ class TSolarkreis : public TStdKomp {
   // The network mode needs the pipe network, which does not exist yet.
   bool ohneNetz() const { return true; }
   bool mitWaermetauscher() const { return m_wt != nullptr; }
+  // Asks the variant's window to lay out and draw the scheme anew; without
+  // such a window nothing happens.
+  void ZeichnungAktualisieren();
   // The loops' total reference area [m²].
   double Bezugsflaeche();
   // The loops' total gross area [m²].
@@ -182,6 +209,10 @@ class TSolarkreis : public TStdKomp {
   double SekMassenstrom() const;
   void schreibeErgebnisse(const TSimZeit& zeit, const TSolarkreisDaten& d);
   TKollektorkreis06* ersterVorhandenerKreis() const;
+  void ladeKollektorfeld(bool mitUnterkomponenten, TAbstractKomp* owner, TKomponentenpuffer& puffer,
+                         TFensterHandleRef fenster, const TKomponentenKennung& gespeichert);
+  void verbergen();
+  void schalteErgebnisse(uint8_t ein);
 
   TSolarkreisParameter m_parameter{};
   TKollektorkreis06* m_kreise[MaxKreise] = {};

@@ -11,6 +11,7 @@
 #include "plugins/collectorlib/kollektorfelder2wt.h"
 #include "plugins/collectorlib/kollektorklassen.h"
 #include "plugins/collectorlib/kollektorkreis06.h"
+#include "plugins/collectorlib/solarkreis.h"
 #include "plugins/storagelib/brenner_mod.h"
 
 namespace {
@@ -61,6 +62,8 @@ TEST(Bildnamen, EveryLoadedPictureIsInTheBuiltTree) {
       "standardbitmaps/heizkreisnt_r.bmp",
       // The target-temperature loop on its own.
       "standardbitmaps/" + klassenbild(ZeileKollektorkreis06),
+      // Three or more loops of a solar circuit.
+      std::string("standardbitmaps/") + SammelbildKreise,
   };
   for (uint8_t typ = 0; typ <= 13; ++typ) geladen.push_back(std::string("standardbitmaps/") + Nachheizungsbild(typ));
   for (const std::string& name : geladen) EXPECT_TRUE(fs::is_regular_file(bilder / name)) << name;
