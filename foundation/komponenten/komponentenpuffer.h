@@ -109,14 +109,6 @@ TKomponentenPlatz LadeKomponente(TKomponentenFabrik fabrik, TFensterHandleRef fe
 // A copy of the component with its tree, made through the stored form and
 // the factory; raises as LadeKomponente.
 TKomponentenPlatz KopiereKomponentenbaum(TAbstractKomp& quelle, TKomponentenFabrik fabrik, TFensterHandleRef fenster);
-// Reads a stored identity record of any format version (that of 1007 is 8
-// bytes shorter), its short strings clamped to their fields. Raises for a
-// record that names negative sizes or counts.
-void LeseKennung(TKomponentenpuffer& puffer, TKomponentenKennung& kennung);
-// Skips what follows a stored identity record up to the next component:
-// its parameter block, system block and result records (at the size of its
-// format version). Sub-components are not skipped.
-void UeberspringeKomponentendaten(TKomponentenpuffer& puffer, const TKomponentenKennung& kennung);
 // The root of the component's tree; a chain of more than 10 owners gives the
 // component itself.
 TAbstractKomp* WurzelKomponente(TAbstractKomp* komponente);

@@ -4,6 +4,7 @@
 
 #include "foundation/anlagen/systemblock.h"
 #include "foundation/kern/formatierung.h"
+#include "foundation/komponenten/kennunglesen.h"
 #include "foundation/komponenten/komponentenfabrik.h"
 #include "foundation/komponenten/komponentenpuffer.h"
 #include "foundation/komponenten/urkomp.h"

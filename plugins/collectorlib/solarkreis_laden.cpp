@@ -7,6 +7,7 @@
 
 #include "foundation/kern/fehler.h"
 #include "foundation/kern/stringfunktionen.h"
+#include "foundation/komponenten/kennunglesen.h"
 #include "foundation/komponenten/komponentenfabrik.h"
 #include "foundation/komponenten/komponentenpuffer.h"
 #include "plugins/collectorlib/kollektorfelder1.h"

@@ -31,9 +31,7 @@ class TTestFenster : public TVariantenfenster {
   void MeldeAltformat(const std::string&) override {}
   void BeendeAltformatliste() override {}
   void UebernehmeParameterAuswahl(const TParameterAuswahl& auswahl) override { Auswahlen.push_back(auswahl); }
-  void ZeichneAnlageNeu() override { ++Neuzeichnungen; }
   std::vector<TParameterAuswahl> Auswahlen;
-  int Neuzeichnungen = 0;
 };
 
 struct TDlgTestParameter {

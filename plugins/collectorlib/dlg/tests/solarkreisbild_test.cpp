@@ -4,9 +4,7 @@
 // which part a click selects.
 #include <gtest/gtest.h>
 
-#include "foundation/ui/qtzeichenflaeche.h"
-#include "plugins/collectorlib/tests/kollektorfeldumgebung.h"
-#include "plugins/solarbasis/tests/einheitenordner.h"
+#include "plugins/collectorlib/dlg/tests/bildumgebung.h"
 
 namespace {
 
@@ -16,14 +14,10 @@ class TSichtbarerSolarkreis : public TSolarkreis {
   using TSolarkreis::m_beschriftungswerte;
 };
 
-class SolarkreisBildTest : public TestMitEinheiten {
+class SolarkreisBildTest : public KollektorBildUmgebung {
  protected:
   void SetUp() override {
-    TestMitEinheiten::SetUp();
-    m_bitmappfad = Pfade().StandardBitmapPfad;
-    Pfade().StandardBitmapPfad = std::string(QUEL_PROGRAMM_DIR) + "/bin/Images/standardbitmaps/";
-    SetzeZeichenBackend(&backend);
-    vorherigeFabrik = SetzeKomponentenFabrik(&FeldFabrik);
+    KollektorBildUmgebung::SetUp();
     sk = new TSichtbarerSolarkreis;
     ++Pfade().Urkompindex;
     sk->init(true, "", nullptr, nullptr, 0, 0);
@@ -31,22 +25,14 @@ class SolarkreisBildTest : public TestMitEinheiten {
   void TearDown() override {
     TAbstractKomp* k = sk;
     GibKomponenteFrei(k);
-    SetzeKomponentenFabrik(vorherigeFabrik);
-    SetzeZeichenBackend(nullptr);
-    Pfade().StandardBitmapPfad = m_bitmappfad;
-    TestMitEinheiten::TearDown();
+    KollektorBildUmgebung::TearDown();
   }
   void behalteKreise(int32_t anzahl) {
     for (int32_t index = 5; index >= anzahl; --index) sk->KollektorkreisEntfernen(index);
   }
   static const QImage& bild(TAbstractKomp* k) { return static_cast<TQtBild*>(k->getBild())->Bild(); }
 
-  TQtZeichenBackend backend;
-  TKomponentenFabrik vorherigeFabrik = nullptr;
   TSichtbarerSolarkreis* sk = nullptr;
-
- private:
-  std::string m_bitmappfad;
 };
 
 TEST_F(SolarkreisBildTest, EinZweiOderMehrKreise) {

@@ -17,6 +17,13 @@
 
 namespace {
 
+// The example's window that also counts the requests to draw the scheme anew.
+class TZeichnendesFenster : public TTestFenster {
+ public:
+  void ZeichneAnlageNeu() override { ++Neuzeichnungen; }
+  int Neuzeichnungen = 0;
+};
+
 class SolarkreisDlgTest : public BeispielUmgebung {
  protected:
   void SetUp() override {
@@ -24,7 +31,7 @@ class SolarkreisDlgTest : public BeispielUmgebung {
     ladeDialogbibliotheken();
     TAbstractKomp* k = ErzeugeKomponente("Solarkreis", "TSolarkreis");
     ASSERT_NE(k, nullptr);
-    k->init(true, "", anlage->getFensterHandleRef(), anlage.get(), 0, 0);
+    k->init(true, "", &zeichnendesFenster, anlage.get(), 0, 0);
     kreis.reset(k);
   }
   void TearDown() override {
@@ -45,6 +52,7 @@ class SolarkreisDlgTest : public BeispielUmgebung {
     return s;
   }
 
+  TZeichnendesFenster zeichnendesFenster;
   TKomponentenPlatz kreis;
 };
 
@@ -116,7 +124,7 @@ TEST_F(SolarkreisDlgTest, JedesOKMeldetAenderungUndZeichnetNeu) {
   const int32_t code = zeige([](TSolarkreisDlg&) {});
   EXPECT_GE(code, DialogParameterGeaendert);
   EXPECT_NE(sk().Parameter().Aenderung, vorher);
-  EXPECT_EQ(fenster.Neuzeichnungen, 1);
+  EXPECT_EQ(zeichnendesFenster.Neuzeichnungen, 1);
 }
 
 }  // namespace
