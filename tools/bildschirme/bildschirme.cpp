@@ -47,6 +47,7 @@
 #include "foundation/komponenten/urkomp.h"
 #include "foundation/produkte/produktdatenbank.h"
 #include "foundation/ui/jahrdetail.h"
+#include "foundation/ui/qtzeichenflaeche.h"
 #include "foundation/ui/zeitedit.h"
 #include "modules/morcommon/dlg/dateilistdlg.h"
 #include "modules/morcommon/dlg/dlgeinheiten.h"
@@ -204,6 +205,30 @@ TKomponentenPlatz neuerSolarkreis(TMainForm& f, int32_t kreise, bool mitWT) {
   }
   if (mitWT) sk.WaermetauscherAnlegen();
   return platz;
+}
+
+// The circuit's part of a scheme: its loops draw themselves beyond the
+// circuit's own narrow picture, so the picture takes the extent they give.
+std::unique_ptr<QLabel> solarkreisSchema(TAbstractKomp& kreis) {
+  constexpr int Rand = 20;
+  TPunkt ende;
+  kreis.initpaint({Rand, Rand}, ende, true);
+  int32_t breite = 0, hoehe = 0;
+  kreis.getBildgroesse(breite, hoehe);
+  QImage bild(std::max(ende.X + 160, Rand + breite) + Rand, std::max(ende.Y, Rand + hoehe) + Rand,
+              QImage::Format_RGB32);
+  bild.fill(Qt::white);
+  {
+    TQtZeichenflaeche flaeche(bild);
+    kreis.resize({0, 0}, 1.0);
+    kreis.paint(&flaeche);
+  }
+  auto label = std::make_unique<QLabel>();
+  label->setObjectName(QStringLiteral("Solarkreisschema"));
+  label->setPixmap(QPixmap::fromImage(bild));
+  label->resize(bild.size());
+  label->show();
+  return label;
 }
 
 TErzeuger fabrik() {
@@ -713,8 +738,8 @@ const std::vector<TBildschirm>& Bildschirme() {
        }},
       {"Solarkreisbild",
        [](TMainForm& f, TBildschirmAufnahme& a) {
-         a.Bild(*BildschirmSchema(*neuerSolarkreis(f, 2, true)), "zwei Kreise");
-         a.Bild(*BildschirmSchema(*neuerSolarkreis(f, 3, false)), "drei Kreise");
+         a.Bild(*solarkreisSchema(*neuerSolarkreis(f, 2, true)), "zwei Kreise");
+         a.Bild(*solarkreisSchema(*neuerSolarkreis(f, 3, false)), "drei Kreise");
        }},
       {"TFMPreview", [](TMainForm& f, TBildschirmAufnahme& a) { Berichtsbildschirme(f, a); }},
       {"TYAchseDlg", [](TMainForm& f, TBildschirmAufnahme& a) { a.Bild(*BildschirmYAchseDlg(*beispielgrafik(f, 800))); }},
