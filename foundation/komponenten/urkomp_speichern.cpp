@@ -4,6 +4,7 @@
 
 #include "foundation/anlagen/systemblock.h"
 #include "foundation/kern/formatierung.h"
+#include "foundation/komponenten/kennunglesen.h"
 #include "foundation/komponenten/komponentenfabrik.h"
 #include "foundation/komponenten/komponentenpuffer.h"
 #include "foundation/komponenten/urkomp.h"
@@ -50,7 +51,33 @@ void ergaenzeBrennstoffe(TSystemdaten& block) {
     if (satz->Brennwert == 0.0) satz->Brennwert = satz->Heizwert;
 }
 
+// Size of a stored result record in files of that format version.
+size_t ErgrecGroesse(int32_t version) { return version < KomponentenVersion ? ErgrecGroesseAlt : sizeof(Ergrec); }
+
 }  // namespace
+
+void LeseKennung(TKomponentenpuffer& puffer, TKomponentenKennung& kennung) {
+  puffer.Lese(kennung);
+  if (kennung.Version == KomponentenVersion1007) {
+    // That version's identity record is 8 bytes shorter; they belong to what follows.
+    puffer.ZurueckAuf(puffer.Position() - KennungKuerzung1007);
+    std::memset(reinterpret_cast<uint8_t*>(&kennung) + sizeof kennung - KennungKuerzung1007, 0, KennungKuerzung1007);
+  }
+  klemme(kennung);
+  if (kennung.Satzart.str() != KomponentenSatzart)
+    throw QuelException::Fmt(FehlerKeineKomponente, "UnguEltige Zuordnung (\"%s\") beim Laden einer Komponente gefunden!",
+                             {kennung.Satzart.str()});
+  if (kennung.Parametergroesse < 0 || kennung.Systemblockgroesse < 0 || kennung.AnzahlErgrecs < 0 ||
+      kennung.AnzahlUnterkomponenten < 0)
+    beschaedigt("negative Anzahl");
+}
+
+void UeberspringeKomponentendaten(TKomponentenpuffer& puffer, const TKomponentenKennung& kennung) {
+  puffer.Ueberspringe(static_cast<size_t>(kennung.Parametergroesse));
+  puffer.Ueberspringe(static_cast<size_t>(kennung.Systemblockgroesse));
+  const size_t groesse = ErgrecGroesse(kennung.Version);
+  for (int32_t i = 0; i < kennung.AnzahlErgrecs; ++i) puffer.Ueberspringe(groesse);
+}
 
 void TUrKomp::speichern(TKomponentenpuffer& puffer) {
   Kennung.AnzahlErgrecs = static_cast<int32_t>(m_ergrecs.size());
@@ -74,21 +101,9 @@ void TUrKomp::speichern(TKomponentenpuffer& puffer) {
 
 void TUrKomp::laden(bool mitUnterkomponenten, TAbstractKomp* owner, TKomponentenpuffer& puffer,
                     TFensterHandleRef fenster) {
-  puffer.Lese(Kennung);
-  if (Kennung.Version == KomponentenVersion1007) {
-    // That version's identity record is 8 bytes shorter; they belong to what follows.
-    puffer.ZurueckAuf(puffer.Position() - KennungKuerzung1007);
-    std::memset(reinterpret_cast<uint8_t*>(&Kennung) + sizeof Kennung - KennungKuerzung1007, 0, KennungKuerzung1007);
-  }
-  klemme(Kennung);
+  LeseKennung(puffer, Kennung);
   const int32_t gespeicherteGroesse = Kennung.Parametergroesse;
   const int32_t gespeicherterSystemblock = Kennung.Systemblockgroesse;
-  if (Kennung.Satzart.str() != KomponentenSatzart)
-    throw QuelException::Fmt(FehlerKeineKomponente, "UnguEltige Zuordnung (\"%s\") beim Laden einer Komponente gefunden!",
-                             {Kennung.Satzart.str()});
-  if (gespeicherteGroesse < 0 || gespeicherterSystemblock < 0 || Kennung.AnzahlErgrecs < 0 ||
-      Kennung.AnzahlUnterkomponenten < 0)
-    beschaedigt("negative Anzahl");
 
   init(false, "Overwrite this text!", fenster, owner, Kennung.ZeichenX, Kennung.ZeichenY);
 
@@ -135,7 +150,7 @@ void TUrKomp::ladeErgrecs(TKomponentenpuffer& puffer) {
   const size_t anzahl = static_cast<size_t>(std::max(int32_t{Kennung.AnzahlErgrecs}, 0));
   if (anzahl != m_ergrecs.size() || Kennung.Version != KomponentenVersion) {
     // Records of another layout or count: the component keeps its fresh ones.
-    const size_t groesse = Kennung.Version < KomponentenVersion ? ErgrecGroesseAlt : sizeof(Ergrec);
+    const size_t groesse = ErgrecGroesse(Kennung.Version);
     for (size_t i = 0; i < anzahl; ++i) puffer.Ueberspringe(groesse);
     return;
   }

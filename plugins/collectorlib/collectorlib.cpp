@@ -20,6 +20,7 @@
 #include "plugins/collectorlib/kollektorkreis06.h"
 #include "plugins/collectorlib/kollkreis.h"
 #include "plugins/collectorlib/roehrenkollektor.h"
+#include "plugins/collectorlib/solarkreis.h"
 #include "plugins/solarbasis/verschattung.h"
 
 namespace {
@@ -46,7 +47,7 @@ const TKlassenEintrag klassentabelle[32] = {
     zeile(ZeileVerschattung, erzeuge<TVerschattung>),           // 7  TVerschattung
     zeile(ZeileAbsorberMatte, erzeuge<TAbsorberMatte>),         // 8  TAbsorberMatte
     {"kollektorfelder1", "TKollSchwerkraft", nullptr},          // 9  TKollSchwerkraft
-    {"Solarkreis", "Tsolarkreis", nullptr},                     // 10 TSolarkreis
+    zeile(ZeileSolarkreis, erzeuge<TSolarkreis>),               // 10 TSolarkreis
     {"waermenetz", "Twaermenetz", nullptr},                     // 11 Twaermenetz
     zeile(ZeileKollektorkreis06, erzeuge<TKollektorkreis06>),   // 12 TKollektorkreis06
     {"", "", nullptr},                                          // 13

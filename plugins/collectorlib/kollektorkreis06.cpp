@@ -102,16 +102,7 @@ void TKollektorkreis06::setzedefaultwerte(int32_t modus, void* daten) {
   }
   if (modus != 4 || daten == nullptr) return;
   const auto& v = *static_cast<const Vorgabesatz*>(daten);
-  if (v.KFVWW > 0.0) p.Volumenstrom = v.KFVWW;
-  if (v.KFVWWS > 0.0) p.SekVolumenstrom = v.KFVWWS;
-  if (v.KFProzGlyk >= 0.0) p.Glykolanteil = v.KFProzGlyk;
-  if (v.KFVWWabs > 0.0) {
-    p.Volumenstrom = v.KFVWWabs;
-    p.VolumenstromSpezifisch = 0;
-  }
-  p.MaxFaktor = v.KFPumpemax / 100.0;
-  p.DTEin = v.KFkollkreisan;
-  p.DTAus = v.KFkollkreisaus;
+  UebernimmVorlagenkreis(p, v);
   switch (v.KFDREHZAHL) {
     case 0:
       p.Drehzahlgeregelt = 0;

@@ -24,6 +24,7 @@
 #include <memory>
 #include <string>
 
+#include "foundation/anlagen/vorgabesatz.h"
 #include "foundation/kern/gepackt.h"
 #include "foundation/kern/simzeit.h"
 #include "plugins/basis/stdkomp.h"
@@ -89,6 +90,23 @@ QUEL_OFFSET(TKollektorkreis06Parameter, FuehlerumschaltDT, 144);
 QUEL_OFFSET(TKollektorkreis06Parameter, Herstellerregelung, 153);
 QUEL_OFFSET(TKollektorkreis06Parameter, Ausschaltleistung, 160);
 QUEL_OFFSET(TKollektorkreis06Parameter, Station, 168);
+
+// A template's flows, glycol share, largest flow fraction and switching
+// differences, as the loop and its solar circuit take them (mode 4 of
+// setzedefaultwerte).
+template <typename P>
+void UebernimmVorlagenkreis(P& p, const Vorgabesatz& v) {
+  if (v.KFVWW > 0.0) p.Volumenstrom = v.KFVWW;
+  if (v.KFVWWS > 0.0) p.SekVolumenstrom = v.KFVWWS;
+  if (v.KFProzGlyk >= 0.0) p.Glykolanteil = v.KFProzGlyk;
+  if (v.KFVWWabs > 0.0) {
+    p.Volumenstrom = v.KFVWWabs;
+    p.VolumenstromSpezifisch = 0;
+  }
+  p.MaxFaktor = v.KFPumpemax / 100.0;
+  p.DTEin = v.KFkollkreisan;
+  p.DTAus = v.KFkollkreisaus;
+}
 
 // Every parameter at its default (the station index stays 0).
 TKollektorkreis06Parameter StandardKollektorkreis06Parameter();

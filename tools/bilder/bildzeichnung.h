@@ -23,6 +23,9 @@ inline const QColor Warm(0xDC, 0x5E, 0x00);
 // The pump of the schemes: a circle with the wedge pointing up, on a white
 // ground, in a square of 14 pixels.
 void Pumpensymbol(QPainter& p);
+// The flat-plate collector's class picture (80 x 160, its connections at the
+// bottom at x 10 and 71).
+void Flachkollektorsymbol(QPainter& p);
 
 // The tank of the store pictures: insulated mantle with rounded ends between
 // the walls k pixels from either edge (by default 45 on a picture of 120
@@ -52,3 +55,5 @@ std::vector<TBildzeichnung> Speicher03bilder();
 std::vector<TBildzeichnung> Heizkreisbilder();
 // The target-temperature collector loop on its own (standardbitmaps/).
 std::vector<TBildzeichnung> Kollektorkreisbilder();
+// Three or more loops of a solar circuit as one picture (standardbitmaps/).
+std::vector<TBildzeichnung> Solarkreisbilder();

@@ -124,4 +124,6 @@ std::vector<TBildzeichnung> Kollektorbilder() {
   };
 }
 
+void Flachkollektorsymbol(QPainter& p) { flachkollektor(p); }
+
 void Pumpensymbol(QPainter& p) { pumpe(p, QPolygonF({QPointF(7, 2), QPointF(12, 10), QPointF(2, 10)})); }

@@ -16,6 +16,7 @@
 //                                             pictures of its backup heaters
 //   standardbitmaps/externerWT.bmp, airwater_hx.bmp, wtpumpelinks.bmp, ...,
 //   extrabitmaps/waermetauscher_mit_fuehler.bmp   the external heat exchanger
+//   standardbitmaps/n-kollektorkreise.bmp     three or more loops of a solar circuit
 //
 //   bilder <picture folder> <stamp file>
 //
@@ -39,7 +40,7 @@ namespace {
 using TGruppe = std::vector<TBildzeichnung> (*)();
 const TGruppe Gruppen[] = {Knopfbilder,    Kollektorbilder, Roehrenbilder,       Verbraucherbilder,
                            Speicherbilder, Kesselbilder,    Waermetauscherbilder, Heizkreisbilder,
-                           Kollektorkreisbilder, Speicher03bilder};
+                           Kollektorkreisbilder, Speicher03bilder, Solarkreisbilder};
 
 // Writes the picture through a temporary file beside it.
 void schreibe(const fs::path& datei, const QImage& bild) {

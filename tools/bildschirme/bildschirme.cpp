@@ -47,6 +47,7 @@
 #include "foundation/komponenten/urkomp.h"
 #include "foundation/produkte/produktdatenbank.h"
 #include "foundation/ui/jahrdetail.h"
+#include "foundation/ui/qtzeichenflaeche.h"
 #include "foundation/ui/zeitedit.h"
 #include "modules/morcommon/dlg/dateilistdlg.h"
 #include "modules/morcommon/dlg/dlgeinheiten.h"
@@ -63,12 +64,14 @@
 #include "plugins/collectorlib/dlg/kollektorkreis06dlg.h"
 #include "plugins/collectorlib/dlg/kollkreisdlg.h"
 #include "plugins/collectorlib/dlg/roehrenkollektordlg.h"
+#include "plugins/collectorlib/dlg/solarkreisdlg.h"
 #include "plugins/collectorlib/kollektordbkonfig.h"
 #include "plugins/collectorlib/kollektorfelder1.h"
 #include "plugins/collectorlib/kollektorfelder2wt.h"
 #include "plugins/collectorlib/kollektorkreis06.h"
 #include "plugins/collectorlib/kollkreis.h"
 #include "plugins/collectorlib/roehrenkollektor.h"
+#include "plugins/collectorlib/solarkreis.h"
 #include "plugins/collectorlib/stdkollektor.h"
 #include "plugins/plantlib/dlg/betriebszeitendlg.h"
 #include "plugins/plantlib/dlg/bildschirme.h"
@@ -187,6 +190,48 @@ TKomponentenPlatz neuerKreis06(TMainForm& f) {
   neu->setzeKollektor(kollektor.release());
   neu->Parameter().Anzahl = beispiel->Parameter().Anzahl;
   return kreis;
+}
+
+// A new solar circuit in the example's system with `kreise` loops, each a
+// new target-temperature loop with the example's collectors, and with an
+// external heat exchanger when asked.
+TKomponentenPlatz neuerSolarkreis(TMainForm& f, int32_t kreise, bool mitWT) {
+  TAbstractKomp* k = ErzeugeKomponente("Solarkreis", "TSolarkreis");
+  if (k == nullptr) throw std::runtime_error("kein Solarkreis");
+  TKomponentenPlatz platz(k);
+  k->init(true, "", anlage(f).getFensterHandleRef(), &anlage(f), 0, 0);
+  auto& sk = dynamic_cast<TSolarkreis&>(*k);
+  for (int32_t index = 5; index >= kreise; --index) sk.KollektorkreisEntfernen(index);
+  for (size_t p = 1; p <= static_cast<size_t>(kreise); ++p) {
+    TAbstractKomp* alt = sk.Kreis(p);
+    sk.ersetzeKomponente(alt, neuerKreis06(f).release());
+  }
+  if (mitWT) sk.WaermetauscherAnlegen();
+  return platz;
+}
+
+// The circuit's part of a scheme: its loops draw themselves beyond the
+// circuit's own narrow picture, so the picture takes the extent they give.
+std::unique_ptr<QLabel> solarkreisSchema(TAbstractKomp& kreis) {
+  constexpr int Rand = 20;
+  TPunkt ende;
+  kreis.initpaint({Rand, Rand}, ende, true);
+  int32_t breite = 0, hoehe = 0;
+  kreis.getBildgroesse(breite, hoehe);
+  QImage bild(std::max(ende.X + 160, Rand + breite) + Rand, std::max(ende.Y, Rand + hoehe) + Rand,
+              QImage::Format_RGB32);
+  bild.fill(Qt::white);
+  {
+    TQtZeichenflaeche flaeche(bild);
+    kreis.resize({0, 0}, 1.0);
+    kreis.paint(&flaeche);
+  }
+  auto label = std::make_unique<QLabel>();
+  label->setObjectName(QStringLiteral("Solarkreisschema"));
+  label->setPixmap(QPixmap::fromImage(bild));
+  label->resize(bild.size());
+  label->show();
+  return label;
 }
 
 TErzeuger fabrik() {
@@ -694,6 +739,19 @@ const std::vector<TBildschirm>& Bildschirme() {
        [](TMainForm& f, TBildschirmAufnahme& a) {
          TKomponentenPlatz kreis = neuerKreis06(f);
          a.Bild(*BildschirmSchema(*kreis));
+       }},
+      // A new solar circuit with two loops and its exchanger: its dialog and
+      // its part of the scheme, and three loops as one picture.
+      {"TSolarkreisDlg",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         TKomponentenPlatz kreis = neuerSolarkreis(f, 2, true);
+         jedeSichtbareSeite(
+             a, [&](int seite) { return GezeigterDialog(std::make_unique<TSolarkreisDlg>(), *kreis, seite); });
+       }},
+      {"Solarkreisbild",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         a.Bild(*solarkreisSchema(*neuerSolarkreis(f, 2, true)), "zwei Kreise");
+         a.Bild(*solarkreisSchema(*neuerSolarkreis(f, 3, false)), "drei Kreise");
        }},
       {"TFMPreview", [](TMainForm& f, TBildschirmAufnahme& a) { Berichtsbildschirme(f, a); }},
       {"TYAchseDlg", [](TMainForm& f, TBildschirmAufnahme& a) { a.Bild(*BildschirmYAchseDlg(*beispielgrafik(f, 800))); }},

@@ -7,6 +7,7 @@
 #include "plugins/collectorlib/dlg/kollkreisdlg.h"
 #include "plugins/collectorlib/dlg/kollektorkreis06dlg.h"
 #include "plugins/collectorlib/dlg/roehrenkollektordlg.h"
+#include "plugins/collectorlib/dlg/solarkreisdlg.h"
 #include "plugins/collectorlib/dlg/stdkollektordlg.h"
 
 namespace {
@@ -24,6 +25,7 @@ const TDialogeintrag Kollektordialoge[] = {
     {"TKollektorfeldDlg", ZeigeKollektorfeldDlg},
     {"TKollektorfeld2WTDlg", ZeigeKollektorfeld2WTDlg},
     {"TKollektorkreis06Dlg", ZeigeKollektorkreis06Dlg},
+    {"TSolarkreisDlg", ZeigeSolarkreisDlg},
 };
 
 std::shared_ptr<TAbstractParameterDialogBuilder> kollektorbuilder() {

@@ -39,21 +39,6 @@ TNEdit* editOhneBeschriftung(const TNEditZeile& zeile, const TEinheiten& einheit
   return edit;
 }
 
-// A flow in its group: the edit with the choice between fixed and per
-// collector area beside it.
-TNEdit* volumenstromZeile(QGroupBox& gruppe, const char* name, const char* fest, const char* spez, QButtonGroup& paar,
-                          QRadioButton*& festKnopf, QRadioButton*& spezKnopf, const TEinheiten& einheiten,
-                          const char* minimum = "0", const char* maximum = "0") {
-  auto* raster = new QGridLayout(&gruppe);
-  TNEdit* edit = NEditZeile(*raster, {name, N_("Volumenstrom: "), TFormelstring::Vpunkt, minimum, maximum}, einheiten);
-  festKnopf = NeuerRadioknopf(fest, N_("fest"), paar);
-  spezKnopf = NeuerRadioknopf(spez, N_("pro KollektorflaEche"), paar);
-  raster->addWidget(festKnopf, 0, 3);
-  raster->addWidget(spezKnopf, 0, 4);
-  raster->setColumnStretch(5, 1);
-  return edit;
-}
-
 }  // namespace
 
 TKollektorkreis06Dlg::TKollektorkreis06Dlg(QWidget* eltern) : TParameterDlggross(eltern) {
@@ -77,7 +62,7 @@ TKollektorkreis06Dlg::TKollektorkreis06Dlg(QWidget* eltern) : TParameterDlggross
 
   GBVolumenstrom = NeueGruppe("GBVolumenstrom", N_("Volumenstrom"));
   rgfestspez1 = Benannt(new QButtonGroup(this), "rgfestspez1");
-  npvolumenstrom = volumenstromZeile(*GBVolumenstrom, "npvolumenstrom", "RB_spez1_fest", "RB_spez1_Kollektor",
+  npvolumenstrom = VolumenstromZeile(*GBVolumenstrom, "npvolumenstrom", "RB_spez1_fest", "RB_spez1_Kollektor",
                                      *rgfestspez1, RB_spez1_fest, RB_spez1_Kollektor, Einheiten2, "5", "100000");
   fuegeParameterHinzu(GBVolumenstrom);
 
@@ -102,29 +87,18 @@ TKollektorkreis06Dlg::TKollektorkreis06Dlg(QWidget* eltern) : TParameterDlggross
   // Page "Netzanbindung".
   TSNetzanbindung = Benannt(new QWidget, "TSNetzanbindung");
   auto* anbindung = new QVBoxLayout(TSNetzanbindung);
-  gbLaden1 = NeueGruppe("gbLaden1", N_("externer WaErmeuEbertrager"));
-  auto* wtraster = new QGridLayout(gbLaden1);
-  lhersteller1 = Benannt(new QLabel, "lhersteller1");
-  ltyp1 = Benannt(new QLabel, "ltyp1");
-  lbezeichner1 = Benannt(new QLabel, "lbezeichner1");
-  wtraster->addWidget(NeuesLabel(N_("Hersteller:")), 0, 0);
-  wtraster->addWidget(lhersteller1, 0, 1);
-  wtraster->addWidget(NeuesLabel(N_("Typ:")), 1, 0);
-  wtraster->addWidget(ltyp1, 1, 1);
-  wtraster->addWidget(NeuesLabel(N_("Bezeichnung:")), 2, 0);
-  wtraster->addWidget(lbezeichner1, 2, 1);
-  lkennwerte1 = Benannt(NeuesLabel(N_("Kennwerte gemaEsZ Bibliothek")), "lkennwerte1");
-  lkennwerte1->hide();
-  wtraster->addWidget(lkennwerte1, 3, 0, 1, 2);
-  btnauswaehlen1 = Benannt(new QPushButton(QtText(_("AuswaEhlen"))), "btnauswaehlen1");
-  BtnParameter1 = Benannt(new QPushButton(QtText(_("Parameter"))), "BtnParameter1");
-  wtraster->addWidget(btnauswaehlen1, 0, 2);
-  wtraster->addWidget(BtnParameter1, 1, 2);
-  wtraster->setColumnStretch(1, 1);
+  const TWTGruppe wt = NeueWTGruppe();
+  gbLaden1 = wt.Gruppe;
+  lhersteller1 = wt.Hersteller;
+  ltyp1 = wt.Typ;
+  lbezeichner1 = wt.Bezeichnung;
+  lkennwerte1 = wt.Kennwerte;
+  btnauswaehlen1 = wt.Auswaehlen;
+  BtnParameter1 = wt.Parameter;
   anbindung->addWidget(gbLaden1);
   GroupBox1 = NeueGruppe("GroupBox1", N_("SekundaErkreis"));
   rgfestspez2 = Benannt(new QButtonGroup(this), "rgfestspez2");
-  nsvolumenstrom = volumenstromZeile(*GroupBox1, "nsvolumenstrom", "RB_spez2_fest", "RB_spez2_Kollektor", *rgfestspez2,
+  nsvolumenstrom = VolumenstromZeile(*GroupBox1, "nsvolumenstrom", "RB_spez2_fest", "RB_spez2_Kollektor", *rgfestspez2,
                                      RB_spez2_fest, RB_spez2_Kollektor, Einheiten2);
   anbindung->addWidget(GroupBox1);
   anbindung->addStretch(1);

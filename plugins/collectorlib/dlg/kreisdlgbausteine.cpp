@@ -1,6 +1,11 @@
 #include "plugins/collectorlib/dlg/kreisdlgbausteine.h"
 
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
 #include <filesystem>
 
 #include "foundation/einstellungen/pfade.h"
@@ -47,6 +52,44 @@ void PruefeSchaltdifferenzen(TNEdit& ndtein, TNEdit& ndtaus, bool einVerlassen) 
       ZeigeNachricht(_("Einschaltkriterium angepaSZt!"));
     }
   }
+}
+
+TNEdit* VolumenstromZeile(QGroupBox& gruppe, const char* name, const char* fest, const char* spez, QButtonGroup& paar,
+                          QRadioButton*& festKnopf, QRadioButton*& spezKnopf, const TEinheiten& einheiten,
+                          const char* minimum, const char* maximum) {
+  auto* raster = new QGridLayout(&gruppe);
+  TNEdit* edit = NEditZeile(*raster, {name, N_("Volumenstrom: "), TFormelstring::Vpunkt, minimum, maximum}, einheiten);
+  festKnopf = NeuerRadioknopf(fest, N_("fest"), paar);
+  spezKnopf = NeuerRadioknopf(spez, N_("pro KollektorflaEche"), paar);
+  raster->addWidget(festKnopf, 0, 3);
+  raster->addWidget(spezKnopf, 0, 4);
+  raster->setColumnStretch(5, 1);
+  return edit;
+}
+
+TWTGruppe NeueWTGruppe() {
+  TWTGruppe g;
+  g.Gruppe = NeueGruppe("gbLaden1", N_("externer WaErmeuEbertrager"));
+  auto* raster = new QGridLayout(g.Gruppe);
+  g.Hersteller = Benannt(new QLabel, "lhersteller1");
+  g.Typ = Benannt(new QLabel, "ltyp1");
+  g.Bezeichnung = Benannt(new QLabel, "lbezeichner1");
+  g.BezeichnungText = Benannt(NeuesLabel(N_("Bezeichnung:")), "lbezeichner_1");
+  raster->addWidget(NeuesLabel(N_("Hersteller:")), 0, 0);
+  raster->addWidget(g.Hersteller, 0, 1);
+  raster->addWidget(NeuesLabel(N_("Typ:")), 1, 0);
+  raster->addWidget(g.Typ, 1, 1);
+  raster->addWidget(g.BezeichnungText, 2, 0);
+  raster->addWidget(g.Bezeichnung, 2, 1);
+  g.Kennwerte = Benannt(NeuesLabel(N_("Kennwerte gemaEsZ Bibliothek")), "lkennwerte1");
+  g.Kennwerte->hide();
+  raster->addWidget(g.Kennwerte, 3, 0, 1, 2);
+  g.Auswaehlen = Benannt(new QPushButton(QtText(_("AuswaEhlen"))), "btnauswaehlen1");
+  g.Parameter = Benannt(new QPushButton(QtText(_("Parameter"))), "BtnParameter1");
+  raster->addWidget(g.Auswaehlen, 0, 2);
+  raster->addWidget(g.Parameter, 1, 2);
+  raster->setColumnStretch(1, 1);
+  return g;
 }
 
 void ZeigeWTKennung(const TKomponentenKennung& kennung, QLabel& hersteller, QLabel& typ, QLabel& bezeichnung) {

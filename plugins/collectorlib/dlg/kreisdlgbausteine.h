@@ -11,7 +11,10 @@
 
 #include "foundation/einheiten/formelstring.h"
 
+class QButtonGroup;
+class QGroupBox;
 class QLabel;
+class QPushButton;
 class TAdvNEdit;
 class TEinheiten;
 class TNEdit;
@@ -41,6 +44,28 @@ TAdvNEdit* KreisPanelEdit(const char* name, const char* beschriftung, TFormelstr
 // follows with "Ausschaltkriterium angepaSZt!" or "Einschaltkriterium
 // angepaSZt!". Edits that hold no number are left alone.
 void PruefeSchaltdifferenzen(TNEdit& ein, TNEdit& aus, bool einVerlassen);
+
+// A flow in its group: the edit "Volumenstrom: " (in l/h until the dialog
+// sets the quantity of its flag) with the choice between "fest" and "pro
+// KollektorflaEche" beside it; limits in base units, "0" for none.
+TNEdit* VolumenstromZeile(QGroupBox& gruppe, const char* name, const char* fest, const char* spez, QButtonGroup& paar,
+                          QRadioButton*& festKnopf, QRadioButton*& spezKnopf, const TEinheiten& einheiten,
+                          const char* minimum = "0", const char* maximum = "0");
+
+// The group "externer WaErmeuEbertrager": manufacturer, type and name of the
+// exchanger, the hidden "Kennwerte gemaEsZ Bibliothek", and the buttons to
+// choose one and to edit its parameters.
+struct TWTGruppe {
+  QGroupBox* Gruppe = nullptr;  // gbLaden1
+  QLabel* Hersteller = nullptr;  // lhersteller1
+  QLabel* Typ = nullptr;  // ltyp1
+  QLabel* BezeichnungText = nullptr;  // lbezeichner_1, "Bezeichnung:"
+  QLabel* Bezeichnung = nullptr;  // lbezeichner1
+  QLabel* Kennwerte = nullptr;  // lkennwerte1
+  QPushButton* Auswaehlen = nullptr;  // btnauswaehlen1
+  QPushButton* Parameter = nullptr;  // BtnParameter1
+};
+TWTGruppe NeueWTGruppe();
 
 // The exchanger's manufacturer (translated), type (cut to 30 characters) and
 // parameter-set name (translated).

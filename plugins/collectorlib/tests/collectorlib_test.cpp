@@ -58,7 +58,8 @@ TEST_F(CollectorlibTest, CreatesItsClassesByRegisteredName) {
       {"TKollektorfelder1", "TKollektorfelder1", nullptr},
       {"tkollektorfelder2wt", "TKollektorfelder2WT", nullptr},
       {"TKollkreis", nullptr, "DLL-Verwaltung (collectorlib.so)\r\nKlasse nicht gefunden: TKOLLKREIS"},
-      {"Tsolarkreis", nullptr, nullptr},  // a row whose class comes later
+      {"TSolarkreis", "Tsolarkreis", nullptr},
+      {"TKollSchwerkraft", nullptr, nullptr},  // a row whose class comes later
       {"tkollektorkreis06", "TKollektorkreis06", nullptr},
       {"", nullptr, "DLL-Verwaltung (collectorlib.so)\r\nKlasse nicht gefunden: "},
   };

@@ -22,6 +22,7 @@
 #include "plugins/collectorlib/kollektorfelder1.h"
 #include "plugins/collectorlib/kollektorfelder2wt.h"
 #include "plugins/collectorlib/kollektorkreis06.h"
+#include "plugins/collectorlib/solarkreis.h"
 #include "plugins/collectorlib/tests/kollektorumgebung.h"
 #include "plugins/basis/tests/testanlage.h"
 #include "plugins/presetlib/wetter.h"
@@ -39,6 +40,8 @@ inline TAbstractKomp* FeldFabrik(const std::string& gruppe, const std::string& k
     neu = new TKollektorfelder2WT;
   else if (GleichOhneGross(klasse, "TKollektorkreis06"))
     neu = new TKollektorkreis06;
+  else if (GleichOhneGross(klasse, "TSolarkreis"))
+    neu = new TSolarkreis;
   else if (GleichOhneGross(klasse, "TexternerWT"))
     neu = new TexternerWT;
   else if (GleichOhneGross(klasse, "TWetter"))
@@ -46,6 +49,37 @@ inline TAbstractKomp* FeldFabrik(const std::string& gruppe, const std::string& k
   if (neu) ++Pfade().Urkompindex;
   return neu;
 }
+
+// An owner that counts the requests for one-minute steps.
+class TKreisOwner : public TStdKompNonUI {
+ public:
+  int32_t Feinschritte = 0;
+  void fordereFeinschritt() override { ++Feinschritte; }
+};
+
+// Stands in for the external heat exchanger: a fixed kA; its first pass gives the primary
+// outlet `Abkuehlung` below the inlet and the secondary outlet the same
+// above its inlet. It keeps every record it is handed.
+class TTestWT : public TStdKompNonUI {
+ public:
+  double Abkuehlung = 5.0;  // [K]
+  std::vector<TexternerWTSchritt> Aufrufe;
+  void init(bool voll, const std::string& name, TFensterHandleRef fenster, TAbstractKomp* owner, int32_t x,
+            int32_t y) override {
+    TStdKompNonUI::init(voll, name, fenster, owner, x, y);
+    Kennung.Klassengruppe = "externerWT";
+    Kennung.Klassenname = "TexternerWT";
+  }
+  void initrechne(bool, void* daten) override { static_cast<TexternerWTStart*>(daten)->kA = 100.0; }
+  void rechne(const TSimZeit&, void* schritt) override {
+    auto& s = *static_cast<TexternerWTSchritt*>(schritt);
+    if (s.SollTemp != ModusSekundaerstrom) {
+      s.TPrimAus = s.TPrimEin - Abkuehlung;
+      s.TSekAus = s.TSekEin + Abkuehlung;
+    }
+    Aufrufe.push_back(s);
+  }
+};
 
 // The result of a component by its short name without the detail key a
 // loop of a solar circuit adds ("E-KK" for "E-KK (KK)").

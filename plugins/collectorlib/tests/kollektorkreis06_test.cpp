@@ -24,37 +24,6 @@ namespace {
 
 constexpr double cWasser = 4180.0;
 
-// The owner: counts the requests for one-minute steps.
-class TKreisOwner : public TStdKompNonUI {
- public:
-  int32_t Feinschritte = 0;
-  void fordereFeinschritt() override { ++Feinschritte; }
-};
-
-// Stands in for the exchanger: a fixed kA; its first pass gives the primary
-// outlet `Abkuehlung` below the inlet and the secondary outlet the same
-// above its inlet. It keeps every record it is handed.
-class TTestWT : public TStdKompNonUI {
- public:
-  double Abkuehlung = 5.0;  // [K]
-  std::vector<TexternerWTSchritt> Aufrufe;
-  void init(bool voll, const std::string& name, TFensterHandleRef fenster, TAbstractKomp* owner, int32_t x,
-            int32_t y) override {
-    TStdKompNonUI::init(voll, name, fenster, owner, x, y);
-    Kennung.Klassengruppe = "externerWT";
-    Kennung.Klassenname = "TexternerWT";
-  }
-  void initrechne(bool, void* daten) override { static_cast<TexternerWTStart*>(daten)->kA = 100.0; }
-  void rechne(const TSimZeit&, void* schritt) override {
-    auto& s = *static_cast<TexternerWTSchritt*>(schritt);
-    if (s.SollTemp != ModusSekundaerstrom) {
-      s.TPrimAus = s.TPrimEin - Abkuehlung;
-      s.TSekAus = s.TSekEin + Abkuehlung;
-    }
-    Aufrufe.push_back(s);
-  }
-};
-
 class Kollektorkreis06Test : public TestMitEinheiten {
  protected:
   void SetUp() override {

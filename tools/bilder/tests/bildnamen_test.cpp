@@ -11,6 +11,7 @@
 #include "plugins/collectorlib/kollektorfelder2wt.h"
 #include "plugins/collectorlib/kollektorklassen.h"
 #include "plugins/collectorlib/kollektorkreis06.h"
+#include "plugins/collectorlib/solarkreis.h"
 #include "plugins/storagelib/brenner_mod.h"
 #include "plugins/storagelib/speicher03.h"
 
@@ -62,6 +63,8 @@ TEST(Bildnamen, EveryLoadedPictureIsInTheBuiltTree) {
       "standardbitmaps/heizkreisnt_r.bmp",
       // The target-temperature loop on its own.
       "standardbitmaps/" + klassenbild(ZeileKollektorkreis06),
+      // Three or more loops of a solar circuit.
+      std::string("standardbitmaps/") + SammelbildKreise,
   };
   // The general tank and the pictures its products choose by data id.
   geladen.push_back("standardbitmaps/speicher03.bmp");

@@ -3,30 +3,21 @@
 // controller symbol of a speed-controlled pump.
 #include <gtest/gtest.h>
 
-#include "foundation/ui/qtzeichenflaeche.h"
-#include "plugins/collectorlib/tests/kollektorfeldumgebung.h"
-#include "plugins/solarbasis/tests/einheitenordner.h"
+#include "plugins/collectorlib/dlg/tests/bildumgebung.h"
 
 namespace {
 
-class KollektorfeldbildTest : public TestMitEinheiten {
+class KollektorfeldbildTest : public KollektorBildUmgebung {
  protected:
   void SetUp() override {
-    TestMitEinheiten::SetUp();
-    m_bitmappfad = Pfade().StandardBitmapPfad;
-    Pfade().StandardBitmapPfad = std::string(QUEL_PROGRAMM_DIR) + "/bin/Images/standardbitmaps/";
-    SetzeZeichenBackend(&backend);
-    vorherigeFabrik = SetzeKomponentenFabrik(&FeldFabrik);
+    KollektorBildUmgebung::SetUp();
     feld = static_cast<TKollektorfelder1*>(FeldFabrik("", "TKollektorfelder1"));
     feld->init(true, "", nullptr, nullptr, 0, 0);
   }
   void TearDown() override {
     TAbstractKomp* k = feld;
     GibKomponenteFrei(k);
-    SetzeKomponentenFabrik(vorherigeFabrik);
-    SetzeZeichenBackend(nullptr);
-    Pfade().StandardBitmapPfad = m_bitmappfad;
-    TestMitEinheiten::TearDown();
+    KollektorBildUmgebung::TearDown();
   }
   // Configures the exchanger and draws the picture at (100, 300).
   const QImage& zeichne(int32_t wtOption, bool drehzahlgeregelt) {
@@ -39,13 +30,8 @@ class KollektorfeldbildTest : public TestMitEinheiten {
     return static_cast<TQtBild*>(feld->getBild())->Bild();
   }
 
-  TQtZeichenBackend backend;
-  TKomponentenFabrik vorherigeFabrik = nullptr;
   TKollektorfelder1* feld = nullptr;
   TPunkt ausdehnung;
-
- private:
-  std::string m_bitmappfad;
 };
 
 QRgb pixel(const QImage& bild, int x, int y) { return bild.pixel(x, y) & 0xFFFFFF; }

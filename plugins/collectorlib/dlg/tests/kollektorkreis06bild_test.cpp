@@ -4,34 +4,11 @@
 // and the pipes on to the next loop.
 #include <gtest/gtest.h>
 
-#include "foundation/ui/qtzeichenflaeche.h"
-#include "plugins/collectorlib/tests/kollektorfeldumgebung.h"
-#include "plugins/solarbasis/tests/einheitenordner.h"
+#include "plugins/collectorlib/dlg/tests/bildumgebung.h"
 
 namespace {
 
-class Kollektorkreis06BildTest : public TestMitEinheiten {
- protected:
-  void SetUp() override {
-    TestMitEinheiten::SetUp();
-    m_bitmappfad = Pfade().StandardBitmapPfad;
-    Pfade().StandardBitmapPfad = std::string(QUEL_PROGRAMM_DIR) + "/bin/Images/standardbitmaps/";
-    SetzeZeichenBackend(&backend);
-    vorherigeFabrik = SetzeKomponentenFabrik(&FeldFabrik);
-  }
-  void TearDown() override {
-    SetzeKomponentenFabrik(vorherigeFabrik);
-    SetzeZeichenBackend(nullptr);
-    Pfade().StandardBitmapPfad = m_bitmappfad;
-    TestMitEinheiten::TearDown();
-  }
-
-  TQtZeichenBackend backend;
-  TKomponentenFabrik vorherigeFabrik = nullptr;
-
- private:
-  std::string m_bitmappfad;
-};
+class Kollektorkreis06BildTest : public KollektorBildUmgebung {};
 
 bool weiss(const QImage& bild, int x, int y) { return (bild.pixel(x, y) & 0xFFFFFF) == 0xFFFFFF; }
 

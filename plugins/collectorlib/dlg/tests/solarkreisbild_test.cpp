@@ -1,0 +1,113 @@
+// The solar circuit in the scheme, drawn on Qt: one or two loops side by
+// side, three or more as the shipped picture with their number, the
+// connection pipe of the last loop, the exchanger beside the loops, and
+// which part a click selects.
+#include <gtest/gtest.h>
+
+#include "plugins/collectorlib/dlg/tests/bildumgebung.h"
+
+namespace {
+
+class TSichtbarerSolarkreis : public TSolarkreis {
+ public:
+  using TSolarkreis::m_beschriftung;
+  using TSolarkreis::m_beschriftungswerte;
+};
+
+class SolarkreisBildTest : public KollektorBildUmgebung {
+ protected:
+  void SetUp() override {
+    KollektorBildUmgebung::SetUp();
+    sk = new TSichtbarerSolarkreis;
+    ++Pfade().Urkompindex;
+    sk->init(true, "", nullptr, nullptr, 0, 0);
+  }
+  void TearDown() override {
+    TAbstractKomp* k = sk;
+    GibKomponenteFrei(k);
+    KollektorBildUmgebung::TearDown();
+  }
+  void behalteKreise(int32_t anzahl) {
+    for (int32_t index = 5; index >= anzahl; --index) sk->KollektorkreisEntfernen(index);
+  }
+  static const QImage& bild(TAbstractKomp* k) { return static_cast<TQtBild*>(k->getBild())->Bild(); }
+
+  TSichtbarerSolarkreis* sk = nullptr;
+};
+
+TEST_F(SolarkreisBildTest, EinZweiOderMehrKreise) {
+  struct Fall {
+    int32_t kreise;
+    int breite;
+    bool einzeln;
+    std::string beschriftung;
+  };
+  for (const Fall& f : {Fall{1, 1, true, ""}, Fall{2, 2, true, ""}, Fall{3, 460, false, "3 Kollektorkreise"},
+                        Fall{6, 460, false, "6 Kollektorkreise"}}) {
+    SCOPED_TRACE(f.kreise);
+    sk->init(true, "", nullptr, nullptr, 0, 0);
+    behalteKreise(f.kreise);
+    TPunkt ende;
+    sk->initpaint({50, 20}, ende, true);
+    ASSERT_NE(sk->getBild(), nullptr);
+    EXPECT_EQ(bild(sk).width(), f.breite);
+    EXPECT_EQ(bild(sk).height(), 475);
+    EXPECT_EQ(sk->m_beschriftung, f.beschriftung);
+    for (int32_t i = 0; i < f.kreise; ++i) {
+      TKollektorkreis06* kreis = sk->Kreis(static_cast<size_t>(i) + 1);
+      EXPECT_EQ(kreis->getSichtbar(), f.einzeln);
+      EXPECT_TRUE(kreis->ImSolarkreis());
+      EXPECT_EQ(kreis->getKennungPtr()->ZeichenX, f.einzeln ? 50 + 120 * i : 50);
+    }
+    if (!f.einzeln) {
+      EXPECT_EQ(sk->m_beschriftungswerte, (std::array<int32_t, 3>{180, -70, 16}));
+      // The shipped picture, not an empty one.
+      bool gezeichnet = false;
+      for (int y = 0; y < 475 && !gezeichnet; y += 5)
+        for (int x = 0; x < 460 && !gezeichnet; x += 5) gezeichnet = (bild(sk).pixel(x, y) & 0xFFFFFF) != 0xFFFFFF;
+      EXPECT_TRUE(gezeichnet);
+    }
+  }
+}
+
+// Drawing mode 2 adds the connection pipe down the right of the last loop;
+// the exchanger stands 10 pixels right of the loops at y 176, and the
+// extent stays as the loops left it, less those 10 pixels.
+TEST_F(SolarkreisBildTest, AnschlussrohrUndWaermetauscher) {
+  behalteKreise(2);
+  sk->seturkompdata(DatenIdMitAnschlussrohr, nullptr);
+  TPunkt ende;
+  sk->initpaint({0, 0}, ende, true);
+  const QImage& letzter = bild(sk->Kreis(2));
+  EXPECT_NE(letzter.pixel(letzter.width() - 29, letzter.height() - 5) & 0xFFFFFF, 0xFFFFFFu);
+  const QImage& erster = bild(sk->Kreis(1));
+  EXPECT_EQ(erster.pixel(erster.width() - 29, erster.height() - 5) & 0xFFFFFF, 0xFFFFFFu);
+
+  sk->WaermetauscherAnlegen();
+  sk->seturkompdata(DatenIdMitAnschlussrohr, nullptr);
+  sk->initpaint({0, 0}, ende, true);
+  const TKomponentenKennung& wt = *sk->Waermetauscher()->getKennungPtr();
+  const TKomponentenKennung& kreis2 = *sk->Kreis(2)->getKennungPtr();
+  const int32_t rechts = kreis2.ZeichenX + bild(sk->Kreis(2)).width();
+  EXPECT_EQ(wt.ZeichenX, rechts + 10);
+  EXPECT_EQ(wt.ZeichenY, 176);
+  EXPECT_EQ(ende.Y, 160 + 100);
+}
+
+// Without exchanger a click selects the loop's part it hits, never the
+// circuit; with one the circuit takes part as any component.
+TEST_F(SolarkreisBildTest, KlickWaehltDenKreis) {
+  behalteKreise(2);
+  TPunkt ende;
+  sk->initpaint({0, 0}, ende, true);
+  sk->resize({0, 0}, 1.0);
+  const TKomponentenKennung& k2 = *sk->Kreis(2)->getKennungPtr();
+  TAbstractKomp* gefunden = nullptr;
+  EXPECT_TRUE(sk->isSelected({k2.ZeichenX + 5, k2.ZeichenY + 5}, gefunden));
+  EXPECT_EQ(gefunden, sk->Kreis(2));
+  gefunden = nullptr;
+  EXPECT_FALSE(sk->isSelected({2000, 2000}, gefunden));
+  EXPECT_EQ(gefunden, nullptr);
+}
+
+}  // namespace

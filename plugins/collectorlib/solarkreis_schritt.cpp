@@ -1,0 +1,183 @@
+// The run of the solar circuit: preparation, the minute step with its loop
+// pass (directly or through the circuit's heat exchanger), the results of a
+// step and the hourly step.
+#include <algorithm>
+#include <exception>
+
+#include "plugins/collectorlib/solarkreis.h"
+
+namespace {
+
+constexpr double Wasserkapazitaet = 4180.0;  // [J/(kg K)]
+// Below this total loop flow the mixed outlet is 0 [kg/s].
+constexpr double KeinKreisstrom = 1e-6;
+// Below this total loop flow nothing reaches the store through the exchanger [kg/s].
+constexpr double KeinWTStrom = 1e-10;
+// The secondary flow is per m² only above this reference area [m²].
+constexpr double KeineFlaeche = 1e-6;
+// Design power of the exchanger per m² of reference area [W/m²].
+constexpr double WTLeistungProFlaeche = 500.0;
+// Start values of the loops' outlet and inlet [°C].
+constexpr double Starttemperatur = 20.0;
+constexpr double KeinMaximum = -99.0;
+// The step length at which a changed mixed outlet asks for one-minute steps
+// instead of a second pass [min].
+constexpr int32_t Feinschrittlaenge = 6;
+
+}  // namespace
+
+TKollektorkreis06* TSolarkreis::ersterVorhandenerKreis() const {
+  for (TKollektorkreis06* kreis : m_kreise)
+    if (kreis) return kreis;
+  return nullptr;
+}
+
+void TSolarkreis::vorausrechne(void* daten, bool& bereit, void* lage) {
+  if (daten != nullptr) m_wetter = *static_cast<const TWetterDaten* const*>(daten);
+  for (TKollektorkreis06* kreis : m_kreise) {
+    if (kreis == nullptr) continue;
+    TKollektorkreis06Konfig konfig;
+    konfig.Wetter = m_wetter;
+    kreis->setparams(&konfig);
+    kreis->vorausrechne(nullptr, bereit, lage);
+  }
+}
+
+void TSolarkreis::initrechne(bool voll, void* daten) {
+  m_flaeche = static_cast<double*>(daten);
+  m_zustand = TSchrittzustand{};
+  m_zustand.TKollMax = KeinMaximum;
+  m_fehlerGemeldet = false;
+  for (size_t i = 0; i < MaxKreise; ++i) {
+    m_auslegung[i] = TKollektorkreis06Auslegung{};
+    if (m_kreise[i]) m_kreise[i]->initrechne(voll, &m_auslegung[i]);
+    TKollektorkreis06Daten& k = m_zustand.Kreise[i];
+    k.TKollektor = k.TRuecklauf = Starttemperatur;
+    k.PumpeEin = 0;
+  }
+  const double flaeche = Bezugsflaeche();
+  if (m_flaeche) *m_flaeche = flaeche;
+  if (m_wt) {
+    m_wtStart = TexternerWTStart{};
+    m_wtStart.PMax = flaeche * WTLeistungProFlaeche;
+    m_wtStart.MaxVol = 1.0;
+    m_wt->initrechne(voll, &m_wtStart);
+  }
+  m_letzterMassenstrom = m_letzteTMisch = m_letzteLeistung = 0.0;
+  if (voll) TStdKomp::initrechne(voll, daten);
+}
+
+double TSolarkreis::SekMassenstrom() const {
+  double m = m_parameter.SekVolumenstrom / 3600.0;  // 1 kg per litre
+  const double flaeche = m_flaeche ? *m_flaeche : 0.0;
+  if (m_parameter.SekVolumenstromSpezifisch && flaeche > KeineFlaeche) m *= flaeche;
+  return m;
+}
+
+void TSolarkreis::rechne(const TSimZeit& zeit, void* schritt) {
+  if (schritt == nullptr) return;
+  auto& d = *static_cast<TSolarkreisDaten*>(schritt);
+  try {
+    if (zeit.MinuteDesTages == 0) m_zustand.TKollMax = 0.0;
+    if (m_wt)
+      rechneMitWT(zeit, d);
+    else
+      rechneDirekt(zeit, d);
+    schreibeErgebnisse(zeit, d);
+  } catch (const std::exception&) {
+    if (!m_fehlerGemeldet) meldeRechenfehler(0, zeit);
+    m_fehlerGemeldet = true;
+  }
+}
+
+TSolarkreis::TDurchgang TSolarkreis::Kreisdurchgang(const TSimZeit& zeit, TSolarkreisDaten& d,
+                                                    double tRuecklauf) {
+  TDurchgang g;
+  double waerme = 0.0;  // sum of mass flow x outlet [kg/s °C]
+  d.Einstrahlung = 0.0;
+  for (size_t i = 0; i < MaxKreise; ++i) {
+    if (m_kreise[i] == nullptr) continue;
+    TKollektorkreis06Daten& k = m_zustand.Kreise[i];
+    k.TRuecklauf = tRuecklauf;
+    k.TRaum = d.TRaum;
+    k.TReferenz = d.TReferenz;
+    k.Gesperrt = d.Gesperrt;
+    k.TOben = d.TOben;
+    m_kreise[i]->rechne(zeit, &k);
+    m_zustand.TKollMax = std::max(m_zustand.TKollMax, k.TKollektor);
+    waerme += k.Massenstrom * k.TKollektor;
+    g.Massenstrom += k.Massenstrom;
+    d.Einstrahlung += k.Einstrahlung;
+    g.Leistung += k.Leistung;
+  }
+  if (g.Massenstrom > KeinKreisstrom) g.TMisch = waerme / g.Massenstrom;
+  m_letzteLeistung = g.Leistung;
+  return g;
+}
+
+void TSolarkreis::rechneDirekt(const TSimZeit& zeit, TSolarkreisDaten& d) {
+  const TDurchgang g = Kreisdurchgang(zeit, d, d.TRuecklauf);
+  d.Massenstrom = g.Massenstrom;
+  d.TVorlauf = d.TVorlaufKorrigiert = g.TMisch;
+}
+
+void TSolarkreis::rechneMitWT(const TSimZeit& zeit, TSolarkreisDaten& d) {
+  TexternerWTSchritt& wt = m_zustand.WT;
+  wt.TSekEin = d.TRuecklauf;
+  const double cSek = SekMassenstrom() * Wasserkapazitaet;
+  // One pass: the exchanger on the loops' last mixed outlet, then the loops
+  // on its primary outlet.
+  const auto durchgang = [&] {
+    wt.WpPrimaer = m_letzterMassenstrom * Wasserkapazitaet;
+    wt.WpSekundaer = wt.WpPrimaer > 0.0 ? cSek : 0.0;
+    wt.TPrimEin = m_letzteTMisch;
+    wt.SollTemp = 0.0;
+    m_wt->rechne(zeit, &wt);
+    const TDurchgang g = Kreisdurchgang(zeit, d, wt.TPrimAus);
+    m_letzterMassenstrom = g.Massenstrom;
+    m_letzteTMisch = g.TMisch;
+  };
+  durchgang();
+  if (m_letzteTMisch != wt.TPrimEin) {
+    if (zeit.Schritt == Feinschrittlaenge)
+      pruefeFeinschritt(zeit);
+    else
+      durchgang();
+  }
+  if (wt.WpSekundaer > 0.0) {
+    wt.SollTemp = ModusSekundaerstrom;  // the secondary outlet is given
+    wt.TPrimEin = m_letzteTMisch;
+    wt.TSekAus = (wt.TPrimEin - wt.TPrimAus) * m_letzterMassenstrom * Wasserkapazitaet / wt.WpSekundaer + wt.TSekEin;
+    m_wt->rechne(zeit, &wt);
+  }
+  d.Massenstrom = m_letzterMassenstrom <= KeinWTStrom ? 0.0 : SekMassenstrom();
+  d.TVorlauf = d.TVorlaufKorrigiert = wt.TSekAus;
+}
+
+void TSolarkreis::schreibeErgebnisse(const TSimZeit& zeit, const TSolarkreisDaten& d) {
+  const auto setze = [this](TErgebnis e, double wert, double wert2 = 0.0) {
+    m_ergrecs[e]->Wert = wert;
+    m_ergrecs[e]->Wert2 = wert2;
+  };
+  const double m = d.Massenstrom;
+  const double minuten = m > 0.0 ? zeit.Schritt : 0.0;
+  setze(ErgReferenz, d.TReferenz);
+  setze(ErgTEin, minuten * d.TRuecklauf, minuten);
+  setze(ErgTAus, minuten * d.TVorlaufKorrigiert, minuten);
+  setze(ErgMassenstrom, m);
+  setze(ErgNutzung, m * Wasserkapazitaet * (d.TVorlaufKorrigiert - d.TRuecklauf), d.Einstrahlung);
+  setze(ErgEinstrahlung, d.Einstrahlung);
+  setze(ErgNetzVerlust, 0.0);  // no pipe network in standard mode
+  setze(ErgNetzInhalt, 0.0);
+  setze(ErgKreisleistung, m_letzteLeistung);
+  setze(ErgAnSpeicher, m * Wasserkapazitaet * (d.TVorlauf - d.TRuecklauf));
+  setze(ErgTKollMax, m_zustand.TKollMax);
+}
+
+void TSolarkreis::kurzrechne(const TSimZeit& zeit, void* schritt) {
+  if (TKollektorkreis06* kreis = ersterVorhandenerKreis()) kreis->kurzrechne(zeit, schritt);
+}
+
+void TSolarkreis::TSSchnellauslegung(int32_t modus, void* daten) {
+  if (TKollektorkreis06* kreis = ersterVorhandenerKreis()) kreis->TSSchnellauslegung(modus, daten);
+}
