@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QEvent>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -100,6 +101,9 @@ TGrafBaumForm::TGrafBaumForm(QWidget* eltern) : TNubForm(eltern) {
   m_baumansicht = new QTreeWidget(seite1);
   m_baumansicht->setObjectName(QStringLiteral("GrafTreeView"));
   m_baumansicht->setHeaderHidden(true);
+  // Long designations scroll rather than being cut.
+  m_baumansicht->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  m_baumansicht->header()->setStretchLastSection(false);
   m_baumansicht->viewport()->setMouseTracking(true);
   auto* panel1 = new QWidget(seite1);
   panel1->setObjectName(QStringLiteral("Panel1"));
@@ -112,7 +116,7 @@ TGrafBaumForm::TGrafBaumForm(QWidget* eltern) : TNubForm(eltern) {
   seite1->addWidget(m_baumansicht);
   seite1->addWidget(panel1);
   seite1->addWidget(m_listen[1]);
-  seite1->setStretchFactor(0, 2);
+  seite1->setStretchFactor(0, 3);
   seite1->setStretchFactor(1, 5);
   seite1->setStretchFactor(2, 2);
 
@@ -130,7 +134,8 @@ TGrafBaumForm::TGrafBaumForm(QWidget* eltern) : TNubForm(eltern) {
 
   auto* panel2 = new QWidget(this);
   panel2->setObjectName(QStringLiteral("Panel2"));
-  auto* unten = new QHBoxLayout(panel2);
+  // Two rows, so that the texts keep their room in a narrow window.
+  auto* unten = new QGridLayout(panel2);
   const auto knopf = [panel2](const char* name, const char* text) {
     auto* k = new QPushButton(QtText(Uebersetze(text)), panel2);
     k->setObjectName(QString::fromLatin1(name));
@@ -153,12 +158,14 @@ TGrafBaumForm::TGrafBaumForm(QWidget* eltern) : TNubForm(eltern) {
   QPushButton* ok = knopf("BtnOk", N_("OK"));
   ok->setDefault(true);
   QPushButton* abbrechen = knopf("BtnCancel", N_("Abbrechen"));
-  for (QWidget* w : {static_cast<QWidget*>(zurueck), static_cast<QWidget*>(loeschen),
-                     static_cast<QWidget*>(speichern), panelLaden})
-    unten->addWidget(w);
-  unten->addStretch(1);
-  unten->addWidget(ok);
-  unten->addWidget(abbrechen);
+  auto* auswahlknoepfe = new QHBoxLayout;
+  for (QPushButton* k : {zurueck, loeschen, speichern}) auswahlknoepfe->addWidget(k);
+  auswahlknoepfe->addStretch(1);
+  unten->addLayout(auswahlknoepfe, 0, 0, 1, 4);
+  unten->addWidget(panelLaden, 1, 0);
+  unten->setColumnStretch(1, 1);
+  unten->addWidget(ok, 1, 2);
+  unten->addWidget(abbrechen, 1, 3);
   spalte->addWidget(panel2);
 
   m_hinweis = new QLabel(this);
@@ -204,7 +211,7 @@ QTreeWidgetItem* TGrafBaumForm::wurzel() const { return m_baumansicht->topLevelI
 bool TGrafBaumForm::LadeStruktur(const std::string& datei, std::vector<TErgSpalte>& spalten,
                                  const std::vector<std::string>& vorherige) {
   Ergebnisliste = vorherige;
-  m_spalten = &spalten;
+  m_spalten = nullptr;
   QTreeWidgetItem* w = wurzel();
   qDeleteAll(w->takeChildren());
   w->setData(0, KnotenRolle, QVariant());
@@ -218,6 +225,7 @@ bool TGrafBaumForm::LadeStruktur(const std::string& datei, std::vector<TErgSpalt
   Anlagenbezeichnung = Utf8ErsteZeichen(UebersetzeZusammengesetzt(OhneAnfuehrungszeichen(Trim(zeilen.front()))), 255);
   m_uebersetzer =
       std::make_unique<TUebersetzeErgRec>(std::filesystem::path(datei).replace_extension(".xml").string());
+  m_spalten = &spalten;
   w->setData(0, KnotenRolle, QVariant::fromValue(reinterpret_cast<quintptr>(&m_baum)));
   for (const TStrukturknoten& kind : m_baum.Kinder) baueZweige(w, kind);
   m_baumansicht->expandAll();

@@ -36,6 +36,7 @@ TKurvenauswahlSaveDlg::TKurvenauswahlSaveDlg(const std::string& titel, const std
   spalte->addWidget(knoepfe.Panel);
   connect(knoepfe.OK, &QPushButton::clicked, this, &QDialog::accept);
   connect(knoepfe.Abbrechen, &QPushButton::clicked, this, &QDialog::reject);
+  resize(440, 150);
   FormCreate();
 }
 

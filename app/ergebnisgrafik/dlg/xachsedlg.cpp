@@ -10,6 +10,7 @@
 #include "app/ergebnisgrafik/dlg/achsenfelder.h"
 #include "app/ergebnisgrafik/zeitachsenwahl.h"
 #include "foundation/kern/uebersetzung.h"
+#include "foundation/komponenten/farben.h"
 #include "foundation/ui/dialogoeffner.h"
 #include "foundation/ui/numedit.h"
 #include "foundation/ui/qttext.h"
@@ -49,11 +50,14 @@ TXAchseDlg::TXAchseDlg(const TZeitachsensatz& z, QWidget* eltern) : TNubForm(elt
   const TKnopfleiste knoepfe = BaueKnopfleiste(*this);
   knoepfe.OK->setObjectName(QStringLiteral("OKBtn"));
   knoepfe.Abbrechen->setObjectName(QStringLiteral("CancelBtn"));
+  // Under their own names the buttons keep the standard width.
+  for (QPushButton* knopf : {knoepfe.OK, knoepfe.Abbrechen}) knopf->setFixedWidth(StandardButtonBreite);
   spalte->addWidget(knoepfe.Panel);
   connect(knoepfe.OK, &QPushButton::clicked, this, [this] { OKBtnClick(); });
   connect(knoepfe.Abbrechen, &QPushButton::clicked, this, &QDialog::reject);
   connect(m_balkenListe, &QComboBox::activated, this, [this] { BalkenListeChange(); });
   connect(m_rasterList, &QComboBox::activated, this, [this] { RasterListChange(); });
+  resize(380, 250);
   FormCreate();
 }
 

@@ -13,6 +13,7 @@
 #include "app/ergebnisgrafik/grafikmodell.h"
 #include "app/ergebnisgrafik/zeitachsenwahl.h"
 #include "foundation/kern/uebersetzung.h"
+#include "foundation/komponenten/farben.h"
 #include "foundation/ui/dialogoeffner.h"
 #include "foundation/ui/numedit.h"
 #include "foundation/ui/qttext.h"
@@ -53,11 +54,14 @@ TZeitAchseDlg::TZeitAchseDlg(TGrafikModell& modell, const TZeitachsensatz& z, QW
   const TKnopfleiste knoepfe = BaueKnopfleiste(*this);
   knoepfe.OK->setObjectName(QStringLiteral("OkBtn"));
   knoepfe.Abbrechen->setObjectName(QStringLiteral("CancelBtn"));
+  // Under their own names the buttons keep the standard width.
+  for (QPushButton* knopf : {knoepfe.OK, knoepfe.Abbrechen}) knopf->setFixedWidth(StandardButtonBreite);
   spalte->addWidget(knoepfe.Panel);
   connect(knoepfe.OK, &QPushButton::clicked, this, [this] { OKBtnClick(); });
   connect(knoepfe.Abbrechen, &QPushButton::clicked, this, &QDialog::reject);
   connect(m_anzeigeliste, &QComboBox::activated, this, [this] { AnzeigelisteChange(); });
   connect(m_balkenListe, &QComboBox::activated, this, [this] { BalkenListeChange(); });
+  resize(340, 170);
   FormCreate();
 }
 
