@@ -29,8 +29,6 @@ std::string ausTabelle(const char* const (&tabelle)[N], int32_t index) {
   return Uebersetze(tabelle[index]);
 }
 
-double mitternacht(double t) { return t - static_cast<double>(static_cast<int64_t>(std::trunc(t)) % MinutenProTag); }
-
 bool amMonatsersten(double t) {
   TSimZeit uhr{};
   SetzeMinute(static_cast<int32_t>(std::trunc(t)), uhr);
@@ -340,7 +338,7 @@ void TGrafikModell::SeiteVor() {
     z.Fensteranfang += z.Fensterbreite;
     if (monatsweise) z.Fensterbreite = Monatsbreite(z.Fensteranfang, PixelGanz(z.Fensterbreite / Monatsminuten));
     if (z.Fensteranfang + z.Fensterbreite >= z.Endzeit) z.Fensteranfang = z.Endzeit - z.Fensterbreite;
-    z.Fensteranfang = mitternacht(z.Fensteranfang);
+    z.Fensteranfang = Mitternacht(z.Fensteranfang);
   }
   Fenster().Neuzeichnen();
 }
@@ -360,14 +358,14 @@ void TGrafikModell::SeiteZurueck() {
         z.Fensterbreite = static_cast<double>(tage) * MinutenProTag;
       }
     }
-    z.Fensteranfang = mitternacht(std::max(z.Fensteranfang - z.Fensterbreite, z.Erstzeit));
+    z.Fensteranfang = Mitternacht(std::max(z.Fensteranfang - z.Fensterbreite, z.Erstzeit));
   }
   Fenster().Neuzeichnen();
 }
 
 void TGrafikModell::SeiteAnfang() {
   if (Zeitachse == nullptr) return;
-  Zeitachse->Z.Fensteranfang = mitternacht(Zeitachse->Z.Erstzeit);
+  Zeitachse->Z.Fensteranfang = Mitternacht(Zeitachse->Z.Erstzeit);
   Fenster().Neuzeichnen();
 }
 
@@ -382,7 +380,7 @@ void TGrafikModell::SeiteEnde() {
       z.Fensteranfang = z.Endzeit - n * laenge;
       z.Fensterbreite = z.Endzeit - z.Fensteranfang;
     }
-    z.Fensteranfang = mitternacht(z.Endzeit - z.Fensterbreite);
+    z.Fensteranfang = Mitternacht(z.Endzeit - z.Fensterbreite);
   }
   Fenster().Neuzeichnen();
 }

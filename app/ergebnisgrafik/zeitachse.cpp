@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "app/ergebnisgrafik/grafikmodell.h"
 #include "foundation/kern/uebersetzung.h"
@@ -23,6 +24,11 @@ void jedePosition(double anfang, double ende, double schritt, bool endeEinschlie
   }
 }
 
+TZeitachsenDialoge*& zeitachsenDialoge() {
+  static TZeitachsenDialoge* dialoge = nullptr;
+  return dialoge;
+}
+
 TSimZeit uhrBei(double t) {
   TSimZeit uhr{};
   SetzeMinute(static_cast<int32_t>(std::clamp(std::trunc(t), -2e9, 2e9)), uhr);
@@ -30,6 +36,32 @@ TSimZeit uhrBei(double t) {
 }
 
 }  // namespace
+
+TZeitachsenDialoge* SetzeZeitachsenDialoge(TZeitachsenDialoge* dialoge) {
+  return std::exchange(zeitachsenDialoge(), dialoge);
+}
+
+TJahresAchse* Kalenderachse(TGrafikModell& modell, uint8_t art) {
+  switch (art) {
+    case 1: return modell.Tagesachse.get();
+    case 2: return modell.Wochenachse.get();
+    case 3: return modell.Monatsachse.get();
+    case 4: return modell.Jahresachse.get();
+    default: return nullptr;
+  }
+}
+
+void ZeigeAnsicht(TGrafikModell& modell, uint8_t art) {
+  switch (art) {
+    case 1: modell.ZeigeTag(); break;
+    case 2: modell.ZeigeWoche(); break;
+    case 3: modell.ZeigeMonat(); break;
+    case 4: modell.ZeigeJahr(); break;
+    default: break;
+  }
+}
+
+double Mitternacht(double t) { return t - static_cast<double>(static_cast<int64_t>(std::trunc(t)) % MinutenProTag); }
 
 int32_t MonatVon(double t) { return std::clamp<int32_t>(uhrBei(t).Monat, 1, 12); }
 
@@ -50,6 +82,16 @@ TXAchse::TXAchse(TGrafikModell& modell, const TZeitachsensatz& satz) : TMetaObj(
   Schriftgroesse = 0;
   Groessen = 3;
   VorlaeufigesTrefferrechteck();
+}
+
+void TXAchse::ZeigeDialog() {
+  TZeitachsensatz z = Z;
+  TZeitachsenDialoge* dialoge = zeitachsenDialoge();
+  const bool angenommen = dialoge != nullptr && dialoge->ZeigeXAchseDlg(Modell, z);
+  Ausgewaehlt = 0;
+  if (!angenommen) return;
+  Z = z;
+  Modell.Fenster().Neuzeichnen();
 }
 
 void TXAchse::ZeigeMenue(TPunkt p) { Modell.Fenster().ZeigePopup(TGrafikFenster::TPopup::XAchse, p); }
@@ -195,6 +237,21 @@ bool TJahresAchse::EineEinheit() const {
 
 bool TMonatsAchse::EineEinheit() const {
   return PixelGanz(Z.Fensterbreite / MinutenProMonat) == 1 && uhrBei(Z.Fensteranfang).Tag == 1;
+}
+
+void TJahresAchse::ZeigeDialog() {
+  TZeitachsensatz z = Z;
+  TZeitachsenDialoge* dialoge = zeitachsenDialoge();
+  const bool angenommen = dialoge != nullptr && dialoge->ZeigeZeitAchseDlg(Modell, z);
+  Ausgewaehlt = 0;
+  TJahresAchse* ziel = Kalenderachse(Modell, z.Art);
+  if (!angenommen || ziel == nullptr) return;
+  if (Modell.Zeitachse != nullptr) Modell.Zeitachse->Z.Fensteranfang = z.Fensteranfang;
+  ziel->Z.Fensteranfang = z.Fensteranfang;
+  ziel->Z.Fensterbreite = z.Fensterbreite;
+  ziel->Z.Zeichenschritt = z.Zeichenschritt;
+  ziel->Z.Zeiteinheit = z.Zeiteinheit;
+  ZeigeAnsicht(Modell, z.Art);
 }
 
 void TJahresAchse::ZeichneSkala(TZeichenflaeche& c) {

@@ -19,8 +19,9 @@ class TXAchse : public TMetaObj {
 
   void Zeichne(TZeichenflaeche& c) override;  // the axis line
   void ZeigeMenue(TPunkt p) override;
-  // The scaling dialog comes with the graph window; until then nothing.
-  virtual void ZeigeDialog() {}
+  // The scaling dialog on a copy of the block; on OK the block is taken
+  // back and the window repainted. The axis loses its selection mark.
+  virtual void ZeigeDialog();
   virtual void ZeichneSkala(TZeichenflaeche& c);
   // The time column(s) of the table view.
   virtual void FuelleTabelle(std::vector<TTabellenspalte>& spalten) const;
@@ -54,6 +55,10 @@ class TJahresAchse : public TXAchse {
   TJahresAchse(TGrafikModell& modell, const TZeitachsensatz& satz);
   void ZeichneSkala(TZeichenflaeche& c) override;
   void FuelleTabelle(std::vector<TTabellenspalte>& spalten) const override;
+  // The calendar dialog: on OK the current axis takes the start chosen, the
+  // axis of the view chosen takes start, width, drawing step and time unit,
+  // and the window switches to that view.
+  void ZeigeDialog() override;
 
   mutable TSimZeit Uhr{};
 
@@ -87,8 +92,29 @@ class TTagesAchse : public TJahresAchse {
   void ZeichneSkala(TZeichenflaeche& c) override;
 };
 
+// The scaling dialogs of the time axes, which the windowed program installs.
+// Each edits a copy of an axis's time-window block and answers true on OK;
+// the model is the graph the axis belongs to.
+class TZeitachsenDialoge {
+ public:
+  virtual ~TZeitachsenDialoge() = default;
+  virtual bool ZeigeXAchseDlg(TGrafikModell& modell, TZeitachsensatz& z) = 0;
+  virtual bool ZeigeZeitAchseDlg(TGrafikModell& modell, TZeitachsensatz& z) = 0;
+};
+// Installs the dialogs (nullptr: none, the axes stay as they are); returns
+// the ones before.
+TZeitachsenDialoge* SetzeZeitachsenDialoge(TZeitachsenDialoge* dialoge);
+
+// The model's calendar axis of view kind 1..4; nullptr for another kind or a
+// graph without calendar.
+TJahresAchse* Kalenderachse(TGrafikModell& modell, uint8_t art);
+// Switches the model to the calendar view of the kind (ZeigeTag ... ZeigeJahr).
+void ZeigeAnsicht(TGrafikModell& modell, uint8_t art);
+
 // The minutes of n calendar months from the month of minute t on, never past
 // the year's end.
 double Monatsbreite(double t, int32_t n);
 // The month (1..12) of minute t of the clock's year.
 int32_t MonatVon(double t);
+// Minute t moved back to the midnight before it.
+double Mitternacht(double t);

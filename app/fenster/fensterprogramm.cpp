@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "app/dialoge/klimadex.h"
+#include "app/ergebnisgrafik/auswahl/grafbaumform.h"
+#include "app/ergebnisgrafik/dlg/zeitachsedlg.h"
 #include "app/fenster/hauptfenster/mainform.h"
 #include "app/fenster/projektdialoge/formsplash.h"
 #include "app/fenster/vorschau/druckobjekt.h"
@@ -33,8 +35,12 @@ class TFensterdienste {
     InstalliereSprachdialog();
     BindeKlimawahl();
     m_vorherigeAnzeige = SetzeBerichtanzeige(&m_berichte);
+    m_vorherigeKurvenauswahl = SetzeKurvenauswahl(&m_kurvenauswahl);
+    m_vorherigeZeitachsenDialoge = SetzeZeitachsenDialoge(&m_zeitachsenDialoge);
   }
   ~TFensterdienste() {
+    SetzeZeitachsenDialoge(m_vorherigeZeitachsenDialoge);
+    SetzeKurvenauswahl(m_vorherigeKurvenauswahl);
     SetzeBerichtanzeige(m_vorherigeAnzeige);
     LoeseKlimawahl();
     SetzeSprachwahl({});
@@ -51,6 +57,10 @@ class TFensterdienste {
   TQtZeichenBackend m_zeichnen;
   TVorschauBerichtanzeige m_berichte;
   TBerichtanzeige* m_vorherigeAnzeige = nullptr;
+  TKurvenauswahlFenster m_kurvenauswahl;
+  TKurvenauswahl* m_vorherigeKurvenauswahl = nullptr;
+  TQtZeitachsenDialoge m_zeitachsenDialoge;
+  TZeitachsenDialoge* m_vorherigeZeitachsenDialoge = nullptr;
 };
 
 }  // namespace

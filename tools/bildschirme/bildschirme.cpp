@@ -19,8 +19,12 @@
 #include "app/dialoge/klimakonfig.h"
 #include "app/dialoge/optionendlg.h"
 #include "app/dialoge/simulationsdlg.h"
+#include "app/ergebnisgrafik/auswahl/grafbaumform.h"
+#include "app/ergebnisgrafik/auswahl/kurvenauswahlsavedlg.h"
 #include "app/ergebnisgrafik/dlg/bildschirme.h"
+#include "app/ergebnisgrafik/dlg/xachsedlg.h"
 #include "app/ergebnisgrafik/dlg/yachsedlg.h"
+#include "app/ergebnisgrafik/dlg/zeitachsedlg.h"
 #include "app/ergebnisgrafik/grafikaufbau.h"
 #include "app/fenster/assistent/dlgquelassi.h"
 #include "app/fenster/hauptfenster/mainform.h"
@@ -103,15 +107,21 @@ namespace {
 // The graph model of the example's result columns "T-Koll VL", "T-SP mittel",
 // "E-KK" and "E-TWW" over a whole year (the window's run covers a day), fonts
 // for a drawing `breite` pixels wide.
-std::unique_ptr<TGrafikModell> beispielgrafik(TMainForm& f, int32_t breite) {
+const std::vector<std::string> Beispielspalten = {"T-Koll VL", "T-SP mittel", "E-KK", "E-TWW"};
+
+// The result file of the example's whole year.
+std::string beispielergebnis(TMainForm& f) {
   // The year is run without the window, which would show every step.
   ProjektManager& manager = *f.GibProjektManager();
   TVariante variante(*manager.AktuellesProjekt(), &manager);
   if (!variante.LadeVariante(f.AktiveVariante()->Variante().Variantendatei())) throw std::runtime_error("keine Variante");
   variante.SetzeGanzjahreslauf();
   if (!variante.Simuliere()) throw std::runtime_error("das Beispiel rechnet kein Jahr");
-  auto modell =
-      ErgebnisgrafikModell(variante.Ergebnisdatei(), {"T-Koll VL", "T-SP mittel", "E-KK", "E-TWW"}, nullptr, breite);
+  return variante.Ergebnisdatei();
+}
+
+std::unique_ptr<TGrafikModell> beispielgrafik(TMainForm& f, int32_t breite) {
+  auto modell = ErgebnisgrafikModell(beispielergebnis(f), Beispielspalten, nullptr, breite);
   if (!modell) throw std::runtime_error("das Ergebnis des Beispiels gibt keine Grafik");
   return modell;
 }
@@ -800,6 +810,38 @@ const std::vector<TBildschirm>& Bildschirme() {
            dialog->SetzeWTOption(feld.WTOptionHzg());
            return GezeigterDialog(std::move(dialog), feld, seite);
          });
+       }},
+      {"TGrafBaumForm",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         const std::string datei = beispielergebnis(f);
+         std::vector<std::string> auswahl;
+         TDatei_inBaum kopf(auswahl);
+         kopf.Dateiname = datei;
+         TGrafBaumForm form;
+         if (!kopf.LeseDateikopf() || !form.LadeStruktur(datei, kopf.Spalten, Beispielspalten))
+           throw std::runtime_error("das Ergebnis des Beispiels hat keinen Kopf");
+         form.FormShow();
+         a.Bild(form);
+       }},
+      {"TKurvenauswahlSaveDlg",
+       [](TMainForm&, TBildschirmAufnahme& a) {
+         TKurvenauswahlSaveDlg dialog(_("Kurvenauswahl speichern"),
+                                      _("Bitte geben Sie eine Bezeichnung fuEr die Kurvenauswahl ein"),
+                                      {"Sommerwoche", "Speichertemperaturen"}, "Sommerwoche", true);
+         a.Bild(dialog);
+       }},
+      {"TZeitAchseDlg",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         auto modell = beispielgrafik(f, 800);
+         modell->Zeitachse->Z.Fensteranfang = 151 * 1440.0;  // 1 June
+         modell->ZeigeWoche();
+         a.Bild(*BildschirmZeitAchseDlg(*modell));
+       }},
+      {"TXAchseDlg",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         auto modell = Nummerngrafik(beispielergebnis(f), "E-KK", 800);
+         if (!modell) throw std::runtime_error("das Ergebnis des Beispiels hat kein E-KK");
+         a.Bild(*BildschirmXAchseDlg(*modell));
        }},
   };
   return tabelle;

@@ -11,26 +11,11 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "app/ergebnisgrafik/dlg/achsenfelder.h"
 #include "foundation/kern/uebersetzung.h"
 #include "foundation/ui/dialogoeffner.h"
 #include "foundation/ui/numedit.h"
 #include "foundation/ui/qttext.h"
-
-namespace {
-
-constexpr const char* Rasterarten[] = {N_("Kein"), N_("Punkt"), N_("Linie")};
-
-Tnumedit* zahlenfeld(QWidget* eltern, const char* name, const char* minimum, const char* maximum, int nachkomma) {
-  auto* feld = new Tnumedit(eltern);
-  feld->setObjectName(QString::fromLatin1(name));
-  feld->SetaGesamt(12);
-  feld->SetaMin(minimum);
-  feld->SetaMax(maximum);
-  feld->SetaNachkomma(nachkomma);
-  return feld;
-}
-
-}  // namespace
 
 TYAchseDlg::TYAchseDlg(const TEinheitensatz& einheiten, const TAchsensatz& bereich, QWidget* eltern)
     : TNubForm(eltern), Einheiten(einheiten), Bereich(bereich) {
@@ -58,7 +43,7 @@ TYAchseDlg::TYAchseDlg(const TEinheitensatz& einheiten, const TAchsensatz& berei
   // Both may be cleared (a crossing value of its own): not exclusive.
   m_unten->setAutoExclusive(false);
   m_oben->setAutoExclusive(false);
-  m_nullpunkt = zahlenfeld(lage, "Nullpunkt", "-99999999999", "999999999999", 3);
+  m_nullpunkt = Achsenzahlfeld(lage, "Nullpunkt", "-99999999999", "999999999999", 3);
   lageRaster->addWidget(m_unten, 0, 0);
   lageRaster->addWidget(m_oben, 0, 1);
   lageRaster->addWidget(new QLabel(QtText(_("X - Achse schneidet bei")), lage), 1, 0);
@@ -68,9 +53,9 @@ TYAchseDlg::TYAchseDlg(const TEinheitensatz& einheiten, const TAchsensatz& berei
 
   auto* skala = new QGroupBox(QtText(_("Skalierung")), this);
   auto* skalaRaster = new QGridLayout(skala);
-  m_minimum = zahlenfeld(skala, "MinY", "-9999999999", "9999999999", 2);
-  m_maximum = zahlenfeld(skala, "MaxY", "-999999999999", "9999999999999", 2);
-  m_haupt = zahlenfeld(skala, "HauptInterv", "0.001", "99999999", 4);
+  m_minimum = Achsenzahlfeld(skala, "MinY", "-9999999999", "9999999999", 2);
+  m_maximum = Achsenzahlfeld(skala, "MaxY", "-999999999999", "9999999999999", 2);
+  m_haupt = Achsenzahlfeld(skala, "HauptInterv", "0.001", "99999999", 4);
   m_auto = new QCheckBox(QtText(_("Skalierung automatisch")), skala);
   m_auto->setObjectName(QStringLiteral("auto"));
   m_raster = new QComboBox(skala);

@@ -13,17 +13,8 @@
 #include "app/ergebnisgrafik/ergebnisleser.h"
 #include "app/ergebnisgrafik/ergebniszeilen.h"
 #include "app/ergebnisgrafik/grafikaufbau.h"
-#include "app/projekte/projektmanager.h"
-#include "app/projekte/variante.h"
-#include "app/start/arbeitsordner.h"
-#include "app/start/commandline.h"
-#include "app/start/tests/startumgebung.h"
-#include "foundation/einstellungen/inilist.h"
-#include "foundation/kern/inidatei.h"
-#include "foundation/kern/systemfunktionen.h"
+#include "app/ergebnisgrafik/tests/beispielumgebung.h"
 #include "foundation/kern/zahlenformat.h"
-#include "foundation/komponenten/komponentenfabrik.h"
-#include "foundation/komponenten/komponentenpuffer.h"
 
 namespace fs = std::filesystem;
 
@@ -50,36 +41,15 @@ std::string alsDeutsch(const std::string& text, size_t kopfzeilen) {
   return aus;
 }
 
-class BeispielergebnisTest : public StartUmgebung {
+class BeispielergebnisTest : public BeispielUmgebung {
  protected:
   void SetUp() override {
-    StartUmgebung::SetUp();
-    SetzeProgrammDatei((fs::path(QUEL_PROGRAMMORDNER) / "quelpro").string());
-    TCommandLine konsole({"-console"});
-    konsole.LiesParameter();
-    presenter.InitApplication(&konsole);
-    TINIList liste;
-    SetzeArbeitsordner(liste);
-    TKomponentenPlatz probe(ErzeugeKomponente(StandardAnlagengruppe, StandardAnlagenklasse));
-    if (!probe) GTEST_SKIP() << "the plug-ins offer no " << StandardAnlagenklasse << " yet, so there is no example";
+    BeispielUmgebung::SetUp();
     m_vorher = SetzeErgebnisgrafikZiel(&fang);
   }
   void TearDown() override {
     SetzeErgebnisgrafikZiel(m_vorher);
-    StartUmgebung::TearDown();
-  }
-
-  // Runs a copy of the example's variant; the path of its result file.
-  std::string rechneBeispiel() {
-    const fs::path beispiel = fs::path(QUEL_PROGRAMMORDNER) / "Examples" / "Beispiel Warmwasser";
-    const std::string kopie = Pfade().Projektpfad + "Beispiel Warmwasser";
-    fs::copy(beispiel, kopie, fs::copy_options::recursive);
-    ProjektManager& manager = *presenter.ProjektVerwaltung;
-    manager.OeffneProjekt(kopie);
-    TVariante variante(*manager.AktuellesProjekt(), &manager);
-    if (!variante.LadeVariante(IniLiesString((beispiel / ProjektIniName).string(), "Variants", "V0", ""))) return {};
-    if (!variante.Simuliere()) return {};
-    return variante.Ergebnisdatei();
+    BeispielUmgebung::TearDown();
   }
 
   TGrafikablage fang;
