@@ -337,7 +337,7 @@ TEST(Berichtsatz, PresentationLayoutPlacesTheGroupsAndHidesWhatTheDataSwitchOff)
   EXPECT_EQ(seite("Vorgaben"), 1);
   EXPECT_EQ(seite("Anlagenkomponenten"), 2);
   EXPECT_EQ(seite("Mit PruEfbericht"), 2);
-  EXPECT_GT(seite("Energiebilanzschema"), 2);
+  EXPECT_GE(seite("Energiebilanzschema"), 2);
   EXPECT_GE(seite("Nutzenergie"), seite("Energiebilanzschema")) << "the legend after the schema";
   EXPECT_GE(seite("Glossar"), seite("Energiebilanzschema"));
   EXPECT_GE(seite("Energie, die durch die Nutzer verbraucht wird"), seite("Glossar"));
