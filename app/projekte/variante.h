@@ -28,6 +28,7 @@
 
 #include "app/projekte/variantenanzeige.h"
 #include "foundation/anlagen/kurzbilanz.h"
+#include "foundation/anlagen/maininfo.h"
 #include "foundation/anlagen/systemblock.h"
 #include "foundation/einstellungen/projekt.h"
 #include "foundation/komponenten/abstraktkomp.h"
@@ -185,6 +186,10 @@ class TVariante {
   // (wirtschaftsuebernahme.h); economy defaults first where there are none.
   void UebernehmeWirtschaftlichkeitsdaten();
   void SchreibeErgKuerzel();
+  // The annual summary the reports read: cleared, -1 in EHeizstab (a store
+  // with an element overwrites it), the simulated span of the last main run
+  // in tgesamt [min], then filled by the system; all zero without a system.
+  std::unique_ptr<TMainInfo> FuelleMainInfo() const;
 
   // The hourly quick run: 8760 steps of the systems' kurzrechne, not
   // interruptible. With output the result file gets one row per hour and

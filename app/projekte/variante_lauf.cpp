@@ -166,6 +166,17 @@ bool TVariante::VisualisierungMoeglich() const {
   return kennung.Klassenname.str() != "TsaTypSiphon" && (kennung.Markierung == 0 || kennung.Markierung > 7);
 }
 
+std::unique_ptr<TMainInfo> TVariante::FuelleMainInfo() const {
+  auto info = std::make_unique<TMainInfo>();
+  if (!m_anlage) return info;
+  info->EHeizstab = -1.0;
+  const TLaufsatz lauf = Laufsatz();
+  constexpr int32_t MinutenImJahr = 525600;
+  info->tgesamt = lauf.Endminute % MinutenImJahr - lauf.Startminute % MinutenImJahr;
+  m_anlage->getmaininfo(*info);
+  return info;
+}
+
 void TVariante::UebernehmeWirtschaftlichkeitsdaten() {
   auto* system = dynamic_cast<TStdSA*>(m_anlage.get());
   if (system == nullptr) {

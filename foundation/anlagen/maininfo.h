@@ -23,6 +23,66 @@ struct TWWVerbraucherInfo {
   double Zirkulationslaufzeit;   // mean circulation operating time [s/d]
 };
 
+// One collector field of the summary: [0] the first collector circuit, [1] a
+// further one.
+struct TKollektorfeldInfo {
+  double Anzahl;                 // collectors
+  ShortString<255> Hersteller;
+  ShortString<255> Typ;
+  int32_t BiblioCode;            // data source of the product (library status)
+  double Aufstellwinkel;         // tilt [rad]
+  double Azimut;                 // [rad]
+  double Bruttoflaeche;          // [m²]
+  double Bezugsflaeche;          // [m²]
+};
+
+// The process-heat load of the summary.
+struct TProzesswaermeInfo {
+  double Vorlauf;                // [°C]
+  double Ruecklauf;              // [°C]
+  double Mindestvorlauf;         // [°C]
+  double Volumenstrom;           // [m³/s]
+  double Tagesbedarf;            // daily demand [J]
+  int32_t Betriebstage;          // days of use in the year
+  ShortString<255> Lastprofil;   // parameter-set name of the load profile
+  bool Datenimport;              // the load comes from imported data
+};
+
+// Chiller and re-cooler of a system with cooling; whether there is cooling
+// at all is the summary's flag mitKaelte.
+struct TKaelteInfo {
+  ShortString<255> KaeltemaschineHersteller;
+  ShortString<255> KaeltemaschineTyp;
+  double KaeltemaschineLeistung;  // rated power [W]
+  int32_t KaeltemaschineBiblioCode;
+  ShortString<255> RueckkuehlerHersteller;
+  ShortString<255> RueckkuehlerTyp;
+  int32_t RueckkuehlerBiblioCode;
+};
+
+// The building of a system with a building model; whether there is one is
+// the summary's flag mitGebaeude.
+struct TInfoGebaeude {
+  ShortString<255> SolltemperaturProfil;
+  ShortString<255> LueftungProfil;
+  ShortString<255> InnereWaermeProfil;
+  ShortString<255> Nutzung;
+  double SolltemperaturMax;      // [°C]
+  double LuftwechselMax;         // [1/h]
+  double InnereWaermeMax;        // [W/m²]
+  double Laenge;                 // [m]
+  double Breite;                 // [m]
+  double Etagenhoehe;            // [m]
+  double AnzahlEtagen;
+  double RaumsolltemperaturMax;  // [°C]
+  ShortString<255> Heizgeraete;  // kind of heating devices
+  ShortString<255> LuftkollektorBereich;  // area the air collectors serve
+  bool NurAbluft;                // exhaust-only ventilation
+  bool Waermerueckgewinnung;     // ventilation with heat recovery
+  int32_t HeizperiodeBeginn;     // first day of the heating period (0 = 1 January)
+  int32_t HeizperiodeEnde;       // last day
+};
+
 struct TMainInfo {
   double GKollektor;
   double GKollektorspez;
@@ -185,4 +245,15 @@ struct TMainInfo {
   bool mitKaelte;                        // cooling data present
   bool mitGebaeude;                      // a building model is present
   bool mitLuftkollektoren;
+  // The blocks the reports read beyond the annual results map; a system
+  // fills those it has, the rest stay zero.
+  TKollektorfeldInfo Kollektorfelder[2];
+  TBrennstoffRecord Brennstoff;          // the fuel BrennstoffEinsparung counts in
+  TProzesswaermeInfo Prozesswaerme;
+  TKaelteInfo Kaelte;
+  TInfoGebaeude Gebaeude;
+  bool Zuluftvorwaermung;                // the air collectors preheat the supply air
+  double Gesamtvolumenstrom;             // air flow of the air collectors [m³/h]
+  double Stromverbrauch;                 // electric consumption of a process-heat load [J]
+  ShortString<255> Stromprofil;          // its profile
 };

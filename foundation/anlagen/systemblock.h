@@ -57,7 +57,7 @@ struct TSystemdaten {
   TBrennstoffRecord Brennstoff2;         // second fuel; the economy's fuel after a run
   TBrennstoffRecord Referenzbrennstoff;
   uint8_t BezugHu;                       // 1: energies refer to the net calorific value
-  uint8_t BezugHuFolgebyte;
+  uint8_t DienstPW;                      // 1: the system delivers process heat
   TProzesswaermeImportRec Prozesswaermeimport;
   double Stromeinsparung;                // annual savings of electric energy [kWh]
   uint8_t StromeinsparungGeaendert;      // 1: changed by hand in the economy dialog
@@ -91,6 +91,7 @@ QUEL_OFFSET(TSystemdaten, Brennstoff2.Wahl, 5260);
 QUEL_OFFSET(TSystemdaten, Referenzbrennstoff, 5263);
 QUEL_OFFSET(TSystemdaten, Referenzbrennstoff.Wahl, 7627);
 QUEL_OFFSET(TSystemdaten, BezugHu, 7630);
+QUEL_OFFSET(TSystemdaten, DienstPW, 7631);
 QUEL_OFFSET(TSystemdaten, Prozesswaermeimport, 7632);
 QUEL_OFFSET(TSystemdaten, Stromeinsparung, 8272);
 QUEL_OFFSET(TSystemdaten, StromeinsparungGeaendert, 8280);

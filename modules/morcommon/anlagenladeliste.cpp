@@ -92,7 +92,7 @@ void TAnlagenLadeliste::fuegeDateiHinzu(const TGeleseneDatei& datei) {
     e.WW = block[offsetof(TSystemdaten, DienstWW)] != 0;
     e.Hzg = block[offsetof(TSystemdaten, DienstHzg)] != 0;
     e.SB = block[offsetof(TSystemdaten, DienstSB)] != 0;
-    e.Prozess = block[offsetof(TSystemdaten, BezugHuFolgebyte)] != 0;
+    e.Prozess = block[offsetof(TSystemdaten, DienstPW)] != 0;
   }
   e.Beschriftung += "\r\n" + e.Zelle(1);
 }

@@ -75,7 +75,7 @@ void setzeBlockvorgaben(TSystemdaten& b) {
   b.TSpeicherEinsparung = 45.0;
   b.WirkungsgradReferenz = 0.75;
   b.BezugHu = 1;
-  b.BezugHuFolgebyte = 0;
+  b.DienstPW = 0;
   setzeProzesswaermeVorgaben(b.Prozesswaermeimport);
   b.OhneEnEV = 0;
 }

@@ -44,6 +44,19 @@ void TKollkreis::getmaininfo(TMainInfo& info) {
   // The economy takes the system's reference area from here.
   info.Bezugsflaeche = bezug;
   info.InstallierteKollLeistung = 0.7 * info.Bruttoflaeche;
+
+  TKollektorfeldInfo& feld = info.Kollektorfelder[0];
+  feld.Anzahl = m_parameter.Anzahl;
+  if (m_kollektor != nullptr) {
+    const TKomponentenKennung& kennung = *m_kollektor->getKennungPtr();
+    feld.Hersteller = kennung.Hersteller.str();
+    feld.Typ = kennung.Typ.str();
+    feld.BiblioCode = kennung.Bibliotheksstatus;
+  }
+  feld.Aufstellwinkel = m_parameter.Aufstellwinkel;
+  feld.Azimut = AzimutHemisphaere();
+  feld.Bruttoflaeche = info.Bruttoflaeche;
+  feld.Bezugsflaeche = bezug;
 }
 
 void TKollkreis::SchreibeBericht(pugi::xml_node& bericht) {

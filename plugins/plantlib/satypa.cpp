@@ -300,6 +300,7 @@ void TSAtypA::getmaininfo(TMainInfo& info) {
   quotient("Deckung WW", info.DeckungWW);
   quotient("Nutzungsgrad", info.Nutzungsgrad);
   jahr(m_brennstoff.EinsparungKurz.str(), info.BrennstoffEinsparung);
+  info.Brennstoff = m_brennstoff;
   jahr("Verm. CO2-Emissionen", info.CO2Einsparung);
 
   info.WWBereitschaftsspeicherohne = false;

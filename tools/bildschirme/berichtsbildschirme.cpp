@@ -18,12 +18,15 @@
 #include "app/renderer/berichtmaler.h"
 #include "app/renderer/berichtsatz.h"
 #include "foundation/berichte/berichtanzeige.h"
+#include "foundation/berichte/berichtdaten.h"
 #include "foundation/berichte/berichtrahmen.h"
 #include "foundation/berichte/komponentenberichte.h"
 #include "foundation/berichte/wirtschaftlichkeitsbericht.h"
 #include "foundation/brennstoffe/wirtschaftlichkeit.h"
 #include "foundation/einstellungen/pfade.h"
 #include "foundation/kern/dateifunktionen.h"
+#include "foundation/kern/stringfunktionen.h"
+#include "foundation/kern/uebersetzung.h"
 #include "foundation/komponenten/abstraktkomp.h"
 #include "plugins/basis/stdsa.h"
 #include "tools/bildschirme/bildschirme.h"
@@ -65,8 +68,21 @@ class TPdfAblage : public TBerichtanzeige {
   // those entries) or as they are.
   std::vector<std::string> Eintraege, Texte;
   bool MitVorschau = false;
+  // What went wrong with the reports shown, for a caller that catches the
+  // exceptions itself (a command of a window).
+  std::string Fehler;
 
   bool ZeigeBericht(const TBerichtauftrag& auftrag) override {
+    try {
+      return zeige(auftrag);
+    } catch (const std::exception& e) {
+      Fehler = e.what();
+      throw;
+    }
+  }
+
+ private:
+  bool zeige(const TBerichtauftrag& auftrag) {
     TPrintObject druck;
     druck.SetXmlDatei(auftrag.XmlDatei);
     druck.SetProjektdatei(auftrag.Projektdatei);
@@ -99,7 +115,6 @@ class TPdfAblage : public TBerichtanzeige {
     return true;
   }
 
- private:
   TBildschirmAufnahme& m_aufnahme;
   QWidget& m_eltern;
 };
@@ -137,6 +152,18 @@ void Berichtsbildschirme(TMainForm& f, TBildschirmAufnahme& a) {
       ablage.Eintraege = {"alles.Titel"};
       ablage.Texte = {projekt.Name};
       if (!bericht.ZeigeBericht(true)) throw std::runtime_error("die Dokumentation entsteht nicht");
+    }
+    // The presentation report of the run through the variant window's
+    // command (valid results: it asks nothing), with the figures it must show.
+    {
+      const TBerichtDaten daten(*fenster->Variante().FuelleMainInfo());
+      ablage.Eintraege = {};
+      ablage.Texte = {_("Ergebnisse"), Trim(fenster->Variante().Simulationszeitraumtext()), daten.DeckungWWText(),
+                      daten.EKollektorkreisText(), daten.ZusatzenergieText()};
+      fs::remove(a.Ablage("Kurzbericht.pdf"));
+      fenster->Kurzfassung1Click();
+      if (!ablage.Fehler.empty()) throw std::runtime_error(ablage.Fehler);
+      if (!fs::is_regular_file(a.Ablage("Kurzbericht.pdf"))) throw std::runtime_error("kein Praesentationsbericht");
     }
     // The economy report on the figures of the example's run.
     auto* system = dynamic_cast<TStdSA*>(&anlage);

@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "foundation/anlagen/anlagentypen.h"
+
 class TAbstractKomp;
 
 // Where the scheme lies in the window's client area.
@@ -54,8 +56,6 @@ TKomponentenmenue ErstelleKomponentenmenue(TAbstractKomp* anlage);
 // Class lists, compared ignoring case.
 bool IstVorgabeklasse(std::string_view klassenname);
 bool IstVersteckteKlasse(std::string_view klassenname);
-// The system type ids of the local-heating networks.
-bool IstNahwaermeAnlage(std::string_view typId);
 // The place of a component in the index; -1 when it is not listed.
 int32_t PositionImIndex(const TKomponentenindex& index, const TAbstractKomp* komponente);
 

@@ -136,6 +136,21 @@ class TVarForm : public TNubForm, public TVariantenAnzeige {
   // The economy command: without whole-year results it asks for a
   // whole-year run and runs it (No ends the command).
   void Wirtschaftlichkeit1Click();
+  // The presentation report of the variant: without valid results it asks
+  // for a run first; then saves the variant, writes the scheme picture and
+  // the report charts (ErzeugeBerichtsgrafiken) and shows the report of the
+  // annual summary, with the status lines of a local-heating network.
+  void Kurzfassung1Click();
+  // Quality-check mode: the same preparation without the pictures, then the
+  // report of the stored files of "ReportTest" (TProjektbericht).
+  void ausXMLlesenundProjektberichtanzeigen1Click();
+  // The status grid of the local-heating networks, filled from the system's
+  // status record; hidden for every other system.
+  void ZeigeAnlagenstatus();
+  // Writes the report charts of the variant ("<key>.svg" in the working
+  // folder) before the presentation report; nothing is drawn while it is
+  // empty.
+  std::function<void(TVariante&)> ErzeugeBerichtsgrafiken;
   // The system's energy-saving regulation module; a system without one is
   // said so. A true answer marks the variant modified.
   void MI_EnEVClick();
@@ -216,6 +231,9 @@ class TVarForm : public TNubForm, public TVariantenAnzeige {
   bool event(QEvent* ereignis) override;
 
  private:
+  // The presentation report's preparation and display (see
+  // Kurzfassung1Click); `ausXml` takes the developer's stored files.
+  void zeigeProjektbericht(bool ausXml);
   // A run of the variant, with or without the period dialog first; an error
   // is shown, and the window leaves its running state either way.
   void simuliere(bool mitDialog);

@@ -66,10 +66,15 @@ void TVarForm::baueMenues() {
   ergebnisse->setObjectName("Ergebnisse1");
   m_texte.Text(ergebnisse->menuAction(), N_("&Ergebnisse"));
   connect(ergebnisse, &QMenu::aboutToShow, this, [this] { Ergebnisse1Click(); });
-  for (const auto& [name, text] : {std::pair{"Kurzfassung1", N_("PraEsentation")},
-                                   std::pair{"Ausfhrlich1", N_("Dokumentation")},
+  connect(befehl(ergebnisse, "Kurzfassung1", N_("PraEsentation")), &QAction::triggered, this,
+          [this] { Kurzfassung1Click(); });
+  for (const auto& [name, text] : {std::pair{"Ausfhrlich1", N_("Dokumentation")},
                                    std::pair{"GrafikausProjektbaum1", N_("Diagramme")}})
     connect(befehl(ergebnisse, name, text), &QAction::triggered, this, [name] { nochNichtVorhanden(name); });
+  QAction* ausXml =
+      befehl(ergebnisse, "ausXMLlesenundProjektberichtanzeigen1", N_("aus XML lesen und Projektbericht anzeigen"));
+  connect(ausXml, &QAction::triggered, this, [this] { ausXMLlesenundProjektberichtanzeigen1Click(); });
+  ausXml->setVisible(Pfade().Qualitaetsmodus);
 
   // The system change: a template's system, or the design assistant's.
   QMenu* anlagenauswahl = VarFormMenu->addMenu(QString());

@@ -1,9 +1,19 @@
 // The variant window's evaluation and preset commands: what each checks
 // and runs before its evaluation or dialog opens, and what follows.
 #include <QAction>
+#include <QGroupBox>
+#include <QStatusBar>
+#include <QTableWidget>
 
+#include <memory>
+
+#include "app/fenster/hauptfenster/abstractmainview.h"
 #include "app/fenster/variantenfenster/varform.h"
+#include "foundation/anlagen/anlagenstatus.h"
+#include "foundation/anlagen/anlagentypen.h"
 #include "foundation/anlagen/systemblock.h"
+#include "foundation/berichte/anlagenstatuszeilen.h"
+#include "foundation/berichte/projektbericht.h"
 #include "foundation/einstellungen/ordner.h"
 #include "foundation/einstellungen/standardklima.h"
 #include "foundation/kern/dateifunktionen.h"
@@ -11,6 +21,7 @@
 #include "foundation/kern/meldungen.h"
 #include "foundation/kern/systemfunktionen.h"
 #include "foundation/kern/uebersetzung.h"
+#include "foundation/ui/qttext.h"
 #include "plugins/basis/wetterdaten.h"
 
 void TVarForm::Ergebnisse1Click() {
@@ -89,6 +100,78 @@ void TVarForm::SchreibeProjektklima(TAbstractKomp& wetter) {
     SchreibeDefaultKlima(MitPfadtrenner(m_variante.Projektordner()) + "project.ini", klima);
   } catch (const std::exception& fehler) {
     MeldungsDialog(fehler.what(), mtError, mbOKOnly, 0, mbOK);
+  }
+}
+
+void TVarForm::Kurzfassung1Click() { zeigeProjektbericht(false); }
+
+void TVarForm::ausXMLlesenundProjektberichtanzeigen1Click() { zeigeProjektbericht(true); }
+
+void TVarForm::zeigeProjektbericht(bool ausXml) {
+  if (SimulationLaeuft() || Anlage() == nullptr) return;
+  if (!m_variante.ErgebnisseGueltig()) {
+    if (MeldungsDialog(_("Die Kurzfassung des Projektberichtes kann\r\nnur mit guEltigen Ergebnissen angezeigt "
+                         "werden.\r\nSoll eine Simulation durchgefuEhrt werden?"),
+                       mtConfirmation, mbYesNo, 0, mbYes) != mrYes)
+      return;
+    bool gerechnet = false;
+    try {
+      gerechnet = m_variante.Simuliere();
+    } catch (const std::exception& fehler) {
+      MeldungsDialog(fehler.what(), mtError, mbOKOnly, 0, mbOK);
+    }
+    StatusBar1->clearMessage();
+    m_hauptfenster.AktualisiereBedienelemente();
+    if (!gerechnet || !m_variante.ErgebnisseGueltig()) return;
+  }
+  ZeigeWarten(true);
+  try {
+    m_variante.AktualisiereVariantenDatei();
+    TProjektbericht bericht(*m_variante.FuelleMainInfo(), m_variante.Projektdaten());
+    // The energy-balance schema and its picture come with the balance
+    // window; until then the report has none.
+    TAbstractKomp& anlage = *Anlage();
+    if (IstNahwaermeAnlage(anlage.getKennungPtr()->Typ.str())) {
+      TAnlagenStatusRec status{};
+      anlage.geturkompdata(DatenIdAnlagenstatus, &status);
+      bericht.SetzeAnlagenStatus(std::make_unique<TSchreibeAnlagenStatus>(status));
+    }
+    if (!ausXml) {
+      Anlagenbild(true);
+      if (ErzeugeBerichtsgrafiken) ErzeugeBerichtsgrafiken(m_variante);
+    }
+    bericht.SetzeTitel(_("Ergebnisse") + " " + m_variante.Simulationszeitraumtext());
+    bericht.SetzeMitDeckblatt(Deckblatt());
+    bericht.SetzeMitEnergiebilanzSchema(false);
+    if (ausXml)
+      bericht.ZeigeBerichtAusXML();
+    else
+      bericht.ZeigeKurzbericht();
+  } catch (const std::exception& fehler) {
+    MeldungsDialog(fehler.what(), mtError, mbOKOnly, 0, mbOK);
+  }
+  ZeigeWarten(false);
+}
+
+void TVarForm::ZeigeAnlagenstatus() {
+  TAbstractKomp* anlage = Anlage();
+  const bool nahwaerme = anlage != nullptr && IstNahwaermeAnlage(anlage->getKennungPtr()->Typ.str());
+  m_anlagenstatus->setVisible(nahwaerme);
+  if (!nahwaerme) return;
+  auto* raster = m_anlagenstatus->findChild<QTableWidget*>("asglinks");
+  raster->clearContents();
+  TAnlagenStatusRec status{};
+  anlage->geturkompdata(DatenIdAnlagenstatus, &status);
+  try {
+    const auto zeilen = TSchreibeAnlagenStatus(status).Zeilen();
+    // Four pairs per column pair, the last pair of the third one empty.
+    for (size_t i = 0; i < zeilen.size(); ++i) {
+      const int zeile = static_cast<int>(i % 4), spalte = static_cast<int>(i / 4) * 2;
+      raster->setItem(zeile, spalte, new QTableWidgetItem(QtText(zeilen[i].Titel)));
+      raster->setItem(zeile, spalte + 1, new QTableWidgetItem(QtText(zeilen[i].Wert)));
+    }
+  } catch (const std::exception& fehler) {
+    DebugMeldung(std::string("Anlagenstatus: ") + fehler.what());
   }
 }
 

@@ -96,7 +96,7 @@ void TVarForm::AktualisiereAnlagenansicht() {
   findChild<QAction*>("MenuVariationsrechnung")->setVisible(!nahwaerme);
   findChild<QAction*>("Energiebilanz1")->setVisible(!nahwaerme);
   m_hauptfenster.AktualisiereBedienelemente();
-  m_anlagenstatus->setVisible(false);  // its status lines come with the heating networks' reports
+  ZeigeAnlagenstatus();
 
   for (const char* name : {"AssistentBtn", "WirtschaftBtn", "DiagrammeBtn", "EnergiebilanzBtn"})
     findChild<QAction*>(name)->setVisible(true);

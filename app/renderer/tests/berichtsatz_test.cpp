@@ -4,6 +4,7 @@
 #include <QImage>
 #include <cstdio>
 #include <map>
+#include <memory>
 
 #include <pugixml.hpp>
 
@@ -313,6 +314,40 @@ TEST_F(BerichtPdf, BildeintraegeZeichnenWasDaIstUndSvgBleibtVektor) {
     const TBerichtsatz satz(layout(bildRegel), z);
     for (const TSatzElement& e : satz.Seite(0).Elemente) EXPECT_NE(e.Art, TSatzElement::Bild) << nichts;
   }
+}
+
+// The shipped presentation layout over the report data files of the report
+// tests: each group where it belongs, the hidden parts hidden.
+TEST(Berichtsatz, PresentationLayoutPlacesTheGroupsAndHidesWhatTheDataSwitchOff) {
+  const TBerichtLayout kurzbericht = LadeBerichtLayout(QUEL_KURZBERICHT);
+  const auto satz = [&](const char* datei) {
+    pugi::xml_document dokument;
+    EXPECT_TRUE(dokument.load_file((std::string(QUEL_BERICHTSDATEN) + "/" + datei).c_str())) << datei;
+    return std::make_unique<TBerichtsatz>(
+        kurzbericht, LiesZeilen(dokument.child("Projektbericht"), TZeilenAuswahl::FelderUndVariablen));
+  };
+  const auto mitSchema = satz("quel_schema.xml");
+  const std::map<std::string, int> seiten = seitenDerTexte(*mitSchema);
+  const auto seite = [&](const std::string& text) {
+    const auto it = seiten.find(text);
+    return it == seiten.end() ? -1 : it->second;
+  };
+  EXPECT_EQ(seite("Ergebnisse der Jahressimulation"), 0);
+  EXPECT_EQ(seite("Deckungsanteil Warmwasser:"), 0);
+  EXPECT_EQ(seite("Vorgaben"), 1);
+  EXPECT_EQ(seite("Anlagenkomponenten"), 2);
+  EXPECT_EQ(seite("Mit PruEfbericht"), 2);
+  EXPECT_GE(seite("Energiebilanzschema"), 2);
+  EXPECT_GE(seite("Nutzenergie"), seite("Energiebilanzschema")) << "the legend after the schema";
+  EXPECT_GE(seite("Glossar"), seite("Energiebilanzschema"));
+  EXPECT_GE(seite("Energie, die durch die Nutzer verbraucht wird"), seite("Glossar"));
+  EXPECT_EQ(seite("GebaEude"), -1) << "no building";
+
+  const auto ohneSchema = satz("quel_warmwasser.xml");
+  const std::map<std::string, int> ohne = seitenDerTexte(*ohneSchema);
+  EXPECT_EQ(ohne.count("Energiebilanzschema"), 0u);
+  EXPECT_EQ(ohne.count("Glossar"), 0u);
+  EXPECT_EQ(ohne.count("Vorgaben"), 1u);
 }
 
 }  // namespace

@@ -21,12 +21,16 @@
 #include "app/start/tests/startumgebung.h"
 #include "foundation/anlagen/systemblock.h"
 #include "foundation/berichte/berichtrahmen.h"
+#include "foundation/berichte/berichtanzeige.h"
+#include "foundation/berichte/berichtdaten.h"
 #include "foundation/berichte/komponentenberichte.h"
+#include "foundation/berichte/projektbericht.h"
 #include "foundation/berichte/wirtschaftlichkeitsbericht.h"
 #include "foundation/brennstoffe/waehrung.h"
 #include "foundation/brennstoffe/wirtschaftlichkeit.h"
 #include "foundation/einstellungen/inilist.h"
 #include "foundation/kern/dateifunktionen.h"
+#include "foundation/kern/doppelpunkt.h"
 #include "foundation/kern/inidatei.h"
 #include "foundation/kern/stringfunktionen.h"
 #include "foundation/kern/systemfunktionen.h"
@@ -268,6 +272,60 @@ TEST_F(BeispielprojektTest, TheRunVariantsEconomyReportAndDocumentation) {
   for (size_t i = 0; i < komponenten.size(); ++i)
     EXPECT_NE(std::find(abschnitte[i].begin(), abschnitte[i].end(), komponenten[i]), abschnitte[i].end())
         << komponenten[i];
+}
+
+// The presentation report of the run variant: its data file names the
+// example's figures as the report data format them from the run's summary.
+// (The figures move with the models, so they are compared with the summary,
+// not with a stored file.)
+TEST_F(BeispielprojektTest, ThePresentationReportOfTheRunVariant) {
+  rechneKopie();
+  if (HasFatalFailure()) return;
+  struct TAblage : TBerichtanzeige {
+    bool ZeigeBericht(const TBerichtauftrag& auftrag) override {
+      Projektdatei = auftrag.Projektdatei;
+      return dokument.load_file(auftrag.XmlDatei.c_str());
+    }
+    std::string Projektdatei;
+    pugi::xml_document dokument;
+  } ablage;
+  TBerichtanzeige* vorher = SetzeBerichtanzeige(&ablage);
+  const std::unique_ptr<TMainInfo> info = gerechnet->FuelleMainInfo();
+  TProjektbericht bericht(*info, *presenter.ProjektVerwaltung->AktuellesProjekt());
+  const std::string titel = Uebersetze("Ergebnisse") + gerechnet->Simulationszeitraumtext();
+  bericht.SetzeTitel(titel);
+  const bool gezeigt = bericht.ZeigeKurzbericht();
+  SetzeBerichtanzeige(vorher);
+  ASSERT_TRUE(gezeigt);
+  for (const TMeldung& m : meldungen.Meldungen) ADD_FAILURE() << m.Text;
+  EXPECT_TRUE(fs::is_regular_file(ablage.Projektdatei)) << ablage.Projektdatei;
+
+  const TBerichtDaten daten(*info);
+  const auto label = [](const char* text) { return MitDoppelpunkt(Uebersetze(text)); };
+  EXPECT_GT(info->DeckungWW, 0.0);
+  EXPECT_GT(info->EKollektorkreis, 0.0);
+  EXPECT_GT(info->EKessel, 0.0);
+  EXPECT_EQ(info->EHeizstab, -1.0) << "the example's store has no element";
+  EXPECT_GT(info->tgesamt, 525000) << "a whole year";
+  const std::vector<TBerichtzeile> teil1 = gruppenzeilen(ablage.dokument, "ErgebnisseTeil1");
+  EXPECT_EQ(wertVon(teil1, "Jahressimulation"), titel);
+  EXPECT_EQ(wertNach(teil1, label("Abgegebene Energie Kollektorkreis")), daten.EKollektorkreisText());
+  const std::vector<TBerichtzeile> teil2 = gruppenzeilen(ablage.dokument, "ErgebnisseTeil2");
+  EXPECT_EQ(wertNach(teil2, label("Deckungsanteil Warmwasser")), daten.DeckungWWText());
+  EXPECT_EQ(wertNach(teil2, daten.EinsparungBrennstoffTitel()), daten.EinsparungBrennstoffText());
+  const std::vector<TBerichtzeile> teil3 = gruppenzeilen(ablage.dokument, "ErgebnisseTeil3");
+  EXPECT_EQ(wertNach(teil3, label("ZugefuEhrte Energie Zusatzheizung")), daten.ZusatzenergieText());
+  // The collector circuit of the components comes from the collector loop.
+  const std::vector<TBerichtzeile> komponenten = gruppenzeilen(ablage.dokument, "Anlagenkomponenten");
+  // Product rows carry their source pictures between label and value.
+  const auto produktwert = [&](const std::string& text) {
+    for (const TBerichtzeile& z : komponenten)
+      if (!z.Werte.empty() && z.Werte.front() == text) return z.Werte.back();
+    return "(missing " + text + ")";
+  };
+  EXPECT_EQ(produktwert(label("GesamtbruttoflaEche")), daten.KollektorBruttoflaecheText());
+  EXPECT_FALSE(daten.KollektorTypText().empty());
+  EXPECT_EQ(wertNach(gruppenzeilen(ablage.dokument, "Vorgaben"), label("Standort")), daten.StandortText());
 }
 
 // The annual figures of the example do not depend on the output interval:

@@ -14,27 +14,14 @@
 
 #include "foundation/berichte/berichtanzeige.h"
 #include "foundation/einstellungen/projekt.h"
-#include "foundation/tests/brennstoffumgebung.h"
+#include "foundation/berichte/tests/berichtumgebung.h"
 
 namespace {
 
 using Zeile = std::vector<std::pair<std::string, std::string>>;  // the entries of a row: name, value
 
-class WirtschaftlichkeitsberichtTest : public BrennstoffUmgebung {
+class WirtschaftlichkeitsberichtTest : public BerichtUmgebung {
  protected:
-  void SetUp() override {
-    BrennstoffUmgebung::SetUp();
-    Pfade().Temppfad = pfad("temp") + "/";
-    std::filesystem::create_directories(Pfade().Temppfad);
-    Pfade().BinBilderpfad = "/programm/bin/Images/";
-    projekt.Name = "Schule Nord";
-    projekt.Ordner = pfad("projekte/Schule Nord");
-  }
-  void TearDown() override {
-    SetzeBerichtanzeige(nullptr);
-    Pfade().Temppfad.clear();
-    BrennstoffUmgebung::TearDown();
-  }
 
   // A block as an economy calculation leaves it, with one loan cheaper than
   // the capital interest and one dearer.
@@ -116,7 +103,6 @@ class WirtschaftlichkeitsberichtTest : public BrennstoffUmgebung {
     return false;
   }
 
-  Projekt projekt;
   bool gestartet = false;
 };
 

@@ -136,7 +136,7 @@ class LadeUmgebung : public BenutzerUmgebung {
     kennung.Hersteller = hersteller;
     a.Block.DienstWW = ww;
     a.Block.DienstHzg = hzg;
-    a.Block.BezugHuFolgebyte = prozess;
+    a.Block.DienstPW = prozess;
     return speichere(pfade.Schablonenpfad + datei);
   }
 

@@ -7,8 +7,10 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
 #include "foundation/anlagen/kurzbilanz.h"
+#include "foundation/anlagen/maininfo.h"
 #include "foundation/kern/systemfunktionen.h"
 #include "foundation/komponenten/komponentenpuffer.h"
 #include "foundation/komponenten/ladeinfo.h"
@@ -196,6 +198,12 @@ TEST_F(SATypATest, CountsTheSavingsOfAStepInTheChosenFuelAndHeatingValue) {
     EXPECT_EQ(wert(4), f.solar);
     EXPECT_EQ(wert(5), f.nenner - f.solar);
     EXPECT_EQ(anlage().Laufsummen().MinutenKollektorkreis, f.kollektorminuten);
+    // The summary names the fuel the savings count in: the reference fuel
+    // only when the reference is switched on.
+    auto info = std::make_unique<TMainInfo>();
+    anlage().getmaininfo(*info);
+    EXPECT_EQ(info->Brennstoff.Heizwert == 10e6, f.referenz == 1);
+    EXPECT_EQ(info->Brennstoff.EinsparungKurz.str(), anlage().getErgrecListe()[0]->Kurzname.str());
     GibKomponenteFrei(m_anlage);
   }
 }

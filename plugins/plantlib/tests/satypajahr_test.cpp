@@ -219,6 +219,11 @@ TEST_F(SATypAJahr, RunsAPlausibleYearThatBalancesAndRepeatsItself) {
   EXPECT_GT(info.CO2Einsparung, 0.0);
   EXPECT_EQ(info.ESolarWW, jahr(feld, "E-KK"));
   EXPECT_EQ(info.EHeizstab, -1.0) << "the default store has no element";
+  const TKollektorfeldInfo& kollektoren = info.Kollektorfelder[0];
+  EXPECT_GT(kollektoren.Anzahl, 0.0);
+  EXPECT_EQ(kollektoren.Bruttoflaeche, info.Bruttoflaeche);
+  EXPECT_EQ(kollektoren.Bezugsflaeche, info.Bezugsflaeche);
+  EXPECT_EQ(info.Kollektorfelder[1].Anzahl, 0.0) << "one collector circuit";
 
   Bilanzpruefsatz satz;
   anlage.bilanzpruefen(&satz);

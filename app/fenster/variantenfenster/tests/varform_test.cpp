@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QGroupBox>
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -13,6 +14,7 @@
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QSvgRenderer>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -24,10 +26,13 @@
 #include <set>
 
 #include <gtest/gtest.h>
+#include <pugixml.hpp>
 
 #include "app/fenster/hauptfenster/programmwerte.h"
 #include "app/fenster/tests/fensterumgebung.h"
 #include "app/projekte/projektmanager.h"
+#include "foundation/anlagen/anlagenstatus.h"
+#include "foundation/berichte/berichtanzeige.h"
 #include "foundation/berichte/berichtxml.h"
 #include "foundation/kern/inidatei.h"
 #include "foundation/kern/shortstring.h"
@@ -798,6 +803,65 @@ TEST_F(VarFormTest, EnEVSaysItCannotAndTheResultsMenuOffersDiagramsOnlyWithTheRe
             0);
 }
 
+// The presentation report asks for a run without valid results, runs on
+// Yes, saves the variant, writes the scheme picture and the charts and shows
+// the report; with valid results it asks nothing.
+TEST_F(VarFormTest, ThePresentationRunsFirstWhenAskedThenSavesDrawsAndShowsTheReport) {
+  struct TAnzeige : TBerichtanzeige {
+    bool ZeigeBericht(const TBerichtauftrag& auftrag) override {
+      Layouts.push_back(auftrag.Projektdatei);
+      pugi::xml_document d;
+      Titel = d.load_file(auftrag.XmlDatei.c_str())
+                  ? d.select_node("//Zeilen[@Name='Jahressimulation']").node().attribute("Wert").value()
+                  : "";
+      return true;
+    }
+    std::vector<std::string> Layouts;
+    std::string Titel;
+  } anzeige;
+  EXPECT_EQ(starteMitBeispiel([&](TMainForm& f) {
+              TVarForm& fenster = *f.GibVariante(0);
+              TBerichtanzeige* vorher = SetzeBerichtanzeige(&anzeige);
+              int grafiken = 0;
+              fenster.ErzeugeBerichtsgrafiken = [&](TVariante& v) {
+                EXPECT_EQ(&v, &fenster.Variante());
+                ++grafiken;
+              };
+              std::filesystem::remove(fenster.Variante().Ergebnisdatei());
+              ASSERT_FALSE(fenster.Variante().ErgebnisseGueltig());
+              const std::string frage =
+                  "Die Kurzfassung des Projektberichtes kann\r\nnur mit guEltigen Ergebnissen angezeigt "
+                  "werden.\r\nSoll eine Simulation durchgefuEhrt werden?";
+
+              meldungen.Antworten = {mrNo};
+              fenster.Kurzfassung1Click();
+              ASSERT_EQ(meldungen.Meldungen.size(), 1u);
+              EXPECT_EQ(meldungen.Meldungen[0].Text, frage);
+              EXPECT_TRUE(anzeige.Layouts.empty());
+              EXPECT_EQ(grafiken, 0);
+
+              meldungen.Antworten = {mrYes};
+              fenster.SetzeGeaendert(true);
+              fenster.Kurzfassung1Click();
+              EXPECT_EQ(meldungen.Meldungen.size(), 2u);
+              EXPECT_TRUE(fenster.Variante().ErgebnisseGueltig());
+              EXPECT_FALSE(fenster.Geaendert()) << "saved before the report";
+              EXPECT_EQ(grafiken, 1);
+              EXPECT_TRUE(std::filesystem::is_regular_file(Anlagenbilddatei()));
+              ASSERT_EQ(anzeige.Layouts.size(), 1u);
+              EXPECT_EQ(anzeige.Layouts[0], Pfade().Programmpfad + "Reports/Kurzbericht.lst");
+              EXPECT_EQ(anzeige.Titel, "Ergebnisse  der Jahressimulation");
+
+              fenster.findChild<QAction*>("Kurzfassung1")->trigger();
+              EXPECT_EQ(meldungen.Meldungen.size(), 2u) << "valid results: no question";
+              EXPECT_EQ(anzeige.Layouts.size(), 2u);
+              EXPECT_EQ(grafiken, 2);
+              EXPECT_FALSE(fenster.findChild<QAction*>("ausXMLlesenundProjektberichtanzeigen1")->isVisible());
+              SetzeBerichtanzeige(vorher);
+            }),
+            0);
+}
+
 // A system whose reference fuel differs from the fuels database until it is
 // told to take the database's record (the comparison itself is the
 // system's, tested with it).
@@ -813,6 +877,46 @@ class TBrennstoffSystem : public TDialog<TTestSystem> {
   }
   bool Abweichend = true;
 };
+
+// A local-heating network that answers the status query.
+class TNahwaermeSystem : public TTestSystem {
+ public:
+  void geturkompdata(uint8_t id, void* daten) override {
+    TTestSystem::geturkompdata(id, daten);
+    if (id != DatenIdAnlagenstatus || daten == nullptr) return;
+    auto& status = *static_cast<TAnlagenStatusRec*>(daten);
+    status.AnzahlKollektorkreise = 3;
+    status.AnzahlUebergabestationen = 12;
+  }
+};
+
+TEST_F(VarFormTest, TheStatusGridShowsTheStatusLinesOfALocalHeatingNetworkOnly) {
+  EXPECT_EQ(starteMitBeispiel([&](TMainForm& f) {
+              TVarForm& fenster = *f.GibVariante(0);
+              auto* gruppe = fenster.findChild<QGroupBox*>("GBAnlagenstatus");
+              auto* raster = fenster.findChild<QTableWidget*>("asglinks");
+              EXPECT_FALSE(gruppe->isVisibleTo(&fenster));
+              auto* anlage = new TNahwaermeSystem;
+              anlage->init(true, "Netz", nullptr, nullptr, 0, 0);
+              anlage->getKennungPtr()->Typ = "NW 2";
+              fenster.Variante().SetzeAnlage(anlage);
+              fenster.ZeigeAnlagenstatus();
+              EXPECT_TRUE(gruppe->isVisibleTo(&fenster));
+              const auto zelle = [&](int zeile, int spalte) {
+                const QTableWidgetItem* z = raster->item(zeile, spalte);
+                return z ? z->text().toStdString() : std::string();
+              };
+              EXPECT_EQ(zelle(0, 0), "Anzahl Kollektorkreise");
+              EXPECT_EQ(zelle(0, 1), "3");
+              EXPECT_EQ(zelle(0, 2), "Pufferspeichervolumen");
+              EXPECT_EQ(zelle(0, 4), "Anzahl der HausuEbergabestationen");
+              EXPECT_EQ(zelle(0, 5), "12");
+              EXPECT_EQ(zelle(2, 4), "Nutzenergiebedarf TWW");
+              EXPECT_EQ(zelle(3, 4), "");
+              fenster.SetzeGeaendert(false);
+            }),
+            0);
+}
 
 TEST_F(VarFormTest, ADifferingReferenceFuelIsRefreshedOnlyOnYes) {
   EXPECT_EQ(starteMitBeispiel([&](TMainForm& f) {
