@@ -2,6 +2,7 @@
 #include "tools/bildschirme/berichtsbildschirme.h"
 
 #include <QCoreApplication>
+#include <QImage>
 #include <QLabel>
 #include <QPixmap>
 #include <QMdiSubWindow>
@@ -34,6 +35,7 @@
 #include "app/fenster/projektdialoge/projektdatendlg.h"
 #include "app/fenster/projektdialoge/projektstartaktiondlg.h"
 #include "app/fenster/variantenfenster/varform.h"
+#include "app/projekte/berichtsgrafiken.h"
 #include "app/projekte/projektmanager.h"
 #include "foundation/anlagen/assistentdaten.h"
 #include "foundation/einstellungen/einstellungen.h"
@@ -41,6 +43,7 @@
 #include "foundation/einstellungen/ordner.h"
 #include "foundation/einstellungen/pfade.h"
 #include "foundation/kern/dateifunktionen.h"
+#include "foundation/kern/inidatei.h"
 #include "foundation/kern/uebersetzung.h"
 #include "foundation/komponenten/komponentenfabrik.h"
 #include "foundation/komponenten/komponentenpuffer.h"
@@ -92,20 +95,28 @@
 #include "plugins/storagelib/dlg/pufferspeicherdlg.h"
 #include "plugins/storagelib/dlg/wwspeicherdlg.h"
 
+namespace fs = std::filesystem;
+
 namespace {
 
-// The graph model of the example's result columns "T-Koll VL", "T-SP mittel",
-// "E-KK" and "E-TWW" over a whole year (the window's run covers a day), fonts
-// for a drawing `breite` pixels wide.
-std::unique_ptr<TGrafikModell> beispielgrafik(TMainForm& f, int32_t breite) {
-  // The year is run without the window, which would show every step.
+// The example's variant run over a whole year (the window's run covers a
+// day); the year is run without the window, which would show every step.
+std::unique_ptr<TVariante> beispieljahr(TMainForm& f) {
   ProjektManager& manager = *f.GibProjektManager();
-  TVariante variante(*manager.AktuellesProjekt(), &manager);
-  if (!variante.LadeVariante(f.AktiveVariante()->Variante().Variantendatei())) throw std::runtime_error("keine Variante");
-  variante.SetzeGanzjahreslauf();
-  if (!variante.Simuliere()) throw std::runtime_error("das Beispiel rechnet kein Jahr");
+  auto variante = std::make_unique<TVariante>(*manager.AktuellesProjekt(), &manager);
+  if (!variante->LadeVariante(f.AktiveVariante()->Variante().Variantendatei())) throw std::runtime_error("keine Variante");
+  variante->SetzeGanzjahreslauf();
+  if (!variante->Simuliere()) throw std::runtime_error("das Beispiel rechnet kein Jahr");
+  return variante;
+}
+
+// The graph model of the example's result columns "T-Koll VL", "T-SP mittel",
+// "E-KK" and "E-TWW" over a whole year, fonts for a drawing `breite` pixels
+// wide.
+std::unique_ptr<TGrafikModell> beispielgrafik(TMainForm& f, int32_t breite) {
+  const std::unique_ptr<TVariante> variante = beispieljahr(f);
   auto modell =
-      ErgebnisgrafikModell(variante.Ergebnisdatei(), {"T-Koll VL", "T-SP mittel", "E-KK", "E-TWW"}, nullptr, breite);
+      ErgebnisgrafikModell(variante->Ergebnisdatei(), {"T-Koll VL", "T-SP mittel", "E-KK", "E-TWW"}, nullptr, breite);
   if (!modell) throw std::runtime_error("das Ergebnis des Beispiels gibt keine Grafik");
   return modell;
 }
@@ -693,6 +704,24 @@ const std::vector<TBildschirm>& Bildschirme() {
          modell->Zeitachse->Z.Fensteranfang = 151 * 1440.0;  // 1 June
          modell->ZeigeWoche();
          zeigeBild(a, Grafikbild(*modell, Breite, Hoehe), "Woche");
+       }},
+      // The report's diagrams of the example's year, the fractions switched
+      // on for the picture; saved beside the screens as "<key>.png".
+      {"Berichtsgrafiken",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         const std::unique_ptr<TVariante> variante = beispieljahr(f);
+         const std::string ini = ProgrammIniDatei();
+         const std::string deckung = IniLiesString(ini, "Drucken", "Deckung", "0");
+         IniSchreibeString(ini, "Drucken", "Deckung", "1");
+         ErzeugeBerichtsgrafiken(*variante);
+         IniSchreibeString(ini, "Drucken", "Deckung", deckung);
+         for (const char* schluessel : {"Energien", "Speichertemp", "Deckung"}) {
+           const fs::path bild = fs::path(Berichtsgrafikdatei(schluessel)).replace_extension(".png");
+           if (!fs::exists(bild)) throw std::runtime_error(std::string("kein Bericht-Diagramm ") + schluessel);
+           fs::copy_file(bild, a.Ablage(std::string(schluessel) + ".png"), fs::copy_options::overwrite_existing);
+           QImage grafik(QString::fromStdString(bild.string()));
+           zeigeBild(a, grafik, schluessel);
+         }
        }},
   };
   return tabelle;

@@ -13,8 +13,6 @@ namespace {
 constexpr std::string_view Vorgabeklassen[] = {"TWetter",     "TWarmwasserverbraucher", "THeizwaerme",
                                                "TProzesswaerme", "Tschwimmbad",          "TBuilding"};
 constexpr std::string_view VersteckteKlassen[] = {"TVerschattung", "TLastgang", "TRaumverbund", "EnEVModul"};
-constexpr std::string_view NahwaermeTypen[] = {"NW 1",   "NW 2",   "NW 3",   "NW 1-1", "NW 2-1",
-                                              "NW 3-1", "NW 1-2", "NW 2-2", "NW 3-2"};
 constexpr std::string_view LogoFirmenRechts[] = {"Ventrix", "Corvell", "Corvell GmbH", "Bramwick",  "Solvinor",
                                                 "Quentra", "Dovrane", "Lucchena",     "Dressel",   "Gavor BT",
                                                 "Brisset Loval"};
@@ -78,9 +76,6 @@ TSchemaLayout BerechneSchemaLayout(int32_t clientBreite, int32_t clientHoehe, in
 
 bool IstVorgabeklasse(std::string_view klassenname) { return inListe(Vorgabeklassen, klassenname); }
 bool IstVersteckteKlasse(std::string_view klassenname) { return inListe(VersteckteKlassen, klassenname); }
-bool IstNahwaermeAnlage(std::string_view typId) {
-  return std::find(std::begin(NahwaermeTypen), std::end(NahwaermeTypen), typId) != std::end(NahwaermeTypen);
-}
 
 TKomponentenmenue ErstelleKomponentenmenue(TAbstractKomp* anlage) {
   TKomponentenmenue menue;

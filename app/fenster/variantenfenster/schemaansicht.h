@@ -54,8 +54,6 @@ TKomponentenmenue ErstelleKomponentenmenue(TAbstractKomp* anlage);
 // Class lists, compared ignoring case.
 bool IstVorgabeklasse(std::string_view klassenname);
 bool IstVersteckteKlasse(std::string_view klassenname);
-// The system type ids of the local-heating networks.
-bool IstNahwaermeAnlage(std::string_view typId);
 // The place of a component in the index; -1 when it is not listed.
 int32_t PositionImIndex(const TKomponentenindex& index, const TAbstractKomp* komponente);
 
