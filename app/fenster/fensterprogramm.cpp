@@ -18,6 +18,7 @@
 #include "foundation/kern/meldungen.h"
 #include "foundation/sprachen/sprachen.h"
 #include "foundation/ui/qtmeldungen.h"
+#include "foundation/ui/qtsvgzeichnung.h"
 #include "foundation/ui/qtzeichenflaeche.h"
 #include "foundation/ui/sprachdialog.h"
 
@@ -32,6 +33,7 @@ class TFensterdienste {
   explicit TFensterdienste(bool qtMeldungen) : m_meldungen(qtMeldungen) {
     if (m_meldungen) m_vorherigeMeldungen = SetzeMeldungsAusgabe(&m_qtMeldungen);
     SetzeZeichenBackend(&m_zeichnen);
+    SetzeVektorBackend(&m_vektor);
     InstalliereSprachdialog();
     BindeKlimawahl();
     m_vorherigeAnzeige = SetzeBerichtanzeige(&m_berichte);
@@ -44,6 +46,7 @@ class TFensterdienste {
     SetzeBerichtanzeige(m_vorherigeAnzeige);
     LoeseKlimawahl();
     SetzeSprachwahl({});
+    SetzeVektorBackend(nullptr);
     SetzeZeichenBackend(nullptr);
     if (m_meldungen) SetzeMeldungsAusgabe(m_vorherigeMeldungen);
   }
@@ -55,6 +58,7 @@ class TFensterdienste {
   TQtMeldungen m_qtMeldungen;
   TMeldungsAusgabe* m_vorherigeMeldungen = nullptr;
   TQtZeichenBackend m_zeichnen;
+  TQtVektorBackend m_vektor;
   TVorschauBerichtanzeige m_berichte;
   TBerichtanzeige* m_vorherigeAnzeige = nullptr;
   TKurvenauswahlFenster m_kurvenauswahl;

@@ -371,6 +371,11 @@ uint8_t AnlagentypNummer(std::string_view id) {
   return KeinAnlagentyp;
 }
 
+bool IstNahwaermeAnlage(std::string_view id) {
+  constexpr std::string_view typen[] = {"NW 1", "NW 2", "NW 3", "NW 1-1", "NW 2-1", "NW 3-1", "NW 1-2", "NW 2-2", "NW 3-2"};
+  return std::find(std::begin(typen), std::end(typen), id) != std::end(typen);
+}
+
 TAnlagenGruppe AnlagenGruppeVon(const std::array<TAnlagenGruppe, 5>& gruppen, uint8_t nummer) {
   for (const TAnlagenGruppe& g : gruppen)
     if (g.test(nummer)) return g;

@@ -31,6 +31,9 @@ const std::array<TAnlagenGruppe, 5>& AnlagenGruppen();
 // The number of the first row with that id, else of the alternative id;
 // KeinAnlagentyp when there is neither.
 uint8_t AnlagentypNummer(std::string_view id);
+// True for the system-type ids of the local-heating networks ("NW 1" ..
+// "NW 3-2"), compared exactly.
+bool IstNahwaermeAnlage(std::string_view id);
 // The first group holding the number; the empty set when none does.
 TAnlagenGruppe AnlagenGruppeVon(const std::array<TAnlagenGruppe, 5>& gruppen, uint8_t nummer);
 // True when both ids lie in the same group other than group 1, or both in

@@ -39,3 +39,27 @@ bool TQtSvgZeichnung::Speichern(const std::string& datei) {
   QSaveFile ziel(QtText(datei));
   return ziel.open(QIODevice::WriteOnly) && ziel.write(daten) == daten.size() && ziel.commit();
 }
+
+namespace {
+
+// An SVG drawing as a picture of the foundation: drawn through its surface,
+// saved once as SVG.
+class TQtSvgBild : public TBild {
+ public:
+  TQtSvgBild(int32_t breite, int32_t hoehe) : m_breite(breite), m_hoehe(hoehe), m_zeichnung(breite, hoehe) {}
+  int32_t Breite() const override { return m_breite; }
+  int32_t Hoehe() const override { return m_hoehe; }
+  TZeichenflaeche& Zeichenflaeche() override { return m_zeichnung.Zeichenflaeche(); }
+  bool Laden(const std::string&) override { return false; }
+  bool Speichern(const std::string& datei) const override { return m_zeichnung.Speichern(datei); }
+
+ private:
+  int32_t m_breite, m_hoehe;
+  mutable TQtSvgZeichnung m_zeichnung;  // saving ends the drawing
+};
+
+}  // namespace
+
+std::unique_ptr<TBild> TQtVektorBackend::NeueVektorzeichnung(int32_t breite, int32_t hoehe) {
+  return std::make_unique<TQtSvgBild>(breite, hoehe);
+}

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "foundation/komponenten/vektorzeichnung.h"
 #include "foundation/ui/qtzeichenflaeche.h"
 
 class TQtSvgZeichnung {
@@ -34,4 +35,10 @@ class TQtSvgZeichnung {
   QSvgGenerator m_generator;
   QPainter m_maler;
   std::unique_ptr<TQtZeichenflaeche> m_flaeche;
+};
+
+// Vector drawings of the foundation as SVG drawings.
+class TQtVektorBackend : public TVektorBackend {
+ public:
+  std::unique_ptr<TBild> NeueVektorzeichnung(int32_t breite, int32_t hoehe) override;
 };

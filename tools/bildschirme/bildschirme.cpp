@@ -2,6 +2,7 @@
 #include "tools/bildschirme/berichtsbildschirme.h"
 
 #include <QCoreApplication>
+#include <QImage>
 #include <QLabel>
 #include <QPixmap>
 #include <QMdiSubWindow>
@@ -38,6 +39,7 @@
 #include "app/fenster/projektdialoge/projektdatendlg.h"
 #include "app/fenster/projektdialoge/projektstartaktiondlg.h"
 #include "app/fenster/variantenfenster/varform.h"
+#include "app/projekte/berichtsgrafiken.h"
 #include "app/projekte/projektmanager.h"
 #include "foundation/anlagen/assistentdaten.h"
 #include "foundation/einstellungen/einstellungen.h"
@@ -45,6 +47,7 @@
 #include "foundation/einstellungen/ordner.h"
 #include "foundation/einstellungen/pfade.h"
 #include "foundation/kern/dateifunktionen.h"
+#include "foundation/kern/inidatei.h"
 #include "foundation/kern/uebersetzung.h"
 #include "foundation/komponenten/komponentenfabrik.h"
 #include "foundation/komponenten/komponentenpuffer.h"
@@ -102,23 +105,28 @@
 #include "plugins/storagelib/dlg/speicher03dlg.h"
 #include "plugins/storagelib/dlg/wwspeicherdlg.h"
 
+namespace fs = std::filesystem;
+
 namespace {
 
-// The graph model of the example's result columns "T-Koll VL", "T-SP mittel",
-// "E-KK" and "E-TWW" over a whole year (the window's run covers a day), fonts
-// for a drawing `breite` pixels wide.
-const std::vector<std::string> Beispielspalten = {"T-Koll VL", "T-SP mittel", "E-KK", "E-TWW"};
+// The example's variant run over a whole year (the window's run covers a
+// day); the year is run without the window, which would show every step.
+std::unique_ptr<TVariante> beispieljahr(TMainForm& f) {
+  ProjektManager& manager = *f.GibProjektManager();
+  auto variante = std::make_unique<TVariante>(*manager.AktuellesProjekt(), &manager);
+  if (!variante->LadeVariante(f.AktiveVariante()->Variante().Variantendatei())) throw std::runtime_error("keine Variante");
+  variante->SetzeGanzjahreslauf();
+  if (!variante->Simuliere()) throw std::runtime_error("das Beispiel rechnet kein Jahr");
+  return variante;
+}
 
 // The result file of the example's whole year.
-std::string beispielergebnis(TMainForm& f) {
-  // The year is run without the window, which would show every step.
-  ProjektManager& manager = *f.GibProjektManager();
-  TVariante variante(*manager.AktuellesProjekt(), &manager);
-  if (!variante.LadeVariante(f.AktiveVariante()->Variante().Variantendatei())) throw std::runtime_error("keine Variante");
-  variante.SetzeGanzjahreslauf();
-  if (!variante.Simuliere()) throw std::runtime_error("das Beispiel rechnet kein Jahr");
-  return variante.Ergebnisdatei();
-}
+std::string beispielergebnis(TMainForm& f) { return beispieljahr(f)->Ergebnisdatei(); }
+
+// The graph model of the example's result columns "T-Koll VL", "T-SP mittel",
+// "E-KK" and "E-TWW" over a whole year, fonts for a drawing `breite` pixels
+// wide.
+const std::vector<std::string> Beispielspalten = {"T-Koll VL", "T-SP mittel", "E-KK", "E-TWW"};
 
 std::unique_ptr<TGrafikModell> beispielgrafik(TMainForm& f, int32_t breite) {
   auto modell = ErgebnisgrafikModell(beispielergebnis(f), Beispielspalten, nullptr, breite);
@@ -842,6 +850,25 @@ const std::vector<TBildschirm>& Bildschirme() {
          auto modell = Nummerngrafik(beispielergebnis(f), "E-KK", 800);
          if (!modell) throw std::runtime_error("das Ergebnis des Beispiels hat kein E-KK");
          a.Bild(*BildschirmXAchseDlg(*modell));
+       }},
+       }},
+      // The report's diagrams of the example's year, the fractions switched
+      // on for the picture; saved beside the screens as "<key>.png".
+      {"Berichtsgrafiken",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         const std::unique_ptr<TVariante> variante = beispieljahr(f);
+         const std::string ini = ProgrammIniDatei();
+         const std::string deckung = IniLiesString(ini, "Drucken", "Deckung", "0");
+         IniSchreibeString(ini, "Drucken", "Deckung", "1");
+         ErzeugeBerichtsgrafiken(*variante);
+         IniSchreibeString(ini, "Drucken", "Deckung", deckung);
+         for (const char* schluessel : {"Energien", "Speichertemp", "Deckung"}) {
+           const fs::path bild = fs::path(Berichtsgrafikdatei(schluessel)).replace_extension(".png");
+           if (!fs::exists(bild)) throw std::runtime_error(std::string("kein Bericht-Diagramm ") + schluessel);
+           fs::copy_file(bild, a.Ablage(std::string(schluessel) + ".png"), fs::copy_options::overwrite_existing);
+           QImage grafik(QString::fromStdString(bild.string()));
+           zeigeBild(a, grafik, schluessel);
+         }
        }},
   };
   return tabelle;

@@ -20,6 +20,7 @@
 
 #include "app/fenster/textliste.h"
 #include "app/fenster/variantenfenster/schemaansicht.h"
+#include "app/projekte/berichtsgrafiken.h"
 #include "app/projekte/variante.h"
 #include "app/projekte/variantenanzeige.h"
 #include "foundation/ui/nubform.h"
@@ -148,9 +149,8 @@ class TVarForm : public TNubForm, public TVariantenAnzeige {
   // status record; hidden for every other system.
   void ZeigeAnlagenstatus();
   // Writes the report charts of the variant ("<key>.svg" in the working
-  // folder) before the presentation report; nothing is drawn while it is
-  // empty.
-  std::function<void(TVariante&)> ErzeugeBerichtsgrafiken;
+  // folder) before the presentation report; tests replace it.
+  std::function<void(TVariante&)> ErzeugeBerichtsgrafiken = &::ErzeugeBerichtsgrafiken;
   // The system's energy-saving regulation module; a system without one is
   // said so. A true answer marks the variant modified.
   void MI_EnEVClick();

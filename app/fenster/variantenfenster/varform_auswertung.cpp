@@ -138,7 +138,7 @@ void TVarForm::zeigeProjektbericht(bool ausXml) {
     }
     if (!ausXml) {
       Anlagenbild(true);
-      if (ErzeugeBerichtsgrafiken) ErzeugeBerichtsgrafiken(m_variante);
+      ErzeugeBerichtsgrafiken(m_variante);
     }
     bericht.SetzeTitel(_("Ergebnisse") + " " + m_variante.Simulationszeitraumtext());
     bericht.SetzeMitDeckblatt(Deckblatt());

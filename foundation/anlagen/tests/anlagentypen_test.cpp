@@ -29,6 +29,11 @@ TEST(Anlagentypen, IdsMapToNumbersExactlyAsWritten) {
   }
 }
 
+TEST(Anlagentypen, LocalHeatingNetworksByExactId) {
+  for (const char* id : {"NW 1", "NW 3-2"}) EXPECT_TRUE(IstNahwaermeAnlage(id)) << id;
+  for (const char* id : {"NW 4", "nw 1", "A1.1", ""}) EXPECT_FALSE(IstNahwaermeAnlage(id)) << id;
+}
+
 TEST(Anlagentypen, SystemTypesOfOneGroupReplaceEachOther) {
   struct Fall {
     const char* a;

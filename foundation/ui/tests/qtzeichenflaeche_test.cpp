@@ -1,10 +1,13 @@
 #include "foundation/ui/qtzeichenflaeche.h"
 
+#include <fstream>
+#include <iterator>
 #include <memory>
 
 #include <gtest/gtest.h>
 
 #include "foundation/komponenten/farben.h"
+#include "foundation/ui/qtsvgzeichnung.h"
 #include "foundation/tests/testordner.h"
 
 namespace {
@@ -88,6 +91,24 @@ TEST_F(QtBildDatei, SavesAndLoadsByExtension) {
   EXPECT_FALSE(leer.Laden(pfad("fehlt.png")));
   EXPECT_FALSE(leer.Laden(schreibe("kaputt.png", "kein Bild")));
   leer.Zeichenflaeche().Linie(0, 0, 5, 5);  // an empty picture draws nothing
+}
+
+TEST_F(QtBildDatei, VectorDrawingIsSavedAsSvgOfItsSize) {
+  TQtVektorBackend backend;
+  SetzeVektorBackend(&backend);
+  std::unique_ptr<TBild> zeichnung = NeueVektorzeichnung(120, 40);
+  SetzeVektorBackend(nullptr);
+  ASSERT_TRUE(zeichnung);
+  EXPECT_EQ(zeichnung->Breite(), 120);
+  zeichnung->Zeichenflaeche().FuelleRechteck({10, 10, 30, 20}, Rot);
+  EXPECT_FALSE(zeichnung->Laden(pfad("x.svg")));
+  ASSERT_TRUE(zeichnung->Speichern(pfad("x.svg")));
+  std::ifstream datei(pfad("x.svg"));
+  const std::string svg((std::istreambuf_iterator<char>(datei)), std::istreambuf_iterator<char>());
+  EXPECT_NE(svg.find("width=\"120\" height=\"40\""), std::string::npos);
+  EXPECT_NE(svg.find("#ff0000"), std::string::npos);
+  EXPECT_FALSE(zeichnung->Speichern(pfad("fehlt/x.svg")));
+  EXPECT_EQ(NeueVektorzeichnung(10, 10), nullptr);  // no backend, no drawing
 }
 
 TEST(QtZeichenflaeche, MeasuresAndWritesText) {

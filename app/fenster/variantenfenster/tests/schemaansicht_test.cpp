@@ -97,8 +97,6 @@ TEST(Komponentenmenue, PresetAndHiddenClassesIgnoringCase) {
   for (const char* k : {"TVerschattung", "TLASTGANG", "TRaumverbund", "EnEVModul"}) EXPECT_TRUE(IstVersteckteKlasse(k)) << k;
   EXPECT_FALSE(IstVorgabeklasse("TWWspbiv"));
   EXPECT_FALSE(IstVersteckteKlasse("TWetter"));
-  EXPECT_TRUE(IstNahwaermeAnlage("NW 3-2"));
-  EXPECT_FALSE(IstNahwaermeAnlage("NW 4"));
 }
 
 TEST(NachbarImIndex, WalksCyclicallyToTheNextComponentWithTheStepFlag) {
