@@ -426,9 +426,3 @@ bool AlleEnthalten(std::string_view liste, std::string_view text) {
     if (!feld.empty() && gross.find(Grossbuchstaben(feld)) == std::string::npos) return false;
   return true;
 }
-
-bool IstNahwaermeAnlage(std::string_view id) {
-  constexpr std::string_view typen[] = {"NW 1",   "NW 2",   "NW 3",   "NW 1-1", "NW 2-1",
-                                        "NW 3-1", "NW 1-2", "NW 2-2", "NW 3-2"};
-  return std::find(std::begin(typen), std::end(typen), id) != std::end(typen);
-}

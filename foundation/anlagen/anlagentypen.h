@@ -57,9 +57,6 @@ struct TAnlagentypInfo {
 // maker has several ("650" in it names the smaller store).
 TAnlagentypInfo HoleFirmenAnlagenInfo(std::string_view id, std::string_view zweiterText);
 
-// The system-type ids of the local-heating networks (compared exactly).
-bool IstNahwaermeAnlage(std::string_view id);
-
 // True when every non-empty field of the ';'-separated list occurs in the
 // text, letter case ignored; an empty list gives true.
 bool AlleEnthalten(std::string_view liste, std::string_view text);

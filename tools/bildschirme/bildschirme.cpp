@@ -851,7 +851,6 @@ const std::vector<TBildschirm>& Bildschirme() {
          if (!modell) throw std::runtime_error("das Ergebnis des Beispiels hat kein E-KK");
          a.Bild(*BildschirmXAchseDlg(*modell));
        }},
-       }},
       // The report's diagrams of the example's year, the fractions switched
       // on for the picture; saved beside the screens as "<key>.png".
       {"Berichtsgrafiken",
