@@ -16,7 +16,9 @@ TKurve* kurve(TGrafikModell& modell, int32_t index) {
   return modell.Kurven[static_cast<size_t>(index)].get();
 }
 
-size_t einheitsindex(int32_t i) { return static_cast<size_t>(std::clamp(i, 0, static_cast<int32_t>(MaxEinheiten) - 1)); }
+size_t einheitsindex(int32_t i) {
+  return static_cast<size_t>(std::clamp(i, 0, static_cast<int32_t>(MaxEinheiten) - 1));
+}
 
 }  // namespace
 
@@ -56,8 +58,8 @@ TKurvenmenuezustand KurvenMenuezustand(const TGrafikModell& modell, int32_t inde
   TKurvenmenuezustand z;
   if (index < 0 || static_cast<size_t>(index) >= modell.Kurven.size()) return z;
   const TKurve& k = *modell.Kurven[static_cast<size_t>(index)];
-  const auto sichtbar = std::count_if(modell.Kurven.begin(), modell.Kurven.end(),
-                                      [](const auto& c) { return c->Art.Unsichtbar == 0; });
+  const auto sichtbar =
+      std::count_if(modell.Kurven.begin(), modell.Kurven.end(), [](const auto& c) { return c->Art.Unsichtbar == 0; });
   z.Linie = k.Art.Darstellung == 0;
   z.Balken = k.Art.Darstellung == 1;
   z.Unsichtbar = k.Art.Unsichtbar != 0;
@@ -79,8 +81,10 @@ void EigeneAchseAusMenue(TGrafikModell& modell, int32_t index, bool angehakt) {
   TKurve* k = kurve(modell, index);
   if (k == nullptr) return;
   k->Art.EigeneAchse = angehakt ? 0 : 1;
-  if (angehakt) modell.GemeinsameAchse(*k);
-  else if (!modell.EigeneAchse(*k)) modell.GemeinsameAchse(*k);
+  if (angehakt)
+    modell.GemeinsameAchse(*k);
+  else if (!modell.EigeneAchse(*k))
+    modell.GemeinsameAchse(*k);
   modell.Fenster().Neuzeichnen();
 }
 
@@ -123,9 +127,12 @@ void WechsleDarstellung(TGrafikModell& modell) {
 
 void WechsleRaster(TGrafikModell& modell) {
   TMetaObj* auswahl = modell.Selektor.Auswahl;
-  if (auto* y = dynamic_cast<TYAchse*>(auswahl)) y->Bereich.Raster = static_cast<uint8_t>((y->Bereich.Raster + 1) % 3);
-  else if (auto* x = dynamic_cast<TXAchse*>(auswahl)) x->Z.Raster = static_cast<uint8_t>((x->Z.Raster + 1) % 3);
-  else return;
+  if (auto* y = dynamic_cast<TYAchse*>(auswahl))
+    y->Bereich.Raster = static_cast<uint8_t>((y->Bereich.Raster + 1) % 3);
+  else if (auto* x = dynamic_cast<TXAchse*>(auswahl))
+    x->Z.Raster = static_cast<uint8_t>((x->Z.Raster + 1) % 3);
+  else
+    return;
   modell.Fenster().Neuzeichnen();
 }
 

@@ -28,8 +28,7 @@ void TLegendeBeschriftung::MissSpalten(TZeichenflaeche& c) {
   int32_t nummer = 0;
   for (const auto& k : Modell.Kurven) {
     if (k->Art.Unsichtbar != 0) continue;
-    const int32_t breite =
-        c.TextBreite(Text(legende != nullptr ? legende->BaueEintrag(*k) : TLegendeneintrag{}));
+    const int32_t breite = c.TextBreite(Text(legende != nullptr ? legende->BaueEintrag(*k) : TLegendeneintrag{}));
     int32_t& spalte = nummer++ % 2 == 0 ? Spalte1 : Spalte2;
     spalte = std::max(spalte, breite);
   }
@@ -172,8 +171,8 @@ void TTitelfeld::Zeichne(TZeichenflaeche& c) {
   setzeTrefferrechteck();
   if (Ausgewaehlt != 0) {
     const TRechteck& r = Trefferrechteck;
-    for (const TPunkt& p : {TPunkt{r.Left, r.Top}, TPunkt{r.Right, r.Top}, TPunkt{r.Left, r.Bottom},
-                            TPunkt{r.Right, r.Bottom}})
+    for (const TPunkt& p :
+         {TPunkt{r.Left, r.Top}, TPunkt{r.Right, r.Top}, TPunkt{r.Left, r.Bottom}, TPunkt{r.Right, r.Bottom}})
       Quadrat(c, p.X, p.Y, Schwarz);
   }
   c.SetzePinsel(pinsel);

@@ -32,8 +32,8 @@ class TLegendeBeschriftung : public TMetaObj {
   static std::string Text(const TLegendeneintrag& e);
   // Measures the entry at the relative position p and paints it when
   // `zeichnen` is set; `ergebnis` gets its relative rectangle.
-  void ZeichneEintrag(TZeichenflaeche& c, double px, double py, TRelRechteck& ergebnis, bool monochrom,
-                      bool zeichnen, int32_t eintragsnummer, bool einspaltig);
+  void ZeichneEintrag(TZeichenflaeche& c, double px, double py, TRelRechteck& ergebnis, bool monochrom, bool zeichnen,
+                      int32_t eintragsnummer, bool einspaltig);
   // The pixel widths of the two columns over the visible curves.
   void MissSpalten(TZeichenflaeche& c);
 

@@ -88,8 +88,10 @@ void TGrafikflaeche::paintEvent(QPaintEvent*) {
     m_form.Modell().ZeichneGrafik(m_puffer->Zeichenflaeche(), {0, 0, width(), height()});
     setCursor(Qt::ArrowCursor);
   }
-  if (m_puffer) maler.drawImage(0, 0, m_puffer->Bild());
-  else maler.fillRect(rect(), Qt::white);
+  if (m_puffer)
+    maler.drawImage(0, 0, m_puffer->Bild());
+  else
+    maler.fillRect(rect(), Qt::white);
 }
 
 void TGrafikflaeche::mousePressEvent(QMouseEvent* e) {
@@ -166,7 +168,6 @@ TGrafikForm::TGrafikForm(QWidget* eltern) : TNubForm(eltern) {
   bauePopups();
   resize(900, 640);
   FormCreate();
-  setStyleSheet(QStringLiteral("TGrafikflaeche, QTableView { background: white; }"));
 }
 
 TGrafikForm::~TGrafikForm() = default;
@@ -254,11 +255,15 @@ void TGrafikForm::baueKurvenmenue(QMenu* kurven) {
       EigeneAchseAusMenue(*m_modell, k, m_modell->Kurven[static_cast<size_t>(k)]->Art.EigeneAchse != 0);
     });
     QMenu* staerke = m->addMenu(QtText(_("ZeichenstaErke")));
-    QAction* normal = punkt(staerke, name("normal").c_str(), N_("normal"), [this, k] { SetzeLinienstaerke(*m_modell, k, 0); });
-    QAction* fett = punkt(staerke, name("fett").c_str(), N_("fett"), [this, k] { SetzeLinienstaerke(*m_modell, k, 1); });
+    QAction* normal =
+        punkt(staerke, name("normal").c_str(), N_("normal"), [this, k] { SetzeLinienstaerke(*m_modell, k, 0); });
+    QAction* fett =
+        punkt(staerke, name("fett").c_str(), N_("fett"), [this, k] { SetzeLinienstaerke(*m_modell, k, 1); });
     QMenu* darstellung = m->addMenu(QtText(_("Darstellung")));
-    QAction* linie = punkt(darstellung, name("Linie").c_str(), N_("Linie"), [this, k] { SetzeDarstellung(*m_modell, k, 0); });
-    QAction* balken = punkt(darstellung, name("Balken").c_str(), N_("Balken"), [this, k] { SetzeDarstellung(*m_modell, k, 1); });
+    QAction* linie =
+        punkt(darstellung, name("Linie").c_str(), N_("Linie"), [this, k] { SetzeDarstellung(*m_modell, k, 0); });
+    QAction* balken =
+        punkt(darstellung, name("Balken").c_str(), N_("Balken"), [this, k] { SetzeDarstellung(*m_modell, k, 1); });
     punkt(m, name("Farbendern").c_str(), N_("Farbe aEndern..."), [this, k] { farbeAendern(k, false); });
     QAction* unsichtbar = punkt(m, name("unsichtbar").c_str(), N_("unsichtbar"), [this, k] {
       UnsichtbarAusMenue(*m_modell, k, m_modell->Kurven[static_cast<size_t>(k)]->Art.Unsichtbar != 0);
@@ -339,16 +344,10 @@ void TGrafikForm::baueWerkzeugleiste() {
   SetzeStilknoepfe(false, false, false, false);
 }
 
-void TGrafikForm::ausgewaehlteYAchse(const std::function<void(TYAchse&)>& aendern) {
-  if (auto* a = dynamic_cast<TYAchse*>(m_modell->Selektor.Auswahl)) {
-    aendern(*a);
-    Neuzeichnen();
-  }
-}
-
-void TGrafikForm::ausgewaehlteZeitachse(const std::function<void(TXAchse&)>& aendern) {
-  if (auto* a = dynamic_cast<TXAchse*>(m_modell->Selektor.Auswahl)) {
-    aendern(*a);
+template <class T>
+void TGrafikForm::ausgewaehlte(const std::function<void(T&)>& aendern) {
+  if (auto* objekt = dynamic_cast<T*>(m_modell->Selektor.Auswahl)) {
+    aendern(*objekt);
     Neuzeichnen();
   }
 }
@@ -362,11 +361,14 @@ void TGrafikForm::bauePopups() {
       EigeneAchseAusMenue(*m_modell, k, m_modell->Kurven[static_cast<size_t>(k)]->Art.EigeneAchse != 0);
   });
   QMenu* staerke = m_kurvenPopup->addMenu(QtText(_("ZeichenstaErke")));
-  QAction* normal = punkt(staerke, "normal9", N_("normal"), [this, kurve] { SetzeLinienstaerke(*m_modell, kurve(), 0); });
+  QAction* normal =
+      punkt(staerke, "normal9", N_("normal"), [this, kurve] { SetzeLinienstaerke(*m_modell, kurve(), 0); });
   QAction* fett = punkt(staerke, "fett9", N_("fett"), [this, kurve] { SetzeLinienstaerke(*m_modell, kurve(), 1); });
   QMenu* darstellung = m_kurvenPopup->addMenu(QtText(_("Darstellung")));
-  QAction* linie = punkt(darstellung, "Linie9", N_("Linie"), [this, kurve] { SetzeDarstellung(*m_modell, kurve(), 0); });
-  QAction* balken = punkt(darstellung, "Balken9", N_("Balken"), [this, kurve] { SetzeDarstellung(*m_modell, kurve(), 1); });
+  QAction* linie =
+      punkt(darstellung, "Linie9", N_("Linie"), [this, kurve] { SetzeDarstellung(*m_modell, kurve(), 0); });
+  QAction* balken =
+      punkt(darstellung, "Balken9", N_("Balken"), [this, kurve] { SetzeDarstellung(*m_modell, kurve(), 1); });
   punkt(m_kurvenPopup, "Farbendern9", N_("Farbe aEndern..."), [this, kurve] { farbeAendern(kurve(), true); });
   QAction* unsichtbar = punkt(m_kurvenPopup, "unsichtbar9", N_("unsichtbar"), [this, kurve] {
     if (const int32_t k = kurve(); k >= 0)
@@ -378,27 +380,38 @@ void TGrafikForm::bauePopups() {
   m_yPopup = new QMenu(this);
   m_yPopup->setObjectName(QStringLiteral("AdvYAchsenPopup"));
   QMenu* yStaerke = m_yPopup->addMenu(QtText(_("ZeichenstaErke")));
-  QAction* normal10 = punkt(yStaerke, "normal10", N_("normal"), [this] { ausgewaehlteYAchse([](TYAchse& a) { a.Gewicht = 0; }); });
-  QAction* fett10 = punkt(yStaerke, "fett10", N_("fett"), [this] { ausgewaehlteYAchse([](TYAchse& a) { a.Gewicht = 1; }); });
+  QAction* normal10 =
+      punkt(yStaerke, "normal10", N_("normal"), [this] { ausgewaehlte<TYAchse>([](TYAchse& a) { a.Gewicht = 0; }); });
+  QAction* fett10 =
+      punkt(yStaerke, "fett10", N_("fett"), [this] { ausgewaehlte<TYAchse>([](TYAchse& a) { a.Gewicht = 1; }); });
   QMenu* lage = m_yPopup->addMenu(QtText(_("Lage")));
-  QAction* links = punkt(lage, "links1", N_("links"), [this] { ausgewaehlteYAchse([](TYAchse& a) { a.Bereich.Rechts = 0; }); });
-  QAction* rechts = punkt(lage, "rechts1", N_("rechts"), [this] { ausgewaehlteYAchse([](TYAchse& a) { a.Bereich.Rechts = 1; }); });
+  QAction* links =
+      punkt(lage, "links1", N_("links"), [this] { ausgewaehlte<TYAchse>([](TYAchse& a) { a.Bereich.Rechts = 0; }); });
+  QAction* rechts =
+      punkt(lage, "rechts1", N_("rechts"), [this] { ausgewaehlte<TYAchse>([](TYAchse& a) { a.Bereich.Rechts = 1; }); });
   QMenu* alle = m_yPopup->addMenu(QtText(_("FuEr alle Kurven")));
   const auto jedeKurve = [this](const std::function<void(TKurve&)>& aendern) {
-    ausgewaehlteYAchse([&](TYAchse& a) {
+    ausgewaehlte<TYAchse>([&](TYAchse& a) {
       for (TKurve* k : a.Kurven)
         if (k != nullptr) aendern(*k);
     });
   };
-  punkt(alle, "Linienstrkenormal1", N_("LinienstaErke normal"), [jedeKurve] { jedeKurve([](TKurve& k) { k.Gewicht = 0; }); });
+  punkt(alle, "Linienstrkenormal1", N_("LinienstaErke normal"),
+        [jedeKurve] { jedeKurve([](TKurve& k) { k.Gewicht = 0; }); });
   punkt(alle, "Kurvenfett1", N_("LinienstaErke fett"), [jedeKurve] { jedeKurve([](TKurve& k) { k.Gewicht = 1; }); });
-  punkt(alle, "AlsBalken1", N_("Darstellung als Balken"), [jedeKurve] { jedeKurve([](TKurve& k) { k.Art.Darstellung = 1; }); });
-  punkt(alle, "alsLinie1", N_("Darstellung als Linie"), [jedeKurve] { jedeKurve([](TKurve& k) { k.Art.Darstellung = 0; }); });
+  punkt(alle, "AlsBalken1", N_("Darstellung als Balken"),
+        [jedeKurve] { jedeKurve([](TKurve& k) { k.Art.Darstellung = 1; }); });
+  punkt(alle, "alsLinie1", N_("Darstellung als Linie"),
+        [jedeKurve] { jedeKurve([](TKurve& k) { k.Art.Darstellung = 0; }); });
   QMenu* raster = m_yPopup->addMenu(QtText(_("Raster")));
-  QAction* ohne = punkt(raster, "ohne1", N_("ohne"), [this] { ausgewaehlteYAchse([](TYAchse& a) { a.Bereich.Raster = 0; }); });
-  QAction* punktiert = punkt(raster, "gepunktet1", N_("gepunktet"), [this] { ausgewaehlteYAchse([](TYAchse& a) { a.Bereich.Raster = 1; }); });
-  QAction* linien = punkt(raster, "linien1", N_("linie"), [this] { ausgewaehlteYAchse([](TYAchse& a) { a.Bereich.Raster = 2; }); });
-  punkt(m_yPopup, "Skalierung1", N_("Skalierung..."), [this] { ausgewaehlteYAchse([](TYAchse& a) { a.ZeigeDialog(); }); });
+  QAction* ohne =
+      punkt(raster, "ohne1", N_("ohne"), [this] { ausgewaehlte<TYAchse>([](TYAchse& a) { a.Bereich.Raster = 0; }); });
+  QAction* punktiert = punkt(raster, "gepunktet1", N_("gepunktet"),
+                             [this] { ausgewaehlte<TYAchse>([](TYAchse& a) { a.Bereich.Raster = 1; }); });
+  QAction* linien = punkt(raster, "linien1", N_("linie"),
+                          [this] { ausgewaehlte<TYAchse>([](TYAchse& a) { a.Bereich.Raster = 2; }); });
+  punkt(m_yPopup, "Skalierung1", N_("Skalierung..."),
+        [this] { ausgewaehlte<TYAchse>([](TYAchse& a) { a.ZeigeDialog(); }); });
   const std::array<QAction*, 7> yHaken = {normal10, fett10, links, rechts, ohne, punktiert, linien};
   for (QAction* a : yHaken) a->setCheckable(true);
   connect(m_yPopup, &QMenu::aboutToShow, this, [this, yHaken] {
@@ -412,12 +425,17 @@ void TGrafikForm::bauePopups() {
   m_xPopup = new QMenu(this);
   m_xPopup->setObjectName(QStringLiteral("AdvXAchsenPopup"));
   QMenu* xStaerke = m_xPopup->addMenu(QtText(_("ZeichenstaErke")));
-  QAction* normal11 = punkt(xStaerke, "normal11", N_("normal"), [this] { ausgewaehlteZeitachse([](TXAchse& a) { a.Gewicht = 0; }); });
-  QAction* fett11 = punkt(xStaerke, "fett11", N_("fett"), [this] { ausgewaehlteZeitachse([](TXAchse& a) { a.Gewicht = 1; }); });
+  QAction* normal11 =
+      punkt(xStaerke, "normal11", N_("normal"), [this] { ausgewaehlte<TXAchse>([](TXAchse& a) { a.Gewicht = 0; }); });
+  QAction* fett11 =
+      punkt(xStaerke, "fett11", N_("fett"), [this] { ausgewaehlte<TXAchse>([](TXAchse& a) { a.Gewicht = 1; }); });
   QMenu* xRaster = m_xPopup->addMenu(QtText(_("Raster")));
-  QAction* ohne2 = punkt(xRaster, "ohne2", N_("ohne"), [this] { ausgewaehlteZeitachse([](TXAchse& a) { a.Z.Raster = 0; }); });
-  QAction* punkt2 = punkt(xRaster, "gepunktet2", N_("gepunktet"), [this] { ausgewaehlteZeitachse([](TXAchse& a) { a.Z.Raster = 1; }); });
-  QAction* linien2 = punkt(xRaster, "Linien2", N_("Linie"), [this] { ausgewaehlteZeitachse([](TXAchse& a) { a.Z.Raster = 2; }); });
+  QAction* ohne2 =
+      punkt(xRaster, "ohne2", N_("ohne"), [this] { ausgewaehlte<TXAchse>([](TXAchse& a) { a.Z.Raster = 0; }); });
+  QAction* punkt2 = punkt(xRaster, "gepunktet2", N_("gepunktet"),
+                          [this] { ausgewaehlte<TXAchse>([](TXAchse& a) { a.Z.Raster = 1; }); });
+  QAction* linien2 =
+      punkt(xRaster, "Linien2", N_("Linie"), [this] { ausgewaehlte<TXAchse>([](TXAchse& a) { a.Z.Raster = 2; }); });
   punkt(m_xPopup, "Skalierung2", N_("&Skalierung..."), [this] {
     if (m_modell->Zeitachse != nullptr) m_modell->Zeitachse->ZeigeDialog();
   });
@@ -436,9 +454,11 @@ void TGrafikForm::Baue(std::unique_ptr<Tgr_Grafikrecord> record, Kurvenwerte wer
   m_modell->Baue(std::move(record), std::move(werte), std::max(m_paintbox->width(), 1));
   const TAnzeigemenue anzeige = SetzeAnzeigemenue(*m_modell);
   findChild<QMenu*>(QStringLiteral("Anzeigen1"))->menuAction()->setVisible(anzeige.Anzeigen);
-  const std::array<std::pair<const char*, bool>, 5> ansichten = {
-      {{"Stunde1", anzeige.Stunde}, {"Tag1", anzeige.Tag}, {"Woche1", anzeige.Woche}, {"Monat1", anzeige.Monat},
-       {"Jahr1", anzeige.Jahr}}};
+  const std::array<std::pair<const char*, bool>, 5> ansichten = {{{"Stunde1", anzeige.Stunde},
+                                                                  {"Tag1", anzeige.Tag},
+                                                                  {"Woche1", anzeige.Woche},
+                                                                  {"Monat1", anzeige.Monat},
+                                                                  {"Jahr1", anzeige.Jahr}}};
   for (const auto& [name, sichtbar] : ansichten) findChild<QAction*>(QString::fromLatin1(name))->setVisible(sichtbar);
   const auto kurven = AktualisiereKurvenmenue(*m_modell);
   for (size_t k = 0; k < kurven.size(); ++k) {
@@ -479,8 +499,10 @@ void TGrafikForm::ErzeugeSchriften() {
 }
 
 void TGrafikForm::Neuzeichnen() {
-  if (m_tabelle) ZeigeTabelle();
-  else m_paintbox->update();
+  if (m_tabelle)
+    ZeigeTabelle();
+  else
+    m_paintbox->update();
 }
 
 void TGrafikForm::SetzeStilknoepfe(bool groesse, bool fett, bool linie, bool raster) {
@@ -598,8 +620,10 @@ void TGrafikForm::ZeigeTabelle() {
 
 void TGrafikForm::CopyBtnclick() {
   Zeichnen = 0;
-  if (m_tabelle) KopiereTabelle();
-  else KopiereAlsMetafile();
+  if (m_tabelle)
+    KopiereTabelle();
+  else
+    KopiereAlsMetafile();
   Zeichnen = 1;
   Neuzeichnen();
 }
@@ -656,12 +680,18 @@ void TGrafikForm::speichernunter1Click() {
 void TGrafikForm::keyPressEvent(QKeyEvent* e) {
   m_schriften->setEnabled(false);
   const Qt::KeyboardModifiers mod = e->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
-  if (m_modell && e->key() == Qt::Key_C && mod == Qt::ControlModifier) CopyBtnclick();
-  else if (m_modell && e->key() == Qt::Key_Left) m_modell->SeiteZurueck();
-  else if (m_modell && e->key() == Qt::Key_Right) m_modell->SeiteVor();
-  else if (m_modell && e->key() == Qt::Key_Home) m_modell->SeiteAnfang();
-  else if (m_modell && e->key() == Qt::Key_End) m_modell->SeiteEnde();
-  else TNubForm::keyPressEvent(e);
+  if (m_modell && e->key() == Qt::Key_C && mod == Qt::ControlModifier)
+    CopyBtnclick();
+  else if (m_modell && e->key() == Qt::Key_Left)
+    m_modell->SeiteZurueck();
+  else if (m_modell && e->key() == Qt::Key_Right)
+    m_modell->SeiteVor();
+  else if (m_modell && e->key() == Qt::Key_Home)
+    m_modell->SeiteAnfang();
+  else if (m_modell && e->key() == Qt::Key_End)
+    m_modell->SeiteEnde();
+  else
+    TNubForm::keyPressEvent(e);
   m_schriften->setEnabled(true);
 }
 

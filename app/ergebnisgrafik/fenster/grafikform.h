@@ -130,8 +130,9 @@ class TGrafikForm : public TNubForm, public TGrafikFenster {
   QAction* punkt(QMenu* menue, const char* name, const char* text, std::function<void()> wenn);
   QToolButton* knopf(const char* name, const char* hinweis, int symbol, std::function<void()> wenn);
   void farbeAendern(int32_t index, bool ausPopup);
-  void ausgewaehlteYAchse(const std::function<void(TYAchse&)>& aendern);
-  void ausgewaehlteZeitachse(const std::function<void(TXAchse&)>& aendern);
+  // Changes the selected object when it is a T, and repaints.
+  template <class T>
+  void ausgewaehlte(const std::function<void(T&)>& aendern);
   void aktualisiereKurvenhaken(int32_t index, const std::string& endung);
 
   std::unique_ptr<TGrafikModell> m_modell;

@@ -76,8 +76,7 @@ TEST(Anzeigemenue, TheViewsFollowTheDataStepAndLength) {
     bool tag, woche, monat, jahr, anzeigen;
   };
   for (const TFall& f : {TFall{60, 8760, true, true, true, true, true},  // hourly year
-                         TFall{1440, 365, false, true, true, true, true},
-                         TFall{60, 24, true, true, false, false, true},
+                         TFall{1440, 365, false, true, true, true, true}, TFall{60, 24, true, true, false, false, true},
                          TFall{43200, 12, false, false, false, false, false}}) {  // monthly values
     SCOPED_TRACE(f.anzahl);
     TFalschesFenster fenster;

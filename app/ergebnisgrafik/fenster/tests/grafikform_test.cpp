@@ -214,6 +214,7 @@ TEST_F(GrafikFormTest, APortraitPageIsPrintedInItsUpperHalf) {
   ASSERT_TRUE(std::filesystem::exists(pdf));
   const TRechteck seite = f.Modell().Flaeche;
   EXPECT_GT(seite.Right, seite.Bottom);  // half a portrait page is wider than high
+  EXPECT_EQ(f.Modell().PlotRechts, static_cast<int>(std::nearbyint(0.9 * seite.Right)));
   EXPECT_EQ(f.Zeichnen, 1);
   const std::string png = pfad("seite");
   ASSERT_EQ(std::system(("pdftoppm -r 30 -png -singlefile '" + pdf + "' '" + png + "'").c_str()), 0);
