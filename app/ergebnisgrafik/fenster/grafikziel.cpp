@@ -9,6 +9,8 @@ TGrafikfensterZiel::TGrafikfensterZiel(QWidget* eigentuemer, std::function<void(
 
 TGrafikfensterZiel::~TGrafikfensterZiel() { SetzeErgebnisgrafikZiel(m_vorher); }
 
+TGrafikForm* TGrafikfensterZiel::LetztesFenster() const { return m_letztes.data(); }
+
 void TGrafikfensterZiel::ZeigeGrafik(std::unique_ptr<Tgr_Grafikrecord> record, Kurvenwerte werte,
                                      const std::string& fenstertitel) {
   TGrafikForm* fenster = nullptr;

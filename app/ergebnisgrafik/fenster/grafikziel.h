@@ -26,7 +26,7 @@ class TGrafikfensterZiel : public TErgebnisgrafikZiel {
                            const TGrafikKonfNeu* konfiguration) override;
 
   // The window shown last, while it is open.
-  TGrafikForm* LetztesFenster() const { return m_letztes.data(); }
+  TGrafikForm* LetztesFenster() const;
 
  private:
   QWidget* m_eigentuemer;

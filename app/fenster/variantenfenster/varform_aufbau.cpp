@@ -67,9 +67,15 @@ void TVarForm::baueMenues() {
   m_texte.Text(ergebnisse->menuAction(), N_("&Ergebnisse"));
   connect(ergebnisse, &QMenu::aboutToShow, this, [this] { Ergebnisse1Click(); });
   for (const auto& [name, text] : {std::pair{"Kurzfassung1", N_("PraEsentation")},
-                                   std::pair{"Ausfhrlich1", N_("Dokumentation")},
-                                   std::pair{"GrafikausProjektbaum1", N_("Diagramme")}})
+                                   std::pair{"Ausfhrlich1", N_("Dokumentation")}})
     connect(befehl(ergebnisse, name, text), &QAction::triggered, this, [name] { nochNichtVorhanden(name); });
+  connect(befehl(ergebnisse, "GrafikausProjektbaum1", N_("Diagramme")), &QAction::triggered, this,
+          [this] { GrafikausProjektbaum1Click(); });
+  // The immediate graph has no menu item; the window carries it as an action.
+  auto* sofort = new QAction(this);
+  sofort->setObjectName("Grafiksofort1");
+  addAction(sofort);
+  connect(sofort, &QAction::triggered, this, [this] { Grafiksofort1Click(); });
 
   // The system change: a template's system, or the design assistant's.
   QMenu* anlagenauswahl = VarFormMenu->addMenu(QString());
@@ -135,10 +141,10 @@ void TVarForm::baueWerkzeugleiste() {
           this, [this] { AuslegungshilfeBtnClick(); });
   connect(knopf("WirtschaftBtn", N_("Wirtschaftlichkeitsberechnung"), QStyle::SP_FileDialogContentsView),
           &QAction::triggered, this, [this] { Wirtschaftlichkeit1Click(); });
-  for (const auto& [name, text] : {std::pair{"DiagrammeBtn", N_("Diagramme")},
-                                   std::pair{"EnergiebilanzBtn", N_("Energiebilanz")}})
-    connect(knopf(name, text, QStyle::SP_FileDialogContentsView), &QAction::triggered, this,
-            [name] { nochNichtVorhanden(name); });
+  connect(knopf("DiagrammeBtn", N_("Diagramme"), QStyle::SP_FileDialogContentsView), &QAction::triggered, this,
+          [this] { GrafikausProjektbaum1Click(); });
+  connect(knopf("EnergiebilanzBtn", N_("Energiebilanz"), QStyle::SP_FileDialogContentsView), &QAction::triggered,
+          this, [] { nochNichtVorhanden("EnergiebilanzBtn"); });
 }
 
 void TVarForm::baueSimulationspanel() {
