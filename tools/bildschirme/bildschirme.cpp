@@ -20,7 +20,10 @@
 #include "app/dialoge/optionendlg.h"
 #include "app/dialoge/simulationsdlg.h"
 #include "app/ergebnisgrafik/dlg/bildschirme.h"
+#include "app/ergebnisgrafik/dlg/titeldlg.h"
 #include "app/ergebnisgrafik/dlg/yachsedlg.h"
+#include "app/ergebnisgrafik/fenster/bildschirme.h"
+#include "app/ergebnisgrafik/fenster/grafikform.h"
 #include "app/ergebnisgrafik/grafikaufbau.h"
 #include "app/fenster/assistent/dlgquelassi.h"
 #include "app/fenster/hauptfenster/mainform.h"
@@ -47,6 +50,7 @@
 #include "foundation/komponenten/urkomp.h"
 #include "foundation/produkte/produktdatenbank.h"
 #include "foundation/ui/jahrdetail.h"
+#include "foundation/ui/qttext.h"
 #include "foundation/ui/zeitedit.h"
 #include "modules/morcommon/dlg/dateilistdlg.h"
 #include "modules/morcommon/dlg/dlgeinheiten.h"
@@ -94,18 +98,24 @@
 
 namespace {
 
-// The graph model of the example's result columns "T-Koll VL", "T-SP mittel",
-// "E-KK" and "E-TWW" over a whole year (the window's run covers a day), fonts
-// for a drawing `breite` pixels wide.
-std::unique_ptr<TGrafikModell> beispielgrafik(TMainForm& f, int32_t breite) {
+// The example's result file of a whole year (the window's run covers a day).
+std::string beispielergebnis(TMainForm& f) {
   // The year is run without the window, which would show every step.
   ProjektManager& manager = *f.GibProjektManager();
   TVariante variante(*manager.AktuellesProjekt(), &manager);
   if (!variante.LadeVariante(f.AktiveVariante()->Variante().Variantendatei())) throw std::runtime_error("keine Variante");
   variante.SetzeGanzjahreslauf();
   if (!variante.Simuliere()) throw std::runtime_error("das Beispiel rechnet kein Jahr");
-  auto modell =
-      ErgebnisgrafikModell(variante.Ergebnisdatei(), {"T-Koll VL", "T-SP mittel", "E-KK", "E-TWW"}, nullptr, breite);
+  return variante.Ergebnisdatei();
+}
+
+// The columns the graph screens show.
+const std::vector<std::string> Beispielspalten = {"T-Koll VL", "T-SP mittel", "E-KK", "E-TWW"};
+
+// The graph model of the example's result columns over a whole year, fonts
+// for a drawing `breite` pixels wide.
+std::unique_ptr<TGrafikModell> beispielgrafik(TMainForm& f, int32_t breite) {
+  auto modell = ErgebnisgrafikModell(beispielergebnis(f), Beispielspalten, nullptr, breite);
   if (!modell) throw std::runtime_error("das Ergebnis des Beispiels gibt keine Grafik");
   return modell;
 }
@@ -693,6 +703,24 @@ const std::vector<TBildschirm>& Bildschirme() {
          modell->Zeitachse->Z.Fensteranfang = 151 * 1440.0;  // 1 June
          modell->ZeigeWoche();
          zeigeBild(a, Grafikbild(*modell, Breite, Hoehe), "Woche");
+       }},
+      // The graph window on the week of 1 June, then its table view.
+      {"TGrafikForm",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         std::unique_ptr<TGrafikForm> form = BildschirmGrafikForm(beispielergebnis(f), Beispielspalten);
+         if (!form) throw std::runtime_error("das Ergebnis des Beispiels gibt keine Grafik");
+         form->resize(1100, 760);
+         form->Modell().Zeitachse->Z.Fensteranfang = 151 * 1440.0;
+         form->Modell().ZeigeWoche();
+         a.Bild(*form);
+         form->Tabelle1Click();
+         a.Bild(*form, "Tabelle");
+       }},
+      {"Tbezeichner1",
+       [](TMainForm&, TBildschirmAufnahme& a) {
+         Tbezeichner1 dialog("Solaranlage mit Warmwasserspeicher");
+         dialog.setWindowTitle(QtText(TGrafikModell::Lbtext(14)));
+         a.Bild(dialog);
        }},
   };
   return tabelle;

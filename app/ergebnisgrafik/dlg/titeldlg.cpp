@@ -28,6 +28,7 @@ Tbezeichner1::Tbezeichner1(const std::string& titel, QWidget* eltern) : TNubForm
   connect(knoepfe.Abbrechen, &QPushButton::clicked, this, &QDialog::reject);
   spalte->addWidget(knoepfe.Panel);
   FormCreate();
+  setFixedSize(480, sizeHint().height());
 }
 
 std::string Tbezeichner1::Titel() const { return StdText(m_edit->text()); }
