@@ -29,6 +29,7 @@ const std::string& datei(int64_t minuten) { return minuten == 0 ? dateien().Stun
 
 // range(0): 0 hourly, 1 one-minute data.
 void BM_Open(benchmark::State& state) {
+  dateien();  // the example's run and the generated file are not timed
   for (auto _ : state) benchmark::DoNotOptimize(oeffne(datei(state.range(0))));
 }
 BENCHMARK(BM_Open)->ArgName("Minuten")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
