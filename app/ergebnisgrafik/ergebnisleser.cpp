@@ -408,6 +408,7 @@ bool TDatei_inBaum::ZeigeErgebnisgrafik(const std::string& datei, const TGrafikK
   const std::string titel = langText(_("Diagramm zu ") + Anlagenbezeichnung);
   TErgebnisgrafikZiel* ziel = grafikZiel();
   if (anzahl < 1 || ziel == nullptr) return false;
+  ziel->Ergebnisdatei = Dateiname;
   if (DreiD != 0) ziel->ZeigeBerichtsgrafik(std::move(record), std::move(werte), extra);
   else ziel->ZeigeGrafik(std::move(record), std::move(werte), titel);
   return true;

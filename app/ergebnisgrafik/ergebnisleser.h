@@ -44,6 +44,8 @@ class TErgebnisgrafikZiel {
                            const std::string& fenstertitel) = 0;
   virtual void ZeigeBerichtsgrafik(std::unique_ptr<Tgr_Grafikrecord> record, Kurvenwerte werte,
                                    const TGrafikKonfNeu* konfiguration) = 0;
+
+  std::string Ergebnisdatei;  // the file of the graph handed on last
 };
 // A target that keeps the last graph handed to it, for callers that show it
 // themselves (pictures, tests).

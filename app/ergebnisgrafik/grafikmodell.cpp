@@ -54,8 +54,8 @@ void TGrafikModell::Baue(std::unique_ptr<Tgr_Grafikrecord> record, Kurvenwerte w
   if (arbeit->Zeitachse.Monatswerte != 0) MonatsZuStundenwerte(werte, *arbeit);
   Anzeigen = arbeit->Anzeigen;
   ErzeugeObjekte(*arbeit);
-  LegendeSichtbar = arbeit->LegendeSichtbar;
-  TitelSichtbar = arbeit->TitelSichtbar;
+  Legende->Gezeigt = arbeit->LegendeSichtbar;
+  Titelfeld->Gezeigt = arbeit->TitelSichtbar;
   ErzeugeKurven(*arbeit);
   VerbindeKurvenwerte(werte);
   VereinigeAchsen();
@@ -85,7 +85,8 @@ void TGrafikModell::ErzeugeObjekte(const TGrafikrecord& record) {
     Xachse = std::make_unique<TXAchse>(*this, record.Zeitachse);
     Zeitachse = Xachse.get();
   }
-  Titel = record.Titel.substr(0, LangerText);
+  Legende = std::make_unique<TLegende>(*this);
+  Titelfeld = std::make_unique<TTitelfeld>(*this, record.Titel);
 }
 
 void TGrafikModell::ErzeugeKurven(const TGrafikrecord& record) {
@@ -158,12 +159,14 @@ void TGrafikModell::SetzeSchrift(TZeichenflaeche& c, int32_t groesse, int32_t ge
 }
 
 int32_t TGrafikModell::PlotX(double f) const {
-  const double streifen = (Flaeche.Right - Flaeche.Left) * LegendeBreite;
+  const bool legende = Legende && Legende->Gezeigt != 0;
+  const double streifen = legende ? (Flaeche.Right - Flaeche.Left) * Legende->Breitenanteil : 0.0;
   return PixelGanz(PlotLinks + (PlotRechts - streifen - PlotLinks) * f);
 }
 
 int32_t TGrafikModell::PlotY(double f) const {
-  const double band = (Flaeche.Bottom - Flaeche.Top) * LegendeHoehe;
+  const bool legende = Legende && Legende->Gezeigt != 0;
+  const double band = legende ? (Flaeche.Bottom - Flaeche.Top) * Legende->Hoehenanteil : 0.0;
   return PixelGanz(PlotUnten - band + (band + PlotOben - PlotUnten) * f);
 }
 
@@ -217,6 +220,8 @@ void TGrafikModell::ZeichneGrafik(TZeichenflaeche& c, const TRechteck& r, bool m
   PlotUnten = r.Top + PixelGanz(0.8 * h);
   PlotOben = r.Top + PixelGanz(0.2 * h);
   Zeitachse->SetzeZeichenflaeche(r);
+  Titelfeld->SetzeZeichenflaeche(r);
+  Legende->SetzeZeichenflaeche(r);
   const auto sichtbar = [](const auto& a) { return a->Verborgen == 0; };
   if (std::any_of(YAchsen.begin(), YAchsen.end(), [&](const auto& a) { return sichtbar(a) && a->Bereich.Rechts != 0; }))
     PlotRechts += PixelGanz(0.02 * w);
@@ -224,6 +229,7 @@ void TGrafikModell::ZeichneGrafik(TZeichenflaeche& c, const TRechteck& r, bool m
     PlotLinks = r.Left + PixelGanz(0.05 * w);
 
   c.SetzePinsel({Weiss, true});  // texts on a transparent background
+  if (Legende->Gezeigt != 0 && Legende->Eingerichtet == 0) Legende->Einrichten(c, monochrom);
   for (auto& k : Kurven) k->SetzeZeichenflaeche(r);
   for (auto& a : YAchsen) {
     if (!sichtbar(a)) continue;
@@ -236,9 +242,22 @@ void TGrafikModell::ZeichneGrafik(TZeichenflaeche& c, const TRechteck& r, bool m
     if (a->Bereich.Raster != 0) a->ZeichneRaster(c);
   for (auto& k : Kurven)
     if (k->Art.Unsichtbar == 0 && k->Art.Darstellung != 1) k->ZeichneKurve(c, monochrom);
+  if (Titelfeld->Gezeigt != 0) Titelfeld->Zeichne(c);
   Zeitachse->Zeichne(c);
   Zeitachse->ZeichneSkala(c);
+  Legende->ZeichneLegende(c, false, monochrom);
+  if (Legende->Gezeigt != 0) Legende->ZeichneLegende(c, true, monochrom);
   ErstesLayout = false;
+}
+
+void TGrafikModell::ZeichneAusgabe(TZeichenflaeche& c, const TRechteck& r, bool monochrom, int32_t bildschirmbreite) {
+  Selektor.HebeAuswahlAuf();
+  Selektor.Auswahl = nullptr;
+  ErzeugeSchriften(r.Right - r.Left);
+  Bildschirm = false;
+  ZeichneGrafik(c, r, monochrom);
+  Bildschirm = true;
+  ErzeugeSchriften(bildschirmbreite);
 }
 
 int32_t TGrafikModell::IndexVon(const TKurve& kurve) const {

@@ -1,8 +1,8 @@
 // grafikmodell.h: a result graph without a window. The model owns the tree
 // of graph objects built from a graph definition record and its value
-// arrays (curves, y axes, the time axes, the selector), lays the plot out,
-// draws it on any canvas (a window, a picture, a printer page), pages the
-// time window and hit-tests clicks. The window that shows it talks to it
+// arrays (curves, y axes, the time axes, legend, title, the selector), lays
+// the plot out, draws it on any canvas (a window, a picture, a printer
+// page), pages the time window and hit-tests clicks. The window that shows it talks to it
 // through TGrafikFenster: repaints, the style buttons, popups and dialogs.
 #pragma once
 
@@ -14,6 +14,7 @@
 
 #include "app/ergebnisgrafik/grafikrecord.h"
 #include "app/ergebnisgrafik/kurve.h"
+#include "app/ergebnisgrafik/legende.h"
 #include "app/ergebnisgrafik/selektor.h"
 #include "app/ergebnisgrafik/yachse.h"
 #include "app/ergebnisgrafik/zeitachse.h"
@@ -33,6 +34,10 @@ class TGrafikFenster {
   virtual bool ZeigeYAchsenDialog(TEinheitensatz&, TAchsensatz&) { return false; }
   // The surface whose pixels the curve hit test reads (what the user sees).
   virtual const TZeichenflaeche* Bildflaeche() const { return nullptr; }
+  // The frame of a dragged object moves from `alt` to `neu` (pixels).
+  virtual void Rahmen(const TRechteck& /*alt*/, const TRechteck& /*neu*/) {}
+  // The title dialog on the text; true on OK.
+  virtual bool ZeigeTitelDialog(std::string& /*text*/) { return false; }
 };
 
 // A font of the graph: name, character height in pixels, bold.
@@ -66,6 +71,10 @@ class TGrafikModell {
   void BereiteZeichnenVor();
   // Draws the whole graph into the rectangle.
   void ZeichneGrafik(TZeichenflaeche& c, const TRechteck& rechteck, bool monochrom = false);
+  // Draws the graph for a page or a picture: wider margins, no selection,
+  // fonts for the rectangle; afterwards the fonts are those of a screen
+  // drawing `bildschirmbreite` pixels wide again.
+  void ZeichneAusgabe(TZeichenflaeche& c, const TRechteck& rechteck, bool monochrom, int32_t bildschirmbreite);
 
   // Pixel of a fraction of the plot width and height (0 left / bottom).
   int32_t PlotX(double f) const;
@@ -109,18 +118,18 @@ class TGrafikModell {
   TXAchse* Zeitachse = nullptr;      // the current one
   TSelector Selektor{*this};
   std::unique_ptr<TMetaObj> Metaobjekt;
+  std::unique_ptr<TTitelfeld> Titelfeld;
+  std::unique_ptr<TLegende> Legende;
   TFeiertagstabelle Feiertage;
 
   int32_t PlotLinks = 0, PlotRechts = 0, PlotUnten = 0, PlotOben = 0;
-  double LegendeBreite = 0, LegendeHoehe = 0;  // fractions; 0 while there is no legend
   TRechteck Flaeche;                           // the drawing area of the last drawing
   std::string Grundschrift;
   std::array<TGrafikSchrift, 8> Schriften;
   int32_t LetzteYAchse = 0;
-  uint8_t Anzeigen = 1, Zeitgrafik = 1, Metafile = 0, TitelSichtbar = 0, LegendeSichtbar = 0;
+  uint8_t Anzeigen = 1, Zeitgrafik = 1, Metafile = 0;
   bool Bildschirm = true;  // screen margins; false for printing and copying
-  bool ErstesLayout = true;
-  std::string Titel;
+  bool ErstesLayout = true;  // until the first drawing has placed legend and title
 
  private:
   // Clamps the window start of the current axis into the time range.

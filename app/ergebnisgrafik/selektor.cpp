@@ -10,6 +10,8 @@ enum TKategorie { Nichts = 0, Kurve = 1, Achse = 2, Feld = 4 };
 
 void TSelector::HebeAuswahlAuf() {
   if (m_modell.Metaobjekt) m_modell.Metaobjekt->Ausgewaehlt = 0;
+  if (m_modell.Titelfeld) m_modell.Titelfeld->Ausgewaehlt = 0;
+  if (m_modell.Legende) m_modell.Legende->Ausgewaehlt = 0;
   for (TXAchse* a : {static_cast<TXAchse*>(m_modell.Jahresachse.get()), static_cast<TXAchse*>(m_modell.Monatsachse.get()),
                      static_cast<TXAchse*>(m_modell.Wochenachse.get()), static_cast<TXAchse*>(m_modell.Tagesachse.get()),
                      m_modell.Xachse.get()})
@@ -36,8 +38,13 @@ void TSelector::Waehle(TPunkt p) {
   Klickpunkt = p;
   TMetaObj* treffer = nullptr;
   int kategorie = Nichts;
-  // Title and legend, which the graph window adds, are tried before these.
-  if (m_modell.Zeitachse != nullptr && m_modell.Zeitachse->Trifft(p)) {
+  if (m_modell.Titelfeld && m_modell.Titelfeld->Gezeigt != 0 && m_modell.Titelfeld->Trifft(p)) {
+    treffer = m_modell.Titelfeld.get();
+    kategorie = Feld;
+  } else if (m_modell.Legende && m_modell.Legende->Gezeigt != 0 && m_modell.Legende->Trifft(p)) {
+    treffer = m_modell.Legende.get();
+    kategorie = Feld;
+  } else if (m_modell.Zeitachse != nullptr && m_modell.Zeitachse->Trifft(p)) {
     treffer = m_modell.Zeitachse;
     kategorie = Achse;
   }
@@ -70,11 +77,17 @@ void TSelector::Kontextmenue(TPunkt p) {
   if (Auswahl != nullptr) Auswahl->ZeigeMenue(p);
 }
 
-void TSelector::Verschiebe(int32_t, int32_t) {}
+void TSelector::Verschiebe(int32_t x, int32_t y) {
+  if (Auswahl != nullptr && Auswahl == m_modell.Titelfeld.get()) m_modell.Titelfeld->Verschiebe(x, y);
+}
 
 void TSelector::Bearbeite() {
   if (Auswahl == nullptr) return;
-  if (auto* zeitachse = dynamic_cast<TXAchse*>(Auswahl)) {
+  if (Auswahl == m_modell.Titelfeld.get()) {
+    m_modell.Titelfeld->Trefferrechteck.Left = Klickpunkt.X;
+    m_modell.Titelfeld->Trefferrechteck.Top = Klickpunkt.Y;
+    m_modell.Titelfeld->Bearbeite();
+  } else if (auto* zeitachse = dynamic_cast<TXAchse*>(Auswahl)) {
     zeitachse->Trefferrechteck.Left = Klickpunkt.X;
     zeitachse->Trefferrechteck.Top = Klickpunkt.Y;
     zeitachse->ZeigeDialog();

@@ -20,9 +20,10 @@ class TSelector {
   void Waehle(TPunkt p);
   // Right button, after Waehle: the popup of a selected axis or curve.
   void Kontextmenue(TPunkt p);
-  // Dragging moves only the title, which comes with the graph window.
+  // Dragging moves only the title.
   void Verschiebe(int32_t x, int32_t y);
-  // Double click: the dialog of the selected axis, the popup of a curve.
+  // Double click: the dialog of the selected title or axis, the popup of a
+  // curve.
   void Bearbeite();
   void HebeAuswahlAuf();
   // True when one of the pixels at p, p + (i, i) and p - (i, i), i = 0..5,

@@ -96,6 +96,7 @@ class TVariante {
 
   // The project the variant belongs to.
   const Projekt& Projektdaten() const { return m_projekt; }
+  Projekt& Projektdaten() { return m_projekt; }
 
   // The variant file -----------------------------------------------------
 

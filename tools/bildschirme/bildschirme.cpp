@@ -23,9 +23,12 @@
 #include "app/ergebnisgrafik/auswahl/grafbaumform.h"
 #include "app/ergebnisgrafik/auswahl/kurvenauswahlsavedlg.h"
 #include "app/ergebnisgrafik/dlg/bildschirme.h"
+#include "app/ergebnisgrafik/dlg/titeldlg.h"
 #include "app/ergebnisgrafik/dlg/xachsedlg.h"
 #include "app/ergebnisgrafik/dlg/yachsedlg.h"
 #include "app/ergebnisgrafik/dlg/zeitachsedlg.h"
+#include "app/ergebnisgrafik/fenster/bildschirme.h"
+#include "app/ergebnisgrafik/fenster/grafikform.h"
 #include "app/ergebnisgrafik/grafikaufbau.h"
 #include "app/fenster/assistent/dlgquelassi.h"
 #include "app/fenster/hauptfenster/mainform.h"
@@ -54,6 +57,7 @@
 #include "foundation/komponenten/urkomp.h"
 #include "foundation/produkte/produktdatenbank.h"
 #include "foundation/ui/jahrdetail.h"
+#include "foundation/ui/qttext.h"
 #include "foundation/ui/qtzeichenflaeche.h"
 #include "foundation/ui/zeitedit.h"
 #include "modules/morcommon/dlg/dateilistdlg.h"
@@ -868,6 +872,24 @@ const std::vector<TBildschirm>& Bildschirme() {
            QImage grafik(QString::fromStdString(bild.string()));
            zeigeBild(a, grafik, schluessel);
          }
+       }},
+      // The graph window on the week of 1 June, then its table view.
+      {"TGrafikForm",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         std::unique_ptr<TGrafikForm> form = BildschirmGrafikForm(beispielergebnis(f), Beispielspalten);
+         if (!form) throw std::runtime_error("das Ergebnis des Beispiels gibt keine Grafik");
+         form->resize(1100, 760);
+         form->Modell().Zeitachse->Z.Fensteranfang = 151 * 1440.0;
+         form->Modell().ZeigeWoche();
+         a.Bild(*form);
+         form->Tabelle1Click();
+         a.Bild(*form, "Tabelle");
+       }},
+      {"Tbezeichner1",
+       [](TMainForm&, TBildschirmAufnahme& a) {
+         Tbezeichner1 dialog("Solaranlage mit Warmwasserspeicher");
+         dialog.setWindowTitle(QtText(TGrafikModell::Lbtext(14)));
+         a.Bild(dialog);
        }},
   };
   return tabelle;

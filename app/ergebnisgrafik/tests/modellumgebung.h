@@ -4,6 +4,8 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -18,12 +20,20 @@ struct TFalschesFenster : TGrafikFenster {
   void ZeigePopup(TPopup art, TPunkt p) override { popups.emplace_back(art, p); }
   bool ZeigeYAchsenDialog(TEinheitensatz& e, TAchsensatz& b) override { return dialog ? dialog(e, b) : false; }
   const TZeichenflaeche* Bildflaeche() const override { return bild; }
+  void Rahmen(const TRechteck&, const TRechteck& neu) override { rahmen.push_back(neu); }
+  bool ZeigeTitelDialog(std::string& text) override {
+    if (!titel) return false;
+    text = *titel;
+    return true;
+  }
 
   int neuzeichnen = 0;
   std::array<bool, 4> knoepfe{true, true, true, true};
   std::vector<std::pair<TPopup, TPunkt>> popups;
   std::function<bool(TEinheitensatz&, TAchsensatz&)> dialog;
   const TZeichenflaeche* bild = nullptr;
+  std::vector<TRechteck> rahmen;
+  std::optional<std::string> titel;  // what the title dialog returns on OK; none: cancelled
 };
 
 // One curve of a test graph: its samples, display kind, unit index in the
@@ -36,7 +46,8 @@ struct TTestkurve {
 };
 
 // A calendar graph of hourly samples from minute `erstzeit`, shown in view
-// `art` (1 day .. 4 year) from the first sample on.
+// `art` (1 day .. 4 year) from the first sample on, without legend (the
+// legend's tests show it through `anpassen`).
 inline std::unique_ptr<TGrafikModell> BaueModell(TGrafikFenster* fenster, const std::vector<TTestkurve>& kurven,
                                                  uint8_t art = 4, double erstzeit = 0,
                                                  const std::function<void(Tgr_Grafikrecord&)>& anpassen = {}) {
@@ -57,6 +68,7 @@ inline std::unique_ptr<TGrafikModell> BaueModell(TGrafikFenster* fenster, const 
   z.Erstzeit = z.Fensteranfang = erstzeit;
   z.Anzahl = static_cast<int32_t>(anzahl);
   z.Art = art;
+  record->LegendeSichtbar = 0;  // the legend's tests show it
   if (anpassen) anpassen(*record);
   auto modell = std::make_unique<TGrafikModell>(fenster);
   modell->Baue(std::move(record), std::move(werte));

@@ -21,6 +21,7 @@
 #include <filesystem>
 
 #include "app/fenster/hauptfenster/bedienzustand.h"
+#include "app/ergebnisgrafik/fenster/grafikziel.h"
 #include "app/fenster/hauptfenster/hauptnachrichten.h"
 #include "app/fenster/hauptfenster/mainform_regeln.h"
 #include "app/fenster/hauptfenster/programmwerte.h"
@@ -123,6 +124,8 @@ TMainForm::TMainForm(const std::vector<std::string>& argumente) : m_argumente(ar
   settingsInifile();
   settingsQuality();
   m_iniListe.OnProjektOeffnen = [this](TINIListMenue*, const std::string& projekt) { OeffneProjektNachName(projekt); };
+  m_grafikziel =
+      std::make_unique<TGrafikfensterZiel>(this, [this] { SendeNachricht(this, NachrichtAktualisieren); });
   pruefeUnterordner();
   setzeMenuesichtbarkeit();
   Pfade().ErlaubteSprachen = LeseErlaubteSprachen(Pfade().Programmpfad + "quelLocalization.ini");
@@ -143,6 +146,7 @@ TMainForm::~TMainForm() {
   schreibeIniListe();
   // The variant windows go while this window still answers them.
   for (QMdiSubWindow* fenster : m_mdi->subWindowList()) delete fenster;
+  m_grafikziel.reset();
   GibDialogbibliothekenFrei(m_dialogbibliotheken);
 }
 

@@ -13,6 +13,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,7 @@ class QMenu;
 class QPushButton;
 class QStatusBar;
 class QToolBar;
+class TGrafikfensterZiel;
 class TVariante;
 class Tprjbaumform;
 struct Ladeinfo;
@@ -124,6 +126,9 @@ class TMainForm : public QMainWindow, public AbstractMainView {
   void MenuBilanzzeigenClick();
   void InterpoliereStrahlung1Click();
   void MenuImmer1MinuteZeitschrittClick();
+  // The graph of any result file chosen, with the current project's curve
+  // selection.
+  void beliebigeErgGrafikzeigen1Click();
   void MenuExperteClick();
   void cbVorgabeninVarianteClick();
   void SprachenItemClick(QAction* eintrag);
@@ -190,7 +195,9 @@ class TMainForm : public QMainWindow, public AbstractMainView {
   void schreibeIniListe() const;
 
   MainPresenter* m_presenter = nullptr;
-  TDialogbibliotheken m_dialogbibliotheken;  // the components' dialogs, loaded once the modules are bound
+  TDialogbibliotheken m_dialogbibliotheken;
+  // The result graphs go into graph windows above this window.
+  std::unique_ptr<TGrafikfensterZiel> m_grafikziel;  // the components' dialogs, loaded once the modules are bound
   std::vector<std::string> m_argumente;
   TTextliste m_texte;
   QMdiArea* m_mdi = nullptr;

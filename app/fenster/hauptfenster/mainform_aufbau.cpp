@@ -111,7 +111,8 @@ void TMainForm::baueMenues() {
       aktion(m_quality, "InterpoliereStrahlung1", N_("Interpoliere Strahlung"), &TMainForm::InterpoliereStrahlung1Click);
   interpolieren->setCheckable(true);
   interpolieren->setChecked(true);
-  spaeter(m_quality, "beliebigeErgGrafikzeigen1", N_("beliebige Erg-Grafik zeigen"), "Grafikfenster");
+  aktion(m_quality, "beliebigeErgGrafikzeigen1", N_("beliebige Erg-Grafik zeigen"),
+         &TMainForm::beliebigeErgGrafikzeigen1Click);
   aktion(m_quality, "MenuImmer1MinuteZeitschritt", N_("Immer 1 Minute-Zeitschritt "),
          &TMainForm::MenuImmer1MinuteZeitschrittClick)
       ->setCheckable(true);

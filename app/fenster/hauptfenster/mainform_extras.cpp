@@ -7,6 +7,8 @@
 #include <filesystem>
 
 #include "app/dialoge/optionendlg.h"
+#include "app/ergebnisgrafik/ergebnisleser.h"
+#include "app/fenster/dateiwahl.h"
 #include "app/fenster/desktopdienst.h"
 #include "app/fenster/hauptfenster/mainform.h"
 #include "app/fenster/projektbaum/prjbaum.h"
@@ -239,4 +241,16 @@ void TMainForm::HelpAboutItemClick() {
   ZeigeModal(dialog);
   AktualisiereBedienelemente();
   setzeTitel();
+}
+
+void TMainForm::beliebigeErgGrafikzeigen1Click() {
+  Projekt* projekt = manager().AktuellesProjekt();
+  const std::string ordner = projekt != nullptr ? projekt->Ordner : Pfade().Projektordner;
+  const std::optional<std::string> datei =
+      WaehleDatei(this, "OpenDialog1", "", FileHelper::CombinePath(ordner, "intermediate.erg"),
+                  _("Ergebnisdateien") + " (*.erg)");
+  if (!datei) return;
+  std::vector<std::string> ohneProjekt;
+  TDatei_inBaum leser(projekt != nullptr ? projekt->Grafikauswahl : ohneProjekt);
+  leser.ZeigeErgebnisgrafik(*datei);
 }

@@ -134,6 +134,13 @@ class TVarForm : public TNubForm, public TVariantenAnzeige {
   // The menu "&Ergebnisse" opens: the graphs need the result file, and
   // neither they nor the presentation are offered during a run.
   void Ergebnisse1Click();
+  // "Diagramme": the graph of the result file, with the curves chosen in
+  // the selection window (the project's previous choice ticked); without
+  // valid results it offers a run first. The project is saved afterwards,
+  // so that it keeps the choice.
+  void GrafikausProjektbaum1Click();
+  // The graph of the project's previous choice at once, without selection.
+  void Grafiksofort1Click();
   // The economy command: without whole-year results it asks for a
   // whole-year run and runs it (No ends the command).
   void Wirtschaftlichkeit1Click();
@@ -264,6 +271,8 @@ class TVarForm : public TNubForm, public TVariantenAnzeige {
   void leereStatuspanels();
 
   AbstractMainView& m_hauptfenster;
+  void zeigeErgebnisgrafik(const std::vector<std::string>* namen);
+
   TVariante m_variante;
   TTextliste m_texte;
   QWidget* m_simpanel;

@@ -68,9 +68,15 @@ void TVarForm::baueMenues() {
   connect(ergebnisse, &QMenu::aboutToShow, this, [this] { Ergebnisse1Click(); });
   connect(befehl(ergebnisse, "Kurzfassung1", N_("PraEsentation")), &QAction::triggered, this,
           [this] { Kurzfassung1Click(); });
-  for (const auto& [name, text] : {std::pair{"Ausfhrlich1", N_("Dokumentation")},
-                                   std::pair{"GrafikausProjektbaum1", N_("Diagramme")}})
-    connect(befehl(ergebnisse, name, text), &QAction::triggered, this, [name] { nochNichtVorhanden(name); });
+  connect(befehl(ergebnisse, "Ausfhrlich1", N_("Dokumentation")), &QAction::triggered, this,
+          [] { nochNichtVorhanden("Ausfhrlich1"); });
+  connect(befehl(ergebnisse, "GrafikausProjektbaum1", N_("Diagramme")), &QAction::triggered, this,
+          [this] { GrafikausProjektbaum1Click(); });
+  // The immediate graph has no menu item; the window carries it as an action.
+  auto* sofort = new QAction(this);
+  sofort->setObjectName("Grafiksofort1");
+  addAction(sofort);
+  connect(sofort, &QAction::triggered, this, [this] { Grafiksofort1Click(); });
   QAction* ausXml =
       befehl(ergebnisse, "ausXMLlesenundProjektberichtanzeigen1", N_("aus XML lesen und Projektbericht anzeigen"));
   connect(ausXml, &QAction::triggered, this, [this] { ausXMLlesenundProjektberichtanzeigen1Click(); });
@@ -140,10 +146,10 @@ void TVarForm::baueWerkzeugleiste() {
           this, [this] { AuslegungshilfeBtnClick(); });
   connect(knopf("WirtschaftBtn", N_("Wirtschaftlichkeitsberechnung"), QStyle::SP_FileDialogContentsView),
           &QAction::triggered, this, [this] { Wirtschaftlichkeit1Click(); });
-  for (const auto& [name, text] : {std::pair{"DiagrammeBtn", N_("Diagramme")},
-                                   std::pair{"EnergiebilanzBtn", N_("Energiebilanz")}})
-    connect(knopf(name, text, QStyle::SP_FileDialogContentsView), &QAction::triggered, this,
-            [name] { nochNichtVorhanden(name); });
+  connect(knopf("DiagrammeBtn", N_("Diagramme"), QStyle::SP_FileDialogContentsView), &QAction::triggered, this,
+          [this] { GrafikausProjektbaum1Click(); });
+  connect(knopf("EnergiebilanzBtn", N_("Energiebilanz"), QStyle::SP_FileDialogContentsView), &QAction::triggered,
+          this, [] { nochNichtVorhanden("EnergiebilanzBtn"); });
 }
 
 void TVarForm::baueSimulationspanel() {

@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "app/ergebnisgrafik/ergebnisleser.h"
 #include "app/fenster/hauptfenster/abstractmainview.h"
 #include "app/fenster/variantenfenster/varform.h"
 #include "foundation/anlagen/anlagenstatus.h"
@@ -28,6 +29,28 @@ void TVarForm::Ergebnisse1Click() {
   findChild<QAction*>("GrafikausProjektbaum1")
       ->setEnabled(m_variante.ErgebnisdateiVorhanden() && !SimulationLaeuft());
   findChild<QAction*>("Kurzfassung1")->setEnabled(!SimulationLaeuft());
+}
+
+void TVarForm::GrafikausProjektbaum1Click() {
+  if (SimulationLaeuft()) return;
+  if (!m_variante.ErgebnisseGueltig() &&
+      MeldungsDialog(_("Es liegen keine guEltigen Simulationsergebnisse vor. Jetzt simulieren?"), mtConfirmation,
+                     mbYesNo, 0, mbYes) == mrYes &&
+      !m_variante.Simuliere())
+    return;
+  zeigeErgebnisgrafik(nullptr);
+}
+
+void TVarForm::Grafiksofort1Click() {
+  if (SimulationLaeuft()) return;
+  const std::vector<std::string> namen = m_variante.Projektdaten().Grafikauswahl;
+  zeigeErgebnisgrafik(&namen);
+}
+
+void TVarForm::zeigeErgebnisgrafik(const std::vector<std::string>* namen) {
+  TDatei_inBaum leser(m_variante.Projektdaten().Grafikauswahl);
+  leser.ZeigeErgebnisgrafik(m_variante.Ergebnisdatei(), nullptr, namen);
+  m_hauptfenster.MItemSaveProjektClick();
 }
 
 void TVarForm::Wirtschaftlichkeit1Click() {

@@ -28,6 +28,8 @@
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 
+#include "app/ergebnisgrafik/ergebnisleser.h"
+#include "app/ergebnisgrafik/fenster/grafikform.h"
 #include "app/fenster/hauptfenster/programmwerte.h"
 #include "app/fenster/tests/fensterumgebung.h"
 #include "app/projekte/projektmanager.h"
@@ -1015,3 +1017,62 @@ TEST_F(VarFormTest, AllTemplatesReplaceTheSystemAfterTheQuestionAndCancelOrAFore
 }
 
 }  // namespace
+
+// The curve selection of the diagram test: it notes the previous choice and
+// picks two curves.
+struct TTestkurvenauswahl : TKurvenauswahl {
+  bool Waehle(const std::string&, std::vector<TErgSpalte>& spalten, const std::vector<std::string>& vorherige,
+              std::vector<std::string>& ergebnis) override {
+    Vorherige = vorherige;
+    ++Aufrufe;
+    ergebnis = Wahl;
+    for (TErgSpalte& s : spalten) s.Gewaehlt = std::find(Wahl.begin(), Wahl.end(), s.Kurzname) != Wahl.end() ? 1 : 0;
+    return true;
+  }
+  std::vector<std::string> Vorherige, Wahl{"T-Koll VL", "E-KK"};
+  int Aufrufe = 0;
+};
+
+TEST_F(VarFormTest, DiagramsOfferARunFirstShowTheChosenCurvesAndTheProjectKeepsTheChoice) {
+  EXPECT_EQ(starteMitBeispiel([&](TMainForm& f) {
+              TVarForm& fenster = *f.GibVariante(0);
+              TTestkurvenauswahl auswahl;
+              TKurvenauswahl* vorher = SetzeKurvenauswahl(&auswahl);
+              Projekt& projekt = *f.GibProjektManager()->AktuellesProjekt();
+              projekt.Grafikauswahl = {"T-SP mittel"};
+              fenster.Variante().SetzeErgebnisseGueltig(false);
+              meldungen.Antworten = {mrYes};
+              fenster.findChild<QAction*>("GrafikausProjektbaum1")->trigger();
+              ASSERT_FALSE(meldungen.Meldungen.empty());
+              EXPECT_EQ(meldungen.Meldungen[0].Text,
+                        "Es liegen keine guEltigen Simulationsergebnisse vor. Jetzt simulieren?");
+              EXPECT_TRUE(fenster.Variante().ErgebnisseGueltig());
+              EXPECT_EQ(auswahl.Vorherige, std::vector<std::string>{"T-SP mittel"});
+              // The graph windows stand above the main window as windows of their own.
+              const auto grafiken = [] {
+                std::vector<TGrafikForm*> fenster;
+                for (QWidget* w : QApplication::topLevelWidgets())
+                  if (auto* g = dynamic_cast<TGrafikForm*>(w)) fenster.push_back(g);
+                return fenster;
+              };
+              ASSERT_EQ(grafiken().size(), 1u);
+              TGrafikForm& grafik = *grafiken().front();
+              EXPECT_TRUE(grafik.isVisible());
+              EXPECT_EQ(grafik.parentWidget(), &f);
+              ASSERT_EQ(grafik.Modell().Kurven.size(), 2u);
+              EXPECT_TRUE(std::filesystem::equivalent(grafik.Ordner, projekt.Ordner));
+              EXPECT_EQ(projekt.Grafikauswahl, auswahl.Wahl);
+              std::ifstream ini(projekt.Ordner + "/project.ini");
+              const std::string text((std::istreambuf_iterator<char>(ini)), std::istreambuf_iterator<char>());
+              EXPECT_NE(text.find("[Grafikauswahl]"), std::string::npos);
+              EXPECT_NE(text.find("K1=E-KK"), std::string::npos);
+
+              // The immediate graph takes the choice without asking.
+              fenster.findChild<QAction*>("Grafiksofort1")->trigger();
+              EXPECT_EQ(auswahl.Aufrufe, 1);
+              EXPECT_EQ(grafiken().size(), 2u);
+              for (TGrafikForm* g : grafiken()) g->close();
+              SetzeKurvenauswahl(vorher);
+            }),
+            0);
+}
