@@ -118,6 +118,10 @@ void ZeichneSOInDown(TZeichenflaeche& flaeche, const Tstdsenkeyobj& band, int32_
   if (punkte(schrift) < h) flaeche.Text(x2, y2 + d, r.name);
 }
 
+TSenkeyRahmen SenkeyRahmen(int32_t breite, int32_t hoehe) {
+  return {{R(0.1 * breite), R(0.2 * hoehe)}, {R(0.5 * breite), R(0.5 * hoehe)}};
+}
+
 TPunkt PunktLinearkombination(TPunkt P, TPunkt V, double a, double b) {
   return {R(b * P.X + a * V.X), R(b * P.Y + a * V.Y)};
 }

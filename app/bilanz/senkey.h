@@ -115,6 +115,14 @@ class TCurveB2N {
   static constexpr Tmatrix Basis{{{1, -2, 1}, {-2, 2, 0}, {1, 0, 0}}};
 };
 
+// Where the balance window lays the diagram out in a drawing area of that
+// size: origin (R(0.1 w), R(0.2 h)) and size (R(0.5 w), R(0.5 h)).
+struct TSenkeyRahmen {
+  TPunkt Ursprung;
+  TPunkt Groesse;
+};
+TSenkeyRahmen SenkeyRahmen(int32_t breite, int32_t hoehe);
+
 // Why a layout failed.
 enum class TSenkeyFehler { Keiner, KeineListe, LeereListe, Skalierung };
 
