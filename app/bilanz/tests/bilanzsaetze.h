@@ -2,10 +2,12 @@
 // balance tests.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "app/bilanz/bilanztabelle.h"
 #include "foundation/komponenten/ergrec.h"
+#include "foundation/komponenten/urkomp.h"
 
 // Energies in kWh of 3.6 MJ and fractions in per cent, without moving to
 // other units.
@@ -52,3 +54,9 @@ inline void FuelleBeispielbilanz(TBilanzTabelle& t) {
   t.Energieinhalt = 20000;
   t.Abgefuehrt = 3700000;
 }
+
+// A system whose own records are given by the test.
+class TBilanzAnlage : public TUrKomp {
+ public:
+  void Dazu(const Ergrec& e) { m_ergrecs.push_back(std::make_unique<Ergrec>(e)); }
+};
