@@ -1,8 +1,6 @@
 #include "app/bilanz/dlg/bilanzdlg.h"
 
-#include <QHBoxLayout>
 #include <QHeaderView>
-#include <QPushButton>
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -53,19 +51,9 @@ TBilanzDlg::TBilanzDlg(QWidget* eltern, const Projekt& projekt) : TNubForm(elter
   m_seiten->addTab(m_malflaeche, QString());
   spalte->addWidget(m_seiten, 1);
 
-  auto* leiste = new QWidget(this);
-  leiste->setObjectName("BottomPanel");
-  auto* knoepfe = new QHBoxLayout(leiste);
-  knoepfe->addStretch(1);
-  const auto knopf = [&](const char* name, const char* text) {
-    auto* k = new QPushButton(QtText(Uebersetze(text)), leiste);
-    k->setObjectName(name);
-    knoepfe->addWidget(k);
-    return k;
-  };
-  connect(knopf("drucken1", N_("Drucken")), &QPushButton::clicked, this, [this] { drucken1Click(); });
-  connect(knopf("kopieren1", N_("Kopieren")), &QPushButton::clicked, this, [this] { kopieren1Click(); });
-  connect(knopf("OKBtn", N_("Schliessen")), &QPushButton::clicked, this, [this] { OKBtnClick(); });
+  auto* leiste = BaueBilanzknoepfe(*this, {{"drucken1", N_("Drucken"), [this] { drucken1Click(); }},
+                                            {"kopieren1", N_("Kopieren"), [this] { kopieren1Click(); }},
+                                            {"OKBtn", N_("Schliessen"), [this] { OKBtnClick(); }}});
   spalte->addWidget(leiste);
   FormCreate();
 }

@@ -2,9 +2,13 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QHBoxLayout>
 #include <QHeaderView>
+#include <QPushButton>
 
+#include "foundation/kern/uebersetzung.h"
 #include "foundation/komponenten/farben.h"
+#include "foundation/ui/qttext.h"
 #include "foundation/ui/qtzeichenflaeche.h"
 
 QTableWidget* NeuesBilanzgitter(QWidget* eltern, const char* name) {
@@ -44,4 +48,18 @@ void KopiereBilanzgitter(const std::vector<std::vector<std::string>>& zellen) {
     text += "\n";
   }
   QApplication::clipboard()->setText(QString::fromStdString(text));
+}
+
+QWidget* BaueBilanzknoepfe(QWidget& form, const std::vector<TBilanzKnopf>& knoepfe) {
+  auto* leiste = new QWidget(&form);
+  leiste->setObjectName("BottomPanel");
+  auto* zeile = new QHBoxLayout(leiste);
+  zeile->addStretch(1);
+  for (const TBilanzKnopf& k : knoepfe) {
+    auto* knopf = new QPushButton(QtText(Uebersetze(k.Text)), leiste);
+    knopf->setObjectName(k.Name);
+    QObject::connect(knopf, &QPushButton::clicked, &form, k.Klick);
+    zeile->addWidget(knopf);
+  }
+  return leiste;
 }

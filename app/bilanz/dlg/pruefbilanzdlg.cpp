@@ -1,8 +1,6 @@
 #include "app/bilanz/dlg/pruefbilanzdlg.h"
 
 #include <QFileDialog>
-#include <QHBoxLayout>
-#include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -26,19 +24,10 @@ TDlgBilanz_AltQS::TDlgBilanz_AltQS(QWidget* eltern) : TNubForm(eltern) {
   spalte->addWidget(oben);
   m_gitter = NeuesBilanzgitter(this, "StringGrid1");
   spalte->addWidget(m_gitter, 1);
-  auto* leiste = new QWidget(this);
-  leiste->setObjectName("BottomPanel");
-  auto* knoepfe = new QHBoxLayout(leiste);
-  knoepfe->addStretch(1);
-  const auto knopf = [&](const char* name, const char* text) {
-    auto* k = new QPushButton(QtText(Uebersetze(text)), leiste);
-    k->setObjectName(name);
-    knoepfe->addWidget(k);
-    return k;
-  };
-  connect(knopf("OKBtn", N_("Schliessen")), &QPushButton::clicked, this, [this] { done(1); });
-  connect(knopf("Button1", N_("als Tabelle Speichern")), &QPushButton::clicked, this, [this] { Button1Click(); });
-  connect(knopf("Button2", N_("In die Zwischenablage")), &QPushButton::clicked, this, [this] { Button2Click(); });
+  auto* leiste =
+      BaueBilanzknoepfe(*this, {{"OKBtn", N_("Schliessen"), [this] { done(1); }},
+                                {"Button1", N_("als Tabelle Speichern"), [this] { Button1Click(); }},
+                                {"Button2", N_("In die Zwischenablage"), [this] { Button2Click(); }}});
   spalte->addWidget(leiste);
   FormCreate();
 }
