@@ -136,6 +136,9 @@ class TVarForm : public TNubForm, public TVariantenAnzeige {
   // The economy command: without whole-year results it asks for a
   // whole-year run and runs it (No ends the command).
   void Wirtschaftlichkeit1Click();
+  // The energy balance command: without valid results the variant is
+  // simulated first; then the balance with its window.
+  void Energiebilanz1Click();
   // The system's energy-saving regulation module; a system without one is
   // said so. A true answer marks the variant modified.
   void MI_EnEVClick();
@@ -208,6 +211,13 @@ class TVarForm : public TNubForm, public TVariantenAnzeige {
   bool Visualisiere(const TSimZeit& zeit) override;
   TZeichenflaeche* Zeichenflaeche() override;
   uint8_t Bilanzmodus() const override;
+  // The balance check of the system's records: its message when nothing
+  // was supplied or the error exceeds 1 %, and, unless after a run, the
+  // balance window.
+  void ZeigeEnergiebilanz(bool nachSimulation) override;
+  // The variant's column in the open check table of the template
+  // simulations; nothing when none is open.
+  void ErfasseVorlagenbilanz() override;
 
  protected:
   void showEvent(QShowEvent* ereignis) override;
