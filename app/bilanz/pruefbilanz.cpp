@@ -144,9 +144,12 @@ bool TPruefbilanz::SpeichereXlsx(const std::string& datei) const {
 }
 
 void ErfasseVorlagenbilanz(TAbstractKomp& anlage, TPruefbilanz& tabelle) {
+  constexpr const char* Einstrahlung = "Einstrahlung auf die BezugsflaEche";
   tabelle.NeueSpalte(anlage.getKennungPtr()->Name.str(), anlage.getKennungPtr()->Typ.str());
   for (Ergrec e : KopierteErgebnisse(anlage)) {
-    if (GleichOhneGross(e.Langname.str(), "Einstrahlung auf die BezugsflaEche")) {
+    // Long names are made in the program's language.
+    const std::string name = e.Langname.str();
+    if (GleichOhneGross(name, Einstrahlung) || GleichOhneGross(name, Uebersetze(Einstrahlung))) {
       tabelle.TrageErgebnisEin(e);
     } else if (e.Bilanzkategorie == 199 || e.Bilanzkategorie == 200) {
       e.Bilanzkategorie = 200;
