@@ -9,6 +9,7 @@
 
 #include <pugixml.hpp>
 
+#include "app/bilanz/dlg/bilanzdlg.h"
 #include "app/fenster/hauptfenster/mainform.h"
 #include "app/fenster/variantenfenster/varform.h"
 #include "app/fenster/vorschau/druckobjekt.h"
@@ -182,4 +183,19 @@ void Berichtsbildschirme(TMainForm& f, TBildschirmAufnahme& a) {
     throw;
   }
   SetzeBerichtanzeige(vorher);
+}
+
+void Bilanzbericht(TMainForm& f, TBildschirmAufnahme& a, TBilanzDlg& dialog) {
+  TPdfAblage ablage(a, f);
+  ablage.Eintraege = {"Tabelle.Titel", "Grafik.SankeyTitel"};
+  ablage.Texte = {"Nutzungsgrad", "Bilanzfehler"};
+  TBerichtanzeige* vorher = SetzeBerichtanzeige(&ablage);
+  try {
+    dialog.drucken1Click();
+  } catch (...) {
+    SetzeBerichtanzeige(vorher);
+    throw;
+  }
+  SetzeBerichtanzeige(vorher);
+  if (!fs::is_regular_file(a.Ablage("Bilanz.pdf"))) throw std::runtime_error("der Bilanzbericht entsteht nicht");
 }

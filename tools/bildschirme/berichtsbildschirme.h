@@ -7,3 +7,7 @@ class TBildschirmAufnahme;
 class TMainForm;
 
 void Berichtsbildschirme(TMainForm& hauptfenster, TBildschirmAufnahme& aufnahme);
+
+class TBilanzDlg;
+// The balance report of the window's "Drucken" as PDF.
+void Bilanzbericht(TMainForm& hauptfenster, TBildschirmAufnahme& aufnahme, TBilanzDlg& dialog);

@@ -16,6 +16,9 @@
 #include <filesystem>
 #include <numbers>
 
+#include "app/bilanz/dlg/bilanzdlg.h"
+#include "app/bilanz/dlg/pruefbilanzdlg.h"
+#include "app/bilanz/variantenbilanz.h"
 #include "app/dialoge/bildschirme.h"
 #include "app/dialoge/klimakonfig.h"
 #include "app/dialoge/optionendlg.h"
@@ -108,6 +111,7 @@
 #include "plugins/storagelib/dlg/pufferspeicherdlg.h"
 #include "plugins/storagelib/dlg/speicher03dlg.h"
 #include "plugins/storagelib/dlg/wwspeicherdlg.h"
+#include "plugins/storagelib/wwspeicherdaten.h"
 
 namespace fs = std::filesystem;
 
@@ -889,6 +893,51 @@ const std::vector<TBildschirm>& Bildschirme() {
        [](TMainForm&, TBildschirmAufnahme& a) {
          Tbezeichner1 dialog("Solaranlage mit Warmwasserspeicher");
          dialog.setWindowTitle(QtText(TGrafikModell::Lbtext(14)));
+         a.Bild(dialog);
+       }},
+      // The example's energy balance after a whole year: the table, the
+      // Sankey tab and the printed report.
+      {"TBilanzDlg",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         TVariante& variante = f.AktiveVariante()->Variante();
+         if (!variante.GanzjahresErgebnisse()) {
+           variante.SetzeGanzjahreslauf();
+           if (!variante.Simuliere()) throw std::runtime_error("das Beispiel rechnet kein Jahr");
+         }
+         TAbstractKomp& system = anlage(f);
+         TBilanzDlg dialog(&f, *f.GibProjektManager()->AktuellesProjekt());
+         dialog.Tabelle().InitTabelle(system.getKennungPtr()->Name.str(), EinheitenDatei());
+         const TBilanzpruefung pruefung = PruefeEnergiebilanz(system, dialog.Tabelle());
+         if (!pruefung.Meldung.empty()) throw std::runtime_error("die Bilanz des Beispiels meldet: " + pruefung.Meldung);
+         dialog.Tabelle().SetzeAnlagenname(system.getKennungPtr()->Name.str());
+         a.Bild(dialog);
+         dialog.findChild<QTabWidget*>("PageControl1")->setCurrentIndex(1);
+         a.Bild(dialog, "Sankey");
+         Bilanzbericht(f, a, dialog);
+       }},
+      // The check table of the example and of a copy with a store of twice
+      // the volume.
+      {"TDlgBilanz_AltQS",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         TDlgBilanz_AltQS dialog(&f);
+         ErfasseVorlagenbilanz(anlage(f), dialog.Tabelle());
+         ProjektManager& manager = *f.GibProjektManager();
+         TVariante kopie(*manager.AktuellesProjekt(), &manager);
+         if (!kopie.LadeVariante(f.AktiveVariante()->Variante().Variantendatei()))
+           throw std::runtime_error("keine Variante");
+         // Saved under a name of its own, beside the example's variant.
+         kopie.SetzeVariantendatei("");
+         kopie.Anlage()->getKennungPtr()->Name = anlage(f).getKennungPtr()->Name.str() + " 2";
+         auto* speicher = dynamic_cast<TUrKomp*>(kopie.Anlage()->findeKomponente("WWspbiv"));
+         if (speicher == nullptr || speicher->Parameterbytes().size() < sizeof(TWWSpeicherParameter))
+           throw std::runtime_error("das Beispiel hat keinen Warmwasserspeicher");
+         auto& parameter = *reinterpret_cast<TWWSpeicherParameter*>(speicher->Parameterbytes().data());
+         parameter.Volumenfest *= 2;
+         kopie.PruefeRechenbereit();
+         kopie.SetzeGanzjahreslauf();
+         if (!kopie.Simuliere()) throw std::runtime_error("die Kopie des Beispiels rechnet nicht");
+         ErfasseVorlagenbilanz(*kopie.Anlage(), dialog.Tabelle());
+         dialog.resize(900, 620);
          a.Bild(dialog);
        }},
   };

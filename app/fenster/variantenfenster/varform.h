@@ -158,6 +158,9 @@ class TVarForm : public TNubForm, public TVariantenAnzeige {
   // Writes the report charts of the variant ("<key>.svg" in the working
   // folder) before the presentation report; tests replace it.
   std::function<void(TVariante&)> ErzeugeBerichtsgrafiken = &::ErzeugeBerichtsgrafiken;
+  // The energy balance command: without valid results the variant is
+  // simulated first; then the balance with its window.
+  void Energiebilanz1Click();
   // The system's energy-saving regulation module; a system without one is
   // said so. A true answer marks the variant modified.
   void MI_EnEVClick();
@@ -230,6 +233,13 @@ class TVarForm : public TNubForm, public TVariantenAnzeige {
   bool Visualisiere(const TSimZeit& zeit) override;
   TZeichenflaeche* Zeichenflaeche() override;
   uint8_t Bilanzmodus() const override;
+  // The balance check of the system's records: its message when nothing
+  // was supplied or the error exceeds 1 %, and, unless after a run, the
+  // balance window.
+  void ZeigeEnergiebilanz(bool nachSimulation) override;
+  // The variant's column in the open check table of the template
+  // simulations; nothing when none is open.
+  void ErfasseVorlagenbilanz() override;
 
  protected:
   void showEvent(QShowEvent* ereignis) override;

@@ -53,7 +53,7 @@ void TVarForm::baueMenues() {
   connect(befehl(berechnungen, "Wirtschaftlichkeit1", N_("&Wirtschaftlichkeit")), &QAction::triggered, this,
           [this] { Wirtschaftlichkeit1Click(); });
   connect(befehl(berechnungen, "Energiebilanz1", N_("&Energiebilanz")), &QAction::triggered, this,
-          [] { nochNichtVorhanden("Energiebilanz1"); });
+          [this] { Energiebilanz1Click(); });
   connect(befehl(berechnungen, "MI_EnEV", N_("EnEV")), &QAction::triggered, this, [this] { MI_EnEVClick(); });
   connect(befehl(berechnungen, "MenuVariationsrechnung", N_("Parametervariation")), &QAction::triggered, this,
           [] { nochNichtVorhanden("MenuVariationsrechnung"); });
@@ -149,7 +149,7 @@ void TVarForm::baueWerkzeugleiste() {
   connect(knopf("DiagrammeBtn", N_("Diagramme"), QStyle::SP_FileDialogContentsView), &QAction::triggered, this,
           [this] { GrafikausProjektbaum1Click(); });
   connect(knopf("EnergiebilanzBtn", N_("Energiebilanz"), QStyle::SP_FileDialogContentsView), &QAction::triggered,
-          this, [] { nochNichtVorhanden("EnergiebilanzBtn"); });
+          this, [this] { Energiebilanz1Click(); });
 }
 
 void TVarForm::baueSimulationspanel() {

@@ -7,6 +7,9 @@
 
 #include <memory>
 
+#include "app/bilanz/dlg/bilanzdlg.h"
+#include "app/bilanz/pruefbilanz.h"
+#include "app/bilanz/variantenbilanz.h"
 #include "app/ergebnisgrafik/ergebnisleser.h"
 #include "app/fenster/hauptfenster/abstractmainview.h"
 #include "app/fenster/variantenfenster/varform.h"
@@ -22,6 +25,7 @@
 #include "foundation/kern/meldungen.h"
 #include "foundation/kern/systemfunktionen.h"
 #include "foundation/kern/uebersetzung.h"
+#include "foundation/ui/dialogoeffner.h"
 #include "foundation/ui/qttext.h"
 #include "plugins/basis/wetterdaten.h"
 
@@ -69,6 +73,39 @@ void TVarForm::Wirtschaftlichkeit1Click() {
   // The economy dialog is a later part of the program; the command ends
   // after its run.
   if (m_variante.ErgebnisseGueltig()) DebugMeldung("Wirtschaftlichkeit: der Dialog ist noch nicht vorhanden");
+}
+
+void TVarForm::Energiebilanz1Click() {
+  if (SimulationLaeuft() || Anlage() == nullptr) return;
+  if (!m_variante.ErgebnisseGueltig() && (!m_variante.Simuliere() || !m_variante.ErgebnisseGueltig())) return;
+  ZeigeEnergiebilanz(false);
+}
+
+void TVarForm::ZeigeEnergiebilanz(bool nachSimulation) {
+  TAbstractKomp* anlage = Anlage();
+  if (anlage == nullptr) return;
+  try {
+    TBilanzTabelle tabelle;
+    tabelle.InitTabelle(anlage->getKennungPtr()->Name.str(), EinheitenDatei());
+    const TBilanzpruefung pruefung = PruefeEnergiebilanz(*anlage, tabelle);
+    if (!pruefung.Meldung.empty()) MeldungsDialog(pruefung.Meldung, mtInformation, mbOKOnly, 0, mbOK);
+    if (nachSimulation) return;
+    tabelle.SetzeAnlagenname(anlage->getKennungPtr()->Name.str());
+    TBilanzDlg dialog(this, m_variante.Projektdaten());
+    dialog.Tabelle() = std::move(tabelle);
+    ZeigeModal(dialog);
+  } catch (const std::exception& fehler) {
+    MeldungsDialog(fehler.what(), mtError, mbOKOnly, 0, mbOK);
+  }
+}
+
+void TVarForm::ErfasseVorlagenbilanz() {
+  TPruefbilanz* tabelle = OffenePruefbilanz();
+  if (tabelle == nullptr || Anlage() == nullptr) {
+    DebugMeldung("Vorlagenbilanz: keine Pruefbilanz offen");
+    return;
+  }
+  ::ErfasseVorlagenbilanz(*Anlage(), *tabelle);
 }
 
 void TVarForm::MI_EnEVClick() {

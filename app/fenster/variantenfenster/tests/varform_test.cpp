@@ -19,6 +19,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -28,6 +29,7 @@
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 
+#include "app/bilanz/dlg/bilanzdlg.h"
 #include "app/ergebnisgrafik/ergebnisleser.h"
 #include "app/ergebnisgrafik/fenster/grafikform.h"
 #include "app/fenster/hauptfenster/programmwerte.h"
@@ -1014,6 +1016,43 @@ TEST_F(VarFormTest, AllTemplatesReplaceTheSystemAfterTheQuestionAndCancelOrAFore
               fenster.SetzeGeaendert(false);
             }),
             0);
+}
+
+TEST_F(VarFormTest, TheExamplesBalanceIsSilentAfterARunAndTheCommandShowsItsWindow) {
+  std::vector<std::string> markierungen;
+  std::vector<double> verluste;
+  double fehler = 1.0;
+  EXPECT_EQ(starteMitBeispiel([&](TMainForm& f) {
+              TVarForm& fenster = *f.GibVariante(0);
+              fenster.rechnbtnClick();
+              ASSERT_TRUE(fenster.Variante().ErgebnisseGueltig());
+              EXPECT_EQ(gesagt("relativer Fehler"), 0u);
+              EXPECT_EQ(gesagt("keine zugefuEhrte Energie?"), 0u);
+              antworten["BilanzDlg"] = [&](QDialog& d) {
+                auto& dialog = dynamic_cast<TBilanzDlg&>(d);
+                const TBilanzTabelle& t = dialog.Tabelle();
+                for (const TsenkeyEintrag& e : t.BildeFlussliste()) {
+                  markierungen.push_back(e.Markierung);
+                  if (e.Markierung == "-u" && markierungen.size() < 10) verluste.push_back(std::stod(e.Wert));
+                }
+                fehler = (t.Zugefuehrt - t.Verluste - t.Energieinhalt - t.Abgefuehrt) / t.Zugefuehrt;
+                EXPECT_NE(dialog.Diagramm(), nullptr);
+                return 1;
+              };
+              fenster.findChild<QAction*>("Energiebilanz1")->trigger();
+              EXPECT_EQ(geoeffnet.back(), "BilanzDlg");
+            }),
+            0);
+  // Heading, irradiation, boiler, the loop's delivery, the four collector
+  // losses ascending, hot water, then the losses of the system (the store's,
+  // and the circulation's where the example has one).
+  const std::vector<std::string> erwartet{"Typ", "++", "=", "+o", "->", "-u", "-u", "-u", "-u", "=", "->>", "-u"};
+  ASSERT_GE(markierungen.size(), erwartet.size());
+  EXPECT_EQ(std::vector<std::string>(markierungen.begin(), markierungen.begin() + 12), erwartet);
+  EXPECT_LE(markierungen.size(), 13u);
+  EXPECT_EQ(markierungen.back(), "-u");
+  EXPECT_TRUE(std::is_sorted(verluste.begin(), verluste.end()));
+  EXPECT_LT(std::fabs(fehler), 0.01);
 }
 
 }  // namespace

@@ -1,0 +1,287 @@
+#include "app/bilanz/senkey.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "foundation/kern/formatierung.h"
+#include "foundation/kern/meldungen.h"
+#include "foundation/kern/stringfunktionen.h"
+#include "foundation/kern/uebersetzung.h"
+#include "foundation/kern/zahlenformat.h"
+
+namespace {
+
+constexpr TFarbe Gelb = RGBFarbe(255, 255, 0);
+constexpr TFarbe Rot = RGBFarbe(255, 0, 0);
+constexpr TFarbe Gruen = RGBFarbe(0, 128, 0);
+constexpr TFarbe Blau = RGBFarbe(0, 0, 255);
+
+int32_t R(double x) { return static_cast<int32_t>(std::nearbyint(x)); }
+
+// The polygon in the band colour with a black outline; afterwards the brush
+// is clear and the pen in the band colour, for the label.
+void fuelle(TZeichenflaeche& flaeche, const TsenkeyRec& r, const std::vector<TPunkt>& punkte) {
+  flaeche.SetzeStift(TStift{0, 1});
+  flaeche.SetzePinsel(TPinsel{r.farbe, false});
+  flaeche.Polygon(punkte);
+  flaeche.SetzePinsel(TPinsel{r.farbe, true});
+  flaeche.SetzeStift(TStift{r.farbe, 1});
+}
+
+// The six-point band of TSOleft and TSOright.
+void sechseck(TZeichenflaeche& flaeche, const TsenkeyRec& r, int32_t kopf, int32_t kerbe, int32_t schrift) {
+  const int32_t x1 = r.left, y1 = r.top, x2 = r.right, h = r.bottom - r.top;
+  if (h == 0) return;
+  fuelle(flaeche, r,
+         {{x1, y1}, {x2, y1}, {x2 + kopf, y1 + h / 2}, {x2, y1 + 2 * (h / 2)}, {x1, y1 + 2 * (h / 2)}, {x1 + kerbe, y1 + h / 2}});
+  const int32_t halb = std::abs(schrift / 2);
+  flaeche.Text(x1 + kerbe + halb, y1 + h / 2 - halb, r.name);
+}
+
+// The number of characters of a UTF-8 text.
+int32_t zeichenzahl(const std::string& text) {
+  return static_cast<int32_t>(std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+}
+
+// A font height in pixels as a size in points, at 96 pixels per inch.
+int32_t punkte(int32_t pixel) { return static_cast<int32_t>(std::lround(std::abs(pixel) * 72.0 / 96.0)); }
+
+}  // namespace
+
+void Tstdsenkeyobj::Zeichne(TZeichenflaeche& flaeche, int32_t) const {
+  flaeche.SetzeStift(TStift{0, 1});
+  flaeche.SetzePinsel(TPinsel{Daten.farbe, false});
+}
+
+void TSOleft::Zeichne(TZeichenflaeche& flaeche, int32_t schrift) const {
+  Tstdsenkeyobj::Zeichne(flaeche, schrift);
+  ZeichneSOleft(flaeche, *this, schrift);
+}
+void TSOright::Zeichne(TZeichenflaeche& flaeche, int32_t schrift) const {
+  Tstdsenkeyobj::Zeichne(flaeche, schrift);
+  ZeichneSOright(flaeche, *this, schrift);
+}
+void TSOoutDown::Zeichne(TZeichenflaeche& flaeche, int32_t schrift) const {
+  Tstdsenkeyobj::Zeichne(flaeche, schrift);
+  ZeichneSOoutDown(flaeche, *this, schrift);
+}
+void TSOInDown::Zeichne(TZeichenflaeche& flaeche, int32_t schrift) const {
+  Tstdsenkeyobj::Zeichne(flaeche, schrift);
+  ZeichneSOInDown(flaeche, *this, schrift);
+}
+
+void ZeichneSOleft(TZeichenflaeche& flaeche, const Tstdsenkeyobj& band, int32_t schrift) {
+  const TsenkeyRec& r = band.Daten;
+  const int32_t kerbe = band.Kerbe != 0 ? (r.right - r.left) / 4 : r.notch;
+  sechseck(flaeche, r, r.head, kerbe, schrift);
+}
+
+void ZeichneSOright(TZeichenflaeche& flaeche, const Tstdsenkeyobj& band, int32_t schrift) {
+  const TsenkeyRec& r = band.Daten;
+  sechseck(flaeche, r, (r.right - r.left) / 4, r.notch, schrift);
+}
+
+void ZeichneSOoutDown(TZeichenflaeche& flaeche, const Tstdsenkeyobj& band, int32_t schrift) {
+  const TsenkeyRec& r = band.Daten;
+  const int32_t x1 = r.left, y1 = r.top, x2 = r.right, y2 = r.bottom, h = y2 - y1, d = r.depth;
+  if (h == 0 || x1 == x2) return;
+  std::vector<TPunkt> p(41);
+  TCurveB2N kurve;
+  kurve.SetzeKontrollpunkte({x1, y1 - d}, {x1, y2}, {x2, y2});
+  kurve.BerechnePunkte(p, 0, 19);
+  p[20] = {x2, y2};
+  kurve.SetzeKontrollpunkte({x2, y1}, {x1 + h, y1}, {x1 + h, y1 - d});
+  kurve.BerechnePunkte(p, 21, 39);
+  p[40] = {x1 + h - h / 2, y1 - d + h / 4};
+  fuelle(flaeche, r, p);
+  flaeche.Text(x1 - std::abs(schrift * zeichenzahl(r.name) / 2), y1 - d, r.name);
+}
+
+void ZeichneSOInDown(TZeichenflaeche& flaeche, const Tstdsenkeyobj& band, int32_t schrift) {
+  const TsenkeyRec& r = band.Daten;
+  const int32_t x1 = r.left, y1 = r.top, x2 = r.right, y2 = r.bottom, h = y2 - y1, d = r.depth;
+  if (x1 == x2 || h == 0) return;
+  std::vector<TPunkt> p(41);
+  TCurveB2N kurve;
+  p[0] = p[1] = {x1, y1};
+  kurve.SetzeKontrollpunkte({x1 + d, y1}, {x2, y1}, {x2, y2 + d});
+  kurve.BerechnePunkte(p, 2, 18);
+  p[19] = {x2, y2 + d};
+  p[20] = {x2 - h / 2, y2 + d + h / 2};
+  p[21] = {x2 - 2 * (h / 2), y2 + d};
+  kurve.SetzeKontrollpunkte(p[21], {x2 - 2 * (h / 2), y2}, {x1 + d, y2});
+  kurve.BerechnePunkte(p, 22, 38);
+  p[39] = {x1, y2};
+  p[40] = {x1 + r.notch, y1 + h / 2};
+  fuelle(flaeche, r, p);
+  if (punkte(schrift) < h) flaeche.Text(x2, y2 + d, r.name);
+}
+
+TSenkeyRahmen SenkeyRahmen(int32_t breite, int32_t hoehe) {
+  return {{R(0.1 * breite), R(0.2 * hoehe)}, {R(0.5 * breite), R(0.5 * hoehe)}};
+}
+
+TPunkt PunktLinearkombination(TPunkt P, TPunkt V, double a, double b) {
+  return {R(b * P.X + a * V.X), R(b * P.Y + a * V.Y)};
+}
+
+void TCurveB2N::SetzeKontrollpunkte(TPunkt p0, TPunkt p1, TPunkt p2) {
+  m_punkte = {{{double(p0.X), double(p0.Y)}, {double(p1.X), double(p1.Y)}, {double(p2.X), double(p2.Y)}}};
+}
+
+void TCurveB2N::BerechnePunkte(std::vector<TPunkt>& punkte, int first, int last) const {
+  if (last <= 3 || last == first) return;
+  for (int i = first; i <= last; ++i) {
+    const double t = static_cast<double>(i - first) / (last - first);
+    const TvecR v{t * t, t, 1.0};
+    TvecR gewicht{};
+    for (int k = 0; k < 3; ++k)
+      for (int j = 0; j < 3; ++j) gewicht[k] += v[j] * Basis[j][k];
+    double x = 0, y = 0;
+    for (int k = 0; k < 3; ++k) {
+      x += gewicht[k] * m_punkte[k][0];
+      y += gewicht[k] * m_punkte[k][1];
+    }
+    punkte.at(static_cast<size_t>(i)) = {R(x), R(y)};
+  }
+}
+
+void Tsenkey::LadeFlussliste(const Flussliste& liste) {
+  for (auto& g : m_gruppen) g.emplace();
+  const std::string typ = _("Typ");
+  int trenner = 0;
+  for (const TsenkeyEintrag& e : liste) {
+    if (e.Markierung == "=") {
+      ++trenner;
+      continue;
+    }
+    if (trenner > 2 || (trenner == 0 && e.Markierung == typ)) continue;
+    m_gruppen[static_cast<size_t>(trenner)]->push_back(e);
+  }
+}
+
+double Tsenkey::wert(const TsenkeyEintrag& eintrag) const {
+  double zahl = 0.0;
+  if (!LiesZahlGanz(Trim(eintrag.Wert), Zahlenformat().Dezimaltrenner, zahl))
+    throw Enub_StrToFloatError(Format(_("%s kann nicht als Zahl interpretiert werden"), {eintrag.Wert}));
+  return zahl;
+}
+
+TSenkeyFehler Tsenkey::BerechneDiagramm(TPunkt ursprung, TPunkt groesse, bool melden) {
+  TSenkeyFehler fehler = TSenkeyFehler::Keiner;
+  double summe = 0.0;
+  if (!m_gruppen[0]) {
+    fehler = TSenkeyFehler::KeineListe;
+  } else if (m_gruppen[0]->empty()) {
+    fehler = TSenkeyFehler::LeereListe;
+  } else {
+    for (const TsenkeyEintrag& e : *m_gruppen[0])
+      if (e.Markierung == "++") summe += wert(e);
+    for (const TsenkeyEintrag& e : *m_gruppen[1])
+      if (e.Markierung == "+o") summe += wert(e);
+    if (!(summe > 0.0)) fehler = TSenkeyFehler::Skalierung;
+  }
+  GibBaenderFrei();
+  if (fehler != TSenkeyFehler::Keiner) {
+    if (melden) {
+      const char* text = fehler == TSenkeyFehler::KeineListe   ? "Datalist=nil?"
+                         : fehler == TSenkeyFehler::LeereListe ? "Datalist leer?"
+                                                               : "Skalierung?";
+      ZeigeNachricht(text);
+    }
+    return fehler;
+  }
+  m_baender = std::make_unique<std::vector<std::unique_ptr<Tstdsenkeyobj>>>();
+  BildeBaender(ursprung, groesse, summe);
+  m_schrifthoehe = groesse.Y / 15;
+  return fehler;
+}
+
+void Tsenkey::BildeBaender(TPunkt ursprung, TPunkt groesse, double skala) {
+  if (m_gruppen[2]->empty()) return;
+  const int32_t X0 = ursprung.X, Y0 = ursprung.Y;
+  const double W = groesse.X;
+  const double f = groesse.Y / skala;
+  const auto t = [&](const TsenkeyEintrag& e) { return R(wert(e) * f); };
+  const int32_t spalte1 = R(0.4 * W), spalte2 = R(1.0 * W), ende = R(1.6 * W), fuge = R(0.01 * W);
+
+  const auto neu = [&](std::unique_ptr<Tstdsenkeyobj> band, const TsenkeyEintrag& e, TFarbe farbe, int32_t left,
+                       int32_t top, int32_t right, int32_t dicke, int32_t depth) {
+    TsenkeyRec r;
+    r.left = left;
+    r.top = top;
+    r.right = right;
+    r.bottom = top + dicke;
+    r.depth = depth;
+    r.name = e.Name;
+    r.wert = e.Wert + " " + Einheit;
+    r.prozent = std::to_string(R(100.0 * wert(e) / skala)) + " %";
+    r.farbe = farbe;
+    band->SetzeDaten(r);
+    m_baender->push_back(std::move(band));
+    return r.top;
+  };
+
+  int32_t O = 0;
+  for (const TsenkeyEintrag& e : *m_gruppen[1])
+    if (e.Markierung == "+o") O += t(e);
+
+  int32_t M = Y0;
+  int32_t a1 = 0;
+  for (const TsenkeyEintrag& e : *m_gruppen[0]) {
+    if (e.Markierung != "++") continue;
+    auto band = std::make_unique<TSOleft>();
+    band->Kerbe = 1;
+    const int32_t dicke = t(e);
+    M = std::min(M, neu(std::move(band), e, Gelb, X0, Y0 + O + a1, X0 + spalte1 - fuge, dicke, 25));
+    a1 += dicke;
+  }
+
+  const int32_t Y1 = M + O;
+  int32_t ao = 0, a2 = 0, au = 0;
+  for (const TsenkeyEintrag& e : *m_gruppen[1]) {
+    const int32_t dicke = t(e);
+    if (e.Markierung == "+o") {
+      const int32_t left = X0 + ao + spalte1 + fuge, right = X0 + spalte2 - fuge;
+      M = std::min(M, neu(std::make_unique<TSOoutDown>(), e, Rot, left, Y1 - ao - dicke, right, dicke,
+                          (right - left) / 3));
+      ao += dicke;
+    } else if (e.Markierung == "->") {
+      neu(std::make_unique<TSOleft>(), e, Gruen, X0 + spalte1 + fuge, Y1 + a2, X0 + spalte2 - fuge, dicke, 30);
+      a2 += dicke;
+    } else if (e.Markierung == "-u") {
+      const int32_t left = X0 + spalte1 + fuge, right = X0 + spalte2 - au;
+      neu(std::make_unique<TSOInDown>(), e, Blau, left, Y1 + a2, right, dicke, (right - left) / 3);
+      a2 += dicke;
+      au += dicke;
+    }
+  }
+
+  const int32_t Y2 = M;
+  int32_t a3 = 0, au3 = 0;
+  for (const TsenkeyEintrag& e : *m_gruppen[2]) {
+    const int32_t dicke = t(e);
+    const int32_t left = X0 + spalte2 + fuge;
+    if (e.Markierung == "+o") {
+      neu(std::make_unique<TSOoutDown>(), e, Rot, left, Y2 - dicke, X0 + ende, dicke, 30);
+      a3 += dicke;
+    } else if (e.Markierung == "->>") {
+      neu(std::make_unique<TSOright>(), e, Gruen, left, Y2 + a3, X0 + ende, dicke, 30);
+      a3 += dicke;
+    } else if (e.Markierung == "-u") {
+      const int32_t right = X0 + ende - au3;
+      neu(std::make_unique<TSOInDown>(), e, Blau, left, Y2 + a3, right, dicke, (right - left) / 3);
+      a3 += dicke;
+      au3 += dicke;
+    }
+  }
+}
+
+void Tsenkey::Zeichne(TZeichenflaeche& flaeche) const {
+  if (!m_baender) return;
+  flaeche.SetzeSchrift("", -m_schrifthoehe, false);
+  for (const auto& band : *m_baender) band->Zeichne(flaeche, m_schrifthoehe);
+}
+
+void Tsenkey::GibBaenderFrei() { m_baender.reset(); }

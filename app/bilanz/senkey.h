@@ -1,0 +1,162 @@
+// senkey.h: the energy-flow (Sankey) diagram of an annual energy balance.
+//
+// Bands whose thickness is proportional to energy: inputs enter from the
+// left, further inputs come down from above, intermediate flows pass on to
+// the right, losses bend downwards, and the delivered energy leaves to the
+// right with an arrow head. The diagram is handed a flow list once, laid out
+// inside a rectangle whenever the drawing area changes size, and drawn on any
+// canvas (a paint box, or a picture that the balance report prints).
+//
+// The flow list is divided into three groups by its "=" entries; the markers
+// that make bands:
+//   group 1  "++"   input from the left (counts in the scale)    yellow
+//   group 2  "+o"   input from above (counts in the scale)       red
+//            "->"   flow on to the third column                  green
+//            "-u"   flow bending downwards                       blue
+//   group 3  "+o"   input from above                             red
+//            "->>"  output to the right                          green
+//            "-u"   output bending downwards                     blue
+// Other markers are kept in their group and make no band; a group-1 entry
+// marked with the translated "Typ" (the balance window's heading) is dropped.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "foundation/komponenten/zeichnen.h"
+
+// One entry of a flow list: marker, name and the value as a decimal number
+// in the user's number format.
+struct TsenkeyEintrag {
+  std::string Markierung;
+  std::string Name;
+  std::string Wert;
+};
+using Flussliste = std::vector<TsenkeyEintrag>;
+
+// A band as the layout places it [pixels].
+struct TsenkeyRec {
+  int32_t left = 0;
+  int32_t top = 0;
+  int32_t right = 0;
+  int32_t bottom = 0;  // the thickness is bottom - top
+  int32_t depth = 0;   // length of the vertical leg of a bent band
+  std::string name;    // the label
+  std::string wert;    // value text, a blank and the unit (kept, not drawn)
+  std::string prozent; // share of the scale in whole percent and " %" (kept, not drawn)
+  TFarbe farbe = 0;
+  int32_t head = 0;    // arrow head of a band entering from the left
+  int32_t notch = 0;   // tail notch when the notch flag is not set
+};
+
+// A band: its record and how it is painted.
+class Tstdsenkeyobj {
+ public:
+  virtual ~Tstdsenkeyobj() = default;
+  virtual void SetzeDaten(const TsenkeyRec& daten) { Daten = daten; }
+  // Black outline, brush in the band colour; the subclasses add their shape.
+  // `schrift` is the height of the canvas's font [pixels], which places the
+  // labels.
+  virtual void Zeichne(TZeichenflaeche& flaeche, int32_t schrift) const;
+
+  uint8_t Kerbe = 0;  // set: the tail notch of a TSOleft is a quarter of its length
+  TsenkeyRec Daten;
+};
+
+class TSOleft : public Tstdsenkeyobj {
+ public:
+  void Zeichne(TZeichenflaeche& flaeche, int32_t schrift) const override;
+};
+class TSOright : public Tstdsenkeyobj {
+ public:
+  void Zeichne(TZeichenflaeche& flaeche, int32_t schrift) const override;
+};
+class TSOoutDown : public Tstdsenkeyobj {
+ public:
+  void Zeichne(TZeichenflaeche& flaeche, int32_t schrift) const override;
+};
+class TSOInDown : public Tstdsenkeyobj {
+ public:
+  void Zeichne(TZeichenflaeche& flaeche, int32_t schrift) const override;
+};
+
+// The shapes: a polygon filled in the band colour with a black outline, then
+// the name in the canvas's font. Each draws nothing for a band of no
+// thickness (and the bent ones for no length).
+void ZeichneSOleft(TZeichenflaeche& flaeche, const Tstdsenkeyobj& band, int32_t schrift);
+void ZeichneSOright(TZeichenflaeche& flaeche, const Tstdsenkeyobj& band, int32_t schrift);
+void ZeichneSOoutDown(TZeichenflaeche& flaeche, const Tstdsenkeyobj& band, int32_t schrift);
+// Its label only when the font's size in points is below the thickness.
+void ZeichneSOInDown(TZeichenflaeche& flaeche, const Tstdsenkeyobj& band, int32_t schrift);
+
+// The integer point (R(b P.x + a V.x), R(b P.y + a V.y)), R rounding halves
+// to even.
+TPunkt PunktLinearkombination(TPunkt P, TPunkt V, double a, double b);
+
+using Tmatrix = std::array<std::array<double, 3>, 3>;
+using TvecR = std::array<double, 3>;
+
+// A quadratic Bezier curve through three control points.
+class TCurveB2N {
+ public:
+  void SetzeKontrollpunkte(TPunkt p0, TPunkt p1, TPunkt p2);
+  // Points first..last of the array, at t = (i - first) / (last - first);
+  // nothing when last is 3 or less or equals first.
+  void BerechnePunkte(std::vector<TPunkt>& punkte, int first, int last) const;
+
+ private:
+  std::array<std::array<double, 2>, 3> m_punkte{};
+  // Rows [1, -2, 1], [-2, 2, 0], [1, 0, 0]: [t², t, 1] times it gives the
+  // weights (1-t)², 2t(1-t), t².
+  static constexpr Tmatrix Basis{{{1, -2, 1}, {-2, 2, 0}, {1, 0, 0}}};
+};
+
+// Where the balance window lays the diagram out in a drawing area of that
+// size: origin (R(0.1 w), R(0.2 h)) and size (R(0.5 w), R(0.5 h)).
+struct TSenkeyRahmen {
+  TPunkt Ursprung;
+  TPunkt Groesse;
+};
+TSenkeyRahmen SenkeyRahmen(int32_t breite, int32_t hoehe);
+
+// Why a layout failed.
+enum class TSenkeyFehler { Keiner, KeineListe, LeereListe, Skalierung };
+
+class Tsenkey {
+ public:
+  virtual ~Tsenkey() = default;
+
+  // Copies every entry into its group (the caller keeps its list).
+  virtual void LadeFlussliste(const Flussliste& liste);
+  // Lays the bands out: `ursprung` (X0, Y0) is the top left corner of the
+  // input column, `groesse` gives W (the unit of the column widths; the
+  // diagram spans 1.6 W) and H (the height the scale fills). A failing
+  // layout leaves the diagram empty; with `melden` its reason is shown
+  // ("Datalist=nil?", "Datalist leer?", "Skalierung?"), which the window
+  // asks for once, when it hands the list over, never on a resize. A value
+  // text that is no number raises Enub_StrToFloatError.
+  TSenkeyFehler BerechneDiagramm(TPunkt ursprung, TPunkt groesse, bool melden = false);
+  // The label font, then every band in list order.
+  virtual void Zeichne(TZeichenflaeche& flaeche) const;
+  virtual void GibBaenderFrei();
+
+  // The bands of the last successful layout; nullptr before one.
+  const std::vector<std::unique_ptr<Tstdsenkeyobj>>* Baender() const { return m_baender.get(); }
+  int32_t Schrifthoehe() const { return m_schrifthoehe; }
+  const std::optional<Flussliste>& Gruppe(int nummer) const { return m_gruppen.at(static_cast<size_t>(nummer - 1)); }
+
+  std::string Titel;    // stays empty in the program
+  std::string Einheit;  // likewise, so value texts end in a blank
+
+ private:
+  void BildeBaender(TPunkt ursprung, TPunkt groesse, double skala);
+  double wert(const TsenkeyEintrag& eintrag) const;
+
+  std::array<std::optional<Flussliste>, 3> m_gruppen;
+  std::unique_ptr<std::vector<std::unique_ptr<Tstdsenkeyobj>>> m_baender;
+  int32_t m_schrifthoehe = 0;  // label font height [pixels]
+};

@@ -1,0 +1,231 @@
+// The energy-flow diagram: loading into groups, the layout's band places and
+// thicknesses, its failures, and the shapes as they reach the canvas.
+#include "app/bilanz/senkey.h"
+
+#include <gtest/gtest.h>
+
+#include "app/bilanz/tests/aufzeichnung.h"
+#include "foundation/kern/stringfunktionen.h"
+#include "foundation/tests/testordner.h"
+
+namespace {
+
+class SenkeyTest : public TestMitOrdner {
+ protected:
+  // Lays the list out with the origin (X0, Y0) = (100, 50) and W = 500.
+  const std::vector<std::unique_ptr<Tstdsenkeyobj>>& baender(const Flussliste& liste, int32_t H = 300) {
+    diagramm.LadeFlussliste(liste);
+    EXPECT_EQ(diagramm.BerechneDiagramm({X0, Y0}, {W, H}, true), TSenkeyFehler::Keiner);
+    return *diagramm.Baender();
+  }
+  static int32_t dicke(const Tstdsenkeyobj& b) { return b.Daten.bottom - b.Daten.top; }
+
+  static constexpr int32_t X0 = 100, Y0 = 50, W = 500;
+  Tsenkey diagramm;
+};
+
+TEST_F(SenkeyTest, InputsScaleToTheHeightAndTheFontToAFifteenth) {
+  const auto& b = baender({{"Typ", "Bilanz", ""}, {"++", "G", "100"}, {"++", "H", "50"}, {"=", "", ""}, {"=", "", ""},
+                           {"->>", "WW", "150"}});
+  ASSERT_EQ(b.size(), 3u);
+  EXPECT_EQ(dicke(*b[0]), 200);
+  EXPECT_EQ(dicke(*b[1]), 100);
+  EXPECT_EQ(b[1]->Daten.top, b[0]->Daten.bottom);
+  EXPECT_EQ(diagramm.Schrifthoehe(), 20);
+  EXPECT_NE(dynamic_cast<TSOleft*>(b[0].get()), nullptr);
+  EXPECT_EQ(b[0]->Kerbe, 1);
+  EXPECT_EQ(b[0]->Daten.farbe, RGBFarbe(255, 255, 0));
+  EXPECT_EQ(b[0]->Daten.right, X0 + 200 - 5);
+  EXPECT_EQ(b[0]->Daten.prozent, "67 %");
+  EXPECT_EQ(b[0]->Daten.wert, "100 ");
+  // The heading entry marked "Typ" is not kept.
+  EXPECT_EQ(diagramm.Gruppe(1)->size(), 2u);
+}
+
+TEST_F(SenkeyTest, ListsThatMakeNoBands) {
+  // Without a third group nothing is drawn, however full the others are.
+  EXPECT_TRUE(baender({{"++", "G", "100"}, {"=", "", ""}, {"->", "KK", "60"}, {"-u", "V", "40"}}).empty());
+  // Entries after a third "=" belong to no group.
+  EXPECT_TRUE(baender({{"++", "G", "100"}, {"=", "", ""}, {"=", "", ""}, {"=", "", ""}, {"->>", "WW", "9"}}).empty());
+}
+
+TEST_F(SenkeyTest, AFailingLayoutIsReportedOnceAndLeavesTheDiagramEmpty) {
+  const struct {
+    Flussliste liste;
+    TSenkeyFehler fehler;
+    const char* text;
+  } faelle[] = {
+      {{{"++", "G", "0"}, {"=", "", ""}, {"=", "", ""}, {"->>", "WW", "1"}}, TSenkeyFehler::Skalierung, "Skalierung?"},
+      {{{"Typ", "Bilanz", ""}, {"=", "", ""}, {"=", "", ""}}, TSenkeyFehler::LeereListe, "Datalist leer?"},
+  };
+  for (const auto& f : faelle) {
+    meldungen.Nachrichten.clear();
+    Tsenkey d;
+    d.LadeFlussliste({{"++", "G", "10"}, {"=", "", ""}, {"=", "", ""}, {"->>", "WW", "10"}});
+    d.BerechneDiagramm({0, 0}, {100, 100}, true);
+    ASSERT_NE(d.Baender(), nullptr);
+    d.LadeFlussliste(f.liste);
+    EXPECT_EQ(d.BerechneDiagramm({0, 0}, {100, 100}, true), f.fehler);
+    EXPECT_EQ(d.BerechneDiagramm({0, 0}, {200, 200}), f.fehler);  // a resize: no second box
+    EXPECT_EQ(meldungen.Nachrichten, std::vector<std::string>{f.text});
+    EXPECT_EQ(d.Baender(), nullptr);
+  }
+  Tsenkey ohneListe;
+  EXPECT_EQ(ohneListe.BerechneDiagramm({0, 0}, {100, 100}, true), TSenkeyFehler::KeineListe);
+  EXPECT_EQ(meldungen.Nachrichten.back(), "Datalist=nil?");
+}
+
+TEST_F(SenkeyTest, AValueThatIsNoNumberRaises) {
+  diagramm.LadeFlussliste({{"++", "G", "viel"}, {"=", "", ""}, {"=", "", ""}, {"->>", "WW", "1"}});
+  EXPECT_THROW(diagramm.BerechneDiagramm({0, 0}, {100, 100}), Enub_StrToFloatError);
+}
+
+TEST_F(SenkeyTest, SecondColumnPlacesFlowsAndDownwardBands) {
+  // 1000 units over 300 pixels: 300 -> 90, 150 -> 45, 100 -> 30.
+  const auto& b = baender({{"++", "G", "700"},
+                           {"=", "", ""},
+                           {"+o", "Kessel", "300"},
+                           {"->", "KK", "300"},
+                           {"-u", "V1", "150"},
+                           {"-u", "V2", "100"},
+                           {"=", "", ""},
+                           {"->>", "WW", "600"}});
+  ASSERT_EQ(b.size(), 6u);
+  const Tstdsenkeyobj &kessel = *b[1], &kk = *b[2], &v1 = *b[3], &v2 = *b[4], &ww = *b[5];
+  // The input from above lies above the incoming band: Y1 = Y0 + O.
+  EXPECT_EQ(b[0]->Daten.top, Y0 + 90);
+  EXPECT_EQ(kessel.Daten.bottom, Y0 + 90);
+  EXPECT_EQ(kessel.Daten.top, Y0);
+  EXPECT_EQ(kessel.Daten.left, X0 + 200 + 5);
+  EXPECT_EQ(kessel.Daten.depth, (kessel.Daten.right - kessel.Daten.left) / 3);
+  EXPECT_EQ(kk.Daten.right, X0 + 500 - 5);
+  EXPECT_EQ(kk.Daten.top, Y0 + 90);
+  EXPECT_EQ(v1.Daten.right, X0 + 500);
+  EXPECT_EQ(v2.Daten.right, X0 + 500 - dicke(v1));
+  EXPECT_EQ(v2.Daten.top, v1.Daten.bottom);
+  EXPECT_NE(dynamic_cast<const TSOInDown*>(&v1), nullptr);
+  EXPECT_EQ(v1.Daten.farbe, RGBFarbe(0, 0, 255));
+  // Y2 is the highest top so far: the output starts level with the boiler's band.
+  EXPECT_EQ(ww.Daten.top, Y0);
+  EXPECT_EQ(ww.Daten.left, X0 + 500 + 5);
+  EXPECT_EQ(ww.Daten.right, X0 + 800);
+}
+
+TEST_F(SenkeyTest, InputsFromAboveInTheThirdColumnLieOnTopOfEachOther) {
+  const auto& b = baender({{"++", "G", "100"},
+                           {"=", "", ""},
+                           {"=", "", ""},
+                           {"+o", "A", "30"},
+                           {"+o", "B", "20"},
+                           {"->>", "WW", "110"},
+                           {"-u", "V1", "20"},
+                           {"-u", "V2", "10"}},
+                          100);
+  ASSERT_EQ(b.size(), 6u);
+  const int32_t Y2 = Y0;
+  EXPECT_EQ(b[1]->Daten.top, Y2 - 30);
+  EXPECT_EQ(b[2]->Daten.top, Y2 - 20);
+  EXPECT_EQ(b[1]->Daten.bottom, Y2);
+  EXPECT_EQ(b[2]->Daten.bottom, Y2);
+  EXPECT_EQ(b[3]->Daten.top, Y2 + 30 + 20);
+  EXPECT_NE(dynamic_cast<TSOright*>(b[3].get()), nullptr);
+  EXPECT_EQ(b[4]->Daten.right, X0 + 800);
+  EXPECT_EQ(b[5]->Daten.right, X0 + 800 - 20);
+}
+
+TEST_F(SenkeyTest, SixPointBandsAndTheirLabels) {
+  TAufzeichnung flaeche;
+  TSOleft band;
+  band.SetzeDaten({10, 20, 110, 27, 25, "Solar", "", "", RGBFarbe(0, 128, 0), 6, 3});
+  band.Zeichne(flaeche, 20);
+  ASSERT_EQ(flaeche.Polygone.size(), 1u);
+  const std::vector<TPunkt> erwartet{{10, 20}, {110, 20}, {116, 23}, {110, 26}, {10, 26}, {13, 23}};
+  EXPECT_EQ(flaeche.Polygone[0].Punkte, erwartet);  // odd thickness 7: lower edge at 20 + 7 - 1
+  EXPECT_EQ(flaeche.Polygone[0].Pinsel.Farbe, RGBFarbe(0, 128, 0));
+  EXPECT_EQ(flaeche.Polygone[0].Stift.Farbe, 0u);
+  ASSERT_EQ(flaeche.Texte.size(), 1u);
+  EXPECT_EQ(flaeche.Texte[0].X, 13 + 10);
+  EXPECT_EQ(flaeche.Texte[0].Y, 23 - 10);
+  EXPECT_TRUE(flaeche.Texte[0].Pinsel.Leer);
+
+  // With the notch flag a quarter of the length; an output's head is a quarter too.
+  TAufzeichnung rechts;
+  TSOright ausgang;
+  ausgang.SetzeDaten({0, 0, 100, 10, 30, "WW", "", "", 0, 0, 0});
+  ausgang.Zeichne(rechts, 20);
+  EXPECT_EQ(rechts.Polygone.at(0).Punkte[2], (TPunkt{125, 5}));
+
+  // A band of no thickness draws nothing.
+  TAufzeichnung leer;
+  band.SetzeDaten({10, 20, 110, 20, 25, "Solar", "", "", 0, 0, 0});
+  band.Zeichne(leer, 20);
+  EXPECT_TRUE(leer.Polygone.empty());
+  EXPECT_TRUE(leer.Texte.empty());
+}
+
+TEST_F(SenkeyTest, BentBandsAndTheLabelOfADownwardBand) {
+  TAufzeichnung flaeche;
+  TSOInDown runter;
+  runter.SetzeDaten({0, 100, 90, 130, 30, "Verluste", "", "", 0, 0, 0});
+  runter.Zeichne(flaeche, 20);  // 20 pixels are 15 points: thinner than 30
+  const std::vector<TPunkt>& p = flaeche.Polygone.at(0).Punkte;
+  ASSERT_EQ(p.size(), 41u);
+  EXPECT_EQ(p[2], (TPunkt{30, 100}));
+  EXPECT_EQ(p[18], (TPunkt{90, 160}));
+  EXPECT_EQ(p[20], (TPunkt{75, 175}));  // the head points down
+  EXPECT_EQ(p[21], (TPunkt{60, 160}));
+  EXPECT_EQ(p[38], (TPunkt{30, 130}));
+  ASSERT_EQ(flaeche.Texte.size(), 1u);
+  EXPECT_EQ(flaeche.Texte[0].X, 90);
+  EXPECT_EQ(flaeche.Texte[0].Y, 160);
+
+  // Thinner than the font's 15 points: no label.
+  TAufzeichnung duenn;
+  runter.SetzeDaten({0, 100, 90, 110, 30, "Verluste", "", "", 0, 0, 0});
+  runter.Zeichne(duenn, 20);
+  EXPECT_EQ(duenn.Polygone.size(), 1u);
+  EXPECT_TRUE(duenn.Texte.empty());
+
+  TAufzeichnung oben;
+  TSOoutDown kessel;
+  kessel.SetzeDaten({100, 50, 300, 70, 40, "Kessel", "", "", 0, 0, 0});
+  kessel.Zeichne(oben, 20);
+  const std::vector<TPunkt>& q = oben.Polygone.at(0).Punkte;
+  EXPECT_EQ(q[0], (TPunkt{100, 10}));
+  EXPECT_EQ(q[19], (TPunkt{300, 70}));
+  EXPECT_EQ(q[21], (TPunkt{300, 50}));
+  EXPECT_EQ(q[39], (TPunkt{120, 10}));
+  EXPECT_EQ(q[40], (TPunkt{110, 15}));
+  EXPECT_EQ(oben.Texte.at(0).X, 100 - 20 * 6 / 2);
+  EXPECT_EQ(oben.Texte.at(0).Y, 10);
+}
+
+TEST_F(SenkeyTest, DrawingSetsTheLabelFontFirst) {
+  baender({{"++", "G", "100"}, {"=", "", ""}, {"=", "", ""}, {"->>", "WW", "100"}});
+  TAufzeichnung flaeche;
+  diagramm.Zeichne(flaeche);
+  EXPECT_EQ(flaeche.Schrifthoehe, -20);
+  EXPECT_EQ(flaeche.Polygone.size(), 2u);
+  Tsenkey ohneLayout;
+  TAufzeichnung nichts;
+  ohneLayout.Zeichne(nichts);
+  EXPECT_TRUE(nichts.Polygone.empty());
+}
+
+TEST(BezierTest, PointsOfTheQuadraticCurve) {
+  TCurveB2N kurve;
+  kurve.SetzeKontrollpunkte({0, 0}, {10, 0}, {10, 10});
+  std::vector<TPunkt> p(7, TPunkt{-1, -1});
+  kurve.BerechnePunkte(p, 2, 6);
+  EXPECT_EQ(p[1], (TPunkt{-1, -1}));
+  EXPECT_EQ(p[2], (TPunkt{0, 0}));
+  EXPECT_EQ(p[4], (TPunkt{8, 2}));  // t = 1/2: (7.5, 2.5) rounded to even
+  EXPECT_EQ(p[6], (TPunkt{10, 10}));
+  std::vector<TPunkt> kurz(4, TPunkt{-1, -1});
+  kurve.BerechnePunkte(kurz, 0, 3);
+  EXPECT_EQ(kurz[0], (TPunkt{-1, -1}));
+  EXPECT_EQ(PunktLinearkombination({3, 4}, {1, -2}, -1, 1), (TPunkt{2, 6}));
+  EXPECT_EQ(PunktLinearkombination({0, 0}, {5, 3}, 0.5, 1), (TPunkt{2, 2}));
+}
+
+}  // namespace

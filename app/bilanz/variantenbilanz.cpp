@@ -1,0 +1,131 @@
+#include "app/bilanz/variantenbilanz.h"
+
+#include <array>
+#include <cmath>
+
+#include "foundation/kern/fehler.h"
+#include "foundation/kern/stringfunktionen.h"
+#include "foundation/kern/uebersetzung.h"
+#include "foundation/komponenten/abstraktkomp.h"
+#include "foundation/komponenten/komponentenpuffer.h"
+
+namespace {
+
+// Kilowatt hours, whole, right-aligned in 15 characters.
+std::string kWh(double wh) { return ZahlRechtsbuendig(15, wh / 1000.0); }
+
+const std::string Striche(51, '-');
+
+// The annual value of the system's own record of that short name, letter
+// case ignored; nullptr when there is none.
+const Ergrec* eigenes(TAbstractKomp& anlage, std::string_view kurzname) {
+  TErgrecListe& liste = anlage.getErgrecListe();
+  const int32_t index = FindeErgrec(liste, kurzname, false);
+  return index < 0 ? nullptr : liste[static_cast<size_t>(index)].get();
+}
+double jahr(TAbstractKomp& anlage, std::string_view kurzname) {
+  const Ergrec* e = eigenes(anlage, kurzname);
+  return e == nullptr ? 0.0 : e->Jahr;
+}
+
+// Systems whose solar hot water is their whole solar yield.
+bool solarIstWarmwasser(const std::string& typ) {
+  for (const char* t : {"A13", "A14", "A14.1", "A15"})
+    if (typ == t) return true;
+  return false;
+}
+
+}  // namespace
+
+std::vector<Ergrec> KopierteErgebnisse(TAbstractKomp& anlage) {
+  TKomponentenpuffer puffer;
+  int32_t anzahl = 0;
+  anlage.kopiereErgebnisse(puffer, anzahl);
+  puffer.ZurueckAuf(0);
+  std::vector<Ergrec> ergebnisse(static_cast<size_t>(anzahl));
+  for (Ergrec& e : ergebnisse) puffer.Lese(e);
+  return ergebnisse;
+}
+
+TBilanzpruefung PruefeEnergiebilanz(TAbstractKomp& anlage, TBilanzTabelle& tabelle) {
+  const std::vector<Ergrec> ergebnisse = KopierteErgebnisse(anlage);
+
+  double solar = jahr(anlage, "E Solar WW") + jahr(anlage, "E Solar Hzg") + jahr(anlage, "E-SB Solar");
+  if (std::fabs(solar) < 1e-9) solar = eigenes(anlage, "E-Solar-") ? jahr(anlage, "E-Solar-") : jahr(anlage, "E-Solar");
+  tabelle.SolarErbracht = solar;
+  tabelle.SolarVerbrauch = jahr(anlage, "E Solar WW");
+  if (solarIstWarmwasser(anlage.getKennungPtr()->Typ.str()) && eigenes(anlage, "E-Solar"))
+    tabelle.SolarVerbrauch = jahr(anlage, "E-Solar");
+  tabelle.ZentraleErbracht = jahr(anlage, "E-ZusatzHzg");
+
+  TBilanzpruefung p;
+  std::string text;
+  const auto zu = [&](const Ergrec& e) {
+    text += "+" + kWh(e.Jahr) + " kWh " + _("von") + ":  " + UebersetzeZusammengesetzt(e.Langname.str()) + "\r\n";
+    p.Zugefuehrt += e.Jahr;
+    tabelle.Zugefuehrt += e.Jahr;
+  };
+  const auto ab = [&](const Ergrec& e) {
+    text += "-" + kWh(e.Jahr) + " kWh " + _("an") + ":" + Uebersetze(e.Langname.str()) + "\r\n";
+  };
+  bool systemUeberschrift = false;
+  constexpr std::array<int, 9> Durchgaenge{198, 197, 196, 199, 199, 200, 201, 203, 202};
+  for (size_t d = 0; d < Durchgaenge.size(); ++d) {
+    const int art = Durchgaenge[d];
+    const bool zweiteListung = art == 199 && d == 4;
+    for (const Ergrec& e : ergebnisse) {
+      if (e.Bilanzkategorie != art) continue;
+      switch (art) {
+        case 199: {
+          // First as leaving its component, then as supplied to the system.
+          Ergrec kopie = e;
+          kopie.Bilanzkategorie = zweiteListung ? 200 : 202;
+          if (zweiteListung) {
+            if (!systemUeberschrift) tabelle.FuegeUeberschriftEin(_("Energiebilanz System"));
+            systemUeberschrift = true;
+            kopie.Langname = e.Langname.str() + " ";
+            zu(e);
+          }
+          tabelle.TrageEnergieEin(kopie, 199);
+          break;
+        }
+        case 200:
+          zu(e);
+          tabelle.TrageEnergieEin(e, 200);
+          break;
+        case 201:
+        case 202:
+          ab(e);
+          p.Abgefuehrt += e.Jahr;
+          (art == 201 ? tabelle.Verluste : tabelle.Abgefuehrt) += e.Jahr;
+          tabelle.TrageEnergieEin(e, art);
+          break;
+        case 203:
+          ab(e);
+          p.Gespeichert += e.Jahr;
+          tabelle.Energieinhalt += e.Jahr;
+          tabelle.TrageEnergieEin(e, art);
+          break;
+        default:
+          tabelle.TrageEnergieEin(e, art);
+      }
+    }
+  }
+
+  p.Differenz = p.Abgefuehrt + p.Gespeichert - p.Zugefuehrt;
+  if (p.Zugefuehrt == 0.0) {
+    p.Meldung = _("keine zugefuEhrte Energie?");
+    return p;
+  }
+  p.RelativerFehler = p.Differenz / p.Zugefuehrt * 100.0;
+  if (std::fabs(p.RelativerFehler) <= 1.0) return p;
+  text += "\r\n" + Striche + "\r\n";
+  text += "+" + kWh(p.Zugefuehrt) + " kWh          " + _("insgesamt zugefuEhrt") + "\r\n";
+  text += "-" + kWh(p.Abgefuehrt) + " kWh          " + _("insgesamt abgefuEhrt") + "\r\n";
+  text += "-" + kWh(p.Gespeichert) + " kWh          " + _("in KapazitaEten gespeichert") + "\r\n";
+  text += "\r\n" + Striche + "\r\n";
+  text += "=" + kWh(p.Differenz) + " kWh     " + _("Gesamtdifferenz (zu-ab)") + "\r\n";
+  text += "=" + ZahlRechtsbuendig(15, p.RelativerFehler) + " %         " + _("relativer Fehler") + "\r\n";
+  p.Meldung = text;
+  return p;
+}
