@@ -97,6 +97,18 @@ void TSAtypA::setzekomponenten() {
 
 void BindeWarmwasserteil(TStdSA& anlage, TAbstractKomp* verbraucher, TWWVerbraucherEinstellung& einstellung,
                          TAbstractKomp* speicher) {
+  SetzeWarmwasservorgaben(verbraucher, einstellung, speicher);
+  static constexpr const char* Firmen[] = {"Dressel & CO", "Marbeck International KG"};
+  SetzeFirmenkennung(anlage, Firmen);
+  if (speicher != nullptr) {
+    std::string filter;
+    anlage.getFirmenkennungFilter(filter);
+    speicher->setAnzeigename(filter + "WTU=1;WTO=1");
+  }
+}
+
+void SetzeWarmwasservorgaben(TAbstractKomp* verbraucher, TWWVerbraucherEinstellung& einstellung,
+                             TAbstractKomp* speicher) {
   // The consumer takes its cold water from its own February and August
   // values; the store keeps its parameters and only resets its optional
   // results.
@@ -109,14 +121,16 @@ void BindeWarmwasserteil(TStdSA& anlage, TAbstractKomp* verbraucher, TWWVerbrauc
     TWWSpeicherVorgabe vorgabe{};
     speicher->setparams(&vorgabe);
   }
+}
+
+bool SetzeFirmenkennung(TStdSA& anlage, std::span<const char* const> firmen) {
   const std::string hersteller = anlage.getKennungPtr()->Hersteller.str();
-  for (const char* firma : {"Dressel & CO", "Marbeck International KG"})
-    if (Grossbuchstaben(hersteller) == Grossbuchstaben(firma)) anlage.setSystemFirmenkennung(hersteller);
-  if (speicher != nullptr) {
-    std::string filter;
-    anlage.getFirmenkennungFilter(filter);
-    speicher->setAnzeigename(filter + "WTU=1;WTO=1");
+  for (const char* firma : firmen) {
+    if (Grossbuchstaben(hersteller) != Grossbuchstaben(firma)) continue;
+    anlage.setSystemFirmenkennung(hersteller);
+    return true;
   }
+  return false;
 }
 
 void TSAtypA::laden(bool mitUnterkomponenten, TAbstractKomp* owner, TKomponentenpuffer& puffer,

@@ -69,6 +69,12 @@ TZusatzkreisAuslegung AuslegeZusatzkreis(double maxTagesvolumen, double solltemp
 // left alone.
 void BindeWarmwasserteil(TStdSA& anlage, TAbstractKomp* verbraucher, TWWVerbraucherEinstellung& einstellung,
                          TAbstractKomp* speicher);
+// Its first part: the consumer's and the store's options records.
+void SetzeWarmwasservorgaben(TAbstractKomp* verbraucher, TWWVerbraucherEinstellung& einstellung,
+                             TAbstractKomp* speicher);
+// The system's firm tag when its manufacturer is one of `firmen` (letter
+// case ignored); true when it is.
+bool SetzeFirmenkennung(TStdSA& anlage, std::span<const char* const> firmen);
 
 // Whether every place of the system's place rules holds a component; the
 // first empty one is named in a warning.
@@ -115,6 +121,17 @@ void FuelleKollektorbilanz(TAbstractKomp* feld, TEnergiebilanz& werte);
 // missing or inactive component) counts 0 and is noted in the debug log,
 // so that a check never fails on what it cannot see.
 double JahreswertImPuffer(TKomponentenpuffer& puffer, int32_t anzahl, const std::string& kurzname);
+
+// The quick design of a type-A system (modes 1 to 3 with the design
+// assistant's TQUEL_assiData); `kollektoren` is the component in the
+// collector field's role. Mode 2 may replace store and boiler.
+void SchnellauslegungTypA(TStdSA& anlage, TAbstractKomp* wetter, TAbstractKomp* verbraucher, TAbstractKomp* kollektoren,
+                          TAbstractKomp*& speicher, TAbstractKomp*& kessel, int32_t modus, void* daten);
+
+// Draws the component at `position`; `ausdehnung` starts there and becomes
+// the point the component's layout continues from. An empty place draws
+// nothing and leaves it at the position.
+void ZeichneKomponenteAn(TAbstractKomp* komponente, TPunkt position, TPunkt& ausdehnung);
 
 // The report part of a type-A system: its picture and title with name,
 // scheme code, manufacturer and the one-line description.

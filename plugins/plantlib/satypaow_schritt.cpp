@@ -1,0 +1,161 @@
+// The steps of the type-A system with a solar circuit: the minute step of
+// the year loop and the hour of the hourly run, in the fixed order weather,
+// consumer, solar circuit, store, boiler, then the seven results.
+#include <algorithm>
+#include <exception>
+
+#include "foundation/anlagen/kurzbilanz.h"
+#include "plugins/plantlib/satypaow.h"
+
+namespace {
+
+constexpr double HeizgrenzeTagesmittel = 14.0;  // the boiler's heating season below this daily mean [°C]
+constexpr double cpWasser = 4180.0;             // [J/(kg K)]
+
+}  // namespace
+
+bool TSAtypAOW::heiztag(const TSimZeit& zeit) const {
+  const int32_t tag = std::clamp(zeit.TagDesJahres, 1, 365);
+  return m_wetter.Tagesmittel[tag - 1] < HeizgrenzeTagesmittel;
+}
+
+void TSAtypAOW::rechne(const TSimZeit& zeit, void*) {
+  if (!vollstaendig()) return;
+  try {
+    minutenschritt(zeit);
+  } catch (const std::exception&) {
+    meldeRechenfehler(0, zeit);
+  }
+}
+
+void TSAtypAOW::minutenschritt(const TSimZeit& zeit) {
+  TWWSpeicherRechendaten& speicher = m_schritt.Speicher;
+  TKesselSchritt& kessel = m_schritt.Kessel;
+  const double raum = m_parameter.TUmgebung;
+
+  Wetterkomponente->rechne(zeit, m_schritt.Wetter.data());
+
+  TWWSchnittstelle& verbraucher = m_schritt.Verbraucher;
+  verbraucher.MischgrenzeA = kessel.Betriebstag != 0 || speicher.HeizstabHeuteVerfuegbar != 0 ? 1 : 0;
+  verbraucher.Vorlauftemperatur = speicher.WWAustritt;
+  verbraucher.Umgebungstemperatur = raum;
+  m_verbraucher->rechne(zeit, &verbraucher);
+
+  // The solar heat counts against the return the circuit was handed: the
+  // store's from its previous step.
+  TSolarkreisDaten& kreis = m_schritt.Solarkreis;
+  kreis.TRaum = raum;
+  kreis.TReferenz = speicher.Kollektorbezugstemperatur;
+  kreis.TRuecklauf = speicher.SolarRuecklaufKorrigiert;
+  kreis.Gesperrt = speicher.KollektorladungErlaubt != 0 ? 0 : 1;
+  kreis.TOben = speicher.Solltemperatur;
+  const double ruecklauf = kreis.TRuecklauf;
+  m_solarkreis->rechne(zeit, &kreis);
+  if (FeinschrittAngefordert()) return;
+
+  UebernimmVerbrauchereingaben(verbraucher, raum, speicher);
+  speicher.SolarVorlauf = kreis.TVorlauf;
+  speicher.SolarMassenstrom = kreis.Massenstrom;
+  const bool nachheizen = kessel.Betriebstag != 0 && speicher.NachheizungEin != 0;
+  speicher.NHVorlauf = nachheizen ? kessel.TVorlauf : 0.0;
+  speicher.NHMassenstrom = nachheizen ? m_zusatzkreis.Massenstrom : 0.0;
+  m_speicher->rechne(zeit, &speicher);
+
+  kessel.Heiztag = heiztag(zeit) ? 1 : 0;
+  kessel.TRuecklauf = speicher.NHRuecklauf;
+  kessel.Solltemperatur = speicher.NHAnforderung;
+  kessel.Anforderung = speicher.NachheizungEin;
+  kessel.Volumenstrom = speicher.NHMassenstrom;
+  m_kessel->rechne(zeit, &kessel);
+
+  const double massenstrom = kreis.Massenstrom;
+  const double solar = (kreis.TVorlauf - ruecklauf) * massenstrom * cpWasser;
+  m_ergrecs[ErgAnSpeicher]->Wert =
+      (speicher.SolarVorlauf - speicher.SolarRuecklauf) * speicher.SolarMassenstrom * cpWasser;
+  m_ergrecs[ErgZusatz]->Wert = kessel.Waerme + speicher.Heizstableistung;
+  const double heizwert = Systemdatenblock().BezugHu != 0 ? m_brennstoff.Heizwert : m_brennstoff.Brennwert;
+  setzeErgebnisse(solar, kessel.Waerme, speicher.Heizstableistung, kreis.Einstrahlung, heizwert);
+
+  meldeSchrittzeiten(zeit, massenstrom);
+}
+
+void TSAtypAOW::meldeSchrittzeiten(const TSimZeit& zeit, double massenstrom) {
+  Schrittwerte.Schrittminuten = zeit.Schritt;
+  Schrittwerte.MinutenKollektorkreis = massenstrom != 0.0 ? zeit.Schritt : 0;
+  Schrittwerte.MinutenPufferkreis = 0;
+  Schrittwerte.LaufzeitKollektorkreis = massenstrom > 0.0 ? zeit.Schritt : 0;
+  TStdSA::rechne(zeit, &Schrittwerte);
+}
+
+// Results 0 to 4; the heat the store took and the auxiliary heat are the
+// minute step's own.
+void TSAtypAOW::setzeErgebnisse(double solar, double zusatz, double elektrisch, double einstrahlung, double heizwert) {
+  const TSystemdaten& block = Systemdatenblock();
+  const double eta = block.Referenzflag != 0 ? block.Referenznutzungsgrad : m_schritt.Kessel.Nutzungsgrad;
+  const double brennstoffleistung = solar / eta;  // [W]
+  const auto e = [this](TErgebnis i) -> Ergrec& { return *m_ergrecs[i]; };
+  e(ErgEinsparung).Wert = brennstoffleistung / heizwert;
+  e(ErgCO2).Wert = brennstoffleistung * m_brennstoff.CO2Emission;
+  e(ErgDeckung).Wert = solar;
+  e(ErgDeckung).Wert2 = solar + zusatz + elektrisch;
+  e(ErgNutzungsgrad).Wert = solar;
+  e(ErgNutzungsgrad).Wert2 = einstrahlung;
+  e(ErgSolar).Wert = solar;
+}
+
+// As the type-A system's hour, with the circuit's first loop in the
+// field's place: the store's take is the solar heat, what it refused goes
+// back to the loop for the next hour.
+void TSAtypAOW::kurzrechne(const TSimZeit& zeit, void* kurzbilanz) {
+  if (!vollstaendig()) return;
+  TWWSpeicherRechendaten& speicher = m_schritt.Speicher;
+  TKesselSchritt& kessel = m_schritt.Kessel;
+  const double raum = m_parameter.TUmgebung;
+
+  Wetterkomponente->kurzrechne(zeit, m_schritt.Wetter.data());
+
+  TWWSchnittstelle& verbraucher = m_schritt.Verbraucher;
+  verbraucher.Vorlauftemperatur = speicher.WWAustritt;
+  verbraucher.Umgebungstemperatur = raum;
+  m_verbraucher->rechne(zeit, &verbraucher);
+
+  TKollektorkreis06Stunde& h = m_stunde;
+  h.Reserve1 = raum;
+  h.TReferenz = speicher.Kollektorbezugstemperatur;
+  h.Reserve2 = verbraucher.Solltemperatur;
+  h.TRuecklauf = speicher.SolarRuecklaufKorrigiert;
+  h.TVorlauf = speicher.SolarVorlauf;
+  h.PumpeEin = speicher.KollektorladungErlaubt;
+  m_solarkreis->kurzrechne(zeit, &h);
+
+  UebernimmVerbrauchereingaben(verbraucher, raum, speicher);
+  speicher.SolarLeistung = h.Energie;
+  speicher.SolarVorlauf = h.TVorlauf;
+  speicher.SolarRuecklauf = h.TRuecklauf;
+  speicher.SolarMassenstrom = h.Massenstrom;
+  speicher.NachheizungEin = kessel.Betriebstag;
+  speicher.NHLeistung = kessel.Solltemperatur;  // the power the boiler offered last hour [W]
+  m_speicher->kurzrechne(zeit, &speicher);
+  const double solar = speicher.SolarLeistung;
+
+  kessel.Heiztag = heiztag(zeit) ? 1 : 0;
+  kessel.TRuecklauf = speicher.NHRuecklauf;
+  kessel.Waerme = speicher.NHLeistung;
+  m_kessel->kurzrechne(zeit, &kessel);
+  const double zusatz = kessel.Waerme;
+
+  setzeErgebnisse(solar, zusatz, 0.0, h.Einstrahlung, m_brennstoff.Heizwert);
+  h.Energie -= solar;
+
+  meldeSchrittzeiten(zeit, h.Massenstrom);
+
+  if (kurzbilanz == nullptr) return;
+  Kurzbilanz& summe = *static_cast<Kurzbilanz*>(kurzbilanz);
+  summe[0] += h.Einstrahlung;
+  summe[1] += solar;
+  summe[2] += solar;
+  summe[4] += zusatz;
+  summe[5] += zusatz;
+  if (m_wwVorgabe != nullptr) summe[12] += m_wwVorgabe->Wert;
+  if (m_wwLieferung != nullptr) summe[13] += m_wwLieferung->Wert;
+}
