@@ -316,15 +316,7 @@ void TSAtypA::getmaininfo(TMainInfo& info) {
   jahr(m_brennstoff.EinsparungKurz.str(), info.BrennstoffEinsparung);
   jahr("Verm. CO2-Emissionen", info.CO2Einsparung);
 
-  info.WWBereitschaftsspeicherohne = false;
-  info.PufferSpohne = true;
-  info.Heizungohne = true;
-  info.Nachheizungohne = false;
-  info.WWSp2ohne = true;
-  info.TrennungWW_hzg_nichtmgl = false;
-  info.SBTyp = 0;
-  info.Warmwasservorrang = false;
-  info.Speicherumschichtung = false;
+  SetzeTypAMerkmale(info);
 
   if (m_kollektorfeld != nullptr) {
     m_kollektorfeld->getmaininfo(info);
@@ -332,12 +324,7 @@ void TSAtypA::getmaininfo(TMainInfo& info) {
   }
   for (TAbstractKomp* k : {m_verbraucher, Wetterkomponente, m_kessel})
     if (k != nullptr) k->getmaininfo(info);
-  if (m_speicher != nullptr) {
-    m_speicher->getmaininfo(info);
-    const TErgrecListe& ergebnisse = m_speicher->getErgrecListe();
-    if (!ergebnisse.empty()) info.ESpeicherverluste = ergebnisse.front()->Jahr;
-  }
-  if (info.EHeizstab != -1.0) info.WWSpHeizstab = true;
+  SpeicherMainInfo(m_speicher, info);
   TStdSA::getmaininfo(info);
 }
 
@@ -362,4 +349,25 @@ void KonvertiereTypA(TStdSA& anlage, int32_t wert, int32_t gespeicherteGroesse, 
   const TSystemdaten vorher = anlage.Systemdatenblock();
   anlage.TStdSA::konvertieren(wert, gespeicherteGroesse, puffer);
   anlage.Systemdatenblock() = vorher;
+}
+
+void SetzeTypAMerkmale(TMainInfo& info) {
+  info.WWBereitschaftsspeicherohne = false;
+  info.PufferSpohne = true;
+  info.Heizungohne = true;
+  info.Nachheizungohne = false;
+  info.WWSp2ohne = true;
+  info.TrennungWW_hzg_nichtmgl = false;
+  info.SBTyp = 0;
+  info.Warmwasservorrang = false;
+  info.Speicherumschichtung = false;
+}
+
+void SpeicherMainInfo(TAbstractKomp* speicher, TMainInfo& info) {
+  if (speicher != nullptr) {
+    speicher->getmaininfo(info);
+    const TErgrecListe& ergebnisse = speicher->getErgrecListe();
+    if (!ergebnisse.empty()) info.ESpeicherverluste = ergebnisse.front()->Jahr;
+  }
+  if (info.EHeizstab != -1.0) info.WWSpHeizstab = true;
 }

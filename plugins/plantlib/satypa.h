@@ -22,6 +22,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -132,6 +133,31 @@ void SchnellauslegungTypA(TStdSA& anlage, TAbstractKomp* wetter, TAbstractKomp* 
 // the point the component's layout continues from. An empty place draws
 // nothing and leaves it at the position.
 void ZeichneKomponenteAn(TAbstractKomp* komponente, TPunkt position, TPunkt& ausdehnung);
+
+// The first five results of a type-A system's step (fuel saved, CO2
+// avoided, hot-water fraction, system efficiency, solar heat) from its
+// heats [W], the irradiation [W] and the fuel's heating value that divides
+// the fuel power [J per amount unit].
+struct TTypASchritt {
+  double Solar, Zusatz, Elektrisch, Einstrahlung, Heizwert;
+};
+void SetzeTypAErgebnisse(TErgrecListe& ergebnisse, const TSystemdaten& block, double kesselnutzungsgrad,
+                         const TBrennstoffRecord& brennstoff, const TTypASchritt& schritt);
+
+// The annual summary's flags of a hot-water system with one bivalent store
+// and a boiler.
+void SetzeTypAMerkmale(TMainInfo& info);
+// The store's part of the annual summary: its own, its losses (its first
+// result) and whether it has an electric element.
+void SpeicherMainInfo(TAbstractKomp* speicher, TMainInfo& info);
+
+// The balance check of a type-A system's store from the collector-loop heat
+// the caller put into `satz`: solar, boiler and element heat less what the
+// store kept against hot water, circulation and the store's losses, read
+// through `wert` (annual value by short name), and the summary ratios.
+struct Bilanzpruefsatz;
+void PruefeSpeicherbilanz(Bilanzpruefsatz& satz, const std::function<double(const std::string&)>& wert,
+                          const TBrennstoffRecord& brennstoff);
 
 // The report part of a type-A system: its picture and title with name,
 // scheme code, manufacturer and the one-line description.

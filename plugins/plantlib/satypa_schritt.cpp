@@ -108,22 +108,26 @@ void TSAtypA::meldeSchrittzeiten(const TSimZeit& zeit, double solar) {
   TStdSA::rechne(zeit, &Schrittwerte);
 }
 
+void TSAtypA::setzeErgebnisse(double solar, double zusatz, double elektrisch, double einstrahlung, double heizwert) {
+  SetzeTypAErgebnisse(m_ergrecs, Systemdatenblock(), m_schritt.Kessel.Nutzungsgrad, m_brennstoff,
+                      {solar, zusatz, elektrisch, einstrahlung, heizwert});
+  m_ergrecs[ErgZusatz]->Wert = zusatz + elektrisch;
+}
+
 // The fuel power the solar heat replaces is that heat over the reference
 // efficiency (when the system compares with a reference heat generator) or
 // over the boiler's efficiency of the step.
-void TSAtypA::setzeErgebnisse(double solar, double zusatz, double elektrisch, double einstrahlung, double heizwert) {
-  const TSystemdaten& block = Systemdatenblock();
-  const double eta = block.Referenzflag != 0 ? block.Referenznutzungsgrad : m_schritt.Kessel.Nutzungsgrad;
-  const double brennstoffleistung = solar / eta;  // [W]
-  const auto e = [this](TErgebnis i) -> Ergrec& { return *m_ergrecs[i]; };
-  e(ErgEinsparung).Wert = brennstoffleistung / heizwert;
-  e(ErgCO2).Wert = brennstoffleistung * m_brennstoff.CO2Emission;
-  e(ErgDeckung).Wert = solar;
-  e(ErgDeckung).Wert2 = solar + zusatz + elektrisch;
-  e(ErgNutzungsgrad).Wert = solar;
-  e(ErgNutzungsgrad).Wert2 = einstrahlung;
-  e(ErgSolar).Wert = solar;
-  e(ErgZusatz).Wert = zusatz + elektrisch;
+void SetzeTypAErgebnisse(TErgrecListe& e, const TSystemdaten& block, double kesselnutzungsgrad,
+                         const TBrennstoffRecord& brennstoff, const TTypASchritt& s) {
+  const double eta = block.Referenzflag != 0 ? block.Referenznutzungsgrad : kesselnutzungsgrad;
+  const double brennstoffleistung = s.Solar / eta;  // [W]
+  e[0]->Wert = brennstoffleistung / s.Heizwert;
+  e[1]->Wert = brennstoffleistung * brennstoff.CO2Emission;
+  e[2]->Wert = s.Solar;
+  e[2]->Wert2 = s.Solar + s.Zusatz + s.Elektrisch;
+  e[3]->Wert = s.Solar;
+  e[3]->Wert2 = s.Einstrahlung;
+  e[4]->Wert = s.Solar;
 }
 
 // The hour differs from the minute step: the components' hourly models,

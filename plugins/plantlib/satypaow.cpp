@@ -202,24 +202,11 @@ void TSAtypAOW::getmaininfo(TMainInfo& info) {
   info.CO2Einsparung = m_ergrecs[ErgCO2]->Jahr;
   info.ESolarWW = m_ergrecs[ErgSolar]->Jahr;
 
-  info.WWBereitschaftsspeicherohne = false;
-  info.PufferSpohne = true;
-  info.Heizungohne = true;
-  info.Nachheizungohne = false;
-  info.WWSp2ohne = true;
-  info.TrennungWW_hzg_nichtmgl = false;
-  info.SBTyp = 0;
-  info.Warmwasservorrang = false;
-  info.Speicherumschichtung = false;
+  SetzeTypAMerkmale(info);
 
   for (TAbstractKomp* k : {m_solarkreis, m_verbraucher, Wetterkomponente, m_kessel})
     if (k != nullptr) k->getmaininfo(info);
-  if (m_speicher != nullptr) {
-    m_speicher->getmaininfo(info);
-    const TErgrecListe& ergebnisse = m_speicher->getErgrecListe();
-    if (!ergebnisse.empty()) info.ESpeicherverluste = ergebnisse.front()->Jahr;
-  }
-  if (info.EHeizstab != -1.0) info.WWSpHeizstab = true;
+  SpeicherMainInfo(m_speicher, info);
   fuelleEnergiebilanz(info.Energiebilanz);
   TStdSA::getmaininfo(info);
   info.hatZwei_Kolls_OW = zweiKollektorkreisevorhanden();

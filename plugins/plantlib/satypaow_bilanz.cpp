@@ -118,24 +118,7 @@ void TSAtypAOW::bilanzpruefen(void* daten) {
     satz.Einstrahlung += wert(NameDesKreises(*k, "G Bezug, Versch."));
     satz.Kollektorkreiswaerme += wert(NameDesKreises(*k, "E-KK"));
   }
-  satz.Solarwaerme = satz.Kollektorkreiswaerme;
-  satz.Kesselwaerme = wert("E-Kess");
-  satz.Heizstabenergie = wert("E-el HS");
-  satz.PrimaerenergieErzeuger = wert("PE-WaErmeerzeuger");
-  satz.Brennstoffverbrauch = wert(m_brennstoff.VerbrauchKurz.str());
-  satz.Brennstoffeinsparung = wert(m_brennstoff.EinsparungKurz.str());
-  satz.WWVorwaermung = wert("E-WW Vorg.");
-  satz.WWEnergie = wert("E-TWW");
-  satz.Zirkulation = wert("E-Zirk");
-  satz.Speicherverluste[0] = wert("WV-SP");
-  satz.Inhaltsaenderung[0] = wert("E-SP Inhalt");
-  satz.Gesamtverluste = satz.Speicherverluste[0];
-  satz.EnergieEin = satz.Solarwaerme + satz.Kesselwaerme + satz.Heizstabenergie - satz.Inhaltsaenderung[0];
-  satz.EnergieAus = satz.WWEnergie + satz.Zirkulation + satz.Gesamtverluste;
-  satz.Differenz = satz.EnergieEin - satz.EnergieAus;
-  satz.RelativeDifferenz = satz.EnergieEin != 0.0 ? satz.Differenz / satz.EnergieEin : 0.0;
-  satz.Systemnutzungsgrad = wert("Nutzungsgrad");
-  satz.Deckungsanteil = wert("Deckung WW");
+  PruefeSpeicherbilanz(satz, wert, m_brennstoff);
 }
 
 void TSAtypAOW::initpaint(TPunkt ursprung, TPunkt& untenRechts, bool) {

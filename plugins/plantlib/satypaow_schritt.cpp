@@ -87,20 +87,9 @@ void TSAtypAOW::meldeSchrittzeiten(const TSimZeit& zeit, double massenstrom) {
   TStdSA::rechne(zeit, &Schrittwerte);
 }
 
-// Results 0 to 4; the heat the store took and the auxiliary heat are the
-// minute step's own.
 void TSAtypAOW::setzeErgebnisse(double solar, double zusatz, double elektrisch, double einstrahlung, double heizwert) {
-  const TSystemdaten& block = Systemdatenblock();
-  const double eta = block.Referenzflag != 0 ? block.Referenznutzungsgrad : m_schritt.Kessel.Nutzungsgrad;
-  const double brennstoffleistung = solar / eta;  // [W]
-  const auto e = [this](TErgebnis i) -> Ergrec& { return *m_ergrecs[i]; };
-  e(ErgEinsparung).Wert = brennstoffleistung / heizwert;
-  e(ErgCO2).Wert = brennstoffleistung * m_brennstoff.CO2Emission;
-  e(ErgDeckung).Wert = solar;
-  e(ErgDeckung).Wert2 = solar + zusatz + elektrisch;
-  e(ErgNutzungsgrad).Wert = solar;
-  e(ErgNutzungsgrad).Wert2 = einstrahlung;
-  e(ErgSolar).Wert = solar;
+  SetzeTypAErgebnisse(m_ergrecs, Systemdatenblock(), m_schritt.Kessel.Nutzungsgrad, m_brennstoff,
+                      {solar, zusatz, elektrisch, einstrahlung, heizwert});
 }
 
 // As the type-A system's hour, with the circuit's first loop in the
