@@ -144,6 +144,20 @@ struct TTypASchritt {
 void SetzeTypAErgebnisse(TErgrecListe& ergebnisse, const TSystemdaten& block, double kesselnutzungsgrad,
                          const TBrennstoffRecord& brennstoff, const TTypASchritt& schritt);
 
+// The boiler's heating season: the day's mean outdoor temperature below 14 °C.
+bool Heiztag(const TWetterDaten& wetter, const TSimZeit& zeit);
+// The consumer's minute step from the store's outlet and the room; the
+// auxiliary heat at hand as of the boiler's and the store's previous step.
+void VerbraucherMinutenschritt(TAbstractKomp& komponente, TWWSchnittstelle& verbraucher,
+                               const TWWSpeicherRechendaten& speicher, const TKesselSchritt& kessel, double raum,
+                               const TSimZeit& zeit);
+// The store's minute step with the boiler's flow at `zusatzmassenstrom`
+// [kg/s] while the boiler has its day and the store asks, then the boiler's
+// from the store's demand. The collector-loop inputs are the caller's.
+void SpeicherUndKesselMinutenschritt(TAbstractKomp& speicherkomponente, TWWSpeicherRechendaten& speicher,
+                                     TAbstractKomp& kesselkomponente, TKesselSchritt& kessel,
+                                     double zusatzmassenstrom, bool heiztag, const TSimZeit& zeit);
+
 // The annual summary's flags of a hot-water system with one bivalent store
 // and a boiler.
 void SetzeTypAMerkmale(TMainInfo& info);

@@ -1,7 +1,6 @@
 // The steps of the type-A system with a solar circuit: the minute step of
 // the year loop and the hour of the hourly run, in the fixed order weather,
 // consumer, solar circuit, store, boiler, then the seven results.
-#include <algorithm>
 #include <exception>
 
 #include "foundation/anlagen/kurzbilanz.h"
@@ -9,15 +8,11 @@
 
 namespace {
 
-constexpr double HeizgrenzeTagesmittel = 14.0;  // the boiler's heating season below this daily mean [°C]
 constexpr double cpWasser = 4180.0;             // [J/(kg K)]
 
 }  // namespace
 
-bool TSAtypAOW::heiztag(const TSimZeit& zeit) const {
-  const int32_t tag = std::clamp(zeit.TagDesJahres, 1, 365);
-  return m_wetter.Tagesmittel[tag - 1] < HeizgrenzeTagesmittel;
-}
+bool TSAtypAOW::heiztag(const TSimZeit& zeit) const { return Heiztag(m_wetter, zeit); }
 
 void TSAtypAOW::rechne(const TSimZeit& zeit, void*) {
   if (!vollstaendig()) return;
@@ -36,10 +31,7 @@ void TSAtypAOW::minutenschritt(const TSimZeit& zeit) {
   Wetterkomponente->rechne(zeit, m_schritt.Wetter.data());
 
   TWWSchnittstelle& verbraucher = m_schritt.Verbraucher;
-  verbraucher.MischgrenzeA = kessel.Betriebstag != 0 || speicher.HeizstabHeuteVerfuegbar != 0 ? 1 : 0;
-  verbraucher.Vorlauftemperatur = speicher.WWAustritt;
-  verbraucher.Umgebungstemperatur = raum;
-  m_verbraucher->rechne(zeit, &verbraucher);
+  VerbraucherMinutenschritt(*m_verbraucher, verbraucher, speicher, kessel, raum, zeit);
 
   // The solar heat counts against the return the circuit was handed: the
   // store's from its previous step.
@@ -56,17 +48,8 @@ void TSAtypAOW::minutenschritt(const TSimZeit& zeit) {
   UebernimmVerbrauchereingaben(verbraucher, raum, speicher);
   speicher.SolarVorlauf = kreis.TVorlauf;
   speicher.SolarMassenstrom = kreis.Massenstrom;
-  const bool nachheizen = kessel.Betriebstag != 0 && speicher.NachheizungEin != 0;
-  speicher.NHVorlauf = nachheizen ? kessel.TVorlauf : 0.0;
-  speicher.NHMassenstrom = nachheizen ? m_zusatzkreis.Massenstrom : 0.0;
-  m_speicher->rechne(zeit, &speicher);
-
-  kessel.Heiztag = heiztag(zeit) ? 1 : 0;
-  kessel.TRuecklauf = speicher.NHRuecklauf;
-  kessel.Solltemperatur = speicher.NHAnforderung;
-  kessel.Anforderung = speicher.NachheizungEin;
-  kessel.Volumenstrom = speicher.NHMassenstrom;
-  m_kessel->rechne(zeit, &kessel);
+  SpeicherUndKesselMinutenschritt(*m_speicher, speicher, *m_kessel, kessel, m_zusatzkreis.Massenstrom,
+                                  heiztag(zeit), zeit);
 
   const double massenstrom = kreis.Massenstrom;
   const double solar = (kreis.TVorlauf - ruecklauf) * massenstrom * cpWasser;
