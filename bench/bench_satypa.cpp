@@ -31,8 +31,10 @@
 #include "plugins/collectorlib/kollektorfelder2wt.h"
 #include "plugins/collectorlib/kollkreis.h"
 #include "plugins/collectorlib/roehrenkollektor.h"
+#include "plugins/collectorlib/solarkreis.h"
 #include "plugins/plantlib/satypa.h"
 #include "plugins/plantlib/satypa_hzg.h"
+#include "plugins/plantlib/satypaow.h"
 #include "plugins/presetlib/heizkreis.h"
 #include "plugins/presetlib/heizwaerme.h"
 #include "plugins/presetlib/lastgang.h"
@@ -61,6 +63,9 @@ TAbstractKomp* anlagenFabrik(const std::string&, const std::string& klasse) {
   else if (k == "TWARMWASSERVERBRAUCHER") neu = new TWarmwasserverbraucher;
   else if (k == "TLASTGANG") neu = new TLastgang;
   else if (k == "TKOLLEKTORFELDER1") neu = new TKollektorfelder1;
+  else if (k == "TSATYPAOW") neu = new TSAtypAOW;
+  else if (k == "TSOLARKREIS") neu = new TSolarkreis;
+  else if (k == "TKOLLEKTORKREIS06") neu = new TKollektorkreis06;
   else if (k == "TKOLLEKTORKREIS") neu = new TKollkreis;
   else if (k == "TFLACHKOLLEKTOR") neu = new TFlachKollektor;
   else if (k == "TROEHRENKOLLEKTOR") neu = new TRoehrenKollektor;
@@ -189,11 +194,13 @@ struct TJahresergebnis {
   const char* Zaehler;
   double Faktor;  // from the result's unit to the counter's
 };
+// `einrichten` changes the new system before its defaults are set.
 void anlagenjahr(benchmark::State& state, TAbstractKomp* anlage, TZaehler* zaehler,
-                 std::initializer_list<TJahresergebnis> ergebnisse) {
+                 std::initializer_list<TJahresergebnis> ergebnisse, void (*einrichten)(TAbstractKomp&) = nullptr) {
   TZaehler ohne;
   TZaehler& z = zaehler != nullptr ? *zaehler : ohne;
   anlage->init(true, "Standard", nullptr, nullptr, 0, 0);
+  if (einrichten != nullptr) einrichten(*anlage);
   anlage->setzedefaultwerte(0, nullptr);
   bool bereit = true;
   anlage->vorausrechne(nullptr, bereit, nullptr);
@@ -251,5 +258,28 @@ void BM_SATypAHzgJahr(benchmark::State& state) {
                                      {"E Solar Hzg", "ESolarHzg_kWh", 1e-3}});
 }
 BENCHMARK(BM_SATypAHzgJahr)->Unit(benchmark::kMillisecond);
+
+// The type-A system with a solar circuit of one loop of the default
+// collectors, beside the type-A year (callgrind-satypa counts it with
+// BM_SATypAOWJahr).
+void BM_SATypAOWJahr(benchmark::State& state) {
+  TProgrammumgebung umgebung;
+  if (!umgebung.Bereit()) {
+    state.SkipWithError("no temporary folder");
+    return;
+  }
+  TAbstractKomp* anlage = ErzeugeKomponente("Solaranlagen", "TSAtypAOW");
+  if (anlage == nullptr) {
+    state.SkipWithError("the system's class is not made");
+    return;
+  }
+  // A new circuit holds six loops; one stays.
+  const auto einKreis = [](TAbstractKomp& a) {
+    for (int i = 1; i < 6; ++i) static_cast<TSAtypAOW&>(a).kollektorkreisentfernen();
+  };
+  anlagenjahr(state, anlage, nullptr, {{"Deckung WW", "DeckungWW", 1.0}, {"E Solar WW", "ESolarWW_kWh", 1e-3}},
+              einKreis);
+}
+BENCHMARK(BM_SATypAOWJahr)->Unit(benchmark::kMillisecond);
 
 }  // namespace

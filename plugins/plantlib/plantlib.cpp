@@ -9,6 +9,7 @@
 #include "plugins/basis/pluginfunktionen.h"
 #include "plugins/plantlib/satypa.h"
 #include "plugins/plantlib/satypa_hzg.h"
+#include "plugins/plantlib/satypaow.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ const TKlassenEintrag klassentabelle[38] = {
     {"Solaranlagen", "Tsatypa_DurchlaufOW", nullptr},            // 28 TSAtypA_DurchlaufOW
     {"Solaranlagen", "TSAkombi_OW", nullptr},                    // 29 TSAKombi_OW
     {"Solaranlagen", "Tsatypb_OW", nullptr},                     // 30 TSAtypB_OW
-    {"Solaranlagen", "TSAtypAOW", nullptr},                      // 31 TSAtypAOW
+    {"Solaranlagen", "TSAtypAOW", []() -> TAbstractKomp* { return new TSAtypAOW; }},  // 31 TSAtypAOW
     {"Solaranlagen", "TSATestWaermetauscher", nullptr},          // 32 TSATestWaermetauscher
     {"Solaranlagen", "TsaelektroOW", nullptr},                   // 33 TSAElektroOW
     {"Solaranlagen", "TSAPufferFWWStationOW", nullptr},          // 34 TSAPufferFWWStationOW

@@ -97,6 +97,18 @@ void TSAtypA::setzekomponenten() {
 
 void BindeWarmwasserteil(TStdSA& anlage, TAbstractKomp* verbraucher, TWWVerbraucherEinstellung& einstellung,
                          TAbstractKomp* speicher) {
+  SetzeWarmwasservorgaben(verbraucher, einstellung, speicher);
+  static constexpr const char* Firmen[] = {"Dressel & CO", "Marbeck International KG"};
+  SetzeFirmenkennung(anlage, Firmen);
+  if (speicher != nullptr) {
+    std::string filter;
+    anlage.getFirmenkennungFilter(filter);
+    speicher->setAnzeigename(filter + "WTU=1;WTO=1");
+  }
+}
+
+void SetzeWarmwasservorgaben(TAbstractKomp* verbraucher, TWWVerbraucherEinstellung& einstellung,
+                             TAbstractKomp* speicher) {
   // The consumer takes its cold water from its own February and August
   // values; the store keeps its parameters and only resets its optional
   // results.
@@ -109,14 +121,16 @@ void BindeWarmwasserteil(TStdSA& anlage, TAbstractKomp* verbraucher, TWWVerbrauc
     TWWSpeicherVorgabe vorgabe{};
     speicher->setparams(&vorgabe);
   }
+}
+
+bool SetzeFirmenkennung(TStdSA& anlage, std::span<const char* const> firmen) {
   const std::string hersteller = anlage.getKennungPtr()->Hersteller.str();
-  for (const char* firma : {"Dressel & CO", "Marbeck International KG"})
-    if (Grossbuchstaben(hersteller) == Grossbuchstaben(firma)) anlage.setSystemFirmenkennung(hersteller);
-  if (speicher != nullptr) {
-    std::string filter;
-    anlage.getFirmenkennungFilter(filter);
-    speicher->setAnzeigename(filter + "WTU=1;WTO=1");
+  for (const char* firma : firmen) {
+    if (Grossbuchstaben(hersteller) != Grossbuchstaben(firma)) continue;
+    anlage.setSystemFirmenkennung(hersteller);
+    return true;
   }
+  return false;
 }
 
 void TSAtypA::laden(bool mitUnterkomponenten, TAbstractKomp* owner, TKomponentenpuffer& puffer,
@@ -303,15 +317,7 @@ void TSAtypA::getmaininfo(TMainInfo& info) {
   info.Brennstoff = m_brennstoff;
   jahr("Verm. CO2-Emissionen", info.CO2Einsparung);
 
-  info.WWBereitschaftsspeicherohne = false;
-  info.PufferSpohne = true;
-  info.Heizungohne = true;
-  info.Nachheizungohne = false;
-  info.WWSp2ohne = true;
-  info.TrennungWW_hzg_nichtmgl = false;
-  info.SBTyp = 0;
-  info.Warmwasservorrang = false;
-  info.Speicherumschichtung = false;
+  SetzeTypAMerkmale(info);
 
   if (m_kollektorfeld != nullptr) {
     m_kollektorfeld->getmaininfo(info);
@@ -319,12 +325,7 @@ void TSAtypA::getmaininfo(TMainInfo& info) {
   }
   for (TAbstractKomp* k : {m_verbraucher, Wetterkomponente, m_kessel})
     if (k != nullptr) k->getmaininfo(info);
-  if (m_speicher != nullptr) {
-    m_speicher->getmaininfo(info);
-    const TErgrecListe& ergebnisse = m_speicher->getErgrecListe();
-    if (!ergebnisse.empty()) info.ESpeicherverluste = ergebnisse.front()->Jahr;
-  }
-  if (info.EHeizstab != -1.0) info.WWSpHeizstab = true;
+  SpeicherMainInfo(m_speicher, info);
   TStdSA::getmaininfo(info);
 }
 
@@ -349,4 +350,25 @@ void KonvertiereTypA(TStdSA& anlage, int32_t wert, int32_t gespeicherteGroesse, 
   const TSystemdaten vorher = anlage.Systemdatenblock();
   anlage.TStdSA::konvertieren(wert, gespeicherteGroesse, puffer);
   anlage.Systemdatenblock() = vorher;
+}
+
+void SetzeTypAMerkmale(TMainInfo& info) {
+  info.WWBereitschaftsspeicherohne = false;
+  info.PufferSpohne = true;
+  info.Heizungohne = true;
+  info.Nachheizungohne = false;
+  info.WWSp2ohne = true;
+  info.TrennungWW_hzg_nichtmgl = false;
+  info.SBTyp = 0;
+  info.Warmwasservorrang = false;
+  info.Speicherumschichtung = false;
+}
+
+void SpeicherMainInfo(TAbstractKomp* speicher, TMainInfo& info) {
+  if (speicher != nullptr) {
+    speicher->getmaininfo(info);
+    const TErgrecListe& ergebnisse = speicher->getErgrecListe();
+    if (!ergebnisse.empty()) info.ESpeicherverluste = ergebnisse.front()->Jahr;
+  }
+  if (info.EHeizstab != -1.0) info.WWSpHeizstab = true;
 }

@@ -22,6 +22,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -69,6 +70,12 @@ TZusatzkreisAuslegung AuslegeZusatzkreis(double maxTagesvolumen, double solltemp
 // left alone.
 void BindeWarmwasserteil(TStdSA& anlage, TAbstractKomp* verbraucher, TWWVerbraucherEinstellung& einstellung,
                          TAbstractKomp* speicher);
+// Its first part: the consumer's and the store's options records.
+void SetzeWarmwasservorgaben(TAbstractKomp* verbraucher, TWWVerbraucherEinstellung& einstellung,
+                             TAbstractKomp* speicher);
+// The system's firm tag when its manufacturer is one of `firmen` (letter
+// case ignored); true when it is.
+bool SetzeFirmenkennung(TStdSA& anlage, std::span<const char* const> firmen);
 
 // Whether every place of the system's place rules holds a component; the
 // first empty one is named in a warning.
@@ -115,6 +122,56 @@ void FuelleKollektorbilanz(TAbstractKomp* feld, TEnergiebilanz& werte);
 // missing or inactive component) counts 0 and is noted in the debug log,
 // so that a check never fails on what it cannot see.
 double JahreswertImPuffer(TKomponentenpuffer& puffer, int32_t anzahl, const std::string& kurzname);
+
+// The quick design of a type-A system (modes 1 to 3 with the design
+// assistant's TQUEL_assiData); `kollektoren` is the component in the
+// collector field's role. Mode 2 may replace store and boiler.
+void SchnellauslegungTypA(TStdSA& anlage, TAbstractKomp* wetter, TAbstractKomp* verbraucher, TAbstractKomp* kollektoren,
+                          TAbstractKomp*& speicher, TAbstractKomp*& kessel, int32_t modus, void* daten);
+
+// Draws the component at `position`; `ausdehnung` starts there and becomes
+// the point the component's layout continues from. An empty place draws
+// nothing and leaves it at the position.
+void ZeichneKomponenteAn(TAbstractKomp* komponente, TPunkt position, TPunkt& ausdehnung);
+
+// The first five results of a type-A system's step (fuel saved, CO2
+// avoided, hot-water fraction, system efficiency, solar heat) from its
+// heats [W], the irradiation [W] and the fuel's heating value that divides
+// the fuel power [J per amount unit].
+struct TTypASchritt {
+  double Solar, Zusatz, Elektrisch, Einstrahlung, Heizwert;
+};
+void SetzeTypAErgebnisse(TErgrecListe& ergebnisse, const TSystemdaten& block, double kesselnutzungsgrad,
+                         const TBrennstoffRecord& brennstoff, const TTypASchritt& schritt);
+
+// The boiler's heating season: the day's mean outdoor temperature below 14 °C.
+bool Heiztag(const TWetterDaten& wetter, const TSimZeit& zeit);
+// The consumer's minute step from the store's outlet and the room; the
+// auxiliary heat at hand as of the boiler's and the store's previous step.
+void VerbraucherMinutenschritt(TAbstractKomp& komponente, TWWSchnittstelle& verbraucher,
+                               const TWWSpeicherRechendaten& speicher, const TKesselSchritt& kessel, double raum,
+                               const TSimZeit& zeit);
+// The store's minute step with the boiler's flow at `zusatzmassenstrom`
+// [kg/s] while the boiler has its day and the store asks, then the boiler's
+// from the store's demand. The collector-loop inputs are the caller's.
+void SpeicherUndKesselMinutenschritt(TAbstractKomp& speicherkomponente, TWWSpeicherRechendaten& speicher,
+                                     TAbstractKomp& kesselkomponente, TKesselSchritt& kessel,
+                                     double zusatzmassenstrom, bool heiztag, const TSimZeit& zeit);
+
+// The annual summary's flags of a hot-water system with one bivalent store
+// and a boiler.
+void SetzeTypAMerkmale(TMainInfo& info);
+// The store's part of the annual summary: its own, its losses (its first
+// result) and whether it has an electric element.
+void SpeicherMainInfo(TAbstractKomp* speicher, TMainInfo& info);
+
+// The balance check of a type-A system's store from the collector-loop heat
+// the caller put into `satz`: solar, boiler and element heat less what the
+// store kept against hot water, circulation and the store's losses, read
+// through `wert` (annual value by short name), and the summary ratios.
+struct Bilanzpruefsatz;
+void PruefeSpeicherbilanz(Bilanzpruefsatz& satz, const std::function<double(const std::string&)>& wert,
+                          const TBrennstoffRecord& brennstoff);
 
 // The report part of a type-A system: its picture and title with name,
 // scheme code, manufacturer and the one-line description.

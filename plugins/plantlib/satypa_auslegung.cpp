@@ -56,42 +56,47 @@ void WendeHerstellercodeAn(std::span<const THerstellercode> tabelle, const std::
 }
 
 void TSAtypA::TSSchnellauslegung(int32_t modus, void* daten) {
+  SchnellauslegungTypA(*this, Wetterkomponente, m_verbraucher, m_kollektorfeld, m_speicher, m_kessel, modus, daten);
+}
+
+void SchnellauslegungTypA(TStdSA& anlage, TAbstractKomp* wetter, TAbstractKomp* verbraucher, TAbstractKomp* kollektoren,
+                          TAbstractKomp*& speicher, TAbstractKomp*& kessel, int32_t modus, void* daten) {
   if (daten == nullptr) return;
   auto& assi = *static_cast<TQUEL_assiData*>(daten);
-  TAbstractKomp* const wetter = Wetterkomponente;
+  TKomponentenKennung& kennung = *anlage.getKennungPtr();
   switch (modus) {
     case 1:
-      assi.Variantenname = Kennung.Name;
-      assi.Merkmale = Kennung.Optionen;
+      assi.Variantenname = kennung.Name;
+      assi.Merkmale = kennung.Optionen;
       assi.Auslegungswert = 0.5;
       assi.MitHeizung = 0;
       assi.MitWarmwasser = 1;
       assi.MitSchwimmbad = 0;
-      if (m_kessel != nullptr) {
-        assi.Kesseldatei = m_kessel->getKennungPtr()->Typ;
+      if (kessel != nullptr) {
+        assi.Kesseldatei = kessel->getKennungPtr()->Typ;
         assi.KesselVorhanden = 1;
       }
-      if (m_speicher != nullptr) {
-        assi.Speicherdatei = m_speicher->getKennungPtr()->Typ;
+      if (speicher != nullptr) {
+        assi.Speicherdatei = speicher->getKennungPtr()->Typ;
         assi.SpeicherVorhanden = 1;
       }
-      for (TAbstractKomp* k : {wetter, m_verbraucher, m_kollektorfeld})
+      for (TAbstractKomp* k : {wetter, verbraucher, kollektoren})
         if (k != nullptr) k->TSSchnellauslegung(1, daten);
       break;
     case 2:
-      Kennung.Name = assi.Variantenname;
-      for (TAbstractKomp* k : {wetter, m_verbraucher})
+      kennung.Name = assi.Variantenname;
+      for (TAbstractKomp* k : {wetter, verbraucher})
         if (k != nullptr) k->TSSchnellauslegung(2, daten);
-      if (assi.SpeicherBehalten == 0) ersetzeAusDateiMitMeldung(m_speicher, assi.Speicherdatei.str(), false);
-      if (assi.SpeicherAuslegen != 0 && m_speicher != nullptr) m_speicher->TSSchnellauslegung(2, daten);
-      if (assi.KesselBehalten == 0) ersetzeAusDateiMitMeldung(m_kessel, assi.Kesseldatei.str(), true);
-      for (TAbstractKomp* k : {m_kessel, m_kollektorfeld})
+      if (assi.SpeicherBehalten == 0) anlage.ersetzeAusDateiMitMeldung(speicher, assi.Speicherdatei.str(), false);
+      if (assi.SpeicherAuslegen != 0 && speicher != nullptr) speicher->TSSchnellauslegung(2, daten);
+      if (assi.KesselBehalten == 0) anlage.ersetzeAusDateiMitMeldung(kessel, assi.Kesseldatei.str(), true);
+      for (TAbstractKomp* k : {kessel, kollektoren})
         if (k != nullptr) k->TSSchnellauslegung(2, daten);
       break;
     case 3:
-      for (TAbstractKomp* k : {m_kollektorfeld, m_verbraucher})
+      for (TAbstractKomp* k : {kollektoren, verbraucher})
         if (k != nullptr) k->TSSchnellauslegung(3, daten);
-      TStdSA::TSSchnellauslegung(3, daten);
+      anlage.TStdSA::TSSchnellauslegung(3, daten);
       for (int i = 0; i < AuslegungStufen; ++i) {
         assi.Speicher1[i] = assi.Erreichbar[i] != 0 ? (assi.Speicher1[i] + ZusatzSpeichertage) * assi.WWBedarfTag : 0.0;
         assi.Speicher2[i] = 0.0;

@@ -4,6 +4,7 @@
 #include "plugins/plantlib/satypa.h"
 
 #include <cstring>
+#include <functional>
 #include <string>
 
 #include "foundation/kern/formatierung.h"
@@ -90,12 +91,18 @@ void TSAtypA::bilanzpruefen(void* daten) {
 
   satz.Einstrahlung = wert("G Bezug, Versch.");
   satz.Kollektorkreiswaerme = wert("E-KK");
+  satz.Kollektornutzungsgrad = wert("Nutz Koll");
+  PruefeSpeicherbilanz(satz, wert, m_brennstoff);
+}
+
+void PruefeSpeicherbilanz(Bilanzpruefsatz& satz, const std::function<double(const std::string&)>& wert,
+                          const TBrennstoffRecord& brennstoff) {
   satz.Solarwaerme = satz.Kollektorkreiswaerme;
   satz.Kesselwaerme = wert("E-Kess");
   satz.Heizstabenergie = wert("E-el HS");
   satz.PrimaerenergieErzeuger = wert("PE-WaErmeerzeuger");
-  satz.Brennstoffverbrauch = wert(m_brennstoff.VerbrauchKurz.str());
-  satz.Brennstoffeinsparung = wert(m_brennstoff.EinsparungKurz.str());
+  satz.Brennstoffverbrauch = wert(brennstoff.VerbrauchKurz.str());
+  satz.Brennstoffeinsparung = wert(brennstoff.EinsparungKurz.str());
   satz.WWVorwaermung = wert("E-WW Vorg.");
   satz.WWEnergie = wert("E-TWW");
   satz.Zirkulation = wert("E-Zirk");
@@ -106,7 +113,6 @@ void TSAtypA::bilanzpruefen(void* daten) {
   satz.EnergieAus = satz.WWEnergie + satz.Zirkulation + satz.Gesamtverluste;
   satz.Differenz = satz.EnergieEin - satz.EnergieAus;
   satz.RelativeDifferenz = satz.EnergieEin != 0.0 ? satz.Differenz / satz.EnergieEin : 0.0;
-  satz.Kollektornutzungsgrad = wert("Nutz Koll");
   satz.Systemnutzungsgrad = wert("Nutzungsgrad");
   satz.Deckungsanteil = wert("Deckung WW");
 }

@@ -21,13 +21,6 @@ constexpr int32_t VerbraucherAbstand = 90;    // the consumer lies this far abov
 constexpr int32_t PufferAbstand = 60;         // the buffer lies this far below the consumer's end [px]
 constexpr int32_t HeizkreisHoehe = 150;       // the circuits stand this far above the buffer [px]
 
-// Draws the component at `position`; `ausdehnung` starts there and becomes
-// the point the component's layout continues from. An empty place draws
-// nothing and leaves it at the position.
-void zeichneAn(TAbstractKomp* komponente, TPunkt position, TPunkt& ausdehnung) {
-  ausdehnung = position;
-  if (komponente != nullptr) komponente->initpaint(position, ausdehnung, true);
-}
 
 }  // namespace
 
@@ -41,19 +34,19 @@ void TSAtypA_Hzg::initpaint(TPunkt ursprung, TPunkt& untenRechts, bool) {
 
   const TPunkt feld{ursprung.X, ursprung.Y + FeldAbstand};
   TPunkt e;
-  zeichneAn(m_kollektorfeld, feld, e);
+  ZeichneKomponenteAn(m_kollektorfeld, feld, e);
   if (m_kollektorfeld != nullptr && bild != nullptr)
     zeichneZweiRohrpaare(*bild, feld, ursprung, ursprung.X + ErstesRohrpaarBis, e.X);
 
   const TPunkt speicher{e.X, e.Y - SpeicherHoehe};
   TPunkt speicherEnde;
-  zeichneAn(m_speicher, speicher, speicherEnde);
+  ZeichneKomponenteAn(m_speicher, speicher, speicherEnde);
   TPunkt kesselEnde;
-  zeichneAn(m_kessel, {speicherEnde.X, speicher.Y + KesselAbstand}, kesselEnde);
+  ZeichneKomponenteAn(m_kessel, {speicherEnde.X, speicher.Y + KesselAbstand}, kesselEnde);
   // The consumer 20 pixels right of the store's left edge.
-  zeichneAn(m_verbraucher, {speicher.X + KesselAbstand, speicher.Y + KesselAbstand - VerbraucherAbstand}, e);
+  ZeichneKomponenteAn(m_verbraucher, {speicher.X + KesselAbstand, speicher.Y + KesselAbstand - VerbraucherAbstand}, e);
   const TPunkt puffer{e.X, e.Y + PufferAbstand};
-  zeichneAn(m_puffer, puffer, e);
+  ZeichneKomponenteAn(m_puffer, puffer, e);
 
   // The buffer's outlet on its way to the boiler's return and back: a is
   // beside the buffer's top, c at the boiler's return.
@@ -65,7 +58,7 @@ void TSAtypA_Hzg::initpaint(TPunkt ursprung, TPunkt& untenRechts, bool) {
     zeichneRohr(f, a.X - 7, a.Y + 5, c.X - 26, c.Y - 4, rohrVoll);
   }
   TPunkt kreisEnde;
-  zeichneAn(m_heizkreis, {e.X, puffer.Y - HeizkreisHoehe}, kreisEnde);
+  ZeichneKomponenteAn(m_heizkreis, {e.X, puffer.Y - HeizkreisHoehe}, kreisEnde);
   if (bild == nullptr) return;
   const TPunkt p{kesselEnde.X - 20 - ursprung.X, kesselEnde.Y - 40 - ursprung.Y};
   const TPunkt q{kreisEnde.X - ursprung.X, kreisEnde.Y - ursprung.Y};

@@ -15,13 +15,6 @@ constexpr int32_t SpeicherHoehe = 110;     // the store stands this far above th
 constexpr int32_t KesselAbstand = 20;      // the boiler lies this far below the store's top [px]
 constexpr TPunkt VerbraucherVersatz{20, -70};  // from the store's position [px]
 
-// Draws the component at `position`; `ausdehnung` starts there and becomes
-// the point the component's layout continues from. An empty place draws
-// nothing and leaves it at the position.
-void zeichneAn(TAbstractKomp* komponente, TPunkt position, TPunkt& ausdehnung) {
-  ausdehnung = position;
-  if (komponente != nullptr) komponente->initpaint(position, ausdehnung, true);
-}
 
 }  // namespace
 
@@ -33,11 +26,16 @@ void TSAtypA::initpaint(TPunkt ursprung, TPunkt& untenRechts, bool) {
   if (typeid(*this) != typeid(TSAtypA)) return;
   const TPunkt feld{ursprung.X, ursprung.Y + FeldAbstand};
   TPunkt ausdehnung;
-  zeichneAn(m_kollektorfeld, feld, ausdehnung);
+  ZeichneKomponenteAn(m_kollektorfeld, feld, ausdehnung);
   if (m_kollektorfeld != nullptr && getBild() != nullptr) zeichneRohrpaar(*getBild(), feld, ursprung, ausdehnung.X);
   const TPunkt speicher{ausdehnung.X, ausdehnung.Y - SpeicherHoehe};
-  zeichneAn(m_speicher, speicher, ausdehnung);
+  ZeichneKomponenteAn(m_speicher, speicher, ausdehnung);
   TPunkt ende;
-  zeichneAn(m_kessel, {ausdehnung.X, speicher.Y + KesselAbstand}, ende);
-  zeichneAn(m_verbraucher, {speicher.X + VerbraucherVersatz.X, speicher.Y + VerbraucherVersatz.Y}, ende);
+  ZeichneKomponenteAn(m_kessel, {ausdehnung.X, speicher.Y + KesselAbstand}, ende);
+  ZeichneKomponenteAn(m_verbraucher, {speicher.X + VerbraucherVersatz.X, speicher.Y + VerbraucherVersatz.Y}, ende);
+}
+
+void ZeichneKomponenteAn(TAbstractKomp* komponente, TPunkt position, TPunkt& ausdehnung) {
+  ausdehnung = position;
+  if (komponente != nullptr) komponente->initpaint(position, ausdehnung, true);
 }

@@ -17,9 +17,11 @@ constexpr double HeizgrenzeTagesmittel = 14.0;
 
 }  // namespace
 
-bool TSAtypA::heiztag(const TSimZeit& zeit) const {
+bool TSAtypA::heiztag(const TSimZeit& zeit) const { return Heiztag(m_wetter, zeit); }
+
+bool Heiztag(const TWetterDaten& wetter, const TSimZeit& zeit) {
   const int32_t tag = std::clamp(zeit.TagDesJahres, 1, 365);
-  return m_wetter.Tagesmittel[tag - 1] < HeizgrenzeTagesmittel;
+  return wetter.Tagesmittel[tag - 1] < HeizgrenzeTagesmittel;
 }
 
 void TSAtypA::rechne(const TSimZeit& zeit, void*) {
@@ -40,14 +42,8 @@ void TSAtypA::minutenschritt(const TSimZeit& zeit) {
 
   Wetterkomponente->rechne(zeit, m_schritt.Wetter.data());
 
-  // The draw mixes down to the set temperature more tightly while auxiliary
-  // heat is at hand (the boiler's day as of its previous step, or the
-  // store's element).
   TWWSchnittstelle& verbraucher = m_schritt.Verbraucher;
-  verbraucher.MischgrenzeA = kessel.Betriebstag != 0 || speicher.HeizstabHeuteVerfuegbar != 0 ? 1 : 0;
-  verbraucher.Vorlauftemperatur = speicher.WWAustritt;
-  verbraucher.Umgebungstemperatur = raum;
-  m_verbraucher->rechne(zeit, &verbraucher);
+  VerbraucherMinutenschritt(*m_verbraucher, verbraucher, speicher, kessel, raum, zeit);
 
   TKollektorfeldDaten& feld = m_schritt.Kollektorfeld;
   feldeingaben(raum);
@@ -61,19 +57,8 @@ void TSAtypA::minutenschritt(const TSimZeit& zeit) {
   UebernimmVerbrauchereingaben(verbraucher, raum, speicher);
   speicher.SolarVorlauf = feld.TVorlauf;
   speicher.SolarMassenstrom = feld.Massenstrom;
-  // The boiler's water flows through the upper exchanger at the design flow
-  // while the boiler had its operating day and the store asks for heat.
-  const bool nachheizen = kessel.Betriebstag != 0 && speicher.NachheizungEin != 0;
-  speicher.NHVorlauf = nachheizen ? kessel.TVorlauf : 0.0;
-  speicher.NHMassenstrom = nachheizen ? m_zusatzkreis.Massenstrom : 0.0;
-  m_speicher->rechne(zeit, &speicher);
-
-  kessel.Heiztag = heiztag(zeit) ? 1 : 0;
-  kessel.TRuecklauf = speicher.NHRuecklauf;
-  kessel.Solltemperatur = speicher.NHAnforderung;
-  kessel.Anforderung = speicher.NachheizungEin;
-  kessel.Volumenstrom = speicher.NHMassenstrom;
-  m_kessel->rechne(zeit, &kessel);
+  SpeicherUndKesselMinutenschritt(*m_speicher, speicher, *m_kessel, kessel, m_zusatzkreis.Massenstrom,
+                                  heiztag(zeit), zeit);
 
   const double heizwert = Systemdatenblock().BezugHu != 0 ? m_brennstoff.Heizwert : m_brennstoff.Brennwert;
   const double solar = feld.Leistung;
@@ -108,22 +93,26 @@ void TSAtypA::meldeSchrittzeiten(const TSimZeit& zeit, double solar) {
   TStdSA::rechne(zeit, &Schrittwerte);
 }
 
+void TSAtypA::setzeErgebnisse(double solar, double zusatz, double elektrisch, double einstrahlung, double heizwert) {
+  SetzeTypAErgebnisse(m_ergrecs, Systemdatenblock(), m_schritt.Kessel.Nutzungsgrad, m_brennstoff,
+                      {solar, zusatz, elektrisch, einstrahlung, heizwert});
+  m_ergrecs[ErgZusatz]->Wert = zusatz + elektrisch;
+}
+
 // The fuel power the solar heat replaces is that heat over the reference
 // efficiency (when the system compares with a reference heat generator) or
 // over the boiler's efficiency of the step.
-void TSAtypA::setzeErgebnisse(double solar, double zusatz, double elektrisch, double einstrahlung, double heizwert) {
-  const TSystemdaten& block = Systemdatenblock();
-  const double eta = block.Referenzflag != 0 ? block.Referenznutzungsgrad : m_schritt.Kessel.Nutzungsgrad;
-  const double brennstoffleistung = solar / eta;  // [W]
-  const auto e = [this](TErgebnis i) -> Ergrec& { return *m_ergrecs[i]; };
-  e(ErgEinsparung).Wert = brennstoffleistung / heizwert;
-  e(ErgCO2).Wert = brennstoffleistung * m_brennstoff.CO2Emission;
-  e(ErgDeckung).Wert = solar;
-  e(ErgDeckung).Wert2 = solar + zusatz + elektrisch;
-  e(ErgNutzungsgrad).Wert = solar;
-  e(ErgNutzungsgrad).Wert2 = einstrahlung;
-  e(ErgSolar).Wert = solar;
-  e(ErgZusatz).Wert = zusatz + elektrisch;
+void SetzeTypAErgebnisse(TErgrecListe& e, const TSystemdaten& block, double kesselnutzungsgrad,
+                         const TBrennstoffRecord& brennstoff, const TTypASchritt& s) {
+  const double eta = block.Referenzflag != 0 ? block.Referenznutzungsgrad : kesselnutzungsgrad;
+  const double brennstoffleistung = s.Solar / eta;  // [W]
+  e[0]->Wert = brennstoffleistung / s.Heizwert;
+  e[1]->Wert = brennstoffleistung * brennstoff.CO2Emission;
+  e[2]->Wert = s.Solar;
+  e[2]->Wert2 = s.Solar + s.Zusatz + s.Elektrisch;
+  e[3]->Wert = s.Solar;
+  e[3]->Wert2 = s.Einstrahlung;
+  e[4]->Wert = s.Solar;
 }
 
 // The hour differs from the minute step: the components' hourly models,
@@ -180,4 +169,34 @@ void TSAtypA::kurzrechne(const TSimZeit& zeit, void* kurzbilanz) {
   summe[5] += zusatz;
   if (m_wwVorgabe != nullptr) summe[12] += m_wwVorgabe->Wert;
   if (m_wwLieferung != nullptr) summe[13] += m_wwLieferung->Wert;
+}
+
+void VerbraucherMinutenschritt(TAbstractKomp& komponente, TWWSchnittstelle& verbraucher,
+                               const TWWSpeicherRechendaten& speicher, const TKesselSchritt& kessel, double raum,
+                               const TSimZeit& zeit) {
+  // The draw mixes down to the set temperature more tightly while auxiliary
+  // heat is at hand (the boiler's day as of its previous step, or the
+  // store's element).
+  verbraucher.MischgrenzeA = kessel.Betriebstag != 0 || speicher.HeizstabHeuteVerfuegbar != 0 ? 1 : 0;
+  verbraucher.Vorlauftemperatur = speicher.WWAustritt;
+  verbraucher.Umgebungstemperatur = raum;
+  komponente.rechne(zeit, &verbraucher);
+}
+
+void SpeicherUndKesselMinutenschritt(TAbstractKomp& speicherkomponente, TWWSpeicherRechendaten& speicher,
+                                     TAbstractKomp& kesselkomponente, TKesselSchritt& kessel,
+                                     double zusatzmassenstrom, bool heiztag, const TSimZeit& zeit) {
+  // The boiler's water flows through the upper exchanger at the design flow
+  // while the boiler had its operating day and the store asks for heat.
+  const bool nachheizen = kessel.Betriebstag != 0 && speicher.NachheizungEin != 0;
+  speicher.NHVorlauf = nachheizen ? kessel.TVorlauf : 0.0;
+  speicher.NHMassenstrom = nachheizen ? zusatzmassenstrom : 0.0;
+  speicherkomponente.rechne(zeit, &speicher);
+
+  kessel.Heiztag = heiztag ? 1 : 0;
+  kessel.TRuecklauf = speicher.NHRuecklauf;
+  kessel.Solltemperatur = speicher.NHAnforderung;
+  kessel.Anforderung = speicher.NachheizungEin;
+  kessel.Volumenstrom = speicher.NHMassenstrom;
+  kesselkomponente.rechne(zeit, &kessel);
 }

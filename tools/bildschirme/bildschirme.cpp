@@ -221,19 +221,33 @@ TKomponentenPlatz neuerKreis06(TMainForm& f) {
 // A new solar circuit in the example's system with `kreise` loops, each a
 // new target-temperature loop with the example's collectors, and with an
 // external heat exchanger when asked.
-TKomponentenPlatz neuerSolarkreis(TMainForm& f, int32_t kreise, bool mitWT) {
-  TAbstractKomp* k = ErzeugeKomponente("Solarkreis", "TSolarkreis");
-  if (k == nullptr) throw std::runtime_error("kein Solarkreis");
-  TKomponentenPlatz platz(k);
-  k->init(true, "", anlage(f).getFensterHandleRef(), &anlage(f), 0, 0);
-  auto& sk = dynamic_cast<TSolarkreis&>(*k);
+void richteSolarkreisEin(TMainForm& f, TSolarkreis& sk, int32_t kreise, bool mitWT) {
   for (int32_t index = 5; index >= kreise; --index) sk.KollektorkreisEntfernen(index);
   for (size_t p = 1; p <= static_cast<size_t>(kreise); ++p) {
     TAbstractKomp* alt = sk.Kreis(p);
     sk.ersetzeKomponente(alt, neuerKreis06(f).release());
   }
   if (mitWT) sk.WaermetauscherAnlegen();
+}
+
+TKomponentenPlatz neuerSolarkreis(TMainForm& f, int32_t kreise, bool mitWT) {
+  TAbstractKomp* k = ErzeugeKomponente("Solarkreis", "TSolarkreis");
+  if (k == nullptr) throw std::runtime_error("kein Solarkreis");
+  TKomponentenPlatz platz(k);
+  k->init(true, "", anlage(f).getFensterHandleRef(), &anlage(f), 0, 0);
+  richteSolarkreisEin(f, dynamic_cast<TSolarkreis&>(*k), kreise, mitWT);
   return platz;
+}
+
+// A new variant of the type-A system with a solar circuit of two loops with
+// the example's collectors and an external heat exchanger.
+TKomponentenPlatz neueAnlageTypAOW(TMainForm& f) {
+  TKomponentenPlatz ow(ErzeugeKomponente("Solaranlagen", "TSAtypAOW"));
+  if (!ow) throw std::runtime_error("keine Anlage vom Typ A mit Solarkreis");
+  ow->init(true, "Typ A Solarkreis", anlage(f).getFensterHandleRef(), nullptr, 0, 0);
+  richteSolarkreisEin(f, dynamic_cast<TSolarkreis&>(*ow->getUnterkomponenten()[2]), 2, true);
+  ow->setzekomponenten();
+  return ow;
 }
 
 // The circuit's part of a scheme: its loops draw themselves beyond the
@@ -939,6 +953,22 @@ const std::vector<TBildschirm>& Bildschirme() {
          ErfasseVorlagenbilanz(*kopie.Anlage(), dialog.Tabelle());
          dialog.resize(900, 620);
          a.Bild(dialog);
+       }},
+      // A new variant of the type-A system with a solar circuit of two loops
+      // and an exchanger: its scheme, its dialog and its circuit's dialog.
+      {"Anlagenschema_TypAOW",
+       [](TMainForm& f, TBildschirmAufnahme& a) { a.Bild(*BildschirmSchema(*neueAnlageTypAOW(f))); }},
+      {"TSATypADlg_TypAOW",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         TKomponentenPlatz ow = neueAnlageTypAOW(f);
+         jedeSichtbareSeite(a, [&](int seite) { return BildschirmSATypADlg(*ow, seite); });
+       }},
+      {"TSolarkreisDlg_TypAOW",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         TKomponentenPlatz ow = neueAnlageTypAOW(f);
+         TAbstractKomp& kreis = *ow->getUnterkomponenten()[2];
+         jedeSichtbareSeite(
+             a, [&](int seite) { return GezeigterDialog(std::make_unique<TSolarkreisDlg>(), kreis, seite); });
        }},
   };
   return tabelle;

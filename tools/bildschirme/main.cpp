@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <filesystem>
 #include <string>
@@ -96,7 +97,10 @@ int nimmAuf(TMainForm& hauptfenster, const fs::path& ausgabe) {
   }
   variante->rechnbtnClick();
   int fehler = 0;
+  // QUEL_BILDSCHIRME_NUR renders only the windows whose names contain it.
+  const char* nur = std::getenv("QUEL_BILDSCHIRME_NUR");
   for (const TBildschirm& bildschirm : Bildschirme()) {
+    if (nur != nullptr && std::strstr(bildschirm.Name, nur) == nullptr) continue;
     TPngAufnahme aufnahme(ausgabe, bildschirm.Name);
     try {
       bildschirm.Baue(hauptfenster, aufnahme);

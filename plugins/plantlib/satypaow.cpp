@@ -1,0 +1,256 @@
+// The type-A system with a solar circuit as a component: creation of its
+// five places, binding with the firm list, defaults, loading and
+// conversion, the preparation and set-up of a run, the annual summary and
+// the collector-circuit operations of the variant window.
+#include "plugins/plantlib/satypaow.h"
+
+#include <cstring>
+
+#include "foundation/kern/meldungen.h"
+#include "foundation/kern/stringfunktionen.h"
+#include "foundation/kern/systemfunktionen.h"
+#include "foundation/kern/uebersetzung.h"
+#include "foundation/komponenten/dialogtabelle.h"
+#include "plugins/basis/pluginfunktionen.h"
+
+namespace {
+
+constexpr int32_t Klassenindex = 31;  // row of plantlib's class table
+constexpr const char* Merkmale = "WW=1;Hzg=0;WWSpAlt=0;KombiSp=0;SB=0;Puffer=0";
+constexpr const char* AlterTyp = "A1-OW";  // the scheme code older files stored
+constexpr int32_t VersionMitAltemTyp = 1012;
+
+constexpr uint8_t DatenIdRaumtemperatur = 26;
+constexpr uint8_t DatenIdKreisvorgaben = 2;  // the circuit takes its defaults
+constexpr uint8_t DatenIdFirmenkreise = 20;  // the circuit hands a firm's settings to its loops
+constexpr int32_t DialogDatenimport = -299;
+
+// Firms that get their firm tag; the last changes the circuit instead.
+constexpr const char* Firmen[] = {"Dressel & CO", "Marbeck International KG", "Corvell GmbH", "Brisset Loval"};
+constexpr const char* FirmaMitKreisen = "Ventrix";
+
+}  // namespace
+
+TAbstractKomp* TSAtypAOW::platz(size_t index) const {
+  return index < m_unterkomponenten.size() ? m_unterkomponenten[index].get() : nullptr;
+}
+
+bool TSAtypAOW::vollstaendig() const {
+  return Wetterkomponente != nullptr && m_verbraucher != nullptr && m_solarkreis != nullptr && m_speicher != nullptr &&
+         m_kessel != nullptr;
+}
+
+void TSAtypAOW::init(bool voll, const std::string& name, TFensterHandleRef fenster, TAbstractKomp* owner, int32_t x,
+                     int32_t y) {
+  TStdSA::init(voll, name, fenster, owner, x, y);
+  Wetterkomponente = m_verbraucher = m_solarkreis = m_speicher = m_kessel = nullptr;
+  Parameterblock = &m_parameter;
+  Kennung.Parametergroesse = sizeof m_parameter;
+  fuegeErgebnisHinzu(m_ergrecs, 6, ErgrecImmerAusgeben, _("Einsparung HeizoEl"), "Einsp. HeizoEl", 0);
+  fuegeErgebnisHinzu(m_ergrecs, 10, ErgrecImmerAusgeben, _("Vermiedene CO2-Emissionen"), "Verm. CO2-Emissionen", 0);
+  fuegeErgebnisHinzu(m_ergrecs, 5, ErgrecImmerAusgeben, _("Deckungsanteil Warmwasser"), "Deckung WW", 0);
+  fuegeErgebnisHinzu(m_ergrecs, 5, ErgrecImmerAusgeben, _("Systemnutzungsgrad"), "Nutzungsgrad", 0);
+  fuegeErgebnisHinzu(m_ergrecs, 1, ErgrecImmerAusgeben, _("Energie Solarsystem an Warmwasser"), "E Solar WW", 199);
+  fuegeErgebnisHinzu(m_ergrecs, 1, ErgrecImmerAusgeben, _("SK an Speicher"), "SK an Speicher", 0);
+  fuegeErgebnisHinzu(m_ergrecs, 1, ErgrecImmerAusgeben, _("Energie Zusatzheizung"), "E-ZusatzHzg", 0);
+  RegistriereSchrittzustand(&m_schritt, sizeof m_schritt);
+  if (!voll) return;
+
+  Kennung.Klassengruppe = "Solaranlagen";
+  Kennung.Klassenname = "TSAtypAOW";
+  Kennung.Klassenindex = Klassenindex;
+  Kennung.Hersteller = "Standard";
+  Kennung.Name = name;
+  Kennung.Optionen = Merkmale;
+  for (const TPlatzregel& p : SATypAOWPlaetze) erzeugeNaechstenPlatz(Uebersetze(p.Name));
+  if (TAbstractKomp* wetter = platz(OWPlatzWetter)) wetter->getparams(&m_wetter);
+  setzekomponenten();
+}
+
+std::span<const TPlatzregel> TSAtypAOW::Platzregeln() const { return SATypAOWPlaetze; }
+
+void TSAtypAOW::setzedefaultwerte(int32_t modus, void* daten) {
+  TStdSA::setzedefaultwerte(modus, daten);
+  if (modus == 0) {
+    m_parameter.TUmgebung = 20.0;
+    m_parameter.WWVorrang = 1;
+  }
+  if (m_solarkreis != nullptr) m_solarkreis->seturkompdata(DatenIdKreisvorgaben, nullptr);
+}
+
+void TSAtypAOW::setzekomponenten() {
+  Wetterkomponente = platz(OWPlatzWetter);
+  m_verbraucher = platz(OWPlatzVerbraucher);
+  m_solarkreis = platz(OWPlatzSolarkreis);
+  m_speicher = platz(OWPlatzSpeicher);
+  m_kessel = platz(OWPlatzKessel);
+
+  SetzeWarmwasservorgaben(m_verbraucher, m_verbraucherEinstellung, m_speicher);
+  SetzeFirmenkennung(*this, Firmen);
+  if (m_solarkreis == nullptr) return;
+  if (Grossbuchstaben(Kennung.Hersteller.str()) == Grossbuchstaben(FirmaMitKreisen))
+    m_solarkreis->seturkompdata(DatenIdFirmenkreise, nullptr);
+  // The network's results belong to systems with a network.
+  uint8_t netzergebnisse = 0;
+  m_solarkreis->seturkompdata(DatenIdKreisErgebnisse, &netzergebnisse);
+}
+
+void TSAtypAOW::laden(bool mitUnterkomponenten, TAbstractKomp* owner, TKomponentenpuffer& puffer,
+                      TFensterHandleRef fenster) {
+  TStdSA::laden(mitUnterkomponenten, owner, puffer, fenster);
+  if (Kennung.Typ.str() == AlterTyp) Kennung.Typ = "A1";
+  if (mitUnterkomponenten) setzekomponenten();
+}
+
+void TSAtypAOW::konvertieren(int32_t wert, int32_t gespeicherteGroesse, TKomponentenpuffer& puffer) {
+  if (Kennung.Version == VersionMitAltemTyp && Kennung.Typ.str() == AlterTyp)
+    Kennung.Parametergroesse = sizeof m_parameter;
+  KonvertiereTypA(*this, wert, gespeicherteGroesse, puffer);
+}
+
+void TSAtypAOW::getparams(TSatz daten) {
+  TStdSA::getparams(daten);
+  if (auto* lauf = empfangeSatz<TLaufsatz>(daten)) lauf->Weitere[0] = m_zirkulation;
+}
+
+void TSAtypAOW::seturkompdata(uint8_t id, void* daten) {
+  TStdSA::seturkompdata(id, daten);
+  if (id == DatenIdRaumtemperatur && daten != nullptr)
+    std::memcpy(&m_parameter.TUmgebung, daten, sizeof m_parameter.TUmgebung);
+}
+
+void TSAtypAOW::vorausrechne(void* daten, bool& bereit, void*) {
+  if (!MeldeLeerenPlatz(*this)) {
+    bereit = false;
+    return;
+  }
+  TDatenimportRec* messdaten = &Systemdatenblock().Datenimport;
+  if (!BereiteWetterVor(*Wetterkomponente, daten, messdaten, m_wetter)) {
+    bereit = false;
+    return;
+  }
+  m_verbraucher->vorausrechne(daten, bereit, messdaten);
+  if (!bereit) return;
+  m_kreiskonfig = TKollektorkreis06Konfig{};
+  m_kreiskonfig.Wetter = &m_wetter;
+  m_solarkreis->setparams(&m_kreiskonfig);
+  m_solarkreis->vorausrechne(&m_kreiskonfig, bereit, nullptr);
+}
+
+void TSAtypAOW::initrechne(bool voll, void* daten) {
+  if (!vollstaendig()) {
+    DebugMeldung("TSAtypAOW: ein Platz der Anlage ist leer, die Anlage wird nicht eingerichtet");
+    return;
+  }
+  TWWSpeicherEckwerte speicherwerte;
+  RichteWetterUndVerbraucherEin(*this, *Wetterkomponente, m_wetter, *m_verbraucher, m_verbraucherAuslegung, *m_speicher,
+                                speicherwerte, m_parameter.TUmgebung, voll);
+  m_zirkulation = m_verbraucherAuslegung.Zirkulation;
+
+  m_kollektorflaeche = 1.0;
+  m_solarkreis->initrechne(voll, &m_kollektorflaeche);
+
+  m_zusatzkreis = AuslegeZusatzkreis(m_verbraucherAuslegung.MaxTagesvolumen, m_verbraucherAuslegung.Solltemperatur,
+                                     speicherwerte.Volumen);
+  m_kesselAuslegung = TKesselAuslegung{};
+  m_kesselAuslegung.Leistung2 = m_zusatzkreis.Leistung;
+  m_kesselAuslegung.Volumenstrom = m_zusatzkreis.Massenstrom;
+  m_kessel->initrechne(voll, &m_kesselAuslegung);
+
+  const TSystemdaten& block = Systemdatenblock();
+  m_brennstoff = block.Referenzflag != 0 ? block.Referenzbrennstoff : m_kesselAuslegung.Brennstoff;
+  BenenneEinsparung(*m_ergrecs[ErgEinsparung], m_brennstoff);
+
+  m_parameter.Lanze = RichteSpeicherEin(*m_speicher, m_speicherAuslegung, m_zirkulation, m_verbraucherAuslegung,
+                                        m_kollektorflaeche, voll);
+
+  Systemdatenblock().DienstWW = 1;
+  m_wwVorgabe = m_verbraucher->findeErgrecKurz("E-WW Vorg.");
+  m_wwLieferung = m_verbraucher->findeErgrecKurz("E-TWW");
+
+  TStdSA::initrechne(voll, daten);
+  m_schritt.Solarkreis.PumpeEin = 1;
+  m_stunde = TKollektorkreis06Stunde{};
+  if (voll) setzeSchrittsaetzeZurueck();
+}
+
+// A run starts from rest as the type-A system's: the store's collector
+// sensor reads hot, so that the loops do not start before it has reported.
+void TSAtypAOW::setzeSchrittsaetzeZurueck() {
+  m_schritt = TSchrittsaetze{};
+  m_schritt.Solarkreis.Gesperrt = 1;
+  m_schritt.Solarkreis.PumpeEin = 1;
+  TWWSpeicherRechendaten& s = m_schritt.Speicher;
+  s.SolarRuecklaufKorrigiert = 20.0;
+  s.NHRuecklauf = 20.0;
+  s.WWAustritt = 20.0;
+  s.Kollektorbezugstemperatur = 100.0;
+  s.NHAnforderung = -100.0;
+  TKesselSchritt& k = m_schritt.Kessel;
+  k.TVorlauf = 20.0;
+  k.Solltemperatur = 20.0;
+}
+
+void TSAtypAOW::getmaininfo(TMainInfo& info) {
+  const auto quotient = [this](TErgebnis i, double& ziel) {
+    const Ergrec& e = *m_ergrecs[i];
+    if (e.Jahr2 > 0.0) ziel = e.Jahr / e.Jahr2;
+  };
+  quotient(ErgDeckung, info.DeckungWW);
+  quotient(ErgNutzungsgrad, info.Nutzungsgrad);
+  info.BrennstoffEinsparung = m_ergrecs[ErgEinsparung]->Jahr;
+  info.CO2Einsparung = m_ergrecs[ErgCO2]->Jahr;
+  info.ESolarWW = m_ergrecs[ErgSolar]->Jahr;
+
+  SetzeTypAMerkmale(info);
+
+  for (TAbstractKomp* k : {m_solarkreis, m_verbraucher, Wetterkomponente, m_kessel})
+    if (k != nullptr) k->getmaininfo(info);
+  SpeicherMainInfo(m_speicher, info);
+  fuelleEnergiebilanz(info.Energiebilanz);
+  TStdSA::getmaininfo(info);
+  info.hatZwei_Kolls_OW = zweiKollektorkreisevorhanden();
+}
+
+void TSAtypAOW::showdialog(int32_t& code, void* daten) {
+  if (code == DialogDatenimport) {
+    code = zeigeDatenimportDialog();
+    return;
+  }
+  OeffneKomponentendialog("TSATypADlg", *this, code, daten);
+}
+
+void TSAtypAOW::TSSchnellauslegung(int32_t modus, void* daten) {
+  SchnellauslegungTypA(*this, Wetterkomponente, m_verbraucher, m_solarkreis, m_speicher, m_kessel, modus, daten);
+}
+
+void TSAtypAOW::SchreibeBericht(pugi::xml_node& bericht) { SchreibeTypABericht(Kennung, "", bericht); }
+
+bool TSAtypAOW::zweiKollektorkreisevorhanden() {
+  if (m_solarkreis == nullptr) return false;
+  // The circuit answers its area first, then the number of its loops.
+  struct {
+    double Flaeche = 0;
+    int32_t Anzahl = 0;
+    int32_t Reserve = 0;
+  } antwort;
+  m_solarkreis->geturkompdata(DatenIdKollektorflaeche, &antwort);
+  return antwort.Anzahl == 2;
+}
+
+void TSAtypAOW::kollektorkreishinzufuegen() {
+  if (m_solarkreis != nullptr) m_solarkreis->seturkompdata(DatenIdKreisHinzufuegen, nullptr);
+}
+
+void TSAtypAOW::kollektorkreisentfernen() {
+  if (m_solarkreis != nullptr) m_solarkreis->seturkompdata(DatenIdKreisEntfernen, nullptr);
+}
+
+TAbstractKomp* TSAtypAOW::kreis(size_t platz) const {
+  if (m_solarkreis == nullptr) return nullptr;
+  const TKomponentenListe& kreise = m_solarkreis->getUnterkomponenten();
+  return platz < kreise.size() ? kreise[platz].get() : nullptr;
+}
+
+TAbstractKomp* TSAtypAOW::getkollektorkreis1_obj() { return kreis(1); }
+TAbstractKomp* TSAtypAOW::getkollektorkreis2_obj() { return kreis(2); }

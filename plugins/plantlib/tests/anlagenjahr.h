@@ -1,0 +1,101 @@
+// anlagenjahr.h: a system as the program runs it, made through the module
+// manager from the built plug-ins on the shipped weather, with its year in
+// 6-minute steps with hourly rows and its hourly quick run.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "foundation/anlagen/kurzbilanz.h"
+#include "foundation/komponenten/modulbindung.h"
+#include "foundation/komponenten/simulationslauf.h"
+#include "foundation/tests/brennstoffumgebung.h"
+
+class AnlagenJahr : public BrennstoffUmgebung {
+ protected:
+  void SetUp() override {
+    BrennstoffUmgebung::SetUp();
+    Pfade().Dllpfad = std::string(QUEL_PROGRAMM_DIR) + "/dlls/";
+    Pfade().Wetterpfad = std::string(QUEL_PROGRAMM_DIR) + "/Database/wetter/";
+    ASSERT_TRUE(BindeModulDlls(m_bindung));
+    m_bindung.initdllverwaltung(&Pfade(), &UnterOrdner(), nullptr, m_bindung.Modmanager, m_bindung.Morcommon, nullptr);
+    m_gebunden = true;
+  }
+  void TearDown() override {
+    GibKomponenteFrei(m_anlage);  // before the libraries holding its code close
+    if (m_gebunden) m_bindung.freedllverwaltung();
+    GibModulDllsFrei(m_bindung);
+    Pfade().Dllpfad.clear();
+    Pfade().Wetterpfad.clear();
+    BrennstoffUmgebung::TearDown();
+  }
+
+  TAbstractKomp& neueAnlage(const char* klasse = "Tsatypa", const char* name = "Typ A") {
+    m_bindung.getobj("Solaranlagen", klasse, &m_anlage);
+    if (m_anlage == nullptr) throw std::runtime_error(std::string(klasse) + " nicht erzeugt");
+    m_anlage->init(true, name, nullptr, nullptr, 0, 0);
+    return *m_anlage;
+  }
+  TAbstractKomp& platz(size_t i) { return *m_anlage->getUnterkomponenten()[i]; }
+  double jahr(TAbstractKomp& k, const char* kurzname) {
+    const Ergrec* e = k.findeErgrecKurz(kurzname);
+    if (e == nullptr) ADD_FAILURE() << "kein Ergebnis " << kurzname;
+    return e ? e->Jahr : 0.0;
+  }
+  double quotient(TAbstractKomp& k, const char* kurzname) {
+    const Ergrec* e = k.findeErgrecKurz(kurzname);
+    return e && e->Jahr2 > 0 ? e->Jahr / e->Jahr2 : 0.0;
+  }
+
+  // A year in 6-minute steps with hourly rows; the result file's text.
+  std::string minutenjahr() {
+    bool bereit = true;
+    m_anlage->vorausrechne(nullptr, bereit, nullptr);
+    EXPECT_TRUE(bereit);
+    m_anlage->initrechne(true, nullptr);
+    std::ostringstream strom;
+    bool stopp = false;
+    TSimulationsLauf lauf;
+    lauf.Stopp = &stopp;
+    lauf.Ergebnisse = &strom;
+    lauf.Schritt = 6;
+    lauf.Ausgabeintervall = 60;
+    m_anlage->simuliere(lauf);
+    return strom.str();
+  }
+  // The hourly quick run as the variant drives it, without output.
+  Kurzbilanz stundenjahr() {
+    bool bereit = true;
+    m_anlage->vorausrechne(nullptr, bereit, nullptr);
+    EXPECT_TRUE(bereit);
+    m_anlage->initrechne(true, nullptr);
+    TSimZeit zeit;
+    SetzeMinute(0, zeit);
+    zeit.Schritt = 60;
+    Kurzbilanz summe{};
+    for (int32_t stunde = 0; stunde < 8760; ++stunde) {
+      m_anlage->kurzrechne(zeit, &summe);
+      NaechsterSchritt(zeit);
+    }
+    return summe;
+  }
+  // Rows of a result file: the lines after the three header lines.
+  static size_t zeilen(const std::string& datei) {
+    std::vector<std::string> z;
+    std::istringstream text(datei);
+    for (std::string zeile; std::getline(text, zeile);) z.push_back(zeile);
+    for (size_t i = 0; i < z.size(); ++i)
+      if (z[i].rfind("Datum\tUhrzeit", 0) == 0) return z.size() - i - 3;
+    return 0;
+  }
+
+  TAbstractKomp* m_anlage = nullptr;
+  TModulBindung m_bindung;
+
+ private:
+  bool m_gebunden = false;
+};
