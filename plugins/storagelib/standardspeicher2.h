@@ -175,6 +175,12 @@ class TStandardspeicher2 : public TStdKomp {
   static double GleitenderSollwert(double basis, double t) { return basis + 0.3 * (26.0 - t); }
 
  protected:
+  // An upright cylinder of `Volumen` with the ratio height / diameter
+  // `hDurchD`: Durchmesser, Hoehe, Querschnittsflaeche and the mantle and
+  // end-face losses through insulation of thickness `daemmdicke` [m] and
+  // conductivity `daemmlambda` [W/(m K)]. A ratio or volume of 0 or less
+  // gives no diameter; an insulation thickness of 0 or less no losses.
+  void setzeZylinder(double hDurchD, double daemmdicke, double daemmlambda);
   // Layer operations; heights relative, shares of the tank volume. A pass
   // over ascending heights starts with ZeigerZuruecksetzen.
   void ZeigerZuruecksetzen() {
