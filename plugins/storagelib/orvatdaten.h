@@ -134,13 +134,13 @@ struct OrvatKreise {
 
 // Outlet correction per circuit, in this order.
 enum TOrvatKorrektur : int32_t {
-  KorrekturKollektor,
-  KorrekturDurchfluss,
-  KorrekturEntnahme,
-  KorrekturBeladung,
-  KorrekturNachheizung,
-  KorrekturTrinkwasser,
-  KorrekturLegionellen,
+  KorrKollektor,
+  KorrDurchfluss,
+  KorrEntnahme,
+  KorrBeladung,
+  KorrNachheizung,
+  KorrTrinkwasser,
+  KorrLegionellen,
   AnzahlOrvatKorrekturen,
 };
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "foundation/kern/fehler.h"
+#include "foundation/kern/simzeit.h"
 #include "foundation/kern/meldungen.h"
 #include "foundation/kern/uebersetzung.h"
 #include "plugins/storagelib/orvatspeicherR.h"
@@ -13,6 +14,7 @@
 
 namespace {
 
+constexpr double cpWasser = 4180.0;       // [J/(kg K)]
 constexpr double startTemperatur = 20.0;  // sensors at the start of a run [°C]
 constexpr double keinVerbrauch = 1e-11;   // a consumption up to this sizes nothing
 
@@ -164,26 +166,8 @@ void TOrvatSpeicherR::baueTabellen() {
 
   PruefeUmfang(Kennung.Name.str(), a, f);
 
-  a.sortiere();
-  m_anschluss.fill(-1);
-  Anschlusstabelle.Hoehe = {};
-  Anschlusstabelle.Verlustkoeffizient = {};
-  for (size_t i = 0; i < a.anzahl; ++i) {
-    Anschlusstabelle.Hoehe[i] = a.eintraege[i].hoehe;
-    Anschlusstabelle.Verlustkoeffizient[i] = a.eintraege[i].verlust;
-    m_anschluss[static_cast<size_t>(a.eintraege[i].rolle)] = static_cast<int32_t>(i);
-  }
-  AnzahlAnschluesse = static_cast<int32_t>(a.anzahl);
-
-  f.sortiere();
-  m_fuehler.fill(-1);
-  Fuehlertabelle = {};
-  for (size_t i = 0; i < f.anzahl; ++i) {
-    Fuehlertabelle.Hoehe[i] = f.eintraege[i].hoehe;
-    Fuehlertabelle.Temperatur[i] = startTemperatur;
-    m_fuehler[static_cast<size_t>(f.eintraege[i].rolle)] = static_cast<int32_t>(i);
-  }
-  AnzahlFuehler = static_cast<int32_t>(f.anzahl);
+  SchreibeTabellen(a, f, Anschlusstabelle, AnzahlAnschluesse, m_anschluss, Fuehlertabelle, AnzahlFuehler, m_fuehler,
+                   startTemperatur);
 }
 
 // Each circuit's correction flag goes to its outflow connection; the hot-water
@@ -196,11 +180,228 @@ void TOrvatSpeicherR::setzeKorrekturflags() {
     const int32_t pos = Anschlussposition(a);
     if (pos >= 0) mitKorrektur[static_cast<size_t>(pos)] = p.Anschlusskorrektur[static_cast<size_t>(k)];
   };
-  setze(AnschlussKollRL, KorrekturKollektor);
-  setze(AnschlussEntOben, KorrekturDurchfluss);
-  setze(AnschlussEntRVL, KorrekturEntnahme);
-  setze(AnschlussBelRL, KorrekturBeladung);
-  setze(AnschlussNHRL, KorrekturNachheizung);
-  if (!p.MRWW.mitKWBeimischung) setze(AnschlussWW, KorrekturTrinkwasser);
-  setze(AnschlussLegRL, KorrekturLegionellen);
+  setze(AnschlussKollRL, KorrKollektor);
+  setze(AnschlussEntOben, KorrDurchfluss);
+  setze(AnschlussEntRVL, KorrEntnahme);
+  setze(AnschlussBelRL, KorrBeladung);
+  setze(AnschlussNHRL, KorrNachheizung);
+  if (!p.MRWW.mitKWBeimischung) setze(AnschlussWW, KorrTrinkwasser);
+  setze(AnschlussLegRL, KorrLegionellen);
+}
+
+double TOrvatSpeicherR::T(TOrvatFuehler f) const {
+  const int32_t k = Fuehlerposition(f);
+  return k < 0 ? 0.0 : Fuehlertabelle.Temperatur[static_cast<size_t>(k)];
+}
+
+void TOrvatSpeicherR::setzeVolumen(TOrvatAnschluss a, double volumen) {
+  const int32_t k = Anschlussposition(a);
+  if (k >= 0) Anschlusstabelle.Volumen[static_cast<size_t>(k)] = volumen;
+}
+
+void TOrvatSpeicherR::setzeEintritt(TOrvatAnschluss a, double temperatur) {
+  const int32_t k = Anschlussposition(a);
+  if (k >= 0) Anschlusstabelle.Eintrittstemperatur[static_cast<size_t>(k)] = temperatur;
+}
+
+double TOrvatSpeicherR::Austritt(TOrvatAnschluss a, bool korrigiert) const {
+  const int32_t k = Anschlussposition(a);
+  if (k < 0) return 0.0;
+  const auto i = static_cast<size_t>(k);
+  return korrigiert ? Anschlusstabelle.Eintrittstemperatur[i] : Anschlusstabelle.Austrittstemperatur[i];
+}
+
+bool TOrvatSpeicherR::istLadezeit(const TSimZeit& zeit) const {
+  const NachheizungSatz& n = m_parameter.aktNH;
+  if (n.ImmerLaden) return true;
+  const int32_t wochentag = ((zeit.TagDesJahres + 3) % 7 + 7) % 7;
+  return n.Ladezeiten.Stunden[static_cast<size_t>(wochentag * 24 + zeit.Stunde % 24)] != 0;
+}
+
+void TOrvatSpeicherR::rechne(const TSimZeit& zeit, void* schritt) {
+  auto* s = static_cast<OrvatSpeicherdaten*>(schritt);
+  if (s == nullptr || m_auslegung == nullptr) return;
+  vorbereiten(zeit, *s);
+  TStandardspeicher2::rechne(zeit, schritt);
+  auswerten(zeit, *s);
+}
+
+// The flows of the present circuits as connection volumes (> 0 enters);
+// a corrected outflow starts from the outlet the system kept.
+void TOrvatSpeicherR::vorbereiten(const TSimZeit& zeit, OrvatSpeicherdaten& s) {
+  const OrvatParameter& p = m_parameter;
+  const OrvatKreise& k = p.Kreise;
+  const auto vol = [&zeit](double m) { return m * 60.0 / 1000.0 * zeit.Schritt; };
+  // A circuit's pair: outflow below, inflow above.
+  const auto kreis = [&](TOrvatAnschluss aus, TOrvatAnschluss ein, double m, double tEin, double tAus,
+                         TOrvatKorrektur korrektur) {
+    setzeVolumen(aus, -vol(m));
+    setzeVolumen(ein, vol(m));
+    setzeEintritt(ein, tEin);
+    if (korrigiert(korrektur)) setzeEintritt(aus, tAus);
+  };
+  Anschlusstabelle.Volumen = {};
+  TUmgebung = s.TUmgebung;
+  if (k.mitKollganz || k.mitKollu)
+    kreis(AnschlussKollRL, AnschlussKollVL, s.mKoll, s.TKollVorlauf, s.TKollRuecklauf, KorrKollektor);
+  if (mitNachheizung()) {
+    kreis(AnschlussNHRL, AnschlussNHVL, s.mNH, s.TNHVorlauf, s.TNHAustritt, KorrNachheizung);
+    s.NHLaeuft = s.mNH > 0 ? 1 : 0;
+  }
+  if (k.mitLeg) {
+    kreis(AnschlussLegRL, AnschlussLegVL, s.mLeg, s.TLegVorlauf, s.TLegAustritt, KorrLegionellen);
+    s.LegLaeuft = s.mLeg > 0 ? 1 : 0;
+  }
+  if (k.mitEnt) {
+    setzeVolumen(AnschlussEntUnten, vol(s.mEntUnten));
+    setzeEintritt(AnschlussEntUnten, s.TEntUnten);
+    setzeVolumen(AnschlussEntOben, -vol(s.mEntAustritt));
+    if (korrigiert(KorrDurchfluss)) setzeEintritt(AnschlussEntOben, s.TEntAustritt);
+    setzeVolumen(AnschlussEntMitte, vol(s.mEntMitte));
+    setzeEintritt(AnschlussEntMitte, s.TEntMitte);
+  }
+  if (k.mitEntR) kreis(AnschlussEntRVL, AnschlussEntRRL, s.mEntR, s.TEntRRuecklauf, s.TEntRAustritt, KorrEntnahme);
+  if (k.mitBelganz || k.mitBelu)
+    kreis(AnschlussBelRL, AnschlussBelVL, s.mBel, s.TBelVorlauf, s.TBelAustritt, KorrBeladung);
+  if (k.mitWW) {
+    const TrinkwasserSatz& w = p.MRWW;
+    m_entnommen = trinkwasserEntnahme(s);
+    s.mWWSpeicher = m_entnommen;
+    setzeVolumen(AnschlussKW, vol(m_entnommen));
+    setzeEintritt(AnschlussKW, s.TKaltwasser);
+    if (w.mitZirk) {
+      setzeVolumen(AnschlussZirk, vol(s.mZirk));
+      setzeEintritt(AnschlussZirk, s.TZirkRuecklauf);
+    }
+    setzeVolumen(AnschlussWW, -vol(m_entnommen + s.mZirk));
+    if (korrigiert(KorrTrinkwasser) && !w.mitKWBeimischung) setzeEintritt(AnschlussWW, s.TSpeicherWW);
+  }
+  // Each of the identical tanks carries an equal share.
+  for (double& v : Anschlusstabelle.Volumen) v /= AnzahlSpeicher;
+}
+
+// The hot water taken from the tank [kg/s]: the draw, or with cold-water
+// admixture the share that, mixed with cold water, gives the target
+// temperature. A tank not above the target gives the whole draw.
+double TOrvatSpeicherR::trinkwasserEntnahme(const OrvatSpeicherdaten& s) {
+  const TrinkwasserSatz& w = m_parameter.MRWW;
+  const double d = s.mWW;
+  if (!w.mitKWBeimischung) return d;
+  const double g = w.absTMax ? double{w.TWWMax} : s.TWWSoll;
+  const double f = s.mZirk;
+  const double tk = s.TKaltwasser;
+  const double ts = s.TSpeicherWW;
+  if (!(d + f > 0 && ts > g + 0.01)) return d;
+  const double bedarf = d * (g - tk) + f * (g - ts);
+  double entnommen = bedarf / (ts - tk);
+  if (entnommen >= 0) return entnommen;
+  // The circulation alone is hotter than the target: the cold-water
+  // connection gives water back, at the tank's temperature there.
+  const int32_t kw = Anschlussposition(AnschlussKW);
+  const double tu = kw < 0 ? tk : Anschlusstabelle.Eintrittstemperatur[static_cast<size_t>(kw)];
+  if (tu + 5 >= ts) return 0.0;
+  entnommen = bedarf / (ts - tu);
+  return std::max(entnommen, -f);
+}
+
+void TOrvatSpeicherR::auswerten(const TSimZeit& zeit, OrvatSpeicherdaten& s) {
+  const OrvatParameter& p = m_parameter;
+  const OrvatKreise& k = p.Kreise;
+  const auto setze = [this](TFuehlerergebnis e, double wert) { Fuehlerergebnis(e).Wert = wert; };
+  s.Verlust = Gesamtverlust;
+  if (k.mitKollganz || k.mitKollu) {
+    s.TKollRuecklauf = Austritt(AnschlussKollRL, korrigiert(KorrKollektor));
+    s.QKoll = s.mKoll * cpWasser * (s.TKollVorlauf - s.TKollRuecklauf);
+    s.TKollEinAus = T(FuehlerKollEinAus);
+    s.TKollAb = T(FuehlerKollAb);
+    s.KollUebertemperatur = s.TKollAb > p.aktKoll.TAb ? 1 : 0;
+    setze(ErgKollEinAus, s.TKollEinAus);
+    setze(ErgKollAb, s.TKollAb);
+  }
+  if (k.mitEnt) {
+    s.TEntAustritt = Austritt(AnschlussEntOben, korrigiert(KorrDurchfluss));
+    s.QEnt = cpWasser * (s.mEntUnten * (s.TEntAustritt - s.TEntUnten) + s.mEntMitte * (s.TEntAustritt - s.TEntMitte));
+  }
+  if (k.mitEntR) {
+    s.TEntRAustritt = Austritt(AnschlussEntRVL, korrigiert(KorrEntnahme));
+    s.QEntR = s.mEntR * cpWasser * (Austritt(AnschlussEntRVL) - s.TEntRRuecklauf);
+    s.TEntREin = T(FuehlerEntREin) - p.MREntR.DTEin;
+    s.TEntRAus = T(FuehlerEntRAus) - p.MREntR.DTAus;
+    setze(ErgEntEin, T(FuehlerEntREin));
+    setze(ErgEntAus, T(FuehlerEntRAus));
+  }
+  if (k.mitBelganz || k.mitBelu) {
+    s.TBelAustritt = Austritt(AnschlussBelRL, korrigiert(KorrBeladung));
+    s.QBel = s.mBel * cpWasser * (s.TBelVorlauf - Austritt(AnschlussBelRL));
+    s.TBelRef = s.TBelRef2 = T(FuehlerBelRef);
+    s.TBelAus = T(FuehlerBelAus);
+    const BeladungSatz& b = k.mitBelu ? p.MRBelu : p.MRBelganz;
+    const OrvatAuslegung& a = *m_auslegung;
+    s.BeladungEin = s.BeladungEin ? s.TBelAus + a.DTBeladungAus + b.DTRefaus < s.TBelSollAus
+                                  : s.TBelRef + a.DTBeladungEin + b.DTRefein < s.TBelSollEin;
+    setze(ErgBelEin, s.TBelRef);
+    setze(ErgBelAus, s.TBelAus);
+  }
+  if (mitNachheizung()) {
+    const NachheizungSatz& n = p.aktNH;
+    s.TNHAustritt = Austritt(AnschlussNHRL, korrigiert(KorrNachheizung));
+    s.QNH = s.mNH * cpWasser * (s.TNHVorlauf - Austritt(AnschlussNHRL));
+    s.TNHEin = T(FuehlerNHEin);
+    s.TNHAus = T(FuehlerNHAus);
+    s.TNHSoll = n.absSollwert ? double{n.TSollwert} : s.TNHSollVariabel;
+    const bool an = istLadezeit(zeit) &&
+                    (s.NHLaeuft ? s.TNHSoll + n.DTAus > s.TNHAus : s.TNHSoll + n.DTEin > s.TNHEin);
+    s.NHAnforderung = an ? 1 : 0;
+    s.TNHVorlaufSoll = an ? s.TNHSoll + n.DTAus + 3.0 : 0.0;
+    setze(ErgNHEin, s.TNHEin);
+    setze(ErgNHAus, s.TNHAus);
+  }
+  if (k.mitLeg) {
+    const LegionellenSatz& l = p.MLeg;
+    s.TLegAustritt = Austritt(AnschlussLegRL, korrigiert(KorrLegionellen));
+    s.QLeg = s.mLeg * cpWasser * (s.TLegVorlauf - Austritt(AnschlussLegRL));
+    s.TLegEin = T(FuehlerLegEin);
+    s.TLegAus = T(FuehlerLegAus);
+    s.TLegSoll = l.absSollwert ? double{l.TSollwert} : s.TLegSollVariabel;
+    const bool an = s.LegLaeuft ? s.TLegSoll + l.DTAus > s.TLegAus : s.TLegSoll + l.DTEin > s.TLegEin;
+    s.LegAnforderung = an ? 1 : 0;
+    s.TLegVorlaufSoll = an ? s.TLegSoll + l.DTAus : 0.0;
+    setze(ErgLegEin, s.TLegEin);
+    setze(ErgLegAus, s.TLegAus);
+  }
+  if (k.mitWW) trinkwasserAuswerten(zeit, s);
+}
+
+// The tank's hot-water outlet and, with cold-water admixture, the mixed
+// supply; the mixed supply carries the outlet correction then.
+void TOrvatSpeicherR::trinkwasserAuswerten(const TSimZeit& zeit, OrvatSpeicherdaten& s) {
+  const TrinkwasserSatz& w = m_parameter.MRWW;
+  const bool mischen = w.mitKWBeimischung != 0;
+  const double vorher = s.TWWVorlauf;
+  const double d = s.mWW;
+  const double f = s.mZirk;
+  const double tk = s.TKaltwasser;
+  s.TSpeicherWW = Austritt(AnschlussWW, korrigiert(KorrTrinkwasser) && !mischen);
+  s.TWWVorlauf = s.TSpeicherWW;
+  if (!mischen) {
+    const double aus = Austritt(AnschlussWW);
+    s.QWW = m_entnommen * cpWasser * (aus - tk);
+    s.QZirk = f * cpWasser * (aus - s.TZirkRuecklauf);
+    return;
+  }
+  if (d + f > 0) {
+    const double ts = s.TSpeicherWW;
+    const double e = m_entnommen;
+    s.TWWVorlauf = e >= 0 ? ((e + f) * ts + tk * (d - e)) / (d + f)
+                          : ((e + f) * ts + tk * d - e * Austritt(AnschlussKW)) / (d + f);
+    s.QWW = d * cpWasser * (s.TWWVorlauf - tk);
+    s.QZirk = f * cpWasser * (s.TWWVorlauf - s.TZirkRuecklauf);
+  }
+  if (!korrigiert(KorrTrinkwasser)) return;
+  const int32_t k = Anschlussposition(AnschlussWW);
+  if (k < 0) return;
+  if (d + f > 0)
+    s.TWWVorlauf = Fehlerkorrektur(zeit, k + 1, (d + f) * 60.0 / 1000.0 * zeit.Schritt, vorher, s.TWWVorlauf);
+  else
+    s.TWWVorlauf += Korrekturspeicher[static_cast<size_t>(k)].Korrektur;
 }

@@ -61,6 +61,14 @@ class TOrvatSpeicherR : public TStandardspeicher2 {
   // (the run is refused) for a volume of 0 or less and for more connections
   // or sensors than the layered tank holds. Nothing without a record.
   void initrechne(bool voll, void* daten) override;
+  // `schritt`: the system's OrvatSpeicherdaten. The circuits' flows into
+  // the layered tank (divided among the tanks), the step, then outlets,
+  // powers, sensors and the charging, auxiliary-heating and legionella
+  // controls; the drinking water with its cold-water admixture.
+  void rechne(const TSimZeit& zeit, void* schritt) override;
+  // The auxiliary heating may run in the hour of the step: always, or by
+  // its weekly schedule (weekday (day of the year + 3) mod 7, Monday 0).
+  bool istLadezeit(const TSimZeit& zeit) const;
   // A block of another size: the earlier layout's fields by their offsets,
   // everything else at its defaults (see the map in the source).
   void konvertieren(int32_t wert, int32_t gespeicherteGroesse, TKomponentenpuffer& puffer) override;
@@ -149,4 +157,15 @@ class TOrvatSpeicherR : public TStandardspeicher2 {
   double Volumenbedarf();
   void baueTabellen();
   void setzeKorrekturflags();
+  void vorbereiten(const TSimZeit& zeit, OrvatSpeicherdaten& s);
+  double trinkwasserEntnahme(const OrvatSpeicherdaten& s);
+  void auswerten(const TSimZeit& zeit, OrvatSpeicherdaten& s);
+  void trinkwasserAuswerten(const TSimZeit& zeit, OrvatSpeicherdaten& s);
+  double T(TOrvatFuehler f) const;
+  void setzeVolumen(TOrvatAnschluss a, double volumen);
+  void setzeEintritt(TOrvatAnschluss a, double temperatur);
+  // The outlet of a connection: the corrected one when `korrigiert`.
+  double Austritt(TOrvatAnschluss a, bool korrigiert = false) const;
+  bool korrigiert(TOrvatKorrektur k) const { return m_parameter.Anschlusskorrektur[static_cast<size_t>(k)] != 0; }
+  double m_entnommen = 0;  // hot water taken from the tank in the step [kg/s]
 };

@@ -265,26 +265,8 @@ void TSpeicher03::baueTabellen() {
   // before its tables are written.
   PruefeUmfang(Kennung.Name.str(), a, f);
 
-  a.sortiere();
-  m_anschluss.fill(-1);
-  Anschlusstabelle.Hoehe = {};
-  Anschlusstabelle.Verlustkoeffizient = {};
-  for (size_t i = 0; i < a.anzahl; ++i) {
-    Anschlusstabelle.Hoehe[i] = a.eintraege[i].hoehe;
-    Anschlusstabelle.Verlustkoeffizient[i] = a.eintraege[i].verlust;
-    m_anschluss[static_cast<size_t>(a.eintraege[i].rolle)] = static_cast<int32_t>(i);
-  }
-  AnzahlAnschluesse = static_cast<int32_t>(a.anzahl);
-
-  f.sortiere();
-  m_fuehler.fill(-1);
-  Fuehlertabelle = {};
-  for (size_t i = 0; i < f.anzahl; ++i) {
-    Fuehlertabelle.Hoehe[i] = f.eintraege[i].hoehe;
-    Fuehlertabelle.Temperatur[i] = startTemperatur;
-    m_fuehler[static_cast<size_t>(f.eintraege[i].rolle)] = static_cast<int32_t>(i);
-  }
-  AnzahlFuehler = static_cast<int32_t>(f.anzahl);
+  SchreibeTabellen(a, f, Anschlusstabelle, AnzahlAnschluesse, m_anschluss, Fuehlertabelle, AnzahlFuehler, m_fuehler,
+                   startTemperatur);
 }
 
 // Outlets the system takes over are corrected for the error of reporting a

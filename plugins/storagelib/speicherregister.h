@@ -48,3 +48,32 @@ void PruefeUmfang(const std::string& name, const TRegister<A>& a, const TRegiste
     throw QuelException::Fmt(FehlerRechenfehler, "%s : %d FuEhler verlangt (%s), der Speicher hat hoEchstens %d",
                              {name, static_cast<int32_t>(f.anzahl), f.dienste, MaxFuehler});
 }
+
+// Writes the registered entries into the layered tank's tables, sorted by
+// height; `anschluss` and `fuehler` receive each role's position (-1 for a
+// role not registered), every sensor starts at `startTemperatur` [°C].
+template <size_t A, size_t F>
+void SchreibeTabellen(TRegister<A>& a, TRegister<F>& f, TAnschlusstabelle& anschlusstabelle, int32_t& anzahlAnschluesse,
+                      std::array<int32_t, A>& anschluss, TFuehlertabelle& fuehlertabelle, int32_t& anzahlFuehler,
+                      std::array<int32_t, F>& fuehler, double startTemperatur) {
+  a.sortiere();
+  anschluss.fill(-1);
+  anschlusstabelle.Hoehe = {};
+  anschlusstabelle.Verlustkoeffizient = {};
+  for (size_t i = 0; i < a.anzahl; ++i) {
+    anschlusstabelle.Hoehe[i] = a.eintraege[i].hoehe;
+    anschlusstabelle.Verlustkoeffizient[i] = a.eintraege[i].verlust;
+    anschluss[static_cast<size_t>(a.eintraege[i].rolle)] = static_cast<int32_t>(i);
+  }
+  anzahlAnschluesse = static_cast<int32_t>(a.anzahl);
+
+  f.sortiere();
+  fuehler.fill(-1);
+  fuehlertabelle = {};
+  for (size_t i = 0; i < f.anzahl; ++i) {
+    fuehlertabelle.Hoehe[i] = f.eintraege[i].hoehe;
+    fuehlertabelle.Temperatur[i] = startTemperatur;
+    fuehler[static_cast<size_t>(f.eintraege[i].rolle)] = static_cast<int32_t>(i);
+  }
+  anzahlFuehler = static_cast<int32_t>(f.anzahl);
+}

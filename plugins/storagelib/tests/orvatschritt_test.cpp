@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <memory>
 #include <numbers>
 #include <string>
 #include <vector>
 
 #include "foundation/kern/fehler.h"
 #include "plugins/storagelib/tests/orvattest.h"
+#include "plugins/storagelib/tests/speicher03test.h"
 
 namespace {
 
@@ -185,8 +188,8 @@ TEST_F(OrvatSchrittTest, CorrectionFlagsAndDisplayMargins) {
   auto s = neu();
   OrvatKonfiguration satz{};
   satz.Kreisflags[0] = satz.Kreisflags[9] = 1;
-  satz.Anschlusskorrektur[KorrekturKollektor] = 1;
-  satz.Anschlusskorrektur[KorrekturTrinkwasser] = 1;
+  satz.Anschlusskorrektur[KorrKollektor] = 1;
+  satz.Anschlusskorrektur[KorrTrinkwasser] = 1;
   satz.Bildvariante = 1;
   s->setparams(&satz);
   s->initrechne(true, &auslegung);
@@ -211,3 +214,93 @@ TEST_F(OrvatSchrittTest, CorrectionFlagsAndDisplayMargins) {
 }
 
 }  // namespace
+
+// One step of a tank with the given circuits at a uniform temperature.
+class OrvatRechneTest : public OrvatSchrittTest {
+ protected:
+  OrvatSpeicherdaten daten{};
+  std::unique_ptr<TOffenerOrvatSpeicher> bereit(const std::vector<int>& kreise, double t,
+                                                const std::function<void(OrvatParameter&)>& setze = {}) {
+    auto s = neu();
+    schalte(*s, kreise);
+    if (setze) setze(s->Parameter());
+    s->initrechne(true, &auslegung);
+    s->Gleichmaessig(t);
+    daten.TUmgebung = 20;
+    return s;
+  }
+};
+
+TEST_F(OrvatRechneTest, TheTanksShareTheFlowsAndTheLossIsAllOfThem) {
+  double verlust[2] = {};
+  for (int32_t n : {1, 3}) {
+    auto s = bereit({0}, 50, [n](OrvatParameter& p) { p.anzahlspeicher = n; });
+    daten.mKoll = 0.3;
+    daten.TKollVorlauf = 50;
+    s->rechne(Speicher03Zeit(12), &daten);
+    const auto vl = static_cast<size_t>(s->Anschlussposition(T::AnschlussKollVL));
+    EXPECT_NEAR(s->Anschlusstabelle.Volumen[vl], 0.3 * 60 / 1000 / n, 1e-15) << n;
+    verlust[n == 3] = daten.Verlust;
+    EXPECT_NEAR(daten.TKollRuecklauf, 50, 0.01);
+  }
+  EXPECT_GT(verlust[0], 0);
+  EXPECT_NEAR(verlust[1], 3 * verlust[0], 1e-9);
+}
+
+// Cold water mixed in to 60 °C from a tank at 70 °C takes 5/6 of the draw
+// from the tank; a tank not above the target gives the whole draw.
+TEST_F(OrvatRechneTest, ColdWaterAdmixture) {
+  struct Fall {
+    double tank, entnommen, vorlauf;
+  };
+  for (const Fall& f : {Fall{70, 0.1 * 5 / 6, 60}, Fall{60.005, 0.1, 60.005}}) {
+    SCOPED_TRACE(f.tank);
+    auto s = bereit({9}, f.tank, [](OrvatParameter& p) {
+      p.MRWW.mitKWBeimischung = 1;
+      p.MRWW.absTMax = 1;
+    });
+    daten.mWW = 0.1;
+    daten.TKaltwasser = 10;
+    daten.TSpeicherWW = f.tank;
+    s->rechne(Speicher03Zeit(12), &daten);
+    EXPECT_NEAR(daten.mWWSpeicher, f.entnommen, 1e-12);
+    EXPECT_NEAR(daten.TWWVorlauf, f.vorlauf, 0.01);
+    EXPECT_NEAR(daten.QWW, 0.1 * 4180 * (daten.TWWVorlauf - 10), 1e-6);
+  }
+}
+
+// Set point 60, switching differences -3 and 3: on below 57, off at 63, a
+// supply of 66 asked for while demanded.
+TEST_F(OrvatRechneTest, TheAuxiliaryHeatingSwitchesAroundItsSetPoint) {
+  struct Fall {
+    double tank;
+    bool laeuft, an;
+  };
+  for (const Fall& f : {Fall{56.8, false, true}, Fall{57.2, false, false}, Fall{62.8, true, true},
+                        Fall{63.2, true, false}}) {
+    SCOPED_TRACE(f.tank);
+    auto s = bereit({6}, f.tank, [](OrvatParameter& p) { p.MRNHganz.absSollwert = 1; });
+    daten.mNH = f.laeuft ? 0.001 : 0.0;
+    daten.TNHVorlauf = f.tank;
+    s->rechne(Speicher03Zeit(12), &daten);
+    EXPECT_EQ(daten.NHAnforderung, f.an ? 1 : 0);
+    EXPECT_DOUBLE_EQ(daten.TNHVorlaufSoll, f.an ? 66.0 : 0.0);
+    EXPECT_DOUBLE_EQ(daten.TNHSoll, 60.0);
+  }
+}
+
+TEST_F(OrvatRechneTest, TheWeeklyScheduleBlocksAnHourUnlessAlwaysAllowed) {
+  TSimZeit montag6;
+  montag6.TagDesJahres = 4;  // (4 + 3) mod 7 = 0, Monday
+  montag6.Stunde = 6;
+  TSimZeit montag7 = montag6;
+  montag7.Stunde = 7;
+  auto s = bereit({6}, 40, [](OrvatParameter& p) {
+    p.MRNHganz.ImmerLaden = 0;
+    p.MRNHganz.Ladezeiten.Stunden[6] = 0;
+  });
+  EXPECT_FALSE(s->istLadezeit(montag6));
+  EXPECT_TRUE(s->istLadezeit(montag7));
+  s->Parameter().aktNH.ImmerLaden = 1;
+  EXPECT_TRUE(s->istLadezeit(montag6));
+}

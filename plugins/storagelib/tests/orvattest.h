@@ -18,6 +18,7 @@ class TOffenerOrvatSpeicher : public TOrvatSpeicherR {
   using TOrvatSpeicherR::AnzeigeRandOben;
   using TOrvatSpeicherR::AnzeigeRandUnten;
   using TOrvatSpeicherR::Fuehlertabelle;
+  using TOrvatSpeicherR::Gesamtverlust;
   using TOrvatSpeicherR::Hoehe;
   using TOrvatSpeicherR::m_texte;
   using TOrvatSpeicherR::mitKorrektur;
@@ -28,6 +29,18 @@ class TOffenerOrvatSpeicher : public TOrvatSpeicherR {
   using TOrvatSpeicherR::UADeckel;
   using TOrvatSpeicherR::UAWand;
   using TOrvatSpeicherR::Volumen;
+
+  // One layer at `t` °C in place of the layers the tank holds, every sensor
+  // reading it.
+  void Gleichmaessig(double t) {
+    Fuehlertabelle.Temperatur.fill(t);
+    Schichtliste.Leere();
+    Schichtliste.Anhaengen({1.0L, -10000.0L});
+    Schichtliste.Anhaengen({1.0L, t});
+    Schichtliste.Anhaengen({1.0L, 10000.0L});
+    ZeigerZuruecksetzen();
+    Mitteltemperatur = t;
+  }
 
   // Saves the tank with `block` in place of its parameter block, as a file
   // of another layout holds it.
