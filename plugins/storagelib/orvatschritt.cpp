@@ -1,12 +1,11 @@
 // The catalogue tank in a run: the layered model built from the circuits
 // the system switched on.
 #include <algorithm>
-#include <cstring>
 #include <string>
 
 #include "foundation/kern/fehler.h"
-#include "foundation/kern/simzeit.h"
 #include "foundation/kern/meldungen.h"
+#include "foundation/kern/simzeit.h"
 #include "foundation/kern/uebersetzung.h"
 #include "plugins/storagelib/orvatspeicherR.h"
 #include "plugins/storagelib/speicherhilfen.h"
@@ -189,33 +188,18 @@ void TOrvatSpeicherR::setzeKorrekturflags() {
   setze(AnschlussLegRL, KorrLegionellen);
 }
 
-double TOrvatSpeicherR::T(TOrvatFuehler f) const {
-  const int32_t k = Fuehlerposition(f);
-  return k < 0 ? 0.0 : Fuehlertabelle.Temperatur[static_cast<size_t>(k)];
-}
-
-void TOrvatSpeicherR::setzeVolumen(TOrvatAnschluss a, double volumen) {
-  const int32_t k = Anschlussposition(a);
-  if (k >= 0) Anschlusstabelle.Volumen[static_cast<size_t>(k)] = volumen;
-}
-
-void TOrvatSpeicherR::setzeEintritt(TOrvatAnschluss a, double temperatur) {
-  const int32_t k = Anschlussposition(a);
-  if (k >= 0) Anschlusstabelle.Eintrittstemperatur[static_cast<size_t>(k)] = temperatur;
-}
-
+double TOrvatSpeicherR::T(TOrvatFuehler f) const { return FuehlerAn(Fuehlerposition(f)); }
+void TOrvatSpeicherR::setzeVolumen(TOrvatAnschluss a, double v) { setzeVolumenAn(Anschlussposition(a), v); }
+void TOrvatSpeicherR::setzeEintritt(TOrvatAnschluss a, double t) { setzeEintrittAn(Anschlussposition(a), t); }
 double TOrvatSpeicherR::Austritt(TOrvatAnschluss a, bool korrigiert) const {
   const int32_t k = Anschlussposition(a);
-  if (k < 0) return 0.0;
-  const auto i = static_cast<size_t>(k);
-  return korrigiert ? Anschlusstabelle.Eintrittstemperatur[i] : Anschlusstabelle.Austrittstemperatur[i];
+  return korrigiert ? EintrittAn(k) : AustrittAn(k);
 }
 
 bool TOrvatSpeicherR::istLadezeit(const TSimZeit& zeit) const {
   const NachheizungSatz& n = m_parameter.aktNH;
   if (n.ImmerLaden) return true;
-  const int32_t wochentag = ((zeit.TagDesJahres + 3) % 7 + 7) % 7;
-  return n.Ladezeiten.Stunden[static_cast<size_t>(wochentag * 24 + zeit.Stunde % 24)] != 0;
+  return n.Ladezeiten.Stunden[Wochenstunde(zeit)] != 0;
 }
 
 void TOrvatSpeicherR::rechne(const TSimZeit& zeit, void* schritt) {
@@ -297,8 +281,7 @@ double TOrvatSpeicherR::trinkwasserEntnahme(const OrvatSpeicherdaten& s) {
   if (entnommen >= 0) return entnommen;
   // The circulation alone is hotter than the target: the cold-water
   // connection gives water back, at the tank's temperature there.
-  const int32_t kw = Anschlussposition(AnschlussKW);
-  const double tu = kw < 0 ? tk : Anschlusstabelle.Eintrittstemperatur[static_cast<size_t>(kw)];
+  const double tu = EintrittAn(Anschlussposition(AnschlussKW));
   if (tu + 5 >= ts) return 0.0;
   entnommen = bedarf / (ts - tu);
   return std::max(entnommen, -f);

@@ -66,34 +66,14 @@ double TSpeicher03::NHVorlaufhoehe(double t, double h) {
 bool TSpeicher03::istBetriebszeit(const TSimZeit& zeit) const {
   const TNachheizdaten& n = m_parameter.Nachheizung;
   if (n.OhneBetriebszeiten) return true;
-  const int32_t wochentag = ((zeit.TagDesJahres + 3) % 7 + 7) % 7;
-  return n.Betriebsstunden[static_cast<size_t>(wochentag * 24 + zeit.Stunde % 24)] != 0;
+  return n.Betriebsstunden[Wochenstunde(zeit)] != 0;
 }
 
-double TSpeicher03::T(TFuehlerrolle rolle) const {
-  const int32_t k = Fuehlerposition(rolle);
-  return k < 0 ? 0.0 : Fuehlertabelle.Temperatur[static_cast<size_t>(k)];
-}
-
-void TSpeicher03::setzeVolumen(TAnschlussrolle rolle, double v) {
-  const int32_t k = Anschlussposition(rolle);
-  if (k >= 0) Anschlusstabelle.Volumen[static_cast<size_t>(k)] = v;
-}
-
-void TSpeicher03::setzeEintritt(TAnschlussrolle rolle, double t) {
-  const int32_t k = Anschlussposition(rolle);
-  if (k >= 0) Anschlusstabelle.Eintrittstemperatur[static_cast<size_t>(k)] = t;
-}
-
-double TSpeicher03::Eintritt(TAnschlussrolle rolle) const {
-  const int32_t k = Anschlussposition(rolle);
-  return k < 0 ? 0.0 : Anschlusstabelle.Eintrittstemperatur[static_cast<size_t>(k)];
-}
-
-double TSpeicher03::Austritt(TAnschlussrolle rolle) const {
-  const int32_t k = Anschlussposition(rolle);
-  return k < 0 ? 0.0 : Anschlusstabelle.Austrittstemperatur[static_cast<size_t>(k)];
-}
+double TSpeicher03::T(TFuehlerrolle rolle) const { return FuehlerAn(Fuehlerposition(rolle)); }
+void TSpeicher03::setzeVolumen(TAnschlussrolle rolle, double v) { setzeVolumenAn(Anschlussposition(rolle), v); }
+void TSpeicher03::setzeEintritt(TAnschlussrolle rolle, double t) { setzeEintrittAn(Anschlussposition(rolle), t); }
+double TSpeicher03::Eintritt(TAnschlussrolle rolle) const { return EintrittAn(Anschlussposition(rolle)); }
+double TSpeicher03::Austritt(TAnschlussrolle rolle) const { return AustrittAn(Anschlussposition(rolle)); }
 
 // ---------------------------------------------------------------- set-up
 

@@ -304,3 +304,54 @@ TEST_F(OrvatRechneTest, TheWeeklyScheduleBlocksAnHourUnlessAlwaysAllowed) {
   s->Parameter().aktNH.ImmerLaden = 1;
   EXPECT_TRUE(s->istLadezeit(montag6));
 }
+
+// The charging control with the system's offsets and the record's
+// differences: on while off when reference + 2 + 1 < 50, stays on while
+// switch-off sensor + 1 + 0.5 < 60.
+TEST_F(OrvatRechneTest, TheChargingControlWithTheSystemsOffsets) {
+  struct Fall {
+    double tank;
+    bool vorher, danach;
+  };
+  auslegung.DTBeladungEin = 2;
+  auslegung.DTBeladungAus = 1;
+  for (const Fall& f : {Fall{46.9, false, true}, Fall{47.1, false, false}, Fall{58.4, true, true},
+                        Fall{58.6, true, false}}) {
+    SCOPED_TRACE(f.tank);
+    auto s = bereit({4}, f.tank, [](OrvatParameter& p) {
+      p.MRBelganz.DTRefein = 1;
+      p.MRBelganz.DTRefaus = 0.5;
+    });
+    daten.TBelSollEin = 50;
+    daten.TBelSollAus = 60;
+    daten.BeladungEin = f.vorher ? 1 : 0;
+    s->rechne(Speicher03Zeit(12), &daten);
+    EXPECT_EQ(daten.BeladungEin, f.danach ? 1 : 0);
+    EXPECT_NEAR(daten.TBelRef, f.tank, 0.01);
+    EXPECT_DOUBLE_EQ(daten.TBelRef2, daten.TBelRef);
+  }
+}
+
+// The legionella circuit: set 65, differences -3 and 3, no schedule; a
+// supply of set + 3 while demanded.
+TEST_F(OrvatRechneTest, TheLegionellaControl) {
+  struct Fall {
+    double tank;
+    bool laeuft, an;
+  };
+  auslegung.mitLeg = 1;
+  for (const Fall& f : {Fall{61.8, false, true}, Fall{62.2, false, false}, Fall{67.8, true, true},
+                        Fall{68.2, true, false}}) {
+    SCOPED_TRACE(f.tank);
+    auto s = bereit({10}, f.tank, [](OrvatParameter& p) {
+      p.MLeg.absSollwert = 1;
+      p.MLeg.Ladezeiten.Stunden.fill(0);
+    });
+    daten.mLeg = f.laeuft ? 0.001 : 0.0;
+    daten.TLegVorlauf = f.tank;
+    s->rechne(Speicher03Zeit(12), &daten);
+    EXPECT_EQ(daten.LegAnforderung, f.an ? 1 : 0);
+    EXPECT_EQ(daten.LegLaeuft, f.laeuft ? 1 : 0);
+    EXPECT_DOUBLE_EQ(daten.TLegVorlaufSoll, f.an ? 68.0 : 0.0);
+  }
+}

@@ -8,8 +8,9 @@
 #include "foundation/komponenten/komponentenpuffer.h"
 #include "foundation/tests/brennstoffumgebung.h"
 #include "plugins/storagelib/orvatspeicherR.h"
+#include "plugins/storagelib/tests/gleichmaessig.h"
 
-class TOffenerOrvatSpeicher : public TOrvatSpeicherR {
+class TOffenerOrvatSpeicher : public TGleichmaessig<TOrvatSpeicherR> {
  public:
   using TOrvatSpeicherR::Anschlusstabelle;
   using TOrvatSpeicherR::AnzahlAnschluesse;
@@ -29,18 +30,6 @@ class TOffenerOrvatSpeicher : public TOrvatSpeicherR {
   using TOrvatSpeicherR::UADeckel;
   using TOrvatSpeicherR::UAWand;
   using TOrvatSpeicherR::Volumen;
-
-  // One layer at `t` °C in place of the layers the tank holds, every sensor
-  // reading it.
-  void Gleichmaessig(double t) {
-    Fuehlertabelle.Temperatur.fill(t);
-    Schichtliste.Leere();
-    Schichtliste.Anhaengen({1.0L, -10000.0L});
-    Schichtliste.Anhaengen({1.0L, t});
-    Schichtliste.Anhaengen({1.0L, 10000.0L});
-    ZeigerZuruecksetzen();
-    Mitteltemperatur = t;
-  }
 
   // Saves the tank with `block` in place of its parameter block, as a file
   // of another layout holds it.
