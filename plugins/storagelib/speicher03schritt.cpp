@@ -3,48 +3,21 @@
 // outlets, heat rates, sensors and the auxiliary heater's decision.
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <string>
 
 #include "foundation/kern/fehler.h"
 #include "plugins/storagelib/speicher03.h"
+#include "plugins/storagelib/speicherregister.h"
 
 namespace {
 
 constexpr double cpWasser = 4180.0;       // [J/(kg K)]
-constexpr double dichteWasser = 1000.0;   // [kg/m3]
 constexpr double startTemperatur = 20.0;  // sensors at the start of a run [°C]
 constexpr double NHRuecklaufUnten = 0.2;  // the fixed lower heater return of the two-level modes
 constexpr double Schichtleitung03 = 0.2;  // heat conduction between the layers per step [-]
 
 using S = TSpeicher03Schritt;
 using P = TSpeicher03Parameter;
-
-// A connection or sensor to register: its role, height and loss.
-struct TEintrag {
-  int32_t rolle = 0;
-  double hoehe = 0;
-  double verlust = 0;
-};
-
-// What a configuration registers, counted before anything is written. The
-// room is that of every role, more than the layered tank holds.
-template <size_t N>
-struct TRegister {
-  std::array<TEintrag, N> eintraege{};
-  size_t anzahl = 0;
-  std::string dienste;  // the services that registered entries, for the message
-  void neu(int32_t rolle, double hoehe, double verlust = 0) { eintraege[anzahl++] = {rolle, hoehe, verlust}; }
-  // Names the service when the entries since `vorher` are its own.
-  void dienst(size_t vorher, const char* name) {
-    if (anzahl > vorher) dienste += (dienste.empty() ? "" : ", ") + std::string(name);
-  }
-  // By ascending height, equal heights in registration order.
-  void sortiere() {
-    std::stable_sort(eintraege.begin(), eintraege.begin() + static_cast<std::ptrdiff_t>(anzahl),
-                     [](const TEintrag& a, const TEintrag& b) { return a.hoehe < b.hoehe; });
-  }
-};
 
 bool istEinAus(uint8_t art) { return art == 2 || art == 3 || art == 5 || art == 6; }
 
@@ -93,34 +66,14 @@ double TSpeicher03::NHVorlaufhoehe(double t, double h) {
 bool TSpeicher03::istBetriebszeit(const TSimZeit& zeit) const {
   const TNachheizdaten& n = m_parameter.Nachheizung;
   if (n.OhneBetriebszeiten) return true;
-  const int32_t wochentag = ((zeit.TagDesJahres + 3) % 7 + 7) % 7;
-  return n.Betriebsstunden[static_cast<size_t>(wochentag * 24 + zeit.Stunde % 24)] != 0;
+  return n.Betriebsstunden[Wochenstunde(zeit)] != 0;
 }
 
-double TSpeicher03::T(TFuehlerrolle rolle) const {
-  const int32_t k = Fuehlerposition(rolle);
-  return k < 0 ? 0.0 : Fuehlertabelle.Temperatur[static_cast<size_t>(k)];
-}
-
-void TSpeicher03::setzeVolumen(TAnschlussrolle rolle, double v) {
-  const int32_t k = Anschlussposition(rolle);
-  if (k >= 0) Anschlusstabelle.Volumen[static_cast<size_t>(k)] = v;
-}
-
-void TSpeicher03::setzeEintritt(TAnschlussrolle rolle, double t) {
-  const int32_t k = Anschlussposition(rolle);
-  if (k >= 0) Anschlusstabelle.Eintrittstemperatur[static_cast<size_t>(k)] = t;
-}
-
-double TSpeicher03::Eintritt(TAnschlussrolle rolle) const {
-  const int32_t k = Anschlussposition(rolle);
-  return k < 0 ? 0.0 : Anschlusstabelle.Eintrittstemperatur[static_cast<size_t>(k)];
-}
-
-double TSpeicher03::Austritt(TAnschlussrolle rolle) const {
-  const int32_t k = Anschlussposition(rolle);
-  return k < 0 ? 0.0 : Anschlusstabelle.Austrittstemperatur[static_cast<size_t>(k)];
-}
+double TSpeicher03::T(TFuehlerrolle rolle) const { return FuehlerAn(Fuehlerposition(rolle)); }
+void TSpeicher03::setzeVolumen(TAnschlussrolle rolle, double v) { setzeVolumenAn(Anschlussposition(rolle), v); }
+void TSpeicher03::setzeEintritt(TAnschlussrolle rolle, double t) { setzeEintrittAn(Anschlussposition(rolle), t); }
+double TSpeicher03::Eintritt(TAnschlussrolle rolle) const { return EintrittAn(Anschlussposition(rolle)); }
+double TSpeicher03::Austritt(TAnschlussrolle rolle) const { return AustrittAn(Anschlussposition(rolle)); }
 
 // ---------------------------------------------------------------- set-up
 
@@ -198,18 +151,7 @@ void TSpeicher03::pruefeArten() const {
 
 void TSpeicher03::setzeGeometrie() {
   const TSpeicherdaten& sd = m_parameter.Speicherdaten;
-  const double r = m_parameter.HdurchD;
-  const double v = Volumen;
-  Durchmesser = r > 0 && v > 0 ? std::exp(std::log(4.0 * v / (r * std::numbers::pi)) / 3.0) : 0.0;
-  Querschnittsflaeche = Durchmesser * Durchmesser * std::numbers::pi / 4.0;
-  Hoehe = r * Durchmesser;
-  // Without insulation thickness the tank is taken as without losses.
-  const double lambdaDurchDicke = sd.Daemmdicke > 0 ? sd.Daemmlambda / sd.Daemmdicke : 0.0;
-  UAWand = std::numbers::pi * Durchmesser * Hoehe * lambdaDurchDicke;
-  UADeckel = lambdaDurchDicke * Querschnittsflaeche;
-  const double je = v > 0 ? 1.0 / (v * dichteWasser) / cpWasser * 60.0 : 0.0;
-  UAWandRel = UAWand * je;
-  UADeckelRel = UADeckel * je;
+  setzeZylinder(m_parameter.HdurchD, sd.Daemmdicke, sd.Daemmlambda);
 }
 
 // The connections and sensors of the services in their fixed order, then
@@ -301,34 +243,10 @@ void TSpeicher03::baueTabellen() {
 
   // Counted first: a configuration the layered tank cannot hold is refused
   // before its tables are written.
-  const std::string name = Kennung.Name.str();
-  if (a.anzahl > static_cast<size_t>(MaxAnschluesse))
-    throw QuelException::Fmt(FehlerRechenfehler, "%s : %d AnschluEsse verlangt (%s), der Speicher hat hoEchstens %d",
-                             {name, static_cast<int32_t>(a.anzahl), a.dienste, MaxAnschluesse});
-  if (f.anzahl > static_cast<size_t>(MaxFuehler))
-    throw QuelException::Fmt(FehlerRechenfehler, "%s : %d FuEhler verlangt (%s), der Speicher hat hoEchstens %d",
-                             {name, static_cast<int32_t>(f.anzahl), f.dienste, MaxFuehler});
+  PruefeUmfang(Kennung.Name.str(), a, f);
 
-  a.sortiere();
-  m_anschluss.fill(-1);
-  Anschlusstabelle.Hoehe = {};
-  Anschlusstabelle.Verlustkoeffizient = {};
-  for (size_t i = 0; i < a.anzahl; ++i) {
-    Anschlusstabelle.Hoehe[i] = a.eintraege[i].hoehe;
-    Anschlusstabelle.Verlustkoeffizient[i] = a.eintraege[i].verlust;
-    m_anschluss[static_cast<size_t>(a.eintraege[i].rolle)] = static_cast<int32_t>(i);
-  }
-  AnzahlAnschluesse = static_cast<int32_t>(a.anzahl);
-
-  f.sortiere();
-  m_fuehler.fill(-1);
-  Fuehlertabelle = {};
-  for (size_t i = 0; i < f.anzahl; ++i) {
-    Fuehlertabelle.Hoehe[i] = f.eintraege[i].hoehe;
-    Fuehlertabelle.Temperatur[i] = startTemperatur;
-    m_fuehler[static_cast<size_t>(f.eintraege[i].rolle)] = static_cast<int32_t>(i);
-  }
-  AnzahlFuehler = static_cast<int32_t>(f.anzahl);
+  SchreibeTabellen(a, f, Anschlusstabelle, AnzahlAnschluesse, m_anschluss, Fuehlertabelle, AnzahlFuehler, m_fuehler,
+                   startTemperatur);
 }
 
 // Outlets the system takes over are corrected for the error of reporting a

@@ -5,6 +5,7 @@
 // catalogue tanks every field.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "foundation/kern/gepackt.h"
@@ -39,3 +40,108 @@ QUEL_OFFSET(Speicheranschlusssatz, Kreisflags, 4);
 QUEL_OFFSET(Speicheranschlusssatz, Anschlusskorrektur, 18);
 QUEL_OFFSET(Speicheranschlusssatz, Detail, 29);
 QUEL_OFFSET(Speicheranschlusssatz, Durchflussoption, 285);
+
+// What a system hands its catalogue tank at initrechne; the tank keeps it
+// for the run (the charging control reads the offsets every step). In
+// memory only, naturally aligned.
+struct OrvatAuslegung {
+  uint8_t mitZirk;          // the hot-water circulation return exists
+  double Kollektorflaeche;  // [m²], sizing by collector area
+  double Reserve16;
+  double WWSolltemperatur;  // [°C]
+  double Verbrauch;         // daily consumption, in the tank volume's unit; sizing by consumption
+  double Gesamtvolumen;     // out: all tanks [m³]
+  uint8_t mitLeg;           // the system runs a legionella circuit
+  uint8_t Legionellenoption;
+  double DTBeladungAus;  // switch-off offset of the charging control [K]
+  double DTBeladungEin;  // switch-on offset [K]
+};
+
+// What a system and its catalogue tank exchange every step: "in" fields the
+// system sets before the step, "out" fields the tank sets. Temperatures
+// [°C], mass flows [kg/s] (1 kg = 1 litre), powers [W]. In memory only,
+// naturally aligned; the control states carry over from step to step.
+struct OrvatSpeicherdaten {
+  double TUmgebung;  // in
+  double Verlust;    // out: all tanks
+  // Collector loop.
+  double TKollVorlauf;
+  double TKollRuecklauf;  // out; in: start value of the correction
+  double mKoll;
+  double QKoll;           // out
+  double TKollEinAus;     // out: switching sensor
+  double TKollAb;         // out: over-temperature sensor
+  double Reserve64;
+  uint8_t KollUebertemperatur;  // out
+  // Through-flow.
+  double TEntUnten;
+  double TEntMitte;
+  double TEntAustritt;  // out; in: start value of the correction
+  double mEntAustritt;
+  double mEntMitte;
+  double mEntUnten;
+  double QEnt;  // out
+  // Controlled draw-off.
+  double TEntRRuecklauf;
+  double TEntRAustritt;  // out; in: start value of the correction
+  double mEntR;
+  double TEntREin;  // out: switch-on value
+  double TEntRAus;  // out: switch-off value
+  double QEntR;     // out
+  // Charging loop.
+  double TBelVorlauf;
+  double TBelAustritt;  // out; in: start value of the correction
+  double mBel;
+  double QBel;  // out
+  double TBelSollEin;
+  double TBelSollAus;
+  double TBelRef;  // out
+  uint8_t BeladungEin;  // in/out: control state
+  uint8_t Reserve241[7];
+  double Reserve248;
+  double TBelRef2;  // out: copy of TBelRef
+  double TBelAus;   // out: switch-off sensor
+  // Auxiliary heating.
+  double TNHVorlauf;
+  double TNHAustritt;  // out; in: start value of the correction
+  double mNH;
+  double QNH;     // out
+  double TNHEin;  // out: switch-on sensor
+  double TNHAus;  // out: switch-off sensor
+  double TNHSollVariabel;
+  double Reserve328;
+  double TNHVorlaufSoll;  // out: set + DTAus + 3 while demanded, else 0
+  double TNHSoll;         // out: effective set temperature
+  uint8_t NHAnforderung;  // in/out
+  uint8_t NHLaeuft;       // out
+  // Drinking water.
+  double TKaltwasser;
+  double TZirkRuecklauf;
+  double TSpeicherWW;  // in/out: the tank's hot-water outlet of the previous step
+  double TWWVorlauf;   // out: after the cold-water admixture
+  double TWWSoll;      // mixing target when absTMax is 0
+  double mWW;          // draw
+  double mWWSpeicher;  // out: taken from the tank
+  double mZirk;
+  double QWW;    // out
+  double QZirk;  // out
+  // Legionella circuit.
+  double TLegVorlauf;
+  double TLegAustritt;  // out; in: start value of the correction
+  double mLeg;
+  double QLeg;     // out
+  double TLegEin;  // out
+  double TLegAus;  // out
+  double TLegSollVariabel;
+  double TLegVorlaufSoll;  // out
+  double TLegSoll;         // out
+  uint8_t LegAnforderung;  // out
+  uint8_t LegLaeuft;       // out
+};
+
+static_assert(offsetof(OrvatAuslegung, DTBeladungAus) == 56);
+static_assert(offsetof(OrvatSpeicherdaten, TEntUnten) == 80);
+static_assert(offsetof(OrvatSpeicherdaten, BeladungEin) == 240);
+static_assert(offsetof(OrvatSpeicherdaten, TBelRef2) == 256);
+static_assert(offsetof(OrvatSpeicherdaten, NHAnforderung) == 352);
+static_assert(offsetof(OrvatSpeicherdaten, TKaltwasser) == 360);

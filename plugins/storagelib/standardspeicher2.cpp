@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "foundation/kern/uebersetzung.h"
 #include "plugins/basis/pluginfunktionen.h"
@@ -179,4 +180,17 @@ void TStandardspeicher2::RundeAuf50(double& wert) {
   const double rest = std::nearbyint((wert / 100.0 - hunderte) * 100.0);
   const double ende = rest <= 24.0 ? 0.0 : (rest <= 74.0 ? 50.0 : 100.0);
   wert = hunderte * 100.0 + ende;
+}
+
+void TStandardspeicher2::setzeZylinder(double hDurchD, double daemmdicke, double daemmlambda) {
+  const double v = Volumen;
+  Durchmesser = hDurchD > 0 && v > 0 ? std::exp(std::log(4.0 * v / (hDurchD * std::numbers::pi)) / 3.0) : 0.0;
+  Querschnittsflaeche = Durchmesser * Durchmesser * std::numbers::pi / 4.0;
+  Hoehe = hDurchD * Durchmesser;
+  const double lambdaDurchDicke = daemmdicke > 0 ? daemmlambda / daemmdicke : 0.0;
+  UAWand = std::numbers::pi * Durchmesser * Hoehe * lambdaDurchDicke;
+  UADeckel = lambdaDurchDicke * Querschnittsflaeche;
+  const double je = v > 0 ? 1.0 / (v * dichteWasser) / cpWasser * 60.0 : 0.0;
+  UAWandRel = UAWand * je;
+  UADeckelRel = UADeckel * je;
 }

@@ -175,6 +175,34 @@ class TStandardspeicher2 : public TStdKomp {
   static double GleitenderSollwert(double basis, double t) { return basis + 0.3 * (26.0 - t); }
 
  protected:
+  // Index of the step's hour in a weekly table of 168 hours, Monday 0:00
+  // first; the weekday is (day of the year + 3) mod 7.
+  static size_t Wochenstunde(const TSimZeit& zeit) {
+    const int32_t wochentag = ((zeit.TagDesJahres + 3) % 7 + 7) % 7;
+    return static_cast<size_t>(wochentag * 24 + zeit.Stunde % 24);
+  }
+  // The tables by position, for classes that place their connections and
+  // sensors by role: a position below 0 (not placed) reads 0 and takes
+  // nothing.
+  double FuehlerAn(int32_t k) const { return k < 0 ? 0.0 : Fuehlertabelle.Temperatur[static_cast<size_t>(k)]; }
+  double EintrittAn(int32_t k) const {
+    return k < 0 ? 0.0 : Anschlusstabelle.Eintrittstemperatur[static_cast<size_t>(k)];
+  }
+  double AustrittAn(int32_t k) const {
+    return k < 0 ? 0.0 : Anschlusstabelle.Austrittstemperatur[static_cast<size_t>(k)];
+  }
+  void setzeVolumenAn(int32_t k, double v) {
+    if (k >= 0) Anschlusstabelle.Volumen[static_cast<size_t>(k)] = v;
+  }
+  void setzeEintrittAn(int32_t k, double t) {
+    if (k >= 0) Anschlusstabelle.Eintrittstemperatur[static_cast<size_t>(k)] = t;
+  }
+  // An upright cylinder of `Volumen` with the ratio height / diameter
+  // `hDurchD`: Durchmesser, Hoehe, Querschnittsflaeche and the mantle and
+  // end-face losses through insulation of thickness `daemmdicke` [m] and
+  // conductivity `daemmlambda` [W/(m K)]. A ratio or volume of 0 or less
+  // gives no diameter; an insulation thickness of 0 or less no losses.
+  void setzeZylinder(double hDurchD, double daemmdicke, double daemmlambda);
   // Layer operations; heights relative, shares of the tank volume. A pass
   // over ascending heights starts with ZeigerZuruecksetzen.
   void ZeigerZuruecksetzen() {

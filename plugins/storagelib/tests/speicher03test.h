@@ -4,8 +4,9 @@
 
 #include "foundation/kern/simzeit.h"
 #include "plugins/storagelib/speicher03.h"
+#include "plugins/storagelib/tests/gleichmaessig.h"
 
-class TOffenerSpeicher03 : public TSpeicher03 {
+class TOffenerSpeicher03 : public TGleichmaessig<TSpeicher03> {
  public:
   using TSpeicher03::Anschlussposition;
   using TSpeicher03::Anschlusstabelle;
@@ -36,18 +37,6 @@ class TOffenerSpeicher03 : public TSpeicher03 {
   using TSpeicher03::WT3;
   using TAnschlussrolle = TSpeicher03::TAnschlussrolle;
   using TFuehlerrolle = TSpeicher03::TFuehlerrolle;
-
-  // One layer at `t` °C in place of the layers the tank holds, every sensor
-  // reading it.
-  void Gleichmaessig(double t) {
-    Fuehlertabelle.Temperatur.fill(t);
-    Schichtliste.Leere();
-    Schichtliste.Anhaengen({1.0L, -10000.0L});
-    Schichtliste.Anhaengen({1.0L, t});
-    Schichtliste.Anhaengen({1.0L, 10000.0L});
-    ZeigerZuruecksetzen();
-    Mitteltemperatur = t;
-  }
 };
 
 // The modes of the charging loop, the heater and the three discharge services.
