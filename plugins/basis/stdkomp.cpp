@@ -292,6 +292,14 @@ void TStdKomp::paint(TZeichenflaeche* flaeche) {
 void TStdKomp::zeichne(TZeichenflaeche* flaeche, TPunkt punkt, bool mitNamen, TPunkt rahmen, double zoom) {
   double massstab = zoom;
   if (massstab < 0.0) massstab = rahmen.Y == 0 ? 1.0 : std::min(-massstab / rahmen.Y, 1.0);
+  if (!getSichtbar()) return;
+  // The picture at the component's drawing position, scaled, from the point.
+  if (flaeche != nullptr && m_bild) {
+    const int32_t links = punkt.X + runde(Kennung.ZeichenX * massstab);
+    const int32_t oben = punkt.Y + runde(Kennung.ZeichenY * massstab);
+    flaeche->KopiereBild(
+        {links, oben, links + runde(m_bild->Breite() * massstab), oben + runde(m_bild->Hoehe() * massstab)}, *m_bild);
+  }
   if (flaeche != nullptr && mitNamen && massstab >= 0.5) {
     const int32_t schrift = runde(10 * massstab);
     const int32_t x = punkt.X + runde((Kennung.ZeichenX + m_beschriftungsversatz[0]) * massstab);

@@ -29,6 +29,7 @@
 #include "foundation/kern/systemfunktionen.h"
 #include "foundation/kern/uebersetzung.h"
 #include "foundation/komponenten/farben.h"
+#include "foundation/komponenten/komponentenbild.h"
 #include "foundation/ui/qtsvgzeichnung.h"
 #include "foundation/ui/qttext.h"
 #include "foundation/ui/qtzeichenflaeche.h"
@@ -308,10 +309,17 @@ void TVarForm::Anlagenbild(bool mitLogo) {
     breite = m_variante.Zeichnungsgroesse().X;
     hoehe = m_variante.Zeichnungsgroesse().Y;
   }
+  // Components may reach past the system's own picture (a tall store).
+  int32_t eigeneBreite = 0;
+  const TRechteck rahmen = BerechneSchemaRahmen(*anlage, eigeneBreite);
+  breite = std::max(breite, rahmen.Right);
+  hoehe = std::max(hoehe, rahmen.Bottom);
   const std::string datei = Anlagenbilddatei();
   std::error_code fehler;
   std::filesystem::remove(datei, fehler);
-  TQtSvgZeichnung bild(breite + 20, hoehe);
+  // The scheme is drawn 10 pixels down and its picture starts 10 pixels
+  // right of its origin: a margin of 10 pixels round the picture holds it.
+  TQtSvgZeichnung bild(breite + 20, hoehe + 20);
   TZeichenflaeche& flaeche = bild.Zeichenflaeche();
   flaeche.SetzeSchrift(std::string(StandardSchrift), StandardSchriftgroesse, false);
   anlage->zeichne(&flaeche, {0, 10}, mitLogo, {0, 0}, 1.0);

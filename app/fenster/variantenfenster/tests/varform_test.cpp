@@ -6,10 +6,13 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QFile>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPainter>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStatusBar>
@@ -381,7 +384,41 @@ TEST_F(VarFormTest, TheSchemePictureIsSvgTwentyPixelsWiderThanThePicture) {
               fenster->Anlagenbild(false);
               QSvgRenderer bild(QString::fromStdString(Anlagenbilddatei()));
               ASSERT_TRUE(bild.isValid());
-              EXPECT_EQ(bild.defaultSize(), QSize(320, 200));
+              EXPECT_EQ(bild.defaultSize(), QSize(320, 220));
+            }),
+            0);
+}
+
+// The report's scheme shows the component pictures, not only their names,
+// and all of it inside the picture's own size.
+TEST_F(VarFormTest, TheSchemePictureDrawsTheComponentPicturesInsideItsSize) {
+  EXPECT_EQ(starteMitBeispiel([&](TMainForm& f) {
+              f.GibVariante(0)->Anlagenbild(false);
+              QFile datei(QString::fromStdString(Anlagenbilddatei()));
+              ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+              const QByteArray svg = datei.readAll();
+              EXPECT_GE(svg.count("<image"), 3) << "collector, store and boiler pictures";
+              QSvgRenderer bild(svg);
+              ASSERT_TRUE(bild.isValid());
+              // Drawn on a larger white canvas, nothing lies below or right of
+              // the picture's size, and the component pictures give colour.
+              const QSize groesse = bild.defaultSize();
+              QImage bildpunkte(groesse + QSize(60, 60), QImage::Format_RGB32);
+              bildpunkte.fill(Qt::white);
+              {
+                QPainter maler(&bildpunkte);
+                bild.render(&maler, QRectF(QPointF(0, 0), QSizeF(groesse)));
+              }
+              int farbig = 0, aussen = 0;
+              for (int y = 0; y < bildpunkte.height(); ++y)
+                for (int x = 0; x < bildpunkte.width(); ++x) {
+                  const QColor c(bildpunkte.pixel(x, y));
+                  if (c == Qt::white) continue;
+                  if (x >= groesse.width() || y >= groesse.height()) ++aussen;
+                  else if (c.saturation() > 60) ++farbig;
+                }
+              EXPECT_EQ(aussen, 0);
+              EXPECT_GT(farbig, 500);
             }),
             0);
 }
