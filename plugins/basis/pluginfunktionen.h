@@ -13,6 +13,7 @@
 
 #include "foundation/kern/fehler.h"
 #include "foundation/kern/simzeit.h"
+#include "foundation/kern/uebersetzung.h"
 #include "foundation/komponenten/ergrec.h"
 #include "foundation/sprachen/sprachen.h"  // aktualisiereMonatsnamen
 
@@ -105,3 +106,10 @@ bool PruefeErgebnisart(int32_t art);
 // and appends nothing. Names longer than 255 characters are cut.
 int32_t fuegeErgebnisHinzu(TErgrecListe& liste, int32_t art, uint8_t ausgabe, std::string_view langname,
                            std::string_view kurzname, uint8_t bilanzkategorie);
+// A registration into the list whose long names are msgids, translated as
+// they are appended: ergebnis(art, ausgabe, N_("..."), "kurz", kategorie).
+inline auto Ergebnisregistrierung(TErgrecListe& liste) {
+  return [&liste](int32_t art, uint8_t ausgabe, const char* langname, const char* kurzname, uint8_t kategorie) {
+    fuegeErgebnisHinzu(liste, art, ausgabe, Uebersetze(langname), kurzname, kategorie);
+  };
+}

@@ -61,10 +61,7 @@ void TKollektorfelder2WT::init(bool voll, const std::string& name, TFensterHandl
   TStdKomp::init(voll, name, fenster, owner, x, y);
   Parameterblock = &m_parameter;
   Kennung.Parametergroesse = sizeof m_parameter;
-  const auto ergebnis = [this](int32_t art, uint8_t ausgabe, const char* langname, const char* kurzname,
-                               uint8_t kategorie) {
-    fuegeErgebnisHinzu(m_ergrecs, art, ausgabe, Uebersetze(langname), kurzname, kategorie);
-  };
+  const auto ergebnis = Ergebnisregistrierung(m_ergrecs);
   ergebnis(0, ErgrecNichtAusgeben, N_("Kollektorkreis-Bezugstemperatur"), "T-Ein/Aus WW", 0);
   ergebnis(0, ErgrecNichtAusgeben, N_("Kollektorkreis-Bezugstemperatur"), "T-Ein/Aus Hzg", 0);
   ergebnis(0, ErgrecNichtAusgeben, N_("Kollektorkreis-Eintrittstemperatur"), "T-KK RL", 0);

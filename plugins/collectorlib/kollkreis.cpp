@@ -41,10 +41,7 @@ void TKollkreis::init(bool voll, const std::string& name, TFensterHandleRef fens
   TStdKomp::init(voll, name, fenster, owner, x, y);
   Parameterblock = &m_parameter;
   Kennung.Parametergroesse = sizeof m_parameter;
-  const auto ergebnis = [this](int32_t art, uint8_t ausgabe, const char* langname, const char* kurzname,
-                               uint8_t kategorie) {
-    fuegeErgebnisHinzu(m_ergrecs, art, ausgabe, Uebersetze(langname), kurzname, kategorie);
-  };
+  const auto ergebnis = Ergebnisregistrierung(m_ergrecs);
   ergebnis(3, ErgrecAusgeben, N_("spez. Globalstrahlung auf geneigte FlaEche"), "G-KF geneigt,spez.", 0);
   ergebnis(3, ErgrecAusgeben, N_("spez. Globalstrahlung auf geneigte, verschattete FlaEche"),
            "G-KF geneigt,spez., versch.", 0);

@@ -57,10 +57,7 @@ void TSolarkreis::init(bool voll, const std::string& name, TFensterHandleRef fen
   TStdKomp::init(voll, name, fenster, owner, x, y);
   Parameterblock = &m_parameter;
   Kennung.Parametergroesse = sizeof m_parameter;
-  const auto ergebnis = [this](int32_t art, uint8_t ausgabe, const char* langname, const char* kurzname,
-                               uint8_t kategorie) {
-    fuegeErgebnisHinzu(m_ergrecs, art, ausgabe, Uebersetze(langname), kurzname, kategorie);
-  };
+  const auto ergebnis = Ergebnisregistrierung(m_ergrecs);
   ergebnis(0, ErgrecAusgeben, N_("Kollektorkreis-Bezugstemperatur"), "T-KK Ein/Aus", 0);
   ergebnis(17, ErgrecAusgeben, N_("Solarkreis-Eintrittstemperatur"), "T-SK In", 0);
   ergebnis(17, ErgrecAusgeben, N_("Solarkreis-Austrittstemperatur"), "T-SK Out", 0);
