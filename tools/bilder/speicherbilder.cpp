@@ -14,9 +14,12 @@ const QColor Mantel(0xE4, 0xEA, 0xF0);
 const QColor Daemmung(0xF6, 0xE7, 0xB0);
 const QColor Metall(0x70, 0x70, 0x78);
 
-void bivalent(QPainter& p) { tank(p, 130, 190, Mantel); }
-void monovalent(QPainter& p) { tank(p, 130, 190, Mantel.lighter(104)); }
-void heizungspuffer(QPainter& p) { tank(p, 130, 190, QColor(0xF0, 0xE4, 0xE0)); }
+// The hot-water stores are 110 pixels high: a system places its store 110
+// pixels above the end of its collector field, so that the collector pipes
+// meet the store's left entries 45 and 19 pixels above its bottom edge.
+void bivalent(QPainter& p) { tank(p, 100, 110, Mantel); }
+void monovalent(QPainter& p) { tank(p, 100, 110, Mantel.lighter(104)); }
+void heizungspuffer(QPainter& p) { tank(p, 100, 110, QColor(0xF0, 0xE4, 0xE0)); }
 // The manufacturer's buffer tank: a slimmer tank, its pipes end at the walls
 // 47 pixels from either edge.
 void pufferspeicher(QPainter& p) { tank(p, 130, 170, QColor(0xF4, 0xE8, 0xDC), 47); }
@@ -134,9 +137,9 @@ void tank(QPainter& p, int breite, int hoehe, const QColor& inhalt, double k) {
 
 std::vector<TBildzeichnung> Speicherbilder() {
   return {
-      {"standardbitmaps/WWspbiv.bmp", 130, 190, bivalent},
-      {"standardbitmaps/WWspmon.bmp", 130, 190, monovalent},
-      {"standardbitmaps/hzgPuffersp.bmp", 130, 190, heizungspuffer},
+      {"standardbitmaps/WWspbiv.bmp", 100, 110, bivalent},
+      {"standardbitmaps/WWspmon.bmp", 100, 110, monovalent},
+      {"standardbitmaps/hzgPuffersp.bmp", 100, 110, heizungspuffer},
       {"standardbitmaps/Pufferspeicher.bmp", 130, 170, pufferspeicher},
       {"standardbitmaps/3wegeventil.bmp", 20, 16, ventil},
       {"standardbitmaps/zirkulation.bmp", 20, 12, zirkulationRechts},

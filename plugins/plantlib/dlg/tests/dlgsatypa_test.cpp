@@ -162,6 +162,11 @@ TEST_F(SATypADlgTest, TheExamplesSchemeOnPictures) {
     EXPECT_EQ(schema.pixel(feldende.X - 10 + 2, y) & 0xFFFFFF, 0xFFFFFFu) << y;
   }
   EXPECT_EQ(schema.pixel(1, 220) & 0xFFFFFF, 0xFFFFFFu);
+  // The store takes both pipes at its left edge on the same rows.
+  auto* speicherbild = dynamic_cast<TQtBild*>(plaetze[PlatzSpeicher]->getBild());
+  ASSERT_NE(speicherbild, nullptr);
+  for (int y : {206, 232})
+    EXPECT_EQ(speicherbild->Bild().pixel(0, y - speicher.second) & 0xFFFFFF, 0xD0D8DAu) << y;
   Pfade().StandardBitmapPfad = bitmaps;
   SetzeZeichenBackend(nullptr);
 }

@@ -206,7 +206,7 @@ class Speicherschema : public Speicherbild {
 TEST_F(Speicherschema, TheStoreAddsItsPartsUnlessTheProductBringsItsPicture) {
   auto biv = gezeichnet<TWWspbiv>();
   ASSERT_NE(biv->getBild(), nullptr);
-  EXPECT_EQ(biv->getBild()->Breite(), 130);
+  EXPECT_EQ(biv->getBild()->Breite(), 100);
   EXPECT_NE(als32(biv->getBild()), klassenbild());
   // The product's own picture stands as it is.
   auto eigenes = gezeichnet<TWWspbiv>(true);
