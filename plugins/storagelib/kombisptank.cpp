@@ -203,6 +203,34 @@ void TKombiSpTank::initrechne(bool voll, void* daten) {
   WT2.LanzeMinHoehe = hoeheVolumen(false, WT2.LanzeMinHoehe);
   WT2.kA = ka / (WT2.ObereHoehe - WT2.UntereHoehe);
   innen.Z = 0.3;
+  richteTankmodellEin();
+}
+
+void TKombiSpTank::richteTankmodellEin() {
+  const TKombiParameter& p = m_parameter.Kombi;
+  const double hr = Anschlusstabelle.Hoehe[static_cast<size_t>(std::max(Anschluss(AnsKesselRL), 0))];
+  const double hw = WT2.ObereHoehe;
+  const double liter = Volumen * 1000;  // the outer water
+  const double u = UAWand;
+  double oben = UADeckel + (1 - hr) * u + p.VBRL + p.VBVL;
+  if (m_zirkulation) oben += p.VZRL;
+  m_tankmodell = {TTeil{(1 - hr) * liter, oben, 50.0}, TTeil{(hr - hw) * liter, (hr - hw) * u, 20.0},
+                  TTeil{hw / 2 * liter, hw / 2 * u + p.VWTuVL, 20.0},
+                  TTeil{hw / 2 * liter, UADeckel + hw / 2 * u + p.VWTuRL, 20.0}};
+  m_t34h = m_tankmodell[0].Temperatur;
+  // The part holding a height: the first from the top whose lower edge
+  // lies at or below it.
+  const auto teil = [&](int32_t rolle) {
+    const double s = Fuehlertabelle.Hoehe[static_cast<size_t>(std::max(rolle, 0))];
+    double darueber = 0;
+    for (int32_t k = 0; k < 3; ++k) {
+      darueber += m_tankmodell[static_cast<size_t>(k)].Liter;
+      if (!(s < 1 - darueber / liter)) return k;
+    }
+    return 3;
+  };
+  m_teilKollEinAus = teil(Fuehler(FKollEinAus));
+  m_teilKollAb = teil(Fuehler(FKollAb));
 }
 
 void TKombiSpTank::konvertieren(int32_t, int32_t gespeicherteGroesse, TKomponentenpuffer& puffer) {

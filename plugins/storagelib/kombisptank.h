@@ -9,6 +9,7 @@
 // height it uses counts the outer water below it.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -43,6 +44,12 @@ class TKombiSpTank : public TStdKombiSpeicher {
   // skipped.
   void konvertieren(int32_t wert, int32_t gespeicherteGroesse, TKomponentenpuffer& puffer) override;
 
+  // The product table's values of this store: fixed "Art" and
+  // "Bezeichnung", volumes in litres, heights and shares in percent, "0"
+  // for the three options the table does not carry, " " for columns
+  // without a value.
+  void fuelleParameterliste(bool namen) override;
+
   TKombiTankParameter& TankParameter() { return m_parameter; }
   // Inner tank volume of the last set-up [m3].
   double Innenvolumen() const { return m_innenvolumen; }
@@ -51,11 +58,32 @@ class TKombiSpTank : public TStdKombiSpeicher {
 
   static constexpr int32_t PruefModus = 777;
 
+  // The coarse model of the hourly run: four parts of the outer water from
+  // the top, above the boiler return, down to the collector exchanger's
+  // top, and the two halves below it.
+  struct TTeil {
+    double Liter = 0;
+    double Verlust = 0;     // [W/K]
+    double Temperatur = 0;  // [°C]
+  };
+  const std::array<TTeil, 4>& Tankmodell() const { return m_tankmodell; }
+  // The part (0 the top) holding the collector switch sensor and the
+  // collector cut-off sensor.
+  int32_t TeilKollEinAus() const { return m_teilKollEinAus; }
+  int32_t TeilKollAb() const { return m_teilKollAb; }
+
  private:
   // Refuses the run with the translated message.
   [[noreturn]] void verweigere(const char* text) const;
+  void richteTankmodellEin();
 
   TKombiTankParameter m_parameter{};
   double m_innenvolumen = 0;
   double m_dickeOben = 0;
+  std::array<TTeil, 4> m_tankmodell{};
+  int32_t m_teilKollEinAus = 0, m_teilKollAb = 0;
+  // The top zone of the hourly run; every full set-up starts it at the top
+  // part's temperature, so that an hourly run does not depend on the one
+  // before.
+  double m_t34h = 0;
 };

@@ -6,11 +6,14 @@
 #include <algorithm>
 #include <cstring>
 
+#include "foundation/einheiten/wertmiteinheit.h"
 #include "foundation/einstellungen/pfade.h"
 #include "foundation/kern/fehler.h"
 #include "foundation/kern/systemfunktionen.h"
 #include "foundation/kern/uebersetzung.h"
 #include "foundation/komponenten/konfigurationsxml.h"
+#include "foundation/komponenten/ladeinfo.h"
+#include "foundation/komponenten/ladespalte.h"
 #include "plugins/basis/pluginfunktionen.h"
 #include "plugins/basis/wetterdaten.h"
 #include "plugins/solarbasis/kollektorfunktionen.h"
@@ -88,6 +91,23 @@ void TStdKombiSpeicher::setparams(TSatz daten) {
 void TStdKombiSpeicher::getparams(TSatz daten) {
   if (m_kombi == nullptr) return;
   if (auto* werte = empfangeSatz<std::array<double, 2>>(daten)) *werte = {m_kombi->DTBein, m_kombi->Volumenfest};
+}
+
+bool TStdKombiSpeicher::getladeinfoKopf(TKomponentenpuffer& puffer) {
+  SchreibeLadespalte(puffer, _("Hersteller"), "", LadespalteText);
+  SchreibeLadespalte(puffer, _("Typ"), "", LadespalteText);
+  SchreibeLadespalte(puffer, _("Bezeichnung"), "", LadespalteText);
+  SchreibeLadespalte(puffer, _("Volumen"), "[" + EinheitVonGroesse("Liter") + "]", LadespalteZahl);
+  return true;
+}
+
+// The fixed volume also for a tank sized by the specific volume.
+bool TStdKombiSpeicher::getladeinfoZeile(Ladeinfo& info) {
+  AddLadeinfoZeile(info, Kennung.Hersteller.str());
+  AddLadeinfoZeile(info, Kennung.Typ.str());
+  AddLadeinfoZeile(info, Kennung.Name.str());
+  AddLadeinfoZeile(info, WertOhneEinheit("Liter", 0, m_kombi != nullptr ? double{m_kombi->Volumenfest} : 0.0));
+  return true;
 }
 
 void TStdKombiSpeicher::showdialog(int32_t&, void*) { DebugMeldung("Dialog wurde abgeleitet!"); }

@@ -46,6 +46,14 @@ class TStdKombiSpeicher : public TStandardspeicher2 {
   // (QuelException) for boiler mode without a middle boiler inlet and for a
   // collector exchanger without height.
   void initrechne(bool voll, void* daten) override;
+  // The columns of the library's load dialog: manufacturer, type,
+  // designation and Volumenfest in the user's unit of "Liter".
+  bool getladeinfoKopf(TKomponentenpuffer& puffer) override;
+  bool getladeinfoZeile(Ladeinfo& info) override;
+  // The frame of the product table of the combination tanks (only for the
+  // two of them): the 128 column names, each ended by TAB, or their "name="
+  // entries with the identity's columns filled.
+  void fuelleParameterliste(bool namen) override;
   // The base has no dialog: a debug line only.
   void showdialog(int32_t& code, void* daten) override;
   void getVerwaltungsrec(TVerwaltungsrec& rec) override;
@@ -121,6 +129,8 @@ class TStdKombiSpeicher : public TStandardspeicher2 {
   // Ring of the optimised backup: one place per minute of two hours.
   static constexpr size_t Ringlaenge = 120;
 
+  // Replaces the entry "name=" of the value list by `wert`.
+  void setzeSpalte(const char* name, const std::string& wert);
   // Backup charging may run in the step's hour.
   bool LadezeitErlaubt(const TSimZeit& zeit) const;
   // The tank set temperature for the hot-water set temperature.

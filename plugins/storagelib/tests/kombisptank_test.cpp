@@ -10,6 +10,8 @@
 #include "foundation/anlagen/maininfo.h"
 #include "foundation/kern/meldungen.h"
 #include "foundation/komponenten/komponentenpuffer.h"
+#include "foundation/komponenten/ladeinfo.h"
+#include "foundation/tests/brennstoffumgebung.h"
 #include "plugins/storagelib/kombisptank.h"
 
 namespace {
@@ -23,6 +25,8 @@ class TOffenerKombiSpTank : public TKombiSpTank {
   using TStandardspeicher2::mitTankInTank;
   using TStandardspeicher2::mitTankWT;
   using TStandardspeicher2::Querschnittsflaeche;
+  using TStandardspeicher2::UADeckel;
+  using TStandardspeicher2::UAWand;
   using TStandardspeicher2::Volumen;
 
   // Saves the tank with `block` in place of its parameter block, as a file
@@ -38,16 +42,21 @@ class TOffenerKombiSpTank : public TKombiSpTank {
   }
 };
 
-class KombiSpTankTest : public ::testing::Test {
+// In a user folder with the units table, for the volumes in the user's unit.
+class KombiSpTankTest : public BrennstoffUmgebung {
  protected:
   void SetUp() override {
+    BrennstoffUmgebung::SetUp();
     vorher = SetzeMeldungsAusgabe(&meldungen);
     tank = neu();
     // 10 m2 and 0.2 m3 a day with the specific defaults: 0.5 m3, inside 0.04 m3.
     auslegung.Kollektorflaeche = 10;
     auslegung.Tagesverbrauch = 0.2;
   }
-  void TearDown() override { SetzeMeldungsAusgabe(vorher); }
+  void TearDown() override {
+    SetzeMeldungsAusgabe(vorher);
+    BrennstoffUmgebung::TearDown();
+  }
   static std::unique_ptr<TOffenerKombiSpTank> neu() {
     auto t = std::make_unique<TOffenerKombiSpTank>();
     t->init(true, "Kombi", nullptr, nullptr, 0, 0);
@@ -231,6 +240,92 @@ TEST_F(KombiSpTankTest, AMeasuredTankShowsWhyItCannotBeChanged) {
   ASSERT_EQ(meldungen.Meldungen.size(), 1u);
   EXPECT_NE(meldungen.Meldungen[0].Text.find("PruEfinstitut"), std::string::npos);
   EXPECT_EQ(code, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The library lists the fixed volume, also for a tank sized by the specific
+// volume, and keeps the tanks in their own folder.
+TEST_F(KombiSpTankTest, TheLibraryListsTheFixedVolume) {
+  tank->TankParameter().Kombi.Volumenfest = 0.75;
+  Ladeinfo zeile;
+  EXPECT_TRUE(tank->getladeinfoZeile(zeile));
+  ASSERT_EQ(zeile.Anzahl, 4);
+  EXPECT_EQ(zeile.Zeilen[2].str(), "Kombispeicher -Tank in Tank-");
+  EXPECT_EQ(zeile.Zeilen[3].str(), "750");
+  TVerwaltungsrec rec;
+  tank->getVerwaltungsrec(rec);
+  const std::string ordner = rec.Ordner.str();
+  EXPECT_EQ(ordner.substr(ordner.size() - 17), "Combination_Tank/");
+}
+
+}  // namespace
+
+namespace {
+
+// The hourly run's four parts hold the outer water and its losses; the
+// collector switch sensor at 0.3 lies in the upper half below the
+// exchanger, the cut-off sensor at 0.9 in the top part.
+TEST_F(KombiSpTankTest, TheHourlyModelSharesTheOuterWaterAndItsLosses) {
+  tank->initrechne(true, &auslegung);
+  const auto& teile = tank->Tankmodell();
+  double liter = 0, verlust = 0;
+  for (const auto& t : teile) {
+    liter += t.Liter;
+    verlust += t.Verlust;
+  }
+  EXPECT_NEAR(liter, 460, 1e-9);
+  EXPECT_NEAR(teile[0].Liter, (1 - 0.62609) * 460, 0.01);
+  EXPECT_NEAR(teile[2].Liter, 0.42029 / 2 * 460, 0.01);
+  const TKombiParameter& p = tank->TankParameter().Kombi;
+  EXPECT_NEAR(verlust, 2 * tank->UADeckel + tank->UAWand + p.VBRL + p.VBVL + p.VWTuVL + p.VWTuRL, 1e-12);
+  EXPECT_EQ(teile[0].Temperatur, 50);
+  EXPECT_EQ(teile[3].Temperatur, 20);
+  EXPECT_EQ(tank->TeilKollEinAus(), 2);
+  EXPECT_EQ(tank->TeilKollAb(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The export writes the product format's 128 columns; heights in percent,
+// volumes in litres, "0" for the three options the format does not carry.
+TEST_F(KombiSpTankTest, TheExportWritesTheProductColumns) {
+  tank->fuelleParameterliste(true);
+  const std::vector<std::string> namen = tank->Parameternamen();
+  ASSERT_EQ(namen.size(), 128u);
+  EXPECT_EQ(namen[14], "Boden\t");
+  EXPECT_EQ(namen[83], "maxzuldruck\t");
+  EXPECT_EQ(namen[110], "APvol10\t");
+  EXPECT_EQ(namen[127], "KollWTimTank\t");
+
+  auto& p = tank->TankParameter();
+  p.Kombi.WTWWExtern = p.Kombi.KollWTimTank = 1;
+  p.Kombi.WTNHkAFest = 0.5;
+  tank->fuelleParameterliste(false);
+  const std::vector<std::string>& werte = tank->Parameternamen();
+  ASSERT_EQ(werte.size(), 128u);
+  const auto wert = [&](const char* name) {
+    for (size_t i = 0; i < namen.size(); ++i)
+      if (namen[i] == std::string(name) + "\t") return werte[i];
+    return std::string("?");
+  };
+  EXPECT_EQ(wert("Art"), "Tank");
+  EXPECT_EQ(wert("Bezeichnung"), "Kombispeicher (Tank)");
+  EXPECT_EQ(wert("Voltankfest"), "100");
+  EXPECT_EQ(wert("HKoZ23"), "60");
+  EXPECT_EQ(wert("ProzvolZ3"), "70");
+  EXPECT_EQ(wert("vpturbWT"), "288");
+  EXPECT_EQ(wert("dickeTank"), "0.003");
+  EXPECT_EQ(wert("WTNHkAFest"), "0");
+  EXPECT_EQ(wert("WTWWExtern"), "0");
+  EXPECT_EQ(wert("KollWTimTank"), "0");
+  EXPECT_EQ(wert("Boden"), " ");
+  EXPECT_EQ(wert("APvol10"), " ");
+  EXPECT_EQ(wert("Hzgpuffer"), "0");
 }
 
 }  // namespace
