@@ -13,10 +13,11 @@
 #include "foundation/komponenten/ladeinfo.h"
 #include "foundation/tests/brennstoffumgebung.h"
 #include "plugins/storagelib/kombisptank.h"
+#include "plugins/storagelib/tests/fremderblock.h"
 
 namespace {
 
-class TOffenerKombiSpTank : public TKombiSpTank {
+class TOffenerKombiSpTank : public TMitFremdemBlock<TKombiSpTank> {
  public:
   using TStandardspeicher2::Anschlusstabelle;
   using TStandardspeicher2::Durchmesser;
@@ -28,18 +29,6 @@ class TOffenerKombiSpTank : public TKombiSpTank {
   using TStandardspeicher2::UADeckel;
   using TStandardspeicher2::UAWand;
   using TStandardspeicher2::Volumen;
-
-  // Saves the tank with `block` in place of its parameter block, as a file
-  // of another layout holds it.
-  void speichernMit(std::vector<uint8_t>& block, TKomponentenpuffer& puffer) {
-    void* eigener = Parameterblock;
-    const int32_t groesse = Kennung.Parametergroesse;
-    Parameterblock = block.data();
-    Kennung.Parametergroesse = static_cast<int32_t>(block.size());
-    speichern(puffer);
-    Parameterblock = eigener;
-    Kennung.Parametergroesse = groesse;
-  }
 };
 
 // In a user folder with the units table, for the volumes in the user's unit.
@@ -313,19 +302,16 @@ TEST_F(KombiSpTankTest, TheExportWritesTheProductColumns) {
       if (namen[i] == std::string(name) + "\t") return werte[i];
     return std::string("?");
   };
-  EXPECT_EQ(wert("Art"), "Tank");
-  EXPECT_EQ(wert("Bezeichnung"), "Kombispeicher (Tank)");
-  EXPECT_EQ(wert("Voltankfest"), "100");
-  EXPECT_EQ(wert("HKoZ23"), "60");
-  EXPECT_EQ(wert("ProzvolZ3"), "70");
-  EXPECT_EQ(wert("vpturbWT"), "288");
-  EXPECT_EQ(wert("dickeTank"), "0.003");
-  EXPECT_EQ(wert("WTNHkAFest"), "0");
-  EXPECT_EQ(wert("WTWWExtern"), "0");
-  EXPECT_EQ(wert("KollWTimTank"), "0");
-  EXPECT_EQ(wert("Boden"), " ");
-  EXPECT_EQ(wert("APvol10"), " ");
-  EXPECT_EQ(wert("Hzgpuffer"), "0");
+  const std::pair<const char*, const char*> erwartet[] = {
+      {"Art", "Tank"},          {"Bezeichnung", "Kombispeicher (Tank)"},
+      {"Voltankfest", "100"},   {"HKoZ23", "60"},
+      {"ProzvolZ3", "70"},      {"vpturbWT", "288"},
+      {"dickeTank", "0.003"},   {"WTNHkAFest", "0"},
+      {"WTWWExtern", "0"},      {"KollWTimTank", "0"},
+      {"Boden", " "},           {"APvol10", " "},
+      {"Hzgpuffer", "0"},
+  };
+  for (const auto& [name, text] : erwartet) EXPECT_EQ(wert(name), text) << name;
 }
 
 }  // namespace

@@ -83,6 +83,15 @@ class TankInTankTest : public ::testing::Test {
     SetzeMeldungsAusgabe(vorher);
   }
   void schritt(int32_t minute, int32_t minuten = 6) { speicher->rechne(Schrittzeit(minute, minuten), nullptr); }
+  // A plain 300-litre tank without losses, prepared.
+  std::unique_ptr<TTestSpeicher> einfacherSpeicher(bool modell) {
+    auto s = std::make_unique<TTestSpeicher>();
+    s->init(true, "Testspeicher", nullptr, &owner, 0, 0);
+    s->Daemmdicke = 0;
+    s->Modell_4_2 = modell;
+    s->initrechne(true, nullptr);
+    return s;
+  }
 
   TAufzeichnendeMeldungen meldungen;
   TMeldungsAusgabe* vorher = nullptr;
@@ -304,11 +313,7 @@ TEST_F(TankInTankTest, ARepeatedMinuteStartsFromTheSameInnerState) {
 // factor: a factor of 1 gives the coil of the plain model.
 TEST_F(TankInTankTest, TheRefinedCoilScalesItsCapacityRatio) {
   const auto waerme = [&](bool modell, double faktor) {
-    auto s = std::make_unique<TTestSpeicher>();
-    s->init(true, "Testspeicher", nullptr, &owner, 0, 0);
-    s->Daemmdicke = 0;
-    s->Modell_4_2 = modell;
-    s->initrechne(true, nullptr);
+    auto s = einfacherSpeicher(modell);
     s->SetzeSchichten({{0.5, 20}, {0.5, 40}});
     s->mitWT2 = 1;
     s->WT2 = {};
@@ -330,11 +335,7 @@ TEST_F(TankInTankTest, TheRefinedCoilScalesItsCapacityRatio) {
 // into the tank; without flow it reports the bottom layer and keeps that as
 // the slice temperature.
 TEST_F(TankInTankTest, TheRefinedLanceBringsTheFluidsHeatIntoTheTank) {
-  auto s = std::make_unique<TTestSpeicher>();
-  s->init(true, "Testspeicher", nullptr, &owner, 0, 0);
-  s->Daemmdicke = 0;
-  s->Modell_4_2 = 1;
-  s->initrechne(true, nullptr);
+  auto s = einfacherSpeicher(true);
   s->SetzeSchichten({{0.3, 20}, {0.4, 35}, {0.3, 50}});
   s->Lanzenbetrieb = 1;
   s->WT2.UntereHoehe = 0.05;
@@ -371,10 +372,7 @@ TEST_F(TankInTankTest, AStepWithWT1NeedsTheRefinedModelLeavingItOut) {
   };
   for (const Fall f : {Fall{true, true, false}, Fall{true, false, true}, Fall{false, true, true}}) {
     SCOPED_TRACE(testing::Message() << f.modell << f.ohne);
-    auto s = std::make_unique<TTestSpeicher>();
-    s->init(true, "Testspeicher", nullptr, &owner, 0, 0);
-    s->Modell_4_2 = f.modell;
-    s->initrechne(true, nullptr);
+    auto s = einfacherSpeicher(f.modell);
     s->mitWT1 = 1;
     s->ohneWT1 = f.ohne;
     s->rechne(Schrittzeit(0, 6), nullptr);
