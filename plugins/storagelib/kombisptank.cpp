@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "foundation/einheiten/wertmiteinheit.h"
 #include "foundation/kern/fehler.h"
 #include "foundation/kern/meldungen.h"
 #include "foundation/kern/uebersetzung.h"
@@ -88,6 +89,8 @@ void TKombiSpTank::getmaininfo(TMainInfo& info) {
   else
     info.WWSpVolumen = p.Volumenfest;
   info.WWSpWaermeverlustrate = Verlustrate();
+  m_texte[0] = AnzahlSpeicher != 1 ? std::to_string(AnzahlSpeicher) + " x " + typ : typ;
+  m_texte[1] = WertMitEinheit("Liter", -1, Volumen) + "/" + WertMitEinheit("Liter", -1, m_innenvolumen);
 }
 
 void TKombiSpTank::verweigere(const char* text) const {

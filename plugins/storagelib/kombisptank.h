@@ -25,7 +25,7 @@ class TKombiSpTank : public TStdKombiSpeicher {
   // Mode 0: the base's defaults and those of the inner tank.
   void setzedefaultwerte(int32_t modus, void* daten) override;
   // The hot-water store fields of the annual summary and the two caption
-  // lines under the picture.
+  // lines under the picture: the type, and the outer and the inner volume.
   void getmaininfo(TMainInfo& info) override;
   // A measured tank shows why it cannot be changed; otherwise the tank's
   // dialog, when one is registered.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "foundation/anlagen/maininfo.h"
+#include "foundation/einheiten/wertmiteinheit.h"
 #include "foundation/kern/meldungen.h"
 #include "foundation/komponenten/komponentenpuffer.h"
 #include "foundation/komponenten/ladeinfo.h"
@@ -19,6 +20,7 @@ namespace {
 
 class TOffenerKombiSpTank : public TMitFremdemBlock<TKombiSpTank> {
  public:
+  using TKombiSpTank::m_texte;
   using TStandardspeicher2::Anschlusstabelle;
   using TStandardspeicher2::Durchmesser;
   using TStandardspeicher2::Hoehe;
@@ -172,6 +174,8 @@ TEST_F(KombiSpTankTest, ARunKeepsTheStoredBlock) {
   tank->getmaininfo(info);
   EXPECT_EQ(info.WWSpVolumen, 0.5);
   EXPECT_EQ(info.WWSpAnzahl, 1);
+  // Under the picture: the outer and the inner volume.
+  EXPECT_EQ(tank->m_texte[1], WertMitEinheit("Liter", -1, 0.46) + "/" + WertMitEinheit("Liter", -1, 0.04));
 
   TMainInfo neuInfo{};
   neu()->getmaininfo(neuInfo);
@@ -229,6 +233,14 @@ TEST_F(KombiSpTankTest, AMeasuredTankShowsWhyItCannotBeChanged) {
   ASSERT_EQ(meldungen.Meldungen.size(), 1u);
   EXPECT_NE(meldungen.Meldungen[0].Text.find("PruEfinstitut"), std::string::npos);
   EXPECT_EQ(code, 0);
+
+  // Marker 8 is no measurement: the dialog is asked for, and without one
+  // registered the call counts as cancelled.
+  meldungen.Meldungen.clear();
+  tank->getKennungPtr()->Markierung = 8;
+  tank->showdialog(code, nullptr);
+  EXPECT_TRUE(meldungen.Meldungen.empty());
+  EXPECT_EQ(code, mrCancel);
 }
 
 }  // namespace
