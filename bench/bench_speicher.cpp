@@ -1,7 +1,8 @@
 // The layered tank: one 6-minute step of a 300-litre hot-water tank with
 // coil, draws, solar loop and backup heater (cycling through the inputs of a
-// day, so that the layering is that of a working tank), and the same tank's
-// year in the test system with hourly rows. The buffer tank: one step of
+// day, so that the layering is that of a working tank), the same step with
+// the refined model's finer layers, and the same tank's year in the test
+// system with hourly rows. The buffer tank: one step of
 // the year test's tank with both circuits and all three diverters, beside
 // the layered tank's step. The general multi-port tank: one step in two
 // configurations, beside the layered tank's step.
@@ -31,9 +32,10 @@ struct TSchichtspeicherLauf {
   TSpeicherTreiber treiber;
   int32_t minute = 0;
 
-  TSchichtspeicherLauf() {
+  explicit TSchichtspeicherLauf(bool modell42 = false) {
     speicher.init(true, "Speicher", nullptr, nullptr, 0, 0);
     RichteJahresspeicherEin(speicher);
+    speicher.Modell_4_2 = modell42;
     speicher.initrechne(true, nullptr);
     treiber.Speicher = &speicher;
   }
@@ -92,11 +94,36 @@ void messeSchritte(benchmark::State& state, Lauf& lauf) {
   state.counters["MaxSchichten"] = hoechstens;
 }
 
+// The time per step against the layered tank's step, the best of
+// alternating rounds from both working states, so that a busy machine shows
+// less.
+template <typename Lauf>
+double zuSpeicherschritt(Lauf& lauf, int32_t runden) {
+  TSchichtspeicherLauf referenz;
+  for (int32_t k = 0; k < 3 * 240; ++k) referenz.schritt();
+  constexpr int32_t n = 5 * 240;
+  double eigen = 1e9, bezug = 1e9;
+  for (int32_t runde = 0; runde < runden; ++runde) {
+    eigen = std::min(eigen, sekundenProSchritt([&] { lauf.schritt(); }, n));
+    bezug = std::min(bezug, sekundenProSchritt([&] { referenz.schritt(); }, n));
+  }
+  return eigen / bezug;
+}
+
 void BM_Speicherschritt(benchmark::State& state) {
   TSchichtspeicherLauf lauf;
   messeSchritte(state, lauf);
 }
 BENCHMARK(BM_Speicherschritt);
+
+// The same tank with the finer layers of the refined model, and the ratio
+// of its step to the plain one's (the best of alternating rounds).
+void BM_SpeicherschrittModell42(benchmark::State& state) {
+  TSchichtspeicherLauf lauf(true);
+  messeSchritte(state, lauf);
+  state.counters["ZuSpeicherschritt"] = zuSpeicherschritt(lauf, 5);
+}
+BENCHMARK(BM_SpeicherschrittModell42);
 
 // Also reports the ratio of its step to the layered tank's, both timed here
 // over the same number of steps from their working states (target: 1.5 at
@@ -147,21 +174,11 @@ struct TSpeicher03Lauf {
 };
 
 // One step and its layers, and the time per step against the layered tank's
-// step ("ZuSpeicherschritt", the best of alternating rounds, so that a busy
-// machine shows less; target: 1.5 at most).
+// step ("ZuSpeicherschritt"; target: 1.5 at most).
 void speicher03Schritt(benchmark::State& state, const std::function<void(TSpeicher03Parameter&)>& einrichten) {
   TSpeicher03Lauf lauf(einrichten);
   messeSchritte(state, lauf);
-
-  TSchichtspeicherLauf referenz;
-  for (int32_t k = 0; k < 3 * 240; ++k) referenz.schritt();
-  constexpr int32_t n = 5 * 240;
-  double eigen = 1e9, bezug = 1e9;
-  for (int32_t runde = 0; runde < 7; ++runde) {
-    eigen = std::min(eigen, sekundenProSchritt([&] { lauf.schritt(); }, n));
-    bezug = std::min(bezug, sekundenProSchritt([&] { referenz.schritt(); }, n));
-  }
-  state.counters["ZuSpeicherschritt"] = eigen / bezug;
+  state.counters["ZuSpeicherschritt"] = zuSpeicherschritt(lauf, 7);
 }
 
 void BM_Speicher03Schritt(benchmark::State& state) {

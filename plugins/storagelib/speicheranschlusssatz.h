@@ -145,3 +145,82 @@ static_assert(offsetof(OrvatSpeicherdaten, BeladungEin) == 240);
 static_assert(offsetof(OrvatSpeicherdaten, TBelRef2) == 256);
 static_assert(offsetof(OrvatSpeicherdaten, NHAnforderung) == 352);
 static_assert(offsetof(OrvatSpeicherdaten, TKaltwasser) == 360);
+
+// The combination tanks' records with their system. They live only in
+// memory (natural alignment); the system owns them and hands them by
+// reference, the tank keeps them for the run.
+
+// Handed to initrechne.
+struct TKombiAuslegung {
+  double Zirkulationswert = 0;  // circulation value, against four times an inner zone's litres
+  uint8_t mitZirkulation = 0;   // copied into the block's Zirkulation
+  double Kollektorflaeche = 0;  // [m2], for the specific sizing
+  double Reserve1 = 0;
+  double Tagesverbrauch = 0;    // daily draw volume [m3], for the specific sizing
+  double VolumenBerechnet = 0;  // out: the volume the tank sized [m3]
+  double Reserve2 = 0;
+  uint8_t mitHeizung = 0;    // heating side present
+  uint8_t HzgKorrektur = 0;  // outlet correction on the heating flow connection
+  uint8_t Kesselmodus = 0;   // boiler loop switched by the hot-water backup set point
+};
+
+// Handed to setparams.
+struct TKombiEinstellung {
+  ShortString<255> Detail;  // its bracketed part is the detail key
+  uint8_t Reserve = 0;
+  uint8_t mitExternemKreis = 0;  // the external charging loop is connected
+};
+
+// Filled by the system before every step and read back after it: "in"
+// fields by the system, "out" fields by the tank. Temperatures [°C], mass
+// flows [kg/s] of all tanks together, powers [W].
+struct TKombiSchnittstelle {
+  double TUmgebung = 20;
+  double TWWSoll = 0;
+  double THzgVLSoll = 0;
+  double TKollVL = 0;        // in; the hourly step returns the collector exchanger's kA in it
+  double TKollRL = 0;        // in: start value; out
+  double mKoll = 0;
+  double QKollAngebot = 0;   // hourly: in, out reduced by the part not taken
+  double TKesselRL = 0;      // out
+  double TKesselVL = 0;
+  double mKessel = 0;
+  double PNachheizung = 0;   // hourly: in the largest power available, out the power delivered
+  double THzgRL = 0;
+  double THzgVL = 0;         // out
+  double THzgVLKorr = 0;     // out
+  double mHzg = 0;
+  double TKW = 0;
+  double TWW = 0;            // in: start value; out
+  double mWW = 0;
+  double TZirkRL = 0;
+  double mZirk = 0;
+  double TFuehlerUVHzg = 0;  // out; read back in the next step
+  double TFuehlerKeinaus = 0;  // out
+  double Reserve1 = 0;
+  double TNHSollKessel = 0;  // out: set point asked of the boiler, 0 none
+  double TWWNHSoll = -1;     // out: hot-water backup set point, -1 off; read back in the next step
+  double THzgNHSoll = -1;    // out: heating backup set point, -1 off
+  uint8_t NHAnforderung = 0;     // out; hourly: in, backup allowed
+  uint8_t KollLadenErlaubt = 0;  // out
+  double PWW = 0;            // out
+  double PHzg = 0;           // out; read back in the next step; hourly: in the demand
+  double PHzgKopie = 0;      // out
+  double TZone1 = 0;         // out: inner zones of the tank-in-tank store
+  double TZone2 = 0;
+  double TZone3 = 0;
+  double Reserve2[3] = {};
+  double TExtLadenEin = 0;
+  double TExtLadenAus = 0;     // out
+  double mExtLaden = 0;
+  double TExtEntladenAus = 0;  // out
+  double TExtEntladenEin = 0;
+  double mExtEntladen = 0;
+  double TFuehlerBein = 0;     // out: the sensors; 0 for one the tank does not have
+  double TFuehlerBaus = 0;
+  double TFuehlerHzgBein = 0;
+  double TFuehlerHzgBaus = 0;
+  double TFuehlerKab = 0;
+  double Reserve3 = 0;
+  double TNHSollKesselKopie = 0;  // out
+};

@@ -91,3 +91,10 @@ std::array<std::string, 2> Speicherbeschriftung(const std::string& typ, int32_t 
   if (typ.find(liter) == std::string::npos) zeilen[1] = "Vol : " + WertMitEinheit("Liter", -1, volumen);
   return zeilen;
 }
+
+TBetriebsstunden StandardLadestunden() {
+  TBetriebsstunden stunden{};
+  stunden[10] = stunden[11] = 1;
+  for (size_t h = 16; h < 24; ++h) stunden[h] = 1;
+  return stunden;
+}

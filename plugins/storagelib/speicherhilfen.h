@@ -12,6 +12,11 @@
 #include "foundation/komponenten/abstraktkomp.h"
 #include "foundation/komponenten/zeichnen.h"
 #include "plugins/basis/zeichenfunktionen.h"  // Temperaturfarbe, used with these helpers
+#include "plugins/storagelib/wwspeicherdaten.h"
+
+// The backup charging clock of the tanks' defaults: 10 and 11 o'clock and
+// 16 to 24 o'clock.
+TBetriebsstunden StandardLadestunden();
 
 // The name part of a product's component file: every character that may not
 // stand in a file name becomes "_" (GueltigerDateiname), then ä ö ü Ä Ö Ü ß

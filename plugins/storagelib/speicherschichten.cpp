@@ -187,6 +187,41 @@ void TStandardspeicher2::Umschichten(int32_t j, double t, double v, double hmax,
     Schichtliste.Einfuegen(m_index + 1, {v, t});
 }
 
+double TStandardspeicher2::MittlereTemperatur(double a, double v) const {
+  int32_t index = 0;  // the layer holding a; the bottom dummy for a <= 0
+  double ueber = 0;   // its share above a
+  if (a > 0) {
+    const int32_t oben = obersteSchicht();
+    double y = 0;
+    while (index < oben && a > y) y += Schichtliste[++index].Anteil;
+    ueber = std::max(y - a, 0.0);
+  }
+  if (ueber >= v) return Schichtliste[index].Temperatur;
+  const double rest = v - ueber;
+  return (ueber * Schichtliste[index].Temperatur + rest * scheibenmittel(index + 1, rest)) / v;
+}
+
+void TStandardspeicher2::UmschichtenBegrenzt(int32_t j, double t, double v, double hmax, double hmin, double h0) {
+  if (j < 0) {
+    ZeigerZuruecksetzen();
+  } else {
+    m_index = j;
+    m_hoehe = h0;
+  }
+  Entnehmen(h0, v);
+  // As in Umschichten: the layers above h0 count from h0 + v.
+  m_hoehe = h0 + v + Schichtliste[++m_index].Anteil;
+  const int32_t oben = obersteSchicht();
+  while (m_index < oben && (m_hoehe < hmin || (Schichtliste[m_index].Temperatur < t && m_hoehe < hmax))) {
+    ++m_index;
+    m_hoehe += Schichtliste[m_index].Anteil;
+  }
+  if (m_hoehe > hmax)
+    Einschichten(v, hmax, t);
+  else
+    Schichtliste.Einfuegen(m_index + 1, {v, t});
+}
+
 void TStandardspeicher2::Mischen() {
   if (Schichtleitung > mindestleitung) {
     teileSchichten();
@@ -302,12 +337,23 @@ void TStandardspeicher2::verlusteUndFuehler() {
     verlust += dt * UADeckel;
     s.Temperatur -= UADeckelRel / s.Anteil * dt * minuten;
   };
+  double hoeheUnten = 0;  // tank-in-tank: the height of the layer's bottom [-]
   for (int32_t i = 1; i <= oben; ++i) {
     TSchicht& s = Schichtliste[i];
     y += s.Anteil;
     const double dt = s.Temperatur - ta;
-    verlust += UAWand * s.Anteil * dt;
-    s.Temperatur -= dt * UAWandRel * minuten;
+    if (mitTankInTank) {
+      // The inner tank takes part of the cross-section: the mantle beside a
+      // layer follows its height, not its share of the outer water.
+      const double hoehe = hoeheVolumen(true, y);
+      const double dh = hoehe - hoeheUnten;
+      hoeheUnten = hoehe;
+      verlust += UAWand * dh * dt;
+      s.Temperatur -= UAWandRel * dh / s.Anteil * dt * minuten;
+    } else {
+      verlust += UAWand * s.Anteil * dt;
+      s.Temperatur -= dt * UAWandRel * minuten;
+    }
     if (i == 1) deckel(s);
     if (i == oben) deckel(s);
     mittel += s.Anteil * s.Temperatur;
@@ -317,5 +363,5 @@ void TStandardspeicher2::verlusteUndFuehler() {
     }
   }
   Verlustleistung = verlust;
-  Mitteltemperatur = mittel;
+  Mitteltemperatur = mitTankInTank ? (Volumen * mittel + Innentank.Inhalt()) / (Volumen + Innentank.Volumen()) : mittel;
 }

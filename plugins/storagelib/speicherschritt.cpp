@@ -35,15 +35,21 @@ void TStandardspeicher2::rechne(const TSimZeit& zeit, void*) {
     einstroemen();
     ausstroemen();
     Anschlussverlust = 0;
-    WT1.KorrigierterAustritt = WT1.Austritt = 0;
+    // With Modell_4_2 and ohneWT1 the exchanger is left as it is.
+    if (!mitWT1) WT1.KorrigierterAustritt = WT1.Austritt = 0;
     ZeigerZuruecksetzen();
     if (Lanzenbetrieb) {
-      rechneLanze();
+      if (Modell_4_2)
+        rechneLanzeModell();
+      else
+        rechneLanze();
       ZeigerZuruecksetzen();
     } else if (mitWT2) {
       rechneWT2();
       // One layer back, so that an exchanger starting where the coil ends finds its layer.
       if (m_index > 0) m_hoehe -= Schichtliste[m_index--].Anteil;
+    } else if (Tankladung) {
+      rechneTankladung();
     } else {
       WT2.Waerme = WT2.KorrigierterAustritt = WT2.Austritt = 0;
     }
@@ -53,6 +59,15 @@ void TStandardspeicher2::rechne(const TSimZeit& zeit, void*) {
       WT3.Waerme = WT3.KorrigierterAustritt = WT3.Austritt = 0;
     if (mitHeizstab) rechneHeizstab();
     if (mitNachheizung) rechneNachheizung();
+    if (mitTankInTank) {
+      if (mitTankWT)
+        rechneTankWT();
+      else
+        Innentank.WTWaerme = 0;
+      rechneTankInTank();
+    } else {
+      Innentank.KorrigierterAustritt = Innentank.Austritt = 0;
+    }
     Mischen();
     ruhendeAnschluesse();
     schreibeErgebnisse();
@@ -72,10 +87,8 @@ void TStandardspeicher2::pruefeModellumfang() {
   // Counts changed after initrechne must not lead the step past its tables.
   if (AnzahlAnschluesse < 0 || AnzahlAnschluesse > MaxAnschluesse || AnzahlFuehler < 0 || AnzahlFuehler > MaxFuehler)
     throw QuelException::Fmt(FehlerRechenfehler, "%s : Zu viele AnschluEsse oder FuEhler", {Kennung.Name.str()});
-  if (mitWT1 || Tankladung || mitTankInTank || Modell_4_2)
-    throw QuelException::Fmt(FehlerRechenfehler,
-                             "%s : WaErmetauscher WT1, Tankladung, Tank-in-Tank und Modell_4_2 sind in diesem "
-                             "Speichermodell nicht enthalten",
+  if (mitWT1 && !(Modell_4_2 && ohneWT1))
+    throw QuelException::Fmt(FehlerRechenfehler, "%s : Der WaErmetauscher WT1 ist in diesem Speichermodell nicht enthalten",
                              {Kennung.Name.str()});
 }
 
@@ -133,8 +146,10 @@ void TStandardspeicher2::ruhendeAnschluesse() {
 void TStandardspeicher2::schreibeErgebnisse() {
   const double n = AnzahlSpeicher;
   Gesamtverlust = (Verlustleistung + Anschlussverlust) * n;
+  // The mean of a tank-in-tank store includes the inner zones.
+  const double wasser = mitTankInTank ? Volumen + Innentank.Volumen() : Volumen;  // [m3]
   Energieaenderung =
-      (Mitteltemperatur - MitteltemperaturStart) * cpWasser * Volumen * dichteWasser / (Zeit->Schritt * 60.0) * n;
+      (Mitteltemperatur - MitteltemperaturStart) * cpWasser * wasser * dichteWasser / (Zeit->Schritt * 60.0) * n;
   m_ergrecs[ErgVerluste]->Wert = Gesamtverlust;
   m_ergrecs[ErgInhalt]->Wert = Energieaenderung;
   m_ergrecs[ErgUnten]->Wert = Schichtliste[1].Temperatur;
@@ -175,6 +190,12 @@ void TStandardspeicher2::pruefeBilanz() {
     if (wt->Durchfluss > 0) bilanz += (wt->Eintritt - wt->Austritt) * wt->Durchfluss * cpWasser * sekunden * n;
   if (mitHeizstab) bilanz += Heizstab.Leistung * sekunden * n;
   if (mitNachheizung) bilanz += Nachheizung.Leistung * sekunden * n;
+  if (mitTankInTank) {
+    const TInnentank& t = Innentank;
+    bilanz += (t.TKalt - t.Austritt) * t.Zapfung * cpWasser * sekunden * n;
+    bilanz -= t.Entnahmeleistung * sekunden * n;
+    if (mitTankWT) bilanz += t.WTWaerme * sekunden * n;
+  }
   bilanz -= Gesamtverlust * sekunden;
   bilanz -= Energieaenderung * sekunden;
   bilanz = bilanz / Volumen / cpWasser / Zeit->Schritt;

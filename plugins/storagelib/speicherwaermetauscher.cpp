@@ -36,6 +36,13 @@ inline void TStandardspeicher2::rohrverlust(int32_t index, double koeffizient) {
   s.Temperatur -= Zeit->Schritt * verlust * 60 / (Volumen * dichteWasser * s.Anteil * cpWasser);
 }
 
+// The corrected outlet of the exchanger's entry k when its correction is
+// on, else 0.
+double TStandardspeicher2::korrigierterAustritt(int32_t k, const TWaermetauscher& wt, double austritt) {
+  if (!mitKorrektur[static_cast<size_t>(k - 1)]) return 0.0;
+  return Fehlerkorrektur(*Zeit, k, wt.Durchfluss * 60 / 1000 * Zeit->Schritt, wt.KorrigierterAustritt, austritt);
+}
+
 // Mean temperature of the slice of share v from the bottom of layer `ab`
 // upward, each layer counted with at most the share still missing. A slice
 // reaching beyond the top layer is the mean of what lies below the top.
@@ -79,8 +86,9 @@ void TStandardspeicher2::rechneWT2() {
       (Schichtliste[std::min(unten + 1, obersteSchicht())].Temperatur + Schichtliste[oben].Temperatur) / 2;
   const double konvektion =
       std::fabs(WT2.Eintritt - tm) * ((WT2.ObereHoehe - WT2.UntereHoehe) * Volumen * dichteWasser / 3600.0) / 70.0;
-  const double w = std::clamp(
-      (0.25 * durchfluss + WT2.Stroemungsfaktor * k + WT2.Konvektionsfaktor * konvektion / 4) / durchfluss, 0.01, 2.0);
+  double w = (0.25 * durchfluss + WT2.Stroemungsfaktor * k + WT2.Konvektionsfaktor * konvektion / 4) / durchfluss;
+  if (Modell_4_2) w *= WT2.Verhaeltnisfaktor;
+  w = std::clamp(w, 0.01, 2.0);
   const double a = WT2.kA / (durchfluss * w * cpWasser) * teillastfaktor(durchfluss, WT2.Nenndurchfluss);
 
   double tf = WT2.Eintritt;
@@ -112,10 +120,7 @@ void TStandardspeicher2::rechneWT2() {
   if (WT2.Durchfluss < 0)
     WT2.KorrigierterAustritt = WT2.Austritt;
   else
-    WT2.KorrigierterAustritt = mitKorrektur[KorrekturWT2 - 1]
-                                   ? Fehlerkorrektur(*Zeit, KorrekturWT2, WT2.Durchfluss * 60 / 1000 * schritt,
-                                                     WT2.KorrigierterAustritt, WT2.Austritt)
-                                   : 0.0;
+    WT2.KorrigierterAustritt = korrigierterAustritt(KorrekturWT2, WT2, WT2.Austritt);
 }
 
 // The slice of the tank [fraction of its volume] that half the fluid's
@@ -170,12 +175,107 @@ void TStandardspeicher2::rechneLanze() {
   WT2.Waerme = WT2.Durchfluss * (WT2.Eintritt - austritt) * cpWasser;
 }
 
+// The lance of the refined model: the slice the fluid's flow times the
+// ratio factor fills in the step is taken from the lance's lower end, heated
+// by a counterflow exchanger whose kA follows the flow and the mean of the
+// slice and the previous slice, and re-enters where the tank is as warm,
+// at least at the lance's minimum height and at most at its upper end.
+void TStandardspeicher2::rechneLanzeModell() {
+  const double schritt = Zeit->Schritt;
+  const double beideRohre = WT2.VerlustUnten + WT2.VerlustOben;
+  if (WT2.Durchfluss == 0) {
+    rohrverlust(1, beideRohre);
+    WT2.Austritt = WT2.KorrigierterAustritt = WT2.Scheibentemperatur = Schichtliste[1].Temperatur;
+    WT2.Waerme = 0;
+    return;
+  }
+  const double durchfluss = std::fabs(WT2.Durchfluss);
+  double r = WT2.Verhaeltnisfaktor;
+  double v = durchfluss * r * schritt * 60 / (Volumen * dichteWasser);
+  if (v > 0.1) {
+    v = 0.1;
+    r = Volumen * 0.1 * dichteWasser / (durchfluss * schritt * 60);
+    pruefeFeinschritt(*Zeit);
+  }
+  const double ts = MittlereTemperatur(WT2.UntereHoehe, v);
+  double e = 0;
+  double austritt = ts;
+  if (r > 0) {
+    const double tm = (ts + WT2.Scheibentemperatur) / 2;
+    const double ka =
+        WT2.kA * std::pow(durchfluss, WT2.Durchflussexponent) * std::pow(std::fabs(tm), WT2.Temperaturkoeffizient);
+    e = GegenstromEffektivitaet((WT2.ObereHoehe - WT2.UntereHoehe) * ka / (durchfluss * r * cpWasser), r);
+    austritt = WT2.Eintritt - (WT2.Eintritt - ts) * e * r;
+  }
+  if (WT2.Durchfluss < 0) {
+    rohrverlust(1, beideRohre);
+    WT2.Austritt = WT2.KorrigierterAustritt = austritt;
+    WT2.Waerme = 0;
+    return;
+  }
+  if (r > 0) {
+    const double verlust = WT2.VerlustOben * (WT2.Eintritt - TUmgebung) + WT2.VerlustUnten * (austritt - TUmgebung);
+    Anschlussverlust += verlust;
+    WT2.Scheibentemperatur =
+        (WT2.Eintritt - ts) * e + ts - schritt * verlust * 60 / (Volumen * dichteWasser * v * cpWasser);
+  } else {
+    WT2.Scheibentemperatur = WT2.Eintritt;
+  }
+  UmschichtenBegrenzt(-1, WT2.Scheibentemperatur, v, WT2.ObereHoehe, WT2.LanzeMinHoehe, WT2.UntereHoehe);
+  WT2.Austritt = austritt;
+  WT2.KorrigierterAustritt = korrigierterAustritt(KorrekturWT2, WT2, austritt);
+  WT2.Waerme = (WT2.Eintritt - austritt) * WT2.Durchfluss * cpWasser;
+}
+
+// The collector exchanger inside the inner tank of a tank-in-tank store: it
+// heats the water of zone 1, which rises as a plug to the zone as warm as
+// it, pushing the zones' water one place down; heated water colder than
+// zone 2 stays in zone 1. Its kA grows linearly with the inlet temperature.
+void TStandardspeicher2::rechneTankladung() {
+  TInnentank& t = Innentank;
+  const double schritt = Zeit->Schritt;
+  const double verlust = (WT2.VerlustUnten + WT2.VerlustOben) * (t.T1 - TUmgebung);  // [W]
+  Anschlussverlust += verlust;
+  t.T1 -= schritt * verlust * 60 / (t.V1 * dichteWasser * cpWasser);
+  WT2.Waerme = 0;
+  if (WT2.Durchfluss == 0) {
+    WT2.Austritt = WT2.KorrigierterAustritt = t.T1;
+    return;
+  }
+  const double r = WT2.Verhaeltnisfaktor;
+  const double c = WT2.Durchfluss * r;  // [kg/s]
+  const double n = ((WT2.Eintritt - 20) * WT2.Temperaturkoeffizient + 1) * WT2.kA / (std::fabs(c) * cpWasser);
+  const double u = (WT2.Eintritt - t.T1) * GegenstromEffektivitaet(n, r);  // warming of the water [K]
+  const double austritt = WT2.Eintritt - r * u;
+  if (WT2.Durchfluss < 0) {
+    WT2.Austritt = WT2.KorrigierterAustritt = austritt;
+    return;
+  }
+  WT2.Waerme = u * c * cpWasser;
+  const double th = t.T1 + u;
+  if (th >= t.T2) {
+    const double q = c * schritt * 60 / dichteWasser;  // [m3]
+    const double v3 = t.Z * t.V34;
+    t.T1 = ((t.V1 - q) * t.T1 + q * t.T2) / t.V1;
+    if (th >= t.T3) {
+      t.T2 = (t.T2 * (t.V2 - q) + q * t.T3) / t.V2;
+      t.T3 = (q * th + t.T3 * (v3 - q)) / v3;
+    } else {
+      t.T2 = (t.T2 * (t.V2 - q) + q * th) / t.V2;
+    }
+  } else {
+    t.T1 += schritt * WT2.Waerme * 60 / (t.V1 * dichteWasser * cpWasser);
+  }
+  ZonenAusgleich();
+  WT2.Austritt = austritt;
+  WT2.KorrigierterAustritt = korrigierterAustritt(KorrekturWT2, WT2, austritt);
+}
+
 // The further exchanger: rated against the mean of the slice the fluid's
 // half capacity flow would fill from its lower end; its whole heat goes into
 // one layer (the lowest when it heats, the highest when it cools), where the
 // mixing step spreads it.
 void TStandardspeicher2::rechneWT3() {
-  const double schritt = Zeit->Schritt;
   const bool fliesst = WT3.Durchfluss != 0;
   Schichtfinden(fliesst, WT3.UntereHoehe);
   const int32_t unten = m_index;
@@ -205,10 +305,7 @@ void TStandardspeicher2::rechneWT3() {
   TSchicht& s = Schichtliste[WT3.Eintritt > c ? erste : std::clamp(oben, 1, obersteSchicht())];
   s.Temperatur += v * g / s.Anteil;
   WT3.Austritt = austritt;
-  WT3.KorrigierterAustritt = mitKorrektur[KorrekturWT3 - 1]
-                                 ? Fehlerkorrektur(*Zeit, KorrekturWT3, WT3.Durchfluss * 60 / 1000 * schritt,
-                                                   WT3.KorrigierterAustritt, austritt)
-                                 : 0.0;
+  WT3.KorrigierterAustritt = korrigierterAustritt(KorrekturWT3, WT3, austritt);
   WT3.Waerme = WT3.Durchfluss * (WT3.Eintritt - austritt) * cpWasser;
 }
 

@@ -45,6 +45,7 @@ void TStandardspeicher2::init(bool voll, const std::string& name, TFensterHandle
   merke(WT2);
   merke(WT3);
   merke(Nachheizung);
+  merke(Innentank);
   merke(Mitteltemperatur);
   merke(MitteltemperaturStart);
   merke(Verlustleistung);
@@ -55,8 +56,6 @@ void TStandardspeicher2::init(bool voll, const std::string& name, TFensterHandle
 
 void TStandardspeicher2::pruefeKonfiguration() {
   const std::string name = Kennung.Name.str();
-  if (Modell_4_2 != 0)
-    throw QuelException::Fmt(FehlerRechenfehler, "%s : Das Speichermodell Modell_4_2 ist nicht enthalten", {name});
   if (AnzahlAnschluesse < 0 || AnzahlAnschluesse > MaxAnschluesse)
     throw QuelException::Fmt(FehlerRechenfehler, "%s : %d AnschluEsse verlangt, der Speicher hat hoEchstens %d",
                              {name, AnzahlAnschluesse, MaxAnschluesse});
@@ -80,7 +79,8 @@ void TStandardspeicher2::initrechne(bool voll, void* daten) {
   TStdKomp::initrechne(voll, daten);
   if (voll) m_rechenfehler.clear();
   // Derived classes switch these on again after this call.
-  Lanzenbetrieb = mitHeizstab = mitWT1 = Tankladung = mitTankInTank = 0;
+  Lanzenbetrieb = mitHeizstab = mitWT1 = mitTankWT = Tankladung = mitTankInTank = 0;
+  Innentank.Rueckwaermung = 0;
   LetzteZeit = TSimZeit{};
   LetzteZeit.Zaehler = -100;
 
@@ -109,10 +109,11 @@ void TStandardspeicher2::initrechne(bool voll, void* daten) {
 
   UAWand += UAAnschluesse;
   UAWandRel = UAWand / (Volumen * dichteWasser) / cpWasser * 60.0;
+  Innentank.T1 = Innentank.T2 = Innentank.T3 = Innentank.T4 = startTemperatur;
   // Just below the round value, so that a layer of a whole multiple of the
   // nominal size is cut into that many even when the quotient rounds down.
-  Nennschichtdicke = 0.049999999;
-  Mischtoleranz = 5.0;
+  Nennschichtdicke = Modell_4_2 ? 0.009999999 : 0.049999999;
+  Mischtoleranz = Modell_4_2 ? 1.0 : 5.0;
 }
 
 void TStandardspeicher2::nachrechne(int32_t wert) {

@@ -17,10 +17,15 @@
 // sensor temperatures and losses. Everything the step changes is registered
 // with the year loop, which puts it back when it computes a minute again.
 //
-// Not part of this model yet: the hot-water exchanger WT1, the charging of an
-// inner tank and the tank-in-tank coupling (a step with mitWT1, Tankladung or
-// mitTankInTank set ends with a calculation error), and the refined model
-// Modell_4_2 (refused by initrechne).
+// A tank-in-tank store (mitTankInTank) holds a hot-water tank inside: four
+// stacked zones that exchange heat with the layers beside them through the
+// inner tank's wall and through which a draw pushes cold water (Innentank).
+// The refined model Modell_4_2 works with finer layers and the refined
+// exchanger models.
+//
+// Not part of this model yet: the hot-water exchanger WT1 (a step with mitWT1
+// set ends with a calculation error, unless Modell_4_2 and ohneWT1 leave it
+// out).
 #pragma once
 
 #include <array>
@@ -106,6 +111,36 @@ struct TWT2 : TWaermetauscher {
   double Scheibentemperatur = 0;  // temperature of the lance's slice, carried between steps [°C]
 };
 
+// The inner hot-water tank of a tank-in-tank store: zone 1 at the bottom,
+// zone 2, and the top volume V34 divided by a moving boundary into zone 3
+// (the share Z) and zone 4. Boundaries are running shares of the outer
+// tank's volume, as the layer walk counts them.
+struct TInnentank {
+  double Z1 = 0, Z2 = 0, Z3 = 0, Z4 = 0;  // bottom, top of zone 1, top of zone 2, top [-]
+  double d1 = 0, d2 = 0, d3 = 0;          // wall-size factors of zone 1, zone 2, zones 3 and 4 [-]
+  double V1 = 0, V2 = 0, V34 = 0;         // zone volumes [m3]
+  double Z = 0.1;                         // share of V34 in zone 3; moves with the draw [-]
+  double T1 = 20, T2 = 20, T3 = 20, T4 = 20;  // zone temperatures, bottom first [°C]
+  double Wanddicke = 0;                       // [m]
+  double LeitungUnten = 0, LeitungOben = 0;   // loss of the lower and upper pipe [W/K]
+  double Zapfung = 0;                         // hot-water draw [kg/s]
+  double TKalt = 0;                           // temperature of the entering cold water [°C]
+  double KorrigierterAustritt = 0;            // before the step the previous, after it the new corrected outlet [°C]
+  double Austritt = 0;                        // hot-water outlet of the step [°C]
+  double Entnahmeleistung = 0;                // heat the derived class took out of the zones itself [W]
+  uint8_t Rueckwaermung = 0;                  // heat may flow back from a zone to the outer layers
+  // The exchanger inside the inner tank (mitTankWT).
+  double WTDurchfluss = 0;     // [kg/s]
+  double WTEintritt = 0;       // [°C]
+  double WTEffektivitaet = 0;  // [-]
+  double WTAustritt = 0;       // [°C]
+  double WTWaerme = 0;         // heat given to the zones [W]
+
+  double Volumen() const { return V1 + V2 + V34; }
+  // Heat held by the zones above 0 °C, in m3 K.
+  double Inhalt() const { return V1 * T1 + V2 * T2 + Z * V34 * T3 + (1 - Z) * V34 * T4; }
+};
+
 struct THeizstab {
   double Hoehe = 0;     // [-]
   double Leistung = 0;  // [W]
@@ -134,7 +169,7 @@ class TStandardspeicher2 : public TStdKomp {
   // Builds the start state: three layers at 20 °C, connections at 20 °C, no
   // corrections; adds the connection losses to UAWand. Raises QuelException
   // (the run is refused) for a volume, height, diameter or cross-section of
-  // 0 or less, more than 10 connections or 15 sensors, and Modell_4_2. A tank
+  // 0 or less, more than 10 connections or 15 sensors. A tank
   // of another manufacturer than "Standard" called without `voll` only
   // renews its label.
   void initrechne(bool voll, void* daten) override;
@@ -221,9 +256,20 @@ class TStandardspeicher2 : public TStdKomp {
   double Entnehmen(double x, double v);
   // Temperature of the layer holding x; x >= 1 gives the top layer.
   double TemperaturInHoehe(double x);
+  // Mean temperature of the slice of share v from height a upward; leaves
+  // the cursor and the layers as they are.
+  double MittlereTemperatur(double a, double v) const;
   // Takes the slice v above h0 out (the cursor at layer j) and inserts it at
   // temperature t above the layers colder than t, at most up to hmax.
   void Umschichten(int32_t j, double t, double v, double hmax, double h0);
+  // The same, but the slice settles at least at hmin; j = -1 walks from the
+  // bottom to h0 first.
+  void UmschichtenBegrenzt(int32_t j, double t, double v, double hmax, double hmin, double h0);
+  // Heat transfer through the inner tank's wall between a zone at tz and a
+  // layer at tl [W/(m2 K)].
+  double Waermedurchgang(double tz, double tl) const;
+  // Zones colder than the zone below them are mixed with it, bottom up.
+  void ZonenAusgleich();
   // After every step: splits large layers, conducts heat between neighbours
   // (only with Schichtleitung above 0.001), merges tiny, similar and inverted
   // layers, applies the mantle and end-face losses, reads the sensors and
@@ -266,8 +312,11 @@ class TStandardspeicher2 : public TStdKomp {
   TWT2 WT2;
   TWaermetauscher WT3;
   TNachheizung Nachheizung;
+  TInnentank Innentank;
   uint8_t mitWT1 = 0, mitWT2 = 0, mitWT3 = 0;
   uint8_t mitTankInTank = 0, Tankladung = 0;
+  uint8_t mitTankWT = 0;  // an exchanger heats the inner tank directly
+  uint8_t ohneWT1 = 0;    // with Modell_4_2: WT1 is left out of the step
   uint8_t Lanzenbetrieb = 0;  // WT2 is a stratifying lance
   uint8_t mitHeizstab = 0, mitNachheizung = 0;
   THoehentabelle Hoehentabelle;
@@ -288,6 +337,12 @@ class TStandardspeicher2 : public TStdKomp {
   void ausstroemen();
   void rechneWT2();
   void rechneLanze();
+  void rechneLanzeModell();
+  void rechneTankladung();
+  void rechneTankWT();
+  void rechneTankInTank();
+  void pruefeInnenbilanz(double vorher, double nachher, const char* text);
+  double korrigierterAustritt(int32_t k, const TWaermetauscher& wt, double austritt);
   void scheibe(double durchfluss, double grenze, double& v, double& w);
   void rechneWT3();
   void rechneHeizstab();

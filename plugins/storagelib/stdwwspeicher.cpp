@@ -34,14 +34,6 @@ constexpr uint8_t DatenIdEtaAufHeizwert = 6;
 // Row of the bivalent tank in the plug-in's class table.
 constexpr int32_t ZeileBivalent = 1;
 
-// The charging clock of the defaults: 10 and 11 o'clock and 16 to 24 o'clock.
-TBetriebsstunden standardLadestunden() {
-  TBetriebsstunden stunden{};
-  stunden[10] = stunden[11] = 1;
-  for (size_t h = 16; h < 24; ++h) stunden[h] = 1;
-  return stunden;
-}
-
 void alleTage(TBetriebstage& tage) { tage.fill(1); }
 
 }  // namespace
@@ -103,7 +95,7 @@ void TStdWWSpeicher::setzedefaultwerte(int32_t modus, void* daten) {
     p.Zirkulation = p.kaKFspezifisch = p.kaNHspezifisch = 1;
     p.kaspezKF = p.kaspezNH = 4.0;
     p.kafestKF = p.kafestNH = 100.0;
-    p.Ladestunden = standardLadestunden();
+    p.Ladestunden = StandardLadestunden();
     p.LadezeitUnbegrenzt = 1;
     p.HFBein = p.HFBaus = 0.8;
     p.DTBein = -3.0;

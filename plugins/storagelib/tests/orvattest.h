@@ -8,9 +8,10 @@
 #include "foundation/komponenten/komponentenpuffer.h"
 #include "foundation/tests/brennstoffumgebung.h"
 #include "plugins/storagelib/orvatspeicherR.h"
+#include "plugins/storagelib/tests/fremderblock.h"
 #include "plugins/storagelib/tests/gleichmaessig.h"
 
-class TOffenerOrvatSpeicher : public TGleichmaessig<TOrvatSpeicherR> {
+class TOffenerOrvatSpeicher : public TGleichmaessig<TMitFremdemBlock<TOrvatSpeicherR>> {
  public:
   using TOrvatSpeicherR::Anschlusstabelle;
   using TOrvatSpeicherR::AnzahlAnschluesse;
@@ -31,17 +32,6 @@ class TOffenerOrvatSpeicher : public TGleichmaessig<TOrvatSpeicherR> {
   using TOrvatSpeicherR::UAWand;
   using TOrvatSpeicherR::Volumen;
 
-  // Saves the tank with `block` in place of its parameter block, as a file
-  // of another layout holds it.
-  void speichernMit(std::vector<uint8_t>& block, TKomponentenpuffer& puffer) {
-    void* eigener = Parameterblock;
-    const int32_t groesse = Kennung.Parametergroesse;
-    Parameterblock = block.data();
-    Kennung.Parametergroesse = static_cast<int32_t>(block.size());
-    speichern(puffer);
-    Parameterblock = eigener;
-    Kennung.Parametergroesse = groesse;
-  }
 };
 
 class OrvatUmgebung : public BrennstoffUmgebung {

@@ -107,6 +107,40 @@ TEST_F(SchichtenTest, AWarmSliceRisesToTheFirstLayerAsWarmOrToItsLimit) {
   erwarte({{0.15, 20}, {0.5, 30}, {0.1, 30}, {0.25, 40}});
 }
 
+// The refined lance's slice: taken from its start height, it settles where
+// the tank is as warm, never below the minimum height, at most at the top.
+TEST_F(SchichtenTest, ABoundedSliceSettlesBetweenItsLimits) {
+  // As Umschichten when no minimum holds it.
+  speicher->SetzeSchichten(drei);
+  speicher->UmschichtenBegrenzt(-1, 50, 0.1, 0.6, 0, 0);
+  erwarte({{0.15, 20}, {0.35, 30}, {0.1, 50}, {0.15, 30}, {0.25, 40}});
+
+  // A cold slice still rises to the minimum height: above the layer whose
+  // top (0.75 in the tank before) first reaches 0.5.
+  speicher->SetzeSchichten(drei);
+  speicher->UmschichtenBegrenzt(-1, 10, 0.1, 1.0, 0.5, 0);
+  erwarte({{0.15, 20}, {0.5, 30}, {0.1, 10}, {0.25, 40}});
+
+  // Taken from 0.3 and warmer than every layer below 0.9: it re-enters at
+  // its upper end, 0.8 to 0.9 of the tank.
+  speicher->SetzeSchichten(drei);
+  speicher->UmschichtenBegrenzt(-1, 50, 0.1, 0.9, 0, 0.3);
+  erwarte({{0.25, 20}, {0.05, 30}, {0.35, 30}, {0.15, 40}, {0.1, 50}, {0.1, 40}});
+}
+
+TEST_F(SchichtenTest, TheMeanOfASliceFromAHeight) {
+  speicher->SetzeSchichten({{0.2, 10}, {0.3, 20}, {0.5, 40}});
+  struct Fall {
+    double ab, anteil, erwartet;
+  };
+  for (const Fall f : {Fall{0, 0.2, 10}, Fall{-1, 0.5, 16}, Fall{0.1, 0.2, 15}, Fall{0.25, 0.1, 20},
+                       Fall{0.4, 0.2, 30}}) {
+    SCOPED_TRACE(testing::Message() << f.ab << " " << f.anteil);
+    EXPECT_NEAR(speicher->MittlereTemperatur(f.ab, f.anteil), f.erwartet, 1e-12);
+  }
+  EXPECT_EQ(speicher->Schichten().size(), 3u);  // nothing split
+}
+
 // Expected layers are hand-made: a split gives equal layers of the old one's
 // temperature, a merge the share-weighted mean. With Schichtleitung above
 // 0.001 conduction also acts, so those cases check count and shares only.

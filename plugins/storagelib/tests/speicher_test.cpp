@@ -116,7 +116,6 @@ TEST_F(SpeicherTest, RefusesConfigurationsItCannotHold) {
       {"eleven connections", [](TTestSpeicher& s) { s.AnzahlAnschluesse = 11; }},
       {"negative connection count", [](TTestSpeicher& s) { s.AnzahlAnschluesse = -1; }},
       {"sixteen sensors", [](TTestSpeicher& s) { s.AnzahlFuehler = 16; }},
-      {"the refined model", [](TTestSpeicher& s) { s.Modell_4_2 = 1; }},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);

@@ -64,7 +64,7 @@ TEST_F(StoragelibTest, FindsRegisteredNamesWhateverTheirCaseAndIgnoresTheGroup) 
   };
   const Fall faelle[] = {
       {"", "tpufferspeicherorvat", true, "TPUFFERSPEICHERORVAT"},
-      {"falsch", "TKombiSpTank", true, "TKOMBISPTANK"},
+      {"falsch", "TKombiSpWT", true, "TKOMBISPWT"},
       {"WWbereiter", "TWWbereiterBiv1", true, "TWWBEREITERBIV1"},
       {"Speicher", "TStandardspeicher2", false, "TSTANDARDSPEICHER2"},  // a class without a row
       {"", "", false, ""},
@@ -98,7 +98,8 @@ TEST_F(StoragelibTest, CreatesBuiltClassesFromTheirRows) {
     int32_t zeile;
   };
   for (const Fall& f : {Fall{"Kessel", "Tbrenner_mod", 27}, Fall{"externerWT", "TexternerWT", 30},
-                        Fall{"Seravonpufferspeicher", "TPufferspeicher", 26}, Fall{"Speicher", "Tspeicher03", 9}}) {
+                        Fall{"Seravonpufferspeicher", "TPufferspeicher", 26}, Fall{"Speicher", "Tspeicher03", 9},
+                        Fall{"Kombispeicher", "TKombiSpTank", 7}}) {
     SCOPED_TRACE(f.klasse);
     TAbstractKomp* komponente = nullptr;
     getmorvekobj(f.gruppe, f.klasse, &komponente);

@@ -27,6 +27,7 @@ class TTestSpeicher : public TStandardspeicher2 {
   using TStandardspeicher2::Hoehe;
   using TStandardspeicher2::Hoehentabelle;
   using TStandardspeicher2::Korrekturspeicher;
+  using TStandardspeicher2::Innentank;
   using TStandardspeicher2::Lanzenbetrieb;
   using TStandardspeicher2::m_beschriftung;
   using TStandardspeicher2::Mischen;
@@ -35,29 +36,37 @@ class TTestSpeicher : public TStandardspeicher2 {
   using TStandardspeicher2::mitKorrektur;
   using TStandardspeicher2::mitNachheizung;
   using TStandardspeicher2::mitTankInTank;
+  using TStandardspeicher2::mitTankWT;
   using TStandardspeicher2::Mitteltemperatur;
+  using TStandardspeicher2::MittlereTemperatur;
   using TStandardspeicher2::mitWT1;
   using TStandardspeicher2::mitWT2;
   using TStandardspeicher2::mitWT3;
   using TStandardspeicher2::Modell_4_2;
   using TStandardspeicher2::Nachheizung;
   using TStandardspeicher2::Nennschichtdicke;
+  using TStandardspeicher2::ohneWT1;
   using TStandardspeicher2::Querschnittsflaeche;
   using TStandardspeicher2::Schichtfinden;
   using TStandardspeicher2::Schichtleitung;
   using TStandardspeicher2::Schichtliste;
+  using TStandardspeicher2::Tankladung;
   using TStandardspeicher2::TemperaturInHoehe;
   using TStandardspeicher2::TUmgebung;
   using TStandardspeicher2::UADeckel;
   using TStandardspeicher2::UADeckelRel;
   using TStandardspeicher2::UAWand;
   using TStandardspeicher2::Umschichten;
+  using TStandardspeicher2::UmschichtenBegrenzt;
+  using TStandardspeicher2::Waermedurchgang;
   using TStandardspeicher2::Verlustleistung;
   using TStandardspeicher2::Volumen;
+  using TStandardspeicher2::WT1;
   using TStandardspeicher2::WT2;
   using TStandardspeicher2::WT3;
   using TStandardspeicher2::ZeigerZuruecksetzen;
   using TStandardspeicher2::Zeit;
+  using TStandardspeicher2::ZonenAusgleich;
 
   // What a derived class keeps as its parameters and puts into the model
   // before every initrechne.

@@ -1,0 +1,152 @@
+// stdkombispeicher.h: the common base of the combination tanks, which serve
+// a hot-water side and a space-heating side from one layered tank charged by
+// the collector loop and a boiler.
+//
+// The base owns the layout of the common parameter block (kombidaten.h),
+// its defaults and results, turns the block into the layered tank's
+// connections, sensors, collector exchanger and charging mode at
+// initrechne, and holds the two backup controllers the derived tanks' steps
+// call. It is never created on its own: a derived class owns the block
+// (Parameter() points into it), sizes the tank before initrechne and
+// replaces the step.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "plugins/storagelib/kombidaten.h"
+#include "plugins/storagelib/speicheranschlusssatz.h"
+#include "plugins/storagelib/standardspeicher2.h"
+
+// What a backup controller asks for in a step.
+struct TNachheizAnforderung {
+  bool Anforderung = false;  // backup heating asked for
+  double SollKessel = 0;     // set point asked of the boiler, 0 none [°C]
+};
+
+class TStdKombiSpeicher : public TStandardspeicher2 {
+ public:
+  // The inherited answer; then data id 2 (the time step, an int32) answers
+  // 1 minute with Modell_4_2, data id 18 (a double) Volumenfest.
+  void geturkompdata(uint8_t id, void* daten) override;
+  // The layered tank's init, the eleven results of the combination tanks
+  // and, with `voll`, the identity of a standard combination tank.
+  void init(bool voll, const std::string& name, TFensterHandleRef fenster, TAbstractKomp* owner, int32_t x,
+            int32_t y) override;
+  // Mode 0: the defaults of the common block; ohneWT1 and Tankladung off.
+  void setzedefaultwerte(int32_t modus, void* daten) override;
+  // `daten`: TKombiEinstellung: the external loop and the detail key.
+  void setparams(TSatz daten) override;
+  // `daten`: two doubles that receive DTBein and Volumenfest.
+  void getparams(TSatz daten) override;
+  // `daten`: the system's TKombiAuslegung, kept for the run. The common
+  // set-up; the derived class has sized the tank (Volumen, Hoehe,
+  // Durchmesser, Querschnittsflaeche) before. Refuses the run
+  // (QuelException) for boiler mode without a middle boiler inlet and for a
+  // collector exchanger without height.
+  void initrechne(bool voll, void* daten) override;
+  // The columns of the library's load dialog: manufacturer, type,
+  // designation and Volumenfest in the user's unit of "Liter".
+  bool getladeinfoKopf(TKomponentenpuffer& puffer) override;
+  bool getladeinfoZeile(Ladeinfo& info) override;
+  // The frame of the product table of the combination tanks (only for the
+  // two of them): the 128 column names, each ended by TAB, or their "name="
+  // entries with the identity's columns filled.
+  void fuelleParameterliste(bool namen) override;
+  // The base has no dialog: a debug line only.
+  void showdialog(int32_t& code, void* daten) override;
+  void getVerwaltungsrec(TVerwaltungsrec& rec) override;
+  // "Volumenfest" and "dicke" as numbers.
+  void uebernimmDaten(TConfigurationReader* leser) override;
+
+  // The identity carries a measurement marker.
+  bool hatMesskennung() const { return Kennung.Markierung != 0; }
+
+  TKombiParameter& Parameter() { return *m_kombi; }
+  const TKombiParameter& Parameter() const { return *m_kombi; }
+
+  // Connection roles; each holds the connection's table position, -1 absent.
+  enum TAnschlussrolle : int32_t {
+    AnsKesselVL,
+    AnsKesselRL,
+    AnsKesselVLMitte,
+    AnsHzgRL,
+    AnsHzgVL,
+    AnsExternUnten,
+    AnsExternOben,
+    AnsWWExternAus,
+    AnsWWExternRL,
+    AnsWWExternRLOben,
+    AnzahlAnschlussrollen
+  };
+  // Sensor roles, as positions in the sensor table or -1.
+  enum TFuehlerrolle : int32_t {
+    FNHWWAus,
+    FNHWWEin,
+    FKollAb,
+    FKollEinAus,
+    FUVHzg,
+    FNHHzgEin,
+    FNHHzgAus,
+    AnzahlFuehlerrollen
+  };
+  int32_t Anschluss(TAnschlussrolle rolle) const { return m_anschluss[static_cast<size_t>(rolle)]; }
+  int32_t Fuehler(TFuehlerrolle rolle) const { return m_fuehler[static_cast<size_t>(rolle)]; }
+  int32_t Anschlusszahl() const { return AnzahlAnschluesse; }
+
+  // The standard backup control of a step: `hzgSoll` the heating flow set
+  // temperature, `wwSoll` the hot-water set temperature [°C].
+  TNachheizAnforderung regleNachheizung(const TSimZeit& zeit, double hzgSoll, double wwSoll);
+  // The optimised hot-water backup, with the inner tank's zone 1 and zone 3
+  // temperatures: the set temperature is lowered while the tank warms by
+  // itself and while zone 1 is cool, but not below 45 K - DTBein.
+  TNachheizAnforderung regleNachheizungOptimiert(const TSimZeit& zeit, double wwSoll, double t1, double t3);
+  // Writes the step's zone 3 and zone 1 temperatures into the rings of the
+  // optimised backup.
+  void schreibeRinge(const TSimZeit& zeit, double t3, double t1);
+  // The kept set points, -1 off.
+  double WWNachheizSoll() const { return m_wwNHSoll; }
+  double HzgNachheizSoll() const { return m_hzgNHSoll; }
+  // The optimised backup's effective set temperature of the last step.
+  double EffektiveSolltemperatur() const { return m_effektivSoll; }
+
+ protected:
+  // Result records by list position: the layered tank's five, then these.
+  enum TErgebnis : int32_t {
+    ErgHzgRL = 5,
+    ErgKollEinAus,
+    ErgKollAb,
+    ErgNHWWEin,
+    ErgNHWWAus,
+    ErgNHHzgEin,
+    ErgNHHzgAus,
+    ErgUVHzg,
+    ErgZone1,
+    ErgZone2,
+    ErgZone3,
+  };
+  // Ring of the optimised backup: one place per minute of two hours.
+  static constexpr size_t Ringlaenge = 120;
+
+  // Replaces the entry "name=" of the value list by `wert`.
+  void setzeSpalte(const char* name, const std::string& wert);
+  // Backup charging may run in the step's hour.
+  bool LadezeitErlaubt(const TSimZeit& zeit) const;
+  // The tank set temperature for the hot-water set temperature.
+  double Solltemperatur(double wwSoll) const;
+
+  TKombiParameter* m_kombi = nullptr;  // the derived class's block
+  TKombiAuslegung* m_auslegung = nullptr;
+  // Copies for the run: the block stays as stored.
+  uint8_t m_zirkulation = 0;
+  bool m_mitHeizung = false;
+  bool m_kesselmodus = false;
+  bool m_externerKreis = false;
+  std::array<int32_t, AnzahlAnschlussrollen> m_anschluss{};
+  std::array<int32_t, AnzahlFuehlerrollen> m_fuehler{};
+  // Step state.
+  double m_wwNHSoll = -1, m_hzgNHSoll = -1;
+  double m_effektivSoll = 0;
+  std::array<double, Ringlaenge> m_ringT3{}, m_ringT1{};
+};

@@ -1,0 +1,23 @@
+// A component for the tests that saves itself with a block of another
+// layout, as an older file holds it, to test its conversion.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "foundation/komponenten/komponentenpuffer.h"
+
+template <typename Basis>
+class TMitFremdemBlock : public Basis {
+ public:
+  // Saves the component with `block` in place of its parameter block.
+  void speichernMit(std::vector<uint8_t>& block, TKomponentenpuffer& puffer) {
+    void* eigener = this->Parameterblock;
+    const int32_t groesse = this->Kennung.Parametergroesse;
+    this->Parameterblock = block.data();
+    this->Kennung.Parametergroesse = static_cast<int32_t>(block.size());
+    this->speichern(puffer);
+    this->Parameterblock = eigener;
+    this->Kennung.Parametergroesse = groesse;
+  }
+};
