@@ -1,10 +1,14 @@
 #include "plugins/storagelib/dlg/dlghilfen.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
 
 #include "foundation/kern/meldungen.h"
 #include "foundation/kern/uebersetzung.h"
+#include "foundation/ui/advnedit.h"
 #include "foundation/ui/dialogoeffner.h"
 #include "foundation/ui/nedit.h"
 #include "foundation/ui/qttext.h"
@@ -56,4 +60,38 @@ TNEdit* NEditZeile(QGridLayout& raster, const char* name, const char* beschriftu
   raster.addWidget(edit, zeile, 1);
   raster.addWidget(edit->ALabEnht(), zeile, 2);
   return edit;
+}
+
+QWidget* PanelZeile(std::initializer_list<QWidget*> teile, const char* name) {
+  auto* panel = new QWidget;
+  if (name != nullptr) panel->setObjectName(QString::fromLatin1(name));
+  auto* reihe = new QHBoxLayout(panel);
+  reihe->setContentsMargins(0, 0, 0, 0);
+  for (QWidget* w : teile) reihe->addWidget(w);
+  reihe->addStretch(1);
+  return panel;
+}
+
+TAdvNEdit* MitBeschriftung(TAdvNEdit* edit, int links, int rest) {
+  edit->SetAAEditleft(links);
+  edit->setFixedWidth(links + rest);
+  return edit;
+}
+
+TAdvNEdit* OhneBeschriftung(TAdvNEdit* edit, int breite) {
+  edit->SetAACaptionlabeltext("");
+  edit->SetAAEditleft(0);
+  edit->setFixedWidth(breite);
+  return edit;
+}
+
+void EingabeSperren(bool gesperrt, QLineEdit& edit) {
+  edit.setReadOnly(gesperrt);
+  QPalette farben = edit.palette();
+  const QPalette system;
+  // Qt has no colour of inactive borders; the inactive window frame's
+  // background is the nearest in every style.
+  farben.setColor(QPalette::Base, gesperrt ? system.color(QPalette::Inactive, QPalette::Window)
+                                           : system.color(QPalette::Active, QPalette::Base));
+  edit.setPalette(farben);
 }
