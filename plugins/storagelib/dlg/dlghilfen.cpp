@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
+#include <QRegularExpression>
 
 #include "foundation/kern/meldungen.h"
 #include "foundation/kern/uebersetzung.h"
@@ -87,11 +88,17 @@ TAdvNEdit* OhneBeschriftung(TAdvNEdit* edit, int breite) {
 
 void EingabeSperren(bool gesperrt, QLineEdit& edit) {
   edit.setReadOnly(gesperrt);
-  QPalette farben = edit.palette();
+  // The forms colour their edits by style sheet: only its background changes.
+  // Qt has no colour of inactive borders; the window colour of an inactive
+  // window is the nearest in every style.
   const QPalette system;
-  // Qt has no colour of inactive borders; the inactive window frame's
-  // background is the nearest in every style.
-  farben.setColor(QPalette::Base, gesperrt ? system.color(QPalette::Inactive, QPalette::Window)
-                                           : system.color(QPalette::Active, QPalette::Base));
-  edit.setPalette(farben);
+  const QColor farbe = gesperrt ? system.color(QPalette::Inactive, QPalette::Window) : QColor(Qt::white);
+  const QString hintergrund = QStringLiteral("background-color: %1;").arg(farbe.name());
+  static const QRegularExpression bisher(QStringLiteral("background-color:[^;]*;"));
+  QString stil = edit.styleSheet();
+  if (stil.contains(bisher))
+    stil.replace(bisher, hintergrund);
+  else
+    stil = QStringLiteral("QLineEdit { %1 }").arg(hintergrund);
+  edit.setStyleSheet(stil);
 }
