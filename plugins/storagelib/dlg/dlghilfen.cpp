@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 
 #include "foundation/kern/meldungen.h"
+#include "foundation/kern/stringfunktionen.h"
 #include "foundation/kern/uebersetzung.h"
 #include "foundation/ui/advnedit.h"
 #include "foundation/ui/dialogoeffner.h"
@@ -84,6 +85,25 @@ TAdvNEdit* OhneBeschriftung(TAdvNEdit* edit, int breite) {
   edit->SetAAEditleft(0);
   edit->setFixedWidth(breite);
   return edit;
+}
+
+void ZeigeKennung(const TKomponentenKennung& kennung, QLineEdit& hersteller, QLineEdit& typ, QLineEdit& bezeichner) {
+  hersteller.setText(QtText(Uebersetze(kennung.Hersteller.str())));
+  typ.setText(QtText(Uebersetze(kennung.Typ.str())));
+  bezeichner.setText(QtText(Uebersetze(kennung.Name.str())));
+}
+
+void UebernimmKennung(TAbstractKomp& komponente, const QLineEdit& hersteller, const QLineEdit& typ,
+                      const QLineEdit& bezeichner) {
+  TKomponentenKennung k = *komponente.getKennungPtr();
+  const auto uebernimm = [](const QLineEdit& edit, ShortString<255>& feld) {
+    const std::string text = StdText(edit.text());
+    if (text != Uebersetze(feld.str())) feld = Utf8Anfang(text, 255);
+  };
+  uebernimm(hersteller, k.Hersteller);
+  uebernimm(typ, k.Typ);
+  uebernimm(bezeichner, k.Name);
+  komponente.setKennung(k);
 }
 
 void EingabeSperren(bool gesperrt, QLineEdit& edit) {

@@ -54,6 +54,15 @@ TAdvNEdit* MitBeschriftung(TAdvNEdit* edit, int links, int rest = 150);
 // A numeric edit without its caption, as wide as its number and unit.
 TAdvNEdit* OhneBeschriftung(TAdvNEdit* edit, int breite = 150);
 
+// The identity's manufacturer, type and designation, translated, into the
+// three edits.
+void ZeigeKennung(const TKomponentenKennung& kennung, QLineEdit& hersteller, QLineEdit& typ, QLineEdit& bezeichner);
+// The three edits back into the component's identity: a field takes the
+// edit's text only when it differs from the translated stored value, so an
+// untouched text stays in the language it was stored in.
+void UebernimmKennung(TAbstractKomp& komponente, const QLineEdit& hersteller, const QLineEdit& typ,
+                      const QLineEdit& bezeichner);
+
 // Locks an edit (read-only, in the colour of inactive borders) or opens it
 // (writable, in the window colour).
 void EingabeSperren(bool gesperrt, QLineEdit& edit);

@@ -562,9 +562,7 @@ void TOrvatSpeicherDlg::setdata() {
   OrvatParameter& p = block();
   m_fuellen = true;
   const TKomponentenKennung& k = *s.getKennungPtr();
-  eHersteller->setText(QtText(Uebersetze(k.Hersteller.str())));
-  eTyp->setText(QtText(Uebersetze(k.Typ.str())));
-  Ebezeichner->setText(QtText(Uebersetze(k.Name.str())));
+  ZeigeKennung(k, *eHersteller, *eTyp, *Ebezeichner);
   m_felder->Fuelle(p);
   m_zirkulation->Fuelle(p);
   Feld("Nanzahlspeicher")->SetAAEinheitenlabeltext("");
@@ -603,15 +601,7 @@ void TOrvatSpeicherDlg::setdata() {
 void TOrvatSpeicherDlg::getdata() {
   TOrvatSpeicherR& s = speicher();
   OrvatParameter& p = block();
-  TKomponentenKennung k = *s.getKennungPtr();
-  const auto uebernimm = [](QLineEdit* edit, ShortString<255>& feld) {
-    const std::string text = StdText(edit->text());
-    if (text != Uebersetze(feld.str())) feld = Utf8Anfang(text, 255);
-  };
-  uebernimm(eHersteller, k.Hersteller);
-  uebernimm(eTyp, k.Typ);
-  uebernimm(Ebezeichner, k.Name);
-  s.setKennung(k);
+  UebernimmKennung(s, *eHersteller, *eTyp, *Ebezeichner);
   try {
     m_felder->Uebernimm(p);
     if (p.MRWW.mitZirk != 0) m_zirkulation->Uebernimm(p);

@@ -477,9 +477,7 @@ void TSpeicher03Dlg::setdata() {
   const P& p = block();
   m_fuellen = true;
   const TKomponentenKennung& k = *s.getKennungPtr();
-  eHersteller->setText(QtText(Uebersetze(k.Hersteller.str())));
-  eTyp->setText(QtText(Uebersetze(k.Typ.str())));
-  Ebezeichner->setText(QtText(Uebersetze(k.Name.str())));
+  ZeigeKennung(k, *eHersteller, *eTyp, *Ebezeichner);
   m_felder->Fuelle(p);
   m_anzeige->Fuelle(p);
   // The plain numbers with their fixed unit labels.
@@ -525,15 +523,7 @@ void TSpeicher03Dlg::liesArt(const TEntladeseite& s, uint8_t& art, uint8_t hoech
 void TSpeicher03Dlg::getdata() {
   TSpeicher03& s = speicher();
   P& p = block();
-  TKomponentenKennung k = *s.getKennungPtr();
-  const auto uebernimm = [](QLineEdit* edit, ShortString<255>& feld) {
-    const std::string text = StdText(edit->text());
-    if (text != Uebersetze(feld.str())) feld = Utf8Anfang(text, 255);
-  };
-  uebernimm(eHersteller, k.Hersteller);
-  uebernimm(eTyp, k.Typ);
-  uebernimm(Ebezeichner, k.Name);
-  s.setKennung(k);
+  UebernimmKennung(s, *eHersteller, *eTyp, *Ebezeichner);
   try {
     m_felder->Uebernimm(p);
   } catch (const Enub_StrToFloatError&) {
