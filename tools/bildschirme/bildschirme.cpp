@@ -108,9 +108,11 @@
 #include "plugins/storagelib/dlg/bildschirme.h"
 #include "plugins/storagelib/dlg/dlgbrenner_mod.h"
 #include "plugins/storagelib/dlg/dlgexternerwt.h"
+#include "plugins/storagelib/dlg/orvatspeicherdlg.h"
 #include "plugins/storagelib/dlg/pufferspeicherdlg.h"
 #include "plugins/storagelib/dlg/speicher03dlg.h"
 #include "plugins/storagelib/dlg/wwspeicherdlg.h"
+#include "plugins/storagelib/orvatspeicherR.h"
 #include "plugins/storagelib/wwspeicherdaten.h"
 
 namespace fs = std::filesystem;
@@ -969,6 +971,22 @@ const std::vector<TBildschirm>& Bildschirme() {
          TAbstractKomp& kreis = *ow->getUnterkomponenten()[2];
          jedeSichtbareSeite(
              a, [&](int seite) { return GezeigterDialog(std::make_unique<TSolarkreisDlg>(), kreis, seite); });
+       }},
+      // The catalogue tanks (the example holds none): new ones with the
+      // circuits of the year runs' buffer and hot-water tank.
+      {"TOrvatSpeicherDlg_Puffer",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         TOrvatSpeicherR speicher;
+         speicher.init(true, "Pufferspeicher", anlage(f).getFensterHandleRef(), nullptr, 0, 0);
+         speicher.setzedefaultwerte(0, nullptr);
+         jedeSichtbareSeite(a, [&](int seite) { return BildschirmOrvatSpeicherDlg(speicher, false, seite); });
+       }},
+      {"TOrvatSpeicherDlg_WW",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         TOrvatSpeicherR speicher;
+         speicher.init(true, "Warmwasserspeicher", anlage(f).getFensterHandleRef(), nullptr, 0, 0);
+         speicher.setzedefaultwerte(0, nullptr);
+         jedeSichtbareSeite(a, [&](int seite) { return BildschirmOrvatSpeicherDlg(speicher, true, seite); });
        }},
   };
   return tabelle;

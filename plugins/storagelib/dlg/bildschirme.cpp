@@ -5,6 +5,7 @@
 #include <QPixmap>
 #include <QTabWidget>
 #include <stdexcept>
+#include <vector>
 
 #include "foundation/komponenten/abstraktkomp.h"
 #include "foundation/komponenten/kennung.h"
@@ -15,11 +16,13 @@
 #include "plugins/storagelib/dlg/dlgbrenner_mod.h"
 #include "plugins/storagelib/dlg/dlgexternerwt.h"
 #include "plugins/storagelib/dlg/kesselrahmen.h"
+#include "plugins/storagelib/dlg/orvatspeicherdlg.h"
 #include "plugins/storagelib/dlg/pufferspeicherdlg.h"
 #include "plugins/storagelib/dlg/speicher03dlg.h"
 #include "plugins/storagelib/dlg/wwspeicherdlg.h"
 #include "plugins/storagelib/dlg/wwspeicherdlgwerte.h"
 #include "plugins/storagelib/kesseldbkonfig.h"
+#include "plugins/storagelib/orvatspeicherR.h"
 #include "plugins/storagelib/pufferspeicher.h"
 #include "plugins/storagelib/speicher03.h"
 
@@ -129,4 +132,35 @@ std::unique_ptr<QWidget> BildschirmSpeicher03bild(TAbstractKomp& komponente, boo
   }
   speicher->setBild(nullptr);  // drawn anew for these settings
   return BildschirmKomponentenbild(*speicher);
+}
+
+std::unique_ptr<TOrvatSpeicherDlg> BildschirmOrvatSpeicherDlg(TAbstractKomp& komponente, bool warmwasser, int seite) {
+  auto* speicher = dynamic_cast<TOrvatSpeicherR*>(&komponente);
+  if (speicher == nullptr) throw std::runtime_error("die Komponente ist kein Katalogspeicher");
+  // The circuit flags in their stored order: collector loops (upper, lower),
+  // through-flow, draw-off, charging loops, heatings (monovalent, bivalent,
+  // exchanger), drinking water, legionella.
+  OrvatKonfiguration satz{};
+  const std::vector<int> kreise = warmwasser ? std::vector<int>{1, 7, 9, 10} : std::vector<int>{0, 2, 4, 6};
+  for (int k : kreise) satz.Kreisflags[k] = 1;
+  satz.Bildvariante = warmwasser ? 1 : 0;
+  speicher->setparams(&satz);
+  OrvatParameter& p = speicher->Parameter();
+  if (warmwasser) {
+    p.MRWW.mitZirk = 1;
+    p.MRWW.mitKWBeimischung = 1;
+    // No heating from 22:00 to 6:00 on any day.
+    for (NachheizungSatz* n : {&p.MRNHganz, &p.MRNHo}) {
+      n->ImmerLaden = 0;
+      for (int tag = 0; tag < 7; ++tag)
+        for (int stunde : {22, 23, 0, 1, 2, 3, 4, 5}) n->Ladezeiten.Stunden[static_cast<size_t>(tag * 24 + stunde)] = 0;
+    }
+    // The system's hot-water set temperature, as a run hands it over.
+    OrvatAuslegung auslegung{};
+    auslegung.WWSolltemperatur = 60;
+    auslegung.mitZirk = 1;
+    auslegung.mitLeg = 1;
+    speicher->initrechne(false, &auslegung);
+  }
+  return GezeigterDialog(std::make_unique<TOrvatSpeicherDlg>(), *speicher, seite);
 }

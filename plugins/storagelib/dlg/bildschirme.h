@@ -12,6 +12,7 @@ class TAbstractKomp;
 class TDlgBrenner_mod;
 class TDlgComponent;
 class TexternerWTDlg;
+class TOrvatSpeicherDlg;
 class TPufferspeicherDlg;
 class TSpeicher03Dlg;
 class TRepository;
@@ -45,3 +46,9 @@ std::unique_ptr<TSpeicher03Dlg> BildschirmSpeicher03Dlg(TAbstractKomp& speicher,
 // switch valve on the charging loop, the two-level heater and the hot water
 // with one return and the bypass.
 std::unique_ptr<QWidget> BildschirmSpeicher03bild(TAbstractKomp& speicher, bool umschaltventil);
+// The catalogue tank's dialog on the tank (a TOrvatSpeicherR, new), with
+// the circuits of a year tank: the buffer tank's (collector loop,
+// through-flow, charging loop, monovalent heating) or the hot-water tank's
+// (lower collector loop, bivalent heating with a blocked night, drinking
+// water with circulation and admixture, legionella); on page `seite`.
+std::unique_ptr<TOrvatSpeicherDlg> BildschirmOrvatSpeicherDlg(TAbstractKomp& speicher, bool warmwasser, int seite);

@@ -1,10 +1,16 @@
 #include "plugins/storagelib/dlg/dlghilfen.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QRegularExpression>
 
 #include "foundation/kern/meldungen.h"
+#include "foundation/kern/stringfunktionen.h"
 #include "foundation/kern/uebersetzung.h"
+#include "foundation/ui/advnedit.h"
 #include "foundation/ui/dialogoeffner.h"
 #include "foundation/ui/nedit.h"
 #include "foundation/ui/qttext.h"
@@ -56,4 +62,63 @@ TNEdit* NEditZeile(QGridLayout& raster, const char* name, const char* beschriftu
   raster.addWidget(edit, zeile, 1);
   raster.addWidget(edit->ALabEnht(), zeile, 2);
   return edit;
+}
+
+QWidget* PanelZeile(std::initializer_list<QWidget*> teile, const char* name) {
+  auto* panel = new QWidget;
+  if (name != nullptr) panel->setObjectName(QString::fromLatin1(name));
+  auto* reihe = new QHBoxLayout(panel);
+  reihe->setContentsMargins(0, 0, 0, 0);
+  for (QWidget* w : teile) reihe->addWidget(w);
+  reihe->addStretch(1);
+  return panel;
+}
+
+TAdvNEdit* MitBeschriftung(TAdvNEdit* edit, int links, int rest) {
+  edit->SetAAEditleft(links);
+  edit->setFixedWidth(links + rest);
+  return edit;
+}
+
+TAdvNEdit* OhneBeschriftung(TAdvNEdit* edit, int breite) {
+  edit->SetAACaptionlabeltext("");
+  edit->SetAAEditleft(0);
+  edit->setFixedWidth(breite);
+  return edit;
+}
+
+void ZeigeKennung(const TKomponentenKennung& kennung, QLineEdit& hersteller, QLineEdit& typ, QLineEdit& bezeichner) {
+  hersteller.setText(QtText(Uebersetze(kennung.Hersteller.str())));
+  typ.setText(QtText(Uebersetze(kennung.Typ.str())));
+  bezeichner.setText(QtText(Uebersetze(kennung.Name.str())));
+}
+
+void UebernimmKennung(TAbstractKomp& komponente, const QLineEdit& hersteller, const QLineEdit& typ,
+                      const QLineEdit& bezeichner) {
+  TKomponentenKennung k = *komponente.getKennungPtr();
+  const auto uebernimm = [](const QLineEdit& edit, ShortString<255>& feld) {
+    const std::string text = StdText(edit.text());
+    if (text != Uebersetze(feld.str())) feld = Utf8Anfang(text, 255);
+  };
+  uebernimm(hersteller, k.Hersteller);
+  uebernimm(typ, k.Typ);
+  uebernimm(bezeichner, k.Name);
+  komponente.setKennung(k);
+}
+
+void EingabeSperren(bool gesperrt, QLineEdit& edit) {
+  edit.setReadOnly(gesperrt);
+  // The forms colour their edits by style sheet: only its background changes.
+  // Qt has no colour of inactive borders; the window colour of an inactive
+  // window is the nearest in every style.
+  const QPalette system;
+  const QColor farbe = gesperrt ? system.color(QPalette::Inactive, QPalette::Window) : QColor(Qt::white);
+  const QString hintergrund = QStringLiteral("background-color: %1;").arg(farbe.name());
+  static const QRegularExpression bisher(QStringLiteral("background-color:[^;]*;"));
+  QString stil = edit.styleSheet();
+  if (stil.contains(bisher))
+    stil.replace(bisher, hintergrund);
+  else
+    stil = QStringLiteral("QLineEdit { %1 }").arg(hintergrund);
+  edit.setStyleSheet(stil);
 }

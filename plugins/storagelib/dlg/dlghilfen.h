@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <stdexcept>
 #include <string>
 
@@ -12,6 +13,9 @@
 #include "foundation/ui/neditbasis.h"
 
 class QGridLayout;
+class QLineEdit;
+class QWidget;
+class TAdvNEdit;
 class TEinheiten;
 class TNEdit;
 class TParameterDlggross;
@@ -40,6 +44,28 @@ TNEdit* NeuesNEdit(QWidget* eltern, const char* name, const char* beschriftung, 
 // values, and its unit label.
 TNEdit* NEditZeile(QGridLayout& raster, const char* name, const char* beschriftung, TFormelstring groesse,
                    const char* minimum, const char* maximum, TWertebereich bereich, const TEinheiten& einheiten);
+
+// A row without margins: its widgets side by side, the rest of the width
+// free; named `name` when given.
+QWidget* PanelZeile(std::initializer_list<QWidget*> teile, const char* name = nullptr);
+// A numeric edit with its caption in `links` pixels before the number, the
+// number and its unit `rest` pixels wide.
+TAdvNEdit* MitBeschriftung(TAdvNEdit* edit, int links, int rest = 150);
+// A numeric edit without its caption, as wide as its number and unit.
+TAdvNEdit* OhneBeschriftung(TAdvNEdit* edit, int breite = 150);
+
+// The identity's manufacturer, type and designation, translated, into the
+// three edits.
+void ZeigeKennung(const TKomponentenKennung& kennung, QLineEdit& hersteller, QLineEdit& typ, QLineEdit& bezeichner);
+// The three edits back into the component's identity: a field takes the
+// edit's text only when it differs from the translated stored value, so an
+// untouched text stays in the language it was stored in.
+void UebernimmKennung(TAbstractKomp& komponente, const QLineEdit& hersteller, const QLineEdit& typ,
+                      const QLineEdit& bezeichner);
+
+// Locks an edit (read-only, in the colour of inactive borders) or opens it
+// (writable, in the window colour).
+void EingabeSperren(bool gesperrt, QLineEdit& edit);
 
 // A dialog's component as the class the dialog edits; a logic_error naming
 // the dialog for a component of another class.

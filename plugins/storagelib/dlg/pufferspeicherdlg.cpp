@@ -122,33 +122,11 @@ QCheckBox* haken(const char* name, const char* msgid) {
   return Benannt(new QCheckBox(QtText(Uebersetze(msgid))), name);
 }
 
-// A row without margins: its widgets side by side, the rest of the width free.
-QWidget* zeile(const char* name, std::initializer_list<QWidget*> teile) {
-  auto* panel = new QWidget;
-  if (name != nullptr) panel->setObjectName(QString::fromLatin1(name));
-  auto* reihe = new QHBoxLayout(panel);
-  reihe->setContentsMargins(0, 0, 0, 0);
-  for (QWidget* w : teile) reihe->addWidget(w);
-  reihe->addStretch(1);
-  return panel;
-}
-
 // Widths [pixels] of a numeric edit without its caption: the number and its unit.
 constexpr int EditMitEinheit = 60 + 70;
 
-// A numeric edit without caption, as wide as its number and unit.
-TAdvNEdit* schmal(TAdvNEdit* edit) {
-  edit->SetAACaptionlabeltext("");
-  edit->SetAAEditleft(0);
-  edit->setFixedWidth(EditMitEinheit);
-  return edit;
-}
-// A numeric edit with its caption in `links` pixels before the number.
-TAdvNEdit* beschriftet(TAdvNEdit* edit, int links) {
-  edit->SetAAEditleft(links);
-  edit->setFixedWidth(links + EditMitEinheit);
-  return edit;
-}
+TAdvNEdit* schmal(TAdvNEdit* edit) { return OhneBeschriftung(edit, EditMitEinheit); }
+TAdvNEdit* beschriftet(TAdvNEdit* edit, int links) { return MitBeschriftung(edit, links, EditMitEinheit); }
 
 // A row of a height (or another first value) and an optional second value:
 // the first edit's caption as the row's label, `breite` pixels wide and
@@ -159,8 +137,8 @@ QWidget* paarzeile(const char* name, TAdvNEdit* erstes, TAdvNEdit* zweites, int 
   label->setWordWrap(true);
   label->setFixedWidth(breite);
   if (beschriftung != nullptr) *beschriftung = label;
-  if (zweites == nullptr) return zeile(name, {label, schmal(erstes)});
-  return zeile(name, {label, schmal(erstes), schmal(zweites)});
+  if (zweites == nullptr) return PanelZeile({label, schmal(erstes)}, name);
+  return PanelZeile({label, schmal(erstes), schmal(zweites)}, name);
 }
 
 // Column heads over such rows.
@@ -170,7 +148,7 @@ QWidget* koepfe(int breite, const char* zweiter = N_("Verluste")) {
   QLabel* hoehe = text(N_("EinbauhoEhe"));
   QLabel* rechts = text(zweiter);
   hoehe->setFixedWidth(EditMitEinheit);
-  return zeile(nullptr, {leer, hoehe, rechts});
+  return PanelZeile({leer, hoehe, rechts});
 }
 
 }  // namespace
@@ -194,8 +172,8 @@ TPufferspeicherDlg::TPufferspeicherDlg(QWidget* eltern) : TParameterDlggross(elt
   raster->addWidget(text(N_("Typ:")), 1, 0);
   raster->addWidget(Typ, 1, 1);
   fuegeParameterHinzu(identitaet);
-  fuegeParameterHinzu(zeile(nullptr, {f("NVolumen")}));
-  fuegeParameterHinzu(zeile(nullptr, {f("NHdurchD")}));
+  fuegeParameterHinzu(PanelZeile({f("NVolumen")}));
+  fuegeParameterHinzu(PanelZeile({f("NHdurchD")}));
   QGroupBox* daemmung = NeueGruppe("GroupBox1", N_("DaEmmung"));
   auto* daemmspalte = new QVBoxLayout(daemmung);
   daemmspalte->addWidget(f("Ndicke"));
@@ -207,7 +185,7 @@ TPufferspeicherDlg::TPufferspeicherDlg(QWidget* eltern) : TParameterDlggross(elt
   rbfest = NeuerRadioknopf("rbfest", N_("feste Angabe"), *volumenart);
   rbspezifisch = NeuerRadioknopf("rbspezifisch", N_("pro KollektorflaEche"), *volumenart);
   cbMitkessel = haken("cbMitkessel", N_("Mit Kesselbeladung"));
-  QWidget* verborgen = zeile(nullptr, {rbfest, rbspezifisch, cbMitkessel});
+  QWidget* verborgen = PanelZeile({rbfest, rbspezifisch, cbMitkessel});
   verborgen->hide();
   fuegeParameterHinzu(verborgen);
 
@@ -229,9 +207,9 @@ TPufferspeicherDlg::TPufferspeicherDlg(QWidget* eltern) : TParameterDlggross(elt
   rbAbsTemp = NeuerRadioknopf("rbAbsTemp", N_("als die Temperatur"), *kollektormodi);
   rbSollTemp = NeuerRadioknopf("rbSollTemp", N_("als die Solltemperatur +"), *kollektormodi);
   rbSpeichTemp = NeuerRadioknopf("rbSpeichTemp", N_("als die Speichertemperatur in "), *kollektormodi);
-  umlenkung->addWidget(zeile(nullptr, {rbSpeichTemp, schmal(f("NHFKUV")), beschriftet(f("NTKUV3"), 60)}));
+  umlenkung->addWidget(PanelZeile({rbSpeichTemp, schmal(f("NHFKUV")), beschriftet(f("NTKUV3"), 60)}));
   QWidget* weitereModi =
-      zeile(nullptr, {rbAbsTemp, schmal(f("NTKUV1")), rbSollTemp, schmal(f("NTKUV2"))});
+      PanelZeile({rbAbsTemp, schmal(f("NTKUV1")), rbSollTemp, schmal(f("NTKUV2"))});
   weitereModi->hide();
   umlenkung->addWidget(weitereModi);
   kollektor->addWidget(GroupBox4);
@@ -300,9 +278,9 @@ TPufferspeicherDlg::TPufferspeicherDlg(QWidget* eltern) : TParameterDlggross(elt
   rbSolltempTBVL = NeuerRadioknopf("rbSolltempTBVL", N_("als die Solltemperatur oben +"), *kesselmodi);
   rbSpeichtempTBVL = NeuerRadioknopf("rbSpeichtempTBVL", N_("als die Speichertemperatur in "), *kesselmodi);
   auto* kesselumlenkung = new QVBoxLayout(GroupBox8);
-  kesselumlenkung->addWidget(zeile(nullptr, {rbabstempTBVL, schmal(f("NTBUV1"))}));
-  kesselumlenkung->addWidget(zeile(nullptr, {rbSolltempTBVL, schmal(f("NTBUV2"))}));
-  kesselumlenkung->addWidget(zeile(nullptr, {rbSpeichtempTBVL, schmal(f("NHFBUV")), beschriftet(f("NTBUV3"), 60)}));
+  kesselumlenkung->addWidget(PanelZeile({rbabstempTBVL, schmal(f("NTBUV1"))}));
+  kesselumlenkung->addWidget(PanelZeile({rbSolltempTBVL, schmal(f("NTBUV2"))}));
+  kesselumlenkung->addWidget(PanelZeile({rbSpeichtempTBVL, schmal(f("NHFBUV")), beschriftet(f("NTBUV3"), 60)}));
   GroupBox12->hide();
   GroupBox8->hide();
   kessel->addWidget(GroupBox12);
@@ -335,7 +313,7 @@ TPufferspeicherDlg::TPufferspeicherDlg(QWidget* eltern) : TParameterDlggross(elt
   rbabstempRLUV = NeuerRadioknopf("rbabstempRLUV", N_("als die Temperatur"), *ruecklaufmodi);
   rbspeichtempRLUV = NeuerRadioknopf("rbspeichtempRLUV", N_("als die Speichertemperatur in "), *ruecklaufmodi);
   QWidget* ruecklaufModi =
-      zeile(nullptr, {rbabstempRLUV, schmal(f("NTRLUV1")), rbspeichtempRLUV, schmal(f("NTRLUV3"))});
+      PanelZeile({rbabstempRLUV, schmal(f("NTRLUV1")), rbspeichtempRLUV, schmal(f("NTRLUV3"))});
   ruecklaufModi->hide();
   ruecklauf->addWidget(ruecklaufModi);
   entladung->addWidget(GroupBox13);

@@ -172,31 +172,6 @@ std::vector<TNFeld> alleFelder() {
   return t;
 }
 
-// A row without margins: its widgets side by side, the rest free.
-QWidget* zeile(std::initializer_list<QWidget*> teile, const char* name = nullptr) {
-  auto* panel = new QWidget;
-  if (name != nullptr) panel->setObjectName(QString::fromLatin1(name));
-  auto* reihe = new QHBoxLayout(panel);
-  reihe->setContentsMargins(0, 0, 0, 0);
-  for (QWidget* w : teile) reihe->addWidget(w);
-  reihe->addStretch(1);
-  return panel;
-}
-
-// An edit with its caption `links` pixels wide, then number and unit.
-TAdvNEdit* beschriftet(TAdvNEdit* edit, int links) {
-  edit->SetAAEditleft(links);
-  edit->setFixedWidth(links + 60 + 90);
-  return edit;
-}
-// An edit without its caption.
-TAdvNEdit* schmal(TAdvNEdit* edit) {
-  edit->SetAACaptionlabeltext("");
-  edit->SetAAEditleft(0);
-  edit->setFixedWidth(60 + 90);
-  return edit;
-}
-
 QCheckBox* haken(const char* name, const char* msgid) {
   return Benannt(new QCheckBox(QtText(Uebersetze(msgid))), name);
 }
@@ -249,7 +224,7 @@ TSpeicher03Dlg::TSpeicher03Dlg(QWidget* eltern) : TParameterDlggross(eltern) {
   fuegeParameterHinzu(identitaet);
   for (const char* name : {"AdvNVolumenfest", "AdvNAnzahlspeicher", "AdvNDaemmdicke", "AdvNDaemmlambda",
                            "AdvNhdurchd", "AdvNhoehe", "AdvNDurchmesser", "AdvNMaxtemp", "AdvNmaxdruck"})
-    fuegeParameterHinzu(zeile({beschriftet(f(name), 200)}));
+    fuegeParameterHinzu(PanelZeile({MitBeschriftung(f(name), 200)}));
   for (const char* name : {"AdvNhoehe", "AdvNDurchmesser", "AdvNMaxtemp", "AdvNmaxdruck"}) f(name)->hide();
   f("AdvNAnzahlspeicher")->SetAANachKommastellen(0);
   f("AdvNAnzahlspeicher")->SetAACheckonExit(true);
@@ -260,31 +235,31 @@ TSpeicher03Dlg::TSpeicher03Dlg(QWidget* eltern) : TParameterDlggross(eltern) {
   constexpr int links = 190;
   GBAnschluesseBeladung = NeueGruppe("GBAnschluesseBeladung", N_("RohranschluEsse Speicherbeladung"));
   auto* anschluesse = new QVBoxLayout(GBAnschluesseBeladung);
-  anschluesse->addWidget(zeile({beschriftet(f("AdvNHBeloben"), links), schmal(f("AdvNV_Beloben"))}));
-  PanBeloben2 = zeile({beschriftet(f("AdvNHBeloben2"), links), schmal(f("AdvNV_Beloben2"))}, "PanBeloben2");
+  anschluesse->addWidget(PanelZeile({MitBeschriftung(f("AdvNHBeloben"), links), OhneBeschriftung(f("AdvNV_Beloben"))}));
+  PanBeloben2 = PanelZeile({MitBeschriftung(f("AdvNHBeloben2"), links), OhneBeschriftung(f("AdvNV_Beloben2"))}, "PanBeloben2");
   anschluesse->addWidget(PanBeloben2);
-  anschluesse->addWidget(zeile({beschriftet(f("AdvNHBelunten"), links), schmal(f("AdvNV_Belunten"))}));
+  anschluesse->addWidget(PanelZeile({MitBeschriftung(f("AdvNHBelunten"), links), OhneBeschriftung(f("AdvNV_Belunten"))}));
   beladung->addWidget(GBAnschluesseBeladung);
   PanLanze = Benannt(new QWidget, "PanLanze");
   auto* lanze = new QVBoxLayout(PanLanze);
   lanze->setContentsMargins(0, 0, 0, 0);
-  lanze->addWidget(zeile({beschriftet(f("AdvNhoeheLanze"), links)}));
-  lanze->addWidget(zeile({beschriftet(f("AdvNHlanzeVL"), links), schmal(f("AdvNVlanzeVL"))}));
-  lanze->addWidget(zeile({beschriftet(f("AdvNHlanzeRL"), links), schmal(f("AdvNVlanzeRL"))}));
+  lanze->addWidget(PanelZeile({MitBeschriftung(f("AdvNhoeheLanze"), links)}));
+  lanze->addWidget(PanelZeile({MitBeschriftung(f("AdvNHlanzeVL"), links), OhneBeschriftung(f("AdvNVlanzeVL"))}));
+  lanze->addWidget(PanelZeile({MitBeschriftung(f("AdvNHlanzeRL"), links), OhneBeschriftung(f("AdvNVlanzeRL"))}));
   beladung->addWidget(PanLanze);
   QGroupBox* fuehler = NeueGruppe("GBFuehlerBeladung", N_("FuEhler-EinbauhoEhen"));
   auto* fuehlerspalte = new QVBoxLayout(fuehler);
   for (const char* name : {"AdvNHFEinAus", "AdvNHFAb", "AdvNHFUV", "AdvNHFschwellwert"})
-    fuehlerspalte->addWidget(zeile({beschriftet(f(name), links)}));
+    fuehlerspalte->addWidget(PanelZeile({MitBeschriftung(f(name), links)}));
   beladung->addWidget(fuehler);
-  beladung->addWidget(zeile({beschriftet(f("AdvNKollTAb"), links)}));
+  beladung->addWidget(PanelZeile({MitBeschriftung(f("AdvNKollTAb"), links)}));
   GBWTKollektorkreis = NeueGruppe("GBWTKollektorkreis", N_("WaErmetauscher Anbindung Kollektorkreis"));
   auto* wt = new QHBoxLayout(GBWTKollektorkreis);
   RGkaWert = auswahl("RGkaWert", "", {N_("kA fest"), N_("kA pro Speichervolumen")}, kaWerte, this);
   wt->addWidget(RGkaWert);
   auto* kaSpalte = new QVBoxLayout;
-  kaSpalte->addWidget(beschriftet(f("AdvNKaFest"), 90));
-  kaSpalte->addWidget(beschriftet(f("AdvNkAspez"), 90));
+  kaSpalte->addWidget(MitBeschriftung(f("AdvNKaFest"), 90));
+  kaSpalte->addWidget(MitBeschriftung(f("AdvNkAspez"), 90));
   wt->addLayout(kaSpalte);
   wt->addStretch(1);
   beladung->addWidget(GBWTKollektorkreis);
@@ -308,28 +283,28 @@ TSpeicher03Dlg::TSpeicher03Dlg(QWidget* eltern) : TParameterDlggross(eltern) {
   QGroupBox* nhAnschluesse = NeueGruppe("GBAnschluesseNH", N_("RohranschluEsse Nachheizung"));
   auto* nhSpalte = new QVBoxLayout(nhAnschluesse);
   constexpr int nhLinks = 150;
-  nhSpalte->addWidget(zeile({beschriftet(f("AdvNhVorlauf"), nhLinks), schmal(f("AdvVNhVorlauf"))}));
-  PanVorlaufUnten = zeile({beschriftet(Feld("AdvNvorlaufunten"), nhLinks), schmal(Feld("AdvVNHVorlaufunten"))},
+  nhSpalte->addWidget(PanelZeile({MitBeschriftung(f("AdvNhVorlauf"), nhLinks), OhneBeschriftung(f("AdvVNhVorlauf"))}));
+  PanVorlaufUnten = PanelZeile({MitBeschriftung(Feld("AdvNvorlaufunten"), nhLinks), OhneBeschriftung(Feld("AdvVNHVorlaufunten"))},
                           "PanVorlaufUnten");
   nhSpalte->addWidget(PanVorlaufUnten);
-  nhSpalte->addWidget(zeile({beschriftet(f("AdvNHRuecklauf"), nhLinks), schmal(f("AdvVNHRuecklauf"))}));
+  nhSpalte->addWidget(PanelZeile({MitBeschriftung(f("AdvNHRuecklauf"), nhLinks), OhneBeschriftung(f("AdvVNHRuecklauf"))}));
   nh->addWidget(nhAnschluesse);
   auto* nhMitte = new QHBoxLayout;
   QGroupBox* regelung = NeueGruppe("GBRegelungNH", N_("Regelung Nachheizung"));
   auto* regelSpalte = new QVBoxLayout(regelung);
   regelSpalte->addWidget(NeuesLabel(N_("Ein/Ausschalthysterese")));
   for (const char* name : {"AdvNHDTEin", "AdvNHDTAus", "AdvNh2DTein", "AdvNH2DTaus"})
-    regelSpalte->addWidget(beschriftet(f(name), 110));
+    regelSpalte->addWidget(MitBeschriftung(f(name), 110));
   CBNHmitLZ = haken("CBNHmitLZ", N_("Mit eingeschraEnkten Betriebszeiten"));
   btnbetriebszeiten = Benannt(new QPushButton(QtText(_("Betriebszeiten"))), "btnbetriebszeiten");
   regelSpalte->addWidget(CBNHmitLZ);
-  regelSpalte->addWidget(zeile({btnbetriebszeiten}));
+  regelSpalte->addWidget(PanelZeile({btnbetriebszeiten}));
   nhMitte->addWidget(regelung);
   auto* rechts = new QVBoxLayout;
   QGroupBox* sollwert = NeueGruppe("GBSollwertNH", N_("Sollwert fuEr Nachheizung"));
   auto* sollSpalte = new QVBoxLayout(sollwert);
-  sollSpalte->addWidget(beschriftet(f("AdvNHTSollwert"), 110));
-  sollSpalte->addWidget(beschriftet(f("AdvNhTSollwert2"), 110));
+  sollSpalte->addWidget(MitBeschriftung(f("AdvNHTSollwert"), 110));
+  sollSpalte->addWidget(MitBeschriftung(f("AdvNhTSollwert2"), 110));
   f("AdvNhTSollwert2")->hide();
   CBNHSollwertVar = haken("CBNHSollwertVar", N_("Sollwert uEbernehmen"));
   CBNHSollwertVar->setToolTip(
@@ -341,20 +316,20 @@ TSpeicher03Dlg::TSpeicher03Dlg(QWidget* eltern) : TParameterDlggross(eltern) {
   rechts->addWidget(sollwert);
   QGroupBox* nhFuehler = NeueGruppe("GBFuehlerNH", N_("FuEhler-EinbauhoEhen"));
   auto* nhFuehlerSpalte = new QVBoxLayout(nhFuehler);
-  nhFuehlerSpalte->addWidget(beschriftet(f("AdvfuehlerNHein"), 150));
-  nhFuehlerSpalte->addWidget(beschriftet(f("AdvfuehlerNHaus"), 150));
+  nhFuehlerSpalte->addWidget(MitBeschriftung(f("AdvfuehlerNHein"), 150));
+  nhFuehlerSpalte->addWidget(MitBeschriftung(f("AdvfuehlerNHaus"), 150));
   PanFuehlerUnten = Benannt(new QWidget, "PanFuehlerUnten");
   auto* unten = new QVBoxLayout(PanFuehlerUnten);
   unten->setContentsMargins(0, 0, 0, 0);
-  unten->addWidget(beschriftet(f("AdvfuehlerNHuntenein"), 150));
-  unten->addWidget(beschriftet(f("AdvfuehlerNHuntenaus"), 150));
+  unten->addWidget(MitBeschriftung(f("AdvfuehlerNHuntenein"), 150));
+  unten->addWidget(MitBeschriftung(f("AdvfuehlerNHuntenaus"), 150));
   nhFuehlerSpalte->addWidget(PanFuehlerUnten);
   rechts->addWidget(nhFuehler);
   nhMitte->addLayout(rechts);
   nh->addLayout(nhMitte);
   CBMitHeizstab = haken("CBMitHeizstab", N_("mit elektr. Heizstab"));
   Button1 = Benannt(new QPushButton(QtText(_("Betriebszeiten"))), "Button1");
-  nh->addWidget(zeile({CBMitHeizstab, Button1}, "PanHeizstab"));
+  nh->addWidget(PanelZeile({CBMitHeizstab, Button1}, "PanHeizstab"));
   nh->addStretch(1);
   PageControl1->insertTab(2, TSNachheizung, QtText(_("Nachheizung")));
 
@@ -374,7 +349,7 @@ TSpeicher03Dlg::TSpeicher03Dlg(QWidget* eltern) : TParameterDlggross(eltern) {
   // The flow-priority difference of the hot water, with its two labels.
   LFPOFSO3 = NeuesLabel(N_("=3*DT FPO/FSO"));
   LFPOFSO2 = NeuesLabel(N_("=2*DT FPO/FSO"));
-  WW.Seite->layout()->addWidget(zeile({beschriftet(f("AdvNWWDTFPOFSO"), 190), LFPOFSO3, LFPOFSO2}, "PanFPOFSO"));
+  WW.Seite->layout()->addWidget(PanelZeile({MitBeschriftung(f("AdvNWWDTFPOFSO"), 190), LFPOFSO3, LFPOFSO2}, "PanFPOFSO"));
   f("AdvNWWDTFPOFSO")->SetAANachKommastellen(0);
   static_cast<QVBoxLayout*>(WW.Seite->layout())->addStretch(1);
   static_cast<QVBoxLayout*>(Hzg.Seite->layout())->addStretch(1);
@@ -416,29 +391,29 @@ TSpeicher03Dlg::TEntladeseite TSpeicher03Dlg::baueEntladeseite(const char* kuerz
   s.Anschluesse->setObjectName(QString::fromStdString(gruppe));
   auto* anschluesse = new QVBoxLayout(s.Anschluesse);
   constexpr int links = 150;
-  s.Vorlauf = zeile({beschriftet(f(n.Hoben), links), schmal(f(n.Voben))});
-  s.Mitte = zeile({beschriftet(f(n.Hmitte), links), schmal(f(n.Vmitte))});
+  s.Vorlauf = PanelZeile({MitBeschriftung(f(n.Hoben), links), OhneBeschriftung(f(n.Voben))});
+  s.Mitte = PanelZeile({MitBeschriftung(f(n.Hmitte), links), OhneBeschriftung(f(n.Vmitte))});
   anschluesse->addWidget(s.Vorlauf);
   anschluesse->addWidget(s.Mitte);
-  anschluesse->addWidget(zeile({beschriftet(f(n.Hunten), links), schmal(f(n.Vunten))}));
+  anschluesse->addWidget(PanelZeile({MitBeschriftung(f(n.Hunten), links), OhneBeschriftung(f(n.Vunten))}));
   spalte->addWidget(s.Anschluesse);
   constexpr int fuehlerLinks = 190;
   s.Schaltfuehler = {f(n.HFein), f(n.HFaus)};
   s.Umschaltfuehler = f(n.HF_UV);
-  for (TAdvNEdit* e : {f(n.HFein), f(n.HFaus), f(n.HF_UV)}) spalte->addWidget(zeile({beschriftet(e, fuehlerLinks)}));
+  for (TAdvNEdit* e : {f(n.HFein), f(n.HFaus), f(n.HF_UV)}) spalte->addWidget(PanelZeile({MitBeschriftung(e, fuehlerLinks)}));
   s.Fuehlergruppe = NeueGruppe((std::string("GBFuehler") + kuerzel).c_str(), "");
   auto* dt = new QVBoxLayout(s.Fuehlergruppe);
   s.SchaltDT = {f(n.DTein), f(n.DTaus)};
-  for (TAdvNEdit* e : s.SchaltDT) dt->addWidget(beschriftet(e, fuehlerLinks - 10));
+  for (TAdvNEdit* e : s.SchaltDT) dt->addWidget(MitBeschriftung(e, fuehlerLinks - 10));
   spalte->addWidget(s.Fuehlergruppe);
-  s.Lanze = zeile({beschriftet(f(n.Lanze), 110), beschriftet(f(n.HLRL), 130), schmal(f(n.VLRL))},
+  s.Lanze = PanelZeile({MitBeschriftung(f(n.Lanze), 110), MitBeschriftung(f(n.HLRL), 130), OhneBeschriftung(f(n.VLRL))},
                   (std::string("PanLanze") + kuerzel).c_str());
   spalte->addWidget(s.Lanze);
   s.BypassSchalter = haken(n.Bypass, N_("Mit Pufferumgehung"));
   s.BypassFuehler = f(n.HFbypass);
   s.BypassDT = f(n.BypassDT);
   s.BypassDT->SetAANachKommastellen(0);
-  s.Bypass = zeile({s.BypassSchalter, beschriftet(s.BypassFuehler, 120), beschriftet(s.BypassDT, 160)},
+  s.Bypass = PanelZeile({s.BypassSchalter, MitBeschriftung(s.BypassFuehler, 120), MitBeschriftung(s.BypassDT, 160)},
                    (std::string("PanBypass") + kuerzel).c_str());
   spalte->addWidget(s.Bypass);
   return s;
@@ -491,7 +466,7 @@ void TSpeicher03Dlg::beschraenkeCORA19() {
   for (const char* name : {"AdvNVolumenfest", "AdvNDaemmdicke", "AdvNDaemmlambda"}) Feld(name)->SetAAReadOnly(true);
   // The system's cut-off temperature is all that stays of the charging.
   TAdvNEdit* abschalten = Feld("AdvNKollTAb");
-  QWidget* reihe = zeile({abschalten});
+  QWidget* reihe = PanelZeile({abschalten});
   fuegeParameterHinzu(reihe);
   abschalten->show();
   reihe->show();
@@ -502,9 +477,7 @@ void TSpeicher03Dlg::setdata() {
   const P& p = block();
   m_fuellen = true;
   const TKomponentenKennung& k = *s.getKennungPtr();
-  eHersteller->setText(QtText(Uebersetze(k.Hersteller.str())));
-  eTyp->setText(QtText(Uebersetze(k.Typ.str())));
-  Ebezeichner->setText(QtText(Uebersetze(k.Name.str())));
+  ZeigeKennung(k, *eHersteller, *eTyp, *Ebezeichner);
   m_felder->Fuelle(p);
   m_anzeige->Fuelle(p);
   // The plain numbers with their fixed unit labels.
@@ -550,15 +523,7 @@ void TSpeicher03Dlg::liesArt(const TEntladeseite& s, uint8_t& art, uint8_t hoech
 void TSpeicher03Dlg::getdata() {
   TSpeicher03& s = speicher();
   P& p = block();
-  TKomponentenKennung k = *s.getKennungPtr();
-  const auto uebernimm = [](QLineEdit* edit, ShortString<255>& feld) {
-    const std::string text = StdText(edit->text());
-    if (text != Uebersetze(feld.str())) feld = Utf8Anfang(text, 255);
-  };
-  uebernimm(eHersteller, k.Hersteller);
-  uebernimm(eTyp, k.Typ);
-  uebernimm(Ebezeichner, k.Name);
-  s.setKennung(k);
+  UebernimmKennung(s, *eHersteller, *eTyp, *Ebezeichner);
   try {
     m_felder->Uebernimm(p);
   } catch (const Enub_StrToFloatError&) {

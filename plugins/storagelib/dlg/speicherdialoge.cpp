@@ -4,6 +4,7 @@
 #include "plugins/storagelib/dlg/dlgbrenner_mod.h"
 #include "plugins/storagelib/dlg/dlgexternerwt.h"
 #include "plugins/storagelib/dlg/kesselrahmen.h"
+#include "plugins/storagelib/dlg/orvatspeicherdlg.h"
 #include "plugins/storagelib/dlg/pufferspeicherdlg.h"
 #include "plugins/storagelib/dlg/speicher03dlg.h"
 #include "plugins/storagelib/dlg/wwspeicherdlg.h"
@@ -14,6 +15,7 @@ void RegistriereSpeicherdialoge() {
   RegistriereKomponentendialog("TexternerWTDlg", ZeigeexternerWTDlg);
   RegistriereKomponentendialog("TPufferspeicherDlg", ZeigePufferspeicherDlg);
   RegistriereKomponentendialog("TSpeicher03Dlg", ZeigeSpeicher03Dlg);
+  RegistriereKomponentendialog("TOrvatSpeicherDlg", ZeigeOrvatSpeicherDlg);
   RegistriereProduktbuilder("TBoilerDialogBuilder", []() -> std::shared_ptr<TAbstractParameterDialogBuilder> {
     return std::make_shared<TBoilerDialogBuilder>();
   });
