@@ -9,6 +9,7 @@
 #include "app/ergebnisgrafik/yachse.h"
 #include "foundation/kern/simzeit.h"
 #include "foundation/kern/stringfunktionen.h"
+#include "foundation/kern/zahlenformat.h"
 
 namespace {
 
@@ -102,6 +103,12 @@ struct TLage {
 void schrift(const TDiagramm& d, TZeichenflaeche& c, bool fett, int32_t mehr = 0) {
   c.SetzeSchrift(d.Schriftname, -(d.Schrifthoehe + mehr), fett);
   c.SetzeSchriftfarbe(Schwarz);
+}
+
+// A value of a value x axis with as many decimals as its step needs.
+std::string xWerttext(double wert, double schritt) {
+  const int32_t dezimalen = schritt > 0 ? std::max(0, static_cast<int32_t>(-std::floor(std::log10(schritt) + 1e-9))) : 0;
+  return ZahlFest(std::fabs(wert) < schritt * 1e-9 ? 0.0 : wert, dezimalen, Zahlenformat().Dezimaltrenner);
 }
 
 std::vector<const TDiagrammreihe*> legendenreihen(const TDiagramm& d) {
@@ -313,7 +320,7 @@ void TDiagramm::Zeichne(TZeichenflaeche& c, const TRechteck& r) const {
   for (size_t k = 0; k < grenzen.size(); ++k) c.Linie(grenzen[k], lage.Unten, grenzen[k], lage.Unten + 4);
   int32_t frei = lage.Links - 1000;
   for (size_t k = 0; k < xstriche.size(); ++k) {
-    const std::string text = FormatiereAchsenwert(xstriche[k], xschritt);
+    const std::string text = xWerttext(xstriche[k], xschritt);
     const int32_t links = grenzen[k] - c.TextBreite(text) / 2;
     if (links < frei) continue;
     c.Text(links, lage.Unten + 5, text);

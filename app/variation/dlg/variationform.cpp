@@ -353,10 +353,11 @@ void TVariationform::FormShow() {
   TCParamsEnter();
   PageControl1->setTabText(0, QtText(_("Grafik")));
   PageControl1->setTabText(1, QtText(_("ParameteruEbernahme")));
-  m_modell.Extrema = TExtrema{};
-  if (m_modell.Tiefe < 0)
+  if (m_modell.Tiefe < 0) {
+    m_modell.Extrema = TExtrema{};
     m_tabelle->Setze({{"P1", "P2", _("Nutzungsgrad"), _("Deckung"), "i", "j", _("Zusatz-Energie"), ""},
                       std::vector<std::string>(8)});
+  }
   AdvProgress1->hide();
   m_gruppen[0].Picker->setFocus();
 }
