@@ -2,8 +2,12 @@
 // step, the extremes, the results table and the chart's series.
 #include <gtest/gtest.h>
 
+#include <numbers>
+
 #include "app/variation/variationsdaten.h"
 #include "foundation/kern/zahlenformat.h"
+#include "foundation/tests/testkomponenten.h"
+#include "plugins/basis/wetterdaten.h"
 
 namespace {
 
@@ -147,6 +151,35 @@ TEST_F(VariationsdatenTest, RunsGoSecondParameterOuterWithTheAzimuthOffset) {
   ASSERT_EQ(a[4].Werte.size(), 2u);
   EXPECT_DOUBLE_EQ(a[4].Werte[0].second, 2);      // the second parameter, no azimuth
   EXPECT_DOUBLE_EQ(a[4].Werte[1].second, 5 + 3);  // the first, an azimuth
+}
+
+// A weather component whose site lies at the latitude given.
+class TWetterAttrappe : public TTestKomp {
+ public:
+  const char* Klasse() const override { return "TWetter"; }
+  void getparams(TSatz daten) override {
+    if (auto* w = empfangeSatz<TWetterDaten>(daten)) w->Breitengrad = Breite;
+  }
+  double Breite = 0.8;
+};
+
+TEST_F(VariationsdatenTest, AnAzimuthGetsPiSouthOfTheEquatorOnly) {
+  MitTestFabrik fabrik;
+  TKomponentenPlatz anlage(NeueTestKomponente<TTestSystem>("Anlage"));
+  auto* wetter = new TWetterAttrappe;
+  ++Pfade().Urkompindex;
+  wetter->init(true, "Wetter", nullptr, anlage.get(), 0, 0);
+  static_cast<TTestSystem&>(*anlage).Haenge(wetter);
+  EXPECT_EQ(AzimutVersatz(anlage.get()), 0.0);  // north
+  wetter->Breite = -0.6;
+  EXPECT_DOUBLE_EQ(AzimutVersatz(anlage.get()), std::numbers::pi);
+  EXPECT_EQ(AzimutVersatz(nullptr), 0.0);
+
+  TVariationsParameter azimut, neigung;
+  azimut.ParameterName = "nazimut";
+  neigung.ParameterName = "nneigung";
+  EXPECT_DOUBLE_EQ(MitVersatz(azimut, 0.25, std::numbers::pi), 0.25 + std::numbers::pi);
+  EXPECT_DOUBLE_EQ(MitVersatz(neigung, 0.25, std::numbers::pi), 0.25);
 }
 
 }  // namespace
