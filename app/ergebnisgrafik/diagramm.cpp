@@ -9,6 +9,7 @@
 #include "app/ergebnisgrafik/yachse.h"
 #include "foundation/kern/simzeit.h"
 #include "foundation/kern/stringfunktionen.h"
+#include "foundation/kern/zahlenformat.h"
 
 namespace {
 
@@ -59,8 +60,9 @@ std::vector<std::vector<double>> stapelbasen(const TDiagramm& d) {
   return basen;
 }
 
-TAchsenbereich skaliere(const TWertachse& achse, const TWertspanne& spanne) {
+TAchsenbereich skaliere(const TWertachse& achse, TWertspanne spanne) {
   TAchsenbereich b;
+  if (achse.MinimumFest && !spanne.Leer) spanne.nimm(achse.Minimum);
   b.Benutzt = !spanne.Leer;
   TAchsensatz satz;
   if (achse.Automatisch) {
@@ -103,6 +105,12 @@ void schrift(const TDiagramm& d, TZeichenflaeche& c, bool fett, int32_t mehr = 0
   c.SetzeSchriftfarbe(Schwarz);
 }
 
+// A value of a value x axis with as many decimals as its step needs.
+std::string xWerttext(double wert, double schritt) {
+  const int32_t dezimalen = schritt > 0 ? std::max(0, static_cast<int32_t>(-std::floor(std::log10(schritt) + 1e-9))) : 0;
+  return ZahlFest(std::fabs(wert) < schritt * 1e-9 ? 0.0 : wert, dezimalen, Zahlenformat().Dezimaltrenner);
+}
+
 std::vector<const TDiagrammreihe*> legendenreihen(const TDiagramm& d) {
   std::vector<const TDiagrammreihe*> liste;
   for (const TDiagrammreihe& r : d.Reihen)
@@ -116,6 +124,8 @@ void symbol(TZeichenflaeche& c, const TDiagrammreihe& r, const TRechteck& box) {
     const int32_t y = (box.Top + box.Bottom) / 2;
     c.SetzeStift({r.Farbe, std::max(r.Linienbreite, 2), TStiftArt::Durchgezogen});
     c.Linie(box.Left, y, box.Right + 1, y);
+    const int32_t x = (box.Left + box.Right) / 2;
+    if (r.Punktmarken) c.FuelleRechteck({x - 3, y - 3, x + 4, y + 4}, r.Farbe);
   } else {
     c.FuelleRechteck(box, r.Farbe);
   }
@@ -193,13 +203,19 @@ void TDiagramm::Zeichne(TZeichenflaeche& c, const TRechteck& r) const {
   lage.Links = r.Left + Rand + beschriftungsbreite(lage.L) + 6;
   lage.Rechts = r.Right - Rand - (lage.R.Benutzt ? beschriftungsbreite(lage.R) + 6 : c.TextBreite("Dez") / 2);
   lage.Oben = oben + zeile / 2;
-  lage.Unten = unten - zeile - 6;
+  lage.Unten = unten - zeile - 6 - (XAchse.Titel.empty() ? 0 : zeile + 4);
   if (lage.Rechts <= lage.Links || lage.Unten <= lage.Oben) return;
   if (XAchse.Art == TXAchsenart::Kategorien) {
     int32_t n = static_cast<int32_t>(XAchse.Kategorien.size());
     for (const TDiagrammreihe& reihe : Reihen)
       for (const TDiagrammpunkt& p : reihe.Punkte) n = std::max(n, ganz(std::floor(p.X)) + 1);
     lage.Kategorien = std::max(n, 1);
+  } else if (XAchse.Art == TXAchsenart::Werte) {
+    TWertspanne x;
+    for (const TDiagrammreihe& reihe : Reihen)
+      for (const TDiagrammpunkt& p : reihe.Punkte) x.nimm(p.X);
+    lage.XMin = x.Leer ? 0 : x.Min;
+    lage.XMax = x.Leer || !(x.Max > x.Min) ? lage.XMin + 1 : x.Max;
   } else {
     lage.XMin = 0, lage.XMax = Monatsanfaenge[12];
   }
@@ -212,13 +228,29 @@ void TDiagramm::Zeichne(TZeichenflaeche& c, const TRechteck& r) const {
   if (Rechts.Raster && lage.R.Benutzt)
     for (double v : striche(lage.R)) c.Linie(lage.Links, lage.y(v, true), lage.Rechts, lage.y(v, true));
   std::vector<int32_t> grenzen;  // category or month boundaries [px]
-  if (lage.Kategorien > 0) {
+  std::vector<double> xstriche;  // ticks of a value axis
+  double xschritt = XAchse.Schritt;
+  if (XAchse.Art == TXAchsenart::Werte) {
+    if (!(xschritt > 0)) {
+      TAchsensatz satz;
+      satz.Minimum = lage.XMin, satz.Maximum = lage.XMax;
+      SkaliereAchse(satz, 1.0);
+      xschritt = satz.Hauptintervall;
+    }
+    // No more ticks than the axis has pixels for.
+    while (xschritt > 0 && (lage.XMax - lage.XMin) / xschritt > (lage.Rechts - lage.Links) / 3.0) xschritt *= 10;
+    if (xschritt > 0)
+      for (double v = std::ceil(lage.XMin / xschritt - 1e-9) * xschritt; v <= lage.XMax + xschritt * 1e-9; v += xschritt)
+        xstriche.push_back(v);
+    for (double v : xstriche) grenzen.push_back(lage.x(v));
+  } else if (lage.Kategorien > 0) {
     for (int32_t k = 0; k <= lage.Kategorien; ++k) grenzen.push_back(ganz(lage.Links + k * lage.kategoriebreite()));
   } else {
     for (int32_t m = 0; m <= 12; ++m) grenzen.push_back(lage.x(Monatsanfaenge[static_cast<size_t>(m)]));
   }
   if (XAchse.Raster)
-    for (size_t k = 1; k + 1 < grenzen.size(); ++k) c.Linie(grenzen[k], lage.Oben, grenzen[k], lage.Unten);
+    for (size_t k = xstriche.empty() ? 1 : 0; k + (xstriche.empty() ? 1 : 0) < grenzen.size(); ++k)
+      c.Linie(grenzen[k], lage.Oben, grenzen[k], lage.Unten);
 
   // Series: areas at the back, then bars, then lines.
   const auto basen = stapelbasen(*this);
@@ -254,6 +286,11 @@ void TDiagramm::Zeichne(TZeichenflaeche& c, const TRechteck& r) const {
         c.SetzeStift({reihe.Farbe, reihe.Linienbreite, TStiftArt::Durchgezogen});
         for (size_t k = 1; k < p.size(); ++k)
           c.Linie(lage.x(p[k - 1].X), lage.y(p[k - 1].Y, re), lage.x(p[k].X), lage.y(p[k].Y, re));
+        if (reihe.Punktmarken)
+          for (const TDiagrammpunkt& punkt : p) {
+            const int32_t x = lage.x(punkt.X), y = lage.y(punkt.Y, re);
+            c.FuelleRechteck({x - 3, y - 3, x + 4, y + 4}, reihe.Farbe);
+          }
       }
     }
   }
@@ -277,9 +314,21 @@ void TDiagramm::Zeichne(TZeichenflaeche& c, const TRechteck& r) const {
       c.Text(re ? x + 6 : x - 6 - c.TextBreite(text), y - c.TextHoehe(text) / 2, text);
     }
   }
-  // The x axis: category labels under their slots, months between their boundaries.
+  // The x axis: category labels under their slots, months between their
+  // boundaries, values under their ticks (a label that would overlap the
+  // one before is left out).
   for (size_t k = 0; k < grenzen.size(); ++k) c.Linie(grenzen[k], lage.Unten, grenzen[k], lage.Unten + 4);
-  for (size_t k = 0; k + 1 < grenzen.size(); ++k) {
+  int32_t frei = lage.Links - 1000;
+  for (size_t k = 0; k < xstriche.size(); ++k) {
+    const std::string text = xWerttext(xstriche[k], xschritt);
+    const int32_t links = grenzen[k] - c.TextBreite(text) / 2;
+    if (links < frei) continue;
+    c.Text(links, lage.Unten + 5, text);
+    frei = links + c.TextBreite(text) + 6;
+  }
+  if (!XAchse.Titel.empty())
+    c.Text((lage.Links + lage.Rechts - c.TextBreite(XAchse.Titel)) / 2, lage.Unten + 5 + zeile + 4, XAchse.Titel);
+  for (size_t k = 0; xstriche.empty() && k + 1 < grenzen.size(); ++k) {
     std::string text;
     if (lage.Kategorien > 0) {
       if (k < XAchse.Kategorien.size()) text = XAchse.Kategorien[k];

@@ -1,7 +1,7 @@
 // diagramm.h: a small chart drawn on the foundation's canvas, for the charts
 // of reports and result comparisons: bars by category (side by side or
-// stacked), lines and stacked areas over categories or over the days of a
-// year (a date axis labelled by month), a value axis on the left and one on
+// stacked), lines and stacked areas over categories, over the days of a
+// year (a date axis labelled by month) or over plain values, a value axis on the left and one on
 // the right whose zero lines can be aligned, a legend in rows and columns,
 // a title and axis titles.
 //
@@ -33,21 +33,26 @@ struct TDiagrammreihe {
   int32_t Linienbreite = 1;  // lines; areas and bars have no outline
   bool RechteAchse = false;  // scaled on the right value axis
   bool InLegende = true;
+  bool Punktmarken = false;  // lines: a small square at every point
   std::vector<TDiagrammpunkt> Punkte;
 };
 
-enum class TXAchsenart : uint8_t { Kategorien, Jahrestage };
+// Werte: X is a plain number; the axis spans the points' values.
+enum class TXAchsenart : uint8_t { Kategorien, Jahrestage, Werte };
 
 struct TDiagrammXAchse {
   TXAchsenart Art = TXAchsenart::Kategorien;
   std::vector<std::string> Kategorien;  // the labels, shown as given
   bool Raster = false;                  // vertical grid lines at the category or month boundaries
+  std::string Titel;                    // stands below the axis
+  double Schritt = 0;                   // Werte: the distance of the ticks; 0 tidy steps of their own
 };
 
 struct TWertachse {
   std::string Titel;  // stands above the axis
   bool Automatisch = true;
   double Minimum = 0, Maximum = 0;  // the range when not automatic
+  bool MinimumFest = false;         // automatic, but from Minimum upwards
   bool Raster = false;              // horizontal grid lines at the ticks
 };
 

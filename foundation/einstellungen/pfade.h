@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -61,7 +62,10 @@ struct TPfade {
   // Preferred products: bivalent and monovalent hot-water store, hot-water
   // store with heating, combination store, boiler (at most 255 characters each).
   std::array<std::string, 5> Vorzugstypen;
-  int32_t Urkompindex = 0;  // live components handed out by the module manager
+  // Live components handed out by the module manager; every component
+  // created or freed counts, also on the worker threads of a parallel
+  // parameter variation.
+  std::atomic<int32_t> Urkompindex = 0;
   bool Qualitaetsmodus = false;           // the developer mode of diagnostics and developer menus
   // The user level of the main window's "Ich bin ein Experte": 3 expert, 2
   // otherwise; the end-of-run dialog and the collector dialogs read it.

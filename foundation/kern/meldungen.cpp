@@ -1,6 +1,10 @@
 #include "foundation/kern/meldungen.h"
+#include "foundation/kern/threadmeldungen.h"
 
+#include <atomic>
 #include <cstdio>
+#include <mutex>
+#include <thread>
 
 #include "foundation/kern/stringfunktionen.h"
 #include "foundation/kern/uebersetzung.h"
@@ -12,9 +16,28 @@ TKonsolenMeldungen& konsole() {
   return ausgabe;
 }
 
-TMeldungsAusgabe*& aktuelleAusgabe() {
-  static TMeldungsAusgabe* ausgabe = &konsole();
+std::atomic<TMeldungsAusgabe*>& aktuelleAusgabe() {
+  static std::atomic<TMeldungsAusgabe*> ausgabe{&konsole()};
   return ausgabe;
+}
+
+// The thread that loads the library is the program's main thread.
+const std::thread::id hauptThread = std::this_thread::get_id();
+
+thread_local TMeldungsAusgabe* threadAusgabe = nullptr;
+
+std::mutex& konsolenSperre() {
+  static std::mutex sperre;
+  return sperre;
+}
+
+// Runs `zeige` on the output this thread may use.
+template <typename F>
+auto mitAusgabe(F&& zeige) {
+  if (threadAusgabe != nullptr) return zeige(*threadAusgabe);
+  if (std::this_thread::get_id() == hauptThread) return zeige(*aktuelleAusgabe().load());
+  std::lock_guard<std::mutex> sperre(konsolenSperre());
+  return zeige(static_cast<TMeldungsAusgabe&>(konsole()));
 }
 
 const char* artText(TMsgDlgType art) {
@@ -68,17 +91,24 @@ int TAufzeichnendeMeldungen::Zeige(const TMeldung& meldung) {
 void TAufzeichnendeMeldungen::ZeigeNachricht(const std::string& text) { Nachrichten.push_back(text); }
 
 TMeldungsAusgabe* SetzeMeldungsAusgabe(TMeldungsAusgabe* ausgabe) {
-  TMeldungsAusgabe* vorher = aktuelleAusgabe();
-  aktuelleAusgabe() = ausgabe ? ausgabe : &konsole();
+  return aktuelleAusgabe().exchange(ausgabe ? ausgabe : &konsole());
+}
+
+TMeldungsAusgabe* SetzeThreadMeldungsAusgabe(TMeldungsAusgabe* ausgabe) {
+  TMeldungsAusgabe* vorher = threadAusgabe;
+  threadAusgabe = ausgabe;
   return vorher;
 }
 
 int MeldungsDialog(const std::string& text, TMsgDlgType art, TMsgDlgButtons knoepfe, int hilfekontext,
                    TMsgDlgBtn vorgabe) {
-  return aktuelleAusgabe()->Zeige(TMeldung{text, art, knoepfe, hilfekontext, vorgabe});
+  const TMeldung meldung{text, art, knoepfe, hilfekontext, vorgabe};
+  return mitAusgabe([&](TMeldungsAusgabe& ausgabe) { return ausgabe.Zeige(meldung); });
 }
 
-void ZeigeNachricht(const std::string& text) { aktuelleAusgabe()->ZeigeNachricht(text); }
+void ZeigeNachricht(const std::string& text) {
+  mitAusgabe([&](TMeldungsAusgabe& ausgabe) { ausgabe.ZeigeNachricht(text); });
+}
 
 void NochNichtImplementiert(const std::string& name) {
   MeldungsDialog(name + ":\r" + _("Noch nicht implementiert!"), mtInformation, mbOKOnly, 0, mbOK);

@@ -8,6 +8,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 
 #include "foundation/kern/formatierung.h"
 #include "foundation/kern/meldungen.h"
@@ -93,7 +94,14 @@ void SetzeLogDatei(const std::string& dateiname) { logDateiName() = dateiname; }
 
 bool LogDateiGesetzt() { return !logDateiName().empty(); }
 
+// Lines of several threads go to the log one at a time.
+static std::mutex& logSperre() {
+  static std::mutex sperre;
+  return sperre;
+}
+
 void SchreibeLogZeile(std::string_view stufe, std::string_view text) {
+  std::lock_guard<std::mutex> sperre(logSperre());
   std::FILE* datei = std::fopen(logDateiName().c_str(), "a");
   if (datei == nullptr) return;  // the message is lost; logging never fails the caller
   const std::string zeile =

@@ -161,6 +161,12 @@ TKomponentenPlatz LadeKomponente(TKomponentenFabrik fabrik, TFensterHandleRef fe
   return ladeAus(puffer, fabrik, fenster, dateiname, false);
 }
 
+TKomponentenPlatz LadeKomponenteAusPuffer(TKomponentenpuffer& puffer, TKomponentenFabrik fabrik,
+                                          TFensterHandleRef fenster, const std::string& herkunft) {
+  puffer.ZurueckAuf(0);
+  return ladeAus(puffer, fabrik, fenster, herkunft, false);
+}
+
 TKomponentenPlatz KopiereKomponentenbaum(TAbstractKomp& quelle, TKomponentenFabrik fabrik, TFensterHandleRef fenster) {
   TKomponentenpuffer puffer;
   quelle.speichern(puffer);

@@ -106,6 +106,10 @@ bool LadeAnlagendatei(TKomponentenFabrik fabrik, TFensterHandleRef fenster, cons
 // Any component with its tree from a component file: as LadeAnlage, without
 // the demand for a system.
 TKomponentenPlatz LadeKomponente(TKomponentenFabrik fabrik, TFensterHandleRef fenster, const std::string& dateiname);
+// Any component with its tree from the buffer's data (from its start), as
+// LadeKomponente; `herkunft` names the data in messages.
+TKomponentenPlatz LadeKomponenteAusPuffer(TKomponentenpuffer& puffer, TKomponentenFabrik fabrik,
+                                          TFensterHandleRef fenster, const std::string& herkunft);
 // A copy of the component with its tree, made through the stored form and
 // the factory; raises as LadeKomponente.
 TKomponentenPlatz KopiereKomponentenbaum(TAbstractKomp& quelle, TKomponentenFabrik fabrik, TFensterHandleRef fenster);

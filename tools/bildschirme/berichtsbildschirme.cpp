@@ -1,5 +1,7 @@
 #include "tools/bildschirme/berichtsbildschirme.h"
 
+#include "app/variation/dlg/variationform.h"
+
 #include <QToolButton>
 #include <cstdio>
 #include <filesystem>
@@ -198,4 +200,21 @@ void Bilanzbericht(TMainForm& f, TBildschirmAufnahme& a, TBilanzDlg& dialog) {
   }
   SetzeBerichtanzeige(vorher);
   if (!fs::is_regular_file(a.Ablage("Bilanz.pdf"))) throw std::runtime_error("der Bilanzbericht entsteht nicht");
+}
+
+void Variationsbericht(TMainForm& f, TBildschirmAufnahme& a, TVariationform& form) {
+  TPdfAblage ablage(a, f);
+  ablage.Eintraege = {"Tabelle.Titel"};
+  ablage.Texte = {"Nutzungsgrad"};
+  TBerichtanzeige* vorher = SetzeBerichtanzeige(&ablage);
+  try {
+    form.Druckansicht1Click();
+  } catch (...) {
+    SetzeBerichtanzeige(vorher);
+    throw;
+  }
+  SetzeBerichtanzeige(vorher);
+  if (!ablage.Fehler.empty()) throw std::runtime_error(ablage.Fehler);
+  if (!fs::is_regular_file(a.Ablage("Variationsbericht.pdf")))
+    throw std::runtime_error("der Variationsbericht entsteht nicht");
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "app/projekte/projektmanager.h"
@@ -25,17 +26,24 @@ class BeispielUmgebung : public StartUmgebung {
     if (!probe) GTEST_SKIP() << "the plug-ins offer no " << StandardAnlagenklasse << " yet, so there is no example";
   }
 
-  // Runs a copy of the example's variant; the path of its result file.
-  std::string rechneBeispiel() {
+  // A copy of the example project in the user's projects folder, opened,
+  // with its variant loaded; nullptr when the variant does not load.
+  std::unique_ptr<TVariante> ladeBeispiel() {
     namespace fs = std::filesystem;
     const fs::path beispiel = fs::path(QUEL_PROGRAMMORDNER) / "Examples" / "Beispiel Warmwasser";
     const std::string kopie = Pfade().Projektpfad + "Beispiel Warmwasser";
     fs::copy(beispiel, kopie, fs::copy_options::recursive);
     ProjektManager& manager = *presenter.ProjektVerwaltung;
     manager.OeffneProjekt(kopie);
-    TVariante variante(*manager.AktuellesProjekt(), &manager);
-    if (!variante.LadeVariante(IniLiesString((beispiel / ProjektIniName).string(), "Variants", "V0", ""))) return {};
-    if (!variante.Simuliere()) return {};
-    return variante.Ergebnisdatei();
+    auto variante = std::make_unique<TVariante>(*manager.AktuellesProjekt(), &manager);
+    if (!variante->LadeVariante(IniLiesString((beispiel / ProjektIniName).string(), "Variants", "V0", ""))) return {};
+    return variante;
+  }
+
+  // Runs a copy of the example's variant; the path of its result file.
+  std::string rechneBeispiel() {
+    const std::unique_ptr<TVariante> variante = ladeBeispiel();
+    if (!variante || !variante->Simuliere()) return {};
+    return variante->Ergebnisdatei();
   }
 };

@@ -45,6 +45,8 @@ class QToolBar;
 class QToolButton;
 class TMalflaeche;
 class TQtZeichenflaeche;
+class TVariationform;
+class TVariationsumgebung;
 
 class TVarForm : public TNubForm, public TVariantenAnzeige {
  public:
@@ -182,6 +184,13 @@ class TVarForm : public TNubForm, public TVariantenAnzeige {
   // Set while the parameter variation drives the window: its dialogs open
   // in that mode.
   void SetzeVariationLaeuft(bool laeuft) { m_variationLaeuft = laeuft; }
+  // "Parametervariation": the variation window for this variant, which
+  // receives the fields picked in the variant's dialogs while it is open.
+  void MenuVariationsrechnungClick();
+  // The variant as the variation window sees it.
+  std::unique_ptr<TVariationsumgebung> Variationsumgebung();
+  // A field picked in a dialog goes to the open variation window.
+  void UebernehmeParameterAuswahl(const TParameterAuswahl& auswahl) override;
   // Every text of the window in the current language.
   void NeuUebersetzen();
   // The status text of the simple status bar (empty: none).
@@ -314,6 +323,7 @@ class TVarForm : public TNubForm, public TVariantenAnzeige {
   TPunkt m_mauspunkt{};
   std::string m_vorlagenname;
   bool m_variationLaeuft = false;
+  TVariationform* m_variationsform = nullptr;  // the open variation window, not owned
   bool m_weiter = false;  // "weiter" releases one step of the single-step visualisation
   // While a run shows its temperatures, the scheme is drawn into this
   // picture, on which the system paints each step's temperatures.

@@ -56,7 +56,7 @@ void TVarForm::baueMenues() {
           [this] { Energiebilanz1Click(); });
   connect(befehl(berechnungen, "MI_EnEV", N_("EnEV")), &QAction::triggered, this, [this] { MI_EnEVClick(); });
   connect(befehl(berechnungen, "MenuVariationsrechnung", N_("Parametervariation")), &QAction::triggered, this,
-          [] { nochNichtVorhanden("MenuVariationsrechnung"); });
+          [this] { MenuVariationsrechnungClick(); });
   connect(befehl(berechnungen, "Assistent1", N_("Assis&tent")), &QAction::triggered, this,
           [this] { AuslegungshilfeBtnClick(); });
   connect(befehl(berechnungen, "Variantenvergleich1", N_("&Variantenvergleich")), &QAction::triggered, this,
@@ -150,6 +150,8 @@ void TVarForm::baueWerkzeugleiste() {
           [this] { GrafikausProjektbaum1Click(); });
   connect(knopf("EnergiebilanzBtn", N_("Energiebilanz"), QStyle::SP_FileDialogContentsView), &QAction::triggered,
           this, [this] { Energiebilanz1Click(); });
+  connect(knopf("ParamVariationBtn", N_("Parametervariation"), QStyle::SP_FileDialogContentsView),
+          &QAction::triggered, this, [this] { MenuVariationsrechnungClick(); });
 }
 
 void TVarForm::baueSimulationspanel() {

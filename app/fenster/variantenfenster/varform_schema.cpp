@@ -95,6 +95,7 @@ void TVarForm::AktualisiereAnlagenansicht() {
   findChild<QAction*>("Stundensimulation1")->setVisible(false);
   findChild<QAction*>("Schnellsimulation1")->setVisible(false);
   findChild<QAction*>("MenuVariationsrechnung")->setVisible(!nahwaerme);
+  findChild<QAction*>("ParamVariationBtn")->setVisible(!nahwaerme);
   findChild<QAction*>("Energiebilanz1")->setVisible(!nahwaerme);
   m_hauptfenster.AktualisiereBedienelemente();
   ZeigeAnlagenstatus();

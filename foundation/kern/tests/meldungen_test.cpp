@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
+#include "foundation/kern/threadmeldungen.h"
+
 namespace {
 
 TEST(MeldungsDialog, GoesToTheInstalledOutput) {
@@ -28,6 +32,27 @@ TEST(MeldungsDialog, ConsoleAnswersWithTheDefaultButton) {
   EXPECT_EQ(konsole.Zeige({"Info", mtInformation, mbOKOnly, 0, mbOK}), mrOk);
   EXPECT_EQ(ErgebnisVonKnopf(mbYesToAll), 10);
   EXPECT_EQ(ErgebnisVonKnopf(mbHelp), mrNone);
+}
+
+// A worker's messages go to its own output, or to the console; never to the
+// main thread's boxes.
+TEST(MeldungsDialog, AnotherThreadUsesItsOwnOutputOrTheConsole) {
+  TAufzeichnendeMeldungen haupt, eigene;
+  TMeldungsAusgabe* vorher = SetzeMeldungsAusgabe(&haupt);
+  std::thread([&] {
+    EXPECT_EQ(MeldungsDialog("ohne", mtConfirmation, mbYesNo, 0, mbNo), mrNo);
+    TMeldungsAusgabe* keine = SetzeThreadMeldungsAusgabe(&eigene);
+    MeldungsDialog("mit", mtInformation, mbOKOnly, 0, mbOK);
+    ZeigeNachricht("Nachricht");
+    EXPECT_EQ(SetzeThreadMeldungsAusgabe(keine), &eigene);
+  }).join();
+  MeldungsDialog("haupt", mtInformation, mbOKOnly, 0, mbOK);
+  SetzeMeldungsAusgabe(vorher);
+  ASSERT_EQ(haupt.Meldungen.size(), 1u);
+  EXPECT_EQ(haupt.Meldungen[0].Text, "haupt");
+  ASSERT_EQ(eigene.Meldungen.size(), 1u);
+  EXPECT_EQ(eigene.Meldungen[0].Text, "mit");
+  EXPECT_EQ(eigene.Nachrichten, std::vector<std::string>{"Nachricht"});
 }
 
 }  // namespace

@@ -2,10 +2,15 @@
 // modified variant closes, its run from the tool bar, its scheme, menus and
 // component dialogs, the visualisation and the hourly runs.
 #include "app/fenster/variantenfenster/varform.h"
+#include "app/variation/dlg/variationform.h"
+#include "foundation/kern/stringfunktionen.h"
+#include "foundation/ui/qttext.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
+#include <QMouseEvent>
 #include <QFile>
 #include <QGroupBox>
 #include <QImage>
@@ -1152,3 +1157,50 @@ TEST_F(VarFormTest, DiagramsOfferARunFirstShowTheChosenCurvesAndTheProjectKeepsT
             }),
             0);
 }
+
+namespace {
+
+// With the shipped variation list the collector loop's dialog releases its
+// number of collectors for the variation, and a click on it fills the
+// variation window's first slot.
+TEST_F(VarFormTest, TheCollectorLoopsNumberIsPickedForTheVariationInItsDialog) {
+  bool gewaehlt = false;
+  EXPECT_EQ(starteMitBeispiel([&](TMainForm& f) {
+              TVarForm* fenster = f.GibVariante(0);
+              std::string kreis;
+              for (const TKomponentenwahl& e : fenster->Variationsumgebung()->Komponentenmenue())
+                if (e.Komponente != nullptr && e.Komponente->getKennungPtr()->Klassenname.str() == "TKollektorkreis")
+                  kreis = ErsetzeAlle(e.Text, "&", "");
+              ASSERT_FALSE(kreis.empty()) << "no collector loop in the component menu";
+              antworten["TKollkreisdlg"] = [](QDialog& dialog) {
+                auto* anzahl = dialog.findChild<QWidget*>("nanzahl");
+                EXPECT_NE(anzahl, nullptr);
+                if (anzahl == nullptr) return static_cast<int>(QDialog::Rejected);
+                EXPECT_GE(anzahl->property("Tag").toInt(), 200);
+                QMouseEvent los(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton,
+                                Qt::NoButton, Qt::NoModifier);
+                QApplication::sendEvent(anzahl, &los);
+                return static_cast<int>(QDialog::Rejected);
+              };
+              antworten["Variationform"] = [&](QDialog& dialog) {
+                auto& form = static_cast<TVariationform&>(dialog);
+                auto* picker = form.findChild<QComboBox*>("CBKomponenten");
+                picker->setCurrentIndex(picker->findText(QtText(kreis)));
+                EXPECT_GT(picker->currentIndex(), 0);
+                form.CBKomponentenChange();
+                const TVariationsParameter& s = form.Modell().Slots[0];
+                EXPECT_EQ(s.ParameterName, "nanzahl");
+                EXPECT_EQ(s.DataRel, 152);
+                EXPECT_EQ(s.Dialog, kreis);
+                EXPECT_EQ(s.Anzahl, 3);
+                gewaehlt = s.ParameterName == "nanzahl";
+                return static_cast<int>(QDialog::Rejected);
+              };
+              fenster->MenuVariationsrechnungClick();
+            }),
+            0);
+  EXPECT_TRUE(gewaehlt);
+  EXPECT_FALSE(Pfade().Parametervariation);
+}
+
+}  // namespace
