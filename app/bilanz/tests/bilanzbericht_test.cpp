@@ -11,8 +11,8 @@
 #include "app/bilanz/tests/bilanzsaetze.h"
 #include "foundation/berichte/berichtanzeige.h"
 #include "foundation/einstellungen/projekt.h"
+#include "foundation/berichte/tests/berichtumgebung.h"
 #include "foundation/kern/stringfunktionen.h"
-#include "foundation/tests/benutzerumgebung.h"
 
 namespace {
 
@@ -22,16 +22,6 @@ std::string lies(const std::string& datei) {
   text << strom.rdbuf();
   return text.str();
 }
-
-// Keeps the text of the data file it is shown, which is deleted afterwards.
-struct TMerkendeAnzeige : TBerichtanzeige {
-  bool ZeigeBericht(const TBerichtauftrag& auftrag) override {
-    Xml = lies(auftrag.XmlDatei);
-    Layout = auftrag.Projektdatei;
-    return true;
-  }
-  std::string Xml, Layout;
-};
 
 class BilanzberichtTest : public BenutzerUmgebung {
  protected:
