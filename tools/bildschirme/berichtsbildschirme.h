@@ -11,3 +11,7 @@ void Berichtsbildschirme(TMainForm& hauptfenster, TBildschirmAufnahme& aufnahme)
 class TBilanzDlg;
 // The balance report of the window's "Drucken" as PDF.
 void Bilanzbericht(TMainForm& hauptfenster, TBildschirmAufnahme& aufnahme, TBilanzDlg& dialog);
+
+class Tvariantenvergleichdlg;
+// The comparison report of the window's "Bericht" as PDF.
+void Vergleichsbericht(TMainForm& hauptfenster, TBildschirmAufnahme& aufnahme, Tvariantenvergleichdlg& dialog);

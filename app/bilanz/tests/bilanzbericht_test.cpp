@@ -4,7 +4,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include <gtest/gtest.h>
 
@@ -15,13 +14,6 @@
 #include "foundation/kern/stringfunktionen.h"
 
 namespace {
-
-std::string lies(const std::string& datei) {
-  std::ifstream strom(datei, std::ios::binary);
-  std::ostringstream text;
-  text << strom.rdbuf();
-  return text.str();
-}
 
 class BilanzberichtTest : public BenutzerUmgebung {
  protected:

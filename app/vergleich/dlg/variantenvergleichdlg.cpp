@@ -85,12 +85,14 @@ void Tvariantenvergleichdlg::zeigeTabelle(bool vollstaendig) {
     m_gitter->setCellWidget(TVergleichsTabelle::Bildzeile, c, feld);
   }
   if (!vollstaendig) return;
+  // The columns first, so that no caption wraps when the rows take their
+  // height.
+  m_gitter->resizeColumnsToContents();
+  for (int c = 0; c < spalten; ++c) m_gitter->setColumnWidth(c, m_gitter->columnWidth(c) + Spaltenabstand);
   m_gitter->resizeRowsToContents();
   for (int z = 0; z < TVergleichsTabelle::Zeilenzahl; ++z)
     m_gitter->setRowHeight(z, m_gitter->rowHeight(z) + Zeilenabstand);
   m_gitter->setRowHeight(TVergleichsTabelle::Bildzeile, Bildhoehe);
-  m_gitter->resizeColumnsToContents();
-  for (int c = 0; c < spalten; ++c) m_gitter->setColumnWidth(c, m_gitter->columnWidth(c) + Spaltenabstand);
 }
 
 std::string Tvariantenvergleichdlg::TabellenText() const {

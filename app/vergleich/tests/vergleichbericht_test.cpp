@@ -4,7 +4,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
@@ -14,11 +13,6 @@
 #include "foundation/berichte/tests/berichtumgebung.h"
 
 namespace {
-
-std::string lies(const std::string& datei) {
-  std::ifstream strom(datei, std::ios::binary);
-  return {std::istreambuf_iterator<char>(strom), {}};
-}
 
 class VergleichberichtTest : public BerichtUmgebung {
  protected:
