@@ -15,13 +15,9 @@
 #include "app/dialoge/tests/dialogumgebung.h"
 #include "foundation/ui/qttext.h"
 #include "foundation/ui/signalton.h"
+#include "foundation/ui/tests/uitest.h"
 
 namespace {
-
-struct TZaehlenderTon : TSignalton {
-  void Piep() override { ++Anzahl; }
-  int Anzahl = 0;
-};
 
 class AbschlussdialogeTest : public DialogUmgebung {
  protected:
@@ -33,7 +29,7 @@ class AbschlussdialogeTest : public DialogUmgebung {
     SetzeSignalton(m_ton);
     DialogUmgebung::TearDown();
   }
-  TZaehlenderTon ton;
+  TZaehlenderSignalton ton;
 
  private:
   TSignalton* m_ton = nullptr;
