@@ -44,6 +44,23 @@ std::string Grossbuchstaben(std::string_view text) {
   return ergebnis;
 }
 
+std::string Utf8Grossbuchstaben(std::string_view text) {
+  std::string ergebnis(text);
+  for (size_t i = 0; i < ergebnis.size(); ++i) {
+    const auto c = static_cast<unsigned char>(ergebnis[i]);
+    if (c < 0x80) {
+      ergebnis[i] = gross(ergebnis[i]);
+    } else if (c == 0xC3 && i + 1 < ergebnis.size()) {
+      // U+00E0..U+00FE are the small letters of U+00C0..U+00DE, except the
+      // division sign U+00F7; their second byte is 0xA0..0xBE.
+      const auto folge = static_cast<unsigned char>(ergebnis[i + 1]);
+      if (folge >= 0xA0 && folge <= 0xBE && folge != 0xB7) ergebnis[i + 1] = static_cast<char>(folge - 0x20);
+      ++i;
+    }
+  }
+  return ergebnis;
+}
+
 bool GleichOhneGross(std::string_view a, std::string_view b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return gross(x) == gross(y); });
 }

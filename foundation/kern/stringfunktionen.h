@@ -24,6 +24,10 @@ std::string OhneFuehrendeLeerzeichen(std::string_view text);
 // ASCII letters in upper case; other bytes (UTF-8 sequences) unchanged.
 std::string Grossbuchstaben(std::string_view text);
 bool GleichOhneGross(std::string_view a, std::string_view b);
+// ASCII and the Latin-1 letters of UTF-8 (ä, ö, ü, é, ...) in upper case, as
+// headings of the program's texts are written; ß and every other character
+// unchanged.
+std::string Utf8Grossbuchstaben(std::string_view text);
 // The leading bytes of a UTF-8 text, at most `bytes` of them, cut before a
 // character that would not fit whole.
 std::string Utf8Anfang(std::string_view text, size_t bytes);

@@ -5,6 +5,7 @@
 #include <QToolButton>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "app/fenster/variantenfenster/varform.h"
 #include "app/fenster/vorschau/druckobjekt.h"
 #include "app/fenster/vorschau/fmpreview.h"
+#include "app/vergleich/dlg/variantenvergleichdlg.h"
 #include "app/projekte/projektmanager.h"
 #include "app/renderer/berichtlayout.h"
 #include "app/renderer/berichtmaler.h"
@@ -187,19 +189,36 @@ void Berichtsbildschirme(TMainForm& f, TBildschirmAufnahme& a) {
   SetzeBerichtanzeige(vorher);
 }
 
-void Bilanzbericht(TMainForm& f, TBildschirmAufnahme& a, TBilanzDlg& dialog) {
+namespace {
+
+// The report of a window's print command as PDF through the screens' report
+// display, which checks the entries and texts given.
+void druckeBericht(TMainForm& f, TBildschirmAufnahme& a, const std::vector<std::string>& eintraege,
+                   const std::vector<std::string>& texte, const std::function<void()>& drucken, const char* pdf) {
   TPdfAblage ablage(a, f);
-  ablage.Eintraege = {"Tabelle.Titel", "Grafik.SankeyTitel"};
-  ablage.Texte = {"Nutzungsgrad", "Bilanzfehler"};
+  ablage.Eintraege = eintraege;
+  ablage.Texte = texte;
   TBerichtanzeige* vorher = SetzeBerichtanzeige(&ablage);
   try {
-    dialog.drucken1Click();
+    drucken();
   } catch (...) {
     SetzeBerichtanzeige(vorher);
     throw;
   }
   SetzeBerichtanzeige(vorher);
-  if (!fs::is_regular_file(a.Ablage("Bilanz.pdf"))) throw std::runtime_error("der Bilanzbericht entsteht nicht");
+  if (!fs::is_regular_file(a.Ablage(pdf))) throw std::runtime_error(std::string("kein Bericht ") + pdf);
+}
+
+}  // namespace
+
+void Bilanzbericht(TMainForm& f, TBildschirmAufnahme& a, TBilanzDlg& dialog) {
+  druckeBericht(f, a, {"Tabelle.Titel", "Grafik.SankeyTitel"}, {"Nutzungsgrad", "Bilanzfehler"},
+                [&] { dialog.drucken1Click(); }, "Bilanz.pdf");
+}
+
+void Vergleichsbericht(TMainForm& f, TBildschirmAufnahme& a, Tvariantenvergleichdlg& dialog) {
+  druckeBericht(f, a, {"Tabelle.Titel", "Tabelle.Zwischentitel2", "Tabelle.Zwischentitel3"},
+                {_("Standort"), _("Volumen")}, [&] { dialog.drucken1Click(); }, "VariantenVergleich.pdf");
 }
 
 void Variationsbericht(TMainForm& f, TBildschirmAufnahme& a, TVariationform& form) {

@@ -15,3 +15,6 @@ void Bilanzbericht(TMainForm& hauptfenster, TBildschirmAufnahme& aufnahme, TBila
 class TVariationform;
 // The variation report of the window's "Bericht" as PDF.
 void Variationsbericht(TMainForm& hauptfenster, TBildschirmAufnahme& aufnahme, TVariationform& form);
+class Tvariantenvergleichdlg;
+// The comparison report of the window's "Bericht" as PDF.
+void Vergleichsbericht(TMainForm& hauptfenster, TBildschirmAufnahme& aufnahme, Tvariantenvergleichdlg& dialog);

@@ -21,6 +21,8 @@
 #include "app/bilanz/dlg/pruefbilanzdlg.h"
 #include "app/bilanz/variantenbilanz.h"
 #include "app/dialoge/bildschirme.h"
+#include "app/dialoge/dlgfragekurzfassung.h"
+#include "app/dialoge/fragekurzberichtedlg.h"
 #include "app/dialoge/klimakonfig.h"
 #include "app/dialoge/optionendlg.h"
 #include "app/dialoge/simulationsdlg.h"
@@ -49,6 +51,7 @@
 #include "app/projekte/berichtsgrafiken.h"
 #include "app/projekte/projektmanager.h"
 #include "app/variation/dlg/variationform.h"
+#include "app/vergleich/dlg/variantenvergleichdlg.h"
 #include "foundation/anlagen/assistentdaten.h"
 #include "foundation/einstellungen/einstellungen.h"
 #include "foundation/einstellungen/filehelper.h"
@@ -131,6 +134,32 @@ std::unique_ptr<TVariante> beispieljahr(TMainForm& f) {
   variante->SetzeGanzjahreslauf();
   if (!variante->Simuliere()) throw std::runtime_error("das Beispiel rechnet kein Jahr");
   return variante;
+}
+
+// A copy of the example's variant whose hot-water store holds twice the
+// volume, saved under a name of its own beside the example's variant and
+// run over a whole year.
+std::unique_ptr<TVariante> kopieMitGroesseremSpeicher(TMainForm& f) {
+  ProjektManager& manager = *f.GibProjektManager();
+  auto kopie = std::make_unique<TVariante>(*manager.AktuellesProjekt(), &manager);
+  if (!kopie->LadeVariante(f.AktiveVariante()->Variante().Variantendatei())) throw std::runtime_error("keine Variante");
+  kopie->SetzeVariantendatei("");
+  kopie->Anlage()->getKennungPtr()->Name = f.AktiveVariante()->Anlage()->getKennungPtr()->Name.str() + " 2";
+  auto* speicher = dynamic_cast<TUrKomp*>(kopie->Anlage()->findeKomponente("WWspbiv"));
+  if (speicher == nullptr || speicher->Parameterbytes().size() < sizeof(TWWSpeicherParameter))
+    throw std::runtime_error("das Beispiel hat keinen Warmwasserspeicher");
+  auto& parameter = *reinterpret_cast<TWWSpeicherParameter*>(speicher->Parameterbytes().data());
+  // A volume given by the specific values follows them.
+  if (parameter.VolumenSpezifisch != 0) {
+    parameter.Volumenspez_proqm *= 2;
+    parameter.Volumenspez_proz *= 2;
+  } else {
+    parameter.Volumenfest *= 2;
+  }
+  kopie->PruefeRechenbereit();
+  kopie->SetzeGanzjahreslauf();
+  if (!kopie->Simuliere()) throw std::runtime_error("die Kopie des Beispiels rechnet nicht");
+  return kopie;
 }
 
 // The result file of the example's whole year.
@@ -940,22 +969,8 @@ const std::vector<TBildschirm>& Bildschirme() {
        [](TMainForm& f, TBildschirmAufnahme& a) {
          TDlgBilanz_AltQS dialog(&f);
          ErfasseVorlagenbilanz(anlage(f), dialog.Tabelle());
-         ProjektManager& manager = *f.GibProjektManager();
-         TVariante kopie(*manager.AktuellesProjekt(), &manager);
-         if (!kopie.LadeVariante(f.AktiveVariante()->Variante().Variantendatei()))
-           throw std::runtime_error("keine Variante");
-         // Saved under a name of its own, beside the example's variant.
-         kopie.SetzeVariantendatei("");
-         kopie.Anlage()->getKennungPtr()->Name = anlage(f).getKennungPtr()->Name.str() + " 2";
-         auto* speicher = dynamic_cast<TUrKomp*>(kopie.Anlage()->findeKomponente("WWspbiv"));
-         if (speicher == nullptr || speicher->Parameterbytes().size() < sizeof(TWWSpeicherParameter))
-           throw std::runtime_error("das Beispiel hat keinen Warmwasserspeicher");
-         auto& parameter = *reinterpret_cast<TWWSpeicherParameter*>(speicher->Parameterbytes().data());
-         parameter.Volumenfest *= 2;
-         kopie.PruefeRechenbereit();
-         kopie.SetzeGanzjahreslauf();
-         if (!kopie.Simuliere()) throw std::runtime_error("die Kopie des Beispiels rechnet nicht");
-         ErfasseVorlagenbilanz(*kopie.Anlage(), dialog.Tabelle());
+         const std::unique_ptr<TVariante> kopie = kopieMitGroesseremSpeicher(f);
+         ErfasseVorlagenbilanz(*kopie->Anlage(), dialog.Tabelle());
          dialog.resize(900, 620);
          a.Bild(dialog);
        }},
@@ -1037,6 +1052,46 @@ const std::vector<TBildschirm>& Bildschirme() {
          form.findChild<QTabWidget*>("PageControl1")->setCurrentIndex(1);
          a.Bild(form, "Tabelle");
          Variationsbericht(f, a, form);
+       }},
+      // The comparison of the example's year with the copy of a larger
+      // store, and its report.
+      {"Tvariantenvergleichdlg",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         const std::unique_ptr<TVariante> beispiel = beispieljahr(f);
+         const std::unique_ptr<TVariante> kopie = kopieMitGroesseremSpeicher(f);
+         std::vector<std::unique_ptr<TMainInfo>> summen;
+         TVergleichsliste liste;
+         for (TVariante* v : {beispiel.get(), kopie.get()}) {
+           summen.push_back(std::make_unique<TMainInfo>());
+           v->Anlage()->getmaininfo(*summen.back());
+           const std::string bild = MitPfadtrenner(Pfade().Temppfad) + "Bild" + std::to_string(summen.size()) + ".bmp";
+           if (!SpeichereSchemabild(*v->Anlage(), bild, 200)) throw std::runtime_error("kein Schemabild " + bild);
+           liste.push_back({bild, summen.back().get()});
+         }
+         Tvariantenvergleichdlg dialog(&f, offenesProjekt(f));
+         dialog.setWindowState(Qt::WindowNoState);
+         dialog.resize(1000, 900);
+         dialog.FuelleTabelle(liste);
+         a.Bild(dialog);
+         Vergleichsbericht(f, a, dialog);
+       }},
+      // "Simulation beendet" after the example's run.
+      {"TDlgFrageKurzfassung",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         TDlgFrageKurzfassung dialog(&f);
+         f.AktiveVariante()->BereiteAbschlussdialogVor(dialog);
+         a.Bild(dialog);
+       }},
+      // The choice of the comparison: the example, and a copy without valid
+      // results in red.
+      {"TFrageKurzberichteDlg",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         std::string name;
+         anlage(f).getDetailBezeichnung(name, 255);
+         TFrageKurzberichteDlg dialog(&f);
+         dialog.InitialisiereVariantenvergleich(
+             {{Varianteneintrag(name, true), nullptr}, {Varianteneintrag(name + " 2", false), nullptr}});
+         a.Bild(dialog);
        }},
   };
   return tabelle;

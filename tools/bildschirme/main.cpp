@@ -74,7 +74,8 @@ class TPngAufnahme : public TBildschirmAufnahme {
   std::string m_name;
 };
 
-// The dialogs of the start: German as the language, the offered example.
+// The dialogs of the start: German as the language, the offered example;
+// the end of a run closed.
 int beantworte(QDialog& dialog) {
   if (auto* sprachen = dynamic_cast<TDlg_Language*>(&dialog)) {
     for (size_t i = 0; i < sprachen->Sprachliste.size(); ++i)
@@ -85,6 +86,8 @@ int beantworte(QDialog& dialog) {
     letztes->click();
     return dialog.result();
   }
+  // "Simulation beendet" after the runs of the screens: closed.
+  if (dialog.objectName() == QStringLiteral("DlgFrageKurzfassung")) return QDialog::Rejected;
   std::fprintf(stderr, "bildschirme: unerwarteter Dialog %s\n", dialog.objectName().toUtf8().constData());
   return QDialog::Rejected;
 }

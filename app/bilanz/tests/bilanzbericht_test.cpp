@@ -4,34 +4,16 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include <gtest/gtest.h>
 
 #include "app/bilanz/tests/bilanzsaetze.h"
 #include "foundation/berichte/berichtanzeige.h"
 #include "foundation/einstellungen/projekt.h"
+#include "foundation/berichte/tests/berichtumgebung.h"
 #include "foundation/kern/stringfunktionen.h"
-#include "foundation/tests/benutzerumgebung.h"
 
 namespace {
-
-std::string lies(const std::string& datei) {
-  std::ifstream strom(datei, std::ios::binary);
-  std::ostringstream text;
-  text << strom.rdbuf();
-  return text.str();
-}
-
-// Keeps the text of the data file it is shown, which is deleted afterwards.
-struct TMerkendeAnzeige : TBerichtanzeige {
-  bool ZeigeBericht(const TBerichtauftrag& auftrag) override {
-    Xml = lies(auftrag.XmlDatei);
-    Layout = auftrag.Projektdatei;
-    return true;
-  }
-  std::string Xml, Layout;
-};
 
 class BilanzberichtTest : public BenutzerUmgebung {
  protected:

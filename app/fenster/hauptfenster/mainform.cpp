@@ -175,8 +175,6 @@ void TMainForm::ErzeugeSchablonenAusTabelle(const std::string& tabelle) {
   DebugMeldung("Schablonen aus der Tabelle \"" + tabelle + "\": noch nicht vorhanden");
 }
 
-void TMainForm::ZeigeVariantenvergleich() { DebugMeldung("Variantenvergleich: noch nicht vorhanden"); }
-
 void TMainForm::UpdateProjectTree() {
   if (m_projektbaum) m_projektbaum->ZeigeDetails();
 }

@@ -238,7 +238,8 @@ void TMainForm::baueWerkzeugleiste() {
          &TMainForm::MItemSaveProjektClick});
   knopf({"BtnSprache", N_("Sprache auswaEhlen"), QStyle::SP_MessageBoxQuestion, nullptr})->setVisible(false);
   m_werkzeugleiste->addSeparator();
-  knopf({"BtnVariantenvergleich", N_("Variantenvergleich"), QStyle::SP_FileDialogContentsView, nullptr});
+  knopf({"BtnVariantenvergleich", N_("Variantenvergleich"), QStyle::SP_FileDialogContentsView,
+         &TMainForm::ZeigeVariantenvergleich});
   m_werkzeugleiste->addSeparator();
   // The presets of the active variant.
   knopf({"ClimateBtn", N_("Klima"), QStyle::SP_DriveNetIcon, &TMainForm::ClimateBtnClick});

@@ -8,7 +8,8 @@
 //
 // Modal dialogs open through a recording opener that shows the dialog,
 // answers it with the handler given for its objectName and hides it; a
-// dialog without a handler fails the test. Messages are recorded, the
+// dialog without a handler fails the test ("Simulation beendet" is closed
+// unless a test says otherwise). Messages are recorded, the
 // desktop's documents and web pages too. The first start's language choice
 // answers "en_us" unless a test says otherwise.
 #pragma once
@@ -78,6 +79,8 @@ class FensterUmgebung : public BenutzerUmgebung {
         if (sprachen.Sprachliste[i] == ersteSprache) sprachen.Waehle(static_cast<int>(i) + 1);
       return static_cast<int>(QDialog::Accepted);
     };
+    // "Simulation beendet" after every run of the window: closed.
+    antworten["DlgFrageKurzfassung"] = [](QDialog&) { return static_cast<int>(QDialog::Rejected); };
     unsetenv("QUEL_TEST_AUSWAHL");
   }
 

@@ -43,10 +43,17 @@ class QSpinBox;
 class QStatusBar;
 class QToolBar;
 class QToolButton;
+class TDlgFrageKurzfassung;
 class TMalflaeche;
 class TQtZeichenflaeche;
 class TVariationform;
 class TVariationsumgebung;
+
+// The system's scheme drawn `hoehe` pixels high (at most 800 wide, its
+// proportions kept) on white and saved as BMP at the path, as the variant
+// comparison shows it; false when the system draws nothing or the file
+// cannot be written.
+bool SpeichereSchemabild(TAbstractKomp& anlage, const std::string& datei, int hoehe);
 
 class TVarForm : public TNubForm, public TVariantenAnzeige {
  public:
@@ -249,6 +256,16 @@ class TVarForm : public TNubForm, public TVariantenAnzeige {
   // The variant's column in the open check table of the template
   // simulations; nothing when none is open.
   void ErfasseVorlagenbilanz() override;
+  // "Simulation beendet" with the run's duration; on OK the command of the
+  // choice, as if it had been chosen in the window.
+  void ZeigeSimulationBeendet() override;
+  // The dialog's rows and duration as after this window's last run.
+  void BereiteAbschlussdialogVor(TDlgFrageKurzfassung& dialog) const;
+
+  // The annual summary of the variant comparison: without valid results the
+  // variant is simulated first; then the window's summary is filled anew by
+  // the system. nullptr without a system or when the run failed.
+  const TMainInfo* LiesJahresergebnisse();
 
  protected:
   void showEvent(QShowEvent* ereignis) override;
@@ -329,4 +346,5 @@ class TVarForm : public TNubForm, public TVariantenAnzeige {
   // picture, on which the system paints each step's temperatures.
   std::unique_ptr<QImage> m_simulbild;
   std::unique_ptr<TQtZeichenflaeche> m_simulflaeche;
+  std::unique_ptr<TMainInfo> m_jahresergebnisse;  // of LiesJahresergebnisse
 };

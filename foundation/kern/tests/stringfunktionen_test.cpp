@@ -42,6 +42,13 @@ TEST(Utf8ErsteZeichen, CountsCharactersNotBytes) {
   EXPECT_EQ(Utf8ErsteZeichen("Größe €5", 100), "Größe €5");
 }
 
+TEST(Utf8Grossbuchstaben, RaisesLatinOneLettersAndLeavesTheRest) {
+  EXPECT_EQ(Utf8Grossbuchstaben("Gebäude über öl"), "GEBÄUDE ÜBER ÖL");
+  EXPECT_EQ(Utf8Grossbuchstaben("straße ÷ é 1 x"), "STRAßE ÷ É 1 X");
+  EXPECT_EQ(Utf8Grossbuchstaben("€ ÿ"), "€ ÿ");  // outside U+00E0..U+00FE
+  EXPECT_EQ(Utf8Grossbuchstaben(std::string("ab\xC3")), "AB\xC3");  // a cut sequence
+}
+
 TEST(OhneSteuerzeichen, KeepsTextTabsAndLineEnds) {
   EXPECT_EQ(OhneSteuerzeichen("Name\x1b[2J\x1b]0;x\x07 ende"), "Name[2J]0;x ende");
   EXPECT_EQ(OhneSteuerzeichen("a\tb\r\nc\nd\re\x7f\x01"), "a\tb\r\nc\nde");

@@ -7,6 +7,9 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QFileDialog>
+#include <QImage>
+#include <QListWidget>
+#include <QTableWidget>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -18,16 +21,19 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
 #include <gtest/gtest.h>
 
+#include "app/dialoge/fragekurzberichtedlg.h"
 #include "app/fenster/hauptfenster/hauptnachrichten.h"
 #include "app/fenster/hauptfenster/programmwerte.h"
 #include "app/fenster/tests/fensterumgebung.h"
 #include "app/fenster/variantenfenster/varform.h"
 #include "app/projekte/projektmanager.h"
+#include "app/vergleich/dlg/variantenvergleichdlg.h"
 #include "foundation/kern/inidatei.h"
 #include "foundation/komponenten/dialogtabelle.h"
 
@@ -513,6 +519,47 @@ TEST_F(HauptfensterTest, HelpAndWebPagesGoToTheDesktopOrSayWhyNot) {
               EXPECT_EQ(gesagt("Ihre Internet-Zugang ist nicht konfiguriert"), 1u);
             }),
             0);
+}
+
+TEST_F(HauptfensterTest, TheComparisonAsksForTheOpenVariantsSimulatesTheRedOnesAndShowsTheChosen) {
+  std::vector<std::string> eintraege;
+  antworten["FrageKurzberichteDlg"] = [&](QDialog& d) {
+    auto& auswahl = dynamic_cast<TFrageKurzberichteDlg&>(d);
+    EXPECT_EQ(auswahl.windowTitle().toStdString(), "Variantenvergleich");
+    EXPECT_EQ(auswahl.Fragetext,
+              "FuEr welche der geoEffneten Varianten soll ein Variantenvergleich erstellt werden?");
+    for (int i = 0; i < auswahl.Anzahl(); ++i) {
+      EXPECT_TRUE(auswahl.Angehakt(i));
+      eintraege.push_back(auswahl.CheckListBox1->item(i)->text().toStdString());
+    }
+    d.findChild<QPushButton*>("HTMLButton3")->click();
+    return d.result();
+  };
+  int spalten = 0;
+  std::string namen;
+  antworten["variantenvergleichdlg"] = [&](QDialog& d) {
+    auto& vergleich = dynamic_cast<Tvariantenvergleichdlg&>(d);
+    spalten = vergleich.Tabelle().Spaltenzahl();
+    for (int c = 1; c < spalten; ++c) namen += vergleich.Tabelle().Zelle(c, 0) + ";";
+    EXPECT_NE(vergleich.AdvGrid()->cellWidget(2, 1), nullptr);  // the scheme picture
+    return static_cast<int>(QDialog::Accepted);
+  };
+  EXPECT_EQ(starteMitBeispiel([&](TMainForm& f) {
+              f.MItemDupliVarianteClick();
+              ASSERT_EQ(f.AnzahlVarianten(), 2);
+              for (int i = 0; i < 2; ++i) f.GibVariante(i)->Variante().SetzeErgebnisseGueltig(false);
+              f.findChild<QAction*>("BtnVariantenvergleich")->trigger();
+              for (int i = 0; i < 2; ++i) EXPECT_TRUE(f.GibVariante(i)->Variante().ErgebnisseGueltig()) << i;
+              const QImage bild(QString::fromStdString(Pfade().Temppfad + "Bild2.bmp"));
+              EXPECT_EQ(bild.height(), 200);
+              EXPECT_GT(bild.width(), 20);
+              EXPECT_LE(bild.width(), 800);
+            }),
+            0);
+  ASSERT_EQ(eintraege.size(), 2u);
+  for (const std::string& e : eintraege) EXPECT_EQ(e.rfind("<FONT color=\"#FF0000\">", 0), 0u) << e;
+  EXPECT_EQ(spalten, 3);
+  EXPECT_EQ(std::count(namen.begin(), namen.end(), ';'), 2) << namen;
 }
 
 }  // namespace

@@ -343,7 +343,9 @@ TEST_F(VarFormTest, PointingNamesAComponentAndARunBlocksPointingAndDoubleClick) 
               });
               const size_t dialoge = geoeffnet.size();
               fenster->rechnbtnClick();
-              EXPECT_EQ(geoeffnet.size(), dialoge);
+              // Only the end of the run asked something.
+              ASSERT_EQ(geoeffnet.size(), dialoge + 1);
+              EXPECT_EQ(geoeffnet.back(), "DlgFrageKurzfassung");
 
               auto* anlage = dialogKomp(true);
               auto* teil = dialogKomp(true);
@@ -1095,6 +1097,45 @@ TEST_F(VarFormTest, TheExamplesBalanceIsSilentAfterARunAndTheCommandShowsItsWind
   EXPECT_EQ(markierungen.back(), "-u");
   EXPECT_TRUE(std::is_sorted(verluste.begin(), verluste.end()));
   EXPECT_LT(std::fabs(fehler), 0.01);
+}
+
+TEST_F(VarFormTest, TheEndOfARunOffersTheEvaluationsAndRunsTheChosenCommand) {
+  int dokumentation = 0;
+  std::string dauer;
+  bool bilanzzeile = true;
+  antworten["DlgFrageKurzfassung"] = [&](QDialog& d) {
+    EXPECT_TRUE(d.findChild<QPushButton*>("AdvGlowButton5")->isEnabled());
+    bilanzzeile = d.findChild<QWidget*>("Panel3")->isVisible();
+    EXPECT_FALSE(d.findChild<QWidget*>("Panel2")->isVisible());  // economics come later
+    EXPECT_TRUE(d.findChild<QWidget*>("Panel6")->isVisible());
+    dauer = d.findChild<QLabel*>("Simzeitlabel")->text().toStdString();
+    d.findChild<QPushButton*>("AdvGlowButton5")->click();
+    return d.result();
+  };
+  EXPECT_EQ(starteMitBeispiel([&](TMainForm& f) {
+              TVarForm* fenster = f.GibVariante(0);
+              QObject::connect(fenster->findChild<QAction*>("Ausfhrlich1"), &QAction::triggered,
+                               [&] { ++dokumentation; });
+              fenster->rechnbtnClick();
+              EXPECT_EQ(dokumentation, 1);
+              EXPECT_FALSE(bilanzzeile);  // a standard user outside the quality-check mode
+
+              // In the quality-check mode the balance is offered and opens.
+              Pfade().Qualitaetsmodus = true;
+              antworten["DlgFrageKurzfassung"] = [&](QDialog& d) {
+                bilanzzeile = d.findChild<QWidget*>("Panel3")->isVisible();
+                d.findChild<QPushButton*>("AdvGlowButton4")->click();
+                return d.result();
+              };
+              antworten["BilanzDlg"] = [](QDialog&) { return 1; };
+              fenster->rechnbtnClick();
+              EXPECT_TRUE(bilanzzeile);
+              EXPECT_EQ(geoeffnet.back(), "BilanzDlg");
+              EXPECT_EQ(dokumentation, 1);
+            }),
+            0);
+  EXPECT_EQ(dauer.size(), 5u) << dauer;  // "mm:ss"
+  EXPECT_EQ(dauer[2], ':');
 }
 
 }  // namespace
