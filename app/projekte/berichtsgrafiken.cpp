@@ -2,13 +2,17 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <stdexcept>
 
 #include "app/projekte/variante.h"
 #include "foundation/anlagen/anlagentypen.h"
+#include "foundation/anlagen/maininfo.h"
 #include "foundation/anlagen/systemblock.h"
+#include "foundation/berichte/energiebilanzschema.h"
 #include "foundation/einstellungen/einstellungen.h"
 #include "foundation/einstellungen/ordner.h"
 #include "foundation/einstellungen/pfade.h"
+#include "foundation/kern/dateifunktionen.h"
 #include "foundation/kern/inidatei.h"
 #include "foundation/kern/stringfunktionen.h"
 #include "foundation/kern/systemfunktionen.h"
@@ -154,4 +158,22 @@ void ErzeugeBerichtsgrafiken(const TVariante& variante) {
   }
   for (const auto& option : optionen)
     if (option.Drucken) IniSchreibeString(ProgrammIniDatei(), "Drucken", option.Schluessel + "Titel", option.Titel);
+}
+
+std::string Energieflussbilddatei() { return MitPfadtrenner(Pfade().Temppfad) + "Efluss.png"; }
+
+std::unique_ptr<TEnergyBalanceSchema> Energieflussbild(TAbstractKomp& anlage, const TMainInfo& info) {
+  std::error_code fehler;
+  std::filesystem::remove(Energieflussbilddatei(), fehler);
+  auto schema = std::make_unique<TEnergyBalanceSchema>(Pfade().BinBilderpfad);
+  schema->Schablonenordner = MitPfadtrenner(Pfade().Programmpfad) + "Reports/";
+  schema->LadeSchablone(AnlagentypNummer(anlage.getKennungPtr()->Typ.str()));
+  schema->Bildbreite = 1150;
+  schema->Bildhoehe = 896;
+  if (!schema->HatDokument()) return schema;
+  pugi::xml_node wurzel = schema->Dokument().document_element();
+  anlage.FillEnergieSchema(wurzel, info);
+  if (!schema->Zeichne().Speichern(Energieflussbilddatei()))
+    throw std::runtime_error(Energieflussbilddatei() + " kann nicht geschrieben werden");
+  return schema;
 }

@@ -16,7 +16,9 @@
 #include "foundation/einstellungen/einstellungen.h"
 
 class TAbstractKomp;
+class TEnergyBalanceSchema;
 class TVariante;
+struct TMainInfo;
 
 // The chart of the named result columns of the variant's result file, built
 // for the configuration; nullptr when the file gives no curve of them or
@@ -49,3 +51,14 @@ void ErzeugeBerichtsgrafiken(const TVariante& variante);
 // The SVG picture of a report diagram: the temporary folder + key + ".svg";
 // its PNG lies beside it.
 std::string Berichtsgrafikdatei(const std::string& schluessel);
+
+// The energy-flow picture of the presentation report: the file
+// "Efluss.png" in the temporary folder.
+std::string Energieflussbilddatei();
+// Deletes an old energy-flow picture, loads the template of the system's
+// type from the program's "Reports/" (pictures from the program's
+// bin/Images), and when the type has one lets the system fill it with the
+// summary, draws it at 1150 × 896 and saves it as the energy-flow picture.
+// Returns the schema, which the report takes over. A template that the type
+// names but that is missing or broken raises QuelException naming it.
+std::unique_ptr<TEnergyBalanceSchema> Energieflussbild(TAbstractKomp& anlage, const TMainInfo& info);

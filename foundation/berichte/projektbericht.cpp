@@ -11,7 +11,7 @@
 #include "foundation/berichte/anlagenstatuszeilen.h"
 #include "foundation/berichte/berichtdaten.h"
 #include "foundation/berichte/berichtrahmen.h"
-#include "foundation/berichte/bilanzschablone.h"
+#include "foundation/berichte/energiebilanzschema.h"
 #include "foundation/berichte/energiebilanztexte.h"
 #include "foundation/einstellungen/einstellungen.h"
 #include "foundation/einstellungen/ordner.h"
@@ -62,12 +62,12 @@ TProjektbericht::TProjektbericht(const TMainInfo& info, const Projekt& projekt)
 
 TProjektbericht::~TProjektbericht() = default;
 
-void TProjektbericht::SetzeEnergieBilanzSchema(std::unique_ptr<pugi::xml_document> schema) {
+void TProjektbericht::SetzeEnergieBilanzSchema(std::unique_ptr<TEnergyBalanceSchema> schema) {
   m_schema = std::move(schema);
 }
 
 bool TProjektbericht::SetzeMitEnergiebilanzSchema(bool mit) {
-  m_mitSchema = mit && m_schema && m_schema->document_element();
+  m_mitSchema = mit && m_schema && m_schema->HatDokument();
   return m_mitSchema;
 }
 
@@ -660,15 +660,15 @@ void TProjektbericht::SchreibeEnergiefluss() {
     return;
   }
   zeile("Anzeigen", "T", TypSchalter);
-  const pugi::xml_document& schema = *m_schema;
+  const TEnergyBalanceSchema& schema = *m_schema;
   const auto gleich = [](int a, int b) {
     const TEnergiebilanzText &x = Energiebilanztext(a), &y = Energiebilanztext(b);
     return std::string(x.Nummer) == y.Nummer && std::string(x.Name) == y.Name &&
            std::string(x.Erklaerung) == y.Erklaerung;
   };
-  for (int i = 0; i < AnzahlObjekte(schema); ++i) {
-    if (!IstSichtbarerPfeil(schema, i)) continue;
-    const int k = PfeilId(schema, i);
+  for (int i = 0; i < schema.AnzahlObjekte(); ++i) {
+    if (!schema.IstSichtbarerPfeil(i)) continue;
+    const int k = schema.PfeilId(i);
     // Kinds outside the table, and those without texts, name no energy.
     if (!IstBilanzenergie(k) || *Energiebilanztext(k).Name == '\0') continue;
     const bool neu = std::none_of(m_glossar.begin(), m_glossar.end(), [&](const auto& p) { return gleich(p.second, k); });

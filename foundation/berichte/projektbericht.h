@@ -29,6 +29,7 @@
 
 class Projekt;
 class TBerichtDaten;
+class TEnergyBalanceSchema;
 class TSchreibeAnlagenStatus;
 class TXMLReport;
 
@@ -42,8 +43,9 @@ class TProjektbericht {
   // Written as the first row "Jahressimulation".
   void SetzeTitel(std::string titel) { m_titel = std::move(titel); }
   void SetzeMitDeckblatt(bool mit) { m_mitDeckblatt = mit; }
-  // The variant's filled energy-balance template; the report owns it.
-  void SetzeEnergieBilanzSchema(std::unique_ptr<pugi::xml_document> schema);
+  // The variant's filled energy-balance schema, whose picture lies in the
+  // work folder as "Efluss.png"; the report owns it.
+  void SetzeEnergieBilanzSchema(std::unique_ptr<TEnergyBalanceSchema> schema);
   // The energy-flow and glossary groups list energies only when asked and
   // a loaded template is held; returns the flag set.
   bool SetzeMitEnergiebilanzSchema(bool mit);
@@ -112,7 +114,7 @@ class TProjektbericht {
   bool m_mitSchema = false;
   std::unique_ptr<TBerichtDaten> m_daten;
   std::unique_ptr<TSchreibeAnlagenStatus> m_status;
-  std::unique_ptr<pugi::xml_document> m_schema;
+  std::unique_ptr<TEnergyBalanceSchema> m_schema;
   TXMLReport* m_bericht = nullptr;                   // while the groups are written
   std::vector<std::pair<std::string, int>> m_glossar;  // number text and energy, while written
 };

@@ -154,6 +154,14 @@ void TQtZeichenflaeche::Bogen(const TRechteck& r, TPunkt von, TPunkt bis) {
 }
 
 void TQtZeichenflaeche::SetzePixel(int32_t x, int32_t y, TFarbe farbe) {
+  // A picture takes the pixel directly: reading and writing pixels in turn
+  // (blended outlines) then opens no painter per pixel.
+  if (m_fremderMaler == nullptr && m_bild != nullptr) {
+    if (!m_bild->valid(x, y)) return;
+    Abschliessen();
+    m_bild->setPixelColor(x, y, QtFarbe(farbe));
+    return;
+  }
   if (QPainter* p = maler(false, false)) {
     p->setPen(QtFarbe(farbe));
     p->drawPoint(x, y);

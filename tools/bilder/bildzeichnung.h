@@ -57,3 +57,5 @@ std::vector<TBildzeichnung> Heizkreisbilder();
 std::vector<TBildzeichnung> Kollektorkreisbilder();
 // Three or more loops of a solar circuit as one picture (standardbitmaps/).
 std::vector<TBildzeichnung> Solarkreisbilder();
+// The pictograms of the energy-balance schema (the picture folder itself).
+std::vector<TBildzeichnung> Schemabilder();

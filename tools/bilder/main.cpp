@@ -17,6 +17,7 @@
 //   standardbitmaps/externerWT.bmp, airwater_hx.bmp, wtpumpelinks.bmp, ...,
 //   extrabitmaps/waermetauscher_mit_fuehler.bmp   the external heat exchanger
 //   standardbitmaps/n-kollektorkreise.bmp     three or more loops of a solar circuit
+//   img_collector.png, img_tank.png, ...     the pictograms of the energy-balance schema
 //
 //   bilder <picture folder> <stamp file>
 //
@@ -40,13 +41,16 @@ namespace {
 using TGruppe = std::vector<TBildzeichnung> (*)();
 const TGruppe Gruppen[] = {Knopfbilder,    Kollektorbilder, Roehrenbilder,       Verbraucherbilder,
                            Speicherbilder, Kesselbilder,    Waermetauscherbilder, Heizkreisbilder,
-                           Kollektorkreisbilder, Speicher03bilder, Solarkreisbilder};
+                           Kollektorkreisbilder, Speicher03bilder, Solarkreisbilder,
+                           Schemabilder};
 
-// Writes the picture through a temporary file beside it.
+// Writes the picture through a temporary file beside it, as PNG when the
+// name says so, else as BMP.
 void schreibe(const fs::path& datei, const QImage& bild) {
   fs::create_directories(datei.parent_path());
   const fs::path vorlaeufig = datei.string() + ".tmp";
-  if (!bild.save(QString::fromStdString(vorlaeufig.string()), "BMP"))
+  const char* format = datei.extension() == ".png" ? "PNG" : "BMP";
+  if (!bild.save(QString::fromStdString(vorlaeufig.string()), format))
     throw std::runtime_error(vorlaeufig.string() + " kann nicht geschrieben werden");
   fs::rename(vorlaeufig, datei);
 }

@@ -28,8 +28,10 @@
 #include "foundation/berichte/komponentenberichte.h"
 #include "foundation/berichte/wirtschaftlichkeitsbericht.h"
 #include "foundation/brennstoffe/wirtschaftlichkeit.h"
+#include "foundation/einstellungen/ordner.h"
 #include "foundation/einstellungen/pfade.h"
 #include "foundation/kern/dateifunktionen.h"
+#include "foundation/kern/inidatei.h"
 #include "foundation/kern/stringfunktionen.h"
 #include "foundation/kern/uebersetzung.h"
 #include "foundation/komponenten/abstraktkomp.h"
@@ -165,8 +167,17 @@ void Berichtsbildschirme(TMainForm& f, TBildschirmAufnahme& a) {
       ablage.Eintraege = {};
       ablage.Texte = {_("Ergebnisse"), Trim(fenster->Variante().Simulationszeitraumtext()), daten.DeckungWWText(),
                       daten.EKollektorkreisText(), daten.ZusatzenergieText()};
+      // With the energy-flow page and the glossary, which the program leaves
+      // out unless [Drucken] Energiebilanzschema is set, so that the schema
+      // can be looked at.
+      ablage.Texte.push_back(_("Energiebilanzschema"));
+      ablage.Texte.push_back(_("Glossar"));
       fs::remove(a.Ablage("Kurzbericht.pdf"));
+      const std::string ini = ProgrammIniDatei();
+      const std::string mitSchema = IniLiesString(ini, "Drucken", "Energiebilanzschema", "0");
+      IniSchreibeString(ini, "Drucken", "Energiebilanzschema", "1");
       fenster->Kurzfassung1Click();
+      IniSchreibeString(ini, "Drucken", "Energiebilanzschema", mitSchema);
       if (!ablage.Fehler.empty()) throw std::runtime_error(ablage.Fehler);
       if (!fs::is_regular_file(a.Ablage("Kurzbericht.pdf"))) throw std::runtime_error("kein Praesentationsbericht");
     }

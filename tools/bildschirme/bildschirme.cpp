@@ -13,6 +13,9 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidgetItem>
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <numbers>
@@ -49,6 +52,8 @@
 #include "app/fenster/projektdialoge/projektstartaktiondlg.h"
 #include "app/fenster/variantenfenster/varform.h"
 #include "app/projekte/berichtsgrafiken.h"
+#include "foundation/berichte/energiebilanzschema.h"
+#include "foundation/berichte/energiebilanztexte.h"
 #include "app/projekte/projektmanager.h"
 #include "app/variation/dlg/variationform.h"
 #include "app/vergleich/dlg/variantenvergleichdlg.h"
@@ -57,6 +62,8 @@
 #include "foundation/einstellungen/filehelper.h"
 #include "foundation/einstellungen/ordner.h"
 #include "foundation/einstellungen/pfade.h"
+#include "foundation/anlagen/anlagentypen.h"
+#include "foundation/anlagen/maininfo.h"
 #include "foundation/kern/dateifunktionen.h"
 #include "foundation/kern/inidatei.h"
 #include "foundation/kern/stringfunktionen.h"
@@ -74,6 +81,7 @@
 #include "plugins/basis/dlg/basisdialoge.h"
 #include "plugins/basis/dlg/bildschirme.h"
 #include "plugins/basis/dlg/komponentenauswahl.h"
+#include "plugins/basis/stdsa.h"
 #include "plugins/basis/dlg/produkteditoren.h"
 #include "plugins/basis/dlg/stdanlagedlg.h"
 #include "plugins/basis/dlg/stdkompdlg.h"
@@ -1092,6 +1100,38 @@ const std::vector<TBildschirm>& Bildschirme() {
          dialog.InitialisiereVariantenvergleich(
              {{Varianteneintrag(name, true), nullptr}, {Varianteneintrag(name + " 2", false), nullptr}});
          a.Bild(dialog);
+       }},
+      // The energy-flow schema of the example's whole year as the presentation
+      // report gets it: its largest flow is exactly the template's widest
+      // arrow. Then the same energies in the template of the type with a
+      // solar circuit, which shows the same flows.
+      {"Efluss",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         const std::unique_ptr<TVariante> variante = beispieljahr(f);
+         const std::unique_ptr<TMainInfo> info = variante->FuelleMainInfo();
+         const std::unique_ptr<TEnergyBalanceSchema> schema = Energieflussbild(*variante->Anlage(), *info);
+         if (!schema->HatDokument()) throw std::runtime_error("das Beispiel hat kein Energiebilanzschema");
+         const pugi::xml_node kopf = schema->Dokument().document_element().child("head");
+         double breiteste = 0.0;
+         for (pugi::xml_node pfeil : schema->Objekte().children("arrow"))
+           breiteste = std::max(breiteste, TEnergyBalanceSchema::LiesZahl(pfeil, "width"));
+         std::array<double, AnzahlBilanzenergien> energien{};
+         variante->Anlage()->geturkompdata(DatenIdEnergiebilanz, energien.data());
+         const double groesste = *std::max_element(energien.begin(), energien.end());
+         if (std::abs(breiteste - TEnergyBalanceSchema::LiesZahl(kopf, "maxarrowwidth")) > 1e-6 || !(groesste > 0.0) ||
+             std::abs(TEnergyBalanceSchema::LiesZahl(kopf, "maxenergy") - groesste) > 1e-6 * groesste)
+           throw std::runtime_error("der groeszte Fluss des Energiebilanzschemas ist nicht maxarrowwidth breit");
+         zeigeBild(a, QImage(QString::fromStdString(Energieflussbilddatei())), "");
+
+         TEnergyBalanceSchema ow(Pfade().BinBilderpfad);
+         ow.Schablonenordner = MitPfadtrenner(Pfade().Programmpfad) + "Reports/";
+         ow.LadeSchablone(AnlagentypNummer("A1"));
+         pugi::xml_node wurzel = ow.Dokument().document_element();
+         variante->Anlage()->FillEnergieSchema(wurzel, *info);
+         ow.Bildbreite = 1150;
+         ow.Bildhoehe = 896;
+         const QImage bild = dynamic_cast<TQtBild&>(ow.Zeichne()).Bild();
+         zeigeBild(a, bild, "TypAOW");
        }},
   };
   return tabelle;

@@ -58,7 +58,8 @@ class FensterUmgebung : public BenutzerUmgebung {
     namespace fs = std::filesystem;
     BenutzerUmgebung::SetUp();
     const fs::path quelle(QUEL_PROGRAMMORDNER), ziel(pfad("programm"));
-    for (const char* teil : {"Config", "bin", "Database", "Examples"}) fs::create_directory_symlink(quelle / teil, ziel / teil);
+    for (const char* teil : {"Config", "bin", "Database", "Examples", "Reports"})
+      fs::create_directory_symlink(quelle / teil, ziel / teil);
     fs::copy_file(quelle / "quelLocalization.ini", ziel / "quelLocalization.ini");
     fs::create_directories(ziel / "locale");
     fs::create_directory_symlink(quelle / "locale/deu", ziel / "locale/deu");

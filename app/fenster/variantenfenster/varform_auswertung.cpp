@@ -11,12 +11,14 @@
 #include "app/bilanz/pruefbilanz.h"
 #include "app/bilanz/variantenbilanz.h"
 #include "app/ergebnisgrafik/ergebnisleser.h"
+#include "app/projekte/berichtsgrafiken.h"
 #include "app/fenster/hauptfenster/abstractmainview.h"
 #include "app/fenster/variantenfenster/varform.h"
 #include "foundation/anlagen/anlagenstatus.h"
 #include "foundation/anlagen/anlagentypen.h"
 #include "foundation/anlagen/systemblock.h"
 #include "foundation/berichte/anlagenstatuszeilen.h"
+#include "foundation/berichte/energiebilanzschema.h"
 #include "foundation/berichte/projektbericht.h"
 #include "foundation/einstellungen/ordner.h"
 #include "foundation/einstellungen/standardklima.h"
@@ -163,6 +165,17 @@ void TVarForm::SchreibeProjektklima(TAbstractKomp& wetter) {
   }
 }
 
+namespace {
+
+// Whether the presentation report shows the energy-flow page and the
+// glossary: [Drucken] "Energiebilanzschema" of the program INI, off unless
+// set, as the picture is made for every report anyway.
+bool MitEnergiebilanzSchema() {
+  return TIniDatei(ProgrammIniDatei()).LiesBool("Drucken", "Energiebilanzschema", false);
+}
+
+}  // namespace
+
 void TVarForm::Kurzfassung1Click() { zeigeProjektbericht(false); }
 
 void TVarForm::ausXMLlesenundProjektberichtanzeigen1Click() { zeigeProjektbericht(true); }
@@ -187,10 +200,10 @@ void TVarForm::zeigeProjektbericht(bool ausXml) {
   ZeigeWarten(true);
   try {
     m_variante.AktualisiereVariantenDatei();
-    TProjektbericht bericht(*m_variante.FuelleMainInfo(), m_variante.Projektdaten());
-    // The energy-balance schema and its picture come with the balance
-    // window; until then the report has none.
+    const std::unique_ptr<TMainInfo> info = m_variante.FuelleMainInfo();
+    TProjektbericht bericht(*info, m_variante.Projektdaten());
     TAbstractKomp& anlage = *Anlage();
+    bericht.SetzeEnergieBilanzSchema(Energieflussbild(anlage, *info));
     if (IstNahwaermeAnlage(anlage.getKennungPtr()->Typ.str())) {
       TAnlagenStatusRec status{};
       anlage.geturkompdata(DatenIdAnlagenstatus, &status);
@@ -202,7 +215,7 @@ void TVarForm::zeigeProjektbericht(bool ausXml) {
     }
     bericht.SetzeTitel(_("Ergebnisse") + " " + m_variante.Simulationszeitraumtext());
     bericht.SetzeMitDeckblatt(Deckblatt());
-    bericht.SetzeMitEnergiebilanzSchema(false);
+    bericht.SetzeMitEnergiebilanzSchema(MitEnergiebilanzSchema());
     if (ausXml)
       bericht.ZeigeBerichtAusXML();
     else

@@ -19,6 +19,7 @@
 #include "foundation/berichte/berichtanzeige.h"
 #include "foundation/berichte/berichtdaten.h"
 #include "foundation/berichte/berichtrahmen.h"
+#include "foundation/berichte/energiebilanzschema.h"
 #include "foundation/einheiten/wertmiteinheit.h"
 #include "foundation/einstellungen/ordner.h"
 #include "foundation/kern/inidatei.h"
@@ -329,8 +330,8 @@ TEST_F(ProjektberichtTest, FloorSystemJoinsTheFloors) {
 }
 
 TEST_F(ProjektberichtTest, SchemaLegendListsVisibleArrowsOnceInNumberOrder) {
-  auto schema = std::make_unique<pugi::xml_document>();
-  ASSERT_TRUE(schema->load_string(R"(<ebs><head/><objects>
+  auto schema = std::make_unique<TEnergyBalanceSchema>("");
+  ASSERT_TRUE(schema->Dokument().load_string(R"(<ebs><head/><objects>
       <arrow id="53"/><arrow id="10"/><graphic id="1"/><arrow id="52"/><arrow id="34"/>
       <arrow id="14"/><arrow id="69"/><arrow id="7" visible="0"/><arrow id="99"/>
     </objects></ebs>)"));

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/berichte/energiebilanzschema.h"
 #include "plugins/collectorlib/kollektorfelder1.h"
 #include "plugins/collectorlib/kollektorfelder2wt.h"
 #include "plugins/collectorlib/kollektorklassen.h"
@@ -69,6 +70,8 @@ TEST(Bildnamen, EveryLoadedPictureIsInTheBuiltTree) {
   // The general tank and the pictures its products choose by data id.
   geladen.push_back("standardbitmaps/speicher03.bmp");
   for (const char* name : TSpeicher03::Alternativbilder) geladen.push_back(std::string("extrabitmaps/") + name);
+  // The pictograms of the energy-balance schema.
+  for (const char* name : EBSBilddateien) geladen.push_back(name);
   for (uint8_t typ = 0; typ <= 13; ++typ) geladen.push_back(std::string("standardbitmaps/") + Nachheizungsbild(typ));
   for (const std::string& name : geladen) EXPECT_TRUE(fs::is_regular_file(bilder / name)) << name;
   const char* symbole[] = {"3wegeventil.bmp",  "zirkulation.bmp",      "Zirklinks.bmp",       "Wtpumpelinks.bmp",

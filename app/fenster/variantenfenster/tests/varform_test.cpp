@@ -896,6 +896,7 @@ TEST_F(VarFormTest, ThePresentationRunsFirstWhenAskedThenSavesDrawsAndShowsTheRe
               EXPECT_FALSE(fenster.Geaendert()) << "saved before the report";
               EXPECT_EQ(grafiken, 1);
               EXPECT_TRUE(std::filesystem::is_regular_file(Anlagenbilddatei()));
+              EXPECT_TRUE(std::filesystem::is_regular_file(Energieflussbilddatei())) << "the schema's picture";
               ASSERT_EQ(anzeige.Layouts.size(), 1u);
               EXPECT_EQ(anzeige.Layouts[0], Pfade().Programmpfad + "Reports/Kurzbericht.lst");
               EXPECT_EQ(anzeige.Titel, "Ergebnisse  der Jahressimulation");
