@@ -34,6 +34,14 @@
 #include "plugins/storagelib/externerwtsaetze.h"
 
 inline constexpr TKlassenzeile ZeileKollektorkreis06{"Kollektorkreis06", "TKollektorkreis06", 12};
+// Inside a solar circuit the loops' joined flow and return pipes run at
+// these heights below the circuit's origin (below the collectors' pictures,
+// which reach 210), and the circuit's part of the picture ends at its
+// bottom [px]; what is joined to the loops (the circuit's exchanger, the
+// store) meets them there.
+inline constexpr int32_t SolarkreisVorlaufY = 216;
+inline constexpr int32_t SolarkreisRuecklaufY = 240;
+inline constexpr int32_t SolarkreisBildhoehe = 260;
 
 #pragma pack(push, 1)
 // The loop's stored parameters. Flows are per m² of collector reference
@@ -226,6 +234,9 @@ class TKollektorkreis06 : public TStdKomp {
   // the exchanger, and their result names from them.
   void setzeDetailnamen();
   void setzeImSolarkreis(bool flag) { m_imSolarkreis = flag; }
+  // The loop drawn first (leftmost): its pipes start at its own risers;
+  // those of the others start at their left edge, where the loop before
+  // them ends.
   void setzeLetzterKreis(bool flag) { m_letzterKreis = flag; }
   // The collector loop's total reference area [m²]; 0 without one.
   double Bezugsflaeche();

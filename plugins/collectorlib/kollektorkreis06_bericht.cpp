@@ -18,14 +18,17 @@ namespace {
 constexpr double CpGlykol = 2700.0;
 constexpr double CpWasser = 4180.0;
 
-// Inside a solar circuit the loop's own part lies below its collector loop.
-constexpr int32_t SolarkreisVersatz = 160, SolarkreisHoehe = 100;
+// Inside a solar circuit the loop's own part lies below its collector loop
+// and ends where the circuit's picture ends.
+constexpr int32_t SolarkreisHoehe = 100, SolarkreisVersatz = SolarkreisBildhoehe - SolarkreisHoehe;
 constexpr int32_t SolarkreisBreiteMitWT = 160, SolarkreisBreiteOhneWT = 120;
 // The pipes of that part: flow and return, from the loop's connections at
-// x 69 and 8 down to the heights of the exchanger's primary connections;
-// the exchanger stands at x 80, 19 pixels above the part, and the pump on
-// the return at x 24.
-constexpr int32_t VorlaufY = 41, RuecklaufY = 65, VorlaufX = 69, RuecklaufX = 8, WTX = 80, PumpeX = 24;
+// x 69 and 8 down to the circuit's pipe heights; the exchanger stands at
+// x 80 with its primary pipes (4 pixels wide from 58 and 82 below its top)
+// on them, and the pump on the return at x 24.
+constexpr int32_t VorlaufY = SolarkreisVorlaufY - SolarkreisVersatz, RuecklaufY = SolarkreisRuecklaufY - SolarkreisVersatz;
+constexpr int32_t VorlaufX = 69, RuecklaufX = 8, WTX = 80, PumpeX = 24;
+constexpr int32_t WTVorlaufAnschluss = 58;
 // Standalone the exchanger stands below and right of the collector loop.
 constexpr int32_t EinzelWTX = 100, EinzelWTY = 130;
 
@@ -76,13 +79,14 @@ void TKollektorkreis06::initpaint(TPunkt ursprung, TPunkt& untenRechts, bool fla
   if (m_kreis) m_kreis->initpaint({ursprung.X, ursprung.Y + SolarkreisVersatz - 110}, ende, flag);
   if (TBild* bild = getBild()) {
     TZeichenflaeche& flaeche = bild->Zeichenflaeche();
-    // Risers from the loop, joined to the left; on to the exchanger, or to
-    // the right edge towards the next loop.
-    const int32_t rechts = mitWT ? WTX : (m_letzterKreis ? VorlaufX : breite);
+    // Risers from the loop; the joined pipes come from the loop before
+    // (the left edge), or start at the risers of the first loop, and go on
+    // to the exchanger or to the right edge towards the next loop.
+    const int32_t rechts = mitWT ? WTX : breite;
     zeichneRohr(flaeche, VorlaufX, 0, VorlaufX, VorlaufY, rohrVoll);
     zeichneRohr(flaeche, RuecklaufX, 0, RuecklaufX, RuecklaufY, rohrVoll);
-    zeichneRohr(flaeche, 0, VorlaufY, rechts, VorlaufY, rohrVoll);
-    zeichneRohr(flaeche, 0, RuecklaufY, rechts, RuecklaufY, rohrVoll);
+    zeichneRohr(flaeche, m_letzterKreis ? VorlaufX : 0, VorlaufY, rechts, VorlaufY, rohrVoll);
+    zeichneRohr(flaeche, m_letzterKreis ? RuecklaufX : 0, RuecklaufY, rechts, RuecklaufY, rohrVoll);
     if (!mitWT) {
       std::unique_ptr<TBild> pumpe = NeuesBild(0, 0);
       const std::string datei = Pfade().StandardBitmapPfad + PumpenBild;
@@ -94,6 +98,7 @@ void TKollektorkreis06::initpaint(TPunkt ursprung, TPunkt& untenRechts, bool fla
       }
     }
   }
-  if (mitWT && !m_station) m_wt->initpaint({ursprung.X + WTX, ursprung.Y + SolarkreisVersatz - 19}, ende, flag);
+  if (mitWT && !m_station)
+    m_wt->initpaint({ursprung.X + WTX, ursprung.Y + SolarkreisVorlaufY - WTVorlaufAnschluss}, ende, flag);
   untenRechts = {ursprung.X + breite, ursprung.Y + SolarkreisVersatz + SolarkreisHoehe};
 }

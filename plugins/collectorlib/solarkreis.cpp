@@ -21,6 +21,7 @@ namespace {
 constexpr const char* Bezeichnung = "Solarkreis";
 constexpr const char* NameErsterKreis = "Ein Kollektorfeld";
 constexpr const char* NameNeuerKreis = "Kollektorkreis";
+constexpr const char* OwnerMitKreisWT = "omniTAR";  // a system type
 // Installed thermal power per m² of gross collector area [kW/m²].
 constexpr double InstallierteLeistungProFlaeche = 0.7;
 
@@ -92,6 +93,10 @@ void TSolarkreis::setzekomponenten() {
   };
   // Standard mode: the network is not used (and cannot be created yet).
   if (m_unterkomponenten.size() > PlatzNetz) m_unterkomponenten[PlatzNetz].reset();
+  // Under a system of the type "omniTAR" the loops keep their own
+  // exchangers (its label stays empty as everywhere).
+  TAbstractKomp* owner = getmyowner();
+  const bool eigeneWT = owner != nullptr && owner->getKennungPtr()->Typ.str() == OwnerMitKreisWT;
   for (size_t i = 0; i < MaxKreise; ++i) {
     m_kreise[i] = dynamic_cast<TKollektorkreis06*>(platz(ErsterKreis + i));
     TKollektorkreis06* kreis = m_kreise[i];
@@ -100,8 +105,8 @@ void TSolarkreis::setzekomponenten() {
     kreis->setzeDetailnamen();
     TKollektorkreis06Konfig konfig;
     kreis->setparams(&konfig);
-    // The circuit's exchanger, if any, serves all loops.
-    kreis->seturkompdata(DatenIdKreisOhneWT, nullptr);
+    // Otherwise the circuit's exchanger, if any, serves all loops.
+    if (!eigeneWT) kreis->seturkompdata(DatenIdKreisOhneWT, nullptr);
   }
   m_wt = platz(PlatzWT);
   if (m_wt == nullptr) return;
@@ -209,6 +214,14 @@ int32_t TSolarkreis::KollektorkreisHinzufuegen() {
   neu->init(true, NameNeuerKreis, m_fenster, this, 0, 0);
   besetzePlatz(ErsterKreis + index, neu);
   setzekomponenten();
+  // A circuit that was prepared for a run is prepared again with the new
+  // loop, on the weather and the system's area it already had.
+  if (m_wetter != nullptr) {
+    const TWetterDaten* wetter = m_wetter;
+    bool bereit = true;
+    vorausrechne(&wetter, bereit, nullptr);
+    initrechne(true, m_flaeche);
+  }
   return static_cast<int32_t>(index);
 }
 

@@ -129,7 +129,9 @@ class TSolarkreis : public TStdKomp {
   void getmaininfo(TMainInfo& info) override;
   // One or two loops side by side (with the connection pipe of the last one
   // in drawing mode 2), three or more as one picture captioned with their
-  // number; the exchanger to the right at y 176.
+  // number; the exchanger where the loops' joined pipes end, its primary
+  // connections on them. The extent ends 10 pixels left of where the pipes
+  // leave the circuit (the exchanger's right edge), at the loops' bottom.
   void initpaint(TPunkt ursprung, TPunkt& untenRechts, bool flag) override;
   // With the exchanger the base's test; without, the loops' and exchanger's
   // own, the circuit itself never selected.
@@ -159,7 +161,8 @@ class TSolarkreis : public TStdKomp {
 
   // For the dialog and the systems.
   // A new loop in the first empty place; its index 0 to 5 (place - 1), or -1
-  // when all six places are taken.
+  // when all six places are taken. A circuit prepared for a run prepares
+  // itself again with it.
   int32_t KollektorkreisHinzufuegen();
   // index: 0 to 5, the place - 1.
   void KollektorkreisEntfernen(int32_t index);

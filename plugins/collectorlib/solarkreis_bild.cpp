@@ -12,12 +12,17 @@
 
 namespace {
 
-constexpr int32_t BildHoehe = 475;
 constexpr int32_t KreisAbstand = 120;  // between the loops' origins [pixels]
-// The picture of three or more loops, and where its caption goes.
-constexpr int32_t SammelbildBreite = 460;
+// The picture of three or more loops, and where its caption goes; its
+// joined pipes leave at its right edge at the loops' pipe heights.
+constexpr int32_t SammelbildBreite = 460, SammelbildHoehe = 475;
 constexpr int32_t BeschriftungX = 180, BeschriftungY = -70, BeschriftungGroesse = 16;
-constexpr int32_t WTAbstand = 10, WTY = 176;
+// The exchanger's primary flow pipe (4 pixels wide) starts 58 pixels below
+// its top; it stands right of the loops with that pipe on their flow pipe.
+constexpr int32_t WTVorlaufAnschluss = 58;
+// What follows the circuit is placed this far right of the extent it
+// reports, so the extent ends this far left of the pipes' end [pixels].
+constexpr int32_t Anschlussabstand = 10;
 
 bool dateiVorhanden(const std::string& datei) {
   std::error_code fehler;
@@ -40,40 +45,46 @@ void TSolarkreis::initpaint(TPunkt ursprung, TPunkt& untenRechts, bool flag) {
   m_beschriftungswerte = {0, 0, 12};
   const int32_t n = AnzahlKreise();
   // The loops draw the circuit themselves; its own picture is only as wide as
-  // their number.
-  setBild(NeuesBild(n, BildHoehe));
+  // their number and as high as they reach.
+  setBild(NeuesBild(n, SolarkreisBildhoehe));
   int32_t i = 0;
   TKollektorkreis06* letzter = nullptr;
   const bool einzeln = n < 3;
+  // Where the loops' joined pipes end.
+  TPunkt rohrende{ursprung.X, ursprung.Y + SolarkreisBildhoehe};
   for (TKollektorkreis06* kreis : m_kreise) {
     if (kreis == nullptr) continue;
     kreis->setSichtbar(einzeln);
     kreis->setzeImSolarkreis(true);
     kreis->setzeLetzterKreis(i == 0);
-    kreis->initpaint({einzeln ? ursprung.X + i * KreisAbstand : ursprung.X, ursprung.Y}, untenRechts, flag);
+    kreis->initpaint({einzeln ? ursprung.X + i * KreisAbstand : ursprung.X, ursprung.Y}, rohrende, flag);
     letzter = kreis;
     ++i;
   }
   if (!einzeln) {
     // The shipped picture of several loops; without it an empty one, and the
     // caption says how many there are.
-    setBild(NeuesBild(SammelbildBreite, BildHoehe));
+    setBild(NeuesBild(SammelbildBreite, SammelbildHoehe));
     Kennung.AlternativesBild = 1;
     const std::string datei = Pfade().StandardBitmapPfad + SammelbildKreise;
     if (TBild* bild = getBild(); bild && dateiVorhanden(datei)) bild->Laden(datei);
     m_beschriftung = std::to_string(n) + " " + _("Kollektorkreise");
     m_beschriftungswerte = {BeschriftungX, BeschriftungY, BeschriftungGroesse};
+    rohrende = {ursprung.X + SammelbildBreite, ursprung.Y + SolarkreisBildhoehe};
   } else if (m_parameter.Zeichenmodus == 2 && letzter != nullptr && letzter->getBild() != nullptr) {
     // The connection pipe down from the last loop.
     TBild& bild = *letzter->getBild();
     const int32_t w = bild.Breite(), h = bild.Hoehe();
     zeichneRohr(bild.Zeichenflaeche(), w - 30, h - 39, w - 30, h, rohrVoll);
   }
-  if (m_wt == nullptr) return;
-  const int32_t y = untenRechts.Y;
-  m_wt->initpaint({untenRechts.X + WTAbstand, WTY}, untenRechts, flag);
-  untenRechts.X -= WTAbstand;
-  untenRechts.Y = y;
+  untenRechts = rohrende;
+  if (m_wt != nullptr) {
+    // The exchanger takes the pipes at their end and passes them on at the
+    // same heights on its right.
+    m_wt->initpaint({rohrende.X, ursprung.Y + SolarkreisVorlaufY - WTVorlaufAnschluss}, untenRechts, flag);
+    untenRechts.Y = rohrende.Y;
+  }
+  untenRechts.X -= Anschlussabstand;
 }
 
 bool TSolarkreis::isSelected(TPunkt punkt, TAbstractKomp*& gefunden) {

@@ -2,6 +2,7 @@
 // 69-value record summed over the circuit's loops, the arrows of its
 // energy-flow schema, the balance check at the system's border, and the
 // scheme picture.
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <typeinfo>
@@ -9,6 +10,7 @@
 
 #include "foundation/kern/meldungen.h"
 #include "foundation/kern/uebersetzung.h"
+#include "foundation/komponenten/komponentenbild.h"
 #include "foundation/komponenten/komponentendetailbez.h"
 #include "foundation/komponenten/komponentenpuffer.h"
 #include "plugins/basis/bilanzpruefsatz.h"
@@ -46,9 +48,15 @@ class TBilanzleser {
   std::string m_fehlend;
 };
 
-constexpr int32_t SchemaBreite = 380;          // [px]
-constexpr int32_t SchemaHoehe = 280;           // [px]
-constexpr TPunkt SpeicherVersatz{10, -34};     // from the circuit's extent [px]
+// The smallest scheme; it grows to hold a circuit of many loops or with an
+// exchanger [px].
+constexpr int32_t SchemaBreite = 380;
+constexpr int32_t SchemaHoehe = 280;
+// The default bivalent store's upper collector connection starts this far
+// below its top; it meets the circuit's flow pipe, its lower one (26 below)
+// the return, which runs 24 below the flow [px].
+constexpr int32_t SpeicherKollektoranschluss = 145;
+constexpr TPunkt SpeicherVersatz{10, SolarkreisVorlaufY - SolarkreisBildhoehe - SpeicherKollektoranschluss};
 constexpr int32_t KesselAbstand = 20;          // below the store's top [px]
 constexpr TPunkt VerbraucherVersatz{20, -70};  // from the store's position [px]
 
@@ -124,8 +132,10 @@ void TSAtypAOW::bilanzpruefen(void* daten) {
 void TSAtypAOW::initpaint(TPunkt ursprung, TPunkt& untenRechts, bool) {
   setBild(nullptr);
   setPosition(SchemaBreite, SchemaHoehe);
-  TStdSA::initpaint(ursprung, untenRechts, true);
-  if (typeid(*this) != typeid(TSAtypAOW)) return;
+  if (typeid(*this) != typeid(TSAtypAOW)) {
+    TStdSA::initpaint(ursprung, untenRechts, true);
+    return;
+  }
   TPunkt ausdehnung;
   ZeichneKomponenteAn(m_solarkreis, ursprung, ausdehnung);
   const TPunkt speicher{ausdehnung.X + SpeicherVersatz.X, ausdehnung.Y + SpeicherVersatz.Y};
@@ -133,4 +143,9 @@ void TSAtypAOW::initpaint(TPunkt ursprung, TPunkt& untenRechts, bool) {
   TPunkt ende;
   ZeichneKomponenteAn(m_kessel, {ausdehnung.X, speicher.Y + KesselAbstand}, ende);
   ZeichneKomponenteAn(m_verbraucher, {speicher.X + VerbraucherVersatz.X, speicher.Y + VerbraucherVersatz.Y}, ende);
+  // The system's picture holds all of its components' pictures.
+  int32_t eigeneBreite = 0;
+  const TRechteck rahmen = BerechneSchemaRahmen(*this, eigeneBreite);
+  setPosition(std::max(SchemaBreite, rahmen.Right - ursprung.X), std::max(SchemaHoehe, rahmen.Bottom - ursprung.Y));
+  TStdSA::initpaint(ursprung, untenRechts, true);
 }

@@ -1,14 +1,16 @@
 // Three or more loops of a solar circuit as one picture: three collectors
 // side by side, each with its flow and return pipe and pump, joined below
-// into one pair of pipes that leaves at the right edge. The program writes
-// the number of loops at (180, 405).
+// into one pair of pipes that leaves at the right edge at the heights where
+// the circuit's single loops join theirs (216 to 219 and 240 to 243), so
+// the exchanger or store beside it meets them. The program writes the number of loops at
+// (180, 405).
 #include <QPolygonF>
 
 #include "bildzeichnung.h"
 
 namespace {
 
-constexpr double Vorlauf = 250, Ruecklauf = 285;  // the joined pipes' heights
+constexpr double Vorlauf = 218, Ruecklauf = 242;  // the joined pipes' heights
 constexpr double Kreisabstand = 140;
 
 void nKollektorkreise(QPainter& p) {
@@ -24,7 +26,7 @@ void nKollektorkreise(QPainter& p) {
     p.setPen(QPen(Wasser, 4, Qt::SolidLine, Qt::FlatCap));
     p.drawLine(QPointF(x + 10, 180), QPointF(x + 10, Ruecklauf));
     p.save();
-    p.translate(x + 3, 205);
+    p.translate(x + 3, 192);
     Pumpensymbol(p);
     p.restore();
   }

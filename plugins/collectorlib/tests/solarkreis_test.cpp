@@ -145,6 +145,24 @@ TEST_F(SolarkreisTest, KreiseHinzufuegenUndEntfernen) {
   EXPECT_EQ(anzahlNachGetparams(), 2);
 }
 
+// The loops drop their own exchangers, except under a system of the type
+// "omniTAR".
+TEST_F(SolarkreisTest, KreiseBehaltenIhreWaermetauscherNurUnterOmniTAR) {
+  for (const char* typ : {"A1", "omniTAR"}) {
+    SCOPED_TRACE(typ);
+    TAbstractKomp* owner = FeldFabrik("Solarkreis", "TSolarkreis");
+    owner->init(false, "", nullptr, nullptr, 0, 0);
+    owner->getKennungPtr()->Typ = typ;
+    TAbstractKomp* kreis = FeldFabrik("Solarkreis", "TSolarkreis");
+    kreis->init(true, "", nullptr, owner, 0, 0);
+    auto& k = static_cast<TSolarkreis&>(*kreis);
+    ASSERT_NE(k.Kreis(1), nullptr);
+    EXPECT_EQ(k.Kreis(1)->Waermetauscher() != nullptr, std::string(typ) == "omniTAR");
+    GibKomponenteFrei(kreis);
+    GibKomponenteFrei(owner);
+  }
+}
+
 TEST_F(SolarkreisTest, WaermetauscherKommtEinmalInPlatzSieben) {
   sk->seturkompdata(DatenIdSolarkreisWT, nullptr);
   ASSERT_TRUE(sk->mitWaermetauscher());

@@ -16,9 +16,11 @@
 #include "foundation/kern/stringfunktionen.h"
 #include "foundation/komponenten/komponentendetailbez.h"
 #include "foundation/komponenten/komponentenpuffer.h"
+#include "foundation/komponenten/schrittzustand.h"
 #include "plugins/basis/bilanzpruefsatz.h"
 #include "plugins/basis/energiebilanz.h"
 #include "plugins/basis/stdsa.h"
+#include "plugins/collectorlib/solarkreis.h"
 #include "plugins/plantlib/tests/anlagenjahr.h"
 
 namespace {
@@ -137,6 +139,19 @@ TEST_F(SATypAOWJahr, RunsAYearWithOneLoopThatBalancesAndRepeatsItself) {
 
   const std::string zweite = minutenjahr();
   EXPECT_TRUE(zweite == erste) << "the second run differs";
+
+  // The hourly quick run hands the hour to the circuit's loop and the
+  // store's zone model; as for the type-A system it comes within some
+  // percent of the year in 6-minute steps.
+  const Kurzbilanz stunden = stundenjahr();
+  const double solarStunden = stunden[1] / 1000, zusatzStunden = stunden[4] / 1000;
+  const double deckungStunden = solarStunden / (solarStunden + zusatzStunden);
+  RecordProperty("Stunden_DeckungWW", std::to_string(deckungStunden));
+  RecordProperty("Stunden_ESolarWW_kWh", std::to_string(solarStunden));
+  EXPECT_NEAR(deckungStunden, deckung, 0.06);
+  EXPECT_NEAR(solarStunden, solar, 0.1 * solar);
+  EXPECT_NEAR(stunden[0], satz.Einstrahlung, 0.01 * satz.Einstrahlung);
+  keineMeldungen();
 }
 
 // Both loops' collector values add up in the energy balance.
@@ -174,6 +189,71 @@ TEST_F(SATypAOWJahr, SumsBothLoopsInTheEnergyBalanceOfAYearWithTwoLoops) {
   EXPECT_NEAR(satz.Kollektorkreiswaerme, info.Energiebilanz[6], 1e-6);
 
   EXPECT_TRUE(minutenjahr() == erste) << "the second run differs";
+}
+
+// Every step value of the tree, in tree order.
+void sammleWerte(TAbstractKomp& k, std::vector<double>& werte) {
+  for (const auto& e : k.getErgrecListe()) {
+    werte.push_back(e->Wert);
+    werte.push_back(e->Wert2);
+  }
+  for (const TKomponentenPlatz& platz : k.getUnterkomponenten())
+    if (platz) sammleWerte(*platz, werte);
+}
+
+// The year loop computes a 6-minute step that asked for fine steps again in
+// 1-minute passes from the state the step started with, which the step-state
+// store put back: such a pass gives what a 1-minute pass right after the
+// same morning gives. Two loops on a sunny noon; without the exchanger to
+// the last bit. With it the circuit starts its exchanger pass from the mixed
+// outlet of the pass before, which a repetition keeps as the better guess,
+// so the repeated pass lands within the pass's own convergence.
+TEST_F(SATypAOWJahr, AMinuteComputedAgainStartsFromTheStateOfItsFirstPass) {
+  TStdSA& anlage = neueOWAnlage(2);
+  const auto mittag = [&](bool ersterDurchgang) {
+    bool bereit = true;
+    anlage.vorausrechne(nullptr, bereit, nullptr);
+    anlage.initrechne(true, nullptr);
+    anlage.sperreFeinschritt(true);  // every pass computes the whole system
+    TSchrittzustandsspeicher zustand;
+    zustand.Erfasse(anlage);
+    TSimZeit zeit;
+    SetzeMinute(180 * 1440 + 6 * 60, zeit);
+    zeit.Schritt = 6;
+    while (zeit.MinuteDesTages < 12 * 60) {
+      zustand.Vorbereiten(zeit.Zaehler);
+      anlage.rechne(zeit, nullptr);
+      NaechsterSchritt(zeit);
+    }
+    std::vector<double> erste;
+    if (ersterDurchgang) {
+      zustand.Vorbereiten(zeit.Zaehler);
+      anlage.rechne(zeit, nullptr);
+      sammleWerte(anlage, erste);
+    }
+    zustand.Vorbereiten(zeit.Zaehler);
+    zeit.Schritt = 1;
+    anlage.rechne(zeit, nullptr);
+    std::vector<double> werte;
+    sammleWerte(anlage, werte);
+    if (ersterDurchgang) {
+      EXPECT_NE(werte, erste) << "the 6-minute pass differs from the 1-minute one";
+    }
+    return werte;
+  };
+  for (const bool mitWT : {false, true}) {
+    SCOPED_TRACE(mitWT ? "with exchanger" : "without exchanger");
+    if (mitWT) solarkreis().seturkompdata(DatenIdSolarkreisWT, nullptr);
+    ASSERT_EQ(solarkreis().getUnterkomponenten()[TSolarkreis::PlatzWT] != nullptr, mitWT);
+    const std::vector<double> wiederholt = mittag(true);
+    const std::vector<double> direkt = mittag(false);
+    ASSERT_EQ(wiederholt.size(), direkt.size());
+    const double toleranz = mitWT ? 1e-4 : 0.0;
+    for (size_t i = 0; i < direkt.size(); ++i)
+      EXPECT_NEAR(wiederholt[i], direkt[i], toleranz * std::fabs(direkt[i])) << i;
+    EXPECT_GT(solarkreis().findeErgrecKurz("Vp-SK")->Wert, 0.0) << "the circuit runs at noon";
+  }
+  keineMeldungen();
 }
 
 }  // namespace

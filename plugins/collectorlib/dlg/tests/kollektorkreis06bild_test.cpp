@@ -19,13 +19,14 @@ TEST_F(Kollektorkreis06BildTest, DrawsItsPartAloneOrInASolarCircuit) {
     int breite, hoehe;
     int zeichenY;
     bool rahmen, rohrRechts;  // the frame at the pump; a pipe at the right edge
+    bool rohrLinks;           // a pipe at the left edge, from the loop before
   };
   const Fall faelle[] = {
-      {"alone", false, true, false, false, 200, 260, 300, false, true},
-      {"with exchanger", true, true, false, false, 160, 100, 460, false, false},
-      {"with pump", true, false, false, false, 120, 100, 460, false, true},
-      {"speed-controlled pump", true, false, true, false, 120, 100, 460, true, true},
-      {"last loop", true, false, false, true, 120, 100, 460, false, false},
+      {"alone", false, true, false, false, 200, 260, 300, false, true, false},
+      {"with exchanger", true, true, false, false, 160, 100, 460, false, false, true},
+      {"with pump", true, false, false, false, 120, 100, 460, false, true, true},
+      {"speed-controlled pump", true, false, true, false, 120, 100, 460, true, true, true},
+      {"first loop of the picture", true, false, false, true, 120, 100, 460, false, true, false},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
@@ -45,8 +46,11 @@ TEST_F(Kollektorkreis06BildTest, DrawsItsPartAloneOrInASolarCircuit) {
     if (f.imSolarkreis) {
       EXPECT_EQ(ende.X, 100 + f.breite);
       EXPECT_EQ(ende.Y, 300 + 160 + 100);
-      EXPECT_EQ(!weiss(bild, 22, 58), f.rahmen);  // the frame's left edge
-      EXPECT_EQ(!weiss(bild, f.breite - 2, 42), f.rohrRechts);  // the flow pipe's core
+      EXPECT_EQ(!weiss(bild, 22, 75), f.rahmen);  // the frame's left edge
+      // The flow pipe's core, at the circuit's flow height.
+      const int kern = SolarkreisVorlaufY - 160 + 1;
+      EXPECT_EQ(!weiss(bild, f.breite - 2, kern), f.rohrRechts);
+      EXPECT_EQ(!weiss(bild, 1, kern), f.rohrLinks);
     } else {
       EXPECT_FALSE(weiss(bild, 71, 150));  // the flow pipe down from the loop
     }

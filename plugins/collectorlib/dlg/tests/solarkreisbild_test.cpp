@@ -41,9 +41,10 @@ TEST_F(SolarkreisBildTest, EinZweiOderMehrKreise) {
     int breite;
     bool einzeln;
     std::string beschriftung;
+    int hoehe;
   };
-  for (const Fall& f : {Fall{1, 1, true, ""}, Fall{2, 2, true, ""}, Fall{3, 460, false, "3 Kollektorkreise"},
-                        Fall{6, 460, false, "6 Kollektorkreise"}}) {
+  for (const Fall& f : {Fall{1, 1, true, "", 260}, Fall{2, 2, true, "", 260},
+                        Fall{3, 460, false, "3 Kollektorkreise", 475}, Fall{6, 460, false, "6 Kollektorkreise", 475}}) {
     SCOPED_TRACE(f.kreise);
     sk->init(true, "", nullptr, nullptr, 0, 0);
     behalteKreise(f.kreise);
@@ -51,7 +52,7 @@ TEST_F(SolarkreisBildTest, EinZweiOderMehrKreise) {
     sk->initpaint({50, 20}, ende, true);
     ASSERT_NE(sk->getBild(), nullptr);
     EXPECT_EQ(bild(sk).width(), f.breite);
-    EXPECT_EQ(bild(sk).height(), 475);
+    EXPECT_EQ(bild(sk).height(), f.hoehe);
     EXPECT_EQ(sk->m_beschriftung, f.beschriftung);
     for (int32_t i = 0; i < f.kreise; ++i) {
       TKollektorkreis06* kreis = sk->Kreis(static_cast<size_t>(i) + 1);
@@ -66,13 +67,20 @@ TEST_F(SolarkreisBildTest, EinZweiOderMehrKreise) {
       for (int y = 0; y < 475 && !gezeichnet; y += 5)
         for (int x = 0; x < 460 && !gezeichnet; x += 5) gezeichnet = (bild(sk).pixel(x, y) & 0xFFFFFF) != 0xFFFFFF;
       EXPECT_TRUE(gezeichnet);
+      // Its joined pipes leave at the right edge where the single loops'
+      // would: what follows the circuit meets them either way.
+      EXPECT_NE(bild(sk).pixel(459, SolarkreisVorlaufY + 1) & 0xFFFFFF, 0xFFFFFFu);
+      EXPECT_NE(bild(sk).pixel(459, SolarkreisRuecklaufY + 1) & 0xFFFFFF, 0xFFFFFFu);
+      EXPECT_EQ(ende.X, 50 + 460 - 10);
     }
+    EXPECT_EQ(ende.Y, 20 + SolarkreisBildhoehe);
   }
 }
 
-// Drawing mode 2 adds the connection pipe down the right of the last loop;
-// the exchanger stands 10 pixels right of the loops at y 176, and the
-// extent stays as the loops left it, less those 10 pixels.
+// Drawing mode 2 adds the connection pipe down the right of the last loop.
+// The exchanger stands at the end of the loops' pipes, its primary
+// connections on them; the extent ends 10 pixels left of the exchanger's
+// right edge (of the pipes' end without one), where the store follows.
 TEST_F(SolarkreisBildTest, AnschlussrohrUndWaermetauscher) {
   behalteKreise(2);
   sk->seturkompdata(DatenIdMitAnschlussrohr, nullptr);
@@ -82,16 +90,27 @@ TEST_F(SolarkreisBildTest, AnschlussrohrUndWaermetauscher) {
   EXPECT_NE(letzter.pixel(letzter.width() - 29, letzter.height() - 5) & 0xFFFFFF, 0xFFFFFFu);
   const QImage& erster = bild(sk->Kreis(1));
   EXPECT_EQ(erster.pixel(erster.width() - 29, erster.height() - 5) & 0xFFFFFF, 0xFFFFFFu);
-
-  sk->WaermetauscherAnlegen();
-  sk->seturkompdata(DatenIdMitAnschlussrohr, nullptr);
-  sk->initpaint({0, 0}, ende, true);
-  const TKomponentenKennung& wt = *sk->Waermetauscher()->getKennungPtr();
   const TKomponentenKennung& kreis2 = *sk->Kreis(2)->getKennungPtr();
   const int32_t rechts = kreis2.ZeichenX + bild(sk->Kreis(2)).width();
-  EXPECT_EQ(wt.ZeichenX, rechts + 10);
-  EXPECT_EQ(wt.ZeichenY, 176);
-  EXPECT_EQ(ende.Y, 160 + 100);
+  EXPECT_EQ(ende.X, rechts - 10);
+  EXPECT_EQ(ende.Y, SolarkreisBildhoehe);
+
+  sk->WaermetauscherAnlegen();
+  sk->initpaint({0, 0}, ende, true);
+  const TKomponentenKennung& wt = *sk->Waermetauscher()->getKennungPtr();
+  const QImage& wtBild = bild(sk->Waermetauscher());
+  EXPECT_EQ(wt.ZeichenX, rechts);
+  EXPECT_EQ(ende.X, rechts + wtBild.width() - 10);
+  EXPECT_EQ(ende.Y, SolarkreisBildhoehe);
+  // Both pipes of the last loop end at its right edge on the exchanger's
+  // pipes at its left edge (a pipe's grey core lies one pixel below its
+  // height).
+  const QImage& kreisBild = bild(sk->Kreis(2));
+  for (int32_t y : {SolarkreisVorlaufY + 1, SolarkreisRuecklaufY + 1}) {
+    SCOPED_TRACE(y);
+    EXPECT_NE(kreisBild.pixel(kreisBild.width() - 1, y - kreis2.ZeichenY) & 0xFFFFFF, 0xFFFFFFu);
+    EXPECT_NE(wtBild.pixel(0, y - wt.ZeichenY) & 0xFFFFFF, 0xFFFFFFu);
+  }
 }
 
 // Without exchanger a click selects the loop's part it hits, never the
