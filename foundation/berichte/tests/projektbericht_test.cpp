@@ -36,22 +36,6 @@ struct TZeile {
   }
 };
 
-// Keeps the data file the report hands to the display.
-class TMitschnitt : public TBerichtanzeige {
- public:
-  bool ZeigeBericht(const TBerichtauftrag& auftrag) override {
-    Auftraege.push_back(auftrag);
-    Text = std::filesystem::is_regular_file(auftrag.XmlDatei) ? lies(auftrag.XmlDatei) : std::string();
-    return true;
-  }
-  static std::string lies(const std::string& datei) {
-    std::ifstream ein(datei, std::ios::binary);
-    return {std::istreambuf_iterator<char>(ein), {}};
-  }
-  std::vector<TBerichtauftrag> Auftraege;
-  std::string Text;
-};
-
 class ProjektberichtTest : public BerichtUmgebung {
  protected:
   void SetUp() override {
