@@ -31,20 +31,27 @@ constexpr const char* TypSchalter = "LL_BOOLEAN";
 
 // The symbol of a unit code; empty for a code the table does not know.
 std::string_view einheitensymbol(int art) {
-  return art >= 0 && art < static_cast<int>(Ergebniseinheiten.size()) ? Ergebniseinheiten[static_cast<size_t>(art)].Symbol
-                                                                       : std::string_view();
+  return art >= 0 && art < static_cast<int>(Ergebniseinheiten.size())
+             ? Ergebniseinheiten[static_cast<size_t>(art)].Symbol
+             : std::string_view();
 }
 
 // Rates and flows are shown as the amounts of the year and the months they
 // sum to; a ratio of the two series as a percentage.
 int gezeigteArt(int art) {
   switch (art) {
-    case 10: return 11;
-    case 1: return 2;
-    case 6: return 7;
-    case 8: return 9;
-    case 5: return 12;
-    default: return art;
+    case 10:
+      return 11;
+    case 1:
+      return 2;
+    case 6:
+      return 7;
+    case 8:
+      return 9;
+    case 5:
+      return 12;
+    default:
+      return art;
   }
 }
 

@@ -4,6 +4,7 @@
 // it is handed.
 #pragma once
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -44,6 +45,23 @@ class BerichtUmgebung : public BrennstoffUmgebung {
     SetzeBerichtanzeige(nullptr);
     Pfade().Temppfad.clear();
     BrennstoffUmgebung::TearDown();
+  }
+
+  // The text with the test's folder written as "@TEMP@".
+  std::string ohneTestordner(std::string text) const {
+    const std::string ordner = wurzel.string();
+    for (size_t p; (p = text.find(ordner)) != std::string::npos;) text.replace(p, ordner.size(), "@TEMP@");
+    return text;
+  }
+  // Compares with the golden file of daten/; QUEL_GOLDEN_NEU=1 writes it
+  // instead.
+  static void vergleiche(const std::string& text, const std::string& name) {
+    const std::string datei = std::string(QUEL_BERICHTE_TESTDATEN) + "/" + name;
+    if (std::getenv("QUEL_GOLDEN_NEU") != nullptr) {
+      std::ofstream(datei, std::ios::binary) << text;
+      return;
+    }
+    EXPECT_EQ(text, TMitschnitt::lies(datei)) << name;
   }
 
   Projekt projekt;

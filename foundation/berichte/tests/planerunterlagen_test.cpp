@@ -13,21 +13,11 @@
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 
-#include "foundation/berichte/berichtxml.h"
+#include "foundation/berichte/tests/berichtkomponenten.h"
 #include "foundation/berichte/tests/berichtumgebung.h"
 #include "foundation/kern/zahlenformat.h"
-#include "foundation/tests/testkomponenten.h"
 
 namespace {
-
-// Writes a section titled with its name.
-class TBerichtKomp : public TTestKomp {
- public:
-  void SchreibeBericht(pugi::xml_node& bericht) override {
-    TBerichtSchreiber schreiber;
-    schreiber.XMLZeile(XMLGruppe(bericht), "Titel", Kennung.Name.str(), "LL_TEXT");
-  }
-};
 
 // A result record of that unit code, annual value and monthly values
 // (series 1), written to result files.
@@ -57,29 +47,18 @@ class PlanerunterlagenTest : public BerichtUmgebung {
     SetzeBerichtanzeige(&mitschnitt);
     TTestKomp::AnzahlErgrecs = 0;
     // System: [Kreis (no section): [Pumpe], Speicher]
-    system = neu("Solaranlage");
-    TBerichtKomp* kreis = neu("Kreis", false);
-    pumpe = neu("Pumpe");
+    system = TBerichtKomp::Neu("Solaranlage");
+    TBerichtKomp* kreis = TBerichtKomp::Neu("Kreis", false);
+    pumpe = TBerichtKomp::Neu("Pumpe");
     kreis->Haenge(pumpe);
     system->Haenge(kreis);
-    system->Haenge(neu("Speicher"));
+    system->Haenge(TBerichtKomp::Neu("Speicher"));
   }
   void TearDown() override {
     TAbstractKomp* baum = system;
     GibKomponenteFrei(baum);
     TTestKomp::AnzahlErgrecs = 2;
     BerichtUmgebung::TearDown();
-  }
-
-  static TBerichtKomp* neu(const std::string& name, bool mitBericht = true) {
-    auto* k = new TBerichtKomp;
-    ++Pfade().Urkompindex;
-    k->init(true, name, nullptr, nullptr, 0, 0);
-    TVerwaltungsrec rec{};
-    k->getVerwaltungsrec(rec);
-    rec.Flag[0] = mitBericht ? 1 : 0;
-    k->setVerwaltungsrec(rec);
-    return k;
   }
 
   // Shows the documents; the data file with the test's folder as "@TEMP@".
@@ -92,20 +71,7 @@ class PlanerunterlagenTest : public BerichtUmgebung {
     dokumentation.SetzeVariantenDatei(pfad("projekte/Schule Nord/Solaranlage.var"));
     EXPECT_TRUE(dokumentation.ZeigeBericht());
     EXPECT_FALSE(std::filesystem::exists(Pfade().Temppfad + "quelPlan.xml")) << "deleted when the preview closes";
-    std::string text = mitschnitt.Text;
-    const std::string ordner = wurzel.string();
-    for (size_t p; (p = text.find(ordner)) != std::string::npos;) text.replace(p, ordner.size(), "@TEMP@");
-    return text;
-  }
-
-  // Compares with the golden file; QUEL_GOLDEN_NEU=1 writes it instead.
-  static void vergleiche(const std::string& text, const std::string& name) {
-    const std::string datei = std::string(QUEL_BERICHTE_TESTDATEN) + "/" + name;
-    if (std::getenv("QUEL_GOLDEN_NEU") != nullptr) {
-      std::ofstream(datei, std::ios::binary) << text;
-      return;
-    }
-    EXPECT_EQ(text, TMitschnitt::lies(datei)) << name;
+    return ohneTestordner(mitschnitt.Text);
   }
 
   // The rows of the results group.
@@ -192,30 +158,31 @@ TEST_F(PlanerunterlagenTest, WithoutValidResultsTheChapterHoldsEmptyRowsOnly) {
 
 TEST_F(PlanerunterlagenTest, WhichRecordsAreShownAndHow) {
   TErgrecListe& liste = system->getErgrecListe();
-  liste.push_back(ergrec("Rest", 2, 0.4, 100.0));            // rounds to 0: left out
-  liste.push_back(ergrec("Momentan", 15, 500.0));            // a value at the interval's end: left out
+  liste.push_back(ergrec("Rest", 2, 0.4, 100.0));  // rounds to 0: left out
+  liste.push_back(ergrec("Momentan", 15, 500.0));  // a value at the interval's end: left out
   auto aus = ergrec("Aus", 2, 500.0);
-  aus->Ausgabe = ErgrecNichtAusgeben;                         // not written: left out
+  aus->Ausgabe = ErgrecNichtAusgeben;  // not written: left out
   liste.push_back(std::move(aus));
-  auto anteil = ergrec("Anteil", 5, 0.0, 0.3);               // a ratio: kept at 0
+  auto anteil = ergrec("Anteil", 5, 0.0, 0.3);  // a ratio: kept at 0
   anteil->Monat[3] = 0.5;
   for (double& m : anteil->Monat2) m = 1.0;
-  anteil->Monat2[3] = 0.0;                                   // its April: divisor 0
+  anteil->Monat2[3] = 0.0;  // its April: divisor 0
   liste.push_back(std::move(anteil));
-  liste.push_back(ergrec("Gross", 2, 2.5e9, 2.5e9));         // the largest of 13 values picks MWh
-  liste.push_back(ergrec("Volumen", 6, 12000.0, 1000.0));    // l/s summed to litres
-  liste.push_back(ergrec("Sonder", 18, 7.0, 7.0));           // unconvertible, with a warning
+  auto gross = ergrec("Gross", 2, 8e5);  // 800 kWh in the year
+  gross->Monat[6] = 5e7;                 // but 50,000 kWh in July: the largest value picks MWh
+  liste.push_back(std::move(gross));
+  liste.push_back(ergrec("Volumen", 6, 12000.0, 1000.0));  // l/s summed to litres
+  liste.push_back(ergrec("Sonder", 18, 7.0, 7.0));         // unconvertible, with a warning
 
   const std::string text = zeige(true);
   // (Unit names untranslated: the test binds no catalogue.)
-  const std::vector<std::pair<std::string, std::string>> erwartet = {{"Anteil  in PrCent", "0.0"},
-                                                                     {"Gross  in MWh", "2,500"},
-                                                                     {"Volumen  in l", "12,000"},
-                                                                     {"Sonder  in Dummy", "7"}};
+  const std::vector<std::pair<std::string, std::string>> erwartet = {
+      {"Anteil  in PrCent", "0.0"}, {"Gross  in MWh", "0.8"}, {"Volumen  in l", "12,000"}, {"Sonder  in Dummy", "7"}};
   EXPECT_EQ(jahreswerte(text), erwartet);
   const std::vector<TZeile> zeilen = ergebnisse(text);
   EXPECT_EQ(zeilen[1][2].Wert, "30") << "0.3 of 1 is 30 %";
   EXPECT_EQ(zeilen[1][5].Wert, "0.0") << "April's divisor is 0";
+  EXPECT_EQ(zeilen[2][8].Wert, "50") << "July";
   ASSERT_EQ(meldungen.Meldungen.size(), 1u);
   EXPECT_EQ(meldungen.Meldungen[0].Text, "The unit Dummy can not be converted");
   EXPECT_EQ(meldungen.Meldungen[0].Art, mtWarning);
@@ -244,9 +211,15 @@ TEST(PlanerunterlagenZahlText, WholeFromOneOnOneDecimalBelowInTheUsersFormat) {
     const char* Deutsch;
   };
   const TFall faelle[] = {
-      {1234.6, "1,235", "1.235"},   {0.25, "0.3", "0,3"},       {1.15, "1", "1"},
-      {0.15, "0.2", "0,2"},         {0.0, "0.0", "0,0"},        {-0.04, "0.0", "0,0"},
-      {-1234.56, "-1,234.6", "-1.234,6"}, {2.5, "3", "3"},      {1234567.5, "1,234,568", "1.234.568"},
+      {1234.6, "1,235", "1.235"},
+      {0.25, "0.3", "0,3"},
+      {1.15, "1", "1"},
+      {0.15, "0.2", "0,2"},
+      {0.0, "0.0", "0,0"},
+      {-0.04, "0.0", "0,0"},
+      {-1234.56, "-1,234.6", "-1.234,6"},
+      {2.5, "3", "3"},
+      {1234567.5, "1,234,568", "1.234.568"},
       {1e-9, "0.0", "0,0"},
   };
   for (const TFall& f : faelle) {

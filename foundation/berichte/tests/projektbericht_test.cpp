@@ -116,24 +116,11 @@ class ProjektberichtTest : public BerichtUmgebung {
     bericht.SetzeTitel("Ergebnisse der Jahressimulation");
     EXPECT_TRUE(bericht.ZeigeKurzbericht());
     EXPECT_FALSE(std::filesystem::exists(Pfade().Temppfad + "quel.xml")) << "deleted when the preview closes";
-    std::string text = mitschnitt.Text;
-    const std::string ordner = wurzel.string();
-    for (size_t p; (p = text.find(ordner)) != std::string::npos;) text.replace(p, ordner.size(), "@TEMP@");
-    return text;
+    return ohneTestordner(mitschnitt.Text);
   }
   std::string zeige() {
     TProjektbericht bericht(*m_info, projekt);
     return zeige(bericht);
-  }
-
-  // Compares with the golden file; QUEL_GOLDEN_NEU=1 writes it instead.
-  static void vergleiche(const std::string& text, const std::string& name) {
-    const std::string datei = std::string(QUEL_BERICHTE_TESTDATEN) + "/" + name;
-    if (std::getenv("QUEL_GOLDEN_NEU") != nullptr) {
-      std::ofstream(datei, std::ios::binary) << text;
-      return;
-    }
-    EXPECT_EQ(text, TMitschnitt::lies(datei)) << name;
   }
 
   // The rows of the group; with `variablen` those of its "Variablen".
