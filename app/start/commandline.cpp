@@ -17,8 +17,8 @@
 #include "foundation/kern/fehler.h"
 #include "foundation/kern/formatierung.h"
 #include "foundation/kern/meldungen.h"
-#include "foundation/kern/simzeit.h"
 #include "foundation/kern/monatskuerzel.h"
+#include "foundation/kern/simzeit.h"
 #include "foundation/kern/stringfunktionen.h"
 #include "foundation/kern/systemfunktionen.h"
 #include "foundation/kern/uebersetzung.h"
@@ -262,6 +262,7 @@ bool TCommandLine::SimuliereVariante(const std::string& variante, const std::str
 bool TCommandLine::Fortschritt(const TSimZeit& zeit) {
   if (zeit.TagDesJahres == LetzterTag) return true;
   const int monat = std::clamp<int>(zeit.Monat, 1, 12);
+  // The month untranslated, as the console has always shown it.
   UeberschreibeZeile(Format("   %s%.2d. %s        ",
                             {_("Simuliere: "), zeit.Tag, Monatskuerzel[static_cast<size_t>(monat - 1)]}));
   LetzterTag = zeit.TagDesJahres;
