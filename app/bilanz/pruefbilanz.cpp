@@ -8,6 +8,7 @@
 #include "foundation/kern/uebersetzung.h"
 #include "foundation/kern/zahlenformat.h"
 #include "foundation/komponenten/abstraktkomp.h"
+#include "foundation/komponenten/kopierteergebnisse.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "foundation/kern/stringfunktionen.h"
 #include "foundation/kern/uebersetzung.h"
 #include "foundation/komponenten/abstraktkomp.h"
-#include "foundation/komponenten/komponentenpuffer.h"
+#include "foundation/komponenten/kopierteergebnisse.h"
 
 namespace {
 
@@ -36,16 +36,6 @@ bool solarIstWarmwasser(const std::string& typ) {
 }
 
 }  // namespace
-
-std::vector<Ergrec> KopierteErgebnisse(TAbstractKomp& anlage) {
-  TKomponentenpuffer puffer;
-  int32_t anzahl = 0;
-  anlage.kopiereErgebnisse(puffer, anzahl);
-  puffer.ZurueckAuf(0);
-  std::vector<Ergrec> ergebnisse(static_cast<size_t>(anzahl));
-  for (Ergrec& e : ergebnisse) puffer.Lese(e);
-  return ergebnisse;
-}
 
 TBilanzpruefung PruefeEnergiebilanz(TAbstractKomp& anlage, TBilanzTabelle& tabelle) {
   const std::vector<Ergrec> ergebnisse = KopierteErgebnisse(anlage);

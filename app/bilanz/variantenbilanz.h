@@ -33,7 +33,3 @@ struct TBilanzpruefung {
 // Fills the table (InitTabelle done) with the system's key values and every
 // balance record, and checks the balance.
 TBilanzpruefung PruefeEnergiebilanz(TAbstractKomp& anlage, TBilanzTabelle& tabelle);
-
-// The records of the system's tree in the order the system copies them
-// (only those it writes to result files).
-std::vector<Ergrec> KopierteErgebnisse(TAbstractKomp& anlage);

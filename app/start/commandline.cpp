@@ -17,6 +17,7 @@
 #include "foundation/kern/fehler.h"
 #include "foundation/kern/formatierung.h"
 #include "foundation/kern/meldungen.h"
+#include "foundation/kern/monatskuerzel.h"
 #include "foundation/kern/simzeit.h"
 #include "foundation/kern/stringfunktionen.h"
 #include "foundation/kern/systemfunktionen.h"
@@ -31,9 +32,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* Zeilenende = "\r\n";
-// The progress line shows the month as the console always has, untranslated.
-constexpr const char* Monatskuerzel[12] = {"Jan", "Feb", "Mrz", "Apr", "Mai", "Jun",
-                                           "Jul", "Aug", "Sep", "Okt", "Nov", "Dez"};
 // A batch run covers the year up to the start of its last hour [min].
 constexpr int32_t LetzteMinute = 525540;
 
@@ -264,7 +262,9 @@ bool TCommandLine::SimuliereVariante(const std::string& variante, const std::str
 bool TCommandLine::Fortschritt(const TSimZeit& zeit) {
   if (zeit.TagDesJahres == LetzterTag) return true;
   const int monat = std::clamp<int>(zeit.Monat, 1, 12);
-  UeberschreibeZeile(Format("   %s%.2d. %s        ", {_("Simuliere: "), zeit.Tag, Monatskuerzel[monat - 1]}));
+  // The month untranslated, as the console has always shown it.
+  UeberschreibeZeile(Format("   %s%.2d. %s        ",
+                            {_("Simuliere: "), zeit.Tag, Monatskuerzel[static_cast<size_t>(monat - 1)]}));
   LetzterTag = zeit.TagDesJahres;
   return true;
 }

@@ -24,8 +24,6 @@
 #include "app/renderer/berichtsatz.h"
 #include "foundation/berichte/berichtanzeige.h"
 #include "foundation/berichte/berichtdaten.h"
-#include "foundation/berichte/berichtrahmen.h"
-#include "foundation/berichte/komponentenberichte.h"
 #include "foundation/berichte/wirtschaftlichkeitsbericht.h"
 #include "foundation/brennstoffe/wirtschaftlichkeit.h"
 #include "foundation/einstellungen/ordner.h"
@@ -41,8 +39,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string layout(const char* name) { return MitPfadtrenner(Pfade().Programmpfad) + "Reports/" + name; }
 
 // The text pdftotext reads from the PDF.
 std::string pdfText(const std::string& pdf) {
@@ -138,27 +134,21 @@ void Berichtsbildschirme(TMainForm& f, TBildschirmAufnahme& a) {
       visualisierung && visualisierung->isChecked())
     visualisierung->click();
   fenster->rechnbtnClick();
-  const std::string variante = DateinameOhneEndung(fenster->Variante().Variantendatei());
   TAbstractKomp& anlage = *fenster->Variante().Anlage();
-  const std::string temp = MitPfadtrenner(Pfade().Temppfad);
 
   TPdfAblage ablage(a, f);
   TBerichtanzeige* vorher = SetzeBerichtanzeige(&ablage);
   try {
-    // The documentation without its results chapter: the frame with the
-    // title page, then the system's and every component's section.
+    // The documentation through the variant window's command: the frame
+    // with the title page, every component's section and the results
+    // chapter with the run's records and their annual values.
     {
-      TXMLReport bericht(projekt);
-      bericht.SetProjektdatei(layout("Planerunterlagen.lst"));
-      bericht.SetXmlDatei(temp + "quel.xml");
-      bericht.SetVariantenname(variante);
-      bericht.SetTitel(true);
-      if (!bericht.ErzeugeRahmen()) throw std::runtime_error("der Berichtsrahmen entsteht nicht");
-      SchreibeKomponentenberichte(anlage, bericht.Wurzel());
-      if (!bericht.Speichere()) throw std::runtime_error("quel.xml kann nicht geschrieben werden");
-      ablage.Eintraege = {"alles.Titel"};
+      ablage.Eintraege = {"alles.Titel", "Ergebnisse.Titel", "Ergebnisse.TJahr", "Ergebnisse.Jahr"};
       ablage.Texte = {projekt.Name};
-      if (!bericht.ZeigeBericht(true)) throw std::runtime_error("die Dokumentation entsteht nicht");
+      fs::remove(a.Ablage("Planerunterlagen.pdf"));
+      fenster->Ausfhrlich1Click();
+      if (!ablage.Fehler.empty()) throw std::runtime_error(ablage.Fehler);
+      if (!fs::is_regular_file(a.Ablage("Planerunterlagen.pdf"))) throw std::runtime_error("keine Dokumentation");
     }
     // The presentation report of the run through the variant window's
     // command (valid results: it asks nothing), with the figures it must show.

@@ -158,6 +158,10 @@ class TVarForm : public TNubForm, public TVariantenAnzeige {
   // the report charts (ErzeugeBerichtsgrafiken) and shows the report of the
   // annual summary, with the status lines of a local-heating network.
   void Kurzfassung1Click();
+  // The planner documents of the variant: saves it, writes the scheme
+  // picture without logo and shows every component's section and, with
+  // valid results, the results chapter (TPlanerunterlagenObj).
+  void Ausfhrlich1Click();
   // Quality-check mode: the same preparation without the pictures, then the
   // report of the stored files of "ReportTest" (TProjektbericht).
   void ausXMLlesenundProjektberichtanzeigen1Click();

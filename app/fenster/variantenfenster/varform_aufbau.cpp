@@ -69,7 +69,7 @@ void TVarForm::baueMenues() {
   connect(befehl(ergebnisse, "Kurzfassung1", N_("PraEsentation")), &QAction::triggered, this,
           [this] { Kurzfassung1Click(); });
   connect(befehl(ergebnisse, "Ausfhrlich1", N_("Dokumentation")), &QAction::triggered, this,
-          [] { nochNichtVorhanden("Ausfhrlich1"); });
+          [this] { Ausfhrlich1Click(); });
   connect(befehl(ergebnisse, "GrafikausProjektbaum1", N_("Diagramme")), &QAction::triggered, this,
           [this] { GrafikausProjektbaum1Click(); });
   // The immediate graph has no menu item; the window carries it as an action.

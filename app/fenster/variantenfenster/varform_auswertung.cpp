@@ -19,6 +19,7 @@
 #include "foundation/anlagen/systemblock.h"
 #include "foundation/berichte/anlagenstatuszeilen.h"
 #include "foundation/berichte/energiebilanzschema.h"
+#include "foundation/berichte/planerunterlagen.h"
 #include "foundation/berichte/projektbericht.h"
 #include "foundation/einstellungen/ordner.h"
 #include "foundation/einstellungen/standardklima.h"
@@ -220,6 +221,25 @@ void TVarForm::zeigeProjektbericht(bool ausXml) {
       bericht.ZeigeBerichtAusXML();
     else
       bericht.ZeigeKurzbericht();
+  } catch (const std::exception& fehler) {
+    MeldungsDialog(fehler.what(), mtError, mbOKOnly, 0, mbOK);
+  }
+  ZeigeWarten(false);
+}
+
+void TVarForm::Ausfhrlich1Click() {
+  if (SimulationLaeuft() || Anlage() == nullptr) return;
+  ZeigeWarten(true);
+  try {
+    m_variante.AktualisiereVariantenDatei();
+    Anlagenbild(false);
+    TPlanerunterlagenObj dokumentation(m_variante.Projektdaten());
+    dokumentation.SetzeAnlage(Anlage());
+    dokumentation.SetzeMitErgebnissen(m_variante.ErgebnisseGueltig());
+    dokumentation.SetzeTitel(m_variante.Simulationszeitraumtext());
+    dokumentation.SetzeMitDeckblatt(Deckblatt());
+    dokumentation.SetzeVariantenDatei(m_variante.Variantenpfad());
+    dokumentation.ZeigeBericht();
   } catch (const std::exception& fehler) {
     MeldungsDialog(fehler.what(), mtError, mbOKOnly, 0, mbOK);
   }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <sstream>
@@ -20,10 +21,9 @@
 #include "app/start/commandline.h"
 #include "app/start/tests/startumgebung.h"
 #include "foundation/anlagen/systemblock.h"
-#include "foundation/berichte/berichtrahmen.h"
 #include "foundation/berichte/berichtanzeige.h"
 #include "foundation/berichte/berichtdaten.h"
-#include "foundation/berichte/komponentenberichte.h"
+#include "foundation/berichte/planerunterlagen.h"
 #include "foundation/berichte/projektbericht.h"
 #include "foundation/berichte/wirtschaftlichkeitsbericht.h"
 #include "foundation/brennstoffe/waehrung.h"
@@ -31,12 +31,14 @@
 #include "foundation/einstellungen/inilist.h"
 #include "foundation/kern/dateifunktionen.h"
 #include "foundation/kern/doppelpunkt.h"
+#include "foundation/kern/fehler.h"
 #include "foundation/kern/inidatei.h"
 #include "foundation/kern/stringfunktionen.h"
 #include "foundation/kern/systemfunktionen.h"
 #include "foundation/kern/uebersetzung.h"
 #include "foundation/komponenten/komponentenfabrik.h"
 #include "foundation/komponenten/komponentenpuffer.h"
+#include "foundation/komponenten/kopierteergebnisse.h"
 #include "plugins/basis/stdsa.h"
 #include "plugins/presetlib/wetterdateisuche.h"
 
@@ -192,7 +194,8 @@ void berichtendeKomponenten(TAbstractKomp& komponente, std::vector<std::string>&
 
 // After a run the economy report shows the run's figures as the economy
 // calculation leaves them in the block, and the documentation has the
-// project's frame and a section of the system and of each component.
+// project's frame, a section of the system and of each component, and the
+// results chapter with the run's records.
 TEST_F(BeispielprojektTest, TheRunVariantsEconomyReportAndDocumentation) {
   rechneKopie();
   if (HasFatalFailure()) return;
@@ -233,16 +236,20 @@ TEST_F(BeispielprojektTest, TheRunVariantsEconomyReportAndDocumentation) {
       << wertNach(tabelle, Uebersetze("BezugsflaEche:"));
   EXPECT_EQ(wertNach(tabelle, "Investitionen:"), ZahlMitTausendern(0, 0, -w.BarwertInvestitionen) + waehrung);
 
-  TXMLReport dokumentation(projekt);
-  dokumentation.SetProjektdatei(Pfade().Programmpfad + "Reports/Planerunterlagen.lst");
-  dokumentation.SetXmlDatei(Pfade().Temppfad + "quelPlan.xml");
-  dokumentation.SetVariantenname(anlagenname);
-  ASSERT_TRUE(dokumentation.ErzeugeRahmen());
-  SchreibeKomponentenberichte(anlage, dokumentation.Wurzel());
-  ASSERT_TRUE(dokumentation.Speichere());
+  struct TPlanablage : TBerichtanzeige {
+    bool ZeigeBericht(const TBerichtauftrag& auftrag) override { return Dokument.load_file(auftrag.XmlDatei.c_str()); }
+    pugi::xml_document Dokument;
+  } planablage;
+  TBerichtanzeige* vorher = SetzeBerichtanzeige(&planablage);
+  TPlanerunterlagenObj dokumentation(projekt);
+  dokumentation.SetzeAnlage(&anlage);
+  dokumentation.SetzeMitErgebnissen(gerechnet->ErgebnisseGueltig());
+  dokumentation.SetzeTitel(gerechnet->Simulationszeitraumtext());
+  const bool gezeigt = dokumentation.ZeigeBericht();
+  SetzeBerichtanzeige(vorher);
+  ASSERT_TRUE(gezeigt);
   for (const TMeldung& m : meldungen.Meldungen) ADD_FAILURE() << m.Text;
-  pugi::xml_document plan;
-  ASSERT_TRUE(plan.load_file((Pfade().Temppfad + "quelPlan.xml").c_str()));
+  const pugi::xml_document& plan = planablage.Dokument;
   EXPECT_STREQ(plan.child("Projektbericht").first_child().name(), "Titelseite");
   const std::vector<TBerichtzeile> titelseite = gruppenzeilen(plan, "Titelseite");
   ASSERT_FALSE(titelseite.empty());
@@ -272,6 +279,25 @@ TEST_F(BeispielprojektTest, TheRunVariantsEconomyReportAndDocumentation) {
   for (size_t i = 0; i < komponenten.size(); ++i)
     EXPECT_NE(std::find(abschnitte[i].begin(), abschnitte[i].end(), komponenten[i]), abschnitte[i].end())
         << komponenten[i];
+
+  // The results chapter after the sections: the run's records that carry
+  // an annual value, each with it and twelve monthly values.
+  const std::vector<TBerichtzeile> ergebnisse = gruppenzeilen(plan, "Ergebnisse");
+  ASSERT_GE(ergebnisse.size(), 2u);
+  EXPECT_EQ(ergebnisse[0].Werte.at(0), "T");
+  EXPECT_EQ(ergebnisse[0].Werte.at(1), "Ergebnisse der Jahressimulation");
+  EXPECT_STREQ(plan.child("Projektbericht").last_child().child_value("Bezeichner"), "Ergebnisse");
+  std::vector<std::string> gezeigteNamen;
+  for (size_t i = 1; i < ergebnisse.size(); ++i) {
+    ASSERT_EQ(ergebnisse[i].Werte.size(), 14u);
+    gezeigteNamen.push_back(ergebnisse[i].Werte[0].substr(0, ergebnisse[i].Werte[0].find("  in ")));
+    EXPECT_NE(ergebnisse[i].Werte[1], "") << ergebnisse[i].Werte[0];
+  }
+  for (const Ergrec& e : KopierteErgebnisse(anlage)) {
+    if (!IstAktiv(e) || e.Einheit == ErgrecMomentanwert || std::fabs(e.Jahr) < 1) continue;
+    const std::string name = UebersetzeZusammengesetzt(e.Langname.str());
+    EXPECT_NE(std::find(gezeigteNamen.begin(), gezeigteNamen.end(), name), gezeigteNamen.end()) << name;
+  }
 }
 
 // The presentation report of the run variant: its data file names the

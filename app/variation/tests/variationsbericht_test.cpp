@@ -2,34 +2,15 @@
 #include "app/variation/variationsbericht.h"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include <gtest/gtest.h>
 
-#include "foundation/berichte/berichtanzeige.h"
+#include "foundation/berichte/tests/merkendeanzeige.h"
 #include "foundation/einstellungen/projekt.h"
 #include "foundation/kern/stringfunktionen.h"
 #include "foundation/tests/benutzerumgebung.h"
 
 namespace {
-
-std::string inhalt(const std::string& datei) {
-  std::ifstream strom(datei, std::ios::binary);
-  std::ostringstream text;
-  text << strom.rdbuf();
-  return text.str();
-}
-
-// Keeps the text of the data file it is shown, which is deleted afterwards.
-struct TMerkendeAnzeige : TBerichtanzeige {
-  bool ZeigeBericht(const TBerichtauftrag& auftrag) override {
-    Xml = inhalt(auftrag.XmlDatei);
-    Layout = auftrag.Projektdatei;
-    return true;
-  }
-  std::string Xml, Layout;
-};
 
 class VariationsberichtTest : public BenutzerUmgebung {
  protected:

@@ -4,26 +4,15 @@
 // was shown.
 #pragma once
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 
-#include "foundation/berichte/berichtanzeige.h"
+#include "foundation/berichte/tests/merkendeanzeige.h"
 #include "foundation/einstellungen/projekt.h"
 #include "foundation/tests/brennstoffumgebung.h"
-
-// Keeps the layout and the text of the data file it is shown (the report
-// deletes the file afterwards).
-struct TMerkendeAnzeige : TBerichtanzeige {
-  bool ZeigeBericht(const TBerichtauftrag& auftrag) override {
-    std::ifstream strom(auftrag.XmlDatei, std::ios::binary);
-    Xml.assign(std::istreambuf_iterator<char>(strom), {});
-    Layout = auftrag.Projektdatei;
-    return true;
-  }
-  std::string Xml, Layout;
-};
 
 class BerichtUmgebung : public BrennstoffUmgebung {
  protected:
@@ -39,6 +28,24 @@ class BerichtUmgebung : public BrennstoffUmgebung {
     SetzeBerichtanzeige(nullptr);
     Pfade().Temppfad.clear();
     BrennstoffUmgebung::TearDown();
+  }
+
+  // The text with the test's folder written as "@TEMP@".
+  std::string ohneTestordner(std::string text) const {
+    const std::string ordner = wurzel.string();
+    for (size_t p; (p = text.find(ordner)) != std::string::npos;) text.replace(p, ordner.size(), "@TEMP@");
+    return text;
+  }
+  // Compares with the golden file of daten/; QUEL_GOLDEN_NEU=1 writes it
+  // instead.
+  static void vergleiche(const std::string& text, const std::string& name) {
+    const std::string datei = std::string(QUEL_BERICHTE_TESTDATEN) + "/" + name;
+    if (std::getenv("QUEL_GOLDEN_NEU") != nullptr) {
+      std::ofstream(datei, std::ios::binary) << text;
+      return;
+    }
+    std::ifstream gold(datei, std::ios::binary);
+    EXPECT_EQ(text, std::string(std::istreambuf_iterator<char>(gold), {})) << name;
   }
 
   Projekt projekt;

@@ -6,30 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include "foundation/berichte/berichtxml.h"
-#include "foundation/tests/testkomponenten.h"
+#include "foundation/berichte/tests/berichtkomponenten.h"
 
 namespace {
-
-// Writes a section titled with its name.
-class TBerichtKomp : public TTestKomp {
- public:
-  void SchreibeBericht(pugi::xml_node& bericht) override {
-    TBerichtSchreiber schreiber;
-    schreiber.XMLZeile(XMLGruppe(bericht), "Titel", Kennung.Name.str(), "LL_TEXT");
-  }
-};
-
-TBerichtKomp* neu(const std::string& name, bool mitBericht = true) {
-  auto* k = new TBerichtKomp;
-  ++Pfade().Urkompindex;
-  k->init(true, name, nullptr, nullptr, 0, 0);
-  TVerwaltungsrec rec{};
-  k->getVerwaltungsrec(rec);
-  rec.Flag[0] = mitBericht ? 1 : 0;
-  k->setVerwaltungsrec(rec);
-  return k;
-}
 
 std::vector<std::string> titel(pugi::xml_node wurzel) {
   std::vector<std::string> liste;
@@ -40,14 +19,14 @@ std::vector<std::string> titel(pugi::xml_node wurzel) {
 
 TEST(Komponentenberichte, DepthFirstEachComponentWhoseFirstFlagIsSet) {
   // System: [empty place, Kreis (no section): [Pumpe, Regler], Speicher (no section)]
-  TBerichtKomp* system = neu("System", false);
-  TBerichtKomp* kreis = neu("Kreis", false);
-  kreis->Haenge(neu("Pumpe"));
-  kreis->Haenge(neu("Regler"));
+  TBerichtKomp* system = TBerichtKomp::Neu("System", false);
+  TBerichtKomp* kreis = TBerichtKomp::Neu("Kreis", false);
+  kreis->Haenge(TBerichtKomp::Neu("Pumpe"));
+  kreis->Haenge(TBerichtKomp::Neu("Regler"));
   system->Haenge(nullptr);
   system->Haenge(kreis);
-  system->Haenge(neu("Speicher"));
-  system->Haenge(neu("Verschattung", false));
+  system->Haenge(TBerichtKomp::Neu("Speicher"));
+  system->Haenge(TBerichtKomp::Neu("Verschattung", false));
 
   pugi::xml_document dokument;
   const pugi::xml_node wurzel = dokument.append_child("Projektbericht");

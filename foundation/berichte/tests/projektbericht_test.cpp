@@ -37,22 +37,6 @@ struct TZeile {
   }
 };
 
-// Keeps the data file the report hands to the display.
-class TMitschnitt : public TBerichtanzeige {
- public:
-  bool ZeigeBericht(const TBerichtauftrag& auftrag) override {
-    Auftraege.push_back(auftrag);
-    Text = std::filesystem::is_regular_file(auftrag.XmlDatei) ? lies(auftrag.XmlDatei) : std::string();
-    return true;
-  }
-  static std::string lies(const std::string& datei) {
-    std::ifstream ein(datei, std::ios::binary);
-    return {std::istreambuf_iterator<char>(ein), {}};
-  }
-  std::vector<TBerichtauftrag> Auftraege;
-  std::string Text;
-};
-
 class ProjektberichtTest : public BerichtUmgebung {
  protected:
   void SetUp() override {
@@ -133,24 +117,11 @@ class ProjektberichtTest : public BerichtUmgebung {
     bericht.SetzeTitel("Ergebnisse der Jahressimulation");
     EXPECT_TRUE(bericht.ZeigeKurzbericht());
     EXPECT_FALSE(std::filesystem::exists(Pfade().Temppfad + "quel.xml")) << "deleted when the preview closes";
-    std::string text = mitschnitt.Text;
-    const std::string ordner = wurzel.string();
-    for (size_t p; (p = text.find(ordner)) != std::string::npos;) text.replace(p, ordner.size(), "@TEMP@");
-    return text;
+    return ohneTestordner(mitschnitt.Xml);
   }
   std::string zeige() {
     TProjektbericht bericht(*m_info, projekt);
     return zeige(bericht);
-  }
-
-  // Compares with the golden file; QUEL_GOLDEN_NEU=1 writes it instead.
-  static void vergleiche(const std::string& text, const std::string& name) {
-    const std::string datei = std::string(QUEL_BERICHTE_TESTDATEN) + "/" + name;
-    if (std::getenv("QUEL_GOLDEN_NEU") != nullptr) {
-      std::ofstream(datei, std::ios::binary) << text;
-      return;
-    }
-    EXPECT_EQ(text, TMitschnitt::lies(datei)) << name;
   }
 
   // The rows of the group; with `variablen` those of its "Variablen".
@@ -181,7 +152,7 @@ class ProjektberichtTest : public BerichtUmgebung {
     return t;
   }
 
-  TMitschnitt mitschnitt;
+  TMerkendeAnzeige mitschnitt;
   std::unique_ptr<TMainInfo> m_info;
 };
 
@@ -395,7 +366,7 @@ TEST_F(ProjektberichtTest, DeveloperPathShowsTheStoredFilesOnly) {
   schreibe(ordner + "/quel.xml", "<Projektbericht/>");
   bericht.ZeigeBerichtAusXML();
   ASSERT_EQ(mitschnitt.Auftraege.size(), 1u);
-  EXPECT_EQ(mitschnitt.Text, "<Projektbericht/>");
+  EXPECT_EQ(mitschnitt.Xml, "<Projektbericht/>");
   EXPECT_TRUE(std::filesystem::exists(ordner + "/quel.xml")) << "the stored file stays";
 }
 

@@ -13,21 +13,12 @@
 #include <gtest/gtest.h>
 
 #include "app/bilanz/tests/bilanzsaetze.h"
-#include "foundation/berichte/berichtanzeige.h"
+#include "foundation/berichte/tests/merkendeanzeige.h"
 #include "foundation/einstellungen/pfade.h"
 #include "foundation/einstellungen/projekt.h"
 #include "foundation/ui/tests/uitest.h"
 
 namespace {
-
-struct TMerkendeAnzeige : TBerichtanzeige {
-  bool ZeigeBericht(const TBerichtauftrag& auftrag) override {
-    std::ifstream strom(auftrag.XmlDatei);
-    Xml.assign(std::istreambuf_iterator<char>(strom), {});
-    return true;
-  }
-  std::string Xml;
-};
 
 class BilanzDlgTest : public UiTest {
  protected:

@@ -911,6 +911,63 @@ TEST_F(VarFormTest, ThePresentationRunsFirstWhenAskedThenSavesDrawsAndShowsTheRe
             0);
 }
 
+// The documentation needs no valid results: it saves the variant, writes
+// the scheme picture and shows every section, the results chapter empty
+// until a run has made valid results; then it holds the run's records
+// under the title of the whole year.
+TEST_F(VarFormTest, TheDocumentationSavesDrawsAndShowsItsResultsChapterOnlyWithValidResults) {
+  struct TAnzeige : TBerichtanzeige {
+    bool ZeigeBericht(const TBerichtauftrag& auftrag) override {
+      Layouts.push_back(auftrag.Projektdatei);
+      Dokument.reset();
+      return Dokument.load_file(auftrag.XmlDatei.c_str());
+    }
+    std::string wert(const char* name) const {
+      return Dokument.select_node((std::string("//Gruppe[Bezeichner='Ergebnisse']/Felder/Zeilen[@Name='") + name +
+                                   "']").c_str())
+          .node()
+          .attribute("Wert")
+          .value();
+    }
+    std::size_t zeilen() const {
+      return Dokument.select_nodes("//Gruppe[Bezeichner='Ergebnisse']/Felder/Zeilen[@Name='text']").size();
+    }
+    std::vector<std::string> Layouts;
+    pugi::xml_document Dokument;
+  } anzeige;
+  EXPECT_EQ(starteMitBeispiel([&](TMainForm& f) {
+              TVarForm& fenster = *f.GibVariante(0);
+              TBerichtanzeige* vorher = SetzeBerichtanzeige(&anzeige);
+              std::filesystem::remove(fenster.Variante().Ergebnisdatei());
+              ASSERT_FALSE(fenster.Variante().ErgebnisseGueltig());
+              std::filesystem::remove(Anlagenbilddatei());
+              fenster.SetzeGeaendert(true);
+              fenster.findChild<QAction*>("Ausfhrlich1")->trigger();
+              EXPECT_TRUE(meldungen.Meldungen.empty()) << "asks nothing";
+              EXPECT_FALSE(fenster.Geaendert()) << "saved before the report";
+              EXPECT_TRUE(std::filesystem::is_regular_file(Anlagenbilddatei()));
+              ASSERT_EQ(anzeige.Layouts.size(), 1u);
+              EXPECT_EQ(anzeige.Layouts[0], Pfade().Programmpfad + "Reports/Planerunterlagen.lst");
+              EXPECT_GE(anzeige.Dokument.select_nodes("//Gruppe[Bezeichner='alles']").size(), 3u);
+              EXPECT_EQ(anzeige.wert("ErgAnzeigen"), "F");
+              EXPECT_EQ(anzeige.zeilen(), 1u) << "one empty row";
+
+              ASSERT_TRUE(fenster.Variante().Simuliere());
+              fenster.Ausfhrlich1Click();
+              ASSERT_EQ(anzeige.Layouts.size(), 2u);
+              EXPECT_EQ(anzeige.wert("ErgAnzeigen"), "T");
+              EXPECT_EQ(anzeige.Dokument
+                            .select_node("//Gruppe[Bezeichner='Ergebnisse']/Felder/Zeilen[@Name='ErgAnzeigen']")
+                            .node()
+                            .attribute("Wert1")
+                            .value(),
+                        std::string("Ergebnisse der Jahressimulation"));
+              EXPECT_GE(anzeige.zeilen(), 5u);
+              SetzeBerichtanzeige(vorher);
+            }),
+            0);
+}
+
 // A system whose reference fuel differs from the fuels database until it is
 // told to take the database's record (the comparison itself is the
 // system's, tested with it).
