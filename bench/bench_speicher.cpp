@@ -4,7 +4,8 @@
 // year in the test system with hourly rows. The buffer tank: one step of
 // the year test's tank with both circuits and all three diverters, beside
 // the layered tank's step. The general multi-port tank: one step in two
-// configurations, beside the layered tank's step.
+// configurations, and each catalogue tank of the year test: one step, beside
+// the layered tank's step.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include <functional>
 #include <sstream>
 
+#include "plugins/storagelib/tests/orvatjahr.h"
 #include "plugins/storagelib/tests/pufferjahr.h"
 #include "plugins/storagelib/tests/speicher03jahr.h"
 #include "plugins/storagelib/tests/speicherjahr.h"
@@ -149,8 +151,8 @@ struct TSpeicher03Lauf {
 // One step and its layers, and the time per step against the layered tank's
 // step ("ZuSpeicherschritt", the best of alternating rounds, so that a busy
 // machine shows less; target: 1.5 at most).
-void speicher03Schritt(benchmark::State& state, const std::function<void(TSpeicher03Parameter&)>& einrichten) {
-  TSpeicher03Lauf lauf(einrichten);
+template <typename Lauf>
+void schrittZuSpeicherschritt(benchmark::State& state, Lauf& lauf) {
   messeSchritte(state, lauf);
 
   TSchichtspeicherLauf referenz;
@@ -164,6 +166,11 @@ void speicher03Schritt(benchmark::State& state, const std::function<void(TSpeich
   state.counters["ZuSpeicherschritt"] = eigen / bezug;
 }
 
+void speicher03Schritt(benchmark::State& state, const std::function<void(TSpeicher03Parameter&)>& einrichten) {
+  TSpeicher03Lauf lauf(einrichten);
+  schrittZuSpeicherschritt(state, lauf);
+}
+
 void BM_Speicher03Schritt(benchmark::State& state) {
   speicher03Schritt(state, [](TSpeicher03Parameter&) {});
 }
@@ -175,6 +182,43 @@ void BM_Speicher03SchrittZehnAnschluesse(benchmark::State& state) {
   speicher03Schritt(state, [](TSpeicher03Parameter& p) { SetzeArten(p, {7, 6, 1, 1, 0}); });
 }
 BENCHMARK(BM_Speicher03SchrittZehnAnschluesse);
+
+// A catalogue tank of the year test with its stand-in system, stepped from
+// minute 0 on.
+template <typename Speicher, typename Treiber>
+struct TOrvatLauf {
+  Speicher speicher;
+  Treiber treiber;
+  int32_t minute = 0;
+
+  explicit TOrvatLauf(void (*einrichten)(Speicher&)) {
+    speicher.init(true, "Katalogspeicher", nullptr, nullptr, 0, 0);
+    einrichten(speicher);
+    speicher.initrechne(true, nullptr);
+    treiber.Speicher = &speicher;
+  }
+  void schritt() {
+    sechsMinuten(minute, [this](const TSimZeit& zeit) {
+      treiber.rechne(zeit, nullptr);
+      speicher.rechne(zeit, nullptr);
+    });
+  }
+};
+
+// The buffer tank: collector loop, through-flow, charging loop, heating.
+void BM_OrvatPufferschritt(benchmark::State& state) {
+  TOrvatLauf<TJahresPuffer, TPufferTreiber> lauf(RichteOrvatPufferEin);
+  schrittZuSpeicherschritt(state, lauf);
+}
+BENCHMARK(BM_OrvatPufferschritt);
+
+// The hot-water tank: lower collector loop, upper heating, drinking water
+// with circulation and admixture, legionella circuit.
+void BM_OrvatWWSchritt(benchmark::State& state) {
+  TOrvatLauf<TJahresWW, TWWTreiber> lauf(RichteOrvatWWEin);
+  schrittZuSpeicherschritt(state, lauf);
+}
+BENCHMARK(BM_OrvatWWSchritt);
 
 void BM_Speicherjahr(benchmark::State& state) {
   TBilanzSpeicher* speicher = nullptr;

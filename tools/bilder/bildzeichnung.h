@@ -57,3 +57,5 @@ std::vector<TBildzeichnung> Heizkreisbilder();
 std::vector<TBildzeichnung> Kollektorkreisbilder();
 // Three or more loops of a solar circuit as one picture (standardbitmaps/).
 std::vector<TBildzeichnung> Solarkreisbilder();
+// The catalogue tanks' bodies and the cold-water admixture (standardbitmaps/).
+std::vector<TBildzeichnung> Orvatbilder();

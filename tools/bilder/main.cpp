@@ -40,7 +40,7 @@ namespace {
 using TGruppe = std::vector<TBildzeichnung> (*)();
 const TGruppe Gruppen[] = {Knopfbilder,    Kollektorbilder, Roehrenbilder,       Verbraucherbilder,
                            Speicherbilder, Kesselbilder,    Waermetauscherbilder, Heizkreisbilder,
-                           Kollektorkreisbilder, Speicher03bilder, Solarkreisbilder};
+                           Kollektorkreisbilder, Speicher03bilder, Solarkreisbilder, Orvatbilder};
 
 // Writes the picture through a temporary file beside it.
 void schreibe(const fs::path& datei, const QImage& bild) {

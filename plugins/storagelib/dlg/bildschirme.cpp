@@ -5,6 +5,7 @@
 #include <QPixmap>
 #include <QTabWidget>
 #include <stdexcept>
+#include <vector>
 
 #include "foundation/komponenten/abstraktkomp.h"
 #include "foundation/komponenten/kennung.h"
@@ -20,6 +21,7 @@
 #include "plugins/storagelib/dlg/wwspeicherdlg.h"
 #include "plugins/storagelib/dlg/wwspeicherdlgwerte.h"
 #include "plugins/storagelib/kesseldbkonfig.h"
+#include "plugins/storagelib/orvatspeicher.h"
 #include "plugins/storagelib/pufferspeicher.h"
 #include "plugins/storagelib/speicher03.h"
 
@@ -127,6 +129,24 @@ std::unique_ptr<QWidget> BildschirmSpeicher03bild(TAbstractKomp& komponente, boo
     p.EntladungWW.Bypass = 1;
     p.EntladungHzg.Art = 1;
   }
+  speicher->setBild(nullptr);  // drawn anew for these settings
+  return BildschirmKomponentenbild(*speicher);
+}
+
+std::unique_ptr<QWidget> BildschirmOrvatbild(TAbstractKomp& komponente, int variante) {
+  auto* speicher = dynamic_cast<TOrvatSpeicher*>(&komponente);
+  if (speicher == nullptr) throw std::runtime_error("die Komponente ist kein Katalogspeicher");
+  // Circuit positions: 0 Kollganz, 1 Kollu, 2 Ent, 4 Belganz, 6 NHganz,
+  // 7 NHo, 9 WW, 10 Leg.
+  const std::vector<int> kreise[] = {{0, 2, 4, 6}, {1, 7, 9, 10}, {1, 2, 9}};
+  OrvatKonfiguration k{};
+  for (int kreis : kreise[variante]) k.Kreisflags[kreis] = 1;
+  k.Bildvariante = static_cast<uint8_t>(variante);
+  k.mitMitteneintritt = variante == 0;
+  speicher->setparams(&k);
+  OrvatParameter& p = speicher->Parameter();
+  p.MRWW.mitZirk = p.MRWW.mitKWBeimischung = variante == 1;
+  speicher->setzeLegionellenoption(0);
   speicher->setBild(nullptr);  // drawn anew for these settings
   return BildschirmKomponentenbild(*speicher);
 }

@@ -45,3 +45,10 @@ std::unique_ptr<TSpeicher03Dlg> BildschirmSpeicher03Dlg(TAbstractKomp& speicher,
 // switch valve on the charging loop, the two-level heater and the hot water
 // with one return and the bypass.
 std::unique_ptr<QWidget> BildschirmSpeicher03bild(TAbstractKomp& speicher, bool umschaltventil);
+// A catalogue tank's scheme picture, twice enlarged, in the picture variant
+// 0 (buffer tank with collector loop, through-flow with middle entry,
+// charging loop and heating), 1 (hot-water tank with the lower collector
+// loop, the upper heating, drinking water with circulation and cold-water
+// admixture and the legionella circuit) or 2 (preheating tank with the
+// lower collector loop, through-flow and drinking water).
+std::unique_ptr<QWidget> BildschirmOrvatbild(TAbstractKomp& speicher, int variante);

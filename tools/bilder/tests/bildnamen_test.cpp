@@ -13,6 +13,7 @@
 #include "plugins/collectorlib/kollektorkreis06.h"
 #include "plugins/collectorlib/solarkreis.h"
 #include "plugins/storagelib/brenner_mod.h"
+#include "plugins/storagelib/orvatspeicher.h"
 #include "plugins/storagelib/speicher03.h"
 
 namespace {
@@ -69,6 +70,10 @@ TEST(Bildnamen, EveryLoadedPictureIsInTheBuiltTree) {
   // The general tank and the pictures its products choose by data id.
   geladen.push_back("standardbitmaps/speicher03.bmp");
   for (const char* name : TSpeicher03::Alternativbilder) geladen.push_back(std::string("extrabitmaps/") + name);
+  // The catalogue tanks' variants (two of them their class pictures) and
+  // the admixture symbol.
+  for (const char* name : TOrvatSpeicher::Variantenbilder) geladen.push_back(std::string("standardbitmaps/") + name + ".bmp");
+  geladen.push_back(std::string("standardbitmaps/") + TOrvatSpeicher::Beimischungsbild);
   for (uint8_t typ = 0; typ <= 13; ++typ) geladen.push_back(std::string("standardbitmaps/") + Nachheizungsbild(typ));
   for (const std::string& name : geladen) EXPECT_TRUE(fs::is_regular_file(bilder / name)) << name;
   const char* symbole[] = {"3wegeventil.bmp",  "zirkulation.bmp",      "Zirklinks.bmp",       "Wtpumpelinks.bmp",
