@@ -27,15 +27,18 @@ void sechsMinuten(int32_t& minute, F rechne) {
   minute = (minute + 6) % 525600;
 }
 
-// The layered tank of the year test, stepped from minute 0 on.
-struct TSchichtspeicherLauf {
-  TBilanzSpeicher speicher;
-  TSpeicherTreiber treiber;
+// A tank of a year test with its stand-in system that sets its inputs,
+// stepped from minute 0 on; `einrichten` sets the tank up after its init.
+template <typename Speicher, typename Treiber>
+struct TStellvertreterLauf {
+  Speicher speicher;
+  Treiber treiber;
   int32_t minute = 0;
 
-  TSchichtspeicherLauf() {
-    speicher.init(true, "Speicher", nullptr, nullptr, 0, 0);
-    RichteJahresspeicherEin(speicher);
+  template <typename F>
+  TStellvertreterLauf(const char* name, F einrichten) {
+    speicher.init(true, name, nullptr, nullptr, 0, 0);
+    einrichten(speicher);
     speicher.initrechne(true, nullptr);
     treiber.Speicher = &speicher;
   }
@@ -45,6 +48,11 @@ struct TSchichtspeicherLauf {
       speicher.rechne(zeit, nullptr);
     });
   }
+};
+
+// The layered tank of the year test.
+struct TSchichtspeicherLauf : TStellvertreterLauf<TBilanzSpeicher, TSpeicherTreiber> {
+  TSchichtspeicherLauf() : TStellvertreterLauf("Speicher", [](TBilanzSpeicher& s) { RichteJahresspeicherEin(s); }) {}
 };
 
 // The buffer tank of the year test with its stand-in system, all diverters
@@ -127,25 +135,13 @@ void BM_Pufferschritt(benchmark::State& state) {
 BENCHMARK(BM_Pufferschritt);
 
 // The general multi-port tank with its stand-in system (lance, heater,
-// hot-water, heating and process-heat draws), stepped from minute 0 on.
-struct TSpeicher03Lauf {
-  TJahresSpeicher03 speicher;
-  TSpeicher03Treiber treiber;
-  int32_t minute = 0;
-
-  explicit TSpeicher03Lauf(const std::function<void(TSpeicher03Parameter&)>& einrichten) {
-    speicher.init(true, "Pufferspeicher", nullptr, nullptr, 0, 0);
-    speicher.getKennungPtr()->Hersteller = "Standard";
-    einrichten(speicher.Parameter());
-    speicher.initrechne(true, nullptr);
-    treiber.Speicher = &speicher;
-  }
-  void schritt() {
-    sechsMinuten(minute, [this](const TSimZeit& zeit) {
-      treiber.rechne(zeit, nullptr);
-      speicher.rechne(zeit, nullptr);
-    });
-  }
+// hot-water, heating and process-heat draws).
+struct TSpeicher03Lauf : TStellvertreterLauf<TJahresSpeicher03, TSpeicher03Treiber> {
+  explicit TSpeicher03Lauf(const std::function<void(TSpeicher03Parameter&)>& einrichten)
+      : TStellvertreterLauf("Pufferspeicher", [&](TJahresSpeicher03& s) {
+          s.getKennungPtr()->Hersteller = "Standard";
+          einrichten(s.Parameter());
+        }) {}
 };
 
 // One step and its layers, and the time per step against the layered tank's
@@ -183,31 +179,9 @@ void BM_Speicher03SchrittZehnAnschluesse(benchmark::State& state) {
 }
 BENCHMARK(BM_Speicher03SchrittZehnAnschluesse);
 
-// A catalogue tank of the year test with its stand-in system, stepped from
-// minute 0 on.
-template <typename Speicher, typename Treiber>
-struct TOrvatLauf {
-  Speicher speicher;
-  Treiber treiber;
-  int32_t minute = 0;
-
-  explicit TOrvatLauf(void (*einrichten)(Speicher&)) {
-    speicher.init(true, "Katalogspeicher", nullptr, nullptr, 0, 0);
-    einrichten(speicher);
-    speicher.initrechne(true, nullptr);
-    treiber.Speicher = &speicher;
-  }
-  void schritt() {
-    sechsMinuten(minute, [this](const TSimZeit& zeit) {
-      treiber.rechne(zeit, nullptr);
-      speicher.rechne(zeit, nullptr);
-    });
-  }
-};
-
 // The buffer tank: collector loop, through-flow, charging loop, heating.
 void BM_OrvatPufferschritt(benchmark::State& state) {
-  TOrvatLauf<TJahresPuffer, TPufferTreiber> lauf(RichteOrvatPufferEin);
+  TStellvertreterLauf<TJahresPuffer, TPufferTreiber> lauf("Pufferspeicher", RichteOrvatPufferEin);
   schrittZuSpeicherschritt(state, lauf);
 }
 BENCHMARK(BM_OrvatPufferschritt);
@@ -215,7 +189,7 @@ BENCHMARK(BM_OrvatPufferschritt);
 // The hot-water tank: lower collector loop, upper heating, drinking water
 // with circulation and admixture, legionella circuit.
 void BM_OrvatWWSchritt(benchmark::State& state) {
-  TOrvatLauf<TJahresWW, TWWTreiber> lauf(RichteOrvatWWEin);
+  TStellvertreterLauf<TJahresWW, TWWTreiber> lauf("WW-Speicher", RichteOrvatWWEin);
   schrittZuSpeicherschritt(state, lauf);
 }
 BENCHMARK(BM_OrvatWWSchritt);
