@@ -5,7 +5,8 @@
 // system with hourly rows. The buffer tank: one step of
 // the year test's tank with both circuits and all three diverters, beside
 // the layered tank's step. The general multi-port tank: one step in two
-// configurations, beside the layered tank's step.
+// configurations, and each catalogue tank of the year test: one step, beside
+// the layered tank's step.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include <functional>
 #include <sstream>
 
+#include "plugins/storagelib/tests/orvatjahr.h"
 #include "plugins/storagelib/tests/pufferjahr.h"
 #include "plugins/storagelib/tests/speicher03jahr.h"
 #include "plugins/storagelib/tests/speicherjahr.h"
@@ -26,16 +28,18 @@ void sechsMinuten(int32_t& minute, F rechne) {
   minute = (minute + 6) % 525600;
 }
 
-// The layered tank of the year test, stepped from minute 0 on.
-struct TSchichtspeicherLauf {
-  TBilanzSpeicher speicher;
-  TSpeicherTreiber treiber;
+// A tank of a year test with its stand-in system that sets its inputs,
+// stepped from minute 0 on; `einrichten` sets the tank up after its init.
+template <typename Speicher, typename Treiber>
+struct TStellvertreterLauf {
+  Speicher speicher;
+  Treiber treiber;
   int32_t minute = 0;
 
-  explicit TSchichtspeicherLauf(bool modell42 = false) {
-    speicher.init(true, "Speicher", nullptr, nullptr, 0, 0);
-    RichteJahresspeicherEin(speicher);
-    speicher.Modell_4_2 = modell42;
+  template <typename F>
+  TStellvertreterLauf(const char* name, F einrichten) {
+    speicher.init(true, name, nullptr, nullptr, 0, 0);
+    einrichten(speicher);
     speicher.initrechne(true, nullptr);
     treiber.Speicher = &speicher;
   }
@@ -45,6 +49,15 @@ struct TSchichtspeicherLauf {
       speicher.rechne(zeit, nullptr);
     });
   }
+};
+
+// The layered tank of the year test.
+struct TSchichtspeicherLauf : TStellvertreterLauf<TBilanzSpeicher, TSpeicherTreiber> {
+  explicit TSchichtspeicherLauf(bool modell42 = false)
+      : TStellvertreterLauf("Speicher", [modell42](TBilanzSpeicher& s) {
+          RichteJahresspeicherEin(s);
+          s.Modell_4_2 = modell42;
+        }) {}
 };
 
 // The buffer tank of the year test with its stand-in system, all diverters
@@ -152,33 +165,27 @@ void BM_Pufferschritt(benchmark::State& state) {
 BENCHMARK(BM_Pufferschritt);
 
 // The general multi-port tank with its stand-in system (lance, heater,
-// hot-water, heating and process-heat draws), stepped from minute 0 on.
-struct TSpeicher03Lauf {
-  TJahresSpeicher03 speicher;
-  TSpeicher03Treiber treiber;
-  int32_t minute = 0;
-
-  explicit TSpeicher03Lauf(const std::function<void(TSpeicher03Parameter&)>& einrichten) {
-    speicher.init(true, "Pufferspeicher", nullptr, nullptr, 0, 0);
-    speicher.getKennungPtr()->Hersteller = "Standard";
-    einrichten(speicher.Parameter());
-    speicher.initrechne(true, nullptr);
-    treiber.Speicher = &speicher;
-  }
-  void schritt() {
-    sechsMinuten(minute, [this](const TSimZeit& zeit) {
-      treiber.rechne(zeit, nullptr);
-      speicher.rechne(zeit, nullptr);
-    });
-  }
+// hot-water, heating and process-heat draws).
+struct TSpeicher03Lauf : TStellvertreterLauf<TJahresSpeicher03, TSpeicher03Treiber> {
+  explicit TSpeicher03Lauf(const std::function<void(TSpeicher03Parameter&)>& einrichten)
+      : TStellvertreterLauf("Pufferspeicher", [&](TJahresSpeicher03& s) {
+          s.getKennungPtr()->Hersteller = "Standard";
+          einrichten(s.Parameter());
+        }) {}
 };
 
 // One step and its layers, and the time per step against the layered tank's
-// step ("ZuSpeicherschritt"; target: 1.5 at most).
-void speicher03Schritt(benchmark::State& state, const std::function<void(TSpeicher03Parameter&)>& einrichten) {
-  TSpeicher03Lauf lauf(einrichten);
+// step ("ZuSpeicherschritt", the best of alternating rounds, so that a busy
+// machine shows less; target: 1.5 at most).
+template <typename Lauf>
+void schrittZuSpeicherschritt(benchmark::State& state, Lauf& lauf) {
   messeSchritte(state, lauf);
   state.counters["ZuSpeicherschritt"] = zuSpeicherschritt(lauf, 7);
+}
+
+void speicher03Schritt(benchmark::State& state, const std::function<void(TSpeicher03Parameter&)>& einrichten) {
+  TSpeicher03Lauf lauf(einrichten);
+  schrittZuSpeicherschritt(state, lauf);
 }
 
 void BM_Speicher03Schritt(benchmark::State& state) {
@@ -192,6 +199,21 @@ void BM_Speicher03SchrittZehnAnschluesse(benchmark::State& state) {
   speicher03Schritt(state, [](TSpeicher03Parameter& p) { SetzeArten(p, {7, 6, 1, 1, 0}); });
 }
 BENCHMARK(BM_Speicher03SchrittZehnAnschluesse);
+
+// The buffer tank: collector loop, through-flow, charging loop, heating.
+void BM_OrvatPufferschritt(benchmark::State& state) {
+  TStellvertreterLauf<TJahresPuffer, TPufferTreiber> lauf("Pufferspeicher", RichteOrvatPufferEin);
+  schrittZuSpeicherschritt(state, lauf);
+}
+BENCHMARK(BM_OrvatPufferschritt);
+
+// The hot-water tank: lower collector loop, upper heating, drinking water
+// with circulation and admixture, legionella circuit.
+void BM_OrvatWWSchritt(benchmark::State& state) {
+  TStellvertreterLauf<TJahresWW, TWWTreiber> lauf("WW-Speicher", RichteOrvatWWEin);
+  schrittZuSpeicherschritt(state, lauf);
+}
+BENCHMARK(BM_OrvatWWSchritt);
 
 void BM_Speicherjahr(benchmark::State& state) {
   TBilanzSpeicher* speicher = nullptr;

@@ -140,7 +140,7 @@ void TOrvatSpeicherR::baueTabellen() {
     const BeladungSatz& s = p.aktBel;
     paar("Beladung", AnschlussBelRL, s.Hunten, s.VUnten, AnschlussBelVL, s.Hoben, s.Voben);
   }
-  if (mitNachheizung()) {
+  if (hatNachheizung()) {
     const NachheizungSatz& s = p.aktNH;
     paar("Nachheizung", AnschlussNHRL, s.Hunten, s.VUnten, AnschlussNHVL, s.Hoben, s.Voben);
   }
@@ -160,7 +160,7 @@ void TOrvatSpeicherR::baueTabellen() {
   if (kollektor) fuehler("Kollektorkreis", FuehlerKollEinAus, p.aktKoll.HFEinAus, FuehlerKollAb, p.aktKoll.HFAb);
   if (beladung) fuehler("Beladung", FuehlerBelRef, p.aktBel.HFRef, FuehlerBelAus, p.aktBel.HFRefaus);
   if (k.mitEntR) fuehler("Entnahme", FuehlerEntREin, p.MREntR.HFEin, FuehlerEntRAus, p.MREntR.HFAus);
-  if (mitNachheizung()) fuehler("Nachheizung", FuehlerNHEin, p.aktNH.HFEin, FuehlerNHAus, p.aktNH.HFAus);
+  if (hatNachheizung()) fuehler("Nachheizung", FuehlerNHEin, p.aktNH.HFEin, FuehlerNHAus, p.aktNH.HFAus);
   if (k.mitLeg) fuehler("Legionellenschaltung", FuehlerLegEin, p.MLeg.HFEin, FuehlerLegAus, p.MLeg.HFAus);
 
   PruefeUmfang(Kennung.Name.str(), a, f);
@@ -228,7 +228,7 @@ void TOrvatSpeicherR::vorbereiten(const TSimZeit& zeit, OrvatSpeicherdaten& s) {
   TUmgebung = s.TUmgebung;
   if (k.mitKollganz || k.mitKollu)
     kreis(AnschlussKollRL, AnschlussKollVL, s.mKoll, s.TKollVorlauf, s.TKollRuecklauf, KorrKollektor);
-  if (mitNachheizung()) {
+  if (hatNachheizung()) {
     kreis(AnschlussNHRL, AnschlussNHVL, s.mNH, s.TNHVorlauf, s.TNHAustritt, KorrNachheizung);
     s.NHLaeuft = s.mNH > 0 ? 1 : 0;
   }
@@ -325,7 +325,7 @@ void TOrvatSpeicherR::auswerten(const TSimZeit& zeit, OrvatSpeicherdaten& s) {
     setze(ErgBelEin, s.TBelRef);
     setze(ErgBelAus, s.TBelAus);
   }
-  if (mitNachheizung()) {
+  if (hatNachheizung()) {
     const NachheizungSatz& n = p.aktNH;
     s.TNHAustritt = Austritt(AnschlussNHRL, korrigiert(KorrNachheizung));
     s.QNH = s.mNH * cpWasser * (s.TNHVorlauf - Austritt(AnschlussNHRL));

@@ -188,12 +188,12 @@ void TOrvatSpeicherR::aktiviereFuehlerergebnisse() {
   };
   aktiviere(k.mitKollganz || k.mitKollu, ErgKollEinAus, ErgKollAb);
   aktiviere(k.mitBelganz || k.mitBelu, ErgBelEin, ErgBelAus);
-  aktiviere(mitNachheizung(), ErgNHEin, ErgNHAus);
+  aktiviere(hatNachheizung(), ErgNHEin, ErgNHAus);
   // The legionella sensors are the auxiliary heating's; theirs stay off.
   if (k.mitLeg) Fuehlerergebnis(ErgLegEin).Ausgabe = Fuehlerergebnis(ErgLegAus).Ausgabe = ErgrecNichtAusgeben;
 }
 
-bool TOrvatSpeicherR::mitNachheizung() const {
+bool TOrvatSpeicherR::hatNachheizung() const {
   const OrvatKreise& k = m_parameter.Kreise;
   return k.mitNHWT || k.mitNHganz || k.mitNHo;
 }
@@ -201,7 +201,7 @@ bool TOrvatSpeicherR::mitNachheizung() const {
 void TOrvatSpeicherR::getparams(TSatz daten) {
   auto* dtEin = empfangeSatz<double>(daten);
   if (dtEin == nullptr) return;
-  *dtEin = m_parameter.Kreise.mitWW && mitNachheizung() ? double{m_parameter.aktNH.DTEin} : 0.0;
+  *dtEin = m_parameter.Kreise.mitWW && hatNachheizung() ? double{m_parameter.aktNH.DTEin} : 0.0;
 }
 
 void TOrvatSpeicherR::konvertieren(int32_t, int32_t gespeicherteGroesse, TKomponentenpuffer& puffer) {

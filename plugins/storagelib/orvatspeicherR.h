@@ -9,6 +9,7 @@
 // tank has no immersed exchangers.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -73,16 +74,33 @@ class TOrvatSpeicherR : public TStandardspeicher2 {
   // everything else at its defaults (see the map in the source).
   void konvertieren(int32_t wert, int32_t gespeicherteGroesse, TKomponentenpuffer& puffer) override;
 
+  // One tank file per product row of the table, in the library folder of
+  // the class group ("Pufferspeicher" or "WWsporvat"); a row with a number
+  // that cannot be read is skipped (debug line: the row).
+  void ladeKomponententabelle(const std::string& datei) override;
+  // The export columns of the product table: the 104 names, and in a value
+  // line the identity, the sizing and every circuit record's fields. Only
+  // the buffer tank exports; a manufacturer containing "Quelvo" is written
+  // "QUEL".
+  void fuelleParameterliste(bool namen) override;
+
   OrvatParameter& Parameter() { return m_parameter; }
   const OrvatParameter& Parameter() const { return m_parameter; }
   uint8_t Durchflussoption() const { return m_durchflussoption; }
   uint8_t Legionellenoption() const { return m_legionellenoption; }
+  void setzeLegionellenoption(uint8_t option) { m_legionellenoption = option; }
   // Any auxiliary heating is connected.
-  bool mitNachheizung() const;
+  bool hatNachheizung() const;
   // Values of the run, set by initrechne.
   double WWSolltemperatur() const { return m_wwSolltemperatur; }
   double VolumenProVerbrauch() const { return m_volumenProVerbrauch; }
   double VolumenSpezKoll() const { return m_volumenSpezKoll; }
+  // A run has been prepared (initrechne had the system's record).
+  bool istVorbereitet() const { return m_auslegung != nullptr; }
+  // The volume of one tank and the number of tanks: the run's once one is
+  // prepared, else the stored fixed volume and count.
+  double Laufvolumen() const { return istVorbereitet() ? double{Volumen} : double{m_parameter.Volumenfest}; }
+  int32_t Laufanzahl() const { return std::max(int32_t{m_parameter.anzahlspeicher}, 1); }
 
   // The circuits' connections and sensors, in the order they are registered.
   enum TOrvatAnschluss : int32_t {
@@ -140,6 +158,10 @@ class TOrvatSpeicherR : public TStandardspeicher2 {
     return *m_ergrecs[static_cast<size_t>(m_ergFuehler + static_cast<int32_t>(e))];
   }
 
+  // The working copies of the circuit variants switched on; the later
+  // variant wins when a system switched on both.
+  void waehleArbeitskopien();
+
   OrvatParameter m_parameter{};
   uint8_t m_durchflussoption = 0;   // from the configuration record
   uint8_t m_legionellenoption = 0;  // 1 after the defaults and the product import
@@ -153,7 +175,6 @@ class TOrvatSpeicherR : public TStandardspeicher2 {
 
  private:
   void aktiviereFuehlerergebnisse();
-  void waehleArbeitskopien();
   double Volumenbedarf();
   void baueTabellen();
   void setzeKorrekturflags();

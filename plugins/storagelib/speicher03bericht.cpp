@@ -16,11 +16,6 @@ namespace {
 std::string wert(std::string_view groesse, double zahl) { return WertMitEinheit(groesse, -1, zahl); }
 std::string PP(double zahl) { return wert("PP", zahl); }
 
-// A connection row: label (a msgid), height, loss.
-void anschluss(TBerichtSchreiber& s, pugi::xml_node felder, const char* label, double hoehe, double verlust) {
-  s.XMLText1Wert1Wert2(felder, MitDoppelpunkt(Uebersetze(label)), PP(hoehe), wert("spVer", verlust));
-}
-
 }  // namespace
 
 void TSpeicher03::SchreibeBericht(pugi::xml_node& bericht) {
@@ -44,8 +39,8 @@ void TSpeicher03::SchreibeBericht(pugi::xml_node& bericht) {
     const TBeladedaten& b = p.Beladung;
     SchreibeBlockanfang(s, felder, "y", N_("AnschluEsse Kollektorkreis"));
     SchreibeSpaltenkoepfe(s, N_("Verluste"));
-    anschluss(s, felder, N_("Eintritt oben"), b.Hoben, b.Voben);
-    anschluss(s, felder, N_("Austritt unten"), b.Hunten, b.Vunten);
+    SchreibeAnschlusszeile(s, felder, N_("Eintritt oben"), b.Hoben, b.Voben);
+    SchreibeAnschlusszeile(s, felder, N_("Austritt unten"), b.Hunten, b.Vunten);
     if (istLanze()) s.XMLText1Wert1Wert2(felder, _("Mit Schichtenladevorrichtung"), "", "");
     SchreibeBlockanfang(s, felder, "z", N_("FuEhler - EinbauhoEhen"));
     s.XMLText1Wert1Wert2Ergaenzen(MitDoppelpunkt(_("Kollektorkreis ein-/ausschalten")), PP(b.hfeinaus), "");
@@ -57,9 +52,9 @@ void TSpeicher03::SchreibeBericht(pugi::xml_node& bericht) {
     const TEntladedaten& e = p.EntladungWW;
     SchreibeBlockanfang(s, felder, "te", N_("Anbindung des Speicherdurchflusses"));
     SchreibeSpaltenkoepfe(s, N_("Verluste"));
-    anschluss(s, felder, N_("Eintritt unten"), e.hentlRL, e.VentlRL);
-    if (sd.MerkmalEntladungWW == 2) anschluss(s, felder, N_("Eintritt mitte"), e.hentlRlmitte, e.ventlRLmitte);
-    anschluss(s, felder, N_("Austritt oben"), e.hentlVL, e.ventlVL);
+    SchreibeAnschlusszeile(s, felder, N_("Eintritt unten"), e.hentlRL, e.VentlRL);
+    if (sd.MerkmalEntladungWW == 2) SchreibeAnschlusszeile(s, felder, N_("Eintritt mitte"), e.hentlRlmitte, e.ventlRLmitte);
+    SchreibeAnschlusszeile(s, felder, N_("Austritt oben"), e.hentlVL, e.ventlVL);
   }
 
   s.XMLText1Wert1Wert2(felder, "", "", "");

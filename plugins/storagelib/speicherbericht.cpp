@@ -2,6 +2,7 @@
 
 #include "foundation/berichte/berichtbild.h"
 #include "foundation/berichte/berichtxml.h"
+#include "foundation/einheiten/wertmiteinheit.h"
 #include "foundation/kern/doppelpunkt.h"
 #include "foundation/kern/uebersetzung.h"
 #include "foundation/komponenten/abstraktkomp.h"
@@ -29,4 +30,10 @@ void SchreibeBlockanfang(TBerichtSchreiber& s, pugi::xml_node felder, const char
 
 void SchreibeSpaltenkoepfe(TBerichtSchreiber& s, const char* zweite) {
   s.XMLText1Wert1Wert2Ergaenzen("", MitDoppelpunkt(_("HoEhe")), MitDoppelpunkt(Uebersetze(zweite)));
+}
+
+void SchreibeAnschlusszeile(TBerichtSchreiber& s, pugi::xml_node felder, const char* label, double hoehe,
+                            double verlust) {
+  s.XMLText1Wert1Wert2(felder, MitDoppelpunkt(Uebersetze(label)), WertMitEinheit("PP", -1, hoehe),
+                       WertMitEinheit("spVer", -1, verlust));
 }

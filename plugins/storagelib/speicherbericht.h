@@ -21,3 +21,8 @@ void SchreibeBlockanfang(TBerichtSchreiber& s, pugi::xml_node felder, const char
 // The column heads of a block on its current row: an empty first column,
 // "HoEhe" and `zweite` (a msgid), translated and with a colon.
 void SchreibeSpaltenkoepfe(TBerichtSchreiber& s, const char* zweite);
+// A connection row of a block: label (a msgid, translated and with a
+// colon), the height as a share of the tank ("PP") and the loss coefficient
+// ("spVer") in the user's units.
+void SchreibeAnschlusszeile(TBerichtSchreiber& s, pugi::xml_node felder, const char* label, double hoehe,
+                            double verlust);

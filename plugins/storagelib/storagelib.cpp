@@ -13,6 +13,7 @@
 #include "plugins/storagelib/externerwt.h"
 #include "plugins/storagelib/hzgpuffersp.h"
 #include "plugins/storagelib/kombisptank.h"
+#include "plugins/storagelib/orvatspeicher.h"
 #include "plugins/storagelib/pufferspeicher.h"
 #include "plugins/storagelib/speicher03.h"
 #include "plugins/storagelib/wwspbiv.h"
@@ -29,9 +30,10 @@ const TKlassenEintrag klassentabelle[31] = {
     {"", "", nullptr},                                      // 3
     {"WWspmon", "TWWspmon", []() -> TAbstractKomp* { return new TWWspmon; }},  // 4  TWWspmon
     {"Kombispeicher", "TKombiSpWT", nullptr},               // 5  TKombiSpWT
-    {"Pufferspeicher", "Tpufferspeicherorvat", nullptr},    // 6  Tpufferspeicherorvat
+    {"Pufferspeicher", "Tpufferspeicherorvat",
+     []() -> TAbstractKomp* { return new Tpufferspeicherorvat; }},  // 6  Tpufferspeicherorvat
     {"Kombispeicher", "TKombiSpTank", []() -> TAbstractKomp* { return new TKombiSpTank; }},  // 7  TKombiSpTank
-    {"WWsporvat", "Twwspeicherorvat", nullptr},             // 8  Twwspeicherorvat
+    {"WWsporvat", "Twwspeicherorvat", []() -> TAbstractKomp* { return new Twwspeicherorvat; }},  // 8  Twwspeicherorvat
     {"Speicher", "Tspeicher03", []() -> TAbstractKomp* { return new TSpeicher03; }},  // 9  TSpeicher03
     {"", "", nullptr},                                      // 10
     {"", "", nullptr},                                      // 11

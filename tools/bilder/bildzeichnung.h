@@ -59,3 +59,5 @@ std::vector<TBildzeichnung> Kollektorkreisbilder();
 std::vector<TBildzeichnung> Solarkreisbilder();
 // The pictograms of the energy-balance schema (the picture folder itself).
 std::vector<TBildzeichnung> Schemabilder();
+// The catalogue tanks' bodies and the cold-water admixture (standardbitmaps/).
+std::vector<TBildzeichnung> Orvatbilder();

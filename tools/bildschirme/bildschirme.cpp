@@ -1133,6 +1133,20 @@ const std::vector<TBildschirm>& Bildschirme() {
          const QImage bild = dynamic_cast<TQtBild&>(ow.Zeichne()).Bild();
          zeigeBild(a, bild, "TypAOW");
        }},
+      // The catalogue tanks' pictures: buffer, hot-water and preheating tank.
+      {"Orvatbild",
+       [](TMainForm&, TBildschirmAufnahme& a) {
+         const std::pair<const char*, const char*> klassen[] = {
+             {"Pufferspeicher", "Tpufferspeicherorvat"}, {"WWsporvat", "Twwspeicherorvat"}, {"WWsporvat", "Twwspeicherorvat"}};
+         const char* namen[] = {"Puffer", "Warmwasser", "Vorwaermung"};
+         for (int variante = 0; variante < 3; ++variante) {
+           TKomponentenPlatz speicher(ErzeugeKomponente(klassen[variante].first, klassen[variante].second));
+           if (!speicher) throw std::runtime_error("kein Katalogspeicher");
+           speicher->init(true, namen[variante], nullptr, nullptr, 0, 0);
+           speicher->setzedefaultwerte(0, nullptr);
+           a.Bild(*BildschirmOrvatbild(*speicher, variante), namen[variante]);
+         }
+       }},
   };
   return tabelle;
 }

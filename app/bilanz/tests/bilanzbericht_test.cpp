@@ -8,9 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "app/bilanz/tests/bilanzsaetze.h"
-#include "foundation/berichte/berichtanzeige.h"
 #include "foundation/einstellungen/projekt.h"
-#include "foundation/berichte/tests/berichtumgebung.h"
+#include "foundation/berichte/tests/merkendeanzeige.h"
 #include "foundation/kern/stringfunktionen.h"
 
 namespace {

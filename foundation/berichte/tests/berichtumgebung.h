@@ -4,10 +4,7 @@
 // was shown.
 #pragma once
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "foundation/berichte/tests/merkendeanzeige.h"
@@ -36,17 +33,5 @@ class BerichtUmgebung : public BrennstoffUmgebung {
     for (size_t p; (p = text.find(ordner)) != std::string::npos;) text.replace(p, ordner.size(), "@TEMP@");
     return text;
   }
-  // Compares with the golden file of daten/; QUEL_GOLDEN_NEU=1 writes it
-  // instead.
-  static void vergleiche(const std::string& text, const std::string& name) {
-    const std::string datei = std::string(QUEL_BERICHTE_TESTDATEN) + "/" + name;
-    if (std::getenv("QUEL_GOLDEN_NEU") != nullptr) {
-      std::ofstream(datei, std::ios::binary) << text;
-      return;
-    }
-    std::ifstream gold(datei, std::ios::binary);
-    EXPECT_EQ(text, std::string(std::istreambuf_iterator<char>(gold), {})) << name;
-  }
-
   Projekt projekt;
 };

@@ -15,6 +15,7 @@
 
 #include "foundation/berichte/tests/berichtkomponenten.h"
 #include "foundation/berichte/tests/berichtumgebung.h"
+#include "foundation/berichte/tests/goldvergleich.h"
 #include "foundation/kern/zahlenformat.h"
 
 namespace {
@@ -111,7 +112,7 @@ TEST_F(PlanerunterlagenTest, WithValidResultsEverySectionThenTheResultsChapter) 
   system->getErgrecListe().push_back(ergrec("Solarertrag", 2, 1234567.0, 102880.0));
   pumpe->getErgrecListe().push_back(ergrec("Hilfsenergie|Pumpe", 1, 45000.0, 3750.0));
   const std::string text = zeige(true);
-  vergleiche(text, "quelPlan_mit.xml");
+  VergleicheMitGold(text, "quelPlan_mit.xml");
 
   ASSERT_EQ(mitschnitt.Auftraege.size(), 1u);
   EXPECT_EQ(mitschnitt.Auftraege[0].Projektdatei, Pfade().Programmpfad + "Reports/Planerunterlagen.lst");
@@ -142,7 +143,7 @@ TEST_F(PlanerunterlagenTest, WithValidResultsEverySectionThenTheResultsChapter) 
 TEST_F(PlanerunterlagenTest, WithoutValidResultsTheChapterHoldsEmptyRowsOnly) {
   system->getErgrecListe().push_back(ergrec("Solarertrag", 2, 1234567.0, 102880.0));
   const std::string text = zeige(false);
-  vergleiche(text, "quelPlan_ohne.xml");
+  VergleicheMitGold(text, "quelPlan_ohne.xml");
   const std::vector<TZeile> zeilen = ergebnisse(text);
   // Every field of the chapter once, so that the layout finds each.
   ASSERT_EQ(zeilen.size(), 29u);

@@ -24,6 +24,7 @@
 #include "foundation/einstellungen/ordner.h"
 #include "foundation/kern/inidatei.h"
 #include "foundation/berichte/tests/berichtumgebung.h"
+#include "foundation/berichte/tests/goldvergleich.h"
 
 namespace {
 
@@ -158,7 +159,7 @@ class ProjektberichtTest : public BerichtUmgebung {
 
 TEST_F(ProjektberichtTest, HotWaterSystemWithoutChartsSchemeOrSchema) {
   const std::string text = zeige();
-  vergleiche(text, "quel_warmwasser.xml");
+  VergleicheMitGold(text, "quel_warmwasser.xml");
   ASSERT_EQ(mitschnitt.Auftraege.size(), 1u);
   EXPECT_EQ(mitschnitt.Auftraege[0].Projektdatei, Pfade().Programmpfad + "Reports/Kurzbericht.lst");
 
@@ -230,7 +231,7 @@ TEST_F(ProjektberichtTest, DistrictHeatingShowsItsNetworkAndStatusLines) {
   TProjektbericht bericht(*m_info, projekt);
   bericht.SetzeAnlagenStatus(std::make_unique<TSchreibeAnlagenStatus>(status));
   const std::string text = zeige(bericht);
-  vergleiche(text, "quel_nahwaerme.xml");
+  VergleicheMitGold(text, "quel_nahwaerme.xml");
 
   const auto teil1 = gruppe(text, "ErgebnisseTeil1");
   ASSERT_EQ(teil1.size(), 5u);
@@ -261,7 +262,7 @@ TEST_F(ProjektberichtTest, ProcessHeatOfTypeA15) {
   pw.Betriebstage = 250;
   pw.Lastprofil = "Werktage";
   const std::string text = zeige();
-  vergleiche(text, "quel_a15.xml");
+  VergleicheMitGold(text, "quel_a15.xml");
   const auto teil2 = gruppe(text, "ErgebnisseTeil2");
   EXPECT_EQ(texte(teil2).back(), "") << "a blank row for the system efficiency";
   EXPECT_EQ(texte(gruppe(text, "ErgebnisseTeil3")),
@@ -281,7 +282,7 @@ TEST_F(ProjektberichtTest, FloorSystemJoinsTheFloors) {
   verbraucher(m_info->WWVerbraucher[1], "EFH", 0.1, 45);
   verbraucher(m_info->WWVerbraucher[2], "MFH", 0.3, 55);
   const std::string text = zeige();
-  vergleiche(text, "quel_etagen.xml");
+  VergleicheMitGold(text, "quel_etagen.xml");
   const auto vorgaben = gruppe(text, "Vorgaben");
   const TBerichtDaten d(*m_info);
   bool kopf = false;
@@ -312,7 +313,7 @@ TEST_F(ProjektberichtTest, SchemaLegendListsVisibleArrowsOnceInNumberOrder) {
   EXPECT_FALSE(bericht.SetzeMitEnergiebilanzSchema(false));
   EXPECT_TRUE(bericht.SetzeMitEnergiebilanzSchema(true));
   const std::string text = zeige(bericht);
-  vergleiche(text, "quel_schema.xml");
+  VergleicheMitGold(text, "quel_schema.xml");
 
   const auto fluss = gruppe(text, "Energiefluss");
   EXPECT_EQ(fluss[0].wert("Bild"), "@TEMP@/temp/Efluss.png");

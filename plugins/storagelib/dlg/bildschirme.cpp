@@ -23,6 +23,7 @@
 #include "plugins/storagelib/dlg/wwspeicherdlgwerte.h"
 #include "plugins/storagelib/kesseldbkonfig.h"
 #include "plugins/storagelib/orvatspeicherR.h"
+#include "plugins/storagelib/orvatspeicher.h"
 #include "plugins/storagelib/pufferspeicher.h"
 #include "plugins/storagelib/speicher03.h"
 
@@ -163,4 +164,20 @@ std::unique_ptr<TOrvatSpeicherDlg> BildschirmOrvatSpeicherDlg(TAbstractKomp& kom
     speicher->initrechne(false, &auslegung);
   }
   return GezeigterDialog(std::make_unique<TOrvatSpeicherDlg>(), *speicher, seite);
+std::unique_ptr<QWidget> BildschirmOrvatbild(TAbstractKomp& komponente, int variante) {
+  auto* speicher = dynamic_cast<TOrvatSpeicher*>(&komponente);
+  if (speicher == nullptr) throw std::runtime_error("die Komponente ist kein Katalogspeicher");
+  // Circuit positions: 0 Kollganz, 1 Kollu, 2 Ent, 4 Belganz, 6 NHganz,
+  // 7 NHo, 9 WW, 10 Leg.
+  const std::vector<int> kreise[] = {{0, 2, 4, 6}, {1, 7, 9, 10}, {1, 2, 9}};
+  OrvatKonfiguration k{};
+  for (int kreis : kreise[variante]) k.Kreisflags[kreis] = 1;
+  k.Bildvariante = static_cast<uint8_t>(variante);
+  k.mitMitteneintritt = variante == 0;
+  speicher->setparams(&k);
+  OrvatParameter& p = speicher->Parameter();
+  p.MRWW.mitZirk = p.MRWW.mitKWBeimischung = variante == 1;
+  speicher->setzeLegionellenoption(0);
+  speicher->setBild(nullptr);  // drawn anew for these settings
+  return BildschirmKomponentenbild(*speicher);
 }

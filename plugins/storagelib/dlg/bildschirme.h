@@ -52,3 +52,10 @@ std::unique_ptr<QWidget> BildschirmSpeicher03bild(TAbstractKomp& speicher, bool 
 // (lower collector loop, bivalent heating with a blocked night, drinking
 // water with circulation and admixture, legionella); on page `seite`.
 std::unique_ptr<TOrvatSpeicherDlg> BildschirmOrvatSpeicherDlg(TAbstractKomp& speicher, bool warmwasser, int seite);
+// A catalogue tank's scheme picture, twice enlarged, in the picture variant
+// 0 (buffer tank with collector loop, through-flow with middle entry,
+// charging loop and heating), 1 (hot-water tank with the lower collector
+// loop, the upper heating, drinking water with circulation and cold-water
+// admixture and the legionella circuit) or 2 (preheating tank with the
+// lower collector loop, through-flow and drinking water).
+std::unique_ptr<QWidget> BildschirmOrvatbild(TAbstractKomp& speicher, int variante);

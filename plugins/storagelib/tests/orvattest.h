@@ -3,10 +3,12 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "foundation/komponenten/komponentenpuffer.h"
 #include "foundation/tests/brennstoffumgebung.h"
+#include "plugins/storagelib/tests/orvatklasse.h"
 #include "plugins/storagelib/orvatspeicherR.h"
 #include "plugins/storagelib/tests/fremderblock.h"
 #include "plugins/storagelib/tests/gleichmaessig.h"
@@ -40,6 +42,14 @@ class OrvatUmgebung : public BrennstoffUmgebung {
   static std::unique_ptr<TOffenerOrvatSpeicher> neu() {
     auto s = std::make_unique<TOffenerOrvatSpeicher>();
     s->init(true, "Katalogspeicher", nullptr, nullptr, 0, 0);
+    s->setzedefaultwerte(0, nullptr);
+    return s;
+  }
+  // A new tank of one of the two classes with every default.
+  template <typename T>
+  static std::unique_ptr<TOffeneOrvatKlasse<T>> neuKlasse(const std::string& name = "Katalogspeicher") {
+    auto s = std::make_unique<TOffeneOrvatKlasse<T>>();
+    s->init(true, name, nullptr, nullptr, 0, 0);
     s->setzedefaultwerte(0, nullptr);
     return s;
   }

@@ -14,6 +14,7 @@
 #include "plugins/collectorlib/kollektorkreis06.h"
 #include "plugins/collectorlib/solarkreis.h"
 #include "plugins/storagelib/brenner_mod.h"
+#include "plugins/storagelib/orvatspeicher.h"
 #include "plugins/storagelib/speicher03.h"
 
 namespace {
@@ -72,6 +73,10 @@ TEST(Bildnamen, EveryLoadedPictureIsInTheBuiltTree) {
   for (const char* name : TSpeicher03::Alternativbilder) geladen.push_back(std::string("extrabitmaps/") + name);
   // The pictograms of the energy-balance schema.
   for (const char* name : EBSBilddateien) geladen.push_back(name);
+  // The catalogue tanks' variants (two of them their class pictures) and
+  // the admixture symbol.
+  for (const char* name : TOrvatSpeicher::Variantenbilder) geladen.push_back(std::string("standardbitmaps/") + name + ".bmp");
+  geladen.push_back(std::string("standardbitmaps/") + TOrvatSpeicher::Beimischungsbild);
   for (uint8_t typ = 0; typ <= 13; ++typ) geladen.push_back(std::string("standardbitmaps/") + Nachheizungsbild(typ));
   for (const std::string& name : geladen) EXPECT_TRUE(fs::is_regular_file(bilder / name)) << name;
   const char* symbole[] = {"3wegeventil.bmp",  "zirkulation.bmp",      "Zirklinks.bmp",       "Wtpumpelinks.bmp",

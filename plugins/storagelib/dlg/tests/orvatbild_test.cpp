@@ -1,0 +1,114 @@
+// The catalogue tanks' scheme pictures on Qt: the base picture of each
+// variant and where the cold-water admixture sits.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "foundation/einstellungen/pfade.h"
+#include "foundation/tests/testordner.h"
+#include "foundation/ui/qtzeichenflaeche.h"
+#include "plugins/storagelib/orvatspeicher.h"
+#include "plugins/storagelib/speicherzeichnen.h"
+
+namespace {
+
+class OrvatBild : public TestMitOrdner {
+ protected:
+  void SetUp() override {
+    TestMitOrdner::SetUp();
+    SetzeZeichenBackend(&backend);
+    m_standard = Pfade().StandardBitmapPfad;
+    Pfade().StandardBitmapPfad = std::string(QUEL_PROGRAMM_DIR) + "/bin/Images/standardbitmaps/";
+  }
+  void TearDown() override {
+    Pfade().StandardBitmapPfad = m_standard;
+    SetzeZeichenBackend(nullptr);
+    TestMitOrdner::TearDown();
+  }
+  // A hot-water tank with the circuits (positions in the flags) in the
+  // picture variant.
+  static std::unique_ptr<Twwspeicherorvat> neu(const std::vector<int>& kreise, uint8_t variante) {
+    auto s = std::make_unique<Twwspeicherorvat>();
+    s->init(true, "WW", nullptr, nullptr, 0, 0);
+    s->setzedefaultwerte(0, nullptr);
+    OrvatKonfiguration k{};
+    for (int kreis : kreise) k.Kreisflags[kreis] = 1;
+    k.Bildvariante = variante;
+    s->setparams(&k);
+    return s;
+  }
+  static QImage bild(TOrvatSpeicher& s, bool voll, TPunkt* ecke = nullptr) {
+    TPunkt ende;
+    s.initpaint({10, 20}, ende, voll);
+    if (ecke != nullptr) *ecke = ende;
+    if (s.getBild() == nullptr) return {};
+    return static_cast<TQtBild&>(*s.getBild()).Bild().convertToFormat(QImage::Format_RGB32);
+  }
+  static QImage basis(const char* name) {
+    return QImage(QString::fromStdString(Pfade().StandardBitmapPfad + name + ".bmp")).convertToFormat(QImage::Format_RGB32);
+  }
+
+  TQtZeichenBackend backend;
+
+ private:
+  std::string m_standard;
+};
+
+// Each variant draws on its own base picture, the year runs' circuits on
+// it; without the full flag the class picture stays bare.
+TEST_F(OrvatBild, EachVariantDrawsOnItsBasePicture) {
+  const std::vector<int> kreise[] = {{0, 2, 4, 6}, {1, 7, 9, 10}, {2, 9, 6}};
+  for (uint8_t variante = 0; variante < 3; ++variante) {
+    SCOPED_TRACE(variante);
+    auto s = neu(kreise[variante], variante);
+    TPunkt ecke;
+    const QImage b = bild(*s, true, &ecke);
+    const QImage grund = basis(TOrvatSpeicher::Variantenbilder[variante]);
+    ASSERT_FALSE(b.isNull());
+    ASSERT_FALSE(grund.isNull());
+    EXPECT_EQ(b.size(), grund.size());
+    EXPECT_NE(b, grund) << "the connections are drawn";
+    EXPECT_EQ(ecke.X, 10 + b.width());
+    EXPECT_EQ(ecke.Y, 20 + b.height());
+  }
+  auto s = neu({9}, 2);
+  EXPECT_EQ(bild(*s, false), basis("wwspeicherorvat"));
+}
+
+// The admixture symbol: its right edge 5 pixels inside the picture's right
+// edge, its bottom 5 pixels below the row of the hot-water exit.
+TEST_F(OrvatBild, TheAdmixtureSitsBesideTheHotWaterExit) {
+  for (const double hoben : {0.99, 0.6}) {
+    SCOPED_TRACE(hoben);
+    auto ohne = neu({9}, 1);
+    auto mit = neu({9}, 1);
+    ohne->Parameter().MRWW.Hoben = mit->Parameter().MRWW.Hoben = hoben;
+    mit->Parameter().MRWW.mitKWBeimischung = 1;
+    const QImage a = bild(*ohne, true), b = bild(*mit, true);
+    ASSERT_EQ(a.size(), b.size());
+    int links = b.width(), rechts = -1, oben = b.height(), unten = -1;
+    for (int y = 0; y < b.height(); ++y)
+      for (int x = 0; x < b.width(); ++x)
+        if (a.pixel(x, y) != b.pixel(x, y)) {
+          links = std::min(links, x);
+          rechts = std::max(rechts, x);
+          oben = std::min(oben, y);
+          unten = std::max(unten, y);
+        }
+    const QImage symbol = QImage(QString::fromStdString(Pfade().StandardBitmapPfad + TOrvatSpeicher::Beimischungsbild));
+    ASSERT_FALSE(symbol.isNull());
+    const int zeile = HoeheZuPixel(b.height(), 12, hoben);
+    // The symbol's box, of which its coloured pixels fill the most.
+    EXPECT_GE(links, b.width() - 5 - symbol.width());
+    EXPECT_LE(rechts, b.width() - 6);
+    EXPECT_GE(rechts, b.width() - 8);
+    EXPECT_GE(oben, zeile + 5 - symbol.height());
+    EXPECT_LE(unten, zeile + 4);
+    EXPECT_GE(unten, zeile + 2);
+  }
+}
+
+}  // namespace
