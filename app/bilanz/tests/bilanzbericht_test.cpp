@@ -8,9 +8,10 @@
 #include <gtest/gtest.h>
 
 #include "app/bilanz/tests/bilanzsaetze.h"
-#include "foundation/einstellungen/projekt.h"
 #include "foundation/berichte/tests/merkendeanzeige.h"
+#include "foundation/einstellungen/projekt.h"
 #include "foundation/kern/stringfunktionen.h"
+#include "foundation/tests/benutzerumgebung.h"
 
 namespace {
 

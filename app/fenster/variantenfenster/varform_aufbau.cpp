@@ -22,13 +22,6 @@
 #include "foundation/kern/systemfunktionen.h"
 #include "foundation/kern/uebersetzung.h"
 
-namespace {
-
-// A command whose evaluation comes with a later part of the program.
-void nochNichtVorhanden(const char* befehl) { DebugMeldung(std::string(befehl) + ": noch nicht vorhanden"); }
-
-}  // namespace
-
 QAction* TVarForm::befehl(QMenu* menue, const char* name, const char* text) {
   QAction* eintrag = menue->addAction(QString());
   eintrag->setObjectName(name);

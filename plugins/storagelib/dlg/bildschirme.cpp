@@ -164,6 +164,8 @@ std::unique_ptr<TOrvatSpeicherDlg> BildschirmOrvatSpeicherDlg(TAbstractKomp& kom
     speicher->initrechne(false, &auslegung);
   }
   return GezeigterDialog(std::make_unique<TOrvatSpeicherDlg>(), *speicher, seite);
+}
+
 std::unique_ptr<QWidget> BildschirmOrvatbild(TAbstractKomp& komponente, int variante) {
   auto* speicher = dynamic_cast<TOrvatSpeicher*>(&komponente);
   if (speicher == nullptr) throw std::runtime_error("die Komponente ist kein Katalogspeicher");

@@ -45,6 +45,7 @@
 #include "app/projekte/projektmanager.h"
 #include "foundation/anlagen/anlagenstatus.h"
 #include "foundation/berichte/berichtanzeige.h"
+#include "foundation/berichte/tests/merkendeanzeige.h"
 #include "foundation/berichte/berichtxml.h"
 #include "foundation/kern/inidatei.h"
 #include "foundation/kern/shortstring.h"
@@ -1170,11 +1171,15 @@ TEST_F(VarFormTest, TheEndOfARunOffersTheEvaluationsAndRunsTheChosenCommand) {
     d.findChild<QPushButton*>("AdvGlowButton5")->click();
     return d.result();
   };
+  TMerkendeAnzeige anzeige;  // the documentation's preview
   EXPECT_EQ(starteMitBeispiel([&](TMainForm& f) {
               TVarForm* fenster = f.GibVariante(0);
               QObject::connect(fenster->findChild<QAction*>("Ausfhrlich1"), &QAction::triggered,
                                [&] { ++dokumentation; });
+              TBerichtanzeige* vorher = SetzeBerichtanzeige(&anzeige);
               fenster->rechnbtnClick();
+              SetzeBerichtanzeige(vorher);
+              EXPECT_EQ(anzeige.Auftraege.size(), 1u);
               EXPECT_EQ(dokumentation, 1);
               EXPECT_FALSE(bilanzzeile);  // a standard user outside the quality-check mode
 
