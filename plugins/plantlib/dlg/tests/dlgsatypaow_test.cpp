@@ -65,7 +65,10 @@ class SATypAOWTest : public BeispielUmgebung {
   }
 };
 
-bool weiss(const QImage& bild, int x, int y) { return (bild.pixel(x, y) & 0xFFFFFF) == 0xFFFFFF; }
+// A point outside the picture counts as white: nothing is drawn there.
+bool weiss(const QImage& bild, int x, int y) {
+  return !bild.valid(x, y) || (bild.pixel(x, y) & 0xFFFFFF) == 0xFFFFFF;
+}
 
 const QImage& bildVon(TAbstractKomp& k) { return dynamic_cast<TQtBild&>(*k.getBild()).Bild(); }
 
