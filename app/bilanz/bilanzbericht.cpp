@@ -4,9 +4,6 @@
 #include <filesystem>
 
 #include "foundation/berichte/berichtrahmen.h"
-#include "foundation/einstellungen/pfade.h"
-#include "foundation/kern/dateifunktionen.h"
-#include "foundation/kern/meldungen.h"
 #include "foundation/kern/stringfunktionen.h"
 #include "foundation/kern/uebersetzung.h"
 
@@ -17,17 +14,8 @@ constexpr const char* TypText = "LL_TEXT";
 }  // namespace
 
 bool TBilanzPBObj::ZeigeBericht() {
-  TXMLReport bericht(m_projekt);
-  bericht.SetProjektdatei(MitPfadtrenner(Pfade().Programmpfad) + "Reports/Bilanz.lst");
-  bericht.SetXmlDatei(MitPfadtrenner(Pfade().Temppfad) + "Bilanz.xml");
-  bericht.SetVariantenname(m_variantenname);
-  bericht.SetOhneTitelseite(true);
-  if (!bericht.ErzeugeRahmen() || !SchreibeDaten(bericht)) {
-    ZeigeNachricht(_("Der Projektbericht kann nicht gestartet werden."));
-    return false;
-  }
-  bericht.ZeigeBericht(true);
-  return true;
+  return ZeigeBerichtOhneTitelseite(m_projekt, "Bilanz.lst", "Bilanz.xml", m_variantenname,
+                                    [this](TXMLReport& bericht) { return SchreibeDaten(bericht); });
 }
 
 bool TBilanzPBObj::SchreibeDaten(TXMLReport& bericht) const {

@@ -4,9 +4,6 @@
 #include <filesystem>
 
 #include "foundation/berichte/berichtrahmen.h"
-#include "foundation/einstellungen/pfade.h"
-#include "foundation/kern/dateifunktionen.h"
-#include "foundation/kern/meldungen.h"
 #include "foundation/kern/stringfunktionen.h"
 #include "foundation/kern/uebersetzung.h"
 
@@ -17,17 +14,8 @@ constexpr const char* TypText = "LL_TEXT";
 }  // namespace
 
 bool TVariationsPBObj::ZeigeBericht() {
-  TXMLReport bericht(m_projekt);
-  bericht.SetProjektdatei(MitPfadtrenner(Pfade().Programmpfad) + "Reports/Variationsbericht.lst");
-  bericht.SetXmlDatei(MitPfadtrenner(Pfade().Temppfad) + "Variation.xml");
-  bericht.SetVariantenname(m_variantenname);
-  bericht.SetOhneTitelseite(true);
-  if (!bericht.ErzeugeRahmen() || !SchreibeInhalt(bericht)) {
-    ZeigeNachricht(_("Der Projektbericht kann nicht gestartet werden."));
-    return false;
-  }
-  bericht.ZeigeBericht(true);
-  return true;
+  return ZeigeBerichtOhneTitelseite(m_projekt, "Variationsbericht.lst", "Variation.xml", m_variantenname,
+                                    [this](TXMLReport& bericht) { return SchreibeInhalt(bericht); });
 }
 
 bool TVariationsPBObj::SchreibeInhalt(TXMLReport& bericht) const {

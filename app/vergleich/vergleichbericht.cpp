@@ -3,9 +3,6 @@
 #include <exception>
 
 #include "foundation/berichte/berichtrahmen.h"
-#include "foundation/einstellungen/pfade.h"
-#include "foundation/kern/dateifunktionen.h"
-#include "foundation/kern/meldungen.h"
 #include "foundation/kern/stringfunktionen.h"
 #include "foundation/kern/uebersetzung.h"
 
@@ -17,17 +14,8 @@ constexpr const char* TypBild = "LL_DRAWING";
 }  // namespace
 
 bool TVergleichPBObj::ZeigeBericht() {
-  TXMLReport bericht(m_projekt);
-  bericht.SetProjektdatei(MitPfadtrenner(Pfade().Programmpfad) + "Reports/VariantenVergleich.lst");
-  bericht.SetXmlDatei(MitPfadtrenner(Pfade().Temppfad) + "VariantenVergleich.xml");
-  bericht.SetVariantenname("Vergleich");
-  bericht.SetOhneTitelseite(true);
-  if (!bericht.ErzeugeRahmen() || !SchreibeInhalt(bericht)) {
-    ZeigeNachricht(_("Der Projektbericht kann nicht gestartet werden."));
-    return false;
-  }
-  bericht.ZeigeBericht(true);
-  return true;
+  return ZeigeBerichtOhneTitelseite(m_projekt, "VariantenVergleich.lst", "VariantenVergleich.xml", "Vergleich",
+                                    [this](TXMLReport& bericht) { return SchreibeInhalt(bericht); });
 }
 
 bool TVergleichPBObj::SchreibeInhalt(TXMLReport& bericht) const {

@@ -9,7 +9,9 @@
 #include "foundation/einstellungen/filehelper.h"
 #include "foundation/einstellungen/ordner.h"
 #include "foundation/einstellungen/pfade.h"
+#include "foundation/kern/dateifunktionen.h"
 #include "foundation/kern/doppelpunkt.h"
+#include "foundation/kern/meldungen.h"
 #include "foundation/kern/inidatei.h"
 #include "foundation/kern/uebersetzung.h"
 
@@ -178,4 +180,20 @@ bool TXMLReport::ZeigeBericht(bool xmlLoeschen) {
   auftrag.Hilfedatei = pfade.Vorschauhilfedatei;
   auftrag.Hilfekontext = 1;
   return ZeigeBerichtAn(auftrag, xmlLoeschen);
+}
+
+bool ZeigeBerichtOhneTitelseite(const Projekt& projekt, const std::string& layout, const std::string& xmlDatei,
+                                const std::string& variantenname,
+                                const std::function<bool(TXMLReport&)>& schreibeInhalt) {
+  TXMLReport bericht(projekt);
+  bericht.SetProjektdatei(MitPfadtrenner(Pfade().Programmpfad) + "Reports/" + layout);
+  bericht.SetXmlDatei(MitPfadtrenner(Pfade().Temppfad) + xmlDatei);
+  bericht.SetVariantenname(variantenname);
+  bericht.SetOhneTitelseite(true);
+  if (!bericht.ErzeugeRahmen() || !schreibeInhalt(bericht)) {
+    ZeigeNachricht(_("Der Projektbericht kann nicht gestartet werden."));
+    return false;
+  }
+  bericht.ZeigeBericht(true);
+  return true;
 }

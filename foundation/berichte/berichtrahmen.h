@@ -13,6 +13,7 @@
 // Wurzel() and opens its own groups); Speichere; ZeigeBericht.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -95,3 +96,12 @@ class TXMLReport {
   bool m_ohneTitelseite = false;
   TBerichtSchreiber m_schreiber;
 };
+
+// A report without title page from the program's layout "Reports/<layout>":
+// the frame, the content that `schreibeInhalt` writes and the data file
+// "<xmlDatei>" in the temporary folder, then the preview. When any of it
+// fails the planner is told that the report cannot start, and nothing is
+// shown.
+bool ZeigeBerichtOhneTitelseite(const Projekt& projekt, const std::string& layout, const std::string& xmlDatei,
+                                const std::string& variantenname,
+                                const std::function<bool(TXMLReport&)>& schreibeInhalt);

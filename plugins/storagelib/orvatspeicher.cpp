@@ -131,7 +131,3 @@ void TOrvatSpeicher::showdialog(int32_t& code, void* daten) {
     *static_cast<std::string*>(daten) = _("Fehler in") + Kennung.Dateiname.str();
 }
 
-bool TOrvatSpeicher::zeigtWWSollwert() {
-  TAbstractKomp* owner = getmyowner();
-  return owner == nullptr || owner->getKennungPtr()->Klassenname.str() != "TSAtypB_DFT_extWT";
-}

@@ -59,8 +59,6 @@ class TOrvatSpeicher : public TOrvatSpeicherR {
   bool istVorwaermspeicher() const { return m_parameter.Bildvariante == 2; }
   double getWWSolltemperatur() const { return WWSolltemperatur(); }
   bool hatWTunten() const { return m_parameter.mitWTunten != 0; }
-  // False under the owner class whose admixture the system itself governs.
-  bool zeigtWWSollwert();
 
  private:
   void zeichneAnschluesse(TBild& bild, const std::vector<Sensormarke>& marken) const;

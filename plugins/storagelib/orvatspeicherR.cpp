@@ -218,3 +218,8 @@ void TOrvatSpeicherR::konvertieren(int32_t, int32_t gespeicherteGroesse, TKompon
     std::memcpy(block + u.neu, alt.data() + u.alt, std::min(u.laenge, lesen - u.alt));
   }
 }
+
+bool TOrvatSpeicherR::zeigtWWSollwert() {
+  TAbstractKomp* owner = getmyowner();
+  return owner == nullptr || owner->getKennungPtr()->Klassenname.str() != "TSAtypB_DFT_extWT";
+}

@@ -91,6 +91,10 @@ class TOrvatSpeicherR : public TStandardspeicher2 {
   void setzeLegionellenoption(uint8_t option) { m_legionellenoption = option; }
   // Any auxiliary heating is connected.
   bool hatNachheizung() const;
+  // The tank lets the planner choose the hot-water set point and admixture;
+  // false under the system with its own external hot-water exchanger, which
+  // governs them itself.
+  bool zeigtWWSollwert();
   // Values of the run, set by initrechne.
   double WWSolltemperatur() const { return m_wwSolltemperatur; }
   double VolumenProVerbrauch() const { return m_volumenProVerbrauch; }

@@ -40,7 +40,3 @@ std::string OrvatWWTemperaturText(double wwSolltemperatur) {
   return "   " + _("WW-Temperatur") + " : " + WertMitEinheit("T", -1, wwSolltemperatur);
 }
 
-bool OrvatZeigtWWSollwert(TAbstractKomp& speicher) {
-  TAbstractKomp* owner = speicher.getmyowner();
-  return owner == nullptr || owner->getKennungPtr()->Klassenname.str() != "TSAtypB_DFT_extWT";
-}

@@ -48,6 +48,3 @@ bool OrvatNichtDGVWKonform(bool sollwertUebernommen, uint8_t markierung, double 
 // a set point taken from it.
 std::string OrvatWWTemperaturText(double wwSolltemperatur);
 
-// The tank lets the planner choose the hot-water set point and admixture;
-// the system with its own external hot-water exchanger sets them itself.
-bool OrvatZeigtWWSollwert(TAbstractKomp& speicher);

@@ -620,7 +620,7 @@ void TOrvatSpeicherDlg::getdata() {
   p.volumenspezifisch = rbspezifisch->isChecked() ? 1 : 0;
 
   TrinkwasserSatz& w = p.MRWW;
-  if (OrvatZeigtWWSollwert(s)) {
+  if (s.zeigtWWSollwert()) {
     w.mitKWBeimischung = CBWWBeimischung->isChecked() ? 1 : 0;
     w.absTMax = RBWWBeimischungabs->isChecked() ? 1 : 0;
     LbWarmwassertemp2->setVisible(w.absTMax == 0);
