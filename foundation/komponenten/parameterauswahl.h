@@ -19,6 +19,6 @@ struct TParameterAuswahl {
   double Wert = 0.0;         // current value in its base unit
   std::string Kurztext;      // the parameter's short text (the label when there is no other)
   std::string Hinweis;       // its hint text
-  double Faktor1 = 1.0;      // conversion factors; the dialogs send 1 for both
-  double Faktor2 = 1.0;
+  double Faktor1 = 1.0;      // conversion factors: the dialogs send 1 and, as the
+  double Faktor2 = 1.0;      // second, the edit's value per stored value
 };

@@ -392,7 +392,7 @@ void TParameterDlggross::setNeditData(TNEdit& edit, double& wert, double f, doub
     edit.SetWert(angezeigt);
   }
   merkeAnzeige(edit, edit.text(), wert);
-  merkePosition(edit, wert);
+  merkePosition(edit, wert, f);
   markiereVariation(edit);
 }
 
@@ -421,7 +421,7 @@ void TParameterDlggross::merkeAnzeige(QWidget& edit, const QString& text, double
 void TParameterDlggross::setAdvNeditData(TAdvNEdit& edit, double& wert, double f, double plin, double plout) {
   edit.SetWert(NeditAnzeigewert(wert, f, plin, plout));
   merkeAnzeige(edit, edit.Edit().text(), wert);
-  merkePosition(edit, wert);
+  merkePosition(edit, wert, f);
   markiereVariation(edit);
 }
 
@@ -432,7 +432,7 @@ std::span<uint8_t> TParameterDlggross::parameterbytes(size_t groesse) const {
   return komponente->Parameterbytes();
 }
 
-void TParameterDlggross::merkePosition(QWidget& edit, const double& wert) {
+void TParameterDlggross::merkePosition(QWidget& edit, const double& wert, double faktor) {
   int32_t position = 0;
   if (auto* ur = dynamic_cast<TUrKomp*>(m_komponente)) {
     const std::span<uint8_t> block = ur->Parameterbytes();
@@ -441,11 +441,16 @@ void TParameterDlggross::merkePosition(QWidget& edit, const double& wert) {
       position = static_cast<int32_t>(adresse - block.data());
   }
   edit.setProperty("Position", position);
+  edit.setProperty("Faktor", faktor == 0.0 ? 1.0 : faktor);
 }
 
 int32_t TParameterDlggross::Tag(const QWidget& edit) { return edit.property("Tag").toInt(); }
 void TParameterDlggross::SetzeTag(QWidget& edit, int32_t tag) { edit.setProperty("Tag", tag); }
 int32_t TParameterDlggross::Position(const QWidget& edit) { return edit.property("Position").toInt(); }
+double TParameterDlggross::Faktor(const QWidget& edit) {
+  const QVariant faktor = edit.property("Faktor");
+  return faktor.isValid() ? faktor.toDouble() : 1.0;
+}
 
 void TParameterDlggross::zeigeKomponentendialog(TAbstractKomp*& unterkomponente) {
   while (unterkomponente != nullptr) {

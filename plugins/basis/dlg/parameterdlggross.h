@@ -126,6 +126,9 @@ class TParameterDlggross : public TNubForm {
   static int32_t Tag(const QWidget& edit);
   static void SetzeTag(QWidget& edit, int32_t tag);
   static int32_t Position(const QWidget& edit);
+  // The factor from the stored value to the edit's value (degrees per
+  // radian for an angle stored in radians); 1 when the edit shows it as is.
+  static double Faktor(const QWidget& edit);
 
   // Handlers of the buttons. ----------------------------------------------
 
@@ -218,7 +221,7 @@ class TParameterDlggross : public TNubForm {
   void waehleFuerVariation(QWidget& edit);
   void zeigeEditzustand(QWidget& edit);
   // Keeps the byte offset of `wert` in the parameter block on the edit.
-  void merkePosition(QWidget& edit, const double& wert);
+  void merkePosition(QWidget& edit, const double& wert, double faktor);
   // Keeps the text an edit was given and the stored value behind it.
   static void merkeAnzeige(QWidget& edit, const QString& text, double wert);
   // The stored value of an edit showing `text`: the value it was given

@@ -100,6 +100,9 @@ void TParameterDlggross::waehleFuerVariation(QWidget& edit) {
   auswahl.Name = StdText(edit.objectName());
   auswahl.Wert = w.Wert;
   auswahl.Kurztext = Trim(Uebersetze(w.Beschriftung));
+  // The variation writes the edit's value divided by this factor into the
+  // block, as the dialog itself stores it.
+  auswahl.Faktor2 = Faktor(edit);
   const std::string frage =
       Format(_("Wollen Sie den Parameter : \" %s \" zur Variation auswaEhlen ? "), {auswahl.Kurztext}) + "\r\n" +
       _("Bei BestaEtigung, passen Sie im Dialog der Variationsrechnung noch den Variationsbereich an. ") + "\r\n" +

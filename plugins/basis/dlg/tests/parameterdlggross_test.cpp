@@ -9,6 +9,8 @@
 #include <deque>
 #include <filesystem>
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "foundation/kern/formatierung.h"
@@ -405,6 +407,7 @@ TEST_F(VariationTest, APickedEditGoesToTheWindow) {
   EXPECT_DOUBLE_EQ(a.Wert, 1.2345);
   EXPECT_EQ(a.Minimum, "0.5");
   EXPECT_EQ(a.Maximum, "2");
+  EXPECT_DOUBLE_EQ(a.Faktor2, 1.0);
 
   // Cancelled, and Shift+D as the other way to pick: nothing handed over.
   meldungen.Antworten = {mrCancel};
@@ -412,6 +415,16 @@ TEST_F(VariationTest, APickedEditGoesToTheWindow) {
   QApplication::sendEvent(dialog.NE_Wert, &taste);
   EXPECT_EQ(meldungen.Meldungen.size(), 3u);
   EXPECT_EQ(fenster.Auswahlen.size(), 1u);
+
+  // A value the edit shows converted (an angle stored in radians, shown in
+  // degrees) hands its factor over, so that the variation stores what the
+  // dialog would.
+  dialog.setNeditData(*dialog.NE_Wert, komponente.Parameter.Wert, 180.0 / M_PI, 0.0, 0.0);
+  meldungen.Antworten = {mrOk};
+  zeige(dialog, [&] { klicke(*dialog.NE_Wert); });
+  ASSERT_EQ(fenster.Auswahlen.size(), 2u);
+  EXPECT_DOUBLE_EQ(fenster.Auswahlen[1].Faktor2, 180.0 / M_PI);
+  EXPECT_DOUBLE_EQ(fenster.Auswahlen[1].Wert, 1.2345 * 180.0 / M_PI);
 }
 
 }  // namespace
