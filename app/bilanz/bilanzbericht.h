@@ -30,9 +30,8 @@ class TBilanzPBObj {
   // or the data cannot be written, shows "Der Projektbericht kann nicht
   // gestartet werden." and returns false.
   bool ZeigeBericht();
-  // The groups "Tabelle" and "Grafik" into the report and the document
-  // saved; false on any failure.
-  bool SchreibeDaten(TXMLReport& bericht) const;
+  // The groups "Tabelle" and "Grafik" into the report.
+  void SchreibeDaten(TXMLReport& bericht) const;
 
  private:
   const Projekt& m_projekt;

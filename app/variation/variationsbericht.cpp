@@ -15,17 +15,12 @@ constexpr const char* TypText = "LL_TEXT";
 
 bool TVariationsPBObj::ZeigeBericht() {
   return ZeigeBerichtOhneTitelseite(m_projekt, "Variationsbericht.lst", "Variation.xml", m_variantenname,
-                                    [this](TXMLReport& bericht) { return SchreibeInhalt(bericht); });
+                                    [this](TXMLReport& bericht) { SchreibeInhalt(bericht); });
 }
 
-bool TVariationsPBObj::SchreibeInhalt(TXMLReport& bericht) const {
-  try {
-    SchreibeTabelle(bericht);
-    SchreibeDiagramm(bericht);
-    return bericht.Speichere();
-  } catch (const std::exception&) {
-    return false;
-  }
+void TVariationsPBObj::SchreibeInhalt(TXMLReport& bericht) const {
+  SchreibeTabelle(bericht);
+  SchreibeDiagramm(bericht);
 }
 
 void TVariationsPBObj::SchreibeTabelle(TXMLReport& bericht) const {

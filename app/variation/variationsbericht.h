@@ -32,9 +32,8 @@ class TVariationsPBObj {
   // or the data cannot be written, "Der Projektbericht kann nicht gestartet
   // werden." and false.
   bool ZeigeBericht();
-  // Both groups into the report and the document saved; false on any
-  // failure.
-  bool SchreibeInhalt(TXMLReport& bericht) const;
+  // Both groups into the report.
+  void SchreibeInhalt(TXMLReport& bericht) const;
 
  private:
   void SchreibeTabelle(TXMLReport& bericht) const;

@@ -15,18 +15,13 @@ constexpr const char* TypBild = "LL_DRAWING";
 
 bool TVergleichPBObj::ZeigeBericht() {
   return ZeigeBerichtOhneTitelseite(m_projekt, "VariantenVergleich.lst", "VariantenVergleich.xml", "Vergleich",
-                                    [this](TXMLReport& bericht) { return SchreibeInhalt(bericht); });
+                                    [this](TXMLReport& bericht) { SchreibeInhalt(bericht); });
 }
 
-bool TVergleichPBObj::SchreibeInhalt(TXMLReport& bericht) const {
-  try {
-    bericht.NeueFeldergruppe("Tabelle");
-    bericht.SchreibeZeile("Titel", _("Variantenvergleich"), TypText);
-    SchreibeTabelle(bericht);
-    return bericht.Speichere();
-  } catch (const std::exception&) {
-    return false;
-  }
+void TVergleichPBObj::SchreibeInhalt(TXMLReport& bericht) const {
+  bericht.NeueFeldergruppe("Tabelle");
+  bericht.SchreibeZeile("Titel", _("Variantenvergleich"), TypText);
+  SchreibeTabelle(bericht);
 }
 
 // The variants go two by two beside the captions: block b holds fields 2b

@@ -34,9 +34,8 @@ class TVergleichPBObj {
   // or the content cannot be written, shows "Der Projektbericht kann nicht
   // gestartet werden." and returns false.
   bool ZeigeBericht();
-  // The group "Tabelle" into the report and the document saved; false on
-  // any failure.
-  bool SchreibeInhalt(TXMLReport& bericht) const;
+  // The group "Tabelle" into the report.
+  void SchreibeInhalt(TXMLReport& bericht) const;
   void SchreibeTabelle(TXMLReport& bericht) const;
   // A new row name + "1" with name + "2" and name + "3", all of that value.
   static void SchreibeDreierZeile(TXMLReport& bericht, const std::string& name, std::string_view wert);

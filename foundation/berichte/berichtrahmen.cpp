@@ -184,13 +184,22 @@ bool TXMLReport::ZeigeBericht(bool xmlLoeschen) {
 
 bool ZeigeBerichtOhneTitelseite(const Projekt& projekt, const std::string& layout, const std::string& xmlDatei,
                                 const std::string& variantenname,
-                                const std::function<bool(TXMLReport&)>& schreibeInhalt) {
+                                const std::function<void(TXMLReport&)>& schreibeInhalt) {
   TXMLReport bericht(projekt);
   bericht.SetProjektdatei(MitPfadtrenner(Pfade().Programmpfad) + "Reports/" + layout);
   bericht.SetXmlDatei(MitPfadtrenner(Pfade().Temppfad) + xmlDatei);
   bericht.SetVariantenname(variantenname);
   bericht.SetOhneTitelseite(true);
-  if (!bericht.ErzeugeRahmen() || !schreibeInhalt(bericht)) {
+  bool geschrieben = false;
+  try {
+    if (bericht.ErzeugeRahmen()) {
+      schreibeInhalt(bericht);
+      geschrieben = bericht.Speichere();
+    }
+  } catch (const std::exception&) {
+    geschrieben = false;
+  }
+  if (!geschrieben) {
     ZeigeNachricht(_("Der Projektbericht kann nicht gestartet werden."));
     return false;
   }

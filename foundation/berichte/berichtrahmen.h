@@ -100,8 +100,8 @@ class TXMLReport {
 // A report without title page from the program's layout "Reports/<layout>":
 // the frame, the content that `schreibeInhalt` writes and the data file
 // "<xmlDatei>" in the temporary folder, then the preview. When any of it
-// fails the planner is told that the report cannot start, and nothing is
-// shown.
+// fails (the content may throw) the planner is told that the report cannot
+// start, and nothing is shown.
 bool ZeigeBerichtOhneTitelseite(const Projekt& projekt, const std::string& layout, const std::string& xmlDatei,
                                 const std::string& variantenname,
-                                const std::function<bool(TXMLReport&)>& schreibeInhalt);
+                                const std::function<void(TXMLReport&)>& schreibeInhalt);

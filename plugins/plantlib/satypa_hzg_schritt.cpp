@@ -59,14 +59,8 @@ void TSAtypA_Hzg::minutenschritt(const TSimZeit& zeit) {
   const double ms = versorgtSpeicher ? m_zusatzkreis.Massenstrom : 0.0;
   const double mh = versorgtHeizung ? heizkreis.MassenstromHT + heizkreis.MassenstromNT : 0.0;
 
-  // The draw mixes down to the set temperature more tightly while auxiliary
-  // heat is at hand (the boiler's day as of its previous step, or the
-  // store's element).
   TWWSchnittstelle& verbraucher = s.Verbraucher;
-  verbraucher.MischgrenzeA = kessel.Betriebstag != 0 || speicher.HeizstabHeuteVerfuegbar != 0 ? 1 : 0;
-  verbraucher.Vorlauftemperatur = speicher.WWAustritt;
-  verbraucher.Umgebungstemperatur = raum;
-  m_verbraucher->rechne(zeit, &verbraucher);
+  VerbraucherMinutenschritt(*m_verbraucher, verbraucher, speicher, kessel, raum, zeit);
 
   TKollektorfeld2WTDaten& feld = s.Kollektorfeld;
   feldeingaben();
