@@ -66,3 +66,12 @@ void SetzeKombiTankStandardwerte(TKombiTankParameter& p) {
   p.ProzvolZ2 = 0.2;
   p.dickeTank = 0.003;
 }
+
+void SetzeKombiWTStandardwerte(TKombiWTParameter& p) {
+  std::memset(static_cast<void*>(&p.Reserve2456), 0, sizeof p.Reserve2456);
+  p.HKoZ12 = 0.45;
+  p.HKoZ23 = 0.65;
+  p.ProzKokAZ1 = 0.4;
+  p.ProzKokAZ2 = 0.7;
+  p.ProzKokAZ3 = 0.4;
+}

@@ -137,6 +137,18 @@ struct TKombiTankParameter {
   uint8_t Reserve2904[1280];
 };
 
+// The exchanger combination tank's block: the common part and the zones of
+// the immersed hot-water exchanger.
+struct TKombiWTParameter {
+  TKombiParameter Kombi;
+  uint8_t Reserve2456[384];
+  double HKoZ12;      // boundary between exchanger zones 1 and 2
+  double HKoZ23;      // boundary between exchanger zones 2 and 3
+  double ProzKokAZ1;  // share of the hot-water exchanger's kA in zone 1 (bottom)
+  double ProzKokAZ2;  // share in zone 2; 1 - the other two for the run
+  double ProzKokAZ3;  // share in zone 3 (top)
+};
+
 #pragma pack(pop)
 
 QUEL_GROESSE(TKombiParameter, 2456);
@@ -167,8 +179,13 @@ QUEL_OFFSET(TKombiParameter, mitOptimierterWWNH, 2448);
 QUEL_GROESSE(TKombiTankParameter, 4184);
 QUEL_OFFSET(TKombiTankParameter, Voltankfest, 2840);
 QUEL_OFFSET(TKombiTankParameter, dickeTank, 2896);
+QUEL_GROESSE(TKombiWTParameter, 2880);
+QUEL_OFFSET(TKombiWTParameter, HKoZ12, 2840);
+QUEL_OFFSET(TKombiWTParameter, ProzKokAZ3, 2872);
 
 // The defaults of the common part; every reserved byte becomes 0.
 void SetzeKombiStandardwerte(TKombiParameter& p);
 // The defaults of the inner tank's fields.
 void SetzeKombiTankStandardwerte(TKombiTankParameter& p);
+// The defaults of the exchanger zones.
+void SetzeKombiWTStandardwerte(TKombiWTParameter& p);
