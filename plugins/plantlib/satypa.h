@@ -158,6 +158,29 @@ void SpeicherUndKesselMinutenschritt(TAbstractKomp& speicherkomponente, TWWSpeic
                                      TAbstractKomp& kesselkomponente, TKesselSchritt& kessel,
                                      double zusatzmassenstrom, bool heiztag, const TSimZeit& zeit);
 
+// The hourly run's counterparts: the consumer's hour from the store's
+// outlet and the room; the store's inputs of the hour from the collector
+// side (heat offered [W], flow and return [°C], flow [kg/s]) and from the
+// boiler's previous hour (its day and the power it offered); the boiler's
+// hour for the heat asked of it, answering the heat it gave.
+struct TSolarStunde {
+  double Leistung, Vorlauf, Ruecklauf, Massenstrom;
+};
+void VerbraucherStunde(TAbstractKomp& komponente, TWWSchnittstelle& verbraucher,
+                       const TWWSpeicherRechendaten& speicher, double raum, const TSimZeit& zeit);
+void SetzeSpeicherStunde(TWWSpeicherRechendaten& speicher, const TSolarStunde& solar, const TKesselSchritt& kessel);
+double KesselStunde(TAbstractKomp& komponente, TKesselSchritt& kessel, bool heiztag, double ruecklauf, double waerme,
+                    const TSimZeit& zeit);
+// Adds an hour to the hourly run's totals (`kurzbilanz` a Kurzbilanz, or
+// null): irradiation, solar heat in all and to hot water, auxiliary heat in
+// all and to hot water [W], and the consumer's demand and delivery when the
+// system counts them (null records are left out).
+struct TStundensummen {
+  double Einstrahlung, Solar, SolarWW, Zusatz, ZusatzWW;
+};
+void AddiereStundensummen(void* kurzbilanz, const TStundensummen& stunde, const Ergrec* wwVorgabe,
+                          const Ergrec* wwLieferung);
+
 // The annual summary's flags of a hot-water system with one bivalent store
 // and a boiler.
 void SetzeTypAMerkmale(TMainInfo& info);

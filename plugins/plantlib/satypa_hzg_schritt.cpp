@@ -201,9 +201,7 @@ void TSAtypA_Hzg::kurzrechne(const TSimZeit& zeit, void* kurzbilanz) {
   m_heizkreis->kurzrechne(zeit, &heizkreis);
 
   TWWSchnittstelle& verbraucher = s.Verbraucher;
-  verbraucher.Vorlauftemperatur = speicher.WWAustritt;
-  verbraucher.Umgebungstemperatur = raum;
-  m_verbraucher->rechne(zeit, &verbraucher);
+  VerbraucherStunde(*m_verbraucher, verbraucher, speicher, raum, zeit);
 
   TKollektorfeld2WTDaten& feld = s.Kollektorfeld;
   feldeingaben();
@@ -214,45 +212,25 @@ void TSAtypA_Hzg::kurzrechne(const TSimZeit& zeit, void* kurzbilanz) {
   m_kollektorfeld->kurzrechne(zeit, &feld);
 
   UebernimmVerbrauchereingaben(verbraucher, raum, speicher);
-  speicher.SolarLeistung = feld.LeistungWW;
-  speicher.SolarVorlauf = feld.TVorlaufWW;
-  speicher.SolarRuecklauf = feld.TRuecklaufWW;
-  speicher.SolarMassenstrom = feld.MassenstromWW;
-  speicher.NachheizungEin = kessel.Betriebstag;
-  speicher.NHLeistung = kessel.Solltemperatur;  // the power the boiler offered last hour [W]
+  SetzeSpeicherStunde(speicher, {feld.LeistungWW, feld.TVorlaufWW, feld.TRuecklaufWW, feld.MassenstromWW}, kessel);
   m_speicher->kurzrechne(zeit, &speicher);
   const double sw = speicher.SolarLeistung;
   const double kw = speicher.NHLeistung;
 
   puffer.Umgebungstemperatur = raum;
   puffer.WWSolltemperatur = verbraucher.Solltemperatur;
-  puffer.SolarLeistung = feld.LeistungHzg;
-  puffer.SolarVorlauf = feld.TVorlaufHzg;
-  puffer.SolarRuecklauf = feld.TRuecklaufHzg;
-  puffer.SolarMassenstrom = feld.MassenstromHzg;
-  puffer.NachheizungEin = kessel.Betriebstag;
-  puffer.NHLeistung = kessel.Solltemperatur;
+  SetzeSpeicherStunde(puffer, {feld.LeistungHzg, feld.TVorlaufHzg, feld.TRuecklaufHzg, feld.MassenstromHzg}, kessel);
   puffereingabenVomHeizkreis(true);
   m_puffer->kurzrechne(zeit, &puffer);
   const double sh = puffer.WWWaerme;
   const double kh = s.Heizbedarf.Bedarf - sh;
 
-  kessel.Heiztag = s.Heizbedarf.Bedarf > 0.0 ? 1 : 0;
-  kessel.TRuecklauf = speicher.NHRuecklauf;
-  kessel.Waerme = kw + kh;
-  m_kessel->kurzrechne(zeit, &kessel);
+  KesselStunde(*m_kessel, kessel, s.Heizbedarf.Bedarf > 0.0, speicher.NHRuecklauf, kw + kh, zeit);
 
   setzeErgebnisse(sw, sh, kw, kh, 0.0, feld.Einstrahlung, m_brennstoff.Heizwert);
   feld.LeistungWW -= sw;
   feld.LeistungHzg -= puffer.SolarLeistung;
 
   meldeSchrittzeiten(zeit, sw != 0.0 || puffer.SolarLeistung != 0.0);
-
-  if (kurzbilanz == nullptr) return;
-  Kurzbilanz& summe = *static_cast<Kurzbilanz*>(kurzbilanz);
-  summe[0] += feld.Einstrahlung;
-  summe[1] += sw + sh;
-  summe[2] += sw;
-  summe[4] += kw + kh;
-  summe[5] += kw;
+  AddiereStundensummen(kurzbilanz, {feld.Einstrahlung, sw + sh, sw, kw + kh, kw}, nullptr, nullptr);
 }

@@ -129,9 +129,7 @@ void TSAtypA::kurzrechne(const TSimZeit& zeit, void* kurzbilanz) {
   Wetterkomponente->kurzrechne(zeit, m_schritt.Wetter.data());
 
   TWWSchnittstelle& verbraucher = m_schritt.Verbraucher;
-  verbraucher.Vorlauftemperatur = speicher.WWAustritt;
-  verbraucher.Umgebungstemperatur = raum;
-  m_verbraucher->rechne(zeit, &verbraucher);
+  VerbraucherStunde(*m_verbraucher, verbraucher, speicher, raum, zeit);
 
   TKollektorfeldDaten& feld = m_schritt.Kollektorfeld;
   feldeingaben(raum);
@@ -140,35 +138,54 @@ void TSAtypA::kurzrechne(const TSimZeit& zeit, void* kurzbilanz) {
   m_kollektorfeld->kurzrechne(zeit, &feld);
 
   UebernimmVerbrauchereingaben(verbraucher, raum, speicher);
-  speicher.SolarLeistung = feld.Leistung;
-  speicher.SolarVorlauf = feld.TVorlauf;
-  speicher.SolarRuecklauf = feld.TRuecklauf;
-  speicher.SolarMassenstrom = feld.Massenstrom;
-  speicher.NachheizungEin = kessel.Betriebstag;
-  speicher.NHLeistung = kessel.Solltemperatur;  // the power the boiler offered last hour [W]
+  SetzeSpeicherStunde(speicher, {feld.Leistung, feld.TVorlauf, feld.TRuecklauf, feld.Massenstrom}, kessel);
   m_speicher->kurzrechne(zeit, &speicher);
   const double solar = speicher.SolarLeistung;
-
-  kessel.Heiztag = heiztag(zeit) ? 1 : 0;
-  kessel.TRuecklauf = speicher.NHRuecklauf;
-  kessel.Waerme = speicher.NHLeistung;
-  m_kessel->kurzrechne(zeit, &kessel);
-  const double zusatz = kessel.Waerme;
+  const double zusatz = KesselStunde(*m_kessel, kessel, heiztag(zeit), speicher.NHRuecklauf, speicher.NHLeistung, zeit);
 
   setzeErgebnisse(solar, zusatz, 0.0, feld.Einstrahlung, m_brennstoff.Heizwert);
   feld.Leistung -= solar;
 
   meldeSchrittzeiten(zeit, solar);
+  AddiereStundensummen(kurzbilanz, {feld.Einstrahlung, solar, solar, zusatz, zusatz}, m_wwVorgabe, m_wwLieferung);
+}
 
+void VerbraucherStunde(TAbstractKomp& komponente, TWWSchnittstelle& verbraucher,
+                       const TWWSpeicherRechendaten& speicher, double raum, const TSimZeit& zeit) {
+  verbraucher.Vorlauftemperatur = speicher.WWAustritt;
+  verbraucher.Umgebungstemperatur = raum;
+  komponente.rechne(zeit, &verbraucher);
+}
+
+void SetzeSpeicherStunde(TWWSpeicherRechendaten& speicher, const TSolarStunde& solar, const TKesselSchritt& kessel) {
+  speicher.SolarLeistung = solar.Leistung;
+  speicher.SolarVorlauf = solar.Vorlauf;
+  speicher.SolarRuecklauf = solar.Ruecklauf;
+  speicher.SolarMassenstrom = solar.Massenstrom;
+  speicher.NachheizungEin = kessel.Betriebstag;
+  speicher.NHLeistung = kessel.Solltemperatur;  // the power the boiler offered last hour [W]
+}
+
+double KesselStunde(TAbstractKomp& komponente, TKesselSchritt& kessel, bool heiztag, double ruecklauf, double waerme,
+                    const TSimZeit& zeit) {
+  kessel.Heiztag = heiztag ? 1 : 0;
+  kessel.TRuecklauf = ruecklauf;
+  kessel.Waerme = waerme;
+  komponente.kurzrechne(zeit, &kessel);
+  return kessel.Waerme;
+}
+
+void AddiereStundensummen(void* kurzbilanz, const TStundensummen& stunde, const Ergrec* wwVorgabe,
+                          const Ergrec* wwLieferung) {
   if (kurzbilanz == nullptr) return;
   Kurzbilanz& summe = *static_cast<Kurzbilanz*>(kurzbilanz);
-  summe[0] += feld.Einstrahlung;
-  summe[1] += solar;
-  summe[2] += solar;
-  summe[4] += zusatz;
-  summe[5] += zusatz;
-  if (m_wwVorgabe != nullptr) summe[12] += m_wwVorgabe->Wert;
-  if (m_wwLieferung != nullptr) summe[13] += m_wwLieferung->Wert;
+  summe[0] += stunde.Einstrahlung;
+  summe[1] += stunde.Solar;
+  summe[2] += stunde.SolarWW;
+  summe[4] += stunde.Zusatz;
+  summe[5] += stunde.ZusatzWW;
+  if (wwVorgabe != nullptr) summe[12] += wwVorgabe->Wert;
+  if (wwLieferung != nullptr) summe[13] += wwLieferung->Wert;
 }
 
 void VerbraucherMinutenschritt(TAbstractKomp& komponente, TWWSchnittstelle& verbraucher,

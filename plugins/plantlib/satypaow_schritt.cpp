@@ -87,9 +87,7 @@ void TSAtypAOW::kurzrechne(const TSimZeit& zeit, void* kurzbilanz) {
   Wetterkomponente->kurzrechne(zeit, m_schritt.Wetter.data());
 
   TWWSchnittstelle& verbraucher = m_schritt.Verbraucher;
-  verbraucher.Vorlauftemperatur = speicher.WWAustritt;
-  verbraucher.Umgebungstemperatur = raum;
-  m_verbraucher->rechne(zeit, &verbraucher);
+  VerbraucherStunde(*m_verbraucher, verbraucher, speicher, raum, zeit);
 
   TKollektorkreis06Stunde& h = m_stunde;
   h.Reserve1 = raum;
@@ -101,33 +99,14 @@ void TSAtypAOW::kurzrechne(const TSimZeit& zeit, void* kurzbilanz) {
   m_solarkreis->kurzrechne(zeit, &h);
 
   UebernimmVerbrauchereingaben(verbraucher, raum, speicher);
-  speicher.SolarLeistung = h.Energie;
-  speicher.SolarVorlauf = h.TVorlauf;
-  speicher.SolarRuecklauf = h.TRuecklauf;
-  speicher.SolarMassenstrom = h.Massenstrom;
-  speicher.NachheizungEin = kessel.Betriebstag;
-  speicher.NHLeistung = kessel.Solltemperatur;  // the power the boiler offered last hour [W]
+  SetzeSpeicherStunde(speicher, {h.Energie, h.TVorlauf, h.TRuecklauf, h.Massenstrom}, kessel);
   m_speicher->kurzrechne(zeit, &speicher);
   const double solar = speicher.SolarLeistung;
-
-  kessel.Heiztag = heiztag(zeit) ? 1 : 0;
-  kessel.TRuecklauf = speicher.NHRuecklauf;
-  kessel.Waerme = speicher.NHLeistung;
-  m_kessel->kurzrechne(zeit, &kessel);
-  const double zusatz = kessel.Waerme;
+  const double zusatz = KesselStunde(*m_kessel, kessel, heiztag(zeit), speicher.NHRuecklauf, speicher.NHLeistung, zeit);
 
   setzeErgebnisse(solar, zusatz, 0.0, h.Einstrahlung, m_brennstoff.Heizwert);
   h.Energie -= solar;
 
   meldeSchrittzeiten(zeit, h.Massenstrom);
-
-  if (kurzbilanz == nullptr) return;
-  Kurzbilanz& summe = *static_cast<Kurzbilanz*>(kurzbilanz);
-  summe[0] += h.Einstrahlung;
-  summe[1] += solar;
-  summe[2] += solar;
-  summe[4] += zusatz;
-  summe[5] += zusatz;
-  if (m_wwVorgabe != nullptr) summe[12] += m_wwVorgabe->Wert;
-  if (m_wwLieferung != nullptr) summe[13] += m_wwLieferung->Wert;
+  AddiereStundensummen(kurzbilanz, {h.Einstrahlung, solar, solar, zusatz, zusatz}, m_wwVorgabe, m_wwLieferung);
 }
