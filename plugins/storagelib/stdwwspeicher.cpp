@@ -231,15 +231,7 @@ void TStdWWSpeicher::initrechne(bool voll, void* daten) {
   Volumen = v;
   if (m_anlagendaten) m_anlagendaten->Gesamtvolumen = v * AnzahlSpeicher;
 
-  // A cylinder of height / diameter HdurchD.
-  const double d = p.HdurchD > 0 && v > 0 ? std::exp(std::log(4 * v / (p.HdurchD * std::numbers::pi)) / 3) : 0.0;
-  Durchmesser = d;
-  Querschnittsflaeche = std::numbers::pi * d * d / 4;
-  Hoehe = d * p.HdurchD;
-  UAWand = p.Dicke > 0 ? std::numbers::pi * d * Hoehe * p.lambda / p.Dicke : 0.0;
-  UADeckel = p.Dicke > 0 ? p.lambda * Querschnittsflaeche / p.Dicke : 0.0;
-  UAWandRel = v > 0 ? UAWand / (v * dichteWasser) / cpWasser * 60 : 0.0;
-  UADeckelRel = v > 0 ? UADeckel / (v * dichteWasser) / cpWasser * 60 : 0.0;
+  setzeZylinder(p.HdurchD, p.Dicke, p.lambda);
 
   if (m_anlagendaten) {
     m_anlagendaten->Schichtenladung = p.MitWTLanze;
