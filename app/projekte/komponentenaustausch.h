@@ -11,15 +11,7 @@
 #include <string>
 
 #include "foundation/komponenten/abstraktkomp.h"
-
-// The system clipboard's text, as the component exchange reads and writes
-// it; the windowed program hands its clipboard, tests a plain one.
-class TZwischenablage {
- public:
-  virtual ~TZwischenablage() = default;
-  virtual std::string Text() const = 0;
-  virtual void SetzeText(const std::string& text) = 0;
-};
+#include "foundation/kern/zwischenablage.h"
 
 // Writes the component with its tree as a component file and puts the
 // component's class group on the clipboard. Raises as the file writer.

@@ -1,7 +1,5 @@
 #include "app/bilanz/dlg/bilanzgitter.h"
 
-#include <QApplication>
-#include <QClipboard>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
@@ -10,6 +8,7 @@
 #include "foundation/komponenten/farben.h"
 #include "foundation/ui/qttext.h"
 #include "foundation/ui/qtzeichenflaeche.h"
+#include "foundation/ui/zwischenablage.h"
 
 QTableWidget* NeuesBilanzgitter(QWidget* eltern, const char* name) {
   auto* gitter = new QTableWidget(eltern);
@@ -47,7 +46,7 @@ void KopiereBilanzgitter(const std::vector<std::vector<std::string>>& zellen) {
     for (size_t s = 0; s < zeile.size(); ++s) text += (s > 0 ? "\t" : "") + zeile[s];
     text += "\n";
   }
-  QApplication::clipboard()->setText(QString::fromStdString(text));
+  Zwischenablage().SetzeText(text);
 }
 
 QWidget* BaueBilanzknoepfe(QWidget& form, const std::vector<TBilanzKnopf>& knoepfe) {

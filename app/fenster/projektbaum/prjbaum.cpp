@@ -26,7 +26,7 @@
 #include "app/fenster/hauptfenster/programmwerte.h"
 #include "app/fenster/variantenfenster/malflaeche.h"
 #include "app/fenster/variantenfenster/varform.h"
-#include "app/fenster/zwischenablage.h"
+#include "foundation/ui/zwischenablage.h"
 #include "app/projekte/komponentenaustausch.h"
 #include "app/projekte/projektbaum.h"
 #include "app/projekte/projektmanager.h"

@@ -16,7 +16,8 @@
 
 #include "app/fenster/hauptfenster/abstractmainview.h"
 #include "app/fenster/hauptfenster/programmwerte.h"
-#include "app/fenster/zwischenablage.h"
+#include "app/projekte/komponentenaustausch.h"
+#include "foundation/ui/zwischenablage.h"
 #include "app/fenster/variantenfenster/malflaeche.h"
 #include "app/fenster/variantenfenster/varform.h"
 #include "foundation/anlagen/anlagentypen.h"

@@ -5,7 +5,7 @@
 #include "app/fenster/assistent/dlgquelassi.h"
 #include "app/fenster/hauptfenster/programmwerte.h"
 #include "app/fenster/variantenfenster/varform.h"
-#include "app/fenster/zwischenablage.h"
+#include "foundation/ui/zwischenablage.h"
 #include "app/projekte/systemwechsel.h"
 #include "foundation/einstellungen/einstellungen.h"
 #include "foundation/einstellungen/ordner.h"

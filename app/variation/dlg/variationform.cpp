@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
@@ -41,6 +40,7 @@
 #include "foundation/ui/dialogoeffner.h"
 #include "foundation/ui/qttext.h"
 #include "foundation/ui/qtzeichenflaeche.h"
+#include "foundation/ui/zwischenablage.h"
 
 // The results table: the model's rows, the index columns kept (hidden by
 // the view) so that the extremes colour their rows.
@@ -811,7 +811,7 @@ std::vector<std::string> TVariationform::TabellenText() const {
 void TVariationform::ToolButton10Click() {
   std::string text;
   for (const std::string& z : TabellenText()) text += z + "\n";
-  QApplication::clipboard()->setText(QtText(text));
+  Zwischenablage().SetzeText(text);
 }
 
 void TVariationform::Button4Click() {

@@ -1,7 +1,5 @@
 #include "app/vergleich/dlg/variantenvergleichdlg.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPixmap>
@@ -14,6 +12,7 @@
 #include "foundation/kern/stringfunktionen.h"
 #include "foundation/kern/uebersetzung.h"
 #include "foundation/ui/qttext.h"
+#include "foundation/ui/zwischenablage.h"
 
 namespace {
 
@@ -105,7 +104,7 @@ std::string Tvariantenvergleichdlg::TabellenText() const {
 
 void Tvariantenvergleichdlg::Schliessen1Click() { accept(); }
 
-void Tvariantenvergleichdlg::kopieren1Click() { QGuiApplication::clipboard()->setText(QtText(TabellenText())); }
+void Tvariantenvergleichdlg::kopieren1Click() { Zwischenablage().SetzeText(TabellenText()); }
 
 void Tvariantenvergleichdlg::ZeigeBericht() {
   TVergleichPBObj bericht(m_projekt);

@@ -1,4 +1,4 @@
-#include "app/fenster/zwischenablage.h"
+#include "foundation/ui/zwischenablage.h"
 
 #include <QApplication>
 #include <QClipboard>
