@@ -269,12 +269,18 @@ TBerichtsatz::TBlock TBerichtsatz::setzeZeilen(const std::vector<TLayoutzeile>& 
     ++block.Zeilen;
     const double y = block.Hoehe + zeile.Abstand * SatzEinheitenProMm;
     double hoehe = 0, x = links;
-    for (const TZelle& z : zeile.Zellen) {
+    for (std::size_t i = 0; i < zeile.Zellen.size(); ++i) {
+      const TZelle& z = zeile.Zellen[i];
       const double breite = z.Breite > 0 ? textbreite * z.Breite / 100 : std::max(0.0, links + textbreite - x);
       switch (z.Art) {
-        case TZellenart::Text:
-          setzeText(block, qtext(kontext.zelle(z)), z.Stil, z.Ausrichtung, x, breite, y, hoehe);
+        case TZellenart::Text: {
+          // Left-aligned text keeps a gap to the cell beside it, so that a
+          // caption as wide as its column does not run into the value.
+          const bool abstand = z.Ausrichtung == TAusrichtung::Links && i + 1 < zeile.Zellen.size();
+          const double satzbreite = abstand ? std::max(0.0, breite - Zellenabstand) : breite;
+          setzeText(block, qtext(kontext.zelle(z)), z.Stil, z.Ausrichtung, x, satzbreite, y, hoehe);
           break;
+        }
         case TZellenart::Bild: {
           const std::string datei = kontext.zelle(z);
           const QSizeF natur = m_bilder.Groesse(datei);

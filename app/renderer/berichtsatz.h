@@ -24,6 +24,8 @@ class TZeilenList;
 // Units of the renderer per inch and per millimetre.
 constexpr double SatzEinheitenProZoll = 720.0;
 constexpr double SatzEinheitenProMm = SatzEinheitenProZoll / 25.4;
+// The gap a left-aligned text cell keeps to the cell beside it.
+constexpr double Zellenabstand = 1.5 * SatzEinheitenProMm;
 
 struct TSatzElement {
   enum TArt { Text, Bild, Linie } Art = Text;
