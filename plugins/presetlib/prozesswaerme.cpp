@@ -9,6 +9,7 @@
 #include "foundation/kern/systemfunktionen.h"
 #include "foundation/kern/uebersetzung.h"
 #include "foundation/komponenten/dialogtabelle.h"
+#include "plugins/basis/parameterdialog.h"
 #include "plugins/basis/pluginfunktionen.h"
 #include "plugins/presetlib/ergebnisangebot.h"
 #include "plugins/presetlib/wwrechnung.h"
@@ -30,7 +31,7 @@ int32_t ZaehleBetriebstage(std::span<const uint8_t, 365> tage) {
 
 void ZeigeProzesswaermedialog(const char* dialog, TAbstractKomp& komponente, int32_t& code, void* daten) {
   OeffneKomponentendialog(dialog, komponente, code, daten);
-  if (code != 1) return;
+  if (code % DialogParameterGeaendert != DialogOK) return;
   const TKomponentenKennung& k = *komponente.getKennungPtr();
   TPunkt ende;
   komponente.initpaint({k.ZeichenX, k.ZeichenY}, ende, true);

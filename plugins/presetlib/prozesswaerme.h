@@ -48,8 +48,8 @@ QUEL_OFFSET(TProzesswaermeParameter, Reserve, 397);
 
 // The operating days of a day table.
 int32_t ZaehleBetriebstage(std::span<const uint8_t, 365> tage);
-// Shows the load's dialog of that class; after OK with changes (result 1)
-// the load takes its picture again at its place in the scheme.
+// Shows the load's dialog of that class; after OK the load takes its
+// picture again at its place in the scheme.
 void ZeigeProzesswaermedialog(const char* dialog, TAbstractKomp& komponente, int32_t& code, void* daten);
 // The report rows of the operating days shared by both process-heat loads:
 // "Betriebstage" with the number, then "Kein Betrieb" with the periods out
