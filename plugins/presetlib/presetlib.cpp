@@ -25,6 +25,8 @@
 #include "plugins/presetlib/heizkreis.h"
 #include "plugins/presetlib/heizwaerme.h"
 #include "plugins/presetlib/lastgang.h"
+#include "plugins/presetlib/prozesswaerme.h"
+#include "plugins/presetlib/prozesswaerme100.h"
 #include "plugins/presetlib/warmwasserverbraucher.h"
 #include "plugins/presetlib/wetter.h"
 
@@ -56,8 +58,8 @@ const TKlassenEintrag klassentabelle[32] = {
     {"", "", nullptr},                                             // 15
     {"Kaltwasser", "TKaltwasser", nullptr},                        // 16 none
     {"Warmwasserverbraucher", "TWarmwasserverbraucher", erzeuge<TWarmwasserverbraucher>},  // 17 TWarmwasserverbraucher
-    {"ProzesswaErme", "TProzesswaerme", nullptr},                  // 18 TProzesswaerme
-    {"ProzesswaErme100", "TProzesswaerme100", nullptr},            // 19 TProzesswaerme100
+    {"ProzesswaErme", "TProzesswaerme", erzeuge<TProzesswaerme>},        // 18 TProzesswaerme
+    {"ProzesswaErme100", "TProzesswaerme100", erzeuge<TProzesswaerme100>},  // 19 TProzesswaerme100
     {"", "", nullptr},                                             // 20
     {"", "", nullptr},                                             // 21
     {"Lastgang", "TLastgang", erzeuge<TLastgang>},                 // 22 TLastgang

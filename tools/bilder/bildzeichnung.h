@@ -27,6 +27,10 @@ void Pumpensymbol(QPainter& p);
 // bottom at x 10 and 71).
 void Flachkollektorsymbol(QPainter& p);
 
+// A factory with its chimney and lit windows, the process heat's button
+// (32 x 32).
+void Prozesswaermesymbol(QPainter& p);
+
 // The tank of the store pictures: insulated mantle with rounded ends between
 // the walls k pixels from either edge (by default 45 on a picture of 120
 // pixels and more, else 30), from the top connection row (17) to below the
@@ -61,3 +65,6 @@ std::vector<TBildzeichnung> Solarkreisbilder();
 std::vector<TBildzeichnung> Schemabilder();
 // The catalogue tanks' bodies and the cold-water admixture (standardbitmaps/).
 std::vector<TBildzeichnung> Orvatbilder();
+// The process-heat loads' class pictures and the palette button of process
+// heat from measured data (standardbitmaps/, Buttonbitmap/).
+std::vector<TBildzeichnung> Prozesswaermebilder();

@@ -85,8 +85,10 @@ void heizkreis(QPainter& p) {
   p.drawLine(QPointF(26, 23), QPointF(30, 23));
 }
 
+}  // namespace
+
 // A factory with its chimney: process heat.
-void prozesswaerme(QPainter& p) {
+void Prozesswaermesymbol(QPainter& p) {
   p.setPen(QPen(Rahmen, 1));
   p.setBrush(QColor(0xA8, 0xA8, 0xB0));
   p.drawRect(QRectF(21, 5, 4, 12));
@@ -99,14 +101,12 @@ void prozesswaerme(QPainter& p) {
   p.drawRect(QRectF(23, 21, 3, 4));
 }
 
-}  // namespace
-
 std::vector<TBildzeichnung> Knopfbilder() {
   return {
       {"Buttonbitmap/klima_btn.bmp", Knopfgroesse, Knopfgroesse, klima},
       {"Buttonbitmap/TWW_btn.bmp", Knopfgroesse, Knopfgroesse, warmwasser},
       {"Buttonbitmap/HEIZWAERME_BTN.bmp", Knopfgroesse, Knopfgroesse, heizwaerme},
       {"Buttonbitmap/HEIZKREIS_BTN.bmp", Knopfgroesse, Knopfgroesse, heizkreis},
-      {"Buttonbitmap/PROZESSWAERME_btn.bmp", Knopfgroesse, Knopfgroesse, prozesswaerme},
+      {"Buttonbitmap/PROZESSWAERME_btn.bmp", Knopfgroesse, Knopfgroesse, Prozesswaermesymbol},
   };
 }

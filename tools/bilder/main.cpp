@@ -18,6 +18,9 @@
 //   extrabitmaps/waermetauscher_mit_fuehler.bmp   the external heat exchanger
 //   standardbitmaps/n-kollektorkreise.bmp     three or more loops of a solar circuit
 //   img_collector.png, img_tank.png, ...     the pictograms of the energy-balance schema
+//   standardbitmaps/Prozesswaerme.bmp, Prozesswaerme100.bmp,
+//   Buttonbitmap/PROZESSWAERME_SPBTNMESSDATEN.bmp  the process-heat loads and the
+//                                             palette button with measured data
 //
 //   bilder <picture folder> <stamp file>
 //
@@ -42,7 +45,7 @@ using TGruppe = std::vector<TBildzeichnung> (*)();
 const TGruppe Gruppen[] = {Knopfbilder,    Kollektorbilder, Roehrenbilder,       Verbraucherbilder,
                            Speicherbilder, Kesselbilder,    Waermetauscherbilder, Heizkreisbilder,
                            Kollektorkreisbilder, Speicher03bilder, Solarkreisbilder,
-                           Schemabilder, Orvatbilder};
+                           Schemabilder, Orvatbilder, Prozesswaermebilder};
 
 // Writes the picture through a temporary file beside it, as PNG when the
 // name says so, else as BMP.

@@ -113,6 +113,8 @@
 #include "plugins/presetlib/dlg/heizwaermedlg.h"
 #include "plugins/presetlib/dlg/heizwaermemonatlichdlg.h"
 #include "plugins/presetlib/dlg/lastgangdlg.h"
+#include "plugins/presetlib/dlg/prozesswaerme100dlg.h"
+#include "plugins/presetlib/dlg/prozesswaermedlg.h"
 #include "plugins/presetlib/dlg/wetterdateiladendlg.h"
 #include "plugins/presetlib/dlg/wetterdlg.h"
 #include "plugins/presetlib/dlg/wwverbraucherdlg.h"
@@ -240,6 +242,16 @@ TKomponentenPlatz neueHeizwaerme(TMainForm& f) {
   heizwaerme->setparams(&wetter);
   heizwaerme->vorausrechne(nullptr, bereit, nullptr);
   return heizwaerme;
+}
+
+// A new load of the class with its defaults, owned by the example's system
+// (which holds the weather), as a system creates it.
+TKomponentenPlatz neueLast(TMainForm& f, const char* gruppe, const char* klasse) {
+  TKomponentenPlatz last(ErzeugeKomponente(gruppe, klasse));
+  if (!last) throw std::runtime_error(std::string("keine Komponente ") + klasse);
+  last->init(true, "", anlage(f).getFensterHandleRef(), &anlage(f), 0, 0);
+  last->setzedefaultwerte(0, nullptr);
+  return last;
 }
 
 // A new target-temperature loop in the example's system, with a copy of the
@@ -1146,6 +1158,17 @@ const std::vector<TBildschirm>& Bildschirme() {
            speicher->setzedefaultwerte(0, nullptr);
            a.Bild(*BildschirmOrvatbild(*speicher, variante), namen[variante]);
          }
+       }},
+      // The process-heat loads, new in the example's system.
+      {"TProzesswaermeDLG",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         TKomponentenPlatz last = neueLast(f, "ProzesswaErme", "TProzesswaerme");
+         jedeSichtbareSeite(a, [&](int seite) { return BildschirmProzesswaermeDLG(*last, seite); });
+       }},
+      {"TProzesswaerme100DLG",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         TKomponentenPlatz last = neueLast(f, "ProzesswaErme100", "TProzesswaerme100");
+         jedeSichtbareSeite(a, [&](int seite) { return BildschirmProzesswaerme100DLG(*last, seite); });
        }},
   };
   return tabelle;

@@ -4,10 +4,13 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <stdexcept>
 
 #include "foundation/kern/uebersetzung.h"
+#include "foundation/ui/jahresuhr.h"
 #include "foundation/ui/nedit.h"
 #include "foundation/ui/qttext.h"
 
@@ -67,4 +70,26 @@ void AktiviereNEdit(TNEdit& edit, bool aktiv) {
   edit.setEnabled(aktiv);
   if (QLabel* l = edit.ALabTxt()) l->setEnabled(aktiv);
   if (QLabel* l = edit.ALabEnht()) l->setEnabled(aktiv);
+}
+
+QGroupBox* NeueJahresuhrGruppe(const char* name, const char* titel, TJahresuhrGruppe& s) {
+  QGroupBox* gruppe = NeueGruppe(name, titel);
+  auto* raster = new QGridLayout(gruppe);
+  s.Uhr = Benannt(new TJahresUhr(gruppe), "JahresUhr1");
+  s.Uhr->setToolTip(QtText(_("Jahreszeitschaltuhr: Klicken Sie um Schaltpunkte zu setzen!")));
+  s.Lupe = Benannt(new QPushButton(gruppe), "SBLupe");
+  s.Lupe->setIcon(gruppe->style()->standardIcon(QStyle::SP_FileDialogContentsView));
+  s.Lupe->setToolTip(QtText(_("Detaillierte Eingabe der Betriebszeiten")));
+  s.Uhr->Set_MitLupe(true);
+  s.Uhr->Set_SBLupe(s.Lupe);
+  QObject::connect(s.Lupe, &QPushButton::clicked, s.Uhr, &TJahresUhr::zeigeJahrdetail);
+  s.Betriebstage = Benannt(new QLabel(gruppe), "LBetriebstage");
+  s.Uhr->Set_LBetrieb(s.Betriebstage);
+  raster->addWidget(s.Uhr, 0, 0, 1, 2);
+  raster->addWidget(s.Lupe, 0, 2, Qt::AlignTop);
+  raster->addWidget(NeuesLabel(N_("Betriebstage:")), 1, 0);
+  raster->addWidget(s.Betriebstage, 1, 1, 1, 2);
+  raster->setColumnStretch(1, 1);
+  raster->setColumnStretch(3, 1);
+  return gruppe;
 }

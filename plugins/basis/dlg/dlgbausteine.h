@@ -12,8 +12,10 @@ class QButtonGroup;
 class QGridLayout;
 class QGroupBox;
 class QLabel;
+class QPushButton;
 class QRadioButton;
 class TEinheiten;
+class TJahresUhr;
 class TNEdit;
 
 // The control with its objectName, the name the tests find it by.
@@ -54,3 +56,13 @@ bool GueltigerWert(const TNEdit& edit, double& wert);
 void ZeigeNEdit(TNEdit& edit, bool sichtbar);
 // Enables or disables the edit together with its caption and unit label.
 void AktiviereNEdit(TNEdit& edit, bool aktiv);
+
+// The controls of a year clock of operating days.
+struct TJahresuhrGruppe {
+  TJahresUhr* Uhr = nullptr;          // "JahresUhr1"
+  QPushButton* Lupe = nullptr;        // "SBLupe": opens the detailed editor of the days
+  QLabel* Betriebstage = nullptr;     // "LBetriebstage": the count the clock shows
+};
+// A group box with the translated title holding the year clock, its detail
+// button beside it and the number of operating days below.
+QGroupBox* NeueJahresuhrGruppe(const char* name, const char* titel, TJahresuhrGruppe& steuerelemente);

@@ -11,6 +11,8 @@
 #include "plugins/presetlib/dlg/heizwaermedlg.h"
 #include "plugins/presetlib/dlg/heizwaermemonatlichdlg.h"
 #include "plugins/presetlib/dlg/lastgangdlg.h"
+#include "plugins/presetlib/dlg/prozesswaerme100dlg.h"
+#include "plugins/presetlib/dlg/prozesswaermedlg.h"
 #include "plugins/presetlib/dlg/wetterdateiladendlg.h"
 #include "plugins/presetlib/dlg/wetterdlg.h"
 #include "plugins/presetlib/dlg/wwverbraucherdlg.h"
@@ -54,4 +56,12 @@ std::unique_ptr<THeizwaermeMonatlichDlg> BildschirmHeizwaermeMonatlichDlg(TAbstr
 
 std::unique_ptr<THeizkreisdlg> BildschirmHeizkreisdlg(TAbstractKomp& kreis) {
   return GezeigterDialog(std::make_unique<THeizkreisdlg>(), kreis);
+}
+
+std::unique_ptr<TProzesswaermeDLG> BildschirmProzesswaermeDLG(TAbstractKomp& last, int seite) {
+  return GezeigterDialog(std::make_unique<TProzesswaermeDLG>(), last, seite);
+}
+
+std::unique_ptr<TProzesswaerme100DLG> BildschirmProzesswaerme100DLG(TAbstractKomp& last, int seite) {
+  return GezeigterDialog(std::make_unique<TProzesswaerme100DLG>(), last, seite);
 }

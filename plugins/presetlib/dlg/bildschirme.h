@@ -14,6 +14,8 @@ class TWetter_DateiladenDlg;
 class TWetterDlg;
 struct TDateiLadenParams;
 class TWWverbraucherDlg;
+class TProzesswaermeDLG;
+class TProzesswaerme100DLG;
 
 // The profile editor on the load profile, day view of Monday.
 std::unique_ptr<TLastgangDlg> BildschirmLastgangDlg(TAbstractKomp& profil);
@@ -30,3 +32,7 @@ std::unique_ptr<THeizwaermedlg> BildschirmHeizwaermedlg(TAbstractKomp& heizwaerm
 std::unique_ptr<THeizwaermeMonatlichDlg> BildschirmHeizwaermeMonatlichDlg(TAbstractKomp& heizwaerme);
 // The heating circuits' dialog on the circuit.
 std::unique_ptr<THeizkreisdlg> BildschirmHeizkreisdlg(TAbstractKomp& kreis);
+// The process-heat load's dialog on the load, on page `seite`.
+std::unique_ptr<TProzesswaermeDLG> BildschirmProzesswaermeDLG(TAbstractKomp& last, int seite);
+// The dialog of the process-heat load with a fixed flow, on page `seite`.
+std::unique_ptr<TProzesswaerme100DLG> BildschirmProzesswaerme100DLG(TAbstractKomp& last, int seite);

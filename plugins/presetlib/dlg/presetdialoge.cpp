@@ -4,6 +4,8 @@
 #include "plugins/presetlib/dlg/heizkreisdlg.h"
 #include "plugins/presetlib/dlg/heizwaermedlg.h"
 #include "plugins/presetlib/dlg/lastgangdlg.h"
+#include "plugins/presetlib/dlg/prozesswaerme100dlg.h"
+#include "plugins/presetlib/dlg/prozesswaermedlg.h"
 #include "plugins/presetlib/dlg/wetterdlg.h"
 #include "plugins/presetlib/dlg/wwverbraucherdlg.h"
 
@@ -13,4 +15,6 @@ void RegistrierePresetdialoge() {
   RegistriereKomponentendialog("TWetterDlg", ZeigeWetterDlg);
   RegistriereKomponentendialog("THeizwaermedlg", ZeigeHeizwaermedlg);
   RegistriereKomponentendialog("THeizkreisdlg", ZeigeHeizkreisdlg);
+  RegistriereKomponentendialog("TProzesswaermeDLG", ZeigeProzesswaermeDLG);
+  RegistriereKomponentendialog("TProzesswaerme100DLG", ZeigeProzesswaerme100DLG);
 }

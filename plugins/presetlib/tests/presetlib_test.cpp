@@ -74,6 +74,8 @@ TEST_F(PresetlibTest, FindsRegisteredNamesWhateverTheirCaseAndIgnoresTheGroup) {
       {"", "", unbekannt, ""},                                                    // the first empty row
       {"WaErmeuEbergabestation", "TWW_EtagenWUES", unbekannt, "TWW_ETAGENWUES"},  // a class name, not a registered one
       {"Heizkreis", "theizkreis", erzeugt, "THeizkreis"},
+      {"ProzesswaErme", "TProzesswaerme", erzeugt, "TProzesswaerme"},
+      {"ProzesswaErme100", "tprozesswaerme100", erzeugt, "TProzesswaerme100"},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.klasse);

@@ -78,6 +78,11 @@ TEST(Bildnamen, EveryLoadedPictureIsInTheBuiltTree) {
   for (const char* name : TOrvatSpeicher::Variantenbilder) geladen.push_back(std::string("standardbitmaps/") + name + ".bmp");
   geladen.push_back(std::string("standardbitmaps/") + TOrvatSpeicher::Beimischungsbild);
   for (uint8_t typ = 0; typ <= 13; ++typ) geladen.push_back(std::string("standardbitmaps/") + Nachheizungsbild(typ));
+  // The process-heat loads' class pictures and the palette button with
+  // measured data (the speed-button name without its leading 'T').
+  geladen.push_back("standardbitmaps/Prozesswaerme.bmp");
+  geladen.push_back("standardbitmaps/Prozesswaerme100.bmp");
+  geladen.push_back("Buttonbitmap/PROZESSWAERME_SPBTNMESSDATEN.bmp");
   for (const std::string& name : geladen) EXPECT_TRUE(fs::is_regular_file(bilder / name)) << name;
   const char* symbole[] = {"3wegeventil.bmp",  "zirkulation.bmp",      "Zirklinks.bmp",       "Wtpumpelinks.bmp",
                            "Wtpumperechts.bmp", "pumpeunten.bmp",      "kaltwasser.bmp",      "3wegehzg.bmp",
