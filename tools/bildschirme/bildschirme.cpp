@@ -127,6 +127,7 @@
 #include "plugins/storagelib/dlg/speicher03dlg.h"
 #include "plugins/storagelib/dlg/wwspeicherdlg.h"
 #include "plugins/storagelib/orvatspeicherR.h"
+#include "plugins/storagelib/tests/kombijahr.h"
 #include "plugins/storagelib/wwspeicherdaten.h"
 
 namespace fs = std::filesystem;
@@ -346,6 +347,43 @@ void hauptfenster(TMainForm& f, TBildschirmAufnahme& aufnahme, bool werkzeugleis
   aufnahme.Bild(f, seite);
   Pfade().Werkzeugleiste = true;
   f.AktualisiereBedienelemente();
+}
+
+// The tank-in-tank combination tank's live display after a day of May with
+// the stand-in store of its year test (sun, draws, circulation, boiler):
+// the outer layers and the inner tank's zones, twice enlarged.
+class TAnzeigeKombi : public TOffenerKombiSpTank {
+ public:
+  using TOffenerKombiSpTank::m_bereich;
+};
+
+std::unique_ptr<QLabel> kombiAnzeigeNachEinemTag() {
+  TKombibetrieb betrieb;
+  TAnzeigeKombi tank;
+  betrieb.init(true, "Betrieb", nullptr, nullptr, 0, 0);
+  tank.init(true, "Kombispeicher", nullptr, nullptr, 0, 0);
+  tank.setzedefaultwerte(0, nullptr);
+  RichteJahreskombiEin(tank, betrieb.Auslegung, false);
+  betrieb.initrechne(true, nullptr);
+  tank.initrechne(true, &betrieb.Auslegung);
+  for (int32_t minute = 130 * 1440; minute < 131 * 1440; minute += 6) {
+    TSimZeit zeit;
+    zeit.Schritt = 6;
+    SetzeMinute(minute, zeit);
+    betrieb.rechne(zeit, nullptr);
+    tank.rechne(zeit, &betrieb.Schritt);
+  }
+  TQtBild bild(100, 200);
+  bild.Zeichenflaeche().SetzePinsel({RGBFarbe(255, 255, 255), false});
+  bild.Zeichenflaeche().Rechteck({0, 0, 100, 200});
+  tank.m_bereich = {0, 0, 100, 200};
+  tank.paintsimul(&bild.Zeichenflaeche());
+  auto label = std::make_unique<QLabel>();
+  label->setPixmap(QPixmap::fromImage(bild.Bild().scaled(200, 400)));
+  label->setStyleSheet(QStringLiteral("background: white; padding: 8px;"));
+  label->adjustSize();
+  label->show();
+  return label;
 }
 
 }  // namespace
@@ -1147,6 +1185,8 @@ const std::vector<TBildschirm>& Bildschirme() {
            a.Bild(*BildschirmOrvatbild(*speicher, variante), namen[variante]);
          }
        }},
+      // The tank-in-tank combination tank's live display after a simulated day.
+      {"KombiTankAnzeige", [](TMainForm&, TBildschirmAufnahme& a) { a.Bild(*kombiAnzeigeNachEinemTag()); }},
   };
   return tabelle;
 }

@@ -28,9 +28,9 @@ class TOffenerKombiSpTank : public TMitFremdemBlock<TKombiSpTank> {
   using TStandardspeicher2::Hoehe;
   using TStandardspeicher2::Innentank;
   using TStandardspeicher2::mitKorrektur;
-  using TStandardspeicher2::Mitteltemperatur;
   using TStandardspeicher2::mitTankInTank;
   using TStandardspeicher2::mitTankWT;
+  using TStandardspeicher2::Mitteltemperatur;
   using TStandardspeicher2::Querschnittsflaeche;
   using TStandardspeicher2::Schichtliste;
   using TStandardspeicher2::Tankladung;
@@ -100,7 +100,7 @@ class TKombibetrieb : public TStdKompNonUI {
     const double sonne = std::max(0.0, std::sin(std::numbers::pi * (h + zeit.Minute / 60.0 - 6) / 12));
     const double bezug = r.TFuehlerKeinaus;
     const double gewinn = 10 * (0.8 * sonne * (600 - 300 * std::cos(tag)) - 4 * (bezug - r.TUmgebung));  // [W]
-    constexpr double durchfluss = 0.12;                                                                   // [kg/s]
+    constexpr double durchfluss = 0.12;                                                                  // [kg/s]
     const bool laden = gewinn > 100 && r.KollLadenErlaubt;
     r.mKoll = laden ? durchfluss : 0.0;
     r.TKollVL = bezug + (laden ? gewinn / (durchfluss * 4180) : 0.0);
@@ -121,7 +121,7 @@ class TKombibetrieb : public TStdKompNonUI {
 // Sums over the kept steps of a minute run [J], of all tanks together,
 // registered so that a discarded pass leaves none.
 struct TKombibilanz {
-  double Kollektor = 0, Kessel = 0;                 // heat in
+  double Kollektor = 0, Kessel = 0;                     // heat in
   double Heizung = 0, Warmwasser = 0, Zirkulation = 0;  // heat out
   double Verluste = 0;
   double Durchsatz = 0;  // the magnitudes of all terms

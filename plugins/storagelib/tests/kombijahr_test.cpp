@@ -81,10 +81,11 @@ class KombiJahr : public BrennstoffUmgebung {
     EXPECT_EQ(c.Zirkulation, b.Zirkulation);
     EXPECT_EQ(c.Verluste, b.Verluste);
     EXPECT_EQ(tank->Aufrufe, 2 * aufrufe);
-    std::printf("Jahreswaermen [kWh]: Kollektor %.1f, Kessel %.1f, Heizung %.1f, Warmwasser %.1f, Zirkulation %.1f, "
-                "Verluste %.1f\n",
-                b.Kollektor / 3.6e6, b.Kessel / 3.6e6, b.Heizung / 3.6e6, b.Warmwasser / 3.6e6, b.Zirkulation / 3.6e6,
-                b.Verluste / 3.6e6);
+    std::printf(
+        "Jahreswaermen [kWh]: Kollektor %.1f, Kessel %.1f, Heizung %.1f, Warmwasser %.1f, Zirkulation %.1f, "
+        "Verluste %.1f\n",
+        b.Kollektor / 3.6e6, b.Kessel / 3.6e6, b.Heizung / 3.6e6, b.Warmwasser / 3.6e6, b.Zirkulation / 3.6e6,
+        b.Verluste / 3.6e6);
     return b;
   }
 
@@ -152,10 +153,10 @@ TEST_F(KombiJahr, TheHourlyRunClosesItsBalanceEveryHour) {
   EXPECT_GT(warmwasser, 3e9);
   EXPECT_GT(heizung, 1e8);
   EXPECT_TRUE(meldungen.Meldungen.empty());
-  std::printf("Stundenlauf, Jahreswaermen [kWh]: Kollektor %.1f, Kessel %.1f, Heizung %.1f, Warmwasser %.1f, "
-              "Zirkulation %.1f, Verluste %.1f\n",
-              kollektor / 3.6e6, kessel / 3.6e6, heizung / 3.6e6, warmwasser / 3.6e6, zirkulation / 3.6e6,
-              verluste / 3.6e6);
+  std::printf(
+      "Stundenlauf, Jahreswaermen [kWh]: Kollektor %.1f, Kessel %.1f, Heizung %.1f, Warmwasser %.1f, "
+      "Zirkulation %.1f, Verluste %.1f\n",
+      kollektor / 3.6e6, kessel / 3.6e6, heizung / 3.6e6, warmwasser / 3.6e6, zirkulation / 3.6e6, verluste / 3.6e6);
 }
 
 }  // namespace

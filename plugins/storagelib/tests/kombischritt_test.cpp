@@ -63,7 +63,7 @@ TEST_F(KombiSchritt, TheCirculationCoolsTheTopZones) {
   };
   const double v34 = 0.028, z = 0.3;
   const auto energie = [](double mZirk) { return mZirk * 10 * cp * 60; };  // [J] in a minute
-  const double zone3 = v34 * z * 1000 * cp;                                 // [J/K]
+  const double zone3 = v34 * z * 1000 * cp;                                // [J/K]
   const Fall faelle[] = {
       {false, 0.001, 0, -energie(0.001) / zone3, 0},
       {false, 0.02, 0, -1, -(energie(0.02) - zone3) / ((1 - z) * v34 * 1000 * cp)},
