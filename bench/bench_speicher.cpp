@@ -11,6 +11,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <functional>
 #include <sstream>
@@ -280,7 +281,38 @@ BENCHMARK(BM_KombiTankSchritt);
 void BM_KombiTankSchrittModell42(benchmark::State& state) { kombiSchritt(state, true, false); }
 BENCHMARK(BM_KombiTankSchrittModell42);
 
-void BM_KombiTankStundenschritt(benchmark::State& state) { kombiSchritt(state, false, true); }
+// The hourly step alone: a month with the stand-ins first, then the steps
+// of the next day replayed from their records, so that the stand-ins' cost
+// does not hide the step's fixed cost.
+struct TKombiStundenLauf {
+  TKombiLauf lauf{false, true};
+  std::array<TSimZeit, 24> zeiten{};
+  std::array<TKombiSchnittstelle, 24> eingaben{};
+  size_t stunde = 0;
+  TOffenerKombiSpTank& speicher = lauf.speicher;
+
+  TKombiStundenLauf() {
+    for (int32_t k = 0; k < 30 * 24; ++k) lauf.schritt();
+    for (size_t k = 0; k < 24; ++k) {
+      zeiten[k] = Schrittzeit(lauf.minute, 60);
+      lauf.betrieb.rechne(zeiten[k], nullptr);
+      eingaben[k] = lauf.betrieb.Schritt;
+      lauf.speicher.kurzrechne(zeiten[k], &lauf.betrieb.Schritt);
+      lauf.minute += 60;
+    }
+  }
+  void schritt() {
+    TKombiSchnittstelle r = eingaben[stunde];
+    lauf.speicher.kurzrechne(zeiten[stunde], &r);
+    benchmark::DoNotOptimize(r.PWW);
+    stunde = (stunde + 1) % 24;
+  }
+};
+
+void BM_KombiTankStundenschritt(benchmark::State& state) {
+  TKombiStundenLauf lauf;
+  schrittZuSpeicherschritt(state, lauf);
+}
 BENCHMARK(BM_KombiTankStundenschritt);
 
 }  // namespace

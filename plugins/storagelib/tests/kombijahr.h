@@ -8,6 +8,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -81,10 +82,11 @@ class TKombibetrieb : public TStdKompNonUI {
   }
   void rechne(const TSimZeit& zeit, void*) override {
     TKombiSchnittstelle& r = Schritt;
-    const double jahr = 2 * std::numbers::pi * zeit.TagDesJahres / 365.0;
+    const TTage& t = tage();
+    const auto tag = static_cast<size_t>(zeit.TagDesJahres);
     const int32_t h = zeit.Stunde;
-    r.TUmgebung = 15 + 3 * std::sin(jahr);
-    r.TKW = 10 - 4 * std::cos(jahr);
+    r.TUmgebung = 15 + 3 * t.Sinus[tag];
+    r.TKW = 10 - 4 * t.Kosinus[tag];
     r.TWWSoll = 45;
     r.THzgVLSoll = 40;
     // Whole hours, so that minute and hourly runs draw alike: 288 litres a day.
@@ -96,11 +98,10 @@ class TKombibetrieb : public TStdKompNonUI {
     r.THzgRL = 30;
 
     // Collector: 10 m2 gaining by the sun above the tank's reference.
-    const double tag = 2 * std::numbers::pi * (zeit.TagDesJahres + 10) / 365.0;
-    const double sonne = std::max(0.0, std::sin(std::numbers::pi * (h + zeit.Minute / 60.0 - 6) / 12));
+    const double sonne = t.Sonne[static_cast<size_t>(h * 60 + zeit.Minute) % 1440];
     const double bezug = r.TFuehlerKeinaus;
-    const double gewinn = 10 * (0.8 * sonne * (600 - 300 * std::cos(tag)) - 4 * (bezug - r.TUmgebung));  // [W]
-    constexpr double durchfluss = 0.12;                                                                  // [kg/s]
+    const double gewinn = 10 * (0.8 * sonne * t.Einstrahlung[tag] - 4 * (bezug - r.TUmgebung));  // [W]
+    constexpr double durchfluss = 0.12;                                                          // [kg/s]
     const bool laden = gewinn > 100 && r.KollLadenErlaubt;
     r.mKoll = laden ? durchfluss : 0.0;
     r.TKollVL = bezug + (laden ? gewinn / (durchfluss * 4180) : 0.0);
@@ -115,6 +116,29 @@ class TKombibetrieb : public TStdKompNonUI {
       r.PNachheizung = 8000;
       r.PHzg = r.mHzg > 0 ? 3000 : 0.0;
     }
+  }
+
+ private:
+  // The waves of the year and of the day, worked out once, so that the
+  // stand-ins cost little beside the steps they feed.
+  struct TTage {
+    std::array<double, 366> Sinus{}, Kosinus{}, Einstrahlung{};  // by day of the year
+    std::array<double, 1440> Sonne{};                            // by minute of the day
+  };
+  static const TTage& tage() {
+    static const TTage t = [] {
+      TTage w;
+      for (size_t d = 0; d < w.Sinus.size(); ++d) {
+        const double jahr = 2 * std::numbers::pi * static_cast<double>(d) / 365.0;
+        w.Sinus[d] = std::sin(jahr);
+        w.Kosinus[d] = std::cos(jahr);
+        w.Einstrahlung[d] = 600 - 300 * std::cos(2 * std::numbers::pi * (static_cast<double>(d) + 10) / 365.0);
+      }
+      for (size_t m = 0; m < w.Sonne.size(); ++m)
+        w.Sonne[m] = std::max(0.0, std::sin(std::numbers::pi * (static_cast<double>(m) / 60.0 - 6) / 12));
+      return w;
+    }();
+    return t;
   }
 };
 
