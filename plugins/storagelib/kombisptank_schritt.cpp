@@ -237,9 +237,12 @@ void TKombiSpTank::kurzrechne(const TSimZeit& zeit, void* daten) {
   std::array<TTeil, 4>& teil = m_tankmodell;
   TInnentank& innen = Innentank;
   const auto liter = [&](size_t k) { return teil[k].Liter; };
-  const auto heize = [&](size_t k, double energie) {  // [J]
-    if (teil[k].Liter > 0) teil[k].Temperatur += energie / cpWasser / teil[k].Liter;
-  };
+  // Kelvin per joule of each part, worked out once: the stages below then
+  // multiply, which keeps the hour's fixed cost low. A part without water
+  // takes no heat.
+  std::array<double, 4> kelvinJeJoule{};
+  for (size_t k = 0; k < 4; ++k) kelvinJeJoule[k] = teil[k].Liter > 0 ? 1 / (cpWasser * teil[k].Liter) : 0.0;
+  const auto heize = [&](size_t k, double energie) { teil[k].Temperatur += energie * kelvinJeJoule[k]; };  // [J]
   // One tank's share of the flows and powers of the store.
   const double mWW = r.mWW / n, mHzg = r.mHzg / n, mZirk = r.mZirk / n;
   const double angebot = r.QKollAngebot / n, bedarf = r.PHzg / n, verfuegbar = r.PNachheizung / n;
