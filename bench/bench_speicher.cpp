@@ -249,12 +249,7 @@ struct TKombiLauf {
   int32_t laenge = 6;  // [min]
 
   TKombiLauf(bool modell42, bool stuendlich) : laenge(stuendlich ? 60 : (modell42 ? 1 : 6)) {
-    betrieb.init(true, "Betrieb", nullptr, nullptr, 0, 0);
-    speicher.init(true, "Kombispeicher", nullptr, nullptr, 0, 0);
-    speicher.setzedefaultwerte(0, nullptr);
-    RichteJahreskombiEin(speicher, betrieb.Auslegung, modell42);
-    betrieb.initrechne(true, nullptr);
-    speicher.initrechne(true, &betrieb.Auslegung);
+    BereiteKombilaufVor(betrieb, speicher, modell42);
   }
   void schritt() {
     const TSimZeit zeit = Schrittzeit(minute, laenge);

@@ -360,19 +360,7 @@ class TAnzeigeKombi : public TOffenerKombiSpTank {
 std::unique_ptr<QLabel> kombiAnzeigeNachEinemTag() {
   TKombibetrieb betrieb;
   TAnzeigeKombi tank;
-  betrieb.init(true, "Betrieb", nullptr, nullptr, 0, 0);
-  tank.init(true, "Kombispeicher", nullptr, nullptr, 0, 0);
-  tank.setzedefaultwerte(0, nullptr);
-  RichteJahreskombiEin(tank, betrieb.Auslegung, false);
-  betrieb.initrechne(true, nullptr);
-  tank.initrechne(true, &betrieb.Auslegung);
-  for (int32_t minute = 130 * 1440; minute < 131 * 1440; minute += 6) {
-    TSimZeit zeit;
-    zeit.Schritt = 6;
-    SetzeMinute(minute, zeit);
-    betrieb.rechne(zeit, nullptr);
-    tank.rechne(zeit, &betrieb.Schritt);
-  }
+  SimuliereMaitag(betrieb, tank);
   TQtBild bild(100, 200);
   bild.Zeichenflaeche().SetzePinsel({RGBFarbe(255, 255, 255), false});
   bild.Zeichenflaeche().Rechteck({0, 0, 100, 200});

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "foundation/kern/simzeit.h"
 #include "plugins/basis/stdkomp.h"
 #include "plugins/storagelib/kombisptank.h"
 #include "plugins/storagelib/tests/fremderblock.h"
@@ -187,3 +188,26 @@ class TJahreskombi : public TOffenerKombiSpTank {
     summe(Bilanz.Verluste, Gesamtverlust * s);
   }
 };
+
+// Both made ready for a run of the year tank outside a system.
+inline void BereiteKombilaufVor(TKombibetrieb& betrieb, TOffenerKombiSpTank& tank, bool modell42) {
+  betrieb.init(true, "Betrieb", nullptr, nullptr, 0, 0);
+  tank.init(true, "Kombispeicher", nullptr, nullptr, 0, 0);
+  tank.setzedefaultwerte(0, nullptr);
+  RichteJahreskombiEin(tank, betrieb.Auslegung, modell42);
+  betrieb.initrechne(true, nullptr);
+  tank.initrechne(true, &betrieb.Auslegung);
+}
+
+// The year tank through a day of May in six-minute steps: the sun and the
+// draws leave the zones and the layers at different temperatures.
+inline void SimuliereMaitag(TKombibetrieb& betrieb, TOffenerKombiSpTank& tank) {
+  BereiteKombilaufVor(betrieb, tank, false);
+  for (int32_t minute = 130 * 1440; minute < 131 * 1440; minute += 6) {
+    TSimZeit zeit;
+    zeit.Schritt = 6;
+    SetzeMinute(minute, zeit);
+    betrieb.rechne(zeit, nullptr);
+    tank.rechne(zeit, &betrieb.Schritt);
+  }
+}

@@ -10,7 +10,6 @@
 #include "foundation/ui/qtzeichenflaeche.h"
 #include "plugins/storagelib/schichtanzeige.h"
 #include "plugins/storagelib/tests/kombijahr.h"
-#include "plugins/storagelib/tests/testspeicher.h"
 
 namespace {
 
@@ -25,19 +24,7 @@ class KombiAnzeige : public BrennstoffUmgebung {
     BrennstoffUmgebung::SetUp();
     SetzeZeichenBackend(&backend);
     vorher = SetzeMeldungsAusgabe(&meldungen);
-    betrieb.init(true, "Betrieb", nullptr, nullptr, 0, 0);
-    tank.init(true, "Kombispeicher", nullptr, nullptr, 0, 0);
-    tank.setzedefaultwerte(0, nullptr);
-    RichteJahreskombiEin(tank, betrieb.Auslegung, false);
-    betrieb.initrechne(true, nullptr);
-    tank.initrechne(true, &betrieb.Auslegung);
-    // A day of May in six-minute steps: the sun and the draws leave the
-    // zones and layers at different temperatures.
-    for (int32_t minute = 130 * 1440; minute < 131 * 1440; minute += 6) {
-      const TSimZeit zeit = Schrittzeit(minute, 6);
-      betrieb.rechne(zeit, nullptr);
-      tank.rechne(zeit, &betrieb.Schritt);
-    }
+    SimuliereMaitag(betrieb, tank);
   }
   void TearDown() override {
     SetzeMeldungsAusgabe(vorher);
