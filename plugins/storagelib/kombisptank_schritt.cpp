@@ -280,13 +280,19 @@ void TKombiSpTank::kurzrechne(const TSimZeit& zeit, void* daten) {
     heize(1, -e);
     pHzg = e / dt;
   }
+  // Up to five passes from the bottom mix a part colder than the one below
+  // with it; a pass that mixes nothing ends them.
   const auto ausgleich = [&](size_t bis) {
-    for (int durchgang = 0; durchgang < 5; ++durchgang)
+    for (int durchgang = 0; durchgang < 5; ++durchgang) {
+      bool gemischt = false;
       for (size_t unten = 3; unten > bis; --unten) {
         TTeil &u = teil[unten], &o = teil[unten - 1];
-        if (o.Temperatur < u.Temperatur)
-          o.Temperatur = u.Temperatur = Mischtemperatur(o.Liter, o.Temperatur, u.Liter, u.Temperatur);
+        if (!(o.Temperatur < u.Temperatur)) continue;
+        o.Temperatur = u.Temperatur = Mischtemperatur(o.Liter, o.Temperatur, u.Liter, u.Temperatur);
+        gemischt = true;
       }
+      if (!gemischt) return;
+    }
   };
   ausgleich(1);
 
