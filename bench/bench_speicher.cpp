@@ -6,14 +6,17 @@
 // the year test's tank with both circuits and all three diverters, beside
 // the layered tank's step. The general multi-port tank: one step in two
 // configurations, and each catalogue tank of the year test: one step, beside
-// the layered tank's step.
+// the layered tank's step. The tank-in-tank combination tank: one step of
+// each year test's tank and one hourly step, beside the layered tank's step.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <functional>
 #include <sstream>
 
+#include "plugins/storagelib/tests/kombijahr.h"
 #include "plugins/storagelib/tests/orvatjahr.h"
 #include "plugins/storagelib/tests/pufferjahr.h"
 #include "plugins/storagelib/tests/speicher03jahr.h"
@@ -234,5 +237,77 @@ void BM_Speicherjahr(benchmark::State& state) {
   GibKomponenteFrei(anlage);
 }
 BENCHMARK(BM_Speicherjahr)->Unit(benchmark::kMillisecond);
+
+// The tank-in-tank combination tank of the year tests with its stand-in
+// store, stepped from 1 January on (sun, draws, circulation, heating and
+// boiler): in six-minute steps, with the refined model in one-minute steps,
+// or hour by hour on the coarse model.
+struct TKombiLauf {
+  TOffenerKombiSpTank speicher;
+  TKombibetrieb betrieb;
+  int32_t minute = 0;
+  int32_t laenge = 6;  // [min]
+
+  TKombiLauf(bool modell42, bool stuendlich) : laenge(stuendlich ? 60 : (modell42 ? 1 : 6)) {
+    BereiteKombilaufVor(betrieb, speicher, modell42);
+  }
+  void schritt() {
+    const TSimZeit zeit = Schrittzeit(minute, laenge);
+    betrieb.rechne(zeit, nullptr);
+    if (laenge == 60)
+      speicher.kurzrechne(zeit, &betrieb.Schritt);
+    else
+      speicher.rechne(zeit, &betrieb.Schritt);
+    minute = (minute + laenge) % 525600;
+  }
+};
+
+// One step, its layers and the time per step against the layered tank's
+// step ("ZuSpeicherschritt"; targets: 2 at most for the six-minute tank, 6
+// with the refined model, a tenth for the hourly step).
+void kombiSchritt(benchmark::State& state, bool modell42, bool stuendlich) {
+  TKombiLauf lauf(modell42, stuendlich);
+  schrittZuSpeicherschritt(state, lauf);
+}
+
+void BM_KombiTankSchritt(benchmark::State& state) { kombiSchritt(state, false, false); }
+BENCHMARK(BM_KombiTankSchritt);
+
+void BM_KombiTankSchrittModell42(benchmark::State& state) { kombiSchritt(state, true, false); }
+BENCHMARK(BM_KombiTankSchrittModell42);
+
+// The hourly step alone: a month with the stand-ins first, then the steps
+// of the next day replayed from their records, so that the stand-ins' cost
+// does not hide the step's fixed cost.
+struct TKombiStundenLauf {
+  TKombiLauf lauf{false, true};
+  std::array<TSimZeit, 24> zeiten{};
+  std::array<TKombiSchnittstelle, 24> eingaben{};
+  size_t stunde = 0;
+  TOffenerKombiSpTank& speicher = lauf.speicher;
+
+  TKombiStundenLauf() {
+    for (int32_t k = 0; k < 30 * 24; ++k) lauf.schritt();
+    for (size_t k = 0; k < 24; ++k) {
+      zeiten[k] = Schrittzeit(lauf.minute, 60);
+      lauf.betrieb.rechne(zeiten[k], nullptr);
+      eingaben[k] = lauf.betrieb.Schritt;
+      lauf.speicher.kurzrechne(zeiten[k], &lauf.betrieb.Schritt);
+      lauf.minute += 60;
+    }
+  }
+  void schritt() {
+    TKombiSchnittstelle r = eingaben[stunde];
+    lauf.speicher.kurzrechne(zeiten[stunde], &r);
+    benchmark::DoNotOptimize(r.PWW);
+    stunde = (stunde + 1) % 24;
+  }
+};
+
+void BM_KombiTankStundenschritt(benchmark::State& state) {
+  TKombiStundenLauf lauf;
+  schrittZuSpeicherschritt(state, lauf);
+}
+BENCHMARK(BM_KombiTankStundenschritt);
 
 }  // namespace

@@ -186,6 +186,7 @@ void TKombiSpTank::initrechne(bool voll, void* daten) {
   mitTankWT = Modell_4_2 && p.WTNHkAFest > 1e-11;
   if (mitTankWT) innen.WTEffektivitaet = p.WTNHkAFest;
   innen.Rueckwaermung = Modell_4_2 && (Tankladung || mitTankWT);
+  m_externHoehen = {p.hBeloben, p.hBelUnten, p.hEntOben, p.hEntUnten};
   if (!voll) return;
 
   Volumen = v - vt;
@@ -205,6 +206,8 @@ void TKombiSpTank::initrechne(bool voll, void* daten) {
   WT2.LanzeMaxHoehe = hoeheVolumen(false, WT2.LanzeMaxHoehe);
   WT2.LanzeMinHoehe = hoeheVolumen(false, WT2.LanzeMinHoehe);
   WT2.kA = ka / (WT2.ObereHoehe - WT2.UntereHoehe);
+  // The external loop joins the tank where it was entered, like the others.
+  for (double& hoehe : m_externHoehen) hoehe = hoeheVolumen(false, hoehe);
   innen.Z = 0.3;
   richteTankmodellEin();
 }

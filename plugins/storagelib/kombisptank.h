@@ -43,6 +43,19 @@ class TKombiSpTank : public TStdKombiSpeicher {
   // layout mapped onto this one; any other size: defaults, the stored bytes
   // skipped.
   void konvertieren(int32_t wert, int32_t gespeicherteGroesse, TKomponentenpuffer& puffer) override;
+  // One step of the minute run; `daten`: the system's TKombiSchnittstelle.
+  // Feeds the layered tank with the store's connections, the circulation
+  // taken from the inner zones, the boiler (through its connections or the
+  // exchanger inside the inner tank) and the draw, runs its step and reports
+  // outlets, sensors and powers of all tanks together; then the backup
+  // controller. Flows of the record are those of all tanks and are divided
+  // among them.
+  void rechne(const TSimZeit& zeit, void* daten) override;
+  // One step of the hourly quick run on the coarse four-part model and the
+  // inner zones (Tankmodell); the layered tank is left as it is. Works on
+  // one tank with its share of the flows, the collector offer, the heating
+  // demand and the available backup, and reports for all tanks.
+  void kurzrechne(const TSimZeit& zeit, void* daten) override;
 
   // The product table's values of this store: fixed "Art" and
   // "Bezeichnung", volumes in litres, heights and shares in percent, "0"
@@ -71,11 +84,21 @@ class TKombiSpTank : public TStdKombiSpeicher {
   // collector cut-off sensor.
   int32_t TeilKollEinAus() const { return m_teilKollEinAus; }
   int32_t TeilKollAb() const { return m_teilKollAb; }
+  // The top zone of the inner tank in the hourly run [°C].
+  double T34Stuendlich() const { return m_t34h; }
 
  private:
   // Refuses the run with the translated message.
   [[noreturn]] void verweigere(const char* text) const;
   void richteTankmodellEin();
+  // Parts of the minute step.
+  void zirkulationAusZonen(const TKombiSchnittstelle& r, double minuten);
+  void externerKreis(const TKombiSchnittstelle& r, double je);
+  bool heizungsseite(const TKombiSchnittstelle& r, double je);
+  int32_t kesselseite(const TKombiSchnittstelle& r, double je);
+  void schreibeAusgaben(const TSimZeit& zeit, TKombiSchnittstelle& r, bool heizungAktiv, int32_t kesselAus);
+  void schreibeErgebnisse(const TKombiSchnittstelle& r, bool heizungAktiv, const TSimZeit& zeit);
+  void setzeErgebnis(int32_t index, double wert) { m_ergrecs[static_cast<size_t>(index)]->Wert = wert; }
 
   TKombiTankParameter m_parameter{};
   double m_innenvolumen = 0;
@@ -86,4 +109,7 @@ class TKombiSpTank : public TStdKombiSpeicher {
   // part's temperature, so that an hourly run does not depend on the one
   // before.
   double m_t34h = 0;
+  // Heights of the external loop in the outer water, like every other
+  // connection: charging upper and lower, discharging upper and lower.
+  std::array<double, 4> m_externHoehen{};
 };

@@ -281,8 +281,7 @@ TNachheizAnforderung TStdKombiSpeicher::regleNachheizungOptimiert(const TSimZeit
     return {};
   }
   double ts = Solltemperatur(wwSoll);
-  const auto platz = static_cast<size_t>(((zeit.MinuteDesJahres + zeit.Schritt) % 525600 + 525600) %
-                                         static_cast<int32_t>(Ringlaenge));
+  const size_t platz = Vergleichsplatz(zeit);
   const double anstieg = std::max(((t3 - m_ringT3[platz]) + (t1 - m_ringT1[platz])) * 4, 0.0);
   const double basis = p.DTBein + 45;
   const double abschlag = std::max(ts - (basis + (basis - t1) * (ts - basis) / 10), 0.0);

@@ -129,6 +129,12 @@ class TStdKombiSpeicher : public TStandardspeicher2 {
   // Ring of the optimised backup: one place per minute of two hours.
   static constexpr size_t Ringlaenge = 120;
 
+  // The place of the rings the optimised backup compares with: written two
+  // hours less one step before.
+  static size_t Vergleichsplatz(const TSimZeit& zeit) {
+    return static_cast<size_t>(((zeit.MinuteDesJahres + zeit.Schritt) % 525600 + 525600) %
+                               static_cast<int32_t>(Ringlaenge));
+  }
   // Replaces the entry "name=" of the value list by `wert`.
   void setzeSpalte(const char* name, const std::string& wert);
   // Backup charging may run in the step's hour.

@@ -129,6 +129,7 @@
 #include "plugins/storagelib/dlg/speicher03dlg.h"
 #include "plugins/storagelib/dlg/wwspeicherdlg.h"
 #include "plugins/storagelib/orvatspeicherR.h"
+#include "plugins/storagelib/tests/kombijahr.h"
 #include "plugins/storagelib/wwspeicherdaten.h"
 
 namespace fs = std::filesystem;
@@ -358,6 +359,31 @@ void hauptfenster(TMainForm& f, TBildschirmAufnahme& aufnahme, bool werkzeugleis
   aufnahme.Bild(f, seite);
   Pfade().Werkzeugleiste = true;
   f.AktualisiereBedienelemente();
+}
+
+// The tank-in-tank combination tank's live display after a day of May with
+// the stand-in store of its year test (sun, draws, circulation, boiler):
+// the outer layers and the inner tank's zones, twice enlarged.
+class TAnzeigeKombi : public TOffenerKombiSpTank {
+ public:
+  using TOffenerKombiSpTank::m_bereich;
+};
+
+std::unique_ptr<QLabel> kombiAnzeigeNachEinemTag() {
+  TKombibetrieb betrieb;
+  TAnzeigeKombi tank;
+  SimuliereMaitag(betrieb, tank);
+  TQtBild bild(100, 200);
+  bild.Zeichenflaeche().SetzePinsel({RGBFarbe(255, 255, 255), false});
+  bild.Zeichenflaeche().Rechteck({0, 0, 100, 200});
+  tank.m_bereich = {0, 0, 100, 200};
+  tank.paintsimul(&bild.Zeichenflaeche());
+  auto label = std::make_unique<QLabel>();
+  label->setPixmap(QPixmap::fromImage(bild.Bild().scaled(200, 400)));
+  label->setStyleSheet(QStringLiteral("background: white; padding: 8px;"));
+  label->adjustSize();
+  label->show();
+  return label;
 }
 
 }  // namespace
@@ -1170,6 +1196,8 @@ const std::vector<TBildschirm>& Bildschirme() {
          TKomponentenPlatz last = neueLast(f, "ProzesswaErme100", "TProzesswaerme100");
          jedeSichtbareSeite(a, [&](int seite) { return BildschirmProzesswaerme100DLG(*last, seite); });
        }},
+      // The tank-in-tank combination tank's live display after a simulated day.
+      {"KombiTankAnzeige", [](TMainForm&, TBildschirmAufnahme& a) { a.Bild(*kombiAnzeigeNachEinemTag()); }},
   };
   return tabelle;
 }

@@ -13,25 +13,9 @@
 #include "foundation/komponenten/komponentenpuffer.h"
 #include "foundation/komponenten/ladeinfo.h"
 #include "foundation/tests/brennstoffumgebung.h"
-#include "plugins/storagelib/kombisptank.h"
-#include "plugins/storagelib/tests/fremderblock.h"
+#include "plugins/storagelib/tests/kombijahr.h"
 
 namespace {
-
-class TOffenerKombiSpTank : public TMitFremdemBlock<TKombiSpTank> {
- public:
-  using TKombiSpTank::m_texte;
-  using TStandardspeicher2::Anschlusstabelle;
-  using TStandardspeicher2::Durchmesser;
-  using TStandardspeicher2::Hoehe;
-  using TStandardspeicher2::Innentank;
-  using TStandardspeicher2::mitTankInTank;
-  using TStandardspeicher2::mitTankWT;
-  using TStandardspeicher2::Querschnittsflaeche;
-  using TStandardspeicher2::UADeckel;
-  using TStandardspeicher2::UAWand;
-  using TStandardspeicher2::Volumen;
-};
 
 // In a user folder with the units table, for the volumes in the user's unit.
 class KombiSpTankTest : public BrennstoffUmgebung {
