@@ -74,6 +74,7 @@ TEST_F(PresetlibTest, FindsRegisteredNamesWhateverTheirCaseAndIgnoresTheGroup) {
       {"", "", unbekannt, ""},                                                    // the first empty row
       {"WaErmeuEbergabestation", "TWW_EtagenWUES", unbekannt, "TWW_ETAGENWUES"},  // a class name, not a registered one
       {"Heizkreis", "theizkreis", erzeugt, "THeizkreis"},
+      {"trinkwasserstation", "TWWSTATION", erzeugt, "TWWstation"},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.klasse);
