@@ -82,6 +82,7 @@
 #include "plugins/basis/dlg/bildschirme.h"
 #include "plugins/basis/dlg/komponentenauswahl.h"
 #include "plugins/basis/stdsa.h"
+#include "plugins/basis/wetterdaten.h"
 #include "plugins/basis/dlg/produkteditoren.h"
 #include "plugins/basis/dlg/stdanlagedlg.h"
 #include "plugins/basis/dlg/stdkompdlg.h"
@@ -115,6 +116,7 @@
 #include "plugins/presetlib/dlg/lastgangdlg.h"
 #include "plugins/presetlib/dlg/wetterdateiladendlg.h"
 #include "plugins/presetlib/dlg/wetterdlg.h"
+#include "plugins/presetlib/dlg/trinkwwstationdlg.h"
 #include "plugins/presetlib/dlg/wwverbraucherdlg.h"
 #include "plugins/presetlib/warmwasserverbraucher.h"
 #include "plugins/presetlib/wetter.h"
@@ -240,6 +242,26 @@ TKomponentenPlatz neueHeizwaerme(TMainForm& f) {
   heizwaerme->setparams(&wetter);
   heizwaerme->vorausrechne(nullptr, bereit, nullptr);
   return heizwaerme;
+}
+
+// A new fresh-water station in the example's system with the shipped
+// station and the example's weather.
+TKomponentenPlatz neueStation(TMainForm& f) {
+  TKomponentenPlatz station(ErzeugeKomponente("trinkwasserstation", "TWWstation"));
+  if (!station) throw std::runtime_error("keine Frischwasserstation");
+  station->init(true, "", anlage(f).getFensterHandleRef(), &anlage(f), 0, 0);
+  station->setzedefaultwerte(0, nullptr);
+  TAbstractKomp* wt = station->findeKomponenteNachKennung("externerWT", "", 0, "");
+  station->ersetzeAusDatei(wt, Pfade().Komponentenpfad + UnterOrdner().FrischwasserOrdner +
+                                   "StandardFrischwasserstation 25.kom", false);
+  TAbstractKomp& wetterkomponente = komponente(f, "Wetter");
+  bool bereit = true;
+  wetterkomponente.vorausrechne(nullptr, bereit, nullptr);
+  TWetterDaten wetter;
+  wetterkomponente.getparams(&wetter);
+  station->seturkompdata(DatenIdWetter, &wetter);
+  station->vorausrechne(nullptr, bereit, nullptr);
+  return station;
 }
 
 // A new target-temperature loop in the example's system, with a copy of the
@@ -1146,6 +1168,20 @@ const std::vector<TBildschirm>& Bildschirme() {
            speicher->setzedefaultwerte(0, nullptr);
            a.Bild(*BildschirmOrvatbild(*speicher, variante), namen[variante]);
          }
+       }},
+      // The fresh-water station with the shipped station: its dialog, and its
+      // picture with the exchanger and with the pipes only.
+      {"TTrinkWWstationdlg",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         TKomponentenPlatz station = neueStation(f);
+         a.Bild(*BildschirmTrinkWWstationdlg(*station));
+       }},
+      {"WWstationbild",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         TKomponentenPlatz station = neueStation(f);
+         a.Bild(*BildschirmKomponentenbild(*station));
+         station->seturkompdata(28, nullptr);
+         a.Bild(*BildschirmKomponentenbild(*station), "NurVerrohrung");
        }},
   };
   return tabelle;

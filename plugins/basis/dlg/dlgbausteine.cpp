@@ -5,9 +5,14 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
+#include <filesystem>
 #include <stdexcept>
 
+#include "foundation/einstellungen/pfade.h"
+#include "foundation/kern/dateifunktionen.h"
 #include "foundation/kern/uebersetzung.h"
+#include "foundation/komponenten/kennung.h"
+#include "foundation/komponenten/ladedialog.h"
 #include "foundation/ui/nedit.h"
 #include "foundation/ui/qttext.h"
 
@@ -67,4 +72,17 @@ void AktiviereNEdit(TNEdit& edit, bool aktiv) {
   edit.setEnabled(aktiv);
   if (QLabel* l = edit.ALabTxt()) l->setEnabled(aktiv);
   if (QLabel* l = edit.ALabEnht()) l->setEnabled(aktiv);
+}
+
+std::string WaehleKomponentendatei(const TKomponentenKennung& kennung, const std::string& unterordner) {
+  TLadeauftrag auftrag;
+  auftrag.Ordner = MitPfadtrenner(Pfade().Komponentenpfad) + unterordner;
+  auftrag.AktuelleDatei = kennung.Dateiname.str();
+  auftrag.Interaktiv = true;
+  auftrag.Kennung = kennung;
+  std::string datei = kennung.Dateiname.str();
+  if (Ladedialog() != nullptr) datei = RufeLadedialog(auftrag);
+  std::error_code fehler;
+  if (datei.empty() || !std::filesystem::is_regular_file(datei, fehler)) return {};
+  return datei;
 }

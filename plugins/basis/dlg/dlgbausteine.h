@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <string>
 
 #include "foundation/einheiten/formelstring.h"
 #include "foundation/ui/neditbasis.h"
@@ -14,6 +15,7 @@ class QGroupBox;
 class QLabel;
 class QRadioButton;
 class TEinheiten;
+struct TKomponentenKennung;
 class TNEdit;
 
 // The control with its objectName, the name the tests find it by.
@@ -54,3 +56,9 @@ bool GueltigerWert(const TNEdit& edit, double& wert);
 void ZeigeNEdit(TNEdit& edit, bool sichtbar);
 // Enables or disables the edit together with its caption and unit label.
 void AktiviereNEdit(TNEdit& edit, bool aktiv);
+
+// The component file the user chooses in the common load dialog, starting
+// at the component's library file in the sub-folder of the component
+// library; without a load dialog the component's own file. Empty when no
+// existing file was chosen.
+std::string WaehleKomponentendatei(const TKomponentenKennung& kennung, const std::string& unterordner);

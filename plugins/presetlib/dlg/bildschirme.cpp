@@ -11,6 +11,7 @@
 #include "plugins/presetlib/dlg/heizwaermedlg.h"
 #include "plugins/presetlib/dlg/heizwaermemonatlichdlg.h"
 #include "plugins/presetlib/dlg/lastgangdlg.h"
+#include "plugins/presetlib/dlg/trinkwwstationdlg.h"
 #include "plugins/presetlib/dlg/wetterdateiladendlg.h"
 #include "plugins/presetlib/dlg/wetterdlg.h"
 #include "plugins/presetlib/dlg/wwverbraucherdlg.h"
@@ -54,4 +55,8 @@ std::unique_ptr<THeizwaermeMonatlichDlg> BildschirmHeizwaermeMonatlichDlg(TAbstr
 
 std::unique_ptr<THeizkreisdlg> BildschirmHeizkreisdlg(TAbstractKomp& kreis) {
   return GezeigterDialog(std::make_unique<THeizkreisdlg>(), kreis);
+}
+
+std::unique_ptr<TTrinkWWstationdlg> BildschirmTrinkWWstationdlg(TAbstractKomp& station) {
+  return GezeigterDialog(std::make_unique<TTrinkWWstationdlg>(), station);
 }

@@ -14,6 +14,7 @@ class TWetter_DateiladenDlg;
 class TWetterDlg;
 struct TDateiLadenParams;
 class TWWverbraucherDlg;
+class TTrinkWWstationdlg;
 
 // The profile editor on the load profile, day view of Monday.
 std::unique_ptr<TLastgangDlg> BildschirmLastgangDlg(TAbstractKomp& profil);
@@ -30,3 +31,5 @@ std::unique_ptr<THeizwaermedlg> BildschirmHeizwaermedlg(TAbstractKomp& heizwaerm
 std::unique_ptr<THeizwaermeMonatlichDlg> BildschirmHeizwaermeMonatlichDlg(TAbstractKomp& heizwaerme);
 // The heating circuits' dialog on the circuit.
 std::unique_ptr<THeizkreisdlg> BildschirmHeizkreisdlg(TAbstractKomp& kreis);
+// The fresh-water station's dialog on the station.
+std::unique_ptr<TTrinkWWstationdlg> BildschirmTrinkWWstationdlg(TAbstractKomp& station);

@@ -4,6 +4,7 @@
 #include "plugins/presetlib/dlg/heizkreisdlg.h"
 #include "plugins/presetlib/dlg/heizwaermedlg.h"
 #include "plugins/presetlib/dlg/lastgangdlg.h"
+#include "plugins/presetlib/dlg/trinkwwstationdlg.h"
 #include "plugins/presetlib/dlg/wetterdlg.h"
 #include "plugins/presetlib/dlg/wwverbraucherdlg.h"
 
@@ -13,4 +14,5 @@ void RegistrierePresetdialoge() {
   RegistriereKomponentendialog("TWetterDlg", ZeigeWetterDlg);
   RegistriereKomponentendialog("THeizwaermedlg", ZeigeHeizwaermedlg);
   RegistriereKomponentendialog("THeizkreisdlg", ZeigeHeizkreisdlg);
+  RegistriereKomponentendialog("TTrinkWWstationdlg", ZeigeTrinkWWstationdlg);
 }

@@ -2,6 +2,6 @@
 // table of component dialogs.
 #pragma once
 
-// Registers "TLastgangDlg", "TWWverbraucherDlg", "TWetterDlg", "THeizwaermedlg"
-// and "THeizkreisdlg".
+// Registers "TLastgangDlg", "TWWverbraucherDlg", "TWetterDlg", "THeizwaermedlg",
+// "THeizkreisdlg" and "TTrinkWWstationdlg".
 void RegistrierePresetdialoge();

@@ -78,6 +78,10 @@ TEST(Bildnamen, EveryLoadedPictureIsInTheBuiltTree) {
   for (const char* name : TOrvatSpeicher::Variantenbilder) geladen.push_back(std::string("standardbitmaps/") + name + ".bmp");
   geladen.push_back(std::string("standardbitmaps/") + TOrvatSpeicher::Beimischungsbild);
   for (uint8_t typ = 0; typ <= 13; ++typ) geladen.push_back(std::string("standardbitmaps/") + Nachheizungsbild(typ));
+  // The fresh-water station, its exchanger or pipes, cold water and circulation.
+  for (const char* name : {"WWstation.bmp", "waermetauscher_mit_fuehler.bmp", "nurverrohrung_keinwt.bmp",
+                           "Kaltwasseralt.bmp", "Zirkulation.bmp"})
+    geladen.push_back(std::string("standardbitmaps/") + name);
   for (const std::string& name : geladen) EXPECT_TRUE(fs::is_regular_file(bilder / name)) << name;
   const char* symbole[] = {"3wegeventil.bmp",  "zirkulation.bmp",      "Zirklinks.bmp",       "Wtpumpelinks.bmp",
                            "Wtpumperechts.bmp", "pumpeunten.bmp",      "kaltwasser.bmp",      "3wegehzg.bmp",
