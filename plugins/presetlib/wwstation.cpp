@@ -57,7 +57,6 @@ void TWWstation::init(bool voll, const std::string& name, TFensterHandleRef fens
   m_nurVerrohrung = false;
   RegistriereSchrittzustand(&m_ww, sizeof m_ww);
   if (!voll) return;
-  Kennung.Name = name;
   Kennung.Hersteller = "";
   Kennung.Typ = "";
   Kennung.Klassengruppe = "trinkwasserstation";
