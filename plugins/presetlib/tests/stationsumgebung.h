@@ -1,5 +1,6 @@
 // The fresh-water station's surroundings in tests: an exchanger stand-in
-// and the owning system, and a factory that makes the station's places.
+// and the owning system, a factory that makes the station's places, and a
+// new station under an owner.
 #pragma once
 
 #include <cstring>
@@ -10,6 +11,7 @@
 #include "plugins/basis/stdkomp.h"
 #include "plugins/presetlib/lastgang.h"
 #include "plugins/presetlib/warmwasserverbraucher.h"
+#include "plugins/presetlib/wwstation.h"
 #include "plugins/storagelib/externerwtsaetze.h"
 
 // Stands in for the external exchanger: sizes itself as the exchanger does
@@ -66,3 +68,11 @@ class TTestEigner : public TStdKompNonUI {
  public:
   explicit TTestEigner(const char* typ) { Kennung.Typ = typ; }
 };
+
+// A new station, initialised in full under the owner.
+inline TWWstation* NeueStation(TAbstractKomp& eigner, TFensterHandleRef fenster = nullptr) {
+  auto* station = new TWWstation;
+  ++Pfade().Urkompindex;
+  station->init(true, "Frischwasserstation", fenster, &eigner, 0, 0);
+  return station;
+}

@@ -41,9 +41,7 @@ class WWStationTest : public PresetTest {
   void neu(const char* eignertyp = "A1") {
     if (station != nullptr) Freigeben(station);
     eigner = std::make_unique<TTestEigner>(eignertyp);
-    station = new TWWstation;
-    ++Pfade().Urkompindex;
-    station->init(true, "Frischwasserstation", nullptr, eigner.get(), 0, 0);
+    station = NeueStation(*eigner);
   }
   TWarmwasserverbraucher& ww() { return static_cast<TWarmwasserverbraucher&>(*station->Verbraucher()); }
   TSondenWT& wt() { return static_cast<TSondenWT&>(*station->Waermetauscher()); }

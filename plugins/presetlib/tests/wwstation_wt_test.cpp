@@ -31,9 +31,7 @@ class WWStationWTTest : public PresetTest {
   }
   void neu(const char* eignertyp) {
     eigner = std::make_unique<TTestEigner>(eignertyp);
-    station = new TWWstation;
-    ++Pfade().Urkompindex;
-    station->init(true, "Frischwasserstation", nullptr, eigner.get(), 0, 0);
+    station = NeueStation(*eigner);
     station->Parameter().Station = 1;
   }
   // A run: set-up and three minutes at supplies of 70, 62 and 58 °C.

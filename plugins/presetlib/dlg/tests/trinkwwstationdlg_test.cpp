@@ -43,9 +43,7 @@ class TrinkWWstationDlgTest : public DlgUmgebung {
   void neu(const char* eignertyp) {
     frei();
     eigner = std::make_unique<TTestEigner>(eignertyp);
-    station = new TWWstation;
-    ++Pfade().Urkompindex;
-    station->init(true, "Frischwasserstation", &fenster, eigner.get(), 0, 0);
+    station = NeueStation(*eigner, &fenster);
     wt().getKennungPtr()->Hersteller = "Standard";
     wt().getKennungPtr()->Typ = "Frischwasserstation 25";
   }
