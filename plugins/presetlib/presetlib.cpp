@@ -29,6 +29,7 @@
 #include "plugins/presetlib/prozesswaerme100.h"
 #include "plugins/presetlib/warmwasserverbraucher.h"
 #include "plugins/presetlib/wetter.h"
+#include "plugins/presetlib/wwstation.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ const TKlassenEintrag klassentabelle[32] = {
     {"", "", nullptr},                                             // 9
     {"", "", nullptr},                                             // 10
     {"", "", nullptr},                                             // 11
-    {"trinkwasserstation", "TWWstation", nullptr},                 // 12 TWWstation
+    {"trinkwasserstation", "TWWstation", erzeuge<TWWstation>},     // 12 TWWstation
     {"trinkwasseretage", "TWW_etage", nullptr},                    // 13 TWW_Etage
     {"WaErmeuEbergabestation", "TWWEtageWUES_4", nullptr},         // 14 TWW_EtagenWUES
     {"", "", nullptr},                                             // 15

@@ -35,6 +35,8 @@
 #include "foundation/komponenten/komponentenpuffer.h"
 #include "foundation/komponenten/konfigurationsxml.h"
 #include "foundation/komponenten/urkomp.h"
+#include "plugins/presetlib/wwstation.h"
+#include "plugins/storagelib/externerwtsaetze.h"
 #include "plugins/storagelib/wwspeicherdaten.h"
 #include "tools/werkzeug/werkzeugstart.h"
 
@@ -55,6 +57,7 @@ struct TBibliotheksteil {
   const char* Typ;
   double Volumen = 0.0;      // [m³]; 0 keeps the class's
   double Leistung = 0.0;     // [W]; 0 keeps the class's
+  double FesterKA = 0.0;     // [W/K]; 0 keeps the class's sizing
 };
 
 const TBibliotheksteil Bibliothek[] = {
@@ -71,6 +74,9 @@ const TBibliotheksteil Bibliothek[] = {
     {"hzgPufferspeicher", "ThzgPuffersp", &TUnterOrdner::HeizungspufferOrdner, "Heizungspuffer 500 l", 0.5},
     {"hzgPufferspeicher", "ThzgPuffersp", &TUnterOrdner::HeizungspufferOrdner, "Heizungspuffer 800 l", 0.8},
     {"externerWT", "TexternerWT", &TUnterOrdner::WaermetauscherOrdner, "Externer Waermetauscher"},
+    // The smaller station of 25 l/min; its kA is a third of its nominal capacity flow.
+    {"externerWT", "TexternerWT", &TUnterOrdner::FrischwasserOrdner, "Frischwasserstation 25", 0.0, 0.0,
+     StationsKA(StationsVolumenstroeme[0])},
 };
 
 TKomponentenPlatz erzeuge(const char* gruppe, const char* klasse, const std::string& name) {
@@ -144,6 +150,10 @@ void erzeugeKomponenten(const fs::path& komponenten) {
       const std::string liter = ZahlTextPunkt(t.Volumen * 1000.0);
       if (volumenzelle(*k) != liter)
         throw std::runtime_error(std::string(t.Typ) + ": das Volumen ist " + volumenzelle(*k) + " statt " + liter);
+    }
+    if (t.FesterKA > 0.0) {
+      double kA = t.FesterKA;
+      k->seturkompdata(DatenIdFesterKAWert, &kA);
     }
     if (t.Leistung > 0.0) {
       double leistung = t.Leistung;

@@ -20,6 +20,12 @@ inline const QColor Sonne(0xFD, 0xCA, 0x00);
 inline const QColor Wasser(0x20, 0x80, 0xE0);
 inline const QColor Warm(0xDC, 0x5E, 0x00);
 
+// A pipe of the exchanger pictures: 4 pixels wide along the points.
+void Rohrzug(QPainter& p, const QColor& farbe, std::initializer_list<QPointF> punkte);
+// The plate pack of a plate exchanger in the rectangle: framed, with a plate
+// line every `abstand` pixels from the top and the partition down its middle.
+void Waermetauscherplatte(QPainter& p, const QRectF& r, int abstand);
+
 // The pump of the schemes: a circle with the wedge pointing up, on a white
 // ground, in a square of 14 pixels.
 void Pumpensymbol(QPainter& p);
@@ -68,3 +74,6 @@ std::vector<TBildzeichnung> Orvatbilder();
 // The process-heat loads' class pictures and the palette button of process
 // heat from measured data (standardbitmaps/, Buttonbitmap/).
 std::vector<TBildzeichnung> Prozesswaermebilder();
+// The fresh-water station: its class picture, its exchanger (or the pipes
+// alone), the cold-water inlet and the circulation return (standardbitmaps/).
+std::vector<TBildzeichnung> Stationsbilder();

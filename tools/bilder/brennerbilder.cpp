@@ -23,7 +23,6 @@ const QColor Flamme(0xF0, 0x80, 0x10);
 const QColor Strom(0xF0, 0xC8, 0x00);
 const QColor Holz(0x8A, 0x5A, 0x2B);
 const QColor Rohrgrau(0xD0, 0xD8, 0xDA);
-const QColor Platte(0xB8, 0xC4, 0xCC);
 
 // The pipes at the left edge, the flow above the return, and the casing.
 void kesselgehaeuse(QPainter& p, const QColor& front) {
@@ -195,22 +194,11 @@ const TNachheizung Nachheizungen[] = {
 // leaves at the top (out to the right edge at y 60). The pumps sit on the
 // two vertical pipes at x 17 and 67.
 void waermetauscher(QPainter& p) {
-  const auto rohr = [&p](const QColor& farbe, std::initializer_list<QPointF> punkte) {
-    p.setPen(QPen(farbe, 4, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
-    p.setBrush(Qt::NoBrush);
-    p.drawPolyline(QPolygonF(punkte));
-  };
-  rohr(Warm, {QPointF(0, 60), QPointF(17, 60), QPointF(17, 12), QPointF(30, 12)});
-  rohr(Wasser, {QPointF(30, 84), QPointF(0, 84)});
-  rohr(Warm, {QPointF(54, 12), QPointF(67, 12), QPointF(67, 60), QPointF(WTBreite, 60)});
-  rohr(Wasser, {QPointF(WTBreite, 84), QPointF(54, 84)});
-  p.setPen(QPen(Rahmen, 1.5));
-  p.setBrush(Platte);
-  p.drawRect(QRectF(30, 7, 24, 82));
-  p.setPen(QPen(Platte.darker(130), 1));
-  for (int y = 12; y < 88; y += 5) p.drawLine(QPointF(31, y), QPointF(53, y));
-  p.setPen(QPen(Rahmen, 1));
-  p.drawLine(QPointF(42, 7), QPointF(42, 89));
+  Rohrzug(p, Warm, {QPointF(0, 60), QPointF(17, 60), QPointF(17, 12), QPointF(30, 12)});
+  Rohrzug(p, Wasser, {QPointF(30, 84), QPointF(0, 84)});
+  Rohrzug(p, Warm, {QPointF(54, 12), QPointF(67, 12), QPointF(67, 60), QPointF(WTBreite, 60)});
+  Rohrzug(p, Wasser, {QPointF(WTBreite, 84), QPointF(54, 84)});
+  Waermetauscherplatte(p, QRectF(30, 7, 24, 82), 5);
 }
 
 void waermetauscherMitFuehler(QPainter& p) {
@@ -251,6 +239,24 @@ void beimischung(QPainter& p) {
 }
 
 }  // namespace
+
+void Rohrzug(QPainter& p, const QColor& farbe, std::initializer_list<QPointF> punkte) {
+  p.setPen(QPen(farbe, 4, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+  p.setBrush(Qt::NoBrush);
+  p.drawPolyline(QPolygonF(punkte));
+}
+
+void Waermetauscherplatte(QPainter& p, const QRectF& r, int abstand) {
+  const QColor platte(0xB8, 0xC4, 0xCC);
+  p.setPen(QPen(Rahmen, 1.5));
+  p.setBrush(platte);
+  p.drawRect(r);
+  p.setPen(QPen(platte.darker(130), 1));
+  for (int y = static_cast<int>(r.top()) + abstand; y < r.bottom() - 1; y += abstand)
+    p.drawLine(QPointF(r.left() + 1, y), QPointF(r.right() - 1, y));
+  p.setPen(QPen(Rahmen, 1));
+  p.drawLine(QPointF(r.center().x(), r.top()), QPointF(r.center().x(), r.bottom()));
+}
 
 std::vector<TBildzeichnung> Kesselbilder() {
   std::vector<TBildzeichnung> bilder{{"standardbitmaps/brenner_mod.bmp", KesselBreite, KesselHoehe, standardkessel}};

@@ -17,6 +17,8 @@
 //   standardbitmaps/externerWT.bmp, airwater_hx.bmp, wtpumpelinks.bmp, ...,
 //   extrabitmaps/waermetauscher_mit_fuehler.bmp   the external heat exchanger
 //   standardbitmaps/n-kollektorkreise.bmp     three or more loops of a solar circuit
+//   standardbitmaps/WWstation.bmp, waermetauscher_mit_fuehler.bmp, ...
+//                                             the fresh-water station and its symbols
 //   img_collector.png, img_tank.png, ...     the pictograms of the energy-balance schema
 //   standardbitmaps/Prozesswaerme.bmp, Prozesswaerme100.bmp,
 //   Buttonbitmap/PROZESSWAERME_SPBTNMESSDATEN.bmp  the process-heat loads and the
@@ -42,10 +44,23 @@ namespace fs = std::filesystem;
 namespace {
 
 using TGruppe = std::vector<TBildzeichnung> (*)();
-const TGruppe Gruppen[] = {Knopfbilder,    Kollektorbilder, Roehrenbilder,       Verbraucherbilder,
-                           Speicherbilder, Kesselbilder,    Waermetauscherbilder, Heizkreisbilder,
-                           Kollektorkreisbilder, Speicher03bilder, Solarkreisbilder,
-                           Schemabilder, Orvatbilder, Prozesswaermebilder};
+const TGruppe Gruppen[] = {
+    Knopfbilder,
+    Kollektorbilder,
+    Roehrenbilder,
+    Verbraucherbilder,
+    Speicherbilder,
+    Kesselbilder,
+    Waermetauscherbilder,
+    Heizkreisbilder,
+    Kollektorkreisbilder,
+    Speicher03bilder,
+    Solarkreisbilder,
+    Schemabilder,
+    Orvatbilder,
+    Prozesswaermebilder,
+    Stationsbilder,
+};
 
 // Writes the picture through a temporary file beside it, as PNG when the
 // name says so, else as BMP.

@@ -82,6 +82,7 @@
 #include "plugins/basis/dlg/bildschirme.h"
 #include "plugins/basis/dlg/komponentenauswahl.h"
 #include "plugins/basis/stdsa.h"
+#include "plugins/basis/wetterdaten.h"
 #include "plugins/basis/dlg/produkteditoren.h"
 #include "plugins/basis/dlg/stdanlagedlg.h"
 #include "plugins/basis/dlg/stdkompdlg.h"
@@ -117,6 +118,7 @@
 #include "plugins/presetlib/dlg/prozesswaermedlg.h"
 #include "plugins/presetlib/dlg/wetterdateiladendlg.h"
 #include "plugins/presetlib/dlg/wetterdlg.h"
+#include "plugins/presetlib/dlg/trinkwwstationdlg.h"
 #include "plugins/presetlib/dlg/wwverbraucherdlg.h"
 #include "plugins/presetlib/warmwasserverbraucher.h"
 #include "plugins/presetlib/wetter.h"
@@ -253,6 +255,23 @@ TKomponentenPlatz neueLast(TMainForm& f, const char* gruppe, const char* klasse)
   last->init(true, "", anlage(f).getFensterHandleRef(), &anlage(f), 0, 0);
   last->setzedefaultwerte(0, nullptr);
   return last;
+}
+
+// A new fresh-water station in the example's system with the shipped
+// station and the example's weather.
+TKomponentenPlatz neueStation(TMainForm& f) {
+  TKomponentenPlatz station = neueLast(f, "trinkwasserstation", "TWWstation");
+  TAbstractKomp* wt = station->findeKomponenteNachKennung("externerWT", "", 0, "");
+  station->ersetzeAusDatei(wt, Pfade().Komponentenpfad + UnterOrdner().FrischwasserOrdner +
+                                   "StandardFrischwasserstation 25.kom", false);
+  TAbstractKomp& wetterkomponente = komponente(f, "Wetter");
+  bool bereit = true;
+  wetterkomponente.vorausrechne(nullptr, bereit, nullptr);
+  TWetterDaten wetter;
+  wetterkomponente.getparams(&wetter);
+  station->seturkompdata(DatenIdWetter, &wetter);
+  station->vorausrechne(nullptr, bereit, nullptr);
+  return station;
 }
 
 // A new target-temperature loop in the example's system, with a copy of the
@@ -1198,6 +1217,20 @@ const std::vector<TBildschirm>& Bildschirme() {
        }},
       // The tank-in-tank combination tank's live display after a simulated day.
       {"KombiTankAnzeige", [](TMainForm&, TBildschirmAufnahme& a) { a.Bild(*kombiAnzeigeNachEinemTag()); }},
+      // The fresh-water station with the shipped station: its dialog, and its
+      // picture with the exchanger and with the pipes only.
+      {"TTrinkWWstationdlg",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         TKomponentenPlatz station = neueStation(f);
+         a.Bild(*BildschirmTrinkWWstationdlg(*station));
+       }},
+      {"WWstationbild",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         TKomponentenPlatz station = neueStation(f);
+         a.Bild(*BildschirmKomponentenbild(*station));
+         station->seturkompdata(28, nullptr);
+         a.Bild(*BildschirmKomponentenbild(*station), "NurVerrohrung");
+       }},
   };
   return tabelle;
 }

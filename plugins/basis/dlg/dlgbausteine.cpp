@@ -7,9 +7,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <filesystem>
 #include <stdexcept>
 
+#include "foundation/einstellungen/pfade.h"
+#include "foundation/kern/dateifunktionen.h"
 #include "foundation/kern/uebersetzung.h"
+#include "foundation/komponenten/kennung.h"
+#include "foundation/komponenten/ladedialog.h"
 #include "foundation/ui/jahresuhr.h"
 #include "foundation/ui/nedit.h"
 #include "foundation/ui/qttext.h"
@@ -92,4 +97,17 @@ QGroupBox* NeueJahresuhrGruppe(const char* name, const char* titel, TJahresuhrGr
   raster->setColumnStretch(1, 1);
   raster->setColumnStretch(3, 1);
   return gruppe;
+}
+
+std::string WaehleKomponentendatei(const TKomponentenKennung& kennung, const std::string& unterordner) {
+  TLadeauftrag auftrag;
+  auftrag.Ordner = MitPfadtrenner(Pfade().Komponentenpfad) + unterordner;
+  auftrag.AktuelleDatei = kennung.Dateiname.str();
+  auftrag.Interaktiv = true;
+  auftrag.Kennung = kennung;
+  std::string datei = kennung.Dateiname.str();
+  if (Ladedialog() != nullptr) datei = RufeLadedialog(auftrag);
+  std::error_code fehler;
+  if (datei.empty() || !std::filesystem::is_regular_file(datei, fehler)) return {};
+  return datei;
 }

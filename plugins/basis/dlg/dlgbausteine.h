@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <string>
 
 #include "foundation/einheiten/formelstring.h"
 #include "foundation/ui/neditbasis.h"
@@ -16,6 +17,7 @@ class QPushButton;
 class QRadioButton;
 class TEinheiten;
 class TJahresUhr;
+struct TKomponentenKennung;
 class TNEdit;
 
 // The control with its objectName, the name the tests find it by.
@@ -66,3 +68,8 @@ struct TJahresuhrGruppe {
 // A group box with the translated title holding the year clock, its detail
 // button beside it and the number of operating days below.
 QGroupBox* NeueJahresuhrGruppe(const char* name, const char* titel, TJahresuhrGruppe& steuerelemente);
+// The component file the user chooses in the common load dialog, starting
+// at the component's library file in the sub-folder of the component
+// library; without a load dialog the component's own file. Empty when no
+// existing file was chosen.
+std::string WaehleKomponentendatei(const TKomponentenKennung& kennung, const std::string& unterordner);

@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <filesystem>
 
 #include "foundation/einstellungen/pfade.h"
 #include "foundation/kern/dateifunktionen.h"
@@ -15,7 +14,6 @@
 #include "foundation/kern/stringfunktionen.h"
 #include "foundation/kern/uebersetzung.h"
 #include "foundation/komponenten/kennung.h"
-#include "foundation/komponenten/ladedialog.h"
 #include "foundation/ui/advnedit.h"
 #include "foundation/ui/nedit.h"
 #include "foundation/ui/qttext.h"
@@ -99,14 +97,5 @@ void ZeigeWTKennung(const TKomponentenKennung& kennung, QLabel& hersteller, QLab
 }
 
 std::string WaehleWTDatei(const TKomponentenKennung& kennung) {
-  TLadeauftrag auftrag;
-  auftrag.Ordner = MitPfadtrenner(Pfade().Komponentenpfad) + UnterOrdner().WaermetauscherOrdner;
-  auftrag.AktuelleDatei = kennung.Dateiname.str();
-  auftrag.Interaktiv = true;
-  auftrag.Kennung = kennung;
-  std::string datei = kennung.Dateiname.str();
-  if (Ladedialog() != nullptr) datei = RufeLadedialog(auftrag);
-  std::error_code fehler;
-  if (datei.empty() || !std::filesystem::is_regular_file(datei, fehler)) return {};
-  return datei;
+  return WaehleKomponentendatei(kennung, UnterOrdner().WaermetauscherOrdner);
 }

@@ -13,6 +13,7 @@
 #include "plugins/presetlib/dlg/lastgangdlg.h"
 #include "plugins/presetlib/dlg/prozesswaerme100dlg.h"
 #include "plugins/presetlib/dlg/prozesswaermedlg.h"
+#include "plugins/presetlib/dlg/trinkwwstationdlg.h"
 #include "plugins/presetlib/dlg/wetterdateiladendlg.h"
 #include "plugins/presetlib/dlg/wetterdlg.h"
 #include "plugins/presetlib/dlg/wwverbraucherdlg.h"
@@ -64,4 +65,6 @@ std::unique_ptr<TProzesswaermeDLG> BildschirmProzesswaermeDLG(TAbstractKomp& las
 
 std::unique_ptr<TProzesswaerme100DLG> BildschirmProzesswaerme100DLG(TAbstractKomp& last, int seite) {
   return GezeigterDialog(std::make_unique<TProzesswaerme100DLG>(), last, seite);
+std::unique_ptr<TTrinkWWstationdlg> BildschirmTrinkWWstationdlg(TAbstractKomp& station) {
+  return GezeigterDialog(std::make_unique<TTrinkWWstationdlg>(), station);
 }

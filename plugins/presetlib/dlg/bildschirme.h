@@ -16,6 +16,7 @@ struct TDateiLadenParams;
 class TWWverbraucherDlg;
 class TProzesswaermeDLG;
 class TProzesswaerme100DLG;
+class TTrinkWWstationdlg;
 
 // The profile editor on the load profile, day view of Monday.
 std::unique_ptr<TLastgangDlg> BildschirmLastgangDlg(TAbstractKomp& profil);
@@ -36,3 +37,5 @@ std::unique_ptr<THeizkreisdlg> BildschirmHeizkreisdlg(TAbstractKomp& kreis);
 std::unique_ptr<TProzesswaermeDLG> BildschirmProzesswaermeDLG(TAbstractKomp& last, int seite);
 // The dialog of the process-heat load with a fixed flow, on page `seite`.
 std::unique_ptr<TProzesswaerme100DLG> BildschirmProzesswaerme100DLG(TAbstractKomp& last, int seite);
+// The fresh-water station's dialog on the station.
+std::unique_ptr<TTrinkWWstationdlg> BildschirmTrinkWWstationdlg(TAbstractKomp& station);

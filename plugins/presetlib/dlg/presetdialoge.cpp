@@ -6,6 +6,7 @@
 #include "plugins/presetlib/dlg/lastgangdlg.h"
 #include "plugins/presetlib/dlg/prozesswaerme100dlg.h"
 #include "plugins/presetlib/dlg/prozesswaermedlg.h"
+#include "plugins/presetlib/dlg/trinkwwstationdlg.h"
 #include "plugins/presetlib/dlg/wetterdlg.h"
 #include "plugins/presetlib/dlg/wwverbraucherdlg.h"
 
@@ -17,4 +18,5 @@ void RegistrierePresetdialoge() {
   RegistriereKomponentendialog("THeizkreisdlg", ZeigeHeizkreisdlg);
   RegistriereKomponentendialog("TProzesswaermeDLG", ZeigeProzesswaermeDLG);
   RegistriereKomponentendialog("TProzesswaerme100DLG", ZeigeProzesswaerme100DLG);
+  RegistriereKomponentendialog("TTrinkWWstationdlg", ZeigeTrinkWWstationdlg);
 }

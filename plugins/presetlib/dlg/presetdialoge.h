@@ -4,4 +4,5 @@
 
 // Registers "TLastgangDlg", "TWWverbraucherDlg", "TWetterDlg", "THeizwaermedlg",
 // "THeizkreisdlg", "TProzesswaermeDLG" and "TProzesswaerme100DLG".
+// "THeizkreisdlg" and "TTrinkWWstationdlg".
 void RegistrierePresetdialoge();

@@ -76,6 +76,7 @@ TEST_F(PresetlibTest, FindsRegisteredNamesWhateverTheirCaseAndIgnoresTheGroup) {
       {"Heizkreis", "theizkreis", erzeugt, "THeizkreis"},
       {"ProzesswaErme", "TProzesswaerme", erzeugt, "TProzesswaerme"},
       {"ProzesswaErme100", "tprozesswaerme100", erzeugt, "TProzesswaerme100"},
+      {"trinkwasserstation", "TWWSTATION", erzeugt, "TWWstation"},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.klasse);

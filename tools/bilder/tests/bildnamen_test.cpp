@@ -83,6 +83,10 @@ TEST(Bildnamen, EveryLoadedPictureIsInTheBuiltTree) {
   geladen.push_back("standardbitmaps/Prozesswaerme.bmp");
   geladen.push_back("standardbitmaps/Prozesswaerme100.bmp");
   geladen.push_back("Buttonbitmap/PROZESSWAERME_SPBTNMESSDATEN.bmp");
+  // The fresh-water station, its exchanger or pipes, cold water and circulation.
+  for (const char* name : {"WWstation.bmp", "waermetauscher_mit_fuehler.bmp", "nurverrohrung_keinwt.bmp",
+                           "Kaltwasseralt.bmp", "Zirkulation.bmp"})
+    geladen.push_back(std::string("standardbitmaps/") + name);
   for (const std::string& name : geladen) EXPECT_TRUE(fs::is_regular_file(bilder / name)) << name;
   const char* symbole[] = {"3wegeventil.bmp",  "zirkulation.bmp",      "Zirklinks.bmp",       "Wtpumpelinks.bmp",
                            "Wtpumperechts.bmp", "pumpeunten.bmp",      "kaltwasser.bmp",      "3wegehzg.bmp",

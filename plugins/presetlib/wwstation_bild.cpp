@@ -1,0 +1,56 @@
+// The fresh-water station's scheme picture and report section.
+#include <pugixml.hpp>
+
+#include "foundation/berichte/berichtxml.h"
+#include "foundation/einstellungen/pfade.h"
+#include "foundation/kern/doppelpunkt.h"
+#include "foundation/kern/uebersetzung.h"
+#include "plugins/basis/zeichenfunktionen.h"
+#include "plugins/presetlib/berichtbildsichern.h"
+#include "plugins/presetlib/wwstation.h"
+
+namespace {
+
+constexpr int32_t Bildbreite = 140, Bildhoehe = 110;
+constexpr TFarbe Weiss = RGBFarbe(255, 255, 255);
+
+// Copies a picture of the standard pictures onto the station's at (x, y); a
+// missing file leaves the picture as it was.
+void kopiere(TBild& ziel, const char* datei, int32_t x, int32_t y) {
+  std::unique_ptr<TBild> bild = NeuesBild(0, 0);
+  if (bild && bild->Laden(Pfade().StandardBitmapPfad + datei)) kopiereBildTransparent(*bild, ziel, x, y);
+}
+
+}  // namespace
+
+void TWWstation::initpaint(TPunkt ursprung, TPunkt& untenRechts, bool flag) {
+  setBild(nullptr);
+  Kennung.ZeichenX = ursprung.X;
+  Kennung.ZeichenY = ursprung.Y;
+  std::unique_ptr<TBild> bild = NeuesBild(Bildbreite, Bildhoehe);
+  if (bild) {
+    bild->Zeichenflaeche().FuelleRechteck({0, 0, Bildbreite - 1, Bildhoehe - 1}, Weiss);
+    kopiere(*bild, m_nurVerrohrung ? "nurverrohrung_keinwt.bmp" : "waermetauscher_mit_fuehler.bmp", 0, 50);
+  }
+  if (m_verbraucher != nullptr) {
+    TPunkt ende;
+    m_verbraucher->initpaint({ursprung.X + 18, ursprung.Y - 20}, ende, flag);
+  }
+  if (bild) {
+    zeichneRohr(bild->Zeichenflaeche(), 84, 40, 76, 65, rohrVoll);
+    kopiere(*bild, "Kaltwasseralt.bmp", 84, 90);
+    if (m_wwAuslegung.Zirkulation != 0) kopiere(*bild, "Zirkulation.bmp", 94, 90);
+    setBild(std::move(bild));
+  }
+  untenRechts = {ursprung.X + Bildbreite, ursprung.Y + Bildhoehe};
+}
+
+void TWWstation::SchreibeBericht(pugi::xml_node& bericht) {
+  TBerichtSchreiber s;
+  const pugi::xml_node felder = XMLGruppe(bericht);
+  s.XMLZeile(felder, "Titel", Uebersetze(Kennung.Name.str()), "LL_TEXT");
+  s.XMLZeileErgaenzen("Bild", BerichtbildSichern(*this), "LL_IMAGE");
+  s.XMLZeileErgaenzen("leer1", "?", "LL_TEXT");
+  s.XMLTextWertErgaenzen(MitDoppelpunkt(_("Hersteller")), Kennung.Hersteller.str());
+  s.XMLTextWert(felder, MitDoppelpunkt(_("Typ")), Uebersetze(Kennung.Typ.str()));
+}
