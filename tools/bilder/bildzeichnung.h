@@ -61,3 +61,6 @@ std::vector<TBildzeichnung> Solarkreisbilder();
 std::vector<TBildzeichnung> Schemabilder();
 // The catalogue tanks' bodies and the cold-water admixture (standardbitmaps/).
 std::vector<TBildzeichnung> Orvatbilder();
+// The combination tanks' bodies and one manufacturer's complete combination
+// stores (standardbitmaps/, extrabitmaps/).
+std::vector<TBildzeichnung> Kombibilder();
