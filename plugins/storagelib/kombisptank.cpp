@@ -224,6 +224,7 @@ void TKombiSpTank::richteTankmodellEin() {
                   TTeil{hw / 2 * liter, hw / 2 * u + p.VWTuVL, 20.0},
                   TTeil{hw / 2 * liter, UADeckel + hw / 2 * u + p.VWTuRL, 20.0}};
   m_t34h = m_tankmodell[0].Temperatur;
+  m_sollStundenschritt = 0;
   // The part holding a height: the first from the top whose lower edge
   // lies at or below it.
   const auto teil = [&](int32_t rolle) {

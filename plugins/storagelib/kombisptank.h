@@ -27,6 +27,15 @@ class TKombiSpTank : public TStdKombiSpeicher {
   // The hot-water store fields of the annual summary and the two caption
   // lines under the picture: the type, and the outer and the inner volume.
   void getmaininfo(TMainInfo& info) override;
+  // The combination tanks' picture; with circulation and the standard model
+  // the circulation symbol at the top of the inner tank's middle zone.
+  void initpaint(TPunkt ursprung, TPunkt& untenRechts, bool flag) override;
+  // The combination tanks' section; unless the tank was measured, the inner
+  // tank's volume, wall and zones and the control settings.
+  void SchreibeBericht(pugi::xml_node& bericht) override;
+  // The rows of "Art" "Tank" of a product table, each into a file of the
+  // library's combination tanks.
+  void ladeKomponententabelle(const std::string& datei) override;
   // A measured tank shows why it cannot be changed; otherwise the tank's
   // dialog, when one is registered.
   void showdialog(int32_t& code, void* daten) override;
@@ -112,4 +121,7 @@ class TKombiSpTank : public TStdKombiSpeicher {
   // Heights of the external loop in the outer water, like every other
   // connection: charging upper and lower, discharging upper and lower.
   std::array<double, 4> m_externHoehen{};
+  // The backup set temperature of the last hourly step, for the report; 0
+  // while no hourly step has run.
+  double m_sollStundenschritt = 0;
 };

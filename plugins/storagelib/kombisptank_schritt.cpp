@@ -321,6 +321,7 @@ void TKombiSpTank::kurzrechne(const TSimZeit& zeit, void* daten) {
   // Backup into part 1 towards the middle of its switching band.
   double ts = Solltemperatur(r.TWWSoll);
   if (p.mitOptimierterWWNH) ts = GleitenderSollwert(ts, FuehlerAn(Fuehler(FKollEinAus)));
+  m_sollStundenschritt = ts;
   double nachheizung = 0;  // [W]
   if (ts + p.DTBein > teil[0].Temperatur && LadezeitErlaubt(zeit) && r.NHAnforderung != 0 && liter(0) > 0)
     nachheizung = std::clamp(liter(0) * cpWasser * ((p.DTBaus + p.DTBein) / 2 + ts - teil[0].Temperatur) / dt, 0.0,

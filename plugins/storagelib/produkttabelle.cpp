@@ -25,6 +25,10 @@ std::string TProduktimport::fehlermeldung(const TSuchEintragData& zeile, const s
   return zeile.Datenzeile;
 }
 
+std::string TProduktimport::schlussmeldung(const std::string& tabelle) {
+  return "Datei ausgelesen: " + fs::path(tabelle).filename().string();
+}
+
 std::string NormierterHersteller(const std::string& hersteller) {
   return GleichOhneGross(hersteller, "Standard") ? std::string("Standard") : hersteller;
 }
@@ -37,7 +41,7 @@ void LiesProduktkennung(TSuchEintragData& zeile, TKomponentenKennung& kennung) {
 }
 
 void LiesExtrabild(TSuchEintragData& zeile, TKomponentenKennung& kennung) {
-  const std::string wert = zeile.GetAsString("Extrabitmap");
+  const std::string wert = Trim(zeile.GetAsString("Extrabitmap"));
   kennung.AlternativesBild = 0;
   if (wert.empty()) return;
   // Tables written on the other system separate folders with '\'.
@@ -51,8 +55,9 @@ void LiesExtrabild(TSuchEintragData& zeile, TKomponentenKennung& kennung) {
     DebugMeldung(Pfade().ExtraBitmapPfad + name + " nicht gefunden");
 }
 
-std::string FreierKomponentenname(const std::string& hersteller, const std::string& typ, const std::string& ordner) {
-  return FreierName(DateinameBereinigen(hersteller + typ), ".kom", ordner, false);
+std::string FreierKomponentenname(const std::string& hersteller, const std::string& typ, const std::string& ordner,
+                                  const std::string& zusatz) {
+  return FreierName(DateinameBereinigen(hersteller + typ) + zusatz, ".kom", ordner, false);
 }
 
 void LadeProdukttabelle(TUrKomp& komponente, TKomponentenKennung& kennung, const std::string& tabelle,
@@ -83,12 +88,13 @@ void LadeProdukttabelle(TUrKomp& komponente, TKomponentenKennung& kennung, const
     }
     const std::string ordner = MitPfadtrenner(import.zielordner());
     fs::create_directories(ordner);
-    const std::string name = FreierKomponentenname(kennung.Hersteller.str(), kennung.Typ.str(), ordner);
+    const std::string name =
+        FreierKomponentenname(kennung.Hersteller.str(), kennung.Typ.str(), ordner, import.namenszusatz());
     kennung.Dateiname = name;
     TKomponentenpuffer puffer;
     komponente.speichern(puffer);
     SchreibeDateiSicher(ordner + name,
                         std::string_view(reinterpret_cast<const char*>(puffer.Daten()), puffer.Gueltig()));
   }
-  DebugMeldung("Datei ausgelesen: " + fs::path(tabelle).filename().string());
+  DebugMeldung(import.schlussmeldung(tabelle));
 }

@@ -45,6 +45,12 @@ class TProduktimport {
   virtual std::string zielordner() = 0;
   // The debug text of a faulty line; by default the line itself.
   virtual std::string fehlermeldung(const TSuchEintragData& zeile, const std::string& grund);
+  // Appended to the file name of the line just read, before the number
+  // that makes it unique; by default nothing.
+  virtual std::string namenszusatz() { return {}; }
+  // The debug text at the end of the import; by default "Datei ausgelesen: "
+  // and the table's name.
+  virtual std::string schlussmeldung(const std::string& tabelle);
 };
 
 // Reads the table with the component's inherited table reader
@@ -52,7 +58,7 @@ class TProduktimport {
 // use a component kept for the import only) and writes one component file per
 // product line. A faulty line gives the import's debug text and the loop goes
 // on; any other error (a file that cannot be written) ends the import. At the
-// end the debug log says "Datei ausgelesen: " and the table's name.
+// end the debug log gets the import's closing text.
 void LadeProdukttabelle(TUrKomp& komponente, TKomponentenKennung& kennung, const std::string& tabelle,
                         TProduktimport& import);
 
@@ -61,16 +67,19 @@ void LadeProdukttabelle(TUrKomp& komponente, TKomponentenKennung& kennung, const
 // parameter-set name and the first 15 characters of "Artikelnummer".
 void LiesProduktkennung(TSuchEintragData& zeile, TKomponentenKennung& kennung);
 
-// "Extrabitmap": empty clears the extra-picture flag; otherwise the flag is
-// set and the picture named by the value's file-name part (a table must not
-// point outside the extra-picture folder). A picture that is not in the picture
+// "Extrabitmap" without blanks around it: empty (or a lone blank, as the
+// exports write it) clears the extra-picture flag; otherwise the flag is set
+// and the picture named by the value's file-name part (a table must not point
+// outside the extra-picture folder). A picture that is not in the picture
 // folder is noted in the debug log.
 void LiesExtrabild(TSuchEintragData& zeile, TKomponentenKennung& kennung);
 
 // The component file's name for manufacturer and type: every character that
 // may not stand in a file name replaced, umlauts transliterated, then the
-// first of name.kom, name1.kom, name2.kom, ... that is free in the folder.
-std::string FreierKomponentenname(const std::string& hersteller, const std::string& typ, const std::string& ordner);
+// first of name.kom, name1.kom, name2.kom, ... that is free in the folder;
+// `zusatz` is appended to the cleaned name.
+std::string FreierKomponentenname(const std::string& hersteller, const std::string& typ, const std::string& ordner,
+                                  const std::string& zusatz = {});
 
 // "Standard" for a manufacturer that is "Standard" in any letter case; every
 // other name as it is.

@@ -14,9 +14,11 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "plugins/storagelib/kombidaten.h"
 #include "plugins/storagelib/speicheranschlusssatz.h"
+#include "plugins/storagelib/speicherzeichnen.h"
 #include "plugins/storagelib/standardspeicher2.h"
 
 // What a backup controller asks for in a step.
@@ -59,6 +61,21 @@ class TStdKombiSpeicher : public TStandardspeicher2 {
   void getVerwaltungsrec(TVerwaltungsrec& rec) override;
   // "Volumenfest" and "dicke" as numbers.
   void uebernimmDaten(TConfigurationReader* leser) override;
+  // The class picture with the exchanger, the pipes and the sensor marks;
+  // a product's own picture stands alone.
+  void initpaint(TPunkt ursprung, TPunkt& untenRechts, bool flag) override;
+  // The store's section: identity and picture; unless the tank was
+  // measured, volume, insulation, connections and the collector exchanger.
+  void SchreibeBericht(pugi::xml_node& bericht) override;
+
+  // The whole pictures of one manufacturer's stores (extra-picture folder):
+  // with heating, without heating, with heating and buffer function.
+  static constexpr const char* Herstellerbilder[3] = {"pelko_a5_2_speicher.bmp", "pelko_a5_3_speicher.bmp",
+                                                      "pelko_a5_4_speicher.bmp"};
+
+  // The sensor marks of the picture: the collector's on the left, the
+  // backup's and the heating side's on the right.
+  std::vector<Sensormarke> sammleFuehler() const;
 
   // The identity carries a measurement marker.
   bool hatMesskennung() const { return Kennung.Markierung != 0; }
@@ -135,6 +152,15 @@ class TStdKombiSpeicher : public TStandardspeicher2 {
     return static_cast<size_t>(((zeit.MinuteDesJahres + zeit.Schritt) % 525600 + 525600) %
                                static_cast<int32_t>(Ringlaenge));
   }
+  // The tank-in-tank store (by class name, as the picture and the table ask).
+  bool istTankInTank() const;
+  // The store's parts drawn on its class picture.
+  void zeichneAnschluesse(TBild& bild) const;
+  // The circulation connection: the run's after a set-up, else the block's.
+  bool mitZirkulationsanschluss() const {
+    return m_auslegung != nullptr ? m_zirkulation != 0 : m_kombi->Zirkulation != 0;
+  }
+
   // Replaces the entry "name=" of the value list by `wert`.
   void setzeSpalte(const char* name, const std::string& wert);
   // Backup charging may run in the step's hour.

@@ -77,3 +77,6 @@ std::vector<TBildzeichnung> Prozesswaermebilder();
 // The fresh-water station: its class picture, its exchanger (or the pipes
 // alone), the cold-water inlet and the circulation return (standardbitmaps/).
 std::vector<TBildzeichnung> Stationsbilder();
+// The combination tanks' bodies and one manufacturer's complete combination
+// stores (standardbitmaps/, extrabitmaps/).
+std::vector<TBildzeichnung> Kombibilder();

@@ -60,6 +60,7 @@ const TGruppe Gruppen[] = {
     Orvatbilder,
     Prozesswaermebilder,
     Stationsbilder,
+    Kombibilder,
 };
 
 // Writes the picture through a temporary file beside it, as PNG when the

@@ -1231,6 +1231,18 @@ const std::vector<TBildschirm>& Bildschirme() {
          station->seturkompdata(28, nullptr);
          a.Bild(*BildschirmKomponentenbild(*station), "NurVerrohrung");
        }},
+      // The tank-in-tank store's picture: heating with buffer function, and
+      // with return raising.
+      {"Kombispeicherbild",
+       [](TMainForm&, TBildschirmAufnahme& a) {
+         for (const auto& [puffer, name] : {std::pair{true, "Pufferfunktion"}, std::pair{false, "Ruecklaufanhebung"}}) {
+           TKomponentenPlatz speicher(ErzeugeKomponente("Kombispeicher", "TKombiSpTank"));
+           if (!speicher) throw std::runtime_error("kein TKombiSpTank");
+           speicher->init(true, "Kombispeicher", nullptr, nullptr, 0, 0);
+           speicher->setzedefaultwerte(0, nullptr);
+           a.Bild(*BildschirmKombibild(*speicher, puffer), name);
+         }
+       }},
   };
   return tabelle;
 }

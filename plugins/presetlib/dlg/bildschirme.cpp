@@ -65,6 +65,8 @@ std::unique_ptr<TProzesswaermeDLG> BildschirmProzesswaermeDLG(TAbstractKomp& las
 
 std::unique_ptr<TProzesswaerme100DLG> BildschirmProzesswaerme100DLG(TAbstractKomp& last, int seite) {
   return GezeigterDialog(std::make_unique<TProzesswaerme100DLG>(), last, seite);
+}
+
 std::unique_ptr<TTrinkWWstationdlg> BildschirmTrinkWWstationdlg(TAbstractKomp& station) {
   return GezeigterDialog(std::make_unique<TTrinkWWstationdlg>(), station);
 }

@@ -22,6 +22,7 @@
 #include "plugins/storagelib/dlg/wwspeicherdlg.h"
 #include "plugins/storagelib/dlg/wwspeicherdlgwerte.h"
 #include "plugins/storagelib/kesseldbkonfig.h"
+#include "plugins/storagelib/kombisptank.h"
 #include "plugins/storagelib/orvatspeicherR.h"
 #include "plugins/storagelib/orvatspeicher.h"
 #include "plugins/storagelib/pufferspeicher.h"
@@ -180,6 +181,22 @@ std::unique_ptr<QWidget> BildschirmOrvatbild(TAbstractKomp& komponente, int vari
   OrvatParameter& p = speicher->Parameter();
   p.MRWW.mitZirk = p.MRWW.mitKWBeimischung = variante == 1;
   speicher->setzeLegionellenoption(0);
+  speicher->setBild(nullptr);  // drawn anew for these settings
+  return BildschirmKomponentenbild(*speicher);
+}
+
+std::unique_ptr<QWidget> BildschirmKombibild(TAbstractKomp& komponente, bool pufferfunktion) {
+  auto* speicher = dynamic_cast<TKombiSpTank*>(&komponente);
+  if (speicher == nullptr) throw std::runtime_error("die Komponente ist kein TKombiSpTank");
+  TKombiParameter& p = speicher->TankParameter().Kombi;
+  p.Hzgpuffer = p.BrennerUmlenkventil = pufferfunktion;
+  // The set-up record a system with heating and circulation hands over; the
+  // store keeps it for its run.
+  static TKombiAuslegung auslegung;
+  auslegung.Kollektorflaeche = 10;
+  auslegung.Tagesverbrauch = 0.2;
+  auslegung.mitHeizung = auslegung.mitZirkulation = 1;
+  speicher->initrechne(false, &auslegung);
   speicher->setBild(nullptr);  // drawn anew for these settings
   return BildschirmKomponentenbild(*speicher);
 }

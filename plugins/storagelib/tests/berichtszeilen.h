@@ -8,12 +8,9 @@
 
 #include "foundation/komponenten/abstraktkomp.h"
 
-// The rows of a component's report section, each as its names and values
+// The rows of the report's first section, each as its names and values
 // joined by blanks (the field types left out).
-inline std::vector<std::string> berichtszeilen(TAbstractKomp& s) {
-  pugi::xml_document dokument;
-  pugi::xml_node bericht = dokument.append_child("Projektbericht");
-  s.SchreibeBericht(bericht);
+inline std::vector<std::string> berichtszeilen(pugi::xml_node bericht) {
   std::vector<std::string> zeilen;
   for (pugi::xml_node z : bericht.child("Gruppe").child("Felder").children("Zeilen")) {
     std::string zeile;
@@ -23,6 +20,14 @@ inline std::vector<std::string> berichtszeilen(TAbstractKomp& s) {
     zeilen.push_back(zeile);
   }
   return zeilen;
+}
+
+// The rows of a component's report section.
+inline std::vector<std::string> berichtszeilen(TAbstractKomp& s) {
+  pugi::xml_document dokument;
+  pugi::xml_node bericht = dokument.append_child("Projektbericht");
+  s.SchreibeBericht(bericht);
+  return berichtszeilen(bericht);
 }
 
 // A row that starts with the text.

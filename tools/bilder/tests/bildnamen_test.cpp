@@ -16,6 +16,7 @@
 #include "plugins/storagelib/brenner_mod.h"
 #include "plugins/storagelib/orvatspeicher.h"
 #include "plugins/storagelib/speicher03.h"
+#include "plugins/storagelib/stdkombispeicher.h"
 
 namespace {
 
@@ -87,6 +88,10 @@ TEST(Bildnamen, EveryLoadedPictureIsInTheBuiltTree) {
   for (const char* name : {"WWstation.bmp", "waermetauscher_mit_fuehler.bmp", "nurverrohrung_keinwt.bmp",
                            "Kaltwasseralt.bmp", "Zirkulation.bmp"})
     geladen.push_back(std::string("standardbitmaps/") + name);
+  // The combination tanks' class pictures and one manufacturer's stores.
+  geladen.push_back("standardbitmaps/KombiSpTank.bmp");
+  geladen.push_back("standardbitmaps/KombiSpWT.bmp");
+  for (const char* name : TStdKombiSpeicher::Herstellerbilder) geladen.push_back(std::string("extrabitmaps/") + name);
   for (const std::string& name : geladen) EXPECT_TRUE(fs::is_regular_file(bilder / name)) << name;
   const char* symbole[] = {"3wegeventil.bmp",  "zirkulation.bmp",      "Zirklinks.bmp",       "Wtpumpelinks.bmp",
                            "Wtpumperechts.bmp", "pumpeunten.bmp",      "kaltwasser.bmp",      "3wegehzg.bmp",
