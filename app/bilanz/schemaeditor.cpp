@@ -47,7 +47,14 @@ void TSchemaEditor::SetzeSchema(std::unique_ptr<TEnergyBalanceSchema> schema) {
 
 void TSchemaEditor::LadeAnlagenschema(TAbstractKomp& anlage, const TMainInfo& info) {
   SetzeSchema(TEnergyBalanceSchema::Programmschema());
-  m_schema->LadeAnlagenschablone(anlage, info);
+  try {
+    m_schema->LadeAnlagenschablone(anlage, info);
+    if (m_schema->HatDokument()) m_schema->Zeichne();
+  } catch (...) {
+    // Shown empty rather than failing at every repaint.
+    m_schema->Dokument().reset();
+    throw;
+  }
 }
 
 void TSchemaEditor::LadeDatei(const std::string& datei, uint8_t bearbeitungsmodus) {

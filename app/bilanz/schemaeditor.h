@@ -33,8 +33,8 @@ class TSchemaEditor {
   void SetzeSchema(std::unique_ptr<TEnergyBalanceSchema> schema);
   // Test mode: the template of the system's type filled by the system with
   // the summary, drawn as the reports draw it. A type without template
-  // leaves an empty schema; a missing or broken template raises
-  // QuelException and leaves an empty schema too.
+  // leaves an empty schema; a template that is missing, broken or cannot be
+  // drawn raises QuelException and leaves an empty schema too.
   void LadeAnlagenschema(TAbstractKomp& anlage, const TMainInfo& info);
   // A template file in the program's schema (pictures of the program), drawn
   // in `bearbeitungsmodus`. The file is loaded and drawn once before it

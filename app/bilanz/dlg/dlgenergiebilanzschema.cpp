@@ -100,6 +100,7 @@ TDLGEnergieBilanzSchema::TDLGEnergieBilanzSchema(QWidget* eltern) : TNubForm(elt
   ED_Dim2 = edit("ED_Dim2");
   ED_ID = edit("ED_ID");
   ED_ID->setEnabled(false);
+  for (QLineEdit* e : {ED_Dim1, ED_Dim2, ED_ID}) e->setFixedWidth(110);
   gitter->addWidget(TXT_Objekt, 1, 0);
   gitter->addWidget(TXT_Dim1, 1, 1, Qt::AlignRight);
   gitter->addWidget(ED_Dim1, 1, 2);

@@ -29,7 +29,10 @@ class TMalflaeche : public QWidget {
     if (Bewegen) Bewegen(*e);
   }
   void mouseReleaseEvent(QMouseEvent* e) override {
-    if (Loslassen) Loslassen(*e);
+    if (Loslassen)
+      Loslassen(*e);
+    else
+      QWidget::mouseReleaseEvent(e);
   }
   void mouseDoubleClickEvent(QMouseEvent* e) override {
     if (Doppelklick) Doppelklick(*e);
