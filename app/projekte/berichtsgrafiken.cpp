@@ -165,14 +165,11 @@ std::string Energieflussbilddatei() { return MitPfadtrenner(Pfade().Temppfad) + 
 std::unique_ptr<TEnergyBalanceSchema> Energieflussbild(TAbstractKomp& anlage, const TMainInfo& info) {
   std::error_code fehler;
   std::filesystem::remove(Energieflussbilddatei(), fehler);
-  auto schema = std::make_unique<TEnergyBalanceSchema>(Pfade().BinBilderpfad);
-  schema->Schablonenordner = MitPfadtrenner(Pfade().Programmpfad) + "Reports/";
-  schema->LadeSchablone(AnlagentypNummer(anlage.getKennungPtr()->Typ.str()));
+  std::unique_ptr<TEnergyBalanceSchema> schema = TEnergyBalanceSchema::Programmschema();
+  schema->LadeAnlagenschablone(anlage, info);
   schema->Bildbreite = 1150;
   schema->Bildhoehe = 896;
   if (!schema->HatDokument()) return schema;
-  pugi::xml_node wurzel = schema->Dokument().document_element();
-  anlage.FillEnergieSchema(wurzel, info);
   if (!schema->Zeichne().Speichern(Energieflussbilddatei()))
     throw std::runtime_error(Energieflussbilddatei() + " kann nicht geschrieben werden");
   return schema;

@@ -8,14 +8,17 @@
 #include <filesystem>
 #include <sstream>
 
+#include "foundation/anlagen/anlagentypen.h"
 #include "foundation/berichte/bilanzschablone.h"
 #include "foundation/berichte/energiebilanztexte.h"
+#include "foundation/einstellungen/pfade.h"
 #include "foundation/kern/dateifunktionen.h"
 #include "foundation/kern/dateischreiber.h"
 #include "foundation/kern/fehler.h"
 #include "foundation/kern/formatierung.h"
 #include "foundation/kern/stringfunktionen.h"
 #include "foundation/kern/uebersetzung.h"
+#include "foundation/komponenten/abstraktkomp.h"
 
 const std::array<const char*, AnzahlSchemabilder> EBSBilddateien = {
     "img_collector.png",     "img_collector_loop.png", "img_tank.png",          "img_hw_consumer.png",
@@ -117,6 +120,19 @@ TEnergyBalanceSchema::TEnergyBalanceSchema(std::string bilderordner) : m_bildero
 }
 
 TEnergyBalanceSchema::~TEnergyBalanceSchema() = default;
+
+std::unique_ptr<TEnergyBalanceSchema> TEnergyBalanceSchema::Programmschema() {
+  auto schema = std::make_unique<TEnergyBalanceSchema>(Pfade().BinBilderpfad);
+  schema->Schablonenordner = MitPfadtrenner(Pfade().Programmpfad) + "Reports/";
+  return schema;
+}
+
+void TEnergyBalanceSchema::LadeAnlagenschablone(TAbstractKomp& anlage, const TMainInfo& info) {
+  LadeSchablone(AnlagentypNummer(anlage.getKennungPtr()->Typ.str()));
+  if (!HatDokument()) return;
+  pugi::xml_node wurzel = m_dokument.document_element();
+  anlage.FillEnergieSchema(wurzel, info);
+}
 
 void TEnergyBalanceSchema::LadeSchablone(uint8_t anlagentypNummer) {
   const std::string datei = EBSSchablonendatei(anlagentypNummer);
@@ -323,6 +339,12 @@ pugi::xml_node TEnergyBalanceSchema::Treffer(TPunkt punkt, bool nurPfeile) const
     if (ObjektRechteck(objekt).Enthaelt(punkt)) return objekt;
   }
   return {};
+}
+
+void TEnergyBalanceSchema::Verschiebe(pugi::xml_node objekt, int32_t dx, int32_t dy) const {
+  const auto [sx, sy] = Skala();
+  SchreibeZahl(objekt, "x", LiesZahl(objekt, "x") + dx / sx);
+  SchreibeZahl(objekt, "y", LiesZahl(objekt, "y") + dy / sy);
 }
 
 std::vector<TSchemabilanz> TEnergyBalanceSchema::PruefeBilanzen() const {

@@ -24,6 +24,9 @@
 
 #include "foundation/komponenten/zeichnen.h"
 
+class TAbstractKomp;
+struct TMainInfo;
+
 constexpr int AnzahlSchemabilder = 21;
 // The picture files of the keys "1".."21" (index key − 1), in the picture
 // folder; keys "5" and "9" share the boiler.
@@ -42,6 +45,10 @@ using TSchemabilanz = std::pair<std::string, TDoubleObject>;
 
 class TEnergyBalanceSchema {
  public:
+  // A schema with the program's pictures (TPfade::BinBilderpfad) and its
+  // templates (the program folder's "Reports/").
+  static std::unique_ptr<TEnergyBalanceSchema> Programmschema();
+
   // Loads the 21 pictures from `bilderordner`. A picture that cannot be read
   // raises QuelException naming the file. Without a drawing backend (a batch
   // run) no picture is loaded and nothing can be drawn; the questions about
@@ -56,6 +63,9 @@ class TEnergyBalanceSchema {
   // template empties the document. A missing or malformed file raises
   // QuelException naming it and keeps the document held before.
   void LadeSchablone(uint8_t anlagentypNummer);
+  // Loads the template of the system's type and, when the type has one, lets
+  // the system fill it with the annual summary; errors as LadeSchablone.
+  void LadeAnlagenschablone(TAbstractKomp& anlage, const TMainInfo& info);
   // Loads a template file as it is (the editor); errors as LadeSchablone.
   void LadeDatei(const std::string& datei);
   // Saves the document through a temporary file beside `datei`;
@@ -96,6 +106,9 @@ class TEnergyBalanceSchema {
   // node when none does.
   TRechteck ObjektRechteck(pugi::xml_node objekt) const;
   pugi::xml_node Treffer(TPunkt punkt, bool nurPfeile = false) const;
+  // Moves an object by pixels of the drawing at Bildbreite × Bildhoehe, in
+  // template units (dx · head width / Bildbreite) written into x and y.
+  void Verschiebe(pugi::xml_node objekt, int32_t dx, int32_t dy) const;
   // An attribute as a number ('.' as separator, missing or empty: 0) and
   // written with eight decimals.
   static double LiesZahl(pugi::xml_node element, const char* name);

@@ -3,11 +3,14 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFileDialog>
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMouseEvent>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTimer>
@@ -21,6 +24,7 @@
 #include <numbers>
 
 #include "app/bilanz/dlg/bilanzdlg.h"
+#include "app/bilanz/dlg/dlgenergiebilanzschema.h"
 #include "app/bilanz/dlg/pruefbilanzdlg.h"
 #include "app/bilanz/variantenbilanz.h"
 #include "app/dialoge/bildschirme.h"
@@ -72,6 +76,7 @@
 #include "foundation/komponenten/komponentenpuffer.h"
 #include "foundation/komponenten/urkomp.h"
 #include "foundation/produkte/produktdatenbank.h"
+#include "foundation/ui/dialogoeffner.h"
 #include "foundation/ui/jahrdetail.h"
 #include "foundation/ui/qttext.h"
 #include "foundation/ui/qtzeichenflaeche.h"
@@ -1242,6 +1247,35 @@ const std::vector<TBildschirm>& Bildschirme() {
            speicher->setzedefaultwerte(0, nullptr);
            a.Bild(*BildschirmKombibild(*speicher, puffer), name);
          }
+       }},
+      // The energy-balance schema editor: test mode on the example's template
+      // filled with the energies of its whole year, then edit mode on the
+      // shipped template with the arrow of the solar energy to the store
+      // selected.
+      {"TDLGEnergieBilanzSchema",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         const std::unique_ptr<TVariante> variante = beispieljahr(f);
+         const std::unique_ptr<TMainInfo> info = variante->FuelleMainInfo();
+         TDLGEnergieBilanzSchema dialog(&f);
+         dialog.Anlage = variante->Anlage();
+         dialog.Hauptinfo = info.get();
+         dialog.LadeAnlagenSchema();
+         if (!dialog.Editor().HatDokument()) throw std::runtime_error("das Beispiel hat kein Energiebilanzschema");
+         a.Bild(dialog);
+         const std::string vorlage = MitPfadtrenner(Pfade().Programmpfad) + "Reports/EBS_A1.xml";
+         const TDialogOeffner vorher = SetzeDialogOeffner([&](QDialog& d) {
+           static_cast<QFileDialog&>(d).selectFile(QtText(vorlage));
+           return static_cast<int>(QDialog::Accepted);
+         });
+         dialog.findChild<QRadioButton*>("RB_Edit")->click();
+         SetzeDialogOeffner(vorher);
+         const QPointF pfeil(275, 325);
+         QMouseEvent druecken(QEvent::MouseButtonPress, pfeil, pfeil, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+         dialog.BOX_DrawAreaMouseDown(druecken);
+         QMouseEvent loslassen(QEvent::MouseButtonRelease, pfeil, pfeil, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+         dialog.BOX_DrawAreaMouseUp(loslassen);
+         if (!TSchemaEditor::IstPfeil(dialog.Editor().Auswahl)) throw std::runtime_error("kein Pfeil ausgewaehlt");
+         a.Bild(dialog, "Bearbeiten");
        }},
   };
   return tabelle;

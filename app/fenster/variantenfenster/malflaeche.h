@@ -13,7 +13,7 @@ class TMalflaeche : public QWidget {
   explicit TMalflaeche(QWidget* eltern) : QWidget(eltern) {}
 
   std::function<void(QPainter&)> Zeichne;
-  std::function<void(QMouseEvent&)> Druecken, Bewegen, Doppelklick;
+  std::function<void(QMouseEvent&)> Druecken, Bewegen, Loslassen, Doppelklick;
   std::function<void(QContextMenuEvent&)> Kontextmenue;
 
  protected:
@@ -27,6 +27,12 @@ class TMalflaeche : public QWidget {
   }
   void mouseMoveEvent(QMouseEvent* e) override {
     if (Bewegen) Bewegen(*e);
+  }
+  void mouseReleaseEvent(QMouseEvent* e) override {
+    if (Loslassen)
+      Loslassen(*e);
+    else
+      QWidget::mouseReleaseEvent(e);
   }
   void mouseDoubleClickEvent(QMouseEvent* e) override {
     if (Doppelklick) Doppelklick(*e);

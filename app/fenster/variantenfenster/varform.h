@@ -141,7 +141,8 @@ class TVarForm : public TNubForm, public TVariantenAnzeige {
   int FrageUeberschreiben(const std::string& text);
   int FrageUebernehmen(const std::string& text);
   // The menu "&Ergebnisse" opens: the graphs need the result file, and
-  // neither they nor the presentation are offered during a run.
+  // neither they nor the presentation are offered during a run; the schema
+  // editor is offered in the quality-check mode.
   void Ergebnisse1Click();
   // "Diagramme": the graph of the result file, with the curves chosen in
   // the selection window (the project's previous choice ticked); without
@@ -165,6 +166,9 @@ class TVarForm : public TNubForm, public TVariantenAnzeige {
   // Quality-check mode: the same preparation without the pictures, then the
   // report of the stored files of "ReportTest" (TProjektbericht).
   void ausXMLlesenundProjektberichtanzeigen1Click();
+  // Quality-check mode: the energy-balance schema editor in test mode on the
+  // system's template, filled with the variant's annual summary.
+  void EnergiebilanzSchema1Click();
   // The status grid of the local-heating networks, filled from the system's
   // status record; hidden for every other system.
   void ZeigeAnlagenstatus();

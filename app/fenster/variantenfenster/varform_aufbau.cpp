@@ -74,6 +74,9 @@ void TVarForm::baueMenues() {
       befehl(ergebnisse, "ausXMLlesenundProjektberichtanzeigen1", N_("aus XML lesen und Projektbericht anzeigen"));
   connect(ausXml, &QAction::triggered, this, [this] { ausXMLlesenundProjektberichtanzeigen1Click(); });
   ausXml->setVisible(Pfade().Qualitaetsmodus);
+  QAction* schema = befehl(ergebnisse, "EnergiebilanzSchema1", N_("EnergiebilanzSchema"));
+  connect(schema, &QAction::triggered, this, [this] { EnergiebilanzSchema1Click(); });
+  schema->setVisible(Pfade().Qualitaetsmodus);
 
   // The system change: a template's system, or the design assistant's.
   QMenu* anlagenauswahl = VarFormMenu->addMenu(QString());

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "app/bilanz/dlg/bilanzdlg.h"
+#include "app/bilanz/dlg/dlgenergiebilanzschema.h"
 #include "app/bilanz/pruefbilanz.h"
 #include "app/bilanz/variantenbilanz.h"
 #include "app/ergebnisgrafik/ergebnisleser.h"
@@ -22,6 +23,7 @@
 #include "foundation/berichte/planerunterlagen.h"
 #include "foundation/berichte/projektbericht.h"
 #include "foundation/einstellungen/ordner.h"
+#include "foundation/einstellungen/pfade.h"
 #include "foundation/einstellungen/standardklima.h"
 #include "foundation/kern/dateifunktionen.h"
 #include "foundation/kern/inidatei.h"
@@ -36,6 +38,7 @@ void TVarForm::Ergebnisse1Click() {
   findChild<QAction*>("GrafikausProjektbaum1")
       ->setEnabled(m_variante.ErgebnisdateiVorhanden() && !SimulationLaeuft());
   findChild<QAction*>("Kurzfassung1")->setEnabled(!SimulationLaeuft());
+  findChild<QAction*>("EnergiebilanzSchema1")->setVisible(Pfade().Qualitaetsmodus);
 }
 
 void TVarForm::GrafikausProjektbaum1Click() {
@@ -225,6 +228,16 @@ void TVarForm::zeigeProjektbericht(bool ausXml) {
     MeldungsDialog(fehler.what(), mtError, mbOKOnly, 0, mbOK);
   }
   ZeigeWarten(false);
+}
+
+void TVarForm::EnergiebilanzSchema1Click() {
+  if (SimulationLaeuft() || Anlage() == nullptr) return;
+  const std::unique_ptr<TMainInfo> info = m_variante.FuelleMainInfo();
+  TDLGEnergieBilanzSchema dialog(this);
+  dialog.Anlage = Anlage();
+  dialog.Hauptinfo = info.get();
+  dialog.LadeAnlagenSchema();
+  ZeigeModal(dialog);
 }
 
 void TVarForm::Ausfhrlich1Click() {
