@@ -3,6 +3,7 @@
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -79,7 +80,7 @@ void AktiviereNEdit(TNEdit& edit, bool aktiv) {
 
 QGroupBox* NeueJahresuhrGruppe(const char* name, const char* titel, TJahresuhrGruppe& s) {
   QGroupBox* gruppe = NeueGruppe(name, titel);
-  auto* raster = new QGridLayout(gruppe);
+  auto* spalte = new QVBoxLayout(gruppe);
   s.Uhr = Benannt(new TJahresUhr(gruppe), "JahresUhr1");
   s.Uhr->setToolTip(QtText(_("Jahreszeitschaltuhr: Klicken Sie um Schaltpunkte zu setzen!")));
   s.Lupe = Benannt(new QPushButton(gruppe), "SBLupe");
@@ -88,14 +89,18 @@ QGroupBox* NeueJahresuhrGruppe(const char* name, const char* titel, TJahresuhrGr
   s.Uhr->Set_MitLupe(true);
   s.Uhr->Set_SBLupe(s.Lupe);
   QObject::connect(s.Lupe, &QPushButton::clicked, s.Uhr, &TJahresUhr::zeigeJahrdetail);
+  // The clock keeps the width of its 365 days.
+  auto* uhrreihe = new QHBoxLayout;
+  uhrreihe->addWidget(s.Uhr);
+  uhrreihe->addWidget(s.Lupe, 0, Qt::AlignTop);
+  uhrreihe->addStretch(1);
+  spalte->addLayout(uhrreihe);
+  auto* tagereihe = new QHBoxLayout;
+  tagereihe->addWidget(NeuesLabel(N_("Betriebstage:")));
   s.Betriebstage = Benannt(new QLabel(gruppe), "LBetriebstage");
+  tagereihe->addWidget(s.Betriebstage, 1);
+  spalte->addLayout(tagereihe);
   s.Uhr->Set_LBetrieb(s.Betriebstage);
-  raster->addWidget(s.Uhr, 0, 0, 1, 2);
-  raster->addWidget(s.Lupe, 0, 2, Qt::AlignTop);
-  raster->addWidget(NeuesLabel(N_("Betriebstage:")), 1, 0);
-  raster->addWidget(s.Betriebstage, 1, 1, 1, 2);
-  raster->setColumnStretch(1, 1);
-  raster->setColumnStretch(3, 1);
   return gruppe;
 }
 

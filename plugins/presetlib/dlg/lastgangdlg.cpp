@@ -22,6 +22,7 @@
 #include "foundation/kern/uebersetzung.h"
 #include "foundation/kern/zahlenformat.h"
 #include "foundation/komponenten/komponentenpuffer.h"
+#include "foundation/komponenten/ladedialog.h"
 #include "foundation/komponenten/urkomp.h"
 #include "foundation/ui/dialogoeffner.h"
 #include "foundation/ui/nedit.h"
@@ -347,4 +348,15 @@ void ZeigeLastgangDlg(TAbstractKomp& komponente, int32_t& code, void*) {
   TLastgangDlg dialog;
   BindeDialog(dialog, komponente, code);
   code = ZeigeModal(dialog);
+}
+
+std::string WaehleLastgangdatei(TAbstractKomp& profil) {
+  TLadeauftrag auftrag;
+  auftrag.Ordner = MitPfadtrenner(Pfade().Komponentenpfad) + UnterOrdner().VerbrauchOrdner;
+  auftrag.AktuelleDatei = profil.getKennungPtr()->Dateiname.str();
+  auftrag.Interaktiv = true;
+  auftrag.Kennung = *profil.getKennungPtr();
+  const std::string datei = RufeLadedialog(auftrag);
+  std::error_code fehler;
+  return !datei.empty() && std::filesystem::is_regular_file(datei, fehler) ? datei : std::string();
 }

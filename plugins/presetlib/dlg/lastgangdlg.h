@@ -84,3 +84,8 @@ class TLastgangDlg : public TParameterDlggross {
 
 // The opener of the table of component dialogs for "TLastgangDlg".
 void ZeigeLastgangDlg(TAbstractKomp& komponente, int32_t& code, void* daten);
+
+// Lets the planner pick a load-profile file in the common load dialog,
+// starting in the library's profile folder at the profile's own file; the
+// chosen file when it exists, else "".
+std::string WaehleLastgangdatei(TAbstractKomp& profil);

@@ -7,21 +7,18 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTabWidget>
-#include <filesystem>
 #include <memory>
 
 #include "foundation/einheiten/wertmiteinheit.h"
-#include "foundation/einstellungen/pfade.h"
-#include "foundation/kern/dateifunktionen.h"
 #include "foundation/kern/meldungen.h"
 #include "foundation/kern/uebersetzung.h"
-#include "foundation/komponenten/ladedialog.h"
 #include "foundation/komponenten/urkomp.h"
 #include "foundation/ui/dialogoeffner.h"
 #include "foundation/ui/jahresuhr.h"
 #include "foundation/ui/nedit.h"
 #include "foundation/ui/qttext.h"
 #include "plugins/basis/dlg/basisdialoge.h"
+#include "plugins/presetlib/dlg/lastgangdlg.h"
 #include "plugins/presetlib/prozesswaerme.h"
 
 QWidget* NeueBetriebszeitenseite(TParameterDlggross& dialog, TJahresuhrGruppe& uhr, std::function<void()> verlassen) {
@@ -174,14 +171,8 @@ void TProzesswaermeDLG::BetriebszeitenHide() { uebernimmUndRechne(); }
 void TProzesswaermeDLG::BtnAuswaehlenClick() {
   TAbstractKomp* profil = lastgang();
   if (profil == nullptr) return;
-  TLadeauftrag auftrag;
-  auftrag.Ordner = MitPfadtrenner(Pfade().Komponentenpfad) + UnterOrdner().VerbrauchOrdner;
-  auftrag.AktuelleDatei = profil->getKennungPtr()->Dateiname.str();
-  auftrag.Interaktiv = true;
-  auftrag.Kennung = *profil->getKennungPtr();
-  const std::string datei = RufeLadedialog(auftrag);
-  std::error_code fehler;
-  if (datei.empty() || !std::filesystem::is_regular_file(datei, fehler)) return;
+  const std::string datei = WaehleLastgangdatei(*profil);
+  if (datei.empty()) return;
   TAbstractKomp* platz = profil;
   ladeKomponente(datei, platz);
   Komponente()->setzekomponenten();

@@ -33,6 +33,7 @@
 #include "plugins/basis/dlg/basisdialoge.h"
 #include "plugins/basis/pluginfunktionen.h"
 #include "plugins/basis/wetterdaten.h"
+#include "plugins/presetlib/dlg/lastgangdlg.h"
 #include "plugins/presetlib/warmwasserverbraucher.h"
 
 namespace {
@@ -423,14 +424,8 @@ void TWWverbraucherDlg::N_AnzahlExit() {
 void TWWverbraucherDlg::btnauswaehlenClick() {
   TAbstractKomp* profil = lastgang();
   if (profil == nullptr) return;
-  TLadeauftrag auftrag;
-  auftrag.Ordner = MitPfadtrenner(Pfade().Komponentenpfad) + UnterOrdner().VerbrauchOrdner;
-  auftrag.AktuelleDatei = profil->getKennungPtr()->Dateiname.str();
-  auftrag.Interaktiv = true;
-  auftrag.Kennung = *profil->getKennungPtr();
-  const std::string datei = RufeLadedialog(auftrag);
-  std::error_code fehler;
-  if (datei.empty() || !std::filesystem::is_regular_file(datei, fehler)) return;
+  const std::string datei = WaehleLastgangdatei(*profil);
+  if (datei.empty()) return;
   TAbstractKomp* platz = profil;
   ladeKomponente(datei, platz);
   zeigeLastgang();
