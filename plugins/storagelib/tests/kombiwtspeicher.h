@@ -1,0 +1,31 @@
+// The exchanger combination tank for the tests and the benchmarks: the
+// class with its run state open.
+#pragma once
+
+#include "plugins/storagelib/kombispwt.h"
+#include "plugins/storagelib/tests/fremderblock.h"
+
+class TOffenerKombiSpWT : public TMitFremdemBlock<TKombiSpWT> {
+ public:
+  using TKombiSpWT::m_ergrecs;
+  using TKombiSpWT::m_texte;
+  using TKombiSpWT::m_zonen;
+  using TStandardspeicher2::Anschlusstabelle;
+  using TStandardspeicher2::AnzahlAnschluesse;
+  using TStandardspeicher2::AnzahlSpeicher;
+  using TStandardspeicher2::Fuehlertabelle;
+  using TStandardspeicher2::Gesamtverlust;
+  using TStandardspeicher2::Mitteltemperatur;
+  using TStandardspeicher2::mitKorrektur;
+  using TStandardspeicher2::mitWT1;
+  using TStandardspeicher2::Schichtliste;
+  using TStandardspeicher2::UADeckel;
+  using TStandardspeicher2::UAWand;
+  using TStandardspeicher2::Volumen;
+  using TStandardspeicher2::WT1;
+  using TStandardspeicher2::WT2;
+
+  double Ergebnis(size_t i) const { return m_ergrecs[i]->Wert; }
+  // Heat held by the layers above 0 °C, one tank [J].
+  double Inhalt() const { return Mitteltemperatur * Volumen * 1000 * 4180; }
+};
