@@ -312,3 +312,113 @@ TEST_F(KombiSpWTStunde, HeatingCollectorAndBackup) {
 }
 
 }  // namespace
+
+// Single minute steps of a fresh tank (all layers at 20 °C unless set).
+class KombiSpWTMinute : public KombiSpWTTest {
+ protected:
+  void richteEin() { tank->initrechne(true, &auslegung); }
+  void schritt() { tank->rechne(zeit, &s); }
+  TSimZeit zeit = Schrittzeit(600, 6);
+  TKombiSchnittstelle s;
+};
+
+TEST_F(KombiSpWTMinute, WithoutDrawTheHotWaterKeepsItsStartValue) {
+  richteEin();
+  s.TWW = 47;
+  s.TKW = 10;
+  schritt();
+  EXPECT_EQ(tank->WT1.Durchfluss, 0);
+  EXPECT_EQ(s.PWW, 0);
+  EXPECT_EQ(s.TWW, 47);
+  // A draw heats the water in the warm tank.
+  tank->SetzeTemperatur(60);
+  s.mWW = 0.1;
+  schritt();
+  EXPECT_GT(s.PWW, 0);
+  EXPECT_GT(s.TWW, 30);
+  EXPECT_TRUE(tank->getFehlerliste().empty());
+}
+
+// Return raising: without heating flow the side still counts as running
+// when the sensor is DTUVein warmer than the return.
+TEST_F(KombiSpWTMinute, AReturnRaisingSensorSwitchesTheHeatingThrough) {
+  auslegung.mitHeizung = 1;
+  for (const double fuehler : {20.0, 19.9}) {
+    SCOPED_TRACE(fuehler);
+    richteEin();
+    s = TKombiSchnittstelle{};
+    s.THzgRL = 15;
+    s.TFuehlerUVHzg = fuehler;
+    schritt();
+    EXPECT_EQ(s.PHzg, 0);
+    if (fuehler >= 20)
+      EXPECT_EQ(s.THzgVL, tank->AustrittAn(TStdKombiSpeicher::AnsHzgVL));
+    else
+      EXPECT_EQ(s.THzgVL, 15);
+  }
+}
+
+// Boiler mode: with an active hot-water set point the boiler water enters
+// at the top and leaves at the middle inlet, else it enters at the middle
+// inlet and leaves at the boiler return. Without a middle inlet the run is
+// refused.
+TEST_F(KombiSpWTMinute, BoilerMode) {
+  auslegung.mitHeizung = 1;
+  auslegung.Kesselmodus = 1;
+  EXPECT_THROW(richteEin(), QuelException);
+  p().Hzgpuffer = 1;
+  p().BrennerUmlenkventil = 1;
+  using R = TStdKombiSpeicher;
+  for (const double soll : {60.0, -1.0}) {
+    SCOPED_TRACE(soll);
+    richteEin();
+    s = TKombiSchnittstelle{};
+    s.TWWNHSoll = soll;
+    s.mKessel = 0.1;
+    s.TKesselVL = 70;
+    schritt();
+    const double v = 0.1 * 60 / 1000 * 6;
+    const bool aktiv = soll > 0;
+    EXPECT_DOUBLE_EQ(tank->VolumenAn(R::AnsKesselVL), aktiv ? v : 0.0);
+    EXPECT_DOUBLE_EQ(tank->VolumenAn(R::AnsKesselVLMitte), aktiv ? -v : v);
+    EXPECT_DOUBLE_EQ(tank->VolumenAn(R::AnsKesselRL), aktiv ? 0.0 : -v);
+    EXPECT_EQ(s.TKesselRL, tank->AustrittAn(aktiv ? R::AnsKesselVLMitte : R::AnsKesselRL));
+  }
+}
+
+// The external hot-water exchanger: the drinking water flows through the
+// tank itself, or with a capacity ratio of at most 0.001 the tank-side flow
+// is sought that brings it to its set temperature.
+TEST_F(KombiSpWTMinute, TheExternalHotWaterExchanger) {
+  using R = TStdKombiSpeicher;
+  p().WTWWExtern = 1;
+  p().WTWWkaKoeffMP = 0.3;
+  richteEin();
+  tank->SetzeTemperatur(60);
+  s.TKW = 10;
+  s.mWW = 0.1;
+  schritt();
+  const double v = 0.1 * 60 / 1000 * 6;
+  EXPECT_DOUBLE_EQ(tank->VolumenAn(R::AnsWWExternAus), -v);
+  EXPECT_DOUBLE_EQ(tank->VolumenAn(R::AnsWWExternRL), 0.7 * v);
+  EXPECT_DOUBLE_EQ(tank->VolumenAn(R::AnsWWExternRLOben), 0.3 * v);
+  EXPECT_EQ(s.TWW, tank->AustrittAn(R::AnsWWExternAus));
+  EXPECT_EQ(tank->WT1.Durchfluss, 0);
+
+  // All cooled water back at the cold end: a return at the top would be
+  // drawn again at once.
+  p().WTWWkaKoeffMP = 0;
+  p().TauWWWT = 0.001;
+  p().KoKAfest = 5000;
+  richteEin();
+  tank->SetzeTemperatur(65);
+  s = TKombiSchnittstelle{};
+  s.TKW = 10;
+  s.mWW = 0.1;
+  s.TWWSoll = 50;
+  schritt();
+  EXPECT_NEAR(s.TWW, 50, 1);  // the first step corrects nothing
+  EXPECT_NEAR(s.PWW, 0.1 * 4180 * (s.TWW - 10), 1e-9);
+  EXPECT_LT(tank->VolumenAn(R::AnsWWExternAus), 0);
+  EXPECT_TRUE(tank->getFehlerliste().empty());
+}

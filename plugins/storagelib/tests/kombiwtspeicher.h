@@ -26,6 +26,16 @@ class TOffenerKombiSpWT : public TMitFremdemBlock<TKombiSpWT> {
   using TStandardspeicher2::WT2;
 
   double Ergebnis(size_t i) const { return m_ergrecs[i]->Wert; }
+  // Every layer at t [°C].
+  void SetzeTemperatur(double t) {
+    for (int32_t i = 1; i + 1 < Schichtliste.Anzahl(); ++i) Schichtliste[i].Temperatur = t;
+  }
+  double VolumenAn(TAnschlussrolle rolle) const {
+    return Anschluss(rolle) < 0 ? 0.0 : Anschlusstabelle.Volumen[static_cast<size_t>(Anschluss(rolle))];
+  }
+  double AustrittAn(TAnschlussrolle rolle) const {
+    return Anschluss(rolle) < 0 ? 0.0 : Anschlusstabelle.Austrittstemperatur[static_cast<size_t>(Anschluss(rolle))];
+  }
   // Heat held by the layers above 0 °C, one tank [J].
   double Inhalt() const { return Mitteltemperatur * Volumen * 1000 * 4180; }
 };
