@@ -163,7 +163,11 @@ void TKombiSpWT::richteZonenmodellEin() {
   m_zonen = {TTeil{liter * (1 - r), 50.0, oben}, TTeil{liter * (r - u), 20.0, wand * (r - u)},
              TTeil{liter * (u - u / 2), 20.0, wand * (u - u / 2) + p.VWTuVL},
              TTeil{liter * u / 2, 20.0, UADeckel + wand * u / 2 + p.VWTuRL}};
-  for (TTeil& t : m_zonen) t.kA = t.Inhalt / liter * m_kAWWgesamt;
+  for (size_t k = 0; k < m_zonen.size(); ++k) {
+    m_zonen[k].kA = m_zonen[k].Inhalt / liter * m_kAWWgesamt;
+    m_jeJoule[k] = 1 / (4180 * m_zonen[k].Inhalt);
+    if (k > 0) m_jePaar[k] = 1 / (m_zonen[k - 1].Inhalt + m_zonen[k].Inhalt);
+  }
 
   const double b1 = Grenzfaktor * (1 - m_zonen[0].Inhalt / liter);
   const double b2 = Grenzfaktor * (1 - (m_zonen[0].Inhalt + m_zonen[1].Inhalt) / liter);

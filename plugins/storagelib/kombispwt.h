@@ -101,6 +101,10 @@ class TKombiSpWT : public TStdKombiSpeicher {
   double m_kAWWgesamt = 0;
   double m_dickeOben = 0;
   std::array<TTeil, 4> m_zonen{};
+  // 1 / (4180 Inhalt) of each part [K/J], and 1 / the content of each part
+  // with the one above it [1/kg] (at the lower part's place), so that the
+  // hour divides little.
+  std::array<double, 4> m_jeJoule{}, m_jePaar{};
   int32_t m_teilKollEinAus = 0, m_teilKollAb = 0;
   double m_solltemperatur = 0;
   // Step state of the minute run: the inlet of the drinking water and the

@@ -233,11 +233,12 @@ void TKombiSpWT::kurzrechne(const TSimZeit& zeit, void* daten) {
   const double n = AnzahlSpeicher;
   const double dt = zeit.Schritt * 60.0;  // [s]
   std::array<TTeil, 4>& teil = m_zonen;
-  const double mWW = s.mWW / n, mHzg = s.mHzg / n, mZirk = s.mZirk / n;
-  const double angebot = s.QKollAngebot / n, bedarf = s.PHzg / n, verfuegbar = s.PNachheizung / n;
+  const double jeTank = 1 / n;
+  const double mWW = s.mWW * jeTank, mHzg = s.mHzg * jeTank, mZirk = s.mZirk * jeTank;
+  const double angebot = s.QKollAngebot * jeTank, bedarf = s.PHzg * jeTank, verfuegbar = s.PNachheizung * jeTank;
   std::array<double, 4> start{};
   for (size_t k = 0; k < 4; ++k) start[k] = teil[k].Temperatur;
-  const auto heize = [&](size_t k, double energie) { teil[k].Temperatur += energie / cpWasser / teil[k].Inhalt; };
+  const auto heize = [&](size_t k, double energie) { teil[k].Temperatur += energie * m_jeJoule[k]; };
 
   double verlust = 0;  // [W]
   for (size_t k = 0; k < 4; ++k) {
@@ -256,8 +257,8 @@ void TKombiSpWT::kurzrechne(const TSimZeit& zeit, void* daten) {
   if (mWW != 0) {
     const double w = mWW * cpWasser;  // [W/K]
     for (size_t k = 4; k-- > 0;) {
-      const double x = teil[k].kA / w;
-      const double d = (start[k] - tw) * x / (x + 1);
+      // The part's effectiveness x / (x + 1) with x = kA / W.
+      const double d = (start[k] - tw) * teil[k].kA / (teil[k].kA + w);
       tw += d;
       heize(k, -dt * w * d);
     }
@@ -274,13 +275,20 @@ void TKombiSpWT::kurzrechne(const TSimZeit& zeit, void* daten) {
     heize(1, -q);
     pHzg = q / dt;
   }
+  // Up to five passes from the bottom; a pass that mixes nothing ends them,
+  // as every further one would mix nothing either.
   const auto schichte = [&](size_t bis) {
-    for (int durchgang = 0; durchgang < 5; ++durchgang)
+    for (int durchgang = 0; durchgang < 5; ++durchgang) {
+      bool gemischt = false;
       for (size_t unten = 3; unten > bis; --unten) {
         TTeil &u = teil[unten], &o = teil[unten - 1];
-        if (o.Temperatur < u.Temperatur)
-          o.Temperatur = u.Temperatur = Mischtemperatur(o.Inhalt, o.Temperatur, u.Inhalt, u.Temperatur);
+        if (o.Temperatur < u.Temperatur) {
+          o.Temperatur = u.Temperatur = (o.Inhalt * o.Temperatur + u.Inhalt * u.Temperatur) * m_jePaar[unten];
+          gemischt = true;
+        }
       }
+      if (!gemischt) return;
+    }
   };
   schichte(1);
 
