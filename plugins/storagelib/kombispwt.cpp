@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstring>
 
 #include "foundation/anlagen/maininfo.h"
@@ -26,11 +27,11 @@ struct TUmzug {
   size_t alt, neu, laenge;
 };
 constexpr TUmzug FruehereLage[] = {
-    {0, 0, 412},                                                   // the common fields up to Modell_4_2 and MitLanze
-    {520, offsetof(TKombiParameter, KokAspezifisch), 1},           // the hot-water exchanger's kA
-    {528, offsetof(TKombiParameter, Kokaspez), 16},                // Kokaspez and KoKAfest
-    {544, 512, 600},                                               // reserved area 1
-    {1144, 1152, 600},                                             // reserved area 2
+    {0, 0, 412},                                          // the common fields up to Modell_4_2 and MitLanze
+    {520, offsetof(TKombiParameter, KokAspezifisch), 1},  // the hot-water exchanger's kA
+    {528, offsetof(TKombiParameter, Kokaspez), 16},       // Kokaspez and KoKAfest
+    {544, 512, 600},                                      // reserved area 1
+    {1144, 1152, 600},                                    // reserved area 2
 };
 
 // The sensor bounds of the hourly model lie a hair below the parts' edges.

@@ -65,11 +65,8 @@ TEST_F(KombiSpWTTest, ItsBlockOnFile) {
 
   auto* bytes = reinterpret_cast<uint8_t*>(&w());
   for (size_t i = 0; i < sizeof(TKombiWTParameter); ++i) bytes[i] = static_cast<uint8_t>(i * 7 + 3);
-  TKomponentenpuffer puffer;
-  tank->speichern(puffer);
-  puffer.ZurueckAuf(0);
   TOffenerKombiSpWT geladen;
-  geladen.laden(false, nullptr, puffer, nullptr);
+  tank->speichereNach(geladen);
   EXPECT_EQ(std::memcmp(&geladen.WTParameter(), bytes, sizeof(TKombiWTParameter)), 0);
 }
 
@@ -79,11 +76,8 @@ TEST_F(KombiSpWTTest, ItsBlockOnFile) {
 TEST_F(KombiSpWTTest, OlderBlocksAreConverted) {
   std::vector<uint8_t> alt(1744);
   for (size_t i = 0; i < alt.size(); ++i) alt[i] = static_cast<uint8_t>(i % 251 + 1);
-  TKomponentenpuffer puffer;
-  tank->speichernMit(alt, puffer);
-  puffer.ZurueckAuf(0);
   TOffenerKombiSpWT geladen;
-  geladen.laden(false, nullptr, puffer, nullptr);
+  tank->speichereNach(geladen, &alt);
   const auto* neu_ = reinterpret_cast<const uint8_t*>(&geladen.WTParameter());
   const auto standardtank = neu();
   const auto* standard = reinterpret_cast<const uint8_t*>(&standardtank->WTParameter());
@@ -96,11 +90,8 @@ TEST_F(KombiSpWTTest, OlderBlocksAreConverted) {
   EXPECT_EQ(std::memcmp(neu_ + 2312, standard + 2312, 2880 - 2312), 0);
 
   std::vector<uint8_t> anders(500, 0xAB);
-  TKomponentenpuffer p2;
-  tank->speichernMit(anders, p2);
-  p2.ZurueckAuf(0);
   TOffenerKombiSpWT g;
-  g.laden(false, nullptr, p2, nullptr);
+  tank->speichereNach(g, &anders);
   EXPECT_EQ(std::memcmp(&g.WTParameter(), standard, sizeof(TKombiWTParameter)), 0);
 }
 
