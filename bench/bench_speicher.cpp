@@ -7,7 +7,10 @@
 // the layered tank's step. The general multi-port tank: one step in two
 // configurations, and each catalogue tank of the year test: one step, beside
 // the layered tank's step. The tank-in-tank combination tank: one step of
-// each year test's tank and one hourly step, beside the layered tank's step.
+// each year test's tank and one hourly step. The exchanger combination tank
+// of its year test: a step with the immersed hot-water exchanger, one with
+// the external exchanger and its search for the tank-side flow, and an
+// hourly step.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -15,8 +18,11 @@
 #include <chrono>
 #include <functional>
 #include <sstream>
+#include <tuple>
+#include <vector>
 
 #include "plugins/storagelib/tests/kombijahr.h"
+#include "plugins/storagelib/tests/kombiwtjahr.h"
 #include "plugins/storagelib/tests/orvatjahr.h"
 #include "plugins/storagelib/tests/pufferjahr.h"
 #include "plugins/storagelib/tests/speicher03jahr.h"
@@ -167,6 +173,63 @@ void BM_Pufferschritt(benchmark::State& state) {
 }
 BENCHMARK(BM_Pufferschritt);
 
+// The exchanger combination tank of the year test with its store's
+// stand-ins, in 6-minute steps or, `stuendlich`, in the hourly quick run.
+struct TKombiWTLauf {
+  TOffenerKombiSpWT speicher;
+  TKombiWTBetrieb betrieb;
+  int32_t minute = 0;
+  bool stuendlich = false;
+
+  TKombiWTLauf(const std::function<void(TKombiParameter&)>& einrichten, bool stuendlich_ = false)
+      : stuendlich(stuendlich_) {
+    betrieb.init(true, "Betrieb", nullptr, nullptr, 0, 0);
+    speicher.init(true, "Kombispeicher", nullptr, nullptr, 0, 0);
+    speicher.setzedefaultwerte(0, nullptr);
+    RichteJahresWTEin(speicher, betrieb.Auslegung, false);
+    einrichten(speicher.WTParameter().Kombi);
+    betrieb.initrechne(true, nullptr);
+    speicher.initrechne(true, &betrieb.Auslegung);
+  }
+  // The hourly run's clocks and records of a year, taken from a first run,
+  // so that the hours measured are the tank's alone; the four inputs the
+  // step overwrites are put back before each hour.
+  struct TStunde {
+    TSimZeit zeit;
+    TKombiSchnittstelle satz;
+    std::array<double, 4> eingaben;  // TKollVL, QKollAngebot, PNachheizung, PHzg
+  };
+  std::vector<TStunde> stunden;
+  size_t stunde = 0;
+
+  void schritt() {
+    if (stuendlich) {
+      if (stunden.empty()) nehmeStundenAuf();
+      TStunde& h = stunden[stunde];
+      TKombiSchnittstelle& s = h.satz;
+      std::tie(s.TKollVL, s.QKollAngebot, s.PNachheizung, s.PHzg) =
+          std::tuple(h.eingaben[0], h.eingaben[1], h.eingaben[2], h.eingaben[3]);
+      speicher.kurzrechne(h.zeit, &s);
+      stunde = stunde + 1 == stunden.size() ? 0 : stunde + 1;
+      return;
+    }
+    sechsMinuten(minute, [this](const TSimZeit& zeit) {
+      betrieb.rechne(zeit, nullptr);
+      speicher.rechne(zeit, &betrieb.Schritt);
+    });
+  }
+  void nehmeStundenAuf() {
+    for (int32_t h = 0; h < 8760; ++h) {
+      const TSimZeit zeit = Schrittzeit(h * 60, 60);
+      betrieb.rechne(zeit, nullptr);
+      const TKombiSchnittstelle& s = betrieb.Schritt;
+      stunden.push_back({zeit, s, {s.TKollVL, s.QKollAngebot, s.PNachheizung, s.PHzg}});
+      speicher.kurzrechne(zeit, &betrieb.Schritt);
+    }
+    speicher.initrechne(true, &betrieb.Auslegung);
+  }
+};
+
 // The general multi-port tank with its stand-in system (lance, heater,
 // hot-water, heating and process-heat draws).
 struct TSpeicher03Lauf : TStellvertreterLauf<TJahresSpeicher03, TSpeicher03Treiber> {
@@ -185,6 +248,31 @@ void schrittZuSpeicherschritt(benchmark::State& state, Lauf& lauf) {
   messeSchritte(state, lauf);
   state.counters["ZuSpeicherschritt"] = zuSpeicherschritt(lauf, 7);
 }
+
+// Each with its ratio to the layered tank's step (targets: at most 2 with
+// the immersed exchanger, 3 with the external exchanger's search, a tenth
+// for the hourly step).
+void BM_KombiWTSchritt(benchmark::State& state) {
+  TKombiWTLauf lauf([](TKombiParameter&) {});
+  schrittZuSpeicherschritt(state, lauf);
+}
+BENCHMARK(BM_KombiWTSchritt);
+
+void BM_KombiWTSchrittExternerWT(benchmark::State& state) {
+  TKombiWTLauf lauf([](TKombiParameter& p) {
+    p.WTWWExtern = 1;
+    p.TauWWWT = 0.001;
+    p.KoKAfest = 3000;
+  });
+  schrittZuSpeicherschritt(state, lauf);
+}
+BENCHMARK(BM_KombiWTSchrittExternerWT);
+
+void BM_KombiWTStunde(benchmark::State& state) {
+  TKombiWTLauf lauf([](TKombiParameter&) {}, true);
+  schrittZuSpeicherschritt(state, lauf);
+}
+BENCHMARK(BM_KombiWTStunde);
 
 void speicher03Schritt(benchmark::State& state, const std::function<void(TSpeicher03Parameter&)>& einrichten) {
   TSpeicher03Lauf lauf(einrichten);

@@ -12,7 +12,6 @@
 #include "foundation/kern/meldungen.h"
 #include "foundation/kern/uebersetzung.h"
 #include "foundation/komponenten/komponentenpuffer.h"
-#include "plugins/storagelib/hydraulikdaten.h"
 #include "plugins/storagelib/speicherhilfen.h"
 
 namespace {
@@ -58,37 +57,17 @@ void TKombiSpTank::setzedefaultwerte(int32_t modus, void* daten) {
 
 void TKombiSpTank::geturkompdata(uint8_t id, void* daten) {
   TStdKombiSpeicher::geturkompdata(id, daten);
-  if (id != DatenIdHydraulik || daten == nullptr) return;
-  auto& h = *static_cast<THydraulikdaten*>(daten);
-  std::memcpy(h.Druckverlust, &m_parameter.Kombi.Druckverluste, sizeof h.Druckverlust);
-  h.HydraulikA = m_parameter.Kombi.HydraulikA;
-  h.HydraulikB = m_parameter.Kombi.HydraulikB;
+  gibHydraulikdaten(id, daten);
 }
 
 void TKombiSpTank::showdialog(int32_t& code, void* daten) {
-  const uint8_t marke = Kennung.Markierung;
-  if (marke != 0 && marke != 8) {
-    MeldungsDialog(_("Dieser Speicher wurde von einem PruEfinstitut vermessen. Seine Daten wurden an die Messung "
-                     "angepasst und koEnnen nicht geaEndert werden. Weitere Informationen finden Sie im Hauptdialog."),
-                   mtInformation, mbOKOnly, 0, mbOK);
-    return;
-  }
+  if (zeigeMessmeldung()) return;
   ZeigeSpeicherdialog(*this, "TKombiSpeicherTankDlg", code, daten, PruefModus);
 }
 
 void TKombiSpTank::getmaininfo(TMainInfo& info) {
-  const TKombiParameter& p = m_parameter.Kombi;
+  fuelleWWSpeicherInfo(info);
   const std::string typ = Kennung.Typ.str();
-  info.WWSpHersteller = Kennung.Hersteller.str();
-  info.WWSpbez = Kennung.Name.str();
-  info.WWSpBiblioCode = Kennung.Bibliotheksstatus;
-  info.WWSpAnzahl = std::max(int32_t{p.Anzahlspeicher}, 1);
-  info.WWSpTyp = AnzahlSpeicher >= 2 ? std::to_string(AnzahlSpeicher) + " x " + typ : typ;
-  if (p.VolumenSpezifisch)
-    info.WWSpVolumen = m_auslegung != nullptr ? m_auslegung->VolumenBerechnet : -1.0;
-  else
-    info.WWSpVolumen = p.Volumenfest;
-  info.WWSpWaermeverlustrate = Verlustrate();
   m_texte[0] = AnzahlSpeicher != 1 ? std::to_string(AnzahlSpeicher) + " x " + typ : typ;
   m_texte[1] = WertMitEinheit("Liter", -1, Volumen) + "/" + WertMitEinheit("Liter", -1, m_innenvolumen);
 }

@@ -35,8 +35,14 @@ void TStandardspeicher2::rechne(const TSimZeit& zeit, void*) {
     einstroemen();
     ausstroemen();
     Anschlussverlust = 0;
+    ZeigerZuruecksetzen();
     // With Modell_4_2 and ohneWT1 the exchanger is left as it is.
-    if (!mitWT1) WT1.KorrigierterAustritt = WT1.Austritt = 0;
+    if (!mitWT1)
+      WT1.KorrigierterAustritt = WT1.Austritt = 0;
+    else if (!Modell_4_2)
+      rechneWT1();
+    else if (!ohneWT1)
+      rechneWT1Modell();
     ZeigerZuruecksetzen();
     if (Lanzenbetrieb) {
       if (Modell_4_2)
@@ -87,9 +93,6 @@ void TStandardspeicher2::pruefeModellumfang() {
   // Counts changed after initrechne must not lead the step past its tables.
   if (AnzahlAnschluesse < 0 || AnzahlAnschluesse > MaxAnschluesse || AnzahlFuehler < 0 || AnzahlFuehler > MaxFuehler)
     throw QuelException::Fmt(FehlerRechenfehler, "%s : Zu viele AnschluEsse oder FuEhler", {Kennung.Name.str()});
-  if (mitWT1 && !(Modell_4_2 && ohneWT1))
-    throw QuelException::Fmt(FehlerRechenfehler, "%s : Der WaErmetauscher WT1 ist in diesem Speichermodell nicht enthalten",
-                             {Kennung.Name.str()});
 }
 
 // The passes over the connections walk the layers upwards from the bottom,

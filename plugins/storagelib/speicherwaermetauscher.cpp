@@ -1,6 +1,6 @@
-// Immersed exchangers and heaters of the layered tank: the coil WT2, the
-// stratifying lance, the further exchanger WT3, the electric heater and the
-// backup heater with set temperature.
+// Immersed exchangers and heaters of the layered tank: the hot-water
+// exchanger WT1, the coil WT2, the stratifying lance, the further exchanger
+// WT3, the electric heater and the backup heater with set temperature.
 //
 // Each step the fluid passes the layers between the exchanger's ends; the
 // heat it gives up goes into those layers, so that the tank gains exactly
@@ -57,6 +57,149 @@ double TStandardspeicher2::scheibenmittel(int32_t ab, double v) const {
     rest -= teil;
   }
   return energie / (v - rest);
+}
+
+// The hot-water exchanger: the drinking water enters at the lower end and
+// rises through the layers up to the upper end, exchanging with each as a
+// counterflow exchanger of the layer's share of kA (kA is held per unit of
+// relative height). The capacity ratio w weighs the water's flow against the
+// free convection at the exchanger, which grows with the temperature
+// difference at its top and its size. A layer far from the water's
+// temperature is halved first, so that the water does not meet one large
+// layer at one temperature. A negative flow computes the outlet only.
+void TStandardspeicher2::rechneWT1() {
+  const double schritt = Zeit->Schritt;
+  const double fluss = WT1.Durchfluss;
+  const bool fliesst = fluss != 0;
+  Schichtfinden(fliesst, WT1.UntereHoehe);
+  int32_t j = m_index + 1;
+  rohrverlust(std::max(m_index, 1), WT1.VerlustUnten);
+  Schichtfinden(fliesst, WT1.ObereHoehe);
+  int32_t k = m_index;
+  rohrverlust(k, WT1.VerlustOben);
+  if (!fliesst) return;
+
+  const double durchfluss = std::fabs(fluss);
+  const double konvektion = std::fabs(Schichtliste[k].Temperatur - WT1.Eintritt) *
+                            ((WT1.ObereHoehe - WT1.UntereHoehe) * Volumen * dichteWasser / 3600.0) / 70.0;
+  const double w = std::clamp(konvektion * WT1.Konvektionsfaktor / durchfluss, 0.1, 2.0);
+  const double a = WT1.kA / (durchfluss * w * cpWasser);
+  double tf = WT1.Eintritt;
+  while (j <= k) {
+    TSchicht& s = Schichtliste[j];
+    if (s.Anteil <= 1e-10) {
+      ++j;
+      continue;
+    }
+    if (std::fabs(tf - s.Temperatur) > 5 && s.Anteil > 0.1) {
+      s.Anteil /= 2;
+      const TSchicht haelfte = s;
+      Schichtliste.Einfuegen(j + 1, haelfte);
+      ++k;
+      continue;
+    }
+    const double n = s.Anteil * a;
+    double e = 0;
+    if (w == 1.0)
+      e = n / (n + 1);
+    else if (n > 100)
+      e = w < 1 ? 1.0 : 1 / w;
+    else
+      e = GegenstromEffektivitaet(n, w);
+    const double t = s.Temperatur;
+    const double richtung = tf < t ? 1.0 : -1.0;
+    const double kapazitaet = Volumen * dichteWasser * s.Anteil * cpWasser;  // [J/K]
+    double dt = std::fabs(tf - t) * e;
+    double q = fluss * cpWasser * dt * w;       // [W]
+    double dtl = schritt * q * 60 / kapazitaet;  // change of the layer [K]
+    // The layer gives at most what brings it to the water's temperature.
+    if (std::fabs(t - tf) < dtl) {
+      dtl = std::fabs(t - tf);
+      q = kapazitaet * dtl / (schritt * 60);
+      dt = q / (fluss * cpWasser * w);
+    }
+    tf += dt * w * richtung;
+    if (fluss > 0) s.Temperatur -= richtung * dtl;
+    ++j;
+  }
+  WT1.Austritt = tf;
+  if (fluss > 0)
+    WT1.KorrigierterAustritt =
+        Fehlerkorrektur(*Zeit, KorrekturWT1, fluss * 60 / 1000 * schritt, WT1.KorrigierterAustritt, tf);
+  else
+    WT1.KorrigierterAustritt = tf;
+}
+
+// The hot-water exchanger of the refined model: its kA follows the flow and
+// the layer temperature by two exponents and is spread over three zones by
+// the factors f1 (bottom) to f3 (top), each taken up where the layers pass
+// the zone's lower boundary. Each layer exchanges with the water of the step
+// as a counterflow exchanger; the smaller of the two masses takes the
+// effectiveness, the larger the same heat.
+void TStandardspeicher2::rechneWT1Modell() {
+  const double schritt = Zeit->Schritt;
+  const double fluss = WT1.Durchfluss;
+  Schichtfinden(fluss != 0, WT1.UntereHoehe);
+  int32_t j = m_index + 1;
+  rohrverlust(std::max(m_index, 1), WT1.VerlustUnten);
+  Schichtfinden(fluss != 0, WT1.ObereHoehe);
+  int32_t k = m_index;
+  rohrverlust(k, WT1.VerlustOben);
+  if (fluss <= 0) {
+    WT1.Austritt = WT1.KorrigierterAustritt = 0;
+    return;
+  }
+
+  const double r = WT1.Kapazitaetsverhaeltnis;
+  const double masse = fluss * 60 * schritt;  // water of the step [kg]
+  const auto zahlDerEinheiten = [&](double t, double faktor) {
+    return WT1.kA * std::pow(fluss, WT1.Durchflussexponent) * std::pow(std::fabs(t), WT1.Temperaturexponent) /
+           (fluss * r * cpWasser) * faktor;
+  };
+  double u = zahlDerEinheiten(Schichtliste[std::min(j, obersteSchicht())].Temperatur, WT1.Zonenfaktor1);
+  double tf = WT1.Eintritt;
+  double y = WT1.UntereHoehe;  // bottom of the current layer
+  bool inZone2 = false, inZone3 = false;
+  while (j <= k) {
+    TSchicht& s = Schichtliste[j];
+    if (s.Anteil <= 1e-10) {
+      y += s.Anteil;
+      ++j;
+      continue;
+    }
+    if (std::fabs(tf - s.Temperatur) > 3 && s.Anteil > 0.05) {
+      s.Anteil /= 2;
+      const TSchicht haelfte = s;
+      Schichtliste.Einfuegen(j + 1, haelfte);
+      ++k;
+      continue;
+    }
+    if (!inZone2 && y > WT1.Zonengrenze1) {
+      inZone2 = true;
+      u = zahlDerEinheiten(s.Temperatur, WT1.Zonenfaktor2);
+    }
+    if (!inZone3 && y > WT1.Zonengrenze2) {
+      inZone3 = true;
+      u = zahlDerEinheiten(s.Temperatur, WT1.Zonenfaktor3);
+    }
+    const double e = GegenstromEffektivitaet(s.Anteil * u, r);
+    const double ml = Volumen * dichteWasser * s.Anteil;  // water of the layer [kg]
+    double dt = 0, dtf = 0;
+    if (ml >= masse) {
+      dtf = (s.Temperatur - tf) * e;
+      dt = -dtf * masse / ml;
+    } else {
+      dt = (tf - s.Temperatur) * e;
+      dtf = -dt * ml / masse;
+    }
+    s.Temperatur += dt;
+    tf += dtf;
+    y += s.Anteil;
+    ++j;
+  }
+  WT1.Austritt = tf;
+  WT1.KorrigierterAustritt =
+      mitKorrektur[static_cast<size_t>(KorrekturWT1 - 1)] ? korrigierterAustritt(KorrekturWT1, WT1, tf) : tf;
 }
 
 // The coil: the fluid enters at the top and flows down through the layers

@@ -22,10 +22,6 @@
 // inner tank's wall and through which a draw pushes cold water (Innentank).
 // The refined model Modell_4_2 works with finer layers and the refined
 // exchanger models.
-//
-// Not part of this model yet: the hot-water exchanger WT1 (a step with mitWT1
-// set ends with a calculation error, unless Modell_4_2 and ohneWT1 leave it
-// out).
 #pragma once
 
 #include <array>
@@ -275,6 +271,12 @@ class TStandardspeicher2 : public TStdKomp {
   // layers, applies the mantle and end-face losses, reads the sensors and
   // the mean temperature.
   void Mischen();
+  // The hot-water exchanger WT1 over the layers between its ends, with the
+  // cursor reset: without Modell_4_2 (a flow of 0 leaves both outlets as
+  // they were, a negative flow computes the outlet only) and with it (a flow
+  // of 0 or less gives both outlets 0). Called by the step.
+  void rechneWT1();
+  void rechneWT1Modell();
   // An error of a step: kept for the report after the run and logged; the
   // first of the run is reported as a calculation error at once.
   void meldeFehlerImSchritt(const std::string& text);

@@ -6,9 +6,11 @@
 #include <algorithm>
 #include <cstring>
 
+#include "foundation/anlagen/maininfo.h"
 #include "foundation/einheiten/wertmiteinheit.h"
 #include "foundation/einstellungen/pfade.h"
 #include "foundation/kern/fehler.h"
+#include "foundation/kern/meldungen.h"
 #include "foundation/kern/systemfunktionen.h"
 #include "foundation/kern/uebersetzung.h"
 #include "foundation/komponenten/konfigurationsxml.h"
@@ -17,6 +19,7 @@
 #include "plugins/basis/pluginfunktionen.h"
 #include "plugins/basis/wetterdaten.h"
 #include "plugins/solarbasis/kollektorfunktionen.h"
+#include "plugins/storagelib/hydraulikdaten.h"
 #include "plugins/storagelib/speicherregister.h"
 
 namespace {
@@ -111,6 +114,38 @@ bool TStdKombiSpeicher::getladeinfoZeile(Ladeinfo& info) {
 }
 
 void TStdKombiSpeicher::showdialog(int32_t&, void*) { DebugMeldung("Dialog wurde abgeleitet!"); }
+
+void TStdKombiSpeicher::gibHydraulikdaten(uint8_t id, void* daten) const {
+  if (id != DatenIdHydraulik || daten == nullptr) return;
+  auto& h = *static_cast<THydraulikdaten*>(daten);
+  std::memcpy(h.Druckverlust, &m_kombi->Druckverluste, sizeof h.Druckverlust);
+  h.HydraulikA = m_kombi->HydraulikA;
+  h.HydraulikB = m_kombi->HydraulikB;
+}
+
+void TStdKombiSpeicher::fuelleWWSpeicherInfo(TMainInfo& info) const {
+  const TKombiParameter& p = *m_kombi;
+  const std::string typ = Kennung.Typ.str();
+  info.WWSpHersteller = Kennung.Hersteller.str();
+  info.WWSpbez = Kennung.Name.str();
+  info.WWSpBiblioCode = Kennung.Bibliotheksstatus;
+  info.WWSpAnzahl = std::max(int32_t{p.Anzahlspeicher}, 1);
+  info.WWSpTyp = AnzahlSpeicher >= 2 ? std::to_string(AnzahlSpeicher) + " x " + typ : typ;
+  if (p.VolumenSpezifisch)
+    info.WWSpVolumen = m_auslegung != nullptr ? m_auslegung->VolumenBerechnet : -1.0;
+  else
+    info.WWSpVolumen = p.Volumenfest;
+  info.WWSpWaermeverlustrate = Verlustrate();
+}
+
+bool TStdKombiSpeicher::zeigeMessmeldung() const {
+  const uint8_t marke = Kennung.Markierung;
+  if (marke == 0 || marke == 8) return false;
+  MeldungsDialog(_("Dieser Speicher wurde von einem PruEfinstitut vermessen. Seine Daten wurden an die Messung "
+                   "angepasst und koEnnen nicht geaEndert werden. Weitere Informationen finden Sie im Hauptdialog."),
+                 mtInformation, mbOKOnly, 0, mbOK);
+  return true;
+}
 
 void TStdKombiSpeicher::getVerwaltungsrec(TVerwaltungsrec& rec) {
   TStandardspeicher2::getVerwaltungsrec(rec);

@@ -160,6 +160,16 @@ class TStdKombiSpeicher : public TStandardspeicher2 {
   bool mitZirkulationsanschluss() const {
     return m_auslegung != nullptr ? m_zirkulation != 0 : m_kombi->Zirkulation != 0;
   }
+  // Data id 0 with a THydraulikdaten: the block's pressure drops and
+  // hydraulic values.
+  void gibHydraulikdaten(uint8_t id, void* daten) const;
+  // The hot-water store fields of the annual summary: identity, number and
+  // type, the volume (with the specific sizing the one of the last set-up,
+  // -1 before any) and the loss rate.
+  void fuelleWWSpeicherInfo(TMainInfo& info) const;
+  // A measured tank (marker neither 0 nor 8) cannot be changed: shows why
+  // and answers true.
+  bool zeigeMessmeldung() const;
 
   // Replaces the entry "name=" of the value list by `wert`.
   void setzeSpalte(const char* name, const std::string& wert);

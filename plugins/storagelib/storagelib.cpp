@@ -13,6 +13,7 @@
 #include "plugins/storagelib/externerwt.h"
 #include "plugins/storagelib/hzgpuffersp.h"
 #include "plugins/storagelib/kombisptank.h"
+#include "plugins/storagelib/kombispwt.h"
 #include "plugins/storagelib/orvatspeicher.h"
 #include "plugins/storagelib/pufferspeicher.h"
 #include "plugins/storagelib/speicher03.h"
@@ -29,7 +30,7 @@ const TKlassenEintrag klassentabelle[31] = {
     {"hzgPufferspeicher", "ThzgPuffersp", []() -> TAbstractKomp* { return new THzgPufferSp; }},  // 2  THzgPufferSp
     {"", "", nullptr},                                      // 3
     {"WWspmon", "TWWspmon", []() -> TAbstractKomp* { return new TWWspmon; }},  // 4  TWWspmon
-    {"Kombispeicher", "TKombiSpWT", nullptr},               // 5  TKombiSpWT
+    {"Kombispeicher", "TKombiSpWT", []() -> TAbstractKomp* { return new TKombiSpWT; }},  // 5  TKombiSpWT
     {"Pufferspeicher", "Tpufferspeicherorvat",
      []() -> TAbstractKomp* { return new Tpufferspeicherorvat; }},  // 6  Tpufferspeicherorvat
     {"Kombispeicher", "TKombiSpTank", []() -> TAbstractKomp* { return new TKombiSpTank; }},  // 7  TKombiSpTank

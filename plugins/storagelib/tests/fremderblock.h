@@ -20,4 +20,15 @@ class TMitFremdemBlock : public Basis {
     this->Parameterblock = eigener;
     this->Kennung.Parametergroesse = groesse;
   }
+  // Loads into `ziel` what this component saves, with `block` in place of
+  // its parameter block, or with its own when `block` is null.
+  void speichereNach(Basis& ziel, std::vector<uint8_t>* block = nullptr) {
+    TKomponentenpuffer puffer;
+    if (block != nullptr)
+      speichernMit(*block, puffer);
+    else
+      this->speichern(puffer);
+    puffer.ZurueckAuf(0);
+    ziel.laden(false, nullptr, puffer, nullptr);
+  }
 };

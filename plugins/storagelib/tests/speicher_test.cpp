@@ -442,12 +442,12 @@ TEST_F(SpeicherTest, TheBackupHeaterStopsAtItsPowerAndItsSetTemperature) {
   EXPECT_NEAR(speicher->Schichten().back().second, 51, 1e-9);
 }
 
-TEST_F(SpeicherTest, AStepOfAModelPartNotBuiltIsOneCalculationErrorPerRun) {
+TEST_F(SpeicherTest, AStepThatCannotRunIsOneCalculationErrorPerRun) {
   speicher->initrechne(true, nullptr);
-  speicher->mitWT1 = 1;
+  speicher->AnzahlAnschluesse = MaxAnschluesse + 1;
   rechne(*speicher, 3);
   ASSERT_EQ(speicher->getFehlerliste().size(), 1u);
-  EXPECT_NE(speicher->getFehlerliste()[0].Meldung.find("WT1"), std::string::npos);
+  EXPECT_NE(speicher->getFehlerliste()[0].Meldung.find("Zu viele AnschluEsse"), std::string::npos);
   ASSERT_EQ(meldungen.Meldungen.size(), 1u);  // the calculation-error box, once
   EXPECT_NE(meldungen.Meldungen[0].Text.find("Rechenfehler"), std::string::npos);
   EXPECT_EQ(speicher->Schichten().size(), 3u);  // the state stays
@@ -468,23 +468,26 @@ TEST_F(SpeicherTest, ALaterErrorOfAnotherKindIsKeptAndLogged) {
   SetzeProgrammDatei((ordner / "quelpro").string());  // debug mode, the log shown as plain messages
 
   speicher->initrechne(true, nullptr);
-  speicher->mitWT1 = 1;
-  rechne(*speicher, 2);
-  speicher->mitWT1 = 0;
+  const int32_t anschluesse = speicher->AnzahlAnschluesse;
   speicher->AnzahlAnschluesse = MaxAnschluesse + 1;
+  rechne(*speicher, 2);
+  speicher->AnzahlAnschluesse = anschluesse;
+  // In quality mode a flow at a connection the tank does not use.
+  Pfade().Qualitaetsmodus = true;
+  speicher->Anschlusstabelle.Volumen[MaxAnschluesse - 1] = 0.001;
   rechne(*speicher, 2, 6, 12);
   SetzeProgrammDatei("");
   fs::remove_all(ordner);
 
   ASSERT_EQ(speicher->getFehlerliste().size(), 2u);
-  EXPECT_NE(speicher->getFehlerliste()[0].Meldung.find("WT1"), std::string::npos);
-  EXPECT_NE(speicher->getFehlerliste()[1].Meldung.find("Zu viele AnschluEsse"), std::string::npos);
+  EXPECT_NE(speicher->getFehlerliste()[0].Meldung.find("Zu viele AnschluEsse"), std::string::npos);
+  EXPECT_NE(speicher->getFehlerliste()[1].Meldung.find("unbenutzte Rohre"), std::string::npos);
   EXPECT_EQ(meldungen.Meldungen.size(), 1u);
   const std::vector<std::string>& log = meldungen.Nachrichten;
   ASSERT_EQ(log.size(), 4u);
-  EXPECT_NE(log[0].find("WT1"), std::string::npos);
+  EXPECT_NE(log[0].find("Zu viele AnschluEsse"), std::string::npos);
   EXPECT_EQ(log[1], "Minute des Jahres: 0");
-  EXPECT_NE(log[2].find("Zu viele AnschluEsse"), std::string::npos);
+  EXPECT_NE(log[2].find("unbenutzte Rohre"), std::string::npos);
   EXPECT_EQ(log[3], "Minute des Jahres: 12");
 }
 

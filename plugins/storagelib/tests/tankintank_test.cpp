@@ -364,20 +364,4 @@ TEST_F(TankInTankTest, TheRefinedLanceBringsTheFluidsHeatIntoTheTank) {
   EXPECT_TRUE(s->getFehlerliste().empty());
 }
 
-// The hot-water exchanger WT1 is not part of the model; only the refined
-// model may leave it out.
-TEST_F(TankInTankTest, AStepWithWT1NeedsTheRefinedModelLeavingItOut) {
-  struct Fall {
-    bool modell, ohne, fehler;
-  };
-  for (const Fall f : {Fall{true, true, false}, Fall{true, false, true}, Fall{false, true, true}}) {
-    SCOPED_TRACE(testing::Message() << f.modell << f.ohne);
-    auto s = einfacherSpeicher(f.modell);
-    s->mitWT1 = 1;
-    s->ohneWT1 = f.ohne;
-    s->rechne(Schrittzeit(0, 6), nullptr);
-    EXPECT_EQ(s->getFehlerliste().size(), f.fehler ? 1u : 0u);
-  }
-}
-
 }  // namespace

@@ -47,6 +47,8 @@ class TTestSpeicher : public TStandardspeicher2 {
   using TStandardspeicher2::Nennschichtdicke;
   using TStandardspeicher2::ohneWT1;
   using TStandardspeicher2::Querschnittsflaeche;
+  using TStandardspeicher2::rechneWT1;
+  using TStandardspeicher2::rechneWT1Modell;
   using TStandardspeicher2::Schichtfinden;
   using TStandardspeicher2::Schichtleitung;
   using TStandardspeicher2::Schichtliste;
