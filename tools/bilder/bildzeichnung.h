@@ -61,3 +61,6 @@ std::vector<TBildzeichnung> Solarkreisbilder();
 std::vector<TBildzeichnung> Schemabilder();
 // The catalogue tanks' bodies and the cold-water admixture (standardbitmaps/).
 std::vector<TBildzeichnung> Orvatbilder();
+// The apartments' transfer stations, their group, the shut-off valve and the
+// once-through heater's button (standardbitmaps/, Buttonbitmap/).
+std::vector<TBildzeichnung> Etagenbilder();

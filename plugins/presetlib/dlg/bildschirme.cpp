@@ -13,6 +13,8 @@
 #include "plugins/presetlib/dlg/lastgangdlg.h"
 #include "plugins/presetlib/dlg/wetterdateiladendlg.h"
 #include "plugins/presetlib/dlg/wetterdlg.h"
+#include "plugins/presetlib/dlg/wwetagedlg.h"
+#include "plugins/presetlib/dlg/wwetagegruppedlg.h"
 #include "plugins/presetlib/dlg/wwverbraucherdlg.h"
 #include "plugins/wetterdateien/wetterverwaltung.h"
 
@@ -54,4 +56,12 @@ std::unique_ptr<THeizwaermeMonatlichDlg> BildschirmHeizwaermeMonatlichDlg(TAbstr
 
 std::unique_ptr<THeizkreisdlg> BildschirmHeizkreisdlg(TAbstractKomp& kreis) {
   return GezeigterDialog(std::make_unique<THeizkreisdlg>(), kreis);
+}
+
+std::unique_ptr<TTrinkWWEtagedlg> BildschirmTrinkWWEtagedlg(TAbstractKomp& etage) {
+  return GezeigterDialog(std::make_unique<TTrinkWWEtagedlg>(), etage);
+}
+
+std::unique_ptr<T_DLG_WUES_TWW_Etagen> BildschirmDLG_WUES_TWW_Etagen(TAbstractKomp& gruppe) {
+  return GezeigterDialog(std::make_unique<T_DLG_WUES_TWW_Etagen>(), gruppe);
 }

@@ -14,6 +14,8 @@ class TWetter_DateiladenDlg;
 class TWetterDlg;
 struct TDateiLadenParams;
 class TWWverbraucherDlg;
+class TTrinkWWEtagedlg;
+class T_DLG_WUES_TWW_Etagen;
 
 // The profile editor on the load profile, day view of Monday.
 std::unique_ptr<TLastgangDlg> BildschirmLastgangDlg(TAbstractKomp& profil);
@@ -30,3 +32,7 @@ std::unique_ptr<THeizwaermedlg> BildschirmHeizwaermedlg(TAbstractKomp& heizwaerm
 std::unique_ptr<THeizwaermeMonatlichDlg> BildschirmHeizwaermeMonatlichDlg(TAbstractKomp& heizwaerme);
 // The heating circuits' dialog on the circuit.
 std::unique_ptr<THeizkreisdlg> BildschirmHeizkreisdlg(TAbstractKomp& kreis);
+// The dialog of an apartment's transfer station on the floor.
+std::unique_ptr<TTrinkWWEtagedlg> BildschirmTrinkWWEtagedlg(TAbstractKomp& etage);
+// The dialog of a building's transfer stations on the group.
+std::unique_ptr<T_DLG_WUES_TWW_Etagen> BildschirmDLG_WUES_TWW_Etagen(TAbstractKomp& gruppe);

@@ -5,6 +5,8 @@
 #include "plugins/presetlib/dlg/heizwaermedlg.h"
 #include "plugins/presetlib/dlg/lastgangdlg.h"
 #include "plugins/presetlib/dlg/wetterdlg.h"
+#include "plugins/presetlib/dlg/wwetagedlg.h"
+#include "plugins/presetlib/dlg/wwetagegruppedlg.h"
 #include "plugins/presetlib/dlg/wwverbraucherdlg.h"
 
 void RegistrierePresetdialoge() {
@@ -13,4 +15,6 @@ void RegistrierePresetdialoge() {
   RegistriereKomponentendialog("TWetterDlg", ZeigeWetterDlg);
   RegistriereKomponentendialog("THeizwaermedlg", ZeigeHeizwaermedlg);
   RegistriereKomponentendialog("THeizkreisdlg", ZeigeHeizkreisdlg);
+  RegistriereKomponentendialog("TTrinkWWEtagedlg", ZeigeTrinkWWEtagedlg);
+  RegistriereKomponentendialog("T_DLG_WUES_TWW_Etagen", ZeigeDLG_WUES_TWW_Etagen);
 }

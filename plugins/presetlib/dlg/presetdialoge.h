@@ -2,6 +2,6 @@
 // table of component dialogs.
 #pragma once
 
-// Registers "TLastgangDlg", "TWWverbraucherDlg", "TWetterDlg", "THeizwaermedlg"
-// and "THeizkreisdlg".
+// Registers "TLastgangDlg", "TWWverbraucherDlg", "TWetterDlg", "THeizwaermedlg",
+// "THeizkreisdlg", "TTrinkWWEtagedlg" and "T_DLG_WUES_TWW_Etagen".
 void RegistrierePresetdialoge();
