@@ -82,7 +82,7 @@ TEST_F(WWEtageDlgTest, GruppendialogVerwaltetDieEtagen) {
   uint8_t vorOK = 0;
   const int code = zeige(dialog, [&] {
     EXPECT_TRUE(dialog.BtnAbbruch->isHidden());
-    EXPECT_FALSE(dialog.windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(dialog.windowFlags().testFlag(Qt::WindowCloseButtonHint));
     EXPECT_EQ(dialog.BtnOK->text(), "&SchliesZen");
     EXPECT_EQ(dialog.PageControl1->tabText(0), "UEbergabestation");
     EXPECT_EQ(liste(dialog), (QStringList{"WohnungsuEbergabestation (TWW 1)", "WohnungsuEbergabestation (TWW 2)"}));
@@ -246,6 +246,18 @@ TEST_F(WWEtageBildTest, GruppenbildNachAnzahlDerEtagen) {
       EXPECT_EQ(etage->getKennungPtr()->ZeichenY, f.hoehen[p]);
     }
   }
+}
+
+// The group's report section shows the group's picture, saved for the report.
+TEST_F(WWEtageBildTest, BerichtZeigtDasGruppenbild) {
+  TPunkt ende;
+  gruppe->initpaint({0, 100}, ende, true);
+  const auto zeilen = berichtszeilen(*gruppe);
+  ASSERT_FALSE(zeilen.empty());
+  ASSERT_GE(zeilen[0].size(), 6u);
+  EXPECT_EQ(zeilen[0][3], "Bild");
+  EXPECT_TRUE(std::filesystem::is_regular_file(zeilen[0][4])) << zeilen[0][4];
+  EXPECT_EQ(QImage(QString::fromStdString(zeilen[0][4])).size(), QSize(240, 250));
 }
 
 }  // namespace
