@@ -19,18 +19,32 @@
 #include "plugins/presetlib/wwetagegruppe.h"
 #include "plugins/storagelib/brenner_mod.h"
 
-// The consumer of a floor: reports the design volumes and the draw a test
-// sets; keeps what the floor handed it.
-class TTestVerbraucher : public TStdKomp {
+// A stand-in of the class a floor's place takes, made by the shipped heater's
+// manufacturer and type.
+class TTestTeil : public TStdKomp {
  public:
+  TTestTeil(const char* gruppe, const char* klasse) : m_gruppe(gruppe), m_klasse(klasse) {}
   void init(bool voll, const std::string& name, TFensterHandleRef fenster, TAbstractKomp* owner, int32_t x,
             int32_t y) override {
     TStdKomp::init(voll, name, fenster, owner, x, y);
     if (!voll) return;
     Kennung.Name = name;
-    Kennung.Klassengruppe = "Warmwasserverbraucher";
-    Kennung.Klassenname = "TWarmwasserverbraucher";
+    Kennung.Klassengruppe = m_gruppe;
+    Kennung.Klassenname = m_klasse;
+    Kennung.Hersteller = "Standard";
+    Kennung.Typ = "Gas-Durchlauferhitzer  - 22";
   }
+
+ private:
+  const char* m_gruppe;
+  const char* m_klasse;
+};
+
+// The consumer of a floor: reports the design volumes and the draw a test
+// sets; keeps what the floor handed it.
+class TTestVerbraucher : public TTestTeil {
+ public:
+  TTestVerbraucher() : TTestTeil("Warmwasserverbraucher", "TWarmwasserverbraucher") {}
   void setparams(TSatz daten) override { Einstellung = *empfangeSatz<TWWVerbraucherEinstellung>(daten); }
   void initrechne(bool, void* daten) override {
     auto& a = *static_cast<TWWAuslegung*>(daten);
@@ -70,18 +84,9 @@ class TTestVerbraucher : public TStdKomp {
 
 // The after-heater: reports the heat, efficiency and power a test sets and
 // raises its outlet by 5 K every step, as state a repeated minute must undo.
-class TTestKessel : public TStdKomp {
+class TTestKessel : public TTestTeil {
  public:
-  void init(bool voll, const std::string& name, TFensterHandleRef fenster, TAbstractKomp* owner, int32_t x,
-            int32_t y) override {
-    TStdKomp::init(voll, name, fenster, owner, x, y);
-    if (!voll) return;
-    Kennung.Name = name;
-    Kennung.Klassengruppe = "Kessel";
-    Kennung.Klassenname = "Tbrenner_mod";
-    Kennung.Hersteller = "Standard";
-    Kennung.Typ = "Gas-Durchlauferhitzer  - 22";
-  }
+  TTestKessel() : TTestTeil("Kessel", "Tbrenner_mod") {}
   void initrechne(bool, void* daten) override { Auslegung = *static_cast<TKesselAuslegung*>(daten); }
   void rechne(const TSimZeit&, void* schritt) override {
     auto& k = *static_cast<TKesselSchritt*>(schritt);
