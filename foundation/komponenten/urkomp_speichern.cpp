@@ -106,6 +106,9 @@ void TUrKomp::laden(bool mitUnterkomponenten, TAbstractKomp* owner, TKomponenten
   const int32_t gespeicherterSystemblock = Kennung.Systemblockgroesse;
 
   init(false, "Overwrite this text!", fenster, owner, Kennung.ZeichenX, Kennung.ZeichenY);
+  // A class without a parameter block binds none in init and so leaves the
+  // stored size standing: it takes nothing of the stored block.
+  if (Parameterblock == nullptr) Kennung.Parametergroesse = 0;
 
   const int32_t aktuelleGroesse = Kennung.Parametergroesse;
   if (gespeicherteGroesse == aktuelleGroesse) {

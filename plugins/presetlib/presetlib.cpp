@@ -30,6 +30,8 @@
 #include "plugins/presetlib/warmwasserverbraucher.h"
 #include "plugins/presetlib/wetter.h"
 #include "plugins/presetlib/wwstation.h"
+#include "plugins/presetlib/wwetage.h"
+#include "plugins/presetlib/wwetagegruppe.h"
 
 namespace {
 
@@ -54,8 +56,8 @@ const TKlassenEintrag klassentabelle[32] = {
     {"", "", nullptr},                                             // 10
     {"", "", nullptr},                                             // 11
     {"trinkwasserstation", "TWWstation", erzeuge<TWWstation>},     // 12 TWWstation
-    {"trinkwasseretage", "TWW_etage", nullptr},                    // 13 TWW_Etage
-    {"WaErmeuEbergabestation", "TWWEtageWUES_4", nullptr},         // 14 TWW_EtagenWUES
+    {"trinkwasseretage", "TWW_etage", erzeuge<TWW_Etage>},         // 13 TWW_Etage
+    {"WaErmeuEbergabestation", "TWWEtageWUES_4", erzeuge<TWW_EtagenWUES>},  // 14 TWW_EtagenWUES
     {"", "", nullptr},                                             // 15
     {"Kaltwasser", "TKaltwasser", nullptr},                        // 16 none
     {"Warmwasserverbraucher", "TWarmwasserverbraucher", erzeuge<TWarmwasserverbraucher>},  // 17 TWarmwasserverbraucher

@@ -11,17 +11,19 @@
 namespace {
 constexpr const char* TypText = "LL_TEXT";
 constexpr const char* TypBild = "LL_IMAGE";
+
+// The picture saved for the report under a name of its kind; "-" when it
+// cannot be saved.
+std::string gespeichertesBild(const TBild& bild, const std::string& art) {
+  const std::string datei = BerichtBilddatei(&bild, art, ".bmp");
+  return bild.Speichern(datei) ? datei : "-";
+}
 }  // namespace
 
 pugi::xml_node TKollSchreiben::NeueGruppe() {
   const pugi::xml_node felder = XMLGruppe(Berichtsknoten);
   m_schreiber.XMLZeile(felder, "Titel", Titel, TypText);
-  std::string bild = "-";
-  if (Bildquelle != nullptr) {
-    const std::string datei = BerichtBilddatei(Bildquelle, Bildname, ".bmp");
-    if (Bildquelle->Speichern(datei)) bild = datei;
-  }
-  m_schreiber.XMLZeileErgaenzen("Bild", bild, TypBild);
+  m_schreiber.XMLZeileErgaenzen("Bild", Bildquelle != nullptr ? gespeichertesBild(*Bildquelle, Bildname) : "-", TypBild);
   m_schreiber.XMLZeileErgaenzen("leer1", ".", TypText);
   return felder;
 }
@@ -79,10 +81,15 @@ void TSchreibeunterkompName::SchreibeTitelUndBild() {
   m_namen.clear();
   const pugi::xml_node felder = XMLGruppe(Berichtsknoten);
   m_schreiber.XMLZeile(felder, "Titel", m_titel, TypText);
+  m_schreiber.XMLZeileErgaenzen("Bild", bildwert(), TypBild);
+  m_schreiber.XMLZeileErgaenzen("leer1", " ", TypText);
+}
+
+std::string TSchreibeunterkompName::bildwert() const {
+  if (m_bildquelle != nullptr) return gespeichertesBild(*m_bildquelle, Bildname);
   std::error_code fehler;
   const bool vorhanden = !Bilddatei.empty() && std::filesystem::is_regular_file(Bilddatei, fehler);
-  m_schreiber.XMLZeileErgaenzen("Bild", vorhanden ? Bilddatei : "-", TypBild);
-  m_schreiber.XMLZeileErgaenzen("leer1", " ", TypText);
+  return vorhanden ? Bilddatei : "-";
 }
 
 void TSchreibeunterkompName::AddName(const std::string& name) { m_namen.push_back(name); }

@@ -64,16 +64,21 @@ private:
   TBerichtSchreiber& m_schreiber;
 };
 
-// Use: set the report node, the picture file and the subtitle, then the
-// title (which writes the title row at once), add the names, Schreibe.
+// Use: set the report node, the picture (a file, or a picture source with
+// its kind) and the subtitle, then the title (which writes the title row at
+// once), add the names, Schreibe.
 class TSchreibeunterkompName {
 public:
   explicit TSchreibeunterkompName(TBerichtSchreiber& schreiber) : m_schreiber(schreiber) {}
 
   // Starts an empty list of names and writes a section with the title row:
-  // "Titel", "Bild" (the picture file when it exists, else "-"; LL_IMAGE)
-  // and "leer1" = " ".
+  // "Titel", "Bild" (LL_IMAGE) and "leer1" = " ". "Bild" is the picture
+  // source saved for the report (BerichtBilddatei of it and Bildname) when
+  // one is set; else the picture file when it exists; else, or when saving
+  // fails, "-".
   void SetTitel(const std::string& titel);
+  // The component's picture, which SetTitel saves; nullptr: none.
+  void SetBildquelle(const TBild* bild) { m_bildquelle = bild; }
   void AddName(const std::string& name);
   // Adds "Zwischentitel" = the subtitle and the names joined by ", " as
   // text with an empty value to the current row; no names give an empty text.
@@ -81,12 +86,15 @@ public:
 
   pugi::xml_node Berichtsknoten;
   std::string Bilddatei;  // full path
+  std::string Bildname;   // kind of picture of the picture source, the start of its file name
   std::string Untertitel;
 
 private:
   void SchreibeTitelUndBild();
+  std::string bildwert() const;
 
   TBerichtSchreiber& m_schreiber;
+  const TBild* m_bildquelle = nullptr;
   std::string m_titel;
   std::vector<std::string> m_namen;
 };

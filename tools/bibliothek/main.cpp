@@ -36,6 +36,7 @@
 #include "foundation/komponenten/konfigurationsxml.h"
 #include "foundation/komponenten/urkomp.h"
 #include "plugins/presetlib/wwstation.h"
+#include "plugins/storagelib/brenner_mod.h"
 #include "plugins/storagelib/externerwtsaetze.h"
 #include "plugins/storagelib/wwspeicherdaten.h"
 #include "tools/werkzeug/werkzeugstart.h"
@@ -49,7 +50,7 @@ constexpr const char* Wetterdatei = "PVGIS_TMY_45N_8E.wbv";
 constexpr int32_t DatenIdKesselleistung = 8;  // the boiler's nominal power [W]
 
 // One library component: its class, sub-folder, type and, for stores, the
-// volume of one tank.
+// volume of one tank; what else sets it apart from its class's defaults.
 struct TBibliotheksteil {
   const char* Gruppe;
   const char* Klasse;
@@ -57,8 +58,32 @@ struct TBibliotheksteil {
   const char* Typ;
   double Volumen = 0.0;      // [m³]; 0 keeps the class's
   double Leistung = 0.0;     // [W]; 0 keeps the class's
-  double FesterKA = 0.0;     // [W/K]; 0 keeps the class's sizing
+  void (*Anpassen)(TAbstractKomp&) = nullptr;  // what else the part needs
 };
+
+// The gas once-through heater of the apartments' transfer stations: a boiler
+// of the backup-heater type "Durchlauferhitzer" with its power fixed, which
+// the systems that need a flow heater find by "DL=1".
+void alsDurchlauferhitzer(TAbstractKomp& kessel) {
+  auto* komponente = dynamic_cast<TUrKomp*>(&kessel);
+  const std::span<uint8_t> block = komponente ? komponente->Parameterbytes() : std::span<uint8_t>();
+  if (block.size() != sizeof(TBrennerParameter))
+    throw std::runtime_error("der Kessel hat keinen passenden Parameterblock");
+  constexpr uint8_t TypDurchlauferhitzer = 2;
+  auto& parameter = *reinterpret_cast<TBrennerParameter*>(block.data());
+  parameter.Nachheizungstyp = TypDurchlauferhitzer;
+  parameter.LeistungSpezifisch = 0;
+  TKomponentenKennung& kennung = *kessel.getKennungPtr();
+  kennung.Name = "Durchlauferhitzer";
+  kennung.Optionen = kennung.Optionen.str() + "NA=2;DL=1;";
+}
+
+// The smaller fresh-water station of 25 l/min: an exchanger whose fixed kA
+// is a third of the station's nominal capacity flow.
+void alsFrischwasserstation(TAbstractKomp& wt) {
+  double kA = StationsKA(StationsVolumenstroeme[0]);
+  wt.seturkompdata(DatenIdFesterKAWert, &kA);
+}
 
 const TBibliotheksteil Bibliothek[] = {
     {"kollektoren", "TFlachKollektor", &TUnterOrdner::KollektorOrdner, "Standard-Flachkollektor"},
@@ -74,9 +99,10 @@ const TBibliotheksteil Bibliothek[] = {
     {"hzgPufferspeicher", "ThzgPuffersp", &TUnterOrdner::HeizungspufferOrdner, "Heizungspuffer 500 l", 0.5},
     {"hzgPufferspeicher", "ThzgPuffersp", &TUnterOrdner::HeizungspufferOrdner, "Heizungspuffer 800 l", 0.8},
     {"externerWT", "TexternerWT", &TUnterOrdner::WaermetauscherOrdner, "Externer Waermetauscher"},
-    // The smaller station of 25 l/min; its kA is a third of its nominal capacity flow.
     {"externerWT", "TexternerWT", &TUnterOrdner::FrischwasserOrdner, "Frischwasserstation 25", 0.0, 0.0,
-     StationsKA(StationsVolumenstroeme[0])},
+     alsFrischwasserstation},
+    {"Kessel", "Tbrenner_mod", &TUnterOrdner::KesselOrdner, "Gas-Durchlauferhitzer  - 22", 0.0, 22000.0,
+     alsDurchlauferhitzer},
 };
 
 TKomponentenPlatz erzeuge(const char* gruppe, const char* klasse, const std::string& name) {
@@ -151,14 +177,11 @@ void erzeugeKomponenten(const fs::path& komponenten) {
       if (volumenzelle(*k) != liter)
         throw std::runtime_error(std::string(t.Typ) + ": das Volumen ist " + volumenzelle(*k) + " statt " + liter);
     }
-    if (t.FesterKA > 0.0) {
-      double kA = t.FesterKA;
-      k->seturkompdata(DatenIdFesterKAWert, &kA);
-    }
     if (t.Leistung > 0.0) {
       double leistung = t.Leistung;
       k->seturkompdata(DatenIdKesselleistung, &leistung);
     }
+    if (t.Anpassen != nullptr) t.Anpassen(*k);
     speichere(*k, komponenten / (UnterOrdner().*t.Unterordner) / datei);
   }
 }

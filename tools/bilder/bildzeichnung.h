@@ -80,3 +80,6 @@ std::vector<TBildzeichnung> Stationsbilder();
 // The combination tanks' bodies and one manufacturer's complete combination
 // stores (standardbitmaps/, extrabitmaps/).
 std::vector<TBildzeichnung> Kombibilder();
+// The apartments' transfer stations, their group, the shut-off valve and the
+// once-through heater's button (standardbitmaps/, Buttonbitmap/).
+std::vector<TBildzeichnung> Etagenbilder();

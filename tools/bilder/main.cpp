@@ -61,6 +61,7 @@ const TGruppe Gruppen[] = {
     Prozesswaermebilder,
     Stationsbilder,
     Kombibilder,
+    Etagenbilder,
 };
 
 // Writes the picture through a temporary file beside it, as PNG when the

@@ -10,6 +10,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -21,6 +22,7 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <numbers>
 
 #include "app/bilanz/dlg/bilanzdlg.h"
@@ -124,9 +126,12 @@
 #include "plugins/presetlib/dlg/wetterdateiladendlg.h"
 #include "plugins/presetlib/dlg/wetterdlg.h"
 #include "plugins/presetlib/dlg/trinkwwstationdlg.h"
+#include "plugins/presetlib/dlg/wwetagedlg.h"
+#include "plugins/presetlib/dlg/wwetagegruppedlg.h"
 #include "plugins/presetlib/dlg/wwverbraucherdlg.h"
 #include "plugins/presetlib/warmwasserverbraucher.h"
 #include "plugins/presetlib/wetter.h"
+#include "plugins/presetlib/wwetagegruppe.h"
 #include "plugins/solarbasis/bruttowaermeertrag.h"
 #include "plugins/storagelib/dlg/bildschirme.h"
 #include "plugins/storagelib/dlg/dlgbrenner_mod.h"
@@ -408,6 +413,54 @@ std::unique_ptr<QLabel> kombiAnzeigeNachEinemTag() {
   label->adjustSize();
   label->show();
   return label;
+}
+
+// A new group of transfer stations in the example's system, its consumers
+// prepared on the example's weather as a system prepares them before a run;
+// with `etagen` floors.
+TKomponentenPlatz neueEtagengruppe(TMainForm& f, int32_t etagen = 2) {
+  TAbstractKomp& wetterkomponente = komponente(f, "Wetter");
+  bool bereit = true;
+  wetterkomponente.vorausrechne(nullptr, bereit, nullptr);
+  static TWetterDaten wetter;
+  wetterkomponente.getparams(&wetter);
+  auto* k = dynamic_cast<TWW_EtagenWUES*>(ErzeugeKomponente("WaErmeuEbergabestation", "TWWEtageWUES_4"));
+  if (k == nullptr) throw std::runtime_error("keine WohnungsuEbergabestationen");
+  TKomponentenPlatz gruppe(k);
+  gruppe->init(true, "", anlage(f).getFensterHandleRef(), &anlage(f), 0, 0);
+  gruppe->setzedefaultwerte(0, nullptr);
+  for (int32_t i = k->AnzahlEtagen(); i < etagen; ++i) k->fuegeEtageHinzu();
+  gruppe->seturkompdata(27, &wetter);
+  gruppe->vorausrechne(nullptr, bereit, nullptr);
+  return gruppe;
+}
+
+// The component and every visible part below it drawn where the scheme puts
+// them, on white.
+QImage baumbild(TAbstractKomp& wurzel) {
+  std::vector<TAbstractKomp*> teile;
+  const std::function<void(TAbstractKomp&)> sammle = [&](TAbstractKomp& k) {
+    auto* u = dynamic_cast<TUrKomp*>(&k);
+    if (u != nullptr && !u->getSichtbar()) return;
+    if (k.getBild() != nullptr) teile.push_back(&k);
+    for (TKomponentenPlatz& platz : k.getUnterkomponenten())
+      if (platz) sammle(*platz);
+  };
+  sammle(wurzel);
+  QRect rahmen;
+  for (TAbstractKomp* k : teile) {
+    const TKomponentenKennung& kennung = *k->getKennungPtr();
+    rahmen |= QRect(kennung.ZeichenX, kennung.ZeichenY, k->getBild()->Breite(), k->getBild()->Hoehe());
+  }
+  QImage bild(rahmen.size(), QImage::Format_RGB32);
+  bild.fill(Qt::white);
+  QPainter maler(&bild);
+  for (TAbstractKomp* k : teile) {
+    const TKomponentenKennung& kennung = *k->getKennungPtr();
+    maler.drawImage(kennung.ZeichenX - rahmen.left(), kennung.ZeichenY - rahmen.top(),
+                    dynamic_cast<TQtBild&>(*k->getBild()).Bild());
+  }
+  return bild;
 }
 
 }  // namespace
@@ -1276,6 +1329,37 @@ const std::vector<TBildschirm>& Bildschirme() {
          dialog.BOX_DrawAreaMouseUp(loslassen);
          if (!TSchemaEditor::IstPfeil(dialog.Editor().Auswahl)) throw std::runtime_error("kein Pfeil ausgewaehlt");
          a.Bild(dialog, "Bearbeiten");
+       }},
+      // Hot water per floor: the group's dialog with its two floors and a
+      // floor's dialog, each new in the example's system on its weather;
+      // a floor's picture and the group's with one, two, three and five
+      // floors, each with the parts the scheme draws.
+      {"T_DLG_WUES_TWW_Etagen",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         TKomponentenPlatz gruppe = neueEtagengruppe(f);
+         a.Bild(*BildschirmDLG_WUES_TWW_Etagen(*gruppe));
+       }},
+      {"TTrinkWWEtagedlg",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         TKomponentenPlatz gruppe = neueEtagengruppe(f);
+         a.Bild(*BildschirmTrinkWWEtagedlg(*gruppe->getUnterkomponenten()[0]));
+       }},
+      {"Etagenbild",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         TKomponentenPlatz gruppe = neueEtagengruppe(f, 1);
+         TAbstractKomp& etage = *gruppe->getUnterkomponenten()[0];
+         TPunkt ende;
+         etage.initpaint({0, 0}, ende, true);
+         zeigeBild(a, baumbild(etage), "");
+       }},
+      {"Etagengruppenbild",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         for (int32_t etagen : {1, 2, 3, 5}) {
+           TKomponentenPlatz gruppe = neueEtagengruppe(f, etagen);
+           TPunkt ende;
+           gruppe->initpaint({0, 200}, ende, true);
+           zeigeBild(a, baumbild(*gruppe), std::to_string(etagen));
+         }
        }},
   };
   return tabelle;

@@ -236,6 +236,23 @@ TEST_F(KomponentenpufferTest, AClassWithoutSystemBlockSkipsAStoredOne) {
   GibKomponenteFrei(geladen);
 }
 
+// A class without a parameter block takes none of a stored one: the stored
+// bytes are passed over, never written to a block that is not there.
+TEST_F(KomponentenpufferTest, AClassWithoutParameterBlockSkipsAStoredOne) {
+  class TOhneBlock : public TUrKomp {};
+  TAbstractKomp* komp = NeueTestKomponente<TTestKomp>("A");
+  TKomponentenpuffer puffer;
+  komp->speichern(puffer);
+  GibKomponenteFrei(komp);
+  puffer.ZurueckAuf(0);
+  TAbstractKomp* ohneBlock = new TOhneBlock;
+  ++Pfade().Urkompindex;
+  ohneBlock->laden(true, nullptr, puffer, nullptr);
+  EXPECT_EQ(ohneBlock->getKennungPtr()->Parametergroesse, 0);
+  EXPECT_EQ(puffer.Position(), puffer.Anzahl());
+  GibKomponenteFrei(ohneBlock);
+}
+
 TEST_F(KomponentenpufferTest, TheBufferHoldsExactlyItsDataArea) {
   EXPECT_EQ(TKomponentenpuffer::Groesse, 3500008u);
   const fs::path datei = fs::temp_directory_path() / ("quel-gross-" + std::to_string(::getpid()));

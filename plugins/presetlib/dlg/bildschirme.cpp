@@ -16,6 +16,8 @@
 #include "plugins/presetlib/dlg/trinkwwstationdlg.h"
 #include "plugins/presetlib/dlg/wetterdateiladendlg.h"
 #include "plugins/presetlib/dlg/wetterdlg.h"
+#include "plugins/presetlib/dlg/wwetagedlg.h"
+#include "plugins/presetlib/dlg/wwetagegruppedlg.h"
 #include "plugins/presetlib/dlg/wwverbraucherdlg.h"
 #include "plugins/wetterdateien/wetterverwaltung.h"
 
@@ -69,4 +71,12 @@ std::unique_ptr<TProzesswaerme100DLG> BildschirmProzesswaerme100DLG(TAbstractKom
 
 std::unique_ptr<TTrinkWWstationdlg> BildschirmTrinkWWstationdlg(TAbstractKomp& station) {
   return GezeigterDialog(std::make_unique<TTrinkWWstationdlg>(), station);
+}
+
+std::unique_ptr<TTrinkWWEtagedlg> BildschirmTrinkWWEtagedlg(TAbstractKomp& etage) {
+  return GezeigterDialog(std::make_unique<TTrinkWWEtagedlg>(), etage);
+}
+
+std::unique_ptr<T_DLG_WUES_TWW_Etagen> BildschirmDLG_WUES_TWW_Etagen(TAbstractKomp& gruppe) {
+  return GezeigterDialog(std::make_unique<T_DLG_WUES_TWW_Etagen>(), gruppe);
 }

@@ -17,6 +17,8 @@ class TWWverbraucherDlg;
 class TProzesswaermeDLG;
 class TProzesswaerme100DLG;
 class TTrinkWWstationdlg;
+class TTrinkWWEtagedlg;
+class T_DLG_WUES_TWW_Etagen;
 
 // The profile editor on the load profile, day view of Monday.
 std::unique_ptr<TLastgangDlg> BildschirmLastgangDlg(TAbstractKomp& profil);
@@ -39,3 +41,7 @@ std::unique_ptr<TProzesswaermeDLG> BildschirmProzesswaermeDLG(TAbstractKomp& las
 std::unique_ptr<TProzesswaerme100DLG> BildschirmProzesswaerme100DLG(TAbstractKomp& last, int seite);
 // The fresh-water station's dialog on the station.
 std::unique_ptr<TTrinkWWstationdlg> BildschirmTrinkWWstationdlg(TAbstractKomp& station);
+// The dialog of an apartment's transfer station on the floor.
+std::unique_ptr<TTrinkWWEtagedlg> BildschirmTrinkWWEtagedlg(TAbstractKomp& etage);
+// The dialog of a building's transfer stations on the group.
+std::unique_ptr<T_DLG_WUES_TWW_Etagen> BildschirmDLG_WUES_TWW_Etagen(TAbstractKomp& gruppe);

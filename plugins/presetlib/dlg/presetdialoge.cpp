@@ -8,6 +8,8 @@
 #include "plugins/presetlib/dlg/prozesswaermedlg.h"
 #include "plugins/presetlib/dlg/trinkwwstationdlg.h"
 #include "plugins/presetlib/dlg/wetterdlg.h"
+#include "plugins/presetlib/dlg/wwetagedlg.h"
+#include "plugins/presetlib/dlg/wwetagegruppedlg.h"
 #include "plugins/presetlib/dlg/wwverbraucherdlg.h"
 
 void RegistrierePresetdialoge() {
@@ -19,4 +21,6 @@ void RegistrierePresetdialoge() {
   RegistriereKomponentendialog("TProzesswaermeDLG", ZeigeProzesswaermeDLG);
   RegistriereKomponentendialog("TProzesswaerme100DLG", ZeigeProzesswaerme100DLG);
   RegistriereKomponentendialog("TTrinkWWstationdlg", ZeigeTrinkWWstationdlg);
+  RegistriereKomponentendialog("TTrinkWWEtagedlg", ZeigeTrinkWWEtagedlg);
+  RegistriereKomponentendialog("T_DLG_WUES_TWW_Etagen", ZeigeDLG_WUES_TWW_Etagen);
 }

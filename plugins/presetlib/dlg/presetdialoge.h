@@ -3,6 +3,6 @@
 #pragma once
 
 // Registers "TLastgangDlg", "TWWverbraucherDlg", "TWetterDlg", "THeizwaermedlg",
-// "THeizkreisdlg", "TProzesswaermeDLG" and "TProzesswaerme100DLG".
-// "THeizkreisdlg" and "TTrinkWWstationdlg".
+// "THeizkreisdlg", "TProzesswaermeDLG", "TProzesswaerme100DLG",
+// "TTrinkWWstationdlg", "TTrinkWWEtagedlg" and "T_DLG_WUES_TWW_Etagen".
 void RegistrierePresetdialoge();

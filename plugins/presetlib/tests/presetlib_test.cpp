@@ -52,8 +52,8 @@ TEST_F(PresetlibTest, OffersFifteenPairsOfWhichFourAreEmpty) {
   EXPECT_EQ(KomponentenFabrik(), nullptr);
 }
 
-// The weather, the load profile and the hot-water consumer are made by
-// their registered names; the rows whose class comes later create nothing
+// The weather, the load profile, the hot-water consumer and the floors are
+// made by their registered names; the rows whose class comes later create nothing
 // and say so in the debug log; the cold-water row, the empty rows and
 // unknown names are answered with the class-not-found box.
 TEST_F(PresetlibTest, FindsRegisteredNamesWhateverTheirCaseAndIgnoresTheGroup) {
@@ -68,8 +68,8 @@ TEST_F(PresetlibTest, FindsRegisteredNamesWhateverTheirCaseAndIgnoresTheGroup) {
       {"Wetter", "twetter", erzeugt, "TWetter"},
       {"Solaranlagen", "TLastgang", erzeugt, "TLastgang"},  // any group
       {"", "TWARMWASSERVERBRAUCHER", erzeugt, "TWarmwasserverbraucher"},
-      {"trinkwasseretage", "TWW_ETAGE", spaeter, "TWW_ETAGE"},
-      {"", "TWWEtageWUES_4", spaeter, "TWWETAGEWUES_4"},
+      {"trinkwasseretage", "TWW_Etage", erzeugt, "TWW_etage"},  // the floor's other spelling
+      {"", "TWWEtageWUES_4", erzeugt, "TWWEtageWUES_4"},
       {"Kaltwasser", "TKaltwasser", unbekannt, "TKALTWASSER"},                    // found, but no class
       {"", "", unbekannt, ""},                                                    // the first empty row
       {"WaErmeuEbergabestation", "TWW_EtagenWUES", unbekannt, "TWW_ETAGENWUES"},  // a class name, not a registered one

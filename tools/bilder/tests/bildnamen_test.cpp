@@ -92,6 +92,11 @@ TEST(Bildnamen, EveryLoadedPictureIsInTheBuiltTree) {
   geladen.push_back("standardbitmaps/KombiSpTank.bmp");
   geladen.push_back("standardbitmaps/KombiSpWT.bmp");
   for (const char* name : TStdKombiSpeicher::Herstellerbilder) geladen.push_back(std::string("extrabitmaps/") + name);
+  // Hot water per floor: the class pictures, the valve on an apartment's
+  // supply pipe and the once-through heater's button.
+  for (const char* name : {"standardbitmaps/WW_etage.bmp", "standardbitmaps/WWEtageWUES_4.bmp",
+                           "standardbitmaps/ABSPERRVENTIL.bmp", "Buttonbitmap/durchlauf_btn.bmp"})
+    geladen.push_back(name);
   for (const std::string& name : geladen) EXPECT_TRUE(fs::is_regular_file(bilder / name)) << name;
   const char* symbole[] = {"3wegeventil.bmp",  "zirkulation.bmp",      "Zirklinks.bmp",       "Wtpumpelinks.bmp",
                            "Wtpumperechts.bmp", "pumpeunten.bmp",      "kaltwasser.bmp",      "3wegehzg.bmp",
