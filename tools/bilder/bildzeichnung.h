@@ -61,3 +61,6 @@ std::vector<TBildzeichnung> Solarkreisbilder();
 std::vector<TBildzeichnung> Schemabilder();
 // The catalogue tanks' bodies and the cold-water admixture (standardbitmaps/).
 std::vector<TBildzeichnung> Orvatbilder();
+// The pictures of the combination tanks' dialogs: the inner tank's and the
+// hot-water exchanger's zones (Buttonbitmap/).
+std::vector<TBildzeichnung> Kombidialogbilder();

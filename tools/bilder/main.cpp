@@ -42,7 +42,7 @@ using TGruppe = std::vector<TBildzeichnung> (*)();
 const TGruppe Gruppen[] = {Knopfbilder,    Kollektorbilder, Roehrenbilder,       Verbraucherbilder,
                            Speicherbilder, Kesselbilder,    Waermetauscherbilder, Heizkreisbilder,
                            Kollektorkreisbilder, Speicher03bilder, Solarkreisbilder,
-                           Schemabilder, Orvatbilder};
+                           Schemabilder, Orvatbilder, Kombidialogbilder};
 
 // Writes the picture through a temporary file beside it, as PNG when the
 // name says so, else as BMP.

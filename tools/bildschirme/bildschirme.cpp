@@ -122,6 +122,10 @@
 #include "plugins/storagelib/dlg/bildschirme.h"
 #include "plugins/storagelib/dlg/dlgbrenner_mod.h"
 #include "plugins/storagelib/dlg/dlgexternerwt.h"
+#include "plugins/storagelib/dlg/kombispeichertankdlg.h"
+#include "plugins/storagelib/dlg/kombispeicherwtdlg.h"
+#include "plugins/storagelib/dlg/tests/kombiwttestspeicher.h"
+#include "plugins/storagelib/kombisptank.h"
 #include "plugins/storagelib/dlg/orvatspeicherdlg.h"
 #include "plugins/storagelib/dlg/pufferspeicherdlg.h"
 #include "plugins/storagelib/dlg/speicher03dlg.h"
@@ -346,6 +350,30 @@ void hauptfenster(TMainForm& f, TBildschirmAufnahme& aufnahme, bool werkzeugleis
   aufnahme.Bild(f, seite);
   Pfade().Werkzeugleiste = true;
   f.AktualisiereBedienelemente();
+}
+
+// A combination tank set up in a system of 10 m² and 0.2 m³ a day with a
+// fixed volume of 500 litres, and its dialog on every page its mode shows;
+// then the model page, which shows in quality mode only.
+template <typename TBaue>
+void kombispeicherSeiten(TMainForm& f, TBildschirmAufnahme& aufnahme, TStdKombiSpeicher& speicher, TBaue baue) {
+  speicher.init(true, "Kombispeicher", anlage(f).getFensterHandleRef(), nullptr, 0, 0);
+  speicher.setzedefaultwerte(0, nullptr);
+  speicher.Parameter().VolumenSpezifisch = 0;
+  speicher.Parameter().Volumenfest = 0.5;
+  TKombiAuslegung auslegung;
+  auslegung.Kollektorflaeche = 10;
+  auslegung.Tagesverbrauch = 0.2;
+  auslegung.mitZirkulation = 1;
+  auslegung.mitHeizung = 1;
+  speicher.initrechne(false, &auslegung);
+  jedeSichtbareSeite(aufnahme, [&](int seite) { return baue(speicher, seite); });
+  const bool qualitaet = Pfade().Qualitaetsmodus;
+  Pfade().Qualitaetsmodus = true;
+  auto dialog = baue(speicher, 0);
+  dialog->PageControl1->setCurrentWidget(dialog->TabsheetDBU);
+  aufnahme.Bild(*dialog, "DBU");
+  Pfade().Qualitaetsmodus = qualitaet;
 }
 
 }  // namespace
@@ -1146,6 +1174,18 @@ const std::vector<TBildschirm>& Bildschirme() {
            speicher->setzedefaultwerte(0, nullptr);
            a.Bild(*BildschirmOrvatbild(*speicher, variante), namen[variante]);
          }
+       }},
+      // The combination tanks (the example holds none): the tank-in-tank
+      // store, and a tank with the exchanger tank's block.
+      {"TKombiSpeicherTankDlg",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         TKombiSpTank speicher;
+         kombispeicherSeiten(f, a, speicher, BildschirmKombiSpeicherTankDlg);
+       }},
+      {"TKombiSpeicherWTDlg",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         TKombiWTTestspeicher speicher;
+         kombispeicherSeiten(f, a, speicher, BildschirmKombiSpeicherWTDlg);
        }},
   };
   return tabelle;

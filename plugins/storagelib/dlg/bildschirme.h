@@ -12,6 +12,8 @@ class TAbstractKomp;
 class TDlgBrenner_mod;
 class TDlgComponent;
 class TexternerWTDlg;
+class TKombiSpeicherTankDlg;
+class TKombiSpeicherWTDlg;
 class TOrvatSpeicherDlg;
 class TPufferspeicherDlg;
 class TSpeicher03Dlg;
@@ -59,3 +61,7 @@ std::unique_ptr<TOrvatSpeicherDlg> BildschirmOrvatSpeicherDlg(TAbstractKomp& spe
 // admixture and the legionella circuit) or 2 (preheating tank with the
 // lower collector loop, through-flow and drinking water).
 std::unique_ptr<QWidget> BildschirmOrvatbild(TAbstractKomp& speicher, int variante);
+// The combination tanks' dialogs on the tank (a tank-in-tank store, or a
+// tank with the exchanger tank's block), on page `seite`.
+std::unique_ptr<TKombiSpeicherTankDlg> BildschirmKombiSpeicherTankDlg(TAbstractKomp& speicher, int seite);
+std::unique_ptr<TKombiSpeicherWTDlg> BildschirmKombiSpeicherWTDlg(TAbstractKomp& speicher, int seite);
