@@ -246,7 +246,7 @@ void TStdKombiSpeicherDlg::bauePage1() {
   nebeneinander->addWidget(gbfest, 1);
   nebeneinander->addWidget(gbspezifisch, 1);
   fuegeParameterHinzu(volumen);
-  fuegeParameterHinzu(Zeile(Feld("NHdurchD")));
+  fuegeParameterHinzu(MitBeschriftung(Feld("NHdurchD"), Beschriftungsbreite, Editbreite + 60));
   QGroupBox* daemmung = NeueGruppe("gbDaemmung", N_("DaEmmung"));
   auto* daemmspalte = new QVBoxLayout(daemmung);
   daemmspalte->addWidget(Zeile(Feld("Ndicke")));
@@ -310,9 +310,9 @@ void TStdKombiSpeicherDlg::baueTauscher() {
   rbfestwtkf = NeuerRadioknopf("rbfestwtkf", N_("fest"), *m_kaKF);
   rbspezwtkf = NeuerRadioknopf("rbspezwtkf", N_("spezifisch"), *m_kaKF);
   raster->addWidget(rbfestwtkf, 0, 0);
-  raster->addWidget(MitBeschriftung(Feld("nkafestKF"), 40, Editbreite), 0, 1);
+  raster->addWidget(MitBeschriftung(Feld("nkafestKF"), 40), 0, 1);
   raster->addWidget(rbspezwtkf, 1, 0);
-  raster->addWidget(MitBeschriftung(Feld("nkaspezKF"), 40, Editbreite), 1, 1);
+  raster->addWidget(MitBeschriftung(Feld("nkaspezKF"), 40), 1, 1);
   raster->addWidget(NeuesLabel(N_("pro Speichervolumen")), 1, 2);
   raster->setColumnStretch(3, 1);
   Tauscherspalte->addWidget(gbKollektorfeld);
@@ -353,7 +353,7 @@ void TStdKombiSpeicherDlg::baueRegelung() {
   nhRaster->addWidget(CBLZbegrenzt, 0, 0, 1, 4);
   TagesUhr1 = Benannt(new TTagesUhr, "TagesUhr1");
   TagesUhr1->setToolTip(QtText(_("Tageszeitschaltuhr: Klicken Sie um Schaltstunden zu setzen!")));
-  TagesUhr1->setFixedSize(120, 120);
+  TagesUhr1->setFixedSize(TagesUhr1->sizeHint());
   TagesUhr1->Set_TageVar(false);
   nhRaster->addWidget(TagesUhr1, 1, 0, 3, 1);
   auto* fuehler = new QGridLayout;
@@ -426,27 +426,27 @@ void TStdKombiSpeicherDlg::baueDBU() {
   spalte->addLayout(haken1);
   // Two columns of edits with short captions.
   auto* raster = new QGridLayout;
-  const auto dbuZeile = [](TAdvNEdit* e) { return MitBeschriftung(e, 130, 100); };
+  const auto dbuZeile = [](TAdvNEdit* e, int links) { return MitBeschriftung(e, links, 100); };
   const char* links[] = {"NfSchichtleitung", "NDickeOben", "NTauLanze", "NTauWTWW", "NvpTurb", "NHLanzeMin",
                          "NDTKesselZuWWSoll"};
   const char* rechts[] = {"NWTWWKoeffMP", "NWTWWKoeffT", "NWTKollKoeffMP", "NWTKollKoeffT", "NWTNHkAFest"};
   int zeile = 0;
-  for (const char* name : links) raster->addWidget(dbuZeile(Feld(name)), zeile++, 0);
+  for (const char* name : links) raster->addWidget(dbuZeile(Feld(name), 170), zeile++, 0);
   zeile = 0;
-  for (const char* name : rechts) raster->addWidget(dbuZeile(Feld(name)), zeile++, 1);
+  for (const char* name : rechts) raster->addWidget(dbuZeile(Feld(name), 130), zeile++, 1);
   spalte->addLayout(raster);
   auto* gruppen = new QHBoxLayout;
-  const auto gruppe = [&](const char* name, const char* titel, const char* oben, const char* unten) {
+  const auto gruppe = [&](const char* name, const char* titel, const char* oben, const char* unten, int links = 80) {
     QGroupBox* g = NeueGruppe(name, titel);
     auto* z = new QVBoxLayout(g);
-    z->addWidget(MitBeschriftung(Feld(oben), 80, 100));
-    z->addWidget(MitBeschriftung(Feld(unten), 80, 100));
+    z->addWidget(MitBeschriftung(Feld(oben), links, 100));
+    z->addWidget(MitBeschriftung(Feld(unten), links, 100));
     gruppen->addWidget(g);
     return g;
   };
   gruppe("GBBeladung", N_("Beladung"), "NhBelOben", "NhBelUnten");
   gruppe("GBEntladung", N_("Entladung"), "NhEntOben", "NhEntUnten");
-  GBBVLM = gruppe("GBBVLM", "", "NHBVLM", "NVBVLM");
+  GBBVLM = gruppe("GBBVLM", "", "NHBVLM", "NVBVLM", 120);
   spalte->addLayout(gruppen);
   spalte->addStretch(1);
   PageControl1->insertTab(4, TabsheetDBU, QStringLiteral("DBU"));

@@ -55,10 +55,10 @@ TKombiSpeicherWTDlg::TKombiSpeicherWTDlg(QWidget* eltern) : TStdKombiSpeicherDlg
   edits->addWidget(MitBeschriftung(Feld("nKokafest"), 40), 0, 1);
   edits->addWidget(rbspezwtKombi, 1, 0);
   edits->addWidget(MitBeschriftung(Feld("nKokaspez"), 40), 1, 1);
-  edits->addWidget(NeuesLabel(N_("pro Speichervolumen")), 2, 1, Qt::AlignRight);
-  int zeile = 3;
+  edits->addWidget(NeuesLabel(N_("pro Speichervolumen")), 1, 2);
+  int zeile = 2;
   for (const char* name : {"NHKOZ12", "NHKoZ23", "NProzKokAZ1", "NProzKokAZ2", "NProzKokAZ3"})
-    edits->addWidget(Zeile(Feld(name)), zeile++, 0, 1, 2);
+    edits->addWidget(Zeile(Feld(name)), zeile++, 0, 1, 3);
   edits->setRowStretch(zeile, 1);
   nebeneinander->addLayout(edits);
   ImageZonen = Bild("ImageZonen", Zonenbild);
