@@ -306,20 +306,26 @@ void TStdKombiSpeicherDlg::baueTauscher() {
   Tauscherspalte = spalteVon(TSWT);
   gbKollektorfeld = NeueGruppe("gbKollektorfeld", N_("WaErmetauscher Anbindung Kollektorkreis"));
   auto* raster = new QGridLayout(gbKollektorfeld);
-  m_kaKF = new QButtonGroup(this);
-  rbfestwtkf = NeuerRadioknopf("rbfestwtkf", N_("fest"), *m_kaKF);
-  rbspezwtkf = NeuerRadioknopf("rbspezwtkf", N_("spezifisch"), *m_kaKF);
-  raster->addWidget(rbfestwtkf, 0, 0);
-  raster->addWidget(MitBeschriftung(Feld("nkafestKF"), 40), 0, 1);
-  raster->addWidget(rbspezwtkf, 1, 0);
-  raster->addWidget(MitBeschriftung(Feld("nkaspezKF"), 40), 1, 1);
-  raster->addWidget(NeuesLabel(N_("pro Speichervolumen")), 1, 2);
+  m_kaKF = kaPaar(*raster, {"rbfestwtkf", "rbspezwtkf", "nkafestKF", "nkaspezKF"}, rbfestwtkf, rbspezwtkf);
   raster->setColumnStretch(3, 1);
   Tauscherspalte->addWidget(gbKollektorfeld);
   connect(m_kaKF, &QButtonGroup::buttonClicked, this, &TStdKombiSpeicherDlg::nkafestKFExit);
   for (const char* name : {"nkafestKF", "nkaspezKF"})
     connect(Feld(name), &TAdvNEdit::OnExit, this, &TStdKombiSpeicherDlg::nkafestKFExit);
   PageControl1->insertTab(2, TSWT, QtText(_("WaErmetauscher")));
+}
+
+QButtonGroup* TStdKombiSpeicherDlg::kaPaar(QGridLayout& raster, const TKANamen& namen, QRadioButton*& fest,
+                                           QRadioButton*& spez) {
+  auto* paar = new QButtonGroup(this);
+  fest = NeuerRadioknopf(namen.Fest, N_("fest"), *paar);
+  spez = NeuerRadioknopf(namen.Spez, N_("spezifisch"), *paar);
+  raster.addWidget(fest, 0, 0);
+  raster.addWidget(MitBeschriftung(Feld(namen.EditFest), 40), 0, 1);
+  raster.addWidget(spez, 1, 0);
+  raster.addWidget(MitBeschriftung(Feld(namen.EditSpez), 40), 1, 1);
+  raster.addWidget(NeuesLabel(N_("pro Speichervolumen")), 1, 2);
+  return paar;
 }
 
 void TStdKombiSpeicherDlg::baueRegelung() {

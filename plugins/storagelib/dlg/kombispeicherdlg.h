@@ -22,6 +22,7 @@
 
 class QButtonGroup;
 class QCheckBox;
+class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QRadioButton;
@@ -120,6 +121,14 @@ class TStdKombiSpeicherDlg : public TParameterDlggross {
   // The picture of that file in the dialog pictures' folder, in a label of
   // that name.
   static QLabel* Bild(const char* name, const char* datei);
+  // A kA given fixed or per tank volume: the radio buttons "fest" and
+  // "spezifisch" of a new pair (the answer) in rows 0 and 1 of the grid,
+  // each with its edit beside it, and "pro Speichervolumen" after the
+  // specific one.
+  struct TKANamen {
+    const char *Fest, *Spez, *EditFest, *EditSpez;
+  };
+  QButtonGroup* kaPaar(QGridLayout& raster, const TKANamen& namen, QRadioButton*& fest, QRadioButton*& spez);
   // A caption of the width the edits' captions have.
   static QLabel* Zeilentext(const std::string& text);
   // The edit with its caption in front, as one row.

@@ -48,14 +48,8 @@ TKombiSpeicherWTDlg::TKombiSpeicherWTDlg(QWidget* eltern) : TStdKombiSpeicherDlg
   gbWarmwasserWT = NeueGruppe("gbWarmwasserWT", N_("WaErmetauscher Warmwasserbereitung"));
   auto* nebeneinander = new QHBoxLayout(gbWarmwasserWT);
   auto* edits = new QGridLayout;
-  auto* paar = new QButtonGroup(this);
-  rbfestwtKombi = NeuerRadioknopf("rbfestwtKombi", N_("fest"), *paar);
-  rbspezwtKombi = NeuerRadioknopf("rbspezwtKombi", N_("spezifisch"), *paar);
-  edits->addWidget(rbfestwtKombi, 0, 0);
-  edits->addWidget(MitBeschriftung(Feld("nKokafest"), 40), 0, 1);
-  edits->addWidget(rbspezwtKombi, 1, 0);
-  edits->addWidget(MitBeschriftung(Feld("nKokaspez"), 40), 1, 1);
-  edits->addWidget(NeuesLabel(N_("pro Speichervolumen")), 1, 2);
+  QButtonGroup* paar =
+      kaPaar(*edits, {"rbfestwtKombi", "rbspezwtKombi", "nKokafest", "nKokaspez"}, rbfestwtKombi, rbspezwtKombi);
   int zeile = 2;
   for (const char* name : {"NHKOZ12", "NHKoZ23", "NProzKokAZ1", "NProzKokAZ2", "NProzKokAZ3"})
     edits->addWidget(Zeile(Feld(name)), zeile++, 0, 1, 3);
