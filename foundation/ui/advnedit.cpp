@@ -94,7 +94,8 @@ QSize TAdvNEdit::sizeHint() const { return QSize(300, m_edit->sizeHint().height(
 
 void TAdvNEdit::SetAAFormelZeichen(TFormelstring groesse) {
   m_kern.SetzeGroesse(groesse);
-  if (m_kern.SchluesselInTabelle()) return;
+  // A plain number (a count, a ratio) has no unit to look up.
+  if (groesse == TFormelstring::Pseudoeinheit || m_kern.SchluesselInTabelle()) return;
   MeldungsDialog(
       _("Das ausgewaEhlte FormelZeichen befindet") + "\r" + _("sich nicht in der aktuellen EinheitenTabelle!"),
       mtInformation, mbOKOnly, 0, mbOK);

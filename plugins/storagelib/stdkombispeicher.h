@@ -82,6 +82,9 @@ class TStdKombiSpeicher : public TStandardspeicher2 {
 
   TKombiParameter& Parameter() { return *m_kombi; }
   const TKombiParameter& Parameter() const { return *m_kombi; }
+  // The system's set-up record of the last initrechne; nullptr while the
+  // tank has not been set up in a system.
+  const TKombiAuslegung* Auslegung() const { return m_auslegung; }
 
   // Connection roles; each holds the connection's table position, -1 absent.
   enum TAnschlussrolle : int32_t {

@@ -83,3 +83,6 @@ std::vector<TBildzeichnung> Kombibilder();
 // The apartments' transfer stations, their group, the shut-off valve and the
 // once-through heater's button (standardbitmaps/, Buttonbitmap/).
 std::vector<TBildzeichnung> Etagenbilder();
+// The pictures of the combination tanks' dialogs: the inner tank's and the
+// hot-water exchanger's zones (Buttonbitmap/).
+std::vector<TBildzeichnung> Kombidialogbilder();

@@ -62,6 +62,7 @@ const TGruppe Gruppen[] = {
     Stationsbilder,
     Kombibilder,
     Etagenbilder,
+    Kombidialogbilder,
 };
 
 // Writes the picture through a temporary file beside it, as PNG when the

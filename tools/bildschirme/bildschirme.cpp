@@ -136,6 +136,10 @@
 #include "plugins/storagelib/dlg/bildschirme.h"
 #include "plugins/storagelib/dlg/dlgbrenner_mod.h"
 #include "plugins/storagelib/dlg/dlgexternerwt.h"
+#include "plugins/storagelib/dlg/kombispeichertankdlg.h"
+#include "plugins/storagelib/dlg/kombispeicherwtdlg.h"
+#include "plugins/storagelib/kombisptank.h"
+#include "plugins/storagelib/kombispwt.h"
 #include "plugins/storagelib/dlg/orvatspeicherdlg.h"
 #include "plugins/storagelib/dlg/pufferspeicherdlg.h"
 #include "plugins/storagelib/dlg/speicher03dlg.h"
@@ -461,6 +465,30 @@ QImage baumbild(TAbstractKomp& wurzel) {
                     dynamic_cast<TQtBild&>(*k->getBild()).Bild());
   }
   return bild;
+}
+
+// A combination tank set up in a system of 10 m² and 0.2 m³ a day with a
+// fixed volume of 500 litres, and its dialog on every page its mode shows;
+// then the model page, which shows in quality mode only.
+template <typename TBaue>
+void kombispeicherSeiten(TMainForm& f, TBildschirmAufnahme& aufnahme, TStdKombiSpeicher& speicher, TBaue baue) {
+  speicher.init(true, "Kombispeicher", anlage(f).getFensterHandleRef(), nullptr, 0, 0);
+  speicher.setzedefaultwerte(0, nullptr);
+  speicher.Parameter().VolumenSpezifisch = 0;
+  speicher.Parameter().Volumenfest = 0.5;
+  TKombiAuslegung auslegung;
+  auslegung.Kollektorflaeche = 10;
+  auslegung.Tagesverbrauch = 0.2;
+  auslegung.mitZirkulation = 1;
+  auslegung.mitHeizung = 1;
+  speicher.initrechne(false, &auslegung);
+  jedeSichtbareSeite(aufnahme, [&](int seite) { return baue(speicher, seite); });
+  const bool qualitaet = Pfade().Qualitaetsmodus;
+  Pfade().Qualitaetsmodus = true;
+  auto dialog = baue(speicher, 0);
+  dialog->PageControl1->setCurrentWidget(dialog->TabsheetDBU);
+  aufnahme.Bild(*dialog, "DBU");
+  Pfade().Qualitaetsmodus = qualitaet;
 }
 
 }  // namespace
@@ -1360,6 +1388,18 @@ const std::vector<TBildschirm>& Bildschirme() {
            gruppe->initpaint({0, 200}, ende, true);
            zeigeBild(a, baumbild(*gruppe), std::to_string(etagen));
          }
+       }},
+      // The combination tanks (the example holds none): the tank-in-tank
+      // store and the exchanger tank.
+      {"TKombiSpeicherTankDlg",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         TKombiSpTank speicher;
+         kombispeicherSeiten(f, a, speicher, BildschirmKombiSpeicherTankDlg);
+       }},
+      {"TKombiSpeicherWTDlg",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         TKombiSpWT speicher;
+         kombispeicherSeiten(f, a, speicher, BildschirmKombiSpeicherWTDlg);
        }},
   };
   return tabelle;

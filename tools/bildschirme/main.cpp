@@ -16,6 +16,7 @@
 #include <QMdiSubWindow>
 #include <QPixmap>
 #include <QPushButton>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -59,7 +60,10 @@ class TPngAufnahme : public TBildschirmAufnahme {
   void Bild(QWidget& widget, const std::string& seite) override {
     if (!widget.isVisible()) widget.show();
     QApplication::processEvents();
-    const fs::path datei = m_ordner / ((seite.empty() ? m_name : m_name + "-" + seite) + ".png");
+    // A page name may hold a slash ("WT / Tank"): it names no folder here.
+    std::string name = seite.empty() ? m_name : m_name + "-" + seite;
+    std::replace(name.begin(), name.end(), '/', '-');
+    const fs::path datei = m_ordner / (name + ".png");
     const QPixmap bild = widget.grab();
     if (bild.isNull() || !bild.save(QString::fromStdString(datei.string())))
       throw std::runtime_error(datei.string() + " kann nicht geschrieben werden");

@@ -16,6 +16,8 @@
 #include "plugins/storagelib/dlg/dlgbrenner_mod.h"
 #include "plugins/storagelib/dlg/dlgexternerwt.h"
 #include "plugins/storagelib/dlg/kesselrahmen.h"
+#include "plugins/storagelib/dlg/kombispeichertankdlg.h"
+#include "plugins/storagelib/dlg/kombispeicherwtdlg.h"
 #include "plugins/storagelib/dlg/orvatspeicherdlg.h"
 #include "plugins/storagelib/dlg/pufferspeicherdlg.h"
 #include "plugins/storagelib/dlg/speicher03dlg.h"
@@ -199,4 +201,12 @@ std::unique_ptr<QWidget> BildschirmKombibild(TAbstractKomp& komponente, bool puf
   speicher->initrechne(false, &auslegung);
   speicher->setBild(nullptr);  // drawn anew for these settings
   return BildschirmKomponentenbild(*speicher);
+}
+
+std::unique_ptr<TKombiSpeicherTankDlg> BildschirmKombiSpeicherTankDlg(TAbstractKomp& speicher, int seite) {
+  return GezeigterDialog(std::make_unique<TKombiSpeicherTankDlg>(), speicher, seite);
+}
+
+std::unique_ptr<TKombiSpeicherWTDlg> BildschirmKombiSpeicherWTDlg(TAbstractKomp& speicher, int seite) {
+  return GezeigterDialog(std::make_unique<TKombiSpeicherWTDlg>(), speicher, seite);
 }

@@ -12,6 +12,8 @@ class TAbstractKomp;
 class TDlgBrenner_mod;
 class TDlgComponent;
 class TexternerWTDlg;
+class TKombiSpeicherTankDlg;
+class TKombiSpeicherWTDlg;
 class TOrvatSpeicherDlg;
 class TPufferspeicherDlg;
 class TSpeicher03Dlg;
@@ -63,3 +65,7 @@ std::unique_ptr<QWidget> BildschirmOrvatbild(TAbstractKomp& speicher, int varian
 // with buffer function (and the boiler's middle inlet) or with return
 // raising.
 std::unique_ptr<QWidget> BildschirmKombibild(TAbstractKomp& speicher, bool pufferfunktion);
+// The combination tanks' dialogs on the tank (a tank-in-tank store, or a
+// tank with the exchanger tank's block), on page `seite`.
+std::unique_ptr<TKombiSpeicherTankDlg> BildschirmKombiSpeicherTankDlg(TAbstractKomp& speicher, int seite);
+std::unique_ptr<TKombiSpeicherWTDlg> BildschirmKombiSpeicherWTDlg(TAbstractKomp& speicher, int seite);

@@ -4,6 +4,8 @@
 #include "plugins/storagelib/dlg/dlgbrenner_mod.h"
 #include "plugins/storagelib/dlg/dlgexternerwt.h"
 #include "plugins/storagelib/dlg/kesselrahmen.h"
+#include "plugins/storagelib/dlg/kombispeichertankdlg.h"
+#include "plugins/storagelib/dlg/kombispeicherwtdlg.h"
 #include "plugins/storagelib/dlg/orvatspeicherdlg.h"
 #include "plugins/storagelib/dlg/pufferspeicherdlg.h"
 #include "plugins/storagelib/dlg/speicher03dlg.h"
@@ -16,6 +18,8 @@ void RegistriereSpeicherdialoge() {
   RegistriereKomponentendialog("TPufferspeicherDlg", ZeigePufferspeicherDlg);
   RegistriereKomponentendialog("TSpeicher03Dlg", ZeigeSpeicher03Dlg);
   RegistriereKomponentendialog("TOrvatSpeicherDlg", ZeigeOrvatSpeicherDlg);
+  RegistriereKomponentendialog("TKombiSpeicherTankDlg", ZeigeKombiSpeicherTankDlg);
+  RegistriereKomponentendialog("TKombiSpeicherWTDlg", ZeigeKombiSpeicherWTDlg);
   RegistriereProduktbuilder("TBoilerDialogBuilder", []() -> std::shared_ptr<TAbstractParameterDialogBuilder> {
     return std::make_shared<TBoilerDialogBuilder>();
   });

@@ -44,6 +44,9 @@ TEST(Bildnamen, EveryLoadedPictureIsInTheBuiltTree) {
       "Buttonbitmap/PROZESSWAERME_btn.bmp",
       "Buttonbitmap/RohrenA.bmp",
       "Buttonbitmap/RohrenB.bmp",
+      // The zones of the combination tanks' dialogs.
+      "Buttonbitmap/KombiInnentank.bmp",
+      "Buttonbitmap/KombiWTZonen.bmp",
       // The hot-water stores' class pictures and the symbols of the stores.
       "standardbitmaps/WWspbiv.bmp",
       "standardbitmaps/WWspmon.bmp",
