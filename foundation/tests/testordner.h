@@ -1,10 +1,13 @@
 // testordner.h: a test fixture with a folder of its own for files the test
-// writes, messages recorded instead of shown, and the English number format;
+// writes (also standing in for the user's data folder), messages recorded
+// instead of shown, and the English number format;
 // the folder is removed and the previous message output put back afterwards.
 #pragma once
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include <unistd.h>
@@ -23,10 +26,19 @@ class TestMitOrdner : public ::testing::Test {
     std::filesystem::create_directories(ordner);
     m_vorherigeAusgabe = SetzeMeldungsAusgabe(&meldungen);
     SetzeZahlenformat(TZahlenformat::Englisch());
+    // What the program keeps in the user's data folder (the working fuels
+    // database) goes into the test's folder, never into the user's.
+    const char* daten = std::getenv("XDG_DATA_HOME");
+    m_datenVorher = daten != nullptr ? std::optional<std::string>(daten) : std::nullopt;
+    setenv("XDG_DATA_HOME", pfad("daten").c_str(), 1);
   }
   void TearDown() override {
     SetzeZahlenformat(TZahlenformat::Englisch());
     SetzeMeldungsAusgabe(m_vorherigeAusgabe);
+    if (m_datenVorher)
+      setenv("XDG_DATA_HOME", m_datenVorher->c_str(), 1);
+    else
+      unsetenv("XDG_DATA_HOME");
     std::filesystem::remove_all(ordner);
   }
 
@@ -42,4 +54,5 @@ class TestMitOrdner : public ::testing::Test {
 
  private:
   TMeldungsAusgabe* m_vorherigeAusgabe = nullptr;
+  std::optional<std::string> m_datenVorher;
 };

@@ -1,12 +1,15 @@
 // A fixture for the tests of the component and system bases: a folder of
 // its own holding the component library, the picture folders and the
-// temporary folder of TPfade; debug mode without a log file, so debug
+// temporary folder of TPfade and the user's data folder (so that no fuels
+// database of the user's is found); debug mode without a log file, so debug
 // messages are recorded with the other messages. Everything is put back
 // afterwards.
 #pragma once
 
 #include <filesystem>
+#include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include <unistd.h>
@@ -31,6 +34,9 @@ protected:
     p.StandardBitmapPfad = pfad("bilder/");
     p.ExtraBitmapPfad = pfad("extrabilder/");
     p.Temppfad = pfad("temp/");
+    const char* daten = std::getenv("XDG_DATA_HOME");
+    datenVorher = daten != nullptr ? std::optional<std::string>(daten) : std::nullopt;
+    setenv("XDG_DATA_HOME", pfad("daten").c_str(), 1);
     vorher = SetzeMeldungsAusgabe(&meldungen);
   }
   void TearDown() override {
@@ -41,6 +47,10 @@ protected:
     p.ExtraBitmapPfad.clear();
     p.Temppfad.clear();
     SetzeProgrammDatei("");
+    if (datenVorher)
+      setenv("XDG_DATA_HOME", datenVorher->c_str(), 1);
+    else
+      unsetenv("XDG_DATA_HOME");
     std::filesystem::remove_all(ordner);
   }
 
@@ -62,4 +72,5 @@ protected:
   std::filesystem::path ordner;
   TAufzeichnendeMeldungen meldungen;
   TMeldungsAusgabe* vorher = nullptr;
+  std::optional<std::string> datenVorher;  // the user's data folder before the test
 };
