@@ -159,8 +159,11 @@ const char* massattribut(pugi::xml_node objekt, int feld) {
 }  // namespace
 
 bool TSchemaEditor::SchreibeMass(int feld, std::string_view text) {
-  if (!Auswahl) return false;
-  TEnergyBalanceSchema::SchreibeZahl(Auswahl, massattribut(Auswahl, feld), ValZahl(text));
+  // A size of 0 or less (or no number) would leave an object that can be
+  // neither drawn nor hit: it is not written.
+  const double wert = ValZahl(text);
+  if (!Auswahl || !(wert > 0)) return false;
+  TEnergyBalanceSchema::SchreibeZahl(Auswahl, massattribut(Auswahl, feld), wert);
   return true;
 }
 

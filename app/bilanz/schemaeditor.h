@@ -82,8 +82,8 @@ class TSchemaEditor {
   static std::array<const char*, 3> Menuehaken(pugi::xml_node pfeil);
   // The dimension fields (1: an arrow's length or a picture's width, 2: an
   // arrow's width or a picture's height) read by ValZahl; the type combo's
-  // item as the arrow kind. Nothing without a fitting selection; return
-  // whether something was written.
+  // item as the arrow kind. Nothing without a fitting selection, nor a size
+  // of 0 or less; return whether something was written.
   bool SchreibeMass(int feld, std::string_view text);
   bool SchreibeTyp(int index);
   // The text a dimension field shows for the selection ("12.50").

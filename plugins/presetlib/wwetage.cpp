@@ -7,6 +7,7 @@
 #include "foundation/einstellungen/pfade.h"
 #include "foundation/kern/uebersetzung.h"
 #include "foundation/komponenten/dialogtabelle.h"
+#include "plugins/basis/parameterdialog.h"
 #include "plugins/basis/pluginfunktionen.h"
 #include "plugins/solarbasis/kollektorfunktionen.h"
 
@@ -125,7 +126,10 @@ void TWW_Etage::initrechne(bool voll, void* daten) {
 
   a.MittlererZapfstrom = mittlererZapfstrom;
   a.Auslegungsleistung = auslegungsleistung;
-  if (voll) m_schnittstelle = TWWSchnittstelle{};
+  if (voll) {
+    m_schnittstelle = TWWSchnittstelle{};
+    m_kesselSchritt = TKesselSchritt{};
+  }
 }
 
 void TWW_Etage::rechne(const TSimZeit& zeit, void* schritt) {
@@ -163,7 +167,7 @@ void TWW_Etage::rechne(const TSimZeit& zeit, void* schritt) {
 
 void TWW_Etage::showdialog(int32_t& code, void* daten) {
   OeffneKomponentendialog("TTrinkWWEtagedlg", *this, code, daten);
-  if (code != 1) return;
+  if (code % DialogParameterGeaendert != DialogOK) return;
   TPunkt ende;
   initpaint({Kennung.ZeichenX, Kennung.ZeichenY}, ende, true);
 }

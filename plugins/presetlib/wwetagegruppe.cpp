@@ -212,6 +212,7 @@ void TWW_EtagenWUES::initrechne(bool voll, void* daten) {
     m_mittlererZapfstrom += e.MittlererZapfstrom;
   }
   a.MittlererZapfstrom = m_mittlererZapfstrom;
+  m_fehlerGemeldet = false;
   TStdKomp::initrechne(voll, daten);
 }
 
@@ -222,7 +223,10 @@ void TWW_EtagenWUES::rechne(const TSimZeit& zeit, void* schritt) {
   try {
     for (TAbstractKomp* etage : m_etagen) {
       if (etage == nullptr) continue;
+      // Each floor starts from an empty record: one that does not step (a
+      // part missing) adds nothing, not the floor before it.
       TWWEtageSchritt& e = m_etagenschritt;
+      e = TWWEtageSchritt{};
       e.Vorlauftemperatur = r.Vorlauftemperatur;
       etage->rechne(zeit, &e);
       zapfstrom += e.Zapfstrom;
@@ -233,7 +237,9 @@ void TWW_EtagenWUES::rechne(const TSimZeit& zeit, void* schritt) {
       nutzung += e.Nutzleistung;
     }
   } catch (const std::exception&) {
-    meldeRechenfehler(0, zeit);
+    // Told once per run; the owner reads the record of the last good step.
+    if (!m_fehlerGemeldet) meldeRechenfehler(0, zeit);
+    m_fehlerGemeldet = true;
     return;
   }
   r.Kaltwassertemperatur = zapfstrom != 0.0 ? mischung / zapfstrom : KaltwasserOhneZapfung;

@@ -22,6 +22,7 @@
 #include <string>
 
 #include "foundation/kern/gepackt.h"
+#include "foundation/kern/uebersetzung.h"
 #include "plugins/basis/stdkomp.h"
 #include "plugins/presetlib/wwetagesaetze.h"
 
@@ -52,7 +53,7 @@ inline constexpr size_t MaxEtagen = 10;
 // Every place takes a floor; a new one gets this parameter-set name.
 inline constexpr std::array<TPlatzregel, MaxEtagen> WWEtagenPlaetze = [] {
   std::array<TPlatzregel, MaxEtagen> regeln{};
-  for (TPlatzregel& r : regeln) r = {"trinkwasseretage", "TWW_etage", "WohnungsuEbergabestation"};
+  for (TPlatzregel& r : regeln) r = {"trinkwasseretage", "TWW_etage", N_("WohnungsuEbergabestation")};
   return regeln;
 }();
 
@@ -138,4 +139,5 @@ class TWW_EtagenWUES : public TStdKomp {
   double m_umgebung = 0;           // [°C]
   double m_mittlererZapfstrom = 0;  // of all floors [kg/s]
   TWWEtageSchritt m_etagenschritt{};  // handed to each floor in turn
+  bool m_fehlerGemeldet = false;  // a failed step was reported in this run
 };

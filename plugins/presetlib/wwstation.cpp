@@ -11,6 +11,7 @@
 #include "foundation/kern/stringfunktionen.h"
 #include "foundation/kern/systemfunktionen.h"
 #include "foundation/komponenten/dialogtabelle.h"
+#include "plugins/basis/parameterdialog.h"
 #include "plugins/basis/pluginfunktionen.h"
 #include "plugins/solarbasis/kollektorfunktionen.h"
 
@@ -202,7 +203,7 @@ void TWWstation::rechne(const TSimZeit& zeit, void* schritt) {
 
 void TWWstation::showdialog(int32_t& code, void* daten) {
   OeffneKomponentendialog("TTrinkWWstationdlg", *this, code, daten);
-  if (code != 1) return;
+  if (code % DialogParameterGeaendert != DialogOK) return;
   TPunkt ende;
   initpaint({Kennung.ZeichenX, Kennung.ZeichenY}, ende, false);
 }

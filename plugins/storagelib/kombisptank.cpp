@@ -16,6 +16,8 @@
 
 namespace {
 
+constexpr double cpWasser = 4180.0;      // [J/(kg K)]
+constexpr double dichteWasser = 1000.0;  // [kg/m3]
 // Row of the tank-in-tank store in the plug-in's class table.
 constexpr int32_t ZeileKombiSpTank = 7;
 // Stored sizes of earlier blocks.
@@ -165,7 +167,6 @@ void TKombiSpTank::initrechne(bool voll, void* daten) {
   mitTankWT = Modell_4_2 && p.WTNHkAFest > 1e-11;
   if (mitTankWT) innen.WTEffektivitaet = p.WTNHkAFest;
   innen.Rueckwaermung = Modell_4_2 && (Tankladung || mitTankWT);
-  m_externHoehen = {p.hBeloben, p.hBelUnten, p.hEntOben, p.hEntUnten};
   if (!voll) return;
 
   Volumen = v - vt;
@@ -186,6 +187,7 @@ void TKombiSpTank::initrechne(bool voll, void* daten) {
   WT2.LanzeMinHoehe = hoeheVolumen(false, WT2.LanzeMinHoehe);
   WT2.kA = ka / (WT2.ObereHoehe - WT2.UntereHoehe);
   // The external loop joins the tank where it was entered, like the others.
+  m_externHoehen = {p.hBeloben, p.hBelUnten, p.hEntOben, p.hEntUnten};
   for (double& hoehe : m_externHoehen) hoehe = hoeheVolumen(false, hoehe);
   innen.Z = 0.3;
   richteTankmodellEin();
@@ -203,6 +205,11 @@ void TKombiSpTank::richteTankmodellEin() {
                   TTeil{hw / 2 * liter, hw / 2 * u + p.VWTuVL, 20.0},
                   TTeil{hw / 2 * liter, UADeckel + hw / 2 * u + p.VWTuRL, 20.0}};
   m_t34h = m_tankmodell[0].Temperatur;
+  for (size_t k = 0; k < m_tankmodell.size(); ++k) {
+    const double l = m_tankmodell[k].Liter;
+    m_kelvinJeJoule[k] = l > 0 ? 1 / (cpWasser * l) : 0.0;  // a part without water takes no heat
+    m_teilvolumen[k] = l / dichteWasser;
+  }
   m_sollStundenschritt = 0;
   // The part holding a height: the first from the top whose lower edge
   // lies at or below it.

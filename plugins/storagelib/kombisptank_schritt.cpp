@@ -232,20 +232,17 @@ void TKombiSpTank::kurzrechne(const TSimZeit& zeit, void* daten) {
   if (satz == nullptr) return;
   TKombiSchnittstelle& r = *satz;
   const TKombiParameter& p = Parameter();
-  const double n = AnzahlSpeicher;
-  const double dt = zeit.Schritt * 60.0;  // [s]
+  const double n = AnzahlSpeicher, jeTank = 1 / n;
+  const double dt = zeit.Schritt * 60.0, jeSekunde = 1 / dt;  // [s], [1/s]
   std::array<TTeil, 4>& teil = m_tankmodell;
   TInnentank& innen = Innentank;
   const auto liter = [&](size_t k) { return teil[k].Liter; };
-  // Kelvin per joule of each part, worked out once: the stages below then
-  // multiply, which keeps the hour's fixed cost low. A part without water
-  // takes no heat.
-  std::array<double, 4> kelvinJeJoule{};
-  for (size_t k = 0; k < 4; ++k) kelvinJeJoule[k] = teil[k].Liter > 0 ? 1 / (cpWasser * teil[k].Liter) : 0.0;
-  const auto heize = [&](size_t k, double energie) { teil[k].Temperatur += energie * kelvinJeJoule[k]; };  // [J]
+  // The stages multiply by the parts' kelvin per joule of the set-up, which
+  // keeps the hour's fixed cost low.
+  const auto heize = [&](size_t k, double energie) { teil[k].Temperatur += energie * m_kelvinJeJoule[k]; };  // [J]
   // One tank's share of the flows and powers of the store.
-  const double mWW = r.mWW / n, mHzg = r.mHzg / n, mZirk = r.mZirk / n;
-  const double angebot = r.QKollAngebot / n, bedarf = r.PHzg / n, verfuegbar = r.PNachheizung / n;
+  const double mWW = r.mWW * jeTank, mHzg = r.mHzg * jeTank, mZirk = r.mZirk * jeTank;
+  const double angebot = r.QKollAngebot * jeTank, bedarf = r.PHzg * jeTank, verfuegbar = r.PNachheizung * jeTank;
   const double p1Start = teil[0].Temperatur, p2Start = teil[1].Temperatur;
 
   double verlust = 0;  // [W]
@@ -260,7 +257,7 @@ void TKombiSpTank::kurzrechne(const TSimZeit& zeit, void* daten) {
   // zone 2, part 1 and the top zone, each pair mixed with what enters.
   const double vd = dt * mWW / dichteWasser;  // [m3]
   const auto durchmische = [&](size_t k, double& zone, double vZone, double ein) {
-    const double v = liter(k) / dichteWasser;
+    const double v = m_teilvolumen[k];
     const double t = (vZone * zone + v * teil[k].Temperatur + vd * ein) / (v + vd + vZone);
     teil[k].Temperatur = zone = t;
     return t;
@@ -278,7 +275,7 @@ void TKombiSpTank::kurzrechne(const TSimZeit& zeit, void* daten) {
     double e = std::min(dt * ueber * mHzg * 1.5 * cpWasser, ueber * (liter(1) + liter(2)) * cpWasser);
     e = std::min(e, dt * bedarf);
     heize(1, -e);
-    pHzg = e / dt;
+    pHzg = e * jeSekunde;
   }
   // Up to five passes from the bottom mix a part colder than the one below
   // with it; a pass that mixes nothing ends them.
@@ -308,7 +305,7 @@ void TKombiSpTank::kurzrechne(const TSimZeit& zeit, void* daten) {
       const double e4 = (r.TKollVL - teil[3].Temperatur) * liter(3) * cpWasser;
       if (e4 <= e) {
         teil[3].Temperatur = r.TKollVL;
-        ueberschuss = (e - e4) / dt;
+        ueberschuss = (e - e4) * jeSekunde;
       } else {
         heize(3, e);
       }
@@ -324,7 +321,7 @@ void TKombiSpTank::kurzrechne(const TSimZeit& zeit, void* daten) {
   m_sollStundenschritt = ts;
   double nachheizung = 0;  // [W]
   if (ts + p.DTBein > teil[0].Temperatur && LadezeitErlaubt(zeit) && r.NHAnforderung != 0 && liter(0) > 0)
-    nachheizung = std::clamp(liter(0) * cpWasser * ((p.DTBaus + p.DTBein) / 2 + ts - teil[0].Temperatur) / dt, 0.0,
+    nachheizung = std::clamp(liter(0) * cpWasser * ((p.DTBaus + p.DTBein) / 2 + ts - teil[0].Temperatur) * jeSekunde, 0.0,
                              std::max(verfuegbar, 0.0));
   r.TKesselRL = teil[0].Temperatur;
   heize(0, dt * nachheizung);

@@ -321,7 +321,7 @@ void TKombiSpWT::kurzrechne(const TSimZeit& zeit, void* daten) {
   double nachheizung = 0;  // [W]
   if (teil[0].Temperatur < ts + p.DTBein && LadezeitErlaubt(zeit) && s.NHAnforderung != 0)
     nachheizung = teil[0].Inhalt * cpWasser * ((p.DTBaus + p.DTBein) / 2 + ts - teil[0].Temperatur) / dt;
-  nachheizung = std::min(nachheizung, verfuegbar);
+  nachheizung = std::clamp(nachheizung, 0.0, std::max(verfuegbar, 0.0));
   s.TKesselRL = teil[0].Temperatur;
   heize(0, dt * nachheizung);
 
@@ -344,7 +344,7 @@ void TKombiSpWT::kurzrechne(const TSimZeit& zeit, void* daten) {
   setzeErgebnis(ErgSpVerluste, verlust * n);
   setzeErgebnis(ErgSpInhalt, 0.0);
   setzeErgebnis(ErgSpUnten, teil[3].Temperatur);
-  setzeErgebnis(ErgSpMittel, inhalt / summe);
+  setzeErgebnis(ErgSpMittel, summe > 0 ? inhalt / summe : 0.0);
   setzeErgebnis(ErgSpOben, teil[0].Temperatur);
   setzeErgebnis(ErgHzgRL, ueberschuss * n);
   setzeFuehlerergebnis(ErgKollEinAus, FKollEinAus, s.TFuehlerKeinaus);

@@ -306,7 +306,14 @@ void TDLGEnergieBilanzSchema::BOX_DrawAreaMouseDown(QMouseEvent& ereignis) {
   m_panel1->clear();
   LeereFelder();
   const bool alle = m_editor.AlleMarkiert;
-  if (!m_editor.Druecke(m_maus, ereignis.button() == Qt::LeftButton)) {
+  bool getroffen = false;
+  try {
+    getroffen = m_editor.Druecke(m_maus, ereignis.button() == Qt::LeftButton);
+  } catch (const std::exception& e) {
+    // An object of a loaded template without a size cannot be hit.
+    fehler(e);
+  }
+  if (!getroffen) {
     Neuzeichnen();
     return;
   }
@@ -328,7 +335,12 @@ void TDLGEnergieBilanzSchema::BOX_DrawAreaMouseUp(QMouseEvent& ereignis) {
     return;
   }
   if (ereignis.button() != Qt::RightButton) return;
-  const pugi::xml_node pfeil = m_editor.PopupPfeil({ereignis.pos().x(), ereignis.pos().y()});
+  pugi::xml_node pfeil;
+  try {
+    pfeil = m_editor.PopupPfeil({ereignis.pos().x(), ereignis.pos().y()});
+  } catch (const std::exception& e) {
+    fehler(e);
+  }
   if (!pfeil) return;
   for (const char* name : TSchemaEditor::Menuehaken(pfeil)) m_popup->findChild<QAction*>(name)->setChecked(true);
   Neuzeichnen();

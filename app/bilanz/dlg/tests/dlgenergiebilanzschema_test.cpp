@@ -190,6 +190,15 @@ TEST_F(SchemaEditorTest, DimensionEditsAndTypeComboWriteTheSelection) {
   dim2->setText("45.5");
   QTest::keyClick(dim2, Qt::Key_Return);
   EXPECT_STREQ(objekt(0).attribute("height").value(), "45.50000000");
+  // A size of 0 or no number is not written: the picture could be neither
+  // drawn nor hit, and a click on it would fail.
+  for (const char* text : {"0", "-3", "abc"}) {
+    dim2->setText(text);
+    QTest::keyClick(dim2, Qt::Key_Return);
+    EXPECT_STREQ(objekt(0).attribute("height").value(), "45.50000000") << text;
+  }
+  klicke(objekt(0));
+  EXPECT_EQ(dialog->Editor().Auswahl, objekt(0));
 
   klicke(objekt(2));
   EXPECT_EQ(StdText(feld<QLabel>("TXT_Dim1")->text()), "Length = ");
