@@ -10,12 +10,12 @@
 
 #include "app/bilanz/bilanzbericht.h"
 #include "app/bilanz/dlg/bilanzgitter.h"
-#include "app/fenster/variantenfenster/malflaeche.h"
 #include "foundation/einstellungen/ordner.h"
 #include "foundation/einstellungen/pfade.h"
 #include "foundation/kern/dateifunktionen.h"
 #include "foundation/kern/meldungen.h"
 #include "foundation/kern/uebersetzung.h"
+#include "foundation/ui/malflaeche.h"
 #include "foundation/ui/qttext.h"
 #include "foundation/ui/qtzeichenflaeche.h"
 

@@ -18,7 +18,6 @@
 #include <filesystem>
 #include <optional>
 
-#include "app/fenster/variantenfenster/malflaeche.h"
 #include "foundation/berichte/energiebilanztexte.h"
 #include "foundation/einstellungen/pfade.h"
 #include "foundation/kern/dateifunktionen.h"
@@ -27,6 +26,7 @@
 #include "foundation/kern/systemfunktionen.h"
 #include "foundation/kern/uebersetzung.h"
 #include "foundation/ui/dialogoeffner.h"
+#include "foundation/ui/malflaeche.h"
 #include "foundation/ui/qttext.h"
 #include "foundation/ui/qtzeichenflaeche.h"
 

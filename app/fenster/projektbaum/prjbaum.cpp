@@ -24,8 +24,8 @@
 
 #include "app/fenster/hauptfenster/abstractmainview.h"
 #include "app/fenster/hauptfenster/programmwerte.h"
-#include "app/fenster/variantenfenster/malflaeche.h"
 #include "app/fenster/variantenfenster/varform.h"
+#include "foundation/ui/malflaeche.h"
 #include "foundation/ui/zwischenablage.h"
 #include "app/projekte/komponentenaustausch.h"
 #include "app/projekte/projektbaum.h"

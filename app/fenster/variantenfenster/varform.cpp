@@ -29,11 +29,11 @@
 #include "app/fenster/hauptfenster/abstractmainview.h"
 #include "app/fenster/hauptfenster/hauptnachrichten.h"
 #include "app/fenster/hauptfenster/programmwerte.h"
-#include "app/fenster/variantenfenster/malflaeche.h"
 #include "foundation/kern/doppelpunkt.h"
 #include "foundation/kern/meldungen.h"
 #include "foundation/kern/uebersetzung.h"
 #include "foundation/kern/simzeit.h"
+#include "foundation/ui/malflaeche.h"
 #include "foundation/ui/qttext.h"
 #include "foundation/ui/qtzeichenflaeche.h"
 

@@ -15,12 +15,12 @@
 #include <QToolButton>
 
 #include "app/fenster/hauptfenster/abstractmainview.h"
-#include "app/fenster/variantenfenster/malflaeche.h"
 #include "app/fenster/variantenfenster/varform.h"
 #include "foundation/einstellungen/pfade.h"
 #include "foundation/kern/meldungen.h"
 #include "foundation/kern/systemfunktionen.h"
 #include "foundation/kern/uebersetzung.h"
+#include "foundation/ui/malflaeche.h"
 
 QAction* TVarForm::befehl(QMenu* menue, const char* name, const char* text) {
   QAction* eintrag = menue->addAction(QString());

@@ -26,7 +26,6 @@
 #include <filesystem>
 
 #include "app/fenster/dateiwahl.h"
-#include "app/fenster/variantenfenster/malflaeche.h"
 #include "app/variation/variationsbericht.h"
 #include "foundation/einstellungen/filehelper.h"
 #include "foundation/einstellungen/pfade.h"
@@ -38,6 +37,7 @@
 #include "foundation/kern/uebersetzung.h"
 #include "foundation/komponenten/kennung.h"
 #include "foundation/ui/dialogoeffner.h"
+#include "foundation/ui/malflaeche.h"
 #include "foundation/ui/qttext.h"
 #include "foundation/ui/qtzeichenflaeche.h"
 #include "foundation/ui/zwischenablage.h"

@@ -1,5 +1,6 @@
 // malflaeche.h: a widget that leaves its painting and its mouse to the
-// window around it (the variant window's scheme and temperature scale).
+// window around it (the variant window's scheme and temperature scale, the
+// balance windows, the schema editor's drawing area).
 #pragma once
 
 #include <QContextMenuEvent>
