@@ -209,6 +209,8 @@ void TKombiSpTank::richteTankmodellEin() {
     const double l = m_tankmodell[k].Liter;
     m_kelvinJeJoule[k] = l > 0 ? 1 / (cpWasser * l) : 0.0;  // a part without water takes no heat
     m_teilvolumen[k] = l / dichteWasser;
+    const double paar = k > 0 ? m_tankmodell[k - 1].Liter + l : 0.0;
+    m_jePaar[k] = paar > 0 ? 1 / paar : 0.0;
   }
   m_sollStundenschritt = 0;
   // The part holding a height: the first from the top whose lower edge

@@ -113,8 +113,9 @@ class TKombiSpTank : public TStdKombiSpeicher {
   double m_innenvolumen = 0;
   double m_dickeOben = 0;
   std::array<TTeil, 4> m_tankmodell{};
-  // Per part, from the set-up: kelvin per joule and volume [m3].
-  std::array<double, 4> m_kelvinJeJoule{}, m_teilvolumen{};
+  // Per part, from the set-up: kelvin per joule, volume [m3] and one over
+  // the litres of the part and the one above it [1/l].
+  std::array<double, 4> m_kelvinJeJoule{}, m_teilvolumen{}, m_jePaar{};
   int32_t m_teilKollEinAus = 0, m_teilKollAb = 0;
   // The top zone of the hourly run; every full set-up starts it at the top
   // part's temperature, so that an hourly run does not depend on the one

@@ -278,14 +278,15 @@ void TKombiSpTank::kurzrechne(const TSimZeit& zeit, void* daten) {
     pHzg = e * jeSekunde;
   }
   // Up to five passes from the bottom mix a part colder than the one below
-  // with it; a pass that mixes nothing ends them.
+  // with it; a pass that mixes nothing ends them. A pair without water is
+  // left as it is.
   const auto ausgleich = [&](size_t bis) {
     for (int durchgang = 0; durchgang < 5; ++durchgang) {
       bool gemischt = false;
       for (size_t unten = 3; unten > bis; --unten) {
         TTeil &u = teil[unten], &o = teil[unten - 1];
-        if (!(o.Temperatur < u.Temperatur)) continue;
-        o.Temperatur = u.Temperatur = Mischtemperatur(o.Liter, o.Temperatur, u.Liter, u.Temperatur);
+        if (!(o.Temperatur < u.Temperatur) || m_jePaar[unten] == 0) continue;
+        o.Temperatur = u.Temperatur = (o.Liter * o.Temperatur + u.Liter * u.Temperatur) * m_jePaar[unten];
         gemischt = true;
       }
       if (!gemischt) return;
