@@ -190,6 +190,29 @@ TEST_F(WWEtageTest, GruppenschrittMischtUndSummiert) {
   }
 }
 
+// A floor that cannot step (its heater removed) adds nothing to the group,
+// not the values the floor before it left in the shared record.
+TEST_F(WWEtageTest, EineEtageOhneKesselZaehltNichts) {
+  TWW_EtagenWUES& g = neueGruppe(true);
+  verbraucher(0).Zapfstrom = 0.02;
+  verbraucher(0).Kaltwasser = 8;
+  verbraucher(1).Zapfstrom = 0.01;
+  verbraucher(1).Kaltwasser = 12;
+  kessel(0).Waerme = 100;
+  TAbstractKomp* k = etage(1).Kessel();
+  etage(1).entferneUnterkomponente(k);
+  etage(1).setzekomponenten();
+  ASSERT_EQ(etage(1).Kessel(), nullptr);
+  TWWEtageAuslegung a{};
+  g.initrechne(true, &a);
+  TWWEtageSchritt s{};
+  s.Vorlauftemperatur = 45;
+  g.rechne(minute(0), &s);
+  EXPECT_NEAR(s.Zapfstrom, 0.02, 1e-12);
+  EXPECT_NEAR(s.Kaltwassertemperatur, 8, 1e-12);
+  EXPECT_EQ(s.Heizwaerme, 100.0);
+}
+
 // A minute computed again starts from the records of its first pass: the
 // consumer sees the same supply (the heater's outlet of the step before).
 TEST_F(WWEtageTest, WiederholteMinuteBeginntMitDenselbenSaetzen) {

@@ -2,6 +2,7 @@
 // it refuses, the hourly model, and single minute and hourly steps.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -251,6 +252,24 @@ TEST_F(KombiSpWTStunde, TheDrinkingWaterRisesThroughThePartsInCounterflow) {
     EXPECT_NEAR((vorher - inhaltJ()) * tanks, s.PWW * 3600, 1e-6 * s.PWW * 3600);
     EXPECT_DOUBLE_EQ(s.TKollVL, 2000.0 * tanks);  // the collector exchanger's kA
   }
+}
+
+// With the boiler return at the very top, part 1 holds no water but keeps
+// its losses: it takes no heat, and the hour stays finite.
+TEST_F(KombiSpWTStunde, APartWithoutWaterTakesNoHeat) {
+  p().HBRL = 1;
+  p().VBRL = 1;
+  richteEin(1);
+  s.TKW = 10;
+  s.mWW = 0.01;
+  s.THzgRL = 30;
+  s.mHzg = 1;
+  s.PHzg = 1000;
+  tank->kurzrechne(stunde, &s);
+  for (const auto& t : tank->Zonenmodell()) EXPECT_TRUE(std::isfinite(t.Temperatur));
+  EXPECT_TRUE(std::isfinite(s.TWW));
+  EXPECT_TRUE(std::isfinite(s.PWW));
+  EXPECT_TRUE(std::isfinite(tank->m_ergrecs[3]->Wert));
 }
 
 // Heating from part 2 only, at most down to the return over parts 2 and 3;
