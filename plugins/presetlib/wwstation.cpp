@@ -26,7 +26,6 @@ constexpr TPlatzregel Plaetze[] = {
     {"externerWT", "TexternerWT", "Externer WaErmetauscher", true},
 };
 
-constexpr uint8_t DatenIdNurVerrohrung = 28;
 constexpr uint8_t DatenIdWTMitFuehler = 19;
 
 constexpr double Wasserkapazitaet = 4180.0;  // [J/(kg K)]

@@ -65,9 +65,13 @@ constexpr uint8_t VorgeschlageneStation(double tagesvolumenLiter) {
 // Whether the component is of type "omniTAR" (any letter case).
 bool IstOmniTAR(TAbstractKomp* komponente);
 
+// Data id of `seturkompdata` that has the station drawn with pipes only.
+inline constexpr uint8_t DatenIdNurVerrohrung = 28;
+
 class TWWstation : public TStdKomp {
  public:
-  // After the base: 28 draws the station with pipes only (no exchanger).
+  // After the base: DatenIdNurVerrohrung draws the station with pipes only
+  // (no exchanger).
   void seturkompdata(uint8_t id, void* daten) override;
   // Binds the parameter block; a full init makes the consumer and the
   // exchanger.

@@ -123,15 +123,16 @@
 #include "plugins/presetlib/dlg/lastgangdlg.h"
 #include "plugins/presetlib/dlg/prozesswaerme100dlg.h"
 #include "plugins/presetlib/dlg/prozesswaermedlg.h"
+#include "plugins/presetlib/dlg/trinkwwstationdlg.h"
 #include "plugins/presetlib/dlg/wetterdateiladendlg.h"
 #include "plugins/presetlib/dlg/wetterdlg.h"
-#include "plugins/presetlib/dlg/trinkwwstationdlg.h"
 #include "plugins/presetlib/dlg/wwetagedlg.h"
 #include "plugins/presetlib/dlg/wwetagegruppedlg.h"
 #include "plugins/presetlib/dlg/wwverbraucherdlg.h"
 #include "plugins/presetlib/warmwasserverbraucher.h"
 #include "plugins/presetlib/wetter.h"
 #include "plugins/presetlib/wwetagegruppe.h"
+#include "plugins/presetlib/wwstation.h"
 #include "plugins/solarbasis/bruttowaermeertrag.h"
 #include "plugins/storagelib/dlg/bildschirme.h"
 #include "plugins/storagelib/dlg/dlgbrenner_mod.h"
@@ -229,14 +230,21 @@ const TWWVerbraucherParameter& verbraucher(TMainForm& f) {
   return *reinterpret_cast<const TWWVerbraucherParameter*>(k->Parameterbytes().data());
 }
 
-// The example's loop on the example's weather, as the system hands it on
-// before a run, so that its irradiance and yields can be computed.
-TKollkreis& kreisMitWetter(TMainForm& f) {
+// The example's weather prepared as a system prepares it before a run; the
+// components handed it keep its address.
+TWetterDaten& beispielwetter(TMainForm& f) {
   TAbstractKomp& wetterkomponente = komponente(f, "Wetter");
   bool bereit = true;
   wetterkomponente.vorausrechne(nullptr, bereit, nullptr);
-  static TWetterDaten wetter;  // the loop keeps its address
+  static TWetterDaten wetter;
   wetterkomponente.getparams(&wetter);
+  return wetter;
+}
+
+// The example's loop on the example's weather, as the system hands it on
+// before a run, so that its irradiance and yields can be computed.
+TKollkreis& kreisMitWetter(TMainForm& f) {
+  TWetterDaten& wetter = beispielwetter(f);
   auto* kreis = dynamic_cast<TKollkreis*>(&komponente(f, "kollektorkreise"));
   if (kreis == nullptr) throw std::runtime_error("das Beispiel hat keinen Kollektorkreis");
   TKollkreisEinstellung einstellung;
@@ -248,11 +256,8 @@ TKollkreis& kreisMitWetter(TMainForm& f) {
 // A new heating demand with its defaults, prepared on the example's weather
 // as a heating system prepares it before a run.
 TKomponentenPlatz neueHeizwaerme(TMainForm& f) {
-  TAbstractKomp& wetterkomponente = komponente(f, "Wetter");
+  TWetterDaten& wetter = beispielwetter(f);
   bool bereit = true;
-  wetterkomponente.vorausrechne(nullptr, bereit, nullptr);
-  static TWetterDaten wetter;  // the heating demand keeps the hourly block's address
-  wetterkomponente.getparams(&wetter);
   TKomponentenPlatz heizwaerme(ErzeugeKomponente("HeizwaErme", "THeizwaerme"));
   if (!heizwaerme) throw std::runtime_error("kein HeizwaErmebedarf");
   heizwaerme->init(true, "", nullptr, nullptr, 0, 0);
@@ -278,12 +283,8 @@ TKomponentenPlatz neueStation(TMainForm& f) {
   TAbstractKomp* wt = station->findeKomponenteNachKennung("externerWT", "", 0, "");
   station->ersetzeAusDatei(wt, Pfade().Komponentenpfad + UnterOrdner().FrischwasserOrdner +
                                    "StandardFrischwasserstation 25.kom", false);
-  TAbstractKomp& wetterkomponente = komponente(f, "Wetter");
+  station->seturkompdata(DatenIdWetter, &beispielwetter(f));
   bool bereit = true;
-  wetterkomponente.vorausrechne(nullptr, bereit, nullptr);
-  TWetterDaten wetter;
-  wetterkomponente.getparams(&wetter);
-  station->seturkompdata(DatenIdWetter, &wetter);
   station->vorausrechne(nullptr, bereit, nullptr);
   return station;
 }
@@ -423,18 +424,14 @@ std::unique_ptr<QLabel> kombiAnzeigeNachEinemTag() {
 // prepared on the example's weather as a system prepares them before a run;
 // with `etagen` floors.
 TKomponentenPlatz neueEtagengruppe(TMainForm& f, int32_t etagen = 2) {
-  TAbstractKomp& wetterkomponente = komponente(f, "Wetter");
-  bool bereit = true;
-  wetterkomponente.vorausrechne(nullptr, bereit, nullptr);
-  static TWetterDaten wetter;
-  wetterkomponente.getparams(&wetter);
   auto* k = dynamic_cast<TWW_EtagenWUES*>(ErzeugeKomponente("WaErmeuEbergabestation", "TWWEtageWUES_4"));
   if (k == nullptr) throw std::runtime_error("keine WohnungsuEbergabestationen");
   TKomponentenPlatz gruppe(k);
   gruppe->init(true, "", anlage(f).getFensterHandleRef(), &anlage(f), 0, 0);
   gruppe->setzedefaultwerte(0, nullptr);
   for (int32_t i = k->AnzahlEtagen(); i < etagen; ++i) k->fuegeEtageHinzu();
-  gruppe->seturkompdata(27, &wetter);
+  gruppe->seturkompdata(DatenIdWetter, &beispielwetter(f));
+  bool bereit = true;
   gruppe->vorausrechne(nullptr, bereit, nullptr);
   return gruppe;
 }
@@ -483,12 +480,15 @@ void kombispeicherSeiten(TMainForm& f, TBildschirmAufnahme& aufnahme, TStdKombiS
   auslegung.mitHeizung = 1;
   speicher.initrechne(false, &auslegung);
   jedeSichtbareSeite(aufnahme, [&](int seite) { return baue(speicher, seite); });
-  const bool qualitaet = Pfade().Qualitaetsmodus;
+  // Quality mode for this picture only, also when it fails.
+  struct TZurueck {
+    bool vorher = Pfade().Qualitaetsmodus;
+    ~TZurueck() { Pfade().Qualitaetsmodus = vorher; }
+  } zurueck;
   Pfade().Qualitaetsmodus = true;
   auto dialog = baue(speicher, 0);
   dialog->PageControl1->setCurrentWidget(dialog->TabsheetDBU);
   aufnahme.Bild(*dialog, "DBU");
-  Pfade().Qualitaetsmodus = qualitaet;
 }
 
 }  // namespace
@@ -1314,7 +1314,8 @@ const std::vector<TBildschirm>& Bildschirme() {
        [](TMainForm& f, TBildschirmAufnahme& a) {
          TKomponentenPlatz station = neueStation(f);
          a.Bild(*BildschirmKomponentenbild(*station));
-         station->seturkompdata(28, nullptr);
+         station->seturkompdata(DatenIdNurVerrohrung, nullptr);
+         station->setBild(nullptr);  // drawn anew with pipes only
          a.Bild(*BildschirmKomponentenbild(*station), "NurVerrohrung");
        }},
       // The tank-in-tank store's picture: heating with buffer function, and

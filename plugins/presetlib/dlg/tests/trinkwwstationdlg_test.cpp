@@ -176,7 +176,7 @@ TEST_F(WWStationBildTest, ThePictureShowsTheExchangerOrThePipesOnly) {
   neu("A1");
   for (bool nurVerrohrung : {false, true}) {
     SCOPED_TRACE(nurVerrohrung);
-    if (nurVerrohrung) station->seturkompdata(28, nullptr);
+    if (nurVerrohrung) station->seturkompdata(DatenIdNurVerrohrung, nullptr);
     const QImage b = bild();
     EXPECT_EQ(b.width(), 140);
     EXPECT_EQ(b.height(), 110);
