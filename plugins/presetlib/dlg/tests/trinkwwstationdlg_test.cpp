@@ -28,11 +28,15 @@ class TrinkWWstationDlgTest : public DlgUmgebung {
   void SetUp() override {
     DlgUmgebung::SetUp();
     m_fabrik = SetzeKomponentenFabrik(StationsFabrik);
+    // The component library inside the test's folder.
+    m_komponentenpfad = Pfade().Komponentenpfad;
+    Pfade().Komponentenpfad = pfad("komponenten") + "/";
   }
   void TearDown() override {
     frei();
     SetzeDialogOeffner({});
     SetzeKomponentenFabrik(m_fabrik);
+    Pfade().Komponentenpfad = m_komponentenpfad;
     DlgUmgebung::TearDown();
   }
   void frei() {
@@ -55,6 +59,7 @@ class TrinkWWstationDlgTest : public DlgUmgebung {
 
  private:
   TKomponentenFabrik m_fabrik = nullptr;
+  std::string m_komponentenpfad;
 };
 
 TEST_F(TrinkWWstationDlgTest, ShowdialogOpensTheRegisteredDialog) {
