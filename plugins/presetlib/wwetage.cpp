@@ -9,6 +9,7 @@
 #include "foundation/komponenten/dialogtabelle.h"
 #include "plugins/basis/parameterdialog.h"
 #include "plugins/basis/pluginfunktionen.h"
+#include "plugins/presetlib/wwrechnung.h"
 #include "plugins/solarbasis/kollektorfunktionen.h"
 
 namespace {
@@ -18,9 +19,7 @@ constexpr uint8_t DatenIdKessel = 4;
 constexpr uint8_t DatenIdTagesvolumen = 12;
 constexpr const char* Detailschluessel = "TWW";
 
-constexpr double cpWasser = 4180.0;              // [J/(kg K)]
 constexpr double Zapfsekunden = 7200.0;          // a day's volume drawn as if in two hours [s]
-constexpr double Auslegungsspreizung = 50.0;     // supply above cold water at design [K]
 constexpr double Auslegungskaltwasser = 10.0;    // cold water of the heater's design [°C]
 constexpr double Kesselspreizung = 10.0;         // spread of the heater's design flow [K]
 
@@ -113,15 +112,15 @@ void TWW_Etage::initrechne(bool voll, void* daten) {
 
   // The consumer reports its volumes in m³; the design counts litres (kg).
   const double mittlererZapfstrom = m_tagesvolumen * 1000.0 / Zapfsekunden;  // [kg/s]
-  const double auslegungsleistung = mittlererZapfstrom * cpWasser * Auslegungsspreizung;  // [W]
+  const double auslegungsleistung = WWAuslegungsleistung(m_tagesvolumen * 1000.0);  // [W]
 
   // The heater lifts the largest day's draw from cold water to the set
   // temperature within the design time.
-  const double leistung = m_auslegung.MaxTagesvolumen * 1000.0 / Zapfsekunden * cpWasser *
+  const double leistung = m_auslegung.MaxTagesvolumen * 1000.0 / Zapfsekunden * WasserWaermekapazitaet *
                           (m_auslegung.Solltemperatur - Auslegungskaltwasser);  // [W]
   m_kesselAuslegung = TKesselAuslegung{};
   m_kesselAuslegung.Leistung2 = leistung;
-  m_kesselAuslegung.Volumenstrom = leistung / cpWasser / Kesselspreizung;
+  m_kesselAuslegung.Volumenstrom = leistung / WasserWaermekapazitaet / Kesselspreizung;
   if (m_kessel != nullptr) m_kessel->initrechne(voll, &m_kesselAuslegung);
 
   a.MittlererZapfstrom = mittlererZapfstrom;
@@ -156,7 +155,7 @@ void TWW_Etage::rechne(const TSimZeit& zeit, void* schritt) {
   m_kessel->rechne(zeit, &k);
 
   r.Zapfstrom = s.Zapfstrom;
-  r.Lieferleistung = s.Zapfstrom * cpWasser * (r.Vorlauftemperatur - r.Kaltwassertemperatur);
+  r.Lieferleistung = s.Zapfstrom * WasserWaermekapazitaet * (r.Vorlauftemperatur - r.Kaltwassertemperatur);
   r.Heizwaerme = k.Waerme;
   // A heater without efficiency burns nothing that could be counted.
   r.Brennstoffleistung = k.Nutzungsgrad != 0.0 ? k.Waerme / k.Nutzungsgrad : 0.0;

@@ -9,6 +9,13 @@
 
 constexpr double WasserWaermekapazitaet = 4180.0;  // [J/(kg K)], 1 kg per litre
 
+// The design power of a hot-water transfer (an apartment's station, a
+// fresh-water station): the daily volume [l] heated by 50 K within two
+// hours [W].
+constexpr double WWAuslegungsleistung(double tagesvolumenLiter) {
+  return tagesvolumenLiter / 7200.0 * WasserWaermekapazitaet * 50.0;
+}
+
 // Cold-water temperature [°C] of day d (1..365): a yearly cosine with its
 // peak on day 225, mean + halfAmplitude cos((d − 225) 2π/365).
 double coldWaterTemperature(int32_t day, double mean, double halfAmplitude);

@@ -28,7 +28,6 @@ constexpr TPlatzregel Plaetze[] = {
 
 constexpr uint8_t DatenIdWTMitFuehler = 19;
 
-constexpr double Wasserkapazitaet = 4180.0;  // [J/(kg K)]
 // The tap temperature lies this far below the supply when the supply does
 // not reach the set temperature plus it [K].
 constexpr double Zapfabstand = 3.0;
@@ -187,7 +186,7 @@ void TWWstation::rechne(const TSimZeit& zeit, void* schritt) {
                          : ww.Kaltwassertemperatur;
   }
   TexternerWTSchritt& wt = m_wtSchritt;
-  wt.WpSekundaer = strom * Wasserkapazitaet;
+  wt.WpSekundaer = strom * WasserWaermekapazitaet;
   wt.TSekEin = eintritt;
   wt.TSekAus = zapf;
   wt.TPrimEin = s.Vorlauftemperatur;
@@ -195,7 +194,7 @@ void TWWstation::rechne(const TSimZeit& zeit, void* schritt) {
   m_wt->rechne(zeit, &wt);
 
   s.Ruecklauftemperatur = wt.TPrimAus;
-  s.Primaerstrom = wt.WpPrimaer / Wasserkapazitaet;
+  s.Primaerstrom = wt.WpPrimaer / WasserWaermekapazitaet;
   s.Mindestvorlauf = soll + Vorlaufzuschlag;
   s.Waermebedarf = ww.Lieferleistung + ww.Zirkulationsverlust;
 }

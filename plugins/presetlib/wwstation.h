@@ -21,6 +21,7 @@
 #include "foundation/kern/gepackt.h"
 #include "plugins/basis/stdkomp.h"
 #include "plugins/basis/wwschnittstelle.h"
+#include "plugins/presetlib/wwrechnung.h"
 #include "plugins/presetlib/wwstationsaetze.h"
 #include "plugins/storagelib/externerwtsaetze.h"
 
@@ -50,12 +51,11 @@ QUEL_OFFSET(TWWStationParameter, UngelesenZahl2, 44);
 // The nominal flows of the two station models [l/min], and the kA that the
 // exchanger gets for one: a third of its nominal capacity flow [W/K].
 inline constexpr std::array<double, 2> StationsVolumenstroeme = {25.0, 35.0};
-constexpr double StationsKA(double volumenstrom) { return volumenstrom / 60.0 * 4180.0 / 3.0; }
+constexpr double StationsKA(double volumenstrom) { return volumenstrom / 60.0 * WasserWaermekapazitaet / 3.0; }
 
-// The power that heats the daily volume [l] by 50 K in two hours [W]; the
-// station sizes its exchanger for it.
+// The power the station sizes its exchanger for [W].
 constexpr double StationsAuslegungsleistung(double tagesvolumenLiter) {
-  return tagesvolumenLiter / 7200.0 * 4180.0 * 50.0;
+  return WWAuslegungsleistung(tagesvolumenLiter);
 }
 // The station model that suits the daily volume: the larger one above 5 kW.
 constexpr uint8_t VorgeschlageneStation(double tagesvolumenLiter) {
