@@ -31,6 +31,9 @@ class TKombiSpWT : public TStdKombiSpeicher {
   // The hot-water store fields of the annual summary and the two caption
   // lines under the picture.
   void getmaininfo(TMainInfo& info) override;
+  // The combination tanks' picture; with circulation the circulation
+  // symbol on the cold-water row.
+  void initpaint(TPunkt ursprung, TPunkt& untenRechts, bool flag) override;
   // `daten`: the system's TKombiAuslegung. Sizes the tank, sets up the
   // common part and, with `voll`, the hot-water exchanger and the hourly
   // model. Writes ProzKokAZ2 := 1 - ProzKokAZ1 - ProzKokAZ3 into the block.

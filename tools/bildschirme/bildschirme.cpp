@@ -1402,6 +1402,18 @@ const std::vector<TBildschirm>& Bildschirme() {
          TKombiSpWT speicher;
          kombispeicherSeiten(f, a, speicher, BildschirmKombiSpeicherWTDlg);
        }},
+      // The exchanger tank's picture with return raising, with and without
+      // circulation.
+      {"KombiSpWTbild",
+       [](TMainForm&, TBildschirmAufnahme& a) {
+         for (const auto& [zirkulation, name] : {std::pair{true, "MitZirkulation"}, std::pair{false, "OhneZirkulation"}}) {
+           TKomponentenPlatz speicher(ErzeugeKomponente("Kombispeicher", "TKombiSpWT"));
+           if (!speicher) throw std::runtime_error("kein TKombiSpWT");
+           speicher->init(true, "Kombispeicher", nullptr, nullptr, 0, 0);
+           speicher->setzedefaultwerte(0, nullptr);
+           a.Bild(*BildschirmKombibild(*speicher, false, zirkulation), name);
+         }
+       }},
   };
   return tabelle;
 }

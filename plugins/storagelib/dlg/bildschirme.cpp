@@ -187,17 +187,18 @@ std::unique_ptr<QWidget> BildschirmOrvatbild(TAbstractKomp& komponente, int vari
   return BildschirmKomponentenbild(*speicher);
 }
 
-std::unique_ptr<QWidget> BildschirmKombibild(TAbstractKomp& komponente, bool pufferfunktion) {
-  auto* speicher = dynamic_cast<TKombiSpTank*>(&komponente);
-  if (speicher == nullptr) throw std::runtime_error("die Komponente ist kein TKombiSpTank");
-  TKombiParameter& p = speicher->TankParameter().Kombi;
+std::unique_ptr<QWidget> BildschirmKombibild(TAbstractKomp& komponente, bool pufferfunktion, bool zirkulation) {
+  auto* speicher = dynamic_cast<TStdKombiSpeicher*>(&komponente);
+  if (speicher == nullptr) throw std::runtime_error("die Komponente ist kein Kombispeicher");
+  TKombiParameter& p = speicher->Parameter();
   p.Hzgpuffer = p.BrennerUmlenkventil = pufferfunktion;
-  // The set-up record a system with heating and circulation hands over; the
-  // store keeps it for its run.
+  // The set-up record a system with heating (and circulation) hands over;
+  // the store keeps it for its run.
   static TKombiAuslegung auslegung;
   auslegung.Kollektorflaeche = 10;
   auslegung.Tagesverbrauch = 0.2;
-  auslegung.mitHeizung = auslegung.mitZirkulation = 1;
+  auslegung.mitHeizung = 1;
+  auslegung.mitZirkulation = zirkulation;
   speicher->initrechne(false, &auslegung);
   speicher->setBild(nullptr);  // drawn anew for these settings
   return BildschirmKomponentenbild(*speicher);

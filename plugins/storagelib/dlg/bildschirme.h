@@ -61,10 +61,10 @@ std::unique_ptr<TOrvatSpeicherDlg> BildschirmOrvatSpeicherDlg(TAbstractKomp& spe
 // admixture and the legionella circuit) or 2 (preheating tank with the
 // lower collector loop, through-flow and drinking water).
 std::unique_ptr<QWidget> BildschirmOrvatbild(TAbstractKomp& speicher, int variante);
-// The tank-in-tank store's scheme picture, twice enlarged, with heating:
-// with buffer function (and the boiler's middle inlet) or with return
-// raising.
-std::unique_ptr<QWidget> BildschirmKombibild(TAbstractKomp& speicher, bool pufferfunktion);
+// A combination tank's scheme picture, twice enlarged, with heating: with
+// buffer function (and the boiler's middle inlet) or with return raising;
+// with or without circulation.
+std::unique_ptr<QWidget> BildschirmKombibild(TAbstractKomp& speicher, bool pufferfunktion, bool zirkulation = true);
 // The combination tanks' dialogs on the tank (a tank-in-tank store, or a
 // tank with the exchanger tank's block), on page `seite`.
 std::unique_ptr<TKombiSpeicherTankDlg> BildschirmKombiSpeicherTankDlg(TAbstractKomp& speicher, int seite);

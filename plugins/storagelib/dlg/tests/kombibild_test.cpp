@@ -1,6 +1,6 @@
-// The tank-in-tank store's scheme picture on Qt: the inner tank with the
-// collector coil over it, the circulation symbol, the manufacturer's own
-// pictures and the picture of the report.
+// The combination tanks' scheme pictures on Qt: the tank-in-tank store's
+// inner tank with the collector coil over it, the circulation symbols of
+// both tanks, the manufacturer's own pictures and the picture of the report.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,12 +9,14 @@
 #include "foundation/tests/brennstoffumgebung.h"
 #include "foundation/ui/qtzeichenflaeche.h"
 #include "plugins/storagelib/kombisptank.h"
+#include "plugins/storagelib/kombispwt.h"
 #include "plugins/storagelib/speicherzeichnen.h"
 #include "plugins/storagelib/tests/berichtszeilen.h"
 
 namespace {
 
-class Kombibild : public BrennstoffUmgebung {
+template <typename TTank>
+class Kombibildumgebung : public BrennstoffUmgebung {
  protected:
   void SetUp() override {
     BrennstoffUmgebung::SetUp();
@@ -31,11 +33,11 @@ class Kombibild : public BrennstoffUmgebung {
     SetzeZeichenBackend(nullptr);
     BrennstoffUmgebung::TearDown();
   }
-  const QImage& gezeichnet() {
+  const QImage& gezeichnet(bool flag = true) {
     tank.initrechne(true, &auslegung);
     tank.setBild(nullptr);
     TPunkt ende;
-    tank.initpaint({0, 0}, ende, true);
+    tank.initpaint({0, 0}, ende, flag);
     if (tank.getBild() == nullptr) throw std::runtime_error("kein Bild");
     return static_cast<TQtBild&>(*tank.getBild()).Bild();
   }
@@ -48,9 +50,11 @@ class Kombibild : public BrennstoffUmgebung {
 
   const std::string bilder = std::string(QUEL_PROGRAMM_DIR) + "/bin/Images/";
   TQtZeichenBackend backend;
-  TKombiSpTank tank;
+  TTank tank;
   TKombiAuslegung auslegung;
 };
+
+using Kombibild = Kombibildumgebung<TKombiSpTank>;
 
 // The inner tank over the whole height, the collector coil over it between
 // its two connections only.
@@ -116,6 +120,52 @@ TEST_F(Kombibild, TheReportShowsThePicture) {
   const std::string datei = z[0].substr(bild + 6, z[0].find(" leer1") - bild - 6);
   EXPECT_TRUE(std::filesystem::is_regular_file(datei)) << datei;
   Pfade().Temppfad.clear();
+}
+
+// The exchanger tank: the circulation symbol and its pipe on the cold-water
+// row, right of the tank wall, where the circulation return joins the
+// drinking water at the exchanger's inlet; only with circulation, only when
+// the tank draws its parts, and never on a product's own picture.
+class KombiWTbild : public Kombibildumgebung<TKombiSpWT> {
+ protected:
+  // The pixels that differ from the picture without circulation.
+  std::vector<QPoint> zirkulationspunkte(bool flag = true) {
+    auslegung.mitZirkulation = 0;
+    const QImage ohne = gezeichnet(flag).convertToFormat(QImage::Format_RGB32);
+    auslegung.mitZirkulation = 1;
+    const QImage mit = gezeichnet(flag).convertToFormat(QImage::Format_RGB32);
+    std::vector<QPoint> punkte;
+    for (int zy = 0; zy < mit.height(); ++zy)
+      for (int zx = 0; zx < mit.width(); ++zx)
+        if (mit.pixel(zx, zy) != ohne.pixel(zx, zy)) punkte.emplace_back(zx, zy);
+    return punkte;
+  }
+};
+
+TEST_F(KombiWTbild, TheCirculationSymbolLiesOnTheColdWaterRow) {
+  // The cold-water inlet well above the bottom, so that its row stands apart
+  // from the picture's bottom connections.
+  tank.WTParameter().Kombi.HKW = 0.3;
+  const std::vector<QPoint> punkte = zirkulationspunkte();
+  ASSERT_GT(punkte.size(), 20u);
+  const int zeile = y(0.3);
+  bool aufDerZeile = false;
+  for (const QPoint& q : punkte) {
+    EXPECT_GE(q.x(), 70) << q.x() << "," << q.y();
+    EXPECT_GE(q.y(), zeile - 2) << q.x() << "," << q.y();
+    EXPECT_LT(q.y(), zeile - 2 + 12) << q.x() << "," << q.y();
+    aufDerZeile |= q.y() == zeile;
+  }
+  EXPECT_TRUE(aufDerZeile);
+  for (const std::string& m : meldungen.Nachrichten) EXPECT_EQ(m.find(".bmp"), std::string::npos) << m;
+}
+
+TEST_F(KombiWTbild, NoSymbolWithoutTheTanksPartsOrOnAProductsPicture) {
+  EXPECT_TRUE(zirkulationspunkte(false).empty());
+  Pfade().ExtraBitmapPfad = bilder + "extrabitmaps/";
+  tank.getKennungPtr()->Hersteller = "Pelko";
+  tank.getKennungPtr()->AlternativesBild = 1;
+  EXPECT_TRUE(zirkulationspunkte().empty());
 }
 
 }  // namespace
