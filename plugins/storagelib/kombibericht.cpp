@@ -1,11 +1,13 @@
 // The report section of the combination tanks: identity and picture, volume,
 // insulation, connections and collector exchanger; the tank-in-tank store's
-// inner tank; and the control settings both tanks append. Labels carry
+// inner tank; the exchanger tank's hot-water exchanger and its zones; and
+// the control settings both tanks append. Labels carry
 // their colon, values are written in the user's units of their quantity.
 #include "plugins/storagelib/kombibericht.h"
 
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "foundation/berichte/berichtxml.h"
@@ -16,6 +18,7 @@
 #include "foundation/kern/zahlenformat.h"
 #include "plugins/basis/tagestexte.h"
 #include "plugins/storagelib/kombisptank.h"
+#include "plugins/storagelib/kombispwt.h"
 #include "plugins/storagelib/speicherbericht.h"
 
 namespace {
@@ -103,6 +106,25 @@ void TKombiSpTank::SchreibeBericht(pugi::xml_node& bericht) {
   s.XMLTextWert(felder, MitDoppelpunkt(von + wert("PP", t.HKoZ12) + " " + _("bis") + " 0 %"),
                 wert("PP", t.ProzvolZ1) + anteil);
   SchreibeWWBereiterBericht(bericht, m_parameter.Kombi, m_sollStundenschritt);
+}
+
+void TKombiSpWT::SchreibeBericht(pugi::xml_node& bericht) {
+  TStdKombiSpeicher::SchreibeBericht(bericht);
+  if (hatMesskennung()) return;
+  const TKombiWTParameter& w = m_parameter;
+  const TKombiParameter& p = w.Kombi;
+  const pugi::xml_node felder = bericht.last_child().child("Felder");
+  TBerichtSchreiber s;
+  s.XMLTextWert(felder, label(N_("Warmwasserbereitung")),
+                p.KokAspezifisch ? wert("spVer", p.Kokaspez) + _(" pro Speichervolumen") : wert("spVer", p.KoKAfest));
+  const std::string hoehe = _(" der SpeicherhoEhe");
+  s.XMLTextWert(felder, label(N_("UEbergang Zone 1 - Zone 2")), wert("PP", w.HKoZ12) + hoehe);
+  s.XMLTextWert(felder, label(N_("UEbergang Zone 2 - Zone 3")), wert("PP", w.HKoZ23) + hoehe);
+  const std::pair<const char*, double> anteile[] = {
+      {N_("Zone 1"), w.ProzKokAZ1}, {N_("Zone 2"), w.ProzKokAZ2}, {N_("Zone 3"), w.ProzKokAZ3}};
+  for (const auto& [zone, anteil] : anteile)
+    s.XMLTextWert(felder, MitDoppelpunkt(_("kA-Anteil") + " " + Uebersetze(zone)), wert("PP", anteil));
+  SchreibeWWBereiterBericht(bericht, p, m_solltemperatur);
 }
 
 void SchreibeWWBereiterBericht(pugi::xml_node& bericht, const TKombiParameter& p, double solltemperatur) {

@@ -52,6 +52,10 @@ class TKombiSpWT : public TStdKombiSpeicher {
   // A measured tank shows why it cannot be changed (not in quality mode);
   // otherwise the tank's dialog, when one is registered.
   void showdialog(int32_t& code, void* daten) override;
+  // The combination tanks' section; unless the tank was measured, the
+  // hot-water exchanger's kA, zone boundaries and kA shares and the control
+  // settings with the set temperature of the last hourly step.
+  void SchreibeBericht(pugi::xml_node& bericht) override;
   // Mode 2: `daten` is the store volume [m3] of the system's quick sizing
   // (a double): it becomes Volumenfest, and the type seven blanks. Other
   // modes do nothing.

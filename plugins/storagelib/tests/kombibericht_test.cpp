@@ -1,8 +1,10 @@
-// The tank-in-tank store's outward faces without windows: the sensor marks
-// and the manufacturer's pictures of its scheme picture, its report section
-// with the combination tanks' control settings, and its dialog call.
+// The combination tanks' outward faces without windows: the tank-in-tank
+// store's sensor marks and manufacturer's pictures of its scheme picture,
+// the report sections of both tanks with the control settings, and the
+// dialog call.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -13,6 +15,7 @@
 #include "foundation/tests/brennstoffumgebung.h"
 #include "plugins/storagelib/kombibericht.h"
 #include "plugins/storagelib/kombisptank.h"
+#include "plugins/storagelib/kombispwt.h"
 #include "plugins/storagelib/tests/berichtszeilen.h"
 
 namespace {
@@ -271,6 +274,95 @@ TEST_F(KombiAussen, AMeasuredTankOpensNoDialog) {
     EXPECT_EQ(code, f.dialog ? 1 : -10);
   }
   RegistriereKomponentendialog("TKombiSpeicherTankDlg", nullptr);
+}
+
+// The exchanger tank with the set temperature of its last hourly step open.
+class TBerichtKombiSpWT : public TKombiSpWT {
+ public:
+  using TKombiSpWT::m_solltemperatur;
+};
+
+class KombiWTBericht : public BrennstoffUmgebung {
+ protected:
+  void SetUp() override {
+    BrennstoffUmgebung::SetUp();
+    tank.init(true, "Kombi", nullptr, nullptr, 0, 0);
+    tank.setzedefaultwerte(0, nullptr);
+    auslegung.Kollektorflaeche = 10;
+    auslegung.Tagesverbrauch = 0.2;
+  }
+  TKombiParameter& p() { return tank.WTParameter().Kombi; }
+  std::vector<std::string> zeilen() { return berichtszeilen(tank); }
+
+  TBerichtKombiSpWT tank;
+  TKombiAuslegung auslegung;
+};
+
+// The whole section of a tank sized by the specific volumes after its
+// set-up, with circulation, the exchanger's zones and the control settings
+// with the set temperature of the last hourly step.
+TEST_F(KombiWTBericht, TheReportSection) {
+  auslegung.mitZirkulation = 1;
+  tank.initrechne(true, &auslegung);
+  tank.m_solltemperatur = 58;
+  pugi::xml_document dokument;
+  pugi::xml_node bericht = dokument.append_child("Projektbericht");
+  tank.SchreibeBericht(bericht);
+  std::ostringstream text;
+  dokument.save(text, "  ");
+  VergleicheMitGold(text.str(), "kombispwt_bericht.xml");
+}
+
+// The exchanger's rows follow the collector exchanger's and come before the
+// control settings: the kA (fixed, or per tank volume), the boundaries in
+// the tank's height and the shares of kA, the middle one as the set-up
+// leaves it.
+TEST_F(KombiWTBericht, TheExchangerRowsFollowTheKindOfKA) {
+  tank.initrechne(true, &auslegung);
+  const auto pp = [](double h) { return WertMitEinheit("PP", -1, h); };
+  const std::string hoehe = " der SpeicherhoEhe";
+  struct Fall {
+    uint8_t spezifisch;
+    std::string kA;
+  };
+  const Fall faelle[] = {
+      {1, WertMitEinheit("spVer", -1, 4) + " pro Speichervolumen"},
+      {0, WertMitEinheit("spVer", -1, 100)},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(int{f.spezifisch});
+    p().KokAspezifisch = f.spezifisch;
+    const std::vector<std::string> z = zeilen();
+    const auto start = std::find(z.begin(), z.end(), "text Warmwasserbereitung: wert " + f.kA);
+    ASSERT_NE(start, z.end()) << alle(z);
+    ASSERT_GT(z.end() - start, 6) << alle(z);
+    const std::vector<std::string> erwartet = {
+        "text Warmwasserbereitung: wert " + f.kA,
+        "text UEbergang Zone 1 - Zone 2: wert " + pp(0.45) + hoehe,
+        "text UEbergang Zone 2 - Zone 3: wert " + pp(0.65) + hoehe,
+        "text kA-Anteil Zone 1: wert " + pp(0.4),
+        "text kA-Anteil Zone 2: wert " + pp(0.2),
+        "text kA-Anteil Zone 3: wert " + pp(0.4),
+    };
+    EXPECT_EQ(std::vector<std::string>(start, start + 6), erwartet);
+    EXPECT_EQ(start[6].rfind("leer to Zwischentitel Regelung: text Solltemperatur Speicher: wert ", 0), 0u)
+        << start[6];
+    EXPECT_TRUE(start[-1].rfind("leer i ", 0) == 0) << start[-1];
+  }
+}
+
+TEST_F(KombiWTBericht, TheControlSectionTakesTheTanksSetTemperature) {
+  const std::string kopf = "leer to Zwischentitel Regelung: text Solltemperatur Speicher: wert ";
+  EXPECT_TRUE(enthaelt(zeilen(), kopf + "Solltemp. WW + ")) << alle(zeilen());
+  tank.m_solltemperatur = 61;
+  EXPECT_TRUE(enthaelt(zeilen(), kopf + WertMitEinheit("T", -1, 61))) << alle(zeilen());
+}
+
+// A measured tank: its title, picture, manufacturer and type only; neither
+// the exchanger's rows nor the control settings.
+TEST_F(KombiWTBericht, AMeasuredTankGetsTheHeadOnly) {
+  tank.getKennungPtr()->Markierung = 2;
+  EXPECT_EQ(zeilen().size(), 2u) << alle(zeilen());
 }
 
 }  // namespace
