@@ -8,6 +8,7 @@
 #include "foundation/kern/stringfunktionen.h"
 #include "foundation/komponenten/komponentendetailbez.h"
 #include "plugins/storagelib/kombisptank.h"
+#include "plugins/storagelib/kombispwt.h"
 
 namespace {
 
@@ -86,17 +87,20 @@ constexpr TKombiSpalte Gemeinsam[] = {
 std::span<const TKombiSpalte> KombiGemeinsameSpalten() { return Gemeinsam; }
 
 TKombiImport::TKombiImport(TStdKombiSpeicher& speicher, std::span<uint8_t> block, std::string art,
-                           std::string optionswort, std::vector<TKombiSpalte> eigene)
+                           TArtvergleich vergleich, std::string optionswort, std::vector<TKombiSpalte> eigene)
     : m_speicher(speicher),
       m_block(block),
       m_art(std::move(art)),
       m_optionswort(std::move(optionswort)),
+      m_vergleich(vergleich),
       m_spalten(Gemeinsam, Gemeinsam + std::size(Gemeinsam)) {
   m_spalten.insert(m_spalten.end(), eigene.begin(), eigene.end());
 }
 
 bool TKombiImport::istKommentarzeile(TSuchEintragData& zeile) {
-  return TProduktimport::istKommentarzeile(zeile) || !GleichOhneGross(zeile.GetAsString("Art"), m_art);
+  if (TProduktimport::istKommentarzeile(zeile)) return true;
+  const std::string art = zeile.GetAsString("Art");
+  return m_vergleich == TArtvergleich::Genau ? art != m_art : !GleichOhneGross(art, m_art);
 }
 
 void TKombiImport::liesZeile(TSuchEintragData& z) {
@@ -159,7 +163,8 @@ using T = TKombiTankParameter;
 class TKombiTankImport : public TKombiImport {
  public:
   explicit TKombiTankImport(TKombiSpTank& tank)
-      : TKombiImport(tank, {reinterpret_cast<uint8_t*>(&tank.TankParameter()), sizeof(T)}, "Tank", "Tank",
+      : TKombiImport(tank, {reinterpret_cast<uint8_t*>(&tank.TankParameter()), sizeof(T)}, "Tank",
+                     TArtvergleich::OhneGross, "Tank",
                      {
                          {"HKoZ12", offsetof(T, HKoZ12), S::Zahl, Prozent},
                          {"HKoZ23", offsetof(T, HKoZ23), S::Zahl, Prozent},
@@ -193,5 +198,49 @@ class TKombiTankImport : public TKombiImport {
 
 void TKombiSpTank::ladeKomponententabelle(const std::string& datei) {
   TKombiTankImport import(*this);
+  LadeProdukttabelle(*this, Kennung, datei, import);
+}
+
+namespace {
+
+using W = TKombiWTParameter;
+
+// The exchanger tank's rows: the zones of its hot-water exchanger and that
+// exchanger's kA.
+class TKombiWTImport : public TKombiImport {
+ public:
+  explicit TKombiWTImport(TKombiSpWT& tank)
+      : TKombiImport(tank, {reinterpret_cast<uint8_t*>(&tank.WTParameter()), sizeof(W)}, "internerWT",
+                     TArtvergleich::Genau, "WT",
+                     {
+                         {"HKoZ12", offsetof(W, HKoZ12), S::Zahl, Prozent},
+                         {"HKoZ23", offsetof(W, HKoZ23), S::Zahl, Prozent},
+                         {"ProzKokAZ1", offsetof(W, ProzKokAZ1), S::Zahl, Prozent},
+                         {"ProzKokAZ3", offsetof(W, ProzKokAZ3), S::Zahl, Prozent},
+                         {"Kokafest", offsetof(P, KoKAfest), S::Zahl, 1},
+                         {"WTKollImTank", offsetof(P, KollWTimTank), S::Merker, 1},
+                     }),
+        m_tank(tank) {}
+
+ protected:
+  void ergaenze(TSuchEintragData&, TKombiParameter& p) override {
+    // Backup charging in the late morning and from the afternoon on.
+    p.Ladestunden.fill(0);
+    for (int h : {10, 11, 16, 17, 18, 19, 20, 21, 22, 23}) p.Ladestunden[static_cast<size_t>(h)] = 1;
+    TKombiWTParameter& w = m_tank.WTParameter();
+    w.ProzKokAZ2 = 1 - w.ProzKokAZ1 - w.ProzKokAZ3;
+    // Without a fixed kA the hot-water exchanger has 1.8 W/K per litre of tank.
+    p.KokAspezifisch = p.KoKAfest == 0;
+    if (p.KokAspezifisch) p.Kokaspez = 1.8;
+  }
+
+ private:
+  TKombiSpWT& m_tank;
+};
+
+}  // namespace
+
+void TKombiSpWT::ladeKomponententabelle(const std::string& datei) {
+  TKombiWTImport import(*this);
   LadeProdukttabelle(*this, Kennung, datei, import);
 }

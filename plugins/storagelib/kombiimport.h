@@ -36,12 +36,15 @@ std::span<const TKombiSpalte> KombiGemeinsameSpalten();
 
 class TKombiImport : public TProduktimport {
  public:
+  // How the "Art" of a row is compared with the tank's.
+  enum class TArtvergleich : uint8_t { OhneGross, Genau };
+
   // `block`: the tank's whole parameter block (the common part at its
-  // start); `art`: the rows taken (any letter case); `optionswort`: the
-  // start of the option text; `eigene`: the tank's columns besides the
-  // common ones.
-  TKombiImport(TStdKombiSpeicher& speicher, std::span<uint8_t> block, std::string art, std::string optionswort,
-               std::vector<TKombiSpalte> eigene);
+  // start); `art`: the rows taken, compared as `vergleich` says;
+  // `optionswort`: the start of the option text; `eigene`: the tank's
+  // columns besides the common ones.
+  TKombiImport(TStdKombiSpeicher& speicher, std::span<uint8_t> block, std::string art, TArtvergleich vergleich,
+               std::string optionswort, std::vector<TKombiSpalte> eigene);
 
   std::span<uint8_t> parameterbytes() override { return m_block; }
   // A comment row or a row of another "Art".
@@ -63,5 +66,6 @@ class TKombiImport : public TProduktimport {
  private:
   std::span<uint8_t> m_block;
   std::string m_art, m_optionswort;
+  TArtvergleich m_vergleich;
   std::vector<TKombiSpalte> m_spalten;
 };

@@ -60,6 +60,14 @@ class TKombiSpWT : public TStdKombiSpeicher {
   // (a double): it becomes Volumenfest, and the type seven blanks. Other
   // modes do nothing.
   void TSSchnellauslegung(int32_t modus, void* daten) override;
+  // The rows of "Art" exactly "internerWT" of a product table, each into a
+  // file of the library's combination tanks.
+  void ladeKomponententabelle(const std::string& datei) override;
+  // The product table's values of this tank: fixed "Art" and
+  // "Bezeichnung", volumes in litres, heights and shares in percent, "0"
+  // for the three options the table does not carry, " " for columns
+  // without a value.
+  void fuelleParameterliste(bool namen) override;
   // 1,744 bytes: the earlier layout mapped onto this one; any other size:
   // defaults, the stored bytes skipped.
   void konvertieren(int32_t wert, int32_t gespeicherteGroesse, TKomponentenpuffer& puffer) override;

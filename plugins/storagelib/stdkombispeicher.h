@@ -176,6 +176,11 @@ class TStdKombiSpeicher : public TStandardspeicher2 {
 
   // Replaces the entry "name=" of the value list by `wert`.
   void setzeSpalte(const char* name, const std::string& wert);
+  // The values both tanks write alike into the value list: "Art" and
+  // "Bezeichnung" as given, the common fields (volumes in litres, heights
+  // and shares in percent), "0" for the three options the table does not
+  // carry and " " for the columns neither tank has a value for.
+  void setzeGemeinsameSpalten(const char* art, const char* bezeichnung);
   // Backup charging may run in the step's hour.
   bool LadezeitErlaubt(const TSimZeit& zeit) const;
   // The tank set temperature for the hot-water set temperature.
