@@ -20,6 +20,16 @@
 
 namespace {
 
+// The report the component writes, as the XML text of its file.
+std::string berichtstext(TAbstractKomp& komponente) {
+  pugi::xml_document dokument;
+  pugi::xml_node bericht = dokument.append_child("Projektbericht");
+  komponente.SchreibeBericht(bericht);
+  std::ostringstream text;
+  dokument.save(text, "  ");
+  return text.str();
+}
+
 class KombiAussen : public BrennstoffUmgebung {
  protected:
   void SetUp() override {
@@ -110,12 +120,7 @@ TEST_F(KombiAussen, AManufacturersStoreTakesItsPictureByTheHeatingSide) {
 TEST_F(KombiAussen, TheReportSection) {
   auslegung.mitZirkulation = 1;
   tank.initrechne(true, &auslegung);
-  pugi::xml_document dokument;
-  pugi::xml_node bericht = dokument.append_child("Projektbericht");
-  tank.SchreibeBericht(bericht);
-  std::ostringstream text;
-  dokument.save(text, "  ");
-  VergleicheMitGold(text.str(), "kombisptank_bericht.xml");
+  VergleicheMitGold(berichtstext(tank), "kombisptank_bericht.xml");
 }
 
 TEST_F(KombiAussen, TheRowsFollowTheMarkerTheSizingAndTheOptions) {
@@ -305,12 +310,7 @@ TEST_F(KombiWTBericht, TheReportSection) {
   auslegung.mitZirkulation = 1;
   tank.initrechne(true, &auslegung);
   tank.m_solltemperatur = 58;
-  pugi::xml_document dokument;
-  pugi::xml_node bericht = dokument.append_child("Projektbericht");
-  tank.SchreibeBericht(bericht);
-  std::ostringstream text;
-  dokument.save(text, "  ");
-  VergleicheMitGold(text.str(), "kombispwt_bericht.xml");
+  VergleicheMitGold(berichtstext(tank), "kombispwt_bericht.xml");
 }
 
 // The exchanger's rows follow the collector exchanger's and come before the
