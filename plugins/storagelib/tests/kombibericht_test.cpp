@@ -30,7 +30,14 @@ std::string berichtstext(TAbstractKomp& komponente) {
   return text.str();
 }
 
-class KombiAussen : public BrennstoffUmgebung {
+// The exchanger tank with the set temperature of its last hourly step open.
+class TBerichtKombiSpWT : public TKombiSpWT {
+ public:
+  using TKombiSpWT::m_solltemperatur;
+};
+
+template <typename TTank>
+class Kombiumgebung : public BrennstoffUmgebung {
  protected:
   void SetUp() override {
     BrennstoffUmgebung::SetUp();
@@ -40,7 +47,7 @@ class KombiAussen : public BrennstoffUmgebung {
     auslegung.Kollektorflaeche = 10;
     auslegung.Tagesverbrauch = 0.2;
   }
-  TKombiParameter& p() { return tank.TankParameter().Kombi; }
+  TKombiParameter& p() { return tank.Parameter(); }
   // The rows of the report; the first is the title row.
   std::vector<std::string> zeilen() { return berichtszeilen(tank); }
   std::string zeile(const std::string& anfang) {
@@ -49,9 +56,11 @@ class KombiAussen : public BrennstoffUmgebung {
     return "";
   }
 
-  TKombiSpTank tank;
+  TTank tank;
   TKombiAuslegung auslegung;
 };
+
+using KombiAussen = Kombiumgebung<TKombiSpTank>;
 
 TEST_F(KombiAussen, TheSensorMarksFollowTheHeatingSide) {
   using Marken = std::vector<Sensormarke>;
@@ -281,27 +290,7 @@ TEST_F(KombiAussen, AMeasuredTankOpensNoDialog) {
   RegistriereKomponentendialog("TKombiSpeicherTankDlg", nullptr);
 }
 
-// The exchanger tank with the set temperature of its last hourly step open.
-class TBerichtKombiSpWT : public TKombiSpWT {
- public:
-  using TKombiSpWT::m_solltemperatur;
-};
-
-class KombiWTBericht : public BrennstoffUmgebung {
- protected:
-  void SetUp() override {
-    BrennstoffUmgebung::SetUp();
-    tank.init(true, "Kombi", nullptr, nullptr, 0, 0);
-    tank.setzedefaultwerte(0, nullptr);
-    auslegung.Kollektorflaeche = 10;
-    auslegung.Tagesverbrauch = 0.2;
-  }
-  TKombiParameter& p() { return tank.WTParameter().Kombi; }
-  std::vector<std::string> zeilen() { return berichtszeilen(tank); }
-
-  TBerichtKombiSpWT tank;
-  TKombiAuslegung auslegung;
-};
+using KombiWTBericht = Kombiumgebung<TBerichtKombiSpWT>;
 
 // The whole section of a tank sized by the specific volumes after its
 // set-up, with circulation, the exchanger's zones and the control settings
