@@ -11,6 +11,7 @@
 #include <pugixml.hpp>
 
 #include "foundation/anlagen/maininfo.h"
+#include "foundation/kern/simzeit.h"
 #include "plugins/basis/stdkomp.h"
 #include "plugins/collectorlib/kollektorklassen.h"
 
@@ -72,3 +73,8 @@ struct TKollektorfeldBericht {
 // The loop's flow, medium and control, under the field's translated name and
 // with its picture.
 void SchreibeKollektorfeldBericht(TStdKomp& feld, pugi::xml_node& bericht, const TKollektorfeldBericht& werte);
+
+// A failed step of a field: kept in the field's error list and reported as a
+// calculation error once per run (`gemeldet` remembers it); reporting every
+// following step would only repeat it.
+void MeldeKollektorfeldFehler(TAbstractKomp& feld, bool& gemeldet, const TSimZeit& zeit, const std::string& text);
