@@ -113,7 +113,7 @@ class TKollektorfelderSB1 : public TStdKomp {
   void benenne(TErgebnis e, const char* langname, const char* kurzname, uint8_t ausgabe, uint8_t bilanz);
   bool mitWT(size_t i) const;
 
-  TKollektorfeldSBParameter m_parameter{};
+  alignas(8) TKollektorfeldSBParameter m_parameter{};  // its doubles aligned for the dialog's references
   TAbstractKomp* m_kreis = nullptr;  // place 0
   TAbstractKomp* m_wt[AnzahlAnbindungen] = {};  // places 1 to 4
   const TWetterDaten* m_wetter = nullptr;
