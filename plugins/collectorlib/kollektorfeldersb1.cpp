@@ -133,10 +133,8 @@ void TKollektorfelderSB1::setparams(TSatz daten) {
       a.MitWT = e.WTOption == WTOptionMit ? 1 : 0;
       a.Vorhanden = e.Vorhanden;
       const size_t platz = i + 1;
-      if (e.WTOption == WTOptionOhne && m_unterkomponenten.size() > platz && m_unterkomponenten[platz]) {
-        m_unterkomponenten[platz]->done();
-        m_unterkomponenten[platz].reset();
-      }
+      if (e.WTOption == WTOptionOhne && m_unterkomponenten.size() > platz)
+        m_unterkomponenten[platz].reset();  // done, then freed; the place stays empty
     }
   }
   benenneErgebnisse();
@@ -203,11 +201,7 @@ void TKollektorfelderSB1::setzekomponenten() {
 }
 
 void TKollektorfelderSB1::vorausrechne(void*, bool& bereit, void* lage) {
-  if (m_kreis == nullptr) return;
-  TKollkreisEinstellung einstellung;
-  einstellung.Standort = m_wetter;
-  m_kreis->setparams(&einstellung);
-  m_kreis->vorausrechne(nullptr, bereit, lage);
+  KollektorfeldVorausrechnen(m_kreis, m_wetter, bereit, lage);
 }
 
 bool TKollektorfelderSB1::mitWT(size_t i) const {

@@ -5,6 +5,7 @@
 #include "foundation/kern/fehler.h"
 #include "foundation/kern/systemfunktionen.h"
 #include "foundation/kern/uebersetzung.h"
+#include "plugins/collectorlib/kollkreis.h"
 #include "plugins/solarbasis/kollschreiben.h"
 
 namespace {
@@ -61,4 +62,12 @@ void MeldeKollektorfeldFehler(TAbstractKomp& feld, bool& gemeldet, const TSimZei
   feld.getFehlerliste().push_back(std::move(fehler));
   DebugMeldung(meldung);
   feld.meldeRechenfehler(0, zeit);
+}
+
+void KollektorfeldVorausrechnen(TAbstractKomp* kreis, const TWetterDaten* wetter, bool& bereit, void* lage) {
+  if (kreis == nullptr) return;
+  TKollkreisEinstellung einstellung;
+  einstellung.Standort = wetter;
+  kreis->setparams(&einstellung);
+  kreis->vorausrechne(nullptr, bereit, lage);
 }
