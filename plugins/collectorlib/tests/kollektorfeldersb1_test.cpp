@@ -6,10 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <pugixml.hpp>
 
@@ -435,6 +437,41 @@ TEST_F(KollektorfeldSBTest, ReportsTheConnectionsAndTheirControl) {
   text = bericht();
   EXPECT_NE(text.find("Es wird die Anbindung mit der niedrigsten Bezugstemperatur betrieben."), std::string::npos);
   EXPECT_EQ(text.find("1. Schwimmbad"), std::string::npos);
+}
+
+// A file whose exchanger place holds another class is refused naming the
+// place; a configuration record of another size is refused too.
+TEST_F(KollektorfeldSBTest, RefusesAnotherClassInAPlaceAndARecordOfAnotherSize) {
+  TKomponentenpuffer puffer;
+  feld->speichern(puffer);
+  std::vector<uint8_t> bytes(puffer.Daten(), puffer.Daten() + puffer.Anzahl());
+  const std::string gruppe = "externerWT";
+  std::vector<uint8_t> muster{static_cast<uint8_t>(gruppe.size())};
+  muster.insert(muster.end(), gruppe.begin(), gruppe.end());
+  const auto stelle = std::search(bytes.begin(), bytes.end(), muster.begin(), muster.end());
+  ASSERT_NE(stelle, bytes.end());
+  const std::string fremd = "kollektoren";  // the first exchanger's place
+  *stelle = static_cast<uint8_t>(fremd.size());
+  std::copy(fremd.begin(), fremd.end(), stelle + 1);
+  TKomponentenpuffer geaendert;
+  geaendert.UebernimmBytes(bytes.data(), bytes.size());
+  TAbstractKomp* geladen = FeldFabrik("", "TKollektorfelderSB1");
+  try {
+    geladen->laden(true, nullptr, geaendert, nullptr);
+    ADD_FAILURE() << "the file was taken";
+  } catch (const QuelException& e) {
+    EXPECT_EQ(e.Nummer(), FehlerUnterkomponenteNichtLadbar);
+    EXPECT_NE(std::string(e.what()).find("Platz 2"), std::string::npos) << e.what();
+  }
+  GibKomponenteFrei(geladen);
+
+  double falsch = 0;
+  try {
+    feld->setparams(&falsch);
+    ADD_FAILURE() << "a record of another size was taken";
+  } catch (const QuelException& e) {
+    EXPECT_EQ(e.Nummer(), FehlerFalscherSatz);
+  }
 }
 
 }  // namespace
