@@ -16,6 +16,7 @@
 #include "plugins/collectorlib/flachkollektor.h"
 #include "plugins/collectorlib/kollektorfelder1.h"
 #include "plugins/collectorlib/kollektorfelder2wt.h"
+#include "plugins/collectorlib/kollektorfeldersb1.h"
 #include "plugins/collectorlib/kollektorklassen.h"
 #include "plugins/collectorlib/kollektorkreis06.h"
 #include "plugins/collectorlib/kollkreis.h"
@@ -41,7 +42,7 @@ const TKlassenEintrag klassentabelle[32] = {
     zeile(ZeileFlachKollektor, erzeuge<TFlachKollektor>),       // 1  TFlachKollektor
     zeile(ZeileKollkreis, erzeuge<TKollkreis>),                 // 2  TKollkreis
     zeile(ZeileRoehrenKollektor, erzeuge<TRoehrenKollektor>),   // 3  TRoehrenKollektor
-    {"kollektorfelderSB1", "TKollektorfelderSB1", nullptr},     // 4  TKollektorfelderSB1
+    zeile(ZeileKollektorfelderSB1, erzeuge<TKollektorfelderSB1>),  // 4  TKollektorfelderSB1
     zeile(ZeileKollektorfelder2WT, erzeuge<TKollektorfelder2WT>),  // 5  TKollektorfelder2WT
     zeile(ZeileKollektorfelder1, erzeuge<TKollektorfelder1>),   // 6  TKollektorfelder1
     zeile(ZeileVerschattung, erzeuge<TVerschattung>),           // 7  TVerschattung

@@ -188,11 +188,7 @@ void TKollektorfelder1::setzekomponenten() {
 }
 
 void TKollektorfelder1::vorausrechne(void*, bool& bereit, void* lage) {
-  if (m_kreis == nullptr) return;
-  TKollkreisEinstellung einstellung;
-  einstellung.Standort = m_wetter;
-  m_kreis->setparams(&einstellung);
-  m_kreis->vorausrechne(nullptr, bereit, lage);
+  KollektorfeldVorausrechnen(m_kreis, m_wetter, bereit, lage);
 }
 
 void TKollektorfelder1::initrechne(bool voll, void* daten) {

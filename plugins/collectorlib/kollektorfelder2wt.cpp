@@ -138,11 +138,7 @@ void TKollektorfelder2WT::setzekomponenten() {
 }
 
 void TKollektorfelder2WT::vorausrechne(void*, bool& bereit, void* lage) {
-  if (m_kreis == nullptr) return;
-  TKollkreisEinstellung einstellung;
-  einstellung.Standort = m_wetter;
-  m_kreis->setparams(&einstellung);
-  m_kreis->vorausrechne(nullptr, bereit, lage);
+  KollektorfeldVorausrechnen(m_kreis, m_wetter, bereit, lage);
 }
 
 void TKollektorfelder2WT::initrechne(bool voll, void* daten) {

@@ -315,15 +315,6 @@ void TKollektorfelder2WT::kurzrechne(const TSimZeit& zeit, void* schritt) {
   m_ergrecs[ErgNutzung]->Wert2 = s.Einstrahlung;
 }
 
-// A failed step is kept in the error list and reported once per run as a
-// calculation error; reporting every following step would only repeat it.
 void TKollektorfelder2WT::meldeFehler(const TSimZeit& zeit, const std::string& text) {
-  if (m_fehlerGemeldet) return;
-  m_fehlerGemeldet = true;
-  const std::string meldung = Kennung.Name.str() + " : " + text;
-  TErrorRec fehler;
-  ErrorRecSetzen(fehler, FehlerRechenfehler, meldung, Kennung.Name.str(), {}, zeit.MinuteDesJahres);
-  m_fehler.push_back(std::move(fehler));
-  DebugMeldung(meldung);
-  meldeRechenfehler(0, zeit);
+  MeldeKollektorfeldFehler(*this, m_fehlerGemeldet, zeit, text);
 }

@@ -2,7 +2,10 @@
 #include "plugins/collectorlib/kollektorfeldgemeinsam.h"
 
 #include "foundation/berichte/berichtxml.h"
+#include "foundation/kern/fehler.h"
+#include "foundation/kern/systemfunktionen.h"
 #include "foundation/kern/uebersetzung.h"
+#include "plugins/collectorlib/kollkreis.h"
 #include "plugins/solarbasis/kollschreiben.h"
 
 namespace {
@@ -47,4 +50,24 @@ void KollektorfeldJahresinfo(TMainInfo& info, TAbstractKomp* kreis, const std::s
   if (flaeche == 0.0) return;
   info.EKollektorkreisspez = energie / flaeche;
   info.EKollektorfeldspez = info.EKollektorfeld / flaeche;
+}
+
+void MeldeKollektorfeldFehler(TAbstractKomp& feld, bool& gemeldet, const TSimZeit& zeit, const std::string& text) {
+  if (gemeldet) return;
+  gemeldet = true;
+  const std::string name = feld.getKennungPtr()->Name.str();
+  const std::string meldung = name + " : " + text;
+  TErrorRec fehler;
+  ErrorRecSetzen(fehler, FehlerRechenfehler, meldung, name, {}, zeit.MinuteDesJahres);
+  feld.getFehlerliste().push_back(std::move(fehler));
+  DebugMeldung(meldung);
+  feld.meldeRechenfehler(0, zeit);
+}
+
+void KollektorfeldVorausrechnen(TAbstractKomp* kreis, const TWetterDaten* wetter, bool& bereit, void* lage) {
+  if (kreis == nullptr) return;
+  TKollkreisEinstellung einstellung;
+  einstellung.Standort = wetter;
+  kreis->setparams(&einstellung);
+  kreis->vorausrechne(nullptr, bereit, lage);
 }

@@ -1,8 +1,8 @@
-// kollektorfeldgemeinsam.h: what the collector fields with one and with two
-// heat exchangers share: their places' names, the loop fluid's heat
+// kollektorfeldgemeinsam.h: what the collector fields (with one or two heat
+// exchangers, or for several consumers) share: their places' names, the loop fluid's heat
 // capacities, the exchanger's design power, the constants of the speed
-// control, the annual summary and the report section of the loop's
-// hydraulics and control.
+// control, the loop's preparation and a failed step, the annual summary and
+// the report section of the loop's hydraulics and control.
 #pragma once
 
 #include <cstdint>
@@ -11,7 +11,9 @@
 #include <pugixml.hpp>
 
 #include "foundation/anlagen/maininfo.h"
+#include "foundation/kern/simzeit.h"
 #include "plugins/basis/stdkomp.h"
+#include "plugins/basis/wetterdaten.h"
 #include "plugins/collectorlib/kollektorklassen.h"
 
 // The parameter-set names of a field and of its sub-components.
@@ -72,3 +74,12 @@ struct TKollektorfeldBericht {
 // The loop's flow, medium and control, under the field's translated name and
 // with its picture.
 void SchreibeKollektorfeldBericht(TStdKomp& feld, pugi::xml_node& bericht, const TKollektorfeldBericht& werte);
+
+// A failed step of a field: kept in the field's error list and reported as a
+// calculation error once per run (`gemeldet` remembers it); reporting every
+// following step would only repeat it.
+void MeldeKollektorfeldFehler(TAbstractKomp& feld, bool& gemeldet, const TSimZeit& zeit, const std::string& text);
+
+// Before a run: the weather record to the field's loop (its geometry kept),
+// then the loop's own preparation; nothing without a loop.
+void KollektorfeldVorausrechnen(TAbstractKomp* kreis, const TWetterDaten* wetter, bool& bereit, void* lage);

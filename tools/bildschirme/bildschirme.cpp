@@ -97,6 +97,7 @@
 #include "plugins/collectorlib/dlg/kollektordialogbuilder.h"
 #include "plugins/collectorlib/dlg/kollektorfeld2wtdlg.h"
 #include "plugins/collectorlib/dlg/kollektorfelddlg.h"
+#include "plugins/collectorlib/dlg/kollektorfeldsb1dlg.h"
 #include "plugins/collectorlib/dlg/kollektorkreis06dlg.h"
 #include "plugins/collectorlib/dlg/kollkreisdlg.h"
 #include "plugins/collectorlib/dlg/roehrenkollektordlg.h"
@@ -104,6 +105,7 @@
 #include "plugins/collectorlib/kollektordbkonfig.h"
 #include "plugins/collectorlib/kollektorfelder1.h"
 #include "plugins/collectorlib/kollektorfelder2wt.h"
+#include "plugins/collectorlib/kollektorfeldersb1.h"
 #include "plugins/collectorlib/kollektorkreis06.h"
 #include "plugins/collectorlib/kollkreis.h"
 #include "plugins/collectorlib/roehrenkollektor.h"
@@ -521,6 +523,35 @@ TKomponentenPlatz neuesFeld2WT(TMainForm& f, bool mitWTHzg) {
   TKomponentenPlatz kopie =
       KopiereKomponentenbaum(komponente(f, "kollektorkreise"), KomponentenFabrik(), system.getFensterHandleRef());
   f2.ersetzeKomponente(kreis, kopie.release());
+  return feld;
+}
+
+// A new field for several consumers in the example's system, configured as a
+// pool system with a hot-water store, a heating buffer and the pool (through
+// its exchanger), on a copy of the example's loop; prepared for a run, whose
+// collector area `flaeche` receives (it must outlive the field's use).
+TKomponentenPlatz neuesFeldSB(TMainForm& f, double& flaeche) {
+  TKomponentenPlatz feld(ErzeugeKomponente("kollektorfelderSB1", "TKollektorfelderSB1"));
+  if (!feld) throw std::runtime_error("kein Kollektorfeld fuer mehrere Verbraucher");
+  TAbstractKomp& system = anlage(f);
+  feld->init(true, "", system.getFensterHandleRef(), &system, 0, 0);
+  feld->setzedefaultwerte(0, nullptr);
+  auto& sb = dynamic_cast<TKollektorfelderSB1&>(*feld);
+  std::array<TAnbindungsKonfig, AnzahlAnbindungen> anbindungen{};
+  const char* namen[] = {"WW-Speicher", "Heizungspufferspeicher", "Schwimmbad"};
+  for (size_t i = 0; i < AnzahlAnbindungen; ++i) {
+    anbindungen[i].Vorhanden = i < 3 ? 1 : 0;
+    anbindungen[i].WTOption = i == 2 ? WTOptionMit : WTOptionOhne;
+    if (i < 3) anbindungen[i].Name = namen[i];
+  }
+  TKollektorfeldSBKonfig konfig;
+  konfig.Anbindungen = &anbindungen;
+  sb.setparams(&konfig);
+  TAbstractKomp* kreis = sb.Kollektorkreis();
+  TKomponentenPlatz kopie =
+      KopiereKomponentenbaum(komponente(f, "kollektorkreise"), KomponentenFabrik(), system.getFensterHandleRef());
+  sb.ersetzeKomponente(kreis, kopie.release());
+  sb.initrechne(true, &flaeche);
   return feld;
 }
 
@@ -1413,6 +1444,24 @@ const std::vector<TBildschirm>& Bildschirme() {
            speicher->setzedefaultwerte(0, nullptr);
            a.Bild(*BildschirmKombibild(*speicher, false, zirkulation), name);
          }
+       }},
+      // The collector field for several consumers, new in the example's
+      // system with three consumers: every page of its dialog and its picture.
+      {"TKollektorfeldSB1Dlg",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         double flaeche = 0;
+         TKomponentenPlatz feld = neuesFeldSB(f, flaeche);
+         auto& sb = dynamic_cast<TKollektorfelderSB1&>(*feld);
+         jedeSichtbareSeite(a, [&](int seite) {
+           auto dialog = std::make_unique<TKollektorfeldSB1Dlg>();
+           dialog->SetzeWTOption(sb.WTOption(0));
+           return GezeigterDialog(std::move(dialog), sb, seite);
+         });
+       }},
+      {"KollektorfeldSB1bild",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         double flaeche = 0;
+         a.Bild(*BildschirmKomponentenbild(*neuesFeldSB(f, flaeche)));
        }},
   };
   return tabelle;

@@ -3,6 +3,7 @@
 #include "foundation/komponenten/dialogtabelle.h"
 #include "plugins/collectorlib/dlg/kollektordialogbuilder.h"
 #include "plugins/collectorlib/dlg/kollektorfeld2wtdlg.h"
+#include "plugins/collectorlib/dlg/kollektorfeldsb1dlg.h"
 #include "plugins/collectorlib/dlg/kollektorfelddlg.h"
 #include "plugins/collectorlib/dlg/kollkreisdlg.h"
 #include "plugins/collectorlib/dlg/kollektorkreis06dlg.h"
@@ -26,6 +27,7 @@ const TDialogeintrag Kollektordialoge[] = {
     {"TKollektorfeld2WTDlg", ZeigeKollektorfeld2WTDlg},
     {"TKollektorkreis06Dlg", ZeigeKollektorkreis06Dlg},
     {"TSolarkreisDlg", ZeigeSolarkreisDlg},
+    {"TKollektorfeldSB1Dlg", ZeigeKollektorfeldSB1Dlg},
 };
 
 std::shared_ptr<TAbstractParameterDialogBuilder> kollektorbuilder() {

@@ -146,12 +146,7 @@ void TKollektorfeld2WTDlg::getdata() {
   }
 }
 
-void TKollektorfeld2WTDlg::chdrehzahlgeregeltClick() {
-  const bool geregelt = chdrehzahlgeregelt->isChecked();
-  gbdrehzahlgeregelt->setEnabled(geregelt);
-  ntssolabs->setEnabled(geregelt && rbtssolabs->isChecked());
-  ntssolplus->setEnabled(geregelt && rbtssolplus->isChecked());
-}
+void TKollektorfeld2WTDlg::chdrehzahlgeregeltClick() { aktiviereDrehzahlgruppe(chdrehzahlgeregelt->isChecked()); }
 
 void TKollektorfeld2WTDlg::zeigeWTLabels() {
   lhersteller1->setText(QtText(m_wtKennung.Hersteller.str()));

@@ -306,6 +306,12 @@ void TKollektorfeldDlgBasis::holeVolumenstroeme(double& glykolanteil, int32_t& a
   armaturen = static_cast<int32_t>(std::lround(anzahl));
 }
 
+void TKollektorfeldDlgBasis::aktiviereDrehzahlgruppe(bool geregelt) {
+  gbdrehzahlgeregelt->setEnabled(geregelt);
+  ntssolabs->setEnabled(geregelt && rbtssolabs->isChecked());
+  ntssolplus->setEnabled(geregelt && rbtssolplus->isChecked());
+}
+
 void TKollektorfeldDlgBasis::rbwasserClick() {
   nprozglyk->SetWert(0.0);
   nprozglyk->setEnabled(false);

@@ -147,6 +147,9 @@ class TKollektorfeldDlgBasis : public TParameterDlggross {
   // The switching differences and the switch-off criterion.
   void setzeSchaltdifferenzen(double& ein, double& aus, bool spreizung);
   void holeSchaltdifferenzen(double& ein, double& aus, uint8_t& spreizung);
+  // The speed control's group follows its box: the limits and target kinds
+  // with it, each target edit with its kind as well.
+  void aktiviereDrehzahlgruppe(bool geregelt);
   // The common values of getdata: flows, glycol, fittings.
   void holeVolumenstroeme(double& glykolanteil, int32_t& armaturen);
 

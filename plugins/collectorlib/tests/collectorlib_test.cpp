@@ -61,6 +61,7 @@ TEST_F(CollectorlibTest, CreatesItsClassesByRegisteredName) {
       {"TSolarkreis", "Tsolarkreis", nullptr},
       {"TKollSchwerkraft", nullptr, nullptr},  // a row whose class comes later
       {"tkollektorkreis06", "TKollektorkreis06", nullptr},
+      {"TKollektorfelderSB1", "TKollektorfelderSB1", nullptr},
       {"", nullptr, "DLL-Verwaltung (collectorlib.so)\r\nKlasse nicht gefunden: "},
   };
   for (const Fall& f : faelle) {

@@ -21,6 +21,7 @@
 #include "plugins/basis/stdkomp.h"
 #include "plugins/collectorlib/kollektorfelder1.h"
 #include "plugins/collectorlib/kollektorfelder2wt.h"
+#include "plugins/collectorlib/kollektorfeldersb1.h"
 #include "plugins/collectorlib/kollektorkreis06.h"
 #include "plugins/collectorlib/solarkreis.h"
 #include "plugins/collectorlib/tests/kollektorumgebung.h"
@@ -46,6 +47,8 @@ inline TAbstractKomp* FeldFabrik(const std::string& gruppe, const std::string& k
     neu = new TexternerWT;
   else if (GleichOhneGross(klasse, "TWetter"))
     neu = new TWetter;
+  else if (GleichOhneGross(klasse, "TKollektorfelderSB1"))
+    neu = new TKollektorfelderSB1;
   if (neu) ++Pfade().Urkompindex;
   return neu;
 }

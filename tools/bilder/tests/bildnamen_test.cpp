@@ -10,6 +10,7 @@
 #include "foundation/berichte/energiebilanzschema.h"
 #include "plugins/collectorlib/kollektorfelder1.h"
 #include "plugins/collectorlib/kollektorfelder2wt.h"
+#include "plugins/collectorlib/kollektorfeldersb1.h"
 #include "plugins/collectorlib/kollektorklassen.h"
 #include "plugins/collectorlib/kollektorkreis06.h"
 #include "plugins/collectorlib/solarkreis.h"
@@ -100,6 +101,8 @@ TEST(Bildnamen, EveryLoadedPictureIsInTheBuiltTree) {
   for (const char* name : {"standardbitmaps/WW_etage.bmp", "standardbitmaps/WWEtageWUES_4.bmp",
                            "standardbitmaps/ABSPERRVENTIL.bmp", "Buttonbitmap/durchlauf_btn.bmp"})
     geladen.push_back(name);
+  // The collector field for several consumers.
+  geladen.push_back("standardbitmaps/" + klassenbild(ZeileKollektorfelderSB1));
   for (const std::string& name : geladen) EXPECT_TRUE(fs::is_regular_file(bilder / name)) << name;
   const char* symbole[] = {"3wegeventil.bmp",  "zirkulation.bmp",      "Zirklinks.bmp",       "Wtpumpelinks.bmp",
                            "Wtpumperechts.bmp", "pumpeunten.bmp",      "kaltwasser.bmp",      "3wegehzg.bmp",

@@ -3,6 +3,8 @@
 // controller symbol of a speed-controlled pump.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "plugins/collectorlib/dlg/tests/bildumgebung.h"
 
 namespace {
@@ -116,6 +118,45 @@ TEST_F(KollektorfeldbildTest, TheFieldWithTwoExchangersShowsThePumpsOfMissingExc
     }
     EXPECT_EQ(pixel(bild, 28, 10) == 0x808080u, f.drehzahlgeregelt) << "controller symbol";
     TAbstractKomp* k = f2;
+    GibKomponenteFrei(k);
+  }
+}
+
+// The field for several consumers: a band of 60 pixels per present consumer
+// with its two pipes, the pump pointing left for a direct charge (at
+// (70, 60 k + 33)), the consumer's exchanger beside it, the loop above.
+TEST_F(KollektorfeldbildTest, TheFieldForSeveralConsumersHasABandPerConsumer) {
+  QImage pumpe(QString::fromStdString(Pfade().StandardBitmapPfad + PumpenBildLinks));
+  ASSERT_FALSE(pumpe.isNull());
+  for (const size_t anzahl : {1u, 3u}) {
+    SCOPED_TRACE(anzahl);
+    auto* sb = static_cast<TKollektorfelderSB1*>(FeldFabrik("", "TKollektorfelderSB1"));
+    sb->init(true, "", nullptr, nullptr, 0, 0);
+    sb->setzedefaultwerte(0, nullptr);
+    std::array<TAnbindungsKonfig, AnzahlAnbindungen> anbindungen{};
+    for (size_t i = 0; i < AnzahlAnbindungen; ++i) {
+      anbindungen[i].Vorhanden = i < anzahl ? 1 : 0;
+      anbindungen[i].WTOption = i + 1 == anzahl ? WTOptionMit : WTOptionOhne;
+    }
+    TKollektorfeldSBKonfig konfig;
+    konfig.Anbindungen = &anbindungen;
+    sb->setparams(&konfig);
+    TPunkt ende;
+    sb->initpaint({100, 300}, ende, true);
+    const QImage& bild = static_cast<TQtBild*>(sb->getBild())->Bild();
+    const int32_t hoehe = 60 * static_cast<int32_t>(anzahl);
+    EXPECT_EQ(bild.width(), 120);
+    EXPECT_EQ(bild.height(), hoehe);
+    EXPECT_EQ(ende.Y, 300 + hoehe);
+    EXPECT_EQ(sb->Kollektorkreis()->getKennungPtr()->ZeichenY, 140);
+    TAbstractKomp* wt = sb->Waermetauscher(anzahl - 1);
+    ASSERT_NE(wt, nullptr);
+    EXPECT_EQ(wt->getKennungPtr()->ZeichenX, 175);
+    EXPECT_EQ(wt->getKennungPtr()->ZeichenY, 300 + 60 * static_cast<int32_t>(anzahl - 1));
+    EXPECT_GT(ende.X, 175) << "the exchanger's right edge";
+    for (size_t k = 0; k + 1 < anzahl; ++k)
+      EXPECT_EQ(pixel(bild, 70 + 4, 60 * static_cast<int>(k) + 33 + 7), pixel(pumpe, 4, 7)) << "pump " << k;
+    TAbstractKomp* k = sb;
     GibKomponenteFrei(k);
   }
 }
