@@ -18,11 +18,9 @@
 #include <chrono>
 #include <functional>
 #include <sstream>
-#include <tuple>
 #include <vector>
 
 #include "plugins/storagelib/tests/kombijahr.h"
-#include "plugins/storagelib/tests/kombiwtjahr.h"
 #include "plugins/storagelib/tests/orvatjahr.h"
 #include "plugins/storagelib/tests/pufferjahr.h"
 #include "plugins/storagelib/tests/speicher03jahr.h"
@@ -173,63 +171,6 @@ void BM_Pufferschritt(benchmark::State& state) {
 }
 BENCHMARK(BM_Pufferschritt);
 
-// The exchanger combination tank of the year test with its store's
-// stand-ins, in 6-minute steps or, `stuendlich`, in the hourly quick run.
-struct TKombiWTLauf {
-  TOffenerKombiSpWT speicher;
-  TKombiWTBetrieb betrieb;
-  int32_t minute = 0;
-  bool stuendlich = false;
-
-  TKombiWTLauf(const std::function<void(TKombiParameter&)>& einrichten, bool stuendlich_ = false)
-      : stuendlich(stuendlich_) {
-    betrieb.init(true, "Betrieb", nullptr, nullptr, 0, 0);
-    speicher.init(true, "Kombispeicher", nullptr, nullptr, 0, 0);
-    speicher.setzedefaultwerte(0, nullptr);
-    RichteJahresWTEin(speicher, betrieb.Auslegung, false);
-    einrichten(speicher.WTParameter().Kombi);
-    betrieb.initrechne(true, nullptr);
-    speicher.initrechne(true, &betrieb.Auslegung);
-  }
-  // The hourly run's clocks and records of a year, taken from a first run,
-  // so that the hours measured are the tank's alone; the four inputs the
-  // step overwrites are put back before each hour.
-  struct TStunde {
-    TSimZeit zeit;
-    TKombiSchnittstelle satz;
-    std::array<double, 4> eingaben;  // TKollVL, QKollAngebot, PNachheizung, PHzg
-  };
-  std::vector<TStunde> stunden;
-  size_t stunde = 0;
-
-  void schritt() {
-    if (stuendlich) {
-      if (stunden.empty()) nehmeStundenAuf();
-      TStunde& h = stunden[stunde];
-      TKombiSchnittstelle& s = h.satz;
-      std::tie(s.TKollVL, s.QKollAngebot, s.PNachheizung, s.PHzg) =
-          std::tuple(h.eingaben[0], h.eingaben[1], h.eingaben[2], h.eingaben[3]);
-      speicher.kurzrechne(h.zeit, &s);
-      stunde = stunde + 1 == stunden.size() ? 0 : stunde + 1;
-      return;
-    }
-    sechsMinuten(minute, [this](const TSimZeit& zeit) {
-      betrieb.rechne(zeit, nullptr);
-      speicher.rechne(zeit, &betrieb.Schritt);
-    });
-  }
-  void nehmeStundenAuf() {
-    for (int32_t h = 0; h < 8760; ++h) {
-      const TSimZeit zeit = Schrittzeit(h * 60, 60);
-      betrieb.rechne(zeit, nullptr);
-      const TKombiSchnittstelle& s = betrieb.Schritt;
-      stunden.push_back({zeit, s, {s.TKollVL, s.QKollAngebot, s.PNachheizung, s.PHzg}});
-      speicher.kurzrechne(zeit, &betrieb.Schritt);
-    }
-    speicher.initrechne(true, &betrieb.Auslegung);
-  }
-};
-
 // The general multi-port tank with its stand-in system (lance, heater,
 // hot-water, heating and process-heat draws).
 struct TSpeicher03Lauf : TStellvertreterLauf<TJahresSpeicher03, TSpeicher03Treiber> {
@@ -248,31 +189,6 @@ void schrittZuSpeicherschritt(benchmark::State& state, Lauf& lauf) {
   messeSchritte(state, lauf);
   state.counters["ZuSpeicherschritt"] = zuSpeicherschritt(lauf, 7);
 }
-
-// Each with its ratio to the layered tank's step (targets: at most 2 with
-// the immersed exchanger, 3 with the external exchanger's search, a tenth
-// for the hourly step).
-void BM_KombiWTSchritt(benchmark::State& state) {
-  TKombiWTLauf lauf([](TKombiParameter&) {});
-  schrittZuSpeicherschritt(state, lauf);
-}
-BENCHMARK(BM_KombiWTSchritt);
-
-void BM_KombiWTSchrittExternerWT(benchmark::State& state) {
-  TKombiWTLauf lauf([](TKombiParameter& p) {
-    p.WTWWExtern = 1;
-    p.TauWWWT = 0.001;
-    p.KoKAfest = 3000;
-  });
-  schrittZuSpeicherschritt(state, lauf);
-}
-BENCHMARK(BM_KombiWTSchrittExternerWT);
-
-void BM_KombiWTStunde(benchmark::State& state) {
-  TKombiWTLauf lauf([](TKombiParameter&) {}, true);
-  schrittZuSpeicherschritt(state, lauf);
-}
-BENCHMARK(BM_KombiWTStunde);
 
 void speicher03Schritt(benchmark::State& state, const std::function<void(TSpeicher03Parameter&)>& einrichten) {
   TSpeicher03Lauf lauf(einrichten);
@@ -326,18 +242,19 @@ void BM_Speicherjahr(benchmark::State& state) {
 }
 BENCHMARK(BM_Speicherjahr)->Unit(benchmark::kMillisecond);
 
-// The tank-in-tank combination tank of the year tests with its stand-in
-// store, stepped from 1 January on (sun, draws, circulation, heating and
-// boiler): in six-minute steps, with the refined model in one-minute steps,
-// or hour by hour on the coarse model.
+// A combination tank of the year tests with its stand-in store, stepped
+// from 1 January on (sun, draws, circulation, heating and boiler) in steps
+// of `laenge` minutes, or with 60 hour by hour on the coarse model.
+template <typename Speicher>
 struct TKombiLauf {
-  TOffenerKombiSpTank speicher;
+  Speicher speicher;
   TKombibetrieb betrieb;
   int32_t minute = 0;
   int32_t laenge = 6;  // [min]
 
-  TKombiLauf(bool modell42, bool stuendlich) : laenge(stuendlich ? 60 : (modell42 ? 1 : 6)) {
-    BereiteKombilaufVor(betrieb, speicher, modell42);
+  template <typename F>
+  TKombiLauf(int32_t laenge_, F einrichten) : laenge(laenge_) {
+    BereiteKombilaufVor(betrieb, speicher, einrichten);
   }
   void schritt() {
     const TSimZeit zeit = Schrittzeit(minute, laenge);
@@ -350,31 +267,19 @@ struct TKombiLauf {
   }
 };
 
-// One step, its layers and the time per step against the layered tank's
-// step ("ZuSpeicherschritt"; targets: 2 at most for the six-minute tank, 6
-// with the refined model, a tenth for the hourly step).
-void kombiSchritt(benchmark::State& state, bool modell42, bool stuendlich) {
-  TKombiLauf lauf(modell42, stuendlich);
-  schrittZuSpeicherschritt(state, lauf);
-}
-
-void BM_KombiTankSchritt(benchmark::State& state) { kombiSchritt(state, false, false); }
-BENCHMARK(BM_KombiTankSchritt);
-
-void BM_KombiTankSchrittModell42(benchmark::State& state) { kombiSchritt(state, true, false); }
-BENCHMARK(BM_KombiTankSchrittModell42);
-
 // The hourly step alone: a month with the stand-ins first, then the steps
 // of the next day replayed from their records, so that the stand-ins' cost
 // does not hide the step's fixed cost.
+template <typename Speicher>
 struct TKombiStundenLauf {
-  TKombiLauf lauf{false, true};
+  TKombiLauf<Speicher> lauf;
   std::array<TSimZeit, 24> zeiten{};
   std::array<TKombiSchnittstelle, 24> eingaben{};
   size_t stunde = 0;
-  TOffenerKombiSpTank& speicher = lauf.speicher;
+  Speicher& speicher = lauf.speicher;
 
-  TKombiStundenLauf() {
+  template <typename F>
+  explicit TKombiStundenLauf(F einrichten) : lauf(60, einrichten) {
     for (int32_t k = 0; k < 30 * 24; ++k) lauf.schritt();
     for (size_t k = 0; k < 24; ++k) {
       zeiten[k] = Schrittzeit(lauf.minute, 60);
@@ -392,10 +297,65 @@ struct TKombiStundenLauf {
   }
 };
 
+// Each combination tank's benchmark reports one step, its layers and the
+// time per step against the layered tank's step ("ZuSpeicherschritt").
+// Targets: the tank-in-tank store 2 at most in six-minute steps, 6 with the
+// refined model in one-minute steps; the exchanger store 2 at most with the
+// immersed exchanger, 3 with the external exchanger's search; the hourly
+// steps a tenth.
+
+// The tank-in-tank store of the year tests; `modell42` the refined model.
+auto tankEinrichten(bool modell42) {
+  return [modell42](TKombiSpTank& t, TKombiAuslegung& a) { RichteJahreskombiEin(t, a, modell42); };
+}
+// The exchanger store of the year test; `einrichten` changes its block.
+template <typename F>
+auto wtEinrichten(F einrichten) {
+  return [einrichten](TKombiSpWT& t, TKombiAuslegung& a) {
+    RichteJahresWTEin(t, a, false);
+    einrichten(t.WTParameter().Kombi);
+  };
+}
+const auto ohneAenderung = [](TKombiParameter&) {};
+
+void BM_KombiTankSchritt(benchmark::State& state) {
+  TKombiLauf<TOffenerKombiSpTank> lauf(6, tankEinrichten(false));
+  schrittZuSpeicherschritt(state, lauf);
+}
+BENCHMARK(BM_KombiTankSchritt);
+
+void BM_KombiTankSchrittModell42(benchmark::State& state) {
+  TKombiLauf<TOffenerKombiSpTank> lauf(1, tankEinrichten(true));
+  schrittZuSpeicherschritt(state, lauf);
+}
+BENCHMARK(BM_KombiTankSchrittModell42);
+
 void BM_KombiTankStundenschritt(benchmark::State& state) {
-  TKombiStundenLauf lauf;
+  TKombiStundenLauf<TOffenerKombiSpTank> lauf(tankEinrichten(false));
   schrittZuSpeicherschritt(state, lauf);
 }
 BENCHMARK(BM_KombiTankStundenschritt);
+
+void BM_KombiWTSchritt(benchmark::State& state) {
+  TKombiLauf<TOffenerKombiSpWT> lauf(6, wtEinrichten(ohneAenderung));
+  schrittZuSpeicherschritt(state, lauf);
+}
+BENCHMARK(BM_KombiWTSchritt);
+
+void BM_KombiWTSchrittExternerWT(benchmark::State& state) {
+  TKombiLauf<TOffenerKombiSpWT> lauf(6, wtEinrichten([](TKombiParameter& p) {
+                                       p.WTWWExtern = 1;
+                                       p.TauWWWT = 0.001;
+                                       p.KoKAfest = 3000;
+                                     }));
+  schrittZuSpeicherschritt(state, lauf);
+}
+BENCHMARK(BM_KombiWTSchrittExternerWT);
+
+void BM_KombiWTStunde(benchmark::State& state) {
+  TKombiStundenLauf<TOffenerKombiSpWT> lauf(wtEinrichten(ohneAenderung));
+  schrittZuSpeicherschritt(state, lauf);
+}
+BENCHMARK(BM_KombiWTStunde);
 
 }  // namespace

@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr double cpWasser = 4180.0;      // [J/(kg K)]
 constexpr double dichteWasser = 1000.0;  // [kg/m3]
 // Row of the tank-in-tank store in the plug-in's class table.
 constexpr int32_t ZeileKombiSpTank = 7;
@@ -187,7 +186,6 @@ void TKombiSpTank::initrechne(bool voll, void* daten) {
   WT2.LanzeMinHoehe = hoeheVolumen(false, WT2.LanzeMinHoehe);
   WT2.kA = ka / (WT2.ObereHoehe - WT2.UntereHoehe);
   // The external loop joins the tank where it was entered, like the others.
-  m_externHoehen = {p.hBeloben, p.hBelUnten, p.hEntOben, p.hEntUnten};
   for (double& hoehe : m_externHoehen) hoehe = hoeheVolumen(false, hoehe);
   innen.Z = 0.3;
   richteTankmodellEin();
@@ -201,17 +199,15 @@ void TKombiSpTank::richteTankmodellEin() {
   const double u = UAWand;
   double oben = UADeckel + (1 - hr) * u + p.VBRL + p.VBVL;
   if (m_zirkulation) oben += p.VZRL;
-  m_tankmodell = {TTeil{(1 - hr) * liter, oben, 50.0}, TTeil{(hr - hw) * liter, (hr - hw) * u, 20.0},
-                  TTeil{hw / 2 * liter, hw / 2 * u + p.VWTuVL, 20.0},
-                  TTeil{hw / 2 * liter, UADeckel + hw / 2 * u + p.VWTuRL, 20.0}};
-  m_t34h = m_tankmodell[0].Temperatur;
-  for (size_t k = 0; k < m_tankmodell.size(); ++k) {
-    const double l = m_tankmodell[k].Liter;
-    m_kelvinJeJoule[k] = l > 0 ? 1 / (cpWasser * l) : 0.0;  // a part without water takes no heat
-    m_teilvolumen[k] = l / dichteWasser;
-    const double paar = k > 0 ? m_tankmodell[k - 1].Liter + l : 0.0;
-    m_jePaar[k] = paar > 0 ? 1 / paar : 0.0;
-  }
+  m_teile = {TTeil{(1 - hr) * liter, 50.0, oben}, TTeil{(hr - hw) * liter, 20.0, (hr - hw) * u},
+             TTeil{hw / 2 * liter, 20.0, hw / 2 * u + p.VWTuVL},
+             TTeil{hw / 2 * liter, 20.0, UADeckel + hw / 2 * u + p.VWTuRL}};
+  m_t34h = m_teile[0].Temperatur;
+  leiteStundenmodellAb();
+  for (size_t k = 0; k < m_teile.size(); ++k) m_teilvolumen[k] = m_teile[k].Inhalt / dichteWasser;
+  const TInnentank& innen = Innentank;
+  m_jeMischung = {1 / (m_teilvolumen[3] + innen.V1), 1 / (m_teilvolumen[2] + innen.V2),
+                  1 / (m_teilvolumen[0] + innen.V34)};
   m_sollStundenschritt = 0;
   // The part holding a height: the first from the top whose lower edge
   // lies at or below it.
@@ -219,7 +215,7 @@ void TKombiSpTank::richteTankmodellEin() {
     const double s = Fuehlertabelle.Hoehe[static_cast<size_t>(std::max(rolle, 0))];
     double darueber = 0;
     for (int32_t k = 0; k < 3; ++k) {
-      darueber += m_tankmodell[static_cast<size_t>(k)].Liter;
+      darueber += m_teile[static_cast<size_t>(k)].Inhalt;
       if (!(s < 1 - darueber / liter)) return k;
     }
     return 3;

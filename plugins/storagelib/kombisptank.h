@@ -83,16 +83,7 @@ class TKombiSpTank : public TStdKombiSpeicher {
   // The coarse model of the hourly run: four parts of the outer water from
   // the top, above the boiler return, down to the collector exchanger's
   // top, and the two halves below it.
-  struct TTeil {
-    double Liter = 0;
-    double Verlust = 0;     // [W/K]
-    double Temperatur = 0;  // [°C]
-  };
-  const std::array<TTeil, 4>& Tankmodell() const { return m_tankmodell; }
-  // The part (0 the top) holding the collector switch sensor and the
-  // collector cut-off sensor.
-  int32_t TeilKollEinAus() const { return m_teilKollEinAus; }
-  int32_t TeilKollAb() const { return m_teilKollAb; }
+  const std::array<TTeil, 4>& Tankmodell() const { return m_teile; }
   // The top zone of the inner tank in the hourly run [°C].
   double T34Stuendlich() const { return m_t34h; }
 
@@ -102,29 +93,19 @@ class TKombiSpTank : public TStdKombiSpeicher {
   void richteTankmodellEin();
   // Parts of the minute step.
   void zirkulationAusZonen(const TKombiSchnittstelle& r, double minuten);
-  void externerKreis(const TKombiSchnittstelle& r, double je);
-  bool heizungsseite(const TKombiSchnittstelle& r, double je);
-  int32_t kesselseite(const TKombiSchnittstelle& r, double je);
+  // The outlets, the backup controller and the records.
   void schreibeAusgaben(const TSimZeit& zeit, TKombiSchnittstelle& r, bool heizungAktiv, int32_t kesselAus);
-  void schreibeErgebnisse(const TKombiSchnittstelle& r, bool heizungAktiv, const TSimZeit& zeit);
-  void setzeErgebnis(int32_t index, double wert) { m_ergrecs[static_cast<size_t>(index)]->Wert = wert; }
 
   TKombiTankParameter m_parameter{};
   double m_innenvolumen = 0;
   double m_dickeOben = 0;
-  std::array<TTeil, 4> m_tankmodell{};
-  // Per part, from the set-up: kelvin per joule, volume [m3] and one over
-  // the litres of the part and the one above it [1/l].
-  std::array<double, 4> m_kelvinJeJoule{}, m_teilvolumen{}, m_jePaar{};
-  int32_t m_teilKollEinAus = 0, m_teilKollAb = 0;
+  // The volume of each part of the hourly model [m3], and one over the
+  // water of the hour's mixings without a draw: part 4 with zone 1, part 3
+  // with zone 2, part 1 with the top zone [1/m3].
+  std::array<double, 4> m_teilvolumen{};
+  std::array<double, 3> m_jeMischung{};
   // The top zone of the hourly run; every full set-up starts it at the top
   // part's temperature, so that an hourly run does not depend on the one
   // before.
   double m_t34h = 0;
-  // Heights of the external loop in the outer water, like every other
-  // connection: charging upper and lower, discharging upper and lower.
-  std::array<double, 4> m_externHoehen{};
-  // The backup set temperature of the last hourly step, for the report; 0
-  // while no hourly step has run.
-  double m_sollStundenschritt = 0;
 };

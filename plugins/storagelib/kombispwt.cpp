@@ -161,24 +161,18 @@ void TKombiSpWT::richteZonenmodellEin() {
   const double wand = UAWand;  // with the connections' losses
   double oben = UADeckel + wand * (1 - r) + p.VBRL + p.VBVL;
   if (m_zirkulation) oben += p.VZRL;
-  m_zonen = {TTeil{liter * (1 - r), 50.0, oben}, TTeil{liter * (r - u), 20.0, wand * (r - u)},
+  m_teile = {TTeil{liter * (1 - r), 50.0, oben}, TTeil{liter * (r - u), 20.0, wand * (r - u)},
              TTeil{liter * (u - u / 2), 20.0, wand * (u - u / 2) + p.VWTuVL},
              TTeil{liter * u / 2, 20.0, UADeckel + wand * u / 2 + p.VWTuRL}};
   // A part without water (a tank of no volume, or a connection at the top
   // or the bottom) takes no heat and shares none.
-  for (size_t k = 0; k < m_zonen.size(); ++k) {
-    m_zonen[k].kA = liter > 0 ? m_zonen[k].Inhalt / liter * m_kAWWgesamt : 0.0;
-    m_jeJoule[k] = m_zonen[k].Inhalt > 0 ? 1 / (4180 * m_zonen[k].Inhalt) : 0.0;
-    if (k > 0) {
-      const double paar = m_zonen[k - 1].Inhalt + m_zonen[k].Inhalt;
-      m_jePaar[k] = paar > 0 ? 1 / paar : 0.0;
-    }
-  }
+  for (TTeil& t : m_teile) t.kA = liter > 0 ? t.Inhalt / liter * m_kAWWgesamt : 0.0;
+  leiteStundenmodellAb();
 
   const double jeLiter = liter > 0 ? 1 / liter : 0.0;
-  const double b1 = Grenzfaktor * (1 - m_zonen[0].Inhalt * jeLiter);
-  const double b2 = Grenzfaktor * (1 - (m_zonen[0].Inhalt + m_zonen[1].Inhalt) * jeLiter);
-  const double b3 = Grenzfaktor * (1 - (m_zonen[0].Inhalt + m_zonen[1].Inhalt + m_zonen[2].Inhalt) * jeLiter);
+  const double b1 = Grenzfaktor * (1 - m_teile[0].Inhalt * jeLiter);
+  const double b2 = Grenzfaktor * (1 - (m_teile[0].Inhalt + m_teile[1].Inhalt) * jeLiter);
+  const double b3 = Grenzfaktor * (1 - (m_teile[0].Inhalt + m_teile[1].Inhalt + m_teile[2].Inhalt) * jeLiter);
   const double ein = p.HFKeinaus, ab = p.HFKab;
   m_teilKollEinAus = ein > b1 ? 0 : (ein > b2 ? 1 : (ein >= b3 ? 2 : 3));
   m_teilKollAb = ab > b1 ? 0 : (ab >= b2 ? 1 : (ab >= b3 ? 2 : 3));

@@ -78,22 +78,13 @@ class TKombiSpWT : public TStdKombiSpeicher {
   // Insulation of lid and bottom used by the run [m].
   double DickeObenImLauf() const { return m_dickeOben; }
   // The tank's set temperature of the last hourly step [°C].
-  double AktuelleSolltemperatur() const { return m_solltemperatur; }
+  double AktuelleSolltemperatur() const { return m_sollStundenschritt; }
 
   static constexpr int32_t PruefModus = 777;
 
-  // A part of the hourly model.
-  struct TTeil {
-    double Inhalt = 0;      // [kg]
-    double Temperatur = 0;  // [°C]
-    double Verlust = 0;     // [W/K]
-    double kA = 0;          // its share of the hot-water exchanger [W/K]
-  };
-  const std::array<TTeil, 4>& Zonenmodell() const { return m_zonen; }
-  // The part (0 the top) holding the collector switch sensor and the
-  // collector cut-off sensor.
-  int32_t TeilKollEinAus() const { return m_teilKollEinAus; }
-  int32_t TeilKollAb() const { return m_teilKollAb; }
+  // The hourly model: each part holds its share of the hot-water
+  // exchanger's kA.
+  const std::array<TTeil, 4>& Zonenmodell() const { return m_teile; }
 
  private:
   // Refuses the run with the translated message.
@@ -103,28 +94,14 @@ class TKombiSpWT : public TStdKombiSpeicher {
   // Parts of the minute step; `je` turns a flow of all tanks [kg/s] into the
   // volume of one tank in the step [m3].
   void externerWarmwasserWT(const TKombiSchnittstelle& s, double je);
-  void externerKreis(const TKombiSchnittstelle& s, double je);
-  bool heizungsseite(const TKombiSchnittstelle& s, double je);
-  int32_t kesselseite(const TKombiSchnittstelle& s, double je);
-  void setzeErgebnis(int32_t index, double wert) { m_ergrecs[static_cast<size_t>(index)]->Wert = wert; }
-  void setzeFuehlerergebnis(int32_t index, TFuehlerrolle rolle, double wert) {
-    if (Fuehler(rolle) >= 0) setzeErgebnis(index, wert);
-  }
 
  protected:
   TKombiWTParameter m_parameter{};
   double m_kAWWgesamt = 0;
   double m_dickeOben = 0;
-  std::array<TTeil, 4> m_zonen{};
-  // 1 / (4180 Inhalt) of each part [K/J], and 1 / the content of each part
-  // with the one above it [1/kg] (at the lower part's place), so that the
-  // hour divides little.
-  std::array<double, 4> m_jeJoule{}, m_jePaar{};
-  int32_t m_teilKollEinAus = 0, m_teilKollAb = 0;
-  double m_solltemperatur = 0;
   // Step state of the minute run: the inlet of the drinking water and the
   // external exchanger's flows of the step.
   double m_wwEintritt = 0;
-  double m_wwGesamt = 0;   // the whole hot-water flow through the exchanger [kg/s]
+  double m_wwGesamt = 0;     // the whole hot-water flow through the exchanger [kg/s]
   double m_wwTankseite = 0;  // the tank-side flow of the external exchanger [kg/s]
 };

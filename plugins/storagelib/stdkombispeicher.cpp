@@ -164,6 +164,7 @@ void TStdKombiSpeicher::initrechne(bool voll, void* daten) {
   // A block's count of 0 would divide every flow by zero; the block itself
   // keeps what was stored.
   AnzahlSpeicher = std::max(int32_t{p.Anzahlspeicher}, 1);
+  m_jeTank = 1.0 / AnzahlSpeicher;
   m_zirkulation = m_auslegung != nullptr ? m_auslegung->mitZirkulation : p.Zirkulation;
   m_mitHeizung = m_auslegung != nullptr && m_auslegung->mitHeizung != 0;
   m_kesselmodus = m_auslegung != nullptr && m_auslegung->Kesselmodus != 0;
@@ -195,6 +196,7 @@ void TStdKombiSpeicher::initrechne(bool voll, void* daten) {
   WT2.VerlustUnten = p.VWTuRL;
 
   TRegister<AnzahlAnschlussrollen> anschluesse;
+  m_externHoehen = {p.hBeloben, p.hBelUnten, p.hEntOben, p.hEntUnten};
   if (m_externerKreis) {
     anschluesse.neu(AnsExternUnten, p.hBelUnten);
     anschluesse.neu(AnsExternOben, p.hBeloben);
@@ -265,14 +267,6 @@ void TStdKombiSpeicher::initrechne(bool voll, void* daten) {
   if (m_mitHeizung && !p.Hzgpuffer) korrektur(Anschluss(AnsHzgVL));
   AnzeigeRandOben = 10;
   AnzeigeRandUnten = 4;
-}
-
-bool TStdKombiSpeicher::LadezeitErlaubt(const TSimZeit& zeit) const {
-  return m_kombi->LadezeitUnbegrenzt || m_kombi->Ladestunden[static_cast<size_t>(zeit.Stunde % 24)] != 0;
-}
-
-double TStdKombiSpeicher::Solltemperatur(double wwSoll) const {
-  return m_kombi->SolltemperaturFest ? double{m_kombi->DTSoll} : wwSoll + m_kombi->DTSoll;
 }
 
 TNachheizAnforderung TStdKombiSpeicher::regleNachheizung(const TSimZeit& zeit, double hzgSoll, double wwSoll) {

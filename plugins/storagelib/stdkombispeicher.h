@@ -125,6 +125,18 @@ class TStdKombiSpeicher : public TStandardspeicher2 {
   // Writes the step's zone 3 and zone 1 temperatures into the rings of the
   // optimised backup.
   void schreibeRinge(const TSimZeit& zeit, double t3, double t1);
+  // A part of the coarse model of the hourly run; four of them, top first.
+  struct TTeil {
+    double Inhalt = 0;      // [kg]
+    double Temperatur = 0;  // [°C]
+    double Verlust = 0;     // [W/K]
+    double kA = 0;          // its share of a hot-water exchanger immersed in it [W/K]
+  };
+  // The part (0 the top) holding the collector switch sensor and the
+  // collector cut-off sensor.
+  int32_t TeilKollEinAus() const { return m_teilKollEinAus; }
+  int32_t TeilKollAb() const { return m_teilKollAb; }
+
   // The kept set points, -1 off.
   double WWNachheizSoll() const { return m_wwNHSoll; }
   double HzgNachheizSoll() const { return m_hzgNHSoll; }
@@ -134,7 +146,12 @@ class TStdKombiSpeicher : public TStandardspeicher2 {
  protected:
   // Result records by list position: the layered tank's five, then these.
   enum TErgebnis : int32_t {
-    ErgHzgRL = 5,
+    ErgSpVerluste,
+    ErgSpInhalt,
+    ErgSpUnten,
+    ErgSpMittel,
+    ErgSpOben,
+    ErgHzgRL,
     ErgKollEinAus,
     ErgKollAb,
     ErgNHWWEin,
@@ -182,9 +199,73 @@ class TStdKombiSpeicher : public TStandardspeicher2 {
   // carry and " " for the columns neither tank has a value for.
   void setzeGemeinsameSpalten(const char* art, const char* bezeichnung);
   // Backup charging may run in the step's hour.
-  bool LadezeitErlaubt(const TSimZeit& zeit) const;
+  bool LadezeitErlaubt(const TSimZeit& zeit) const {
+    return m_kombi->LadezeitUnbegrenzt || m_kombi->Ladestunden[static_cast<size_t>(zeit.Stunde % 24)] != 0;
+  }
   // The tank set temperature for the hot-water set temperature.
-  double Solltemperatur(double wwSoll) const;
+  double Solltemperatur(double wwSoll) const {
+    return m_kombi->SolltemperaturFest ? double{m_kombi->DTSoll} : wwSoll + m_kombi->DTSoll;
+  }
+
+  void setzeErgebnis(int32_t index, double wert) { m_ergrecs[static_cast<size_t>(index)]->Wert = wert; }
+  // A sensor's record, only where the tank has that sensor.
+  void setzeFuehlerergebnis(int32_t index, TFuehlerrolle rolle, double wert) {
+    if (Fuehler(rolle) >= 0) setzeErgebnis(index, wert);
+  }
+
+  // Parts of the minute step both tanks share. The record's flows are those
+  // of all tanks; `je` turns a flow [kg/s] into the volume of one tank in
+  // the step [m3].
+  // The surroundings, the collector exchanger, and no flow at any
+  // connection yet.
+  void nimmEingaengeAuf(const TKombiSchnittstelle& r);
+  // The external loop at its heights (m_externHoehen): charging enters at
+  // the top and leaves at the bottom, discharging the other way round;
+  // discharging wins when both flow.
+  void externerKreis(const TKombiSchnittstelle& r, double je);
+  // The heating side; answers whether it counts as running.
+  bool heizungsseite(const TKombiSchnittstelle& r, double je);
+  // The boiler side; answers the position of the connection the boiler's
+  // water leaves from, -1 when it heats the inner tank through its
+  // exchanger.
+  int32_t kesselseite(const TKombiSchnittstelle& r, double je);
+  // The sensors into the record.
+  void schreibeFuehler(TKombiSchnittstelle& r) const;
+  // The outlets of the collector, boiler, heating and external loop after
+  // the layered tank's step, and whether the collector may charge.
+  void schreibeAustritte(TKombiSchnittstelle& r, bool heizungAktiv, int32_t kesselAus) const;
+  // The backup request `a` and the powers; `warmwasser` the hot water's
+  // temperature before its outlet correction [°C].
+  void schreibeAnforderung(TKombiSchnittstelle& r, const TNachheizAnforderung& a, double warmwasser,
+                           bool heizungAktiv) const;
+  // The combination tanks' records of the step.
+  void schreibeSchrittergebnisse(const TKombiSchnittstelle& r, bool heizungAktiv);
+
+  // The hourly step both tanks share (kombistunde.h), around the draw,
+  // which each tank models in its own way on the hour's temperatures `t`:
+  // beginneStunde takes one tank's share of the record and applies the
+  // losses and the circulation; beendeStunde the heating (its flow carrying
+  // at most `heizfaktor` times its heat capacity flow over the hour), the
+  // mixing of inverted parts, the collector heat, the backup, the outputs,
+  // the records, and keeps the temperatures in the model.
+  struct TStunde {
+    double n = 1, dt = 0, jeSekunde = 0;             // tanks, the step [s] and one over it
+    double mWW = 0, mHzg = 0;                        // one tank's flows [kg/s]
+    double angebot = 0, bedarf = 0, verfuegbar = 0;  // one tank's collector offer, heating demand, backup [W]
+    double verlust = 0;                              // the losses of the hour [W]
+    std::array<double, 4> start{};                   // the parts' temperatures at the hour's start [°C]
+    std::array<double, 4> t{};                       // and as the stages leave them [°C]
+  };
+  TStunde beginneStunde(const TSimZeit& zeit, const TKombiSchnittstelle& r);
+  // `pww` the drinking water's power [W] and `tww` its temperature [°C].
+  void beendeStunde(const TSimZeit& zeit, TKombiSchnittstelle& r, TStunde& s, double pww, double tww,
+                    double heizfaktor);
+  // Per part from m_teile: kelvin per joule and one over the content of the
+  // part and the one above it (at the lower part's place) with the shares
+  // of both in their mean, and one over the whole content, so that the hour
+  // divides little. A part without water
+  // takes no heat and shares none.
+  void leiteStundenmodellAb();
 
   TKombiParameter* m_kombi = nullptr;  // the derived class's block
   TKombiAuslegung* m_auslegung = nullptr;
@@ -199,4 +280,18 @@ class TStdKombiSpeicher : public TStandardspeicher2 {
   double m_wwNHSoll = -1, m_hzgNHSoll = -1;
   double m_effektivSoll = 0;
   std::array<double, Ringlaenge> m_ringT3{}, m_ringT1{};
+  // Heights of the external loop: charging upper and lower, discharging
+  // upper and lower; a derived class may move them.
+  std::array<double, 4> m_externHoehen{};
+  // The hourly model and what its set-up derives.
+  std::array<TTeil, 4> m_teile{};
+  std::array<double, 4> m_jeJoule{}, m_jePaar{};  // [K/J], [1/kg]
+  // The shares of the part above and of the lower part in the mean of a
+  // pair (at the lower part's place).
+  std::array<double, 4> m_gewichtOben{}, m_gewichtUnten{};
+  double m_jeGesamtinhalt = 0;  // [1/kg]
+  double m_jeTank = 1;          // one over the number of tanks
+  int32_t m_teilKollEinAus = 0, m_teilKollAb = 0;
+  // The backup set temperature of the last hourly step.
+  double m_sollStundenschritt = 0;
 };

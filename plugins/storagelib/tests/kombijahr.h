@@ -1,10 +1,11 @@
-// The tank-in-tank combination tank for the tests and the benchmarks: the
-// class with its run state open, and small stand-ins for the combination
-// store's system that fill its step record every step: a collector loop that
-// heats by the sun and stops when the tank forbids charging, a boiler that
-// answers the tank's request in the next step, a heating circuit in the
-// heating season, draws in the morning, at noon and in the evening, and a
-// circulation by day.
+// The combination tanks for the tests and the benchmarks, with small
+// stand-ins for the combination store's system that fill a tank's step
+// record every step: a collector loop that heats by the sun and stops when
+// the tank forbids charging, a boiler that answers the tank's request in the
+// next step, a heating circuit in the heating season, draws in the morning,
+// at noon and in the evening, and a circulation by day. The year tanks sum
+// the heat that passed their boundary; how the hot water leaves is each
+// tank's own.
 #pragma once
 
 #include <algorithm>
@@ -16,6 +17,7 @@
 #include "plugins/basis/stdkomp.h"
 #include "plugins/storagelib/kombisptank.h"
 #include "plugins/storagelib/tests/fremderblock.h"
+#include "plugins/storagelib/tests/kombiwtspeicher.h"
 
 class TOffenerKombiSpTank : public TMitFremdemBlock<TKombiSpTank> {
  public:
@@ -46,16 +48,22 @@ class TOffenerKombiSpTank : public TMitFremdemBlock<TKombiSpTank> {
   double Inhalt() const { return Mitteltemperatur * (Volumen + Innentank.Volumen()) * 1000 * 4180; }
 };
 
-// The tank of the year runs: 10 m² and 0.2 m³ a day with the specific
-// defaults give 0.5 m³ with an inner tank of 0.04 m³; heating with return
-// raising. `modell42`: the refined model, the collector charging the inner
-// tank and the boiler heating it through its exchanger.
-inline void RichteJahreskombiEin(TKombiSpTank& tank, TKombiAuslegung& auslegung, bool modell42) {
+// The store of the year runs: 10 m² and 0.2 m³ a day, which with the
+// specific defaults give 0.5 m³; heating with return raising and
+// circulation.
+inline void RichteJahresauslegungEin(TKombiAuslegung& auslegung) {
   auslegung.Kollektorflaeche = 10;
   auslegung.Tagesverbrauch = 0.2;
   auslegung.mitHeizung = 1;
   auslegung.mitZirkulation = 1;
   auslegung.Zirkulationswert = 20;
+}
+
+// The tank-in-tank store of the year runs, with an inner tank of 0.04 m³.
+// `modell42`: the refined model, the collector charging the inner tank and
+// the boiler heating it through its exchanger.
+inline void RichteJahreskombiEin(TKombiSpTank& tank, TKombiAuslegung& auslegung, bool modell42) {
+  RichteJahresauslegungEin(auslegung);
   TKombiParameter& p = tank.TankParameter().Kombi;
   if (!modell42) return;
   p.Modell_4_2 = 1;
@@ -152,9 +160,10 @@ struct TKombibilanz {
   double Durchsatz = 0;  // the magnitudes of all terms
 };
 
-// The tank stepped with the system's record; it sums its heats by the
-// uncorrected outlets.
-class TJahreskombi : public TOffenerKombiSpTank {
+// A combination tank stepped with the system's record; it sums its heats
+// by the uncorrected outlets, those of the hot water as the tank makes it.
+template <typename Offen>
+class TJahresKombispeicher : public Offen {
  public:
   TKombibetrieb* Betrieb = nullptr;  // not owned
   TKombibilanz Bilanz;
@@ -162,39 +171,81 @@ class TJahreskombi : public TOffenerKombiSpTank {
 
   void init(bool voll, const std::string& name, TFensterHandleRef fenster, TAbstractKomp* owner, int32_t x,
             int32_t y) override {
-    TOffenerKombiSpTank::init(voll, name, fenster, owner, x, y);
-    RegistriereSchrittzustand(&Bilanz, sizeof Bilanz);
+    Offen::init(voll, name, fenster, owner, x, y);
+    this->RegistriereSchrittzustand(&Bilanz, sizeof Bilanz);
   }
   void initrechne(bool voll, void*) override {
-    TOffenerKombiSpTank::initrechne(voll, &Betrieb->Auslegung);
+    Offen::initrechne(voll, &Betrieb->Auslegung);
     if (voll) Bilanz = {};
   }
   void rechne(const TSimZeit& zeit, void*) override {
     ++Aufrufe;
     TKombiSchnittstelle& r = Betrieb->Schritt;
-    TOffenerKombiSpTank::rechne(zeit, &r);
-    const double s = zeit.Schritt * 60.0, n = AnzahlSpeicher;
-    const auto summe = [&](double& wohin, double joule) {
-      wohin += joule;
-      Bilanz.Durchsatz += std::fabs(joule);
-    };
-    if (r.mKoll > 0) summe(Bilanz.Kollektor, r.mKoll * 4180 * (r.TKollVL - WT2.Austritt) * s);
+    Offen::rechne(zeit, &r);
+    const double s = zeit.Schritt * 60.0;
+    if (r.mKoll > 0) summe(Bilanz.Kollektor, r.mKoll * 4180 * (r.TKollVL - this->WT2.Austritt) * s);
     // Boiler and heating leave together through the tank with return
     // raising; their difference is that of the unmixed outlets.
     summe(Bilanz.Kessel, r.mKessel * 4180 * (r.TKesselVL - r.TKesselRL) * s);
     summe(Bilanz.Heizung, r.PHzg * s);
+    summiereWarmwasser(r, s, this->AnzahlSpeicher);
+    summe(Bilanz.Verluste, this->Gesamtverlust * s);
+  }
+
+ protected:
+  void summe(double& wohin, double joule) {
+    wohin += joule;
+    Bilanz.Durchsatz += std::fabs(joule);
+  }
+  // The hot water's and the circulation's heat of a step of `s` seconds,
+  // `n` tanks.
+  virtual void summiereWarmwasser(const TKombiSchnittstelle& r, double s, double n) = 0;
+};
+
+// The tank-in-tank store: the inner zones give the hot water and, by their
+// withdrawal power, the circulation.
+class TJahreskombi : public TJahresKombispeicher<TOffenerKombiSpTank> {
+ protected:
+  void summiereWarmwasser(const TKombiSchnittstelle& r, double s, double n) override {
     summe(Bilanz.Warmwasser, r.PWW * s);
     summe(Bilanz.Zirkulation, Innentank.Entnahmeleistung * n * s);
-    summe(Bilanz.Verluste, Gesamtverlust * s);
   }
 };
 
-// Both made ready for a run of the year tank outside a system.
-inline void BereiteKombilaufVor(TKombibetrieb& betrieb, TOffenerKombiSpTank& tank, bool modell42) {
+// The exchanger store of the year runs.
+inline void RichteJahresWTEin(TKombiSpWT& tank, TKombiAuslegung& auslegung, bool modell42) {
+  RichteJahresauslegungEin(auslegung);
+  tank.WTParameter().Kombi.Modell_4_2 = modell42 ? 1 : 0;
+}
+
+// The exchanger store: the immersed exchanger heats the drinking water and
+// the circulation's return, or the external exchanger takes its heat
+// through its connections.
+class TJahresKombiWT : public TJahresKombispeicher<TOffenerKombiSpWT> {
+ protected:
+  void summiereWarmwasser(const TKombiSchnittstelle& r, double s, double n) override {
+    if (WTParameter().Kombi.WTWWExtern) {
+      // What the external exchanger's connections took from the tank.
+      double entnommen = 0;  // [m3 K]
+      for (const auto rolle : {AnsWWExternAus, AnsWWExternRL, AnsWWExternRLOben})
+        entnommen -= VolumenAn(rolle) * AustrittAn(rolle);
+      summe(Bilanz.Warmwasser, entnommen * 1000 * 4180 * n);
+    } else if (WT1.Durchfluss > 0) {
+      // The drinking water and the circulation's return take the exchanger's heat.
+      summe(Bilanz.Warmwasser, r.PWW * s);
+      summe(Bilanz.Zirkulation, r.mZirk * 4180 * (WT1.Austritt - r.TZirkRL) * s);
+    }
+  }
+};
+
+// Both made ready for a run of a year tank outside a system; `einrichten`
+// sets up the tank and the set-up record after the defaults.
+template <typename Speicher, typename F>
+void BereiteKombilaufVor(TKombibetrieb& betrieb, Speicher& tank, F einrichten) {
   betrieb.init(true, "Betrieb", nullptr, nullptr, 0, 0);
   tank.init(true, "Kombispeicher", nullptr, nullptr, 0, 0);
   tank.setzedefaultwerte(0, nullptr);
-  RichteJahreskombiEin(tank, betrieb.Auslegung, modell42);
+  einrichten(tank, betrieb.Auslegung);
   betrieb.initrechne(true, nullptr);
   tank.initrechne(true, &betrieb.Auslegung);
 }
@@ -202,7 +253,7 @@ inline void BereiteKombilaufVor(TKombibetrieb& betrieb, TOffenerKombiSpTank& tan
 // The year tank through a day of May in six-minute steps: the sun and the
 // draws leave the zones and the layers at different temperatures.
 inline void SimuliereMaitag(TKombibetrieb& betrieb, TOffenerKombiSpTank& tank) {
-  BereiteKombilaufVor(betrieb, tank, false);
+  BereiteKombilaufVor(betrieb, tank, [](TKombiSpTank& t, TKombiAuslegung& a) { RichteJahreskombiEin(t, a, false); });
   for (int32_t minute = 130 * 1440; minute < 131 * 1440; minute += 6) {
     TSimZeit zeit;
     zeit.Schritt = 6;

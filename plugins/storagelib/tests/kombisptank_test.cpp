@@ -258,12 +258,12 @@ TEST_F(KombiSpTankTest, TheHourlyModelSharesTheOuterWaterAndItsLosses) {
   const auto& teile = tank->Tankmodell();
   double liter = 0, verlust = 0;
   for (const auto& t : teile) {
-    liter += t.Liter;
+    liter += t.Inhalt;
     verlust += t.Verlust;
   }
   EXPECT_NEAR(liter, 460, 1e-9);
-  EXPECT_NEAR(teile[0].Liter, (1 - 0.62609) * 460, 0.01);
-  EXPECT_NEAR(teile[2].Liter, 0.42029 / 2 * 460, 0.01);
+  EXPECT_NEAR(teile[0].Inhalt, (1 - 0.62609) * 460, 0.01);
+  EXPECT_NEAR(teile[2].Inhalt, 0.42029 / 2 * 460, 0.01);
   const TKombiParameter& p = tank->TankParameter().Kombi;
   EXPECT_NEAR(verlust, 2 * tank->UADeckel + tank->UAWand + p.VBRL + p.VBVL + p.VWTuVL + p.VWTuRL, 1e-12);
   EXPECT_EQ(teile[0].Temperatur, 50);

@@ -225,7 +225,7 @@ class KombiSpWTStunde : public KombiSpWTTest {
     p().Anzahlspeicher = tanks;
     tank->initrechne(true, &auslegung);
     const double t[] = {60, 50, 40, 30};
-    for (size_t k = 0; k < 4; ++k) tank->m_zonen[k].Temperatur = t[k];
+    for (size_t k = 0; k < 4; ++k) tank->m_teile[k].Temperatur = t[k];
   }
   double inhaltJ() const {
     double e = 0;

@@ -9,7 +9,7 @@ class TOffenerKombiSpWT : public TMitFremdemBlock<TKombiSpWT> {
  public:
   using TKombiSpWT::m_ergrecs;
   using TKombiSpWT::m_texte;
-  using TKombiSpWT::m_zonen;
+  using TKombiSpWT::m_teile;
   using TStandardspeicher2::Anschlusstabelle;
   using TStandardspeicher2::AnzahlAnschluesse;
   using TStandardspeicher2::AnzahlSpeicher;
