@@ -23,6 +23,7 @@
 #include "plugins/collectorlib/kollektorfelder2wt.h"
 #include "plugins/collectorlib/kollektorkreis06.h"
 #include "plugins/collectorlib/solarkreis.h"
+#include "plugins/collectorlib/waermenetz.h"
 #include "plugins/collectorlib/tests/kollektorumgebung.h"
 #include "plugins/basis/tests/testanlage.h"
 #include "plugins/presetlib/wetter.h"
@@ -30,7 +31,8 @@
 #include "plugins/storagelib/externerwt.h"
 
 // collectorlib's classes, the weather component and the external heat
-// exchanger by registered name.
+// exchanger by registered name (the pipe network too, which a solar circuit
+// keeps only under a local-heating owner).
 inline TAbstractKomp* FeldFabrik(const std::string& gruppe, const std::string& klasse) {
   if (TAbstractKomp* k = KollektorFabrik(gruppe, klasse)) return k;
   TAbstractKomp* neu = nullptr;
@@ -46,6 +48,8 @@ inline TAbstractKomp* FeldFabrik(const std::string& gruppe, const std::string& k
     neu = new TexternerWT;
   else if (GleichOhneGross(klasse, "TWetter"))
     neu = new TWetter;
+  else if (GleichOhneGross(klasse, "Twaermenetz"))
+    neu = new Twaermenetz;
   if (neu) ++Pfade().Urkompindex;
   return neu;
 }
