@@ -9,6 +9,7 @@
 #include "plugins/collectorlib/dlg/roehrenkollektordlg.h"
 #include "plugins/collectorlib/dlg/solarkreisdlg.h"
 #include "plugins/collectorlib/dlg/stdkollektordlg.h"
+#include "plugins/collectorlib/dlg/waermenetzdlg.h"
 
 namespace {
 
@@ -26,6 +27,7 @@ const TDialogeintrag Kollektordialoge[] = {
     {"TKollektorfeld2WTDlg", ZeigeKollektorfeld2WTDlg},
     {"TKollektorkreis06Dlg", ZeigeKollektorkreis06Dlg},
     {"TSolarkreisDlg", ZeigeSolarkreisDlg},
+    {"Twaermenetzdlg", ZeigeWaermenetzdlg},
 };
 
 std::shared_ptr<TAbstractParameterDialogBuilder> kollektorbuilder() {

@@ -8,6 +8,8 @@
 
 #include "foundation/anlagen/anlagenstatus.h"
 #include "foundation/anlagen/vorgabesatz.h"
+#include "foundation/kern/fehler.h"
+#include "foundation/komponenten/komponentenpuffer.h"
 #include "foundation/komponenten/schrittzustand.h"
 #include "plugins/basis/tests/testbild.h"
 #include "plugins/collectorlib/solarkreis.h"
@@ -342,6 +344,29 @@ TEST_F(SolarkreisNetzTest, ZeichnungUndTreffer) {
   gefunden = nullptr;
   EXPECT_FALSE(sk->isSelected({9, 20}, gefunden));
   EXPECT_EQ(gefunden, nullptr);
+}
+
+// The network's place takes the network only: a stored circuit with another
+// class there is refused, naming the place.
+TEST_F(SolarkreisNetzTest, FremdeKlasseImNetzplatzWirdAbgelehnt) {
+  TKomponentenpuffer puffer;
+  sk->speichern(puffer);
+  std::string bytes(reinterpret_cast<const char*>(puffer.Daten()), puffer.Anzahl());
+  const size_t stelle = bytes.find("Twaermenetz");
+  ASSERT_NE(stelle, std::string::npos);
+  bytes[stelle + 10] = 'x';
+  TKomponentenpuffer fremd;
+  fremd.Schreibe(bytes.data(), bytes.size());
+  fremd.ZurueckAuf(0);
+  TAbstractKomp* k = FeldFabrik("Solarkreis", "TSolarkreis");
+  try {
+    k->laden(true, &owner, fremd, nullptr);
+    ADD_FAILURE() << "geladen";
+  } catch (const QuelException& fehler) {
+    EXPECT_EQ(fehler.Nummer(), FehlerUnterkomponenteNichtLadbar);
+    EXPECT_NE(std::string(fehler.what()).find("Platz 1"), std::string::npos) << fehler.what();
+  }
+  GibKomponenteFrei(k);
 }
 
 }  // namespace

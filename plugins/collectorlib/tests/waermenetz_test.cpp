@@ -19,6 +19,7 @@
 #include "foundation/anlagen/vorgabesatz.h"
 #include "foundation/berichte/tests/goldvergleich.h"
 #include "foundation/einstellungen/pfade.h"
+#include "foundation/kern/fehler.h"
 #include "foundation/kern/meldungen.h"
 #include "foundation/komponenten/komponentenpuffer.h"
 #include "foundation/komponenten/schrittzustand.h"
@@ -100,6 +101,18 @@ TEST_F(WaermenetzTest, IdentitaetUndGespeicherterBlock) {
   geladen.speichern(wieder);
   ASSERT_EQ(wieder.Anzahl(), puffer.Anzahl());
   EXPECT_EQ(std::memcmp(wieder.Daten(), puffer.Daten(), puffer.Anzahl()), 0);
+}
+
+// The detail key renames the results; a record of another size is refused.
+TEST_F(WaermenetzTest, DetailschluesselUndFalscherSatz) {
+  ShortString<255> schluessel;
+  schluessel = "SN";
+  netz.setparams(&schluessel);
+  std::string gesetzt;
+  netz.getDetailschluessel(gesetzt);
+  EXPECT_EQ(gesetzt, "SN");
+  double falsch = 0;
+  EXPECT_THROW(netz.setparams(&falsch), QuelException);
 }
 
 // The section of a solar circuit's template: the insulation over the outer
