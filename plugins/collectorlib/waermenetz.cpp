@@ -65,7 +65,9 @@ std::string ZahlSechsStellen(double wert) {
 
 Tverlegeart::Tverlegeart() : m_texte{_("im Freien"), _("im Erdreich"), _("im GebaEude")} {}
 
-const std::string& Tverlegeart::Text(uint8_t art) const { return m_texte[std::min<size_t>(art, m_texte.size() - 1)]; }
+const std::string& Tverlegeart::Text(uint8_t art) const {
+  return m_texte[art < m_texte.size() ? art : uint8_t{VerlegtImErdreich}];
+}
 
 uint8_t Tverlegeart::Art(const std::string& text) const {
   const auto gefunden = std::find(m_texte.begin(), m_texte.end(), text);

@@ -74,6 +74,7 @@ QUEL_OFFSET(TWaermenetzParameter, Ruecklauf, 4824);
 class Tverlegeart {
  public:
   Tverlegeart();
+  // The text of a kind; a kind outside the list gives the ground's.
   const std::string& Text(uint8_t art) const;
   const std::vector<std::string>& Liste() const { return m_texte; }
   // The list position of the text; any other text is laid in the ground.

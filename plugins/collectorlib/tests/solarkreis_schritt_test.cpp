@@ -1,10 +1,14 @@
 // The solar circuit's minute step on stand-in loops whose outlet, flow and
 // power the test sets: the mixing of the loops, a step without flow, the
-// daily maximum, and the passes through the circuit's exchanger.
+// daily maximum, the passes through the circuit's exchanger, and the
+// network mode under a local-heating owner.
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
+
+#include <pugixml.hpp>
 
 #include "foundation/anlagen/anlagenstatus.h"
 #include "foundation/anlagen/vorgabesatz.h"
@@ -279,6 +283,13 @@ TEST_F(SolarkreisNetzTest, DasNetzStehtImPlatzNullUndBenenntSeineErgebnisse) {
   EXPECT_DOUBLE_EQ(status.LaengeSolarnetz, 20.0);
   EXPECT_DOUBLE_EQ(status.VolumenSolarnetz, Twaermenetz::Summen(netz->Parameter()).Volumen);
   EXPECT_EQ(status.LaengeNahwaermenetz, 0.0);
+  // The report names the network among the circuit's parts.
+  pugi::xml_document dokument;
+  pugi::xml_node bericht = dokument.append_child("Projektbericht");
+  sk->SchreibeBericht(bericht);
+  std::ostringstream text;
+  dokument.save(text);
+  EXPECT_NE(text.str().find("Solarnetz"), std::string::npos);
 }
 
 // On at 8 K above the reference, kept down to 3 K, never without loop flow;
