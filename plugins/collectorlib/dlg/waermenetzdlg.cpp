@@ -31,7 +31,6 @@ namespace {
 
 constexpr int KopfHoehe = 44;        // of the grids' header row [pixels]
 constexpr int NummernBreite = 14;    // of the row-number column [pixels]
-constexpr int Verschmaelerung = 15;  // taken from every column after auto-sizing [pixels]
 constexpr double VerlegungFaktor = 1.5;
 
 // The section's values by grid column 1 to 5.
@@ -199,10 +198,12 @@ Twaermenetzdlg::Twaermenetzdlg(QWidget* eltern) : TParameterDlggross(eltern) {
 
 TNetzRaster* Twaermenetzdlg::neuesRaster(const char* name) {
   auto* raster = Benannt(new TNetzRaster, name);
+  // The unit on a line of its own under the caption, in the header's two
+  // lines.
   QStringList kopf{QString()};
   for (const char* text : {N_("RohlaEnge"), N_("Durchmesser"), N_("Wanddicke"), N_("DaEmmdicke")})
-    kopf << QtText(Uebersetze(text) + " [m]");
-  kopf << QtText(_("Lambda DaEmmung") + " [W/mK]") << QtText(_("Verlegung"));
+    kopf << QtText(Uebersetze(text) + "\n[m]");
+  kopf << QtText(_("Lambda DaEmmung") + "\n[W/mK]") << QtText(_("Verlegung"));
   raster->setHorizontalHeaderLabels(kopf);
   raster->horizontalHeader()->setFixedHeight(KopfHoehe);
   raster->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
@@ -240,9 +241,9 @@ void Twaermenetzdlg::fuelleRaster(TNetzRaster& raster, const TRohrabschnitt* abs
     raster.setItem(zeile, TNetzRaster::SpalteVerlegung, new QTableWidgetItem(QtText(m_verlegung.Text(a.Verlegung))));
   }
   nummeriere(raster);
+  // Auto-sized, the number columns keep their captions whole; the laying
+  // column is wider for its drop-down list.
   raster.resizeColumnsToContents();
-  for (int spalte = 1; spalte < TNetzRaster::Spalten; ++spalte)
-    raster.setColumnWidth(spalte, std::max(raster.columnWidth(spalte) - Verschmaelerung, 0));
   raster.setColumnWidth(TNetzRaster::SpalteVerlegung,
                         static_cast<int>(raster.columnWidth(TNetzRaster::SpalteVerlegung) * VerlegungFaktor));
   raster.setColumnWidth(0, std::max(NummernBreite, raster.columnWidth(0)));
