@@ -106,13 +106,9 @@ void Twaermenetz::initpaint(TPunkt ursprung, TPunkt& untenRechts, bool flag) {
 void Twaermenetz::paintsimul(TZeichenflaeche* flaeche) {
   TBild* bild = getBild();
   if (flaeche == nullptr || bild == nullptr) return;
-  const int32_t breite = bild->Breite(), hoehe = bild->Hoehe();
-  if (!m_arbeitsbild || m_arbeitsbild->Breite() != breite || m_arbeitsbild->Hoehe() != hoehe)
-    m_arbeitsbild = NeuesBild(breite, hoehe);
-  if (!m_arbeitsbild) return;
-  TZeichenflaeche& arbeit = m_arbeitsbild->Zeichenflaeche();
-  arbeit.KopiereBild({0, 0, breite, hoehe}, *bild);
-  const auto balken = [&arbeit](const TRechteck& r, double grad) { arbeit.FuelleRechteck(r, Temperaturfarbe(grad)); };
+  TZeichenflaeche* arbeit = Arbeitskopie(m_arbeitsbild, *bild);
+  if (arbeit == nullptr) return;
+  const auto balken = [arbeit](const TRechteck& r, double grad) { arbeit->FuelleRechteck(r, Temperaturfarbe(grad)); };
   balken(BalkenVL, m_zustand.VL.TKnoten);
   balken(BalkenRL, m_zustand.RL.TKnoten);
   flaeche->KopiereBild(m_bereich, *m_arbeitsbild);
