@@ -219,6 +219,16 @@ void ZeichneKeilsymbol(TZeichenflaeche& flaeche, const TRechteck& r) {
   flaeche.SetzePinsel(pinsel);
 }
 
+TZeichenflaeche* Arbeitskopie(std::unique_ptr<TBild>& arbeitsbild, TBild& bild) {
+  const int32_t breite = bild.Breite(), hoehe = bild.Hoehe();
+  if (!arbeitsbild || arbeitsbild->Breite() != breite || arbeitsbild->Hoehe() != hoehe)
+    arbeitsbild = NeuesBild(breite, hoehe);
+  if (!arbeitsbild) return nullptr;
+  TZeichenflaeche& arbeit = arbeitsbild->Zeichenflaeche();
+  arbeit.KopiereBild({0, 0, breite, hoehe}, bild);
+  return &arbeit;
+}
+
 TFarbe Temperaturfarbe(double grad) {
   // The scale starts at -20 °C; NaN counts as 0 °C.
   const double gerundet = std::isnan(grad) ? 0.0 : std::clamp(std::nearbyint(grad), 0.0, 100.0);

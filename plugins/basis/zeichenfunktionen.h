@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 
 #include "foundation/komponenten/zeichnen.h"
 
@@ -61,6 +62,11 @@ void kopiereBildTransparent(TBild& quelle, TBild& ziel, int32_t x, int32_t y);
 // at half the height and on to the bottom left corner. Pen and brush are as
 // before afterwards.
 void ZeichneKeilsymbol(TZeichenflaeche& flaeche, const TRechteck& r);
+
+// The surface to draw a live state on: `arbeitsbild` made anew when it is
+// missing or of another size than `bild`, and `bild` copied onto it;
+// nullptr when no picture can be made.
+TZeichenflaeche* Arbeitskopie(std::unique_ptr<TBild>& arbeitsbild, TBild& bild);
 
 // The colour of a temperature in the live drawing of tanks, boilers,
 // exchangers and heating circuits: the temperature rounded to whole degrees

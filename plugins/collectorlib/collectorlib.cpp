@@ -22,6 +22,7 @@
 #include "plugins/collectorlib/kollkreis.h"
 #include "plugins/collectorlib/roehrenkollektor.h"
 #include "plugins/collectorlib/solarkreis.h"
+#include "plugins/collectorlib/waermenetz.h"
 #include "plugins/solarbasis/verschattung.h"
 
 namespace {
@@ -49,7 +50,7 @@ const TKlassenEintrag klassentabelle[32] = {
     zeile(ZeileAbsorberMatte, erzeuge<TAbsorberMatte>),         // 8  TAbsorberMatte
     {"kollektorfelder1", "TKollSchwerkraft", nullptr},          // 9  TKollSchwerkraft
     zeile(ZeileSolarkreis, erzeuge<TSolarkreis>),               // 10 TSolarkreis
-    {"waermenetz", "Twaermenetz", nullptr},                     // 11 Twaermenetz
+    zeile(ZeileWaermenetz, erzeuge<Twaermenetz>),               // 11 Twaermenetz
     zeile(ZeileKollektorkreis06, erzeuge<TKollektorkreis06>),   // 12 TKollektorkreis06
     {"", "", nullptr},                                          // 13
     {"", "", nullptr},                                          // 14

@@ -15,6 +15,7 @@
 #include "foundation/komponenten/dialogtabelle.h"
 #include "foundation/komponenten/komponentenfabrik.h"
 #include "plugins/basis/pluginfunktionen.h"
+#include "plugins/solarbasis/kollektorfunktionen.h"
 
 namespace {
 
@@ -55,6 +56,7 @@ void TSolarkreis::init(bool voll, const std::string& name, TFensterHandleRef fen
                        int32_t x, int32_t y) {
   std::fill(std::begin(m_kreise), std::end(m_kreise), nullptr);
   m_wt = nullptr;
+  m_netz = nullptr;
   TStdKomp::init(voll, name, fenster, owner, x, y);
   Parameterblock = &m_parameter;
   Kennung.Parametergroesse = sizeof m_parameter;
@@ -91,12 +93,15 @@ void TSolarkreis::setzekomponenten() {
   const auto platz = [this](size_t i) {
     return m_unterkomponenten.size() > i ? m_unterkomponenten[i].get() : nullptr;
   };
-  // Standard mode: the network is not used (and cannot be created yet).
-  if (m_unterkomponenten.size() > PlatzNetz) m_unterkomponenten[PlatzNetz].reset();
-  // Under a system of the type "omniTAR" the loops keep their own
-  // exchangers (its label stays empty as everywhere).
+  const bool netzbetrieb = !ohneNetz();
+  // Outside the network mode the network is not used.
+  if (!netzbetrieb && m_unterkomponenten.size() > PlatzNetz) m_unterkomponenten[PlatzNetz].reset();
+  m_netz = dynamic_cast<Twaermenetz*>(platz(PlatzNetz));
+  // In network mode, and under a system of the type "omniTAR", the loops
+  // keep their own exchangers (that system's label stays empty as
+  // everywhere).
   TAbstractKomp* owner = getmyowner();
-  const bool eigeneWT = owner != nullptr && owner->getKennungPtr()->Typ.str() == OwnerMitKreisWT;
+  const bool eigeneWT = netzbetrieb || (owner != nullptr && owner->getKennungPtr()->Typ.str() == OwnerMitKreisWT);
   for (size_t i = 0; i < MaxKreise; ++i) {
     m_kreise[i] = dynamic_cast<TKollektorkreis06*>(platz(ErsterKreis + i));
     TKollektorkreis06* kreis = m_kreise[i];
@@ -144,6 +149,14 @@ void TSolarkreis::setparams(TSatz daten) {
     TKollektorkreis06Konfig konfig = *satz;
     m_kreise[i]->setparams(&konfig);
   }
+  if (m_netz == nullptr) return;
+  m_netz->setDetailschluessel("SN");
+  ErgrecNamenMitDetail(*m_netz);
+}
+
+bool TSolarkreis::ohneNetz() {
+  TAbstractKomp* owner = getmyowner();
+  return owner == nullptr || owner->getKennungPtr()->Klassenname.str() != KlasseNetzbetrieb;
 }
 
 void TSolarkreis::getparams(TSatz daten) {
@@ -299,11 +312,19 @@ void TSolarkreis::verbergen() {
 
 // The daily maximum of the collector temperatures is always written. A
 // circuit without exchanger also leaves itself out (as id 4) and, for a 0,
-// writes none of its other results. (The network would follow the same
-// byte; it does not exist in standard mode.)
+// writes none of its other results. The network follows the byte in its
+// management flags; the id itself reaches it with the other places.
 void TSolarkreis::schalteErgebnisse(uint8_t ein) {
   Ergrec& maximum = *m_ergrecs[ErgTKollMax];
   if (!IstAktiv(maximum)) maximum.Ausgabe = ErgrecAusgeben;
+  if (m_netz != nullptr) {
+    TVerwaltungsrec v;
+    m_netz->getVerwaltungsrec(v);
+    v.Flag[0] = v.Flag[2] = v.Flag[3] = ein;
+    v.Flag2[1] = ein;
+    v.MitBezeichnung = ein;
+    m_netz->setVerwaltungsrec(v);
+  }
   if (m_wt != nullptr) return;
   verbergen();
   if (ein != 0) return;

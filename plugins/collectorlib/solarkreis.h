@@ -2,9 +2,15 @@
 // loops in parallel whose flows are mixed and sent to the system's store,
 // directly or through one external heat exchanger.
 //
-// Places: 0 the pipe network (empty: the network mode is not available
-// yet, so the circuit always works in standard mode), 1 to 6 the loops (any
-// of them may be empty), 7 the external heat exchanger (empty unless added).
+// Places: 0 the pipe network (empty outside the network mode), 1 to 6 the
+// loops (any of them may be empty), 7 the external heat exchanger (empty
+// unless added).
+//
+// The owner decides the mode whenever it matters: under an owner of the
+// class "TSNahwaerme" (a solar local-heating system) the loops keep their
+// own exchangers and reach the store through the pipe network; under any
+// other owner, or none, they feed the store directly or through the
+// circuit's exchanger.
 #pragma once
 
 #include <cstdint>
@@ -16,11 +22,14 @@
 #include "plugins/basis/stdkomp.h"
 #include "plugins/collectorlib/kollektorklassen.h"
 #include "plugins/collectorlib/kollektorkreis06.h"
+#include "plugins/collectorlib/waermenetz.h"
 
 inline constexpr TKlassenzeile ZeileSolarkreis{"Solarkreis", "Tsolarkreis", 10};
 // The scheme picture of three or more loops, in the folder of the standard
 // pictures.
 inline constexpr const char* SammelbildKreise = "n-kollektorkreise.bmp";
+// The owner class under which the circuit works through its pipe network.
+inline constexpr const char* KlasseNetzbetrieb = "TSNahwaerme";
 
 #pragma pack(push, 1)
 // The circuit's stored parameters. Several of them are only carried for the
@@ -132,9 +141,12 @@ class TSolarkreis : public TStdKomp {
   // number; the exchanger where the loops' joined pipes end, its primary
   // connections on them. The extent ends 10 pixels left of where the pipes
   // leave the circuit (the exchanger's right edge), at the loops' bottom.
+  // In network mode the loops stand 200 pixels apart and the extent is the
+  // circuit's whole picture.
   void initpaint(TPunkt ursprung, TPunkt& untenRechts, bool flag) override;
   // With the exchanger the base's test; without, the loops' and exchanger's
-  // own, the circuit itself never selected.
+  // own, the circuit itself never selected. In network mode the circuit is
+  // hit anywhere in its rectangle.
   bool isSelected(TPunkt punkt, TAbstractKomp*& gefunden) override;
   // The dialog "TSolarkreisDlg"; code -99 opens it in variation mode, -10
   // in the base's second mode.
@@ -168,8 +180,8 @@ class TSolarkreis : public TStdKomp {
   void KollektorkreisEntfernen(int32_t index);
   // Creates the exchanger when place 7 is empty; true when it tried.
   bool WaermetauscherAnlegen();
-  // The network mode needs the pipe network, which does not exist yet.
-  bool ohneNetz() const { return true; }
+  // True in standard mode: the owner is not a solar local-heating system.
+  bool ohneNetz();
   bool mitWaermetauscher() const { return m_wt != nullptr; }
   // Asks the variant's window to lay out and draw the scheme anew; without
   // such a window nothing happens.
@@ -182,6 +194,7 @@ class TSolarkreis : public TStdKomp {
   // The loop of place 1 to 6; nullptr when the place is empty.
   TKollektorkreis06* Kreis(size_t platz) const { return m_kreise[platz - ErsterKreis]; }
   TAbstractKomp* Waermetauscher() const { return m_wt; }
+  Twaermenetz* Netz() const { return m_netz; }
   TSolarkreisParameter& Parameter() { return m_parameter; }
 
   // What a step changes; the year loop's step-state store puts it back when
@@ -189,6 +202,7 @@ class TSolarkreis : public TStdKomp {
   struct TSchrittzustand {
     TKollektorkreis06Daten Kreise[MaxKreise] = {};
     TexternerWTSchritt WT{};
+    TNetzSchrittdaten Netz{};
     double TKollMax = -99.0;  // daily maximum of the loops' outlets [°C]
   };
   const TSchrittzustand& Zustand() const { return m_zustand; }
@@ -208,6 +222,7 @@ class TSolarkreis : public TStdKomp {
   TDurchgang Kreisdurchgang(const TSimZeit& zeit, TSolarkreisDaten& d, double tRuecklauf);
   void rechneDirekt(const TSimZeit& zeit, TSolarkreisDaten& d);
   void rechneMitWT(const TSimZeit& zeit, TSolarkreisDaten& d);
+  void rechneNetz(const TSimZeit& zeit, TSolarkreisDaten& d);
   // Secondary mass flow of the exchanger [kg/s].
   double SekMassenstrom() const;
   void schreibeErgebnisse(const TSimZeit& zeit, const TSolarkreisDaten& d);
@@ -220,12 +235,14 @@ class TSolarkreis : public TStdKomp {
   TSolarkreisParameter m_parameter{};
   TKollektorkreis06* m_kreise[MaxKreise] = {};
   TAbstractKomp* m_wt = nullptr;
+  Twaermenetz* m_netz = nullptr;
   const TWetterDaten* m_wetter = nullptr;
 
   // Run state from initrechne.
   double* m_flaeche = nullptr;  // the system's reference area
   TKollektorkreis06Auslegung m_auslegung[MaxKreise] = {};
   TexternerWTStart m_wtStart{};
+  TNetzStartdaten m_netzStart{};
   TSchrittzustand m_zustand;  // registered with the year loop
   // The last pass through the exchanger; a repeated minute keeps them.
   double m_letzterMassenstrom = 0;

@@ -1,5 +1,6 @@
 // The solar circuit's report section: its picture and the names of the
-// parts it consists of. The loops write their own sections.
+// parts it consists of (the network first, then the loops), which write
+// their own sections.
 #include <pugixml.hpp>
 
 #include "foundation/berichte/berichtxml.h"
@@ -16,6 +17,7 @@ void TSolarkreis::SchreibeBericht(pugi::xml_node& bericht) {
   s.Bilddatei = Pfade().Bilderpfad + "img_solarkreis.bmp";
   s.Untertitel = MitDoppelpunkt(_("Der Solarkreis besteht aus"));
   s.SetTitel(Uebersetze(Kennung.Name.str()));
+  if (m_netz) s.AddName(Uebersetze(m_netz->getKennungPtr()->Name.str()));
   for (TKollektorkreis06* kreis : m_kreise)
     if (kreis) s.AddName(Uebersetze(kreis->getKennungPtr()->Name.str()));
   s.Schreibe();

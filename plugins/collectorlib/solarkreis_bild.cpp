@@ -13,6 +13,10 @@
 namespace {
 
 constexpr int32_t KreisAbstand = 120;  // between the loops' origins [pixels]
+// In network mode the loops stand further apart, and the circuit's picture
+// is as wide as they and the network's connection need.
+constexpr int32_t NetzKreisAbstand = 200;
+constexpr int32_t NetzRand = 60;
 // The picture of three or more loops, and where its caption goes; its
 // joined pipes leave at its right edge at the loops' pipe heights.
 constexpr int32_t SammelbildBreite = 460, SammelbildHoehe = 475;
@@ -44,9 +48,11 @@ void TSolarkreis::initpaint(TPunkt ursprung, TPunkt& untenRechts, bool flag) {
   m_beschriftung.clear();
   m_beschriftungswerte = {0, 0, 12};
   const int32_t n = AnzahlKreise();
-  // The loops draw the circuit themselves; its own picture is only as wide as
-  // their number and as high as they reach.
-  setBild(NeuesBild(n, SolarkreisBildhoehe));
+  const bool netzbetrieb = !ohneNetz();
+  const int32_t abstand = netzbetrieb ? NetzKreisAbstand : KreisAbstand;
+  // The loops draw the circuit themselves; outside the network mode its own
+  // picture is only as wide as their number and as high as they reach.
+  setBild(NeuesBild(netzbetrieb ? NetzKreisAbstand * n + NetzRand : n, SolarkreisBildhoehe));
   int32_t i = 0;
   TKollektorkreis06* letzter = nullptr;
   const bool einzeln = n < 3;
@@ -55,9 +61,9 @@ void TSolarkreis::initpaint(TPunkt ursprung, TPunkt& untenRechts, bool flag) {
   for (TKollektorkreis06* kreis : m_kreise) {
     if (kreis == nullptr) continue;
     kreis->setSichtbar(einzeln);
-    kreis->setzeImSolarkreis(true);
+    kreis->setzeImSolarkreis(!netzbetrieb);
     kreis->setzeLetzterKreis(i == 0);
-    kreis->initpaint({einzeln ? ursprung.X + i * KreisAbstand : ursprung.X, ursprung.Y}, rohrende, flag);
+    kreis->initpaint({einzeln ? ursprung.X + i * abstand : ursprung.X, ursprung.Y}, rohrende, flag);
     letzter = kreis;
     ++i;
   }
@@ -71,6 +77,9 @@ void TSolarkreis::initpaint(TPunkt ursprung, TPunkt& untenRechts, bool flag) {
     m_beschriftung = std::to_string(n) + " " + _("Kollektorkreise");
     m_beschriftungswerte = {BeschriftungX, BeschriftungY, BeschriftungGroesse};
     rohrende = {ursprung.X + SammelbildBreite, ursprung.Y + SolarkreisBildhoehe};
+  } else if (netzbetrieb) {
+    const TBild* bild = getBild();
+    rohrende = {ursprung.X + (bild ? bild->Breite() : 0), ursprung.Y + SolarkreisBildhoehe};
   } else if (m_parameter.Zeichenmodus == 2 && letzter != nullptr && letzter->getBild() != nullptr) {
     // The connection pipe down from the last loop.
     TBild& bild = *letzter->getBild();
@@ -88,6 +97,12 @@ void TSolarkreis::initpaint(TPunkt ursprung, TPunkt& untenRechts, bool flag) {
 }
 
 bool TSolarkreis::isSelected(TPunkt punkt, TAbstractKomp*& gefunden) {
+  if (!ohneNetz()) {
+    const TRechteck& r = m_bereich;
+    m_ausgewaehlt = punkt.X >= r.Left && punkt.X <= r.Right && punkt.Y >= r.Top && punkt.Y <= r.Bottom;
+    if (m_ausgewaehlt) gefunden = this;
+    return m_ausgewaehlt;
+  }
   if (m_wt != nullptr) return TStdKomp::isSelected(punkt, gefunden);
   m_ausgewaehlt = false;
   bool getroffen = false;

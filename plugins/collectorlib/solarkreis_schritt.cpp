@@ -48,15 +48,26 @@ void TSolarkreis::initrechne(bool voll, void* daten) {
   m_zustand = TSchrittzustand{};
   m_zustand.TKollMax = KeinMaximum;
   m_fehlerGemeldet = false;
+  double kreisstrom = 0.0;  // [l/s]
   for (size_t i = 0; i < MaxKreise; ++i) {
     m_auslegung[i] = TKollektorkreis06Auslegung{};
     if (m_kreise[i]) m_kreise[i]->initrechne(voll, &m_auslegung[i]);
+    kreisstrom += m_auslegung[i].Volumenstrom;
     TKollektorkreis06Daten& k = m_zustand.Kreise[i];
     k.TKollektor = k.TRuecklauf = Starttemperatur;
     k.PumpeEin = 0;
   }
   const double flaeche = Bezugsflaeche();
   if (m_flaeche) *m_flaeche = flaeche;
+  // The loops feed the network one connection each; the transfer to the
+  // store draws from it.
+  m_netzStart = TNetzStartdaten{};
+  m_netzStart.AnzahlLieferungen = AnzahlKreise();
+  m_netzStart.AnzahlEntnahmen = 1;
+  m_netzStart.StromLieferungen = kreisstrom;  // 1 kg per litre
+  if (m_netz) m_netz->initrechne(voll, &m_netzStart);
+  m_zustand.Netz.Lieferungen[0].TKorrigiert = Starttemperatur;
+  m_zustand.Netz.Entnahmen[0].TKorrigiert = Starttemperatur;
   if (m_wt) {
     m_wtStart = TexternerWTStart{};
     m_wtStart.PMax = flaeche * WTLeistungProFlaeche;
@@ -79,7 +90,9 @@ void TSolarkreis::rechne(const TSimZeit& zeit, void* schritt) {
   auto& d = *static_cast<TSolarkreisDaten*>(schritt);
   try {
     if (zeit.MinuteDesTages == 0) m_zustand.TKollMax = 0.0;
-    if (m_wt)
+    if (m_netz)
+      rechneNetz(zeit, d);
+    else if (m_wt)
       rechneMitWT(zeit, d);
     else
       rechneDirekt(zeit, d);
@@ -95,6 +108,7 @@ TSolarkreis::TDurchgang TSolarkreis::Kreisdurchgang(const TSimZeit& zeit, TSolar
   TDurchgang g;
   double waerme = 0.0;  // sum of mass flow x outlet [kg/s °C]
   d.Einstrahlung = 0.0;
+  size_t anschluss = 0;  // the network's feeding connection of the loop
   for (size_t i = 0; i < MaxKreise; ++i) {
     if (m_kreise[i] == nullptr) continue;
     TKollektorkreis06Daten& k = m_zustand.Kreise[i];
@@ -105,6 +119,9 @@ TSolarkreis::TDurchgang TSolarkreis::Kreisdurchgang(const TSimZeit& zeit, TSolar
     k.TOben = d.TOben;
     m_kreise[i]->rechne(zeit, &k);
     m_zustand.TKollMax = std::max(m_zustand.TKollMax, k.TKollektor);
+    TNetzAnschluss& lieferung = m_zustand.Netz.Lieferungen[anschluss++];
+    lieferung.Strom = k.Massenstrom;
+    lieferung.TEin = k.TKollektor;
     waerme += k.Massenstrom * k.TKollektor;
     g.Massenstrom += k.Massenstrom;
     d.Einstrahlung += k.Einstrahlung;
@@ -154,6 +171,64 @@ void TSolarkreis::rechneMitWT(const TSimZeit& zeit, TSolarkreisDaten& d) {
   d.TVorlauf = d.TVorlaufKorrigiert = wt.TSekAus;
 }
 
+// The loops feed the network on the corrected return of the last step; the
+// transfer to the store runs while the flow line's corrected water is warm
+// enough above the store (switch-on and switch-off differences). While it
+// is off, the network's drawing connection returns the flow-line water
+// unchanged.
+void TSolarkreis::rechneNetz(const TSimZeit& zeit, TSolarkreisDaten& d) {
+  TNetzSchrittdaten& netz = m_zustand.Netz;
+  TNetzAnschluss& entnahme = netz.Entnahmen[0];
+  const TDurchgang g = Kreisdurchgang(zeit, d, netz.Lieferungen[0].TKorrigiert);
+  netz.TGebaeude = d.TRaum;
+  netz.TAussen = d.TAussen;
+  netz.TErdreich = d.TErdreich;
+  entnahme.Strom = g.Massenstrom;
+  const double schwelle = d.TReferenz + (d.PumpeEin ? m_parameter.DTAus : m_parameter.DTEin);
+  const bool ein = entnahme.TKorrigiert >= schwelle && g.Massenstrom > 0.0;
+  TexternerWTSchritt& wt = m_zustand.WT;
+  const double cSek = SekMassenstrom() * Wasserkapazitaet;
+  if (ein) {
+    entnahme.TEin = d.TRuecklauf;
+    d.Massenstrom = g.Massenstrom;
+    d.PumpeEin = 1;
+    netz.Durchreichen = 0;
+    if (m_wt) {
+      wt.WpPrimaer = g.Massenstrom * Wasserkapazitaet;
+      wt.WpSekundaer = cSek;
+      wt.SollTemp = 0.0;
+      wt.TPrimEin = entnahme.TKorrigiert;
+      wt.TSekEin = d.TRuecklauf;
+      m_wt->rechne(zeit, &wt);
+      d.Massenstrom = SekMassenstrom();
+      entnahme.TEin = wt.TPrimAus;
+    }
+  } else {
+    entnahme.TEin = d.TVorlaufKorrigiert;
+    d.Massenstrom = 0.0;
+    d.PumpeEin = 0;
+    netz.Durchreichen = 1;
+    if (m_wt) {
+      wt.WpPrimaer = wt.WpSekundaer = wt.SollTemp = wt.TPrimEin = wt.TSekEin = 0.0;
+      m_wt->rechne(zeit, &wt);
+    }
+  }
+  m_netz->rechne(zeit, &netz);
+  d.TVorlauf = entnahme.TGeliefert;
+  d.TVorlaufKorrigiert = entnahme.TKorrigiert;
+  if (m_wt == nullptr) return;
+  if (entnahme.TGeliefert < wt.TPrimEin) pruefeFeinschritt(zeit);
+  // The store side carries what the primary side gave at the delivered
+  // temperature; without secondary flow there is nothing to carry.
+  if (wt.TPrimEin - wt.TPrimAus != 0.0 && wt.WpSekundaer > 0.0) {
+    wt.SollTemp = ModusSekundaerstrom;
+    wt.TPrimEin = entnahme.TGeliefert;
+    wt.TSekAus = (wt.TPrimEin - wt.TPrimAus) * wt.WpPrimaer / wt.WpSekundaer + wt.TSekEin;
+    m_wt->rechne(zeit, &wt);
+    d.TVorlauf = wt.TSekAus;
+  }
+}
+
 void TSolarkreis::schreibeErgebnisse(const TSimZeit& zeit, const TSolarkreisDaten& d) {
   const auto setze = [this](TErgebnis e, double wert, double wert2 = 0.0) {
     m_ergrecs[e]->Wert = wert;
@@ -167,8 +242,8 @@ void TSolarkreis::schreibeErgebnisse(const TSimZeit& zeit, const TSolarkreisDate
   setze(ErgMassenstrom, m);
   setze(ErgNutzung, m * Wasserkapazitaet * (d.TVorlaufKorrigiert - d.TRuecklauf), d.Einstrahlung);
   setze(ErgEinstrahlung, d.Einstrahlung);
-  setze(ErgNetzVerlust, 0.0);  // no pipe network in standard mode
-  setze(ErgNetzInhalt, 0.0);
+  setze(ErgNetzVerlust, m_zustand.Netz.Verlust);  // 0 without network
+  setze(ErgNetzInhalt, m_zustand.Netz.Inhaltsaenderung);
   setze(ErgKreisleistung, m_letzteLeistung);
   setze(ErgAnSpeicher, m * Wasserkapazitaet * (d.TVorlauf - d.TRuecklauf));
   setze(ErgTKollMax, m_zustand.TKollMax);

@@ -42,12 +42,9 @@ void THeizkreis::paintsimul(TZeichenflaeche* flaeche) {
   TBild* bild = getBild();
   if (bild == nullptr) return;
   try {
-    const int32_t breite = bild->Breite(), hoehe = bild->Hoehe();
-    if (!m_arbeitsbild || m_arbeitsbild->Breite() != breite || m_arbeitsbild->Hoehe() != hoehe)
-      m_arbeitsbild = NeuesBild(breite, hoehe);
-    if (!m_arbeitsbild) return;
-    TZeichenflaeche& arbeit = m_arbeitsbild->Zeichenflaeche();
-    arbeit.KopiereBild({0, 0, breite, hoehe}, *bild);
+    TZeichenflaeche* kopie = Arbeitskopie(m_arbeitsbild, *bild);
+    if (kopie == nullptr) return;
+    TZeichenflaeche& arbeit = *kopie;
     const Heizkreisschnittstelle& r = *m_schritt;
     const auto felder = [&](size_t erstes, double quelle, double vorlauf, double ruecklauf) {
       arbeit.FuelleRechteck(Temperaturfelder[erstes], Temperaturfarbe(quelle));

@@ -333,6 +333,8 @@ std::vector<TBildzeichnung> Schemabilder() {
       {"img_pool.png", 240, 120, schwimmbad},
       {"img_solarkreis.png", 240, 160, solarkreis},
       {"img_netz.png", 240, 160, netz},
+      // The pipe network's report picture.
+      {"img_netz.bmp", 240, 160, netz},
       {"img_Ez.png", 200, 200, energiezentrale},
       {"img_abnahmestation.png", 160, 160, abnahmestation},
       {"img_processheat.png", 200, 160, prozesswaerme},

@@ -1,6 +1,7 @@
 #include "tools/bildschirme/bildschirme.h"
 #include "tools/bildschirme/berichtsbildschirme.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFileDialog>
@@ -70,6 +71,7 @@
 #include "foundation/einstellungen/pfade.h"
 #include "foundation/anlagen/anlagentypen.h"
 #include "foundation/anlagen/maininfo.h"
+#include "foundation/anlagen/vorgabesatz.h"
 #include "foundation/kern/dateifunktionen.h"
 #include "foundation/kern/inidatei.h"
 #include "foundation/kern/stringfunktionen.h"
@@ -88,6 +90,7 @@
 #include "plugins/basis/dlg/basisdialoge.h"
 #include "plugins/basis/dlg/bildschirme.h"
 #include "plugins/basis/dlg/komponentenauswahl.h"
+#include "plugins/basis/stdkomp.h"
 #include "plugins/basis/stdsa.h"
 #include "plugins/basis/wetterdaten.h"
 #include "plugins/basis/dlg/produkteditoren.h"
@@ -102,6 +105,7 @@
 #include "plugins/collectorlib/dlg/kollkreisdlg.h"
 #include "plugins/collectorlib/dlg/roehrenkollektordlg.h"
 #include "plugins/collectorlib/dlg/solarkreisdlg.h"
+#include "plugins/collectorlib/dlg/waermenetzdlg.h"
 #include "plugins/collectorlib/kollektordbkonfig.h"
 #include "plugins/collectorlib/kollektorfelder1.h"
 #include "plugins/collectorlib/kollektorfelder2wt.h"
@@ -329,6 +333,13 @@ TKomponentenPlatz neuerSolarkreis(TMainForm& f, int32_t kreise, bool mitWT) {
   richteSolarkreisEin(f, dynamic_cast<TSolarkreis&>(*k), kreise, mitWT);
   return platz;
 }
+
+// A stand-in for the solar local-heating system, under which a solar circuit
+// keeps its pipe network.
+class TNahwaermeAnlage : public TStdKompNonUI {
+ public:
+  TNahwaermeAnlage() { Kennung.Klassenname = KlasseNetzbetrieb; }
+};
 
 // A new variant of the type-A system with a solar circuit of two loops with
 // the example's collectors and an external heat exchanger.
@@ -1462,6 +1473,37 @@ const std::vector<TBildschirm>& Bildschirme() {
        [](TMainForm& f, TBildschirmAufnahme& a) {
          double flaeche = 0;
          a.Bild(*BildschirmKomponentenbild(*neuesFeldSB(f, flaeche)));
+       }},
+      // The pipe network of a solar circuit with the template's sections:
+      // its dialog on every page, the return line's with the lines made
+      // different; and a solar circuit under a local-heating system, whose
+      // dialog shows the network in its frame.
+      {"Twaermenetzdlg",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         TKomponentenPlatz kreis = neuerSolarkreis(f, 1, false);
+         TKomponentenPlatz netz(ErzeugeKomponente("waermenetz", "Twaermenetz"));
+         if (!netz) throw std::runtime_error("kein WaErmenetz");
+         netz->init(true, "Solarnetz", anlage(f).getFensterHandleRef(), kreis.get(), 0, 0);
+         Vorgabesatz vorlage{};
+         netz->setzedefaultwerte(4, &vorlage);
+         jedeSichtbareSeite(
+             a, [&](int seite) { return GezeigterDialog(std::make_unique<Twaermenetzdlg>(), *netz, seite); });
+         auto dialog = GezeigterDialog(std::make_unique<Twaermenetzdlg>(), *netz);
+         dialog->HTMLCheckBoxRLgleichVL->click();
+         dialog->PageControl1->setCurrentWidget(dialog->TSSolarnetzRL);
+         a.Bild(*dialog, "RL");
+       }},
+      {"TSolarkreisDlg Netzbetrieb",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         TNahwaermeAnlage nahwaerme;
+         TKomponentenPlatz kreis(ErzeugeKomponente("Solarkreis", "TSolarkreis"));
+         if (!kreis) throw std::runtime_error("kein Solarkreis");
+         kreis->init(true, "", anlage(f).getFensterHandleRef(), &nahwaerme, 0, 0);
+         auto& sk = dynamic_cast<TSolarkreis&>(*kreis);
+         richteSolarkreisEin(f, sk, 2, false);
+         Vorgabesatz vorlage{};
+         if (sk.Netz() != nullptr) sk.Netz()->setzedefaultwerte(4, &vorlage);
+         a.Bild(*GezeigterDialog(std::make_unique<TSolarkreisDlg>(), *kreis));
        }},
   };
   return tabelle;

@@ -10,6 +10,7 @@
 #include "plugins/collectorlib/dlg/roehrenkollektordlg.h"
 #include "plugins/collectorlib/dlg/solarkreisdlg.h"
 #include "plugins/collectorlib/dlg/stdkollektordlg.h"
+#include "plugins/collectorlib/dlg/waermenetzdlg.h"
 
 namespace {
 
@@ -28,6 +29,7 @@ const TDialogeintrag Kollektordialoge[] = {
     {"TKollektorkreis06Dlg", ZeigeKollektorkreis06Dlg},
     {"TSolarkreisDlg", ZeigeSolarkreisDlg},
     {"TKollektorfeldSB1Dlg", ZeigeKollektorfeldSB1Dlg},
+    {"Twaermenetzdlg", ZeigeWaermenetzdlg},
 };
 
 std::shared_ptr<TAbstractParameterDialogBuilder> kollektorbuilder() {

@@ -19,6 +19,7 @@
 #include "foundation/ui/qttext.h"
 #include "plugins/basis/dlg/basisdialoge.h"
 #include "plugins/basis/dlg/dlgbausteine.h"
+#include "plugins/collectorlib/dlg/frnetzaufruf.h"
 #include "plugins/collectorlib/dlg/kreisdlgbausteine.h"
 #include "plugins/collectorlib/solarkreis.h"
 
@@ -45,6 +46,8 @@ TSolarkreisDlg::TSolarkreisDlg(QWidget* eltern) : TParameterDlggross(eltern) {
   kreisraster->addWidget(BtnKollektorkreisloeschen, 2, 1);
   kreisraster->setRowStretch(3, 1);
   fuegeParameterHinzu(GBKollektorkreise);
+  FrNetzaufruf1 = Benannt(new TFrNetzaufruf, "FrNetzaufruf1");
+  fuegeParameterHinzu(FrNetzaufruf1);
 
   // Page "Solarkreis-Anbindung".
   TSSKAnbindung = Benannt(new QWidget, "TSSKAnbindung");
@@ -96,6 +99,11 @@ void TSolarkreisDlg::FormShow() {
   if (Komponente() == nullptr) return TParameterDlggross::FormShow();
   TSolarkreis& k = kreis();
   m_flaeche = k.Bezugsflaeche();
+  FrNetzaufruf1->setzeNetz(k.Netz());
+  FrNetzaufruf1->setVisible(k.Netz() != nullptr);
+  FrNetzaufruf1->GroupBox1->setTitle(QtText(_("Solarnetz")));
+  FrNetzaufruf1->ButtonSolarnetz->setText(QtText(_("Solarnetz definieren")));
+  FrNetzaufruf1->Aktualisiere();
   zeigeWT();
   TParameterDlggross::FormShow();
   BtnAbbruch->hide();

@@ -4,7 +4,8 @@
 //
 // The dialog edits the circuit's parameter block in place. Without the pipe
 // network every page but "Solarkreis-Anbindung" stays hidden, and that one
-// shows only when the circuit has an exchanger. Every OK flips the change
+// shows only when the circuit has an exchanger; with it, the loops' page
+// shows the network's totals and opens its dialog. Every OK flips the change
 // marker, so the host always takes the parameters as changed, and asks the
 // window to draw the scheme anew.
 #pragma once
@@ -19,6 +20,7 @@ class QGroupBox;
 class QLabel;
 class QListWidget;
 class QRadioButton;
+class TFrNetzaufruf;
 class TSolarkreis;
 struct TSolarkreisParameter;
 
@@ -55,6 +57,7 @@ class TSolarkreisDlg : public TParameterDlggross {
   QPushButton* ButtonKollkreisHinzu = nullptr;
   QPushButton* ButtonBearbeiten = nullptr;
   QPushButton* BtnKollektorkreisloeschen = nullptr;
+  TFrNetzaufruf* FrNetzaufruf1 = nullptr;
   // Page "Solarkreis-Anbindung".
   QWidget* TSSKAnbindung = nullptr;
   QGroupBox* gbLaden1 = nullptr;

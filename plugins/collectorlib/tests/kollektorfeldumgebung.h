@@ -24,6 +24,7 @@
 #include "plugins/collectorlib/kollektorfeldersb1.h"
 #include "plugins/collectorlib/kollektorkreis06.h"
 #include "plugins/collectorlib/solarkreis.h"
+#include "plugins/collectorlib/waermenetz.h"
 #include "plugins/collectorlib/tests/kollektorumgebung.h"
 #include "plugins/basis/tests/testanlage.h"
 #include "plugins/presetlib/wetter.h"
@@ -31,7 +32,8 @@
 #include "plugins/storagelib/externerwt.h"
 
 // collectorlib's classes, the weather component and the external heat
-// exchanger by registered name.
+// exchanger by registered name (the pipe network too, which a solar circuit
+// keeps only under a local-heating owner).
 inline TAbstractKomp* FeldFabrik(const std::string& gruppe, const std::string& klasse) {
   if (TAbstractKomp* k = KollektorFabrik(gruppe, klasse)) return k;
   TAbstractKomp* neu = nullptr;
@@ -49,6 +51,8 @@ inline TAbstractKomp* FeldFabrik(const std::string& gruppe, const std::string& k
     neu = new TWetter;
   else if (GleichOhneGross(klasse, "TKollektorfelderSB1"))
     neu = new TKollektorfelderSB1;
+  else if (GleichOhneGross(klasse, "Twaermenetz"))
+    neu = new Twaermenetz;
   if (neu) ++Pfade().Urkompindex;
   return neu;
 }

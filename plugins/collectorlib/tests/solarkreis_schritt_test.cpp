@@ -1,12 +1,21 @@
 // The solar circuit's minute step on stand-in loops whose outlet, flow and
 // power the test sets: the mixing of the loops, a step without flow, the
-// daily maximum, and the passes through the circuit's exchanger.
+// daily maximum, the passes through the circuit's exchanger, and the
+// network mode under a local-heating owner.
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include <pugixml.hpp>
+
+#include "foundation/anlagen/anlagenstatus.h"
+#include "foundation/anlagen/vorgabesatz.h"
+#include "foundation/kern/fehler.h"
+#include "foundation/komponenten/komponentenpuffer.h"
 #include "foundation/komponenten/schrittzustand.h"
+#include "plugins/basis/tests/testbild.h"
 #include "plugins/collectorlib/solarkreis.h"
 #include "plugins/collectorlib/tests/kollektorfeldumgebung.h"
 #include "plugins/solarbasis/tests/einheitenordner.h"
@@ -43,7 +52,7 @@ class SolarkreisSchrittTest : public TestMitEinheiten {
     TestMitEinheiten::SetUp();
     vorherigeFabrik = SetzeKomponentenFabrik(&FeldFabrik);
     sk = static_cast<TSolarkreis*>(FeldFabrik("Solarkreis", "TSolarkreis"));
-    sk->init(true, "", nullptr, nullptr, 0, 0);
+    sk->init(true, "", nullptr, &owner, 0, 0);
     sk->setmyowner(&owner);
     for (int32_t i = 2; i < 6; ++i) sk->KollektorkreisEntfernen(i);
     for (size_t platz = 1; platz <= 2; ++platz) {
@@ -229,6 +238,146 @@ TEST_F(SolarkreisSchrittTest, WiederholteMinuteGibtDenselbenSchritt) {
     EXPECT_EQ(d.TVorlauf, d1.TVorlauf);
     EXPECT_EQ(d.Massenstrom, d1.Massenstrom);
   }
+}
+
+// The circuit under a solar local-heating system: its loops reach the store
+// through a pipe network without losses (its defaults), which they fill
+// within a few minutes at 1 kg/s.
+class SolarkreisNetzTest : public SolarkreisSchrittTest {
+ protected:
+  SolarkreisNetzTest() { owner.getKennungPtr()->Klassenname = KlasseNetzbetrieb; }
+  void SetUp() override {
+    SolarkreisSchrittTest::SetUp();
+    netz = sk->Netz();
+    ASSERT_NE(netz, nullptr);
+    netz->setzedefaultwerte(0, nullptr);
+    sk->initrechne(true, &flaeche);
+    d.TReferenz = d.TRuecklauf = 40.0;
+  }
+  // Runs `minuten` one-minute steps with both loops at that outlet and
+  // flow; the pump state goes round through the record as the system does.
+  void laufe(double tKreise, double strom, int32_t minuten = 30) {
+    setzeKreise(strom / 2, tKreise, strom / 2, tKreise);
+    for (int32_t i = 0; i < minuten; ++i) sk->rechne(zeit(minute++, 1), &d);
+  }
+  const TNetzAnschluss& entnahme() const { return sk->Zustand().Netz.Entnahmen[0]; }
+
+  Twaermenetz* netz = nullptr;
+  int32_t minute = 600;
+};
+
+TEST_F(SolarkreisNetzTest, DasNetzStehtImPlatzNullUndBenenntSeineErgebnisse) {
+  EXPECT_FALSE(sk->ohneNetz());
+  EXPECT_EQ(sk->getUnterkomponenten()[TSolarkreis::PlatzNetz].get(), netz);
+  EXPECT_EQ(netz->getKennungPtr()->Name.str(), "Solarnetz");
+  EXPECT_TRUE(netz->gehoertZumSolarkreis());
+  TKollektorkreis06Konfig konfig;
+  sk->setparams(&konfig);
+  std::string schluessel;
+  netz->getDetailschluessel(schluessel);
+  EXPECT_EQ(schluessel, "SN");
+  // The plant status carries the network's totals as a solar network.
+  TAnlagenStatusRec status{};
+  sk->geturkompdata(DatenIdAnlagenstatus, &status);
+  EXPECT_EQ(status.AnzahlKollektorkreise, 2);
+  EXPECT_DOUBLE_EQ(status.LaengeSolarnetz, 20.0);
+  EXPECT_DOUBLE_EQ(status.VolumenSolarnetz, Twaermenetz::Summen(netz->Parameter()).Volumen);
+  EXPECT_EQ(status.LaengeNahwaermenetz, 0.0);
+  // The report names the network among the circuit's parts.
+  pugi::xml_document dokument;
+  pugi::xml_node bericht = dokument.append_child("Projektbericht");
+  sk->SchreibeBericht(bericht);
+  std::ostringstream text;
+  dokument.save(text);
+  EXPECT_NE(text.str().find("Solarnetz"), std::string::npos);
+}
+
+// On at 8 K above the reference, kept down to 3 K, never without loop flow;
+// while off the network's drawing connection hands the flow-line water back.
+TEST_F(SolarkreisNetzTest, SchaltetMitAchtUndDreiKelvin) {
+  struct Fall {
+    double tKreise, strom;
+    uint8_t ein;
+  };
+  const Fall faelle[] = {{47.0, 1.0, 0}, {49.0, 1.0, 1}, {44.0, 1.0, 1}, {42.5, 1.0, 0},
+                         {47.0, 1.0, 0}, {60.0, 0.0, 0}, {60.0, 1.0, 1}};
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.tKreise);
+    laufe(f.tKreise, f.strom);
+    EXPECT_EQ(d.PumpeEin, f.ein);
+    EXPECT_EQ(sk->Zustand().Netz.Durchreichen, f.ein ? 0 : 1);
+    if (f.ein) {
+      EXPECT_DOUBLE_EQ(d.Massenstrom, f.strom);
+      EXPECT_EQ(entnahme().TEin, d.TRuecklauf);
+      EXPECT_NEAR(d.TVorlauf, f.tKreise, 1e-4);
+      EXPECT_NEAR(ergebnis("Solarnetz an Speicher").Wert, f.strom * cWasser * (f.tKreise - 40.0), 1.0);
+    } else {
+      EXPECT_EQ(d.Massenstrom, 0.0);
+      EXPECT_EQ(entnahme().TKorrigiert, entnahme().TGeliefert);
+    }
+  }
+}
+
+// The network's loss and content change reach the circuit's results; data
+// id 5 with 0 switches the network's results off and its flags with them.
+TEST_F(SolarkreisNetzTest, NetzergebnisseUndAbschalten) {
+  Vorgabesatz v{};
+  netz->setzedefaultwerte(4, &v);  // 73 m per line with insulation
+  sk->initrechne(true, &flaeche);
+  d.TErdreich = 10.0;
+  laufe(60.0, 0.2, 60);
+  EXPECT_GT(ergebnis("PV SN").Wert, 0.0);
+  EXPECT_EQ(ergebnis("PV SN").Wert, sk->Zustand().Netz.Verlust);
+  EXPECT_EQ(ergebnis("PDQ SN").Wert, sk->Zustand().Netz.Inhaltsaenderung);
+  EXPECT_NE(ergebnis("PDQ SN").Wert, 0.0);
+  uint8_t aus = 0;
+  sk->seturkompdata(DatenIdKreisErgebnisse, &aus);
+  for (const auto& e : netz->getErgrecListe()) EXPECT_FALSE(IstAktiv(*e));
+  TVerwaltungsrec v5;
+  netz->getVerwaltungsrec(v5);
+  EXPECT_EQ(v5.Flag[0] + v5.Flag[2] + v5.Flag[3] + v5.Flag2[1] + v5.MitBezeichnung, 0);
+}
+
+// The loops stand 200 pixels apart and the circuit is hit anywhere in its
+// picture, edges included.
+TEST_F(SolarkreisNetzTest, ZeichnungUndTreffer) {
+  TTestBackend zeichnen;
+  TPunkt ende;
+  sk->initpaint({10, 20}, ende, true);
+  EXPECT_EQ(kreise[1]->getKennungPtr()->ZeichenX - kreise[0]->getKennungPtr()->ZeichenX, 200);
+  sk->resize({0, 0}, 1.0);
+  int32_t breite = 0, hoehe = 0;
+  sk->getBildgroesse(breite, hoehe);
+  EXPECT_EQ(breite, 2 * 200 + 60);
+  TAbstractKomp* gefunden = nullptr;
+  EXPECT_TRUE(sk->isSelected({10 + breite, 20 + hoehe}, gefunden));
+  EXPECT_EQ(gefunden, sk);
+  gefunden = nullptr;
+  EXPECT_FALSE(sk->isSelected({9, 20}, gefunden));
+  EXPECT_EQ(gefunden, nullptr);
+}
+
+// The network's place takes the network only: a stored circuit with another
+// class there is refused, naming the place.
+TEST_F(SolarkreisNetzTest, FremdeKlasseImNetzplatzWirdAbgelehnt) {
+  TKomponentenpuffer puffer;
+  sk->speichern(puffer);
+  std::string bytes(reinterpret_cast<const char*>(puffer.Daten()), puffer.Anzahl());
+  const size_t stelle = bytes.find("Twaermenetz");
+  ASSERT_NE(stelle, std::string::npos);
+  bytes[stelle + 10] = 'x';
+  TKomponentenpuffer fremd;
+  fremd.Schreibe(bytes.data(), bytes.size());
+  fremd.ZurueckAuf(0);
+  TAbstractKomp* k = FeldFabrik("Solarkreis", "TSolarkreis");
+  try {
+    k->laden(true, &owner, fremd, nullptr);
+    ADD_FAILURE() << "geladen";
+  } catch (const QuelException& fehler) {
+    EXPECT_EQ(fehler.Nummer(), FehlerUnterkomponenteNichtLadbar);
+    EXPECT_NE(std::string(fehler.what()).find("Platz 1"), std::string::npos) << fehler.what();
+  }
+  GibKomponenteFrei(k);
 }
 
 }  // namespace

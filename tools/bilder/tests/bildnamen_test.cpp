@@ -14,6 +14,7 @@
 #include "plugins/collectorlib/kollektorklassen.h"
 #include "plugins/collectorlib/kollektorkreis06.h"
 #include "plugins/collectorlib/solarkreis.h"
+#include "plugins/collectorlib/waermenetz.h"
 #include "plugins/storagelib/brenner_mod.h"
 #include "plugins/storagelib/orvatspeicher.h"
 #include "plugins/storagelib/speicher03.h"
@@ -72,6 +73,8 @@ TEST(Bildnamen, EveryLoadedPictureIsInTheBuiltTree) {
       "standardbitmaps/" + klassenbild(ZeileKollektorkreis06),
       // Three or more loops of a solar circuit.
       std::string("standardbitmaps/") + SammelbildKreise,
+      // The pipe network's report picture.
+      NetzBerichtsbild,
   };
   // The general tank and the pictures its products choose by data id.
   geladen.push_back("standardbitmaps/speicher03.bmp");

@@ -1,6 +1,7 @@
 // The dialog of a solar circuit made through the module manager in the
 // bundled example's system and opened through its showdialog, as the
 // windowed program opens it.
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -11,6 +12,8 @@
 #include "foundation/ui/nedit.h"
 #include "plugins/basis/dlg/tests/beispielumgebung.h"
 #include "plugins/basis/parameterdialog.h"
+#include "foundation/anlagen/vorgabesatz.h"
+#include "plugins/collectorlib/dlg/frnetzaufruf.h"
 #include "plugins/collectorlib/dlg/solarkreisdlg.h"
 #include "plugins/collectorlib/kollkreis.h"
 #include "plugins/collectorlib/solarkreis.h"
@@ -125,6 +128,36 @@ TEST_F(SolarkreisDlgTest, JedesOKMeldetAenderungUndZeichnetNeu) {
   EXPECT_GE(code, DialogParameterGeaendert);
   EXPECT_NE(sk().Parameter().Aenderung, vorher);
   EXPECT_EQ(zeichnendesFenster.Neuzeichnungen, 1);
+}
+
+// Under a local-heating owner the circuit keeps its network: the loops'
+// page shows it in the frame, and the frame shows the network's new totals
+// after its dialog.
+class TNahwaermeOwner : public TStdKompNonUI {
+ public:
+  TNahwaermeOwner() { Kennung.Klassenname = KlasseNetzbetrieb; }
+};
+
+TEST_F(SolarkreisDlgTest, NetzbetriebZeigtDasNetzImRahmen) {
+  TNahwaermeOwner owner;
+  TAbstractKomp* k = ErzeugeKomponente("Solarkreis", "TSolarkreis");
+  ASSERT_NE(k, nullptr);
+  k->init(true, "", &zeichnendesFenster, &owner, 0, 0);
+  kreis.reset(k);
+  Twaermenetz* netz = sk().Netz();
+  ASSERT_NE(netz, nullptr);
+  Vorgabesatz vorlage{};
+  netz->setzedefaultwerte(4, &vorlage);
+  zeige([&](TSolarkreisDlg& d) {
+    EXPECT_TRUE(d.PageControl1->isTabVisible(d.PageControl1->indexOf(d.TSKollektorkreis)));
+    ASSERT_FALSE(d.FrNetzaufruf1->isHidden());
+    EXPECT_EQ(d.FrNetzaufruf1->LabelLaenge->text().toStdString(), "146.00 m");
+    EXPECT_EQ(d.FrNetzaufruf1->LabelVerl->text().toStdString(), netz->VerlustText());
+    netz->Parameter().Vorlauf[0].Laenge = 100.0;
+    d.FrNetzaufruf1->ButtonSolarnetz->click();
+    EXPECT_EQ(d.FrNetzaufruf1->LabelLaenge->text().toStdString(), "173.00 m");
+  });
+  EXPECT_EQ(geoeffnet, std::vector<std::string>{"waermenetzdlg"});
 }
 
 }  // namespace
