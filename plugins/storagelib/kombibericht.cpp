@@ -124,7 +124,7 @@ void TKombiSpWT::SchreibeBericht(pugi::xml_node& bericht) {
       {N_("Zone 1"), w.ProzKokAZ1}, {N_("Zone 2"), w.ProzKokAZ2}, {N_("Zone 3"), w.ProzKokAZ3}};
   for (const auto& [zone, anteil] : anteile)
     s.XMLTextWert(felder, MitDoppelpunkt(_("kA-Anteil") + " " + Uebersetze(zone)), wert("PP", anteil));
-  SchreibeWWBereiterBericht(bericht, p, m_solltemperatur);
+  SchreibeWWBereiterBericht(bericht, p, m_sollStundenschritt);
 }
 
 void SchreibeWWBereiterBericht(pugi::xml_node& bericht, const TKombiParameter& p, double solltemperatur) {

@@ -33,7 +33,7 @@ std::string berichtstext(TAbstractKomp& komponente) {
 // The exchanger tank with the set temperature of its last hourly step open.
 class TBerichtKombiSpWT : public TKombiSpWT {
  public:
-  using TKombiSpWT::m_solltemperatur;
+  using TKombiSpWT::m_sollStundenschritt;
 };
 
 template <typename TTank>
@@ -298,7 +298,7 @@ using KombiWTBericht = Kombiumgebung<TBerichtKombiSpWT>;
 TEST_F(KombiWTBericht, TheReportSection) {
   auslegung.mitZirkulation = 1;
   tank.initrechne(true, &auslegung);
-  tank.m_solltemperatur = 58;
+  tank.m_sollStundenschritt = 58;
   VergleicheMitGold(berichtstext(tank), "kombispwt_bericht.xml");
 }
 
@@ -343,7 +343,7 @@ TEST_F(KombiWTBericht, TheExchangerRowsFollowTheKindOfKA) {
 TEST_F(KombiWTBericht, TheControlSectionTakesTheTanksSetTemperature) {
   const std::string kopf = "leer to Zwischentitel Regelung: text Solltemperatur Speicher: wert ";
   EXPECT_TRUE(enthaelt(zeilen(), kopf + "Solltemp. WW + ")) << alle(zeilen());
-  tank.m_solltemperatur = 61;
+  tank.m_sollStundenschritt = 61;
   EXPECT_TRUE(enthaelt(zeilen(), kopf + WertMitEinheit("T", -1, 61))) << alle(zeilen());
 }
 
