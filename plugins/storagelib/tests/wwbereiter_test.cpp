@@ -96,6 +96,41 @@ TEST_F(WWBereiter, ABlockWithReservedBytesSavesAndLoadsByteEqual) {
   GibKomponenteFrei(geladen);
 }
 
+TEST_F(WWBereiter, EachTankGetsTheConnectionsOfItsRole) {
+  // The circuits in the tank's order: collector whole and lower, through-
+  // flow, controlled draw, charging whole and lower, reheating whole, upper
+  // and through an exchanger, drinking water, legionella.
+  struct Fall {
+    const char* name;
+    int32_t zeile;
+    size_t platz;
+    std::array<uint8_t, 11> kreise;
+    uint8_t modell;
+    std::array<uint8_t, AnzahlOrvatKorrekturen> korrektur;
+  };
+  const Fall faelle[] = {
+      {"Biv1 tank", 21, 1, {0, 0, 0, 0, 0, 1, 0, 1, 0, 1, 1}, 1, {0, 0, 0, 1, 0, 1, 0}},
+      {"Biv2 tank", 22, 1, {0, 0, 0, 0, 0, 0, 1, 0, 0, 1, 0}, 1, {0, 0, 0, 0, 0, 1, 0}},
+      {"Biv3 solar stage", 23, 1, {0, 0, 1, 0, 1, 0, 0, 0, 0, 0, 0}, 2, {0, 0, 0, 1, 0, 0, 0}},
+      {"Biv3 boiler stage", 23, 2, {0, 0, 0, 0, 0, 0, 1, 0, 0, 1, 1}, 1, {0, 0, 0, 0, 0, 1, 1}},
+  };
+  for (const Fall& f : faelle) {
+    TWWbereiterBiv& b = neuInZeile(f.zeile);
+    b.Parameter().Legionellenschaltung = 1;
+    b.setzekomponenten();
+    auto* tank = dynamic_cast<Twwspeicherorvat*>(b.Platz(f.platz));
+    ASSERT_NE(tank, nullptr) << f.name;
+    const OrvatParameter& p = tank->Parameter();
+    std::array<uint8_t, 11> kreise{};
+    std::memcpy(kreise.data(), &p.Kreise, kreise.size());
+    EXPECT_EQ(kreise, f.kreise) << f.name;
+    EXPECT_EQ(p.Bildvariante, f.modell) << f.name;
+    EXPECT_EQ(p.nachVerbrauch, 1) << f.name;
+    EXPECT_EQ(p.nachKollektorflaeche, 0) << f.name;
+    for (size_t k = 0; k < f.korrektur.size(); ++k) EXPECT_EQ(p.Anschlusskorrektur[k], f.korrektur[k]) << f.name << k;
+  }
+}
+
 TEST_F(WWBereiter, TheTwoTankDesignFollowsTheDailyVolume) {
   TWWbereiterBiv3& b = neu<TWWbereiterBiv3>();
   starte();
