@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/einstellungen/pfade.h"
+#include "foundation/kern/fehler.h"
 #include "foundation/komponenten/abstraktkomp.h"
 #include "foundation/komponenten/komponentenpuffer.h"
 
@@ -27,4 +29,21 @@ inline void MitFremderKlassengruppe(TAbstractKomp& komponente, const std::string
   *stelle = static_cast<uint8_t>(neu.size());
   std::copy(neu.begin(), neu.end(), stelle + 1);
   ergebnis.UebernimmBytes(bytes.data(), bytes.size());
+}
+
+// A new component of class T refuses to load the stored form with the
+// error of a place that does not take the component, naming `platz`
+// ("Platz 2").
+template <typename T>
+void ErwarteAbgelehntenPlatz(TKomponentenpuffer& puffer, const std::string& platz) {
+  TAbstractKomp* geladen = new T;
+  ++Pfade().Urkompindex;
+  try {
+    geladen->laden(true, nullptr, puffer, nullptr);
+    ADD_FAILURE() << "the file was taken";
+  } catch (const QuelException& e) {
+    EXPECT_EQ(e.Nummer(), FehlerUnterkomponenteNichtLadbar);
+    EXPECT_NE(std::string(e.what()).find(platz), std::string::npos) << e.what();
+  }
+  GibKomponenteFrei(geladen);
 }

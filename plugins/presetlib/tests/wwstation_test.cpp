@@ -243,16 +243,7 @@ TEST_F(WWStationTest, APlaceRefusesAComponentOfAnotherClassNamingThePlace) {
   // The exchanger's place holds a load profile instead.
   TKomponentenpuffer geaendert;
   MitFremderKlassengruppe(*station, "externerWT", "Lastgang", geaendert);
-  auto* geladen = new TWWstation;
-  ++Pfade().Urkompindex;
-  try {
-    geladen->laden(true, nullptr, geaendert, nullptr);
-    ADD_FAILURE() << "the file was taken";
-  } catch (const QuelException& e) {
-    EXPECT_EQ(e.Nummer(), FehlerUnterkomponenteNichtLadbar);
-    EXPECT_NE(std::string(e.what()).find("Platz 2"), std::string::npos) << e.what();
-  }
-  Freigeben(geladen);
+  ErwarteAbgelehntenPlatz<TWWstation>(geaendert, "Platz 2");
 }
 
 TEST_F(WWStationTest, TheBlockSavesAndLoadsByteEqualAndTheTemplateReplacesTheExchanger) {

@@ -385,17 +385,7 @@ TEST_F(WWBereiter, APlaceRefusesAnotherClassNamingThePlace) {
   // The boiler's place holds a tank instead.
   TKomponentenpuffer geaendert;
   MitFremderKlassengruppe(*bereiter, "Kessel", "WWsporvat", geaendert);
-  auto* geladen = new TWWbereiterBiv3;
-  ++Pfade().Urkompindex;
-  try {
-    geladen->laden(true, nullptr, geaendert, nullptr);
-    ADD_FAILURE() << "the file was taken";
-  } catch (const QuelException& e) {
-    EXPECT_EQ(e.Nummer(), FehlerUnterkomponenteNichtLadbar);
-    EXPECT_NE(std::string(e.what()).find("Platz 4"), std::string::npos) << e.what();
-  }
-  TAbstractKomp* frei = geladen;
-  GibKomponenteFrei(frei);
+  ErwarteAbgelehntenPlatz<TWWbereiterBiv3>(geaendert, "Platz 4");
 }
 
 TEST_F(WWBereiter, RecordsOfAnotherSizeAreRefused) {
