@@ -161,3 +161,15 @@ int32_t fuegeErgebnisHinzu(TErgrecListe& liste, int32_t art, uint8_t ausgabe, st
   liste.push_back(std::move(ergebnis));
   return static_cast<int32_t>(liste.size()) - 1;
 }
+
+void BenenneEinsparung(Ergrec& e, TBrennstoffRecord& brennstoff) {
+  std::string langname, kurzname;
+  getEinsparungNamen(brennstoff.Name.str(), langname, kurzname);
+  e.Langname = langname;
+  e.Kurzname = kurzname;
+  const uint8_t art = brennstoff.Einheitencode;
+  e.Einheit = art;
+  e.Text = art < Ergebniseinheiten.size() ? std::string(Ergebniseinheiten[art].Symbol) : std::string();
+  brennstoff.EinsparungKurz = kurzname;
+  brennstoff.EinsparungLang = langname;
+}

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "foundation/anlagen/brennstoffrecord.h"
 #include "foundation/kern/fehler.h"
 #include "foundation/kern/simzeit.h"
 #include "foundation/kern/uebersetzung.h"
@@ -87,6 +88,10 @@ inline double inStunden(double sekunden) { return sekunden / 3600.0; }
 // "Einsparung ", " ", the fuel name and of "Einsp. ", " ", the fuel name,
 // each cut to the 255 characters of a result record's name.
 void getEinsparungNamen(std::string_view brennstoff, std::string& langname, std::string& kurzname);
+// A savings result counts in the fuel chosen at a run's set-up: its names
+// (getEinsparungNamen), its amount unit and the kind that goes with it; the
+// fuel record keeps the names for the annual summary.
+void BenenneEinsparung(Ergrec& einsparung, TBrennstoffRecord& brennstoff);
 
 // The translated designation of a component detail: the name with the
 // detail text "x" and the index (komponentendetailbez.h). Throws

@@ -264,18 +264,6 @@ uint8_t RichteSpeicherEin(TAbstractKomp& speicher, TWWSpeicherAnlagendaten& ausl
   return auslegung.Schichtenladung;
 }
 
-void BenenneEinsparung(Ergrec& e, TBrennstoffRecord& brennstoff) {
-  std::string langname, kurzname;
-  getEinsparungNamen(brennstoff.Name.str(), langname, kurzname);
-  e.Langname = langname;
-  e.Kurzname = kurzname;
-  const uint8_t art = brennstoff.Einheitencode;
-  e.Einheit = art;
-  e.Text = art < Ergebniseinheiten.size() ? std::string(Ergebniseinheiten[art].Symbol) : std::string();
-  brennstoff.EinsparungKurz = kurzname;
-  brennstoff.EinsparungLang = langname;
-}
-
 // A run starts from rest: no pump release, no auxiliary demand, the boiler
 // cold and off; the store's collector sensor reads hot so that the pump
 // does not start before the store has reported.

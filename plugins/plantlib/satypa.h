@@ -99,11 +99,6 @@ void RichteWetterUndVerbraucherEin(TStdSA& anlage, TAbstractKomp& wetter, TWette
 uint8_t RichteSpeicherEin(TAbstractKomp& speicher, TWWSpeicherAnlagendaten& auslegung, uint8_t zirkulation,
                           const TWWAuslegung& verbraucher, double kollektorflaeche, bool voll);
 
-// Result 0 of a type-A system counts the savings in the fuel chosen at
-// initrechne: its names, its amount unit and the kind that goes with it;
-// the fuel record keeps the names for the annual summary.
-void BenenneEinsparung(Ergrec& einsparung, TBrennstoffRecord& brennstoff);
-
 // The store's inputs that come from the draw of the step and the room.
 void UebernimmVerbrauchereingaben(const TWWSchnittstelle& verbraucher, double raum, TWWSpeicherRechendaten& speicher);
 

@@ -88,3 +88,5 @@ std::vector<TBildzeichnung> Etagenbilder();
 std::vector<TBildzeichnung> Kombidialogbilder();
 // The collector field for several consumers (standardbitmaps/).
 std::vector<TBildzeichnung> KollektorfeldSBbilder();
+// The hot-water charging systems' class pictures (standardbitmaps/).
+std::vector<TBildzeichnung> Bereiterbilder();

@@ -64,6 +64,7 @@ const TGruppe Gruppen[] = {
     Etagenbilder,
     Kombidialogbilder,
     KollektorfeldSBbilder,
+    Bereiterbilder,
 };
 
 // Writes the picture through a temporary file beside it, as PNG when the

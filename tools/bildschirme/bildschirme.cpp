@@ -1505,6 +1505,22 @@ const std::vector<TBildschirm>& Bildschirme() {
          if (sk.Netz() != nullptr) sk.Netz()->setzedefaultwerte(4, &vorlage);
          a.Bild(*GezeigterDialog(std::make_unique<TSolarkreisDlg>(), *kreis));
        }},
+      // The hot-water charging systems' pictures: one tank, fresh-water
+      // preheating and two tanks, each new in the example's system with the
+      // shipped external exchanger.
+      {"WWbereiterbild",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         for (const char* klasse : {"TWWbereiterBiv1", "TWWbereiterBiv2", "TWWbereiterBiv3"}) {
+           TKomponentenPlatz bereiter = neueLast(f, "WWbereiter", klasse);
+           TAbstractKomp* wt = bereiter->findeKomponenteNachKennung("externerWT", "", 0, "");
+           bereiter->ersetzeAusDatei(wt, Pfade().Komponentenpfad + UnterOrdner().WaermetauscherOrdner +
+                                             "StandardExterner Waermetauscher.kom", false);
+           bereiter->setzekomponenten();
+           TPunkt ende;
+           bereiter->initpaint({0, 0}, ende, true);
+           zeigeBild(a, baumbild(*bereiter), klasse);
+         }
+       }},
   };
   return tabelle;
 }
