@@ -138,6 +138,8 @@
 #include "plugins/storagelib/dlg/dlgbrenner_mod.h"
 #include "plugins/storagelib/dlg/dlgexternerwt.h"
 #include "plugins/storagelib/dlg/kombispeichertankdlg.h"
+#include "plugins/storagelib/dlg/stdwwbereiterbivdlg.h"
+#include "plugins/storagelib/wwbereitungsaetze.h"
 #include "plugins/storagelib/dlg/kombispeicherwtdlg.h"
 #include "plugins/storagelib/kombisptank.h"
 #include "plugins/storagelib/kombispwt.h"
@@ -522,6 +524,27 @@ TKomponentenPlatz neuesFeld2WT(TMainForm& f, bool mitWTHzg) {
       KopiereKomponentenbaum(komponente(f, "kollektorkreise"), KomponentenFabrik(), system.getFensterHandleRef());
   f2.ersetzeKomponente(kreis, kopie.release());
   return feld;
+}
+
+// A new charging system of the class in the example's system, with the
+// shipped exchanger and the legionella protection on, run once at 0.2 m³ a
+// day from 10 °C to 60 °C as an owning system starts it; its dialog on every
+// page.
+void ladesystemSeiten(TMainForm& f, TBildschirmAufnahme& aufnahme, const char* klasse) {
+  TKomponentenPlatz ladesystem = neueLast(f, "WWbereiter", klasse);
+  TAbstractKomp* wt = ladesystem->getUnterkomponenten()[0].get();
+  const std::string wtDatei =
+      Pfade().Komponentenpfad + UnterOrdner().WaermetauscherOrdner + "StandardExterner Waermetauscher.kom";
+  if (wt != nullptr && std::filesystem::is_regular_file(wtDatei)) ladesystem->ersetzeAusDatei(wt, wtDatei, false);
+  std::span<uint8_t> block = dynamic_cast<TUrKomp&>(*ladesystem).Parameterbytes();
+  if (block.size() != sizeof(TWWbereiterBivdata)) throw std::runtime_error(std::string("kein Ladesystem: ") + klasse);
+  reinterpret_cast<TWWbereiterBivdata*>(block.data())->Legionellenschaltung = 1;
+  static TWWBereitungStart start;  // the run keeps it
+  start.Tagesvolumen = 0.2;
+  start.TWarmSoll = 60;
+  start.TKalt = 10;
+  ladesystem->initrechne(true, &start);
+  jedeSichtbareSeite(aufnahme, [&](int seite) { return BildschirmWWBereiterBivDlg(*ladesystem, seite); });
 }
 
 const std::vector<TBildschirm>& Bildschirme() {
@@ -1402,6 +1425,13 @@ const std::vector<TBildschirm>& Bildschirme() {
          TKombiSpWT speicher;
          kombispeicherSeiten(f, a, speicher, BildschirmKombiSpeicherWTDlg);
        }},
+      // The hot-water charging systems (the example holds none).
+      {"TWWBereiterBiv1Dlg",
+       [](TMainForm& f, TBildschirmAufnahme& a) { ladesystemSeiten(f, a, "TWWbereiterBiv1"); }},
+      {"TWWBereiterBiv2Dlg",
+       [](TMainForm& f, TBildschirmAufnahme& a) { ladesystemSeiten(f, a, "TWWbereiterBiv2"); }},
+      {"TWWBereiterBiv3Dlg",
+       [](TMainForm& f, TBildschirmAufnahme& a) { ladesystemSeiten(f, a, "TWWbereiterBiv3"); }},
   };
   return tabelle;
 }
