@@ -31,6 +31,8 @@ constexpr double LegionellenLadeabstand = 10.0;
 // temperature [K].
 constexpr double Beimischabstand = 10.0;
 constexpr double Starttemperatur = 20.0;  // [°C]
+// The legionella target a one-tank system's tank starts a run with [°C].
+constexpr double EinSpeicherLegionellenStart = 65.0;
 
 // The result records by index.
 enum : size_t { ErgEinsparung, ErgCO2, ErgKesselvolumenstrom };
@@ -163,8 +165,8 @@ void TWWbereiterBiv::beginneLauf(void* daten) {
   m_speicherStart = OrvatAuslegung{};
 }
 
-double TWWbereiterBiv::richteWTEin() {
-  const TWWBereitungStart& r = *m_start;
+void TWWbereiterBiv::legeWTAus(bool voll, bool nachSekundaer) {
+  TWWBereitungStart& r = *m_start;
   TWWbereiterBivdata& p = m_parameter;
   p.VMittel = r.Tagesvolumen / 24.0 * 1000.0;
   m_wtStart = TexternerWTStart{};
@@ -175,14 +177,23 @@ double TWWbereiterBiv::richteWTEin() {
   double tl = r.TWarmSoll + Ladeueberhoehung;
   const double legionellen = p.Legionellen.Schutztemperatur;
   if (p.Legionellenschaltung != 0 && tl < legionellen + LegionellenLadeabstand) tl = legionellen + LegionellenLadeabstand;
-  return tl;
+  if (nachSekundaer && p.SSpezifisch != 0) p.SVolumenstrom = p.SProzSpez * p.VMittel;
+  if (!nachSekundaer && p.PSpezifisch != 0) p.PVolumenstrom = p.PProzSpez * p.VMittel;
+  const double volumenstrom = nachSekundaer ? p.SVolumenstrom : p.PVolumenstrom;
+  const double leistung = volumenstrom / 3600.0 * cpWasser * (tl - r.TKalt);
+  m_wtStart.PMax = leistung;
+  r.PLadeNenn = leistung;
+  if (TAbstractKomp* wt = Waermetauscher()) wt->initrechne(voll, &m_wtStart);
 }
 
-void TWWbereiterBiv::legeWTAus(bool voll, double volumenstrom, double ladetemperatur) {
-  const double leistung = volumenstrom / 3600.0 * cpWasser * (ladetemperatur - m_start->TKalt);
-  m_wtStart.PMax = leistung;
-  m_start->PLadeNenn = leistung;
-  if (TAbstractKomp* wt = Waermetauscher()) wt->initrechne(voll, &m_wtStart);
+void TWWbereiterBiv::starteEinenSpeicher(bool voll, void* daten, bool nachSekundaer) {
+  beginneLauf(daten);
+  fuelleSpeicherStart(m_speicherStart, m_parameter.Legionellenschaltung, 0, m_start->Zirkulation);
+  if (TAbstractKomp* tank = Speicher()) tank->initrechne(voll, &m_speicherStart);
+  legeWTAus(voll, nachSekundaer);
+  legeKesselAus(voll, m_speicherStart.Gesamtvolumen);
+  setzeStartwerte(m_speicher, EinSpeicherLegionellenStart);
+  beendeStart(voll, daten);
 }
 
 void TWWbereiterBiv::legeKesselAus(bool voll, double volumen) {
@@ -235,6 +246,23 @@ void TWWbereiterBiv::rechneWT(const TSimZeit& zeit, TWWBereitungSchritt& s, bool
   if (TAbstractKomp* wt = Waermetauscher()) wt->rechne(zeit, &m_wt);
   s.MPrimaer = ein ? m_wt.WpPrimaer / cpWasser : 0.0;
   s.TPrimaerRueck = ein ? m_wt.TPrimAus : 0.0;
+}
+
+void TWWbereiterBiv::pruefeLegionellen(const TSimZeit& zeit, double temperatur) {
+  pruefeLegionellenStart(m_parameter.Legionellenschaltung != 0, m_parameter.Legionellen, zeit, m_leg.TemperaturErreicht,
+                         m_leg.Phasenbeginn, m_leg.PhaseLaeuft, m_leg.Erreichtzeit, temperatur);
+}
+
+void TWWbereiterBiv::setzeZapfung(OrvatSpeicherdaten& t, const TWWBereitungSchritt& s, double kaltwasser) const {
+  t.TUmgebung = s.TUmgebung;
+  t.TBelSollEin = s.TPufferEin;
+  t.TBelSollAus = s.TPufferAusschalt;
+  t.TKaltwasser = kaltwasser;
+  t.mWW = s.MZapf;
+  t.mZirk = s.MZirk;
+  t.TZirkRuecklauf = s.TZirkRueck;
+  t.TWWSoll = s.TWarmSoll;
+  setzeKesselkreis(t, s);
 }
 
 void TWWbereiterBiv::setzeKesselkreis(OrvatSpeicherdaten& t, const TWWBereitungSchritt& s) const {

@@ -101,12 +101,14 @@ class TWWbereiterBiv : public TStdKomp {
   // The tank's start record: circulation, loads and daily volume from the
   // owner's record, the legionella switch and pass-on flag as given.
   void fuelleSpeicherStart(OrvatAuslegung& a, uint8_t legionellen, uint8_t weitergabe, uint8_t zirkulation) const;
-  // VMittel, the exchanger's set-up without its power, and the charging
-  // temperature the nominal power is formed with.
-  double richteWTEin();
-  // The exchanger's power from a flow [l/h] at the charging temperature,
-  // into its set-up and the owner's record; then its set-up.
-  void legeWTAus(bool voll, double volumenstrom, double ladetemperatur);
+  // VMittel, the exchanger's set-up with the nominal power of the primary
+  // (or, `nachSekundaer`, the secondary) flow at the charging temperature,
+  // into the owner's record too; a specific flow is stored as the share of
+  // VMittel first.
+  void legeWTAus(bool voll, bool nachSekundaer);
+  // The run's start of a system with one tank: the tank, the exchanger, the
+  // boiler by the tank's volume and the start values.
+  void starteEinenSpeicher(bool voll, void* daten, bool nachSekundaer);
   // The boiler's design for a tank volume [m³], its set-up, the fuel and
   // the name of the saving.
   void legeKesselAus(bool voll, double volumen);
@@ -120,6 +122,12 @@ class TWWbereiterBiv : public TStdKomp {
   // The exchanger's capacity flows from the settings [W/K].
   double primaerstrom() const;
   double sekundaerstrom() const;
+  // The legionella start check on the tank's sensor temperature.
+  void pruefeLegionellen(const TSimZeit& zeit, double temperatur);
+  // The draw connection of the tank the water is drawn from, its reheating
+  // or legionella connection, and the buffer temperatures its charging
+  // control compares.
+  void setzeZapfung(OrvatSpeicherdaten& t, const TWWBereitungSchritt& s, double kaltwasser) const;
   // The exchanger's set temperature: the fixed or the owner's when
   // `uebernehmen`, in any case the mixing valve's limit when there is one.
   void setzeWTSollwert(const TWWBereitungSchritt& s, bool uebernehmen);

@@ -8,7 +8,6 @@
 namespace {
 
 constexpr double cpWasser = 4180.0;  // [J/(kg K)]
-constexpr double LegionellenStart = 65.0;
 
 constexpr TPlatzregel Plaetze[] = {
     {"externerWT", "TexternerWT", "Externer WaErmetauscher", true},
@@ -61,23 +60,11 @@ void TWWbereiterBiv1::getmaininfo(TMainInfo& info) {
 }
 
 void TWWbereiterBiv1::initrechne(bool voll, void* daten) {
-  if (daten == nullptr) return;
-  beginneLauf(daten);
-  const uint8_t leg = m_parameter.Legionellenschaltung;
-  fuelleSpeicherStart(m_speicherStart, leg, 0, m_start->Zirkulation);
-  if (TAbstractKomp* tank = Speicher()) tank->initrechne(voll, &m_speicherStart);
-  const double ladetemperatur = richteWTEin();
   // The charging power follows the tank side's flow here.
-  TWWbereiterBivdata& p = m_parameter;
-  if (p.SSpezifisch != 0) p.SVolumenstrom = p.SProzSpez * p.VMittel;
-  legeWTAus(voll, p.SVolumenstrom, ladetemperatur);
-  legeKesselAus(voll, m_speicherStart.Gesamtvolumen);
-  setzeStartwerte(m_speicher, LegionellenStart);
-  beendeStart(voll, daten);
+  if (daten != nullptr) starteEinenSpeicher(voll, daten, true);
 }
 
 void TWWbereiterBiv1::rechneSchritt(const TSimZeit& zeit, TWWBereitungSchritt& s) {
-  const TWWbereiterBivdata& p = m_parameter;
   OrvatSpeicherdaten& tank = m_speicher;
   const bool laden = s.LadungEin != 0;
   if (laden) {
@@ -91,20 +78,11 @@ void TWWbereiterBiv1::rechneSchritt(const TSimZeit& zeit, TWWBereitungSchritt& s
   }
   rechneWT(zeit, s, laden);
 
-  pruefeLegionellenStart(p.Legionellenschaltung != 0, p.Legionellen, zeit, m_leg.TemperaturErreicht,
-                         m_leg.Phasenbeginn, m_leg.PhaseLaeuft, m_leg.Erreichtzeit, tank.TLegAus);
+  pruefeLegionellen(zeit, tank.TLegAus);
 
-  tank.TUmgebung = s.TUmgebung;
   tank.TBelVorlauf = m_wt.TSekAus;
   tank.mBel = m_wt.WpSekundaer / cpWasser;
-  tank.TBelSollEin = s.TPufferEin;
-  tank.TBelSollAus = s.TPufferAusschalt;
-  tank.TKaltwasser = s.TKalt;
-  tank.mWW = s.MZapf;
-  tank.mZirk = s.MZirk;
-  tank.TZirkRuecklauf = s.TZirkRueck;
-  tank.TWWSoll = s.TWarmSoll;
-  setzeKesselkreis(tank, s);
+  setzeZapfung(tank, s, s.TKalt);
   if (TAbstractKomp* t = Speicher()) t->rechne(zeit, &tank);
   s.TWarmAus = tank.TWWVorlauf;
   s.LadungEin = tank.BeladungEin;

@@ -12,7 +12,6 @@
 namespace {
 
 constexpr double cpWasser = 4180.0;  // [J/(kg K)]
-constexpr double LegionellenStart = 65.0;
 
 constexpr TPlatzregel Plaetze[] = {
     {"externerWT", "TexternerWT", "Externer WaErmetauscher", true},
@@ -62,17 +61,7 @@ void TWWbereiterBiv2::getmaininfo(TMainInfo& info) {
 }
 
 void TWWbereiterBiv2::initrechne(bool voll, void* daten) {
-  if (daten == nullptr) return;
-  beginneLauf(daten);
-  fuelleSpeicherStart(m_speicherStart, m_parameter.Legionellenschaltung, 0, m_start->Zirkulation);
-  if (TAbstractKomp* tank = Speicher()) tank->initrechne(voll, &m_speicherStart);
-  const double ladetemperatur = richteWTEin();
-  TWWbereiterBivdata& p = m_parameter;
-  if (p.PSpezifisch != 0) p.PVolumenstrom = p.PProzSpez * p.VMittel;
-  legeWTAus(voll, p.PVolumenstrom, ladetemperatur);
-  legeKesselAus(voll, m_speicherStart.Gesamtvolumen);
-  setzeStartwerte(m_speicher, LegionellenStart);
-  beendeStart(voll, daten);
+  if (daten != nullptr) starteEinenSpeicher(voll, daten, false);
 }
 
 bool Vorwaermpumpe(bool bisher, double zapfstrom, double tagesvolumen, double ein, double aus) {
@@ -100,18 +89,10 @@ void TWWbereiterBiv2::rechneSchritt(const TSimZeit& zeit, TWWBereitungSchritt& s
   }
   rechneWT(zeit, s, laden);
 
-  pruefeLegionellenStart(p.Legionellenschaltung != 0, p.Legionellen, zeit, m_leg.TemperaturErreicht,
-                         m_leg.Phasenbeginn, m_leg.PhaseLaeuft, m_leg.Erreichtzeit, tank.TLegAus);
+  pruefeLegionellen(zeit, tank.TLegAus);
 
-  tank.TUmgebung = s.TUmgebung;
-  tank.TBelSollEin = s.TPufferEin;
-  tank.TBelSollAus = s.TPufferAusschalt;
-  tank.TKaltwasser = m_wt.TSekAus;
-  tank.mWW = s.MZapf;
-  tank.mZirk = s.MZirk;
-  tank.TZirkRuecklauf = s.TZirkRueck;
-  tank.TWWSoll = s.TWarmSoll;
-  setzeKesselkreis(tank, s);
+  // The tank has no charging connection: the preheated water is its cold water.
+  setzeZapfung(tank, s, m_wt.TSekAus);
   if (TAbstractKomp* t = Speicher()) t->rechne(zeit, &tank);
   s.TWarmAus = tank.TWWVorlauf;
 

@@ -92,10 +92,7 @@ void TWWbereiterBiv3::initrechne(bool voll, void* daten) {
   if (TAbstractKomp* kesselstufe = Platz(PlatzKesselstufe)) kesselstufe->initrechne(voll, &m_speicherStart);
   fuelleSpeicherStart(m_speicherStart, leg, 0, 0);
   if (TAbstractKomp* solarstufe = Platz(PlatzSolarstufe)) solarstufe->initrechne(voll, &m_speicherStart);
-  const double ladetemperatur = richteWTEin();
-  TWWbereiterBivdata& p = m_parameter;
-  if (p.PSpezifisch != 0) p.PVolumenstrom = p.PProzSpez * p.VMittel;
-  legeWTAus(voll, p.PVolumenstrom, ladetemperatur);
+  legeWTAus(voll, false);
   legeKesselAus(voll, m_speicherStart.Gesamtvolumen);
   setzeStartwerte(m_solar, SolarLegionellenStart);
   setzeStartwerte(m_speicher, KesselLegionellenStart);
@@ -118,8 +115,7 @@ void TWWbereiterBiv3::rechneSchritt(const TSimZeit& zeit, TWWBereitungSchritt& s
   rechneWT(zeit, s, laden);
 
   const bool leg = p.Legionellenschaltung != 0;
-  pruefeLegionellenStart(leg, p.Legionellen, zeit, m_leg.TemperaturErreicht, m_leg.Phasenbeginn, m_leg.PhaseLaeuft,
-                         m_leg.Erreichtzeit, m_solar.TLegAus);
+  pruefeLegionellen(zeit, m_solar.TLegAus);
   const bool phase = m_leg.PhaseLaeuft;
 
   // Solar stage: charged by the exchanger, the cold water flows through.
@@ -140,13 +136,7 @@ void TWWbereiterBiv3::rechneSchritt(const TSimZeit& zeit, TWWBereitungSchritt& s
 
   // Boiler stage: the preheated water in, the hot water out.
   OrvatSpeicherdaten& stufe = m_speicher;
-  stufe.TUmgebung = s.TUmgebung;
-  stufe.TKaltwasser = solar.TEntAustritt;
-  stufe.mWW = s.MZapf;
-  stufe.mZirk = s.MZirk;
-  stufe.TZirkRuecklauf = s.TZirkRueck;
-  stufe.TWWSoll = s.TWarmSoll;
-  setzeKesselkreis(stufe, s);
+  setzeZapfung(stufe, s, solar.TEntAustritt);
   if (TAbstractKomp* t = Platz(PlatzKesselstufe)) t->rechne(zeit, &stufe);
   s.TWarmAus = stufe.TWWVorlauf;
 

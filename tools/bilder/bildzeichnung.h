@@ -86,3 +86,5 @@ std::vector<TBildzeichnung> Etagenbilder();
 // The pictures of the combination tanks' dialogs: the inner tank's and the
 // hot-water exchanger's zones (Buttonbitmap/).
 std::vector<TBildzeichnung> Kombidialogbilder();
+// The hot-water charging systems' class pictures (standardbitmaps/).
+std::vector<TBildzeichnung> Bereiterbilder();

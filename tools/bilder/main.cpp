@@ -63,6 +63,7 @@ const TGruppe Gruppen[] = {
     Kombibilder,
     Etagenbilder,
     Kombidialogbilder,
+    Bereiterbilder,
 };
 
 // Writes the picture through a temporary file beside it, as PNG when the

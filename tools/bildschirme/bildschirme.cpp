@@ -526,16 +526,24 @@ TKomponentenPlatz neuesFeld2WT(TMainForm& f, bool mitWTHzg) {
   return feld;
 }
 
+namespace {
+
 // A new charging system of the class in the example's system, with the
-// shipped exchanger and the legionella protection on, run once at 0.2 m³ a
-// day from 10 °C to 60 °C as an owning system starts it; its dialog on every
-// page.
+// shipped external exchanger.
+TKomponentenPlatz neuerWWbereiter(TMainForm& f, const char* klasse) {
+  TKomponentenPlatz bereiter = neueLast(f, "WWbereiter", klasse);
+  TAbstractKomp* wt = bereiter->findeKomponenteNachKennung("externerWT", "", 0, "");
+  bereiter->ersetzeAusDatei(wt, Pfade().Komponentenpfad + UnterOrdner().WaermetauscherOrdner +
+                                    "StandardExterner Waermetauscher.kom", false);
+  bereiter->setzekomponenten();
+  return bereiter;
+}
+
+// Such a charging system with the legionella protection on, run once at
+// 0.2 m³ a day from 10 °C to 60 °C as an owning system starts it; its
+// dialog on every page.
 void ladesystemSeiten(TMainForm& f, TBildschirmAufnahme& aufnahme, const char* klasse) {
-  TKomponentenPlatz ladesystem = neueLast(f, "WWbereiter", klasse);
-  TAbstractKomp* wt = ladesystem->getUnterkomponenten()[0].get();
-  const std::string wtDatei =
-      Pfade().Komponentenpfad + UnterOrdner().WaermetauscherOrdner + "StandardExterner Waermetauscher.kom";
-  if (wt != nullptr && std::filesystem::is_regular_file(wtDatei)) ladesystem->ersetzeAusDatei(wt, wtDatei, false);
+  TKomponentenPlatz ladesystem = neuerWWbereiter(f, klasse);
   std::span<uint8_t> block = dynamic_cast<TUrKomp&>(*ladesystem).Parameterbytes();
   if (block.size() != sizeof(TWWbereiterBivdata)) throw std::runtime_error(std::string("kein Ladesystem: ") + klasse);
   reinterpret_cast<TWWbereiterBivdata*>(block.data())->Legionellenschaltung = 1;
@@ -546,6 +554,8 @@ void ladesystemSeiten(TMainForm& f, TBildschirmAufnahme& aufnahme, const char* k
   ladesystem->initrechne(true, &start);
   jedeSichtbareSeite(aufnahme, [&](int seite) { return BildschirmWWBereiterBivDlg(*ladesystem, seite); });
 }
+
+}  // namespace
 
 const std::vector<TBildschirm>& Bildschirme() {
   static const std::vector<TBildschirm> tabelle = {
@@ -1424,6 +1434,18 @@ const std::vector<TBildschirm>& Bildschirme() {
        [](TMainForm& f, TBildschirmAufnahme& a) {
          TKombiSpWT speicher;
          kombispeicherSeiten(f, a, speicher, BildschirmKombiSpeicherWTDlg);
+       }},
+      // The hot-water charging systems' pictures: one tank, fresh-water
+      // preheating and two tanks, each new in the example's system with the
+      // shipped external exchanger.
+      {"WWbereiterbild",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         for (const char* klasse : {"TWWbereiterBiv1", "TWWbereiterBiv2", "TWWbereiterBiv3"}) {
+           TKomponentenPlatz bereiter = neuerWWbereiter(f, klasse);
+           TPunkt ende;
+           bereiter->initpaint({0, 0}, ende, true);
+           zeigeBild(a, baumbild(*bereiter), klasse);
+         }
        }},
       // The hot-water charging systems (the example holds none).
       {"TWWBereiterBiv1Dlg",

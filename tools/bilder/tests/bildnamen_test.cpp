@@ -17,6 +17,7 @@
 #include "plugins/storagelib/orvatspeicher.h"
 #include "plugins/storagelib/speicher03.h"
 #include "plugins/storagelib/stdkombispeicher.h"
+#include "plugins/storagelib/wwbereiterbiv.h"
 
 namespace {
 
@@ -100,6 +101,11 @@ TEST(Bildnamen, EveryLoadedPictureIsInTheBuiltTree) {
   for (const char* name : {"standardbitmaps/WW_etage.bmp", "standardbitmaps/WWEtageWUES_4.bmp",
                            "standardbitmaps/ABSPERRVENTIL.bmp", "Buttonbitmap/durchlauf_btn.bmp"})
     geladen.push_back(name);
+  // The charging systems' class pictures; the preheating system copies the
+  // cold-water inlet onto its picture.
+  for (const char* name : {"WWbereiterBiv1.bmp", "WWbereiterBiv2.bmp", "WWbereiterBiv3.bmp"})
+    geladen.push_back(std::string("standardbitmaps/") + name);
+  geladen.push_back(std::string("standardbitmaps/") + TWWbereiterBiv2::Kaltwasserbild);
   for (const std::string& name : geladen) EXPECT_TRUE(fs::is_regular_file(bilder / name)) << name;
   const char* symbole[] = {"3wegeventil.bmp",  "zirkulation.bmp",      "Zirklinks.bmp",       "Wtpumpelinks.bmp",
                            "Wtpumperechts.bmp", "pumpeunten.bmp",      "kaltwasser.bmp",      "3wegehzg.bmp",
