@@ -48,10 +48,10 @@ TWWBereiterBiv2Dlg::TWWBereiterBiv2Dlg(QWidget* eltern) : TStdWWBereiterBivDlg(e
     auto* erklaerung = NeuesLabel(text);
     erklaerung->setWordWrap(true);
     raster->addWidget(erklaerung, raster->rowCount(), 0, 1, 4);
-    TNEdit* edit = NEditZeile(*raster, name, N_("vom mittl. Frischwasser- volumenstrom"), TFormelstring::Prozent, "0",
-                              MaxSchwelle, StandardWertebereich, Einheiten2);
+    TNEdit* edit = NeuesNEdit(GBVorwaermung, name, N_("vom mittl. Frischwasser- volumenstrom"),
+                              TFormelstring::Prozent, "0", MaxSchwelle, StandardWertebereich, Einheiten2);
     // The edit first, then its unit, the reference and the flow it stands for.
-    const int zeile = raster->rowCount() - 1;
+    const int zeile = raster->rowCount();
     raster->addWidget(edit, zeile, 0);
     raster->addWidget(edit->ALabEnht(), zeile, 1);
     raster->addWidget(edit->ALabTxt(), zeile, 2);

@@ -1,18 +1,20 @@
-// The charging systems' dialogs on charging systems that an owner ran once
-// (or never): flow and share through the mean flow of the run, the
-// legionella page, the preheating thresholds, the panels of the places and
-// the choice of another tank.
+// The charging systems' dialogs on charging systems with their real places
+// that an owner ran once (or never): flow and share through the mean flow of
+// the run, the legionella page, the preheating thresholds, the panels of the
+// places, the choice of another tank and the places' own dialogs.
 #include "plugins/storagelib/dlg/wwbereiterbivdlg.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -25,24 +27,15 @@
 #include "plugins/storagelib/dlg/speicherdialoge.h"
 #include "plugins/storagelib/dlg/tests/dlgseiten.h"
 #include "plugins/storagelib/dlg/tests/kesselumgebung.h"
-#include "plugins/storagelib/orvatspeicher.h"
-#include "plugins/storagelib/wwbereiterbiv.h"
+#include "plugins/storagelib/tests/wwbereiterumgebung.h"
 
 namespace {
-
-TAbstractKomp* LadesystemFabrik(const std::string& gruppe, const std::string& klasse) {
-  if (GleichOhneGross(klasse, "Twwspeicherorvat")) return new Twwspeicherorvat;
-  if (GleichOhneGross(klasse, "TWWbereiterBiv1")) return new TWWbereiterBiv1;
-  if (GleichOhneGross(klasse, "TWWbereiterBiv2")) return new TWWbereiterBiv2;
-  if (GleichOhneGross(klasse, "TWWbereiterBiv3")) return new TWWbereiterBiv3;
-  return KesselFabrik(gruppe, klasse);
-}
 
 class WWBereiterBivDlgTest : public KesselUmgebung {
  protected:
   void SetUp() override {
     KesselUmgebung::SetUp();
-    m_fabrik = SetzeKomponentenFabrik(&LadesystemFabrik);
+    m_fabrik = SetzeKomponentenFabrik(&BereiterFabrik);
     m_komponentenpfad = Pfade().Komponentenpfad;
     Pfade().Komponentenpfad = pfad("komponenten") + "/";
     m_ladedialog = Ladedialog();
@@ -296,6 +289,49 @@ TEST_F(WWBereiterBivDlgTest, TheSolarStagesPanelShowsAndReplacesPlaceOne) {
   EXPECT_EQ(kind<QLabel>(dialog, "lhersteller4")->text().toStdString(), "Solvent");
   EXPECT_EQ(kind<QLabel>(dialog, "ltyp4")->text().toStdString(), "VS 300");
   EXPECT_EQ(biv3.Platz(2)->getKennungPtr()->Hersteller.str(), "Bereitschaft");
+}
+
+// Where each panel's "AuswaEhlen" looks: the exchanger in its folder, the
+// tank in the hot-water tanks' with the filter its owner gave it.
+TEST_F(WWBereiterBivDlgTest, ThePanelsAskTheLoadDialogInTheirFolders) {
+  TWWbereiterBiv1& biv1 = neu<TWWbereiterBiv1>();
+  const TAbstractKomp* wt = biv1.Waermetauscher();
+  const TAbstractKomp* tank = biv1.Speicher();
+  TWWBereiterBiv1Dlg dialog;
+  zeige(dialog);
+  struct Fall {
+    QPushButton* Knopf;
+    std::string Unterordner, Filter;
+  };
+  for (const Fall& f : {Fall{dialog.btnauswaehlen1, UnterOrdner().WaermetauscherOrdner, ""},
+                        Fall{dialog.btnauswaehlen2, UnterOrdner().WWSpeicherOrdner, "WTU=0;WTO=0;"}}) {
+    SCOPED_TRACE(f.Unterordner);
+    ladedialogAufruf = {};
+    f.Knopf->click();
+    EXPECT_EQ(ladedialogAufruf.Ordner, Pfade().Komponentenpfad + f.Unterordner);
+    EXPECT_EQ(ladedialogAufruf.Filter, f.Filter);
+    EXPECT_EQ(ladedialogAufruf.Interaktiv, 1);
+  }
+  EXPECT_EQ(biv1.Waermetauscher(), wt);
+  EXPECT_EQ(biv1.Speicher(), tank);
+}
+
+// "Parameter" opens the place's own dialog and shows what it changed.
+TEST_F(WWBereiterBivDlgTest, ParameterShowsThePlacesDialogAndRefreshesThePanel) {
+  RegistriereSpeicherdialoge();
+  TWWbereiterBiv3& biv3 = neu<TWWbereiterBiv3>();
+  TWWBereiterBiv3Dlg dialog;
+  zeige(dialog);
+  std::vector<std::string> geoeffnet;
+  SetzeDialogOeffner([&](QDialog& d) {
+    geoeffnet.push_back(d.objectName().toStdString());
+    return static_cast<int>(DialogAbbruch);
+  });
+  biv3.Kessel()->getKennungPtr()->Typ = "K 24";
+  dialog.BtnParameter3->click();
+  dialog.btnparameter4->click();
+  EXPECT_EQ(geoeffnet, (std::vector<std::string>{"TDlgBrenner_mod", "TOrvatSpeicherDlg"}));
+  EXPECT_EQ(kind<QLabel>(dialog, "ltyp3")->text().toStdString(), "K 24");
 }
 
 }  // namespace
