@@ -80,6 +80,8 @@ void TStdWWBereiterBivDlg::bauePanel(TPanel& panel, const char* name, const char
   const std::string n = std::to_string(nummer);
   panel.Gruppe = NeueGruppe(name, titel);
   auto* raster = new QGridLayout(panel.Gruppe);
+  // Compact, so that four panels fit on the page.
+  raster->setContentsMargins(8, 2, 8, 2);
   raster->setVerticalSpacing(2);
   QLabel* bezeichnerText = nullptr;
   int zeile = 0;
@@ -120,10 +122,10 @@ void TStdWWBereiterBivDlg::baueRegelung() {
   auto* paar = new QButtonGroup(this);
   rbpvolfest = NeuerRadioknopf("rbpvolfest", N_("Fest"), *paar);
   rbpvolspez = NeuerRadioknopf("rbpvolspez", N_("Spez. aus mittleren WW-Verbrauch"), *paar);
-  primaer->addWidget(rbpvolfest, 0, 0, 1, 3);
+  primaer->addWidget(rbpvolfest, 0, 0, 1, 4);
   npvolumenstrom = NEditZeile(*primaer, "npvolumenstrom", N_("Volumenstrom: "), TFormelstring::Vpunkt, "0", "0",
                               StandardWertebereich, Einheiten2);
-  primaer->addWidget(rbpvolspez, primaer->rowCount(), 0, 1, 3);
+  primaer->addWidget(rbpvolspez, primaer->rowCount(), 0, 1, 4);
   Nprozspez = NEditZeile(*primaer, "Nprozspez", N_("Spez. aus mittleren WW-Verbrauch"), TFormelstring::Prozent, "0", "0", StandardWertebereich, Einheiten2);
   Nprozspez->ALabTxt()->hide();
   LaVolstrom = Benannt(new QLabel, "LaVolstrom");
@@ -137,9 +139,13 @@ void TStdWWBereiterBivDlg::baueRegelung() {
   PanVorlaufmax = Benannt(new QWidget, "PanVorlaufmax");
   auto* vorlauf = new QGridLayout(PanVorlaufmax);
   vorlauf->setContentsMargins(20, 0, 0, 0);
-  NTVorlaufmax = NEditZeile(*vorlauf, "NTVorlaufmax", N_("Maximale Vorlauftemperatur"), TFormelstring::Temperatur,
-                            "0", "0", StandardWertebereich, Einheiten2);
-  vorlauf->setColumnStretch(3, 1);
+  NTVorlaufmax = NeuesNEdit(PanVorlaufmax, "NTVorlaufmax", N_("Maximale Vorlauftemperatur"),
+                            TFormelstring::Temperatur, "0", "0", StandardWertebereich, Einheiten2);
+  // The caption above its edit keeps the column narrow.
+  vorlauf->addWidget(NTVorlaufmax->ALabTxt(), 0, 0, 1, 3);
+  vorlauf->addWidget(NTVorlaufmax, 1, 0);
+  vorlauf->addWidget(NTVorlaufmax->ALabEnht(), 1, 1);
+  vorlauf->setColumnStretch(2, 1);
   rechts->addWidget(PanVorlaufmax);
 
   // The speed-controlled pump is not offered: its limits keep their values.
@@ -192,10 +198,10 @@ void TStdWWBereiterBivDlg::baueSekundaerkreis(const char* spezifischText, bool a
   auto* paar = new QButtonGroup(this);
   s.Fest = NeuerRadioknopf("rbsvolfest", N_("Fest"), *paar);
   s.Spezifisch = NeuerRadioknopf("rbsvolspez", spezifischText, *paar);
-  raster->addWidget(s.Fest, 0, 0, 1, 3);
+  raster->addWidget(s.Fest, 0, 0, 1, 4);
   s.Volumenstrom = NEditZeile(*raster, "nsvolumenstrom", N_("Volumenstrom: "), TFormelstring::Vpunkt, "0", "0",
                               StandardWertebereich, Einheiten2);
-  raster->addWidget(s.Spezifisch, raster->rowCount(), 0, 1, 3);
+  raster->addWidget(s.Spezifisch, raster->rowCount(), 0, 1, 4);
   s.Anteil = NEditZeile(*raster, "Nsprozspez", spezifischText, TFormelstring::Prozent, "0", "0", StandardWertebereich, Einheiten2);
   s.Anteil->ALabTxt()->hide();
   s.Mittel = Benannt(new QLabel, "LaVolstrom2");
@@ -215,9 +221,7 @@ void TStdWWBereiterBivDlg::baueLegionellen() {
                         TFormelstring::Temperatur, "0", "0", StandardWertebereich, Einheiten2);
   ZElegzeit = Benannt(new TZeitEdit(TSLegionellen), "ZElegzeit");
   ZElegzeit->setFixedWidth(60);
-  raster->addWidget(PanelZeile({NeuesLabel(N_("Um")), ZElegzeit, NeuesLabel(N_("Uhr ")),
-                                NeuesLabel(N_("an den folgenden Tagen"))}),
-                    raster->rowCount(), 0, 1, 3);
+  raster->addWidget(PanelZeile({NeuesLabel(N_("Um")), ZElegzeit, NeuesLabel(N_("Uhr "))}), raster->rowCount(), 0);
   clblegtag = Benannt(new QListWidget(TSLegionellen), "clblegtag");
   for (const char* tag : Wochentage) {
     auto* eintrag = new QListWidgetItem(QtText(Uebersetze(tag)), clblegtag);
@@ -225,7 +229,9 @@ void TStdWWBereiterBivDlg::baueLegionellen() {
     eintrag->setCheckState(Qt::Unchecked);
   }
   clblegtag->setFixedSize(160, 7 * clblegtag->sizeHintForRow(0) + 2 * clblegtag->frameWidth());
-  raster->addWidget(clblegtag, raster->rowCount(), 1, 1, 2);
+  const int tage = raster->rowCount();
+  raster->addWidget(NeuesLabel(N_("an den folgenden Tagen")), tage, 0, Qt::AlignTop);
+  raster->addWidget(clblegtag, tage, 1, 1, 2);
   NLegdauer = NEditZeile(*raster, "NLegdauer", N_("Wie lange soll die Speichergruppe aufgeheizt bleiben"),
                          TFormelstring::Zeit, "0", MaxDauer, StandardWertebereich, Einheiten2);
   Nlegmax = NEditZeile(*raster, "Nlegmax", N_("Wie lange soll die Legionellenschaltung max. in Betrieb sein"),

@@ -54,6 +54,9 @@ TWWBereiterBiv2Dlg::TWWBereiterBiv2Dlg(QWidget* eltern) : TStdWWBereiterBivDlg(e
     const int zeile = raster->rowCount();
     raster->addWidget(edit, zeile, 0);
     raster->addWidget(edit->ALabEnht(), zeile, 1);
+    // "vom mittl. Frischwasser- volumenstrom" breaks after its hyphen.
+    edit->ALabTxt()->setWordWrap(true);
+    edit->ALabTxt()->setFixedWidth(130);
     raster->addWidget(edit->ALabTxt(), zeile, 2);
     fluss = Benannt(new QLabel, flussname);
     raster->addWidget(fluss, zeile, 3);
