@@ -19,6 +19,7 @@
 #include "foundation/kern/uebersetzung.h"
 #include "foundation/komponenten/abstraktkomp.h"
 #include "foundation/komponenten/komponentenfabrik.h"
+#include "foundation/komponenten/komponentenpuffer.h"
 #include "foundation/ui/nedit.h"
 #include "foundation/ui/qttext.h"
 #include "foundation/ui/zeitedit.h"
@@ -387,7 +388,8 @@ void TStdWWBereiterBivDlg::AuswaehlenClick(TPanel& panel) {
   TAbstractKomp* k = platz(panel.Platz);
   if (k == nullptr) return;
   if (panel.Art == TPanelart::Kessel) {
-    TAbstractKomp* neu = k->waehleAusDatenbank(m_komponente, 0);
+    // Mode 1: a product may be chosen (mode 0 only shows them).
+    TAbstractKomp* neu = k->waehleAusDatenbank(WurzelKomponente(k), 1);
     if (neu == nullptr) return;
     try {
       m_komponente->ersetzeKomponente(k, neu);

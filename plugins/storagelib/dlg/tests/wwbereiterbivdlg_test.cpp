@@ -23,7 +23,9 @@
 #include "foundation/ui/dialogoeffner.h"
 #include "foundation/ui/nedit.h"
 #include "foundation/ui/zeitedit.h"
+#include "foundation/komponenten/dialogtabelle.h"
 #include "plugins/basis/dlg/basisdialoge.h"
+#include "plugins/basis/dlg/komponentenauswahl.h"
 #include "plugins/storagelib/dlg/speicherdialoge.h"
 #include "plugins/storagelib/dlg/tests/dlgseiten.h"
 #include "plugins/storagelib/dlg/tests/kesselumgebung.h"
@@ -46,6 +48,7 @@ class WWBereiterBivDlgTest : public KesselUmgebung {
     anlage.reset();
     SetzeLadedialog(m_ladedialog);
     SetzeDialogOeffner({});
+    EntferneKomponentendialoge();
     Pfade().Komponentenpfad = m_komponentenpfad;
     SetzeKomponentenFabrik(m_fabrik);
     KesselUmgebung::TearDown();
@@ -332,6 +335,36 @@ TEST_F(WWBereiterBivDlgTest, ParameterShowsThePlacesDialogAndRefreshesThePanel) 
   dialog.btnparameter4->click();
   EXPECT_EQ(geoeffnet, (std::vector<std::string>{"TDlgBrenner_mod", "TOrvatSpeicherDlg"}));
   EXPECT_EQ(kind<QLabel>(dialog, "ltyp3")->text().toStdString(), "K 24");
+}
+
+// The boiler comes from the product database: a chosen product replaces the
+// boiler in its place; a cancelled choice keeps it.
+TEST_F(WWBereiterBivDlgTest, TheBoilersPanelChoosesAProductFromTheDatabase) {
+  RegistriereBasisdialoge();
+  RegistriereSpeicherdialoge();
+  TWWbereiterBiv3& biv3 = neu<TWWbereiterBiv3>();
+  const TAbstractKomp* vorher = biv3.Kessel();
+  TWWBereiterBiv3Dlg dialog;
+  zeige(dialog);
+  bool waehlen = false;
+  SetzeDialogOeffner([&](QDialog& d) {
+    auto* auswahl = dynamic_cast<TDlgComponentSelection*>(&d);
+    if (auswahl == nullptr || !waehlen) return static_cast<int>(QDialog::Rejected);
+    auswahl->PrepareDialog();
+    auswahl->WaehleFirmenknoten("");
+    auswahl->WaehleZeilen({0});
+    auswahl->OnClickBtnOk();
+    return auswahl->result();
+  });
+  dialog.btnauswaehlen3->click();
+  EXPECT_EQ(biv3.Kessel(), vorher);
+  waehlen = true;
+  dialog.btnauswaehlen3->click();
+  ASSERT_NE(biv3.Kessel(), vorher);
+  const std::string typ = biv3.Kessel()->getKennungPtr()->Typ.str();
+  EXPECT_FALSE(typ.empty());
+  EXPECT_EQ(kind<QLabel>(dialog, "ltyp3")->text().toStdString(), typ);
+  EXPECT_EQ(biv3.Platz(1)->getKennungPtr()->Klassenname.str(), "Twwspeicherorvat");
 }
 
 }  // namespace
