@@ -114,7 +114,7 @@ void TWWbereiterBiv2::initpaint(TPunkt ursprung, TPunkt& untenRechts, bool flag)
   const TPunkt c2 = zeichnePlatz(PlatzTank, {c1.X, c1.Y - 170}, c1, flag);
   if (TBild* bild = getBild()) {
     // The preheated water rises from the exchanger to the tank's inlet.
-    const int32_t x = (c1.X - ursprung.X) / 2, y = wt.Y - ursprung.Y;
+    const int32_t x = (c1.X - ursprung.X) * 3 / 4, y = wt.Y - ursprung.Y;
     zeichneRohr(bild->Zeichenflaeche(), x, y, c1.X - ursprung.X, y - 20, rohrVoll);
     std::unique_ptr<TBild> kaltwasser = NeuesBild(0, 0);
     if (kaltwasser && kaltwasser->Laden(Pfade().StandardBitmapPfad + Kaltwasserbild))

@@ -14,6 +14,7 @@
 #include "foundation/anlagen/vorgabesatz.h"
 #include "foundation/kern/fehler.h"
 #include "foundation/komponenten/komponentenpuffer.h"
+#include "foundation/tests/fremdeklassengruppe.h"
 #include "plugins/presetlib/tests/presetumgebung.h"
 #include "plugins/presetlib/tests/stationsumgebung.h"
 #include "plugins/presetlib/wwrechnung.h"
@@ -239,21 +240,9 @@ TEST_F(WWStationTest, TheDetailIndexIsAnIntegerModuloHundredAndOtherRecordsAreRe
 
 TEST_F(WWStationTest, APlaceRefusesAComponentOfAnotherClassNamingThePlace) {
   neu();
-  TKomponentenpuffer puffer;
-  station->speichern(puffer);
-  std::vector<uint8_t> bytes(puffer.Daten(), puffer.Daten() + puffer.Anzahl());
   // The exchanger's place holds a load profile instead.
-  const std::string gruppe = "externerWT";
-  std::vector<uint8_t> muster{static_cast<uint8_t>(gruppe.size())};
-  muster.insert(muster.end(), gruppe.begin(), gruppe.end());
-  const auto stelle = std::search(bytes.begin(), bytes.end(), muster.begin(), muster.end());
-  ASSERT_NE(stelle, bytes.end());
-  const std::string fremd = "Lastgang";
-  *stelle = static_cast<uint8_t>(fremd.size());
-  std::copy(fremd.begin(), fremd.end(), stelle + 1);
-
   TKomponentenpuffer geaendert;
-  geaendert.UebernimmBytes(bytes.data(), bytes.size());
+  MitFremderKlassengruppe(*station, "externerWT", "Lastgang", geaendert);
   auto* geladen = new TWWstation;
   ++Pfade().Urkompindex;
   try {

@@ -64,8 +64,7 @@ TEST_F(StoragelibTest, FindsRegisteredNamesWhateverTheirCaseAndIgnoresTheGroup) 
   };
   const Fall faelle[] = {
       {"", "twwbereiterundhzg", true, "TWWBEREITERUNDHZG"},
-      {"falsch", "TWWbereiterBiv2", true, "TWWBEREITERBIV2"},
-      {"WWbereiter", "TWWbereiterBiv1", true, "TWWBEREITERBIV1"},
+      {"falsch", "TWWbereiter", true, "TWWBEREITER"},
       {"Speicher", "TStandardspeicher2", false, "TSTANDARDSPEICHER2"},  // a class without a row
       {"", "", false, ""},
   };
@@ -100,7 +99,9 @@ TEST_F(StoragelibTest, CreatesBuiltClassesFromTheirRows) {
   for (const Fall& f : {Fall{"Kessel", "Tbrenner_mod", 27}, Fall{"externerWT", "TexternerWT", 30},
                         Fall{"Seravonpufferspeicher", "TPufferspeicher", 26}, Fall{"Speicher", "Tspeicher03", 9},
                         Fall{"Kombispeicher", "TKombiSpTank", 7}, Fall{"Kombispeicher", "TKombiSpWT", 5},
-                        Fall{"Pufferspeicher", "Tpufferspeicherorvat", 6}, Fall{"WWsporvat", "Twwspeicherorvat", 8}}) {
+                        Fall{"Pufferspeicher", "Tpufferspeicherorvat", 6}, Fall{"WWsporvat", "Twwspeicherorvat", 8},
+                        Fall{"WWbereiter", "TWWbereiterBiv1", 21}, Fall{"WWbereiter", "TWWbereiterBiv2", 22},
+                        Fall{"WWbereiter", "TWWbereiterBiv3", 23}}) {
     SCOPED_TRACE(f.klasse);
     TAbstractKomp* komponente = nullptr;
     getmorvekobj(f.gruppe, f.klasse, &komponente);

@@ -12,6 +12,7 @@
 #include "foundation/anlagen/assistentdaten.h"
 #include "foundation/kern/fehler.h"
 #include "foundation/komponenten/komponentenpuffer.h"
+#include "foundation/tests/fremdeklassengruppe.h"
 #include "plugins/storagelib/tests/wwbereiterumgebung.h"
 
 namespace {
@@ -346,20 +347,9 @@ TEST_F(WWBereiter, ThePreheatingPumpComparesTheDrawWithTheMeanFlowInLitresPerMin
 
 TEST_F(WWBereiter, APlaceRefusesAnotherClassNamingThePlace) {
   neu<TWWbereiterBiv3>();
-  TKomponentenpuffer puffer;
-  bereiter->speichern(puffer);
-  std::vector<uint8_t> bytes(puffer.Daten(), puffer.Daten() + puffer.Anzahl());
   // The boiler's place holds a tank instead.
-  const std::string gruppe = "Kessel";
-  std::vector<uint8_t> muster{static_cast<uint8_t>(gruppe.size())};
-  muster.insert(muster.end(), gruppe.begin(), gruppe.end());
-  const auto stelle = std::search(bytes.begin(), bytes.end(), muster.begin(), muster.end());
-  ASSERT_NE(stelle, bytes.end());
-  const std::string fremd = "WWsporvat";
-  *stelle = static_cast<uint8_t>(fremd.size());
-  std::copy(fremd.begin(), fremd.end(), stelle + 1);
   TKomponentenpuffer geaendert;
-  geaendert.UebernimmBytes(bytes.data(), bytes.size());
+  MitFremderKlassengruppe(*bereiter, "Kessel", "WWsporvat", geaendert);
   auto* geladen = new TWWbereiterBiv3;
   ++Pfade().Urkompindex;
   try {
