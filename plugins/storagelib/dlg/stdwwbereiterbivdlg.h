@@ -114,6 +114,14 @@ class TStdWWBereiterBivDlg : public TParameterDlggross {
   TNEdit*& npvolumenstrom = Primaer.Volumenstrom;
   TNEdit*& Nprozspez = Primaer.Anteil;
   QLabel*& LaVolstrom = Primaer.Mittel;
+  // The secondary flow (one-tank and two-tank systems): its controls stay
+  // nullptr without the group.
+  QGroupBox* GBSekundaerkreis = nullptr;
+  TStrompaar Sekundaer;
+  QRadioButton*& rbsvolfest = Sekundaer.Fest;
+  QRadioButton*& rbsvolspez = Sekundaer.Spezifisch;
+  TNEdit*& nsvolumenstrom = Sekundaer.Volumenstrom;
+  TNEdit*& Nsprozspez = Sekundaer.Anteil;
   QCheckBox* CBbeimischung = nullptr;
   QWidget* PanVorlaufmax = nullptr;
   TNEdit* NTVorlaufmax = nullptr;
@@ -139,15 +147,12 @@ class TStdWWBereiterBivDlg : public TParameterDlggross {
   TAbstractKomp* platz(size_t index) const;
   // A new panel on page "Komponenten", below those there.
   void bauePanel(TPanel& panel, const char* name, const char* titel, const char* auswaehlen, const char* parameter,
-                  int nummer);
+                 int nummer);
   // The secondary flow's group (with the text of its specific radio) below
   // the primary one; `anteilUmschalten` as TStrompaar.
   void baueSekundaerkreis(const char* spezifischText, bool anteilUmschalten);
   // Where the variants put their own group on page "Regelung".
   QGridLayout* Regelungsraster = nullptr;
-  // The secondary flow: its controls stay nullptr without the group.
-  TStrompaar Sekundaer;
-  QGroupBox* GBSekundaerkreis = nullptr;
   bool mitSekundaerkreis() const { return Sekundaer.Fest != nullptr; }
   // The panels of this dialog, in the order of the identity copies.
   std::vector<TPanel*> m_panels;

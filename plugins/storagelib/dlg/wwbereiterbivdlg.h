@@ -15,11 +15,6 @@ class TWWBereiterBiv1Dlg : public TStdWWBereiterBivDlg {
 
  public:
   explicit TWWBereiterBiv1Dlg(QWidget* eltern = nullptr);
-
-  QRadioButton*& rbsvolfest = Sekundaer.Fest;
-  QRadioButton*& rbsvolspez = Sekundaer.Spezifisch;
-  TNEdit*& nsvolumenstrom = Sekundaer.Volumenstrom;
-  TNEdit*& Nsprozspez = Sekundaer.Anteil;
 };
 
 // The exchanger preheats the fresh water on its way into the boiler-heated
@@ -67,10 +62,6 @@ class TWWBereiterBiv3Dlg : public TStdWWBereiterBivDlg {
   QGroupBox*& gbwwsp2 = Panel4.Gruppe;
   QPushButton*& btnauswaehlen4 = Panel4.Auswaehlen;
   QPushButton*& btnparameter4 = Panel4.Parameter;
-  QRadioButton*& rbsvolfest = Sekundaer.Fest;
-  QRadioButton*& rbsvolspez = Sekundaer.Spezifisch;
-  TNEdit*& nsvolumenstrom = Sekundaer.Volumenstrom;
-  TNEdit*& Nsprozspez = Sekundaer.Anteil;
 };
 
 // The openers of the table of component dialogs for "TWWBereiterBiv1Dlg",
