@@ -144,6 +144,8 @@
 #include "plugins/storagelib/dlg/dlgbrenner_mod.h"
 #include "plugins/storagelib/dlg/dlgexternerwt.h"
 #include "plugins/storagelib/dlg/kombispeichertankdlg.h"
+#include "plugins/storagelib/dlg/stdwwbereiterbivdlg.h"
+#include "plugins/storagelib/wwbereitungsaetze.h"
 #include "plugins/storagelib/dlg/kombispeicherwtdlg.h"
 #include "plugins/storagelib/kombisptank.h"
 #include "plugins/storagelib/kombispwt.h"
@@ -565,6 +567,37 @@ TKomponentenPlatz neuesFeldSB(TMainForm& f, double& flaeche) {
   sb.initrechne(true, &flaeche);
   return feld;
 }
+
+namespace {
+
+// A new charging system of the class in the example's system, with the
+// shipped external exchanger.
+TKomponentenPlatz neuerWWbereiter(TMainForm& f, const char* klasse) {
+  TKomponentenPlatz bereiter = neueLast(f, "WWbereiter", klasse);
+  TAbstractKomp* wt = bereiter->findeKomponenteNachKennung("externerWT", "", 0, "");
+  bereiter->ersetzeAusDatei(wt, Pfade().Komponentenpfad + UnterOrdner().WaermetauscherOrdner +
+                                    "StandardExterner Waermetauscher.kom", false);
+  bereiter->setzekomponenten();
+  return bereiter;
+}
+
+// Such a charging system with the legionella protection on, run once at
+// 0.2 m³ a day from 10 °C to 60 °C as an owning system starts it; its
+// dialog on every page.
+void ladesystemSeiten(TMainForm& f, TBildschirmAufnahme& aufnahme, const char* klasse) {
+  TKomponentenPlatz ladesystem = neuerWWbereiter(f, klasse);
+  std::span<uint8_t> block = dynamic_cast<TUrKomp&>(*ladesystem).Parameterbytes();
+  if (block.size() != sizeof(TWWbereiterBivdata)) throw std::runtime_error(std::string("kein Ladesystem: ") + klasse);
+  reinterpret_cast<TWWbereiterBivdata*>(block.data())->Legionellenschaltung = 1;
+  static TWWBereitungStart start;  // the run keeps it
+  start.Tagesvolumen = 0.2;
+  start.TWarmSoll = 60;
+  start.TKalt = 10;
+  ladesystem->initrechne(true, &start);
+  jedeSichtbareSeite(aufnahme, [&](int seite) { return BildschirmWWBereiterBivDlg(*ladesystem, seite); });
+}
+
+}  // namespace
 
 const std::vector<TBildschirm>& Bildschirme() {
   static const std::vector<TBildschirm> tabelle = {
@@ -1511,16 +1544,19 @@ const std::vector<TBildschirm>& Bildschirme() {
       {"WWbereiterbild",
        [](TMainForm& f, TBildschirmAufnahme& a) {
          for (const char* klasse : {"TWWbereiterBiv1", "TWWbereiterBiv2", "TWWbereiterBiv3"}) {
-           TKomponentenPlatz bereiter = neueLast(f, "WWbereiter", klasse);
-           TAbstractKomp* wt = bereiter->findeKomponenteNachKennung("externerWT", "", 0, "");
-           bereiter->ersetzeAusDatei(wt, Pfade().Komponentenpfad + UnterOrdner().WaermetauscherOrdner +
-                                             "StandardExterner Waermetauscher.kom", false);
-           bereiter->setzekomponenten();
+           TKomponentenPlatz bereiter = neuerWWbereiter(f, klasse);
            TPunkt ende;
            bereiter->initpaint({0, 0}, ende, true);
            zeigeBild(a, baumbild(*bereiter), klasse);
          }
        }},
+      // The hot-water charging systems (the example holds none).
+      {"TWWBereiterBiv1Dlg",
+       [](TMainForm& f, TBildschirmAufnahme& a) { ladesystemSeiten(f, a, "TWWbereiterBiv1"); }},
+      {"TWWBereiterBiv2Dlg",
+       [](TMainForm& f, TBildschirmAufnahme& a) { ladesystemSeiten(f, a, "TWWbereiterBiv2"); }},
+      {"TWWBereiterBiv3Dlg",
+       [](TMainForm& f, TBildschirmAufnahme& a) { ladesystemSeiten(f, a, "TWWbereiterBiv3"); }},
   };
   return tabelle;
 }

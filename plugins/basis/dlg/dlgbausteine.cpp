@@ -104,12 +104,14 @@ QGroupBox* NeueJahresuhrGruppe(const char* name, const char* titel, TJahresuhrGr
   return gruppe;
 }
 
-std::string WaehleKomponentendatei(const TKomponentenKennung& kennung, const std::string& unterordner) {
+std::string WaehleKomponentendatei(const TKomponentenKennung& kennung, const std::string& unterordner,
+                                   const std::string& filter) {
   TLadeauftrag auftrag;
   auftrag.Ordner = MitPfadtrenner(Pfade().Komponentenpfad) + unterordner;
   auftrag.AktuelleDatei = kennung.Dateiname.str();
   auftrag.Interaktiv = true;
   auftrag.Kennung = kennung;
+  auftrag.Optionsfilter = filter;
   std::string datei = kennung.Dateiname.str();
   if (Ladedialog() != nullptr) datei = RufeLadedialog(auftrag);
   std::error_code fehler;

@@ -71,5 +71,6 @@ QGroupBox* NeueJahresuhrGruppe(const char* name, const char* titel, TJahresuhrGr
 // The component file the user chooses in the common load dialog, starting
 // at the component's library file in the sub-folder of the component
 // library; without a load dialog the component's own file. Empty when no
-// existing file was chosen.
-std::string WaehleKomponentendatei(const TKomponentenKennung& kennung, const std::string& unterordner);
+// existing file was chosen. `filter` is the load dialog's product filter.
+std::string WaehleKomponentendatei(const TKomponentenKennung& kennung, const std::string& unterordner,
+                                   const std::string& filter = {});

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "foundation/komponenten/abstraktkomp.h"
+#include "foundation/kern/stringfunktionen.h"
 #include "foundation/komponenten/kennung.h"
 #include "foundation/produkte/produktdatenbank.h"
 #include "foundation/ui/qtzeichenflaeche.h"
@@ -21,6 +22,7 @@
 #include "plugins/storagelib/dlg/orvatspeicherdlg.h"
 #include "plugins/storagelib/dlg/pufferspeicherdlg.h"
 #include "plugins/storagelib/dlg/speicher03dlg.h"
+#include "plugins/storagelib/dlg/wwbereiterbivdlg.h"
 #include "plugins/storagelib/dlg/wwspeicherdlg.h"
 #include "plugins/storagelib/dlg/wwspeicherdlgwerte.h"
 #include "plugins/storagelib/kesseldbkonfig.h"
@@ -210,4 +212,16 @@ std::unique_ptr<TKombiSpeicherTankDlg> BildschirmKombiSpeicherTankDlg(TAbstractK
 
 std::unique_ptr<TKombiSpeicherWTDlg> BildschirmKombiSpeicherWTDlg(TAbstractKomp& speicher, int seite) {
   return GezeigterDialog(std::make_unique<TKombiSpeicherWTDlg>(), speicher, seite);
+}
+
+std::unique_ptr<TStdWWBereiterBivDlg> BildschirmWWBereiterBivDlg(TAbstractKomp& ladesystem, int seite) {
+  std::string klasse;
+  ladesystem.getKlassenname(klasse);
+  if (GleichOhneGross(klasse, "TWWbereiterBiv1"))
+    return GezeigterDialog<TStdWWBereiterBivDlg>(std::make_unique<TWWBereiterBiv1Dlg>(), ladesystem, seite);
+  if (GleichOhneGross(klasse, "TWWbereiterBiv2"))
+    return GezeigterDialog<TStdWWBereiterBivDlg>(std::make_unique<TWWBereiterBiv2Dlg>(), ladesystem, seite);
+  if (GleichOhneGross(klasse, "TWWbereiterBiv3"))
+    return GezeigterDialog<TStdWWBereiterBivDlg>(std::make_unique<TWWBereiterBiv3Dlg>(), ladesystem, seite);
+  throw std::runtime_error("kein Ladesystem: " + klasse);
 }

@@ -9,6 +9,7 @@
 #include "plugins/storagelib/dlg/orvatspeicherdlg.h"
 #include "plugins/storagelib/dlg/pufferspeicherdlg.h"
 #include "plugins/storagelib/dlg/speicher03dlg.h"
+#include "plugins/storagelib/dlg/wwbereiterbivdlg.h"
 #include "plugins/storagelib/dlg/wwspeicherdlg.h"
 
 void RegistriereSpeicherdialoge() {
@@ -20,6 +21,9 @@ void RegistriereSpeicherdialoge() {
   RegistriereKomponentendialog("TOrvatSpeicherDlg", ZeigeOrvatSpeicherDlg);
   RegistriereKomponentendialog("TKombiSpeicherTankDlg", ZeigeKombiSpeicherTankDlg);
   RegistriereKomponentendialog("TKombiSpeicherWTDlg", ZeigeKombiSpeicherWTDlg);
+  RegistriereKomponentendialog("TWWBereiterBiv1Dlg", ZeigeWWBereiterBiv1Dlg);
+  RegistriereKomponentendialog("TWWBereiterBiv2Dlg", ZeigeWWBereiterBiv2Dlg);
+  RegistriereKomponentendialog("TWWBereiterBiv3Dlg", ZeigeWWBereiterBiv3Dlg);
   RegistriereProduktbuilder("TBoilerDialogBuilder", []() -> std::shared_ptr<TAbstractParameterDialogBuilder> {
     return std::make_shared<TBoilerDialogBuilder>();
   });
