@@ -10,6 +10,7 @@
 #include "plugins/plantlib/satypa.h"
 #include "plugins/plantlib/satypa_hzg.h"
 #include "plugins/plantlib/satypaow.h"
+#include "plugins/plantlib/satypb.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ constexpr const char* Bibliothek = "plantlib.so";
 const TKlassenEintrag klassentabelle[38] = {
     {"Solaranlagen", "Tsatypa", []() -> TAbstractKomp* { return new TSAtypA; }},  // 1  TSAtypA
     {"Solaranlagen", "Tsatypa_hzg", []() -> TAbstractKomp* { return new TSAtypA_Hzg; }},  // 2  TSAtypA_Hzg
-    {"Solaranlagen", "Tsatypb", nullptr},                        // 3  TSAtypB
+    {"Solaranlagen", "Tsatypb", []() -> TAbstractKomp* { return new TSAtypB; }},  // 3  TSAtypB
     {"Solaranlagen", "Tsatypb_hzg", nullptr},                    // 4  TSAtypB_Hzg
     {"Solaranlagen", "Tsakombi", nullptr},                       // 5  TSAKombi
     {"Solaranlagen", "TSAOrvatA1", nullptr},                     // 6  TSAOrvatA1

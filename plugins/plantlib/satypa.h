@@ -195,6 +195,14 @@ void SpeicherMainInfo(TAbstractKomp* speicher, TMainInfo& info);
 struct Bilanzpruefsatz;
 void PruefeSpeicherbilanz(Bilanzpruefsatz& satz, const std::function<double(const std::string&)>& wert,
                           const TBrennstoffRecord& brennstoff);
+// Its closing sums over all three store slots: in is the collector-loop,
+// boiler and element heat less what the stores kept, out the hot water, the
+// circulation and the stores' losses.
+void SchliesseSpeicherbilanz(Bilanzpruefsatz& satz);
+
+// A result's short name as a component with a detail key names it (the
+// loops of a solar circuit, the solar store of a two-store system).
+std::string NameMitDetail(TAbstractKomp& komponente, const std::string& kurzname);
 
 // The report part of a type-A system: its picture and title with name,
 // scheme code, manufacturer and the one-line description.

@@ -4,12 +4,14 @@
 #include "plugins/plantlib/satypa.h"
 
 #include <cstring>
+#include <iterator>
 #include <functional>
 #include <string>
 
 #include "foundation/kern/formatierung.h"
 #include "foundation/kern/systemfunktionen.h"
 #include "foundation/kern/uebersetzung.h"
+#include "foundation/komponenten/komponentendetailbez.h"
 #include "foundation/komponenten/komponentenpuffer.h"
 #include "plugins/basis/bilanzpruefsatz.h"
 #include "plugins/basis/energiebilanz.h"
@@ -108,11 +110,26 @@ void PruefeSpeicherbilanz(Bilanzpruefsatz& satz, const std::function<double(cons
   satz.Zirkulation = wert("E-Zirk");
   satz.Speicherverluste[0] = wert("WV-SP");
   satz.Inhaltsaenderung[0] = wert("E-SP Inhalt");
-  satz.Gesamtverluste = satz.Speicherverluste[0];
-  satz.EnergieEin = satz.Solarwaerme + satz.Kesselwaerme + satz.Heizstabenergie - satz.Inhaltsaenderung[0];
+  satz.Systemnutzungsgrad = wert("Nutzungsgrad");
+  satz.Deckungsanteil = wert("Deckung WW");
+  SchliesseSpeicherbilanz(satz);
+}
+
+void SchliesseSpeicherbilanz(Bilanzpruefsatz& satz) {
+  satz.Gesamtverluste = 0.0;
+  double inhalt = 0.0;
+  for (size_t i = 0; i < std::size(satz.Speicherverluste); ++i) {
+    satz.Gesamtverluste += satz.Speicherverluste[i];
+    inhalt += satz.Inhaltsaenderung[i];
+  }
+  satz.EnergieEin = satz.Kollektorkreiswaerme + satz.Kesselwaerme + satz.Heizstabenergie - inhalt;
   satz.EnergieAus = satz.WWEnergie + satz.Zirkulation + satz.Gesamtverluste;
   satz.Differenz = satz.EnergieEin - satz.EnergieAus;
   satz.RelativeDifferenz = satz.EnergieEin != 0.0 ? satz.Differenz / satz.EnergieEin : 0.0;
-  satz.Systemnutzungsgrad = wert("Nutzungsgrad");
-  satz.Deckungsanteil = wert("Deckung WW");
+}
+
+std::string NameMitDetail(TAbstractKomp& komponente, const std::string& kurzname) {
+  std::string schluessel;
+  komponente.getDetailschluessel(schluessel);
+  return KomponentenBezeichnung(kurzname, schluessel, komponente.getDetailindex());
 }
