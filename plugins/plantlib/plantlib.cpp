@@ -11,6 +11,7 @@
 #include "plugins/plantlib/satypa_hzg.h"
 #include "plugins/plantlib/satypaow.h"
 #include "plugins/plantlib/satypb.h"
+#include "plugins/plantlib/satypbow.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ const TKlassenEintrag klassentabelle[38] = {
     {"Solaranlagen", "TSAKombiPufferFWWstation", nullptr},       // 27 TSAKombiPufferFWWstation
     {"Solaranlagen", "Tsatypa_DurchlaufOW", nullptr},            // 28 TSAtypA_DurchlaufOW
     {"Solaranlagen", "TSAkombi_OW", nullptr},                    // 29 TSAKombi_OW
-    {"Solaranlagen", "Tsatypb_OW", nullptr},                     // 30 TSAtypB_OW
+    {"Solaranlagen", "Tsatypb_OW", []() -> TAbstractKomp* { return new TSAtypB_OW; }},  // 30 TSAtypB_OW
     {"Solaranlagen", "TSAtypAOW", []() -> TAbstractKomp* { return new TSAtypAOW; }},  // 31 TSAtypAOW
     {"Solaranlagen", "TSATestWaermetauscher", nullptr},          // 32 TSATestWaermetauscher
     {"Solaranlagen", "TsaelektroOW", nullptr},                   // 33 TSAElektroOW

@@ -226,15 +226,17 @@ void TSAtypAOW::TSSchnellauslegung(int32_t modus, void* daten) {
 
 void TSAtypAOW::SchreibeBericht(pugi::xml_node& bericht) { SchreibeTypABericht(Kennung, "", bericht); }
 
-bool TSAtypAOW::zweiKollektorkreisevorhanden() {
-  if (m_solarkreis == nullptr) return false;
+bool TSAtypAOW::zweiKollektorkreisevorhanden() { return HatZweiKollektorkreise(m_solarkreis); }
+
+bool HatZweiKollektorkreise(TAbstractKomp* solarkreis) {
+  if (solarkreis == nullptr) return false;
   // The circuit answers its area first, then the number of its loops.
   struct {
     double Flaeche = 0;
     int32_t Anzahl = 0;
     int32_t Reserve = 0;
   } antwort;
-  m_solarkreis->geturkompdata(DatenIdKollektorflaeche, &antwort);
+  solarkreis->geturkompdata(DatenIdKollektorflaeche, &antwort);
   return antwort.Anzahl == 2;
 }
 
@@ -246,9 +248,11 @@ void TSAtypAOW::kollektorkreisentfernen() {
   if (m_solarkreis != nullptr) m_solarkreis->seturkompdata(DatenIdKreisEntfernen, nullptr);
 }
 
-TAbstractKomp* TSAtypAOW::kreis(size_t platz) const {
-  if (m_solarkreis == nullptr) return nullptr;
-  const TKomponentenListe& kreise = m_solarkreis->getUnterkomponenten();
+TAbstractKomp* TSAtypAOW::kreis(size_t platz) const { return Kollektorkreis(m_solarkreis, platz); }
+
+TAbstractKomp* Kollektorkreis(TAbstractKomp* solarkreis, size_t platz) {
+  if (solarkreis == nullptr) return nullptr;
+  const TKomponentenListe& kreise = solarkreis->getUnterkomponenten();
   return platz < kreise.size() ? kreise[platz].get() : nullptr;
 }
 

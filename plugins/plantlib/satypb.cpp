@@ -27,6 +27,7 @@ constexpr int32_t VersionMitUmschichtung = 1002;
 constexpr size_t AlterBlockAb = offsetof(TSAtypBdata, Legionellenschaltung);
 
 constexpr double cpWasser = 4180.0;  // [J/(kg K)]
+
 constexpr double Spreizung = 10.0;   // of the boiler loop [K]
 
 // Firms whose systems get their firm tag: the manufacturer text and the tag.
@@ -95,19 +96,19 @@ TWWSpeicherOptionen SolarspeicherOptionen() {
   return o;
 }
 
-TAbstractKomp* TSAtypB::platz(size_t index) const {
+TAbstractKomp* TSAtypBBasis::platz(size_t index) const {
   return index < m_unterkomponenten.size() ? m_unterkomponenten[index].get() : nullptr;
 }
 
-bool TSAtypB::vollstaendig() const {
-  return Wetterkomponente != nullptr && m_verbraucher != nullptr && m_kollektorfeld != nullptr &&
+bool TSAtypBBasis::vollstaendig() const {
+  return Wetterkomponente != nullptr && m_verbraucher != nullptr && m_kollektor != nullptr &&
          m_bereitschaftsspeicher != nullptr && m_solarspeicher != nullptr && m_kessel != nullptr;
 }
 
-void TSAtypB::init(bool voll, const std::string& name, TFensterHandleRef fenster, TAbstractKomp* owner, int32_t x,
-                   int32_t y) {
+void TSAtypBBasis::initBasis(bool voll, const std::string& name, TFensterHandleRef fenster, TAbstractKomp* owner,
+                             int32_t x, int32_t y, std::span<const TWeiteresErgebnis> ergebnisse) {
   TStdSA::init(voll, name, fenster, owner, x, y);
-  Wetterkomponente = m_verbraucher = m_kollektorfeld = m_bereitschaftsspeicher = m_solarspeicher = m_kessel = nullptr;
+  Wetterkomponente = m_verbraucher = m_kollektor = m_bereitschaftsspeicher = m_solarspeicher = m_kessel = nullptr;
   Parameterblock = &m_parameter;
   Kennung.Parametergroesse = sizeof m_parameter;
   fuegeErgebnisHinzu(m_ergrecs, 6, ErgrecImmerAusgeben, _("Einsparung HeizoEl"), "Einsp. HeizoEl", 0);
@@ -115,43 +116,27 @@ void TSAtypB::init(bool voll, const std::string& name, TFensterHandleRef fenster
   fuegeErgebnisHinzu(m_ergrecs, 5, ErgrecImmerAusgeben, _("Deckungsanteil Warmwasser"), "Deckung WW", 0);
   fuegeErgebnisHinzu(m_ergrecs, 5, ErgrecImmerAusgeben, _("Systemnutzungsgrad"), "Nutzungsgrad", 0);
   fuegeErgebnisHinzu(m_ergrecs, 1, ErgrecImmerAusgeben, _("Energie Solarsystem an Warmwasser"), "E Solar WW", 0);
-  fuegeErgebnisHinzu(m_ergrecs, 1, ErgrecImmerAusgeben, _("Energie Zusatzheizung"), "E-ZusatzHzg", 0);
+  for (const TWeiteresErgebnis& e : ergebnisse)
+    fuegeErgebnisHinzu(m_ergrecs, 1, ErgrecImmerAusgeben, Uebersetze(e.Langname), e.Kurzname, e.Bilanzcode);
+  m_ergZusatz = m_ergrecs.size() - 1;
   RegistriereSchrittzustand(&m_schritt, sizeof m_schritt);
-  // A class built on this one makes its own tree.
-  if (!voll || typeid(*this) != typeid(TSAtypB)) return;
+}
 
+void TSAtypBBasis::erzeugePlaetze(const std::string& name, const char* klassenname, int32_t klassenindex) {
   Kennung.Klassengruppe = "Solaranlagen";
-  Kennung.Klassenname = "Tsatypb";
-  Kennung.Klassenindex = Klassenindex;
+  Kennung.Klassenname = klassenname;
+  Kennung.Klassenindex = klassenindex;
   Kennung.Hersteller = "Standard";
   Kennung.Name = name;
   Kennung.Optionen = Merkmale;
-  for (const TPlatzregel& p : SATypBPlaetze) erzeugeNaechstenPlatz(Uebersetze(p.Name));
+  for (const TPlatzregel& p : Platzregeln()) erzeugeNaechstenPlatz(Uebersetze(p.Name));
   if (TAbstractKomp* wetter = platz(BPlatzWetter)) wetter->getparams(&m_wetter);
-  setzekomponenten();
 }
 
-std::span<const TPlatzregel> TSAtypB::Platzregeln() const { return SATypBPlaetze; }
-
-void TSAtypB::setzedefaultwerte(int32_t modus, void* daten) {
-  TStdSA::setzedefaultwerte(modus, daten);
-  if (modus == 0) {
-    m_parameter = StandardTypBdata();
-    return;
-  }
-  // A template of that firm leaves the product choice of the standby store
-  // open to every manufacturer.
-  if (modus == 4 && daten != nullptr && m_bereitschaftsspeicher != nullptr) {
-    const auto& vorlage = *static_cast<const Vorgabesatz*>(daten);
-    if (vorlage.Hersteller.str().find("Dressel") != std::string::npos)
-      if (auto* speicher = dynamic_cast<TUrKomp*>(m_bereitschaftsspeicher)) speicher->setSystemFirmenkennung("");
-  }
-}
-
-void TSAtypB::setzekomponenten() {
+void TSAtypBBasis::bindePlaetze(const std::string& speicherfilter) {
   Wetterkomponente = platz(BPlatzWetter);
   m_verbraucher = platz(BPlatzVerbraucher);
-  m_kollektorfeld = platz(BPlatzKollektorfeld);
+  m_kollektor = platz(BPlatzKollektorfeld);
   m_bereitschaftsspeicher = platz(BPlatzBereitschaftsspeicher);
   m_solarspeicher = platz(BPlatzSolarspeicher);
   m_kessel = platz(BPlatzKessel);
@@ -161,32 +146,31 @@ void TSAtypB::setzekomponenten() {
     m_verbraucherEinstellung.mitKW = 1;
     m_verbraucher->setparams(&m_verbraucherEinstellung);
   }
-  const std::string hersteller = Grossbuchstaben(Kennung.Hersteller.str());
-  for (const TFirma& f : Firmen)
-    if (hersteller == Grossbuchstaben(f.Hersteller)) setSystemFirmenkennung(f.Kennung);
-  std::string filter;
-  getFirmenkennungFilter(filter);
-  filter += "WTU=1;WTO=0;Brenner=0";
   m_bereitschaftOptionen = BereitschaftsspeicherOptionen();
   m_solarOptionen = SolarspeicherOptionen();
   for (auto [speicher, optionen] : {std::pair{m_bereitschaftsspeicher, &m_bereitschaftOptionen},
                                     std::pair{m_solarspeicher, &m_solarOptionen}}) {
     if (speicher == nullptr) continue;
     speicher->setparams(optionen);
-    speicher->setAnzeigename(filter);
+    speicher->setAnzeigename(speicherfilter);
   }
 }
 
-void TSAtypB::laden(bool mitUnterkomponenten, TAbstractKomp* owner, TKomponentenpuffer& puffer,
-                    TFensterHandleRef fenster) {
+void TSAtypBBasis::loeseBereitschaftsspeicherVonFirma(const char* firma) {
+  if (m_bereitschaftsspeicher == nullptr) return;
+  std::string kennung;
+  m_bereitschaftsspeicher->getSystemFirmenkennung(kennung);
+  if (kennung.find(firma) == std::string::npos) return;
+  if (auto* speicher = dynamic_cast<TUrKomp*>(m_bereitschaftsspeicher)) speicher->setSystemFirmenkennung("");
+}
+
+void TSAtypBBasis::laden(bool mitUnterkomponenten, TAbstractKomp* owner, TKomponentenpuffer& puffer,
+                         TFensterHandleRef fenster) {
   TStdSA::laden(mitUnterkomponenten, owner, puffer, fenster);
   if (mitUnterkomponenten) setzekomponenten();
 }
 
-// The old block is read through the base into the record from the
-// legionella flag on, the old system data behind it into a scratch copy of
-// the system block, which is dropped.
-void TSAtypB::konvertieren(int32_t wert, int32_t gespeicherteGroesse, TKomponentenpuffer& puffer) {
+void TSAtypBBasis::konvertieren(int32_t wert, int32_t gespeicherteGroesse, TKomponentenpuffer& puffer) {
   if (wert != 0 || Kennung.Version >= VersionMitUmschichtung) {
     TStdSA::konvertieren(wert, gespeicherteGroesse, puffer);
     return;
@@ -195,24 +179,25 @@ void TSAtypB::konvertieren(int32_t wert, int32_t gespeicherteGroesse, TKomponent
   const TSAtypBdata vorgaben = m_parameter;
   const TSystemdaten vorher = Systemdatenblock();
   const int32_t groesse = Kennung.Parametergroesse;
-  auto* ab = reinterpret_cast<uint8_t*>(&m_parameter) + AlterBlockAb;
-  Parameterblock = ab;
+  const auto zurueck = [&] {
+    Parameterblock = &m_parameter;
+    Kennung.Parametergroesse = groesse;
+  };
+  Parameterblock = reinterpret_cast<uint8_t*>(&m_parameter) + AlterBlockAb;
   Kennung.Parametergroesse = static_cast<int32_t>(sizeof m_parameter - AlterBlockAb);
   try {
     TStdSA::konvertieren(wert, gespeicherteGroesse, puffer);
   } catch (...) {
-    Parameterblock = &m_parameter;
-    Kennung.Parametergroesse = groesse;
+    zurueck();
     throw;
   }
-  Parameterblock = &m_parameter;
-  Kennung.Parametergroesse = groesse;
+  zurueck();
   // The base wrote the defaults over the whole record before it read.
   std::memcpy(&m_parameter, &vorgaben, AlterBlockAb);
   Systemdatenblock() = vorher;
 }
 
-void TSAtypB::getparams(TSatz daten) {
+void TSAtypBBasis::getparams(TSatz daten) {
   TStdSA::getparams(daten);
   if (auto* lauf = empfangeSatz<TLaufsatz>(daten)) {
     lauf->Weitere[0] = m_zirkulation;
@@ -221,13 +206,13 @@ void TSAtypB::getparams(TSatz daten) {
   }
 }
 
-void TSAtypB::seturkompdata(uint8_t id, void* daten) {
+void TSAtypBBasis::seturkompdata(uint8_t id, void* daten) {
   TStdSA::seturkompdata(id, daten);
   if (id == DatenIdRaumtemperatur && daten != nullptr)
     std::memcpy(&m_parameter.Umgebungstemperatur, daten, sizeof m_parameter.Umgebungstemperatur);
 }
 
-void TSAtypB::vorausrechne(void* daten, bool& bereit, void*) {
+void TSAtypBBasis::vorausrechne(void* daten, bool& bereit, void*) {
   if (!MeldeLeerenPlatz(*this)) {
     bereit = false;
     return;
@@ -238,15 +223,10 @@ void TSAtypB::vorausrechne(void* daten, bool& bereit, void*) {
     return;
   }
   m_verbraucher->vorausrechne(daten, bereit, messdaten);
-  if (!bereit) return;
-  m_feldkonfig = TKollektorfeldKonfig{};
-  m_feldkonfig.Wetter = &m_wetter;
-  m_feldkonfig.WTOption = WTOptionOhne;
-  m_kollektorfeld->setparams(&m_feldkonfig);
-  m_kollektorfeld->vorausrechne(daten, bereit, nullptr);
+  if (bereit) bereiteKollektorseiteVor(daten, bereit);
 }
 
-void TSAtypB::initrechne(bool voll, void* daten) {
+void TSAtypBBasis::initrechne(bool voll, void* daten) {
   if (!vollstaendig()) {
     DebugMeldung("TSAtypB: ein Platz der Anlage ist leer, die Anlage wird nicht eingerichtet");
     return;
@@ -256,8 +236,7 @@ void TSAtypB::initrechne(bool voll, void* daten) {
                                 *m_bereitschaftsspeicher, speicherwerte, m_parameter.Umgebungstemperatur, voll);
   m_zirkulation = m_verbraucherAuslegung.Zirkulation;
 
-  m_kollektorflaeche = 0.0;
-  m_kollektorfeld->initrechne(voll, &m_kollektorflaeche);
+  const double kollektorflaeche = richteKollektorseiteEin(voll);
 
   // The boiler loop from the peak day alone; the standby store is checked
   // below, once its volume is known.
@@ -270,10 +249,10 @@ void TSAtypB::initrechne(bool voll, void* daten) {
 
   const TSystemdaten& block = Systemdatenblock();
   m_brennstoff = block.Referenzflag != 0 ? block.Referenzbrennstoff : m_kesselAuslegung.Brennstoff;
-  BenenneEinsparung(*m_ergrecs[ErgEinsparung], m_brennstoff);
+  BenenneEinsparung(*m_ergrecs[0], m_brennstoff);
 
   m_parameter.SolarspLanze =
-      RichteSpeicherEin(*m_solarspeicher, m_solarAuslegung, 0, TWWAuslegung{}, m_kollektorflaeche, voll);
+      RichteSpeicherEin(*m_solarspeicher, m_solarAuslegung, 0, TWWAuslegung{}, kollektorflaeche, voll);
   RichteSpeicherEin(*m_bereitschaftsspeicher, m_bereitschaftAuslegung, m_zirkulation, m_verbraucherAuslegung, 0.0,
                     voll);
 
@@ -293,10 +272,6 @@ void TSAtypB::initrechne(bool voll, void* daten) {
   m_wwLieferung = m_verbraucher->findeErgrecKurz("E-TWW");
 
   TStdSA::initrechne(voll, daten);
-  std::string kennung;
-  m_bereitschaftsspeicher->getSystemFirmenkennung(kennung);
-  if (kennung.find("Dressel") != std::string::npos)
-    if (auto* speicher = dynamic_cast<TUrKomp*>(m_bereitschaftsspeicher)) speicher->setSystemFirmenkennung("");
   if (voll) setzeSchrittsaetzeZurueck();
 }
 
@@ -304,9 +279,8 @@ void TSAtypB::initrechne(bool voll, void* daten) {
 // and off, the stores at 20 °C; the solar store's collector sensor reads hot
 // so that the pump does not start before the store has reported, and the
 // standby store asks nothing until its first step.
-void TSAtypB::setzeSchrittsaetzeZurueck() {
+void TSAtypBBasis::setzeSchrittsaetzeZurueck() {
   m_schritt = TSchrittsaetze{};
-  m_schritt.Kollektorfeld.Freigabe = 0;
   TWWSpeicherRechendaten& s = m_schritt.Solarspeicher;
   s.SolarRuecklaufKorrigiert = 20.0;
   s.WWAustritt = 20.0;
@@ -322,18 +296,19 @@ void TSAtypB::setzeSchrittsaetzeZurueck() {
   TKesselSchritt& k = m_schritt.Kessel;
   k.Solltemperatur = 20.0;
   k.TVorlauf = 20.0;
+  setzeKollektorseiteZurueck();
 }
 
-void TSAtypB::getmaininfo(TMainInfo& info) {
-  const auto quotient = [this](TErgebnis i, double& ziel) {
+void TSAtypBBasis::getmaininfo(TMainInfo& info) {
+  const auto quotient = [this](size_t i, double& ziel) {
     const Ergrec& e = *m_ergrecs[i];
     if (e.Jahr2 > 0.0) ziel = e.Jahr / e.Jahr2;
   };
-  quotient(ErgDeckung, info.DeckungWW);
-  quotient(ErgNutzungsgrad, info.Nutzungsgrad);
-  info.BrennstoffEinsparung = m_ergrecs[ErgEinsparung]->Jahr;
+  quotient(2, info.DeckungWW);
+  quotient(3, info.Nutzungsgrad);
+  info.BrennstoffEinsparung = m_ergrecs[0]->Jahr;
   info.Brennstoff = m_brennstoff;
-  info.CO2Einsparung = m_ergrecs[ErgCO2]->Jahr;
+  info.CO2Einsparung = m_ergrecs[1]->Jahr;
 
   info.TrennungWW_hzg_nichtmgl = false;
   info.PufferSpohne = true;
@@ -348,8 +323,7 @@ void TSAtypB::getmaininfo(TMainInfo& info) {
   info.umschichtung_aus = m_parameter.SpeicherumschichtungAus;
   info.umschichtung_Zeit = m_parameter.SpeicherumschichtungZeit;
 
-  for (TAbstractKomp* k :
-       {m_kollektorfeld, m_verbraucher, Wetterkomponente, m_kessel, m_bereitschaftsspeicher, m_solarspeicher})
+  for (TAbstractKomp* k : {m_kollektor, m_verbraucher, Wetterkomponente, m_kessel, m_bereitschaftsspeicher, m_solarspeicher})
     if (k != nullptr) k->getmaininfo(info);
   info.ESolarWW = m_ergrecs[ErgSolar]->Jahr;
   if (info.EHeizstab != -1.0) info.WWSpHeizstab = true;
@@ -360,10 +334,78 @@ void TSAtypB::getmaininfo(TMainInfo& info) {
   TStdSA::getmaininfo(info);
 }
 
-void TSAtypB::showdialog(int32_t& code, void* daten) {
+void TSAtypBBasis::showdialog(int32_t& code, void* daten) {
   if (code == DialogDatenimport) {
     code = zeigeDatenimportDialog();
     return;
   }
   OeffneKomponentendialog("TSATypBDlg", *this, code, daten);
+}
+
+void TSAtypBBasis::SchreibeBericht(pugi::xml_node& bericht) {
+  SchreibeTypABericht(Kennung,
+                      _("Solaranlage mit zwei monovalenten Speichern mit internen WaErmetauschern zur "
+                        "TrinkwassererwaErmung."),
+                      bericht);
+}
+
+// The type-B system with a collector field.
+
+void TSAtypB::init(bool voll, const std::string& name, TFensterHandleRef fenster, TAbstractKomp* owner, int32_t x,
+                   int32_t y) {
+  static constexpr TWeiteresErgebnis Zusatz[] = {{"E-ZusatzHzg", "Energie Zusatzheizung", 0}};
+  initBasis(voll, name, fenster, owner, x, y, Zusatz);
+  RegistriereSchrittzustand(&m_feld, sizeof m_feld);
+  // A class built on this one makes its own tree.
+  if (!voll || typeid(*this) != typeid(TSAtypB)) return;
+  erzeugePlaetze(name, "Tsatypb", Klassenindex);
+  setzekomponenten();
+}
+
+std::span<const TPlatzregel> TSAtypB::Platzregeln() const { return SATypBPlaetze; }
+
+void TSAtypB::setzedefaultwerte(int32_t modus, void* daten) {
+  TStdSA::setzedefaultwerte(modus, daten);
+  if (modus == 0) {
+    m_parameter = StandardTypBdata();
+    return;
+  }
+  // A template of that firm leaves the product choice of the standby store
+  // open to every manufacturer.
+  if (modus == 4 && daten != nullptr &&
+      static_cast<const Vorgabesatz*>(daten)->Hersteller.str().find("Dressel") != std::string::npos)
+    if (auto* speicher = dynamic_cast<TUrKomp*>(m_bereitschaftsspeicher)) speicher->setSystemFirmenkennung("");
+}
+
+void TSAtypB::setzekomponenten() {
+  const std::string hersteller = Grossbuchstaben(Kennung.Hersteller.str());
+  for (const TFirma& f : Firmen)
+    if (hersteller == Grossbuchstaben(f.Hersteller)) setSystemFirmenkennung(f.Kennung);
+  std::string filter;
+  getFirmenkennungFilter(filter);
+  bindePlaetze(filter + "WTU=1;WTO=0;Brenner=0");
+}
+
+void TSAtypB::initrechne(bool voll, void* daten) {
+  TSAtypBBasis::initrechne(voll, daten);
+  loeseBereitschaftsspeicherVonFirma("Dressel");
+}
+
+void TSAtypB::bereiteKollektorseiteVor(void* daten, bool& bereit) {
+  m_feldkonfig = TKollektorfeldKonfig{};
+  m_feldkonfig.Wetter = &m_wetter;
+  m_feldkonfig.WTOption = WTOptionOhne;
+  m_kollektor->setparams(&m_feldkonfig);
+  m_kollektor->vorausrechne(daten, bereit, nullptr);
+}
+
+double TSAtypB::richteKollektorseiteEin(bool voll) {
+  double flaeche = 0.0;
+  m_kollektor->initrechne(voll, &flaeche);
+  return flaeche;
+}
+
+void TSAtypB::setzeKollektorseiteZurueck() {
+  m_feld = TKollektorfeldDaten{};
+  m_feld.Freigabe = 0;
 }

@@ -21,11 +21,14 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 
 #include "foundation/anlagen/brennstoffrecord.h"
 #include "foundation/kern/gepackt.h"
+#include "plugins/basis/bilanzpruefsatz.h"
+#include "plugins/basis/energiebilanz.h"
 #include "plugins/basis/legionellen.h"
 #include "plugins/basis/stdsa.h"
 #include "plugins/basis/wetterdaten.h"
@@ -86,7 +89,9 @@ double Umschichtstrom(const TSAtypBdata& p, double solarspeichervolumen);
 bool Umschichtung(bool aktiv, double bereitschaftOben, double solarAustritt, double ein, double aus);
 
 // The places in their fixed order: the role (class group), the class made
-// for a new system and its parameter-set name (a msgid).
+// for a new system and its parameter-set name (a msgid). The collector side
+// at place 2 is a collector field here and a solar circuit in the variant
+// with a solar circuit.
 enum TSATypBPlatzIndex : size_t {
   BPlatzWetter,
   BPlatzVerbraucher,
@@ -110,12 +115,12 @@ inline constexpr std::array<TPlatzregel, 6> SATypBPlaetze = {{
 TWWSpeicherOptionen BereitschaftsspeicherOptionen();
 TWWSpeicherOptionen SolarspeicherOptionen();
 
-// What changes from step to step while a run goes on: the records handed
-// to the components, the exchange and the legionella protection.
+// What changes from step to step while a run goes on, besides the collector
+// side's record: the records handed to the components, the exchange and the
+// legionella protection.
 struct TTypBSchrittsaetze {
   std::array<double, 8> Wetter{};
   TWWSchnittstelle Verbraucher{};
-  TKollektorfeldDaten Kollektorfeld{};
   TWWSpeicherRechendaten Solarspeicher{};
   TWWSpeicherRechendaten Bereitschaftsspeicher{};
   TKesselSchritt Kessel{};
@@ -124,7 +129,20 @@ struct TTypBSchrittsaetze {
   TLegionellenzustand Legionellen{};
 };
 
-class TSAtypB : public TStdSA {
+// What the collector side did in a step: the irradiation figure [W],
+// whether its loop ran and the loop's running-time fraction of the step.
+struct TKollektorseite {
+  double Einstrahlung = 0;
+  bool Laeuft = false;
+  double RelativerDurchfluss = 0;
+};
+
+// The two-store system without its collector side: consumer, solar store,
+// standby store and boiler with the store exchange and legionella
+// protection, the results, the balance and the annual summary. The type-B
+// system and its variant with a solar circuit put their collector side at
+// place 2 through the operations below.
+class TSAtypBBasis : public TStdSA {
  public:
   using TSchrittsaetze = TTypBSchrittsaetze;
 
@@ -134,39 +152,36 @@ class TSAtypB : public TStdSA {
   void geturkompdata(uint8_t id, void* daten) override;
   // The base's forwarding, then id 26 (a double): the room temperature.
   void seturkompdata(uint8_t id, void* daten) override;
-  // Parameter block and the six results; the full form of this class
-  // itself (not of classes built on it) also the identity and the six
-  // components.
-  void init(bool voll, const std::string& name, TFensterHandleRef fenster, TAbstractKomp* owner, int32_t x,
-            int32_t y) override;
-  // Mode 0 the defaults; mode 4 with a template naming "Dressel" clears the
-  // standby store's firm tag.
-  void setzedefaultwerte(int32_t modus, void* daten) override;
   // The base's 24-byte run record; byte 20 the consumer's circulation,
   // byte 21 the store exchange, byte 22 the legionella protection.
   void getparams(TSatz daten) override;
   void getmaininfo(TMainInfo& info) override;
-  bool getladeinfoZeile(Ladeinfo& info) override;
-  void initpaint(TPunkt ursprung, TPunkt& untenRechts, bool flag) override;
   void laden(bool mitUnterkomponenten, TAbstractKomp* owner, TKomponentenpuffer& puffer,
              TFensterHandleRef fenster) override;
+  // Refuses the run (a message, `bereit` false) when a place is empty or the
+  // weather has no hourly temperatures; otherwise prepares weather,
+  // consumer and collector side.
   void vorausrechne(void* daten, bool& bereit, void* lage) override;
+  // Sets the components up in a fixed order, sizes the boiler loop and the
+  // exchange and chooses the fuel; with `voll` the step records start from
+  // rest. Nothing happens while a place is empty.
   void initrechne(bool voll, void* daten) override;
+  // One step of the minute run. A failure inside the step is reported as a
+  // calculation error and does not leave the step.
   void rechne(const TSimZeit& zeit, void* schritt) override;
+  // One hour of the hourly run; `kurzbilanz` is the run's Kurzbilanz.
   void kurzrechne(const TSimZeit& zeit, void* kurzbilanz) override;
   // Code -299: the measured-data import; any other code the dialog
   // "TSATypBDlg".
   void showdialog(int32_t& code, void* daten) override;
   void SchreibeBericht(pugi::xml_node& bericht) override;
   void FillEnergieSchema(pugi::xml_node& schema, const TMainInfo& info) override;
-  void setzekomponenten() override;
-  void TSSchnellauslegung(int32_t modus, void* daten) override;
-  // Blocks stored before format 1002 held the legionella settings' block
-  // only; it lands from byte 60 on.
+  // Blocks stored before format 1002 held the record from the legionella
+  // flag on; it lands from byte 60, the old system data behind it are read
+  // into a scratch copy of the system block and dropped.
   void konvertieren(int32_t wert, int32_t gespeicherteGroesse, TKomponentenpuffer& puffer) override;
   // The 728-byte Bilanzpruefsatz over both stores.
   void bilanzpruefen(void* daten) override;
-  std::span<const TPlatzregel> Platzregeln() const override;
 
   TSAtypBdata& Parameter() { return m_parameter; }
   const TSchrittsaetze& Schrittsaetze() const { return m_schritt; }
@@ -176,30 +191,73 @@ class TSAtypB : public TStdSA {
   const TWWSpeicherAnlagendaten& Solarspeicherauslegung() const { return m_solarAuslegung; }
   const TWWSpeicherAnlagendaten& Bereitschaftsauslegung() const { return m_bereitschaftAuslegung; }
 
- private:
-  enum TErgebnis : size_t { ErgEinsparung, ErgCO2, ErgDeckung, ErgNutzungsgrad, ErgSolar, ErgZusatz };
+ protected:
+  // Parameter block and the results of the two-store system; `ergebnisse`
+  // lists the results behind "E Solar WW" (kind 1, short and long name,
+  // balance code), the last of them the auxiliary heat.
+  struct TWeiteresErgebnis {
+    const char* Kurzname;
+    const char* Langname;
+    uint8_t Bilanzcode;
+  };
+  void initBasis(bool voll, const std::string& name, TFensterHandleRef fenster, TAbstractKomp* owner, int32_t x,
+                 int32_t y, std::span<const TWeiteresErgebnis> ergebnisse);
+  // The identity and the six places of a new system.
+  void erzeugePlaetze(const std::string& name, const char* klassenname, int32_t klassenindex);
+  // Binds the places, the consumer's options and both stores' roles and
+  // selection filter.
+  void bindePlaetze(const std::string& speicherfilter);
+  // The standby store's firm tag is cleared when it names that firm.
+  void loeseBereitschaftsspeicherVonFirma(const char* firma);
 
   TAbstractKomp* platz(size_t index) const;
   bool vollstaendig() const;
+
+  // The collector side at place 2.
+  // Before a run, with the weather summary.
+  virtual void bereiteKollektorseiteVor(void* daten, bool& bereit) = 0;
+  // Its set-up; answers the collector area.
+  virtual double richteKollektorseiteEin(bool voll) = 0;
+  // Its start from rest.
+  virtual void setzeKollektorseiteZurueck() = 0;
+  // The minute step from the solar store's previous step: flow temperature
+  // and mass flow into the solar store's exchanger.
+  virtual TKollektorseite kollektorMinutenschritt(const TSimZeit& zeit, const TWWSpeicherRechendaten& solar,
+                                                   double raum, double solltemperatur, double& vorlauf,
+                                                   double& massenstrom) = 0;
+  // After the stores and the boiler stepped.
+  virtual void nachMinutenschritt(const TWWSpeicherRechendaten&) {}
+  // The hour: the heat offered and the loop's flow and return; then the
+  // heat the solar store took.
+  virtual TSolarStunde kollektorStunde(const TSimZeit& zeit, const TWWSpeicherRechendaten& solar, double raum,
+                                       double solltemperatur, double& einstrahlung) = 0;
+  virtual void kollektorStundeGenommen(double genommen) = 0;
+  // The collector side of the energy balance: indices 0 to 6 and 68, and the
+  // collector loop's heat it writes to index 13 too (or only).
+  virtual void fuelleKollektorbilanz(TEnergiebilanz& w) = 0;
+  // The irradiation and the collector-loop heat of the balance check.
+  virtual void pruefeKollektorbilanz(Bilanzpruefsatz& satz,
+                                     const std::function<double(const std::string&)>& wert) = 0;
+
+  TSAtypBdata m_parameter{};
+  TAbstractKomp* m_verbraucher = nullptr;
+  TAbstractKomp* m_kollektor = nullptr;  // field or solar circuit
+  TAbstractKomp* m_bereitschaftsspeicher = nullptr;
+  TAbstractKomp* m_solarspeicher = nullptr;
+  TAbstractKomp* m_kessel = nullptr;
+  TWetterDaten m_wetter{};
+
+ private:
   void minutenschritt(const TSimZeit& zeit);
   void setzeSchrittsaetzeZurueck();
   void fuelleEnergiebilanz(double* werte);
 
-  TSAtypBdata m_parameter{};
-
-  TAbstractKomp* m_verbraucher = nullptr;
-  TAbstractKomp* m_kollektorfeld = nullptr;
-  TAbstractKomp* m_bereitschaftsspeicher = nullptr;
-  TAbstractKomp* m_solarspeicher = nullptr;
-  TAbstractKomp* m_kessel = nullptr;
-
-  TWetterDaten m_wetter{};
-  TKollektorfeldKonfig m_feldkonfig{};
+  static constexpr size_t ErgSolar = 4;  // "E Solar WW"
+  size_t m_ergZusatz = 5;                // the auxiliary heat, the last result
   TWWVerbraucherEinstellung m_verbraucherEinstellung{};
   TWWSpeicherOptionen m_bereitschaftOptionen{};
   TWWSpeicherOptionen m_solarOptionen{};
   TWWAuslegung m_verbraucherAuslegung{};
-  double m_kollektorflaeche = 0;
   TWWSpeicherAnlagendaten m_solarAuslegung{};
   TWWSpeicherAnlagendaten m_bereitschaftAuslegung{};
   TKesselAuslegung m_kesselAuslegung{};
@@ -210,3 +268,57 @@ class TSAtypB : public TStdSA {
   const Ergrec* m_wwLieferung = nullptr;
   TSchrittsaetze m_schritt{};
 };
+
+// The type-B system with a collector field.
+class TSAtypB : public TSAtypBBasis {
+ public:
+  // Parameter block and the six results; the full form of this class
+  // itself (not of classes built on it) also the identity and the six
+  // components.
+  void init(bool voll, const std::string& name, TFensterHandleRef fenster, TAbstractKomp* owner, int32_t x,
+            int32_t y) override;
+  // Mode 0 the defaults; mode 4 with a template of a manufacturer naming
+  // "Dressel" clears the standby store's firm tag.
+  void setzedefaultwerte(int32_t modus, void* daten) override;
+  // Sets the scheme code (only for this class itself), then the base's lines.
+  bool getladeinfoZeile(Ladeinfo& info) override;
+  // The base's scheme of 400 x 280 pixels; for this class itself the field
+  // 190 pixels below the origin with its pipes, the solar store above the
+  // field's end, the standby store on it, boiler and consumer beside.
+  void initpaint(TPunkt ursprung, TPunkt& untenRechts, bool flag) override;
+  void initrechne(bool voll, void* daten) override;
+  void setzekomponenten() override;
+  // Modes 1 to 3 with the design assistant's TQUEL_assiData.
+  void TSSchnellauslegung(int32_t modus, void* daten) override;
+  std::span<const TPlatzregel> Platzregeln() const override;
+
+  const TKollektorfeldDaten& Feldsatz() const { return m_feld; }
+
+ protected:
+  void bereiteKollektorseiteVor(void* daten, bool& bereit) override;
+  double richteKollektorseiteEin(bool voll) override;
+  void setzeKollektorseiteZurueck() override;
+  TKollektorseite kollektorMinutenschritt(const TSimZeit& zeit, const TWWSpeicherRechendaten& solar, double raum,
+                                          double solltemperatur, double& vorlauf, double& massenstrom) override;
+  TSolarStunde kollektorStunde(const TSimZeit& zeit, const TWWSpeicherRechendaten& solar, double raum,
+                               double solltemperatur, double& einstrahlung) override;
+  void kollektorStundeGenommen(double genommen) override;
+  void fuelleKollektorbilanz(TEnergiebilanz& w) override;
+  void pruefeKollektorbilanz(Bilanzpruefsatz& satz, const std::function<double(const std::string&)>& wert) override;
+
+ private:
+  TKollektorfeldKonfig m_feldkonfig{};
+  TKollektorfeldDaten m_feld{};  // registered with the year loop
+};
+
+// The quick design of both type-B systems (modes 1 to 3 with the design
+// assistant's TQUEL_assiData); `kollektoren` is the component at place 2.
+void SchnellauslegungTypB(TStdSA& anlage, TAbstractKomp* wetter, TAbstractKomp* verbraucher,
+                          TAbstractKomp* kollektoren, TAbstractKomp*& solarspeicher,
+                          TAbstractKomp*& bereitschaftsspeicher, TAbstractKomp*& kessel, int32_t modus, void* daten);
+
+// The scheme of both type-B systems from the solar store's place on: the
+// standby store on top of the solar store, the boiler beside them and the
+// consumer above.
+void ZeichneTypBSpeicher(TAbstractKomp* solarspeicher, TAbstractKomp* bereitschaftsspeicher, TAbstractKomp* kessel,
+                         TAbstractKomp* verbraucher, TPunkt solar);

@@ -1,6 +1,6 @@
-// The energy balance of the type-B system after a run: the 69-value record
-// (exchange id 7), the arrows of its energy-flow schema and the balance
-// check over both stores.
+// The energy balance of the two-store systems after a run: the 69-value
+// record (exchange id 7), the arrows of their energy-flow schema and the
+// balance check over both stores; then the collector field's part of them.
 #include <cstring>
 #include <string>
 
@@ -9,7 +9,7 @@
 #include "plugins/basis/energiebilanz.h"
 #include "plugins/plantlib/satypb.h"
 
-void TSAtypB::geturkompdata(uint8_t id, void* daten) {
+void TSAtypBBasis::geturkompdata(uint8_t id, void* daten) {
   if (id != DatenIdEnergiebilanz) {
     TStdSA::geturkompdata(id, daten);
     return;
@@ -17,13 +17,12 @@ void TSAtypB::geturkompdata(uint8_t id, void* daten) {
   if (daten != nullptr) fuelleEnergiebilanz(static_cast<double*>(daten));
 }
 
-// The collector field's heat goes to index 13 here (6 stays empty); the
-// solar store's losses and the solar heat to hot water follow the standby
-// store's values.
-void TSAtypB::fuelleEnergiebilanz(double* ziel) {
+// The collector side fills indices 0 to 6, 13 and 68; the stores, the
+// boiler and the consumer follow, with the solar store's losses at 14 and
+// the solar heat to hot water at 15.
+void TSAtypBBasis::fuelleEnergiebilanz(double* ziel) {
   TEnergiebilanz w{};
-  FuelleKollektorbilanz(m_kollektorfeld, w);
-  w[13] = JahreswertVon(m_kollektorfeld, SATypBPlaetze[BPlatzKollektorfeld].Klassengruppe, "E-KK");
+  fuelleKollektorbilanz(w);
   w[3] = w[13] + w[5] + w[4];
   const char* speicher = SATypBPlaetze[BPlatzBereitschaftsspeicher].Klassengruppe;
   w[7] = JahreswertVon(m_bereitschaftsspeicher, speicher, "WV-SP");
@@ -40,7 +39,7 @@ void TSAtypB::fuelleEnergiebilanz(double* ziel) {
   std::memcpy(ziel, w.data(), sizeof w);
 }
 
-void TSAtypB::FillEnergieSchema(pugi::xml_node& schema, const TMainInfo& info) {
+void TSAtypBBasis::FillEnergieSchema(pugi::xml_node& schema, const TMainInfo& info) {
   TEnergiebilanz werte{};
   geturkompdata(DatenIdEnergiebilanz, werte.data());
   FuelleEnergieSchema(schema, werte, [&info](pugi::xml_node pfeil, int id, const TEnergiebilanz& w) {
@@ -51,7 +50,7 @@ void TSAtypB::FillEnergieSchema(pugi::xml_node& schema, const TMainInfo& info) {
 // In: the collector loop's heat, the boiler's and the standby store's
 // element, less what both stores kept; out: hot water, circulation and both
 // stores' losses.
-void TSAtypB::bilanzpruefen(void* daten) {
+void TSAtypBBasis::bilanzpruefen(void* daten) {
   if (daten == nullptr) return;
   Bilanzpruefsatz& satz = *static_cast<Bilanzpruefsatz*>(daten);
   satz = Bilanzpruefsatz{};
@@ -59,11 +58,11 @@ void TSAtypB::bilanzpruefen(void* daten) {
   int32_t anzahl = 0;
   kopiereErgebnisse(puffer, anzahl);
   SchreibeBilanzpruefnamen(*this, satz);
-  const auto wert = [&](const std::string& kurzname) { return JahreswertImPuffer(puffer, anzahl, kurzname); };
+  const std::function<double(const std::string&)> wert = [&](const std::string& kurzname) {
+    return JahreswertImPuffer(puffer, anzahl, kurzname);
+  };
 
-  satz.Einstrahlung = wert("G Bezug, Versch.");
-  satz.Kollektorkreiswaerme = wert("E-KK");
-  satz.Kollektornutzungsgrad = wert("Nutz Koll");
+  pruefeKollektorbilanz(satz, wert);
   PruefeSpeicherbilanz(satz, wert, m_brennstoff);
   satz.Solarwaerme = wert("E Solar WW");
   if (m_solarspeicher != nullptr) {
@@ -71,4 +70,16 @@ void TSAtypB::bilanzpruefen(void* daten) {
     satz.Inhaltsaenderung[1] = wert(NameMitDetail(*m_solarspeicher, "E-SP Inhalt"));
   }
   SchliesseSpeicherbilanz(satz);
+}
+
+// The field's heat goes to index 13 (6 stays empty).
+void TSAtypB::fuelleKollektorbilanz(TEnergiebilanz& w) {
+  FuelleKollektorbilanz(m_kollektor, w);
+  w[13] = JahreswertVon(m_kollektor, SATypBPlaetze[BPlatzKollektorfeld].Klassengruppe, "E-KK");
+}
+
+void TSAtypB::pruefeKollektorbilanz(Bilanzpruefsatz& satz, const std::function<double(const std::string&)>& wert) {
+  satz.Einstrahlung = wert("G Bezug, Versch.");
+  satz.Kollektorkreiswaerme = wert("E-KK");
+  satz.Kollektornutzungsgrad = wert("Nutz Koll");
 }

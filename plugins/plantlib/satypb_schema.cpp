@@ -5,7 +5,6 @@
 #include <typeinfo>
 
 #include "foundation/anlagen/assistentdaten.h"
-#include "foundation/kern/uebersetzung.h"
 #include "plugins/basis/rohrpaare.h"
 #include "plugins/plantlib/satypb.h"
 
@@ -36,8 +35,7 @@ constexpr double ZusatzSpeichertage = 1.0;
 }  // namespace
 
 // The field at the bottom left with its pipes to the solar store, the
-// standby store on top of the solar store, the boiler right of them and the
-// consumer above.
+// stores and the boiler beside and above it.
 void TSAtypB::initpaint(TPunkt ursprung, TPunkt& untenRechts, bool) {
   setBild(nullptr);
   setPosition(SchemaBreite, SchemaHoehe);
@@ -45,21 +43,26 @@ void TSAtypB::initpaint(TPunkt ursprung, TPunkt& untenRechts, bool) {
   if (typeid(*this) != typeid(TSAtypB)) return;
   const TPunkt feld{ursprung.X, ursprung.Y + FeldAbstand};
   TPunkt punkt;
-  ZeichneKomponenteAn(m_kollektorfeld, feld, punkt);
-  if (m_kollektorfeld != nullptr && getBild() != nullptr) zeichneRohrpaar(*getBild(), feld, ursprung, punkt.X);
-  const TPunkt solar{punkt.X, punkt.Y - SpeicherHoehe};
-  ZeichneKomponenteAn(m_solarspeicher, solar, punkt);
-  int32_t solarBreite = 0, solarHoehe = 0;
-  if (m_solarspeicher != nullptr) m_solarspeicher->getPosition(solarBreite, solarHoehe);
-  punkt.Y -= solarHoehe;
-  const TPunkt bereitschaft = punkt;
-  ZeichneKomponenteAn(m_bereitschaftsspeicher, bereitschaft, punkt);
-  int32_t bereitschaftBreite = 0, bereitschaftHoehe = 0;
-  if (m_bereitschaftsspeicher != nullptr) m_bereitschaftsspeicher->getPosition(bereitschaftBreite, bereitschaftHoehe);
-  const TPunkt verbraucher{punkt.X - bereitschaftBreite + VerbraucherEinzug, solar.Y - VerbraucherHoehe};
+  ZeichneKomponenteAn(m_kollektor, feld, punkt);
+  if (m_kollektor != nullptr && getBild() != nullptr) zeichneRohrpaar(*getBild(), feld, ursprung, punkt.X);
+  ZeichneTypBSpeicher(m_solarspeicher, m_bereitschaftsspeicher, m_kessel, m_verbraucher,
+                      {punkt.X, punkt.Y - SpeicherHoehe});
+}
+
+void ZeichneTypBSpeicher(TAbstractKomp* solarspeicher, TAbstractKomp* bereitschaftsspeicher, TAbstractKomp* kessel,
+                         TAbstractKomp* verbraucher, TPunkt solar) {
+  TPunkt punkt;
+  ZeichneKomponenteAn(solarspeicher, solar, punkt);
+  int32_t breite = 0, hoehe = 0;
+  if (solarspeicher != nullptr) solarspeicher->getPosition(breite, hoehe);
+  punkt.Y -= hoehe;
+  ZeichneKomponenteAn(bereitschaftsspeicher, punkt, punkt);
+  breite = 0;
+  if (bereitschaftsspeicher != nullptr) bereitschaftsspeicher->getPosition(breite, hoehe);
+  const TPunkt verbraucherPlatz{punkt.X - breite + VerbraucherEinzug, solar.Y - VerbraucherHoehe};
   TPunkt ende;
-  ZeichneKomponenteAn(m_kessel, {punkt.X, solar.Y + KesselAbstand}, ende);
-  ZeichneKomponenteAn(m_verbraucher, verbraucher, ende);
+  ZeichneKomponenteAn(kessel, {punkt.X, solar.Y + KesselAbstand}, ende);
+  ZeichneKomponenteAn(verbraucher, verbraucherPlatz, ende);
 }
 
 // Only the type itself sets its code; a class built on it keeps its own.
@@ -76,44 +79,56 @@ bool TSAtypB::getladeinfoZeile(Ladeinfo& info) {
 }
 
 void TSAtypB::TSSchnellauslegung(int32_t modus, void* daten) {
+  SchnellauslegungTypB(*this, Wetterkomponente, m_verbraucher, m_kollektor, m_solarspeicher,
+                       m_bereitschaftsspeicher, m_kessel, modus, daten);
+}
+
+// Mode 1 tells the assistant the boiler and the standby store, mode 2
+// replaces the stores (solar store first) and the boiler from the files it
+// chose, or lets them apply the design; mode 3 turns storage days into the
+// first store's volume.
+void SchnellauslegungTypB(TStdSA& anlage, TAbstractKomp* wetter, TAbstractKomp* verbraucher,
+                          TAbstractKomp* kollektoren, TAbstractKomp*& solarspeicher,
+                          TAbstractKomp*& bereitschaftsspeicher, TAbstractKomp*& kessel, int32_t modus, void* daten) {
   if (daten == nullptr) return;
   auto& assi = *static_cast<TQUEL_assiData*>(daten);
+  TKomponentenKennung& kennung = *anlage.getKennungPtr();
   switch (modus) {
     case 1:
-      assi.Variantenname = Kennung.Name;
-      assi.Merkmale = Kennung.Optionen;
+      assi.Variantenname = kennung.Name;
+      assi.Merkmale = kennung.Optionen;
       assi.Auslegungswert = 0.5;
       assi.MitHeizung = 0;
       assi.MitWarmwasser = 1;
       assi.MitSchwimmbad = 0;
-      if (m_kessel != nullptr) assi.Kesseldatei = m_kessel->getKennungPtr()->Typ;
-      if (m_bereitschaftsspeicher != nullptr) assi.MonoWWSpeicherdatei = m_bereitschaftsspeicher->getKennungPtr()->Typ;
+      if (kessel != nullptr) assi.Kesseldatei = kessel->getKennungPtr()->Typ;
+      if (bereitschaftsspeicher != nullptr) assi.MonoWWSpeicherdatei = bereitschaftsspeicher->getKennungPtr()->Typ;
       assi.SpeicherVorhanden = 1;
-      for (TAbstractKomp* k : {Wetterkomponente, m_verbraucher, m_kollektorfeld})
+      for (TAbstractKomp* k : {wetter, verbraucher, kollektoren})
         if (k != nullptr) k->TSSchnellauslegung(1, daten);
       break;
     case 2:
-      Kennung.Name = assi.Variantenname;
-      for (TAbstractKomp* k : {Wetterkomponente, m_verbraucher})
+      kennung.Name = assi.Variantenname;
+      for (TAbstractKomp* k : {wetter, verbraucher})
         if (k != nullptr) k->TSSchnellauslegung(2, daten);
       if (assi.SpeicherBehalten == 0) {
-        ersetzeAusDateiMitMeldung(m_solarspeicher, assi.MonoSolarSpeicherdatei.str(), false);
-        ersetzeAusDateiMitMeldung(m_bereitschaftsspeicher, assi.MonoWWSpeicherdatei.str(), false);
-        setzekomponenten();
+        anlage.ersetzeAusDateiMitMeldung(solarspeicher, assi.MonoSolarSpeicherdatei.str(), false);
+        anlage.ersetzeAusDateiMitMeldung(bereitschaftsspeicher, assi.MonoWWSpeicherdatei.str(), false);
+        anlage.setzekomponenten();
       }
       if (assi.SpeicherAuslegen != 0)
-        for (TAbstractKomp* k : {m_bereitschaftsspeicher, m_solarspeicher})
+        for (TAbstractKomp* k : {bereitschaftsspeicher, solarspeicher})
           if (k != nullptr) k->TSSchnellauslegung(2, daten);
       if (assi.KesselBehalten == 0)
-        ersetzeAusDateiMitMeldung(m_kessel, assi.Kesseldatei.str(), true);
-      else if (m_kessel != nullptr)
-        m_kessel->TSSchnellauslegung(2, daten);
-      if (m_kollektorfeld != nullptr) m_kollektorfeld->TSSchnellauslegung(2, daten);
+        anlage.ersetzeAusDateiMitMeldung(kessel, assi.Kesseldatei.str(), true);
+      else if (kessel != nullptr)
+        kessel->TSSchnellauslegung(2, daten);
+      if (kollektoren != nullptr) kollektoren->TSSchnellauslegung(2, daten);
       break;
     case 3:
-      for (TAbstractKomp* k : {m_kollektorfeld, m_verbraucher})
+      for (TAbstractKomp* k : {kollektoren, verbraucher})
         if (k != nullptr) k->TSSchnellauslegung(3, daten);
-      TStdSA::TSSchnellauslegung(3, daten);
+      anlage.TStdSA::TSSchnellauslegung(3, daten);
       for (int i = 0; i < AuslegungStufen; ++i) {
         assi.Speicher1[i] = assi.Erreichbar[i] != 0 ? (assi.Speicher1[i] + ZusatzSpeichertage) * assi.WWBedarfTag : 0.0;
         assi.Speicher2[i] = 0.0;
@@ -122,11 +137,4 @@ void TSAtypB::TSSchnellauslegung(int32_t modus, void* daten) {
     default:
       break;
   }
-}
-
-void TSAtypB::SchreibeBericht(pugi::xml_node& bericht) {
-  SchreibeTypABericht(Kennung,
-                      _("Solaranlage mit zwei monovalenten Speichern mit internen WaErmetauschern zur "
-                        "TrinkwassererwaErmung."),
-                      bericht);
 }

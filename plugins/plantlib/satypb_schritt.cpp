@@ -1,12 +1,12 @@
-// The steps of the type-B system: the minute step of the year loop with
-// the store exchange and legionella protection, and the hour of the hourly
-// run, in the fixed order weather, consumer, collector field, solar store,
-// standby store, boiler.
+// The steps of the two-store systems: the minute step of the year loop
+// with the store exchange and legionella protection, and the hour of the
+// hourly run, in the fixed order weather, consumer, collector side, solar
+// store, standby store, boiler; then the collector field's part of them.
 #include <exception>
 
 #include "plugins/plantlib/satypb.h"
 
-void TSAtypB::rechne(const TSimZeit& zeit, void*) {
+void TSAtypBBasis::rechne(const TSimZeit& zeit, void*) {
   if (!vollstaendig()) return;
   try {
     minutenschritt(zeit);
@@ -17,7 +17,7 @@ void TSAtypB::rechne(const TSimZeit& zeit, void*) {
   }
 }
 
-void TSAtypB::minutenschritt(const TSimZeit& zeit) {
+void TSAtypBBasis::minutenschritt(const TSimZeit& zeit) {
   TSchrittsaetze& s = m_schritt;
   TWWSpeicherRechendaten& solar = s.Solarspeicher;
   TWWSpeicherRechendaten& bereitschaft = s.Bereitschaftsspeicher;
@@ -44,13 +44,9 @@ void TSAtypB::minutenschritt(const TSimZeit& zeit) {
   TWWSchnittstelle& verbraucher = s.Verbraucher;
   VerbraucherMinutenschritt(*m_verbraucher, verbraucher, bereitschaft, kessel, raum, zeit);
 
-  TKollektorfeldDaten& feld = s.Kollektorfeld;
-  feld.TInnen = raum;
-  feld.TReferenz = solar.Kollektorbezugstemperatur;
-  feld.TBasis = verbraucher.Solltemperatur;
-  feld.TRuecklauf = solar.SolarRuecklaufKorrigiert;
-  feld.Freigabe = solar.KollektorladungErlaubt;
-  m_kollektorfeld->rechne(zeit, &feld);
+  double vorlauf = 0.0, massenstrom = 0.0;
+  const TKollektorseite kollektor =
+      kollektorMinutenschritt(zeit, solar, raum, verbraucher.Solltemperatur, vorlauf, massenstrom);
   // A pass that asked for finer steps is computed again in one-minute
   // passes: the stores and the boiler need not compute it.
   if (FeinschrittAngefordert()) return;
@@ -65,8 +61,8 @@ void TSAtypB::minutenschritt(const TSimZeit& zeit) {
   // its bottom.
   solar.Umgebungstemperatur = raum;
   solar.WWSolltemperatur = 0.0;
-  solar.SolarVorlauf = feld.TVorlauf;
-  solar.SolarMassenstrom = feld.Massenstrom;
+  solar.SolarVorlauf = vorlauf;
+  solar.SolarMassenstrom = massenstrom;
   solar.NHVorlauf = 0.0;
   solar.NHMassenstrom = 0.0;
   solar.NHLeistung = 0.0;
@@ -100,25 +96,26 @@ void TSAtypB::minutenschritt(const TSimZeit& zeit) {
                           solar.Kollektorbezugstemperatur);
     if (!leg.PhaseLaeuft) s.Umschichtstrom = 0.0;
   }
+  nachMinutenschritt(solar);
 
   const double eSolar = solar.WWWaerme;
   const double heizwert = Systemdatenblock().BezugHu != 0 ? m_brennstoff.Heizwert : m_brennstoff.Brennwert;
   SetzeTypAErgebnisse(m_ergrecs, Systemdatenblock(), kessel.Nutzungsgrad, m_brennstoff,
-                      {eSolar, kessel.Waerme, bereitschaft.Heizstableistung, feld.Einstrahlung, heizwert});
-  m_ergrecs[ErgZusatz]->Wert = kessel.Waerme + bereitschaft.Heizstableistung;
+                      {eSolar, kessel.Waerme, bereitschaft.Heizstableistung, kollektor.Einstrahlung, heizwert});
+  m_ergrecs[m_ergZusatz]->Wert = kessel.Waerme + bereitschaft.Heizstableistung;
 
   Schrittwerte.Schrittminuten = zeit.Schritt;
-  Schrittwerte.MinutenKollektorkreis = feld.Leistung != 0.0 ? zeit.Schritt : 0;
+  Schrittwerte.MinutenKollektorkreis = kollektor.Laeuft ? zeit.Schritt : 0;
   Schrittwerte.MinutenPufferkreis = 0;
-  Schrittwerte.LaufzeitKollektorkreis = zeit.Schritt * feld.RelativerDurchfluss;
+  Schrittwerte.LaufzeitKollektorkreis = zeit.Schritt * kollektor.RelativerDurchfluss;
   TStdSA::rechne(zeit, &Schrittwerte);
 }
 
-// The hour: no exchange, no protection and no operating times. The solar store takes what it
-// can of the field's offer, the rest goes back to the field for the next
-// hour; the boiler offers a power and answers the heat the standby store
-// took, and the savings count on the lower heating value.
-void TSAtypB::kurzrechne(const TSimZeit& zeit, void* kurzbilanz) {
+// The hour: no exchange, no protection and no operating times. The solar
+// store takes what it can of the collector side's offer, the rest goes back
+// to it for the next hour; the boiler offers a power and answers the heat
+// the standby store took, and the savings count on the lower heating value.
+void TSAtypBBasis::kurzrechne(const TSimZeit& zeit, void* kurzbilanz) {
   if (!vollstaendig()) return;
   TSchrittsaetze& s = m_schritt;
   TWWSpeicherRechendaten& solar = s.Solarspeicher;
@@ -131,22 +128,16 @@ void TSAtypB::kurzrechne(const TSimZeit& zeit, void* kurzbilanz) {
   TWWSchnittstelle& verbraucher = s.Verbraucher;
   VerbraucherStunde(*m_verbraucher, verbraucher, bereitschaft, raum, zeit);
 
-  TKollektorfeldDaten& feld = s.Kollektorfeld;
-  feld.TInnen = raum;
-  feld.TReferenz = solar.Kollektorbezugstemperatur;
-  feld.TBasis = verbraucher.Solltemperatur;
-  feld.TRuecklauf = solar.SolarRuecklaufKorrigiert;
-  feld.TVorlauf = solar.SolarVorlauf;
-  feld.Freigabe = solar.KollektorladungErlaubt != 0 ? 2 : 0;
-  m_kollektorfeld->kurzrechne(zeit, &feld);
+  double einstrahlung = 0.0;
+  const TSolarStunde angebot = kollektorStunde(zeit, solar, raum, verbraucher.Solltemperatur, einstrahlung);
 
   UebernimmVerbrauchereingaben(verbraucher, raum, solar);
   solar.WWSolltemperatur = 0.0;
   solar.ZirkRuecklauf = 0.0;
   solar.ZirkMassenstrom = 0.0;
-  SetzeSpeicherStunde(solar, {feld.Leistung, feld.TVorlauf, feld.TRuecklauf, feld.Massenstrom}, TKesselSchritt{});
+  SetzeSpeicherStunde(solar, angebot, TKesselSchritt{});
   m_solarspeicher->kurzrechne(zeit, &solar);
-  feld.Leistung -= solar.SolarLeistung;
+  kollektorStundeGenommen(solar.SolarLeistung);
 
   UebernimmVerbrauchereingaben(verbraucher, raum, bereitschaft);
   bereitschaft.Kaltwassertemperatur = solar.WWAustritt;
@@ -157,7 +148,38 @@ void TSAtypB::kurzrechne(const TSimZeit& zeit, void* kurzbilanz) {
 
   const double eSolar = solar.WWWaerme;
   SetzeTypAErgebnisse(m_ergrecs, Systemdatenblock(), kessel.Nutzungsgrad, m_brennstoff,
-                      {eSolar, zusatz, 0.0, feld.Einstrahlung, m_brennstoff.Heizwert});
-  m_ergrecs[ErgZusatz]->Wert = zusatz;
-  AddiereStundensummen(kurzbilanz, {feld.Einstrahlung, eSolar, eSolar, zusatz, zusatz}, m_wwVorgabe, m_wwLieferung);
+                      {eSolar, zusatz, 0.0, einstrahlung, m_brennstoff.Heizwert});
+  m_ergrecs[m_ergZusatz]->Wert = zusatz;
+  AddiereStundensummen(kurzbilanz, {einstrahlung, eSolar, eSolar, zusatz, zusatz}, m_wwVorgabe, m_wwLieferung);
 }
+
+TKollektorseite TSAtypB::kollektorMinutenschritt(const TSimZeit& zeit, const TWWSpeicherRechendaten& solar,
+                                                 double raum, double solltemperatur, double& vorlauf,
+                                                 double& massenstrom) {
+  TKollektorfeldDaten& feld = m_feld;
+  feld.TInnen = raum;
+  feld.TReferenz = solar.Kollektorbezugstemperatur;
+  feld.TBasis = solltemperatur;
+  feld.TRuecklauf = solar.SolarRuecklaufKorrigiert;
+  feld.Freigabe = solar.KollektorladungErlaubt;
+  m_kollektor->rechne(zeit, &feld);
+  vorlauf = feld.TVorlauf;
+  massenstrom = feld.Massenstrom;
+  return {feld.Einstrahlung, feld.Leistung != 0.0, feld.RelativerDurchfluss};
+}
+
+TSolarStunde TSAtypB::kollektorStunde(const TSimZeit& zeit, const TWWSpeicherRechendaten& solar, double raum,
+                                      double solltemperatur, double& einstrahlung) {
+  TKollektorfeldDaten& feld = m_feld;
+  feld.TInnen = raum;
+  feld.TReferenz = solar.Kollektorbezugstemperatur;
+  feld.TBasis = solltemperatur;
+  feld.TRuecklauf = solar.SolarRuecklaufKorrigiert;
+  feld.TVorlauf = solar.SolarVorlauf;
+  feld.Freigabe = solar.KollektorladungErlaubt != 0 ? 2 : 0;
+  m_kollektor->kurzrechne(zeit, &feld);
+  einstrahlung = feld.Einstrahlung;
+  return {feld.Leistung, feld.TVorlauf, feld.TRuecklauf, feld.Massenstrom};
+}
+
+void TSAtypB::kollektorStundeGenommen(double genommen) { m_feld.Leistung -= genommen; }

@@ -37,11 +37,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A variant of an example project: the system class it is made of and its name.
+// A variant of an example project: the system class it is made of, its
+// name and, for a system with a solar circuit, the number of loops it keeps
+// (0: as made).
 struct TBeispielvariante {
   const char* Klassengruppe;
   const char* Klasse;
   const char* Name;
+  int Kollektorkreise = 0;
 };
 
 struct TBeispielprojekt {
@@ -58,7 +61,7 @@ const TBeispielprojekt Beispiele[] = {
     {"Beispiel Anlagentypen",
      {"Je eine Variante der Anlagentypen mit ihren Vorgaben (gleiche Kollektoren, gleicher Verbrauch),",
       "Wetterdaten: PVGIS-Referenzjahr 45° N, 8° O (mitgeliefert)."},
-     {{"Solaranlagen", "Tsatypb", "Typ B"}}},
+     {{"Solaranlagen", "Tsatypb", "Typ B"}, {"Solaranlagen", "Tsatypb_OW", "Typ B mit Solarkreis", 1}}},
 };
 
 // The weather file the program ships; the example names it without folder,
@@ -109,6 +112,14 @@ void erzeugeProjekt(const fs::path& ordner, const TBeispielprojekt& beispiel,
     TVariante variante(*manager.AktuellesProjekt(), &manager);
     if (!variante.ErzeugeVarianteAusKlasse(v.Klassengruppe, v.Klasse, v.Name))
       throw std::runtime_error(std::string("die Anlage ") + v.Klasse + " konnte nicht erzeugt werden");
+    if (v.Kollektorkreise > 0) {
+      // A new solar circuit holds all its loops; the example keeps the first.
+      TAbstractKomp& anlage = *variante.Anlage();
+      for (int i = 0; i < 6; ++i) anlage.kollektorkreisentfernen();
+      for (int i = 1; i < v.Kollektorkreise; ++i) anlage.kollektorkreishinzufuegen();
+      variante.AktualisiereVariantenDatei();
+      variante.PruefeRechenbereit();
+    }
     if (!variante.Rechenbereit())
       throw std::runtime_error(std::string("die neue Variante ") + v.Name + " ist nicht rechenbereit (Wetterdaten?)");
 

@@ -280,7 +280,7 @@ TEST_F(SATypBTest, CountsTheSolarStoresHeatInBothRuns) {
     if (stuendlich) {
       EXPECT_NEAR(summe[1], esol, 1e-9);
       EXPECT_EQ(summe[4], 300.0);
-      EXPECT_EQ(anlage().Schrittsaetze().Kollektorfeld.Leistung, 0.0) << "the stand-in store took all";
+      EXPECT_EQ(anlage().Feldsatz().Leistung, 0.0) << "the stand-in store took all";
     }
   }
 }
