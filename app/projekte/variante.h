@@ -21,6 +21,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -87,8 +88,10 @@ class TVariante {
   // when no system could be made; the variant then stays without one.
   bool ErzeugeVarianteAusDatei(const std::string& datei, const std::string& name);
   // Fills a new variant with a system of the given class group and class,
-  // made and set up as the standard system is above.
-  bool ErzeugeVarianteAusKlasse(const std::string& gruppe, const std::string& klasse, const std::string& name);
+  // made and set up as the standard system is above; `einrichten`, when
+  // given, changes the new system before it is saved.
+  bool ErzeugeVarianteAusKlasse(const std::string& gruppe, const std::string& klasse, const std::string& name,
+                                const std::function<void(TAbstractKomp&)>& einrichten = {});
   // After the system's data changed: Rechenbereit is set, the system's
   // vorausrechne may clear it; then initrechne (not full) and initpaint.
   void PruefeRechenbereit();

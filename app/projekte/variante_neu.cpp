@@ -41,9 +41,11 @@ bool TVariante::ErzeugeVarianteAusDatei(const std::string& datei, const std::str
 }
 
 bool TVariante::ErzeugeVarianteAusKlasse(const std::string& gruppe, const std::string& klasse,
-                                         const std::string& name) {
+                                         const std::string& name,
+                                         const std::function<void(TAbstractKomp&)>& einrichten) {
   TKomponentenPlatz anlage(ErzeugeKomponente(gruppe, klasse));
   if (anlage) anlage->init(true, name, Fenster(), nullptr, 0, 0);
+  if (anlage && einrichten) einrichten(*anlage);
   return richteNeueAnlageEin(std::move(anlage), name);
 }
 

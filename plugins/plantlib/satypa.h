@@ -84,6 +84,16 @@ bool MeldeLeerenPlatz(TUrKomp& anlage);
 // Prepares the weather for a run and reads its summary into `summe`;
 // without hourly values a warning says so and the answer is false.
 bool BereiteWetterVor(TAbstractKomp& wetter, void* daten, TDatenimportRec* messdaten, TWetterDaten& summe);
+// A hot-water system's preparation up to its collector side: `bereit`
+// false (with a warning) while a place is empty or the weather has no
+// hourly values; else the weather's and the consumer's, whose answer
+// `bereit` takes.
+void BereiteWarmwasseranlageVor(TStdSA& anlage, TAbstractKomp* wetter, TAbstractKomp* verbraucher, void* daten,
+                                bool& bereit, TWetterDaten& wetterdaten);
+
+// The arrows of a hot-water system's energy-flow schema sized by its energy
+// balance (exchange id 7), with the hot-water systems' arrow rules.
+void FuelleWarmwasserSchema(TAbstractKomp& anlage, pugi::xml_node& schema, const TMainInfo& info);
 
 // The set-up both type-A systems begin with: the weather, which hands the
 // climate to the components before they are set up (the base hands it

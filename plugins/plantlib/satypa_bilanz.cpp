@@ -71,8 +71,12 @@ void TSAtypA::fuelleEnergiebilanz(double* ziel) {
 }
 
 void TSAtypA::FillEnergieSchema(pugi::xml_node& schema, const TMainInfo& info) {
+  FuelleWarmwasserSchema(*this, schema, info);
+}
+
+void FuelleWarmwasserSchema(TAbstractKomp& anlage, pugi::xml_node& schema, const TMainInfo& info) {
   TEnergiebilanz werte{};
-  geturkompdata(DatenIdEnergiebilanz, werte.data());
+  anlage.geturkompdata(DatenIdEnergiebilanz, werte.data());
   FuelleEnergieSchema(schema, werte, [&info](pugi::xml_node pfeil, int id, const TEnergiebilanz& w) {
     PfeilregelWarmwasser(pfeil, id, w, info);
   });

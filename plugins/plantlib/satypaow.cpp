@@ -120,16 +120,7 @@ void TSAtypAOW::seturkompdata(uint8_t id, void* daten) {
 }
 
 void TSAtypAOW::vorausrechne(void* daten, bool& bereit, void*) {
-  if (!MeldeLeerenPlatz(*this)) {
-    bereit = false;
-    return;
-  }
-  TDatenimportRec* messdaten = &Systemdatenblock().Datenimport;
-  if (!BereiteWetterVor(*Wetterkomponente, daten, messdaten, m_wetter)) {
-    bereit = false;
-    return;
-  }
-  m_verbraucher->vorausrechne(daten, bereit, messdaten);
+  BereiteWarmwasseranlageVor(*this, Wetterkomponente, m_verbraucher, daten, bereit, m_wetter);
   if (!bereit) return;
   m_kreiskonfig = TKollektorkreis06Konfig{};
   m_kreiskonfig.Wetter = &m_wetter;

@@ -93,11 +93,7 @@ void TSAtypAOW::fuelleEnergiebilanz(double* ziel) {
 }
 
 void TSAtypAOW::FillEnergieSchema(pugi::xml_node& schema, const TMainInfo& info) {
-  TEnergiebilanz werte{};
-  geturkompdata(DatenIdEnergiebilanz, werte.data());
-  FuelleEnergieSchema(schema, werte, [&info](pugi::xml_node pfeil, int id, const TEnergiebilanz& w) {
-    PfeilregelWarmwasser(pfeil, id, w, info);
-  });
+  FuelleWarmwasserSchema(*this, schema, info);
 }
 
 // In: the loops' heat, the boiler's and the electric element's, less what

@@ -213,16 +213,7 @@ void TSAtypBBasis::seturkompdata(uint8_t id, void* daten) {
 }
 
 void TSAtypBBasis::vorausrechne(void* daten, bool& bereit, void*) {
-  if (!MeldeLeerenPlatz(*this)) {
-    bereit = false;
-    return;
-  }
-  TDatenimportRec* messdaten = &Systemdatenblock().Datenimport;
-  if (!BereiteWetterVor(*Wetterkomponente, daten, messdaten, m_wetter)) {
-    bereit = false;
-    return;
-  }
-  m_verbraucher->vorausrechne(daten, bereit, messdaten);
+  BereiteWarmwasseranlageVor(*this, Wetterkomponente, m_verbraucher, daten, bereit, m_wetter);
   if (bereit) bereiteKollektorseiteVor(daten, bereit);
 }
 

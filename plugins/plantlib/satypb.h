@@ -283,8 +283,8 @@ class TSAtypB : public TSAtypBBasis {
   // Sets the scheme code (only for this class itself), then the base's lines.
   bool getladeinfoZeile(Ladeinfo& info) override;
   // The base's scheme of 400 x 280 pixels; for this class itself the field
-  // 190 pixels below the origin with its pipes, the solar store above the
-  // field's end, the standby store on it, boiler and consumer beside.
+  // 190 pixels below the origin with its pipes, the solar store 110 above
+  // the field's end, the standby store on it, boiler and consumer beside.
   void initpaint(TPunkt ursprung, TPunkt& untenRechts, bool flag) override;
   void initrechne(bool voll, void* daten) override;
   void setzekomponenten() override;
@@ -318,7 +318,7 @@ void SchnellauslegungTypB(TStdSA& anlage, TAbstractKomp* wetter, TAbstractKomp* 
                           TAbstractKomp*& bereitschaftsspeicher, TAbstractKomp*& kessel, int32_t modus, void* daten);
 
 // The scheme of both type-B systems from the solar store's place on: the
-// standby store on top of the solar store, the boiler beside them and the
-// consumer above.
+// standby store on top of the solar store, the boiler and the consumer
+// right of them.
 void ZeichneTypBSpeicher(TAbstractKomp* solarspeicher, TAbstractKomp* bereitschaftsspeicher, TAbstractKomp* kessel,
                          TAbstractKomp* verbraucher, TPunkt solar);

@@ -40,11 +40,7 @@ void TSAtypBBasis::fuelleEnergiebilanz(double* ziel) {
 }
 
 void TSAtypBBasis::FillEnergieSchema(pugi::xml_node& schema, const TMainInfo& info) {
-  TEnergiebilanz werte{};
-  geturkompdata(DatenIdEnergiebilanz, werte.data());
-  FuelleEnergieSchema(schema, werte, [&info](pugi::xml_node pfeil, int id, const TEnergiebilanz& w) {
-    PfeilregelWarmwasser(pfeil, id, w, info);
-  });
+  FuelleWarmwasserSchema(*this, schema, info);
 }
 
 // In: the collector loop's heat, the boiler's and the standby store's

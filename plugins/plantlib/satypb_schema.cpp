@@ -15,8 +15,7 @@ constexpr int32_t SchemaHoehe = 280;     // [px]
 constexpr int32_t FeldAbstand = 190;     // the field lies this far below the origin [px]
 constexpr int32_t SpeicherHoehe = 110;   // the solar store stands this far above the field's end [px]
 constexpr int32_t KesselAbstand = 20;    // the boiler lies this far below the solar store's top [px]
-constexpr int32_t VerbraucherHoehe = 70;  // the consumer stands this far above the solar store [px]
-constexpr int32_t VerbraucherEinzug = 20;  // and this far right of the standby store's left edge [px]
+constexpr int32_t VerbraucherAbstand = 20;  // the consumer stands this far right of the standby store [px]
 
 constexpr std::array<THerstellercode, 7> Herstellercodes = {{
     {"Dressel & CO", TCodeRegel::Fest, "DRE A2"},
@@ -49,20 +48,19 @@ void TSAtypB::initpaint(TPunkt ursprung, TPunkt& untenRechts, bool) {
                       {punkt.X, punkt.Y - SpeicherHoehe});
 }
 
+// The standby store stands on the solar store (its origin as far above the
+// solar store's as the solar store's layout reaches down); the boiler and
+// the consumer stand right of them, the consumer level with the standby
+// store's top.
 void ZeichneTypBSpeicher(TAbstractKomp* solarspeicher, TAbstractKomp* bereitschaftsspeicher, TAbstractKomp* kessel,
                          TAbstractKomp* verbraucher, TPunkt solar) {
   TPunkt punkt;
   ZeichneKomponenteAn(solarspeicher, solar, punkt);
-  int32_t breite = 0, hoehe = 0;
-  if (solarspeicher != nullptr) solarspeicher->getPosition(breite, hoehe);
-  punkt.Y -= hoehe;
-  ZeichneKomponenteAn(bereitschaftsspeicher, punkt, punkt);
-  breite = 0;
-  if (bereitschaftsspeicher != nullptr) bereitschaftsspeicher->getPosition(breite, hoehe);
-  const TPunkt verbraucherPlatz{punkt.X - breite + VerbraucherEinzug, solar.Y - VerbraucherHoehe};
+  const TPunkt bereitschaft{solar.X, solar.Y - (punkt.Y - solar.Y)};
+  ZeichneKomponenteAn(bereitschaftsspeicher, bereitschaft, punkt);
   TPunkt ende;
   ZeichneKomponenteAn(kessel, {punkt.X, solar.Y + KesselAbstand}, ende);
-  ZeichneKomponenteAn(verbraucher, verbraucherPlatz, ende);
+  ZeichneKomponenteAn(verbraucher, {punkt.X + VerbraucherAbstand, bereitschaft.Y}, ende);
 }
 
 // Only the type itself sets its code; a class built on it keeps its own.

@@ -31,6 +31,7 @@
 #include "foundation/kern/systemfunktionen.h"
 #include "foundation/komponenten/komponentenfabrik.h"
 #include "foundation/komponenten/komponentenpuffer.h"
+#include "plugins/basis/stdsa.h"
 #include "tools/werkzeug/werkzeugstart.h"
 
 namespace fs = std::filesystem;
@@ -110,23 +111,22 @@ void erzeugeProjekt(const fs::path& ordner, const TBeispielprojekt& beispiel,
   std::string standort;
   for (const TBeispielvariante& v : varianten) {
     TVariante variante(*manager.AktuellesProjekt(), &manager);
-    if (!variante.ErzeugeVarianteAusKlasse(v.Klassengruppe, v.Klasse, v.Name))
+    // A new solar circuit holds all its loops; the example keeps the first.
+    const auto kreise = [&v](TAbstractKomp& anlage) {
+      auto* system = dynamic_cast<TStdSA*>(&anlage);
+      if (v.Kollektorkreise <= 0 || system == nullptr) return;
+      for (int i = 0; i < 6; ++i) system->kollektorkreisentfernen();
+      for (int i = 1; i < v.Kollektorkreise; ++i) system->kollektorkreishinzufuegen();
+    };
+    if (!variante.ErzeugeVarianteAusKlasse(v.Klassengruppe, v.Klasse, v.Name, kreise))
       throw std::runtime_error(std::string("die Anlage ") + v.Klasse + " konnte nicht erzeugt werden");
-    if (v.Kollektorkreise > 0) {
-      // A new solar circuit holds all its loops; the example keeps the first.
-      TAbstractKomp& anlage = *variante.Anlage();
-      for (int i = 0; i < 6; ++i) anlage.kollektorkreisentfernen();
-      for (int i = 1; i < v.Kollektorkreise; ++i) anlage.kollektorkreishinzufuegen();
-      variante.AktualisiereVariantenDatei();
-      variante.PruefeRechenbereit();
-    }
     if (!variante.Rechenbereit())
       throw std::runtime_error(std::string("die neue Variante ") + v.Name + " ist nicht rechenbereit (Wetterdaten?)");
 
-    const TWetterAuswahl wetter = gespeichertesWetter(variante.Variantenpfad());
-    if (wetter.Wetterdatei.str() != Wetterdatei)
-      throw std::runtime_error("die Variante nennt die Wetterdatei \"" + wetter.Wetterdatei.str() + "\" statt \"" +
-                               Wetterdatei + "\"");
+    const TWetterAuswahl gespeichert = gespeichertesWetter(variante.Variantenpfad());
+    if (gespeichert.Wetterdatei.str() != Wetterdatei)
+      throw std::runtime_error("die Variante " + std::string(v.Name) + " nennt die Wetterdatei \"" +
+                               gespeichert.Wetterdatei.str() + "\" statt \"" + Wetterdatei + "\"");
     dateien.push_back(variante.Variantendatei());
     // The site: what the weather component took from the file's header.
     TAbstractKomp* wetterkomponente = variante.Anlage()->findeKomponenteNachKennung("Wetter", "TWetter", 0, "");

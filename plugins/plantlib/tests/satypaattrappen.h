@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstring>
+#include <fstream>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -15,7 +16,9 @@
 #include "foundation/einstellungen/pfade.h"
 #include "foundation/kern/stringfunktionen.h"
 #include "foundation/komponenten/komponentenfabrik.h"
+#include "foundation/kern/systemfunktionen.h"
 #include "foundation/tests/beliebigeplaetze.h"
+#include "foundation/tests/testordner.h"
 #include "plugins/basis/pluginfunktionen.h"
 #include "plugins/basis/stdkomp.h"
 #include "foundation/komponenten/komponentendetailbez.h"
@@ -286,6 +289,8 @@ struct TAttrappenFabrik {
       k = new TAttrappeVerbraucher;
     else if (klasse == "TKollektorfelder1")
       k = new TAttrappeFeld;
+    else if (klasse == "TKollektorkreis")
+      k = new TAttrappeKreis;
     else if (klasse == "TWWspbiv")
       k = new TAttrappeSpeicher;
     else if (klasse == "Tbrenner_mod")
@@ -293,4 +298,54 @@ struct TAttrappenFabrik {
     if (k != nullptr) ++Pfade().Urkompindex;
     return k;
   }
+};
+
+// A system made of the stand-ins through their factory, in debug mode
+// without a log file, so that debug messages are recorded.
+class AttrappenAnlageTest : public TestMitOrdner {
+ protected:
+  void SetUp() override {
+    TestMitOrdner::SetUp();
+    std::ofstream(ordner / "debugmode.txt") << "";
+    SetzeProgrammDatei((ordner / "quelpro").string());
+    TAttrappenFabrik::Fehlend.clear();
+    m_vorherigeFabrik = SetzeKomponentenFabrik(&TAttrappenFabrik::Erzeuge);
+  }
+  void TearDown() override {
+    GibKomponenteFrei(m_anlage);
+    SetzeKomponentenFabrik(m_vorherigeFabrik);
+    SetzeProgrammDatei("");
+    TestMitOrdner::TearDown();
+  }
+  // A new system of that class in full; the boiler burns the test oil.
+  void erzeugeAnlage(const char* klasse, size_t kesselplatz) {
+    GibKomponenteFrei(m_anlage);
+    m_anlage = ErzeugeKomponente("Solaranlagen", klasse);
+    m_anlage->init(true, "Testanlage", nullptr, nullptr, 0, 0);
+    if (m_anlage->getUnterkomponenten()[kesselplatz])
+      static_cast<TAttrappeKessel&>(*m_anlage->getUnterkomponenten()[kesselplatz]).Brennstoff = Testoel();
+  }
+  template <typename T>
+  T& platz(size_t i) {
+    return static_cast<T&>(*m_anlage->getUnterkomponenten()[i]);
+  }
+  void bereiteVor() {
+    bool bereit = true;
+    m_anlage->vorausrechne(nullptr, bereit, nullptr);
+    ASSERT_TRUE(bereit);
+    m_anlage->initrechne(true, nullptr);
+  }
+  static TSimZeit zeitpunkt(int32_t minute, int32_t schritt) {
+    TSimZeit zeit;
+    SetzeMinute(minute, zeit);
+    zeit.Schritt = schritt;
+    return zeit;
+  }
+  double wert(size_t i) { return m_anlage->getErgrecListe()[i]->Wert; }
+  double wert2(size_t i) { return m_anlage->getErgrecListe()[i]->Wert2; }
+
+  TAbstractKomp* m_anlage = nullptr;
+
+ private:
+  TKomponentenFabrik m_vorherigeFabrik = nullptr;
 };

@@ -46,61 +46,20 @@ TEST(SATypBUmschichtung, StartsAtTheSwitchOnDifferenceAndStopsAboveTheSwitchOffD
   }
 }
 
-class SATypBTest : public TestMitOrdner {
+class SATypBTest : public AttrappenAnlageTest {
  protected:
-  void SetUp() override {
-    TestMitOrdner::SetUp();
-    std::ofstream(ordner / "debugmode.txt") << "";
-    SetzeProgrammDatei((ordner / "quelpro").string());
-    TAttrappenFabrik::Fehlend.clear();
-    m_vorherigeFabrik = SetzeKomponentenFabrik(&TAttrappenFabrik::Erzeuge);
-  }
-  void TearDown() override {
-    GibKomponenteFrei(m_anlage);
-    SetzeKomponentenFabrik(m_vorherigeFabrik);
-    SetzeProgrammDatei("");
-    TestMitOrdner::TearDown();
-  }
-
   TSAtypB& neueAnlage() {
-    GibKomponenteFrei(m_anlage);
-    m_anlage = ErzeugeKomponente("Solaranlagen", "Tsatypb");
-    m_anlage->init(true, "Testanlage", nullptr, nullptr, 0, 0);
+    erzeugeAnlage("Tsatypb", BPlatzKessel);
     m_anlage->setzedefaultwerte(0, nullptr);
-    if (anlage().getUnterkomponenten()[BPlatzKessel]) kessel().Brennstoff = Testoel();
     return anlage();
   }
   TSAtypB& anlage() { return static_cast<TSAtypB&>(*m_anlage); }
-  template <typename T>
-  T& platz(size_t i) {
-    return static_cast<T&>(*m_anlage->getUnterkomponenten()[i]);
-  }
   TAttrappeWetter& wetter() { return platz<TAttrappeWetter>(BPlatzWetter); }
   TAttrappeVerbraucher& verbraucher() { return platz<TAttrappeVerbraucher>(BPlatzVerbraucher); }
   TAttrappeFeld& feld() { return platz<TAttrappeFeld>(BPlatzKollektorfeld); }
   TAttrappeMono& bereitschaft() { return platz<TAttrappeMono>(BPlatzBereitschaftsspeicher); }
   TAttrappeMono& solar() { return platz<TAttrappeMono>(BPlatzSolarspeicher); }
   TAttrappeKessel& kessel() { return platz<TAttrappeKessel>(BPlatzKessel); }
-
-  void bereiteVor() {
-    bool bereit = true;
-    anlage().vorausrechne(nullptr, bereit, nullptr);
-    ASSERT_TRUE(bereit);
-    anlage().initrechne(true, nullptr);
-  }
-  static TSimZeit zeitpunkt(int32_t minute, int32_t schritt) {
-    TSimZeit zeit;
-    SetzeMinute(minute, zeit);
-    zeit.Schritt = schritt;
-    return zeit;
-  }
-  double wert(size_t i) { return anlage().getErgrecListe()[i]->Wert; }
-  double wert2(size_t i) { return anlage().getErgrecListe()[i]->Wert2; }
-
-  TAbstractKomp* m_anlage = nullptr;
-
- private:
-  TKomponentenFabrik m_vorherigeFabrik = nullptr;
 };
 
 TEST_F(SATypBTest, IsMadeWithItsSixPlacesAndBindsBothStoresToTheirRoles) {
@@ -474,9 +433,9 @@ TEST_F(SATypBTest, TellsItsControlsThroughTheRunRecord) {
 }
 
 // The scheme: the field 190 pixels below the origin, the solar store 110
-// above the field's end, the standby store on top of it (the stand-ins are
-// 60 pixels high and report no size of their own), the boiler right of
-// them, the consumer above.
+// above the field's end, the standby store on it (the stand-ins' layouts
+// reach 100 right and 60 down), the boiler right of them 20 below the solar
+// store's top, the consumer 20 right of the standby store at its top.
 TEST_F(SATypBTest, DrawsItsComponentsWhereTheSchemePutsThem) {
   neueAnlage();
   TPunkt ende;
@@ -488,9 +447,9 @@ TEST_F(SATypBTest, DrawsItsComponentsWhereTheSchemePutsThem) {
   const auto an = [](const TAttrappe& k) { return std::pair{k.Gezeichnet.X, k.Gezeichnet.Y}; };
   EXPECT_EQ(an(feld()), std::pair(10, 190));
   EXPECT_EQ(an(solar()), std::pair(110, 140));
-  EXPECT_EQ(an(bereitschaft()).first, 210);
-  EXPECT_EQ(an(kessel()).second, 160);
-  EXPECT_EQ(an(verbraucher()).second, 70);
+  EXPECT_EQ(an(bereitschaft()), std::pair(110, 80));
+  EXPECT_EQ(an(kessel()), std::pair(210, 160));
+  EXPECT_EQ(an(verbraucher()), std::pair(230, 80));
 }
 
 class TAbgeleiteteAnlageB : public TSAtypB {};
