@@ -35,6 +35,7 @@
 #include "plugins/plantlib/satypa.h"
 #include "plugins/plantlib/satypa_hzg.h"
 #include "plugins/plantlib/satypaow.h"
+#include "plugins/plantlib/satypb.h"
 #include "plugins/presetlib/heizkreis.h"
 #include "plugins/presetlib/heizwaerme.h"
 #include "plugins/presetlib/lastgang.h"
@@ -45,6 +46,7 @@
 #include "plugins/storagelib/externerwt.h"
 #include "plugins/storagelib/hzgpuffersp.h"
 #include "plugins/storagelib/wwspbiv.h"
+#include "plugins/storagelib/wwspmon.h"
 
 namespace {
 
@@ -73,6 +75,8 @@ TAbstractKomp* anlagenFabrik(const std::string&, const std::string& klasse) {
   else if (k == "TVERSCHATTUNG") neu = new TVerschattung;
   else if (k == "TEXTERNERWT") neu = new TexternerWT;
   else if (k == "TWWSPBIV") neu = new TWWspbiv;
+  else if (k == "TSATYPB") neu = new TSAtypB;
+  else if (k == "TWWSPMON") neu = new TWWspmon;
   else if (k == "TBRENNER_MOD") neu = new Tbrenner_mod;
   if (neu != nullptr) ++Pfade().Urkompindex;
   return neu;
@@ -283,3 +287,22 @@ void BM_SATypAOWJahr(benchmark::State& state) {
 BENCHMARK(BM_SATypAOWJahr)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+// The two-store system of type B with its default components (the same
+// field, draw and boiler as the type-A year, a solar store and a standby
+// store in series), beside the type-A year (callgrind-satypa counts it with
+// BM_SATypBJahr).
+void BM_SATypBJahr(benchmark::State& state) {
+  TProgrammumgebung umgebung;
+  if (!umgebung.Bereit()) {
+    state.SkipWithError("no temporary folder");
+    return;
+  }
+  TAbstractKomp* anlage = ErzeugeKomponente("Solaranlagen", "Tsatypb");
+  if (anlage == nullptr) {
+    state.SkipWithError("the system's class is not made");
+    return;
+  }
+  anlagenjahr(state, anlage, nullptr, {{"Deckung WW", "DeckungWW", 1.0}, {"E Solar WW", "ESolarWW_kWh", 1e-3}});
+}
+BENCHMARK(BM_SATypBJahr)->Unit(benchmark::kMillisecond);

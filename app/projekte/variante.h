@@ -21,6 +21,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -86,6 +87,11 @@ class TVariante {
   // system as it was made. False, with the warning "Klasse nicht gefunden",
   // when no system could be made; the variant then stays without one.
   bool ErzeugeVarianteAusDatei(const std::string& datei, const std::string& name);
+  // Fills a new variant with a system of the given class group and class,
+  // made and set up as the standard system is above; `einrichten`, when
+  // given, changes the new system before it is saved.
+  bool ErzeugeVarianteAusKlasse(const std::string& gruppe, const std::string& klasse, const std::string& name,
+                                const std::function<void(TAbstractKomp&)>& einrichten = {});
   // After the system's data changed: Rechenbereit is set, the system's
   // vorausrechne may clear it; then initrechne (not full) and initpaint.
   void PruefeRechenbereit();
@@ -223,6 +229,10 @@ class TVariante {
 
   // Takes the system and hands it the variant's window, without preparing it.
   void uebernimmAnlage(TAbstractKomp* anlage);
+  // The common end of a new variant: the made system (or none) named,
+  // told of fuel changes, on the program's heating-value basis, saved and
+  // prepared.
+  bool richteNeueAnlageEin(TKomponentenPlatz anlage, const std::string& name);
 
   // One call of the year loop into a new result file; false when it ended
   // with an exception (shown in an information box).

@@ -1,6 +1,7 @@
 // A new variant: its system made from a template file or as the standard
 // system, named, and saved once before it is prepared.
 #include <filesystem>
+#include <utility>
 
 #include "app/projekte/projektmanager.h"
 #include "app/projekte/variante.h"
@@ -34,10 +35,21 @@ bool TVariante::ErzeugeVarianteAusDatei(const std::string& datei, const std::str
       TWetterAuswahl wetter = ProjektWetter(m_projekt);
       UebertrageWetterdaten(*anlage, &wetter);
     }
-  } else {
-    anlage.reset(ErzeugeKomponente(StandardAnlagengruppe, StandardAnlagenklasse));
-    if (anlage) anlage->init(true, name, Fenster(), nullptr, 0, 0);
+    return richteNeueAnlageEin(std::move(anlage), name);
   }
+  return ErzeugeVarianteAusKlasse(StandardAnlagengruppe, StandardAnlagenklasse, name);
+}
+
+bool TVariante::ErzeugeVarianteAusKlasse(const std::string& gruppe, const std::string& klasse,
+                                         const std::string& name,
+                                         const std::function<void(TAbstractKomp&)>& einrichten) {
+  TKomponentenPlatz anlage(ErzeugeKomponente(gruppe, klasse));
+  if (anlage) anlage->init(true, name, Fenster(), nullptr, 0, 0);
+  if (anlage && einrichten) einrichten(*anlage);
+  return richteNeueAnlageEin(std::move(anlage), name);
+}
+
+bool TVariante::richteNeueAnlageEin(TKomponentenPlatz anlage, const std::string& name) {
   if (!anlage) {
     MeldungsDialog(_("Klasse nicht gefunden"), mtWarning, mbOKOnly, 0, mbOK);
     return false;

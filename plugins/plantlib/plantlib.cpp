@@ -10,6 +10,8 @@
 #include "plugins/plantlib/satypa.h"
 #include "plugins/plantlib/satypa_hzg.h"
 #include "plugins/plantlib/satypaow.h"
+#include "plugins/plantlib/satypb.h"
+#include "plugins/plantlib/satypbow.h"
 
 namespace {
 
@@ -19,7 +21,7 @@ constexpr const char* Bibliothek = "plantlib.so";
 const TKlassenEintrag klassentabelle[38] = {
     {"Solaranlagen", "Tsatypa", []() -> TAbstractKomp* { return new TSAtypA; }},  // 1  TSAtypA
     {"Solaranlagen", "Tsatypa_hzg", []() -> TAbstractKomp* { return new TSAtypA_Hzg; }},  // 2  TSAtypA_Hzg
-    {"Solaranlagen", "Tsatypb", nullptr},                        // 3  TSAtypB
+    {"Solaranlagen", "Tsatypb", []() -> TAbstractKomp* { return new TSAtypB; }},  // 3  TSAtypB
     {"Solaranlagen", "Tsatypb_hzg", nullptr},                    // 4  TSAtypB_Hzg
     {"Solaranlagen", "Tsakombi", nullptr},                       // 5  TSAKombi
     {"Solaranlagen", "TSAOrvatA1", nullptr},                     // 6  TSAOrvatA1
@@ -46,7 +48,7 @@ const TKlassenEintrag klassentabelle[38] = {
     {"Solaranlagen", "TSAKombiPufferFWWstation", nullptr},       // 27 TSAKombiPufferFWWstation
     {"Solaranlagen", "Tsatypa_DurchlaufOW", nullptr},            // 28 TSAtypA_DurchlaufOW
     {"Solaranlagen", "TSAkombi_OW", nullptr},                    // 29 TSAKombi_OW
-    {"Solaranlagen", "Tsatypb_OW", nullptr},                     // 30 TSAtypB_OW
+    {"Solaranlagen", "Tsatypb_OW", []() -> TAbstractKomp* { return new TSAtypB_OW; }},  // 30 TSAtypB_OW
     {"Solaranlagen", "TSAtypAOW", []() -> TAbstractKomp* { return new TSAtypAOW; }},  // 31 TSAtypAOW
     {"Solaranlagen", "TSATestWaermetauscher", nullptr},          // 32 TSATestWaermetauscher
     {"Solaranlagen", "TsaelektroOW", nullptr},                   // 33 TSAElektroOW

@@ -183,17 +183,18 @@ bool MeldeLeerenPlatz(TUrKomp& anlage) {
   return true;
 }
 
+void BereiteWarmwasseranlageVor(TStdSA& anlage, TAbstractKomp* wetter, TAbstractKomp* verbraucher, void* daten,
+                                bool& bereit, TWetterDaten& wetterdaten) {
+  TDatenimportRec* messdaten = &anlage.Systemdatenblock().Datenimport;
+  if (!MeldeLeerenPlatz(anlage) || !BereiteWetterVor(*wetter, daten, messdaten, wetterdaten)) {
+    bereit = false;
+    return;
+  }
+  verbraucher->vorausrechne(daten, bereit, messdaten);
+}
+
 void TSAtypA::vorausrechne(void* daten, bool& bereit, void*) {
-  if (!MeldeLeerenPlatz(*this)) {
-    bereit = false;
-    return;
-  }
-  TDatenimportRec* messdaten = &Systemdatenblock().Datenimport;
-  if (!BereiteWetterVor(*Wetterkomponente, daten, messdaten, m_wetter)) {
-    bereit = false;
-    return;
-  }
-  m_verbraucher->vorausrechne(daten, bereit, messdaten);
+  BereiteWarmwasseranlageVor(*this, Wetterkomponente, m_verbraucher, daten, bereit, m_wetter);
   if (!bereit) return;
   m_feldkonfig = TKollektorfeldKonfig{};
   m_feldkonfig.Wetter = &m_wetter;

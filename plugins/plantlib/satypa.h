@@ -84,6 +84,16 @@ bool MeldeLeerenPlatz(TUrKomp& anlage);
 // Prepares the weather for a run and reads its summary into `summe`;
 // without hourly values a warning says so and the answer is false.
 bool BereiteWetterVor(TAbstractKomp& wetter, void* daten, TDatenimportRec* messdaten, TWetterDaten& summe);
+// A hot-water system's preparation up to its collector side: `bereit`
+// false (with a warning) while a place is empty or the weather has no
+// hourly values; else the weather's and the consumer's, whose answer
+// `bereit` takes.
+void BereiteWarmwasseranlageVor(TStdSA& anlage, TAbstractKomp* wetter, TAbstractKomp* verbraucher, void* daten,
+                                bool& bereit, TWetterDaten& wetterdaten);
+
+// The arrows of a hot-water system's energy-flow schema sized by its energy
+// balance (exchange id 7), with the hot-water systems' arrow rules.
+void FuelleWarmwasserSchema(TAbstractKomp& anlage, pugi::xml_node& schema, const TMainInfo& info);
 
 // The set-up both type-A systems begin with: the weather, which hands the
 // climate to the components before they are set up (the base hands it
@@ -190,6 +200,14 @@ void SpeicherMainInfo(TAbstractKomp* speicher, TMainInfo& info);
 struct Bilanzpruefsatz;
 void PruefeSpeicherbilanz(Bilanzpruefsatz& satz, const std::function<double(const std::string&)>& wert,
                           const TBrennstoffRecord& brennstoff);
+// Its closing sums over all three store slots: in is the collector-loop,
+// boiler and element heat less what the stores kept, out the hot water, the
+// circulation and the stores' losses.
+void SchliesseSpeicherbilanz(Bilanzpruefsatz& satz);
+
+// A result's short name as a component with a detail key names it (the
+// loops of a solar circuit, the solar store of a two-store system).
+std::string NameMitDetail(TAbstractKomp& komponente, const std::string& kurzname);
 
 // The report part of a type-A system: its picture and title with name,
 // scheme code, manufacturer and the one-line description.

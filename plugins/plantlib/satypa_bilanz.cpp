@@ -4,12 +4,14 @@
 #include "plugins/plantlib/satypa.h"
 
 #include <cstring>
+#include <iterator>
 #include <functional>
 #include <string>
 
 #include "foundation/kern/formatierung.h"
 #include "foundation/kern/systemfunktionen.h"
 #include "foundation/kern/uebersetzung.h"
+#include "foundation/komponenten/komponentendetailbez.h"
 #include "foundation/komponenten/komponentenpuffer.h"
 #include "plugins/basis/bilanzpruefsatz.h"
 #include "plugins/basis/energiebilanz.h"
@@ -69,8 +71,12 @@ void TSAtypA::fuelleEnergiebilanz(double* ziel) {
 }
 
 void TSAtypA::FillEnergieSchema(pugi::xml_node& schema, const TMainInfo& info) {
+  FuelleWarmwasserSchema(*this, schema, info);
+}
+
+void FuelleWarmwasserSchema(TAbstractKomp& anlage, pugi::xml_node& schema, const TMainInfo& info) {
   TEnergiebilanz werte{};
-  geturkompdata(DatenIdEnergiebilanz, werte.data());
+  anlage.geturkompdata(DatenIdEnergiebilanz, werte.data());
   FuelleEnergieSchema(schema, werte, [&info](pugi::xml_node pfeil, int id, const TEnergiebilanz& w) {
     PfeilregelWarmwasser(pfeil, id, w, info);
   });
@@ -108,11 +114,26 @@ void PruefeSpeicherbilanz(Bilanzpruefsatz& satz, const std::function<double(cons
   satz.Zirkulation = wert("E-Zirk");
   satz.Speicherverluste[0] = wert("WV-SP");
   satz.Inhaltsaenderung[0] = wert("E-SP Inhalt");
-  satz.Gesamtverluste = satz.Speicherverluste[0];
-  satz.EnergieEin = satz.Solarwaerme + satz.Kesselwaerme + satz.Heizstabenergie - satz.Inhaltsaenderung[0];
+  satz.Systemnutzungsgrad = wert("Nutzungsgrad");
+  satz.Deckungsanteil = wert("Deckung WW");
+  SchliesseSpeicherbilanz(satz);
+}
+
+void SchliesseSpeicherbilanz(Bilanzpruefsatz& satz) {
+  satz.Gesamtverluste = 0.0;
+  double inhalt = 0.0;
+  for (size_t i = 0; i < std::size(satz.Speicherverluste); ++i) {
+    satz.Gesamtverluste += satz.Speicherverluste[i];
+    inhalt += satz.Inhaltsaenderung[i];
+  }
+  satz.EnergieEin = satz.Kollektorkreiswaerme + satz.Kesselwaerme + satz.Heizstabenergie - inhalt;
   satz.EnergieAus = satz.WWEnergie + satz.Zirkulation + satz.Gesamtverluste;
   satz.Differenz = satz.EnergieEin - satz.EnergieAus;
   satz.RelativeDifferenz = satz.EnergieEin != 0.0 ? satz.Differenz / satz.EnergieEin : 0.0;
-  satz.Systemnutzungsgrad = wert("Nutzungsgrad");
-  satz.Deckungsanteil = wert("Deckung WW");
+}
+
+std::string NameMitDetail(TAbstractKomp& komponente, const std::string& kurzname) {
+  std::string schluessel;
+  komponente.getDetailschluessel(schluessel);
+  return KomponentenBezeichnung(kurzname, schluessel, komponente.getDetailindex());
 }

@@ -120,16 +120,7 @@ void TSAtypAOW::seturkompdata(uint8_t id, void* daten) {
 }
 
 void TSAtypAOW::vorausrechne(void* daten, bool& bereit, void*) {
-  if (!MeldeLeerenPlatz(*this)) {
-    bereit = false;
-    return;
-  }
-  TDatenimportRec* messdaten = &Systemdatenblock().Datenimport;
-  if (!BereiteWetterVor(*Wetterkomponente, daten, messdaten, m_wetter)) {
-    bereit = false;
-    return;
-  }
-  m_verbraucher->vorausrechne(daten, bereit, messdaten);
+  BereiteWarmwasseranlageVor(*this, Wetterkomponente, m_verbraucher, daten, bereit, m_wetter);
   if (!bereit) return;
   m_kreiskonfig = TKollektorkreis06Konfig{};
   m_kreiskonfig.Wetter = &m_wetter;
@@ -226,15 +217,17 @@ void TSAtypAOW::TSSchnellauslegung(int32_t modus, void* daten) {
 
 void TSAtypAOW::SchreibeBericht(pugi::xml_node& bericht) { SchreibeTypABericht(Kennung, "", bericht); }
 
-bool TSAtypAOW::zweiKollektorkreisevorhanden() {
-  if (m_solarkreis == nullptr) return false;
+bool TSAtypAOW::zweiKollektorkreisevorhanden() { return HatZweiKollektorkreise(m_solarkreis); }
+
+bool HatZweiKollektorkreise(TAbstractKomp* solarkreis) {
+  if (solarkreis == nullptr) return false;
   // The circuit answers its area first, then the number of its loops.
   struct {
     double Flaeche = 0;
     int32_t Anzahl = 0;
     int32_t Reserve = 0;
   } antwort;
-  m_solarkreis->geturkompdata(DatenIdKollektorflaeche, &antwort);
+  solarkreis->geturkompdata(DatenIdKollektorflaeche, &antwort);
   return antwort.Anzahl == 2;
 }
 
@@ -246,9 +239,11 @@ void TSAtypAOW::kollektorkreisentfernen() {
   if (m_solarkreis != nullptr) m_solarkreis->seturkompdata(DatenIdKreisEntfernen, nullptr);
 }
 
-TAbstractKomp* TSAtypAOW::kreis(size_t platz) const {
-  if (m_solarkreis == nullptr) return nullptr;
-  const TKomponentenListe& kreise = m_solarkreis->getUnterkomponenten();
+TAbstractKomp* TSAtypAOW::kreis(size_t platz) const { return Kollektorkreis(m_solarkreis, platz); }
+
+TAbstractKomp* Kollektorkreis(TAbstractKomp* solarkreis, size_t platz) {
+  if (solarkreis == nullptr) return nullptr;
+  const TKomponentenListe& kreise = solarkreis->getUnterkomponenten();
   return platz < kreise.size() ? kreise[platz].get() : nullptr;
 }
 

@@ -59,6 +59,11 @@ inline constexpr std::array<TPlatzregel, 5> SATypAOWPlaetze = {{
     {"Kessel", "Tbrenner_mod", "Heizkessel"},
 }};
 
+// Whether the solar circuit holds exactly two loops (exchange id 6).
+bool HatZweiKollektorkreise(TAbstractKomp* solarkreis);
+// The circuit's loop at a place (1 to 6); nullptr when empty or without a circuit.
+TAbstractKomp* Kollektorkreis(TAbstractKomp* solarkreis, size_t platz);
+
 class TSAtypAOW : public TStdSA {
  public:
   // Everything a step changes, registered with the year loop, so a repeated

@@ -11,20 +11,12 @@
 #include "foundation/kern/meldungen.h"
 #include "foundation/kern/uebersetzung.h"
 #include "foundation/komponenten/komponentenbild.h"
-#include "foundation/komponenten/komponentendetailbez.h"
 #include "foundation/komponenten/komponentenpuffer.h"
 #include "plugins/basis/bilanzpruefsatz.h"
 #include "plugins/basis/energiebilanz.h"
 #include "plugins/plantlib/satypaow.h"
 
 namespace {
-
-// A loop's result names carry its detail key and index.
-std::string NameDesKreises(TAbstractKomp& kreis, const std::string& kurzname) {
-  std::string schluessel;
-  kreis.getDetailschluessel(schluessel);
-  return KomponentenBezeichnung(kurzname, schluessel, kreis.getDetailindex());
-}
 
 // Annual values read for the balance; a record that is not there counts 0
 // and is named in one warning after the lookups, so that one missing result
@@ -77,10 +69,10 @@ void TSAtypAOW::fuelleEnergiebilanz(double* ziel) {
     for (size_t p = TSolarkreis::ErsterKreis; p < TSolarkreis::ErsterKreis + TSolarkreis::MaxKreise; ++p) {
       TAbstractKomp* k = kreis(p);
       if (k == nullptr) continue;
-      w[6] += leser.Wert(k, NameDesKreises(*k, "E-KK"));
+      w[6] += leser.Wert(k, NameMitDetail(*k, "E-KK"));
       TAbstractKomp* kollektor = k->getUnterkomponenten().empty() ? nullptr : k->getUnterkomponenten().front().get();
       const auto kollektorwert = [&](size_t i, const char* kurzname) {
-        w[i] += leser.Wert(kollektor, NameDesKreises(*k, kurzname));
+        w[i] += leser.Wert(kollektor, NameMitDetail(*k, kurzname));
       };
       kollektorwert(68, "G Brutto, Versch.");
       kollektorwert(0, "G Bezug, Versch.");
@@ -101,11 +93,7 @@ void TSAtypAOW::fuelleEnergiebilanz(double* ziel) {
 }
 
 void TSAtypAOW::FillEnergieSchema(pugi::xml_node& schema, const TMainInfo& info) {
-  TEnergiebilanz werte{};
-  geturkompdata(DatenIdEnergiebilanz, werte.data());
-  FuelleEnergieSchema(schema, werte, [&info](pugi::xml_node pfeil, int id, const TEnergiebilanz& w) {
-    PfeilregelWarmwasser(pfeil, id, w, info);
-  });
+  FuelleWarmwasserSchema(*this, schema, info);
 }
 
 // In: the loops' heat, the boiler's and the electric element's, less what
@@ -123,8 +111,8 @@ void TSAtypAOW::bilanzpruefen(void* daten) {
   for (size_t p = TSolarkreis::ErsterKreis; p < TSolarkreis::ErsterKreis + TSolarkreis::MaxKreise; ++p) {
     TAbstractKomp* k = kreis(p);
     if (k == nullptr) continue;
-    satz.Einstrahlung += wert(NameDesKreises(*k, "G Bezug, Versch."));
-    satz.Kollektorkreiswaerme += wert(NameDesKreises(*k, "E-KK"));
+    satz.Einstrahlung += wert(NameMitDetail(*k, "G Bezug, Versch."));
+    satz.Kollektorkreiswaerme += wert(NameMitDetail(*k, "E-KK"));
   }
   PruefeSpeicherbilanz(satz, wert, m_brennstoff);
 }

@@ -1,18 +1,21 @@
-// beispielprojekt: makes the example project that the program ships in its
-// folder's Examples/: one project with one variant of the standard hot-water
-// system, made the way the program makes a new variant (the system's
-// defaults, the bundled weather file named without a folder).
+// beispielprojekt: makes the example projects that the program ships in its
+// folder's Examples/: "Beispiel Warmwasser" with one variant of the standard
+// hot-water system, and "Beispiel Anlagentypen" with one variant of each
+// further system type the plug-ins offer. Each variant is made the way the
+// program makes a new variant of a system class (the system's defaults, the
+// bundled weather file named without a folder).
 //
 //   beispielprojekt <program folder> <stamp file>
 //
-// The build runs it after the plug-ins, so the example always has the file
+// The build runs it after the plug-ins, so the examples always have the file
 // format of the build. It starts the program's start-up in a private HOME
-// of its own (nothing of the user's is read or written), creates the system
-// through the module manager, saves the project into a folder beside the
+// of its own (nothing of the user's is read or written), creates the systems
+// through the module manager, saves each project into a folder beside the
 // old example and only then replaces it. While the plug-ins offer no
-// standard system yet, it says so and leaves the example out. The stamp file
-// is written after every run that ended without error, so that the build
-// runs the tool again only when the tool or a plug-in changed.
+// standard system yet, it says so and leaves the examples out; a system type
+// the plug-ins do not offer yet is left out of the second project. The stamp
+// file is written after every run that ended without error, so that the
+// build runs the tool again only when the tool or a plug-in changed.
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -28,14 +31,40 @@
 #include "foundation/kern/systemfunktionen.h"
 #include "foundation/komponenten/komponentenfabrik.h"
 #include "foundation/komponenten/komponentenpuffer.h"
+#include "plugins/basis/stdsa.h"
 #include "tools/werkzeug/werkzeugstart.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* Projektname = "Beispiel Warmwasser";
-constexpr const char* Variantenname = "Einfamilienhaus";
+// A variant of an example project: the system class it is made of, its
+// name and, for a system with a solar circuit, the number of loops it keeps
+// (0: as made).
+struct TBeispielvariante {
+  const char* Klassengruppe;
+  const char* Klasse;
+  const char* Name;
+  int Kollektorkreise = 0;
+};
+
+struct TBeispielprojekt {
+  const char* Name;
+  std::vector<std::string> Kommentar;
+  std::vector<TBeispielvariante> Varianten;
+};
+
+const TBeispielprojekt Beispiele[] = {
+    {"Beispiel Warmwasser",
+     {"Warmwasserbereitung eines Einfamilienhauses mit der Standard-Solaranlage (Typ A),",
+      "Wetterdaten: PVGIS-Referenzjahr 45° N, 8° O (mitgeliefert)."},
+     {{StandardAnlagengruppe, StandardAnlagenklasse, "Einfamilienhaus"}}},
+    {"Beispiel Anlagentypen",
+     {"Je eine Variante der Anlagentypen mit ihren Vorgaben (gleiche Kollektoren, gleicher Verbrauch),",
+      "Wetterdaten: PVGIS-Referenzjahr 45° N, 8° O (mitgeliefert)."},
+     {{"Solaranlagen", "Tsatypb", "Typ B"}, {"Solaranlagen", "Tsatypb_OW", "Typ B mit Solarkreis", 1}}},
+};
+
 // The weather file the program ships; the example names it without folder,
 // so that the weather finder finds it wherever the program is installed.
 constexpr const char* Wetterdatei = "PVGIS_TMY_45N_8E.wbv";
@@ -54,39 +83,61 @@ TWetterAuswahl gespeichertesWetter(const std::string& variantendatei) {
   return auswahl;
 }
 
-void erzeugeProjekt(const fs::path& ordner) {
+// The example's variants that the plug-ins offer.
+std::vector<TBeispielvariante> angeboteneVarianten(const TBeispielprojekt& beispiel) {
+  std::vector<TBeispielvariante> varianten;
+  for (const TBeispielvariante& v : beispiel.Varianten) {
+    if (TKomponentenPlatz(ErzeugeKomponente(v.Klassengruppe, v.Klasse)))
+      varianten.push_back(v);
+    else
+      std::fprintf(stderr, "beispielprojekt: die Module bieten die Anlage %s noch nicht an\n", v.Klasse);
+  }
+  return varianten;
+}
+
+void erzeugeProjekt(const fs::path& ordner, const TBeispielprojekt& beispiel,
+                    const std::vector<TBeispielvariante>& varianten) {
   Projekt projekt;
-  projekt.Name = Projektname;
+  projekt.Name = beispiel.Name;
   projekt.Ordner = ordner.string();
-  projekt.Bauvorhaben.Texte[kfName1] = Variantenname;
-  projekt.Kommentar = {"Warmwasserbereitung eines Einfamilienhauses mit der Standard-Solaranlage (Typ A),",
-                       "Wetterdaten: PVGIS-Referenzjahr 45° N, 8° O (mitgeliefert)."};
+  projekt.Bauvorhaben.Texte[kfName1] = varianten.front().Name;
+  projekt.Kommentar = beispiel.Kommentar;
   projekt.Simulation.TimeEnd = projekt.Simulation.End;  // the free period, should one choose it: the year
   projekt.Simulation.SetzeVorlaufMinuten();
 
   ProjektManager manager(Pfade().Projektpfad);
   manager.SetzeProjekt(projekt);
-  TVariante variante(*manager.AktuellesProjekt(), &manager);
-  if (!variante.ErzeugeVarianteAusDatei("", Variantenname))
-    throw std::runtime_error("die Standardanlage konnte nicht erzeugt werden");
-  if (!variante.Rechenbereit())
-    throw std::runtime_error("die neue Variante ist nicht rechenbereit (Wetterdaten?)");
+  std::vector<std::string> dateien;
+  std::string standort;
+  for (const TBeispielvariante& v : varianten) {
+    TVariante variante(*manager.AktuellesProjekt(), &manager);
+    // A new solar circuit holds all its loops; the example keeps the first.
+    const auto kreise = [&v](TAbstractKomp& anlage) {
+      auto* system = dynamic_cast<TStdSA*>(&anlage);
+      if (v.Kollektorkreise <= 0 || system == nullptr) return;
+      for (int i = 0; i < 6; ++i) system->kollektorkreisentfernen();
+      for (int i = 1; i < v.Kollektorkreise; ++i) system->kollektorkreishinzufuegen();
+    };
+    if (!variante.ErzeugeVarianteAusKlasse(v.Klassengruppe, v.Klasse, v.Name, kreise))
+      throw std::runtime_error(std::string("die Anlage ") + v.Klasse + " konnte nicht erzeugt werden");
+    if (!variante.Rechenbereit())
+      throw std::runtime_error(std::string("die neue Variante ") + v.Name + " ist nicht rechenbereit (Wetterdaten?)");
 
-  const std::string datei = variante.Variantenpfad();
-  const TWetterAuswahl wetter = gespeichertesWetter(datei);
-  if (wetter.Wetterdatei.str() != Wetterdatei)
-    throw std::runtime_error("die Variante nennt die Wetterdatei \"" + wetter.Wetterdatei.str() + "\" statt \"" +
-                             Wetterdatei + "\"");
+    const TWetterAuswahl gespeichert = gespeichertesWetter(variante.Variantenpfad());
+    if (gespeichert.Wetterdatei.str() != Wetterdatei)
+      throw std::runtime_error("die Variante " + std::string(v.Name) + " nennt die Wetterdatei \"" +
+                               gespeichert.Wetterdatei.str() + "\" statt \"" + Wetterdatei + "\"");
+    dateien.push_back(variante.Variantendatei());
+    // The site: what the weather component took from the file's header.
+    TAbstractKomp* wetterkomponente = variante.Anlage()->findeKomponenteNachKennung("Wetter", "TWetter", 0, "");
+    if (wetterkomponente != nullptr) standort = wetterkomponente->getKennungPtr()->Hersteller.str();
+  }
 
   // The project files are written directly: saving the project with its
-  // variant would save the prepared system, which names its weather file
+  // variants would save the prepared systems, which name their weather file
   // with the folder it was found in.
-  const std::vector<std::string> varianten = {variante.Variantendatei()};
-  manager.SchreibeProjektIni(projekt, &varianten);
+  manager.SchreibeProjektIni(projekt, &dateien);
   ProjektManager::SchreibeProjektdaten(projekt);
-  // The site: what the weather component took from the file's header.
-  TAbstractKomp* wetterkomponente = variante.Anlage()->findeKomponenteNachKennung("Wetter", "TWetter", 0, "");
-  const std::string standort = wetterkomponente != nullptr ? wetterkomponente->getKennungPtr()->Hersteller.str() : "";
   SchreibeDefaultKlima((ordner / ProjektIniName).string(), TDefaultKlima{Wetterdatei, standort});
 }
 
@@ -101,9 +152,8 @@ int erzeuge(const fs::path& programm, const fs::path& stempel) {
   TWerkzeugmeldungen meldungen("beispielprojekt");
 
   const fs::path beispiele = programm / "Examples";
-  const fs::path ziel = beispiele / Projektname;
-  const fs::path neu = beispiele / (std::string(".") + Projektname + ".neu");
   int ergebnis = 0;
+  std::string gemacht;
   {
     MainPresenter presenter;
     StarteProgrammOhneFenster(presenter, programm, QUEL_VERSION);
@@ -114,25 +164,32 @@ int erzeuge(const fs::path& programm, const fs::path& stempel) {
                    StandardAnlagenklasse);
     } else {
       probe.reset();
-      fs::remove_all(neu);
-      fs::create_directories(neu);
-      try {
-        erzeugeProjekt(neu);
-        GibLesbarFrei(neu);
-      } catch (...) {
+      for (const TBeispielprojekt& beispiel : Beispiele) {
+        const std::vector<TBeispielvariante> varianten = angeboteneVarianten(beispiel);
+        if (varianten.empty()) continue;
+        const fs::path ziel = beispiele / beispiel.Name;
+        const fs::path neu = beispiele / (std::string(".") + beispiel.Name + ".neu");
         fs::remove_all(neu);
-        throw;
-      }
-      if (meldungen.Fehler()) {
-        fs::remove_all(neu);
-        ergebnis = 1;
-      } else {
+        fs::create_directories(neu);
+        try {
+          erzeugeProjekt(neu, beispiel, varianten);
+          GibLesbarFrei(neu);
+        } catch (...) {
+          fs::remove_all(neu);
+          throw;
+        }
+        if (meldungen.Fehler()) {
+          fs::remove_all(neu);
+          ergebnis = 1;
+          break;
+        }
         ersetze(neu, ziel);
         std::printf("beispielprojekt: %s\n", ziel.c_str());
+        gemacht += ziel.string() + "\n";
       }
     }
   }
-  if (ergebnis == 0) std::ofstream(stempel) << ziel.string() << "\n";
+  if (ergebnis == 0) std::ofstream(stempel) << gemacht;
   return ergebnis;
 }
 

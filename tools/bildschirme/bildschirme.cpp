@@ -119,6 +119,7 @@
 #include "plugins/plantlib/dlg/bildschirme.h"
 #include "plugins/plantlib/dlg/dlgsatypa.h"
 #include "plugins/plantlib/dlg/dlgsatypa_hzg.h"
+#include "plugins/plantlib/dlg/dlgsatypb.h"
 #include "plugins/plantlib/satypa_hzg.h"
 #include "plugins/plantlib/dlg/heizkurvedlg.h"
 #include "plugins/plantlib/dlg/systemregelungdlg.h"
@@ -352,6 +353,21 @@ TKomponentenPlatz neueAnlageTypAOW(TMainForm& f) {
   richteSolarkreisEin(f, dynamic_cast<TSolarkreis&>(*ow->getUnterkomponenten()[2]), 2, true);
   ow->setzekomponenten();
   return ow;
+}
+
+// A variant of the example project of the system types, read from the
+// program folder (only read: the projects folder holds the example the
+// start opens), loaded as the program loads a variant: `nummer` counts the
+// project's variants from 0.
+TKomponentenPlatz beispielAnlage(TMainForm& f, int nummer) {
+  const std::string ordner = MitPfadtrenner(Pfade().Programmpfad) + "Examples/Beispiel Anlagentypen/";
+  const std::string datei =
+      IniLiesString(ordner + ProjektIniName, "Variants", "V" + std::to_string(nummer), "");
+  TAbstractKomp* geladen = nullptr;
+  if (datei.empty() ||
+      !LadeAnlagendatei(KomponentenFabrik(), anlage(f).getFensterHandleRef(), ordner + datei, geladen))
+    throw std::runtime_error("keine Variante " + std::to_string(nummer) + " im Beispiel der Anlagentypen");
+  return TKomponentenPlatz(geladen);
 }
 
 // The circuit's part of a scheme: its loops draw themselves beyond the
@@ -1557,6 +1573,21 @@ const std::vector<TBildschirm>& Bildschirme() {
        [](TMainForm& f, TBildschirmAufnahme& a) { ladesystemSeiten(f, a, "TWWbereiterBiv2"); }},
       {"TWWBereiterBiv3Dlg",
        [](TMainForm& f, TBildschirmAufnahme& a) { ladesystemSeiten(f, a, "TWWbereiterBiv3"); }},
+      // The schemes of the two-store systems of the example of the system
+      // types: with a collector field and with a solar circuit of one loop.
+      {"Anlagenschema_TypB", [](TMainForm& f, TBildschirmAufnahme& a) { a.Bild(*BildschirmSchema(*beispielAnlage(f, 0))); }},
+      {"Anlagenschema_TypBOW",
+       [](TMainForm& f, TBildschirmAufnahme& a) { a.Bild(*BildschirmSchema(*beispielAnlage(f, 1))); }},
+      {"TSATypBDlg",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         TKomponentenPlatz b = beispielAnlage(f, 0);
+         jedeSichtbareSeite(a, [&](int seite) { return BildschirmSATypBDlg(*b, seite); });
+       }},
+      {"TSATypBDlg_TypBOW",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         TKomponentenPlatz ow = beispielAnlage(f, 1);
+         jedeSichtbareSeite(a, [&](int seite) { return BildschirmSATypBDlg(*ow, seite); });
+       }},
   };
   return tabelle;
 }

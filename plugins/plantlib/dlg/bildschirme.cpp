@@ -14,6 +14,7 @@
 #include "plugins/plantlib/dlg/betriebszeitendlg.h"
 #include "plugins/plantlib/dlg/dlgsatypa.h"
 #include "plugins/plantlib/dlg/dlgsatypa_hzg.h"
+#include "plugins/plantlib/dlg/dlgsatypb.h"
 #include "plugins/plantlib/dlg/heizkurvedlg.h"
 #include "plugins/plantlib/dlg/netzvorlauftemperatur.h"
 #include "plugins/plantlib/dlg/systemregelungdlg.h"
@@ -79,6 +80,10 @@ std::unique_ptr<TSATypADlg> BildschirmSATypADlg(TAbstractKomp& anlage, int seite
 
 std::unique_ptr<TSATypHzgADlg> BildschirmSATypHzgADlg(TAbstractKomp& anlage, int seite) {
   return anlagendialog<TSATypHzgADlg>(anlage, seite);
+}
+
+std::unique_ptr<TSATypBDlg> BildschirmSATypBDlg(TAbstractKomp& anlage, int seite) {
+  return anlagendialog<TSATypBDlg>(anlage, seite);
 }
 
 std::unique_ptr<TCorvellSystemregelungDLG> BildschirmSystemregelung() {

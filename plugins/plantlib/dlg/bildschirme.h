@@ -12,6 +12,7 @@ class TAbstractKomp;
 class TCorvellSystemregelungDLG;
 class THeizkurveDLG;
 class TSATypADlg;
+class TSATypBDlg;
 class TSATypHzgADlg;
 class Tdlgbetriebszeiten;
 
@@ -26,6 +27,8 @@ std::unique_ptr<QLabel> BildschirmSchema(TAbstractKomp& anlage);
 std::unique_ptr<TSATypADlg> BildschirmSATypADlg(TAbstractKomp& anlage, int seite);
 // The dialog of the type-A system with space heating on that page.
 std::unique_ptr<TSATypHzgADlg> BildschirmSATypHzgADlg(TAbstractKomp& anlage, int seite);
+// The dialog of the two-store systems of type B on that page.
+std::unique_ptr<TSATypBDlg> BildschirmSATypBDlg(TAbstractKomp& anlage, int seite);
 // The system-control dialog, the operating times and the heating curve on a
 // record of defaults.
 std::unique_ptr<TCorvellSystemregelungDLG> BildschirmSystemregelung();

@@ -90,12 +90,16 @@ void TSATypADlg::gestalteSpeichergruppen() {
   for (QGroupBox* gruppe : m_tankgruppen) gruppe->setFont(fett);
 }
 
-void TSATypADlg::zeigeSpeicher(const TSpeichergruppe& g, TAbstractKomp* tank, TKomponentenKennung& kopie) {
+void TSATypADlg::zeigeSpeicher(const TSpeichergruppe& g, TAbstractKomp* tank, TKomponentenKennung& kopie) const {
   kopie = tank != nullptr ? *tank->getKennungPtr() : TKomponentenKennung{};
   g.Hersteller->setText(QtText(Uebersetze(kopie.Hersteller.str())));
-  g.Typ->setText(QtText(Utf8ErsteZeichen(Uebersetze(kopie.Typ.str()), Textlaenge)));
-  g.Bezeichner->setText(QtText(Utf8ErsteZeichen(Uebersetze(kopie.Name.str()), Textlaenge)));
+  g.Typ->setText(QtText(kuerze(Uebersetze(kopie.Typ.str()), *g.Typ)));
+  g.Bezeichner->setText(QtText(kuerze(Uebersetze(kopie.Name.str()), *g.Bezeichner)));
   g.Kennwerte->setVisible(tank == nullptr);
+}
+
+std::string TSATypADlg::kuerze(const std::string& text, const QLabel&) const {
+  return Utf8ErsteZeichen(text, Textlaenge);
 }
 
 void TSATypADlg::waehleSpeicherAus(TAbstractKomp* tank, const std::string& unterordner) {

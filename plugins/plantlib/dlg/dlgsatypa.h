@@ -74,7 +74,10 @@ class TSATypADlg : public TStdanlageDlg {
   // has built all its groups.
   void gestalteSpeichergruppen();
   // The tank's texts into the group; `kopie` keeps its identity.
-  static void zeigeSpeicher(const TSpeichergruppe& g, TAbstractKomp* tank, TKomponentenKennung& kopie);
+  void zeigeSpeicher(const TSpeichergruppe& g, TAbstractKomp* tank, TKomponentenKennung& kopie) const;
+  // A type text or parameter-set name as the group shows it: its first
+  // Textlaenge characters.
+  virtual std::string kuerze(const std::string& text, const QLabel& label) const;
   // Offers the tank library's sub-folder filtered by the firm tags the
   // system collects; a chosen file that exists replaces the tank and the
   // system binds its components again.

@@ -3,8 +3,10 @@
 #include "foundation/komponenten/dialogtabelle.h"
 #include "plugins/plantlib/dlg/dlgsatypa.h"
 #include "plugins/plantlib/dlg/dlgsatypa_hzg.h"
+#include "plugins/plantlib/dlg/dlgsatypb.h"
 
 void RegistrierePlantdialoge() {
   RegistriereKomponentendialog("TSATypADlg", ZeigeSATypADlg);
   RegistriereKomponentendialog("TSATypHzgADlg", ZeigeSATypHzgADlg);
+  RegistriereKomponentendialog("TSATypBDlg", ZeigeSATypBDlg);
 }

@@ -66,7 +66,7 @@ TEST_F(PlantlibTest, FindsRegisteredNamesWhateverTheirCaseAndIgnoresTheGroup) {
     const char* gesucht;  // the name in the message: upper case
   };
   const Fall faelle[] = {
-      {"Solaranlagen", "tsatypb", true, "TSATYPB"},
+      {"Solaranlagen", "tsatypsiphon", true, "TSATYPSIPHON"},
       {"irgendwas", "TSAKOMBI", true, "TSAKOMBI"},
       {"Solaranlagen", "TSA_spanisch", true, "TSA_SPANISCH"},
       {"EnEV", "enevmodul", true, "ENEVMODUL"},

@@ -43,60 +43,18 @@ TEST(SATypAZusatzkreis, TakesThePeakDayOrTheStoreTurnoverWhicheverNeedsMoreFlow)
   }
 }
 
-// In debug mode without a log file, so that debug messages are recorded.
-class SATypATest : public TestMitOrdner {
+class SATypATest : public AttrappenAnlageTest {
  protected:
-  void SetUp() override {
-    TestMitOrdner::SetUp();
-    std::ofstream(ordner / "debugmode.txt") << "";
-    SetzeProgrammDatei((ordner / "quelpro").string());
-    TAttrappenFabrik::Fehlend.clear();
-    m_vorherigeFabrik = SetzeKomponentenFabrik(&TAttrappenFabrik::Erzeuge);
-  }
-  void TearDown() override {
-    GibKomponenteFrei(m_anlage);
-    SetzeKomponentenFabrik(m_vorherigeFabrik);
-    SetzeProgrammDatei("");
-    TestMitOrdner::TearDown();
-  }
-
   TSAtypA& neueAnlage() {
-    m_anlage = ErzeugeKomponente("Solaranlagen", "Tsatypa");
-    m_anlage->init(true, "Testanlage", nullptr, nullptr, 0, 0);
-    auto& anlage = static_cast<TSAtypA&>(*m_anlage);
-    if (anlage.getUnterkomponenten()[PlatzKessel]) kessel().Brennstoff = Testoel();
-    return anlage;
+    erzeugeAnlage("Tsatypa", PlatzKessel);
+    return anlage();
   }
   TSAtypA& anlage() { return static_cast<TSAtypA&>(*m_anlage); }
-  template <typename T>
-  T& platz(size_t i) {
-    return static_cast<T&>(*m_anlage->getUnterkomponenten()[i]);
-  }
   TAttrappeWetter& wetter() { return platz<TAttrappeWetter>(PlatzWetter); }
   TAttrappeVerbraucher& verbraucher() { return platz<TAttrappeVerbraucher>(PlatzVerbraucher); }
   TAttrappeFeld& feld() { return platz<TAttrappeFeld>(PlatzKollektorfeld); }
   TAttrappeSpeicher& speicher() { return platz<TAttrappeSpeicher>(PlatzSpeicher); }
   TAttrappeKessel& kessel() { return platz<TAttrappeKessel>(PlatzKessel); }
-
-  void bereiteVor() {
-    bool bereit = true;
-    anlage().vorausrechne(nullptr, bereit, nullptr);
-    ASSERT_TRUE(bereit);
-    anlage().initrechne(true, nullptr);
-  }
-  static TSimZeit zeitpunkt(int32_t minute, int32_t schritt) {
-    TSimZeit zeit;
-    SetzeMinute(minute, zeit);
-    zeit.Schritt = schritt;
-    return zeit;
-  }
-  double wert(size_t i) { return anlage().getErgrecListe()[i]->Wert; }
-  double wert2(size_t i) { return anlage().getErgrecListe()[i]->Wert2; }
-
-  TAbstractKomp* m_anlage = nullptr;
-
- private:
-  TKomponentenFabrik m_vorherigeFabrik = nullptr;
 };
 
 TEST_F(SATypATest, RefusesARunWhileAPlaceIsEmptyAndThenDoesNothing) {

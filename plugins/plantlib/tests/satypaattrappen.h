@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstring>
+#include <fstream>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -15,10 +16,14 @@
 #include "foundation/einstellungen/pfade.h"
 #include "foundation/kern/stringfunktionen.h"
 #include "foundation/komponenten/komponentenfabrik.h"
+#include "foundation/kern/systemfunktionen.h"
 #include "foundation/tests/beliebigeplaetze.h"
+#include "foundation/tests/testordner.h"
 #include "plugins/basis/pluginfunktionen.h"
 #include "plugins/basis/stdkomp.h"
+#include "foundation/komponenten/komponentendetailbez.h"
 #include "plugins/plantlib/satypa.h"
+#include "plugins/plantlib/satypb.h"
 
 // A component of the given role with result records of these short names
 // (kind 1, always written).
@@ -81,20 +86,23 @@ class TAttrappeVerbraucher : public TAttrappe {
   TAttrappeVerbraucher()
       : TAttrappe("Warmwasserverbraucher", "TWarmwasserverbraucher", {"E-TWW", "E-WW Vorg.", "E-Zirk"}) {}
   uint8_t Zirkulation = 0;
+  double Tagesvolumen = 0.16;    // the peak day's and the mean day's [m³]
+  double Solltemperatur = 50.0;  // [°C]
+  double Zapfstrom = 0.0019;     // 160 l over a day [kg/s]
 
   void initrechne(bool voll, void* daten) override {
     TAttrappe::initrechne(voll, daten);
     auto& a = *static_cast<TWWAuslegung*>(daten);
     a.Zirkulation = Zirkulation;
-    a.MaxTagesvolumen = 0.16;
-    a.Tagesvolumen = 0.16;
-    a.Solltemperatur = 50.0;
+    a.MaxTagesvolumen = Tagesvolumen;
+    a.Tagesvolumen = Tagesvolumen;
+    a.Solltemperatur = Solltemperatur;
   }
   void rechne(const TSimZeit&, void* schritt) override {
     auto& s = *static_cast<TWWSchnittstelle*>(schritt);
-    s.Solltemperatur = 50.0;
+    s.Solltemperatur = Solltemperatur;
     s.Kaltwassertemperatur = 10.0;
-    s.Zapfstrom = 0.0019;  // 160 l over a day [kg/s]
+    s.Zapfstrom = Zapfstrom;
   }
 };
 
@@ -177,6 +185,7 @@ class TAttrappeKessel : public TAttrappe {
   TAttrappeKessel() : TAttrappe("Kessel", "Tbrenner_mod", {"E-Kess", "PE-WaErmeerzeuger"}) {}
   double Waerme = 0.0;        // [W]
   double Nutzungsgrad = 0.8;  // [-]
+  double Nennleistung = 0.0;  // a boiler of fixed power [W]; 0: as large as the design asks
   bool Wirft = false;         // the step fails
   TBrennstoffRecord Brennstoff{};
   std::vector<TKesselSchritt> Eingaben;
@@ -185,7 +194,7 @@ class TAttrappeKessel : public TAttrappe {
     TAttrappe::initrechne(voll, daten);
     auto& a = *static_cast<TKesselAuslegung*>(daten);
     a.Brennstoff = Brennstoff;
-    a.Leistung = a.Leistung2;
+    a.Leistung = Nennleistung > 0.0 ? Nennleistung : a.Leistung2;
   }
   void rechne(const TSimZeit&, void* schritt) override {
     auto& r = *static_cast<TKesselSchritt*>(schritt);
@@ -199,6 +208,54 @@ class TAttrappeKessel : public TAttrappe {
   void kurzrechne(const TSimZeit& zeit, void* schritt) override {
     rechne(zeit, schritt);
     static_cast<TKesselSchritt*>(schritt)->Solltemperatur = 5000.0;
+  }
+};
+
+// A monovalent store in either role: it keeps its role and every step's
+// inputs, reports the volume, lance, top and sensor temperatures the test
+// sets and the heat the draw takes from it. The role's detail key goes into
+// its result names as the real store puts it there.
+class TAttrappeMono : public TAttrappe {
+ public:
+  TAttrappeMono() : TAttrappe("WWspmon", "TWWspmon", {"WV-SP", "E-SP Inhalt", "E-el HS"}) {}
+  double Volumen = 0.3;    // [m³]
+  uint8_t Lanze = 0;
+  double Oben = 45.0;      // top temperature [°C]
+  double Fuehler = 40.0;   // collector sensor [°C]
+  TWWSpeicherOptionen Optionen{};
+  std::vector<TWWSpeicherRechendaten> Eingaben;
+
+  void setparams(TSatz daten) override {
+    const auto* o = daten.Als<TWWSpeicherOptionen>("TAttrappeMono");
+    if (o == nullptr) return;
+    Optionen = *o;
+    setDetailschluessel(o->Name.str());
+    const char* namen[] = {"WV-SP", "E-SP Inhalt", "E-el HS"};
+    for (size_t i = 0; i < m_ergrecs.size() && i < 3; ++i)
+      m_ergrecs[i]->Kurzname = KomponentenBezeichnung(namen[i], o->Name.str(), getDetailindex());
+  }
+  void getparams(TSatz daten) override { *empfangeSatz<TWWSpeicherEckwerte>(daten) = {-3.0, Volumen}; }
+  void initrechne(bool voll, void* daten) override {
+    TAttrappe::initrechne(voll, daten);
+    auto& a = *static_cast<TWWSpeicherAnlagendaten*>(daten);
+    a.Gesamtvolumen = Volumen;
+    a.Schichtenladung = Lanze;
+  }
+  void rechne(const TSimZeit&, void* schritt) override {
+    auto& r = *static_cast<TWWSpeicherRechendaten*>(schritt);
+    Eingaben.push_back(r);
+    r.NachheizungEin = r.NachheizungEin ? 0 : 1;
+    r.NHAnforderung = r.NachheizungEin ? 63.0 : 0.0;
+    r.NHRuecklauf = r.NHMassenstrom > 0.0 ? 45.0 : 0.0;
+    r.WWAustritt = r.WWAustrittGemischt = Oben;
+    r.Kollektorbezugstemperatur = Fuehler;
+    r.KollektorladungErlaubt = 1;
+    r.WWWaerme = (Oben - r.Kaltwassertemperatur) * r.Zapfmassenstrom * 4180.0;
+  }
+  void kurzrechne(const TSimZeit& zeit, void* schritt) override {
+    auto& r = *static_cast<TWWSpeicherRechendaten*>(schritt);
+    rechne(zeit, schritt);
+    r.NHLeistung = r.NHLeistung > 0.0 ? 1000.0 : 0.0;
   }
 };
 
@@ -222,12 +279,18 @@ struct TAttrappenFabrik {
     TAbstractKomp* k = nullptr;
     if (klasse == "Tsatypa")
       k = new TSAtypA;
+    else if (klasse == "Tsatypb")
+      k = new TSAtypB;
+    else if (klasse == "TWWspmon")
+      k = new TAttrappeMono;
     else if (klasse == "TWetter")
       k = new TAttrappeWetter;
     else if (klasse == "TWarmwasserverbraucher")
       k = new TAttrappeVerbraucher;
     else if (klasse == "TKollektorfelder1")
       k = new TAttrappeFeld;
+    else if (klasse == "TKollektorkreis")
+      k = new TAttrappeKreis;
     else if (klasse == "TWWspbiv")
       k = new TAttrappeSpeicher;
     else if (klasse == "Tbrenner_mod")
@@ -235,4 +298,54 @@ struct TAttrappenFabrik {
     if (k != nullptr) ++Pfade().Urkompindex;
     return k;
   }
+};
+
+// A system made of the stand-ins through their factory, in debug mode
+// without a log file, so that debug messages are recorded.
+class AttrappenAnlageTest : public TestMitOrdner {
+ protected:
+  void SetUp() override {
+    TestMitOrdner::SetUp();
+    std::ofstream(ordner / "debugmode.txt") << "";
+    SetzeProgrammDatei((ordner / "quelpro").string());
+    TAttrappenFabrik::Fehlend.clear();
+    m_vorherigeFabrik = SetzeKomponentenFabrik(&TAttrappenFabrik::Erzeuge);
+  }
+  void TearDown() override {
+    GibKomponenteFrei(m_anlage);
+    SetzeKomponentenFabrik(m_vorherigeFabrik);
+    SetzeProgrammDatei("");
+    TestMitOrdner::TearDown();
+  }
+  // A new system of that class in full; the boiler burns the test oil.
+  void erzeugeAnlage(const char* klasse, size_t kesselplatz) {
+    GibKomponenteFrei(m_anlage);
+    m_anlage = ErzeugeKomponente("Solaranlagen", klasse);
+    m_anlage->init(true, "Testanlage", nullptr, nullptr, 0, 0);
+    if (m_anlage->getUnterkomponenten()[kesselplatz])
+      static_cast<TAttrappeKessel&>(*m_anlage->getUnterkomponenten()[kesselplatz]).Brennstoff = Testoel();
+  }
+  template <typename T>
+  T& platz(size_t i) {
+    return static_cast<T&>(*m_anlage->getUnterkomponenten()[i]);
+  }
+  void bereiteVor() {
+    bool bereit = true;
+    m_anlage->vorausrechne(nullptr, bereit, nullptr);
+    ASSERT_TRUE(bereit);
+    m_anlage->initrechne(true, nullptr);
+  }
+  static TSimZeit zeitpunkt(int32_t minute, int32_t schritt) {
+    TSimZeit zeit;
+    SetzeMinute(minute, zeit);
+    zeit.Schritt = schritt;
+    return zeit;
+  }
+  double wert(size_t i) { return m_anlage->getErgrecListe()[i]->Wert; }
+  double wert2(size_t i) { return m_anlage->getErgrecListe()[i]->Wert2; }
+
+  TAbstractKomp* m_anlage = nullptr;
+
+ private:
+  TKomponentenFabrik m_vorherigeFabrik = nullptr;
 };

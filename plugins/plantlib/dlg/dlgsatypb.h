@@ -1,0 +1,94 @@
+// dlgsatypb.h: TSATypBDlg, the dialog of the two-store hot-water systems of
+// type B (with a collector field or a solar circuit): the system dialog
+// base with the solar store and the standby store on the components page,
+// each chosen from the monovalent stores' library and edited in its own
+// dialog, and the page "Regelung" with the store exchange and the
+// legionella protection.
+#pragma once
+
+#include <string>
+
+#include "plugins/plantlib/dlg/dlgsatypa.h"
+
+class QListWidget;
+struct TSAtypBdata;
+class TNEdit;
+class TZeitEdit;
+
+class TSATypBDlg : public TSATypADlg {
+  Q_OBJECT
+
+ public:
+  // The stores' type texts and names are cut at their end to this width.
+  static constexpr int Textbreite = 175;  // [pixels]
+
+  explicit TSATypBDlg(QWidget* eltern = nullptr);
+
+  // The base's showing with the solar store in the first group, then the
+  // standby store's texts.
+  void FormShow() override;
+  // The base's, then the controls of the page "Regelung" from the system's
+  // record and the two enabling handlers.
+  void setdata() override;
+  // The base's, then the controls back into the record; the legionella
+  // times in whole seconds and minutes.
+  void getdata() override;
+  // Refuses an exchange time of 0 (no exchange could take place) with a
+  // message; otherwise the base's.
+  void BtnOKClick(int32_t knopf = DialogOK) override;
+
+  // The three exchange edits follow the exchange box, the legionella
+  // controls the legionella box; their values stay.
+  void CBSpeicherumschichtungClick();
+  void cblegionellenClick();
+  // The exchange's long text toggles its box.
+  void StaticText1MouseUp();
+  // The standby store: chosen from the library, edited in its own dialog.
+  void Button2Click();
+  void Button1Click();
+
+  QGroupBox* gbLaden3 = nullptr;
+  QLabel* lhersteller3 = nullptr;
+  QLabel* ltyp3 = nullptr;
+  QLabel* lbezeichner3 = nullptr;
+  QPushButton* Button1 = nullptr;
+  QPushButton* Button2 = nullptr;
+
+  QWidget* TabRegelung = nullptr;
+  QCheckBox* cblegionellen = nullptr;
+  QCheckBox* CBSpeicherumschichtung = nullptr;
+  QLabel* StaticText1 = nullptr;
+  TNEdit* NSpeicherumschichtungZeit = nullptr;
+  TNEdit* NSpeicherumschichtungEin = nullptr;
+  TNEdit* NSpeicherumschichtungAus = nullptr;
+  TNEdit* Nlegtemp = nullptr;
+  TZeitEdit* ZElegzeit = nullptr;
+  QListWidget* clblegtag = nullptr;
+  TNEdit* NLegdauer = nullptr;
+  TNEdit* Nlegmax = nullptr;
+
+ protected:
+  std::string kuerze(const std::string& text, const QLabel& label) const override;
+  size_t Speicherplatz() const override;
+  // A reserved byte of the record: the type-B systems have no hot-water
+  // priority, and the hidden box keeps the byte as it is.
+  size_t Vorrangbyte() const override;
+  bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
+ private:
+  // The system's record; nullptr without a system or with a shorter block.
+  TSAtypBdata* datensatz() const;
+  TAbstractKomp* bereitschaftsspeicher() const;
+  void zeigeBereitschaftsspeicher();
+  // Offers the monovalent stores' library with the store's own firm filter
+  // and the selection filter its system gave it; a chosen file that exists
+  // replaces the store and the system binds its components again.
+  void waehleMonospeicherAus(TAbstractKomp* speicher);
+  void baueRegelung();
+
+  TSpeichergruppe m_bereitschaftsgruppe;
+  TKomponentenKennung m_bereitschaftskennung{};
+};
+
+// The opener of the table of component dialogs, as the type-A dialog's.
+void ZeigeSATypBDlg(TAbstractKomp& anlage, int32_t& code, void* daten);

@@ -1,0 +1,177 @@
+// The type-B dialog on the bundled example variants of the system types
+// (with a collector field and with a solar circuit), loaded through the
+// plug-ins, with the dialog libraries of the program folder.
+#include "plugins/plantlib/dlg/dlgsatypb.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTest>
+#include <cstring>
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "foundation/kern/inidatei.h"
+#include "foundation/komponenten/komponentenpuffer.h"
+#include "foundation/ui/nedit.h"
+#include "foundation/ui/zeitedit.h"
+#include "plugins/plantlib/dlg/tests/anlagendlgumgebung.h"
+#include "plugins/plantlib/satypb.h"
+
+namespace {
+
+// `Variante` counts the example's variants from 0: the system with a
+// collector field, then the one with a solar circuit.
+class SATypBDlgTest : public AnlagenDlgUmgebung<TSATypBDlg>, public testing::WithParamInterface<int> {
+ protected:
+  void SetUp() override {
+    AnlagenDlgUmgebung<TSATypBDlg>::SetUp();
+    namespace fs = std::filesystem;
+    const fs::path beispiel = fs::path(QUEL_PROGRAMM_DIR) / "Examples" / "Beispiel Anlagentypen";
+    ASSERT_TRUE(fs::is_directory(beispiel)) << beispiel;
+    const std::string ordner = pfad("Projekte/Beispiel Anlagentypen/");
+    fs::copy(beispiel, ordner, fs::copy_options::recursive);
+    const std::string datei =
+        IniLiesString(ordner + "project.ini", "Variants", "V" + std::to_string(GetParam()), "");
+    anlage = LadeAnlage(KomponentenFabrik(), &fenster, ordner + datei);
+    ASSERT_TRUE(anlage);
+  }
+  TSAtypBdata& p() { return *reinterpret_cast<TSAtypBdata*>(parameter().data()); }
+  TAbstractKomp* platzVon(size_t i) { return anlage->getUnterkomponenten()[i].get(); }
+};
+
+// Every control of the page "Regelung" shows its byte of the record and
+// writes it back; times in whole seconds.
+TEST_P(SATypBDlgTest, EveryControlOfTheControlPageRoundTrips) {
+  TSAtypBdata& r = p();
+  r.Legionellenschaltung = 1;
+  r.Legionellen.Schutztemperatur = 65.0;
+  r.Legionellen.Startzeit = 14 * 60 + 30;
+  const uint8_t tage[7] = {1, 0, 1, 0, 1, 0, 0};
+  std::memcpy(r.Legionellen.Wochentage, tage, 7);
+  r.Legionellen.MaxDauer = 5400;
+  r.Legionellen.Haltezeit = 1800;
+  r.Speicherumschichtung = 1;
+  r.SpeicherumschichtungEin = 8.0;
+  r.SpeicherumschichtungAus = 2.0;
+  r.SpeicherumschichtungZeit = 1800.0;
+  zeige([&](TSATypBDlg& d) {
+    EXPECT_EQ(d.gbLaden1->title().toStdString(), "Solarspeicher");
+    EXPECT_TRUE(d.cblegionellen->isChecked());
+    EXPECT_DOUBLE_EQ(d.Nlegtemp->GetWert(), 65.0);
+    EXPECT_EQ(d.ZElegzeit->getMinuten(), 14 * 60 + 30);
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(d.clblegtag->item(i)->checkState() == Qt::Checked, tage[i] == 1) << i;
+    EXPECT_DOUBLE_EQ(d.Nlegmax->GetWert(), 5400.0);
+    EXPECT_DOUBLE_EQ(d.NLegdauer->GetWert(), 1800.0);
+    EXPECT_TRUE(d.CBSpeicherumschichtung->isChecked());
+    EXPECT_DOUBLE_EQ(d.NSpeicherumschichtungEin->GetWert(), 8.0);
+    EXPECT_DOUBLE_EQ(d.NSpeicherumschichtungAus->GetWert(), 2.0);
+    EXPECT_DOUBLE_EQ(d.NSpeicherumschichtungZeit->GetWert(), 1800.0);
+
+    d.Nlegtemp->SetWert(70.0);
+    d.ZElegzeit->setMinuten(6 * 60);
+    d.clblegtag->item(1)->setCheckState(Qt::Checked);
+    d.Nlegmax->SetWert(7200.0);
+    d.NLegdauer->SetWert(3600.0);  // shown in hours
+    EXPECT_EQ(d.NLegdauer->ALabEnht()->text().toStdString(), "h");
+    d.NLegdauer->setText("1.5");
+    d.NSpeicherumschichtungEin->SetWert(12.0);
+    d.NSpeicherumschichtungAus->SetWert(4.0);
+    d.NSpeicherumschichtungZeit->SetWert(2700.0);
+    d.BtnOK->click();
+  });
+  EXPECT_EQ(r.Legionellen.Schutztemperatur, 70.0);
+  EXPECT_EQ(r.Legionellen.Startzeit, 360);
+  EXPECT_EQ(r.Legionellen.Wochentage[1], 1);
+  EXPECT_EQ(r.Legionellen.MaxDauer, 7200);
+  EXPECT_EQ(r.Legionellen.Haltezeit, 5400) << "whole seconds";
+  EXPECT_EQ(r.SpeicherumschichtungEin, 12.0);
+  EXPECT_EQ(r.SpeicherumschichtungAus, 4.0);
+  EXPECT_EQ(r.SpeicherumschichtungZeit, 2700.0);
+  EXPECT_EQ(r.Legionellenschaltung, 1);
+  EXPECT_EQ(r.Speicherumschichtung, 1);
+}
+
+// Unticking a box disables its controls and keeps their values, which are
+// still stored; a click on the exchange's long text toggles its box.
+TEST_P(SATypBDlgTest, TheBoxesEnableTheirControlsAndKeepTheirValues) {
+  p().Speicherumschichtung = 1;
+  p().Legionellenschaltung = 1;
+  zeige([&](TSATypBDlg& d) {
+    d.PageControl1->setCurrentWidget(d.TabRegelung);
+    d.NSpeicherumschichtungEin->SetWert(11.0);
+    d.Nlegtemp->SetWert(66.0);
+    d.CBSpeicherumschichtung->click();
+    d.cblegionellen->click();
+    for (QWidget* w : std::initializer_list<QWidget*>{d.NSpeicherumschichtungZeit, d.NSpeicherumschichtungEin,
+                                                      d.NSpeicherumschichtungAus, d.Nlegtemp, d.ZElegzeit,
+                                                      d.clblegtag, d.NLegdauer, d.Nlegmax})
+      EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+    EXPECT_DOUBLE_EQ(d.NSpeicherumschichtungEin->GetWert(), 11.0);
+    QTest::mouseClick(d.StaticText1, Qt::LeftButton);
+    EXPECT_TRUE(d.CBSpeicherumschichtung->isChecked());
+    EXPECT_TRUE(d.NSpeicherumschichtungEin->isEnabled());
+    QTest::mouseClick(d.StaticText1, Qt::LeftButton);
+    EXPECT_FALSE(d.CBSpeicherumschichtung->isChecked());
+    d.BtnOK->click();
+  });
+  EXPECT_EQ(p().Speicherumschichtung, 0);
+  EXPECT_EQ(p().Legionellenschaltung, 0);
+  EXPECT_EQ(p().SpeicherumschichtungEin, 11.0);
+  EXPECT_EQ(p().Legionellen.Schutztemperatur, 66.0);
+}
+
+// No exchange can take no time: OK refuses it and the dialog stays open.
+TEST_P(SATypBDlgTest, AnExchangeTimeOfZeroIsRefused) {
+  zeige([&](TSATypBDlg& d) {
+    d.NSpeicherumschichtungZeit->SetWert(0.0);
+    d.BtnOK->click();
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(d.PageControl1->currentWidget(), d.TabRegelung);
+    d.BtnAbbruch->click();
+  });
+  ASSERT_EQ(meldungen.Meldungen.size(), 1u);
+  EXPECT_EQ(p().SpeicherumschichtungZeit, 3600.0);
+}
+
+// A library file replaces the standby store; the system binds it again and
+// the group shows it, its type text cut to 175 pixels. Nothing chosen
+// changes nothing.
+TEST_P(SATypBDlgTest, ChoosingAStandbyStoreReplacesItAndCutsItsType) {
+  TAbstractKomp* vorher = platzVon(BPlatzBereitschaftsspeicher);
+  const std::string datei = pfad("Mono_DHW_Tank/neu.kom");
+  std::filesystem::create_directories(pfad("Mono_DHW_Tank"));
+  const std::string alterTyp = vorher->getKennungPtr()->Typ.str();
+  const std::string langerTyp = "Bereitschaftsspeicher aus der Bibliothek mit einem sehr langen Typ";
+  vorher->getKennungPtr()->Typ = langerTyp;
+  SpeichereKomponentendatei(*vorher, datei);
+  vorher->getKennungPtr()->Typ = alterTyp;
+
+  zeige([&](TSATypBDlg& d) {
+    d.Button2->click();  // nothing chosen
+    EXPECT_EQ(platzVon(BPlatzBereitschaftsspeicher), vorher);
+    ladedialogAufruf.Antwort = datei;
+    d.Button2->click();
+    const std::string gezeigt = d.ltyp3->text().toStdString();
+    EXPECT_LT(gezeigt.size(), langerTyp.size());
+    EXPECT_EQ(langerTyp.rfind(gezeigt, 0), 0u) << gezeigt;
+    EXPECT_LE(QFontMetrics(d.ltyp3->font()).horizontalAdvance(d.ltyp3->text()), TSATypBDlg::Textbreite);
+    EXPECT_GT(QFontMetrics(d.ltyp3->font()).horizontalAdvance(QString::fromStdString(langerTyp)),
+              TSATypBDlg::Textbreite);
+    d.BtnOK->click();
+  });
+  EXPECT_TRUE(ladedialogAufruf.Ordner.ends_with("Mono_DHW_Tank/")) << ladedialogAufruf.Ordner;
+  EXPECT_NE(ladedialogAufruf.Filter.find("WTU=1;WTO=0;Brenner=0"), std::string::npos) << ladedialogAufruf.Filter;
+  TAbstractKomp* neu = platzVon(BPlatzBereitschaftsspeicher);
+  ASSERT_NE(neu, nullptr);
+  EXPECT_EQ(neu->getKennungPtr()->Typ.str(), langerTyp);
+  EXPECT_EQ(neu->getKennungPtr()->Name.str(), "WW-Bereitschaftsspeicher") << "bound to its role again";
+}
+
+INSTANTIATE_TEST_SUITE_P(BeideVarianten, SATypBDlgTest, testing::Values(0, 1));
+
+}  // namespace
