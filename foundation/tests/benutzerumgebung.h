@@ -49,6 +49,10 @@ class BenutzerUmgebung : public ::testing::Test {
     p.Binpfad = p.Programmpfad + "bin/";
     p.Konfigurator.ProgrammName = "Quelvo Pro";
     p.Konfigurator.InstallName = "Quelvo";
+    // Pictures and other scratch files the code under test writes go into
+    // the test's folder, never into the working folder.
+    p.Temppfad = pfad("temp") + "/";
+    std::filesystem::create_directories(p.Temppfad);
     m_vorher = SetzeMeldungsAusgabe(&meldungen);
   }
 
@@ -60,6 +64,7 @@ class BenutzerUmgebung : public ::testing::Test {
     p.BinBilderpfad.clear();
     p.Benutzerpfad.clear();
     p.Komponentenpfad.clear();
+    p.Temppfad.clear();
     p.LaenderIconPfad.clear();
     p.Sprache.clear();
     p.Vorzugstypen = {};
