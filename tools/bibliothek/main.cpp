@@ -96,6 +96,7 @@ const TBibliotheksteil Bibliothek[] = {
     {"WWspbiv", "TWWspbiv", &TUnterOrdner::BivSpeicherOrdner, "Bivalent 1000 l", 1.0},
     {"WWspmon", "TWWspmon", &TUnterOrdner::MonoSpeicherOrdner, "Monovalent 200 l", 0.2},
     {"WWspmon", "TWWspmon", &TUnterOrdner::MonoSpeicherOrdner, "Monovalent 300 l", 0.3},
+    {"WWsporvat", "Twwspeicherorvat", &TUnterOrdner::WWSpeicherOrdner, "Warmwasserspeicher 300 l"},
     {"hzgPufferspeicher", "ThzgPuffersp", &TUnterOrdner::HeizungspufferOrdner, "Heizungspuffer 500 l", 0.5},
     {"hzgPufferspeicher", "ThzgPuffersp", &TUnterOrdner::HeizungspufferOrdner, "Heizungspuffer 800 l", 0.8},
     {"externerWT", "TexternerWT", &TUnterOrdner::WaermetauscherOrdner, "Externer Waermetauscher"},

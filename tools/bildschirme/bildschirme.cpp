@@ -495,20 +495,15 @@ QImage baumbild(TAbstractKomp& wurzel) {
   return bild;
 }
 
-// A combination tank set up in a system of 10 m² and 0.2 m³ a day with a
-// fixed volume of 500 litres, and its dialog on every page its mode shows;
+// A combination tank set up as the year tanks of the tests (10 m², 0.2 m³ a
+// day, heating and circulation), and its dialog on every page its mode shows;
 // then the model page, which shows in quality mode only.
 template <typename TBaue>
 void kombispeicherSeiten(TMainForm& f, TBildschirmAufnahme& aufnahme, TStdKombiSpeicher& speicher, TBaue baue) {
   speicher.init(true, "Kombispeicher", anlage(f).getFensterHandleRef(), nullptr, 0, 0);
   speicher.setzedefaultwerte(0, nullptr);
-  speicher.Parameter().VolumenSpezifisch = 0;
-  speicher.Parameter().Volumenfest = 0.5;
   TKombiAuslegung auslegung;
-  auslegung.Kollektorflaeche = 10;
-  auslegung.Tagesverbrauch = 0.2;
-  auslegung.mitZirkulation = 1;
-  auslegung.mitHeizung = 1;
+  RichteJahresauslegungEin(auslegung);
   speicher.initrechne(false, &auslegung);
   jedeSichtbareSeite(aufnahme, [&](int seite) { return baue(speicher, seite); });
   // Quality mode for this picture only, also when it fails.
@@ -587,12 +582,19 @@ TKomponentenPlatz neuesFeldSB(TMainForm& f, double& flaeche) {
 namespace {
 
 // A new charging system of the class in the example's system, with the
-// shipped external exchanger.
+// shipped external exchanger and the shipped catalogue hot-water tank in
+// each tank's place.
 TKomponentenPlatz neuerWWbereiter(TMainForm& f, const char* klasse) {
   TKomponentenPlatz bereiter = neueLast(f, "WWbereiter", klasse);
   TAbstractKomp* wt = bereiter->findeKomponenteNachKennung("externerWT", "", 0, "");
   bereiter->ersetzeAusDatei(wt, Pfade().Komponentenpfad + UnterOrdner().WaermetauscherOrdner +
                                     "StandardExterner Waermetauscher.kom", false);
+  std::vector<TAbstractKomp*> tanks;
+  for (TKomponentenPlatz& platz : dynamic_cast<TUrKomp&>(*bereiter).getUnterkomponenten())
+    if (platz && platz->getKennungPtr()->Klassenname.str() == "Twwspeicherorvat") tanks.push_back(platz.get());
+  for (TAbstractKomp* tank : tanks)
+    bereiter->ersetzeAusDatei(tank, Pfade().Komponentenpfad + UnterOrdner().WWSpeicherOrdner +
+                                        "StandardWarmwasserspeicher 300 l.kom", false);
   bereiter->setzekomponenten();
   return bereiter;
 }

@@ -59,6 +59,7 @@ TEST_F(BibliothekTest, AFirstStartTakesTheUsersFoldersWithEveryShippedFileAndEve
   for (const char* erwartet : {"Components/Collector/StandardStandard-Flachkollektor.kom",
                                "Components/Boiler/StandardGaskessel  - 30.kom",
                                "Components/Biv_DHW_Tank/StandardBivalent 300 l.kom",
+                               "Components/DHW_Tank/StandardWarmwasserspeicher 300 l.kom",
                                "Components/Freshwater_station/StandardFrischwasserstation 25.kom",
                                "Profiles/Consumption/Mehrfamilienhaus.kom"})
     EXPECT_NE(std::find(dateien.begin(), dateien.end(), fs::path(erwartet)), dateien.end()) << erwartet;
