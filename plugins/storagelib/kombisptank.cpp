@@ -208,7 +208,6 @@ void TKombiSpTank::richteTankmodellEin() {
   const TInnentank& innen = Innentank;
   m_jeMischung = {1 / (m_teilvolumen[3] + innen.V1), 1 / (m_teilvolumen[2] + innen.V2),
                   1 / (m_teilvolumen[0] + innen.V34)};
-  m_sollStundenschritt = 0;
   // The part holding a height: the first from the top whose lower edge
   // lies at or below it.
   const auto teil = [&](int32_t rolle) {

@@ -243,6 +243,7 @@ void TStdKombiSpeicher::initrechne(bool voll, void* daten) {
   if (m_auslegung != nullptr && m_auslegung->HzgKorrektur) korrektur(Anschluss(AnsHzgVL));
   m_wwNHSoll = m_hzgNHSoll = -1;
   m_effektivSoll = 0;
+  m_sollStundenschritt = 0;
   m_ringT3.fill(startTemperatur);
   m_ringT1.fill(startTemperatur);
 

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "foundation/anlagen/maininfo.h"
+#include "foundation/kern/systemfunktionen.h"
 #include "foundation/kern/uebersetzung.h"
 #include "foundation/komponenten/zeichnen.h"
 #include "foundation/komponenten/dialogtabelle.h"
@@ -210,9 +211,7 @@ void TWWbereiterBiv::legeKesselAus(bool voll, double volumen) {
 }
 
 void TWWbereiterBiv::setzeStartwerte(OrvatSpeicherdaten& s, double legionellenziel) {
-  const double tu = s.TUmgebung;
   std::memset(&s, 0, sizeof s);
-  s.TUmgebung = tu;
   for (double* t : {&s.TKollVorlauf, &s.TKollRuecklauf, &s.TKollEinAus, &s.TKollAb, &s.TEntUnten, &s.TEntMitte,
                     &s.TEntAustritt, &s.TEntRRuecklauf, &s.TEntRAustritt, &s.TEntREin, &s.TEntRAus, &s.TBelVorlauf,
                     &s.TBelAustritt, &s.TBelSollEin, &s.TBelSollAus, &s.TBelRef, &s.TBelRef2, &s.TBelAus,
@@ -340,8 +339,10 @@ void TWWbereiterBiv::rechne(const TSimZeit& zeit, void* schritt) {
   if (schritt == nullptr || m_start == nullptr) return;
   try {
     rechneSchritt(zeit, *static_cast<TWWBereitungSchritt*>(schritt));
-  } catch (const std::exception&) {
-    // The owner is told and ends the run after this step.
+  } catch (const std::exception& fehler) {
+    // The owner is told and ends the run after this step; the cause goes to
+    // the debug log.
+    DebugMeldung(std::string("Ladesystem: ") + fehler.what());
     meldeRechenfehler(0, zeit);
   }
 }

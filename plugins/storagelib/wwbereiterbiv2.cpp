@@ -7,6 +7,7 @@
 #include "foundation/einstellungen/pfade.h"
 #include "foundation/komponenten/zeichnen.h"
 #include "plugins/basis/zeichenfunktionen.h"
+#include "plugins/storagelib/speicherzeichnen.h"
 #include "plugins/storagelib/wwbereiterbiv.h"
 
 namespace {
@@ -116,8 +117,7 @@ void TWWbereiterBiv2::initpaint(TPunkt ursprung, TPunkt& untenRechts, bool flag)
     // The preheated water rises from the exchanger to the tank's inlet.
     const int32_t x = (c1.X - ursprung.X) * 3 / 4, y = wt.Y - ursprung.Y;
     zeichneRohr(bild->Zeichenflaeche(), x, y, c1.X - ursprung.X, y - 20, rohrVoll);
-    std::unique_ptr<TBild> kaltwasser = NeuesBild(0, 0);
-    if (kaltwasser && kaltwasser->Laden(Pfade().StandardBitmapPfad + Kaltwasserbild))
+    if (std::unique_ptr<TBild> kaltwasser = LadeSpeichersymbol(Kaltwasserbild))
       kopiereBildTransparent(*kaltwasser, *bild, 80, bild->Hoehe() - 20);
   }
   zeichnePlatz(PlatzBrenner, {c2.X, c1.Y - 150}, c2, flag);

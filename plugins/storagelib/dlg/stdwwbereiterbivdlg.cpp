@@ -105,7 +105,6 @@ void TStdWWBereiterBivDlg::bauePanel(TPanel& panel, const char* name, const char
   raster->addWidget(panel.Auswaehlen, 0, 2);
   raster->addWidget(panel.Parameter, 1, 2);
   raster->setColumnStretch(1, 1);
-  panel.Kopie = m_panels.size();
   m_panels.push_back(&panel);
   fuegeParameterHinzu(panel.Gruppe);
   connect(panel.Auswaehlen, &QPushButton::clicked, this, [this, &panel] { AuswaehlenClick(panel); });
@@ -374,8 +373,7 @@ void TStdWWBereiterBivDlg::AnteilChange(TStrompaar& paar) {
 
 void TStdWWBereiterBivDlg::zeigePanel(TPanel& panel) {
   TAbstractKomp* k = platz(panel.Platz);
-  TKomponentenKennung& kopie = m_kennungen[panel.Kopie];
-  kopie = k != nullptr ? *k->getKennungPtr() : TKomponentenKennung{};
+  const TKomponentenKennung kopie = k != nullptr ? *k->getKennungPtr() : TKomponentenKennung{};
   panel.Hersteller->setText(QtText(Uebersetze(kopie.Hersteller.str())));
   panel.Typ->setText(QtText(Uebersetze(kopie.Typ.str())));
   panel.Bezeichner->setText(QtText(Uebersetze(kopie.Name.str())));

@@ -82,7 +82,6 @@ class TStdWWBereiterBivDlg : public TParameterDlggross {
     TPanelart Art = TPanelart::Waermetauscher;
     size_t Platz = 0;               // the place of the component it shows
     std::optional<std::string> Filter;  // a fixed product filter of the load dialog
-    size_t Kopie = 0;               // its identity copy
   };
   // Replaces the panel's component: a file of its library folder for the
   // exchanger and the tanks, a product of the database for the boiler.
@@ -154,7 +153,7 @@ class TStdWWBereiterBivDlg : public TParameterDlggross {
   // Where the variants put their own group on page "Regelung".
   QGridLayout* Regelungsraster = nullptr;
   bool mitSekundaerkreis() const { return Sekundaer.Fest != nullptr; }
-  // The panels of this dialog, in the order of the identity copies.
+  // The panels of this dialog, in the order they were built.
   std::vector<TPanel*> m_panels;
   // True while the base form fills the controls as the dialog opens.
   bool m_oeffnen = false;
@@ -164,5 +163,4 @@ class TStdWWBereiterBivDlg : public TParameterDlggross {
   void baueRegelung();
   void baueLegionellen();
   void abgleichen(TStrompaar& paar);
-  std::array<TKomponentenKennung, 4> m_kennungen{};
 };

@@ -345,6 +345,9 @@ TEST_F(KombiWTBericht, TheControlSectionTakesTheTanksSetTemperature) {
   EXPECT_TRUE(enthaelt(zeilen(), kopf + "Solltemp. WW + ")) << alle(zeilen());
   tank.m_sollStundenschritt = 61;
   EXPECT_TRUE(enthaelt(zeilen(), kopf + WertMitEinheit("T", -1, 61))) << alle(zeilen());
+  // A new run forgets the set temperature of an earlier hourly run.
+  tank.initrechne(true, &auslegung);
+  EXPECT_TRUE(enthaelt(zeilen(), kopf + "Solltemp. WW + ")) << alle(zeilen());
 }
 
 // A measured tank: its title, picture, manufacturer and type only; neither

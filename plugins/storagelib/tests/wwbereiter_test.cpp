@@ -277,23 +277,28 @@ TEST_F(WWBereiter, ARepeatedMinuteStartsFromTheFirstPass) {
     schritt.MZapf = 0.02;
     rechne(ZeitAm(2, m / 60, m % 60));
   }
-  // The minute the phase starts, twice.
+  // The minute the phase starts, twice. The records are compared as the
+  // bytes the step state keeps, padding included, so they are copied as bytes.
+  const auto bytes = [](const auto& satz) {
+    std::vector<uint8_t> b(sizeof satz);
+    std::memcpy(b.data(), &satz, sizeof satz);
+    return b;
+  };
   const TSimZeit z = ZeitAm(2, 15, 0);
-  const TWWBereitungSchritt vorher = schritt;
+  const std::vector<uint8_t> vorher = bytes(schritt);
   rechne(z);
-  const OrvatSpeicherdaten solar = b.SolarstufeSchritt(), stufe = b.KesselstufeSchritt();
-  const TKesselSchritt kessel = b.KesselSchritt();
+  const std::vector<uint8_t> solar = bytes(b.SolarstufeSchritt()), stufe = bytes(b.KesselstufeSchritt()),
+                             kessel = bytes(b.KesselSchritt()), erst = bytes(schritt);
   const TLegionellenzustand leg = b.Legionellenzustand();
-  const TWWBereitungSchritt erst = schritt;
-  schritt = vorher;
+  std::memcpy(&schritt, vorher.data(), vorher.size());
   rechne(z);
-  EXPECT_EQ(std::memcmp(&b.SolarstufeSchritt(), &solar, sizeof solar), 0);
-  EXPECT_EQ(std::memcmp(&b.KesselstufeSchritt(), &stufe, sizeof stufe), 0);
-  EXPECT_EQ(std::memcmp(&b.KesselSchritt(), &kessel, sizeof kessel), 0);
+  EXPECT_EQ(bytes(b.SolarstufeSchritt()), solar);
+  EXPECT_EQ(bytes(b.KesselstufeSchritt()), stufe);
+  EXPECT_EQ(bytes(b.KesselSchritt()), kessel);
   EXPECT_EQ(b.Legionellenzustand().PhaseLaeuft, leg.PhaseLaeuft);
   EXPECT_EQ(b.Legionellenzustand().Phasenbeginn.Zaehler, leg.Phasenbeginn.Zaehler);
   EXPECT_TRUE(leg.PhaseLaeuft);
-  EXPECT_EQ(std::memcmp(&schritt, &erst, sizeof erst), 0);
+  EXPECT_EQ(bytes(schritt), erst);
 }
 
 TEST_F(WWBereiter, TheOneTankSystemSizesByTheSecondaryFlowAndLeavesTheSetTemperature) {
