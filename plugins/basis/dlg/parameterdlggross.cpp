@@ -474,7 +474,8 @@ bool TParameterDlggross::ersetzeUnterkomponente(TAbstractKomp*& unterkomponente)
   if (besitzer == nullptr) return false;
   TAbstractKomp* vorher = unterkomponente;
   if (unterkomponente->istDatenbankKomponente()) {
-    TAbstractKomp* neu = unterkomponente->waehleAusDatenbank(WurzelKomponente(unterkomponente), 0);
+    // In choosing mode: the product dialog lets a product be taken.
+    TAbstractKomp* neu = unterkomponente->waehleAusDatenbank(WurzelKomponente(unterkomponente), 1);
     if (neu == nullptr) return false;
     try {
       besitzer->ersetzeKomponente(unterkomponente, neu);

@@ -35,7 +35,8 @@ namespace {
 // The exchange id by which a system tells its components whether energies
 // refer to the net calorific value.
 constexpr uint8_t DatenIdBezugHu = 6;
-constexpr uint8_t ModusDatenbankwahl = 0;
+// The product dialog in choosing mode (0 would only browse the products).
+constexpr uint8_t ModusDatenbankwahl = 1;
 constexpr int KnopfbildGroesse = 48;  // [pixels]
 
 // Type ids of systems that show no shared-savings reference data.

@@ -15,6 +15,8 @@
 #include "foundation/ui/dialogoeffner.h"
 #include "plugins/basis/dlg/basisdialoge.h"
 #include "plugins/basis/dlg/komponentenauswahl.h"
+#include "plugins/basis/dlg/stdanlagedlg.h"
+#include "plugins/basis/tests/testanlage.h"
 #include "plugins/storagelib/dlg/kesselrahmen.h"
 #include "plugins/storagelib/dlg/speicherdialoge.h"
 #include "plugins/storagelib/dlg/tests/kesselumgebung.h"
@@ -132,6 +134,32 @@ TEST_F(KesselproduktTest, TheSelectionOffersTheBoilerTypesAndGivesANewBoilerOfTh
   EXPECT_EQ(p.Betriebstage[0], 1);  // a new boiler: all days on
   EXPECT_EQ(kessel->Parameter.Betriebstage[0], 0);
   GibKomponenteFrei(neu);
+}
+
+// The system dialog's boiler button opens the product dialog in choosing
+// mode, and the chosen product takes the boiler's place.
+TEST_F(KesselproduktTest, TheSystemDialogPutsTheChosenProductInTheBoilersPlace) {
+  TKomponentenPlatz platz(NeueTestAnlage());
+  auto& anlage = static_cast<TTestAnlage&>(*platz);
+  Tbrenner_mod* vorher = anlage.Neu<Tbrenner_mod>("Kessel");
+  TStdanlageDlg dialog;
+  dialog.setzeKomponente(&anlage, false);
+  bool waehlbar = false;
+  Antwort = [&](QDialog& d) {
+    auto* auswahl = dynamic_cast<TDlgComponentSelection*>(&d);
+    if (auswahl == nullptr) return static_cast<int>(QDialog::Rejected);
+    auswahl->PrepareDialog();
+    waehlbar = !auswahl->ButtonOk->isHidden();
+    auswahl->WaehleFirmenknoten("");
+    auswahl->WaehleZeilen({0});
+    auswahl->OnClickBtnOk();
+    return auswahl->result();
+  };
+  dialog.btnauswaehlen2->click();
+  EXPECT_TRUE(waehlbar);
+  ASSERT_EQ(anlage.getUnterkomponenten().size(), 1u);
+  EXPECT_NE(anlage.getUnterkomponenten()[0].get(), vorher);
+  EXPECT_FALSE(anlage.getUnterkomponenten()[0]->getKennungPtr()->Typ.str().empty());
 }
 
 TEST_F(KesselproduktTest, TheEditorShowsThreePagesAndAChangedHeaterBringsItsFuel) {
