@@ -280,17 +280,20 @@ void TKollektorfelderSB1::initpaint(TPunkt ursprung, TPunkt& untenRechts, bool f
   std::unique_ptr<TBild> pumpe = NeuesBild(0, 0);
   const bool mitPumpe = pumpe && pumpe->Laden(Pfade().StandardBitmapPfad + PumpenBildLinks);
   int32_t rechts = ursprung.X + BildBreite;
+  // The present connections take the bands one after the other.
+  int32_t band = 0;
   for (int32_t k = 0; k < static_cast<int32_t>(AnzahlAnbindungen); ++k) {
     const TAnbindung& a = m_parameter.Anbindung[k];
     if (!a.Vorhanden) continue;
+    const int32_t oben = BandHoehe * band++;
     if (TBild* bild = getBild()) {
       TZeichenflaeche& flaeche = bild->Zeichenflaeche();
-      zeichneRohr(flaeche, 8, 0, bild->Breite(), BandHoehe * k + 41, rohrVoll);
-      zeichneRohr(flaeche, 69, 0, bild->Breite(), BandHoehe * k + 15, rohrVoll);
-      if (!a.MitWT && mitPumpe) kopiereBildTransparent(*pumpe, *bild, 70, BandHoehe * k + 33);
+      zeichneRohr(flaeche, 8, 0, bild->Breite(), oben + 41, rohrVoll);
+      zeichneRohr(flaeche, 69, 0, bild->Breite(), oben + 15, rohrVoll);
+      if (!a.MitWT && mitPumpe) kopiereBildTransparent(*pumpe, *bild, 70, oben + 33);
     }
     if (a.MitWT && m_wt[k]) {
-      m_wt[k]->initpaint({ursprung.X + 75, ursprung.Y + BandHoehe * k}, ende, flag);
+      m_wt[k]->initpaint({ursprung.X + 75, ursprung.Y + oben}, ende, flag);
       rechts = ende.X;
     }
   }

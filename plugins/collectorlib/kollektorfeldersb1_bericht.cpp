@@ -9,13 +9,13 @@
 #include "foundation/kern/doppelpunkt.h"
 #include "foundation/kern/uebersetzung.h"
 #include "plugins/collectorlib/kollektorfeldersb1.h"
+#include "plugins/collectorlib/kollektorfeldgemeinsam.h"
 
 namespace {
 
 constexpr const char* TypText = "LL_TEXT";
-// Specific heat capacities of glycol and water as the report shows them [J/(kg K)].
+// Specific heat capacity of glycol as the report shows it [J/(kg K)].
 constexpr double CpGlykol = 2700.0;
-constexpr double CpWasser = 4180.0;
 
 // The flows and the switching rule of connection i (0 to 2).
 void SchreibeAnbindung(TBerichtSchreiber& s, pugi::xml_node felder, const TAnbindung& a, size_t i,
@@ -70,8 +70,9 @@ void TKollektorfelderSB1::SchreibeBericht(pugi::xml_node& bericht) {
   s.XMLTextWertErgaenzen(MitDoppelpunkt(_("Anzahl der ungedaEmmten Armaturen")), std::to_string(p.AnzahlArmaturen));
   s.XMLTextWert(felder, _("WaErmetraEger: Wasser mit"),
                 WertMitEinheit("PP", -1, p.Glykolanteil) + " " + _("Polypropylenglycol"));
-  s.XMLTextWert(felder, MitDoppelpunkt(_("WaErmekapazitaEt der Mischung")),
-                WertMitEinheit("WKap", -1, p.Glykolanteil * CpGlykol + (1.0 - p.Glykolanteil) * CpWasser));
+  s.XMLTextWert(
+      felder, MitDoppelpunkt(_("WaErmekapazitaEt der Mischung")),
+      WertMitEinheit("WKap", -1, p.Glykolanteil * CpGlykol + (1.0 - p.Glykolanteil) * KollektorfeldWasserkapazitaet));
   for (size_t i = 0; i < AnzahlLadbareAnbindungen; ++i)
     if (p.Anbindung[i].Vorhanden)
       SchreibeAnbindung(s, felder, p.Anbindung[i], i, m_volumenstrom[i], m_spezVolumenstrom[i]);

@@ -13,12 +13,12 @@
 #include "foundation/kern/uebersetzung.h"
 #include "foundation/komponenten/dialogtabelle.h"
 #include "plugins/basis/pluginfunktionen.h"
+#include "plugins/collectorlib/kollektorfeldgemeinsam.h"
 #include "plugins/solarbasis/kollektorfunktionen.h"
 
 namespace {
 
-constexpr double WasserVolumenkapazitaet = 4180000.0;  // [J/(m³ K)]
-constexpr double Wasserkapazitaet = 4180.0;            // [J/(kg K)]
+constexpr double WasserVolumenkapazitaet = KollektorfeldWasserkapazitaet * 1000.0;  // [J/(m³ K)]
 // Heat transfer from the insulation's surface to the surroundings [W/(m² K)].
 constexpr double AeussererUebergang = 8.3;
 // Volumetric heat capacity of the pipe wall by material [J/(m³ K)].
@@ -106,17 +106,19 @@ TNetzKennwerte Leitungskennwerte(std::span<const TRohrabschnitt, AbschnitteJeLei
     k.Volumen += w.Volumen;
     k.Laenge += a.Laenge;
     abschnittskapazitaet += w.Waermekapazitaet;
+    // A laying byte outside the list counts as in the ground, as its text
+    // shows and the dialog stores it.
     if (a.Verlegung == VerlegtImGebaeude)
       k.VerlustGebaeude += w.Verlust;
     else if (a.Verlegung == VerlegtImFreien)
       k.VerlustFreien += w.Verlust;
-    else if (a.Verlegung == VerlegtImErdreich)
+    else
       k.VerlustErdreich += w.Verlust;
   }
   // The water counts once more through the volume: the network's lines have
   // always been rated so, and the results of stored variants rely on it.
   k.Waermekapazitaet = WasserVolumenkapazitaet * k.Volumen + abschnittskapazitaet;
-  k.Aequivalentvolumen = k.Waermekapazitaet / Wasserkapazitaet / 1000.0;
+  k.Aequivalentvolumen = k.Waermekapazitaet / KollektorfeldWasserkapazitaet / 1000.0;
   k.VerlustGebaeude += armaturverlust;
   return k;
 }

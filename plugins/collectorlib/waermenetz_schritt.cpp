@@ -6,11 +6,11 @@
 
 #include "foundation/kern/meldungen.h"
 #include "foundation/kern/uebersetzung.h"
+#include "plugins/collectorlib/kollektorfeldgemeinsam.h"
 #include "plugins/collectorlib/waermenetz.h"
 
 namespace {
 
-constexpr double Wasserkapazitaet = 4180.0;  // [J/(kg K)]
 constexpr double Starttemperatur = 5.0;     // of both nodes [°C]
 // A correction never moves a delivered temperature further [K].
 constexpr double MaxKorrektur = 20.0;
@@ -85,8 +85,8 @@ double Twaermenetz::korrigiere(const TSimZeit& zeit, size_t nummer, double strom
   if (std::fabs(vorher - geliefert) < Gleich) vorher = geliefert;
   if (std::fabs(geliefert - vorher) > Feinschrittsprung) pruefeFeinschritt(zeit);
   const double dt = zeit.Schritt;
-  const long double kapazitaet = dt * strom * 60.0L * Wasserkapazitaet / 3600.0L;  // [Wh/K]
-  korrekturleistung = static_cast<long double>(vorher - geliefert) * strom * Wasserkapazitaet;
+  const long double kapazitaet = dt * strom * 60.0L * KollektorfeldWasserkapazitaet / 3600.0L;  // [Wh/K]
+  korrekturleistung = static_cast<long double>(vorher - geliefert) * strom * KollektorfeldWasserkapazitaet;
   long double& differenz = m_zustand.Differenz[nummer];
   differenz += (vorher - geliefert) * kapazitaet;
   const long double korrektur =

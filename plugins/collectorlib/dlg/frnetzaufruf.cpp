@@ -9,6 +9,7 @@
 #include "foundation/kern/uebersetzung.h"
 #include "foundation/ui/qttext.h"
 #include "plugins/basis/dlg/dlgbausteine.h"
+#include "plugins/basis/parameterdialog.h"
 #include "plugins/collectorlib/waermenetz.h"
 
 namespace {
@@ -50,7 +51,11 @@ void TFrNetzaufruf::Aktualisiere() {
 
 void TFrNetzaufruf::ButtonSolarnetzClick() {
   if (m_netz == nullptr) return;
+  // The network's dialog reports no result: what it changed shows in the
+  // network itself.
+  const TKomponentenkopie vorher(*m_netz);
   int32_t code = NetzdialogCode;
   m_netz->showdialog(code, nullptr);
   Aktualisiere();
+  if (vorher.ParameterGeaendert() || vorher.KennungGeaendert()) emit NetzGeaendert();
 }

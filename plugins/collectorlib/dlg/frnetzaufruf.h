@@ -20,7 +20,9 @@ class TFrNetzaufruf : public QWidget {
   Twaermenetz* Netz() const { return m_netz; }
   // The totals of the network's stored block; without a network nothing.
   void Aktualisiere();
-  // Opens the network's dialog, then shows the totals again.
+  // Opens the network's dialog, then shows the totals again; tells
+  // NetzGeaendert when the dialog left the network's block or identity
+  // changed.
   void ButtonSolarnetzClick();
 
   QGroupBox* GroupBox1 = nullptr;
@@ -28,6 +30,9 @@ class TFrNetzaufruf : public QWidget {
   QLabel* LabelVol = nullptr;
   QLabel* LabelVerl = nullptr;
   QPushButton* ButtonSolarnetz = nullptr;
+
+ signals:
+  void NetzGeaendert();
 
  private:
   Twaermenetz* m_netz = nullptr;

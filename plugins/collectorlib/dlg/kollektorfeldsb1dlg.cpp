@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
 
@@ -208,12 +209,13 @@ void TKollektorfeldSB1Dlg::setdata() {
   else if (p.EnergetischeRegelung)
     rbenergetischeRegelung->setChecked(true);
   rbenergetischeRegelungClick();
+  // A panel per present connection; the places "1:" to "n:" beside them.
   for (size_t k = 0; k < 3; ++k) {
     Panel[k]->setText(QtText(Uebersetze(p.Anbindung[k].Name.str())));
     SetzeTag(*Panel[k], p.Anbindung[k].Prioritaet);
+    Panel[k]->setVisible(p.Anbindung[k].Vorhanden != 0);
+    lPrioritaet[k]->setVisible(static_cast<int32_t>(k) < n);
   }
-  Panel[2]->setVisible(p.Anbindung[2].Vorhanden != 0);
-  lPrioritaet[2]->setVisible(n == 3);
   ordnePanels();
 
   // The editor keeps the connection it shows; at first the first present one.
@@ -307,17 +309,20 @@ void TKollektorfeldSB1Dlg::verschiebePanel(int32_t schritt) {
     MeldungsDialog(_("Bitte ein Panel markieren"), mtInformation, mbOKOnly, 0, mbOK);
     return;
   }
+  if (m_markiert->isHidden()) return;
+  // The shown panel next in that direction: a connection that is not
+  // present keeps its place and is passed over.
   const int32_t tag = Tag(*m_markiert);
-  const int32_t letzter = Komponente() ? feld().AnzahlVorhanden() : 3;
-  if (schritt < 0 ? tag <= 1 : tag >= letzter) return;
+  QPushButton* nachbar = nullptr;
   for (QPushButton* anderes : Panel) {
-    if (anderes == m_markiert || Tag(*anderes) != tag + schritt) continue;
-    if (anderes->isHidden() || m_markiert->isHidden()) return;
-    SetzeTag(*anderes, tag);
-    SetzeTag(*m_markiert, tag + schritt);
-    ordnePanels();
-    return;
+    const int32_t t = Tag(*anderes);
+    if (anderes == m_markiert || anderes->isHidden() || (t - tag) * schritt <= 0) continue;
+    if (nachbar == nullptr || std::abs(t - tag) < std::abs(Tag(*nachbar) - tag)) nachbar = anderes;
   }
+  if (nachbar == nullptr) return;
+  SetzeTag(*m_markiert, Tag(*nachbar));
+  SetzeTag(*nachbar, tag);
+  ordnePanels();
 }
 
 void TKollektorfeldSB1Dlg::ordnePanels() {

@@ -70,7 +70,8 @@ class TKollektorfeldSB1Dlg : public TKollektorfeldDlgBasis {
   TKollektorfeldSBParameter& parameter() const;
   void ladeAnbindung(int32_t i);
   void speichereAnbindung(int32_t i);
-  // Swaps the marked panel's tag with the panel of tag + schritt.
+  // Swaps the marked panel's tag with that of the shown panel next to it in
+  // the direction of schritt (-1 up, 1 down).
   void verschiebePanel(int32_t schritt);
   // The panels in the order of their tags; their tags to the priorities.
   void ordnePanels();

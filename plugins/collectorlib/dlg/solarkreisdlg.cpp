@@ -80,6 +80,8 @@ TSolarkreisDlg::TSolarkreisDlg(QWidget* eltern) : TParameterDlggross(eltern) {
   connect(btnauswaehlen1, &QPushButton::clicked, this, &TSolarkreisDlg::btnauswaehlen1Click);
   connect(BtnParameter1, &QPushButton::clicked, this, &TSolarkreisDlg::BtnParameter1Click);
   connect(rgfestspez2, &QButtonGroup::buttonClicked, this, [this] { rgfestspez2Click(); });
+  // The network is the circuit's: its edits are the circuit dialog's changes.
+  connect(FrNetzaufruf1, &TFrNetzaufruf::NetzGeaendert, this, [this] { m_parameterGeaendert = true; });
 
   BtnOK->setText(QtText(_("&SchliesZen")));
   BtnSchliessen->hide();

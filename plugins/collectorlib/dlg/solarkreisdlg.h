@@ -5,7 +5,9 @@
 // The dialog edits the circuit's parameter block in place. Without the pipe
 // network every page but "Solarkreis-Anbindung" stays hidden, and that one
 // shows only when the circuit has an exchanger; with it, the loops' page
-// shows the network's totals and opens its dialog. Every OK flips the change
+// shows the network's totals and opens its dialog, and what that dialog
+// changes counts as a change of the circuit, as the loops' dialogs do (also
+// when this dialog is then closed without OK). Every OK flips the change
 // marker, so the host always takes the parameters as changed, and asks the
 // window to draw the scheme anew.
 #pragma once

@@ -55,14 +55,31 @@ QTableWidgetItem* Zahlzelle(double wert) {
   return zelle;
 }
 
+// The cell's value: the one it keeps while it shows it unchanged, else the
+// number typed; a text that is no number gives the value it kept.
 double Zellwert(const QTableWidgetItem* zelle) {
   if (zelle == nullptr) return 0.0;
   const QVariant gemerkt = zelle->data(Qt::UserRole);
-  if (gemerkt.isValid() && Zahltext(gemerkt.toDouble()) == zelle->text()) return gemerkt.toDouble();
+  const double vorher = gemerkt.isValid() ? gemerkt.toDouble() : 0.0;
+  if (gemerkt.isValid() && Zahltext(vorher) == zelle->text()) return vorher;
   double wert = 0.0;
   int fehler = 0;
   LiesZahlLokal(zelle->text().toStdString(), wert, fehler);
-  return fehler == 0 ? wert : 0.0;
+  return fehler == 0 ? wert : vorher;
+}
+
+// After the planner edited a number cell: a number becomes the value the
+// cell keeps; any other text gives way to the value it kept.
+void UebernimmZahlzelle(QTableWidgetItem& zelle) {
+  if (zelle.column() < 1 || zelle.column() > 5) return;
+  double wert = 0.0;
+  int fehler = 0;
+  LiesZahlLokal(zelle.text().toStdString(), wert, fehler);
+  const QSignalBlocker sperre(zelle.tableWidget());
+  if (fehler == 0)
+    zelle.setData(Qt::UserRole, wert);
+  else
+    zelle.setText(Zahltext(Zellwert(&zelle)));
 }
 
 }  // namespace
@@ -183,7 +200,8 @@ Twaermenetzdlg::Twaermenetzdlg(QWidget* eltern) : TParameterDlggross(eltern) {
     connect(hinzu, &QPushButton::clicked, this, [this, raster] { Rohrabschnitthinzufuegen(*raster); });
     connect(raster, &TNetzRaster::Einfuegen, this, [this, raster] { Rohrabschnitthinzufuegen(*raster); });
     connect(raster, &TNetzRaster::Loeschen, this, [this, raster] { NachLoeschen(*raster); });
-    connect(raster, &QTableWidget::itemChanged, this, [this] {
+    connect(raster, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* zelle) {
+      UebernimmZahlzelle(*zelle);
       getdata();
       zeigeStatus();
     });
@@ -326,6 +344,8 @@ void Twaermenetzdlg::nachAenderung(TNetzRaster& raster) {
 }
 
 void Twaermenetzdlg::Rohrabschnitthinzufuegen(TNetzRaster& raster) {
+  // A line holds no more sections than its block has room for.
+  if (raster.rowCount() >= static_cast<int>(AbschnitteJeLeitung)) return;
   {
     const QSignalBlocker sperre(raster);
     const int zeile = raster.rowCount();

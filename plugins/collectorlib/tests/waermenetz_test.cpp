@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstring>
 #include <fstream>
 #include <numbers>
@@ -133,6 +134,26 @@ TEST_F(WaermenetzTest, KennwerteDerVorlageEinesSolarkreises) {
   EXPECT_NEAR(k.Aequivalentvolumen, 0.81407, 5e-6);
   EXPECT_NEAR(k.VerlustErdreich, 14.466, 5e-4);
   EXPECT_EQ(k.VerlustGebaeude + k.VerlustFreien, 0.0);
+  // The loss goes where the laying's text says: a byte outside the list is
+  // in the ground for the text and the calculation alike.
+  struct Verlegung {
+    uint8_t art;
+    double TNetzKennwerte::*verlust;
+  };
+  const Tverlegeart arten;
+  for (const Verlegung& v :
+       {Verlegung{0, &TNetzKennwerte::VerlustFreien}, Verlegung{1, &TNetzKennwerte::VerlustErdreich},
+        Verlegung{2, &TNetzKennwerte::VerlustGebaeude}, Verlegung{3, &TNetzKennwerte::VerlustErdreich},
+        Verlegung{255, &TNetzKennwerte::VerlustErdreich}}) {
+    SCOPED_TRACE(static_cast<int>(v.art));
+    std::array<TRohrabschnitt, AbschnitteJeLeitung> leitung{};
+    leitung[0] = a;
+    leitung[0].Verlegung = v.art;
+    const TNetzKennwerte kv = Leitungskennwerte(leitung, 0, 0.0);
+    EXPECT_NEAR(kv.*v.verlust, 14.466, 5e-4);
+    EXPECT_NEAR(kv.VerlustFreien + kv.VerlustErdreich + kv.VerlustGebaeude, 14.466, 5e-4);
+    EXPECT_EQ(arten.Art(arten.Text(v.art)), v.art <= 2 ? v.art : uint8_t{VerlegtImErdreich});
+  }
   const TNetzSummen summe = Twaermenetz::Summen(netz.Parameter());
   EXPECT_DOUBLE_EQ(summe.Laenge, 146.0);
   EXPECT_NEAR(summe.Volumen, 0.73388, 5e-6);

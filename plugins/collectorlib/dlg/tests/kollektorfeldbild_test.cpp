@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <vector>
 
 #include "plugins/collectorlib/dlg/tests/bildumgebung.h"
 
@@ -122,22 +123,24 @@ TEST_F(KollektorfeldbildTest, TheFieldWithTwoExchangersShowsThePumpsOfMissingExc
   }
 }
 
-// The field for several consumers: a band of 60 pixels per present consumer
-// with its two pipes, the pump pointing left for a direct charge (at
-// (70, 60 k + 33)), the consumer's exchanger beside it, the loop above.
+// The field for several consumers: a band of 60 pixels per present consumer,
+// in slot order without gaps, with its two pipes, the pump pointing left for
+// a direct charge (at (70, 60 band + 33)), the consumer's exchanger beside
+// it, the loop above.
 TEST_F(KollektorfeldbildTest, TheFieldForSeveralConsumersHasABandPerConsumer) {
   QImage pumpe(QString::fromStdString(Pfade().StandardBitmapPfad + PumpenBildLinks));
   ASSERT_FALSE(pumpe.isNull());
-  for (const size_t anzahl : {1u, 3u}) {
+  // The present slots; the last one charges through its exchanger.
+  for (const std::vector<size_t>& vorhanden : std::vector<std::vector<size_t>>{{0}, {0, 1, 2}, {0, 2}}) {
+    const size_t anzahl = vorhanden.size();
     SCOPED_TRACE(anzahl);
     auto* sb = static_cast<TKollektorfelderSB1*>(FeldFabrik("", "TKollektorfelderSB1"));
     sb->init(true, "", nullptr, nullptr, 0, 0);
     sb->setzedefaultwerte(0, nullptr);
     std::array<TAnbindungsKonfig, AnzahlAnbindungen> anbindungen{};
-    for (size_t i = 0; i < AnzahlAnbindungen; ++i) {
-      anbindungen[i].Vorhanden = i < anzahl ? 1 : 0;
-      anbindungen[i].WTOption = i + 1 == anzahl ? WTOptionMit : WTOptionOhne;
-    }
+    for (TAnbindungsKonfig& a : anbindungen) a.WTOption = WTOptionOhne;
+    for (const size_t i : vorhanden) anbindungen[i].Vorhanden = 1;
+    anbindungen[vorhanden.back()].WTOption = WTOptionMit;
     TKollektorfeldSBKonfig konfig;
     konfig.Anbindungen = &anbindungen;
     sb->setparams(&konfig);
@@ -149,13 +152,18 @@ TEST_F(KollektorfeldbildTest, TheFieldForSeveralConsumersHasABandPerConsumer) {
     EXPECT_EQ(bild.height(), hoehe);
     EXPECT_EQ(ende.Y, 300 + hoehe);
     EXPECT_EQ(sb->Kollektorkreis()->getKennungPtr()->ZeichenY, 140);
-    TAbstractKomp* wt = sb->Waermetauscher(anzahl - 1);
+    TAbstractKomp* wt = sb->Waermetauscher(vorhanden.back());
     ASSERT_NE(wt, nullptr);
     EXPECT_EQ(wt->getKennungPtr()->ZeichenX, 175);
     EXPECT_EQ(wt->getKennungPtr()->ZeichenY, 300 + 60 * static_cast<int32_t>(anzahl - 1));
     EXPECT_GT(ende.X, 175) << "the exchanger's right edge";
-    for (size_t k = 0; k + 1 < anzahl; ++k)
-      EXPECT_EQ(pixel(bild, 70 + 4, 60 * static_cast<int>(k) + 33 + 7), pixel(pumpe, 4, 7)) << "pump " << k;
+    for (size_t band = 0; band < anzahl; ++band) {
+      const int y = 60 * static_cast<int>(band);
+      EXPECT_EQ(pixel(bild, 100, y + 42), 0xD0D8DAu) << "the lower pipe of band " << band;
+      if (band + 1 < anzahl) {
+        EXPECT_EQ(pixel(bild, 70 + 4, y + 33 + 7), pixel(pumpe, 4, 7)) << "pump " << band;
+      }
+    }
     TAbstractKomp* k = sb;
     GibKomponenteFrei(k);
   }

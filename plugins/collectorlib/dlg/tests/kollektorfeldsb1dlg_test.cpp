@@ -148,6 +148,36 @@ TEST_F(KollektorfeldSB1DlgTest, MovesTheMarkedPriorityPanelWithinThePresentConne
   EXPECT_EQ(feld->Parameter().Prioritaetenregelung, 0);
 }
 
+// With the first and the third consumer only, each shows its own panel, and
+// moving passes over the absent second one.
+TEST_F(KollektorfeldSB1DlgTest, PanelsFollowTheirOwnConnection) {
+  TKonfig k{};
+  k[0].Vorhanden = k[2].Vorhanden = 1;
+  k[0].Name = "WW-Speicher";
+  k[2].Name = "Schwimmbad";
+  TKollektorfeldSBKonfig konfig;
+  konfig.Anbindungen = &k;
+  feld->setparams(&konfig);
+  zeige("BtnOK", [](TKollektorfeldSB1Dlg& d) {
+    d.PageControl1->setCurrentWidget(d.TSRegelung);
+    EXPECT_TRUE(d.Panel[0]->isVisible());
+    EXPECT_FALSE(d.Panel[1]->isVisible());
+    EXPECT_TRUE(d.Panel[2]->isVisible());
+    EXPECT_EQ(d.Panel[2]->text(), "Schwimmbad");
+    EXPECT_TRUE(d.lPrioritaet[1]->isVisible());
+    EXPECT_FALSE(d.lPrioritaet[2]->isVisible());
+    d.Panel[2]->click();
+    d.SpinButton1Down->click();  // the last shown
+    d.SpinButton1Up->click();    // past the second to the first place
+    d.SpinButton1Up->click();    // the first
+  });
+  const TKollektorfeldSBParameter& p = feld->Parameter();
+  EXPECT_EQ(p.Anbindung[0].Prioritaet, 3);
+  EXPECT_EQ(p.Anbindung[1].Prioritaet, 2);
+  EXPECT_EQ(p.Anbindung[2].Prioritaet, 1);
+  EXPECT_TRUE(meldungen.Meldungen.empty());
+}
+
 // Each connection page shows the one editor with that connection's values;
 // what is edited on a page is kept when another page is shown.
 TEST_F(KollektorfeldSB1DlgTest, SharesOneEditorBetweenTheConnectionPages) {

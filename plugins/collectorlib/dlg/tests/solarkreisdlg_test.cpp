@@ -15,6 +15,7 @@
 #include "foundation/anlagen/vorgabesatz.h"
 #include "plugins/collectorlib/dlg/frnetzaufruf.h"
 #include "plugins/collectorlib/dlg/solarkreisdlg.h"
+#include "plugins/collectorlib/dlg/waermenetzdlg.h"
 #include "plugins/collectorlib/kollkreis.h"
 #include "plugins/collectorlib/solarkreis.h"
 
@@ -138,16 +139,25 @@ class TNahwaermeOwner : public TStdKompNonUI {
   TNahwaermeOwner() { Kennung.Klassenname = KlasseNetzbetrieb; }
 };
 
-TEST_F(SolarkreisDlgTest, NetzbetriebZeigtDasNetzImRahmen) {
+class SolarkreisNetzDlgTest : public SolarkreisDlgTest {
+ protected:
+  void SetUp() override {
+    SolarkreisDlgTest::SetUp();
+    TAbstractKomp* k = ErzeugeKomponente("Solarkreis", "TSolarkreis");
+    ASSERT_NE(k, nullptr);
+    k->init(true, "", &zeichnendesFenster, &owner, 0, 0);
+    kreis.reset(k);
+    netz = sk().Netz();
+    ASSERT_NE(netz, nullptr);
+    Vorgabesatz vorlage{};
+    netz->setzedefaultwerte(4, &vorlage);
+  }
+
   TNahwaermeOwner owner;
-  TAbstractKomp* k = ErzeugeKomponente("Solarkreis", "TSolarkreis");
-  ASSERT_NE(k, nullptr);
-  k->init(true, "", &zeichnendesFenster, &owner, 0, 0);
-  kreis.reset(k);
-  Twaermenetz* netz = sk().Netz();
-  ASSERT_NE(netz, nullptr);
-  Vorgabesatz vorlage{};
-  netz->setzedefaultwerte(4, &vorlage);
+  Twaermenetz* netz = nullptr;
+};
+
+TEST_F(SolarkreisNetzDlgTest, NetzbetriebZeigtDasNetzImRahmen) {
   zeige([&](TSolarkreisDlg& d) {
     EXPECT_TRUE(d.PageControl1->isTabVisible(d.PageControl1->indexOf(d.TSKollektorkreis)));
     ASSERT_FALSE(d.FrNetzaufruf1->isHidden());
@@ -158,6 +168,31 @@ TEST_F(SolarkreisDlgTest, NetzbetriebZeigtDasNetzImRahmen) {
     EXPECT_EQ(d.FrNetzaufruf1->LabelLaenge->text().toStdString(), "173.00 m");
   });
   EXPECT_EQ(geoeffnet, std::vector<std::string>{"waermenetzdlg"});
+}
+
+// What the network's dialog changed is a change of the circuit's dialog,
+// also when that is closed without OK; the network's dialog closed with OK
+// but without a change adds none.
+TEST_F(SolarkreisNetzDlgTest, NetzaenderungIstAenderungDesKreises) {
+  for (const bool aendern : {false, true}) {
+    SCOPED_TRACE(aendern);
+    const TDialogOeffner alt = SetzeDialogOeffner([&](QDialog& d) {
+      d.show();
+      if (auto* netzdlg = dynamic_cast<Twaermenetzdlg*>(&d)) {
+        if (aendern) netzdlg->AdvStringGridVL->item(0, 1)->setText("100");
+        netzdlg->BtnOK->click();
+      } else {
+        d.findChild<TFrNetzaufruf*>()->ButtonSolarnetz->click();
+        d.reject();
+      }
+      return d.result();
+    });
+    int32_t code = -10;
+    kreis->showdialog(code, nullptr);
+    SetzeDialogOeffner(alt);
+    EXPECT_EQ(code, aendern ? DialogAbbruch + DialogParameterGeaendert : DialogAbbruch);
+    EXPECT_EQ(netz->Parameter().Vorlauf[0].Laenge, aendern ? 100.0 : 73.0);
+  }
 }
 
 }  // namespace

@@ -105,6 +105,43 @@ TEST_F(WaermenetzDlgTest, HinzufuegenUndLoeschen) {
   EXPECT_DOUBLE_EQ(Twaermenetz::Summen(wn().Parameter()).Laenge, 4 * 73.0);
 }
 
+// A line holds at most 100 sections: neither the button nor the Insert key
+// adds one more.
+TEST_F(WaermenetzDlgTest, HoechstensHundertAbschnitte) {
+  TWaermenetzParameter& p = wn().Parameter();
+  for (size_t i = 1; i < AbschnitteJeLeitung; ++i) p.Vorlauf[i] = p.Ruecklauf[i] = p.Vorlauf[0];
+  zeige([](Twaermenetzdlg& d) {
+    TNetzRaster& vl = *d.AdvStringGridVL;
+    ASSERT_EQ(vl.rowCount(), 100);
+    d.BtnVLRohrabschnitthinzufuegen->click();
+    vl.setFocus();
+    QTest::keyClick(&vl, Qt::Key_Insert);
+    EXPECT_EQ(vl.rowCount(), 100);
+    vl.selectRow(99);
+    d.btnVLRohrabschnittloeschen->click();
+    d.BtnVLRohrabschnitthinzufuegen->click();
+    EXPECT_EQ(vl.rowCount(), 100);
+  });
+  EXPECT_DOUBLE_EQ(Twaermenetz::Summen(p).Laenge, 200 * 73.0);
+}
+
+// A cell whose text is no number shows and keeps the value it had before:
+// the one given, or the one typed last.
+TEST_F(WaermenetzDlgTest, UnlesbareZahlBehaeltDenVorigenWert) {
+  zeige([this](Twaermenetzdlg& d) {
+    QTableWidgetItem& laenge = *d.AdvStringGridVL->item(0, 1);
+    laenge.setText("lang");
+    EXPECT_EQ(laenge.text().toStdString(), "73.000");
+    EXPECT_EQ(wn().Parameter().Vorlauf[0].Laenge, 73.0);
+    laenge.setText("50");
+    EXPECT_EQ(wn().Parameter().Vorlauf[0].Laenge, 50.0);
+    laenge.setText("5x");
+    EXPECT_EQ(laenge.text().toStdString(), "50.000");
+    EXPECT_EQ(wn().Parameter().Vorlauf[0].Laenge, 50.0);
+  });
+  EXPECT_EQ(wn().Parameter().Vorlauf[0].Laenge, 50.0);
+}
+
 // A laying text that is not in the list is laid in the ground.
 TEST_F(WaermenetzDlgTest, UnbekannteVerlegungLiegtImErdreich) {
   wn().Parameter().Vorlauf[0].Verlegung = VerlegtImGebaeude;
