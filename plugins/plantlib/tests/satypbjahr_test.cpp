@@ -37,6 +37,8 @@
 #include "plugins/basis/bilanzpruefsatz.h"
 #include "plugins/basis/energiebilanz.h"
 #include "plugins/basis/stdsa.h"
+#include "plugins/collectorlib/kollektorkreis06.h"
+#include "plugins/plantlib/satypb.h"
 #include "foundation/einstellungen/pfade.h"
 #include "plugins/plantlib/tests/anlagenjahr.h"
 
@@ -297,6 +299,29 @@ TEST_F(SATypBOWJahr, RunsAYearNearTheTypeBSystemsThatBalances) {
   RecordProperty("Stunden_DeckungWW", std::to_string(deckungStunden));
   RecordProperty("Stunden_ESolarWW_kWh", std::to_string(stunden[1] / 1000));
   EXPECT_NEAR(deckungStunden, deckung, 0.08);
+}
+
+// The circuit keeps the address of the system's collector area from its
+// set-up on: a loop added to a prepared circuit writes the new area there.
+TEST_F(SATypBOWJahr, ALoopAddedToAPreparedCircuitSetsTheSystemsArea) {
+  TStdSA& anlage = neueOWAnlage();
+  bool bereit = true;
+  anlage.vorausrechne(nullptr, bereit, nullptr);
+  ASSERT_TRUE(bereit);
+  anlage.initrechne(true, nullptr);
+  const auto& b = static_cast<const TSAtypBBasis&>(anlage);
+  const auto kreisflaeche = [&] {
+    double werte[4] = {};
+    platz(2).geturkompdata(DatenIdKreisSumme, werte);
+    return werte[0];
+  };
+  const double eine = kreisflaeche();
+  EXPECT_GT(eine, 0.0);
+  EXPECT_EQ(b.Kollektorflaeche(), eine);
+  anlage.kollektorkreishinzufuegen();
+  ASSERT_TRUE(anlage.zweiKollektorkreisevorhanden());
+  EXPECT_GT(kreisflaeche(), eine);
+  EXPECT_EQ(b.Kollektorflaeche(), kreisflaeche());
 }
 
 // With two loops the collector values of the balance are the sums of both.
