@@ -37,6 +37,8 @@
 #include "plugins/storagelib/kesselsaetze.h"
 #include "plugins/storagelib/wwspeicherdaten.h"
 
+struct TQUEL_assiData;
+
 #pragma pack(push, 1)
 // The saved parameters, the system's parameter block in component files.
 struct TSAtypAdata {
@@ -133,6 +135,17 @@ double JahreswertImPuffer(TKomponentenpuffer& puffer, int32_t anzahl, const std:
 // collector field's role. Mode 2 may replace store and boiler.
 void SchnellauslegungTypA(TStdSA& anlage, TAbstractKomp* wetter, TAbstractKomp* verbraucher, TAbstractKomp* kollektoren,
                           TAbstractKomp*& speicher, TAbstractKomp*& kessel, int32_t modus, void* daten);
+
+// What the quick design of the hot-water systems without space heating
+// shares. Mode 1: the system's name and features, the design value of 0.5
+// for hot water alone, then the values of weather, consumer and collectors.
+void SchnellauslegungWarmwasserMerkmale(TStdSA& anlage, TAbstractKomp* wetter, TAbstractKomp* verbraucher,
+                                        TAbstractKomp* kollektoren, TQUEL_assiData& assi);
+// Mode 3: collectors, consumer and the system's common part, then the
+// storage days of each reachable target fraction plus `zusatztage` times
+// the daily demand as the store volume [l]; no second store.
+void SchnellauslegungWarmwasserSpeicher(TStdSA& anlage, TAbstractKomp* verbraucher, TAbstractKomp* kollektoren,
+                                        double zusatztage, TQUEL_assiData& assi);
 
 // Draws the component at `position`; `ausdehnung` starts there and becomes
 // the point the component's layout continues from. An empty place draws

@@ -63,15 +63,8 @@ void SchnellauslegungTypA(TStdSA& anlage, TAbstractKomp* wetter, TAbstractKomp* 
                           TAbstractKomp*& speicher, TAbstractKomp*& kessel, int32_t modus, void* daten) {
   if (daten == nullptr) return;
   auto& assi = *static_cast<TQUEL_assiData*>(daten);
-  TKomponentenKennung& kennung = *anlage.getKennungPtr();
   switch (modus) {
     case 1:
-      assi.Variantenname = kennung.Name;
-      assi.Merkmale = kennung.Optionen;
-      assi.Auslegungswert = 0.5;
-      assi.MitHeizung = 0;
-      assi.MitWarmwasser = 1;
-      assi.MitSchwimmbad = 0;
       if (kessel != nullptr) {
         assi.Kesseldatei = kessel->getKennungPtr()->Typ;
         assi.KesselVorhanden = 1;
@@ -80,11 +73,10 @@ void SchnellauslegungTypA(TStdSA& anlage, TAbstractKomp* wetter, TAbstractKomp* 
         assi.Speicherdatei = speicher->getKennungPtr()->Typ;
         assi.SpeicherVorhanden = 1;
       }
-      for (TAbstractKomp* k : {wetter, verbraucher, kollektoren})
-        if (k != nullptr) k->TSSchnellauslegung(1, daten);
+      SchnellauslegungWarmwasserMerkmale(anlage, wetter, verbraucher, kollektoren, assi);
       break;
     case 2:
-      kennung.Name = assi.Variantenname;
+      anlage.getKennungPtr()->Name = assi.Variantenname;
       for (TAbstractKomp* k : {wetter, verbraucher})
         if (k != nullptr) k->TSSchnellauslegung(2, daten);
       if (assi.SpeicherBehalten == 0) anlage.ersetzeAusDateiMitMeldung(speicher, assi.Speicherdatei.str(), false);
@@ -94,16 +86,34 @@ void SchnellauslegungTypA(TStdSA& anlage, TAbstractKomp* wetter, TAbstractKomp* 
         if (k != nullptr) k->TSSchnellauslegung(2, daten);
       break;
     case 3:
-      for (TAbstractKomp* k : {kollektoren, verbraucher})
-        if (k != nullptr) k->TSSchnellauslegung(3, daten);
-      anlage.TStdSA::TSSchnellauslegung(3, daten);
-      for (int i = 0; i < AuslegungStufen; ++i) {
-        assi.Speicher1[i] = assi.Erreichbar[i] != 0 ? (assi.Speicher1[i] + ZusatzSpeichertage) * assi.WWBedarfTag : 0.0;
-        assi.Speicher2[i] = 0.0;
-      }
+      SchnellauslegungWarmwasserSpeicher(anlage, verbraucher, kollektoren, ZusatzSpeichertage, assi);
       break;
     default:
       break;
+  }
+}
+
+void SchnellauslegungWarmwasserMerkmale(TStdSA& anlage, TAbstractKomp* wetter, TAbstractKomp* verbraucher,
+                                        TAbstractKomp* kollektoren, TQUEL_assiData& assi) {
+  const TKomponentenKennung& kennung = *anlage.getKennungPtr();
+  assi.Variantenname = kennung.Name;
+  assi.Merkmale = kennung.Optionen;
+  assi.Auslegungswert = 0.5;
+  assi.MitHeizung = 0;
+  assi.MitWarmwasser = 1;
+  assi.MitSchwimmbad = 0;
+  for (TAbstractKomp* k : {wetter, verbraucher, kollektoren})
+    if (k != nullptr) k->TSSchnellauslegung(1, &assi);
+}
+
+void SchnellauslegungWarmwasserSpeicher(TStdSA& anlage, TAbstractKomp* verbraucher, TAbstractKomp* kollektoren,
+                                        double zusatztage, TQUEL_assiData& assi) {
+  for (TAbstractKomp* k : {kollektoren, verbraucher})
+    if (k != nullptr) k->TSSchnellauslegung(3, &assi);
+  anlage.TStdSA::TSSchnellauslegung(3, &assi);
+  for (int i = 0; i < AuslegungStufen; ++i) {
+    assi.Speicher1[i] = assi.Erreichbar[i] != 0 ? (assi.Speicher1[i] + zusatztage) * assi.WWBedarfTag : 0.0;
+    assi.Speicher2[i] = 0.0;
   }
 }
 

@@ -227,7 +227,7 @@ void TSAtypBBasis::initrechne(bool voll, void* daten) {
                                 *m_bereitschaftsspeicher, speicherwerte, m_parameter.Umgebungstemperatur, voll);
   m_zirkulation = m_verbraucherAuslegung.Zirkulation;
 
-  const double kollektorflaeche = richteKollektorseiteEin(voll);
+  richteKollektorseiteEin(voll);
 
   // The boiler loop from the peak day alone; the standby store is checked
   // below, once its volume is known.
@@ -243,7 +243,7 @@ void TSAtypBBasis::initrechne(bool voll, void* daten) {
   BenenneEinsparung(*m_ergrecs[0], m_brennstoff);
 
   m_parameter.SolarspLanze =
-      RichteSpeicherEin(*m_solarspeicher, m_solarAuslegung, 0, TWWAuslegung{}, kollektorflaeche, voll);
+      RichteSpeicherEin(*m_solarspeicher, m_solarAuslegung, 0, TWWAuslegung{}, m_kollektorflaeche, voll);
   RichteSpeicherEin(*m_bereitschaftsspeicher, m_bereitschaftAuslegung, m_zirkulation, m_verbraucherAuslegung, 0.0,
                     voll);
 
@@ -314,7 +314,10 @@ void TSAtypBBasis::getmaininfo(TMainInfo& info) {
   info.umschichtung_aus = m_parameter.SpeicherumschichtungAus;
   info.umschichtung_Zeit = m_parameter.SpeicherumschichtungZeit;
 
-  for (TAbstractKomp* k : {m_kollektor, m_verbraucher, Wetterkomponente, m_kessel, m_bereitschaftsspeicher, m_solarspeicher})
+  // The element that counts is the standby store's: it comes last, so the
+  // solar store's element marks do not overwrite it.
+  for (TAbstractKomp* k :
+       {m_kollektor, m_verbraucher, Wetterkomponente, m_kessel, m_solarspeicher, m_bereitschaftsspeicher})
     if (k != nullptr) k->getmaininfo(info);
   info.ESolarWW = m_ergrecs[ErgSolar]->Jahr;
   if (info.EHeizstab != -1.0) info.WWSpHeizstab = true;
@@ -390,10 +393,9 @@ void TSAtypB::bereiteKollektorseiteVor(void* daten, bool& bereit) {
   m_kollektor->vorausrechne(daten, bereit, nullptr);
 }
 
-double TSAtypB::richteKollektorseiteEin(bool voll) {
-  double flaeche = 0.0;
-  m_kollektor->initrechne(voll, &flaeche);
-  return flaeche;
+void TSAtypB::richteKollektorseiteEin(bool voll) {
+  m_kollektorflaeche = 0.0;
+  m_kollektor->initrechne(voll, &m_kollektorflaeche);
 }
 
 void TSAtypB::setzeKollektorseiteZurueck() {

@@ -188,6 +188,8 @@ class TSAtypBBasis : public TStdSA {
   // The boiler loop's flow of the run [kg/s] and the exchange flow [kg/s].
   double Kesselmassenstrom() const { return m_kesselAuslegung.Volumenstrom; }
   double Umschichtmassenstrom() const { return m_umschichtstrom; }
+  // The collector area the collector side set up [m²].
+  double Kollektorflaeche() const { return m_kollektorflaeche; }
   const TWWSpeicherAnlagendaten& Solarspeicherauslegung() const { return m_solarAuslegung; }
   const TWWSpeicherAnlagendaten& Bereitschaftsauslegung() const { return m_bereitschaftAuslegung; }
 
@@ -216,8 +218,8 @@ class TSAtypBBasis : public TStdSA {
   // The collector side at place 2.
   // Before a run, with the weather summary.
   virtual void bereiteKollektorseiteVor(void* daten, bool& bereit) = 0;
-  // Its set-up; answers the collector area.
-  virtual double richteKollektorseiteEin(bool voll) = 0;
+  // Its set-up, writing the collector area to m_kollektorflaeche.
+  virtual void richteKollektorseiteEin(bool voll) = 0;
   // Its start from rest.
   virtual void setzeKollektorseiteZurueck() = 0;
   // The minute step from the solar store's previous step: flow temperature
@@ -246,6 +248,9 @@ class TSAtypBBasis : public TStdSA {
   TAbstractKomp* m_solarspeicher = nullptr;
   TAbstractKomp* m_kessel = nullptr;
   TWetterDaten m_wetter{};
+  // The collector area [m²]; the collector side keeps its address from its
+  // set-up on and reads (a solar circuit also writes) it later.
+  double m_kollektorflaeche = 0;
 
  private:
   void minutenschritt(const TSimZeit& zeit);
@@ -296,7 +301,7 @@ class TSAtypB : public TSAtypBBasis {
 
  protected:
   void bereiteKollektorseiteVor(void* daten, bool& bereit) override;
-  double richteKollektorseiteEin(bool voll) override;
+  void richteKollektorseiteEin(bool voll) override;
   void setzeKollektorseiteZurueck() override;
   TKollektorseite kollektorMinutenschritt(const TSimZeit& zeit, const TWWSpeicherRechendaten& solar, double raum,
                                           double solltemperatur, double& vorlauf, double& massenstrom) override;

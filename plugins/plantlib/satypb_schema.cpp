@@ -90,23 +90,15 @@ void SchnellauslegungTypB(TStdSA& anlage, TAbstractKomp* wetter, TAbstractKomp* 
                           TAbstractKomp*& bereitschaftsspeicher, TAbstractKomp*& kessel, int32_t modus, void* daten) {
   if (daten == nullptr) return;
   auto& assi = *static_cast<TQUEL_assiData*>(daten);
-  TKomponentenKennung& kennung = *anlage.getKennungPtr();
   switch (modus) {
     case 1:
-      assi.Variantenname = kennung.Name;
-      assi.Merkmale = kennung.Optionen;
-      assi.Auslegungswert = 0.5;
-      assi.MitHeizung = 0;
-      assi.MitWarmwasser = 1;
-      assi.MitSchwimmbad = 0;
       if (kessel != nullptr) assi.Kesseldatei = kessel->getKennungPtr()->Typ;
       if (bereitschaftsspeicher != nullptr) assi.MonoWWSpeicherdatei = bereitschaftsspeicher->getKennungPtr()->Typ;
       assi.SpeicherVorhanden = 1;
-      for (TAbstractKomp* k : {wetter, verbraucher, kollektoren})
-        if (k != nullptr) k->TSSchnellauslegung(1, daten);
+      SchnellauslegungWarmwasserMerkmale(anlage, wetter, verbraucher, kollektoren, assi);
       break;
     case 2:
-      kennung.Name = assi.Variantenname;
+      anlage.getKennungPtr()->Name = assi.Variantenname;
       for (TAbstractKomp* k : {wetter, verbraucher})
         if (k != nullptr) k->TSSchnellauslegung(2, daten);
       if (assi.SpeicherBehalten == 0) {
@@ -124,13 +116,7 @@ void SchnellauslegungTypB(TStdSA& anlage, TAbstractKomp* wetter, TAbstractKomp* 
       if (kollektoren != nullptr) kollektoren->TSSchnellauslegung(2, daten);
       break;
     case 3:
-      for (TAbstractKomp* k : {kollektoren, verbraucher})
-        if (k != nullptr) k->TSSchnellauslegung(3, daten);
-      anlage.TStdSA::TSSchnellauslegung(3, daten);
-      for (int i = 0; i < AuslegungStufen; ++i) {
-        assi.Speicher1[i] = assi.Erreichbar[i] != 0 ? (assi.Speicher1[i] + ZusatzSpeichertage) * assi.WWBedarfTag : 0.0;
-        assi.Speicher2[i] = 0.0;
-      }
+      SchnellauslegungWarmwasserSpeicher(anlage, verbraucher, kollektoren, ZusatzSpeichertage, assi);
       break;
     default:
       break;

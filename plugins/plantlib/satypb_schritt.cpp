@@ -94,7 +94,9 @@ void TSAtypBBasis::minutenschritt(const TSimZeit& zeit) {
   if (leg.PhaseLaeuft) {
     pruefeLegionellenEnde(p.Legionellen, zeit, leg.Phasenbeginn, leg.PhaseLaeuft, leg.Erreichtzeit,
                           solar.Kollektorbezugstemperatur);
-    if (!leg.PhaseLaeuft) s.Umschichtstrom = 0.0;
+    // An exchange that holds on keeps its flow; its switching sets it
+    // again only when its state changes.
+    if (!leg.PhaseLaeuft) s.Umschichtstrom = s.UmschichtungAktiv ? m_umschichtstrom : 0.0;
   }
   nachMinutenschritt(solar);
 

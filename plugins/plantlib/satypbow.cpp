@@ -87,10 +87,9 @@ void TSAtypB_OW::bereiteKollektorseiteVor(void*, bool& bereit) {
   m_kollektor->vorausrechne(&m_kreiskonfig, bereit, nullptr);
 }
 
-double TSAtypB_OW::richteKollektorseiteEin(bool voll) {
-  double flaeche = 1.0;
-  m_kollektor->initrechne(voll, &flaeche);
-  return flaeche;
+void TSAtypB_OW::richteKollektorseiteEin(bool voll) {
+  m_kollektorflaeche = 1.0;
+  m_kollektor->initrechne(voll, &m_kollektorflaeche);
 }
 
 // The circuit starts with the store at its maximum, so that the loops do

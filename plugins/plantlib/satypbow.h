@@ -62,7 +62,7 @@ class TSAtypB_OW : public TSAtypBBasis {
 
  protected:
   void bereiteKollektorseiteVor(void* daten, bool& bereit) override;
-  double richteKollektorseiteEin(bool voll) override;
+  void richteKollektorseiteEin(bool voll) override;
   void setzeKollektorseiteZurueck() override;
   TKollektorseite kollektorMinutenschritt(const TSimZeit& zeit, const TWWSpeicherRechendaten& solar, double raum,
                                           double solltemperatur, double& vorlauf, double& massenstrom) override;

@@ -104,13 +104,20 @@ std::string TSATypADlg::kuerze(const std::string& text, const QLabel&) const {
 
 void TSATypADlg::waehleSpeicherAus(TAbstractKomp* tank, const std::string& unterordner) {
   if (tank == nullptr) return;
+  std::string filter;
+  m_komponente->sammleFirmenkennungen(filter, FilterLaenge);
+  waehleSpeicherAus(tank, unterordner, filter);
+}
+
+void TSATypADlg::waehleSpeicherAus(TAbstractKomp* tank, const std::string& unterordner, const std::string& filter) {
+  if (tank == nullptr) return;
   TLadeauftrag auftrag;
   auftrag.Ordner = MitPfadtrenner(Pfade().Komponentenpfad) + unterordner;
   auftrag.AktuelleDatei = tank->getKennungPtr()->Dateiname.str();
   auftrag.Alternativen = false;
   auftrag.Interaktiv = true;
   auftrag.Kennung = *tank->getKennungPtr();
-  m_komponente->sammleFirmenkennungen(auftrag.Optionsfilter, FilterLaenge);
+  auftrag.Optionsfilter = filter;
   const std::string datei = RufeLadedialog(auftrag);
   std::error_code fehler;
   if (datei.empty() || !std::filesystem::is_regular_file(datei, fehler)) return;

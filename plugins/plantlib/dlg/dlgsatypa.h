@@ -39,8 +39,9 @@ class TSATypADlg : public TStdanlageDlg {
   // Offers the store library's files (the monovalent stores' folder for the
   // once-through system) filtered by the firm tags the system collects; a
   // chosen file that exists replaces the store, the system binds its
-  // components again and the texts follow.
-  void btnauswaehlen1Click();
+  // components again and the texts follow. A system whose store is chosen
+  // otherwise overrides it.
+  virtual void btnauswaehlen1Click();
   // The store's own dialog, then its texts.
   void BtnParameter1Click();
 
@@ -78,9 +79,11 @@ class TSATypADlg : public TStdanlageDlg {
   // A type text or parameter-set name as the group shows it: its first
   // Textlaenge characters.
   virtual std::string kuerze(const std::string& text, const QLabel& label) const;
-  // Offers the tank library's sub-folder filtered by the firm tags the
-  // system collects; a chosen file that exists replaces the tank and the
-  // system binds its components again.
+  // Offers the tank library's sub-folder with the selection filter
+  // `filter`; a chosen file that exists replaces the tank and the system
+  // binds its components again.
+  void waehleSpeicherAus(TAbstractKomp* tank, const std::string& unterordner, const std::string& filter);
+  // The same filtered by the firm tags the system collects.
   void waehleSpeicherAus(TAbstractKomp* tank, const std::string& unterordner);
   // The component in that place; nullptr when empty.
   TAbstractKomp* platz(size_t index) const;
@@ -90,10 +93,11 @@ class TSATypADlg : public TStdanlageDlg {
   // The store's place and the priority's parameter byte of the system.
   virtual size_t Speicherplatz() const;
   virtual size_t Vorrangbyte() const;
+  // The store's texts into its group.
+  void zeigeSpeicher();
 
  private:
   bool istDurchlauf() const;
-  void zeigeSpeicher();
 
   TSpeichergruppe m_speichergruppe;
   TKomponentenKennung m_speicherkennung{};

@@ -14,15 +14,12 @@
 #include <cmath>
 #include <cstddef>
 #include <cstring>
-#include <filesystem>
 #include <span>
 
 #include "foundation/einstellungen/pfade.h"
-#include "foundation/kern/dateifunktionen.h"
 #include "foundation/kern/meldungen.h"
 #include "foundation/kern/stringfunktionen.h"
 #include "foundation/kern/uebersetzung.h"
-#include "foundation/komponenten/ladedialog.h"
 #include "foundation/ui/dialogoeffner.h"
 #include "foundation/ui/nedit.h"
 #include "foundation/ui/qttext.h"
@@ -257,22 +254,16 @@ void TSATypBDlg::StaticText1MouseUp() {
 
 void TSATypBDlg::waehleMonospeicherAus(TAbstractKomp* speicher) {
   if (speicher == nullptr) return;
-  TLadeauftrag auftrag;
-  auftrag.Ordner = MitPfadtrenner(Pfade().Komponentenpfad) + UnterOrdner().MonoSpeicherOrdner;
-  auftrag.AktuelleDatei = Utf8ErsteZeichen(speicher->getKennungPtr()->Dateiname.str(), FilterLaenge);
-  auftrag.Alternativen = false;
-  auftrag.Interaktiv = true;
-  auftrag.Kennung = *speicher->getKennungPtr();
   std::string firma, auswahl;
   speicher->getFirmenkennungFilter(firma);
   bool flag = false;
   speicher->getAnzeigename(flag, auswahl, FilterLaenge);
-  auftrag.Optionsfilter = firma + auswahl;
-  const std::string datei = RufeLadedialog(auftrag);
-  std::error_code fehler;
-  if (datei.empty() || !std::filesystem::is_regular_file(datei, fehler)) return;
-  ladeKomponente(datei, speicher);
-  m_komponente->setzekomponenten();
+  waehleSpeicherAus(speicher, UnterOrdner().MonoSpeicherOrdner, firma + auswahl);
+}
+
+void TSATypBDlg::btnauswaehlen1Click() {
+  waehleMonospeicherAus(speicher());
+  zeigeSpeicher();
 }
 
 void TSATypBDlg::Button2Click() {

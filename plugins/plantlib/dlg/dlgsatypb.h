@@ -43,6 +43,8 @@ class TSATypBDlg : public TSATypADlg {
   void cblegionellenClick();
   // The exchange's long text toggles its box.
   void StaticText1MouseUp();
+  // The solar store: chosen from the monovalent stores' library.
+  void btnauswaehlen1Click() override;
   // The standby store: chosen from the library, edited in its own dialog.
   void Button2Click();
   void Button1Click();
@@ -81,8 +83,7 @@ class TSATypBDlg : public TSATypADlg {
   TAbstractKomp* bereitschaftsspeicher() const;
   void zeigeBereitschaftsspeicher();
   // Offers the monovalent stores' library with the store's own firm filter
-  // and the selection filter its system gave it; a chosen file that exists
-  // replaces the store and the system binds its components again.
+  // and the selection filter its system gave it.
   void waehleMonospeicherAus(TAbstractKomp* speicher);
   void baueRegelung();
 

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/anlagen/maininfo.h"
 #include "foundation/einstellungen/pfade.h"
 #include "foundation/kern/stringfunktionen.h"
 #include "foundation/komponenten/komponentenfabrik.h"
@@ -134,10 +135,13 @@ class TAttrappeFeld : public TAttrappe {
     haenge(kreis);
   }
   void vorausrechne(void*, bool&, void*) override { ++Vorausrechnungen; }
+  // Keeps the system's area as the field does and reads it back later.
   void initrechne(bool voll, void* daten) override {
     TAttrappe::initrechne(voll, daten);
-    *static_cast<double*>(daten) = 6.0;
+    m_flaeche = static_cast<double*>(daten);
+    *m_flaeche = 6.0;
   }
+  double Kollektorflaeche() const { return m_flaeche ? *m_flaeche : 0.0; }
   TAttrappeKreis& Kreis() { return static_cast<TAttrappeKreis&>(*m_unterkomponenten.front()); }
   void rechne(const TSimZeit&, void* schritt) override {
     auto& d = *static_cast<TKollektorfeldDaten*>(schritt);
@@ -148,6 +152,9 @@ class TAttrappeFeld : public TAttrappe {
     d.TVorlauf = d.TRuecklauf + (Leistung > 0.0 ? Leistung / 418.0 : 0.0);
   }
   void kurzrechne(const TSimZeit& zeit, void* schritt) override { rechne(zeit, schritt); }
+
+ private:
+  double* m_flaeche = nullptr;
 };
 
 // Keeps the inputs of every call. Its auxiliary latch toggles with every
@@ -222,6 +229,7 @@ class TAttrappeMono : public TAttrappe {
   uint8_t Lanze = 0;
   double Oben = 45.0;      // top temperature [°C]
   double Fuehler = 40.0;   // collector sensor [°C]
+  double Heizstab = 0.0;   // the electric element's power [W]; 0 without one
   TWWSpeicherOptionen Optionen{};
   std::vector<TWWSpeicherRechendaten> Eingaben;
 
@@ -235,6 +243,15 @@ class TAttrappeMono : public TAttrappe {
       m_ergrecs[i]->Kurzname = KomponentenBezeichnung(namen[i], o->Name.str(), getDetailindex());
   }
   void getparams(TSatz daten) override { *empfangeSatz<TWWSpeicherEckwerte>(daten) = {-3.0, Volumen}; }
+  // The summary's element marks as a store writes them: -1 without one.
+  void getmaininfo(TMainInfo& info) override {
+    if (Heizstab <= 0.0) {
+      info.EHeizstab = -1.0;
+      return;
+    }
+    info.HeizstabLeistung = Heizstab;
+    info.EHeizstab = m_ergrecs[2]->Jahr;
+  }
   void initrechne(bool voll, void* daten) override {
     TAttrappe::initrechne(voll, daten);
     auto& a = *static_cast<TWWSpeicherAnlagendaten*>(daten);

@@ -211,6 +211,72 @@ TEST_F(SATypBTest, ProtectionRaisesTheStandbyStoresSetTemperatureOnlyWhenItIsBel
   }
 }
 
+// A phase of 10 minutes from 15:00 ends in the step at 15:12. An exchange
+// that runs on by its temperatures keeps its flow after it; without one
+// the group stops.
+TEST_F(SATypBTest, TheExchangeFlowAfterAProtectionPhaseFollowsTheExchange) {
+  struct Fall {
+    const char* name;
+    double solarOben;  // the solar store's top [°C]
+    bool umschichtung;
+    double strom;  // the exchange flow of the step at 15:18 [kg/s]
+  };
+  const double umschicht = 0.3 * 1000 / 3600;
+  const Fall faelle[] = {
+      {"an exchange running on keeps its flow", 60.0, true, umschicht},
+      {"without exchange the group stops", 45.0, false, 0.0},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    neueAnlage();
+    solar().Volumen = 0.3;
+    solar().Oben = f.solarOben;
+    bereitschaft().Oben = 45.0;
+    TSAtypBdata& p = anlage().Parameter();
+    p.Speicherumschichtung = 1;
+    p.Legionellenschaltung = 1;
+    p.Legionellen.MaxDauer = 600;
+    bereiteVor();
+    TSimZeit zeit = zeitpunkt(888, 6);
+    for (int i = 0; i < 6; ++i) {  // 14:48 to 15:18
+      anlage().rechne(zeit, nullptr);
+      NaechsterSchritt(zeit);
+    }
+    const auto& s = solar().Eingaben;
+    ASSERT_EQ(s.size(), 6u);
+    EXPECT_NEAR(s[3].Zapfmassenstrom, 0.0019 + umschicht, 1e-12) << "the phase circulates the group";
+    EXPECT_FALSE(anlage().Schrittsaetze().Legionellen.PhaseLaeuft);
+    EXPECT_EQ(anlage().Schrittsaetze().UmschichtungAktiv != 0, f.umschichtung);
+    EXPECT_NEAR(s[5].Zapfmassenstrom, 0.0019 + f.strom, 1e-12);
+  }
+}
+
+// The field keeps the address of the system's collector area from its
+// set-up and reads it during the run.
+TEST_F(SATypBTest, TheCollectorAreaOutlivesTheSetUp) {
+  neueAnlage();
+  bereiteVor();
+  for (int32_t minute = 600; minute < 660; minute += 6) anlage().rechne(zeitpunkt(minute, 6), nullptr);
+  EXPECT_EQ(anlage().Kollektorflaeche(), 6.0);
+  EXPECT_EQ(feld().Kollektorflaeche(), 6.0);
+}
+
+// The summary's electric element is the standby store's, which the solar
+// store's summary must not overwrite.
+TEST_F(SATypBTest, TheSummaryShowsTheStandbyStoresElement) {
+  for (const double heizstab : {3000.0, 0.0}) {
+    SCOPED_TRACE(heizstab);
+    neueAnlage();
+    bereitschaft().Heizstab = heizstab;
+    bereitschaft().E("E-el HS").Jahr = 500.0;
+    TMainInfo info{};
+    anlage().getmaininfo(info);
+    EXPECT_EQ(info.WWSpHeizstab, heizstab > 0.0);
+    EXPECT_EQ(info.HeizstabLeistung, heizstab);
+    EXPECT_EQ(info.EHeizstab, heizstab > 0.0 ? 500.0 : -1.0);
+  }
+}
+
 // One step: the solar heat is what the draw took from the solar store
 // (160 l a day warmed from 10 to 45 °C); the auxiliary heat adds the
 // standby store's element in the minute step only.

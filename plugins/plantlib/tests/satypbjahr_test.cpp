@@ -24,10 +24,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
 
 #include <pugixml.hpp>
 
+#include "foundation/anlagen/assistentdaten.h"
 #include "foundation/anlagen/maininfo.h"
 #include "foundation/kern/meldungen.h"
 #include "foundation/kern/stringfunktionen.h"
@@ -37,6 +39,8 @@
 #include "plugins/basis/bilanzpruefsatz.h"
 #include "plugins/basis/energiebilanz.h"
 #include "plugins/basis/stdsa.h"
+#include "plugins/collectorlib/kollektorkreis06.h"
+#include "plugins/plantlib/satypb.h"
 #include "foundation/einstellungen/pfade.h"
 #include "plugins/plantlib/tests/anlagenjahr.h"
 
@@ -160,6 +164,41 @@ TEST_F(SATypBJahr, RunsAPlausibleYearThatBalancesAndRepeatsItself) {
   RecordProperty("Stunden_EZusatz_kWh", std::to_string(zusatzStunden));
   EXPECT_NEAR(deckungStunden, deckung, 0.08);
   EXPECT_NEAR(solarStunden, solar, 0.15 * solar);
+}
+
+// The design assistant's quick design: mode 1 hands it the standby store
+// as the monovalent store and the boiler; mode 3 sizes the store as the
+// type-A system does on the same components, with one storage day less
+// added than its 1.5.
+TEST_F(SATypBJahr, TheQuickDesignSizesTheStoreLikeTypeAWithOneDayAdded) {
+  const auto speichertage = [&](const char* klasse, const char* name, std::unique_ptr<TQUEL_assiData>& d) {
+    TAbstractKomp& anlage = neueAnlage(klasse, name);
+    bool bereit = true;
+    anlage.vorausrechne(nullptr, bereit, nullptr);  // the weather's year
+    d = std::make_unique<TQUEL_assiData>();
+    anlage.TSSchnellauslegung(1, d.get());
+    anlage.TSSchnellauslegung(3, d.get());
+  };
+  std::unique_ptr<TQUEL_assiData> a, b;
+  speichertage("Tsatypa", "Typ A", a);
+  GibKomponenteFrei(m_anlage);
+  speichertage("Tsatypb", "Typ B", b);
+  EXPECT_EQ(b->Variantenname.str(), "Typ B");
+  EXPECT_EQ(b->Auslegungswert, 0.5);
+  EXPECT_EQ(b->MitWarmwasser, 1);
+  EXPECT_EQ(b->SpeicherVorhanden, 1);
+  EXPECT_EQ(b->MonoWWSpeicherdatei.str(), platz(3).getKennungPtr()->Typ.str());
+  EXPECT_EQ(b->Kesseldatei.str(), platz(5).getKennungPtr()->Typ.str());
+  EXPECT_GT(b->WWBedarfTag, 0.0);
+  int erreichbar = 0;
+  for (int i = 0; i < AuslegungStufen; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(b->Erreichbar[i], a->Erreichbar[i]);
+    erreichbar += b->Erreichbar[i];
+    EXPECT_NEAR(b->Speicher1[i], b->Erreichbar[i] ? a->Speicher1[i] - 0.5 * a->WWBedarfTag : 0.0, 1e-9);
+    EXPECT_EQ(b->Speicher2[i], 0.0);
+  }
+  EXPECT_GT(erreichbar, 0);
 }
 
 }  // namespace
@@ -297,6 +336,29 @@ TEST_F(SATypBOWJahr, RunsAYearNearTheTypeBSystemsThatBalances) {
   RecordProperty("Stunden_DeckungWW", std::to_string(deckungStunden));
   RecordProperty("Stunden_ESolarWW_kWh", std::to_string(stunden[1] / 1000));
   EXPECT_NEAR(deckungStunden, deckung, 0.08);
+}
+
+// The circuit keeps the address of the system's collector area from its
+// set-up on: a loop added to a prepared circuit writes the new area there.
+TEST_F(SATypBOWJahr, ALoopAddedToAPreparedCircuitSetsTheSystemsArea) {
+  TStdSA& anlage = neueOWAnlage();
+  bool bereit = true;
+  anlage.vorausrechne(nullptr, bereit, nullptr);
+  ASSERT_TRUE(bereit);
+  anlage.initrechne(true, nullptr);
+  const auto& b = static_cast<const TSAtypBBasis&>(anlage);
+  const auto kreisflaeche = [&] {
+    double werte[4] = {};
+    platz(2).geturkompdata(DatenIdKreisSumme, werte);
+    return werte[0];
+  };
+  const double eine = kreisflaeche();
+  EXPECT_GT(eine, 0.0);
+  EXPECT_EQ(b.Kollektorflaeche(), eine);
+  anlage.kollektorkreishinzufuegen();
+  ASSERT_TRUE(anlage.zweiKollektorkreisevorhanden());
+  EXPECT_GT(kreisflaeche(), eine);
+  EXPECT_EQ(b.Kollektorflaeche(), kreisflaeche());
 }
 
 // With two loops the collector values of the balance are the sums of both.

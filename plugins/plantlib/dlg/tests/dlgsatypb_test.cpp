@@ -138,38 +138,62 @@ TEST_P(SATypBDlgTest, AnExchangeTimeOfZeroIsRefused) {
   EXPECT_EQ(p().SpeicherumschichtungZeit, 3600.0);
 }
 
-// A library file replaces the standby store; the system binds it again and
-// the group shows it, its type text cut to 175 pixels. Nothing chosen
-// changes nothing.
-TEST_P(SATypBDlgTest, ChoosingAStandbyStoreReplacesItAndCutsItsType) {
-  TAbstractKomp* vorher = platzVon(BPlatzBereitschaftsspeicher);
-  const std::string datei = pfad("Mono_DHW_Tank/neu.kom");
+// Both stores are chosen from the monovalent stores' library with the
+// store's selection filter: a library file replaces the store, the system
+// binds it to its role again and the group shows it, its type text cut to
+// 175 pixels. Nothing chosen changes nothing.
+TEST_P(SATypBDlgTest, ChoosingAStoreReplacesItAndCutsItsType) {
+  struct Fall {
+    const char* name;
+    size_t platz;
+    QPushButton* TSATypBDlg::*knopf;
+    QLabel* TSATypBDlg::*typ;
+    const char* rolle;
+  };
+  const Fall faelle[] = {
+      {"standby store", BPlatzBereitschaftsspeicher, &TSATypBDlg::Button2, &TSATypBDlg::ltyp3,
+       "WW-Bereitschaftsspeicher"},
+      {"solar store", BPlatzSolarspeicher, &TSATypBDlg::btnauswaehlen1, &TSATypBDlg::ltyp1,
+       "Solar beheizter VorwaErmspeicher"},
+  };
   std::filesystem::create_directories(pfad("Mono_DHW_Tank"));
-  const std::string alterTyp = vorher->getKennungPtr()->Typ.str();
-  const std::string langerTyp = "Bereitschaftsspeicher aus der Bibliothek mit einem sehr langen Typ";
-  vorher->getKennungPtr()->Typ = langerTyp;
-  SpeichereKomponentendatei(*vorher, datei);
-  vorher->getKennungPtr()->Typ = alterTyp;
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    TAbstractKomp* vorher = platzVon(f.platz);
+    const std::string datei = pfad("Mono_DHW_Tank/neu.kom");
+    const std::string alterTyp = vorher->getKennungPtr()->Typ.str();
+    const std::string langerTyp = "Speicher aus der Bibliothek mit einem sehr langen Typ, der nicht passt";
+    vorher->getKennungPtr()->Typ = langerTyp;
+    SpeichereKomponentendatei(*vorher, datei);
+    vorher->getKennungPtr()->Typ = alterTyp;
+    std::string firma, auswahl;
+    vorher->getFirmenkennungFilter(firma);
+    bool flag = false;
+    vorher->getAnzeigename(flag, auswahl, 255);
 
-  zeige([&](TSATypBDlg& d) {
-    d.Button2->click();  // nothing chosen
-    EXPECT_EQ(platzVon(BPlatzBereitschaftsspeicher), vorher);
-    ladedialogAufruf.Antwort = datei;
-    d.Button2->click();
-    const std::string gezeigt = d.ltyp3->text().toStdString();
-    EXPECT_LT(gezeigt.size(), langerTyp.size());
-    EXPECT_EQ(langerTyp.rfind(gezeigt, 0), 0u) << gezeigt;
-    EXPECT_LE(QFontMetrics(d.ltyp3->font()).horizontalAdvance(d.ltyp3->text()), TSATypBDlg::Textbreite);
-    EXPECT_GT(QFontMetrics(d.ltyp3->font()).horizontalAdvance(QString::fromStdString(langerTyp)),
-              TSATypBDlg::Textbreite);
-    d.BtnOK->click();
-  });
-  EXPECT_TRUE(ladedialogAufruf.Ordner.ends_with("Mono_DHW_Tank/")) << ladedialogAufruf.Ordner;
-  EXPECT_NE(ladedialogAufruf.Filter.find("WTU=1;WTO=0;Brenner=0"), std::string::npos) << ladedialogAufruf.Filter;
-  TAbstractKomp* neu = platzVon(BPlatzBereitschaftsspeicher);
-  ASSERT_NE(neu, nullptr);
-  EXPECT_EQ(neu->getKennungPtr()->Typ.str(), langerTyp);
-  EXPECT_EQ(neu->getKennungPtr()->Name.str(), "WW-Bereitschaftsspeicher") << "bound to its role again";
+    ladedialogAufruf = {};
+    zeige([&](TSATypBDlg& d) {
+      (d.*f.knopf)->click();  // nothing chosen
+      EXPECT_EQ(platzVon(f.platz), vorher);
+      ladedialogAufruf.Antwort = datei;
+      (d.*f.knopf)->click();
+      const QLabel& typ = *(d.*f.typ);
+      const std::string gezeigt = typ.text().toStdString();
+      EXPECT_LT(gezeigt.size(), langerTyp.size());
+      EXPECT_EQ(langerTyp.rfind(gezeigt, 0), 0u) << gezeigt;
+      EXPECT_LE(QFontMetrics(typ.font()).horizontalAdvance(typ.text()), TSATypBDlg::Textbreite);
+      EXPECT_GT(QFontMetrics(typ.font()).horizontalAdvance(QString::fromStdString(langerTyp)),
+                TSATypBDlg::Textbreite);
+      d.BtnOK->click();
+    });
+    EXPECT_TRUE(ladedialogAufruf.Ordner.ends_with("Mono_DHW_Tank/")) << ladedialogAufruf.Ordner;
+    EXPECT_EQ(ladedialogAufruf.Filter, firma + auswahl);
+    EXPECT_NE(ladedialogAufruf.Filter.find("WTU=1;WTO=0;Brenner=0"), std::string::npos) << ladedialogAufruf.Filter;
+    TAbstractKomp* neu = platzVon(f.platz);
+    ASSERT_NE(neu, nullptr);
+    EXPECT_EQ(neu->getKennungPtr()->Typ.str(), langerTyp);
+    EXPECT_EQ(neu->getKennungPtr()->Name.str(), f.rolle) << "bound to its role again";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(BeideVarianten, SATypBDlgTest, testing::Values(0, 1));
