@@ -18,6 +18,7 @@
 #include "plugins/storagelib/pufferspeicher.h"
 #include "plugins/storagelib/speicher03.h"
 #include "plugins/storagelib/wwspbiv.h"
+#include "plugins/storagelib/wwbereiter.h"
 #include "plugins/storagelib/wwbereiterbiv.h"
 #include "plugins/storagelib/wwspmon.h"
 
@@ -47,7 +48,7 @@ const TKlassenEintrag klassentabelle[31] = {
     {"", "", nullptr},                                      // 17
     {"", "", nullptr},                                      // 18
     {"", "", nullptr},                                      // 19
-    {"WWbereiter", "TWWbereiter", nullptr},                 // 20 TWWbereiter
+    {"WWbereiter", "TWWbereiter", []() -> TAbstractKomp* { return new TWWbereiter; }},  // 20 TWWbereiter
     {"WWbereiter", "TWWbereiterBiv1", []() -> TAbstractKomp* { return new TWWbereiterBiv1; }},  // 21 TWWbereiterBiv1
     {"WWbereiter", "TWWbereiterBiv2", []() -> TAbstractKomp* { return new TWWbereiterBiv2; }},  // 22 TWWbereiterBiv2
     {"WWbereiter", "TWWbereiterBiv3", []() -> TAbstractKomp* { return new TWWbereiterBiv3; }},  // 23 TWWbereiterBiv3

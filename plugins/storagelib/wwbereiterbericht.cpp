@@ -44,8 +44,9 @@ std::string Volumenstrom(bool spezifisch, double anteil, double vMittel, double 
   return WertMitEinheit("Vpunkt", -1, fest);
 }
 
-// The enabled weekdays' short names, each followed by a blank, or "daily".
-std::string Tagestext(const Tlegionellendata& l) {
+}  // namespace
+
+std::string LegionellenTage(const Tlegionellendata& l) {
   std::string text;
   int32_t anzahl = 0;
   for (int32_t tag = 0; tag < 7; ++tag) {
@@ -58,7 +59,15 @@ std::string Tagestext(const Tlegionellendata& l) {
   return anzahl == 7 ? std::string(_("TaEglich")) : text;
 }
 
-}  // namespace
+void SchreibeDrehzahlregelung(TBerichtSchreiber& s, pugi::xml_node felder, const TWWbereiterBivdata& p) {
+  s.XMLTextWert(felder, Label(N_("Drehzahlgeregelte Pumpe")), p.Drehzahlgeregelt != 0 ? _("ja") : _("nein"));
+  if (p.Drehzahlgeregelt == 0) return;
+  s.XMLTextWert(felder, Label(N_("Min./Max. Volumenstrom")),
+                WertMitEinheit("PP", -1, p.PMinVol) + " / " + WertMitEinheit("PP", -1, p.PMaxVol));
+  s.XMLTextWert(felder, Label(N_("Solltemperatur")),
+                p.SollTempFestGewaehlt != 0 ? WertMitEinheit("T", -1, p.SollTempFest)
+                                            : std::string(_("Solltemperatur wird uEbernommen.")));
+}
 
 void SchreibeWWBereiter(pugi::xml_node bericht, const TWWbereiterBivdata& daten, int32_t variante) {
   const TWWbereiterBivdata p = daten;
@@ -72,14 +81,7 @@ void SchreibeWWBereiter(pugi::xml_node bericht, const TWWbereiterBivdata& daten,
   s.XMLTextWert(felder, Label(N_("Beimischventil")), p.Beimischung != 0 ? _("ja") : _("nein"));
   if (p.Beimischung != 0)
     s.XMLTextWert(felder, Label(N_("Max. Vorlauftemperatur")), WertMitEinheit("T", -1, p.TVorlaufMax));
-  s.XMLTextWert(felder, Label(N_("Drehzahlgeregelte Pumpe")), p.Drehzahlgeregelt != 0 ? _("ja") : _("nein"));
-  if (p.Drehzahlgeregelt != 0) {
-    s.XMLTextWert(felder, Label(N_("Min./Max. Volumenstrom")),
-                  WertMitEinheit("PP", -1, p.PMinVol) + " / " + WertMitEinheit("PP", -1, p.PMaxVol));
-    s.XMLTextWert(felder, Label(N_("Solltemperatur")),
-                  p.SollTempFestGewaehlt != 0 ? WertMitEinheit("T", -1, p.SollTempFest)
-                                              : std::string(_("Solltemperatur wird uEbernommen.")));
-  }
+  SchreibeDrehzahlregelung(s, felder, p);
   if (variante != 2) {
     s.XMLZeile(felder, "leer", "d2", TypText);
     s.XMLZeileErgaenzen("Zwischentitel", Label(N_("SekundaErkreis")), TypText);
@@ -93,7 +95,7 @@ void SchreibeWWBereiter(pugi::xml_node bericht, const TWWbereiterBivdata& daten,
   if (!leg) return;
   s.XMLTextWert(felder, Label(N_("Die Speichergruppe soll aufgeheizt werden auf")),
                 WertMitEinheit("T", -1, p.Legionellen.Schutztemperatur));
-  s.XMLTextWert(felder, _("an den folgenden Tagen "), Tagestext(p.Legionellen) + " " + _("um"));
+  s.XMLTextWert(felder, _("an den folgenden Tagen "), LegionellenTage(p.Legionellen) + " " + _("um"));
   TSimZeit start;
   SetzeMinute(p.Legionellen.Startzeit, start);
   s.XMLTextWert(felder, "", UhrzeitText(start) + " " + _("Uhr ") + _("aufgeheizt") + ".");
@@ -104,14 +106,16 @@ void TWWbereiterBiv::SchreibeBericht(pugi::xml_node& bericht) {
   TBerichtSchreiber s;
   const pugi::xml_node felder = XMLGruppe(bericht);
   s.XMLZeile(felder, "Titel", Uebersetze(Kennung.Name.str()), TypText);
-  // One file per component: two charging systems of one report never
-  // overwrite each other's picture, whatever their names.
-  std::string bild = "-";
-  if (const TBild* b = getBild()) {
-    const std::string datei = BerichtBilddatei(this, Kennung.Klassenname.str(), ".bmp");
-    if (b->Speichern(datei)) bild = datei;
-  }
-  s.XMLZeile(felder, "Bild", bild, "LL_IMAGE");
+  s.XMLZeile(felder, "Bild", berichtBild(), "LL_IMAGE");
   s.XMLZeileErgaenzen("leer1", k.Fuellzeichen, TypText);
   SchreibeWWBereiter(bericht, m_parameter, k.Berichtsvariante);
+}
+
+std::string TWWbereiterBiv::berichtBild() {
+  // One file per component: two charging systems of one report never
+  // overwrite each other's picture, whatever their names.
+  const TBild* b = getBild();
+  if (b == nullptr) return "-";
+  const std::string datei = BerichtBilddatei(this, Kennung.Klassenname.str(), ".bmp");
+  return b->Speichern(datei) ? datei : "-";
 }

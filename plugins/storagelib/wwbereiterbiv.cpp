@@ -48,7 +48,7 @@ TWWbereiterBivdata StandardWWbereiterBivdata() {
   p.PSpezifisch = 1;
   p.SVolumenstrom = 125.0;
   p.SSpezifisch = 1;
-  p.Reserve40 = 3600.0;
+  p.Ladezeit = 3600.0;
   p.PMinVol = 0.3;
   p.PMaxVol = 1.0;
   p.SollTempFest = 60.0;
@@ -66,10 +66,12 @@ void TWWbereiterBiv::init(bool voll, const std::string& name, TFensterHandleRef 
   const TKlasse& k = Klasse();
   TStdKomp::init(voll, name, fenster, owner, x, y);
   Parameterblock = &m_parameter;
-  Kennung.Parametergroesse = sizeof m_parameter;
   m_start = nullptr;
-  fuegeErgebnisHinzu(m_ergrecs, 6, ErgrecImmerAusgeben, _("Einsparung HeizoEl"), "Einsp. HeizoEl", 0);
-  fuegeErgebnisHinzu(m_ergrecs, 10, ErgrecImmerAusgeben, _("Vermiedene CO2-Emissionen"), "Verm. CO2-Emissionen", 0);
+  Kennung.Parametergroesse = k.Parametergroesse;
+  if (k.Ergebnisse) {
+    fuegeErgebnisHinzu(m_ergrecs, 6, ErgrecImmerAusgeben, _("Einsparung HeizoEl"), "Einsp. HeizoEl", 0);
+    fuegeErgebnisHinzu(m_ergrecs, 10, ErgrecImmerAusgeben, _("Vermiedene CO2-Emissionen"), "Verm. CO2-Emissionen", 0);
+  }
   if (k.Kesselvolumenstrom)
     fuegeErgebnisHinzu(m_ergrecs, 6, ErgrecImmerAusgeben, _("Kesselvolumenstrom"), "Kesselvolumenstrom", 0);
   setPosition(k.Breite, k.Hoehe);
@@ -81,7 +83,7 @@ void TWWbereiterBiv::init(bool voll, const std::string& name, TFensterHandleRef 
   if (!voll) return;
   Kennung.Hersteller = "";
   Kennung.Typ = "";
-  Kennung.Optionen = "biv=1";
+  Kennung.Optionen = k.Optionen;
   Kennung.Klassengruppe = "WWbereiter";
   Kennung.Klassenname = k.Klassenname;
   Kennung.Klassenindex = k.Klassenindex;
@@ -166,18 +168,24 @@ void TWWbereiterBiv::beginneLauf(void* daten) {
   m_speicherStart = OrvatAuslegung{};
 }
 
-void TWWbereiterBiv::legeWTAus(bool voll, bool nachSekundaer) {
-  TWWBereitungStart& r = *m_start;
-  TWWbereiterBivdata& p = m_parameter;
-  p.VMittel = r.Tagesvolumen / 24.0 * 1000.0;
+double TWWbereiterBiv::bereiteWTStartVor() {
+  const TWWbereiterBivdata& p = m_parameter;
   m_wtStart = TexternerWTStart{};
   m_wtStart.Beimischventil = p.Beimischung;
   m_wtStart.Drehzahlgeregelt = p.Drehzahlgeregelt;
   m_wtStart.MinVol = p.PMinVol;
   m_wtStart.MaxVol = p.PMaxVol;
-  double tl = r.TWarmSoll + Ladeueberhoehung;
+  double tl = m_start->TWarmSoll + Ladeueberhoehung;
   const double legionellen = p.Legionellen.Schutztemperatur;
   if (p.Legionellenschaltung != 0 && tl < legionellen + LegionellenLadeabstand) tl = legionellen + LegionellenLadeabstand;
+  return tl;
+}
+
+void TWWbereiterBiv::legeWTAus(bool voll, bool nachSekundaer) {
+  TWWBereitungStart& r = *m_start;
+  TWWbereiterBivdata& p = m_parameter;
+  p.VMittel = r.Tagesvolumen / 24.0 * 1000.0;
+  const double tl = bereiteWTStartVor();
   if (nachSekundaer && p.SSpezifisch != 0) p.SVolumenstrom = p.SProzSpez * p.VMittel;
   if (!nachSekundaer && p.PSpezifisch != 0) p.PVolumenstrom = p.PProzSpez * p.VMittel;
   const double volumenstrom = nachSekundaer ? p.SVolumenstrom : p.PVolumenstrom;

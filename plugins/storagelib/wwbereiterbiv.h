@@ -15,6 +15,8 @@
 // The three share their parameter block, their records with the owner
 // (wwbereitungsaetze.h), the boiler's step, the legionella handling, the
 // savings and the report section; TWWbereiterBiv holds what they share.
+// The hot-water heater TWWbereiter (wwbereiter.h) builds on the same base
+// without boiler and savings.
 #pragma once
 
 #include <cstddef>
@@ -29,6 +31,8 @@
 #include "plugins/storagelib/orvatdaten.h"
 #include "plugins/storagelib/speicheranschlusssatz.h"
 #include "plugins/storagelib/wwbereitungsaetze.h"
+
+class TBerichtSchreiber;
 
 class TWWbereiterBiv : public TStdKomp {
  public:
@@ -93,6 +97,9 @@ class TWWbereiterBiv : public TStdKomp {
     std::span<const TPlatzregel> Plaetze;
     bool Kesselvolumenstrom;    // registers the result "Kesselvolumenstrom"
     bool NameImmer;             // the parameter-set name also on a partial init
+    bool Ergebnisse = true;     // registers the fuel saving and the avoided CO2
+    const char* Optionen = "biv=1";  // feature string of the identity
+    int32_t Parametergroesse = sizeof(TWWbereiterBivdata);  // bytes of the block that are stored
   };
   virtual const TKlasse& Klasse() const = 0;
   virtual size_t platzSpeicher() const = 0;
@@ -101,6 +108,11 @@ class TWWbereiterBiv : public TStdKomp {
   // The tank's start record: circulation, loads and daily volume from the
   // owner's record, the legionella switch and pass-on flag as given.
   void fuelleSpeicherStart(OrvatAuslegung& a, uint8_t legionellen, uint8_t weitergabe, uint8_t zirkulation) const;
+  // The exchanger's set-up record from the settings (mixing valve, pump and
+  // its limits; no power yet); returns the charging temperature: the
+  // hot-water set temperature + 15 K, with legionella protection at least
+  // the protection temperature + 10 K [°C].
+  double bereiteWTStartVor();
   // VMittel, the exchanger's set-up with the nominal power of the primary
   // (or, `nachSekundaer`, the secondary) flow at the charging temperature,
   // into the owner's record too; a specific flow is stored as the share of
@@ -152,6 +164,9 @@ class TWWbereiterBiv : public TStdKomp {
   void bildAnlegen(TPunkt ursprung, TPunkt& ecke);
   // The place's drawing at `ursprung`; its corner, or `sonst` for an empty place.
   TPunkt zeichnePlatz(size_t index, TPunkt ursprung, TPunkt sonst, bool flag);
+  // The report's picture: the component's picture saved as a file of its
+  // own, its path, or "-" without a picture.
+  std::string berichtBild();
 
   // A tank's connection record: the tank model (1 hot-water, 2 preheating
   // tank), sized by the daily consumption, the detail key; the caller
@@ -264,6 +279,14 @@ class TWWbereiterBiv3 : public TWWbereiterBiv {
 // minute: on above the switch-on share, off below the switch-off share, as
 // it was in between.
 bool Vorwaermpumpe(bool bisher, double zapfstrom, double tagesvolumen, double ein, double aus);
+
+// The enabled legionella weekdays' short names, each followed by a blank,
+// or the translated "TaEglich" when all seven are enabled.
+std::string LegionellenTage(const Tlegionellendata& l);
+
+// The rows of the exchanger's speed-controlled pump: "nein", or "ja" with
+// its flow limits and its set temperature.
+void SchreibeDrehzahlregelung(TBerichtSchreiber& s, pugi::xml_node felder, const TWWbereiterBivdata& p);
 
 // The parameter rows of a charging system's report section into the group
 // just made under `bericht`: primary circuit, secondary circuit (variants 1

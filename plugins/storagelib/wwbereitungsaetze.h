@@ -28,7 +28,7 @@ struct TWWbereiterBivdata {
   double SVolumenstrom;  // secondary (tank side) flow when fixed
   uint8_t SSpezifisch;   // secondary flow = SProzSpez x VMittel
   uint8_t Reserve33[7];
-  double Reserve40;           // stored only
+  double Ladezeit;            // the hot-water heater's charging time [s]; stored only by the charging systems
   uint8_t Drehzahlgeregelt;   // the exchanger's pump is speed-controlled
   uint8_t Reserve49[7];
   double PMinVol;                 // smallest relative flow of the speed-controlled pump
@@ -54,7 +54,7 @@ QUEL_OFFSET(TWWbereiterBivdata, PVolumenstrom, 8);
 QUEL_OFFSET(TWWbereiterBivdata, PSpezifisch, 16);
 QUEL_OFFSET(TWWbereiterBivdata, SVolumenstrom, 24);
 QUEL_OFFSET(TWWbereiterBivdata, SSpezifisch, 32);
-QUEL_OFFSET(TWWbereiterBivdata, Reserve40, 40);
+QUEL_OFFSET(TWWbereiterBivdata, Ladezeit, 40);
 QUEL_OFFSET(TWWbereiterBivdata, Drehzahlgeregelt, 48);
 QUEL_OFFSET(TWWbereiterBivdata, PMinVol, 56);
 QUEL_OFFSET(TWWbereiterBivdata, SollTempFest, 72);
@@ -68,6 +68,13 @@ QUEL_OFFSET(TWWbereiterBivdata, VorwaermungEin, 160);
 QUEL_OFFSET(TWWbereiterBivdata, VorwaermungAus, 168);
 QUEL_OFFSET(TWWbereiterBivdata, SProzSpez, 176);
 QUEL_OFFSET(TWWbereiterBivdata, Reserve192, 192);
+
+// The hot-water heater (TWWbereiter) keeps the same block in memory and
+// stores only its first 136 bytes, its TWWbereiterdata: everything up to the
+// legionella settings, the double at 40 being its charging time. The fields
+// behind them are the charging systems' own.
+constexpr int32_t TWWbereiterdataGroesse = 136;
+QUEL_OFFSET(TWWbereiterBivdata, VMittel, TWWbereiterdataGroesse);
 
 // The block a new charging system starts from (the two-tank system's
 // values): shares 2.1, flows 125 l/h, mixing valve at 65 °C, the standard

@@ -34,12 +34,6 @@ namespace {
 bool gesetzt(uint8_t flag) { return flag != 0; }
 uint8_t flag(bool gesetzt) { return gesetzt ? 1 : 0; }
 
-const char* const Wochentage[7] = {N_("Montag"),  N_("Dienstag"), N_("Mittwoch"), N_("Donnerstag"),
-                                   N_("Freitag"), N_("Samstag"),  N_("Sonntag")};
-
-// The longest duration the legionella edits take [s].
-constexpr const char* MaxDauer = "99999";
-
 QCheckBox* neueCheckbox(const char* name, const char* text, QWidget* eltern) {
   return Benannt(new QCheckBox(QtText(Uebersetze(text)), eltern), name);
 }
@@ -57,7 +51,7 @@ TStdWWBereiterBivDlg::TStdWWBereiterBivDlg(QWidget* eltern) : TParameterDlggross
   setWindowTitle(QtText(_("StdWWBereiterBivDlg")));
   baueKomponenten();
   baueRegelung();
-  baueLegionellen();
+  BaueLegionellenSeite(Legionellen, *this, *PageControl1, 2, true);
 }
 
 void TStdWWBereiterBivDlg::baueKomponenten() {
@@ -78,33 +72,7 @@ void TStdWWBereiterBivDlg::baueKomponenten() {
 
 void TStdWWBereiterBivDlg::bauePanel(TPanel& panel, const char* name, const char* titel, const char* auswaehlen,
                                      const char* parameter, int nummer) {
-  const std::string n = std::to_string(nummer);
-  panel.Gruppe = NeueGruppe(name, titel);
-  auto* raster = new QGridLayout(panel.Gruppe);
-  // Compact, so that four panels fit on the page.
-  raster->setContentsMargins(8, 2, 8, 2);
-  raster->setVerticalSpacing(2);
-  QLabel* bezeichnerText = nullptr;
-  int zeile = 0;
-  for (auto [text, wert, stamm] : {std::tuple{N_("Hersteller:"), &panel.Hersteller, "lhersteller"},
-                                   std::tuple{N_("Typ:"), &panel.Typ, "ltyp"},
-                                   std::tuple{N_("Bezeichner:"), &panel.Bezeichner, "lbezeichner"}}) {
-    bezeichnerText = NeuesLabel(text);
-    *wert = Benannt(new QLabel, (stamm + n).c_str());
-    raster->addWidget(bezeichnerText, zeile, 0);
-    raster->addWidget(*wert, zeile, 1);
-    ++zeile;
-  }
-  bezeichnerText->hide();
-  panel.Bezeichner->hide();
-  panel.Kennwerte = Benannt(NeuesLabel(N_("Kennwerte gemaEsZ Bibliothek")), ("lkennwerte" + n).c_str());
-  panel.Kennwerte->hide();
-  raster->addWidget(panel.Kennwerte, zeile, 0, 1, 2);
-  panel.Auswaehlen = Benannt(new QPushButton(QtText(_("AuswaEhlen"))), auswaehlen);
-  panel.Parameter = Benannt(new QPushButton(QtText(_("Parameter"))), parameter);
-  raster->addWidget(panel.Auswaehlen, 0, 2);
-  raster->addWidget(panel.Parameter, 1, 2);
-  raster->setColumnStretch(1, 1);
+  BaueKomponentenPanel(panel, name, titel, auswaehlen, parameter, nummer);
   m_panels.push_back(&panel);
   fuegeParameterHinzu(panel.Gruppe);
   connect(panel.Auswaehlen, &QPushButton::clicked, this, [this, &panel] { AuswaehlenClick(panel); });
@@ -214,37 +182,6 @@ void TStdWWBereiterBivDlg::baueSekundaerkreis(const char* spezifischText, bool a
   connect(s.Anteil, &QLineEdit::textEdited, this, [this] { AnteilChange(Sekundaer); });
 }
 
-void TStdWWBereiterBivDlg::baueLegionellen() {
-  TSLegionellen = Benannt(new QWidget, "TSLegionellen");
-  auto* raster = new QGridLayout(TSLegionellen);
-  Nlegtemp = NEditZeile(*raster, "Nlegtemp", N_("Die Speichergruppe soll aufgeheizt werden auf:"),
-                        TFormelstring::Temperatur, "0", "0", StandardWertebereich, Einheiten2);
-  ZElegzeit = Benannt(new TZeitEdit(TSLegionellen), "ZElegzeit");
-  ZElegzeit->setFixedWidth(60);
-  raster->addWidget(PanelZeile({NeuesLabel(N_("Um")), ZElegzeit, NeuesLabel(N_("Uhr "))}), raster->rowCount(), 0);
-  clblegtag = Benannt(new QListWidget(TSLegionellen), "clblegtag");
-  for (const char* tag : Wochentage) {
-    auto* eintrag = new QListWidgetItem(QtText(Uebersetze(tag)), clblegtag);
-    eintrag->setFlags(eintrag->flags() | Qt::ItemIsUserCheckable);
-    eintrag->setCheckState(Qt::Unchecked);
-  }
-  clblegtag->setFixedSize(160, 7 * clblegtag->sizeHintForRow(0) + 2 * clblegtag->frameWidth());
-  const int tage = raster->rowCount();
-  raster->addWidget(NeuesLabel(N_("an den folgenden Tagen")), tage, 0, Qt::AlignTop);
-  raster->addWidget(clblegtag, tage, 1, 1, 2);
-  NLegdauer = NEditZeile(*raster, "NLegdauer", N_("Wie lange soll die Speichergruppe aufgeheizt bleiben"),
-                         TFormelstring::Zeit, "0", MaxDauer, StandardWertebereich, Einheiten2);
-  Nlegmax = NEditZeile(*raster, "Nlegmax", N_("Wie lange soll die Legionellenschaltung max. in Betrieb sein"),
-                       TFormelstring::Zeit, "0", MaxDauer, StandardWertebereich, Einheiten2);
-  CBkeinlegfallsTerreicht = neueCheckbox(
-      "CBkeinlegfallsTerreicht", N_("therm. Desinfektion nur falls die leg temp nicht zuvor erreicht wurde"),
-      TSLegionellen);
-  raster->addWidget(CBkeinlegfallsTerreicht, raster->rowCount(), 0, 1, 3);
-  raster->setRowStretch(raster->rowCount(), 1);
-  raster->setColumnStretch(3, 1);
-  PageControl1->insertTab(2, TSLegionellen, QtText(_("Legionellen")));
-}
-
 TWWbereiterBivdata& TStdWWBereiterBivDlg::daten() const { return ParameterAls<TWWbereiterBivdata>(); }
 
 TAbstractKomp* TStdWWBereiterBivDlg::platz(size_t index) const {
@@ -279,15 +216,7 @@ void TStdWWBereiterBivDlg::setdata() {
   Edit1->setText(QtText(m_komponente->getKennungPtr()->Name.str()));
   cblegionellen->setChecked(gesetzt(d.Legionellenschaltung));
   cblegionellenClick();
-  Tlegionellendata& leg = d.Legionellen;
-  setNeditData(*Nlegtemp, leg.Schutztemperatur, 1.0, 0.0, 0.0);
-  double haltezeit = leg.Haltezeit, maxDauer = leg.MaxDauer;
-  setNeditData(*NLegdauer, haltezeit, 1.0, 0.0, 0.0);
-  setNeditData(*Nlegmax, maxDauer, 1.0, 0.0, 0.0);
-  ZElegzeit->setMinuten(leg.Startzeit);
-  CBkeinlegfallsTerreicht->setChecked(gesetzt(leg.Erkennung));
-  for (int tag = 0; tag < 7; ++tag)
-    clblegtag->item(tag)->setCheckState(gesetzt(leg.Wochentage[tag]) ? Qt::Checked : Qt::Unchecked);
+  ZeigeLegionellen(Legionellen, *this, d.Legionellen);
 
   LaVolstrom->setText(QtText(MittelstromText(d.VMittel)));
   setNeditData(*Nprozspez, d.PProzSpez, 1.0, 0.0, 0.0);
@@ -318,16 +247,7 @@ void TStdWWBereiterBivDlg::getdata() {
   TWWbereiterBivdata& d = daten();
   m_komponente->getKennungPtr()->Name = Edit1->text().toStdString();
   d.Legionellenschaltung = flag(cblegionellen->isChecked());
-  Tlegionellendata& leg = d.Legionellen;
-  getNeditData(*Nlegtemp, leg.Schutztemperatur, 1.0, 0.0, 0.0);
-  double haltezeit = leg.Haltezeit, maxDauer = leg.MaxDauer;
-  getNeditData(*NLegdauer, haltezeit, 1.0, 0.0, 0.0);
-  getNeditData(*Nlegmax, maxDauer, 1.0, 0.0, 0.0);
-  leg.Haltezeit = GanzeSekunden(haltezeit);
-  leg.MaxDauer = GanzeSekunden(maxDauer);
-  leg.Startzeit = ZElegzeit->getMinuten();
-  leg.Erkennung = flag(CBkeinlegfallsTerreicht->isChecked());
-  for (int tag = 0; tag < 7; ++tag) leg.Wochentage[tag] = flag(clblegtag->item(tag)->checkState() == Qt::Checked);
+  UebernimmLegionellen(Legionellen, *this, d.Legionellen);
 
   getNeditData(*Nprozspez, d.PProzSpez, 1.0, 0.0, 0.0);
   d.Beimischung = flag(CBbeimischung->isChecked());
@@ -371,16 +291,7 @@ void TStdWWBereiterBivDlg::AnteilChange(TStrompaar& paar) {
   paar.Volumenstrom->SetWert(VolumenstromAusAnteil(anteil, daten().VMittel));
 }
 
-void TStdWWBereiterBivDlg::zeigePanel(TPanel& panel) {
-  TAbstractKomp* k = platz(panel.Platz);
-  const TKomponentenKennung kopie = k != nullptr ? *k->getKennungPtr() : TKomponentenKennung{};
-  panel.Hersteller->setText(QtText(Uebersetze(kopie.Hersteller.str())));
-  panel.Typ->setText(QtText(Uebersetze(kopie.Typ.str())));
-  panel.Bezeichner->setText(QtText(Uebersetze(kopie.Name.str())));
-  panel.Kennwerte->hide();
-  panel.Auswaehlen->setEnabled(k != nullptr);
-  panel.Parameter->setEnabled(k != nullptr);
-}
+void TStdWWBereiterBivDlg::zeigePanel(TPanel& panel) { ZeigeKomponentenPanel(panel, platz(panel.Platz)); }
 
 void TStdWWBereiterBivDlg::AuswaehlenClick(TPanel& panel) {
   TAbstractKomp* k = platz(panel.Platz);

@@ -25,6 +25,8 @@
 
 #include "foundation/komponenten/kennung.h"
 #include "plugins/basis/dlg/parameterdlggross.h"
+#include "plugins/storagelib/dlg/komponentenpanel.h"
+#include "plugins/storagelib/dlg/legionellenseite.h"
 
 class QCheckBox;
 class QGridLayout;
@@ -71,14 +73,7 @@ class TStdWWBereiterBivDlg : public TParameterDlggross {
 
   // One sub-component's panel.
   enum class TPanelart { Waermetauscher, Speicher, Kessel };
-  struct TPanel {
-    QGroupBox* Gruppe = nullptr;
-    QLabel* Hersteller = nullptr;
-    QLabel* Typ = nullptr;
-    QLabel* Bezeichner = nullptr;
-    QLabel* Kennwerte = nullptr;  // "Kennwerte gemaEsZ Bibliothek", hidden at run time
-    QPushButton* Auswaehlen = nullptr;
-    QPushButton* Parameter = nullptr;
+  struct TPanel : TKomponentenPanel {
     TPanelart Art = TPanelart::Waermetauscher;
     size_t Platz = 0;               // the place of the component it shows
     std::optional<std::string> Filter;  // a fixed product filter of the load dialog
@@ -133,13 +128,14 @@ class TStdWWBereiterBivDlg : public TParameterDlggross {
   TNEdit* Ntpsolabs = nullptr;
   QRadioButton* rbtpsolplus = nullptr;
   // Page "Legionellen".
-  QWidget* TSLegionellen = nullptr;
-  TNEdit* Nlegtemp = nullptr;
-  TZeitEdit* ZElegzeit = nullptr;
-  QListWidget* clblegtag = nullptr;
-  TNEdit* NLegdauer = nullptr;
-  TNEdit* Nlegmax = nullptr;
-  QCheckBox* CBkeinlegfallsTerreicht = nullptr;
+  TLegionellenSeite Legionellen;
+  QWidget*& TSLegionellen = Legionellen.Seite;
+  TNEdit*& Nlegtemp = Legionellen.Nlegtemp;
+  TZeitEdit*& ZElegzeit = Legionellen.ZElegzeit;
+  QListWidget*& clblegtag = Legionellen.clblegtag;
+  TNEdit*& NLegdauer = Legionellen.NLegdauer;
+  TNEdit*& Nlegmax = Legionellen.Nlegmax;
+  QCheckBox*& CBkeinlegfallsTerreicht = Legionellen.CBkeinlegfallsTerreicht;
 
  protected:
   TWWbereiterBivdata& daten() const;
@@ -161,6 +157,5 @@ class TStdWWBereiterBivDlg : public TParameterDlggross {
  private:
   void baueKomponenten();
   void baueRegelung();
-  void baueLegionellen();
   void abgleichen(TStrompaar& paar);
 };
