@@ -1,7 +1,8 @@
 // The hot-water charging systems' class pictures, as the palette shows them:
 // the plate exchanger at the bottom left, the tanks and the boiler to its
 // right. One tank (170 x 110), the fresh-water preheating with its inlet
-// from below (170 x 170) and the two tanks in series (170 x 170).
+// from below (170 x 170), the two tanks in series (170 x 170) and the
+// hot-water heater's standby tank without boiler (170 x 110).
 #include "bildzeichnung.h"
 
 namespace {
@@ -60,6 +61,12 @@ void zweiSpeicher(QPainter& p) {
   kessel(p, 138, 20);
 }
 
+void bereitschaftsspeicher(QPainter& p) {
+  platte(p, 0, 60);
+  Rohrzug(p, Warm, {QPointF(30, 66), QPointF(58, 66)});
+  speicher(p, 50, 0, 64, 110, Mantel);
+}
+
 }  // namespace
 
 std::vector<TBildzeichnung> Bereiterbilder() {
@@ -67,5 +74,6 @@ std::vector<TBildzeichnung> Bereiterbilder() {
       {"standardbitmaps/WWbereiterBiv1.bmp", 170, 110, einSpeicher},
       {"standardbitmaps/WWbereiterBiv2.bmp", 170, 170, vorwaermung},
       {"standardbitmaps/WWbereiterBiv3.bmp", 170, 170, zweiSpeicher},
+      {"standardbitmaps/WWbereiter.bmp", 170, 110, bereitschaftsspeicher},
   };
 }

@@ -146,6 +146,8 @@
 #include "plugins/storagelib/dlg/dlgexternerwt.h"
 #include "plugins/storagelib/dlg/kombispeichertankdlg.h"
 #include "plugins/storagelib/dlg/stdwwbereiterbivdlg.h"
+#include "plugins/storagelib/dlg/wwbereiterdlg.h"
+#include "plugins/storagelib/wwbereiter.h"
 #include "plugins/storagelib/wwbereitungsaetze.h"
 #include "plugins/storagelib/dlg/kombispeicherwtdlg.h"
 #include "plugins/storagelib/kombisptank.h"
@@ -599,20 +601,49 @@ TKomponentenPlatz neuerWWbereiter(TMainForm& f, const char* klasse) {
   return bereiter;
 }
 
-// Such a charging system with the legionella protection on, run once at
-// 0.2 m³ a day from 10 °C to 60 °C as an owning system starts it; its
+// A run's start as an owning system makes it: 0.2 m³ a day from 10 °C to
+// 60 °C; the record the run keeps.
+const TWWBereitungStart& starteEinmal(TAbstractKomp& ladesystem) {
+  static TWWBereitungStart start;
+  start.Tagesvolumen = 0.2;
+  start.TWarmSoll = 60;
+  start.TKalt = 10;
+  ladesystem.initrechne(true, &start);
+  return start;
+}
+
+// Such a charging system with the legionella protection on, run once; its
 // dialog on every page.
 void ladesystemSeiten(TMainForm& f, TBildschirmAufnahme& aufnahme, const char* klasse) {
   TKomponentenPlatz ladesystem = neuerWWbereiter(f, klasse);
   std::span<uint8_t> block = dynamic_cast<TUrKomp&>(*ladesystem).Parameterbytes();
   if (block.size() != sizeof(TWWbereiterBivdata)) throw std::runtime_error(std::string("kein Ladesystem: ") + klasse);
   reinterpret_cast<TWWbereiterBivdata*>(block.data())->Legionellenschaltung = 1;
-  static TWWBereitungStart start;  // the run keeps it
-  start.Tagesvolumen = 0.2;
-  start.TWarmSoll = 60;
-  start.TKalt = 10;
-  ladesystem->initrechne(true, &start);
+  starteEinmal(*ladesystem);
   jedeSichtbareSeite(aufnahme, [&](int seite) { return BildschirmWWBereiterBivDlg(*ladesystem, seite); });
+}
+
+// The hot-water heater with the legionella protection on, run for a day on
+// the cold water of the example's weather under a test owner; its dialog on
+// every page.
+void heizerSeiten(TMainForm& f, TBildschirmAufnahme& aufnahme) {
+  TKomponentenPlatz heizer = neuerWWbereiter(f, "TWWbereiter");
+  auto& b = dynamic_cast<TWWbereiter&>(*heizer);
+  b.Parameter().Legionellenschaltung = 1;
+  const TWWBereitungStart& start = starteEinmal(b);
+  TWWBereitungSchritt schritt;
+  schritt.TUmgebung = 20;
+  schritt.TWarmSoll = start.TWarmSoll;
+  schritt.TKalt = beispielwetter(f).KaltwasserFebruar;
+  schritt.TPufferAus = 70;
+  TSimZeit zeit;
+  for (int32_t minute = 0; minute < MinutenProTag; minute += 6) {
+    SetzeMinute(minute, zeit);
+    zeit.Schritt = 6;
+    schritt.MZapf = zeit.Stunde == 7 || zeit.Stunde == 19 ? 0.02 : 0.0;
+    b.rechne(zeit, &schritt);
+  }
+  jedeSichtbareSeite(aufnahme, [&](int seite) { return BildschirmWWBereiterDlg(b, seite); });
 }
 
 }  // namespace
@@ -1589,6 +1620,15 @@ const std::vector<TBildschirm>& Bildschirme() {
        [](TMainForm& f, TBildschirmAufnahme& a) {
          TKomponentenPlatz ow = beispielAnlage(f, 1);
          jedeSichtbareSeite(a, [&](int seite) { return BildschirmSATypBDlg(*ow, seite); });
+       }},
+      // The hot-water heater (the example holds none) and its picture.
+      {"TWWBereiterDlg", [](TMainForm& f, TBildschirmAufnahme& a) { heizerSeiten(f, a); }},
+      {"TWWbereiterbild",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         TKomponentenPlatz heizer = neuerWWbereiter(f, "TWWbereiter");
+         TPunkt ende;
+         heizer->initpaint({0, 0}, ende, true);
+         zeigeBild(a, baumbild(*heizer), "");
        }},
   };
   return tabelle;

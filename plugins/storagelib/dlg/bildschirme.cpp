@@ -23,6 +23,7 @@
 #include "plugins/storagelib/dlg/pufferspeicherdlg.h"
 #include "plugins/storagelib/dlg/speicher03dlg.h"
 #include "plugins/storagelib/dlg/wwbereiterbivdlg.h"
+#include "plugins/storagelib/dlg/wwbereiterdlg.h"
 #include "plugins/storagelib/dlg/wwspeicherdlg.h"
 #include "plugins/storagelib/dlg/wwspeicherdlgwerte.h"
 #include "plugins/storagelib/kesseldbkonfig.h"
@@ -224,4 +225,8 @@ std::unique_ptr<TStdWWBereiterBivDlg> BildschirmWWBereiterBivDlg(TAbstractKomp& 
   if (GleichOhneGross(klasse, "TWWbereiterBiv3"))
     return GezeigterDialog<TStdWWBereiterBivDlg>(std::make_unique<TWWBereiterBiv3Dlg>(), ladesystem, seite);
   throw std::runtime_error("kein Ladesystem: " + klasse);
+}
+
+std::unique_ptr<TWWBereiterDlg> BildschirmWWBereiterDlg(TAbstractKomp& heizer, int seite) {
+  return GezeigterDialog(std::make_unique<TWWBereiterDlg>(), heizer, seite);
 }

@@ -20,6 +20,7 @@ class TSpeicher03Dlg;
 class TRepository;
 class TStdWWSpeicherDlg;
 class TStdWWBereiterBivDlg;
+class TWWBereiterDlg;
 
 // The hot-water tank dialog on the tank, on page `seite`.
 std::unique_ptr<TStdWWSpeicherDlg> BildschirmStdWWSpeicherDlg(TAbstractKomp& speicher, int seite);
@@ -73,3 +74,5 @@ std::unique_ptr<TKombiSpeicherWTDlg> BildschirmKombiSpeicherWTDlg(TAbstractKomp&
 // A hot-water charging system's dialog (of TWWbereiterBiv1, TWWbereiterBiv2
 // or TWWbereiterBiv3) on the component, on page `seite`.
 std::unique_ptr<TStdWWBereiterBivDlg> BildschirmWWBereiterBivDlg(TAbstractKomp& ladesystem, int seite);
+// The hot-water heater's dialog on the component, on page `seite`.
+std::unique_ptr<TWWBereiterDlg> BildschirmWWBereiterDlg(TAbstractKomp& heizer, int seite);
