@@ -326,12 +326,8 @@ TEST_F(WWBereiter, TheOneTankSystemSizesByTheSecondaryFlowAndLeavesTheSetTempera
 }
 
 TEST_F(WWBereiter, TheOneTankQuickDesignReplacesTheTankOnlyInModeTwo) {
-  // A tank file to replace with.
-  Twwspeicherorvat ersatz;
-  ersatz.init(true, "Ersatzspeicher", nullptr, nullptr, 0, 0);
-  ersatz.setzedefaultwerte(0, nullptr);
   const std::string datei = pfad("ersatz.sto");
-  SpeichereKomponentendatei(ersatz, datei);
+  SpeichereErsatzspeicher(datei);
 
   struct Fall {
     const char* name;

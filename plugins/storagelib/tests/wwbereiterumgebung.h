@@ -11,6 +11,7 @@
 #include "foundation/kern/simzeit.h"
 #include "foundation/kern/stringfunktionen.h"
 #include "foundation/komponenten/komponentenfabrik.h"
+#include "foundation/komponenten/komponentenpuffer.h"
 #include "foundation/komponenten/schrittzustand.h"
 #include "foundation/tests/brennstoffumgebung.h"
 #include "plugins/storagelib/brenner_mod.h"
@@ -28,6 +29,15 @@ inline TAbstractKomp* BereiterFabrik(const std::string&, const std::string& klas
   else if (GleichOhneGross(klasse, "TWWbereiterBiv3")) k = new TWWbereiterBiv3;
   if (k != nullptr) ++Pfade().Urkompindex;
   return k;
+}
+
+// A catalogue tank with every default named "Ersatzspeicher", saved as the
+// component file `datei`, for the quick design to replace a tank with.
+inline void SpeichereErsatzspeicher(const std::string& datei) {
+  Twwspeicherorvat ersatz;
+  ersatz.init(true, "Ersatzspeicher", nullptr, nullptr, 0, 0);
+  ersatz.setzedefaultwerte(0, nullptr);
+  SpeichereKomponentendatei(ersatz, datei);
 }
 
 // The time record of a minute of the year (day from 1), in steps of

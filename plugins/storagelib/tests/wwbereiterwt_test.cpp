@@ -261,11 +261,8 @@ TEST_F(WWBereiterWT, RefusesAnotherClassInAPlaceAndRecordsOfAnotherSize) {
 }
 
 TEST_F(WWBereiterWT, QuickDesignNamesOrReplacesTheTank) {
-  Twwspeicherorvat ersatz;
-  ersatz.init(true, "Ersatzspeicher", nullptr, nullptr, 0, 0);
-  ersatz.setzedefaultwerte(0, nullptr);
   const std::string datei = pfad("ersatz.sto");
-  SpeichereKomponentendatei(ersatz, datei);
+  SpeichereErsatzspeicher(datei);
   struct Fall {
     const char* name;
     int32_t modus;

@@ -19,39 +19,22 @@
 #include <gtest/gtest.h>
 
 #include "foundation/komponenten/komponentenpuffer.h"
-#include "foundation/tests/ladedialogattrappe.h"
 #include "foundation/ui/dialogoeffner.h"
 #include "foundation/ui/nedit.h"
 #include "foundation/ui/zeitedit.h"
-#include "foundation/komponenten/dialogtabelle.h"
 #include "plugins/basis/dlg/basisdialoge.h"
 #include "plugins/basis/dlg/komponentenauswahl.h"
 #include "plugins/storagelib/dlg/speicherdialoge.h"
+#include "plugins/storagelib/dlg/tests/bereiterdlgumgebung.h"
 #include "plugins/storagelib/dlg/tests/dlgseiten.h"
-#include "plugins/storagelib/dlg/tests/kesselumgebung.h"
-#include "plugins/storagelib/tests/wwbereiterumgebung.h"
 
 namespace {
 
-class WWBereiterBivDlgTest : public KesselUmgebung {
+class WWBereiterBivDlgTest : public BereiterDlgUmgebung {
  protected:
-  void SetUp() override {
-    KesselUmgebung::SetUp();
-    m_fabrik = SetzeKomponentenFabrik(&BereiterFabrik);
-    m_komponentenpfad = Pfade().Komponentenpfad;
-    Pfade().Komponentenpfad = pfad("komponenten") + "/";
-    m_ladedialog = Ladedialog();
-    SetzeLadedialog(fakeLadedialog);
-    ladedialogAufruf = {};
-  }
   void TearDown() override {
     anlage.reset();
-    SetzeLadedialog(m_ladedialog);
-    SetzeDialogOeffner({});
-    EntferneKomponentendialoge();
-    Pfade().Komponentenpfad = m_komponentenpfad;
-    SetzeKomponentenFabrik(m_fabrik);
-    KesselUmgebung::TearDown();
+    BereiterDlgUmgebung::TearDown();
   }
 
   // A new charging system of the class in a variant window.
@@ -92,11 +75,6 @@ class WWBereiterBivDlgTest : public KesselUmgebung {
 
   std::unique_ptr<TAbstractKomp> anlage;
   TWWBereitungStart start;
-
- private:
-  TKomponentenFabrik m_fabrik = nullptr;
-  TShowladedialog0 m_ladedialog = nullptr;
-  std::string m_komponentenpfad;
 };
 
 TEST_F(WWBereiterBivDlgTest, EachClassOpensItsOwnDialog) {

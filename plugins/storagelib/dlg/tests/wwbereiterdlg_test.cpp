@@ -16,40 +16,22 @@
 
 #include <gtest/gtest.h>
 
-#include "foundation/komponenten/dialogtabelle.h"
-#include "foundation/tests/ladedialogattrappe.h"
-#include "foundation/ui/dialogoeffner.h"
 #include "foundation/ui/nedit.h"
 #include "foundation/ui/zeitedit.h"
 #include "plugins/basis/dlg/basisdialoge.h"
 #include "plugins/storagelib/dlg/speicherdialoge.h"
+#include "plugins/storagelib/dlg/tests/bereiterdlgumgebung.h"
 #include "plugins/storagelib/dlg/tests/dlgseiten.h"
-#include "plugins/storagelib/dlg/tests/kesselumgebung.h"
-#include "plugins/storagelib/tests/wwbereiterumgebung.h"
 #include "plugins/storagelib/wwbereiter.h"
 
 namespace {
 
-class WWBereiterDlgTest : public KesselUmgebung {
+class WWBereiterDlgTest : public BereiterDlgUmgebung {
  protected:
-  void SetUp() override {
-    KesselUmgebung::SetUp();
-    m_fabrik = SetzeKomponentenFabrik(&BereiterFabrik);
-    m_komponentenpfad = Pfade().Komponentenpfad;
-    Pfade().Komponentenpfad = pfad("komponenten") + "/";
-    m_ladedialog = Ladedialog();
-    SetzeLadedialog(fakeLadedialog);
-    ladedialogAufruf = {};
-  }
   void TearDown() override {
     heizer.reset();
     owner.reset();
-    SetzeLadedialog(m_ladedialog);
-    SetzeDialogOeffner({});
-    EntferneKomponentendialoge();
-    Pfade().Komponentenpfad = m_komponentenpfad;
-    SetzeKomponentenFabrik(m_fabrik);
-    KesselUmgebung::TearDown();
+    BereiterDlgUmgebung::TearDown();
   }
 
   // A new heater in a variant window, under an owner of the class given;
@@ -86,11 +68,6 @@ class WWBereiterDlgTest : public KesselUmgebung {
 
   std::unique_ptr<TWWbereiter> owner, heizer;
   TWWBereitungStart start;
-
- private:
-  TKomponentenFabrik m_fabrik = nullptr;
-  TShowladedialog0 m_ladedialog = nullptr;
-  std::string m_komponentenpfad;
 };
 
 TEST_F(WWBereiterDlgTest, ShowdialogOpensIt) {
