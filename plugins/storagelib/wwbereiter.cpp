@@ -34,14 +34,25 @@ double LadezeitVolumenstrom(double volumen, double ladezeit) {
 }
 
 const TWWbereiterBiv::TKlasse& TWWbereiter::Klasse() const {
-  static const TKlasse k{20,    "TWWbereiter", "Warmwasserbereitung", Dialogname, 170,   110,
-                         0,     "\u00a7",      Plaetze,               false,      true,  false,
-                         "biv=0", TWWbereiterdataGroesse};
+  static const TKlasse k{.Klassenindex = 20,
+                         .Klassenname = "TWWbereiter",
+                         .Name = "Warmwasserbereitung",
+                         .Dialogname = Dialogname,
+                         .Breite = 170,
+                         .Hoehe = 110,
+                         .Berichtsvariante = 0,  // a report section of its own
+                         .Fuellzeichen = "\u00a7",
+                         .Plaetze = Plaetze,
+                         .Kesselvolumenstrom = false,
+                         .NameImmer = true,
+                         .Ergebnisse = false,
+                         .Optionen = "biv=0",
+                         .Parametergroesse = TWWbereiterdataGroesse};
   return k;
 }
 
-void TWWbereiter::init(bool voll, const std::string& name, TFensterHandleRef fenster, TAbstractKomp* owner,
-                       int32_t x, int32_t y) {
+void TWWbereiter::init(bool voll, const std::string& name, TFensterHandleRef fenster, TAbstractKomp* owner, int32_t x,
+                       int32_t y) {
   TWWbereiterBiv::init(voll, name, fenster, owner, x, y);
   RegistriereSchrittzustand(&m_verzoegerung, sizeof m_verzoegerung);
 }

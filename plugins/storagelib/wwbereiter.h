@@ -80,6 +80,6 @@ class TWWbereiter : public TWWbereiterBiv {
   // A circuit's capacity flow [W/K]: from the charging time or fixed [l/h].
   double ladestrom(uint8_t spezifisch, double festerStrom) const;
 
-  double m_volumen = 0;            // tank volume of the run [m³]
+  double m_volumen = 0;                        // tank volume of the run [m³]
   int32_t m_verzoegerung = VerzoegerungStart;  // minutes since the tank's last new request; step state
 };

@@ -41,8 +41,7 @@ void TWWbereiter::rechneSchritt(const TSimZeit& zeit, TWWBereitungSchritt& s) {
   if (TAbstractKomp* t = Speicher()) t->rechne(zeit, &tank);
 
   if (m_leg.PhaseLaeuft)
-    pruefeLegionellenEnde(p.Legionellen, zeit, m_leg.Phasenbeginn, m_leg.PhaseLaeuft, m_leg.Erreichtzeit,
-                          tank.TNHAus);
+    pruefeLegionellenEnde(p.Legionellen, zeit, m_leg.Phasenbeginn, m_leg.PhaseLaeuft, m_leg.Erreichtzeit, tank.TNHAus);
 
   // A new request restarts the delay; one that was already standing keeps
   // counting.

@@ -22,9 +22,9 @@ void BaueKomponentenPanel(TKomponentenPanel& panel, const char* name, const char
   raster->setVerticalSpacing(2);
   QLabel* bezeichnerText = nullptr;
   int zeile = 0;
-  for (auto [text, wert, stamm] : {std::tuple{N_("Hersteller:"), &panel.Hersteller, "lhersteller"},
-                                   std::tuple{N_("Typ:"), &panel.Typ, "ltyp"},
-                                   std::tuple{N_("Bezeichner:"), &panel.Bezeichner, "lbezeichner"}}) {
+  for (auto [text, wert, stamm] :
+       {std::tuple{N_("Hersteller:"), &panel.Hersteller, "lhersteller"}, std::tuple{N_("Typ:"), &panel.Typ, "ltyp"},
+        std::tuple{N_("Bezeichner:"), &panel.Bezeichner, "lbezeichner"}}) {
     bezeichnerText = NeuesLabel(text);
     *wert = Benannt(new QLabel, (stamm + n).c_str());
     raster->addWidget(bezeichnerText, zeile, 0);

@@ -81,5 +81,6 @@ void UebernimmLegionellen(const TLegionellenSeite& seite, TParameterDlggross& di
   leg.MaxDauer = GanzeSekunden(maxDauer);
   leg.Startzeit = seite.ZElegzeit->getMinuten();
   if (seite.CBkeinlegfallsTerreicht != nullptr) leg.Erkennung = seite.CBkeinlegfallsTerreicht->isChecked() ? 1 : 0;
-  for (int tag = 0; tag < 7; ++tag) leg.Wochentage[tag] = seite.clblegtag->item(tag)->checkState() == Qt::Checked ? 1 : 0;
+  for (int tag = 0; tag < 7; ++tag)
+    leg.Wochentage[tag] = seite.clblegtag->item(tag)->checkState() == Qt::Checked ? 1 : 0;
 }

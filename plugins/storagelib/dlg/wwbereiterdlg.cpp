@@ -55,8 +55,7 @@ void TWWBereiterDlg::baueKomponenten() {
   Label2->hide();
   Edit1->hide();
   BaueKomponentenPanel(Panel1, "gbLaden1", N_("WaErmeuEbertrager"), "btnauswaehlen1", "BtnParameter1", 1);
-  BaueKomponentenPanel(Panel2, "gbLaden2", N_("Warmwasserbereitschaftsspeicher"), "btnauswaehlen2", "BtnParameter2",
-                       2);
+  BaueKomponentenPanel(Panel2, "gbLaden2", N_("Warmwasserbereitschaftsspeicher"), "btnauswaehlen2", "BtnParameter2", 2);
   btnauswaehlen1->hide();
   size_t platz = 0;
   for (TKomponentenPanel* panel : {&Panel1, &Panel2}) {
@@ -95,14 +94,14 @@ void TWWBereiterDlg::baueRegelung() {
   oben->setColumnStretch(3, 1);
   raster->addLayout(oben, 0, 0, 1, 2);
 
-  QGroupBox* primaer = baueKreis(Primaer, "GBPrimaerkreis", N_("PrimaErkreis"), "rbpvolfest", "rbpvolspez",
-                                 "npvolumenstrom");
+  QGroupBox* primaer =
+      baueKreis(Primaer, "GBPrimaerkreis", N_("PrimaErkreis"), "rbpvolfest", "rbpvolspez", "npvolumenstrom");
   CBbeimischung = neueCheckbox("CBbeimischung", N_("Beimischventil"));
   static_cast<QGridLayout*>(primaer->layout())->addWidget(CBbeimischung, 3, 0, 1, 3);
   raster->addWidget(primaer, 1, 0, Qt::AlignTop);
 
-  QGroupBox* sekundaer = baueKreis(Sekundaer, "GBSekundaerkreis", N_("SekundaErkreis"), "rbsvolfest", "rbsvolspez",
-                                   "nsvolumenstrom");
+  QGroupBox* sekundaer =
+      baueKreis(Sekundaer, "GBSekundaerkreis", N_("SekundaErkreis"), "rbsvolfest", "rbsvolspez", "nsvolumenstrom");
   auto* sekRaster = static_cast<QGridLayout*>(sekundaer->layout());
   chdrehzahlgeregelt = neueCheckbox("chdrehzahlgeregelt", N_("drehzahlgeregelte Pumpe"));
   sekRaster->addWidget(chdrehzahlgeregelt, 3, 0, 1, 3);
@@ -127,10 +126,13 @@ void TWWBereiterDlg::baueRegelung() {
   connect(nladezeit, &QLineEdit::textChanged, this, [this] { nladezeitChange(); });
   connect(cblegionellen, &QCheckBox::clicked, this, [this] { cblegionellenClick(); });
   connect(chdrehzahlgeregelt, &QCheckBox::clicked, this, [this] { chdrehzahlgeregeltClick(); });
-  for (QRadioButton* r : {rbtssolabs, rbtssolplus}) connect(r, &QRadioButton::clicked, this, [this] { rbtssolabsClick(); });
+  for (QRadioButton* r : {rbtssolabs, rbtssolplus})
+    connect(r, &QRadioButton::clicked, this, [this] { rbtssolabsClick(); });
 }
 
-TWWbereiterBivdata& TWWBereiterDlg::daten() const { return KomponenteAls<TWWbereiter>(m_komponente, "TWWBereiterDlg").Parameter(); }
+TWWbereiterBivdata& TWWBereiterDlg::daten() const {
+  return KomponenteAls<TWWbereiter>(m_komponente, "TWWBereiterDlg").Parameter();
+}
 
 TAbstractKomp* TWWBereiterDlg::platz(size_t index) const {
   if (m_komponente == nullptr) return nullptr;
@@ -147,7 +149,7 @@ void TWWBereiterDlg::FormShow() {
   PageControl1->setCurrentWidget(TSKomponenten);
   if (m_komponente->getKennungPtr()->Markierung == TWWbereiter::MarkierungStation)
     gbLaden1->setTitle(QtText(_("WaErmeuEbergabestation")));
-  const TAbstractKomp* owner = m_komponente->getmyowner();
+  TAbstractKomp* owner = m_komponente->getmyowner();
   btnauswaehlen1->setVisible(owner != nullptr && owner->getKennungPtr()->Klassenname.str() == AuswahlEigentuemer);
   m_fuellen = false;
 }

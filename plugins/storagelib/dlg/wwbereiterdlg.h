@@ -99,7 +99,7 @@ class TWWBereiterDlg : public TParameterDlggross {
   // The panel refreshed; after a new exchanger its nominal flow, when it has
   // one, becomes both circuits' fixed flow.
   void zeigeWT(bool neu);
-  double m_ladezeit = 0;  // the charging time the computed flows show [s]
+  double m_ladezeit = 0;   // the charging time the computed flows show [s]
   bool m_fuellen = false;  // true while the form fills its controls
 };
 

@@ -292,9 +292,11 @@ TEST_F(WWBereiterWT, QuickDesignNamesOrReplacesTheTank) {
 TEST_F(WWBereiterWT, ReportRowsFollowTheSettings) {
   TWWbereiter& b = heizer();
   starte();
-  EXPECT_EQ(zeile("Titel"), "Titel Warmwasserbereitung Bild - leer1 \u00a7 Zwischentitel Regelung: "
-                            "text Ladezeit: wert 1 h");
-  EXPECT_EQ(zeile("leer t1"), "leer t1 Zwischentitel PrimaErkreis: text Volumenstrom: wert 300 l/h (aus Lz. ermittelt)");
+  EXPECT_EQ(zeile("Titel"),
+            "Titel Warmwasserbereitung Bild - leer1 \u00a7 Zwischentitel Regelung: "
+            "text Ladezeit: wert 1 h");
+  EXPECT_EQ(zeile("leer t1"),
+            "leer t1 Zwischentitel PrimaErkreis: text Volumenstrom: wert 300 l/h (aus Lz. ermittelt)");
   EXPECT_EQ(zeile("leer tu"), "leer tu Zwischentitel SekundaErkreis: text Volumenstrom: wert 300 l/h");
   EXPECT_EQ(zeile("leer ta"), "leer ta Zwischentitel Legionellenschutz: text Legionellenschutz: wert nicht vorhanden");
 

@@ -107,16 +107,20 @@ TEST_F(WWBereiterDlgTest, ComputedFlowsFollowTheChargingTimeAndTheLastRun) {
     EXPECT_FALSE(dialog.npvolumenstrom->isEnabled());
   }
   // Typing a charging time recomputes at once: 0.25 h.
+  p().Ladezeit = 3600;
   TWWBereiterDlg dialog;
   zeige(dialog);
   tippe(*dialog.nladezeit, "0.25");
   EXPECT_NEAR(dialog.npvolumenstrom->GetWert(), 1200, 1e-9);
-  // A fixed circuit keeps its stored flow.
+  // A circuit switched to fixed starts from the flow shown; one left
+  // computed keeps its stored fixed flow.
   dialog.rbsvolfest->click();
   dialog.BtnOK->click();
   EXPECT_EQ(p().Ladezeit, 900);
   EXPECT_EQ(p().SSpezifisch, 0);
-  EXPECT_EQ(p().SVolumenstrom, 125);
+  EXPECT_NEAR(p().SVolumenstrom, 1200, 1e-9);
+  EXPECT_EQ(p().PSpezifisch, 1);
+  EXPECT_EQ(p().PVolumenstrom, 125);
 }
 
 TEST_F(WWBereiterDlgTest, UntickingTheSpeedControlTakesTheSetTemperatureOver) {
@@ -163,8 +167,8 @@ TEST_F(WWBereiterDlgTest, ANewExchangerWithFixedKABringsItsNominalFlow) {
   dialog.btnauswaehlen1->click();
   EXPECT_EQ(ladedialogAufruf.Ordner, ordner);
   EXPECT_EQ(dialog.findChild<QLabel*>("ltyp1")->text().toStdString(), "P 606");
-  for (auto [fest, edit] : {std::pair{dialog.rbpvolfest, dialog.npvolumenstrom},
-                            std::pair{dialog.rbsvolfest, dialog.nsvolumenstrom}}) {
+  for (auto [fest, edit] :
+       {std::pair{dialog.rbpvolfest, dialog.npvolumenstrom}, std::pair{dialog.rbsvolfest, dialog.nsvolumenstrom}}) {
     EXPECT_TRUE(fest->isChecked());
     EXPECT_NEAR(edit->GetWert(), 606, 1e-9);
   }
