@@ -328,20 +328,9 @@ TEST_F(WWBereiter, TheOneTankSystemSizesByTheSecondaryFlowAndLeavesTheSetTempera
 TEST_F(WWBereiter, TheOneTankQuickDesignReplacesTheTankOnlyInModeTwo) {
   const std::string datei = pfad("ersatz.sto");
   SpeichereErsatzspeicher(datei);
-
-  struct Fall {
-    const char* name;
-    int32_t modus;
-    uint8_t behalten;
-    bool ersetzt;
-  };
-  const Fall faelle[] = {{"mode 1", 1, 0, false}, {"kept", 2, 1, false}, {"mode 2", 2, 0, true}};
-  for (const Fall& f : faelle) {
+  for (const TSchnellauslegungsFall& f : SchnellauslegungsFaelle) {
     TWWbereiterBiv& b = neu<TWWbereiterBiv1>();
-    auto assi = std::make_unique<TQUEL_assiData>();
-    std::memset(static_cast<void*>(assi.get()), 0, sizeof(TQUEL_assiData));
-    assi->SpeicherBehalten = f.behalten;
-    assi->Speicherdatei = datei;
+    const auto assi = Entwurf(f, datei);
     const TAbstractKomp* vorher = b.Speicher();
     b.TSSchnellauslegung(f.modus, assi.get());
     ASSERT_NE(b.Speicher(), nullptr) << f.name;

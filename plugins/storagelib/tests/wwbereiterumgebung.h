@@ -4,9 +4,11 @@
 // charging system through a time sequence.
 #pragma once
 
+#include <cstring>
 #include <memory>
 #include <string>
 
+#include "foundation/anlagen/assistentdaten.h"
 #include "foundation/einstellungen/pfade.h"
 #include "foundation/kern/simzeit.h"
 #include "foundation/kern/stringfunktionen.h"
@@ -38,6 +40,25 @@ inline void SpeichereErsatzspeicher(const std::string& datei) {
   ersatz.init(true, "Ersatzspeicher", nullptr, nullptr, 0, 0);
   ersatz.setzedefaultwerte(0, nullptr);
   SpeichereKomponentendatei(ersatz, datei);
+}
+
+// The quick design's cases for a tank: mode 1 names the tank, mode 2
+// replaces it from the design's store file unless the design keeps it.
+struct TSchnellauslegungsFall {
+  const char* name;
+  int32_t modus;
+  uint8_t behalten;
+  bool ersetzt;
+};
+inline constexpr TSchnellauslegungsFall SchnellauslegungsFaelle[] = {
+    {"mode 1", 1, 0, false}, {"kept", 2, 1, false}, {"mode 2", 2, 0, true}};
+// The design assistant's record of the case, naming the store file `datei`.
+inline std::unique_ptr<TQUEL_assiData> Entwurf(const TSchnellauslegungsFall& f, const std::string& datei) {
+  auto assi = std::make_unique<TQUEL_assiData>();
+  std::memset(static_cast<void*>(assi.get()), 0, sizeof(TQUEL_assiData));
+  assi->SpeicherBehalten = f.behalten;
+  assi->Speicherdatei = datei;
+  return assi;
 }
 
 // The time record of a minute of the year (day from 1), in steps of

@@ -9,7 +9,6 @@
 #include <cstring>
 #include <vector>
 
-#include "foundation/anlagen/assistentdaten.h"
 #include "foundation/anlagen/vorgabesatz.h"
 #include "foundation/kern/fehler.h"
 #include "foundation/komponenten/komponentenpuffer.h"
@@ -263,21 +262,11 @@ TEST_F(WWBereiterWT, RefusesAnotherClassInAPlaceAndRecordsOfAnotherSize) {
 TEST_F(WWBereiterWT, QuickDesignNamesOrReplacesTheTank) {
   const std::string datei = pfad("ersatz.sto");
   SpeichereErsatzspeicher(datei);
-  struct Fall {
-    const char* name;
-    int32_t modus;
-    uint8_t behalten;
-    bool ersetzt;
-  };
-  const Fall faelle[] = {{"mode 1", 1, 0, false}, {"kept", 2, 1, false}, {"mode 2", 2, 0, true}};
-  for (const Fall& f : faelle) {
+  for (const TSchnellauslegungsFall& f : SchnellauslegungsFaelle) {
     SCOPED_TRACE(f.name);
     TWWbereiter& b = heizer();
     b.Speicher()->getKennungPtr()->Dateiname = "bibliothek.sto";
-    auto assi = std::make_unique<TQUEL_assiData>();
-    std::memset(static_cast<void*>(assi.get()), 0, sizeof(TQUEL_assiData));
-    assi->SpeicherBehalten = f.behalten;
-    assi->Speicherdatei = f.modus == 1 ? "" : datei;
+    const auto assi = Entwurf(f, f.modus == 1 ? "" : datei);
     b.TSSchnellauslegung(f.modus, assi.get());
     ASSERT_NE(b.Speicher(), nullptr);
     EXPECT_EQ(b.Speicher()->getKennungPtr()->Name.str() == "Ersatzspeicher", f.ersetzt);
