@@ -156,12 +156,12 @@ void TSAtypBBasis::bindePlaetze(const std::string& speicherfilter) {
   }
 }
 
-void TSAtypBBasis::loeseBereitschaftsspeicherVonFirma(const char* firma) {
-  if (m_bereitschaftsspeicher == nullptr) return;
+void LoeseSpeicherVonFirma(TAbstractKomp* speicher, const char* firma) {
+  if (speicher == nullptr) return;
   std::string kennung;
-  m_bereitschaftsspeicher->getSystemFirmenkennung(kennung);
+  speicher->getSystemFirmenkennung(kennung);
   if (kennung.find(firma) == std::string::npos) return;
-  if (auto* speicher = dynamic_cast<TUrKomp*>(m_bereitschaftsspeicher)) speicher->setSystemFirmenkennung("");
+  if (auto* urkomp = dynamic_cast<TUrKomp*>(speicher)) urkomp->setSystemFirmenkennung("");
 }
 
 void TSAtypBBasis::laden(bool mitUnterkomponenten, TAbstractKomp* owner, TKomponentenpuffer& puffer,
@@ -385,7 +385,7 @@ void TSAtypB::setzekomponenten() {
 
 void TSAtypB::initrechne(bool voll, void* daten) {
   TSAtypBBasis::initrechne(voll, daten);
-  loeseBereitschaftsspeicherVonFirma("Dressel");
+  LoeseSpeicherVonFirma(m_bereitschaftsspeicher, "Dressel");
 }
 
 void TSAtypB::bereiteKollektorseiteVor(void* daten, bool& bereit) {

@@ -109,9 +109,18 @@ void PruefeLegionellenphasenEnde(const TSAtypBdata& p, const TSimZeit& zeit, dou
 void SetzeSolarspeicherZapfung(TWWSpeicherRechendaten& solar, double zapf, double kaltwasser, double umschicht,
                                double ruecklauf);
 
+// A store's firm tag is cleared when it names that firm, so that its
+// library choice is open to every manufacturer.
+void LoeseSpeicherVonFirma(TAbstractKomp* speicher, const char* firma);
 // The standby store's record at the start of a run: at 20 °C, asking
 // nothing until its first step.
 void StarteBereitschaftsspeicher(TWWSpeicherRechendaten& b);
+// The frame of a system's balance check: the 728-byte record `daten`
+// (nothing without one) cleared and named after the system, the tree's
+// results copied, and `pruefe` filling the record from their annual values.
+using TBilanzwert = std::function<double(const std::string&)>;
+void PruefeAnlagenbilanz(TAbstractKomp& anlage, void* daten,
+                         const std::function<void(Bilanzpruefsatz&, const TBilanzwert&)>& pruefe);
 // The balance check of the two-store systems from the collector side's
 // values already in `satz`: the standby store through the type-A store's
 // check, the solar heat to hot water and the solar store's losses and
@@ -240,8 +249,6 @@ class TSAtypBBasis : public TStdSA {
   // Binds the places, the consumer's options and both stores' roles and
   // selection filter.
   void bindePlaetze(const std::string& speicherfilter);
-  // The standby store's firm tag is cleared when it names that firm.
-  void loeseBereitschaftsspeicherVonFirma(const char* firma);
 
   TAbstractKomp* platz(size_t index) const;
   bool vollstaendig() const;

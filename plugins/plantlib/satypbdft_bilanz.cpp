@@ -6,7 +6,6 @@
 #include <string>
 
 #include "foundation/kern/uebersetzung.h"
-#include "foundation/komponenten/komponentenpuffer.h"
 #include "plugins/basis/bilanzpruefsatz.h"
 #include "plugins/basis/energiebilanz.h"
 #include "plugins/plantlib/satypbdft.h"
@@ -50,23 +49,14 @@ void TSAtypB_DFTBasis::FillEnergieSchema(pugi::xml_node& schema, const TMainInfo
 // and the element's, less what both stores kept; out: hot water,
 // circulation and both stores' losses.
 void TSAtypB_DFTBasis::bilanzpruefen(void* daten) {
-  if (daten == nullptr) return;
-  Bilanzpruefsatz& satz = *static_cast<Bilanzpruefsatz*>(daten);
-  satz = Bilanzpruefsatz{};
-  TKomponentenpuffer puffer;
-  int32_t anzahl = 0;
-  kopiereErgebnisse(puffer, anzahl);
-  SchreibeBilanzpruefnamen(*this, satz);
-  const std::function<double(const std::string&)> wert = [&](const std::string& kurzname) {
-    return JahreswertImPuffer(puffer, anzahl, kurzname);
-  };
-
-  PruefeSolarkreisbilanz(m_kreis, satz, wert);
-  PruefeZweispeicherbilanz(satz, wert, m_solarspeicher, m_brennstoff);
-  // The burner's heat and primary energy stand for the boiler's.
-  satz.Kesselwaerme = wert("E Brenner");
-  satz.PrimaerenergieErzeuger = wert("PE Brenner");
-  SchliesseSpeicherbilanz(satz);
+  PruefeAnlagenbilanz(*this, daten, [this](Bilanzpruefsatz& satz, const TBilanzwert& wert) {
+    PruefeSolarkreisbilanz(m_kreis, satz, wert);
+    PruefeZweispeicherbilanz(satz, wert, m_solarspeicher, m_brennstoff);
+    // The burner's heat and primary energy stand for the boiler's.
+    satz.Kesselwaerme = wert("E Brenner");
+    satz.PrimaerenergieErzeuger = wert("PE Brenner");
+    SchliesseSpeicherbilanz(satz);
+  });
 }
 
 // The standby store's summary carries its burner as the boiler; the system

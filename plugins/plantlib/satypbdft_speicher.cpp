@@ -67,6 +67,7 @@ void TSAtypB_DFT::initrechne(bool voll, void* daten) {
   m_bereitschaftAuslegung.PumpeUndSteuerleitung = pumpe;
 
   TStdSA::initrechne(voll, daten);
+  LoeseSpeicherVonFirma(m_bereitschaftsspeicher, "Dressel");
   if (voll) setzeSchrittsaetzeZurueck();
 }
 

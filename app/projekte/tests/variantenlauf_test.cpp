@@ -68,6 +68,19 @@ class VariantenlaufTest : public VariantenUmgebung {
   }
   TTestAnlage* anlage() const { return static_cast<TTestAnlage*>(variante->Anlage()); }
   // A short run: the first day, no pre-run.
+  // A variant of a test system of that class with the valid results of a
+  // day's run.
+  template <typename TAnlage>
+  void oeffneGerechneteStundenanlage() {
+    auto* anlage = new TAnlage;
+    ++Pfade().Urkompindex;
+    anlage->init(true, "Anlage 1", nullptr, nullptr, 0, 0);
+    anlage->getKennungPtr()->Name = "Anlage 1";
+    anlage->template Neu<TSonde>("S");
+    oeffneVariante(anlage);
+    ASSERT_TRUE(variante->StarteSimulation(einTag()));
+    ASSERT_TRUE(variante->ErgebnisseGueltig());
+  }
   static TSimulationsdata einTag() {
     TSimulationsdata daten;
     daten.Begin = 0;
@@ -311,14 +324,7 @@ class TStundenanlage : public TTestAnlage {
 };
 
 TEST_F(VariantenlaufTest, TheHourlyRunWritesOneRowPerHourOnlyWithOutput) {
-  auto* anlage = new TStundenanlage;
-  ++Pfade().Urkompindex;
-  anlage->init(true, "Anlage 1", nullptr, nullptr, 0, 0);
-  anlage->getKennungPtr()->Name = "Anlage 1";
-  anlage->Neu<TSonde>("S");
-  oeffneVariante(anlage);
-  ASSERT_TRUE(variante->StarteSimulation(einTag()));
-  ASSERT_TRUE(variante->ErgebnisseGueltig());
+  oeffneGerechneteStundenanlage<TStundenanlage>();
   const auto vorher = fs::last_write_time(variante->Ergebnisdatei());
 
   Kurzbilanz summe;
@@ -350,14 +356,7 @@ class TOhneStundenmodell : public TStundenanlage {
 };
 
 TEST_F(VariantenlaufTest, TheHourlyRunOfASystemWithoutAnHourlyModelIsRefused) {
-  auto* anlage = new TOhneStundenmodell;
-  ++Pfade().Urkompindex;
-  anlage->init(true, "Anlage 1", nullptr, nullptr, 0, 0);
-  anlage->getKennungPtr()->Name = "Anlage 1";
-  anlage->Neu<TSonde>("S");
-  oeffneVariante(anlage);
-  ASSERT_TRUE(variante->StarteSimulation(einTag()));
-  ASSERT_TRUE(variante->ErgebnisseGueltig());
+  oeffneGerechneteStundenanlage<TOhneStundenmodell>();
   for (bool mitAusgabe : {false, true}) {
     SCOPED_TRACE(mitAusgabe);
     Kurzbilanz summe;

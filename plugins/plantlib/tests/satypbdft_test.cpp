@@ -7,7 +7,6 @@
 
 #include <cmath>
 #include <cstring>
-#include <fstream>
 #include <vector>
 
 #include "foundation/kern/fehler.h"
@@ -126,20 +125,12 @@ TAbstractKomp* Fabrik(const std::string& gruppe, const std::string& klasse) {
   return k;
 }
 
-class SATypBDFTTest : public TestMitOrdner {
+// The stand-ins' system with the directly fired systems' own stand-ins.
+class SATypBDFTTest : public AttrappenAnlageTest {
  protected:
   void SetUp() override {
-    TestMitOrdner::SetUp();
-    std::ofstream(ordner / "debugmode.txt") << "";
-    SetzeProgrammDatei((ordner / "quelpro").string());
-    TAttrappenFabrik::Fehlend.clear();
-    m_vorherigeFabrik = SetzeKomponentenFabrik(&Fabrik);
-  }
-  void TearDown() override {
-    GibKomponenteFrei(m_anlage);
-    SetzeKomponentenFabrik(m_vorherigeFabrik);
-    SetzeProgrammDatei("");
-    TestMitOrdner::TearDown();
+    AttrappenAnlageTest::SetUp();
+    SetzeKomponentenFabrik(&Fabrik);
   }
   void erzeuge(const char* klasse) {
     GibKomponenteFrei(m_anlage);
@@ -155,33 +146,14 @@ class SATypBDFTTest : public TestMitOrdner {
     erzeuge("TSAtypB_DFT_extWT");
     return static_cast<TSAtypB_DFT_extWT&>(*m_anlage);
   }
-  template <typename T>
-  T& platz(size_t i) {
-    return static_cast<T&>(*m_anlage->getUnterkomponenten()[i]);
-  }
   TAttrappeVerbraucher& verbraucher() { return platz<TAttrappeVerbraucher>(DFTPlatzVerbraucher); }
   TAttrappeDFTKreis& kreis() { return platz<TAttrappeDFTKreis>(DFTPlatzSolarkreis); }
   TAttrappeBrennerspeicher& bereitschaft() { return platz<TAttrappeBrennerspeicher>(DFTPlatzBereitschaftsspeicher); }
   TAttrappeBrennerspeicher& solar() { return platz<TAttrappeBrennerspeicher>(DFTPlatzSolarspeicher); }
   TAttrappeKatalogtank& tank() { return platz<TAttrappeKatalogtank>(DFTPlatzSolarspeicher); }
-  void bereiteVor() {
-    bool bereit = true;
-    m_anlage->vorausrechne(nullptr, bereit, nullptr);
-    ASSERT_TRUE(bereit);
-    m_anlage->initrechne(true, nullptr);
-  }
   static TSimZeit zeitpunkt(int32_t minute, int32_t schritt = 6) {
-    TSimZeit zeit;
-    SetzeMinute(minute, zeit);
-    zeit.Schritt = schritt;
-    return zeit;
+    return AttrappenAnlageTest::zeitpunkt(minute, schritt);
   }
-  double wert(size_t i) { return m_anlage->getErgrecListe()[i]->Wert; }
-
-  TAbstractKomp* m_anlage = nullptr;
-
- private:
-  TKomponentenFabrik m_vorherigeFabrik = nullptr;
 };
 
 TEST_F(SATypBDFTTest, BindsTheStandbyStoreWithItsBurnerAndThePreheatStore) {

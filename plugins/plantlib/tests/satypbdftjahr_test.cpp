@@ -176,10 +176,7 @@ TEST_F(SATypBDFTJahr, RunAPlausibleYearThatBalancesAndRepeatsItself) {
     pugi::xml_node wurzel = schema.document_element();
     anlage.FillEnergieSchema(wurzel, info);
     const pugi::xml_node objekte = wurzel.child("objects");
-    double breiteste = 0.0;
-    for (pugi::xml_node pfeil : objekte.children("arrow"))
-      breiteste = std::max(breiteste, pfeil.attribute("width").as_double());
-    EXPECT_DOUBLE_EQ(breiteste, wurzel.child("head").attribute("maxarrowwidth").as_double());
+    erwarteVollenPfeil(wurzel);
     const bool zirkulation = info.Energiebilanz[8] != 0.0;
     EXPECT_STREQ(objekte.find_child_by_attribute("arrow", "id", "9").attribute("visible").value(),
                  zirkulation ? "1" : "0");
