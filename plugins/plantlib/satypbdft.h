@@ -194,6 +194,8 @@ class TSAtypB_DFTBasis : public TStdSA {
   // The step's times for the base, then the base's step.
   void meldeSchrittzeiten(const TSimZeit& zeit, bool kreiswaerme, bool kreisstrom);
 
+  // The components on the scheme from its origin.
+  virtual void zeichneKomponenten(TPunkt ursprung);
   virtual void minutenschritt(const TSimZeit& zeit) = 0;
   virtual double& Raumtemperatur() = 0;
   virtual void setzeParametervorgaben() = 0;
@@ -301,6 +303,10 @@ class TSAtypB_DFT_extWT final : public TSAtypB_DFTBasis {
   const OrvatKonfiguration& Solarkonfiguration() const { return m_solarKonfiguration; }
 
  protected:
+  // The catalogue tank stands taller than a store: the circuit with its
+  // exchanger, the tank, the standby store and the consumer side by side,
+  // their tops on the origin's line.
+  void zeichneKomponenten(TPunkt ursprung) override;
   void minutenschritt(const TSimZeit& zeit) override;
   double& Raumtemperatur() override { return m_parameter.Umgebungstemperatur; }
   void setzeParametervorgaben() override { m_parameter = StandardDFTextWTdata(); }

@@ -226,6 +226,10 @@ void TSAtypB_DFTBasis::initpaint(TPunkt ursprung, TPunkt& untenRechts, bool) {
   setBild(nullptr);
   setPosition(Schemabreite(), SchemaHoehe);
   TStdSA::initpaint(ursprung, untenRechts, true);
+  zeichneKomponenten(ursprung);
+}
+
+void TSAtypB_DFTBasis::zeichneKomponenten(TPunkt ursprung) {
   ZeichneSolarkreisTypB(m_kreis, m_solarspeicher, m_bereitschaftsspeicher, nullptr, m_verbraucher, ursprung);
 }
 

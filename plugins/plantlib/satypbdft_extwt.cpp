@@ -132,6 +132,15 @@ bool TSAtypB_DFT_extWT::getladeinfoZeile(Ladeinfo& info) {
   return TStdSA::getladeinfoZeile(info);
 }
 
+void TSAtypB_DFT_extWT::zeichneKomponenten(TPunkt ursprung) {
+  constexpr int32_t Abstand = 5;  // between the components [px]
+  TPunkt punkt;
+  ZeichneKomponenteAn(m_kreis, ursprung, punkt);
+  ZeichneKomponenteAn(m_solarspeicher, {punkt.X + Abstand, ursprung.Y}, punkt);
+  ZeichneKomponenteAn(m_bereitschaftsspeicher, {punkt.X + Abstand, ursprung.Y}, punkt);
+  ZeichneKomponenteAn(m_verbraucher, {punkt.X + Abstand, ursprung.Y}, punkt);
+}
+
 // The dialog may have added or removed a loop or changed the tank: the
 // scheme is drawn anew at the system's drawing position.
 void TSAtypB_DFT_extWT::showdialog(int32_t& code, void* daten) {
