@@ -36,7 +36,9 @@
 #include "plugins/plantlib/satypa_hzg.h"
 #include "plugins/plantlib/satypaow.h"
 #include "plugins/plantlib/satypb.h"
+#include "plugins/plantlib/satypbdft.h"
 #include "plugins/presetlib/heizkreis.h"
+#include "plugins/storagelib/orvatspeicher.h"
 #include "plugins/presetlib/heizwaerme.h"
 #include "plugins/presetlib/lastgang.h"
 #include "plugins/presetlib/warmwasserverbraucher.h"
@@ -78,6 +80,9 @@ TAbstractKomp* anlagenFabrik(const std::string&, const std::string& klasse) {
   else if (k == "TSATYPB") neu = new TSAtypB;
   else if (k == "TWWSPMON") neu = new TWWspmon;
   else if (k == "TBRENNER_MOD") neu = new Tbrenner_mod;
+  else if (k == "TSATYPB_DFT") neu = new TSAtypB_DFT;
+  else if (k == "TSATYPB_DFT_EXTWT") neu = new TSAtypB_DFT_extWT;
+  else if (k == "TWWSPEICHERORVAT") neu = new Twwspeicherorvat;
   if (neu != nullptr) ++Pfade().Urkompindex;
   return neu;
 }
