@@ -156,12 +156,12 @@ void TSAtypBBasis::bindePlaetze(const std::string& speicherfilter) {
   }
 }
 
-void TSAtypBBasis::loeseBereitschaftsspeicherVonFirma(const char* firma) {
-  if (m_bereitschaftsspeicher == nullptr) return;
+void LoeseSpeicherVonFirma(TAbstractKomp* speicher, const char* firma) {
+  if (speicher == nullptr) return;
   std::string kennung;
-  m_bereitschaftsspeicher->getSystemFirmenkennung(kennung);
+  speicher->getSystemFirmenkennung(kennung);
   if (kennung.find(firma) == std::string::npos) return;
-  if (auto* speicher = dynamic_cast<TUrKomp*>(m_bereitschaftsspeicher)) speicher->setSystemFirmenkennung("");
+  if (auto* urkomp = dynamic_cast<TUrKomp*>(speicher)) urkomp->setSystemFirmenkennung("");
 }
 
 void TSAtypBBasis::laden(bool mitUnterkomponenten, TAbstractKomp* owner, TKomponentenpuffer& puffer,
@@ -277,17 +277,20 @@ void TSAtypBBasis::setzeSchrittsaetzeZurueck() {
   s.WWAustritt = 20.0;
   s.WWAustrittGemischt = 20.0;
   s.Kollektorbezugstemperatur = 100.0;
-  TWWSpeicherRechendaten& b = m_schritt.Bereitschaftsspeicher;
+  StarteBereitschaftsspeicher(m_schritt.Bereitschaftsspeicher);
+  TKesselSchritt& k = m_schritt.Kessel;
+  k.Solltemperatur = 20.0;
+  k.TVorlauf = 20.0;
+  setzeKollektorseiteZurueck();
+}
+
+void StarteBereitschaftsspeicher(TWWSpeicherRechendaten& b) {
   b.SolarRuecklaufKorrigiert = 20.0;
   b.NHRuecklauf = 20.0;
   b.WWAustritt = 20.0;
   b.WWAustrittGemischt = 20.0;
   b.NHAnforderung = -1000.0;
   b.Kollektorbezugstemperatur = 1000.0;
-  TKesselSchritt& k = m_schritt.Kessel;
-  k.Solltemperatur = 20.0;
-  k.TVorlauf = 20.0;
-  setzeKollektorseiteZurueck();
 }
 
 void TSAtypBBasis::getmaininfo(TMainInfo& info) {
@@ -382,7 +385,7 @@ void TSAtypB::setzekomponenten() {
 
 void TSAtypB::initrechne(bool voll, void* daten) {
   TSAtypBBasis::initrechne(voll, daten);
-  loeseBereitschaftsspeicherVonFirma("Dressel");
+  LoeseSpeicherVonFirma(m_bereitschaftsspeicher, "Dressel");
 }
 
 void TSAtypB::bereiteKollektorseiteVor(void* daten, bool& bereit) {

@@ -88,6 +88,46 @@ double Umschichtstrom(const TSAtypBdata& p, double solarspeichervolumen);
 // when its top plus the switch-on difference is not.
 bool Umschichtung(bool aktiv, double bereitschaftOben, double solarAustritt, double ein, double aus);
 
+// The two controls at the start of a step, on the previous step's
+// temperatures: the exchange switches (`strom` its flow, `vollerStrom` when
+// on) and a legionella phase may start on the solar store's collector
+// sensor.
+struct TUmschichtzustand {
+  uint8_t& Aktiv;
+  double& Strom;
+  TLegionellenzustand& Legionellen;
+};
+void PruefeUmschichtungUndLegionellen(const TSAtypBdata& p, const TSimZeit& zeit, double bereitschaftOben,
+                                      double solarAustritt, double solarFuehler, double vollerStrom,
+                                      TUmschichtzustand z);
+// After the standby store stepped, while a phase runs: its end, after which
+// an exchange that holds on keeps its flow.
+void PruefeLegionellenphasenEnde(const TSAtypBdata& p, const TSimZeit& zeit, double solarFuehler, double vollerStrom,
+                                 TUmschichtzustand z);
+// The solar store's draw side: the draw and the exchange flow enter its
+// bottom, cold water mixed with the standby store's water at `ruecklauf`.
+void SetzeSolarspeicherZapfung(TWWSpeicherRechendaten& solar, double zapf, double kaltwasser, double umschicht,
+                               double ruecklauf);
+
+// A store's firm tag is cleared when it names that firm, so that its
+// library choice is open to every manufacturer.
+void LoeseSpeicherVonFirma(TAbstractKomp* speicher, const char* firma);
+// The standby store's record at the start of a run: at 20 °C, asking
+// nothing until its first step.
+void StarteBereitschaftsspeicher(TWWSpeicherRechendaten& b);
+// The frame of a system's balance check: the 728-byte record `daten`
+// (nothing without one) cleared and named after the system, the tree's
+// results copied, and `pruefe` filling the record from their annual values.
+using TBilanzwert = std::function<double(const std::string&)>;
+void PruefeAnlagenbilanz(TAbstractKomp& anlage, void* daten,
+                         const std::function<void(Bilanzpruefsatz&, const TBilanzwert&)>& pruefe);
+// The balance check of the two-store systems from the collector side's
+// values already in `satz`: the standby store through the type-A store's
+// check, the solar heat to hot water and the solar store's losses and
+// content; then closed.
+void PruefeZweispeicherbilanz(Bilanzpruefsatz& satz, const std::function<double(const std::string&)>& wert,
+                              TAbstractKomp* solarspeicher, const TBrennstoffRecord& brennstoff);
+
 // The places in their fixed order: the role (class group), the class made
 // for a new system and its parameter-set name (a msgid). The collector side
 // at place 2 is a collector field here and a solar circuit in the variant
@@ -209,8 +249,6 @@ class TSAtypBBasis : public TStdSA {
   // Binds the places, the consumer's options and both stores' roles and
   // selection filter.
   void bindePlaetze(const std::string& speicherfilter);
-  // The standby store's firm tag is cleared when it names that firm.
-  void loeseBereitschaftsspeicherVonFirma(const char* firma);
 
   TAbstractKomp* platz(size_t index) const;
   bool vollstaendig() const;

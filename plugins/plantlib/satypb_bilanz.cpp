@@ -47,23 +47,31 @@ void TSAtypBBasis::FillEnergieSchema(pugi::xml_node& schema, const TMainInfo& in
 // element, less what both stores kept; out: hot water, circulation and both
 // stores' losses.
 void TSAtypBBasis::bilanzpruefen(void* daten) {
+  PruefeAnlagenbilanz(*this, daten, [this](Bilanzpruefsatz& satz, const TBilanzwert& wert) {
+    pruefeKollektorbilanz(satz, wert);
+    PruefeZweispeicherbilanz(satz, wert, m_solarspeicher, m_brennstoff);
+  });
+}
+
+void PruefeAnlagenbilanz(TAbstractKomp& anlage, void* daten,
+                         const std::function<void(Bilanzpruefsatz&, const TBilanzwert&)>& pruefe) {
   if (daten == nullptr) return;
   Bilanzpruefsatz& satz = *static_cast<Bilanzpruefsatz*>(daten);
   satz = Bilanzpruefsatz{};
   TKomponentenpuffer puffer;
   int32_t anzahl = 0;
-  kopiereErgebnisse(puffer, anzahl);
-  SchreibeBilanzpruefnamen(*this, satz);
-  const std::function<double(const std::string&)> wert = [&](const std::string& kurzname) {
-    return JahreswertImPuffer(puffer, anzahl, kurzname);
-  };
+  anlage.kopiereErgebnisse(puffer, anzahl);
+  SchreibeBilanzpruefnamen(anlage, satz);
+  pruefe(satz, [&](const std::string& kurzname) { return JahreswertImPuffer(puffer, anzahl, kurzname); });
+}
 
-  pruefeKollektorbilanz(satz, wert);
-  PruefeSpeicherbilanz(satz, wert, m_brennstoff);
+void PruefeZweispeicherbilanz(Bilanzpruefsatz& satz, const std::function<double(const std::string&)>& wert,
+                              TAbstractKomp* solarspeicher, const TBrennstoffRecord& brennstoff) {
+  PruefeSpeicherbilanz(satz, wert, brennstoff);
   satz.Solarwaerme = wert("E Solar WW");
-  if (m_solarspeicher != nullptr) {
-    satz.Speicherverluste[1] = wert(NameMitDetail(*m_solarspeicher, "WV-SP"));
-    satz.Inhaltsaenderung[1] = wert(NameMitDetail(*m_solarspeicher, "E-SP Inhalt"));
+  if (solarspeicher != nullptr) {
+    satz.Speicherverluste[1] = wert(NameMitDetail(*solarspeicher, "WV-SP"));
+    satz.Inhaltsaenderung[1] = wert(NameMitDetail(*solarspeicher, "E-SP Inhalt"));
   }
   SchliesseSpeicherbilanz(satz);
 }

@@ -372,6 +372,18 @@ TKomponentenPlatz beispielAnlage(TMainForm& f, int nummer) {
   return TKomponentenPlatz(geladen);
 }
 
+// The example's variant of that system class, whatever its place in the
+// project.
+TKomponentenPlatz beispielAnlage(TMainForm& f, const std::string& klasse) {
+  const std::string ordner = MitPfadtrenner(Pfade().Programmpfad) + "Examples/Beispiel Anlagentypen/";
+  for (int nummer = 0; !IniLiesString(ordner + ProjektIniName, "Variants", "V" + std::to_string(nummer), "").empty();
+       ++nummer) {
+    TKomponentenPlatz variante = beispielAnlage(f, nummer);
+    if (variante->getKennungPtr()->Klassenname.str() == klasse) return variante;
+  }
+  throw std::runtime_error("keine Variante der Klasse " + klasse + " im Beispiel der Anlagentypen");
+}
+
 // The circuit's part of a scheme: its loops draw themselves beyond the
 // circuit's own narrow picture, so the picture takes the extent they give.
 std::unique_ptr<QLabel> solarkreisSchema(TAbstractKomp& kreis) {
@@ -1629,6 +1641,13 @@ const std::vector<TBildschirm>& Bildschirme() {
          TPunkt ende;
          heizer->initpaint({0, 0}, ende, true);
          zeigeBild(a, baumbild(*heizer), "");
+       }},
+      // The schemes of the directly fired two-store systems of the example.
+      {"Anlagenschema_TypBDFT",
+       [](TMainForm& f, TBildschirmAufnahme& a) { a.Bild(*BildschirmSchema(*beispielAnlage(f, "TSAtypB_DFT"))); }},
+      {"Anlagenschema_TypBDFTextWT",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         a.Bild(*BildschirmSchema(*beispielAnlage(f, "TSAtypB_DFT_extWT")));
        }},
   };
   return tabelle;

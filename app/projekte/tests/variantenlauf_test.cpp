@@ -68,6 +68,19 @@ class VariantenlaufTest : public VariantenUmgebung {
   }
   TTestAnlage* anlage() const { return static_cast<TTestAnlage*>(variante->Anlage()); }
   // A short run: the first day, no pre-run.
+  // A variant of a test system of that class with the valid results of a
+  // day's run.
+  template <typename TAnlage>
+  void oeffneGerechneteStundenanlage() {
+    auto* anlage = new TAnlage;
+    ++Pfade().Urkompindex;
+    anlage->init(true, "Anlage 1", nullptr, nullptr, 0, 0);
+    anlage->getKennungPtr()->Name = "Anlage 1";
+    anlage->template Neu<TSonde>("S");
+    oeffneVariante(anlage);
+    ASSERT_TRUE(variante->StarteSimulation(einTag()));
+    ASSERT_TRUE(variante->ErgebnisseGueltig());
+  }
   static TSimulationsdata einTag() {
     TSimulationsdata daten;
     daten.Begin = 0;
@@ -311,14 +324,7 @@ class TStundenanlage : public TTestAnlage {
 };
 
 TEST_F(VariantenlaufTest, TheHourlyRunWritesOneRowPerHourOnlyWithOutput) {
-  auto* anlage = new TStundenanlage;
-  ++Pfade().Urkompindex;
-  anlage->init(true, "Anlage 1", nullptr, nullptr, 0, 0);
-  anlage->getKennungPtr()->Name = "Anlage 1";
-  anlage->Neu<TSonde>("S");
-  oeffneVariante(anlage);
-  ASSERT_TRUE(variante->StarteSimulation(einTag()));
-  ASSERT_TRUE(variante->ErgebnisseGueltig());
+  oeffneGerechneteStundenanlage<TStundenanlage>();
   const auto vorher = fs::last_write_time(variante->Ergebnisdatei());
 
   Kurzbilanz summe;
@@ -340,6 +346,30 @@ TEST_F(VariantenlaufTest, TheHourlyRunWritesOneRowPerHourOnlyWithOutput) {
   EXPECT_EQ(variante->Laufsatz().Startminute, 0);
   EXPECT_EQ(variante->Laufsatz().Endminute, 525540);
   EXPECT_EQ(variante->Laufsatz().Laufjahr, 2026);
+}
+
+// A system without an hourly model: the quick run is refused before the
+// system is touched, and stored results stay invalid.
+class TOhneStundenmodell : public TStundenanlage {
+ public:
+  bool hatStundenmodell() const override { return false; }
+};
+
+TEST_F(VariantenlaufTest, TheHourlyRunOfASystemWithoutAnHourlyModelIsRefused) {
+  oeffneGerechneteStundenanlage<TOhneStundenmodell>();
+  for (bool mitAusgabe : {false, true}) {
+    SCOPED_TRACE(mitAusgabe);
+    Kurzbilanz summe;
+    summe.fill(7.0);
+    try {
+      variante->SimuliereStuendlich(mitAusgabe, summe);
+      ADD_FAILURE() << "the quick run was not refused";
+    } catch (const std::runtime_error& fehler) {
+      EXPECT_NE(std::string(fehler.what()).find("kein Stundenmodell"), std::string::npos) << fehler.what();
+    }
+    EXPECT_FALSE(variante->ErgebnisseGueltig());
+    EXPECT_EQ(summe[0], 7.0) << "no sums of a run that did not happen";
+  }
 }
 
 TEST_F(VariantenlaufTest, AnEmptyQuickRunSummaryGivesTheNeutralRatios) {

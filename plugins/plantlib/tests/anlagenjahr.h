@@ -5,10 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include <pugixml.hpp>
 
 #include "foundation/anlagen/kurzbilanz.h"
 #include "foundation/komponenten/modulbindung.h"
@@ -82,6 +85,13 @@ class AnlagenJahr : public BrennstoffUmgebung {
       NaechsterSchritt(zeit);
     }
     return summe;
+  }
+  // The largest arrow of a filled energy-flow schema is its maxarrowwidth wide.
+  static void erwarteVollenPfeil(pugi::xml_node wurzel) {
+    double breiteste = 0.0;
+    for (pugi::xml_node pfeil : wurzel.child("objects").children("arrow"))
+      breiteste = std::max(breiteste, pfeil.attribute("width").as_double());
+    EXPECT_DOUBLE_EQ(breiteste, wurzel.child("head").attribute("maxarrowwidth").as_double());
   }
   // Rows of a result file: the lines after the three header lines.
   static size_t zeilen(const std::string& datei) {

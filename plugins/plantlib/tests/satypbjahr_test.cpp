@@ -143,10 +143,7 @@ TEST_F(SATypBJahr, RunsAPlausibleYearThatBalancesAndRepeatsItself) {
   pugi::xml_node wurzel = schema.document_element();
   anlage.FillEnergieSchema(wurzel, info);
   const pugi::xml_node objekte = wurzel.child("objects");
-  double breiteste = 0.0;
-  for (pugi::xml_node pfeil : objekte.children("arrow"))
-    breiteste = std::max(breiteste, pfeil.attribute("width").as_double());
-  EXPECT_DOUBLE_EQ(breiteste, wurzel.child("head").attribute("maxarrowwidth").as_double());
+  erwarteVollenPfeil(wurzel);
   for (int id : {1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13, 14, 15, 16, 69})
     EXPECT_TRUE(objekte.find_child_by_attribute("arrow", "id", std::to_string(id).c_str())) << id;
   EXPECT_STREQ(objekte.find_child_by_attribute("arrow", "id", "13").attribute("visible").value(), "0");
@@ -325,10 +322,7 @@ TEST_F(SATypBOWJahr, RunsAYearNearTheTypeBSystemsThatBalances) {
   ASSERT_TRUE(schema.load_file((std::string(QUEL_PROGRAMM_DIR) + "/Reports/EBS_A2-OW.xml").c_str()));
   pugi::xml_node wurzel = schema.document_element();
   anlage.FillEnergieSchema(wurzel, info);
-  double breiteste = 0.0;
-  for (pugi::xml_node pfeil : wurzel.child("objects").children("arrow"))
-    breiteste = std::max(breiteste, pfeil.attribute("width").as_double());
-  EXPECT_DOUBLE_EQ(breiteste, wurzel.child("head").attribute("maxarrowwidth").as_double());
+  erwarteVollenPfeil(wurzel);
 
   EXPECT_TRUE(minutenjahr() == erste) << "the second run differs";
   const Kurzbilanz stunden = stundenjahr();

@@ -1,0 +1,52 @@
+// The minute step of the directly fired system with the catalogue preheat
+// tank, in the fixed order weather, consumer, circuit with its exchanger,
+// preheat tank, standby store; no store exchange and no legionella
+// protection.
+#include "plugins/plantlib/satypbdft.h"
+
+void TSAtypB_DFT_extWT::minutenschritt(const TSimZeit& zeit) {
+  TSchrittsaetze& s = m_schritt;
+  OrvatSpeicherdaten& solar = s.Solarspeicher;
+  TWWSpeicherRechendaten& bereitschaft = s.Bereitschaftsspeicher;
+
+  TWWSchnittstelle& verbraucher = s.Verbraucher;
+  verbraucherMinutenschritt(zeit, s.Wetter, verbraucher, bereitschaft);
+
+  // The circuit sees the tank's collector connection; the tank reports no
+  // target temperature of its own, so the circuit keeps the one it started
+  // with.
+  TSolarkreisDaten& kreis = s.Kreis;
+  kreis.TRaum = m_raum;
+  kreis.TReferenz = solar.TKollEinAus;
+  kreis.TRuecklauf = solar.TKollRuecklauf;
+  kreis.Gesperrt = solar.KollUebertemperatur;
+  kreis.TOben = solar.TLegSoll;
+  m_kreis->rechne(zeit, &kreis);
+  if (FeinschrittAngefordert()) return;
+
+  // The exchanger's secondary side at the tank's bottom, the draw passing
+  // through it.
+  const double zapf = verbraucher.Zapfstrom;
+  solar.TUmgebung = m_raum;
+  solar.TKollVorlauf = kreis.TVorlauf;
+  solar.mKoll = kreis.Massenstrom;
+  solar.mEntAustritt = zapf;
+  solar.mEntUnten = zapf;
+  solar.TEntUnten = zapf > 0.0 ? verbraucher.Kaltwassertemperatur : 0.0;
+  solar.TEntMitte = 0.0;
+  solar.mEntMitte = 0.0;
+  solar.TNHVorlauf = 0.0;
+  solar.mNH = 0.0;
+  solar.TNHSollVariabel = 0.0;
+  m_solarspeicher->rechne(zeit, &solar);
+
+  bereitschaftMinutenschritt(zeit, bereitschaft, verbraucher, verbraucher.Solltemperatur, solar.mEntAustritt,
+                             solar.TEntAustritt);
+
+  // Savings and efficiency count the heat the circuit delivered, as the
+  // tank took it at its connection.
+  const double anSpeicher = solar.QKoll;
+  setzeErgebnisse(anSpeicher, solar.QEnt, anSpeicher, bereitschaft.Heizstableistung + bereitschaft.Brennerwaerme,
+                  kreis.Einstrahlung);
+  meldeSchrittzeiten(zeit, anSpeicher != 0.0, kreis.Massenstrom > 0.0);
+}
