@@ -120,6 +120,7 @@
 #include "plugins/plantlib/dlg/dlgsatypa.h"
 #include "plugins/plantlib/dlg/dlgsatypa_hzg.h"
 #include "plugins/plantlib/dlg/dlgsatypb.h"
+#include "plugins/plantlib/dlg/dlgsatypbdft.h"
 #include "plugins/plantlib/satypa_hzg.h"
 #include "plugins/plantlib/dlg/heizkurvedlg.h"
 #include "plugins/plantlib/dlg/systemregelungdlg.h"
@@ -368,6 +369,17 @@ TKomponentenPlatz beispielAnlage(TMainForm& f, int nummer) {
       !LadeAnlagendatei(KomponentenFabrik(), anlage(f).getFensterHandleRef(), ordner + datei, geladen))
     throw std::runtime_error("keine Variante " + std::to_string(nummer) + " im Beispiel der Anlagentypen");
   return TKomponentenPlatz(geladen);
+}
+
+// The example's first variant of the system class `klasse`.
+TKomponentenPlatz beispielAnlage(TMainForm& f, const char* klasse) {
+  const std::string ordner = MitPfadtrenner(Pfade().Programmpfad) + "Examples/Beispiel Anlagentypen/";
+  for (int nummer = 0; !IniLiesString(ordner + ProjektIniName, "Variants", "V" + std::to_string(nummer), "").empty();
+       ++nummer) {
+    TKomponentenPlatz anlage = beispielAnlage(f, nummer);
+    if (anlage->getKennungPtr()->Klassenname.str() == klasse) return anlage;
+  }
+  throw std::runtime_error(std::string("keine Variante der Anlage ") + klasse + " im Beispiel der Anlagentypen");
 }
 
 // The circuit's part of a scheme: its loops draw themselves beyond the
@@ -1589,6 +1601,18 @@ const std::vector<TBildschirm>& Bildschirme() {
        [](TMainForm& f, TBildschirmAufnahme& a) {
          TKomponentenPlatz ow = beispielAnlage(f, 1);
          jedeSichtbareSeite(a, [&](int seite) { return BildschirmSATypBDlg(*ow, seite); });
+       }},
+      // The dialogs of the two-store systems with a directly fired standby
+      // store on the example's variants.
+      {"TSAtypB_DFT_Dlg",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         TKomponentenPlatz b = beispielAnlage(f, "TSAtypB_DFT");
+         jedeSichtbareSeite(a, [&](int seite) { return BildschirmSAtypB_DFT_Dlg(*b, seite); });
+       }},
+      {"TSAtypB_DFT_extWT_Dlg",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         TKomponentenPlatz b = beispielAnlage(f, "TSAtypB_DFT_extWT");
+         jedeSichtbareSeite(a, [&](int seite) { return BildschirmSAtypB_DFT_extWT_Dlg(*b, seite); });
        }},
   };
   return tabelle;

@@ -232,7 +232,7 @@ void TSATypBDlg::getdata() {
 void TSATypBDlg::BtnOKClick(int32_t knopf) {
   double zeit = 0.0;
   const bool sichtbar = PageControl1->isTabVisible(PageControl1->indexOf(TabRegelung));
-  if (sichtbar && !GueltigerWert(*NSpeicherumschichtungZeit, zeit) || !(zeit > 0.0)) {
+  if (sichtbar && (!GueltigerWert(*NSpeicherumschichtungZeit, zeit) || !(zeit > 0.0))) {
     MeldungsDialog(_("Die Zeit der vollstaEndigen Umschichtung muss groEsZer als 0 sein."), mtError, mbOKOnly, 0,
                    mbOK);
     PageControl1->setCurrentWidget(TabRegelung);
