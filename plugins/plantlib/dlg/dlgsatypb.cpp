@@ -157,15 +157,8 @@ bool TSATypBDlg::eventFilter(QObject* objekt, QEvent* ereignis) {
 size_t TSATypBDlg::Speicherplatz() const { return BPlatzSolarspeicher; }
 size_t TSATypBDlg::Vorrangbyte() const { return offsetof(TSAtypBdata, Reserve8); }
 
-bool TSATypBDlg::leseRegelung(TRegelungswerte& werte) const {
-  const TSAtypBdata* p = datensatzAls<TSAtypBdata>();
-  if (p != nullptr) werte = RegelungAus(*p);
-  return p != nullptr;
-}
-
-void TSATypBDlg::schreibeRegelung(const TRegelungswerte& werte) {
-  if (TSAtypBdata* p = datensatzAls<TSAtypBdata>()) RegelungIn(werte, *p);
-}
+bool TSATypBDlg::leseRegelung(TRegelungswerte& werte) const { return leseRegelungAus<TSAtypBdata>(werte); }
+void TSATypBDlg::schreibeRegelung(const TRegelungswerte& werte) { schreibeRegelungIn<TSAtypBdata>(werte); }
 
 const std::string& TSATypBDlg::Solarspeicherordner() const { return UnterOrdner().MonoSpeicherOrdner; }
 

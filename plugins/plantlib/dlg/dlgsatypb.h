@@ -29,22 +29,6 @@ struct TRegelungswerte {
   Tlegionellendata Legionellen{};
 };
 
-// The settings out of and into a system record that names its fields alike.
-template <typename Satz>
-TRegelungswerte RegelungAus(const Satz& p) {
-  return {p.Speicherumschichtung, p.SpeicherumschichtungEin, p.SpeicherumschichtungAus, p.SpeicherumschichtungZeit,
-          p.Legionellenschaltung, p.Legionellen};
-}
-template <typename Satz>
-void RegelungIn(const TRegelungswerte& w, Satz& p) {
-  p.Speicherumschichtung = w.Speicherumschichtung;
-  p.SpeicherumschichtungEin = w.SpeicherumschichtungEin;
-  p.SpeicherumschichtungAus = w.SpeicherumschichtungAus;
-  p.SpeicherumschichtungZeit = w.SpeicherumschichtungZeit;
-  p.Legionellenschaltung = w.Legionellenschaltung;
-  p.Legionellen = w.Legionellen;
-}
-
 class TSATypBDlg : public TSATypADlg {
   Q_OBJECT
 
@@ -115,13 +99,26 @@ class TSATypBDlg : public TSATypADlg {
   // (`werte` unchanged) without a system or with a shorter block.
   virtual bool leseRegelung(TRegelungswerte& werte) const;
   virtual void schreibeRegelung(const TRegelungswerte& werte);
-  // The system's record as `Satz`; nullptr without a system or with a
-  // shorter block. The record is packed: it lies at any address.
+  // The settings out of and into the system's record `Satz`, which names
+  // its fields alike; nothing without a system or with a shorter block.
   template <typename Satz>
-  Satz* datensatzAls() const {
-    TStdSA* anlage = Anlage();
-    const std::span<uint8_t> bytes = anlage != nullptr ? anlage->Parameterbytes() : std::span<uint8_t>{};
-    return bytes.size() >= sizeof(Satz) ? reinterpret_cast<Satz*>(bytes.data()) : nullptr;
+  bool leseRegelungAus(TRegelungswerte& w) const {
+    const Satz* p = datensatzAls<Satz>();
+    if (p != nullptr)
+      w = {p->Speicherumschichtung,    p->SpeicherumschichtungEin, p->SpeicherumschichtungAus,
+           p->SpeicherumschichtungZeit, p->Legionellenschaltung,    p->Legionellen};
+    return p != nullptr;
+  }
+  template <typename Satz>
+  void schreibeRegelungIn(const TRegelungswerte& w) const {
+    Satz* p = datensatzAls<Satz>();
+    if (p == nullptr) return;
+    p->Speicherumschichtung = w.Speicherumschichtung;
+    p->SpeicherumschichtungEin = w.SpeicherumschichtungEin;
+    p->SpeicherumschichtungAus = w.SpeicherumschichtungAus;
+    p->SpeicherumschichtungZeit = w.SpeicherumschichtungZeit;
+    p->Legionellenschaltung = w.Legionellenschaltung;
+    p->Legionellen = w.Legionellen;
   }
   // The library sub-folder the solar store is chosen from.
   virtual const std::string& Solarspeicherordner() const;
@@ -134,6 +131,14 @@ class TSATypBDlg : public TSATypADlg {
   bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
  private:
+  // The system's record as `Satz`; nullptr without a system or with a
+  // shorter block. The record is packed: it lies at any address.
+  template <typename Satz>
+  Satz* datensatzAls() const {
+    TStdSA* anlage = Anlage();
+    const std::span<uint8_t> bytes = anlage != nullptr ? anlage->Parameterbytes() : std::span<uint8_t>{};
+    return bytes.size() >= sizeof(Satz) ? reinterpret_cast<Satz*>(bytes.data()) : nullptr;
+  }
   TAbstractKomp* bereitschaftsspeicher() const;
   void zeigeBereitschaftsspeicher();
   // Offers the library's sub-folder with the store's own firm filter and

@@ -46,13 +46,11 @@ TSAtypB_DFT_extWT_Dlg::TSAtypB_DFT_extWT_Dlg(QWidget* eltern) : TSAtypB_DFT_Dlg(
 }
 
 bool TSAtypB_DFT_extWT_Dlg::leseRegelung(TRegelungswerte& werte) const {
-  const auto* p = datensatzAls<TSAtypB_DFT_extWTData>();
-  if (p != nullptr) werte = RegelungAus(*p);
-  return p != nullptr;
+  return leseRegelungAus<TSAtypB_DFT_extWTData>(werte);
 }
 
 void TSAtypB_DFT_extWT_Dlg::schreibeRegelung(const TRegelungswerte& werte) {
-  if (auto* p = datensatzAls<TSAtypB_DFT_extWTData>()) RegelungIn(werte, *p);
+  schreibeRegelungIn<TSAtypB_DFT_extWTData>(werte);
 }
 
 const std::string& TSAtypB_DFT_extWT_Dlg::Solarspeicherordner() const { return UnterOrdner().WWSpeicherOrdner; }
