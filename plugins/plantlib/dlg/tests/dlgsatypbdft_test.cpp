@@ -168,8 +168,9 @@ TEST_F(SAtypBDFTDlgTest, TheExchangerVariantHidesTheControlPageAndKeepsItsValues
 
 // A store chosen in the library replaces the store, the system binds it to
 // its role again and the group shows its manufacturer, type and name at
-// once; a cancelled choice changes nothing. Each store is offered its
-// folder with its firm filter and the selection filter its system gave it.
+// once (type and name cut to the group's width); a cancelled choice changes
+// nothing. Each store is offered its folder with its firm filter and the
+// selection filter its system gave it.
 TEST_F(SAtypBDFTDlgTest, AStoreChosenInTheLibraryShowsAtOnce) {
   struct Fall {
     const char* klasse;
@@ -219,7 +220,12 @@ TEST_F(SAtypBDFTDlgTest, AStoreChosenInTheLibraryShowsAtOnce) {
       const TKomponentenKennung& neu = *platzVon(f.platz)->getKennungPtr();
       EXPECT_EQ((d.*f.hersteller)->text().toStdString(), "Speicherwerk");
       EXPECT_EQ((d.*f.typ)->text().toStdString(), "SW 300");
-      EXPECT_EQ((d.*f.name)->text().toStdString(), Uebersetze(neu.Name.str()));
+      // The name, cut at its end to the group's width.
+      const QLabel& name = *(d.*f.name);
+      const std::string gezeigt = name.text().toStdString();
+      EXPECT_FALSE(gezeigt.empty());
+      EXPECT_EQ(Uebersetze(neu.Name.str()).rfind(gezeigt, 0), 0u) << gezeigt;
+      EXPECT_LE(QFontMetrics(name.font()).horizontalAdvance(name.text()), TSATypBDlg::Textbreite);
       d.BtnOK->click();
     });
     EXPECT_TRUE(ladedialogAufruf.Ordner.ends_with(f.ordner)) << ladedialogAufruf.Ordner;
