@@ -125,7 +125,10 @@ void TSATypBDlg::baueRegelung(const TNamen& namen) {
     eintrag->setFlags(eintrag->flags() | Qt::ItemIsUserCheckable);
     eintrag->setCheckState(Qt::Unchecked);
   }
-  clblegtag->setMaximumHeight(clblegtag->sizeHintForRow(0) * 7 + 4);
+  // The days side by side, in as many lines as the width needs.
+  clblegtag->setFlow(QListView::LeftToRight);
+  clblegtag->setWrapping(true);
+  clblegtag->setResizeMode(QListView::Adjust);
   raster->addWidget(clblegtag, 2, 0, 1, 4);
   auto* dauern = new QGridLayout;
   NLegdauer = NEditZeile(*dauern,
