@@ -3,6 +3,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QTabWidget>
+#include <initializer_list>
 
 #include "foundation/einstellungen/pfade.h"
 #include "foundation/ui/dialogoeffner.h"
