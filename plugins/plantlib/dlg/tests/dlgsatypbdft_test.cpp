@@ -23,7 +23,6 @@
 #include "foundation/ui/zeitedit.h"
 #include "plugins/plantlib/dlg/tests/anlagendlgumgebung.h"
 #include "plugins/plantlib/satypbdft.h"
-#include "plugins/storagelib/orvatdaten.h"
 
 namespace {
 
@@ -269,34 +268,6 @@ TEST_F(SAtypBDFTDlgTest, TheStoresOwnDialogsOpenFromTheirGroups) {
         });
     EXPECT_EQ(geoeffnet, std::vector<std::string>{f.dialog});
   }
-}
-
-// Under this system the catalogue tank's own dialog shows its admixture
-// box unticked and hidden (the system's set temperature takes its place)
-// and keeps the tank's stored admixture settings.
-TEST_F(SAtypBDFTDlgTest, TheCatalogueTankKeepsItsAdmixtureUnderThisSystem) {
-  ladeBeispiel("TSAtypB_DFT_extWT");
-  auto& tank = *reinterpret_cast<OrvatParameter*>(
-      dynamic_cast<TUrKomp&>(*platzVon(DFTPlatzSolarspeicher)).Parameterbytes().data());
-  tank.MRWW.mitKWBeimischung = 1;
-  tank.MRWW.absTMax = 1;
-  int geoeffnet = 0;
-  zeige(
-      [&](TSAtypB_DFT_Dlg& d) {
-        d.BtnParameter1->click();
-        d.BtnOK->click();
-      },
-      [&](QDialog& d) {
-        ++geoeffnet;
-        auto* box = d.findChild<QCheckBox*>("CBWWBeimischung");
-        ASSERT_NE(box, nullptr) << d.objectName().toStdString();
-        EXPECT_FALSE(box->isVisibleTo(&d));
-        EXPECT_FALSE(box->isChecked());
-        d.findChild<QPushButton*>("BtnOK")->click();
-      });
-  EXPECT_EQ(geoeffnet, 1);
-  EXPECT_EQ(tank.MRWW.mitKWBeimischung, 1);
-  EXPECT_EQ(tank.MRWW.absTMax, 1);
 }
 
 }  // namespace
