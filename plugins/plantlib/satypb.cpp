@@ -277,17 +277,20 @@ void TSAtypBBasis::setzeSchrittsaetzeZurueck() {
   s.WWAustritt = 20.0;
   s.WWAustrittGemischt = 20.0;
   s.Kollektorbezugstemperatur = 100.0;
-  TWWSpeicherRechendaten& b = m_schritt.Bereitschaftsspeicher;
+  StarteBereitschaftsspeicher(m_schritt.Bereitschaftsspeicher);
+  TKesselSchritt& k = m_schritt.Kessel;
+  k.Solltemperatur = 20.0;
+  k.TVorlauf = 20.0;
+  setzeKollektorseiteZurueck();
+}
+
+void StarteBereitschaftsspeicher(TWWSpeicherRechendaten& b) {
   b.SolarRuecklaufKorrigiert = 20.0;
   b.NHRuecklauf = 20.0;
   b.WWAustritt = 20.0;
   b.WWAustrittGemischt = 20.0;
   b.NHAnforderung = -1000.0;
   b.Kollektorbezugstemperatur = 1000.0;
-  TKesselSchritt& k = m_schritt.Kessel;
-  k.Solltemperatur = 20.0;
-  k.TVorlauf = 20.0;
-  setzeKollektorseiteZurueck();
 }
 
 void TSAtypBBasis::getmaininfo(TMainInfo& info) {

@@ -109,6 +109,16 @@ void PruefeLegionellenphasenEnde(const TSAtypBdata& p, const TSimZeit& zeit, dou
 void SetzeSolarspeicherZapfung(TWWSpeicherRechendaten& solar, double zapf, double kaltwasser, double umschicht,
                                double ruecklauf);
 
+// The standby store's record at the start of a run: at 20 °C, asking
+// nothing until its first step.
+void StarteBereitschaftsspeicher(TWWSpeicherRechendaten& b);
+// The balance check of the two-store systems from the collector side's
+// values already in `satz`: the standby store through the type-A store's
+// check, the solar heat to hot water and the solar store's losses and
+// content; then closed.
+void PruefeZweispeicherbilanz(Bilanzpruefsatz& satz, const std::function<double(const std::string&)>& wert,
+                              TAbstractKomp* solarspeicher, const TBrennstoffRecord& brennstoff);
+
 // The places in their fixed order: the role (class group), the class made
 // for a new system and its parameter-set name (a msgid). The collector side
 // at place 2 is a collector field here and a solar circuit in the variant

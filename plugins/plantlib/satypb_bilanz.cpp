@@ -59,11 +59,16 @@ void TSAtypBBasis::bilanzpruefen(void* daten) {
   };
 
   pruefeKollektorbilanz(satz, wert);
-  PruefeSpeicherbilanz(satz, wert, m_brennstoff);
+  PruefeZweispeicherbilanz(satz, wert, m_solarspeicher, m_brennstoff);
+}
+
+void PruefeZweispeicherbilanz(Bilanzpruefsatz& satz, const std::function<double(const std::string&)>& wert,
+                              TAbstractKomp* solarspeicher, const TBrennstoffRecord& brennstoff) {
+  PruefeSpeicherbilanz(satz, wert, brennstoff);
   satz.Solarwaerme = wert("E Solar WW");
-  if (m_solarspeicher != nullptr) {
-    satz.Speicherverluste[1] = wert(NameMitDetail(*m_solarspeicher, "WV-SP"));
-    satz.Inhaltsaenderung[1] = wert(NameMitDetail(*m_solarspeicher, "E-SP Inhalt"));
+  if (solarspeicher != nullptr) {
+    satz.Speicherverluste[1] = wert(NameMitDetail(*solarspeicher, "WV-SP"));
+    satz.Inhaltsaenderung[1] = wert(NameMitDetail(*solarspeicher, "E-SP Inhalt"));
   }
   SchliesseSpeicherbilanz(satz);
 }

@@ -117,10 +117,21 @@ class TSAtypB_DFTBasis : public TStdSA {
   void getmaininfo(TMainInfo& info) override;
   void laden(bool mitUnterkomponenten, TAbstractKomp* owner, TKomponentenpuffer& puffer,
              TFensterHandleRef fenster) override;
+  // The base's defaults; mode 0 the record's; in every mode the circuit
+  // then takes its own.
+  void setzedefaultwerte(int32_t modus, void* daten) override;
   // Refuses the run (a message, `bereit` false) when a place is empty or the
   // weather has no hourly temperatures; otherwise prepares weather,
   // consumer and circuit.
   void vorausrechne(void* daten, bool& bereit, void* lage) override;
+  // One step of the minute run. A failure inside the step is reported as a
+  // calculation error and does not leave the step.
+  void rechne(const TSimZeit& zeit, void* schritt) override;
+  // The base's scheme, 320 pixels high: the circuit at the origin, the
+  // preheat store beside it, the standby store on it, the consumer beside.
+  void initpaint(TPunkt ursprung, TPunkt& untenRechts, bool flag) override;
+  // Code -299: the measured-data import; any other code the system's dialog.
+  void showdialog(int32_t& code, void* daten) override;
   // No hourly model: the quick run is refused before it starts.
   void kurzrechne(const TSimZeit&, void*) override {}
   bool hatStundenmodell() const override { return false; }
@@ -168,12 +179,27 @@ class TSAtypB_DFTBasis : public TStdSA {
   void richteVerbraucherUndKreisEin(bool voll);
   // The standby store's set-up, then the fuel and the system block.
   void richteBereitschaftUndBrennstoffEin(bool voll);
+  // The step's start: weather, then the consumer on the standby store's
+  // outlet of the step before.
+  void verbraucherMinutenschritt(const TSimZeit& zeit, std::array<double, 8>& wetter, TWWSchnittstelle& verbraucher,
+                                 const TWWSpeicherRechendaten& bereitschaft);
+  // The standby store: `zufluss` [kg/s] of preheated water at `zulauf` [°C]
+  // at its bottom, its burner keeping `soll` [°C], the consumer's
+  // circulation.
+  void bereitschaftMinutenschritt(const TSimZeit& zeit, TWWSpeicherRechendaten& bereitschaft,
+                                  const TWWSchnittstelle& verbraucher, double soll, double zufluss, double zulauf);
   // The results of a step; `basis` the heat the savings and the system
   // efficiency count [W].
   void setzeErgebnisse(double basis, double solar, double anSpeicher, double zusatz, double einstrahlung);
+  // The step's times for the base, then the base's step.
+  void meldeSchrittzeiten(const TSimZeit& zeit, bool kreiswaerme, bool kreisstrom);
 
+  virtual void minutenschritt(const TSimZeit& zeit) = 0;
   virtual double& Raumtemperatur() = 0;
+  virtual void setzeParametervorgaben() = 0;
   virtual const char* Einzeiler() const = 0;
+  virtual const char* Dialogname() const = 0;
+  virtual int32_t Schemabreite() const = 0;  // [px]
 
   TAbstractKomp* m_verbraucher = nullptr;
   TAbstractKomp* m_kreis = nullptr;
@@ -197,7 +223,7 @@ class TSAtypB_DFTBasis : public TStdSA {
 
 // The system whose preheat store is a monovalent store heated through its
 // lower exchanger, with store exchange and legionella protection.
-class TSAtypB_DFT : public TSAtypB_DFTBasis {
+class TSAtypB_DFT final : public TSAtypB_DFTBasis {
  public:
   // What changes from step to step, registered with the year loop.
   struct TSchrittsaetze {
@@ -213,24 +239,13 @@ class TSAtypB_DFT : public TSAtypB_DFTBasis {
 
   void init(bool voll, const std::string& name, TFensterHandleRef fenster, TAbstractKomp* owner, int32_t x,
             int32_t y) override;
-  // Mode 0 the defaults; in every mode the circuit then takes its own.
-  void setzedefaultwerte(int32_t modus, void* daten) override;
   // The base's 24-byte run record; byte 20 the consumer's circulation,
   // byte 21 the store exchange, byte 22 the legionella protection.
   void getparams(TSatz daten) override;
   void getmaininfo(TMainInfo& info) override;
   // "A2.2" for this class itself, then the base's lines.
   bool getladeinfoZeile(Ladeinfo& info) override;
-  // 460 x 320 pixels: the circuit at the origin, the preheat store beside
-  // it, the standby store on it, the consumer above.
-  void initpaint(TPunkt ursprung, TPunkt& untenRechts, bool flag) override;
   void initrechne(bool voll, void* daten) override;
-  // One step of the minute run. A failure inside the step is reported as a
-  // calculation error and does not leave the step.
-  void rechne(const TSimZeit& zeit, void* schritt) override;
-  // Code -299: the measured-data import; any other code the dialog
-  // "TSAtypB_DFT_Dlg".
-  void showdialog(int32_t& code, void* daten) override;
   void setzekomponenten() override;
   std::span<const TPlatzregel> Platzregeln() const override;
 
@@ -241,11 +256,14 @@ class TSAtypB_DFT : public TSAtypB_DFTBasis {
   const TWWSpeicherAnlagendaten& Solarspeicherauslegung() const { return m_solarAuslegung; }
 
  protected:
+  void minutenschritt(const TSimZeit& zeit) override;
   double& Raumtemperatur() override { return m_parameter.Umgebungstemperatur; }
+  void setzeParametervorgaben() override { m_parameter = StandardTypBdata(); }
   const char* Einzeiler() const override;
+  const char* Dialogname() const override { return "TSAtypB_DFT_Dlg"; }
+  int32_t Schemabreite() const override { return 460; }
 
  private:
-  void minutenschritt(const TSimZeit& zeit);
   void setzeSchrittsaetzeZurueck();
 
   TSAtypB_DFTdata m_parameter{};
@@ -257,7 +275,7 @@ class TSAtypB_DFT : public TSAtypB_DFTBasis {
 
 // The system whose preheat store is a catalogue tank charged through the
 // circuit's external heat exchanger.
-class TSAtypB_DFT_extWT : public TSAtypB_DFTBasis {
+class TSAtypB_DFT_extWT final : public TSAtypB_DFTBasis {
  public:
   struct TSchrittsaetze {
     std::array<double, 8> Wetter{};
@@ -270,15 +288,10 @@ class TSAtypB_DFT_extWT : public TSAtypB_DFTBasis {
   // Sets the type "A2.3" on every call.
   void init(bool voll, const std::string& name, TFensterHandleRef fenster, TAbstractKomp* owner, int32_t x,
             int32_t y) override;
-  void setzedefaultwerte(int32_t modus, void* daten) override;
   // Always "A2.3", then the base's lines.
   bool getladeinfoZeile(Ladeinfo& info) override;
-  // As the directly fired system, 510 x 320 pixels.
-  void initpaint(TPunkt ursprung, TPunkt& untenRechts, bool flag) override;
   void initrechne(bool voll, void* daten) override;
-  void rechne(const TSimZeit& zeit, void* schritt) override;
-  // Code -299: the measured-data import; any other code the dialog
-  // "TSAtypB_DFT_extWT_Dlg", and the scheme drawn anew after OK.
+  // The base's dialog, and the scheme drawn anew after OK.
   void showdialog(int32_t& code, void* daten) override;
   void setzekomponenten() override;
   std::span<const TPlatzregel> Platzregeln() const override;
@@ -288,11 +301,14 @@ class TSAtypB_DFT_extWT : public TSAtypB_DFTBasis {
   const OrvatKonfiguration& Solarkonfiguration() const { return m_solarKonfiguration; }
 
  protected:
+  void minutenschritt(const TSimZeit& zeit) override;
   double& Raumtemperatur() override { return m_parameter.Umgebungstemperatur; }
+  void setzeParametervorgaben() override { m_parameter = StandardDFTextWTdata(); }
   const char* Einzeiler() const override;
+  const char* Dialogname() const override { return "TSAtypB_DFT_extWT_Dlg"; }
+  int32_t Schemabreite() const override { return 510; }
 
  private:
-  void minutenschritt(const TSimZeit& zeit);
   void setzeSchrittsaetzeZurueck();
 
   TSAtypB_DFT_extWTData m_parameter{};

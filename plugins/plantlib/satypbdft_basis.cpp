@@ -5,16 +5,22 @@
 #include "plugins/plantlib/satypbdft.h"
 
 #include <cstring>
+#include <exception>
 
 #include "foundation/einstellungen/pfade.h"
 #include "foundation/kern/systemfunktionen.h"
 #include "foundation/kern/uebersetzung.h"
+#include "foundation/komponenten/dialogtabelle.h"
 #include "plugins/basis/pluginfunktionen.h"
 #include "plugins/plantlib/satypaow.h"
+#include "plugins/plantlib/satypbow.h"
 
 namespace {
 
 constexpr uint8_t DatenIdRaumtemperatur = 26;
+constexpr uint8_t DatenIdKreisvorgaben = 2;  // the circuit takes its defaults
+constexpr int32_t DialogDatenimport = -299;
+constexpr int32_t SchemaHoehe = 320;  // [px]
 
 }  // namespace
 
@@ -88,6 +94,12 @@ void TSAtypB_DFTBasis::bindePlaetze() {
   }
 }
 
+void TSAtypB_DFTBasis::setzedefaultwerte(int32_t modus, void* daten) {
+  TStdSA::setzedefaultwerte(modus, daten);
+  if (modus == 0) setzeParametervorgaben();
+  if (m_kreis != nullptr) m_kreis->seturkompdata(DatenIdKreisvorgaben, nullptr);
+}
+
 void TSAtypB_DFTBasis::laden(bool mitUnterkomponenten, TAbstractKomp* owner, TKomponentenpuffer& puffer,
                              TFensterHandleRef fenster) {
   TStdSA::laden(mitUnterkomponenten, owner, puffer, fenster);
@@ -158,6 +170,71 @@ void TSAtypB_DFTBasis::setzeErgebnisse(double basis, double solar, double anSpei
   e[ErgSolar]->Wert = solar;
   e[ErgAnSpeicher]->Wert = anSpeicher;
   e[ErgZusatz]->Wert = zusatz;
+}
+
+void TSAtypB_DFTBasis::rechne(const TSimZeit& zeit, void*) {
+  if (!vollstaendig()) return;
+  try {
+    minutenschritt(zeit);
+  } catch (const std::exception&) {
+    // The owner is told and ends the run; the step's remaining results are
+    // not written.
+    meldeRechenfehler(0, zeit);
+  }
+}
+
+// No boiler reports an operating day: the consumer mixes by its second
+// limit.
+void TSAtypB_DFTBasis::verbraucherMinutenschritt(const TSimZeit& zeit, std::array<double, 8>& wetter,
+                                                 TWWSchnittstelle& verbraucher,
+                                                 const TWWSpeicherRechendaten& bereitschaft) {
+  Wetterkomponente->rechne(zeit, wetter.data());
+  verbraucher.MischgrenzeA = 0;
+  verbraucher.Vorlauftemperatur = bereitschaft.WWAustritt;
+  verbraucher.Umgebungstemperatur = m_raum;
+  m_verbraucher->rechne(zeit, &verbraucher);
+}
+
+void TSAtypB_DFTBasis::bereitschaftMinutenschritt(const TSimZeit& zeit, TWWSpeicherRechendaten& bereitschaft,
+                                                  const TWWSchnittstelle& verbraucher, double soll, double zufluss,
+                                                  double zulauf) {
+  bereitschaft.Umgebungstemperatur = m_raum;
+  bereitschaft.WWSolltemperatur = soll;
+  bereitschaft.SolarVorlauf = 0.0;
+  bereitschaft.SolarMassenstrom = 0.0;
+  bereitschaft.NHVorlauf = 0.0;
+  bereitschaft.NHMassenstrom = 0.0;
+  bereitschaft.NHLeistung = 0.0;
+  bereitschaft.Kaltwassertemperatur = zulauf;
+  bereitschaft.Zapfmassenstrom = zufluss;
+  bereitschaft.ZirkRuecklauf = verbraucher.ZirkRuecklauftemperatur;
+  bereitschaft.ZirkMassenstrom = verbraucher.Zirkulationsstrom;
+  m_bereitschaftsspeicher->rechne(zeit, &bereitschaft);
+}
+
+// The circuit's minutes count the steps in which it delivered heat, its
+// running time those in which it had flow.
+void TSAtypB_DFTBasis::meldeSchrittzeiten(const TSimZeit& zeit, bool kreiswaerme, bool kreisstrom) {
+  Schrittwerte.Schrittminuten = zeit.Schritt;
+  Schrittwerte.MinutenKollektorkreis = kreiswaerme ? zeit.Schritt : 0;
+  Schrittwerte.MinutenPufferkreis = 0;
+  Schrittwerte.LaufzeitKollektorkreis = kreisstrom ? zeit.Schritt : 0.0;
+  TStdSA::rechne(zeit, &Schrittwerte);
+}
+
+void TSAtypB_DFTBasis::initpaint(TPunkt ursprung, TPunkt& untenRechts, bool) {
+  setBild(nullptr);
+  setPosition(Schemabreite(), SchemaHoehe);
+  TStdSA::initpaint(ursprung, untenRechts, true);
+  ZeichneSolarkreisTypB(m_kreis, m_solarspeicher, m_bereitschaftsspeicher, nullptr, m_verbraucher, ursprung);
+}
+
+void TSAtypB_DFTBasis::showdialog(int32_t& code, void* daten) {
+  if (code == DialogDatenimport) {
+    code = zeigeDatenimportDialog();
+    return;
+  }
+  OeffneKomponentendialog(Dialogname(), *this, code, daten);
 }
 
 void TSAtypB_DFTBasis::SchreibeBericht(pugi::xml_node& bericht) { SchreibeTypABericht(Kennung, Uebersetze(Einzeiler()), bericht); }

@@ -62,14 +62,10 @@ void TSAtypB_DFTBasis::bilanzpruefen(void* daten) {
   };
 
   PruefeSolarkreisbilanz(m_kreis, satz, wert);
-  PruefeSpeicherbilanz(satz, wert, m_brennstoff);
-  satz.Solarwaerme = wert("E Solar WW");
+  PruefeZweispeicherbilanz(satz, wert, m_solarspeicher, m_brennstoff);
+  // The burner's heat and primary energy stand for the boiler's.
   satz.Kesselwaerme = wert("E Brenner");
   satz.PrimaerenergieErzeuger = wert("PE Brenner");
-  if (m_solarspeicher != nullptr) {
-    satz.Speicherverluste[1] = wert(NameMitDetail(*m_solarspeicher, "WV-SP"));
-    satz.Inhaltsaenderung[1] = wert(NameMitDetail(*m_solarspeicher, "E-SP Inhalt"));
-  }
   SchliesseSpeicherbilanz(satz);
 }
 

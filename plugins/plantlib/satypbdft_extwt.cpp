@@ -1,17 +1,14 @@
 // The directly fired system whose preheat store is a catalogue tank charged
 // through the solar circuit's external heat exchanger: its places and the
-// tank's connections, defaults, the set-up of a run, its summary, scheme,
-// scheme code and dialog.
+// tank's connections, defaults, the set-up of a run, its scheme code and
+// the redrawing after its dialog.
 #include <cstring>
-#include <typeinfo>
 
 #include "foundation/einstellungen/pfade.h"
 #include "foundation/kern/systemfunktionen.h"
 #include "foundation/kern/uebersetzung.h"
-#include "foundation/komponenten/dialogtabelle.h"
 #include "plugins/basis/pluginfunktionen.h"
 #include "plugins/plantlib/satypbdft.h"
-#include "plugins/plantlib/satypbow.h"
 #include "plugins/storagelib/orvatspeicherR.h"
 
 namespace {
@@ -20,12 +17,7 @@ constexpr int32_t Klassenindex = 14;  // row of plantlib's class table
 constexpr const char* Klasse = "TSAtypB_DFT_extWT";
 constexpr const char* Merkmale = "WW=1;Hzg=0;SB=0;WWSpAlt=1;KombiSp=0;Puffer=1";
 constexpr const char* Typ = "A2.3";
-constexpr uint8_t DatenIdKreisvorgaben = 2;  // the circuit takes its defaults
-constexpr int32_t DialogDatenimport = -299;
 constexpr int32_t DialogOK = 1;
-
-constexpr int32_t SchemaBreite = 510;  // [px]
-constexpr int32_t SchemaHoehe = 320;   // [px]
 
 // The catalogue tank's circuits in the order of its connection record.
 enum TKreis : size_t { KreisKollektor = 0, KreisDurchfluss = 2, KreisTrinkwasser = 9 };
@@ -83,14 +75,8 @@ void TSAtypB_DFT_extWT::init(bool voll, const std::string& name, TFensterHandleR
 std::span<const TPlatzregel> TSAtypB_DFT_extWT::Platzregeln() const { return SATypBDFTextWTPlaetze; }
 
 const char* TSAtypB_DFT_extWT::Einzeiler() const {
-  return "Solaranlage mit zwei monovalenten Speichern mit internem und externen WaErmetauscher und integriertem "
-         "Brenner zur TrinkwassererwaErmung.";
-}
-
-void TSAtypB_DFT_extWT::setzedefaultwerte(int32_t modus, void* daten) {
-  TStdSA::setzedefaultwerte(modus, daten);
-  if (modus == 0) m_parameter = StandardDFTextWTdata();
-  if (m_kreis != nullptr) m_kreis->seturkompdata(DatenIdKreisvorgaben, nullptr);
+  return N_("Solaranlage mit zwei monovalenten Speichern mit internem und externen WaErmetauscher und integriertem "
+         "Brenner zur TrinkwassererwaErmung.");
 }
 
 // The circuit makes its external exchanger when it has none yet; the tank
@@ -137,13 +123,7 @@ void TSAtypB_DFT_extWT::setzeSchrittsaetzeZurueck() {
         &t.TWWVorlauf, &t.TLegVorlauf, &t.TLegAustritt, &t.TLegEin, &t.TLegAus})
     *temperatur = 20.0;
   t.TLegSoll = 65.0;
-  TWWSpeicherRechendaten& b = m_schritt.Bereitschaftsspeicher;
-  b.SolarRuecklaufKorrigiert = 20.0;
-  b.NHRuecklauf = 20.0;
-  b.WWAustritt = 20.0;
-  b.WWAustrittGemischt = 20.0;
-  b.NHAnforderung = -1000.0;
-  b.Kollektorbezugstemperatur = 1000.0;
+  StarteBereitschaftsspeicher(m_schritt.Bereitschaftsspeicher);
 }
 
 bool TSAtypB_DFT_extWT::getladeinfoZeile(Ladeinfo& info) {
@@ -152,22 +132,10 @@ bool TSAtypB_DFT_extWT::getladeinfoZeile(Ladeinfo& info) {
   return TStdSA::getladeinfoZeile(info);
 }
 
-void TSAtypB_DFT_extWT::initpaint(TPunkt ursprung, TPunkt& untenRechts, bool) {
-  setBild(nullptr);
-  setPosition(SchemaBreite, SchemaHoehe);
-  TStdSA::initpaint(ursprung, untenRechts, true);
-  if (typeid(*this) != typeid(TSAtypB_DFT_extWT)) return;
-  ZeichneSolarkreisTypB(m_kreis, m_solarspeicher, m_bereitschaftsspeicher, nullptr, m_verbraucher, ursprung);
-}
-
 // The dialog may have added or removed a loop or changed the tank: the
 // scheme is drawn anew at the system's drawing position.
 void TSAtypB_DFT_extWT::showdialog(int32_t& code, void* daten) {
-  if (code == DialogDatenimport) {
-    code = zeigeDatenimportDialog();
-    return;
-  }
-  OeffneKomponentendialog("TSAtypB_DFT_extWT_Dlg", *this, code, daten);
+  TSAtypB_DFTBasis::showdialog(code, daten);
   if (code != DialogOK) return;
   TPunkt untenRechts;
   initpaint({Kennung.ZeichenX, Kennung.ZeichenY}, untenRechts, true);

@@ -1,14 +1,11 @@
 // The directly fired system whose preheat store is a monovalent store with
 // a lower exchanger: its places, defaults, the set-up of a run with the
-// store exchange, its run record, summary, scheme and scheme code.
-#include <typeinfo>
-
+// store exchange, its run record, summary and scheme code.
 #include "foundation/einstellungen/pfade.h"
 #include "foundation/kern/systemfunktionen.h"
-#include "foundation/komponenten/dialogtabelle.h"
+#include "foundation/kern/uebersetzung.h"
 #include "plugins/basis/pluginfunktionen.h"
 #include "plugins/plantlib/satypbdft.h"
-#include "plugins/plantlib/satypbow.h"
 
 namespace {
 
@@ -16,11 +13,6 @@ constexpr int32_t Klassenindex = 13;  // row of plantlib's class table
 constexpr const char* Klasse = "TSAtypB_DFT";
 constexpr const char* Merkmale = "WW=1;Hzg=0;SB=0;WWSpAlt=1;KombiSp=0;Puffer=0";
 constexpr const char* Typ = "A2.2";
-constexpr uint8_t DatenIdKreisvorgaben = 2;  // the circuit takes its defaults
-constexpr int32_t DialogDatenimport = -299;
-
-constexpr int32_t SchemaBreite = 460;  // [px]
-constexpr int32_t SchemaHoehe = 320;   // [px]
 
 }  // namespace
 
@@ -36,14 +28,8 @@ void TSAtypB_DFT::init(bool voll, const std::string& name, TFensterHandleRef fen
 std::span<const TPlatzregel> TSAtypB_DFT::Platzregeln() const { return SATypBDFTPlaetze; }
 
 const char* TSAtypB_DFT::Einzeiler() const {
-  return "Solaranlage mit zwei monovalenten Speichern mit internen WaErmetauschern und integriertem Brenner zur "
-         "TrinkwassererwaErmung.";
-}
-
-void TSAtypB_DFT::setzedefaultwerte(int32_t modus, void* daten) {
-  TStdSA::setzedefaultwerte(modus, daten);
-  if (modus == 0) m_parameter = StandardTypBdata();
-  if (m_kreis != nullptr) m_kreis->seturkompdata(DatenIdKreisvorgaben, nullptr);
+  return N_("Solaranlage mit zwei monovalenten Speichern mit internen WaErmetauschern und integriertem Brenner zur "
+         "TrinkwassererwaErmung.");
 }
 
 void TSAtypB_DFT::setzekomponenten() {
@@ -95,13 +81,7 @@ void TSAtypB_DFT::setzeSchrittsaetzeZurueck() {
   s.WWAustritt = 20.0;
   s.WWAustrittGemischt = 20.0;
   s.Kollektorbezugstemperatur = 100.0;
-  TWWSpeicherRechendaten& b = m_schritt.Bereitschaftsspeicher;
-  b.SolarRuecklaufKorrigiert = 20.0;
-  b.NHRuecklauf = 20.0;
-  b.WWAustritt = 20.0;
-  b.WWAustrittGemischt = 20.0;
-  b.NHAnforderung = -1000.0;
-  b.Kollektorbezugstemperatur = 1000.0;
+  StarteBereitschaftsspeicher(m_schritt.Bereitschaftsspeicher);
 }
 
 void TSAtypB_DFT::getparams(TSatz daten) {
@@ -128,20 +108,4 @@ bool TSAtypB_DFT::getladeinfoZeile(Ladeinfo& info) {
     Kennung.BildnameFest = 0;
   }
   return TStdSA::getladeinfoZeile(info);
-}
-
-void TSAtypB_DFT::initpaint(TPunkt ursprung, TPunkt& untenRechts, bool) {
-  setBild(nullptr);
-  setPosition(SchemaBreite, SchemaHoehe);
-  TStdSA::initpaint(ursprung, untenRechts, true);
-  if (typeid(*this) != typeid(TSAtypB_DFT)) return;
-  ZeichneSolarkreisTypB(m_kreis, m_solarspeicher, m_bereitschaftsspeicher, nullptr, m_verbraucher, ursprung);
-}
-
-void TSAtypB_DFT::showdialog(int32_t& code, void* daten) {
-  if (code == DialogDatenimport) {
-    code = zeigeDatenimportDialog();
-    return;
-  }
-  OeffneKomponentendialog("TSAtypB_DFT_Dlg", *this, code, daten);
 }

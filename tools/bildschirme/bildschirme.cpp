@@ -371,15 +371,16 @@ TKomponentenPlatz beispielAnlage(TMainForm& f, int nummer) {
   return TKomponentenPlatz(geladen);
 }
 
-// The example's first variant of the system class `klasse`.
-TKomponentenPlatz beispielAnlage(TMainForm& f, const char* klasse) {
+// The example's variant of that system class, whatever its place in the
+// project.
+TKomponentenPlatz beispielAnlage(TMainForm& f, const std::string& klasse) {
   const std::string ordner = MitPfadtrenner(Pfade().Programmpfad) + "Examples/Beispiel Anlagentypen/";
   for (int nummer = 0; !IniLiesString(ordner + ProjektIniName, "Variants", "V" + std::to_string(nummer), "").empty();
        ++nummer) {
-    TKomponentenPlatz anlage = beispielAnlage(f, nummer);
-    if (anlage->getKennungPtr()->Klassenname.str() == klasse) return anlage;
+    TKomponentenPlatz variante = beispielAnlage(f, nummer);
+    if (variante->getKennungPtr()->Klassenname.str() == klasse) return variante;
   }
-  throw std::runtime_error(std::string("keine Variante der Anlage ") + klasse + " im Beispiel der Anlagentypen");
+  throw std::runtime_error("keine Variante der Klasse " + klasse + " im Beispiel der Anlagentypen");
 }
 
 // The circuit's part of a scheme: its loops draw themselves beyond the
@@ -1601,6 +1602,13 @@ const std::vector<TBildschirm>& Bildschirme() {
        [](TMainForm& f, TBildschirmAufnahme& a) {
          TKomponentenPlatz ow = beispielAnlage(f, 1);
          jedeSichtbareSeite(a, [&](int seite) { return BildschirmSATypBDlg(*ow, seite); });
+       }},
+      // The schemes of the directly fired two-store systems of the example.
+      {"Anlagenschema_TypBDFT",
+       [](TMainForm& f, TBildschirmAufnahme& a) { a.Bild(*BildschirmSchema(*beispielAnlage(f, "TSAtypB_DFT"))); }},
+      {"Anlagenschema_TypBDFTextWT",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         a.Bild(*BildschirmSchema(*beispielAnlage(f, "TSAtypB_DFT_extWT")));
        }},
       // The dialogs of the two-store systems with a directly fired standby
       // store on the example's variants.

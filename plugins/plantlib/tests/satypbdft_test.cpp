@@ -10,10 +10,13 @@
 #include <fstream>
 #include <vector>
 
+#include "foundation/kern/fehler.h"
 #include "foundation/komponenten/ladeinfo.h"
 #include "foundation/komponenten/schrittzustand.h"
+#include "plugins/basis/energiebilanz.h"
 #include "plugins/collectorlib/kollektorkreis06.h"
 #include "plugins/plantlib/satypbdft.h"
+#include "plugins/storagelib/orvatdaten.h"
 #include "plugins/plantlib/tests/satypaattrappen.h"
 
 namespace {
@@ -400,6 +403,22 @@ TEST_F(SATypBDFTTest, ARepeatedMinuteStartsFromTheFirstAttemptsState) {
   EXPECT_EQ(zweiter.Legionellen.Phasenbeginn.Zaehler, erster.Legionellen.Phasenbeginn.Zaehler);
 }
 
+// A result the energy balance cannot find (the stand-in standby store has
+// no burner results) refuses the request and leaves the caller's record;
+// a record of another size than the run record is refused.
+TEST_F(SATypBDFTTest, RefusesTheBalanceOfAMissingResultAndARecordOfAnotherSize) {
+  for (const char* klasse : {"TSAtypB_DFT", "TSAtypB_DFT_extWT"}) {
+    SCOPED_TRACE(klasse);
+    erzeuge(klasse);
+    TEnergiebilanz w;
+    w.fill(7.0);
+    EXPECT_THROW(m_anlage->geturkompdata(DatenIdEnergiebilanz, w.data()), QuelException);
+    for (double x : w) EXPECT_EQ(x, 7.0);
+    double falsch = 0;
+    EXPECT_THROW(m_anlage->setparams(&falsch), QuelException);
+  }
+}
+
 TEST_F(SATypBDFTTest, TheLoadListCodeIsSetForTheClassItselfOnly) {
   TSAtypB_DFT& a = dft();
   a.getKennungPtr()->Typ = "X";
@@ -421,6 +440,8 @@ TEST_F(SATypBDFTTest, TheCatalogueTankIsConnectedForItsRoleAndTheCircuitGetsItsE
   const OrvatKonfiguration& k = tank().Konfiguration;
   const uint8_t kreise[11] = {1, 0, 1, 0, 0, 0, 0, 0, 0, 1, 0};
   EXPECT_EQ(std::memcmp(k.Kreisflags, kreise, sizeof kreise), 0);
+  EXPECT_EQ(k.Anschlusskorrektur[KorrKollektor], 0) << "the tank would report other heat than its layers take";
+  EXPECT_EQ(k.Anschlusskorrektur[KorrDurchfluss], 1);
   EXPECT_EQ(k.nachKollektorflaeche, 1);
   EXPECT_EQ(k.nachVerbrauch, 0);
   EXPECT_EQ(k.Detail.str(), "S");

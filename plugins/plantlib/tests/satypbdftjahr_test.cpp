@@ -25,7 +25,9 @@
 #include <pugixml.hpp>
 
 #include "foundation/anlagen/maininfo.h"
+#include "foundation/kern/fehler.h"
 #include "foundation/kern/meldungen.h"
+#include "foundation/komponenten/komponentenpuffer.h"
 #include "foundation/komponenten/komponentendetailbez.h"
 #include "foundation/komponenten/ladeinfo.h"
 #include "plugins/basis/bilanzpruefsatz.h"
@@ -92,6 +94,31 @@ TEST_F(SATypBDFTJahr, AreMadeWithTheirFivePlacesThroughTheModuleManager) {
   EXPECT_TRUE(meldungen.Meldungen.empty());
 }
 
+// A component of another class is refused in every place that takes a
+// record of its own, naming the place; the place keeps its component.
+TEST_F(SATypBDFTJahr, RefuseAComponentOfAnotherClassInTheirPlaces) {
+  for (const TDFTFall& f : DFTFaelle) {
+    SCOPED_TRACE(f.Klasse);
+    TStdSA& anlage = neueDFTAnlage(f);
+    const std::string datei = std::string(::testing::TempDir()) + "verbraucher.kom";
+    SpeichereKomponentendatei(platz(1), datei);
+    for (size_t i : {2u, 3u, 4u}) {
+      SCOPED_TRACE(i);
+      TAbstractKomp* vorher = anlage.getUnterkomponenten()[i].get();
+      TAbstractKomp* k = vorher;
+      try {
+        anlage.ersetzeAusDatei(k, datei, false);
+        ADD_FAILURE() << "not refused";
+      } catch (const QuelException& e) {
+        const std::string text = "Platz " + std::to_string(i + 1) + " von \"" + f.Klasse + "\"";
+        EXPECT_NE(std::string(e.what()).find(text), std::string::npos) << e.what();
+      }
+      EXPECT_EQ(anlage.getUnterkomponenten()[i].get(), vorher);
+    }
+    GibKomponenteFrei(m_anlage);
+  }
+}
+
 TEST_F(SATypBDFTJahr, RunAPlausibleYearThatBalancesAndRepeatsItself) {
   for (const TDFTFall& f : DFTFaelle) {
     SCOPED_TRACE(f.Klasse);
@@ -156,6 +183,8 @@ TEST_F(SATypBDFTJahr, RunAPlausibleYearThatBalancesAndRepeatsItself) {
     const bool zirkulation = info.Energiebilanz[8] != 0.0;
     EXPECT_STREQ(objekte.find_child_by_attribute("arrow", "id", "9").attribute("visible").value(),
                  zirkulation ? "1" : "0");
+    EXPECT_STREQ(objekte.find_child_by_attribute("arrow", "id", "12").attribute("align").value(),
+                 zirkulation ? "left" : "center");
     EXPECT_GT(objekte.find_child_by_attribute("arrow", "id", "11").attribute("width").as_double(), 0.0);
 
     EXPECT_TRUE(minutenjahr() == erste) << "the second run differs";

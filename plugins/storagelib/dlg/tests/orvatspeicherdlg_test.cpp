@@ -22,6 +22,7 @@
 #include "foundation/ui/tagesuhr.h"
 #include "plugins/basis/dlg/basisdialoge.h"
 #include "plugins/basis/dlg/tests/dlgumgebung.h"
+#include "plugins/plantlib/satypbdft.h"
 #include "plugins/storagelib/dlg/dlghilfen.h"
 #include "plugins/storagelib/dlg/orvatdlgregeln.h"
 #include "plugins/storagelib/dlg/tests/dlgseiten.h"
@@ -320,9 +321,10 @@ TEST_F(OrvatSpeicherDlgTest, TheAdmixtureUnderAnOwnerWithItsOwnSetPoint) {
   EXPECT_EQ(p().MRWW.mitKWBeimischung, 0);
   EXPECT_EQ(p().MRWW.absTMax, 0);
 
-  TDlgTestKomp anlage;
+  // The system with the catalogue preheat tank governs the admixture
+  // itself.
+  TSAtypB_DFT_extWT anlage;
   anlage.init(true, "Anlage", &fenster, nullptr, 0, 0);
-  anlage.getKennungPtr()->Klassenname = "TSAtypB_DFT_extWT";
   dialog.reset();
   speicher = neuerSpeicher(&anlage);
   p().MRWW.mitKWBeimischung = 1;
