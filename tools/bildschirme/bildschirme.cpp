@@ -120,6 +120,7 @@
 #include "plugins/plantlib/dlg/dlgsatypa.h"
 #include "plugins/plantlib/dlg/dlgsatypa_hzg.h"
 #include "plugins/plantlib/dlg/dlgsatypb.h"
+#include "plugins/plantlib/dlg/dlgsatypbdft.h"
 #include "plugins/plantlib/satypa_hzg.h"
 #include "plugins/plantlib/dlg/heizkurvedlg.h"
 #include "plugins/plantlib/dlg/systemregelungdlg.h"
@@ -1648,6 +1649,18 @@ const std::vector<TBildschirm>& Bildschirme() {
       {"Anlagenschema_TypBDFTextWT",
        [](TMainForm& f, TBildschirmAufnahme& a) {
          a.Bild(*BildschirmSchema(*beispielAnlage(f, "TSAtypB_DFT_extWT")));
+       }},
+      // The dialogs of the two-store systems with a directly fired standby
+      // store on the example's variants.
+      {"TSAtypB_DFT_Dlg",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         TKomponentenPlatz b = beispielAnlage(f, "TSAtypB_DFT");
+         jedeSichtbareSeite(a, [&](int seite) { return BildschirmSAtypB_DFT_Dlg(*b, seite); });
+       }},
+      {"TSAtypB_DFT_extWT_Dlg",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         TKomponentenPlatz b = beispielAnlage(f, "TSAtypB_DFT_extWT");
+         jedeSichtbareSeite(a, [&](int seite) { return BildschirmSAtypB_DFT_extWT_Dlg(*b, seite); });
        }},
   };
   return tabelle;

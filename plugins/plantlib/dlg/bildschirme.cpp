@@ -15,6 +15,7 @@
 #include "plugins/plantlib/dlg/dlgsatypa.h"
 #include "plugins/plantlib/dlg/dlgsatypa_hzg.h"
 #include "plugins/plantlib/dlg/dlgsatypb.h"
+#include "plugins/plantlib/dlg/dlgsatypbdft.h"
 #include "plugins/plantlib/dlg/heizkurvedlg.h"
 #include "plugins/plantlib/dlg/netzvorlauftemperatur.h"
 #include "plugins/plantlib/dlg/systemregelungdlg.h"
@@ -105,4 +106,12 @@ std::unique_ptr<THeizkurveDLG> BildschirmHeizkurve() {
   dialog->FrNetzvorlauftemperatur1->setzeWerte(&einheiten, d.Aussentemperaturgrenze,
                                                d.MinAussentemperatur, d.MinVorlauf, d.HzgZielwert);
   return gezeigt(std::move(dialog));
+}
+
+std::unique_ptr<TSAtypB_DFT_Dlg> BildschirmSAtypB_DFT_Dlg(TAbstractKomp& anlage, int seite) {
+  return anlagendialog<TSAtypB_DFT_Dlg>(anlage, seite);
+}
+
+std::unique_ptr<TSAtypB_DFT_extWT_Dlg> BildschirmSAtypB_DFT_extWT_Dlg(TAbstractKomp& anlage, int seite) {
+  return anlagendialog<TSAtypB_DFT_extWT_Dlg>(anlage, seite);
 }

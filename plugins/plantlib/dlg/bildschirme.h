@@ -13,6 +13,8 @@ class TCorvellSystemregelungDLG;
 class THeizkurveDLG;
 class TSATypADlg;
 class TSATypBDlg;
+class TSAtypB_DFT_Dlg;
+class TSAtypB_DFT_extWT_Dlg;
 class TSATypHzgADlg;
 class Tdlgbetriebszeiten;
 
@@ -34,3 +36,7 @@ std::unique_ptr<TSATypBDlg> BildschirmSATypBDlg(TAbstractKomp& anlage, int seite
 std::unique_ptr<TCorvellSystemregelungDLG> BildschirmSystemregelung();
 std::unique_ptr<Tdlgbetriebszeiten> BildschirmBetriebszeiten();
 std::unique_ptr<THeizkurveDLG> BildschirmHeizkurve();
+// The dialogs of the two-store systems with a directly fired standby store
+// on that page.
+std::unique_ptr<TSAtypB_DFT_Dlg> BildschirmSAtypB_DFT_Dlg(TAbstractKomp& anlage, int seite);
+std::unique_ptr<TSAtypB_DFT_extWT_Dlg> BildschirmSAtypB_DFT_extWT_Dlg(TAbstractKomp& anlage, int seite);

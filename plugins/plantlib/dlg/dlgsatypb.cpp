@@ -39,12 +39,15 @@ const char* const Wochentage[] = {N_("Montag"),  N_("Dienstag"), N_("Mittwoch"),
 
 }  // namespace
 
-TSATypBDlg::TSATypBDlg(QWidget* eltern) : TSATypADlg(eltern) {
+TSATypBDlg::TSATypBDlg(QWidget* eltern)
+    : TSATypBDlg({"gbLaden3", "TabRegelung", "GroupBox1", "GroupBox2"}, eltern) {
   setObjectName(QStringLiteral("TSATypBDlg"));
   setWindowTitle(QStringLiteral("SATypBDlg"));
+}
 
-  m_bereitschaftsgruppe =
-      baueSpeichergruppe(_("Warmwasserbereitschaftsspeicher"), "gbLaden3", 3, "Button2", "Button1");
+TSATypBDlg::TSATypBDlg(const TNamen& namen, QWidget* eltern) : TSATypADlg(eltern) {
+  m_bereitschaftsgruppe = baueSpeichergruppe(_("Warmwasserbereitschaftsspeicher"), namen.Bereitschaftsgruppe, 3,
+                                             "Button2", "Button1");
   gbLaden3 = m_bereitschaftsgruppe.Gruppe;
   lhersteller3 = m_bereitschaftsgruppe.Hersteller;
   ltyp3 = m_bereitschaftsgruppe.Typ;
@@ -52,14 +55,14 @@ TSATypBDlg::TSATypBDlg(QWidget* eltern) : TSATypADlg(eltern) {
   Button1 = m_bereitschaftsgruppe.Parameter;
   Button2 = m_bereitschaftsgruppe.Auswaehlen;
   gestalteSpeichergruppen();
-  baueRegelung();
+  baueRegelung(namen);
 
   connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
   connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
 }
 
-void TSATypBDlg::baueRegelung() {
-  TabRegelung = Benannt(new QWidget, "TabRegelung");
+void TSATypBDlg::baueRegelung(const TNamen& namen) {
+  TabRegelung = Benannt(new QWidget, namen.Regelung);
   auto* seite = new QVBoxLayout(TabRegelung);
 
   cblegionellen = Benannt(new QCheckBox(QtText(_("Legionellenschaltung"))), "cblegionellen");
@@ -84,7 +87,7 @@ void TSATypBDlg::baueRegelung() {
   zeit->setColumnStretch(3, 1);
   seite->addLayout(zeit);
 
-  auto* hysterese = Benannt(new QGroupBox, "GroupBox1");
+  auto* hysterese = Benannt(new QGroupBox, namen.Hysterese);
   auto* hysteresespalte = new QVBoxLayout(hysterese);
   auto* hysteresetext = new QLabel(QtText(_("Ein / Ausschalten uEber Temperaturdifferenz- Regelung zwischen "
                                              "Solarspeicher und WW- Bereitschaftsspeicher.")));
@@ -100,7 +103,7 @@ void TSATypBDlg::baueRegelung() {
   hysteresespalte->addLayout(differenzen);
   seite->addWidget(hysterese);
 
-  auto* legionellen = NeueGruppe("GroupBox2", N_("Legionellen"));
+  auto* legionellen = NeueGruppe(namen.Legionellen, N_("Legionellen"));
   auto* raster = new QGridLayout(legionellen);
   raster->addWidget(NeuesLabel(N_("Die Speichergruppe soll auf ")), 0, 0);
   Nlegtemp = Benannt(new TNEdit, "Nlegtemp");
@@ -122,7 +125,10 @@ void TSATypBDlg::baueRegelung() {
     eintrag->setFlags(eintrag->flags() | Qt::ItemIsUserCheckable);
     eintrag->setCheckState(Qt::Unchecked);
   }
-  clblegtag->setMaximumHeight(clblegtag->sizeHintForRow(0) * 7 + 4);
+  // The days side by side, in as many lines as the width needs.
+  clblegtag->setFlow(QListView::LeftToRight);
+  clblegtag->setWrapping(true);
+  clblegtag->setResizeMode(QListView::Adjust);
   raster->addWidget(clblegtag, 2, 0, 1, 4);
   auto* dauern = new QGridLayout;
   NLegdauer = NEditZeile(*dauern,
@@ -154,12 +160,10 @@ bool TSATypBDlg::eventFilter(QObject* objekt, QEvent* ereignis) {
 size_t TSATypBDlg::Speicherplatz() const { return BPlatzSolarspeicher; }
 size_t TSATypBDlg::Vorrangbyte() const { return offsetof(TSAtypBdata, Reserve8); }
 
-TSAtypBdata* TSATypBDlg::datensatz() const {
-  TStdSA* anlage = Anlage();
-  const std::span<uint8_t> bytes = anlage != nullptr ? anlage->Parameterbytes() : std::span<uint8_t>{};
-  // The record is packed: it lies at any address.
-  return bytes.size() >= sizeof(TSAtypBdata) ? reinterpret_cast<TSAtypBdata*>(bytes.data()) : nullptr;
-}
+bool TSATypBDlg::leseRegelung(TRegelungswerte& werte) const { return leseRegelungAus<TSAtypBdata>(werte); }
+void TSATypBDlg::schreibeRegelung(const TRegelungswerte& werte) { schreibeRegelungIn<TSAtypBdata>(werte); }
+
+const std::string& TSATypBDlg::Solarspeicherordner() const { return UnterOrdner().MonoSpeicherOrdner; }
 
 TAbstractKomp* TSATypBDlg::bereitschaftsspeicher() const { return platz(BPlatzBereitschaftsspeicher); }
 
@@ -184,8 +188,7 @@ void TSATypBDlg::zeigeBereitschaftsspeicher() {
 
 void TSATypBDlg::setdata() {
   TSATypADlg::setdata();
-  if (const TSAtypBdata* parameter = datensatz()) {
-    const TSAtypBdata& p = *parameter;
+  if (TRegelungswerte p; leseRegelung(p)) {
     cblegionellen->setChecked(p.Legionellenschaltung != 0);
     Nlegtemp->SetWert(p.Legionellen.Schutztemperatur);
     ZElegzeit->setMinuten(p.Legionellen.Startzeit);
@@ -205,9 +208,8 @@ void TSATypBDlg::setdata() {
 
 void TSATypBDlg::getdata() {
   TSATypADlg::getdata();
-  TSAtypBdata* parameter = datensatz();
-  if (parameter == nullptr) return;
-  TSAtypBdata& p = *parameter;
+  TRegelungswerte p;
+  if (!leseRegelung(p)) return;
   const auto ganz = [](double wert) { return static_cast<int32_t>(std::lround(wert)); };
   double wert = 0.0;
   p.Legionellenschaltung = cblegionellen->isChecked() ? 1 : 0;
@@ -220,11 +222,13 @@ void TSATypBDlg::getdata() {
   if (GueltigerWert(*NSpeicherumschichtungEin, wert)) p.SpeicherumschichtungEin = wert;
   if (GueltigerWert(*NSpeicherumschichtungAus, wert)) p.SpeicherumschichtungAus = wert;
   if (GueltigerWert(*NSpeicherumschichtungZeit, wert)) p.SpeicherumschichtungZeit = wert;
+  schreibeRegelung(p);
 }
 
 void TSATypBDlg::BtnOKClick(int32_t knopf) {
   double zeit = 0.0;
-  if (!GueltigerWert(*NSpeicherumschichtungZeit, zeit) || !(zeit > 0.0)) {
+  const bool sichtbar = PageControl1->isTabVisible(PageControl1->indexOf(TabRegelung));
+  if (sichtbar && (!GueltigerWert(*NSpeicherumschichtungZeit, zeit) || !(zeit > 0.0))) {
     MeldungsDialog(_("Die Zeit der vollstaEndigen Umschichtung muss groEsZer als 0 sein."), mtError, mbOKOnly, 0,
                    mbOK);
     PageControl1->setCurrentWidget(TabRegelung);
@@ -252,22 +256,22 @@ void TSATypBDlg::StaticText1MouseUp() {
   CBSpeicherumschichtungClick();
 }
 
-void TSATypBDlg::waehleMonospeicherAus(TAbstractKomp* speicher) {
+void TSATypBDlg::waehleSpeicherMitFilterAus(TAbstractKomp* speicher, const std::string& ordner) {
   if (speicher == nullptr) return;
   std::string firma, auswahl;
   speicher->getFirmenkennungFilter(firma);
   bool flag = false;
   speicher->getAnzeigename(flag, auswahl, FilterLaenge);
-  waehleSpeicherAus(speicher, UnterOrdner().MonoSpeicherOrdner, firma + auswahl);
+  waehleSpeicherAus(speicher, ordner, firma + auswahl);
 }
 
 void TSATypBDlg::btnauswaehlen1Click() {
-  waehleMonospeicherAus(speicher());
+  waehleSpeicherMitFilterAus(speicher(), Solarspeicherordner());
   zeigeSpeicher();
 }
 
 void TSATypBDlg::Button2Click() {
-  waehleMonospeicherAus(bereitschaftsspeicher());
+  waehleSpeicherMitFilterAus(bereitschaftsspeicher(), UnterOrdner().MonoSpeicherOrdner);
   zeigeBereitschaftsspeicher();
 }
 

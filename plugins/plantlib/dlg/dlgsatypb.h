@@ -6,14 +6,28 @@
 // legionella protection.
 #pragma once
 
+#include <cstdint>
+#include <span>
 #include <string>
 
+#include "plugins/basis/legionellen.h"
+#include "plugins/basis/stdsa.h"
 #include "plugins/plantlib/dlg/dlgsatypa.h"
 
 class QListWidget;
-struct TSAtypBdata;
 class TNEdit;
 class TZeitEdit;
+
+// The settings of the page "Regelung", wherever a two-store system's record
+// keeps them.
+struct TRegelungswerte {
+  uint8_t Speicherumschichtung = 0;
+  double SpeicherumschichtungEin = 0.0;   // [K]
+  double SpeicherumschichtungAus = 0.0;   // [K]
+  double SpeicherumschichtungZeit = 0.0;  // [s]
+  uint8_t Legionellenschaltung = 0;
+  Tlegionellendata Legionellen{};
+};
 
 class TSATypBDlg : public TSATypADlg {
   Q_OBJECT
@@ -33,8 +47,8 @@ class TSATypBDlg : public TSATypADlg {
   // The base's, then the controls back into the record; the legionella
   // times in whole seconds and minutes.
   void getdata() override;
-  // Refuses an exchange time of 0 (no exchange could take place) with a
-  // message; otherwise the base's.
+  // While the page "Regelung" shows, refuses an exchange time of 0 (no
+  // exchange could take place) with a message; otherwise the base's.
   void BtnOKClick(int32_t knopf = DialogOK) override;
 
   // The three exchange edits follow the exchange box, the legionella
@@ -43,7 +57,7 @@ class TSATypBDlg : public TSATypADlg {
   void cblegionellenClick();
   // The exchange's long text toggles its box.
   void StaticText1MouseUp();
-  // The solar store: chosen from the monovalent stores' library.
+  // The solar store: chosen from its library sub-folder.
   void btnauswaehlen1Click() override;
   // The standby store: chosen from the library, edited in its own dialog.
   void Button2Click();
@@ -70,6 +84,45 @@ class TSATypBDlg : public TSATypADlg {
   TNEdit* Nlegmax = nullptr;
 
  protected:
+  // The object names that the dialogs of the two-store systems give
+  // differently: the standby store's group, the page "Regelung", the
+  // exchange's hysteresis group and the legionella group.
+  struct TNamen {
+    const char* Bereitschaftsgruppe;
+    const char* Regelung;
+    const char* Hysterese;
+    const char* Legionellen;
+  };
+  TSATypBDlg(const TNamen& namen, QWidget* eltern);
+
+  // The settings of the page "Regelung" in the system's record; false
+  // (`werte` unchanged) without a system or with a shorter block.
+  virtual bool leseRegelung(TRegelungswerte& werte) const;
+  virtual void schreibeRegelung(const TRegelungswerte& werte);
+  // The settings out of and into the system's record `Satz`, which names
+  // its fields alike; nothing without a system or with a shorter block.
+  template <typename Satz>
+  bool leseRegelungAus(TRegelungswerte& w) const {
+    const Satz* p = datensatzAls<Satz>();
+    if (p != nullptr)
+      w = {p->Speicherumschichtung,    p->SpeicherumschichtungEin, p->SpeicherumschichtungAus,
+           p->SpeicherumschichtungZeit, p->Legionellenschaltung,    p->Legionellen};
+    return p != nullptr;
+  }
+  template <typename Satz>
+  void schreibeRegelungIn(const TRegelungswerte& w) const {
+    Satz* p = datensatzAls<Satz>();
+    if (p == nullptr) return;
+    p->Speicherumschichtung = w.Speicherumschichtung;
+    p->SpeicherumschichtungEin = w.SpeicherumschichtungEin;
+    p->SpeicherumschichtungAus = w.SpeicherumschichtungAus;
+    p->SpeicherumschichtungZeit = w.SpeicherumschichtungZeit;
+    p->Legionellenschaltung = w.Legionellenschaltung;
+    p->Legionellen = w.Legionellen;
+  }
+  // The library sub-folder the solar store is chosen from.
+  virtual const std::string& Solarspeicherordner() const;
+
   std::string kuerze(const std::string& text, const QLabel& label) const override;
   size_t Speicherplatz() const override;
   // A reserved byte of the record: the type-B systems have no hot-water
@@ -78,14 +131,20 @@ class TSATypBDlg : public TSATypADlg {
   bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
  private:
-  // The system's record; nullptr without a system or with a shorter block.
-  TSAtypBdata* datensatz() const;
+  // The system's record as `Satz`; nullptr without a system or with a
+  // shorter block. The record is packed: it lies at any address.
+  template <typename Satz>
+  Satz* datensatzAls() const {
+    TStdSA* anlage = Anlage();
+    const std::span<uint8_t> bytes = anlage != nullptr ? anlage->Parameterbytes() : std::span<uint8_t>{};
+    return bytes.size() >= sizeof(Satz) ? reinterpret_cast<Satz*>(bytes.data()) : nullptr;
+  }
   TAbstractKomp* bereitschaftsspeicher() const;
   void zeigeBereitschaftsspeicher();
-  // Offers the monovalent stores' library with the store's own firm filter
-  // and the selection filter its system gave it.
-  void waehleMonospeicherAus(TAbstractKomp* speicher);
-  void baueRegelung();
+  // Offers the library's sub-folder with the store's own firm filter and
+  // the selection filter its system gave it.
+  void waehleSpeicherMitFilterAus(TAbstractKomp* speicher, const std::string& ordner);
+  void baueRegelung(const TNamen& namen);
 
   TSpeichergruppe m_bereitschaftsgruppe;
   TKomponentenKennung m_bereitschaftskennung{};

@@ -4,9 +4,12 @@
 #include "plugins/plantlib/dlg/dlgsatypa.h"
 #include "plugins/plantlib/dlg/dlgsatypa_hzg.h"
 #include "plugins/plantlib/dlg/dlgsatypb.h"
+#include "plugins/plantlib/dlg/dlgsatypbdft.h"
 
 void RegistrierePlantdialoge() {
   RegistriereKomponentendialog("TSATypADlg", ZeigeSATypADlg);
   RegistriereKomponentendialog("TSATypHzgADlg", ZeigeSATypHzgADlg);
   RegistriereKomponentendialog("TSATypBDlg", ZeigeSATypBDlg);
+  RegistriereKomponentendialog("TSAtypB_DFT_Dlg", ZeigeSAtypB_DFT_Dlg);
+  RegistriereKomponentendialog("TSAtypB_DFT_extWT_Dlg", ZeigeSAtypB_DFT_extWT_Dlg);
 }
