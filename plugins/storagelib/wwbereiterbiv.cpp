@@ -81,8 +81,8 @@ void TWWbereiterBiv::init(bool voll, const std::string& name, TFensterHandleRef 
   if (!voll) return;
   Kennung.Hersteller = "";
   Kennung.Typ = "";
-  Kennung.Optionen = "biv=1";
-  Kennung.Klassengruppe = "WWbereiter";
+  Kennung.Optionen = k.Optionen;
+  Kennung.Klassengruppe = k.Klassengruppe;
   Kennung.Klassenname = k.Klassenname;
   Kennung.Klassenindex = k.Klassenindex;
   for (const TPlatzregel& platz : k.Plaetze) erzeugeNaechstenPlatz(platz.Name, x, y);
@@ -166,8 +166,8 @@ void TWWbereiterBiv::beginneLauf(void* daten) {
   m_speicherStart = OrvatAuslegung{};
 }
 
-void TWWbereiterBiv::legeWTAus(bool voll, bool nachSekundaer) {
-  TWWBereitungStart& r = *m_start;
+double TWWbereiterBiv::bereiteWTVor() {
+  const TWWBereitungStart& r = *m_start;
   TWWbereiterBivdata& p = m_parameter;
   p.VMittel = r.Tagesvolumen / 24.0 * 1000.0;
   m_wtStart = TexternerWTStart{};
@@ -178,6 +178,13 @@ void TWWbereiterBiv::legeWTAus(bool voll, bool nachSekundaer) {
   double tl = r.TWarmSoll + Ladeueberhoehung;
   const double legionellen = p.Legionellen.Schutztemperatur;
   if (p.Legionellenschaltung != 0 && tl < legionellen + LegionellenLadeabstand) tl = legionellen + LegionellenLadeabstand;
+  return tl;
+}
+
+void TWWbereiterBiv::legeWTAus(bool voll, bool nachSekundaer) {
+  TWWBereitungStart& r = *m_start;
+  TWWbereiterBivdata& p = m_parameter;
+  const double tl = bereiteWTVor();
   if (nachSekundaer && p.SSpezifisch != 0) p.SVolumenstrom = p.SProzSpez * p.VMittel;
   if (!nachSekundaer && p.PSpezifisch != 0) p.PVolumenstrom = p.PProzSpez * p.VMittel;
   const double volumenstrom = nachSekundaer ? p.SVolumenstrom : p.PVolumenstrom;
@@ -205,6 +212,11 @@ void TWWbereiterBiv::legeKesselAus(bool voll, double volumen) {
   m_kesselStart.Vorrang = 1;
   m_kesselStart.Volumenstromregelung = 1;
   if (TAbstractKomp* kessel = Kessel()) kessel->initrechne(voll, &m_kesselStart);
+  uebernimmBrennstoff();
+}
+
+void TWWbereiterBiv::uebernimmBrennstoff() {
+  const TWWBereitungStart& r = *m_start;
   m_brennstoff = r.BrennstoffVorgegeben != 0 ? r.Brennstoff : m_kesselStart.Brennstoff;
   BenenneEinsparung(*m_ergrecs[ErgEinsparung], m_brennstoff);
   m_einsparungKurz = m_brennstoff.EinsparungKurz.str();
@@ -300,7 +312,7 @@ void TWWbereiterBiv::rechneEinsparung(double qSolar) {
   const double heizwert = m_heizwertUnten ? m_brennstoff.Heizwert : m_brennstoff.Brennwert;
   m_ergrecs[ErgEinsparung]->Wert = heizwert > 0 ? f / heizwert : 0.0;
   m_ergrecs[ErgCO2]->Wert = f * m_brennstoff.CO2Emission;
-  if (m_ergrecs.size() > ErgKesselvolumenstrom) m_ergrecs[ErgKesselvolumenstrom]->Wert = m_kessel.Volumenstrom;
+  if (Klasse().Kesselvolumenstrom) m_ergrecs[ErgKesselvolumenstrom]->Wert = m_kessel.Volumenstrom;
 }
 
 void TWWbereiterBiv::setzeWTSollwert(const TWWBereitungSchritt& s, bool uebernehmen) {

@@ -93,6 +93,8 @@ class TWWbereiterBiv : public TStdKomp {
     std::span<const TPlatzregel> Plaetze;
     bool Kesselvolumenstrom;    // registers the result "Kesselvolumenstrom"
     bool NameImmer;             // the parameter-set name also on a partial init
+    const char* Klassengruppe = "WWbereiter";
+    const char* Optionen = "biv=1";  // feature string of a new component
   };
   virtual const TKlasse& Klasse() const = 0;
   virtual size_t platzSpeicher() const = 0;
@@ -101,6 +103,9 @@ class TWWbereiterBiv : public TStdKomp {
   // The tank's start record: circulation, loads and daily volume from the
   // owner's record, the legionella switch and pass-on flag as given.
   void fuelleSpeicherStart(OrvatAuslegung& a, uint8_t legionellen, uint8_t weitergabe, uint8_t zirkulation) const;
+  // VMittel of the run and the exchanger's set-up from the settings, without
+  // its power; answers the charging temperature [°C].
+  double bereiteWTVor();
   // VMittel, the exchanger's set-up with the nominal power of the primary
   // (or, `nachSekundaer`, the secondary) flow at the charging temperature,
   // into the owner's record too; a specific flow is stored as the share of
@@ -112,6 +117,9 @@ class TWWbereiterBiv : public TStdKomp {
   // The boiler's design for a tank volume [m³], its set-up, the fuel and
   // the name of the saving.
   void legeKesselAus(bool voll, double volumen);
+  // The fuel of the run (the owner's, else the one the boiler's set-up
+  // wrote) and the name of the saving after it.
+  void uebernimmBrennstoff();
   // The start values of a tank's step record (20 °C, no requests, the
   // legionella target as given).
   static void setzeStartwerte(OrvatSpeicherdaten& s, double legionellenziel);
@@ -253,9 +261,13 @@ class TWWbereiterBiv3 : public TWWbereiterBiv {
   size_t platzSpeicher() const override { return PlatzKesselstufe; }
   size_t platzKessel() const override { return PlatzBrenner; }
   void rechneSchritt(const TSimZeit& zeit, TWWBereitungSchritt& s) override;
+  // Both stages' connections; the boiler stage's legionella piping is
+  // drawn when `legionellenBild`, and its legionella connection's outlet is
+  // corrected when `legionellenOption`.
+  void sendeAnschluesse(uint8_t legionellenBild, uint8_t legionellenOption);
+  // The two stages' settings: connections, product filter, the exchanger's pumps.
+  void bindeStufen(uint8_t legionellenBild, uint8_t legionellenOption);
 
- private:
-  void sendeAnschluesse();
   OrvatSpeicherdaten m_solar{};  // step state
 };
 

@@ -38,15 +38,16 @@ void TWWbereiterBiv3::init(bool voll, const std::string& name, TFensterHandleRef
   RegistriereSchrittzustand(&m_solar, sizeof m_solar);
 }
 
-void TWWbereiterBiv3::sendeAnschluesse() {
+void TWWbereiterBiv3::sendeAnschluesse(uint8_t legionellenBild, uint8_t legionellenOption) {
   const uint8_t leg = m_parameter.Legionellenschaltung;
   if (TAbstractKomp* kesselstufe = Platz(PlatzKesselstufe)) {
     OrvatKonfiguration satz = Anschluss(1, "");
     Kreis(satz, KreisNHganz) = 1;
     Kreis(satz, KreisWW) = 1;
     Kreis(satz, KreisLeg) = leg;
+    satz.Bildoption1 = legionellenBild;
     satz.Anschlusskorrektur[KorrTrinkwasser] = 1;
-    satz.Anschlusskorrektur[KorrLegionellen] = leg;
+    satz.Anschlusskorrektur[KorrLegionellen] = legionellenOption;
     kesselstufe->setparams(&satz);
   }
   if (TAbstractKomp* solarstufe = Platz(PlatzSolarstufe)) {
@@ -58,8 +59,10 @@ void TWWbereiterBiv3::sendeAnschluesse() {
   }
 }
 
-void TWWbereiterBiv3::setzekomponenten() {
-  sendeAnschluesse();
+void TWWbereiterBiv3::setzekomponenten() { bindeStufen(0, m_parameter.Legionellenschaltung); }
+
+void TWWbereiterBiv3::bindeStufen(uint8_t legionellenBild, uint8_t legionellenOption) {
+  sendeAnschluesse(legionellenBild, legionellenOption);
   for (size_t i : {size_t{PlatzSolarstufe}, size_t{PlatzKesselstufe}})
     if (TAbstractKomp* tank = Platz(i)) tank->setAnzeigename(Produktfilter);
   sendeWTParameter(1);
@@ -83,7 +86,7 @@ void TWWbereiterBiv3::getmaininfo(TMainInfo& info) {
 void TWWbereiterBiv3::initrechne(bool voll, void* daten) {
   if (daten == nullptr) return;
   beginneLauf(daten);
-  sendeAnschluesse();
+  sendeAnschluesse(0, m_parameter.Legionellenschaltung);
   const TWWBereitungStart& r = *m_start;
   const uint8_t leg = m_parameter.Legionellenschaltung;
   // Both stages share one start record; the solar stage's volume is the
