@@ -63,7 +63,6 @@ TEST_F(StoragelibTest, FindsRegisteredNamesWhateverTheirCaseAndIgnoresTheGroup) 
     const char* gesucht;  // the name in the message: upper case
   };
   const Fall faelle[] = {
-      {"", "twwbereiterundhzg", true, "TWWBEREITERUNDHZG"},
       {"falsch", "TWWbereiter", true, "TWWBEREITER"},
       {"Speicher", "TStandardspeicher2", false, "TSTANDARDSPEICHER2"},  // a class without a row
       {"", "", false, ""},
@@ -101,7 +100,7 @@ TEST_F(StoragelibTest, CreatesBuiltClassesFromTheirRows) {
                         Fall{"Kombispeicher", "TKombiSpTank", 7}, Fall{"Kombispeicher", "TKombiSpWT", 5},
                         Fall{"Pufferspeicher", "Tpufferspeicherorvat", 6}, Fall{"WWsporvat", "Twwspeicherorvat", 8},
                         Fall{"WWbereiter", "TWWbereiterBiv1", 21}, Fall{"WWbereiter", "TWWbereiterBiv2", 22},
-                        Fall{"WWbereiter", "TWWbereiterBiv3", 23}}) {
+                        Fall{"WWbereiter", "TWWbereiterBiv3", 23}, Fall{"WWbereiterundHzg", "TWWbereiterundHzg", 24}}) {
     SCOPED_TRACE(f.klasse);
     TAbstractKomp* komponente = nullptr;
     getmorvekobj(f.gruppe, f.klasse, &komponente);

@@ -12,6 +12,7 @@
 #include "foundation/kern/fehler.h"
 #include "foundation/komponenten/komponentenpuffer.h"
 #include "foundation/tests/fremdeklassengruppe.h"
+#include "plugins/storagelib/tests/berichtszeilen.h"
 #include "plugins/storagelib/tests/wwbereitunghzgumgebung.h"
 
 namespace {
@@ -467,6 +468,19 @@ TEST_F(WWBereitungHzg, ASavedComponentLoadsWithItsPlaces) {
   EXPECT_EQ(geladen->getKennungPtr()->Klassengruppe.str(), "WWbereiterundHzg");
   TAbstractKomp* k = geladen;
   GibKomponenteFrei(k);
+}
+
+TEST_F(WWBereitungHzg, TheReportSectionOfTheTwoTankSystemWithItsFiller) {
+  TwwbereiterundHzg& b = neuHzg();
+  b.Parameter().Legionellenschaltung = 1;
+  const std::vector<std::string> zeilen = berichtszeilen(b);
+  ASSERT_GE(zeilen.size(), 2u);
+  EXPECT_EQ(zeilen[0], "Titel Biv. Warmwasserbereitung mit zwei WW-Speichern");
+  EXPECT_EQ(zeilen[1], "Bild - leer1 /");
+  // The secondary circuit and the legionella rows of the two-tank section.
+  EXPECT_TRUE(enthaelt(zeilen, "leer d2")) << alle(zeilen);
+  EXPECT_TRUE(enthaelt(zeilen, "leer d3 Zwischentitel Legionellenschutz:")) << alle(zeilen);
+  EXPECT_TRUE(enthaelt(zeilen, "text  wert  2:00 Uhr aufgeheizt.")) << alle(zeilen);
 }
 
 }  // namespace
