@@ -10,6 +10,7 @@
 #include "plugins/storagelib/dlg/pufferspeicherdlg.h"
 #include "plugins/storagelib/dlg/speicher03dlg.h"
 #include "plugins/storagelib/dlg/wwbereiterbivdlg.h"
+#include "plugins/storagelib/dlg/wwbereitunghzgdlg.h"
 #include "plugins/storagelib/dlg/wwspeicherdlg.h"
 
 void RegistriereSpeicherdialoge() {
@@ -27,4 +28,5 @@ void RegistriereSpeicherdialoge() {
   RegistriereProduktbuilder("TBoilerDialogBuilder", []() -> std::shared_ptr<TAbstractParameterDialogBuilder> {
     return std::make_shared<TBoilerDialogBuilder>();
   });
+  RegistriereKomponentendialog("TWWBereitungHzgDlg", ZeigeWWBereitungHzgDlg);
 }
