@@ -92,6 +92,7 @@
 #include "plugins/basis/dlg/komponentenauswahl.h"
 #include "plugins/basis/stdkomp.h"
 #include "plugins/basis/stdsa.h"
+#include "plugins/basis/heizbedarfssaetze.h"
 #include "plugins/basis/wetterdaten.h"
 #include "plugins/basis/dlg/produkteditoren.h"
 #include "plugins/basis/dlg/stdanlagedlg.h"
@@ -147,6 +148,8 @@
 #include "plugins/storagelib/dlg/kombispeichertankdlg.h"
 #include "plugins/storagelib/dlg/stdwwbereiterbivdlg.h"
 #include "plugins/storagelib/wwbereitungsaetze.h"
+#include "plugins/storagelib/wwbereitunghzgsaetze.h"
+#include "foundation/kern/simzeit.h"
 #include "plugins/storagelib/dlg/kombispeicherwtdlg.h"
 #include "plugins/storagelib/kombisptank.h"
 #include "plugins/storagelib/kombispwt.h"
@@ -613,6 +616,51 @@ void ladesystemSeiten(TMainForm& f, TBildschirmAufnahme& aufnahme, const char* k
   start.TKalt = 10;
   ladesystem->initrechne(true, &start);
   jedeSichtbareSeite(aufnahme, [&](int seite) { return BildschirmWWBereiterBivDlg(*ladesystem, seite); });
+}
+
+// The charging system with space heating, its legionella protection on,
+// run for a January day as an owning system drives it: the heating demand
+// of each hour from a heat demand on the example's weather, the buffer at
+// 65 °C, draws in the morning and the evening.
+TKomponentenPlatz gelaufenesLadesystemHzg(TMainForm& f) {
+  TKomponentenPlatz ladesystem = neuerWWbereiter(f, "TWWbereiterundHzg");
+  std::span<uint8_t> block = dynamic_cast<TUrKomp&>(*ladesystem).Parameterbytes();
+  if (block.size() != sizeof(TWWbereiterBivdata)) throw std::runtime_error("kein Ladesystem mit Heizung");
+  reinterpret_cast<TWWbereiterBivdata*>(block.data())->Legionellenschaltung = 1;
+  TKomponentenPlatz heizwaerme = neueHeizwaerme(f);
+  Heizdaten heizung{};
+  heizwaerme->initrechne(true, &heizung);
+  static TWWBereitungHzgStart start;  // the run keeps it
+  start.Tagesvolumen = 0.2;
+  start.TWarmSoll = 60;
+  start.TKalt = 10;
+  start.VMaxStunde = 0.05;
+  start.HzLast = heizung.Normwaermestrombedarf;
+  start.HzWert = heizung.Raumtemperatur;
+  start.DTAus = 3;
+  start.DTEin = 5;
+  start.DTHzAus = 2;
+  start.DTHzEin = 5;
+  ladesystem->initrechne(true, &start);
+  TWWBereitungHzgSchritt schritt;
+  schritt.TUmgebung = 20;
+  schritt.TWarmSoll = 60;
+  schritt.TKalt = 10;
+  schritt.TPufferAus = schritt.TPufferEin = schritt.TPufferAusschalt = 65;
+  schritt.TPufferHzEin = schritt.TPufferHzAus = 45;
+  Heizbedarfsschritt bedarf;
+  constexpr int32_t Tag = 14;  // 15 January
+  for (int32_t minute = 0; minute < MinutenProTag; ++minute) {
+    TSimZeit zeit;
+    zeit.Schritt = 1;
+    SetzeMinute(Tag * MinutenProTag + minute, zeit);
+    if (minute % 60 == 0) heizwaerme->rechne(zeit, &bedarf);
+    schritt.QHzBedarf = bedarf.Bedarf;
+    schritt.HzWert2 = bedarf.Lastanteil;
+    schritt.MZapf = zeit.Stunde == 7 || zeit.Stunde == 19 ? 0.05 : 0.0;
+    ladesystem->rechne(zeit, &schritt);
+  }
+  return ladesystem;
 }
 
 }  // namespace
@@ -1589,6 +1637,19 @@ const std::vector<TBildschirm>& Bildschirme() {
        [](TMainForm& f, TBildschirmAufnahme& a) {
          TKomponentenPlatz ow = beispielAnlage(f, 1);
          jedeSichtbareSeite(a, [&](int seite) { return BildschirmSATypBDlg(*ow, seite); });
+       }},      // The charging system with space heating after a day's run, its dialog
+      // on every page and its picture.
+      {"TWWBereitungHzgDlg",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         TKomponentenPlatz ladesystem = gelaufenesLadesystemHzg(f);
+         jedeSichtbareSeite(a, [&](int seite) { return BildschirmWWBereiterBivDlg(*ladesystem, seite); });
+       }},
+      {"WWbereiterundHzgbild",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         TKomponentenPlatz ladesystem = gelaufenesLadesystemHzg(f);
+         TPunkt ende;
+         ladesystem->initpaint({0, 0}, ende, true);
+         zeigeBild(a, baumbild(*ladesystem), "TWWbereiterundHzg");
        }},
   };
   return tabelle;
