@@ -265,6 +265,10 @@ class TWWbereiterBiv3 : public TWWbereiterBiv {
   // drawn when `legionellenBild`, and its legionella connection's outlet is
   // corrected when `legionellenOption`.
   void sendeAnschluesse(uint8_t legionellenBild, uint8_t legionellenOption);
+  // The solar stage's step: charged by the exchanger as it left its step,
+  // the cold water flowing through, during a legionella phase its
+  // legionella connection fed from the boiler stage's with this flow [kg/s].
+  void rechneSolarstufe(const TSimZeit& zeit, const TWWBereitungSchritt& s, double legionellenstrom);
   // The two stages' settings: connections, product filter, the exchanger's pumps.
   void bindeStufen(uint8_t legionellenBild, uint8_t legionellenOption);
 

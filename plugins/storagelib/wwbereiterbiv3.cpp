@@ -123,17 +123,7 @@ void TWWbereiterBiv3::rechneSchritt(const TSimZeit& zeit, TWWBereitungSchritt& s
 
   // Solar stage: charged by the exchanger, the cold water flows through.
   OrvatSpeicherdaten& solar = m_solar;
-  solar.TUmgebung = s.TUmgebung;
-  solar.TBelVorlauf = m_wt.TSekAus;
-  solar.mBel = m_wt.WpSekundaer / cpWasser;
-  solar.TBelSollEin = s.TPufferEin;
-  solar.TBelSollAus = s.TPufferAusschalt;
-  solar.TEntUnten = s.TKalt;
-  solar.mEntAustritt = solar.mEntUnten = s.MZapf;
-  solar.TLegSollVariabel = phase ? double{p.Legionellen.Schutztemperatur} : 0.0;
-  solar.TLegVorlauf = phase ? m_speicher.TLegAustritt : 0.0;
-  solar.mLeg = phase ? m_kessel.Volumenstrom : 0.0;
-  if (TAbstractKomp* t = Platz(PlatzSolarstufe)) t->rechne(zeit, &solar);
+  rechneSolarstufe(zeit, s, phase ? m_kessel.Volumenstrom : 0.0);
   s.LadungEin = solar.BeladungEin;
   s.SollTempUebernahme = 0;
 
@@ -149,6 +139,22 @@ void TWWbereiterBiv3::rechneSchritt(const TSimZeit& zeit, TWWBereitungSchritt& s
   if (leg) qSolar -= solar.QLeg;
   s.QSolar = qSolar;
   rechneEinsparung(qSolar);
+}
+
+void TWWbereiterBiv3::rechneSolarstufe(const TSimZeit& zeit, const TWWBereitungSchritt& s, double legionellenstrom) {
+  const bool phase = m_leg.PhaseLaeuft;
+  OrvatSpeicherdaten& solar = m_solar;
+  solar.TUmgebung = s.TUmgebung;
+  solar.TBelVorlauf = m_wt.TSekAus;
+  solar.mBel = m_wt.WpSekundaer / cpWasser;
+  solar.TBelSollEin = s.TPufferEin;
+  solar.TBelSollAus = s.TPufferAusschalt;
+  solar.TEntUnten = s.TKalt;
+  solar.mEntAustritt = solar.mEntUnten = s.MZapf;
+  solar.TLegSollVariabel = phase ? double{m_parameter.Legionellen.Schutztemperatur} : 0.0;
+  solar.TLegVorlauf = phase ? m_speicher.TLegAustritt : 0.0;
+  solar.mLeg = legionellenstrom;
+  if (TAbstractKomp* t = Platz(PlatzSolarstufe)) t->rechne(zeit, &solar);
 }
 
 void TWWbereiterBiv3::initpaint(TPunkt ursprung, TPunkt& untenRechts, bool flag) {

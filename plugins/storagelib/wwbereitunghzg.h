@@ -59,7 +59,7 @@ class TwwbereiterundHzg : public TWWbereiterBiv3 {
   // The exchanger's inputs for the step; nothing flows while not charging.
   void setzeWT(const TWWBereitungHzgSchritt& s, bool laden);
   // The solar stage for the step and the charging decision for the next.
-  void rechneSolarstufe(const TSimZeit& zeit, TWWBereitungHzgSchritt& s);
+  void rechneSolarladung(const TSimZeit& zeit, TWWBereitungHzgSchritt& s);
 
   TWWBereitungHzgStart* m_hzgStart = nullptr;  // the owner's, kept for the run
   OrvatAuslegung m_solarStart{};

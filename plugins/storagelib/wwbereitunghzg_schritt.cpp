@@ -69,21 +69,10 @@ void TwwbereiterundHzg::setzeWT(const TWWBereitungHzgSchritt& s, bool laden) {
   wt.TSekEin = m_solar.TBelAustritt;
 }
 
-void TwwbereiterundHzg::rechneSolarstufe(const TSimZeit& zeit, TWWBereitungHzgSchritt& s) {
+void TwwbereiterundHzg::rechneSolarladung(const TSimZeit& zeit, TWWBereitungHzgSchritt& s) {
   const TWWbereiterBivdata& p = m_parameter;
-  const bool phase = m_leg.PhaseLaeuft;
-  OrvatSpeicherdaten& solar = m_solar;
-  solar.TUmgebung = s.TUmgebung;
-  solar.TBelVorlauf = m_wt.TSekAus;
-  solar.mBel = m_wt.WpSekundaer / cpWasser;
-  solar.TBelSollEin = s.TPufferEin;
-  solar.TBelSollAus = s.TPufferAusschalt;
-  solar.TEntUnten = s.TKalt;
-  solar.mEntAustritt = solar.mEntUnten = s.MZapf;
-  solar.TLegSollVariabel = phase ? double{p.Legionellen.Schutztemperatur} : 0.0;
-  solar.TLegVorlauf = phase ? m_speicher.TLegAustritt : 0.0;
-  solar.mLeg = phase ? m_ladestrom : 0.0;
-  if (TAbstractKomp* t = Platz(PlatzSolarstufe)) t->rechne(zeit, &solar);
+  rechneSolarstufe(zeit, s, m_leg.PhaseLaeuft ? m_ladestrom : 0.0);
+  const OrvatSpeicherdaten& solar = m_solar;
   s.SollTempUebernahme = 0;
 
   // The system's own control, not the tank's request; every switching asks
@@ -113,7 +102,7 @@ void TwwbereiterundHzg::rechneSchritt(const TSimZeit& zeit, TWWBereitungSchritt&
   setzeWT(s, laden);
   rechneWT(zeit, s, laden);
   pruefeLegionellen(zeit, m_solar.TLegAus);
-  rechneSolarstufe(zeit, s);
+  rechneSolarladung(zeit, s);
 
   // Boiler stage: the boiler's flow reaches its reheating connection while
   // the stage asks for heat, its legionella connection during a phase.

@@ -28,42 +28,15 @@
 #include "plugins/basis/dlg/komponentenauswahl.h"
 #include "plugins/storagelib/dlg/speicherdialoge.h"
 #include "plugins/storagelib/dlg/tests/dlgseiten.h"
-#include "plugins/storagelib/dlg/tests/kesselumgebung.h"
+#include "plugins/storagelib/dlg/tests/ladesystemdlgumgebung.h"
 #include "plugins/storagelib/tests/wwbereiterumgebung.h"
 
 namespace {
 
-class WWBereiterBivDlgTest : public KesselUmgebung {
+class WWBereiterBivDlgTest : public LadesystemDlgUmgebung {
  protected:
-  void SetUp() override {
-    KesselUmgebung::SetUp();
-    m_fabrik = SetzeKomponentenFabrik(&BereiterFabrik);
-    m_komponentenpfad = Pfade().Komponentenpfad;
-    Pfade().Komponentenpfad = pfad("komponenten") + "/";
-    m_ladedialog = Ladedialog();
-    SetzeLadedialog(fakeLadedialog);
-    ladedialogAufruf = {};
-  }
-  void TearDown() override {
-    anlage.reset();
-    SetzeLadedialog(m_ladedialog);
-    SetzeDialogOeffner({});
-    EntferneKomponentendialoge();
-    Pfade().Komponentenpfad = m_komponentenpfad;
-    SetzeKomponentenFabrik(m_fabrik);
-    KesselUmgebung::TearDown();
-  }
+  WWBereiterBivDlgTest() : LadesystemDlgUmgebung(&BereiterFabrik) {}
 
-  // A new charging system of the class in a variant window.
-  template <typename T>
-  T& neu() {
-    auto k = std::make_unique<T>();
-    k->init(true, "", &fenster, nullptr, 0, 0);
-    k->setzedefaultwerte(0, nullptr);
-    T& referenz = *k;
-    anlage = std::move(k);
-    return referenz;
-  }
   // The start of a run as an owning system makes it: 60 °C from 10 °C.
   void laufeEinmal(double tagesvolumen) {
     start.Tagesvolumen = tagesvolumen;
@@ -73,30 +46,7 @@ class WWBereiterBivDlgTest : public KesselUmgebung {
   }
   TWWbereiterBivdata& p() { return static_cast<TWWbereiterBiv&>(*anlage).Parameter(); }
 
-  template <typename TDlg>
-  void zeige(TDlg& dialog) {
-    BindeDialog(dialog, *anlage, -10);
-    dialog.show();
-  }
-  static void tippe(TNEdit& edit, const char* text) {
-    edit.clear();
-    QTest::keyClicks(&edit, text);
-  }
-  static double wert(const TNEdit& edit) { return edit.GetWert(); }
-  template <typename T>
-  static T* kind(QWidget& dialog, const char* name) {
-    T* w = dialog.findChild<T*>(name);
-    if (w == nullptr) ADD_FAILURE() << "kein " << name;
-    return w;
-  }
-
-  std::unique_ptr<TAbstractKomp> anlage;
   TWWBereitungStart start;
-
- private:
-  TKomponentenFabrik m_fabrik = nullptr;
-  TShowladedialog0 m_ladedialog = nullptr;
-  std::string m_komponentenpfad;
 };
 
 TEST_F(WWBereiterBivDlgTest, EachClassOpensItsOwnDialog) {

@@ -26,40 +26,16 @@
 #include "plugins/basis/dlg/basisdialoge.h"
 #include "plugins/storagelib/dlg/speicherdialoge.h"
 #include "plugins/storagelib/dlg/tests/dlgseiten.h"
-#include "plugins/storagelib/dlg/tests/kesselumgebung.h"
+#include "plugins/storagelib/dlg/tests/ladesystemdlgumgebung.h"
 #include "plugins/storagelib/tests/wwbereitunghzgumgebung.h"
 
 namespace {
 
-class WWBereitungHzgDlgTest : public KesselUmgebung {
+class WWBereitungHzgDlgTest : public LadesystemDlgUmgebung {
  protected:
-  void SetUp() override {
-    KesselUmgebung::SetUp();
-    m_fabrik = SetzeKomponentenFabrik(&HzgFabrik);
-    m_komponentenpfad = Pfade().Komponentenpfad;
-    Pfade().Komponentenpfad = pfad("komponenten") + "/";
-    m_ladedialog = Ladedialog();
-    SetzeLadedialog(fakeLadedialog);
-    ladedialogAufruf = {};
-  }
-  void TearDown() override {
-    anlage.reset();
-    SetzeLadedialog(m_ladedialog);
-    SetzeDialogOeffner({});
-    EntferneKomponentendialoge();
-    Pfade().Komponentenpfad = m_komponentenpfad;
-    SetzeKomponentenFabrik(m_fabrik);
-    KesselUmgebung::TearDown();
-  }
+  WWBereitungHzgDlgTest() : LadesystemDlgUmgebung(&HzgFabrik) {}
 
-  TwwbereiterundHzg& neu() {
-    auto k = std::make_unique<TwwbereiterundHzg>();
-    k->init(true, "", &fenster, nullptr, 0, 0);
-    k->setzedefaultwerte(0, nullptr);
-    TwwbereiterundHzg& referenz = *k;
-    anlage = std::move(k);
-    return referenz;
-  }
+  TwwbereiterundHzg& neu() { return LadesystemDlgUmgebung::neu<TwwbereiterundHzg>(); }
   // A run's start with the largest hourly flow [m³/h].
   void laufeEinmal(double vMaxStunde) {
     start.Tagesvolumen = 0.2;
@@ -69,24 +45,9 @@ class WWBereitungHzgDlgTest : public KesselUmgebung {
     start.HzLast = 10000;
     anlage->initrechne(true, &start);
   }
-  TWWbereiterBivdata& p() { return anlage->Parameter(); }
-  void zeige(TWWBereitungHzgDlg& dialog) {
-    BindeDialog(dialog, *anlage, -10);
-    dialog.show();
-  }
-  static void tippe(TNEdit& edit, const char* text) {
-    edit.clear();
-    QTest::keyClicks(&edit, text);
-  }
-  static double wert(const TNEdit& edit) { return edit.GetWert(); }
+  TWWbereiterBivdata& p() { return static_cast<TwwbereiterundHzg&>(*anlage).Parameter(); }
 
-  std::unique_ptr<TwwbereiterundHzg> anlage;
   TWWBereitungHzgStart start;
-
- private:
-  TKomponentenFabrik m_fabrik = nullptr;
-  TShowladedialog0 m_ladedialog = nullptr;
-  std::string m_komponentenpfad;
 };
 
 TEST_F(WWBereitungHzgDlgTest, ItOpensThroughTheTableAndShowsThePlacesByRole) {
