@@ -587,8 +587,8 @@ namespace {
 // A new charging system of the class in the example's system, with the
 // shipped external exchanger and the shipped catalogue hot-water tank in
 // each tank's place.
-TKomponentenPlatz neuerWWbereiter(TMainForm& f, const char* klasse) {
-  TKomponentenPlatz bereiter = neueLast(f, "WWbereiter", klasse);
+TKomponentenPlatz neuerWWbereiter(TMainForm& f, const char* klasse, const char* gruppe = "WWbereiter") {
+  TKomponentenPlatz bereiter = neueLast(f, gruppe, klasse);
   TAbstractKomp* wt = bereiter->findeKomponenteNachKennung("externerWT", "", 0, "");
   bereiter->ersetzeAusDatei(wt, Pfade().Komponentenpfad + UnterOrdner().WaermetauscherOrdner +
                                     "StandardExterner Waermetauscher.kom", false);
@@ -623,7 +623,7 @@ void ladesystemSeiten(TMainForm& f, TBildschirmAufnahme& aufnahme, const char* k
 // of each hour from a heat demand on the example's weather, the buffer at
 // 65 °C, draws in the morning and the evening.
 TKomponentenPlatz gelaufenesLadesystemHzg(TMainForm& f) {
-  TKomponentenPlatz ladesystem = neuerWWbereiter(f, "TWWbereiterundHzg");
+  TKomponentenPlatz ladesystem = neuerWWbereiter(f, "TWWbereiterundHzg", "WWbereiterundHzg");
   std::span<uint8_t> block = dynamic_cast<TUrKomp&>(*ladesystem).Parameterbytes();
   if (block.size() != sizeof(TWWbereiterBivdata)) throw std::runtime_error("kein Ladesystem mit Heizung");
   reinterpret_cast<TWWbereiterBivdata*>(block.data())->Legionellenschaltung = 1;
