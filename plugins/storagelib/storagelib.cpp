@@ -20,6 +20,7 @@
 #include "plugins/storagelib/wwspbiv.h"
 #include "plugins/storagelib/wwbereiter.h"
 #include "plugins/storagelib/wwbereiterbiv.h"
+#include "plugins/storagelib/wwbereitunghzg.h"
 #include "plugins/storagelib/wwspmon.h"
 
 namespace {
@@ -52,7 +53,7 @@ const TKlassenEintrag klassentabelle[31] = {
     {"WWbereiter", "TWWbereiterBiv1", []() -> TAbstractKomp* { return new TWWbereiterBiv1; }},  // 21 TWWbereiterBiv1
     {"WWbereiter", "TWWbereiterBiv2", []() -> TAbstractKomp* { return new TWWbereiterBiv2; }},  // 22 TWWbereiterBiv2
     {"WWbereiter", "TWWbereiterBiv3", []() -> TAbstractKomp* { return new TWWbereiterBiv3; }},  // 23 TWWbereiterBiv3
-    {"WWbereiterundHzg", "TWWbereiterundHzg", nullptr},     // 24 TwwbereiterundHzg
+    {"WWbereiterundHzg", "TWWbereiterundHzg", []() -> TAbstractKomp* { return new TwwbereiterundHzg; }},  // 24 TwwbereiterundHzg
     {"", "", nullptr},                                      // 25
     {"Seravonpufferspeicher", "TPufferspeicher",
      []() -> TAbstractKomp* { return new TPufferSpeicher; }},  // 26 TPufferSpeicher

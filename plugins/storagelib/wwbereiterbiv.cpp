@@ -84,7 +84,7 @@ void TWWbereiterBiv::init(bool voll, const std::string& name, TFensterHandleRef 
   Kennung.Hersteller = "";
   Kennung.Typ = "";
   Kennung.Optionen = k.Optionen;
-  Kennung.Klassengruppe = "WWbereiter";
+  Kennung.Klassengruppe = k.Klassengruppe;
   Kennung.Klassenname = k.Klassenname;
   Kennung.Klassenindex = k.Klassenindex;
   for (const TPlatzregel& platz : k.Plaetze) erzeugeNaechstenPlatz(platz.Name, x, y);
@@ -213,6 +213,11 @@ void TWWbereiterBiv::legeKesselAus(bool voll, double volumen) {
   m_kesselStart.Vorrang = 1;
   m_kesselStart.Volumenstromregelung = 1;
   if (TAbstractKomp* kessel = Kessel()) kessel->initrechne(voll, &m_kesselStart);
+  uebernimmBrennstoff();
+}
+
+void TWWbereiterBiv::uebernimmBrennstoff() {
+  const TWWBereitungStart& r = *m_start;
   m_brennstoff = r.BrennstoffVorgegeben != 0 ? r.Brennstoff : m_kesselStart.Brennstoff;
   BenenneEinsparung(*m_ergrecs[ErgEinsparung], m_brennstoff);
   m_einsparungKurz = m_brennstoff.EinsparungKurz.str();
@@ -308,7 +313,7 @@ void TWWbereiterBiv::rechneEinsparung(double qSolar) {
   const double heizwert = m_heizwertUnten ? m_brennstoff.Heizwert : m_brennstoff.Brennwert;
   m_ergrecs[ErgEinsparung]->Wert = heizwert > 0 ? f / heizwert : 0.0;
   m_ergrecs[ErgCO2]->Wert = f * m_brennstoff.CO2Emission;
-  if (m_ergrecs.size() > ErgKesselvolumenstrom) m_ergrecs[ErgKesselvolumenstrom]->Wert = m_kessel.Volumenstrom;
+  if (Klasse().Kesselvolumenstrom) m_ergrecs[ErgKesselvolumenstrom]->Wert = m_kessel.Volumenstrom;
 }
 
 void TWWbereiterBiv::setzeWTSollwert(const TWWBereitungSchritt& s, bool uebernehmen) {

@@ -98,8 +98,9 @@ class TWWbereiterBiv : public TStdKomp {
     bool Kesselvolumenstrom;    // registers the result "Kesselvolumenstrom"
     bool NameImmer;             // the parameter-set name also on a partial init
     bool Ergebnisse = true;     // registers the fuel saving and the avoided CO2
-    const char* Optionen = "biv=1";  // feature string of the identity
+    const char* Optionen = "biv=1";  // feature string of a new component
     int32_t Parametergroesse = sizeof(TWWbereiterBivdata);  // bytes of the block that are stored
+    const char* Klassengruppe = "WWbereiter";
   };
   virtual const TKlasse& Klasse() const = 0;
   virtual size_t platzSpeicher() const = 0;
@@ -124,6 +125,9 @@ class TWWbereiterBiv : public TStdKomp {
   // The boiler's design for a tank volume [m³], its set-up, the fuel and
   // the name of the saving.
   void legeKesselAus(bool voll, double volumen);
+  // The fuel of the run (the owner's, else the one the boiler's set-up
+  // wrote) and the name of the saving after it.
+  void uebernimmBrennstoff();
   // The start values of a tank's step record (20 °C, no requests, the
   // legionella target as given).
   static void setzeStartwerte(OrvatSpeicherdaten& s, double legionellenziel);
@@ -268,9 +272,17 @@ class TWWbereiterBiv3 : public TWWbereiterBiv {
   size_t platzSpeicher() const override { return PlatzKesselstufe; }
   size_t platzKessel() const override { return PlatzBrenner; }
   void rechneSchritt(const TSimZeit& zeit, TWWBereitungSchritt& s) override;
+  // Both stages' connections; the boiler stage's legionella piping is
+  // drawn when `legionellenBild`, and its legionella connection's outlet is
+  // corrected when `legionellenOption`.
+  void sendeAnschluesse(uint8_t legionellenBild, uint8_t legionellenOption);
+  // The solar stage's step: charged by the exchanger as it left its step,
+  // the cold water flowing through, during a legionella phase its
+  // legionella connection fed from the boiler stage's with this flow [kg/s].
+  void rechneSolarstufe(const TSimZeit& zeit, const TWWBereitungSchritt& s, double legionellenstrom);
+  // The two stages' settings: connections, product filter, the exchanger's pumps.
+  void bindeStufen(uint8_t legionellenBild, uint8_t legionellenOption);
 
- private:
-  void sendeAnschluesse();
   OrvatSpeicherdaten m_solar{};  // step state
 };
 

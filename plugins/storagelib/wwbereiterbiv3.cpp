@@ -38,15 +38,16 @@ void TWWbereiterBiv3::init(bool voll, const std::string& name, TFensterHandleRef
   RegistriereSchrittzustand(&m_solar, sizeof m_solar);
 }
 
-void TWWbereiterBiv3::sendeAnschluesse() {
+void TWWbereiterBiv3::sendeAnschluesse(uint8_t legionellenBild, uint8_t legionellenOption) {
   const uint8_t leg = m_parameter.Legionellenschaltung;
   if (TAbstractKomp* kesselstufe = Platz(PlatzKesselstufe)) {
     OrvatKonfiguration satz = Anschluss(1, "");
     Kreis(satz, KreisNHganz) = 1;
     Kreis(satz, KreisWW) = 1;
     Kreis(satz, KreisLeg) = leg;
+    satz.Bildoption1 = legionellenBild;
     satz.Anschlusskorrektur[KorrTrinkwasser] = 1;
-    satz.Anschlusskorrektur[KorrLegionellen] = leg;
+    satz.Anschlusskorrektur[KorrLegionellen] = legionellenOption;
     kesselstufe->setparams(&satz);
   }
   if (TAbstractKomp* solarstufe = Platz(PlatzSolarstufe)) {
@@ -58,8 +59,10 @@ void TWWbereiterBiv3::sendeAnschluesse() {
   }
 }
 
-void TWWbereiterBiv3::setzekomponenten() {
-  sendeAnschluesse();
+void TWWbereiterBiv3::setzekomponenten() { bindeStufen(0, m_parameter.Legionellenschaltung); }
+
+void TWWbereiterBiv3::bindeStufen(uint8_t legionellenBild, uint8_t legionellenOption) {
+  sendeAnschluesse(legionellenBild, legionellenOption);
   for (size_t i : {size_t{PlatzSolarstufe}, size_t{PlatzKesselstufe}})
     if (TAbstractKomp* tank = Platz(i)) tank->setAnzeigename(Produktfilter);
   sendeWTParameter(1);
@@ -83,7 +86,7 @@ void TWWbereiterBiv3::getmaininfo(TMainInfo& info) {
 void TWWbereiterBiv3::initrechne(bool voll, void* daten) {
   if (daten == nullptr) return;
   beginneLauf(daten);
-  sendeAnschluesse();
+  sendeAnschluesse(0, m_parameter.Legionellenschaltung);
   const TWWBereitungStart& r = *m_start;
   const uint8_t leg = m_parameter.Legionellenschaltung;
   // Both stages share one start record; the solar stage's volume is the
@@ -120,17 +123,7 @@ void TWWbereiterBiv3::rechneSchritt(const TSimZeit& zeit, TWWBereitungSchritt& s
 
   // Solar stage: charged by the exchanger, the cold water flows through.
   OrvatSpeicherdaten& solar = m_solar;
-  solar.TUmgebung = s.TUmgebung;
-  solar.TBelVorlauf = m_wt.TSekAus;
-  solar.mBel = m_wt.WpSekundaer / cpWasser;
-  solar.TBelSollEin = s.TPufferEin;
-  solar.TBelSollAus = s.TPufferAusschalt;
-  solar.TEntUnten = s.TKalt;
-  solar.mEntAustritt = solar.mEntUnten = s.MZapf;
-  solar.TLegSollVariabel = phase ? double{p.Legionellen.Schutztemperatur} : 0.0;
-  solar.TLegVorlauf = phase ? m_speicher.TLegAustritt : 0.0;
-  solar.mLeg = phase ? m_kessel.Volumenstrom : 0.0;
-  if (TAbstractKomp* t = Platz(PlatzSolarstufe)) t->rechne(zeit, &solar);
+  rechneSolarstufe(zeit, s, phase ? m_kessel.Volumenstrom : 0.0);
   s.LadungEin = solar.BeladungEin;
   s.SollTempUebernahme = 0;
 
@@ -146,6 +139,22 @@ void TWWbereiterBiv3::rechneSchritt(const TSimZeit& zeit, TWWBereitungSchritt& s
   if (leg) qSolar -= solar.QLeg;
   s.QSolar = qSolar;
   rechneEinsparung(qSolar);
+}
+
+void TWWbereiterBiv3::rechneSolarstufe(const TSimZeit& zeit, const TWWBereitungSchritt& s, double legionellenstrom) {
+  const bool phase = m_leg.PhaseLaeuft;
+  OrvatSpeicherdaten& solar = m_solar;
+  solar.TUmgebung = s.TUmgebung;
+  solar.TBelVorlauf = m_wt.TSekAus;
+  solar.mBel = m_wt.WpSekundaer / cpWasser;
+  solar.TBelSollEin = s.TPufferEin;
+  solar.TBelSollAus = s.TPufferAusschalt;
+  solar.TEntUnten = s.TKalt;
+  solar.mEntAustritt = solar.mEntUnten = s.MZapf;
+  solar.TLegSollVariabel = phase ? double{m_parameter.Legionellen.Schutztemperatur} : 0.0;
+  solar.TLegVorlauf = phase ? m_speicher.TLegAustritt : 0.0;
+  solar.mLeg = legionellenstrom;
+  if (TAbstractKomp* t = Platz(PlatzSolarstufe)) t->rechne(zeit, &solar);
 }
 
 void TWWbereiterBiv3::initpaint(TPunkt ursprung, TPunkt& untenRechts, bool flag) {

@@ -86,13 +86,19 @@ TWWbereiterBivdata StandardWWbereiterBivdata();
 struct TWWBereitungStart {
   uint8_t Zirkulation = 0;      // in: a circulation loop exists
   double Last1 = 0;             // in: passed on unchanged to the tanks
-  double Ungelesen = 0;         // filled by some owners, not read
+  union {
+    double Ungelesen = 0;       // filled by some owners, not read
+    double VMaxStunde;          // in (with space heating): largest hourly hot-water flow [m³/h], reference of the specific flows
+  };
   double Last2 = 0;             // in: passed on unchanged to the tanks
   double Tagesvolumen = 0;      // in: daily hot-water volume [m³]
   double TWarmSoll = 0;         // in: hot-water set temperature
   double TKalt = 0;             // in: cold-water temperature
   double PLadeNenn = 0;         // out: nominal charging power
-  uint8_t Ungelesen4[4] = {};   // not read
+  union {
+    uint8_t Ungelesen4[4] = {};  // not read
+    int32_t HzKreise;            // out (with space heating): 1 first heating branch, 2 second, 3 both, 0 none
+  };
   uint8_t BrennstoffVorgegeben = 0;  // in: the system gives the fuel and the efficiency below
   TBrennstoffRecord Brennstoff{};    // in: the system's fuel
   double NutzungsgradAnlage = 0;     // in: divisor of the fuel saving [-]
@@ -115,8 +121,14 @@ struct TWWBereitungSchritt {
   uint8_t LadungEin = 0;          // in/out: the exchanger runs; after the step the tank's request for the next
   double TPufferEin = 0;          // in: buffer temperature for switching charging on
   double TPufferAusschalt = 0;    // in: buffer temperature for switching charging off
-  double QKessel = 0;             // out: heat from the boiler
-  double QSolar = 0;              // out: solar heat delivered to the hot water
+  union {
+    double QKessel = 0;           // out: heat from the boiler
+    double TPufferHzEin;          // in (with space heating): buffer temperature for switching the return preheating on
+  };
+  union {
+    double QSolar = 0;            // out: solar heat delivered to the hot water
+    double TPufferHzAus;          // in (with space heating): buffer temperature for keeping it on
+  };
 };
 
 static_assert(offsetof(TWWBereitungStart, Last1) == 8 && offsetof(TWWBereitungStart, PLadeNenn) == 56 &&

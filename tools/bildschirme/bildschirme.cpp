@@ -92,6 +92,7 @@
 #include "plugins/basis/dlg/komponentenauswahl.h"
 #include "plugins/basis/stdkomp.h"
 #include "plugins/basis/stdsa.h"
+#include "plugins/basis/heizbedarfssaetze.h"
 #include "plugins/basis/wetterdaten.h"
 #include "plugins/basis/dlg/produkteditoren.h"
 #include "plugins/basis/dlg/stdanlagedlg.h"
@@ -150,6 +151,8 @@
 #include "plugins/storagelib/dlg/wwbereiterdlg.h"
 #include "plugins/storagelib/wwbereiter.h"
 #include "plugins/storagelib/wwbereitungsaetze.h"
+#include "plugins/storagelib/wwbereitunghzgsaetze.h"
+#include "foundation/kern/simzeit.h"
 #include "plugins/storagelib/dlg/kombispeicherwtdlg.h"
 #include "plugins/storagelib/kombisptank.h"
 #include "plugins/storagelib/kombispwt.h"
@@ -599,8 +602,8 @@ namespace {
 // A new charging system of the class in the example's system, with the
 // shipped external exchanger and the shipped catalogue hot-water tank in
 // each tank's place.
-TKomponentenPlatz neuerWWbereiter(TMainForm& f, const char* klasse) {
-  TKomponentenPlatz bereiter = neueLast(f, "WWbereiter", klasse);
+TKomponentenPlatz neuerWWbereiter(TMainForm& f, const char* klasse, const char* gruppe = "WWbereiter") {
+  TKomponentenPlatz bereiter = neueLast(f, gruppe, klasse);
   TAbstractKomp* wt = bereiter->findeKomponenteNachKennung("externerWT", "", 0, "");
   bereiter->ersetzeAusDatei(wt, Pfade().Komponentenpfad + UnterOrdner().WaermetauscherOrdner +
                                     "StandardExterner Waermetauscher.kom", false);
@@ -657,6 +660,51 @@ void heizerSeiten(TMainForm& f, TBildschirmAufnahme& aufnahme) {
     b.rechne(zeit, &schritt);
   }
   jedeSichtbareSeite(aufnahme, [&](int seite) { return BildschirmWWBereiterDlg(b, seite); });
+}
+
+// The charging system with space heating, its legionella protection on,
+// run for a January day as an owning system drives it: the heating demand
+// of each hour from a heat demand on the example's weather, the buffer at
+// 65 °C, draws in the morning and the evening.
+TKomponentenPlatz gelaufenesLadesystemHzg(TMainForm& f) {
+  TKomponentenPlatz ladesystem = neuerWWbereiter(f, "TWWbereiterundHzg", "WWbereiterundHzg");
+  std::span<uint8_t> block = dynamic_cast<TUrKomp&>(*ladesystem).Parameterbytes();
+  if (block.size() != sizeof(TWWbereiterBivdata)) throw std::runtime_error("kein Ladesystem mit Heizung");
+  reinterpret_cast<TWWbereiterBivdata*>(block.data())->Legionellenschaltung = 1;
+  TKomponentenPlatz heizwaerme = neueHeizwaerme(f);
+  Heizdaten heizung{};
+  heizwaerme->initrechne(true, &heizung);
+  static TWWBereitungHzgStart start;  // the run keeps it
+  start.Tagesvolumen = 0.2;
+  start.TWarmSoll = 60;
+  start.TKalt = 10;
+  start.VMaxStunde = 0.05;
+  start.HzLast = heizung.Normwaermestrombedarf;
+  start.HzWert = heizung.Raumtemperatur;
+  start.DTAus = 3;
+  start.DTEin = 5;
+  start.DTHzAus = 2;
+  start.DTHzEin = 5;
+  ladesystem->initrechne(true, &start);
+  TWWBereitungHzgSchritt schritt;
+  schritt.TUmgebung = 20;
+  schritt.TWarmSoll = 60;
+  schritt.TKalt = 10;
+  schritt.TPufferAus = schritt.TPufferEin = schritt.TPufferAusschalt = 65;
+  schritt.TPufferHzEin = schritt.TPufferHzAus = 45;
+  Heizbedarfsschritt bedarf;
+  constexpr int32_t Tag = 14;  // 15 January
+  for (int32_t minute = 0; minute < MinutenProTag; ++minute) {
+    TSimZeit zeit;
+    zeit.Schritt = 1;
+    SetzeMinute(Tag * MinutenProTag + minute, zeit);
+    if (minute % 60 == 0) heizwaerme->rechne(zeit, &bedarf);
+    schritt.QHzBedarf = bedarf.Bedarf;
+    schritt.HzWert2 = bedarf.Lastanteil;
+    schritt.MZapf = zeit.Stunde == 7 || zeit.Stunde == 19 ? 0.05 : 0.0;
+    ladesystem->rechne(zeit, &schritt);
+  }
+  return ladesystem;
 }
 
 }  // namespace
@@ -1633,6 +1681,20 @@ const std::vector<TBildschirm>& Bildschirme() {
        [](TMainForm& f, TBildschirmAufnahme& a) {
          TKomponentenPlatz ow = beispielAnlage(f, 1);
          jedeSichtbareSeite(a, [&](int seite) { return BildschirmSATypBDlg(*ow, seite); });
+       }},
+      // The charging system with space heating after a day's run, its dialog
+      // on every page and its picture.
+      {"TWWBereitungHzgDlg",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         TKomponentenPlatz ladesystem = gelaufenesLadesystemHzg(f);
+         jedeSichtbareSeite(a, [&](int seite) { return BildschirmWWBereiterBivDlg(*ladesystem, seite); });
+       }},
+      {"WWbereiterundHzgbild",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         TKomponentenPlatz ladesystem = gelaufenesLadesystemHzg(f);
+         TPunkt ende;
+         ladesystem->initpaint({0, 0}, ende, true);
+         zeigeBild(a, baumbild(*ladesystem), "TWWbereiterundHzg");
        }},
       // The hot-water heater (the example holds none) and its picture.
       {"TWWBereiterDlg", [](TMainForm& f, TBildschirmAufnahme& a) { heizerSeiten(f, a); }},

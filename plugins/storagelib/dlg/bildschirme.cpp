@@ -24,6 +24,7 @@
 #include "plugins/storagelib/dlg/speicher03dlg.h"
 #include "plugins/storagelib/dlg/wwbereiterbivdlg.h"
 #include "plugins/storagelib/dlg/wwbereiterdlg.h"
+#include "plugins/storagelib/dlg/wwbereitunghzgdlg.h"
 #include "plugins/storagelib/dlg/wwspeicherdlg.h"
 #include "plugins/storagelib/dlg/wwspeicherdlgwerte.h"
 #include "plugins/storagelib/kesseldbkonfig.h"
@@ -224,6 +225,8 @@ std::unique_ptr<TStdWWBereiterBivDlg> BildschirmWWBereiterBivDlg(TAbstractKomp& 
     return GezeigterDialog<TStdWWBereiterBivDlg>(std::make_unique<TWWBereiterBiv2Dlg>(), ladesystem, seite);
   if (GleichOhneGross(klasse, "TWWbereiterBiv3"))
     return GezeigterDialog<TStdWWBereiterBivDlg>(std::make_unique<TWWBereiterBiv3Dlg>(), ladesystem, seite);
+  if (GleichOhneGross(klasse, "TWWbereiterundHzg"))
+    return GezeigterDialog<TStdWWBereiterBivDlg>(std::make_unique<TWWBereitungHzgDlg>(), ladesystem, seite);
   throw std::runtime_error("kein Ladesystem: " + klasse);
 }
 

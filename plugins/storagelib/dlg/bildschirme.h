@@ -71,8 +71,8 @@ std::unique_ptr<QWidget> BildschirmKombibild(TAbstractKomp& speicher, bool puffe
 // tank with the exchanger tank's block), on page `seite`.
 std::unique_ptr<TKombiSpeicherTankDlg> BildschirmKombiSpeicherTankDlg(TAbstractKomp& speicher, int seite);
 std::unique_ptr<TKombiSpeicherWTDlg> BildschirmKombiSpeicherWTDlg(TAbstractKomp& speicher, int seite);
-// A hot-water charging system's dialog (of TWWbereiterBiv1, TWWbereiterBiv2
-// or TWWbereiterBiv3) on the component, on page `seite`.
+// A hot-water charging system's dialog (of TWWbereiterBiv1, TWWbereiterBiv2,
+// TWWbereiterBiv3 or TWWbereiterundHzg) on the component, on page `seite`.
 std::unique_ptr<TStdWWBereiterBivDlg> BildschirmWWBereiterBivDlg(TAbstractKomp& ladesystem, int seite);
 // The hot-water heater's dialog on the component, on page `seite`.
 std::unique_ptr<TWWBereiterDlg> BildschirmWWBereiterDlg(TAbstractKomp& heizer, int seite);

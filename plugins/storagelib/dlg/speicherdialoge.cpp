@@ -11,6 +11,7 @@
 #include "plugins/storagelib/dlg/speicher03dlg.h"
 #include "plugins/storagelib/dlg/wwbereiterbivdlg.h"
 #include "plugins/storagelib/dlg/wwbereiterdlg.h"
+#include "plugins/storagelib/dlg/wwbereitunghzgdlg.h"
 #include "plugins/storagelib/dlg/wwspeicherdlg.h"
 
 void RegistriereSpeicherdialoge() {
@@ -29,4 +30,5 @@ void RegistriereSpeicherdialoge() {
     return std::make_shared<TBoilerDialogBuilder>();
   });
   RegistriereKomponentendialog("TWWBereiterDlg", ZeigeWWBereiterDlg);
+  RegistriereKomponentendialog("TWWBereitungHzgDlg", ZeigeWWBereitungHzgDlg);
 }

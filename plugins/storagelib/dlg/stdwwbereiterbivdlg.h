@@ -80,7 +80,7 @@ class TStdWWBereiterBivDlg : public TParameterDlggross {
   };
   // Replaces the panel's component: a file of its library folder for the
   // exchanger and the tanks, a product of the database for the boiler.
-  void AuswaehlenClick(TPanel& panel);
+  virtual void AuswaehlenClick(TPanel& panel);
   // The panel component's own dialog.
   void ParameterClick(TPanel& panel);
   // Shows the component's manufacturer, type and name on the panel.

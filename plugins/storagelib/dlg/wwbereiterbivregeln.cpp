@@ -31,3 +31,11 @@ int32_t GanzeSekunden(double sekunden) {
   constexpr double oben = std::numeric_limits<int32_t>::max();
   return static_cast<int32_t>(std::clamp(std::round(sekunden), unten, oben));
 }
+
+double Referenzstrom(const double* vMaxStunde) { return vMaxStunde != nullptr ? *vMaxStunde * 1000.0 : 100000.0; }
+
+double AnteilAusReferenz(double volumenstrom, double referenz) {
+  return referenz != 0 ? volumenstrom / referenz : 0.5;
+}
+
+std::string ReferenzstromText(double referenz) { return ZahlMitTausendern(0, 2, referenz) + " " + _("l/h"); }

@@ -32,3 +32,12 @@ std::string SchwellenMeldung();
 // A duration as the record keeps it: rounded to whole seconds, within the
 // range of the record's field.
 int32_t GanzeSekunden(double sekunden);
+
+// The reference of the shares of the charging system with space heating:
+// its largest hourly hot-water flow [m³/h] in l/h, 100000 l/h before the
+// component got a run's start record (`vMaxStunde` nullptr).
+double Referenzstrom(const double* vMaxStunde);
+// The share a flow stands for against the reference; 0.5 without one.
+double AnteilAusReferenz(double volumenstrom, double referenz);
+// The reference as the dialog writes it: two decimals, " l/h".
+std::string ReferenzstromText(double referenz);

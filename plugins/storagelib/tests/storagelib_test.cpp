@@ -52,20 +52,17 @@ TEST_F(StoragelibTest, OffersItsSixteenClassesInRowOrder) {
   EXPECT_NE(meldungen.Nachrichten[0].find("\"DllCommonhandle\" falsches Handle uEbergeben!"), std::string::npos);
 }
 
-// The tanks and heaters come with the models built on the layered tank, so a
-// known name creates nothing yet and says so in the debug log; an unknown
-// one is an error that names the library and the name as searched.
-TEST_F(StoragelibTest, FindsRegisteredNamesWhateverTheirCaseAndIgnoresTheGroup) {
+// A name without a row is an error that names the library and the name as
+// searched, whatever its case and group.
+TEST_F(StoragelibTest, RefusesUnknownNamesWhateverTheirCase) {
   struct Fall {
     const char* gruppe;
     const char* klasse;
-    bool bekannt;
     const char* gesucht;  // the name in the message: upper case
   };
   const Fall faelle[] = {
-      {"", "twwbereiterundhzg", true, "TWWBEREITERUNDHZG"},
-      {"Speicher", "TStandardspeicher2", false, "TSTANDARDSPEICHER2"},  // a class without a row
-      {"", "", false, ""},
+      {"Speicher", "TStandardspeicher2", "TSTANDARDSPEICHER2"},  // a class without a row
+      {"", "", ""},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.klasse);
@@ -74,16 +71,9 @@ TEST_F(StoragelibTest, FindsRegisteredNamesWhateverTheirCaseAndIgnoresTheGroup) 
     TAbstractKomp* komponente = reinterpret_cast<TAbstractKomp*>(&meldungen);  // must be overwritten
     getmorvekobj(f.gruppe, f.klasse, &komponente);
     EXPECT_EQ(komponente, nullptr);
-    if (f.bekannt) {
-      EXPECT_TRUE(meldungen.Meldungen.empty());
-      ASSERT_EQ(meldungen.Nachrichten.size(), 1u);
-      EXPECT_NE(meldungen.Nachrichten[0].find(std::string("storagelib.so: Klasse noch nicht enthalten: ") + f.gesucht),
-                std::string::npos);
-    } else {
-      ASSERT_EQ(meldungen.Meldungen.size(), 1u);
-      EXPECT_EQ(meldungen.Meldungen[0].Text,
-                std::string("DLL-Verwaltung (storagelib.so)\r\nKlasse nicht gefunden: ") + f.gesucht);
-    }
+    ASSERT_EQ(meldungen.Meldungen.size(), 1u);
+    EXPECT_EQ(meldungen.Meldungen[0].Text,
+              std::string("DLL-Verwaltung (storagelib.so)\r\nKlasse nicht gefunden: ") + f.gesucht);
   }
 }
 
@@ -100,7 +90,8 @@ TEST_F(StoragelibTest, CreatesBuiltClassesFromTheirRows) {
                         Fall{"Kombispeicher", "TKombiSpTank", 7}, Fall{"Kombispeicher", "TKombiSpWT", 5},
                         Fall{"Pufferspeicher", "Tpufferspeicherorvat", 6}, Fall{"WWsporvat", "Twwspeicherorvat", 8},
                         Fall{"WWbereiter", "TWWbereiterBiv1", 21}, Fall{"WWbereiter", "TWWbereiterBiv2", 22},
-                        Fall{"WWbereiter", "TWWbereiterBiv3", 23}, Fall{"WWbereiter", "TWWbereiter", 20}}) {
+                        Fall{"WWbereiter", "TWWbereiterBiv3", 23}, Fall{"WWbereiter", "TWWbereiter", 20},
+                        Fall{"WWbereiterundHzg", "TWWbereiterundHzg", 24}}) {
     SCOPED_TRACE(f.klasse);
     TAbstractKomp* komponente = nullptr;
     getmorvekobj(f.gruppe, f.klasse, &komponente);

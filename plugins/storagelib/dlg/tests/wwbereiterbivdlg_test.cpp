@@ -19,34 +19,24 @@
 #include <gtest/gtest.h>
 
 #include "foundation/komponenten/komponentenpuffer.h"
+#include "foundation/tests/ladedialogattrappe.h"
 #include "foundation/ui/dialogoeffner.h"
 #include "foundation/ui/nedit.h"
 #include "foundation/ui/zeitedit.h"
+#include "foundation/komponenten/dialogtabelle.h"
 #include "plugins/basis/dlg/basisdialoge.h"
 #include "plugins/basis/dlg/komponentenauswahl.h"
 #include "plugins/storagelib/dlg/speicherdialoge.h"
-#include "plugins/storagelib/dlg/tests/bereiterdlgumgebung.h"
 #include "plugins/storagelib/dlg/tests/dlgseiten.h"
+#include "plugins/storagelib/dlg/tests/ladesystemdlgumgebung.h"
+#include "plugins/storagelib/tests/wwbereiterumgebung.h"
 
 namespace {
 
-class WWBereiterBivDlgTest : public BereiterDlgUmgebung {
+class WWBereiterBivDlgTest : public LadesystemDlgUmgebung {
  protected:
-  void TearDown() override {
-    anlage.reset();
-    BereiterDlgUmgebung::TearDown();
-  }
+  WWBereiterBivDlgTest() : LadesystemDlgUmgebung(&BereiterFabrik) {}
 
-  // A new charging system of the class in a variant window.
-  template <typename T>
-  T& neu() {
-    auto k = std::make_unique<T>();
-    k->init(true, "", &fenster, nullptr, 0, 0);
-    k->setzedefaultwerte(0, nullptr);
-    T& referenz = *k;
-    anlage = std::move(k);
-    return referenz;
-  }
   // The start of a run as an owning system makes it: 60 °C from 10 °C.
   void laufeEinmal(double tagesvolumen) {
     start.Tagesvolumen = tagesvolumen;
@@ -56,24 +46,6 @@ class WWBereiterBivDlgTest : public BereiterDlgUmgebung {
   }
   TWWbereiterBivdata& p() { return static_cast<TWWbereiterBiv&>(*anlage).Parameter(); }
 
-  template <typename TDlg>
-  void zeige(TDlg& dialog) {
-    BindeDialog(dialog, *anlage, -10);
-    dialog.show();
-  }
-  static void tippe(TNEdit& edit, const char* text) {
-    edit.clear();
-    QTest::keyClicks(&edit, text);
-  }
-  static double wert(const TNEdit& edit) { return edit.GetWert(); }
-  template <typename T>
-  static T* kind(QWidget& dialog, const char* name) {
-    T* w = dialog.findChild<T*>(name);
-    if (w == nullptr) ADD_FAILURE() << "kein " << name;
-    return w;
-  }
-
-  std::unique_ptr<TAbstractKomp> anlage;
   TWWBereitungStart start;
 };
 

@@ -20,18 +20,20 @@
 #include "foundation/ui/zeitedit.h"
 #include "plugins/basis/dlg/basisdialoge.h"
 #include "plugins/storagelib/dlg/speicherdialoge.h"
-#include "plugins/storagelib/dlg/tests/bereiterdlgumgebung.h"
+#include "plugins/storagelib/dlg/tests/ladesystemdlgumgebung.h"
+#include "plugins/storagelib/tests/wwbereiterumgebung.h"
 #include "plugins/storagelib/dlg/tests/dlgseiten.h"
 #include "plugins/storagelib/wwbereiter.h"
 
 namespace {
 
-class WWBereiterDlgTest : public BereiterDlgUmgebung {
+class WWBereiterDlgTest : public LadesystemDlgUmgebung {
  protected:
+  WWBereiterDlgTest() : LadesystemDlgUmgebung(&BereiterFabrik) {}
   void TearDown() override {
     heizer.reset();
     owner.reset();
-    BereiterDlgUmgebung::TearDown();
+    LadesystemDlgUmgebung::TearDown();
   }
 
   // A new heater in a variant window, under an owner of the class given;
