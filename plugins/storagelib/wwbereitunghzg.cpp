@@ -78,7 +78,7 @@ void TwwbereiterundHzg::setzedefaultwerte(int32_t modus, void* daten) {
     p.Reserve184 = 0.3;
     p.Reserve192 = 1.0;
     p.TVorlaufMax = 65.0;
-    p.Reserve40 = 3600.0;
+    p.Ladezeit = 3600.0;
     p.SollTempFest = 60.0;
     p.SollTempFestGewaehlt = 0;
     p.Legionellenschaltung = 0;

@@ -85,7 +85,7 @@ TEST_F(WWBereitungHzg, IdentityResultsAndDefaults) {
     EXPECT_EQ(p.SProzSpez, 2.1) << modus;
     EXPECT_EQ(p.Beimischung, 1) << modus;
     EXPECT_EQ(p.TVorlaufMax, 65.0) << modus;
-    EXPECT_EQ(p.Reserve40, 3600.0) << modus;
+    EXPECT_EQ(p.Ladezeit, 3600.0) << modus;
     EXPECT_EQ(p.Legionellenschaltung, 0) << modus;
     EXPECT_EQ(p.Legionellen.Schutztemperatur, 60.0) << modus;
     EXPECT_EQ(p.Legionellen.Startzeit, 120) << modus;
