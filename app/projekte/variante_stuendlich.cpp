@@ -12,6 +12,7 @@
 #include "foundation/kern/uebersetzung.h"
 #include "foundation/komponenten/ergebnisdatei.h"
 #include "plugins/basis/pluginfunktionen.h"
+#include "plugins/basis/stdsa.h"
 
 namespace {
 
@@ -33,12 +34,18 @@ void vervollstaendige(Kurzbilanz& s) {
 
 void TVariante::SimuliereStuendlich(bool mitAusgabe, Kurzbilanz& summe) {
   if (!m_anlage) return;
-  m_anzeige->ZeigeWarten(true);
-  m_abbruch = false;
-  const double anfang = Jetzt();
   // Cleared at the start and set only after a completed run with output:
   // a run without output leaves the stored results out of date.
   SetzeErgebnisseGueltig(false);
+  // A system without an hourly model would end the run with nothing
+  // computed, which would read as a year without sun and demand.
+  if (const auto* system = dynamic_cast<const TStdSA*>(m_anlage.get());
+      system != nullptr && !system->hatStundenmodell())
+    throw std::runtime_error(
+        _("Die Anlage hat kein Stundenmodell: die stuEndliche Schnellsimulation ist fuEr sie nicht moEglich."));
+  m_anzeige->ZeigeWarten(true);
+  m_abbruch = false;
+  const double anfang = Jetzt();
   std::ofstream strom;
   std::vector<std::string> zeilen;
   const auto schreibe = [&] {

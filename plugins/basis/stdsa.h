@@ -102,6 +102,9 @@ public:
   // The component in the third place.
   virtual TAbstractKomp* getkollektorkreis1_obj();
   virtual bool istThermosiphon() { return false; }
+  // Whether the system has an hourly model (kurzrechne); the hourly quick
+  // run refuses a system without one.
+  virtual bool hatStundenmodell() const { return true; }
 
   // The measured-data import dialog for the system's three import records:
   // 1000 when they changed, otherwise the dialog's result. Types without an

@@ -13,6 +13,7 @@
 #include "plugins/plantlib/satypaow.h"
 #include "plugins/plantlib/satypb.h"
 #include "plugins/plantlib/satypbow.h"
+#include "plugins/plantlib/satypbdft.h"
 
 namespace {
 
@@ -32,8 +33,8 @@ const TKlassenEintrag klassentabelle[38] = {
     {"Solaranlagen", "TsaTypSiphon", nullptr},                   // 10 TSATypSiphon
     {"Solaranlagen", "TSASeravon1", nullptr},                    // 11 TSASeravon1
     {"EnEV", "EnEVModul", nullptr},                              // 12 EnEVModul
-    {"Solaranlagen", "TSAtypB_DFT", nullptr},                    // 13 TSAtypB_DFT
-    {"Solaranlagen", "TSAtypB_DFT_extWT", nullptr},              // 14 TSAtypB_DFT_extWT
+    {"Solaranlagen", "TSAtypB_DFT", []() -> TAbstractKomp* { return new TSAtypB_DFT; }},  // 13 TSAtypB_DFT
+    {"Solaranlagen", "TSAtypB_DFT_extWT", []() -> TAbstractKomp* { return new TSAtypB_DFT_extWT; }},  // 14 TSAtypB_DFT_extWT
     {"Solaranlagen", "TSATestWWSPBIV", nullptr},                 // 15 TSATestWWSPBIV
     {"Solaranlagen", "TSATestKombiSp", nullptr},                 // 16 TSATestKombiSp
     {"", "", nullptr},                                           // 17 none

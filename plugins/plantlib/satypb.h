@@ -88,6 +88,27 @@ double Umschichtstrom(const TSAtypBdata& p, double solarspeichervolumen);
 // when its top plus the switch-on difference is not.
 bool Umschichtung(bool aktiv, double bereitschaftOben, double solarAustritt, double ein, double aus);
 
+// The two controls at the start of a step, on the previous step's
+// temperatures: the exchange switches (`strom` its flow, `vollerStrom` when
+// on) and a legionella phase may start on the solar store's collector
+// sensor.
+struct TUmschichtzustand {
+  uint8_t& Aktiv;
+  double& Strom;
+  TLegionellenzustand& Legionellen;
+};
+void PruefeUmschichtungUndLegionellen(const TSAtypBdata& p, const TSimZeit& zeit, double bereitschaftOben,
+                                      double solarAustritt, double solarFuehler, double vollerStrom,
+                                      TUmschichtzustand z);
+// After the standby store stepped, while a phase runs: its end, after which
+// an exchange that holds on keeps its flow.
+void PruefeLegionellenphasenEnde(const TSAtypBdata& p, const TSimZeit& zeit, double solarFuehler, double vollerStrom,
+                                 TUmschichtzustand z);
+// The solar store's draw side: the draw and the exchange flow enter its
+// bottom, cold water mixed with the standby store's water at `ruecklauf`.
+void SetzeSolarspeicherZapfung(TWWSpeicherRechendaten& solar, double zapf, double kaltwasser, double umschicht,
+                               double ruecklauf);
+
 // The places in their fixed order: the role (class group), the class made
 // for a new system and its parameter-set name (a msgid). The collector side
 // at place 2 is a collector field here and a solar circuit in the variant

@@ -25,19 +25,10 @@ void TSAtypBBasis::minutenschritt(const TSimZeit& zeit) {
   const TSAtypBdata& p = m_parameter;
   const double raum = p.Umgebungstemperatur;
 
-  // The exchange and the protection decide on the previous step's
-  // temperatures.
-  if (p.Speicherumschichtung != 0) {
-    const bool aktiv = s.UmschichtungAktiv != 0;
-    const bool weiter = Umschichtung(aktiv, bereitschaft.WWAustritt, solar.WWAustrittGemischt,
-                                     p.SpeicherumschichtungEin, p.SpeicherumschichtungAus);
-    if (weiter != aktiv) s.Umschichtstrom = weiter ? m_umschichtstrom : 0.0;
-    s.UmschichtungAktiv = weiter ? 1 : 0;
-  }
-  TLegionellenzustand& leg = s.Legionellen;
-  if (p.Legionellenschaltung != 0)
-    pruefeLegionellenStart(true, p.Legionellen, zeit, leg.TemperaturErreicht, leg.Phasenbeginn, leg.PhaseLaeuft,
-                           leg.Erreichtzeit, solar.Kollektorbezugstemperatur);
+  const TUmschichtzustand umschichtung{s.UmschichtungAktiv, s.Umschichtstrom, s.Legionellen};
+  PruefeUmschichtungUndLegionellen(p, zeit, bereitschaft.WWAustritt, solar.WWAustrittGemischt,
+                                   solar.Kollektorbezugstemperatur, m_umschichtstrom, umschichtung);
+  const TLegionellenzustand& leg = s.Legionellen;
 
   Wetterkomponente->rechne(zeit, s.Wetter.data());
 
@@ -53,26 +44,15 @@ void TSAtypBBasis::minutenschritt(const TSimZeit& zeit) {
 
   // The protection circulates the whole group.
   if (leg.PhaseLaeuft) s.Umschichtstrom = m_umschichtstrom;
-  const double umschicht = s.Umschichtstrom;
-  const double zapf = verbraucher.Zapfstrom;
-  const double durchfluss = zapf + umschicht;
+  const double durchfluss = verbraucher.Zapfstrom + s.Umschichtstrom;
 
   // The solar store: cold water and the standby store's top water mixed at
   // its bottom.
   solar.Umgebungstemperatur = raum;
-  solar.WWSolltemperatur = 0.0;
   solar.SolarVorlauf = vorlauf;
   solar.SolarMassenstrom = massenstrom;
-  solar.NHVorlauf = 0.0;
-  solar.NHMassenstrom = 0.0;
-  solar.NHLeistung = 0.0;
-  solar.Zapfmassenstrom = durchfluss;
-  solar.Kaltwassertemperatur =
-      durchfluss > 0.0
-          ? (zapf * verbraucher.Kaltwassertemperatur + umschicht * bereitschaft.WWAustrittGemischt) / durchfluss
-          : 0.0;
-  solar.ZirkRuecklauf = 0.0;
-  solar.ZirkMassenstrom = 0.0;
+  SetzeSolarspeicherZapfung(solar, verbraucher.Zapfstrom, verbraucher.Kaltwassertemperatur, s.Umschichtstrom,
+                            bereitschaft.WWAustrittGemischt);
   m_solarspeicher->rechne(zeit, &solar);
 
   // The standby store: the solar store's water at its bottom, the boiler at
@@ -91,13 +71,7 @@ void TSAtypBBasis::minutenschritt(const TSimZeit& zeit) {
   SpeicherUndKesselMinutenschritt(*m_bereitschaftsspeicher, bereitschaft, *m_kessel, kessel,
                                   m_kesselAuslegung.Volumenstrom, Heiztag(m_wetter, zeit), zeit);
 
-  if (leg.PhaseLaeuft) {
-    pruefeLegionellenEnde(p.Legionellen, zeit, leg.Phasenbeginn, leg.PhaseLaeuft, leg.Erreichtzeit,
-                          solar.Kollektorbezugstemperatur);
-    // An exchange that holds on keeps its flow; its switching sets it
-    // again only when its state changes.
-    if (!leg.PhaseLaeuft) s.Umschichtstrom = s.UmschichtungAktiv ? m_umschichtstrom : 0.0;
-  }
+  PruefeLegionellenphasenEnde(p, zeit, solar.Kollektorbezugstemperatur, m_umschichtstrom, umschichtung);
   nachMinutenschritt(solar);
 
   const double eSolar = solar.WWWaerme;
@@ -153,6 +127,44 @@ void TSAtypBBasis::kurzrechne(const TSimZeit& zeit, void* kurzbilanz) {
                       {eSolar, zusatz, 0.0, einstrahlung, m_brennstoff.Heizwert});
   m_ergrecs[m_ergZusatz]->Wert = zusatz;
   AddiereStundensummen(kurzbilanz, {einstrahlung, eSolar, eSolar, zusatz, zusatz}, m_wwVorgabe, m_wwLieferung);
+}
+
+void PruefeUmschichtungUndLegionellen(const TSAtypBdata& p, const TSimZeit& zeit, double bereitschaftOben,
+                                      double solarAustritt, double solarFuehler, double vollerStrom,
+                                      TUmschichtzustand z) {
+  if (p.Speicherumschichtung != 0) {
+    const bool aktiv = z.Aktiv != 0;
+    const bool weiter =
+        Umschichtung(aktiv, bereitschaftOben, solarAustritt, p.SpeicherumschichtungEin, p.SpeicherumschichtungAus);
+    if (weiter != aktiv) z.Strom = weiter ? vollerStrom : 0.0;
+    z.Aktiv = weiter ? 1 : 0;
+  }
+  TLegionellenzustand& leg = z.Legionellen;
+  pruefeLegionellenStart(p.Legionellenschaltung != 0, p.Legionellen, zeit, leg.TemperaturErreicht, leg.Phasenbeginn,
+                         leg.PhaseLaeuft, leg.Erreichtzeit, solarFuehler);
+}
+
+void PruefeLegionellenphasenEnde(const TSAtypBdata& p, const TSimZeit& zeit, double solarFuehler, double vollerStrom,
+                                 TUmschichtzustand z) {
+  TLegionellenzustand& leg = z.Legionellen;
+  if (!leg.PhaseLaeuft) return;
+  pruefeLegionellenEnde(p.Legionellen, zeit, leg.Phasenbeginn, leg.PhaseLaeuft, leg.Erreichtzeit, solarFuehler);
+  // An exchange that holds on keeps its flow; its switching sets it again
+  // only when its state changes.
+  if (!leg.PhaseLaeuft) z.Strom = z.Aktiv != 0 ? vollerStrom : 0.0;
+}
+
+void SetzeSolarspeicherZapfung(TWWSpeicherRechendaten& solar, double zapf, double kaltwasser, double umschicht,
+                               double ruecklauf) {
+  const double durchfluss = zapf + umschicht;
+  solar.WWSolltemperatur = 0.0;
+  solar.NHVorlauf = 0.0;
+  solar.NHMassenstrom = 0.0;
+  solar.NHLeistung = 0.0;
+  solar.Zapfmassenstrom = durchfluss;
+  solar.Kaltwassertemperatur = durchfluss > 0.0 ? (zapf * kaltwasser + umschicht * ruecklauf) / durchfluss : 0.0;
+  solar.ZirkRuecklauf = 0.0;
+  solar.ZirkMassenstrom = 0.0;
 }
 
 TKollektorseite TSAtypB::kollektorMinutenschritt(const TSimZeit& zeit, const TWWSpeicherRechendaten& solar,

@@ -142,12 +142,17 @@ void TSAtypB_OW::kollektorStundeGenommen(double genommen) {
   m_ergrecs[ErgAnSpeicher]->Wert = genommen;
 }
 
-// The collector values are the sums over the circuit's loops, whose result
-// names carry their detail; the loops' heat stands at 6 and 13.
-void TSAtypB_OW::fuelleKollektorbilanz(TEnergiebilanz& w) {
+void TSAtypB_OW::fuelleKollektorbilanz(TEnergiebilanz& w) { FuelleSolarkreisbilanz(m_kollektor, w); }
+
+void TSAtypB_OW::pruefeKollektorbilanz(Bilanzpruefsatz& satz,
+                                       const std::function<double(const std::string&)>& wert) {
+  PruefeSolarkreisbilanz(m_kollektor, satz, wert);
+}
+
+void FuelleSolarkreisbilanz(TAbstractKomp* kreis, TEnergiebilanz& w) {
   const char* rolle = SATypBOWPlaetze[BPlatzKollektorfeld].Klassengruppe;
   for (size_t p = TSolarkreis::ErsterKreis; p < TSolarkreis::ErsterKreis + TSolarkreis::MaxKreise; ++p) {
-    TAbstractKomp* k = Kollektorkreis(m_kollektor, p);
+    TAbstractKomp* k = Kollektorkreis(kreis, p);
     if (k == nullptr) continue;
     w[6] += JahreswertVon(k, rolle, NameMitDetail(*k, "E-KK"));
     TAbstractKomp* kollektor = k->getUnterkomponenten().empty() ? nullptr : k->getUnterkomponenten().front().get();
@@ -164,12 +169,10 @@ void TSAtypB_OW::fuelleKollektorbilanz(TEnergiebilanz& w) {
   w[13] = w[6];
 }
 
-// The loops' "E-KK" carry their detail; the heat the solar store took from
-// the circuit is the system's own result.
-void TSAtypB_OW::pruefeKollektorbilanz(Bilanzpruefsatz& satz,
-                                       const std::function<double(const std::string&)>& wert) {
+void PruefeSolarkreisbilanz(TAbstractKomp* kreis, Bilanzpruefsatz& satz,
+                            const std::function<double(const std::string&)>& wert) {
   for (size_t p = TSolarkreis::ErsterKreis; p < TSolarkreis::ErsterKreis + TSolarkreis::MaxKreise; ++p)
-    if (TAbstractKomp* k = Kollektorkreis(m_kollektor, p)) satz.Einstrahlung += wert(NameMitDetail(*k, "G Bezug, Versch."));
+    if (TAbstractKomp* k = Kollektorkreis(kreis, p)) satz.Einstrahlung += wert(NameMitDetail(*k, "G Bezug, Versch."));
   satz.Kollektorkreiswaerme = wert("SK an Speicher");
 }
 
@@ -178,9 +181,14 @@ void TSAtypB_OW::initpaint(TPunkt ursprung, TPunkt& untenRechts, bool) {
   setPosition(SchemaBreite, SchemaHoehe);
   TStdSA::initpaint(ursprung, untenRechts, true);
   if (typeid(*this) != typeid(TSAtypB_OW)) return;
+  ZeichneSolarkreisTypB(m_kollektor, m_solarspeicher, m_bereitschaftsspeicher, m_kessel, m_verbraucher, ursprung);
+}
+
+void ZeichneSolarkreisTypB(TAbstractKomp* kreis, TAbstractKomp* solarspeicher, TAbstractKomp* bereitschaftsspeicher,
+                           TAbstractKomp* kessel, TAbstractKomp* verbraucher, TPunkt ursprung) {
   TPunkt punkt;
-  ZeichneKomponenteAn(m_kollektor, ursprung, punkt);
-  ZeichneTypBSpeicher(m_solarspeicher, m_bereitschaftsspeicher, m_kessel, m_verbraucher,
+  ZeichneKomponenteAn(kreis, ursprung, punkt);
+  ZeichneTypBSpeicher(solarspeicher, bereitschaftsspeicher, kessel, verbraucher,
                       {punkt.X + SolarspeicherVersatz.X, punkt.Y + SolarspeicherVersatz.Y});
 }
 

@@ -28,6 +28,21 @@ inline constexpr std::array<TPlatzregel, 6> SATypBOWPlaetze = {{
 // under that localisation.
 std::string TypBOWSpeicherfilter(bool nordamerika);
 
+// The collector side of a solar circuit in the energy balance: the loops'
+// sums at indices 0 to 2, 4 to 6 and 68 (their result names carry their
+// detail) and their heat again at 13.
+void FuelleSolarkreisbilanz(TAbstractKomp* kreis, TEnergiebilanz& w);
+// The circuit in the balance check: the loops' irradiation, and as the
+// collector heat what the store took from the circuit, the system's own
+// result "SK an Speicher".
+void PruefeSolarkreisbilanz(TAbstractKomp* kreis, Bilanzpruefsatz& satz,
+                            const std::function<double(const std::string&)>& wert);
+// The scheme of the two-store systems with a solar circuit: the circuit at
+// the origin, the stores from where its picture ends, boiler (if any) and
+// consumer beside them.
+void ZeichneSolarkreisTypB(TAbstractKomp* kreis, TAbstractKomp* solarspeicher, TAbstractKomp* bereitschaftsspeicher,
+                           TAbstractKomp* kessel, TAbstractKomp* verbraucher, TPunkt ursprung);
+
 class TSAtypB_OW : public TSAtypBBasis {
  public:
   // Parameter block and the seven results; the full form also the identity

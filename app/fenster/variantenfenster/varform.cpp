@@ -267,14 +267,17 @@ void TVarForm::simuliere(bool mitDialog) {
   update();
 }
 
-void TVarForm::Stundensimulation1Click() {
-  Kurzbilanz summe{};
-  m_variante.SimuliereStuendlich(true, summe);
-}
+void TVarForm::Stundensimulation1Click() { simuliereStuendlich(true); }
 
-void TVarForm::Schnellsimulation1Click() {
+void TVarForm::Schnellsimulation1Click() { simuliereStuendlich(false); }
+
+void TVarForm::simuliereStuendlich(bool mitAusgabe) {
   Kurzbilanz summe{};
-  m_variante.SimuliereStuendlich(false, summe);
+  try {
+    m_variante.SimuliereStuendlich(mitAusgabe, summe);
+  } catch (const std::exception& fehler) {
+    MeldungsDialog(fehler.what(), mtError, mbOKOnly, 0, mbOK);
+  }
 }
 
 void TVarForm::leereStatuspanels() {

@@ -288,6 +288,8 @@ class TVarForm : public TNubForm, public TVariantenAnzeige {
   // A run of the variant, with or without the period dialog first; an error
   // is shown, and the window leaves its running state either way.
   void simuliere(bool mitDialog);
+  // The hourly quick run; a refused or failed run is shown in a message box.
+  void simuliereStuendlich(bool mitAusgabe);
   void baueMenues();
   void baueWerkzeugleiste();
   void baueSimulationspanel();

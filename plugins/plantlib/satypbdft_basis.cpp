@@ -1,0 +1,171 @@
+// The directly fired two-store systems as components: their places, the
+// standby store's role with its burner, the preparation and the common
+// set-up of a run, the exchange ids, the report and the collector-circuit
+// operations of the variant window.
+#include "plugins/plantlib/satypbdft.h"
+
+#include <cstring>
+
+#include "foundation/einstellungen/pfade.h"
+#include "foundation/kern/systemfunktionen.h"
+#include "foundation/kern/uebersetzung.h"
+#include "plugins/basis/pluginfunktionen.h"
+#include "plugins/plantlib/satypaow.h"
+
+namespace {
+
+constexpr uint8_t DatenIdRaumtemperatur = 26;
+
+}  // namespace
+
+TWWSpeicherOptionen DFTBereitschaftsspeicherOptionen() {
+  TWWSpeicherOptionen o = BereitschaftsspeicherOptionen();
+  o.Brenner = 1;
+  return o;
+}
+
+std::string DFTSpeicherfilter(const std::string& firmenfilter, bool brenner, bool nordamerika) {
+  std::string filter = firmenfilter + (brenner ? "WTU=1;WTO=0;Brenner=1" : "WTU=1;WTO=0;Brenner=0");
+  if (nordamerika) filter += ";NA=1";
+  return filter;
+}
+
+TAbstractKomp* TSAtypB_DFTBasis::platz(size_t index) const {
+  return index < m_unterkomponenten.size() ? m_unterkomponenten[index].get() : nullptr;
+}
+
+bool TSAtypB_DFTBasis::vollstaendig() const {
+  return Wetterkomponente != nullptr && m_verbraucher != nullptr && m_kreis != nullptr &&
+         m_bereitschaftsspeicher != nullptr && m_solarspeicher != nullptr;
+}
+
+void TSAtypB_DFTBasis::initBasis(bool voll, const std::string& name, TFensterHandleRef fenster, TAbstractKomp* owner,
+                                 int32_t x, int32_t y, void* parameter, int32_t groesse) {
+  TStdSA::init(voll, name, fenster, owner, x, y);
+  Wetterkomponente = m_verbraucher = m_kreis = m_bereitschaftsspeicher = m_solarspeicher = nullptr;
+  Parameterblock = parameter;
+  Kennung.Parametergroesse = groesse;
+  fuegeErgebnisHinzu(m_ergrecs, 6, ErgrecImmerAusgeben, _("Einsparung HeizoEl"), "Einsp. HeizoEl", 0);
+  fuegeErgebnisHinzu(m_ergrecs, 10, ErgrecImmerAusgeben, _("Vermiedene CO2-Emissionen"), "Verm. CO2-Emissionen", 0);
+  fuegeErgebnisHinzu(m_ergrecs, 5, ErgrecImmerAusgeben, _("Deckungsanteil Warmwasser"), "Deckung WW", 0);
+  fuegeErgebnisHinzu(m_ergrecs, 5, ErgrecImmerAusgeben, _("Systemnutzungsgrad"), "Nutzungsgrad", 0);
+  fuegeErgebnisHinzu(m_ergrecs, 1, ErgrecImmerAusgeben, _("Energie Solarsystem an Warmwasser"), "E Solar WW", 0);
+  fuegeErgebnisHinzu(m_ergrecs, 1, ErgrecImmerAusgeben, _("SK an Speicher"), "SK an Speicher", 199);
+  fuegeErgebnisHinzu(m_ergrecs, 1, ErgrecImmerAusgeben, _("Energie Zusatzheizung"), "E-ZusatzHzg", 0);
+}
+
+void TSAtypB_DFTBasis::erzeugePlaetze(const std::string& name, const char* klassenname, int32_t klassenindex,
+                                      const char* merkmale) {
+  Kennung.Klassengruppe = "Solaranlagen";
+  Kennung.Klassenname = klassenname;
+  Kennung.Klassenindex = klassenindex;
+  Kennung.Hersteller = "Standard";
+  Kennung.Name = name;
+  Kennung.Optionen = merkmale;
+  for (const TPlatzregel& p : Platzregeln()) erzeugeNaechstenPlatz(Uebersetze(p.Name));
+  if (TAbstractKomp* wetter = platz(DFTPlatzWetter)) wetter->getparams(&m_wetter);
+}
+
+void TSAtypB_DFTBasis::bindePlaetze() {
+  Wetterkomponente = platz(DFTPlatzWetter);
+  m_verbraucher = platz(DFTPlatzVerbraucher);
+  m_kreis = platz(DFTPlatzSolarkreis);
+  m_bereitschaftsspeicher = platz(DFTPlatzBereitschaftsspeicher);
+  m_solarspeicher = platz(DFTPlatzSolarspeicher);
+
+  if (m_verbraucher != nullptr) {
+    m_verbraucherEinstellung = TWWVerbraucherEinstellung{};
+    m_verbraucherEinstellung.mitKW = 1;
+    m_verbraucher->setparams(&m_verbraucherEinstellung);
+  }
+  if (m_bereitschaftsspeicher != nullptr) {
+    m_bereitschaftOptionen = DFTBereitschaftsspeicherOptionen();
+    m_bereitschaftsspeicher->setparams(&m_bereitschaftOptionen);
+    std::string firmenfilter;
+    getFirmenkennungFilter(firmenfilter);
+    m_bereitschaftsspeicher->setAnzeigename(
+        DFTSpeicherfilter(firmenfilter, true, Pfade().Lokalisierung == lokNordamerika));
+  }
+}
+
+void TSAtypB_DFTBasis::laden(bool mitUnterkomponenten, TAbstractKomp* owner, TKomponentenpuffer& puffer,
+                             TFensterHandleRef fenster) {
+  TStdSA::laden(mitUnterkomponenten, owner, puffer, fenster);
+  if (mitUnterkomponenten) setzekomponenten();
+}
+
+void TSAtypB_DFTBasis::seturkompdata(uint8_t id, void* daten) {
+  TStdSA::seturkompdata(id, daten);
+  if (id == DatenIdRaumtemperatur && daten != nullptr)
+    std::memcpy(&Raumtemperatur(), daten, sizeof(double));
+}
+
+void TSAtypB_DFTBasis::vorausrechne(void* daten, bool& bereit, void*) {
+  BereiteWarmwasseranlageVor(*this, Wetterkomponente, m_verbraucher, daten, bereit, m_wetter);
+  if (!bereit) return;
+  m_kreiskonfig = TKollektorkreis06Konfig{};
+  m_kreiskonfig.Wetter = &m_wetter;
+  m_kreis->setparams(&m_kreiskonfig);
+  m_kreis->vorausrechne(&m_kreiskonfig, bereit, nullptr);
+}
+
+// Weather, consumer and circuit; the circuit answers its reference area in
+// the value handed to it.
+void TSAtypB_DFTBasis::richteVerbraucherUndKreisEin(bool voll) {
+  m_raum = Raumtemperatur();
+  Wetterkomponente->initrechne(voll, nullptr);
+  Wetterkomponente->getparams(&m_wetter);
+  seturkompdata(DatenIdWetter, &m_wetter);
+  m_verbraucherAuslegung = TWWAuslegung{};
+  m_verbraucherAuslegung.Umgebungstemperatur = m_raum;
+  m_verbraucher->initrechne(voll, &m_verbraucherAuslegung);
+  m_zirkulation = m_verbraucherAuslegung.Zirkulation;
+  m_kollektorflaeche = 1.0;
+  m_kreis->initrechne(voll, &m_kollektorflaeche);
+}
+
+// The burner's fuel unless the system block names a reference fuel.
+void TSAtypB_DFTBasis::richteBereitschaftUndBrennstoffEin(bool voll) {
+  RichteSpeicherEin(*m_bereitschaftsspeicher, m_bereitschaftAuslegung, m_zirkulation, m_verbraucherAuslegung, 0.0,
+                    voll);
+  const TSystemdaten& block = Systemdatenblock();
+  m_brennstoff = block.Referenzflag != 0 ? block.Referenzbrennstoff : m_bereitschaftAuslegung.Brennstoff;
+  BenenneEinsparung(*m_ergrecs[ErgEinsparung], m_brennstoff);
+  Systemdatenblock().DienstWW = 1;
+}
+
+// Savings count the heat `basis` over the reference efficiency when the
+// system block names a reference heater, else over 0.5.
+void TSAtypB_DFTBasis::setzeErgebnisse(double basis, double solar, double anSpeicher, double zusatz,
+                                       double einstrahlung) {
+  const TSystemdaten& block = Systemdatenblock();
+  constexpr double OhneReferenz = 0.5;
+  const double eta = block.Referenzflag != 0 ? block.Referenznutzungsgrad : OhneReferenz;
+  const double brennstoffleistung = basis / eta;  // [W]
+  const double heizwert = block.BezugHu != 0 ? m_brennstoff.Heizwert : m_brennstoff.Brennwert;
+  TErgrecListe& e = m_ergrecs;
+  e[ErgEinsparung]->Wert = brennstoffleistung / heizwert;
+  e[ErgCO2]->Wert = brennstoffleistung * m_brennstoff.CO2Emission;
+  e[ErgDeckung]->Wert = solar;
+  e[ErgDeckung]->Wert2 = solar + zusatz;
+  e[ErgNutzungsgrad]->Wert = basis;
+  e[ErgNutzungsgrad]->Wert2 = einstrahlung;
+  e[ErgSolar]->Wert = solar;
+  e[ErgAnSpeicher]->Wert = anSpeicher;
+  e[ErgZusatz]->Wert = zusatz;
+}
+
+void TSAtypB_DFTBasis::SchreibeBericht(pugi::xml_node& bericht) { SchreibeTypABericht(Kennung, Uebersetze(Einzeiler()), bericht); }
+
+bool TSAtypB_DFTBasis::zweiKollektorkreisevorhanden() { return HatZweiKollektorkreise(m_kreis); }
+
+void TSAtypB_DFTBasis::kollektorkreishinzufuegen() {
+  if (m_kreis != nullptr) m_kreis->seturkompdata(DatenIdKreisHinzufuegen, nullptr);
+}
+
+void TSAtypB_DFTBasis::kollektorkreisentfernen() {
+  if (m_kreis != nullptr) m_kreis->seturkompdata(DatenIdKreisEntfernen, nullptr);
+}
+
+TAbstractKomp* TSAtypB_DFTBasis::getkollektorkreis1_obj() { return Kollektorkreis(m_kreis, 1); }
+TAbstractKomp* TSAtypB_DFTBasis::getkollektorkreis2_obj() { return Kollektorkreis(m_kreis, 2); }

@@ -1,0 +1,172 @@
+// The directly fired system whose preheat store is a catalogue tank charged
+// through the solar circuit's external heat exchanger: its places and the
+// tank's connections, defaults, the set-up of a run, its summary, scheme,
+// scheme code and dialog.
+#include <cstring>
+#include <typeinfo>
+
+#include "foundation/einstellungen/pfade.h"
+#include "foundation/kern/systemfunktionen.h"
+#include "foundation/kern/uebersetzung.h"
+#include "foundation/komponenten/dialogtabelle.h"
+#include "plugins/basis/pluginfunktionen.h"
+#include "plugins/plantlib/satypbdft.h"
+#include "plugins/plantlib/satypbow.h"
+#include "plugins/storagelib/orvatspeicherR.h"
+
+namespace {
+
+constexpr int32_t Klassenindex = 14;  // row of plantlib's class table
+constexpr const char* Klasse = "TSAtypB_DFT_extWT";
+constexpr const char* Merkmale = "WW=1;Hzg=0;SB=0;WWSpAlt=1;KombiSp=0;Puffer=1";
+constexpr const char* Typ = "A2.3";
+constexpr uint8_t DatenIdKreisvorgaben = 2;  // the circuit takes its defaults
+constexpr int32_t DialogDatenimport = -299;
+constexpr int32_t DialogOK = 1;
+
+constexpr int32_t SchemaBreite = 510;  // [px]
+constexpr int32_t SchemaHoehe = 320;   // [px]
+
+// The catalogue tank's circuits in the order of its connection record.
+enum TKreis : size_t { KreisKollektor = 0, KreisDurchfluss = 2, KreisTrinkwasser = 9 };
+
+// The preheat tank: the collector loop (through the circuit's exchanger)
+// at its bottom, the draw passing through it and its drinking-water
+// connection; sized from the collector area, its results named "S".
+OrvatKonfiguration Vorwaermkonfiguration() {
+  OrvatKonfiguration k{};
+  k.Kreisflags[KreisKollektor] = 1;
+  k.Kreisflags[KreisDurchfluss] = 1;
+  k.Kreisflags[KreisTrinkwasser] = 1;
+  k.Anschlusskorrektur[KorrKollektor] = 1;
+  k.Anschlusskorrektur[KorrDurchfluss] = 1;
+  k.Anschlusskorrektur[KorrNachheizung] = 0;
+  k.nachVerbrauch = 0;
+  k.nachKollektorflaeche = 1;
+  k.Bildvariante = 1;
+  k.mitMitteneintritt = 0;
+  k.Detail = "S";
+  k.Durchflussoption = 1;
+  k.OhneSchichtleitung = 1;
+  return k;
+}
+
+}  // namespace
+
+TSAtypB_DFT_extWTData StandardDFTextWTdata() {
+  TSAtypB_DFT_extWTData p;
+  std::memset(&p, 0, sizeof p);
+  p.Umgebungstemperatur = 20.0;
+  p.Wert8 = 1;
+  p.Wert10 = 2;
+  p.Wert12 = 1;
+  p.Wert14[0] = p.Wert14[1] = p.Wert14[2] = 1;
+  p.SpeicherumschichtungEin = 10.0;
+  p.SpeicherumschichtungAus = 3.0;
+  p.SpeicherumschichtungZeit = 3600.0;
+  p.Legionellen = StandardLegionellendata();
+  return p;
+}
+
+void TSAtypB_DFT_extWT::init(bool voll, const std::string& name, TFensterHandleRef fenster, TAbstractKomp* owner,
+                             int32_t x, int32_t y) {
+  initBasis(voll, name, fenster, owner, x, y, &m_parameter, sizeof m_parameter);
+  RegistriereSchrittzustand(&m_schritt, sizeof m_schritt);
+  Kennung.Typ = Typ;
+  if (!voll) return;
+  erzeugePlaetze(name, Klasse, Klassenindex, Merkmale);
+  setzekomponenten();
+}
+
+std::span<const TPlatzregel> TSAtypB_DFT_extWT::Platzregeln() const { return SATypBDFTextWTPlaetze; }
+
+const char* TSAtypB_DFT_extWT::Einzeiler() const {
+  return "Solaranlage mit zwei monovalenten Speichern mit internem und externen WaErmetauscher und integriertem "
+         "Brenner zur TrinkwassererwaErmung.";
+}
+
+void TSAtypB_DFT_extWT::setzedefaultwerte(int32_t modus, void* daten) {
+  TStdSA::setzedefaultwerte(modus, daten);
+  if (modus == 0) m_parameter = StandardDFTextWTdata();
+  if (m_kreis != nullptr) m_kreis->seturkompdata(DatenIdKreisvorgaben, nullptr);
+}
+
+// The circuit makes its external exchanger when it has none yet; the tank
+// is named for its role, takes its connections and is chosen from any
+// manufacturer's tanks without exchangers.
+void TSAtypB_DFT_extWT::setzekomponenten() {
+  bindePlaetze();
+  if (m_kreis != nullptr) m_kreis->seturkompdata(DatenIdSolarkreisWT, nullptr);
+  if (m_solarspeicher == nullptr) return;
+  m_solarspeicher->getKennungPtr()->Name = Uebersetze(SATypBDFTextWTPlaetze[DFTPlatzSolarspeicher].Name);
+  m_solarKonfiguration = Vorwaermkonfiguration();
+  m_solarspeicher->setparams(&m_solarKonfiguration);
+  m_solarspeicher->setAnzeigename(Pfade().Lokalisierung == lokNordamerika ? "WTU=0;WTO=0; NA=1" : "WTU=0;WTO=0");
+}
+
+void TSAtypB_DFT_extWT::initrechne(bool voll, void* daten) {
+  if (!vollstaendig()) {
+    DebugMeldung("TSAtypB_DFT_extWT: ein Platz der Anlage ist leer, die Anlage wird nicht eingerichtet");
+    return;
+  }
+  richteVerbraucherUndKreisEin(voll);
+  setzekomponenten();
+  m_solarAuslegung = OrvatAuslegung{};
+  m_solarAuslegung.Kollektorflaeche = m_kollektorflaeche;
+  m_solarAuslegung.Reserve16 = m_verbraucherAuslegung.MaxTagesvolumen;
+  m_solarAuslegung.Verbrauch = m_verbraucherAuslegung.Tagesvolumen;
+  m_solarspeicher->initrechne(voll, &m_solarAuslegung);
+  richteBereitschaftUndBrennstoffEin(voll);
+  TStdSA::initrechne(voll, daten);
+  if (voll) setzeSchrittsaetzeZurueck();
+}
+
+// A run starts from rest: the circuit blocked until the tank has reported,
+// the tank at 20 °C with its controls off, the standby store as in the
+// system with store exchange.
+void TSAtypB_DFT_extWT::setzeSchrittsaetzeZurueck() {
+  m_schritt = TSchrittsaetze{};
+  m_schritt.Kreis.Gesperrt = 1;
+  OrvatSpeicherdaten& t = m_schritt.Solarspeicher;
+  for (double* temperatur :
+       {&t.TUmgebung, &t.TKollVorlauf, &t.TKollRuecklauf, &t.TKollEinAus, &t.TKollAb, &t.TEntUnten, &t.TEntMitte,
+        &t.TEntAustritt, &t.TEntRRuecklauf, &t.TEntRAustritt, &t.TBelVorlauf, &t.TBelAustritt, &t.TBelRef,
+        &t.TNHVorlauf, &t.TNHAustritt, &t.TNHEin, &t.TNHAus, &t.TKaltwasser, &t.TZirkRuecklauf, &t.TSpeicherWW,
+        &t.TWWVorlauf, &t.TLegVorlauf, &t.TLegAustritt, &t.TLegEin, &t.TLegAus})
+    *temperatur = 20.0;
+  t.TLegSoll = 65.0;
+  TWWSpeicherRechendaten& b = m_schritt.Bereitschaftsspeicher;
+  b.SolarRuecklaufKorrigiert = 20.0;
+  b.NHRuecklauf = 20.0;
+  b.WWAustritt = 20.0;
+  b.WWAustrittGemischt = 20.0;
+  b.NHAnforderung = -1000.0;
+  b.Kollektorbezugstemperatur = 1000.0;
+}
+
+bool TSAtypB_DFT_extWT::getladeinfoZeile(Ladeinfo& info) {
+  Kennung.Typ = Typ;
+  Kennung.BildnameFest = 0;
+  return TStdSA::getladeinfoZeile(info);
+}
+
+void TSAtypB_DFT_extWT::initpaint(TPunkt ursprung, TPunkt& untenRechts, bool) {
+  setBild(nullptr);
+  setPosition(SchemaBreite, SchemaHoehe);
+  TStdSA::initpaint(ursprung, untenRechts, true);
+  if (typeid(*this) != typeid(TSAtypB_DFT_extWT)) return;
+  ZeichneSolarkreisTypB(m_kreis, m_solarspeicher, m_bereitschaftsspeicher, nullptr, m_verbraucher, ursprung);
+}
+
+// The dialog may have added or removed a loop or changed the tank: the
+// scheme is drawn anew at the system's drawing position.
+void TSAtypB_DFT_extWT::showdialog(int32_t& code, void* daten) {
+  if (code == DialogDatenimport) {
+    code = zeigeDatenimportDialog();
+    return;
+  }
+  OeffneKomponentendialog("TSAtypB_DFT_extWT_Dlg", *this, code, daten);
+  if (code != DialogOK) return;
+  TPunkt untenRechts;
+  initpaint({Kennung.ZeichenX, Kennung.ZeichenY}, untenRechts, true);
+}
