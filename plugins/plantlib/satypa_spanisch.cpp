@@ -208,6 +208,7 @@ void TSAtypA_Spanisch::setzeSchrittsaetzeZurueck() {
   s.SolarRuecklaufKorrigiert = 20.0;
   s.NHRuecklauf = 20.0;
   s.WWAustritt = 20.0;
+  s.WWAustrittGemischt = 20.0;
   s.Kollektorbezugstemperatur = 100.0;
   s.NHAnforderung = -100.0;
 }

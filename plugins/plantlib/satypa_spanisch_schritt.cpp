@@ -29,8 +29,10 @@ void TSAtypA_Spanisch::minutenschritt(const TSimZeit& zeit) {
 
   Wetterkomponente->rechne(zeit, m_schritt.Wetter.data());
 
-  // The stations draw from the store's top as it was after its last step.
-  stationen.Vorlauftemperatur = speicher.WWAustritt;
+  // The stations draw from the store's top as it was after its last step;
+  // a store in the solar role reports its draw connection as the mixed
+  // outlet.
+  stationen.Vorlauftemperatur = speicher.WWAustrittGemischt;
   m_stationen->rechne(zeit, &stationen);
 
   kreis.TRaum = raum;
@@ -58,7 +60,7 @@ void TSAtypA_Spanisch::minutenschritt(const TSimZeit& zeit) {
   // the store and the fuel power that heat saves at the reference
   // efficiency.
   const double sk = (kreis.TVorlauf - ruecklauf) * kreis.Massenstrom * cpWasser;
-  const double q = (speicher.WWAustritt - speicher.Kaltwassertemperatur) * speicher.Zapfmassenstrom * cpWasser;
+  const double q = (speicher.WWAustrittGemischt - speicher.Kaltwassertemperatur) * speicher.Zapfmassenstrom * cpWasser;
   const TSystemdaten& block = Systemdatenblock();
   const double heizwert = block.BezugHu != 0 ? m_brennstoff.Heizwert : m_brennstoff.Brennwert;
   // The reference efficiency divides the solar heat whether or not the
