@@ -306,3 +306,30 @@ void BM_SATypBJahr(benchmark::State& state) {
   anlagenjahr(state, anlage, nullptr, {{"Deckung WW", "DeckungWW", 1.0}, {"E Solar WW", "ESolarWW_kWh", 1e-3}});
 }
 BENCHMARK(BM_SATypBJahr)->Unit(benchmark::kMillisecond);
+
+// The two directly fired two-store systems with one loop of the default
+// collectors (the preheat store a monovalent store, or a catalogue tank
+// charged through the circuit's exchanger), beside the type-A year
+// (callgrind-satypa counts them with BM_SATypBDFTJahr and
+// BM_SATypBDFTextWTJahr).
+void DFTJahr(benchmark::State& state, const char* klasse) {
+  TProgrammumgebung umgebung;
+  if (!umgebung.Bereit()) {
+    state.SkipWithError("no temporary folder");
+    return;
+  }
+  TAbstractKomp* anlage = ErzeugeKomponente("Solaranlagen", klasse);
+  if (anlage == nullptr) {
+    state.SkipWithError("the system's class is not made");
+    return;
+  }
+  const auto einKreis = [](TAbstractKomp& a) {
+    for (int i = 1; i < 6; ++i) static_cast<TStdSA&>(a).kollektorkreisentfernen();
+  };
+  anlagenjahr(state, anlage, nullptr, {{"Deckung WW", "DeckungWW", 1.0}, {"E Solar WW", "ESolarWW_kWh", 1e-3}},
+              einKreis);
+}
+void BM_SATypBDFTJahr(benchmark::State& state) { DFTJahr(state, "TSAtypB_DFT"); }
+BENCHMARK(BM_SATypBDFTJahr)->Unit(benchmark::kMillisecond);
+void BM_SATypBDFTextWTJahr(benchmark::State& state) { DFTJahr(state, "TSAtypB_DFT_extWT"); }
+BENCHMARK(BM_SATypBDFTextWTJahr)->Unit(benchmark::kMillisecond);

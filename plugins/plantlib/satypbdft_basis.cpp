@@ -113,6 +113,11 @@ void TSAtypB_DFTBasis::vorausrechne(void* daten, bool& bereit, void*) {
 // the value handed to it.
 void TSAtypB_DFTBasis::richteVerbraucherUndKreisEin(bool voll) {
   m_raum = Raumtemperatur();
+  // The burner sets its efficiency up on the system's heating-value basis,
+  // which the base hands on only at its end of the set-up: without it now
+  // the first run after loading would count other primary energy than the
+  // next.
+  seturkompdata(DatenIdBrennwertbezug, &Systemdatenblock().BezugHu);
   Wetterkomponente->initrechne(voll, nullptr);
   Wetterkomponente->getparams(&m_wetter);
   seturkompdata(DatenIdWetter, &m_wetter);

@@ -6,12 +6,6 @@
 
 #include "plugins/plantlib/satypbdft.h"
 
-namespace {
-
-constexpr double cpWasser = 4180.0;  // [J/(kg K)]
-
-}  // namespace
-
 void TSAtypB_DFT_extWT::rechne(const TSimZeit& zeit, void*) {
   if (!vollstaendig()) return;
   try {
@@ -48,7 +42,6 @@ void TSAtypB_DFT_extWT::minutenschritt(const TSimZeit& zeit) {
   kreis.TRuecklauf = solar.TKollRuecklauf;
   kreis.Gesperrt = solar.KollUebertemperatur;
   kreis.TOben = solar.TLegSoll;
-  const double ruecklauf = kreis.TRuecklauf;
   m_kreis->rechne(zeit, &kreis);
   if (FeinschrittAngefordert()) return;
 
@@ -81,8 +74,10 @@ void TSAtypB_DFT_extWT::minutenschritt(const TSimZeit& zeit) {
   bereitschaft.ZirkMassenstrom = verbraucher.Zirkulationsstrom;
   m_bereitschaftsspeicher->rechne(zeit, &bereitschaft);
 
-  // Savings and efficiency count the heat the circuit delivered.
-  const double anSpeicher = (kreis.TVorlauf - ruecklauf) * kreis.Massenstrom * cpWasser;
+  // Savings and efficiency count the heat the circuit delivered, as the
+  // tank took it at its connection: the tank's outlet of this step, not
+  // the one the circuit was handed, closes the balance.
+  const double anSpeicher = solar.QKoll;
   setzeErgebnisse(anSpeicher, solar.QEnt, anSpeicher, bereitschaft.Heizstableistung + bereitschaft.Brennerwaerme,
                   kreis.Einstrahlung);
 

@@ -342,6 +342,37 @@ TEST_F(VariantenlaufTest, TheHourlyRunWritesOneRowPerHourOnlyWithOutput) {
   EXPECT_EQ(variante->Laufsatz().Laufjahr, 2026);
 }
 
+// A system without an hourly model: the quick run is refused before the
+// system is touched, and stored results stay invalid.
+class TOhneStundenmodell : public TStundenanlage {
+ public:
+  bool hatStundenmodell() const override { return false; }
+};
+
+TEST_F(VariantenlaufTest, TheHourlyRunOfASystemWithoutAnHourlyModelIsRefused) {
+  auto* anlage = new TOhneStundenmodell;
+  ++Pfade().Urkompindex;
+  anlage->init(true, "Anlage 1", nullptr, nullptr, 0, 0);
+  anlage->getKennungPtr()->Name = "Anlage 1";
+  anlage->Neu<TSonde>("S");
+  oeffneVariante(anlage);
+  ASSERT_TRUE(variante->StarteSimulation(einTag()));
+  ASSERT_TRUE(variante->ErgebnisseGueltig());
+  for (bool mitAusgabe : {false, true}) {
+    SCOPED_TRACE(mitAusgabe);
+    Kurzbilanz summe;
+    summe.fill(7.0);
+    try {
+      variante->SimuliereStuendlich(mitAusgabe, summe);
+      ADD_FAILURE() << "the quick run was not refused";
+    } catch (const std::runtime_error& fehler) {
+      EXPECT_NE(std::string(fehler.what()).find("kein Stundenmodell"), std::string::npos) << fehler.what();
+    }
+    EXPECT_FALSE(variante->ErgebnisseGueltig());
+    EXPECT_EQ(summe[0], 7.0) << "no sums of a run that did not happen";
+  }
+}
+
 TEST_F(VariantenlaufTest, AnEmptyQuickRunSummaryGivesTheNeutralRatios) {
   oeffneVariante();
   Kurzbilanz summe;
