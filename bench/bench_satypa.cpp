@@ -34,6 +34,7 @@
 #include "plugins/collectorlib/solarkreis.h"
 #include "plugins/plantlib/satypa.h"
 #include "plugins/plantlib/satypa_hzg.h"
+#include "plugins/plantlib/satypa_spanisch.h"
 #include "plugins/plantlib/satypaow.h"
 #include "plugins/plantlib/satypb.h"
 #include "plugins/presetlib/heizkreis.h"
@@ -41,6 +42,8 @@
 #include "plugins/presetlib/lastgang.h"
 #include "plugins/presetlib/warmwasserverbraucher.h"
 #include "plugins/presetlib/wetter.h"
+#include "plugins/presetlib/wwetage.h"
+#include "plugins/presetlib/wwetagegruppe.h"
 #include "plugins/solarbasis/verschattung.h"
 #include "plugins/storagelib/brenner_mod.h"
 #include "plugins/storagelib/externerwt.h"
@@ -78,6 +81,9 @@ TAbstractKomp* anlagenFabrik(const std::string&, const std::string& klasse) {
   else if (k == "TSATYPB") neu = new TSAtypB;
   else if (k == "TWWSPMON") neu = new TWWspmon;
   else if (k == "TBRENNER_MOD") neu = new Tbrenner_mod;
+  else if (k == "TSA_SPANISCH") neu = new TSAtypA_Spanisch;
+  else if (k == "TWWETAGEWUES_4") neu = new TWW_EtagenWUES;
+  else if (k == "TWW_ETAGE") neu = new TWW_Etage;
   if (neu != nullptr) ++Pfade().Urkompindex;
   return neu;
 }
@@ -333,3 +339,29 @@ void BM_SATypBDFTJahr(benchmark::State& state) { DFTJahr(state, "TSAtypB_DFT"); 
 BENCHMARK(BM_SATypBDFTJahr)->Unit(benchmark::kMillisecond);
 void BM_SATypBDFTextWTJahr(benchmark::State& state) { DFTJahr(state, "TSAtypB_DFT_extWT"); }
 BENCHMARK(BM_SATypBDFTextWTJahr)->Unit(benchmark::kMillisecond);
+
+// The solar store system with heat-transfer stations of the example
+// "Wohnungsstationen" (one loop of the default collectors, the stations of
+// two floors with their heaters from the shipped component library),
+// beside the type-A year (callgrind-satypa counts it with
+// BM_SATypASpanischJahr).
+void BM_SATypASpanischJahr(benchmark::State& state) {
+  TProgrammumgebung umgebung;
+  if (!umgebung.Bereit()) {
+    state.SkipWithError("no temporary folder");
+    return;
+  }
+  Pfade().Komponentenpfad = Pfade().Programmpfad + "Database/Components/";
+  TAbstractKomp* anlage = ErzeugeKomponente("Solaranlagen", "TSA_spanisch");
+  if (anlage == nullptr) {
+    state.SkipWithError("the system's class is not made");
+    return;
+  }
+  const auto einKreis = [](TAbstractKomp& a) {
+    for (int i = 1; i < 6; ++i) static_cast<TStdSA&>(a).kollektorkreisentfernen();
+  };
+  anlagenjahr(state, anlage, nullptr, {{"Deckung WW", "DeckungWW", 1.0}, {"E Solar WW", "ESolarWW_kWh", 1e-3}},
+              einKreis);
+  Pfade().Komponentenpfad.clear();
+}
+BENCHMARK(BM_SATypASpanischJahr)->Unit(benchmark::kMillisecond);

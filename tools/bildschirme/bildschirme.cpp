@@ -1590,6 +1590,15 @@ const std::vector<TBildschirm>& Bildschirme() {
          TKomponentenPlatz ow = beispielAnlage(f, 1);
          jedeSichtbareSeite(a, [&](int seite) { return BildschirmSATypBDlg(*ow, seite); });
        }},
+      // The station system of the example of the system types (its fifth
+      // variant): its scheme and its dialog.
+      {"Anlagenschema_Wohnungsstationen",
+       [](TMainForm& f, TBildschirmAufnahme& a) { a.Bild(*BildschirmSchema(*beispielAnlage(f, 4))); }},
+      {"TSATypA_spanischDlg",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         TKomponentenPlatz stationen = beispielAnlage(f, 4);
+         jedeSichtbareSeite(a, [&](int seite) { return BildschirmSATypA_spanischDlg(*stationen, seite); });
+       }},
   };
   return tabelle;
 }

@@ -28,7 +28,6 @@
 #include "foundation/komponenten/komponentenpuffer.h"
 #include "foundation/komponenten/ladeinfo.h"
 #include "foundation/komponenten/satz.h"
-#include "foundation/komponenten/schrittzustand.h"
 #include "plugins/basis/bilanzpruefsatz.h"
 #include "plugins/basis/energiebilanz.h"
 #include "plugins/basis/stdsa.h"
@@ -233,55 +232,14 @@ TEST_F(SATypASpanischJahr, RefusesTheEnergyBalanceWhenARecordIsMissing) {
   for (double w : werte) EXPECT_EQ(w, -7.0);
 }
 
-// Every step value of the tree, in tree order.
-void sammleWerte(TAbstractKomp& k, std::vector<double>& werte) {
-  for (const auto& e : k.getErgrecListe()) {
-    werte.push_back(e->Wert);
-    werte.push_back(e->Wert2);
-  }
-  for (const TKomponentenPlatz& platz : k.getUnterkomponenten())
-    if (platz) sammleWerte(*platz, werte);
-}
-
 // The year loop computes a 6-minute step again in 1-minute passes from the
 // state the step started with: the store's, the circuit's and the
 // stations' records are put back, so the pass gives what a 1-minute pass
 // right after the same morning gives.
 TEST_F(SATypASpanischJahr, AMinuteComputedAgainStartsFromTheRecordsOfItsFirstPass) {
   TSAtypA_Spanisch& anlage = neueStationsanlage();
-  const auto mittag = [&](bool ersterDurchgang) {
-    bool bereit = true;
-    anlage.vorausrechne(nullptr, bereit, nullptr);
-    anlage.initrechne(true, nullptr);
-    anlage.sperreFeinschritt(true);
-    TSchrittzustandsspeicher zustand;
-    zustand.Erfasse(anlage);
-    TSimZeit zeit;
-    SetzeMinute(180 * 1440 + 6 * 60, zeit);
-    zeit.Schritt = 6;
-    while (zeit.MinuteDesTages < 12 * 60) {
-      zustand.Vorbereiten(zeit.Zaehler);
-      anlage.rechne(zeit, nullptr);
-      NaechsterSchritt(zeit);
-    }
-    std::vector<double> erste;
-    if (ersterDurchgang) {
-      zustand.Vorbereiten(zeit.Zaehler);
-      anlage.rechne(zeit, nullptr);
-      sammleWerte(anlage, erste);
-    }
-    zustand.Vorbereiten(zeit.Zaehler);
-    zeit.Schritt = 1;
-    anlage.rechne(zeit, nullptr);
-    std::vector<double> werte;
-    sammleWerte(anlage, werte);
-    if (ersterDurchgang) {
-      EXPECT_NE(werte, erste) << "the 6-minute pass differs from the 1-minute one";
-    }
-    return werte;
-  };
-  const std::vector<double> wiederholt = mittag(true);
-  const std::vector<double> direkt = mittag(false);
+  const std::vector<double> wiederholt = mittag(anlage, true);
+  const std::vector<double> direkt = mittag(anlage, false);
   ASSERT_EQ(wiederholt.size(), direkt.size());
   for (size_t i = 0; i < direkt.size(); ++i) EXPECT_EQ(wiederholt[i], direkt[i]) << i;
   EXPECT_GT(platz(SpPlatzSolarkreis).findeErgrecKurz("Vp-SK")->Wert, 0.0) << "the circuit runs at noon";
