@@ -42,10 +42,6 @@ TSATypA_spanischDlg::TSATypA_spanischDlg(QWidget* eltern) : TSATypADlg(eltern) {
 size_t TSATypA_spanischDlg::Speicherplatz() const { return SpPlatzSpeicher; }
 size_t TSATypA_spanischDlg::Vorrangbyte() const { return offsetof(TSAtypA_Spanischdata, WWVorrang); }
 
-std::string TSATypA_spanischDlg::kuerze(const std::string& text, const QLabel&) const {
-  return KuerzePfad(text, Textlaenge, true);
-}
-
 TAbstractKomp* TSATypA_spanischDlg::stationen() const { return platz(SpPlatzStationen); }
 
 void TSATypA_spanischDlg::FormShow() {

@@ -36,8 +36,6 @@ class TSATypA_spanischDlg : public TSATypADlg {
  protected:
   size_t Speicherplatz() const override;
   size_t Vorrangbyte() const override;
-  // Type and designation as paths cut to Textlaenge characters.
-  std::string kuerze(const std::string& text, const QLabel& label) const override;
 
  private:
   TAbstractKomp* stationen() const;

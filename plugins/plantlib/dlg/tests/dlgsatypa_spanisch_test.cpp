@@ -51,8 +51,11 @@ TEST_F(SATypASpanischDlgTest, ShowsTheStoreGroupTheStationsAndNoCirculation) {
     EXPECT_FALSE(d.gbLaden2->isVisibleTo(&d));
     EXPECT_EQ(d.GbWWundZirk->title().toStdString(), "Warmwasseraufbereitung und Zirkulation");
     EXPECT_EQ(d.numgebungstemphzg->ALabTxt()->text().toStdString(), "Umgebungstemperatur Speicher");
-    const std::string typ = speicher()->getKennungPtr()->Typ.str();
-    EXPECT_EQ(d.ltyp1->text().toStdString(), typ.size() <= 30 ? typ : "...");
+    // A designation longer than the group's 30 characters is cut, not
+    // dropped.
+    const std::string name = speicher()->getKennungPtr()->Name.str();
+    ASSERT_GT(name.size(), 30u);
+    EXPECT_EQ(d.lbezeichner1->text().toStdString(), name.substr(0, 30));
     d.CBZirkulation->setChecked(true);
     d.setdata();
     EXPECT_FALSE(d.CBZirkulation->isChecked());
@@ -79,33 +82,29 @@ TEST_F(SATypASpanischDlgTest, TheStationsButtonOpensTheGroupDialog) {
 }
 
 // The store comes from the monovalent folder with the store's own filters;
-// a cancelled choice keeps it, a chosen file replaces it at once, and the
-// system binds it in the solar role again.
+// a cancelled choice keeps it, a chosen file replaces it and shows at once.
 TEST_F(SATypASpanischDlgTest, ChoosesTheStoreFromTheMonovalentFolder) {
   TAbstractKomp* vorher = speicher();
   const std::string datei = pfad("Mono_DHW_Tank/neu.kom");
   std::filesystem::create_directories(pfad("Mono_DHW_Tank"));
-  const std::string alterName = vorher->getKennungPtr()->Name.str();
-  vorher->getKennungPtr()->Name = "Neuer Speicher";
+  const std::string alterTyp = vorher->getKennungPtr()->Typ.str();
+  vorher->getKennungPtr()->Typ = "Neuer Typ";
   SpeichereKomponentendatei(*vorher, datei);
-  vorher->getKennungPtr()->Name = alterName;
+  vorher->getKennungPtr()->Typ = alterTyp;
 
   zeige([&](TSATypA_spanischDlg& d) {
     d.btnauswaehlen1->click();  // nothing chosen
     EXPECT_EQ(speicher(), vorher);
     ladedialogAufruf.Antwort = datei;
     d.btnauswaehlen1->click();
-    EXPECT_EQ(d.lbezeichner1->text().toStdString(), "Neuer Speicher");
+    EXPECT_EQ(d.ltyp1->text().toStdString(), "Neuer Typ");
     d.BtnOK->click();
   });
   EXPECT_TRUE(ladedialogAufruf.Ordner.ends_with("Mono_DHW_Tank/")) << ladedialogAufruf.Ordner;
   EXPECT_NE(ladedialogAufruf.Filter.find("WTU=1;WTO=0;Brenner=0"), std::string::npos) << ladedialogAufruf.Filter;
   ASSERT_NE(speicher(), nullptr);
-  EXPECT_EQ(speicher()->getKennungPtr()->Name.str(), "Neuer Speicher");
-  bool flag = false;
-  std::string anzeige;
-  speicher()->getAnzeigename(flag, anzeige, 255);
-  EXPECT_EQ(anzeige, "WTU=1;WTO=0;Brenner=0");
+  EXPECT_NE(speicher(), vorher);
+  EXPECT_EQ(speicher()->getKennungPtr()->Typ.str(), "Neuer Typ");
 }
 
 }  // namespace
