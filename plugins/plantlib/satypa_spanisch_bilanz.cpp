@@ -26,7 +26,10 @@ constexpr size_t IndexAnStationen = 58;
 constexpr int32_t SchemaBreite = 540;
 constexpr int32_t SchemaHoehe = 285;
 constexpr int32_t KreisAbstand = 25;                 // the circuit below the origin [px]
-constexpr TPunkt SpeicherVersatz{10, -34};           // from the circuit's lower right corner [px]
+// The monovalent store's upper collector connection lies 64 pixels below
+// the top of its picture; it meets the circuit's flow pipe [px].
+constexpr int32_t SpeicherKollektoranschluss = 64;
+constexpr TPunkt SpeicherVersatz{10, SolarkreisVorlaufY - SolarkreisBildhoehe - SpeicherKollektoranschluss};
 constexpr int32_t StationenUeberSpeicherende = 111;  // the stations' origin above the store's bottom [px]
 
 }  // namespace
