@@ -14,6 +14,7 @@
 #include "foundation/komponenten/ladeinfo.h"
 #include "plugins/basis/pluginfunktionen.h"
 #include "plugins/plantlib/satypaow.h"
+#include "plugins/plantlib/satypb.h"
 
 namespace {
 
@@ -31,17 +32,6 @@ constexpr uint8_t DatenIdTagesvolumen = 12;
 constexpr int32_t DialogDatenimport = -299;
 
 }  // namespace
-
-TWWSpeicherOptionen SpanischSpeicherOptionen() {
-  TWWSpeicherOptionen o{};
-  o.Nachheizanschluss = -1;
-  o.WTOben = -1;
-  o.Kollektoranschluss = 1;
-  o.WTUnten = 1;
-  o.Brenner = -1;
-  o.RohrLinks = -1;
-  return o;
-}
 
 TAbstractKomp* TSAtypA_Spanisch::platz(size_t index) const {
   return index < m_unterkomponenten.size() ? m_unterkomponenten[index].get() : nullptr;
@@ -97,7 +87,9 @@ void TSAtypA_Spanisch::setzekomponenten() {
   m_stationen = platz(SpPlatzStationen);
 
   if (m_speicher != nullptr) {
-    m_speicherOptionen = SpanischSpeicherOptionen();
+    // The role of type B's solar store, without its detail key.
+    m_speicherOptionen = SolarspeicherOptionen();
+    m_speicherOptionen.Name = "";
     m_speicher->setparams(&m_speicherOptionen);
     m_speicher->setAnzeigename(Speicherfilter);
   }

@@ -47,10 +47,6 @@ inline constexpr std::array<TPlatzregel, 4> SATypASpanischPlaetze = {{
     {"WaErmeuEbergabestation", "TWWEtageWUES_4", "Trinkwarmwasser Bereitung"},
 }};
 
-// The store's role: solar-heated through its lower exchanger, with the
-// lance connection, no upper exchanger and no burner.
-TWWSpeicherOptionen SpanischSpeicherOptionen();
-
 class TSAtypA_Spanisch : public TStdSA {
  public:
   // The class name the system carries in its identity (its row of the
@@ -149,7 +145,7 @@ class TSAtypA_Spanisch : public TStdSA {
   // Run state, kept from initrechne through the run.
   TWetterDaten m_wetter{};
   TKollektorkreis06Konfig m_kreiskonfig{};  // the circuit's run record: the weather summary
-  TWWSpeicherOptionen m_speicherOptionen{};
+  TWWSpeicherOptionen m_speicherOptionen{};  // solar-heated through the lower exchanger, no burner
   TWWEtageAuslegung m_stationsAuslegung{};
   double m_kollektorflaeche = 1.0;  // the circuit's set-up value [m²]
   TWWSpeicherAnlagendaten m_speicherAuslegung{};
