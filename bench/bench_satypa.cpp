@@ -34,6 +34,7 @@
 #include "plugins/collectorlib/solarkreis.h"
 #include "plugins/plantlib/satypa.h"
 #include "plugins/plantlib/satypa_hzg.h"
+#include "plugins/plantlib/satypa_spanisch.h"
 #include "plugins/plantlib/satypaow.h"
 #include "plugins/plantlib/satypb.h"
 #include "plugins/plantlib/satypbdft.h"
@@ -43,6 +44,8 @@
 #include "plugins/presetlib/lastgang.h"
 #include "plugins/presetlib/warmwasserverbraucher.h"
 #include "plugins/presetlib/wetter.h"
+#include "plugins/presetlib/wwetage.h"
+#include "plugins/presetlib/wwetagegruppe.h"
 #include "plugins/solarbasis/verschattung.h"
 #include "plugins/storagelib/brenner_mod.h"
 #include "plugins/storagelib/externerwt.h"
@@ -83,6 +86,9 @@ TAbstractKomp* anlagenFabrik(const std::string&, const std::string& klasse) {
   else if (k == "TSATYPB_DFT") neu = new TSAtypB_DFT;
   else if (k == "TSATYPB_DFT_EXTWT") neu = new TSAtypB_DFT_extWT;
   else if (k == "TWWSPEICHERORVAT") neu = new Twwspeicherorvat;
+  else if (k == "TSA_SPANISCH") neu = new TSAtypA_Spanisch;
+  else if (k == "TWWETAGEWUES_4") neu = new TWW_EtagenWUES;
+  else if (k == "TWW_ETAGE") neu = new TWW_Etage;
   if (neu != nullptr) ++Pfade().Urkompindex;
   return neu;
 }
@@ -338,3 +344,32 @@ void BM_SATypBDFTJahr(benchmark::State& state) { DFTJahr(state, "TSAtypB_DFT"); 
 BENCHMARK(BM_SATypBDFTJahr)->Unit(benchmark::kMillisecond);
 void BM_SATypBDFTextWTJahr(benchmark::State& state) { DFTJahr(state, "TSAtypB_DFT_extWT"); }
 BENCHMARK(BM_SATypBDFTextWTJahr)->Unit(benchmark::kMillisecond);
+
+// The solar store system with heat-transfer stations of the example
+// "Wohnungsstationen" (one loop of the default collectors, the stations of
+// two floors with their heaters from the shipped component library),
+// beside the type-A year (callgrind-satypa counts it with
+// BM_SATypASpanischJahr). Of its year about a third goes to the store's
+// step, a sixth each to the floors of the stations and to the circuit, and
+// a fifth to summing and writing the results; it needs some 1.4 times the
+// type-A year's instructions.
+void BM_SATypASpanischJahr(benchmark::State& state) {
+  TProgrammumgebung umgebung;
+  if (!umgebung.Bereit()) {
+    state.SkipWithError("no temporary folder");
+    return;
+  }
+  Pfade().Komponentenpfad = Pfade().Programmpfad + "Database/Components/";
+  TAbstractKomp* anlage = ErzeugeKomponente("Solaranlagen", "TSA_spanisch");
+  if (anlage == nullptr) {
+    state.SkipWithError("the system's class is not made");
+    return;
+  }
+  const auto einKreis = [](TAbstractKomp& a) {
+    for (int i = 1; i < 6; ++i) static_cast<TStdSA&>(a).kollektorkreisentfernen();
+  };
+  anlagenjahr(state, anlage, nullptr, {{"Deckung WW", "DeckungWW", 1.0}, {"E Solar WW", "ESolarWW_kWh", 1e-3}},
+              einKreis);
+  Pfade().Komponentenpfad.clear();
+}
+BENCHMARK(BM_SATypASpanischJahr)->Unit(benchmark::kMillisecond);

@@ -9,6 +9,7 @@
 #include "plugins/basis/pluginfunktionen.h"
 #include "plugins/plantlib/satypa.h"
 #include "plugins/plantlib/satypa_hzg.h"
+#include "plugins/plantlib/satypa_spanisch.h"
 #include "plugins/plantlib/satypaow.h"
 #include "plugins/plantlib/satypb.h"
 #include "plugins/plantlib/satypbow.h"
@@ -45,7 +46,7 @@ const TKlassenEintrag klassentabelle[38] = {
     {"Solaranlagen", "TSAPW_2", nullptr},                        // 23 TSAPW_2
     {"Solaranlagen", "TSAPW_3", nullptr},                        // 24 TSAPW_3
     {"Solaranlagen", "TSAPW_2_1", nullptr},                      // 25 TSAPW_2_1
-    {"Solaranlagen", "TSA_spanisch", nullptr},                   // 26 TSAtypA_Spanisch
+    {"Solaranlagen", "TSA_spanisch", []() -> TAbstractKomp* { return new TSAtypA_Spanisch; }},  // 26 TSAtypA_Spanisch
     {"Solaranlagen", "TSAKombiPufferFWWstation", nullptr},       // 27 TSAKombiPufferFWWstation
     {"Solaranlagen", "Tsatypa_DurchlaufOW", nullptr},            // 28 TSAtypA_DurchlaufOW
     {"Solaranlagen", "TSAkombi_OW", nullptr},                    // 29 TSAKombi_OW

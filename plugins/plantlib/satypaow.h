@@ -12,11 +12,13 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 
 #include "foundation/anlagen/brennstoffrecord.h"
 #include "foundation/kern/gepackt.h"
+#include "plugins/basis/energiebilanz.h"
 #include "plugins/basis/stdsa.h"
 #include "plugins/basis/wetterdaten.h"
 #include "plugins/basis/wwschnittstelle.h"
@@ -63,6 +65,13 @@ inline constexpr std::array<TPlatzregel, 5> SATypAOWPlaetze = {{
 bool HatZweiKollektorkreise(TAbstractKomp* solarkreis);
 // The circuit's loop at a place (1 to 6); nullptr when empty or without a circuit.
 TAbstractKomp* Kollektorkreis(TAbstractKomp* solarkreis, size_t platz);
+// The collector side of the energy balance summed over the circuit's loops:
+// the irradiation (68, 0), the collector losses (1, 2), the loops' pipe
+// losses (4, 5) and heat (6), and what the loops took from the collectors
+// (3). `wert` reads the annual value of a component's record by its name
+// with the loop's detail.
+void FuelleKreisbilanz(TAbstractKomp* solarkreis, TEnergiebilanz& werte,
+                       const std::function<double(TAbstractKomp*, const std::string&)>& wert);
 
 class TSAtypAOW : public TStdSA {
  public:

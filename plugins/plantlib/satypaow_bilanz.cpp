@@ -4,6 +4,7 @@
 // scheme picture.
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -66,22 +67,7 @@ void TSAtypAOW::fuelleEnergiebilanz(double* ziel) {
   TEnergiebilanz w{};
   {
     TBilanzleser leser;
-    for (size_t p = TSolarkreis::ErsterKreis; p < TSolarkreis::ErsterKreis + TSolarkreis::MaxKreise; ++p) {
-      TAbstractKomp* k = kreis(p);
-      if (k == nullptr) continue;
-      w[6] += leser.Wert(k, NameMitDetail(*k, "E-KK"));
-      TAbstractKomp* kollektor = k->getUnterkomponenten().empty() ? nullptr : k->getUnterkomponenten().front().get();
-      const auto kollektorwert = [&](size_t i, const char* kurzname) {
-        w[i] += leser.Wert(kollektor, NameMitDetail(*k, kurzname));
-      };
-      kollektorwert(68, "G Brutto, Versch.");
-      kollektorwert(0, "G Bezug, Versch.");
-      kollektorwert(1, "WV-Koll opt");
-      kollektorwert(2, "WV-Koll therm");
-      kollektorwert(4, "WV-Koll Rohrinnen");
-      kollektorwert(5, "WV-Koll RohrauSZen");
-    }
-    w[3] = w[6] + w[5] + w[4];
+    FuelleKreisbilanz(m_solarkreis, w, [&](TAbstractKomp* k, const std::string& n) { return leser.Wert(k, n); });
     w[7] = leser.Wert(m_speicher, "WV-SP");
     w[12] = leser.Wert(m_speicher, "E-el HS");
     w[9] = leser.Wert(m_kessel, "PE-WaErmeerzeuger");
@@ -90,6 +76,26 @@ void TSAtypAOW::fuelleEnergiebilanz(double* ziel) {
     w[11] = leser.Wert(m_verbraucher, "E-TWW");
   }
   std::memcpy(ziel, w.data(), sizeof w);
+}
+
+void FuelleKreisbilanz(TAbstractKomp* solarkreis, TEnergiebilanz& w,
+                       const std::function<double(TAbstractKomp*, const std::string&)>& wert) {
+  for (size_t p = TSolarkreis::ErsterKreis; p < TSolarkreis::ErsterKreis + TSolarkreis::MaxKreise; ++p) {
+    TAbstractKomp* k = Kollektorkreis(solarkreis, p);
+    if (k == nullptr) continue;
+    w[6] += wert(k, NameMitDetail(*k, "E-KK"));
+    TAbstractKomp* kollektor = k->getUnterkomponenten().empty() ? nullptr : k->getUnterkomponenten().front().get();
+    const auto kollektorwert = [&](size_t i, const char* kurzname) {
+      w[i] += wert(kollektor, NameMitDetail(*k, kurzname));
+    };
+    kollektorwert(68, "G Brutto, Versch.");
+    kollektorwert(0, "G Bezug, Versch.");
+    kollektorwert(1, "WV-Koll opt");
+    kollektorwert(2, "WV-Koll therm");
+    kollektorwert(4, "WV-Koll Rohrinnen");
+    kollektorwert(5, "WV-Koll RohrauSZen");
+  }
+  w[3] = w[6] + w[5] + w[4];
 }
 
 void TSAtypAOW::FillEnergieSchema(pugi::xml_node& schema, const TMainInfo& info) {

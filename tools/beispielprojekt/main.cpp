@@ -65,7 +65,8 @@ const TBeispielprojekt Beispiele[] = {
      {{"Solaranlagen", "Tsatypb", "Typ B"},
       {"Solaranlagen", "Tsatypb_OW", "Typ B mit Solarkreis", 1},
       {"Solaranlagen", "TSAtypB_DFT", "Typ B direkt befeuert", 1},
-      {"Solaranlagen", "TSAtypB_DFT_extWT", "Typ B direkt befeuert mit WT", 1}}},
+      {"Solaranlagen", "TSAtypB_DFT_extWT", "Typ B direkt befeuert mit WT", 1},
+      {"Solaranlagen", "TSA_spanisch", "Wohnungsstationen", 1}}},
 };
 
 // The weather file the program ships; the example names it without folder,

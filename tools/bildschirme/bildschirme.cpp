@@ -122,6 +122,7 @@
 #include "plugins/plantlib/dlg/dlgsatypa_hzg.h"
 #include "plugins/plantlib/dlg/dlgsatypb.h"
 #include "plugins/plantlib/dlg/dlgsatypbdft.h"
+#include "plugins/plantlib/dlg/dlgsatypa_spanisch.h"
 #include "plugins/plantlib/satypa_hzg.h"
 #include "plugins/plantlib/dlg/heizkurvedlg.h"
 #include "plugins/plantlib/dlg/systemregelungdlg.h"
@@ -1723,6 +1724,15 @@ const std::vector<TBildschirm>& Bildschirme() {
        [](TMainForm& f, TBildschirmAufnahme& a) {
          TKomponentenPlatz b = beispielAnlage(f, "TSAtypB_DFT_extWT");
          jedeSichtbareSeite(a, [&](int seite) { return BildschirmSAtypB_DFT_extWT_Dlg(*b, seite); });
+       }},
+      // The station system of the example of the system types: its scheme
+      // and its dialog.
+      {"Anlagenschema_Wohnungsstationen",
+       [](TMainForm& f, TBildschirmAufnahme& a) { a.Bild(*BildschirmSchema(*beispielAnlage(f, "TSA_spanisch"))); }},
+      {"TSATypA_spanischDlg",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         TKomponentenPlatz stationen = beispielAnlage(f, "TSA_spanisch");
+         jedeSichtbareSeite(a, [&](int seite) { return BildschirmSATypA_spanischDlg(*stationen, seite); });
        }},
   };
   return tabelle;

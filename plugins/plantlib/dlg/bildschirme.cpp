@@ -13,6 +13,7 @@
 #include "plugins/basis/dlg/basisdialoge.h"
 #include "plugins/plantlib/dlg/betriebszeitendlg.h"
 #include "plugins/plantlib/dlg/dlgsatypa.h"
+#include "plugins/plantlib/dlg/dlgsatypa_spanisch.h"
 #include "plugins/plantlib/dlg/dlgsatypa_hzg.h"
 #include "plugins/plantlib/dlg/dlgsatypb.h"
 #include "plugins/plantlib/dlg/dlgsatypbdft.h"
@@ -85,6 +86,10 @@ std::unique_ptr<TSATypHzgADlg> BildschirmSATypHzgADlg(TAbstractKomp& anlage, int
 
 std::unique_ptr<TSATypBDlg> BildschirmSATypBDlg(TAbstractKomp& anlage, int seite) {
   return anlagendialog<TSATypBDlg>(anlage, seite);
+}
+
+std::unique_ptr<TSATypA_spanischDlg> BildschirmSATypA_spanischDlg(TAbstractKomp& anlage, int seite) {
+  return anlagendialog<TSATypA_spanischDlg>(anlage, seite);
 }
 
 std::unique_ptr<TCorvellSystemregelungDLG> BildschirmSystemregelung() {

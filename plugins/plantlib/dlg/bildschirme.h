@@ -12,6 +12,7 @@ class TAbstractKomp;
 class TCorvellSystemregelungDLG;
 class THeizkurveDLG;
 class TSATypADlg;
+class TSATypA_spanischDlg;
 class TSATypBDlg;
 class TSAtypB_DFT_Dlg;
 class TSAtypB_DFT_extWT_Dlg;
@@ -31,6 +32,8 @@ std::unique_ptr<TSATypADlg> BildschirmSATypADlg(TAbstractKomp& anlage, int seite
 std::unique_ptr<TSATypHzgADlg> BildschirmSATypHzgADlg(TAbstractKomp& anlage, int seite);
 // The dialog of the two-store systems of type B on that page.
 std::unique_ptr<TSATypBDlg> BildschirmSATypBDlg(TAbstractKomp& anlage, int seite);
+// The dialog of the solar store system with heat-transfer stations on that page.
+std::unique_ptr<TSATypA_spanischDlg> BildschirmSATypA_spanischDlg(TAbstractKomp& anlage, int seite);
 // The system-control dialog, the operating times and the heating curve on a
 // record of defaults.
 std::unique_ptr<TCorvellSystemregelungDLG> BildschirmSystemregelung();

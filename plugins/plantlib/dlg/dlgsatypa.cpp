@@ -109,6 +109,15 @@ void TSATypADlg::waehleSpeicherAus(TAbstractKomp* tank, const std::string& unter
   waehleSpeicherAus(tank, unterordner, filter);
 }
 
+void TSATypADlg::waehleSpeicherMitFilterAus(TAbstractKomp* tank, const std::string& unterordner) {
+  if (tank == nullptr) return;
+  std::string firma, auswahl;
+  tank->getFirmenkennungFilter(firma);
+  bool flag = false;
+  tank->getAnzeigename(flag, auswahl, FilterLaenge);
+  waehleSpeicherAus(tank, unterordner, firma + auswahl);
+}
+
 void TSATypADlg::waehleSpeicherAus(TAbstractKomp* tank, const std::string& unterordner, const std::string& filter) {
   if (tank == nullptr) return;
   TLadeauftrag auftrag;

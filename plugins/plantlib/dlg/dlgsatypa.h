@@ -85,6 +85,9 @@ class TSATypADlg : public TStdanlageDlg {
   void waehleSpeicherAus(TAbstractKomp* tank, const std::string& unterordner, const std::string& filter);
   // The same filtered by the firm tags the system collects.
   void waehleSpeicherAus(TAbstractKomp* tank, const std::string& unterordner);
+  // The same filtered by the tank's own firm filter followed by the
+  // selection filter its system gave it.
+  void waehleSpeicherMitFilterAus(TAbstractKomp* tank, const std::string& unterordner);
   // The component in that place; nullptr when empty.
   TAbstractKomp* platz(size_t index) const;
   // The hot-water store; nullptr when its place is empty.

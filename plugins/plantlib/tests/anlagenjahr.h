@@ -15,8 +15,10 @@
 
 #include "foundation/anlagen/kurzbilanz.h"
 #include "foundation/komponenten/modulbindung.h"
+#include "foundation/komponenten/schrittzustand.h"
 #include "foundation/komponenten/simulationslauf.h"
 #include "foundation/tests/brennstoffumgebung.h"
+#include "plugins/basis/stdsa.h"
 
 class AnlagenJahr : public BrennstoffUmgebung {
  protected:
@@ -93,6 +95,50 @@ class AnlagenJahr : public BrennstoffUmgebung {
       breiteste = std::max(breiteste, pfeil.attribute("width").as_double());
     EXPECT_DOUBLE_EQ(breiteste, wurzel.child("head").attribute("maxarrowwidth").as_double());
   }
+  // Every step value of the tree, in tree order.
+  static void sammleWerte(TAbstractKomp& k, std::vector<double>& werte) {
+    for (const auto& e : k.getErgrecListe()) {
+      werte.push_back(e->Wert);
+      werte.push_back(e->Wert2);
+    }
+    for (const TKomponentenPlatz& platz : k.getUnterkomponenten())
+      if (platz) sammleWerte(*platz, werte);
+  // The step values of a 1-minute pass at noon of a sunny day (the 181st)
+  // after a morning in 6-minute steps, every pass computing the whole
+  // system, with the step-state store at work as in the year loop. With
+  // `wiederholt` a 6-minute pass over the same minute comes first and is
+  // discarded, as the year loop discards a pass that asked for fine steps.
+  std::vector<double> mittag(TStdSA& anlage, bool wiederholt) {
+    bool bereit = true;
+    anlage.vorausrechne(nullptr, bereit, nullptr);
+    anlage.initrechne(true, nullptr);
+    anlage.sperreFeinschritt(true);
+    TSchrittzustandsspeicher zustand;
+    zustand.Erfasse(anlage);
+    TSimZeit zeit;
+    SetzeMinute(180 * 1440 + 6 * 60, zeit);
+    zeit.Schritt = 6;
+    while (zeit.MinuteDesTages < 12 * 60) {
+      zustand.Vorbereiten(zeit.Zaehler);
+      anlage.rechne(zeit, nullptr);
+      NaechsterSchritt(zeit);
+    }
+    std::vector<double> erste;
+    if (wiederholt) {
+      zustand.Vorbereiten(zeit.Zaehler);
+      anlage.rechne(zeit, nullptr);
+      sammleWerte(anlage, erste);
+    }
+    zustand.Vorbereiten(zeit.Zaehler);
+    zeit.Schritt = 1;
+    anlage.rechne(zeit, nullptr);
+    std::vector<double> werte;
+    sammleWerte(anlage, werte);
+    if (wiederholt) {
+      EXPECT_NE(werte, erste) << "the 6-minute pass differs from the 1-minute one";
+    }
+    return werte;
+
   // Rows of a result file: the lines after the three header lines.
   static size_t zeilen(const std::string& datei) {
     std::vector<std::string> z;

@@ -68,7 +68,7 @@ TEST_F(PlantlibTest, FindsRegisteredNamesWhateverTheirCaseAndIgnoresTheGroup) {
   const Fall faelle[] = {
       {"Solaranlagen", "tsatypsiphon", true, "TSATYPSIPHON"},
       {"irgendwas", "TSAKOMBI", true, "TSAKOMBI"},
-      {"Solaranlagen", "TSA_spanisch", true, "TSA_SPANISCH"},
+      {"Solaranlagen", "tsapw_1", true, "TSAPW_1"},
       {"EnEV", "enevmodul", true, "ENEVMODUL"},
       {"Solaranlagen", "TSAtypA_Spanisch", false, "TSATYPA_SPANISCH"},  // a class name, not a registered one
       {"Solaranlagen", " Tsatypa", false, " TSATYPA"},                  // no trimming

@@ -16,7 +16,6 @@
 #include "foundation/kern/stringfunktionen.h"
 #include "foundation/komponenten/komponentendetailbez.h"
 #include "foundation/komponenten/komponentenpuffer.h"
-#include "foundation/komponenten/schrittzustand.h"
 #include "plugins/basis/bilanzpruefsatz.h"
 #include "plugins/basis/energiebilanz.h"
 #include "plugins/basis/stdsa.h"
@@ -191,16 +190,6 @@ TEST_F(SATypAOWJahr, SumsBothLoopsInTheEnergyBalanceOfAYearWithTwoLoops) {
   EXPECT_TRUE(minutenjahr() == erste) << "the second run differs";
 }
 
-// Every step value of the tree, in tree order.
-void sammleWerte(TAbstractKomp& k, std::vector<double>& werte) {
-  for (const auto& e : k.getErgrecListe()) {
-    werte.push_back(e->Wert);
-    werte.push_back(e->Wert2);
-  }
-  for (const TKomponentenPlatz& platz : k.getUnterkomponenten())
-    if (platz) sammleWerte(*platz, werte);
-}
-
 // The year loop computes a 6-minute step that asked for fine steps again in
 // 1-minute passes from the state the step started with, which the step-state
 // store put back: such a pass gives what a 1-minute pass right after the
@@ -210,43 +199,12 @@ void sammleWerte(TAbstractKomp& k, std::vector<double>& werte) {
 // so the repeated pass lands within the pass's own convergence.
 TEST_F(SATypAOWJahr, AMinuteComputedAgainStartsFromTheStateOfItsFirstPass) {
   TStdSA& anlage = neueOWAnlage(2);
-  const auto mittag = [&](bool ersterDurchgang) {
-    bool bereit = true;
-    anlage.vorausrechne(nullptr, bereit, nullptr);
-    anlage.initrechne(true, nullptr);
-    anlage.sperreFeinschritt(true);  // every pass computes the whole system
-    TSchrittzustandsspeicher zustand;
-    zustand.Erfasse(anlage);
-    TSimZeit zeit;
-    SetzeMinute(180 * 1440 + 6 * 60, zeit);
-    zeit.Schritt = 6;
-    while (zeit.MinuteDesTages < 12 * 60) {
-      zustand.Vorbereiten(zeit.Zaehler);
-      anlage.rechne(zeit, nullptr);
-      NaechsterSchritt(zeit);
-    }
-    std::vector<double> erste;
-    if (ersterDurchgang) {
-      zustand.Vorbereiten(zeit.Zaehler);
-      anlage.rechne(zeit, nullptr);
-      sammleWerte(anlage, erste);
-    }
-    zustand.Vorbereiten(zeit.Zaehler);
-    zeit.Schritt = 1;
-    anlage.rechne(zeit, nullptr);
-    std::vector<double> werte;
-    sammleWerte(anlage, werte);
-    if (ersterDurchgang) {
-      EXPECT_NE(werte, erste) << "the 6-minute pass differs from the 1-minute one";
-    }
-    return werte;
-  };
   for (const bool mitWT : {false, true}) {
     SCOPED_TRACE(mitWT ? "with exchanger" : "without exchanger");
     if (mitWT) solarkreis().seturkompdata(DatenIdSolarkreisWT, nullptr);
     ASSERT_EQ(solarkreis().getUnterkomponenten()[TSolarkreis::PlatzWT] != nullptr, mitWT);
-    const std::vector<double> wiederholt = mittag(true);
-    const std::vector<double> direkt = mittag(false);
+    const std::vector<double> wiederholt = mittag(anlage, true);
+    const std::vector<double> direkt = mittag(anlage, false);
     ASSERT_EQ(wiederholt.size(), direkt.size());
     const double toleranz = mitWT ? 1e-4 : 0.0;
     for (size_t i = 0; i < direkt.size(); ++i)
