@@ -103,6 +103,7 @@ class AnlagenJahr : public BrennstoffUmgebung {
     }
     for (const TKomponentenPlatz& platz : k.getUnterkomponenten())
       if (platz) sammleWerte(*platz, werte);
+  }
   // The step values of a 1-minute pass at noon of a sunny day (the 181st)
   // after a morning in 6-minute steps, every pass computing the whole
   // system, with the step-state store at work as in the year loop. With
@@ -138,6 +139,7 @@ class AnlagenJahr : public BrennstoffUmgebung {
       EXPECT_NE(werte, erste) << "the 6-minute pass differs from the 1-minute one";
     }
     return werte;
+  }
 
   // Rows of a result file: the lines after the three header lines.
   static size_t zeilen(const std::string& datei) {
