@@ -215,7 +215,7 @@ void PruefeSpeicherbilanz(Bilanzpruefsatz& satz, const std::function<double(cons
                           const TBrennstoffRecord& brennstoff);
 // Its closing sums over all three store slots: in is the collector-loop,
 // boiler and element heat less what the stores kept, out the hot water, the
-// circulation and the stores' losses.
+// circulation, the heating circuits' heat and the stores' losses.
 void SchliesseSpeicherbilanz(Bilanzpruefsatz& satz);
 
 // A result's short name as a component with a detail key names it (the

@@ -127,7 +127,7 @@ void SchliesseSpeicherbilanz(Bilanzpruefsatz& satz) {
     inhalt += satz.Inhaltsaenderung[i];
   }
   satz.EnergieEin = satz.Kollektorkreiswaerme + satz.Kesselwaerme + satz.Heizstabenergie - inhalt;
-  satz.EnergieAus = satz.WWEnergie + satz.Zirkulation + satz.Gesamtverluste;
+  satz.EnergieAus = satz.WWEnergie + satz.Zirkulation + satz.Heizkreisenergie + satz.Gesamtverluste;
   satz.Differenz = satz.EnergieEin - satz.EnergieAus;
   satz.RelativeDifferenz = satz.EnergieEin != 0.0 ? satz.Differenz / satz.EnergieEin : 0.0;
 }

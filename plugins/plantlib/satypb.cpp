@@ -62,10 +62,9 @@ bool PruefeKesseldurchfluss(double speichervolumen, double kesselleistung, doubl
   return true;
 }
 
-double Umschichtstrom(const TSAtypBdata& p, double solarspeichervolumen) {
-  const bool gebraucht = p.Speicherumschichtung != 0 || p.Legionellenschaltung != 0;
-  if (!gebraucht || !(p.SpeicherumschichtungZeit > 0.0)) return 0.0;
-  return solarspeichervolumen * 1000.0 / p.SpeicherumschichtungZeit;
+double Umschichtstrom(bool umschichtung, bool legionellen, double zeit, double solarspeichervolumen) {
+  if (!(umschichtung || legionellen) || !(zeit > 0.0)) return 0.0;
+  return solarspeichervolumen * 1000.0 / zeit;
 }
 
 bool Umschichtung(bool aktiv, double bereitschaftOben, double solarAustritt, double ein, double aus) {

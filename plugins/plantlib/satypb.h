@@ -80,13 +80,72 @@ bool PruefeKesseldurchfluss(double speichervolumen, double kesselleistung, doubl
 // The store exchange's flow [kg/s]: the solar store's content in the
 // exchange time, used by the exchange and by legionella protection; none
 // when neither is on or the time is not above 0.
-double Umschichtstrom(const TSAtypBdata& p, double solarspeichervolumen);
+double Umschichtstrom(bool umschichtung, bool legionellen, double zeit, double solarspeichervolumen);
+// The same from a two-store system's parameter block.
+template <class Parameter>
+double Umschichtstrom(const Parameter& p, double solarspeichervolumen) {
+  return Umschichtstrom(p.Speicherumschichtung != 0, p.Legionellenschaltung != 0, p.SpeicherumschichtungZeit,
+                        solarspeichervolumen);
+}
 
 // The exchange's switching on the previous step's temperatures: an active
 // exchange stops when the standby store's top plus the switch-off
 // difference is above the solar store's outflow; an inactive one starts
 // when its top plus the switch-on difference is not.
 bool Umschichtung(bool aktiv, double bereitschaftOben, double solarAustritt, double ein, double aus);
+
+// The two-store systems' controls in a minute step, on a parameter block
+// with the exchange's and the protection's fields and a step state with
+// UmschichtungAktiv, Umschichtstrom and Legionellen; `voll` is the
+// exchange's full flow [kg/s]. At the start of the step the exchange
+// switches on the previous step's temperatures and a protection phase may
+// start on the solar store's sensor; while a phase runs the whole group
+// circulates at the full flow.
+template <class Parameter, class Zustand>
+void SchalteUmschichtung(const Parameter& p, Zustand& s, double voll, const TSimZeit& zeit,
+                         const TWWSpeicherRechendaten& solar, const TWWSpeicherRechendaten& bereitschaft) {
+  if (p.Speicherumschichtung != 0) {
+    const bool aktiv = s.UmschichtungAktiv != 0;
+    const bool weiter = Umschichtung(aktiv, bereitschaft.WWAustritt, solar.WWAustrittGemischt,
+                                     p.SpeicherumschichtungEin, p.SpeicherumschichtungAus);
+    if (weiter != aktiv) s.Umschichtstrom = weiter ? voll : 0.0;
+    s.UmschichtungAktiv = weiter ? 1 : 0;
+  }
+  TLegionellenzustand& leg = s.Legionellen;
+  if (p.Legionellenschaltung != 0)
+    pruefeLegionellenStart(true, p.Legionellen, zeit, leg.TemperaturErreicht, leg.Phasenbeginn, leg.PhaseLaeuft,
+                           leg.Erreichtzeit, solar.Kollektorbezugstemperatur);
+}
+template <class Zustand>
+void UmschichtungWaehrendSchutz(Zustand& s, double voll) {
+  if (s.Legionellen.PhaseLaeuft) s.Umschichtstrom = voll;
+}
+// After the boiler, while a phase runs: its end; an exchange that holds on
+// keeps its flow, its switching sets it again only when its state changes.
+template <class Parameter, class Zustand>
+void PruefeSchutzende(const Parameter& p, Zustand& s, double voll, const TSimZeit& zeit,
+                      const TWWSpeicherRechendaten& solar) {
+  TLegionellenzustand& leg = s.Legionellen;
+  if (!leg.PhaseLaeuft) return;
+  pruefeLegionellenEnde(p.Legionellen, zeit, leg.Phasenbeginn, leg.PhaseLaeuft, leg.Erreichtzeit,
+                        solar.Kollektorbezugstemperatur);
+  if (!leg.PhaseLaeuft) s.Umschichtstrom = s.UmschichtungAktiv ? voll : 0.0;
+}
+
+// The solar store's inputs of a minute step: the collector side's flow
+// temperature and flow; cold water and, while the exchange runs (flow
+// `umschicht` [kg/s]), the standby store's top water mixed at its bottom.
+void SetzeSolarspeicherSchritt(TWWSpeicherRechendaten& solar, double raum, double vorlauf, double massenstrom,
+                               const TWWSchnittstelle& verbraucher, double umschicht,
+                               const TWWSpeicherRechendaten& bereitschaft);
+// The standby store's inputs besides its auxiliary exchanger: the solar
+// store's water at its bottom with the draw and the exchange, the
+// circulation, the set temperature raised to the protection temperature
+// while a phase runs.
+void SetzeBereitschaftsspeicherSchritt(TWWSpeicherRechendaten& bereitschaft, double raum,
+                                       const TWWSchnittstelle& verbraucher, double umschicht,
+                                       const TWWSpeicherRechendaten& solar, bool schutzphase,
+                                       double schutztemperatur);
 
 // The places in their fixed order: the role (class group), the class made
 // for a new system and its parameter-set name (a msgid). The collector side

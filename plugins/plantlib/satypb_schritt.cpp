@@ -6,6 +6,42 @@
 
 #include "plugins/plantlib/satypb.h"
 
+void SetzeSolarspeicherSchritt(TWWSpeicherRechendaten& solar, double raum, double vorlauf, double massenstrom,
+                               const TWWSchnittstelle& verbraucher, double umschicht,
+                               const TWWSpeicherRechendaten& bereitschaft) {
+  const double zapf = verbraucher.Zapfstrom;
+  const double durchfluss = zapf + umschicht;
+  solar.Umgebungstemperatur = raum;
+  solar.WWSolltemperatur = 0.0;
+  solar.SolarVorlauf = vorlauf;
+  solar.SolarMassenstrom = massenstrom;
+  solar.NHVorlauf = 0.0;
+  solar.NHMassenstrom = 0.0;
+  solar.NHLeistung = 0.0;
+  solar.Zapfmassenstrom = durchfluss;
+  solar.Kaltwassertemperatur =
+      durchfluss > 0.0
+          ? (zapf * verbraucher.Kaltwassertemperatur + umschicht * bereitschaft.WWAustrittGemischt) / durchfluss
+          : 0.0;
+  solar.ZirkRuecklauf = 0.0;
+  solar.ZirkMassenstrom = 0.0;
+}
+
+void SetzeBereitschaftsspeicherSchritt(TWWSpeicherRechendaten& bereitschaft, double raum,
+                                       const TWWSchnittstelle& verbraucher, double umschicht,
+                                       const TWWSpeicherRechendaten& solar, bool schutzphase,
+                                       double schutztemperatur) {
+  const double soll = verbraucher.Solltemperatur;
+  bereitschaft.Umgebungstemperatur = raum;
+  bereitschaft.WWSolltemperatur = schutzphase && soll < schutztemperatur ? schutztemperatur : soll;
+  bereitschaft.SolarVorlauf = 0.0;
+  bereitschaft.SolarMassenstrom = 0.0;
+  bereitschaft.Kaltwassertemperatur = solar.WWAustrittGemischt;
+  bereitschaft.Zapfmassenstrom = verbraucher.Zapfstrom + umschicht;
+  bereitschaft.ZirkRuecklauf = verbraucher.ZirkRuecklauftemperatur;
+  bereitschaft.ZirkMassenstrom = verbraucher.Zirkulationsstrom;
+}
+
 void TSAtypBBasis::rechne(const TSimZeit& zeit, void*) {
   if (!vollstaendig()) return;
   try {
@@ -27,17 +63,8 @@ void TSAtypBBasis::minutenschritt(const TSimZeit& zeit) {
 
   // The exchange and the protection decide on the previous step's
   // temperatures.
-  if (p.Speicherumschichtung != 0) {
-    const bool aktiv = s.UmschichtungAktiv != 0;
-    const bool weiter = Umschichtung(aktiv, bereitschaft.WWAustritt, solar.WWAustrittGemischt,
-                                     p.SpeicherumschichtungEin, p.SpeicherumschichtungAus);
-    if (weiter != aktiv) s.Umschichtstrom = weiter ? m_umschichtstrom : 0.0;
-    s.UmschichtungAktiv = weiter ? 1 : 0;
-  }
-  TLegionellenzustand& leg = s.Legionellen;
-  if (p.Legionellenschaltung != 0)
-    pruefeLegionellenStart(true, p.Legionellen, zeit, leg.TemperaturErreicht, leg.Phasenbeginn, leg.PhaseLaeuft,
-                           leg.Erreichtzeit, solar.Kollektorbezugstemperatur);
+  SchalteUmschichtung(p, s, m_umschichtstrom, zeit, solar, bereitschaft);
+  const TLegionellenzustand& leg = s.Legionellen;
 
   Wetterkomponente->rechne(zeit, s.Wetter.data());
 
@@ -52,52 +79,19 @@ void TSAtypBBasis::minutenschritt(const TSimZeit& zeit) {
   if (FeinschrittAngefordert()) return;
 
   // The protection circulates the whole group.
-  if (leg.PhaseLaeuft) s.Umschichtstrom = m_umschichtstrom;
+  UmschichtungWaehrendSchutz(s, m_umschichtstrom);
   const double umschicht = s.Umschichtstrom;
-  const double zapf = verbraucher.Zapfstrom;
-  const double durchfluss = zapf + umschicht;
-
-  // The solar store: cold water and the standby store's top water mixed at
-  // its bottom.
-  solar.Umgebungstemperatur = raum;
-  solar.WWSolltemperatur = 0.0;
-  solar.SolarVorlauf = vorlauf;
-  solar.SolarMassenstrom = massenstrom;
-  solar.NHVorlauf = 0.0;
-  solar.NHMassenstrom = 0.0;
-  solar.NHLeistung = 0.0;
-  solar.Zapfmassenstrom = durchfluss;
-  solar.Kaltwassertemperatur =
-      durchfluss > 0.0
-          ? (zapf * verbraucher.Kaltwassertemperatur + umschicht * bereitschaft.WWAustrittGemischt) / durchfluss
-          : 0.0;
-  solar.ZirkRuecklauf = 0.0;
-  solar.ZirkMassenstrom = 0.0;
+  SetzeSolarspeicherSchritt(solar, raum, vorlauf, massenstrom, verbraucher, umschicht, bereitschaft);
   m_solarspeicher->rechne(zeit, &solar);
 
-  // The standby store: the solar store's water at its bottom, the boiler at
-  // its exchanger, raised to the protection temperature while a phase runs.
-  const double soll = verbraucher.Solltemperatur;
-  const double schutz = p.Legionellen.Schutztemperatur;
-  bereitschaft.Umgebungstemperatur = raum;
-  bereitschaft.WWSolltemperatur = leg.PhaseLaeuft && soll < schutz ? schutz : soll;
-  bereitschaft.SolarVorlauf = 0.0;
-  bereitschaft.SolarMassenstrom = 0.0;
+  // The standby store: the boiler at its exchanger.
+  SetzeBereitschaftsspeicherSchritt(bereitschaft, raum, verbraucher, umschicht, solar, leg.PhaseLaeuft,
+                                    p.Legionellen.Schutztemperatur);
   bereitschaft.NHLeistung = kessel.Waerme;
-  bereitschaft.Kaltwassertemperatur = solar.WWAustrittGemischt;
-  bereitschaft.Zapfmassenstrom = durchfluss;
-  bereitschaft.ZirkRuecklauf = verbraucher.ZirkRuecklauftemperatur;
-  bereitschaft.ZirkMassenstrom = verbraucher.Zirkulationsstrom;
   SpeicherUndKesselMinutenschritt(*m_bereitschaftsspeicher, bereitschaft, *m_kessel, kessel,
                                   m_kesselAuslegung.Volumenstrom, Heiztag(m_wetter, zeit), zeit);
 
-  if (leg.PhaseLaeuft) {
-    pruefeLegionellenEnde(p.Legionellen, zeit, leg.Phasenbeginn, leg.PhaseLaeuft, leg.Erreichtzeit,
-                          solar.Kollektorbezugstemperatur);
-    // An exchange that holds on keeps its flow; its switching sets it
-    // again only when its state changes.
-    if (!leg.PhaseLaeuft) s.Umschichtstrom = s.UmschichtungAktiv ? m_umschichtstrom : 0.0;
-  }
+  PruefeSchutzende(p, s, m_umschichtstrom, zeit, solar);
   nachMinutenschritt(solar);
 
   const double eSolar = solar.WWWaerme;

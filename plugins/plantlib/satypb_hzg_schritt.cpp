@@ -1,0 +1,266 @@
+// The steps of the type-B system with space heating: the minute step of the
+// year loop with the store exchange, legionella protection and the boiler's
+// service of standby store and heating circuits, and the hour of the hourly
+// run. Each hands values through the exchange records in the fixed order
+// weather, heat demand, heating circuit, consumer, collector field, buffer,
+// solar store, standby store, boiler, then computes the eleven results.
+#include <algorithm>
+#include <exception>
+
+#include "plugins/plantlib/satypa.h"
+#include "plugins/plantlib/satypb.h"
+#include "plugins/plantlib/satypb_hzg.h"
+
+namespace {
+
+constexpr double cpWasser = 4180.0;  // [J/(kg K)]
+// The hourly run offers the heating circuits this source temperature while
+// the boiler has its operating day: they take the supply they need.
+constexpr double QuelleKessel = -1000.0;
+
+// A positive required flow temperature of either circuit asks for heat.
+bool heizkreisFordert(const Heizkreisschnittstelle& h) { return h.VorlaufSollHT > 0.0 || h.VorlaufSollNT > 0.0; }
+
+// The flow-weighted return of the heating circuits [°C], 0 without flow.
+double heizkreisRuecklauf(const Heizkreisschnittstelle& h) {
+  const double m = h.MassenstromHT + h.MassenstromNT;
+  return m > 0.0 ? (h.MassenstromHT * h.RuecklaufHT + h.MassenstromNT * h.RuecklaufNT) / m : 0.0;
+}
+
+}  // namespace
+
+void TSAtypB_Hzg::rechne(const TSimZeit& zeit, void*) {
+  if (!vollstaendig()) return;
+  try {
+    minutenschritt(zeit);
+  } catch (const std::exception&) {
+    // The owner is told and ends the run; the step's remaining results are
+    // not written.
+    meldeRechenfehler(0, zeit);
+  }
+}
+
+void TSAtypB_Hzg::minutenschritt(const TSimZeit& zeit) {
+  TSchrittsaetze& s = m_schritt;
+  TWWSpeicherRechendaten& solar = s.Solarspeicher;
+  TWWSpeicherRechendaten& bereitschaft = s.Bereitschaftsspeicher;
+  TWWSpeicherRechendaten& puffer = s.Puffer;
+  Heizkreisschnittstelle& heizkreis = s.Heizkreis;
+  TKesselSchritt& kessel = s.Kessel;
+  const TSAtypB_Hzgdata& p = m_parameter;
+  const double raum = p.Umgebungstemperatur;
+  const bool vorrang = p.Warmwasservorrang != 0;
+
+  // The exchange and the protection decide on the previous step's
+  // temperatures.
+  SchalteUmschichtung(p, s, m_umschichtstrom, zeit, solar, bereitschaft);
+
+  Wetterkomponente->rechne(zeit, s.Wetter.data());
+  m_heizwaerme->rechne(zeit, &s.Heizbedarf);
+
+  // Boiler heat reaches the standby store and the heating only when the
+  // boiler was asked for heat in the previous step; then whoever asked then
+  // gets it, the heating not while hot water has priority and the store asks.
+  const bool alt = kessel.Anforderung != 0;
+  const bool versorgtSpeicher = alt && bereitschaft.NachheizungEin != 0;
+  const bool versorgtHeizung = alt && heizkreisFordert(heizkreis) && !(vorrang && versorgtSpeicher);
+  s.WarmwasserFordert = versorgtSpeicher ? 1 : 0;
+  s.HeizungFordert = versorgtHeizung ? 1 : 0;
+
+  heizkreis.Bedarf = s.Heizbedarf.Bedarf;
+  heizkreis.Lastanteil = s.Heizbedarf.Lastanteil;
+  heizkreis.QuelleHT = heizkreis.QuelleNT = versorgtHeizung ? kessel.TVorlauf : 0.0;
+  m_heizkreis->rechne(zeit, &heizkreis);
+  const double ms = versorgtSpeicher ? m_kesselAuslegung.Volumenstrom : 0.0;
+  const double mh = versorgtHeizung ? heizkreis.MassenstromHT + heizkreis.MassenstromNT : 0.0;
+  s.Warmwasserstrom = ms;
+  s.Heizungsstrom = mh;
+
+  TWWSchnittstelle& verbraucher = s.Verbraucher;
+  VerbraucherMinutenschritt(*m_verbraucher, verbraucher, bereitschaft, kessel, raum, zeit);
+
+  TKollektorfeld2WTDaten& feld = s.Kollektorfeld;
+  feldeingaben();
+  m_kollektorfeld->rechne(zeit, &feld);
+  // A pass that asked for finer steps is computed again in one-minute
+  // passes: the stores and the boiler need not compute it.
+  if (FeinschrittAngefordert()) return;
+
+  puffer.Umgebungstemperatur = raum;
+  puffer.WWSolltemperatur = 0.0;
+  puffer.SolarVorlauf = feld.TVorlaufHzg;
+  puffer.SolarMassenstrom = feld.MassenstromHzg;
+  puffer.NHVorlauf = 0.0;
+  puffer.NHMassenstrom = 0.0;
+  puffereingabenVomHeizkreis(versorgtHeizung);
+  m_puffer->rechne(zeit, &puffer);
+  const double pufferAustritt = puffer.WWAustrittGemischt;  // the heating return on its way to the boiler
+
+  UmschichtungWaehrendSchutz(s, m_umschichtstrom);
+  const double umschicht = s.Umschichtstrom;
+  SetzeSolarspeicherSchritt(solar, raum, feld.TVorlaufWW, feld.MassenstromWW, verbraucher, umschicht, bereitschaft);
+  m_solarspeicher->rechne(zeit, &solar);
+
+  SetzeBereitschaftsspeicherSchritt(bereitschaft, raum, verbraucher, umschicht, solar, s.Legionellen.PhaseLaeuft,
+                                    p.Legionellen.Schutztemperatur);
+  bereitschaft.NHVorlauf = kessel.TVorlauf;
+  bereitschaft.NHMassenstrom = ms;
+  bereitschaft.NHLeistung = 0.0;
+  m_bereitschaftsspeicher->rechne(zeit, &bereitschaft);
+
+  // What store and heating ask of the boiler now decides the next step.
+  const bool fordertSpeicher = bereitschaft.NachheizungEin != 0;
+  const bool fordertHeizung = heizkreisFordert(heizkreis) && !(vorrang && fordertSpeicher);
+
+  const double kw = (kessel.TVorlauf - bereitschaft.NHRuecklauf) * ms * cpWasser;
+  const double kh = (kessel.TVorlauf - pufferAustritt) * mh * cpWasser;
+  kessel.Volumenstrom = ms + mh;
+  if (versorgtSpeicher && versorgtHeizung)
+    kessel.TRuecklauf = ms + mh > 0.0 ? (bereitschaft.NHRuecklauf * ms + pufferAustritt * mh) / (ms + mh) : 0.0;
+  else if (versorgtSpeicher)
+    kessel.TRuecklauf = bereitschaft.NHRuecklauf;
+  else if (versorgtHeizung)
+    kessel.TRuecklauf = pufferAustritt;
+  else
+    kessel.TRuecklauf = 0.0;
+  const double heizkreisSoll = std::max(heizkreis.VorlaufSollHT, heizkreis.VorlaufSollNT);
+  if (fordertSpeicher && fordertHeizung)
+    kessel.Solltemperatur = std::max(heizkreisSoll, bereitschaft.NHAnforderung);
+  else if (fordertSpeicher)
+    kessel.Solltemperatur = bereitschaft.NHAnforderung;
+  else if (fordertHeizung)
+    kessel.Solltemperatur = heizkreisSoll;
+  else
+    kessel.Solltemperatur = 0.0;
+  kessel.Anforderung = fordertSpeicher || fordertHeizung ? 1 : 0;
+  kessel.Heiztag = s.Heizbedarf.Bedarf > 0.0 ? 1 : 0;
+  m_kessel->rechne(zeit, &kessel);
+
+  PruefeSchutzende(p, s, m_umschichtstrom, zeit, solar);
+
+  const double heizwert = Systemdatenblock().BezugHu != 0 ? m_brennstoff.Heizwert : m_brennstoff.Brennwert;
+  setzeErgebnisse({solar.WWWaerme, puffer.WWWaerme, kw, kh, bereitschaft.Heizstableistung, feld.Einstrahlung},
+                  heizwert);
+
+  Schrittwerte.Schrittminuten = zeit.Schritt;
+  Schrittwerte.MinutenKollektorkreis = feld.LeistungWW != 0.0 || feld.LeistungHzg != 0.0 ? zeit.Schritt : 0;
+  Schrittwerte.MinutenPufferkreis = 0;
+  Schrittwerte.LaufzeitKollektorkreis = zeit.Schritt * feld.RelativerDurchfluss;
+  TStdSA::rechne(zeit, &Schrittwerte);
+}
+
+void TSAtypB_Hzg::feldeingaben() {
+  const TSchrittsaetze& s = m_schritt;
+  TKollektorfeld2WTDaten& feld = m_schritt.Kollektorfeld;
+  feld.TReferenzWW = s.Solarspeicher.Kollektorbezugstemperatur;
+  feld.TRuecklaufWW = s.Solarspeicher.SolarRuecklaufKorrigiert;
+  feld.AnforderungWW = s.Solarspeicher.KollektorladungErlaubt;
+  feld.Reserve = 0.0;
+  feld.TReferenzHzg = s.Puffer.Kollektorbezugstemperatur;
+  feld.TRuecklaufHzg = s.Puffer.SolarRuecklaufKorrigiert;
+  feld.AnforderungHzg = s.Puffer.KollektorladungErlaubt;
+  feld.TZielHzg = 0.0;  // the field of this system has no heating exchanger
+}
+
+void TSAtypB_Hzg::puffereingabenVomHeizkreis(bool fliesst) {
+  const Heizkreisschnittstelle& h = m_schritt.Heizkreis;
+  TWWSpeicherRechendaten& puffer = m_schritt.Puffer;
+  puffer.Zapfmassenstrom = fliesst ? h.MassenstromHT + h.MassenstromNT : 0.0;
+  puffer.Kaltwassertemperatur = fliesst ? heizkreisRuecklauf(h) : 0.0;
+  puffer.ZirkRuecklauf = 0.0;
+  puffer.ZirkMassenstrom = 0.0;
+}
+
+// The fuel power the solar heat replaces is that heat over the reference
+// efficiency (when the system compares with a reference heat generator) or
+// over the boiler's efficiency of the step.
+void TSAtypB_Hzg::setzeErgebnisse(const TWaermen& w, double heizwert) {
+  const TSystemdaten& block = Systemdatenblock();
+  const double eta = block.Referenzflag != 0 ? block.Referenznutzungsgrad : m_schritt.Kessel.Nutzungsgrad;
+  const double brennstoffleistung = (w.SolarWW + w.SolarHzg) / eta;  // [W]
+  const auto e = [this](TErgebnis i) -> Ergrec& { return *m_ergrecs[i]; };
+  const auto anteil = [&](TErgebnis i, double zaehler, double nenner) {
+    e(i).Wert = zaehler;
+    e(i).Wert2 = nenner;
+  };
+  const double solar = w.SolarWW + w.SolarHzg;
+  const double zusatz = w.KesselWW + w.KesselHzg + w.Elektrisch;
+  e(ErgEinsparung).Wert = brennstoffleistung / heizwert;
+  e(ErgCO2).Wert = brennstoffleistung * m_brennstoff.CO2Emission;
+  anteil(ErgDeckungWW, w.SolarWW, w.SolarWW + w.KesselWW + w.Elektrisch);
+  anteil(ErgDeckungHzg, w.SolarHzg, w.SolarHzg + w.KesselHzg);
+  anteil(ErgDeckungGesamt, solar, solar + zusatz);
+  anteil(ErgNutzungsgrad, solar, w.Einstrahlung);
+  e(ErgSolarWW).Wert = w.SolarWW;
+  e(ErgSolarHzg).Wert = w.SolarHzg;
+  e(ErgKesselWW).Wert = w.KesselWW;
+  e(ErgKesselHzg).Wert = w.KesselHzg;
+  e(ErgZusatz).Wert = zusatz;
+}
+
+// The hour: no exchange, no protection, no demand flags and no operating
+// times. Each store
+// takes what it can of its exchanger's offer, the rest goes back to the
+// field for the next hour; the boiler offers a power, the standby store
+// answers what it took, the heating what the buffer did not cover; the
+// savings count on the lower heating value.
+void TSAtypB_Hzg::kurzrechne(const TSimZeit& zeit, void* kurzbilanz) {
+  if (!vollstaendig()) return;
+  TSchrittsaetze& s = m_schritt;
+  TWWSpeicherRechendaten& solar = s.Solarspeicher;
+  TWWSpeicherRechendaten& bereitschaft = s.Bereitschaftsspeicher;
+  TWWSpeicherRechendaten& puffer = s.Puffer;
+  Heizkreisschnittstelle& heizkreis = s.Heizkreis;
+  TKesselSchritt& kessel = s.Kessel;
+  const double raum = m_parameter.Umgebungstemperatur;
+
+  Wetterkomponente->kurzrechne(zeit, s.Wetter.data());
+  m_heizwaerme->kurzrechne(zeit, &s.Heizbedarf);
+
+  heizkreis.Bedarf = s.Heizbedarf.Bedarf;
+  heizkreis.Lastanteil = s.Heizbedarf.Lastanteil;
+  heizkreis.QuelleHT = heizkreis.QuelleNT = kessel.Betriebstag != 0 ? QuelleKessel : puffer.WWAustritt;
+  m_heizkreis->kurzrechne(zeit, &heizkreis);
+
+  TWWSchnittstelle& verbraucher = s.Verbraucher;
+  VerbraucherStunde(*m_verbraucher, verbraucher, bereitschaft, raum, zeit);
+
+  TKollektorfeld2WTDaten& feld = s.Kollektorfeld;
+  feldeingaben();
+  feld.TVorlaufWW = solar.SolarVorlauf;
+  feld.TVorlaufHzg = puffer.SolarVorlauf;
+  feld.AnforderungWW = solar.KollektorladungErlaubt != 0 ? 2 : 0;
+  feld.AnforderungHzg = puffer.KollektorladungErlaubt != 0 ? 2 : 0;
+  m_kollektorfeld->kurzrechne(zeit, &feld);
+
+  UebernimmVerbrauchereingaben(verbraucher, raum, solar);
+  solar.WWSolltemperatur = 0.0;
+  solar.ZirkRuecklauf = 0.0;
+  solar.ZirkMassenstrom = 0.0;
+  SetzeSpeicherStunde(solar, {feld.LeistungWW, feld.TVorlaufWW, feld.TRuecklaufWW, feld.MassenstromWW},
+                      TKesselSchritt{});
+  m_solarspeicher->kurzrechne(zeit, &solar);
+  feld.LeistungWW -= solar.SolarLeistung;
+  const double sw = solar.WWWaerme;
+
+  UebernimmVerbrauchereingaben(verbraucher, raum, bereitschaft);
+  bereitschaft.Kaltwassertemperatur = solar.WWAustritt;
+  SetzeSpeicherStunde(bereitschaft, {0.0, 0.0, 0.0, 0.0}, kessel);
+  m_bereitschaftsspeicher->kurzrechne(zeit, &bereitschaft);
+  const double kw = bereitschaft.NHLeistung;
+
+  puffer.Umgebungstemperatur = raum;
+  puffer.WWSolltemperatur = verbraucher.Solltemperatur;
+  SetzeSpeicherStunde(puffer, {feld.LeistungHzg, feld.TVorlaufHzg, feld.TRuecklaufHzg, feld.MassenstromHzg}, kessel);
+  puffereingabenVomHeizkreis(true);
+  m_puffer->kurzrechne(zeit, &puffer);
+  feld.LeistungHzg -= puffer.SolarLeistung;
+  const double sh = puffer.WWWaerme;
+  const double kh = s.Heizbedarf.Bedarf - sh;
+
+  KesselStunde(*m_kessel, kessel, s.Heizbedarf.Bedarf > 0.0, bereitschaft.NHRuecklauf, kw + kh, zeit);
+
+  setzeErgebnisse({sw, sh, kw, kh, 0.0, feld.Einstrahlung}, m_brennstoff.Heizwert);
+
+  AddiereStundensummen(kurzbilanz, {feld.Einstrahlung, sw + sh, sw, kw + kh, kw}, m_wwVorgabe, m_wwLieferung);
+}
