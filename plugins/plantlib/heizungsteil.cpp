@@ -4,9 +4,13 @@
 #include <algorithm>
 
 #include "foundation/kern/uebersetzung.h"
+#include "foundation/komponenten/komponentendetailbez.h"
+#include "foundation/komponenten/komponentenpuffer.h"
+#include "plugins/basis/bilanzpruefsatz.h"
 #include "plugins/basis/energiebilanz.h"
 #include "plugins/basis/pluginfunktionen.h"
 #include "plugins/basis/stdsa.h"
+#include "plugins/plantlib/satypa.h"
 
 namespace {
 
@@ -131,4 +135,51 @@ void FuelleHeizungsschema(TAbstractKomp& anlage, pugi::xml_node& schema, const T
     if (id == 23) pfeilNT = pfeil;
   });
   PfeilregelHeizkreise(pfeilHT, pfeilNT, werte);
+}
+
+void BereiteHeizungsanlageVor(TStdSA& anlage, const THeizungsplaetze& plaetze, TWetterDaten& wetter,
+                              TKollektorfeld2WTKonfig& konfig, void* daten, bool& bereit) {
+  TDatenimportRec* messdaten = &anlage.Systemdatenblock().Datenimport;
+  if (!MeldeLeerenPlatz(anlage) || !BereiteWetterVor(*plaetze.Wetter, daten, messdaten, wetter)) {
+    bereit = false;
+    return;
+  }
+  // The heat demand takes measured hourly values from the system's import.
+  plaetze.Heizwaerme->setparams(&wetter);
+  plaetze.Heizwaerme->vorausrechne(daten, bereit, messdaten);
+  if (!bereit) return;
+  plaetze.Verbraucher->vorausrechne(daten, bereit, messdaten);
+  if (!bereit) return;
+  // Both heat exchangers of an old file are removed; none is ever made.
+  konfig = TKollektorfeld2WTKonfig{};
+  konfig.Wetter = &wetter;
+  konfig.WTOptionWW = WTOptionOhne;
+  konfig.WTOptionHzg = WTOptionOhne;
+  plaetze.Kollektorfeld->setparams(&konfig);
+  plaetze.Kollektorfeld->vorausrechne(daten, bereit, nullptr);
+}
+
+void PruefeHeizungsbilanz(TAbstractKomp& anlage, const TBrennstoffRecord& brennstoff, Bilanzpruefsatz& satz) {
+  satz = Bilanzpruefsatz{};
+  TKomponentenpuffer puffer;
+  int32_t anzahl = 0;
+  anlage.kopiereErgebnisse(puffer, anzahl);
+  SchreibeBilanzpruefnamen(anlage, satz);
+  const std::function<double(const std::string&)> wert = [&](const std::string& kurzname) {
+    return JahreswertImPuffer(puffer, anzahl, kurzname);
+  };
+
+  satz.Einstrahlung = wert("G Bezug, Versch.");
+  satz.Kollektorkreiswaerme = wert("E-KK");
+  satz.Kollektornutzungsgrad = wert("Nutz Koll");
+  PruefeSpeicherbilanz(satz, wert, brennstoff);
+  satz.Solarwaerme = wert("E Solar WW") + wert("E Solar Hzg");
+  satz.Heizwaermebedarf = wert("E-Heiz");
+  satz.Heizkreisenergie = wert("E-HK HT") + wert("E-HK NT");
+  for (auto [i, detail] : {std::pair{size_t{1}, "S"}, std::pair{size_t{2}, "P"}}) {
+    satz.Speicherverluste[i] = wert(KomponentenBezeichnung("WV-SP", detail, 0));
+    satz.Inhaltsaenderung[i] = wert(KomponentenBezeichnung("E-SP Inhalt", detail, 0));
+  }
+  SchliesseSpeicherbilanz(satz);
+  satz.Deckungsanteil = wert("Deckung Ges.");
 }

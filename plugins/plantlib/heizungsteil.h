@@ -11,6 +11,8 @@
 #include "foundation/anlagen/maininfo.h"
 #include "foundation/anlagen/systemblock.h"
 #include "foundation/komponenten/abstraktkomp.h"
+#include "plugins/basis/stdsa.h"
+#include "plugins/basis/wetterdaten.h"
 #include "plugins/basis/heizkreisschnittstelle.h"
 #include "plugins/collectorlib/kollektorfeld2wtsaetze.h"
 #include "plugins/storagelib/kesselsaetze.h"
@@ -71,3 +73,26 @@ void SetzeFeldeingaben(TKollektorfeld2WTDaten& feld, const TWWSpeicherRechendate
 // balance (exchange id 7), with the hot-water systems' rules and those of
 // the two heating circuits.
 void FuelleHeizungsschema(TAbstractKomp& anlage, pugi::xml_node& schema, const TMainInfo& info);
+
+// The preparation of a run: `bereit` false (with a warning) while a place is
+// empty or the weather has no hourly values; else the heat demand with the
+// weather summary and the system's measured-data settings, the consumer,
+// and the field with the weather summary in `konfig` (which it keeps) and
+// both heat exchangers of an old file removed.
+struct THeizungsplaetze {
+  TAbstractKomp* Wetter;
+  TAbstractKomp* Heizwaerme;
+  TAbstractKomp* Verbraucher;
+  TAbstractKomp* Kollektorfeld;
+};
+void BereiteHeizungsanlageVor(TStdSA& anlage, const THeizungsplaetze& plaetze, TWetterDaten& wetter,
+                              TKollektorfeld2WTKonfig& konfig, void* daten, bool& bereit);
+
+// The 728-byte balance check from the system's annual results: in came the
+// collector loop's heat, the boiler's and the electric element's, less
+// what the stores kept (the hot-water store's, the one with the detail key
+// "S" and the buffer with "P"); out went the hot water, the circulation,
+// the heating circuits' heat and the stores' losses. A store a system does
+// not have counts 0.
+struct Bilanzpruefsatz;
+void PruefeHeizungsbilanz(TAbstractKomp& anlage, const TBrennstoffRecord& brennstoff, Bilanzpruefsatz& satz);

@@ -139,24 +139,8 @@ void TSAtypA_Hzg::getmaininfo(TMainInfo& info) {
 }
 
 void TSAtypA_Hzg::vorausrechne(void* daten, bool& bereit, void*) {
-  if (!MeldeLeerenPlatz(*this) ||
-      !BereiteWetterVor(*Wetterkomponente, daten, &Systemdatenblock().Datenimport, m_wetter)) {
-    bereit = false;
-    return;
-  }
-  // The heat demand takes measured hourly values from the system's import.
-  m_heizwaerme->setparams(&m_wetter);
-  m_heizwaerme->vorausrechne(daten, bereit, &Systemdatenblock().Datenimport);
-  if (!bereit) return;
-  m_verbraucher->vorausrechne(daten, bereit, &Systemdatenblock().Datenimport);
-  if (!bereit) return;
-  // Both heat exchangers of an old file are removed; none is ever made.
-  m_feldkonfig = TKollektorfeld2WTKonfig{};
-  m_feldkonfig.Wetter = &m_wetter;
-  m_feldkonfig.WTOptionWW = WTOptionOhne;
-  m_feldkonfig.WTOptionHzg = WTOptionOhne;
-  m_kollektorfeld->setparams(&m_feldkonfig);
-  m_kollektorfeld->vorausrechne(daten, bereit, nullptr);
+  BereiteHeizungsanlageVor(*this, {Wetterkomponente, m_heizwaerme, m_verbraucher, m_kollektorfeld}, m_wetter,
+                           m_feldkonfig, daten, bereit);
 }
 
 void TSAtypA_Hzg::getparams(TSatz daten) {

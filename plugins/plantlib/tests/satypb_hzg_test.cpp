@@ -266,6 +266,9 @@ TEST_F(SATypBHzgTest, WhoGetsBoilerHeatFollowsThePreviousStepsDemandAndThePriori
     anlage().rechne(zeitpunkt(726, 6), nullptr);
 
     ASSERT_EQ(heizkreis().Eingaben.size(), 2u);
+    // The first step after the set-up serves neither.
+    EXPECT_EQ(heizkreis().Eingaben[0].QuelleHT, 0.0);
+    EXPECT_EQ(bereitschaft().Eingaben[0].NHMassenstrom, 0.0);
     EXPECT_EQ(anlage().Schrittsaetze().WarmwasserFordert, f.speicherVersorgt ? 1 : 0);
     EXPECT_EQ(anlage().Schrittsaetze().HeizungFordert, f.heizungVersorgt ? 1 : 0);
     const Heizkreisschnittstelle& h = heizkreis().Eingaben[1];
