@@ -65,8 +65,8 @@ bool TSAtypB_Hzg::vollstaendig() const {
   return true;
 }
 
-void TSAtypB_Hzg::init(bool voll, const std::string& name, TFensterHandleRef fenster, TAbstractKomp* owner,
-                       int32_t x, int32_t y) {
+void TSAtypB_Hzg::init(bool voll, const std::string& name, TFensterHandleRef fenster, TAbstractKomp* owner, int32_t x,
+                       int32_t y) {
   TStdSA::init(voll, name, fenster, owner, x, y);
   // The places are gone (a load fills them anew); so are the bindings.
   Wetterkomponente = m_verbraucher = m_heizwaerme = m_kollektorfeld = m_bereitschaftsspeicher = m_solarspeicher =

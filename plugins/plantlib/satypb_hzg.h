@@ -255,8 +255,8 @@ class TSAtypB_Hzg : public TStdSA {
   TWWSpeicherAnlagendaten m_pufferAuslegung{};
   TKesselAuslegung m_kesselAuslegung{};
   TBrennstoffRecord m_brennstoff{};
-  double m_umschichtstrom = 0;  // the exchange's full flow [kg/s]
-  uint8_t m_zirkulation = 0;    // the consumer's circulation, as of the last initrechne
+  double m_umschichtstrom = 0;            // the exchange's full flow [kg/s]
+  uint8_t m_zirkulation = 0;              // the consumer's circulation, as of the last initrechne
   const Ergrec* m_wwVorgabe = nullptr;    // the consumer's "E-WW Vorg." for the hourly totals
   const Ergrec* m_wwLieferung = nullptr;  // the consumer's "E-TWW"
   TSchrittsaetze m_schritt{};

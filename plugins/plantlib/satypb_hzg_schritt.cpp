@@ -51,9 +51,8 @@ void TSAtypB_Hzg::minutenschritt(const TSimZeit& zeit) {
   // Boiler heat reaches the standby store and the heating only when the
   // boiler was asked for heat in the previous step; then whoever asked then
   // gets it, the heating not while hot water has priority and the store asks.
-  const TKesseldienst alt = kessel.Anforderung != 0
-                                ? Kesselanfrage(bereitschaft.NachheizungEin != 0, heizkreis, vorrang)
-                                : TKesseldienst{};
+  const TKesseldienst alt =
+      kessel.Anforderung != 0 ? Kesselanfrage(bereitschaft.NachheizungEin != 0, heizkreis, vorrang) : TKesseldienst{};
   const bool versorgtSpeicher = alt.Speicher, versorgtHeizung = alt.Heizung;
   s.WarmwasserFordert = versorgtSpeicher ? 1 : 0;
   s.HeizungFordert = versorgtHeizung ? 1 : 0;

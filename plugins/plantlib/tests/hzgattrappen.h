@@ -24,10 +24,10 @@ class TAttrappeTank : public TAttrappe {
   std::string Detail = "(nie gesetzt)";
   std::string Anzeigename = "(nie gesetzt)";
   uint8_t Lanze = 0;
-  bool Fordert = false;        // asks the boiler for heat (63 °C)
-  double Austritt = 30.0;      // the draw's outlet [°C]
-  double Waerme = 0.0;         // the draw's heat [W]
-  double SolarAnteil = 1.0;    // hourly run: share of the offered solar heat taken [-]
+  bool Fordert = false;      // asks the boiler for heat (63 °C)
+  double Austritt = 30.0;    // the draw's outlet [°C]
+  double Waerme = 0.0;       // the draw's heat [W]
+  double SolarAnteil = 1.0;  // hourly run: share of the offered solar heat taken [-]
   TWWSpeicherAnlagendaten Auslegung{};
   std::vector<TWWSpeicherRechendaten> Eingaben;
 
@@ -137,7 +137,8 @@ class TAttrappeHeizkreis : public TAttrappe {
 // outputs the test sets in `Antwort`. Its loop sits in its first place.
 class TAttrappeFeld2WT : public TAttrappe {
  public:
-  TAttrappeFeld2WT() : TAttrappe("kollektorfelder2WT", "TKollektorfelder2WT", {"E-KK", "E-KK WW", "E-KK Hzg", "Nutz Koll"}) {}
+  TAttrappeFeld2WT()
+      : TAttrappe("kollektorfelder2WT", "TKollektorfelder2WT", {"E-KK", "E-KK WW", "E-KK Hzg", "Nutz Koll"}) {}
   TKollektorfeld2WTKonfig Konfig{};
   TKollektorfeld2WTDaten Antwort{};
   std::vector<TKollektorfeld2WTDaten> Eingaben;
@@ -175,4 +176,3 @@ class TAttrappeFeld2WT : public TAttrappe {
   }
   void kurzrechne(const TSimZeit& zeit, void* schritt) override { rechne(zeit, schritt); }
 };
-

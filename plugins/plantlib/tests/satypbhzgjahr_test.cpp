@@ -88,9 +88,9 @@ TEST_F(SATypBHzgJahr, RunsAPlausibleYearThatBalancesAndRepeatsItself) {
 
   const double heiz = jahr(platz(BHzgPlatzHeizwaerme), "E-Heiz") / 1000;     // [kWh]
   const double ww = jahr(platz(BHzgPlatzVerbraucher), "E-WW Vorg.") / 1000;  // [kWh]
-  const double solarWW = jahr(anlage, "E Solar WW") / 1000;                 // [kWh]
-  const double solarHzg = jahr(anlage, "E Solar Hzg") / 1000;               // [kWh]
-  const double zusatz = jahr(anlage, "E-ZusatzHzg") / 1000;                 // [kWh]
+  const double solarWW = jahr(anlage, "E Solar WW") / 1000;                  // [kWh]
+  const double solarHzg = jahr(anlage, "E Solar Hzg") / 1000;                // [kWh]
+  const double zusatz = jahr(anlage, "E-ZusatzHzg") / 1000;                  // [kWh]
   const double deckungWW = quotient(anlage, "Deckung WW");
   const double deckungHzg = quotient(anlage, "Deckung Hzg");
   const double deckungGes = quotient(anlage, "Deckung Ges.");
