@@ -16,19 +16,6 @@ namespace {
 
 constexpr double cpWasser = 4180.0;  // [J/(kg K)]
 
-enum TErgebnis : size_t {
-  ErgEinsparung,
-  ErgCO2,
-  ErgDeckungWW,
-  ErgDeckungHzg,
-  ErgDeckungGesamt,
-  ErgNutzungsgrad,
-  ErgSolarWW,
-  ErgSolarHzg,
-  ErgKesselWW,
-  ErgKesselHzg,
-};
-
 bool heizkreisFordert(const Heizkreisschnittstelle& h) { return h.VorlaufSollHT > 0.0 || h.VorlaufSollNT > 0.0; }
 
 }  // namespace
@@ -55,8 +42,8 @@ void SetzeHeizungsergebnisse(TErgrecListe& ergebnisse, const TSystemdaten& block
   const double eta = block.Referenzflag != 0 ? block.Referenznutzungsgrad : kesselnutzungsgrad;
   const double solar = w.SolarWW + w.SolarHzg;
   const double brennstoffleistung = solar / eta;  // [W]
-  const auto e = [&](TErgebnis i) -> Ergrec& { return *ergebnisse[i]; };
-  const auto anteil = [&](TErgebnis i, double zaehler, double nenner) {
+  const auto e = [&](THeizungsergebnis i) -> Ergrec& { return *ergebnisse[i]; };
+  const auto anteil = [&](THeizungsergebnis i, double zaehler, double nenner) {
     e(i).Wert = zaehler;
     e(i).Wert2 = nenner;
   };
@@ -182,4 +169,21 @@ void PruefeHeizungsbilanz(TAbstractKomp& anlage, const TBrennstoffRecord& brenns
   }
   SchliesseSpeicherbilanz(satz);
   satz.Deckungsanteil = wert("Deckung Ges.");
+}
+
+void SetzeTankZurueck(TWWSpeicherRechendaten& tank) {
+  tank.SolarRuecklaufKorrigiert = 20.0;
+  tank.NHRuecklauf = 20.0;
+  tank.WWAustritt = 20.0;
+  tank.Kollektorbezugstemperatur = 100.0;
+  tank.NHAnforderung = -100.0;
+  tank.NachheizungEin = 0;
+  tank.KollektorladungErlaubt = 0;
+}
+
+void SetzeKesselZurueck(TKesselSchritt& kessel) {
+  kessel.Solltemperatur = 0.0;
+  kessel.TVorlauf = 40.0;
+  kessel.Anforderung = 0;
+  kessel.Betriebstag = 0;
 }

@@ -18,6 +18,20 @@
 #include "plugins/storagelib/kesselsaetze.h"
 #include "plugins/storagelib/wwspeicherdaten.h"
 
+// The eleven results by place in the list.
+enum THeizungsergebnis : size_t {
+  ErgEinsparung,
+  ErgCO2,
+  ErgDeckungWW,
+  ErgDeckungHzg,
+  ErgDeckungGesamt,
+  ErgNutzungsgrad,
+  ErgSolarWW,
+  ErgSolarHzg,
+  ErgKesselWW,
+  ErgKesselHzg,
+  ErgZusatz,
+};
 // The eleven results in their order: fuel saved, CO2 avoided, the solar
 // fractions of hot water, heating and both, the system efficiency, the
 // solar heat to hot water and to heating, the boiler heat to both and the
@@ -96,3 +110,13 @@ void BereiteHeizungsanlageVor(TStdSA& anlage, const THeizungsplaetze& plaetze, T
 // not have counts 0.
 struct Bilanzpruefsatz;
 void PruefeHeizungsbilanz(TAbstractKomp& anlage, const TBrennstoffRecord& brennstoff, Bilanzpruefsatz& satz);
+
+// The hourly run offers the heating circuits this source temperature while
+// the boiler has its operating day: they take the supply they need.
+constexpr double QuelleKessel = -1000.0;
+
+// A run starts from rest: a tank's outlets at 20 °C, nothing asked of the
+// boiler, its collector sensor reading hot so that the pump does not start
+// before the tank has reported; the boiler at 40 °C and off.
+void SetzeTankZurueck(TWWSpeicherRechendaten& tank);
+void SetzeKesselZurueck(TKesselSchritt& kessel);

@@ -102,7 +102,7 @@ void TSAtypA_Hzg::seturkompdata(uint8_t id, void* daten) {
 }
 
 void TSAtypA_Hzg::getmaininfo(TMainInfo& info) {
-  const auto quotient = [this](TErgebnis i, double& ziel) {
+  const auto quotient = [this](THeizungsergebnis i, double& ziel) {
     const Ergrec& e = *m_ergrecs[i];
     if (e.Jahr2 > 0.0) ziel = e.Jahr / e.Jahr2;
   };
@@ -206,20 +206,8 @@ void TSAtypA_Hzg::initrechne(bool voll, void* daten) {
 void TSAtypA_Hzg::setzeSchrittsaetzeZurueck() {
   m_schritt = TSchrittsaetze{};
   m_schritt.Kollektorfeld.AnforderungWW = 0;
-  for (TWWSpeicherRechendaten* t : {&m_schritt.Speicher, &m_schritt.Puffer}) {
-    t->SolarRuecklaufKorrigiert = 20.0;
-    t->NHRuecklauf = 20.0;
-    t->WWAustritt = 20.0;
-    t->Kollektorbezugstemperatur = 100.0;
-    t->NHAnforderung = -100.0;
-    t->NachheizungEin = 0;
-    t->KollektorladungErlaubt = 0;
-  }
-  TKesselSchritt& k = m_schritt.Kessel;
-  k.Solltemperatur = 0.0;
-  k.TVorlauf = 40.0;
-  k.Anforderung = 0;
-  k.Betriebstag = 0;
+  for (TWWSpeicherRechendaten* t : {&m_schritt.Speicher, &m_schritt.Puffer}) SetzeTankZurueck(*t);
+  SetzeKesselZurueck(m_schritt.Kessel);
 }
 
 void TSAtypA_Hzg::showdialog(int32_t& code, void* daten) {

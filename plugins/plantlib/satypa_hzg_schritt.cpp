@@ -9,14 +9,6 @@
 #include "plugins/plantlib/heizungsteil.h"
 #include "plugins/plantlib/satypa_hzg.h"
 
-namespace {
-
-// The hourly run offers the heating circuits this source temperature while
-// the boiler has its operating day: they take the supply they need.
-constexpr double QuelleKessel = -1000.0;
-
-}  // namespace
-
 void TSAtypA_Hzg::rechne(const TSimZeit& zeit, void*) {
   if (!vollstaendig()) return;
   try {

@@ -178,7 +178,7 @@ void TSAtypB_Hzg::seturkompdata(uint8_t id, void* daten) {
 }
 
 void TSAtypB_Hzg::getmaininfo(TMainInfo& info) {
-  const auto quotient = [this](TErgebnis i, double& ziel) {
+  const auto quotient = [this](THeizungsergebnis i, double& ziel) {
     const Ergrec& e = *m_ergrecs[i];
     if (e.Jahr2 > 0.0) ziel = e.Jahr / e.Jahr2;
   };
@@ -288,20 +288,10 @@ void TSAtypB_Hzg::setzeSchrittsaetzeZurueck() {
   m_schritt = TSchrittsaetze{};
   m_schritt.Kollektorfeld.AnforderungWW = 0;
   for (TWWSpeicherRechendaten* t : {&m_schritt.Solarspeicher, &m_schritt.Bereitschaftsspeicher, &m_schritt.Puffer}) {
-    t->SolarRuecklaufKorrigiert = 20.0;
-    t->NHRuecklauf = 20.0;
-    t->WWAustritt = 20.0;
-    t->WWAustrittGemischt = 20.0;
-    t->Kollektorbezugstemperatur = 100.0;
-    t->NHAnforderung = -100.0;
-    t->NachheizungEin = 0;
-    t->KollektorladungErlaubt = 0;
+    SetzeTankZurueck(*t);
+    t->WWAustrittGemischt = 20.0;  // the exchange's first decision reads it
   }
-  TKesselSchritt& k = m_schritt.Kessel;
-  k.Solltemperatur = 0.0;
-  k.TVorlauf = 40.0;
-  k.Anforderung = 0;
-  k.Betriebstag = 0;
+  SetzeKesselZurueck(m_schritt.Kessel);
 }
 
 void TSAtypB_Hzg::showdialog(int32_t& code, void* daten) {

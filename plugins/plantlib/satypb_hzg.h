@@ -200,20 +200,6 @@ class TSAtypB_Hzg : public TStdSA {
   const TKesselAuslegung& Kesselauslegung() const { return m_kesselAuslegung; }
 
  private:
-  // Result records by place in the list.
-  enum TErgebnis : size_t {
-    ErgEinsparung,
-    ErgCO2,
-    ErgDeckungWW,
-    ErgDeckungHzg,
-    ErgDeckungGesamt,
-    ErgNutzungsgrad,
-    ErgSolarWW,
-    ErgSolarHzg,
-    ErgKesselWW,
-    ErgKesselHzg,
-    ErgZusatz,
-  };
   // The place's component, nullptr for an empty or missing place.
   TAbstractKomp* platz(size_t index) const;
   // All nine places are bound; a run needs every one of them.

@@ -11,14 +11,6 @@
 #include "plugins/plantlib/satypb.h"
 #include "plugins/plantlib/satypb_hzg.h"
 
-namespace {
-
-// The hourly run offers the heating circuits this source temperature while
-// the boiler has its operating day: they take the supply they need.
-constexpr double QuelleKessel = -1000.0;
-
-}  // namespace
-
 void TSAtypB_Hzg::rechne(const TSimZeit& zeit, void*) {
   if (!vollstaendig()) return;
   try {

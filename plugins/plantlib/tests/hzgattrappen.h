@@ -176,3 +176,20 @@ class TAttrappeFeld2WT : public TAttrappe {
   }
   void kurzrechne(const TSimZeit& zeit, void* schritt) override { rechne(zeit, schritt); }
 };
+
+// The stand-ins of the heating side by the class the system asks for: heat
+// demand, heating circuits, the field with two heat exchangers and the
+// buffer; nullptr for any other class.
+inline TAbstractKomp* ErzeugeHeizungsattrappe(const std::string& klasse) {
+  TAbstractKomp* k = nullptr;
+  if (klasse == "THeizwaerme")
+    k = new TAttrappeHeizwaerme;
+  else if (klasse == "THeizkreis")
+    k = new TAttrappeHeizkreis;
+  else if (klasse == "TKollektorfelder2WT")
+    k = new TAttrappeFeld2WT;
+  else if (klasse == "Thzgpuffersp")
+    k = new TAttrappeTank("hzgPufferspeicher", "Thzgpuffersp");
+  if (k != nullptr) ++Pfade().Urkompindex;
+  return k;
+}

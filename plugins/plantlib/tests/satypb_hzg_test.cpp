@@ -29,19 +29,12 @@ namespace {
 // monovalent stores and the buffer; the rest through the common factory.
 struct TBHzgFabrik {
   static TAbstractKomp* Erzeuge(const std::string& gruppe, const std::string& klasse) {
+    if (TAbstractKomp* k = ErzeugeHeizungsattrappe(klasse)) return k;
     TAbstractKomp* k = nullptr;
     if (klasse == "Tsatypb_hzg")
       k = new TSAtypB_Hzg;
-    else if (klasse == "THeizwaerme")
-      k = new TAttrappeHeizwaerme;
-    else if (klasse == "THeizkreis")
-      k = new TAttrappeHeizkreis;
-    else if (klasse == "TKollektorfelder2WT")
-      k = new TAttrappeFeld2WT;
     else if (klasse == "TWWspmon")
       k = new TAttrappeTank("WWspmon", "TWWspmon");
-    else if (klasse == "Thzgpuffersp")
-      k = new TAttrappeTank("hzgPufferspeicher", "Thzgpuffersp");
     else
       return TAttrappenFabrik::Erzeuge(gruppe, klasse);
     ++Pfade().Urkompindex;

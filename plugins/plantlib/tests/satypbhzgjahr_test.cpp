@@ -43,12 +43,6 @@ namespace {
 
 class SATypBHzgJahr : public AnlagenJahr {
  protected:
-  void keineMeldungen() {
-    for (const TMeldung& m : meldungen.Meldungen) ADD_FAILURE() << m.Text;
-    TFehlerliste fehler;
-    m_anlage->sammleFehler(&fehler);
-    for (const TErrorRec& f : fehler) ADD_FAILURE() << f.Meldung;
-  }
   const TSAtypB_Hzgdata& parameter() { return static_cast<TSAtypB_Hzg&>(*m_anlage).Parameter(); }
 };
 
