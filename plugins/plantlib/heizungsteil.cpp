@@ -187,3 +187,38 @@ void SetzeKesselZurueck(TKesselSchritt& kessel) {
   kessel.Anforderung = 0;
   kessel.Betriebstag = 0;
 }
+
+void HeizungsergebnisseInMainInfo(const TErgrecListe& ergebnisse, TMainInfo& info) {
+  const auto quotient = [&](THeizungsergebnis i, double& ziel) {
+    const Ergrec& e = *ergebnisse[i];
+    if (e.Jahr2 > 0.0) ziel = e.Jahr / e.Jahr2;
+  };
+  quotient(ErgDeckungWW, info.DeckungWW);
+  quotient(ErgDeckungGesamt, info.DeckungGes);
+  quotient(ErgDeckungHzg, info.DeckungHzg);
+  quotient(ErgNutzungsgrad, info.Nutzungsgrad);
+  info.ESolarWW = ergebnisse[ErgSolarWW]->Jahr;
+  info.ESolarHzg = ergebnisse[ErgSolarHzg]->Jahr;
+  // Result 0 carries the chosen fuel's name from initrechne on.
+  info.BrennstoffEinsparung = ergebnisse[ErgEinsparung]->Jahr;
+  info.CO2Einsparung = ergebnisse[ErgCO2]->Jahr;
+}
+
+void HeizungsStunde(TAbstractKomp& heizwaerme, Heizbedarfsschritt& bedarf, TAbstractKomp& heizkreis,
+                    Heizkreisschnittstelle& kreis, bool kesselBetriebstag, double puffer, const TSimZeit& zeit) {
+  heizwaerme.kurzrechne(zeit, &bedarf);
+  kreis.Bedarf = bedarf.Bedarf;
+  kreis.Lastanteil = bedarf.Lastanteil;
+  kreis.QuelleHT = kreis.QuelleNT = kesselBetriebstag ? QuelleKessel : puffer;
+  heizkreis.kurzrechne(zeit, &kreis);
+}
+
+void FeldStunde(TAbstractKomp& komponente, TKollektorfeld2WTDaten& feld, const TWWSpeicherRechendaten& speicher,
+                const TWWSpeicherRechendaten& puffer, double reserve, const TSimZeit& zeit) {
+  SetzeFeldeingaben(feld, speicher, puffer, reserve);
+  feld.TVorlaufWW = speicher.SolarVorlauf;
+  feld.TVorlaufHzg = puffer.SolarVorlauf;
+  feld.AnforderungWW = speicher.KollektorladungErlaubt != 0 ? 2 : 0;
+  feld.AnforderungHzg = puffer.KollektorladungErlaubt != 0 ? 2 : 0;
+  komponente.kurzrechne(zeit, &feld);
+}

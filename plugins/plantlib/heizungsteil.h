@@ -11,6 +11,7 @@
 #include "foundation/anlagen/maininfo.h"
 #include "foundation/anlagen/systemblock.h"
 #include "foundation/komponenten/abstraktkomp.h"
+#include "plugins/basis/heizbedarfssaetze.h"
 #include "plugins/basis/heizkreisschnittstelle.h"
 #include "plugins/basis/stdsa.h"
 #include "plugins/basis/wetterdaten.h"
@@ -37,6 +38,11 @@ enum THeizungsergebnis : size_t {
 // solar heat to hot water and to heating, the boiler heat to both and the
 // whole auxiliary heat.
 void FuegeHeizungsergebnisseHinzu(TErgrecListe& ergebnisse);
+
+// The annual summary's solar fractions and system efficiency (each value
+// over its reference, when that is above 0), the solar heats, the fuel saved
+// and the CO2 avoided from the eleven results.
+void HeizungsergebnisseInMainInfo(const TErgrecListe& ergebnisse, TMainInfo& info);
 
 // A step's heats [W]: solar heat to hot water and to heating, the boiler's
 // to both, the electric element's, and the irradiation figure.
@@ -120,3 +126,15 @@ constexpr double QuelleKessel = -1000.0;
 // before the tank has reported; the boiler at 40 °C and off.
 void SetzeTankZurueck(TWWSpeicherRechendaten& tank);
 void SetzeKesselZurueck(TKesselSchritt& kessel);
+
+// The hour of the heating side before the stores: the heat demand's hour
+// into `bedarf`, then the heating circuits' with the boiler as their source
+// while it had its operating day in the previous hour, else the buffer's
+// top temperature `puffer` [°C].
+void HeizungsStunde(TAbstractKomp& heizwaerme, Heizbedarfsschritt& bedarf, TAbstractKomp& heizkreis,
+                    Heizkreisschnittstelle& kreis, bool kesselBetriebstag, double puffer, const TSimZeit& zeit);
+// The field's hour: its inputs from store and buffer (`reserve` into its
+// unread field), each side's previous flow temperature and whether it may
+// be charged (2) or not (0).
+void FeldStunde(TAbstractKomp& komponente, TKollektorfeld2WTDaten& feld, const TWWSpeicherRechendaten& speicher,
+                const TWWSpeicherRechendaten& puffer, double reserve, const TSimZeit& zeit);

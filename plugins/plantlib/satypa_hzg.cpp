@@ -102,19 +102,7 @@ void TSAtypA_Hzg::seturkompdata(uint8_t id, void* daten) {
 }
 
 void TSAtypA_Hzg::getmaininfo(TMainInfo& info) {
-  const auto quotient = [this](THeizungsergebnis i, double& ziel) {
-    const Ergrec& e = *m_ergrecs[i];
-    if (e.Jahr2 > 0.0) ziel = e.Jahr / e.Jahr2;
-  };
-  quotient(ErgDeckungWW, info.DeckungWW);
-  quotient(ErgDeckungGesamt, info.DeckungGes);
-  quotient(ErgDeckungHzg, info.DeckungHzg);
-  quotient(ErgNutzungsgrad, info.Nutzungsgrad);
-  info.ESolarWW = m_ergrecs[ErgSolarWW]->Jahr;
-  info.ESolarHzg = m_ergrecs[ErgSolarHzg]->Jahr;
-  // Result 0 carries the chosen fuel's name from initrechne on.
-  info.BrennstoffEinsparung = m_ergrecs[ErgEinsparung]->Jahr;
-  info.CO2Einsparung = m_ergrecs[ErgCO2]->Jahr;
+  HeizungsergebnisseInMainInfo(m_ergrecs, info);
 
   info.TrennungWW_hzg_nichtmgl = false;
   info.PufferSpohne = false;

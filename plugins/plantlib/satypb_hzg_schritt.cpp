@@ -131,23 +131,14 @@ void TSAtypB_Hzg::kurzrechne(const TSimZeit& zeit, void* kurzbilanz) {
   const double raum = m_parameter.Umgebungstemperatur;
 
   Wetterkomponente->kurzrechne(zeit, s.Wetter.data());
-  m_heizwaerme->kurzrechne(zeit, &s.Heizbedarf);
-
-  heizkreis.Bedarf = s.Heizbedarf.Bedarf;
-  heizkreis.Lastanteil = s.Heizbedarf.Lastanteil;
-  heizkreis.QuelleHT = heizkreis.QuelleNT = kessel.Betriebstag != 0 ? QuelleKessel : puffer.WWAustritt;
-  m_heizkreis->kurzrechne(zeit, &heizkreis);
+  HeizungsStunde(*m_heizwaerme, s.Heizbedarf, *m_heizkreis, heizkreis, kessel.Betriebstag != 0, puffer.WWAustritt,
+                 zeit);
 
   TWWSchnittstelle& verbraucher = s.Verbraucher;
   VerbraucherStunde(*m_verbraucher, verbraucher, bereitschaft, raum, zeit);
 
   TKollektorfeld2WTDaten& feld = s.Kollektorfeld;
-  SetzeFeldeingaben(feld, solar, puffer, 0.0);
-  feld.TVorlaufWW = solar.SolarVorlauf;
-  feld.TVorlaufHzg = puffer.SolarVorlauf;
-  feld.AnforderungWW = solar.KollektorladungErlaubt != 0 ? 2 : 0;
-  feld.AnforderungHzg = puffer.KollektorladungErlaubt != 0 ? 2 : 0;
-  m_kollektorfeld->kurzrechne(zeit, &feld);
+  FeldStunde(*m_kollektorfeld, feld, solar, puffer, 0.0, zeit);
 
   UebernimmVerbrauchereingaben(verbraucher, raum, solar);
   solar.WWSolltemperatur = 0.0;
