@@ -30,9 +30,8 @@ constexpr const char* FilterNordamerika = " NA=1";
 
 constexpr uint8_t DatenIdRaumtemperatur = 26;
 constexpr int32_t DialogDatenimport = -299;
-// Stored blocks before this format held only what is now the record from
+// Stored blocks before format 1002 held only what is now the record from
 // the legionella flag on.
-constexpr int32_t VersionMitUmschichtung = 1002;
 constexpr size_t AlterBlockAb = offsetof(TSAtypB_Hzgdata, Legionellenschaltung);
 
 constexpr double cpWasser = 4180.0;  // [J/(kg K)]
@@ -136,30 +135,8 @@ void TSAtypB_Hzg::laden(bool mitUnterkomponenten, TAbstractKomp* owner, TKompone
 }
 
 void TSAtypB_Hzg::konvertieren(int32_t wert, int32_t gespeicherteGroesse, TKomponentenpuffer& puffer) {
-  if (wert != 0 || Kennung.Version >= VersionMitUmschichtung) {
-    TStdSA::konvertieren(wert, gespeicherteGroesse, puffer);
-    return;
-  }
-  setzedefaultwerte(0, nullptr);
-  const TSAtypB_Hzgdata vorgaben = m_parameter;
-  const TSystemdaten vorher = Systemdatenblock();
-  const int32_t groesse = Kennung.Parametergroesse;
-  const auto zurueck = [&] {
-    Parameterblock = &m_parameter;
-    Kennung.Parametergroesse = groesse;
-  };
-  Parameterblock = reinterpret_cast<uint8_t*>(&m_parameter) + AlterBlockAb;
-  Kennung.Parametergroesse = static_cast<int32_t>(sizeof m_parameter - AlterBlockAb);
-  try {
-    TStdSA::konvertieren(wert, gespeicherteGroesse, puffer);
-  } catch (...) {
-    zurueck();
-    throw;
-  }
-  zurueck();
-  // The base wrote the defaults over the whole record before it read.
-  std::memcpy(&m_parameter, &vorgaben, AlterBlockAb);
-  Systemdatenblock() = vorher;
+  KonvertiereZweispeicherblock(*this, &m_parameter, sizeof m_parameter, AlterBlockAb, Parameterblock,
+                               Kennung.Parametergroesse, wert, gespeicherteGroesse, puffer);
 }
 
 void TSAtypB_Hzg::getparams(TSatz daten) {
