@@ -222,3 +222,13 @@ void FeldStunde(TAbstractKomp& komponente, TKollektorfeld2WTDaten& feld, const T
   feld.AnforderungHzg = puffer.KollektorladungErlaubt != 0 ? 2 : 0;
   komponente.kurzrechne(zeit, &feld);
 }
+
+void RichteHeizungEin(TAbstractKomp& heizwaerme, Heizdaten& heizdaten, TAbstractKomp& heizkreis,
+                      Heizkreisauslegung& auslegung, bool voll) {
+  heizdaten = Heizdaten{};
+  heizwaerme.initrechne(voll, &heizdaten);
+  auslegung = Heizkreisauslegung{};
+  auslegung.Raumtemperatur = heizdaten.Raumtemperatur;
+  auslegung.Heizlast = heizdaten.Normwaermestrombedarf;
+  heizkreis.initrechne(voll, &auslegung);
+}

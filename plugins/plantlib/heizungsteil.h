@@ -39,6 +39,11 @@ enum THeizungsergebnis : size_t {
 // whole auxiliary heat.
 void FuegeHeizungsergebnisseHinzu(TErgrecListe& ergebnisse);
 
+// The set-up of the heating side: the heat demand's design values go to
+// the heating circuits, which answer which of them take part.
+void RichteHeizungEin(TAbstractKomp& heizwaerme, Heizdaten& heizdaten, TAbstractKomp& heizkreis,
+                      Heizkreisauslegung& auslegung, bool voll);
+
 // The annual summary's solar fractions and system efficiency (each value
 // over its reference, when that is above 0), the solar heats, the fuel saved
 // and the CO2 avoided from the eleven results.

@@ -146,14 +146,7 @@ void TSAtypA_Hzg::initrechne(bool voll, void* daten) {
                                 *m_speicher, speicherwerte, m_parameter.TUmgebung, voll);
   m_zirkulation = m_verbraucherAuslegung.Zirkulation;
 
-  // The heating circuits take the room temperature and the design heat load
-  // of the building and answer which of them take part.
-  m_heizdaten = Heizdaten{};
-  m_heizwaerme->initrechne(voll, &m_heizdaten);
-  m_heizkreisAuslegung = Heizkreisauslegung{};
-  m_heizkreisAuslegung.Raumtemperatur = m_heizdaten.Raumtemperatur;
-  m_heizkreisAuslegung.Heizlast = m_heizdaten.Normwaermestrombedarf;
-  m_heizkreis->initrechne(voll, &m_heizkreisAuslegung);
+  RichteHeizungEin(*m_heizwaerme, m_heizdaten, *m_heizkreis, m_heizkreisAuslegung, voll);
   m_parameter.Heizkreisflag1 = m_heizkreisAuslegung.NTAktiv;
   m_parameter.Heizkreisflag2 = m_heizkreisAuslegung.HTAktiv;
 

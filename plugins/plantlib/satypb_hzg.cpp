@@ -194,14 +194,7 @@ void TSAtypB_Hzg::initrechne(bool voll, void* daten) {
                                 *m_bereitschaftsspeicher, bereitschaft, m_parameter.Umgebungstemperatur, voll);
   m_zirkulation = m_verbraucherAuslegung.Zirkulation;
 
-  // The heating circuits take the room temperature and the design heat load
-  // of the building and answer which of them take part.
-  m_heizdaten = Heizdaten{};
-  m_heizwaerme->initrechne(voll, &m_heizdaten);
-  m_heizkreisAuslegung = Heizkreisauslegung{};
-  m_heizkreisAuslegung.Raumtemperatur = m_heizdaten.Raumtemperatur;
-  m_heizkreisAuslegung.Heizlast = m_heizdaten.Normwaermestrombedarf;
-  m_heizkreis->initrechne(voll, &m_heizkreisAuslegung);
+  RichteHeizungEin(*m_heizwaerme, m_heizdaten, *m_heizkreis, m_heizkreisAuslegung, voll);
   m_parameter.Heizkreis1vorhanden = m_heizkreisAuslegung.HTAktiv;
   m_parameter.Heizkreis2vorhanden = m_heizkreisAuslegung.NTAktiv;
 
