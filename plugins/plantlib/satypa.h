@@ -215,8 +215,14 @@ void PruefeSpeicherbilanz(Bilanzpruefsatz& satz, const std::function<double(cons
                           const TBrennstoffRecord& brennstoff);
 // Its closing sums over all three store slots: in is the collector-loop,
 // boiler and element heat less what the stores kept, out the hot water, the
-// circulation and the stores' losses.
+// circulation, the heating circuits' heat and the stores' losses.
 void SchliesseSpeicherbilanz(Bilanzpruefsatz& satz);
+// The frame of a system's balance check: the 728-byte record `daten`
+// (nothing without one) cleared and named after the system, the tree's
+// results copied, and `pruefe` filling the record from their annual values.
+using TBilanzwert = std::function<double(const std::string&)>;
+void PruefeAnlagenbilanz(TAbstractKomp& anlage, void* daten,
+                         const std::function<void(Bilanzpruefsatz&, const TBilanzwert&)>& pruefe);
 
 // A result's short name as a component with a detail key names it (the
 // loops of a solar circuit, the solar store of a two-store system).
