@@ -146,11 +146,22 @@ void SchnellauslegungWarmwasserMerkmale(TStdSA& anlage, TAbstractKomp* wetter, T
 // the daily demand as the store volume [l]; no second store.
 void SchnellauslegungWarmwasserSpeicher(TStdSA& anlage, TAbstractKomp* verbraucher, TAbstractKomp* kollektoren,
                                         double zusatztage, TQUEL_assiData& assi);
+// Mode 3 of the systems with a heating buffer: collectors, consumer and heat
+// demand, the system's common part, then for each reachable target fraction
+// the hot-water store's (storage days + `zusatztage`) times the daily demand
+// [l] and the buffer's (its days + 1) times the heat load at 600 l per
+// 6000 W; both 0 for a fraction out of reach.
+void SchnellauslegungHeizungSpeicher(TStdSA& anlage, TAbstractKomp* verbraucher, TAbstractKomp* kollektoren,
+                                     TAbstractKomp* heizwaerme, double zusatztage, TQUEL_assiData& assi);
 
 // Draws the component at `position`; `ausdehnung` starts there and becomes
 // the point the component's layout continues from. An empty place draws
 // nothing and leaves it at the position.
 void ZeichneKomponenteAn(TAbstractKomp* komponente, TPunkt position, TPunkt& ausdehnung);
+// A white gap of four lines, 18 pixels long, just above and left of `ende`,
+// where the heating buffer's outlet pipe ends between the boiler's pipes.
+// The surface's pen is as before afterwards.
+void ZeichneWeisseLuecke(TZeichenflaeche& flaeche, TPunkt ende);
 
 // The first five results of a type-A system's step (fuel saved, CO2
 // avoided, hot-water fraction, system efficiency, solar heat) from its

@@ -23,12 +23,9 @@ constexpr std::array<THerstellercode, 11> Herstellercodes = {{
     {"Gavor BT", TCodeRegel::Fest, "GAV A3"},
 }};
 
-// Mode 3 turns the storage days of each reachable target fraction into
-// volumes: the store's (days + 1.5) times the daily hot-water demand [l],
-// the buffer's (days + 1) times the heat load over 6000 W per 600 l.
+// Mode 3 turns the storage days of each reachable target fraction into the
+// store's volume: (days + 1.5) times the daily hot-water demand [l].
 constexpr double ZusatzSpeichertage = 1.5;
-constexpr double ZusatzPuffertage = 1.0;
-constexpr double PufferLiterProWatt = 600.0 / 6000.0;
 
 }  // namespace
 
@@ -89,13 +86,7 @@ void TSAtypA_Hzg::TSSchnellauslegung(int32_t modus, void* daten) {
       weiter({m_kollektorfeld}, 2);
       break;
     case 3:
-      weiter({m_kollektorfeld, m_verbraucher, m_heizwaerme}, 3);
-      TStdSA::TSSchnellauslegung(3, daten);
-      for (int i = 0; i < AuslegungStufen; ++i) {
-        const bool erreichbar = assi.Erreichbar[i] != 0;
-        assi.Speicher1[i] = erreichbar ? (assi.Speicher1[i] + ZusatzSpeichertage) * assi.WWBedarfTag : 0.0;
-        assi.Speicher2[i] = erreichbar ? (assi.Speicher2[i] + ZusatzPuffertage) * assi.Heizlast * PufferLiterProWatt : 0.0;
-      }
+      SchnellauslegungHeizungSpeicher(*this, m_verbraucher, m_kollektorfeld, m_heizwaerme, ZusatzSpeichertage, assi);
       break;
     default:
       break;

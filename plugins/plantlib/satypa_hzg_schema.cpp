@@ -5,7 +5,6 @@
 // the buffer's outlet to the boiler.
 #include <typeinfo>
 
-#include "foundation/komponenten/farben.h"
 #include "plugins/basis/rohrpaare.h"
 #include "plugins/basis/zeichenfunktionen.h"
 #include "plugins/plantlib/satypa_hzg.h"
@@ -63,10 +62,5 @@ void TSAtypA_Hzg::initpaint(TPunkt ursprung, TPunkt& untenRechts, bool) {
   const TPunkt p{kesselEnde.X - 20 - ursprung.X, kesselEnde.Y - 40 - ursprung.Y};
   const TPunkt q{kreisEnde.X - ursprung.X, kreisEnde.Y - ursprung.Y};
   zeichneAnschlussrohreLinks(*bild, m_parameter.Heizkreisflag1 != 0, m_parameter.Heizkreisflag2 != 0, p, q);
-  // A white gap where the pipe ends at c crosses the boiler's pipes.
-  TZeichenflaeche& f = bild->Zeichenflaeche();
-  const TStift vorher = f.Stift();
-  f.SetzeStift({FarbeWeiss, 1, TStiftArt::Durchgezogen});
-  for (int32_t k = 1; k <= 4; ++k) f.Linie(c.X - 1, c.Y - k, c.X - 19, c.Y - k);
-  f.SetzeStift(vorher);
+  ZeichneWeisseLuecke(bild->Zeichenflaeche(), c);
 }

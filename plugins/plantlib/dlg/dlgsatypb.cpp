@@ -37,6 +37,17 @@ constexpr const char* LaengsteDauer = "99999";  // [s]
 const char* const Wochentage[] = {N_("Montag"),  N_("Dienstag"), N_("Mittwoch"), N_("Donnerstag"),
                                   N_("Freitag"), N_("Samstag"),  N_("Sonntag")};
 
+// The record is packed: its fields lie at any address and pass through a
+// copy.
+template <typename T>
+void hole(std::span<const uint8_t> block, size_t versatz, T& wert) {
+  std::memcpy(&wert, block.data() + versatz, sizeof wert);
+}
+template <typename T>
+void lege(std::span<uint8_t> block, size_t versatz, const T& wert) {
+  std::memcpy(block.data() + versatz, &wert, sizeof wert);
+}
+
 }  // namespace
 
 TSATypBDlg::TSATypBDlg(QWidget* eltern) : TSATypADlg(eltern) {
@@ -153,15 +164,41 @@ bool TSATypBDlg::eventFilter(QObject* objekt, QEvent* ereignis) {
 
 size_t TSATypBDlg::Speicherplatz() const { return BPlatzSolarspeicher; }
 size_t TSATypBDlg::Vorrangbyte() const { return offsetof(TSAtypBdata, Reserve8); }
+size_t TSATypBDlg::Bereitschaftsplatz() const { return BPlatzBereitschaftsspeicher; }
 
-TSAtypBdata* TSATypBDlg::datensatz() const {
-  TStdSA* anlage = Anlage();
-  const std::span<uint8_t> bytes = anlage != nullptr ? anlage->Parameterbytes() : std::span<uint8_t>{};
-  // The record is packed: it lies at any address.
-  return bytes.size() >= sizeof(TSAtypBdata) ? reinterpret_cast<TSAtypBdata*>(bytes.data()) : nullptr;
+TSATypBDlg::TRegelungsbytes TSATypBDlg::Regelungsbytes() const {
+  return {offsetof(TSAtypBdata, Speicherumschichtung),    offsetof(TSAtypBdata, SpeicherumschichtungEin),
+          offsetof(TSAtypBdata, SpeicherumschichtungAus), offsetof(TSAtypBdata, SpeicherumschichtungZeit),
+          offsetof(TSAtypBdata, Legionellenschaltung),    offsetof(TSAtypBdata, Legionellen),
+          sizeof(TSAtypBdata)};
 }
 
-TAbstractKomp* TSATypBDlg::bereitschaftsspeicher() const { return platz(BPlatzBereitschaftsspeicher); }
+bool TSATypBDlg::liesRegelung(TRegelungswerte& w) const {
+  TStdSA* anlage = Anlage();
+  const std::span<uint8_t> block = anlage != nullptr ? anlage->Parameterbytes() : std::span<uint8_t>{};
+  const TRegelungsbytes b = Regelungsbytes();
+  if (block.size() < b.Satzgroesse) return false;
+  hole(block, b.Speicherumschichtung, w.Speicherumschichtung);
+  hole(block, b.SpeicherumschichtungEin, w.SpeicherumschichtungEin);
+  hole(block, b.SpeicherumschichtungAus, w.SpeicherumschichtungAus);
+  hole(block, b.SpeicherumschichtungZeit, w.SpeicherumschichtungZeit);
+  hole(block, b.Legionellenschaltung, w.Legionellenschaltung);
+  hole(block, b.Legionellen, w.Legionellen);
+  return true;
+}
+
+void TSATypBDlg::schreibeRegelung(const TRegelungswerte& w) const {
+  const std::span<uint8_t> block = Anlage()->Parameterbytes();
+  const TRegelungsbytes b = Regelungsbytes();
+  lege(block, b.Speicherumschichtung, w.Speicherumschichtung);
+  lege(block, b.SpeicherumschichtungEin, w.SpeicherumschichtungEin);
+  lege(block, b.SpeicherumschichtungAus, w.SpeicherumschichtungAus);
+  lege(block, b.SpeicherumschichtungZeit, w.SpeicherumschichtungZeit);
+  lege(block, b.Legionellenschaltung, w.Legionellenschaltung);
+  lege(block, b.Legionellen, w.Legionellen);
+}
+
+TAbstractKomp* TSATypBDlg::bereitschaftsspeicher() const { return platz(Bereitschaftsplatz()); }
 
 // Cut at the end, character by character, until it fits the width in the
 // label's font.
@@ -184,8 +221,7 @@ void TSATypBDlg::zeigeBereitschaftsspeicher() {
 
 void TSATypBDlg::setdata() {
   TSATypADlg::setdata();
-  if (const TSAtypBdata* parameter = datensatz()) {
-    const TSAtypBdata& p = *parameter;
+  if (TRegelungswerte p; liesRegelung(p)) {
     cblegionellen->setChecked(p.Legionellenschaltung != 0);
     Nlegtemp->SetWert(p.Legionellen.Schutztemperatur);
     ZElegzeit->setMinuten(p.Legionellen.Startzeit);
@@ -205,9 +241,8 @@ void TSATypBDlg::setdata() {
 
 void TSATypBDlg::getdata() {
   TSATypADlg::getdata();
-  TSAtypBdata* parameter = datensatz();
-  if (parameter == nullptr) return;
-  TSAtypBdata& p = *parameter;
+  TRegelungswerte p;
+  if (!liesRegelung(p)) return;
   const auto ganz = [](double wert) { return static_cast<int32_t>(std::lround(wert)); };
   double wert = 0.0;
   p.Legionellenschaltung = cblegionellen->isChecked() ? 1 : 0;
@@ -220,6 +255,7 @@ void TSATypBDlg::getdata() {
   if (GueltigerWert(*NSpeicherumschichtungEin, wert)) p.SpeicherumschichtungEin = wert;
   if (GueltigerWert(*NSpeicherumschichtungAus, wert)) p.SpeicherumschichtungAus = wert;
   if (GueltigerWert(*NSpeicherumschichtungZeit, wert)) p.SpeicherumschichtungZeit = wert;
+  schreibeRegelung(p);
 }
 
 void TSATypBDlg::BtnOKClick(int32_t knopf) {
@@ -252,22 +288,22 @@ void TSATypBDlg::StaticText1MouseUp() {
   CBSpeicherumschichtungClick();
 }
 
-void TSATypBDlg::waehleMonospeicherAus(TAbstractKomp* speicher) {
-  if (speicher == nullptr) return;
+void TSATypBDlg::waehleMitAuswahlfilterAus(TAbstractKomp* tank, const std::string& unterordner) {
+  if (tank == nullptr) return;
   std::string firma, auswahl;
-  speicher->getFirmenkennungFilter(firma);
+  tank->getFirmenkennungFilter(firma);
   bool flag = false;
-  speicher->getAnzeigename(flag, auswahl, FilterLaenge);
-  waehleSpeicherAus(speicher, UnterOrdner().MonoSpeicherOrdner, firma + auswahl);
+  tank->getAnzeigename(flag, auswahl, FilterLaenge);
+  waehleSpeicherAus(tank, unterordner, firma + auswahl);
 }
 
 void TSATypBDlg::btnauswaehlen1Click() {
-  waehleMonospeicherAus(speicher());
+  waehleMitAuswahlfilterAus(speicher(), UnterOrdner().MonoSpeicherOrdner);
   zeigeSpeicher();
 }
 
 void TSATypBDlg::Button2Click() {
-  waehleMonospeicherAus(bereitschaftsspeicher());
+  waehleMitAuswahlfilterAus(bereitschaftsspeicher(), UnterOrdner().MonoSpeicherOrdner);
   zeigeBereitschaftsspeicher();
 }
 

@@ -6,12 +6,13 @@
 // legionella protection.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
+#include "plugins/basis/legionellen.h"
 #include "plugins/plantlib/dlg/dlgsatypa.h"
 
 class QListWidget;
-struct TSAtypBdata;
 class TNEdit;
 class TZeitEdit;
 
@@ -70,21 +71,48 @@ class TSATypBDlg : public TSATypADlg {
   TNEdit* Nlegmax = nullptr;
 
  protected:
+  // Where the page "Regelung" finds its fields in the system's parameter
+  // block: byte offsets, and the block's size that holds them all.
+  struct TRegelungsbytes {
+    size_t Speicherumschichtung;      // byte
+    size_t SpeicherumschichtungEin;   // double [K]
+    size_t SpeicherumschichtungAus;   // double [K]
+    size_t SpeicherumschichtungZeit;  // double [s]
+    size_t Legionellenschaltung;      // byte
+    size_t Legionellen;               // Tlegionellendata
+    size_t Satzgroesse;
+  };
+  // The fields of the page "Regelung" as the record holds them.
+  struct TRegelungswerte {
+    uint8_t Speicherumschichtung = 0;
+    double SpeicherumschichtungEin = 0.0;
+    double SpeicherumschichtungAus = 0.0;
+    double SpeicherumschichtungZeit = 0.0;
+    uint8_t Legionellenschaltung = 0;
+    Tlegionellendata Legionellen{};
+  };
+
   std::string kuerze(const std::string& text, const QLabel& label) const override;
   size_t Speicherplatz() const override;
   // A reserved byte of the record: the type-B systems have no hot-water
   // priority, and the hidden box keeps the byte as it is.
   size_t Vorrangbyte() const override;
+  // The type-B record's places of the page's fields.
+  virtual TRegelungsbytes Regelungsbytes() const;
+  // The standby store's place.
+  virtual size_t Bereitschaftsplatz() const;
   bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+  // Offers the library's sub-folder with the tank's own firm filter and the
+  // selection filter its system gave it.
+  void waehleMitAuswahlfilterAus(TAbstractKomp* tank, const std::string& unterordner);
+  void zeigeBereitschaftsspeicher();
 
  private:
-  // The system's record; nullptr without a system or with a shorter block.
-  TSAtypBdata* datensatz() const;
+  // The page's fields from the system's record; false without a system or
+  // with a shorter block.
+  bool liesRegelung(TRegelungswerte& werte) const;
+  void schreibeRegelung(const TRegelungswerte& werte) const;
   TAbstractKomp* bereitschaftsspeicher() const;
-  void zeigeBereitschaftsspeicher();
-  // Offers the monovalent stores' library with the store's own firm filter
-  // and the selection filter its system gave it.
-  void waehleMonospeicherAus(TAbstractKomp* speicher);
   void baueRegelung();
 
   TSpeichergruppe m_bereitschaftsgruppe;
