@@ -370,6 +370,14 @@ TKomponentenPlatz beispielAnlage(TMainForm& f, int nummer) {
   return TKomponentenPlatz(geladen);
 }
 
+// The variant of that parameter-set name in the example of the system types.
+TKomponentenPlatz beispielAnlage(TMainForm& f, std::string_view name) {
+  for (int nummer = 0;; ++nummer) {
+    TKomponentenPlatz variante = beispielAnlage(f, nummer);
+    if (variante->getKennungPtr()->Name.str() == name) return variante;
+  }
+}
+
 // The circuit's part of a scheme: its loops draw themselves beyond the
 // circuit's own narrow picture, so the picture takes the extent they give.
 std::unique_ptr<QLabel> solarkreisSchema(TAbstractKomp& kreis) {
@@ -1589,6 +1597,14 @@ const std::vector<TBildschirm>& Bildschirme() {
        [](TMainForm& f, TBildschirmAufnahme& a) {
          TKomponentenPlatz ow = beispielAnlage(f, 1);
          jedeSichtbareSeite(a, [&](int seite) { return BildschirmSATypBDlg(*ow, seite); });
+       }},
+      // The type-B system with space heating of the same example.
+      {"Anlagenschema_TypBHzg",
+       [](TMainForm& f, TBildschirmAufnahme& a) { a.Bild(*BildschirmSchema(*beispielAnlage(f, "Typ B mit Heizung"))); }},
+      {"TSATypBHzgDlg",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         TKomponentenPlatz hzg = beispielAnlage(f, "Typ B mit Heizung");
+         jedeSichtbareSeite(a, [&](int seite) { return BildschirmSATypBHzgDlg(*hzg, seite); });
        }},
   };
   return tabelle;

@@ -15,6 +15,7 @@
 #include "plugins/plantlib/dlg/dlgsatypa.h"
 #include "plugins/plantlib/dlg/dlgsatypa_hzg.h"
 #include "plugins/plantlib/dlg/dlgsatypb.h"
+#include "plugins/plantlib/dlg/dlgsatypb_hzg.h"
 #include "plugins/plantlib/dlg/heizkurvedlg.h"
 #include "plugins/plantlib/dlg/netzvorlauftemperatur.h"
 #include "plugins/plantlib/dlg/systemregelungdlg.h"
@@ -105,4 +106,8 @@ std::unique_ptr<THeizkurveDLG> BildschirmHeizkurve() {
   dialog->FrNetzvorlauftemperatur1->setzeWerte(&einheiten, d.Aussentemperaturgrenze,
                                                d.MinAussentemperatur, d.MinVorlauf, d.HzgZielwert);
   return gezeigt(std::move(dialog));
+}
+
+std::unique_ptr<TSATypBHzgDlg> BildschirmSATypBHzgDlg(TAbstractKomp& anlage, int seite) {
+  return anlagendialog<TSATypBHzgDlg>(anlage, seite);
 }

@@ -13,6 +13,7 @@ class TCorvellSystemregelungDLG;
 class THeizkurveDLG;
 class TSATypADlg;
 class TSATypBDlg;
+class TSATypBHzgDlg;
 class TSATypHzgADlg;
 class Tdlgbetriebszeiten;
 
@@ -34,3 +35,5 @@ std::unique_ptr<TSATypBDlg> BildschirmSATypBDlg(TAbstractKomp& anlage, int seite
 std::unique_ptr<TCorvellSystemregelungDLG> BildschirmSystemregelung();
 std::unique_ptr<Tdlgbetriebszeiten> BildschirmBetriebszeiten();
 std::unique_ptr<THeizkurveDLG> BildschirmHeizkurve();
+// The dialog of the type-B system with space heating on that page.
+std::unique_ptr<TSATypBHzgDlg> BildschirmSATypBHzgDlg(TAbstractKomp& anlage, int seite);

@@ -4,9 +4,11 @@
 #include "plugins/plantlib/dlg/dlgsatypa.h"
 #include "plugins/plantlib/dlg/dlgsatypa_hzg.h"
 #include "plugins/plantlib/dlg/dlgsatypb.h"
+#include "plugins/plantlib/dlg/dlgsatypb_hzg.h"
 
 void RegistrierePlantdialoge() {
   RegistriereKomponentendialog("TSATypADlg", ZeigeSATypADlg);
   RegistriereKomponentendialog("TSATypHzgADlg", ZeigeSATypHzgADlg);
   RegistriereKomponentendialog("TSATypBDlg", ZeigeSATypBDlg);
+  RegistriereKomponentendialog("TSATypBHzgDlg", ZeigeSATypBHzgDlg);
 }
