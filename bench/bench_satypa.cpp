@@ -36,6 +36,7 @@
 #include "plugins/plantlib/satypa_hzg.h"
 #include "plugins/plantlib/satypaow.h"
 #include "plugins/plantlib/satypb.h"
+#include "plugins/plantlib/satypb_hzg.h"
 #include "plugins/presetlib/heizkreis.h"
 #include "plugins/presetlib/heizwaerme.h"
 #include "plugins/presetlib/lastgang.h"
@@ -76,6 +77,7 @@ TAbstractKomp* anlagenFabrik(const std::string&, const std::string& klasse) {
   else if (k == "TEXTERNERWT") neu = new TexternerWT;
   else if (k == "TWWSPBIV") neu = new TWWspbiv;
   else if (k == "TSATYPB") neu = new TSAtypB;
+  else if (k == "TSATYPB_HZG") neu = new TSAtypB_Hzg;
   else if (k == "TWWSPMON") neu = new TWWspmon;
   else if (k == "TBRENNER_MOD") neu = new Tbrenner_mod;
   if (neu != nullptr) ++Pfade().Urkompindex;
@@ -306,3 +308,25 @@ void BM_SATypBJahr(benchmark::State& state) {
   anlagenjahr(state, anlage, nullptr, {{"Deckung WW", "DeckungWW", 1.0}, {"E Solar WW", "ESolarWW_kWh", 1e-3}});
 }
 BENCHMARK(BM_SATypBJahr)->Unit(benchmark::kMillisecond);
+
+// The two-store system with space heating with its nine default components
+// (the type-B stores, the heat demand, the heating circuits, the field with
+// two heat exchangers and the heating buffer), beside the type-A year
+// (callgrind-satypa counts it with BM_SATypBHzgJahr).
+void BM_SATypBHzgJahr(benchmark::State& state) {
+  TProgrammumgebung umgebung;
+  if (!umgebung.Bereit()) {
+    state.SkipWithError("no temporary folder");
+    return;
+  }
+  TAbstractKomp* anlage = ErzeugeKomponente("Solaranlagen", "Tsatypb_hzg");
+  if (anlage == nullptr) {
+    state.SkipWithError("the system's class is not made");
+    return;
+  }
+  anlagenjahr(state, anlage, nullptr, {{"Deckung WW", "DeckungWW", 1.0},
+                                     {"Deckung Hzg", "DeckungHzg", 1.0},
+                                     {"E Solar WW", "ESolarWW_kWh", 1e-3},
+                                     {"E Solar Hzg", "ESolarHzg_kWh", 1e-3}});
+}
+BENCHMARK(BM_SATypBHzgJahr)->Unit(benchmark::kMillisecond);

@@ -43,20 +43,7 @@ void TSAtypA_Hzg::init(bool voll, const std::string& name, TFensterHandleRef fen
       m_puffer = nullptr;
   Parameterblock = &m_parameter;
   Kennung.Parametergroesse = sizeof m_parameter;
-  const auto ergebnis = [this](int32_t art, const char* langname, const char* kurzname) {
-    fuegeErgebnisHinzu(m_ergrecs, art, ErgrecImmerAusgeben, _(langname), kurzname, 0);
-  };
-  ergebnis(6, "Einsparung HeizoEl", "Einsp. HeizoEl");
-  ergebnis(10, "Vermiedene CO2-Emissionen", "Verm. CO2-Emissionen");
-  ergebnis(5, "Deckungsanteil Warmwasser", "Deckung WW");
-  ergebnis(5, "Deckungsanteil Heizung", "Deckung Hzg");
-  ergebnis(5, "Deckung Gesamt", "Deckung Ges.");
-  ergebnis(5, "Systemnutzungsgrad", "Nutzungsgrad");
-  ergebnis(1, "Energie Solarsystem an Warmwasser", "E Solar WW");
-  ergebnis(1, "Energie Solarsystem an Heizung", "E Solar Hzg");
-  ergebnis(1, "Energie Kessel an Warmwasser", "E-Kess WW");
-  ergebnis(1, "Energie Kessel an Heizung", "E-Kess Hzg");
-  ergebnis(1, "Energie Zusatzheizung", "E-ZusatzHzg");
+  FuegeHeizungsergebnisseHinzu(m_ergrecs);
   RegistriereSchrittzustand(&m_schritt, sizeof m_schritt);
   // A system built on this one makes its own places.
   if (!voll || typeid(*this) != typeid(TSAtypA_Hzg)) return;

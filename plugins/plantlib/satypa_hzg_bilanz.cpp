@@ -7,6 +7,7 @@
 #include "foundation/komponenten/komponentendetailbez.h"
 #include "foundation/komponenten/komponentenpuffer.h"
 #include "plugins/basis/bilanzpruefsatz.h"
+#include "plugins/plantlib/heizungsteil.h"
 #include "plugins/plantlib/satypa_hzg.h"
 
 namespace {
@@ -47,15 +48,7 @@ void TSAtypA_Hzg::fuelleEnergiebilanz(double* ziel) {
 }
 
 void TSAtypA_Hzg::FillEnergieSchema(pugi::xml_node& schema, const TMainInfo& info) {
-  TEnergiebilanz werte{};
-  geturkompdata(DatenIdEnergiebilanz, werte.data());
-  pugi::xml_node pfeilHT, pfeilNT;
-  FuelleEnergieSchema(schema, werte, [&](pugi::xml_node pfeil, int id, const TEnergiebilanz& w) {
-    PfeilregelWarmwasser(pfeil, id, w, info);
-    if (id == 22) pfeilHT = pfeil;
-    if (id == 23) pfeilNT = pfeil;
-  });
-  PfeilregelHeizkreise(pfeilHT, pfeilNT, werte);
+  FuelleHeizungsschema(*this, schema, info);
 }
 
 // Everything that crossed the system's border: in came the collector

@@ -145,13 +145,19 @@ void TSAtypBBasis::bindePlaetze(const std::string& speicherfilter) {
     m_verbraucherEinstellung.mitKW = 1;
     m_verbraucher->setparams(&m_verbraucherEinstellung);
   }
-  m_bereitschaftOptionen = BereitschaftsspeicherOptionen();
-  m_solarOptionen = SolarspeicherOptionen();
-  for (auto [speicher, optionen] : {std::pair{m_bereitschaftsspeicher, &m_bereitschaftOptionen},
-                                    std::pair{m_solarspeicher, &m_solarOptionen}}) {
+  BindeTypBSpeicher(m_bereitschaftsspeicher, m_bereitschaftOptionen, m_solarspeicher, m_solarOptionen,
+                    speicherfilter);
+}
+
+void BindeTypBSpeicher(TAbstractKomp* bereitschaftsspeicher, TWWSpeicherOptionen& bereitschaftOptionen,
+                       TAbstractKomp* solarspeicher, TWWSpeicherOptionen& solarOptionen, const std::string& filter) {
+  bereitschaftOptionen = BereitschaftsspeicherOptionen();
+  solarOptionen = SolarspeicherOptionen();
+  for (auto [speicher, optionen] :
+       {std::pair{bereitschaftsspeicher, &bereitschaftOptionen}, std::pair{solarspeicher, &solarOptionen}}) {
     if (speicher == nullptr) continue;
     speicher->setparams(optionen);
-    speicher->setAnzeigename(speicherfilter);
+    speicher->setAnzeigename(filter);
   }
 }
 

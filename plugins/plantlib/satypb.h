@@ -173,6 +173,10 @@ inline constexpr std::array<TPlatzregel, 6> SATypBPlaetze = {{
 // exchanger and its results named with the detail key "S".
 TWWSpeicherOptionen BereitschaftsspeicherOptionen();
 TWWSpeicherOptionen SolarspeicherOptionen();
+// Both stores get their role (the records kept by the system in the two
+// options) and the selection filter; an empty place is left alone.
+void BindeTypBSpeicher(TAbstractKomp* bereitschaftsspeicher, TWWSpeicherOptionen& bereitschaftOptionen,
+                       TAbstractKomp* solarspeicher, TWWSpeicherOptionen& solarOptionen, const std::string& filter);
 
 // What changes from step to step while a run goes on, besides the collector
 // side's record: the records handed to the components, the exchange and the

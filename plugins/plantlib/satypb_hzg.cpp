@@ -73,20 +73,7 @@ void TSAtypB_Hzg::init(bool voll, const std::string& name, TFensterHandleRef fen
       m_kessel = m_heizkreis = m_puffer = nullptr;
   Parameterblock = &m_parameter;
   Kennung.Parametergroesse = sizeof m_parameter;
-  const auto ergebnis = [this](int32_t art, const char* langname, const char* kurzname) {
-    fuegeErgebnisHinzu(m_ergrecs, art, ErgrecImmerAusgeben, _(langname), kurzname, 0);
-  };
-  ergebnis(6, "Einsparung HeizoEl", "Einsp. HeizoEl");
-  ergebnis(10, "Vermiedene CO2-Emissionen", "Verm. CO2-Emissionen");
-  ergebnis(5, "Deckungsanteil Warmwasser", "Deckung WW");
-  ergebnis(5, "Deckungsanteil Heizung", "Deckung Hzg");
-  ergebnis(5, "Deckung Gesamt", "Deckung Ges.");
-  ergebnis(5, "Systemnutzungsgrad", "Nutzungsgrad");
-  ergebnis(1, "Energie Solarsystem an Warmwasser", "E Solar WW");
-  ergebnis(1, "Energie Solarsystem an Heizung", "E Solar Hzg");
-  ergebnis(1, "Energie Kessel an Warmwasser", "E-Kess WW");
-  ergebnis(1, "Energie Kessel an Heizung", "E-Kess Hzg");
-  ergebnis(1, "Energie Zusatzheizung", "E-ZusatzHzg");
+  FuegeHeizungsergebnisseHinzu(m_ergrecs);
   RegistriereSchrittzustand(&m_schritt, sizeof m_schritt);
   // Only this class itself makes its places (class names compare without
   // regard to case, and no other class differs from it by case alone).
@@ -130,14 +117,7 @@ void TSAtypB_Hzg::setzekomponenten() {
   }
   SetzeFirmenkennung(*this, Firmen);
   const std::string filter = std::string(Speicherfilter) + (IstNordamerika() ? FilterNordamerika : "");
-  m_bereitschaftOptionen = BereitschaftsspeicherOptionen();
-  m_solarOptionen = SolarspeicherOptionen();
-  for (auto [speicher, optionen] : {std::pair{m_bereitschaftsspeicher, &m_bereitschaftOptionen},
-                                    std::pair{m_solarspeicher, &m_solarOptionen}}) {
-    if (speicher == nullptr) continue;
-    speicher->setparams(optionen);
-    speicher->setAnzeigename(filter);
-  }
+  BindeTypBSpeicher(m_bereitschaftsspeicher, m_bereitschaftOptionen, m_solarspeicher, m_solarOptionen, filter);
   // The buffer's results carry its detail key; it shows the firm's tanks.
   if (m_puffer != nullptr) {
     TWWSpeicherVorgabe vorgabe{};

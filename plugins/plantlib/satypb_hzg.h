@@ -31,6 +31,7 @@
 #include "plugins/basis/wetterdaten.h"
 #include "plugins/basis/wwschnittstelle.h"
 #include "plugins/collectorlib/kollektorfeld2wtsaetze.h"
+#include "plugins/plantlib/heizungsteil.h"
 #include "plugins/storagelib/kesselsaetze.h"
 #include "plugins/storagelib/wwspeicherdaten.h"
 
@@ -213,25 +214,14 @@ class TSAtypB_Hzg : public TStdSA {
     ErgKesselHzg,
     ErgZusatz,
   };
-  // A step's heats [W]: solar heat to hot water and to heating, boiler heat
-  // to both, the electric element's heat, and the irradiation figure.
-  struct TWaermen {
-    double SolarWW, SolarHzg, KesselWW, KesselHzg, Elektrisch, Einstrahlung;
-  };
-
   // The place's component, nullptr for an empty or missing place.
   TAbstractKomp* platz(size_t index) const;
   // All nine places are bound; a run needs every one of them.
   bool vollstaendig() const;
   void minutenschritt(const TSimZeit& zeit);
-  // The collector field's inputs from the solar store and the buffer.
-  void feldeingaben();
-  // The buffer's draw: the heating circuits' return with their flow, or
-  // nothing while the heating is not served.
-  void puffereingabenVomHeizkreis(bool fliesst);
-  // The eleven results of a step; `heizwert` divides the fuel power [J per
-  // amount unit].
-  void setzeErgebnisse(const TWaermen& w, double heizwert);
+  // The eleven results of a step, the last the boiler's and the electric
+  // element's heat; `heizwert` divides the fuel power [J per amount unit].
+  void setzeErgebnisse(const THeizungswaermen& w, double heizwert);
   void setzeSchrittsaetzeZurueck();
   // The 69 values of the energy balance into `werte`, only when all could be read.
   void fuelleEnergiebilanz(double* werte);

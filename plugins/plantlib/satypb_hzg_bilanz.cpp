@@ -7,6 +7,7 @@
 #include "foundation/komponenten/komponentenpuffer.h"
 #include "plugins/basis/bilanzpruefsatz.h"
 #include "plugins/basis/energiebilanz.h"
+#include "plugins/plantlib/heizungsteil.h"
 #include "plugins/plantlib/satypa.h"
 #include "plugins/plantlib/satypb_hzg.h"
 
@@ -48,15 +49,7 @@ void TSAtypB_Hzg::fuelleEnergiebilanz(double* ziel) {
 }
 
 void TSAtypB_Hzg::FillEnergieSchema(pugi::xml_node& schema, const TMainInfo& info) {
-  TEnergiebilanz werte{};
-  geturkompdata(DatenIdEnergiebilanz, werte.data());
-  pugi::xml_node pfeilHT, pfeilNT;
-  FuelleEnergieSchema(schema, werte, [&](pugi::xml_node pfeil, int id, const TEnergiebilanz& w) {
-    PfeilregelWarmwasser(pfeil, id, w, info);
-    if (id == 22) pfeilHT = pfeil;
-    if (id == 23) pfeilNT = pfeil;
-  });
-  PfeilregelHeizkreise(pfeilHT, pfeilNT, werte);
+  FuelleHeizungsschema(*this, schema, info);
 }
 
 // Everything that crossed the system's border: in came the collector

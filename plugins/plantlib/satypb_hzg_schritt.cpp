@@ -4,28 +4,18 @@
 // run. Each hands values through the exchange records in the fixed order
 // weather, heat demand, heating circuit, consumer, collector field, buffer,
 // solar store, standby store, boiler, then computes the eleven results.
-#include <algorithm>
 #include <exception>
 
+#include "plugins/plantlib/heizungsteil.h"
 #include "plugins/plantlib/satypa.h"
 #include "plugins/plantlib/satypb.h"
 #include "plugins/plantlib/satypb_hzg.h"
 
 namespace {
 
-constexpr double cpWasser = 4180.0;  // [J/(kg K)]
 // The hourly run offers the heating circuits this source temperature while
 // the boiler has its operating day: they take the supply they need.
 constexpr double QuelleKessel = -1000.0;
-
-// A positive required flow temperature of either circuit asks for heat.
-bool heizkreisFordert(const Heizkreisschnittstelle& h) { return h.VorlaufSollHT > 0.0 || h.VorlaufSollNT > 0.0; }
-
-// The flow-weighted return of the heating circuits [°C], 0 without flow.
-double heizkreisRuecklauf(const Heizkreisschnittstelle& h) {
-  const double m = h.MassenstromHT + h.MassenstromNT;
-  return m > 0.0 ? (h.MassenstromHT * h.RuecklaufHT + h.MassenstromNT * h.RuecklaufNT) / m : 0.0;
-}
 
 }  // namespace
 
@@ -61,9 +51,10 @@ void TSAtypB_Hzg::minutenschritt(const TSimZeit& zeit) {
   // Boiler heat reaches the standby store and the heating only when the
   // boiler was asked for heat in the previous step; then whoever asked then
   // gets it, the heating not while hot water has priority and the store asks.
-  const bool alt = kessel.Anforderung != 0;
-  const bool versorgtSpeicher = alt && bereitschaft.NachheizungEin != 0;
-  const bool versorgtHeizung = alt && heizkreisFordert(heizkreis) && !(vorrang && versorgtSpeicher);
+  const TKesseldienst alt = kessel.Anforderung != 0
+                                ? Kesselanfrage(bereitschaft.NachheizungEin != 0, heizkreis, vorrang)
+                                : TKesseldienst{};
+  const bool versorgtSpeicher = alt.Speicher, versorgtHeizung = alt.Heizung;
   s.WarmwasserFordert = versorgtSpeicher ? 1 : 0;
   s.HeizungFordert = versorgtHeizung ? 1 : 0;
 
@@ -80,7 +71,7 @@ void TSAtypB_Hzg::minutenschritt(const TSimZeit& zeit) {
   VerbraucherMinutenschritt(*m_verbraucher, verbraucher, bereitschaft, kessel, raum, zeit);
 
   TKollektorfeld2WTDaten& feld = s.Kollektorfeld;
-  feldeingaben();
+  SetzeFeldeingaben(feld, solar, puffer, 0.0);
   m_kollektorfeld->rechne(zeit, &feld);
   // A pass that asked for finer steps is computed again in one-minute
   // passes: the stores and the boiler need not compute it.
@@ -92,7 +83,7 @@ void TSAtypB_Hzg::minutenschritt(const TSimZeit& zeit) {
   puffer.SolarMassenstrom = feld.MassenstromHzg;
   puffer.NHVorlauf = 0.0;
   puffer.NHMassenstrom = 0.0;
-  puffereingabenVomHeizkreis(versorgtHeizung);
+  SetzePufferzapfung(puffer, heizkreis, versorgtHeizung);
   m_puffer->rechne(zeit, &puffer);
   const double pufferAustritt = puffer.WWAustrittGemischt;  // the heating return on its way to the boiler
 
@@ -109,31 +100,10 @@ void TSAtypB_Hzg::minutenschritt(const TSimZeit& zeit) {
   m_bereitschaftsspeicher->rechne(zeit, &bereitschaft);
 
   // What store and heating ask of the boiler now decides the next step.
-  const bool fordertSpeicher = bereitschaft.NachheizungEin != 0;
-  const bool fordertHeizung = heizkreisFordert(heizkreis) && !(vorrang && fordertSpeicher);
-
-  const double kw = (kessel.TVorlauf - bereitschaft.NHRuecklauf) * ms * cpWasser;
-  const double kh = (kessel.TVorlauf - pufferAustritt) * mh * cpWasser;
-  kessel.Volumenstrom = ms + mh;
-  if (versorgtSpeicher && versorgtHeizung)
-    kessel.TRuecklauf = ms + mh > 0.0 ? (bereitschaft.NHRuecklauf * ms + pufferAustritt * mh) / (ms + mh) : 0.0;
-  else if (versorgtSpeicher)
-    kessel.TRuecklauf = bereitschaft.NHRuecklauf;
-  else if (versorgtHeizung)
-    kessel.TRuecklauf = pufferAustritt;
-  else
-    kessel.TRuecklauf = 0.0;
-  const double heizkreisSoll = std::max(heizkreis.VorlaufSollHT, heizkreis.VorlaufSollNT);
-  if (fordertSpeicher && fordertHeizung)
-    kessel.Solltemperatur = std::max(heizkreisSoll, bereitschaft.NHAnforderung);
-  else if (fordertSpeicher)
-    kessel.Solltemperatur = bereitschaft.NHAnforderung;
-  else if (fordertHeizung)
-    kessel.Solltemperatur = heizkreisSoll;
-  else
-    kessel.Solltemperatur = 0.0;
-  kessel.Anforderung = fordertSpeicher || fordertHeizung ? 1 : 0;
-  kessel.Heiztag = s.Heizbedarf.Bedarf > 0.0 ? 1 : 0;
+  const TKesseldienst neu = Kesselanfrage(bereitschaft.NachheizungEin != 0, heizkreis, vorrang);
+  const TKesselwaerme kesselwaerme =
+      BedieneKessel(kessel, alt, neu, ms, mh, bereitschaft, pufferAustritt, heizkreis, s.Heizbedarf.Bedarf > 0.0);
+  const double kw = kesselwaerme.WW, kh = kesselwaerme.Hzg;
   m_kessel->rechne(zeit, &kessel);
 
   PruefeSchutzende(p, s, m_umschichtstrom, zeit, solar);
@@ -149,61 +119,16 @@ void TSAtypB_Hzg::minutenschritt(const TSimZeit& zeit) {
   TStdSA::rechne(zeit, &Schrittwerte);
 }
 
-void TSAtypB_Hzg::feldeingaben() {
-  const TSchrittsaetze& s = m_schritt;
-  TKollektorfeld2WTDaten& feld = m_schritt.Kollektorfeld;
-  feld.TReferenzWW = s.Solarspeicher.Kollektorbezugstemperatur;
-  feld.TRuecklaufWW = s.Solarspeicher.SolarRuecklaufKorrigiert;
-  feld.AnforderungWW = s.Solarspeicher.KollektorladungErlaubt;
-  feld.Reserve = 0.0;
-  feld.TReferenzHzg = s.Puffer.Kollektorbezugstemperatur;
-  feld.TRuecklaufHzg = s.Puffer.SolarRuecklaufKorrigiert;
-  feld.AnforderungHzg = s.Puffer.KollektorladungErlaubt;
-  feld.TZielHzg = 0.0;  // the field of this system has no heating exchanger
-}
-
-void TSAtypB_Hzg::puffereingabenVomHeizkreis(bool fliesst) {
-  const Heizkreisschnittstelle& h = m_schritt.Heizkreis;
-  TWWSpeicherRechendaten& puffer = m_schritt.Puffer;
-  puffer.Zapfmassenstrom = fliesst ? h.MassenstromHT + h.MassenstromNT : 0.0;
-  puffer.Kaltwassertemperatur = fliesst ? heizkreisRuecklauf(h) : 0.0;
-  puffer.ZirkRuecklauf = 0.0;
-  puffer.ZirkMassenstrom = 0.0;
-}
-
-// The fuel power the solar heat replaces is that heat over the reference
-// efficiency (when the system compares with a reference heat generator) or
-// over the boiler's efficiency of the step.
-void TSAtypB_Hzg::setzeErgebnisse(const TWaermen& w, double heizwert) {
-  const TSystemdaten& block = Systemdatenblock();
-  const double eta = block.Referenzflag != 0 ? block.Referenznutzungsgrad : m_schritt.Kessel.Nutzungsgrad;
-  const double brennstoffleistung = (w.SolarWW + w.SolarHzg) / eta;  // [W]
-  const auto e = [this](TErgebnis i) -> Ergrec& { return *m_ergrecs[i]; };
-  const auto anteil = [&](TErgebnis i, double zaehler, double nenner) {
-    e(i).Wert = zaehler;
-    e(i).Wert2 = nenner;
-  };
-  const double solar = w.SolarWW + w.SolarHzg;
-  const double zusatz = w.KesselWW + w.KesselHzg + w.Elektrisch;
-  e(ErgEinsparung).Wert = brennstoffleistung / heizwert;
-  e(ErgCO2).Wert = brennstoffleistung * m_brennstoff.CO2Emission;
-  anteil(ErgDeckungWW, w.SolarWW, w.SolarWW + w.KesselWW + w.Elektrisch);
-  anteil(ErgDeckungHzg, w.SolarHzg, w.SolarHzg + w.KesselHzg);
-  anteil(ErgDeckungGesamt, solar, solar + zusatz);
-  anteil(ErgNutzungsgrad, solar, w.Einstrahlung);
-  e(ErgSolarWW).Wert = w.SolarWW;
-  e(ErgSolarHzg).Wert = w.SolarHzg;
-  e(ErgKesselWW).Wert = w.KesselWW;
-  e(ErgKesselHzg).Wert = w.KesselHzg;
-  e(ErgZusatz).Wert = zusatz;
+void TSAtypB_Hzg::setzeErgebnisse(const THeizungswaermen& w, double heizwert) {
+  SetzeHeizungsergebnisse(m_ergrecs, Systemdatenblock(), m_schritt.Kessel.Nutzungsgrad, m_brennstoff, w, heizwert);
+  m_ergrecs[ErgZusatz]->Wert = w.KesselWW + w.KesselHzg + w.Elektrisch;
 }
 
 // The hour: no exchange, no protection, no demand flags and no operating
-// times. Each store
-// takes what it can of its exchanger's offer, the rest goes back to the
-// field for the next hour; the boiler offers a power, the standby store
-// answers what it took, the heating what the buffer did not cover; the
-// savings count on the lower heating value.
+// times. Each store takes what it can of its exchanger's offer, the rest
+// goes back to the field for the next hour; the boiler offers a power, the
+// standby store answers what it took, the heating what the buffer did not
+// cover; the savings count on the lower heating value.
 void TSAtypB_Hzg::kurzrechne(const TSimZeit& zeit, void* kurzbilanz) {
   if (!vollstaendig()) return;
   TSchrittsaetze& s = m_schritt;
@@ -226,7 +151,7 @@ void TSAtypB_Hzg::kurzrechne(const TSimZeit& zeit, void* kurzbilanz) {
   VerbraucherStunde(*m_verbraucher, verbraucher, bereitschaft, raum, zeit);
 
   TKollektorfeld2WTDaten& feld = s.Kollektorfeld;
-  feldeingaben();
+  SetzeFeldeingaben(feld, solar, puffer, 0.0);
   feld.TVorlaufWW = solar.SolarVorlauf;
   feld.TVorlaufHzg = puffer.SolarVorlauf;
   feld.AnforderungWW = solar.KollektorladungErlaubt != 0 ? 2 : 0;
@@ -252,7 +177,7 @@ void TSAtypB_Hzg::kurzrechne(const TSimZeit& zeit, void* kurzbilanz) {
   puffer.Umgebungstemperatur = raum;
   puffer.WWSolltemperatur = verbraucher.Solltemperatur;
   SetzeSpeicherStunde(puffer, {feld.LeistungHzg, feld.TVorlaufHzg, feld.TRuecklaufHzg, feld.MassenstromHzg}, kessel);
-  puffereingabenVomHeizkreis(true);
+  SetzePufferzapfung(puffer, heizkreis, true);
   m_puffer->kurzrechne(zeit, &puffer);
   feld.LeistungHzg -= puffer.SolarLeistung;
   const double sh = puffer.WWWaerme;

@@ -62,7 +62,8 @@ const TBeispielprojekt Beispiele[] = {
     {"Beispiel Anlagentypen",
      {"Je eine Variante der Anlagentypen mit ihren Vorgaben (gleiche Kollektoren, gleicher Verbrauch),",
       "Wetterdaten: PVGIS-Referenzjahr 45° N, 8° O (mitgeliefert)."},
-     {{"Solaranlagen", "Tsatypb", "Typ B"}, {"Solaranlagen", "Tsatypb_OW", "Typ B mit Solarkreis", 1}}},
+     {{"Solaranlagen", "Tsatypb", "Typ B"}, {"Solaranlagen", "Tsatypb_OW", "Typ B mit Solarkreis", 1},
+      {"Solaranlagen", "Tsatypb_hzg", "Typ B mit Heizung"}}},
 };
 
 // The weather file the program ships; the example names it without folder,
