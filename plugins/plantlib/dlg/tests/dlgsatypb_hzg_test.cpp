@@ -11,19 +11,22 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QToolButton>
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <sstream>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "foundation/kern/inidatei.h"
+#include "foundation/komponenten/simulationslauf.h"
 #include "foundation/kern/stringfunktionen.h"
 #include "foundation/komponenten/komponentendetailbez.h"
 #include "foundation/komponenten/komponentenpuffer.h"
 #include "foundation/ui/nedit.h"
+#include "foundation/ui/qtzeichenflaeche.h"
 #include "foundation/ui/zeitedit.h"
-#include "plugins/plantlib/dlg/bildschirme.h"
 #include "plugins/plantlib/dlg/tests/anlagendlgumgebung.h"
 #include "plugins/plantlib/satypb_hzg.h"
 
@@ -50,6 +53,34 @@ class SATypBHzgDlgTest : public AnlagenDlgUmgebung<TSATypBHzgDlg> {
   TSAtypB_Hzgdata& p() { return *reinterpret_cast<TSAtypB_Hzgdata*>(parameter().data()); }
   std::vector<uint8_t> bytes() { return {parameter().begin(), parameter().end()}; }
   TAbstractKomp* platzVon(size_t i) { return anlage->getUnterkomponenten()[i].get(); }
+  // Two January days in 6-minute steps from a fresh set-up: the steps in
+  // which the boiler heated both the standby store and the heating.
+  int beideBedient() {
+    bool bereit = true;
+    anlage->vorausrechne(nullptr, bereit, nullptr);
+    EXPECT_TRUE(bereit);
+    anlage->initrechne(true, nullptr);
+    const Ergrec* ww = anlage->findeErgrecKurz("E-Kess WW");
+    const Ergrec* hzg = anlage->findeErgrecKurz("E-Kess Hzg");
+    if (ww == nullptr || hzg == nullptr) {
+      ADD_FAILURE() << "no boiler heat results";
+      return -1;
+    }
+    int beide = 0;
+    std::ostringstream strom;
+    bool stopp = false;
+    TSimulationsLauf lauf;
+    lauf.Stopp = &stopp;
+    lauf.Ergebnisse = &strom;
+    lauf.Startminute = 10 * 1440;
+    lauf.Endminute = 11 * 1440;
+    lauf.Rueckmeldung = [&](TSimZeit&) {
+      beide += ww->Wert > 0.0 && hzg->Wert > 0.0 ? 1 : 0;
+      return true;
+    };
+    anlage->simuliere(lauf);
+    return beide;
+  }
 };
 
 // Every control of the page "Regelung" shows the field at its byte of the
@@ -126,6 +157,19 @@ TEST_F(SATypBHzgDlgTest, TheControlPageRoundTripsItsBytes) {
   std::memcpy(soll.data(), &erwartet, sizeof erwartet);
   EXPECT_EQ(bytes(), soll);
   EXPECT_EQ(parameter()[56], 0) << "the priority's byte";
+}
+
+// With the hot-water priority the boiler never serves both in one step;
+// unticking it stores 0 and the next run serves both.
+TEST_F(SATypBHzgDlgTest, UntickingThePriorityLetsTheNextRunServeBoth) {
+  ASSERT_EQ(p().Warmwasservorrang, 1);
+  EXPECT_EQ(beideBedient(), 0);
+  zeige([&](TSATypBHzgDlg& d) {
+    d.CBWWVorrang->click();
+    d.BtnOK->click();
+  });
+  EXPECT_EQ(p().Warmwasservorrang, 0);
+  EXPECT_GT(beideBedient(), 0);
 }
 
 // The stores have a page of their own; the base's components page keeps
@@ -221,23 +265,66 @@ TEST_F(SATypBHzgDlgTest, ChoosingABufferFileReplacesAndRebindsIt) {
   EXPECT_NE(neu->findeErgrecKurz(KomponentenBezeichnung("WV-SP", "P", 0)), nullptr) << "bound to its role again";
 }
 
-// Before a run the heating circuits' bytes are 0 and the scheme joins no
-// circuit to the boiler; a run's set-up writes which circuits the heating
-// circuit has (the default one: low temperature only), and the scheme
-// draws that pair alone.
-TEST_F(SATypBHzgDlgTest, TheSchemeJoinsTheCircuitsTheRunFound) {
+// The scheme on Qt pictures: the components where the scheme puts them
+// (each layout continuing where the one before ended). Before a run the
+// heating circuits' bytes are 0 and no circuit is joined to the boiler; a
+// run's set-up writes which circuits the heating circuit has (the default
+// one: low temperature only), and the scheme draws that pair alone.
+TEST_F(SATypBHzgDlgTest, TheSchemePlacesItsPartsAndJoinsTheCircuitsTheRunFound) {
+  TQtZeichenBackend backend;
+  SetzeZeichenBackend(&backend);
+  const std::string bitmaps = Pfade().StandardBitmapPfad;
+  Pfade().StandardBitmapPfad = std::string(QUEL_PROGRAMM_DIR) + "/bin/Images/standardbitmaps/";
+  // The system's own picture, which holds the pipes between its components.
+  const auto rohre = [&] {
+    TPunkt e;
+    anlage->initpaint({10, 0}, e, true);
+    return dynamic_cast<TQtBild&>(*anlage->getBild()).Bild().copy();
+  };
   p().Heizkreis1vorhanden = 0;
   p().Heizkreis2vorhanden = 0;
-  const QImage ohne = ZeichneSchema(*anlage);
+  const QImage ohne = rohre();
+
+  const auto an = [&](size_t i) {
+    const TKomponentenKennung& k = *platzVon(i)->getKennungPtr();
+    return TPunkt{k.ZeichenX, k.ZeichenY};
+  };
+  const auto ende = [&](size_t i) {
+    TPunkt e = an(i);
+    platzVon(i)->initpaint(an(i), e, true);
+    return e;
+  };
+  const auto gleich = [](TPunkt a, TPunkt b) { return std::pair{a.X, a.Y} == std::pair{b.X, b.Y}; };
+  EXPECT_TRUE(gleich(an(BHzgPlatzKollektorfeld), {10, 190}));
+  const TPunkt feld = ende(BHzgPlatzKollektorfeld);
+  const TPunkt solar = an(BHzgPlatzSolarspeicher);
+  EXPECT_TRUE(gleich(solar, {feld.X, feld.Y - 170}));
+  const TPunkt bereitschaft = an(BHzgPlatzBereitschaftsspeicher);
+  EXPECT_TRUE(gleich(bereitschaft, {solar.X, 2 * solar.Y - ende(BHzgPlatzSolarspeicher).Y}));
+  EXPECT_TRUE(gleich(an(BHzgPlatzKessel), {ende(BHzgPlatzBereitschaftsspeicher).X, bereitschaft.Y + 20}));
+  EXPECT_TRUE(gleich(an(BHzgPlatzVerbraucher), {bereitschaft.X + 20, bereitschaft.Y - 70}));
+  const TPunkt verbraucher = ende(BHzgPlatzVerbraucher);
+  const TPunkt puffer = an(BHzgPlatzPuffer);
+  EXPECT_TRUE(gleich(puffer, {verbraucher.X, verbraucher.Y + 60}));
+  EXPECT_TRUE(gleich(an(BHzgPlatzHeizkreis), {ende(BHzgPlatzPuffer).X, puffer.Y - 150}));
+
   const auto mit = [&](uint8_t erstes, uint8_t zweites) {
     p().Heizkreis1vorhanden = erstes;
     p().Heizkreis2vorhanden = zweites;
-    return ZeichneSchema(*anlage);
+    return rohre();
   };
   const QImage erstes = mit(1, 0), zweites = mit(0, 1);
-  EXPECT_NE(erstes, ohne);
-  EXPECT_NE(zweites, ohne);
-  EXPECT_NE(erstes, zweites);
+  // The rightmost column a pair adds: its risers, the second pair's 25
+  // pixels right of the first's.
+  const auto rechtsAussen = [&](const QImage& bild) {
+    int x = -1;
+    for (int y = 0; y < bild.height(); ++y)
+      for (int i = 0; i < bild.width(); ++i)
+        if (bild.pixel(i, y) != ohne.pixel(i, y)) x = std::max(x, i);
+    return x;
+  };
+  EXPECT_GT(rechtsAussen(erstes), 0);
+  EXPECT_EQ(rechtsAussen(zweites) - rechtsAussen(erstes), 25);
 
   p().Heizkreis1vorhanden = 0;
   p().Heizkreis2vorhanden = 0;
@@ -247,7 +334,9 @@ TEST_F(SATypBHzgDlgTest, TheSchemeJoinsTheCircuitsTheRunFound) {
   anlage->initrechne(true, nullptr);
   EXPECT_EQ(p().Heizkreis1vorhanden, 0);
   EXPECT_EQ(p().Heizkreis2vorhanden, 1);
-  EXPECT_EQ(ZeichneSchema(*anlage), zweites);
+  EXPECT_TRUE(rohre() == zweites);
+  Pfade().StandardBitmapPfad = bitmaps;
+  SetzeZeichenBackend(nullptr);
 }
 
 }  // namespace
