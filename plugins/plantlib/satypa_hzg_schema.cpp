@@ -12,7 +12,6 @@
 namespace {
 
 constexpr int32_t SchemaBreite = 500, SchemaHoehe = 350;  // [px]
-constexpr int32_t FeldAbstand = 190;          // the field lies this far below the origin [px]
 constexpr int32_t ErstesRohrpaarBis = 270;    // the store's pair ends this far right of the origin [px]
 constexpr int32_t SpeicherHoehe = 170;        // the store stands this far above the field's end [px]
 constexpr int32_t KesselAbstand = 20;         // the boiler lies this far below the store's top [px]
@@ -31,11 +30,7 @@ void TSAtypA_Hzg::initpaint(TPunkt ursprung, TPunkt& untenRechts, bool) {
   if (typeid(*this) != typeid(TSAtypA_Hzg)) return;
   TBild* bild = getBild();
 
-  const TPunkt feld{ursprung.X, ursprung.Y + FeldAbstand};
-  TPunkt e;
-  ZeichneKomponenteAn(m_kollektorfeld, feld, e);
-  if (m_kollektorfeld != nullptr && bild != nullptr)
-    zeichneZweiRohrpaare(*bild, feld, ursprung, ursprung.X + ErstesRohrpaarBis, e.X);
+  TPunkt e = ZeichneFeldMitZweiRohrpaaren(bild, m_kollektorfeld, ursprung, ErstesRohrpaarBis);
 
   const TPunkt speicher{e.X, e.Y - SpeicherHoehe};
   TPunkt speicherEnde;

@@ -41,6 +41,14 @@ void ZeichneKomponenteAn(TAbstractKomp* komponente, TPunkt position, TPunkt& aus
   if (komponente != nullptr) komponente->initpaint(position, ausdehnung, true);
 }
 
+TPunkt ZeichneFeldMitZweiRohrpaaren(TBild* bild, TAbstractKomp* feld, TPunkt ursprung, int32_t ersteBis) {
+  const TPunkt position{ursprung.X, ursprung.Y + FeldAbstand};
+  TPunkt ende;
+  ZeichneKomponenteAn(feld, position, ende);
+  if (feld != nullptr && bild != nullptr) zeichneZweiRohrpaare(*bild, position, ursprung, ursprung.X + ersteBis, ende.X);
+  return ende;
+}
+
 void ZeichneWeisseLuecke(TZeichenflaeche& f, TPunkt ende) {
   const TStift vorher = f.Stift();
   f.SetzeStift({FarbeWeiss, 1, TStiftArt::Durchgezogen});

@@ -1,7 +1,6 @@
 // The type-B system with space heating towards the design assistant and
 // the load dialog: its quick design and its scheme code.
 #include <array>
-#include <initializer_list>
 
 #include "foundation/anlagen/assistentdaten.h"
 #include "plugins/plantlib/satypa.h"
@@ -19,8 +18,6 @@ constexpr std::array<THerstellercode, 4> Herstellercodes = {{
 // Mode 3 turns the storage days of each reachable target fraction into the
 // solar store's volume: (days + 1) times the daily hot-water demand [l].
 constexpr double ZusatzSpeichertage = 1.0;
-// The design fraction the assistant starts a system with heating from [-].
-constexpr double Auslegungsanteil = 0.2;
 
 }  // namespace
 
@@ -46,36 +43,24 @@ bool TSAtypB_Hzg::getladeinfoZeile(Ladeinfo& info) {
 void TSAtypB_Hzg::TSSchnellauslegung(int32_t modus, void* daten) {
   if (daten == nullptr) return;
   auto& assi = *static_cast<TQUEL_assiData*>(daten);
-  const auto weiter = [&](std::initializer_list<TAbstractKomp*> komponenten, int32_t m) {
-    for (TAbstractKomp* k : komponenten)
-      if (k != nullptr) k->TSSchnellauslegung(m, daten);
-  };
   switch (modus) {
     case 1:
-      assi.Variantenname = Kennung.Name;
-      assi.Merkmale = Kennung.Optionen;
-      assi.Auslegungswert = Auslegungsanteil;
-      assi.MitHeizung = 0;
-      assi.MitWarmwasser = 1;
-      assi.MitSchwimmbad = 0;
-      if (m_kessel != nullptr) {
-        assi.Kesseldatei = m_kessel->getKennungPtr()->Typ;
-        assi.KesselVorhanden = 1;
-      }
-      weiter({Wetterkomponente, m_verbraucher}, 1);
+      // The assistant learns of the heating from the features.
+      SchnellauslegungHeizungMerkmale(*this, m_kessel, 0, assi);
+      Schnellauslegungen({Wetterkomponente, m_verbraucher}, 1, daten);
       break;
     case 2:
       Kennung.Name = assi.Variantenname;
-      weiter({Wetterkomponente, m_verbraucher, m_heizwaerme, m_heizkreis}, 2);
+      Schnellauslegungen({Wetterkomponente, m_verbraucher, m_heizwaerme, m_heizkreis}, 2, daten);
       if (assi.SpeicherBehalten == 0) {
         ersetzeAusDateiMitMeldung(m_puffer, assi.Heizpufferdatei.str(), false);
         ersetzeAusDateiMitMeldung(m_solarspeicher, assi.MonoSolarSpeicherdatei.str(), false);
         ersetzeAusDateiMitMeldung(m_bereitschaftsspeicher, assi.MonoWWSpeicherdatei.str(), false);
         setzekomponenten();
       }
-      if (assi.SpeicherAuslegen != 0) weiter({m_bereitschaftsspeicher, m_solarspeicher, m_puffer}, 2);
+      if (assi.SpeicherAuslegen != 0) Schnellauslegungen({m_bereitschaftsspeicher, m_solarspeicher, m_puffer}, 2, daten);
       if (assi.KesselBehalten == 0) ersetzeAusDateiMitMeldung(m_kessel, assi.Kesseldatei.str(), true);
-      weiter({m_kollektorfeld}, 2);
+      Schnellauslegungen({m_kollektorfeld}, 2, daten);
       break;
     case 3:
       SchnellauslegungHeizungSpeicher(*this, m_verbraucher, m_kollektorfeld, m_heizwaerme, ZusatzSpeichertage, assi);

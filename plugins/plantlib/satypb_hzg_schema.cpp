@@ -12,7 +12,6 @@
 namespace {
 
 constexpr int32_t SchemaBreite = 600, SchemaHoehe = 350;  // [px]
-constexpr int32_t FeldAbstand = 190;          // the field lies this far below the origin [px]
 constexpr int32_t ErstesRohrpaarBis = 330;    // the solar store's pair ends this far right of the origin [px]
 constexpr int32_t SpeicherHoehe = 170;        // the solar store stands this far above the field's end [px]
 constexpr int32_t KesselAbstand = 20;         // the boiler lies this far below the standby store's top [px]
@@ -32,11 +31,7 @@ void TSAtypB_Hzg::initpaint(TPunkt ursprung, TPunkt& untenRechts, bool) {
   if (!GleichOhneGross(Kennung.Klassenname.str(), "TSAtypB_Hzg")) return;
   TBild* bild = getBild();
 
-  const TPunkt feld{ursprung.X, ursprung.Y + FeldAbstand};
-  TPunkt e;
-  ZeichneKomponenteAn(m_kollektorfeld, feld, e);
-  if (m_kollektorfeld != nullptr && bild != nullptr)
-    zeichneZweiRohrpaare(*bild, feld, ursprung, ursprung.X + ErstesRohrpaarBis, e.X);
+  TPunkt e = ZeichneFeldMitZweiRohrpaaren(bild, m_kollektorfeld, ursprung, ErstesRohrpaarBis);
 
   // The standby store stands on the solar store: its origin as far above
   // the solar store's as the solar store's picture reaches down.

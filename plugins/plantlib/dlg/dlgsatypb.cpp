@@ -37,15 +37,15 @@ constexpr const char* LaengsteDauer = "99999";  // [s]
 const char* const Wochentage[] = {N_("Montag"),  N_("Dienstag"), N_("Mittwoch"), N_("Donnerstag"),
                                   N_("Freitag"), N_("Samstag"),  N_("Sonntag")};
 
-// The record is packed: its fields lie at any address and pass through a
-// copy.
-template <typename T>
-void hole(std::span<const uint8_t> block, size_t versatz, T& wert) {
-  std::memcpy(&wert, block.data() + versatz, sizeof wert);
-}
-template <typename T>
-void lege(std::span<uint8_t> block, size_t versatz, const T& wert) {
-  std::memcpy(block.data() + versatz, &wert, sizeof wert);
+// Hands `tu` each field of the page with its byte offset in the record.
+template <typename Werte, typename Tu>
+void jedesFeld(const TSATypBDlg::TRegelungsbytes& b, Werte& w, Tu tu) {
+  tu(b.Speicherumschichtung, w.Speicherumschichtung);
+  tu(b.SpeicherumschichtungEin, w.SpeicherumschichtungEin);
+  tu(b.SpeicherumschichtungAus, w.SpeicherumschichtungAus);
+  tu(b.SpeicherumschichtungZeit, w.SpeicherumschichtungZeit);
+  tu(b.Legionellenschaltung, w.Legionellenschaltung);
+  tu(b.Legionellen, w.Legionellen);
 }
 
 }  // namespace
@@ -173,29 +173,21 @@ TSATypBDlg::TRegelungsbytes TSATypBDlg::Regelungsbytes() const {
           sizeof(TSAtypBdata)};
 }
 
+// The record is packed: its fields lie at any address and pass through a
+// copy.
 bool TSATypBDlg::liesRegelung(TRegelungswerte& w) const {
   TStdSA* anlage = Anlage();
   const std::span<uint8_t> block = anlage != nullptr ? anlage->Parameterbytes() : std::span<uint8_t>{};
   const TRegelungsbytes b = Regelungsbytes();
   if (block.size() < b.Satzgroesse) return false;
-  hole(block, b.Speicherumschichtung, w.Speicherumschichtung);
-  hole(block, b.SpeicherumschichtungEin, w.SpeicherumschichtungEin);
-  hole(block, b.SpeicherumschichtungAus, w.SpeicherumschichtungAus);
-  hole(block, b.SpeicherumschichtungZeit, w.SpeicherumschichtungZeit);
-  hole(block, b.Legionellenschaltung, w.Legionellenschaltung);
-  hole(block, b.Legionellen, w.Legionellen);
+  jedesFeld(b, w, [&](size_t versatz, auto& feld) { std::memcpy(&feld, block.data() + versatz, sizeof feld); });
   return true;
 }
 
 void TSATypBDlg::schreibeRegelung(const TRegelungswerte& w) const {
   const std::span<uint8_t> block = Anlage()->Parameterbytes();
-  const TRegelungsbytes b = Regelungsbytes();
-  lege(block, b.Speicherumschichtung, w.Speicherumschichtung);
-  lege(block, b.SpeicherumschichtungEin, w.SpeicherumschichtungEin);
-  lege(block, b.SpeicherumschichtungAus, w.SpeicherumschichtungAus);
-  lege(block, b.SpeicherumschichtungZeit, w.SpeicherumschichtungZeit);
-  lege(block, b.Legionellenschaltung, w.Legionellenschaltung);
-  lege(block, b.Legionellen, w.Legionellen);
+  jedesFeld(Regelungsbytes(), w,
+            [&](size_t versatz, const auto& feld) { std::memcpy(block.data() + versatz, &feld, sizeof feld); });
 }
 
 TAbstractKomp* TSATypBDlg::bereitschaftsspeicher() const { return platz(Bereitschaftsplatz()); }

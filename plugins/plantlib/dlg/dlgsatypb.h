@@ -70,7 +70,7 @@ class TSATypBDlg : public TSATypADlg {
   TNEdit* NLegdauer = nullptr;
   TNEdit* Nlegmax = nullptr;
 
- protected:
+ public:
   // Where the page "Regelung" finds its fields in the system's parameter
   // block: byte offsets, and the block's size that holds them all.
   struct TRegelungsbytes {
@@ -92,6 +92,7 @@ class TSATypBDlg : public TSATypADlg {
     Tlegionellendata Legionellen{};
   };
 
+ protected:
   std::string kuerze(const std::string& text, const QLabel& label) const override;
   size_t Speicherplatz() const override;
   // A reserved byte of the record: the type-B systems have no hot-water

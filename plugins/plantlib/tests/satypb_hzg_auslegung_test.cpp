@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <tuple>
 
 #include "foundation/anlagen/assistentdaten.h"
 #include "foundation/komponenten/ladeinfo.h"
@@ -58,7 +59,7 @@ TEST_F(SATypBHzgAuslegungTest, TheSchemeCodeFollowsMakerAndLance) {
 }
 
 // Mode 1 offers the system with the design fraction 0.2 of the systems with
-// heating; mode 3 turns the base's storage days into volumes: the solar
+// heating (the heating told by its features, not by the flag); mode 3 turns the base's storage days into volumes: the solar
 // store's (days + 1) x the daily draw, the buffer's (days + 1) x 600 l per
 // 6000 W of heat load, both 0 for a fraction out of reach.
 TEST_F(SATypBHzgAuslegungTest, TheQuickDesignSizesSolarStoreAndBuffer) {
@@ -66,6 +67,7 @@ TEST_F(SATypBHzgAuslegungTest, TheQuickDesignSizesSolarStoreAndBuffer) {
   auto d = std::make_unique<TQUEL_assiData>();
   anlage.TSSchnellauslegung(1, d.get());
   EXPECT_EQ(d->Auslegungswert, 0.2);
+  EXPECT_EQ(std::tuple(d->MitHeizung, d->MitWarmwasser, d->MitSchwimmbad), std::tuple(0, 1, 0));
   EXPECT_EQ(d->Merkmale.str(), "WW=1;Hzg=1");
   EXPECT_EQ(d->Variantenname.str(), anlage.getKennungPtr()->Name.str());
 

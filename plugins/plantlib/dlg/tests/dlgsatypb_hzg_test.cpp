@@ -38,16 +38,10 @@ class SATypBHzgDlgTest : public AnlagenDlgUmgebung<TSATypBHzgDlg> {
  protected:
   void SetUp() override {
     AnlagenDlgUmgebung::SetUp();
-    namespace fs = std::filesystem;
-    const fs::path beispiel = fs::path(QUEL_PROGRAMM_DIR) / "Examples" / "Beispiel Anlagentypen";
-    ASSERT_TRUE(fs::is_directory(beispiel)) << beispiel;
-    const std::string ordner = pfad("Projekte/Beispiel Anlagentypen/");
-    fs::copy(beispiel, ordner, fs::copy_options::recursive);
-    for (int i = 0;; ++i) {
-      const std::string datei = IniLiesString(ordner + "project.ini", "Variants", "V" + std::to_string(i), "");
-      ASSERT_FALSE(datei.empty()) << "no variant " << Beispielvariante;
-      anlage = LadeAnlage(KomponentenFabrik(), &fenster, ordner + datei);
-      if (anlage->getKennungPtr()->Name.str() == Beispielvariante) break;
+    anlage.reset();
+    for (int i = 0; !anlage || anlage->getKennungPtr()->Name.str() != Beispielvariante; ++i) {
+      anlage = typenbeispiel(i);
+      ASSERT_TRUE(anlage) << "no variant " << Beispielvariante;
     }
   }
   TSAtypB_Hzgdata& p() { return *reinterpret_cast<TSAtypB_Hzgdata*>(parameter().data()); }
