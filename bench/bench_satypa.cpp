@@ -235,6 +235,22 @@ void anlagenjahr(benchmark::State& state, TAbstractKomp* anlage, TZaehler* zaehl
   GibKomponenteFrei(anlage);
 }
 
+// The year of a system made by the factory under its registered class name.
+void klassenjahr(benchmark::State& state, const char* klasse, std::initializer_list<TJahresergebnis> ergebnisse,
+                 void (*einrichten)(TAbstractKomp&) = nullptr) {
+  TProgrammumgebung umgebung;
+  if (!umgebung.Bereit()) {
+    state.SkipWithError("no temporary folder");
+    return;
+  }
+  TAbstractKomp* anlage = ErzeugeKomponente("Solaranlagen", klasse);
+  if (anlage == nullptr) {
+    state.SkipWithError("the system's class is not made");
+    return;
+  }
+  anlagenjahr(state, anlage, nullptr, ergebnisse, einrichten);
+}
+
 void BM_SATypAJahr(benchmark::State& state) {
   TProgrammumgebung umgebung;
   if (!umgebung.Bereit()) {
@@ -248,20 +264,11 @@ void BM_SATypAJahr(benchmark::State& state) {
 BENCHMARK(BM_SATypAJahr)->Unit(benchmark::kMillisecond);
 
 void BM_SATypAHzgJahr(benchmark::State& state) {
-  TProgrammumgebung umgebung;
-  if (!umgebung.Bereit()) {
-    state.SkipWithError("no temporary folder");
-    return;
-  }
-  TAbstractKomp* anlage = ErzeugeKomponente("Solaranlagen", "Tsatypa_hzg");
-  if (anlage == nullptr) {
-    state.SkipWithError("the system's class is not made");
-    return;
-  }
-  anlagenjahr(state, anlage, nullptr, {{"Deckung WW", "DeckungWW", 1.0},
-                                     {"Deckung Hzg", "DeckungHzg", 1.0},
-                                     {"E Solar WW", "ESolarWW_kWh", 1e-3},
-                                     {"E Solar Hzg", "ESolarHzg_kWh", 1e-3}});
+  klassenjahr(state, "Tsatypa_hzg",
+              {{"Deckung WW", "DeckungWW", 1.0},
+               {"Deckung Hzg", "DeckungHzg", 1.0},
+               {"E Solar WW", "ESolarWW_kWh", 1e-3},
+               {"E Solar Hzg", "ESolarHzg_kWh", 1e-3}});
 }
 BENCHMARK(BM_SATypAHzgJahr)->Unit(benchmark::kMillisecond);
 
@@ -269,21 +276,11 @@ BENCHMARK(BM_SATypAHzgJahr)->Unit(benchmark::kMillisecond);
 // collectors, beside the type-A year (callgrind-satypa counts it with
 // BM_SATypAOWJahr).
 void BM_SATypAOWJahr(benchmark::State& state) {
-  TProgrammumgebung umgebung;
-  if (!umgebung.Bereit()) {
-    state.SkipWithError("no temporary folder");
-    return;
-  }
-  TAbstractKomp* anlage = ErzeugeKomponente("Solaranlagen", "TSAtypAOW");
-  if (anlage == nullptr) {
-    state.SkipWithError("the system's class is not made");
-    return;
-  }
   // A new circuit holds six loops; one stays.
   const auto einKreis = [](TAbstractKomp& a) {
     for (int i = 1; i < 6; ++i) static_cast<TSAtypAOW&>(a).kollektorkreisentfernen();
   };
-  anlagenjahr(state, anlage, nullptr, {{"Deckung WW", "DeckungWW", 1.0}, {"E Solar WW", "ESolarWW_kWh", 1e-3}},
+  klassenjahr(state, "TSAtypAOW", {{"Deckung WW", "DeckungWW", 1.0}, {"E Solar WW", "ESolarWW_kWh", 1e-3}},
               einKreis);
 }
 BENCHMARK(BM_SATypAOWJahr)->Unit(benchmark::kMillisecond);
@@ -295,17 +292,7 @@ BENCHMARK(BM_SATypAOWJahr)->Unit(benchmark::kMillisecond);
 // store in series), beside the type-A year (callgrind-satypa counts it with
 // BM_SATypBJahr).
 void BM_SATypBJahr(benchmark::State& state) {
-  TProgrammumgebung umgebung;
-  if (!umgebung.Bereit()) {
-    state.SkipWithError("no temporary folder");
-    return;
-  }
-  TAbstractKomp* anlage = ErzeugeKomponente("Solaranlagen", "Tsatypb");
-  if (anlage == nullptr) {
-    state.SkipWithError("the system's class is not made");
-    return;
-  }
-  anlagenjahr(state, anlage, nullptr, {{"Deckung WW", "DeckungWW", 1.0}, {"E Solar WW", "ESolarWW_kWh", 1e-3}});
+  klassenjahr(state, "Tsatypb", {{"Deckung WW", "DeckungWW", 1.0}, {"E Solar WW", "ESolarWW_kWh", 1e-3}});
 }
 BENCHMARK(BM_SATypBJahr)->Unit(benchmark::kMillisecond);
 
@@ -314,19 +301,10 @@ BENCHMARK(BM_SATypBJahr)->Unit(benchmark::kMillisecond);
 // two heat exchangers and the heating buffer), beside the type-A year
 // (callgrind-satypa counts it with BM_SATypBHzgJahr).
 void BM_SATypBHzgJahr(benchmark::State& state) {
-  TProgrammumgebung umgebung;
-  if (!umgebung.Bereit()) {
-    state.SkipWithError("no temporary folder");
-    return;
-  }
-  TAbstractKomp* anlage = ErzeugeKomponente("Solaranlagen", "Tsatypb_hzg");
-  if (anlage == nullptr) {
-    state.SkipWithError("the system's class is not made");
-    return;
-  }
-  anlagenjahr(state, anlage, nullptr, {{"Deckung WW", "DeckungWW", 1.0},
-                                     {"Deckung Hzg", "DeckungHzg", 1.0},
-                                     {"E Solar WW", "ESolarWW_kWh", 1e-3},
-                                     {"E Solar Hzg", "ESolarHzg_kWh", 1e-3}});
+  klassenjahr(state, "Tsatypb_hzg",
+              {{"Deckung WW", "DeckungWW", 1.0},
+               {"Deckung Hzg", "DeckungHzg", 1.0},
+               {"E Solar WW", "ESolarWW_kWh", 1e-3},
+               {"E Solar Hzg", "ESolarHzg_kWh", 1e-3}});
 }
 BENCHMARK(BM_SATypBHzgJahr)->Unit(benchmark::kMillisecond);

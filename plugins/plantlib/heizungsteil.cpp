@@ -4,26 +4,17 @@
 #include <algorithm>
 
 #include "foundation/kern/uebersetzung.h"
+#include "foundation/komponenten/komponentendetailbez.h"
+#include "foundation/komponenten/komponentenpuffer.h"
+#include "plugins/basis/bilanzpruefsatz.h"
 #include "plugins/basis/energiebilanz.h"
 #include "plugins/basis/pluginfunktionen.h"
 #include "plugins/basis/stdsa.h"
+#include "plugins/plantlib/satypa.h"
 
 namespace {
 
 constexpr double cpWasser = 4180.0;  // [J/(kg K)]
-
-enum TErgebnis : size_t {
-  ErgEinsparung,
-  ErgCO2,
-  ErgDeckungWW,
-  ErgDeckungHzg,
-  ErgDeckungGesamt,
-  ErgNutzungsgrad,
-  ErgSolarWW,
-  ErgSolarHzg,
-  ErgKesselWW,
-  ErgKesselHzg,
-};
 
 bool heizkreisFordert(const Heizkreisschnittstelle& h) { return h.VorlaufSollHT > 0.0 || h.VorlaufSollNT > 0.0; }
 
@@ -51,8 +42,8 @@ void SetzeHeizungsergebnisse(TErgrecListe& ergebnisse, const TSystemdaten& block
   const double eta = block.Referenzflag != 0 ? block.Referenznutzungsgrad : kesselnutzungsgrad;
   const double solar = w.SolarWW + w.SolarHzg;
   const double brennstoffleistung = solar / eta;  // [W]
-  const auto e = [&](TErgebnis i) -> Ergrec& { return *ergebnisse[i]; };
-  const auto anteil = [&](TErgebnis i, double zaehler, double nenner) {
+  const auto e = [&](THeizungsergebnis i) -> Ergrec& { return *ergebnisse[i]; };
+  const auto anteil = [&](THeizungsergebnis i, double zaehler, double nenner) {
     e(i).Wert = zaehler;
     e(i).Wert2 = nenner;
   };
@@ -131,4 +122,113 @@ void FuelleHeizungsschema(TAbstractKomp& anlage, pugi::xml_node& schema, const T
     if (id == 23) pfeilNT = pfeil;
   });
   PfeilregelHeizkreise(pfeilHT, pfeilNT, werte);
+}
+
+void BereiteHeizungsanlageVor(TStdSA& anlage, const THeizungsplaetze& plaetze, TWetterDaten& wetter,
+                              TKollektorfeld2WTKonfig& konfig, void* daten, bool& bereit) {
+  TDatenimportRec* messdaten = &anlage.Systemdatenblock().Datenimport;
+  if (!MeldeLeerenPlatz(anlage) || !BereiteWetterVor(*plaetze.Wetter, daten, messdaten, wetter)) {
+    bereit = false;
+    return;
+  }
+  // The heat demand takes measured hourly values from the system's import.
+  plaetze.Heizwaerme->setparams(&wetter);
+  plaetze.Heizwaerme->vorausrechne(daten, bereit, messdaten);
+  if (!bereit) return;
+  plaetze.Verbraucher->vorausrechne(daten, bereit, messdaten);
+  if (!bereit) return;
+  // Both heat exchangers of an old file are removed; none is ever made.
+  konfig = TKollektorfeld2WTKonfig{};
+  konfig.Wetter = &wetter;
+  konfig.WTOptionWW = WTOptionOhne;
+  konfig.WTOptionHzg = WTOptionOhne;
+  plaetze.Kollektorfeld->setparams(&konfig);
+  plaetze.Kollektorfeld->vorausrechne(daten, bereit, nullptr);
+}
+
+void PruefeHeizungsbilanz(TAbstractKomp& anlage, const TBrennstoffRecord& brennstoff, Bilanzpruefsatz& satz) {
+  satz = Bilanzpruefsatz{};
+  TKomponentenpuffer puffer;
+  int32_t anzahl = 0;
+  anlage.kopiereErgebnisse(puffer, anzahl);
+  SchreibeBilanzpruefnamen(anlage, satz);
+  const std::function<double(const std::string&)> wert = [&](const std::string& kurzname) {
+    return JahreswertImPuffer(puffer, anzahl, kurzname);
+  };
+
+  satz.Einstrahlung = wert("G Bezug, Versch.");
+  satz.Kollektorkreiswaerme = wert("E-KK");
+  satz.Kollektornutzungsgrad = wert("Nutz Koll");
+  PruefeSpeicherbilanz(satz, wert, brennstoff);
+  satz.Solarwaerme = wert("E Solar WW") + wert("E Solar Hzg");
+  satz.Heizwaermebedarf = wert("E-Heiz");
+  satz.Heizkreisenergie = wert("E-HK HT") + wert("E-HK NT");
+  for (auto [i, detail] : {std::pair{size_t{1}, "S"}, std::pair{size_t{2}, "P"}}) {
+    satz.Speicherverluste[i] = wert(KomponentenBezeichnung("WV-SP", detail, 0));
+    satz.Inhaltsaenderung[i] = wert(KomponentenBezeichnung("E-SP Inhalt", detail, 0));
+  }
+  SchliesseSpeicherbilanz(satz);
+  satz.Deckungsanteil = wert("Deckung Ges.");
+}
+
+void SetzeTankZurueck(TWWSpeicherRechendaten& tank) {
+  tank.SolarRuecklaufKorrigiert = 20.0;
+  tank.NHRuecklauf = 20.0;
+  tank.WWAustritt = 20.0;
+  tank.Kollektorbezugstemperatur = 100.0;
+  tank.NHAnforderung = -100.0;
+  tank.NachheizungEin = 0;
+  tank.KollektorladungErlaubt = 0;
+}
+
+void SetzeKesselZurueck(TKesselSchritt& kessel) {
+  kessel.Solltemperatur = 0.0;
+  kessel.TVorlauf = 40.0;
+  kessel.Anforderung = 0;
+  kessel.Betriebstag = 0;
+}
+
+void HeizungsergebnisseInMainInfo(const TErgrecListe& ergebnisse, TMainInfo& info) {
+  const auto quotient = [&](THeizungsergebnis i, double& ziel) {
+    const Ergrec& e = *ergebnisse[i];
+    if (e.Jahr2 > 0.0) ziel = e.Jahr / e.Jahr2;
+  };
+  quotient(ErgDeckungWW, info.DeckungWW);
+  quotient(ErgDeckungGesamt, info.DeckungGes);
+  quotient(ErgDeckungHzg, info.DeckungHzg);
+  quotient(ErgNutzungsgrad, info.Nutzungsgrad);
+  info.ESolarWW = ergebnisse[ErgSolarWW]->Jahr;
+  info.ESolarHzg = ergebnisse[ErgSolarHzg]->Jahr;
+  // Result 0 carries the chosen fuel's name from initrechne on.
+  info.BrennstoffEinsparung = ergebnisse[ErgEinsparung]->Jahr;
+  info.CO2Einsparung = ergebnisse[ErgCO2]->Jahr;
+}
+
+void HeizungsStunde(TAbstractKomp& heizwaerme, Heizbedarfsschritt& bedarf, TAbstractKomp& heizkreis,
+                    Heizkreisschnittstelle& kreis, bool kesselBetriebstag, double puffer, const TSimZeit& zeit) {
+  heizwaerme.kurzrechne(zeit, &bedarf);
+  kreis.Bedarf = bedarf.Bedarf;
+  kreis.Lastanteil = bedarf.Lastanteil;
+  kreis.QuelleHT = kreis.QuelleNT = kesselBetriebstag ? QuelleKessel : puffer;
+  heizkreis.kurzrechne(zeit, &kreis);
+}
+
+void FeldStunde(TAbstractKomp& komponente, TKollektorfeld2WTDaten& feld, const TWWSpeicherRechendaten& speicher,
+                const TWWSpeicherRechendaten& puffer, double reserve, const TSimZeit& zeit) {
+  SetzeFeldeingaben(feld, speicher, puffer, reserve);
+  feld.TVorlaufWW = speicher.SolarVorlauf;
+  feld.TVorlaufHzg = puffer.SolarVorlauf;
+  feld.AnforderungWW = speicher.KollektorladungErlaubt != 0 ? 2 : 0;
+  feld.AnforderungHzg = puffer.KollektorladungErlaubt != 0 ? 2 : 0;
+  komponente.kurzrechne(zeit, &feld);
+}
+
+void RichteHeizungEin(TAbstractKomp& heizwaerme, Heizdaten& heizdaten, TAbstractKomp& heizkreis,
+                      Heizkreisauslegung& auslegung, bool voll) {
+  heizdaten = Heizdaten{};
+  heizwaerme.initrechne(voll, &heizdaten);
+  auslegung = Heizkreisauslegung{};
+  auslegung.Raumtemperatur = heizdaten.Raumtemperatur;
+  auslegung.Heizlast = heizdaten.Normwaermestrombedarf;
+  heizkreis.initrechne(voll, &auslegung);
 }

@@ -159,20 +159,7 @@ class TSAtypA_Hzg : public TStdSA {
   double Zusatzmassenstrom() const { return m_zusatzkreis.Massenstrom; }
 
  private:
-  // Result records by place in the list.
-  enum TErgebnis : size_t {
-    ErgEinsparung,
-    ErgCO2,
-    ErgDeckungWW,
-    ErgDeckungHzg,
-    ErgDeckungGesamt,
-    ErgNutzungsgrad,
-    ErgSolarWW,
-    ErgSolarHzg,
-    ErgKesselWW,
-    ErgKesselHzg,
-    ErgZusatz,
-  };
+
 
   // The place's component, nullptr for an empty or missing place.
   TAbstractKomp* platz(size_t index) const;

@@ -9,14 +9,6 @@
 #include "plugins/plantlib/heizungsteil.h"
 #include "plugins/plantlib/satypa_hzg.h"
 
-namespace {
-
-// The hourly run offers the heating circuits this source temperature while
-// the boiler has its operating day: they take the supply they need.
-constexpr double QuelleKessel = -1000.0;
-
-}  // namespace
-
 void TSAtypA_Hzg::rechne(const TSimZeit& zeit, void*) {
   if (!vollstaendig()) return;
   try {
@@ -122,23 +114,14 @@ void TSAtypA_Hzg::kurzrechne(const TSimZeit& zeit, void* kurzbilanz) {
   const double raum = m_parameter.TUmgebung;
 
   Wetterkomponente->kurzrechne(zeit, s.Wetter.data());
-  m_heizwaerme->kurzrechne(zeit, &s.Heizbedarf);
-
-  heizkreis.Bedarf = s.Heizbedarf.Bedarf;
-  heizkreis.Lastanteil = s.Heizbedarf.Lastanteil;
-  heizkreis.QuelleHT = heizkreis.QuelleNT = kessel.Betriebstag != 0 ? QuelleKessel : puffer.WWAustritt;
-  m_heizkreis->kurzrechne(zeit, &heizkreis);
+  HeizungsStunde(*m_heizwaerme, s.Heizbedarf, *m_heizkreis, heizkreis, kessel.Betriebstag != 0, puffer.WWAustritt,
+                 zeit);
 
   TWWSchnittstelle& verbraucher = s.Verbraucher;
   VerbraucherStunde(*m_verbraucher, verbraucher, speicher, raum, zeit);
 
   TKollektorfeld2WTDaten& feld = s.Kollektorfeld;
-  SetzeFeldeingaben(feld, speicher, puffer, verbraucher.Solltemperatur);
-  feld.TVorlaufWW = speicher.SolarVorlauf;
-  feld.TVorlaufHzg = puffer.SolarVorlauf;
-  feld.AnforderungWW = speicher.KollektorladungErlaubt != 0 ? 2 : 0;
-  feld.AnforderungHzg = puffer.KollektorladungErlaubt != 0 ? 2 : 0;
-  m_kollektorfeld->kurzrechne(zeit, &feld);
+  FeldStunde(*m_kollektorfeld, feld, speicher, puffer, verbraucher.Solltemperatur, zeit);
 
   UebernimmVerbrauchereingaben(verbraucher, raum, speicher);
   SetzeSpeicherStunde(speicher, {feld.LeistungWW, feld.TVorlaufWW, feld.TRuecklaufWW, feld.MassenstromWW}, kessel);

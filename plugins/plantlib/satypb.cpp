@@ -5,6 +5,7 @@
 #include "plugins/plantlib/satypb.h"
 
 #include <cstring>
+#include <vector>
 #include <typeinfo>
 
 #include "foundation/anlagen/vorgabesatz.h"
@@ -176,30 +177,36 @@ void TSAtypBBasis::laden(bool mitUnterkomponenten, TAbstractKomp* owner, TKompon
 }
 
 void TSAtypBBasis::konvertieren(int32_t wert, int32_t gespeicherteGroesse, TKomponentenpuffer& puffer) {
-  if (wert != 0 || Kennung.Version >= VersionMitUmschichtung) {
-    TStdSA::konvertieren(wert, gespeicherteGroesse, puffer);
+  KonvertiereZweispeicherblock(*this, &m_parameter, sizeof m_parameter, AlterBlockAb, Parameterblock,
+                               Kennung.Parametergroesse, wert, gespeicherteGroesse, puffer);
+}
+
+void KonvertiereZweispeicherblock(TStdSA& anlage, void* parameter, size_t groesse, size_t ab,
+                                  void*& parameterblock, int32_t& parametergroesse, int32_t wert,
+                                  int32_t gespeicherteGroesse, TKomponentenpuffer& puffer) {
+  if (wert != 0 || anlage.getKennungPtr()->Version >= VersionMitUmschichtung) {
+    anlage.TStdSA::konvertieren(wert, gespeicherteGroesse, puffer);
     return;
   }
-  setzedefaultwerte(0, nullptr);
-  const TSAtypBdata vorgaben = m_parameter;
-  const TSystemdaten vorher = Systemdatenblock();
-  const int32_t groesse = Kennung.Parametergroesse;
+  anlage.setzedefaultwerte(0, nullptr);
+  std::vector<uint8_t> vorgaben(static_cast<const uint8_t*>(parameter), static_cast<const uint8_t*>(parameter) + ab);
+  const TSystemdaten vorher = anlage.Systemdatenblock();
   const auto zurueck = [&] {
-    Parameterblock = &m_parameter;
-    Kennung.Parametergroesse = groesse;
+    parameterblock = parameter;
+    parametergroesse = static_cast<int32_t>(groesse);
   };
-  Parameterblock = reinterpret_cast<uint8_t*>(&m_parameter) + AlterBlockAb;
-  Kennung.Parametergroesse = static_cast<int32_t>(sizeof m_parameter - AlterBlockAb);
+  parameterblock = static_cast<uint8_t*>(parameter) + ab;
+  parametergroesse = static_cast<int32_t>(groesse - ab);
   try {
-    TStdSA::konvertieren(wert, gespeicherteGroesse, puffer);
+    anlage.TStdSA::konvertieren(wert, gespeicherteGroesse, puffer);
   } catch (...) {
     zurueck();
     throw;
   }
   zurueck();
   // The base wrote the defaults over the whole record before it read.
-  std::memcpy(&m_parameter, &vorgaben, AlterBlockAb);
-  Systemdatenblock() = vorher;
+  std::memcpy(parameter, vorgaben.data(), ab);
+  anlage.Systemdatenblock() = vorher;
 }
 
 void TSAtypBBasis::getparams(TSatz daten) {

@@ -88,6 +88,17 @@ double Umschichtstrom(const Parameter& p, double solarspeichervolumen) {
                         solarspeichervolumen);
 }
 
+// The conversion of a two-store system's stored block (`wert` 0, format
+// before 1002): such blocks held only the record from the legionella flag
+// on; it lands at that flag in `parameter` (whose defaults stand in front of
+// it), the old system data behind it are read into a scratch copy of the
+// system block and dropped. The system hands its parameter block's address
+// and size fields, which point at the whole record again afterwards, also
+// when the base's reading fails. Other blocks go to the base as they are.
+void KonvertiereZweispeicherblock(TStdSA& anlage, void* parameter, size_t groesse, size_t ab,
+                                  void*& parameterblock, int32_t& parametergroesse, int32_t wert,
+                                  int32_t gespeicherteGroesse, TKomponentenpuffer& puffer);
+
 // The exchange's switching on the previous step's temperatures: an active
 // exchange stops when the standby store's top plus the switch-off
 // difference is above the solar store's outflow; an inactive one starts

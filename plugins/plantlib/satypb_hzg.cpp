@@ -30,9 +30,8 @@ constexpr const char* FilterNordamerika = " NA=1";
 
 constexpr uint8_t DatenIdRaumtemperatur = 26;
 constexpr int32_t DialogDatenimport = -299;
-// Stored blocks before this format held only what is now the record from
+// Stored blocks before format 1002 held only what is now the record from
 // the legionella flag on.
-constexpr int32_t VersionMitUmschichtung = 1002;
 constexpr size_t AlterBlockAb = offsetof(TSAtypB_Hzgdata, Legionellenschaltung);
 
 constexpr double cpWasser = 4180.0;  // [J/(kg K)]
@@ -65,8 +64,8 @@ bool TSAtypB_Hzg::vollstaendig() const {
   return true;
 }
 
-void TSAtypB_Hzg::init(bool voll, const std::string& name, TFensterHandleRef fenster, TAbstractKomp* owner,
-                       int32_t x, int32_t y) {
+void TSAtypB_Hzg::init(bool voll, const std::string& name, TFensterHandleRef fenster, TAbstractKomp* owner, int32_t x,
+                       int32_t y) {
   TStdSA::init(voll, name, fenster, owner, x, y);
   // The places are gone (a load fills them anew); so are the bindings.
   Wetterkomponente = m_verbraucher = m_heizwaerme = m_kollektorfeld = m_bereitschaftsspeicher = m_solarspeicher =
@@ -136,30 +135,8 @@ void TSAtypB_Hzg::laden(bool mitUnterkomponenten, TAbstractKomp* owner, TKompone
 }
 
 void TSAtypB_Hzg::konvertieren(int32_t wert, int32_t gespeicherteGroesse, TKomponentenpuffer& puffer) {
-  if (wert != 0 || Kennung.Version >= VersionMitUmschichtung) {
-    TStdSA::konvertieren(wert, gespeicherteGroesse, puffer);
-    return;
-  }
-  setzedefaultwerte(0, nullptr);
-  const TSAtypB_Hzgdata vorgaben = m_parameter;
-  const TSystemdaten vorher = Systemdatenblock();
-  const int32_t groesse = Kennung.Parametergroesse;
-  const auto zurueck = [&] {
-    Parameterblock = &m_parameter;
-    Kennung.Parametergroesse = groesse;
-  };
-  Parameterblock = reinterpret_cast<uint8_t*>(&m_parameter) + AlterBlockAb;
-  Kennung.Parametergroesse = static_cast<int32_t>(sizeof m_parameter - AlterBlockAb);
-  try {
-    TStdSA::konvertieren(wert, gespeicherteGroesse, puffer);
-  } catch (...) {
-    zurueck();
-    throw;
-  }
-  zurueck();
-  // The base wrote the defaults over the whole record before it read.
-  std::memcpy(&m_parameter, &vorgaben, AlterBlockAb);
-  Systemdatenblock() = vorher;
+  KonvertiereZweispeicherblock(*this, &m_parameter, sizeof m_parameter, AlterBlockAb, Parameterblock,
+                               Kennung.Parametergroesse, wert, gespeicherteGroesse, puffer);
 }
 
 void TSAtypB_Hzg::getparams(TSatz daten) {
@@ -178,20 +155,8 @@ void TSAtypB_Hzg::seturkompdata(uint8_t id, void* daten) {
 }
 
 void TSAtypB_Hzg::getmaininfo(TMainInfo& info) {
-  const auto quotient = [this](TErgebnis i, double& ziel) {
-    const Ergrec& e = *m_ergrecs[i];
-    if (e.Jahr2 > 0.0) ziel = e.Jahr / e.Jahr2;
-  };
-  quotient(ErgDeckungWW, info.DeckungWW);
-  quotient(ErgDeckungGesamt, info.DeckungGes);
-  quotient(ErgDeckungHzg, info.DeckungHzg);
-  quotient(ErgNutzungsgrad, info.Nutzungsgrad);
-  info.ESolarWW = m_ergrecs[ErgSolarWW]->Jahr;
-  info.ESolarHzg = m_ergrecs[ErgSolarHzg]->Jahr;
-  // Result 0 carries the chosen fuel's name from initrechne on.
-  info.BrennstoffEinsparung = m_ergrecs[ErgEinsparung]->Jahr;
+  HeizungsergebnisseInMainInfo(m_ergrecs, info);
   info.Brennstoff = m_brennstoff;
-  info.CO2Einsparung = m_ergrecs[ErgCO2]->Jahr;
 
   info.TrennungWW_hzg_nichtmgl = false;
   info.PufferSpohne = false;
@@ -214,24 +179,8 @@ void TSAtypB_Hzg::getmaininfo(TMainInfo& info) {
 }
 
 void TSAtypB_Hzg::vorausrechne(void* daten, bool& bereit, void*) {
-  if (!MeldeLeerenPlatz(*this) ||
-      !BereiteWetterVor(*Wetterkomponente, daten, &Systemdatenblock().Datenimport, m_wetter)) {
-    bereit = false;
-    return;
-  }
-  // The heat demand takes measured hourly values from the system's import.
-  m_heizwaerme->setparams(&m_wetter);
-  m_heizwaerme->vorausrechne(daten, bereit, &Systemdatenblock().Datenimport);
-  if (!bereit) return;
-  m_verbraucher->vorausrechne(daten, bereit, &Systemdatenblock().Datenimport);
-  if (!bereit) return;
-  // Both heat exchangers of an old file are removed; none is ever made.
-  m_feldkonfig = TKollektorfeld2WTKonfig{};
-  m_feldkonfig.Wetter = &m_wetter;
-  m_feldkonfig.WTOptionWW = WTOptionOhne;
-  m_feldkonfig.WTOptionHzg = WTOptionOhne;
-  m_kollektorfeld->setparams(&m_feldkonfig);
-  m_kollektorfeld->vorausrechne(daten, bereit, nullptr);
+  BereiteHeizungsanlageVor(*this, {Wetterkomponente, m_heizwaerme, m_verbraucher, m_kollektorfeld}, m_wetter,
+                           m_feldkonfig, daten, bereit);
 }
 
 void TSAtypB_Hzg::initrechne(bool voll, void* daten) {
@@ -245,14 +194,7 @@ void TSAtypB_Hzg::initrechne(bool voll, void* daten) {
                                 *m_bereitschaftsspeicher, bereitschaft, m_parameter.Umgebungstemperatur, voll);
   m_zirkulation = m_verbraucherAuslegung.Zirkulation;
 
-  // The heating circuits take the room temperature and the design heat load
-  // of the building and answer which of them take part.
-  m_heizdaten = Heizdaten{};
-  m_heizwaerme->initrechne(voll, &m_heizdaten);
-  m_heizkreisAuslegung = Heizkreisauslegung{};
-  m_heizkreisAuslegung.Raumtemperatur = m_heizdaten.Raumtemperatur;
-  m_heizkreisAuslegung.Heizlast = m_heizdaten.Normwaermestrombedarf;
-  m_heizkreis->initrechne(voll, &m_heizkreisAuslegung);
+  RichteHeizungEin(*m_heizwaerme, m_heizdaten, *m_heizkreis, m_heizkreisAuslegung, voll);
   m_parameter.Heizkreis1vorhanden = m_heizkreisAuslegung.HTAktiv;
   m_parameter.Heizkreis2vorhanden = m_heizkreisAuslegung.NTAktiv;
 
@@ -304,20 +246,10 @@ void TSAtypB_Hzg::setzeSchrittsaetzeZurueck() {
   m_schritt = TSchrittsaetze{};
   m_schritt.Kollektorfeld.AnforderungWW = 0;
   for (TWWSpeicherRechendaten* t : {&m_schritt.Solarspeicher, &m_schritt.Bereitschaftsspeicher, &m_schritt.Puffer}) {
-    t->SolarRuecklaufKorrigiert = 20.0;
-    t->NHRuecklauf = 20.0;
-    t->WWAustritt = 20.0;
-    t->WWAustrittGemischt = 20.0;
-    t->Kollektorbezugstemperatur = 100.0;
-    t->NHAnforderung = -100.0;
-    t->NachheizungEin = 0;
-    t->KollektorladungErlaubt = 0;
+    SetzeTankZurueck(*t);
+    t->WWAustrittGemischt = 20.0;  // the exchange's first decision reads it
   }
-  TKesselSchritt& k = m_schritt.Kessel;
-  k.Solltemperatur = 0.0;
-  k.TVorlauf = 40.0;
-  k.Anforderung = 0;
-  k.Betriebstag = 0;
+  SetzeKesselZurueck(m_schritt.Kessel);
 }
 
 void TSAtypB_Hzg::showdialog(int32_t& code, void* daten) {

@@ -200,20 +200,6 @@ class TSAtypB_Hzg : public TStdSA {
   const TKesselAuslegung& Kesselauslegung() const { return m_kesselAuslegung; }
 
  private:
-  // Result records by place in the list.
-  enum TErgebnis : size_t {
-    ErgEinsparung,
-    ErgCO2,
-    ErgDeckungWW,
-    ErgDeckungHzg,
-    ErgDeckungGesamt,
-    ErgNutzungsgrad,
-    ErgSolarWW,
-    ErgSolarHzg,
-    ErgKesselWW,
-    ErgKesselHzg,
-    ErgZusatz,
-  };
   // The place's component, nullptr for an empty or missing place.
   TAbstractKomp* platz(size_t index) const;
   // All nine places are bound; a run needs every one of them.
@@ -255,8 +241,8 @@ class TSAtypB_Hzg : public TStdSA {
   TWWSpeicherAnlagendaten m_pufferAuslegung{};
   TKesselAuslegung m_kesselAuslegung{};
   TBrennstoffRecord m_brennstoff{};
-  double m_umschichtstrom = 0;  // the exchange's full flow [kg/s]
-  uint8_t m_zirkulation = 0;    // the consumer's circulation, as of the last initrechne
+  double m_umschichtstrom = 0;            // the exchange's full flow [kg/s]
+  uint8_t m_zirkulation = 0;              // the consumer's circulation, as of the last initrechne
   const Ergrec* m_wwVorgabe = nullptr;    // the consumer's "E-WW Vorg." for the hourly totals
   const Ergrec* m_wwLieferung = nullptr;  // the consumer's "E-TWW"
   TSchrittsaetze m_schritt{};

@@ -4,7 +4,6 @@
 #include <cstring>
 #include <string>
 
-#include "foundation/komponenten/komponentenpuffer.h"
 #include "plugins/basis/bilanzpruefsatz.h"
 #include "plugins/basis/energiebilanz.h"
 #include "plugins/plantlib/heizungsteil.h"
@@ -52,34 +51,6 @@ void TSAtypB_Hzg::FillEnergieSchema(pugi::xml_node& schema, const TMainInfo& inf
   FuelleHeizungsschema(*this, schema, info);
 }
 
-// Everything that crossed the system's border: in came the collector
-// loop's heat, the boiler's and the electric element's, less what the three
-// stores kept; out went the hot water, the circulation, the heating
-// circuits' heat and the stores' losses.
 void TSAtypB_Hzg::bilanzpruefen(void* daten) {
-  if (daten == nullptr) return;
-  Bilanzpruefsatz& satz = *static_cast<Bilanzpruefsatz*>(daten);
-  satz = Bilanzpruefsatz{};
-  TKomponentenpuffer puffer;
-  int32_t anzahl = 0;
-  kopiereErgebnisse(puffer, anzahl);
-  SchreibeBilanzpruefnamen(*this, satz);
-  const std::function<double(const std::string&)> wert = [&](const std::string& kurzname) {
-    return JahreswertImPuffer(puffer, anzahl, kurzname);
-  };
-
-  satz.Einstrahlung = wert("G Bezug, Versch.");
-  satz.Kollektorkreiswaerme = wert("E-KK");
-  satz.Kollektornutzungsgrad = wert("Nutz Koll");
-  PruefeSpeicherbilanz(satz, wert, m_brennstoff);
-  satz.Solarwaerme = wert("E Solar WW") + wert("E Solar Hzg");
-  satz.Heizwaermebedarf = wert("E-Heiz");
-  satz.Heizkreisenergie = wert("E-HK HT") + wert("E-HK NT");
-  for (auto [i, speicher] : {std::pair{size_t{1}, m_solarspeicher}, std::pair{size_t{2}, m_puffer}}) {
-    if (speicher == nullptr) continue;
-    satz.Speicherverluste[i] = wert(NameMitDetail(*speicher, "WV-SP"));
-    satz.Inhaltsaenderung[i] = wert(NameMitDetail(*speicher, "E-SP Inhalt"));
-  }
-  SchliesseSpeicherbilanz(satz);
-  satz.Deckungsanteil = wert("Deckung Ges.");
+  if (daten != nullptr) PruefeHeizungsbilanz(*this, m_brennstoff, *static_cast<Bilanzpruefsatz*>(daten));
 }

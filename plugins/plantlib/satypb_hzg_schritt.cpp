@@ -11,14 +11,6 @@
 #include "plugins/plantlib/satypb.h"
 #include "plugins/plantlib/satypb_hzg.h"
 
-namespace {
-
-// The hourly run offers the heating circuits this source temperature while
-// the boiler has its operating day: they take the supply they need.
-constexpr double QuelleKessel = -1000.0;
-
-}  // namespace
-
 void TSAtypB_Hzg::rechne(const TSimZeit& zeit, void*) {
   if (!vollstaendig()) return;
   try {
@@ -51,9 +43,8 @@ void TSAtypB_Hzg::minutenschritt(const TSimZeit& zeit) {
   // Boiler heat reaches the standby store and the heating only when the
   // boiler was asked for heat in the previous step; then whoever asked then
   // gets it, the heating not while hot water has priority and the store asks.
-  const TKesseldienst alt = kessel.Anforderung != 0
-                                ? Kesselanfrage(bereitschaft.NachheizungEin != 0, heizkreis, vorrang)
-                                : TKesseldienst{};
+  const TKesseldienst alt =
+      kessel.Anforderung != 0 ? Kesselanfrage(bereitschaft.NachheizungEin != 0, heizkreis, vorrang) : TKesseldienst{};
   const bool versorgtSpeicher = alt.Speicher, versorgtHeizung = alt.Heizung;
   s.WarmwasserFordert = versorgtSpeicher ? 1 : 0;
   s.HeizungFordert = versorgtHeizung ? 1 : 0;
@@ -140,23 +131,14 @@ void TSAtypB_Hzg::kurzrechne(const TSimZeit& zeit, void* kurzbilanz) {
   const double raum = m_parameter.Umgebungstemperatur;
 
   Wetterkomponente->kurzrechne(zeit, s.Wetter.data());
-  m_heizwaerme->kurzrechne(zeit, &s.Heizbedarf);
-
-  heizkreis.Bedarf = s.Heizbedarf.Bedarf;
-  heizkreis.Lastanteil = s.Heizbedarf.Lastanteil;
-  heizkreis.QuelleHT = heizkreis.QuelleNT = kessel.Betriebstag != 0 ? QuelleKessel : puffer.WWAustritt;
-  m_heizkreis->kurzrechne(zeit, &heizkreis);
+  HeizungsStunde(*m_heizwaerme, s.Heizbedarf, *m_heizkreis, heizkreis, kessel.Betriebstag != 0, puffer.WWAustritt,
+                 zeit);
 
   TWWSchnittstelle& verbraucher = s.Verbraucher;
   VerbraucherStunde(*m_verbraucher, verbraucher, bereitschaft, raum, zeit);
 
   TKollektorfeld2WTDaten& feld = s.Kollektorfeld;
-  SetzeFeldeingaben(feld, solar, puffer, 0.0);
-  feld.TVorlaufWW = solar.SolarVorlauf;
-  feld.TVorlaufHzg = puffer.SolarVorlauf;
-  feld.AnforderungWW = solar.KollektorladungErlaubt != 0 ? 2 : 0;
-  feld.AnforderungHzg = puffer.KollektorladungErlaubt != 0 ? 2 : 0;
-  m_kollektorfeld->kurzrechne(zeit, &feld);
+  FeldStunde(*m_kollektorfeld, feld, solar, puffer, 0.0, zeit);
 
   UebernimmVerbrauchereingaben(verbraucher, raum, solar);
   solar.WWSolltemperatur = 0.0;

@@ -24,10 +24,10 @@ class TAttrappeTank : public TAttrappe {
   std::string Detail = "(nie gesetzt)";
   std::string Anzeigename = "(nie gesetzt)";
   uint8_t Lanze = 0;
-  bool Fordert = false;        // asks the boiler for heat (63 °C)
-  double Austritt = 30.0;      // the draw's outlet [°C]
-  double Waerme = 0.0;         // the draw's heat [W]
-  double SolarAnteil = 1.0;    // hourly run: share of the offered solar heat taken [-]
+  bool Fordert = false;      // asks the boiler for heat (63 °C)
+  double Austritt = 30.0;    // the draw's outlet [°C]
+  double Waerme = 0.0;       // the draw's heat [W]
+  double SolarAnteil = 1.0;  // hourly run: share of the offered solar heat taken [-]
   TWWSpeicherAnlagendaten Auslegung{};
   std::vector<TWWSpeicherRechendaten> Eingaben;
 
@@ -137,7 +137,8 @@ class TAttrappeHeizkreis : public TAttrappe {
 // outputs the test sets in `Antwort`. Its loop sits in its first place.
 class TAttrappeFeld2WT : public TAttrappe {
  public:
-  TAttrappeFeld2WT() : TAttrappe("kollektorfelder2WT", "TKollektorfelder2WT", {"E-KK", "E-KK WW", "E-KK Hzg", "Nutz Koll"}) {}
+  TAttrappeFeld2WT()
+      : TAttrappe("kollektorfelder2WT", "TKollektorfelder2WT", {"E-KK", "E-KK WW", "E-KK Hzg", "Nutz Koll"}) {}
   TKollektorfeld2WTKonfig Konfig{};
   TKollektorfeld2WTDaten Antwort{};
   std::vector<TKollektorfeld2WTDaten> Eingaben;
@@ -176,3 +177,19 @@ class TAttrappeFeld2WT : public TAttrappe {
   void kurzrechne(const TSimZeit& zeit, void* schritt) override { rechne(zeit, schritt); }
 };
 
+// The stand-ins of the heating side by the class the system asks for: heat
+// demand, heating circuits, the field with two heat exchangers and the
+// buffer; nullptr for any other class.
+inline TAbstractKomp* ErzeugeHeizungsattrappe(const std::string& klasse) {
+  TAbstractKomp* k = nullptr;
+  if (klasse == "THeizwaerme")
+    k = new TAttrappeHeizwaerme;
+  else if (klasse == "THeizkreis")
+    k = new TAttrappeHeizkreis;
+  else if (klasse == "TKollektorfelder2WT")
+    k = new TAttrappeFeld2WT;
+  else if (klasse == "Thzgpuffersp")
+    k = new TAttrappeTank("hzgPufferspeicher", "Thzgpuffersp");
+  if (k != nullptr) ++Pfade().Urkompindex;
+  return k;
+}

@@ -30,19 +30,12 @@ struct THzgFabrik {
 
   static TAbstractKomp* Erzeuge(const std::string& gruppe, const std::string& klasse) {
     if (Fehlend.count(klasse)) return nullptr;
+    if (TAbstractKomp* k = ErzeugeHeizungsattrappe(klasse)) return k;
     TAbstractKomp* k = nullptr;
     if (klasse == "Tsatypa_hzg")
       k = new TSAtypA_Hzg;
-    else if (klasse == "THeizwaerme")
-      k = new TAttrappeHeizwaerme;
-    else if (klasse == "THeizkreis")
-      k = new TAttrappeHeizkreis;
-    else if (klasse == "TKollektorfelder2WT")
-      k = new TAttrappeFeld2WT;
     else if (klasse == "TWWspbiv")
       k = new TAttrappeTank("WWspbiv", "TWWspbiv");
-    else if (klasse == "Thzgpuffersp")
-      k = new TAttrappeTank("hzgPufferspeicher", "Thzgpuffersp");
     else
       return TAttrappenFabrik::Erzeuge(gruppe, klasse);
     ++Pfade().Urkompindex;

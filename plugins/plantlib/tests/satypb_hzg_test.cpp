@@ -29,19 +29,12 @@ namespace {
 // monovalent stores and the buffer; the rest through the common factory.
 struct TBHzgFabrik {
   static TAbstractKomp* Erzeuge(const std::string& gruppe, const std::string& klasse) {
+    if (TAbstractKomp* k = ErzeugeHeizungsattrappe(klasse)) return k;
     TAbstractKomp* k = nullptr;
     if (klasse == "Tsatypb_hzg")
       k = new TSAtypB_Hzg;
-    else if (klasse == "THeizwaerme")
-      k = new TAttrappeHeizwaerme;
-    else if (klasse == "THeizkreis")
-      k = new TAttrappeHeizkreis;
-    else if (klasse == "TKollektorfelder2WT")
-      k = new TAttrappeFeld2WT;
     else if (klasse == "TWWspmon")
       k = new TAttrappeTank("WWspmon", "TWWspmon");
-    else if (klasse == "Thzgpuffersp")
-      k = new TAttrappeTank("hzgPufferspeicher", "Thzgpuffersp");
     else
       return TAttrappenFabrik::Erzeuge(gruppe, klasse);
     ++Pfade().Urkompindex;
@@ -49,32 +42,15 @@ struct TBHzgFabrik {
   }
 };
 
-class SATypBHzgTest : public TestMitOrdner {
+class SATypBHzgTest : public AttrappenAnlageTest {
  protected:
-  void SetUp() override {
-    TestMitOrdner::SetUp();
-    std::ofstream(ordner / "debugmode.txt") << "";
-    SetzeProgrammDatei((ordner / "quelpro").string());
-    m_vorherigeFabrik = SetzeKomponentenFabrik(&TBHzgFabrik::Erzeuge);
-  }
-  void TearDown() override {
-    GibKomponenteFrei(m_anlage);
-    SetzeKomponentenFabrik(m_vorherigeFabrik);
-    SetzeProgrammDatei("");
-    TestMitOrdner::TearDown();
-  }
+  TKomponentenFabrik fabrik() const override { return &TBHzgFabrik::Erzeuge; }
 
   TSAtypB_Hzg& neueAnlage() {
-    GibKomponenteFrei(m_anlage);
-    m_anlage = ErzeugeKomponente("Solaranlagen", "Tsatypb_hzg");
-    m_anlage->init(true, "Testanlage", nullptr, nullptr, 0, 0);
+    erzeugeAnlage("Tsatypb_hzg", BHzgPlatzKessel);
     return anlage();
   }
   TSAtypB_Hzg& anlage() { return static_cast<TSAtypB_Hzg&>(*m_anlage); }
-  template <typename T>
-  T& platz(size_t i) {
-    return static_cast<T&>(*m_anlage->getUnterkomponenten()[i]);
-  }
   TAttrappeTank& bereitschaft() { return platz<TAttrappeTank>(BHzgPlatzBereitschaftsspeicher); }
   TAttrappeTank& solar() { return platz<TAttrappeTank>(BHzgPlatzSolarspeicher); }
   TAttrappeTank& puffer() { return platz<TAttrappeTank>(BHzgPlatzPuffer); }
@@ -86,29 +62,15 @@ class SATypBHzgTest : public TestMitOrdner {
   // A new system with the test oil in its boiler, prepared and set up.
   TSAtypB_Hzg& eingerichteteAnlage() {
     neueAnlage();
-    kessel().Brennstoff = Testoel();
-    bool bereit = true;
-    anlage().vorausrechne(nullptr, bereit, nullptr);
-    EXPECT_TRUE(bereit);
-    anlage().initrechne(true, nullptr);
+    bereiteVor();
     return anlage();
   }
-  static TSimZeit zeitpunkt(int32_t minute, int32_t schritt) {
-    TSimZeit zeit;
-    SetzeMinute(minute, zeit);
-    zeit.Schritt = schritt;
-    return zeit;
-  }
-  double wert(size_t i) { return anlage().getErgrecListe()[i]->Wert; }
   // An annual value put into a stand-in's record; `detail` the tank's key.
   void setzeJahr(TAttrappe& k, const std::string& kurzname, double wert, const std::string& detail = "") {
     const std::string name = detail.empty() ? kurzname : KomponentenBezeichnung(kurzname, detail, 0);
     ASSERT_NE(k.findeErgrecKurz(name), nullptr) << name;
     k.E(name).Jahr = wert;
   }
-
-  TAbstractKomp* m_anlage = nullptr;
-  TKomponentenFabrik m_vorherigeFabrik = nullptr;
 };
 
 TEST_F(SATypBHzgTest, ANewSystemHasItsIdentityNinePlacesElevenResultsAndDefaults) {
@@ -132,8 +94,8 @@ TEST_F(SATypBHzgTest, ANewSystemHasItsIdentityNinePlacesElevenResultsAndDefaults
             "Solar beheizter VorwaErmspeicher");
   EXPECT_EQ(anlage.getkollektorkreis1_obj(), plaetze[BHzgPlatzKollektorfeld].get());
 
-  const char* kurznamen[] = {"Einsp. HeizoEl", "Verm. CO2-Emissionen", "Deckung WW",  "Deckung Hzg",
-                             "Deckung Ges.",   "Nutzungsgrad",         "E Solar WW",  "E Solar Hzg",
+  const char* kurznamen[] = {"Einsp. HeizoEl", "Verm. CO2-Emissionen", "Deckung WW", "Deckung Hzg",
+                             "Deckung Ges.",   "Nutzungsgrad",         "E Solar WW", "E Solar Hzg",
                              "E-Kess WW",      "E-Kess Hzg",           "E-ZusatzHzg"};
   const TErgrecListe& liste = anlage.getErgrecListe();
   ASSERT_EQ(liste.size(), std::size(kurznamen));
@@ -266,6 +228,9 @@ TEST_F(SATypBHzgTest, WhoGetsBoilerHeatFollowsThePreviousStepsDemandAndThePriori
     anlage().rechne(zeitpunkt(726, 6), nullptr);
 
     ASSERT_EQ(heizkreis().Eingaben.size(), 2u);
+    // The first step after the set-up serves neither.
+    EXPECT_EQ(heizkreis().Eingaben[0].QuelleHT, 0.0);
+    EXPECT_EQ(bereitschaft().Eingaben[0].NHMassenstrom, 0.0);
     EXPECT_EQ(anlage().Schrittsaetze().WarmwasserFordert, f.speicherVersorgt ? 1 : 0);
     EXPECT_EQ(anlage().Schrittsaetze().HeizungFordert, f.heizungVersorgt ? 1 : 0);
     const Heizkreisschnittstelle& h = heizkreis().Eingaben[1];
@@ -435,9 +400,9 @@ TEST_F(SATypBHzgTest, TheHeatingArrowsFollowWhichCircuitHadHeat) {
     EXPECT_STREQ(p23.attribute("align").value(), f.lage23);
   }
   pugi::xml_document ohne;
-  ASSERT_TRUE(ohne.load_string(
-      "<s><head width='100' height='100' maxarrowwidth='10' maxenergy='0'/><objects>"
-      "<arrow id='22' align='left' visible='1'/></objects></s>"));
+  ASSERT_TRUE(
+      ohne.load_string("<s><head width='100' height='100' maxarrowwidth='10' maxenergy='0'/><objects>"
+                       "<arrow id='22' align='left' visible='1'/></objects></s>"));
   pugi::xml_node wurzel = ohne.document_element();
   TMainInfo info{};
   anlage().FillEnergieSchema(wurzel, info);

@@ -43,12 +43,6 @@ namespace {
 
 class SATypBHzgJahr : public AnlagenJahr {
  protected:
-  void keineMeldungen() {
-    for (const TMeldung& m : meldungen.Meldungen) ADD_FAILURE() << m.Text;
-    TFehlerliste fehler;
-    m_anlage->sammleFehler(&fehler);
-    for (const TErrorRec& f : fehler) ADD_FAILURE() << f.Meldung;
-  }
   const TSAtypB_Hzgdata& parameter() { return static_cast<TSAtypB_Hzg&>(*m_anlage).Parameter(); }
 };
 
@@ -88,9 +82,9 @@ TEST_F(SATypBHzgJahr, RunsAPlausibleYearThatBalancesAndRepeatsItself) {
 
   const double heiz = jahr(platz(BHzgPlatzHeizwaerme), "E-Heiz") / 1000;     // [kWh]
   const double ww = jahr(platz(BHzgPlatzVerbraucher), "E-WW Vorg.") / 1000;  // [kWh]
-  const double solarWW = jahr(anlage, "E Solar WW") / 1000;                 // [kWh]
-  const double solarHzg = jahr(anlage, "E Solar Hzg") / 1000;               // [kWh]
-  const double zusatz = jahr(anlage, "E-ZusatzHzg") / 1000;                 // [kWh]
+  const double solarWW = jahr(anlage, "E Solar WW") / 1000;                  // [kWh]
+  const double solarHzg = jahr(anlage, "E Solar Hzg") / 1000;                // [kWh]
+  const double zusatz = jahr(anlage, "E-ZusatzHzg") / 1000;                  // [kWh]
   const double deckungWW = quotient(anlage, "Deckung WW");
   const double deckungHzg = quotient(anlage, "Deckung Hzg");
   const double deckungGes = quotient(anlage, "Deckung Ges.");
