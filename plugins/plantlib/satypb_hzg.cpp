@@ -259,12 +259,3 @@ void TSAtypB_Hzg::showdialog(int32_t& code, void* daten) {
   }
   OeffneKomponentendialog("TSATypBHzgDlg", *this, code, daten);
 }
-
-// Scheme code, scheme picture, quick design and report: placeholders that
-// give nothing of their own until the system's dialog side is built.
-bool TSAtypB_Hzg::getladeinfoZeile(Ladeinfo& info) { return TStdSA::getladeinfoZeile(info); }
-void TSAtypB_Hzg::initpaint(TPunkt ursprung, TPunkt& untenRechts, bool flag) {
-  TStdSA::initpaint(ursprung, untenRechts, flag);
-}
-void TSAtypB_Hzg::SchreibeBericht(pugi::xml_node&) {}
-void TSAtypB_Hzg::TSSchnellauslegung(int32_t, void*) {}

@@ -13,6 +13,7 @@ class TCorvellSystemregelungDLG;
 class THeizkurveDLG;
 class TSATypADlg;
 class TSATypBDlg;
+class TSATypBHzgDlg;
 class TSAtypB_DFT_Dlg;
 class TSAtypB_DFT_extWT_Dlg;
 class TSATypHzgADlg;
@@ -40,3 +41,5 @@ std::unique_ptr<THeizkurveDLG> BildschirmHeizkurve();
 // on that page.
 std::unique_ptr<TSAtypB_DFT_Dlg> BildschirmSAtypB_DFT_Dlg(TAbstractKomp& anlage, int seite);
 std::unique_ptr<TSAtypB_DFT_extWT_Dlg> BildschirmSAtypB_DFT_extWT_Dlg(TAbstractKomp& anlage, int seite);
+// The dialog of the type-B system with space heating on that page.
+std::unique_ptr<TSATypBHzgDlg> BildschirmSATypBHzgDlg(TAbstractKomp& anlage, int seite);

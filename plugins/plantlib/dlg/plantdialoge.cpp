@@ -4,6 +4,7 @@
 #include "plugins/plantlib/dlg/dlgsatypa.h"
 #include "plugins/plantlib/dlg/dlgsatypa_hzg.h"
 #include "plugins/plantlib/dlg/dlgsatypb.h"
+#include "plugins/plantlib/dlg/dlgsatypb_hzg.h"
 #include "plugins/plantlib/dlg/dlgsatypbdft.h"
 
 void RegistrierePlantdialoge() {
@@ -12,4 +13,5 @@ void RegistrierePlantdialoge() {
   RegistriereKomponentendialog("TSATypBDlg", ZeigeSATypBDlg);
   RegistriereKomponentendialog("TSAtypB_DFT_Dlg", ZeigeSAtypB_DFT_Dlg);
   RegistriereKomponentendialog("TSAtypB_DFT_extWT_Dlg", ZeigeSAtypB_DFT_extWT_Dlg);
+  RegistriereKomponentendialog("TSATypBHzgDlg", ZeigeSATypBHzgDlg);
 }
