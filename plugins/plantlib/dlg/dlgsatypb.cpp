@@ -260,7 +260,7 @@ void TSATypBDlg::StaticText1MouseUp() {
 void TSATypBDlg::waehleSpeicherMitFilterAus(TAbstractKomp* speicher, const std::string& ordner) {
   if (speicher == nullptr) return;
   std::string firma, auswahl;
-  tank->getFirmenkennungFilter(firma);
+  speicher->getFirmenkennungFilter(firma);
   bool flag = false;
   speicher->getAnzeigename(flag, auswahl, FilterLaenge);
   waehleSpeicherAus(speicher, ordner, firma + auswahl);
