@@ -37,6 +37,7 @@
 #include "plugins/plantlib/satypa_spanisch.h"
 #include "plugins/plantlib/satypaow.h"
 #include "plugins/plantlib/satypb.h"
+#include "plugins/plantlib/satypb_hzg.h"
 #include "plugins/plantlib/satypbdft.h"
 #include "plugins/presetlib/heizkreis.h"
 #include "plugins/storagelib/orvatspeicher.h"
@@ -81,6 +82,7 @@ TAbstractKomp* anlagenFabrik(const std::string&, const std::string& klasse) {
   else if (k == "TEXTERNERWT") neu = new TexternerWT;
   else if (k == "TWWSPBIV") neu = new TWWspbiv;
   else if (k == "TSATYPB") neu = new TSAtypB;
+  else if (k == "TSATYPB_HZG") neu = new TSAtypB_Hzg;
   else if (k == "TWWSPMON") neu = new TWWspmon;
   else if (k == "TBRENNER_MOD") neu = new Tbrenner_mod;
   else if (k == "TSATYPB_DFT") neu = new TSAtypB_DFT;
@@ -244,6 +246,22 @@ void anlagenjahr(benchmark::State& state, TAbstractKomp* anlage, TZaehler* zaehl
   GibKomponenteFrei(anlage);
 }
 
+// The year of a system made by the factory under its registered class name.
+void klassenjahr(benchmark::State& state, const char* klasse, std::initializer_list<TJahresergebnis> ergebnisse,
+                 void (*einrichten)(TAbstractKomp&) = nullptr) {
+  TProgrammumgebung umgebung;
+  if (!umgebung.Bereit()) {
+    state.SkipWithError("no temporary folder");
+    return;
+  }
+  TAbstractKomp* anlage = ErzeugeKomponente("Solaranlagen", klasse);
+  if (anlage == nullptr) {
+    state.SkipWithError("the system's class is not made");
+    return;
+  }
+  anlagenjahr(state, anlage, nullptr, ergebnisse, einrichten);
+}
+
 void BM_SATypAJahr(benchmark::State& state) {
   TProgrammumgebung umgebung;
   if (!umgebung.Bereit()) {
@@ -257,20 +275,11 @@ void BM_SATypAJahr(benchmark::State& state) {
 BENCHMARK(BM_SATypAJahr)->Unit(benchmark::kMillisecond);
 
 void BM_SATypAHzgJahr(benchmark::State& state) {
-  TProgrammumgebung umgebung;
-  if (!umgebung.Bereit()) {
-    state.SkipWithError("no temporary folder");
-    return;
-  }
-  TAbstractKomp* anlage = ErzeugeKomponente("Solaranlagen", "Tsatypa_hzg");
-  if (anlage == nullptr) {
-    state.SkipWithError("the system's class is not made");
-    return;
-  }
-  anlagenjahr(state, anlage, nullptr, {{"Deckung WW", "DeckungWW", 1.0},
-                                     {"Deckung Hzg", "DeckungHzg", 1.0},
-                                     {"E Solar WW", "ESolarWW_kWh", 1e-3},
-                                     {"E Solar Hzg", "ESolarHzg_kWh", 1e-3}});
+  klassenjahr(state, "Tsatypa_hzg",
+              {{"Deckung WW", "DeckungWW", 1.0},
+               {"Deckung Hzg", "DeckungHzg", 1.0},
+               {"E Solar WW", "ESolarWW_kWh", 1e-3},
+               {"E Solar Hzg", "ESolarHzg_kWh", 1e-3}});
 }
 BENCHMARK(BM_SATypAHzgJahr)->Unit(benchmark::kMillisecond);
 
@@ -278,21 +287,11 @@ BENCHMARK(BM_SATypAHzgJahr)->Unit(benchmark::kMillisecond);
 // collectors, beside the type-A year (callgrind-satypa counts it with
 // BM_SATypAOWJahr).
 void BM_SATypAOWJahr(benchmark::State& state) {
-  TProgrammumgebung umgebung;
-  if (!umgebung.Bereit()) {
-    state.SkipWithError("no temporary folder");
-    return;
-  }
-  TAbstractKomp* anlage = ErzeugeKomponente("Solaranlagen", "TSAtypAOW");
-  if (anlage == nullptr) {
-    state.SkipWithError("the system's class is not made");
-    return;
-  }
   // A new circuit holds six loops; one stays.
   const auto einKreis = [](TAbstractKomp& a) {
     for (int i = 1; i < 6; ++i) static_cast<TSAtypAOW&>(a).kollektorkreisentfernen();
   };
-  anlagenjahr(state, anlage, nullptr, {{"Deckung WW", "DeckungWW", 1.0}, {"E Solar WW", "ESolarWW_kWh", 1e-3}},
+  klassenjahr(state, "TSAtypAOW", {{"Deckung WW", "DeckungWW", 1.0}, {"E Solar WW", "ESolarWW_kWh", 1e-3}},
               einKreis);
 }
 BENCHMARK(BM_SATypAOWJahr)->Unit(benchmark::kMillisecond);
@@ -304,17 +303,7 @@ BENCHMARK(BM_SATypAOWJahr)->Unit(benchmark::kMillisecond);
 // store in series), beside the type-A year (callgrind-satypa counts it with
 // BM_SATypBJahr).
 void BM_SATypBJahr(benchmark::State& state) {
-  TProgrammumgebung umgebung;
-  if (!umgebung.Bereit()) {
-    state.SkipWithError("no temporary folder");
-    return;
-  }
-  TAbstractKomp* anlage = ErzeugeKomponente("Solaranlagen", "Tsatypb");
-  if (anlage == nullptr) {
-    state.SkipWithError("the system's class is not made");
-    return;
-  }
-  anlagenjahr(state, anlage, nullptr, {{"Deckung WW", "DeckungWW", 1.0}, {"E Solar WW", "ESolarWW_kWh", 1e-3}});
+  klassenjahr(state, "Tsatypb", {{"Deckung WW", "DeckungWW", 1.0}, {"E Solar WW", "ESolarWW_kWh", 1e-3}});
 }
 BENCHMARK(BM_SATypBJahr)->Unit(benchmark::kMillisecond);
 
@@ -324,21 +313,10 @@ BENCHMARK(BM_SATypBJahr)->Unit(benchmark::kMillisecond);
 // (callgrind-satypa counts them with BM_SATypBDFTJahr and
 // BM_SATypBDFTextWTJahr).
 void DFTJahr(benchmark::State& state, const char* klasse) {
-  TProgrammumgebung umgebung;
-  if (!umgebung.Bereit()) {
-    state.SkipWithError("no temporary folder");
-    return;
-  }
-  TAbstractKomp* anlage = ErzeugeKomponente("Solaranlagen", klasse);
-  if (anlage == nullptr) {
-    state.SkipWithError("the system's class is not made");
-    return;
-  }
   const auto einKreis = [](TAbstractKomp& a) {
     for (int i = 1; i < 6; ++i) static_cast<TStdSA&>(a).kollektorkreisentfernen();
   };
-  anlagenjahr(state, anlage, nullptr, {{"Deckung WW", "DeckungWW", 1.0}, {"E Solar WW", "ESolarWW_kWh", 1e-3}},
-              einKreis);
+  klassenjahr(state, klasse, {{"Deckung WW", "DeckungWW", 1.0}, {"E Solar WW", "ESolarWW_kWh", 1e-3}}, einKreis);
 }
 void BM_SATypBDFTJahr(benchmark::State& state) { DFTJahr(state, "TSAtypB_DFT"); }
 BENCHMARK(BM_SATypBDFTJahr)->Unit(benchmark::kMillisecond);
@@ -373,3 +351,15 @@ void BM_SATypASpanischJahr(benchmark::State& state) {
   Pfade().Komponentenpfad.clear();
 }
 BENCHMARK(BM_SATypASpanischJahr)->Unit(benchmark::kMillisecond);
+// The two-store system with space heating with its nine default components
+// (the type-B stores, the heat demand, the heating circuits, the field with
+// two heat exchangers and the heating buffer), beside the type-A year
+// (callgrind-satypa counts it with BM_SATypBHzgJahr).
+void BM_SATypBHzgJahr(benchmark::State& state) {
+  klassenjahr(state, "Tsatypb_hzg",
+              {{"Deckung WW", "DeckungWW", 1.0},
+               {"Deckung Hzg", "DeckungHzg", 1.0},
+               {"E Solar WW", "ESolarWW_kWh", 1e-3},
+               {"E Solar Hzg", "ESolarHzg_kWh", 1e-3}});
+}
+BENCHMARK(BM_SATypBHzgJahr)->Unit(benchmark::kMillisecond);

@@ -23,6 +23,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
@@ -146,11 +147,34 @@ void SchnellauslegungWarmwasserMerkmale(TStdSA& anlage, TAbstractKomp* wetter, T
 // the daily demand as the store volume [l]; no second store.
 void SchnellauslegungWarmwasserSpeicher(TStdSA& anlage, TAbstractKomp* verbraucher, TAbstractKomp* kollektoren,
                                         double zusatztage, TQUEL_assiData& assi);
+// Each component present takes part in that mode of the quick design.
+void Schnellauslegungen(std::initializer_list<TAbstractKomp*> komponenten, int32_t modus, void* daten);
+// Mode 1 of the systems with a heating buffer: the system's name and
+// features, the design fraction 0.2 of systems with heating, the flags
+// heating (as given), hot water and no pool, and the boiler as the boiler
+// choice.
+void SchnellauslegungHeizungMerkmale(TStdSA& anlage, TAbstractKomp* kessel, uint8_t mitHeizung, TQUEL_assiData& assi);
+// Mode 3 of the systems with a heating buffer: collectors, consumer and heat
+// demand, the system's common part, then for each reachable target fraction
+// the hot-water store's (storage days + `zusatztage`) times the daily demand
+// [l] and the buffer's (its days + 1) times the heat load at 600 l per
+// 6000 W; both 0 for a fraction out of reach.
+void SchnellauslegungHeizungSpeicher(TStdSA& anlage, TAbstractKomp* verbraucher, TAbstractKomp* kollektoren,
+                                     TAbstractKomp* heizwaerme, double zusatztage, TQUEL_assiData& assi);
 
 // Draws the component at `position`; `ausdehnung` starts there and becomes
 // the point the component's layout continues from. An empty place draws
 // nothing and leaves it at the position.
 void ZeichneKomponenteAn(TAbstractKomp* komponente, TPunkt position, TPunkt& ausdehnung);
+// The collector field with two heat exchangers 190 pixels below the origin
+// and the two pipe pairs of its loops, the first ending `ersteBis` pixels
+// right of the origin, the second where the field's layout ends (none
+// without a field or a picture); answers that end.
+TPunkt ZeichneFeldMitZweiRohrpaaren(TBild* bild, TAbstractKomp* feld, TPunkt ursprung, int32_t ersteBis);
+// A white gap of four lines, 18 pixels long, just above and left of `ende`,
+// where the heating buffer's outlet pipe ends between the boiler's pipes.
+// The surface's pen is as before afterwards.
+void ZeichneWeisseLuecke(TZeichenflaeche& flaeche, TPunkt ende);
 
 // The first five results of a type-A system's step (fuel saved, CO2
 // avoided, hot-water fraction, system efficiency, solar heat) from its
@@ -215,8 +239,14 @@ void PruefeSpeicherbilanz(Bilanzpruefsatz& satz, const std::function<double(cons
                           const TBrennstoffRecord& brennstoff);
 // Its closing sums over all three store slots: in is the collector-loop,
 // boiler and element heat less what the stores kept, out the hot water, the
-// circulation and the stores' losses.
+// circulation, the heating circuits' heat and the stores' losses.
 void SchliesseSpeicherbilanz(Bilanzpruefsatz& satz);
+// The frame of a system's balance check: the 728-byte record `daten`
+// (nothing without one) cleared and named after the system, the tree's
+// results copied, and `pruefe` filling the record from their annual values.
+using TBilanzwert = std::function<double(const std::string&)>;
+void PruefeAnlagenbilanz(TAbstractKomp& anlage, void* daten,
+                         const std::function<void(Bilanzpruefsatz&, const TBilanzwert&)>& pruefe);
 
 // A result's short name as a component with a detail key names it (the
 // loops of a solar circuit, the solar store of a two-store system).

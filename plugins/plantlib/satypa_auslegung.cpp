@@ -27,6 +27,12 @@ constexpr std::array<THerstellercode, 10> Herstellercodes = {{
 // Mode 3 turns the storage days of each reachable target fraction into a
 // store volume: (days + 1.5) times the daily demand [l].
 constexpr double ZusatzSpeichertage = 1.5;
+// The design fraction the assistant starts a system with heating from [-].
+constexpr double AuslegungsanteilHeizung = 0.2;
+// A heating buffer gets one day more than its storage days, 600 l per
+// 6000 W of heat load.
+constexpr double ZusatzPuffertage = 1.0;
+constexpr double PufferLiterProWatt = 600.0 / 6000.0;
 
 }  // namespace
 
@@ -114,6 +120,35 @@ void SchnellauslegungWarmwasserSpeicher(TStdSA& anlage, TAbstractKomp* verbrauch
   for (int i = 0; i < AuslegungStufen; ++i) {
     assi.Speicher1[i] = assi.Erreichbar[i] != 0 ? (assi.Speicher1[i] + zusatztage) * assi.WWBedarfTag : 0.0;
     assi.Speicher2[i] = 0.0;
+  }
+}
+
+void Schnellauslegungen(std::initializer_list<TAbstractKomp*> komponenten, int32_t modus, void* daten) {
+  for (TAbstractKomp* k : komponenten)
+    if (k != nullptr) k->TSSchnellauslegung(modus, daten);
+}
+
+void SchnellauslegungHeizungMerkmale(TStdSA& anlage, TAbstractKomp* kessel, uint8_t mitHeizung, TQUEL_assiData& assi) {
+  const TKomponentenKennung& kennung = *anlage.getKennungPtr();
+  assi.Variantenname = kennung.Name;
+  assi.Merkmale = kennung.Optionen;
+  assi.Auslegungswert = AuslegungsanteilHeizung;
+  assi.MitHeizung = mitHeizung;
+  assi.MitWarmwasser = 1;
+  assi.MitSchwimmbad = 0;
+  if (kessel == nullptr) return;
+  assi.Kesseldatei = kessel->getKennungPtr()->Typ;
+  assi.KesselVorhanden = 1;
+}
+
+void SchnellauslegungHeizungSpeicher(TStdSA& anlage, TAbstractKomp* verbraucher, TAbstractKomp* kollektoren,
+                                     TAbstractKomp* heizwaerme, double zusatztage, TQUEL_assiData& assi) {
+  Schnellauslegungen({kollektoren, verbraucher, heizwaerme}, 3, &assi);
+  anlage.TStdSA::TSSchnellauslegung(3, &assi);
+  for (int i = 0; i < AuslegungStufen; ++i) {
+    const bool erreichbar = assi.Erreichbar[i] != 0;
+    assi.Speicher1[i] = erreichbar ? (assi.Speicher1[i] + zusatztage) * assi.WWBedarfTag : 0.0;
+    assi.Speicher2[i] = erreichbar ? (assi.Speicher2[i] + ZusatzPuffertage) * assi.Heizlast * PufferLiterProWatt : 0.0;
   }
 }
 

@@ -127,9 +127,21 @@ void SchliesseSpeicherbilanz(Bilanzpruefsatz& satz) {
     inhalt += satz.Inhaltsaenderung[i];
   }
   satz.EnergieEin = satz.Kollektorkreiswaerme + satz.Kesselwaerme + satz.Heizstabenergie - inhalt;
-  satz.EnergieAus = satz.WWEnergie + satz.Zirkulation + satz.Gesamtverluste;
+  satz.EnergieAus = satz.WWEnergie + satz.Zirkulation + satz.Heizkreisenergie + satz.Gesamtverluste;
   satz.Differenz = satz.EnergieEin - satz.EnergieAus;
   satz.RelativeDifferenz = satz.EnergieEin != 0.0 ? satz.Differenz / satz.EnergieEin : 0.0;
+}
+
+void PruefeAnlagenbilanz(TAbstractKomp& anlage, void* daten,
+                         const std::function<void(Bilanzpruefsatz&, const TBilanzwert&)>& pruefe) {
+  if (daten == nullptr) return;
+  Bilanzpruefsatz& satz = *static_cast<Bilanzpruefsatz*>(daten);
+  satz = Bilanzpruefsatz{};
+  TKomponentenpuffer puffer;
+  int32_t anzahl = 0;
+  anlage.kopiereErgebnisse(puffer, anzahl);
+  SchreibeBilanzpruefnamen(anlage, satz);
+  pruefe(satz, [&](const std::string& kurzname) { return JahreswertImPuffer(puffer, anzahl, kurzname); });
 }
 
 std::string NameMitDetail(TAbstractKomp& komponente, const std::string& kurzname) {

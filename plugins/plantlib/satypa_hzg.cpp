@@ -43,20 +43,7 @@ void TSAtypA_Hzg::init(bool voll, const std::string& name, TFensterHandleRef fen
       m_puffer = nullptr;
   Parameterblock = &m_parameter;
   Kennung.Parametergroesse = sizeof m_parameter;
-  const auto ergebnis = [this](int32_t art, const char* langname, const char* kurzname) {
-    fuegeErgebnisHinzu(m_ergrecs, art, ErgrecImmerAusgeben, _(langname), kurzname, 0);
-  };
-  ergebnis(6, "Einsparung HeizoEl", "Einsp. HeizoEl");
-  ergebnis(10, "Vermiedene CO2-Emissionen", "Verm. CO2-Emissionen");
-  ergebnis(5, "Deckungsanteil Warmwasser", "Deckung WW");
-  ergebnis(5, "Deckungsanteil Heizung", "Deckung Hzg");
-  ergebnis(5, "Deckung Gesamt", "Deckung Ges.");
-  ergebnis(5, "Systemnutzungsgrad", "Nutzungsgrad");
-  ergebnis(1, "Energie Solarsystem an Warmwasser", "E Solar WW");
-  ergebnis(1, "Energie Solarsystem an Heizung", "E Solar Hzg");
-  ergebnis(1, "Energie Kessel an Warmwasser", "E-Kess WW");
-  ergebnis(1, "Energie Kessel an Heizung", "E-Kess Hzg");
-  ergebnis(1, "Energie Zusatzheizung", "E-ZusatzHzg");
+  FuegeHeizungsergebnisseHinzu(m_ergrecs);
   RegistriereSchrittzustand(&m_schritt, sizeof m_schritt);
   // A system built on this one makes its own places.
   if (!voll || typeid(*this) != typeid(TSAtypA_Hzg)) return;
@@ -115,19 +102,7 @@ void TSAtypA_Hzg::seturkompdata(uint8_t id, void* daten) {
 }
 
 void TSAtypA_Hzg::getmaininfo(TMainInfo& info) {
-  const auto quotient = [this](TErgebnis i, double& ziel) {
-    const Ergrec& e = *m_ergrecs[i];
-    if (e.Jahr2 > 0.0) ziel = e.Jahr / e.Jahr2;
-  };
-  quotient(ErgDeckungWW, info.DeckungWW);
-  quotient(ErgDeckungGesamt, info.DeckungGes);
-  quotient(ErgDeckungHzg, info.DeckungHzg);
-  quotient(ErgNutzungsgrad, info.Nutzungsgrad);
-  info.ESolarWW = m_ergrecs[ErgSolarWW]->Jahr;
-  info.ESolarHzg = m_ergrecs[ErgSolarHzg]->Jahr;
-  // Result 0 carries the chosen fuel's name from initrechne on.
-  info.BrennstoffEinsparung = m_ergrecs[ErgEinsparung]->Jahr;
-  info.CO2Einsparung = m_ergrecs[ErgCO2]->Jahr;
+  HeizungsergebnisseInMainInfo(m_ergrecs, info);
 
   info.TrennungWW_hzg_nichtmgl = false;
   info.PufferSpohne = false;
@@ -152,24 +127,8 @@ void TSAtypA_Hzg::getmaininfo(TMainInfo& info) {
 }
 
 void TSAtypA_Hzg::vorausrechne(void* daten, bool& bereit, void*) {
-  if (!MeldeLeerenPlatz(*this) ||
-      !BereiteWetterVor(*Wetterkomponente, daten, &Systemdatenblock().Datenimport, m_wetter)) {
-    bereit = false;
-    return;
-  }
-  // The heat demand takes measured hourly values from the system's import.
-  m_heizwaerme->setparams(&m_wetter);
-  m_heizwaerme->vorausrechne(daten, bereit, &Systemdatenblock().Datenimport);
-  if (!bereit) return;
-  m_verbraucher->vorausrechne(daten, bereit, &Systemdatenblock().Datenimport);
-  if (!bereit) return;
-  // Both heat exchangers of an old file are removed; none is ever made.
-  m_feldkonfig = TKollektorfeld2WTKonfig{};
-  m_feldkonfig.Wetter = &m_wetter;
-  m_feldkonfig.WTOptionWW = WTOptionOhne;
-  m_feldkonfig.WTOptionHzg = WTOptionOhne;
-  m_kollektorfeld->setparams(&m_feldkonfig);
-  m_kollektorfeld->vorausrechne(daten, bereit, nullptr);
+  BereiteHeizungsanlageVor(*this, {Wetterkomponente, m_heizwaerme, m_verbraucher, m_kollektorfeld}, m_wetter,
+                           m_feldkonfig, daten, bereit);
 }
 
 void TSAtypA_Hzg::getparams(TSatz daten) {
@@ -187,14 +146,7 @@ void TSAtypA_Hzg::initrechne(bool voll, void* daten) {
                                 *m_speicher, speicherwerte, m_parameter.TUmgebung, voll);
   m_zirkulation = m_verbraucherAuslegung.Zirkulation;
 
-  // The heating circuits take the room temperature and the design heat load
-  // of the building and answer which of them take part.
-  m_heizdaten = Heizdaten{};
-  m_heizwaerme->initrechne(voll, &m_heizdaten);
-  m_heizkreisAuslegung = Heizkreisauslegung{};
-  m_heizkreisAuslegung.Raumtemperatur = m_heizdaten.Raumtemperatur;
-  m_heizkreisAuslegung.Heizlast = m_heizdaten.Normwaermestrombedarf;
-  m_heizkreis->initrechne(voll, &m_heizkreisAuslegung);
+  RichteHeizungEin(*m_heizwaerme, m_heizdaten, *m_heizkreis, m_heizkreisAuslegung, voll);
   m_parameter.Heizkreisflag1 = m_heizkreisAuslegung.NTAktiv;
   m_parameter.Heizkreisflag2 = m_heizkreisAuslegung.HTAktiv;
 
@@ -235,20 +187,8 @@ void TSAtypA_Hzg::initrechne(bool voll, void* daten) {
 void TSAtypA_Hzg::setzeSchrittsaetzeZurueck() {
   m_schritt = TSchrittsaetze{};
   m_schritt.Kollektorfeld.AnforderungWW = 0;
-  for (TWWSpeicherRechendaten* t : {&m_schritt.Speicher, &m_schritt.Puffer}) {
-    t->SolarRuecklaufKorrigiert = 20.0;
-    t->NHRuecklauf = 20.0;
-    t->WWAustritt = 20.0;
-    t->Kollektorbezugstemperatur = 100.0;
-    t->NHAnforderung = -100.0;
-    t->NachheizungEin = 0;
-    t->KollektorladungErlaubt = 0;
-  }
-  TKesselSchritt& k = m_schritt.Kessel;
-  k.Solltemperatur = 0.0;
-  k.TVorlauf = 40.0;
-  k.Anforderung = 0;
-  k.Betriebstag = 0;
+  for (TWWSpeicherRechendaten* t : {&m_schritt.Speicher, &m_schritt.Puffer}) SetzeTankZurueck(*t);
+  SetzeKesselZurueck(m_schritt.Kessel);
 }
 
 void TSAtypA_Hzg::showdialog(int32_t& code, void* daten) {

@@ -25,6 +25,7 @@
 #include "plugins/basis/wetterdaten.h"
 #include "plugins/basis/wwschnittstelle.h"
 #include "plugins/collectorlib/kollektorfeld2wtsaetze.h"
+#include "plugins/plantlib/heizungsteil.h"
 #include "plugins/plantlib/satypa.h"
 #include "plugins/storagelib/kesselsaetze.h"
 #include "plugins/storagelib/wwspeicherdaten.h"
@@ -158,35 +159,16 @@ class TSAtypA_Hzg : public TStdSA {
   double Zusatzmassenstrom() const { return m_zusatzkreis.Massenstrom; }
 
  private:
-  // Result records by place in the list.
-  enum TErgebnis : size_t {
-    ErgEinsparung,
-    ErgCO2,
-    ErgDeckungWW,
-    ErgDeckungHzg,
-    ErgDeckungGesamt,
-    ErgNutzungsgrad,
-    ErgSolarWW,
-    ErgSolarHzg,
-    ErgKesselWW,
-    ErgKesselHzg,
-    ErgZusatz,
-  };
+
 
   // The place's component, nullptr for an empty or missing place.
   TAbstractKomp* platz(size_t index) const;
   // All eight places are bound; a run needs every one of them.
   bool vollstaendig() const;
   void minutenschritt(const TSimZeit& zeit);
-  // The collector field's inputs from store and buffer, both steps alike.
-  void feldeingaben();
-  // The buffer's draw: the heating circuits' return with their flow, or
-  // nothing while the heating return does not flow through it.
-  void puffereingabenVomHeizkreis(bool fliesst);
-  // The results of a step from the solar heat to hot water and heating, the
-  // boiler heat to both, the electric element's heat and the irradiation
-  // [W]; `heizwert` divides the fuel power [J per amount unit].
-  void setzeErgebnisse(double sw, double sh, double kw, double kh, double qe, double einstrahlung, double heizwert);
+  // The first ten results of a step; `heizwert` divides the fuel power [J
+  // per amount unit].
+  void setzeErgebnisse(const THeizungswaermen& w, double heizwert);
   // The step's times for the base, then the base's step.
   void meldeSchrittzeiten(const TSimZeit& zeit, bool solar);
   void setzeSchrittsaetzeZurueck();

@@ -23,12 +23,9 @@ constexpr std::array<THerstellercode, 11> Herstellercodes = {{
     {"Gavor BT", TCodeRegel::Fest, "GAV A3"},
 }};
 
-// Mode 3 turns the storage days of each reachable target fraction into
-// volumes: the store's (days + 1.5) times the daily hot-water demand [l],
-// the buffer's (days + 1) times the heat load over 6000 W per 600 l.
+// Mode 3 turns the storage days of each reachable target fraction into the
+// store's volume: (days + 1.5) times the daily hot-water demand [l].
 constexpr double ZusatzSpeichertage = 1.5;
-constexpr double ZusatzPuffertage = 1.0;
-constexpr double PufferLiterProWatt = 600.0 / 6000.0;
 
 }  // namespace
 
@@ -56,46 +53,27 @@ void TSAtypA_Hzg::SchreibeBericht(pugi::xml_node& bericht) {
 void TSAtypA_Hzg::TSSchnellauslegung(int32_t modus, void* daten) {
   if (daten == nullptr) return;
   auto& assi = *static_cast<TQUEL_assiData*>(daten);
-  const auto weiter = [&](std::initializer_list<TAbstractKomp*> komponenten, int32_t m) {
-    for (TAbstractKomp* k : komponenten)
-      if (k != nullptr) k->TSSchnellauslegung(m, daten);
-  };
   switch (modus) {
     case 1:
-      assi.Variantenname = Kennung.Name;
-      assi.Merkmale = Kennung.Optionen;
-      assi.Auslegungswert = 0.2;
-      assi.MitHeizung = 1;
-      assi.MitWarmwasser = 1;
-      assi.MitSchwimmbad = 0;
-      if (m_kessel != nullptr) {
-        assi.Kesseldatei = m_kessel->getKennungPtr()->Typ;
-        assi.KesselVorhanden = 1;
-      }
+      SchnellauslegungHeizungMerkmale(*this, m_kessel, 1, assi);
       if (m_speicher != nullptr) assi.Speicherdatei = m_speicher->getKennungPtr()->Typ;
       assi.SpeicherVorhanden = 0;
-      weiter({Wetterkomponente, m_verbraucher, m_kollektorfeld}, 1);
+      Schnellauslegungen({Wetterkomponente, m_verbraucher, m_kollektorfeld}, 1, daten);
       break;
     case 2:
       Kennung.Name = assi.Variantenname;
-      weiter({Wetterkomponente, m_verbraucher, m_heizwaerme, m_heizkreis}, 2);
+      Schnellauslegungen({Wetterkomponente, m_verbraucher, m_heizwaerme, m_heizkreis}, 2, daten);
       if (assi.SpeicherBehalten == 0) {
         ersetzeAusDateiMitMeldung(m_puffer, assi.Speicherdatei.str(), true);
         ersetzeAusDateiMitMeldung(m_speicher, assi.BivSpeicherdatei.str(), true);
         setzekomponenten();
       }
-      if (assi.SpeicherAuslegen != 0) weiter({m_speicher, m_puffer}, 2);
+      if (assi.SpeicherAuslegen != 0) Schnellauslegungen({m_speicher, m_puffer}, 2, daten);
       if (assi.KesselBehalten == 0) ersetzeAusDateiMitMeldung(m_kessel, assi.Kesseldatei.str(), true);
-      weiter({m_kollektorfeld}, 2);
+      Schnellauslegungen({m_kollektorfeld}, 2, daten);
       break;
     case 3:
-      weiter({m_kollektorfeld, m_verbraucher, m_heizwaerme}, 3);
-      TStdSA::TSSchnellauslegung(3, daten);
-      for (int i = 0; i < AuslegungStufen; ++i) {
-        const bool erreichbar = assi.Erreichbar[i] != 0;
-        assi.Speicher1[i] = erreichbar ? (assi.Speicher1[i] + ZusatzSpeichertage) * assi.WWBedarfTag : 0.0;
-        assi.Speicher2[i] = erreichbar ? (assi.Speicher2[i] + ZusatzPuffertage) * assi.Heizlast * PufferLiterProWatt : 0.0;
-      }
+      SchnellauslegungHeizungSpeicher(*this, m_verbraucher, m_kollektorfeld, m_heizwaerme, ZusatzSpeichertage, assi);
       break;
     default:
       break;

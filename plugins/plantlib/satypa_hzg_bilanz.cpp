@@ -5,8 +5,8 @@
 #include <string>
 
 #include "foundation/komponenten/komponentendetailbez.h"
-#include "foundation/komponenten/komponentenpuffer.h"
 #include "plugins/basis/bilanzpruefsatz.h"
+#include "plugins/plantlib/heizungsteil.h"
 #include "plugins/plantlib/satypa_hzg.h"
 
 namespace {
@@ -47,57 +47,9 @@ void TSAtypA_Hzg::fuelleEnergiebilanz(double* ziel) {
 }
 
 void TSAtypA_Hzg::FillEnergieSchema(pugi::xml_node& schema, const TMainInfo& info) {
-  TEnergiebilanz werte{};
-  geturkompdata(DatenIdEnergiebilanz, werte.data());
-  pugi::xml_node pfeilHT, pfeilNT;
-  FuelleEnergieSchema(schema, werte, [&](pugi::xml_node pfeil, int id, const TEnergiebilanz& w) {
-    PfeilregelWarmwasser(pfeil, id, w, info);
-    if (id == 22) pfeilHT = pfeil;
-    if (id == 23) pfeilNT = pfeil;
-  });
-  PfeilregelHeizkreise(pfeilHT, pfeilNT, werte);
+  FuelleHeizungsschema(*this, schema, info);
 }
 
-// Everything that crossed the system's border: in came the collector
-// loop's heat, the boiler's and the electric element's, less what the two
-// tanks kept; out went the hot water, the circulation, the heating
-// circuits' heat and the tanks' losses.
 void TSAtypA_Hzg::bilanzpruefen(void* daten) {
-  if (daten == nullptr) return;
-  Bilanzpruefsatz& satz = *static_cast<Bilanzpruefsatz*>(daten);
-  satz = Bilanzpruefsatz{};
-  TKomponentenpuffer puffer;
-  int32_t anzahl = 0;
-  kopiereErgebnisse(puffer, anzahl);
-  SchreibeBilanzpruefnamen(*this, satz);
-  const auto wert = [&](const std::string& kurzname) { return JahreswertImPuffer(puffer, anzahl, kurzname); };
-
-  satz.Einstrahlung = wert("G Bezug, Versch.");
-  satz.Kollektorkreiswaerme = wert("E-KK");
-  satz.Solarwaerme = wert("E Solar WW") + wert("E Solar Hzg");
-  satz.Kesselwaerme = wert("E-Kess");
-  satz.Heizstabenergie = wert("E-el HS");
-  satz.PrimaerenergieErzeuger = wert("PE-WaErmeerzeuger");
-  satz.Brennstoffverbrauch = wert(m_brennstoff.VerbrauchKurz.str());
-  satz.Brennstoffeinsparung = wert(m_brennstoff.EinsparungKurz.str());
-  satz.WWVorwaermung = wert("E-WW Vorg.");
-  satz.Heizwaermebedarf = wert("E-Heiz");
-  satz.WWEnergie = wert("E-TWW");
-  satz.Heizkreisenergie = wert("E-HK HT") + wert("E-HK NT");
-  satz.Zirkulation = wert("E-Zirk");
-  const char* details[] = {nullptr, "S", "P"};
-  for (size_t i = 0; i < 3; ++i) {
-    const auto name = [&](const char* kurzname) { return details[i] ? mitDetail(kurzname, details[i]) : kurzname; };
-    satz.Speicherverluste[i] = wert(name("WV-SP"));
-    satz.Inhaltsaenderung[i] = wert(name("E-SP Inhalt"));
-    satz.Gesamtverluste += satz.Speicherverluste[i];
-  }
-  const double inhalt = satz.Inhaltsaenderung[0] + satz.Inhaltsaenderung[1] + satz.Inhaltsaenderung[2];
-  satz.EnergieEin = satz.Kollektorkreiswaerme + satz.Kesselwaerme + satz.Heizstabenergie - inhalt;
-  satz.EnergieAus = satz.WWEnergie + satz.Zirkulation + satz.Heizkreisenergie + satz.Gesamtverluste;
-  satz.Differenz = satz.EnergieEin - satz.EnergieAus;
-  satz.RelativeDifferenz = satz.EnergieEin != 0.0 ? satz.Differenz / satz.EnergieEin : 0.0;
-  satz.Kollektornutzungsgrad = wert("Nutz Koll");
-  satz.Systemnutzungsgrad = wert("Nutzungsgrad");
-  satz.Deckungsanteil = wert("Deckung Ges.");
+  PruefeHeizungsbilanz(*this, m_brennstoff, daten);
 }

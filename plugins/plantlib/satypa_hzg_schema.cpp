@@ -5,7 +5,6 @@
 // the buffer's outlet to the boiler.
 #include <typeinfo>
 
-#include "foundation/komponenten/farben.h"
 #include "plugins/basis/rohrpaare.h"
 #include "plugins/basis/zeichenfunktionen.h"
 #include "plugins/plantlib/satypa_hzg.h"
@@ -13,7 +12,6 @@
 namespace {
 
 constexpr int32_t SchemaBreite = 500, SchemaHoehe = 350;  // [px]
-constexpr int32_t FeldAbstand = 190;          // the field lies this far below the origin [px]
 constexpr int32_t ErstesRohrpaarBis = 270;    // the store's pair ends this far right of the origin [px]
 constexpr int32_t SpeicherHoehe = 170;        // the store stands this far above the field's end [px]
 constexpr int32_t KesselAbstand = 20;         // the boiler lies this far below the store's top [px]
@@ -32,11 +30,7 @@ void TSAtypA_Hzg::initpaint(TPunkt ursprung, TPunkt& untenRechts, bool) {
   if (typeid(*this) != typeid(TSAtypA_Hzg)) return;
   TBild* bild = getBild();
 
-  const TPunkt feld{ursprung.X, ursprung.Y + FeldAbstand};
-  TPunkt e;
-  ZeichneKomponenteAn(m_kollektorfeld, feld, e);
-  if (m_kollektorfeld != nullptr && bild != nullptr)
-    zeichneZweiRohrpaare(*bild, feld, ursprung, ursprung.X + ErstesRohrpaarBis, e.X);
+  TPunkt e = ZeichneFeldMitZweiRohrpaaren(bild, m_kollektorfeld, ursprung, ErstesRohrpaarBis);
 
   const TPunkt speicher{e.X, e.Y - SpeicherHoehe};
   TPunkt speicherEnde;
@@ -63,10 +57,5 @@ void TSAtypA_Hzg::initpaint(TPunkt ursprung, TPunkt& untenRechts, bool) {
   const TPunkt p{kesselEnde.X - 20 - ursprung.X, kesselEnde.Y - 40 - ursprung.Y};
   const TPunkt q{kreisEnde.X - ursprung.X, kreisEnde.Y - ursprung.Y};
   zeichneAnschlussrohreLinks(*bild, m_parameter.Heizkreisflag1 != 0, m_parameter.Heizkreisflag2 != 0, p, q);
-  // A white gap where the pipe ends at c crosses the boiler's pipes.
-  TZeichenflaeche& f = bild->Zeichenflaeche();
-  const TStift vorher = f.Stift();
-  f.SetzeStift({FarbeWeiss, 1, TStiftArt::Durchgezogen});
-  for (int32_t k = 1; k <= 4; ++k) f.Linie(c.X - 1, c.Y - k, c.X - 19, c.Y - k);
-  f.SetzeStift(vorher);
+  ZeichneWeisseLuecke(bild->Zeichenflaeche(), c);
 }

@@ -4,6 +4,7 @@
 // above it.
 #include <typeinfo>
 
+#include "foundation/komponenten/farben.h"
 #include "plugins/basis/rohrpaare.h"
 #include "plugins/plantlib/satypa.h"
 
@@ -38,4 +39,19 @@ void TSAtypA::initpaint(TPunkt ursprung, TPunkt& untenRechts, bool) {
 void ZeichneKomponenteAn(TAbstractKomp* komponente, TPunkt position, TPunkt& ausdehnung) {
   ausdehnung = position;
   if (komponente != nullptr) komponente->initpaint(position, ausdehnung, true);
+}
+
+TPunkt ZeichneFeldMitZweiRohrpaaren(TBild* bild, TAbstractKomp* feld, TPunkt ursprung, int32_t ersteBis) {
+  const TPunkt position{ursprung.X, ursprung.Y + FeldAbstand};
+  TPunkt ende;
+  ZeichneKomponenteAn(feld, position, ende);
+  if (feld != nullptr && bild != nullptr) zeichneZweiRohrpaare(*bild, position, ursprung, ursprung.X + ersteBis, ende.X);
+  return ende;
+}
+
+void ZeichneWeisseLuecke(TZeichenflaeche& f, TPunkt ende) {
+  const TStift vorher = f.Stift();
+  f.SetzeStift({FarbeWeiss, 1, TStiftArt::Durchgezogen});
+  for (int32_t k = 1; k <= 4; ++k) f.Linie(ende.X - 1, ende.Y - k, ende.X - 19, ende.Y - k);
+  f.SetzeStift(vorher);
 }

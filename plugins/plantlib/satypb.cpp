@@ -5,6 +5,7 @@
 #include "plugins/plantlib/satypb.h"
 
 #include <cstring>
+#include <vector>
 #include <typeinfo>
 
 #include "foundation/anlagen/vorgabesatz.h"
@@ -62,10 +63,9 @@ bool PruefeKesseldurchfluss(double speichervolumen, double kesselleistung, doubl
   return true;
 }
 
-double Umschichtstrom(const TSAtypBdata& p, double solarspeichervolumen) {
-  const bool gebraucht = p.Speicherumschichtung != 0 || p.Legionellenschaltung != 0;
-  if (!gebraucht || !(p.SpeicherumschichtungZeit > 0.0)) return 0.0;
-  return solarspeichervolumen * 1000.0 / p.SpeicherumschichtungZeit;
+double Umschichtstrom(bool umschichtung, bool legionellen, double zeit, double solarspeichervolumen) {
+  if (!(umschichtung || legionellen) || !(zeit > 0.0)) return 0.0;
+  return solarspeichervolumen * 1000.0 / zeit;
 }
 
 bool Umschichtung(bool aktiv, double bereitschaftOben, double solarAustritt, double ein, double aus) {
@@ -146,13 +146,19 @@ void TSAtypBBasis::bindePlaetze(const std::string& speicherfilter) {
     m_verbraucherEinstellung.mitKW = 1;
     m_verbraucher->setparams(&m_verbraucherEinstellung);
   }
-  m_bereitschaftOptionen = BereitschaftsspeicherOptionen();
-  m_solarOptionen = SolarspeicherOptionen();
-  for (auto [speicher, optionen] : {std::pair{m_bereitschaftsspeicher, &m_bereitschaftOptionen},
-                                    std::pair{m_solarspeicher, &m_solarOptionen}}) {
+  BindeTypBSpeicher(m_bereitschaftsspeicher, m_bereitschaftOptionen, m_solarspeicher, m_solarOptionen,
+                    speicherfilter);
+}
+
+void BindeTypBSpeicher(TAbstractKomp* bereitschaftsspeicher, TWWSpeicherOptionen& bereitschaftOptionen,
+                       TAbstractKomp* solarspeicher, TWWSpeicherOptionen& solarOptionen, const std::string& filter) {
+  bereitschaftOptionen = BereitschaftsspeicherOptionen();
+  solarOptionen = SolarspeicherOptionen();
+  for (auto [speicher, optionen] :
+       {std::pair{bereitschaftsspeicher, &bereitschaftOptionen}, std::pair{solarspeicher, &solarOptionen}}) {
     if (speicher == nullptr) continue;
     speicher->setparams(optionen);
-    speicher->setAnzeigename(speicherfilter);
+    speicher->setAnzeigename(filter);
   }
 }
 
@@ -171,30 +177,36 @@ void TSAtypBBasis::laden(bool mitUnterkomponenten, TAbstractKomp* owner, TKompon
 }
 
 void TSAtypBBasis::konvertieren(int32_t wert, int32_t gespeicherteGroesse, TKomponentenpuffer& puffer) {
-  if (wert != 0 || Kennung.Version >= VersionMitUmschichtung) {
-    TStdSA::konvertieren(wert, gespeicherteGroesse, puffer);
+  KonvertiereZweispeicherblock(*this, &m_parameter, sizeof m_parameter, AlterBlockAb, Parameterblock,
+                               Kennung.Parametergroesse, wert, gespeicherteGroesse, puffer);
+}
+
+void KonvertiereZweispeicherblock(TStdSA& anlage, void* parameter, size_t groesse, size_t ab,
+                                  void*& parameterblock, int32_t& parametergroesse, int32_t wert,
+                                  int32_t gespeicherteGroesse, TKomponentenpuffer& puffer) {
+  if (wert != 0 || anlage.getKennungPtr()->Version >= VersionMitUmschichtung) {
+    anlage.TStdSA::konvertieren(wert, gespeicherteGroesse, puffer);
     return;
   }
-  setzedefaultwerte(0, nullptr);
-  const TSAtypBdata vorgaben = m_parameter;
-  const TSystemdaten vorher = Systemdatenblock();
-  const int32_t groesse = Kennung.Parametergroesse;
+  anlage.setzedefaultwerte(0, nullptr);
+  std::vector<uint8_t> vorgaben(static_cast<const uint8_t*>(parameter), static_cast<const uint8_t*>(parameter) + ab);
+  const TSystemdaten vorher = anlage.Systemdatenblock();
   const auto zurueck = [&] {
-    Parameterblock = &m_parameter;
-    Kennung.Parametergroesse = groesse;
+    parameterblock = parameter;
+    parametergroesse = static_cast<int32_t>(groesse);
   };
-  Parameterblock = reinterpret_cast<uint8_t*>(&m_parameter) + AlterBlockAb;
-  Kennung.Parametergroesse = static_cast<int32_t>(sizeof m_parameter - AlterBlockAb);
+  parameterblock = static_cast<uint8_t*>(parameter) + ab;
+  parametergroesse = static_cast<int32_t>(groesse - ab);
   try {
-    TStdSA::konvertieren(wert, gespeicherteGroesse, puffer);
+    anlage.TStdSA::konvertieren(wert, gespeicherteGroesse, puffer);
   } catch (...) {
     zurueck();
     throw;
   }
   zurueck();
   // The base wrote the defaults over the whole record before it read.
-  std::memcpy(&m_parameter, &vorgaben, AlterBlockAb);
-  Systemdatenblock() = vorher;
+  std::memcpy(parameter, vorgaben.data(), ab);
+  anlage.Systemdatenblock() = vorher;
 }
 
 void TSAtypBBasis::getparams(TSatz daten) {

@@ -80,7 +80,24 @@ bool PruefeKesseldurchfluss(double speichervolumen, double kesselleistung, doubl
 // The store exchange's flow [kg/s]: the solar store's content in the
 // exchange time, used by the exchange and by legionella protection; none
 // when neither is on or the time is not above 0.
-double Umschichtstrom(const TSAtypBdata& p, double solarspeichervolumen);
+double Umschichtstrom(bool umschichtung, bool legionellen, double zeit, double solarspeichervolumen);
+// The same from a two-store system's parameter block.
+template <class Parameter>
+double Umschichtstrom(const Parameter& p, double solarspeichervolumen) {
+  return Umschichtstrom(p.Speicherumschichtung != 0, p.Legionellenschaltung != 0, p.SpeicherumschichtungZeit,
+                        solarspeichervolumen);
+}
+
+// The conversion of a two-store system's stored block (`wert` 0, format
+// before 1002): such blocks held only the record from the legionella flag
+// on; it lands at that flag in `parameter` (whose defaults stand in front of
+// it), the old system data behind it are read into a scratch copy of the
+// system block and dropped. The system hands its parameter block's address
+// and size fields, which point at the whole record again afterwards, also
+// when the base's reading fails. Other blocks go to the base as they are.
+void KonvertiereZweispeicherblock(TStdSA& anlage, void* parameter, size_t groesse, size_t ab,
+                                  void*& parameterblock, int32_t& parametergroesse, int32_t wert,
+                                  int32_t gespeicherteGroesse, TKomponentenpuffer& puffer);
 
 // The exchange's switching on the previous step's temperatures: an active
 // exchange stops when the standby store's top plus the switch-off
@@ -89,25 +106,54 @@ double Umschichtstrom(const TSAtypBdata& p, double solarspeichervolumen);
 bool Umschichtung(bool aktiv, double bereitschaftOben, double solarAustritt, double ein, double aus);
 
 // The two controls at the start of a step, on the previous step's
-// temperatures: the exchange switches (`strom` its flow, `vollerStrom` when
-// on) and a legionella phase may start on the solar store's collector
-// sensor.
+// temperatures and a two-store system's parameter block (its exchange's and
+// protection's fields): the exchange switches (`strom` its flow,
+// `vollerStrom` when on) and a legionella phase may start on the solar
+// store's collector sensor.
 struct TUmschichtzustand {
   uint8_t& Aktiv;
   double& Strom;
   TLegionellenzustand& Legionellen;
 };
-void PruefeUmschichtungUndLegionellen(const TSAtypBdata& p, const TSimZeit& zeit, double bereitschaftOben,
+template <class Parameter>
+void PruefeUmschichtungUndLegionellen(const Parameter& p, const TSimZeit& zeit, double bereitschaftOben,
                                       double solarAustritt, double solarFuehler, double vollerStrom,
-                                      TUmschichtzustand z);
+                                      TUmschichtzustand z) {
+  if (p.Speicherumschichtung != 0) {
+    const bool aktiv = z.Aktiv != 0;
+    const bool weiter =
+        Umschichtung(aktiv, bereitschaftOben, solarAustritt, p.SpeicherumschichtungEin, p.SpeicherumschichtungAus);
+    if (weiter != aktiv) z.Strom = weiter ? vollerStrom : 0.0;
+    z.Aktiv = weiter ? 1 : 0;
+  }
+  TLegionellenzustand& leg = z.Legionellen;
+  pruefeLegionellenStart(p.Legionellenschaltung != 0, p.Legionellen, zeit, leg.TemperaturErreicht, leg.Phasenbeginn,
+                         leg.PhaseLaeuft, leg.Erreichtzeit, solarFuehler);
+}
 // After the standby store stepped, while a phase runs: its end, after which
-// an exchange that holds on keeps its flow.
-void PruefeLegionellenphasenEnde(const TSAtypBdata& p, const TSimZeit& zeit, double solarFuehler, double vollerStrom,
-                                 TUmschichtzustand z);
+// an exchange that holds on keeps its flow; its switching sets it again only
+// when its state changes.
+template <class Parameter>
+void PruefeLegionellenphasenEnde(const Parameter& p, const TSimZeit& zeit, double solarFuehler, double vollerStrom,
+                                 TUmschichtzustand z) {
+  TLegionellenzustand& leg = z.Legionellen;
+  if (!leg.PhaseLaeuft) return;
+  pruefeLegionellenEnde(p.Legionellen, zeit, leg.Phasenbeginn, leg.PhaseLaeuft, leg.Erreichtzeit, solarFuehler);
+  if (!leg.PhaseLaeuft) z.Strom = z.Aktiv != 0 ? vollerStrom : 0.0;
+}
+
 // The solar store's draw side: the draw and the exchange flow enter its
 // bottom, cold water mixed with the standby store's water at `ruecklauf`.
 void SetzeSolarspeicherZapfung(TWWSpeicherRechendaten& solar, double zapf, double kaltwasser, double umschicht,
                                double ruecklauf);
+// The standby store's inputs besides its auxiliary exchanger: the solar
+// store's water at its bottom with the draw and the exchange, the
+// circulation, the set temperature raised to the protection temperature
+// while a phase runs.
+void SetzeBereitschaftsspeicherSchritt(TWWSpeicherRechendaten& bereitschaft, double raum,
+                                       const TWWSchnittstelle& verbraucher, double umschicht,
+                                       const TWWSpeicherRechendaten& solar, bool schutzphase,
+                                       double schutztemperatur);
 
 // A store's firm tag is cleared when it names that firm, so that its
 // library choice is open to every manufacturer.
@@ -115,12 +161,6 @@ void LoeseSpeicherVonFirma(TAbstractKomp* speicher, const char* firma);
 // The standby store's record at the start of a run: at 20 °C, asking
 // nothing until its first step.
 void StarteBereitschaftsspeicher(TWWSpeicherRechendaten& b);
-// The frame of a system's balance check: the 728-byte record `daten`
-// (nothing without one) cleared and named after the system, the tree's
-// results copied, and `pruefe` filling the record from their annual values.
-using TBilanzwert = std::function<double(const std::string&)>;
-void PruefeAnlagenbilanz(TAbstractKomp& anlage, void* daten,
-                         const std::function<void(Bilanzpruefsatz&, const TBilanzwert&)>& pruefe);
 // The balance check of the two-store systems from the collector side's
 // values already in `satz`: the standby store through the type-A store's
 // check, the solar heat to hot water and the solar store's losses and
@@ -154,6 +194,10 @@ inline constexpr std::array<TPlatzregel, 6> SATypBPlaetze = {{
 // exchanger and its results named with the detail key "S".
 TWWSpeicherOptionen BereitschaftsspeicherOptionen();
 TWWSpeicherOptionen SolarspeicherOptionen();
+// Both stores get their role (the records kept by the system in the two
+// options) and the selection filter; an empty place is left alone.
+void BindeTypBSpeicher(TAbstractKomp* bereitschaftsspeicher, TWWSpeicherOptionen& bereitschaftOptionen,
+                       TAbstractKomp* solarspeicher, TWWSpeicherOptionen& solarOptionen, const std::string& filter);
 
 // What changes from step to step while a run goes on, besides the collector
 // side's record: the records handed to the components, the exchange and the

@@ -25,6 +25,8 @@ void TSAtypBBasis::minutenschritt(const TSimZeit& zeit) {
   const TSAtypBdata& p = m_parameter;
   const double raum = p.Umgebungstemperatur;
 
+  // The exchange and the protection decide on the previous step's
+  // temperatures.
   const TUmschichtzustand umschichtung{s.UmschichtungAktiv, s.Umschichtstrom, s.Legionellen};
   PruefeUmschichtungUndLegionellen(p, zeit, bereitschaft.WWAustritt, solar.WWAustrittGemischt,
                                    solar.Kollektorbezugstemperatur, m_umschichtstrom, umschichtung);
@@ -44,30 +46,21 @@ void TSAtypBBasis::minutenschritt(const TSimZeit& zeit) {
 
   // The protection circulates the whole group.
   if (leg.PhaseLaeuft) s.Umschichtstrom = m_umschichtstrom;
-  const double durchfluss = verbraucher.Zapfstrom + s.Umschichtstrom;
+  const double umschicht = s.Umschichtstrom;
 
   // The solar store: cold water and the standby store's top water mixed at
   // its bottom.
   solar.Umgebungstemperatur = raum;
   solar.SolarVorlauf = vorlauf;
   solar.SolarMassenstrom = massenstrom;
-  SetzeSolarspeicherZapfung(solar, verbraucher.Zapfstrom, verbraucher.Kaltwassertemperatur, s.Umschichtstrom,
+  SetzeSolarspeicherZapfung(solar, verbraucher.Zapfstrom, verbraucher.Kaltwassertemperatur, umschicht,
                             bereitschaft.WWAustrittGemischt);
   m_solarspeicher->rechne(zeit, &solar);
 
-  // The standby store: the solar store's water at its bottom, the boiler at
-  // its exchanger, raised to the protection temperature while a phase runs.
-  const double soll = verbraucher.Solltemperatur;
-  const double schutz = p.Legionellen.Schutztemperatur;
-  bereitschaft.Umgebungstemperatur = raum;
-  bereitschaft.WWSolltemperatur = leg.PhaseLaeuft && soll < schutz ? schutz : soll;
-  bereitschaft.SolarVorlauf = 0.0;
-  bereitschaft.SolarMassenstrom = 0.0;
+  // The standby store: the boiler at its exchanger.
+  SetzeBereitschaftsspeicherSchritt(bereitschaft, raum, verbraucher, umschicht, solar, leg.PhaseLaeuft,
+                                    p.Legionellen.Schutztemperatur);
   bereitschaft.NHLeistung = kessel.Waerme;
-  bereitschaft.Kaltwassertemperatur = solar.WWAustrittGemischt;
-  bereitschaft.Zapfmassenstrom = durchfluss;
-  bereitschaft.ZirkRuecklauf = verbraucher.ZirkRuecklauftemperatur;
-  bereitschaft.ZirkMassenstrom = verbraucher.Zirkulationsstrom;
   SpeicherUndKesselMinutenschritt(*m_bereitschaftsspeicher, bereitschaft, *m_kessel, kessel,
                                   m_kesselAuslegung.Volumenstrom, Heiztag(m_wetter, zeit), zeit);
 
@@ -129,31 +122,6 @@ void TSAtypBBasis::kurzrechne(const TSimZeit& zeit, void* kurzbilanz) {
   AddiereStundensummen(kurzbilanz, {einstrahlung, eSolar, eSolar, zusatz, zusatz}, m_wwVorgabe, m_wwLieferung);
 }
 
-void PruefeUmschichtungUndLegionellen(const TSAtypBdata& p, const TSimZeit& zeit, double bereitschaftOben,
-                                      double solarAustritt, double solarFuehler, double vollerStrom,
-                                      TUmschichtzustand z) {
-  if (p.Speicherumschichtung != 0) {
-    const bool aktiv = z.Aktiv != 0;
-    const bool weiter =
-        Umschichtung(aktiv, bereitschaftOben, solarAustritt, p.SpeicherumschichtungEin, p.SpeicherumschichtungAus);
-    if (weiter != aktiv) z.Strom = weiter ? vollerStrom : 0.0;
-    z.Aktiv = weiter ? 1 : 0;
-  }
-  TLegionellenzustand& leg = z.Legionellen;
-  pruefeLegionellenStart(p.Legionellenschaltung != 0, p.Legionellen, zeit, leg.TemperaturErreicht, leg.Phasenbeginn,
-                         leg.PhaseLaeuft, leg.Erreichtzeit, solarFuehler);
-}
-
-void PruefeLegionellenphasenEnde(const TSAtypBdata& p, const TSimZeit& zeit, double solarFuehler, double vollerStrom,
-                                 TUmschichtzustand z) {
-  TLegionellenzustand& leg = z.Legionellen;
-  if (!leg.PhaseLaeuft) return;
-  pruefeLegionellenEnde(p.Legionellen, zeit, leg.Phasenbeginn, leg.PhaseLaeuft, leg.Erreichtzeit, solarFuehler);
-  // An exchange that holds on keeps its flow; its switching sets it again
-  // only when its state changes.
-  if (!leg.PhaseLaeuft) z.Strom = z.Aktiv != 0 ? vollerStrom : 0.0;
-}
-
 void SetzeSolarspeicherZapfung(TWWSpeicherRechendaten& solar, double zapf, double kaltwasser, double umschicht,
                                double ruecklauf) {
   const double durchfluss = zapf + umschicht;
@@ -165,6 +133,21 @@ void SetzeSolarspeicherZapfung(TWWSpeicherRechendaten& solar, double zapf, doubl
   solar.Kaltwassertemperatur = durchfluss > 0.0 ? (zapf * kaltwasser + umschicht * ruecklauf) / durchfluss : 0.0;
   solar.ZirkRuecklauf = 0.0;
   solar.ZirkMassenstrom = 0.0;
+}
+
+void SetzeBereitschaftsspeicherSchritt(TWWSpeicherRechendaten& bereitschaft, double raum,
+                                       const TWWSchnittstelle& verbraucher, double umschicht,
+                                       const TWWSpeicherRechendaten& solar, bool schutzphase,
+                                       double schutztemperatur) {
+  const double soll = verbraucher.Solltemperatur;
+  bereitschaft.Umgebungstemperatur = raum;
+  bereitschaft.WWSolltemperatur = schutzphase && soll < schutztemperatur ? schutztemperatur : soll;
+  bereitschaft.SolarVorlauf = 0.0;
+  bereitschaft.SolarMassenstrom = 0.0;
+  bereitschaft.Kaltwassertemperatur = solar.WWAustrittGemischt;
+  bereitschaft.Zapfmassenstrom = verbraucher.Zapfstrom + umschicht;
+  bereitschaft.ZirkRuecklauf = verbraucher.ZirkRuecklauftemperatur;
+  bereitschaft.ZirkMassenstrom = verbraucher.Zirkulationsstrom;
 }
 
 TKollektorseite TSAtypB::kollektorMinutenschritt(const TSimZeit& zeit, const TWWSpeicherRechendaten& solar,

@@ -64,6 +64,7 @@ const TBeispielprojekt Beispiele[] = {
       "Wetterdaten: PVGIS-Referenzjahr 45° N, 8° O (mitgeliefert)."},
      {{"Solaranlagen", "Tsatypb", "Typ B"},
       {"Solaranlagen", "Tsatypb_OW", "Typ B mit Solarkreis", 1},
+      {"Solaranlagen", "Tsatypb_hzg", "Typ B mit Heizung"},
       {"Solaranlagen", "TSAtypB_DFT", "Typ B direkt befeuert", 1},
       {"Solaranlagen", "TSAtypB_DFT_extWT", "Typ B direkt befeuert mit WT", 1},
       {"Solaranlagen", "TSA_spanisch", "Wohnungsstationen", 1}}},

@@ -14,6 +14,7 @@ class THeizkurveDLG;
 class TSATypADlg;
 class TSATypA_spanischDlg;
 class TSATypBDlg;
+class TSATypBHzgDlg;
 class TSAtypB_DFT_Dlg;
 class TSAtypB_DFT_extWT_Dlg;
 class TSATypHzgADlg;
@@ -43,3 +44,5 @@ std::unique_ptr<THeizkurveDLG> BildschirmHeizkurve();
 // on that page.
 std::unique_ptr<TSAtypB_DFT_Dlg> BildschirmSAtypB_DFT_Dlg(TAbstractKomp& anlage, int seite);
 std::unique_ptr<TSAtypB_DFT_extWT_Dlg> BildschirmSAtypB_DFT_extWT_Dlg(TAbstractKomp& anlage, int seite);
+// The dialog of the type-B system with space heating on that page.
+std::unique_ptr<TSATypBHzgDlg> BildschirmSATypBHzgDlg(TAbstractKomp& anlage, int seite);

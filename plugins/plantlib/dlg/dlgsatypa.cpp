@@ -5,7 +5,9 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QHBoxLayout>
 #include <QPushButton>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <cstddef>
 #include <filesystem>
@@ -26,6 +28,7 @@ namespace {
 
 // The longest filter text the systems collect [characters].
 constexpr int32_t FilterLaenge = 255;
+constexpr int KnopfbildGroesse = 48;  // [pixels], as the weather's and the draw's buttons
 
 }  // namespace
 
@@ -81,6 +84,25 @@ TSATypADlg::TSpeichergruppe TSATypADlg::baueSpeichergruppe(const std::string& ti
   spalte->insertWidget(spalte->count() - 1, g.Gruppe);
   m_tankgruppen.push_back(g.Gruppe);
   return g;
+}
+
+TSATypADlg::THeizwaermegruppe TSATypADlg::baueHeizwaermegruppe() {
+  THeizwaermegruppe g;
+  g.Gruppe = Benannt(new QGroupBox(QtText(_("HeizwaErmebedarf"))), "GbHeizung");
+  auto* zeile = new QHBoxLayout(g.Gruppe);
+  g.Knopf = Benannt(new QToolButton, "SPHeizung");
+  g.Knopf->setToolTip(QtText(_("HeizwaErmebedarf")));
+  g.Knopf->setIconSize(QSize(KnopfbildGroesse, KnopfbildGroesse));
+  g.Knopf->setMinimumSize(KnopfbildGroesse + 8, KnopfbildGroesse + 8);
+  zeile->addWidget(g.Knopf);
+  zeile->addStretch();
+  fuegeParameterHinzu(g.Gruppe);
+  return g;
+}
+
+void TSATypADlg::zeigeHeizwaerme(size_t platzIndex) {
+  getdata();
+  if (TAbstractKomp* waerme = platz(platzIndex)) zeigeKomponentendialog(waerme);
 }
 
 void TSATypADlg::gestalteSpeichergruppen() {

@@ -16,6 +16,7 @@ class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QPushButton;
+class QToolButton;
 
 class TSATypADlg : public TStdanlageDlg {
   Q_OBJECT
@@ -70,6 +71,16 @@ class TSATypADlg : public TStdanlageDlg {
   // the components page above the space that stays free.
   TSpeichergruppe baueSpeichergruppe(const std::string& titel, const char* name, int nummer, const char* auswaehlen,
                                      const char* parameter);
+  // The group "GbHeizung" on the first page with the heat demand's button
+  // "SPHeizung"; FormShow sets the button's picture.
+  struct THeizwaermegruppe {
+    QGroupBox* Gruppe = nullptr;
+    QToolButton* Knopf = nullptr;
+  };
+  THeizwaermegruppe baueHeizwaermegruppe();
+  // Takes the dialog's values, then opens the heat demand's own dialog, the
+  // component in that place.
+  void zeigeHeizwaerme(size_t platzIndex);
   // Styles the controls built after the base's (the dialog's own styling
   // again) and sets the tank groups' captions in bold; once a constructor
   // has built all its groups.

@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
@@ -19,12 +18,6 @@
 #include "plugins/basis/dlg/dlgbausteine.h"
 #include "plugins/plantlib/satypa_hzg.h"
 
-namespace {
-
-constexpr int KnopfbildGroesse = 48;  // [pixels], as the weather's and the draw's buttons
-
-}  // namespace
-
 TSATypHzgADlg::TSATypHzgADlg(QWidget* eltern) : TSATypADlg(eltern) {
   setObjectName(QStringLiteral("TSATypHzgADlg"));
 
@@ -36,15 +29,9 @@ TSATypHzgADlg::TSATypHzgADlg(QWidget* eltern) : TSATypADlg(eltern) {
   CBWWVorrang->show();
   PageControl1->addTab(TabRegelung, QtText(_("Regelung")));
 
-  GbHeizung = Benannt(new QGroupBox(QtText(_("HeizwaErmebedarf"))), "GbHeizung");
-  auto* heizung = new QHBoxLayout(GbHeizung);
-  SPHeizung = Benannt(new QToolButton, "SPHeizung");
-  SPHeizung->setToolTip(QtText(_("HeizwaErmebedarf")));
-  SPHeizung->setIconSize(QSize(KnopfbildGroesse, KnopfbildGroesse));
-  SPHeizung->setMinimumSize(KnopfbildGroesse + 8, KnopfbildGroesse + 8);
-  heizung->addWidget(SPHeizung);
-  heizung->addStretch();
-  fuegeParameterHinzu(GbHeizung);
+  const THeizwaermegruppe heizung = baueHeizwaermegruppe();
+  GbHeizung = heizung.Gruppe;
+  SPHeizung = heizung.Knopf;
 
   m_puffergruppe = baueSpeichergruppe(_("Heizungspufferspeicher"), "GroupBox3", 3, "Button2", "Button1");
   GroupBox3 = m_puffergruppe.Gruppe;
@@ -77,10 +64,7 @@ void TSATypHzgADlg::zeigePuffer() {
   m_puffergruppe.Kennwerte->hide();
 }
 
-void TSATypHzgADlg::SPHeizungClick() {
-  getdata();
-  if (TAbstractKomp* waerme = platz(HzgPlatzHeizwaerme)) zeigeKomponentendialog(waerme);
-}
+void TSATypHzgADlg::SPHeizungClick() { zeigeHeizwaerme(HzgPlatzHeizwaerme); }
 
 void TSATypHzgADlg::Button2Click() {
   waehleSpeicherAus(puffer(), UnterOrdner().HeizungspufferOrdner);

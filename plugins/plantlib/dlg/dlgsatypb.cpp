@@ -159,13 +159,14 @@ bool TSATypBDlg::eventFilter(QObject* objekt, QEvent* ereignis) {
 
 size_t TSATypBDlg::Speicherplatz() const { return BPlatzSolarspeicher; }
 size_t TSATypBDlg::Vorrangbyte() const { return offsetof(TSAtypBdata, Reserve8); }
+size_t TSATypBDlg::Bereitschaftsplatz() const { return BPlatzBereitschaftsspeicher; }
 
 bool TSATypBDlg::leseRegelung(TRegelungswerte& werte) const { return leseRegelungAus<TSAtypBdata>(werte); }
 void TSATypBDlg::schreibeRegelung(const TRegelungswerte& werte) { schreibeRegelungIn<TSAtypBdata>(werte); }
 
 const std::string& TSATypBDlg::Solarspeicherordner() const { return UnterOrdner().MonoSpeicherOrdner; }
 
-TAbstractKomp* TSATypBDlg::bereitschaftsspeicher() const { return platz(BPlatzBereitschaftsspeicher); }
+TAbstractKomp* TSATypBDlg::bereitschaftsspeicher() const { return platz(Bereitschaftsplatz()); }
 
 // Cut at the end, character by character, until it fits the width in the
 // label's font.

@@ -128,7 +128,13 @@ class TSATypBDlg : public TSATypADlg {
   // A reserved byte of the record: the type-B systems have no hot-water
   // priority, and the hidden box keeps the byte as it is.
   size_t Vorrangbyte() const override;
+  // The standby store's place.
+  virtual size_t Bereitschaftsplatz() const;
   bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+  // Offers the library's sub-folder with the store's own firm filter and
+  // the selection filter its system gave it.
+  void waehleSpeicherMitFilterAus(TAbstractKomp* speicher, const std::string& ordner);
+  void zeigeBereitschaftsspeicher();
 
  private:
   // The system's record as `Satz`; nullptr without a system or with a
@@ -140,10 +146,6 @@ class TSATypBDlg : public TSATypADlg {
     return bytes.size() >= sizeof(Satz) ? reinterpret_cast<Satz*>(bytes.data()) : nullptr;
   }
   TAbstractKomp* bereitschaftsspeicher() const;
-  void zeigeBereitschaftsspeicher();
-  // Offers the library's sub-folder with the store's own firm filter and
-  // the selection filter its system gave it.
-  void waehleSpeicherMitFilterAus(TAbstractKomp* speicher, const std::string& ordner);
   void baueRegelung(const TNamen& namen);
 
   TSpeichergruppe m_bereitschaftsgruppe;

@@ -4,6 +4,7 @@
 #include "plugins/plantlib/dlg/dlgsatypa.h"
 #include "plugins/plantlib/dlg/dlgsatypa_hzg.h"
 #include "plugins/plantlib/dlg/dlgsatypb.h"
+#include "plugins/plantlib/dlg/dlgsatypb_hzg.h"
 #include "plugins/plantlib/dlg/dlgsatypbdft.h"
 #include "plugins/plantlib/dlg/dlgsatypa_spanisch.h"
 
@@ -14,4 +15,5 @@ void RegistrierePlantdialoge() {
   RegistriereKomponentendialog("TSAtypB_DFT_Dlg", ZeigeSAtypB_DFT_Dlg);
   RegistriereKomponentendialog("TSAtypB_DFT_extWT_Dlg", ZeigeSAtypB_DFT_extWT_Dlg);
   RegistriereKomponentendialog("TSATypA_spanischDlg", ZeigeSATypA_spanischDlg);
+  RegistriereKomponentendialog("TSATypBHzgDlg", ZeigeSATypBHzgDlg);
 }

@@ -14,6 +14,7 @@
 #include <pugixml.hpp>
 
 #include "foundation/anlagen/kurzbilanz.h"
+#include "foundation/kern/meldungen.h"
 #include "foundation/komponenten/modulbindung.h"
 #include "foundation/komponenten/schrittzustand.h"
 #include "foundation/komponenten/simulationslauf.h"
@@ -46,6 +47,13 @@ class AnlagenJahr : public BrennstoffUmgebung {
     return *m_anlage;
   }
   TAbstractKomp& platz(size_t i) { return *m_anlage->getUnterkomponenten()[i]; }
+  // A run without a message or an error of the system's tree.
+  void keineMeldungen() {
+    for (const TMeldung& m : meldungen.Meldungen) ADD_FAILURE() << m.Text;
+    TFehlerliste fehler;
+    m_anlage->sammleFehler(&fehler);
+    for (const TErrorRec& f : fehler) ADD_FAILURE() << f.Meldung;
+  }
   double jahr(TAbstractKomp& k, const char* kurzname) {
     const Ergrec* e = k.findeErgrecKurz(kurzname);
     if (e == nullptr) ADD_FAILURE() << "kein Ergebnis " << kurzname;

@@ -326,8 +326,10 @@ class AttrappenAnlageTest : public TestMitOrdner {
     std::ofstream(ordner / "debugmode.txt") << "";
     SetzeProgrammDatei((ordner / "quelpro").string());
     TAttrappenFabrik::Fehlend.clear();
-    m_vorherigeFabrik = SetzeKomponentenFabrik(&TAttrappenFabrik::Erzeuge);
+    m_vorherigeFabrik = SetzeKomponentenFabrik(fabrik());
   }
+  // The factory of the test's stand-ins.
+  virtual TKomponentenFabrik fabrik() const { return &TAttrappenFabrik::Erzeuge; }
   void TearDown() override {
     GibKomponenteFrei(m_anlage);
     SetzeKomponentenFabrik(m_vorherigeFabrik);

@@ -35,12 +35,6 @@ class SATypAOWJahr : public AnlagenJahr {
   }
   TAbstractKomp& solarkreis() { return platz(2); }
   TAbstractKomp& kreis(size_t i) { return *solarkreis().getUnterkomponenten()[i]; }
-  void keineMeldungen() {
-    for (const TMeldung& m : meldungen.Meldungen) ADD_FAILURE() << m.Text;
-    TFehlerliste fehler;
-    m_anlage->sammleFehler(&fehler);
-    for (const TErrorRec& f : fehler) ADD_FAILURE() << f.Meldung;
-  }
   // The loop's own result: its names carry the loop's detail.
   double kreisJahr(TAbstractKomp& k, const std::string& kurzname) {
     std::string schluessel;

@@ -48,12 +48,6 @@ namespace {
 
 class SATypBJahr : public AnlagenJahr {
  protected:
-  void keineMeldungen() {
-    for (const TMeldung& m : meldungen.Meldungen) ADD_FAILURE() << m.Text;
-    TFehlerliste fehler;
-    m_anlage->sammleFehler(&fehler);
-    for (const TErrorRec& f : fehler) ADD_FAILURE() << f.Meldung;
-  }
   // A result of the solar store, whose names carry its detail key.
   double solarJahr(const std::string& kurzname) {
     TAbstractKomp& s = platz(4);

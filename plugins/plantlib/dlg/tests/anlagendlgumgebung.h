@@ -4,7 +4,9 @@
 #pragma once
 
 #include <QDialog>
+#include <filesystem>
 #include <span>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -29,6 +31,17 @@ class AnlagenDlgUmgebung : public BeispielUmgebung {
     BeispielUmgebung::TearDown();
   }
   std::span<uint8_t> parameter() { return dynamic_cast<TUrKomp&>(*anlage).Parameterbytes(); }
+
+  // The variant V<nummer> of the example of the system types, loaded from a
+  // copy of the example in the test's folder; empty when it has none.
+  TKomponentenPlatz typenbeispiel(int nummer) {
+    namespace fs = std::filesystem;
+    const std::string ordner = pfad("Projekte/Beispiel Anlagentypen/");
+    if (!fs::is_directory(ordner))
+      fs::copy(fs::path(QUEL_PROGRAMM_DIR) / "Examples" / "Beispiel Anlagentypen", ordner, fs::copy_options::recursive);
+    const std::string datei = IniLiesString(ordner + "project.ini", "Variants", "V" + std::to_string(nummer), "");
+    return datei.empty() ? TKomponentenPlatz{} : LadeAnlage(KomponentenFabrik(), &fenster, ordner + datei);
+  }
 
   // Opens the system's dialog through its showdialog; `eigener` acts on the
   // system's dialog and closes it, `andere` on any other dialog it opens.

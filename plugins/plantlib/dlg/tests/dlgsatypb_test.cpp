@@ -30,14 +30,7 @@ class SATypBDlgTest : public AnlagenDlgUmgebung<TSATypBDlg>, public testing::Wit
  protected:
   void SetUp() override {
     AnlagenDlgUmgebung<TSATypBDlg>::SetUp();
-    namespace fs = std::filesystem;
-    const fs::path beispiel = fs::path(QUEL_PROGRAMM_DIR) / "Examples" / "Beispiel Anlagentypen";
-    ASSERT_TRUE(fs::is_directory(beispiel)) << beispiel;
-    const std::string ordner = pfad("Projekte/Beispiel Anlagentypen/");
-    fs::copy(beispiel, ordner, fs::copy_options::recursive);
-    const std::string datei =
-        IniLiesString(ordner + "project.ini", "Variants", "V" + std::to_string(GetParam()), "");
-    anlage = LadeAnlage(KomponentenFabrik(), &fenster, ordner + datei);
+    anlage = typenbeispiel(GetParam());
     ASSERT_TRUE(anlage);
   }
   TSAtypBdata& p() { return *reinterpret_cast<TSAtypBdata*>(parameter().data()); }

@@ -1,0 +1,261 @@
+// The type-B system with space heating as a component: creation of its nine
+// places, binding of the three stores to their roles, defaults, the
+// preparation and set-up of a run, the annual summary, the exchange ids and
+// the conversion of old stored blocks.
+#include "plugins/plantlib/satypb_hzg.h"
+
+#include <algorithm>
+#include <cstring>
+#include <typeinfo>
+
+#include "foundation/einstellungen/lokalisierung.h"
+#include "foundation/kern/systemfunktionen.h"
+#include "foundation/kern/uebersetzung.h"
+#include "foundation/komponenten/dialogtabelle.h"
+#include "plugins/basis/pluginfunktionen.h"
+#include "plugins/plantlib/satypa.h"
+#include "plugins/plantlib/satypb.h"
+
+namespace {
+
+constexpr int32_t Klassenindex = 4;  // row of plantlib's class table
+constexpr const char* Merkmale = "WW=1;Hzg=1;SB=0;WWSpAlt=1;KombiSp=0;Puffer=0";
+// The heating buffer's detail key: its results carry it as their suffix.
+constexpr const char* PufferDetail = "P";
+// The one firm whose systems get their firm tag.
+constexpr const char* Firmen[] = {"Marbeck International KG"};
+// The monovalent stores the two store places offer.
+constexpr const char* Speicherfilter = "WTU=1;WTO=0;Brenner=0;";
+constexpr const char* FilterNordamerika = " NA=1";
+
+constexpr uint8_t DatenIdRaumtemperatur = 26;
+constexpr int32_t DialogDatenimport = -299;
+// Stored blocks before format 1002 held only what is now the record from
+// the legionella flag on.
+constexpr size_t AlterBlockAb = offsetof(TSAtypB_Hzgdata, Legionellenschaltung);
+
+constexpr double cpWasser = 4180.0;  // [J/(kg K)]
+constexpr double Spreizung = 10.0;   // of the boiler loop [K]
+// The boiler loop takes at least the standby store's content in this time [s].
+constexpr double Umwaelzzeit = 10800.0;
+
+}  // namespace
+
+TSAtypB_Hzgdata StandardTypBHzgdata() {
+  TSAtypB_Hzgdata p;
+  std::memset(&p, 0, sizeof p);
+  p.Umgebungstemperatur = 20.0;
+  p.SpeicherumschichtungEin = 8.0;
+  p.SpeicherumschichtungAus = 4.0;
+  p.SpeicherumschichtungZeit = 3600.0;
+  p.Warmwasservorrang = 1;
+  p.Legionellen = StandardLegionellendata();
+  return p;
+}
+
+TAbstractKomp* TSAtypB_Hzg::platz(size_t index) const {
+  return index < m_unterkomponenten.size() ? m_unterkomponenten[index].get() : nullptr;
+}
+
+bool TSAtypB_Hzg::vollstaendig() const {
+  for (const TAbstractKomp* k : {Wetterkomponente, m_verbraucher, m_heizwaerme, m_kollektorfeld,
+                                 m_bereitschaftsspeicher, m_solarspeicher, m_kessel, m_heizkreis, m_puffer})
+    if (k == nullptr) return false;
+  return true;
+}
+
+void TSAtypB_Hzg::init(bool voll, const std::string& name, TFensterHandleRef fenster, TAbstractKomp* owner, int32_t x,
+                       int32_t y) {
+  TStdSA::init(voll, name, fenster, owner, x, y);
+  // The places are gone (a load fills them anew); so are the bindings.
+  Wetterkomponente = m_verbraucher = m_heizwaerme = m_kollektorfeld = m_bereitschaftsspeicher = m_solarspeicher =
+      m_kessel = m_heizkreis = m_puffer = nullptr;
+  Parameterblock = &m_parameter;
+  Kennung.Parametergroesse = sizeof m_parameter;
+  FuegeHeizungsergebnisseHinzu(m_ergrecs);
+  RegistriereSchrittzustand(&m_schritt, sizeof m_schritt);
+  // Only this class itself makes its places (class names compare without
+  // regard to case, and no other class differs from it by case alone).
+  if (!voll || typeid(*this) != typeid(TSAtypB_Hzg)) return;
+
+  Kennung.Klassengruppe = "Solaranlagen";
+  Kennung.Klassenname = "Tsatypb_hzg";
+  Kennung.Klassenindex = Klassenindex;
+  Kennung.Hersteller = "Standard";
+  Kennung.Name = name;
+  Kennung.Optionen = Merkmale;
+  for (const TPlatzregel& p : SATypBHzgPlaetze) erzeugeNaechstenPlatz(Uebersetze(p.Name));
+  if (TAbstractKomp* wetter = platz(BHzgPlatzWetter)) wetter->getparams(&m_wetter);
+  setzekomponenten();
+}
+
+std::span<const TPlatzregel> TSAtypB_Hzg::Platzregeln() const { return SATypBHzgPlaetze; }
+
+TAbstractKomp* TSAtypB_Hzg::getkollektorkreis1_obj() { return platz(BHzgPlatzKollektorfeld); }
+
+void TSAtypB_Hzg::setzedefaultwerte(int32_t modus, void* daten) {
+  TStdSA::setzedefaultwerte(modus, daten);
+  if (modus == 0) m_parameter = StandardTypBHzgdata();
+}
+
+void TSAtypB_Hzg::setzekomponenten() {
+  Wetterkomponente = platz(BHzgPlatzWetter);
+  m_verbraucher = platz(BHzgPlatzVerbraucher);
+  m_heizwaerme = platz(BHzgPlatzHeizwaerme);
+  m_kollektorfeld = platz(BHzgPlatzKollektorfeld);
+  m_bereitschaftsspeicher = platz(BHzgPlatzBereitschaftsspeicher);
+  m_solarspeicher = platz(BHzgPlatzSolarspeicher);
+  m_kessel = platz(BHzgPlatzKessel);
+  m_heizkreis = platz(BHzgPlatzHeizkreis);
+  m_puffer = platz(BHzgPlatzPuffer);
+
+  if (m_verbraucher != nullptr) {
+    m_verbraucherEinstellung = TWWVerbraucherEinstellung{};
+    m_verbraucherEinstellung.mitKW = 1;
+    m_verbraucher->setparams(&m_verbraucherEinstellung);
+  }
+  SetzeFirmenkennung(*this, Firmen);
+  const std::string filter = std::string(Speicherfilter) + (IstNordamerika() ? FilterNordamerika : "");
+  BindeTypBSpeicher(m_bereitschaftsspeicher, m_bereitschaftOptionen, m_solarspeicher, m_solarOptionen, filter);
+  // The buffer's results carry its detail key; it shows the firm's tanks.
+  if (m_puffer != nullptr) {
+    TWWSpeicherVorgabe vorgabe{};
+    vorgabe.Name = PufferDetail;
+    m_puffer->setparams(&vorgabe);
+    std::string firmenfilter;
+    getFirmenkennungFilter(firmenfilter);
+    m_puffer->setAnzeigename(firmenfilter);
+  }
+}
+
+void TSAtypB_Hzg::laden(bool mitUnterkomponenten, TAbstractKomp* owner, TKomponentenpuffer& puffer,
+                        TFensterHandleRef fenster) {
+  TStdSA::laden(mitUnterkomponenten, owner, puffer, fenster);
+  if (mitUnterkomponenten) setzekomponenten();
+}
+
+void TSAtypB_Hzg::konvertieren(int32_t wert, int32_t gespeicherteGroesse, TKomponentenpuffer& puffer) {
+  KonvertiereZweispeicherblock(*this, &m_parameter, sizeof m_parameter, AlterBlockAb, Parameterblock,
+                               Kennung.Parametergroesse, wert, gespeicherteGroesse, puffer);
+}
+
+void TSAtypB_Hzg::getparams(TSatz daten) {
+  TStdSA::getparams(daten);
+  if (auto* lauf = empfangeSatz<TLaufsatz>(daten)) {
+    lauf->Weitere[0] = m_zirkulation;
+    lauf->Weitere[1] = m_parameter.Speicherumschichtung;
+    lauf->Weitere[2] = m_parameter.Legionellenschaltung;
+  }
+}
+
+void TSAtypB_Hzg::seturkompdata(uint8_t id, void* daten) {
+  TStdSA::seturkompdata(id, daten);
+  if (id == DatenIdRaumtemperatur && daten != nullptr)
+    std::memcpy(&m_parameter.Umgebungstemperatur, daten, sizeof m_parameter.Umgebungstemperatur);
+}
+
+void TSAtypB_Hzg::getmaininfo(TMainInfo& info) {
+  HeizungsergebnisseInMainInfo(m_ergrecs, info);
+  info.Brennstoff = m_brennstoff;
+
+  info.TrennungWW_hzg_nichtmgl = false;
+  info.PufferSpohne = false;
+  info.Heizungohne = false;
+  info.WWSp2ohne = false;
+  info.SBTyp = 0;
+  info.Nachheizungohne = false;
+  info.WWBereitschaftsspeicherohne = false;
+  info.Warmwasservorrang = m_parameter.Warmwasservorrang != 0;
+  info.Speicherumschichtung = m_parameter.Speicherumschichtung != 0;
+  info.umschichtung_ein = m_parameter.SpeicherumschichtungEin;
+  info.umschichtung_aus = m_parameter.SpeicherumschichtungAus;
+  info.umschichtung_Zeit = m_parameter.SpeicherumschichtungZeit;
+
+  for (TAbstractKomp* k : {m_kollektorfeld, m_verbraucher, m_heizwaerme, m_heizkreis, Wetterkomponente, m_kessel,
+                           m_bereitschaftsspeicher, m_solarspeicher, m_puffer})
+    if (k != nullptr) k->getmaininfo(info);
+  if (info.EHeizstab != -1.0) info.WWSpHeizstab = true;
+  TStdSA::getmaininfo(info);
+}
+
+void TSAtypB_Hzg::vorausrechne(void* daten, bool& bereit, void*) {
+  BereiteHeizungsanlageVor(*this, {Wetterkomponente, m_heizwaerme, m_verbraucher, m_kollektorfeld}, m_wetter,
+                           m_feldkonfig, daten, bereit);
+}
+
+void TSAtypB_Hzg::initrechne(bool voll, void* daten) {
+  if (!vollstaendig()) {
+    DebugMeldung("TSAtypB_Hzg: ein Platz der Anlage ist leer, die Anlage wird nicht eingerichtet");
+    return;
+  }
+  // The draw mixes against the standby store's auxiliary switch-on difference.
+  TWWSpeicherEckwerte bereitschaft;  // its switch-on difference [K] and volume [m³]
+  RichteWetterUndVerbraucherEin(*this, *Wetterkomponente, m_wetter, *m_verbraucher, m_verbraucherAuslegung,
+                                *m_bereitschaftsspeicher, bereitschaft, m_parameter.Umgebungstemperatur, voll);
+  m_zirkulation = m_verbraucherAuslegung.Zirkulation;
+
+  RichteHeizungEin(*m_heizwaerme, m_heizdaten, *m_heizkreis, m_heizkreisAuslegung, voll);
+  m_parameter.Heizkreis1vorhanden = m_heizkreisAuslegung.HTAktiv;
+  m_parameter.Heizkreis2vorhanden = m_heizkreisAuslegung.NTAktiv;
+
+  m_kollektorflaeche = 0.0;
+  m_kollektorfeld->initrechne(voll, &m_kollektorflaeche);
+  m_parameter.SolarspLanze =
+      RichteSpeicherEin(*m_solarspeicher, m_solarAuslegung, 0, TWWAuslegung{}, m_kollektorflaeche, voll);
+
+  // The boiler loop to the standby store: the peak day heated in two hours
+  // at a 10 K spread, at least the store's content in three hours. The
+  // boiler serves the building's design heat load beside it.
+  const TZusatzkreisAuslegung kreis =
+      AuslegeZusatzkreis(m_verbraucherAuslegung.MaxTagesvolumen, m_verbraucherAuslegung.Solltemperatur, 0.0);
+  m_kesselAuslegung = TKesselAuslegung{};
+  m_kesselAuslegung.Leistung2 = kreis.Leistung;
+  m_kesselAuslegung.Leistung3 = m_heizdaten.Normwaermestrombedarf;
+  m_kesselAuslegung.Volumenstrom =
+      std::max(kreis.Leistung / cpWasser / Spreizung, bereitschaft.Volumen * 1000.0 / Umwaelzzeit);
+  m_kessel->initrechne(voll, &m_kesselAuslegung);
+
+  const TSystemdaten& block = Systemdatenblock();
+  m_brennstoff = block.Referenzflag != 0 ? block.Referenzbrennstoff : m_kesselAuslegung.Brennstoff;
+  BenenneEinsparung(*m_ergrecs[ErgEinsparung], m_brennstoff);
+
+  RichteSpeicherEin(*m_bereitschaftsspeicher, m_bereitschaftAuslegung, m_zirkulation, m_verbraucherAuslegung, 0.0,
+                    voll);
+  m_pufferAuslegung = TWWSpeicherAnlagendaten{};
+  m_pufferAuslegung.Kollektorflaeche = m_kollektorflaeche;
+  m_puffer->initrechne(voll, &m_pufferAuslegung);
+
+  // An exchange time of 0 gives no exchange flow (the dialog refuses it).
+  m_umschichtstrom = Umschichtstrom(m_parameter, m_solarAuslegung.Gesamtvolumen);
+  const uint8_t pumpe = m_umschichtstrom > 0.0 ? 1 : 0;
+  m_solarAuslegung.PumpeUndSteuerleitung = pumpe;
+  m_bereitschaftAuslegung.PumpeUndSteuerleitung = pumpe;
+
+  Systemdatenblock().DienstWW = 1;
+  Systemdatenblock().DienstHzg = 1;
+  m_wwVorgabe = m_verbraucher->findeErgrecKurz("E-WW Vorg.");
+  m_wwLieferung = m_verbraucher->findeErgrecKurz("E-TWW");
+  TStdSA::initrechne(voll, daten);
+  if (voll) setzeSchrittsaetzeZurueck();
+}
+
+// A run starts from rest: no exchange, no protection phase, nobody asks for
+// boiler heat, the boiler at 40 °C and off; the stores' collector sensors
+// read hot so that the pumps do not start before the stores have reported.
+void TSAtypB_Hzg::setzeSchrittsaetzeZurueck() {
+  m_schritt = TSchrittsaetze{};
+  m_schritt.Kollektorfeld.AnforderungWW = 0;
+  for (TWWSpeicherRechendaten* t : {&m_schritt.Solarspeicher, &m_schritt.Bereitschaftsspeicher, &m_schritt.Puffer}) {
+    SetzeTankZurueck(*t);
+    t->WWAustrittGemischt = 20.0;  // the exchange's first decision reads it
+  }
+  SetzeKesselZurueck(m_schritt.Kessel);
+}
+
+void TSAtypB_Hzg::showdialog(int32_t& code, void* daten) {
+  if (code == DialogDatenimport) {
+    code = zeigeDatenimportDialog();
+    return;
+  }
+  OeffneKomponentendialog("TSATypBHzgDlg", *this, code, daten);
+}
