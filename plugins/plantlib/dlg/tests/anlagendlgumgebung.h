@@ -42,6 +42,14 @@ class AnlagenDlgUmgebung : public BeispielUmgebung {
     const std::string datei = IniLiesString(ordner + "project.ini", "Variants", "V" + std::to_string(nummer), "");
     return datei.empty() ? TKomponentenPlatz{} : LadeAnlage(KomponentenFabrik(), &fenster, ordner + datei);
   }
+  // The variant of that system class in the example of the system types,
+  // whatever its place in the project; empty when it has none.
+  TKomponentenPlatz typenbeispiel(const std::string& klasse) {
+    for (int nummer = 0;; ++nummer) {
+      TKomponentenPlatz variante = typenbeispiel(nummer);
+      if (!variante || variante->getKennungPtr()->Klassenname.str() == klasse) return variante;
+    }
+  }
 
   // Opens the system's dialog through its showdialog; `eigener` acts on the
   // system's dialog and closes it, `andere` on any other dialog it opens.

@@ -19,20 +19,11 @@
 
 namespace {
 
-constexpr int VarianteWohnungsstationen = 4;  // counted from 0 in the example's project
-
 class SATypASpanischDlgTest : public AnlagenDlgUmgebung<TSATypA_spanischDlg> {
  protected:
   void SetUp() override {
     AnlagenDlgUmgebung<TSATypA_spanischDlg>::SetUp();
-    namespace fs = std::filesystem;
-    const fs::path beispiel = fs::path(QUEL_PROGRAMM_DIR) / "Examples" / "Beispiel Anlagentypen";
-    ASSERT_TRUE(fs::is_directory(beispiel)) << beispiel;
-    const std::string ordner = pfad("Projekte/Beispiel Anlagentypen/");
-    fs::copy(beispiel, ordner, fs::copy_options::recursive);
-    const std::string datei =
-        IniLiesString(ordner + "project.ini", "Variants", "V" + std::to_string(VarianteWohnungsstationen), "");
-    anlage = LadeAnlage(KomponentenFabrik(), &fenster, ordner + datei);
+    anlage = typenbeispiel("TSA_spanisch");
     ASSERT_TRUE(anlage);
     ASSERT_EQ(anlage->getKennungPtr()->Klassenname.str(), "TSA_spanisch");
   }

@@ -32,17 +32,12 @@
 
 namespace {
 
-constexpr const char* Beispielvariante = "Typ B mit Heizung";
-
 class SATypBHzgDlgTest : public AnlagenDlgUmgebung<TSATypBHzgDlg> {
  protected:
   void SetUp() override {
     AnlagenDlgUmgebung::SetUp();
-    anlage.reset();
-    for (int i = 0; !anlage || anlage->getKennungPtr()->Name.str() != Beispielvariante; ++i) {
-      anlage = typenbeispiel(i);
-      ASSERT_TRUE(anlage) << "no variant " << Beispielvariante;
-    }
+    anlage = typenbeispiel(std::string("Tsatypb_hzg"));
+    ASSERT_TRUE(anlage) << "no variant of the type B with space heating";
   }
   TSAtypB_Hzgdata& p() { return *reinterpret_cast<TSAtypB_Hzgdata*>(parameter().data()); }
   std::vector<uint8_t> bytes() { return {parameter().begin(), parameter().end()}; }

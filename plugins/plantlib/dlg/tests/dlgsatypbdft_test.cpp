@@ -30,18 +30,8 @@ class SAtypBDFTDlgTest : public AnlagenDlgUmgebung<TSAtypB_DFT_Dlg> {
  protected:
   // The example's variant of the system class `klasse`.
   void ladeBeispiel(const char* klasse) {
-    namespace fs = std::filesystem;
-    const fs::path beispiel = fs::path(QUEL_PROGRAMM_DIR) / "Examples" / "Beispiel Anlagentypen";
-    ASSERT_TRUE(fs::is_directory(beispiel)) << beispiel;
-    const std::string ordner = pfad("Projekte/Beispiel Anlagentypen/");
-    if (!fs::exists(ordner)) fs::copy(beispiel, ordner, fs::copy_options::recursive);
-    anlage.reset();
-    for (int v = 0;; ++v) {
-      const std::string datei = IniLiesString(ordner + "project.ini", "Variants", "V" + std::to_string(v), "");
-      ASSERT_FALSE(datei.empty()) << "no variant of " << klasse;
-      anlage = LadeAnlage(KomponentenFabrik(), &fenster, ordner + datei);
-      if (anlage && anlage->getKennungPtr()->Klassenname.str() == klasse) return;
-    }
+    anlage = typenbeispiel(klasse);
+    ASSERT_TRUE(anlage) << "no variant of " << klasse;
   }
   TAbstractKomp* platzVon(size_t i) { return anlage->getUnterkomponenten()[i].get(); }
   TSAtypB_DFTdata& p() { return *reinterpret_cast<TSAtypB_DFTdata*>(parameter().data()); }
