@@ -67,6 +67,9 @@ class TWWbereiterBiv : public TStdKomp {
   const TWWbereiterBivdata& Parameter() const { return m_parameter; }
   // The mean hot-water flow of the last run [l/h]; 0 before a run.
   double VMittel() const { return m_parameter.VMittel; }
+  // The flow the specific primary and secondary flows are shares of [l/h]:
+  // here the mean hot-water flow.
+  virtual double Bezugsstrom() const { return m_parameter.VMittel; }
   // The place's component, nullptr for an empty or missing place.
   TAbstractKomp* Platz(size_t index) const;
   TAbstractKomp* Waermetauscher() const { return Platz(PlatzWT); }

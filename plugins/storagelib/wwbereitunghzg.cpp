@@ -120,7 +120,6 @@ void TwwbereiterundHzg::initrechne(bool voll, void* daten) {
   if (daten == nullptr) return;
   setzeMarkierung(Markierung);
   TWWBereitungHzgStart& r = *static_cast<TWWBereitungHzgStart*>(daten);
-  m_hzgStart = &r;
   beginneLauf(static_cast<TWWBereitungStart*>(&r));
   sendeAnschluesse(1, 1);
 
@@ -166,7 +165,7 @@ void TwwbereiterundHzg::starteWT(bool voll) {
 }
 
 void TwwbereiterundHzg::starteKessel(bool voll) {
-  const TWWBereitungHzgStart& r = *m_hzgStart;
+  const TWWBereitungHzgStart& r = hzgStart();
   const double volumen = m_speicherStart.Gesamtvolumen;  // the boiler stage's [m³]
   m_kesselStart = TKesselAuslegung{};
   double ww = volumen * 1000.0 * cpWasser * (r.TWarmSoll - r.TKalt) / Aufheizzeit;

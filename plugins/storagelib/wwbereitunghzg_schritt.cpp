@@ -79,7 +79,7 @@ void TwwbereiterundHzg::rechneSolarladung(const TSimZeit& zeit, TWWBereitungHzgS
   // the year loop for finer steps.
   const bool bisher = s.LadungEin != 0;
   const bool ein = SolarladungEin(bisher, m_leg.TemperaturErreicht, p.Legionellen.Schutztemperatur, s.TPufferEin,
-                                  s.TPufferAusschalt, m_hzgStart->DTEin, m_hzgStart->DTAus, solar.TBelRef,
+                                  s.TPufferAusschalt, hzgStart().DTEin, hzgStart().DTAus, solar.TBelRef,
                                   solar.TBelAus);
   s.LadungEin = ein ? 1 : 0;
   if (ein != bisher) pruefeFeinschritt(zeit);
@@ -87,7 +87,7 @@ void TwwbereiterundHzg::rechneSolarladung(const TSimZeit& zeit, TWWBereitungHzgS
 
 void TwwbereiterundHzg::rechneSchritt(const TSimZeit& zeit, TWWBereitungSchritt& familie) {
   auto& s = static_cast<TWWBereitungHzgSchritt&>(familie);
-  const TWWBereitungHzgStart& r = *m_hzgStart;
+  const TWWBereitungHzgStart& r = hzgStart();
   TKesselSchritt& k = m_kessel;
 
   // Heating circuit on the boiler's flow of the last step.
