@@ -104,6 +104,7 @@ class TWWbereiterBiv : public TStdKomp {
     const char* Optionen = "biv=1";  // feature string of a new component
     int32_t Parametergroesse = sizeof(TWWbereiterBivdata);  // bytes of the block that are stored
     const char* Klassengruppe = "WWbereiter";
+    bool BildInTitelzeile = false;  // the report's picture in the title row, else a row of its own
   };
   virtual const TKlasse& Klasse() const = 0;
   virtual size_t platzSpeicher() const = 0;
@@ -305,5 +306,7 @@ void SchreibeDrehzahlregelung(TBerichtSchreiber& s, pugi::xml_node felder, const
 
 // The parameter rows of a charging system's report section into the group
 // just made under `bericht`: primary circuit, secondary circuit (variants 1
-// and 3) and legionella protection.
-void SchreibeWWBereiter(pugi::xml_node bericht, const TWWbereiterBivdata& daten, int32_t variante);
+// and 3) and legionella protection. Specific flows are shown as shares of
+// `bezugsstrom` [l/h].
+void SchreibeWWBereiter(pugi::xml_node bericht, const TWWbereiterBivdata& daten, int32_t variante,
+                        double bezugsstrom);

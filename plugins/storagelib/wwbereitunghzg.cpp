@@ -42,7 +42,7 @@ constexpr TPlatzregel Plaetze[] = {
 
 const TWWbereiterBiv::TKlasse& TwwbereiterundHzg::Klasse() const {
   static const TKlasse k{24,   "TWWbereiterundHzg", "Biv. Warmwasserbereitung mit zwei WW-Speichern", Dialogname,
-                         300,  165, 3, "/", Plaetze, false, false, true, "", sizeof(TWWbereiterBivdata), "WWbereiterundHzg"};
+                         300,  165, 3, "/", Plaetze, false, false, true, "", sizeof(TWWbereiterBivdata), "WWbereiterundHzg", true};
   return k;
 }
 

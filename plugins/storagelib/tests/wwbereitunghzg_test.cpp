@@ -474,13 +474,27 @@ TEST_F(WWBereitungHzg, TheReportSectionOfTheTwoTankSystemWithItsFiller) {
   TwwbereiterundHzg& b = neuHzg();
   b.Parameter().Legionellenschaltung = 1;
   const std::vector<std::string> zeilen = berichtszeilen(b);
-  ASSERT_GE(zeilen.size(), 2u);
-  EXPECT_EQ(zeilen[0], "Titel Biv. Warmwasserbereitung mit zwei WW-Speichern");
-  EXPECT_EQ(zeilen[1], "Bild - leer1 /");
+  ASSERT_GE(zeilen.size(), 1u);
+  EXPECT_EQ(zeilen[0], "Titel Biv. Warmwasserbereitung mit zwei WW-Speichern Bild - leer1 /");
   // The secondary circuit and the legionella rows of the two-tank section.
   EXPECT_TRUE(enthaelt(zeilen, "leer d2")) << alle(zeilen);
   EXPECT_TRUE(enthaelt(zeilen, "leer d3 Zwischentitel Legionellenschutz:")) << alle(zeilen);
   EXPECT_TRUE(enthaelt(zeilen, "text  wert  2:00 Uhr aufgeheizt.")) << alle(zeilen);
+}
+
+// Specific flows are reported as the step runs them: shares of the largest
+// hourly flow (0.05 m³/h), not of the mean flow.
+TEST_F(WWBereitungHzg, TheReportShowsSpecificFlowsOfTheLargestHourlyFlow) {
+  TwwbereiterundHzg& b = neuHzg();
+  b.Parameter().PSpezifisch = b.Parameter().SSpezifisch = 1;
+  b.Parameter().PProzSpez = 2.1;
+  b.Parameter().SProzSpez = 3.0;
+  starteHzg();
+  const std::vector<std::string> zeilen = berichtszeilen(b);
+  ASSERT_GE(zeilen.size(), 2u);
+  EXPECT_TRUE(zeilen[1].ends_with("text Volumenstrom: wert 105 l/h (aus Verbr. ermittelt)")) << zeilen[1];
+  EXPECT_TRUE(enthaelt(zeilen, "leer d2 Zwischentitel SekundaErkreis: text Volumenstrom: wert 150 l/h (aus Verbr. ermittelt)"))
+      << alle(zeilen);
 }
 
 }  // namespace
