@@ -127,15 +127,16 @@ void TwwbereiterundHzg::rechneSchritt(const TSimZeit& zeit, TWWBereitungSchritt&
   k.Solltemperatur = std::max({m_hk.VorlaufSollHT, m_hk.VorlaufSollNT, nhSoll, legSoll});
   k.Anforderung = s.QHzBedarf > 0 || stufe.NHAnforderung != 0 || solar.LegAnforderung != 0 ? 1 : 0;
   k.Heiztag = s.QHzBedarf > 0 ? 1 : 0;
-  // While the heating return runs through the buffer, it reaches the boiler
-  // at the buffer's outlet temperature with the flow led through it.
+  // While the heating return runs through the buffer (as decided in the
+  // last step), this step's heating flow reaches the boiler at the buffer's
+  // outlet temperature. One step's flows weight the mean.
   const bool durchPuffer = m_hzPuffer > KeinPufferstrom;
   const double tHz = durchPuffer ? s.TPufferAus : tr;
-  const double mHzRueck = durchPuffer ? m_hzPuffer : mHz;
-  const double mRueck = stufe.mNH + stufe.mLeg + mHzRueck;
-  k.TRuecklauf = mRueck > 0 ? (stufe.TNHAustritt * stufe.mNH + solar.TLegAustritt * stufe.mLeg + tHz * mHzRueck) / mRueck
-                            : RuecklaufOhneStrom;
+  const double mPuffer = durchPuffer ? mHz : 0.0;
   k.Volumenstrom = stufe.mNH + stufe.mLeg + mHz;
+  k.TRuecklauf = k.Volumenstrom > 0
+                     ? (stufe.TNHAustritt * stufe.mNH + solar.TLegAustritt * stufe.mLeg + tHz * mHz) / k.Volumenstrom
+                     : RuecklaufOhneStrom;
   const double qWW = stufe.QNH + stufe.QLeg + solar.QLeg;
   const double qHz = (k.TVorlauf - tHz) * mHz * cpWasser;
   if (TAbstractKomp* kessel = Kessel()) kessel->rechne(zeit, &k);
@@ -149,7 +150,7 @@ void TwwbereiterundHzg::rechneSchritt(const TSimZeit& zeit, TWWBereitungSchritt&
 
   s.QKesselWW = qWW;
   s.QSolarWW = solar.QEnt - solar.QLeg;
-  s.QSolarHz = (s.TPufferAus - tr) * s.MHzPuffer * cpWasser;
+  s.QSolarHz = (s.TPufferAus - tr) * mPuffer * cpWasser;
   s.QSolarGesamt = s.QSolarHz + s.QSolarWW;
   rechneEinsparung(s.QSolarGesamt);
   m_ergrecs[ErgSolarHz]->Wert = s.QSolarHz;

@@ -375,7 +375,8 @@ TEST_F(WWBereitungHzg, TheBufferPreheatsTheHeatingReturn) {
     rechneHzg(ZeitAm(2, 3, 1));
     EXPECT_EQ(hschritt.MHzPuffer, f.danach ? 0.1 : 0.0) << f.name;
     EXPECT_EQ(hzg().PufferRuecklauf(), hschritt.MHzPuffer) << f.name;
-    EXPECT_NEAR(hschritt.QSolarHz, (50 - 40) * hschritt.MHzPuffer * cp, 1e-9) << f.name;
+    // The buffer's heat counts with what ran through it in this step.
+    EXPECT_NEAR(hschritt.QSolarHz, (50 - 40) * (f.vorher ? 0.1 : 0.0) * cp, 1e-9) << f.name;
     EXPECT_NEAR(wert("WWB S E an HK"), hschritt.QSolarHz, 1e-9) << f.name;
   }
 
@@ -387,19 +388,23 @@ TEST_F(WWBereitungHzg, TheBufferPreheatsTheHeatingReturn) {
   EXPECT_EQ(hschritt.MHzPuffer, 0.0);
 
   // While the return runs through the buffer, the boiler sees the buffer's
-  // outlet with the flow led through it, and heats the heating from there.
+  // outlet with this step's heating flow (0.1 kg/s when the preheating was
+  // decided, 0.3 kg/s now), and heats the heating from there.
   neuHzg();
   starteHzg();
   hschritt.QHzBedarf = 5000;
   hschritt.TPufferHzEin = 90;
   rechneHzg(ZeitAm(2, 3, 0));
   const double vorlauf = hzg().KesselSchritt().TVorlauf;
+  heizkreis().StromHT = 0.3;
   hschritt.TPufferAus = 50;
   rechneHzg(ZeitAm(2, 3, 1));
   const OrvatSpeicherdaten& stufe = hzg().KesselstufeSchritt();
-  const double m = stufe.mNH + stufe.mLeg + 0.1;
-  EXPECT_NEAR(hzg().KesselSchritt().TRuecklauf, (stufe.TNHAustritt * stufe.mNH + 50 * 0.1) / m, 1e-9);
-  EXPECT_NEAR(wert("Kess an Hzg"), (vorlauf - 50) * 0.1 * cp, 1e-9);
+  const double m = stufe.mNH + stufe.mLeg + 0.3;
+  EXPECT_NEAR(hzg().KesselSchritt().Volumenstrom, m, 1e-12);
+  EXPECT_NEAR(hzg().KesselSchritt().TRuecklauf, (stufe.TNHAustritt * stufe.mNH + 50 * 0.3) / m, 1e-9);
+  EXPECT_NEAR(wert("Kess an Hzg"), (vorlauf - 50) * 0.3 * cp, 1e-9);
+  EXPECT_NEAR(hschritt.QSolarHz, (50 - 40) * 0.3 * cp, 1e-9);
 }
 
 TEST_F(WWBereitungHzg, ARepeatedMinuteRestoresExchangerAndBufferReturn) {
