@@ -44,7 +44,7 @@ TWWBereiterDlg::TWWBereiterDlg(QWidget* eltern) : TParameterDlggross(eltern) {
   setWindowTitle(QtText(_("Warmwasserbereitung")));
   baueKomponenten();
   baueRegelung();
-  BaueLegionellenSeite(Legionellen, *this, *PageControl1, 2, false);
+  BaueLegionellenSeite(Legionellen, *this, *PageControl1, 2, "TSlegionellen", false);
   FormCreate();
 }
 

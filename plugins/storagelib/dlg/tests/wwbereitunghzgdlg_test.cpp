@@ -187,6 +187,7 @@ TEST_F(WWBereitungHzgDlgTest, TheLegionellaPageOffersOnlyTemperatureStartAndLong
   p().Legionellenschaltung = 1;
   TWWBereitungHzgDlg dialog;
   zeige(dialog);
+  EXPECT_EQ(dialog.findChild<QWidget*>("TSLegionellen"), dialog.TSLegionellen);
   ASSERT_TRUE(SeiteSichtbar(dialog, dialog.TSLegionellen));
   EXPECT_FALSE(dialog.Nlegtemp->isHidden());
   EXPECT_FALSE(dialog.ZElegzeit->isHidden());
