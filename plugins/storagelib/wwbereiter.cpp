@@ -112,13 +112,7 @@ void TWWbereiter::initrechne(bool voll, void* daten) {
 
   // Twice the tank contents heated from cold to the charging temperature
   // within the charging time.
-  const double tl = bereiteWTStartVor();
-  m_wtStart.imWWBereiter = 1;
-  const double leistung =
-      (tl - r.TKalt) * 2.0 * LadezeitVolumenstrom(m_volumen, m_parameter.Ladezeit) / 3600.0 * cpWasser;
-  m_wtStart.PMax = leistung;
-  r.PLadeNenn = leistung;
-  if (TAbstractKomp* wt = Waermetauscher()) wt->initrechne(voll, &m_wtStart);
+  starteWTMit(voll, 2.0 * LadezeitVolumenstrom(m_volumen, m_parameter.Ladezeit), 1);
 
   m_wt = TexternerWTSchritt{};
   setzeStartwerte(m_speicher, LegionellenStart);

@@ -123,6 +123,9 @@ class TWWbereiterBiv : public TStdKomp {
   // into the owner's record too; a specific flow is stored as the share of
   // VMittel first.
   void legeWTAus(bool voll, bool nachSekundaer);
+  // The exchanger's set-up with the nominal power of `volumenstrom` [l/h] at
+  // the charging temperature, into the owner's record too.
+  void starteWTMit(bool voll, double volumenstrom, uint8_t imWWBereiter);
   // The run's start of a system with one tank: the tank, the exchanger, the
   // boiler by the tank's volume and the start values.
   void starteEinenSpeicher(bool voll, void* daten, bool nachSekundaer);
@@ -142,6 +145,11 @@ class TWWbereiterBiv : public TStdKomp {
   // The exchanger's capacity flows from the settings [W/K].
   double primaerstrom() const;
   double sekundaerstrom() const;
+  // The exchanger's inputs for the step while charging: the capacity flows
+  // [W/K], the buffer's outlet on the primary side and `tSekEin` on the
+  // secondary side. While not charging it runs all the same and transfers
+  // nothing: flows and inlets 0.
+  void setzeWTLadung(bool laden, double wpPrimaer, double wpSekundaer, const TWWBereitungSchritt& s, double tSekEin);
   // The legionella start check on the tank's sensor temperature.
   void pruefeLegionellen(const TSimZeit& zeit, double temperatur);
   // The draw connection of the tank the water is drawn from, its reheating

@@ -152,16 +152,10 @@ void TwwbereiterundHzg::initrechne(bool voll, void* daten) {
 }
 
 void TwwbereiterundHzg::starteWT(bool voll) {
-  TWWBereitungStart& r = *m_start;
   // The primary flow stays as set: the specific flows of this system are
   // shares of the largest hourly flow, taken every step.
-  m_parameter.VMittel = r.Tagesvolumen / 24.0 * 1000.0;
-  const double tl = bereiteWTStartVor();
-  const double leistung = m_parameter.PVolumenstrom / 3600.0 * cpWasser * (tl - r.TKalt);
-  m_wtStart.PMax = leistung;
-  r.PLadeNenn = leistung;
-  m_wtStart.imWWBereiter = 1;
-  if (TAbstractKomp* wt = Waermetauscher()) wt->initrechne(voll, &m_wtStart);
+  m_parameter.VMittel = m_start->Tagesvolumen / 24.0 * 1000.0;
+  starteWTMit(voll, m_parameter.PVolumenstrom, 1);
 }
 
 void TwwbereiterundHzg::starteKessel(bool voll) {

@@ -49,24 +49,15 @@ bool SolarladungEin(bool ein, bool erreicht, double tl, double tPufferEin, doubl
 
 void TwwbereiterundHzg::setzeWT(const TWWBereitungHzgSchritt& s, bool laden) {
   const TWWbereiterBivdata& p = m_parameter;
-  TexternerWTSchritt& wt = m_wt;
-  if (!laden) {
-    wt.WpPrimaer = wt.WpSekundaer = wt.TPrimEin = wt.TSekEin = 0;
-    return;
-  }
-  // The specific flows are shares of the largest hourly flow [m³/h].
-  wt.WpPrimaer = p.PSpezifisch != 0 ? p.PProzSpez * cpWasser * m_start->VMaxStunde / 3.6
-                                    : p.PVolumenstrom * cpWasser / 3600.0;
-  wt.WpSekundaer = p.SSpezifisch != 0 ? p.SProzSpez * cpWasser * m_start->VMaxStunde / 3.6
-                                      : p.SVolumenstrom * cpWasser / 3600.0;
-  wt.SollTemp = p.SollTempFestGewaehlt != 0 ? double{p.SollTempFest} : s.SollTempUebernahme;
+  // The specific flows are shares of the largest hourly flow.
+  setzeWTLadung(laden, primaerstrom(), sekundaerstrom(), s, m_solar.TBelAustritt);
+  if (!laden) return;
+  m_wt.SollTemp = p.SollTempFestGewaehlt != 0 ? double{p.SollTempFest} : s.SollTempUebernahme;
   if (p.Beimischung != 0) {
     const bool legionellenWartet =
         p.Legionellenschaltung != 0 && p.Legionellen.Erkennung != 0 && !m_leg.TemperaturErreicht;
-    wt.SollTemp = legionellenWartet ? LegionellenWartetSoll : p.TVorlaufMax - Beimischabstand;
+    m_wt.SollTemp = legionellenWartet ? LegionellenWartetSoll : p.TVorlaufMax - Beimischabstand;
   }
-  wt.TPrimEin = s.TPufferAus;
-  wt.TSekEin = m_solar.TBelAustritt;
 }
 
 void TwwbereiterundHzg::rechneSolarladung(const TSimZeit& zeit, TWWBereitungHzgSchritt& s) {
