@@ -134,9 +134,8 @@ void TWWbereiter::TSSchnellauslegung(int32_t modus, void* daten) {
   if (modus == 1) {
     assi.Speicherdatei = tank->getKennungPtr()->Dateiname;
   } else if (modus == 2 && assi.SpeicherBehalten == 0) {
+    // The new tank gets this heater's connections as it takes its place.
     ersetzeAusDateiMitMeldung(tank, assi.Speicherdatei.str(), true);
-    // The new tank gets this heater's connections.
-    setzekomponenten();
   }
 }
 

@@ -98,7 +98,6 @@ void TwwbereiterundHzg::setzedefaultwerte(int32_t modus, void* daten) {
   if (Waermetauscher() != nullptr && std::filesystem::is_regular_file(datei, fehler)) {
     TAbstractKomp* wt = Waermetauscher();
     ersetzeAusDateiMitMeldung(wt, datei, false);
-    setzekomponenten();
   }
   if (daten != nullptr) m_parameter.Legionellenschaltung = static_cast<const Vorgabesatz*>(daten)->Leg == 1 ? 1 : 0;
 }
