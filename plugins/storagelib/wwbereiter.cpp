@@ -112,13 +112,7 @@ void TWWbereiter::initrechne(bool voll, void* daten) {
 
   // Twice the tank contents heated from cold to the charging temperature
   // within the charging time.
-  const double tl = bereiteWTStartVor();
-  m_wtStart.imWWBereiter = 1;
-  const double leistung =
-      (tl - r.TKalt) * 2.0 * LadezeitVolumenstrom(m_volumen, m_parameter.Ladezeit) / 3600.0 * cpWasser;
-  m_wtStart.PMax = leistung;
-  r.PLadeNenn = leistung;
-  if (TAbstractKomp* wt = Waermetauscher()) wt->initrechne(voll, &m_wtStart);
+  starteWTMit(voll, 2.0 * LadezeitVolumenstrom(m_volumen, m_parameter.Ladezeit), 1);
 
   m_wt = TexternerWTSchritt{};
   setzeStartwerte(m_speicher, LegionellenStart);
@@ -140,9 +134,8 @@ void TWWbereiter::TSSchnellauslegung(int32_t modus, void* daten) {
   if (modus == 1) {
     assi.Speicherdatei = tank->getKennungPtr()->Dateiname;
   } else if (modus == 2 && assi.SpeicherBehalten == 0) {
+    // The new tank gets this heater's connections as it takes its place.
     ersetzeAusDateiMitMeldung(tank, assi.Speicherdatei.str(), true);
-    // The new tank gets this heater's connections.
-    setzekomponenten();
   }
 }
 

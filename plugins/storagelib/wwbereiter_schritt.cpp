@@ -15,16 +15,9 @@ void TWWbereiter::rechneSchritt(const TSimZeit& zeit, TWWBereitungSchritt& s) {
   OrvatSpeicherdaten& tank = m_speicher;
   const bool angefordert = s.LadungEin != 0;
   const bool laden = angefordert && m_verzoegerung > Ladeverzoegerung;
-  if (laden) {
-    m_wt.WpPrimaer = ladestrom(p.PSpezifisch, p.PVolumenstrom);
-    m_wt.WpSekundaer = ladestrom(p.SSpezifisch, p.SVolumenstrom);
-    m_wt.SollTemp = p.SollTempFestGewaehlt != 0 ? p.SollTempFest : s.SollTempUebernahme;
-    m_wt.TPrimEin = s.TPufferAus;
-    m_wt.TSekEin = tank.TNHAustritt;
-  } else {
-    // The exchanger runs all the same and transfers nothing.
-    m_wt.WpPrimaer = m_wt.WpSekundaer = m_wt.TPrimEin = m_wt.TSekEin = 0;
-  }
+  setzeWTLadung(laden, ladestrom(p.PSpezifisch, p.PVolumenstrom), ladestrom(p.SSpezifisch, p.SVolumenstrom), s,
+                tank.TNHAustritt);
+  if (laden) m_wt.SollTemp = p.SollTempFestGewaehlt != 0 ? p.SollTempFest : s.SollTempUebernahme;
   rechneWT(zeit, s, laden);
 
   pruefeLegionellen(zeit, tank.TNHAus);

@@ -38,9 +38,9 @@ const char* Beschreibung(int32_t variante) {
 
 std::string Label(const char* text) { return MitDoppelpunkt(Uebersetze(text)); }
 
-// A circuit's flow: the share of the mean flow, or the fixed flow.
-std::string Volumenstrom(bool spezifisch, double anteil, double vMittel, double fest) {
-  if (spezifisch) return WertMitEinheit("Vpunkt", -1, anteil * vMittel) + _(" (aus Verbr. ermittelt)");
+// A circuit's flow: the share of the reference flow, or the fixed flow.
+std::string Volumenstrom(bool spezifisch, double anteil, double bezugsstrom, double fest) {
+  if (spezifisch) return WertMitEinheit("Vpunkt", -1, anteil * bezugsstrom) + _(" (aus Verbr. ermittelt)");
   return WertMitEinheit("Vpunkt", -1, fest);
 }
 
@@ -69,7 +69,8 @@ void SchreibeDrehzahlregelung(TBerichtSchreiber& s, pugi::xml_node felder, const
                                             : std::string(_("Solltemperatur wird uEbernommen.")));
 }
 
-void SchreibeWWBereiter(pugi::xml_node bericht, const TWWbereiterBivdata& daten, int32_t variante) {
+void SchreibeWWBereiter(pugi::xml_node bericht, const TWWbereiterBivdata& daten, int32_t variante,
+                        double bezugsstrom) {
   const TWWbereiterBivdata p = daten;
   TBerichtSchreiber s;
   const pugi::xml_node felder = bericht.last_child().child("Felder");
@@ -77,7 +78,7 @@ void SchreibeWWBereiter(pugi::xml_node bericht, const TWWbereiterBivdata& daten,
   s.XMLZeileErgaenzen("Zwischentitel", Label(N_("PrimaErkreis")), TypText);
   s.XMLZeileErgaenzen("Einzeiler", Uebersetze(Beschreibung(variante)), TypText);
   s.XMLTextWertErgaenzen(Label(N_("Volumenstrom")),
-                         Volumenstrom(p.PSpezifisch != 0, p.PProzSpez, p.VMittel, p.PVolumenstrom));
+                         Volumenstrom(p.PSpezifisch != 0, p.PProzSpez, bezugsstrom, p.PVolumenstrom));
   s.XMLTextWert(felder, Label(N_("Beimischventil")), p.Beimischung != 0 ? _("ja") : _("nein"));
   if (p.Beimischung != 0)
     s.XMLTextWert(felder, Label(N_("Max. Vorlauftemperatur")), WertMitEinheit("T", -1, p.TVorlaufMax));
@@ -86,7 +87,7 @@ void SchreibeWWBereiter(pugi::xml_node bericht, const TWWbereiterBivdata& daten,
     s.XMLZeile(felder, "leer", "d2", TypText);
     s.XMLZeileErgaenzen("Zwischentitel", Label(N_("SekundaErkreis")), TypText);
     s.XMLTextWertErgaenzen(Label(N_("Volumenstrom")),
-                           Volumenstrom(p.SSpezifisch != 0, p.SProzSpez, p.VMittel, p.SVolumenstrom));
+                           Volumenstrom(p.SSpezifisch != 0, p.SProzSpez, bezugsstrom, p.SVolumenstrom));
   }
   const bool leg = p.Legionellenschaltung != 0;
   s.XMLZeile(felder, "leer", leg ? "d3" : "d4", TypText);
@@ -106,9 +107,12 @@ void TWWbereiterBiv::SchreibeBericht(pugi::xml_node& bericht) {
   TBerichtSchreiber s;
   const pugi::xml_node felder = XMLGruppe(bericht);
   s.XMLZeile(felder, "Titel", Uebersetze(Kennung.Name.str()), TypText);
-  s.XMLZeile(felder, "Bild", berichtBild(), "LL_IMAGE");
+  if (k.BildInTitelzeile)
+    s.XMLZeileErgaenzen("Bild", berichtBild(), "LL_IMAGE");
+  else
+    s.XMLZeile(felder, "Bild", berichtBild(), "LL_IMAGE");
   s.XMLZeileErgaenzen("leer1", k.Fuellzeichen, TypText);
-  SchreibeWWBereiter(bericht, m_parameter, k.Berichtsvariante);
+  SchreibeWWBereiter(bericht, m_parameter, k.Berichtsvariante, Bezugsstrom());
 }
 
 std::string TWWbereiterBiv::berichtBild() {

@@ -182,16 +182,20 @@ double TWWbereiterBiv::bereiteWTStartVor() {
 }
 
 void TWWbereiterBiv::legeWTAus(bool voll, bool nachSekundaer) {
-  TWWBereitungStart& r = *m_start;
   TWWbereiterBivdata& p = m_parameter;
-  p.VMittel = r.Tagesvolumen / 24.0 * 1000.0;
-  const double tl = bereiteWTStartVor();
+  p.VMittel = m_start->Tagesvolumen / 24.0 * 1000.0;
   if (nachSekundaer && p.SSpezifisch != 0) p.SVolumenstrom = p.SProzSpez * p.VMittel;
   if (!nachSekundaer && p.PSpezifisch != 0) p.PVolumenstrom = p.PProzSpez * p.VMittel;
-  const double volumenstrom = nachSekundaer ? p.SVolumenstrom : p.PVolumenstrom;
+  starteWTMit(voll, nachSekundaer ? p.SVolumenstrom : p.PVolumenstrom, 0);
+}
+
+void TWWbereiterBiv::starteWTMit(bool voll, double volumenstrom, uint8_t imWWBereiter) {
+  TWWBereitungStart& r = *m_start;
+  const double tl = bereiteWTStartVor();
   const double leistung = volumenstrom / 3600.0 * cpWasser * (tl - r.TKalt);
   m_wtStart.PMax = leistung;
   r.PLadeNenn = leistung;
+  m_wtStart.imWWBereiter = imWWBereiter;
   if (TAbstractKomp* wt = Waermetauscher()) wt->initrechne(voll, &m_wtStart);
 }
 
@@ -246,12 +250,20 @@ void TWWbereiterBiv::beendeStart(bool voll, void* daten) {
 
 double TWWbereiterBiv::primaerstrom() const {
   const TWWbereiterBivdata& p = m_parameter;
-  return (p.PSpezifisch != 0 ? p.PProzSpez * p.VMittel : p.PVolumenstrom) * cpWasser / 3600.0;
+  return (p.PSpezifisch != 0 ? p.PProzSpez * Bezugsstrom() : p.PVolumenstrom) * cpWasser / 3600.0;
 }
 
 double TWWbereiterBiv::sekundaerstrom() const {
   const TWWbereiterBivdata& p = m_parameter;
-  return (p.SSpezifisch != 0 ? p.SProzSpez * p.VMittel : p.SVolumenstrom) * cpWasser / 3600.0;
+  return (p.SSpezifisch != 0 ? p.SProzSpez * Bezugsstrom() : p.SVolumenstrom) * cpWasser / 3600.0;
+}
+
+void TWWbereiterBiv::setzeWTLadung(bool laden, double wpPrimaer, double wpSekundaer, const TWWBereitungSchritt& s,
+                                   double tSekEin) {
+  m_wt.WpPrimaer = laden ? wpPrimaer : 0.0;
+  m_wt.WpSekundaer = laden ? wpSekundaer : 0.0;
+  m_wt.TPrimEin = laden ? s.TPufferAus : 0.0;
+  m_wt.TSekEin = laden ? tSekEin : 0.0;
 }
 
 void TWWbereiterBiv::rechneWT(const TSimZeit& zeit, TWWBereitungSchritt& s, bool ein) {

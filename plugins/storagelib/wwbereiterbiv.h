@@ -67,6 +67,9 @@ class TWWbereiterBiv : public TStdKomp {
   const TWWbereiterBivdata& Parameter() const { return m_parameter; }
   // The mean hot-water flow of the last run [l/h]; 0 before a run.
   double VMittel() const { return m_parameter.VMittel; }
+  // The flow the specific primary and secondary flows are shares of [l/h]:
+  // here the mean hot-water flow.
+  virtual double Bezugsstrom() const { return m_parameter.VMittel; }
   // The place's component, nullptr for an empty or missing place.
   TAbstractKomp* Platz(size_t index) const;
   TAbstractKomp* Waermetauscher() const { return Platz(PlatzWT); }
@@ -101,6 +104,7 @@ class TWWbereiterBiv : public TStdKomp {
     const char* Optionen = "biv=1";  // feature string of a new component
     int32_t Parametergroesse = sizeof(TWWbereiterBivdata);  // bytes of the block that are stored
     const char* Klassengruppe = "WWbereiter";
+    bool BildInTitelzeile = false;  // the report's picture in the title row, else a row of its own
   };
   virtual const TKlasse& Klasse() const = 0;
   virtual size_t platzSpeicher() const = 0;
@@ -119,6 +123,9 @@ class TWWbereiterBiv : public TStdKomp {
   // into the owner's record too; a specific flow is stored as the share of
   // VMittel first.
   void legeWTAus(bool voll, bool nachSekundaer);
+  // The exchanger's set-up with the nominal power of `volumenstrom` [l/h] at
+  // the charging temperature, into the owner's record too.
+  void starteWTMit(bool voll, double volumenstrom, uint8_t imWWBereiter);
   // The run's start of a system with one tank: the tank, the exchanger, the
   // boiler by the tank's volume and the start values.
   void starteEinenSpeicher(bool voll, void* daten, bool nachSekundaer);
@@ -138,6 +145,11 @@ class TWWbereiterBiv : public TStdKomp {
   // The exchanger's capacity flows from the settings [W/K].
   double primaerstrom() const;
   double sekundaerstrom() const;
+  // The exchanger's inputs for the step while charging: the capacity flows
+  // [W/K], the buffer's outlet on the primary side and `tSekEin` on the
+  // secondary side. While not charging it runs all the same and transfers
+  // nothing: flows and inlets 0.
+  void setzeWTLadung(bool laden, double wpPrimaer, double wpSekundaer, const TWWBereitungSchritt& s, double tSekEin);
   // The legionella start check on the tank's sensor temperature.
   void pruefeLegionellen(const TSimZeit& zeit, double temperatur);
   // The draw connection of the tank the water is drawn from, its reheating
@@ -302,5 +314,7 @@ void SchreibeDrehzahlregelung(TBerichtSchreiber& s, pugi::xml_node felder, const
 
 // The parameter rows of a charging system's report section into the group
 // just made under `bericht`: primary circuit, secondary circuit (variants 1
-// and 3) and legionella protection.
-void SchreibeWWBereiter(pugi::xml_node bericht, const TWWbereiterBivdata& daten, int32_t variante);
+// and 3) and legionella protection. Specific flows are shown as shares of
+// `bezugsstrom` [l/h].
+void SchreibeWWBereiter(pugi::xml_node bericht, const TWWbereiterBivdata& daten, int32_t variante,
+                        double bezugsstrom);

@@ -67,15 +67,8 @@ void TWWbereiterBiv1::initrechne(bool voll, void* daten) {
 void TWWbereiterBiv1::rechneSchritt(const TSimZeit& zeit, TWWBereitungSchritt& s) {
   OrvatSpeicherdaten& tank = m_speicher;
   const bool laden = s.LadungEin != 0;
-  if (laden) {
-    m_wt.WpPrimaer = primaerstrom();
-    m_wt.WpSekundaer = sekundaerstrom();
-    setzeWTSollwert(s, false);
-    m_wt.TPrimEin = s.TPufferAus;
-    m_wt.TSekEin = tank.TBelAustritt;
-  } else {
-    m_wt.WpPrimaer = m_wt.WpSekundaer = m_wt.TPrimEin = m_wt.TSekEin = 0;
-  }
+  setzeWTLadung(laden, primaerstrom(), sekundaerstrom(), s, tank.TBelAustritt);
+  if (laden) setzeWTSollwert(s, false);
   rechneWT(zeit, s, laden);
 
   pruefeLegionellen(zeit, tank.TLegAus);

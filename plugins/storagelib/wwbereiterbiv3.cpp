@@ -106,15 +106,8 @@ void TWWbereiterBiv3::rechneSchritt(const TSimZeit& zeit, TWWBereitungSchritt& s
   TWWbereiterBivdata& p = m_parameter;
   // Exchanger between buffer and solar stage.
   const bool laden = s.LadungEin != 0;
-  if (laden) {
-    m_wt.WpPrimaer = primaerstrom();
-    m_wt.WpSekundaer = sekundaerstrom();
-    setzeWTSollwert(s, true);
-    m_wt.TPrimEin = s.TPufferAus;
-    m_wt.TSekEin = m_solar.TBelAustritt;
-  } else {
-    m_wt.WpPrimaer = m_wt.WpSekundaer = m_wt.TPrimEin = m_wt.TSekEin = 0;
-  }
+  setzeWTLadung(laden, primaerstrom(), sekundaerstrom(), s, m_solar.TBelAustritt);
+  if (laden) setzeWTSollwert(s, true);
   rechneWT(zeit, s, laden);
 
   const bool leg = p.Legionellenschaltung != 0;

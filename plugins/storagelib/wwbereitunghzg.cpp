@@ -42,7 +42,7 @@ constexpr TPlatzregel Plaetze[] = {
 
 const TWWbereiterBiv::TKlasse& TwwbereiterundHzg::Klasse() const {
   static const TKlasse k{24,   "TWWbereiterundHzg", "Biv. Warmwasserbereitung mit zwei WW-Speichern", Dialogname,
-                         300,  165, 3, "/", Plaetze, false, false, true, "", sizeof(TWWbereiterBivdata), "WWbereiterundHzg"};
+                         300,  165, 3, "/", Plaetze, false, false, true, "", sizeof(TWWbereiterBivdata), "WWbereiterundHzg", true};
   return k;
 }
 
@@ -98,7 +98,6 @@ void TwwbereiterundHzg::setzedefaultwerte(int32_t modus, void* daten) {
   if (Waermetauscher() != nullptr && std::filesystem::is_regular_file(datei, fehler)) {
     TAbstractKomp* wt = Waermetauscher();
     ersetzeAusDateiMitMeldung(wt, datei, false);
-    setzekomponenten();
   }
   if (daten != nullptr) m_parameter.Legionellenschaltung = static_cast<const Vorgabesatz*>(daten)->Leg == 1 ? 1 : 0;
 }
@@ -120,7 +119,6 @@ void TwwbereiterundHzg::initrechne(bool voll, void* daten) {
   if (daten == nullptr) return;
   setzeMarkierung(Markierung);
   TWWBereitungHzgStart& r = *static_cast<TWWBereitungHzgStart*>(daten);
-  m_hzgStart = &r;
   beginneLauf(static_cast<TWWBereitungStart*>(&r));
   sendeAnschluesse(1, 1);
 
@@ -153,20 +151,14 @@ void TwwbereiterundHzg::initrechne(bool voll, void* daten) {
 }
 
 void TwwbereiterundHzg::starteWT(bool voll) {
-  TWWBereitungStart& r = *m_start;
   // The primary flow stays as set: the specific flows of this system are
   // shares of the largest hourly flow, taken every step.
-  m_parameter.VMittel = r.Tagesvolumen / 24.0 * 1000.0;
-  const double tl = bereiteWTStartVor();
-  const double leistung = m_parameter.PVolumenstrom / 3600.0 * cpWasser * (tl - r.TKalt);
-  m_wtStart.PMax = leistung;
-  r.PLadeNenn = leistung;
-  m_wtStart.imWWBereiter = 1;
-  if (TAbstractKomp* wt = Waermetauscher()) wt->initrechne(voll, &m_wtStart);
+  m_parameter.VMittel = m_start->Tagesvolumen / 24.0 * 1000.0;
+  starteWTMit(voll, m_parameter.PVolumenstrom, 1);
 }
 
 void TwwbereiterundHzg::starteKessel(bool voll) {
-  const TWWBereitungHzgStart& r = *m_hzgStart;
+  const TWWBereitungHzgStart& r = hzgStart();
   const double volumen = m_speicherStart.Gesamtvolumen;  // the boiler stage's [m³]
   m_kesselStart = TKesselAuslegung{};
   double ww = volumen * 1000.0 * cpWasser * (r.TWarmSoll - r.TKalt) / Aufheizzeit;

@@ -39,14 +39,16 @@ class TwwbereiterundHzg : public TWWbereiterBiv3 {
   void initpaint(TPunkt ursprung, TPunkt& untenRechts, bool flag) override;
 
   TAbstractKomp* Heizkreis() const { return Platz(PlatzHeizkreis); }
+  // The specific flows are shares of the largest hourly hot-water flow of
+  // the run [l/h]; 100000 l/h before a run.
+  double Bezugsstrom() const override { return m_start != nullptr ? m_start->VMaxStunde * 1000.0 : 100000.0; }
   // The boiler's flow into a tank connection [kg/s], fixed for the run.
   double Ladestrom() const { return m_ladestrom; }
-  const Heizkreisschnittstelle& HeizkreisSchritt() const { return m_hk; }
   const OrvatAuslegung& SolarstufeStart() const { return m_solarStart; }
   // The heating return led through the buffer in the last step [kg/s].
   double PufferRuecklauf() const { return m_hzPuffer; }
   // The branches of the heating circuit of the last run (1, 2, 3 or 0).
-  int32_t HzKreise() const { return m_hzgStart != nullptr ? m_hzgStart->HzKreise : 0; }
+  int32_t HzKreise() const { return m_start != nullptr ? hzgStart().HzKreise : 0; }
 
  protected:
   const TKlasse& Klasse() const override;
@@ -54,6 +56,8 @@ class TwwbereiterundHzg : public TWWbereiterBiv3 {
   void rechneSchritt(const TSimZeit& zeit, TWWBereitungSchritt& s) override;
 
  private:
+  // The owner's start record of the run, which is always the longer one.
+  const TWWBereitungHzgStart& hzgStart() const { return static_cast<const TWWBereitungHzgStart&>(*m_start); }
   void starteWT(bool voll);
   void starteKessel(bool voll);
   // The exchanger's inputs for the step; nothing flows while not charging.
@@ -61,7 +65,6 @@ class TwwbereiterundHzg : public TWWbereiterBiv3 {
   // The solar stage for the step and the charging decision for the next.
   void rechneSolarladung(const TSimZeit& zeit, TWWBereitungHzgSchritt& s);
 
-  TWWBereitungHzgStart* m_hzgStart = nullptr;  // the owner's, kept for the run
   OrvatAuslegung m_solarStart{};
   Heizkreisauslegung m_hkStart{};
   Heizkreisschnittstelle m_hk{};

@@ -49,24 +49,15 @@ bool SolarladungEin(bool ein, bool erreicht, double tl, double tPufferEin, doubl
 
 void TwwbereiterundHzg::setzeWT(const TWWBereitungHzgSchritt& s, bool laden) {
   const TWWbereiterBivdata& p = m_parameter;
-  TexternerWTSchritt& wt = m_wt;
-  if (!laden) {
-    wt.WpPrimaer = wt.WpSekundaer = wt.TPrimEin = wt.TSekEin = 0;
-    return;
-  }
-  // The specific flows are shares of the largest hourly flow [m³/h].
-  wt.WpPrimaer = p.PSpezifisch != 0 ? p.PProzSpez * cpWasser * m_start->VMaxStunde / 3.6
-                                    : p.PVolumenstrom * cpWasser / 3600.0;
-  wt.WpSekundaer = p.SSpezifisch != 0 ? p.SProzSpez * cpWasser * m_start->VMaxStunde / 3.6
-                                      : p.SVolumenstrom * cpWasser / 3600.0;
-  wt.SollTemp = p.SollTempFestGewaehlt != 0 ? double{p.SollTempFest} : s.SollTempUebernahme;
+  // The specific flows are shares of the largest hourly flow.
+  setzeWTLadung(laden, primaerstrom(), sekundaerstrom(), s, m_solar.TBelAustritt);
+  if (!laden) return;
+  m_wt.SollTemp = p.SollTempFestGewaehlt != 0 ? double{p.SollTempFest} : s.SollTempUebernahme;
   if (p.Beimischung != 0) {
     const bool legionellenWartet =
         p.Legionellenschaltung != 0 && p.Legionellen.Erkennung != 0 && !m_leg.TemperaturErreicht;
-    wt.SollTemp = legionellenWartet ? LegionellenWartetSoll : p.TVorlaufMax - Beimischabstand;
+    m_wt.SollTemp = legionellenWartet ? LegionellenWartetSoll : p.TVorlaufMax - Beimischabstand;
   }
-  wt.TPrimEin = s.TPufferAus;
-  wt.TSekEin = m_solar.TBelAustritt;
 }
 
 void TwwbereiterundHzg::rechneSolarladung(const TSimZeit& zeit, TWWBereitungHzgSchritt& s) {
@@ -79,7 +70,7 @@ void TwwbereiterundHzg::rechneSolarladung(const TSimZeit& zeit, TWWBereitungHzgS
   // the year loop for finer steps.
   const bool bisher = s.LadungEin != 0;
   const bool ein = SolarladungEin(bisher, m_leg.TemperaturErreicht, p.Legionellen.Schutztemperatur, s.TPufferEin,
-                                  s.TPufferAusschalt, m_hzgStart->DTEin, m_hzgStart->DTAus, solar.TBelRef,
+                                  s.TPufferAusschalt, hzgStart().DTEin, hzgStart().DTAus, solar.TBelRef,
                                   solar.TBelAus);
   s.LadungEin = ein ? 1 : 0;
   if (ein != bisher) pruefeFeinschritt(zeit);
@@ -87,7 +78,7 @@ void TwwbereiterundHzg::rechneSolarladung(const TSimZeit& zeit, TWWBereitungHzgS
 
 void TwwbereiterundHzg::rechneSchritt(const TSimZeit& zeit, TWWBereitungSchritt& familie) {
   auto& s = static_cast<TWWBereitungHzgSchritt&>(familie);
-  const TWWBereitungHzgStart& r = *m_hzgStart;
+  const TWWBereitungHzgStart& r = hzgStart();
   TKesselSchritt& k = m_kessel;
 
   // Heating circuit on the boiler's flow of the last step.
@@ -127,15 +118,16 @@ void TwwbereiterundHzg::rechneSchritt(const TSimZeit& zeit, TWWBereitungSchritt&
   k.Solltemperatur = std::max({m_hk.VorlaufSollHT, m_hk.VorlaufSollNT, nhSoll, legSoll});
   k.Anforderung = s.QHzBedarf > 0 || stufe.NHAnforderung != 0 || solar.LegAnforderung != 0 ? 1 : 0;
   k.Heiztag = s.QHzBedarf > 0 ? 1 : 0;
-  // While the heating return runs through the buffer, it reaches the boiler
-  // at the buffer's outlet temperature with the flow led through it.
+  // While the heating return runs through the buffer (as decided in the
+  // last step), this step's heating flow reaches the boiler at the buffer's
+  // outlet temperature. One step's flows weight the mean.
   const bool durchPuffer = m_hzPuffer > KeinPufferstrom;
   const double tHz = durchPuffer ? s.TPufferAus : tr;
-  const double mHzRueck = durchPuffer ? m_hzPuffer : mHz;
-  const double mRueck = stufe.mNH + stufe.mLeg + mHzRueck;
-  k.TRuecklauf = mRueck > 0 ? (stufe.TNHAustritt * stufe.mNH + solar.TLegAustritt * stufe.mLeg + tHz * mHzRueck) / mRueck
-                            : RuecklaufOhneStrom;
+  const double mPuffer = durchPuffer ? mHz : 0.0;
   k.Volumenstrom = stufe.mNH + stufe.mLeg + mHz;
+  k.TRuecklauf = k.Volumenstrom > 0
+                     ? (stufe.TNHAustritt * stufe.mNH + solar.TLegAustritt * stufe.mLeg + tHz * mHz) / k.Volumenstrom
+                     : RuecklaufOhneStrom;
   const double qWW = stufe.QNH + stufe.QLeg + solar.QLeg;
   const double qHz = (k.TVorlauf - tHz) * mHz * cpWasser;
   if (TAbstractKomp* kessel = Kessel()) kessel->rechne(zeit, &k);
@@ -149,7 +141,7 @@ void TwwbereiterundHzg::rechneSchritt(const TSimZeit& zeit, TWWBereitungSchritt&
 
   s.QKesselWW = qWW;
   s.QSolarWW = solar.QEnt - solar.QLeg;
-  s.QSolarHz = (s.TPufferAus - tr) * s.MHzPuffer * cpWasser;
+  s.QSolarHz = (s.TPufferAus - tr) * mPuffer * cpWasser;
   s.QSolarGesamt = s.QSolarHz + s.QSolarWW;
   rechneEinsparung(s.QSolarGesamt);
   m_ergrecs[ErgSolarHz]->Wert = s.QSolarHz;

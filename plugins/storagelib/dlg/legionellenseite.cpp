@@ -27,9 +27,9 @@ constexpr const char* MaxDauer = "99999";
 }  // namespace
 
 void BaueLegionellenSeite(TLegionellenSeite& seite, TParameterDlggross& dialog, QTabWidget& seiten, int index,
-                          bool nurFallsVerpasst) {
+                          const char* name, bool nurFallsVerpasst) {
   const TEinheiten& einheiten = dialog.Einheiten2;
-  seite.Seite = Benannt(new QWidget, "TSLegionellen");
+  seite.Seite = Benannt(new QWidget, name);
   auto* raster = new QGridLayout(seite.Seite);
   seite.Nlegtemp = NEditZeile(*raster, "Nlegtemp", N_("Die Speichergruppe soll aufgeheizt werden auf:"),
                               TFormelstring::Temperatur, "0", "0", StandardWertebereich, einheiten);

@@ -14,7 +14,7 @@ class TZeitEdit;
 struct Tlegionellendata;
 
 struct TLegionellenSeite {
-  QWidget* Seite = nullptr;  // "TSLegionellen"
+  QWidget* Seite = nullptr;
   TNEdit* Nlegtemp = nullptr;
   TZeitEdit* ZElegzeit = nullptr;
   QListWidget* clblegtag = nullptr;  // Monday to Sunday, checkable
@@ -23,10 +23,10 @@ struct TLegionellenSeite {
   QCheckBox* CBkeinlegfallsTerreicht = nullptr;  // only built on request
 };
 
-// The page named "TSLegionellen" inserted at `index` of the dialog's pages;
-// the only-if-missed box only with `nurFallsVerpasst`.
+// The page with the dialog's own object name `name` inserted at `index` of
+// the dialog's pages; the only-if-missed box only with `nurFallsVerpasst`.
 void BaueLegionellenSeite(TLegionellenSeite& seite, TParameterDlggross& dialog, QTabWidget& seiten, int index,
-                          bool nurFallsVerpasst);
+                          const char* name, bool nurFallsVerpasst);
 // The settings into the controls, and back; the two durations are taken
 // back as whole seconds.
 void ZeigeLegionellen(TLegionellenSeite& seite, TParameterDlggross& dialog, Tlegionellendata& leg);

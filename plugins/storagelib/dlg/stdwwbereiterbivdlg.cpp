@@ -51,7 +51,7 @@ TStdWWBereiterBivDlg::TStdWWBereiterBivDlg(QWidget* eltern) : TParameterDlggross
   setWindowTitle(QtText(_("StdWWBereiterBivDlg")));
   baueKomponenten();
   baueRegelung();
-  BaueLegionellenSeite(Legionellen, *this, *PageControl1, 2, true);
+  BaueLegionellenSeite(Legionellen, *this, *PageControl1, 2, "TSLegionellen", true);
 }
 
 void TStdWWBereiterBivDlg::baueKomponenten() {

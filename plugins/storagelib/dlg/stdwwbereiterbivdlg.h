@@ -58,7 +58,8 @@ class TStdWWBereiterBivDlg : public TParameterDlggross {
 
   // A fixed flow, or a share of the mean hot-water flow: the radio pair,
   // the flow and the share edits, and the mean flow as text. Editing one of
-  // the two values sets the other one.
+  // the two values sets the other one; a variant may measure the shares
+  // against another reference.
   struct TStrompaar {
     QRadioButton* Fest = nullptr;
     QRadioButton* Spezifisch = nullptr;
@@ -68,8 +69,8 @@ class TStdWWBereiterBivDlg : public TParameterDlggross {
     bool AnteilUmschalten = true;  // the share edit is disabled with the fixed flow
   };
   void StrompaarClick(TStrompaar& paar);
-  void VolumenstromChange(TStrompaar& paar);
-  void AnteilChange(TStrompaar& paar);
+  virtual void VolumenstromChange(TStrompaar& paar);
+  virtual void AnteilChange(TStrompaar& paar);
 
   // One sub-component's panel.
   enum class TPanelart { Waermetauscher, Speicher, Kessel };

@@ -32,8 +32,6 @@ int32_t GanzeSekunden(double sekunden) {
   return static_cast<int32_t>(std::clamp(std::round(sekunden), unten, oben));
 }
 
-double Referenzstrom(const double* vMaxStunde) { return vMaxStunde != nullptr ? *vMaxStunde * 1000.0 : 100000.0; }
-
 double AnteilAusReferenz(double volumenstrom, double referenz) {
   return referenz != 0 ? volumenstrom / referenz : 0.5;
 }

@@ -33,10 +33,6 @@ std::string SchwellenMeldung();
 // range of the record's field.
 int32_t GanzeSekunden(double sekunden);
 
-// The reference of the shares of the charging system with space heating:
-// its largest hourly hot-water flow [m³/h] in l/h, 100000 l/h before the
-// component got a run's start record (`vMaxStunde` nullptr).
-double Referenzstrom(const double* vMaxStunde);
 // The share a flow stands for against the reference; 0.5 without one.
 double AnteilAusReferenz(double volumenstrom, double referenz);
 // The reference as the dialog writes it: two decimals, " l/h".

@@ -44,7 +44,7 @@ TWWBereiterDlg::TWWBereiterDlg(QWidget* eltern) : TParameterDlggross(eltern) {
   setWindowTitle(QtText(_("Warmwasserbereitung")));
   baueKomponenten();
   baueRegelung();
-  BaueLegionellenSeite(Legionellen, *this, *PageControl1, 2, false);
+  BaueLegionellenSeite(Legionellen, *this, *PageControl1, 2, "TSlegionellen", false);
   FormCreate();
 }
 
@@ -272,9 +272,8 @@ void TWWBereiterDlg::AuswaehlenClick(TKomponentenPanel& panel, size_t index) {
   const std::string filter = wt ? std::string() : k->getKennungPtr()->Optionen.str();
   const std::string datei = WaehleKomponentendatei(*k->getKennungPtr(), ordner, filter);
   if (datei.empty()) return;
+  // The new component gets this heater's connections as it takes its place.
   ladeKomponente(datei, k);
-  // The new component gets this heater's connections.
-  m_komponente->setzekomponenten();
   if (wt) {
     zeigeWT(true);
   } else {

@@ -36,13 +36,6 @@ TWWBereitungHzgDlg::TWWBereitungHzgDlg(QWidget* eltern) : TStdWWBereiterBivDlg(e
   Lavolstroms->setObjectName(QStringLiteral("Lavolstroms"));
   nsvolumenstrom->SetAMinimum("0");
 
-  // The secondary pair follows the reference, not the mean flow.
-  disconnect(nsvolumenstrom, &QLineEdit::textEdited, this, nullptr);
-  disconnect(Nsprozspez, &QLineEdit::textEdited, this, nullptr);
-  connect(nsvolumenstrom, &QLineEdit::textEdited, this, [this] { nsvolumenstromChange(); });
-  connect(Nsprozspez, &QLineEdit::textEdited, this, [this] { NsprozspezChange(); });
-  connect(npvolumenstrom, &QLineEdit::textEdited, this, [this] { npvolumenstromChange(); });
-
   // Legionella: the set temperature, the start time and the longest duration.
   clblegtag->hide();
   for (QLabel* label : TSLegionellen->findChildren<QLabel*>())
@@ -54,8 +47,7 @@ TWWBereitungHzgDlg::TWWBereitungHzgDlg(QWidget* eltern) : TStdWWBereiterBivDlg(e
 
 double TWWBereitungHzgDlg::Referenz() const {
   const auto* bereiter = dynamic_cast<const TWWbereiterBiv*>(m_komponente);
-  const TWWBereitungStart* start = bereiter != nullptr ? bereiter->Start() : nullptr;
-  return Referenzstrom(start != nullptr ? &start->VMaxStunde : nullptr);
+  return bereiter != nullptr ? bereiter->Bezugsstrom() : 0.0;
 }
 
 void TWWBereitungHzgDlg::FormShow() {
@@ -66,31 +58,26 @@ void TWWBereitungHzgDlg::FormShow() {
   rbpvolspez->setText(QtText(_(SpezifischText)));
   rbsvolspez->setText(QtText(_(SpezifischText)));
   const double referenz = Referenz();
-  Nprozspez->SetWert(AnteilAusReferenz(npvolumenstrom->GetWert(), referenz));
   const QString text = QtText(ReferenzstromText(referenz));
   LaVolstrom->setText(text);
   Lavolstroms->setText(text);
-  if (rbsvolspez->isChecked())
-    nsvolumenstrom->SetWert(Nsprozspez->GetWert() * referenz);
-  else
-    Nsprozspez->SetWert(AnteilAusReferenz(nsvolumenstrom->GetWert(), referenz));
+  for (TStrompaar* paar : {&Primaer, &Sekundaer}) {
+    if (paar->Spezifisch->isChecked())
+      paar->Volumenstrom->SetWert(paar->Anteil->GetWert() * referenz);
+    else
+      paar->Anteil->SetWert(AnteilAusReferenz(paar->Volumenstrom->GetWert(), referenz));
+  }
 }
 
-void TWWBereitungHzgDlg::npvolumenstromChange() {
+void TWWBereitungHzgDlg::VolumenstromChange(TStrompaar& paar) {
   double wert = 0;
   const double referenz = Referenz();
-  if (referenz > 0 && GueltigerWert(*npvolumenstrom, wert)) Nprozspez->SetWert(wert / referenz);
+  if (referenz > 0 && GueltigerWert(*paar.Volumenstrom, wert)) paar.Anteil->SetWert(wert / referenz);
 }
 
-void TWWBereitungHzgDlg::nsvolumenstromChange() {
-  double wert = 0;
-  const double referenz = Referenz();
-  if (referenz > 0 && GueltigerWert(*nsvolumenstrom, wert)) Nsprozspez->SetWert(wert / referenz);
-}
-
-void TWWBereitungHzgDlg::NsprozspezChange() {
+void TWWBereitungHzgDlg::AnteilChange(TStrompaar& paar) {
   double anteil = 0;
-  if (GueltigerWert(*Nsprozspez, anteil)) nsvolumenstrom->SetWert(anteil * Referenz());
+  if (GueltigerWert(*paar.Anteil, anteil)) paar.Volumenstrom->SetWert(anteil * Referenz());
 }
 
 void TWWBereitungHzgDlg::AuswaehlenClick(TPanel& panel) {

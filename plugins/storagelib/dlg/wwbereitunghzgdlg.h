@@ -26,10 +26,9 @@ class TWWBereitungHzgDlg : public TStdWWBereiterBivDlg {
 
   // The reference of the shares [l/h].
   double Referenz() const;
-  // Edits of the flows: the share of the reference follows.
-  void npvolumenstromChange();
-  void nsvolumenstromChange();
-  void NsprozspezChange();
+  // Edits of a flow or its share: the other one follows against the reference.
+  void VolumenstromChange(TStrompaar& paar) override;
+  void AnteilChange(TStrompaar& paar) override;
 
   TPanel Panel4;
   QGroupBox*& gbwwsp2 = Panel4.Gruppe;

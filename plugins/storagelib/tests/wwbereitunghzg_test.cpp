@@ -375,7 +375,8 @@ TEST_F(WWBereitungHzg, TheBufferPreheatsTheHeatingReturn) {
     rechneHzg(ZeitAm(2, 3, 1));
     EXPECT_EQ(hschritt.MHzPuffer, f.danach ? 0.1 : 0.0) << f.name;
     EXPECT_EQ(hzg().PufferRuecklauf(), hschritt.MHzPuffer) << f.name;
-    EXPECT_NEAR(hschritt.QSolarHz, (50 - 40) * hschritt.MHzPuffer * cp, 1e-9) << f.name;
+    // The buffer's heat counts with what ran through it in this step.
+    EXPECT_NEAR(hschritt.QSolarHz, (50 - 40) * (f.vorher ? 0.1 : 0.0) * cp, 1e-9) << f.name;
     EXPECT_NEAR(wert("WWB S E an HK"), hschritt.QSolarHz, 1e-9) << f.name;
   }
 
@@ -387,19 +388,23 @@ TEST_F(WWBereitungHzg, TheBufferPreheatsTheHeatingReturn) {
   EXPECT_EQ(hschritt.MHzPuffer, 0.0);
 
   // While the return runs through the buffer, the boiler sees the buffer's
-  // outlet with the flow led through it, and heats the heating from there.
+  // outlet with this step's heating flow (0.1 kg/s when the preheating was
+  // decided, 0.3 kg/s now), and heats the heating from there.
   neuHzg();
   starteHzg();
   hschritt.QHzBedarf = 5000;
   hschritt.TPufferHzEin = 90;
   rechneHzg(ZeitAm(2, 3, 0));
   const double vorlauf = hzg().KesselSchritt().TVorlauf;
+  heizkreis().StromHT = 0.3;
   hschritt.TPufferAus = 50;
   rechneHzg(ZeitAm(2, 3, 1));
   const OrvatSpeicherdaten& stufe = hzg().KesselstufeSchritt();
-  const double m = stufe.mNH + stufe.mLeg + 0.1;
-  EXPECT_NEAR(hzg().KesselSchritt().TRuecklauf, (stufe.TNHAustritt * stufe.mNH + 50 * 0.1) / m, 1e-9);
-  EXPECT_NEAR(wert("Kess an Hzg"), (vorlauf - 50) * 0.1 * cp, 1e-9);
+  const double m = stufe.mNH + stufe.mLeg + 0.3;
+  EXPECT_NEAR(hzg().KesselSchritt().Volumenstrom, m, 1e-12);
+  EXPECT_NEAR(hzg().KesselSchritt().TRuecklauf, (stufe.TNHAustritt * stufe.mNH + 50 * 0.3) / m, 1e-9);
+  EXPECT_NEAR(wert("Kess an Hzg"), (vorlauf - 50) * 0.3 * cp, 1e-9);
+  EXPECT_NEAR(hschritt.QSolarHz, (50 - 40) * 0.3 * cp, 1e-9);
 }
 
 TEST_F(WWBereitungHzg, ARepeatedMinuteRestoresExchangerAndBufferReturn) {
@@ -474,13 +479,27 @@ TEST_F(WWBereitungHzg, TheReportSectionOfTheTwoTankSystemWithItsFiller) {
   TwwbereiterundHzg& b = neuHzg();
   b.Parameter().Legionellenschaltung = 1;
   const std::vector<std::string> zeilen = berichtszeilen(b);
-  ASSERT_GE(zeilen.size(), 2u);
-  EXPECT_EQ(zeilen[0], "Titel Biv. Warmwasserbereitung mit zwei WW-Speichern");
-  EXPECT_EQ(zeilen[1], "Bild - leer1 /");
+  ASSERT_GE(zeilen.size(), 1u);
+  EXPECT_EQ(zeilen[0], "Titel Biv. Warmwasserbereitung mit zwei WW-Speichern Bild - leer1 /");
   // The secondary circuit and the legionella rows of the two-tank section.
   EXPECT_TRUE(enthaelt(zeilen, "leer d2")) << alle(zeilen);
   EXPECT_TRUE(enthaelt(zeilen, "leer d3 Zwischentitel Legionellenschutz:")) << alle(zeilen);
   EXPECT_TRUE(enthaelt(zeilen, "text  wert  2:00 Uhr aufgeheizt.")) << alle(zeilen);
+}
+
+// Specific flows are reported as the step runs them: shares of the largest
+// hourly flow (0.05 m³/h), not of the mean flow.
+TEST_F(WWBereitungHzg, TheReportShowsSpecificFlowsOfTheLargestHourlyFlow) {
+  TwwbereiterundHzg& b = neuHzg();
+  b.Parameter().PSpezifisch = b.Parameter().SSpezifisch = 1;
+  b.Parameter().PProzSpez = 2.1;
+  b.Parameter().SProzSpez = 3.0;
+  starteHzg();
+  const std::vector<std::string> zeilen = berichtszeilen(b);
+  ASSERT_GE(zeilen.size(), 2u);
+  EXPECT_TRUE(zeilen[1].ends_with("text Volumenstrom: wert 105 l/h (aus Verbr. ermittelt)")) << zeilen[1];
+  EXPECT_TRUE(enthaelt(zeilen, "leer d2 Zwischentitel SekundaErkreis: text Volumenstrom: wert 150 l/h (aus Verbr. ermittelt)"))
+      << alle(zeilen);
 }
 
 }  // namespace

@@ -196,6 +196,8 @@ TEST_F(WWBereiterDlgTest, LegionellaSettingsAreTakenOverInWholeSeconds) {
   neu();
   TWWBereiterDlg dialog;
   zeige(dialog);
+  // The heater's page has its own spelling.
+  EXPECT_EQ(dialog.findChild<QWidget*>("TSlegionellen"), dialog.Legionellen.Seite);
   EXPECT_FALSE(SeiteSichtbar(dialog, dialog.Legionellen.Seite));
   EXPECT_EQ(dialog.Legionellen.CBkeinlegfallsTerreicht, nullptr);
   dialog.cblegionellen->click();

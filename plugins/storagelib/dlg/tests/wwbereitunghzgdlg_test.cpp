@@ -131,6 +131,30 @@ TEST_F(WWBereitungHzgDlgTest, BothPairsFollowTheReference) {
   EXPECT_NEAR(p().PProzSpez, 0.5, 1e-9);
 }
 
+// Opening and confirming keeps specific flows as they are: the shown flow
+// is the share of the reference, never a share of the mean flow.
+TEST_F(WWBereitungHzgDlgTest, OpenAndOKKeepsSpecificFlows) {
+  struct Fall {
+    double vMaxStunde;  // 0: no run yet
+    double referenz;
+  };
+  for (const Fall& f : {Fall{0, 100000.0}, Fall{0.05, 50.0}}) {
+    neu();
+    p().PSpezifisch = p().SSpezifisch = 1;
+    p().PProzSpez = p().SProzSpez = 2.1;
+    if (f.vMaxStunde > 0) laufeEinmal(f.vMaxStunde);
+    p().PVolumenstrom = p().SVolumenstrom = 2.1 * f.referenz;
+    TWWBereitungHzgDlg dialog;
+    zeige(dialog);
+    dialog.BtnOK->click();
+    EXPECT_EQ(p().PSpezifisch, 1) << f.vMaxStunde;
+    EXPECT_NEAR(p().PProzSpez, 2.1, 1e-12) << f.vMaxStunde;
+    EXPECT_NEAR(p().PVolumenstrom, 2.1 * f.referenz, 1e-9) << f.vMaxStunde;
+    EXPECT_NEAR(p().SProzSpez, 2.1, 1e-12) << f.vMaxStunde;
+    EXPECT_NEAR(p().SVolumenstrom, 2.1 * f.referenz, 1e-9) << f.vMaxStunde;
+  }
+}
+
 TEST_F(WWBereitungHzgDlgTest, ANewExchangerWithANominalFlowFixesBothFlows) {
   TwwbereiterundHzg& b = neu();
   p().PSpezifisch = p().SSpezifisch = 1;
@@ -163,6 +187,7 @@ TEST_F(WWBereitungHzgDlgTest, TheLegionellaPageOffersOnlyTemperatureStartAndLong
   p().Legionellenschaltung = 1;
   TWWBereitungHzgDlg dialog;
   zeige(dialog);
+  EXPECT_EQ(dialog.findChild<QWidget*>("TSLegionellen"), dialog.TSLegionellen);
   ASSERT_TRUE(SeiteSichtbar(dialog, dialog.TSLegionellen));
   EXPECT_FALSE(dialog.Nlegtemp->isHidden());
   EXPECT_FALSE(dialog.ZElegzeit->isHidden());
