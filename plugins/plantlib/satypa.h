@@ -213,6 +213,12 @@ void SpeicherMainInfo(TAbstractKomp* speicher, TMainInfo& info);
 struct Bilanzpruefsatz;
 void PruefeSpeicherbilanz(Bilanzpruefsatz& satz, const std::function<double(const std::string&)>& wert,
                           const TBrennstoffRecord& brennstoff);
+// The frame of a system's balance check: the 728-byte record `daten`
+// (nothing without one) cleared and named after the system, the tree's
+// results copied, and `pruefe` filling the record from their annual values.
+using TBilanzwert = std::function<double(const std::string&)>;
+void PruefeAnlagenbilanz(TAbstractKomp& anlage, void* daten,
+                         const std::function<void(Bilanzpruefsatz&, const TBilanzwert&)>& pruefe);
 // Its closing sums over all three store slots: in is the collector-loop,
 // boiler and element heat less what the stores kept, out the hot water, the
 // circulation and the stores' losses.

@@ -115,12 +115,6 @@ void LoeseSpeicherVonFirma(TAbstractKomp* speicher, const char* firma);
 // The standby store's record at the start of a run: at 20 °C, asking
 // nothing until its first step.
 void StarteBereitschaftsspeicher(TWWSpeicherRechendaten& b);
-// The frame of a system's balance check: the 728-byte record `daten`
-// (nothing without one) cleared and named after the system, the tree's
-// results copied, and `pruefe` filling the record from their annual values.
-using TBilanzwert = std::function<double(const std::string&)>;
-void PruefeAnlagenbilanz(TAbstractKomp& anlage, void* daten,
-                         const std::function<void(Bilanzpruefsatz&, const TBilanzwert&)>& pruefe);
 // The balance check of the two-store systems from the collector side's
 // values already in `satz`: the standby store through the type-A store's
 // check, the solar heat to hot water and the solar store's losses and

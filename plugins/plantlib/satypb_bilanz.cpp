@@ -53,18 +53,6 @@ void TSAtypBBasis::bilanzpruefen(void* daten) {
   });
 }
 
-void PruefeAnlagenbilanz(TAbstractKomp& anlage, void* daten,
-                         const std::function<void(Bilanzpruefsatz&, const TBilanzwert&)>& pruefe) {
-  if (daten == nullptr) return;
-  Bilanzpruefsatz& satz = *static_cast<Bilanzpruefsatz*>(daten);
-  satz = Bilanzpruefsatz{};
-  TKomponentenpuffer puffer;
-  int32_t anzahl = 0;
-  anlage.kopiereErgebnisse(puffer, anzahl);
-  SchreibeBilanzpruefnamen(anlage, satz);
-  pruefe(satz, [&](const std::string& kurzname) { return JahreswertImPuffer(puffer, anzahl, kurzname); });
-}
-
 void PruefeZweispeicherbilanz(Bilanzpruefsatz& satz, const std::function<double(const std::string&)>& wert,
                               TAbstractKomp* solarspeicher, const TBrennstoffRecord& brennstoff) {
   PruefeSpeicherbilanz(satz, wert, brennstoff);
