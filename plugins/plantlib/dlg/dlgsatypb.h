@@ -141,9 +141,6 @@ class TSATypBDlg : public TSATypADlg {
   }
   TAbstractKomp* bereitschaftsspeicher() const;
   void zeigeBereitschaftsspeicher();
-  // Offers the library's sub-folder with the store's own firm filter and
-  // the selection filter its system gave it.
-  void waehleSpeicherMitFilterAus(TAbstractKomp* speicher, const std::string& ordner);
   void baueRegelung(const TNamen& namen);
 
   TSpeichergruppe m_bereitschaftsgruppe;
