@@ -97,8 +97,10 @@ void TSAtypB_DFT_extWT::initrechne(bool voll, void* daten) {
     DebugMeldung("TSAtypB_DFT_extWT: ein Platz der Anlage ist leer, die Anlage wird nicht eingerichtet");
     return;
   }
-  richteVerbraucherUndKreisEin(voll);
+  // The circuit's exchanger is made before the circuit is set up.
+  richteVerbraucherEin(voll);
   setzekomponenten();
+  richteKreisEin(voll);
   m_solarAuslegung = OrvatAuslegung{};
   m_solarAuslegung.Kollektorflaeche = m_kollektorflaeche;
   m_solarAuslegung.Reserve16 = m_verbraucherAuslegung.MaxTagesvolumen;
