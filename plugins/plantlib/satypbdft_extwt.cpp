@@ -7,6 +7,7 @@
 #include "foundation/einstellungen/pfade.h"
 #include "foundation/kern/systemfunktionen.h"
 #include "foundation/kern/uebersetzung.h"
+#include "plugins/basis/parameterdialog.h"
 #include "plugins/basis/pluginfunktionen.h"
 #include "plugins/plantlib/satypbdft.h"
 #include "plugins/storagelib/orvatspeicherR.h"
@@ -17,7 +18,6 @@ constexpr int32_t Klassenindex = 14;  // row of plantlib's class table
 constexpr const char* Klasse = "TSAtypB_DFT_extWT";
 constexpr const char* Merkmale = "WW=1;Hzg=0;SB=0;WWSpAlt=1;KombiSp=0;Puffer=1";
 constexpr const char* Typ = "A2.3";
-constexpr int32_t DialogOK = 1;
 
 // The catalogue tank's circuits in the order of its connection record.
 enum TKreis : size_t { KreisKollektor = 0, KreisDurchfluss = 2, KreisTrinkwasser = 9 };
@@ -147,7 +147,7 @@ void TSAtypB_DFT_extWT::zeichneKomponenten(TPunkt ursprung) {
 // scheme is drawn anew at the system's drawing position.
 void TSAtypB_DFT_extWT::showdialog(int32_t& code, void* daten) {
   TSAtypB_DFTBasis::showdialog(code, daten);
-  if (code != DialogOK) return;
+  if (code % DialogParameterGeaendert != DialogOK) return;
   TPunkt untenRechts;
   initpaint({Kennung.ZeichenX, Kennung.ZeichenY}, untenRechts, true);
 }
