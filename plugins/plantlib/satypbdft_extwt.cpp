@@ -24,16 +24,14 @@ enum TKreis : size_t { KreisKollektor = 0, KreisDurchfluss = 2, KreisTrinkwasser
 
 // The preheat tank: the collector loop (through the circuit's exchanger)
 // at its bottom, the draw passing through it and its drinking-water
-// connection; sized from the collector area, its results named "S". The
-// through-flow's outlet is corrected, the collector loop's is not: the
-// corrected outlet starts from the one of the step before, and the heat
-// the tank then reports from the exchanger's flow is not what its layers
-// take (the balance check missed by some 3 % a year).
+// connection; sized from the collector area, its results named "S"; the
+// collector loop's and the through-flow's outlets corrected.
 OrvatKonfiguration Vorwaermkonfiguration() {
   OrvatKonfiguration k{};
   k.Kreisflags[KreisKollektor] = 1;
   k.Kreisflags[KreisDurchfluss] = 1;
   k.Kreisflags[KreisTrinkwasser] = 1;
+  k.Anschlusskorrektur[KorrKollektor] = 1;
   k.Anschlusskorrektur[KorrDurchfluss] = 1;
   k.nachVerbrauch = 0;
   k.nachKollektorflaeche = 1;
