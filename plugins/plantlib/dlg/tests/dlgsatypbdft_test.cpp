@@ -291,7 +291,9 @@ TEST_F(SAtypBDFTDlgTest, TheExchangerVariantRedrawsItsSchemeAfterOK) {
       if (f.aendern) d.NSpeicherumschichtungAus->SetWert(d.NSpeicherumschichtungAus->GetWert() + 1.0);
       (f.ok ? d.BtnOK : d.BtnAbbruch)->click();
     });
-    if (f.ok) EXPECT_EQ(code % DialogParameterGeaendert, DialogOK);
+    if (f.ok) {
+      EXPECT_EQ(code % DialogParameterGeaendert, DialogOK);
+    }
     EXPECT_EQ(kreis->getKennungPtr()->ZeichenX != -999, f.neuGezeichnet);
   }
 }
