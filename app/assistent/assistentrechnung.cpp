@@ -5,6 +5,7 @@
 #include <cstring>
 #include <exception>
 #include <filesystem>
+#include <stdexcept>
 
 #include "app/projekte/komponentendatei.h"
 #include "app/projekte/variante.h"
@@ -16,6 +17,7 @@
 #include "foundation/kern/uebersetzung.h"
 #include "foundation/komponenten/komponentenpuffer.h"
 #include "foundation/komponenten/ladedialog.h"
+#include "plugins/basis/stdsa.h"
 #include "plugins/collectorlib/kollektorsaetze.h"
 
 namespace {
@@ -315,6 +317,14 @@ bool TAssistentRechnung::BerechneVariation(TRechnungsanzeige& anzeige) {
   TKomponentenPlatz anlage = ErzeugeAnlage();
   if (!anlage) {
     MeldungsDialog(_("Fehler in QUEL in \"VorgabenAuswerten\""), mtError, mbOKOnly, 0, mbOK);
+    return false;
+  }
+  // The design runs hourly years: a system without an hourly model is
+  // refused before anything is computed.
+  try {
+    PruefeStundenmodell(*anlage);
+  } catch (const std::runtime_error& fehler) {
+    MeldungsDialog(fehler.what(), mtError, mbOKOnly, 0, mbOK);
     return false;
   }
   TQUEL_assiData& d = *m_daten;

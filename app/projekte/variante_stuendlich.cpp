@@ -37,12 +37,7 @@ void TVariante::SimuliereStuendlich(bool mitAusgabe, Kurzbilanz& summe) {
   // Cleared at the start and set only after a completed run with output:
   // a run without output leaves the stored results out of date.
   SetzeErgebnisseGueltig(false);
-  // A system without an hourly model would end the run with nothing
-  // computed, which would read as a year without sun and demand.
-  if (const auto* system = dynamic_cast<const TStdSA*>(m_anlage.get());
-      system != nullptr && !system->hatStundenmodell())
-    throw std::runtime_error(
-        _("Die Anlage hat kein Stundenmodell: die stuEndliche Schnellsimulation ist fuEr sie nicht moEglich."));
+  PruefeStundenmodell(*m_anlage);
   m_anzeige->ZeigeWarten(true);
   m_abbruch = false;
   const double anfang = Jetzt();

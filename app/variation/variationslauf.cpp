@@ -14,6 +14,7 @@
 #include "foundation/komponenten/simulationslauf.h"
 #include "foundation/komponenten/urkomp.h"
 #include "plugins/basis/bilanzpruefsatz.h"
+#include "plugins/basis/stdsa.h"
 
 namespace {
 
@@ -48,6 +49,7 @@ constexpr int32_t StundenImJahr = 8760;
 
 // The copy's run, as a run of the variant does it but without a file.
 void simuliereKopie(TAbstractKomp& anlage, const TVariationseinstellungen& e, bool& stopp) {
+  if (e.Stuendlich) PruefeStundenmodell(anlage);
   bool bereit = true;
   anlage.vorausrechne(nullptr, bereit, nullptr);
   if (e.Stuendlich) {

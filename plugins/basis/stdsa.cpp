@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <fstream>
+#include <stdexcept>
 #include <string>
 
 #include "foundation/einstellungen/pfade.h"
@@ -380,4 +381,10 @@ void TStdSA::zeigeAuslegungshilfe() {}
 
 TAbstractKomp* TStdSA::getkollektorkreis1_obj() {
   return m_unterkomponenten.size() > 2 ? m_unterkomponenten[2].get() : nullptr;
+}
+
+void PruefeStundenmodell(const TAbstractKomp& anlage) {
+  if (const auto* system = dynamic_cast<const TStdSA*>(&anlage); system != nullptr && !system->hatStundenmodell())
+    throw std::runtime_error(
+        _("Die Anlage hat kein Stundenmodell: die stuEndliche Schnellsimulation ist fuEr sie nicht moEglich."));
 }

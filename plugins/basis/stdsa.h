@@ -156,3 +156,9 @@ private:
   TErgebnisliste m_ergebnisse;                   // the active records of the tree, in column order
   TZeitstempel m_zeitstempel;                    // the time stamps of the rows
 };
+
+// Refuses the hourly quick run of a system without an hourly model (it
+// would end with nothing computed, which reads as a year without sun and
+// demand): throws std::runtime_error with the message the user sees. Any
+// other component passes.
+void PruefeStundenmodell(const TAbstractKomp& anlage);

@@ -86,19 +86,24 @@ void FuelleWarmwasserSchema(TAbstractKomp& anlage, pugi::xml_node& schema, const
 // less what it keeps) against what left it (hot water, circulation,
 // losses).
 void TSAtypA::bilanzpruefen(void* daten) {
+  PruefeAnlagenbilanz(*this, daten, [this](Bilanzpruefsatz& satz, const TBilanzwert& wert) {
+    satz.Einstrahlung = wert("G Bezug, Versch.");
+    satz.Kollektorkreiswaerme = wert("E-KK");
+    satz.Kollektornutzungsgrad = wert("Nutz Koll");
+    PruefeSpeicherbilanz(satz, wert, m_brennstoff);
+  });
+}
+
+void PruefeAnlagenbilanz(TAbstractKomp& anlage, void* daten,
+                         const std::function<void(Bilanzpruefsatz&, const TBilanzwert&)>& pruefe) {
   if (daten == nullptr) return;
   Bilanzpruefsatz& satz = *static_cast<Bilanzpruefsatz*>(daten);
   satz = Bilanzpruefsatz{};
   TKomponentenpuffer puffer;
   int32_t anzahl = 0;
-  kopiereErgebnisse(puffer, anzahl);
-  SchreibeBilanzpruefnamen(*this, satz);
-  const auto wert = [&](const std::string& kurzname) { return JahreswertImPuffer(puffer, anzahl, kurzname); };
-
-  satz.Einstrahlung = wert("G Bezug, Versch.");
-  satz.Kollektorkreiswaerme = wert("E-KK");
-  satz.Kollektornutzungsgrad = wert("Nutz Koll");
-  PruefeSpeicherbilanz(satz, wert, m_brennstoff);
+  anlage.kopiereErgebnisse(puffer, anzahl);
+  SchreibeBilanzpruefnamen(anlage, satz);
+  pruefe(satz, [&](const std::string& kurzname) { return JahreswertImPuffer(puffer, anzahl, kurzname); });
 }
 
 void PruefeSpeicherbilanz(Bilanzpruefsatz& satz, const std::function<double(const std::string&)>& wert,
@@ -130,18 +135,6 @@ void SchliesseSpeicherbilanz(Bilanzpruefsatz& satz) {
   satz.EnergieAus = satz.WWEnergie + satz.Zirkulation + satz.Heizkreisenergie + satz.Gesamtverluste;
   satz.Differenz = satz.EnergieEin - satz.EnergieAus;
   satz.RelativeDifferenz = satz.EnergieEin != 0.0 ? satz.Differenz / satz.EnergieEin : 0.0;
-}
-
-void PruefeAnlagenbilanz(TAbstractKomp& anlage, void* daten,
-                         const std::function<void(Bilanzpruefsatz&, const TBilanzwert&)>& pruefe) {
-  if (daten == nullptr) return;
-  Bilanzpruefsatz& satz = *static_cast<Bilanzpruefsatz*>(daten);
-  satz = Bilanzpruefsatz{};
-  TKomponentenpuffer puffer;
-  int32_t anzahl = 0;
-  anlage.kopiereErgebnisse(puffer, anzahl);
-  SchreibeBilanzpruefnamen(anlage, satz);
-  pruefe(satz, [&](const std::string& kurzname) { return JahreswertImPuffer(puffer, anzahl, kurzname); });
 }
 
 std::string NameMitDetail(TAbstractKomp& komponente, const std::string& kurzname) {

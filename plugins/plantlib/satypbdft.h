@@ -174,9 +174,10 @@ class TSAtypB_DFTBasis : public TStdSA {
   void bindePlaetze();
   TAbstractKomp* platz(size_t index) const;
   bool vollstaendig() const;
-  // The common set-up of a run up to the preheat store: weather, consumer
-  // and circuit (writing the collector area).
-  void richteVerbraucherUndKreisEin(bool voll);
+  // The common set-up of a run up to the preheat store: weather and
+  // consumer, then the circuit (writing the collector area).
+  void richteVerbraucherEin(bool voll);
+  void richteKreisEin(bool voll);
   // The standby store's set-up, then the fuel and the system block.
   void richteBereitschaftUndBrennstoffEin(bool voll);
   // The step's start: weather, then the consumer on the standby store's

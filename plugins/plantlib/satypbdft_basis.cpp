@@ -121,9 +121,7 @@ void TSAtypB_DFTBasis::vorausrechne(void* daten, bool& bereit, void*) {
   m_kreis->vorausrechne(&m_kreiskonfig, bereit, nullptr);
 }
 
-// Weather, consumer and circuit; the circuit answers its reference area in
-// the value handed to it.
-void TSAtypB_DFTBasis::richteVerbraucherUndKreisEin(bool voll) {
+void TSAtypB_DFTBasis::richteVerbraucherEin(bool voll) {
   m_raum = Raumtemperatur();
   // The burner sets its efficiency up on the system's heating-value basis,
   // which the base hands on only at its end of the set-up: without it now
@@ -137,6 +135,10 @@ void TSAtypB_DFTBasis::richteVerbraucherUndKreisEin(bool voll) {
   m_verbraucherAuslegung.Umgebungstemperatur = m_raum;
   m_verbraucher->initrechne(voll, &m_verbraucherAuslegung);
   m_zirkulation = m_verbraucherAuslegung.Zirkulation;
+}
+
+// The circuit answers its reference area in the value handed to it.
+void TSAtypB_DFTBasis::richteKreisEin(bool voll) {
   m_kollektorflaeche = 1.0;
   m_kreis->initrechne(voll, &m_kollektorflaeche);
 }

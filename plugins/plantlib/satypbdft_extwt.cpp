@@ -7,6 +7,7 @@
 #include "foundation/einstellungen/pfade.h"
 #include "foundation/kern/systemfunktionen.h"
 #include "foundation/kern/uebersetzung.h"
+#include "plugins/basis/parameterdialog.h"
 #include "plugins/basis/pluginfunktionen.h"
 #include "plugins/plantlib/satypbdft.h"
 #include "plugins/storagelib/orvatspeicherR.h"
@@ -17,23 +18,20 @@ constexpr int32_t Klassenindex = 14;  // row of plantlib's class table
 constexpr const char* Klasse = "TSAtypB_DFT_extWT";
 constexpr const char* Merkmale = "WW=1;Hzg=0;SB=0;WWSpAlt=1;KombiSp=0;Puffer=1";
 constexpr const char* Typ = "A2.3";
-constexpr int32_t DialogOK = 1;
 
 // The catalogue tank's circuits in the order of its connection record.
 enum TKreis : size_t { KreisKollektor = 0, KreisDurchfluss = 2, KreisTrinkwasser = 9 };
 
 // The preheat tank: the collector loop (through the circuit's exchanger)
 // at its bottom, the draw passing through it and its drinking-water
-// connection; sized from the collector area, its results named "S". The
-// through-flow's outlet is corrected, the collector loop's is not: the
-// corrected outlet starts from the one of the step before, and the heat
-// the tank then reports from the exchanger's flow is not what its layers
-// take (the balance check missed by some 3 % a year).
+// connection; sized from the collector area, its results named "S"; the
+// collector loop's and the through-flow's outlets corrected.
 OrvatKonfiguration Vorwaermkonfiguration() {
   OrvatKonfiguration k{};
   k.Kreisflags[KreisKollektor] = 1;
   k.Kreisflags[KreisDurchfluss] = 1;
   k.Kreisflags[KreisTrinkwasser] = 1;
+  k.Anschlusskorrektur[KorrKollektor] = 1;
   k.Anschlusskorrektur[KorrDurchfluss] = 1;
   k.nachVerbrauch = 0;
   k.nachKollektorflaeche = 1;
@@ -97,8 +95,10 @@ void TSAtypB_DFT_extWT::initrechne(bool voll, void* daten) {
     DebugMeldung("TSAtypB_DFT_extWT: ein Platz der Anlage ist leer, die Anlage wird nicht eingerichtet");
     return;
   }
-  richteVerbraucherUndKreisEin(voll);
+  // The circuit's exchanger is made before the circuit is set up.
+  richteVerbraucherEin(voll);
   setzekomponenten();
+  richteKreisEin(voll);
   m_solarAuslegung = OrvatAuslegung{};
   m_solarAuslegung.Kollektorflaeche = m_kollektorflaeche;
   m_solarAuslegung.Reserve16 = m_verbraucherAuslegung.MaxTagesvolumen;
@@ -145,7 +145,7 @@ void TSAtypB_DFT_extWT::zeichneKomponenten(TPunkt ursprung) {
 // scheme is drawn anew at the system's drawing position.
 void TSAtypB_DFT_extWT::showdialog(int32_t& code, void* daten) {
   TSAtypB_DFTBasis::showdialog(code, daten);
-  if (code != DialogOK) return;
+  if (code % DialogParameterGeaendert != DialogOK) return;
   TPunkt untenRechts;
   initpaint({Kennung.ZeichenX, Kennung.ZeichenY}, untenRechts, true);
 }

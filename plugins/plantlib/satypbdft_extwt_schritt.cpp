@@ -4,6 +4,12 @@
 // protection.
 #include "plugins/plantlib/satypbdft.h"
 
+namespace {
+
+constexpr double cpWasser = 4180.0;  // [J/(kg K)]
+
+}  // namespace
+
 void TSAtypB_DFT_extWT::minutenschritt(const TSimZeit& zeit) {
   TSchrittsaetze& s = m_schritt;
   OrvatSpeicherdaten& solar = s.Solarspeicher;
@@ -21,6 +27,7 @@ void TSAtypB_DFT_extWT::minutenschritt(const TSimZeit& zeit) {
   kreis.TRuecklauf = solar.TKollRuecklauf;
   kreis.Gesperrt = solar.KollUebertemperatur;
   kreis.TOben = solar.TLegSoll;
+  const double ruecklauf = kreis.TRuecklauf;
   m_kreis->rechne(zeit, &kreis);
   if (FeinschrittAngefordert()) return;
 
@@ -43,9 +50,9 @@ void TSAtypB_DFT_extWT::minutenschritt(const TSimZeit& zeit) {
   bereitschaftMinutenschritt(zeit, bereitschaft, verbraucher, verbraucher.Solltemperatur, solar.mEntAustritt,
                              solar.TEntAustritt);
 
-  // Savings and efficiency count the heat the circuit delivered, as the
-  // tank took it at its connection.
-  const double anSpeicher = solar.QKoll;
+  // Savings and efficiency count the heat the circuit delivered to the
+  // tank, on the return it was handed.
+  const double anSpeicher = (kreis.TVorlauf - ruecklauf) * kreis.Massenstrom * cpWasser;
   setzeErgebnisse(anSpeicher, solar.QEnt, anSpeicher, bereitschaft.Heizstableistung + bereitschaft.Brennerwaerme,
                   kreis.Einstrahlung);
   meldeSchrittzeiten(zeit, anSpeicher != 0.0, kreis.Massenstrom > 0.0);

@@ -53,7 +53,8 @@ void TSAtypB_DFT::initrechne(bool voll, void* daten) {
     DebugMeldung("TSAtypB_DFT: ein Platz der Anlage ist leer, die Anlage wird nicht eingerichtet");
     return;
   }
-  richteVerbraucherUndKreisEin(voll);
+  richteVerbraucherEin(voll);
+  richteKreisEin(voll);
   m_parameter.SolarspLanze =
       RichteSpeicherEin(*m_solarspeicher, m_solarAuslegung, 0, TWWAuslegung{}, m_kollektorflaeche, voll);
   richteBereitschaftUndBrennstoffEin(voll);

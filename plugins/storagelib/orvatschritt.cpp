@@ -52,6 +52,7 @@ void TOrvatSpeicherR::initrechne(bool voll, void* daten) {
 
   baueTabellen();
   TStandardspeicher2::initrechne(voll, daten);
+  m_kollVolumen = 0;
   setzeKorrekturflags();
   if (p.Bildvariante < std::size(Anzeigeraender)) {
     AnzeigeRandOben = Anzeigeraender[p.Bildvariante].oben;
@@ -293,7 +294,8 @@ void TOrvatSpeicherR::auswerten(const TSimZeit& zeit, OrvatSpeicherdaten& s) {
   const auto setze = [this](TFuehlerergebnis e, double wert) { Fuehlerergebnis(e).Wert = wert; };
   s.Verlust = Gesamtverlust;
   if (k.mitKollganz || k.mitKollu) {
-    s.TKollRuecklauf = Austritt(AnschlussKollRL, korrigiert(KorrKollektor));
+    s.TKollRuecklauf =
+        korrigiert(KorrKollektor) ? korrigierterKollektorruecklauf() : Austritt(AnschlussKollRL);
     s.QKoll = s.mKoll * cpWasser * (s.TKollVorlauf - s.TKollRuecklauf);
     s.TKollEinAus = T(FuehlerKollEinAus);
     s.TKollAb = T(FuehlerKollAb);
@@ -353,6 +355,27 @@ void TOrvatSpeicherR::auswerten(const TSimZeit& zeit, OrvatSpeicherdaten& s) {
     setze(ErgLegAus, s.TLegAus);
   }
   if (k.mitWW) trinkwasserAuswerten(zeit, s);
+}
+
+// The corrected collector outlet. While the loop rests it reports the
+// water the loop takes when it starts: the mean of the last flowing step's
+// slice above the connection, plus the pending correction. The temperature
+// at the connection alone would be the thin cold layer a draw leaves at the
+// bottom, which the starting loop passes at once: the circuit would count
+// its heat from a return far below the water that leaves, and at every
+// start more error than the correction gives back in a short run would
+// pile up, heat the circuit hands over but the layers never take.
+double TOrvatSpeicherR::korrigierterKollektorruecklauf() {
+  const int32_t k = Anschlussposition(AnschlussKollRL);
+  if (k < 0) return 0.0;
+  const auto i = static_cast<size_t>(k);
+  const double volumen = -Anschlusstabelle.Volumen[i] / Volumen;
+  if (volumen > 0) {
+    m_kollVolumen = volumen;
+    return EintrittAn(k);
+  }
+  if (!(m_kollVolumen > 0)) return EintrittAn(k);
+  return MittlereTemperatur(Anschlusstabelle.Hoehe[i], m_kollVolumen) + Korrekturspeicher[i].Korrektur;
 }
 
 // The tank's hot-water outlet and, with cold-water admixture, the mixed

@@ -78,6 +78,7 @@ void TOrvatSpeicherR::init(bool voll, const std::string& name, TFensterHandleRef
   Kennung.Parametergroesse = sizeof m_parameter;
   mitWT2 = mitWT3 = 0;
   Schichtleitung = 0.2;
+  RegistriereSchrittzustand(&m_kollVolumen, sizeof m_kollVolumen);
   const auto fuehler = [this](const char* lang, const char* kurz) {
     return fuegeErgebnisHinzu(m_ergrecs, 0, ErgrecNichtAusgeben, _(lang), kurz, 0);
   };

@@ -192,5 +192,8 @@ class TOrvatSpeicherR : public TStandardspeicher2 {
   // The outlet of a connection: the corrected one when `korrigiert`.
   double Austritt(TOrvatAnschluss a, bool korrigiert = false) const;
   bool korrigiert(TOrvatKorrektur k) const { return m_parameter.Anschlusskorrektur[static_cast<size_t>(k)] != 0; }
-  double m_entnommen = 0;  // hot water taken from the tank in the step [kg/s]
+  // The collector loop's corrected outlet (see orvatschritt.cpp).
+  double korrigierterKollektorruecklauf();
+  double m_entnommen = 0;     // hot water taken from the tank in the step [kg/s]
+  double m_kollVolumen = 0;   // the collector loop's last flowing step's volume [-]
 };

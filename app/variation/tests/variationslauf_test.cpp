@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "app/ergebnisgrafik/tests/beispielumgebung.h"
@@ -108,3 +109,23 @@ TEST_F(VariationslaufTest, ACancelDuringTheThirdOfFiveRunsLetsItFinishAndStartsN
 }
 
 }  // namespace
+
+// An hourly variation of a system without an hourly model is refused with
+// the hourly run's message instead of a year of nothing computed.
+TEST_F(VariationslaufTest, AnHourlyRunOfASystemWithoutAnHourlyModelIsRefused) {
+  einstellungen.Stuendlich = true;
+  for (const char* klasse : {"TSAtypB_DFT", "TSAtypB_DFT_extWT"}) {
+    SCOPED_TRACE(klasse);
+    TKomponentenPlatz anlage(ErzeugeKomponente(StandardAnlagengruppe, klasse));
+    ASSERT_TRUE(anlage);
+    anlage->init(true, "Anlage 1", nullptr, nullptr, 0, 0);
+    TVariationslauf lauf;
+    lauf.Starte(*anlage, {TVariationsauftrag{}}, einstellungen);
+    std::optional<TLaufergebnis> ergebnis;
+    while (lauf.Laeuft())
+      if (auto e = lauf.Hole(100)) ergebnis = *e;
+    ASSERT_TRUE(ergebnis);
+    EXPECT_TRUE(ergebnis->Rechenfehler);
+    EXPECT_NE(ergebnis->Fehlertext.find("kein Stundenmodell"), std::string::npos) << ergebnis->Fehlertext;
+  }
+}

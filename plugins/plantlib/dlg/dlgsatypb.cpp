@@ -31,7 +31,6 @@
 
 namespace {
 
-constexpr int32_t FilterLaenge = 255;  // the longest selection filter [characters]
 constexpr const char* LaengsteDauer = "99999";  // [s]
 
 const char* const Wochentage[] = {N_("Montag"),  N_("Dienstag"), N_("Mittwoch"), N_("Donnerstag"),
@@ -255,15 +254,6 @@ void TSATypBDlg::cblegionellenClick() {
 void TSATypBDlg::StaticText1MouseUp() {
   CBSpeicherumschichtung->setChecked(!CBSpeicherumschichtung->isChecked());
   CBSpeicherumschichtungClick();
-}
-
-void TSATypBDlg::waehleSpeicherMitFilterAus(TAbstractKomp* speicher, const std::string& ordner) {
-  if (speicher == nullptr) return;
-  std::string firma, auswahl;
-  speicher->getFirmenkennungFilter(firma);
-  bool flag = false;
-  speicher->getAnzeigename(flag, auswahl, FilterLaenge);
-  waehleSpeicherAus(speicher, ordner, firma + auswahl);
 }
 
 void TSATypBDlg::btnauswaehlen1Click() {

@@ -131,9 +131,6 @@ class TSATypBDlg : public TSATypADlg {
   // The standby store's place.
   virtual size_t Bereitschaftsplatz() const;
   bool eventFilter(QObject* objekt, QEvent* ereignis) override;
-  // Offers the library's sub-folder with the store's own firm filter and
-  // the selection filter its system gave it.
-  void waehleSpeicherMitFilterAus(TAbstractKomp* speicher, const std::string& ordner);
   void zeigeBereitschaftsspeicher();
 
  private:

@@ -58,6 +58,19 @@ class SATypBDFTJahr : public AnlagenJahr {
     for (int i = 1; i < 6; ++i) anlage.kollektorkreisentfernen();
     return anlage;
   }
+  // The loops' heat: each loop of the circuit names its "E-KK" with its
+  // detail key [Wh].
+  double kollektorkreiswaerme() {
+    double summe = 0.0;
+    for (const TKomponentenPlatz& kreis : platz(2).getUnterkomponenten()) {
+      if (!kreis) continue;
+      std::string schluessel;
+      kreis->getDetailschluessel(schluessel);
+      const Ergrec* e = kreis->findeErgrecKurz(KomponentenBezeichnung("E-KK", schluessel, kreis->getDetailindex()));
+      if (e != nullptr) summe += e->Jahr;
+    }
+    return summe;
+  }
   void keineMeldungen() {
     for (const TMeldung& m : meldungen.Meldungen) ADD_FAILURE() << m.Text;
     TFehlerliste fehler;
@@ -141,6 +154,8 @@ TEST_F(SATypBDFTJahr, RunAPlausibleYearThatBalancesAndRepeatsItself) {
     EXPECT_GT(brenner, 300.0);
     EXPECT_LT(brenner, 1300.0);
     EXPECT_GT(anSpeicher, solar) << "the preheat store loses some of the circuit's heat";
+    const double kollektorkreise = kollektorkreiswaerme() / 1000;  // [kWh]
+    EXPECT_NEAR(anSpeicher, kollektorkreise, 0.01 * kollektorkreise) << "the store takes the loops' heat";
     EXPECT_NEAR(jahr(anlage, "E-ZusatzHzg") / 1000, brenner, 1e-6) << "the burner is the only auxiliary heat";
 
     // The summary carries the burner as the boiler.

@@ -355,3 +355,26 @@ TEST_F(OrvatRechneTest, TheLegionellaControl) {
     EXPECT_DOUBLE_EQ(daten.TLegVorlaufSoll, f.an ? 68.0 : 0.0);
   }
 }
+
+// A corrected collector outlet at rest reports the water the loop takes
+// when it starts (the last flowing step's slice above the connection), not
+// the thin cold layer a draw left at the bottom: the starting loop's heat
+// on that return is the heat the layers take.
+TEST_F(OrvatRechneTest, ARestingCorrectedCollectorOutletReportsTheSliceTheLoopTakes) {
+  auto s = bereit({0, 2}, 50, [](OrvatParameter& p) { p.Anschlusskorrektur[KorrKollektor] = 1; });
+  const auto rl = static_cast<size_t>(s->Anschlussposition(T::AnschlussKollRL));
+  const TSimZeit zeit = Speicher03Zeit(12, 6);
+  daten.mKoll = 0.1;
+  daten.TKollVorlauf = 50;
+  s->rechne(zeit, &daten);
+  daten.mKoll = 0;
+  daten.mEntUnten = daten.mEntAustritt = 0.002;
+  daten.TEntUnten = 10;
+  s->rechne(zeit, &daten);
+  const double ruhend = daten.TKollRuecklauf;
+  EXPECT_LT(s->Anschlusstabelle.Austrittstemperatur[rl], ruhend - 5) << "a cold layer at the bottom";
+  daten.mKoll = 0.1;
+  daten.mEntUnten = daten.mEntAustritt = 0;
+  s->rechne(zeit, &daten);
+  EXPECT_NEAR(s->Anschlusstabelle.Austrittstemperatur[rl], ruhend, 0.05) << "the outlet the loop was handed";
+}

@@ -21,6 +21,7 @@
 #include "foundation/komponenten/komponentenpuffer.h"
 #include "foundation/ui/nedit.h"
 #include "foundation/ui/zeitedit.h"
+#include "plugins/basis/parameterdialog.h"
 #include "plugins/plantlib/dlg/tests/anlagendlgumgebung.h"
 #include "plugins/plantlib/satypbdft.h"
 
@@ -261,3 +262,28 @@ TEST_F(SAtypBDFTDlgTest, TheStoresOwnDialogsOpenFromTheirGroups) {
 }
 
 }  // namespace
+
+// OK redraws the scheme (the dialog answers OK with changes as well as
+// plain OK), so a loop added or a tank changed is drawn where it now sits;
+// a cancelled dialog leaves the drawing as it was.
+TEST_F(SAtypBDFTDlgTest, TheExchangerVariantRedrawsItsSchemeAfterOK) {
+  ladeBeispiel("TSAtypB_DFT_extWT");
+  TAbstractKomp* kreis = platzVon(DFTPlatzSolarkreis);
+  struct Fall {
+    const char* name;
+    bool ok, aendern, neuGezeichnet;
+  };
+  for (const Fall& f : {Fall{"OK with changes", true, true, true}, Fall{"plain OK", true, false, true},
+                        Fall{"cancel", false, true, false}}) {
+    SCOPED_TRACE(f.name);
+    kreis->getKennungPtr()->ZeichenX = -999;
+    const int32_t code = zeige([&](TSAtypB_DFT_Dlg& d) {
+      if (f.aendern) d.NSpeicherumschichtungAus->SetWert(d.NSpeicherumschichtungAus->GetWert() + 1.0);
+      (f.ok ? d.BtnOK : d.BtnAbbruch)->click();
+    });
+    if (f.ok) {
+      EXPECT_EQ(code % DialogParameterGeaendert, DialogOK);
+    }
+    EXPECT_EQ(kreis->getKennungPtr()->ZeichenX != -999, f.neuGezeichnet);
+  }
+}
