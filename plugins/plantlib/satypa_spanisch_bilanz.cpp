@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 #include <typeinfo>
+#include <vector>
 
 #include "foundation/komponenten/komponentenbild.h"
 #include "foundation/komponenten/komponentenpuffer.h"
@@ -31,6 +32,25 @@ constexpr int32_t KreisAbstand = 25;                 // the circuit below the or
 constexpr int32_t SpeicherKollektoranschluss = 64;
 constexpr TPunkt SpeicherVersatz{10, SolarkreisVorlaufY - SolarkreisBildhoehe - SpeicherKollektoranschluss};
 constexpr int32_t StationenUeberSpeicherende = 111;  // the stations' origin above the store's bottom [px]
+
+// The collector yield of all loops as one: each loop's "Nutz Koll" holds the
+// heat it took from its collectors (series 1) and their irradiation (series
+// 2), so the circuit's yield is the summed heat over the summed irradiation.
+// `namen` are the loops' records with their detail; 0 without irradiation.
+double KreisnutzungsgradImPuffer(TKomponentenpuffer& puffer, int32_t anzahl, const std::vector<std::string>& namen) {
+  double waerme = 0.0;
+  double einstrahlung = 0.0;
+  puffer.ZurueckAuf(0);
+  for (int32_t i = 0; i < anzahl; ++i) {
+    Ergrec e;
+    puffer.Lese(e);
+    const std::string kurzname = e.Kurzname.str();
+    if (std::find(namen.begin(), namen.end(), kurzname) == namen.end()) continue;
+    waerme += e.Jahr;
+    einstrahlung += e.Jahr2;
+  }
+  return einstrahlung != 0.0 ? waerme / einstrahlung : 0.0;
+}
 
 }  // namespace
 
@@ -82,8 +102,13 @@ void TSAtypA_Spanisch::bilanzpruefen(void* daten) {
   SchreibeBilanzpruefnamen(*this, satz);
   const auto wert = [&](const std::string& kurzname) { return JahreswertImPuffer(puffer, anzahl, kurzname); };
 
-  for (size_t p = TSolarkreis::ErsterKreis; p < TSolarkreis::ErsterKreis + TSolarkreis::MaxKreise; ++p)
-    if (TAbstractKomp* k = Kollektorkreis(m_solarkreis, p)) satz.Einstrahlung += wert(NameMitDetail(*k, "G Bezug, Versch."));
+  std::vector<std::string> nutzungsgrade;
+  for (size_t p = TSolarkreis::ErsterKreis; p < TSolarkreis::ErsterKreis + TSolarkreis::MaxKreise; ++p) {
+    TAbstractKomp* k = Kollektorkreis(m_solarkreis, p);
+    if (k == nullptr) continue;
+    satz.Einstrahlung += wert(NameMitDetail(*k, "G Bezug, Versch."));
+    nutzungsgrade.push_back(NameMitDetail(*k, "Nutz Koll"));
+  }
   satz.Kollektorkreiswaerme = wert("E-SK");
   satz.Solarwaerme = wert("E Solar WW");
   satz.Kesselwaerme = wert("E-ZusatzHzg");
@@ -99,7 +124,7 @@ void TSAtypA_Spanisch::bilanzpruefen(void* daten) {
   satz.Differenz = satz.EnergieEin - satz.EnergieAus + satz.Kollektorkreiswaerme - satz.Solarwaerme -
                    satz.Gesamtverluste - satz.Inhaltsaenderung[0];
   satz.RelativeDifferenz = satz.EnergieEin != 0.0 ? satz.Differenz / satz.EnergieEin : 0.0;
-  satz.Kollektornutzungsgrad = wert("Nutz Koll");
+  satz.Kollektornutzungsgrad = KreisnutzungsgradImPuffer(puffer, anzahl, nutzungsgrade);
   satz.Systemnutzungsgrad = wert("Nutzungsgrad");
   satz.Deckungsanteil = wert("Deckung WW");
 }

@@ -25,6 +25,7 @@
 #include "foundation/kern/fehler.h"
 #include "foundation/kern/meldungen.h"
 #include "foundation/kern/stringfunktionen.h"
+#include "foundation/komponenten/komponentendetailbez.h"
 #include "foundation/komponenten/komponentenpuffer.h"
 #include "foundation/komponenten/ladeinfo.h"
 #include "foundation/komponenten/satz.h"
@@ -200,6 +201,15 @@ TEST_F(SATypASpanischJahr, RunsAYearOfTwoFloorsThatBalancesAndRepeatsItself) {
   EXPECT_LT(std::fabs(satz.RelativeDifferenz), 0.01)
       << "in " << satz.EnergieEin << " Wh, out " << satz.EnergieAus << " Wh, difference " << satz.Differenz;
   EXPECT_GT(satz.Einstrahlung, 1e6);
+  // The circuit's one loop: its yield is the loop's own, whose record
+  // carries the loop's detail in its name.
+  TAbstractKomp* kreis = anlage.getkollektorkreis1_obj();
+  ASSERT_NE(kreis, nullptr);
+  std::string detail;
+  kreis->getDetailschluessel(detail);
+  const std::string nutzKoll = KomponentenBezeichnung("Nutz Koll", detail, kreis->getDetailindex());
+  EXPECT_GT(satz.Kollektornutzungsgrad, 0.1);
+  EXPECT_NEAR(satz.Kollektornutzungsgrad, quotient(*kreis, nutzKoll.c_str()), 1e-12);
 
   // The energy-flow picture through the shipped template: the largest
   // arrow gets the full width; the circulation's arrow never shows.
