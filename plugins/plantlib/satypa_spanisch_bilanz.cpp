@@ -81,11 +81,11 @@ void TSAtypA_Spanisch::fuelleEnergiebilanz(double* ziel) {
 void TSAtypA_Spanisch::FillEnergieSchema(pugi::xml_node& schema, const TMainInfo&) {
   TEnergiebilanz werte{};
   geturkompdata(DatenIdEnergiebilanz, werte.data());
-  // No circulation: its arrow never shows, the hot water's has no branch
+  // No circulation: its arrow never shows. The stations' useful heat (arrow
+  // 53) is the hot water and stands centred in the template, with no branch
   // beside it.
   FuelleEnergieSchema(schema, werte, [](pugi::xml_node pfeil, int id, const TEnergiebilanz&) {
     if (id == 9) pfeil.attribute("visible").set_value("0");
-    if (id == 12) pfeil.attribute("align").set_value("center");
   });
 }
 
