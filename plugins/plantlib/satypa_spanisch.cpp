@@ -191,19 +191,7 @@ void TSAtypA_Spanisch::initrechne(bool voll, void* daten) {
 // A run starts from rest: the store at 20 °C, its collector sensor reading
 // hot so that the loops do not start before it has reported, no auxiliary
 // demand; the circuit blocked until the store's first step.
-void TSAtypA_Spanisch::setzeSchrittsaetzeZurueck() {
-  m_schritt.Solarkreis = TSolarkreisDaten{};
-  m_schritt.Solarkreis.Gesperrt = 1;
-  m_schritt.Solarkreis.PumpeEin = 1;
-  TWWSpeicherRechendaten& s = m_schritt.Speicher;
-  s = TWWSpeicherRechendaten{};
-  s.SolarRuecklaufKorrigiert = 20.0;
-  s.NHRuecklauf = 20.0;
-  s.WWAustritt = 20.0;
-  s.WWAustrittGemischt = 20.0;
-  s.Kollektorbezugstemperatur = 100.0;
-  s.NHAnforderung = -100.0;
-}
+void TSAtypA_Spanisch::setzeSchrittsaetzeZurueck() { StarteKreisUndSpeicher(m_schritt.Solarkreis, m_schritt.Speicher); }
 
 void TSAtypA_Spanisch::getmaininfo(TMainInfo& info) {
   const auto quotient = [this](TErgebnis i, double& ziel) {
@@ -237,16 +225,3 @@ void TSAtypA_Spanisch::showdialog(int32_t& code, void* daten) {
 }
 
 void TSAtypA_Spanisch::SchreibeBericht(pugi::xml_node& bericht) { SchreibeTypABericht(Kennung, "", bericht); }
-
-bool TSAtypA_Spanisch::zweiKollektorkreisevorhanden() { return HatZweiKollektorkreise(m_solarkreis); }
-
-void TSAtypA_Spanisch::kollektorkreishinzufuegen() {
-  if (m_solarkreis != nullptr) m_solarkreis->seturkompdata(DatenIdKreisHinzufuegen, nullptr);
-}
-
-void TSAtypA_Spanisch::kollektorkreisentfernen() {
-  if (m_solarkreis != nullptr) m_solarkreis->seturkompdata(DatenIdKreisEntfernen, nullptr);
-}
-
-TAbstractKomp* TSAtypA_Spanisch::getkollektorkreis1_obj() { return Kollektorkreis(m_solarkreis, 1); }
-TAbstractKomp* TSAtypA_Spanisch::getkollektorkreis2_obj() { return Kollektorkreis(m_solarkreis, 2); }

@@ -29,6 +29,7 @@
 #include "plugins/collectorlib/kollektorkreis06.h"
 #include "plugins/collectorlib/solarkreis.h"
 #include "plugins/plantlib/satypa.h"
+#include "plugins/plantlib/solarkreisanlage.h"
 #include "plugins/presetlib/wwetagesaetze.h"
 #include "plugins/storagelib/wwspeicherdaten.h"
 
@@ -47,7 +48,7 @@ inline constexpr std::array<TPlatzregel, 4> SATypASpanischPlaetze = {{
     {"WaErmeuEbergabestation", "TWWEtageWUES_4", "Trinkwarmwasser Bereitung"},
 }};
 
-class TSAtypA_Spanisch : public TStdSA {
+class TSAtypA_Spanisch : public TSolarkreisanlage<TStdSA> {
  public:
   // The class name the system carries in its identity (its row of the
   // plug-in's class table).
@@ -115,17 +116,13 @@ class TSAtypA_Spanisch : public TStdSA {
   // The stations and the store have no hourly model.
   bool hatStundenmodell() const override { return false; }
 
-  bool zweiKollektorkreisemoeglich() override { return true; }
-  bool zweiKollektorkreisevorhanden() override;
-  void kollektorkreishinzufuegen() override;
-  void kollektorkreisentfernen() override;
-  TAbstractKomp* getkollektorkreis1_obj() override;
-  TAbstractKomp* getkollektorkreis2_obj() override;
-
   TSAtypA_Spanischdata& Parameter() { return m_parameter; }
   const TSchrittsaetze& Schrittsaetze() const { return m_schritt; }
   const TBrennstoffRecord& Brennstoff() const { return m_brennstoff; }
   const TWWSpeicherAnlagendaten& Speicherauslegung() const { return m_speicherAuslegung; }
+
+ protected:
+  TAbstractKomp* kreiskomponente() const override { return m_solarkreis; }
 
  private:
   enum TErgebnis : size_t { ErgEinsparung, ErgCO2, ErgDeckung, ErgNutzungsgrad, ErgSolar, ErgZusatz, ErgSK };

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 #include <typeinfo>
+#include <vector>
 
 #include "foundation/komponenten/komponentenbild.h"
 #include "foundation/komponenten/komponentenpuffer.h"
@@ -31,6 +32,25 @@ constexpr int32_t KreisAbstand = 25;                 // the circuit below the or
 constexpr int32_t SpeicherKollektoranschluss = 64;
 constexpr TPunkt SpeicherVersatz{10, SolarkreisVorlaufY - SolarkreisBildhoehe - SpeicherKollektoranschluss};
 constexpr int32_t StationenUeberSpeicherende = 111;  // the stations' origin above the store's bottom [px]
+
+// The collector yield of all loops as one: each loop's "Nutz Koll" holds the
+// heat it took from its collectors (series 1) and their irradiation (series
+// 2), so the circuit's yield is the summed heat over the summed irradiation.
+// `namen` are the loops' records with their detail; 0 without irradiation.
+double KreisnutzungsgradImPuffer(TKomponentenpuffer& puffer, int32_t anzahl, const std::vector<std::string>& namen) {
+  double waerme = 0.0;
+  double einstrahlung = 0.0;
+  puffer.ZurueckAuf(0);
+  for (int32_t i = 0; i < anzahl; ++i) {
+    Ergrec e;
+    puffer.Lese(e);
+    const std::string kurzname = e.Kurzname.str();
+    if (std::find(namen.begin(), namen.end(), kurzname) == namen.end()) continue;
+    waerme += e.Jahr;
+    einstrahlung += e.Jahr2;
+  }
+  return einstrahlung != 0.0 ? waerme / einstrahlung : 0.0;
+}
 
 }  // namespace
 
@@ -61,11 +81,11 @@ void TSAtypA_Spanisch::fuelleEnergiebilanz(double* ziel) {
 void TSAtypA_Spanisch::FillEnergieSchema(pugi::xml_node& schema, const TMainInfo&) {
   TEnergiebilanz werte{};
   geturkompdata(DatenIdEnergiebilanz, werte.data());
-  // No circulation: its arrow never shows, the hot water's has no branch
+  // No circulation: its arrow never shows. The stations' useful heat (arrow
+  // 53) is the hot water and stands centred in the template, with no branch
   // beside it.
   FuelleEnergieSchema(schema, werte, [](pugi::xml_node pfeil, int id, const TEnergiebilanz&) {
     if (id == 9) pfeil.attribute("visible").set_value("0");
-    if (id == 12) pfeil.attribute("align").set_value("center");
   });
 }
 
@@ -82,8 +102,13 @@ void TSAtypA_Spanisch::bilanzpruefen(void* daten) {
   SchreibeBilanzpruefnamen(*this, satz);
   const auto wert = [&](const std::string& kurzname) { return JahreswertImPuffer(puffer, anzahl, kurzname); };
 
-  for (size_t p = TSolarkreis::ErsterKreis; p < TSolarkreis::ErsterKreis + TSolarkreis::MaxKreise; ++p)
-    if (TAbstractKomp* k = Kollektorkreis(m_solarkreis, p)) satz.Einstrahlung += wert(NameMitDetail(*k, "G Bezug, Versch."));
+  std::vector<std::string> nutzungsgrade;
+  for (size_t p = TSolarkreis::ErsterKreis; p < TSolarkreis::ErsterKreis + TSolarkreis::MaxKreise; ++p) {
+    TAbstractKomp* k = Kollektorkreis(m_solarkreis, p);
+    if (k == nullptr) continue;
+    satz.Einstrahlung += wert(NameMitDetail(*k, "G Bezug, Versch."));
+    nutzungsgrade.push_back(NameMitDetail(*k, "Nutz Koll"));
+  }
   satz.Kollektorkreiswaerme = wert("E-SK");
   satz.Solarwaerme = wert("E Solar WW");
   satz.Kesselwaerme = wert("E-ZusatzHzg");
@@ -99,7 +124,7 @@ void TSAtypA_Spanisch::bilanzpruefen(void* daten) {
   satz.Differenz = satz.EnergieEin - satz.EnergieAus + satz.Kollektorkreiswaerme - satz.Solarwaerme -
                    satz.Gesamtverluste - satz.Inhaltsaenderung[0];
   satz.RelativeDifferenz = satz.EnergieEin != 0.0 ? satz.Differenz / satz.EnergieEin : 0.0;
-  satz.Kollektornutzungsgrad = wert("Nutz Koll");
+  satz.Kollektornutzungsgrad = KreisnutzungsgradImPuffer(puffer, anzahl, nutzungsgrade);
   satz.Systemnutzungsgrad = wert("Nutzungsgrad");
   satz.Deckungsanteil = wert("Deckung WW");
 }

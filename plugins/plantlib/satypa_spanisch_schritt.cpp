@@ -35,11 +35,7 @@ void TSAtypA_Spanisch::minutenschritt(const TSimZeit& zeit) {
   stationen.Vorlauftemperatur = speicher.WWAustrittGemischt;
   m_stationen->rechne(zeit, &stationen);
 
-  kreis.TRaum = raum;
-  kreis.TReferenz = speicher.Kollektorbezugstemperatur;
-  kreis.TRuecklauf = speicher.SolarRuecklaufKorrigiert;
-  kreis.Gesperrt = speicher.KollektorladungErlaubt != 0 ? 0 : 1;
-  kreis.TOben = speicher.Solltemperatur;
+  SetzeKreiseingaben(kreis, speicher, raum);
   const double ruecklauf = kreis.TRuecklauf;
   m_solarkreis->rechne(zeit, &kreis);
   if (FeinschrittAngefordert()) return;

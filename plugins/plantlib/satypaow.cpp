@@ -169,14 +169,7 @@ void TSAtypAOW::initrechne(bool voll, void* daten) {
 // sensor reads hot, so that the loops do not start before it has reported.
 void TSAtypAOW::setzeSchrittsaetzeZurueck() {
   m_schritt = TSchrittsaetze{};
-  m_schritt.Solarkreis.Gesperrt = 1;
-  m_schritt.Solarkreis.PumpeEin = 1;
-  TWWSpeicherRechendaten& s = m_schritt.Speicher;
-  s.SolarRuecklaufKorrigiert = 20.0;
-  s.NHRuecklauf = 20.0;
-  s.WWAustritt = 20.0;
-  s.Kollektorbezugstemperatur = 100.0;
-  s.NHAnforderung = -100.0;
+  StarteKreisUndSpeicher(m_schritt.Solarkreis, m_schritt.Speicher);
   TKesselSchritt& k = m_schritt.Kessel;
   k.TVorlauf = 20.0;
   k.Solltemperatur = 20.0;
@@ -217,35 +210,4 @@ void TSAtypAOW::TSSchnellauslegung(int32_t modus, void* daten) {
 
 void TSAtypAOW::SchreibeBericht(pugi::xml_node& bericht) { SchreibeTypABericht(Kennung, "", bericht); }
 
-bool TSAtypAOW::zweiKollektorkreisevorhanden() { return HatZweiKollektorkreise(m_solarkreis); }
-
-bool HatZweiKollektorkreise(TAbstractKomp* solarkreis) {
-  if (solarkreis == nullptr) return false;
-  // The circuit answers its area first, then the number of its loops.
-  struct {
-    double Flaeche = 0;
-    int32_t Anzahl = 0;
-    int32_t Reserve = 0;
-  } antwort;
-  solarkreis->geturkompdata(DatenIdKollektorflaeche, &antwort);
-  return antwort.Anzahl == 2;
-}
-
-void TSAtypAOW::kollektorkreishinzufuegen() {
-  if (m_solarkreis != nullptr) m_solarkreis->seturkompdata(DatenIdKreisHinzufuegen, nullptr);
-}
-
-void TSAtypAOW::kollektorkreisentfernen() {
-  if (m_solarkreis != nullptr) m_solarkreis->seturkompdata(DatenIdKreisEntfernen, nullptr);
-}
-
 TAbstractKomp* TSAtypAOW::kreis(size_t platz) const { return Kollektorkreis(m_solarkreis, platz); }
-
-TAbstractKomp* Kollektorkreis(TAbstractKomp* solarkreis, size_t platz) {
-  if (solarkreis == nullptr) return nullptr;
-  const TKomponentenListe& kreise = solarkreis->getUnterkomponenten();
-  return platz < kreise.size() ? kreise[platz].get() : nullptr;
-}
-
-TAbstractKomp* TSAtypAOW::getkollektorkreis1_obj() { return kreis(1); }
-TAbstractKomp* TSAtypAOW::getkollektorkreis2_obj() { return kreis(2); }

@@ -25,6 +25,7 @@
 #include "plugins/collectorlib/kollektorkreis06.h"
 #include "plugins/collectorlib/solarkreis.h"
 #include "plugins/plantlib/satypa.h"
+#include "plugins/plantlib/solarkreisanlage.h"
 #include "plugins/storagelib/kesselsaetze.h"
 #include "plugins/storagelib/wwspeicherdaten.h"
 
@@ -61,10 +62,6 @@ inline constexpr std::array<TPlatzregel, 5> SATypAOWPlaetze = {{
     {"Kessel", "Tbrenner_mod", "Heizkessel"},
 }};
 
-// Whether the solar circuit holds exactly two loops (exchange id 6).
-bool HatZweiKollektorkreise(TAbstractKomp* solarkreis);
-// The circuit's loop at a place (1 to 6); nullptr when empty or without a circuit.
-TAbstractKomp* Kollektorkreis(TAbstractKomp* solarkreis, size_t platz);
 // The collector side of the energy balance summed over the circuit's loops:
 // the irradiation (68, 0), the collector losses (1, 2), the loops' pipe
 // losses (4, 5) and heat (6), and what the loops took from the collectors
@@ -73,7 +70,7 @@ TAbstractKomp* Kollektorkreis(TAbstractKomp* solarkreis, size_t platz);
 void FuelleKreisbilanz(TAbstractKomp* solarkreis, TEnergiebilanz& werte,
                        const std::function<double(TAbstractKomp*, const std::string&)>& wert);
 
-class TSAtypAOW : public TStdSA {
+class TSAtypAOW : public TSolarkreisanlage<TStdSA> {
  public:
   // Everything a step changes, registered with the year loop, so a repeated
   // minute starts from the same records.
@@ -128,17 +125,11 @@ class TSAtypAOW : public TStdSA {
   void bilanzpruefen(void* daten) override;
   std::span<const TPlatzregel> Platzregeln() const override;
 
-  bool zweiKollektorkreisemoeglich() override { return true; }
-  // The circuit holds exactly two loops.
-  bool zweiKollektorkreisevorhanden() override;
-  void kollektorkreishinzufuegen() override;
-  void kollektorkreisentfernen() override;
-  // The circuit's places 1 and 2 (nullptr when empty).
-  TAbstractKomp* getkollektorkreis1_obj() override;
-  TAbstractKomp* getkollektorkreis2_obj() override;
-
   TSAtypAOWdata& Parameter() { return m_parameter; }
   const TSchrittsaetze& Schrittsaetze() const { return m_schritt; }
+
+ protected:
+  TAbstractKomp* kreiskomponente() const override { return m_solarkreis; }
 
  private:
   enum TErgebnis : size_t { ErgEinsparung, ErgCO2, ErgDeckung, ErgNutzungsgrad, ErgSolar, ErgAnSpeicher, ErgZusatz };

@@ -36,11 +36,7 @@ void TSAtypAOW::minutenschritt(const TSimZeit& zeit) {
   // The solar heat counts against the return the circuit was handed: the
   // store's from its previous step.
   TSolarkreisDaten& kreis = m_schritt.Solarkreis;
-  kreis.TRaum = raum;
-  kreis.TReferenz = speicher.Kollektorbezugstemperatur;
-  kreis.TRuecklauf = speicher.SolarRuecklaufKorrigiert;
-  kreis.Gesperrt = speicher.KollektorladungErlaubt != 0 ? 0 : 1;
-  kreis.TOben = speicher.Solltemperatur;
+  SetzeKreiseingaben(kreis, speicher, raum);
   const double ruecklauf = kreis.TRuecklauf;
   m_solarkreis->rechne(zeit, &kreis);
   if (FeinschrittAngefordert()) return;

@@ -14,6 +14,7 @@
 #include "foundation/kern/uebersetzung.h"
 #include "foundation/komponenten/dialogtabelle.h"
 #include "plugins/basis/pluginfunktionen.h"
+#include "plugins/plantlib/solarkreisanlage.h"
 
 namespace {
 
@@ -284,11 +285,7 @@ void TSAtypBBasis::initrechne(bool voll, void* daten) {
 // standby store asks nothing until its first step.
 void TSAtypBBasis::setzeSchrittsaetzeZurueck() {
   m_schritt = TSchrittsaetze{};
-  TWWSpeicherRechendaten& s = m_schritt.Solarspeicher;
-  s.SolarRuecklaufKorrigiert = 20.0;
-  s.WWAustritt = 20.0;
-  s.WWAustrittGemischt = 20.0;
-  s.Kollektorbezugstemperatur = 100.0;
+  StarteSolarspeicher(m_schritt.Solarspeicher);
   StarteBereitschaftsspeicher(m_schritt.Bereitschaftsspeicher);
   TKesselSchritt& k = m_schritt.Kessel;
   k.Solltemperatur = 20.0;

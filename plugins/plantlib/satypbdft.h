@@ -30,6 +30,7 @@
 #include "plugins/collectorlib/kollektorkreis06.h"
 #include "plugins/collectorlib/solarkreis.h"
 #include "plugins/plantlib/satypb.h"
+#include "plugins/plantlib/solarkreisanlage.h"
 #include "plugins/storagelib/speicheranschlusssatz.h"
 #include "plugins/storagelib/wwspeicherdaten.h"
 
@@ -104,7 +105,7 @@ std::string DFTSpeicherfilter(const std::string& firmenfilter, bool brenner, boo
 // and the standby store with burner, the seven results, the energy balance,
 // the balance check, the annual summary and the collector-circuit
 // operations. The preheat store is each system's own.
-class TSAtypB_DFTBasis : public TStdSA {
+class TSAtypB_DFTBasis : public TSolarkreisanlage<TStdSA> {
  public:
   // Id 7: the 69 doubles of the energy balance (a failing lookup raises
   // QuelException and leaves the caller's record as it was); other ids go
@@ -142,17 +143,11 @@ class TSAtypB_DFTBasis : public TStdSA {
   // The 728-byte Bilanzpruefsatz over both stores, the circuit's heat in.
   void bilanzpruefen(void* daten) override;
 
-  bool zweiKollektorkreisemoeglich() override { return true; }
-  bool zweiKollektorkreisevorhanden() override;
-  void kollektorkreishinzufuegen() override;
-  void kollektorkreisentfernen() override;
-  TAbstractKomp* getkollektorkreis1_obj() override;
-  TAbstractKomp* getkollektorkreis2_obj() override;
-
   const TBrennstoffRecord& Brennstoff() const { return m_brennstoff; }
   double Kollektorflaeche() const { return m_kollektorflaeche; }
 
  protected:
+  TAbstractKomp* kreiskomponente() const override { return m_kreis; }
   // Result records by place in the list.
   enum TErgebnis : size_t {
     ErgEinsparung,

@@ -244,16 +244,3 @@ void TSAtypB_DFTBasis::showdialog(int32_t& code, void* daten) {
 }
 
 void TSAtypB_DFTBasis::SchreibeBericht(pugi::xml_node& bericht) { SchreibeTypABericht(Kennung, Uebersetze(Einzeiler()), bericht); }
-
-bool TSAtypB_DFTBasis::zweiKollektorkreisevorhanden() { return HatZweiKollektorkreise(m_kreis); }
-
-void TSAtypB_DFTBasis::kollektorkreishinzufuegen() {
-  if (m_kreis != nullptr) m_kreis->seturkompdata(DatenIdKreisHinzufuegen, nullptr);
-}
-
-void TSAtypB_DFTBasis::kollektorkreisentfernen() {
-  if (m_kreis != nullptr) m_kreis->seturkompdata(DatenIdKreisEntfernen, nullptr);
-}
-
-TAbstractKomp* TSAtypB_DFTBasis::getkollektorkreis1_obj() { return Kollektorkreis(m_kreis, 1); }
-TAbstractKomp* TSAtypB_DFTBasis::getkollektorkreis2_obj() { return Kollektorkreis(m_kreis, 2); }

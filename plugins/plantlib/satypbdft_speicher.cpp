@@ -78,11 +78,7 @@ void TSAtypB_DFT::initrechne(bool voll, void* daten) {
 void TSAtypB_DFT::setzeSchrittsaetzeZurueck() {
   m_schritt = TSchrittsaetze{};
   m_schritt.Kreis.Gesperrt = 1;
-  TWWSpeicherRechendaten& s = m_schritt.Solarspeicher;
-  s.SolarRuecklaufKorrigiert = 20.0;
-  s.WWAustritt = 20.0;
-  s.WWAustrittGemischt = 20.0;
-  s.Kollektorbezugstemperatur = 100.0;
+  StarteSolarspeicher(m_schritt.Solarspeicher);
   StarteBereitschaftsspeicher(m_schritt.Bereitschaftsspeicher);
 }
 

@@ -25,11 +25,7 @@ void TSAtypB_DFT::minutenschritt(const TSimZeit& zeit) {
   verbraucherMinutenschritt(zeit, s.Wetter, verbraucher, bereitschaft);
 
   TSolarkreisDaten& kreis = s.Kreis;
-  kreis.TRaum = m_raum;
-  kreis.TReferenz = solar.Kollektorbezugstemperatur;
-  kreis.TRuecklauf = solar.SolarRuecklaufKorrigiert;
-  kreis.Gesperrt = solar.KollektorladungErlaubt != 0 ? 0 : 1;
-  kreis.TOben = solar.Solltemperatur;
+  SetzeKreiseingaben(kreis, solar, m_raum);
   const double ruecklauf = kreis.TRuecklauf;
   m_kreis->rechne(zeit, &kreis);
   // A pass that asked for finer steps is computed again in one-minute

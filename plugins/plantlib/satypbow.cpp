@@ -105,11 +105,7 @@ void TSAtypB_OW::setzeKollektorseiteZurueck() {
 TKollektorseite TSAtypB_OW::kollektorMinutenschritt(const TSimZeit& zeit, const TWWSpeicherRechendaten& solar,
                                                     double raum, double, double& vorlauf, double& massenstrom) {
   TSolarkreisDaten& kreis = m_kreis;
-  kreis.TRaum = raum;
-  kreis.TReferenz = solar.Kollektorbezugstemperatur;
-  kreis.TRuecklauf = solar.SolarRuecklaufKorrigiert;
-  kreis.Gesperrt = solar.KollektorladungErlaubt != 0 ? 0 : 1;
-  kreis.TOben = solar.Solltemperatur;
+  SetzeKreiseingaben(kreis, solar, raum);
   m_kreisRuecklauf = kreis.TRuecklauf;
   m_kollektor->rechne(zeit, &kreis);
   vorlauf = kreis.TVorlauf;
@@ -208,16 +204,3 @@ void TSAtypB_OW::TSSchnellauslegung(int32_t modus, void* daten) {
   SchnellauslegungTypB(*this, Wetterkomponente, m_verbraucher, m_kollektor, m_solarspeicher,
                        m_bereitschaftsspeicher, m_kessel, modus, daten);
 }
-
-bool TSAtypB_OW::zweiKollektorkreisevorhanden() { return HatZweiKollektorkreise(m_kollektor); }
-
-void TSAtypB_OW::kollektorkreishinzufuegen() {
-  if (m_kollektor != nullptr) m_kollektor->seturkompdata(DatenIdKreisHinzufuegen, nullptr);
-}
-
-void TSAtypB_OW::kollektorkreisentfernen() {
-  if (m_kollektor != nullptr) m_kollektor->seturkompdata(DatenIdKreisEntfernen, nullptr);
-}
-
-TAbstractKomp* TSAtypB_OW::getkollektorkreis1_obj() { return Kollektorkreis(m_kollektor, 1); }
-TAbstractKomp* TSAtypB_OW::getkollektorkreis2_obj() { return Kollektorkreis(m_kollektor, 2); }

@@ -13,6 +13,7 @@
 #include "plugins/collectorlib/kollektorkreis06.h"
 #include "plugins/collectorlib/solarkreis.h"
 #include "plugins/plantlib/satypb.h"
+#include "plugins/plantlib/solarkreisanlage.h"
 
 inline constexpr std::array<TPlatzregel, 6> SATypBOWPlaetze = {{
     {"Wetter", "TWetter", "Standard"},
@@ -43,7 +44,7 @@ void PruefeSolarkreisbilanz(TAbstractKomp* kreis, Bilanzpruefsatz& satz,
 void ZeichneSolarkreisTypB(TAbstractKomp* kreis, TAbstractKomp* solarspeicher, TAbstractKomp* bereitschaftsspeicher,
                            TAbstractKomp* kessel, TAbstractKomp* verbraucher, TPunkt ursprung);
 
-class TSAtypB_OW : public TSAtypBBasis {
+class TSAtypB_OW : public TSolarkreisanlage<TSAtypBBasis> {
  public:
   // Parameter block and the seven results; the full form also the identity
   // and the six components.
@@ -67,15 +68,8 @@ class TSAtypB_OW : public TSAtypBBasis {
   void TSSchnellauslegung(int32_t modus, void* daten) override;
   std::span<const TPlatzregel> Platzregeln() const override;
 
-  bool zweiKollektorkreisemoeglich() override { return true; }
-  bool zweiKollektorkreisevorhanden() override;
-  void kollektorkreishinzufuegen() override;
-  // Removes the last loop while there are more than one.
-  void kollektorkreisentfernen() override;
-  TAbstractKomp* getkollektorkreis1_obj() override;
-  TAbstractKomp* getkollektorkreis2_obj() override;
-
  protected:
+  TAbstractKomp* kreiskomponente() const override { return m_kollektor; }
   void bereiteKollektorseiteVor(void* daten, bool& bereit) override;
   void richteKollektorseiteEin(bool voll) override;
   void setzeKollektorseiteZurueck() override;

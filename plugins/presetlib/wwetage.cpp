@@ -127,7 +127,11 @@ void TWW_Etage::initrechne(bool voll, void* daten) {
   a.Auslegungsleistung = auslegungsleistung;
   if (voll) {
     m_schnittstelle = TWWSchnittstelle{};
+    // The heater starts cold at the room's 20 °C, not at 0 °C: the year's
+    // first draw would otherwise see ice-cold water and count negative heat.
     m_kesselSchritt = TKesselSchritt{};
+    m_kesselSchritt.TVorlauf = 20.0;
+    m_kesselSchritt.Solltemperatur = 20.0;
   }
 }
 

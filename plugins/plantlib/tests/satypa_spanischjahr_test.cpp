@@ -25,6 +25,7 @@
 #include "foundation/kern/fehler.h"
 #include "foundation/kern/meldungen.h"
 #include "foundation/kern/stringfunktionen.h"
+#include "foundation/komponenten/komponentendetailbez.h"
 #include "foundation/komponenten/komponentenpuffer.h"
 #include "foundation/komponenten/ladeinfo.h"
 #include "foundation/komponenten/satz.h"
@@ -200,9 +201,20 @@ TEST_F(SATypASpanischJahr, RunsAYearOfTwoFloorsThatBalancesAndRepeatsItself) {
   EXPECT_LT(std::fabs(satz.RelativeDifferenz), 0.01)
       << "in " << satz.EnergieEin << " Wh, out " << satz.EnergieAus << " Wh, difference " << satz.Differenz;
   EXPECT_GT(satz.Einstrahlung, 1e6);
+  // The circuit's one loop: its yield is the loop's own, whose record
+  // carries the loop's detail in its name.
+  TAbstractKomp* kreis = anlage.getkollektorkreis1_obj();
+  ASSERT_NE(kreis, nullptr);
+  std::string detail;
+  kreis->getDetailschluessel(detail);
+  const std::string nutzKoll = KomponentenBezeichnung("Nutz Koll", detail, kreis->getDetailindex());
+  EXPECT_GT(satz.Kollektornutzungsgrad, 0.1);
+  EXPECT_NEAR(satz.Kollektornutzungsgrad, quotient(*kreis, nutzKoll.c_str()), 1e-12);
 
   // The energy-flow picture through the shipped template: the largest
-  // arrow gets the full width; the circulation's arrow never shows.
+  // arrow gets the full width; the circulation's arrow never shows, every
+  // other arrow shows a value the system fills (a template arrow of
+  // another numbering would stay at width 0).
   pugi::xml_document schema;
   ASSERT_TRUE(schema.load_file((std::string(QUEL_PROGRAMM_DIR) + "/Reports/EBS_A16.xml").c_str()));
   pugi::xml_node wurzel = schema.document_element();
@@ -213,8 +225,10 @@ TEST_F(SATypASpanischJahr, RunsAYearOfTwoFloorsThatBalancesAndRepeatsItself) {
     breiteste = std::max(breiteste, pfeil.attribute("width").as_double());
   EXPECT_DOUBLE_EQ(breiteste, wurzel.child("head").attribute("maxarrowwidth").as_double());
   EXPECT_STREQ(objekte.find_child_by_attribute("arrow", "id", "9").attribute("visible").value(), "0");
-  for (const char* id : {"34", "53", "55", "59"})
-    EXPECT_GT(objekte.find_child_by_attribute("arrow", "id", id).attribute("width").as_double(), 0.0) << id;
+  for (pugi::xml_node pfeil : objekte.children("arrow")) {
+    if (pfeil.attribute("id").as_int() == 9) continue;
+    EXPECT_GT(pfeil.attribute("width").as_double(), 0.0) << "arrow " << pfeil.attribute("id").value();
+  }
 
   const std::string zweite = minutenjahr();
   EXPECT_TRUE(zweite == erste) << "the second run differs";

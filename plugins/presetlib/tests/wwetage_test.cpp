@@ -214,7 +214,8 @@ TEST_F(WWEtageTest, EineEtageOhneKesselZaehltNichts) {
 }
 
 // A minute computed again starts from the records of its first pass: the
-// consumer sees the same supply (the heater's outlet of the step before).
+// consumer sees the same supply (the heater's outlet of the step before,
+// 20 °C before the first step).
 TEST_F(WWEtageTest, WiederholteMinuteBeginntMitDenselbenSaetzen) {
   TWW_EtagenWUES& g = neueGruppe(true);
   TWWEtageAuslegung a{};
@@ -226,8 +227,8 @@ TEST_F(WWEtageTest, WiederholteMinuteBeginntMitDenselbenSaetzen) {
     speicher.Vorbereiten(zaehler);
     g.rechne(minute(zaehler), &s);
   }
-  EXPECT_EQ(verbraucher(0).Vorlaeufe, (std::vector<double>{0, 5, 5, 5, 10}));
-  EXPECT_EQ(kessel(1).Schritte[3].TVorlauf, 5.0);
+  EXPECT_EQ(verbraucher(0).Vorlaeufe, (std::vector<double>{20, 25, 25, 25, 30}));
+  EXPECT_EQ(kessel(1).Schritte[3].TVorlauf, 25.0);
 }
 
 // One floor leaves its heater's entries; three are summed as one heater.
