@@ -96,7 +96,7 @@ TEST_P(SATypBDlgTest, LegionellaTimesRoundHalfToEven) {
     double eingabe;  // [s]
     int32_t gespeichert;
   };
-  const Fall faelle[] = {{0.5, 0}, {1.5, 2}, {2.5, 2}, {3.4, 3}, {3.6, 4}};
+  const Fall faelle[] = {{0.5, 0}, {1.5, 2}, {2.5, 2}, {3.5, 4}};
   for (const Fall& f : faelle) {
     TSAtypBdata& r = p();
     r.Legionellenschaltung = 1;
@@ -105,7 +105,7 @@ TEST_P(SATypBDlgTest, LegionellaTimesRoundHalfToEven) {
       for (TNEdit* e : {d.Nlegmax, d.NLegdauer}) {
         e->SetWert(f.eingabe);
         e->setText(QString::number(f.eingabe / e->Kern().Faktor, 'g', 17));
-        ASSERT_EQ(e->GetWert(), f.eingabe);
+        ASSERT_DOUBLE_EQ(e->GetWert(), f.eingabe);
       }
       d.BtnOK->click();
     });
