@@ -12,6 +12,9 @@
 namespace {
 
 constexpr int32_t SchemaBreite = 600, SchemaHoehe = 350;  // [px]
+// The whole drawing lies this far lower than type A's, so the consumer and
+// the heating circuits above the stacked stores stay inside the picture [px].
+constexpr int32_t Tiefer = 30;
 constexpr int32_t ErstesRohrpaarBis = 330;    // the solar store's pair ends this far right of the origin [px]
 constexpr int32_t SpeicherHoehe = 170;        // the solar store stands this far above the field's end [px]
 constexpr int32_t KesselAbstand = 20;         // the boiler lies this far below the standby store's top [px]
@@ -31,7 +34,7 @@ void TSAtypB_Hzg::initpaint(TPunkt ursprung, TPunkt& untenRechts, bool) {
   if (!GleichOhneGross(Kennung.Klassenname.str(), "TSAtypB_Hzg")) return;
   TBild* bild = getBild();
 
-  TPunkt e = ZeichneFeldMitZweiRohrpaaren(bild, m_kollektorfeld, ursprung, ErstesRohrpaarBis);
+  TPunkt e = ZeichneFeldMitZweiRohrpaaren(bild, m_kollektorfeld, ursprung, ErstesRohrpaarBis, Tiefer);
 
   // The standby store stands on the solar store: its origin as far above
   // the solar store's as the solar store's picture reaches down.

@@ -210,7 +210,7 @@ void TSATypBDlg::getdata() {
   TSATypADlg::getdata();
   TRegelungswerte p;
   if (!leseRegelung(p)) return;
-  const auto ganz = [](double wert) { return static_cast<int32_t>(std::lround(wert)); };
+  const auto ganz = [](double wert) { return static_cast<int32_t>(std::nearbyint(wert)); };
   double wert = 0.0;
   p.Legionellenschaltung = cblegionellen->isChecked() ? 1 : 0;
   if (GueltigerWert(*Nlegtemp, wert)) p.Legionellen.Schutztemperatur = wert;

@@ -284,7 +284,7 @@ TEST_F(SATypBHzgDlgTest, TheSchemePlacesItsPartsAndJoinsTheCircuitsTheRunFound) 
     return e;
   };
   const auto gleich = [](TPunkt a, TPunkt b) { return std::pair{a.X, a.Y} == std::pair{b.X, b.Y}; };
-  EXPECT_TRUE(gleich(an(BHzgPlatzKollektorfeld), {10, 190}));
+  EXPECT_TRUE(gleich(an(BHzgPlatzKollektorfeld), {10, 190 + 30}));
   const TPunkt feld = ende(BHzgPlatzKollektorfeld);
   const TPunkt solar = an(BHzgPlatzSolarspeicher);
   EXPECT_TRUE(gleich(solar, {feld.X, feld.Y - 170}));

@@ -89,6 +89,31 @@ TEST_P(SATypBDlgTest, EveryControlOfTheControlPageRoundTrips) {
   EXPECT_EQ(r.Speicherumschichtung, 1);
 }
 
+// The legionella times are stored in whole seconds, rounded half to even
+// like every other stored value.
+TEST_P(SATypBDlgTest, LegionellaTimesRoundHalfToEven) {
+  struct Fall {
+    double eingabe;  // [s]
+    int32_t gespeichert;
+  };
+  const Fall faelle[] = {{0.5, 0}, {1.5, 2}, {2.5, 2}, {3.5, 4}};
+  for (const Fall& f : faelle) {
+    TSAtypBdata& r = p();
+    r.Legionellenschaltung = 1;
+    zeige([&](TSATypBDlg& d) {
+      // Typed in the unit the edit shows, to all digits.
+      for (TNEdit* e : {d.Nlegmax, d.NLegdauer}) {
+        e->SetWert(f.eingabe);
+        e->setText(QString::number(f.eingabe / e->Kern().Faktor, 'g', 17));
+        ASSERT_DOUBLE_EQ(e->GetWert(), f.eingabe);
+      }
+      d.BtnOK->click();
+    });
+    EXPECT_EQ(r.Legionellen.MaxDauer, f.gespeichert) << f.eingabe;
+    EXPECT_EQ(r.Legionellen.Haltezeit, f.gespeichert) << f.eingabe;
+  }
+}
+
 // Unticking a box disables its controls and keeps their values, which are
 // still stored; a click on the exchange's long text toggles its box.
 TEST_P(SATypBDlgTest, TheBoxesEnableTheirControlsAndKeepTheirValues) {
