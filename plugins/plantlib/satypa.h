@@ -166,12 +166,11 @@ void SchnellauslegungHeizungSpeicher(TStdSA& anlage, TAbstractKomp* verbraucher,
 // the point the component's layout continues from. An empty place draws
 // nothing and leaves it at the position.
 void ZeichneKomponenteAn(TAbstractKomp* komponente, TPunkt position, TPunkt& ausdehnung);
-// The collector field with two heat exchangers 190 pixels (and `tiefer`
-// more) below the origin and the two pipe pairs of its loops, the first
-// ending `ersteBis` pixels right of the origin, the second where the field's
-// layout ends (none without a field or a picture); answers that end.
-TPunkt ZeichneFeldMitZweiRohrpaaren(TBild* bild, TAbstractKomp* feld, TPunkt ursprung, int32_t ersteBis,
-                                    int32_t tiefer = 0);
+// The collector field with two heat exchangers 190 pixels below the origin
+// and the two pipe pairs of its loops, the first ending `ersteBis` pixels
+// right of the origin, the second where the field's layout ends (none
+// without a field or a picture); answers that end.
+TPunkt ZeichneFeldMitZweiRohrpaaren(TBild* bild, TAbstractKomp* feld, TPunkt ursprung, int32_t ersteBis);
 // A white gap of four lines, 18 pixels long, just above and left of `ende`,
 // where the heating buffer's outlet pipe ends between the boiler's pipes.
 // The surface's pen is as before afterwards.

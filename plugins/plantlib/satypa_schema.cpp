@@ -41,9 +41,8 @@ void ZeichneKomponenteAn(TAbstractKomp* komponente, TPunkt position, TPunkt& aus
   if (komponente != nullptr) komponente->initpaint(position, ausdehnung, true);
 }
 
-TPunkt ZeichneFeldMitZweiRohrpaaren(TBild* bild, TAbstractKomp* feld, TPunkt ursprung, int32_t ersteBis,
-                                    int32_t tiefer) {
-  const TPunkt position{ursprung.X, ursprung.Y + FeldAbstand + tiefer};
+TPunkt ZeichneFeldMitZweiRohrpaaren(TBild* bild, TAbstractKomp* feld, TPunkt ursprung, int32_t ersteBis) {
+  const TPunkt position{ursprung.X, ursprung.Y + FeldAbstand};
   TPunkt ende;
   ZeichneKomponenteAn(feld, position, ende);
   if (feld != nullptr && bild != nullptr) zeichneZweiRohrpaare(*bild, position, ursprung, ursprung.X + ersteBis, ende.X);

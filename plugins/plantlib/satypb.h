@@ -406,6 +406,9 @@ void SchnellauslegungTypB(TStdSA& anlage, TAbstractKomp* wetter, TAbstractKomp* 
 
 // The scheme of both type-B systems from the solar store's place on: the
 // standby store on top of the solar store, the boiler and the consumer
-// right of them.
-void ZeichneTypBSpeicher(TAbstractKomp* solarspeicher, TAbstractKomp* bereitschaftsspeicher, TAbstractKomp* kessel,
-                         TAbstractKomp* verbraucher, TPunkt solar);
+// right of them. Answers where the boiler stands and where its layout ends.
+struct TKesselLage {
+  TPunkt An, Ende;
+};
+TKesselLage ZeichneTypBSpeicher(TAbstractKomp* solarspeicher, TAbstractKomp* bereitschaftsspeicher,
+                                TAbstractKomp* kessel, TAbstractKomp* verbraucher, TPunkt solar);

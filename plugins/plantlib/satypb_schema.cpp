@@ -49,18 +49,20 @@ void TSAtypB::initpaint(TPunkt ursprung, TPunkt& untenRechts, bool) {
 }
 
 // The standby store stands on the solar store (its origin as far above the
-// solar store's as the solar store's layout reaches down); the boiler and
-// the consumer stand right of them, the consumer level with the standby
-// store's top.
-void ZeichneTypBSpeicher(TAbstractKomp* solarspeicher, TAbstractKomp* bereitschaftsspeicher, TAbstractKomp* kessel,
-                         TAbstractKomp* verbraucher, TPunkt solar) {
+// solar store's as the solar store's layout reaches down); the boiler stands
+// right of the solar store's top, the consumer right of the standby store,
+// level with its top.
+TKesselLage ZeichneTypBSpeicher(TAbstractKomp* solarspeicher, TAbstractKomp* bereitschaftsspeicher,
+                                TAbstractKomp* kessel, TAbstractKomp* verbraucher, TPunkt solar) {
   TPunkt punkt;
   ZeichneKomponenteAn(solarspeicher, solar, punkt);
   const TPunkt bereitschaft{solar.X, solar.Y - (punkt.Y - solar.Y)};
   ZeichneKomponenteAn(bereitschaftsspeicher, bereitschaft, punkt);
+  TKesselLage lage{{punkt.X, solar.Y + KesselAbstand}, {}};
+  ZeichneKomponenteAn(kessel, lage.An, lage.Ende);
   TPunkt ende;
-  ZeichneKomponenteAn(kessel, {punkt.X, solar.Y + KesselAbstand}, ende);
   ZeichneKomponenteAn(verbraucher, {punkt.X + VerbraucherAbstand, bereitschaft.Y}, ende);
+  return lage;
 }
 
 // Only the type itself sets its code; a class built on it keeps its own.

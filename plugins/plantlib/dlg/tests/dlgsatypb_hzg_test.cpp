@@ -284,18 +284,26 @@ TEST_F(SATypBHzgDlgTest, TheSchemePlacesItsPartsAndJoinsTheCircuitsTheRunFound) 
     return e;
   };
   const auto gleich = [](TPunkt a, TPunkt b) { return std::pair{a.X, a.Y} == std::pair{b.X, b.Y}; };
-  EXPECT_TRUE(gleich(an(BHzgPlatzKollektorfeld), {10, 190 + 30}));
+  EXPECT_TRUE(gleich(an(BHzgPlatzKollektorfeld), {10, 190}));
   const TPunkt feld = ende(BHzgPlatzKollektorfeld);
   const TPunkt solar = an(BHzgPlatzSolarspeicher);
   EXPECT_TRUE(gleich(solar, {feld.X, feld.Y - 170}));
   const TPunkt bereitschaft = an(BHzgPlatzBereitschaftsspeicher);
   EXPECT_TRUE(gleich(bereitschaft, {solar.X, 2 * solar.Y - ende(BHzgPlatzSolarspeicher).Y}));
-  EXPECT_TRUE(gleich(an(BHzgPlatzKessel), {ende(BHzgPlatzBereitschaftsspeicher).X, bereitschaft.Y + 20}));
-  EXPECT_TRUE(gleich(an(BHzgPlatzVerbraucher), {bereitschaft.X + 20, bereitschaft.Y - 70}));
-  const TPunkt verbraucher = ende(BHzgPlatzVerbraucher);
+  const int32_t rechts = ende(BHzgPlatzBereitschaftsspeicher).X;
+  EXPECT_TRUE(gleich(an(BHzgPlatzKessel), {rechts, solar.Y + 20}));
+  EXPECT_TRUE(gleich(an(BHzgPlatzVerbraucher), {rechts + 20, bereitschaft.Y}));
   const TPunkt puffer = an(BHzgPlatzPuffer);
-  EXPECT_TRUE(gleich(puffer, {verbraucher.X, verbraucher.Y + 60}));
+  EXPECT_TRUE(gleich(puffer, {rechts, solar.Y + 60}));
   EXPECT_TRUE(gleich(an(BHzgPlatzHeizkreis), {ende(BHzgPlatzPuffer).X, puffer.Y - 150}));
+  // Everything inside the 600 x 350 picture.
+  int32_t unten = 0;
+  for (size_t i : {BHzgPlatzKollektorfeld, BHzgPlatzBereitschaftsspeicher, BHzgPlatzVerbraucher, BHzgPlatzPuffer,
+                   BHzgPlatzHeizkreis}) {
+    EXPECT_GE(an(i).Y, 0) << i;
+    unten = std::max(unten, ende(i).Y);
+  }
+  EXPECT_LE(unten, 350);
 
   const auto mit = [&](uint8_t erstes, uint8_t zweites) {
     p().Heizkreis1vorhanden = erstes;
