@@ -176,6 +176,10 @@ TPunkt ZeichneFeldMitZweiRohrpaaren(TBild* bild, TAbstractKomp* feld, TPunkt urs
 // where the heating buffer's outlet pipe ends between the boiler's pipes.
 // The surface's pen is as before afterwards.
 void ZeichneWeisseLuecke(TZeichenflaeche& flaeche, TPunkt ende);
+// The heating buffer's outlet pipes between `a`, beside the buffer's top,
+// and `c`, at the boiler's return: the outlet's detour up to the return
+// and the two pipes back beside it.
+void ZeichnePufferUmweg(TZeichenflaeche& flaeche, TPunkt a, TPunkt c);
 
 // The first five results of a type-A system's step (fuel saved, CO2
 // avoided, hot-water fraction, system efficiency, solar heat) from its
