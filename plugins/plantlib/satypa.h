@@ -93,6 +93,11 @@ bool BereiteWetterVor(TAbstractKomp& wetter, void* daten, TDatenimportRec* messd
 // `bereit` takes.
 void BereiteWarmwasseranlageVor(TStdSA& anlage, TAbstractKomp* wetter, TAbstractKomp* verbraucher, void* daten,
                                 bool& bereit, TWetterDaten& wetterdaten);
+// The preparation of a collector field with one connection that charges
+// its tank directly: `konfig` (which the field keeps) names the weather
+// summary and no heat exchanger, so that one of an old file is removed.
+void BereiteFeldOhneWTVor(TAbstractKomp& feld, TKollektorfeldKonfig& konfig, const TWetterDaten& wetter, void* daten,
+                          bool& bereit);
 
 // The arrows of a hot-water system's energy-flow schema sized by its energy
 // balance (exchange id 7), with the hot-water systems' arrow rules.

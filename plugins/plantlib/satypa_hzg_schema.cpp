@@ -6,6 +6,7 @@
 #include <typeinfo>
 
 #include "plugins/basis/rohrpaare.h"
+#include "plugins/basis/zeichenfunktionen.h"
 #include "plugins/plantlib/satypa_hzg.h"
 
 namespace {
@@ -44,7 +45,12 @@ void TSAtypA_Hzg::initpaint(TPunkt ursprung, TPunkt& untenRechts, bool) {
   // The buffer's outlet on its way to the boiler's return and back: a is
   // beside the buffer's top, c at the boiler's return.
   const TPunkt a{e.X - ursprung.X - 5, e.Y - ursprung.Y - 10}, c{e.X - ursprung.X + 10, e.Y - ursprung.Y - 121};
-  if (bild != nullptr) ZeichnePufferUmweg(bild->Zeichenflaeche(), a, c);
+  if (bild != nullptr) {
+    TZeichenflaeche& f = bild->Zeichenflaeche();
+    zeichneRohrUmweg(f, a.X, a.Y, c.X + 8, c.Y - 4, rohrVoll, 0, c.X + 3);
+    zeichneRohr(f, c.X - 22, c.Y, a.X - 6, a.Y, rohrVoll);
+    zeichneRohr(f, a.X - 7, a.Y + 5, c.X - 26, c.Y - 4, rohrVoll);
+  }
   TPunkt kreisEnde;
   ZeichneKomponenteAn(m_heizkreis, {e.X, puffer.Y - HeizkreisHoehe}, kreisEnde);
   if (bild == nullptr) return;

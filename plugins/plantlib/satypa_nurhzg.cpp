@@ -18,8 +18,6 @@ namespace {
 constexpr int32_t Klassenindex = 20;  // row of plantlib's class table
 constexpr const char* Klassenname = "TSAtypA_Nur_Hzg";
 constexpr const char* Merkmale = "WW=0;Hzg=1;SB=0;WWSpAlt=0;KombiSp=0;Puffer=0";
-// The heating buffer's detail key: its results carry it as their suffix.
-constexpr const char* PufferDetail = "P";
 
 constexpr uint8_t DatenIdRaumtemperatur = 26;
 constexpr int32_t DialogDatenimport = -299;
@@ -79,15 +77,7 @@ void TSAtypA_Nur_Hzg::setzekomponenten() {
   m_kessel = platz(NurHzgPlatzKessel);
   m_heizkreis = platz(NurHzgPlatzHeizkreis);
   m_puffer = platz(NurHzgPlatzPuffer);
-  // The buffer's results carry its detail key; it shows the firm's tanks.
-  if (m_puffer != nullptr) {
-    TWWSpeicherVorgabe vorgabe{};
-    vorgabe.Name = PufferDetail;
-    m_puffer->setparams(&vorgabe);
-    std::string filter;
-    getFirmenkennungFilter(filter);
-    m_puffer->setAnzeigename(filter);
-  }
+  BindeHeizungspuffer(*this, m_puffer);
 }
 
 void TSAtypA_Nur_Hzg::laden(bool mitUnterkomponenten, TAbstractKomp* owner, TKomponentenpuffer& puffer,
@@ -144,14 +134,7 @@ void TSAtypA_Nur_Hzg::vorausrechne(void* daten, bool& bereit, void*) {
   // The heat demand takes measured hourly values from the system's import.
   m_heizwaerme->setparams(&m_wetter);
   m_heizwaerme->vorausrechne(daten, bereit, messdaten);
-  if (!bereit) return;
-  // The field charges the buffer directly: a heat exchanger of an old file
-  // is removed.
-  m_feldkonfig = TKollektorfeldKonfig{};
-  m_feldkonfig.Wetter = &m_wetter;
-  m_feldkonfig.WTOption = WTOptionOhne;
-  m_kollektorfeld->setparams(&m_feldkonfig);
-  m_kollektorfeld->vorausrechne(daten, bereit, nullptr);
+  if (bereit) BereiteFeldOhneWTVor(*m_kollektorfeld, m_feldkonfig, m_wetter, daten, bereit);
 }
 
 void TSAtypA_Nur_Hzg::initrechne(bool voll, void* daten) {

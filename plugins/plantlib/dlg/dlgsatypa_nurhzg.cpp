@@ -29,19 +29,12 @@ TSAtypA_nur_HzgDlg::TSAtypA_nur_HzgDlg(QWidget* eltern) : TSATypADlg(eltern) {
   zeile->insertWidget(zeile->indexOf(GbWWundZirk), GbHeizung, 1);
   GbWWundZirk->hide();
 
-  m_puffergruppe = baueSpeichergruppe(_("Heizungspufferspeicher"), "GroupBox3", 3, "Button2", "Button1");
-  GroupBox3 = m_puffergruppe.Gruppe;
-  lhersteller3 = m_puffergruppe.Hersteller;
-  ltyp3 = m_puffergruppe.Typ;
-  lbezeichner3 = m_puffergruppe.Bezeichner;
-  Button1 = m_puffergruppe.Parameter;
-  Button2 = m_puffergruppe.Auswaehlen;
-  m_puffergruppe.Kennwerte->hide();
+  m_puffergruppe = bauePuffergruppe();
   gestalteSpeichergruppen();
 
   connect(SPHeizung, &QToolButton::clicked, this, [this] { SPHeizungClick(); });
-  connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
-  connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+  connect(m_puffergruppe.Parameter, &QPushButton::clicked, this, [this] { Button1Click(); });
+  connect(m_puffergruppe.Auswaehlen, &QPushButton::clicked, this, [this] { Button2Click(); });
 }
 
 size_t TSAtypA_nur_HzgDlg::Speicherplatz() const { return NurHzgPlatzPuffer; }
@@ -54,27 +47,17 @@ void TSAtypA_nur_HzgDlg::FormShow() {
   GbWWundZirk->hide();
   gbLaden1->hide();
   SPHeizung->setIcon(getHeizwaermeButton());
-  zeigePuffer();
-}
-
-void TSAtypA_nur_HzgDlg::zeigePuffer() {
-  zeigeSpeicher(m_puffergruppe, puffer(), m_pufferkennung);
-  m_puffergruppe.Kennwerte->hide();
+  zeigePuffertexte(m_puffergruppe, puffer(), m_pufferkennung);
 }
 
 void TSAtypA_nur_HzgDlg::SPHeizungClick() { zeigeHeizwaerme(NurHzgPlatzHeizwaerme); }
 
 void TSAtypA_nur_HzgDlg::Button2Click() {
   waehleSpeicherMitFilterAus(puffer(), UnterOrdner().HeizungspufferOrdner);
-  zeigePuffer();
+  zeigePuffertexte(m_puffergruppe, puffer(), m_pufferkennung);
 }
 
-void TSAtypA_nur_HzgDlg::Button1Click() {
-  TAbstractKomp* p = puffer();
-  if (p == nullptr) return;
-  zeigeKomponentendialog(p);
-  zeigePuffer();
-}
+void TSAtypA_nur_HzgDlg::Button1Click() { bearbeitePuffer(m_puffergruppe, puffer(), m_pufferkennung); }
 
 void ZeigeSAtypA_nur_HzgDlg(TAbstractKomp& anlage, int32_t& code, void*) {
   if (!FensterMoeglich(code)) return;

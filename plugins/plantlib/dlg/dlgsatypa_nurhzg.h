@@ -33,12 +33,9 @@ class TSAtypA_nur_HzgDlg : public TSATypADlg {
 
   QGroupBox* GbHeizung = nullptr;
   QToolButton* SPHeizung = nullptr;
-  QGroupBox* GroupBox3 = nullptr;
-  QLabel* lhersteller3 = nullptr;
-  QLabel* ltyp3 = nullptr;
-  QLabel* lbezeichner3 = nullptr;
-  QPushButton* Button1 = nullptr;  // "Parameter"
-  QPushButton* Button2 = nullptr;  // "AuswaEhlen"
+  // The buffer's group "GroupBox3" with its labels and the buttons
+  // "Button2" (AuswaEhlen) and "Button1" (Parameter).
+  const TSpeichergruppe& Puffergruppe() const { return m_puffergruppe; }
 
  protected:
   // The system's tank is its buffer; it has no hot-water priority (the
@@ -48,7 +45,6 @@ class TSAtypA_nur_HzgDlg : public TSATypADlg {
 
  private:
   TAbstractKomp* puffer() const;
-  void zeigePuffer();
 
   TSpeichergruppe m_puffergruppe;
   TKomponentenKennung m_pufferkennung{};

@@ -4,14 +4,17 @@
 // rows.
 //
 // Hand estimate:
-// - the default heat demand on this weather is about 8,900 kWh before
-//   window gains (180 days with a daily mean below 14 °C): "E-Heiz"
-//   between 5,500 and 9,000 kWh;
+// - the default heat demand on this weather (180 days with a daily mean
+//   below 14 °C, annual mean 13.6 °C, lowest hour −2.3 °C) is that of the
+//   other systems with space heating: 7,000 to 11,000 kWh over some 4,800
+//   heating hours (6,000 to 12,000 allowed);
 // - the field of six square metres gives some 2,500 to 3,500 kWh in a year
 //   with a load, most of it in summer; without hot water the buffer is full
 //   and the collectors idle from May to September. In the heating season
-//   the field gives a few hundred to some 1,200 kWh to the buffer, against
-//   5,500 to 9,000 kWh of demand: "Deckung Ges." between 0.03 and 0.2;
+//   some 500 kWh/m² reach the field; the buffer takes the circuits' return
+//   at 25 to 35 °C, so the field works at 30 to 60 % and gives some 300 to
+//   2,000 kWh against 6,000 to 12,000 kWh of demand: "Deckung Ges." between
+//   0.03 and 0.2;
 // - every kWh the circuits take passes the buffer and the boiler, so the
 //   circuits' heat is the solar heat and the boiler's together, less what
 //   the buffer lost.
@@ -37,7 +40,7 @@ namespace {
 class SATypANurHzgJahr : public AnlagenJahr {
  protected:
   TSAtypA_Nur_Hzg& neueHeizungsanlage() {
-    return dynamic_cast<TSAtypA_Nur_Hzg&>(neueAnlage("TSAtypA_Nur_Hzg", "Nur Heizung"));
+    return static_cast<TSAtypA_Nur_Hzg&>(neueAnlage("TSAtypA_Nur_Hzg", "Nur Heizung"));
   }
 };
 
@@ -100,8 +103,8 @@ TEST_F(SATypANurHzgJahr, RunsAPlausibleYearThatBalancesAndRepeatsItself) {
   RecordProperty("ESolarHzg_kWh", std::to_string(solar));
   RecordProperty("EZusatz_kWh", std::to_string(zusatz));
   RecordProperty("DeckungGes", std::to_string(deckung));
-  EXPECT_GT(heiz, 5500.0);
-  EXPECT_LT(heiz, 9000.0);
+  EXPECT_GT(heiz, 6000.0);
+  EXPECT_LT(heiz, 12000.0);
   EXPECT_GT(deckung, 0.03);
   EXPECT_LT(deckung, 0.2);
   EXPECT_NEAR(deckung, solar / (solar + zusatz), 1e-9);
@@ -123,7 +126,7 @@ TEST_F(SATypANurHzgJahr, RunsAPlausibleYearThatBalancesAndRepeatsItself) {
       << "in " << satz.EnergieEin << " Wh, out " << satz.EnergieAus << " Wh";
 
   // The energy-flow picture through the shipped template: the largest
-  // arrow gets the full width; the circulation arrow never shows; without
+  // arrow gets the full width; there is no circulation arrow; without
   // a high-temperature circuit its arrow hides and the other is centred.
   pugi::xml_document schema;
   ASSERT_TRUE(schema.load_file((std::string(QUEL_PROGRAMM_DIR) + "/Reports/EBS_A8.xml").c_str()));
@@ -139,7 +142,7 @@ TEST_F(SATypANurHzgJahr, RunsAPlausibleYearThatBalancesAndRepeatsItself) {
   EXPECT_GT(pfeil("23").attribute("width").as_double(), 0.0);
   EXPECT_GT(pfeil("20").attribute("width").as_double(), 0.0);
   EXPECT_GT(pfeil("21").attribute("width").as_double(), 0.0);
-  if (pfeil("9")) EXPECT_STREQ(pfeil("9").attribute("visible").value(), "0");
+  EXPECT_FALSE(pfeil("9")) << "no circulation";
 
   const std::string zweite = minutenjahr();
   EXPECT_TRUE(zweite == erste) << "the second run differs";

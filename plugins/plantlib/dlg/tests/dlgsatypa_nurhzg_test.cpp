@@ -44,9 +44,12 @@ TEST_F(SAtypANurHzgDlgTest, ShowsTheHeatDemandInsteadOfHotWaterAndTheBufferAsIts
     d.PageControl1->setCurrentWidget(d.TabKomponenten);
     EXPECT_FALSE(d.gbLaden1->isVisible());
     EXPECT_FALSE(d.CBWWVorrang->isVisible());
-    EXPECT_TRUE(d.GroupBox3->isVisible());
-    EXPECT_EQ(d.GroupBox3->title().toStdString(), "Heizungspufferspeicher");
-    EXPECT_EQ(d.lbezeichner3->text().toStdString(), Utf8ErsteZeichen(puffer()->getKennungPtr()->Name.str(), 30));
+    const auto* gruppe = d.findChild<QGroupBox*>("GroupBox3");
+    ASSERT_NE(gruppe, nullptr);
+    EXPECT_TRUE(gruppe->isVisible());
+    EXPECT_EQ(gruppe->title().toStdString(), "Heizungspufferspeicher");
+    EXPECT_EQ(d.findChild<QLabel*>("lbezeichner3")->text().toStdString(),
+              Utf8ErsteZeichen(puffer()->getKennungPtr()->Name.str(), 30));
     EXPECT_FALSE(d.findChild<QLabel*>("lkennwerte3")->isVisible());
     d.BtnOK->click();
   });
@@ -66,10 +69,12 @@ TEST_F(SAtypANurHzgDlgTest, ChoosingABufferFileReplacesTheBuffer) {
   vorher->getKennungPtr()->Name = alterName;
 
   zeige([&](TSAtypA_nur_HzgDlg& d) {
-    EXPECT_EQ(d.Button2->text().toStdString(), "AuswaEhlen");
+    auto* auswaehlen = d.findChild<QPushButton*>("Button2");
+    ASSERT_NE(auswaehlen, nullptr);
+    EXPECT_EQ(auswaehlen->text().toStdString(), "AuswaEhlen");
     ladedialogAufruf.Antwort = datei;
-    d.Button2->click();
-    EXPECT_EQ(d.lbezeichner3->text().toStdString(), "Neuer Puffer");
+    auswaehlen->click();
+    EXPECT_EQ(d.findChild<QLabel*>("lbezeichner3")->text().toStdString(), "Neuer Puffer");
     d.BtnOK->click();
   });
   EXPECT_TRUE(ladedialogAufruf.Ordner.ends_with("Heat_Buffer_Tank/")) << ladedialogAufruf.Ordner;
@@ -88,7 +93,7 @@ TEST_F(SAtypANurHzgDlgTest, TheButtonsOpenTheHeatDemandsAndTheBuffersDialogs) {
       [&](TSAtypA_nur_HzgDlg& d) {
         EXPECT_FALSE(d.SPHeizung->icon().isNull());
         d.SPHeizung->click();
-        d.Button1->click();
+        d.findChild<QPushButton*>("Button1")->click();
         d.BtnAbbruch->click();
       },
       [&](QDialog& d) {
