@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <fstream>
+#include <sstream>
 #include <stdexcept>
 
 #include <pugixml.hpp>
@@ -417,6 +418,21 @@ TEST_F(SATypANurHzgTest, NamesItsSchemeA8OrA81OnlyAsItsOwnClass) {
     anlage().getladeinfoZeile(zeilen);
     EXPECT_EQ(kennung.Typ.str(), f.erwartet);
   }
+}
+
+// The report's one-line description names the heating buffer, not a
+// hot-water store this system does not have.
+TEST_F(SATypANurHzgTest, TheReportDescribesTheHeatingBuffer) {
+  neueAnlage();
+  pugi::xml_document doc;
+  pugi::xml_node bericht = doc.append_child("Bericht");
+  anlage().SchreibeBericht(bericht);
+  std::ostringstream text;
+  doc.save(text);
+  EXPECT_NE(text.str().find("Solaranlage mit einem Heizungspufferspeicher zur HeizungsunterstuEtzung."),
+            std::string::npos)
+      << text.str();
+  EXPECT_EQ(text.str().find("bivalent"), std::string::npos);
 }
 
 // The scheme of 400 x 350 pixels with stand-ins of 100 x 60: the field 210

@@ -3,6 +3,7 @@
 // of the program folder.
 #include "plugins/plantlib/dlg/dlgsatypa_nurhzg.h"
 
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
