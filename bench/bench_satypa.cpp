@@ -368,7 +368,10 @@ BENCHMARK(BM_SATypBHzgJahr)->Unit(benchmark::kMillisecond);
 // The heating-only system of the example "Nur Heizung" with its six default
 // components (heat demand, heating circuits, the field with one connection,
 // the heating buffer and the boiler), beside the type-A year
-// (callgrind-satypa counts it with BM_SATypANurHzgJahr).
+// (callgrind-satypa counts it with BM_SATypANurHzgJahr). It needs some 0.75
+// times the type-A year's instructions: it has no hot-water draw; of its
+// year about 30 % go to the buffer's step, 17 % to the collector field and
+// a third to summing and writing the results.
 void BM_SATypANurHzgJahr(benchmark::State& state) {
   klassenjahr(state, "TSAtypA_Nur_Hzg", {{"Deckung Ges.", "DeckungGes", 1.0}, {"E Solar Hzg", "ESolarHzg_kWh", 1e-3}});
 }
