@@ -34,6 +34,7 @@
 #include "plugins/collectorlib/solarkreis.h"
 #include "plugins/plantlib/satypa.h"
 #include "plugins/plantlib/satypa_hzg.h"
+#include "plugins/plantlib/satypa_nurhzg.h"
 #include "plugins/plantlib/satypa_spanisch.h"
 #include "plugins/plantlib/satypaow.h"
 #include "plugins/plantlib/satypb.h"
@@ -91,6 +92,7 @@ TAbstractKomp* anlagenFabrik(const std::string&, const std::string& klasse) {
   else if (k == "TSA_SPANISCH") neu = new TSAtypA_Spanisch;
   else if (k == "TWWETAGEWUES_4") neu = new TWW_EtagenWUES;
   else if (k == "TWW_ETAGE") neu = new TWW_Etage;
+  else if (k == "TSATYPA_NUR_HZG") neu = new TSAtypA_Nur_Hzg;
   if (neu != nullptr) ++Pfade().Urkompindex;
   return neu;
 }
@@ -363,3 +365,14 @@ void BM_SATypBHzgJahr(benchmark::State& state) {
                {"E Solar Hzg", "ESolarHzg_kWh", 1e-3}});
 }
 BENCHMARK(BM_SATypBHzgJahr)->Unit(benchmark::kMillisecond);
+// The heating-only system of the example "Nur Heizung" with its six default
+// components (heat demand, heating circuits, the field with one connection,
+// the heating buffer and the boiler), beside the type-A year
+// (callgrind-satypa counts it with BM_SATypANurHzgJahr). It needs some 0.75
+// times the type-A year's instructions: it has no hot-water draw; of its
+// year about 30 % go to the buffer's step, 17 % to the collector field and
+// a third to summing and writing the results.
+void BM_SATypANurHzgJahr(benchmark::State& state) {
+  klassenjahr(state, "TSAtypA_Nur_Hzg", {{"Deckung Ges.", "DeckungGes", 1.0}, {"E Solar Hzg", "ESolarHzg_kWh", 1e-3}});
+}
+BENCHMARK(BM_SATypANurHzgJahr)->Unit(benchmark::kMillisecond);

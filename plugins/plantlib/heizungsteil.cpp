@@ -225,3 +225,13 @@ void RichteHeizungEin(TAbstractKomp& heizwaerme, Heizdaten& heizdaten, TAbstract
   auslegung.Heizlast = heizdaten.Normwaermestrombedarf;
   heizkreis.initrechne(voll, &auslegung);
 }
+
+void BindeHeizungspuffer(TStdSA& anlage, TAbstractKomp* puffer) {
+  if (puffer == nullptr) return;
+  TWWSpeicherVorgabe vorgabe{};
+  vorgabe.Name = "P";
+  puffer->setparams(&vorgabe);
+  std::string filter;
+  anlage.getFirmenkennungFilter(filter);
+  puffer->setAnzeigename(filter);
+}

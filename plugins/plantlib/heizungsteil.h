@@ -143,3 +143,7 @@ void HeizungsStunde(TAbstractKomp& heizwaerme, Heizbedarfsschritt& bedarf, TAbst
 // be charged (2) or not (0).
 void FeldStunde(TAbstractKomp& komponente, TKollektorfeld2WTDaten& feld, const TWWSpeicherRechendaten& speicher,
                 const TWWSpeicherRechendaten& puffer, double reserve, const TSimZeit& zeit);
+
+// Binds a heating buffer (nothing for an empty place): its results carry
+// the detail key "P" and its loading dialog shows the system's firm's tanks.
+void BindeHeizungspuffer(TStdSA& anlage, TAbstractKomp* puffer);

@@ -9,6 +9,7 @@
 #include "plugins/basis/pluginfunktionen.h"
 #include "plugins/plantlib/satypa.h"
 #include "plugins/plantlib/satypa_hzg.h"
+#include "plugins/plantlib/satypa_nurhzg.h"
 #include "plugins/plantlib/satypa_spanisch.h"
 #include "plugins/plantlib/satypaow.h"
 #include "plugins/plantlib/satypb.h"
@@ -41,7 +42,7 @@ const TKlassenEintrag klassentabelle[38] = {
     {"", "", nullptr},                                           // 17 none
     {"Solaranlagen", "TSAKombiFWStation", nullptr},              // 18 TSAKombiFWStation
     {"Solaranlagen", "Tsatypa_Durchlauf", nullptr},              // 19 TSAtypA_Durchlauf
-    {"Solaranlagen", "TSAtypA_Nur_Hzg", nullptr},                // 20 TSAtypA_Nur_Hzg
+    {"Solaranlagen", "TSAtypA_Nur_Hzg", []() -> TAbstractKomp* { return new TSAtypA_Nur_Hzg; }},  // 20 TSAtypA_Nur_Hzg
     {"Solaranlagen", "TSAPufferFWWStation", nullptr},            // 21 TSAPufferFWWStation
     {"Solaranlagen", "TSAPW_1", nullptr},                        // 22 TSAPW_1
     {"Solaranlagen", "TSAPW_2", nullptr},                        // 23 TSAPW_2

@@ -195,12 +195,16 @@ void BereiteWarmwasseranlageVor(TStdSA& anlage, TAbstractKomp* wetter, TAbstract
 
 void TSAtypA::vorausrechne(void* daten, bool& bereit, void*) {
   BereiteWarmwasseranlageVor(*this, Wetterkomponente, m_verbraucher, daten, bereit, m_wetter);
-  if (!bereit) return;
-  m_feldkonfig = TKollektorfeldKonfig{};
-  m_feldkonfig.Wetter = &m_wetter;
-  m_feldkonfig.WTOption = WTOptionOhne;
-  m_kollektorfeld->setparams(&m_feldkonfig);
-  m_kollektorfeld->vorausrechne(daten, bereit, nullptr);
+  if (bereit) BereiteFeldOhneWTVor(*m_kollektorfeld, m_feldkonfig, m_wetter, daten, bereit);
+}
+
+void BereiteFeldOhneWTVor(TAbstractKomp& feld, TKollektorfeldKonfig& konfig, const TWetterDaten& wetter, void* daten,
+                          bool& bereit) {
+  konfig = TKollektorfeldKonfig{};
+  konfig.Wetter = &wetter;
+  konfig.WTOption = WTOptionOhne;
+  feld.setparams(&konfig);
+  feld.vorausrechne(daten, bereit, nullptr);
 }
 
 void TSAtypA::initrechne(bool voll, void* daten) {

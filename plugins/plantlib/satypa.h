@@ -93,6 +93,11 @@ bool BereiteWetterVor(TAbstractKomp& wetter, void* daten, TDatenimportRec* messd
 // `bereit` takes.
 void BereiteWarmwasseranlageVor(TStdSA& anlage, TAbstractKomp* wetter, TAbstractKomp* verbraucher, void* daten,
                                 bool& bereit, TWetterDaten& wetterdaten);
+// The preparation of a collector field with one connection that charges
+// its tank directly: `konfig` (which the field keeps) names the weather
+// summary and no heat exchanger, so that one of an old file is removed.
+void BereiteFeldOhneWTVor(TAbstractKomp& feld, TKollektorfeldKonfig& konfig, const TWetterDaten& wetter, void* daten,
+                          bool& bereit);
 
 // The arrows of a hot-water system's energy-flow schema sized by its energy
 // balance (exchange id 7), with the hot-water systems' arrow rules.
@@ -175,6 +180,10 @@ TPunkt ZeichneFeldMitZweiRohrpaaren(TBild* bild, TAbstractKomp* feld, TPunkt urs
 // where the heating buffer's outlet pipe ends between the boiler's pipes.
 // The surface's pen is as before afterwards.
 void ZeichneWeisseLuecke(TZeichenflaeche& flaeche, TPunkt ende);
+// The heating buffer's outlet pipes between `a`, beside the buffer's top,
+// and `c`, at the boiler's return: the outlet's detour up to the return
+// and the two pipes back beside it.
+void ZeichnePufferUmweg(TZeichenflaeche& flaeche, TPunkt a, TPunkt c);
 
 // The first five results of a type-A system's step (fuel saved, CO2
 // avoided, hot-water fraction, system efficiency, solar heat) from its

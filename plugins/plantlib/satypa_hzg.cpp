@@ -16,8 +16,6 @@ namespace {
 
 constexpr int32_t Klassenindex = 2;  // row of plantlib's class table
 constexpr const char* Merkmale = "WW=1;Hzg=1;SB=0;WWSpAlt=0;KombiSp=0;Puffer=0";
-// The heating buffer's detail key: its results carry it as their suffix.
-constexpr const char* PufferDetail = "P";
 
 constexpr uint8_t DatenIdRaumtemperatur = 26;
 constexpr int32_t DialogDatenimport = -299;
@@ -78,15 +76,7 @@ void TSAtypA_Hzg::setzekomponenten() {
   m_puffer = platz(HzgPlatzPuffer);
 
   BindeWarmwasserteil(*this, m_verbraucher, m_verbraucherEinstellung, m_speicher);
-  // The buffer's results carry its detail key; it shows the firm's tanks.
-  if (m_puffer != nullptr) {
-    TWWSpeicherVorgabe vorgabe{};
-    vorgabe.Name = PufferDetail;
-    m_puffer->setparams(&vorgabe);
-    std::string filter;
-    getFirmenkennungFilter(filter);
-    m_puffer->setAnzeigename(filter);
-  }
+  BindeHeizungspuffer(*this, m_puffer);
 }
 
 void TSAtypA_Hzg::laden(bool mitUnterkomponenten, TAbstractKomp* owner, TKomponentenpuffer& puffer,

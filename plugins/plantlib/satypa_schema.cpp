@@ -6,6 +6,7 @@
 
 #include "foundation/komponenten/farben.h"
 #include "plugins/basis/rohrpaare.h"
+#include "plugins/basis/zeichenfunktionen.h"
 #include "plugins/plantlib/satypa.h"
 
 namespace {
@@ -54,4 +55,10 @@ void ZeichneWeisseLuecke(TZeichenflaeche& f, TPunkt ende) {
   f.SetzeStift({FarbeWeiss, 1, TStiftArt::Durchgezogen});
   for (int32_t k = 1; k <= 4; ++k) f.Linie(ende.X - 1, ende.Y - k, ende.X - 19, ende.Y - k);
   f.SetzeStift(vorher);
+}
+
+void ZeichnePufferUmweg(TZeichenflaeche& f, TPunkt a, TPunkt c) {
+  zeichneRohrUmweg(f, a.X, a.Y, c.X + 8, c.Y - 4, rohrVoll, 0, c.X + 3);
+  zeichneRohr(f, c.X - 22, c.Y, a.X - 6, a.Y, rohrVoll);
+  zeichneRohr(f, a.X - 7, a.Y + 5, c.X - 26, c.Y - 4, rohrVoll);
 }

@@ -20,8 +20,6 @@ namespace {
 
 constexpr int32_t Klassenindex = 4;  // row of plantlib's class table
 constexpr const char* Merkmale = "WW=1;Hzg=1;SB=0;WWSpAlt=1;KombiSp=0;Puffer=0";
-// The heating buffer's detail key: its results carry it as their suffix.
-constexpr const char* PufferDetail = "P";
 // The one firm whose systems get their firm tag.
 constexpr const char* Firmen[] = {"Marbeck International KG"};
 // The monovalent stores the two store places offer.
@@ -117,15 +115,7 @@ void TSAtypB_Hzg::setzekomponenten() {
   SetzeFirmenkennung(*this, Firmen);
   const std::string filter = std::string(Speicherfilter) + (IstNordamerika() ? FilterNordamerika : "");
   BindeTypBSpeicher(m_bereitschaftsspeicher, m_bereitschaftOptionen, m_solarspeicher, m_solarOptionen, filter);
-  // The buffer's results carry its detail key; it shows the firm's tanks.
-  if (m_puffer != nullptr) {
-    TWWSpeicherVorgabe vorgabe{};
-    vorgabe.Name = PufferDetail;
-    m_puffer->setparams(&vorgabe);
-    std::string firmenfilter;
-    getFirmenkennungFilter(firmenfilter);
-    m_puffer->setAnzeigename(firmenfilter);
-  }
+  BindeHeizungspuffer(*this, m_puffer);
 }
 
 void TSAtypB_Hzg::laden(bool mitUnterkomponenten, TAbstractKomp* owner, TKomponentenpuffer& puffer,

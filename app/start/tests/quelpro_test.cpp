@@ -287,29 +287,32 @@ TEST_F(QuelproTest, AVariantWithAComponentInTheWrongPlaceIsRefused) {
   }
 }
 
-// The station system of the example of the system types with a component
-// of another class in each of its four places (the stations in the
+// Systems of the example of the system types with a component of another
+// class in each of their places (the last place's component in the
 // weather's place, the weather in the others): refused in a batch run with
 // the error naming the place.
-TEST_F(QuelproTest, AStationSystemWithAComponentInTheWrongPlaceIsRefused) {
-  const fs::path stationen =
-      fs::path(QUEL_PROGRAMMORDNER) / "Examples" / "Beispiel Anlagentypen" / "Wohnungsstationen.var";
-  ASSERT_TRUE(fs::is_regular_file(stationen)) << stationen;
-  const std::string beispiel = lies(stationen);
-  std::vector<TTeilbaum> oben;
-  for (const TTeilbaum& t : plaetze(beispiel))
-    if (t.Pfad.find('.') == std::string::npos) oben.push_back(t);
-  ASSERT_EQ(oben.size(), 4u);
-  const std::string wetter = teil(beispiel, oben[0]), stationsteil = teil(beispiel, oben[3]);
-  const fs::path variante = wurzel / "Feindlich.var", ergebnisse = wurzel / "Ergebnisse.csv";
-  for (const TTeilbaum& t : oben) {
-    SCOPED_TRACE(t.Pfad);
-    const std::string falsch =
-        beispiel.substr(0, t.Anfang) + (t.Pfad == "0" ? stationsteil : wetter) + beispiel.substr(t.Ende);
-    schreibe(variante, falsch);
-    EXPECT_EQ(starte({"-console", "-s", "-f", variante.string(), "-i", "6", "60", ergebnisse.string()}), 1);
-    EXPECT_NE(ausgabe.find("Fehler: Platz " + std::to_string(t.Platz + 1) + " von"), std::string::npos) << ausgabe;
-    EXPECT_FALSE(fs::exists(ergebnisse));
+TEST_F(QuelproTest, ASystemOfTheTypesExampleWithAComponentInTheWrongPlaceIsRefused) {
+  const std::pair<const char*, size_t> systeme[] = {{"Wohnungsstationen.var", 4}, {"Nur Heizung.var", 6}};
+  for (const auto& [datei, anzahl] : systeme) {
+    SCOPED_TRACE(datei);
+    const fs::path pfad = fs::path(QUEL_PROGRAMMORDNER) / "Examples" / "Beispiel Anlagentypen" / datei;
+    ASSERT_TRUE(fs::is_regular_file(pfad)) << pfad;
+    const std::string beispiel = lies(pfad);
+    std::vector<TTeilbaum> oben;
+    for (const TTeilbaum& t : plaetze(beispiel))
+      if (t.Pfad.find('.') == std::string::npos) oben.push_back(t);
+    ASSERT_EQ(oben.size(), anzahl);
+    const std::string wetter = teil(beispiel, oben[0]), letzter = teil(beispiel, oben.back());
+    const fs::path variante = wurzel / "Feindlich.var", ergebnisse = wurzel / "Ergebnisse.csv";
+    for (const TTeilbaum& t : oben) {
+      SCOPED_TRACE(t.Pfad);
+      const std::string falsch =
+          beispiel.substr(0, t.Anfang) + (t.Pfad == "0" ? letzter : wetter) + beispiel.substr(t.Ende);
+      schreibe(variante, falsch);
+      EXPECT_EQ(starte({"-console", "-s", "-f", variante.string(), "-i", "6", "60", ergebnisse.string()}), 1);
+      EXPECT_NE(ausgabe.find("Fehler: Platz " + std::to_string(t.Platz + 1) + " von"), std::string::npos) << ausgabe;
+      EXPECT_FALSE(fs::exists(ergebnisse));
+    }
   }
 }
 

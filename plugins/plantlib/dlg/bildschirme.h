@@ -17,6 +17,7 @@ class TSATypBDlg;
 class TSATypBHzgDlg;
 class TSAtypB_DFT_Dlg;
 class TSAtypB_DFT_extWT_Dlg;
+class TSAtypA_nur_HzgDlg;
 class TSATypHzgADlg;
 class Tdlgbetriebszeiten;
 
@@ -46,3 +47,5 @@ std::unique_ptr<TSAtypB_DFT_Dlg> BildschirmSAtypB_DFT_Dlg(TAbstractKomp& anlage,
 std::unique_ptr<TSAtypB_DFT_extWT_Dlg> BildschirmSAtypB_DFT_extWT_Dlg(TAbstractKomp& anlage, int seite);
 // The dialog of the type-B system with space heating on that page.
 std::unique_ptr<TSATypBHzgDlg> BildschirmSATypBHzgDlg(TAbstractKomp& anlage, int seite);
+// The dialog of the solar system for space-heating support on that page.
+std::unique_ptr<TSAtypA_nur_HzgDlg> BildschirmSAtypA_nur_HzgDlg(TAbstractKomp& anlage, int seite);

@@ -120,6 +120,23 @@ void TSATypADlg::zeigeSpeicher(const TSpeichergruppe& g, TAbstractKomp* tank, TK
   g.Kennwerte->setVisible(tank == nullptr);
 }
 
+TSATypADlg::TSpeichergruppe TSATypADlg::bauePuffergruppe() {
+  TSpeichergruppe g = baueSpeichergruppe(_("Heizungspufferspeicher"), "GroupBox3", 3, "Button2", "Button1");
+  g.Kennwerte->hide();
+  return g;
+}
+
+void TSATypADlg::zeigePuffertexte(const TSpeichergruppe& g, TAbstractKomp* puffer, TKomponentenKennung& kopie) const {
+  zeigeSpeicher(g, puffer, kopie);
+  g.Kennwerte->hide();
+}
+
+void TSATypADlg::bearbeitePuffer(const TSpeichergruppe& g, TAbstractKomp* puffer, TKomponentenKennung& kopie) {
+  if (puffer == nullptr) return;
+  zeigeKomponentendialog(puffer);
+  zeigePuffertexte(g, puffer, kopie);
+}
+
 std::string TSATypADlg::kuerze(const std::string& text, const QLabel&) const {
   return Utf8ErsteZeichen(text, Textlaenge);
 }

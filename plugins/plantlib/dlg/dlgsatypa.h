@@ -87,6 +87,14 @@ class TSATypADlg : public TStdanlageDlg {
   void gestalteSpeichergruppen();
   // The tank's texts into the group; `kopie` keeps its identity.
   void zeigeSpeicher(const TSpeichergruppe& g, TAbstractKomp* tank, TKomponentenKennung& kopie) const;
+  // The heating buffer's group "GroupBox3" ("Heizungspufferspeicher") with
+  // the buttons "Button2" (choose) and "Button1" (parameters); its texts
+  // never offer the library's values.
+  TSpeichergruppe bauePuffergruppe();
+  // The buffer's texts into its group, without the library's values.
+  void zeigePuffertexte(const TSpeichergruppe& g, TAbstractKomp* puffer, TKomponentenKennung& kopie) const;
+  // The buffer's own dialog, then its texts.
+  void bearbeitePuffer(const TSpeichergruppe& g, TAbstractKomp* puffer, TKomponentenKennung& kopie);
   // A type text or parameter-set name as the group shows it: its first
   // Textlaenge characters.
   virtual std::string kuerze(const std::string& text, const QLabel& label) const;

@@ -33,14 +33,13 @@ TSATypHzgADlg::TSATypHzgADlg(QWidget* eltern) : TSATypADlg(eltern) {
   GbHeizung = heizung.Gruppe;
   SPHeizung = heizung.Knopf;
 
-  m_puffergruppe = baueSpeichergruppe(_("Heizungspufferspeicher"), "GroupBox3", 3, "Button2", "Button1");
+  m_puffergruppe = bauePuffergruppe();
   GroupBox3 = m_puffergruppe.Gruppe;
   lhersteller3 = m_puffergruppe.Hersteller;
   ltyp3 = m_puffergruppe.Typ;
   lbezeichner3 = m_puffergruppe.Bezeichner;
   Button1 = m_puffergruppe.Parameter;
   Button2 = m_puffergruppe.Auswaehlen;
-  m_puffergruppe.Kennwerte->hide();
   gestalteSpeichergruppen();
 
   connect(SPHeizung, &QToolButton::clicked, this, [this] { SPHeizungClick(); });
@@ -59,10 +58,7 @@ void TSATypHzgADlg::FormShow() {
   zeigePuffer();
 }
 
-void TSATypHzgADlg::zeigePuffer() {
-  zeigeSpeicher(m_puffergruppe, puffer(), m_pufferkennung);
-  m_puffergruppe.Kennwerte->hide();
-}
+void TSATypHzgADlg::zeigePuffer() { zeigePuffertexte(m_puffergruppe, puffer(), m_pufferkennung); }
 
 void TSATypHzgADlg::SPHeizungClick() { zeigeHeizwaerme(HzgPlatzHeizwaerme); }
 
@@ -71,12 +67,7 @@ void TSATypHzgADlg::Button2Click() {
   zeigePuffer();
 }
 
-void TSATypHzgADlg::Button1Click() {
-  TAbstractKomp* p = puffer();
-  if (p == nullptr) return;
-  zeigeKomponentendialog(p);
-  zeigePuffer();
-}
+void TSATypHzgADlg::Button1Click() { bearbeitePuffer(m_puffergruppe, puffer(), m_pufferkennung); }
 
 void ZeigeSATypHzgADlg(TAbstractKomp& anlage, int32_t& code, void*) {
   if (!FensterMoeglich(code)) return;
