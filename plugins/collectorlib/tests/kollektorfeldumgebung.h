@@ -176,14 +176,17 @@ K* ErsetzeDurchTestKreis(TAbstractKomp& feld, TAbstractKomp* kreis) {
   return neu;
 }
 
-// Plays the system's part for one field made through the factory: hands it
-// the weather of the system's weather component, prepares it with the
-// system and steps it with a store whose reference and return temperature
-// stay at `TSpeicher`. It sums what the field hands the store in the kept
-// passes (a negative flow announces the pump start and carries nothing).
+// Plays the system's part for one field made through the factory (the field
+// with one heat exchanger, or another field of the same step interface by
+// its class row): hands it the weather of the system's weather component,
+// prepares it with the system and steps it with a store whose reference and
+// return temperature stay at `TSpeicher`. It sums what the field hands the
+// store in the kept passes (a negative flow announces the pump start and
+// carries nothing).
+template <typename TFeld = TKollektorfelder1, const TKlassenzeile& Zeile = ZeileKollektorfelder1>
 class TFeldTreiber : public TStdKompNonUI {
  public:
-  TKollektorfelder1* Feld = nullptr;
+  TFeld* Feld = nullptr;
   TKollektorfeldDaten Daten;
   TWetterDaten Wetter;
   double Flaeche = 0;       // [m²], written by the field
@@ -204,7 +207,7 @@ class TFeldTreiber : public TStdKompNonUI {
     if (!voll) return;
     Kennung.Klassengruppe = "Feldtreiber";
     Kennung.Klassenname = "TFeldTreiber";
-    Feld = static_cast<TKollektorfelder1*>(ErzeugeKomponente("kollektorfelder1", "TKollektorfelder1"));
+    Feld = static_cast<TFeld*>(ErzeugeKomponente(Zeile.Klassengruppe, Zeile.Klassenname));
     Feld->init(true, "", nullptr, this, 0, 0);
     fuegeUnterkomponenteHinzu(Feld);
   }

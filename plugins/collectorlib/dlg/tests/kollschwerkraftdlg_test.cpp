@@ -16,6 +16,7 @@
 #include "foundation/ui/nedit.h"
 #include "plugins/basis/parameterdialog.h"
 #include "plugins/collectorlib/dlg/kollektordialoge.h"
+#include "plugins/collectorlib/dlg/tests/dialogumgebung.h"
 #include "plugins/collectorlib/tests/kollektorfeldumgebung.h"
 #include "plugins/solarbasis/tests/einheitenordner.h"
 
@@ -41,23 +42,7 @@ class KollSchwerkraftDlgTest : public TestMitEinheiten {
   }
   template <typename Pruefe>
   int32_t zeige(const char* knopf, Pruefe pruefe) {
-    SetzeDialogOeffner([&](QDialog& d) {
-      auto* dialog = dynamic_cast<TKollSchwerkraftDlg*>(&d);
-      if (dialog == nullptr) return 1;
-      d.show();
-      pruefe(*dialog);
-      d.findChild<QPushButton*>(knopf)->click();
-      return d.result();
-    });
-    int32_t code = -10;
-    feld->showdialog(code, nullptr);
-    SetzeDialogOeffner({});
-    return code;
-  }
-  static void verlasse(TNEdit& edit, double wert) {
-    edit.SetWert(wert);
-    edit.setModified(true);
-    emit edit.editingFinished();
+    return ZeigeKomponentendialog<TKollSchwerkraftDlg>(*feld, knopf, pruefe);
   }
 
   TKomponentenFabrik vorherigeFabrik = nullptr;
@@ -98,7 +83,7 @@ TEST_F(KollSchwerkraftDlgTest, SwitchingDifferencesKeepTheirMinimaAndTheirGap) {
     zeige("BtnOK", [&](TKollSchwerkraftDlg& d) {
       d.ndtein->SetWert(f.ein);
       d.ndtaus1->SetWert(f.aus);
-      verlasse(f.einVerlassen ? *d.ndtein : *d.ndtaus1, f.einVerlassen ? f.ein : f.aus);
+      VerlasseEdit(f.einVerlassen ? *d.ndtein : *d.ndtaus1, f.einVerlassen ? f.ein : f.aus);
       EXPECT_DOUBLE_EQ(d.ndtein->GetWert(), f.einDanach);
       EXPECT_DOUBLE_EQ(d.ndtaus1->GetWert(), f.ausDanach);
     });
@@ -129,11 +114,11 @@ TEST_F(KollSchwerkraftDlgTest, WaterAloneClearsTheGlycolAndShowsWatersHeatCapaci
 
 // The flow is edited per m² and stored as it is; cancel keeps the block.
 TEST_F(KollSchwerkraftDlgTest, OkStoresTheFlowPerAreaAndCancelKeepsTheBlock) {
-  EXPECT_EQ(zeige("BtnAbbruch", [](TKollSchwerkraftDlg& d) { verlasse(*d.npvolumenstrom, 70.0); }), 2);
+  EXPECT_EQ(zeige("BtnAbbruch", [](TKollSchwerkraftDlg& d) { VerlasseEdit(*d.npvolumenstrom, 70.0); }), 2);
   EXPECT_DOUBLE_EQ(feld->Parameter().Volumenstrom, 40.0);
   EXPECT_EQ(zeige("BtnOK", [](TKollSchwerkraftDlg& d) {
               EXPECT_EQ(d.npvolumenstrom->AFormelZeichen(), TFormelstring::spezVpunkt);
-              verlasse(*d.npvolumenstrom, 70.0);
+              VerlasseEdit(*d.npvolumenstrom, 70.0);
             }),
             DialogParameterGeaendert + 1);
   EXPECT_DOUBLE_EQ(feld->Parameter().Volumenstrom, 70.0);
