@@ -6,11 +6,9 @@
 
 #include "foundation/anlagen/vorgabesatz.h"
 #include "foundation/kern/meldungen.h"
-#include "foundation/kern/stringfunktionen.h"
 #include "foundation/kern/systemfunktionen.h"
 #include "foundation/kern/uebersetzung.h"
 #include "foundation/komponenten/dialogtabelle.h"
-#include "plugins/basis/pluginfunktionen.h"
 #include "plugins/collectorlib/kollektorfeldgemeinsam.h"
 #include "plugins/collectorlib/kollkreis.h"
 
@@ -72,7 +70,7 @@ void TKollSchwerkraft::setzedefaultwerte(int32_t modus, void* daten) {
   const double flaeche = kreis ? kreis->Bezugsflaeche() : 0.0;
   if (v.KFVWWabs > 0.0 && flaeche > 0.0)
     p.Volumenstrom = v.KFVWWabs / flaeche;
-  else
+  else if (v.KFVWWabs > 0.0)
     DebugMeldung(Kennung.Name.str() + ": Vorgabe-Volumenstrom ohne Kollektorflaeche nicht uebernommen");
   p.DTEin = v.KFkollkreisan;
   p.DTAus = v.KFkollkreisaus;

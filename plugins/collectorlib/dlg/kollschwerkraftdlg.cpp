@@ -17,12 +17,15 @@ TKollSchwerkraftDlg::TKollSchwerkraftDlg(QWidget* eltern)
                                       "", "", "", false}) {
   SetzeWTOption(WTOptionOhne);
   // The flow is per m² only, and the loop stops on the difference to the
-  // store alone: the choices the collector fields offer are not shown.
+  // store alone: the choices of the collector fields are not shown.
   RB_spez1_fest->hide();
   RB_spez1_Kollektor->hide();
   rbdtausspr->hide();
   ZeigeNEdit(*ndtausspr, false);
   rbdtaus1->setStyleSheet(QStringLiteral("QRadioButton::indicator { width: 0px; height: 0px; }"));
+  // Nor is the speed control's group: the page keeps it, hidden.
+  gbdrehzahlgeregelt->setParent(TSRegelung);
+  gbdrehzahlgeregelt->hide();
   m_regelung->addStretch(1);
   FormCreate();
 }
