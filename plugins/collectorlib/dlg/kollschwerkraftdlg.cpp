@@ -1,5 +1,6 @@
 #include "plugins/collectorlib/dlg/kollschwerkraftdlg.h"
 
+#include <QGroupBox>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
