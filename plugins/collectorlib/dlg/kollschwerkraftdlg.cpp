@@ -1,11 +1,13 @@
 #include "plugins/collectorlib/dlg/kollschwerkraftdlg.h"
 
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <stdexcept>
 
+#include "foundation/kern/uebersetzung.h"
 #include "foundation/ui/dialogoeffner.h"
 #include "foundation/ui/einheitenlabels.h"
 #include "foundation/ui/nedit.h"
@@ -23,7 +25,10 @@ TKollSchwerkraftDlg::TKollSchwerkraftDlg(QWidget* eltern)
   RB_spez1_Kollektor->hide();
   rbdtausspr->hide();
   ZeigeNEdit(*ndtausspr, false);
-  rbdtaus1->setStyleSheet(QStringLiteral("QRadioButton::indicator { width: 0px; height: 0px; }"));
+  // The switch-off row names the collector outlet as the switch-on row does.
+  rbdtaus1->hide();
+  if (auto* schaltraster = qobject_cast<QGridLayout*>(m_regelung->itemAt(0)->layout()))
+    schaltraster->addWidget(NeuesLabel(N_("Kollektorvorlauftemperatur ")), 1, 1);
   // Nor is the speed control's group: the page keeps it, hidden.
   gbdrehzahlgeregelt->setParent(TSRegelung);
   gbdrehzahlgeregelt->hide();
