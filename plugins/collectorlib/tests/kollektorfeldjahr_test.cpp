@@ -44,7 +44,7 @@ class KollektorfeldJahrTest : public FeldJahrUmgebung {
   // The field on the shipped weather, configured with the exchanger option.
   void aufGeliefertemWetter(int32_t wtOption, bool drehzahlgeregelt = false) {
     mitGeliefertemWetter();
-    treiber = anlage->Neu<TFeldTreiber>("Treiber");
+    treiber = anlage->Neu<TFeldTreiber<>>("Treiber");
     treiber->WTOption = wtOption;
     treiber->Feld->Parameter().Drehzahlgeregelt = drehzahlgeregelt;
   }
@@ -54,7 +54,7 @@ class KollektorfeldJahrTest : public FeldJahrUmgebung {
   double speicherwaerme() const { return treiber->Summen.Speicherwaerme; }
   double kreisbilanz() { return FeldJahrUmgebung::kreisbilanz(treiber->Feld, treiber->Feld->Kollektorkreis()); }
 
-  TFeldTreiber* treiber = nullptr;
+  TFeldTreiber<>* treiber = nullptr;
 };
 
 TEST_F(KollektorfeldJahrTest, DeliversTheLoopsHeatToTheStore) {
@@ -106,7 +106,7 @@ TEST_F(KollektorfeldJahrTest, RunsSpeedControlledThroughTheExchanger) {
 
 TEST_F(KollektorfeldJahrTest, NeverStartsThePumpWithoutSunBelowTheSwitchOnTemperature) {
   anlage->Neu<TDunkelWetter>("Wetter");
-  treiber = anlage->Neu<TFeldTreiber>("Treiber");
+  treiber = anlage->Neu<TFeldTreiber<>>("Treiber");
   rechneJahr();
   EXPECT_EQ(treiber->Summen.Startschritte, 0);
   EXPECT_EQ(treiber->Summen.Pumpenschritte, 0);

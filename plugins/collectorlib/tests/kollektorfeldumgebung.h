@@ -6,6 +6,8 @@
 // a year of the test system on the shipped weather.
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -17,12 +19,14 @@
 #include "foundation/kern/fehler.h"
 #include "foundation/kern/stringfunktionen.h"
 #include "foundation/komponenten/komponentenfabrik.h"
+#include "foundation/komponenten/komponentenpuffer.h"
 #include "foundation/tests/beliebigeplaetze.h"
 #include "plugins/basis/stdkomp.h"
 #include "plugins/collectorlib/kollektorfelder1.h"
 #include "plugins/collectorlib/kollektorfelder2wt.h"
 #include "plugins/collectorlib/kollektorfeldersb1.h"
 #include "plugins/collectorlib/kollektorkreis06.h"
+#include "plugins/collectorlib/kollschwerkraft.h"
 #include "plugins/collectorlib/solarkreis.h"
 #include "plugins/collectorlib/waermenetz.h"
 #include "plugins/collectorlib/tests/kollektorumgebung.h"
@@ -53,8 +57,37 @@ inline TAbstractKomp* FeldFabrik(const std::string& gruppe, const std::string& k
     neu = new TKollektorfelderSB1;
   else if (GleichOhneGross(klasse, "Twaermenetz"))
     neu = new Twaermenetz;
+  else if (GleichOhneGross(klasse, "TKollSchwerkraft"))
+    neu = new TKollSchwerkraft;
   if (neu) ++Pfade().Urkompindex;
   return neu;
+}
+
+// Saves the component, writes the first class group `gruppe` of its file as
+// `fremd` and loads that into a new component of its class: refused as a
+// file whose place `platz` ("Platz 2") holds another class.
+inline void ErwartePlatzAbgelehnt(TAbstractKomp& komp, const std::string& gruppe, const std::string& fremd,
+                                  const std::string& platz) {
+  TKomponentenpuffer puffer;
+  komp.speichern(puffer);
+  std::vector<uint8_t> bytes(puffer.Daten(), puffer.Daten() + puffer.Anzahl());
+  std::vector<uint8_t> muster{static_cast<uint8_t>(gruppe.size())};
+  muster.insert(muster.end(), gruppe.begin(), gruppe.end());
+  const auto stelle = std::search(bytes.begin(), bytes.end(), muster.begin(), muster.end());
+  ASSERT_NE(stelle, bytes.end());
+  *stelle = static_cast<uint8_t>(fremd.size());
+  std::copy(fremd.begin(), fremd.end(), stelle + 1);
+  TKomponentenpuffer geaendert;
+  geaendert.UebernimmBytes(bytes.data(), bytes.size());
+  TAbstractKomp* geladen = FeldFabrik("", komp.getKennungPtr()->Klassenname.str());
+  try {
+    geladen->laden(true, nullptr, geaendert, nullptr);
+    ADD_FAILURE() << "the file was taken";
+  } catch (const QuelException& e) {
+    EXPECT_EQ(e.Nummer(), FehlerUnterkomponenteNichtLadbar);
+    EXPECT_NE(std::string(e.what()).find(platz), std::string::npos) << e.what();
+  }
+  GibKomponenteFrei(geladen);
 }
 
 // An owner that counts the requests for one-minute steps.
@@ -143,14 +176,17 @@ K* ErsetzeDurchTestKreis(TAbstractKomp& feld, TAbstractKomp* kreis) {
   return neu;
 }
 
-// Plays the system's part for one field made through the factory: hands it
-// the weather of the system's weather component, prepares it with the
-// system and steps it with a store whose reference and return temperature
-// stay at `TSpeicher`. It sums what the field hands the store in the kept
-// passes (a negative flow announces the pump start and carries nothing).
+// Plays the system's part for one field made through the factory (the field
+// with one heat exchanger, or another field of the same step interface by
+// its class row): hands it the weather of the system's weather component,
+// prepares it with the system and steps it with a store whose reference and
+// return temperature stay at `TSpeicher`. It sums what the field hands the
+// store in the kept passes (a negative flow announces the pump start and
+// carries nothing).
+template <typename TFeld = TKollektorfelder1, const TKlassenzeile& Zeile = ZeileKollektorfelder1>
 class TFeldTreiber : public TStdKompNonUI {
  public:
-  TKollektorfelder1* Feld = nullptr;
+  TFeld* Feld = nullptr;
   TKollektorfeldDaten Daten;
   TWetterDaten Wetter;
   double Flaeche = 0;       // [m²], written by the field
@@ -171,7 +207,7 @@ class TFeldTreiber : public TStdKompNonUI {
     if (!voll) return;
     Kennung.Klassengruppe = "Feldtreiber";
     Kennung.Klassenname = "TFeldTreiber";
-    Feld = static_cast<TKollektorfelder1*>(ErzeugeKomponente("kollektorfelder1", "TKollektorfelder1"));
+    Feld = static_cast<TFeld*>(ErzeugeKomponente(Zeile.Klassengruppe, Zeile.Klassenname));
     Feld->init(true, "", nullptr, this, 0, 0);
     fuegeUnterkomponenteHinzu(Feld);
   }

@@ -25,6 +25,7 @@
 #include "plugins/basis/dlg/basisdialoge.h"
 #include "plugins/basis/parameterdialog.h"
 #include "plugins/collectorlib/dlg/kollektordialoge.h"
+#include "plugins/collectorlib/dlg/tests/dialogumgebung.h"
 #include "plugins/collectorlib/tests/kollektorfeldumgebung.h"
 #include "plugins/solarbasis/tests/einheitenordner.h"
 
@@ -76,18 +77,7 @@ class Kollektorfeld2WTDlgTest : public TestMitEinheiten {
   // and closes it with the button; the result code.
   template <typename Pruefe>
   int32_t zeige(const char* knopf, Pruefe pruefe) {
-    SetzeDialogOeffner([&](QDialog& d) {
-      auto* dialog = dynamic_cast<TKollektorfeld2WTDlg*>(&d);
-      if (dialog == nullptr) return 1;
-      d.show();
-      pruefe(*dialog);
-      d.findChild<QPushButton*>(knopf)->click();
-      return d.result();
-    });
-    int32_t code = -10;
-    feld->showdialog(code, nullptr);
-    SetzeDialogOeffner({});
-    return code;
+    return ZeigeKomponentendialog<TKollektorfeld2WTDlg>(*feld, knopf, pruefe);
   }
   // The field as after a run on the stand-in loop's 10 m².
   void nachLauf() {

@@ -20,6 +20,7 @@
 #include "foundation/ui/dialogoeffner.h"
 #include "foundation/ui/nedit.h"
 #include "plugins/collectorlib/dlg/kollektordialoge.h"
+#include "plugins/collectorlib/dlg/tests/dialogumgebung.h"
 #include "plugins/collectorlib/tests/kollektorfeldumgebung.h"
 #include "plugins/solarbasis/tests/einheitenordner.h"
 
@@ -68,18 +69,7 @@ class KollektorfeldSB1DlgTest : public TestMitEinheiten {
   }
   template <typename Pruefe>
   int32_t zeige(const char* knopf, Pruefe pruefe) {
-    SetzeDialogOeffner([&](QDialog& d) {
-      auto* dialog = dynamic_cast<TKollektorfeldSB1Dlg*>(&d);
-      if (dialog == nullptr) return 1;
-      d.show();
-      pruefe(*dialog);
-      d.findChild<QPushButton*>(knopf)->click();
-      return d.result();
-    });
-    int32_t code = -10;
-    feld->showdialog(code, nullptr);
-    SetzeDialogOeffner({});
-    return code;
+    return ZeigeKomponentendialog<TKollektorfeldSB1Dlg>(*feld, knopf, pruefe);
   }
   static bool tabSichtbar(TKollektorfeldSB1Dlg& d, QWidget* seite) {
     return d.PageControl1->isTabVisible(d.PageControl1->indexOf(seite));
