@@ -117,6 +117,9 @@ void TSATypSiphon::init(bool voll, const std::string& name, TFensterHandleRef fe
   Kennung.Name = name;
   Kennung.Optionen = Merkmale;
   for (const TPlatzregel& p : SATypSiphonPlaetze) erzeugeNaechstenPlatz(Uebersetze(p.Name));
+  // A new system is drawn and balanced as one with its heater, while it has one.
+  m_parameter.ZusatzheizungVorhanden = platz(SiphonPlatzKessel) != nullptr ? 1 : 0;
+  Kennung.Typ = m_parameter.ZusatzheizungVorhanden != 0 ? SchemaMitHeizer : SchemaOhneHeizer;
   if (TAbstractKomp* wetter = platz(SiphonPlatzWetter)) wetter->getparams(&m_wetter);
   setzekomponenten();
 }
