@@ -68,7 +68,8 @@ const TBeispielprojekt Beispiele[] = {
       {"Solaranlagen", "TSAtypB_DFT", "Typ B direkt befeuert", 1},
       {"Solaranlagen", "TSAtypB_DFT_extWT", "Typ B direkt befeuert mit WT", 1},
       {"Solaranlagen", "TSA_spanisch", "Wohnungsstationen", 1},
-      {"Solaranlagen", "TSAtypA_Nur_Hzg", "Nur Heizung"}}},
+      {"Solaranlagen", "TSAtypA_Nur_Hzg", "Nur Heizung"},
+      {"Solaranlagen", "TsaTypSiphon", "Thermosiphon"}}},
 };
 
 // The weather file the program ships; the example names it without folder,
