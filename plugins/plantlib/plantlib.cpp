@@ -15,6 +15,7 @@
 #include "plugins/plantlib/satypb_hzg.h"
 #include "plugins/plantlib/satypbow.h"
 #include "plugins/plantlib/satypbdft.h"
+#include "plugins/plantlib/satypsiphon.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ const TKlassenEintrag klassentabelle[38] = {
     {"Solaranlagen", "Tsatypa_WThzg", nullptr},                  // 7  TSAtypA_WTHzg
     {"Solaranlagen", "Tsaelektro", nullptr},                     // 8  TSAElektro
     {"Solaranlagen", "Tsakombipuffer", nullptr},                 // 9  TSAKombipuffer
-    {"Solaranlagen", "TsaTypSiphon", nullptr},                   // 10 TSATypSiphon
+    {"Solaranlagen", "TsaTypSiphon", []() -> TAbstractKomp* { return new TSATypSiphon; }},  // 10 TSATypSiphon
     {"Solaranlagen", "TSASeravon1", nullptr},                    // 11 TSASeravon1
     {"EnEV", "EnEVModul", nullptr},                              // 12 EnEVModul
     {"Solaranlagen", "TSAtypB_DFT", []() -> TAbstractKomp* { return new TSAtypB_DFT; }},  // 13 TSAtypB_DFT
