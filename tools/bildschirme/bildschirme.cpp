@@ -124,6 +124,7 @@
 #include "plugins/plantlib/dlg/dlgsatypb_hzg.h"
 #include "plugins/plantlib/dlg/dlgsatypbdft.h"
 #include "plugins/plantlib/dlg/dlgsatypa_spanisch.h"
+#include "plugins/plantlib/dlg/dlgsatypsiphon.h"
 #include "plugins/plantlib/satypa_hzg.h"
 #include "plugins/plantlib/dlg/heizkurvedlg.h"
 #include "plugins/plantlib/dlg/systemregelungdlg.h"
@@ -1742,6 +1743,14 @@ const std::vector<TBildschirm>& Bildschirme() {
        [](TMainForm& f, TBildschirmAufnahme& a) {
          TKomponentenPlatz hzg = beispielAnlage(f, "Tsatypb_hzg");
          jedeSichtbareSeite(a, [&](int seite) { return BildschirmSATypBHzgDlg(*hzg, seite); });
+       }},
+      // The thermosiphon system of the same example.
+      {"Anlagenschema_Thermosiphon",
+       [](TMainForm& f, TBildschirmAufnahme& a) { a.Bild(*BildschirmSchema(*beispielAnlage(f, "TsaTypSiphon"))); }},
+      {"TSaTypSiphonDlg",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         TKomponentenPlatz siphon = beispielAnlage(f, "TsaTypSiphon");
+         jedeSichtbareSeite(a, [&](int seite) { return BildschirmSaTypSiphonDlg(*siphon, seite); });
        }},
   };
   return tabelle;
