@@ -6,9 +6,7 @@
 // component takes its class group, class name and row number from its row.
 // The host asks for a class by its registered name, letter case ignored,
 // which is not always the name of the class created (the comment of each
-// row names that class). The collector fields and solar circuits come with
-// their own components; until then, asking for them creates nothing and
-// says so in the debug log.
+// row names that class).
 
 #include "foundation/komponenten/pluginschnittstelle.h"
 #include "plugins/basis/pluginfunktionen.h"
@@ -20,6 +18,7 @@
 #include "plugins/collectorlib/kollektorklassen.h"
 #include "plugins/collectorlib/kollektorkreis06.h"
 #include "plugins/collectorlib/kollkreis.h"
+#include "plugins/collectorlib/kollschwerkraft.h"
 #include "plugins/collectorlib/roehrenkollektor.h"
 #include "plugins/collectorlib/solarkreis.h"
 #include "plugins/collectorlib/waermenetz.h"
@@ -48,7 +47,7 @@ const TKlassenEintrag klassentabelle[32] = {
     zeile(ZeileKollektorfelder1, erzeuge<TKollektorfelder1>),   // 6  TKollektorfelder1
     zeile(ZeileVerschattung, erzeuge<TVerschattung>),           // 7  TVerschattung
     zeile(ZeileAbsorberMatte, erzeuge<TAbsorberMatte>),         // 8  TAbsorberMatte
-    {"kollektorfelder1", "TKollSchwerkraft", nullptr},          // 9  TKollSchwerkraft
+    zeile(ZeileKollSchwerkraft, erzeuge<TKollSchwerkraft>),     // 9  TKollSchwerkraft
     zeile(ZeileSolarkreis, erzeuge<TSolarkreis>),               // 10 TSolarkreis
     zeile(ZeileWaermenetz, erzeuge<Twaermenetz>),               // 11 Twaermenetz
     zeile(ZeileKollektorkreis06, erzeuge<TKollektorkreis06>),   // 12 TKollektorkreis06

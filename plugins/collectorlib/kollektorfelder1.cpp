@@ -64,15 +64,7 @@ void TKollektorfelder1::init(bool voll, const std::string& name, TFensterHandleR
   TStdKomp::init(voll, name, fenster, owner, x, y);
   Parameterblock = &m_parameter;
   Kennung.Parametergroesse = sizeof m_parameter;
-  const auto ergebnis = Ergebnisregistrierung(m_ergrecs);
-  ergebnis(0, ErgrecNichtAusgeben, N_("Kollektorkreis-Bezugstemperatur"), "T-KK Ein/Aus", 0);
-  ergebnis(0, ErgrecNichtAusgeben, N_("Kollektorkreis-Eintrittstemperatur"), "T-KK RL", 0);
-  ergebnis(15, ErgrecImmerAusgeben, N_("Kollektorkreis-Eintrittstemperatur Max"), "T-KK RL Max", 0);
-  ergebnis(0, ErgrecAusgeben, N_("Kollektorkreis-Austrittstemperatur"), "T-KK VL", 0);
-  ergebnis(0, ErgrecNichtAusgeben, N_("Kollektorkreis-Spreizung Kollektor-Speicher"), "T-KK DT", 0);
-  ergebnis(6, ErgrecNichtAusgeben, N_("Kollektorkreis-Volumenstrom"), "Vp-KF", 0);
-  ergebnis(1, ErgrecImmerAusgeben, N_("Vom Kollektorkreis abgegebene Energie"), "E-KK", 199);
-  ergebnis(5, ErgrecImmerAusgeben, N_("Kollektorkreisnutzungsgrad"), "Nutz Koll", 0);
+  RegistriereKollektorfeldErgebnisse(m_ergrecs);
   RegistriereSchrittzustand(&m_zustand, sizeof m_zustand);
   if (!voll) return;
 

@@ -176,18 +176,6 @@ class TKollektorfelder1 : public TStdKomp {
  protected:
   static constexpr double Wasserkapazitaet = 4180.0;  // [J/(kg K)], 1 kg per litre
 
-  enum TErgebnis : size_t {
-    ErgReferenz,
-    ErgRuecklauf,
-    ErgRuecklaufMax,
-    ErgVorlauf,
-    ErgSpreizung,
-    ErgVolumenstrom,
-    ErgEnergie,
-    ErgNutzung,
-    AnzahlErgebnisse
-  };
-
   TKollektorfeldParameter m_parameter{};
   TAbstractKomp* m_kreis = nullptr;  // place 0
   TAbstractKomp* m_wt = nullptr;     // place 1; nullptr: no heat exchanger
@@ -228,6 +216,5 @@ class TKollektorfelder1 : public TStdKomp {
   void drehzahlregelung(const TSimZeit& zeit, TKollektorfeldDaten& d, double& c);
   // c: the loop's capacity flow of the step [W/K].
   void zweiterDurchgang(const TSimZeit& zeit, TKollektorfeldDaten& d, double c);
-  void schreibeErgebnisse(const TKollektorfeldDaten& d, double c, double leistung, double g);
   void meldeFehler(const TSimZeit& zeit, const std::string& text, bool rechenfehler);
 };

@@ -9,7 +9,7 @@
 // the energy its loop handed on ("E-KK") and the values per m² of the
 // collector area of the last run.
 void TKollektorfelder1::getmaininfo(TMainInfo& info) {
-  KollektorfeldJahresinfo(info, m_kreis, Kennung.Name.str(), m_ergrecs[ErgEnergie]->Jahr, m_a);
+  KollektorfeldJahresinfo(info, m_kreis, Kennung.Name.str(), m_ergrecs[KfErgEnergie]->Jahr, m_a);
 }
 
 void TKollektorfelder1::SchreibeBericht(pugi::xml_node& bericht) {

@@ -84,7 +84,7 @@ void TKollektorfelder1::rechneSchritt(const TSimZeit& zeit, TKollektorfeldDaten&
     d.TVorlauf = z.TAus;
   d.Einstrahlung = g;
   d.RelativerDurchfluss = m_c0 != 0.0 ? c / m_c0 : 0.0;
-  schreibeErgebnisse(d, c, leistung, g);
+  SchreibeKollektorfeldSchritt(m_ergrecs, d, c, m_cv, leistung, z.Tagesmaximum);
 }
 
 // The loop outlet of the previous step serves as the collector sensor: while
@@ -231,22 +231,6 @@ void TKollektorfelder1::zweiterDurchgang(const TSimZeit& zeit, TKollektorfeldDat
   d.TVorlauf = wt.TSekAus;
 }
 
-void TKollektorfelder1::schreibeErgebnisse(const TKollektorfeldDaten& d, double c, double leistung, double g) {
-  TSchrittzustand& z = m_zustand.Aktuell;
-  const bool fliesst = c > 0.0;
-  const auto setze = [this](TErgebnis e, double wert) { m_ergrecs[e]->Wert = wert; };
-  setze(ErgReferenz, d.TReferenz);
-  setze(ErgRuecklauf, fliesst ? d.TRuecklauf : 0.0);
-  if (d.TRuecklauf > z.Tagesmaximum) z.Tagesmaximum = d.TRuecklauf;
-  setze(ErgRuecklaufMax, z.Tagesmaximum);
-  setze(ErgVorlauf, fliesst ? d.TVorlauf : 0.0);
-  setze(ErgSpreizung, fliesst ? d.TVorlauf - d.TReferenz : 0.0);
-  setze(ErgVolumenstrom, fliesst ? c / (m_cv / 1000.0) : 0.0);  // [l/s]
-  setze(ErgEnergie, leistung);
-  setze(ErgNutzung, leistung);
-  m_ergrecs[ErgNutzung]->Wert2 = g;
-}
-
 // The loop's hourly model decides the pump for the hour; the system's power
 // field holds what it rejects in this hour.
 void TKollektorfelder1::kurzrechne(const TSimZeit& zeit, void* schritt) {
@@ -276,17 +260,7 @@ void TKollektorfelder1::kurzrechne(const TSimZeit& zeit, void* schritt) {
     d.TVorlauf = s.TAus;
     d.Einstrahlung = s.Einstrahlung;
 
-    const bool fliesst = c > 0.0;
-    const auto setze = [this](TErgebnis e, double wert) { m_ergrecs[e]->Wert = wert; };
-    setze(ErgReferenz, d.TReferenz);
-    setze(ErgRuecklauf, fliesst ? d.TRuecklauf : 0.0);
-    setze(ErgRuecklaufMax, 0.0);
-    setze(ErgVorlauf, fliesst ? d.TVorlauf : 0.0);
-    setze(ErgSpreizung, 0.0);
-    setze(ErgVolumenstrom, 0.0);
-    setze(ErgEnergie, leistung - abgewiesen);
-    setze(ErgNutzung, leistung - abgewiesen);
-    m_ergrecs[ErgNutzung]->Wert2 = s.Einstrahlung;
+    SchreibeKollektorfeldStunde(m_ergrecs, d, c, leistung - abgewiesen);
   } catch (const std::exception& e) {
     meldeFehler(zeit, e.what(), false);
   }

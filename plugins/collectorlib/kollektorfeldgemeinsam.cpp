@@ -4,7 +4,9 @@
 #include "foundation/berichte/berichtxml.h"
 #include "foundation/kern/fehler.h"
 #include "foundation/kern/systemfunktionen.h"
+#include "foundation/kern/meldungen.h"
 #include "foundation/kern/uebersetzung.h"
+#include "plugins/basis/pluginfunktionen.h"
 #include "plugins/collectorlib/kollkreis.h"
 #include "plugins/solarbasis/kollschreiben.h"
 
@@ -40,11 +42,15 @@ void SchreibeKollektorfeldBericht(TStdKomp& feld, pugi::xml_node& bericht, const
     s.SchreibeAusschaltDifferenz();
 }
 
-void KollektorfeldJahresinfo(TMainInfo& info, TAbstractKomp* kreis, const std::string& name, double energie,
-                             double flaeche) {
+void KollektorfeldKreisinfo(TMainInfo& info, TAbstractKomp* kreis, const std::string& name) {
   info.Kollektorkreisanz = 0;
   if (kreis) kreis->getmaininfo(info);
   info.Kollektorfeldbez = name;
+}
+
+void KollektorfeldJahresinfo(TMainInfo& info, TAbstractKomp* kreis, const std::string& name, double energie,
+                             double flaeche) {
+  KollektorfeldKreisinfo(info, kreis, name);
   info.EKollektorkreis += energie;
   info.EKollektorfeld += energie;
   if (flaeche == 0.0) return;
@@ -52,7 +58,8 @@ void KollektorfeldJahresinfo(TMainInfo& info, TAbstractKomp* kreis, const std::s
   info.EKollektorfeldspez = info.EKollektorfeld / flaeche;
 }
 
-void MeldeKollektorfeldFehler(TAbstractKomp& feld, bool& gemeldet, const TSimZeit& zeit, const std::string& text) {
+void MeldeKollektorfeldFehler(TAbstractKomp& feld, bool& gemeldet, const TSimZeit& zeit, const std::string& text,
+                              const char* nachricht) {
   if (gemeldet) return;
   gemeldet = true;
   const std::string name = feld.getKennungPtr()->Name.str();
@@ -61,7 +68,52 @@ void MeldeKollektorfeldFehler(TAbstractKomp& feld, bool& gemeldet, const TSimZei
   ErrorRecSetzen(fehler, FehlerRechenfehler, meldung, name, {}, zeit.MinuteDesJahres);
   feld.getFehlerliste().push_back(std::move(fehler));
   DebugMeldung(meldung);
-  feld.meldeRechenfehler(0, zeit);
+  if (nachricht)
+    ZeigeNachricht(nachricht);
+  else
+    feld.meldeRechenfehler(0, zeit);
+}
+
+void RegistriereKollektorfeldErgebnisse(TErgrecListe& liste) {
+  const auto ergebnis = Ergebnisregistrierung(liste);
+  ergebnis(0, ErgrecNichtAusgeben, N_("Kollektorkreis-Bezugstemperatur"), "T-KK Ein/Aus", 0);
+  ergebnis(0, ErgrecNichtAusgeben, N_("Kollektorkreis-Eintrittstemperatur"), "T-KK RL", 0);
+  ergebnis(15, ErgrecImmerAusgeben, N_("Kollektorkreis-Eintrittstemperatur Max"), "T-KK RL Max", 0);
+  ergebnis(0, ErgrecAusgeben, N_("Kollektorkreis-Austrittstemperatur"), "T-KK VL", 0);
+  ergebnis(0, ErgrecNichtAusgeben, N_("Kollektorkreis-Spreizung Kollektor-Speicher"), "T-KK DT", 0);
+  ergebnis(6, ErgrecNichtAusgeben, N_("Kollektorkreis-Volumenstrom"), "Vp-KF", 0);
+  ergebnis(1, ErgrecImmerAusgeben, N_("Vom Kollektorkreis abgegebene Energie"), "E-KK", 199);
+  ergebnis(5, ErgrecImmerAusgeben, N_("Kollektorkreisnutzungsgrad"), "Nutz Koll", 0);
+}
+
+void SchreibeKollektorfeldSchritt(TErgrecListe& liste, const TKollektorfeldDaten& d, double c, double cv,
+                                  double leistung, double& tagesmaximum) {
+  const bool fliesst = c > 0.0;
+  const auto setze = [&liste](TKollektorfeldErgebnis e, double wert) { liste[e]->Wert = wert; };
+  setze(KfErgReferenz, d.TReferenz);
+  setze(KfErgRuecklauf, fliesst ? d.TRuecklauf : 0.0);
+  if (d.TRuecklauf > tagesmaximum) tagesmaximum = d.TRuecklauf;
+  setze(KfErgRuecklaufMax, tagesmaximum);
+  setze(KfErgVorlauf, fliesst ? d.TVorlauf : 0.0);
+  setze(KfErgSpreizung, fliesst ? d.TVorlauf - d.TReferenz : 0.0);
+  setze(KfErgVolumenstrom, fliesst ? c / (cv / 1000.0) : 0.0);  // [l/s]
+  setze(KfErgEnergie, leistung);
+  setze(KfErgNutzung, leistung);
+  liste[KfErgNutzung]->Wert2 = d.Einstrahlung;
+}
+
+void SchreibeKollektorfeldStunde(TErgrecListe& liste, const TKollektorfeldDaten& d, double c, double energie) {
+  const bool fliesst = c > 0.0;
+  const auto setze = [&liste](TKollektorfeldErgebnis e, double wert) { liste[e]->Wert = wert; };
+  setze(KfErgReferenz, d.TReferenz);
+  setze(KfErgRuecklauf, fliesst ? d.TRuecklauf : 0.0);
+  setze(KfErgRuecklaufMax, 0.0);
+  setze(KfErgVorlauf, fliesst ? d.TVorlauf : 0.0);
+  setze(KfErgSpreizung, 0.0);
+  setze(KfErgVolumenstrom, 0.0);
+  setze(KfErgEnergie, energie);
+  setze(KfErgNutzung, energie);
+  liste[KfErgNutzung]->Wert2 = d.Einstrahlung;
 }
 
 void KollektorfeldVorausrechnen(TAbstractKomp* kreis, const TWetterDaten* wetter, bool& bereit, void* lage) {

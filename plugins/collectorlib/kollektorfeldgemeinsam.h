@@ -14,6 +14,7 @@
 #include "foundation/kern/simzeit.h"
 #include "plugins/basis/stdkomp.h"
 #include "plugins/basis/wetterdaten.h"
+#include "plugins/collectorlib/kollektorfeldsaetze.h"
 #include "plugins/collectorlib/kollektorklassen.h"
 
 // The parameter-set names of a field and of its sub-components.
@@ -54,11 +55,38 @@ inline constexpr double KollektorfeldRegelverstaerkung = 0.008;
 // The room temperature around the indoor pipes of the hourly model [°C].
 inline constexpr double KollektorfeldInnentemperatur = 20.0;
 
+// The eight results of a field that serves one consumer with one loop (the
+// field with one heat exchanger and the gravity loop), in the order
+// RegistriereKollektorfeldErgebnisse appends them.
+enum TKollektorfeldErgebnis : size_t {
+  KfErgReferenz,
+  KfErgRuecklauf,
+  KfErgRuecklaufMax,
+  KfErgVorlauf,
+  KfErgSpreizung,
+  KfErgVolumenstrom,
+  KfErgEnergie,
+  KfErgNutzung,
+  KfAnzahlErgebnisse
+};
+void RegistriereKollektorfeldErgebnisse(TErgrecListe& liste);
+// The results of a minute step from the step record (its supply
+// temperature and irradiance already written): c the loop's capacity flow
+// [W/K], cv the loop fluid's volumetric heat capacity [J/(m³ K)], leistung
+// the loop's heat [W]; the daily maximum of the return rises to the return.
+void SchreibeKollektorfeldSchritt(TErgrecListe& liste, const TKollektorfeldDaten& d, double c, double cv,
+                                  double leistung, double& tagesmaximum);
+// The results of an hour: no daily maximum, spread or volume flow; energie
+// is the heat counted for the field [W].
+void SchreibeKollektorfeldStunde(TErgrecListe& liste, const TKollektorfeldDaten& d, double c, double energie);
+
 // A field's part of the annual summary: the loop's entries (after the loop
 // count is cleared), the field's name and the energy its loop handed on
 // [Wh], also per m² of the collector area when there is one [m²].
 void KollektorfeldJahresinfo(TMainInfo& info, TAbstractKomp* kreis, const std::string& name, double energie,
                              double flaeche);
+// Its first part alone: the loop's entries and the field's name.
+void KollektorfeldKreisinfo(TMainInfo& info, TAbstractKomp* kreis, const std::string& name);
 
 // The values of a field's report section.
 struct TKollektorfeldBericht {
@@ -75,10 +103,12 @@ struct TKollektorfeldBericht {
 // with its picture.
 void SchreibeKollektorfeldBericht(TStdKomp& feld, pugi::xml_node& bericht, const TKollektorfeldBericht& werte);
 
-// A failed step of a field: kept in the field's error list and reported as a
-// calculation error once per run (`gemeldet` remembers it); reporting every
-// following step would only repeat it.
-void MeldeKollektorfeldFehler(TAbstractKomp& feld, bool& gemeldet, const TSimZeit& zeit, const std::string& text);
+// A failed step of a field: kept in the field's error list and reported once
+// per run (`gemeldet` remembers it), as a calculation error or, given a
+// `nachricht`, in a message box with it; reporting every following step
+// would only repeat it.
+void MeldeKollektorfeldFehler(TAbstractKomp& feld, bool& gemeldet, const TSimZeit& zeit, const std::string& text,
+                              const char* nachricht = nullptr);
 
 // Before a run: the weather record to the field's loop (its geometry kept),
 // then the loop's own preparation; nothing without a loop.

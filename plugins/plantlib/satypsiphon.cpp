@@ -122,6 +122,14 @@ void TSATypSiphon::init(bool voll, const std::string& name, TFensterHandleRef fe
 }
 
 void TSATypSiphon::setzedefaultwerte(int32_t modus, void* daten) {
+  // A template without heater names no heater product: the heater goes
+  // before the base fetches the template's products, which would refuse it.
+  const auto* vorlage = modus == 4 ? static_cast<const Vorgabesatz*>(daten) : nullptr;
+  const bool ohneHeizer = vorlage != nullptr && vorlage->SASiphon == VorlageOhneZusatzheizung;
+  if (ohneHeizer && m_kessel != nullptr) {
+    entferneUnterkomponente(m_kessel);
+    setzekomponenten();
+  }
   TStdSA::setzedefaultwerte(modus, daten);
   TSATypSiphondata& p = m_parameter;
   if (modus == 0) {
@@ -144,27 +152,27 @@ void TSATypSiphon::setzedefaultwerte(int32_t modus, void* daten) {
     p.HeizstabBetriebstage.fill(1);
     return;
   }
-  if (modus != 4 || daten == nullptr) return;
-  const auto& vorlage = *static_cast<const Vorgabesatz*>(daten);
+  if (vorlage == nullptr) return;
   Kennung.Typ = SchemaMitHeizer;
   Kennung.AlternativesBild = 0;
   p.ZusatzheizungVorhanden = 1;
-  p.Volumen = vorlage.SpVolWWBiv;
-  p.AnzahlKollektoren = vorlage.KKAnz;
-  if (vorlage.SASiphon == VorlageOhneZusatzheizung) {
+  p.Volumen = vorlage->SpVolWWBiv;
+  p.AnzahlKollektoren = vorlage->KKAnz;
+  if (ohneHeizer) {
     Kennung.Typ = SchemaOhneHeizer;
     TSystemdaten& block = Systemdatenblock();
     block.Referenzflag = 1;
-    HoleStandardbrennstoff(BrennstofftypOhneZusatzheizung, block.Referenzbrennstoff);
-    if (m_kessel != nullptr) {
-      entferneUnterkomponente(m_kessel);
-      setzekomponenten();
+    // Without a fuels database the block keeps its fuel; the template still applies.
+    try {
+      HoleStandardbrennstoff(BrennstofftypOhneZusatzheizung, block.Referenzbrennstoff);
+    } catch (const QuelException& e) {
+      DebugMeldung(e.what());
     }
     p.ZusatzheizungVorhanden = 0;
   } else if (platz(SiphonPlatzKessel) == nullptr) {
     p.ZusatzheizungVorhanden = 0;
   }
-  const std::string firma = Grossbuchstaben(vorlage.Hersteller.str());
+  const std::string firma = Grossbuchstaben(vorlage->Hersteller.str());
   for (const TSiphonHersteller& h : Herstelleranlagen) {
     if (firma != Grossbuchstaben(h.Firma)) continue;
     // Their product pictures and scheme codes are not shipped: such a system

@@ -59,7 +59,7 @@ TEST_F(CollectorlibTest, CreatesItsClassesByRegisteredName) {
       {"tkollektorfelder2wt", "TKollektorfelder2WT", nullptr},
       {"TKollkreis", nullptr, "DLL-Verwaltung (collectorlib.so)\r\nKlasse nicht gefunden: TKOLLKREIS"},
       {"TSolarkreis", "Tsolarkreis", nullptr},
-      {"TKollSchwerkraft", nullptr, nullptr},  // a row whose class comes later
+      {"tkollschwerkraft", "TKollSchwerkraft", nullptr},
       {"tkollektorkreis06", "TKollektorkreis06", nullptr},
       {"TKollektorfelderSB1", "TKollektorfelderSB1", nullptr},
       {"", nullptr, "DLL-Verwaltung (collectorlib.so)\r\nKlasse nicht gefunden: "},

@@ -23,6 +23,7 @@
 #include "plugins/collectorlib/kollektorfelder2wt.h"
 #include "plugins/collectorlib/kollektorfeldersb1.h"
 #include "plugins/collectorlib/kollektorkreis06.h"
+#include "plugins/collectorlib/kollschwerkraft.h"
 #include "plugins/collectorlib/solarkreis.h"
 #include "plugins/collectorlib/waermenetz.h"
 #include "plugins/collectorlib/tests/kollektorumgebung.h"
@@ -53,6 +54,8 @@ inline TAbstractKomp* FeldFabrik(const std::string& gruppe, const std::string& k
     neu = new TKollektorfelderSB1;
   else if (GleichOhneGross(klasse, "Twaermenetz"))
     neu = new Twaermenetz;
+  else if (GleichOhneGross(klasse, "TKollSchwerkraft"))
+    neu = new TKollSchwerkraft;
   if (neu) ++Pfade().Urkompindex;
   return neu;
 }
