@@ -68,7 +68,8 @@ double Jahreswert(TAbstractKomp& komp, std::string_view kurzname) {
   return liste[static_cast<size_t>(index)]->Jahr;
 }
 
-void FuelleEnergieSchema(pugi::xml_node schema, const TEnergiebilanz& werte, const TPfeilregel& regel) {
+void FuelleEnergieSchema(pugi::xml_node schema, const TEnergiebilanz& werte, const TPfeilregel& regel,
+                         const TGrafikregel& grafikregel) {
   if (schema.type() == pugi::node_document)
     schema = schema.find_child([](pugi::xml_node knoten) { return knoten.type() == pugi::node_element; });
   pugi::xml_node kopf = pflichtElement(schema, "head");
@@ -94,6 +95,16 @@ void FuelleEnergieSchema(pugi::xml_node schema, const TEnergiebilanz& werte, con
     if (regel) regel(pfeil, id, werte);
   }
   setzeAttribut(kopf, "maxenergy", ZahlText8(maxEnergie));
+  if (!grafikregel) return;
+  for (pugi::xml_node grafik : objekte.children("graphic")) {
+    const std::string text = grafik.attribute("id").value();
+    int32_t id = 0;
+    if (!LiesGanzzahl(Trim(text), id)) {
+      DebugMeldung("Energieflussschema: Grafik mit der id '" + text + "' uebergangen");
+      continue;
+    }
+    grafikregel(grafik, id);
+  }
 }
 
 void PfeilregelWarmwasser(pugi::xml_node pfeil, int id, const TEnergiebilanz& werte, const TMainInfo& info) {

@@ -29,6 +29,10 @@ double Jahreswert(TAbstractKomp& komp, std::string_view kurzname);
 // alignment), applied after the arrow got its width; `id` is 1..69.
 using TPfeilregel = std::function<void(pugi::xml_node pfeil, int id, const TEnergiebilanz& werte)>;
 
+// A system type's own rule for one picture of its schema (a `graphic`
+// element: visibility), by its id.
+using TGrafikregel = std::function<void(pugi::xml_node grafik, int id)>;
+
 // Sizes the arrows of `schema` (the document element holding `head` and
 // `objects`; a whole document stands for its document element): every
 // `arrow` child of `objects` gets width = its energy × maxarrowwidth / the
@@ -38,7 +42,10 @@ using TPfeilregel = std::function<void(pugi::xml_node pfeil, int id, const TEner
 // A missing `head` or `objects`, a maxarrowwidth that is no number or an
 // arrow id that is no integer raises QuelException (FehlerDatenBeschaedigt)
 // before anything is written. An id outside 1..69 is skipped and logged.
-void FuelleEnergieSchema(pugi::xml_node schema, const TEnergiebilanz& werte, const TPfeilregel& regel);
+// Then each `graphic` child of `objects` goes to the type's picture rule
+// (if any); a picture whose id is no integer is skipped and logged.
+void FuelleEnergieSchema(pugi::xml_node schema, const TEnergiebilanz& werte, const TPfeilregel& regel,
+                         const TGrafikregel& grafikregel = nullptr);
 
 // The arrow rules of the standard hot-water systems: the electric element's
 // arrow (13) shows when the store has an element (`info.EHeizstab` not −1),

@@ -239,28 +239,8 @@ void TKollektorfelder1::kurzrechne(const TSimZeit& zeit, void* schritt) {
   auto& d = *static_cast<TKollektorfeldDaten*>(schritt);
   m_daten = &d;
   try {
-    const double abgewiesen = d.Leistung;  // [W]
-    TKollkreisSchnittstelle& s = m_kreisSchritt;
-    s.TEin = d.TRuecklauf + StundenZulaufzuschlag;
-    s.DTMin = d.TReferenz - d.TRuecklauf + m_parameter.DTAus;
-    s.DTEinschalt = m_parameter.DTEin;
-    s.Vorlauftemperatur = d.TVorlauf;
-    s.Zusatzverlust = abgewiesen;
-    s.Kapazitaetsstrom = d.Freigabe ? m_c0 : 0.0;
-    s.TInnen = KollektorfeldInnentemperatur;
-    m_kreis->kurzrechne(zeit, &s);
-
-    // The loop gives back the capacity flow that ran and the inlet its model
-    // shifted to.
-    const double c = s.Kapazitaetsstrom;
-    const double leistung = (s.TAus - s.TEin) * c;
-    d.Leistung = leistung;
-    d.Massenstrom = c / Wasserkapazitaet;
-    d.TRuecklauf = s.TEin;
-    d.TVorlauf = s.TAus;
-    d.Einstrahlung = s.Einstrahlung;
-
-    SchreibeKollektorfeldStunde(m_ergrecs, d, c, leistung - abgewiesen);
+    RechneKollektorfeldStunde(*m_kreis, zeit, m_kreisSchritt, d, m_ergrecs, StundenZulaufzuschlag,
+                              m_parameter.DTEin, m_parameter.DTAus, m_c0);
   } catch (const std::exception& e) {
     meldeFehler(zeit, e.what(), false);
   }

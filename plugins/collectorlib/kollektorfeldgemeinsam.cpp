@@ -102,8 +102,30 @@ void SchreibeKollektorfeldSchritt(TErgrecListe& liste, const TKollektorfeldDaten
   liste[KfErgNutzung]->Wert2 = d.Einstrahlung;
 }
 
-void SchreibeKollektorfeldStunde(TErgrecListe& liste, const TKollektorfeldDaten& d, double c, double energie) {
-  const bool fliesst = c > 0.0;
+void RechneKollektorfeldStunde(TAbstractKomp& kreis, const TSimZeit& zeit, TKollkreisSchnittstelle& s,
+                               TKollektorfeldDaten& d, TErgrecListe& liste, double zuschlag, double dtEin,
+                               double dtAus, double c) {
+  const double abgewiesen = d.Leistung;  // [W]
+  s.TEin = d.TRuecklauf + zuschlag;
+  s.DTMin = d.TReferenz - d.TRuecklauf + dtAus;
+  s.DTEinschalt = dtEin;
+  s.Vorlauftemperatur = d.TVorlauf;
+  s.Zusatzverlust = abgewiesen;
+  s.Kapazitaetsstrom = d.Freigabe ? c : 0.0;
+  s.TInnen = KollektorfeldInnentemperatur;
+  kreis.kurzrechne(zeit, &s);
+
+  // The loop gives back the capacity flow that ran and the inlet its model
+  // shifted to.
+  const double lief = s.Kapazitaetsstrom;
+  const double leistung = (s.TAus - s.TEin) * lief;
+  d.Leistung = leistung;
+  d.Massenstrom = lief / KollektorfeldWasserkapazitaet;
+  d.TRuecklauf = s.TEin;
+  d.TVorlauf = s.TAus;
+  d.Einstrahlung = s.Einstrahlung;
+
+  const bool fliesst = lief > 0.0;
   const auto setze = [&liste](TKollektorfeldErgebnis e, double wert) { liste[e]->Wert = wert; };
   setze(KfErgReferenz, d.TReferenz);
   setze(KfErgRuecklauf, fliesst ? d.TRuecklauf : 0.0);
@@ -111,8 +133,8 @@ void SchreibeKollektorfeldStunde(TErgrecListe& liste, const TKollektorfeldDaten&
   setze(KfErgVorlauf, fliesst ? d.TVorlauf : 0.0);
   setze(KfErgSpreizung, 0.0);
   setze(KfErgVolumenstrom, 0.0);
-  setze(KfErgEnergie, energie);
-  setze(KfErgNutzung, energie);
+  setze(KfErgEnergie, leistung - abgewiesen);
+  setze(KfErgNutzung, leistung - abgewiesen);
   liste[KfErgNutzung]->Wert2 = d.Einstrahlung;
 }
 

@@ -16,6 +16,7 @@
 #include "plugins/basis/wetterdaten.h"
 #include "plugins/collectorlib/kollektorfeldsaetze.h"
 #include "plugins/collectorlib/kollektorklassen.h"
+#include "plugins/collectorlib/kollektorsaetze.h"
 
 // The parameter-set names of a field and of its sub-components.
 inline constexpr const char* KollektorfeldBezeichnung = "Anbindung Kollektorkreis";
@@ -76,9 +77,15 @@ void RegistriereKollektorfeldErgebnisse(TErgrecListe& liste);
 // the loop's heat [W]; the daily maximum of the return rises to the return.
 void SchreibeKollektorfeldSchritt(TErgrecListe& liste, const TKollektorfeldDaten& d, double c, double cv,
                                   double leistung, double& tagesmaximum);
-// The results of an hour: no daily maximum, spread or volume flow; energie
-// is the heat counted for the field [W].
-void SchreibeKollektorfeldStunde(TErgrecListe& liste, const TKollektorfeldDaten& d, double c, double energie);
+// The hour of such a field: the loop's hourly model, fed `zuschlag` [K] above
+// the store's return with the capacity flow c [W/K] (none when the system
+// forbids running), decides whether the loop runs and may raise its inlet;
+// the step record gets the heat, flow, return and supply of what ran, the
+// results the heat less what the system rejected (the record's power field
+// on entry). `s` keeps the loop's outlet for the next hour.
+void RechneKollektorfeldStunde(TAbstractKomp& kreis, const TSimZeit& zeit, TKollkreisSchnittstelle& s,
+                               TKollektorfeldDaten& d, TErgrecListe& liste, double zuschlag, double dtEin,
+                               double dtAus, double c);
 
 // A field's part of the annual summary: the loop's entries (after the loop
 // count is cleared), the field's name and the energy its loop handed on

@@ -79,26 +79,10 @@ void TKollSchwerkraft::kurzrechne(const TSimZeit& zeit, void* schritt) {
                                     Stundenfehler);
   auto& d = *static_cast<TKollektorfeldDaten*>(schritt);
   try {
-    const double abgewiesen = d.Leistung;  // [W]
-    TKollkreisSchnittstelle& s = m_kreisSchritt;
-    s.TEin = d.TRuecklauf + StundenZulaufzuschlag;
-    s.DTMin = d.TReferenz - d.TRuecklauf + m_parameter.DTAus;
-    s.DTEinschalt = m_parameter.DTEin;
-    s.Vorlauftemperatur = d.TVorlauf;
-    s.Zusatzverlust = abgewiesen;
-    s.TInnen = KollektorfeldInnentemperatur;
     // The outlet of the previous hour drives the flow.
-    s.Kapazitaetsstrom = d.Freigabe ? SchwerkraftFaktor(s.TAus, s.TEin) * m_c0 : 0.0;
-    m_kreis->kurzrechne(zeit, &s);
-
-    const double c = s.Kapazitaetsstrom;
-    const double leistung = (s.TAus - s.TEin) * c;
-    d.Leistung = leistung;
-    d.Massenstrom = c / KollektorfeldWasserkapazitaet;
-    d.TRuecklauf = s.TEin;
-    d.TVorlauf = s.TAus;
-    d.Einstrahlung = s.Einstrahlung;
-    SchreibeKollektorfeldStunde(m_ergrecs, d, c, leistung - abgewiesen);
+    const double c = SchwerkraftFaktor(m_kreisSchritt.TAus, d.TRuecklauf + StundenZulaufzuschlag) * m_c0;
+    RechneKollektorfeldStunde(*m_kreis, zeit, m_kreisSchritt, d, m_ergrecs, StundenZulaufzuschlag, m_parameter.DTEin,
+                              m_parameter.DTAus, c);
   } catch (const std::exception& e) {
     MeldeKollektorfeldFehler(*this, m_fehlerGemeldet, zeit, e.what(), Stundenfehler);
   }

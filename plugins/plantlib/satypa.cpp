@@ -40,6 +40,15 @@ TZusatzkreisAuslegung AuslegeZusatzkreis(double maxTagesvolumen, double solltemp
   return a;
 }
 
+void FuegeWarmwasserErgebnisseHinzu(TErgrecListe& e) {
+  fuegeErgebnisHinzu(e, 6, ErgrecImmerAusgeben, _("Einsparung HeizoEl"), "Einsp. HeizoEl", 0);
+  fuegeErgebnisHinzu(e, 10, ErgrecImmerAusgeben, _("Vermiedene CO2-Emissionen"), "Verm. CO2-Emissionen", 0);
+  fuegeErgebnisHinzu(e, 5, ErgrecImmerAusgeben, _("Deckungsanteil Warmwasser"), "Deckung WW", 0);
+  fuegeErgebnisHinzu(e, 5, ErgrecImmerAusgeben, _("Systemnutzungsgrad"), "Nutzungsgrad", 0);
+  fuegeErgebnisHinzu(e, 1, ErgrecImmerAusgeben, _("Energie Solarsystem an Warmwasser"), "E Solar WW", 0);
+  fuegeErgebnisHinzu(e, 1, ErgrecImmerAusgeben, _("Energie Zusatzheizung"), "E-ZusatzHzg", 0);
+}
+
 TAbstractKomp* TSAtypA::platz(size_t index) const {
   return index < m_unterkomponenten.size() ? m_unterkomponenten[index].get() : nullptr;
 }
@@ -56,12 +65,7 @@ void TSAtypA::init(bool voll, const std::string& name, TFensterHandleRef fenster
   Wetterkomponente = m_verbraucher = m_kollektorfeld = m_speicher = m_kessel = nullptr;
   Parameterblock = &m_parameter;
   Kennung.Parametergroesse = sizeof m_parameter;
-  fuegeErgebnisHinzu(m_ergrecs, 6, ErgrecImmerAusgeben, _("Einsparung HeizoEl"), "Einsp. HeizoEl", 0);
-  fuegeErgebnisHinzu(m_ergrecs, 10, ErgrecImmerAusgeben, _("Vermiedene CO2-Emissionen"), "Verm. CO2-Emissionen", 0);
-  fuegeErgebnisHinzu(m_ergrecs, 5, ErgrecImmerAusgeben, _("Deckungsanteil Warmwasser"), "Deckung WW", 0);
-  fuegeErgebnisHinzu(m_ergrecs, 5, ErgrecImmerAusgeben, _("Systemnutzungsgrad"), "Nutzungsgrad", 0);
-  fuegeErgebnisHinzu(m_ergrecs, 1, ErgrecImmerAusgeben, _("Energie Solarsystem an Warmwasser"), "E Solar WW", 0);
-  fuegeErgebnisHinzu(m_ergrecs, 1, ErgrecImmerAusgeben, _("Energie Zusatzheizung"), "E-ZusatzHzg", 0);
+  FuegeWarmwasserErgebnisseHinzu(m_ergrecs);
   RegistriereSchrittzustand(&m_schritt, sizeof m_schritt);
   if (!voll) return;
 

@@ -186,6 +186,10 @@ struct TTypASchritt {
 };
 void SetzeTypAErgebnisse(TErgrecListe& ergebnisse, const TSystemdaten& block, double kesselnutzungsgrad,
                          const TBrennstoffRecord& brennstoff, const TTypASchritt& schritt);
+// Registers those six results of a hot-water system in their order (fuel
+// saved, CO2 avoided, hot-water fraction, system efficiency, solar heat,
+// auxiliary heat), always written.
+void FuegeWarmwasserErgebnisseHinzu(TErgrecListe& ergebnisse);
 
 // The boiler's heating season: the day's mean outdoor temperature below 14 °C.
 bool Heiztag(const TWetterDaten& wetter, const TSimZeit& zeit);

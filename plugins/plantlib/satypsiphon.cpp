@@ -17,6 +17,7 @@
 #include "plugins/basis/pluginfunktionen.h"
 #include "plugins/collectorlib/kollkreis.h"
 #include "plugins/plantlib/satypa.h"
+#include "plugins/plantlib/solarkreisanlage.h"
 
 namespace {
 
@@ -101,12 +102,7 @@ void TSATypSiphon::init(bool voll, const std::string& name, TFensterHandleRef fe
   Wetterkomponente = m_verbraucher = m_kollektorfeld = m_speicher = m_kessel = nullptr;
   Parameterblock = &m_parameter;
   Kennung.Parametergroesse = sizeof m_parameter;
-  fuegeErgebnisHinzu(m_ergrecs, 6, ErgrecImmerAusgeben, _("Einsparung HeizoEl"), "Einsp. HeizoEl", 0);
-  fuegeErgebnisHinzu(m_ergrecs, 10, ErgrecImmerAusgeben, _("Vermiedene CO2-Emissionen"), "Verm. CO2-Emissionen", 0);
-  fuegeErgebnisHinzu(m_ergrecs, 5, ErgrecImmerAusgeben, _("Deckungsanteil Warmwasser"), "Deckung WW", 0);
-  fuegeErgebnisHinzu(m_ergrecs, 5, ErgrecImmerAusgeben, _("Systemnutzungsgrad"), "Nutzungsgrad", 0);
-  fuegeErgebnisHinzu(m_ergrecs, 1, ErgrecImmerAusgeben, _("Energie Solarsystem an Warmwasser"), "E Solar WW", 0);
-  fuegeErgebnisHinzu(m_ergrecs, 1, ErgrecImmerAusgeben, _("Energie Zusatzheizung"), "E-ZusatzHzg", 0);
+  FuegeWarmwasserErgebnisseHinzu(m_ergrecs);
   RegistriereSchrittzustand(&m_schritt, sizeof m_schritt);
   if (!voll) return;
 
@@ -117,6 +113,9 @@ void TSATypSiphon::init(bool voll, const std::string& name, TFensterHandleRef fe
   Kennung.Name = name;
   Kennung.Optionen = Merkmale;
   for (const TPlatzregel& p : SATypSiphonPlaetze) erzeugeNaechstenPlatz(Uebersetze(p.Name));
+  // A new system is drawn and balanced as one with its heater, while it has one.
+  m_parameter.ZusatzheizungVorhanden = platz(SiphonPlatzKessel) != nullptr ? 1 : 0;
+  Kennung.Typ = m_parameter.ZusatzheizungVorhanden != 0 ? SchemaMitHeizer : SchemaOhneHeizer;
   if (TAbstractKomp* wetter = platz(SiphonPlatzWetter)) wetter->getparams(&m_wetter);
   setzekomponenten();
 }
@@ -341,13 +340,9 @@ void TSATypSiphon::setzeSchrittsaetzeZurueck() {
   m_schritt = TSchrittsaetze{};
   m_schritt.Kollektorfeld.Freigabe = 0;
   TWWSpeicherRechendaten& s = m_schritt.Speicher;
-  s.SolarRuecklaufKorrigiert = 20.0;
+  StarteSolarspeicher(s);
   s.NHRuecklauf = 20.0;
-  s.WWAustritt = 20.0;
-  s.Kollektorbezugstemperatur = 100.0;
   s.NHAnforderung = -100.0;
-  s.NachheizungEin = 0;
-  s.KollektorladungErlaubt = 0;
   TKesselSchritt& k = m_schritt.Kessel;
   k.TVorlauf = 20.0;
   k.Solltemperatur = 20.0;

@@ -13,6 +13,14 @@ namespace {
 // The indices of the heater in the energy balance: its fuel and its heat.
 constexpr size_t BilanzHeizerBrennstoff = 33;
 constexpr size_t BilanzHeizerWaerme = 34;
+// The heater's picture in the energy-flow schema.
+constexpr int GrafikHeizer = 9;
+
+void verberge(pugi::xml_node element) {
+  pugi::xml_attribute sichtbar = element.attribute("visible");
+  if (!sichtbar) sichtbar = element.append_attribute("visible");
+  sichtbar.set_value("0");
+}
 
 }  // namespace
 
@@ -35,17 +43,20 @@ void TSATypSiphon::fuelleEnergiebilanz(double* ziel) {
   std::memcpy(ziel, w.data(), sizeof w);
 }
 
+// Without heater ("A7.1") its picture and its two arrows go.
 void TSATypSiphon::FillEnergieSchema(pugi::xml_node& schema, const TMainInfo& info) {
-  FuelleWarmwasserSchema(*this, schema, info);
-  if (Kennung.Typ.str() != "A7.1") return;
-  // Without heater its picture and its two arrows go.
-  for (pugi::xml_node objekt : schema.child("objects").children()) {
-    const std::string_view art = objekt.name();
-    const int id = objekt.attribute("id").as_int();
-    const bool heizer = (art == "graphic" && id == 9) ||
-                        (art == "arrow" && (id == BilanzHeizerBrennstoff + 1 || id == BilanzHeizerWaerme + 1));
-    if (heizer) objekt.attribute("visible").set_value("0");
-  }
+  const bool ohneHeizer = Kennung.Typ.str() == "A7.1";
+  TEnergiebilanz werte{};
+  geturkompdata(DatenIdEnergiebilanz, werte.data());
+  const auto pfeilregel = [&](pugi::xml_node pfeil, int id, const TEnergiebilanz& w) {
+    PfeilregelWarmwasser(pfeil, id, w, info);
+    if (ohneHeizer && (id == BilanzHeizerBrennstoff + 1 || id == BilanzHeizerWaerme + 1))
+      verberge(pfeil);
+  };
+  const auto grafikregel = [ohneHeizer](pugi::xml_node grafik, int id) {
+    if (ohneHeizer && id == GrafikHeizer) verberge(grafik);
+  };
+  FuelleEnergieSchema(schema, werte, pfeilregel, grafikregel);
 }
 
 // What went into the store (the loop's heat, the rod's, and the heater's,

@@ -2,6 +2,8 @@
 // the hour of the hourly run, which is the minute step with the hour's
 // clock. Values go from component to component through the exchange records
 // in the fixed order weather, consumer, gravity loop, store, heater.
+#include <algorithm>
+#include <array>
 #include <exception>
 
 #include "plugins/plantlib/satypa.h"
@@ -11,6 +13,8 @@ namespace {
 
 // The outdoor air temperature's place in the weather's step values.
 constexpr size_t WetterLufttemperatur = 5;
+// The passes of an hour of the hourly run [min].
+constexpr int32_t StundenTeilschritt = 6;
 
 }  // namespace
 
@@ -25,20 +29,39 @@ void TSATypSiphon::rechne(const TSimZeit& zeit, void*) {
   }
 }
 
-// The hourly run has no finer steps; its hour counts into the run's totals
-// as the other hot-water systems' hours do.
+// The hour runs the minute step over the hour in the year loop's passes of
+// six minutes: the gravity loop and the store are minute models, and one
+// pass of an hour would lose each start of circulation's announcing pass
+// and switch the loop only once an hour. The hour's mean heats go into the
+// run's totals as the other hot-water systems' hours do, and the system's
+// results hold the hour's means.
 void TSATypSiphon::kurzrechne(const TSimZeit& zeit, void* kurzbilanz) {
   if (!vollstaendig()) return;
+  TSimZeit teil = zeit;
+  teil.Schritt = std::min(zeit.Schritt, StundenTeilschritt);
+  const int32_t teile = std::max(zeit.Schritt / teil.Schritt, 1);
+  std::array<double, 6> werte{}, werte2{};
+  double einstrahlung = 0.0;
   try {
-    minutenschritt(zeit, false);
+    for (int32_t i = 0; i < teile; ++i) {
+      minutenschritt(teil, false);
+      for (size_t e = 0; e < werte.size(); ++e) {
+        werte[e] += m_ergrecs[e]->Wert / teile;
+        werte2[e] += m_ergrecs[e]->Wert2 / teile;
+      }
+      einstrahlung += m_schritt.Kollektorfeld.Einstrahlung / teile;
+      NaechsterSchritt(teil);
+    }
   } catch (const std::exception&) {
     meldeRechenfehler(0, zeit);
     return;
   }
-  const double solar = m_ergrecs[ErgSolar]->Wert;
-  const double zusatz = m_ergrecs[ErgZusatz]->Wert;
-  AddiereStundensummen(kurzbilanz, {m_schritt.Kollektorfeld.Einstrahlung, solar, solar, zusatz, zusatz}, m_wwVorgabe,
-                       m_wwLieferung);
+  for (size_t e = 0; e < werte.size(); ++e) {
+    m_ergrecs[e]->Wert = werte[e];
+    m_ergrecs[e]->Wert2 = werte2[e];
+  }
+  const double solar = werte[ErgSolar], zusatz = werte[ErgZusatz];
+  AddiereStundensummen(kurzbilanz, {einstrahlung, solar, solar, zusatz, zusatz}, m_wwVorgabe, m_wwLieferung);
 }
 
 void TSATypSiphon::minutenschritt(const TSimZeit& zeit, bool verfeinerbar) {

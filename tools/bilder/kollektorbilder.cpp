@@ -96,6 +96,15 @@ void kollektorfeld2wt(QPainter& p) {
   }
 }
 
+// The gravity loop: the pipes of the collector field without a pump, and a
+// small arrow on the warm pipe for the water the buoyancy drives up.
+void schwerkraftkreis(QPainter& p) {
+  kollektorfeld(p);
+  p.setPen(Qt::NoPen);
+  p.setBrush(Warm.darker(130));
+  p.drawPolygon(QPolygonF({QPointF(71, 18), QPointF(77, 28), QPointF(65, 28)}));
+}
+
 // A pump of the schemes: a circle on a white ground with the black wedge.
 void pumpe(QPainter& p, const QPolygonF& keil) {
   p.setPen(QPen(Qt::black, 1));
@@ -121,6 +130,7 @@ std::vector<TBildzeichnung> Kollektorbilder() {
       {"standardbitmaps/Pumpeoben.bmp", 14, 14, Pumpensymbol},
       {"standardbitmaps/Kollektorfelder2WT.bmp", 80, 120, kollektorfeld2wt},
       {"standardbitmaps/Pumpelinks.bmp", 14, 14, pumpeLinks},
+      {"standardbitmaps/KollSchwerkraft.bmp", 110, 60, schwerkraftkreis},
   };
 }
 

@@ -104,6 +104,7 @@
 #include "plugins/collectorlib/dlg/kollektorfeldsb1dlg.h"
 #include "plugins/collectorlib/dlg/kollektorkreis06dlg.h"
 #include "plugins/collectorlib/dlg/kollkreisdlg.h"
+#include "plugins/collectorlib/dlg/kollschwerkraftdlg.h"
 #include "plugins/collectorlib/dlg/roehrenkollektordlg.h"
 #include "plugins/collectorlib/dlg/solarkreisdlg.h"
 #include "plugins/collectorlib/dlg/waermenetzdlg.h"
@@ -113,6 +114,7 @@
 #include "plugins/collectorlib/kollektorfeldersb1.h"
 #include "plugins/collectorlib/kollektorkreis06.h"
 #include "plugins/collectorlib/kollkreis.h"
+#include "plugins/collectorlib/kollschwerkraft.h"
 #include "plugins/collectorlib/roehrenkollektor.h"
 #include "plugins/collectorlib/solarkreis.h"
 #include "plugins/collectorlib/stdkollektor.h"
@@ -597,6 +599,22 @@ TKomponentenPlatz neuesFeldSB(TMainForm& f, double& flaeche) {
       KopiereKomponentenbaum(komponente(f, "kollektorkreise"), KomponentenFabrik(), system.getFensterHandleRef());
   sb.ersetzeKomponente(kreis, kopie.release());
   sb.initrechne(true, &flaeche);
+  return feld;
+}
+
+// A new gravity loop in the example's system on a copy of the example's
+// loop, prepared for a run, whose collector area `flaeche` receives.
+TKomponentenPlatz neuerSchwerkraftkreis(TMainForm& f, double& flaeche) {
+  TKomponentenPlatz feld(ErzeugeKomponente("kollektorfelder1", "TKollSchwerkraft"));
+  if (!feld) throw std::runtime_error("kein Schwerkraftkreis");
+  TAbstractKomp& system = anlage(f);
+  feld->init(true, "", system.getFensterHandleRef(), &system, 0, 0);
+  feld->setzedefaultwerte(0, nullptr);
+  TAbstractKomp* kreis = dynamic_cast<TKollSchwerkraft&>(*feld).Kollektorkreis();
+  TKomponentenPlatz kopie =
+      KopiereKomponentenbaum(komponente(f, "kollektorkreise"), KomponentenFabrik(), system.getFensterHandleRef());
+  feld->ersetzeKomponente(kreis, kopie.release());
+  feld->initrechne(true, &flaeche);
   return feld;
 }
 
@@ -1744,7 +1762,22 @@ const std::vector<TBildschirm>& Bildschirme() {
          TKomponentenPlatz hzg = beispielAnlage(f, "Tsatypb_hzg");
          jedeSichtbareSeite(a, [&](int seite) { return BildschirmSATypBHzgDlg(*hzg, seite); });
        }},
-      // The thermosiphon system of the same example.
+      // The gravity loop, new in the example's system on a copy of its loop
+      // and after a run: its dialog and its scheme picture.
+      {"TKollSchwerkraftDlg",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         double flaeche = 0;
+         TKomponentenPlatz feld = neuerSchwerkraftkreis(f, flaeche);
+         jedeSichtbareSeite(a, [&](int seite) {
+           return GezeigterDialog(std::make_unique<TKollSchwerkraftDlg>(), *feld, seite);
+         });
+       }},
+      {"KollSchwerkraftbild",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         double flaeche = 0;
+         a.Bild(*BildschirmKomponentenbild(*neuerSchwerkraftkreis(f, flaeche)));
+       }},
+      // The thermosiphon system of the example of the system types.
       {"Anlagenschema_Thermosiphon",
        [](TMainForm& f, TBildschirmAufnahme& a) { a.Bild(*BildschirmSchema(*beispielAnlage(f, "TsaTypSiphon"))); }},
       {"TSaTypSiphonDlg",

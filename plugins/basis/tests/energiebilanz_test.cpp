@@ -5,6 +5,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "foundation/anlagen/maininfo.h"
 #include "foundation/tests/beliebigeplaetze.h"
@@ -235,6 +236,36 @@ TEST_F(EnergieSchemaTest, HotWaterRulesFollowCirculationAndElectricElement) {
     EXPECT_TRUE(pfeil(0).attribute("visible").empty());
     EXPECT_TRUE(pfeil(1).attribute("align").empty());
   }
+}
+
+// A type's picture rule reaches the schema's pictures by id, as its arrow
+// rule reaches the arrows; a picture without an integer id is skipped.
+TEST_F(EnergieSchemaTest, PictureRuleReachesGraphicsById) {
+  ASSERT_TRUE(dokument.load_string(R"(<schema>
+  <head maxarrowwidth="40"/>
+  <objects>
+    <graphic id="5" visible="1"/>
+    <arrow id="9"/>
+    <graphic id=" 9 " visible="1"/>
+    <graphic id="x9" visible="1"/>
+    <graphic visible="1"/>
+  </objects>
+</schema>)"));
+  werte[8] = 10.0;
+  std::vector<int> erreicht;
+  FuelleEnergieSchema(
+      dokument.document_element(), werte, nullptr, [&](pugi::xml_node grafik, int id) {
+        erreicht.push_back(id);
+        if (id == 9) grafik.attribute("visible") = "0";
+      });
+  EXPECT_EQ(erreicht, (std::vector<int>{5, 9}));
+  const pugi::xml_node objekte = dokument.document_element().child("objects");
+  std::vector<std::string> sichtbar;
+  for (const pugi::xml_node g : objekte.children("graphic")) sichtbar.push_back(g.attribute("visible").value());
+  EXPECT_EQ(sichtbar, (std::vector<std::string>{"1", "0", "1", "1"}));
+  EXPECT_EQ(attribut(objekte.child("arrow"), "width"), "40.00000000");
+  EXPECT_TRUE(gesagt("'x9'")) << "id x9 not logged";
+  EXPECT_TRUE(gesagt("''")) << "missing id not logged";
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "plugins/collectorlib/dlg/kollektorfeldsb1dlg.h"
 #include "plugins/collectorlib/dlg/kollektorfelddlg.h"
 #include "plugins/collectorlib/dlg/kollkreisdlg.h"
+#include "plugins/collectorlib/dlg/kollschwerkraftdlg.h"
 #include "plugins/collectorlib/dlg/kollektorkreis06dlg.h"
 #include "plugins/collectorlib/dlg/roehrenkollektordlg.h"
 #include "plugins/collectorlib/dlg/solarkreisdlg.h"
@@ -30,6 +31,7 @@ const TDialogeintrag Kollektordialoge[] = {
     {"TSolarkreisDlg", ZeigeSolarkreisDlg},
     {"TKollektorfeldSB1Dlg", ZeigeKollektorfeldSB1Dlg},
     {"Twaermenetzdlg", ZeigeWaermenetzdlg},
+    {"TKollSchwerkraftDlg", ZeigeKollSchwerkraftDlg},
 };
 
 std::shared_ptr<TAbstractParameterDialogBuilder> kollektorbuilder() {

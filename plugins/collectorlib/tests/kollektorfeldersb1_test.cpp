@@ -442,28 +442,7 @@ TEST_F(KollektorfeldSBTest, ReportsTheConnectionsAndTheirControl) {
 // A file whose exchanger place holds another class is refused naming the
 // place; a configuration record of another size is refused too.
 TEST_F(KollektorfeldSBTest, RefusesAnotherClassInAPlaceAndARecordOfAnotherSize) {
-  TKomponentenpuffer puffer;
-  feld->speichern(puffer);
-  std::vector<uint8_t> bytes(puffer.Daten(), puffer.Daten() + puffer.Anzahl());
-  const std::string gruppe = "externerWT";
-  std::vector<uint8_t> muster{static_cast<uint8_t>(gruppe.size())};
-  muster.insert(muster.end(), gruppe.begin(), gruppe.end());
-  const auto stelle = std::search(bytes.begin(), bytes.end(), muster.begin(), muster.end());
-  ASSERT_NE(stelle, bytes.end());
-  const std::string fremd = "kollektoren";  // the first exchanger's place
-  *stelle = static_cast<uint8_t>(fremd.size());
-  std::copy(fremd.begin(), fremd.end(), stelle + 1);
-  TKomponentenpuffer geaendert;
-  geaendert.UebernimmBytes(bytes.data(), bytes.size());
-  TAbstractKomp* geladen = FeldFabrik("", "TKollektorfelderSB1");
-  try {
-    geladen->laden(true, nullptr, geaendert, nullptr);
-    ADD_FAILURE() << "the file was taken";
-  } catch (const QuelException& e) {
-    EXPECT_EQ(e.Nummer(), FehlerUnterkomponenteNichtLadbar);
-    EXPECT_NE(std::string(e.what()).find("Platz 2"), std::string::npos) << e.what();
-  }
-  GibKomponenteFrei(geladen);
+  ErwartePlatzAbgelehnt(*feld, "externerWT", "kollektoren", "Platz 2");
 
   double falsch = 0;
   try {

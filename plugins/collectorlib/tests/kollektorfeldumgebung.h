@@ -6,6 +6,8 @@
 // a year of the test system on the shipped weather.
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -17,6 +19,7 @@
 #include "foundation/kern/fehler.h"
 #include "foundation/kern/stringfunktionen.h"
 #include "foundation/komponenten/komponentenfabrik.h"
+#include "foundation/komponenten/komponentenpuffer.h"
 #include "foundation/tests/beliebigeplaetze.h"
 #include "plugins/basis/stdkomp.h"
 #include "plugins/collectorlib/kollektorfelder1.h"
@@ -58,6 +61,33 @@ inline TAbstractKomp* FeldFabrik(const std::string& gruppe, const std::string& k
     neu = new TKollSchwerkraft;
   if (neu) ++Pfade().Urkompindex;
   return neu;
+}
+
+// Saves the component, writes the first class group `gruppe` of its file as
+// `fremd` and loads that into a new component of its class: refused as a
+// file whose place `platz` ("Platz 2") holds another class.
+inline void ErwartePlatzAbgelehnt(TAbstractKomp& komp, const std::string& gruppe, const std::string& fremd,
+                                  const std::string& platz) {
+  TKomponentenpuffer puffer;
+  komp.speichern(puffer);
+  std::vector<uint8_t> bytes(puffer.Daten(), puffer.Daten() + puffer.Anzahl());
+  std::vector<uint8_t> muster{static_cast<uint8_t>(gruppe.size())};
+  muster.insert(muster.end(), gruppe.begin(), gruppe.end());
+  const auto stelle = std::search(bytes.begin(), bytes.end(), muster.begin(), muster.end());
+  ASSERT_NE(stelle, bytes.end());
+  *stelle = static_cast<uint8_t>(fremd.size());
+  std::copy(fremd.begin(), fremd.end(), stelle + 1);
+  TKomponentenpuffer geaendert;
+  geaendert.UebernimmBytes(bytes.data(), bytes.size());
+  TAbstractKomp* geladen = FeldFabrik("", komp.getKennungPtr()->Klassenname.str());
+  try {
+    geladen->laden(true, nullptr, geaendert, nullptr);
+    ADD_FAILURE() << "the file was taken";
+  } catch (const QuelException& e) {
+    EXPECT_EQ(e.Nummer(), FehlerUnterkomponenteNichtLadbar);
+    EXPECT_NE(std::string(e.what()).find(platz), std::string::npos) << e.what();
+  }
+  GibKomponenteFrei(geladen);
 }
 
 // An owner that counts the requests for one-minute steps.

@@ -14,6 +14,7 @@
 #include <pugixml.hpp>
 
 #include "foundation/anlagen/vorgabesatz.h"
+#include "foundation/kern/fehler.h"
 #include "foundation/komponenten/schrittzustand.h"
 #include "plugins/collectorlib/flachkollektor.h"
 #include "plugins/collectorlib/tests/kollektorfeldumgebung.h"
@@ -336,6 +337,23 @@ TEST_F(KollSchwerkraftTest, ReportsFlowsMediumAndSwitching) {
   EXPECT_FALSE(hat("Anzahl der ungedaEmmten Armaturen:"));
   EXPECT_TRUE(hat("Ausschalten unterhalb der Differenz:"));
   EXPECT_TRUE(hat("3.59 kJ/(kg*K)"));  // 0.4 x 2700 + 0.6 x 4180 J/(kg K)
+}
+
+// A file whose loop place holds another class is refused naming the place;
+// a configuration record of another size is refused too, and none is said.
+TEST_F(KollSchwerkraftTest, RefusesAnotherClassInItsPlaceAndARecordOfAnotherSize) {
+  feld->setparams(nullptr);
+  ASSERT_EQ(meldungen.Nachrichten.size(), 1u);
+  EXPECT_EQ(meldungen.Nachrichten[0], "Anbindung Kollektorkreis : keine Parameter");
+  ErwartePlatzAbgelehnt(*feld, "kollektorkreise", "kollektoren", "Platz 1");
+
+  double falsch = 0;
+  try {
+    feld->setparams(&falsch);
+    ADD_FAILURE() << "a record of another size was taken";
+  } catch (const QuelException& e) {
+    EXPECT_EQ(e.Nummer(), FehlerFalscherSatz);
+  }
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "plugins/collectorlib/kollektorfeldersb1.h"
 #include "plugins/collectorlib/kollektorklassen.h"
 #include "plugins/collectorlib/kollektorkreis06.h"
+#include "plugins/collectorlib/kollschwerkraft.h"
 #include "plugins/collectorlib/solarkreis.h"
 #include "plugins/collectorlib/waermenetz.h"
 #include "plugins/storagelib/brenner_mod.h"
@@ -114,6 +115,8 @@ TEST(Bildnamen, EveryLoadedPictureIsInTheBuiltTree) {
   geladen.push_back(std::string("standardbitmaps/") + TWWbereiterBiv2::Kaltwasserbild);
   // The hot-water heater's class picture.
   geladen.push_back("standardbitmaps/WWbereiter.bmp");
+  // The gravity loop's class picture.
+  geladen.push_back("standardbitmaps/" + klassenbild(ZeileKollSchwerkraft));
   // The thermosiphon system's own scheme picture.
   geladen.push_back("extrabitmaps/satypsiphon.bmp");
   for (const std::string& name : geladen) EXPECT_TRUE(fs::is_regular_file(bilder / name)) << name;

@@ -170,3 +170,30 @@ TEST_F(KollektorfeldbildTest, TheFieldForSeveralConsumersHasABandPerConsumer) {
 }
 
 }  // namespace
+
+namespace {
+
+// The gravity loop's picture: its class picture from the program's pictures,
+// 110 wide, the extent grown by its height; the loop 160 pixels above it.
+TEST_F(KollektorBildUmgebung, GravityLoopShowsItsPictureBelowTheLoop) {
+  TKomponentenPlatz feld(FeldFabrik("", "TKollSchwerkraft"));
+  feld->init(true, "", nullptr, nullptr, 0, 0);
+  TPunkt ausdehnung;
+  feld->initpaint({100, 300}, ausdehnung, true);
+  const QImage& bild = static_cast<TQtBild*>(feld->getBild())->Bild();
+  EXPECT_EQ(bild.width(), 110);
+  EXPECT_EQ(bild.height(), 60);
+  EXPECT_EQ(ausdehnung.X, 180);
+  EXPECT_EQ(ausdehnung.Y, 60);
+  TAbstractKomp& kreis = *static_cast<TKollSchwerkraft&>(*feld).Kollektorkreis();
+  EXPECT_EQ(kreis.getKennungPtr()->ZeichenX, 100);
+  EXPECT_EQ(kreis.getKennungPtr()->ZeichenY, 140);
+  // The class picture's arrow on the warm pipe, no pump symbol on it.
+  QImage datei(QString::fromStdString(Pfade().StandardBitmapPfad + "KollSchwerkraft.bmp"));
+  ASSERT_FALSE(datei.isNull());
+  EXPECT_EQ(pixel(bild, 71, 24), pixel(datei, 71, 24));
+  EXPECT_NE(pixel(bild, 71, 24), 0xFFFFFFu);
+  EXPECT_NE(pixel(bild, 9, 9), 0u);
+}
+
+}  // namespace
