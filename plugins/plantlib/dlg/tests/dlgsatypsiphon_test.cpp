@@ -114,6 +114,8 @@ TEST_F(SaTypSiphonDlgTest, TheAzimuthIsTurnedSouthOfTheEquator) {
       d.BtnOK->click();
     });
     EXPECT_NEAR(p().Azimut, f.gespeichert, 1e-12);
+    // Preparing the system read the site from the weather file again.
+    setzeBreitengrad(f.breite);
     zeige([&](TSaTypSiphonDlg& d) {
       EXPECT_NEAR(d.nazimut->GetWert(), std::stod(f.gezeigt), 1e-9);
       d.BtnAbbruch->click();
