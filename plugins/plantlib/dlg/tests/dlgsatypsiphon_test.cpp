@@ -12,12 +12,14 @@
 #include <QTabWidget>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <numbers>
 
 #include <gtest/gtest.h>
 
 #include "foundation/einheiten/wertmiteinheit.h"
 #include "foundation/einstellungen/pfade.h"
+#include "foundation/komponenten/komponentenpuffer.h"
 #include "foundation/ui/jahresuhr.h"
 #include "foundation/ui/nedit.h"
 #include "plugins/basis/tests/testbild.h"
@@ -194,6 +196,55 @@ TEST_F(SaTypSiphonDlgTest, TheRodBoxEnablesItsFields) {
     d.BtnOK->click();
   });
   EXPECT_EQ(p().Heizstab, 1);
+}
+
+// The shading comes from the library's folder "Shade/" without a filter; a
+// chosen file replaces it inside the collector loop and its name shows.
+// Nothing chosen changes nothing.
+TEST_F(SaTypSiphonDlgTest, ChoosesTheShadingFromItsFolder) {
+  TAbstractKomp* vorher = &unter("Verschattung");
+  const std::string datei = pfad("Shade/neu.kom");
+  std::filesystem::create_directories(pfad("Shade"));
+  const std::string alterName = vorher->getKennungPtr()->Name.str();
+  vorher->getKennungPtr()->Name = "Neue Verschattung";
+  SpeichereKomponentendatei(*vorher, datei);
+  vorher->getKennungPtr()->Name = alterName;
+
+  zeige([&](TSaTypSiphonDlg& d) {
+    d.btnauswaehlen3->click();  // nothing chosen
+    EXPECT_EQ(&unter("Verschattung"), vorher);
+    ladedialogAufruf.Antwort = datei;
+    d.btnauswaehlen3->click();
+    EXPECT_EQ(d.lbezeichner3->text().toStdString(), "Neue Verschattung");
+    d.BtnOK->click();
+  });
+  EXPECT_TRUE(ladedialogAufruf.Ordner.ends_with("Shade/")) << ladedialogAufruf.Ordner;
+  EXPECT_TRUE(ladedialogAufruf.Filter.empty()) << ladedialogAufruf.Filter;
+  EXPECT_EQ(unter("Verschattung").getKennungPtr()->Name.str(), "Neue Verschattung");
+  EXPECT_EQ(unter("kollektorkreise").findeKomponente("Verschattung"), &unter("Verschattung"));
+}
+
+// A manufacturer's collector shows its own dialog without its library
+// status, so that it offers no replacement; afterwards the status is back.
+TEST_F(SaTypSiphonDlgTest, AManufacturersCollectorDialogHasNoLibraryStatus) {
+  for (const char* hersteller : {"Standard", "Ardolen"}) {
+    SCOPED_TRACE(hersteller);
+    anlage->getKennungPtr()->Hersteller = hersteller;
+    TAbstractKomp& kollektor = unter("kollektoren");
+    kollektor.getKennungPtr()->Bibliotheksstatus = 2;
+    int32_t imDialog = -1;
+    zeige(
+        [&](TSaTypSiphonDlg& d) {
+          d.BtnParameter1->click();
+          d.BtnOK->click();
+        },
+        [&](QDialog& d) {
+          imDialog = kollektor.getKennungPtr()->Bibliotheksstatus;
+          d.reject();
+        });
+    EXPECT_EQ(imDialog, std::string(hersteller) == "Standard" ? 2 : 0);
+    EXPECT_EQ(kollektor.getKennungPtr()->Bibliotheksstatus, 2);
+  }
 }
 
 // The scheme: the system's own picture from the extra pictures, the heater
