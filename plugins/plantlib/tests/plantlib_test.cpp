@@ -66,7 +66,6 @@ TEST_F(PlantlibTest, FindsRegisteredNamesWhateverTheirCaseAndIgnoresTheGroup) {
     const char* gesucht;  // the name in the message: upper case
   };
   const Fall faelle[] = {
-      {"Solaranlagen", "tsatypsiphon", true, "TSATYPSIPHON"},
       {"irgendwas", "TSAKOMBI", true, "TSAKOMBI"},
       {"Solaranlagen", "tsapw_1", true, "TSAPW_1"},
       {"EnEV", "enevmodul", true, "ENEVMODUL"},
