@@ -90,3 +90,5 @@ std::vector<TBildzeichnung> Kombidialogbilder();
 std::vector<TBildzeichnung> KollektorfeldSBbilder();
 // The hot-water charging systems' class pictures (standardbitmaps/).
 std::vector<TBildzeichnung> Bereiterbilder();
+// The thermosiphon system's scheme picture (extrabitmaps/).
+std::vector<TBildzeichnung> Siphonbilder();

@@ -65,6 +65,7 @@ const TGruppe Gruppen[] = {
     Kombidialogbilder,
     KollektorfeldSBbilder,
     Bereiterbilder,
+    Siphonbilder,
 };
 
 // Writes the picture through a temporary file beside it, as PNG when the

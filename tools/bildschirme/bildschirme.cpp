@@ -127,6 +127,7 @@
 #include "plugins/plantlib/dlg/dlgsatypbdft.h"
 #include "plugins/plantlib/dlg/dlgsatypa_spanisch.h"
 #include "plugins/plantlib/dlg/dlgsatypa_nurhzg.h"
+#include "plugins/plantlib/dlg/dlgsatypsiphon.h"
 #include "plugins/plantlib/satypa_hzg.h"
 #include "plugins/plantlib/dlg/heizkurvedlg.h"
 #include "plugins/plantlib/dlg/systemregelungdlg.h"
@@ -1784,6 +1785,14 @@ const std::vector<TBildschirm>& Bildschirme() {
        [](TMainForm& f, TBildschirmAufnahme& a) {
          double flaeche = 0;
          a.Bild(*BildschirmKomponentenbild(*neuerSchwerkraftkreis(f, flaeche)));
+       }},
+      // The thermosiphon system of the example of the system types.
+      {"Anlagenschema_Thermosiphon",
+       [](TMainForm& f, TBildschirmAufnahme& a) { a.Bild(*BildschirmSchema(*beispielAnlage(f, "TsaTypSiphon"))); }},
+      {"TSaTypSiphonDlg",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         TKomponentenPlatz siphon = beispielAnlage(f, "TsaTypSiphon");
+         jedeSichtbareSeite(a, [&](int seite) { return BildschirmSaTypSiphonDlg(*siphon, seite); });
        }},
   };
   return tabelle;

@@ -5,14 +5,12 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
-#include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <cstring>
 #include <filesystem>
-#include <functional>
 #include <numbers>
 #include <span>
 #include <tuple>
@@ -31,9 +29,9 @@
 #include "foundation/ui/einheitenlabels.h"
 #include "foundation/ui/nedit.h"
 #include "foundation/ui/qttext.h"
-#include "foundation/ui/qtzeichenflaeche.h"
 #include "plugins/basis/dlg/basisdialoge.h"
 #include "plugins/basis/dlg/dlgbausteine.h"
+#include "plugins/basis/dlg/skizze.h"
 #include "plugins/basis/zeichenfunktionen.h"
 #include "plugins/collectorlib/dlg/dlgbruttowaermeertraege.h"
 #include "plugins/collectorlib/dlg/kollkreiswerte.h"
@@ -56,28 +54,6 @@ constexpr size_t KopfFuerErtraege = 56;
 
 // Width of the labels of the collector's identity [pixels].
 constexpr int KennungsBreite = 258;
-
-
-// A sketch drawn on every paint by the drawing kit.
-class TSkizze : public QWidget {
- public:
-  using TZeichner = std::function<void(TZeichenflaeche&, int32_t, int32_t)>;
-  TSkizze(const char* name, TZeichner zeichner) : m_zeichner(std::move(zeichner)) {
-    setObjectName(QString::fromLatin1(name));
-    setFixedSize(110, 110);
-  }
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter maler(this);
-    maler.fillRect(rect(), palette().window());
-    TQtZeichenflaeche flaeche(maler);
-    m_zeichner(flaeche, width(), height());
-  }
-
- private:
-  TZeichner m_zeichner;
-};
 
 void setzeKennungslabel(QLabel& label, const std::string& text) {
   label.setText(QtText(text));

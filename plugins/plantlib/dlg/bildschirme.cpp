@@ -19,6 +19,7 @@
 #include "plugins/plantlib/dlg/dlgsatypb_hzg.h"
 #include "plugins/plantlib/dlg/dlgsatypbdft.h"
 #include "plugins/plantlib/dlg/dlgsatypa_nurhzg.h"
+#include "plugins/plantlib/dlg/dlgsatypsiphon.h"
 #include "plugins/plantlib/dlg/heizkurvedlg.h"
 #include "plugins/plantlib/dlg/netzvorlauftemperatur.h"
 #include "plugins/plantlib/dlg/systemregelungdlg.h"
@@ -129,4 +130,8 @@ std::unique_ptr<TSATypBHzgDlg> BildschirmSATypBHzgDlg(TAbstractKomp& anlage, int
 
 std::unique_ptr<TSAtypA_nur_HzgDlg> BildschirmSAtypA_nur_HzgDlg(TAbstractKomp& anlage, int seite) {
   return anlagendialog<TSAtypA_nur_HzgDlg>(anlage, seite);
+}
+
+std::unique_ptr<TSaTypSiphonDlg> BildschirmSaTypSiphonDlg(TAbstractKomp& anlage, int seite) {
+  return anlagendialog<TSaTypSiphonDlg>(anlage, seite);
 }

@@ -19,6 +19,7 @@ class TSAtypB_DFT_Dlg;
 class TSAtypB_DFT_extWT_Dlg;
 class TSAtypA_nur_HzgDlg;
 class TSATypHzgADlg;
+class TSaTypSiphonDlg;
 class Tdlgbetriebszeiten;
 
 // The system's scheme at scale 1: the system's picture with its components'
@@ -49,3 +50,5 @@ std::unique_ptr<TSAtypB_DFT_extWT_Dlg> BildschirmSAtypB_DFT_extWT_Dlg(TAbstractK
 std::unique_ptr<TSATypBHzgDlg> BildschirmSATypBHzgDlg(TAbstractKomp& anlage, int seite);
 // The dialog of the solar system for space-heating support on that page.
 std::unique_ptr<TSAtypA_nur_HzgDlg> BildschirmSAtypA_nur_HzgDlg(TAbstractKomp& anlage, int seite);
+// The dialog of the thermosiphon system on that page.
+std::unique_ptr<TSaTypSiphonDlg> BildschirmSaTypSiphonDlg(TAbstractKomp& anlage, int seite);

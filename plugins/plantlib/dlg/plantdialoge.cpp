@@ -8,6 +8,7 @@
 #include "plugins/plantlib/dlg/dlgsatypbdft.h"
 #include "plugins/plantlib/dlg/dlgsatypa_spanisch.h"
 #include "plugins/plantlib/dlg/dlgsatypa_nurhzg.h"
+#include "plugins/plantlib/dlg/dlgsatypsiphon.h"
 
 void RegistrierePlantdialoge() {
   RegistriereKomponentendialog("TSATypADlg", ZeigeSATypADlg);
@@ -18,4 +19,5 @@ void RegistrierePlantdialoge() {
   RegistriereKomponentendialog("TSATypA_spanischDlg", ZeigeSATypA_spanischDlg);
   RegistriereKomponentendialog("TSATypBHzgDlg", ZeigeSATypBHzgDlg);
   RegistriereKomponentendialog("TSAtypA_nur_HzgDlg", ZeigeSAtypA_nur_HzgDlg);
+  RegistriereKomponentendialog("TSaTypSiphonDlg", ZeigeSaTypSiphonDlg);
 }

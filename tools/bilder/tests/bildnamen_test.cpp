@@ -117,6 +117,8 @@ TEST(Bildnamen, EveryLoadedPictureIsInTheBuiltTree) {
   geladen.push_back("standardbitmaps/WWbereiter.bmp");
   // The gravity loop's class picture.
   geladen.push_back("standardbitmaps/" + klassenbild(ZeileKollSchwerkraft));
+  // The thermosiphon system's own scheme picture.
+  geladen.push_back("extrabitmaps/satypsiphon.bmp");
   for (const std::string& name : geladen) EXPECT_TRUE(fs::is_regular_file(bilder / name)) << name;
   const char* symbole[] = {"3wegeventil.bmp",  "zirkulation.bmp",      "Zirklinks.bmp",       "Wtpumpelinks.bmp",
                            "Wtpumperechts.bmp", "pumpeunten.bmp",      "kaltwasser.bmp",      "3wegehzg.bmp",
