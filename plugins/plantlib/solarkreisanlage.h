@@ -41,6 +41,7 @@ inline TAbstractKomp* Kollektorkreis(TAbstractKomp* solarkreis, size_t platz) {
 template <class Basis>
 class TSolarkreisanlage : public Basis {
  public:
+  using Basis::Basis;
   bool zweiKollektorkreisemoeglich() override { return true; }
   bool zweiKollektorkreisevorhanden() override { return HatZweiKollektorkreise(kreiskomponente()); }
   void kollektorkreishinzufuegen() override { sendeAnKreis(DatenIdKreisHinzufuegen); }
