@@ -33,6 +33,7 @@
 #include "plugins/collectorlib/roehrenkollektor.h"
 #include "plugins/collectorlib/solarkreis.h"
 #include "plugins/plantlib/satypa.h"
+#include "plugins/plantlib/satypa_durchlauf.h"
 #include "plugins/plantlib/satypa_hzg.h"
 #include "plugins/plantlib/satypa_spanisch.h"
 #include "plugins/plantlib/satypaow.h"
@@ -91,6 +92,8 @@ TAbstractKomp* anlagenFabrik(const std::string&, const std::string& klasse) {
   else if (k == "TSA_SPANISCH") neu = new TSAtypA_Spanisch;
   else if (k == "TWWETAGEWUES_4") neu = new TWW_EtagenWUES;
   else if (k == "TWW_ETAGE") neu = new TWW_Etage;
+  else if (k == "TSATYPA_DURCHLAUF") neu = new TSAtypA_Durchlauf;
+  else if (k == "TSATYPA_DURCHLAUFOW") neu = new TSAtypA_DurchlaufOW;
   if (neu != nullptr) ++Pfade().Urkompindex;
   return neu;
 }
@@ -363,3 +366,21 @@ void BM_SATypBHzgJahr(benchmark::State& state) {
                {"E Solar Hzg", "ESolarHzg_kWh", 1e-3}});
 }
 BENCHMARK(BM_SATypBHzgJahr)->Unit(benchmark::kMillisecond);
+
+// The two once-through heater systems of the example (a monovalent store
+// and a heater of the default boiler in place of the bivalent store and
+// boiler; the circuit's variant with one loop of the default collectors),
+// beside the type-A year (callgrind-satypa counts them with
+// BM_SATypADurchlaufJahr and BM_SATypADurchlaufOWJahr).
+void BM_SATypADurchlaufJahr(benchmark::State& state) {
+  klassenjahr(state, "Tsatypa_Durchlauf", {{"Deckung WW", "DeckungWW", 1.0}, {"E Solar WW", "ESolarWW_kWh", 1e-3}});
+}
+BENCHMARK(BM_SATypADurchlaufJahr)->Unit(benchmark::kMillisecond);
+void BM_SATypADurchlaufOWJahr(benchmark::State& state) {
+  const auto einKreis = [](TAbstractKomp& a) {
+    for (int i = 1; i < 6; ++i) static_cast<TStdSA&>(a).kollektorkreisentfernen();
+  };
+  klassenjahr(state, "Tsatypa_DurchlaufOW", {{"Deckung WW", "DeckungWW", 1.0}, {"E Solar WW", "ESolarWW_kWh", 1e-3}},
+              einKreis);
+}
+BENCHMARK(BM_SATypADurchlaufOWJahr)->Unit(benchmark::kMillisecond);

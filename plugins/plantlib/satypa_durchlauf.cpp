@@ -5,7 +5,6 @@
 
 #include <cstring>
 
-#include "foundation/kern/meldungen.h"
 #include "foundation/kern/systemfunktionen.h"
 #include "foundation/kern/uebersetzung.h"
 #include "foundation/komponenten/dialogtabelle.h"
@@ -110,10 +109,6 @@ void TSAtypA_DurchlaufBasis::laden(bool mitUnterkomponenten, TAbstractKomp* owne
                                    TFensterHandleRef fenster) {
   TStdSA::laden(mitUnterkomponenten, owner, puffer, fenster);
   if (mitUnterkomponenten) setzekomponenten();
-}
-
-void TSAtypA_DurchlaufBasis::konvertieren(int32_t wert, int32_t gespeicherteGroesse, TKomponentenpuffer& puffer) {
-  TStdSA::konvertieren(wert, gespeicherteGroesse, puffer);
 }
 
 void TSAtypA_DurchlaufBasis::getparams(TSatz daten) {

@@ -121,7 +121,6 @@ class TSAtypA_DurchlaufBasis : public TStdSA {
   // field's role; a heater replaced in mode 2 takes over the old one's
   // settings.
   void TSSchnellauslegung(int32_t modus, void* daten) override;
-  void konvertieren(int32_t wert, int32_t gespeicherteGroesse, TKomponentenpuffer& puffer) override;
   // The 728-byte Bilanzpruefsatz: the collector heat, the heater's and the
   // store's element in; hot water, circulation and the store's losses out.
   void bilanzpruefen(void* daten) override;
