@@ -371,7 +371,12 @@ BENCHMARK(BM_SATypBHzgJahr)->Unit(benchmark::kMillisecond);
 // and a heater of the default boiler in place of the bivalent store and
 // boiler; the circuit's variant with one loop of the default collectors),
 // beside the type-A year (callgrind-satypa counts them with
-// BM_SATypADurchlaufJahr and BM_SATypADurchlaufOWJahr).
+// BM_SATypADurchlaufJahr and BM_SATypADurchlaufOWJahr). The field's year
+// needs some 0.9 times the type-A year's instructions, the circuit's some
+// 1.05: of the minute step more than half goes to the monovalent store's
+// step, the rest to the collector side, consumer and heater; the year
+// loop's summing and writing of the results takes about a third of the
+// whole.
 void BM_SATypADurchlaufJahr(benchmark::State& state) {
   klassenjahr(state, "Tsatypa_Durchlauf", {{"Deckung WW", "DeckungWW", 1.0}, {"E Solar WW", "ESolarWW_kWh", 1e-3}});
 }
