@@ -1,9 +1,11 @@
 // The once-through heater system with a solar circuit: its places, the firm
 // tags of the catalogue, the circuit's defaults and results, the annual
 // summary with the energy balance, its scheme code and its scheme.
+#include <algorithm>
 #include <typeinfo>
 
 #include "foundation/kern/stringfunktionen.h"
+#include "foundation/komponenten/komponentenbild.h"
 #include "plugins/plantlib/satypa_durchlauf.h"
 
 namespace {
@@ -21,7 +23,6 @@ constexpr const char* FirmenMitCode[] = {"Corvell GmbH", "Corvell Italy"};
 
 constexpr int32_t SchemaBreite = 450;            // [px]
 constexpr int32_t SchemaHoehe = 280;             // [px]
-constexpr TPunkt SpeicherVersatz{10, -34};       // from where the circuit's picture ends [px]
 
 }  // namespace
 
@@ -74,12 +75,24 @@ bool TSAtypA_DurchlaufOW::getladeinfoZeile(Ladeinfo& info) {
 }
 
 void TSAtypA_DurchlaufOW::initpaint(TPunkt ursprung, TPunkt& untenRechts, bool) {
-  setBild(nullptr);
-  setPosition(SchemaBreite, SchemaHoehe);
-  TStdSA::initpaint(ursprung, untenRechts, true);
-  if (typeid(*this) != typeid(TSAtypA_DurchlaufOW)) return;
-  TPunkt ende;
-  ZeichneKomponenteAn(m_kollektor, ursprung, ende);
-  ZeichneDurchlaufteil(*this, m_speicher, m_kessel, m_verbraucher,
-                       {ende.X + SpeicherVersatz.X, ende.Y + SpeicherVersatz.Y});
+  const auto zeichne = [&](int32_t breite, int32_t hoehe) {
+    setBild(nullptr);
+    setPosition(breite, hoehe);
+    TStdSA::initpaint(ursprung, untenRechts, true);
+    if (typeid(*this) != typeid(TSAtypA_DurchlaufOW)) return false;
+    TPunkt ende;
+    ZeichneKomponenteAn(m_kollektor, ursprung, ende);
+    // The store's collector connections meet the circuit's pipes.
+    ZeichneDurchlaufteil(*this, m_speicher, m_kessel, m_verbraucher,
+                         {ende.X + SpeicherAmSolarkreis.X, ende.Y + SpeicherAmSolarkreis.Y});
+    return true;
+  };
+  if (!zeichne(SchemaBreite, SchemaHoehe)) return;
+  // The system's picture holds all of its components' pictures: a circuit
+  // of more loops draws it anew, larger.
+  int32_t eigeneBreite = 0;
+  const TRechteck rahmen = BerechneSchemaRahmen(*this, eigeneBreite);
+  const int32_t breite = std::max(SchemaBreite, rahmen.Right - ursprung.X);
+  const int32_t hoehe = std::max(SchemaHoehe, rahmen.Bottom - ursprung.Y);
+  if (breite > SchemaBreite || hoehe > SchemaHoehe) zeichne(breite, hoehe);
 }

@@ -59,6 +59,11 @@ class TSolarkreisanlage : public Basis {
   }
 };
 
+// Where a hot-water store stands beside a solar circuit, from the point the
+// circuit's picture ends: its upper collector connection, 45 pixels above
+// the bottom of its 110-pixel picture, meets the circuit's flow pipe [px].
+inline constexpr TPunkt SpeicherAmSolarkreis{10, SolarkreisVorlaufY - SolarkreisBildhoehe - (110 - 45)};
+
 // The circuit's inputs of a step from the store it charges, as the store
 // left them after its last step: the collector sensor as reference, the
 // lower exchanger's corrected outlet as return, the store's permission to
