@@ -34,6 +34,7 @@
 #include "plugins/collectorlib/roehrenkollektor.h"
 #include "plugins/collectorlib/solarkreis.h"
 #include "plugins/plantlib/satypa.h"
+#include "plugins/plantlib/satypa_durchlauf.h"
 #include "plugins/plantlib/satypa_hzg.h"
 #include "plugins/plantlib/satypa_nurhzg.h"
 #include "plugins/plantlib/satypa_spanisch.h"
@@ -97,6 +98,8 @@ TAbstractKomp* anlagenFabrik(const std::string&, const std::string& klasse) {
   else if (k == "TSATYPA_NUR_HZG") neu = new TSAtypA_Nur_Hzg;
   else if (k == "TSATYPSIPHON") neu = new TSATypSiphon;
   else if (k == "TKOLLSCHWERKRAFT") neu = new TKollSchwerkraft;
+  else if (k == "TSATYPA_DURCHLAUF") neu = new TSAtypA_Durchlauf;
+  else if (k == "TSATYPA_DURCHLAUFOW") neu = new TSAtypA_DurchlaufOW;
   if (neu != nullptr) ++Pfade().Urkompindex;
   return neu;
 }
@@ -393,3 +396,26 @@ void BM_SATypSiphonJahr(benchmark::State& state) {
   klassenjahr(state, "TsaTypSiphon", {{"Deckung WW", "DeckungWW", 1.0}, {"E Solar WW", "ESolarWW_kWh", 1e-3}});
 }
 BENCHMARK(BM_SATypSiphonJahr)->Unit(benchmark::kMillisecond);
+
+// The two once-through heater systems of the example (a monovalent store
+// and a heater of the default boiler in place of the bivalent store and
+// boiler; the circuit's variant with one loop of the default collectors),
+// beside the type-A year (callgrind-satypa counts them with
+// BM_SATypADurchlaufJahr and BM_SATypADurchlaufOWJahr). The field's year
+// needs some 0.9 times the type-A year's instructions, the circuit's some
+// 1.05: of the minute step more than half goes to the monovalent store's
+// step, the rest to the collector side, consumer and heater; the year
+// loop's summing and writing of the results takes about a third of the
+// whole.
+void BM_SATypADurchlaufJahr(benchmark::State& state) {
+  klassenjahr(state, "Tsatypa_Durchlauf", {{"Deckung WW", "DeckungWW", 1.0}, {"E Solar WW", "ESolarWW_kWh", 1e-3}});
+}
+BENCHMARK(BM_SATypADurchlaufJahr)->Unit(benchmark::kMillisecond);
+void BM_SATypADurchlaufOWJahr(benchmark::State& state) {
+  const auto einKreis = [](TAbstractKomp& a) {
+    for (int i = 1; i < 6; ++i) static_cast<TStdSA&>(a).kollektorkreisentfernen();
+  };
+  klassenjahr(state, "Tsatypa_DurchlaufOW", {{"Deckung WW", "DeckungWW", 1.0}, {"E Solar WW", "ESolarWW_kWh", 1e-3}},
+              einKreis);
+}
+BENCHMARK(BM_SATypADurchlaufOWJahr)->Unit(benchmark::kMillisecond);

@@ -17,6 +17,7 @@
 #include "plugins/plantlib/satypbow.h"
 #include "plugins/plantlib/satypbdft.h"
 #include "plugins/plantlib/satypsiphon.h"
+#include "plugins/plantlib/satypa_durchlauf.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ const TKlassenEintrag klassentabelle[38] = {
     {"Solaranlagen", "TSATestKombiSp", nullptr},                 // 16 TSATestKombiSp
     {"", "", nullptr},                                           // 17 none
     {"Solaranlagen", "TSAKombiFWStation", nullptr},              // 18 TSAKombiFWStation
-    {"Solaranlagen", "Tsatypa_Durchlauf", nullptr},              // 19 TSAtypA_Durchlauf
+    {"Solaranlagen", "Tsatypa_Durchlauf", []() -> TAbstractKomp* { return new TSAtypA_Durchlauf; }},  // 19 TSAtypA_Durchlauf
     {"Solaranlagen", "TSAtypA_Nur_Hzg", []() -> TAbstractKomp* { return new TSAtypA_Nur_Hzg; }},  // 20 TSAtypA_Nur_Hzg
     {"Solaranlagen", "TSAPufferFWWStation", nullptr},            // 21 TSAPufferFWWStation
     {"Solaranlagen", "TSAPW_1", nullptr},                        // 22 TSAPW_1
@@ -51,7 +52,7 @@ const TKlassenEintrag klassentabelle[38] = {
     {"Solaranlagen", "TSAPW_2_1", nullptr},                      // 25 TSAPW_2_1
     {"Solaranlagen", "TSA_spanisch", []() -> TAbstractKomp* { return new TSAtypA_Spanisch; }},  // 26 TSAtypA_Spanisch
     {"Solaranlagen", "TSAKombiPufferFWWstation", nullptr},       // 27 TSAKombiPufferFWWstation
-    {"Solaranlagen", "Tsatypa_DurchlaufOW", nullptr},            // 28 TSAtypA_DurchlaufOW
+    {"Solaranlagen", "Tsatypa_DurchlaufOW", []() -> TAbstractKomp* { return new TSAtypA_DurchlaufOW; }},  // 28 TSAtypA_DurchlaufOW
     {"Solaranlagen", "TSAkombi_OW", nullptr},                    // 29 TSAKombi_OW
     {"Solaranlagen", "Tsatypb_OW", []() -> TAbstractKomp* { return new TSAtypB_OW; }},  // 30 TSAtypB_OW
     {"Solaranlagen", "TSAtypAOW", []() -> TAbstractKomp* { return new TSAtypAOW; }},  // 31 TSAtypAOW

@@ -45,11 +45,9 @@ class TBilanzleser {
 // exchanger [px].
 constexpr int32_t SchemaBreite = 380;
 constexpr int32_t SchemaHoehe = 280;
-// The hot-water store's upper collector connection enters its 110-pixel
-// picture 45 pixels above the bottom; it meets the circuit's flow pipe, its
-// lower one (26 below) the return, which runs 24 below the flow [px].
-constexpr int32_t SpeicherKollektoranschluss = 110 - 45;
-constexpr TPunkt SpeicherVersatz{10, SolarkreisVorlaufY - SolarkreisBildhoehe - SpeicherKollektoranschluss};
+// The store's lower collector connection (26 below its upper one) meets the
+// circuit's return, which runs 24 below the flow [px].
+constexpr TPunkt SpeicherVersatz = SpeicherAmSolarkreis;
 constexpr int32_t KesselAbstand = 20;          // below the store's top [px]
 constexpr TPunkt VerbraucherVersatz{20, -70};  // from the store's position [px]
 

@@ -41,6 +41,7 @@ inline TAbstractKomp* Kollektorkreis(TAbstractKomp* solarkreis, size_t platz) {
 template <class Basis>
 class TSolarkreisanlage : public Basis {
  public:
+  using Basis::Basis;
   bool zweiKollektorkreisemoeglich() override { return true; }
   bool zweiKollektorkreisevorhanden() override { return HatZweiKollektorkreise(kreiskomponente()); }
   void kollektorkreishinzufuegen() override { sendeAnKreis(DatenIdKreisHinzufuegen); }
@@ -57,6 +58,11 @@ class TSolarkreisanlage : public Basis {
     if (TAbstractKomp* kreis = kreiskomponente()) kreis->seturkompdata(id, nullptr);
   }
 };
+
+// Where a hot-water store stands beside a solar circuit, from the point the
+// circuit's picture ends: its upper collector connection, 45 pixels above
+// the bottom of its 110-pixel picture, meets the circuit's flow pipe [px].
+inline constexpr TPunkt SpeicherAmSolarkreis{10, SolarkreisVorlaufY - SolarkreisBildhoehe - (110 - 45)};
 
 // The circuit's inputs of a step from the store it charges, as the store
 // left them after its last step: the collector sensor as reference, the

@@ -69,7 +69,9 @@ const TBeispielprojekt Beispiele[] = {
       {"Solaranlagen", "TSAtypB_DFT_extWT", "Typ B direkt befeuert mit WT", 1},
       {"Solaranlagen", "TSA_spanisch", "Wohnungsstationen", 1},
       {"Solaranlagen", "TSAtypA_Nur_Hzg", "Nur Heizung"},
-      {"Solaranlagen", "TsaTypSiphon", "Thermosiphon"}}},
+      {"Solaranlagen", "TsaTypSiphon", "Thermosiphon"},
+      {"Solaranlagen", "Tsatypa_Durchlauf", "Durchlauferhitzer"},
+      {"Solaranlagen", "Tsatypa_DurchlaufOW", "Durchlauferhitzer mit Solarkreis", 1}}},
 };
 
 // The weather file the program ships; the example names it without folder,

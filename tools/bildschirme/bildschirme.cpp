@@ -1794,6 +1794,24 @@ const std::vector<TBildschirm>& Bildschirme() {
          TKomponentenPlatz siphon = beispielAnlage(f, "TsaTypSiphon");
          jedeSichtbareSeite(a, [&](int seite) { return BildschirmSaTypSiphonDlg(*siphon, seite); });
        }},
+      // The once-through heater systems of the same example: their schemes
+      // and the type-A dialog on each.
+      {"Anlagenschema_Durchlauf",
+       [](TMainForm& f, TBildschirmAufnahme& a) { a.Bild(*BildschirmSchema(*beispielAnlage(f, "Tsatypa_Durchlauf"))); }},
+      {"Anlagenschema_DurchlaufOW",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         a.Bild(*BildschirmSchema(*beispielAnlage(f, "Tsatypa_DurchlaufOW")));
+       }},
+      {"TSATypADlg_Durchlauf",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         TKomponentenPlatz d = beispielAnlage(f, "Tsatypa_Durchlauf");
+         jedeSichtbareSeite(a, [&](int seite) { return BildschirmSATypADlg(*d, seite); });
+       }},
+      {"TSATypADlg_DurchlaufOW",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         TKomponentenPlatz d = beispielAnlage(f, "Tsatypa_DurchlaufOW");
+         jedeSichtbareSeite(a, [&](int seite) { return BildschirmSATypADlg(*d, seite); });
+       }},
   };
   return tabelle;
 }

@@ -185,7 +185,7 @@ size_t TSATypADlg::Vorrangbyte() const { return offsetof(TSAtypAdata, WWVorrang)
 bool TSATypADlg::istDurchlauf() const {
   std::string klasse;
   if (m_komponente != nullptr) m_komponente->getKlassenname(klasse);
-  return GleichOhneGross(klasse, KlasseDurchlauf);
+  return GleichOhneGross(klasse, KlasseDurchlauf) || GleichOhneGross(klasse, KlasseDurchlaufOW);
 }
 
 TAbstractKomp* TSATypADlg::speicher() const { return platz(Speicherplatz()); }

@@ -22,8 +22,9 @@ class TSATypADlg : public TStdanlageDlg {
   Q_OBJECT
 
  public:
-  // The class of the once-through system, whose store is a monovalent one.
+  // The classes of the once-through systems, whose store is a monovalent one.
   static constexpr const char* KlasseDurchlauf = "Tsatypa_Durchlauf";
+  static constexpr const char* KlasseDurchlaufOW = "Tsatypa_DurchlaufOW";
   // The store's texts are cut to this many characters.
   static constexpr size_t Textlaenge = 30;
 

@@ -1,0 +1,122 @@
+// The steps of the once-through heater systems: the minute step of the year
+// loop and the hour of the hourly run, in the fixed order weather,
+// consumer, collector side, store, heater, then the six results.
+#include <algorithm>
+#include <exception>
+
+#include "plugins/plantlib/satypa_durchlauf.h"
+
+namespace {
+
+constexpr double cpWasser = 4180.0;  // [J/(kg K)]
+
+}  // namespace
+
+void TSAtypA_DurchlaufBasis::rechne(const TSimZeit& zeit, void*) {
+  if (!vollstaendig()) return;
+  try {
+    minutenschritt(zeit);
+  } catch (const std::exception&) {
+    // The owner is told and ends the run; the step's remaining results are
+    // not written.
+    meldeRechenfehler(0, zeit);
+  }
+}
+
+void TSAtypA_DurchlaufBasis::minutenschritt(const TSimZeit& zeit) {
+  TWWSpeicherRechendaten& speicher = m_schritt.Speicher;
+  TKesselSchritt& kessel = m_schritt.Kessel;
+  const double raum = m_parameter.TUmgebung;
+
+  Wetterkomponente->rechne(zeit, m_schritt.Wetter.data());
+
+  // The tap water comes out of the heater, as it left it in its last step;
+  // the draw mixes more tightly while auxiliary heat is at hand.
+  TWWSchnittstelle& verbraucher = m_schritt.Verbraucher;
+  verbraucher.MischgrenzeA = kessel.Betriebstag != 0 || speicher.HeizstabHeuteVerfuegbar != 0 ? 1 : 0;
+  verbraucher.Vorlauftemperatur = kessel.TVorlauf;
+  verbraucher.Umgebungstemperatur = raum;
+  m_verbraucher->rechne(zeit, &verbraucher);
+
+  const TSolarMinute solar = m_seite.minute(zeit, speicher, raum, verbraucher.Solltemperatur);
+  // A pass that asked for finer steps is computed again in one-minute
+  // passes: the store and the heater need not compute it.
+  if (FeinschrittAngefordert()) return;
+
+  // The store takes solar heat only.
+  UebernimmVerbrauchereingaben(verbraucher, raum, speicher);
+  speicher.SolarVorlauf = solar.Vorlauf;
+  speicher.SolarMassenstrom = solar.Massenstrom;
+  speicher.NHVorlauf = 0.0;
+  speicher.NHMassenstrom = 0.0;
+  m_speicher->rechne(zeit, &speicher);
+
+  // Draw and circulation pass the heater, which fires while the store's
+  // outlet is below the set temperature.
+  kessel.Heiztag = Heiztag(m_wetter, zeit) ? 1 : 0;
+  kessel.TRuecklauf = speicher.WWAustrittGemischt;
+  kessel.Anforderung = speicher.WWAustritt < verbraucher.Solltemperatur ? 1 : 0;
+  kessel.Solltemperatur = verbraucher.Solltemperatur;
+  kessel.Volumenstrom = verbraucher.Zapfstrom + verbraucher.Zirkulationsstrom;
+  m_kessel->rechne(zeit, &kessel);
+
+  const double heizwert = Systemdatenblock().BezugHu != 0 ? m_brennstoff.Heizwert : m_brennstoff.Brennwert;
+  setzeErgebnisse(solar, kessel.Waerme, speicher.Heizstableistung, heizwert);
+
+  Schrittwerte.Schrittminuten = zeit.Schritt;
+  Schrittwerte.MinutenKollektorkreis = solar.Laeuft ? zeit.Schritt : 0;
+  Schrittwerte.MinutenPufferkreis = 0;
+  Schrittwerte.LaufzeitKollektorkreis = zeit.Schritt * solar.Laufzeitanteil;
+  TStdSA::rechne(zeit, &Schrittwerte);
+}
+
+void TSAtypA_DurchlaufBasis::setzeErgebnisse(const TSolarMinute& solar, double zusatz, double elektrisch,
+                                             double heizwert) {
+  SetzeTypAErgebnisse(m_ergrecs, Systemdatenblock(), m_schritt.Kessel.Nutzungsgrad, m_brennstoff,
+                      {solar.Waerme, zusatz, elektrisch, solar.Einstrahlung, heizwert});
+  m_ergrecs[ErgZusatz]->Wert = zusatz + elektrisch;
+}
+
+double DurchlaufStunde(const TWWSchnittstelle& verbraucher, double speicheraustritt, double leistung) {
+  const double soll = verbraucher.Solltemperatur;
+  const double zapfung = verbraucher.Zapfstrom * cpWasser * std::max(0.0, soll - speicheraustritt);
+  const double zirkulation =
+      verbraucher.Zirkulationsstrom * cpWasser * std::max(0.0, soll - verbraucher.ZirkRuecklauftemperatur);
+  return std::min(zapfung + zirkulation, std::max(0.0, leistung));
+}
+
+// The hour: the store takes what it can of the collector side's offer (the
+// rest is offered again next hour); the monovalent store does not reheat,
+// so the heater tops up the hour's draw from the store's outlet within the
+// power it offered. The savings count on the lower heating value; the
+// hour counts no operating times.
+void TSAtypA_DurchlaufBasis::kurzrechne(const TSimZeit& zeit, void* kurzbilanz) {
+  if (!vollstaendig()) return;
+  TWWSpeicherRechendaten& speicher = m_schritt.Speicher;
+  TKesselSchritt& kessel = m_schritt.Kessel;
+  const double raum = m_parameter.TUmgebung;
+
+  Wetterkomponente->kurzrechne(zeit, m_schritt.Wetter.data());
+
+  TWWSchnittstelle& verbraucher = m_schritt.Verbraucher;
+  VerbraucherStunde(*m_verbraucher, verbraucher, speicher, raum, zeit);
+
+  double einstrahlung = 0.0;
+  const TSolarStunde angebot = m_seite.stunde(zeit, speicher, raum, verbraucher.Solltemperatur, einstrahlung);
+
+  UebernimmVerbrauchereingaben(verbraucher, raum, speicher);
+  SetzeSpeicherStunde(speicher, angebot, kessel);
+  m_speicher->kurzrechne(zeit, &speicher);
+  const double solar = speicher.SolarLeistung;
+  m_seite.genommen(solar);
+
+  const double bedarf = DurchlaufStunde(verbraucher, speicher.WWAustritt, kessel.Solltemperatur);
+  const double zusatz = KesselStunde(*m_kessel, kessel, Heiztag(m_wetter, zeit), speicher.WWAustritt, bedarf, zeit);
+
+  TSolarMinute stunde;
+  stunde.Waerme = solar;
+  stunde.Einstrahlung = einstrahlung;
+  setzeErgebnisse(stunde, zusatz, 0.0, m_brennstoff.Heizwert);
+
+  AddiereStundensummen(kurzbilanz, {einstrahlung, solar, solar, zusatz, zusatz}, m_wwVorgabe, m_wwLieferung);
+}
