@@ -7,6 +7,7 @@
 #include "plugins/plantlib/dlg/dlgsatypb_hzg.h"
 #include "plugins/plantlib/dlg/dlgsatypbdft.h"
 #include "plugins/plantlib/dlg/dlgsatypa_spanisch.h"
+#include "plugins/plantlib/dlg/dlgsatypa_wthzg.h"
 
 void RegistrierePlantdialoge() {
   RegistriereKomponentendialog("TSATypADlg", ZeigeSATypADlg);
@@ -16,4 +17,5 @@ void RegistrierePlantdialoge() {
   RegistriereKomponentendialog("TSAtypB_DFT_extWT_Dlg", ZeigeSAtypB_DFT_extWT_Dlg);
   RegistriereKomponentendialog("TSATypA_spanischDlg", ZeigeSATypA_spanischDlg);
   RegistriereKomponentendialog("TSATypBHzgDlg", ZeigeSATypBHzgDlg);
+  RegistriereKomponentendialog("TSATypWTHzgADlg", ZeigeSATypWTHzgADlg);
 }
