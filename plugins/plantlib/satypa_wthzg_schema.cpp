@@ -1,9 +1,32 @@
 // The scheme picture of the type-A system with space heating through a heat
-// exchanger.
+// exchanger: the shared layout of the type-A systems with a heating buffer,
+// whose buffer outlet runs straight to the boiler's return and whose
+// boiler return runs back beside it.
+#include <typeinfo>
+
+#include "plugins/basis/zeichenfunktionen.h"
+#include "plugins/plantlib/heizungsschema.h"
 #include "plugins/plantlib/satypa_wthzg.h"
+
+namespace {
+
+constexpr int32_t SchemaBreite = 460, SchemaHoehe = 350;  // [px]
+
+void pufferrohre(TZeichenflaeche& f, TPunkt a, TPunkt c, TPunkt kessel) {
+  zeichneRohr(f, c.X, c.Y, a.X, a.Y, rohrVoll);
+  zeichneRohr(f, kessel.X - 7, kessel.Y - 35, c.X - 26, c.Y - 4, rohrVoll);
+}
+
+}  // namespace
 
 void TSAtypA_WTHzg::initpaint(TPunkt ursprung, TPunkt& untenRechts, bool) {
   setBild(nullptr);
-  setPosition(460, 350);
+  setPosition(SchemaBreite, SchemaHoehe);
   TStdSA::initpaint(ursprung, untenRechts, true);
+  // Classes built on this one draw their own schemes.
+  if (typeid(*this) != typeid(TSAtypA_WTHzg)) return;
+  const THeizungsschema schema{m_kollektorfeld, m_speicher,  m_kessel,
+                               m_verbraucher,   m_puffer,    m_heizkreis,
+                               m_parameter.Heizkreisflag1 != 0, m_parameter.Heizkreisflag2 != 0};
+  ZeichneHeizungsschema(getBild(), ursprung, schema, pufferrohre);
 }
