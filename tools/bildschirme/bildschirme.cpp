@@ -124,6 +124,7 @@
 #include "plugins/plantlib/dlg/dlgsatypb_hzg.h"
 #include "plugins/plantlib/dlg/dlgsatypbdft.h"
 #include "plugins/plantlib/dlg/dlgsatypa_spanisch.h"
+#include "plugins/plantlib/dlg/dlgsatypa_wthzg.h"
 #include "plugins/plantlib/satypa_hzg.h"
 #include "plugins/plantlib/dlg/heizkurvedlg.h"
 #include "plugins/plantlib/dlg/systemregelungdlg.h"
@@ -1742,6 +1743,15 @@ const std::vector<TBildschirm>& Bildschirme() {
        [](TMainForm& f, TBildschirmAufnahme& a) {
          TKomponentenPlatz hzg = beispielAnlage(f, "Tsatypb_hzg");
          jedeSichtbareSeite(a, [&](int seite) { return BildschirmSATypBHzgDlg(*hzg, seite); });
+       }},
+      // The type-A system with heating through a heat exchanger of the same
+      // example.
+      {"Anlagenschema_TypAWTHzg",
+       [](TMainForm& f, TBildschirmAufnahme& a) { a.Bild(*BildschirmSchema(*beispielAnlage(f, "Tsatypa_WThzg"))); }},
+      {"TSATypWTHzgADlg",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         TKomponentenPlatz hzg = beispielAnlage(f, "Tsatypa_WThzg");
+         jedeSichtbareSeite(a, [&](int seite) { return BildschirmSATypWTHzgADlg(*hzg, seite); });
        }},
   };
   return tabelle;

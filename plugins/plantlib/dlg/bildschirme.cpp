@@ -15,6 +15,7 @@
 #include "plugins/plantlib/dlg/dlgsatypa.h"
 #include "plugins/plantlib/dlg/dlgsatypa_spanisch.h"
 #include "plugins/plantlib/dlg/dlgsatypa_hzg.h"
+#include "plugins/plantlib/dlg/dlgsatypa_wthzg.h"
 #include "plugins/plantlib/dlg/dlgsatypb.h"
 #include "plugins/plantlib/dlg/dlgsatypb_hzg.h"
 #include "plugins/plantlib/dlg/dlgsatypbdft.h"
@@ -124,4 +125,8 @@ std::unique_ptr<TSAtypB_DFT_extWT_Dlg> BildschirmSAtypB_DFT_extWT_Dlg(TAbstractK
 
 std::unique_ptr<TSATypBHzgDlg> BildschirmSATypBHzgDlg(TAbstractKomp& anlage, int seite) {
   return anlagendialog<TSATypBHzgDlg>(anlage, seite);
+}
+
+std::unique_ptr<TSATypWTHzgADlg> BildschirmSATypWTHzgADlg(TAbstractKomp& anlage, int seite) {
+  return anlagendialog<TSATypWTHzgADlg>(anlage, seite);
 }

@@ -18,6 +18,7 @@ class TSATypBHzgDlg;
 class TSAtypB_DFT_Dlg;
 class TSAtypB_DFT_extWT_Dlg;
 class TSATypHzgADlg;
+class TSATypWTHzgADlg;
 class Tdlgbetriebszeiten;
 
 // The system's scheme at scale 1: the system's picture with its components'
@@ -46,3 +47,6 @@ std::unique_ptr<TSAtypB_DFT_Dlg> BildschirmSAtypB_DFT_Dlg(TAbstractKomp& anlage,
 std::unique_ptr<TSAtypB_DFT_extWT_Dlg> BildschirmSAtypB_DFT_extWT_Dlg(TAbstractKomp& anlage, int seite);
 // The dialog of the type-B system with space heating on that page.
 std::unique_ptr<TSATypBHzgDlg> BildschirmSATypBHzgDlg(TAbstractKomp& anlage, int seite);
+// The dialog of the type-A system with heating through a heat exchanger on
+// that page.
+std::unique_ptr<TSATypWTHzgADlg> BildschirmSATypWTHzgADlg(TAbstractKomp& anlage, int seite);
