@@ -23,8 +23,7 @@ void ZeichneHeizungsschema(TBild* bild, TPunkt ursprung, const THeizungsschema& 
   TPunkt kesselEnde;
   ZeichneKomponenteAn(s.Kessel, {speicherEnde.X, speicher.Y + KesselAbstand}, kesselEnde);
   // The consumer 20 pixels right of the store's left edge.
-  ZeichneKomponenteAn(s.Verbraucher, {speicher.X + KesselAbstand, speicher.Y + KesselAbstand - VerbraucherAbstand},
-                      e);
+  ZeichneKomponenteAn(s.Verbraucher, {speicher.X + KesselAbstand, speicher.Y + KesselAbstand - VerbraucherAbstand}, e);
   const TPunkt puffer{e.X, e.Y + PufferAbstand};
   ZeichneKomponenteAn(s.Puffer, puffer, e);
 

@@ -25,8 +25,8 @@ void TSAtypA_Hzg::initpaint(TPunkt ursprung, TPunkt& untenRechts, bool) {
   TStdSA::initpaint(ursprung, untenRechts, true);
   // Classes built on this one draw their own schemes.
   if (typeid(*this) != typeid(TSAtypA_Hzg)) return;
-  const THeizungsschema schema{m_kollektorfeld, m_speicher,  m_kessel,
-                               m_verbraucher,   m_puffer,    m_heizkreis,
-                               m_parameter.Heizkreisflag1 != 0, m_parameter.Heizkreisflag2 != 0};
+  THeizungsschema schema{m_kollektorfeld, m_speicher, m_kessel, m_verbraucher, m_puffer, m_heizkreis};
+  schema.ErsterKreis = m_parameter.Heizkreisflag1 != 0;
+  schema.ZweiterKreis = m_parameter.Heizkreisflag2 != 0;
   ZeichneHeizungsschema(getBild(), ursprung, schema, pufferrohre);
 }

@@ -136,8 +136,8 @@ TEST_F(SATypAWTHzgAuslegungTest, OnlyTheClassItselfDrawsItsComponents) {
     return orte;
   };
   // Weather, consumer, heat demand, field, store, boiler, circuits, buffer.
-  const std::vector<std::pair<int32_t, int32_t>> erwartet = {
-      {-1, -1}, {130, 10}, {-1, -1}, {10, 190}, {110, 80}, {210, 100}, {330, -20}, {230, 130}};
+  const std::vector<std::pair<int32_t, int32_t>> erwartet = {{-1, -1},  {130, 10},  {-1, -1},   {10, 190},
+                                                             {110, 80}, {210, 100}, {330, -20}, {230, 130}};
   EXPECT_EQ(gezeichnet(anlage()), erwartet);
 
   TAbgeleitet abgeleitet;

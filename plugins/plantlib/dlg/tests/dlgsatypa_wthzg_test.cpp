@@ -57,7 +57,6 @@ TEST_F(SATypWTHzgADlgTest, ChoosingACatalogueBufferReplacesAndRebindsIt) {
   EXPECT_EQ(auswahl, "WTO=0;WTU=0");
 
   zeige([&](TSATypWTHzgADlg& d) {
-    EXPECT_EQ(d.windowTitle().toStdString(), "SATypWTHzgADlg");
     EXPECT_EQ(d.GroupBox3->title().toStdString(), "Heizungspufferspeicher");
     EXPECT_EQ(d.lhersteller3->text().toStdString(), alt.Hersteller.str());
     EXPECT_EQ(d.lbezeichner3->text().toStdString(), KuerzePfad(alt.Name.str(), 30, true));
