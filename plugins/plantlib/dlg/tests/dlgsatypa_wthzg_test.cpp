@@ -42,19 +42,11 @@ class SATypWTHzgADlgTest : public AnlagenDlgUmgebung<TSATypWTHzgADlg> {
 TEST_F(SATypWTHzgADlgTest, ChoosingACatalogueBufferReplacesAndRebindsIt) {
   TAbstractKomp* vorher = puffer();
   ASSERT_NE(vorher, nullptr);
-  std::filesystem::create_directories(pfad("Buffer_Tank"));
+  const TKomponentenKennung alt = *vorher->getKennungPtr();
   const std::string datei = pfad("Buffer_Tank/neu.kom");
-  TKomponentenKennung& kennung = *vorher->getKennungPtr();
-  const TKomponentenKennung alt = kennung;
-  kennung.Name = "Neuer Puffer";
-  kennung.Typ = "Hersteller/Reihe/Pufferspeicher 1000 Liter";
-  SpeichereKomponentendatei(*vorher, datei);
-  kennung = alt;
-  std::string firma, auswahl;
-  vorher->getFirmenkennungFilter(firma);
-  bool flag = false;
-  vorher->getAnzeigename(flag, auswahl, 255);
-  EXPECT_EQ(auswahl, "WTO=0;WTU=0");
+  speichereAls(*vorher, datei, "Neuer Puffer", "Hersteller/Reihe/Pufferspeicher 1000 Liter");
+  const std::string filter = auswahlfilter(*vorher);
+  EXPECT_TRUE(filter.ends_with("WTO=0;WTU=0")) << filter;
 
   zeige([&](TSATypWTHzgADlg& d) {
     EXPECT_EQ(d.GroupBox3->title().toStdString(), "Heizungspufferspeicher");
@@ -70,7 +62,7 @@ TEST_F(SATypWTHzgADlgTest, ChoosingACatalogueBufferReplacesAndRebindsIt) {
     d.BtnOK->click();
   });
   EXPECT_EQ(ladedialogAufruf.Ordner, MitPfadtrenner(Pfade().Komponentenpfad) + "Buffer_Tank/");
-  EXPECT_EQ(ladedialogAufruf.Filter, firma + auswahl);
+  EXPECT_EQ(ladedialogAufruf.Filter, filter);
   TAbstractKomp* neu = puffer();
   ASSERT_NE(neu, nullptr);
   EXPECT_EQ(neu->getKennungPtr()->Name.str(), "Neuer Puffer");
