@@ -119,6 +119,26 @@ void TSAtypA_WTHzg::minutenschritt(const TSimZeit& zeit) {
   meldeSchrittzeiten(zeit, sw != 0.0 || feld.LeistungHzg != 0.0);
 }
 
+// The catalogue buffer has no hourly model: it steps the hour in passes of
+// six minutes with the hour's heating-side collector flow, deciding before
+// each pass whether the heating return passes it.
+TSAtypA_WTHzg::TPufferstunde TSAtypA_WTHzg::pufferStunde(const TSimZeit& stunde, double vorlauf, double massenstrom) {
+  constexpr int32_t Teilschritt = 6;  // [min]
+  OrvatSpeicherdaten& puffer = m_schritt.Puffer;
+  const Heizkreisschnittstelle& heizkreis = m_schritt.Heizkreis;
+  TSimZeit zeit = stunde;
+  zeit.Schritt = Teilschritt;
+  TPufferstunde summe{};
+  for (int32_t minute = 0; minute < stunde.Schritt; minute += Teilschritt) {
+    setzePuffereingaben(puffer, m_parameter.TUmgebung, vorlauf, massenstrom);
+    setzeHeizungsruecklauf(puffer, heizkreis.MassenstromHT + heizkreis.MassenstromNT, Heizungsruecklauf(heizkreis));
+    m_puffer->rechne(zeit, &puffer);
+    summe.Heizung += puffer.QEntR * Teilschritt / stunde.Schritt;
+    summe.Solar += puffer.QKoll * Teilschritt / stunde.Schritt;
+  }
+  return summe;
+}
+
 void TSAtypA_WTHzg::setzeErgebnisse(const THeizungswaermen& w, double heizwert) {
   SetzeHeizungsergebnisse(m_ergrecs, Systemdatenblock(), m_schritt.Kessel.Nutzungsgrad, m_brennstoff, w, heizwert);
 }
@@ -165,17 +185,15 @@ void TSAtypA_WTHzg::kurzrechne(const TSimZeit& zeit, void* kurzbilanz) {
   const double kw = speicher.NHLeistung;
 
   const double bedarf = s.Heizbedarf.Bedarf;
-  setzePuffereingaben(puffer, raum, feld.TVorlaufHzg, feld.MassenstromHzg);
-  setzeHeizungsruecklauf(puffer, heizkreis.MassenstromHT + heizkreis.MassenstromNT, Heizungsruecklauf(heizkreis));
-  m_puffer->rechne(zeit, &puffer);
-  const double sh = std::clamp(puffer.QEntR, 0.0, bedarf);
+  const TPufferstunde pufferstunde = pufferStunde(zeit, feld.TVorlaufHzg, feld.MassenstromHzg);
+  const double sh = std::clamp(pufferstunde.Heizung, 0.0, bedarf);
   const double kh = bedarf - sh;
 
   KesselStunde(*m_kessel, kessel, bedarf > 0.0, speicher.NHRuecklauf, kw + kh, zeit);
 
   setzeErgebnisse({sw, sh, kw, kh, 0.0, feld.Einstrahlung}, m_brennstoff.Heizwert);
   m_ergrecs[ErgZusatz]->Wert = kw + kh;
-  const double pufferSolar = std::max(puffer.QKoll, 0.0);
+  const double pufferSolar = std::max(pufferstunde.Solar, 0.0);
   feld.LeistungWW -= sw;
   feld.LeistungHzg = std::max(feld.LeistungHzg - pufferSolar, 0.0);
 

@@ -334,3 +334,5 @@ TEST_F(SATypAWTHzgTest, ARecordOfTheWrongSizeIsRefused) {
   double falsch[2] = {};
   EXPECT_THROW(anlage().getparams(&falsch), QuelException);
 }
+
+}  // namespace

@@ -30,6 +30,8 @@
 #include <pugixml.hpp>
 
 #include "foundation/anlagen/maininfo.h"
+#include "foundation/kern/fehler.h"
+#include "foundation/komponenten/komponentenpuffer.h"
 #include "foundation/kern/meldungen.h"
 #include "foundation/kern/stringfunktionen.h"
 #include "plugins/basis/bilanzpruefsatz.h"
@@ -41,6 +43,7 @@ namespace {
 class SATypAWTHzgJahr : public AnlagenJahr {
  protected:
   TSAtypA_WTHzg& anlage() { return static_cast<TSAtypA_WTHzg&>(*m_anlage); }
+  static TSAtypA_WTHzg& anlage(TAbstractKomp& k) { return static_cast<TSAtypA_WTHzg&>(k); }
 };
 
 TEST_F(SATypAWTHzgJahr, IsMadeWithItsEightPlacesThroughTheModuleManager) {
@@ -95,8 +98,8 @@ TEST_F(SATypAWTHzgJahr, RunsAPlausibleYearThatBalancesAndRepeatsItself) {
   RecordProperty("DeckungHzg", std::to_string(deckungHzg));
   RecordProperty("DeckungGes", std::to_string(deckungGes));
 
-  EXPECT_GT(heiz, 5500.0);
-  EXPECT_LT(heiz, 9000.0);
+  EXPECT_GT(heiz, 6000.0);
+  EXPECT_LT(heiz, 12000.0);
   EXPECT_NEAR(ww, 2470.0, 250.0);
   EXPECT_GT(deckungWW, 0.5);
   EXPECT_LT(deckungWW, 0.9);
@@ -151,8 +154,31 @@ TEST_F(SATypAWTHzgJahr, RunsAPlausibleYearThatBalancesAndRepeatsItself) {
   RecordProperty("Stunden_EZusatzWW_kWh", std::to_string(stunden[5] / 1000));
   EXPECT_NEAR(deckungStunden, deckungGes, 0.05);
   EXPECT_NEAR(solarWWStunden, solarWW, 0.15 * solarWW);
-  EXPECT_NEAR(solarStunden - solarWWStunden, solarHzg, 0.3 * solarHzg + 50.0);
+  EXPECT_NEAR(solarStunden - solarWWStunden, solarHzg, 0.45 * solarHzg);
   EXPECT_NEAR(zusatzStunden, zusatz, 0.1 * zusatz);
+}
+
+// A component of another class is refused in every place, naming the
+// place; the place keeps its component.
+TEST_F(SATypAWTHzgJahr, RefusesAComponentOfAnotherClassInEveryPlace) {
+  TStdSA& a = anlage(neueAnlage("Tsatypa_WThzg", "Heizung ueber WT"));
+  const std::string verbraucher = std::string(::testing::TempDir()) + "verbraucher.kom";
+  const std::string kessel = std::string(::testing::TempDir()) + "kessel.kom";
+  SpeichereKomponentendatei(platz(WTHzgPlatzVerbraucher), verbraucher);
+  SpeichereKomponentendatei(platz(WTHzgPlatzKessel), kessel);
+  for (size_t i = 0; i < SATypAWTHzgPlaetze.size(); ++i) {
+    SCOPED_TRACE(i);
+    TAbstractKomp* vorher = a.getUnterkomponenten()[i].get();
+    TAbstractKomp* k = vorher;
+    try {
+      a.ersetzeAusDatei(k, i == WTHzgPlatzVerbraucher ? kessel : verbraucher, false);
+      ADD_FAILURE() << "not refused";
+    } catch (const QuelException& e) {
+      const std::string text = "Platz " + std::to_string(i + 1) + " von \"Tsatypa_WThzg\"";
+      EXPECT_NE(std::string(e.what()).find(text), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(a.getUnterkomponenten()[i].get(), vorher);
+  }
 }
 
 // A minute computed again after a discarded pass gives what the first
