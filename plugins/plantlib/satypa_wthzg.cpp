@@ -130,18 +130,69 @@ void TSAtypA_WTHzg::seturkompdata(uint8_t id, void* daten) {
     std::memcpy(&m_parameter.TUmgebung, daten, sizeof m_parameter.TUmgebung);
 }
 
-void TSAtypA_WTHzg::getmaininfo(TMainInfo&) {}
+void TSAtypA_WTHzg::getmaininfo(TMainInfo& info) {
+  HeizungsanlageInMainInfo(m_ergrecs, info, m_parameter.WWVorrang != 0,
+                           {m_kollektorfeld, m_verbraucher, m_heizwaerme, m_heizkreis, Wetterkomponente, m_kessel,
+                            m_speicher},
+                           m_puffer, m_speicher, m_puffer);
+  info.Brennstoff = m_brennstoff;
+  TStdSA::getmaininfo(info);
+}
 
-void TSAtypA_WTHzg::vorausrechne(void*, bool&, void*) {}
+// The field keeps its heating exchanger, or gets one: the buffer has none.
+void TSAtypA_WTHzg::vorausrechne(void* daten, bool& bereit, void*) {
+  BereiteHeizungsanlageVor(*this, {Wetterkomponente, m_heizwaerme, m_verbraucher, m_kollektorfeld}, m_wetter,
+                           m_feldkonfig, daten, bereit, WTOptionMit);
+}
 
 void TSAtypA_WTHzg::getparams(TSatz daten) {
   TStdSA::getparams(daten);
   if (auto* lauf = empfangeSatz<TLaufsatz>(daten)) lauf->Weitere[0] = m_zirkulation;
 }
 
-void TSAtypA_WTHzg::initrechne(bool, void*) {}
+void TSAtypA_WTHzg::initrechne(bool voll, void* daten) {
+  if (!vollstaendig()) {
+    DebugMeldung("TSAtypA_WTHzg: ein Platz der Anlage ist leer, die Anlage wird nicht eingerichtet");
+    return;
+  }
+  TWWSpeicherEckwerte speicherwerte;  // the auxiliary set-point offset [K] and the store volume [m³]
+  RichteWetterUndVerbraucherEin(*this, *Wetterkomponente, m_wetter, *m_verbraucher, m_verbraucherAuslegung,
+                                *m_speicher, speicherwerte, m_parameter.TUmgebung, voll);
+  m_zirkulation = m_verbraucherAuslegung.Zirkulation;
 
-void TSAtypA_WTHzg::setzeSchrittsaetzeZurueck() {}
+  RichteHeizungEin(*m_heizwaerme, m_heizdaten, *m_heizkreis, m_heizkreisAuslegung, voll);
+  m_parameter.Heizkreisflag1 = m_heizkreisAuslegung.NTAktiv;
+  m_parameter.Heizkreisflag2 = m_heizkreisAuslegung.HTAktiv;
+
+  m_kollektorflaeche = 0.0;
+  m_kollektorfeld->initrechne(voll, &m_kollektorflaeche);
+
+  m_zusatzkreis = RichteHeizkesselEin(*this, *m_kessel, m_kesselAuslegung, m_verbraucherAuslegung,
+                                      speicherwerte.Volumen, m_heizdaten.Normwaermestrombedarf, m_brennstoff, voll);
+
+  RichteSpeicherEin(*m_speicher, m_speicherAuslegung, m_zirkulation, m_verbraucherAuslegung, m_kollektorflaeche, voll);
+
+  m_pufferAuslegung = OrvatAuslegung{};
+  m_pufferAuslegung.Kollektorflaeche = m_kollektorflaeche;
+  m_puffer->initrechne(voll, &m_pufferAuslegung);
+
+  Systemdatenblock().DienstWW = 1;
+  Systemdatenblock().DienstHzg = 1;
+  TStdSA::initrechne(voll, daten);
+  if (voll) setzeSchrittsaetzeZurueck();
+}
+
+// A run starts from rest: no pump release for the store, nobody asks for
+// boiler heat, the boiler at 40 °C and off, the store's collector sensor
+// reading hot so that its pump does not start before it has reported, the
+// buffer at 20 °C.
+void TSAtypA_WTHzg::setzeSchrittsaetzeZurueck() {
+  m_schritt = TSchrittsaetze{};
+  m_schritt.Kollektorfeld.AnforderungWW = 0;
+  SetzeTankZurueck(m_schritt.Speicher);
+  SetzeKatalogtankZurueck(m_schritt.Puffer);
+  SetzeKesselZurueck(m_schritt.Kessel);
+}
 
 void TSAtypA_WTHzg::showdialog(int32_t& code, void* daten) {
   if (code == DialogDatenimport) {

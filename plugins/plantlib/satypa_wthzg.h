@@ -172,6 +172,12 @@ class TSAtypA_WTHzg : public TStdSA {
   // All eight places are bound; a run needs every one of them.
   bool vollstaendig() const;
   void minutenschritt(const TSimZeit& zeit);
+  // The buffer's hour: its heat to the heating and from the collector side,
+  // means over the hour [W].
+  struct TPufferstunde {
+    double Heizung, Solar;
+  };
+  TPufferstunde pufferStunde(const TSimZeit& stunde, double vorlauf, double massenstrom);
   void setzeErgebnisse(const THeizungswaermen& w, double heizwert);
   // The step's times for the base, then the base's step.
   void meldeSchrittzeiten(const TSimZeit& zeit, bool solar);

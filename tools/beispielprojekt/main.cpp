@@ -67,7 +67,8 @@ const TBeispielprojekt Beispiele[] = {
       {"Solaranlagen", "Tsatypb_hzg", "Typ B mit Heizung"},
       {"Solaranlagen", "TSAtypB_DFT", "Typ B direkt befeuert", 1},
       {"Solaranlagen", "TSAtypB_DFT_extWT", "Typ B direkt befeuert mit WT", 1},
-      {"Solaranlagen", "TSA_spanisch", "Wohnungsstationen", 1}}},
+      {"Solaranlagen", "TSA_spanisch", "Wohnungsstationen", 1},
+      {"Solaranlagen", "Tsatypa_WThzg", "Heizung ueber WT"}}},
 };
 
 // The weather file the program ships; the example names it without folder,
