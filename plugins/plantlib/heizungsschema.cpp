@@ -9,8 +9,7 @@ constexpr int32_t ErstesRohrpaarBis = 270;  // the store's pair ends this far ri
 constexpr int32_t SpeicherHoehe = 170;      // the store stands this far above the field's end [px]
 constexpr int32_t KesselAbstand = 20;       // the boiler lies this far below the store's top [px]
 constexpr int32_t VerbraucherAbstand = 90;  // the consumer lies this far above the boiler [px]
-constexpr int32_t PufferAbstand = 60;       // the buffer lies this far below the consumer's end [px]
-constexpr int32_t HeizkreisHoehe = 150;     // the circuits stand this far above the buffer [px]
+constexpr int32_t HeizkreisHoehe = 90;      // the circuits stand this far above the consumer's end [px]
 
 }  // namespace
 
@@ -23,16 +22,17 @@ void ZeichneHeizungsschema(TBild* bild, TPunkt ursprung, const THeizungsschema& 
   TPunkt kesselEnde;
   ZeichneKomponenteAn(s.Kessel, {speicherEnde.X, speicher.Y + KesselAbstand}, kesselEnde);
   // The consumer 20 pixels right of the store's left edge.
-  ZeichneKomponenteAn(s.Verbraucher, {speicher.X + KesselAbstand, speicher.Y + KesselAbstand - VerbraucherAbstand}, e);
-  const TPunkt puffer{e.X, e.Y + PufferAbstand};
-  ZeichneKomponenteAn(s.Puffer, puffer, e);
+  TPunkt verbraucherEnde;
+  ZeichneKomponenteAn(s.Verbraucher, {speicher.X + KesselAbstand, speicher.Y + KesselAbstand - VerbraucherAbstand},
+                      verbraucherEnde);
+  ZeichneKomponenteAn(s.Puffer, {verbraucherEnde.X + s.Pufferversatz.X, verbraucherEnde.Y + s.Pufferversatz.Y}, e);
 
   // a is beside the buffer's top, c at the boiler's return.
   const TPunkt a{e.X - ursprung.X - 5, e.Y - ursprung.Y - 10}, c{e.X - ursprung.X + 10, e.Y - ursprung.Y - 121};
   if (bild != nullptr)
     pufferrohre(bild->Zeichenflaeche(), a, c, {kesselEnde.X - ursprung.X, kesselEnde.Y - ursprung.Y});
   TPunkt kreisEnde;
-  ZeichneKomponenteAn(s.Heizkreis, {e.X, puffer.Y - HeizkreisHoehe}, kreisEnde);
+  ZeichneKomponenteAn(s.Heizkreis, {e.X + s.Kreisversatz, verbraucherEnde.Y - HeizkreisHoehe}, kreisEnde);
   if (bild == nullptr) return;
   const TPunkt p{kesselEnde.X - 20 - ursprung.X, kesselEnde.Y - 40 - ursprung.Y};
   const TPunkt q{kreisEnde.X - ursprung.X, kreisEnde.Y - ursprung.Y};

@@ -23,6 +23,8 @@ struct THeizungsschema {
   TAbstractKomp* Heizkreis = nullptr;
   bool ErsterKreis = false;
   bool ZweiterKreis = false;
+  TPunkt Pufferversatz{0, 60};  // the buffer from where the consumer's picture ends [px]
+  int32_t Kreisversatz = 0;     // the circuits to the right of where the buffer's picture ends [px]
 };
 
 // The pipes between the buffer and the boiler, drawn by each system its own

@@ -372,8 +372,10 @@ TEST_F(SATypAWTHzgTest, TheSchemeCodeFollowsTheMaker) {
 
 // The class itself draws its components into the scheme of 460 x 350
 // pixels (stand-ins of 100 x 60, each layout continuing where the one
-// before ended); a class built on it gets the same frame but none of the
-// drawing, even with components in every place.
+// before ended): the buffer 60 right of and 10 below the consumer's end,
+// the circuits 30 left of the buffer's end and 90 above the consumer's. A
+// class built on it gets the same frame but none of the drawing, even with
+// components in every place.
 TEST_F(SATypAWTHzgTest, OnlyTheClassItselfDrawsItsComponents) {
   const auto gezeichnet = [](TAbstractKomp& anlage) {
     TPunkt ende;
@@ -391,7 +393,7 @@ TEST_F(SATypAWTHzgTest, OnlyTheClassItselfDrawsItsComponents) {
   neueAnlage();
   // Weather, consumer, heat demand, field, store, boiler, circuits, buffer.
   const std::vector<std::pair<int32_t, int32_t>> erwartet = {{-1, -1},  {130, 10},  {-1, -1},   {10, 190},
-                                                             {110, 80}, {210, 100}, {330, -20}, {230, 130}};
+                                                             {110, 80}, {210, 100}, {360, -20}, {290, 80}};
   EXPECT_EQ(gezeichnet(anlage()), erwartet);
 
   TAbgeleitet abgeleitet;
