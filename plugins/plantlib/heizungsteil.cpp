@@ -92,10 +92,30 @@ TKesselwaerme BedieneKessel(TKesselSchritt& kessel, TKesseldienst alt, TKesseldi
   return waerme;
 }
 
+TKesseldienst HeizkreiseMinutenschritt(TAbstractKomp& heizwaerme, Heizbedarfsschritt& bedarf,
+                                       TAbstractKomp& heizkreis, Heizkreisschnittstelle& kreis,
+                                       const TKesselSchritt& kessel, bool speicherFordert, bool vorrang,
+                                       const TSimZeit& zeit) {
+  heizwaerme.rechne(zeit, &bedarf);
+  // The previous step's requests decide: the heating not while hot water
+  // has priority and the store asked.
+  const TKesseldienst dienst = kessel.Anforderung != 0 ? Kesselanfrage(speicherFordert, kreis, vorrang) : TKesseldienst{};
+  kreis.Bedarf = bedarf.Bedarf;
+  kreis.Lastanteil = bedarf.Lastanteil;
+  kreis.QuelleHT = kreis.QuelleNT = dienst.Heizung ? kessel.TVorlauf : 0.0;
+  heizkreis.rechne(zeit, &kreis);
+  return dienst;
+}
+
+double Heizungsruecklauf(const Heizkreisschnittstelle& h) {
+  const double m = h.MassenstromHT + h.MassenstromNT;
+  return m > 0.0 ? (h.MassenstromHT * h.RuecklaufHT + h.MassenstromNT * h.RuecklaufNT) / m : 0.0;
+}
+
 void SetzePufferzapfung(TWWSpeicherRechendaten& puffer, const Heizkreisschnittstelle& h, bool fliesst) {
   const double m = fliesst ? h.MassenstromHT + h.MassenstromNT : 0.0;
   puffer.Zapfmassenstrom = m;
-  puffer.Kaltwassertemperatur = m > 0.0 ? (h.MassenstromHT * h.RuecklaufHT + h.MassenstromNT * h.RuecklaufNT) / m : 0.0;
+  puffer.Kaltwassertemperatur = m > 0.0 ? Heizungsruecklauf(h) : 0.0;
   puffer.ZirkRuecklauf = 0.0;
   puffer.ZirkMassenstrom = 0.0;
 }
@@ -125,7 +145,7 @@ void FuelleHeizungsschema(TAbstractKomp& anlage, pugi::xml_node& schema, const T
 }
 
 void BereiteHeizungsanlageVor(TStdSA& anlage, const THeizungsplaetze& plaetze, TWetterDaten& wetter,
-                              TKollektorfeld2WTKonfig& konfig, void* daten, bool& bereit) {
+                              TKollektorfeld2WTKonfig& konfig, void* daten, bool& bereit, int32_t wtHzg) {
   TDatenimportRec* messdaten = &anlage.Systemdatenblock().Datenimport;
   if (!MeldeLeerenPlatz(anlage) || !BereiteWetterVor(*plaetze.Wetter, daten, messdaten, wetter)) {
     bereit = false;
@@ -137,13 +157,38 @@ void BereiteHeizungsanlageVor(TStdSA& anlage, const THeizungsplaetze& plaetze, T
   if (!bereit) return;
   plaetze.Verbraucher->vorausrechne(daten, bereit, messdaten);
   if (!bereit) return;
-  // Both heat exchangers of an old file are removed; none is ever made.
+  // The hot-water exchanger of an old file is removed, and so is the
+  // heating one unless the system heats through it.
   konfig = TKollektorfeld2WTKonfig{};
   konfig.Wetter = &wetter;
   konfig.WTOptionWW = WTOptionOhne;
-  konfig.WTOptionHzg = WTOptionOhne;
+  konfig.WTOptionHzg = wtHzg;
   plaetze.Kollektorfeld->setparams(&konfig);
   plaetze.Kollektorfeld->vorausrechne(daten, bereit, nullptr);
+}
+
+void HeizungsanlageInMainInfo(const TErgrecListe& ergebnisse, TMainInfo& info, bool vorrang,
+                              std::initializer_list<TAbstractKomp*> komponenten, TAbstractKomp* danach,
+                              TAbstractKomp* speicher, TAbstractKomp* puffer) {
+  HeizungsergebnisseInMainInfo(ergebnisse, info);
+  info.TrennungWW_hzg_nichtmgl = false;
+  info.PufferSpohne = false;
+  info.Heizungohne = false;
+  info.WWSp2ohne = true;
+  info.Warmwasservorrang = vorrang;
+  info.Speicherumschichtung = false;
+  info.SBTyp = 0;
+  info.Nachheizungohne = false;
+  info.WWBereitschaftsspeicherohne = false;
+  for (TAbstractKomp* k : komponenten)
+    if (k != nullptr) k->getmaininfo(info);
+  if (info.EHeizstab != -1.0) info.WWSpHeizstab = true;
+  if (danach != nullptr) danach->getmaininfo(info);
+  if (speicher != nullptr && puffer != nullptr) {
+    const TErgrecListe& s = speicher->getErgrecListe();
+    const TErgrecListe& p = puffer->getErgrecListe();
+    if (!s.empty() && !p.empty()) info.ESpeicherverluste = s.front()->Jahr + p.front()->Jahr;
+  }
 }
 
 void PruefeHeizungsbilanz(TAbstractKomp& anlage, const TBrennstoffRecord& brennstoff, void* daten) {
@@ -214,6 +259,23 @@ void FeldStunde(TAbstractKomp& komponente, TKollektorfeld2WTDaten& feld, const T
   feld.AnforderungWW = speicher.KollektorladungErlaubt != 0 ? 2 : 0;
   feld.AnforderungHzg = puffer.KollektorladungErlaubt != 0 ? 2 : 0;
   komponente.kurzrechne(zeit, &feld);
+}
+
+TZusatzkreisAuslegung RichteHeizkesselEin(TStdSA& anlage, TAbstractKomp& kessel, TKesselAuslegung& auslegung,
+                                          const TWWAuslegung& verbraucher, double speichervolumen, double heizlast,
+                                          TBrennstoffRecord& brennstoff, bool voll) {
+  const TZusatzkreisAuslegung zusatzkreis =
+      AuslegeZusatzkreis(verbraucher.MaxTagesvolumen, verbraucher.Solltemperatur, speichervolumen);
+  auslegung = TKesselAuslegung{};
+  auslegung.Leistung2 = zusatzkreis.Leistung;
+  auslegung.Leistung3 = heizlast;
+  auslegung.Volumenstrom = zusatzkreis.Massenstrom;
+  auslegung.Volumenstromregelung = 0;
+  kessel.initrechne(voll, &auslegung);
+  const TSystemdaten& block = anlage.Systemdatenblock();
+  brennstoff = block.Referenzflag != 0 ? block.Referenzbrennstoff : auslegung.Brennstoff;
+  BenenneEinsparung(*anlage.getErgrecListe()[ErgEinsparung], brennstoff);
+  return zusatzkreis;
 }
 
 void RichteHeizungEin(TAbstractKomp& heizwaerme, Heizdaten& heizdaten, TAbstractKomp& heizkreis,

@@ -5,6 +5,8 @@
 // schema.
 #pragma once
 
+#include <initializer_list>
+
 #include <pugixml.hpp>
 
 #include "foundation/anlagen/brennstoffrecord.h"
@@ -15,6 +17,7 @@
 #include "plugins/basis/heizkreisschnittstelle.h"
 #include "plugins/basis/stdsa.h"
 #include "plugins/basis/wetterdaten.h"
+#include "plugins/basis/wwschnittstelle.h"
 #include "plugins/collectorlib/kollektorfeld2wtsaetze.h"
 #include "plugins/storagelib/kesselsaetze.h"
 #include "plugins/storagelib/wwspeicherdaten.h"
@@ -43,6 +46,16 @@ void FuegeHeizungsergebnisseHinzu(TErgrecListe& ergebnisse);
 // the heating circuits, which answer which of them take part.
 void RichteHeizungEin(TAbstractKomp& heizwaerme, Heizdaten& heizdaten, TAbstractKomp& heizkreis,
                       Heizkreisauslegung& auslegung, bool voll);
+
+// The boiler of a system with hot water and space heating for a run: its
+// hot-water loop sized from the consumer's design and the store volume
+// [m³], its heating power the building's design heat load [W]; then the
+// fuel the savings count (the system's reference fuel, else the boiler's),
+// which names the savings result. Answers the hot-water loop's design.
+struct TZusatzkreisAuslegung;
+TZusatzkreisAuslegung RichteHeizkesselEin(TStdSA& anlage, TAbstractKomp& kessel, TKesselAuslegung& auslegung,
+                                          const TWWAuslegung& verbraucher, double speichervolumen, double heizlast,
+                                          TBrennstoffRecord& brennstoff, bool voll);
 
 // The annual summary's solar fractions and system efficiency (each value
 // over its reference, when that is above 0), the solar heats, the fuel saved
@@ -85,6 +98,19 @@ TKesselwaerme BedieneKessel(TKesselSchritt& kessel, TKesseldienst alt, TKesseldi
                             const TWWSpeicherRechendaten& speicher, double heizungsruecklauf,
                             const Heizkreisschnittstelle& heizkreis, bool heiztag);
 
+// The heating side's minute step up to the circuits: the heat demand of the
+// step into `bedarf`, whom the boiler serves now (decided from the previous
+// step, and only while the boiler was asked for heat then), and the
+// circuits offered the boiler's flow temperature while they are served,
+// else 0 °C. Answers whom the boiler serves.
+TKesseldienst HeizkreiseMinutenschritt(TAbstractKomp& heizwaerme, Heizbedarfsschritt& bedarf,
+                                       TAbstractKomp& heizkreis, Heizkreisschnittstelle& kreis,
+                                       const TKesselSchritt& kessel, bool speicherFordert, bool vorrang,
+                                       const TSimZeit& zeit);
+
+// The flow-weighted return of both circuits, 0 °C while neither flows.
+double Heizungsruecklauf(const Heizkreisschnittstelle& heizkreis);
+
 // The buffer's draw: the heating circuits' flow and their flow-weighted
 // return, or nothing while the heating return does not flow through it.
 void SetzePufferzapfung(TWWSpeicherRechendaten& puffer, const Heizkreisschnittstelle& heizkreis, bool fliesst);
@@ -110,8 +136,20 @@ struct THeizungsplaetze {
   TAbstractKomp* Verbraucher;
   TAbstractKomp* Kollektorfeld;
 };
+// `wtHzg` is the field's option for its heating exchanger (removed unless
+// the system heats through one).
 void BereiteHeizungsanlageVor(TStdSA& anlage, const THeizungsplaetze& plaetze, TWetterDaten& wetter,
-                              TKollektorfeld2WTKonfig& konfig, void* daten, bool& bereit);
+                              TKollektorfeld2WTKonfig& konfig, void* daten, bool& bereit,
+                              int32_t wtHzg = WTOptionOhne);
+
+// The annual summary of a system with hot water and space heating: the
+// results, the flags of one bivalent store with a heating buffer and a
+// boiler (hot-water priority as given), then the summaries of `komponenten`
+// in their order, the store's element, the summary of `danach` (none when
+// null) and the losses of store and buffer together (their first results).
+void HeizungsanlageInMainInfo(const TErgrecListe& ergebnisse, TMainInfo& info, bool vorrang,
+                              std::initializer_list<TAbstractKomp*> komponenten, TAbstractKomp* danach,
+                              TAbstractKomp* speicher, TAbstractKomp* puffer);
 
 // The 728-byte balance check from the system's annual results: in came the
 // collector loop's heat, the boiler's and the electric element's, less

@@ -18,6 +18,7 @@
 #include "plugins/plantlib/satypbdft.h"
 #include "plugins/plantlib/satypsiphon.h"
 #include "plugins/plantlib/satypa_durchlauf.h"
+#include "plugins/plantlib/satypa_wthzg.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ const TKlassenEintrag klassentabelle[38] = {
     {"Solaranlagen", "Tsatypb_hzg", []() -> TAbstractKomp* { return new TSAtypB_Hzg; }},  // 4  TSAtypB_Hzg
     {"Solaranlagen", "Tsakombi", nullptr},                       // 5  TSAKombi
     {"Solaranlagen", "TSAOrvatA1", nullptr},                     // 6  TSAOrvatA1
-    {"Solaranlagen", "Tsatypa_WThzg", nullptr},                  // 7  TSAtypA_WTHzg
+    {"Solaranlagen", "Tsatypa_WThzg", []() -> TAbstractKomp* { return new TSAtypA_WTHzg; }},  // 7  TSAtypA_WTHzg
     {"Solaranlagen", "Tsaelektro", nullptr},                     // 8  TSAElektro
     {"Solaranlagen", "Tsakombipuffer", nullptr},                 // 9  TSAKombipuffer
     {"Solaranlagen", "TsaTypSiphon", []() -> TAbstractKomp* { return new TSATypSiphon; }},  // 10 TSATypSiphon

@@ -159,6 +159,12 @@ void Schnellauslegungen(std::initializer_list<TAbstractKomp*> komponenten, int32
 // heating (as given), hot water and no pool, and the boiler as the boiler
 // choice.
 void SchnellauslegungHeizungMerkmale(TStdSA& anlage, TAbstractKomp* kessel, uint8_t mitHeizung, TQUEL_assiData& assi);
+// Mode 1 of the type-A systems with a heating buffer: the same for heating,
+// the hot-water store's type as the store choice with no store present,
+// then the values of weather, consumer and collector field.
+void SchnellauslegungTypAHeizungMerkmale(TStdSA& anlage, TAbstractKomp* wetter, TAbstractKomp* verbraucher,
+                                         TAbstractKomp* kollektoren, TAbstractKomp* speicher, TAbstractKomp* kessel,
+                                         TQUEL_assiData& assi);
 // Mode 3 of the systems with a heating buffer: collectors, consumer and heat
 // demand, the system's common part, then for each reachable target fraction
 // the hot-water store's (storage days + `zusatztage`) times the daily demand

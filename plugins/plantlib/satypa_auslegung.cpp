@@ -141,6 +141,15 @@ void SchnellauslegungHeizungMerkmale(TStdSA& anlage, TAbstractKomp* kessel, uint
   assi.KesselVorhanden = 1;
 }
 
+void SchnellauslegungTypAHeizungMerkmale(TStdSA& anlage, TAbstractKomp* wetter, TAbstractKomp* verbraucher,
+                                         TAbstractKomp* kollektoren, TAbstractKomp* speicher, TAbstractKomp* kessel,
+                                         TQUEL_assiData& assi) {
+  SchnellauslegungHeizungMerkmale(anlage, kessel, 1, assi);
+  if (speicher != nullptr) assi.Speicherdatei = speicher->getKennungPtr()->Typ;
+  assi.SpeicherVorhanden = 0;
+  Schnellauslegungen({wetter, verbraucher, kollektoren}, 1, &assi);
+}
+
 void SchnellauslegungHeizungSpeicher(TStdSA& anlage, TAbstractKomp* verbraucher, TAbstractKomp* kollektoren,
                                      TAbstractKomp* heizwaerme, double zusatztage, TQUEL_assiData& assi) {
   Schnellauslegungen({kollektoren, verbraucher, heizwaerme}, 3, &assi);

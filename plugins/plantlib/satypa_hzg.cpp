@@ -92,27 +92,10 @@ void TSAtypA_Hzg::seturkompdata(uint8_t id, void* daten) {
 }
 
 void TSAtypA_Hzg::getmaininfo(TMainInfo& info) {
-  HeizungsergebnisseInMainInfo(m_ergrecs, info);
-
-  info.TrennungWW_hzg_nichtmgl = false;
-  info.PufferSpohne = false;
-  info.Heizungohne = false;
-  info.WWSp2ohne = true;
-  info.Warmwasservorrang = m_parameter.WWVorrang != 0;
-  info.Speicherumschichtung = false;
-  info.SBTyp = 0;
-  info.Nachheizungohne = false;
-  info.WWBereitschaftsspeicherohne = false;
-
-  for (TAbstractKomp* k :
-       {m_kollektorfeld, m_verbraucher, m_heizwaerme, m_heizkreis, Wetterkomponente, m_kessel, m_speicher, m_puffer})
-    if (k != nullptr) k->getmaininfo(info);
-  if (info.EHeizstab != -1.0) info.WWSpHeizstab = true;
-  if (m_speicher != nullptr && m_puffer != nullptr) {
-    const TErgrecListe& speicher = m_speicher->getErgrecListe();
-    const TErgrecListe& puffer = m_puffer->getErgrecListe();
-    if (!speicher.empty() && !puffer.empty()) info.ESpeicherverluste = speicher.front()->Jahr + puffer.front()->Jahr;
-  }
+  HeizungsanlageInMainInfo(m_ergrecs, info, m_parameter.WWVorrang != 0,
+                           {m_kollektorfeld, m_verbraucher, m_heizwaerme, m_heizkreis, Wetterkomponente, m_kessel,
+                            m_speicher, m_puffer},
+                           nullptr, m_speicher, m_puffer);
   TStdSA::getmaininfo(info);
 }
 
@@ -145,18 +128,8 @@ void TSAtypA_Hzg::initrechne(bool voll, void* daten) {
 
   // The boiler serves the hot-water design power and the building's heat
   // load together.
-  const double maxTagesvolumen = m_verbraucherAuslegung.MaxTagesvolumen;
-  m_zusatzkreis = AuslegeZusatzkreis(maxTagesvolumen, m_verbraucherAuslegung.Solltemperatur, speicherwerte.Volumen);
-  m_kesselAuslegung = TKesselAuslegung{};
-  m_kesselAuslegung.Leistung2 = m_zusatzkreis.Leistung;
-  m_kesselAuslegung.Leistung3 = m_heizdaten.Normwaermestrombedarf;
-  m_kesselAuslegung.Volumenstrom = m_zusatzkreis.Massenstrom;
-  m_kesselAuslegung.Volumenstromregelung = 0;
-  m_kessel->initrechne(voll, &m_kesselAuslegung);
-
-  const TSystemdaten& block = Systemdatenblock();
-  m_brennstoff = block.Referenzflag != 0 ? block.Referenzbrennstoff : m_kesselAuslegung.Brennstoff;
-  BenenneEinsparung(*m_ergrecs[ErgEinsparung], m_brennstoff);
+  m_zusatzkreis = RichteHeizkesselEin(*this, *m_kessel, m_kesselAuslegung, m_verbraucherAuslegung,
+                                      speicherwerte.Volumen, m_heizdaten.Normwaermestrombedarf, m_brennstoff, voll);
 
   m_parameter.Lanze = RichteSpeicherEin(*m_speicher, m_speicherAuslegung, m_zirkulation, m_verbraucherAuslegung,
                                         m_kollektorflaeche, voll);

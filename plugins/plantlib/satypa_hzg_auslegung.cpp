@@ -55,10 +55,8 @@ void TSAtypA_Hzg::TSSchnellauslegung(int32_t modus, void* daten) {
   auto& assi = *static_cast<TQUEL_assiData*>(daten);
   switch (modus) {
     case 1:
-      SchnellauslegungHeizungMerkmale(*this, m_kessel, 1, assi);
-      if (m_speicher != nullptr) assi.Speicherdatei = m_speicher->getKennungPtr()->Typ;
-      assi.SpeicherVorhanden = 0;
-      Schnellauslegungen({Wetterkomponente, m_verbraucher, m_kollektorfeld}, 1, daten);
+      SchnellauslegungTypAHeizungMerkmale(*this, Wetterkomponente, m_verbraucher, m_kollektorfeld, m_speicher, m_kessel,
+                                          assi);
       break;
     case 2:
       Kennung.Name = assi.Variantenname;

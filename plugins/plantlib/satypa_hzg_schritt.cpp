@@ -30,18 +30,9 @@ void TSAtypA_Hzg::minutenschritt(const TSimZeit& zeit) {
   const bool vorrang = m_parameter.WWVorrang != 0;
 
   Wetterkomponente->rechne(zeit, s.Wetter.data());
-  m_heizwaerme->rechne(zeit, &s.Heizbedarf);
-
-  // Boiler heat reaches store and heating only when the boiler was asked
-  // for heat in the previous step; then whoever asked then gets it, the
-  // heating not while hot water has priority and the store asks.
-  const TKesseldienst alt =
-      kessel.Anforderung != 0 ? Kesselanfrage(speicher.NachheizungEin != 0, heizkreis, vorrang) : TKesseldienst{};
+  const TKesseldienst alt = HeizkreiseMinutenschritt(*m_heizwaerme, s.Heizbedarf, *m_heizkreis, heizkreis, kessel,
+                                                     speicher.NachheizungEin != 0, vorrang, zeit);
   const bool versorgtSpeicher = alt.Speicher, versorgtHeizung = alt.Heizung;
-  heizkreis.Bedarf = s.Heizbedarf.Bedarf;
-  heizkreis.Lastanteil = s.Heizbedarf.Lastanteil;
-  heizkreis.QuelleHT = heizkreis.QuelleNT = versorgtHeizung ? kessel.TVorlauf : 0.0;
-  m_heizkreis->rechne(zeit, &heizkreis);
   const double ms = versorgtSpeicher ? m_zusatzkreis.Massenstrom : 0.0;
   const double mh = versorgtHeizung ? heizkreis.MassenstromHT + heizkreis.MassenstromNT : 0.0;
 

@@ -115,14 +115,7 @@ void TSAtypB_DFT_extWT::initrechne(bool voll, void* daten) {
 void TSAtypB_DFT_extWT::setzeSchrittsaetzeZurueck() {
   m_schritt = TSchrittsaetze{};
   m_schritt.Kreis.Gesperrt = 1;
-  OrvatSpeicherdaten& t = m_schritt.Solarspeicher;
-  for (double* temperatur :
-       {&t.TUmgebung, &t.TKollVorlauf, &t.TKollRuecklauf, &t.TKollEinAus, &t.TKollAb, &t.TEntUnten, &t.TEntMitte,
-        &t.TEntAustritt, &t.TEntRRuecklauf, &t.TEntRAustritt, &t.TBelVorlauf, &t.TBelAustritt, &t.TBelRef,
-        &t.TNHVorlauf, &t.TNHAustritt, &t.TNHEin, &t.TNHAus, &t.TKaltwasser, &t.TZirkRuecklauf, &t.TSpeicherWW,
-        &t.TWWVorlauf, &t.TLegVorlauf, &t.TLegAustritt, &t.TLegEin, &t.TLegAus})
-    *temperatur = 20.0;
-  t.TLegSoll = 65.0;
+  SetzeKatalogtankZurueck(m_schritt.Solarspeicher);
   StarteBereitschaftsspeicher(m_schritt.Bereitschaftsspeicher);
 }
 

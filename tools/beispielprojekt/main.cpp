@@ -71,7 +71,8 @@ const TBeispielprojekt Beispiele[] = {
       {"Solaranlagen", "TSAtypA_Nur_Hzg", "Nur Heizung"},
       {"Solaranlagen", "TsaTypSiphon", "Thermosiphon"},
       {"Solaranlagen", "Tsatypa_Durchlauf", "Durchlauferhitzer"},
-      {"Solaranlagen", "Tsatypa_DurchlaufOW", "Durchlauferhitzer mit Solarkreis", 1}}},
+      {"Solaranlagen", "Tsatypa_DurchlaufOW", "Durchlauferhitzer mit Solarkreis", 1},
+      {"Solaranlagen", "Tsatypa_WThzg", "Heizung ueber WT"}}},
 };
 
 // The weather file the program ships; the example names it without folder,

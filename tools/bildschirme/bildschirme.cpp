@@ -128,6 +128,7 @@
 #include "plugins/plantlib/dlg/dlgsatypa_spanisch.h"
 #include "plugins/plantlib/dlg/dlgsatypa_nurhzg.h"
 #include "plugins/plantlib/dlg/dlgsatypsiphon.h"
+#include "plugins/plantlib/dlg/dlgsatypa_wthzg.h"
 #include "plugins/plantlib/satypa_hzg.h"
 #include "plugins/plantlib/dlg/heizkurvedlg.h"
 #include "plugins/plantlib/dlg/systemregelungdlg.h"
@@ -1811,6 +1812,15 @@ const std::vector<TBildschirm>& Bildschirme() {
        [](TMainForm& f, TBildschirmAufnahme& a) {
          TKomponentenPlatz d = beispielAnlage(f, "Tsatypa_DurchlaufOW");
          jedeSichtbareSeite(a, [&](int seite) { return BildschirmSATypADlg(*d, seite); });
+       }},
+      // The type-A system with heating through a heat exchanger of the same
+      // example.
+      {"Anlagenschema_TypAWTHzg",
+       [](TMainForm& f, TBildschirmAufnahme& a) { a.Bild(*BildschirmSchema(*beispielAnlage(f, "Tsatypa_WThzg"))); }},
+      {"TSATypWTHzgADlg",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         TKomponentenPlatz hzg = beispielAnlage(f, "Tsatypa_WThzg");
+         jedeSichtbareSeite(a, [&](int seite) { return BildschirmSATypWTHzgADlg(*hzg, seite); });
        }},
   };
   return tabelle;

@@ -15,6 +15,7 @@
 #include "plugins/plantlib/dlg/dlgsatypa.h"
 #include "plugins/plantlib/dlg/dlgsatypa_spanisch.h"
 #include "plugins/plantlib/dlg/dlgsatypa_hzg.h"
+#include "plugins/plantlib/dlg/dlgsatypa_wthzg.h"
 #include "plugins/plantlib/dlg/dlgsatypb.h"
 #include "plugins/plantlib/dlg/dlgsatypb_hzg.h"
 #include "plugins/plantlib/dlg/dlgsatypbdft.h"
@@ -134,4 +135,8 @@ std::unique_ptr<TSAtypA_nur_HzgDlg> BildschirmSAtypA_nur_HzgDlg(TAbstractKomp& a
 
 std::unique_ptr<TSaTypSiphonDlg> BildschirmSaTypSiphonDlg(TAbstractKomp& anlage, int seite) {
   return anlagendialog<TSaTypSiphonDlg>(anlage, seite);
+}
+
+std::unique_ptr<TSATypWTHzgADlg> BildschirmSATypWTHzgADlg(TAbstractKomp& anlage, int seite) {
+  return anlagendialog<TSATypWTHzgADlg>(anlage, seite);
 }

@@ -20,6 +20,7 @@ class TSAtypB_DFT_extWT_Dlg;
 class TSAtypA_nur_HzgDlg;
 class TSATypHzgADlg;
 class TSaTypSiphonDlg;
+class TSATypWTHzgADlg;
 class Tdlgbetriebszeiten;
 
 // The system's scheme at scale 1: the system's picture with its components'
@@ -52,3 +53,6 @@ std::unique_ptr<TSATypBHzgDlg> BildschirmSATypBHzgDlg(TAbstractKomp& anlage, int
 std::unique_ptr<TSAtypA_nur_HzgDlg> BildschirmSAtypA_nur_HzgDlg(TAbstractKomp& anlage, int seite);
 // The dialog of the thermosiphon system on that page.
 std::unique_ptr<TSaTypSiphonDlg> BildschirmSaTypSiphonDlg(TAbstractKomp& anlage, int seite);
+// The dialog of the type-A system with heating through a heat exchanger on
+// that page.
+std::unique_ptr<TSATypWTHzgADlg> BildschirmSATypWTHzgADlg(TAbstractKomp& anlage, int seite);

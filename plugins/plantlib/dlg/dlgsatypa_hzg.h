@@ -23,7 +23,7 @@ class TSATypHzgADlg : public TSATypADlg {
   void SPHeizungClick();
   // Offers the buffer library's files; a chosen file that exists replaces
   // the buffer, the system binds its components again and the texts follow.
-  void Button2Click();
+  virtual void Button2Click();
   // The buffer's own dialog, then its texts.
   void Button1Click();
 
@@ -40,10 +40,11 @@ class TSATypHzgADlg : public TSATypADlg {
  protected:
   size_t Speicherplatz() const override;
   size_t Vorrangbyte() const override;
+  TAbstractKomp* puffer() const;
+  // The buffer's texts into its group.
+  virtual void zeigePuffer();
 
  private:
-  TAbstractKomp* puffer() const;
-  void zeigePuffer();
 
   TSpeichergruppe m_puffergruppe;
   TKomponentenKennung m_pufferkennung{};

@@ -9,6 +9,7 @@
 #include "plugins/plantlib/dlg/dlgsatypa_spanisch.h"
 #include "plugins/plantlib/dlg/dlgsatypa_nurhzg.h"
 #include "plugins/plantlib/dlg/dlgsatypsiphon.h"
+#include "plugins/plantlib/dlg/dlgsatypa_wthzg.h"
 
 void RegistrierePlantdialoge() {
   RegistriereKomponentendialog("TSATypADlg", ZeigeSATypADlg);
@@ -20,4 +21,5 @@ void RegistrierePlantdialoge() {
   RegistriereKomponentendialog("TSATypBHzgDlg", ZeigeSATypBHzgDlg);
   RegistriereKomponentendialog("TSAtypA_nur_HzgDlg", ZeigeSAtypA_nur_HzgDlg);
   RegistriereKomponentendialog("TSaTypSiphonDlg", ZeigeSaTypSiphonDlg);
+  RegistriereKomponentendialog("TSATypWTHzgADlg", ZeigeSATypWTHzgADlg);
 }

@@ -278,6 +278,13 @@ TEST_F(SATypAJahr, TheSystemWithSpaceHeatingRunsAPlausibleYearThatBalancesAndRep
       << "in " << satz.EnergieEin << " Wh, out " << satz.EnergieAus << " Wh";
   EXPECT_GT(satz.Heizkreisenergie, 0.9 * heizbedarf * 1000) << "the circuits delivered the demand";
 
+  // Its energy-flow picture through the shipped template of its scheme code.
+  pugi::xml_document schema;
+  ASSERT_TRUE(schema.load_file((std::string(QUEL_PROGRAMM_DIR) + "/Reports/EBS_A3.xml").c_str()));
+  pugi::xml_node wurzel = schema.document_element();
+  anlage.FillEnergieSchema(wurzel, info);
+  erwarteVollenPfeil(wurzel);
+
   const std::string zweite = minutenjahr();
   EXPECT_TRUE(zweite == erste) << "the second run differs";
 

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/komponenten/komponentenpuffer.h"
 #include "foundation/tests/ladedialogattrappe.h"
 #include "foundation/ui/dialogoeffner.h"
 #include "plugins/basis/dlg/tests/beispielumgebung.h"
@@ -70,6 +71,28 @@ class AnlagenDlgUmgebung : public BeispielUmgebung {
   template <typename Eigener>
   int32_t zeige(Eigener eigener) {
     return zeige(eigener, [](QDialog& d) { ADD_FAILURE() << "unexpected " << d.objectName().toStdString(); });
+  }
+
+  // The tank saved into the library file `datei` (its folder made) under
+  // another parameter-set name and type; the tank keeps its own.
+  static void speichereAls(TAbstractKomp& tank, const std::string& datei, const std::string& name,
+                           const std::string& typ) {
+    std::filesystem::create_directories(std::filesystem::path(datei).parent_path());
+    TKomponentenKennung& kennung = *tank.getKennungPtr();
+    const TKomponentenKennung alt = kennung;
+    kennung.Name = name;
+    kennung.Typ = typ;
+    SpeichereKomponentendatei(tank, datei);
+    kennung = alt;
+  }
+  // What the load dialog is to filter the tank's library by: its firm
+  // filter followed by the selection filter its system gave it.
+  static std::string auswahlfilter(TAbstractKomp& tank) {
+    std::string firma, auswahl;
+    tank.getFirmenkennungFilter(firma);
+    bool flag = false;
+    tank.getAnzeigename(flag, auswahl, 255);
+    return firma + auswahl;
   }
 
  private:

@@ -225,17 +225,8 @@ TEST_F(SATypBHzgDlgTest, ChoosingABufferFileReplacesAndRebindsIt) {
   TAbstractKomp* vorher = platzVon(BHzgPlatzPuffer);
   ASSERT_NE(vorher, nullptr);
   const std::string datei = pfad("Heat_Buffer_Tank/neu.kom");
-  std::filesystem::create_directories(pfad("Heat_Buffer_Tank"));
-  TKomponentenKennung& kennung = *vorher->getKennungPtr();
-  const TKomponentenKennung alt = kennung;
-  kennung.Name = "Neuer Puffer";
-  kennung.Typ = "Pufferspeicher aus der Bibliothek mit langem Typ";
-  SpeichereKomponentendatei(*vorher, datei);
-  kennung = alt;
-  std::string firma, auswahl;
-  vorher->getFirmenkennungFilter(firma);
-  bool flag = false;
-  vorher->getAnzeigename(flag, auswahl, 255);
+  speichereAls(*vorher, datei, "Neuer Puffer", "Pufferspeicher aus der Bibliothek mit langem Typ");
+  const std::string filter = auswahlfilter(*vorher);
 
   zeige([&](TSATypBHzgDlg& d) {
     d.btnauswaehlen4->click();  // nothing chosen
@@ -247,7 +238,7 @@ TEST_F(SATypBHzgDlgTest, ChoosingABufferFileReplacesAndRebindsIt) {
     d.BtnOK->click();
   });
   EXPECT_TRUE(ladedialogAufruf.Ordner.ends_with("Heat_Buffer_Tank/")) << ladedialogAufruf.Ordner;
-  EXPECT_EQ(ladedialogAufruf.Filter, firma + auswahl);
+  EXPECT_EQ(ladedialogAufruf.Filter, filter);
   TAbstractKomp* neu = platzVon(BHzgPlatzPuffer);
   ASSERT_NE(neu, nullptr);
   EXPECT_EQ(neu->getKennungPtr()->Name.str(), "Neuer Puffer");
