@@ -5,17 +5,14 @@
 
 #include "plugins/basis/zeichenfunktionen.h"
 #include "plugins/plantlib/heizungsschema.h"
+#include "plugins/plantlib/satypa.h"
 #include "plugins/plantlib/satypa_hzg.h"
 
 namespace {
 
 constexpr int32_t SchemaBreite = 500, SchemaHoehe = 350;  // [px]
 
-void pufferrohre(TZeichenflaeche& f, TPunkt a, TPunkt c, TPunkt) {
-  zeichneRohrUmweg(f, a.X, a.Y, c.X + 8, c.Y - 4, rohrVoll, 0, c.X + 3);
-  zeichneRohr(f, c.X - 22, c.Y, a.X - 6, a.Y, rohrVoll);
-  zeichneRohr(f, a.X - 7, a.Y + 5, c.X - 26, c.Y - 4, rohrVoll);
-}
+void pufferrohre(TZeichenflaeche& f, TPunkt a, TPunkt c, TPunkt) { ZeichnePufferUmweg(f, a, c); }
 
 }  // namespace
 
