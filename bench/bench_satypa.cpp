@@ -39,6 +39,7 @@
 #include "plugins/plantlib/satypb.h"
 #include "plugins/plantlib/satypb_hzg.h"
 #include "plugins/plantlib/satypbdft.h"
+#include "plugins/plantlib/satypa_wthzg.h"
 #include "plugins/presetlib/heizkreis.h"
 #include "plugins/storagelib/orvatspeicher.h"
 #include "plugins/presetlib/heizwaerme.h"
@@ -91,6 +92,8 @@ TAbstractKomp* anlagenFabrik(const std::string&, const std::string& klasse) {
   else if (k == "TSA_SPANISCH") neu = new TSAtypA_Spanisch;
   else if (k == "TWWETAGEWUES_4") neu = new TWW_EtagenWUES;
   else if (k == "TWW_ETAGE") neu = new TWW_Etage;
+  else if (k == "TSATYPA_WTHZG") neu = new TSAtypA_WTHzg;
+  else if (k == "TPUFFERSPEICHERORVAT") neu = new Tpufferspeicherorvat;
   if (neu != nullptr) ++Pfade().Urkompindex;
   return neu;
 }
@@ -363,3 +366,15 @@ void BM_SATypBHzgJahr(benchmark::State& state) {
                {"E Solar Hzg", "ESolarHzg_kWh", 1e-3}});
 }
 BENCHMARK(BM_SATypBHzgJahr)->Unit(benchmark::kMillisecond);
+// The type-A system with space heating through a heat exchanger of the
+// example "Heizung ueber WT" (its eight default components: the catalogue
+// buffer behind the field's heating exchanger), beside the type-A year
+// (callgrind-satypa counts it with BM_SATypAWTHzgJahr).
+void BM_SATypAWTHzgJahr(benchmark::State& state) {
+  klassenjahr(state, "Tsatypa_WThzg",
+              {{"Deckung WW", "DeckungWW", 1.0},
+               {"Deckung Hzg", "DeckungHzg", 1.0},
+               {"E Solar WW", "ESolarWW_kWh", 1e-3},
+               {"E Solar Hzg", "ESolarHzg_kWh", 1e-3}});
+}
+BENCHMARK(BM_SATypAWTHzgJahr)->Unit(benchmark::kMillisecond);
