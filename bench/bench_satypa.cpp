@@ -43,6 +43,7 @@
 #include "plugins/plantlib/satypb_hzg.h"
 #include "plugins/plantlib/satypbdft.h"
 #include "plugins/plantlib/satypsiphon.h"
+#include "plugins/plantlib/satypa_wthzg.h"
 #include "plugins/presetlib/heizkreis.h"
 #include "plugins/storagelib/orvatspeicher.h"
 #include "plugins/presetlib/heizwaerme.h"
@@ -100,6 +101,8 @@ TAbstractKomp* anlagenFabrik(const std::string&, const std::string& klasse) {
   else if (k == "TKOLLSCHWERKRAFT") neu = new TKollSchwerkraft;
   else if (k == "TSATYPA_DURCHLAUF") neu = new TSAtypA_Durchlauf;
   else if (k == "TSATYPA_DURCHLAUFOW") neu = new TSAtypA_DurchlaufOW;
+  else if (k == "TSATYPA_WTHZG") neu = new TSAtypA_WTHzg;
+  else if (k == "TPUFFERSPEICHERORVAT") neu = new Tpufferspeicherorvat;
   if (neu != nullptr) ++Pfade().Urkompindex;
   return neu;
 }
@@ -419,3 +422,19 @@ void BM_SATypADurchlaufOWJahr(benchmark::State& state) {
               einKreis);
 }
 BENCHMARK(BM_SATypADurchlaufOWJahr)->Unit(benchmark::kMillisecond);
+
+// The type-A system with space heating through a heat exchanger of the
+// example "Heizung ueber WT" (its eight default components: the catalogue
+// buffer behind the field's heating exchanger), beside the type-A year
+// (callgrind-satypa counts it with BM_SATypAWTHzgJahr). It needs some 1.6
+// times the type-A year's instructions: of its year about 28 % go to the
+// catalogue buffer's step, 22 % to the hot-water store, 18 % to summing and
+// writing the results and 10 % to the collector field with its loop.
+void BM_SATypAWTHzgJahr(benchmark::State& state) {
+  klassenjahr(state, "Tsatypa_WThzg",
+              {{"Deckung WW", "DeckungWW", 1.0},
+               {"Deckung Hzg", "DeckungHzg", 1.0},
+               {"E Solar WW", "ESolarWW_kWh", 1e-3},
+               {"E Solar Hzg", "ESolarHzg_kWh", 1e-3}});
+}
+BENCHMARK(BM_SATypAWTHzgJahr)->Unit(benchmark::kMillisecond);

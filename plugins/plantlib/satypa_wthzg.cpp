@@ -11,6 +11,7 @@
 #include "foundation/kern/uebersetzung.h"
 #include "foundation/komponenten/dialogtabelle.h"
 #include "plugins/basis/pluginfunktionen.h"
+#include "plugins/plantlib/katalogtank.h"
 #include "plugins/plantlib/satypa.h"
 #include "plugins/storagelib/orvatdaten.h"
 

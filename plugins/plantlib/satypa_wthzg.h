@@ -172,6 +172,9 @@ class TSAtypA_WTHzg : public TStdSA {
   // All eight places are bound; a run needs every one of them.
   bool vollstaendig() const;
   void minutenschritt(const TSimZeit& zeit);
+  // The buffer's step with the heating exchanger's secondary side and the
+  // heating return [kg/s, °C].
+  void pufferschritt(const TSimZeit& zeit, double vorlauf, double massenstrom, double heizstrom, double ruecklauf);
   // The buffer's hour: its heat to the heating and from the collector side,
   // means over the hour [W].
   struct TPufferstunde {

@@ -28,24 +28,6 @@ TWWSpeicherRechendaten pufferseite(const OrvatSpeicherdaten& puffer) {
   return seite;
 }
 
-// The buffer's inputs besides the heating return: the room and the
-// heating exchanger's secondary side; no through-flow, no auxiliary heat.
-void setzePuffereingaben(OrvatSpeicherdaten& puffer, double raum, double vorlauf, double massenstrom) {
-  puffer.TUmgebung = raum;
-  puffer.TKollVorlauf = vorlauf;
-  puffer.mKoll = massenstrom;
-  puffer.mEntAustritt = puffer.mEntMitte = puffer.mEntUnten = 0.0;
-  puffer.mNH = 0.0;
-}
-
-// The heating return passes the buffer only while both of the buffer's
-// return sensors are at least as warm as it; else nothing flows there.
-void setzeHeizungsruecklauf(OrvatSpeicherdaten& puffer, double massenstrom, double ruecklauf) {
-  const bool fliesst = massenstrom > 0.0 && puffer.TEntREin >= ruecklauf && puffer.TEntRAus >= ruecklauf;
-  puffer.mEntR = fliesst ? massenstrom : 0.0;
-  puffer.TEntRRuecklauf = fliesst ? ruecklauf : 0.0;
-}
-
 // The return on its way to the boiler: the buffer's outlet while the
 // return passes it, else the circuits' own.
 double ruecklaufZumKessel(const OrvatSpeicherdaten& puffer, double ruecklauf) {
@@ -92,9 +74,7 @@ void TSAtypA_WTHzg::minutenschritt(const TSimZeit& zeit) {
   // passes: the tanks and the boiler need not compute it.
   if (FeinschrittAngefordert()) return;
 
-  setzePuffereingaben(puffer, raum, feld.TVorlaufHzg, feld.MassenstromHzg);
-  setzeHeizungsruecklauf(puffer, mh, ruecklauf);
-  m_puffer->rechne(zeit, &puffer);
+  pufferschritt(zeit, feld.TVorlaufHzg, feld.MassenstromHzg, mh, ruecklauf);
 
   UebernimmVerbrauchereingaben(verbraucher, raum, speicher);
   speicher.SolarVorlauf = feld.TVorlaufWW;
@@ -119,6 +99,24 @@ void TSAtypA_WTHzg::minutenschritt(const TSimZeit& zeit) {
   meldeSchrittzeiten(zeit, sw != 0.0 || feld.LeistungHzg != 0.0);
 }
 
+// The buffer's inputs: the room and the heating exchanger's secondary side,
+// no through-flow and no auxiliary heat; the heating return (`heizstrom`
+// at `ruecklauf`) passes it only while both of its return sensors are at
+// least as warm as the return, else nothing flows there.
+void TSAtypA_WTHzg::pufferschritt(const TSimZeit& zeit, double vorlauf, double massenstrom, double heizstrom,
+                                  double ruecklauf) {
+  OrvatSpeicherdaten& puffer = m_schritt.Puffer;
+  puffer.TUmgebung = m_parameter.TUmgebung;
+  puffer.TKollVorlauf = vorlauf;
+  puffer.mKoll = massenstrom;
+  puffer.mEntAustritt = puffer.mEntMitte = puffer.mEntUnten = 0.0;
+  puffer.mNH = 0.0;
+  const bool fliesst = heizstrom > 0.0 && puffer.TEntREin >= ruecklauf && puffer.TEntRAus >= ruecklauf;
+  puffer.mEntR = fliesst ? heizstrom : 0.0;
+  puffer.TEntRRuecklauf = fliesst ? ruecklauf : 0.0;
+  m_puffer->rechne(zeit, &puffer);
+}
+
 // The catalogue buffer has no hourly model: it steps the hour in passes of
 // six minutes with the hour's heating-side collector flow, deciding before
 // each pass whether the heating return passes it.
@@ -130,9 +128,8 @@ TSAtypA_WTHzg::TPufferstunde TSAtypA_WTHzg::pufferStunde(const TSimZeit& stunde,
   zeit.Schritt = Teilschritt;
   TPufferstunde summe{};
   for (int32_t minute = 0; minute < stunde.Schritt; minute += Teilschritt) {
-    setzePuffereingaben(puffer, m_parameter.TUmgebung, vorlauf, massenstrom);
-    setzeHeizungsruecklauf(puffer, heizkreis.MassenstromHT + heizkreis.MassenstromNT, Heizungsruecklauf(heizkreis));
-    m_puffer->rechne(zeit, &puffer);
+    pufferschritt(zeit, vorlauf, massenstrom, heizkreis.MassenstromHT + heizkreis.MassenstromNT,
+                  Heizungsruecklauf(heizkreis));
     summe.Heizung += puffer.QEntR * Teilschritt / stunde.Schritt;
     summe.Solar += puffer.QKoll * Teilschritt / stunde.Schritt;
   }
@@ -153,9 +150,8 @@ void TSAtypA_WTHzg::meldeSchrittzeiten(const TSimZeit& zeit, bool solar) {
 
 // The hour runs the whole chain as the type-A system with space heating
 // does: the heating circuits are offered the buffer's return outlet, or
-// the boiler while it had its operating day; the catalogue buffer has no
-// hourly model and steps the hour as one long step with the heating side's
-// collector flow; the boiler's hour serves the heat the store took and the
+// the boiler while it had its operating day; the catalogue buffer steps
+// the hour in passes of six minutes; the boiler's hour serves the heat the store took and the
 // heat demand the buffer did not cover. Collector heat a tank did not take
 // goes back to the field for the next hour; the savings count on the lower
 // heating value.

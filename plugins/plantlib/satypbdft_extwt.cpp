@@ -9,6 +9,7 @@
 #include "foundation/kern/uebersetzung.h"
 #include "plugins/basis/parameterdialog.h"
 #include "plugins/basis/pluginfunktionen.h"
+#include "plugins/plantlib/katalogtank.h"
 #include "plugins/plantlib/satypbdft.h"
 #include "plugins/storagelib/orvatspeicherR.h"
 

@@ -3,6 +3,7 @@
 // the catalogue buffer, and who gets heat in its steps.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstring>
 #include <fstream>
 #include <memory>
@@ -474,6 +475,20 @@ TEST_F(SATypAWTHzgTest, TheQuickDesignReplacesBufferStoreAndBoiler) {
     EXPECT_EQ(puffer().Anzeigename, "WTO=0;WTU=0");
     EXPECT_EQ(meldungen.Meldungen.size(), f.meldungen);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The energy balance needs every record it names: the stand-in buffer has
+// no "WV-SP (P)", so the record is refused and the caller's stays as it was.
+TEST_F(SATypAWTHzgTest, TheEnergyBalanceRefusesAMissingRecordAndLeavesTheCallersRecord) {
+  neueAnlage();
+  std::array<double, 69> werte;
+  werte.fill(7.0);
+  EXPECT_THROW(anlage().geturkompdata(7, werte.data()), QuelException);
+  for (double w : werte) EXPECT_EQ(w, 7.0);
 }
 
 }  // namespace

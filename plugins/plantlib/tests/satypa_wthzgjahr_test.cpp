@@ -5,8 +5,8 @@
 //
 // Hand estimate:
 // - the default heat demand on this weather (180 days with a daily mean
-//   below 14 °C) is some 8,900 kWh before the windows' gains: "E-Heiz"
-//   between 5,500 and 9,000 kWh;
+//   below 14 °C) is that of the other systems with space heating: 7,000 to
+//   11,000 kWh over some 4,800 heating hours (6,000 to 12,000 allowed);
 // - hot water as in the type-A example, 160 l a day at 50 °C: about
 //   2,470 kWh;
 // - the field of six square metres gives some 2,500 to 3,500 kWh a year,
@@ -16,11 +16,13 @@
 // - the buffer gives the heating a few hundred kWh (its return passes only
 //   while the buffer is warmer than it) against 5,500 to 9,000 kWh of
 //   demand: "Deckung Hzg" between 0.02 and 0.2;
-// - together (1,500 .. 2,700 + 100 .. 1,200) over 8,000 .. 12,000 kWh of
+// - together (1,500 .. 2,700 + 100 .. 1,200) over 9,000 .. 14,000 kWh of
 //   heat: "Deckung Ges." between 0.15 and 0.4;
-// - the hourly quick run steps the buffer by the hour and its boiler offers
-//   power by the hour: its totals within some hundredths of the minute
-//   run's.
+// - the hourly quick run gives each hour of the field to one side and steps
+//   the buffer in six-minute passes with that hour's flow, its boiler
+//   offering power by the hour: its total fraction within a few hundredths
+//   of the minute run's; the buffer gets less of the field's hours, so its
+//   heat to the heating is only roughly the minute run's.
 #include <gtest/gtest.h>
 
 #include <cmath>
