@@ -117,18 +117,20 @@ double liesDouble(const std::byte* feld) {
   return wert;
 }
 
+constexpr TWertebereich MitNegativen{TWertebereichArt::positiv, TWertebereichArt::negativ, TWertebereichArt::zero};
+
 const TNFeld EinstellungsFelder[] = {
-    {"NBreitengrad", "Breitengrad:", TFormelstring::Grad, "-180", "180", StandardWertebereich,
+    {"NBreitengrad", "Breitengrad:", TFormelstring::Grad, "-180", "180", MitNegativen,
      QUEL_FELD(TDatenimportRec, Breitengrad)},
-    {"NLaengengrad", "LaEngengrad:", TFormelstring::Grad, "-180", "180", StandardWertebereich,
+    {"NLaengengrad", "LaEngengrad:", TFormelstring::Grad, "-180", "180", MitNegativen,
      QUEL_FELD(TDatenimportRec, Laengengrad)},
-    {"NZeitzone", "Zeitzone:", TFormelstring::Pseudoeinheit, "-12", "23", StandardWertebereich,
+    {"NZeitzone", "Zeitzone:", TFormelstring::Pseudoeinheit, "-12", "23", MitNegativen,
      QUEL_FELD(TDatenimportRec, Zeitzone)},
     {"NTagesverbrauch", "durchschnittl. Tagesverbrauch ", TFormelstring::Fluessigkeiten, "0.001", "30000",
      StandardWertebereich, QUEL_FELD(TDatenimportRec, WWVerbrauchTag), 0.001},
-    {"NTKWFeb", "Kaltwassertemperatur im Februar:", TFormelstring::Temperatur, "-5", "100", StandardWertebereich,
+    {"NTKWFeb", "Kaltwassertemperatur im Februar:", TFormelstring::Temperatur, "-5", "100", MitNegativen,
      QUEL_FELD(TDatenimportRec, KaltwasserFebruar)},
-    {"NTKWAug", "Kaltwassertemperatur im August:", TFormelstring::Temperatur, "-5", "100", StandardWertebereich,
+    {"NTKWAug", "Kaltwassertemperatur im August:", TFormelstring::Temperatur, "-5", "100", MitNegativen,
      QUEL_FELD(TDatenimportRec, KaltwasserAugust)},
     {"NSolltemperatur", "Solltemperatur Warmwasser:", TFormelstring::Temperatur, "0", "200", StandardWertebereich,
      QUEL_FELD(TDatenimportRec, WWSolltemperatur)},
@@ -136,7 +138,7 @@ const TNFeld EinstellungsFelder[] = {
      StandardWertebereich, QUEL_FELD(TDatenimportRec, ZirkDeltaT)},
     {"NVolumenstrom", "Volumenstrom:", TFormelstring::Pseudoeinheit, "0.01", "100", StandardWertebereich,
      QUEL_FELD(TDatenimportRec, ZirkVolumenstrom)},
-    {"NNormaussentemperatur", "Normaussentemperatur:", TFormelstring::Temperatur, "-100", "100", StandardWertebereich,
+    {"NNormaussentemperatur", "Normaussentemperatur:", TFormelstring::Temperatur, "-100", "100", MitNegativen,
      QUEL_FELD(TDatenimportRec, Normaussentemperatur)},
     {"NHeizgrenztemperatur", "Heizgrenztemperatur:", TFormelstring::Temperatur, "0", "200", StandardWertebereich,
      QUEL_FELD(TDatenimportRec, Heizgrenztemperatur)},
@@ -144,7 +146,7 @@ const TNFeld EinstellungsFelder[] = {
      QUEL_FELD(TDatenimportRec, Raumtemperatur)},
 };
 const TNFeld ProzesswaermeFelder[] = {
-    {"NPWVorlauf", "Nenn-Vorlauftemperatur:", TFormelstring::Temperatur, "-100", "100", StandardWertebereich,
+    {"NPWVorlauf", "Nenn-Vorlauftemperatur:", TFormelstring::Temperatur, "-100", "100", MitNegativen,
      QUEL_FELD(TProzesswaermeImportRec, Vorlauftemperatur)},
     {"NPWMinVorlauf", "Minimale Vorlauftemperatur:", TFormelstring::Temperatur, "0", "200", StandardWertebereich,
      QUEL_FELD(TProzesswaermeImportRec, MinVorlauftemperatur)},
@@ -152,11 +154,11 @@ const TNFeld ProzesswaermeFelder[] = {
      QUEL_FELD(TProzesswaermeImportRec, Ruecklauftemperatur)},
 };
 const TNFeld GebaeudeFelder[] = {
-    {"NGebHeizVorlauf", "Vorlauftemperatur", TFormelstring::Temperatur, "-100", "100", StandardWertebereich,
+    {"NGebHeizVorlauf", "Vorlauftemperatur", TFormelstring::Temperatur, "-100", "100", MitNegativen,
      QUEL_FELD(TGebaeudeImportRec, HeizungVorlauf)},
     {"NGebHeizRuecklauf", "RuEcklauftemperatur", TFormelstring::Temperatur, "0", "200", StandardWertebereich,
      QUEL_FELD(TGebaeudeImportRec, HeizungRuecklauf)},
-    {"NGebKaelteVorlauf", "Vorlauftemperatur", TFormelstring::Temperatur, "-100", "100", StandardWertebereich,
+    {"NGebKaelteVorlauf", "Vorlauftemperatur", TFormelstring::Temperatur, "-100", "100", MitNegativen,
      QUEL_FELD(TGebaeudeImportRec, KaelteVorlauf)},
     {"NGebKaelteRuecklauf", "RuEcklauftemperatur", TFormelstring::Temperatur, "0", "200", StandardWertebereich,
      QUEL_FELD(TGebaeudeImportRec, KaelteRuecklauf)},
@@ -350,7 +352,8 @@ void TDatenimportDlg::oeffneDatei(const std::string& pfad) {
 }
 
 void TDatenimportDlg::uebernehmeJahresdaten() {
-  Einstellungen.Standort = Jahresdaten.Standort.str();
+  // A system without a site of its own names the site of its weather.
+  Einstellungen.Standort = Jahresdaten.Standort.str().empty() ? Jahresdaten.Wetterort.str() : Jahresdaten.Standort.str();
   Einstellungen.Breitengrad = Jahresdaten.WetterBreitengrad * RadInGrad;
   Einstellungen.Laengengrad = Jahresdaten.WetterLaengengrad * RadInGrad;
   Einstellungen.Zeitzone = Jahresdaten.WetterZeitzone < 0 ? Jahresdaten.WetterZeitzone + 24 : Jahresdaten.WetterZeitzone;
