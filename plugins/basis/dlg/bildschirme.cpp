@@ -9,6 +9,7 @@
 
 #include "foundation/komponenten/abstraktkomp.h"
 #include "foundation/produkte/produktdatenbank.h"
+#include "foundation/kern/uebersetzung.h"
 #include "foundation/ui/jahrdetail.h"
 #include "foundation/ui/zeitedit.h"
 #include "plugins/basis/dlg/datenimportdlg.h"
@@ -101,9 +102,10 @@ std::unique_ptr<TDlgCompany> BildschirmFirma(TRepository& repository, const std:
 
 std::unique_ptr<TDatenimportDlg> BildschirmDatenimportDlg(TAbstractKomp& anlage, const std::string& messdatei,
                                                           int seite) {
-  // A year of a mild site: outdoor temperature and irradiance by the hour of
+  // A year of a mild site, named in the header: outdoor temperature and irradiance by the hour of
   // the day, 10 litres of hot water in the hours of the day.
   std::ofstream datei(messdatei, std::ios::binary | std::ios::trunc);
+  datei << "Headerrowcount=3\nLocation=Norditalien\nLatitude=45\nLongitude=-8\n";
   datei << "T-W auSZen\tG-W horizontal\tVp-WW vorg\tE-Zirk\n";
   for (int h = 0; h < 8760; ++h) {
     const int stunde = h % 24;
@@ -132,6 +134,6 @@ std::unique_ptr<TDatenimportDlg> BildschirmDatenimportDlg(TAbstractKomp& anlage,
 
 std::unique_ptr<TMesslueckenDlg> BildschirmMesslueckenDlg() {
   auto dialog = std::make_unique<TMesslueckenDlg>();
-  dialog->setzeListe({{"Aussentemperatur", 3, 27, 8760}, {"Warmwasserverbrauch", 1, 168, 8760}});
+  dialog->setzeListe({{N_("Aussentemperatur"), 3, 27, 8760}, {N_("Warmwasserverbrauch"), 1, 168, 8760}});
   return gezeigt(std::move(dialog));
 }

@@ -49,17 +49,17 @@ struct TReihe {
   QCheckBox* TDatenimportDlg::*Box;
 };
 const TReihe Reihen[] = {
-    {"T-W auSZen", "Aussentemperatur", &TDatenimportDlg::CBAussentemperatur},
-    {"G-W horizontal", "Globalstrahlung", &TDatenimportDlg::CBGlobalstrahlung},
-    {"WGS", "Windgeschwindigkeit", &TDatenimportDlg::CBWind},
-    {"RelF", "rel. Luftfeuchte", &TDatenimportDlg::CBFeuchte},
-    {"E-Zirk", "Zirkulationsverluste", &TDatenimportDlg::CBZirkulation},
-    {SpalteVolumen, "Warmwasserverbrauch", &TDatenimportDlg::CBWarmwasser},
-    {SpalteEnergie, "Warmwasserverbrauch", &TDatenimportDlg::CBWarmwasser},
-    {"E-Heiz", "HeizwaEmebedarf", &TDatenimportDlg::CBHeizung},
-    {"E-PW Vorg.", "Energiebedarf ProzesswaErme", &TDatenimportDlg::CBProzesswaerme},
-    {"E-Kaelte Building", "GebaEude KaEltebedarf", &TDatenimportDlg::CBGebaeudeKaelte},
-    {"E-Hzg Building", "GebaEude HeizwaErmebedarf", &TDatenimportDlg::CBGebaeudeHeizung},
+    {"T-W auSZen", N_("Aussentemperatur"), &TDatenimportDlg::CBAussentemperatur},
+    {"G-W horizontal", N_("Globalstrahlung"), &TDatenimportDlg::CBGlobalstrahlung},
+    {"WGS", N_("Windgeschwindigkeit"), &TDatenimportDlg::CBWind},
+    {"RelF", N_("rel. Luftfeuchte"), &TDatenimportDlg::CBFeuchte},
+    {"E-Zirk", N_("Zirkulationsverluste"), &TDatenimportDlg::CBZirkulation},
+    {SpalteVolumen, N_("Warmwasserverbrauch"), &TDatenimportDlg::CBWarmwasser},
+    {SpalteEnergie, N_("Warmwasserverbrauch"), &TDatenimportDlg::CBWarmwasser},
+    {"E-Heiz", N_("HeizwaEmebedarf"), &TDatenimportDlg::CBHeizung},
+    {"E-PW Vorg.", N_("Energiebedarf ProzesswaErme"), &TDatenimportDlg::CBProzesswaerme},
+    {"E-Kaelte Building", N_("GebaEude KaEltebedarf"), &TDatenimportDlg::CBGebaeudeKaelte},
+    {"E-Hzg Building", N_("GebaEude HeizwaErmebedarf"), &TDatenimportDlg::CBGebaeudeHeizung},
 };
 
 // The numeric header keys of the file and the record field each one holds.
@@ -120,47 +120,47 @@ double liesDouble(const std::byte* feld) {
 constexpr TWertebereich MitNegativen{TWertebereichArt::positiv, TWertebereichArt::negativ, TWertebereichArt::zero};
 
 const TNFeld EinstellungsFelder[] = {
-    {"NBreitengrad", "Breitengrad:", TFormelstring::Grad, "-180", "180", MitNegativen,
+    {"NBreitengrad", N_("Breitengrad:"), TFormelstring::Grad, "-180", "180", MitNegativen,
      QUEL_FELD(TDatenimportRec, Breitengrad)},
-    {"NLaengengrad", "LaEngengrad:", TFormelstring::Grad, "-180", "180", MitNegativen,
+    {"NLaengengrad", N_("LaEngengrad:"), TFormelstring::Grad, "-180", "180", MitNegativen,
      QUEL_FELD(TDatenimportRec, Laengengrad)},
-    {"NZeitzone", "Zeitzone:", TFormelstring::Pseudoeinheit, "-12", "23", MitNegativen,
+    {"NZeitzone", N_("Zeitzone:"), TFormelstring::Pseudoeinheit, "-12", "23", MitNegativen,
      QUEL_FELD(TDatenimportRec, Zeitzone)},
-    {"NTagesverbrauch", "durchschnittl. Tagesverbrauch ", TFormelstring::Fluessigkeiten, "0.001", "30000",
+    {"NTagesverbrauch", N_("durchschnittl. Tagesverbrauch "), TFormelstring::Fluessigkeiten, "0.001", "30000",
      StandardWertebereich, QUEL_FELD(TDatenimportRec, WWVerbrauchTag), 0.001},
-    {"NTKWFeb", "Kaltwassertemperatur im Februar:", TFormelstring::Temperatur, "-5", "100", MitNegativen,
+    {"NTKWFeb", N_("Kaltwassertemperatur im Februar:"), TFormelstring::Temperatur, "-5", "100", MitNegativen,
      QUEL_FELD(TDatenimportRec, KaltwasserFebruar)},
-    {"NTKWAug", "Kaltwassertemperatur im August:", TFormelstring::Temperatur, "-5", "100", MitNegativen,
+    {"NTKWAug", N_("Kaltwassertemperatur im August:"), TFormelstring::Temperatur, "-5", "100", MitNegativen,
      QUEL_FELD(TDatenimportRec, KaltwasserAugust)},
-    {"NSolltemperatur", "Solltemperatur Warmwasser:", TFormelstring::Temperatur, "0", "200", StandardWertebereich,
+    {"NSolltemperatur", N_("Solltemperatur Warmwasser:"), TFormelstring::Temperatur, "0", "200", StandardWertebereich,
      QUEL_FELD(TDatenimportRec, WWSolltemperatur)},
-    {"NTemperaturspreizung", "Temperaturspreizung Vor-/RuEcklauf:", TFormelstring::DeltaT, "0.1", "50",
+    {"NTemperaturspreizung", N_("Temperaturspreizung Vor-/RuEcklauf:"), TFormelstring::DeltaT, "0.1", "50",
      StandardWertebereich, QUEL_FELD(TDatenimportRec, ZirkDeltaT)},
-    {"NVolumenstrom", "Volumenstrom:", TFormelstring::Pseudoeinheit, "0.01", "100", StandardWertebereich,
+    {"NVolumenstrom", N_("Volumenstrom:"), TFormelstring::Pseudoeinheit, "0.01", "100", StandardWertebereich,
      QUEL_FELD(TDatenimportRec, ZirkVolumenstrom)},
-    {"NNormaussentemperatur", "Normaussentemperatur:", TFormelstring::Temperatur, "-100", "100", MitNegativen,
+    {"NNormaussentemperatur", N_("Normaussentemperatur:"), TFormelstring::Temperatur, "-100", "100", MitNegativen,
      QUEL_FELD(TDatenimportRec, Normaussentemperatur)},
-    {"NHeizgrenztemperatur", "Heizgrenztemperatur:", TFormelstring::Temperatur, "0", "200", StandardWertebereich,
+    {"NHeizgrenztemperatur", N_("Heizgrenztemperatur:"), TFormelstring::Temperatur, "0", "200", StandardWertebereich,
      QUEL_FELD(TDatenimportRec, Heizgrenztemperatur)},
-    {"NInnentemperatur", "Innentemperatur:", TFormelstring::Temperatur, "0", "200", StandardWertebereich,
+    {"NInnentemperatur", N_("Innentemperatur:"), TFormelstring::Temperatur, "0", "200", StandardWertebereich,
      QUEL_FELD(TDatenimportRec, Raumtemperatur)},
 };
 const TNFeld ProzesswaermeFelder[] = {
-    {"NPWVorlauf", "Nenn-Vorlauftemperatur:", TFormelstring::Temperatur, "-100", "100", MitNegativen,
+    {"NPWVorlauf", N_("Nenn-Vorlauftemperatur:"), TFormelstring::Temperatur, "-100", "100", MitNegativen,
      QUEL_FELD(TProzesswaermeImportRec, Vorlauftemperatur)},
-    {"NPWMinVorlauf", "Minimale Vorlauftemperatur:", TFormelstring::Temperatur, "0", "200", StandardWertebereich,
+    {"NPWMinVorlauf", N_("Minimale Vorlauftemperatur:"), TFormelstring::Temperatur, "0", "200", StandardWertebereich,
      QUEL_FELD(TProzesswaermeImportRec, MinVorlauftemperatur)},
-    {"NPWRuecklauf", "RuEcklauftemperatur:", TFormelstring::Temperatur, "0", "200", StandardWertebereich,
+    {"NPWRuecklauf", N_("RuEcklauftemperatur:"), TFormelstring::Temperatur, "0", "200", StandardWertebereich,
      QUEL_FELD(TProzesswaermeImportRec, Ruecklauftemperatur)},
 };
 const TNFeld GebaeudeFelder[] = {
-    {"NGebHeizVorlauf", "Vorlauftemperatur", TFormelstring::Temperatur, "-100", "100", MitNegativen,
+    {"NGebHeizVorlauf", N_("Vorlauftemperatur"), TFormelstring::Temperatur, "-100", "100", MitNegativen,
      QUEL_FELD(TGebaeudeImportRec, HeizungVorlauf)},
-    {"NGebHeizRuecklauf", "RuEcklauftemperatur", TFormelstring::Temperatur, "0", "200", StandardWertebereich,
+    {"NGebHeizRuecklauf", N_("RuEcklauftemperatur"), TFormelstring::Temperatur, "0", "200", StandardWertebereich,
      QUEL_FELD(TGebaeudeImportRec, HeizungRuecklauf)},
-    {"NGebKaelteVorlauf", "Vorlauftemperatur", TFormelstring::Temperatur, "-100", "100", MitNegativen,
+    {"NGebKaelteVorlauf", N_("Vorlauftemperatur"), TFormelstring::Temperatur, "-100", "100", MitNegativen,
      QUEL_FELD(TGebaeudeImportRec, KaelteVorlauf)},
-    {"NGebKaelteRuecklauf", "RuEcklauftemperatur", TFormelstring::Temperatur, "0", "200", StandardWertebereich,
+    {"NGebKaelteRuecklauf", N_("RuEcklauftemperatur"), TFormelstring::Temperatur, "0", "200", StandardWertebereich,
      QUEL_FELD(TGebaeudeImportRec, KaelteRuecklauf)},
 };
 
@@ -205,7 +205,7 @@ TDatenimportDlg::TDatenimportDlg(QWidget* eltern) : TNubForm(eltern) {
   dateizeile->addStretch(1);
   spalte->addLayout(dateizeile);
   auto* namenszeile = new QHBoxLayout;
-  namenszeile->addWidget(NeuesLabel("AusgewaEhlte Importdatei:"));
+  namenszeile->addWidget(NeuesLabel(N_("AusgewaEhlte Importdatei:")));
   LImportdatei = Benannt(new QLabel, "LImportdatei");
   namenszeile->addWidget(LImportdatei, 1);
   spalte->addLayout(namenszeile);
@@ -219,14 +219,13 @@ TDatenimportDlg::TDatenimportDlg(QWidget* eltern) : TNubForm(eltern) {
   };
   const auto edit = [this](const char* name) { return static_cast<QWidget*>(Edit(name)); };
 
-  QVBoxLayout* klima = neueSeite("TSKlimadaten", "Klimadaten");
-  CBGlobalstrahlung = neueBox("CBGlobalstrahlung", "Globalstrahlung");
-  CBAussentemperatur = neueBox("CBAussentemperatur", "AuSZentemperatur");
-  CBWind = neueBox("CBWind", "Windgeschwindigkeit");
-  CBFeuchte = neueBox("CBFeuchte", "rel.Luftfeuchte");
-  m_feuchteZeile = CBFeuchte;
+  QVBoxLayout* klima = neueSeite("TSKlimadaten", N_("Klimadaten"));
+  CBGlobalstrahlung = neueBox("CBGlobalstrahlung", N_("Globalstrahlung"));
+  CBAussentemperatur = neueBox("CBAussentemperatur", N_("AuSZentemperatur"));
+  CBWind = neueBox("CBWind", N_("Windgeschwindigkeit"));
+  CBFeuchte = neueBox("CBFeuchte", N_("rel.Luftfeuchte"));
   auto* standortzeile = new QHBoxLayout;
-  standortzeile->addWidget(NeuesLabel("Standort:"));
+  standortzeile->addWidget(NeuesLabel(N_("Standort:")));
   EStandort = Benannt(new QLineEdit, "EStandort");
   EStandort->setMaxLength(255);
   standortzeile->addWidget(EStandort, 1);
@@ -237,8 +236,8 @@ TDatenimportDlg::TDatenimportDlg(QWidget* eltern) : TNubForm(eltern) {
   for (const char* name : {"NBreitengrad", "NLaengengrad", "NZeitzone"}) klima->addWidget(edit(name));
   klima->addStretch(1);
 
-  QVBoxLayout* ww = neueSeite("TSWarmwasser", "Warmwasserverbraucher");
-  CBWarmwasser = neueBox("CBWarmwasser", "Warmwasserverbrauch");
+  QVBoxLayout* ww = neueSeite("TSWarmwasser", N_("Warmwasserverbraucher"));
+  CBWarmwasser = neueBox("CBWarmwasser", N_("Warmwasserverbrauch"));
   ww->addWidget(CBWarmwasser);
   ww->addWidget(edit("NTagesverbrauch"));
   m_tagesverbrauchDatei = Benannt(new TAdvNEdit, "NTagesverbrauchDatei");
@@ -250,13 +249,13 @@ TDatenimportDlg::TDatenimportDlg(QWidget* eltern) : TNubForm(eltern) {
   m_tagesverbrauchDatei->SetAAReadOnly(true);
   ww->addWidget(m_tagesverbrauchDatei);
   for (const char* name : {"NTKWFeb", "NTKWAug", "NSolltemperatur"}) ww->addWidget(edit(name));
-  CBVerbrauchsanpassung = neueBox("CBVerbrauchsanpassung", "Verbrauchsanpassung zulassen");
+  CBVerbrauchsanpassung = neueBox("CBVerbrauchsanpassung", N_("Verbrauchsanpassung zulassen"));
   ww->addWidget(CBVerbrauchsanpassung);
-  CBZirkulation = neueBox("CBZirkulation", "Zirkulationsverluste");
+  CBZirkulation = neueBox("CBZirkulation", N_("Zirkulationsverluste"));
   ww->addWidget(CBZirkulation);
   auto* paar = new QButtonGroup(this);
-  CBETemperaturspreizung = NeuerRadioknopf("CBETemperaturspreizung", "Temperaturspreizung Vor-/RuEcklauf:", *paar);
-  CBEVolumenstrom = NeuerRadioknopf("CBEVolumenstrom", "Volumenstrom:", *paar);
+  CBETemperaturspreizung = NeuerRadioknopf("CBETemperaturspreizung", N_("Temperaturspreizung Vor-/RuEcklauf:"), *paar);
+  CBEVolumenstrom = NeuerRadioknopf("CBEVolumenstrom", N_("Volumenstrom:"), *paar);
   CBEVolumenstrom->setChecked(true);
   ww->addWidget(CBETemperaturspreizung);
   ww->addWidget(edit("NTemperaturspreizung"));
@@ -264,24 +263,24 @@ TDatenimportDlg::TDatenimportDlg(QWidget* eltern) : TNubForm(eltern) {
   ww->addWidget(edit("NVolumenstrom"));
   ww->addStretch(1);
 
-  QVBoxLayout* heizung = neueSeite("TSHeizung", "Heizung");
-  CBHeizung = neueBox("CBHeizung", "HeizwaErmebedarf");
+  QVBoxLayout* heizung = neueSeite("TSHeizung", N_("Heizung"));
+  CBHeizung = neueBox("CBHeizung", N_("HeizwaErmebedarf"));
   heizung->addWidget(CBHeizung);
   for (const char* name : {"NNormaussentemperatur", "NHeizgrenztemperatur", "NInnentemperatur"})
     heizung->addWidget(edit(name));
-  CBGebaeudeHeizung = neueBox("CBGebaeudeHeizung", "HeizwaErmebedarf");
+  CBGebaeudeHeizung = neueBox("CBGebaeudeHeizung", N_("HeizwaErmebedarf"));
   heizung->addWidget(CBGebaeudeHeizung);
   for (const char* name : {"NGebHeizVorlauf", "NGebHeizRuecklauf"}) heizung->addWidget(edit(name));
   heizung->addStretch(1);
 
-  QVBoxLayout* kaelte = neueSeite("TSKaelte", "KaElteerzeugung");
-  CBGebaeudeKaelte = neueBox("CBGebaeudeKaelte", "KaEltebedarf");
+  QVBoxLayout* kaelte = neueSeite("TSKaelte", N_("KaElteerzeugung"));
+  CBGebaeudeKaelte = neueBox("CBGebaeudeKaelte", N_("KaEltebedarf"));
   kaelte->addWidget(CBGebaeudeKaelte);
   for (const char* name : {"NGebKaelteVorlauf", "NGebKaelteRuecklauf"}) kaelte->addWidget(edit(name));
   kaelte->addStretch(1);
 
-  QVBoxLayout* prozess = neueSeite("TSProzesswaerme", "ProzesswaErme");
-  CBProzesswaerme = neueBox("CBProzesswaerme", "ProzesswaErme");
+  QVBoxLayout* prozess = neueSeite("TSProzesswaerme", N_("ProzesswaErme"));
+  CBProzesswaerme = neueBox("CBProzesswaerme", N_("ProzesswaErme"));
   prozess->addWidget(CBProzesswaerme);
   for (const char* name : {"NPWVorlauf", "NPWMinVorlauf", "NPWRuecklauf"}) prozess->addWidget(edit(name));
   prozess->addStretch(1);
@@ -306,6 +305,11 @@ TDatenimportDlg::TDatenimportDlg(QWidget* eltern) : TNubForm(eltern) {
     connect(knopf, &QRadioButton::clicked, this, &TDatenimportDlg::CBETemperaturspreizungClick);
   for (const char* name : {"NTKWFeb", "NTKWAug", "NSolltemperatur"})
     connect(Edit(name), &TAdvNEdit::OnValidChange, this, &TDatenimportDlg::berechneTagesverbrauch);
+  // The radio buttons name the two circulation edits; numbers without a unit
+  // show none; the captions of the hot-water page are long.
+  for (const char* name : {"NTemperaturspreizung", "NVolumenstrom"}) Edit(name)->SetAACaptionlabeltext("");
+  for (const char* name : {"NZeitzone", "NVolumenstrom"}) Edit(name)->findChild<QLabel*>("Einheitenlabel")->hide();
+  for (TAdvNEdit* e : findChildren<TAdvNEdit*>()) e->SetAAEditleft(330);
   resize(DesignBreite, DesignHoehe + 120);
   FormCreate();
 }
@@ -329,7 +333,7 @@ void TDatenimportDlg::showEvent(QShowEvent* ereignis) {
 }
 
 void TDatenimportDlg::FormShow() {
-  m_feuchteZeile->hide();
+  CBFeuchte->hide();  // humidity is offered, not shown
   ladeEinstellungen();
   aktualisiereAnzeige();
 }

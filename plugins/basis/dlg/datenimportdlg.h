@@ -122,7 +122,6 @@ class TDatenimportDlg : public TNubForm {
   std::unique_ptr<TNFelder> m_pwFelder;    // fields of Prozesswaerme
   std::unique_ptr<TNFelder> m_gebFelder;   // fields of Gebaeude
   TAdvNEdit* m_tagesverbrauchDatei = nullptr;
-  QWidget* m_feuchteZeile = nullptr;
 };
 
 // The opener of the table of component dialogs for "TDatenimportDlg":

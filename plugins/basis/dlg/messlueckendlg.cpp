@@ -14,7 +14,7 @@ TMesslueckenDlg::TMesslueckenDlg(QWidget* eltern) : TNubForm(eltern) {
   setObjectName(QStringLiteral("TMesslueckenDlg"));
   setWindowTitle(QtText(_("MessluEcken gefunden")));
   auto* spalte = new QVBoxLayout(this);
-  spalte->addWidget(Benannt(NeuesLabel("In der ausgewaEhlen Importdatei wurden MessluEcken gefunden:"), "LKopf"));
+  spalte->addWidget(Benannt(NeuesLabel(N_("In der ausgewaEhlen Importdatei wurden MessluEcken gefunden:")), "LKopf"));
   LVMessluecken = Benannt(new QTreeWidget(this), "LVMessluecken");
   LVMessluecken->setRootIsDecorated(false);
   LVMessluecken->setSelectionMode(QAbstractItemView::NoSelection);
@@ -24,7 +24,7 @@ TMesslueckenDlg::TMesslueckenDlg(QWidget* eltern) : TNubForm(eltern) {
   LVMessluecken->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
   spalte->addWidget(LVMessluecken, 1);
   QLabel* fuss = Benannt(
-      NeuesLabel("MessluEcken werden in der Simulation durch die standardmaEsZig von Quelvo berechneten Werte ersetzt"),
+      NeuesLabel(N_("MessluEcken werden in der Simulation durch die standardmaEsZig von Quelvo berechneten Werte ersetzt")),
       "LFuss");
   fuss->setWordWrap(true);
   spalte->addWidget(fuss);

@@ -29,11 +29,6 @@ std::string stunden(int anzahl, const std::string& zeile) {
   return text;
 }
 
-std::string inhalt(const std::string& datei) {
-  std::ifstream ein(datei, std::ios::binary);
-  return {std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>()};
-}
-
 class DatenimportDlgTest : public BeispielUmgebung {
  protected:
   void SetUp() override {
@@ -179,8 +174,8 @@ TEST_F(DatenimportDlgTest, DailyVolumeFromTheEnergyColumnAndTimeZoneStored) {
   // The header now carries the settings; the data lines are as they were.
   TMessdatenImport datei(gewaehlt);
   EXPECT_EQ(datei.getZahl("time Zone", 0), 23.0);
-  const std::string neu = inhalt(gewaehlt);
-  EXPECT_EQ(inhalt(pfad("energie.bak")), neu.substr(neu.find("G-W horizontal\t")));
+  const std::string neu = lies(gewaehlt);
+  EXPECT_EQ(lies(pfad("energie.bak")), neu.substr(neu.find("G-W horizontal\t")));
 }
 
 TEST_F(DatenimportDlgTest, ReportsEveryTickedColumnWithGapsOnce) {
@@ -197,7 +192,7 @@ TEST_F(DatenimportDlgTest, ReportsEveryTickedColumnWithGapsOnce) {
 
 TEST_F(DatenimportDlgTest, AnOkRefusedByAnInvalidEditLeavesFileAndBlock) {
   gewaehlt = messdatei("x.mes", "G-W horizontal\n" + stunden(8760, "100"));
-  const std::string vorherDatei = inhalt(gewaehlt);
+  const std::string vorherDatei = lies(gewaehlt);
   bool offen = false;
   oeffne([&](TDatenimportDlg& d) {
     waehleDatei(d);
@@ -208,7 +203,7 @@ TEST_F(DatenimportDlgTest, AnOkRefusedByAnInvalidEditLeavesFileAndBlock) {
     d.BtnAbbrechen->click();
   });
   EXPECT_TRUE(offen);
-  EXPECT_EQ(inhalt(gewaehlt), vorherDatei);
+  EXPECT_EQ(lies(gewaehlt), vorherDatei);
   EXPECT_FALSE(std::filesystem::exists(pfad("x.bak")));
   EXPECT_EQ(std::memcmp(&system->Systemdatenblock(), &vorher, sizeof vorher), 0);
 }
