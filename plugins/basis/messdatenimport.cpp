@@ -81,8 +81,8 @@ bool leseKopfblock(std::istream& ein, TKopfblock& kopf) {
     return false;
   }
   for (int32_t i = 0; i < kopf.Anzahl && leseZeile(ein, zeile); ++i) kopf.Zeilen.emplace_back(bisTab(zeile));
+  ein.clear();  // a file that ends within its header has its title at its end
   kopf.TitelAnfang = ein.tellg();
-  if (kopf.TitelAnfang < 0) kopf.TitelAnfang = 0;
   leseZeile(ein, kopf.Titel);
   return true;
 }

@@ -175,6 +175,14 @@ TEST_F(MessdateiTest, RewritesTheHeaderAndKeepsTheDataAndABackup) {
   EXPECT_EQ(dritter.Dezimaltrenner, ',');
 }
 
+TEST_F(MessdateiTest, RewritesAFileThatEndsWithinItsHeader) {
+  const std::string datei = schreibe("x.mes", "Headerrowcount=3\nLocation=Ort\n");
+  TMessdatenImport import(datei);
+  import.setWert("Latitude", "45");
+  ASSERT_TRUE(import.speichereKopf());
+  EXPECT_EQ(inhalt(datei), "Headerrowcount=3\nLocation=Ort\nDecimalSeparator=.\nLatitude=45\n");
+}
+
 TEST_F(MessdateiTest, AFailedRewriteLeavesTheFileAsItWas) {
   const std::string urfassung = "A\n1\n";
   const std::string datei = schreibe("x.mes", urfassung);
