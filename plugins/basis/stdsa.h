@@ -106,10 +106,11 @@ public:
   // run refuses a system without one.
   virtual bool hatStundenmodell() const { return true; }
 
-  // The measured-data import dialog for the system's three import records:
-  // 1000 when they changed, otherwise the dialog's result. Types without an
-  // import say so and give 0; until the dialog is bound to this base it is
-  // cancelled (2).
+  // The measured-data import dialog ("TDatenimportDlg" of the table of
+  // component dialogs) on copies of the system's three import records, its
+  // annual summary and feature string. OK takes the records back and answers
+  // 1001 when their bytes changed, 1 otherwise; cancel answers 2, and so does
+  // a run without the dialog. Types without an import say so and give 0.
   int32_t zeigeDatenimportDialog();
   // The annual value of the last of `anzahl` stored result records (read
   // from the start of the buffer's data) whose short name is exactly

@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 #include <string_view>
 
 #include "foundation/anlagen/anlagentypen.h"
@@ -16,10 +17,12 @@
 #include "foundation/kern/meldungen.h"
 #include "foundation/kern/systemfunktionen.h"
 #include "foundation/kern/uebersetzung.h"
+#include "foundation/komponenten/dialogtabelle.h"
 #include "foundation/komponenten/komponentenpuffer.h"
 #include "foundation/komponenten/ladeinfo.h"
 #include "foundation/komponenten/ladespalte.h"
 #include "plugins/basis/brennstoffabruf.h"
+#include "plugins/basis/datenimportdaten.h"
 #include "plugins/basis/pluginfunktionen.h"
 #include "plugins/basis/schnellauslegung.h"
 #include "plugins/basis/stdsa.h"
@@ -259,8 +262,26 @@ int32_t TStdSA::zeigeDatenimportDialog() {
     NochNichtImplementiert(_("Datenimport") + " " + _("Anlagentyp") + " " + langname);
     return 0;
   }
-  DebugMeldung("TDatenimportDlg: kein Datenimportdialog vorhanden");
-  return mrCancel;
+  // Without windows no dialog is registered: the import counts as cancelled.
+  if (FindeKomponentendialog(Datenimportdialog) == nullptr) {
+    DebugMeldung("TDatenimportDlg: kein Datenimportdialog vorhanden");
+    return mrCancel;
+  }
+  TDatenimportDaten daten{m_systemdaten.Datenimport, m_systemdaten.Prozesswaermeimport, m_systemdaten.Gebaeudeimport,
+                          TMainInfo{}, Kennung.Optionen.str()};
+  getmaininfo(daten.Jahresdaten);
+  int32_t code = -10;
+  OeffneKomponentendialog(Datenimportdialog, *this, code, &daten);
+  if (code % 1000 != mrOk) return mrCancel;
+  // The variant drops its results only when a record really changed.
+  const bool geaendert =
+      std::memcmp(&daten.Einstellungen, &m_systemdaten.Datenimport, sizeof(TDatenimportRec)) != 0 ||
+      std::memcmp(&daten.Prozesswaerme, &m_systemdaten.Prozesswaermeimport, sizeof(TProzesswaermeImportRec)) != 0 ||
+      std::memcmp(&daten.Gebaeude, &m_systemdaten.Gebaeudeimport, sizeof(TGebaeudeImportRec)) != 0;
+  m_systemdaten.Datenimport = daten.Einstellungen;
+  m_systemdaten.Prozesswaermeimport = daten.Prozesswaerme;
+  m_systemdaten.Gebaeudeimport = daten.Gebaeude;
+  return geaendert ? 1000 + mrOk : mrOk;
 }
 
 double TStdSA::leseErgebnis(TKomponentenpuffer& puffer, int32_t anzahl, const std::string& kurzname) {

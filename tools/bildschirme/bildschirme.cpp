@@ -89,6 +89,8 @@
 #include "modules/morcommon/dlg/dlgeinheiten.h"
 #include "plugins/basis/dlg/basisdialoge.h"
 #include "plugins/basis/dlg/bildschirme.h"
+#include "plugins/basis/dlg/datenimportdlg.h"
+#include "plugins/basis/dlg/messlueckendlg.h"
 #include "plugins/basis/dlg/komponentenauswahl.h"
 #include "plugins/basis/stdkomp.h"
 #include "plugins/basis/stdsa.h"
@@ -1822,6 +1824,16 @@ const std::vector<TBildschirm>& Bildschirme() {
          TKomponentenPlatz hzg = beispielAnlage(f, "Tsatypa_WThzg");
          jedeSichtbareSeite(a, [&](int seite) { return BildschirmSATypWTHzgADlg(*hzg, seite); });
        }},
+      // The data import of the example's system with a measured-data file.
+      {"TDatenimportDlg",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         const std::string messdatei = a.Ablage("Messdaten.mes");
+         for (int seite = 0; seite < BildschirmDatenimportDlg(anlage(f), messdatei, 0)->PageControl1->count(); ++seite) {
+           auto dialog = BildschirmDatenimportDlg(anlage(f), messdatei, seite);
+           a.Bild(*dialog, dialog->PageControl1->tabText(seite).remove('&').toStdString());
+         }
+       }},
+      {"TMesslueckenDlg", [](TMainForm&, TBildschirmAufnahme& a) { a.Bild(*BildschirmMesslueckenDlg()); }},
   };
   return tabelle;
 }

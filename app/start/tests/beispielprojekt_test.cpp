@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -18,6 +20,7 @@
 #include "app/projekte/projektmanager.h"
 #include "app/projekte/variante.h"
 #include "app/start/arbeitsordner.h"
+#include "app/start/batchergebnis.h"
 #include "app/start/commandline.h"
 #include "app/start/tests/startumgebung.h"
 #include "foundation/anlagen/systemblock.h"
@@ -40,6 +43,7 @@
 #include "foundation/komponenten/komponentenpuffer.h"
 #include "foundation/komponenten/kopierteergebnisse.h"
 #include "plugins/basis/stdsa.h"
+#include "plugins/basis/wetterdaten.h"
 #include "plugins/presetlib/wetterdateisuche.h"
 
 namespace fs = std::filesystem;
@@ -72,14 +76,25 @@ class BeispielprojektTest : public StartUmgebung {
   // The program folder is read-only: the example is worked on as a copy in
   // the user's projects folder. Runs the copy's variant through the year
   // into `gerechnet`.
-  void rechneKopie() {
+  // `vorbereiten` may change the loaded system before it runs.
+  void rechneKopie(const std::function<void(TStdSA&)>& vorbereiten = {}) {
     const std::string kopie = Pfade().Projektpfad + "Beispiel Warmwasser";
     fs::copy(Beispiel, kopie, fs::copy_options::recursive);
+    // A system changed before its run runs as a run without windows runs it:
+    // without days before the year.
+    if (vorbereiten) IniSchreibeInteger(kopie + "/" + ProjektIniName, "Simulation", "RunBefore", 0);
     ProjektManager& manager = *presenter.ProjektVerwaltung;
     ASSERT_TRUE(ProjektManager::IstProjektVerzeichnis(kopie));
     manager.OeffneProjekt(kopie);
     gerechnet = std::make_unique<TVariante>(*manager.AktuellesProjekt(), &manager);
     ASSERT_TRUE(gerechnet->LadeVariante(variantendatei));
+    if (vorbereiten) {
+      auto* system = dynamic_cast<TStdSA*>(gerechnet->Anlage());
+      ASSERT_NE(system, nullptr);
+      vorbereiten(*system);
+      bool bereit = true;
+      system->vorausrechne(nullptr, bereit, nullptr);
+    }
     ASSERT_TRUE(gerechnet->Rechenbereit());
 
     ASSERT_TRUE(gerechnet->Simuliere());
@@ -142,6 +157,74 @@ TEST_F(BeispielprojektTest, ACopyOfTheProjectRunsItsVariantThroughTheYear) {
   ASSERT_TRUE(gespeichert.LadeVariante(variante.Variantendatei()));
   EXPECT_TRUE(gespeichert.ErgebnisseGueltig());
   EXPECT_TRUE(gespeichert.GanzjahresErgebnisse());
+}
+
+// The hourly outdoor temperatures the weather component holds for the run.
+std::vector<double> aussentemperaturen(TAbstractKomp& anlage) {
+  TAbstractKomp* wetter = anlage.findeKomponenteNachKennung("Wetter", "TWetter", 0, "");
+  TWetterDaten daten{};
+  if (wetter != nullptr) wetter->getparams(&daten);
+  if (daten.Stundenwerte == nullptr || *daten.Stundenwerte == nullptr) return {};
+  const auto anfang = (*daten.Stundenwerte)->begin() + ReiheTemperatur * StundenImJahr;
+  return {anfang, anfang + StundenImJahr};
+}
+
+// The values of a batch result line, without the variant's name and the date.
+std::string jahreswerte(const std::string& ergebnisdatei) {
+  std::ifstream ein(ergebnisdatei, std::ios::binary);
+  std::string zeile;
+  std::getline(ein, zeile);  // header
+  std::getline(ein, zeile);
+  return zeile.substr(std::min(zeile.size(), zeile.find(';', zeile.find(';') + 1)));
+}
+
+// A file of measured outdoor temperatures for the first half of the year:
+// the run takes them in those hours and the weather file's in the rest, and a
+// run without windows of the saved variant gives the same figures.
+TEST_F(BeispielprojektTest, MeasuredOutdoorTemperaturesReplaceTheWeatherWhereTheyExist) {
+  const std::string messdatei = Pfade().Projektpfad + "Aussentemperatur.mes";
+  {
+    std::ofstream aus(messdatei, std::ios::binary);
+    aus << "T-W auSZen\n";
+    for (int h = 0; h < StundenImJahr / 2; ++h) aus << "25.0\n";
+  }
+  rechneKopie([&](TStdSA& system) {
+    TDatenimportRec& e = system.Systemdatenblock().Datenimport;
+    e.Aktiv = 1;
+    e.Datei.setze(messdatei);
+    e.MitAussentemperatur = 1;
+  });
+  if (HasFatalFailure()) return;
+  TAbstractKomp& anlage = *gerechnet->Anlage();
+  const std::vector<double> gemessen = aussentemperaturen(anlage);
+  ASSERT_EQ(gemessen.size(), static_cast<size_t>(StundenImJahr));
+
+  const std::string fenster = Pfade().Projektpfad + "Fenster.csv", konsole = Pfade().Projektpfad + "Konsole.csv";
+  HaengeBatchErgebnisAn(anlage, fenster, variantendatei);
+  TCommandLine lauf({"-console", "-s", "-f", Pfade().Projektpfad + "Beispiel Warmwasser/" + variantendatei, konsole});
+  lauf.LiesParameter();
+  std::FILE* ausgabe = std::tmpfile();
+  Pfade().Konsolenausgabe = ausgabe;
+  const bool gelaufen = lauf.Ausfuehren();
+  Pfade().Konsolenausgabe = nullptr;
+  std::rewind(ausgabe);
+  std::string text(4096, '\0');
+  text.resize(std::fread(text.data(), 1, text.size(), ausgabe));
+  std::fclose(ausgabe);
+  ASSERT_TRUE(gelaufen) << text;
+  EXPECT_EQ(jahreswerte(konsole), jahreswerte(fenster));
+
+  // Without the measured data the weather file's hours come back.
+  dynamic_cast<TStdSA&>(anlage).Systemdatenblock().Datenimport.Aktiv = 0;
+  bool bereit = true;
+  anlage.vorausrechne(nullptr, bereit, nullptr);
+  const std::vector<double> datei = aussentemperaturen(anlage);
+  ASSERT_EQ(datei.size(), static_cast<size_t>(StundenImJahr));
+  for (int h : {0, 100, 4379}) {
+    EXPECT_EQ(gemessen[static_cast<size_t>(h)], 25.0) << h;
+    EXPECT_NE(datei[static_cast<size_t>(h)], 25.0) << h;
+  }
+  for (int h : {4380, 6000, 8759}) EXPECT_EQ(gemessen[static_cast<size_t>(h)], datei[static_cast<size_t>(h)]) << h;
 }
 
 // The rows of the group of that name: each row's first entry name and the

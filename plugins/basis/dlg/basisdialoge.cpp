@@ -5,6 +5,8 @@
 #include "foundation/kern/meldungen.h"
 #include "foundation/kern/systemfunktionen.h"
 #include "foundation/komponenten/dialogtabelle.h"
+#include "plugins/basis/datenimportdaten.h"
+#include "plugins/basis/dlg/datenimportdlg.h"
 #include "plugins/basis/dlg/komponentenauswahl.h"
 #include "plugins/basis/dlg/parameterdlggross.h"
 #include "plugins/basis/dlg/stdkompdlg.h"
@@ -19,6 +21,7 @@ constexpr int32_t ModusVariation = -99;
 void RegistriereBasisdialoge() {
   RegistriereKomponentendialog("Tstdkompdlg", ZeigeStdkompdlg);
   RegistriereKomponentendialog("TDlgComponentSelection", ZeigeKomponentenauswahl);
+  RegistriereKomponentendialog(Datenimportdialog, ZeigeDatenimportDlg);
 }
 
 bool FensterMoeglich(int32_t& code) {

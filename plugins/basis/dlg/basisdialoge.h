@@ -8,7 +8,7 @@ class TAbstractKomp;
 class TParameterDlggross;
 
 // Registers the dialogs of the plug-in base ("Tstdkompdlg", the product
-// selection "TDlgComponentSelection").
+// selection "TDlgComponentSelection", the data import "TDatenimportDlg").
 void RegistriereBasisdialoge();
 
 // False, with `code` set to cancel, when no Qt application runs (a dialog

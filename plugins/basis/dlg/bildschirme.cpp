@@ -3,16 +3,22 @@
 #include <QCoreApplication>
 #include <QTabWidget>
 
+#include <cmath>
+#include <fstream>
 #include <stdexcept>
 
 #include "foundation/komponenten/abstraktkomp.h"
 #include "foundation/produkte/produktdatenbank.h"
+#include "foundation/kern/uebersetzung.h"
 #include "foundation/ui/jahrdetail.h"
 #include "foundation/ui/zeitedit.h"
+#include "plugins/basis/dlg/datenimportdlg.h"
 #include "plugins/basis/dlg/komponentenauswahl.h"
+#include "plugins/basis/dlg/messlueckendlg.h"
 #include "plugins/basis/dlg/produkteditoren.h"
 #include "plugins/basis/dlg/stdanlagedlg.h"
 #include "plugins/basis/dlg/stdkompdlg.h"
+#include "plugins/basis/stdsa.h"
 
 namespace {
 
@@ -92,4 +98,42 @@ std::unique_ptr<TDlgCompany> BildschirmFirma(TRepository& repository, const std:
   dialog->ShowCompany(gefunden, false, repository);
   dialog->show();
   return dialog;
+}
+
+std::unique_ptr<TDatenimportDlg> BildschirmDatenimportDlg(TAbstractKomp& anlage, const std::string& messdatei,
+                                                          int seite) {
+  // A year of a mild site, named in the header: outdoor temperature and irradiance by the hour of
+  // the day, 10 litres of hot water in the hours of the day.
+  std::ofstream datei(messdatei, std::ios::binary | std::ios::trunc);
+  datei << "Headerrowcount=3\nLocation=Norditalien\nLatitude=45\nLongitude=-8\n";
+  datei << "T-W auSZen\tG-W horizontal\tVp-WW vorg\tE-Zirk\n";
+  for (int h = 0; h < 8760; ++h) {
+    const int stunde = h % 24;
+    const double sonne = std::max(0.0, std::sin((stunde - 6) * M_PI / 12.0));
+    datei << 8.0 + 6.0 * sonne << '\t' << 600.0 * sonne << '\t' << (stunde >= 6 && stunde < 22 ? 10 : 0) << "\t50\n";
+  }
+  datei.close();
+  auto* system = dynamic_cast<TStdSA*>(&anlage);
+  if (system == nullptr) throw std::runtime_error("BildschirmDatenimportDlg: keine Anlage");
+  auto dialog = std::make_unique<TDatenimportDlg>();
+  const TSystemdaten& block = system->Systemdatenblock();
+  dialog->Einstellungen = block.Datenimport;
+  dialog->Prozesswaerme = block.Prozesswaermeimport;
+  dialog->Gebaeude = block.Gebaeudeimport;
+  dialog->Einstellungen.Datei.setze(messdatei);
+  dialog->Einstellungen.Aktiv = 1;
+  dialog->Einstellungen.MitAussentemperatur = dialog->Einstellungen.MitGlobalstrahlung = 1;
+  dialog->Einstellungen.MitWWVolumen = 1;
+  anlage.getmaininfo(dialog->Jahresdaten);
+  dialog->Merkmale = anlage.getKennungPtr()->Optionen.str();
+  dialog->show();
+  dialog->PageControl1->setCurrentIndex(seite);
+  ordneAn();
+  return dialog;
+}
+
+std::unique_ptr<TMesslueckenDlg> BildschirmMesslueckenDlg() {
+  auto dialog = std::make_unique<TMesslueckenDlg>();
+  dialog->setzeListe({{N_("Aussentemperatur"), 3, 27, 8760}, {N_("Warmwasserverbrauch"), 1, 168, 8760}});
+  return gezeigt(std::move(dialog));
 }

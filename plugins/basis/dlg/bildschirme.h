@@ -24,6 +24,8 @@ class TParameterDlggross;
 class TStdanlageDlg;
 class TZeitEdit;
 class Tstdkompdlg;
+class TDatenimportDlg;
+class TMesslueckenDlg;
 
 // A parameter dialog bound to the component (mode 0), shown (offscreen) so
 // that its FormShow fills the controls, on page `seite` with its layout done.
@@ -57,3 +59,9 @@ std::unique_ptr<TDlgComponentSelection> BildschirmKomponentenauswahl(TProduktaus
                                                                      const std::string& firma);
 // The company editor on the stored company of that name.
 std::unique_ptr<TDlgCompany> BildschirmFirma(TRepository& repository, const std::string& firma);
+// The data-import dialog on the system with a measured-data file of weather
+// and hot-water columns, written at `messdatei`, ticked; on page `seite`.
+std::unique_ptr<TDatenimportDlg> BildschirmDatenimportDlg(TAbstractKomp& anlage, const std::string& messdatei,
+                                                          int seite);
+// The gap report with two series.
+std::unique_ptr<TMesslueckenDlg> BildschirmMesslueckenDlg();

@@ -293,7 +293,7 @@ TEST_F(HeizwaermeTest, MonthlyValuesSwitchMonthsOffOrFailTheCheck) {
 
 // A reader standing in for the measured-data import: 1,000 W every hour but
 // hours 8 and 9, which carry the marks of a missing value.
-class TMessHeizung : public TMessdatenImport {
+class TMessHeizung : public TMessdatenQuelle {
 public:
   int32_t getSpalte(const std::string& name) override { return name == "E-Heiz" ? 4 : 0; }
   std::vector<std::vector<double>> LeseSpalten(const std::vector<int32_t>& positionen) override {

@@ -178,7 +178,7 @@ TEST_F(ProzesswaermeTest, TheDesignTakesThePeakHour) {
 
 // A reader of a measured-data file whose "E-PW Vorg." column holds 5,000 W
 // in every hour but the first 24, which are missing.
-class TMessbedarf : public TMessdatenImport {
+class TMessbedarf : public TMessdatenQuelle {
 public:
   int32_t getSpalte(const std::string& name) override { return name == "E-PW Vorg." ? 4 : 0; }
   std::vector<std::vector<double>> LeseSpalten(const std::vector<int32_t>& positionen) override {

@@ -225,7 +225,7 @@ TEST_F(WarmwasserTest, ADayOutOfOperationDrawsNothing) {
 
 // A reader standing in for the measured-data import: 5 litres every hour
 // but hour 8.
-class TMessvolumen : public TMessdatenImport {
+class TMessvolumen : public TMessdatenQuelle {
 public:
   int32_t getSpalte(const std::string& name) override { return name == "Vp-WW vorg" ? 3 : 0; }
   std::vector<std::vector<double>> LeseSpalten(const std::vector<int32_t>& positionen) override {

@@ -399,7 +399,7 @@ TEST_F(WetterTest, LooksUpANameWithoutFolderInTheProjectThenTheProgramButNeverTh
 // A reader standing in for the measured-data import: temperature 20 °C with
 // a hole at hour 100, irradiance 50 W/m² above the file's with a hole at
 // hour 12.
-class TMesswerte : public TMessdatenImport {
+class TMesswerte : public TMessdatenQuelle {
 public:
   int32_t getSpalte(const std::string& name) override {
     return name == "T-W auSZen" ? 1 : name == "G-W horizontal" ? 2 : 0;

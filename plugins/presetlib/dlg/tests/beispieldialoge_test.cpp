@@ -161,7 +161,7 @@ TEST_F(WWverbraucherDlgTest, AProfileFileThatDoesNotExistLeavesTheProfile) {
 }
 
 // A measured-data file standing in for the import: an energy column.
-class TMessenergie : public TMessdatenImport {
+class TMessenergie : public TMessdatenQuelle {
  public:
   int32_t getSpalte(const std::string& name) override { return name == "E-WW Vorg" ? 3 : 0; }
   std::vector<std::vector<double>> LeseSpalten(const std::vector<int32_t>& positionen) override {
