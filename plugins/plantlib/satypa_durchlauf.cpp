@@ -144,6 +144,7 @@ void TSAtypA_DurchlaufBasis::initrechne(bool voll, void* daten) {
   // over in six hours. All of it counts, without hot-water priority.
   m_auslegung = AuslegeZusatzkreis(m_verbraucherAuslegung.MaxTagesvolumen, m_verbraucherAuslegung.Solltemperatur,
                                    speicherwerte.Volumen);
+  m_stundenleistung = m_auslegung.Leistung;
   m_kesselAuslegung = TKesselAuslegung{};
   m_kesselAuslegung.Leistung2 = m_auslegung.Leistung;
   m_kesselAuslegung.Vorrang = 0;

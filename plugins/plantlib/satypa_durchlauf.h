@@ -172,6 +172,9 @@ class TSAtypA_DurchlaufBasis : public TStdSA {
   TWWSpeicherAnlagendaten m_speicherAuslegung{};
   TKesselAuslegung m_kesselAuslegung{};
   TZusatzkreisAuslegung m_auslegung{};
+  // The hourly run: the power the heater offers this hour, its answer of the
+  // hour before; the design power in the first hour [W].
+  double m_stundenleistung = 0.0;
   TBrennstoffRecord m_brennstoff{};
   uint8_t m_zirkulation = 0;
   const Ergrec* m_wwVorgabe = nullptr;    // the consumer's "E-WW Vorg." for the hourly totals

@@ -86,32 +86,43 @@ double DurchlaufStunde(const TWWSchnittstelle& verbraucher, double speicheraustr
 }
 
 // The hour: the store takes what it can of the collector side's offer (the
-// rest is offered again next hour); the monovalent store does not reheat,
-// so the heater tops up the hour's draw from the store's outlet within the
-// power it offered. The savings count on the lower heating value; the
-// hour counts no operating times.
+// rest is offered again next hour); the monovalent store does not reheat.
+// The tap takes the heater's water, the set temperature while the heater
+// has power; the heater lifts the hour's draw from the store's mean outlet
+// of the hour within the power it offered. The savings count on the lower
+// heating value; the hour counts no operating times.
 void TSAtypA_DurchlaufBasis::kurzrechne(const TSimZeit& zeit, void* kurzbilanz) {
   if (!vollstaendig()) return;
   TWWSpeicherRechendaten& speicher = m_schritt.Speicher;
   TKesselSchritt& kessel = m_schritt.Kessel;
   const double raum = m_parameter.TUmgebung;
+  const double leistung = m_stundenleistung;
+  const double austrittVorher = speicher.WWAustritt;
 
   Wetterkomponente->kurzrechne(zeit, m_schritt.Wetter.data());
 
   TWWSchnittstelle& verbraucher = m_schritt.Verbraucher;
-  VerbraucherStunde(*m_verbraucher, verbraucher, speicher, raum, zeit);
+  verbraucher.Vorlauftemperatur =
+      leistung > 0.0 ? std::max(austrittVorher, m_verbraucherAuslegung.Solltemperatur) : austrittVorher;
+  verbraucher.Umgebungstemperatur = raum;
+  m_verbraucher->rechne(zeit, &verbraucher);
 
   double einstrahlung = 0.0;
   const TSolarStunde angebot = m_seite.stunde(zeit, speicher, raum, verbraucher.Solltemperatur, einstrahlung);
 
   UebernimmVerbrauchereingaben(verbraucher, raum, speicher);
   SetzeSpeicherStunde(speicher, angebot, kessel);
+  // The store takes solar heat only.
+  speicher.NachheizungEin = 0;
+  speicher.NHLeistung = 0.0;
   m_speicher->kurzrechne(zeit, &speicher);
   const double solar = speicher.SolarLeistung;
   m_seite.genommen(solar);
 
-  const double bedarf = DurchlaufStunde(verbraucher, speicher.WWAustritt, kessel.Solltemperatur);
-  const double zusatz = KesselStunde(*m_kessel, kessel, Heiztag(m_wetter, zeit), speicher.WWAustritt, bedarf, zeit);
+  const double austritt = 0.5 * (austrittVorher + speicher.WWAustritt);
+  const double bedarf = DurchlaufStunde(verbraucher, austritt, leistung);
+  const double zusatz = KesselStunde(*m_kessel, kessel, Heiztag(m_wetter, zeit), austritt, bedarf, zeit);
+  m_stundenleistung = kessel.Solltemperatur;
 
   TSolarMinute stunde;
   stunde.Waerme = solar;

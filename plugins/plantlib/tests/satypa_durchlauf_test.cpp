@@ -163,29 +163,48 @@ TEST_F(SATypADurchlaufTest, ARepeatedMinuteStartsFromTheSameRecords) {
   EXPECT_EQ(anlage().Laufsummen().Schrittminuten, 2 * 6 + 1);
 }
 
-// The hour: the store takes what the field offers; the heater lifts the
-// hour's draw of 0.0019 kg/s from the store's 45 °C to 50 °C
-// (0.0019 * 4180 * 5 = 39.71 W) within what it offers: in the first hour the
-// 20 of its preset record, then the stand-in's 5000 W. The results count its
-// answer.
+// The hour: the store takes what the field offers; the tap is offered the
+// heater's water at the set temperature of 50 °C; the heater lifts the
+// hour's draw of 0.0019 kg/s from the store's mean outlet to 50 °C within
+// the power it offers. First hour: from 20 °C at the start to the stand-in's
+// 45 °C, a mean of 32.5 °C (0.0019 * 4180 * 17.5 = 138.985 W), within the
+// design power of 0.16 m³ heated by 40 K in two hours (3715.6 W); then
+// 45 °C (39.71 W) within the stand-in's 5000 W. Without a design power the
+// heater offers nothing in the first hour and the tap gets the store's
+// water. The results count the heater's answer.
 TEST_F(SATypADurchlaufTest, TheHourAsksTheHeaterToTopUpTheDraw) {
-  neueAnlage();
-  feld().Leistung = 800.0;
-  feld().Einstrahlung = 4000.0;
-  kessel().Waerme = 40.0;
-  bereiteVor();
-  Kurzbilanz summe{};
-  anlage().kurzrechne(zeitpunkt(720, 60), &summe);
-  anlage().kurzrechne(zeitpunkt(780, 60), &summe);
-  ASSERT_EQ(kessel().Eingaben.size(), 2u);
-  EXPECT_EQ(kessel().Eingaben[0].Waerme, 20.0);
-  EXPECT_NEAR(kessel().Eingaben[1].Waerme, 0.0019 * 4180 * 5, 1e-9);
-  EXPECT_EQ(kessel().Eingaben[1].TRuecklauf, 45.0);
-  EXPECT_EQ(wert(4), 800.0);
-  EXPECT_EQ(wert(5), 40.0);
-  EXPECT_EQ(wert2(2), 840.0);
-  EXPECT_EQ(summe[1], 1600.0);
-  EXPECT_EQ(summe[4], 80.0);
+  struct Fall {
+    const char* name;
+    double spitzentag, angebot, erste;
+  };
+  const Fall faelle[] = {
+      {"designed heater", 0.16, 50.0, 0.0019 * 4180 * 17.5},
+      {"no design power", 0.0, 20.0, 0.0},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    neueAnlage();
+    verbraucher().Tagesvolumen = f.spitzentag;
+    feld().Leistung = 800.0;
+    feld().Einstrahlung = 4000.0;
+    kessel().Waerme = 40.0;
+    bereiteVor();
+    Kurzbilanz summe{};
+    anlage().kurzrechne(zeitpunkt(720, 60), &summe);
+    EXPECT_EQ(anlage().Schrittsaetze().Verbraucher.Vorlauftemperatur, f.angebot);
+    anlage().kurzrechne(zeitpunkt(780, 60), &summe);
+    EXPECT_EQ(anlage().Schrittsaetze().Verbraucher.Vorlauftemperatur, 50.0);
+    ASSERT_EQ(kessel().Eingaben.size(), 2u);
+    EXPECT_NEAR(kessel().Eingaben[0].Waerme, f.erste, 1e-9);
+    EXPECT_NEAR(kessel().Eingaben[1].Waerme, 0.0019 * 4180 * 5, 1e-9);
+    EXPECT_EQ(kessel().Eingaben[1].TRuecklauf, 45.0);
+    EXPECT_EQ(speicher().Eingaben[0].NHLeistung, 0.0) << "the store takes solar heat only";
+    EXPECT_EQ(wert(4), 800.0);
+    EXPECT_EQ(wert(5), 40.0);
+    EXPECT_EQ(wert2(2), 840.0);
+    EXPECT_EQ(summe[1], 1600.0);
+    EXPECT_EQ(summe[4], 80.0);
+  }
 }
 
 // The balance record from annual values put into the stand-ins [Wh]: the

@@ -215,6 +215,10 @@ TEST_F(SATypADurchlaufJahr, RunsPlausibleYearsThatBalanceAndRepeatThemselves) {
     EXPECT_NEAR(stunden.solar, stunden.summe[1], 1e-6 * stunden.summe[1]);
     EXPECT_NEAR(deckungStunden, deckung, 0.1);
     EXPECT_NEAR(solarStunden, solar, 0.15 * solar);
+    // The hour's store takes somewhat less solar heat than the minutes', so
+    // its heater adds somewhat more; the tap drawing the heater's water
+    // keeps it well below twice the minute run's.
+    EXPECT_NEAR(zusatzStunden, heizer, 0.5 * heizer);
   }
 }
 
