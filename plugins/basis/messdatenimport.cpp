@@ -26,6 +26,13 @@ constexpr std::string_view KopfzaehlerSchluessel = "Headerrowcount=";
 // Data lines passed at most; lines after the kept rows are only counted.
 constexpr int32_t HoechstensZeilen = 87600;
 constexpr int32_t MinutenJeZeile = 60;
+// A year of hourly values takes a few MB: larger files and longer lines are
+// refused before they are read into memory.
+constexpr std::uintmax_t HoechstensBytes = 100u << 20;
+constexpr size_t HoechstensZeichenJeZeile = 1u << 20;
+
+// Thrown by leseZeile for a line beyond HoechstensZeichenJeZeile.
+struct TZeileZuLang {};
 
 TMessdatenImportFabrik& fabrik() {
   static TMessdatenImportFabrik f;
@@ -34,7 +41,20 @@ TMessdatenImportFabrik& fabrik() {
 
 // Reads a line without its line end ("\n" or "\r\n").
 bool leseZeile(std::istream& ein, std::string& zeile) {
-  if (!std::getline(ein, zeile)) return false;
+  zeile.clear();
+  std::istream::sentry bereit(ein, true);
+  if (!bereit) return false;
+  std::streambuf& quelle = *ein.rdbuf();
+  for (int c = quelle.sbumpc();; c = quelle.sbumpc()) {
+    if (c == std::char_traits<char>::eof()) {
+      ein.setstate(zeile.empty() ? std::ios::eofbit | std::ios::failbit : std::ios::eofbit);
+      if (zeile.empty()) return false;
+      break;
+    }
+    if (c == '\n') break;
+    if (zeile.size() >= HoechstensZeichenJeZeile) throw TZeileZuLang{};
+    zeile.push_back(static_cast<char>(c));
+  }
   if (!zeile.empty() && zeile.back() == '\r') zeile.pop_back();
   return true;
 }
@@ -87,13 +107,24 @@ bool leseKopfblock(std::istream& ein, TKopfblock& kopf) {
   return true;
 }
 
-bool dateiVorhanden(const std::string& datei) {
+// True for an existing file of a size worth reading; otherwise the message
+// is told.
+bool dateiLesbar(const std::string& datei) {
   std::error_code fehler;
-  return std::filesystem::is_regular_file(datei, fehler);
+  if (!std::filesystem::is_regular_file(datei, fehler)) {
+    ZeigeNachricht(Format(_("Datei %s existiert nicht"), {datei}));
+    return false;
+  }
+  const std::uintmax_t groesse = std::filesystem::file_size(datei, fehler);
+  if (fehler || groesse > HoechstensBytes) {
+    ZeigeNachricht(Format(_("Datei %s ist zu groSZ"), {datei}));
+    return false;
+  }
+  return true;
 }
 
-void meldeFehlendeDatei(const std::string& datei) {
-  ZeigeNachricht(Format(_("Datei %s existiert nicht"), {datei}));
+void meldeZeileZuLang(const std::string& datei) {
+  ZeigeNachricht(Format(_("Datei %s enthAElt eine zu lange Zeile"), {datei}));
 }
 
 bool gleicherSchluessel(std::string_view zeile, std::string_view schluessel) {
@@ -134,13 +165,15 @@ double leseFeld(std::string_view feld, char trenner, std::string& puffer) {
 TMessdatenImport::TMessdatenImport(const std::string& datei) : Dateiname(datei) { leseKopf(); }
 
 void TMessdatenImport::leseKopf() {
-  if (!dateiVorhanden(Dateiname)) {
-    meldeFehlendeDatei(Dateiname);
-    return;
-  }
+  if (!dateiLesbar(Dateiname)) return;
   std::ifstream ein(Dateiname, std::ios::binary);
   TKopfblock kopf;
-  if (!leseKopfblock(ein, kopf)) return;
+  try {
+    if (!leseKopfblock(ein, kopf)) return;
+  } catch (const TZeileZuLang&) {
+    meldeZeileZuLang(Dateiname);
+    return;
+  }
   Kopfzeilen = std::move(kopf.Zeilen);
   Kopfzeilenzahl = kopf.Anzahl;
   Spaltenkopf = std::move(kopf.Titel);
@@ -201,10 +234,24 @@ void TMessdatenImport::leseSpalten(std::span<const int32_t> Spalten, bool nurPru
   Lueckenzahl.assign(anzahl, 0);
   Werte.clear();
   gelesenZeilen = 0;
-  if (!dateiVorhanden(Dateiname)) {
-    meldeFehlendeDatei(Dateiname);
-    return;
+  if (!dateiLesbar(Dateiname)) return;
+  try {
+    leseDaten(Spalten, nurPruefen, Luecke, fehlendeWerte, Lueckenzahl, Werte);
+  } catch (const TZeileZuLang&) {
+    // Nothing of a file with an over-long line is used.
+    Luecke = false;
+    fehlendeWerte.assign(anzahl, 0);
+    Lueckenzahl.assign(anzahl, 0);
+    Werte.clear();
+    gelesenZeilen = 0;
+    meldeZeileZuLang(Dateiname);
   }
+}
+
+void TMessdatenImport::leseDaten(std::span<const int32_t> Spalten, bool nurPruefen, bool& Luecke,
+                                 std::vector<int32_t>& fehlendeWerte, std::vector<int32_t>& Lueckenzahl,
+                                 std::vector<std::vector<double>>& Werte) {
+  const size_t anzahl = Spalten.size();
   std::ifstream ein(Dateiname, std::ios::binary);
   TKopfblock kopf;
   if (!leseKopfblock(ein, kopf)) return;
@@ -276,6 +323,7 @@ void TMessdatenImport::summeSpalte(int32_t spalte, double& summe, int32_t& minut
 }
 
 bool TMessdatenImport::speichereKopf() {
+  if (!dateiLesbar(Dateiname)) return false;
   std::ifstream ein(Dateiname, std::ios::binary);
   if (!ein) return false;
   const std::string alt{std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>()};
@@ -283,7 +331,12 @@ bool TMessdatenImport::speichereKopf() {
 
   std::istringstream zeilen(alt);
   TKopfblock kopf;
-  if (!leseKopfblock(zeilen, kopf)) return false;
+  try {
+    if (!leseKopfblock(zeilen, kopf)) return false;
+  } catch (const TZeileZuLang&) {
+    meldeZeileZuLang(Dateiname);
+    return false;
+  }
   const std::string zeilenende = alt.find("\r\n") < alt.find('\n') ? "\r\n" : "\n";
   std::string neu;
   if (!Kopfzeilen.empty()) {

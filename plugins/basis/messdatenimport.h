@@ -68,6 +68,8 @@ public:
   // `nurPruefen`, fills an array of Zeilenzahl values in `Werte` (same
   // order). Rows past the file's end are missing. `Luecke` tells whether any
   // value is missing. At most 87,600 data lines are passed (gelesenZeilen).
+  // A file above 100 MB or with a line above 1 MB gives a message and
+  // nothing read.
   void leseSpalten(std::span<const int32_t> Spalten, bool nurPruefen, bool& Luecke,
                    std::vector<int32_t>& fehlendeWerte, std::vector<int32_t>& Lueckenzahl,
                    std::vector<std::vector<double>>& Werte);
@@ -94,6 +96,10 @@ public:
 
 private:
   void leseKopf();
+  // leseSpalten once the file is known to be readable.
+  void leseDaten(std::span<const int32_t> Spalten, bool nurPruefen, bool& Luecke,
+                 std::vector<int32_t>& fehlendeWerte, std::vector<int32_t>& Lueckenzahl,
+                 std::vector<std::vector<double>>& Werte);
 };
 
 // Opens a stand-in for the file; errors raise.

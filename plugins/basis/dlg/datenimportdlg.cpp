@@ -336,6 +336,15 @@ void TDatenimportDlg::FormShow() {
   CBFeuchte->hide();  // humidity is offered, not shown
   ladeEinstellungen();
   aktualisiereAnzeige();
+  m_geladen = Einstellungen;
+  m_pwGeladen = Prozesswaerme;
+  m_gebGeladen = Gebaeude;
+}
+
+bool TDatenimportDlg::geaendert() const {
+  return std::memcmp(&Einstellungen, &m_geladen, sizeof m_geladen) != 0 ||
+         std::memcmp(&Prozesswaerme, &m_pwGeladen, sizeof m_pwGeladen) != 0 ||
+         std::memcmp(&Gebaeude, &m_gebGeladen, sizeof m_gebGeladen) != 0;
 }
 
 bool TDatenimportDlg::hatSpalte(const char* titel) const { return Import && Import->getSpalte(titel) > 0; }
@@ -447,6 +456,7 @@ void TDatenimportDlg::aktualisiereAnzeige() {
     double summe = 0;
     int32_t minuten = 60, anzahl = 0;
     Import->summeSpalte(Import->getSpalte(volumen ? SpalteVolumen : SpalteEnergie), summe, minuten, anzahl);
+    m_tagesverbrauchEnergie = !volumen;
     if (anzahl > 0) TagesverbrauchDatei = summe / anzahl * minuten / 60.0 * 24.0;
     berechneTagesverbrauch();
   }
@@ -494,7 +504,7 @@ void TDatenimportDlg::aktualisiereAnzeige() {
 
 void TDatenimportDlg::berechneTagesverbrauch() {
   double wert = TagesverbrauchDatei / 1000.0;
-  if (Einstellungen.MitWWEnergie) {
+  if (m_tagesverbrauchEnergie) {
     const double differenz = zahlOder(*Edit("NSolltemperatur"), 0) -
                              (zahlOder(*Edit("NTKWFeb"), 0) + zahlOder(*Edit("NTKWAug"), 0)) / 2.0;
     wert = differenz == 0 ? 0.0 : TagesverbrauchDatei * 3600.0 / WaermekapazitaetLiter / differenz / 1000.0;
@@ -551,7 +561,13 @@ void TDatenimportDlg::BtnMessdateideaktivierenClick() {
 
 bool TDatenimportDlg::uebernehmeEingaben() {
   if (!m_felder->Pruefe() || !m_pwFelder->Pruefe() || !m_gebFelder->Pruefe()) return false;
-  if (!Import) return true;
+  if (!Import) {
+    // Without a file no load reads one.
+    Prozesswaerme.Aktiv = Gebaeude.Aktiv = 0;
+    Prozesswaerme.Datei.setze("");
+    Gebaeude.Datei.setze("");
+    return true;
+  }
   flagsAusCheckboxen(true);
   TDatenimportRec e = Einstellungen;
   TProzesswaermeImportRec p = Prozesswaerme;
@@ -657,7 +673,8 @@ void TDatenimportDlg::BtnOKClick() {
   // Only an OK that every edit passes reports gaps and touches the file.
   if (!uebernehmeEingaben()) return;
   pruefeMessluecken();
-  schreibeKopf();
+  // The records are taken all the same: the header only repeats them.
+  if (!schreibeKopf()) ZeigeNachricht(_("Zusatzangaben konnten nicht in der Importdatei gespeichert werden"));
   done(mrOk);
 }
 
@@ -673,8 +690,9 @@ void ZeigeDatenimportDlg(TAbstractKomp& /*komponente*/, int32_t& code, void* dat
   dialog.Jahresdaten = uebergabe->Jahresdaten;
   dialog.Merkmale = uebergabe->Merkmale;
   if (ZeigeModal(dialog) != mrOk) return;
+  code = mrOk;
+  if (!dialog.geaendert()) return;
   uebergabe->Einstellungen = dialog.Einstellungen;
   uebergabe->Prozesswaerme = dialog.Prozesswaerme;
   uebergabe->Gebaeude = dialog.Gebaeude;
-  code = mrOk;
 }

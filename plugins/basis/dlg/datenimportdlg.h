@@ -99,6 +99,9 @@ class TDatenimportDlg : public TNubForm {
 
   // The numeric edits by name ("NBreitengrad", ...).
   TAdvNEdit* Edit(const char* name) const;
+  // Whether the records differ from how the dialog loaded them: the
+  // defaults it fills in are no change of the user's.
+  bool geaendert() const;
 
  protected:
   void showEvent(QShowEvent* ereignis) override;
@@ -122,9 +125,14 @@ class TDatenimportDlg : public TNubForm {
   std::unique_ptr<TNFelder> m_pwFelder;    // fields of Prozesswaerme
   std::unique_ptr<TNFelder> m_gebFelder;   // fields of Gebaeude
   TAdvNEdit* m_tagesverbrauchDatei = nullptr;
+  bool m_tagesverbrauchEnergie = false;  // TagesverbrauchDatei sums the energy column [Wh]
+  // The records as the dialog loaded them.
+  TDatenimportRec m_geladen{};
+  TProzesswaermeImportRec m_pwGeladen{};
+  TGebaeudeImportRec m_gebGeladen{};
 };
 
 // The opener of the table of component dialogs for "TDatenimportDlg":
-// `daten` is the system's TDatenimportDaten; code 1 with the edited records
-// there, or 2.
+// `daten` is the system's TDatenimportDaten; code 1, with the edited records
+// there when the user changed them, or 2.
 void ZeigeDatenimportDlg(TAbstractKomp& komponente, int32_t& code, void* daten);

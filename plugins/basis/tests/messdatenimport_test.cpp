@@ -121,20 +121,25 @@ TEST_F(MessdateiTest, HeaderKeysAndNumbersRoundTrip) {
   EXPECT_EQ(import.getWert("DecimalSeparator", ""), ".");  // every file read carries the key
 }
 
-TEST_F(MessdateiTest, MissingFileOrBadHeaderCountReadsNothing) {
+TEST_F(MessdateiTest, MissingFileOrBadHeaderCountOrOversizeReadsNothing) {
+  const std::string langeZeile = std::string((1u << 20) + 1, 'A') + "\n1\n";
   const struct {
     const char* name;
     const char* datei;  // nullptr: no file
     const char* meldung;
+    std::uintmax_t groesse = 0;  // grown to this size (sparse) when set
   } faelle[] = {
       {"missing file", nullptr, "existiert nicht"},
       {"header count is no number", "Headerrowcount=zwei\nLocation=Ort\nA\n1\n", "Keine guEltige Zahl in Headerrowcount"},
       {"negative header count", "Headerrowcount=-1\nA\n1\n", "Keine guEltige Zahl in Headerrowcount"},
+      {"line above 1 MB", langeZeile.c_str(), "zu lange Zeile"},
+      {"file above 100 MB", "A\n1\n", "zu groSZ", (100u << 20) + 1},
   };
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.name);
     meldungen.Nachrichten.clear();
     const std::string datei = f.datei ? schreibe("m.mes", f.datei) : pfad("fehlt.mes");
+    if (f.groesse > 0) std::filesystem::resize_file(datei, f.groesse);
     TMessdatenImport import(datei);
     EXPECT_TRUE(import.Kopfzeilen.empty());
     EXPECT_EQ(import.getSpalte("A"), 0);

@@ -111,6 +111,44 @@ TEST_F(DatenimportDlgTest, WithoutAFileShowsTheAnnualSummaryAndCancelChangesNoth
   });
   EXPECT_EQ(code, mrCancel);
   EXPECT_EQ(std::memcmp(&system->Systemdatenblock(), &vorher, sizeof vorher), 0);
+  // An OK without a change keeps the results: the defaults shown are no edit.
+  EXPECT_EQ(oeffne([](TDatenimportDlg& d) { d.BtnOK->click(); }), mrOk);
+  EXPECT_EQ(std::memcmp(&system->Systemdatenblock(), &vorher, sizeof vorher), 0);
+}
+
+TEST_F(DatenimportDlgTest, SwitchingTheImportOffClearsEveryLoad) {
+  system->getKennungPtr()->Optionen = "WW=1";
+  const std::string datei = messdatei("alt.mes", "E-WW Vorg\n" + stunden(8760, "100"));
+  TSystemdaten& block = system->Systemdatenblock();
+  block.Datenimport.Aktiv = block.Prozesswaermeimport.Aktiv = block.Gebaeudeimport.Aktiv = 1;
+  block.Datenimport.Datei.setze(datei);
+  block.Prozesswaermeimport.Datei.setze(datei);
+  block.Gebaeudeimport.Datei.setze(datei);
+  const int32_t code = oeffne([](TDatenimportDlg& d) {
+    d.BtnMessdateideaktivieren->click();
+    d.BtnOK->click();
+  });
+  EXPECT_EQ(code, 1000 + mrOk);
+  EXPECT_FALSE(block.Datenimport.Aktiv || block.Prozesswaermeimport.Aktiv || block.Gebaeudeimport.Aktiv);
+  EXPECT_EQ(block.Datenimport.Datei.str() + block.Prozesswaermeimport.Datei.str() + block.Gebaeudeimport.Datei.str(), "");
+}
+
+TEST_F(DatenimportDlgTest, AHeaderThatCannotBeWrittenIsToldAndTheRecordsAreTaken) {
+  gewaehlt = messdatei("x.mes", "G-W horizontal\n" + stunden(8760, "100"));
+  std::filesystem::create_directories(pfad("x.bak/belegt"));  // the backup has no place
+  const std::string vorherDatei = lies(gewaehlt);
+  meldungen.Nachrichten.clear();
+  const int32_t code = oeffne([](TDatenimportDlg& d) {
+    waehleDatei(d);
+    d.CBGlobalstrahlung->click();
+    d.BtnOK->click();
+  });
+  EXPECT_EQ(code, 1000 + mrOk);
+  EXPECT_EQ(system->Systemdatenblock().Datenimport.Datei.str(), gewaehlt);
+  EXPECT_TRUE(system->Systemdatenblock().Datenimport.MitGlobalstrahlung);
+  EXPECT_EQ(lies(gewaehlt), vorherDatei);
+  ASSERT_EQ(meldungen.Nachrichten.size(), 1u);
+  EXPECT_NE(meldungen.Nachrichten[0].find("Zusatzangaben konnten nicht"), std::string::npos);
 }
 
 TEST_F(DatenimportDlgTest, OffersTheSeriesTheFileAndTheSystemHave) {
@@ -140,6 +178,7 @@ TEST_F(DatenimportDlgTest, OffersTheSeriesTheFileAndTheSystemHave) {
       EXPECT_TRUE(d.CBFeuchte->isHidden());
       d.CBWarmwasser->click();
       EXPECT_TRUE(d.Einstellungen.MitWWEnergie);  // shown and checked with the energy column
+      EXPECT_NEAR(tagesverbrauchDatei(d), 0.24, 1e-9);  // still the volume column, not taken as Wh
       d.BtnOK->click();
     });
     EXPECT_EQ(code, 1000 + mrOk);
