@@ -27,7 +27,6 @@ constexpr const char* Merkmale = "WW=1;Hzg=0;WWSpAlt=0;KombiSp=0;SB=0;Puffer=0";
 constexpr uint8_t DatenIdRaumtemperatur = 26;
 constexpr int32_t DialogDatenimport = -299;
 
-constexpr double cpWasser = 4180.0;  // [J/(kg K)]
 // A template marks a thermosiphon system without auxiliary heater by this
 // system kind.
 constexpr int32_t VorlageOhneZusatzheizung = 10;
@@ -36,17 +35,6 @@ constexpr int32_t BrennstofftypOhneZusatzheizung = 1;
 
 constexpr const char* SchemaMitHeizer = "A7";
 constexpr const char* SchemaOhneHeizer = "A7.1";
-
-// The manufacturers whose systems the user may not change in the dialog,
-// with the firm name their templates carry.
-struct TSiphonHersteller {
-  const char* Firma;
-  const char* Hersteller;
-};
-constexpr TSiphonHersteller Herstelleranlagen[] = {
-    {"Halvorn Werke GmbH & Co", "Halvorn"},
-    {"Ardolen", "Ardolen"},
-};
 
 // The administration flags the system clears on its loop and store: the
 // first, third and fourth leading and the second trailing flag (and for the
@@ -76,13 +64,6 @@ double SiphonSpeicherumgebung(uint8_t aufstellung, double raum, double aussen, c
     default:
       return dach.Mittel + dach.Amplitude * std::cos((tag - 225) * 2.0 * std::numbers::pi / 365.0);
   }
-}
-
-TDurchlauferhitzerAuslegung AuslegeDurchlauferhitzer(double tagesvolumen, double solltemperatur) {
-  TDurchlauferhitzerAuslegung a;
-  a.Leistung = tagesvolumen * 1000.0 / 7200.0 * cpWasser * (solltemperatur - 10.0);
-  a.Massenstrom = a.Leistung / cpWasser / 10.0;
-  return a;
 }
 
 TAbstractKomp* TSATypSiphon::platz(size_t index) const {
@@ -181,15 +162,6 @@ void TSATypSiphon::setzedefaultwerte(int32_t modus, void* daten) {
     Kennung.AlternativesBild = 0;
   }
 }
-
-bool TSATypSiphon::IstHerstelleranlage() const {
-  const std::string hersteller = Kennung.Hersteller.str();
-  for (const TSiphonHersteller& h : Herstelleranlagen)
-    if (hersteller == h.Hersteller) return true;
-  return false;
-}
-
-bool TSATypSiphon::NoerdlicheHalbkugel() const { return m_wetter.Breitengrad >= 0.0; }
 
 void TSATypSiphon::setzekomponenten() {
   Wetterkomponente = platz(SiphonPlatzWetter);
@@ -310,8 +282,8 @@ void TSATypSiphon::initrechne(bool voll, void* daten) {
   m_kollektorfeld->initrechne(voll, &m_kollektorflaeche);
 
   // The heater sees only the draw: no store volume sets a floor to its flow.
-  const TDurchlauferhitzerAuslegung heizer =
-      AuslegeDurchlauferhitzer(m_verbraucherAuslegung.Tagesvolumen, m_verbraucherAuslegung.Solltemperatur);
+  const TZusatzkreisAuslegung heizer =
+      AuslegeZusatzkreis(m_verbraucherAuslegung.Tagesvolumen, m_verbraucherAuslegung.Solltemperatur, 0.0);
   m_kesselAuslegung = TKesselAuslegung{};
   m_kesselAuslegung.Leistung2 = heizer.Leistung;
   m_kesselAuslegung.Volumenstrom = heizer.Massenstrom;
@@ -330,6 +302,9 @@ void TSATypSiphon::initrechne(bool voll, void* daten) {
   m_wwLieferung = m_verbraucher->findeErgrecKurz("E-TWW");
 
   TStdSA::initrechne(voll, daten);
+  m_stundenergebnisse.clear();
+  sammleErgrecs(&m_stundenergebnisse);
+  m_stundensummen.assign(2 * m_stundenergebnisse.size(), 0.0);
   if (voll) setzeSchrittsaetzeZurueck();
 }
 

@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "foundation/anlagen/brennstoffrecord.h"
 #include "foundation/kern/gepackt.h"
@@ -97,13 +98,29 @@ TDachstuhlklima Dachstuhlklima(double august, double februar);
 double SiphonSpeicherumgebung(uint8_t aufstellung, double raum, double aussen, const TDachstuhlklima& dach,
                               int32_t tag);
 
-// The once-through heater's design: the daily volume [m³] heated from 10 °C
-// to the set temperature [°C] within two hours, at a 10 K spread.
-struct TDurchlauferhitzerAuslegung {
-  double Leistung = 0;     // [W]
-  double Massenstrom = 0;  // [kg/s]
+// The manufacturers whose systems the user may not change in the dialog,
+// with the firm name their templates carry.
+struct TSiphonHersteller {
+  const char* Firma;
+  const char* Hersteller;
 };
-TDurchlauferhitzerAuslegung AuslegeDurchlauferhitzer(double tagesvolumen, double solltemperatur);
+inline constexpr TSiphonHersteller Herstelleranlagen[] = {
+    {"Halvorn Werke GmbH & Co", "Halvorn"},
+    {"Ardolen", "Ardolen"},
+};
+
+// A manufacturer's system ("Ardolen" or "Halvorn"), whose collector and
+// store the dialog does not let the user change.
+inline bool IstHerstelleranlage(const TKomponentenKennung& kennung) {
+  const std::string hersteller = kennung.Hersteller.str();
+  for (const TSiphonHersteller& h : Herstelleranlagen)
+    if (hersteller == h.Hersteller) return true;
+  return false;
+}
+
+// The site is in the northern hemisphere (latitude ≥ 0); the dialog turns
+// the azimuth by half a turn south of the equator.
+inline bool NoerdlicheHalbkugel(const TWetterDaten& wetter) { return wetter.Breitengrad >= 0.0; }
 
 // The five places in their fixed order: the role (class group), the class
 // made for a new system and its parameter-set name (a msgid). The loop's
@@ -194,20 +211,20 @@ class TSATypSiphon : public TStdSA {
 
   TSATypSiphondata& Parameter() { return m_parameter; }
   const TSchrittsaetze& Schrittsaetze() const { return m_schritt; }
-  // The site is in the northern hemisphere (latitude of the weather the
-  // system holds ≥ 0); the dialog turns the azimuth by half a turn south of
-  // the equator.
-  bool NoerdlicheHalbkugel() const;
-  // A manufacturer's system ("Ardolen" or "Halvorn"), whose collector and
-  // store the dialog does not let the user change.
-  bool IstHerstelleranlage() const;
 
  private:
   enum TErgebnis : size_t { ErgEinsparung, ErgCO2, ErgDeckung, ErgNutzungsgrad, ErgSolar, ErgZusatz };
 
   TAbstractKomp* platz(size_t index) const;
+  // The balance and the energy-flow schema show the heater: drawn as "A7"
+  // and its place is filled.
+  bool zeigtHeizer() const;
   // Weather, consumer, loop and store are bound; the heater is optional.
   bool vollstaendig() const;
+  // The hourly run: adds a pass's results to the hour's sums; turns the
+  // sums of `teile` passes into the hour's means.
+  void summiereTeilschritt();
+  void setzeStundenmittel(int32_t teile);
   // `verfeinerbar`: a pass the loop asks to refine ends after the loop.
   void minutenschritt(const TSimZeit& zeit, bool verfeinerbar);
   // The collector loop (the gravity loop's first place) gets the orientation
@@ -244,5 +261,9 @@ class TSATypSiphon : public TStdSA {
   uint8_t m_zirkulation = 0;        // the consumer's circulation, as of the last initrechne
   const Ergrec* m_wwVorgabe = nullptr;    // the consumer's "E-WW Vorg." for the hourly totals
   const Ergrec* m_wwLieferung = nullptr;  // the consumer's "E-TWW"
+  // Every result record of the tree, as of the last initrechne, and their
+  // sums over an hour's passes of the hourly run (series 1, then series 2).
+  TErgrecVerweise m_stundenergebnisse;
+  std::vector<double> m_stundensummen;
   TSchrittsaetze m_schritt{};
 };

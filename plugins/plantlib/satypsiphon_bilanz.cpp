@@ -32,8 +32,8 @@ void TSATypSiphon::fuelleEnergiebilanz(double* ziel) {
   const char* speicher = SATypSiphonPlaetze[SiphonPlatzSpeicher].Klassengruppe;
   w[7] = JahreswertVon(m_speicher, speicher, "WV-SP");
   w[12] = JahreswertVon(m_speicher, speicher, "E-el HS");
-  // Only a system drawn with its heater shows the heater's flows.
-  if (AnlagentypNummer(Kennung.Typ.str()) == AnlagentypNummer("A7")) {
+  // Only a system drawn with its heater, and holding one, shows the heater's flows.
+  if (zeigtHeizer()) {
     const char* kessel = SATypSiphonPlaetze[SiphonPlatzKessel].Klassengruppe;
     w[BilanzHeizerBrennstoff] = JahreswertVon(m_kessel, kessel, "PE-WaErmeerzeuger");
     w[BilanzHeizerWaerme] = JahreswertVon(m_kessel, kessel, "E-Kess");
@@ -43,9 +43,14 @@ void TSATypSiphon::fuelleEnergiebilanz(double* ziel) {
   std::memcpy(ziel, w.data(), sizeof w);
 }
 
-// Without heater ("A7.1") its picture and its two arrows go.
+bool TSATypSiphon::zeigtHeizer() const {
+  return m_kessel != nullptr && AnlagentypNummer(Kennung.Typ.str()) == AnlagentypNummer("A7");
+}
+
+// Without heater ("A7.1", or an empty heater place) its picture and its two
+// arrows go.
 void TSATypSiphon::FillEnergieSchema(pugi::xml_node& schema, const TMainInfo& info) {
-  const bool ohneHeizer = Kennung.Typ.str() == "A7.1";
+  const bool ohneHeizer = !zeigtHeizer();
   TEnergiebilanz werte{};
   geturkompdata(DatenIdEnergiebilanz, werte.data());
   const auto pfeilregel = [&](pugi::xml_node pfeil, int id, const TEnergiebilanz& w) {

@@ -3,7 +3,6 @@
 // clock. Values go from component to component through the exchange records
 // in the fixed order weather, consumer, gravity loop, store, heater.
 #include <algorithm>
-#include <array>
 #include <exception>
 
 #include "plugins/plantlib/satypa.h"
@@ -33,22 +32,20 @@ void TSATypSiphon::rechne(const TSimZeit& zeit, void*) {
 // six minutes: the gravity loop and the store are minute models, and one
 // pass of an hour would lose each start of circulation's announcing pass
 // and switch the loop only once an hour. The hour's mean heats go into the
-// run's totals as the other hot-water systems' hours do, and the system's
-// results hold the hour's means.
+// run's totals as the other hot-water systems' hours do, and every result
+// of the tree holds the hour's mean (a value taken at the interval's end its
+// last pass's).
 void TSATypSiphon::kurzrechne(const TSimZeit& zeit, void* kurzbilanz) {
   if (!vollstaendig()) return;
   TSimZeit teil = zeit;
   teil.Schritt = std::min(zeit.Schritt, StundenTeilschritt);
   const int32_t teile = std::max(zeit.Schritt / teil.Schritt, 1);
-  std::array<double, 6> werte{}, werte2{};
+  std::fill(m_stundensummen.begin(), m_stundensummen.end(), 0.0);
   double einstrahlung = 0.0;
   try {
     for (int32_t i = 0; i < teile; ++i) {
       minutenschritt(teil, false);
-      for (size_t e = 0; e < werte.size(); ++e) {
-        werte[e] += m_ergrecs[e]->Wert / teile;
-        werte2[e] += m_ergrecs[e]->Wert2 / teile;
-      }
+      summiereTeilschritt();
       einstrahlung += m_schritt.Kollektorfeld.Einstrahlung / teile;
       NaechsterSchritt(teil);
     }
@@ -56,12 +53,27 @@ void TSATypSiphon::kurzrechne(const TSimZeit& zeit, void* kurzbilanz) {
     meldeRechenfehler(0, zeit);
     return;
   }
-  for (size_t e = 0; e < werte.size(); ++e) {
-    m_ergrecs[e]->Wert = werte[e];
-    m_ergrecs[e]->Wert2 = werte2[e];
-  }
-  const double solar = werte[ErgSolar], zusatz = werte[ErgZusatz];
+  setzeStundenmittel(teile);
+  const double solar = m_ergrecs[ErgSolar]->Wert, zusatz = m_ergrecs[ErgZusatz]->Wert;
   AddiereStundensummen(kurzbilanz, {einstrahlung, solar, solar, zusatz, zusatz}, m_wwVorgabe, m_wwLieferung);
+}
+
+void TSATypSiphon::summiereTeilschritt() {
+  const size_t n = m_stundenergebnisse.size();
+  for (size_t i = 0; i < n; ++i) {
+    m_stundensummen[i] += m_stundenergebnisse[i]->Wert;
+    m_stundensummen[n + i] += m_stundenergebnisse[i]->Wert2;
+  }
+}
+
+void TSATypSiphon::setzeStundenmittel(int32_t teile) {
+  const size_t n = m_stundenergebnisse.size();
+  for (size_t i = 0; i < n; ++i) {
+    Ergrec& e = *m_stundenergebnisse[i];
+    if (e.Einheit == ErgrecMomentanwert) continue;
+    e.Wert = m_stundensummen[i] / teile;
+    e.Wert2 = m_stundensummen[n + i] / teile;
+  }
 }
 
 void TSATypSiphon::minutenschritt(const TSimZeit& zeit, bool verfeinerbar) {
@@ -114,8 +126,11 @@ void TSATypSiphon::minutenschritt(const TSimZeit& zeit, bool verfeinerbar) {
   const bool nurSolarImSpeicher = m_kessel != nullptr && m_zirkulation == 0 && p.Heizstab == 0;
   const double solar = nurSolarImSpeicher ? speicher.WWWaerme : feld.Leistung;
   const double elektrisch = speicher.Heizstableistung;
-  const double heizwert = Systemdatenblock().BezugHu != 0 ? m_brennstoff.Heizwert : m_brennstoff.Brennwert;
-  SetzeTypAErgebnisse(m_ergrecs, Systemdatenblock(), kessel.Nutzungsgrad, m_brennstoff,
+  const TSystemdaten& block = Systemdatenblock();
+  const double heizwert = block.BezugHu != 0 ? m_brennstoff.Heizwert : m_brennstoff.Brennwert;
+  // Without a heater the savings count against the block's reference efficiency.
+  const double nutzungsgrad = m_kessel != nullptr ? kessel.Nutzungsgrad : block.Referenznutzungsgrad;
+  SetzeTypAErgebnisse(m_ergrecs, block, nutzungsgrad, m_brennstoff,
                       {solar, heizerwaerme, elektrisch, feld.Einstrahlung, heizwert});
   m_ergrecs[ErgZusatz]->Wert = heizerwaerme + elektrisch;
 

@@ -41,8 +41,6 @@ constexpr double GradProRad = 180.0 / pi;
 constexpr int32_t ModusDatenbankwahl = 1;
 // The collector's type is cut to this many characters.
 constexpr size_t Typlaenge = 30;
-// The makers whose systems keep their collector and store.
-constexpr const char* Hersteller[] = {"Ardolen", "Halvorn"};
 
 constexpr TWertebereich PositivStreng{TWertebereichArt::positiv, TWertebereichArt::strengePruefung};
 constexpr TWertebereich JedesVorzeichen{TWertebereichArt::positiv, TWertebereichArt::negativ, TWertebereichArt::zero};
@@ -241,15 +239,11 @@ uint8_t TSaTypSiphonDlg::aufstellung() const {
 bool TSaTypSiphonDlg::nordhalbkugel() const {
   TWetterDaten wetter;
   if (TAbstractKomp* w = unterkomponente("Wetter")) w->getparams(&wetter);
-  return wetter.Breitengrad >= 0.0;
+  return NoerdlicheHalbkugel(wetter);
 }
 
 bool TSaTypSiphonDlg::herstelleranlage() const {
-  if (Komponente() == nullptr) return false;
-  const std::string hersteller = Komponente()->getKennungPtr()->Hersteller.str();
-  for (const char* h : Hersteller)
-    if (hersteller == h) return true;
-  return false;
+  return Komponente() != nullptr && IstHerstelleranlage(*Komponente()->getKennungPtr());
 }
 
 void TSaTypSiphonDlg::FormShow() {
@@ -340,6 +334,11 @@ void TSaTypSiphonDlg::zeigeFlaechen(double anzahl) {
 void TSaTypSiphonDlg::zeigeVerschattung() {
   TAbstractKomp* v = verschattung();
   lbezeichner3->setText(v != nullptr ? QtText(Uebersetze(v->getKennungPtr()->Name.str())) : QString());
+}
+
+void TSaTypSiphonDlg::BtnAbbruchClick() {
+  TStdanlageDlg::BtnAbbruchClick();
+  rechneVoraus();
 }
 
 void TSaTypSiphonDlg::rechneVoraus() {

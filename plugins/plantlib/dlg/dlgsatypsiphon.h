@@ -40,6 +40,9 @@ class TSaTypSiphonDlg : public TStdanlageDlg {
   // store follow its installation.
   void setdata() override;
   void getdata() override;
+  // Cancel gives back the system's block; the system then hands its loop
+  // the old orientation again.
+  void BtnAbbruchClick() override;
 
   // Handlers.
   void RGSpeicherAufstellungOrtClick();

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -81,7 +82,8 @@ class AnlagenJahr : public BrennstoffUmgebung {
     return strom.str();
   }
   // The hourly quick run as the variant drives it, without output.
-  Kurzbilanz stundenjahr() {
+  // `jeStunde` is called after each hour.
+  Kurzbilanz stundenjahr(const std::function<void()>& jeStunde = {}) {
     bool bereit = true;
     m_anlage->vorausrechne(nullptr, bereit, nullptr);
     EXPECT_TRUE(bereit);
@@ -92,6 +94,7 @@ class AnlagenJahr : public BrennstoffUmgebung {
     Kurzbilanz summe{};
     for (int32_t stunde = 0; stunde < 8760; ++stunde) {
       m_anlage->kurzrechne(zeit, &summe);
+      if (jeStunde) jeStunde();
       NaechsterSchritt(zeit);
     }
     return summe;

@@ -47,7 +47,7 @@ TEST(SiphonSpeicherumgebung, FollowsTheInstallation) {
 // 0.2 m³ heated from 10 to 60 °C in two hours: 0.2 × 1000 / 7200 × 4180 × 50
 // = 5805.6 W, at a 10 K spread 0.13889 kg/s; no store sets a floor.
 TEST(SiphonDurchlauferhitzer, IsSizedByTheDailyVolumeAlone) {
-  const TDurchlauferhitzerAuslegung a = AuslegeDurchlauferhitzer(0.2, 60.0);
+  const TZusatzkreisAuslegung a = AuslegeZusatzkreis(0.2, 60.0, 0.0);
   EXPECT_NEAR(a.Leistung, 5805.56, 0.01);
   EXPECT_NEAR(a.Massenstrom, 0.13889, 1e-5);
 }
@@ -92,6 +92,7 @@ class TAttrappeSiphonSpeicher : public TAttrappeSpeicher {
     auto& r = *static_cast<TWWSpeicherRechendaten*>(schritt);
     r.WWAustritt = r.WWAustrittGemischt = Oben;
     r.WWWaerme = (Oben - r.Kaltwassertemperatur) * r.Zapfmassenstrom * 4180.0;
+    E("WV-SP").Wert = static_cast<double>(Eingaben.size());  // the passes so far
   }
 };
 
@@ -131,6 +132,21 @@ class SATypSiphonTest : public AttrappenAnlageTest {
   TAttrappeSchwerkraft& feld() { return platz<TAttrappeSchwerkraft>(SiphonPlatzKollektorfeld); }
   TAttrappeSiphonSpeicher& speicher() { return platz<TAttrappeSiphonSpeicher>(SiphonPlatzSpeicher); }
   TAttrappeKessel& kessel() { return platz<TAttrappeKessel>(SiphonPlatzKessel); }
+  // The energy-flow schema hides the heater's picture and its two arrows
+  // and keeps the rest.
+  void pruefeSchemaOhneHeizer() {
+    pugi::xml_document doc;
+    doc.load_string(
+        "<energybalanceschema><head maxarrowwidth='36'/><objects>"
+        "<graphic id='9' visible='1'/><graphic id='3' visible='1'/><arrow id='34' visible='1'/>"
+        "<arrow id='35' visible='1'/><arrow id='7' visible='1'/></objects></energybalanceschema>");
+    pugi::xml_node schema = doc.document_element();
+    anlage().FillEnergieSchema(schema, TMainInfo{});
+    for (const char* pfad : {"//graphic[@id='9']", "//arrow[@id='34']", "//arrow[@id='35']"})
+      EXPECT_STREQ(doc.select_node(pfad).node().attribute("visible").value(), "0") << pfad;
+    for (const char* pfad : {"//graphic[@id='3']", "//arrow[@id='7']"})
+      EXPECT_STREQ(doc.select_node(pfad).node().attribute("visible").value(), "1") << pfad;
+  }
   // A template of the type; `ohneHeizer` marks the system without heater.
   void nimmVorlage(bool ohneHeizer) {
     Vorgabesatz v{};
@@ -237,17 +253,36 @@ TEST_F(SATypSiphonTest, ATemplateWithoutHeaterRunsOnTheStoreAndTheRod) {
   anlage().geturkompdata(DatenIdEnergiebilanz, werte.data());
   EXPECT_EQ(werte[33], 0.0);
   EXPECT_EQ(werte[34], 0.0);
-  pugi::xml_document doc;
-  doc.load_string(
-      "<energybalanceschema><head maxarrowwidth='36'/><objects>"
-      "<graphic id='9' visible='1'/><graphic id='3' visible='1'/><arrow id='34' visible='1'/>"
-      "<arrow id='35' visible='1'/><arrow id='7' visible='1'/></objects></energybalanceschema>");
-  pugi::xml_node schema = doc.document_element();
-  anlage().FillEnergieSchema(schema, TMainInfo{});
-  for (const char* pfad : {"//graphic[@id='9']", "//arrow[@id='34']", "//arrow[@id='35']"})
-    EXPECT_STREQ(doc.select_node(pfad).node().attribute("visible").value(), "0") << pfad;
-  for (const char* pfad : {"//graphic[@id='3']", "//arrow[@id='7']"})
-    EXPECT_STREQ(doc.select_node(pfad).node().attribute("visible").value(), "1") << pfad;
+  pruefeSchemaOhneHeizer();
+}
+
+// A system still drawn as "A7" whose heater place was emptied: the savings
+// count against the block's reference efficiency, the balance leaves the
+// heater out and the schema hides it.
+TEST_F(SATypSiphonTest, AnA7SystemWithItsHeaterPlaceEmptiedBalancesWithoutHeater) {
+  neueAnlage().setzedefaultwerte(0, nullptr);
+  TAbstractKomp* heizer = anlage().getUnterkomponenten()[SiphonPlatzKessel].get();
+  anlage().entferneUnterkomponente(heizer);
+  anlage().setzekomponenten();
+  ASSERT_EQ(anlage().getKennungPtr()->Typ.str(), "A7");
+  TSystemdaten& block = anlage().Systemdatenblock();
+  block.Referenzflag = 0;
+  block.Referenzbrennstoff = Testoel();
+  block.Referenznutzungsgrad = 0.5;
+  bereiteVor();
+  feld().Leistung = 900.0;
+  TSimZeit zeit = zeitpunkt(720, 6);
+  anlage().rechne(zeit, nullptr);
+  EXPECT_NEAR(wert(0), 900.0 / 0.5 / 36e6, 1e-15);
+
+  feld().E("E-KK").Jahr = 100;
+  verbraucher().E("E-TWW").Jahr = 80;
+  TEnergiebilanz werte{};
+  anlage().geturkompdata(DatenIdEnergiebilanz, werte.data());
+  EXPECT_EQ(werte[33], 0.0);
+  EXPECT_EQ(werte[34], 0.0);
+  EXPECT_EQ(werte[11], 80.0);
+  pruefeSchemaOhneHeizer();
 }
 
 TEST_F(SATypSiphonTest, AStandardTemplateKeepsTheHeaterAndItsBalance) {
@@ -316,6 +351,8 @@ TEST_F(SATypSiphonTest, TheHourlyRunCountsItsSolarHeat) {
   EXPECT_EQ(summe[0], 2000.0);
   EXPECT_EQ(summe[1], 0.0);
   EXPECT_EQ(summe[4], 100.0);
+  // The components' results hold the mean of the hour's ten passes.
+  EXPECT_DOUBLE_EQ(speicher().E("WV-SP").Wert, 5.5);
 
   anlage().Parameter().Heizstab = 1;  // with the rod the loop's heat counts
   anlage().kurzrechne(zeitpunkt(780, 60), &summe);

@@ -99,14 +99,18 @@ TEST_F(SATypSiphonJahr, TheExampleRunsAPlausibleYearThatBalancesAndRepeatsItself
 
   // The hourly quick run: the minute step in passes of six minutes without
   // refinement, so its solar fraction comes within a few hundredths.
-  const Kurzbilanz stunden = stundenjahr();
+  double kreisStunden = 0.0;  // [Wh]: the hour's mean power over one hour
+  const Kurzbilanz stunden = stundenjahr([&] { kreisStunden += platz(2).findeErgrecKurz("E-KK")->Wert; });
+  kreisStunden /= 1000;
   const double solarStunden = stunden[1] / 1000, zusatzStunden = stunden[4] / 1000;
   const double deckungStunden = solarStunden / (solarStunden + zusatzStunden);
   RecordProperty("Stunden_DeckungWW", std::to_string(deckungStunden));
   RecordProperty("Stunden_ESolarWW_kWh", std::to_string(solarStunden));
   RecordProperty("Stunden_EZusatz_kWh", std::to_string(zusatzStunden));
+  RecordProperty("Stunden_EKK_kWh", std::to_string(kreisStunden));
   EXPECT_GT(solarStunden, 0.0) << "the hour's solar heat reaches the totals";
   EXPECT_NEAR(deckungStunden, deckung, 0.03);
+  EXPECT_NEAR(kreisStunden, kreis, 0.02 * kreis) << "the loop's hourly result is the hour's mean";
 }
 
 // A minute the year loop computes again after a pass that asked for fine

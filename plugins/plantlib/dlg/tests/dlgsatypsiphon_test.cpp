@@ -127,10 +127,12 @@ TEST_F(SaTypSiphonDlgTest, TheAzimuthIsTurnedSouthOfTheEquator) {
 
 // A new tilt is stored, its sketch drawn anew, and the system prepared
 // again, so that the collector loop takes all collectors of all systems in
-// the new orientation.
+// the new orientation; Cancel gives the loop the old tilt again.
 TEST_F(SaTypSiphonDlgTest, ATiltChangeRedrawsAndReachesTheLoop) {
   p().AnzahlKollektoren = 5;
   p().AnzahlAnlagen = 2;
+  const double alteNeigung = p().Neigung;
+  ASSERT_GT(std::abs(alteNeigung - pi / 3), 0.01);
   zeige([&](TSaTypSiphonDlg& d) {
     d.PageControl1->setCurrentWidget(d.TSKollektoren);
     const QImage vorher = d.PaintBox2->grab().toImage();
@@ -143,6 +145,8 @@ TEST_F(SaTypSiphonDlgTest, ATiltChangeRedrawsAndReachesTheLoop) {
     EXPECT_EQ(k.Anzahl, 10.0);
     d.BtnAbbruch->click();
   });
+  EXPECT_NEAR(p().Neigung, alteNeigung, 1e-12);
+  EXPECT_NEAR(kreis().Aufstellwinkel, alteNeigung, 1e-12);
 }
 
 // The areas are the number of collectors typed times the collector's areas.
