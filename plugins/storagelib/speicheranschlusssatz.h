@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "foundation/kern/gepackt.h"
 #include "foundation/kern/shortstring.h"
@@ -138,6 +139,20 @@ struct OrvatSpeicherdaten {
   uint8_t LegAnforderung;  // out
   uint8_t LegLaeuft;       // out
 };
+
+// A step record at rest: every temperature at `temperatur`, the controls
+// off, nothing flowing and no heat.
+inline void SetzeSpeicherdatenZurueck(OrvatSpeicherdaten& s, double temperatur) {
+  std::memset(&s, 0, sizeof s);
+  for (double* t : {&s.TUmgebung, &s.TKollVorlauf, &s.TKollRuecklauf, &s.TKollEinAus, &s.TKollAb, &s.TEntUnten,
+                    &s.TEntMitte, &s.TEntAustritt, &s.TEntRRuecklauf, &s.TEntRAustritt, &s.TEntREin, &s.TEntRAus,
+                    &s.TBelVorlauf, &s.TBelAustritt, &s.TBelSollEin, &s.TBelSollAus, &s.TBelRef, &s.TBelRef2,
+                    &s.TBelAus, &s.TNHVorlauf, &s.TNHAustritt, &s.TNHEin, &s.TNHAus, &s.TNHSollVariabel,
+                    &s.TNHVorlaufSoll, &s.TNHSoll, &s.TKaltwasser, &s.TZirkRuecklauf, &s.TSpeicherWW, &s.TWWVorlauf,
+                    &s.TWWSoll, &s.TLegVorlauf, &s.TLegAustritt, &s.TLegEin, &s.TLegAus, &s.TLegSollVariabel,
+                    &s.TLegVorlaufSoll, &s.TLegSoll})
+    *t = temperatur;
+}
 
 static_assert(offsetof(OrvatAuslegung, DTBeladungAus) == 56);
 static_assert(offsetof(OrvatSpeicherdaten, TEntUnten) == 80);

@@ -228,14 +228,7 @@ void TWWbereiterBiv::uebernimmBrennstoff() {
 }
 
 void TWWbereiterBiv::setzeStartwerte(OrvatSpeicherdaten& s, double legionellenziel) {
-  std::memset(&s, 0, sizeof s);
-  for (double* t : {&s.TKollVorlauf, &s.TKollRuecklauf, &s.TKollEinAus, &s.TKollAb, &s.TEntUnten, &s.TEntMitte,
-                    &s.TEntAustritt, &s.TEntRRuecklauf, &s.TEntRAustritt, &s.TEntREin, &s.TEntRAus, &s.TBelVorlauf,
-                    &s.TBelAustritt, &s.TBelSollEin, &s.TBelSollAus, &s.TBelRef, &s.TBelRef2, &s.TBelAus,
-                    &s.TNHVorlauf, &s.TNHAustritt, &s.TNHEin, &s.TNHAus, &s.TNHSollVariabel, &s.TNHVorlaufSoll,
-                    &s.TNHSoll, &s.TKaltwasser, &s.TZirkRuecklauf, &s.TSpeicherWW, &s.TWWVorlauf, &s.TWWSoll,
-                    &s.TLegVorlauf, &s.TLegAustritt, &s.TLegEin, &s.TLegAus, &s.TLegVorlaufSoll, &s.TLegSoll, &s.TUmgebung})
-    *t = Starttemperatur;
+  SetzeSpeicherdatenZurueck(s, Starttemperatur);
   s.TLegSollVariabel = legionellenziel;
 }
 

@@ -67,7 +67,14 @@ void TSATypHzgADlg::Button2Click() {
   zeigePuffer();
 }
 
-void TSATypHzgADlg::Button1Click() { bearbeitePuffer(m_puffergruppe, puffer(), m_pufferkennung); }
+// The buffer's own dialog, then its texts the way this dialog (or one built
+// on it) shows them, from the identity the buffer has now.
+void TSATypHzgADlg::Button1Click() {
+  TAbstractKomp* p = puffer();
+  if (p == nullptr) return;
+  zeigeKomponentendialog(p);
+  zeigePuffer();
+}
 
 void ZeigeSATypHzgADlg(TAbstractKomp& anlage, int32_t& code, void*) {
   if (!FensterMoeglich(code)) return;

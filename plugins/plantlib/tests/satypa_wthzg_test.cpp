@@ -216,6 +216,8 @@ TEST_F(SATypAWTHzgTest, TheSetUpSizesTheBoilerLoopAndStartsFromRest) {
   EXPECT_EQ(s.Kessel.TVorlauf, 40.0);
   EXPECT_EQ(s.Kessel.Anforderung, 0);
   EXPECT_EQ(s.Puffer.TKollEinAus, 20.0);
+  EXPECT_EQ(s.Puffer.TEntREin, 20.0);
+  EXPECT_EQ(s.Puffer.TEntRAus, 20.0);
   EXPECT_EQ(s.Puffer.TLegSoll, 65.0);
   EXPECT_EQ(s.Kollektorfeld.AnforderungWW, 0);
 }

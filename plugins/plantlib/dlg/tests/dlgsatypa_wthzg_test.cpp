@@ -5,6 +5,7 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <filesystem>
 #include <string>
@@ -71,18 +72,21 @@ TEST_F(SATypWTHzgADlgTest, ChoosingACatalogueBufferReplacesAndRebindsIt) {
 }
 
 // "Parameter" opens the catalogue buffer's own dialog through the opener
-// of the table of component dialogs.
+// of the table of component dialogs; the group then shows the identity the
+// buffer takes there, a long type shortened to its trailing path parts.
 TEST_F(SATypWTHzgADlgTest, ParameterOpensTheCatalogueBuffersDialog) {
   std::vector<std::string> geoeffnet;
   zeige(
       [&](TSATypWTHzgADlg& d) {
         EXPECT_EQ(d.Button1->text().toStdString(), "Parameter");
         d.Button1->click();
+        EXPECT_EQ(d.ltyp3->text().toStdString(), ".../Pufferspeicher 1000 Liter");
         d.BtnAbbruch->click();
       },
       [&](QDialog& d) {
         geoeffnet.push_back(d.objectName().toStdString());
-        d.reject();
+        d.findChild<QLineEdit*>("eTyp")->setText("Hersteller/Reihe/Pufferspeicher 1000 Liter");
+        d.findChild<QPushButton*>("BtnOK")->click();
       });
   EXPECT_EQ(geoeffnet, std::vector<std::string>{"TOrvatSpeicherDlg"});
 }
