@@ -19,9 +19,9 @@ constexpr std::array<THerstellercode, 10> Herstellercodes = {{
     {"Corvell GmbH", TCodeRegel::Bisher, ""},
     {"Corvell Italy", TCodeRegel::Bisher, ""},
     {"Brisset Loval", TCodeRegel::BisherWennGesetzt, ""},
-    {"Lucchena", TCodeRegel::Fest, "LUC A1"},
+    {"Lucchena", TCodeRegel::Fest, "LCA A1"},
     {"Dovrane", TCodeRegel::Fest, "DOV A1"},
-    {"Quentra", TCodeRegel::Fest, "QUE A1"},
+    {"Quentra", TCodeRegel::Fest, "QTR A1"},
 }};
 
 // Mode 3 turns the storage days of each reachable target fraction into a

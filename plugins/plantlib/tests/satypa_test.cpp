@@ -9,6 +9,7 @@
 #include <fstream>
 #include <memory>
 
+#include "foundation/anlagen/anlagentypen.h"
 #include "foundation/anlagen/kurzbilanz.h"
 #include "foundation/anlagen/maininfo.h"
 #include "foundation/kern/systemfunktionen.h"
@@ -348,11 +349,15 @@ TEST_F(SATypATest, NamesItsSchemeByLanceAndManufacturer) {
     uint8_t lanze;
     const char* bisher;
     const char* erwartet;
+    bool bekannt = false;  // the code names a type of the program's system-type table
   };
   const Fall faelle[] = {
       {"without a lance", "Tsatypa", "Standard", 0, "", "A1-Alt"},
       {"with a lance", "Tsatypa", "Standard", 1, "A1-Alt", "A1.1"},
-      {"a manufacturer in any case", "Tsatypa", "DRESSEL & Co", 1, "", "DRE A1"},
+      {"a manufacturer in any case", "Tsatypa", "DRESSEL & Co", 1, "", "DRE A1", true},
+      {"a manufacturer's code the system-type table knows", "Tsatypa", "Lucchena", 0, "", "LCA A1", true},
+      {"... another one", "Tsatypa", "Quentra", 0, "", "QTR A1", true},
+      {"... and a third", "Tsatypa", "Dovrane", 0, "", "DOV A1", true},
       {"a manufacturer that keeps its code", "Tsatypa", "Corvell Italy", 1, "X 7", "X 7"},
       {"... even an empty one", "Tsatypa", "Corvell GmbH", 1, "", ""},
       {"one that keeps only a code it has", "Tsatypa", "Brisset Loval", 0, "", "A1-Alt"},
@@ -373,6 +378,9 @@ TEST_F(SATypATest, NamesItsSchemeByLanceAndManufacturer) {
     anlage().getladeinfoZeile(zeilen);
     EXPECT_EQ(kennung.Typ.str(), f.erwartet);
     EXPECT_EQ(kennung.BildnameFest, std::string(f.klasse) == "Tsatypa" ? 0 : 1);
+    if (f.bekannt) {
+      EXPECT_NE(AnlagentypNummer(f.erwartet), KeinAnlagentyp);
+    }
   }
 }
 
