@@ -107,6 +107,8 @@ void FuelleEnergieSchema(pugi::xml_node schema, const TEnergiebilanz& werte, con
   }
 }
 
+void VerbergeSchemaelement(pugi::xml_node element) { setzeAttribut(element, "visible", "0"); }
+
 void PfeilregelWarmwasser(pugi::xml_node pfeil, int id, const TEnergiebilanz& werte, const TMainInfo& info) {
   constexpr size_t Zirkulation = 8;  // index of the circulation losses
   switch (id) {

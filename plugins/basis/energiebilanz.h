@@ -53,6 +53,9 @@ void FuelleEnergieSchema(pugi::xml_node schema, const TEnergiebilanz& werte, con
 // the delivered hot water (12) is centred.
 void PfeilregelWarmwasser(pugi::xml_node pfeil, int id, const TEnergiebilanz& werte, const TMainInfo& info);
 
+// Hides an arrow or picture of a schema ("visible" "0").
+void VerbergeSchemaelement(pugi::xml_node element);
+
 // The arrows of the two heating circuits of the systems with space heating
 // (ids 22, high temperature, and 23, low temperature): a circuit that
 // delivered nothing is hidden and the other centred. A schema lacking

@@ -19,6 +19,7 @@
 #include "plugins/plantlib/satypsiphon.h"
 #include "plugins/plantlib/satypa_durchlauf.h"
 #include "plugins/plantlib/satypa_wthzg.h"
+#include "plugins/plantlib/saelektro.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ const TKlassenEintrag klassentabelle[38] = {
     {"Solaranlagen", "Tsakombi", nullptr},                       // 5  TSAKombi
     {"Solaranlagen", "TSAOrvatA1", nullptr},                     // 6  TSAOrvatA1
     {"Solaranlagen", "Tsatypa_WThzg", []() -> TAbstractKomp* { return new TSAtypA_WTHzg; }},  // 7  TSAtypA_WTHzg
-    {"Solaranlagen", "Tsaelektro", nullptr},                     // 8  TSAElektro
+    {"Solaranlagen", "Tsaelektro", []() -> TAbstractKomp* { return new TSAElektro; }},  // 8  TSAElektro
     {"Solaranlagen", "Tsakombipuffer", nullptr},                 // 9  TSAKombipuffer
     {"Solaranlagen", "TsaTypSiphon", []() -> TAbstractKomp* { return new TSATypSiphon; }},  // 10 TSATypSiphon
     {"Solaranlagen", "TSASeravon1", nullptr},                    // 11 TSASeravon1
@@ -58,7 +59,7 @@ const TKlassenEintrag klassentabelle[38] = {
     {"Solaranlagen", "Tsatypb_OW", []() -> TAbstractKomp* { return new TSAtypB_OW; }},  // 30 TSAtypB_OW
     {"Solaranlagen", "TSAtypAOW", []() -> TAbstractKomp* { return new TSAtypAOW; }},  // 31 TSAtypAOW
     {"Solaranlagen", "TSATestWaermetauscher", nullptr},          // 32 TSATestWaermetauscher
-    {"Solaranlagen", "TsaelektroOW", nullptr},                   // 33 TSAElektroOW
+    {"Solaranlagen", "TsaelektroOW", []() -> TAbstractKomp* { return new TSAElektroOW; }},  // 33 TSAElektroOW
     {"Solaranlagen", "TSAPufferFWWStationOW", nullptr},          // 34 TSAPufferFWWStationOW
     {"Solaranlagen", "TSAKombipuffer_OW", nullptr},              // 35 TSAKombipuffer_OW
     {"Solaranlagen", "TSAKombispeicherFWWstation", nullptr},     // 36 TSAKombispeicherFWWstation

@@ -172,12 +172,13 @@ bool BereiteWetterVor(TAbstractKomp& wetter, void* daten, TDatenimportRec* messd
   return false;
 }
 
-bool MeldeLeerenPlatz(TUrKomp& anlage) {
+bool MeldeLeerenPlatz(TUrKomp& anlage, bool letzterPflicht) {
   // Every step hands values from place to place; a system with an empty
   // place cannot run at all.
   const std::span<const TPlatzregel> regeln = anlage.Platzregeln();
   const TKomponentenListe& plaetze = anlage.getUnterkomponenten();
-  for (size_t i = 0; i < regeln.size(); ++i) {
+  const size_t pflicht = letzterPflicht || regeln.empty() ? regeln.size() : regeln.size() - 1;
+  for (size_t i = 0; i < pflicht; ++i) {
     if (i < plaetze.size() && plaetze[i]) continue;
     MeldungsDialog(Format(_("Die Anlage kann nicht gerechnet werden: die Komponente \"%s\" fehlt."),
                           {regeln[i].Klassengruppe}),
@@ -188,9 +189,9 @@ bool MeldeLeerenPlatz(TUrKomp& anlage) {
 }
 
 void BereiteWarmwasseranlageVor(TStdSA& anlage, TAbstractKomp* wetter, TAbstractKomp* verbraucher, void* daten,
-                                bool& bereit, TWetterDaten& wetterdaten) {
+                                bool& bereit, TWetterDaten& wetterdaten, bool letzterPflicht) {
   TDatenimportRec* messdaten = &anlage.Systemdatenblock().Datenimport;
-  if (!MeldeLeerenPlatz(anlage) || !BereiteWetterVor(*wetter, daten, messdaten, wetterdaten)) {
+  if (!MeldeLeerenPlatz(anlage, letzterPflicht) || !BereiteWetterVor(*wetter, daten, messdaten, wetterdaten)) {
     bereit = false;
     return;
   }

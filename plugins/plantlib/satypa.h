@@ -81,8 +81,9 @@ void SetzeWarmwasservorgaben(TAbstractKomp* verbraucher, TWWVerbraucherEinstellu
 bool SetzeFirmenkennung(TStdSA& anlage, std::span<const char* const> firmen);
 
 // Whether every place of the system's place rules holds a component; the
-// first empty one is named in a warning.
-bool MeldeLeerenPlatz(TUrKomp& anlage);
+// first empty one is named in a warning. Without `letzterPflicht` the last
+// place may stay empty (a system whose heater place is optional).
+bool MeldeLeerenPlatz(TUrKomp& anlage, bool letzterPflicht = true);
 
 // Prepares the weather for a run and reads its summary into `summe`;
 // without hourly values a warning says so and the answer is false.
@@ -90,9 +91,9 @@ bool BereiteWetterVor(TAbstractKomp& wetter, void* daten, TDatenimportRec* messd
 // A hot-water system's preparation up to its collector side: `bereit`
 // false (with a warning) while a place is empty or the weather has no
 // hourly values; else the weather's and the consumer's, whose answer
-// `bereit` takes.
+// `bereit` takes. `letzterPflicht` as for MeldeLeerenPlatz.
 void BereiteWarmwasseranlageVor(TStdSA& anlage, TAbstractKomp* wetter, TAbstractKomp* verbraucher, void* daten,
-                                bool& bereit, TWetterDaten& wetterdaten);
+                                bool& bereit, TWetterDaten& wetterdaten, bool letzterPflicht = true);
 // The preparation of a collector field with one connection that charges
 // its tank directly: `konfig` (which the field keeps) names the weather
 // summary and no heat exchanger, so that one of an old file is removed.
@@ -217,6 +218,11 @@ void VerbraucherMinutenschritt(TAbstractKomp& komponente, TWWSchnittstelle& verb
 // from the store's demand. The collector-loop inputs are the caller's.
 void SpeicherUndKesselMinutenschritt(TAbstractKomp& speicherkomponente, TWWSpeicherRechendaten& speicher,
                                      TAbstractKomp& kesselkomponente, TKesselSchritt& kessel,
+                                     double zusatzmassenstrom, bool heiztag, const TSimZeit& zeit);
+// The same where the heater place may be empty (null): the heater's record
+// gets its inputs, but only a heater present computes.
+void SpeicherUndKesselMinutenschritt(TAbstractKomp& speicherkomponente, TWWSpeicherRechendaten& speicher,
+                                     TAbstractKomp* kesselkomponente, TKesselSchritt& kessel,
                                      double zusatzmassenstrom, bool heiztag, const TSimZeit& zeit);
 
 // The hourly run's counterparts: the consumer's hour from the store's

@@ -45,8 +45,6 @@ void TSAtypA_Durchlauf::init(bool voll, const std::string& name, TFensterHandleR
 
 std::span<const TPlatzregel> TSAtypA_Durchlauf::Platzregeln() const { return SATypADurchlaufPlaetze; }
 
-double TSAtypA_Durchlauf::Kollektorwaerme(const TBilanzwert& wert) { return wert("E-KK"); }
-
 // Only the type itself sets its code; a class that reuses it keeps its own.
 bool TSAtypA_Durchlauf::getladeinfoZeile(Ladeinfo& info) {
   if (GleichOhneGross(Kennung.Klassenname.str(), Klassenname)) {

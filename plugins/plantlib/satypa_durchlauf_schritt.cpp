@@ -2,7 +2,6 @@
 // loop and the hour of the hourly run, in the fixed order weather,
 // consumer, collector side, store, heater, then the six results.
 #include <algorithm>
-#include <exception>
 
 #include "plugins/plantlib/satypa_durchlauf.h"
 
@@ -11,17 +10,6 @@ namespace {
 constexpr double cpWasser = 4180.0;  // [J/(kg K)]
 
 }  // namespace
-
-void TSAtypA_DurchlaufBasis::rechne(const TSimZeit& zeit, void*) {
-  if (!vollstaendig()) return;
-  try {
-    minutenschritt(zeit);
-  } catch (const std::exception&) {
-    // The owner is told and ends the run; the step's remaining results are
-    // not written.
-    meldeRechenfehler(0, zeit);
-  }
-}
 
 void TSAtypA_DurchlaufBasis::minutenschritt(const TSimZeit& zeit) {
   TWWSpeicherRechendaten& speicher = m_schritt.Speicher;
@@ -60,21 +48,8 @@ void TSAtypA_DurchlaufBasis::minutenschritt(const TSimZeit& zeit) {
   kessel.Volumenstrom = verbraucher.Zapfstrom + verbraucher.Zirkulationsstrom;
   m_kessel->rechne(zeit, &kessel);
 
-  const double heizwert = Systemdatenblock().BezugHu != 0 ? m_brennstoff.Heizwert : m_brennstoff.Brennwert;
-  setzeErgebnisse(solar, kessel.Waerme, speicher.Heizstableistung, heizwert);
-
-  Schrittwerte.Schrittminuten = zeit.Schritt;
-  Schrittwerte.MinutenKollektorkreis = solar.Laeuft ? zeit.Schritt : 0;
-  Schrittwerte.MinutenPufferkreis = 0;
-  Schrittwerte.LaufzeitKollektorkreis = zeit.Schritt * solar.Laufzeitanteil;
-  TStdSA::rechne(zeit, &Schrittwerte);
-}
-
-void TSAtypA_DurchlaufBasis::setzeErgebnisse(const TSolarMinute& solar, double zusatz, double elektrisch,
-                                             double heizwert) {
-  SetzeTypAErgebnisse(m_ergrecs, Systemdatenblock(), m_schritt.Kessel.Nutzungsgrad, m_brennstoff,
-                      {solar.Waerme, zusatz, elektrisch, solar.Einstrahlung, heizwert});
-  m_ergrecs[ErgZusatz]->Wert = zusatz + elektrisch;
+  setzeErgebnisse(solar.Waerme, kessel.Waerme, speicher.Heizstableistung, solar.Einstrahlung, Heizwert());
+  meldeSchrittzeiten(zeit, solar.Laeuft, solar.Laufzeitanteil);
 }
 
 double DurchlaufStunde(const TWWSchnittstelle& verbraucher, double speicheraustritt, double leistung) {
@@ -124,10 +99,6 @@ void TSAtypA_DurchlaufBasis::kurzrechne(const TSimZeit& zeit, void* kurzbilanz) 
   const double zusatz = KesselStunde(*m_kessel, kessel, Heiztag(m_wetter, zeit), austritt, bedarf, zeit);
   m_stundenleistung = kessel.Solltemperatur;
 
-  TSolarMinute stunde;
-  stunde.Waerme = solar;
-  stunde.Einstrahlung = einstrahlung;
-  setzeErgebnisse(stunde, zusatz, 0.0, m_brennstoff.Heizwert);
-
-  AddiereStundensummen(kurzbilanz, {einstrahlung, solar, solar, zusatz, zusatz}, m_wwVorgabe, m_wwLieferung);
+  setzeErgebnisse(solar, zusatz, 0.0, einstrahlung, m_brennstoff.Heizwert);
+  addiereStunde(kurzbilanz, einstrahlung, solar, zusatz);
 }

@@ -41,7 +41,7 @@ void TSAtypA_DurchlaufOW::setzedefaultwerte(int32_t modus, void* daten) {
 }
 
 void TSAtypA_DurchlaufOW::setzekomponenten() {
-  bindePlaetze();
+  bindeDurchlaufplaetze();
   SetzeFirmenkennung(*this, Firmen);
   if (m_kollektor != nullptr) {
     // The network's results belong to systems with a network.
@@ -50,10 +50,6 @@ void TSAtypA_DurchlaufOW::setzekomponenten() {
   }
   bindeKessel();
 }
-
-// The loops carry their heat only under their detail names; the system's
-// own result is the heat the circuit gave the store.
-double TSAtypA_DurchlaufOW::Kollektorwaerme(const TBilanzwert& wert) { return wert("E Solar WW"); }
 
 void TSAtypA_DurchlaufOW::getmaininfo(TMainInfo& info) {
   TSAtypA_DurchlaufBasis::getmaininfo(info);

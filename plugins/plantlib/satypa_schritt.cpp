@@ -203,6 +203,13 @@ void VerbraucherMinutenschritt(TAbstractKomp& komponente, TWWSchnittstelle& verb
 void SpeicherUndKesselMinutenschritt(TAbstractKomp& speicherkomponente, TWWSpeicherRechendaten& speicher,
                                      TAbstractKomp& kesselkomponente, TKesselSchritt& kessel,
                                      double zusatzmassenstrom, bool heiztag, const TSimZeit& zeit) {
+  SpeicherUndKesselMinutenschritt(speicherkomponente, speicher, &kesselkomponente, kessel, zusatzmassenstrom, heiztag,
+                                  zeit);
+}
+
+void SpeicherUndKesselMinutenschritt(TAbstractKomp& speicherkomponente, TWWSpeicherRechendaten& speicher,
+                                     TAbstractKomp* kesselkomponente, TKesselSchritt& kessel,
+                                     double zusatzmassenstrom, bool heiztag, const TSimZeit& zeit) {
   // The boiler's water flows through the upper exchanger at the design flow
   // while the boiler had its operating day and the store asks for heat.
   const bool nachheizen = kessel.Betriebstag != 0 && speicher.NachheizungEin != 0;
@@ -215,5 +222,5 @@ void SpeicherUndKesselMinutenschritt(TAbstractKomp& speicherkomponente, TWWSpeic
   kessel.Solltemperatur = speicher.NHAnforderung;
   kessel.Anforderung = speicher.NachheizungEin;
   kessel.Volumenstrom = speicher.NHMassenstrom;
-  kesselkomponente.rechne(zeit, &kessel);
+  if (kesselkomponente != nullptr) kesselkomponente->rechne(zeit, &kessel);
 }

@@ -77,6 +77,8 @@ void TFeldseite::fuelleBilanz(TEnergiebilanz& w) {
 
 double TFeldseite::Einstrahlung(const TBilanzwert& wert) { return wert("G Bezug, Versch."); }
 
+double TFeldseite::Kollektorwaerme(const TBilanzwert& wert) { return wert("E-KK"); }
+
 // The solar circuit.
 
 std::vector<TSchrittbereich> TKreisseite::Schrittbereiche() {
@@ -145,3 +147,5 @@ double TKreisseite::Einstrahlung(const TBilanzwert& wert) {
     if (TAbstractKomp* k = Kollektorkreis(m_komponente, p)) summe += wert(NameMitDetail(*k, "G Bezug, Versch."));
   return summe;
 }
+
+double TKreisseite::Kollektorwaerme(const TBilanzwert& wert) { return wert("E Solar WW"); }

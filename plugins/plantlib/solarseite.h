@@ -74,6 +74,8 @@ class TSolarseite {
   virtual void fuelleBilanz(TEnergiebilanz& w) = 0;
   // The irradiation of the balance check, read through `wert`.
   virtual double Einstrahlung(const TBilanzwert& wert) = 0;
+  // The heat the side gave the store, for the balance check.
+  virtual double Kollektorwaerme(const TBilanzwert& wert) = 0;
 
  protected:
   TAbstractKomp* m_komponente = nullptr;
@@ -94,6 +96,7 @@ class TFeldseite : public TSolarseite {
   void genommen(double waerme) override;
   void fuelleBilanz(TEnergiebilanz& w) override;
   double Einstrahlung(const TBilanzwert& wert) override;
+  double Kollektorwaerme(const TBilanzwert& wert) override;
 
   const TKollektorfeldDaten& Satz() const { return m_feld; }
 
@@ -121,6 +124,9 @@ class TKreisseite : public TSolarseite {
   void genommen(double waerme) override;
   void fuelleBilanz(TEnergiebilanz& w) override;
   double Einstrahlung(const TBilanzwert& wert) override;
+  // The loops carry their heat only under their detail names; the system's
+  // own result is the heat the circuit gave the store.
+  double Kollektorwaerme(const TBilanzwert& wert) override;
 
   const TSolarkreisDaten& Satz() const { return m_kreis; }
 
