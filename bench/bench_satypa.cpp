@@ -446,7 +446,12 @@ BENCHMARK(BM_SATypAWTHzgJahr)->Unit(benchmark::kMillisecond);
 // "Elektroheizstab mit Solarkreis" (the type-A store reheated by its rod,
 // no boiler; the circuit's variant with one loop of the default
 // collectors), beside the type-A year (callgrind-satypa counts them with
-// BM_SAElektroJahr and BM_SAElektroOWJahr).
+// BM_SAElektroJahr and BM_SAElektroOWJahr). The field's year needs some
+// 0.96 times the type-A year's instructions (no boiler to step), the
+// circuit's some 1.1 (its circuit costs more than the field, and it asks
+// for more refined minutes): of each year about 44 % go to the store's
+// step, 16 % (field) or 19 % (circuit) to the collector side, and the year
+// loop's summing and writing of the results takes about 30 %.
 void BM_SAElektroJahr(benchmark::State& state) {
   klassenjahr(state, "Tsaelektro", {{"Deckung WW", "DeckungWW", 1.0}, {"E-ZusatzHzg", "EZusatz_kWh", 1e-3}});
 }

@@ -16,10 +16,12 @@
 
 #include "foundation/anlagen/kurzbilanz.h"
 #include "foundation/kern/meldungen.h"
+#include "foundation/komponenten/komponentendetailbez.h"
 #include "foundation/komponenten/modulbindung.h"
 #include "foundation/komponenten/schrittzustand.h"
 #include "foundation/komponenten/simulationslauf.h"
 #include "foundation/tests/brennstoffumgebung.h"
+#include "plugins/basis/energiebilanz.h"
 #include "plugins/basis/stdsa.h"
 
 class AnlagenJahr : public BrennstoffUmgebung {
@@ -150,6 +152,33 @@ class AnlagenJahr : public BrennstoffUmgebung {
       EXPECT_NE(werte, erste) << "the 6-minute pass differs from the 1-minute one";
     }
     return werte;
+  }
+
+  // The collector values of the energy balance (exchange id 7) of a system
+  // whose solar circuit holds two loops, after its year: each the sum of
+  // the loops' values under their detail names; the balance comes back.
+  TEnergiebilanz erwarteKreissummen(TStdSA& anlage) {
+    TEnergiebilanz w{};
+    anlage.geturkompdata(DatenIdEnergiebilanz, w.data());
+    const auto summe = [&](const char* kurzname, bool kollektor) {
+      double s = 0.0;
+      for (TAbstractKomp* k : {anlage.getkollektorkreis1_obj(), anlage.getkollektorkreis2_obj()}) {
+        std::string schluessel;
+        k->getDetailschluessel(schluessel);
+        TAbstractKomp& quelle = kollektor ? *k->getUnterkomponenten().front() : *k;
+        s += jahr(quelle, KomponentenBezeichnung(kurzname, schluessel, k->getDetailindex()).c_str());
+      }
+      return s;
+    };
+    EXPECT_DOUBLE_EQ(w[6], summe("E-KK", false));
+    EXPECT_DOUBLE_EQ(w[0], summe("G Bezug, Versch.", true));
+    EXPECT_DOUBLE_EQ(w[1], summe("WV-Koll opt", true));
+    EXPECT_DOUBLE_EQ(w[2], summe("WV-Koll therm", true));
+    EXPECT_DOUBLE_EQ(w[4], summe("WV-Koll Rohrinnen", true));
+    EXPECT_DOUBLE_EQ(w[5], summe("WV-Koll RohrauSZen", true));
+    EXPECT_DOUBLE_EQ(w[3], w[6] + w[5] + w[4]);
+    EXPECT_GT(w[6], 0.0);
+    return w;
   }
 
   // Rows of a result file: the lines after the three header lines.

@@ -26,7 +26,6 @@
 #include "foundation/anlagen/maininfo.h"
 #include "foundation/kern/meldungen.h"
 #include "foundation/kern/stringfunktionen.h"
-#include "foundation/komponenten/komponentendetailbez.h"
 #include "plugins/basis/bilanzpruefsatz.h"
 #include "plugins/basis/brennstoffauswahl.h"
 #include "plugins/basis/energiebilanz.h"
@@ -258,10 +257,10 @@ TEST_F(SAElektroJahr, RunsPlausibleYearsThatBalanceAndRepeatThemselves) {
     EXPECT_TRUE(zweite == erste) << "the second run differs";
 
     // The hourly quick run writes all six results, the rod's heat as the
-    // auxiliary heat. Its store heats with the rod both upper zones, down to
-    // the collector's reference, and on every day: the collectors see a
-    // warmer store and yield a fifth to a quarter less, and the warmer store
-    // needs the rod less.
+    // auxiliary heat. The store's hour heats its two upper zones with the
+    // rod, where the minute step heats the water above the rod: the store
+    // runs warmer, the collectors yield about a fifth less, the rod adds
+    // about half as much, and the fraction comes out a few points higher.
     const Stundenjahr stunden = stundenjahrMitErgebnissen();
     const double solarStunden = stunden.solar / 1000, zusatzStunden = stunden.zusatz / 1000;
     const double deckungStunden = stunden.deckung1 / stunden.deckung2;
@@ -301,7 +300,8 @@ TEST_F(SAElektroJahr, ARepeatedMinuteGivesTheSameState) {
   }
 }
 
-// The circuit's collector-circuit operations, and a year with two loops whose balance values are the loops' sums.
+// The circuit's collector-circuit operations, and a year with two loops
+// whose balance values are the loops' sums.
 TEST_F(SAElektroJahr, TheCircuitVariantSumsItsTwoLoops) {
   TStdSA& anlage = neueElektroanlage(Varianten[1]);
   EXPECT_TRUE(anlage.zweiKollektorkreisemoeglich());
@@ -312,27 +312,8 @@ TEST_F(SAElektroJahr, TheCircuitVariantSumsItsTwoLoops) {
   minutenjahr();
   keineMeldungen();
 
-  TEnergiebilanz w{};
-  anlage.geturkompdata(DatenIdEnergiebilanz, w.data());
-  const auto summe = [&](const char* kurzname, bool kollektor) {
-    double s = 0.0;
-    for (TAbstractKomp* k : {anlage.getkollektorkreis1_obj(), anlage.getkollektorkreis2_obj()}) {
-      std::string schluessel;
-      k->getDetailschluessel(schluessel);
-      TAbstractKomp& quelle = kollektor ? *k->getUnterkomponenten().front() : *k;
-      s += jahr(quelle, KomponentenBezeichnung(kurzname, schluessel, k->getDetailindex()).c_str());
-    }
-    return s;
-  };
-  EXPECT_DOUBLE_EQ(w[6], summe("E-KK", false));
-  EXPECT_DOUBLE_EQ(w[0], summe("G Bezug, Versch.", true));
-  EXPECT_DOUBLE_EQ(w[1], summe("WV-Koll opt", true));
-  EXPECT_DOUBLE_EQ(w[2], summe("WV-Koll therm", true));
-  EXPECT_DOUBLE_EQ(w[4], summe("WV-Koll Rohrinnen", true));
-  EXPECT_DOUBLE_EQ(w[5], summe("WV-Koll RohrauSZen", true));
-  EXPECT_DOUBLE_EQ(w[3], w[6] + w[5] + w[4]);
+  const TEnergiebilanz w = erwarteKreissummen(anlage);
   EXPECT_DOUBLE_EQ(w[12], jahr(platz(3), "E-el HS"));
-  EXPECT_GT(w[6], 0.0);
 
   auto info = std::make_unique<TMainInfo>();
   anlage.getmaininfo(*info);

@@ -246,26 +246,7 @@ TEST_F(SATypADurchlaufJahr, TheCircuitVariantSumsItsTwoLoops) {
   minutenjahr();
   keineMeldungen();
 
-  TEnergiebilanz w{};
-  anlage.geturkompdata(DatenIdEnergiebilanz, w.data());
-  const auto summe = [&](const char* kurzname, bool kollektor) {
-    double s = 0.0;
-    for (TAbstractKomp* k : {anlage.getkollektorkreis1_obj(), anlage.getkollektorkreis2_obj()}) {
-      std::string schluessel;
-      k->getDetailschluessel(schluessel);
-      TAbstractKomp& quelle = kollektor ? *k->getUnterkomponenten().front() : *k;
-      s += jahr(quelle, KomponentenBezeichnung(kurzname, schluessel, k->getDetailindex()).c_str());
-    }
-    return s;
-  };
-  EXPECT_DOUBLE_EQ(w[6], summe("E-KK", false));
-  EXPECT_DOUBLE_EQ(w[0], summe("G Bezug, Versch.", true));
-  EXPECT_DOUBLE_EQ(w[1], summe("WV-Koll opt", true));
-  EXPECT_DOUBLE_EQ(w[2], summe("WV-Koll therm", true));
-  EXPECT_DOUBLE_EQ(w[4], summe("WV-Koll Rohrinnen", true));
-  EXPECT_DOUBLE_EQ(w[5], summe("WV-Koll RohrauSZen", true));
-  EXPECT_DOUBLE_EQ(w[3], w[6] + w[5] + w[4]);
-  EXPECT_GT(w[6], 0.0);
+  const TEnergiebilanz w = erwarteKreissummen(anlage);
 
   auto info = std::make_unique<TMainInfo>();
   anlage.getmaininfo(*info);
