@@ -448,10 +448,10 @@ BENCHMARK(BM_SATypAWTHzgJahr)->Unit(benchmark::kMillisecond);
 // collectors), beside the type-A year (callgrind-satypa counts them with
 // BM_SAElektroJahr and BM_SAElektroOWJahr). The field's year needs some
 // 0.96 times the type-A year's instructions (no boiler to step), the
-// circuit's some 1.1 (its circuit costs more than the field, and it asks
-// for more refined minutes): of each year about 44 % go to the store's
-// step, 16 % (field) or 19 % (circuit) to the collector side, and the year
-// loop's summing and writing of the results takes about 30 %.
+// circuit's some 1.1 (its circuit's step costs a third more than the
+// field's, its store's some 13 % more): of each year about 44 % go to the
+// store's step, 16 % (field) or 19 % (circuit) to the collector side, and
+// the year loop's summing and writing of the results takes about 30 %.
 void BM_SAElektroJahr(benchmark::State& state) {
   klassenjahr(state, "Tsaelektro", {{"Deckung WW", "DeckungWW", 1.0}, {"E-ZusatzHzg", "EZusatz_kWh", 1e-3}});
 }
