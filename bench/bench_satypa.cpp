@@ -44,6 +44,7 @@
 #include "plugins/plantlib/satypbdft.h"
 #include "plugins/plantlib/satypsiphon.h"
 #include "plugins/plantlib/satypa_wthzg.h"
+#include "plugins/plantlib/saelektro.h"
 #include "plugins/presetlib/heizkreis.h"
 #include "plugins/storagelib/orvatspeicher.h"
 #include "plugins/presetlib/heizwaerme.h"
@@ -103,6 +104,8 @@ TAbstractKomp* anlagenFabrik(const std::string&, const std::string& klasse) {
   else if (k == "TSATYPA_DURCHLAUFOW") neu = new TSAtypA_DurchlaufOW;
   else if (k == "TSATYPA_WTHZG") neu = new TSAtypA_WTHzg;
   else if (k == "TPUFFERSPEICHERORVAT") neu = new Tpufferspeicherorvat;
+  else if (k == "TSAELEKTRO") neu = new TSAElektro;
+  else if (k == "TSAELEKTROOW") neu = new TSAElektroOW;
   if (neu != nullptr) ++Pfade().Urkompindex;
   return neu;
 }
@@ -438,3 +441,21 @@ void BM_SATypAWTHzgJahr(benchmark::State& state) {
                {"E Solar Hzg", "ESolarHzg_kWh", 1e-3}});
 }
 BENCHMARK(BM_SATypAWTHzgJahr)->Unit(benchmark::kMillisecond);
+
+// The two heating-rod systems of the examples "Elektroheizstab" and
+// "Elektroheizstab mit Solarkreis" (the type-A store reheated by its rod,
+// no boiler; the circuit's variant with one loop of the default
+// collectors), beside the type-A year (callgrind-satypa counts them with
+// BM_SAElektroJahr and BM_SAElektroOWJahr).
+void BM_SAElektroJahr(benchmark::State& state) {
+  klassenjahr(state, "Tsaelektro", {{"Deckung WW", "DeckungWW", 1.0}, {"E-ZusatzHzg", "EZusatz_kWh", 1e-3}});
+}
+BENCHMARK(BM_SAElektroJahr)->Unit(benchmark::kMillisecond);
+void BM_SAElektroOWJahr(benchmark::State& state) {
+  const auto einKreis = [](TAbstractKomp& a) {
+    for (int i = 1; i < 6; ++i) static_cast<TStdSA&>(a).kollektorkreisentfernen();
+  };
+  klassenjahr(state, "TsaelektroOW", {{"Deckung WW", "DeckungWW", 1.0}, {"E-ZusatzHzg", "EZusatz_kWh", 1e-3}},
+              einKreis);
+}
+BENCHMARK(BM_SAElektroOWJahr)->Unit(benchmark::kMillisecond);

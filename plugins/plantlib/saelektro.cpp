@@ -4,7 +4,10 @@
 // field itself.
 #include "plugins/plantlib/saelektro.h"
 
+#include <memory>
+
 #include "foundation/anlagen/assistentdaten.h"
+#include "foundation/anlagen/vorgabesatz.h"
 #include "foundation/kern/stringfunktionen.h"
 #include "foundation/kern/systemfunktionen.h"
 #include "foundation/kern/uebersetzung.h"
@@ -43,18 +46,27 @@ std::string ElektroSchemacode(bool lanze, const std::string& hersteller, const s
 TSAElektroBasis::TSAElektroBasis(TSolarseite& seite, const TEinspeicherParameter& parameter)
     : TEinspeicheranlage(seite, parameter, Dialog, false) {}
 
+void TSAElektroBasis::initElektro(bool voll, const std::string& name, TFensterHandleRef fenster, TAbstractKomp* owner,
+                                  int32_t x, int32_t y, const TAnlagenkennung& kennung, uint8_t solarBilanzcode) {
+  initAnlage(voll, name, fenster, owner, x, y, kennung, solarBilanzcode, ErzeugtePlaetze);
+  if (!voll || m_speicher == nullptr) return;
+  // The store equips itself for the system's class as from a template.
+  auto vorlage = std::make_unique<Vorgabesatz>();
+  vorlage->KlassenName = Kennung.Klassenname.str();
+  m_speicher->setzedefaultwerte(4, vorlage.get());
+}
+
 void TSAElektroBasis::setzedefaultwerte(int32_t modus, void* daten) {
+  // Every form but 0 reaches the components, the store too, through the
+  // base.
   TEinspeicheranlage::setzedefaultwerte(modus, daten);
-  if (modus == 0) {
-    // A new system values its solar heat against electricity, with the
-    // block's efficiency.
-    TSystemdaten& block = Systemdatenblock();
-    block.Referenzflag = 1;
-    if (HoleBrennstoffNachIndex(BrennstoffindexStrom, block.Referenzbrennstoff))
-      block.Brennstoff2 = block.Referenzbrennstoff;
-  } else if (modus == 4 && m_speicher != nullptr) {
-    m_speicher->setzedefaultwerte(modus, daten);
-  }
+  if (modus != 0) return;
+  // A new system values its solar heat against electricity, with the
+  // block's efficiency.
+  TSystemdaten& block = Systemdatenblock();
+  block.Referenzflag = 1;
+  if (HoleBrennstoffNachIndex(BrennstoffindexStrom, block.Referenzbrennstoff))
+    block.Brennstoff2 = block.Referenzbrennstoff;
 }
 
 void TSAElektroBasis::setzekomponenten() {
@@ -156,7 +168,7 @@ TSAElektro::TSAElektro()
 
 void TSAElektro::init(bool voll, const std::string& name, TFensterHandleRef fenster, TAbstractKomp* owner, int32_t x,
                       int32_t y) {
-  initAnlage(voll, name, fenster, owner, x, y, {Klassenname, Klassenindex, ""}, 0, ErzeugtePlaetze);
+  initElektro(voll, name, fenster, owner, x, y, {Klassenname, Klassenindex, ""}, 0);
 }
 
 std::span<const TPlatzregel> TSAElektro::Platzregeln() const { return SAElektroPlaetze; }

@@ -70,7 +70,7 @@ class TSAElektroBasis : public TEinspeicheranlage {
  public:
   // Mode 0: the base's defaults, the room at 20 °C, the hot-water priority,
   // and the system block's own fuel (flag set) and reference fuel both
-  // electricity. Mode 4 also goes to the store.
+  // electricity.
   void setzedefaultwerte(int32_t modus, void* daten) override;
   // The results, no boiler ("Kein Kessel vorhanden", no power) with the
   // system's fuel, the components' parts.
@@ -96,6 +96,12 @@ class TSAElektroBasis : public TEinspeicheranlage {
  protected:
   TSAElektroBasis(TSolarseite& seite, const TEinspeicherParameter& parameter);
 
+  // The base's init, all places but the heater's made; a new system's store
+  // gets its heating rod, on every day, as the store of the system's
+  // template has it.
+  void initElektro(bool voll, const std::string& name, TFensterHandleRef fenster, TAbstractKomp* owner, int32_t x,
+                   int32_t y, const TAnlagenkennung& kennung, uint8_t solarBilanzcode);
+
   // Binds the places and the store's role (reheated by its rod).
   void bindeElektroplaetze();
   // The firm tags and the store's filter of the class.
@@ -107,10 +113,6 @@ class TSAElektroBasis : public TEinspeicheranlage {
   static constexpr const char* Dialog = "TSAElektroDlg";
 
  private:
-  // The step records from rest: the store at 20 °C, its collector sensor
-  // hot, no reheating asked; the heater's water at 20 °C with efficiency 1.
-  void setzeSchrittsaetzeZurueck();
-
   TWWSpeicherVorgabe m_speichervorgabe{};
 };
 

@@ -8,7 +8,6 @@ namespace {
 constexpr int32_t Klassenindex = 33;  // row of plantlib's class table
 constexpr const char* Klassenname = "TsaelektroOW";
 constexpr uint8_t BilanzcodeSolar = 199;  // the evaluation counts "E Solar WW" as solar input
-constexpr size_t ErzeugtePlaetze = EPlatzKessel;
 
 constexpr uint8_t DatenIdKreisvorgaben = 2;  // the circuit takes its defaults
 
@@ -23,7 +22,7 @@ TSAElektroOW::TSAElektroOW()
 
 void TSAElektroOW::init(bool voll, const std::string& name, TFensterHandleRef fenster, TAbstractKomp* owner, int32_t x,
                         int32_t y) {
-  initAnlage(voll, name, fenster, owner, x, y, {Klassenname, Klassenindex, ""}, BilanzcodeSolar, ErzeugtePlaetze);
+  initElektro(voll, name, fenster, owner, x, y, {Klassenname, Klassenindex, ""}, BilanzcodeSolar);
 }
 
 std::span<const TPlatzregel> TSAElektroOW::Platzregeln() const { return SAElektroOWPlaetze; }

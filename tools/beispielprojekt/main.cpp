@@ -72,7 +72,9 @@ const TBeispielprojekt Beispiele[] = {
       {"Solaranlagen", "TsaTypSiphon", "Thermosiphon"},
       {"Solaranlagen", "Tsatypa_Durchlauf", "Durchlauferhitzer"},
       {"Solaranlagen", "Tsatypa_DurchlaufOW", "Durchlauferhitzer mit Solarkreis", 1},
-      {"Solaranlagen", "Tsatypa_WThzg", "Heizung ueber WT"}}},
+      {"Solaranlagen", "Tsatypa_WThzg", "Heizung ueber WT"},
+      {"Solaranlagen", "Tsaelektro", "Elektroheizstab"},
+      {"Solaranlagen", "TsaelektroOW", "Elektroheizstab mit Solarkreis", 1}}},
 };
 
 // The weather file the program ships; the example names it without folder,
