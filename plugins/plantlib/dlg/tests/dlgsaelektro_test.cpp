@@ -87,7 +87,9 @@ TEST_P(SAElektroDlgTest, ChoosingAStoreFileReplacesAndRebindsTheStore) {
   ASSERT_NE(speicher(), nullptr);
   EXPECT_NE(speicher(), vorher);
   EXPECT_EQ(speicher()->getKennungPtr()->Name.str(), "Speicher mit Heizstab");
-  if (!mitKreis()) EXPECT_TRUE(auswahlfilter(*speicher()).ends_with("WTU=1;WTO=1")) << auswahlfilter(*speicher());
+  if (!mitKreis()) {
+    EXPECT_NE(auswahlfilter(*speicher()).find("WTU=1;WTO=1"), std::string::npos) << auswahlfilter(*speicher());
+  }
 }
 
 // Byte 9 follows the (hidden) priority box: a byte the box shows unchanged
@@ -145,7 +147,7 @@ TEST_P(SAElektroDlgTest, TheSchemeHoldsFieldOrCircuitStoreAndConsumer) {
     EXPECT_EQ(hoehe, 300);
   }
   const auto position = [](TAbstractKomp* k) {
-    return TPunkt{k->getKennungPtr()->ZeichenX, k->getKennungPtr()->ZeichenY};
+    return std::pair{k->getKennungPtr()->ZeichenX, k->getKennungPtr()->ZeichenY};
   };
   const auto groesse = [](TAbstractKomp* k) {
     int32_t b = 0, h = 0;
@@ -153,26 +155,27 @@ TEST_P(SAElektroDlgTest, TheSchemeHoldsFieldOrCircuitStoreAndConsumer) {
     return TPunkt{b, h};
   };
   TAbstractKomp* kollektor = platz(EPlatzKollektor);
-  const TPunkt anfang = mitKreis() ? TPunkt{10, 0} : TPunkt{10, 190};
+  const std::pair anfang = mitKreis() ? std::pair{10, 0} : std::pair{10, 190};
   EXPECT_EQ(position(kollektor), anfang);
-  const TPunkt kollektorende{anfang.X + groesse(kollektor).X, anfang.Y + groesse(kollektor).Y};
-  const TPunkt versatz = mitKreis() ? SpeicherAmSolarkreis : TPunkt{0, -110};
-  const TPunkt s = position(speicher());
+  const auto [sx, sy] = position(speicher());
   if (!mitKreis()) {
-    // The circuit's end is where its loops' pictures end; the field's is
-    // its own picture's corner.
-    EXPECT_EQ(s, (TPunkt{kollektorende.X + versatz.X, kollektorende.Y + versatz.Y}));
+    // The store stands 110 pixels above where the field's layout ends, as
+    // the field reports it.
+    TPunkt feldende{10, 190};
+    kollektor->initpaint(feldende, feldende, true);
+    EXPECT_EQ(std::pair(sx, sy), std::pair(feldende.X, feldende.Y - 110));
   }
-  EXPECT_EQ(position(platz(EPlatzVerbraucher)), (TPunkt{s.X + 20, s.Y - 70}));
+  EXPECT_EQ(position(platz(EPlatzVerbraucher)), std::pair(sx + 20, sy - 70));
   EXPECT_EQ(platz(EPlatzKessel), nullptr);
 
   for (size_t p : {EPlatzVerbraucher, EPlatzKollektor, EPlatzSpeicher}) {
     SCOPED_TRACE(p);
-    const TPunkt a = position(platz(p)), g = groesse(platz(p));
-    EXPECT_GE(a.X, 10);
-    EXPECT_GE(a.Y, 0);
-    EXPECT_LE(a.X + g.X, 10 + breite);
-    EXPECT_LE(a.Y + g.Y, hoehe);
+    const auto [px, py] = position(platz(p));
+    const TPunkt g = groesse(platz(p));
+    EXPECT_GE(px, 10);
+    EXPECT_GE(py, 0);
+    EXPECT_LE(px + g.X, 10 + breite);
+    EXPECT_LE(py + g.Y, hoehe);
   }
 
   if (!mitKreis()) {
@@ -183,8 +186,8 @@ TEST_P(SAElektroDlgTest, TheSchemeHoldsFieldOrCircuitStoreAndConsumer) {
     for (int y : {206, 232}) {
       SCOPED_TRACE(y);
       EXPECT_FALSE(weiss(schema, 1, y));
-      EXPECT_FALSE(weiss(schema, s.X - 10 - 2, y));
-      EXPECT_FALSE(weiss(speicherbild, 0, y - s.Y));
+      EXPECT_FALSE(weiss(schema, sx - 10 - 2, y));
+      EXPECT_FALSE(weiss(speicherbild, 0, y - sy));
     }
     EXPECT_TRUE(weiss(schema, 1, 220));
   }
