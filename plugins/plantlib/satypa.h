@@ -178,6 +178,13 @@ void SchnellauslegungHeizungSpeicher(TStdSA& anlage, TAbstractKomp* verbraucher,
 // the point the component's layout continues from. An empty place draws
 // nothing and leaves it at the position.
 void ZeichneKomponenteAn(TAbstractKomp* komponente, TPunkt position, TPunkt& ausdehnung);
+// The scheme of a one-store system on a collector field, drawn into the
+// system's picture from its origin: the field 190 pixels below the origin
+// with its loop's pipe pair back to the origin, the store above the field's
+// end, the heater right of the store 20 pixels below its top and the
+// consumer above the store. Empty places are left out.
+void ZeichneFeldanlage(TAbstractKomp& anlage, TAbstractKomp* feld, TAbstractKomp* speicher, TAbstractKomp* kessel,
+                       TAbstractKomp* verbraucher, TPunkt ursprung);
 // The collector field with two heat exchangers 190 pixels below the origin
 // and the two pipe pairs of its loops, the first ending `ersteBis` pixels
 // right of the origin, the second where the field's layout ends (none

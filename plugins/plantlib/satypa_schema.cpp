@@ -1,7 +1,7 @@
-// The scheme picture of the type-A system: the collector field at the
-// bottom left with its loop above it, the loop's flow and return pipes on
-// to the store, the boiler right of the store and the hot-water consumer
-// above it.
+// The scheme picture of the type-A system, and of the systems drawn like
+// it: the collector field at the bottom left with its loop above it, the
+// loop's flow and return pipes on to the store, the boiler right of the
+// store and the hot-water consumer above it.
 #include <typeinfo>
 
 #include "foundation/komponenten/farben.h"
@@ -26,15 +26,22 @@ void TSAtypA::initpaint(TPunkt ursprung, TPunkt& untenRechts, bool) {
   TStdSA::initpaint(ursprung, untenRechts, true);
   // Classes built on this one draw their own schemes.
   if (typeid(*this) != typeid(TSAtypA)) return;
-  const TPunkt feld{ursprung.X, ursprung.Y + FeldAbstand};
+  ZeichneFeldanlage(*this, m_kollektorfeld, m_speicher, m_kessel, m_verbraucher, ursprung);
+}
+
+void ZeichneFeldanlage(TAbstractKomp& anlage, TAbstractKomp* feld, TAbstractKomp* speicher, TAbstractKomp* kessel,
+                       TAbstractKomp* verbraucher, TPunkt ursprung) {
+  const TPunkt feldposition{ursprung.X, ursprung.Y + FeldAbstand};
   TPunkt ausdehnung;
-  ZeichneKomponenteAn(m_kollektorfeld, feld, ausdehnung);
-  if (m_kollektorfeld != nullptr && getBild() != nullptr) zeichneRohrpaar(*getBild(), feld, ursprung, ausdehnung.X);
-  const TPunkt speicher{ausdehnung.X, ausdehnung.Y - SpeicherHoehe};
-  ZeichneKomponenteAn(m_speicher, speicher, ausdehnung);
+  ZeichneKomponenteAn(feld, feldposition, ausdehnung);
+  if (feld != nullptr && anlage.getBild() != nullptr)
+    zeichneRohrpaar(*anlage.getBild(), feldposition, ursprung, ausdehnung.X);
+  const TPunkt speicherposition{ausdehnung.X, ausdehnung.Y - SpeicherHoehe};
+  ZeichneKomponenteAn(speicher, speicherposition, ausdehnung);
   TPunkt ende;
-  ZeichneKomponenteAn(m_kessel, {ausdehnung.X, speicher.Y + KesselAbstand}, ende);
-  ZeichneKomponenteAn(m_verbraucher, {speicher.X + VerbraucherVersatz.X, speicher.Y + VerbraucherVersatz.Y}, ende);
+  ZeichneKomponenteAn(kessel, {ausdehnung.X, speicherposition.Y + KesselAbstand}, ende);
+  ZeichneKomponenteAn(verbraucher,
+                      {speicherposition.X + VerbraucherVersatz.X, speicherposition.Y + VerbraucherVersatz.Y}, ende);
 }
 
 void ZeichneKomponenteAn(TAbstractKomp* komponente, TPunkt position, TPunkt& ausdehnung) {

@@ -45,11 +45,6 @@ class TBilanzleser {
 // exchanger [px].
 constexpr int32_t SchemaBreite = 380;
 constexpr int32_t SchemaHoehe = 280;
-// The store's lower collector connection (26 below its upper one) meets the
-// circuit's return, which runs 24 below the flow [px].
-constexpr TPunkt SpeicherVersatz = SpeicherAmSolarkreis;
-constexpr int32_t KesselAbstand = 20;          // below the store's top [px]
-constexpr TPunkt VerbraucherVersatz{20, -70};  // from the store's position [px]
 
 }  // namespace
 
@@ -128,16 +123,6 @@ void TSAtypAOW::initpaint(TPunkt ursprung, TPunkt& untenRechts, bool) {
     TStdSA::initpaint(ursprung, untenRechts, true);
     return;
   }
-  TPunkt ausdehnung;
-  ZeichneKomponenteAn(m_solarkreis, ursprung, ausdehnung);
-  const TPunkt speicher{ausdehnung.X + SpeicherVersatz.X, ausdehnung.Y + SpeicherVersatz.Y};
-  ZeichneKomponenteAn(m_speicher, speicher, ausdehnung);
-  TPunkt ende;
-  ZeichneKomponenteAn(m_kessel, {ausdehnung.X, speicher.Y + KesselAbstand}, ende);
-  ZeichneKomponenteAn(m_verbraucher, {speicher.X + VerbraucherVersatz.X, speicher.Y + VerbraucherVersatz.Y}, ende);
-  // The system's picture holds all of its components' pictures.
-  int32_t eigeneBreite = 0;
-  const TRechteck rahmen = BerechneSchemaRahmen(*this, eigeneBreite);
-  setPosition(std::max(SchemaBreite, rahmen.Right - ursprung.X), std::max(SchemaHoehe, rahmen.Bottom - ursprung.Y));
-  TStdSA::initpaint(ursprung, untenRechts, true);
+  ZeichneKreisanlage(*this, m_solarkreis, m_speicher, m_kessel, m_verbraucher, ursprung, untenRechts,
+                     {SchemaBreite, SchemaHoehe});
 }

@@ -64,6 +64,17 @@ class TSolarkreisanlage : public Basis {
 // the bottom of its 110-pixel picture, meets the circuit's flow pipe [px].
 inline constexpr TPunkt SpeicherAmSolarkreis{10, SolarkreisVorlaufY - SolarkreisBildhoehe - (110 - 45)};
 
+class TStdSA;
+
+// The scheme of a one-store system on a solar circuit, drawn from the
+// system's origin: the circuit there, the store where the circuit's pipes
+// end (SpeicherAmSolarkreis), the heater right of the store 20 pixels below
+// its top and the consumer above the store; empty places are left out.
+// Then the system's picture, at least `groesse` pixels, is sized to hold
+// all of their pictures, as a circuit of more loops needs.
+void ZeichneKreisanlage(TStdSA& anlage, TAbstractKomp* kreis, TAbstractKomp* speicher, TAbstractKomp* kessel,
+                        TAbstractKomp* verbraucher, TPunkt ursprung, TPunkt& untenRechts, TPunkt groesse);
+
 // The circuit's inputs of a step from the store it charges, as the store
 // left them after its last step: the collector sensor as reference, the
 // lower exchanger's corrected outlet as return, the store's permission to

@@ -131,6 +131,7 @@
 #include "plugins/plantlib/dlg/dlgsatypa_nurhzg.h"
 #include "plugins/plantlib/dlg/dlgsatypsiphon.h"
 #include "plugins/plantlib/dlg/dlgsatypa_wthzg.h"
+#include "plugins/plantlib/dlg/dlgsaelektro.h"
 #include "plugins/plantlib/satypa_hzg.h"
 #include "plugins/plantlib/dlg/heizkurvedlg.h"
 #include "plugins/plantlib/dlg/systemregelungdlg.h"
@@ -1834,6 +1835,22 @@ const std::vector<TBildschirm>& Bildschirme() {
          }
        }},
       {"TMesslueckenDlg", [](TMainForm&, TBildschirmAufnahme& a) { a.Bild(*BildschirmMesslueckenDlg()); }},
+      // The heating-rod systems of the example of the system types: their
+      // schemes and their dialog on each.
+      {"Anlagenschema_Elektro",
+       [](TMainForm& f, TBildschirmAufnahme& a) { a.Bild(*BildschirmSchema(*beispielAnlage(f, "Tsaelektro"))); }},
+      {"Anlagenschema_ElektroOW",
+       [](TMainForm& f, TBildschirmAufnahme& a) { a.Bild(*BildschirmSchema(*beispielAnlage(f, "TsaelektroOW"))); }},
+      {"TSAElektroDlg",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         TKomponentenPlatz e = beispielAnlage(f, "Tsaelektro");
+         jedeSichtbareSeite(a, [&](int seite) { return BildschirmSAElektroDlg(*e, seite); });
+       }},
+      {"TSAElektroDlg_OW",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         TKomponentenPlatz e = beispielAnlage(f, "TsaelektroOW");
+         jedeSichtbareSeite(a, [&](int seite) { return BildschirmSAElektroDlg(*e, seite); });
+       }},
   };
   return tabelle;
 }

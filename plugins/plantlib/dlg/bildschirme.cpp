@@ -12,6 +12,7 @@
 #include "plugins/basis/anlagenregelung.h"
 #include "plugins/basis/dlg/basisdialoge.h"
 #include "plugins/plantlib/dlg/betriebszeitendlg.h"
+#include "plugins/plantlib/dlg/dlgsaelektro.h"
 #include "plugins/plantlib/dlg/dlgsatypa.h"
 #include "plugins/plantlib/dlg/dlgsatypa_spanisch.h"
 #include "plugins/plantlib/dlg/dlgsatypa_hzg.h"
@@ -139,4 +140,8 @@ std::unique_ptr<TSaTypSiphonDlg> BildschirmSaTypSiphonDlg(TAbstractKomp& anlage,
 
 std::unique_ptr<TSATypWTHzgADlg> BildschirmSATypWTHzgADlg(TAbstractKomp& anlage, int seite) {
   return anlagendialog<TSATypWTHzgADlg>(anlage, seite);
+}
+
+std::unique_ptr<TSAElektroDlg> BildschirmSAElektroDlg(TAbstractKomp& anlage, int seite) {
+  return anlagendialog<TSAElektroDlg>(anlage, seite);
 }

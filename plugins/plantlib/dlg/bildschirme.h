@@ -21,6 +21,7 @@ class TSAtypA_nur_HzgDlg;
 class TSATypHzgADlg;
 class TSaTypSiphonDlg;
 class TSATypWTHzgADlg;
+class TSAElektroDlg;
 class Tdlgbetriebszeiten;
 
 // The system's scheme at scale 1: the system's picture with its components'
@@ -56,3 +57,5 @@ std::unique_ptr<TSaTypSiphonDlg> BildschirmSaTypSiphonDlg(TAbstractKomp& anlage,
 // The dialog of the type-A system with heating through a heat exchanger on
 // that page.
 std::unique_ptr<TSATypWTHzgADlg> BildschirmSATypWTHzgADlg(TAbstractKomp& anlage, int seite);
+// The dialog of the systems with an electric heating rod on that page.
+std::unique_ptr<TSAElektroDlg> BildschirmSAElektroDlg(TAbstractKomp& anlage, int seite);

@@ -40,8 +40,8 @@ TSATypADlg::TSATypADlg(QWidget* eltern) : TStdanlageDlg(eltern) {
   fuegeParameterHinzu(CBWWVorrang);
   CBWWVorrang->hide();
 
-  m_speichergruppe =
-      baueSpeichergruppe(_("Bivalenter Warmwasserspeicher"), "gbLaden1", 1, "btnauswaehlen1", "BtnParameter1");
+  Speichertitel = _("Bivalenter Warmwasserspeicher");
+  m_speichergruppe = baueSpeichergruppe(Speichertitel, "gbLaden1", 1, "btnauswaehlen1", "BtnParameter1");
   gbLaden1 = m_speichergruppe.Gruppe;
   lhersteller1 = m_speichergruppe.Hersteller;
   ltyp1 = m_speichergruppe.Typ;
@@ -191,7 +191,7 @@ bool TSATypADlg::istDurchlauf() const {
 TAbstractKomp* TSATypADlg::speicher() const { return platz(Speicherplatz()); }
 
 void TSATypADlg::FormShow() {
-  gbLaden1->setTitle(QtText(istDurchlauf() ? _("Speicher") : _("Bivalenter Warmwasserspeicher")));
+  gbLaden1->setTitle(QtText(istDurchlauf() ? _("Speicher") : Speichertitel));
   TStdanlageDlg::FormShow();
   zeigeSpeicher();
 }
@@ -228,10 +228,4 @@ void TSATypADlg::BtnParameter1Click() {
   zeigeSpeicher();
 }
 
-void ZeigeSATypADlg(TAbstractKomp& anlage, int32_t& code, void*) {
-  if (!FensterMoeglich(code)) return;
-  TSATypADlg dialog;
-  BindeDialog(dialog, anlage, code);
-  dialog.initAnsicht(true);
-  code = ZeigeModal(dialog);
-}
+void ZeigeSATypADlg(TAbstractKomp& anlage, int32_t& code, void*) { ZeigeAnlagendialog<TSATypADlg>(anlage, code); }

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "foundation/komponenten/kennung.h"
+#include "foundation/ui/dialogoeffner.h"
+#include "plugins/basis/dlg/basisdialoge.h"
 #include "plugins/basis/dlg/stdanlagedlg.h"
 
 class QCheckBox;
@@ -30,8 +32,9 @@ class TSATypADlg : public TStdanlageDlg {
 
   explicit TSATypADlg(QWidget* eltern = nullptr);
 
-  // The store group's caption by the system's class, the base's showing,
-  // then the store's texts.
+  // The store group's caption by the system's class (Speichertitel unless
+  // the system is a once-through one), the base's showing, then the store's
+  // texts.
   void FormShow() override;
   // The base's, then the hot-water priority (the parameter byte of
   // Vorrangbyte).
@@ -119,6 +122,9 @@ class TSATypADlg : public TStdanlageDlg {
   // The store's texts into its group.
   void zeigeSpeicher();
 
+  // The store group's caption for a system with a bivalent store.
+  std::string Speichertitel;
+
  private:
   bool istDurchlauf() const;
 
@@ -127,7 +133,17 @@ class TSATypADlg : public TStdanlageDlg {
   std::vector<QGroupBox*> m_tankgruppen;
 };
 
-// The opener of the table of component dialogs: binds the system (with the
-// navigation buttons for the code -10), lets the view settle and shows the
-// dialog modally; `code` becomes its result.
+// The opener of a system dialog TDlg: binds the system (with the navigation
+// buttons for the code -10), lets the view settle and shows the dialog
+// modally; `code` becomes its result.
+template <class TDlg>
+void ZeigeAnlagendialog(TAbstractKomp& anlage, int32_t& code) {
+  if (!FensterMoeglich(code)) return;
+  TDlg dialog;
+  BindeDialog(dialog, anlage, code);
+  dialog.initAnsicht(true);
+  code = ZeigeModal(dialog);
+}
+
+// The opener of the table of component dialogs for this dialog.
 void ZeigeSATypADlg(TAbstractKomp& anlage, int32_t& code, void* daten);
