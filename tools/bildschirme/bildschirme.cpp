@@ -49,6 +49,9 @@
 #include "app/fenster/assistent/dlgquelassi.h"
 #include "app/fenster/hauptfenster/mainform.h"
 #include "app/fenster/hauptfenster/mainform_regeln.h"
+#include "app/fenster/messdaten/bildschirme.h"
+#include "app/fenster/messdaten/dlgextdaten.h"
+#include "app/fenster/messdaten/suchdialoge.h"
 #include "app/fenster/projektbaum/prjbaum.h"
 #include "app/fenster/projektdialoge/dlgaboutbox.h"
 #include "app/fenster/projektdialoge/dlgpfade.h"
@@ -730,6 +733,22 @@ TKomponentenPlatz gelaufenesLadesystemHzg(TMainForm& f) {
     ladesystem->rechne(zeit, &schritt);
   }
   return ladesystem;
+}
+
+// The measured-data wizard on the page, over the catalogue the main window
+// writes and a 15-minute file made from the example's weather.
+std::unique_ptr<TDlgExtDaten> messdatenassistent(TMainForm& f, TBildschirmAufnahme& a, int seite) {
+  const std::string katalog = a.Ablage("QUELimport.ini");
+  const std::string messdatei = a.Ablage("Messwerte.csv");
+  if (!fs::exists(messdatei)) {
+    SchreibeImportvorgaben(katalog);
+    const TWetterDaten& wetter = beispielwetter(f);
+    if (wetter.Stundenwerte == nullptr || *wetter.Stundenwerte == nullptr)
+      throw std::runtime_error("das Wetter des Beispiels hat keine Stundenwerte");
+    const TStundenwerte& werte = **wetter.Stundenwerte;
+    SchreibeViertelstundendatei(messdatei, &werte[ReiheTemperatur * StundenImJahr], &werte[ReiheGlobal * StundenImJahr]);
+  }
+  return BildschirmMessdatenassistent(katalog, messdatei, seite);
 }
 
 }  // namespace
@@ -1834,6 +1853,32 @@ const std::vector<TBildschirm>& Bildschirme() {
          }
        }},
       {"TMesslueckenDlg", [](TMainForm&, TBildschirmAufnahme& a) { a.Bild(*BildschirmMesslueckenDlg()); }},
+      // The measured-data wizard on a file made from the example's weather
+      // (each hour as four 15-minute values) on each page, its search and
+      // replace dialogs and its graph window.
+      {"TDlgExtDaten",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         for (int seite = 0; seite < TDlgExtDaten::AnzahlSeiten; ++seite)
+           a.Bild(*messdatenassistent(f, a, seite), std::to_string(seite + 1));
+       }},
+      {"TMyAsgFindDlg",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         auto assistent = messdatenassistent(f, a, TDlgExtDaten::Bearbeitung);
+         a.Bild(assistent->Suchdialog());
+       }},
+      {"TMyAsgReplaceDialog",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         auto assistent = messdatenassistent(f, a, TDlgExtDaten::Bearbeitung);
+         a.Bild(assistent->Ersetzdialog());
+       }},
+      {"TGrafikForm_Messwerte",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         auto assistent = messdatenassistent(f, a, TDlgExtDaten::Ergebnis);
+         assistent->findChild<QPushButton*>("BtnGrafik")->click();
+         if (assistent->Grafikfenster() == nullptr) throw std::runtime_error("der Messdaten-Assistent zeigt keine Grafik");
+         assistent->Grafikfenster()->resize(1100, 760);
+         a.Bild(*assistent->Grafikfenster());
+       }},
   };
   return tabelle;
 }
