@@ -132,7 +132,10 @@ TDlgExtDaten::TDlgExtDaten(QWidget* eltern, const std::string& katalog)
   FormCreate();
 }
 
-TDlgExtDaten::~TDlgExtDaten() = default;
+TDlgExtDaten::~TDlgExtDaten() {
+  // The edit table's history empties itself when it goes, after the buttons it would update.
+  disconnect(&m_bearbeitung->Verlauf(), nullptr, this, nullptr);
+}
 
 void TDlgExtDaten::verbinde() {
   connect(m_weiter, &QPushButton::clicked, this, [this] { Weiter(); });
@@ -173,8 +176,12 @@ void TDlgExtDaten::zeigeSeite(int seite) {
   m_rohansicht->setVisible(roh);
   m_bearbeitungsansicht->setVisible(seite == Bearbeitung);
   m_ergebnisansicht->setVisible(seite == Ergebnis);
-  if (seite == Definition) m_seiten->setMaximumHeight(QWIDGETSIZE_MAX);
-  else m_seiten->setFixedHeight(roh ? SeitenhoeheUeberTabelle : m_seiten->currentWidget()->sizeHint().height());
+  if (seite == Definition) {
+    m_seiten->setMinimumHeight(0);
+    m_seiten->setMaximumHeight(QWIDGETSIZE_MAX);
+  } else {
+    m_seiten->setFixedHeight(roh ? SeitenhoeheUeberTabelle : m_seiten->currentWidget()->sizeHint().height());
+  }
   m_zurueck->setEnabled(seite > Definition);
   m_weiter->setText(QtText(seite == Ergebnis ? _("&OK") : _("&weiter")));
   zeigeMarken();

@@ -42,7 +42,7 @@ class TGrafikForm;
 class TMyAsgFindDlg;
 class TMyAsgReplaceDialog;
 class TRohtabelle;
-struct TSpaltenband;
+class TSpaltenband;
 
 class TDlgExtDaten : public TNubForm {
  public:
