@@ -21,6 +21,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWidgetAction>
+#include <functional>
 
 #include "app/fenster/knopfleiste.h"
 #include "app/fenster/messdaten/bearbeitungstabelle.h"
@@ -62,6 +63,19 @@ QDoubleSpinBox* wertfeld(QWidget* eltern, const char* name) {
   feld->setRange(0, 1e9);
   feld->setDecimals(2);
   feld->setSingleStep(0.1);
+  return feld;
+}
+
+// A one-character field beside its radio button: typing in it chooses the
+// button and runs `gewaehlt`.
+QLineEdit* zeichenfeld(QWidget* eltern, const char* name, QRadioButton* knopf, const std::function<void()>& gewaehlt) {
+  auto* feld = benannt(new QLineEdit(eltern), name);
+  feld->setMaxLength(1);
+  feld->setMaximumWidth(40);
+  QObject::connect(feld, &QLineEdit::textEdited, knopf, [knopf, gewaehlt] {
+    knopf->setChecked(true);
+    gewaehlt();
+  });
   return feld;
 }
 
@@ -163,9 +177,7 @@ QWidget* TDlgExtDaten::baueFormatseite() {
   m_leerzeichen = radio(zeichen, "RBLeerzeichen", "Leerzeichen", trenner);
   m_zeichen = radio(zeichen, "RBZeichen", "Zeichen:", trenner);
   m_ascii = radio(zeichen, "RBAsciiCode", "ASCII-Code:", trenner);
-  m_zeichenfeld = benannt(new QLineEdit(zeichen), "EZeichen");
-  m_zeichenfeld->setMaxLength(1);
-  m_zeichenfeld->setMaximumWidth(40);
+  m_zeichenfeld = zeichenfeld(zeichen, "EZeichen", m_zeichen, [this] { trennzeichenGewaehlt(); });
   m_asciifeld = zahlfeld(zeichen, "SEAsciiCode", 0, 255);
   zeichenraster->addWidget(m_tab, 0, 0);
   zeichenraster->addWidget(m_semikolon, 1, 0);
@@ -176,10 +188,6 @@ QWidget* TDlgExtDaten::baueFormatseite() {
   zeichenraster->addWidget(m_asciifeld, 1, 2);
   gruppen->addWidget(zeichen);
   connect(trenner, &QButtonGroup::buttonClicked, this, [this] { trennzeichenGewaehlt(); });
-  connect(m_zeichenfeld, &QLineEdit::textEdited, this, [this] {
-    m_zeichen->setChecked(true);
-    trennzeichenGewaehlt();
-  });
   connect(m_zeichenfeld, &QLineEdit::editingFinished, this, [this] {
     // An empty field of the chosen "Zeichen:" keeps the focus until filled.
     if (m_zeichen->isChecked() && m_zeichenfeld->text().isEmpty() && isVisible()) m_zeichenfeld->setFocus();
@@ -196,19 +204,13 @@ QWidget* TDlgExtDaten::baueFormatseite() {
   m_komma = radio(dezimal, "RBKomma", "Komma", dezimaltrenner);
   m_punkt = radio(dezimal, "RBPunkt", "Punkt", dezimaltrenner);
   m_anderes = radio(dezimal, "RBAnderes", "anderes:", dezimaltrenner);
-  m_anderesfeld = benannt(new QLineEdit(dezimal), "EAnderes");
-  m_anderesfeld->setMaxLength(1);
-  m_anderesfeld->setMaximumWidth(40);
+  m_anderesfeld = zeichenfeld(dezimal, "EAnderes", m_anderes, [this] { dezimaltrennerGewaehlt(); });
   dezimalraster->addWidget(m_komma, 0, 0);
   dezimalraster->addWidget(m_punkt, 1, 0);
   dezimalraster->addWidget(m_anderes, 2, 0);
   dezimalraster->addWidget(m_anderesfeld, 2, 1);
   gruppen->addWidget(dezimal);
   connect(dezimaltrenner, &QButtonGroup::buttonClicked, this, [this] { dezimaltrennerGewaehlt(); });
-  connect(m_anderesfeld, &QLineEdit::textEdited, this, [this] {
-    m_anderes->setChecked(true);
-    dezimaltrennerGewaehlt();
-  });
   connect(m_anderesfeld, &QLineEdit::editingFinished, this, [this] {
     if (m_anderes->isChecked() && m_anderesfeld->text().isEmpty()) {
       m_komma->setChecked(true);
