@@ -1,8 +1,10 @@
 // The wizard's controls: the six pages, the three tables and the buttons.
+#include <QAbstractItemModel>
 #include <QButtonGroup>
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCursor>
 #include <QDoubleSpinBox>
 #include <QFontDatabase>
 #include <QFormLayout>
@@ -15,10 +17,12 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QToolButton>
+#include <QToolTip>
 #include <QVBoxLayout>
 #include <QWidgetAction>
 #include <functional>
@@ -77,6 +81,15 @@ QLineEdit* zeichenfeld(QWidget* eltern, const char* name, QRadioButton* knopf, c
     gewaehlt();
   });
   return feld;
+}
+
+// While the vertical scroll bar is dragged, a hint names the top row.
+void Rollhinweis(QTableView* ansicht, std::function<QString(const QAbstractItemModel&, int)> text) {
+  QScrollBar* leiste = ansicht->verticalScrollBar();
+  QObject::connect(leiste, &QScrollBar::sliderMoved, ansicht, [ansicht, leiste, text](int) {
+    const int zeile = ansicht->rowAt(0);
+    if (zeile >= 0) QToolTip::showText(QCursor::pos(), text(*ansicht->model(), zeile), leiste);
+  });
 }
 
 }  // namespace
@@ -398,6 +411,13 @@ void TDlgExtDaten::baueTabellen(QVBoxLayout& spalte) {
     spalte.addWidget(ansicht, 1);
   }
   m_ergebnisansicht->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  Rollhinweis(m_rohansicht, [](const QAbstractItemModel&, int zeile) {
+    return QtText(_("Zeile:")) + " " + QString::number(zeile + 1);
+  });
+  for (QTableView* ansicht : {m_bearbeitungsansicht, m_ergebnisansicht})
+    Rollhinweis(ansicht, [](const QAbstractItemModel& modell, int zeile) {
+      return modell.index(zeile, 0).data().toString() + " " + modell.index(zeile, 1).data().toString();
+    });
   connect(&m_bearbeitung->Verlauf(), &QUndoStack::canUndoChanged, this, [this] { aktualisiereKnoepfe(); });
   connect(&m_bearbeitung->Verlauf(), &QUndoStack::canRedoChanged, this, [this] { aktualisiereKnoepfe(); });
 }
