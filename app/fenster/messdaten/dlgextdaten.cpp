@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -117,6 +118,7 @@ TDlgExtDaten::TDlgExtDaten(QWidget* eltern, const std::string& katalog)
   setWindowTitle(QtText(_("Messdaten aufbereiten")));
   baue();
   verbinde();
+  m_asciifeld->installEventFilter(this);
   m_katalog = LiesMessdatenkatalog(katalog);
   m_zeigt = true;
   for (const TKatalogeintrag& eintrag : m_katalog) {
@@ -135,6 +137,7 @@ TDlgExtDaten::TDlgExtDaten(QWidget* eltern, const std::string& katalog)
 TDlgExtDaten::~TDlgExtDaten() {
   // The edit table's history empties itself when it goes, after the buttons it would update.
   disconnect(&m_bearbeitung->Verlauf(), nullptr, this, nullptr);
+  m_asciifeld->removeEventFilter(this);
 }
 
 void TDlgExtDaten::verbinde() {
@@ -377,6 +380,14 @@ void TDlgExtDaten::zeigeTrennzeichen() {
   m_asciifeld->setValue(zeichen);
   if (zeichen >= 32) m_zeichenfeld->setText(QString(QChar(zeichen)));
   m_zeigt = vorher;
+}
+
+bool TDlgExtDaten::eventFilter(QObject* objekt, QEvent* ereignis) {
+  if (objekt == m_asciifeld && ereignis->type() == QEvent::FocusIn && !m_ascii->isChecked()) {
+    m_ascii->setChecked(true);
+    trennzeichenGewaehlt();
+  }
+  return TNubForm::eventFilter(objekt, ereignis);
 }
 
 void TDlgExtDaten::kopfzeilenGeaendert(int ersteZeile) {

@@ -83,6 +83,8 @@ class TDlgExtDaten : public TNubForm {
  protected:
   void reject() override;
   void done(int ergebnis) override;
+  // Entering the code field chooses "ASCII-Code:".
+  bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
  private:
   void baue();
