@@ -50,8 +50,6 @@
 #include "app/fenster/hauptfenster/mainform.h"
 #include "app/fenster/hauptfenster/mainform_regeln.h"
 #include "app/fenster/messdaten/bildschirme.h"
-#include "app/fenster/messdaten/dlgextdaten.h"
-#include "app/fenster/messdaten/suchdialoge.h"
 #include "app/fenster/projektbaum/prjbaum.h"
 #include "app/fenster/projektdialoge/dlgaboutbox.h"
 #include "app/fenster/projektdialoge/dlgpfade.h"
@@ -737,7 +735,7 @@ TKomponentenPlatz gelaufenesLadesystemHzg(TMainForm& f) {
 
 // The measured-data wizard on the page, over the catalogue the main window
 // writes and a 15-minute file made from the example's weather.
-std::unique_ptr<TDlgExtDaten> messdatenassistent(TMainForm& f, TBildschirmAufnahme& a, int seite) {
+std::unique_ptr<QDialog> messdatenassistent(TMainForm& f, TBildschirmAufnahme& a, int seite) {
   const std::string katalog = a.Ablage("QUELimport.ini");
   const std::string messdatei = a.Ablage("Messwerte.csv");
   if (!fs::exists(messdatei)) {
@@ -1858,26 +1856,25 @@ const std::vector<TBildschirm>& Bildschirme() {
       // replace dialogs and its graph window.
       {"TDlgExtDaten",
        [](TMainForm& f, TBildschirmAufnahme& a) {
-         for (int seite = 0; seite < TDlgExtDaten::AnzahlSeiten; ++seite)
+         for (int seite = 0; seite < MessdatenassistentSeiten; ++seite)
            a.Bild(*messdatenassistent(f, a, seite), std::to_string(seite + 1));
        }},
       {"TMyAsgFindDlg",
        [](TMainForm& f, TBildschirmAufnahme& a) {
-         auto assistent = messdatenassistent(f, a, TDlgExtDaten::Bearbeitung);
-         a.Bild(assistent->Suchdialog());
+         auto assistent = messdatenassistent(f, a, MessdatenassistentBearbeitungsseite);
+         a.Bild(BildschirmSuchdialog(*assistent));
        }},
       {"TMyAsgReplaceDialog",
        [](TMainForm& f, TBildschirmAufnahme& a) {
-         auto assistent = messdatenassistent(f, a, TDlgExtDaten::Bearbeitung);
-         a.Bild(assistent->Ersetzdialog());
+         auto assistent = messdatenassistent(f, a, MessdatenassistentBearbeitungsseite);
+         a.Bild(BildschirmErsetzdialog(*assistent));
        }},
       {"TGrafikForm_Messwerte",
        [](TMainForm& f, TBildschirmAufnahme& a) {
-         auto assistent = messdatenassistent(f, a, TDlgExtDaten::Ergebnis);
-         assistent->findChild<QPushButton*>("BtnGrafik")->click();
-         if (assistent->Grafikfenster() == nullptr) throw std::runtime_error("der Messdaten-Assistent zeigt keine Grafik");
-         assistent->Grafikfenster()->resize(1100, 760);
-         a.Bild(*assistent->Grafikfenster());
+         auto assistent = messdatenassistent(f, a, MessdatenassistentSeiten - 1);
+         QWidget& grafik = BildschirmMessdatengrafik(*assistent);
+         grafik.resize(1100, 760);
+         a.Bild(grafik);
        }},
   };
   return tabelle;

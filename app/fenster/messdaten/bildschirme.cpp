@@ -2,19 +2,25 @@
 
 #include <QComboBox>
 #include <QListWidget>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabBar>
 #include <fstream>
 #include <stdexcept>
 
+#include "app/ergebnisgrafik/fenster/grafikform.h"
 #include "app/fenster/messdaten/dlgextdaten.h"
+#include "app/fenster/messdaten/suchdialoge.h"
 #include "app/messdaten/jahrestabelle.h"
 #include "foundation/kern/zahlenformat.h"
 
+static_assert(MessdatenassistentSeiten == TDlgExtDaten::AnzahlSeiten &&
+              MessdatenassistentBearbeitungsseite == TDlgExtDaten::Bearbeitung);
+
 void SchreibeViertelstundendatei(const std::string& datei, const double* temperatur, const double* global) {
   std::ofstream aus(datei, std::ios::binary);
-  aus << "Datum Zeit;Aussentemperatur;Globalstrahlung\r\n;GGGC;W/mQUU\r\n";
+  aus << "Datum Zeit;Aussentemperatur;Globalstrahlung\r\n;\xB0" "C;W/m\xB2\r\n";  // Windows-1252
   const TZahlenformat deutsch = TZahlenformat::Deutsch();
   const double anfang = Jahresanfang(2003);
   for (int stunde = 0; stunde < 8760; ++stunde)
@@ -26,8 +32,8 @@ void SchreibeViertelstundendatei(const std::string& datei, const double* tempera
   if (!aus) throw std::runtime_error("die Messdatei " + datei + " entsteht nicht");
 }
 
-std::unique_ptr<TDlgExtDaten> BildschirmMessdatenassistent(const std::string& katalog, const std::string& messdatei,
-                                                           int seite) {
+std::unique_ptr<QDialog> BildschirmMessdatenassistent(const std::string& katalog, const std::string& messdatei,
+                                                      int seite) {
   auto a = std::make_unique<TDlgExtDaten>(nullptr, katalog);
   auto* liste = a->findChild<QListWidget*>("CLBDatensaetze");
   for (int zeile : {0, 1}) liste->item(zeile)->setCheckState(Qt::Checked);
@@ -48,10 +54,27 @@ std::unique_ptr<TDlgExtDaten> BildschirmMessdatenassistent(const std::string& ka
     reiter->setCurrentIndex(k);
     a->findChild<QSpinBox*>("SESpalte")->setValue(k + 2);
   }
+  // The irradiance is a mean power over each quarter hour: "W/mQUU", the
+  // fourth unit of its set.
+  reiter->setCurrentIndex(1);
+  auto* einheit = a->findChild<QComboBox*>("CBEinheit");
+  einheit->setCurrentIndex(einheit->findData(3));
+  reiter->setCurrentIndex(0);
   if (seite == TDlgExtDaten::Spalten) return a;
   weiter();
   a->findChild<QComboBox*>("CBMessintervall")->setCurrentIndex(3);  // 15 minutes
   if (seite == TDlgExtDaten::Bearbeitung) return a;
   weiter();
   return a;
+}
+
+QWidget& BildschirmSuchdialog(QDialog& assistent) { return static_cast<TDlgExtDaten&>(assistent).Suchdialog(); }
+
+QWidget& BildschirmErsetzdialog(QDialog& assistent) { return static_cast<TDlgExtDaten&>(assistent).Ersetzdialog(); }
+
+QWidget& BildschirmMessdatengrafik(QDialog& assistent) {
+  auto& a = static_cast<TDlgExtDaten&>(assistent);
+  a.findChild<QPushButton*>("BtnGrafik")->click();
+  if (a.Grafikfenster() == nullptr) throw std::runtime_error("der Messdaten-Assistent zeigt keine Grafik");
+  return *a.Grafikfenster();
 }

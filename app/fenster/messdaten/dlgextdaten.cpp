@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QEvent>
+#include <QFontDatabase>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -132,6 +133,13 @@ TDlgExtDaten::TDlgExtDaten(QWidget* eltern, const std::string& katalog)
   zeigeSeite(Definition);
   resize(DesignBreite + 120, DesignHoehe + 200);
   FormCreate();
+  // The form's styling gives every control the standard font; the title is
+  // larger, and the raw lines show in a fixed font so that the character
+  // band lies over the characters it marks.
+  QFont titelschrift = m_titel->font();
+  titelschrift.setPointSize(14);
+  m_titel->setFont(titelschrift);
+  m_rohansicht->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
 }
 
 TDlgExtDaten::~TDlgExtDaten() {

@@ -6,7 +6,6 @@
 #include <QComboBox>
 #include <QCursor>
 #include <QDoubleSpinBox>
-#include <QFontDatabase>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -97,9 +96,6 @@ void Rollhinweis(QTableView* ansicht, std::function<QString(const QAbstractItemM
 void TDlgExtDaten::baue() {
   auto* spalte = new QVBoxLayout(this);
   m_titel = benannt(new QLabel(this), "LblTitel");
-  QFont titelschrift = m_titel->font();
-  titelschrift.setPointSize(14);
-  m_titel->setFont(titelschrift);
   spalte->addWidget(m_titel);
   m_seiten = benannt(new QStackedWidget(this), "PCSeiten");
   for (QWidget* seite : {baueDefinitionsseite(), baueDateiseite(), baueFormatseite(), baueSpaltenseite(),
@@ -392,7 +388,6 @@ void TDlgExtDaten::baueTabellen(QVBoxLayout& spalte) {
   m_ergebnis = new TErgebnistabelle(this);
   m_rohansicht = benannt(new QTableView(this), "SGRohdaten");
   m_rohansicht->setModel(m_roh);
-  m_rohansicht->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
   m_rohansicht->setSelectionMode(QAbstractItemView::NoSelection);
   m_rohansicht->verticalHeader()->hide();
   m_band = new TSpaltenband(m_rohansicht);
@@ -409,6 +404,8 @@ void TDlgExtDaten::baueTabellen(QVBoxLayout& spalte) {
     ansicht->verticalHeader()->setDefaultSectionSize(ansicht->fontMetrics().height() + 4);
     ansicht->setWordWrap(false);
     spalte.addWidget(ansicht, 1);
+    // A new content sizes the columns by the headings and the rows in view.
+    connect(ansicht->model(), &QAbstractItemModel::modelReset, ansicht, &QTableView::resizeColumnsToContents);
   }
   m_ergebnisansicht->setEditTriggers(QAbstractItemView::NoEditTriggers);
   Rollhinweis(m_rohansicht, [](const QAbstractItemModel&, int zeile) {

@@ -189,6 +189,7 @@ TMyAsgFindDlg::TMyAsgFindDlg(QWidget* eltern) : TMyAsgSuchbasis(eltern, N_("Gros
   connect(knoepfe[0], &QPushButton::clicked, this, [this] { Suche(); });
   connect(knoepfe[1], &QPushButton::clicked, this, &QWidget::close);
   FormCreate();
+  adjustSize();
 }
 
 void TMyAsgFindDlg::Suche() {
@@ -213,6 +214,7 @@ TMyAsgReplaceDialog::TMyAsgReplaceDialog(QWidget* eltern) : TMyAsgSuchbasis(elte
   connect(knoepfe[1], &QPushButton::clicked, this, [this] { ErsetzeAlle(); });
   connect(knoepfe[2], &QPushButton::clicked, this, &QWidget::close);
   FormCreate();
+  adjustSize();
 }
 
 QString TMyAsgReplaceDialog::Texte() const { return m_suchtext->currentText() + QChar(0) + m_ersatz->currentText(); }
