@@ -11,18 +11,16 @@
 #include "foundation/kern/cp1252.h"
 #include "foundation/kern/dateischreiber.h"
 #include "foundation/kern/fehler.h"
+#include "foundation/kern/simzeit.h"
 #include "foundation/kern/zahlenformat.h"
 
 namespace {
 
-using std::chrono::sys_days;
-using std::chrono::year;
-using std::chrono::year_month_day;
+// The day date-time values count from.
+constexpr std::chrono::sys_days Nullpunkt{std::chrono::year{1899} / 12 / 30};
 
-constexpr sys_days Nullpunkt = sys_days{year{1899} / 12 / 30};
-// Starts the description accepts: the years 1 to 9999.
-constexpr double ErsterTag = (sys_days{year{1} / 1 / 1} - Nullpunkt).count();
-constexpr double NachLetztemTag = (sys_days{year{10000} / 1 / 1} - Nullpunkt).count();
+// True for a date of the years 1 to 9999.
+bool istDatum(double datum) { return std::isfinite(datum) && DatumZuZeit(std::floor(datum)).Jahr != 0; }
 
 [[noreturn]] void beschaedigt(const std::string& datei) {
   throw QuelException::Fmt(FehlerDatenBeschaedigt, "Die Datei %s ist keine guEltige Messdatenbeschreibung", {datei});
@@ -68,17 +66,14 @@ int32_t IntervallMinuten(const TMessdatenbeschreibung& b) {
   return i >= 0 && i < static_cast<int32_t>(Messintervalle.size()) ? Messintervalle[static_cast<size_t>(i)] : 60;
 }
 
-int32_t Messjahr(const TMessdatenbeschreibung& b) {
-  double beginn = b.Messbeginn;
-  if (!(beginn >= ErsterTag && beginn < NachLetztemTag)) beginn = Jahresanfang(2003);
-  const year_month_day tag{Nullpunkt + std::chrono::days{static_cast<int64_t>(std::floor(beginn))}};
-  return static_cast<int32_t>(tag.year());
-}
+int32_t JahrVon(double datum) { return istDatum(datum) ? DatumZuZeit(std::floor(datum)).Jahr : 2003; }
 
-int32_t TageImJahr(int32_t jahr) { return year{jahr}.is_leap() ? 366 : 365; }
+int32_t Messjahr(const TMessdatenbeschreibung& b) { return JahrVon(b.Messbeginn); }
+
+int32_t TageImJahr(int32_t jahr) { return std::chrono::year{jahr}.is_leap() ? 366 : 365; }
 
 double Jahresanfang(int32_t jahr) {
-  return static_cast<double>((sys_days{year{jahr} / 1 / 1} - Nullpunkt).count());
+  return static_cast<double>((std::chrono::sys_days{std::chrono::year{jahr} / 1 / 1} - Nullpunkt).count());
 }
 
 double BerechneMessende(const TMessdatenbeschreibung& b, int32_t datenzeilen) {
@@ -100,12 +95,13 @@ TMessdatenbeschreibung MitMessdatei(const TMessdatenbeschreibung& b, const std::
 void PruefeMessdatenbeschreibung(const TMessdatenbeschreibung& b, const std::string& datei) {
   const bool gueltig =
       b.MitTrennzeichen <= 1 && b.Kopfzeilen >= 0 && b.Messintervall >= 0 &&
-      b.Messintervall < static_cast<int32_t>(Messintervalle.size()) && b.Messbeginn >= ErsterTag &&
-      b.Messbeginn < NachLetztemTag && std::isfinite(double{b.Messende}) && b.AnzahlDatensaetze >= 0 &&
+      b.Messintervall < static_cast<int32_t>(Messintervalle.size()) && istDatum(b.Messbeginn) && std::isfinite(double{b.Messende}) && b.AnzahlDatensaetze >= 0 &&
       b.AnzahlDatensaetze <= MaxMessdatensaetze && b.MitFehlercode <= 1 && b.Fehlerbehandlung <= FehlerAusRestDerStunde;
   if (!gueltig) beschaedigt(datei);
-  for (int32_t i = 0; i < b.AnzahlDatensaetze; ++i)
-    if (!satzGueltig(b.Datensaetze[i])) beschaedigt(datei);
+  // The slots in use: the chosen ones, and every named one, which loading a
+  // description hands on to the datasets of that name.
+  for (int32_t i = 0; i < MaxMessdatensaetze; ++i)
+    if ((i < b.AnzahlDatensaetze || !b.Datensaetze[i].Name.leer()) && !satzGueltig(b.Datensaetze[i])) beschaedigt(datei);
 }
 
 void SchreibeDateiOderMelde(const std::string& datei, std::string_view inhalt) {

@@ -96,6 +96,8 @@ TMessdatenbeschreibung NeueMessdatenbeschreibung();
 
 // The measuring interval [min]; 60 for an index outside the list.
 int32_t IntervallMinuten(const TMessdatenbeschreibung& b);
+// The calendar year of a date-time value; 2003 for a value that is no date.
+int32_t JahrVon(double datum);
 // The calendar year of the start.
 int32_t Messjahr(const TMessdatenbeschreibung& b);
 // Days of the year: 365 or 366.

@@ -129,6 +129,7 @@ TEST_F(Messdatendateien, DamagedDescriptionsAreRefused) {
       {"interval index 12", mit(270, std::string("\x0c\0\0\0", 4))},
       {"eleven datasets and more", mit(283, std::string("\x0c\0\0\0", 4))},
       {"error handling 3", mit(8193, "\x03")},
+      {"a start that is no date", mit(262, std::string("\0\0\0\0\0\0\xf8\x7f", 8))},
       {"selected unit without a name", mit(287 + 282, std::string("\x09\0\0\0", 4))},
   };
   for (const auto& f : faelle) {
