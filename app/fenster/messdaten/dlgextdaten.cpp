@@ -527,23 +527,22 @@ std::vector<std::string> TDlgExtDaten::bearbeitungskoepfe() const {
 bool TDlgExtDaten::FuelleBearbeitungstabelle() {
   const TMessdatenbeschreibung& b = m_beschreibung;
   const TJahrestabelle& alt = m_bearbeitung->Tabelle();
-  TJahrestabelle tabelle;
   const bool passt = alt.Zeilen() > 0 && alt.Jahr() == Messjahr(b) && alt.Intervall() == IntervallMinuten(b) &&
                      alt.Datensaetze() == b.AnzahlDatensaetze;
-  if (passt) tabelle = alt;
-  else {
-    tabelle = TJahrestabelle(Messjahr(b), IntervallMinuten(b), b.AnzahlDatensaetze);
-    alleNichtPlatziert();
-  }
+  TJahrestabelle tabelle = passt ? alt : TJahrestabelle(Messjahr(b), IntervallMinuten(b), b.AnzahlDatensaetze);
   tabelle.Koepfe = bearbeitungskoepfe();
+  // The flags follow the table shown: a cancelled fill leaves both as they were.
+  std::array<bool, MaxMessdatensaetze> platziert = m_platziert;
+  if (!passt) platziert.fill(false);
   {
     TFortschrittsanzeige fortschritt(this, _("Messdaten bearbeiten"));
     for (int k = 0; k < b.AnzahlDatensaetze; ++k) {
-      if (m_platziert[static_cast<size_t>(k)]) continue;
+      if (platziert[static_cast<size_t>(k)]) continue;
       if (!PlatziereDatensatz(tabelle, k, m_messdatei, b, fortschritt.Teil(k, b.AnzahlDatensaetze))) return false;
-      m_platziert[static_cast<size_t>(k)] = true;
+      platziert[static_cast<size_t>(k)] = true;
     }
   }
+  m_platziert = platziert;
   m_bearbeitung->SetzeTabelle(std::move(tabelle), m_format);
   zeigeMessende();
   return true;
@@ -566,11 +565,7 @@ void TDlgExtDaten::messbeginnVerlassen() {
     const auto datum = LiesDatumInForm(text, form);
     if (!datum) continue;
     const double tag = std::floor(*datum);
-    if (tag != m_beschreibung.Messbeginn) {
-      m_beschreibung.Messbeginn = tag;
-      alleNichtPlatziert();
-      FuelleBearbeitungstabelle();
-    }
+    if (tag != m_beschreibung.Messbeginn) platziereNeu([this, tag] { m_beschreibung.Messbeginn = tag; });
     break;
   }
   zeigeMessbeginn();
@@ -596,9 +591,24 @@ void TDlgExtDaten::messintervallGewaehlt(int index) {
       return;
     }
   }
-  m_beschreibung.Messintervall = index;
+  platziereNeu([this, index] { m_beschreibung.Messintervall = index; });
+}
+
+// A new start or interval places every dataset again; when the user cancels
+// that, the table shown stays, and with it the start, the interval and the
+// corrections.
+void TDlgExtDaten::platziereNeu(const std::function<void()>& aendern) {
+  const TMessdatenbeschreibung vorher = m_beschreibung;
+  const std::array<bool, MaxMessdatensaetze> platziert = m_platziert;
+  aendern();
   alleNichtPlatziert();
-  FuelleBearbeitungstabelle();
+  if (FuelleBearbeitungstabelle()) return;
+  m_beschreibung = vorher;
+  m_platziert = platziert;
+  m_zeigt = true;
+  m_messintervall->setCurrentIndex(m_beschreibung.Messintervall);
+  m_zeigt = false;
+  zeigeMessbeginn();
 }
 
 void TDlgExtDaten::speichereBearbeitungsstand() {

@@ -12,6 +12,7 @@
 
 #include <QPointer>
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -131,6 +132,7 @@ class TDlgExtDaten : public TNubForm {
   void zeigeMessbeginn();
   void messbeginnVerlassen();
   void messintervallGewaehlt(int index);
+  void platziereNeu(const std::function<void()>& aendern);
   void zeigeMessende();
   // Page 6.
   bool ZeigeStundenwerte();
