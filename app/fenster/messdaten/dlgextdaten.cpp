@@ -112,7 +112,6 @@ void TDlgExtDaten::Oeffne(QWidget* eigentuemer, const std::string& katalog) {
 
 TDlgExtDaten::TDlgExtDaten(QWidget* eltern, const std::string& katalog)
     : TNubForm(eltern),
-      m_katalogdatei(katalog),
       m_beschreibung(NeueMessdatenbeschreibung()),
       m_format(FormatMitVierstelligemJahr(Zahlenformat())) {
   setObjectName("DlgExtDaten");

@@ -151,7 +151,6 @@ class TDlgExtDaten : public TNubForm {
   std::string ordner(const char* name) const;
   bool darfSchliessen();
 
-  std::string m_katalogdatei;
   std::vector<TKatalogeintrag> m_katalog;
   std::vector<TMesswertEinheiten> m_listeneinheiten;  // per catalogue entry, as the list holds them
   std::vector<size_t> m_gewaehlt;                     // catalogue entries of the slots, in list order
