@@ -365,6 +365,11 @@ void TDlgExtDaten::zeigeFormat() {
   m_ersteZeile->setValue(b.Kopfzeilen + 1);
   const bool mitTrenner = b.MitTrennzeichen != 0 && b.Trennzeichen != 0;
   (mitTrenner ? m_mitTrenner : m_festeBreite)->setChecked(true);
+  const char zeichen = b.Trennzeichen;
+  if (zeichen == '\t') m_tab->setChecked(true);
+  else if (zeichen == ';') m_semikolon->setChecked(true);
+  else if (zeichen == ' ') m_leerzeichen->setChecked(true);
+  else if (zeichen != 0) m_zeichen->setChecked(true);
   zeigeTrennzeichen();
   const char dezimal = b.Dezimaltrenner;
   (dezimal == ',' ? m_komma : dezimal == '.' ? m_punkt : m_anderes)->setChecked(true);
@@ -374,16 +379,12 @@ void TDlgExtDaten::zeigeFormat() {
   m_zeigt = false;
 }
 
-// The separator's radio button, its code and, unless it is a control
-// character, the character itself.
+// The separator's code and, unless it is a control character, the
+// character itself.
 void TDlgExtDaten::zeigeTrennzeichen() {
   const auto zeichen = static_cast<unsigned char>(m_beschreibung.Trennzeichen);
   const bool vorher = m_zeigt;
   m_zeigt = true;
-  if (zeichen == '\t') m_tab->setChecked(true);
-  else if (zeichen == ';') m_semikolon->setChecked(true);
-  else if (zeichen == ' ') m_leerzeichen->setChecked(true);
-  else if (zeichen != 0 && !m_ascii->isChecked()) m_zeichen->setChecked(true);
   m_asciifeld->setValue(zeichen);
   if (zeichen >= 32) m_zeichenfeld->setText(QString(QChar(zeichen)));
   m_zeigt = vorher;

@@ -12,6 +12,7 @@
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTableView>
+#include <QTest>
 #include <QStyledItemDelegate>
 #include <filesystem>
 #include <functional>
@@ -181,6 +182,41 @@ TEST_F(Messdatenassistent, MeasuredFilesUpTo20MBLoad) {
   a->LadeMessdatei(pfad("weg.csv"));
   EXPECT_EQ(gesagt("Die Messwertdatei " + pfad("weg.csv") + " existiert nicht mehr."), 1u);
   EXPECT_EQ(a->Beschreibung().Messdatei.str(), "");
+}
+
+TEST_F(Messdatenassistent, FormatPageSplitsTheRawTableAsChosen) {
+  auto a = bisSeite(TDlgExtDaten::Format, messdatei("mess.csv"));
+  const QAbstractItemModel* roh = kontrolle<QTableView>(*a, "SGRohdaten")->model();
+  const auto klicke = [&](const char* name) { kontrolle(*a, name)->click(); };
+  EXPECT_EQ(roh->columnCount(), 4);  // "Nr" and three fields
+  EXPECT_TRUE(kontrolle(*a, "RBSemikolon")->isChecked());
+  EXPECT_EQ(kontrolle<QSpinBox>(*a, "SEAsciiCode")->value(), ';');
+
+  klicke("RBFesteBreite");
+  EXPECT_EQ(a->Beschreibung().MitTrennzeichen, 0);
+  EXPECT_EQ(roh->columnCount(), 2);
+  EXPECT_EQ(roh->index(2, 1).data().toString(), "0;0,0;100");
+
+  // "Zeichen:" with an empty field splits nothing; a typed character does.
+  kontrolle<QLineEdit>(*a, "EZeichen")->clear();
+  klicke("RBZeichen");
+  EXPECT_TRUE(kontrolle(*a, "RBTrennzeichen")->isChecked());
+  EXPECT_EQ(roh->columnCount(), 2);
+  kontrolle<QLineEdit>(*a, "EZeichen")->setFocus();
+  QTest::keyClick(kontrolle<QLineEdit>(*a, "EZeichen"), ',');
+  EXPECT_EQ(a->Beschreibung().Trennzeichen, ',');
+  EXPECT_EQ(roh->index(2, 1).data().toString(), "0;0");
+  kontrolle<QSpinBox>(*a, "SEAsciiCode")->setValue(';');
+  EXPECT_TRUE(kontrolle(*a, "RBAsciiCode")->isChecked());
+  EXPECT_EQ(roh->columnCount(), 4);
+
+  // "anderes:" left empty falls back to "Komma".
+  klicke("RBPunkt");
+  EXPECT_EQ(a->Beschreibung().Dezimaltrenner, '.');
+  klicke("RBAnderes");
+  emit kontrolle<QLineEdit>(*a, "EAnderes")->editingFinished();
+  EXPECT_TRUE(kontrolle(*a, "RBKomma")->isChecked());
+  EXPECT_EQ(a->Beschreibung().Dezimaltrenner, ',');
 }
 
 TEST_F(Messdatenassistent, CorrectionsStayUntilTheDatasetIsPlacedAgain) {
