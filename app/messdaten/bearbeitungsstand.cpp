@@ -17,15 +17,11 @@ namespace {
 // larger file is no work state [bytes].
 constexpr size_t HoechstensBytes = size_t{1} << 30;
 
-bool ascii(std::string_view text) {
-  return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
-
 // Appends the UTF-8 text as Windows-1252, line breaks as blanks, so that a
 // cell stays on its line.
 void haengeTextAn(std::string& aus, std::string_view text) {
   const size_t anfang = aus.size();
-  if (ascii(text))
+  if (NurAscii(text))
     aus.append(text);
   else
     aus += Utf8ZuCp1252(text);
@@ -141,7 +137,7 @@ TBearbeitungsstand LiesBearbeitungsstand(const std::string& datei) {
     gueltig = leseZahl(zeile, ',', spalte) && leseZahl(zeile, ',', wert) && spalte >= 0 && spalte < spalten &&
               wert >= 0 && wert < zeilen;
     if (!gueltig) return false;
-    const std::string_view zelle = ascii(zeile) ? zeile : std::string_view(utf8 = Cp1252ZuUtf8(zeile));
+    const std::string_view zelle = NurAscii(zeile) ? zeile : std::string_view(utf8 = Cp1252ZuUtf8(zeile));
     if (wert == 0)
       tabelle.Koepfe[static_cast<size_t>(spalte)] = zelle;
     else if (spalte >= Zeitspalten)  // dates and times follow from the row

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "app/messdaten/textzeilen.h"
 #include "foundation/kern/cp1252.h"
 #include "foundation/kern/stringfunktionen.h"
 #include "foundation/kern/zahlenformat.h"
@@ -18,10 +19,6 @@ std::string_view getrimmt(std::string_view text) {
   while (!text.empty() && static_cast<unsigned char>(text.front()) <= ' ') text.remove_prefix(1);
   while (!text.empty() && static_cast<unsigned char>(text.back()) <= ' ') text.remove_suffix(1);
   return text;
-}
-
-bool ascii(std::string_view text) {
-  return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
 // The characters von (from 1) to von + anzahl - 1 of the line, as far as it reaches.
@@ -64,7 +61,7 @@ bool PlatziereDatensatz(TJahrestabelle& tabelle, int32_t datensatz, const TMessd
     text.assign(roh);
     if (fehlercode.empty() || !GleichOhneGross(roh, fehlercode))
       std::replace(text.begin(), text.end(), dateiDezimal, eigenesDezimal);
-    if (ascii(text))
+    if (NurAscii(text))
       tabelle.Setze(erste + i, datensatz, text);
     else
       tabelle.Setze(erste + i, datensatz, Cp1252ZuUtf8(text));
