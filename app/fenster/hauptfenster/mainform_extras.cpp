@@ -14,6 +14,7 @@
 #include "app/fenster/projektbaum/prjbaum.h"
 #include "app/fenster/hauptfenster/mainform_regeln.h"
 #include "app/fenster/hauptfenster/programmwerte.h"
+#include "app/fenster/messdaten/dlgextdaten.h"
 #include "app/fenster/projektdialoge/dlgaboutbox.h"
 #include "app/fenster/projektdialoge/dlgpfade.h"
 #include "app/fenster/variantenfenster/varform.h"
@@ -95,13 +96,14 @@ void TMainForm::cbVorgabeninVarianteClick() {
 }
 
 void TMainForm::MMessdatenaufbereitenClick() {
+  const std::string katalog = ProgrammBenutzerOrdner() + "/QUELimport.ini";
   try {
-    SchreibeImportvorgaben(ProgrammBenutzerOrdner() + "/QUELimport.ini");
+    SchreibeImportvorgaben(katalog);
   } catch (const std::exception& fehler) {
     MeldungsDialog(fehler.what(), mtError, mbOKOnly, 0, mbOK);
     return;
   }
-  DebugMeldung("Messdaten-Assistent: noch nicht vorhanden");
+  TDlgExtDaten::Oeffne(this, katalog);
 }
 
 void TMainForm::VoreinstellungenClick() { zeigeOptionen(false); }

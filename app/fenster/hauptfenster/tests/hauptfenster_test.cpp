@@ -424,7 +424,13 @@ TEST_F(HauptfensterTest, TheOptionEntriesSetTheirFlags) {
               aktion(f, "MenuExperte")->trigger();
               EXPECT_EQ(p.Benutzerebene, 2);
 
+              antworten["DlgExtDaten"] = [](QDialog& d) {
+                // The wizard lists the catalogue written just before it opened.
+                EXPECT_EQ(d.findChild<QListWidget*>("CLBDatensaetze")->count(), 10);
+                return static_cast<int>(QDialog::Rejected);
+              };
               aktion(f, "MMessdatenaufbereiten")->trigger();
+              EXPECT_EQ(geoeffnet.back(), "DlgExtDaten");
               EXPECT_EQ(IniLiesString(pfad("daten/Quelvo/Quelvo Pro 5.0/QUELimport.ini"), "WGS", "Header", "fehlt"),
                         "fehlt");
               EXPECT_EQ(IniLiesString(pfad("daten/Quelvo/Quelvo Pro 5.0/QUELimport.ini"), "skalare Windgeschwindigkeit",
