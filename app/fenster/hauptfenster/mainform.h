@@ -153,6 +153,12 @@ class TMainForm : public QMainWindow, public AbstractMainView {
   void HeizwaermebedarfBtnClick();
 
   // Libraries and their developer tools ---------------------------------------
+  // The library menu as quality mode wants it: entries whose class no
+  // plug-in offers are hidden; outside quality mode every other library
+  // entry shows and the generation entries hide, in quality mode the
+  // generation entries show and the hidden library entries stay hidden.
+  // Applied at creation.
+  void WendeBibliothekssichtbarkeitAn();
   // The library entry's component in its dialog, or the product database.
   void ZeigeBibliothek(const TBibliothekseintrag& eintrag);
   void BivWWSpeicherausDateiladen1Click();
@@ -180,9 +186,6 @@ class TMainForm : public QMainWindow, public AbstractMainView {
   QAction* aktion(QMenu* menue, const char* name, const char* text, void (TMainForm::*befehl)());
   QAction* spaeter(QMenu* menue, const char* name, const char* text, const char* wann);
   void baueDatenbankmenue();
-  // Hides the entries whose class no plug-in offers and, outside quality
-  // mode, the generation entries.
-  void setzeBibliothekssichtbarkeit();
   // The test once per entry of "&Sprache" that the user confirms, in it.
   void testeInAllenSprachen(void (TMainForm::*test)());
   // The shop project's addresses into the current project (shop mode).

@@ -96,18 +96,12 @@ void TMainForm::baueDatenbankmenue() {
   }
 }
 
-void TMainForm::setzeBibliothekssichtbarkeit() {
+void TMainForm::WendeBibliothekssichtbarkeitAn() {
   const bool qualitaet = Pfade().Qualitaetsmodus;
-  for (const TBibliothekseintrag& e : Bibliothekseintraege()) {
-    QAction* eintrag = findChild<QAction*>(e.Name);
-    if (!klasseAngeboten(e))
-      eintrag->setVisible(false);
-    else if (!qualitaet)
-      eintrag->setVisible(true);
-  }
-  if (qualitaet) return;
-  findChild<QAction*>("MSeparatorErzeugeBibliothek")->setVisible(false);
-  for (const TGenerierung& g : generierungen) findChild<QAction*>(g.Name)->setVisible(false);
+  for (const TBibliothekseintrag& e : Bibliothekseintraege())
+    findChild<QAction*>(e.Name)->setVisible(klasseAngeboten(e) && (!qualitaet || !e.Versteckt));
+  findChild<QAction*>("MSeparatorErzeugeBibliothek")->setVisible(qualitaet);
+  for (const TGenerierung& g : generierungen) findChild<QAction*>(g.Name)->setVisible(qualitaet);
 }
 
 void TMainForm::ZeigeBibliothek(const TBibliothekseintrag& eintrag) {
