@@ -1893,6 +1893,34 @@ const std::vector<TBildschirm>& Bildschirme() {
          grafik.resize(1100, 760);
          a.Bild(grafik);
        }},
+      // The library menu opened, outside and in quality mode, with its
+      // component libraries, and the dialog its bivalent store entry opens.
+      {"Datenbanken",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         auto* menue = f.findChild<QMenu*>("MItemDatenbanken");
+         const bool qualitaet = Pfade().Qualitaetsmodus;
+         for (const bool modus : {false, true}) {
+           Pfade().Qualitaetsmodus = modus;
+           f.WendeBibliothekssichtbarkeitAn();
+           menue->popup(f.mapToGlobal(QPoint(200, 30)));
+           a.Bild(*menue, modus ? "Quality" : "");
+           menue->hide();
+         }
+         Pfade().Qualitaetsmodus = qualitaet;
+         f.WendeBibliothekssichtbarkeitAn();
+         auto* komponenten = f.findChild<QMenu*>("MItemKomponenten");
+         komponenten->popup(f.mapToGlobal(QPoint(200, 30)));
+         a.Bild(*komponenten, "Komponenten");
+         komponenten->hide();
+       }},
+      {"Bibliothek_bivalenterSpeicher",
+       [](TMainForm&, TBildschirmAufnahme& a) {
+         TKomponentenPlatz speicher(ErzeugeKomponente("WWspbiv", "TWWspbiv"));
+         if (!speicher) throw std::runtime_error("keine Klasse TWWspbiv");
+         speicher->init(true, _("Warmwasserspeicher"), nullptr, nullptr, 0, 0);
+         speicher->getKennungPtr()->Optionen = "FA=";
+         jedeSichtbareSeite(a, [&](int seite) { return BildschirmStdWWSpeicherDlg(*speicher, seite); });
+       }},
   };
   return tabelle;
 }

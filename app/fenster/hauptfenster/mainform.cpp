@@ -128,6 +128,7 @@ TMainForm::TMainForm(const std::vector<std::string>& argumente) : m_argumente(ar
       std::make_unique<TGrafikfensterZiel>(this, [this] { SendeNachricht(this, NachrichtAktualisieren); });
   pruefeUnterordner();
   setzeMenuesichtbarkeit();
+  WendeBibliothekssichtbarkeitAn();
   Pfade().ErlaubteSprachen = LeseErlaubteSprachen(Pfade().Programmpfad + "quelLocalization.ini");
   try {
     LeseLokalisierungsoptionen();

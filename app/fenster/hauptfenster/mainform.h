@@ -37,6 +37,7 @@ class TVariante;
 class Tprjbaumform;
 struct Ladeinfo;
 struct TBedienzustand;
+struct TBibliothekseintrag;
 
 class TMainForm : public QMainWindow, public AbstractMainView {
  public:
@@ -151,6 +152,24 @@ class TMainForm : public QMainWindow, public AbstractMainView {
   void DHWBtnClick();
   void HeizwaermebedarfBtnClick();
 
+  // Libraries and their developer tools ---------------------------------------
+  // The library menu as quality mode wants it: entries whose class no
+  // plug-in offers are hidden; outside quality mode every other library
+  // entry shows and the generation entries hide, in quality mode the
+  // generation entries show and the hidden library entries stay hidden.
+  // Applied at creation.
+  void WendeBibliothekssichtbarkeitAn();
+  // The library entry's component in its dialog, or the product database.
+  void ZeigeBibliothek(const TBibliothekseintrag& eintrag);
+  void BivWWSpeicherausDateiladen1Click();
+  void AlleSpeicherOhneAbfrageerstellen1Click();
+  void OnClickMItemErstelleKomponentenSolareKuehlung();
+  void ErstellenSpeicherTextDateiAusKomDateien();
+  void MenuDialogeTestenClick();
+  void MenuBibliothekTestenClick();
+  void DialogeaktVarsprachenClick();
+  void testDialogeBibsallsSprachenClick();
+
   bool Shopmodus = false;
   std::string Shopordner;
   bool OhneProjektdatendialog = false;  // the next new project skips the project data dialog
@@ -166,6 +185,11 @@ class TMainForm : public QMainWindow, public AbstractMainView {
   void bauePanel();
   QAction* aktion(QMenu* menue, const char* name, const char* text, void (TMainForm::*befehl)());
   QAction* spaeter(QMenu* menue, const char* name, const char* text, const char* wann);
+  void baueDatenbankmenue();
+  // The test once per entry of "&Sprache" that the user confirms, in it.
+  void testeInAllenSprachen(void (TMainForm::*test)());
+  // The shop project's addresses into the current project (shop mode).
+  void uebernehmeShopdaten();
 
   void settingsInifile();
   void settingsQuality();

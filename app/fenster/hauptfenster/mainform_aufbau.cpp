@@ -83,11 +83,7 @@ void TMainForm::baueMenues() {
   m_vorgaben->setObjectName("MiVorgaben");
   m_texte.Text(m_vorgaben, N_("Vor&gaben"));
 
-  QMenu* komponenten = leiste->addMenu(QString());
-  komponenten->setObjectName("MItemKomponenten");
-  m_texte.Text(komponenten, N_("Komponenten"));
-  spaeter(komponenten, "MItemProfile", N_("Verbrauchsprofile"), "Komponentenbibliotheken");
-  spaeter(komponenten, "MItemPrimaerenergie", N_("PrimaErenergie"), "Brennstoffbibliothek");
+  baueDatenbankmenue();
 
   QMenu* optionen = leiste->addMenu(QString());
   optionen->setObjectName("Optionen1");
@@ -124,11 +120,14 @@ void TMainForm::baueMenues() {
   spaeter(m_quality, "testprojektsimulieren", N_("Testprojekt Simulieren"), vorlagenwerkzeuge);
   spaeter(m_quality, "MenuSchablonenbearbeiten", N_("Schablonen bearbeiten"), vorlagenwerkzeuge);
   spaeter(m_quality, "IconfraktuelleVariante1", N_("Icon fuEr aktuelle Variante"), vorlagenwerkzeuge);
-  spaeter(m_quality, "DialogederaktuellenVariantetesten1", N_("Dialoge der aktuellen Variante testen"),
-          vorlagenwerkzeuge);
-  spaeter(m_quality, "DialogederBibliothektesten1", N_("Dialoge der Bibliothek testen"), vorlagenwerkzeuge);
-  spaeter(m_quality, "DialogeaktVarspracheEng", N_("test Dialoge akt. Var alle Sprachen"), vorlagenwerkzeuge);
-  spaeter(m_quality, "testDialogeBibsallsSprachen", N_("test Dialoge Bibs alle Sprachen"), vorlagenwerkzeuge);
+  aktion(m_quality, "DialogederaktuellenVariantetesten1", N_("Dialoge der aktuellen Variante testen"),
+         &TMainForm::MenuDialogeTestenClick);
+  aktion(m_quality, "DialogederBibliothektesten1", N_("Dialoge der Bibliothek testen"),
+         &TMainForm::MenuBibliothekTestenClick);
+  aktion(m_quality, "DialogeaktVarspracheEng", N_("test Dialoge akt. Var alle Sprachen"),
+         &TMainForm::DialogeaktVarsprachenClick);
+  aktion(m_quality, "testDialogeBibsallsSprachen", N_("test Dialoge Bibs alle Sprachen"),
+         &TMainForm::testDialogeBibsallsSprachenClick);
   spaeter(m_quality, "sindalletemplatesda1", N_("sind alle templates da"), vorlagenwerkzeuge);
 
   m_sprachen = leiste->addMenu(QString());

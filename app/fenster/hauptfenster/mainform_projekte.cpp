@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "app/bibliotheken/projektverwaltungulvi.h"
 #include "app/fenster/dateiwahl.h"
 #include "app/fenster/hauptfenster/mainform.h"
 #include "app/fenster/hauptfenster/mainform_regeln.h"
@@ -69,7 +70,6 @@ void TMainForm::MItemSaveProjektClick() {
 
 void TMainForm::MItemNewprojektClick() {
   speichereProjekt();
-  if (Shopmodus) DebugMeldung("Shop-Projektimport: noch nicht vorhanden");
   std::unique_ptr<Projekt> projekt = manager().NeuesProjekt();
   if (Shopmodus) {
     projekt->Ordner = OhnePfadtrenner(Shopordner);
@@ -89,6 +89,7 @@ void TMainForm::MItemNewprojektClick() {
   projekt->VorgabenInVarianten = m_vorgabenSchalter->isChecked();
   projekt->Simulation.ImmerEinMinutenSchritt = m_immerEinMinute;
   manager().SetzeProjekt(*projekt);
+  uebernehmeShopdaten();
   manager().SpeichereProjekt(nullptr);
 
   const bool mitAssistent = IniLiesBool(ProgrammIniDatei(), "Assistent", "mitAssistentBeiProjektneu", false);
@@ -121,10 +122,15 @@ void TMainForm::OeffneProjekt(const std::string& angegeben) {
   manager().AktuellesProjekt()->Simulation.ImmerEinMinutenSchritt = m_immerEinMinute;
   m_vorgabenSchalter->setChecked(manager().AktuellesProjekt()->VorgabenInVarianten);
   oeffneVariantenDesProjekts(manager().AktuellesProjekt()->Ordner);
-  if (Shopmodus) DebugMeldung("Shop-Projektimport: noch nicht vorhanden");
+  uebernehmeShopdaten();
   setzeTitel();
   AktualisiereBedienelemente();
   RegenerateProjectTree();
+}
+
+void TMainForm::uebernehmeShopdaten() {
+  if (Shopmodus && !m_argumente.empty())
+    ProjektverwaltungUlvi::UebernehmeProjektdaten(manager().AktuellesProjekt(), m_argumente.front());
 }
 
 void TMainForm::oeffneVariantenDesProjekts(const std::string& ordner) {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "app/bibliotheken/projektverwaltungulvi.h"
 #include "foundation/kern/dateifunktionen.h"
 #include "foundation/kern/inidatei.h"
 #include "foundation/kern/stringfunktionen.h"
@@ -12,15 +13,9 @@
 namespace fs = std::filesystem;
 
 std::string ShopProjektordner(const std::string& argument) {
+  if (ProjektverwaltungUlvi::FindeProjektdatei(argument).empty()) return {};
   std::error_code fehler;
-  if (argument.empty() || !fs::is_regular_file(argument, fehler)) return {};
-  const fs::path datei = fs::canonical(argument, fehler);
-  if (fehler) return {};
-  const std::string shopordner = datei.parent_path().string();
-  std::string ordner = shopordner;
-  if (ordner.size() >= 5 && GleichOhneGross(ordner.substr(ordner.size() - 5), "/Ulvi")) ordner.resize(ordner.size() - 5);
-  if (!fs::is_directory(ordner, fehler) || ListeDateien(ordner, "pri", false).empty()) return {};
-  return shopordner;
+  return fs::canonical(argument, fehler).parent_path().string();
 }
 
 bool QualitaetsordnerNeu(const std::string& benutzerpfad, double jetzt) {

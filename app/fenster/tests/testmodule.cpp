@@ -3,7 +3,9 @@
 // call as a message ("Plug-in: <language>"); otherwise the common-dialogs
 // library, whose changelanguage reports likewise ("Dialoge: <language>") and
 // whose multiple file choice answers the files named in the environment
-// variable QUEL_TEST_AUSWAHL, separated by '|'.
+// variable QUEL_TEST_AUSWAHL, separated by '|', and whose load dialog
+// answers the file named in QUEL_TEST_LADEDATEI (unset: the current file).
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -32,7 +34,11 @@ QUEL_EXPORT void changelanguage(const char* sprache) { ZeigeNachricht(std::strin
 #else
 
 QUEL_EXPORT void initmorcommondll(TPfade*, TUnterOrdner*, void*, void*) {}
-QUEL_EXPORT void showladedialog0() {}
+QUEL_EXPORT void showladedialog0(char* ergebnis, int32_t maxLaenge, const char*, uint8_t, uint8_t, Ladeinfo*,
+                                 TKomponentenKennung*, const char*, const char*) {
+  const char* datei = std::getenv("QUEL_TEST_LADEDATEI");
+  if (datei != nullptr) std::snprintf(ergebnis, static_cast<size_t>(maxLaenge) + 1, "%s", datei);
+}
 QUEL_EXPORT void showEinheitenDlg(const char*, int32_t) {}
 
 QUEL_EXPORT void changelanguage(const char* sprache) { ZeigeNachricht(std::string("Dialoge: ") + sprache); }
