@@ -62,6 +62,9 @@ std::vector<std::string> ZerlegeString(std::string_view text, char trenner);
 // Every occurrence of `suche` replaced, letter case ignored, scanning from
 // left to right and going on after each inserted replacement.
 std::string ErsetzeAlle(std::string text, std::string_view suche, std::string_view ersatz);
+// Every '&' doubled, so that a caption shows the text literally instead of
+// taking the character after it as the entry's accelerator.
+std::string EscapeAmpersand(std::string_view text);
 // Equal, letter case ignored, after every `zeichen` is removed from both.
 bool GleichOhneZeichen(std::string_view a, std::string_view b, char zeichen);
 

@@ -78,6 +78,12 @@ TEST(ErsetzeAlle, ReplacesIgnoringCaseAndGoesOnAfterTheReplacement) {
   EXPECT_FALSE(GleichOhneZeichen("A-b-C", "abd", '-'));
 }
 
+TEST(EscapeAmpersand, DoublesEveryAmpersandForACaption) {
+  EXPECT_EQ(EscapeAmpersand("Sonne & Speicher && Co"), "Sonne && Speicher &&&& Co");
+  EXPECT_EQ(EscapeAmpersand("&"), "&&");
+  EXPECT_EQ(EscapeAmpersand(""), "");
+}
+
 TEST(TextZuZahl, ReadsEitherSeparatorInBothFormats) {
   struct Fall {
     const char* text;
