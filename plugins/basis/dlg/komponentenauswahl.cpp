@@ -1,6 +1,5 @@
 #include "plugins/basis/dlg/komponentenauswahl.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -11,14 +10,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPainter>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QSplitter>
 #include <QStandardPaths>
-#include <QStyledItemDelegate>
 #include <QTableView>
-#include <QTextDocument>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -34,6 +29,7 @@
 #include "foundation/produkte/marshaller.h"
 #include "foundation/produkte/produktdatenbank.h"
 #include "foundation/ui/dialogoeffner.h"
+#include "foundation/ui/knotendelegat.h"
 #include "foundation/ui/qttext.h"
 #include "plugins/basis/dlg/basisdialoge.h"
 #include "plugins/basis/dlg/produkteditoren.h"
@@ -47,62 +43,6 @@ constexpr int SpalteFirma = 2;
 constexpr int SpalteTyp = 3;
 constexpr int SpalteName = 4;
 constexpr int Datenrolle = Qt::UserRole + 1;
-
-// Tree captions in the small HTML of the trees: bold, and company icons
-// as <img src="idx:n">.
-class TKnotenDelegat : public QStyledItemDelegate {
- public:
-  TKnotenDelegat(QObject* eltern, const std::vector<QPixmap>& icons) : QStyledItemDelegate(eltern), m_icons(icons) {}
-
-  void paint(QPainter* maler, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-    QStyleOptionViewItem o = option;
-    initStyleOption(&o, index);
-    QTextDocument dokument;
-    dokument.setDefaultFont(o.font);
-    fuelle(dokument, o.text);
-    o.text.clear();
-    o.widget->style()->drawControl(QStyle::CE_ItemViewItem, &o, maler, o.widget);
-    maler->save();
-    const QRect text = o.widget->style()->subElementRect(QStyle::SE_ItemViewItemText, &o, o.widget);
-    maler->translate(text.left(), text.top() + (text.height() - dokument.size().height()) / 2);
-    QAbstractTextDocumentLayout::PaintContext kontext;
-    if (o.state & QStyle::State_Selected)
-      kontext.palette.setColor(QPalette::Text, o.palette.color(QPalette::HighlightedText));
-    dokument.documentLayout()->draw(maler, kontext);
-    maler->restore();
-  }
-  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-    QStyleOptionViewItem o = option;
-    initStyleOption(&o, index);
-    QTextDocument dokument;
-    dokument.setDefaultFont(o.font);
-    fuelle(dokument, o.text);
-    return {static_cast<int>(dokument.idealWidth()) + 8, std::max(20, static_cast<int>(dokument.size().height()))};
-  }
-
- private:
-  void fuelle(QTextDocument& dokument, const QString& html) const {
-    dokument.setDocumentMargin(1);
-    for (size_t i = 0; i < m_icons.size(); ++i)
-      dokument.addResource(QTextDocument::ImageResource, QUrl(QString("idx:%1").arg(i)), m_icons[i]);
-    dokument.setHtml(html);
-  }
-  const std::vector<QPixmap>& m_icons;
-};
-
-QString ohneHtml(QString text) {
-  text.remove(QRegularExpression("<[^>]*>"));
-  return text.trimmed();
-}
-
-// Tree nodes sort by their visible text, not by their markup.
-class TKnoten : public QTreeWidgetItem {
- public:
-  using QTreeWidgetItem::QTreeWidgetItem;
-  bool operator<(const QTreeWidgetItem& anderer) const override {
-    return QString::localeAwareCompare(ohneHtml(text(0)), ohneHtml(anderer.text(0))) < 0;
-  }
-};
 
 std::string dokumentenOrdner() {
   return StdText(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
@@ -785,7 +725,7 @@ void TDlgComponentSelection::OnClickDeleteCompany() {
   QTreeWidgetItem* knoten = TreeviewCompanies->currentItem();
   if (knoten == nullptr || knoten == m_firmenWurzel) return;
   if (MeldungsDialog(Format(_("Soll das Unternehmen \"%s\" wirklich aus der Datenbank entfernt werden?"),
-                            {StdText(ohneHtml(knoten->text(0)))}),
+                            {StdText(OhneHtml(knoten->text(0)))}),
                      mtWarning, mbYesNo, 0, mbNo) != mrYes)
     return;
   DeleteCompany(StdText(knoten->data(0, Datenrolle).toString()));
