@@ -228,8 +228,7 @@ class TSqliteRepository : public TRepository {
         produkt->ProductType = abfrage.Text(2);
         produkt->Userdefined = abfrage.Ganz(3) != 0;
         produkt->UpdatedAt = abfrage.Text(4);
-        produkt->Company = std::make_shared<TFirma>(
-            TFirma{abfrage.Text(5), abfrage.Text(6), abfrage.Text(7), abfrage.Text(8), abfrage.Ganz(9) != 0});
+        produkt->Company = LeseFirma(abfrage, 5);
         liste.push_back(std::move(produkt));
       }
     }
@@ -261,8 +260,7 @@ class TSqliteRepository : public TRepository {
     TFirmenliste liste;
     TAbfrage abfrage(m_db, sql, werte);
     while (abfrage.Schritt())
-      liste.push_back(std::make_shared<TFirma>(
-          TFirma{abfrage.Text(0), abfrage.Text(1), abfrage.Text(2), abfrage.Text(3), abfrage.Ganz(4) != 0}));
+      liste.push_back(LeseFirma(abfrage, 0));
     return liste;
   }
 

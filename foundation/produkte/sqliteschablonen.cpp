@@ -41,8 +41,7 @@ class TSqliteSchablonen : public TSystemTemplateRepository {
                      "EXISTS (SELECT 1 FROM SystemTemplate t WHERE t.CompanyID = c.ID" +
                          modulBedingung() + ") ORDER BY c.Name COLLATE NOCASE");
     while (abfrage.Schritt())
-      liste.push_back(std::make_shared<TFirma>(
-          TFirma{abfrage.Text(0), abfrage.Text(1), abfrage.Text(2), abfrage.Text(3), abfrage.Ganz(4) != 0}));
+      liste.push_back(LeseFirma(abfrage, 0));
     return liste;
   }
 
@@ -112,8 +111,7 @@ class TSqliteSchablonen : public TSystemTemplateRepository {
       for (bool* flagge : flaggen) *flagge = abfrage.Ganz(spalte++) != 0;
       t->PictureFilename = abfrage.Text(13);
       t->TemplateFilename = abfrage.Text(14);
-      t->Company = std::make_shared<TFirma>(
-          TFirma{abfrage.Text(15), abfrage.Text(16), abfrage.Text(17), abfrage.Text(18), abfrage.Ganz(19) != 0});
+      t->Company = LeseFirma(abfrage, 15);
       t->CompanyName = t->Company->Name;
       liste.push_back(std::move(t));
     }

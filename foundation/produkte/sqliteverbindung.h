@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "foundation/kern/fehler.h"
+#include "foundation/produkte/produkt.h"
 
 namespace sqliteprodukte {
 
@@ -117,6 +118,13 @@ class TTransaktion {
   const TVerbindung& m_verbindung;
   bool m_fertig = false;
 };
+
+// The company of a row whose columns from `ab` on are ID, Name,
+// Kurzbezeichnung, Webseite and Userdefined.
+inline std::shared_ptr<TFirma> LeseFirma(const TAbfrage& abfrage, int ab) {
+  return std::make_shared<TFirma>(TFirma{abfrage.Text(ab), abfrage.Text(ab + 1), abfrage.Text(ab + 2),
+                                         abfrage.Text(ab + 3), abfrage.Ganz(ab + 4) != 0});
+}
 
 // "?, ?, ..." with `anzahl` placeholders.
 inline std::string platzhalter(size_t anzahl) {

@@ -25,6 +25,7 @@
 #include "foundation/kern/systemfunktionen.h"
 #include "foundation/kern/uebersetzung.h"
 #include "foundation/produkte/produktdatenbank.h"
+#include "foundation/ui/datenbankknopf.h"
 #include "foundation/ui/dialogoeffner.h"
 #include "foundation/ui/knotendelegat.h"
 #include "foundation/ui/qttext.h"
@@ -41,16 +42,6 @@ std::string featureMark(bool an) { return an ? "X" : "      "; }
 
 QString fett(const char* text) { return "<b>" + QtText(_(text)) + "</b>"; }
 
-QToolButton* schnellknopf(QWidget& eltern, const char* name, const char* hinweis, const char* bild) {
-  auto* k = new QToolButton(&eltern);
-  k->setObjectName(name);
-  k->setToolTip(QtText(_(hinweis)));
-  k->setAutoRaise(true);
-  const QString datei = QtText(Pfade().DatenbankIconPfad + bild);
-  if (QFile::exists(datei)) k->setIcon(QIcon(datei));
-  else k->setText(QtText(_(hinweis)));
-  return k;
-}
 
 }  // namespace
 
@@ -107,9 +98,9 @@ void TDlgSystemSelection::baueFenster() {
   linksLayout->setContentsMargins(0, 0, 0, 0);
   auto* knoepfe = new QHBoxLayout;
   SpeedBtnAddToFavorites =
-      schnellknopf(*links, "SpeedBtnAddToFavorites", "Zu Favoriten hinzufuEgen", "favoriten_hinzufuegen.png");
+      Datenbankknopf(*links, "SpeedBtnAddToFavorites", "Zu Favoriten hinzufuEgen", "favoriten_hinzufuegen.png");
   SpeedBtnRemoveFromFavorites =
-      schnellknopf(*links, "SpeedBtnRemoveFromFavorites", "Von Favoriten entfernen", "favoriten_loeschen.png");
+      Datenbankknopf(*links, "SpeedBtnRemoveFromFavorites", "Von Favoriten entfernen", "favoriten_loeschen.png");
   knoepfe->addWidget(SpeedBtnAddToFavorites);
   knoepfe->addWidget(SpeedBtnRemoveFromFavorites);
   knoepfe->addStretch(1);

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPainter>
 #include <QPushButton>
 #include <QSplitter>
 #include <QStandardPaths>
@@ -28,6 +29,7 @@
 #include "foundation/kern/uebersetzung.h"
 #include "foundation/produkte/marshaller.h"
 #include "foundation/produkte/produktdatenbank.h"
+#include "foundation/ui/datenbankknopf.h"
 #include "foundation/ui/dialogoeffner.h"
 #include "foundation/ui/knotendelegat.h"
 #include "foundation/ui/qttext.h"
@@ -61,16 +63,6 @@ std::string waehleDatei(QWidget* eltern, bool speichern) {
   return StdText(dialog.selectedFiles().front());
 }
 
-QToolButton* schnellknopf(QWidget& eltern, const char* name, const char* hinweis, const char* bild) {
-  auto* k = new QToolButton(&eltern);
-  k->setObjectName(name);
-  k->setToolTip(QtText(_(hinweis)));
-  k->setAutoRaise(true);
-  const QString datei = QtText(Pfade().DatenbankIconPfad + bild);
-  if (QFile::exists(datei)) k->setIcon(QIcon(datei));
-  else k->setText(QtText(_(hinweis)));
-  return k;
-}
 
 }  // namespace
 
@@ -110,11 +102,11 @@ void TDlgComponentSelection::baueFenster() {
   auto* layout = new QVBoxLayout(this);
   auto* oben = new QHBoxLayout;
   SpeedBtnAddToFavorites =
-      schnellknopf(*this, "SpeedBtnAddToFavorites", "Zu Favoriten hinzufuEgen", "favoriten_hinzufuegen.png");
+      Datenbankknopf(*this, "SpeedBtnAddToFavorites", "Zu Favoriten hinzufuEgen", "favoriten_hinzufuegen.png");
   SpeedBtnRemoveFromFavorites =
-      schnellknopf(*this, "SpeedBtnRemoveFromFavorites", "Von Favoriten entfernen", "favoriten_loeschen.png");
-  SpeedBtnEditCompany = schnellknopf(*this, "SpeedBtnEditCompany", "Unternehmen bearbeiten", "unternehmen.png");
-  SpeedBtnEditProduct = schnellknopf(*this, "SpeedBtnEditProduct", "Produkt bearbeiten", "");
+      Datenbankknopf(*this, "SpeedBtnRemoveFromFavorites", "Von Favoriten entfernen", "favoriten_loeschen.png");
+  SpeedBtnEditCompany = Datenbankknopf(*this, "SpeedBtnEditCompany", "Unternehmen bearbeiten", "unternehmen.png");
+  SpeedBtnEditProduct = Datenbankknopf(*this, "SpeedBtnEditProduct", "Produkt bearbeiten", "");
   for (QToolButton* k : {SpeedBtnAddToFavorites, SpeedBtnRemoveFromFavorites, SpeedBtnEditCompany, SpeedBtnEditProduct})
     oben->addWidget(k);
   oben->addStretch(1);
@@ -143,7 +135,7 @@ void TDlgComponentSelection::baueFenster() {
   AdvComboBoxSelectSearchColumn->setObjectName("AdvComboBoxSelectSearchColumn");
   AdvEditSearchBox = new QLineEdit(rechts);
   AdvEditSearchBox->setObjectName("AdvEditSearchBox");
-  SpeedBtnClearSearchField = schnellknopf(*rechts, "SpeedBtnClearSearchField", "Suche loeschen", "loeschen_grau.png");
+  SpeedBtnClearSearchField = Datenbankknopf(*rechts, "SpeedBtnClearSearchField", "Suche loeschen", "loeschen_grau.png");
   suche->addWidget(new QLabel(QtText(_("Produkttyp")), rechts));
   suche->addWidget(AdvComboBoxProductType);
   suche->addWidget(new QLabel(QtText(_("Suche in")), rechts));
