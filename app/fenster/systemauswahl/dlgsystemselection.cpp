@@ -94,6 +94,7 @@ void TDlgSystemSelection::baueFenster() {
   auto* layout = new QVBoxLayout(this);
   auto* teiler = new QSplitter(Qt::Horizontal, this);
   auto* links = new QWidget(teiler);
+  links->setMinimumWidth(230);
   auto* linksLayout = new QVBoxLayout(links);
   linksLayout->setContentsMargins(0, 0, 0, 0);
   auto* knoepfe = new QHBoxLayout;

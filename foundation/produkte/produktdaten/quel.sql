@@ -478,4 +478,4 @@ INSERT INTO Company (ID, Name, Kurzbezeichnung, Webseite) VALUES
   ('6f1d2a10-7c41-4b0e-8f3a-10000000c000', 'Standard', 'Standard', '');
 INSERT INTO SystemTemplate (ID, CompanyID, Description, Name, Trinkwarmwasser, PictureFilename, TemplateFilename)
 VALUES ('5a2c7e31-9d40-4f6b-b1e8-00000000a001', '6f1d2a10-7c41-4b0e-8f3a-10000000c000',
-        'Trinkwassererwaermung', 'A1', 1, 'WW-System.bmp', 'WW-System.var');
+        'Warmwasserbereitung', 'A1', 1, 'WW-System.bmp', 'WW-System.var');
