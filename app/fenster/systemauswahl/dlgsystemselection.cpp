@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -135,23 +136,27 @@ void TDlgSystemSelection::baueFenster() {
   filterzeile->addWidget(CheckBoxAlleAnzeigen);
   GroupBoxFilter = new QGroupBox(rechts);
   GroupBoxFilter->setObjectName("GroupBoxFilter");
-  auto* filterLayout = new QHBoxLayout(GroupBoxFilter);
-  auto box = [&](QCheckBox*& ziel, const char* name, const char* text) {
+  // Two rows of three; the district-heating and cooling boxes stay hidden.
+  auto* filterLayout = new QGridLayout(GroupBoxFilter);
+  int platz = 0;
+  auto box = [&](QCheckBox*& ziel, const char* name, const char* text, bool sichtbar = true) {
     ziel = new QCheckBox(QtText(_(text)), GroupBoxFilter);
     ziel->setObjectName(name);
-    filterLayout->addWidget(ziel);
+    ziel->setVisible(sichtbar);
+    if (sichtbar) {
+      filterLayout->addWidget(ziel, platz / 3, platz % 3);
+      ++platz;
+    }
     connect(ziel, &QCheckBox::clicked, this, [this] { sicher([this] { refreshSystemList(); }); });
   };
   box(CheckBoxTrinkwarmwasser, "CheckBoxTrinkwarmwasser", "Trinkwarmwasser");
   box(CheckBoxHeizung, "CheckBoxHeizung", "HeizungsunterstuEtzung");
   box(CheckBoxSchwimmbad, "CheckBoxSchwimmbad", "Schwimmbad");
   box(CheckBoxProzesswaerme, "CheckBoxProzesswaerme", "ProzesswaErme");
-  box(CheckBoxNahwaerme, "CheckBoxNahwaerme", "NahwaErmesysteme");
+  box(CheckBoxNahwaerme, "CheckBoxNahwaerme", "NahwaErmesysteme", false);
   box(CheckBoxPufferspeicher, "CheckBoxPufferspeicher", "Pufferspeichersysteme");
   box(CheckBoxLuftkollektor, "CheckBoxLuftkollektor", "Luftkollektoren");
-  box(CheckBoxKuehlung, "CheckBoxKuehlung", "Solare KuEhlung");
-  CheckBoxNahwaerme->hide();
-  CheckBoxKuehlung->hide();
+  box(CheckBoxKuehlung, "CheckBoxKuehlung", "Solare KuEhlung", false);
   filterzeile->addWidget(GroupBoxFilter, 1);
   rechtsLayout->addLayout(filterzeile);
 
