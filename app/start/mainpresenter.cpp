@@ -206,3 +206,16 @@ bool DateienVorhanden(const std::string& pfade) {
   }
   return einer;
 }
+
+bool MainPresenter::SchablonendateiNachName(const std::string& name, std::string& pfad) const {
+  pfad.clear();
+  try {
+    const auto schablone = HoleSystemTemplateRepository(Pfade().Datenbank)->GetFirstSystemTemplateByName(name);
+    if (schablone == nullptr) return false;
+    pfad = Pfade().Schablonenpfad + schablone->TemplateFilename;
+    return SchablonendateiVorhanden(Pfade().Schablonenpfad, schablone->TemplateFilename);
+  } catch (const std::exception& fehler) {
+    DebugMeldung("SchablonendateiNachName: " + std::string(fehler.what()));
+    return false;
+  }
+}

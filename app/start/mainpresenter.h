@@ -47,6 +47,11 @@ class MainPresenter {
   // Lets the module manager free the plug-ins, then closes both libraries,
   // as the end of the main window does; nothing when nothing is bound.
   void GibModuleFrei();
+  // The file of the catalogue's first template of that type name: `pfad`
+  // becomes the templates folder + its file name (empty without such a
+  // template); true when that file exists inside the templates folder. A
+  // catalogue that cannot be read counts as having no template (debug log).
+  bool SchablonendateiNachName(const std::string& name, std::string& pfad) const;
 
   // Created by the start-up; it reads the projects folder of the paths
   // record, which the main window fills later.

@@ -51,11 +51,14 @@ std::unique_ptr<TRepository> ErzeugeRepository(TDatenbankFassade& fassade, const
   if (name == "AirCollectorRepository") return fassade.CreateAirCollectorRepository(datei, passwort);
   if (name == "BoilerRepository") return fassade.CreateBoilerRepository(datei, passwort);
   if (name == "HeatpumpRepository") return fassade.CreateHeatpumpRepository(datei, passwort);
-  if (name == "SystemTemplateRepository") return fassade.CreateSystemTemplateRepository(datei, passwort);
   throw std::runtime_error(Format(_("Repository \"%s\" ist unbekannt"), {name}));
 }
 
 std::unique_ptr<TRepository> HoleRepository(const TDatabaseConfig& konfiguration, const std::string& name) {
   std::unique_ptr<TDatenbankFassade> fassade = ErzeugeFassade();
   return ErzeugeRepository(*fassade, konfiguration, name);
+}
+
+std::unique_ptr<TSystemTemplateRepository> HoleSystemTemplateRepository(const TDatabaseConfig& konfiguration) {
+  return ErzeugeFassade()->CreateSystemTemplateRepository(konfiguration.Datenbankdatei, konfiguration.Passwort);
 }

@@ -14,6 +14,7 @@
 
 #include "foundation/einstellungen/pfade.h"
 #include "foundation/produkte/produkt.h"
+#include "foundation/produkte/systemtemplates.h"
 
 // The reference-area kinds of collectors (IDs 1 to 4).
 struct TReferenzflaeche {
@@ -99,8 +100,8 @@ public:
                                                                     const std::string& passwort) = 0;
   virtual std::unique_ptr<TRepository> CreateBoilerRepository(const std::string& datei, const std::string& passwort) = 0;
   virtual std::unique_ptr<TRepository> CreateHeatpumpRepository(const std::string& datei, const std::string& passwort) = 0;
-  virtual std::unique_ptr<TRepository> CreateSystemTemplateRepository(const std::string& datei,
-                                                                      const std::string& passwort) = 0;
+  virtual std::unique_ptr<TSystemTemplateRepository> CreateSystemTemplateRepository(const std::string& datei,
+                                                                                    const std::string& passwort) = 0;
 };
 
 // Registers the implementation (empty: none).
@@ -114,9 +115,12 @@ bool FassadeVorhanden(std::string& meldung);
 std::unique_ptr<TDatenbankFassade> ErzeugeFassade();
 // Checks the database; false with `meldung` when anything fails.
 bool PruefeDatenbank(const TDatabaseConfig& konfiguration, std::string& meldung);
-// The repository of that name ("CollectorRepository", "AirCollectorRepository",
-// "BoilerRepository", "HeatpumpRepository", "SystemTemplateRepository",
+// The product repository of that name ("CollectorRepository",
+// "AirCollectorRepository", "BoilerRepository", "HeatpumpRepository",
 // compared exactly); raises std::runtime_error for any other name.
 std::unique_ptr<TRepository> ErzeugeRepository(TDatenbankFassade& fassade, const TDatabaseConfig& konfiguration,
                                                const std::string& name);
 std::unique_ptr<TRepository> HoleRepository(const TDatabaseConfig& konfiguration, const std::string& name);
+// The template catalogue, the repository "SystemTemplateRepository"; raises
+// as HoleRepository does.
+std::unique_ptr<TSystemTemplateRepository> HoleSystemTemplateRepository(const TDatabaseConfig& konfiguration);

@@ -58,6 +58,7 @@
 #include "app/fenster/projektdialoge/prjauswahldlg.h"
 #include "app/fenster/projektdialoge/projektdatendlg.h"
 #include "app/fenster/projektdialoge/projektstartaktiondlg.h"
+#include "app/fenster/systemauswahl/dlgsystemselection.h"
 #include "app/fenster/variantenfenster/varform.h"
 #include "app/projekte/berichtsgrafiken.h"
 #include "foundation/berichte/energiebilanzschema.h"
@@ -80,6 +81,7 @@
 #include "foundation/komponenten/komponentenfabrik.h"
 #include "foundation/komponenten/komponentenpuffer.h"
 #include "foundation/komponenten/urkomp.h"
+#include "foundation/produkte/favoriten.h"
 #include "foundation/produkte/produktdatenbank.h"
 #include "foundation/ui/dialogoeffner.h"
 #include "foundation/ui/jahrdetail.h"
@@ -1920,6 +1922,22 @@ const std::vector<TBildschirm>& Bildschirme() {
          speicher->init(true, _("Warmwasserspeicher"), nullptr, nullptr, 0, 0);
          speicher->getKennungPtr()->Optionen = "FA=";
          jedeSichtbareSeite(a, [&](int seite) { return BildschirmStdWWSpeicherDlg(*speicher, seite); });
+       }},
+      // The shipped catalogue, with its standard template as a favourite.
+      {"TDlgSystemSelection",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         const std::string vorher = Pfade().Favoritendatei;
+         Pfade().Favoritendatei = a.Ablage("systemfavoriten.config");
+         TFavoriten favoriten;
+         favoriten.Add(HoleSystemTemplateRepository(Pfade().Datenbank)->GetFirstSystemTemplateByName("A1")->ID);
+         favoriten.WriteToFile(Pfade().Favoritendatei);
+         for (const bool icons : {false, true}) {
+           TDlgSystemSelection dialog(&f);
+           dialog.setOptions(std::nullopt, icons, true);
+           dialog.Vorbereiten();
+           a.Bild(dialog, icons ? "Systemicons" : "");
+         }
+         Pfade().Favoritendatei = vorher;
        }},
   };
   return tabelle;

@@ -144,6 +144,8 @@ class TMainForm : public QMainWindow, public AbstractMainView {
   bool OeffneWebseite(const std::string& adresse, bool mitSprache);
   void AdvGlowBtnsimulationClick();
   void AnlagendialogbtnClick();
+  // The active variant's system selection from the catalogue.
+  void AnlagenauswahlBtnClick();
   // The panel's evaluation buttons: the active variant's commands.
   void WirtschaftBtnClick();
   void EnEVBtnClick();
@@ -211,6 +213,9 @@ class TMainForm : public QMainWindow, public AbstractMainView {
   TVarForm* oeffneVariante(const std::string& datei);
   void oeffneVariantenDesProjekts(const std::string& ordner);
   void dupliziere(TVarForm& quelle, const std::string& name);
+  // A new variant from a chosen template, taking over the values of the
+  // active variant's system when the template's system is of its type.
+  void neueVarianteMitWertuebernahme(TVarForm* aktiv, const std::string& name);
   TVarForm* offeneVariante(const std::string& datei);
   // The files chosen in the common dialog's multiple file choice; none when
   // it is not bound.

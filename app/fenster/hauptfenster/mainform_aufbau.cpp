@@ -271,7 +271,7 @@ void TMainForm::bauePanel() {
       {"btn_basic", N_("Projekt Neu"), &TMainForm::MItemNewprojektClick, nullptr},
       {"AdvGlowButton12", N_("Eine bestehendes Projekt oEffnen"), &TMainForm::MItemOpenProjektClick, nullptr},
       {"AdvGlowButton13", N_("speichern"), &TMainForm::MItemSaveProjektClick, nullptr},
-      {"Btn_basicAnlagenauswahl", N_("Anlagenauswahl"), nullptr, "Anlagenwechsel"},
+      {"Btn_basicAnlagenauswahl", N_("Anlagenauswahl"), &TMainForm::AnlagenauswahlBtnClick, nullptr},
       {"btn_basicKette", N_("Anlagendialog"), &TMainForm::AnlagendialogbtnClick, nullptr},
       {"AdvGlowButton5", N_("Klimadaten"), &TMainForm::ClimateBtnClick, nullptr},
       {"btn_basicWW", N_("Trinkwarmwasserverbraucher"), &TMainForm::DHWBtnClick, nullptr},

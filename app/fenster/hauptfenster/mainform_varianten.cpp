@@ -14,13 +14,16 @@
 #include "app/fenster/hauptfenster/mainform_regeln.h"
 #include "app/fenster/hauptfenster/programmwerte.h"
 #include "app/fenster/projektdialoge/dlgvariantenname.h"
+#include "app/fenster/systemauswahl/dlgsystemselection.h"
 #include "app/fenster/variantenfenster/varform.h"
 #include "app/projekte/komponentenaustausch.h"
 #include "foundation/ui/zwischenablage.h"
 #include "app/projekte/komponentendatei.h"
 #include "app/projekte/projektmanager.h"
+#include "app/projekte/systemwechsel.h"
 #include "app/start/mainpresenter.h"
 #include "foundation/einstellungen/filehelper.h"
+#include "foundation/einstellungen/lokalisierung.h"
 #include "foundation/einstellungen/pfade.h"
 #include "foundation/kern/dateifunktionen.h"
 #include "foundation/kern/dateischreiber.h"
@@ -148,11 +151,14 @@ bool TMainForm::ErzeugeVarianteAusDatei(const std::string& datei, const std::str
 }
 
 void TMainForm::NeueVarianteAusSchablone(bool mitAssistent, const std::string& name) {
-  // The default template ("A1") lies in the product database's template
-  // repository, which this program does not have yet: the variant gets the
-  // default system, as for a template file that is missing.
-  DebugMeldung("Die Standardschablone ist nicht vorhanden: neue Variante mit der Standardanlage " + m_standardklasse);
-  if (!ErzeugeVarianteAusDatei("", name) || !mitAssistent) return;
+  std::string datei;
+  if (!m_presenter->SchablonendateiNachName(IstNordamerika() ? "US A1" : "A1", datei)) {
+    // Without the default template the variant gets the default system.
+    DebugMeldung(Format(_("Die Schablonendatei \"%s\" existiert nicht!\r\nFehler in der Installation!"),
+                        {Pfade().Schablonenpfad}));
+    datei.clear();
+  }
+  if (!ErzeugeVarianteAusDatei(datei, name) || !mitAssistent) return;
   if (TVarForm* neu = AktiveVariante()) neu->AuslegungshilfeBtnClick();
 }
 
@@ -167,10 +173,7 @@ void TMainForm::MItemNewVarianteClick() {
   TAbstractKomp* anlage = aktiv != nullptr ? aktiv->Anlage() : nullptr;
   const uint8_t markierung = anlage != nullptr ? anlage->getKennungPtr()->Markierung : 0xFF;
   TDlgVariantenname dialog(this);
-  // Without the template selection the preselection falls back to the
-  // default system.
-  const uint8_t vorauswahl = TDlgVariantenname::SchablonenauswahlVorhanden ? 2 : 0;
-  dialog.Initialisiere(vorauswahl, NeuerVariantenname(projekt->Ordner), markierung == 0 || markierung == 8,
+  dialog.Initialisiere(2, NeuerVariantenname(projekt->Ordner), markierung == 0 || markierung == 8,
                        anlage != nullptr);
   if (ZeigeModal(dialog) != QDialog::Accepted) return;
   const std::string name = dialog.Name();
@@ -183,8 +186,11 @@ void TMainForm::MItemNewVarianteClick() {
       if (aktiv != nullptr) dupliziere(*aktiv, name);
       break;
     case 2:
+      if (const std::string datei = WaehleSchablonendatei(this, false, true); !datei.empty())
+        ErzeugeVarianteAusDatei(datei, name);
+      break;
     case 3:
-      DebugMeldung("Systemauswahl: noch nicht vorhanden");
+      neueVarianteMitWertuebernahme(aktiv, name);
       break;
     case 4:
       NeueVarianteAusSchablone(true, name);
@@ -200,6 +206,33 @@ void TMainForm::MItemNewVarianteClick() {
   }
   AktualisiereBedienelemente();
   RegenerateProjectTree();
+}
+
+void TMainForm::neueVarianteMitWertuebernahme(TVarForm* aktiv, const std::string& name) {
+  TKomponentenPlatz kopie;
+  if (aktiv != nullptr && aktiv->Anlage() != nullptr) {
+    try {
+      kopie = KopiereKomponentenbaum(*aktiv->Anlage(), KomponentenFabrik(), nullptr);
+    } catch (const std::exception& fehler) {
+      DebugMeldung("Wertuebernahme: keine Kopie der Anlage: " + std::string(fehler.what()));
+    }
+  }
+  const std::string datei = WaehleSchablonendatei(this, false, true);
+  if (datei.empty() || !ErzeugeVarianteAusDatei(datei, name)) return;
+  TVarForm* neu = AktiveVariante();
+  if (!kopie || neu == nullptr || neu->Anlage() == nullptr ||
+      kopie->getKennungPtr()->Typ.str() != neu->Anlage()->getKennungPtr()->Typ.str())
+    return;
+  try {
+    const std::string nicht = NichtUebernommenText(
+        UebernehmeKomponenten(*kopie, *neu->Anlage(), Zwischenablagedatei(), Zwischenablage()));
+    if (!nicht.empty()) MeldungsDialog(nicht, mtInformation, mbOKOnly, 0, mbOK);
+  } catch (const std::exception& fehler) {
+    MeldungsDialog(fehler.what(), mtInformation, mbOKOnly, 0, mbOK);
+  }
+  SetzeFensterhandleRekursiv(neu->Anlage(), neu->Variante().Fenster());
+  neu->Variante().AktualisiereVariantenDatei();
+  ZeigeVariantenfenster(*neu);
 }
 
 void TMainForm::dupliziere(TVarForm& quelle, const std::string& name) {
@@ -364,6 +397,10 @@ void TMainForm::LadeKomponentendatei(const std::string& datei, TFensterHandleRef
 
 void TMainForm::AnlagendialogbtnClick() {
   if (TVarForm* aktiv = AktiveVariante()) aktiv->AnlagendialogbtnClick();
+}
+
+void TMainForm::AnlagenauswahlBtnClick() {
+  if (TVarForm* aktiv = AktiveVariante()) aktiv->systemauswahl1Click();
 }
 
 void TMainForm::AdvGlowBtnsimulationClick() {

@@ -71,8 +71,7 @@ void TDlgVariantenname::showEvent(QShowEvent* ereignis) {
   m_name->setText(QtText(Variantenname));
   if (Vorauswahl < 5) m_wege[Vorauswahl]->setChecked(true);
   m_wege[1]->setVisible(MitDuplikat);
-  m_wege[2]->setVisible(SchablonenauswahlVorhanden);
-  m_wege[3]->setVisible(SchablonenauswahlVorhanden && MitWertuebernahme);
+  m_wege[3]->setVisible(MitWertuebernahme);
   m_wege[4]->setVisible(!Pfade().AssistentVerborgen);
   TNubForm::showEvent(ereignis);
 }

@@ -34,10 +34,8 @@ class TDlgVariantenname : public TNubForm {
   bool MitWertuebernahme = false;
   bool MitDuplikat = false;
 
-  // The system-template selection is not part of the program yet: ways 2
-  // and 3 stay hidden. Way 4, the design assistant, shows unless the
-  // assistant is hidden by the settings.
-  static constexpr bool SchablonenauswahlVorhanden = false;
+  // Way 3 shows with value takeover, way 4, the design assistant, unless
+  // the assistant is hidden by the settings.
 
  protected:
   void showEvent(QShowEvent* ereignis) override;

@@ -124,6 +124,10 @@ class TVarForm : public TNubForm, public TVariantenAnzeige {
   // anzeigen"): with a system present, the question whether its data are
   // taken over or it is overwritten comes first.
   void NAuswaehlenClick();
+  // The system of a template chosen in the catalogue ("Systemauswahl"):
+  // with a system present, the same question first; without one, the
+  // template's system is loaded as it is.
+  void systemauswahl1Click();
   // The design assistant for this variant; on its take-over the new system
   // is laid out and shown.
   void AuslegungshilfeBtnClick();
@@ -135,6 +139,9 @@ class TVarForm : public TNubForm, public TVariantenAnzeige {
   // and marks the variant modified. A file that holds no system is shown
   // and changes nothing.
   void LadeNeueAnlage(bool uebernehmen, const std::string& datei, bool wetterBehalten);
+  // The question before the system is replaced by the one of `datei`, then
+  // the change and the redrawing; nothing when the answer keeps it.
+  void WechsleAnlage(const std::string& datei, bool wetterBehalten);
   // The questions before a system is replaced, answered with the decision
   // codes of systemwechsel.h: Yes overwrites, else nothing happens; Yes
   // takes over, No overwrites, Cancel keeps the system.

@@ -83,6 +83,8 @@ void TVarForm::baueMenues() {
   anlagenauswahl->setObjectName("Messwerte1");
   m_texte.Text(anlagenauswahl->menuAction(), N_("&Anlagenauswahl"));
   connect(anlagenauswahl, &QMenu::aboutToShow, this, [this] { Messwerte1Click(); });
+  connect(befehl(anlagenauswahl, "systemauswahl1", N_("Systemauswahl")), &QAction::triggered, this,
+          [this] { systemauswahl1Click(); });
   QAction* alleAnzeigen = befehl(anlagenauswahl, "NAuswaehlen", N_("Alle anzeigen"));
   connect(alleAnzeigen, &QAction::triggered, this, [this] { NAuswaehlenClick(); });
   alleAnzeigen->setVisible(Pfade().Qualitaetsmodus);
@@ -138,6 +140,8 @@ void TVarForm::baueWerkzeugleiste() {
   connect(knopf("HeizwaermebedarfBtn", N_("HeizwaErme"), QStyle::SP_DriveNetIcon), &QAction::triggered, this,
           [this] { HeizwaermebedarfBtnClick(); });
   ToolBar2->addSeparator();
+  connect(knopf("AnlagenauswahlBtn", N_("Anlagenauswahl"), QStyle::SP_FileDialogListView), &QAction::triggered, this,
+          [this] { systemauswahl1Click(); });
   connect(knopf("AssistentBtn", N_("Auslegungsassistent"), QStyle::SP_FileDialogContentsView), &QAction::triggered,
           this, [this] { AuslegungshilfeBtnClick(); });
   connect(knopf("WirtschaftBtn", N_("Wirtschaftlichkeitsberechnung"), QStyle::SP_FileDialogContentsView),

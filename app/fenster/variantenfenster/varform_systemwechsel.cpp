@@ -3,12 +3,15 @@
 #include <QAction>
 
 #include "app/fenster/assistent/dlgquelassi.h"
+#include "app/fenster/hauptfenster/abstractmainview.h"
 #include "app/fenster/hauptfenster/programmwerte.h"
+#include "app/fenster/systemauswahl/dlgsystemselection.h"
 #include "app/fenster/variantenfenster/varform.h"
 #include "foundation/ui/zwischenablage.h"
 #include "app/projekte/systemwechsel.h"
 #include "foundation/einstellungen/einstellungen.h"
 #include "foundation/einstellungen/ordner.h"
+#include "foundation/einstellungen/pfade.h"
 #include "foundation/kern/fehler.h"
 #include "foundation/kern/meldungen.h"
 #include "foundation/kern/systemfunktionen.h"
@@ -37,23 +40,36 @@ void TVarForm::Messwerte1Click() {
 }
 
 void TVarForm::NAuswaehlenClick() {
-  TAbstractKomp* alt = Anlage();
-  if (alt == nullptr || SimulationLaeuft()) return;
+  if (Anlage() == nullptr || SimulationLaeuft()) return;
   const std::string datei = WaehleVorlagendatei();
-  if (datei.empty()) return;
-  int entscheidung = SystemBehalten;
-  try {
-    TKomponentenPlatz kandidat = ::LadeAnlage(KomponentenFabrik(), m_variante.Fenster(), datei);
-    const std::string frage = SystemwechselFrage(*alt, *kandidat);
-    entscheidung = DatenUebernehmbar(*alt, *kandidat) ? FrageUebernehmen(frage) : FrageUeberschreiben(frage);
-  } catch (const QuelException& fehler) {
-    MeldungsDialog(fehler.what(), mtInformation, mbOKOnly, 0, mbOK);
+  if (!datei.empty()) WechsleAnlage(datei, false);
+}
+
+void TVarForm::systemauswahl1Click() {
+  if (SimulationLaeuft()) return;
+  const TConfigurator& konfigurator = Pfade().Konfigurator;
+  const std::string datei = WaehleSchablonendatei(this, konfigurator.CompanyHidden, konfigurator.CompanyVisible);
+  if (!datei.empty()) WechsleAnlage(datei, true);
+  m_hauptfenster.RegenerateProjectTree();
+}
+
+void TVarForm::WechsleAnlage(const std::string& datei, bool wetterBehalten) {
+  int entscheidung = SystemUeberschreiben;
+  if (TAbstractKomp* alt = Anlage()) {
+    entscheidung = SystemBehalten;
+    try {
+      TKomponentenPlatz kandidat = ::LadeAnlage(KomponentenFabrik(), m_variante.Fenster(), datei);
+      const std::string frage = SystemwechselFrage(*alt, *kandidat);
+      entscheidung = DatenUebernehmbar(*alt, *kandidat) ? FrageUebernehmen(frage) : FrageUeberschreiben(frage);
+    } catch (const QuelException& fehler) {
+      MeldungsDialog(fehler.what(), mtInformation, mbOKOnly, 0, mbOK);
+    }
   }
   if (entscheidung == SystemBehalten) return;
   // The system keeps its name, so the variant file keeps its own; the
   // variant stays modified until the user saves it.
   m_variante.BeginneAltformatliste();
-  LadeNeueAnlage(entscheidung == SystemUebernehmen, datei, false);
+  LadeNeueAnlage(entscheidung == SystemUebernehmen, datei, wetterBehalten);
   m_variante.BeendeAltformatliste();
   ZeichneAnlageNeu();
 }

@@ -133,7 +133,7 @@ class TTestFassade : public TDatenbankFassade {
   }
   std::unique_ptr<TRepository> CreateBoilerRepository(const std::string&, const std::string&) override { return {}; }
   std::unique_ptr<TRepository> CreateHeatpumpRepository(const std::string&, const std::string&) override { return {}; }
-  std::unique_ptr<TRepository> CreateSystemTemplateRepository(const std::string&, const std::string&) override {
+  std::unique_ptr<TSystemTemplateRepository> CreateSystemTemplateRepository(const std::string&, const std::string&) override {
     return {};
   }
 };

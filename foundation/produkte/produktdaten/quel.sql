@@ -5,7 +5,8 @@
 -- Products carry their head in Product and their values in ProductProperty,
 -- one row a property with its kind: 'b' truth value (0 or 1), 'i' whole
 -- number, 'f' number, 's' text. Repository names the kind of product
--- ("Collector", "AirCollector", "Boiler", "Heatpump", "SystemTemplate").
+-- ("Collector", "AirCollector", "Boiler", "Heatpump"); the system templates
+-- have a table of their own.
 
 PRAGMA foreign_keys = ON;
 
@@ -445,3 +446,36 @@ INSERT INTO ProductProperty VALUES
   ('3b7e0c52-5e1a-4c0f-9a61-000000000025', 'TMinRuecklauf', 'f', 0.0),
   ('3b7e0c52-5e1a-4c0f-9a61-000000000025', 'PictureFilename', 's', '');
 INSERT INTO Availability VALUES ('3b7e0c52-5e1a-4c0f-9a61-000000000025', 'DEU');
+
+-- The catalogue of system templates: one row per variant file of the
+-- templates folder ("Database/Templates/"), with the services the system
+-- supplies (0 or 1), whether it belongs to the pool or the large-system
+-- module, and its picture. A system type that ships a template adds its
+-- row here.
+CREATE TABLE SystemTemplate (
+  ID TEXT PRIMARY KEY,
+  CompanyID TEXT NOT NULL REFERENCES Company (ID),
+  Description TEXT NOT NULL,
+  Name TEXT NOT NULL,
+  Trinkwarmwasser INTEGER NOT NULL DEFAULT 0,
+  Heizung INTEGER NOT NULL DEFAULT 0,
+  Schwimmbad INTEGER NOT NULL DEFAULT 0,
+  Prozesswaerme INTEGER NOT NULL DEFAULT 0,
+  Luftkollektor INTEGER NOT NULL DEFAULT 0,
+  Nahwaerme INTEGER NOT NULL DEFAULT 0,
+  Pufferspeicher INTEGER NOT NULL DEFAULT 0,
+  Kuehlung INTEGER NOT NULL DEFAULT 0,
+  Schwimmbadsystem INTEGER NOT NULL DEFAULT 0,
+  Grossanlage INTEGER NOT NULL DEFAULT 0,
+  PictureFilename TEXT NOT NULL DEFAULT '',
+  TemplateFilename TEXT NOT NULL
+);
+CREATE INDEX SystemTemplateCompany ON SystemTemplate (CompanyID);
+CREATE INDEX SystemTemplateName ON SystemTemplate (Name);
+
+-- The standard systems of the program.
+INSERT INTO Company (ID, Name, Kurzbezeichnung, Webseite) VALUES
+  ('6f1d2a10-7c41-4b0e-8f3a-10000000c000', 'Standard', 'Standard', '');
+INSERT INTO SystemTemplate (ID, CompanyID, Description, Name, Trinkwarmwasser, PictureFilename, TemplateFilename)
+VALUES ('5a2c7e31-9d40-4f6b-b1e8-00000000a001', '6f1d2a10-7c41-4b0e-8f3a-10000000c000',
+        'Warmwasserbereitung', 'A1', 1, 'WW-System.bmp', 'WW-System.var');

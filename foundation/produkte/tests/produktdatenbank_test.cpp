@@ -50,8 +50,7 @@ TEST_F(ProduktdatenbankDatei, TheShippedFilePassesItsCheckAndOtherFilesDoNot) {
 
 TEST_F(ProduktdatenbankDatei, RepositoriesAreFoundByTheirExactNames) {
   for (const char* name :
-       {"CollectorRepository", "AirCollectorRepository", "BoilerRepository", "HeatpumpRepository",
-        "SystemTemplateRepository"})
+       {"CollectorRepository", "AirCollectorRepository", "BoilerRepository", "HeatpumpRepository"})
     EXPECT_NE(repository(name), nullptr) << name;
   EXPECT_TRUE(repository("HeatpumpRepository")->GetProductsByCompanyNames({}).empty());
   EXPECT_EQ(repository("BoilerRepository")->GetProductsByCompanyNames({}).size(), 5u);

@@ -1,6 +1,5 @@
 #include "plugins/basis/dlg/komponentenauswahl.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -13,12 +12,9 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QSplitter>
 #include <QStandardPaths>
-#include <QStyledItemDelegate>
 #include <QTableView>
-#include <QTextDocument>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -33,7 +29,9 @@
 #include "foundation/kern/uebersetzung.h"
 #include "foundation/produkte/marshaller.h"
 #include "foundation/produkte/produktdatenbank.h"
+#include "foundation/ui/datenbankknopf.h"
 #include "foundation/ui/dialogoeffner.h"
+#include "foundation/ui/knotendelegat.h"
 #include "foundation/ui/qttext.h"
 #include "plugins/basis/dlg/basisdialoge.h"
 #include "plugins/basis/dlg/produkteditoren.h"
@@ -47,62 +45,6 @@ constexpr int SpalteFirma = 2;
 constexpr int SpalteTyp = 3;
 constexpr int SpalteName = 4;
 constexpr int Datenrolle = Qt::UserRole + 1;
-
-// Tree captions in the small HTML of the trees: bold, and company icons
-// as <img src="idx:n">.
-class TKnotenDelegat : public QStyledItemDelegate {
- public:
-  TKnotenDelegat(QObject* eltern, const std::vector<QPixmap>& icons) : QStyledItemDelegate(eltern), m_icons(icons) {}
-
-  void paint(QPainter* maler, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-    QStyleOptionViewItem o = option;
-    initStyleOption(&o, index);
-    QTextDocument dokument;
-    dokument.setDefaultFont(o.font);
-    fuelle(dokument, o.text);
-    o.text.clear();
-    o.widget->style()->drawControl(QStyle::CE_ItemViewItem, &o, maler, o.widget);
-    maler->save();
-    const QRect text = o.widget->style()->subElementRect(QStyle::SE_ItemViewItemText, &o, o.widget);
-    maler->translate(text.left(), text.top() + (text.height() - dokument.size().height()) / 2);
-    QAbstractTextDocumentLayout::PaintContext kontext;
-    if (o.state & QStyle::State_Selected)
-      kontext.palette.setColor(QPalette::Text, o.palette.color(QPalette::HighlightedText));
-    dokument.documentLayout()->draw(maler, kontext);
-    maler->restore();
-  }
-  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-    QStyleOptionViewItem o = option;
-    initStyleOption(&o, index);
-    QTextDocument dokument;
-    dokument.setDefaultFont(o.font);
-    fuelle(dokument, o.text);
-    return {static_cast<int>(dokument.idealWidth()) + 8, std::max(20, static_cast<int>(dokument.size().height()))};
-  }
-
- private:
-  void fuelle(QTextDocument& dokument, const QString& html) const {
-    dokument.setDocumentMargin(1);
-    for (size_t i = 0; i < m_icons.size(); ++i)
-      dokument.addResource(QTextDocument::ImageResource, QUrl(QString("idx:%1").arg(i)), m_icons[i]);
-    dokument.setHtml(html);
-  }
-  const std::vector<QPixmap>& m_icons;
-};
-
-QString ohneHtml(QString text) {
-  text.remove(QRegularExpression("<[^>]*>"));
-  return text.trimmed();
-}
-
-// Tree nodes sort by their visible text, not by their markup.
-class TKnoten : public QTreeWidgetItem {
- public:
-  using QTreeWidgetItem::QTreeWidgetItem;
-  bool operator<(const QTreeWidgetItem& anderer) const override {
-    return QString::localeAwareCompare(ohneHtml(text(0)), ohneHtml(anderer.text(0))) < 0;
-  }
-};
 
 std::string dokumentenOrdner() {
   return StdText(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
@@ -121,16 +63,6 @@ std::string waehleDatei(QWidget* eltern, bool speichern) {
   return StdText(dialog.selectedFiles().front());
 }
 
-QToolButton* schnellknopf(QWidget& eltern, const char* name, const char* hinweis, const char* bild) {
-  auto* k = new QToolButton(&eltern);
-  k->setObjectName(name);
-  k->setToolTip(QtText(_(hinweis)));
-  k->setAutoRaise(true);
-  const QString datei = QtText(Pfade().DatenbankIconPfad + bild);
-  if (QFile::exists(datei)) k->setIcon(QIcon(datei));
-  else k->setText(QtText(_(hinweis)));
-  return k;
-}
 
 }  // namespace
 
@@ -170,11 +102,11 @@ void TDlgComponentSelection::baueFenster() {
   auto* layout = new QVBoxLayout(this);
   auto* oben = new QHBoxLayout;
   SpeedBtnAddToFavorites =
-      schnellknopf(*this, "SpeedBtnAddToFavorites", "Zu Favoriten hinzufuEgen", "favoriten_hinzufuegen.png");
+      Datenbankknopf(*this, "SpeedBtnAddToFavorites", "Zu Favoriten hinzufuEgen", "favoriten_hinzufuegen.png");
   SpeedBtnRemoveFromFavorites =
-      schnellknopf(*this, "SpeedBtnRemoveFromFavorites", "Von Favoriten entfernen", "favoriten_loeschen.png");
-  SpeedBtnEditCompany = schnellknopf(*this, "SpeedBtnEditCompany", "Unternehmen bearbeiten", "unternehmen.png");
-  SpeedBtnEditProduct = schnellknopf(*this, "SpeedBtnEditProduct", "Produkt bearbeiten", "");
+      Datenbankknopf(*this, "SpeedBtnRemoveFromFavorites", "Von Favoriten entfernen", "favoriten_loeschen.png");
+  SpeedBtnEditCompany = Datenbankknopf(*this, "SpeedBtnEditCompany", "Unternehmen bearbeiten", "unternehmen.png");
+  SpeedBtnEditProduct = Datenbankknopf(*this, "SpeedBtnEditProduct", "Produkt bearbeiten", "");
   for (QToolButton* k : {SpeedBtnAddToFavorites, SpeedBtnRemoveFromFavorites, SpeedBtnEditCompany, SpeedBtnEditProduct})
     oben->addWidget(k);
   oben->addStretch(1);
@@ -203,7 +135,7 @@ void TDlgComponentSelection::baueFenster() {
   AdvComboBoxSelectSearchColumn->setObjectName("AdvComboBoxSelectSearchColumn");
   AdvEditSearchBox = new QLineEdit(rechts);
   AdvEditSearchBox->setObjectName("AdvEditSearchBox");
-  SpeedBtnClearSearchField = schnellknopf(*rechts, "SpeedBtnClearSearchField", "Suche loeschen", "loeschen_grau.png");
+  SpeedBtnClearSearchField = Datenbankknopf(*rechts, "SpeedBtnClearSearchField", "Suche loeschen", "loeschen_grau.png");
   suche->addWidget(new QLabel(QtText(_("Produkttyp")), rechts));
   suche->addWidget(AdvComboBoxProductType);
   suche->addWidget(new QLabel(QtText(_("Suche in")), rechts));
@@ -785,7 +717,7 @@ void TDlgComponentSelection::OnClickDeleteCompany() {
   QTreeWidgetItem* knoten = TreeviewCompanies->currentItem();
   if (knoten == nullptr || knoten == m_firmenWurzel) return;
   if (MeldungsDialog(Format(_("Soll das Unternehmen \"%s\" wirklich aus der Datenbank entfernt werden?"),
-                            {StdText(ohneHtml(knoten->text(0)))}),
+                            {StdText(OhneHtml(knoten->text(0)))}),
                      mtWarning, mbYesNo, 0, mbNo) != mrYes)
     return;
   DeleteCompany(StdText(knoten->data(0, Datenrolle).toString()));

@@ -232,6 +232,7 @@ TEST_F(HauptfensterTest, NoMoreThanEightVariantsAndNoVariantWithoutAName) {
               // A name of its own makes the default system's variant.
               antworten["DlgVariantenname"] = [](QDialog& d) {
                 d.findChild<QLineEdit*>("EVariantenname")->setText("Ost");
+                d.findChild<QRadioButton*>("RB_Default")->setChecked(true);
                 d.findChild<QPushButton*>("Button1")->click();
                 return d.result();
               };

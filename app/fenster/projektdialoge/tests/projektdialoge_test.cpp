@@ -173,9 +173,7 @@ TEST_F(ProjektdialogeTest, TheVariantNameDialogKeepsAHiddenPreselectionAndRefuse
   EXPECT_TRUE(duplikat->isHidden());
   EXPECT_TRUE(duplikat->isChecked());
   EXPECT_EQ(dialog.Auswahl(), 1);
-  for (const char* weg : {"RB_NeueAuswahl", "RB_NeueAuswahlWerteUebernehmen"})
-    EXPECT_TRUE(dialog.findChild<QRadioButton*>(weg)->isHidden()) << weg;
-  for (const char* weg : {"RB_Default", "RB_Assistent"})
+  for (const char* weg : {"RB_Default", "RB_NeueAuswahl", "RB_NeueAuswahlWerteUebernehmen", "RB_Assistent"})
     EXPECT_FALSE(dialog.findChild<QRadioButton*>(weg)->isHidden()) << weg;
 
   dialog.findChild<QPushButton*>("Button1")->click();

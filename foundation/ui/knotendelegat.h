@@ -1,0 +1,35 @@
+// knotendelegat.h: tree nodes captioned in a small HTML (bold roots, company
+// icons as <img src="idx:n"> from a list of pictures), as the product and
+// template selections show them.
+#pragma once
+
+#include <QPixmap>
+#include <QStyledItemDelegate>
+#include <QTreeWidgetItem>
+#include <vector>
+
+class QTextDocument;
+
+// Draws the captions of a view's items as HTML; image n of `icons` answers
+// "idx:n". The list is read at every drawing, so it may be filled later.
+class TKnotenDelegat : public QStyledItemDelegate {
+ public:
+  TKnotenDelegat(QObject* eltern, const std::vector<QPixmap>& icons) : QStyledItemDelegate(eltern), m_icons(icons) {}
+
+  void paint(QPainter* maler, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+ private:
+  void fuelle(QTextDocument& dokument, const QString& html) const;
+  const std::vector<QPixmap>& m_icons;
+};
+
+// A tree node that sorts by its visible text, not by its markup.
+class TKnoten : public QTreeWidgetItem {
+ public:
+  using QTreeWidgetItem::QTreeWidgetItem;
+  bool operator<(const QTreeWidgetItem& anderer) const override;
+};
+
+// The caption's visible text: its markup removed, trimmed.
+QString OhneHtml(QString text);
