@@ -116,7 +116,7 @@ TBearbeitungsstand LiesBearbeitungsstand(const std::string& datei) {
   int64_t spalten = 0, zeilen = 0;
   if (!leseZahl(kopf, ',', spalten) || !leseLetzteZahl(kopf, zeilen)) beschaedigt(datei);
   const int32_t jahr = Messjahr(b), intervall = IntervallMinuten(b);
-  if (spalten != b.AnzahlDatensaetze + Zeitspalten || zeilen != int64_t{TageImJahr(jahr)} * 1440 / intervall + 1)
+  if (spalten != b.AnzahlDatensaetze + Zeitspalten || zeilen != int64_t{TageImKalenderjahr(jahr)} * 1440 / intervall + 1)
     beschaedigt(datei);
 
   TBearbeitungsstand stand{b, TJahrestabelle(jahr, intervall, b.AnzahlDatensaetze)};

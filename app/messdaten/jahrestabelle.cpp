@@ -6,7 +6,7 @@
 #include "foundation/kern/datumsformat.h"
 
 TJahrestabelle::TJahrestabelle(int32_t jahr, int32_t intervallMinuten, int32_t datensaetze)
-    : m_jahr(jahr), m_intervall(intervallMinuten), m_zeilen(TageImJahr(jahr) * 1440 / intervallMinuten) {
+    : m_jahr(jahr), m_intervall(intervallMinuten), m_zeilen(TageImKalenderjahr(jahr) * 1440 / intervallMinuten) {
   m_spalten.resize(static_cast<size_t>(datensaetze));
   for (TSpalte& s : m_spalten) s.Zellen.assign(static_cast<size_t>(m_zeilen), TZelle{{}, 0});
   Koepfe.resize(static_cast<size_t>(datensaetze + Zeitspalten));

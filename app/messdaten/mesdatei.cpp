@@ -41,7 +41,7 @@ void SchreibeMesDatei(const std::string& datei, const TMessreihen& stunden, cons
   // Hours of the start's year with 29 February left out: the calendar of a
   // year without it, dated in that year.
   const int32_t jahr = Messjahr(b);
-  const bool schaltjahr = TageImJahr(jahr) == 366;
+  const bool schaltjahr = TageImKalenderjahr(jahr) == 366;
   const double anfang = Jahresanfang(jahr);
   std::string datum;
   for (int32_t h = 0; h < StundenJahr; ++h) {

@@ -70,7 +70,7 @@ int32_t JahrVon(double datum) { return istDatum(datum) ? DatumZuZeit(std::floor(
 
 int32_t Messjahr(const TMessdatenbeschreibung& b) { return JahrVon(b.Messbeginn); }
 
-int32_t TageImJahr(int32_t jahr) { return std::chrono::year{jahr}.is_leap() ? 366 : 365; }
+int32_t TageImKalenderjahr(int32_t jahr) { return std::chrono::year{jahr}.is_leap() ? 366 : 365; }
 
 double Jahresanfang(int32_t jahr) {
   return static_cast<double>((std::chrono::sys_days{std::chrono::year{jahr} / 1 / 1} - Nullpunkt).count());

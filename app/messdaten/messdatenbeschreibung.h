@@ -101,7 +101,7 @@ int32_t JahrVon(double datum);
 // The calendar year of the start.
 int32_t Messjahr(const TMessdatenbeschreibung& b);
 // Days of the year: 365 or 366.
-int32_t TageImJahr(int32_t jahr);
+int32_t TageImKalenderjahr(int32_t jahr);
 // Start of 1 January 00:00 of the year, date-time.
 double Jahresanfang(int32_t jahr);
 // End of the measurement: start + data lines x interval.

@@ -157,7 +157,7 @@ TMessreihen BerechneStundenwerte(const TMessreihen& reihen, const TMessdatenbesc
 }
 
 void EntferneSchalttag(TMessreihen& stunden, double messbeginn) {
-  if (TageImJahr(JahrVon(messbeginn)) != 366) return;
+  if (TageImKalenderjahr(JahrVon(messbeginn)) != 366) return;
   constexpr size_t ErsteStunde = 59 * 24;  // 29 February 00:00
   for (std::vector<double>& reihe : stunden) {
     if (reihe.size() < ErsteStunde + 24) continue;

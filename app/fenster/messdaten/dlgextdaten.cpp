@@ -637,7 +637,7 @@ bool TDlgExtDaten::ZeigeStundenwerte() {
   m_stunden = BerechneStundenwerte(reihen, m_beschreibung);
   EntferneSchalttag(m_stunden, m_beschreibung.Messbeginn);
   const int jahr = Messjahr(m_beschreibung);
-  m_schaltjahr->setVisible(TageImJahr(jahr) == 366);
+  m_schaltjahr->setVisible(TageImKalenderjahr(jahr) == 366);
   QStringList koepfe;
   for (int k = 0; k < m_beschreibung.AnzahlDatensaetze; ++k) {
     const TMessdatensatz& satz = m_beschreibung.Datensaetze[k];

@@ -25,7 +25,7 @@ void TErgebnistabelle::Setze(const std::vector<std::vector<double>>* stunden, in
 double TErgebnistabelle::zeitpunkt(int zeile) const {
   // Series of a leap year have lost 29 February: hours from 1 March on lie a day later.
   int stunde = zeile;
-  if (TageImJahr(m_jahr) == 366 && m_zeilen <= 8760 && stunde >= 59 * 24) stunde += 24;
+  if (TageImKalenderjahr(m_jahr) == 366 && m_zeilen <= 8760 && stunde >= 59 * 24) stunde += 24;
   return Jahresanfang(m_jahr) + stunde / 24.0;
 }
 
