@@ -10,6 +10,7 @@
 #include "plugins/plantlib/dlg/dlgsatypa_nurhzg.h"
 #include "plugins/plantlib/dlg/dlgsatypsiphon.h"
 #include "plugins/plantlib/dlg/dlgsatypa_wthzg.h"
+#include "plugins/plantlib/dlg/dlgsatest.h"
 
 void RegistrierePlantdialoge() {
   RegistriereKomponentendialog("TSATypADlg", ZeigeSATypADlg);
@@ -22,4 +23,6 @@ void RegistrierePlantdialoge() {
   RegistriereKomponentendialog("TSAtypA_nur_HzgDlg", ZeigeSAtypA_nur_HzgDlg);
   RegistriereKomponentendialog("TSaTypSiphonDlg", ZeigeSaTypSiphonDlg);
   RegistriereKomponentendialog("TSATypWTHzgADlg", ZeigeSATypWTHzgADlg);
+  RegistriereKomponentendialog("TSATestWWSpBivDlg", ZeigeSATestWWSpBivDlg);
+  RegistriereKomponentendialog("TSATestKombiSpDlg", ZeigeSATestKombiSpDlg);
 }
