@@ -1,0 +1,232 @@
+// The combination-store test bench: its place, the set-up of a run, the
+// loading of the sequence and one minute of the replay.
+#include "plugins/plantlib/satestkombisp.h"
+
+#include <cmath>
+#include <exception>
+#include <filesystem>
+
+#include "foundation/kern/datumsformat.h"
+#include "foundation/kern/formatierung.h"
+#include "foundation/kern/stringfunktionen.h"
+#include "foundation/kern/systemfunktionen.h"
+#include "foundation/kern/uebersetzung.h"
+#include "foundation/kern/zahlenformat.h"
+#include "plugins/plantlib/satypa.h"
+
+namespace {
+
+constexpr int32_t Klassenindex = 16;  // row of plantlib's class table
+constexpr const char* Hersteller = N_("Testsystem fuEr Kombispeicher");
+
+inline constexpr std::array<TPlatzregel, 1> Plaetze = {{
+    {"Kombispeicher", "TKombiSpWT", N_("Kombispeicher"), true},
+}};
+constexpr TPunkt Speicherplatz{200, 100};
+
+// The store's set-up of every run.
+constexpr double Kollektorflaeche = 4.0;  // [m²]
+constexpr double Tagesvolumen = 0.3;      // [m³]
+constexpr double Startwert = 20.0;        // ambient and outlets before the first step [°C]
+constexpr double Sollwert = 45.0;         // the drinking water's set temperature [°C]
+constexpr double Stromfaktor = 1000.0;    // the rig's flows in the store's unit
+
+// Initial-temperature codes [°C]: a sequence starts from a store at 20 °C;
+// two makes' tests start from other states.
+constexpr int32_t AnfangNormal = 20, AnfangKalt = 18, AnfangWarm = 22;
+constexpr int32_t Dressel = 3, Kemmer = 5;
+
+// Which position temperature of the store each make's four sensors sit at
+// (1 to 7; 0: the make has no such sensor).
+constexpr std::array<std::array<uint8_t, 4>, TMessdatei::AnzahlTypen> Fuehlerlagen = {{
+    {2, 6, 4, 0},
+    {2, 6, 4, 3},
+    {2, 6, 4, 0},
+    {2, 1, 7, 4},
+    {2, 7, 6, 4},
+    {2, 1, 7, 4},
+    {2, 1, 7, 4},
+}};
+
+bool dateiVorhanden(const std::string& datei) {
+  std::error_code fehler;
+  return !datei.empty() && std::filesystem::is_regular_file(datei, fehler);
+}
+
+}  // namespace
+
+void TSATestKombiSp::init(bool voll, const std::string& name, TFensterHandleRef fenster, TAbstractKomp* owner,
+                          int32_t x, int32_t y) {
+  initSpeicherbank(voll, name, fenster, owner, x, y, &m_parameter, sizeof m_parameter, ErgAnzahlKombi, false);
+  RegistriereSchrittzustand(&m_schritt, sizeof m_schritt);
+  RegistriereSchrittzustand(m_fuehler.data(), sizeof m_fuehler);
+  Kennung.Typ = "Test";
+  Kennung.Hersteller = Hersteller;
+  setAnzeigename(Uebersetze(Hersteller));
+  if (!voll) return;
+  Kennung.Klassengruppe = "Solaranlagen";
+  Kennung.Klassenname = "TSATestKombiSp";
+  Kennung.Klassenindex = Klassenindex;
+  Kennung.Name = name;
+  erzeugeNaechstenPlatz(Uebersetze(Plaetze[0].Name), Speicherplatz.X, Speicherplatz.Y);
+  setzekomponenten();
+}
+
+std::span<const TPlatzregel> TSATestKombiSp::Platzregeln() const { return Plaetze; }
+
+void TSATestKombiSp::setzekomponenten() {
+  m_speicher = m_unterkomponenten.empty() ? nullptr : m_unterkomponenten.front().get();
+}
+
+void TSATestKombiSp::vorausrechne(void* daten, bool& bereit, void* lage) {
+  if (!MeldeLeerenPlatz(*this)) {
+    bereit = false;
+    return;
+  }
+  TSATestSpeicher::vorausrechne(daten, bereit, lage);
+}
+
+void TSATestKombiSp::initrechne(bool voll, void* daten) {
+  if (m_speicher == nullptr) {
+    DebugMeldung("TSATestKombiSp: kein Kombispeicher, die Anlage wird nicht eingerichtet");
+    return;
+  }
+  m_start = TKombiSpWTStart{};
+  m_start.Kollektorflaeche = Kollektorflaeche;
+  m_start.Reserve = Tagesvolumen;
+  m_start.Tagesverbrauch = Tagesvolumen;
+  m_speicher->initrechne(voll, &m_start);
+  m_schritt = TKombiSpWTSchritt{};
+  m_schritt.Umgebungstemperatur = m_schritt.KollAustritt = m_schritt.NhAustritt = m_schritt.TwAustritt = Startwert;
+  m_start.Zirkulation = 1;
+  m_schritt.Zustandsflag = 0;
+  m_speicher->initrechne(voll, &m_start);
+  TSATestSpeicher::initrechne(voll, daten);
+  if (!voll) return;
+  setzeFehlerZurueck();
+  m_fuehler = {};
+  const std::string sequenz = m_parameter.Messdatei.str();
+  m_sequenzMitBeWW = sequenz.find("BeWW") != std::string::npos;
+  if (dateiVorhanden(sequenz))
+    SetzeMessdatei(sequenz, m_parameter.Fuehlerdatei.str(), m_parameter.Hersteller);
+  else
+    DebugMeldung("Keine Messdatei da!");
+}
+
+void TSATestKombiSp::SetzeMessdatei(const std::string& sequenz, const std::string& fuehler, int32_t hersteller) {
+  m_messdatei.leere();
+  m_messdatei.lade(sequenz, hersteller, false);
+  if (dateiVorhanden(fuehler)) {
+    m_fuehlerdatei.leere();
+    m_fuehlerdatei.lade(fuehler, hersteller, true);
+  }
+  const std::string speicherhersteller = m_speicher ? m_speicher->getKennungPtr()->Hersteller.str() : std::string();
+  std::string text = DatumZeitText(Zahlenformat().KurzesDatumsformat, Jetzt()) + " : Messreihe " +
+                     speicherhersteller + " : " + std::filesystem::path(sequenz).filename().string();
+  if (m_parameter.Fuehlerfit == 1) text += " (F)";
+  setAnzeigename(Utf8ErsteZeichen(text, 255));
+}
+
+void TSATestKombiSp::rechne(const TSimZeit& zeit, void*) {
+  if (m_speicher == nullptr) return;
+  try {
+    minutenschritt(zeit);
+  } catch (const std::exception&) {
+    // The owner is told and ends the run.
+    meldeRechenfehler(0, zeit);
+  }
+}
+
+int32_t TSATestKombiSp::anfangstemperatur(const TSimZeit& zeit, const TMesssatz& satz) const {
+  // The first record of a sequence, and every minute beyond its end.
+  if (satz.Zeit != 0.0) return KombiSpKeinAnfangszustand;
+  int32_t code = AnfangNormal;
+  if (m_parameter.Hersteller == Dressel && m_sequenzMitBeWW) {
+    if (zeit.Zaehler == 0) code = AnfangKalt;
+    if (zeit.Tag == 8 && zeit.Stunde == 12) code = AnfangWarm;
+  }
+  if (m_parameter.Hersteller == Kemmer) code = AnfangWarm;
+  return code;
+}
+
+void TSATestKombiSp::minutenschritt(const TSimZeit& zeit) {
+  Schrittwerte.Schrittminuten = zeit.Schritt;
+  TSATestSpeicher::rechne(zeit, &Schrittwerte);
+
+  TMesssatz a, s;
+  m_messdatei.gibSatz(zeit.MinuteDesJahres, a);
+  if (m_fuehlerdatei.Anzahl > 0)
+    m_fuehlerdatei.gibSatz(zeit.MinuteDesJahres, s);
+  else
+    s = TMesssatz{};
+
+  TKombiSpWTSchritt& r = m_schritt;
+  r = TKombiSpWTSchritt{};
+  r.Anfangstemperatur = anfangstemperatur(zeit, a);
+  r.Umgebungstemperatur = a.TUmgebung;
+  r.Sollwert = Sollwert;
+  r.KollEintritt = a.TKollEin;
+  r.KollVolumenstrom = a.vKoll * Stromfaktor;
+  r.NhEintritt = a.TNhEin;
+  r.NhVolumenstrom = a.vNh * Stromfaktor;
+  r.HkEintritt = a.THkEin;
+  r.HkVolumenstrom = a.vHk * Stromfaktor;
+  r.TwEintritt = a.TTwEin;
+  r.TwVolumenstrom = a.vTw * Stromfaktor;
+  r.BelEintritt = a.TBelEin;
+  r.BelVolumenstrom = a.vBel * Stromfaktor;
+  r.EntEintritt = a.TEntEin;
+  r.EntVolumenstrom = a.vEnt > 0.0 ? a.vEnt * Stromfaktor : 0.0;
+  m_speicher->rechne(zeit, &r);
+
+  m_ergrecs[ErgTumg]->Wert = r.Umgebungstemperatur;
+  double leistungsfehler = 0.0;  // [W²]
+  leistungsfehler += schreibeAnschluss(AnKollektor, r.KollEintritt, r.KollAustritt, a.TKollAus, r.KollVolumenstrom, cpKombi);
+  leistungsfehler += schreibeAnschluss(AnNachheizung, r.NhEintritt, r.NhAustritt, a.TNhAus, r.NhVolumenstrom, cpKombi);
+  leistungsfehler += schreibeAnschluss(AnTrinkwasser, r.TwEintritt, r.TwAustritt, a.TTwAus, r.TwVolumenstrom, cpKombi);
+  leistungsfehler += schreibeAnschluss(AnHeizkreis, r.HkEintritt, r.HkAustritt, a.THkAus, r.HkVolumenstrom, cpKombi);
+  leistungsfehler += schreibeAnschluss(AnBeladung, r.BelEintritt, r.BelAustritt, a.TBelAus, r.BelVolumenstrom, cpKombi);
+  leistungsfehler += schreibeAnschluss(AnEntladung, r.EntEintritt, r.EntAustritt, a.TEntAus, r.EntVolumenstrom, cpKombi);
+
+  setzeFuehler();
+  const std::array<double, 4> gemessen = {s.TFuehler1, s.TFuehler2, s.TFuehler3, s.TFuehler4};
+  double e = leistungsfehler;
+  if (m_parameter.Fuehlerfit == 1) {
+    e = 0.0;  // [K²]
+    for (size_t k = 0; k < 4; ++k) e += (gemessen[k] - m_fuehler[k]) * (gemessen[k] - m_fuehler[k]);
+  }
+  const bool mitStrom = r.KollVolumenstrom != 0.0 || r.NhVolumenstrom != 0.0 || r.TwVolumenstrom != 0.0 ||
+                        r.HkVolumenstrom != 0.0 || r.BelVolumenstrom != 0.0 || r.EntVolumenstrom != 0.0;
+  zaehleFehler(e, mitStrom, zeit.Schritt);
+
+  m_ergrecs[ErgPFehler]->Wert = std::sqrt(e);
+  for (size_t k = 0; k < 4; ++k) {
+    m_ergrecs[ErgFuehler + 2 * k]->Wert = gemessen[k];
+    m_ergrecs[ErgFuehler + 2 * k + 1]->Wert = m_fuehler[k];
+  }
+  m_ergrecs[ErgTank]->Wert = r.TTank1;
+  m_ergrecs[ErgTank + 1]->Wert = r.TTank2;
+  m_ergrecs[ErgTank + 2]->Wert = r.TTank3;
+}
+
+void TSATestKombiSp::setzeFuehler() {
+  const TKombiSpWTSchritt& r = m_schritt;
+  const std::array<double, 8> positionen = {0.0, r.TP1, r.TP2, r.TP3, r.TP4, r.TP5, r.TP6, r.TP7};
+  const int32_t make = m_parameter.Hersteller;
+  m_fuehler = {};
+  if (make < 0 || make >= TMessdatei::AnzahlTypen) return;
+  for (size_t k = 0; k < 4; ++k) m_fuehler[k] = positionen[Fuehlerlagen[static_cast<size_t>(make)][k]];
+}
+
+void TSATestKombiSp::resize(TPunkt, double zoom) { TSATestSpeicher::resize({10, 10}, zoom); }
+
+void TSATestKombiSp::done() {
+  m_messdatei.leere();
+  m_fuehlerdatei.leere();
+  TSATestSpeicher::done();
+}
+
+void TSATestKombiSp::meldeQualitaet(const Bilanzpruefsatz& satz) const {
+  const double qualitaet = satz.Einstrahlung != 0.0 ? satz.Kollektorkreiswaerme / satz.Einstrahlung : 0.0;
+  DebugMeldung("AktQualitaEt: " + ZahlAllgemein(qualitaet, '.'));
+}
