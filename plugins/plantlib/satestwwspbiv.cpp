@@ -176,3 +176,11 @@ void TSATestWWSPBIV::done() {
 void TSATestWWSPBIV::meldeQualitaet(const Bilanzpruefsatz& satz) const {
   DebugMeldung(ZahlAllgemein(satz.Kollektorkreiswaerme * 100.0, '.'));
 }
+
+void TSATestWWSPBIV::seturkompdata(uint8_t id, void* daten) {
+  if (id != DatenIdMesssequenz) {
+    TSATestSpeicher::seturkompdata(id, daten);
+    return;
+  }
+  if (daten != nullptr) SetzeMessdatei(*static_cast<const std::string*>(daten));
+}

@@ -31,6 +31,10 @@ struct TMessreiheEintrag {
   double TUmgebung, TTwEin, TTwAus, vTw, TKollEin, TKollAus, vKoll, TNhEin, TNhAus, vNh;
 };
 
+// seturkompdata: loads the sequence whose path (a std::string) is handed,
+// as SetzeMessdatei does; raises when it cannot be read.
+constexpr uint8_t DatenIdMesssequenz = 41;
+
 class TSATestWWSPBIV final : public TSATestSpeicher {
 public:
   // Minutes of one entry of the sequence [min].
@@ -47,6 +51,9 @@ public:
   // is reported as a calculation error.
   void rechne(const TSimZeit& zeit, void* schritt) override;
   void done() override;
+  // DatenIdMesssequenz loads a sequence (the dialog's choice); other ids as
+  // the base.
+  void seturkompdata(uint8_t id, void* daten) override;
 
   // Loads the sequence's entries; the display text names the file. Fields
   // that do not read are left as they were.

@@ -397,6 +397,14 @@ TKomponentenPlatz beispielAnlage(TMainForm& f, const std::string& klasse) {
   throw std::runtime_error("keine Variante der Klasse " + klasse + " im Beispiel der Anlagentypen");
 }
 
+// A new test bench of that class in the example's variant window.
+TKomponentenPlatz neueTestbank(TMainForm& f, const char* klasse) {
+  TKomponentenPlatz bank(ErzeugeKomponente("Solaranlagen", klasse));
+  if (!bank) throw std::runtime_error(std::string("kein Pruefstand ") + klasse);
+  bank->init(true, "", anlage(f).getFensterHandleRef(), nullptr, 0, 0);
+  return bank;
+}
+
 // The circuit's part of a scheme: its loops draw themselves beyond the
 // circuit's own narrow picture, so the picture takes the extent they give.
 std::unique_ptr<QLabel> solarkreisSchema(TAbstractKomp& kreis) {
@@ -1834,6 +1842,17 @@ const std::vector<TBildschirm>& Bildschirme() {
          }
        }},
       {"TMesslueckenDlg", [](TMainForm&, TBildschirmAufnahme& a) { a.Bild(*BildschirmMesslueckenDlg()); }},
+      // The store test benches, each with a test-rig sequence chosen.
+      {"TSATestWWSpBivDlg",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         TKomponentenPlatz bank = neueTestbank(f, "TSATestWWSPBIV");
+         a.Bild(*BildschirmSATestWWSpBivDlg(*bank, a.Ablage("Speicherversuch.dat")));
+       }},
+      {"TSATestKombiSpDlg",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         TKomponentenPlatz bank = neueTestbank(f, "TSATestKombiSp");
+         a.Bild(*BildschirmSATestKombiSpDlg(*bank, a.Ablage("Kombiversuch.dat")));
+       }},
   };
   return tabelle;
 }
