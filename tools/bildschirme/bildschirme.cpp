@@ -122,6 +122,7 @@
 #include "plugins/collectorlib/stdkollektor.h"
 #include "plugins/plantlib/dlg/betriebszeitendlg.h"
 #include "plugins/plantlib/dlg/bildschirme.h"
+#include "plugins/plantlib/dlg/dlgsatest.h"
 #include "plugins/plantlib/dlg/dlgsatypa.h"
 #include "plugins/plantlib/dlg/dlgsatypa_hzg.h"
 #include "plugins/plantlib/dlg/dlgsatypb.h"

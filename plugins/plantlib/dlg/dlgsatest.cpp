@@ -206,18 +206,10 @@ void TSATestKombiSpDlg::zeigeDateien() {
 
 // The openers. --------------------------------------------------------------
 
-namespace {
-
-template <typename TDlg>
-void zeigeBankdialog(TAbstractKomp& anlage, int32_t& code) {
-  if (!FensterMoeglich(code)) return;
-  TDlg dialog;
-  BindeDialog(dialog, anlage, code);
-  code = ZeigeModal(dialog);
+void ZeigeSATestWWSpBivDlg(TAbstractKomp& anlage, int32_t& code, void*) {
+  ZeigeGebundenenDialog<TSATestWWSpBivDlg>(anlage, code);
 }
 
-}  // namespace
-
-void ZeigeSATestWWSpBivDlg(TAbstractKomp& anlage, int32_t& code, void*) { zeigeBankdialog<TSATestWWSpBivDlg>(anlage, code); }
-
-void ZeigeSATestKombiSpDlg(TAbstractKomp& anlage, int32_t& code, void*) { zeigeBankdialog<TSATestKombiSpDlg>(anlage, code); }
+void ZeigeSATestKombiSpDlg(TAbstractKomp& anlage, int32_t& code, void*) {
+  ZeigeGebundenenDialog<TSATestKombiSpDlg>(anlage, code);
+}
