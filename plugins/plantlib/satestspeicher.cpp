@@ -135,21 +135,27 @@ void TSATestSpeicher::showdialog(int32_t& code, void* daten) {
 
 // Old formats stored the first byte of the parameter block and the system
 // data behind it. The base reads the stored bytes into parameter block and
-// system data in that order; they are then put where they belong, and the
-// parameters that those formats did not store stay empty.
+// system data in that order; they are then put where they belong. What the
+// file did not hold keeps the defaults, and the parameters those formats did
+// not store stay empty.
 void TSATestSpeicher::konvertieren(int32_t wert, int32_t gespeicherteGroesse, TKomponentenpuffer& puffer) {
   if (wert != 0 || Kennung.Version >= VersionMitSystemblockverweis) {
     TStdSA::konvertieren(wert, gespeicherteGroesse, puffer);
     return;
   }
-  TStdSA::konvertieren(wert, gespeicherteGroesse, puffer);
+  setzedefaultwerte(0, nullptr);
   const std::span<uint8_t> parameter = Parameterbytes(), system = Systemblockbytes();
+  const std::vector<uint8_t> vorgabe(system.begin(), system.end());
+  TStdSA::konvertieren(wert, gespeicherteGroesse, puffer);
   if (parameter.empty() || system.empty()) return;
   std::vector<uint8_t> gelesen(parameter.begin(), parameter.end());
   gelesen.insert(gelesen.end(), system.begin(), system.end());
+  const size_t gespeichert = static_cast<size_t>(std::max(gespeicherteGroesse, 0));
+  const size_t systembytes = std::min({system.size(), gelesen.size() - 1, gespeichert > 0 ? gespeichert - 1 : 0});
   std::fill(parameter.begin(), parameter.end(), uint8_t{0});
-  parameter[0] = gelesen[0];
-  std::memcpy(system.data(), gelesen.data() + 1, std::min(system.size(), gelesen.size() - 1));
+  if (gespeichert > 0) parameter[0] = gelesen[0];
+  std::copy(vorgabe.begin(), vorgabe.end(), system.begin());
+  std::copy_n(gelesen.begin() + 1, systembytes, system.begin());
 }
 
 void TSATestSpeicher::bilanzpruefen(void* daten) {

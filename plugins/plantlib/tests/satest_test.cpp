@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <set>
 #include <string>
@@ -16,6 +17,7 @@
 #include "foundation/kern/systemfunktionen.h"
 #include "foundation/komponenten/dialogtabelle.h"
 #include "foundation/komponenten/komponentenfabrik.h"
+#include "foundation/komponenten/komponentenpuffer.h"
 #include "foundation/tests/testordner.h"
 #include "plugins/basis/bilanzpruefsatz.h"
 #include "plugins/basis/kombispeichersaetze.h"
@@ -398,6 +400,42 @@ TEST_F(SATestBankTest, TheCombinationDisplayTextNamesDateStoreAndSequence) {
   std::string text;
   bank.getAnzeigename(flag, text, 255);
   EXPECT_EQ(text, "3/15/2023 : Messreihe Velmora : Sequenz.dat (F)");
+}
+
+TEST_F(SATestBankTest, AnOldFormatTakesTheSystemDataFromBehindTheFirstParameterByte) {
+  auto& bank = erzeuge<TSATestKombiSp>("TSATestKombiSp");
+  bank.getKennungPtr()->Version = 1001;
+  bank.getKennungPtr()->Systemblockgroesse = 0;
+  TSystemdaten alt{};
+  alt.Lauf.Startminute = 1234;
+  alt.Lauf.Endminute = 525599;
+  std::vector<uint8_t> gespeichert(1 + sizeof alt + 40, 0xAB);  // with bytes of later fields behind
+  gespeichert[0] = 7;
+  std::fill_n(reinterpret_cast<uint8_t*>(&alt), 8, uint8_t{0x11});  // differs from the defaults
+  std::memcpy(gespeichert.data() + 1, &alt, sizeof alt);
+  TKomponentenpuffer puffer;
+  puffer.UebernimmBytes(gespeichert.data(), gespeichert.size());
+  bank.konvertieren(0, static_cast<int32_t>(gespeichert.size()), puffer);
+  EXPECT_EQ(puffer.Position(), gespeichert.size());
+  const std::span<uint8_t> parameter = bank.Parameterbytes();
+  EXPECT_EQ(parameter[0], 7);
+  EXPECT_EQ(std::count(parameter.begin() + 1, parameter.end(), 0), 523) << "the paths were not stored";
+  EXPECT_EQ(bank.Systemdatenblock().Lauf.Startminute, 1234);
+  EXPECT_EQ(std::memcmp(bank.Systemblockbytes().data(), &alt, sizeof alt), 0);
+
+  // A file that ends early: the system data it lacks keep their defaults.
+  bank.Parameter().Messdatei = "alt.dat";
+  TSystemdaten vorgabe;
+  bank.setzedefaultwerte(0, nullptr);
+  std::memcpy(&vorgabe, bank.Systemblockbytes().data(), sizeof vorgabe);
+  TKomponentenpuffer kurz;
+  kurz.UebernimmBytes(gespeichert.data(), 9);
+  bank.konvertieren(0, 9, kurz);
+  EXPECT_EQ(bank.Parameter().Messdatei.str(), "");
+  EXPECT_EQ(std::memcmp(bank.Systemblockbytes().data(), &alt, 8), 0) << "the 8 bytes stored";
+  EXPECT_EQ(std::memcmp(bank.Systemblockbytes().data() + 8, reinterpret_cast<const uint8_t*>(&vorgabe) + 8,
+                        sizeof vorgabe - 8),
+            0);
 }
 
 }  // namespace
