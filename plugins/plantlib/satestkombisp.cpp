@@ -3,7 +3,6 @@
 #include "plugins/plantlib/satestkombisp.h"
 
 #include <cmath>
-#include <exception>
 #include <filesystem>
 
 #include "foundation/kern/datumsformat.h"
@@ -16,20 +15,11 @@
 
 namespace {
 
-constexpr int32_t Klassenindex = 16;  // row of plantlib's class table
-constexpr const char* Hersteller = N_("Testsystem fuEr Kombispeicher");
-
 inline constexpr std::array<TPlatzregel, 1> Plaetze = {{
     {"Kombispeicher", "TKombiSpWT", N_("Kombispeicher"), true},
 }};
-constexpr TPunkt Speicherplatz{200, 100};
 
-// The store's set-up of every run.
-constexpr double Kollektorflaeche = 4.0;  // [m²]
-constexpr double Tagesvolumen = 0.3;      // [m³]
-constexpr double Startwert = 20.0;        // ambient and outlets before the first step [°C]
-constexpr double Sollwert = 45.0;         // the drinking water's set temperature [°C]
-constexpr double Stromfaktor = 1000.0;    // the rig's flows in the store's unit
+constexpr double Sollwert = 45.0;  // the drinking water's set temperature [°C]
 
 // Initial-temperature codes [°C]: a sequence starts from a store at 20 °C;
 // two makes' tests start from other states.
@@ -48,35 +38,18 @@ constexpr std::array<std::array<uint8_t, 4>, TMessdatei::AnzahlTypen> Fuehlerlag
     {2, 1, 7, 4},
 }};
 
-bool dateiVorhanden(const std::string& datei) {
-  std::error_code fehler;
-  return !datei.empty() && std::filesystem::is_regular_file(datei, fehler);
-}
-
 }  // namespace
 
 void TSATestKombiSp::init(bool voll, const std::string& name, TFensterHandleRef fenster, TAbstractKomp* owner,
                           int32_t x, int32_t y) {
-  initSpeicherbank(voll, name, fenster, owner, x, y, &m_parameter, sizeof m_parameter, ErgAnzahlKombi, false);
+  static constexpr TBank Bank = {"TSATestKombiSp", 16,    N_("Testsystem fuEr Kombispeicher"),
+                                 ErgAnzahlKombi,   false, {200, 100}};
+  initSpeicherbank(voll, name, fenster, owner, x, y, &m_parameter, sizeof m_parameter, Bank);
   RegistriereSchrittzustand(&m_schritt, sizeof m_schritt);
   RegistriereSchrittzustand(m_fuehler.data(), sizeof m_fuehler);
-  Kennung.Typ = "Test";
-  Kennung.Hersteller = Hersteller;
-  setAnzeigename(Uebersetze(Hersteller));
-  if (!voll) return;
-  Kennung.Klassengruppe = "Solaranlagen";
-  Kennung.Klassenname = "TSATestKombiSp";
-  Kennung.Klassenindex = Klassenindex;
-  Kennung.Name = name;
-  erzeugeNaechstenPlatz(Uebersetze(Plaetze[0].Name), Speicherplatz.X, Speicherplatz.Y);
-  setzekomponenten();
 }
 
 std::span<const TPlatzregel> TSATestKombiSp::Platzregeln() const { return Plaetze; }
-
-void TSATestKombiSp::setzekomponenten() {
-  m_speicher = m_unterkomponenten.empty() ? nullptr : m_unterkomponenten.front().get();
-}
 
 void TSATestKombiSp::vorausrechne(void* daten, bool& bereit, void* lage) {
   if (!MeldeLeerenPlatz(*this)) {
@@ -107,7 +80,7 @@ void TSATestKombiSp::initrechne(bool voll, void* daten) {
   m_fuehler = {};
   const std::string sequenz = m_parameter.Messdatei.str();
   m_sequenzMitBeWW = sequenz.find("BeWW") != std::string::npos;
-  if (dateiVorhanden(sequenz))
+  if (DateiVorhanden(sequenz))
     SetzeMessdatei(sequenz, m_parameter.Fuehlerdatei.str(), m_parameter.Hersteller);
   else
     DebugMeldung("Keine Messdatei da!");
@@ -116,25 +89,15 @@ void TSATestKombiSp::initrechne(bool voll, void* daten) {
 void TSATestKombiSp::SetzeMessdatei(const std::string& sequenz, const std::string& fuehler, int32_t hersteller) {
   m_messdatei.leere();
   m_messdatei.lade(sequenz, hersteller, false);
-  if (dateiVorhanden(fuehler)) {
+  if (DateiVorhanden(fuehler)) {
     m_fuehlerdatei.leere();
     m_fuehlerdatei.lade(fuehler, hersteller, true);
   }
   const std::string speicherhersteller = m_speicher ? m_speicher->getKennungPtr()->Hersteller.str() : std::string();
-  std::string text = DatumZeitText(Zahlenformat().KurzesDatumsformat, Jetzt()) + " : Messreihe " +
-                     speicherhersteller + " : " + std::filesystem::path(sequenz).filename().string();
+  std::string text = DatumZeitText(Zahlenformat().KurzesDatumsformat, Jetzt()) + " : Messreihe " + speicherhersteller +
+                     " : " + std::filesystem::path(sequenz).filename().string();
   if (m_parameter.Fuehlerfit == 1) text += " (F)";
   setAnzeigename(Utf8ErsteZeichen(text, 255));
-}
-
-void TSATestKombiSp::rechne(const TSimZeit& zeit, void*) {
-  if (m_speicher == nullptr) return;
-  try {
-    minutenschritt(zeit);
-  } catch (const std::exception&) {
-    // The owner is told and ends the run.
-    meldeRechenfehler(0, zeit);
-  }
 }
 
 int32_t TSATestKombiSp::anfangstemperatur(const TSimZeit& zeit, const TMesssatz& satz) const {
@@ -150,9 +113,6 @@ int32_t TSATestKombiSp::anfangstemperatur(const TSimZeit& zeit, const TMesssatz&
 }
 
 void TSATestKombiSp::minutenschritt(const TSimZeit& zeit) {
-  Schrittwerte.Schrittminuten = zeit.Schritt;
-  TSATestSpeicher::rechne(zeit, &Schrittwerte);
-
   TMesssatz a, s;
   m_messdatei.gibSatz(zeit.MinuteDesJahres, a);
   if (m_fuehlerdatei.Anzahl > 0)
@@ -181,12 +141,14 @@ void TSATestKombiSp::minutenschritt(const TSimZeit& zeit) {
 
   m_ergrecs[ErgTumg]->Wert = r.Umgebungstemperatur;
   double leistungsfehler = 0.0;  // [W²]
-  leistungsfehler += schreibeAnschluss(AnKollektor, r.KollEintritt, r.KollAustritt, a.TKollAus, r.KollVolumenstrom, cpKombi);
+  leistungsfehler +=
+      schreibeAnschluss(AnKollektor, r.KollEintritt, r.KollAustritt, a.TKollAus, r.KollVolumenstrom, cpKombi);
   leistungsfehler += schreibeAnschluss(AnNachheizung, r.NhEintritt, r.NhAustritt, a.TNhAus, r.NhVolumenstrom, cpKombi);
   leistungsfehler += schreibeAnschluss(AnTrinkwasser, r.TwEintritt, r.TwAustritt, a.TTwAus, r.TwVolumenstrom, cpKombi);
   leistungsfehler += schreibeAnschluss(AnHeizkreis, r.HkEintritt, r.HkAustritt, a.THkAus, r.HkVolumenstrom, cpKombi);
   leistungsfehler += schreibeAnschluss(AnBeladung, r.BelEintritt, r.BelAustritt, a.TBelAus, r.BelVolumenstrom, cpKombi);
-  leistungsfehler += schreibeAnschluss(AnEntladung, r.EntEintritt, r.EntAustritt, a.TEntAus, r.EntVolumenstrom, cpKombi);
+  leistungsfehler +=
+      schreibeAnschluss(AnEntladung, r.EntEintritt, r.EntAustritt, a.TEntAus, r.EntVolumenstrom, cpKombi);
 
   setzeFuehler();
   const std::array<double, 4> gemessen = {s.TFuehler1, s.TFuehler2, s.TFuehler3, s.TFuehler4};

@@ -37,11 +37,9 @@ QUEL_OFFSET(TSATestKombiSpData, Hersteller, 516);
 QUEL_OFFSET(TSATestKombiSpData, Fuehlerfit, 520);
 
 class TSATestKombiSp final : public TSATestSpeicher {
-public:
+ public:
   void init(bool voll, const std::string& name, TFensterHandleRef fenster, TAbstractKomp* owner, int32_t x,
             int32_t y) override;
-  // The store of the first place; its parameters refreshed.
-  void setzekomponenten() override;
   std::span<const TPlatzregel> Platzregeln() const override;
   // Refuses the run (a message, `bereit` false) while no plug-in offers the
   // store.
@@ -49,9 +47,6 @@ public:
   // The store's set-up; in a real run the sums cleared and the sequence
   // and sensor file loaded when the sequence exists.
   void initrechne(bool voll, void* daten) override;
-  // One minute of the sequence against the store; a failure inside the
-  // step is reported as a calculation error.
-  void rechne(const TSimZeit& zeit, void* schritt) override;
   void resize(TPunkt versatz, double zoom) override;
   void done() override;
 
@@ -67,12 +62,12 @@ public:
   // The four simulated sensor temperatures of the last step [°C].
   const std::array<double, 4>& SimulierteFuehler() const { return m_fuehler; }
 
-protected:
+ protected:
   const char* Dialogname() const override { return "TSATestKombiSpDlg"; }
   void meldeQualitaet(const Bilanzpruefsatz& satz) const override;
+  void minutenschritt(const TSimZeit& zeit) override;
 
-private:
-  void minutenschritt(const TSimZeit& zeit);
+ private:
   // The initial-temperature code of the step whose record is `satz`.
   int32_t anfangstemperatur(const TSimZeit& zeit, const TMesssatz& satz) const;
   void setzeFuehler();

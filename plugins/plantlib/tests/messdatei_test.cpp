@@ -28,14 +28,14 @@ class MessdateiTest : public TestMitOrdner {
 // A type-0 line: every field 0 but time, ambient, the collector's
 // temperatures and flow and the drinking-water flow; cut to `laenge`.
 std::string typ0(double zeit, double umgebung, double vTw = 0.0, size_t laenge = 150) {
-  return VolleMesszeile(78, {{1, 7, zeit}, {8, 7, umgebung}, {15, 7, 60.0}, {22, 7, 40.0}, {129, 11, 0.5},
-                             {140, 11, vTw}})
+  return VolleMesszeile(78,
+                        {{1, 7, zeit}, {8, 7, umgebung}, {15, 7, 60.0}, {22, 7, 40.0}, {129, 11, 0.5}, {140, 11, vTw}})
       .substr(0, laenge);
 }
 
 TEST_F(MessdateiTest, TwoSamplesBecomeThreeMinutesAndAnOddLastLineIsDropped) {
-  const std::string datei = schreibe("a.dat", Zeilenfolge({typ0(0.0, 10), typ0(0.025, 20), typ0(0.05, 30),
-                                                          typ0(0.075, 40), typ0(0.1, 50)}));
+  const std::string datei =
+      schreibe("a.dat", Zeilenfolge({typ0(0.0, 10), typ0(0.025, 20), typ0(0.05, 30), typ0(0.075, 40), typ0(0.1, 50)}));
   TMessdatei m;
   m.lade(datei, 0, false);
   EXPECT_TRUE(meldungen.Meldungen.empty());
@@ -82,8 +82,8 @@ TEST_F(MessdateiTest, RefusesASequenceNotInOneAndAHalfMinuteSteps) {
 TEST_F(MessdateiTest, AShortLineKeepsTheFieldsItLacksAndABadFieldBecomesZero) {
   std::string falsch = typ0(0.075, 40, 4.5);
   falsch.replace(14, 7, "    abc");  // the collector inlet
-  const std::string datei = schreibe(
-      "c.dat", Zeilenfolge({typ0(0.0, 10, 1.5), typ0(0.025, 20, 2.5), typ0(0.05, 30, 3.5, 140), falsch}));
+  const std::string datei =
+      schreibe("c.dat", Zeilenfolge({typ0(0.0, 10, 1.5), typ0(0.025, 20, 2.5), typ0(0.05, 30, 3.5, 140), falsch}));
   TMessdatei m;
   m.lade(datei, 0, false);
   ASSERT_EQ(m.Anzahl, 6);
@@ -107,10 +107,8 @@ TEST_F(MessdateiTest, TheLayoutsCopyAndClearFieldsAfterTheLineIsRead) {
   };
   // Expected from the rig's column layouts of the makes.
   const Fall faelle[] = {
-      {0, 78, 15, 78, 50, 43, 43, 50, 0.107, 57},
-      {1, 71, 64, 50, 71, 57, 57, 71, 0.089, 15},
-      {3, 64, 15, 50, 43, 64, 0, 0, 0.0, 43},
-      {4, 78, 29, 64, 15, 22, 22, 15, 0.107, 43},
+      {0, 78, 15, 78, 50, 43, 43, 50, 0.107, 57}, {1, 71, 64, 50, 71, 57, 57, 71, 0.089, 15},
+      {3, 64, 15, 50, 43, 64, 0, 0, 0.0, 43},     {4, 78, 29, 64, 15, 22, 22, 15, 0.107, 43},
       {6, 64, 15, 50, 57, 43, 0, 0, 0.0, 57},
   };
   for (const Fall& f : faelle) {
@@ -123,8 +121,8 @@ TEST_F(MessdateiTest, TheLayoutsCopyAndClearFieldsAfterTheLineIsRead) {
       felder.push_back({spalte, 11, spalte / 1000.0});
     std::vector<TMessfeld> zweite = felder;
     zweite.push_back({1, 7, 0.025});
-    const std::string datei = schreibe("d.dat", Zeilenfolge({VolleMesszeile(f.letzteSiebener, felder),
-                                                            VolleMesszeile(f.letzteSiebener, zweite)}));
+    const std::string datei = schreibe(
+        "d.dat", Zeilenfolge({VolleMesszeile(f.letzteSiebener, felder), VolleMesszeile(f.letzteSiebener, zweite)}));
     TMessdatei m;
     m.lade(datei, f.typ, false);
     ASSERT_EQ(m.Anzahl, 3);

@@ -152,9 +152,8 @@ class SATestBankTest : public TestMitOrdner {
 // Type-0 sample lines: the collector from 60 °C measured back at 52 °C, cold
 // water of 10 °C drawn at 44 °C, a negative discharge flow.
 std::vector<std::string> zweiProben() {
-  const std::vector<TMessfeld> werte = {{8, 7, 18.0},      {15, 7, 60.0},  {22, 7, 52.0}, {129, 11, 0.0002},
-                                        {29, 7, 10.0},     {36, 7, 44.0},  {140, 11, 0.0001},
-                                        {107, 11, -0.001}};
+  const std::vector<TMessfeld> werte = {{8, 7, 18.0},  {15, 7, 60.0}, {22, 7, 52.0},     {129, 11, 0.0002},
+                                        {29, 7, 10.0}, {36, 7, 44.0}, {140, 11, 0.0001}, {107, 11, -0.001}};
   std::vector<TMessfeld> erste = werte, zweite = werte;
   erste.push_back({1, 7, 0.0});
   zweite.push_back({1, 7, 0.025});
@@ -290,7 +289,8 @@ TEST_F(SATestBankTest, TheCombinationBenchRefusesARunWhileNoPlugInOffersTheStore
   bank.vorausrechne(nullptr, bereit, nullptr);
   EXPECT_FALSE(bereit);
   ASSERT_EQ(meldungen.Meldungen.size(), 1u);
-  EXPECT_EQ(meldungen.Meldungen[0].Text, "Die Anlage kann nicht gerechnet werden: die Komponente \"Kombispeicher\" fehlt.");
+  EXPECT_EQ(meldungen.Meldungen[0].Text,
+            "Die Anlage kann nicht gerechnet werden: die Komponente \"Kombispeicher\" fehlt.");
   bank.initrechne(true, nullptr);
   schritt(0);
   EXPECT_EQ(qualitaet(), -0.01);
@@ -322,9 +322,17 @@ TEST_F(SATestBankTest, TheBenchesDeclareTheirResultsAndIdentity) {
 std::vector<std::string> bivalenteZeilen(size_t anzahl) {
   std::vector<std::string> zeilen;
   for (size_t j = 0; j < anzahl; ++j)
-    zeilen.push_back(Messzeile({{1, 7, 0.025 * double(j)}, {8, 7, double(j)}, {15, 7, 10.0}, {22, 7, 44.0},
-                                {29, 11, 0.0001}, {40, 7, 60.0}, {47, 7, 52.0}, {54, 11, 0.0002},
-                                {74, 7, 70.0}, {81, 7, 61.0}, {88, 11, 0.0}},
+    zeilen.push_back(Messzeile({{1, 7, 0.025 * double(j)},
+                                {8, 7, double(j)},
+                                {15, 7, 10.0},
+                                {22, 7, 44.0},
+                                {29, 11, 0.0001},
+                                {40, 7, 60.0},
+                                {47, 7, 52.0},
+                                {54, 11, 0.0002},
+                                {74, 7, 70.0},
+                                {81, 7, 61.0},
+                                {88, 11, 0.0}},
                                100));
   return zeilen;
 }

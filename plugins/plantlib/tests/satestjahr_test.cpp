@@ -57,10 +57,17 @@ std::string bivalenteSequenz(size_t eintraege, const std::vector<TAustritte>& ge
     const TEintrag e = eintrag(k);
     const TAustritte aus = gemessen.empty() ? TAustritte{} : gemessen[k];
     for (size_t j = 0; j < 4; ++j)
-      zeilen.push_back(Messzeile({{1, 7, 0.025 * double(4 * k + j)}, {8, 7, 20.0}, {15, 7, e.TTwEin},
-                                  {22, 7, aus[2] + versatz}, {29, 11, e.vTw}, {40, 7, e.TKollEin},
-                                  {47, 7, aus[0] + versatz}, {54, 11, e.vKoll}, {74, 7, e.TNhEin},
-                                  {81, 7, aus[1] + versatz}, {88, 11, e.vNh}},
+      zeilen.push_back(Messzeile({{1, 7, 0.025 * double(4 * k + j)},
+                                  {8, 7, 20.0},
+                                  {15, 7, e.TTwEin},
+                                  {22, 7, aus[2] + versatz},
+                                  {29, 11, e.vTw},
+                                  {40, 7, e.TKollEin},
+                                  {47, 7, aus[0] + versatz},
+                                  {54, 11, e.vKoll},
+                                  {74, 7, e.TNhEin},
+                                  {81, 7, aus[1] + versatz},
+                                  {88, 11, e.vNh}},
                                  100));
   }
   return Zeilenfolge(zeilen);
