@@ -15,9 +15,9 @@
 
 #include "foundation/kern/gepackt.h"
 #include "foundation/kern/shortstring.h"
-#include "plugins/basis/kombispeichersaetze.h"
 #include "plugins/plantlib/messdatei.h"
 #include "plugins/plantlib/satestspeicher.h"
+#include "plugins/storagelib/speicheranschlusssatz.h"
 
 #pragma pack(push, 1)
 struct TSATestKombiSpData {
@@ -38,6 +38,8 @@ QUEL_OFFSET(TSATestKombiSpData, Fuehlerfit, 520);
 
 class TSATestKombiSp final : public TSATestSpeicher {
  public:
+  static constexpr int32_t KeinAnfangszustand = -1;
+
   void init(bool voll, const std::string& name, TFensterHandleRef fenster, TAbstractKomp* owner, int32_t x,
             int32_t y) override;
   std::span<const TPlatzregel> Platzregeln() const override;
@@ -58,7 +60,11 @@ class TSATestKombiSp final : public TSATestSpeicher {
   TSATestKombiSpData& Parameter() { return m_parameter; }
   const TMessdatei& Messdatei() const { return m_messdatei; }
   const TMessdatei& Fuehlerdatei() const { return m_fuehlerdatei; }
-  const TKombiSpWTSchritt& Schrittsatz() const { return m_schritt; }
+  const TKombiSchnittstelle& Schrittsatz() const { return m_schritt; }
+  // The initial-temperature code of the last step: -1 the store keeps its
+  // state, otherwise the temperature the test starts the store at [°C].
+  // The store's step record has no field for it yet; the bench keeps it.
+  int32_t Anfangstemperatur() const { return m_anfangstemperatur; }
   // The four simulated sensor temperatures of the last step [°C].
   const std::array<double, 4>& SimulierteFuehler() const { return m_fuehler; }
 
@@ -76,7 +82,8 @@ class TSATestKombiSp final : public TSATestSpeicher {
   TMessdatei m_messdatei;
   TMessdatei m_fuehlerdatei;
   bool m_sequenzMitBeWW = false;  // the sequence's path names a "BeWW" test
-  TKombiSpWTStart m_start{};
-  TKombiSpWTSchritt m_schritt{};
+  TKombiAuslegung m_start{};
+  TKombiSchnittstelle m_schritt{};
+  int32_t m_anfangstemperatur = KeinAnfangszustand;
   std::array<double, 4> m_fuehler{};
 };

@@ -20,11 +20,11 @@
 #include "foundation/komponenten/komponentenpuffer.h"
 #include "foundation/tests/testordner.h"
 #include "plugins/basis/bilanzpruefsatz.h"
-#include "plugins/basis/kombispeichersaetze.h"
 #include "plugins/basis/stdkomp.h"
 #include "plugins/plantlib/satestkombisp.h"
 #include "plugins/plantlib/satestwwspbiv.h"
 #include "plugins/plantlib/tests/messzeilen.h"
+#include "plugins/storagelib/speicheranschlusssatz.h"
 
 namespace {
 
@@ -40,21 +40,22 @@ class TTestKombispeicher : public TStdKompNonUI {
     Kennung.Klassenname = "TKombiSpWT";
     Kennung.Hersteller = "Velmora";
   }
-  void initrechne(bool, void* daten) override { Starts.push_back(*static_cast<TKombiSpWTStart*>(daten)); }
+  void initrechne(bool, void* daten) override { Starts.push_back(*static_cast<TKombiAuslegung*>(daten)); }
   void rechne(const TSimZeit&, void* schritt) override {
-    auto& r = *static_cast<TKombiSpWTSchritt*>(schritt);
+    auto& r = *static_cast<TKombiSchnittstelle*>(schritt);
     Eingaben.push_back(r);
-    r.KollAustritt = r.KollEintritt - 10.0;
-    r.NhAustritt = r.NhEintritt - 10.0;
-    r.TwAustritt = 45.0;
-    r.HkAustritt = r.HkEintritt + 10.0;
-    r.BelAustritt = r.BelEintritt - 5.0;
-    r.EntAustritt = r.EntEintritt + 5.0;
-    r.TP1 = 10, r.TP2 = 20, r.TP3 = 30, r.TP4 = 40, r.TP5 = 50, r.TP6 = 60, r.TP7 = 70;
-    r.TTank1 = 41, r.TTank2 = 42, r.TTank3 = 43;
+    r.TKollRL = r.TKollVL - 10.0;
+    r.TKesselRL = r.TKesselVL - 10.0;
+    r.TWW = 45.0;
+    r.THzgVL = r.THzgRL + 10.0;
+    r.TExtLadenAus = r.TExtLadenEin - 5.0;
+    r.TExtEntladenAus = r.TExtEntladenEin + 5.0;
+    r.TFuehlerUVHzg = 10, r.TFuehlerKeinaus = 20, r.TFuehlerBein = 30, r.TFuehlerBaus = 40;
+    r.TFuehlerHzgBein = 50, r.TFuehlerHzgBaus = 60, r.TFuehlerKab = 70;
+    r.TZone1 = 41, r.TZone2 = 42, r.TZone3 = 43;
   }
-  std::vector<TKombiSpWTStart> Starts;
-  std::vector<TKombiSpWTSchritt> Eingaben;
+  std::vector<TKombiAuslegung> Starts;
+  std::vector<TKombiSchnittstelle> Eingaben;
 };
 
 class TTestBivalentspeicher : public TStdKompNonUI {
@@ -167,19 +168,20 @@ TEST_F(SATestBankTest, ACombinationMinuteFeedsTheMeasuredInletsAndComparesThePow
   const auto& s = speicher<TTestKombispeicher>();
   ASSERT_EQ(s.Starts.size(), 2u);
   EXPECT_EQ(s.Starts[0].Kollektorflaeche, 4.0);
-  EXPECT_EQ(s.Starts[0].Reserve, 0.3);
+  EXPECT_EQ(s.Starts[0].Reserve1, 0.3);
   EXPECT_EQ(s.Starts[0].Tagesverbrauch, 0.3);
-  EXPECT_EQ(s.Starts[0].Zirkulation, 0);
-  EXPECT_EQ(s.Starts[1].Zirkulation, 1);
+  EXPECT_EQ(s.Starts[0].mitZirkulation, 0);
+  EXPECT_EQ(s.Starts[1].mitZirkulation, 1);
   ASSERT_EQ(s.Eingaben.size(), 1u);
-  const TKombiSpWTSchritt& r = s.Eingaben[0];
-  EXPECT_EQ(r.Umgebungstemperatur, 18.0);
-  EXPECT_EQ(r.Sollwert, 45.0);
-  EXPECT_EQ(r.KollEintritt, 60.0);
-  EXPECT_NEAR(r.KollVolumenstrom, 0.2, 1e-12);
-  EXPECT_NEAR(r.TwVolumenstrom, 0.1, 1e-12);
-  EXPECT_EQ(r.EntVolumenstrom, 0.0) << "a negative discharge flow counts as none";
-  EXPECT_EQ(r.Anfangstemperatur, 20) << "the first record starts the store";
+  const TKombiSchnittstelle& r = s.Eingaben[0];
+  EXPECT_EQ(r.TUmgebung, 18.0);
+  EXPECT_EQ(r.TWWSoll, 45.0);
+  EXPECT_EQ(r.TKollVL, 60.0);
+  EXPECT_NEAR(r.mKoll, 0.2, 1e-12);
+  EXPECT_NEAR(r.mWW, 0.1, 1e-12);
+  EXPECT_EQ(r.mExtEntladen, 0.0) << "a negative discharge flow counts as none";
+  auto& bank = static_cast<TSATestKombiSp&>(*m_anlage);
+  EXPECT_EQ(bank.Anfangstemperatur(), 20) << "the first record starts the store";
 
   // By hand with 4120 J/(kg K): collector 10 K simulated, 8 K measured;
   // drinking water 35 K and 34 K.
@@ -201,7 +203,7 @@ TEST_F(SATestBankTest, ACombinationMinuteFeedsTheMeasuredInletsAndComparesThePow
   EXPECT_NEAR(qualitaet(), std::sqrt(e) / 100.0, 1e-9);
 
   schritt(1);
-  EXPECT_EQ(s.Eingaben[1].Anfangstemperatur, -1) << "the mean record keeps the store's state";
+  EXPECT_EQ(bank.Anfangstemperatur(), -1) << "the mean record keeps the store's state";
 }
 
 TEST_F(SATestBankTest, BeyondTheSequenceTheCombinationStoreStandsStillAtTwentyDegrees) {
@@ -211,12 +213,10 @@ TEST_F(SATestBankTest, BeyondTheSequenceTheCombinationStoreStandsStillAtTwentyDe
   for (int32_t minute = 3; minute < 9; ++minute) {
     SCOPED_TRACE(minute);
     schritt(minute);
-    const TKombiSpWTSchritt& r = speicher<TTestKombispeicher>().Eingaben.back();
-    EXPECT_EQ(r.Umgebungstemperatur, 20.0);
-    EXPECT_EQ(r.KollVolumenstrom + r.NhVolumenstrom + r.HkVolumenstrom + r.TwVolumenstrom + r.BelVolumenstrom +
-                  r.EntVolumenstrom,
-              0.0);
-    EXPECT_EQ(r.Anfangstemperatur, 20);
+    const TKombiSchnittstelle& r = speicher<TTestKombispeicher>().Eingaben.back();
+    EXPECT_EQ(r.TUmgebung, 20.0);
+    EXPECT_EQ(r.mKoll + r.mKessel + r.mHzg + r.mWW + r.mExtLaden + r.mExtEntladen, 0.0);
+    EXPECT_EQ(bank.Anfangstemperatur(), 20);
     for (const char* kurz : {"TK in", "TK out", "TK out (M)", "TTW out", "THK out", "TEnt out (M)", "PKoll",
                              "PKoll (M)", "PNH", "PTW (M)", "PBel", "PEnt (M)", "PFehler"})
       EXPECT_EQ(wert(kurz), 0.0) << kurz;
@@ -247,7 +247,7 @@ TEST_F(SATestBankTest, TheInitialTemperatureCodeFollowsTheMakeAndTheTest) {
     bank.Parameter().Messdatei = pfad(f.sequenz);  // not there: the bench replays empty records
     bank.initrechne(true, nullptr);
     schritt(f.minute);
-    EXPECT_EQ(speicher<TTestKombispeicher>().Eingaben.back().Anfangstemperatur, f.code);
+    EXPECT_EQ(bank.Anfangstemperatur(), f.code);
   }
   EXPECT_EQ(meldungen.Nachrichten.back(), "Keine Messdatei da!");
 }

@@ -4,12 +4,17 @@
 // produced.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "foundation/tests/testordner.h"
 #include "plugins/basis/bilanzpruefsatz.h"
+#include "plugins/plantlib/satestkombisp.h"
 #include "plugins/plantlib/satestwaermetauscher.h"
 #include "plugins/plantlib/satestwwspbiv.h"
 #include "plugins/plantlib/tests/anlagenjahr.h"
@@ -30,6 +35,44 @@ TEST_F(SATestJahr, TheHeatExchangerBenchRunsAYearWithoutACalculationError) {
   const TexternerWTSchritt& s = static_cast<TSATestWaermetauscher&>(anlage).Schrittsatz();
   EXPECT_GT(s.TPrimAus, 35.0);
   EXPECT_LT(s.TPrimAus, 70.0);
+}
+
+TEST_F(SATestJahr, TheCombinationBenchDrivesTheRealCombinationStore) {
+  auto& bank = static_cast<TSATestKombiSp&>(neueAnlage("TSATestKombiSp", "Kombi-Test"));
+  ASSERT_NE(bank.Speicher(), nullptr);
+  const auto ordner = std::filesystem::temp_directory_path() / ("quel_satestkombi_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(ordner);
+  // An hour of the rig, type 0: the collector charging at 0.1 kg/s from
+  // 60 °C, 0.1 kg/s of cold water of 10 °C drawn in its second half.
+  std::vector<std::string> zeilen;
+  for (size_t j = 0; j < 40; ++j)
+    zeilen.push_back(VolleMesszeile(78, {{1, 7, 0.025 * double(j)},
+                                         {8, 7, 20.0},
+                                         {15, 7, 60.0},
+                                         {129, 11, 0.0001},
+                                         {29, 7, 10.0},
+                                         {140, 11, j >= 20 ? 0.0001 : 0.0}}));
+  const std::string datei = (ordner / "Kombi.dat").string();
+  std::ofstream(datei, std::ios::binary) << Zeilenfolge(zeilen);
+  bank.Parameter().Messdatei = datei;
+  m_anlage->initrechne(true, nullptr);  // the class's code lives in the plug-in
+  TSimZeit zeit;
+  SetzeMinute(0, zeit);
+  zeit.Schritt = 1;
+  double kollektor = 0.0, warmwasser = 0.0;  // the largest [W] and [°C] of the hour
+  for (int32_t minute = 0; minute < 90; ++minute) {
+    m_anlage->rechne(zeit, nullptr);
+    kollektor = std::max(kollektor, m_anlage->findeErgrecKurz("PKoll")->Wert);
+    warmwasser = std::max(warmwasser, m_anlage->findeErgrecKurz("TTW out")->Wert);
+    NaechsterSchritt(zeit);
+  }
+  std::filesystem::remove_all(ordner);
+  keineMeldungen();
+  EXPECT_EQ(bank.Fehlerminuten(), 60.0);
+  const TKombiSchnittstelle& r = bank.Schrittsatz();
+  EXPECT_TRUE(std::isfinite(r.TKollRL) && std::isfinite(r.TWW));
+  EXPECT_GT(kollektor, 0.0) << "the collector's water leaves the store cooler";
+  EXPECT_GT(warmwasser, 10.0) << "the drawn water leaves the store warmer";
 }
 
 // Six minutes of the rig: a store in a room of 20 °C, charged from the
