@@ -17,15 +17,17 @@ namespace {
 
 // The fields of a record in their order.
 constexpr std::array<double TMesssatz::*, 24> Felder = {
-    &TMesssatz::Zeit,      &TMesssatz::TUmgebung, &TMesssatz::TKollEin,  &TMesssatz::TKollAus,  &TMesssatz::vKoll,
-    &TMesssatz::THkEin,    &TMesssatz::THkAus,    &TMesssatz::vHk,       &TMesssatz::TTwEin,    &TMesssatz::TTwAus,
-    &TMesssatz::vTw,       &TMesssatz::TBelEin,   &TMesssatz::TBelAus,   &TMesssatz::vBel,      &TMesssatz::TEntEin,
-    &TMesssatz::TEntAus,   &TMesssatz::vEnt,      &TMesssatz::TNhEin,    &TMesssatz::TNhAus,    &TMesssatz::vNh,
+    &TMesssatz::Zeit,      &TMesssatz::TUmgebung, &TMesssatz::TKollEin,  &TMesssatz::TKollAus, &TMesssatz::vKoll,
+    &TMesssatz::THkEin,    &TMesssatz::THkAus,    &TMesssatz::vHk,       &TMesssatz::TTwEin,   &TMesssatz::TTwAus,
+    &TMesssatz::vTw,       &TMesssatz::TBelEin,   &TMesssatz::TBelAus,   &TMesssatz::vBel,     &TMesssatz::TEntEin,
+    &TMesssatz::TEntAus,   &TMesssatz::vEnt,      &TMesssatz::TNhEin,    &TMesssatz::TNhAus,   &TMesssatz::vNh,
     &TMesssatz::TFuehler1, &TMesssatz::TFuehler2, &TMesssatz::TFuehler3, &TMesssatz::TFuehler4};
+// clang-format off
 enum TFeld : uint8_t {
   Zeit, TUmgebung, TKollEin, TKollAus, vKoll, THkEin, THkAus, vHk, TTwEin, TTwAus, vTw, TBelEin, TBelAus, vBel,
   TEntEin, TEntAus, vEnt, TNhEin, TNhAus, vNh, TFuehler1, TFuehler2, TFuehler3, TFuehler4, AnzahlFelder
 };
+// clang-format on
 static_assert(AnzahlFelder == Felder.size());
 
 // Where a field of a line comes from: columns from `Spalte` (1-based),
@@ -182,8 +184,7 @@ void TMessdatei::lade(const std::string& datei, int32_t typ, bool fuehler) {
   leere();
 
   // Both first samples must be there and 1.5 minutes apart from the start.
-  if (zeilen.size() < 2 || !passt(zeitVon(zeilen[0]), ZeitErsterSatz) ||
-      !passt(zeitVon(zeilen[1]), ZeitZweiterSatz)) {
+  if (zeilen.size() < 2 || !passt(zeitVon(zeilen[0]), ZeitErsterSatz) || !passt(zeitVon(zeilen[1]), ZeitZweiterSatz)) {
     MeldungsDialog(datei + Uebersetze(N_(": nicht in 1,5 Minuten AufloEsung")), mtWarning, mbOKOnly, 0, mbOK);
     return;
   }

@@ -15,14 +15,14 @@
 
 // One minute of the rig; temperatures [°C], volume flows in the rig's unit.
 struct TMesssatz {
-  double Zeit;       // sample time from the start of the sequence [h]
-  double TUmgebung;  // ambient
-  double TKollEin, TKollAus, vKoll;  // collector circuit: warm inlet, cold outlet, flow
-  double THkEin, THkAus, vHk;        // heating circuit: cold inlet, warm outlet, flow
-  double TTwEin, TTwAus, vTw;        // drinking water: cold inlet, warm outlet, flow
-  double TBelEin, TBelAus, vBel;     // charging circuit: warm inlet, cold outlet, flow
-  double TEntEin, TEntAus, vEnt;     // discharging circuit: cold inlet, warm outlet, flow
-  double TNhEin, TNhAus, vNh;        // auxiliary heating: warm inlet, cold outlet, flow
+  double Zeit;                                        // sample time from the start of the sequence [h]
+  double TUmgebung;                                   // ambient
+  double TKollEin, TKollAus, vKoll;                   // collector circuit: warm inlet, cold outlet, flow
+  double THkEin, THkAus, vHk;                         // heating circuit: cold inlet, warm outlet, flow
+  double TTwEin, TTwAus, vTw;                         // drinking water: cold inlet, warm outlet, flow
+  double TBelEin, TBelAus, vBel;                      // charging circuit: warm inlet, cold outlet, flow
+  double TEntEin, TEntAus, vEnt;                      // discharging circuit: cold inlet, warm outlet, flow
+  double TNhEin, TNhAus, vNh;                         // auxiliary heating: warm inlet, cold outlet, flow
   double TFuehler1, TFuehler2, TFuehler3, TFuehler4;  // store sensors (sensor file only)
 };
 static_assert(sizeof(TMesssatz) == 192);
@@ -31,7 +31,7 @@ static_assert(sizeof(TMesssatz) == 192);
 void mittle(const TMesssatz& a, const TMesssatz& b, TMesssatz& m);
 
 class TMessdatei {
-public:
+ public:
   static constexpr int32_t AnzahlTypen = 7;
 
   // Reads the file of layout `typ` (0 to 6; the sensor layout with

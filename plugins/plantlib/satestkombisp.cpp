@@ -3,7 +3,6 @@
 #include "plugins/plantlib/satestkombisp.h"
 
 #include <cmath>
-#include <exception>
 #include <filesystem>
 
 #include "foundation/kern/datumsformat.h"
@@ -16,20 +15,11 @@
 
 namespace {
 
-constexpr int32_t Klassenindex = 16;  // row of plantlib's class table
-constexpr const char* Hersteller = N_("Testsystem fuEr Kombispeicher");
-
 inline constexpr std::array<TPlatzregel, 1> Plaetze = {{
     {"Kombispeicher", "TKombiSpWT", N_("Kombispeicher"), true},
 }};
-constexpr TPunkt Speicherplatz{200, 100};
 
-// The store's set-up of every run.
-constexpr double Kollektorflaeche = 4.0;  // [m²]
-constexpr double Tagesvolumen = 0.3;      // [m³]
-constexpr double Startwert = 20.0;        // ambient and outlets before the first step [°C]
-constexpr double Sollwert = 45.0;         // the drinking water's set temperature [°C]
-constexpr double Stromfaktor = 1000.0;    // the rig's flows in the store's unit
+constexpr double Sollwert = 45.0;  // the drinking water's set temperature [°C]
 
 // Initial-temperature codes [°C]: a sequence starts from a store at 20 °C;
 // two makes' tests start from other states.
@@ -48,35 +38,18 @@ constexpr std::array<std::array<uint8_t, 4>, TMessdatei::AnzahlTypen> Fuehlerlag
     {2, 1, 7, 4},
 }};
 
-bool dateiVorhanden(const std::string& datei) {
-  std::error_code fehler;
-  return !datei.empty() && std::filesystem::is_regular_file(datei, fehler);
-}
-
 }  // namespace
 
 void TSATestKombiSp::init(bool voll, const std::string& name, TFensterHandleRef fenster, TAbstractKomp* owner,
                           int32_t x, int32_t y) {
-  initSpeicherbank(voll, name, fenster, owner, x, y, &m_parameter, sizeof m_parameter, ErgAnzahlKombi, false);
+  static constexpr TBank Bank = {"TSATestKombiSp", 16,    N_("Testsystem fuEr Kombispeicher"),
+                                 ErgAnzahlKombi,   false, {200, 100}};
+  initSpeicherbank(voll, name, fenster, owner, x, y, &m_parameter, sizeof m_parameter, Bank);
   RegistriereSchrittzustand(&m_schritt, sizeof m_schritt);
   RegistriereSchrittzustand(m_fuehler.data(), sizeof m_fuehler);
-  Kennung.Typ = "Test";
-  Kennung.Hersteller = Hersteller;
-  setAnzeigename(Uebersetze(Hersteller));
-  if (!voll) return;
-  Kennung.Klassengruppe = "Solaranlagen";
-  Kennung.Klassenname = "TSATestKombiSp";
-  Kennung.Klassenindex = Klassenindex;
-  Kennung.Name = name;
-  erzeugeNaechstenPlatz(Uebersetze(Plaetze[0].Name), Speicherplatz.X, Speicherplatz.Y);
-  setzekomponenten();
 }
 
 std::span<const TPlatzregel> TSATestKombiSp::Platzregeln() const { return Plaetze; }
-
-void TSATestKombiSp::setzekomponenten() {
-  m_speicher = m_unterkomponenten.empty() ? nullptr : m_unterkomponenten.front().get();
-}
 
 void TSATestKombiSp::vorausrechne(void* daten, bool& bereit, void* lage) {
   if (!MeldeLeerenPlatz(*this)) {
@@ -91,15 +64,15 @@ void TSATestKombiSp::initrechne(bool voll, void* daten) {
     DebugMeldung("TSATestKombiSp: kein Kombispeicher, die Anlage wird nicht eingerichtet");
     return;
   }
-  m_start = TKombiSpWTStart{};
+  m_start = TKombiAuslegung{};
   m_start.Kollektorflaeche = Kollektorflaeche;
-  m_start.Reserve = Tagesvolumen;
+  m_start.Reserve1 = Tagesvolumen;
   m_start.Tagesverbrauch = Tagesvolumen;
   m_speicher->initrechne(voll, &m_start);
-  m_schritt = TKombiSpWTSchritt{};
-  m_schritt.Umgebungstemperatur = m_schritt.KollAustritt = m_schritt.NhAustritt = m_schritt.TwAustritt = Startwert;
-  m_start.Zirkulation = 1;
-  m_schritt.Zustandsflag = 0;
+  m_schritt = TKombiSchnittstelle{};
+  m_schritt.TUmgebung = m_schritt.TKollRL = m_schritt.TKesselRL = m_schritt.TWW = Startwert;
+  m_start.mitZirkulation = 1;
+  m_schritt.NHAnforderung = 0;
   m_speicher->initrechne(voll, &m_start);
   TSATestSpeicher::initrechne(voll, daten);
   if (!voll) return;
@@ -107,7 +80,7 @@ void TSATestKombiSp::initrechne(bool voll, void* daten) {
   m_fuehler = {};
   const std::string sequenz = m_parameter.Messdatei.str();
   m_sequenzMitBeWW = sequenz.find("BeWW") != std::string::npos;
-  if (dateiVorhanden(sequenz))
+  if (DateiVorhanden(sequenz))
     SetzeMessdatei(sequenz, m_parameter.Fuehlerdatei.str(), m_parameter.Hersteller);
   else
     DebugMeldung("Keine Messdatei da!");
@@ -116,30 +89,20 @@ void TSATestKombiSp::initrechne(bool voll, void* daten) {
 void TSATestKombiSp::SetzeMessdatei(const std::string& sequenz, const std::string& fuehler, int32_t hersteller) {
   m_messdatei.leere();
   m_messdatei.lade(sequenz, hersteller, false);
-  if (dateiVorhanden(fuehler)) {
+  if (DateiVorhanden(fuehler)) {
     m_fuehlerdatei.leere();
     m_fuehlerdatei.lade(fuehler, hersteller, true);
   }
   const std::string speicherhersteller = m_speicher ? m_speicher->getKennungPtr()->Hersteller.str() : std::string();
-  std::string text = DatumZeitText(Zahlenformat().KurzesDatumsformat, Jetzt()) + " : Messreihe " +
-                     speicherhersteller + " : " + std::filesystem::path(sequenz).filename().string();
+  std::string text = DatumZeitText(Zahlenformat().KurzesDatumsformat, Jetzt()) + " : Messreihe " + speicherhersteller +
+                     " : " + std::filesystem::path(sequenz).filename().string();
   if (m_parameter.Fuehlerfit == 1) text += " (F)";
   setAnzeigename(Utf8ErsteZeichen(text, 255));
 }
 
-void TSATestKombiSp::rechne(const TSimZeit& zeit, void*) {
-  if (m_speicher == nullptr) return;
-  try {
-    minutenschritt(zeit);
-  } catch (const std::exception&) {
-    // The owner is told and ends the run.
-    meldeRechenfehler(0, zeit);
-  }
-}
-
 int32_t TSATestKombiSp::anfangstemperatur(const TSimZeit& zeit, const TMesssatz& satz) const {
   // The first record of a sequence, and every minute beyond its end.
-  if (satz.Zeit != 0.0) return KombiSpKeinAnfangszustand;
+  if (satz.Zeit != 0.0) return KeinAnfangszustand;
   int32_t code = AnfangNormal;
   if (m_parameter.Hersteller == Dressel && m_sequenzMitBeWW) {
     if (zeit.Zaehler == 0) code = AnfangKalt;
@@ -150,9 +113,6 @@ int32_t TSATestKombiSp::anfangstemperatur(const TSimZeit& zeit, const TMesssatz&
 }
 
 void TSATestKombiSp::minutenschritt(const TSimZeit& zeit) {
-  Schrittwerte.Schrittminuten = zeit.Schritt;
-  TSATestSpeicher::rechne(zeit, &Schrittwerte);
-
   TMesssatz a, s;
   m_messdatei.gibSatz(zeit.MinuteDesJahres, a);
   if (m_fuehlerdatei.Anzahl > 0)
@@ -160,33 +120,34 @@ void TSATestKombiSp::minutenschritt(const TSimZeit& zeit) {
   else
     s = TMesssatz{};
 
-  TKombiSpWTSchritt& r = m_schritt;
-  r = TKombiSpWTSchritt{};
-  r.Anfangstemperatur = anfangstemperatur(zeit, a);
-  r.Umgebungstemperatur = a.TUmgebung;
-  r.Sollwert = Sollwert;
-  r.KollEintritt = a.TKollEin;
-  r.KollVolumenstrom = a.vKoll * Stromfaktor;
-  r.NhEintritt = a.TNhEin;
-  r.NhVolumenstrom = a.vNh * Stromfaktor;
-  r.HkEintritt = a.THkEin;
-  r.HkVolumenstrom = a.vHk * Stromfaktor;
-  r.TwEintritt = a.TTwEin;
-  r.TwVolumenstrom = a.vTw * Stromfaktor;
-  r.BelEintritt = a.TBelEin;
-  r.BelVolumenstrom = a.vBel * Stromfaktor;
-  r.EntEintritt = a.TEntEin;
-  r.EntVolumenstrom = a.vEnt > 0.0 ? a.vEnt * Stromfaktor : 0.0;
+  TKombiSchnittstelle& r = m_schritt;
+  r = TKombiSchnittstelle{};
+  m_anfangstemperatur = anfangstemperatur(zeit, a);
+  r.TUmgebung = a.TUmgebung;
+  r.TWWSoll = Sollwert;
+  r.TKollVL = a.TKollEin;
+  r.mKoll = a.vKoll * Stromfaktor;
+  r.TKesselVL = a.TNhEin;
+  r.mKessel = a.vNh * Stromfaktor;
+  r.THzgRL = a.THkEin;
+  r.mHzg = a.vHk * Stromfaktor;
+  r.TKW = a.TTwEin;
+  r.mWW = a.vTw * Stromfaktor;
+  r.TExtLadenEin = a.TBelEin;
+  r.mExtLaden = a.vBel * Stromfaktor;
+  r.TExtEntladenEin = a.TEntEin;
+  r.mExtEntladen = a.vEnt > 0.0 ? a.vEnt * Stromfaktor : 0.0;
   m_speicher->rechne(zeit, &r);
 
-  m_ergrecs[ErgTumg]->Wert = r.Umgebungstemperatur;
+  m_ergrecs[ErgTumg]->Wert = r.TUmgebung;
   double leistungsfehler = 0.0;  // [W²]
-  leistungsfehler += schreibeAnschluss(AnKollektor, r.KollEintritt, r.KollAustritt, a.TKollAus, r.KollVolumenstrom, cpKombi);
-  leistungsfehler += schreibeAnschluss(AnNachheizung, r.NhEintritt, r.NhAustritt, a.TNhAus, r.NhVolumenstrom, cpKombi);
-  leistungsfehler += schreibeAnschluss(AnTrinkwasser, r.TwEintritt, r.TwAustritt, a.TTwAus, r.TwVolumenstrom, cpKombi);
-  leistungsfehler += schreibeAnschluss(AnHeizkreis, r.HkEintritt, r.HkAustritt, a.THkAus, r.HkVolumenstrom, cpKombi);
-  leistungsfehler += schreibeAnschluss(AnBeladung, r.BelEintritt, r.BelAustritt, a.TBelAus, r.BelVolumenstrom, cpKombi);
-  leistungsfehler += schreibeAnschluss(AnEntladung, r.EntEintritt, r.EntAustritt, a.TEntAus, r.EntVolumenstrom, cpKombi);
+  leistungsfehler += schreibeAnschluss(AnKollektor, r.TKollVL, r.TKollRL, a.TKollAus, r.mKoll, cpKombi);
+  leistungsfehler += schreibeAnschluss(AnNachheizung, r.TKesselVL, r.TKesselRL, a.TNhAus, r.mKessel, cpKombi);
+  leistungsfehler += schreibeAnschluss(AnTrinkwasser, r.TKW, r.TWW, a.TTwAus, r.mWW, cpKombi);
+  leistungsfehler += schreibeAnschluss(AnHeizkreis, r.THzgRL, r.THzgVL, a.THkAus, r.mHzg, cpKombi);
+  leistungsfehler += schreibeAnschluss(AnBeladung, r.TExtLadenEin, r.TExtLadenAus, a.TBelAus, r.mExtLaden, cpKombi);
+  leistungsfehler +=
+      schreibeAnschluss(AnEntladung, r.TExtEntladenEin, r.TExtEntladenAus, a.TEntAus, r.mExtEntladen, cpKombi);
 
   setzeFuehler();
   const std::array<double, 4> gemessen = {s.TFuehler1, s.TFuehler2, s.TFuehler3, s.TFuehler4};
@@ -195,8 +156,8 @@ void TSATestKombiSp::minutenschritt(const TSimZeit& zeit) {
     e = 0.0;  // [K²]
     for (size_t k = 0; k < 4; ++k) e += (gemessen[k] - m_fuehler[k]) * (gemessen[k] - m_fuehler[k]);
   }
-  const bool mitStrom = r.KollVolumenstrom != 0.0 || r.NhVolumenstrom != 0.0 || r.TwVolumenstrom != 0.0 ||
-                        r.HkVolumenstrom != 0.0 || r.BelVolumenstrom != 0.0 || r.EntVolumenstrom != 0.0;
+  const bool mitStrom = r.mKoll != 0.0 || r.mKessel != 0.0 || r.mWW != 0.0 || r.mHzg != 0.0 || r.mExtLaden != 0.0 ||
+                        r.mExtEntladen != 0.0;
   zaehleFehler(e, mitStrom, zeit.Schritt);
 
   m_ergrecs[ErgPFehler]->Wert = std::sqrt(e);
@@ -204,14 +165,22 @@ void TSATestKombiSp::minutenschritt(const TSimZeit& zeit) {
     m_ergrecs[ErgFuehler + 2 * k]->Wert = gemessen[k];
     m_ergrecs[ErgFuehler + 2 * k + 1]->Wert = m_fuehler[k];
   }
-  m_ergrecs[ErgTank]->Wert = r.TTank1;
-  m_ergrecs[ErgTank + 1]->Wert = r.TTank2;
-  m_ergrecs[ErgTank + 2]->Wert = r.TTank3;
+  m_ergrecs[ErgTank]->Wert = r.TZone1;
+  m_ergrecs[ErgTank + 1]->Wert = r.TZone2;
+  m_ergrecs[ErgTank + 2]->Wert = r.TZone3;
 }
 
 void TSATestKombiSp::setzeFuehler() {
-  const TKombiSpWTSchritt& r = m_schritt;
-  const std::array<double, 8> positionen = {0.0, r.TP1, r.TP2, r.TP3, r.TP4, r.TP5, r.TP6, r.TP7};
+  // The store's position temperatures P1 to P7 in its step record.
+  const TKombiSchnittstelle& r = m_schritt;
+  const std::array<double, 8> positionen = {0.0,
+                                            r.TFuehlerUVHzg,
+                                            r.TFuehlerKeinaus,
+                                            r.TFuehlerBein,
+                                            r.TFuehlerBaus,
+                                            r.TFuehlerHzgBein,
+                                            r.TFuehlerHzgBaus,
+                                            r.TFuehlerKab};
   const int32_t make = m_parameter.Hersteller;
   m_fuehler = {};
   if (make < 0 || make >= TMessdatei::AnzahlTypen) return;

@@ -15,9 +15,9 @@
 
 #include "foundation/kern/gepackt.h"
 #include "foundation/kern/shortstring.h"
-#include "plugins/basis/kombispeichersaetze.h"
 #include "plugins/plantlib/messdatei.h"
 #include "plugins/plantlib/satestspeicher.h"
+#include "plugins/storagelib/speicheranschlusssatz.h"
 
 #pragma pack(push, 1)
 struct TSATestKombiSpData {
@@ -37,11 +37,11 @@ QUEL_OFFSET(TSATestKombiSpData, Hersteller, 516);
 QUEL_OFFSET(TSATestKombiSpData, Fuehlerfit, 520);
 
 class TSATestKombiSp final : public TSATestSpeicher {
-public:
+ public:
+  static constexpr int32_t KeinAnfangszustand = -1;
+
   void init(bool voll, const std::string& name, TFensterHandleRef fenster, TAbstractKomp* owner, int32_t x,
             int32_t y) override;
-  // The store of the first place; its parameters refreshed.
-  void setzekomponenten() override;
   std::span<const TPlatzregel> Platzregeln() const override;
   // Refuses the run (a message, `bereit` false) while no plug-in offers the
   // store.
@@ -49,9 +49,6 @@ public:
   // The store's set-up; in a real run the sums cleared and the sequence
   // and sensor file loaded when the sequence exists.
   void initrechne(bool voll, void* daten) override;
-  // One minute of the sequence against the store; a failure inside the
-  // step is reported as a calculation error.
-  void rechne(const TSimZeit& zeit, void* schritt) override;
   void resize(TPunkt versatz, double zoom) override;
   void done() override;
 
@@ -63,16 +60,20 @@ public:
   TSATestKombiSpData& Parameter() { return m_parameter; }
   const TMessdatei& Messdatei() const { return m_messdatei; }
   const TMessdatei& Fuehlerdatei() const { return m_fuehlerdatei; }
-  const TKombiSpWTSchritt& Schrittsatz() const { return m_schritt; }
+  const TKombiSchnittstelle& Schrittsatz() const { return m_schritt; }
+  // The initial-temperature code of the last step: -1 the store keeps its
+  // state, otherwise the temperature the test starts the store at [°C].
+  // The store's step record has no field for it yet; the bench keeps it.
+  int32_t Anfangstemperatur() const { return m_anfangstemperatur; }
   // The four simulated sensor temperatures of the last step [°C].
   const std::array<double, 4>& SimulierteFuehler() const { return m_fuehler; }
 
-protected:
+ protected:
   const char* Dialogname() const override { return "TSATestKombiSpDlg"; }
   void meldeQualitaet(const Bilanzpruefsatz& satz) const override;
+  void minutenschritt(const TSimZeit& zeit) override;
 
-private:
-  void minutenschritt(const TSimZeit& zeit);
+ private:
   // The initial-temperature code of the step whose record is `satz`.
   int32_t anfangstemperatur(const TSimZeit& zeit, const TMesssatz& satz) const;
   void setzeFuehler();
@@ -81,7 +82,8 @@ private:
   TMessdatei m_messdatei;
   TMessdatei m_fuehlerdatei;
   bool m_sequenzMitBeWW = false;  // the sequence's path names a "BeWW" test
-  TKombiSpWTStart m_start{};
-  TKombiSpWTSchritt m_schritt{};
+  TKombiAuslegung m_start{};
+  TKombiSchnittstelle m_schritt{};
+  int32_t m_anfangstemperatur = KeinAnfangszustand;
   std::array<double, 4> m_fuehler{};
 };

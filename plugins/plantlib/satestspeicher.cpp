@@ -6,6 +6,8 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <exception>
+#include <filesystem>
 #include <vector>
 
 #include "foundation/kern/systemfunktionen.h"
@@ -91,18 +93,49 @@ constexpr std::array<TErgebnisZeile, 49> Ergebnisse = {{
 
 void TSATestSpeicher::initSpeicherbank(bool voll, const std::string& name, TFensterHandleRef fenster,
                                        TAbstractKomp* owner, int32_t x, int32_t y, void* parameter, int32_t groesse,
-                                       size_t ergebnisse, bool bivalent) {
+                                       const TBank& bank) {
   TStdSA::init(voll, name, fenster, owner, x, y);
   m_speicher = nullptr;
   Parameterblock = parameter;
   Kennung.Parametergroesse = groesse;
   RegistriereSchrittzustand(&m_fehler, sizeof m_fehler);
   const auto ergebnis = Ergebnisregistrierung(m_ergrecs);
-  for (size_t i = 0; i < std::min(ergebnisse, Ergebnisse.size()); ++i) {
+  for (size_t i = 0; i < std::min(bank.Ergebnisse, Ergebnisse.size()); ++i) {
     const TErgebnisZeile& z = Ergebnisse[i];
-    ergebnis(z.Art, ErgrecImmerAusgeben, bivalent && z.LangnameBivalent ? z.LangnameBivalent : z.Langname,
+    ergebnis(z.Art, ErgrecImmerAusgeben, bank.Bivalent && z.LangnameBivalent ? z.LangnameBivalent : z.Langname,
              z.Kurzname, z.Bilanz);
   }
+  Kennung.Typ = "Test";
+  Kennung.Hersteller = bank.Hersteller;
+  setAnzeigename(Uebersetze(bank.Hersteller));
+  if (!voll) return;
+  Kennung.Klassengruppe = "Solaranlagen";
+  Kennung.Klassenname = bank.Klassenname;
+  Kennung.Klassenindex = bank.Klassenindex;
+  Kennung.Name = name;
+  erzeugeNaechstenPlatz(Uebersetze(Platzregeln().front().Name), bank.Speicherplatz.X, bank.Speicherplatz.Y);
+  setzekomponenten();
+}
+
+void TSATestSpeicher::setzekomponenten() {
+  m_speicher = m_unterkomponenten.empty() ? nullptr : m_unterkomponenten.front().get();
+}
+
+void TSATestSpeicher::rechne(const TSimZeit& zeit, void*) {
+  if (m_speicher == nullptr) return;
+  try {
+    Schrittwerte.Schrittminuten = zeit.Schritt;
+    TStdSA::rechne(zeit, &Schrittwerte);
+    minutenschritt(zeit);
+  } catch (const std::exception&) {
+    // The owner is told and ends the run.
+    meldeRechenfehler(0, zeit);
+  }
+}
+
+bool TSATestSpeicher::DateiVorhanden(const std::string& datei) {
+  std::error_code fehler;
+  return !datei.empty() && std::filesystem::is_regular_file(datei, fehler);
 }
 
 void TSATestSpeicher::laden(bool mitUnterkomponenten, TAbstractKomp* owner, TKomponentenpuffer& puffer,
@@ -135,21 +168,27 @@ void TSATestSpeicher::showdialog(int32_t& code, void* daten) {
 
 // Old formats stored the first byte of the parameter block and the system
 // data behind it. The base reads the stored bytes into parameter block and
-// system data in that order; they are then put where they belong, and the
-// parameters that those formats did not store stay empty.
+// system data in that order; they are then put where they belong. What the
+// file did not hold keeps the defaults, and the parameters those formats did
+// not store stay empty.
 void TSATestSpeicher::konvertieren(int32_t wert, int32_t gespeicherteGroesse, TKomponentenpuffer& puffer) {
   if (wert != 0 || Kennung.Version >= VersionMitSystemblockverweis) {
     TStdSA::konvertieren(wert, gespeicherteGroesse, puffer);
     return;
   }
-  TStdSA::konvertieren(wert, gespeicherteGroesse, puffer);
+  setzedefaultwerte(0, nullptr);
   const std::span<uint8_t> parameter = Parameterbytes(), system = Systemblockbytes();
+  const std::vector<uint8_t> vorgabe(system.begin(), system.end());
+  TStdSA::konvertieren(wert, gespeicherteGroesse, puffer);
   if (parameter.empty() || system.empty()) return;
   std::vector<uint8_t> gelesen(parameter.begin(), parameter.end());
   gelesen.insert(gelesen.end(), system.begin(), system.end());
+  const size_t gespeichert = static_cast<size_t>(std::max(gespeicherteGroesse, 0));
+  const size_t systembytes = std::min({system.size(), gelesen.size() - 1, gespeichert > 0 ? gespeichert - 1 : 0});
   std::fill(parameter.begin(), parameter.end(), uint8_t{0});
-  parameter[0] = gelesen[0];
-  std::memcpy(system.data(), gelesen.data() + 1, std::min(system.size(), gelesen.size() - 1));
+  if (gespeichert > 0) parameter[0] = gelesen[0];
+  std::copy(vorgabe.begin(), vorgabe.end(), system.begin());
+  std::copy_n(gelesen.begin() + 1, systembytes, system.begin());
 }
 
 void TSATestSpeicher::bilanzpruefen(void* daten) {
@@ -158,9 +197,8 @@ void TSATestSpeicher::bilanzpruefen(void* daten) {
   SchreibeBilanzpruefnamen(*this, satz);
   satz.Einstrahlung = 1.0;
   // Without a counted minute there is no mean to take.
-  satz.Kollektorkreiswaerme = m_fehler.Summe > 0.0 && m_fehler.Minuten > 0.0
-                                  ? std::sqrt(m_fehler.Summe / m_fehler.Minuten) / 100.0
-                                  : -0.01;
+  satz.Kollektorkreiswaerme =
+      m_fehler.Summe > 0.0 && m_fehler.Minuten > 0.0 ? std::sqrt(m_fehler.Summe / m_fehler.Minuten) / 100.0 : -0.01;
   satz.Kesselwaerme = 1e10;
 }
 

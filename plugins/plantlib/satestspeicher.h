@@ -16,7 +16,7 @@
 #include "plugins/basis/stdsa.h"
 
 class TSATestSpeicher : public TStdSA {
-public:
+ public:
   // The base scheme at the origin, remembered, and the store at (100, 100).
   void initpaint(TPunkt ursprung, TPunkt& untenRechts, bool flag) override;
   // The base load, then the binding of the store when asked.
@@ -34,6 +34,11 @@ public:
   // when nothing was summed or no minute counted), 1e10 as boiler heat.
   void bilanzpruefen(void* daten) override;
   void SchreibeBericht(pugi::xml_node& bericht) override;
+  // The store of the first place.
+  void setzekomponenten() override;
+  // The base step, then the bench's minute; a failure inside the step is
+  // reported as a calculation error. Nothing without a store.
+  void rechne(const TSimZeit& zeit, void* schritt) override;
 
   // Squared deviations summed over the run and the minutes with flow.
   double Fehlersumme() const { return m_fehler.Summe; }
@@ -45,7 +50,7 @@ public:
   // ... and the bivalent bench [J/(kg K)].
   static constexpr double cpBivalent = 4180.0;
 
-protected:
+ protected:
   // Results by place in the list: the ambient temperature, six records per
   // connection, then the deviation, the sensors measured and simulated, and
   // the tank temperatures.
@@ -58,11 +63,20 @@ protected:
   static constexpr size_t ErgAnzahlKombi = ErgTank + 3;
   static constexpr size_t ErgAnzahlBivalent = 1 + 3 * ErgJeAnschluss;
 
-  // The base init, the parameter block and the identity texts; the results
-  // (the first `ergebnisse` of the list, the bivalent bench's names with
-  // `bivalent`); in the full form the class and the store's place.
-  void initSpeicherbank(bool voll, const std::string& name, TFensterHandleRef fenster, TAbstractKomp* owner,
-                        int32_t x, int32_t y, void* parameter, int32_t groesse, size_t ergebnisse, bool bivalent);
+  // What tells the two benches apart at their creation.
+  struct TBank {
+    const char* Klassenname;
+    int32_t Klassenindex;    // row of plantlib's class table
+    const char* Hersteller;  // msgid; also the display text
+    size_t Ergebnisse;       // the first results of the list
+    bool Bivalent;           // with the bivalent bench's names
+    TPunkt Speicherplatz;    // where the store is drawn first
+  };
+  // The base init, the parameter block, the identity texts and the results;
+  // in the full form the class and the store in the place of the first
+  // place rule.
+  void initSpeicherbank(bool voll, const std::string& name, TFensterHandleRef fenster, TAbstractKomp* owner, int32_t x,
+                        int32_t y, void* parameter, int32_t groesse, const TBank& bank);
   // Clears both sums at the start of a real run.
   void setzeFehlerZurueck() { m_fehler = {}; }
   // Writes the six results of a connection: inlet, simulated and measured
@@ -74,13 +88,25 @@ protected:
   // Adds a step's deviation; its minutes count when any connection had flow.
   void zaehleFehler(double e, bool mitStrom, int32_t minuten);
 
+  // The store's set-up of every run: 4 m² of collector, 0.3 m³ drawn a day.
+  static constexpr double Kollektorflaeche = 4.0;  // [m²]
+  static constexpr double Tagesvolumen = 0.3;      // [m³]
+  // Ambient and outlets handed to the store before its first step [°C].
+  static constexpr double Startwert = 20.0;
+  // The rig's volume flows in the store's unit.
+  static constexpr double Stromfaktor = 1000.0;
+
+  static bool DateiVorhanden(const std::string& datei);
+
+  // One step of the sequence against the store.
+  virtual void minutenschritt(const TSimZeit& zeit) = 0;
   virtual const char* Dialogname() const = 0;
   // The debug message of the quality figure when the dialog opens.
   virtual void meldeQualitaet(const Bilanzpruefsatz& satz) const = 0;
 
   TAbstractKomp* m_speicher = nullptr;  // the store under test; the place's
 
-private:
+ private:
   struct TFehler {
     double Summe = 0;    // [W²] or [K²]
     double Minuten = 0;  // [min]

@@ -20,7 +20,7 @@ struct TSATestWaermetauscherData {
 QUEL_GROESSE(TSATestWaermetauscherData, 524);
 
 class TSATestWaermetauscher final : public TStdSA {
-public:
+ public:
   void init(bool voll, const std::string& name, TFensterHandleRef fenster, TAbstractKomp* owner, int32_t x,
             int32_t y) override;
   void setzekomponenten() override;
@@ -40,7 +40,7 @@ public:
   TAbstractKomp* Waermetauscher() const { return m_waermetauscher; }
   const TexternerWTSchritt& Schrittsatz() const { return m_schritt; }
 
-private:
+ private:
   TSATestWaermetauscherData m_parameter{};
   TAbstractKomp* m_waermetauscher = nullptr;
   TexternerWTStart m_start{};

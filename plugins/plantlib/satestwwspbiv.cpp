@@ -3,7 +3,6 @@
 #include "plugins/plantlib/satestwwspbiv.h"
 
 #include <array>
-#include <exception>
 #include <filesystem>
 
 #include "foundation/kern/dateifunktionen.h"
@@ -15,21 +14,13 @@
 
 namespace {
 
-constexpr int32_t Klassenindex = 15;  // row of plantlib's class table
-constexpr const char* Hersteller = N_("Testsystem fuEr den Warmwasserspeicher");
-
 inline constexpr std::array<TPlatzregel, 1> Plaetze = {{
     {"WWspbiv", "TWWspbiv", N_("Bivalenter WW-Speicher"), true},
 }};
-constexpr TPunkt Speicherplatz{200, 200};
 
-constexpr double Kollektorflaeche = 4.0;  // [m²]
-constexpr double Tagesvolumen = 0.3;      // [m³]
-constexpr double Startwert = 20.0;        // ambient and outlets before the first step [°C]
-constexpr double Sollwert = 60.0;         // the drinking water's set temperature [°C]
-constexpr double Stromfaktor = 1000.0;    // the rig's flows in the store's unit [kg/s]
+constexpr double Sollwert = 60.0;  // the drinking water's set temperature [°C]
 // Outside the sequence: a store in a room of 20 °C, cold water of 20 °C, no flow.
-constexpr double OhneMessung = 20.0;      // [°C]
+constexpr double OhneMessung = 20.0;  // [°C]
 
 // Lines of 1.5 minutes per entry.
 constexpr size_t ZeilenJeEintrag = 4;
@@ -54,34 +45,17 @@ constexpr std::array<TSpalte, 10> Spalten = {{
     {&TMessreiheEintrag::vNh, 88, 11},
 }};
 
-bool dateiVorhanden(const std::string& datei) {
-  std::error_code fehler;
-  return !datei.empty() && std::filesystem::is_regular_file(datei, fehler);
-}
-
 }  // namespace
 
 void TSATestWWSPBIV::init(bool voll, const std::string& name, TFensterHandleRef fenster, TAbstractKomp* owner,
                           int32_t x, int32_t y) {
-  initSpeicherbank(voll, name, fenster, owner, x, y, &m_parameter, sizeof m_parameter, ErgAnzahlBivalent, true);
+  static constexpr TBank Bank = {"TSATestWWSPBIV",  15,   N_("Testsystem fuEr den Warmwasserspeicher"),
+                                 ErgAnzahlBivalent, true, {200, 200}};
+  initSpeicherbank(voll, name, fenster, owner, x, y, &m_parameter, sizeof m_parameter, Bank);
   RegistriereSchrittzustand(&m_schritt, sizeof m_schritt);
-  Kennung.Typ = "Test";
-  Kennung.Hersteller = Hersteller;
-  setAnzeigename(Uebersetze(Hersteller));
-  if (!voll) return;
-  Kennung.Klassengruppe = "Solaranlagen";
-  Kennung.Klassenname = "TSATestWWSPBIV";
-  Kennung.Klassenindex = Klassenindex;
-  Kennung.Name = name;
-  erzeugeNaechstenPlatz(Uebersetze(Plaetze[0].Name), Speicherplatz.X, Speicherplatz.Y);
-  setzekomponenten();
 }
 
 std::span<const TPlatzregel> TSATestWWSPBIV::Platzregeln() const { return Plaetze; }
-
-void TSATestWWSPBIV::setzekomponenten() {
-  m_speicher = m_unterkomponenten.empty() ? nullptr : m_unterkomponenten.front().get();
-}
 
 void TSATestWWSPBIV::initrechne(bool voll, void* daten) {
   if (m_speicher == nullptr) {
@@ -104,11 +78,11 @@ void TSATestWWSPBIV::initrechne(bool voll, void* daten) {
   if (!voll) return;
   setzeFehlerZurueck();
   const std::string sequenz = m_parameter.Messdatei.str();
-  if (dateiVorhanden(sequenz) && m_messreihe.empty()) SetzeMessdatei(sequenz);
+  if (DateiVorhanden(sequenz) && m_messreihe.empty()) SetzeMessdatei(sequenz);
 }
 
 void TSATestWWSPBIV::SetzeMessdatei(const std::string& sequenz) {
-  if (!dateiVorhanden(sequenz))
+  if (!DateiVorhanden(sequenz))
     throw QuelException::Fmt(FehlerDatenBeschaedigt, "Die Datei %s kann nicht gelesen werden", {sequenz});
   const std::vector<std::string> zeilen = LeseZeilen(sequenz);
   m_messreihe.clear();
@@ -122,20 +96,7 @@ void TSATestWWSPBIV::SetzeMessdatei(const std::string& sequenz) {
   setAnzeigename("Messreihe: " + std::filesystem::path(sequenz).filename().string());
 }
 
-void TSATestWWSPBIV::rechne(const TSimZeit& zeit, void*) {
-  if (m_speicher == nullptr) return;
-  try {
-    minutenschritt(zeit);
-  } catch (const std::exception&) {
-    // The owner is told and ends the run.
-    meldeRechenfehler(0, zeit);
-  }
-}
-
 void TSATestWWSPBIV::minutenschritt(const TSimZeit& zeit) {
-  Schrittwerte.Schrittminuten = zeit.Schritt;
-  TSATestSpeicher::rechne(zeit, &Schrittwerte);
-
   const size_t index = static_cast<size_t>(zeit.MinuteDesJahres / Eintragsminuten);
   TMessreiheEintrag m{};
   if (zeit.MinuteDesJahres >= 0 && index < m_messreihe.size()) {
@@ -162,8 +123,7 @@ void TSATestWWSPBIV::minutenschritt(const TSimZeit& zeit) {
   double e = 0.0;  // [W²]
   e += schreibeAnschluss(AnKollektor, r.SolarVorlauf, r.SolarRuecklauf, m.TKollAus, r.SolarMassenstrom, cpBivalent);
   e += schreibeAnschluss(AnNachheizung, r.NHVorlauf, r.NHRuecklauf, m.TNhAus, r.NHMassenstrom, cpBivalent);
-  e += schreibeAnschluss(AnTrinkwasser, r.Kaltwassertemperatur, r.WWAustritt, m.TTwAus, r.Zapfmassenstrom,
-                         cpBivalent);
+  e += schreibeAnschluss(AnTrinkwasser, r.Kaltwassertemperatur, r.WWAustritt, m.TTwAus, r.Zapfmassenstrom, cpBivalent);
   const bool mitStrom = r.SolarMassenstrom != 0.0 || r.NHMassenstrom != 0.0 || r.Zapfmassenstrom != 0.0;
   zaehleFehler(e, mitStrom, zeit.Schritt);
 }

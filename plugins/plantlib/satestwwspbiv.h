@@ -36,20 +36,16 @@ struct TMessreiheEintrag {
 constexpr uint8_t DatenIdMesssequenz = 41;
 
 class TSATestWWSPBIV final : public TSATestSpeicher {
-public:
+ public:
   // Minutes of one entry of the sequence [min].
   static constexpr int32_t Eintragsminuten = 6;
 
   void init(bool voll, const std::string& name, TFensterHandleRef fenster, TAbstractKomp* owner, int32_t x,
             int32_t y) override;
-  void setzekomponenten() override;
   std::span<const TPlatzregel> Platzregeln() const override;
   // The store's set-up; in a real run the sums cleared and the sequence
   // loaded when it exists and none is loaded.
   void initrechne(bool voll, void* daten) override;
-  // One step of the sequence against the store; a failure inside the step
-  // is reported as a calculation error.
-  void rechne(const TSimZeit& zeit, void* schritt) override;
   void done() override;
   // DatenIdMesssequenz loads a sequence (the dialog's choice); other ids as
   // the base.
@@ -63,13 +59,12 @@ public:
   const std::vector<TMessreiheEintrag>& Messreihe() const { return m_messreihe; }
   const TWWSpeicherRechendaten& Schrittsatz() const { return m_schritt; }
 
-protected:
+ protected:
   const char* Dialogname() const override { return "TSATestWWSpBivDlg"; }
   void meldeQualitaet(const Bilanzpruefsatz& satz) const override;
+  void minutenschritt(const TSimZeit& zeit) override;
 
-private:
-  void minutenschritt(const TSimZeit& zeit);
-
+ private:
   TSATestWWSPBIVData m_parameter{};
   std::vector<TMessreiheEintrag> m_messreihe;
   TWWSpeicherAnlagendaten m_start{};
