@@ -91,9 +91,14 @@ void TSATestSequenzDlg::BtnMessSequenzladenClick() {
   if (istDatei(vorgabe.string())) dialog.selectFile(QtText(vorgabe.string()));
   if (ZeigeModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
   const std::string pfad = StdText(dialog.selectedFiles().front());
-  // A cut path would name another file: such a choice is refused.
-  if (Utf8ZuCp1252(pfad).size() > MaxPfadlaenge) {
-    MeldungsDialog(Format(_("Der Pfad ist laEnger als %d Zeichen:"), {static_cast<int>(MaxPfadlaenge)}) + "\r\n" + pfad,
+  // A path that the stored field would cut or whose characters it cannot
+  // hold would name another file: such a choice is refused.
+  const std::string gespeichert = Utf8ZuCp1252(pfad);
+  if (gespeichert.size() > MaxPfadlaenge || Cp1252ZuUtf8(gespeichert) != pfad) {
+    MeldungsDialog(Format(_("Der Pfad kann nicht gespeichert werden (hoEchstens %d Zeichen in westeuropaEischer "
+                            "Schrift):"),
+                          {static_cast<int>(MaxPfadlaenge)}) +
+                       "\r\n" + pfad,
                    mtError, mbOKOnly, 0, mbOK);
     return;
   }

@@ -138,7 +138,7 @@ TEST_F(SATestDlgTest, BivalentBenchLoadsTheChosenSequenceAndCancelPutsTheStoredO
 
 // What a label says never becomes a path: without a choice OK changes
 // nothing, also when the stored files are gone; a path that the stored
-// field would cut is refused with a message.
+// field would cut or could not hold is refused with a message.
 TEST_F(SATestDlgTest, KeepsTheStoredPathsUnlessAFittingFileIsChosen) {
   // Inside the test's folder longer than 255 characters.
   const std::string lang = std::string(120, 'a') + "/" + std::string(120, 'b') + "/s.dat";
@@ -152,6 +152,7 @@ TEST_F(SATestDlgTest, KeepsTheStoredPathsUnlessAFittingFileIsChosen) {
       {"TSATestKombiSp", "", 0},
       {"TSATestWWSPBIV", lang, 1},
       {"TSATestKombiSp", lang, 1},
+      {"TSATestKombiSp", "\u041f\u0440\u043e\u0431\u0430/s.dat", 1},  // no Windows-1252 characters
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(std::string(f.klasse) + " " + f.gewaehlt);
