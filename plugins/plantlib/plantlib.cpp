@@ -20,6 +20,9 @@
 #include "plugins/plantlib/satypa_durchlauf.h"
 #include "plugins/plantlib/satypa_wthzg.h"
 #include "plugins/plantlib/saelektro.h"
+#include "plugins/plantlib/satestkombisp.h"
+#include "plugins/plantlib/satestwaermetauscher.h"
+#include "plugins/plantlib/satestwwspbiv.h"
 
 namespace {
 
@@ -41,8 +44,8 @@ const TKlassenEintrag klassentabelle[38] = {
     {"EnEV", "EnEVModul", nullptr},                              // 12 EnEVModul
     {"Solaranlagen", "TSAtypB_DFT", []() -> TAbstractKomp* { return new TSAtypB_DFT; }},  // 13 TSAtypB_DFT
     {"Solaranlagen", "TSAtypB_DFT_extWT", []() -> TAbstractKomp* { return new TSAtypB_DFT_extWT; }},  // 14 TSAtypB_DFT_extWT
-    {"Solaranlagen", "TSATestWWSPBIV", nullptr},                 // 15 TSATestWWSPBIV
-    {"Solaranlagen", "TSATestKombiSp", nullptr},                 // 16 TSATestKombiSp
+    {"Solaranlagen", "TSATestWWSPBIV", []() -> TAbstractKomp* { return new TSATestWWSPBIV; }},  // 15 TSATestWWSPBIV
+    {"Solaranlagen", "TSATestKombiSp", []() -> TAbstractKomp* { return new TSATestKombiSp; }},  // 16 TSATestKombiSp
     {"", "", nullptr},                                           // 17 none
     {"Solaranlagen", "TSAKombiFWStation", nullptr},              // 18 TSAKombiFWStation
     {"Solaranlagen", "Tsatypa_Durchlauf", []() -> TAbstractKomp* { return new TSAtypA_Durchlauf; }},  // 19 TSAtypA_Durchlauf
@@ -58,7 +61,7 @@ const TKlassenEintrag klassentabelle[38] = {
     {"Solaranlagen", "TSAkombi_OW", nullptr},                    // 29 TSAKombi_OW
     {"Solaranlagen", "Tsatypb_OW", []() -> TAbstractKomp* { return new TSAtypB_OW; }},  // 30 TSAtypB_OW
     {"Solaranlagen", "TSAtypAOW", []() -> TAbstractKomp* { return new TSAtypAOW; }},  // 31 TSAtypAOW
-    {"Solaranlagen", "TSATestWaermetauscher", nullptr},          // 32 TSATestWaermetauscher
+    {"Solaranlagen", "TSATestWaermetauscher", []() -> TAbstractKomp* { return new TSATestWaermetauscher; }},  // 32 TSATestWaermetauscher
     {"Solaranlagen", "TsaelektroOW", []() -> TAbstractKomp* { return new TSAElektroOW; }},  // 33 TSAElektroOW
     {"Solaranlagen", "TSAPufferFWWStationOW", nullptr},          // 34 TSAPufferFWWStationOW
     {"Solaranlagen", "TSAKombipuffer_OW", nullptr},              // 35 TSAKombipuffer_OW

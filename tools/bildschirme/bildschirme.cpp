@@ -125,6 +125,7 @@
 #include "plugins/collectorlib/stdkollektor.h"
 #include "plugins/plantlib/dlg/betriebszeitendlg.h"
 #include "plugins/plantlib/dlg/bildschirme.h"
+#include "plugins/plantlib/dlg/dlgsatest.h"
 #include "plugins/plantlib/dlg/dlgsatypa.h"
 #include "plugins/plantlib/dlg/dlgsatypa_hzg.h"
 #include "plugins/plantlib/dlg/dlgsatypb.h"
@@ -399,6 +400,14 @@ TKomponentenPlatz beispielAnlage(TMainForm& f, const std::string& klasse) {
     if (variante->getKennungPtr()->Klassenname.str() == klasse) return variante;
   }
   throw std::runtime_error("keine Variante der Klasse " + klasse + " im Beispiel der Anlagentypen");
+}
+
+// A new test bench of that class in the example's variant window.
+TKomponentenPlatz neueTestbank(TMainForm& f, const char* klasse) {
+  TKomponentenPlatz bank(ErzeugeKomponente("Solaranlagen", klasse));
+  if (!bank) throw std::runtime_error(std::string("kein Pruefstand ") + klasse);
+  bank->init(true, "", anlage(f).getFensterHandleRef(), nullptr, 0, 0);
+  return bank;
 }
 
 // The circuit's part of a scheme: its loops draw themselves beyond the
@@ -1938,6 +1947,17 @@ const std::vector<TBildschirm>& Bildschirme() {
            a.Bild(dialog, icons ? "Systemicons" : "");
          }
          Pfade().Favoritendatei = vorher;
+       }},
+      // The store test benches, each with a test-rig sequence chosen.
+      {"TSATestWWSpBivDlg",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         TKomponentenPlatz bank = neueTestbank(f, "TSATestWWSPBIV");
+         a.Bild(*BildschirmSATestWWSpBivDlg(*bank, a.Ablage("Speicherversuch.dat")));
+       }},
+      {"TSATestKombiSpDlg",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         TKomponentenPlatz bank = neueTestbank(f, "TSATestKombiSp");
+         a.Bild(*BildschirmSATestKombiSpDlg(*bank, a.Ablage("Kombiversuch.dat")));
        }},
   };
   return tabelle;

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "foundation/ui/dialogoeffner.h"
+
 class TAbstractKomp;
 class TParameterDlggross;
 
@@ -17,3 +19,14 @@ bool FensterMoeglich(int32_t& code);
 // Binds the component to the dialog as showdialog's mode asks: back and
 // forward in the mode -10, variation mode in -99.
 void BindeDialog(TParameterDlggross& dialog, TAbstractKomp& komponente, int32_t modus);
+
+// Shows a new dialog of class TDlg on the component, bound as BindeDialog
+// binds it for showdialog's mode `code`, modally; its result in `code`.
+// Without a running Qt application it counts as cancelled.
+template <typename TDlg>
+void ZeigeGebundenenDialog(TAbstractKomp& komponente, int32_t& code) {
+  if (!FensterMoeglich(code)) return;
+  TDlg dialog;
+  BindeDialog(dialog, komponente, code);
+  code = ZeigeModal(dialog);
+}

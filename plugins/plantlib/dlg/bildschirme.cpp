@@ -4,6 +4,9 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QTabWidget>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
 
 #include "foundation/einheiten/einheiten.h"
 #include "foundation/einstellungen/ordner.h"
@@ -25,6 +28,9 @@
 #include "plugins/plantlib/dlg/heizkurvedlg.h"
 #include "plugins/plantlib/dlg/netzvorlauftemperatur.h"
 #include "plugins/plantlib/dlg/systemregelungdlg.h"
+#include "plugins/plantlib/dlg/dlgsatest.h"
+#include "plugins/plantlib/satestkombisp.h"
+#include "plugins/plantlib/satestwwspbiv.h"
 
 namespace {
 
@@ -144,4 +150,51 @@ std::unique_ptr<TSATypWTHzgADlg> BildschirmSATypWTHzgADlg(TAbstractKomp& anlage,
 
 std::unique_ptr<TSAElektroDlg> BildschirmSAElektroDlg(TAbstractKomp& anlage, int seite) {
   return anlagendialog<TSAElektroDlg>(anlage, seite);
+}
+
+namespace {
+
+// Six lines of a rig 1.5 minutes apart in its fixed columns: the time, the
+// ambient and ten connection temperatures of 7 characters, six flows of 11.
+void schreibeSequenz(const std::string& datei) {
+  std::ofstream aus(datei, std::ios::binary | std::ios::trunc);
+  for (int i = 0; i < 6; ++i) {
+    char zeile[160];
+    int n = std::snprintf(zeile, sizeof zeile, "%7.3f%7.1f", i * 0.025, 21.5);
+    for (const double t : {62.0, 41.0, 12.0, 48.5, 38.0, 44.0, 55.0, 47.0, 30.0, 35.5})
+      n += std::snprintf(zeile + n, sizeof zeile - n, "%7.1f", t + i * 0.2);
+    for (const double v : {0.0042, 0.0, 0.0025, 0.0, 0.0031, 0.0})
+      n += std::snprintf(zeile + n, sizeof zeile - n, "%11.5f", v);
+    aus << zeile << "\r\n";
+  }
+}
+
+// The dialog bound to the bench after `speichere` has set its parameters.
+template <typename TDlg, typename Speichere>
+std::unique_ptr<TDlg> bankdialog(TAbstractKomp& bank, Speichere speichere) {
+  auto dialog = std::make_unique<TDlg>();
+  BindeDialog(*dialog, bank, 0);
+  speichere(*dialog);
+  return gezeigt(std::move(dialog));
+}
+
+}  // namespace
+
+std::unique_ptr<TSATestWWSpBivDlg> BildschirmSATestWWSpBivDlg(TAbstractKomp& bank, const std::string& sequenz) {
+  schreibeSequenz(sequenz);
+  return bankdialog<TSATestWWSpBivDlg>(
+      bank, [&](TSATestWWSpBivDlg& d) { d.ParameterAls<TSATestWWSPBIVData>().Messdatei = sequenz; });
+}
+
+std::unique_ptr<TSATestKombiSpDlg> BildschirmSATestKombiSpDlg(TAbstractKomp& bank, const std::string& sequenz) {
+  const std::string fuehler = std::filesystem::path(sequenz).replace_extension(".stm").string();
+  schreibeSequenz(sequenz);
+  schreibeSequenz(fuehler);
+  return bankdialog<TSATestKombiSpDlg>(bank, [&](TSATestKombiSpDlg& d) {
+    TSATestKombiSpData& p = d.ParameterAls<TSATestKombiSpData>();
+    p.Messdatei = sequenz;
+    p.Fuehlerdatei = fuehler;
+    p.Hersteller = 4;
+    p.Fuehlerfit = 1;
+  });
 }

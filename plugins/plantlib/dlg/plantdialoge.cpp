@@ -11,6 +11,7 @@
 #include "plugins/plantlib/dlg/dlgsatypsiphon.h"
 #include "plugins/plantlib/dlg/dlgsatypa_wthzg.h"
 #include "plugins/plantlib/dlg/dlgsaelektro.h"
+#include "plugins/plantlib/dlg/dlgsatest.h"
 
 void RegistrierePlantdialoge() {
   RegistriereKomponentendialog("TSATypADlg", ZeigeSATypADlg);
@@ -24,4 +25,6 @@ void RegistrierePlantdialoge() {
   RegistriereKomponentendialog("TSaTypSiphonDlg", ZeigeSaTypSiphonDlg);
   RegistriereKomponentendialog("TSATypWTHzgADlg", ZeigeSATypWTHzgADlg);
   RegistriereKomponentendialog("TSAElektroDlg", ZeigeSAElektroDlg);
+  RegistriereKomponentendialog("TSATestWWSpBivDlg", ZeigeSATestWWSpBivDlg);
+  RegistriereKomponentendialog("TSATestKombiSpDlg", ZeigeSATestKombiSpDlg);
 }

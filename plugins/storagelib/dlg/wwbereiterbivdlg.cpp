@@ -22,14 +22,6 @@ namespace {
 // The preheating thresholds: shares of the mean fresh-water flow, 0 to 150 %.
 constexpr const char* MaxSchwelle = "1.5";
 
-template <typename TDlg>
-void zeige(TAbstractKomp& komponente, int32_t& code) {
-  if (!FensterMoeglich(code)) return;
-  TDlg dialog;
-  BindeDialog(dialog, komponente, code);
-  code = ZeigeModal(dialog);
-}
-
 }  // namespace
 
 TWWBereiterBiv1Dlg::TWWBereiterBiv1Dlg(QWidget* eltern) : TStdWWBereiterBivDlg(eltern) {
@@ -129,11 +121,11 @@ TWWBereiterBiv3Dlg::TWWBereiterBiv3Dlg(QWidget* eltern) : TStdWWBereiterBivDlg(e
 }
 
 void ZeigeWWBereiterBiv1Dlg(TAbstractKomp& komponente, int32_t& code, void*) {
-  zeige<TWWBereiterBiv1Dlg>(komponente, code);
+  ZeigeGebundenenDialog<TWWBereiterBiv1Dlg>(komponente, code);
 }
 void ZeigeWWBereiterBiv2Dlg(TAbstractKomp& komponente, int32_t& code, void*) {
-  zeige<TWWBereiterBiv2Dlg>(komponente, code);
+  ZeigeGebundenenDialog<TWWBereiterBiv2Dlg>(komponente, code);
 }
 void ZeigeWWBereiterBiv3Dlg(TAbstractKomp& komponente, int32_t& code, void*) {
-  zeige<TWWBereiterBiv3Dlg>(komponente, code);
+  ZeigeGebundenenDialog<TWWBereiterBiv3Dlg>(komponente, code);
 }
