@@ -89,10 +89,10 @@ void TSATestKombiSp::initrechne(bool voll, void* daten) {
 void TSATestKombiSp::SetzeMessdatei(const std::string& sequenz, const std::string& fuehler, int32_t hersteller) {
   m_messdatei.leere();
   m_messdatei.lade(sequenz, hersteller, false);
-  if (DateiVorhanden(fuehler)) {
-    m_fuehlerdatei.leere();
-    m_fuehlerdatei.lade(fuehler, hersteller, true);
-  }
+  // A sequence without a sensor file of its own is never compared with the
+  // sensors of the sequence loaded before it.
+  m_fuehlerdatei.leere();
+  if (DateiVorhanden(fuehler)) m_fuehlerdatei.lade(fuehler, hersteller, true);
   const std::string speicherhersteller = m_speicher ? m_speicher->getKennungPtr()->Hersteller.str() : std::string();
   std::string text = DatumZeitText(Zahlenformat().KurzesDatumsformat, Jetzt()) + " : Messreihe " + speicherhersteller +
                      " : " + std::filesystem::path(sequenz).filename().string();

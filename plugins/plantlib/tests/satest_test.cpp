@@ -280,6 +280,16 @@ TEST_F(SATestBankTest, FittingWithoutASensorFileSumsTheSquaredSimulatedSensors) 
   EXPECT_EQ(qualitaet(), -0.01) << "deviations without a counted minute give no figure";
 }
 
+TEST_F(SATestBankTest, ANewSequenceWithoutSensorFileDropsTheSensorsOfTheOneBefore) {
+  auto& bank = kombibank(0, {});
+  const std::string erste = schreibe("Erste.dat", Zeilenfolge(zweiProben()));
+  const std::string fuehler = schreibe("Erste.stm", Zeilenfolge(zweiProben()));
+  bank.SetzeMessdatei(erste, fuehler, 0);
+  ASSERT_GT(bank.Fuehlerdatei().Anzahl, 0);
+  bank.SetzeMessdatei(schreibe("Zweite.dat", Zeilenfolge(zweiProben())), "", 0);
+  EXPECT_EQ(bank.Fuehlerdatei().Anzahl, 0);
+}
+
 TEST_F(SATestBankTest, TheCombinationBenchRefusesARunWhileNoPlugInOffersTheStore) {
   TBankFabrik::Fehlend = {"TKombiSpWT"};
   auto& bank = erzeuge<TSATestKombiSp>("TSATestKombiSp");
