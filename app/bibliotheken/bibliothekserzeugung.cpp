@@ -74,7 +74,14 @@ void ErzeugeBibliothekAusTabellen(const std::string& klassenteil) {
     if (!klasse || !GleichOhneGross(klasse->Klassenteil, klassenteil)) continue;
     TKomponentenPlatz komponente(
         erzeuger.createComponent(nullptr, KomponentenFabrik(), klasse->Klassenname, klasse->Klassengruppe));
-    if (komponente) komponente->ladeKomponententabelle(ordner + eintrag.Name);
+    if (!komponente) continue;
+    // A table that cannot be turned into libraries (a folder that refuses the
+    // write, a damaged table) is reported by name; the next one still runs.
+    try {
+      komponente->ladeKomponententabelle(ordner + eintrag.Name);
+    } catch (const std::exception& fehler) {
+      MeldungsDialog(Format("%s: %s", {eintrag.Name, fehler.what()}), mtError, mbOKOnly, 0, mbOK);
+    }
   }
 }
 

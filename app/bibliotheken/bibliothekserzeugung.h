@@ -16,7 +16,8 @@
 // Builds the library files of every table file (bibliothekstabellen.h)
 // whose class part equals `klassenteil` (letter case ignored), after the
 // information naming the class part and the table folder. A class that no
-// plug-in offers is skipped.
+// plug-in offers is skipped; a table that fails (a library folder that
+// refuses the write) is shown as an error naming it, and the next one runs.
 void ErzeugeBibliothekAusTabellen(const std::string& klassenteil);
 // One generation command: per folder the delete question (Yes deletes its
 // ".kom" files), per table the generation question.

@@ -1,12 +1,16 @@
 #include "app/bibliotheken/projektverwaltungulvi.h"
 
+#include <exception>
 #include <filesystem>
+#include <optional>
 
 #include "foundation/einstellungen/pfade.h"
 #include "foundation/einstellungen/projekt.h"
 #include "foundation/kern/dateifunktionen.h"
 #include "foundation/kern/dateischreiber.h"
+#include "foundation/kern/formatierung.h"
 #include "foundation/kern/inidatei.h"
+#include "foundation/kern/meldungen.h"
 #include "foundation/kern/stringfunktionen.h"
 
 namespace fs = std::filesystem;
@@ -53,15 +57,22 @@ void ProjektverwaltungUlvi::UebernehmeProjektdaten(Projekt* projekt, const std::
   if (projekt == nullptr) return;
   const std::string datei = FindeProjektdatei(argument);
   if (datei.empty()) return;
-  std::string inhalt;
-  for (std::string zeile : LeseZeilen(datei)) {
-    if (const size_t trenner = zeile.find('|'); trenner != std::string::npos) zeile[trenner] = '=';
-    inhalt += zeile + "\r\n";
+  std::optional<TIniDatei> ini;
+  try {
+    std::string inhalt;
+    for (std::string zeile : LeseZeilen(datei)) {
+      if (const size_t trenner = zeile.find('|'); trenner != std::string::npos) zeile[trenner] = '=';
+      inhalt += zeile + "\r\n";
+    }
+    const std::string iniDatei = Pfade().Temppfad + "tempri.ini";
+    SchreibeDateiSicher(iniDatei, inhalt);
+    ini.emplace(iniDatei);
+  } catch (const std::exception& fehler) {
+    // Nothing is taken over from a file that could not be read or converted.
+    MeldungsDialog(Format("%s: %s", {datei, fehler.what()}), mtError, mbOKOnly, 0, mbOK);
+    return;
   }
-  const std::string iniDatei = Pfade().Temppfad + "tempri.ini";
-  SchreibeDateiSicher(iniDatei, inhalt);
-  const TIniDatei ini(iniDatei);
-  for (const TShopfeld& f : shopfelder) ((*projekt).*f.Kontakt).Texte[f.Feld] = ini.LiesString(f.Sektion, f.Schluessel, "");
+  for (const TShopfeld& f : shopfelder) ((*projekt).*f.Kontakt).Texte[f.Feld] = ini->LiesString(f.Sektion, f.Schluessel, "");
   projekt->Bauvorhaben.Texte[kfLand].clear();
   projekt->Planer.Texte[kfLand].clear();
 }

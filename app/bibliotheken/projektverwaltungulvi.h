@@ -20,6 +20,7 @@ class ProjektverwaltungUlvi {
   // Copies the addresses of the shop project file found for the argument
   // into the project's building project and planner, clears both countries
   // and keeps every other field; nothing without a project or a file. The
-  // INI form of the file is left as "tempri.ini" in the temporary folder.
+  // INI form of the file is left as "tempri.ini" in the temporary folder; when
+  // it cannot be written, an error names the shop file and nothing changes.
   static void UebernehmeProjektdaten(Projekt* projekt, const std::string& argument);
 };

@@ -34,8 +34,12 @@ void TUrkompTester::TesteBibliothek() {
 
 bool TUrkompTester::TesteOrdner(const std::string& ordner) {
   if (!TesteDateienImOrdner(ordner)) return false;
-  for (const TDateiEintrag& unter : ListeDateien(ordner, "", true))
+  for (const TDateiEintrag& unter : ListeDateien(ordner, "", true)) {
+    // A linked folder may lead back into the library: never followed.
+    std::error_code fehler;
+    if (fs::is_symlink(unter.Name, fehler)) continue;
     if (!TesteOrdner(unter.Name)) return false;
+  }
   return true;
 }
 
@@ -64,7 +68,12 @@ bool TUrkompTester::TesteDatei(const std::string& datei) {
   TKomponentenPlatz komponente(m_getobj != nullptr ? m_getobj(kennung.Klassengruppe.str(), kennung.Klassenname.str())
                                                    : nullptr);
   if (!komponente) return true;
-  komponente->laden(false, nullptr, puffer, nullptr);
+  try {
+    komponente->laden(false, nullptr, puffer, nullptr);
+  } catch (const std::exception& fehler) {
+    DebugMeldung(datei + ": " + fehler.what());
+    return true;
+  }
   int32_t code = DialogcodeBibliothekstest;
   std::string text;
   komponente->showdialog(code, &text);

@@ -16,15 +16,15 @@ class TUrkompTester {
   // the program's user folder, also when a dialog ended the test.
   void TesteBibliothek();
   // False when a dialog of the folder or of a sub-folder (in name order)
-  // was closed to end the test.
+  // was closed to end the test. Linked sub-folders are not entered.
   bool TesteOrdner(const std::string& ordner);
   // The folder's line in the report, then every ".kom" file of it.
   bool TesteDateienImOrdner(const std::string& ordner);
   // Shows the dialog of the file's component (loaded without its
   // sub-components) with the code 777; false when the dialog answered 2.
   // A file that cannot be read, is shorter than an identity record or
-  // larger than the component buffer, or whose class cannot be made, is
-  // skipped (true).
+  // larger than the component buffer, whose class cannot be made, or whose
+  // body does not load, is skipped (true).
   bool TesteDatei(const std::string& datei);
 
   std::vector<std::string> Protokoll;

@@ -183,15 +183,7 @@ std::string ErsetzeAlle(std::string text, std::string_view suche, std::string_vi
   return ergebnis;
 }
 
-std::string EscapeAmpersand(std::string_view text) {
-  std::string ergebnis;
-  ergebnis.reserve(text.size());
-  for (char c : text) {
-    ergebnis += c;
-    if (c == '&') ergebnis += '&';
-  }
-  return ergebnis;
-}
+std::string EscapeAmpersand(std::string_view text) { return ErsetzeAlle(std::string(text), "&", "&&"); }
 
 bool GleichOhneZeichen(std::string_view a, std::string_view b, char zeichen) {
   std::string x(a), y(b);

@@ -65,4 +65,20 @@ TEST_F(ShopImport, WithoutAShopFileNothingChanges) {
   EXPECT_EQ(ProjektverwaltungUlvi::FindeProjektdatei(pfad("anders")), "");  // a folder names no file
 }
 
+TEST_F(ShopImport, AFailedConversionIsReportedAndTakesNothingOver) {
+  const std::string start = shopprojekt("[FIRMENADRESSE]\r\nNAME|Solar GmbH\r\n");
+  // A file where the temporary folder should be: the INI form cannot be written.
+  std::filesystem::remove_all(Pfade().Temppfad);
+  schreibe(OhnePfadtrenner(Pfade().Temppfad), "");
+  Projekt projekt;
+  projekt.Planer.Texte[kfName1] = "alt";
+  projekt.Planer.Texte[kfLand] = "DEU";
+  ProjektverwaltungUlvi::UebernehmeProjektdaten(&projekt, start);
+  EXPECT_EQ(projekt.Planer.Texte[kfName1], "alt");
+  EXPECT_EQ(projekt.Planer.Texte[kfLand], "DEU");
+  ASSERT_EQ(meldungen.Meldungen.size(), 1u);
+  EXPECT_EQ(meldungen.Meldungen[0].Art, mtError);
+  EXPECT_TRUE(meldungen.Meldungen[0].Text.starts_with(pfad("shop/auftrag.pri") + ": "));
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 #include "app/bibliotheken/urkomptester.h"
 #include "foundation/einstellungen/ordner.h"
 #include "foundation/kern/dateifunktionen.h"
+#include "foundation/komponenten/kennung.h"
 #include "foundation/komponenten/komponentenpuffer.h"
 #include "foundation/tests/benutzerumgebung.h"
 
@@ -55,6 +56,20 @@ TEST_F(Bibliothekstest, StopsAtTheDialogClosedWithTwoAndKeepsTheReportSoFar) {
   EXPECT_EQ(TDialogKomp::Aufrufe[0].Code, DialogcodeBibliothekstest);
   EXPECT_EQ(LeseZeilen(ProgrammBenutzerOrdner() + "/bibotest.txt"),
             (std::vector<std::string>{pfad("bib"), pfad("bib/unter"), "Fehler in drei"}));
+}
+
+TEST_F(Bibliothekstest, SkipsADamagedBodyAndNeverEntersALinkedFolder) {
+  fs::create_directories(pfad("bib"));
+  SpeichereDialogKomp(pfad("bib/a.kom"), "kaputt");
+  SpeichereDialogKomp(pfad("bib/b.kom"), "heil");
+  // The identity record is whole, the parameters are cut off.
+  fs::resize_file(pfad("bib/a.kom"), sizeof(TKomponentenKennung) + 4);
+  fs::create_directory_symlink(pfad("bib"), pfad("bib/schleife"));
+
+  TUrkompTester tester(&DialogFabrik);
+  tester.TesteBibliothek();
+  EXPECT_EQ(gezeigt(), (std::vector<std::string>{"heil"}));
+  EXPECT_EQ(LeseZeilen(ProgrammBenutzerOrdner() + "/bibotest.txt"), (std::vector<std::string>{pfad("bib")}));
 }
 
 TEST_F(Bibliothekstest, AllDialogsOpenTheTreeDepthFirstEachOnce) {
