@@ -6,6 +6,9 @@
 #include <QTextDocument>
 #include <algorithm>
 
+#include "foundation/kern/stringfunktionen.h"
+#include "foundation/ui/qttext.h"
+
 void TKnotenDelegat::paint(QPainter* maler, const QStyleOptionViewItem& option, const QModelIndex& index) const {
   QStyleOptionViewItem o = option;
   initStyleOption(&o, index);
@@ -37,8 +40,15 @@ void TKnotenDelegat::fuelle(QTextDocument& dokument, const QString& html) const 
   dokument.setDocumentMargin(1);
   for (size_t i = 0; i < m_icons.size(); ++i)
     dokument.addResource(QTextDocument::ImageResource, QUrl(QString("idx:%1").arg(i)), m_icons[i]);
-  dokument.setHtml(html);
+  dokument.setHtml(KnotenHtml(html));
 }
+
+QString Beschriftung(std::string_view text) {
+  // The escaped text holds "&" only as the start of an entity.
+  return QtText(EscapeAmpersand(text)).toHtmlEscaped().replace("&amp;", "&");
+}
+
+QString KnotenHtml(QString caption) { return caption.replace("&&", "&amp;"); }
 
 QString OhneHtml(QString text) {
   text.remove(QRegularExpression("<[^>]*>"));

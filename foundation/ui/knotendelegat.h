@@ -1,11 +1,12 @@
 // knotendelegat.h: tree nodes captioned in a small HTML (bold roots, company
 // icons as <img src="idx:n"> from a list of pictures), as the product and
-// template selections show them.
+// template selections show them. A doubled "&" in a caption stands for one.
 #pragma once
 
 #include <QPixmap>
 #include <QStyledItemDelegate>
 #include <QTreeWidgetItem>
+#include <string_view>
 #include <vector>
 
 class QTextDocument;
@@ -30,6 +31,13 @@ class TKnoten : public QTreeWidgetItem {
   using QTreeWidgetItem::QTreeWidgetItem;
   bool operator<(const QTreeWidgetItem& anderer) const override;
 };
+
+// A plain text as a caption: every "&" doubled, every other markup character
+// escaped, so that it shows as written.
+QString Beschriftung(std::string_view text);
+
+// The HTML the delegate draws for a caption: a doubled "&" becomes one.
+QString KnotenHtml(QString caption);
 
 // The caption's visible text: its markup removed, trimmed.
 QString OhneHtml(QString text);

@@ -1,7 +1,6 @@
 // The main window's commands on variants: new, open, duplicate, save and
 // delete, the opening and showing of variant windows, the presets copied
 // between variants and the data import.
-#include <QApplication>
 #include <QCheckBox>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -37,19 +36,11 @@
 #include "foundation/komponenten/ladeinfo.h"
 #include "foundation/ui/dialogoeffner.h"
 #include "foundation/ui/qttext.h"
+#include "foundation/ui/sanduhr.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// The hourglass for the time of a command.
-class TSanduhr {
- public:
-  TSanduhr() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~TSanduhr() { QApplication::restoreOverrideCursor(); }
-  TSanduhr(const TSanduhr&) = delete;
-  TSanduhr& operator=(const TSanduhr&) = delete;
-};
 
 std::string anzeigename(TAbstractKomp& anlage) {
   bool flag = false;

@@ -5,7 +5,6 @@
 #include <QFile>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QListView>
@@ -30,6 +29,7 @@
 #include "foundation/ui/dialogoeffner.h"
 #include "foundation/ui/knotendelegat.h"
 #include "foundation/ui/qttext.h"
+#include "foundation/ui/sanduhr.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ constexpr const char* Spalten[] = {N_("Bezeichnung"), N_("Typ"), N_("Hersteller"
 
 std::string featureMark(bool an) { return an ? "X" : "      "; }
 
-QString fett(const char* text) { return "<b>" + QtText(_(text)) + "</b>"; }
+QString fett(const char* text) { return "<b>" + Beschriftung(_(text)) + "</b>"; }
 
 
 }  // namespace
@@ -70,11 +70,10 @@ TDlgSystemSelection::TDlgSystemSelection(QWidget* eltern) : TNubForm(eltern) {
   m_zeilen.setSourceModel(&m_sortiert);
   baueFenster();
   FormCreate();
-  QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+  const TSanduhr sanduhr;
   m_favoritendatei = Pfade().Favoritendatei;
   createRepository();
   if (Bereit()) m_favoriten.ReadFromFile(m_favoritendatei);
-  QGuiApplication::restoreOverrideCursor();
 }
 
 TDlgSystemSelection::~TDlgSystemSelection() = default;
@@ -84,6 +83,8 @@ void TDlgSystemSelection::createRepository() {
     m_repository = HoleSystemTemplateRepository(Pfade().Datenbank);
     m_repository->EnableSwimmingPoolSystemsModul = true;
     m_repository->EnableLargeScaleSystemsModul = true;
+    // A database copy made before it held templates opens, but cannot answer.
+    m_repository->GetCompanies();
   } catch (const std::exception& fehler) {
     m_repository.reset();
     MeldungsDialog(_("Das Repositoryobjekt kann nicht erzeugt werden!") + "\n" + fehler.what(), mtError, mbOKOnly,
@@ -279,31 +280,32 @@ void TDlgSystemSelection::showEvent(QShowEvent* ereignis) {
 void TDlgSystemSelection::Vorbereiten() {
   if (m_vorbereitet || !Bereit()) return;
   m_vorbereitet = true;
-  QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-  m_iconNamen.clear();
-  m_firmenIcons.assign(1, QPixmap(QtText(Pfade().FirmenIconPfad + "QUEL.bmp")));
-  setWindowTitle(QtText(_("Anlagenauswahl")));
-  m_aufbau = true;
-  buildFavoritesTree();
-  m_aufbau = false;
-  TreeviewFavorites->setCurrentItem(m_favoritenWurzel);
-  m_favoritenmodus = true;
-  m_firmenmodus = false;
-  TreeviewFavorites->setFocus();
-  m_aufbau = true;
-  buildCompanyTree();
-  m_aufbau = false;
-  m_firmenmodus = true;
-  m_favoritenmodus = false;
-  CheckBoxAlleAnzeigen->setChecked(true);
-  AlleAnzeigenClick();
   {
-    const QSignalBlocker stumm(CheckBoxSystemicons);
-    CheckBoxSystemicons->setChecked(m_systemicons);
+    const TSanduhr sanduhr;
+    m_iconNamen.clear();
+    m_firmenIcons.assign(1, QPixmap(QtText(Pfade().FirmenIconPfad + "QUEL.bmp")));
+    setWindowTitle(QtText(_("Anlagenauswahl")));
+    m_aufbau = true;
+    buildFavoritesTree();
+    m_aufbau = false;
+    TreeviewFavorites->setCurrentItem(m_favoritenWurzel);
+    m_favoritenmodus = true;
+    m_firmenmodus = false;
+    TreeviewFavorites->setFocus();
+    m_aufbau = true;
+    buildCompanyTree();
+    m_aufbau = false;
+    m_firmenmodus = true;
+    m_favoritenmodus = false;
+    CheckBoxAlleAnzeigen->setChecked(true);
+    AlleAnzeigenClick();
+    {
+      const QSignalBlocker stumm(CheckBoxSystemicons);
+      CheckBoxSystemicons->setChecked(m_systemicons);
+    }
+    if (m_systemicons) refreshSystemList();
+    PanelCompanies->setVisible(m_firmenbaum);
   }
-  if (m_systemicons) refreshSystemList();
-  PanelCompanies->setVisible(m_firmenbaum);
-  QGuiApplication::restoreOverrideCursor();
   ButtonOk->setFocus();
   m_firmaGewaehlt = false;
   m_firma.clear();
@@ -324,7 +326,7 @@ void TDlgSystemSelection::neuerFavorit(const TSystemTemplate& schablone) {
   const auto name = std::find(m_iconNamen.begin(), m_iconNamen.end(), schablone.Company->Name);
   const int bild = name == m_iconNamen.end() ? 0 : static_cast<int>(name - m_iconNamen.begin()) + 1;
   knoten(TreeviewFavorites, m_favoritenWurzel,
-         QString("<img src=\"idx:%1\"> ").arg(bild) + QtText(EscapeAmpersand(_(schablone.Description))),
+         QString("<img src=\"idx:%1\"> ").arg(bild) + Beschriftung(_(schablone.Description)),
          schablone.ID);
 }
 
@@ -352,7 +354,7 @@ void TDlgSystemSelection::buildCompanyTree() {
       m_standardKnoten->setData(0, Datenrolle, QtText(firma->ID));
       standard = true;
     } else {
-      knoten(TreeviewCompanies, m_firmenWurzel, QtText(EscapeAmpersand(firma->Name)), firma->ID);
+      knoten(TreeviewCompanies, m_firmenWurzel, Beschriftung(firma->Name), firma->ID);
     }
   }
   m_standardKnoten->setExpanded(false);

@@ -1,6 +1,5 @@
 #include "modules/morcommon/dlg/dateilistdlg.h"
 
-#include <QApplication>
 #include <algorithm>
 #include <QButtonGroup>
 #include <QComboBox>
@@ -23,15 +22,10 @@
 #include "foundation/kern/stringfunktionen.h"
 #include "foundation/kern/uebersetzung.h"
 #include "foundation/ui/qttext.h"
+#include "foundation/ui/sanduhr.h"
 #include "modules/morcommon/anlagenladeliste.h"
 
 namespace {
-
-// The hourglass while the folder is scanned; put back however the scan ends.
-struct TSanduhr {
-  TSanduhr() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~TSanduhr() { QApplication::restoreOverrideCursor(); }
-};
 
 QString anzeigetext(const std::string& text) { return QtText(ErsetzeAlle(text, "\r\n", "\n")); }
 

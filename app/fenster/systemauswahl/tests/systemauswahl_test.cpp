@@ -1,6 +1,7 @@
 // The template selection on a catalogue of its own: the shipped standard
 // template and a few more of "Standard", "Firma A & B" and "Zeta".
 #include <QCheckBox>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QImage>
 #include <QListView>
@@ -64,6 +65,15 @@ class Systemauswahl : public ProduktUmgebung {
     std::set<std::string> ergebnis;
     for (int i = 0; i < d.Zeilen(); ++i) ergebnis.insert(d.Zelle(i, 1));
     return ergebnis;
+  }
+  // The database copy without its template table, as older user copies are.
+  std::string datenbankOhneSchablonen(std::string datei = {}) const {
+    if (datei.empty()) datei = kopiereDatenbank("alt.sdf");
+    sqlite3* db = nullptr;
+    EXPECT_EQ(sqlite3_open(datei.c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, "DROP TABLE SystemTemplate", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+    return datei;
   }
   static std::vector<std::string> kinder(const QTreeWidgetItem* knoten) {
     std::vector<std::string> texte;
@@ -202,12 +212,32 @@ TEST_F(Systemauswahl, KeepsItsMinimumSizeAndChecksEveryTemplateFile) {
 }
 
 TEST_F(Systemauswahl, ACatalogueThatCannotBeOpenedIsAnErrorAndLeavesTheDialogUnusable) {
-  Pfade().Datenbank.Datenbankdatei = pfad("fehlt.sdf");
+  const struct {
+    const char* name;
+    std::string datei;
+  } faelle[] = {
+      {"no file", pfad("fehlt.sdf")},
+      {"no template table", datenbankOhneSchablonen()},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.name);
+    meldungen.Meldungen.clear();
+    Pfade().Datenbank.Datenbankdatei = f.datei;
+    TDlgSystemSelection d;
+    EXPECT_FALSE(d.Bereit());
+    ASSERT_EQ(meldungen.Meldungen.size(), 1u);
+    EXPECT_EQ(meldungen.Meldungen[0].Text.rfind("Das Repositoryobjekt kann nicht erzeugt werden!\n", 0), 0u);
+    EXPECT_FALSE(d.checkTemplateFiles());
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+  }
+}
+
+TEST_F(Systemauswahl, AFailingPreparationRestoresTheCursor) {
   TDlgSystemSelection d;
-  EXPECT_FALSE(d.Bereit());
-  ASSERT_EQ(meldungen.Meldungen.size(), 1u);
-  EXPECT_EQ(meldungen.Meldungen[0].Text.rfind("Das Repositoryobjekt kann nicht erzeugt werden!\n", 0), 0u);
-  EXPECT_FALSE(d.checkTemplateFiles());
+  ASSERT_TRUE(d.Bereit());
+  datenbankOhneSchablonen(datenbank);
+  EXPECT_ANY_THROW(d.Vorbereiten());
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
 }  // namespace
