@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "foundation/kern/fehler.h"
 #include "foundation/kern/formatierung.h"
 #include "foundation/kern/meldungen.h"
 #include "foundation/kern/stringfunktionen.h"
@@ -116,7 +117,15 @@ double MittelGueltigerWerte(const double* werte, int32_t n) {
   return anzahl > 0 ? summe / anzahl : MesswertFehlt;
 }
 
+void PruefeReihenzahl(const TMessreihen& reihen, const TMessdatenbeschreibung& b) {
+  if (b.AnzahlDatensaetze < 0 || b.AnzahlDatensaetze > MaxMessdatensaetze ||
+      reihen.size() != static_cast<size_t>(b.AnzahlDatensaetze))
+    throw QuelException::Fmt(0, "%s Messreihen passen nicht zu %s MessdatensaEtzen",
+                             {std::to_string(reihen.size()), std::to_string(b.AnzahlDatensaetze)});
+}
+
 TMessreihen BerechneStundenwerte(const TMessreihen& reihen, const TMessdatenbeschreibung& b) {
+  PruefeReihenzahl(reihen, b);
   const int32_t jeStunde = 60 / IntervallMinuten(b);
   TMessreihen stunden(reihen.size());
   for (size_t d = 0; d < reihen.size(); ++d) {
