@@ -783,7 +783,8 @@ void TDlgExtDaten::LadeBearbeitungsstand(const std::string& datei) {
   setUpdatesEnabled(false);
   bool angekommen = true;
   while (angekommen && Seite() < Bearbeitung) angekommen = Weiter();
-  if (angekommen && passt(stand)) {
+  const bool uebernehmen = angekommen && passt(stand);
+  if (uebernehmen) {
     const std::vector<int32_t> breiten = stand.Tabelle.Spaltenbreiten;
     stand.Tabelle.Koepfe = bearbeitungskoepfe();
     m_bearbeitung->SetzeTabelle(std::move(stand.Tabelle), m_format);
@@ -791,7 +792,7 @@ void TDlgExtDaten::LadeBearbeitungsstand(const std::string& datei) {
       if (breiten[s] > 0) m_bearbeitungsansicht->setColumnWidth(static_cast<int>(s), breiten[s]);
   }
   setUpdatesEnabled(true);
-  if (angekommen && !passt(stand))
+  if (angekommen && !uebernehmen)
     Information(_("Die gespeicherte Tabelle passt nicht zu den gewaEhlten MessdatensaEtzen. "
                   "Ihre Korrekturen werden nicht uEbernommen."));
 }

@@ -356,6 +356,7 @@ TEST_F(Messdatenassistent, DescriptionFindsItsMovedFileAndWorkStateReturnsToTheE
   neu->LadeBearbeitungsstand(pfad("import/Import Data/stand.mtp"));
   EXPECT_EQ(neu->Seite(), TDlgExtDaten::Bearbeitung);
   EXPECT_EQ(zelle(*neu, 1, 2), "-4");
+  EXPECT_EQ(gesagt("Korrekturen"), 0u);
   EXPECT_TRUE(neu->updatesEnabled());
 
   // A description whose measured file is nowhere sets nothing beyond its record.
