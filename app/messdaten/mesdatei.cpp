@@ -20,11 +20,12 @@ std::string Stundenwerttext(double wert) {
 
 void SchreibeMesDatei(const std::string& datei, const TMessreihen& stunden, const TMessdatenbeschreibung& b,
                       const std::vector<TKatalogeintrag>& katalog) {
+  PruefeReihenzahl(stunden, b);
   std::vector<std::string> koepfe;
   for (size_t d = 0; d < stunden.size(); ++d) {
     const std::string name = b.Datensaetze[d].Name.str();
     const TKatalogeintrag* eintrag = SucheKatalogeintrag(katalog, name);
-    if (d >= static_cast<size_t>(MaxMessdatensaetze) || eintrag == nullptr)
+    if (eintrag == nullptr)
       throw QuelException::Fmt(0, "Der Datensatz %s fehlt in der Liste der Messdaten", {name});
     if (stunden[d].size() != static_cast<size_t>(StundenJahr))
       throw QuelException::Fmt(0, "Der Datensatz %s hat nicht 8760 Stundenwerte", {name});

@@ -52,11 +52,22 @@ char ErmittleTrennzeichen(const std::string& datei, int32_t tiefe) {
     MeldungsDialog(Format(_("Datei %s kann nicht geoEffnet werden"), {datei}), mtInformation, mbOKOnly, 0, mbOK);
     return '\t';
   }
-  // Only the lines up to the second sample count; a file larger than a
-  // measured file may be is read no further than that.
-  std::string anfang(MessdateiHoechstgroesse, '\0');
-  ein.read(anfang.data(), static_cast<std::streamsize>(anfang.size()));
-  anfang.resize(static_cast<size_t>(ein.gcount()));
+  // Only the lines up to the second sample count: the file is read in
+  // growing pieces until a line follows the second sample, no further than a
+  // measured file may be.
+  const auto zeilenBis = [](std::string_view text, int32_t hoechstens) {
+    int32_t anzahl = 0;
+    JedeTextzeile(text, [&](size_t, size_t) { return ++anzahl < hoechstens; });
+    return anzahl;
+  };
+  std::string anfang;
+  for (size_t stueck = size_t{1} << 16; anfang.size() < MessdateiHoechstgroesse; stueck *= 2) {
+    const size_t alt = anfang.size();
+    anfang.resize(std::min<size_t>(alt + stueck, MessdateiHoechstgroesse));
+    ein.read(anfang.data() + alt, static_cast<std::streamsize>(anfang.size() - alt));
+    anfang.resize(alt + static_cast<size_t>(ein.gcount()));
+    if (!ein || zeilenBis(anfang, tiefe + 3) >= tiefe + 3) break;
+  }
 
   // The last two lines read, up to lines tiefe + 1 and tiefe + 2.
   std::array<std::string_view, 2> proben;

@@ -26,9 +26,16 @@ bool istDatum(double datum) { return std::isfinite(datum) && DatumZuZeit(std::fl
   throw QuelException::Fmt(FehlerDatenBeschaedigt, "Die Datei %s ist keine guEltige Messdatenbeschreibung", {datei});
 }
 
+// The ranges the wizard's fields allow.
+constexpr int32_t MaxKopfzeilen = 99, MaxVonZeichen = 99999, MaxAnzahlZeichen = 999999999;
+constexpr double MaxKorrektur = 1e9;
+
+bool imBereich(double wert) { return wert >= 0.0 && wert <= MaxKorrektur; }
+
 bool satzGueltig(const TMessdatensatz& s) {
-  return s.VonZeichen >= 1 && s.AnzahlZeichen >= 1 && s.Spalte >= 1 && std::isfinite(double{s.Korrekturfaktor}) &&
-         std::isfinite(double{s.Offset}) && EinheitensatzGueltig(s.Einheiten);
+  return s.VonZeichen >= 1 && s.VonZeichen <= MaxVonZeichen && s.AnzahlZeichen >= 1 &&
+         s.AnzahlZeichen <= MaxAnzahlZeichen && s.Spalte >= 1 && imBereich(s.Korrekturfaktor) &&
+         imBereich(s.Offset) && EinheitensatzGueltig(s.Einheiten);
 }
 
 }  // namespace
@@ -94,7 +101,7 @@ TMessdatenbeschreibung MitMessdatei(const TMessdatenbeschreibung& b, const std::
 
 void PruefeMessdatenbeschreibung(const TMessdatenbeschreibung& b, const std::string& datei) {
   const bool gueltig =
-      b.MitTrennzeichen <= 1 && b.Kopfzeilen >= 0 && b.Messintervall >= 0 &&
+      b.MitTrennzeichen <= 1 && b.Kopfzeilen >= 0 && b.Kopfzeilen <= MaxKopfzeilen && b.Messintervall >= 0 &&
       b.Messintervall < static_cast<int32_t>(Messintervalle.size()) && istDatum(b.Messbeginn) && std::isfinite(double{b.Messende}) && b.AnzahlDatensaetze >= 0 &&
       b.AnzahlDatensaetze <= MaxMessdatensaetze && b.MitFehlercode <= 1 && b.Fehlerbehandlung <= FehlerAusRestDerStunde;
   if (!gueltig) beschaedigt(datei);

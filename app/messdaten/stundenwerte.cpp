@@ -1,10 +1,10 @@
 #include "app/messdaten/stundenwerte.h"
 
 #include <cctype>
-#include <charconv>
 #include <cmath>
 #include <string>
 
+#include "foundation/kern/fehler.h"
 #include "foundation/kern/formatierung.h"
 #include "foundation/kern/meldungen.h"
 #include "foundation/kern/stringfunktionen.h"
@@ -16,60 +16,6 @@ namespace {
 constexpr int32_t FortschrittAlle = 8192;
 
 bool gueltig(double wert) { return wert < MesswertVorhandenBis; }
-
-enum class TZelle { Zahl, Fehler, Ueberlauf };
-
-// A cell read as a number: sign, digits with at most one decimal
-// separator, exponent; nothing else. A number beyond the range of doubles is
-// an overflow, one below it reads as 0.
-TZelle leseZelle(std::string_view text, char dezimal, double& wert) {
-  if (text.empty() || text.size() > 200) return TZelle::Fehler;
-  char puffer[208];
-  size_t n = 0, i = 0;
-  if (text[0] == '+' || text[0] == '-') {  // from_chars takes only a minus sign
-    if (text[0] == '-') puffer[n++] = '-';
-    ++i;
-  }
-  bool punkt = false, ziffer = false;
-  // The decimal magnitude of the first significant digit, counted from the
-  // digits before the separator and the zeros after it.
-  int32_t groesse = 0;
-  bool signifikant = false;
-  for (; i < text.size() && text[i] != 'e' && text[i] != 'E'; ++i) {
-    const char c = text[i];
-    if (c == dezimal && !punkt) {
-      punkt = true;
-      puffer[n++] = '.';
-      continue;
-    }
-    if (c < '0' || c > '9') return TZelle::Fehler;
-    ziffer = true;
-    if (c != '0') signifikant = true;
-    if (!punkt && signifikant) ++groesse;
-    if (punkt && !signifikant) --groesse;
-    puffer[n++] = c;
-  }
-  if (!ziffer) return TZelle::Fehler;
-  int32_t exponent = 0;
-  if (i < text.size()) {  // the exponent: 'e', an optional sign, digits
-    const std::string_view rest = text.substr(i + 1);
-    const size_t anfang = !rest.empty() && (rest[0] == '+' || rest[0] == '-') ? 1 : 0;
-    if (rest.size() == anfang || rest.find_first_not_of("0123456789", anfang) != std::string_view::npos)
-      return TZelle::Fehler;
-    for (size_t k = anfang; k < rest.size() && exponent < 100000; ++k) exponent = exponent * 10 + (rest[k] - '0');
-    if (rest[0] == '-') exponent = -exponent;
-    puffer[n++] = 'e';
-    for (char c : rest) puffer[n++] = c == '+' ? '0' : c;
-  }
-  const auto [ende, fehler] = std::from_chars(puffer, puffer + n, wert, std::chars_format::general);
-  if (ende != puffer + n) return TZelle::Fehler;
-  if (fehler == std::errc::result_out_of_range) {
-    if (groesse + exponent > 0) return TZelle::Ueberlauf;
-    wert = 0.0;  // below the smallest double
-    return TZelle::Zahl;
-  }
-  return fehler == std::errc() ? TZelle::Zahl : TZelle::Fehler;
-}
 
 }  // namespace
 
@@ -89,10 +35,12 @@ bool LiesMessreihen(const TJahrestabelle& tabelle, const TMessdatenbeschreibung&
       const std::string_view text = tabelle.Text(z, d);
       if (text.empty() || (!fehlercode.empty() && GleichOhneGross(text, fehlercode))) continue;
       double wert = 0.0;
-      switch (leseZelle(text, dezimal, wert)) {
-        case TZelle::Zahl: reihe[static_cast<size_t>(z)] = wert; break;
-        case TZelle::Fehler: break;
-        case TZelle::Ueberlauf:
+      // A number below the range of doubles reads as 0, one beyond it stops the reading.
+      switch (LiesZahlGanzImBereich(text, dezimal, wert)) {
+        case TZahlLesung::Zahl: reihe[static_cast<size_t>(z)] = wert; break;
+        case TZahlLesung::Unterlauf: reihe[static_cast<size_t>(z)] = 0.0; break;
+        case TZahlLesung::Keine: break;
+        case TZahlLesung::Ueberlauf:
           reihe.clear();
           MeldungsDialog(Format(_("Fehler in Messreihe \"%s\".\r\nDer Wert\r\n\"%s\"\r\nin Zeile %s kann nicht\r\nin "
                                   "eine Zahl umgewandelt werden.\r\nBitte uEberpruEfen Sie Ihre Eingaben."),
@@ -116,7 +64,15 @@ double MittelGueltigerWerte(const double* werte, int32_t n) {
   return anzahl > 0 ? summe / anzahl : MesswertFehlt;
 }
 
+void PruefeReihenzahl(const TMessreihen& reihen, const TMessdatenbeschreibung& b) {
+  if (b.AnzahlDatensaetze < 0 || b.AnzahlDatensaetze > MaxMessdatensaetze ||
+      reihen.size() != static_cast<size_t>(b.AnzahlDatensaetze))
+    throw QuelException::Fmt(0, "%s Messreihen passen nicht zu %s MessdatensaEtzen",
+                             {std::to_string(reihen.size()), std::to_string(b.AnzahlDatensaetze)});
+}
+
 TMessreihen BerechneStundenwerte(const TMessreihen& reihen, const TMessdatenbeschreibung& b) {
+  PruefeReihenzahl(reihen, b);
   const int32_t jeStunde = 60 / IntervallMinuten(b);
   TMessreihen stunden(reihen.size());
   for (size_t d = 0; d < reihen.size(); ++d) {

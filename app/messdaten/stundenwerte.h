@@ -24,13 +24,17 @@ using TMessreihen = std::vector<std::vector<double>>;
 bool LiesMessreihen(const TJahrestabelle& tabelle, const TMessdatenbeschreibung& b, TMessreihen& reihen,
                     const TFortschritt& fortschritt = {});
 
+// QuelException unless there is one series per chosen dataset of the
+// description (at most MaxMessdatensaetze).
+void PruefeReihenzahl(const TMessreihen& reihen, const TMessdatenbeschreibung& b);
 // Mean of the valid values among the n values; MesswertFehlt when none is valid.
 double MittelGueltigerWerte(const double* werte, int32_t n);
 
 // One hourly value per hour of the series (60 / interval values each), in
 // the base unit of each dataset's selected unit: summed units are added up,
 // averaged ones averaged, errors handled as the description says; then times
-// the correction factor plus the offset. Errors stay MesswertFehlt.
+// the correction factor plus the offset. Errors stay MesswertFehlt. Checks
+// the series with PruefeReihenzahl first.
 TMessreihen BerechneStundenwerte(const TMessreihen& reihen, const TMessdatenbeschreibung& b);
 
 // In a leap year (of the start) removes the 24 hours of 29 February from

@@ -305,14 +305,44 @@ std::string ZahlFest(double wert, int dezimalen, char dezimal) {
   return text;
 }
 
+namespace {
+
+// The decimal magnitude of a number text from_chars took whole: above 0 for
+// numbers of 1 and more, counted from the first significant digit.
+int64_t Groessenordnung(std::string_view zahl) {
+  const size_t e = zahl.find_first_of("eE");
+  int64_t exponent = 0;
+  if (e != std::string_view::npos) {
+    for (char c : zahl.substr(e + 1))
+      if (c >= '0' && c <= '9' && exponent < 1000000) exponent = exponent * 10 + (c - '0');
+    if (zahl.substr(e + 1).starts_with('-')) exponent = -exponent;
+  }
+  int64_t groesse = 0;
+  bool punkt = false, signifikant = false;
+  for (char c : zahl.substr(0, e)) {
+    if (c == '.') punkt = true;
+    if (c < '0' || c > '9') continue;
+    signifikant = signifikant || c != '0';
+    if (!punkt && signifikant) ++groesse;
+    if (punkt && !signifikant) --groesse;
+  }
+  return groesse + exponent;
+}
+
+}  // namespace
+
 bool LiesZahlGanz(std::string_view text, char dezimal, double& wert) {
-  if (text.empty() || text.size() > 200) return false;
+  return LiesZahlGanzImBereich(text, dezimal, wert) == TZahlLesung::Zahl;
+}
+
+TZahlLesung LiesZahlGanzImBereich(std::string_view text, char dezimal, double& wert) {
+  if (text.empty() || text.size() > 200) return TZahlLesung::Keine;
   char puffer[208];
   size_t n = 0;
   size_t i = 0;
   if (text[0] == '+') {  // from_chars takes only a minus sign
     ++i;
-    if (text.size() > 1 && (text[1] == '+' || text[1] == '-')) return false;
+    if (text.size() > 1 && (text[1] == '+' || text[1] == '-')) return TZahlLesung::Keine;
   }
   bool ziffer = false;
   for (; i < text.size(); ++i) {
@@ -320,16 +350,19 @@ bool LiesZahlGanz(std::string_view text, char dezimal, double& wert) {
     if (c == dezimal)
       c = '.';
     else if (c == '.' || !(std::isdigit(static_cast<unsigned char>(c)) || c == '-' || c == '+' || c == 'e' || c == 'E'))
-      return false;
+      return TZahlLesung::Keine;
     ziffer = ziffer || std::isdigit(static_cast<unsigned char>(c));
     puffer[n++] = c;
   }
-  if (!ziffer) return false;
+  if (!ziffer) return TZahlLesung::Keine;
   double ergebnis = 0.0;
   const auto res = std::from_chars(puffer, puffer + n, ergebnis, std::chars_format::general);
-  if (res.ec != std::errc() || res.ptr != puffer + n) return false;
+  if (res.ptr != puffer + n) return TZahlLesung::Keine;
+  if (res.ec == std::errc::result_out_of_range)
+    return Groessenordnung(std::string_view(puffer, n)) > 0 ? TZahlLesung::Ueberlauf : TZahlLesung::Unterlauf;
+  if (res.ec != std::errc()) return TZahlLesung::Keine;
   wert = ergebnis;
-  return true;
+  return TZahlLesung::Zahl;
 }
 
 size_t LiesZahlAnfang(std::string_view text, double& wert) {

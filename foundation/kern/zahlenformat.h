@@ -55,6 +55,10 @@ std::string ZahlFest(double wert, int dezimalen, char dezimal);
 // `dezimal` separator, optional exponent. No blanks, no thousands separators.
 // False (and wert untouched) when the text is not exactly such a number.
 bool LiesZahlGanz(std::string_view text, char dezimal, double& wert);
+// The same, telling why a number text gives no value: beyond the range of
+// doubles (Ueberlauf) or too close to 0 for one (Unterlauf).
+enum class TZahlLesung { Zahl, Keine, Ueberlauf, Unterlauf };
+TZahlLesung LiesZahlGanzImBereich(std::string_view text, char dezimal, double& wert);
 
 // Reads the longest number at the start of text (decimal point '.').
 // Returns the count of characters that belong to it (0 when none).

@@ -55,13 +55,6 @@ void TBearbeitungstabelle::SetzeTabelle(TJahrestabelle tabelle, const TZahlenfor
   endResetModel();
 }
 
-void TBearbeitungstabelle::SpalteGeaendert(int datensatz) {
-  const int spalte = Zeitspalten + datensatz;
-  if (rowCount() > 0) emit dataChanged(index(0, spalte), index(rowCount() - 1, spalte));
-}
-
-void TBearbeitungstabelle::KoepfeGeaendert() { emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1); }
-
 void TBearbeitungstabelle::SetzeZelle(int zeile, int spalte, const QString& text) {
   m_tabelle.Setze(zeile, spalte - Zeitspalten, StdText(text));
   const QModelIndex zelle = index(zeile, spalte);

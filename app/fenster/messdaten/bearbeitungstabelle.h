@@ -28,10 +28,6 @@ class TBearbeitungstabelle : public QAbstractTableModel {
   void SetzeTabelle(TJahrestabelle tabelle, const TZahlenformat& format);
   TJahrestabelle& Tabelle() { return m_tabelle; }
   const TJahrestabelle& Tabelle() const { return m_tabelle; }
-  // Tells the views that a dataset's column changed beneath them.
-  void SpalteGeaendert(int datensatz);
-  // Tells the views that the headings changed.
-  void KoepfeGeaendert();
 
   QUndoStack& Verlauf() { return m_verlauf; }
 

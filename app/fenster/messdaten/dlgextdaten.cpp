@@ -28,6 +28,7 @@
 #include "app/fenster/messdaten/rohtabelle.h"
 #include "app/fenster/messdaten/suchdialoge.h"
 #include "app/messdaten/bearbeitungsstand.h"
+#include "app/messdaten/beschreibungsdatei.h"
 #include "app/messdaten/mesdatei.h"
 #include "app/messdaten/platzierung.h"
 #include "app/messdaten/stundenwerte.h"
@@ -211,8 +212,8 @@ bool TDlgExtDaten::Weiter() {
     reject();
     return true;
   }
-  m_bearbeitung->Verlauf().clear();
   if (!betrete(seite + 1)) return false;
+  m_bearbeitung->Verlauf().clear();
   m_weitergeschaltet = true;
   zeigeSeite(seite + 1);
   return true;
@@ -268,13 +269,26 @@ bool TDlgExtDaten::uebernehmeDatensaetze() {
   }
   m_gewaehlt = std::move(gewaehlt);
   m_beschreibung.AnzahlDatensaetze = static_cast<int32_t>(m_gewaehlt.size());
+  // A section keeps the settings of the slot that has its name, wherever
+  // that slot stood; the others start anew.
+  const std::array<TMessdatensatz, MaxMessdatensaetze> alt = std::to_array(m_beschreibung.Datensaetze);
   m_zeigt = true;
   while (m_datensaetze->count() > 0) m_datensaetze->removeTab(0);
-  for (size_t k = 0; k < m_gewaehlt.size(); ++k) {
+  for (size_t k = 0; k < alt.size(); ++k) {
     TMessdatensatz& satz = m_beschreibung.Datensaetze[k];
-    satz.Name = m_katalog[m_gewaehlt[k]].Sektion;
+    if (k >= m_gewaehlt.size()) {
+      satz = NeuerMessdatensatz();
+      continue;
+    }
+    const std::string& sektion = m_katalog[m_gewaehlt[k]].Sektion;
+    const QString name = QtText(_(sektion.c_str()));
+    const auto gleich = std::find_if(alt.begin(), alt.end(), [&](const TMessdatensatz& s) {
+      return !s.Name.leer() && QtText(_(s.Name.str().c_str())).compare(name, Qt::CaseInsensitive) == 0;
+    });
+    satz = gleich != alt.end() ? *gleich : NeuerMessdatensatz();
+    satz.Name = sektion;
     satz.Einheiten = m_listeneinheiten[m_gewaehlt[k]];
-    m_datensaetze->addTab(QtText(_(m_katalog[m_gewaehlt[k]].Sektion.c_str())));
+    m_datensaetze->addTab(name);
   }
   m_datensaetze->setCurrentIndex(0);
   m_aktuellerDatensatz = 0;
@@ -285,7 +299,7 @@ bool TDlgExtDaten::uebernehmeDatensaetze() {
 }
 
 bool TDlgExtDaten::pruefeMessdatei() {
-  if (existiert(m_beschreibung.Messdatei.str()) && m_messdatei.Zeilen() > 0) return true;
+  if (existiert(m_messdateipfad) && m_messdatei.Zeilen() > 0) return true;
   Fehler(_("Bitte WaEhlen Sie eine Datei aus."));
   return false;
 }
@@ -319,19 +333,20 @@ void TDlgExtDaten::ladeDatei(const std::string& pfad, bool alsBeschreibung) {
   }
   if (!existiert(pfad)) {
     Information(::Format(_("Die Messwertdatei %s existiert nicht mehr."), {pfad}));
-    m_beschreibung.Messdatei = "";
-    m_dateiname->setText(QtText(_("Bitte auswaEhlen")));
+    vergissMessdatei();
     return;
   }
-  m_dateiname->setText(QtText(pfad));
-  if (pfad == m_messdatei.Dateiname() && m_messdatei.Zeilen() > 0) return;
+  if (pfad == m_messdatei.Dateiname() && m_messdatei.Zeilen() > 0) {
+    merkeMessdatei(pfad);
+    return;
+  }
   try {
     m_messdatei = TMessdatei(pfad);
   } catch (const QuelException& f) {
     Fehler(f.what());
     return;
   }
-  m_beschreibung.Messdatei = pfad;
+  merkeMessdatei(pfad);
   setWindowTitle(QtText(_("Messwerte einlesen") + " " + pfad));
   if (!alsBeschreibung) {
     if (m_beschreibung.Trennzeichen == 0) m_beschreibung.Trennzeichen = ErmittleTrennzeichen(pfad, 200);
@@ -339,6 +354,24 @@ void TDlgExtDaten::ladeDatei(const std::string& pfad, bool alsBeschreibung) {
   }
   alleNichtPlatziert();
   ladeRohtabelle();
+}
+
+// The wizard works with the full path; the record's field holds it only
+// where it can unchanged, and the writers refuse a path it cannot hold.
+void TDlgExtDaten::merkeMessdatei(const std::string& pfad) {
+  m_messdateipfad = pfad;
+  m_dateiname->setText(QtText(pfad));
+  try {
+    m_beschreibung = MitMessdatei(m_beschreibung, pfad);
+  } catch (const QuelException&) {
+    m_beschreibung.Messdatei = "";
+  }
+}
+
+void TDlgExtDaten::vergissMessdatei() {
+  m_messdateipfad.clear();
+  m_beschreibung.Messdatei = "";
+  m_dateiname->setText(QtText(_("Bitte auswaEhlen")));
 }
 
 void TDlgExtDaten::ladeRohtabelle() {
@@ -620,7 +653,7 @@ void TDlgExtDaten::speichereBearbeitungsstand() {
   for (int s = 0; s < m_bearbeitung->columnCount(); ++s)
     tabelle.Spaltenbreiten.push_back(m_bearbeitungsansicht->columnWidth(s));
   try {
-    SchreibeBearbeitungsstand(mitEndung(*pfad, ".mtp"), m_beschreibung, m_beschreibung.Messdatei.str(), tabelle);
+    SchreibeBearbeitungsstand(mitEndung(*pfad, ".mtp"), m_beschreibung, m_messdateipfad, tabelle);
   } catch (const QuelException& f) {
     Fehler(f.what());
   }
@@ -670,7 +703,7 @@ void TDlgExtDaten::speichereBeschreibung() {
                                         ordner("Definitions"), _("Messwertdefinition") + std::string(" (*.md)"));
   if (!pfad) return;
   try {
-    SchreibeMessdatenbeschreibung(mitEndung(*pfad, ".md"), m_beschreibung, m_beschreibung.Messdatei.str());
+    SchreibeMessdatenbeschreibung(mitEndung(*pfad, ".md"), m_beschreibung, m_messdateipfad);
   } catch (const QuelException& f) {
     Fehler(f.what());
   }
@@ -750,8 +783,8 @@ void TDlgExtDaten::LadeBearbeitungsstand(const std::string& datei) {
   setUpdatesEnabled(false);
   bool angekommen = true;
   while (angekommen && Seite() < Bearbeitung) angekommen = Weiter();
-  if (angekommen && stand.Tabelle.Datensaetze() == m_beschreibung.AnzahlDatensaetze &&
-      stand.Tabelle.Zeilen() == m_bearbeitung->Tabelle().Zeilen()) {
+  const bool uebernehmen = angekommen && passt(stand);
+  if (uebernehmen) {
     const std::vector<int32_t> breiten = stand.Tabelle.Spaltenbreiten;
     stand.Tabelle.Koepfe = bearbeitungskoepfe();
     m_bearbeitung->SetzeTabelle(std::move(stand.Tabelle), m_format);
@@ -759,6 +792,22 @@ void TDlgExtDaten::LadeBearbeitungsstand(const std::string& datei) {
       if (breiten[s] > 0) m_bearbeitungsansicht->setColumnWidth(static_cast<int>(s), breiten[s]);
   }
   setUpdatesEnabled(true);
+  if (angekommen && !uebernehmen)
+    Information(_("Die gespeicherte Tabelle passt nicht zu den gewaEhlten MessdatensaEtzen. "
+                  "Ihre Korrekturen werden nicht uEbernommen."));
+}
+
+// The stored table has a column per dataset in the order of the stored
+// slots and a row per interval of the year.
+bool TDlgExtDaten::passt(const TBearbeitungsstand& stand) const {
+  const TMessdatenbeschreibung& gespeichert = stand.Beschreibung;
+  if (stand.Tabelle.Datensaetze() != m_beschreibung.AnzahlDatensaetze ||
+      gespeichert.AnzahlDatensaetze != m_beschreibung.AnzahlDatensaetze ||
+      stand.Tabelle.Zeilen() != m_bearbeitung->Tabelle().Zeilen())
+    return false;
+  for (int32_t k = 0; k < m_beschreibung.AnzahlDatensaetze; ++k)
+    if (!(gespeichert.Datensaetze[k].Name == m_beschreibung.Datensaetze[k].Name)) return false;
+  return true;
 }
 
 bool TDlgExtDaten::wendeBeschreibungAn(const TMessdatenbeschreibung& b) {
@@ -778,6 +827,7 @@ bool TDlgExtDaten::wendeBeschreibungAn(const TMessdatenbeschreibung& b) {
     ladeDatei(datei, true);
   }
   if (!existiert(datei) || m_messdatei.Zeilen() == 0) {
+    m_messdateipfad.clear();
     m_dateiname->setText(QtText(_("Bitte auswaEhlen")));
     aktualisiereKnoepfe();
     return false;

@@ -38,6 +38,7 @@ class QTabBar;
 class QTableView;
 class QVBoxLayout;
 class TBearbeitungstabelle;
+struct TBearbeitungsstand;
 class TErgebnistabelle;
 class TGrafikForm;
 class TMyAsgFindDlg;
@@ -144,6 +145,10 @@ class TDlgExtDaten : public TNubForm {
   // ticked; false when its measured file is not found.
   bool wendeBeschreibungAn(const TMessdatenbeschreibung& b);
   void ladeDatei(const std::string& pfad, bool alsBeschreibung);
+  // Whether a work state's table fits the datasets and rows of the edit table.
+  bool passt(const TBearbeitungsstand& stand) const;
+  void merkeMessdatei(const std::string& pfad);
+  void vergissMessdatei();
   void listeGeaendert(int zeile);
   int angehakt() const;
   void alleNichtPlatziert();
@@ -157,10 +162,11 @@ class TDlgExtDaten : public TNubForm {
   TMessdatenbeschreibung m_beschreibung;
   std::array<bool, MaxMessdatensaetze> m_platziert{};
   TMessdatei m_messdatei;
+  std::string m_messdateipfad;  // the loaded measured file, UTF-8, full length
   std::vector<std::vector<double>> m_stunden;  // hourly values of the result page
   TZahlenformat m_format;             // the user's, with four-digit years
   int m_aktuellerDatensatz = 0;
-    bool m_weitergeschaltet = false, m_gespeichert = false;
+  bool m_weitergeschaltet = false, m_gespeichert = false;
   bool m_zeigt = false;  // controls are being filled: their signals change nothing
 
   QLabel* m_titel;

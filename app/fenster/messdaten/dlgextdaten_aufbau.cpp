@@ -116,6 +116,7 @@ void TDlgExtDaten::baue() {
   m_ersetzen = new TMyAsgReplaceDialog(this);
   m_suchen->Binde(m_bearbeitungsansicht);
   m_ersetzen->Binde(m_bearbeitungsansicht);
+  m_ersetzen->BindeVerlauf(&m_bearbeitung->Verlauf());
 }
 
 QWidget* TDlgExtDaten::baueDefinitionsseite() {

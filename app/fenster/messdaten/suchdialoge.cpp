@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTableView>
+#include <QUndoStack>
 #include <QVBoxLayout>
 
 #include "app/fenster/knopfleiste.h"
@@ -155,7 +156,7 @@ bool TMyAsgSuchbasis::VomAnfang() {
   return m_letzter.x() < 0;
 }
 
-bool TMyAsgSuchbasis::SucheWeiter() {
+bool TMyAsgSuchbasis::SucheWeiter(bool zeigen) {
   VomAnfang();
   if (m_tabelle == nullptr || m_tabelle->model() == nullptr) {
     m_letzter = {-1, -1};
@@ -172,7 +173,7 @@ bool TMyAsgSuchbasis::SucheWeiter() {
   m_letzter = *treffer;
   const QModelIndex index = modell.index(treffer->y(), treffer->x());
   m_tabelle->setCurrentIndex(index);
-  m_tabelle->scrollTo(index);
+  if (zeigen) m_tabelle->scrollTo(index);
   return true;
 }
 
@@ -225,13 +226,18 @@ void TMyAsgReplaceDialog::Ersetze() {
   const bool warSichtbar = isVisible();
   hide();
   const QString such = m_suchtext->currentText(), ersatz = m_ersatz->currentText();
-  bool ersteSuche = true;
+  bool ersteSuche = true, schritt = false;
+  const auto schliesseSchritt = [&] {
+    if (schritt && m_verlauf) m_verlauf->endMacro();
+  };
   const bool vomAnfang = VomAnfang();
-  while (SucheWeiter()) {
+  const bool fragen = m_mitBestaetigung->isChecked();
+  while (SucheWeiter(fragen)) {
     ersteSuche = false;
-    if (m_mitBestaetigung->isChecked()) {
+    if (fragen) {
       const int antwort = MeldungsDialog(m_frage, mtInformation, mbYesNoCancel, 0, mbYes);
       if (antwort == mrCancel) {
+        schliesseSchritt();
         if (warSichtbar) show();
         return;
       }
@@ -243,11 +249,17 @@ void TMyAsgReplaceDialog::Ersetze() {
     const QModelIndex index = modell.index(m_letzter.y(), m_letzter.x());
     const QString alt = modell.data(index, Qt::DisplayRole).toString();
     const QString neu = QString(alt).replace(such, ersatz, Qt::CaseSensitive);
-    if (neu != alt) modell.setData(index, neu, Qt::EditRole);
+    if (neu == alt) continue;
+    if (!schritt && m_verlauf) m_verlauf->beginMacro(QtText(_("Ersetzen")));
+    schritt = true;
+    modell.setData(index, neu, Qt::EditRole);
   }
+  schliesseSchritt();
   MeldeNichtGefunden(ersteSuche && vomAnfang);
   if (warSichtbar) show();
 }
+
+void TMyAsgReplaceDialog::BindeVerlauf(QUndoStack* verlauf) { m_verlauf = verlauf; }
 
 void TMyAsgReplaceDialog::ErsetzeAlle() {
   m_mitBestaetigung->setChecked(false);

@@ -21,6 +21,7 @@ class QComboBox;
 class QFormLayout;
 class QRadioButton;
 class QTableView;
+class QUndoStack;
 class QVBoxLayout;
 
 // The controls and the search both dialogs share.
@@ -45,8 +46,8 @@ class TMyAsgSuchbasis : public TNubForm {
   // the lists of earlier texts.
   static void MerkeText(QComboBox& liste);
   // Searches on from the last hit; the hit becomes the view's current cell
-  // and the last hit. Nothing (last hit none) when no further cell matches.
-  bool SucheWeiter();
+  // and the last hit, scrolled into view when `zeigen`. Nothing (last hit none) when no further cell matches.
+  bool SucheWeiter(bool zeigen = true);
   // Whether the next search starts at the beginning: no last hit, or the
   // texts changed since the last search (which clears the last hit).
   bool VomAnfang();
@@ -95,9 +96,14 @@ class TMyAsgReplaceDialog : public TMyAsgSuchbasis {
   void Ersetze();
   // "Alle ersetzen": the same without asking.
   void ErsetzeAlle();
+  // The undo history of the table's model: one run of replacements is one
+  // step in it. nullptr: none.
+  void BindeVerlauf(QUndoStack* verlauf);
 
  private:
   QString Texte() const override;
+
+  QPointer<QUndoStack> m_verlauf;
 
   QComboBox* m_ersatz;
   QCheckBox* m_mitBestaetigung;

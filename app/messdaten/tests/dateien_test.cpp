@@ -131,6 +131,9 @@ TEST_F(Messdatendateien, DamagedDescriptionsAreRefused) {
       {"error handling 3", mit(8193, "\x03")},
       {"a start that is no date", mit(262, std::string("\0\0\0\0\0\0\xf8\x7f", 8))},
       {"selected unit without a name", mit(287 + 282, std::string("\x09\0\0\0", 4))},
+      {"100 header lines", mit(258, std::string("\x64\0\0\0", 4))},
+      {"from character 100000", mit(287 + 258, std::string("\xa0\x86\x01\0", 4))},
+      {"a negative correction factor", mit(287 + 274, std::string("\0\0\0\0\0\0\xf0\xbf", 8))},
   };
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.name);
@@ -226,6 +229,22 @@ TEST_F(Messdatendateien, ALeapYearGivesAYearOfHoursWithoutTwentyNinthOfFebruary)
   // A dataset the catalogue does not know has no column title: nothing is written.
   EXPECT_THROW(SchreibeMesDatei(pfad("ohne.mes"), stunden, b, {katalog[0]}), QuelException);
   EXPECT_FALSE(fs::exists(pfad("ohne.mes")));
+
+  // Series that are not one per chosen dataset are neither computed nor written.
+  TMessdatenbeschreibung zwoelf = b;
+  zwoelf.AnzahlDatensaetze = 12;
+  const struct {
+    const char* name;
+    size_t reihen;
+    const TMessdatenbeschreibung& beschreibung;
+  } faelle[] = {{"one series short", 1, b}, {"one series more", 3, b}, {"twelve datasets", 12, zwoelf}};
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.name);
+    const TMessreihen reihen(f.reihen, std::vector<double>(8760, 1.0));
+    EXPECT_THROW(BerechneStundenwerte(reihen, f.beschreibung), QuelException);
+    EXPECT_THROW(SchreibeMesDatei(pfad("falsch.mes"), reihen, f.beschreibung, katalog), QuelException);
+    EXPECT_FALSE(fs::exists(pfad("falsch.mes")));
+  }
 }
 
 TEST_F(Messdatendateien, TheMeasuredDataImportReadsTheFileBackInBothDecimalFormats) {

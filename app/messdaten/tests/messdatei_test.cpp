@@ -30,6 +30,8 @@ TEST_F(Messdatei, GuessesTheSeparatorFromTwoSampleLines) {
       {"no candidate in the samples", "Zeit Wert\r\n1 2\r\n3 4\r\n", '&'},
       {"semicolons in both, a comma in one", "a;b;c;d\r\n1;2;3;4,5\r\n6;7;8;9\r\n", ';'},
       {"the samples are lines 201 and 202", zeilen(200, "1,2,3") + zeilen(2, "1|2") + zeilen(5, "x"), '|'},
+      {"a sample line longer than the first piece read",
+       zeilen(200, "1,2,3") + "1|2\r\n1" + std::string(70000, '0') + "|2\r\n" + zeilen(3, "x"), '|'},
       {"a one-line file samples its line twice", "1;2;3", ';'},
       {"commas as often as semicolons: the later candidate", "1,2;3\n4,5;6\n", ';'},
       {"an empty file", "", '&'},

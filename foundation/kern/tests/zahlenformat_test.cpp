@@ -101,6 +101,23 @@ TEST(LiesZahlGanz, AcceptsOnlyAWholeNumberWithTheGivenSeparator) {
   }
 }
 
+TEST(LiesZahlGanz, TellsNumbersBeyondTheRangeOfDoublesFromOnesTooCloseToZero) {
+  const struct {
+    const char* text;
+    TZahlLesung lesung;
+  } faelle[] = {
+      {"1e999", TZahlLesung::Ueberlauf},       {"-1,5e400", TZahlLesung::Ueberlauf},
+      {"0,01e311", TZahlLesung::Ueberlauf},    {"1e-999", TZahlLesung::Unterlauf},
+      {"-123456e-400", TZahlLesung::Unterlauf}, {"0,0001e-330", TZahlLesung::Unterlauf},
+      {"0,001e308", TZahlLesung::Zahl},        {"1e999x", TZahlLesung::Keine},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.text);
+    double wert = 0;
+    EXPECT_EQ(LiesZahlGanzImBereich(f.text, ',', wert), f.lesung);
+  }
+}
+
 TEST(LiesZahlAnfang, CountsTheCharactersOfTheLeadingNumber) {
   double wert = 0;
   EXPECT_EQ(LiesZahlAnfang("12a", wert), 2u);

@@ -182,6 +182,24 @@ TEST_F(Messdatenassistent, MeasuredFilesUpTo20MBLoad) {
   a->LadeMessdatei(pfad("weg.csv"));
   EXPECT_EQ(gesagt("Die Messwertdatei " + pfad("weg.csv") + " existiert nicht mehr."), 1u);
   EXPECT_EQ(a->Beschreibung().Messdatei.str(), "");
+  // The file still loaded, chosen again, is the measured file again.
+  a->LadeMessdatei(pfad("gross.csv"));
+  EXPECT_EQ(name->text().toStdString(), pfad("gross.csv"));
+  EXPECT_EQ(a->Beschreibung().Messdatei.str(), pfad("gross.csv"));
+}
+
+TEST_F(Messdatenassistent, APathTheDescriptionCannotHoldIsUsedButNotSavedInIt) {
+  const std::string ordner = std::string(100, 'd') + "/";
+  const size_t rest = 256 - pfad(ordner).size() - 4;
+  const std::string lang = messdatei(ordner + std::string(rest, 'x') + ".csv");
+  ASSERT_EQ(lang.size(), 256u);
+  auto a = bisSeite(TDlgExtDaten::Ergebnis, lang);
+  ASSERT_EQ(a->Seite(), TDlgExtDaten::Ergebnis);
+  EXPECT_EQ(kontrolle<QLabel>(*a, "LblDateiname")->text().toStdString(), lang);
+  antworteDatei("SaveDialogMd", pfad("import/Definitions/lang"));
+  kontrolle(*a, "BtnBeschreibungSpeichern")->click();
+  EXPECT_EQ(gesagt("ist zu lang"), 1u);
+  EXPECT_FALSE(std::filesystem::exists(pfad("import/Definitions/lang.md")));
 }
 
 TEST_F(Messdatenassistent, FormatPageSplitsTheRawTableAsChosen) {
@@ -294,7 +312,11 @@ TEST_F(Messdatenassistent, EditPageAsksBeforeShortIntervalsAndChecksWhatIsTyped)
   EXPECT_EQ(zelle(*a, maerz15 + 1, 3), "101");
   kontrolle(*a, "BtnWiderrufen")->click();
   EXPECT_EQ(zelle(*a, maerz15, 2), "7,5");
-  // Every step to another page empties the history.
+  // A step forward that fails keeps the history; every step to another page empties it.
+  modell.Tabelle().Setze(maerz15 + 2, 0, "1e999");  // as a work state may hold it
+  EXPECT_FALSE(a->Weiter());
+  EXPECT_EQ(a->Seite(), TDlgExtDaten::Bearbeitung);
+  EXPECT_TRUE(modell.Verlauf().canUndo());
   a->Zurueck();
   EXPECT_FALSE(modell.Verlauf().canUndo());
 }
@@ -334,6 +356,7 @@ TEST_F(Messdatenassistent, DescriptionFindsItsMovedFileAndWorkStateReturnsToTheE
   neu->LadeBearbeitungsstand(pfad("import/Import Data/stand.mtp"));
   EXPECT_EQ(neu->Seite(), TDlgExtDaten::Bearbeitung);
   EXPECT_EQ(zelle(*neu, 1, 2), "-4");
+  EXPECT_EQ(gesagt("Korrekturen"), 0u);
   EXPECT_TRUE(neu->updatesEnabled());
 
   // A description whose measured file is nowhere sets nothing beyond its record.
@@ -342,6 +365,46 @@ TEST_F(Messdatenassistent, DescriptionFindsItsMovedFileAndWorkStateReturnsToTheE
   ohne->LadeBeschreibung(pfad("alt.md"));
   EXPECT_EQ(kontrolle<QListWidget>(*ohne, "CLBDatensaetze")->item(Temperatur)->checkState(), Qt::Unchecked);
   EXPECT_FALSE(kontrolle(*ohne, "BtnWeiter")->isEnabled());
+}
+
+TEST_F(Messdatenassistent, DatasetsKeepTheSettingsStoredUnderTheirNames) {
+  messdatei("mess.csv");
+  // Stored against the order of the list, the correction in the first slot's column.
+  TMessdatenbeschreibung b = NeueMessdatenbeschreibung();
+  b.Trennzeichen = ';';
+  b.Kopfzeilen = 2;
+  b.Dezimaltrenner = ',';
+  b.AnzahlDatensaetze = 2;
+  b.Datensaetze[0].Name = "Globalstrahlung (Hor)";
+  b.Datensaetze[0].Spalte = 3;
+  b.Datensaetze[0].Korrekturfaktor = 2;
+  b.Datensaetze[1].Name = "Aussentemperatur";
+  b.Datensaetze[1].Spalte = 2;
+  TJahrestabelle tabelle(2003, 60, 2);
+  tabelle.Setze(1, 0, "-4");
+  SchreibeBearbeitungsstand(pfad("stand.mtp"), b, pfad("mess.csv"), tabelle);
+
+  auto a = assistent();
+  a->LadeBearbeitungsstand(pfad("stand.mtp"));
+  ASSERT_EQ(a->Seite(), TDlgExtDaten::Bearbeitung);
+  const TMessdatenbeschreibung& jetzt = a->Beschreibung();
+  EXPECT_EQ(jetzt.Datensaetze[0].Name.str(), "Aussentemperatur");
+  EXPECT_EQ(jetzt.Datensaetze[0].Spalte, 2);
+  EXPECT_EQ(jetzt.Datensaetze[0].Korrekturfaktor, 1);
+  EXPECT_EQ(jetzt.Datensaetze[1].Spalte, 3);
+  EXPECT_EQ(jetzt.Datensaetze[1].Korrekturfaktor, 2);
+  // The stored columns no longer fit: said, and the placed values stay.
+  EXPECT_EQ(gesagt("Ihre Korrekturen werden nicht uEbernommen."), 1u);
+  EXPECT_EQ(zelle(*a, 1, 2), "0,1");
+  EXPECT_EQ(zelle(*a, 1, 3), "101");
+
+  // An entry no longer ticked leaves its slot new.
+  while (a->Seite() > TDlgExtDaten::Definition) a->Zurueck();
+  hake(*a, Strahlung, false);
+  ASSERT_TRUE(a->Weiter());
+  EXPECT_EQ(jetzt.AnzahlDatensaetze, 1);
+  EXPECT_TRUE(jetzt.Datensaetze[1].Name.leer());
+  EXPECT_EQ(jetzt.Datensaetze[1].Spalte, 1);
 }
 
 TEST_F(Messdatenassistent, ResultPageSavesAsksBeforeLosingResultsAndDrawsTheGraph) {

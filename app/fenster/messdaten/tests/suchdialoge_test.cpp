@@ -32,6 +32,7 @@ class Suchdialoge : public ::testing::Test {
     ansicht.setModel(&modell);
     suchen.Binde(&ansicht);
     ersetzen.Binde(&ansicht);
+    ersetzen.BindeVerlauf(&modell.Verlauf());
   }
   void TearDown() override { SetzeMeldungsAusgabe(m_vorher); }
 
@@ -133,8 +134,8 @@ TEST_F(Suchdialoge, ReplacementRespectsCaseGoesOnAndCanBeUndone) {
   EXPECT_EQ(zelle(5, 2), "a7");
   EXPECT_EQ(zelle(3, 3), "X1");
   EXPECT_EQ(letzteMeldung(), "Gesuchten Text nicht gefunden \n\"x1\"");
-  EXPECT_EQ(modell.Verlauf().count(), 2);
-  modell.Verlauf().undo();
+  // The run is one step to undo.
+  EXPECT_EQ(modell.Verlauf().count(), 1);
   modell.Verlauf().undo();
   EXPECT_EQ(zelle(2, 2), "x1");
   EXPECT_EQ(zelle(5, 2), "ax1");
@@ -152,7 +153,6 @@ TEST_F(Suchdialoge, ReplaceAllAsksNothingAndConfirmationAsksPerHit) {
 
   // With confirmation: No leaves the first hit, Yes replaces the second, Cancel ends the run.
   modell.Verlauf().undo();
-  modell.Verlauf().undo();
   meldungen.Meldungen.clear();
   setze(ersetzen, "CBMitBestaetigung", true);
   texte(ersetzen, "x1", "z");
@@ -164,6 +164,7 @@ TEST_F(Suchdialoge, ReplaceAllAsksNothingAndConfirmationAsksPerHit) {
   EXPECT_EQ(zelle(2, 2), "x1");
   EXPECT_EQ(zelle(5, 2), "az");
   EXPECT_EQ(zelle(3, 3), "X1");
+  EXPECT_EQ(modell.Verlauf().index(), 1);  // the cancelled run is one step as well
 }
 
 TEST_F(Suchdialoge, DirectionBoxesActAsOneChoiceWithinTheRange) {
