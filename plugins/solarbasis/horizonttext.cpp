@@ -42,18 +42,6 @@ std::string EckenText(const std::vector<TEckpunkt>& punkte) {
   return text;
 }
 
-std::vector<std::string> TextZeilen(std::string_view text) {
-  std::vector<std::string> zeilen;
-  while (!text.empty()) {
-    const size_t ende = text.find('\n');
-    std::string_view zeile = text.substr(0, ende);
-    if (!zeile.empty() && zeile.back() == '\r') zeile.remove_suffix(1);
-    zeilen.emplace_back(zeile);
-    text = ende == std::string_view::npos ? std::string_view() : text.substr(ende + 1);
-  }
-  return zeilen;
-}
-
 std::string HorizontdateiZeile(std::string_view zeile) {
   const std::string text = Trim(zeile);
   const size_t blank = text.find(' ');

@@ -16,9 +16,6 @@ constexpr size_t MaxHorizontzeilen = 360;
 // with 2 decimals, CR LF; in the user's number format.
 std::string EckenText(const std::vector<TEckpunkt>& punkte);
 
-// The lines of a text (LF or CR LF); a final line end starts no line.
-std::vector<std::string> TextZeilen(std::string_view text);
-
 // A horizon file's line as a clipboard line: split at its first blank, each
 // part cut to its whole-number part ("12.7 5.9" gives "12\t5"); a line
 // without a blank is the elevation at azimuth 0.

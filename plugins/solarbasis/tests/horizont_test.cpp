@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/kern/fehler.h"
+#include "foundation/kern/stringfunktionen.h"
 #include "foundation/kern/zahlenformat.h"
 #include "foundation/tests/testordner.h"
 #include "plugins/solarbasis/hindernis.h"
@@ -195,12 +196,6 @@ TEST_F(HorizontTextTest, KopierenUndWiederEinfuegen) {
 
   const std::vector<TEckpunkt> punkte = {{2.5, -180}, {12.25, 45}, {2.5, 180}};
   pruefePunkte(LiesEckenZeilen(TextZeilen(EckenText(punkte))), {{-180, 2.5}, {45, 12.25}, {180, 2.5}});
-}
-
-TEST(HorizontText, Textzeilen) {
-  EXPECT_EQ(TextZeilen("a\r\nb\nc"), (std::vector<std::string>{"a", "b", "c"}));
-  EXPECT_EQ(TextZeilen("a\r\n\r\n"), (std::vector<std::string>{"a", ""}));
-  EXPECT_TRUE(TextZeilen("").empty());
 }
 
 TEST(HorizontDiagramm, Pixel) {
