@@ -32,21 +32,6 @@ constexpr size_t KontaktZeilen = 11;  // the picture file has a line of its own
 std::string ini(const Projekt& projekt) { return FileHelper::CombinePath(projekt.Ordner, ProjektIniName); }
 std::string projektdaten(const Projekt& projekt) { return FileHelper::CombinePath(projekt.Ordner, ProjektdatenName); }
 
-// The lines of a text, each without its line end; a last line end starts no
-// further line.
-std::vector<std::string> zeilenVon(std::string_view text) {
-  std::vector<std::string> zeilen;
-  while (!text.empty()) {
-    const size_t ende = text.find('\n');
-    std::string_view zeile = text.substr(0, ende);
-    if (!zeile.empty() && zeile.back() == '\r') zeile.remove_suffix(1);
-    zeilen.emplace_back(zeile);
-    if (ende == std::string_view::npos) break;
-    text.remove_prefix(ende + 1);
-  }
-  return zeilen;
-}
-
 }  // namespace
 
 void ProjektManager::LeseProjektIni(Projekt& projekt) {
@@ -121,7 +106,7 @@ void ProjektManager::LeseProjektdaten(Projekt& projekt) {
   std::error_code fehler;
   if (fs::exists(datei, fehler)) {
     const std::vector<uint8_t> bytes = LeseDateiBytes(datei, MaxProjektdatenGroesse);
-    zeilen = zeilenVon(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    zeilen = TextZeilen(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
   }
   // name=value lines; the first line of a name counts, names ignore case.
   std::map<std::string, std::string> werte;

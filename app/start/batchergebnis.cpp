@@ -34,16 +34,7 @@ std::vector<std::string> leseZeilen(const std::string& datei) {
   std::error_code fehler;
   if (!std::filesystem::exists(datei, fehler)) return {};
   const std::vector<uint8_t> bytes = LeseDateiBytes(datei, MaxBatchErgebnisGroesse);
-  std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-  std::vector<std::string> zeilen;
-  while (!text.empty()) {
-    const size_t ende = text.find('\n');
-    std::string_view zeile = text.substr(0, ende);
-    if (!zeile.empty() && zeile.back() == '\r') zeile.remove_suffix(1);
-    zeilen.emplace_back(zeile);
-    text.remove_prefix(ende == std::string_view::npos ? text.size() : ende + 1);
-  }
-  return zeilen;
+  return TextZeilen(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
 // The record of a header column. Two components may publish the same short

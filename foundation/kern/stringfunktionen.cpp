@@ -294,3 +294,15 @@ std::string KuerzePfad(std::string_view pfad, size_t maxLaenge, bool kuerzen) {
   }
   return ("..." + std::string(pfad.substr(pfad.size() - schwanz))).substr(0, 255);
 }
+
+std::vector<std::string> TextZeilen(std::string_view text) {
+  std::vector<std::string> zeilen;
+  while (!text.empty()) {
+    const size_t ende = text.find('\n');
+    std::string_view zeile = text.substr(0, ende);
+    if (!zeile.empty() && zeile.back() == '\r') zeile.remove_suffix(1);
+    zeilen.emplace_back(zeile);
+    text = ende == std::string_view::npos ? std::string_view() : text.substr(ende + 1);
+  }
+  return zeilen;
+}

@@ -102,3 +102,6 @@ int LetzterBackslash(std::string_view text);
 // The path cut to 255 characters; with `kuerzen` and a path longer than
 // maxLaenge, "..." followed by as many whole trailing folders as fit.
 std::string KuerzePfad(std::string_view pfad, size_t maxLaenge, bool kuerzen);
+// The lines of a text, each without its line end (LF or CR LF); a last line
+// end starts no further line.
+std::vector<std::string> TextZeilen(std::string_view text);

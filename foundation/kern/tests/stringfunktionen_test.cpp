@@ -175,4 +175,10 @@ TEST(KuerzePfad, KeepsWholeTrailingFoldersBehindDots) {
   EXPECT_EQ(KuerzePfad(std::string(400, 'x'), 10, false).size(), 255u);
 }
 
+TEST(TextZeilen, SplitsAtLineEndsWithoutATrailingEmptyLine) {
+  EXPECT_EQ(TextZeilen("a\r\nb\nc"), (std::vector<std::string>{"a", "b", "c"}));
+  EXPECT_EQ(TextZeilen("a\r\n\r\n"), (std::vector<std::string>{"a", ""}));
+  EXPECT_TRUE(TextZeilen("").empty());
+}
+
 }  // namespace
