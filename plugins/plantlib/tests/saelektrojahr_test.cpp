@@ -26,6 +26,7 @@
 #include "foundation/anlagen/maininfo.h"
 #include "foundation/kern/meldungen.h"
 #include "foundation/kern/stringfunktionen.h"
+#include "foundation/komponenten/komponentenpuffer.h"
 #include "plugins/basis/bilanzpruefsatz.h"
 #include "plugins/basis/brennstoffauswahl.h"
 #include "plugins/basis/energiebilanz.h"
@@ -64,6 +65,7 @@ class SAElektroJahr : public AnlagenJahr {
   // The hourly run's annual values from the system's own results.
   struct Stundenjahr {
     double solar = 0, zusatz = 0, deckung1 = 0, deckung2 = 0, einsparung = 0;
+    double verluste = 0, inhalt = 0;  // the store's losses and its content's gain [Wh]
     Kurzbilanz summe{};
   };
   Stundenjahr stundenjahrMitErgebnissen() {
@@ -75,6 +77,9 @@ class SAElektroJahr : public AnlagenJahr {
       j.deckung2 += e[2]->Wert2;
       j.solar += e[4]->Wert;
       j.zusatz += e[5]->Wert;
+      const TErgrecListe& speicher = platz(3).getErgrecListe();
+      j.verluste += speicher[0]->Wert;
+      j.inhalt += speicher[1]->Wert;
     });
     return j;
   }
@@ -267,8 +272,14 @@ TEST_F(SAElektroJahr, RunsPlausibleYearsThatBalanceAndRepeatThemselves) {
     RecordProperty(p + "Stunden_DeckungWW", std::to_string(deckungStunden));
     RecordProperty(p + "Stunden_ESolarWW_kWh", std::to_string(solarStunden));
     RecordProperty(p + "Stunden_EZusatz_kWh", std::to_string(zusatzStunden));
+    RecordProperty(p + "Stunden_Bedarf_kWh", std::to_string(stunden.summe[12] / 1000));
+    RecordProperty(p + "Stunden_Lieferung_kWh", std::to_string(stunden.summe[13] / 1000));
+    RecordProperty(p + "Stunden_Verluste_kWh", std::to_string(stunden.verluste / 1000));
+    RecordProperty(p + "Stunden_Inhalt_kWh", std::to_string(stunden.inhalt / 1000));
     EXPECT_NEAR(stunden.solar, stunden.summe[1], 1e-6 * stunden.summe[1]);
     EXPECT_NEAR(stunden.zusatz, stunden.summe[4], 1e-6 * stunden.summe[4]);
+    EXPECT_NEAR(stunden.deckung2, stunden.solar + stunden.zusatz, 1e-6 * stunden.deckung2)
+        << "the fraction's base is the solar heat and the rod's";
     EXPECT_NEAR(deckungStunden, deckung, 0.1);
     EXPECT_NEAR(solarStunden, solar, 0.3 * solar);
     EXPECT_GT(zusatzStunden, 0.3 * zusatz);
@@ -349,6 +360,32 @@ TEST_F(SAElektroJahr, TheQuickDesignLeavesTheHeaterPlaceEmpty) {
     EXPECT_EQ(anlage.getUnterkomponenten()[PlatzKessel], nullptr);
     keineMeldungen();
   }
+}
+
+// A heater the quick design puts in the heater place is set up with the
+// run: its fuel names its result, and the year runs and balances.
+TEST_F(SAElektroJahr, AHeaterInTheHeaterPlaceIsSetUp) {
+  TAbstractKomp* heizer = nullptr;
+  m_bindung.getobj("Kessel", "Tbrenner_mod", &heizer);
+  ASSERT_NE(heizer, nullptr);
+  heizer->init(true, "Heizer", nullptr, nullptr, 0, 0);
+  const std::string datei = pfad("heizer.kom");
+  SpeichereKomponentendatei(*heizer, datei);
+  GibKomponenteFrei(heizer);
+
+  TStdSA& anlage = neueElektroanlage(Varianten[0]);
+  auto d = std::make_unique<TQUEL_assiData>();
+  d->SpeicherBehalten = 1;
+  d->KesselBehalten = 0;
+  d->Kesseldatei = datei;
+  anlage.TSSchnellauslegung(2, d.get());
+  ASSERT_NE(anlage.getUnterkomponenten()[PlatzKessel], nullptr);
+  minutenjahr();
+  keineMeldungen();
+  EXPECT_EQ(platz(PlatzKessel).findeErgrecKurz("siehe Initrechne"), nullptr);
+  Bilanzpruefsatz satz;
+  anlage.bilanzpruefen(&satz);
+  EXPECT_LT(std::fabs(satz.RelativeDifferenz), 0.01);
 }
 
 }  // namespace
