@@ -262,10 +262,12 @@ TEST_F(SAElektroJahr, RunsPlausibleYearsThatBalanceAndRepeatThemselves) {
     EXPECT_TRUE(zweite == erste) << "the second run differs";
 
     // The hourly quick run writes all six results, the rod's heat as the
-    // auxiliary heat. The store's hour heats its two upper zones with the
-    // rod, where the minute step heats the water above the rod: the store
-    // runs warmer, the collectors yield about a fifth less, the rod adds
-    // about half as much, and the fraction comes out a few points higher.
+    // auxiliary heat. The store's hour meets the whole demand and balances:
+    // solar heat and the rod's cover the delivery, the losses and the
+    // content's gain. It heats its two upper zones with the rod, where the
+    // minute step heats the water above the rod: the store runs warmer, the
+    // collectors yield a little less, the rod adds more, and the fraction
+    // comes out a few points lower, as type A's hour does.
     const Stundenjahr stunden = stundenjahrMitErgebnissen();
     const double solarStunden = stunden.solar / 1000, zusatzStunden = stunden.zusatz / 1000;
     const double deckungStunden = stunden.deckung1 / stunden.deckung2;
@@ -280,10 +282,13 @@ TEST_F(SAElektroJahr, RunsPlausibleYearsThatBalanceAndRepeatThemselves) {
     EXPECT_NEAR(stunden.zusatz, stunden.summe[4], 1e-6 * stunden.summe[4]);
     EXPECT_NEAR(stunden.deckung2, stunden.solar + stunden.zusatz, 1e-6 * stunden.deckung2)
         << "the fraction's base is the solar heat and the rod's";
-    EXPECT_NEAR(deckungStunden, deckung, 0.1);
-    EXPECT_NEAR(solarStunden, solar, 0.3 * solar);
-    EXPECT_GT(zusatzStunden, 0.3 * zusatz);
-    EXPECT_LT(zusatzStunden, 1.5 * zusatz);
+    const double bedarf = stunden.summe[12], lieferung = stunden.summe[13];
+    EXPECT_NEAR(lieferung, bedarf, 0.01 * bedarf);
+    EXPECT_NEAR(stunden.solar + stunden.zusatz, lieferung + stunden.verluste + stunden.inhalt, 0.01 * lieferung);
+    EXPECT_NEAR(deckungStunden, deckung, 0.07);
+    EXPECT_NEAR(solarStunden, solar, 0.1 * solar);
+    EXPECT_GT(zusatzStunden, zusatz);
+    EXPECT_LT(zusatzStunden, 2.0 * zusatz);
   }
 }
 
@@ -374,6 +379,8 @@ TEST_F(SAElektroJahr, AHeaterInTheHeaterPlaceIsSetUp) {
   GibKomponenteFrei(heizer);
 
   TStdSA& anlage = neueElektroanlage(Varianten[0]);
+  bool bereit = true;
+  anlage.vorausrechne(nullptr, bereit, nullptr);
   auto d = std::make_unique<TQUEL_assiData>();
   d->SpeicherBehalten = 1;
   d->KesselBehalten = 0;
