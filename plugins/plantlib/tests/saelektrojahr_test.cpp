@@ -147,6 +147,9 @@ TEST_F(SAElektroJahr, IsMadeWithFourComponentsAndAnEmptyHeaterPlace) {
     auto info = std::make_unique<TMainInfo>();
     platz(3).getmaininfo(*info);
     EXPECT_NE(info->EHeizstab, -1.0);
+    // The summary carries the block's fuel before any run.
+    anlage.getmaininfo(*info);
+    EXPECT_EQ(info->Brennstoff.Name.str(), strom.Name.str());
 
   }
   EXPECT_TRUE(meldungen.Meldungen.empty());
@@ -382,6 +385,7 @@ TEST_F(SAElektroJahr, AHeaterInTheHeaterPlaceIsSetUp) {
   bool bereit = true;
   anlage.vorausrechne(nullptr, bereit, nullptr);
   auto d = std::make_unique<TQUEL_assiData>();
+  anlage.TSSchnellauslegung(1, d.get());
   d->SpeicherBehalten = 1;
   d->KesselBehalten = 0;
   d->Kesseldatei = datei;
