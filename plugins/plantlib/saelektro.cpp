@@ -94,10 +94,9 @@ void TSAElektroBasis::initrechne(bool voll, void* daten) {
   TWWSpeicherEckwerte speicherwerte;
   richteVerbraucherEin(speicherwerte, voll);
   const double kollektorflaeche = m_seite.richteEin(voll);
+  richteKesselEin(voll);
 
-  // The fuel always comes from the system block.
-  const TSystemdaten& block = Systemdatenblock();
-  m_brennstoff = block.Referenzflag != 0 ? block.Referenzbrennstoff : block.Brennstoff2;
+  waehleBrennstoff();
   BenenneEinsparung(*m_ergrecs[ErgEinsparung], m_brennstoff);
 
   richteSpeicherEin(kollektorflaeche, voll);
@@ -108,7 +107,26 @@ void TSAElektroBasis::initrechne(bool voll, void* daten) {
   m_schritt.Kessel.Nutzungsgrad = 1.0;
 }
 
+// A heater put in the heater place is sized by the draw alone: the system
+// gives it no flow into the store.
+void TSAElektroBasis::richteKesselEin(bool voll) {
+  if (m_kessel == nullptr) return;
+  const TZusatzkreisAuslegung heizer =
+      AuslegeZusatzkreis(m_verbraucherAuslegung.Tagesvolumen, m_verbraucherAuslegung.Solltemperatur, 0.0);
+  TKesselAuslegung auslegung{};
+  auslegung.Leistung2 = heizer.Leistung;
+  auslegung.Volumenstrom = heizer.Massenstrom;
+  m_kessel->initrechne(voll, &auslegung);
+}
+
+// The fuel always comes from the system block.
+void TSAElektroBasis::waehleBrennstoff() {
+  const TSystemdaten& block = Systemdatenblock();
+  m_brennstoff = block.Referenzflag != 0 ? block.Referenzbrennstoff : block.Brennstoff2;
+}
+
 void TSAElektroBasis::getmaininfo(TMainInfo& info) {
+  waehleBrennstoff();
   fuelleErgebnisinfo(info);
   SetzeTypAMerkmale(info);
   if (m_kollektor != nullptr) {

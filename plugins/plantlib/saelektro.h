@@ -102,6 +102,12 @@ class TSAElektroBasis : public TEinspeicheranlage {
   void initElektro(bool voll, const std::string& name, TFensterHandleRef fenster, TAbstractKomp* owner, int32_t x,
                    int32_t y, const TAnlagenkennung& kennung, uint8_t solarBilanzcode);
 
+  // Sets up a heater put in the heater place (the quick design may).
+  void richteKesselEin(bool voll);
+  // The system's fuel from the system block: its own reference fuel when
+  // the block's flag is set, else its second fuel.
+  void waehleBrennstoff();
+
   // Binds the places and the store's role (reheated by its rod).
   void bindeElektroplaetze();
   // The firm tags and the store's filter of the class.
@@ -130,9 +136,6 @@ class TSAElektro : public TSAElektroBasis {
   // field's end and the consumer above the store.
   void initpaint(TPunkt ursprung, TPunkt& untenRechts, bool flag) override;
   std::span<const TPlatzregel> Platzregeln() const override;
-
-  TSAElektrodata& Parameter() { return m_parameter; }
-  const TKollektorfeldDaten& Feldsatz() const { return m_feld.Satz(); }
 
  protected:
   void setzeFirmenkennungen() override;
@@ -163,9 +166,6 @@ class TSAElektroOW : public TSolarkreisanlage<TSAElektroBasis> {
   // Modes 1 to 3; mode 2 takes a new store without the old one's settings.
   void TSSchnellauslegung(int32_t modus, void* daten) override;
   std::span<const TPlatzregel> Platzregeln() const override;
-
-  TSAElektroOWdata& Parameter() { return m_parameter; }
-  const TSolarkreisDaten& Kreissatz() const { return m_kreis.Satz(); }
 
  protected:
   TAbstractKomp* kreiskomponente() const override { return m_kollektor; }

@@ -60,7 +60,10 @@ TWWZonen ZonenOhneWTUnten(double volumen, double uw, double ud) {
 TWWZonen ZonenBivalent(double volumen, double uw, double ud, double hu, double grenze, double anschluesse, double t2,
                        double vwtuvl, double vwturl) {
   TWWZonen z = ZonenMitWTUnten(volumen, uw, ud, hu, vwtuvl, vwturl);
-  const double g = std::clamp(grenze, std::min(hu, 1.0), 1.0);
+  // A boundary at or above the top would leave the top zone without water,
+  // its outlet and losses belonging to none: the upper part is then halved.
+  const double h = std::min(hu, 1.0);
+  const double g = grenze < 1.0 ? std::clamp(grenze, h, 1.0) : (1.0 + h) / 2;
   z.m[0] = (1 - g) * volumen * dichteWasser;
   z.U[0] = (1 - g) * uw + ud + anschluesse;
   z.m[1] = (g - hu) * volumen * dichteWasser;

@@ -40,8 +40,8 @@ TWWZonen ZonenOhneWTUnten(double volumen, double uw, double ud);
 // Bivalent: the top zone reaches down to `grenze` (the upper exchanger's
 // return end, or the heating rod's reach), the second zone from there to hu
 // at `t2` °C; `anschluesse` [W/K] are the connection losses of the top zone.
-// A boundary outside hu..1 is taken at the nearer end, so no zone has a
-// negative mass.
+// A boundary below hu is taken at hu, so no zone has a negative mass; one
+// at or above the top halves the part above hu, so the top zone holds water.
 TWWZonen ZonenBivalent(double volumen, double uw, double ud, double hu, double grenze, double anschluesse, double t2,
                        double vwtuvl, double vwturl);
 

@@ -26,6 +26,7 @@
 #include "foundation/anlagen/maininfo.h"
 #include "foundation/kern/meldungen.h"
 #include "foundation/kern/stringfunktionen.h"
+#include "foundation/komponenten/komponentenpuffer.h"
 #include "plugins/basis/bilanzpruefsatz.h"
 #include "plugins/basis/brennstoffauswahl.h"
 #include "plugins/basis/energiebilanz.h"
@@ -64,6 +65,7 @@ class SAElektroJahr : public AnlagenJahr {
   // The hourly run's annual values from the system's own results.
   struct Stundenjahr {
     double solar = 0, zusatz = 0, deckung1 = 0, deckung2 = 0, einsparung = 0;
+    double verluste = 0, inhalt = 0;  // the store's losses and its content's gain [Wh]
     Kurzbilanz summe{};
   };
   Stundenjahr stundenjahrMitErgebnissen() {
@@ -75,6 +77,9 @@ class SAElektroJahr : public AnlagenJahr {
       j.deckung2 += e[2]->Wert2;
       j.solar += e[4]->Wert;
       j.zusatz += e[5]->Wert;
+      const TErgrecListe& speicher = platz(3).getErgrecListe();
+      j.verluste += speicher[0]->Wert;
+      j.inhalt += speicher[1]->Wert;
     });
     return j;
   }
@@ -142,6 +147,9 @@ TEST_F(SAElektroJahr, IsMadeWithFourComponentsAndAnEmptyHeaterPlace) {
     auto info = std::make_unique<TMainInfo>();
     platz(3).getmaininfo(*info);
     EXPECT_NE(info->EHeizstab, -1.0);
+    // The summary carries the block's fuel before any run.
+    anlage.getmaininfo(*info);
+    EXPECT_EQ(info->Brennstoff.Name.str(), strom.Name.str());
 
   }
   EXPECT_TRUE(meldungen.Meldungen.empty());
@@ -257,22 +265,33 @@ TEST_F(SAElektroJahr, RunsPlausibleYearsThatBalanceAndRepeatThemselves) {
     EXPECT_TRUE(zweite == erste) << "the second run differs";
 
     // The hourly quick run writes all six results, the rod's heat as the
-    // auxiliary heat. The store's hour heats its two upper zones with the
-    // rod, where the minute step heats the water above the rod: the store
-    // runs warmer, the collectors yield about a fifth less, the rod adds
-    // about half as much, and the fraction comes out a few points higher.
+    // auxiliary heat. The store's hour meets the whole demand and balances:
+    // solar heat and the rod's cover the delivery, the losses and the
+    // content's gain. It heats its two upper zones with the rod, where the
+    // minute step heats the water above the rod: the store runs warmer, the
+    // collectors yield a little less, the rod adds more, and the fraction
+    // comes out a few points lower, as type A's hour does.
     const Stundenjahr stunden = stundenjahrMitErgebnissen();
     const double solarStunden = stunden.solar / 1000, zusatzStunden = stunden.zusatz / 1000;
     const double deckungStunden = stunden.deckung1 / stunden.deckung2;
     RecordProperty(p + "Stunden_DeckungWW", std::to_string(deckungStunden));
     RecordProperty(p + "Stunden_ESolarWW_kWh", std::to_string(solarStunden));
     RecordProperty(p + "Stunden_EZusatz_kWh", std::to_string(zusatzStunden));
+    RecordProperty(p + "Stunden_Bedarf_kWh", std::to_string(stunden.summe[12] / 1000));
+    RecordProperty(p + "Stunden_Lieferung_kWh", std::to_string(stunden.summe[13] / 1000));
+    RecordProperty(p + "Stunden_Verluste_kWh", std::to_string(stunden.verluste / 1000));
+    RecordProperty(p + "Stunden_Inhalt_kWh", std::to_string(stunden.inhalt / 1000));
     EXPECT_NEAR(stunden.solar, stunden.summe[1], 1e-6 * stunden.summe[1]);
     EXPECT_NEAR(stunden.zusatz, stunden.summe[4], 1e-6 * stunden.summe[4]);
-    EXPECT_NEAR(deckungStunden, deckung, 0.1);
-    EXPECT_NEAR(solarStunden, solar, 0.3 * solar);
-    EXPECT_GT(zusatzStunden, 0.3 * zusatz);
-    EXPECT_LT(zusatzStunden, 1.5 * zusatz);
+    EXPECT_NEAR(stunden.deckung2, stunden.solar + stunden.zusatz, 1e-6 * stunden.deckung2)
+        << "the fraction's base is the solar heat and the rod's";
+    const double bedarf = stunden.summe[12], lieferung = stunden.summe[13];
+    EXPECT_NEAR(lieferung, bedarf, 0.01 * bedarf);
+    EXPECT_NEAR(stunden.solar + stunden.zusatz, lieferung + stunden.verluste + stunden.inhalt, 0.01 * lieferung);
+    EXPECT_NEAR(deckungStunden, deckung, 0.07);
+    EXPECT_NEAR(solarStunden, solar, 0.1 * solar);
+    EXPECT_GT(zusatzStunden, zusatz);
+    EXPECT_LT(zusatzStunden, 2.0 * zusatz);
   }
 }
 
@@ -349,6 +368,35 @@ TEST_F(SAElektroJahr, TheQuickDesignLeavesTheHeaterPlaceEmpty) {
     EXPECT_EQ(anlage.getUnterkomponenten()[PlatzKessel], nullptr);
     keineMeldungen();
   }
+}
+
+// A heater the quick design puts in the heater place is set up with the
+// run: its fuel names its result, and the year runs and balances.
+TEST_F(SAElektroJahr, AHeaterInTheHeaterPlaceIsSetUp) {
+  TAbstractKomp* heizer = nullptr;
+  m_bindung.getobj("Kessel", "Tbrenner_mod", &heizer);
+  ASSERT_NE(heizer, nullptr);
+  heizer->init(true, "Heizer", nullptr, nullptr, 0, 0);
+  const std::string datei = pfad("heizer.kom");
+  SpeichereKomponentendatei(*heizer, datei);
+  GibKomponenteFrei(heizer);
+
+  TStdSA& anlage = neueElektroanlage(Varianten[0]);
+  bool bereit = true;
+  anlage.vorausrechne(nullptr, bereit, nullptr);
+  auto d = std::make_unique<TQUEL_assiData>();
+  anlage.TSSchnellauslegung(1, d.get());
+  d->SpeicherBehalten = 1;
+  d->KesselBehalten = 0;
+  d->Kesseldatei = datei;
+  anlage.TSSchnellauslegung(2, d.get());
+  ASSERT_NE(anlage.getUnterkomponenten()[PlatzKessel], nullptr);
+  minutenjahr();
+  keineMeldungen();
+  EXPECT_EQ(platz(PlatzKessel).findeErgrecKurz("siehe Initrechne"), nullptr);
+  Bilanzpruefsatz satz;
+  anlage.bilanzpruefen(&satz);
+  EXPECT_LT(std::fabs(satz.RelativeDifferenz), 0.01);
 }
 
 }  // namespace

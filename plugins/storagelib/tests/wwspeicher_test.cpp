@@ -471,7 +471,7 @@ TEST_F(WWSpeicherTest, TheHourlyRunSplitsEachTankAtItsExchangers) {
   };
   const Fall faelle[] = {
       {"bivalent", biv.get(), &biv->m_zonen, {120, 30, 75, 75}},
-      {"bivalent with heating rod", elektrisch.get(), &elektrisch->m_zonen, {0, 150, 75, 75}},
+      {"bivalent with heating rod", elektrisch.get(), &elektrisch->m_zonen, {75, 75, 75, 75}},
       {"monovalent solar tank", solar.get(), &solar->m_zonen, {75, 75, 75, 75}},
       {"monovalent standby tank", bereitschaft.get(), &bereitschaft->m_zonen, {300, 0, 0, 0}},
       {"heating buffer", puffer.get(), &puffer->m_zonen, {75, 75, 75, 75}},

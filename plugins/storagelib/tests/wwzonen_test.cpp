@@ -19,10 +19,11 @@ TEST(WWZonen, SplitsTheTankAtTheExchangersAndFindsTheSensors) {
       {"monovalent with lower exchanger", ZonenMitWTUnten(0.3, 2, 0.5, 0.5, 0.1, 0.1), {75, 75, 75, 75}},
       {"bivalent", ZonenBivalent(0.3, 2, 0.5, 0.5, 0.6, 0.2, 20, 0.1, 0.1), {120, 30, 75, 75}},
       {"standby tank without exchanger", ZonenOhneWTUnten(0.3, 2, 0.5), {300, 0, 0, 0}},
-      // A heating rod at 0.7 reaches to the top: the top zone is empty, and
-      // a boundary above the top is not allowed to make it negative.
-      {"rod reaching the top", ZonenBivalent(0.3, 2, 0.5, 0.5, 1.0, 0.2, 50, 0.1, 0.1), {0, 150, 75, 75}},
-      {"rod beyond the top", ZonenBivalent(0.3, 2, 0.5, 0.5, 1.2, 0.2, 50, 0.1, 0.1), {0, 150, 75, 75}},
+      // A heating rod at 0.7 reaches to the top: the top zone keeps water
+      // (the outlet and its losses belong to it), beyond the top too.
+      {"rod reaching the top", ZonenBivalent(0.3, 2, 0.5, 0.5, 1.0, 0.2, 50, 0.1, 0.1), {75, 75, 75, 75}},
+      {"rod beyond the top", ZonenBivalent(0.3, 2, 0.5, 0.5, 1.2, 0.2, 50, 0.1, 0.1), {75, 75, 75, 75}},
+      {"boundary below the lower exchanger", ZonenBivalent(0.3, 2, 0.5, 0.5, 0.4, 0.2, 20, 0.1, 0.1), {150, 0, 75, 75}},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);

@@ -100,6 +100,7 @@ TEST_P(SAElektroDlgTest, ThePriorityBoxRoundTripsByte9) {
     uint8_t gespeichert;
     int haken;  // -1: untouched, else the box set to it
     uint8_t erwartet;
+    bool abbruch = false;  // closed with Cancel
   };
   const Fall faelle[] = {
       {"off stays off", 0, -1, 0},
@@ -107,16 +108,19 @@ TEST_P(SAElektroDlgTest, ThePriorityBoxRoundTripsByte9) {
       {"an odd true byte stays", 7, -1, 7},
       {"ticked writes 1", 0, 1, 1},
       {"unticked writes 0", 7, 0, 0},
+      {"cancel writes nothing", 0, 1, 0, true},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
     parameter()[Vorrangbyte] = f.gespeichert;
+    const std::vector<uint8_t> vorher(parameter().begin(), parameter().end());
     zeige([&](TSAElektroDlg& d) {
       EXPECT_EQ(d.CBWWVorrang->isChecked(), f.gespeichert != 0);
       if (f.haken >= 0) d.CBWWVorrang->setChecked(f.haken != 0);
-      d.BtnOK->click();
+      (f.abbruch ? d.BtnAbbruch : d.BtnOK)->click();
     });
     EXPECT_EQ(parameter()[Vorrangbyte], f.erwartet);
+    if (f.abbruch) EXPECT_EQ(std::vector<uint8_t>(parameter().begin(), parameter().end()), vorher);
   }
 }
 
