@@ -54,21 +54,9 @@ void TFeldObj::SetzeElternPosition(double x, double y) {
 }
 
 // A field must stay larger than 0.5 m and than the extent of its modules.
-bool TFeldObj::BreiteReicht(double w) {
-  double rechts = 0.5;
-  for (const auto& kind : Kinder())
-    if (const auto* modul = dynamic_cast<const TPaintable*>(kind.Objekt.get()))
-      rechts = std::max(rechts, modul->Position.X + modul->Breite());
-  return w > rechts;
-}
+bool TFeldObj::BreiteReicht(double w) { return w > std::max(0.5, AussenkanteKinder().X); }
 
-bool TFeldObj::HoeheReicht(double h) {
-  double oben = 0.5;
-  for (const auto& kind : Kinder())
-    if (const auto* modul = dynamic_cast<const TPaintable*>(kind.Objekt.get()))
-      oben = std::max(oben, modul->Position.Y + modul->Hoehe());
-  return h > oben;
-}
+bool TFeldObj::HoeheReicht(double h) { return h > std::max(0.5, AussenkanteKinder().Y); }
 
 void TFeldObj::VorDemSchreiben() {
   Daten.X = Position.X;

@@ -1,5 +1,6 @@
 #include "plugins/collectorlib/dach/paintable.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -46,6 +47,17 @@ double TPaintable::Breite() const { return Ecken.size() > 2 ? Ecken[2].X - Ecken
 double TPaintable::Hoehe() const { return Ecken.size() > 2 ? Ecken[2].Y - Ecken[1].Y : 0.0; }
 
 void TPaintable::SetzeGroesse(double w, double h) { Ecken = {{0, 0}, {w, 0}, {w, h}, {0, h}}; }
+
+TDPunkt TPaintable::AussenkanteKinder() const {
+  TDPunkt kante;
+  for (const auto& kind : Kinder()) {
+    const auto* p = dynamic_cast<const TPaintable*>(kind.Objekt.get());
+    if (!p) continue;
+    kante.X = std::max(kante.X, p->Position.X + p->Breite());
+    kante.Y = std::max(kante.Y, p->Position.Y + p->Hoehe());
+  }
+  return kante;
+}
 
 TPaintable* TPaintable::Eltern() const { return dynamic_cast<TPaintable*>(Owner()); }
 
