@@ -61,9 +61,23 @@ TDPunkt TPaintable::AussenkanteKinder() const {
 
 TPaintable* TPaintable::Eltern() const { return dynamic_cast<TPaintable*>(Owner()); }
 
+namespace {
+
+// A pixel coordinate, halves to even; kept within a billion pixels either
+// way (a value that is not a number goes to the lower end), so that a
+// damaged outline cannot overflow the conversion.
+int32_t pixel(double wert) {
+  constexpr double grenze = 1e9;
+  if (!(wert > -grenze)) return static_cast<int32_t>(-grenze);
+  if (wert > grenze) return static_cast<int32_t>(grenze);
+  return static_cast<int32_t>(std::nearbyint(wert));
+}
+
+}  // namespace
+
 TPunkt TPaintable::MeterZuPixel(TDPunkt absolut) const {
-  return {static_cast<int32_t>(std::nearbyint(absolut.X * Ansicht.Massstab + Ansicht.UrsprungX)),
-          static_cast<int32_t>(std::nearbyint(Ansicht.UrsprungY - absolut.Y * Ansicht.Massstab))};
+  return {pixel(absolut.X * Ansicht.Massstab + Ansicht.UrsprungX),
+          pixel(Ansicht.UrsprungY - absolut.Y * Ansicht.Massstab)};
 }
 
 void TPaintable::MeldeVorgaben() {

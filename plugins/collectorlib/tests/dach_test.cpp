@@ -257,6 +257,7 @@ TEST(Reihenbelegung, ChoosesTheTypeOfEachRow) {
   };
   const Fall faelle[] = {
       {"no module types: nothing placed", {}, 0, ""},
+      {"a type of no height is skipped", {{1, 1, "Leer", 2, 0}, {1, 1, "Flach", 2, 1}}, 9, "Flach"},
       {"a type higher than the field is skipped", {{1, 1, "Hoch", 1, 5}, {1, 1, "Flach", 2, 1}}, 9, "Flach"},
       // 6.2 / 1 gives 6 modules, more than the 2 m of the type taken before.
       {"a later type giving more modules than the width so far", {{1, 1, "Breit", 2, 1}, {1, 1, "Schmal", 1, 1}},
