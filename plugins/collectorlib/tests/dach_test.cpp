@@ -162,6 +162,17 @@ TEST(Platzregeln, FieldStaysInTheUsableAreaAndClearOfOthers) {
   }
 }
 
+TEST(Platzregeln, OutlineWithoutFourCornersIsReported) {
+  DachUmgebung u;
+  TFeldObj& feld = u.feld();
+  feld.Ecken.pop_back();  // corners 0 and 2 still span the field
+  feld.NeuePosition = {10, 2};
+  EXPECT_TRUE(feld.PositionGueltig());
+  EXPECT_EQ(u.meldungen.Nachrichten, std::vector<std::string>{"KeinRechteck?"});
+  feld.Ecken.resize(2);
+  EXPECT_FALSE(feld.PositionGueltig());
+}
+
 // Blocked areas ignore the margins but keep clear of the field.
 TEST(Platzregeln, BlockedAreaStaysOnTheRoofAndOffTheField) {
   struct Fall {
