@@ -5,6 +5,7 @@
 
 #include "foundation/einstellungen/einstellungen.h"
 #include "foundation/kern/formatierung.h"
+#include "foundation/kern/stringfunktionen.h"
 #include "foundation/kern/uebersetzung.h"
 #include "foundation/komponenten/abstraktkomp.h"
 #include "foundation/komponenten/ladeinfo.h"
@@ -82,7 +83,9 @@ std::string SchablonenIconName(TAbstractKomp& anlage) {
   Ladeinfo info;
   anlage.getladeinfoZeile(info);
   if (info.GueltigeAnzahl() < 1) return {};
-  return std::filesystem::path(info.Zeilen[0].str()).filename().string();
+  // Without a picture the first line is the system's type code instead.
+  const std::string name = std::filesystem::path(info.Zeilen[0].str()).filename().string();
+  return name.size() > 4 && GleichOhneGross(name.substr(name.size() - 4), ".bmp") ? name : std::string();
 }
 
 TIconErgebnis SpeichereSchablonenIcon(TAbstractKomp& anlage, const std::string& ordner) {

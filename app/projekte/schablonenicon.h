@@ -26,7 +26,8 @@ std::unique_ptr<TBild> ZuschneidenUndSkalieren(TBild& bild);
 std::unique_ptr<TBild> ZeichneSchablonenIcon(TAbstractKomp& anlage);
 
 // The icon's file name: the last component of the first line of the
-// system's load information; empty when it has none.
+// system's load information, the picture it made; empty when it made none
+// (no system icons folder or no drawing backend).
 std::string SchablonenIconName(TAbstractKomp& anlage);
 
 enum class TIconErgebnis { Gespeichert, OhneName, Fehlgeschlagen };

@@ -157,8 +157,8 @@ bool ParseSchablonenZeile(const std::vector<std::string>& kopf, const std::vecto
                           Vorgabesatz& satz) {
   satz = Vorgabesatz{};
   for (const Spalte& spalte : Spalten) {
-    const auto position =
-        std::find_if(kopf.begin(), kopf.end(), [&](const std::string& name) { return GleichOhneGross(name, spalte.Name); });
+    const auto position = std::find_if(kopf.begin(), kopf.end(),
+                                       [&](const std::string& name) { return GleichOhneGross(name, spalte.Name); });
     if (position == kopf.end()) {
       DebugMeldung(std::string("Kurzzeichen nicht gefunden: ") + spalte.Name);
       return false;

@@ -29,7 +29,6 @@ namespace {
 
 const fs::path Tabelle = fs::path(QUEL_START_TESTDATEN) / "schablonen.txt";
 
-
 class SchablonenTest : public StartUmgebung {
  protected:
   void SetUp() override {
@@ -60,7 +59,8 @@ class SchablonenTest : public StartUmgebung {
   }
   // The daily draw of the template's hot-water consumer [l].
   static double tagesverbrauch(TAbstractKomp& anlage) {
-    TAbstractKomp* verbraucher = anlage.findeKomponenteNachKennung("Warmwasserverbraucher", "TWarmwasserverbraucher", 0, "");
+    TAbstractKomp* verbraucher =
+        anlage.findeKomponenteNachKennung("Warmwasserverbraucher", "TWarmwasserverbraucher", 0, "");
     auto* teil = dynamic_cast<TUrKomp*>(verbraucher);
     if (teil == nullptr || teil->Parameterbytes().size() != sizeof(TWWVerbraucherParameter)) return -99;
     return reinterpret_cast<const TWWVerbraucherParameter*>(teil->Parameterbytes().data())->TagesVerbrauch;

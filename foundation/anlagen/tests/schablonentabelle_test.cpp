@@ -12,27 +12,105 @@
 namespace {
 
 // Every column of the template table.
-const std::vector<std::string> AlleSpalten = {
-    "Kurzzeichen", "Dateiname", "VarBez", "KlassenName", "SASiphon", "WWVerbr", "WWTSoll", "WWProfil", "WWZirk",
-    "WWZirkL", "WWBereiter", "Leg", "HzgP", "HzgFl", "HKTyp", "SBGaeste", "SBBr", "SBLae", "SBHzg", "KKAnz", "KKTyp",
-    "KKDatei", "KKLI", "KKLA", "KKAbstandzwKoll", "KKAufstellwinkel", "KFVWW", "KFVWWabs", "KFVWWS", "KFProzGlyk",
-    "KFDREHZAHL", "KFPumpeMin", "KFPumpemax", "KFAbsziel", "KFDeltaTrel", "KFDeltaTschwell", "KFFuehlerumschDeltaT",
-    "KFkollkreisan", "KFkollkreisaus", "SpLanze", "SpHStab", "SpTank", "SpVolWWBiv", "SpVolWWSol", "SpVolWWNH",
-    "SpVolPuff", "NHP", "Kesseldatei", "Systemfirmenspez", "Kollfirmenspez", "Speicherfirmenspez",
-    "kesselfirmenspez", "Hersteller", "Kesselhersteller", "kollhersteller", "speicherhersteller", "speicherdatei",
-    "SpeicherdateiHZG", "energieZentralenTyp", "UebergabestationTyp", "WWVerbrauchBetriebszeitenNull",
-    "TkollAbSpBiv", "FWWStation", "GebaeudeLaenge", "GebaeudeBreite", "GebaudeEtagen", "GebaeudeMoebelMasse",
-    "GebaeudeDaemmung", "GebauedeBauweise", "GebaeudeNutzung", "GebaeudeLueftung", "GebaeudeVorwaermung",
-    "GBFenster1", "GBFenster2", "GBFenster3", "GBFenster4", "LKVentilatorVolumenstrom", "LKVentilatorLeistung",
-    "LKKanaeleDurchmesser", "LKKanaeleLaengeAK", "LKKanaeleLaengeKA", "LKKanaeleLaengeZG", "LKKanaeleLaengeVorHX",
-    "LKKanaeleLaengeNachHX", "SBFrischWasser", "SBMittlereTief", "SBTSoll", "SBTMax", "SBT_B", "WT_DT", "WTDatei",
-    "IsDrainback"};
+const std::vector<std::string> AlleSpalten = {"Kurzzeichen",
+                                              "Dateiname",
+                                              "VarBez",
+                                              "KlassenName",
+                                              "SASiphon",
+                                              "WWVerbr",
+                                              "WWTSoll",
+                                              "WWProfil",
+                                              "WWZirk",
+                                              "WWZirkL",
+                                              "WWBereiter",
+                                              "Leg",
+                                              "HzgP",
+                                              "HzgFl",
+                                              "HKTyp",
+                                              "SBGaeste",
+                                              "SBBr",
+                                              "SBLae",
+                                              "SBHzg",
+                                              "KKAnz",
+                                              "KKTyp",
+                                              "KKDatei",
+                                              "KKLI",
+                                              "KKLA",
+                                              "KKAbstandzwKoll",
+                                              "KKAufstellwinkel",
+                                              "KFVWW",
+                                              "KFVWWabs",
+                                              "KFVWWS",
+                                              "KFProzGlyk",
+                                              "KFDREHZAHL",
+                                              "KFPumpeMin",
+                                              "KFPumpemax",
+                                              "KFAbsziel",
+                                              "KFDeltaTrel",
+                                              "KFDeltaTschwell",
+                                              "KFFuehlerumschDeltaT",
+                                              "KFkollkreisan",
+                                              "KFkollkreisaus",
+                                              "SpLanze",
+                                              "SpHStab",
+                                              "SpTank",
+                                              "SpVolWWBiv",
+                                              "SpVolWWSol",
+                                              "SpVolWWNH",
+                                              "SpVolPuff",
+                                              "NHP",
+                                              "Kesseldatei",
+                                              "Systemfirmenspez",
+                                              "Kollfirmenspez",
+                                              "Speicherfirmenspez",
+                                              "kesselfirmenspez",
+                                              "Hersteller",
+                                              "Kesselhersteller",
+                                              "kollhersteller",
+                                              "speicherhersteller",
+                                              "speicherdatei",
+                                              "SpeicherdateiHZG",
+                                              "energieZentralenTyp",
+                                              "UebergabestationTyp",
+                                              "WWVerbrauchBetriebszeitenNull",
+                                              "TkollAbSpBiv",
+                                              "FWWStation",
+                                              "GebaeudeLaenge",
+                                              "GebaeudeBreite",
+                                              "GebaudeEtagen",
+                                              "GebaeudeMoebelMasse",
+                                              "GebaeudeDaemmung",
+                                              "GebauedeBauweise",
+                                              "GebaeudeNutzung",
+                                              "GebaeudeLueftung",
+                                              "GebaeudeVorwaermung",
+                                              "GBFenster1",
+                                              "GBFenster2",
+                                              "GBFenster3",
+                                              "GBFenster4",
+                                              "LKVentilatorVolumenstrom",
+                                              "LKVentilatorLeistung",
+                                              "LKKanaeleDurchmesser",
+                                              "LKKanaeleLaengeAK",
+                                              "LKKanaeleLaengeKA",
+                                              "LKKanaeleLaengeZG",
+                                              "LKKanaeleLaengeVorHX",
+                                              "LKKanaeleLaengeNachHX",
+                                              "SBFrischWasser",
+                                              "SBMittlereTief",
+                                              "SBTSoll",
+                                              "SBTMax",
+                                              "SBT_B",
+                                              "WT_DT",
+                                              "WTDatei",
+                                              "IsDrainback"};
 
 // A line under the header: "0" in every cell but the given ones.
 std::vector<std::string> zeile(const std::vector<std::string>& kopf, const std::map<std::string, std::string>& zellen) {
   std::vector<std::string> felder;
   for (const std::string& name : kopf) {
-    const auto it = std::find_if(zellen.begin(), zellen.end(), [&](const auto& z) { return GleichOhneGross(z.first, name); });
+    const auto it =
+        std::find_if(zellen.begin(), zellen.end(), [&](const auto& z) { return GleichOhneGross(z.first, name); });
     felder.push_back(it == zellen.end() ? "0" : it->second);
   }
   return felder;
@@ -49,7 +127,7 @@ TEST(Schablonentabelle, TellsTemplatesFromComments) {
     const char* zeile;
     bool vorlage;
   };
-  const Fall faelle[] = {{"A1\tT1\t0", true}, {"\tT1", true},           {"A1\tWW/Hzg\t0", false},
+  const Fall faelle[] = {{"A1\tT1\t0", true}, {"\tT1", true},          {"A1\tWW/Hzg\t0", false},
                          {"A1\t\t0", false},  {"nur ein Feld", false}, {"", false}};
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.zeile);
@@ -61,16 +139,17 @@ TEST(Schablonentabelle, TellsTemplatesFromComments) {
 TEST(Schablonentabelle, ReadsCellsAsTextNumbersAndWholeNumbers) {
   Vorgabesatz satz{};
   satz.NHP = 99;  // cleared before the line is read
-  ASSERT_TRUE(ParseSchablonenZeile(AlleSpalten, zeile(AlleSpalten, {{"Kurzzeichen", "A1"},
-                                                                     {"KlassenName", "TSAtypA"},
-                                                                     {"Hersteller", "Firma A & B"},
-                                                                     {"WWVerbr", "1,5"},
-                                                                     {"WWTSoll", "1.5"},
-                                                                     {"WWProfil", "2.6"},
-                                                                     {"HzgP", ""},
-                                                                     {"HKTyp", ""},
-                                                                     {"KKDatei", ""},
-                                                                     {"NHP", "0"}}),
+  ASSERT_TRUE(ParseSchablonenZeile(AlleSpalten,
+                                   zeile(AlleSpalten, {{"Kurzzeichen", "A1"},
+                                                       {"KlassenName", "TSAtypA"},
+                                                       {"Hersteller", "Firma A & B"},
+                                                       {"WWVerbr", "1,5"},
+                                                       {"WWTSoll", "1.5"},
+                                                       {"WWProfil", "2.6"},
+                                                       {"HzgP", ""},
+                                                       {"HKTyp", ""},
+                                                       {"KKDatei", ""},
+                                                       {"NHP", "0"}}),
                                    satz));
   EXPECT_EQ(satz.Kurzzeichen.str(), "A1");
   EXPECT_EQ(satz.KlassenName.str(), "TSAtypA");
