@@ -113,7 +113,8 @@ void TMainForm::baueMenues() {
          &TMainForm::MenuImmer1MinuteZeitschrittClick)
       ->setCheckable(true);
   m_quality->addSeparator();
-  aktion(m_quality, "AlleSchablonenparametrieren1", N_("Schablonen Erzeugen"), &TMainForm::AlleSchablonenparametrieren1Click);
+  aktion(m_quality, "AlleSchablonenparametrieren1", N_("Schablonen Erzeugen"),
+         &TMainForm::AlleSchablonenparametrieren1Click);
   aktion(m_quality, "IconsfralleSchablonen1", N_("Schablonen-Icons erzeugen"), &TMainForm::IconsfralleSchablonen1Click);
   aktion(m_quality, "Schablonensimulieren1", N_("Schablonen simulieren"), &TMainForm::Schablonensimulieren1Click);
   aktion(m_quality, "testprojektsimulieren", N_("Testprojekt Simulieren"), &TMainForm::testprojektsimulierenClick);
