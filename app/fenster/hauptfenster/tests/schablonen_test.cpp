@@ -12,6 +12,7 @@
 #include "app/fenster/tests/fensterumgebung.h"
 #include "app/fenster/variantenfenster/varform.h"
 #include "app/projekte/schablonenicon.h"
+#include "foundation/produkte/sqliteprodukte.h"
 #include "foundation/ui/qtzeichenflaeche.h"
 
 namespace fs = std::filesystem;
@@ -188,6 +189,18 @@ TEST_F(SchablonenTest, TemplateEditingOpensTheTemplatesFolderAsAProjectAndASecon
               EXPECT_EQ(Pfade().Projektpfad, projekte);
               EXPECT_FALSE(Pfade().Schablonenmodus);
               EXPECT_EQ(eintrag->text().toStdString(), "Schablonen bearbeiten");
+            }),
+            0);
+}
+
+TEST_F(SchablonenTest, EveryTemplateOfTheCatalogueHasItsFileInTheProgramFolder) {
+  RegistriereProduktdatenbank();
+  schreibe(pfad("programm/debugmode.txt"), "");
+  EXPECT_EQ(starteMitBeispiel([&](TMainForm& f) {
+              meldungen.Nachrichten.clear();
+              f.sindalletemplatesda1Click();
+              EXPECT_EQ(meldungen.Nachrichten,
+                        std::vector<std::string>{"alle in der Datenenbank hinterlegten templates sind vorhanden"});
             }),
             0);
 }
