@@ -3,6 +3,8 @@
 // templates folder of the test's own.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -128,6 +130,23 @@ TEST_F(SchablonenTest, TemplatesThatCannotBeWrittenAreReportedByFileAndCountAsFa
   const std::string meldungen = log();
   for (const char* name : {"T1.var", "T5.var"})
     EXPECT_NE(meldungen.find(Pfade().Schablonenpfad + name), std::string::npos) << name << "\n" << meldungen;
+}
+
+// The build draws the shipped template's icon and the selection's fallback
+// picture.
+TEST(Systemicons, TheProgramFolderHoldsTheIconOfTheShippedTemplateAndTheFallback) {
+  for (const char* name : {"A1.bmp", "WW-System.bmp"}) {
+    SCOPED_TRACE(name);
+    std::ifstream bild(fs::path(QUEL_PROGRAMMORDNER) / "bin/Images/systemicons" / name, std::ios::binary);
+    char kopf[26] = {};
+    ASSERT_TRUE(bild.read(kopf, sizeof kopf));
+    int32_t breite = 0, hoehe = 0;
+    std::memcpy(&breite, kopf + 18, 4);
+    std::memcpy(&hoehe, kopf + 22, 4);
+    EXPECT_EQ(std::string(kopf, 2), "BM");
+    EXPECT_EQ(breite, 190);
+    EXPECT_EQ(std::abs(hoehe), 80);
+  }
 }
 
 }  // namespace
