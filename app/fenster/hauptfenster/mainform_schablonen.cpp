@@ -58,9 +58,9 @@ void TMainForm::ErzeugeSchablonenAusTabelle(const std::string& tabelle) {
   if (aktiv == nullptr) return;
   std::string datei = tabelle;
   if (datei.empty()) {
-    const std::optional<std::string> gewaehlt =
-        WaehleDatei(this, "OpenDialog1", "Schablonen.txt", Pfade().Programmpfad + "Schablonen_Bibliotheken_Tabellen",
-                    "SchablonenVorlage (*.txt)");
+    const std::optional<std::string> gewaehlt = WaehleDatei(
+        this, "OpenDialog1", _("Schablonen Erzeugen"),
+        Pfade().Programmpfad + "Schablonen_Bibliotheken_Tabellen/Schablonen.txt", "SchablonenVorlage (*.txt)");
     if (!gewaehlt) return;
     datei = *gewaehlt;
   }

@@ -1,6 +1,7 @@
 // The template tools of the main window on the bundled example: icons made
 // from drawings, the template and test-project runs, and template editing.
 #include <QAction>
+#include <QFileDialog>
 #include <QImage>
 #include <QTreeWidget>
 #include <filesystem>
@@ -96,6 +97,27 @@ class SchablonenTest : public FensterUmgebung {
   }
   std::string beispiel;
 };
+
+TEST_F(SchablonenTest, TemplatesFromAChosenTableReplaceTheWindowsSystemAndTheVariantIsSaved) {
+  RegistriereProduktdatenbank();
+  EXPECT_EQ(starteMitBeispiel([&](TMainForm& f) {
+              Pfade().Schablonenpfad = pfad("vorlagen") + "/";
+              fs::create_directories(Pfade().Schablonenpfad);
+              antworten["OpenDialog1"] = [](QDialog& d) {
+                static_cast<QFileDialog&>(d).selectFile(QUEL_SCHABLONENTABELLE);
+                return static_cast<int>(QDialog::Accepted);
+              };
+              f.AlleSchablonenparametrieren1Click();
+              EXPECT_TRUE(fs::is_regular_file(Pfade().Schablonenpfad + "T1.var"));
+              EXPECT_TRUE(fs::is_regular_file(Pfade().Schablonenpfad + "T5.var"));
+              // Each failed line said so in a box of its own.
+              EXPECT_EQ(mitgeteilt("Fehler beim Parametrieren von T3"), 1u);
+              EXPECT_EQ(f.AktiveVariante()->Anlage()->getKennungPtr()->Name.str(), "T5");
+              EXPECT_TRUE(fs::is_regular_file(beispiel + "/T5.var"));
+              EXPECT_FALSE(f.AktiveVariante()->Geaendert());
+            }),
+            0);
+}
 
 TEST_F(SchablonenTest, SimulatingTheTemplatesFillsOneColumnEachAndSkipsTheDamagedFile) {
   schreibe(pfad("programm/debugmode.txt"), "");
