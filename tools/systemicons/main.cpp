@@ -59,12 +59,11 @@ void zeichneStandardIcon(const std::string& ordner) {
   speichereIcon(*variante.Anlage(), ordner + "A1.bmp");
 }
 
-int erzeuge(const fs::path& programm, const fs::path& stempel) {
+void erzeuge(const fs::path& programm) {
   TEigeneUmgebung umgebung("quel-systemicons");
-  TWerkzeugmeldungen meldungen("systemicons");
   TQtZeichenBackend zeichnen;
   SetzeZeichenBackend(&zeichnen);
-  {
+  try {
     MainPresenter presenter;
     StarteProgrammOhneFenster(presenter, programm, QUEL_VERSION);
     const std::string ordner = (programm / "bin/Images/systemicons").string() + "/";
@@ -74,26 +73,17 @@ int erzeuge(const fs::path& programm, const fs::path& stempel) {
       zeichneIcons(programm / "Database/Templates" / e.Name, ordner);
     zeichneStandardIcon(ordner);
     GibLesbarFrei(ordner);
+  } catch (...) {
+    SetzeZeichenBackend(nullptr);
+    throw;
   }
   SetzeZeichenBackend(nullptr);
-  if (meldungen.Fehler()) return 1;
-  std::ofstream(stempel) << "ok\n";
-  return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "Aufruf: systemicons <Programmordner> <Stempeldatei>\n");
-    return 2;
-  }
   ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  try {
-    QGuiApplication anwendung(argc, argv);
-    return erzeuge(argv[1], argv[2]);
-  } catch (const std::exception& fehler) {
-    std::fprintf(stderr, "systemicons: %s\n", fehler.what());
-    return 1;
-  }
+  QGuiApplication anwendung(argc, argv);
+  return FuehreWerkzeugAus(argc, argv, "systemicons", erzeuge);
 }
