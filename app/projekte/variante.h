@@ -100,6 +100,9 @@ class TVariante {
   // the origin (10, 0) [pixels].
   TPunkt Zeichnungsgroesse() const { return m_zeichnungsgroesse; }
 
+  // What the variant's window shows (the base without a window).
+  TVariantenAnzeige& Anzeige() { return *m_anzeige; }
+
   // The project the variant belongs to.
   const Projekt& Projektdaten() const { return m_projekt; }
   Projekt& Projektdaten() { return m_projekt; }

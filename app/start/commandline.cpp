@@ -11,6 +11,8 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "app/projekte/schablonenerzeugung.h"
+#include "app/projekte/variante.h"
 #include "app/start/batchergebnis.h"
 #include "foundation/einstellungen/pfade.h"
 #include "foundation/kern/dateifunktionen.h"
@@ -134,11 +136,19 @@ bool TCommandLine::ErzeugeSchablonen() {
     MeldeFehler(_("Keine Schablonendatei angegeben."));
     return false;
   }
-  NaechsterParameter();
-  DebugMeldung("ErzeugeSchablonen: die Erzeugung von Schablonen aus einer Tabelle ist in diesem Programm noch nicht "
-               "vorhanden");
-  MeldeFehler(std::string("ErzeugeSchablonen:") + Zeilenende + _("Noch nicht implementiert!"));
-  return false;
+  const std::string tabelle = NaechsterParameter();
+  // A variant without window over an empty project, holding the standard
+  // system until the first template replaces it.
+  Projekt projekt;
+  TVariante variante(projekt, nullptr);
+  TKomponentenPlatz anlage(ErzeugeKomponente(StandardAnlagengruppe, StandardAnlagenklasse));
+  if (anlage) {
+    anlage->init(true, "", variante.Fenster(), nullptr, 0, 0);
+    variante.SetzeAnlage(anlage.release());
+  }
+  // Errors went to the log line by line; a table without header or with any
+  // failed line ends the run with failure.
+  return ErzeugeSchablonenAusTabelle(variante, tabelle).Erfolgreich();
 }
 
 bool TCommandLine::Simuliere() {

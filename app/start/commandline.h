@@ -42,6 +42,10 @@ class TCommandLine {
   // nothing (an argument left unread is an error then). False when an error
   // was reported.
   bool Ausfuehren();
+  // "-g <table>": the templates of the table into the templates folder, on
+  // a variant without window that starts with the standard system (no
+  // canvas, so no icons). False when the table is missing, has no header
+  // line, or any of its template lines failed; each error is in the log.
   bool ErzeugeSchablonen();
   bool Simuliere();
   // Simulates one variant file and appends its line to the result file. The

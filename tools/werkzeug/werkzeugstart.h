@@ -9,7 +9,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <exception>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <stdexcept>
 #include <string>
 
@@ -91,4 +94,28 @@ inline void StarteProgrammOhneFenster(MainPresenter& presenter, const std::files
   TINIList liste;
   SetzeArbeitsordner(liste);
   Pfade().MitOberflaeche = false;
+}
+
+// The run of a tool called "<name> <program folder> <stamp file>": `erzeuge`
+// makes the files, recording its messages; the stamp file is written when
+// it succeeded and no error or warning was said. The exit code: 0 after
+// success, 1 after a failure (said on standard error), 2 for wrong arguments.
+inline int FuehreWerkzeugAus(int argc, char** argv, const char* name,
+                             const std::function<void(const std::filesystem::path&)>& erzeuge) {
+  if (argc != 3) {
+    std::fprintf(stderr, "Aufruf: %s <Programmordner> <Stempeldatei>\n", name);
+    return 2;
+  }
+  try {
+    {
+      TWerkzeugmeldungen meldungen(name);
+      erzeuge(argv[1]);
+      if (meldungen.Fehler()) return 1;
+    }
+    std::ofstream(argv[2]) << "ok\n";
+    return 0;
+  } catch (const std::exception& fehler) {
+    std::fprintf(stderr, "%s: %s\n", name, fehler.what());
+    return 1;
+  }
 }

@@ -172,10 +172,6 @@ void TMainForm::PruefeAufUpdates(int32_t modus) {
   DebugMeldung("Update-Pruefung (Modus " + std::to_string(modus) + "): noch nicht vorhanden");
 }
 
-void TMainForm::ErzeugeSchablonenAusTabelle(const std::string& tabelle) {
-  DebugMeldung("Schablonen aus der Tabelle \"" + tabelle + "\": noch nicht vorhanden");
-}
-
 void TMainForm::UpdateProjectTree() {
   if (m_projektbaum) m_projektbaum->ZeigeDetails();
 }
@@ -221,7 +217,7 @@ void TMainForm::settingsQuality() {
   if (QualitaetsordnerNeu(p.Benutzerpfad, Jetzt()) &&
       MeldungsDialog("Q?", mtConfirmation, Knoepfe({mbYes, mbNo, mbIgnore}), 0, mbNo) == mrYes)
     Qualitywegschalten1Click();
-  p.Schablonenmodus = GleichOhneGross(OhnePfadtrenner(p.Projektpfad), p.Programmpfad + "schablonen");
+  p.Schablonenmodus = GleichOhneGross(MitPfadtrenner(p.Projektpfad), SchablonenBearbeitungsordner());
   if (p.Schablonenmodus)
     m_texte.Text(findChild<QAction*>("MenuSchablonenbearbeiten"), N_("Schablonen-Bearbeitung zuruEcksetzen"));
 }

@@ -39,6 +39,11 @@ struct Ladeinfo;
 struct TBedienzustand;
 struct TBibliothekseintrag;
 
+// The folder that template editing makes the projects folder: the one
+// above the templates folder, so that the templates folder opens as a
+// project.
+std::string SchablonenBearbeitungsordner();
+
 class TMainForm : public QMainWindow, public AbstractMainView {
  public:
   // Creation: builds the window and takes the settings (the INI list, the
@@ -172,6 +177,27 @@ class TMainForm : public QMainWindow, public AbstractMainView {
   void DialogeaktVarsprachenClick();
   void testDialogeBibsallsSprachenClick();
 
+  // Template tools --------------------------------------------------------------
+  // The templates of a chosen table, then the active variant saved.
+  void AlleSchablonenparametrieren1Click();
+  void IconsfralleSchablonen1Click();
+  // The template simulations (2) or a test project's (4) into the check
+  // table "Bilanz", shown afterwards; the balance mode is put back.
+  void Schablonensimulieren1Click();
+  void testprojektsimulierenClick();
+  // Every ".var" file of the templates folder (modes 1, 2) or of a chosen
+  // test project (4) in turn in the active variant window: loaded (a file
+  // that cannot be loaded is skipped, the window keeps its system), then
+  // drawn into its icon (1) or simulated (2, 4). Nothing without an active
+  // variant window.
+  void VerarbeiteSchablonen(int32_t modus);
+  void MenuIconErzeugenClick();
+  // Template editing on or off: the project closed, the projects folder
+  // switched, the open-project command.
+  void MenuSchablonenClick();
+  void sindalletemplatesda1Click();
+  std::string Vorlagenordner;  // the folder of the last template run
+
   bool Shopmodus = false;
   std::string Shopordner;
   bool OhneProjektdatendialog = false;  // the next new project skips the project data dialog
@@ -192,6 +218,7 @@ class TMainForm : public QMainWindow, public AbstractMainView {
   void testeInAllenSprachen(void (TMainForm::*test)());
   // The shop project's addresses into the current project (shop mode).
   void uebernehmeShopdaten();
+  void simuliereVorlagen(int32_t modus);
 
   void settingsInifile();
   void settingsQuality();

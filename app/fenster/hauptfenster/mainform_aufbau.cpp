@@ -113,13 +113,13 @@ void TMainForm::baueMenues() {
          &TMainForm::MenuImmer1MinuteZeitschrittClick)
       ->setCheckable(true);
   m_quality->addSeparator();
-  const char* vorlagenwerkzeuge = "Schablonen- und Testwerkzeuge";
-  spaeter(m_quality, "AlleSchablonenparametrieren1", N_("Schablonen Erzeugen"), vorlagenwerkzeuge);
-  spaeter(m_quality, "IconsfralleSchablonen1", N_("Schablonen-Icons erzeugen"), vorlagenwerkzeuge);
-  spaeter(m_quality, "Schablonensimulieren1", N_("Schablonen simulieren"), vorlagenwerkzeuge);
-  spaeter(m_quality, "testprojektsimulieren", N_("Testprojekt Simulieren"), vorlagenwerkzeuge);
-  spaeter(m_quality, "MenuSchablonenbearbeiten", N_("Schablonen bearbeiten"), vorlagenwerkzeuge);
-  spaeter(m_quality, "IconfraktuelleVariante1", N_("Icon fuEr aktuelle Variante"), vorlagenwerkzeuge);
+  aktion(m_quality, "AlleSchablonenparametrieren1", N_("Schablonen Erzeugen"),
+         &TMainForm::AlleSchablonenparametrieren1Click);
+  aktion(m_quality, "IconsfralleSchablonen1", N_("Schablonen-Icons erzeugen"), &TMainForm::IconsfralleSchablonen1Click);
+  aktion(m_quality, "Schablonensimulieren1", N_("Schablonen simulieren"), &TMainForm::Schablonensimulieren1Click);
+  aktion(m_quality, "testprojektsimulieren", N_("Testprojekt Simulieren"), &TMainForm::testprojektsimulierenClick);
+  aktion(m_quality, "MenuSchablonenbearbeiten", N_("Schablonen bearbeiten"), &TMainForm::MenuSchablonenClick);
+  aktion(m_quality, "IconfraktuelleVariante1", N_("Icon fuEr aktuelle Variante"), &TMainForm::MenuIconErzeugenClick);
   aktion(m_quality, "DialogederaktuellenVariantetesten1", N_("Dialoge der aktuellen Variante testen"),
          &TMainForm::MenuDialogeTestenClick);
   aktion(m_quality, "DialogederBibliothektesten1", N_("Dialoge der Bibliothek testen"),
@@ -128,7 +128,7 @@ void TMainForm::baueMenues() {
          &TMainForm::DialogeaktVarsprachenClick);
   aktion(m_quality, "testDialogeBibsallsSprachen", N_("test Dialoge Bibs alle Sprachen"),
          &TMainForm::testDialogeBibsallsSprachenClick);
-  spaeter(m_quality, "sindalletemplatesda1", N_("sind alle templates da"), vorlagenwerkzeuge);
+  aktion(m_quality, "sindalletemplatesda1", N_("sind alle templates da"), &TMainForm::sindalletemplatesda1Click);
 
   m_sprachen = leiste->addMenu(QString());
   m_sprachen->setObjectName("SprachenItem");

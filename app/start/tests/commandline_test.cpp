@@ -110,19 +110,12 @@ TEST(CommandLine, EveryFaultyBatchCommandEndsWithItsError) {
   std::filesystem::remove_all(leer);
 }
 
-TEST(CommandLine, TemplatesNeedATableAndAreNotPartOfThisProgramYet) {
-  {
-    TKonsolenMitschnitt konsole;
-    TCommandLine k({"-console", "-g"});
-    k.LiesParameter();
-    EXPECT_FALSE(k.Ausfuehren());
-    EXPECT_NE(konsole.Text().find(_("Keine Schablonendatei angegeben.")), std::string::npos);
-  }
+TEST(CommandLine, TemplatesNeedATable) {
   TKonsolenMitschnitt konsole;
-  TCommandLine k({"-console", "-g", "Schablonen.txt"});
+  TCommandLine k({"-console", "-g"});
   k.LiesParameter();
   EXPECT_FALSE(k.Ausfuehren());
-  EXPECT_NE(konsole.Text().find(_("Noch nicht implementiert!")), std::string::npos);
+  EXPECT_NE(konsole.Text().find(_("Keine Schablonendatei angegeben.")), std::string::npos);
 }
 
 TEST(CommandLine, AnErrorIsWrittenWithTheDocumentationHintAndDoesNotWaitWithoutATerminal) {

@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <functional>
@@ -176,6 +177,21 @@ TEST_F(QuelproTest, ABatchErrorEndsTheProcessWithoutWaiting) {
   EXPECT_EQ(starte({"-console", "-s", "Ergebnisse.csv"}), 1);
   EXPECT_NE(ausgabe.find("Parameter -f oder -d muss angegeben werden."), std::string::npos) << ausgabe;
   EXPECT_EQ(ausgabe.find("Enter"), std::string::npos);
+}
+
+TEST_F(QuelproTest, ATemplateTableWithoutHeaderFailsAndWritesNothing) {
+  const fs::path vorlagen = fs::path(QUEL_PROGRAMMORDNER) / "Database" / "Templates";
+  const auto inhalt = [&] {
+    std::vector<std::string> namen;
+    for (const fs::directory_entry& e : fs::directory_iterator(vorlagen)) namen.push_back(e.path().filename().string());
+    std::sort(namen.begin(), namen.end());
+    return namen;
+  };
+  const std::vector<std::string> vorher = inhalt();
+  schreibe(wurzel / "tabelle.txt", "kurzzeichen\tDateiname\nA1\tT1\n");
+  EXPECT_EQ(starte({"-console", "-g", (wurzel / "tabelle.txt").string()}), 1);
+  EXPECT_NE(ausgabe.find("Kurzzeichen-Zeile nicht gefunden"), std::string::npos) << ausgabe;
+  EXPECT_EQ(inhalt(), vorher);
 }
 
 TEST_F(QuelproTest, ASwitchThatAsksForNothingIsAnError) {

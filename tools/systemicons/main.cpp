@@ -1,0 +1,89 @@
+// systemicons: draws the icon of every system template of the program
+// folder's "Database/Templates/" into "bin/Images/systemicons/", once under
+// the picture name of the template's load information and once under the
+// template's own name with ".bmp", which the catalogue names as its
+// picture; and the standard type-A system's icon as "A1.bmp", the picture
+// the template selection shows for a template without one.
+//
+//   systemicons <program folder> <stamp file>
+//
+// It runs the program's start-up in a private HOME on the offscreen
+// platform and writes the stamp file after a run without error.
+#include <QGuiApplication>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+#include <string>
+
+#include "app/projekte/schablonenicon.h"
+#include "app/projekte/variante.h"
+#include "foundation/einstellungen/pfade.h"
+#include "foundation/kern/dateifunktionen.h"
+#include "foundation/komponenten/komponentenfabrik.h"
+#include "foundation/komponenten/komponentenpuffer.h"
+#include "foundation/ui/qtzeichenflaeche.h"
+#include "tools/werkzeug/werkzeugstart.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The icon of the variant's system saved as the file; throws when it cannot
+// be drawn or written.
+void speichereIcon(TAbstractKomp& anlage, const std::string& datei) {
+  const std::unique_ptr<TBild> icon = ZeichneSchablonenIcon(anlage);
+  if (!icon || !icon->Speichern(datei)) throw std::runtime_error(datei + " kann nicht geschrieben werden");
+}
+
+// The template's icons.
+void zeichneIcons(const fs::path& vorlage, const std::string& ordner) {
+  Projekt projekt;
+  TVariante variante(projekt, nullptr);
+  variante.SetzeAnlage(LadeAnlage(KomponentenFabrik(), variante.Fenster(), vorlage.string()).release());
+  if (SpeichereSchablonenIcon(*variante.Anlage(), ordner) != TIconErgebnis::Gespeichert)
+    throw std::runtime_error("kein Icon unter dem Bildnamen von " + vorlage.string());
+  speichereIcon(*variante.Anlage(), ordner + vorlage.stem().string() + ".bmp");
+}
+
+// The standard system as a new variant gets it, drawn as "A1.bmp".
+void zeichneStandardIcon(const std::string& ordner) {
+  Projekt projekt;
+  TVariante variante(projekt, nullptr);
+  TKomponentenPlatz anlage(ErzeugeKomponente(StandardAnlagengruppe, StandardAnlagenklasse));
+  if (!anlage) throw std::runtime_error("die Standardanlage kann nicht erzeugt werden");
+  anlage->init(true, "", variante.Fenster(), nullptr, 0, 0);
+  variante.SetzeAnlage(anlage.release());
+  speichereIcon(*variante.Anlage(), ordner + "A1.bmp");
+}
+
+void erzeuge(const fs::path& programm) {
+  TEigeneUmgebung umgebung("quel-systemicons");
+  TQtZeichenBackend zeichnen;
+  SetzeZeichenBackend(&zeichnen);
+  try {
+    MainPresenter presenter;
+    StarteProgrammOhneFenster(presenter, programm, QUEL_VERSION);
+    const std::string ordner = (programm / "bin/Images/systemicons").string() + "/";
+    fs::create_directories(ordner);
+    Pfade().SystemIconPfad = ordner;
+    for (const TDateiEintrag& e : ListeDateien((programm / "Database/Templates").string(), "var", false))
+      zeichneIcons(programm / "Database/Templates" / e.Name, ordner);
+    zeichneStandardIcon(ordner);
+    GibLesbarFrei(ordner);
+  } catch (...) {
+    SetzeZeichenBackend(nullptr);
+    throw;
+  }
+  SetzeZeichenBackend(nullptr);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  QGuiApplication anwendung(argc, argv);
+  return FuehreWerkzeugAus(argc, argv, "systemicons", erzeuge);
+}
