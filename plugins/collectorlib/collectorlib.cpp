@@ -23,6 +23,7 @@
 #include "plugins/collectorlib/solarkreis.h"
 #include "plugins/collectorlib/waermenetz.h"
 #include "plugins/solarbasis/verschattung.h"
+#include "plugins/collectorlib/dach/dachklassen.h"
 
 namespace {
 
@@ -83,6 +84,7 @@ const TKlassenEintrag klassentabelle[32] = {
 QUEL_EXPORT void initdll(TPfade* pfade, TUnterOrdner*, void*, void* modmanager, void* morcommon, Ladeinfo* gruppen,
                          Ladeinfo* klassen) {
   PluginInitialisieren(klassentabelle, pfade, modmanager, morcommon, gruppen, klassen, mtInformation);
+  RegistriereDachKlassen();
 }
 
 QUEL_EXPORT void getmorvekobj(const char*, const char* klasse, TAbstractKomp** komponente) {
