@@ -109,6 +109,24 @@ public:
   virtual int32_t TextHoehe(const std::string&) const { return 0; }
 };
 
+// Keeps the pen and brush a surface has when it is made and gives them back
+// when it goes, so a drawing step may change them freely.
+class TStilGesichert {
+public:
+  explicit TStilGesichert(TZeichenflaeche& f) : m_f(f), m_stift(f.Stift()), m_pinsel(f.Pinsel()) {}
+  ~TStilGesichert() {
+    m_f.SetzeStift(m_stift);
+    m_f.SetzePinsel(m_pinsel);
+  }
+  TStilGesichert(const TStilGesichert&) = delete;
+  TStilGesichert& operator=(const TStilGesichert&) = delete;
+
+private:
+  TZeichenflaeche& m_f;
+  TStift m_stift;
+  TPinsel m_pinsel;
+};
+
 class TBild {
 public:
   virtual ~TBild() = default;
