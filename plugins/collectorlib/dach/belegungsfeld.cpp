@@ -54,21 +54,9 @@ void TFeldObj::SetzeElternPosition(double x, double y) {
 }
 
 // A field must stay larger than 0.5 m and than the extent of its modules.
-bool TFeldObj::BreiteReicht(double w) {
-  double rechts = 0.5;
-  for (const auto& kind : Kinder())
-    if (const auto* modul = dynamic_cast<const TPaintable*>(kind.Objekt.get()))
-      rechts = std::max(rechts, modul->Position.X + modul->Breite());
-  return w > rechts;
-}
+bool TFeldObj::BreiteReicht(double w) { return w > std::max(0.5, AussenkanteKinder().X); }
 
-bool TFeldObj::HoeheReicht(double h) {
-  double oben = 0.5;
-  for (const auto& kind : Kinder())
-    if (const auto* modul = dynamic_cast<const TPaintable*>(kind.Objekt.get()))
-      oben = std::max(oben, modul->Position.Y + modul->Hoehe());
-  return h > oben;
-}
+bool TFeldObj::HoeheReicht(double h) { return h > std::max(0.5, AussenkanteKinder().Y); }
 
 void TFeldObj::VorDemSchreiben() {
   Daten.X = Position.X;
@@ -98,13 +86,17 @@ void alleFelderBelegen(TDachObj& dach) {
 
 namespace {
 
+// A type without a positive size (or with one that is not a number) cannot
+// be placed; it would never use up the field's height.
+bool platzierbar(const Modultyp& typ) { return typ.Breite > 0 && typ.Hoehe > 0; }
+
 // The type for the next row among those no higher than the remaining height:
 // in list order, a type is taken when the number of whole modules of it
 // across the field exceeds the width in metres of the type taken so far.
 const Modultyp* waehleTyp(const std::vector<Modultyp>& typen, double breite, double resthoehe) {
   const Modultyp* gewaehlt = nullptr;
   for (const Modultyp& typ : typen) {
-    if (typ.Hoehe > resthoehe || typ.Breite <= 0) continue;
+    if (!platzierbar(typ) || typ.Hoehe > resthoehe) continue;
     if (std::nearbyint(breite / typ.Breite) > (gewaehlt ? gewaehlt->Breite : 0.0)) gewaehlt = &typ;
   }
   return gewaehlt;
@@ -123,6 +115,7 @@ void Reihenbelegung(TFeldObj& feld) {
   double resthoehe = feld.Ecken[3].Y;
   double minBreite = 1000, minHoehe = 1000;
   for (const Modultyp& typ : typen) {
+    if (!platzierbar(typ)) continue;
     minBreite = std::min(minBreite, typ.Breite);
     minHoehe = std::min(minHoehe, typ.Hoehe);
   }

@@ -1,6 +1,5 @@
 #include "plugins/collectorlib/dach/dachflaeche.h"
 
-#include <algorithm>
 #include <memory>
 
 #include "plugins/collectorlib/dach/belegungsfeld.h"
@@ -52,21 +51,10 @@ TDPunkt TDachObj::NutzflaecheObenRechts() const {
   return {e.X - Daten.RandOst, e.Y - Daten.RandFirst};
 }
 
-bool TDachObj::BreiteReicht(double w) {
-  double rechts = 0;
-  for (const auto& kind : Kinder())
-    if (const auto* p = dynamic_cast<const TPaintable*>(kind.Objekt.get()))
-      rechts = std::max(rechts, p->Position.X + p->Breite());
-  return w > 0 && w > rechts;
-}
+// The roof area must stay larger than the extent of its children.
+bool TDachObj::BreiteReicht(double w) { return w > 0 && w > AussenkanteKinder().X; }
 
-bool TDachObj::HoeheReicht(double h) {
-  double oben = 0;
-  for (const auto& kind : Kinder())
-    if (const auto* p = dynamic_cast<const TPaintable*>(kind.Objekt.get()))
-      oben = std::max(oben, p->Position.Y + p->Hoehe());
-  return h > 0 && h > oben;
-}
+bool TDachObj::HoeheReicht(double h) { return h > 0 && h > AussenkanteKinder().Y; }
 
 void TDachObj::NachDemLaden() {
   const TDPunkt p = AbsolutePosition();

@@ -1,5 +1,6 @@
 #include "plugins/collectorlib/dach/paintable.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -47,11 +48,36 @@ double TPaintable::Hoehe() const { return Ecken.size() > 2 ? Ecken[2].Y - Ecken[
 
 void TPaintable::SetzeGroesse(double w, double h) { Ecken = {{0, 0}, {w, 0}, {w, h}, {0, h}}; }
 
+TDPunkt TPaintable::AussenkanteKinder() const {
+  TDPunkt kante;
+  for (const auto& kind : Kinder()) {
+    const auto* p = dynamic_cast<const TPaintable*>(kind.Objekt.get());
+    if (!p) continue;
+    kante.X = std::max(kante.X, p->Position.X + p->Breite());
+    kante.Y = std::max(kante.Y, p->Position.Y + p->Hoehe());
+  }
+  return kante;
+}
+
 TPaintable* TPaintable::Eltern() const { return dynamic_cast<TPaintable*>(Owner()); }
 
+namespace {
+
+// A pixel coordinate, halves to even; kept within a billion pixels either
+// way (a value that is not a number goes to the lower end), so that a
+// damaged outline cannot overflow the conversion.
+int32_t pixel(double wert) {
+  constexpr double grenze = 1e9;
+  if (!(wert > -grenze)) return static_cast<int32_t>(-grenze);
+  if (wert > grenze) return static_cast<int32_t>(grenze);
+  return static_cast<int32_t>(std::nearbyint(wert));
+}
+
+}  // namespace
+
 TPunkt TPaintable::MeterZuPixel(TDPunkt absolut) const {
-  return {static_cast<int32_t>(std::nearbyint(absolut.X * Ansicht.Massstab + Ansicht.UrsprungX)),
-          static_cast<int32_t>(std::nearbyint(Ansicht.UrsprungY - absolut.Y * Ansicht.Massstab))};
+  return {pixel(absolut.X * Ansicht.Massstab + Ansicht.UrsprungX),
+          pixel(Ansicht.UrsprungY - absolut.Y * Ansicht.Massstab)};
 }
 
 void TPaintable::MeldeVorgaben() {

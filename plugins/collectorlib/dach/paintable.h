@@ -150,6 +150,9 @@ protected:
   // Whether the rectangle overlaps or touches any other drawable child of the
   // parent at its current position.
   bool BeruehrtGeschwister(const TRechteck& r) const;
+  // The largest right edge (x + width) and top edge (y + height) of the
+  // drawable children, relative to this object; 0 without children.
+  TDPunkt AussenkanteKinder() const;
   // The roof area that owns this object, or nullptr.
   const TDachObj* DachEltern() const;
 };

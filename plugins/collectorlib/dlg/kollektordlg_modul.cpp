@@ -3,10 +3,13 @@
 #include "foundation/kern/systemfunktionen.h"
 #include "foundation/komponenten/pluginschnittstelle.h"
 #include "plugins/collectorlib/dlg/kollektordialoge.h"
+#include "plugins/collectorlib/dach/dachklassen.h"
 
 QUEL_EXPORT void registriereDialoge() {
   try {
     RegistriereKollektordialoge();
+    // The dialog library carries its own copy of the roof layout's classes.
+    RegistriereDachKlassen();
   } catch (const std::exception& fehler) {
     DebugMeldung(std::string("kollektordlg: ") + fehler.what());
   }
