@@ -14,14 +14,7 @@ void TFeldObj::Zeichne(TZeichenflaeche& flaeche) {
     }
     ZeichneAuswahlMarken(flaeche);
   }
-  for (const auto& kind : Kinder()) {
-    auto* modul = dynamic_cast<TPaintable*>(kind.Objekt.get());
-    if (modul == nullptr) continue;
-    modul->Ansicht.Massstab = Ansicht.Massstab;
-    modul->Ansicht.UrsprungX = Ansicht.UrsprungX;
-    modul->Ansicht.UrsprungY = Ansicht.UrsprungY;
-    modul->Zeichne(flaeche);
-  }
+  ZeichneKinder(flaeche);
 }
 
 bool TFeldObj::MausBewegt(TUmschaltZustand shift, int32_t x, int32_t y) {

@@ -43,15 +43,7 @@ void TDachObj::Zeichne(TZeichenflaeche& flaeche) {
     flaeche.Rechteck({p.X, q.Y, q.X, p.Y});
   }
   ZeichneAuswahlMarken(flaeche);
-  for (const auto& kind : Kinder()) {
-    auto* k = dynamic_cast<TPaintable*>(kind.Objekt.get());
-    if (k == nullptr) continue;
-    k->Ansicht.Rechteck = Ansicht.Rechteck;
-    k->Ansicht.Massstab = Ansicht.Massstab;
-    k->Ansicht.UrsprungX = Ansicht.UrsprungX;
-    k->Ansicht.UrsprungY = Ansicht.UrsprungY;
-    k->Zeichne(flaeche);
-  }
+  ZeichneKinder(flaeche);
   if (BeschriftungenZeigen) ZeichneBeschriftungen(flaeche);
 }
 

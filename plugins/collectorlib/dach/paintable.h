@@ -136,6 +136,8 @@ protected:
   // The handles when selected: black pen, solid yellow brush; pen and brush
   // as before afterwards.
   void ZeichneAuswahlMarken(TZeichenflaeche& flaeche);
+  // Each drawable child in list order, drawn in this object's view.
+  void ZeichneKinder(TZeichenflaeche& flaeche);
 
   // The absolute corners 0 and 2 of an object's outline with its origin at
   // the absolute point `bei`. An outline of other than four corners shows

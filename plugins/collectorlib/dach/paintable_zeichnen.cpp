@@ -31,8 +31,8 @@ void SetzeZiehflaeche(TZeichenflaeche* flaeche) { ziehflaeche = flaeche; }
 TZeichenflaeche* Ziehflaeche() { return ziehflaeche; }
 
 // The border is a tenth of the larger side; the scale fits the outline's
-// largest corner into the view inside it. An outline without extent gives no
-// scale, and the previous one stays.
+// largest corner into the view inside it. An outline without extent, or a
+// view without room, gives no scale, and the previous one stays.
 void TPaintable::SetzeAnsicht(int32_t links, int32_t oben, int32_t rechts, int32_t unten) {
   const int32_t rand = std::max((rechts - links) / 10, (unten - oben) / 10);
   Ansicht.Rechteck = {links, oben, rechts, unten};
@@ -43,12 +43,12 @@ void TPaintable::SetzeAnsicht(int32_t links, int32_t oben, int32_t rechts, int32
     x = std::max(x, e.X);
     y = std::max(y, e.Y);
   }
-  if (x > 0 && y > 0) Ansicht.Massstab = std::min((rechts - 2 * rand) / x, (unten - 2 * rand) / y);
+  if (x <= 0 || y <= 0) return;
+  const double massstab = std::min((rechts - 2 * rand) / x, (unten - 2 * rand) / y);
+  if (massstab > 0) Ansicht.Massstab = massstab;
 }
 
-void TPaintable::PasseAnsichtAn(int32_t links, int32_t oben, int32_t rechts, int32_t unten) {
-  static_cast<void>(links);
-  static_cast<void>(rechts);
+void TPaintable::PasseAnsichtAn(int32_t, int32_t oben, int32_t, int32_t unten) {
   Ansicht.UrsprungY = unten - (unten - oben) / 10;
 }
 
@@ -80,6 +80,18 @@ void TPaintable::ZeichneAuswahlMarken(TZeichenflaeche& flaeche) {
   flaeche.SetzeStift({FarbeSchwarz, 1});
   flaeche.SetzePinsel({FarbeGelb});
   ZeichneMarken(flaeche);
+}
+
+void TPaintable::ZeichneKinder(TZeichenflaeche& flaeche) {
+  for (const auto& kind : Kinder()) {
+    auto* k = dynamic_cast<TPaintable*>(kind.Objekt.get());
+    if (k == nullptr) continue;
+    k->Ansicht.Rechteck = Ansicht.Rechteck;
+    k->Ansicht.Massstab = Ansicht.Massstab;
+    k->Ansicht.UrsprungX = Ansicht.UrsprungX;
+    k->Ansicht.UrsprungY = Ansicht.UrsprungY;
+    k->Zeichne(flaeche);
+  }
 }
 
 void TPaintable::MausGedrueckt(TMausKnopf, TUmschaltZustand, int32_t, int32_t) {}

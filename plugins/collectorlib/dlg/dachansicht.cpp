@@ -4,8 +4,10 @@
 #include <QPainter>
 
 #include "foundation/ui/qtzeichenflaeche.h"
+#include "foundation/ui/signalton.h"
 #include "plugins/collectorlib/dach/belegungsfeld.h"
 #include "plugins/collectorlib/dach/dachflaeche.h"
+#include "plugins/collectorlib/dach/feldmodul.h"
 
 namespace {
 
@@ -19,12 +21,21 @@ TUmschaltZustand umschaltung(const QMouseEvent& e) {
   return static_cast<TUmschaltZustand>(e.modifiers().toInt()) | static_cast<TUmschaltZustand>(e.buttons().toInt());
 }
 
+// A module that finds no free place beeps through the UI kit.
+class TUiSignalton : public TSignalton {
+ public:
+  void Piep() override { ::Piep(); }
+};
+
+TUiSignalton uiSignalton;
+
 }  // namespace
 
 TDachAnsicht::TDachAnsicht(QWidget* eltern) : QWidget(eltern), m_dach(std::make_unique<TGesamtDachObj>(nullptr)) {
   setObjectName(QStringLiteral("TDachAnsicht"));
   setMouseTracking(true);
   setMinimumSize(200, 120);
+  SetzeDachSignalton(&uiSignalton);
   m_dach->InitDaten();
   m_dach->SetzeVorgaben();
 }

@@ -11,6 +11,7 @@
 
 #include "foundation/komponenten/farben.h"
 #include "foundation/ui/qtzeichenflaeche.h"
+#include "foundation/ui/tests/uitest.h"
 #include "plugins/collectorlib/dach/belegungsfeld.h"
 #include "plugins/collectorlib/dach/dachflaeche.h"
 #include "plugins/collectorlib/dach/feldmodul.h"
@@ -176,13 +177,16 @@ TEST_F(DachZeichnung, BlockedAreaIsHatchedAndSelectionShowsHandles) {
 }
 
 // A module dragged by 2 m in the roof view: to a free place it moves; onto
-// a neighbour it ends at the nearest free place.
+// a neighbour it ends at the nearest free place; with none within 1 m it
+// stays and beeps.
 TEST(DachAnsicht, DraggedModuleLandsOnAFreePlace) {
   TDachAnsicht ansicht;
   ansicht.resize(1000, 600);
   ansicht.SetzeModultypen({{1, 1, "Kollektor", 2.0, 1.0}});
   auto& feld = dynamic_cast<TFeldObj&>(*ansicht.Dach().DachObj()->Kinder().front().Objekt);
   ASSERT_EQ(feld.Kinder().size(), 9u);
+  TZaehlenderSignalton piepser;
+  TSignalton* const vorher = SetzeSignalton(&piepser);
   while (feld.Kinder().size() > 3) feld.EntferneKind(feld.Kinder().size() - 1);  // the first row stays
   ansicht.NeuZeichnen();
   const auto modul = [&](size_t i) -> TPaintable& { return dynamic_cast<TPaintable&>(*feld.Kinder()[i].Objekt); };
@@ -208,6 +212,12 @@ TEST(DachAnsicht, DraggedModuleLandsOnAFreePlace) {
   EXPECT_DOUBLE_EQ(modul(1).Position.Y, 2.0);
   EXPECT_GT(modul(1).Position.X, 2.05);
   EXPECT_LT(modul(1).Position.X, 2.10);
+  EXPECT_EQ(piepser.Anzahl, 0);
+  // The third one, from (4.10, 0) onto both at (1, 2) in the field.
+  ziehe({344, 440}, {220, 360});
+  EXPECT_DOUBLE_EQ(modul(2).Position.X, 4.10);
+  EXPECT_DOUBLE_EQ(modul(2).Position.Y, 0.0);
+  EXPECT_EQ(piepser.Anzahl, 1);
 
   // A corner of the selection shows a diagonal sizing cursor.
   const auto zeige = [&](QPoint p) {
@@ -215,10 +225,11 @@ TEST(DachAnsicht, DraggedModuleLandsOnAFreePlace) {
     QCoreApplication::sendEvent(&ansicht, &zug);
     return ansicht.cursor().shape();
   };
-  const TPunkt ecke0 = modul(1).Bildpunkte()[0], ecke2 = modul(1).Bildpunkte()[2];
+  const TPunkt ecke0 = modul(2).Bildpunkte()[0], ecke2 = modul(2).Bildpunkte()[2];
   EXPECT_EQ(zeige({ecke0.X + 1, ecke0.Y - 1}), Qt::SizeBDiagCursor);
   EXPECT_EQ(zeige({ecke2.X, ecke2.Y}), Qt::SizeFDiagCursor);
   EXPECT_EQ(zeige({500, 100}), Qt::ArrowCursor);
+  SetzeSignalton(vorher);
 }
 
 }  // namespace
