@@ -652,7 +652,7 @@ void TKollkreisdlg::fuelleMindestabstand() {
 void TKollkreisdlg::nneigungChange() {
   if (Komponente() == nullptr || !m_gefuellt) return;
   double neigung = 0;
-  if (!GueltigerWert(*nneigung, neigung)) return;
+  if (!GueltigerWert(*nneigung, neigung) || neigung < 0 || neigung > 90) return;
   getNeditData(*nneigung, parameter().Aufstellwinkel, GradProRad, 0, 0);
   m_mindestabstand->Daten.Beta = parameter().Aufstellwinkel * GradProRad;
   PaintBox2->update();
