@@ -57,6 +57,17 @@ QTableWidget* neuesGitter(const char* name, int zeilen) {
 
 std::string grad() { return _("GGG"); }
 
+// Every column as wide as its texts, the grid as wide as its columns.
+void passeBreiteAn(QTableWidget& gitter) {
+  gitter.resizeColumnsToContents();
+  int breite = 2 * gitter.frameWidth();
+  for (int s = 0; s < gitter.columnCount(); ++s) {
+    gitter.setColumnWidth(s, gitter.columnWidth(s) + 8);
+    breite += gitter.columnWidth(s);
+  }
+  gitter.setMinimumWidth(breite);
+}
+
 }  // namespace
 
 TfrMindestAbstand::TfrMindestAbstand(QWidget* eltern) : QWidget(eltern) {
@@ -175,6 +186,8 @@ void TfrMindestAbstand::Fuellen() {
   zeigeVorgaben();
   zeigeErgebnisse();
   zeigeAlpha();
+  passeBreiteAn(*AdvStringGridVorgaben);
+  passeBreiteAn(*AdvStringGridErgebnisse);
 }
 
 void TfrMindestAbstand::zeigeAlpha() {
