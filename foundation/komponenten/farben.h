@@ -35,6 +35,9 @@ constexpr TFarbe FarbeRot = RGBFarbe(0xFF, 0, 0);
 constexpr TFarbe FarbeGruen = RGBFarbe(0, 0x80, 0);
 constexpr TFarbe FarbeBlau = RGBFarbe(0, 0, 0xFF);
 constexpr TFarbe FarbeGrau = RGBFarbe(0x80, 0x80, 0x80);
+constexpr TFarbe FarbeGelb = RGBFarbe(0xFF, 0xFF, 0);
+// The platform's desktop background, the fill of modules on a roof.
+constexpr TFarbe FarbeDesktop = RGBFarbe(0x3A, 0x6E, 0xA5);
 // The face of the platform's buttons, background of small sketches.
 constexpr TFarbe FarbeButtonflaeche = RGBFarbe(0xF0, 0xF0, 0xF0);
 

@@ -28,20 +28,31 @@ constexpr uint8_t RotVon(TFarbe f) { return f & 0xFF; }
 constexpr uint8_t GruenVon(TFarbe f) { return (f >> 8) & 0xFF; }
 constexpr uint8_t BlauVon(TFarbe f) { return (f >> 16) & 0xFF; }
 
-enum class TStiftArt : uint8_t { Durchgezogen, Gepunktet };
+enum class TStiftArt : uint8_t { Durchgezogen, Gepunktet, Gestrichelt, StrichPunkt };
+
+// How the pen's pixels meet the picture: copied, or the inverse of pen colour
+// XOR picture, so that drawing the same line twice restores the picture when
+// the pen is white or black.
+enum class TStiftModus : uint8_t { Kopieren, NichtXor };
 
 // The pen of lines and outlines; width in pixels.
 struct TStift {
   TFarbe Farbe = 0;
   int32_t Breite = 1;
   TStiftArt Art = TStiftArt::Durchgezogen;
+  TStiftModus Modus = TStiftModus::Kopieren;
 };
+
+// Solid, or hatched in the brush colour with the background left as it was:
+// diagonals running down to the right, up to the right, or both.
+enum class TPinselArt : uint8_t { Voll, VorwaertsDiagonal, RueckwaertsDiagonal, DiagonalKreuz };
 
 // The brush that fills shapes and the background of texts; an empty brush
 // fills nothing.
 struct TPinsel {
   TFarbe Farbe = 0xFFFFFF;
   bool Leer = false;
+  TPinselArt Art = TPinselArt::Voll;
 };
 
 class TBild;
@@ -57,12 +68,20 @@ public:
   // an empty name: the standard font.
   virtual void SetzeSchrift(const std::string& name, int32_t hoehe, bool fett) = 0;
   // The text with its top left corner at (x, y), in the font colour, on the
-  // brush colour unless the brush is empty.
+  // brush colour unless the brush is empty. A turned font runs the text
+  // upwards from (x, y), its top to the left.
   virtual void Text(int32_t x, int32_t y, const std::string& text) = 0;
   // Fills the rectangle, its right and bottom edges included.
   virtual void FuelleRechteck(const TRechteck& r, TFarbe farbe) = 0;
 
   virtual void SetzeSchriftfarbe(TFarbe) {}
+  // Texts turned by 90 degrees counter-clockwise (true) or level; kept
+  // across `SetzeSchrift`.
+  virtual void SetzeSchriftGedreht(bool) {}
+  virtual bool SchriftGedreht() const { return false; }
+  // A surface a window shows, as against a picture that is exported or
+  // printed.
+  virtual bool IstBildschirm() const { return false; }
   virtual void SetzeStift(const TStift&) {}
   virtual TStift Stift() const { return {}; }
   virtual void SetzePinsel(const TPinsel&) {}
@@ -88,6 +107,24 @@ public:
   // The size of a text in the current font [pixels].
   virtual int32_t TextBreite(const std::string&) const { return 0; }
   virtual int32_t TextHoehe(const std::string&) const { return 0; }
+};
+
+// Keeps the pen and brush a surface has when it is made and gives them back
+// when it goes, so a drawing step may change them freely.
+class TStilGesichert {
+public:
+  explicit TStilGesichert(TZeichenflaeche& f) : m_f(f), m_stift(f.Stift()), m_pinsel(f.Pinsel()) {}
+  ~TStilGesichert() {
+    m_f.SetzeStift(m_stift);
+    m_f.SetzePinsel(m_pinsel);
+  }
+  TStilGesichert(const TStilGesichert&) = delete;
+  TStilGesichert& operator=(const TStilGesichert&) = delete;
+
+private:
+  TZeichenflaeche& m_f;
+  TStift m_stift;
+  TPinsel m_pinsel;
 };
 
 class TBild {

@@ -24,6 +24,38 @@ double richtung(QPointF mitte, TPunkt p) {
   return std::atan2(mitte.y() - p.Y, p.X - mitte.x()) * 180.0 / std::numbers::pi;
 }
 
+Qt::PenStyle qtStiftArt(TStiftArt art) {
+  switch (art) {
+    case TStiftArt::Gepunktet: return Qt::DotLine;
+    case TStiftArt::Gestrichelt: return Qt::DashLine;
+    case TStiftArt::StrichPunkt: return Qt::DashDotLine;
+    case TStiftArt::Durchgezogen: break;
+  }
+  return Qt::SolidLine;
+}
+
+Qt::BrushStyle qtPinselArt(TPinselArt art) {
+  switch (art) {
+    case TPinselArt::VorwaertsDiagonal: return Qt::FDiagPattern;
+    case TPinselArt::RueckwaertsDiagonal: return Qt::BDiagPattern;
+    case TPinselArt::DiagonalKreuz: return Qt::DiagCrossPattern;
+    case TPinselArt::Voll: break;
+  }
+  return Qt::SolidPattern;
+}
+
+// Whether the n-th pixel of a thin line is set: dots every other pixel,
+// dashes of 18 pixels with gaps of 6, dash-dot 9 on, 6 off, 3 on, 6 off.
+bool pixelGesetzt(TStiftArt art, int32_t n) {
+  switch (art) {
+    case TStiftArt::Gepunktet: return n % 2 == 0;
+    case TStiftArt::Gestrichelt: return n % 24 < 18;
+    case TStiftArt::StrichPunkt: return n % 24 < 9 || (n % 24 >= 15 && n % 24 < 18);
+    case TStiftArt::Durchgezogen: break;
+  }
+  return true;
+}
+
 }  // namespace
 
 QColor QtFarbe(TFarbe farbe) { return QColor(RotVon(farbe), GruenVon(farbe), BlauVon(farbe)); }
@@ -59,14 +91,17 @@ QPainter* TQtZeichenflaeche::maler(bool mitStift, bool mitPinsel) {
   if (mitStift && m_stift.Breite > 0) {
     QPen stift(QtFarbe(m_stift.Farbe));
     stift.setWidth(m_stift.Breite);
-    stift.setStyle(m_stift.Art == TStiftArt::Gepunktet ? Qt::DotLine : Qt::SolidLine);
+    stift.setStyle(qtStiftArt(m_stift.Art));
     stift.setCapStyle(Qt::FlatCap);
     stift.setJoinStyle(Qt::MiterJoin);
     p->setPen(stift);
   } else {
     p->setPen(Qt::NoPen);
   }
-  p->setBrush(mitPinsel && !m_pinsel.Leer ? QBrush(QtFarbe(m_pinsel.Farbe)) : QBrush(Qt::NoBrush));
+  p->setBrush(mitPinsel && !m_pinsel.Leer ? QBrush(QtFarbe(m_pinsel.Farbe), qtPinselArt(m_pinsel.Art))
+                                          : QBrush(Qt::NoBrush));
+  p->setCompositionMode(mitStift && m_stift.Modus == TStiftModus::NichtXor ? QPainter::RasterOp_NotSourceXorDestination
+                                                                            : QPainter::CompositionMode_SourceOver);
   return p;
 }
 
@@ -84,9 +119,13 @@ void TQtZeichenflaeche::Text(int32_t x, int32_t y, const std::string& text) {
   p->setFont(m_schrift);
   const QFontMetrics masse(m_schrift, p->device());
   const QString qText = QtText(text);
-  if (!m_pinsel.Leer) p->fillRect(QRect(x, y, masse.horizontalAdvance(qText), masse.height()), QtFarbe(m_pinsel.Farbe));
+  p->save();
+  p->translate(x, y);
+  if (m_gedreht) p->rotate(-90.0);
+  if (!m_pinsel.Leer) p->fillRect(QRect(0, 0, masse.horizontalAdvance(qText), masse.height()), QtFarbe(m_pinsel.Farbe));
   p->setPen(QtFarbe(m_schriftfarbe));
-  p->drawText(QPoint(x, y + masse.ascent()), qText);
+  p->drawText(QPoint(0, masse.ascent()), qText);
+  p->restore();
 }
 
 void TQtZeichenflaeche::FuelleRechteck(const TRechteck& r, TFarbe farbe) {
@@ -103,15 +142,15 @@ void TQtZeichenflaeche::Linie(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
     return;
   }
   // Thin lines pixel by pixel (Bresenham) from the start towards the end,
-  // which stays out whichever way the line runs; a dotted pen sets every
-  // other pixel.
+  // which stays out whichever way the line runs; a patterned pen follows
+  // its pattern from the start.
   p->setPen(QPen(QtFarbe(m_stift.Farbe), 1));
   QPolygon punkte;
   const int32_t dx = std::abs(x2 - x1), dy = std::abs(y2 - y1);
   const int32_t sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
   int32_t fehler = dx - dy;
   for (int32_t x = x1, y = y1, n = 0; x != x2 || y != y2; ++n) {
-    if (m_stift.Art == TStiftArt::Durchgezogen || n % 2 == 0) punkte << QPoint(x, y);
+    if (pixelGesetzt(m_stift.Art, n)) punkte << QPoint(x, y);
     const int32_t doppelt = 2 * fehler;
     if (doppelt > -dy) {
       fehler -= dy;

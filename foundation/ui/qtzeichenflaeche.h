@@ -4,7 +4,8 @@
 // begun, or into a picture (QImage), for which it opens its own painter on
 // the first drawing and closes it before pixels are read or saved. Drawing is
 // aliased; a thin line leaves out its end point, whichever way it runs, as
-// the scheme pictures were drawn.
+// the scheme pictures were drawn. The not-XOR pen mode works where Qt's
+// raster operations do: in a picture, or with a painter on a QImage.
 #pragma once
 
 #include <QColor>
@@ -31,6 +32,11 @@ class TQtZeichenflaeche : public TZeichenflaeche {
   void Text(int32_t x, int32_t y, const std::string& text) override;
   void FuelleRechteck(const TRechteck& r, TFarbe farbe) override;
   void SetzeSchriftfarbe(TFarbe farbe) override { m_schriftfarbe = farbe; }
+  void SetzeSchriftGedreht(bool gedreht) override { m_gedreht = gedreht; }
+  bool SchriftGedreht() const override { return m_gedreht; }
+  bool IstBildschirm() const override { return m_bildschirm; }
+  // Marks the surface as the one a window shows (false at first).
+  void SetzeBildschirm(bool bildschirm) { m_bildschirm = bildschirm; }
   void SetzeStift(const TStift& stift) override { m_stift = stift; }
   TStift Stift() const override { return m_stift; }
   void SetzePinsel(const TPinsel& pinsel) override { m_pinsel = pinsel; }
@@ -63,6 +69,8 @@ class TQtZeichenflaeche : public TZeichenflaeche {
   TPinsel m_pinsel;
   QFont m_schrift;
   TFarbe m_schriftfarbe = 0;
+  bool m_gedreht = false;
+  bool m_bildschirm = false;
 };
 
 // A picture in memory; new pictures are white.

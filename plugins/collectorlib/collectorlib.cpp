@@ -24,6 +24,7 @@
 #include "plugins/collectorlib/waermenetz.h"
 #include "plugins/solarbasis/verschattung.h"
 #include "plugins/collectorlib/dach/dachklassen.h"
+#include "plugins/collectorlib/dach/dachflaeche.h"
 
 namespace {
 
@@ -85,6 +86,7 @@ QUEL_EXPORT void initdll(TPfade* pfade, TUnterOrdner*, void*, void* modmanager, 
                          Ladeinfo* klassen) {
   PluginInitialisieren(klassentabelle, pfade, modmanager, morcommon, gruppen, klassen, mtInformation);
   RegistriereDachKlassen();
+  SetzeMassstabTeilung(0.2);
 }
 
 QUEL_EXPORT void getmorvekobj(const char*, const char* klasse, TAbstractKomp** komponente) {

@@ -92,3 +92,5 @@ std::vector<TBildzeichnung> KollektorfeldSBbilder();
 std::vector<TBildzeichnung> Bereiterbilder();
 // The thermosiphon system's scheme picture (extrabitmaps/).
 std::vector<TBildzeichnung> Siphonbilder();
+// The sketch of the minimum row distance (Buttonbitmap/).
+std::vector<TBildzeichnung> Mindestabstandbilder();

@@ -66,6 +66,7 @@ const TGruppe Gruppen[] = {
     KollektorfeldSBbilder,
     Bereiterbilder,
     Siphonbilder,
+    Mindestabstandbilder,
 };
 
 // Writes the picture through a temporary file beside it, as PNG when the

@@ -113,6 +113,9 @@
 #include "plugins/collectorlib/dlg/roehrenkollektordlg.h"
 #include "plugins/collectorlib/dlg/solarkreisdlg.h"
 #include "plugins/collectorlib/dlg/waermenetzdlg.h"
+#include "plugins/collectorlib/dlg/dachansicht.h"
+#include "plugins/collectorlib/dlg/dlgmindestabstand.h"
+#include "plugins/collectorlib/dlg/frmindestabstand.h"
 #include "plugins/collectorlib/kollektordbkonfig.h"
 #include "plugins/collectorlib/kollektorfelder1.h"
 #include "plugins/collectorlib/kollektorfelder2wt.h"
@@ -1958,6 +1961,30 @@ const std::vector<TBildschirm>& Bildschirme() {
        [](TMainForm& f, TBildschirmAufnahme& a) {
          TKomponentenPlatz bank = neueTestbank(f, "TSATestKombiSp");
          a.Bild(*BildschirmSATestKombiSpDlg(*bank, a.Ablage("Kombiversuch.dat")));
+       }},
+      // The default roof filled with the example's collector.
+      {"TDachAnsicht",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         TKollkreis& kreis = kreisMitWetter(f);
+         TAbstractKomp* kollektor = kreis.Kollektor();
+         if (kollektor == nullptr) throw std::runtime_error("das Beispiel hat keinen Kollektorkreis mit Kollektor");
+         TKollektorabmessungen masse;
+         kollektor->getparams(&masse);
+         TDachAnsicht ansicht;
+         ansicht.resize(800, 480);
+         ansicht.SetzeModultypen({{1, 1, kollektor->getKennungPtr()->Typ.str(), masse.Breite, masse.Laenge}});
+         a.Bild(ansicht);
+       }},
+      // The minimum row distance of the example's loop, as its dialog fills it.
+      {"TDlgMindestAbstand",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         TKollkreis& kreis = kreisMitWetter(f);
+         const auto kreisdialog = GezeigterDialog(std::make_unique<TKollkreisdlg>(), kreis);
+         TDlgMindestAbstand dialog(&f);
+         dialog.aFrame->SetzeMindestabstand(&kreisdialog->Mindestabstand());
+         dialog.aFrame->HTMLabel1->hide();
+         dialog.Vorbereiten();
+         a.Bild(dialog);
        }},
   };
   return tabelle;

@@ -128,4 +128,94 @@ TEST(QtZeichenflaeche, MeasuresAndWritesText) {
   EXPECT_GT(schwarz, 10);
 }
 
+TEST(QtZeichenflaeche, ThinPatternedLinesFollowTheirPattern) {
+  struct Fall {
+    TStiftArt art;
+    const char* muster;  // pixels 0 to 29 of a line from x = 0 to 40
+  } faelle[] = {
+      {TStiftArt::Gepunktet, "x.x.x.x.x.x.x.x.x.x.x.x.x.x.x."},
+      {TStiftArt::Gestrichelt, "xxxxxxxxxxxxxxxxxx......xxxxxx"},
+      {TStiftArt::StrichPunkt, "xxxxxxxxx......xxx......xxxxxx"},
+  };
+  for (const Fall& fall : faelle) {
+    TQtBild bild(40, 3);
+    TZeichenflaeche& f = bild.Zeichenflaeche();
+    f.SetzeStift({Rot, 1, fall.art});
+    f.Linie(0, 1, 40, 1);
+    EXPECT_EQ(zeile(f, 1, 0, 29, Rot), fall.muster);
+  }
+}
+
+TEST(QtZeichenflaeche, HatchedBrushesDrawTheirDiagonalsOnly) {
+  struct Fall {
+    TPinselArt art;
+    bool fallend, steigend;  // lines running down to the right, up to the right
+  } faelle[] = {
+      {TPinselArt::VorwaertsDiagonal, true, false},
+      {TPinselArt::RueckwaertsDiagonal, false, true},
+      {TPinselArt::DiagonalKreuz, true, true},
+  };
+  for (const Fall& fall : faelle) {
+    TQtBild bild(40, 40);
+    TZeichenflaeche& f = bild.Zeichenflaeche();
+    f.SetzeStift({Rot, 0});
+    f.SetzePinsel({Gruen, false, fall.art});
+    f.Rechteck({0, 0, 40, 40});
+    // Some pixel of the inner row 20 starts a diagonal of five set pixels.
+    bool fallend = false, steigend = false;
+    int gesetzt = 0;
+    for (int32_t x = 10; x < 30; ++x) {
+      if (f.Pixel(x, 20) != Gruen) continue;
+      ++gesetzt;
+      bool f1 = true, s1 = true;
+      for (int32_t k = 1; k < 5; ++k) {
+        f1 = f1 && f.Pixel(x + k, 20 + k) == Gruen;
+        s1 = s1 && f.Pixel(x + k, 20 - k) == Gruen;
+      }
+      fallend = fallend || f1;
+      steigend = steigend || s1;
+    }
+    EXPECT_EQ(fallend, fall.fallend);
+    EXPECT_EQ(steigend, fall.steigend);
+    EXPECT_LT(gesetzt, 10);  // the background between the lines stays white
+  }
+}
+
+TEST(QtZeichenflaeche, NotXorPenErasesWhatItDrewBefore) {
+  TQtBild bild(20, 20);
+  TZeichenflaeche& f = bild.Zeichenflaeche();
+  f.FuelleRechteck({0, 0, 19, 9}, Gruen);
+  f.SetzeStift({FarbeSchwarz, 1, TStiftArt::Durchgezogen, TStiftModus::NichtXor});
+  f.SetzePinsel({FarbeWeiss, true});
+  f.Rechteck({2, 5, 15, 15});
+  EXPECT_EQ(f.Pixel(8, 14), FarbeSchwarz);  // black on white stays black
+  EXPECT_NE(f.Pixel(8, 5), Gruen);
+  f.Rechteck({2, 5, 15, 15});
+  EXPECT_EQ(f.Pixel(8, 14), FarbeWeiss);
+  EXPECT_EQ(f.Pixel(8, 5), Gruen);
+  f.SetzeStift({FarbeSchwarz, 1});
+  f.Linie(0, 18, 5, 18);
+  EXPECT_EQ(f.Pixel(2, 18), FarbeSchwarz);  // the copying pen again
+}
+
+TEST(QtZeichenflaeche, TurnedTextRunsUpwardsFromItsPoint) {
+  TQtBild bild(40, 80);
+  TZeichenflaeche& f = bild.Zeichenflaeche();
+  f.SetzeSchrift("", -12, false);
+  f.SetzeSchriftGedreht(true);
+  f.SetzeSchrift("", -12, false);
+  EXPECT_TRUE(f.SchriftGedreht());
+  const int32_t breite = f.TextBreite("NNNN");
+  f.Text(10, 70, "NNNN");
+  int innen = 0, aussen = 0;
+  for (int32_t x = 0; x < 40; ++x)
+    for (int32_t y = 0; y < 80; ++y) {
+      if (f.Pixel(x, y) == FarbeWeiss) continue;
+      const bool drin = x >= 10 && x < 10 + f.TextHoehe("N") && y <= 70 && y > 70 - breite;
+      (drin ? innen : aussen) += 1;
+    }
+  EXPECT_GT(innen, 20);
+  EXPECT_EQ(aussen, 0);
+}
+
 }  // namespace

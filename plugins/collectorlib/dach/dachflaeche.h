@@ -60,3 +60,7 @@ private:
   // The names of the four sides.
   void ZeichneBeschriftungen(TZeichenflaeche& flaeche);
 };
+
+// The step of the minor ticks on a roof area's rulers [m]; the collector
+// plug-in sets 0.2 when it starts.
+void SetzeMassstabTeilung(double meter);

@@ -32,6 +32,11 @@ enum class TMausKnopf : uint8_t { Links, Rechts, Mitte };
 // Held keys and buttons at a mouse event; the owner's bits, passed through.
 using TUmschaltZustand = uint32_t;
 
+// The cursor codes of EckeBei: the two diagonal sizing cursors, for the
+// lower corners (0, 1) and the upper ones (2, 3).
+constexpr int32_t CursorEckeUnten = -6;
+constexpr int32_t CursorEckeOben = -8;
+
 // Called by SetzeVorgaben with the node, so that an owner can change defaults.
 using TVorgabenHandler = std::function<void(TUrObj* sender)>;
 
@@ -128,6 +133,11 @@ protected:
   void MeldeVorgaben();
   // The outline at the pending position, not filled, in not-XOR mode.
   void ZeichneUmriss(TZeichenflaeche& flaeche);
+  // The handles when selected: black pen, solid yellow brush; pen and brush
+  // as before afterwards.
+  void ZeichneAuswahlMarken(TZeichenflaeche& flaeche);
+  // Each drawable child in list order, drawn in this object's view.
+  void ZeichneKinder(TZeichenflaeche& flaeche);
 
   // The absolute corners 0 and 2 of an object's outline with its origin at
   // the absolute point `bei`. An outline of other than four corners shows

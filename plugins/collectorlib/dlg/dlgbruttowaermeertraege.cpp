@@ -5,8 +5,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QPainter>
-#include <QPrinter>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -17,6 +15,7 @@
 #include "foundation/kern/stringfunktionen.h"
 #include "foundation/ui/qttext.h"
 #include "foundation/ui/schrift.h"
+#include "plugins/collectorlib/dlg/formulardruck.h"
 #include "plugins/solarbasis/bruttowaermeertrag.h"
 
 namespace {
@@ -138,13 +137,5 @@ void TDlgBruttowaermeertraege::ButtonPrintClick() {
   if (MeldungsDialog(_("Soll eine Kopie des Dialogs zum Drucker gesendet werden?"), mtInformation, mbOKCancel, 0,
                      mbOK) != mrOk)
     return;
-  const QPixmap bild = grab();
-  QPrinter drucker;
-  QPainter maler;
-  if (!maler.begin(&drucker)) return;
-  const QRect seite = maler.viewport();
-  const QSize groesse = bild.size().scaled(seite.size(), Qt::KeepAspectRatio);
-  maler.setViewport(seite.x(), seite.y(), groesse.width(), groesse.height());
-  maler.setWindow(bild.rect());
-  maler.drawPixmap(0, 0, bild);
+  DruckeFormular(*this);
 }

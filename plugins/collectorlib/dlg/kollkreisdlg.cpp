@@ -37,6 +37,9 @@
 #include "plugins/collectorlib/dlg/kollkreiswerte.h"
 #include "plugins/collectorlib/kollektorklassen.h"
 #include "plugins/collectorlib/kollkreis.h"
+#include "plugins/collectorlib/dach/mindestabstand.h"
+#include "plugins/collectorlib/dlg/dlgmindestabstand.h"
+#include "plugins/collectorlib/dlg/frmindestabstand.h"
 
 namespace {
 
@@ -171,15 +174,13 @@ TKollkreisdlg::TKollkreisdlg(QWidget* eltern) : TParameterDlggross(eltern) {
   connect(RB_quer, &QRadioButton::clicked, this, &TKollkreisdlg::RB_querClick);
   aufstellung->addWidget(GBRoehren, 1, 0);
 
-  // The minimum row distance and the roof planning have no part in the
-  // program yet: their controls stay hidden.
   auto* abstandzeile = new QHBoxLayout;
   LbMindestabstand = Benannt(NeuesLabel(N_("Mindestabstand  der aufgestaEnderten Kollektorreihen")), "LbMindestabstand");
   BtnMindestabstand = Benannt(new QPushButton(QtText(_("Berechnung"))), "BtnMindestabstand");
   abstandzeile->addWidget(LbMindestabstand);
   abstandzeile->addWidget(BtnMindestabstand);
-  LbMindestabstand->hide();
-  BtnMindestabstand->hide();
+  connect(BtnMindestabstand, &QPushButton::clicked, this, &TKollkreisdlg::BtnMindestabstandClick);
+  connect(nneigung, &QLineEdit::textEdited, this, &TKollkreisdlg::nneigungChange);
   aufstellung->addLayout(abstandzeile, 1, 1);
   AdvGroupBoxPictavo = NeueGruppe("AdvGroupBoxPictavo", "Pictavo");
   AdvGroupBoxPictavo->hide();
@@ -288,7 +289,13 @@ TKollkreisdlg::TKollkreisdlg(QWidget* eltern) : TParameterDlggross(eltern) {
   BtnSchliessen->hide();
   Btnspeichern->hide();
   FormCreate();
+
+  m_mindestabstand = std::make_unique<TMindestabstandObj>(nullptr);
+  m_mindestabstand->InitDaten();
+  m_mindestabstand->SetzeVorgaben();
 }
+
+TKollkreisdlg::~TKollkreisdlg() = default;
 
 TKollkreis& TKollkreisdlg::kreis() const {
   auto* k = dynamic_cast<TKollkreis*>(Komponente());
@@ -360,6 +367,7 @@ void TKollkreisdlg::setdata() {
   zeigeRoehrenbild();
   ZeigeVerschattung();
   ZeigeJahreswerte();
+  fuelleMindestabstand();
   UebersetzeEinheitenlabels(*this);
 }
 
@@ -628,6 +636,41 @@ void TKollkreisdlg::OnClickBruttoWaermeertraege() {
   TDlgBruttowaermeertraege dialog(this);
   dialog.Zeige(*ertrag);
   ZeigeModal(dialog);
+}
+
+void TKollkreisdlg::fuelleMindestabstand() {
+  TMindestabstandDaten& d = m_mindestabstand->Daten;
+  d.Beta = parameter().Aufstellwinkel * GradProRad;
+  TKollkreisJahreswerte standort;
+  kreis().getparams(&standort);
+  d.Gamma = standort.Standort != nullptr ? standort.Standort->MinSonnenhoehe : -1.0;
+  d.b = m_abmessungen.Laenge > 1e-8 && m_abmessungen.Laenge < 1e6 ? m_abmessungen.Laenge : 1.28;
+  d.Datum = m_nord ? MindestabstandDatumNord : MindestabstandDatumSued;
+  m_mindestabstand->Berechne();
+}
+
+void TKollkreisdlg::nneigungChange() {
+  if (Komponente() == nullptr || !m_gefuellt) return;
+  double neigung = 0;
+  if (!GueltigerWert(*nneigung, neigung) || neigung < 0 || neigung > 90) return;
+  getNeditData(*nneigung, parameter().Aufstellwinkel, GradProRad, 0, 0);
+  m_mindestabstand->Daten.Beta = parameter().Aufstellwinkel * GradProRad;
+  PaintBox2->update();
+  ZeigeJahreswerte();
+}
+
+void TKollkreisdlg::BtnMindestabstandClick() {
+  TDlgMindestAbstand dialog(this);
+  TMindestabstandDaten& d = m_mindestabstand->Daten;
+  d.Datum = m_nord ? MindestabstandDatumNord : MindestabstandDatumSued;
+  dialog.aFrame->SetzeMindestabstand(m_mindestabstand.get());
+  dialog.aFrame->HTMLabel1->hide();
+  const double dachneigung = d.Alpha;
+  dialog.Vorbereiten();
+  if (ZeigeModal(dialog) == QDialog::Accepted) return;
+  // The distance follows the pitch set back.
+  d.Alpha = dachneigung;
+  m_mindestabstand->Berechne();
 }
 
 void ZeigeKollkreisdlg(TAbstractKomp& komponente, int32_t& code, void*) {

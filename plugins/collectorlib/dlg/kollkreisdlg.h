@@ -15,11 +15,13 @@
 #include "foundation/komponenten/kennung.h"
 #include "plugins/basis/dlg/parameterdlggross.h"
 #include "plugins/collectorlib/kollektorsaetze.h"
+#include <memory>
 
 class QCheckBox;
 class QGroupBox;
 class QRadioButton;
 class TKollkreis;
+class TMindestabstandObj;
 struct TKollkreisParameter;
 
 class TKollkreisdlg : public TParameterDlggross {
@@ -29,6 +31,7 @@ class TKollkreisdlg : public TParameterDlggross {
   static constexpr int Hilfekontext = 13320, HilfekontextAufstellung = 13321;
 
   explicit TKollkreisdlg(QWidget* eltern = nullptr);
+  ~TKollkreisdlg() override;
 
   void FormShow() override;
   void setdata() override;
@@ -90,6 +93,12 @@ class TKollkreisdlg : public TParameterDlggross {
   QLabel* Image2 = nullptr;
   QLabel* LbMindestabstand = nullptr;
   QPushButton* BtnMindestabstand = nullptr;
+  // The minimum row distance: the tilt edit sets the collector tilt; the
+  // button shows the calculation, and leaving it otherwise than with OK sets
+  // the roof pitch back.
+  void nneigungChange();
+  void BtnMindestabstandClick();
+  TMindestabstandObj& Mindestabstand() const { return *m_mindestabstand; }
   QGroupBox* AdvGroupBoxPictavo = nullptr;
   QLabel* LQ_mm = nullptr;
   QLabel* LQV_mm = nullptr;
@@ -132,6 +141,10 @@ class TKollkreisdlg : public TParameterDlggross {
   void zeichneSkizzen();
   // Diameters and velocity, thicknesses and fraction: editable as fixed or specific.
   void aktiviereRohrfelder();
+  // The minimum distance from the loop: tilt, the site's lowest noon sun,
+  // the collector length and the design day of the site's hemisphere.
+  void fuelleMindestabstand();
+  std::unique_ptr<TMindestabstandObj> m_mindestabstand;
 
   TKomponentenKennung m_kollektorKennung{};
   TKomponentenKennung m_verschattungKennung{};

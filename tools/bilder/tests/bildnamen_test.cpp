@@ -77,6 +77,8 @@ TEST(Bildnamen, EveryLoadedPictureIsInTheBuiltTree) {
       std::string("standardbitmaps/") + SammelbildKreise,
       // The pipe network's report picture.
       NetzBerichtsbild,
+      // The sketch of the minimum row distance.
+      "Buttonbitmap/Mindestabstand.bmp",
   };
   // The general tank and the pictures its products choose by data id.
   geladen.push_back("standardbitmaps/speicher03.bmp");

@@ -13,6 +13,9 @@
 #include "foundation/ui/dialogoeffner.h"
 #include "foundation/ui/nedit.h"
 #include "plugins/basis/dlg/tests/beispielumgebung.h"
+#include "plugins/collectorlib/dach/mindestabstand.h"
+#include "plugins/collectorlib/dlg/dlgmindestabstand.h"
+#include "plugins/collectorlib/dlg/frmindestabstand.h"
 #include "plugins/collectorlib/dlg/kollkreisdlg.h"
 #include "plugins/collectorlib/kollektorfelder1.h"
 #include "plugins/collectorlib/kollkreis.h"
@@ -177,6 +180,42 @@ TEST_F(KollkreisdlgTest, TheGrossYieldsOpenFromTheButtonWhenTheProgramShowsThem)
     d.BtnBruttoWaermeertraege->click();
   });
   EXPECT_EQ(geoeffnet, std::vector<std::string>{"DlgBruttowaermeertraege"});
+}
+
+// The distance takes the site's lowest noon sun (latitude 45°: 90 - 45 -
+// 23.45) and the loop's tilt; the calculation left with Cancel keeps the
+// roof pitch it had.
+TEST_F(KollkreisdlgTest, MinimumDistanceFromTheSiteAndCancelKeepsThePitch) {
+  p().Aufstellwinkel = pi / 4;
+  double pitchShown = -1;
+  const TDialogOeffner alt = SetzeDialogOeffner([&](QDialog& d) -> int {
+    d.show();
+    if (auto* abstand = dynamic_cast<TDlgMindestAbstand*>(&d)) {
+      EXPECT_TRUE(abstand->aFrame->HTMLabel1->isHidden());
+      verlasse(*abstand->aFrame->AdvNEditAlpha, 10.0);
+      pitchShown = abstand->aFrame->Mindestabstand()->Daten.Alpha;
+      return QDialog::Rejected;
+    }
+    auto& k = dynamic_cast<TKollkreisdlg&>(d);
+    const TMindestabstandDaten& m = k.Mindestabstand().Daten;
+    EXPECT_NEAR(m.Gamma, 21.55, 0.01);
+    EXPECT_NEAR(m.Beta, 45.0, 1e-9);
+    EXPECT_DOUBLE_EQ(m.Datum, MindestabstandDatumNord);
+    EXPECT_GT(m.d, 0.0);
+    EXPECT_FALSE(k.BtnMindestabstand->isHidden());
+    k.BtnMindestabstand->click();
+    EXPECT_DOUBLE_EQ(pitchShown, 10.0);
+    EXPECT_DOUBLE_EQ(m.Alpha, 0.0);
+    verlasse(*k.nneigung, 30.0);
+    k.nneigungChange();
+    EXPECT_NEAR(m.Beta, 30.0, 1e-9);
+    d.findChild<QPushButton*>("BtnAbbruch")->click();
+    return d.result();
+  });
+  int32_t code = -10;
+  kreis().showdialog(code, nullptr);
+  SetzeDialogOeffner(alt);
+  EXPECT_DOUBLE_EQ(pitchShown, 10.0);
 }
 
 }  // namespace
