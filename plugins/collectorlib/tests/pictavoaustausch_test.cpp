@@ -128,7 +128,9 @@ TEST_F(PictavoAustauschTest, AnArchiveMovesAPlanningToAnotherProjectAndRoofArea)
     const std::string alt = fs::path(PictavoDateipfad(quelle, datei, 3)).filename();
     const std::string neu = fs::path(PictavoDateipfad(ziel, datei, 1)).filename();
     ASSERT_TRUE(nachher.count(neu)) << neu;
-    if (datei != TPictavoDatei::Auftrag) EXPECT_EQ(nachher.at(neu), vorher.at(alt)) << neu;
+    if (datei != TPictavoDatei::Auftrag) {
+      EXPECT_EQ(nachher.at(neu), vorher.at(alt)) << neu;
+    }
   }
   const TIniDatei auftrag(einfuhr.IniDatei());
   EXPECT_EQ(auftrag.LiesString("Param", "Action", ""), "Change");
