@@ -20,6 +20,17 @@ QuelException archivfehler(const std::string& archiv, const std::string& grund) 
                             {archiv, grund});
 }
 
+zip_t* oeffne(const std::string& archiv, int modus) {
+  int code = 0;
+  zip_t* zip = zip_open(archiv.c_str(), modus, &code);
+  if (zip != nullptr) return zip;
+  zip_error_t fehler;
+  zip_error_init_with_code(&fehler, code);
+  const std::string grund = zip_error_strerror(&fehler);
+  zip_error_fini(&fehler);
+  throw archivfehler(archiv, grund);
+}
+
 std::string libzipFehler(zip_t* zip) { return zip_error_strerror(zip_get_error(zip)); }
 
 bool istDatei(const std::string& datei) {
@@ -30,15 +41,7 @@ bool istDatei(const std::string& datei) {
 }  // namespace
 
 void SchreibePictavoArchiv(const std::string& archiv, const std::vector<std::string>& dateien, int32_t dachflaeche) {
-  int code = 0;
-  zip_t* zip = zip_open(archiv.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &code);
-  if (zip == nullptr) {
-    zip_error_t fehler;
-    zip_error_init_with_code(&fehler, code);
-    const std::string grund = zip_error_strerror(&fehler);
-    zip_error_fini(&fehler);
-    throw archivfehler(archiv, grund);
-  }
+  zip_t* zip = oeffne(archiv, ZIP_CREATE | ZIP_TRUNCATE);
   const auto abbruch = [&] {
     const std::string grund = libzipFehler(zip);
     zip_discard(zip);
@@ -64,15 +67,7 @@ void SchreibePictavoArchiv(const std::string& archiv, const std::vector<std::str
 }
 
 TPictavoArchiv::TPictavoArchiv(const std::string& archiv) : m_name(archiv) {
-  int code = 0;
-  m_zip = zip_open(archiv.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &code);
-  if (m_zip == nullptr) {
-    zip_error_t fehler;
-    zip_error_init_with_code(&fehler, code);
-    const std::string grund = zip_error_strerror(&fehler);
-    zip_error_fini(&fehler);
-    throw archivfehler(archiv, grund);
-  }
+  m_zip = oeffne(archiv, ZIP_RDONLY | ZIP_CHECKCONS);
   int laenge = 0;
   const char* kommentar = zip_get_archive_comment(m_zip, &laenge, ZIP_FL_ENC_RAW);
   const char* ende = kommentar == nullptr ? nullptr : kommentar + laenge;
