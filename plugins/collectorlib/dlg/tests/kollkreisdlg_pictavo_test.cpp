@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <QCheckBox>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -43,6 +44,7 @@ class KollkreisdlgPictavoTest : public BeispielUmgebung {
   void TearDown() override {
     SetzeUebersetzungssprache(m_sprache);
     Pfade().PictavoSichtbar = false;
+    Pfade().PictavoPfad.clear();
     BeispielUmgebung::TearDown();
   }
   TKollkreis& kreis() { return dynamic_cast<TKollkreis&>(unter("kollektorkreise")); }
@@ -131,6 +133,39 @@ TEST_F(KollkreisdlgPictavoTest, WithoutTheProgramTheDownloadIsOfferedAndNoDoesNo
             "Pictavo ist noch nicht installiert. Sie koEnnen es aber kostenfrei installieren.\r\nMoEchten Sie das "
             "Programm jetzt von unserer Webseite herunterladen?");
   EXPECT_EQ(meldungen.Meldungen[0].Knoepfe, mbYesNo);
+}
+
+// Export and import choose the archive in the archive folder; an import
+// shows the imported roof at once.
+TEST_F(KollkreisdlgPictavoTest, TheArchiveButtonsMoveThePlanningThroughTheArchiveFolder) {
+  Pfade().PictavoPfad = pfad("Pictavo Archive") + "/";
+  std::filesystem::create_directories(Pfade().PictavoPfad);
+  const std::string archiv = Pfade().PictavoPfad + "Dach.pvz";
+  pictavo({{"35°", {{"7", 12}}}}, 0);
+  std::vector<std::pair<QString, QStringList>> dateidialoge;  // folder, filters
+  const auto waehle = [&](QDialog& d) {
+    auto& dialog = dynamic_cast<QFileDialog&>(d);
+    dateidialoge.emplace_back(dialog.directory().absolutePath() + "/", dialog.nameFilters());
+    dialog.selectFile(QString::fromStdString(archiv));
+    return int(QDialog::Accepted);
+  };
+  zeigeDialog<TKollkreisdlg>(kreis(), "BtnAbbruch", [&](TKollkreisdlg& d) {
+    d.cbPictavo->click();
+    d.AdvPictavoBTN->click();
+    const TDialogOeffner dialogoeffner = SetzeDialogOeffner(waehle);
+    d.btnPictavoExport->click();
+    ASSERT_TRUE(std::filesystem::exists(archiv));
+    for (const char* datei : {"Inifile1.ini", "DachflaEche1.xml", "DachflaEche1_nach.jpg"})
+      std::filesystem::remove(projektordner + datei);
+    d.nneigung->SetWert(10);
+    d.BtnPictavoImport->click();
+    SetzeDialogOeffner(dialogoeffner);
+    EXPECT_TRUE(d.PictavoLeser().HatDaten());
+    EXPECT_DOUBLE_EQ(d.nneigung->GetWert(), 35);
+  });
+  const std::pair<QString, QStringList> erwartet{QString::fromStdString(Pfade().PictavoPfad),
+                                                 {QStringLiteral("Pictavo-Archiv (*.pvz)")}};
+  EXPECT_EQ(dateidialoge, (std::vector{erwartet, erwartet}));
 }
 
 TEST_F(KollkreisdlgPictavoTest, TheGroupIsHiddenWhileTheSwitchIsOff) {
