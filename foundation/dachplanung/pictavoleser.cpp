@@ -25,7 +25,7 @@ int32_t LiesNeigung(const std::string& neigung) {
   while (!zahl.empty() && (zahl.back() < '0' || zahl.back() > '9')) zahl.remove_suffix(1);
   const double wert = TextZuZahl(Trim(zahl));
   if (!std::isfinite(wert) || std::fabs(wert) > std::numeric_limits<int32_t>::max())
-    throw QuelException::Fmt(FehlerDatenBeschaedigt, "\"%s\" ist keine gueltige Neigung", {neigung});
+    throw QuelException::Fmt(FehlerDatenBeschaedigt, "'%s' ist kein gUEltiger Integerwert", {neigung});
   return static_cast<int32_t>(std::nearbyint(wert));
 }
 

@@ -46,7 +46,7 @@ int32_t TXMLPolygonType::ModulMenge() const {
   const std::string text = Attribut(m_knoten, "ModulMenge");
   int32_t wert = 0;
   if (!LiesGanzzahl(Trim(text), wert))
-    throw QuelException::Fmt(FehlerDatenBeschaedigt, "\"%s\" ist keine gueltige ganze Zahl", {text});
+    throw QuelException::Fmt(FehlerDatenBeschaedigt, "'%s' ist kein gUEltiger Integerwert", {text});
   return wert;
 }
 

@@ -7,7 +7,6 @@
 #include "foundation/einheiten/wertmiteinheit.h"
 #include "foundation/kern/doppelpunkt.h"
 #include "foundation/kern/meldungen.h"
-#include "foundation/kern/systemfunktionen.h"
 #include "foundation/kern/uebersetzung.h"
 #include "foundation/komponenten/dialogtabelle.h"
 #include "foundation/komponenten/konfigurationsxml.h"
