@@ -3,13 +3,13 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
-#include <QEventLoop>
 #include <QProcess>
 #include <QStringList>
 #include <QWidget>
 #include <exception>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "app/dialoge/klimakonfig.h"
 #include "foundation/einstellungen/ordner.h"
@@ -20,6 +20,7 @@
 #include "foundation/kern/stringfunktionen.h"
 #include "foundation/kern/uebersetzung.h"
 #include "foundation/komponenten/klimawahl.h"
+#include "foundation/ui/programmwarten.h"
 #include "foundation/ui/qttext.h"
 
 namespace {
@@ -128,18 +129,10 @@ void Klimadex::ZeigeMeldung() {
 }
 
 int Klimadex::StarteUndWarte(const std::string& programm, const std::string& argumente, QWidget* fenster) {
-  QProcess prozess;
-  QEventLoop schleife;
-  QObject::connect(&prozess, &QProcess::finished, &schleife, &QEventLoop::quit);
-  QObject::connect(&prozess, &QProcess::errorOccurred, &schleife, [&](QProcess::ProcessError fehler) {
-    if (fehler == QProcess::FailedToStart) schleife.quit();
-  });
-  prozess.start(QtText(programm), argumentliste(argumente));
-  if (fenster != nullptr) fenster->setEnabled(false);
-  if (prozess.state() != QProcess::NotRunning) schleife.exec();
-  if (fenster != nullptr) fenster->setEnabled(true);
-  if (prozess.error() == QProcess::FailedToStart) return -1;
-  return prozess.exitStatus() == QProcess::NormalExit ? prozess.exitCode() : -1;
+  std::vector<std::string> liste{programm};
+  for (const std::string& teil : ZerlegeString(argumente, ' '))
+    if (!teil.empty()) liste.push_back(teil);
+  return StarteUndWarteImFenster(liste, fenster);
 }
 
 bool Klimadex::Starte(const std::string& programm, const std::string& argumente, std::function<void(int)> fertig) {

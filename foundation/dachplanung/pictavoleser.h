@@ -21,6 +21,8 @@ struct TPolygonObj {
   int32_t ModulMenge = 0;  // the number of modules
 };
 
+class TIniDatei;
+
 class TPictavoReader {
  public:
   // Roof area `dachflaeche` of the project in `projektordner`; the
@@ -71,6 +73,40 @@ class TPictavoReader {
   static std::string Dokumenttitel(int32_t dachflaeche);
 
   // Operations of the collector plug-in, defined there.
+  // Whether Pictavo is installed: the program data read again, the program
+  // path names an executable file.
+  bool istInstalliert();
+  const std::string& Programmpfad() const { return m_programmpfad; }
+  // Pictavo's language for the current translation language: "de", "fr",
+  // else "uk".
+  static std::string Sprachkuerzel();
+  // The planning of the roof area is switched on. Switching it off deletes
+  // the roof area's files after the user agreed (deaktiviere); when they do
+  // not, it stays on.
+  bool Aktiv() const { return m_aktiv; }
+  void setAktiv(bool aktiv);
+  // Asks, and on Yes deletes the job and Pictavo's files of the roof area;
+  // whether they were deleted.
+  bool deaktiviere();
+  // The roof area's six files into the archive, which names the roof area;
+  // false (and the reason in the debug log) when it cannot be written.
+  bool exportiere(const std::string& archiv);
+  // The files of the archive's roof area become those of this one, and the
+  // job's paths are set for it (passeIniAn). All or nothing: false, with no
+  // file changed, when the archive cannot be read.
+  bool importiere(const std::string& archiv);
+  // The job file of roof area n names its own files (nothing without one).
+  void passeIniAn(int32_t dachflaeche);
+  // The job's [Param] title and file paths for roof area n.
+  void SchreibeAuftragspfade(TIniDatei& auftrag, int32_t dachflaeche) const;
+  // The results for the collector loop dialog: the number of roof levels,
+  // and of a level's module areas the count and module type of area i, the
+  // sum of the counts, whether all carry one module type (true when none).
+  int32_t Ebenenzahl() const;
+  static int32_t Modulzahl(const std::vector<TPolygonObj>& liste, int32_t index);
+  static int32_t Modulsumme(const std::vector<TPolygonObj>& liste);
+  static int32_t ModulID(const std::vector<TPolygonObj>& liste, int32_t index);
+  static bool gleicheModule(const std::vector<TPolygonObj>& liste);
 
  private:
   std::string Datei(TPictavoDatei datei) const;

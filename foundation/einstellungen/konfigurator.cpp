@@ -89,6 +89,7 @@ void TConfigurator::LeseAdressdatei() {
   url_orderForm = ini.LiesString("Internetadressen", "url_orderForm", std::string(kWeb) + "/bestellung");
   url_tutorials = ini.LiesString("Internetadressen", "url_tutorials", std::string(kWeb) + "/tutorials");
   url_withLang = ini.LiesBool("Internetadressen", "url_withLang", false);
+  url_PictavoDownload = ini.LiesString("Internetadressen", "url_PictavoDownload", std::string(kWeb) + "/pictavo");
 }
 
 std::string TConfigurator::UrlMitSprache(const std::string& adresse) const {

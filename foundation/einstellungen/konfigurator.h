@@ -35,6 +35,7 @@ struct TConfigurator {
   std::string FirmaName, FirmaPost, FirmaPLZ, FirmaCountry, FirmaTel, FirmaFax, FirmaEmail;
   std::string url_anzeige, url_Firma, url_Onlineshop, url_support, Url_Products, Url_Faq, url_orderForm,
       url_tutorials;
+  std::string url_PictavoDownload;  // the installer of the roof-planning program Pictavo
   std::string FirmaMore;
   bool url_withLang = false;
   // Company names the system-template selection admits; none = no filter.

@@ -102,6 +102,9 @@ struct TPfade {
   std::string Logdatei;
   std::FILE* Konsolenausgabe = nullptr;  // console of a command-line run
   TConfigurator Konfigurator;
+  // The collector loop's link to the roof-planning program Pictavo: [Pictavo]
+  // Sichtbar of the program INI.
+  bool PictavoSichtbar = false;
 
   // Sets every display and feature flag, as the first start-up step does.
   void SetzeAnzeigeFlags();

@@ -85,11 +85,7 @@ void TPictavoWriter::schreibeAuftrag() {
   TIniDatei auftrag(m_leser->IniDatei());
   auftrag.SammleAenderungen();
   auftrag.SchreibeString("Param", "Action", DateiVorhanden(planung) ? "Change" : "New");
-  auftrag.SchreibeString("Param", "DocTitle", TPictavoReader::Dokumenttitel(n));
-  auftrag.SchreibeString("Param", "InternalFile", planung);
-  auftrag.SchreibeString("Param", "ImgFileBefore", PictavoDateipfad(ordner, TPictavoDatei::BildVor, n));
-  auftrag.SchreibeString("Param", "ImgFileResult", PictavoDateipfad(ordner, TPictavoDatei::BildNach, n));
-  auftrag.SchreibeString("Param", "ReturnFile", m_leser->XmlDatei(n));
+  m_leser->SchreibeAuftragspfade(auftrag, n);
   auftrag.SchreibeString("Param", "Animationlink", m_hilfeordner + "PictavoHelp/" + _("Video_Auswahl_DE.htm"));
   schreibeBibliothek(auftrag);
   auftrag.Speichern();

@@ -2,11 +2,14 @@
 // roof-planning program Pictavo for one roof area, and Pictavo's start.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "plugins/collectorlib/pictavomodul.h"
+#include "plugins/solarbasis/programmstart.h"
 
 class TIniDatei;
 class TPictavoReader;
@@ -19,6 +22,10 @@ void berechneZellen(TModulParameterObj& modul);
 // decimals, '.'), cell grid, profile widths and texture option.
 std::string Datentext(const TModulParameterObj& modul);
 
+// Runs the program argumente[0] with the further arguments, waits for its
+// end and answers its exit code (-1 when it cannot start).
+using TProgrammstarter = std::function<int32_t(const std::vector<std::string>& argumente)>;
+
 class TPictavoWriter {
  public:
   // `hilfeordner`: the folder that holds Pictavo's "PictavoHelp/"; the reader
@@ -29,9 +36,12 @@ class TPictavoWriter {
   void fuegeModulHinzu(std::unique_ptr<TModulParameterObj> modul);
   const std::vector<std::unique_ptr<TModulParameterObj>>& Module() const { return m_module; }
 
-  // Writes the job and the library, runs Pictavo on them and waits for it;
-  // true when Pictavo ended with exit code 0.
-  bool starte();
+  // Writes the job and the library, runs Pictavo on them through `starter`
+  // (the program, "/Job=" + the job file, "/language=" + the reader's
+  // language code, "/unit=" + Einheit) and waits for it; true when Pictavo
+  // ended with exit code 0. A job that cannot be written throws as
+  // schreibeAuftrag does.
+  bool starte(const TProgrammstarter& starter = StarteUndWarte);
   // The job file's section [Param], its library section and the library
   // file of the reader's kind. Throws std::runtime_error naming a file that
   // cannot be written.

@@ -67,6 +67,8 @@
 #include "app/variation/dlg/variationform.h"
 #include "app/vergleich/dlg/variantenvergleichdlg.h"
 #include "foundation/anlagen/assistentdaten.h"
+#include "foundation/dachplanung/pictavodateien.h"
+#include "foundation/dachplanung/pictavoxml.h"
 #include "foundation/einstellungen/einstellungen.h"
 #include "foundation/einstellungen/filehelper.h"
 #include "foundation/einstellungen/ordner.h"
@@ -1985,6 +1987,45 @@ const std::vector<TBildschirm>& Bildschirme() {
          dialog.aFrame->HTMLabel1->hide();
          dialog.Vorbereiten();
          a.Bild(dialog);
+       }},
+      // The collector loop's roof-planning group on a roof area planned in a
+      // project folder of its own: a level of eight modules and a drawn roof
+      // as Pictavo's picture.
+      {"TKollkreisdlgPictavo",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         TKollkreis& kreis = kreisMitWetter(f);
+         const std::string projekt = MitPfadtrenner(a.Ablage("pictavo-projekt"));
+         std::filesystem::create_directories(projekt);
+         QImage dach(480, 320, QImage::Format_RGB32);
+         dach.fill(QColor(150, 190, 230));
+         QPainter maler(&dach);
+         maler.setBrush(QColor(170, 60, 40));
+         maler.drawPolygon(QPolygon({QPoint(40, 290), QPoint(120, 60), QPoint(360, 60), QPoint(440, 290)}));
+         maler.setBrush(QColor(20, 40, 90));
+         for (int reihe = 0; reihe < 2; ++reihe)
+           for (int spalte = 0; spalte < 4; ++spalte) maler.drawRect(150 + spalte * 46, 110 + reihe * 70, 40, 62);
+         maler.end();
+         dach.save(QtText(PictavoDateipfad(projekt, TPictavoDatei::BildNach, 1)), "JPG");
+         TXMLPROJECT ergebnis;
+         ergebnis.Add().SetNeigung("35\u00b0");
+         TXMLPolygonType flaeche = ergebnis.Ebene(0).Add();
+         flaeche.SetModulID("1");
+         flaeche.SetModulMenge(8);
+         ergebnis.Speichere(PictavoDateipfad(projekt, TPictavoDatei::Ergebnis, 1));
+         IniSchreibeString(PictavoDateipfad(projekt, TPictavoDatei::Auftrag, 1), "Param", "Action", "Change");
+         struct TZurueck {
+           std::string projektordner = Pfade().Projektordner;
+           ~TZurueck() {
+             Pfade().Projektordner = projektordner;
+             Pfade().PictavoSichtbar = false;
+           }
+         } zurueck;
+         Pfade().Projektordner = projekt;
+         Pfade().PictavoSichtbar = true;
+         auto dialog = GezeigterDialog(std::make_unique<TKollkreisdlg>(), kreis, 1);
+         a.Bild(*dialog, "Aufstellung");
+         dialog.reset();
+         std::filesystem::remove_all(projekt);
        }},
   };
   return tabelle;

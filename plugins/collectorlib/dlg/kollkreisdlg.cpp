@@ -288,6 +288,7 @@ TKollkreisdlg::TKollkreisdlg(QWidget* eltern) : TParameterDlggross(eltern) {
 
   BtnSchliessen->hide();
   Btnspeichern->hide();
+  erzeugePictavo();
   FormCreate();
 
   m_mindestabstand = std::make_unique<TMindestabstandObj>(nullptr);
@@ -317,10 +318,9 @@ void TKollkreisdlg::FormShow() {
   if (TAbstractKomp* v = kreis().Verschattung()) m_verschattungKennung = *v->getKennungPtr();
   TParameterDlggross::FormShow();
   PageControl1->setCurrentIndex(0);
-  // The roof planning is not part of the program: its controls stay hidden.
-  AdvGroupBoxPictavo->hide();
   BtnBruttoWaermeertraege->setVisible(Pfade().BruttowaermeertraegeSichtbar);
   nazimut->setStyleSheet(QStringLiteral("background-color: palette(button);"));
+  zeigePictavo();
 }
 
 void TKollkreisdlg::setdata() {

@@ -11,7 +11,10 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <optional>
 
+#include "foundation/dachplanung/pictavoleser.h"
 #include "foundation/komponenten/kennung.h"
 #include "plugins/basis/dlg/parameterdlggross.h"
 #include "plugins/collectorlib/kollektorsaetze.h"
@@ -127,6 +130,25 @@ class TKollkreisdlg : public TParameterDlggross {
   TNEdit* ndzwischen = nullptr;
   TNEdit* ndaemmungproz = nullptr;
 
+  // Roof planning with Pictavo (group AdvGroupBoxPictavo, shown when the
+  // host's switch is on). The box switches the roof area's planning on or
+  // off; the button runs Pictavo on the collector and takes its result.
+  void cbPictavoClick();
+  void AdvPictavoBTNClick();
+  // With a planned roof area: its picture into PicPictavoPicture, the tilt
+  // of level 0 into nneigung, and the module count of the last level (the
+  // sum of its areas when they all carry one module type, else the count of
+  // its last area). Nothing without data or levels.
+  std::optional<int32_t> LesePictavoErgebnis();
+  void BtnPictavoImportClick();
+  void btnPictavoExportClick();
+  TPictavoReader& PictavoLeser() { return *m_pictavo; }
+  QCheckBox* cbPictavo = nullptr;
+  QPushButton* AdvPictavoBTN = nullptr;
+  QPushButton* BtnPictavoImport = nullptr;
+  QPushButton* btnPictavoExport = nullptr;
+  QLabel* PicPictavoPicture = nullptr;
+
  private:
   TKollkreis& kreis() const;
   TKollkreisParameter& parameter() const;
@@ -153,6 +175,13 @@ class TKollkreisdlg : public TParameterDlggross {
   bool m_gefuellt = false;     // setdata ran: radio clicks recompute
   bool m_nord = true;
   int m_hilfekontext = Hilfekontext;
+
+  // The roof-planning group's controls and the reader of roof area 1.
+  void erzeugePictavo();
+  void zeigePictavo();
+  void aktivierePictavoKnoepfe();
+  std::unique_ptr<TPictavoReader> m_pictavo;
+  bool m_pictavoSperre = false;  // cbPictavo is being set, not clicked
 };
 
 // The opener of the table of component dialogs for "TKollkreisdlg".

@@ -1,0 +1,139 @@
+// The roof-planning reader's operations of the collector plug-in: whether
+// Pictavo is installed, the activation of a roof area, the archive of its
+// files and the results the collector loop dialog takes.
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <exception>
+#include <filesystem>
+#include <utility>
+
+#include "foundation/dachplanung/pictavoleser.h"
+#include "foundation/kern/inidatei.h"
+#include "foundation/kern/meldungen.h"
+#include "foundation/kern/systemfunktionen.h"
+#include "foundation/kern/uebersetzung.h"
+#include "plugins/collectorlib/pictavoarchiv.h"
+
+namespace {
+
+// The files of a roof area that Pictavo and the job make; the library is
+// the reader's own.
+constexpr TPictavoDatei Planungsdateien[] = {TPictavoDatei::Auftrag, TPictavoDatei::Planung, TPictavoDatei::BildVor,
+                                             TPictavoDatei::BildNach, TPictavoDatei::Ergebnis};
+
+bool istDatei(const std::string& datei) {
+  std::error_code fehler;
+  return std::filesystem::is_regular_file(datei, fehler);
+}
+
+std::string dateiname(const std::string& pfad) { return std::filesystem::path(pfad).filename().string(); }
+
+}  // namespace
+
+bool TPictavoReader::istInstalliert() {
+  LeseProgrammdaten();
+  return !m_programmpfad.empty() && istDatei(m_programmpfad) && ::access(m_programmpfad.c_str(), X_OK) == 0;
+}
+
+std::string TPictavoReader::Sprachkuerzel() {
+  const std::string& sprache = Uebersetzungssprache();
+  if (sprache == "deu") return "de";
+  if (sprache == "fra") return "fr";
+  return "uk";
+}
+
+void TPictavoReader::setAktiv(bool aktiv) {
+  m_aktiv = aktiv;
+  if (!aktiv && HatDaten() && !deaktiviere()) m_aktiv = true;
+}
+
+bool TPictavoReader::deaktiviere() {
+  const std::string frage = _("Wenn Sie Pictavo deaktivieren, werden die zu dieser DachflaEche angelegten Dateien "
+                              "geloEscht.") +
+                            "\r\n" + _("MoEchten Sie fortfahren?");
+  if (MeldungsDialog(frage, mtWarning, mbYesNo, 0, mbNo) != mrYes) return false;
+  for (TPictavoDatei datei : Planungsdateien) {
+    std::error_code fehler;
+    std::filesystem::remove(PictavoDateipfad(m_projektordner, datei, m_dachflaeche), fehler);
+  }
+  return true;
+}
+
+bool TPictavoReader::exportiere(const std::string& archiv) {
+  std::vector<std::string> dateien;
+  for (TPictavoDatei datei : Planungsdateien) dateien.push_back(PictavoDateipfad(m_projektordner, datei, m_dachflaeche));
+  dateien.push_back(Bibliotheksdatei());
+  try {
+    SchreibePictavoArchiv(archiv, dateien, m_dachflaeche);
+    return true;
+  } catch (const std::exception& fehler) {
+    DebugMeldung(fehler.what());
+    return false;
+  }
+}
+
+bool TPictavoReader::importiere(const std::string& archiv) {
+  try {
+    const TPictavoArchiv zip(archiv);
+    const int32_t m = zip.Dachflaeche();
+    std::vector<std::pair<std::string, std::string>> zuordnung;
+    for (TPictavoDatei datei : Planungsdateien)
+      zuordnung.emplace_back(dateiname(PictavoDateipfad({}, datei, m)),
+                             PictavoDateipfad(m_projektordner, datei, m_dachflaeche));
+    // Both libraries of the archive go to the reader's own; the thermal one
+    // wins when the archive holds both.
+    for (bool photovoltaik : {true, false})
+      zuordnung.emplace_back(dateiname(Bibliotheksdatei(m, photovoltaik)), Bibliotheksdatei());
+    zip.Entpacke(zuordnung);
+    passeIniAn(m_dachflaeche);
+    return true;
+  } catch (const std::exception& fehler) {
+    DebugMeldung(fehler.what());
+    return false;
+  }
+}
+
+void TPictavoReader::SchreibeAuftragspfade(TIniDatei& auftrag, int32_t dachflaeche) const {
+  const auto pfad = [&](TPictavoDatei datei) { return PictavoDateipfad(m_projektordner, datei, dachflaeche); };
+  auftrag.SchreibeString("Param", "DocTitle", Dokumenttitel(dachflaeche));
+  auftrag.SchreibeString("Param", "InternalFile", pfad(TPictavoDatei::Planung));
+  auftrag.SchreibeString("Param", "ImgFileBefore", pfad(TPictavoDatei::BildVor));
+  auftrag.SchreibeString("Param", "ImgFileResult", pfad(TPictavoDatei::BildNach));
+  auftrag.SchreibeString("Param", "ReturnFile", pfad(TPictavoDatei::Ergebnis));
+}
+
+void TPictavoReader::passeIniAn(int32_t dachflaeche) {
+  const std::string auftrag = PictavoDateipfad(m_projektordner, TPictavoDatei::Auftrag, dachflaeche);
+  // An archive without a job leaves the roof area unplanned.
+  if (!istDatei(auftrag)) return;
+  TIniDatei ini(auftrag);
+  ini.SammleAenderungen();
+  SchreibeAuftragspfade(ini, dachflaeche);
+  for (const char* sektion : {"Lib0", "Lib1"})
+    if (ini.SektionVorhanden(sektion))
+      ini.SchreibeString(sektion, "LibFile", Bibliotheksdatei(dachflaeche, ini.LiesString(sektion, "Typ", "") == "PV"));
+  ini.Speichern();
+}
+
+int32_t TPictavoReader::Ebenenzahl() const { return static_cast<int32_t>(m_polygonlisten.size()); }
+
+int32_t TPictavoReader::Modulzahl(const std::vector<TPolygonObj>& liste, int32_t index) {
+  return liste.at(static_cast<size_t>(index)).ModulMenge;
+}
+
+int32_t TPictavoReader::Modulsumme(const std::vector<TPolygonObj>& liste) {
+  int64_t summe = 0;
+  for (const TPolygonObj& flaeche : liste) summe += flaeche.ModulMenge;
+  return static_cast<int32_t>(std::clamp<int64_t>(summe, INT32_MIN, INT32_MAX));
+}
+
+int32_t TPictavoReader::ModulID(const std::vector<TPolygonObj>& liste, int32_t index) {
+  return liste.at(static_cast<size_t>(index)).ModulID;
+}
+
+bool TPictavoReader::gleicheModule(const std::vector<TPolygonObj>& liste) {
+  return std::all_of(liste.begin(), liste.end(),
+                     [&](const TPolygonObj& flaeche) { return flaeche.ModulID == liste.front().ModulID; });
+}
