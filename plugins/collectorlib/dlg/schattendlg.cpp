@@ -331,6 +331,8 @@ void TSchattenDlg::setdata() {
   const int platz = Platz(combibez->currentIndex());
   GBObjekt->setEnabled(platz > 0);
   BtnLoeschen2->setEnabled(platz > 0);
+  // Without an obstacle its fields are not checked.
+  for (TNEdit* e : {nhoehe1, nbreite1, nentfernung1, nazimut1}) AktiviereNEdit(*e, platz > 0);
   if (platz <= 0) {
     ebez->clear();
     for (TNEdit* e : {nhoehe1, nbreite1, nentfernung1, nazimut1}) e->SetWert(0);
