@@ -4,15 +4,10 @@
 #include <string>
 
 #include "foundation/kern/uebersetzung.h"
+#include "foundation/komponenten/farben.h"
 #include "plugins/solarbasis/verschattung.h"
 
 namespace {
-
-constexpr TFarbe Weiss = RGBFarbe(255, 255, 255);
-constexpr TFarbe Schwarz = RGBFarbe(0, 0, 0);
-constexpr TFarbe Grau = RGBFarbe(128, 128, 128);
-constexpr TFarbe Rot = RGBFarbe(255, 0, 0);
-constexpr TFarbe Gruen = RGBFarbe(0, 128, 0);
 
 // The days whose sun paths are drawn, and their labels.
 struct TSonnentag {
@@ -39,12 +34,12 @@ void linie(TZeichenflaeche& f, TPunkt a, TPunkt b) { f.Linie(a.X, a.Y, b.X, b.Y)
 void zeichneHorizont(TZeichenflaeche& f, const TVerschiebung& v, const THorizontdiagramm& d,
                      const TVerschattungsparameter& p) {
   const auto r = [&](int azimut) { return std::nearbyint(p.Horizont[azimut + 180]); };
-  f.SetzePinsel({Grau, false, TPinselArt::Voll});
+  f.SetzePinsel({FarbeGrau, false, TPinselArt::Voll});
   for (int a = -180; a < 180; ++a) {
-    f.SetzeStift({Grau, 1});
+    f.SetzeStift({FarbeGrau, 1});
     f.Polygon({v(d.x(a), d.Hoehe), v(d.x(a), d.y(r(a))), v(d.x(a + 1), d.y(r(a + 1))), v(d.x(a + 1), d.Hoehe)});
     if (r(a + 1) <= 0) continue;
-    f.SetzeStift({Schwarz, 2});
+    f.SetzeStift({FarbeSchwarz, 2});
     linie(f, v(d.x(a), d.y(r(a))), v(d.x(a + 1), d.y(r(a + 1))));
   }
 }
@@ -56,15 +51,15 @@ void zeichneHindernisse(TZeichenflaeche& f, const TVerschiebung& v, const THoriz
     const TVerschattungsobjekt& o = p.Objekte[platz - 1];
     if (o.Art == 0) continue;
     const bool haus = o.Art == HindernisHaus;
-    const TFarbe farbe = haus ? Rot : Gruen;
+    const TFarbe farbe = haus ? FarbeRot : FarbeGruen;
     f.SetzeStift({farbe, 3});
     f.SetzePinsel({farbe, false, haus ? TPinselArt::VorwaertsDiagonal : TPinselArt::RueckwaertsDiagonal});
     const int von = d.x(o.AzimutVon), bis = d.x(o.AzimutBis), oben = d.y(o.Hoehenwinkel), unten = d.y(0);
     f.Polygon({v(von, unten), v(von, oben), v(bis, oben), v(bis, unten)});
     flaechen[platz - 1] = {von, oben, bis, unten};
   }
-  f.SetzeStift({Schwarz, breite});
-  f.SetzePinsel({Weiss, false, TPinselArt::Voll});
+  f.SetzeStift({FarbeSchwarz, breite});
+  f.SetzePinsel({FarbeWeiss, false, TPinselArt::Voll});
 }
 
 void zeichneSonnenbahn(TZeichenflaeche& f, const TVerschiebung& v, const THorizontdiagramm& d, double breitengrad,
@@ -98,10 +93,10 @@ void zeichneRaster(TZeichenflaeche& f, const TRechteck& c, bool nordhalbkugel) {
   const int w = c.Right - c.Left, h = c.Bottom - c.Top;
   const auto senkrecht = [&](int k) { return c.Left + ganz(w * k / 4.0); };
   const auto waagerecht = [&](int k) { return c.Top + ganz(h * k / 2.0); };
-  f.SetzeStift({Schwarz, 1, TStiftArt::Gestrichelt});
+  f.SetzeStift({FarbeSchwarz, 1, TStiftArt::Gestrichelt});
   for (int k : {0, 1, 3, 4}) f.Linie(senkrecht(k), c.Top, senkrecht(k), c.Bottom);
   for (int k : {0, 1}) f.Linie(c.Left, waagerecht(k), c.Right, waagerecht(k));
-  f.SetzeStift({Schwarz, 1});
+  f.SetzeStift({FarbeSchwarz, 1});
   f.Linie(senkrecht(2), c.Top, senkrecht(2), c.Bottom);
   const char* hoehen[] = {"90", "45", "0"};
   for (int k = 0; k < 3; ++k) f.Text(senkrecht(2) - 15, waagerecht(k) - 8, std::string(hoehen[k]) + "°");
@@ -121,8 +116,8 @@ void ZeichneHorizontbild(TZeichenflaeche& flaeche, const TRechteck& box, int fla
   const THorizontdiagramm d{box.Right - box.Left, box.Bottom - box.Top};
   const TVerschiebung v{{box.Left, box.Top}};
   flaeche.SetzeSchrift("", 0, false);
-  flaeche.SetzeSchriftfarbe(Schwarz);
-  flaeche.FuelleRechteck({box.Left, box.Top, box.Right - 1, box.Bottom - 1}, Weiss);
+  flaeche.SetzeSchriftfarbe(FarbeSchwarz);
+  flaeche.FuelleRechteck({box.Left, box.Top, box.Right - 1, box.Bottom - 1}, FarbeWeiss);
   zeichneHorizont(flaeche, v, d, parameter);
   zeichneHindernisse(flaeche, v, d, parameter, hindernisflaechen);
   for (const TSonnentag& tag : Sonnentage)
@@ -131,6 +126,6 @@ void ZeichneHorizontbild(TZeichenflaeche& flaeche, const TRechteck& box, int fla
 }
 
 void ZeichneGummiband(TZeichenflaeche& flaeche, const TRechteck& box, TPunkt von, TPunkt bis) {
-  flaeche.SetzeStift({Schwarz, 1, TStiftArt::Gestrichelt});
+  flaeche.SetzeStift({FarbeSchwarz, 1, TStiftArt::Gestrichelt});
   flaeche.Linie(box.Left + von.X, box.Top + von.Y, box.Left + bis.X, box.Top + bis.Y);
 }

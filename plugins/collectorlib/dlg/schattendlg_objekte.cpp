@@ -6,6 +6,7 @@
 #include <QTabWidget>
 #include <filesystem>
 
+#include "foundation/kern/dateifunktionen.h"
 #include "foundation/kern/formatierung.h"
 #include "foundation/kern/meldungen.h"
 #include "foundation/kern/uebersetzung.h"
@@ -17,28 +18,6 @@
 #include "plugins/collectorlib/dlg/schatten2dlg.h"
 #include "plugins/collectorlib/dlg/schattendlg.h"
 #include "plugins/solarbasis/verschattung.h"
-
-namespace {
-
-// The library file's name for a designation: the characters a file name
-// must not hold, the full stop, the ampersand, "²" and TAB become '_'.
-std::string bibliotheksname(const std::string& bezeichnung) {
-  std::string name;
-  for (size_t i = 0; i < bezeichnung.size(); ++i) {
-    const char c = bezeichnung[i];
-    if (bezeichnung.compare(i, 2, "²") == 0) {
-      name += '_';
-      ++i;
-    } else if (std::string_view("\\/:*?\"<>|.&\t").find(c) != std::string_view::npos) {
-      name += '_';
-    } else {
-      name += c;
-    }
-  }
-  return name + ".kom";
-}
-
-}  // namespace
 
 void TSchattenDlg::neuesObjekt(uint16_t art) {
   if (combibez->currentIndex() >= 0 && !uebernimmObjekt()) return;
@@ -122,7 +101,7 @@ bool TSchattenDlg::PageControl1Changing(QWidget* seite) {
 void TSchattenDlg::speicherhalvornClick() {
   if (Komponente() == nullptr) return;
   const std::string bezeichnung = StdText(Edit1->text());
-  const std::string name = bibliotheksname(bezeichnung);
+  const std::string name = GueltigerDateiname(bezeichnung) + ".kom";
   std::error_code fehler;
   if (std::filesystem::exists(m_importordner + name, fehler) &&
       MeldungsDialog(Format(_("Soll die Datei \r\r%s\r\ruEberschrieben werden?"), {bezeichnung}) + "\r\r" +

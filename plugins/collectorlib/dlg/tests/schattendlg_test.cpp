@@ -23,6 +23,7 @@
 #include "foundation/ui/nedit.h"
 #include "foundation/ui/numedit.h"
 #include "foundation/ui/signalton.h"
+#include "foundation/ui/tests/uitest.h"
 #include "foundation/ui/zwischenablage.h"
 #include "plugins/basis/dlg/tests/beispielumgebung.h"
 #include "plugins/collectorlib/dlg/schatten2dlg.h"
@@ -39,12 +40,6 @@ class TAblage : public TZwischenablage {
   std::string Text() const override { return text; }
   void SetzeText(const std::string& t) override { text = t; }
   std::string text;
-};
-
-class TZaehlton : public TSignalton {
- public:
-  void Piep() override { ++anzahl; }
-  int anzahl = 0;
 };
 
 class SchattenDlgTest : public BeispielUmgebung {
@@ -93,7 +88,7 @@ class SchattenDlgTest : public BeispielUmgebung {
   }
 
   TAblage ablage;
-  TZaehlton ton;
+  TZaehlenderSignalton ton;
 
  private:
   TZwischenablage* m_ablage = nullptr;
@@ -200,7 +195,7 @@ TEST_F(SchattenDlgTest, ClipboardCopiesPastesAndRefuses) {
     }
     ablage.text.clear();
     d.btneinfuegenClick();
-    EXPECT_EQ(ton.anzahl, 1);
+    EXPECT_EQ(ton.Anzahl, 1);
     EXPECT_EQ(bytes(), vorher);
   });
 }
