@@ -20,6 +20,13 @@ std::span<uint8_t> parameterblock(TAbstractKomp* komponente) {
 }  // namespace
 
 TDlgklein1::TDlgklein1(QWidget* eltern) : TNubForm(eltern) {
+  // The units table comes first: the derived form's edits take their
+  // quantities from it as they are built.
+  try {
+    Einheiten2.SetDatei(EinheitenDatei());
+  } catch (const std::exception& fehler) {
+    DebugMeldung(std::string("Kleiner Dialog ohne Einheitentabelle: ") + fehler.what());
+  }
   auto* spalte = new QVBoxLayout(this);
   spalte->setContentsMargins(0, 0, 0, 0);
   Inhalt = new QVBoxLayout;
@@ -39,11 +46,6 @@ TDlgklein1::TDlgklein1(QWidget* eltern) : TNubForm(eltern) {
 
 void TDlgklein1::FormCreate() {
   m_abbruch = false;
-  try {
-    Einheiten2.SetDatei(EinheitenDatei());
-  } catch (const std::exception& fehler) {
-    DebugMeldung(std::string("Kleiner Dialog ohne Einheitentabelle: ") + fehler.what());
-  }
   TNubForm::FormCreate();
 }
 

@@ -24,8 +24,7 @@ class TDlgklein1 : public TNubForm {
   // Keeps the component (not owned) and a copy of its parameter block.
   virtual void setzeKomponente(TAbstractKomp* komponente);
 
-  // Cancel flag off, the units table of the numeric edits, the base form's
-  // styling.
+  // Cancel flag off and the base form's styling.
   void FormCreate();
   // Pressing "Abbrechen" sets the cancel flag, so that an edit left by that
   // press does not refuse the way out.

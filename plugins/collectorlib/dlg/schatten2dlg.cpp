@@ -46,6 +46,7 @@ TSchatten2Dlg::TSchatten2Dlg(QWidget* eltern) : TDlgklein1(eltern) {
     Monate[m] = edit;
   }
   connect(BtnOK, &QPushButton::clicked, this, [this] { BtnOKClick(); });
+  resize(340, 420);
   FormCreate();
 }
 
