@@ -92,6 +92,9 @@ struct TPfade {
   bool BruttowaermeertraegeSichtbar = false;  // the collector loop's gross heat yields
   uint8_t Lokalisierung = lokNichtDefiniert;
   bool InterpoliereStrahlung = false;
+  // The horizon editor shows only the horizon: no obstacles, no overhang,
+  // no clipboard and no library save. Nothing sets it yet.
+  bool NurHorizont = false;
   std::string Sprache;          // language code of the user interface ("en_us")
   std::string Einheitenquelle;  // folder of the shipped unit tables
   std::string Vorschauhilfedatei;

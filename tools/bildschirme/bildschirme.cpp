@@ -111,6 +111,11 @@
 #include "plugins/collectorlib/dlg/kollektorfeldsb1dlg.h"
 #include "plugins/collectorlib/dlg/kollektorkreis06dlg.h"
 #include "plugins/collectorlib/dlg/kollkreisdlg.h"
+#include "plugins/collectorlib/dlg/schatten2dlg.h"
+#include "plugins/collectorlib/dlg/schattendlg.h"
+#include "plugins/solarbasis/hindernis.h"
+#include "plugins/solarbasis/horizontecken.h"
+#include "plugins/solarbasis/verschattung.h"
 #include "plugins/collectorlib/dlg/kollschwerkraftdlg.h"
 #include "plugins/collectorlib/dlg/roehrenkollektordlg.h"
 #include "plugins/collectorlib/dlg/solarkreisdlg.h"
@@ -441,6 +446,24 @@ std::unique_ptr<QLabel> solarkreisSchema(TAbstractKomp& kreis) {
 
 TErzeuger fabrik() {
   return [](const std::string& g, const std::string& k) { return ErzeugeKomponente(g, k); };
+}
+
+// A copy of the example's shading with a horizon of four corners, a house
+// and a tree.
+TKomponentenPlatz beispielschatten(TMainForm& f) {
+  auto* kreis = dynamic_cast<TKollkreis*>(&komponente(f, "kollektorkreise"));
+  if (kreis == nullptr || kreis->Verschattung() == nullptr)
+    throw std::runtime_error("das Beispiel hat keine Verschattung");
+  TKomponentenPlatz kopie =
+      KopiereKomponentenbaum(*kreis->Verschattung(), KomponentenFabrik(), anlage(f).getFensterHandleRef());
+  TVerschattungsparameter& p = dynamic_cast<TVerschattung&>(*kopie).Parameter();
+  TEcken ecken(THorizontwerte(p.Horizont));
+  ecken.Punkte() = {{0, -180}, {12, -90}, {8, 100}, {0, 180}};
+  ecken.HorizontAusEcken();
+  NeuesHindernis(p, HindernisHaus);
+  const int baum = NeuesHindernis(p, HindernisBaum);
+  SetzeHindernis(p.Objekte[baum - 1], 12, 8, 15, 45);
+  return kopie;
 }
 
 // Every page of a parameter dialog that its mode shows, each as a picture.
@@ -2026,6 +2049,22 @@ const std::vector<TBildschirm>& Bildschirme() {
          a.Bild(*dialog, "Aufstellung");
          dialog.reset();
          std::filesystem::remove_all(projekt);
+       }},
+      // The horizon editor on a copy of the example's shading with a horizon
+      // of four corners, a house and a tree, and the tree's monthly shading.
+      {"TSchattenDlg",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         TKomponentenPlatz schatten = beispielschatten(f);
+         jedeSichtbareSeite(
+             a, [&](int seite) { return GezeigterDialog(std::make_unique<TSchattenDlg>(), *schatten, seite); });
+       }},
+      {"TSchatten2Dlg",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         TKomponentenPlatz schatten = beispielschatten(f);
+         TSchatten2Dlg dialog;
+         dialog.setzeKomponente(schatten.get());
+         dialog.setzePlatz(2);
+         a.Bild(dialog);
        }},
   };
   return tabelle;

@@ -12,6 +12,7 @@
 #include "plugins/collectorlib/dlg/solarkreisdlg.h"
 #include "plugins/collectorlib/dlg/stdkollektordlg.h"
 #include "plugins/collectorlib/dlg/waermenetzdlg.h"
+#include "plugins/collectorlib/dlg/schattendlg.h"
 
 namespace {
 
@@ -32,6 +33,7 @@ const TDialogeintrag Kollektordialoge[] = {
     {"TKollektorfeldSB1Dlg", ZeigeKollektorfeldSB1Dlg},
     {"Twaermenetzdlg", ZeigeWaermenetzdlg},
     {"TKollSchwerkraftDlg", ZeigeKollSchwerkraftDlg},
+    {"TSchattenDlg", ZeigeSchattenDlg},
 };
 
 std::shared_ptr<TAbstractParameterDialogBuilder> kollektorbuilder() {
