@@ -19,6 +19,7 @@
 #include "foundation/kern/uebersetzung.h"
 #include "foundation/ui/brennstoffe/dlgneuerbrennstoff.h"
 #include "foundation/ui/dialogoeffner.h"
+#include "foundation/ui/brennstoffe/steuerelemente.h"
 #include "foundation/ui/qttext.h"
 
 namespace {
@@ -28,18 +29,6 @@ constexpr int FuelObjektRolle = Qt::UserRole;
 
 const char* const Spalten[] = {N_("Name / Bezeichnung"), N_("Energieform"), N_("Einheit"), N_("Heizwert Hu"),
                                N_("Brennwert Ho"),       N_("CO2 Emiss."),  N_("Preis je Einheit")};
-
-template <typename T>
-T* mitName(T* widget, const char* name) {
-  widget->setObjectName(QString::fromLatin1(name));
-  return widget;
-}
-
-QPushButton* neuerKnopf(QWidget& eltern, const char* name, const char* text) {
-  auto* knopf = mitName(new QPushButton(QtText(_(text)), &eltern), name);
-  knopf->setAutoDefault(false);
-  return knopf;
-}
 
 // The price as the table shows it: per MJ for "J", per kWh for "kWh", else
 // per amount unit, with the currency of the user's locale.

@@ -12,6 +12,7 @@
 #include "foundation/kern/systemfunktionen.h"
 #include "foundation/kern/uebersetzung.h"
 #include "foundation/ui/advnedit.h"
+#include "foundation/ui/brennstoffe/steuerelemente.h"
 #include "foundation/ui/qttext.h"
 
 namespace {
@@ -25,12 +26,6 @@ constexpr double JProKWh = 3'600'000.0;
 // Both heating values of a fuel counted in J [J per J].
 constexpr double HeizwertEnergieeinheit = 1.0;
 
-template <typename T>
-T* mitName(T* widget, const char* name) {
-  widget->setObjectName(QString::fromLatin1(name));
-  return widget;
-}
-
 TAdvNEdit* neuesEdit(QWidget& eltern, const char* name, const char* text, const char* minimum, int dezimalen,
                      TWertebereich bereich) {
   auto* edit = mitName(new TAdvNEdit(&eltern), name);
@@ -41,12 +36,6 @@ TAdvNEdit* neuesEdit(QWidget& eltern, const char* name, const char* text, const 
   edit->SetAAEditleft(150);
   edit->SetAAEditwidth(90);
   return edit;
-}
-
-QPushButton* neuerKnopf(QWidget& eltern, const char* name, const char* text) {
-  auto* knopf = mitName(new QPushButton(QtText(_(text)), &eltern), name);
-  knopf->setAutoDefault(false);
-  return knopf;
 }
 
 }  // namespace

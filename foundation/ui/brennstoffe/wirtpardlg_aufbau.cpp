@@ -26,15 +26,10 @@
 #include "foundation/ui/brennstoffe/wirtparfelder.h"
 #include "foundation/ui/dialogoeffner.h"
 #include "foundation/ui/nfelder.h"
+#include "foundation/ui/brennstoffe/steuerelemente.h"
 #include "foundation/ui/qttext.h"
 
 namespace {
-
-template <typename T>
-T* mitName(T* widget, const char* name) {
-  widget->setObjectName(QString::fromLatin1(name));
-  return widget;
-}
 
 QWidget* neueSeite(QTabWidget& seiten, const char* name, const char* titel) {
   auto* seite = mitName(new QWidget(&seiten), name);
@@ -54,12 +49,6 @@ void neuesErgebnis(QFormLayout& form, const char* name, const char* text) {
   auto* wert = mitName(new QLabel(form.parentWidget()), name);
   wert->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   form.addRow(QtText(_(text)), wert);
-}
-
-QPushButton* neuerKnopf(QWidget& eltern, const char* name, const char* text) {
-  auto* knopf = mitName(new QPushButton(QtText(_(text)), &eltern), name);
-  knopf->setAutoDefault(false);
-  return knopf;
 }
 
 }  // namespace

@@ -802,8 +802,11 @@ TEST_F(VarFormTest, TheEconomyCommandAsksForAWholeYearRunsItAndThenAsksNoMore) {
               std::ofstream(fenster.Variante().Ergebnisdatei()) << "x";
               ASSERT_TRUE(fenster.Variante().ErgebnisseGueltig());
 
+              int antwort = QDialog::Rejected;
+              antworten["TWirtParDlg"] = [&](QDialog&) { return antwort; };
               meldungen.Antworten = {mrNo};
               fenster.Wirtschaftlichkeit1Click();
+              EXPECT_TRUE(geoeffnet.empty());
               ASSERT_EQ(meldungen.Meldungen.size(), 1u);
               EXPECT_EQ(meldungen.Meldungen[0].Text,
                         "Die Wirtschaftlichkeitsberechnung kann\r\nnur nach einer Jahressimulation durchgefuEhrt "
@@ -811,8 +814,10 @@ TEST_F(VarFormTest, TheEconomyCommandAsksForAWholeYearRunsItAndThenAsksNoMore) {
               EXPECT_EQ(fenster.Variante().Laufsatz().Endminute, 200 * 1440);
 
               meldungen.Antworten = {mrYes};
+              fenster.SetzeGeaendert(false);
               fenster.Wirtschaftlichkeit1Click();
               EXPECT_EQ(meldungen.Meldungen.size(), 2u);
+              EXPECT_EQ(geoeffnet, std::vector<std::string>{"TWirtParDlg"});  // after the year's run
               const TLaufsatz danach = fenster.Variante().Laufsatz();
               EXPECT_EQ(danach.Startminute, 0);
               EXPECT_EQ(danach.Endminute, 525594);
@@ -820,8 +825,26 @@ TEST_F(VarFormTest, TheEconomyCommandAsksForAWholeYearRunsItAndThenAsksNoMore) {
               EXPECT_EQ(f.GibProjektManager()->AktuellesProjekt()->Simulation.End, 525594);
               EXPECT_TRUE(fenster.Variante().GanzjahresErgebnisse());
 
-              fenster.Wirtschaftlichkeit1Click();  // whole-year results: no question
+              // Whole-year results: no question; Cancel leaves the variant
+              // as it was, OK marks it modified.
+              fenster.SetzeGeaendert(false);
+              fenster.Wirtschaftlichkeit1Click();
               EXPECT_EQ(meldungen.Meldungen.size(), 2u);
+              EXPECT_EQ(geoeffnet.size(), 2u);
+              EXPECT_FALSE(fenster.Geaendert());
+              antwort = QDialog::Accepted;
+              fenster.Wirtschaftlichkeit1Click();
+              EXPECT_TRUE(fenster.Geaendert());
+
+              // "Simulation beendet" offers the economics and its row opens
+              // the dialog.
+              antworten["TDlgFrageKurzfassung"] = [](QDialog& d) {
+                EXPECT_FALSE(d.findChild<QWidget*>("Panel2")->isHidden());
+                d.findChild<QPushButton*>("AdvGlowButton3")->click();
+                return d.result();
+              };
+              fenster.ZeigeSimulationBeendet();
+              EXPECT_EQ(geoeffnet.back(), "TWirtParDlg");
               fenster.SetzeGeaendert(false);
             }),
             0);
