@@ -804,9 +804,10 @@ TEST_F(VarFormTest, TheEconomyCommandAsksForAWholeYearRunsItAndThenAsksNoMore) {
 
               int antwort = QDialog::Rejected;
               antworten["TWirtParDlg"] = [&](QDialog&) { return antwort; };
+              const auto dialoge = [&] { return std::count(geoeffnet.begin(), geoeffnet.end(), "TWirtParDlg"); };
               meldungen.Antworten = {mrNo};
               fenster.Wirtschaftlichkeit1Click();
-              EXPECT_TRUE(geoeffnet.empty());
+              EXPECT_EQ(dialoge(), 0);
               ASSERT_EQ(meldungen.Meldungen.size(), 1u);
               EXPECT_EQ(meldungen.Meldungen[0].Text,
                         "Die Wirtschaftlichkeitsberechnung kann\r\nnur nach einer Jahressimulation durchgefuEhrt "
@@ -817,7 +818,7 @@ TEST_F(VarFormTest, TheEconomyCommandAsksForAWholeYearRunsItAndThenAsksNoMore) {
               fenster.SetzeGeaendert(false);
               fenster.Wirtschaftlichkeit1Click();
               EXPECT_EQ(meldungen.Meldungen.size(), 2u);
-              EXPECT_EQ(geoeffnet, std::vector<std::string>{"TWirtParDlg"});  // after the year's run
+              EXPECT_EQ(dialoge(), 1);  // after the year's run
               const TLaufsatz danach = fenster.Variante().Laufsatz();
               EXPECT_EQ(danach.Startminute, 0);
               EXPECT_EQ(danach.Endminute, 525594);
@@ -830,7 +831,7 @@ TEST_F(VarFormTest, TheEconomyCommandAsksForAWholeYearRunsItAndThenAsksNoMore) {
               fenster.SetzeGeaendert(false);
               fenster.Wirtschaftlichkeit1Click();
               EXPECT_EQ(meldungen.Meldungen.size(), 2u);
-              EXPECT_EQ(geoeffnet.size(), 2u);
+              EXPECT_EQ(dialoge(), 2);
               EXPECT_FALSE(fenster.Geaendert());
               antwort = QDialog::Accepted;
               fenster.Wirtschaftlichkeit1Click();
@@ -838,7 +839,7 @@ TEST_F(VarFormTest, TheEconomyCommandAsksForAWholeYearRunsItAndThenAsksNoMore) {
 
               // "Simulation beendet" offers the economics and its row opens
               // the dialog.
-              antworten["TDlgFrageKurzfassung"] = [](QDialog& d) {
+              antworten["DlgFrageKurzfassung"] = [](QDialog& d) {
                 EXPECT_FALSE(d.findChild<QWidget*>("Panel2")->isHidden());
                 d.findChild<QPushButton*>("AdvGlowButton3")->click();
                 return d.result();
@@ -1054,8 +1055,15 @@ TEST_F(VarFormTest, ADifferingReferenceFuelIsRefreshedOnlyOnYes) {
               auto* anlage = new TBrennstoffSystem;
               anlage->init(true, "Brennstoff", nullptr, nullptr, 0, 0);
               fenster.Variante().SetzeAnlage(anlage);
+              // The main window's fuel library: after it closes the active
+              // variant checks its fuels.
+              antworten["TBibliothekForm"] = [](QDialog& d) {
+                EXPECT_GT(d.findChild<QTableWidget*>("AdvStringGridBibs")->rowCount(), 2);
+                return int(QDialog::Accepted);
+              };
               meldungen.Antworten = {mrNo};
-              fenster.PruefeBrennstoffe();
+              f.findChild<QAction*>("MItemPrimaerenergie")->trigger();
+              EXPECT_EQ(std::count(geoeffnet.begin(), geoeffnet.end(), "TBibliothekForm"), 1);
               ASSERT_EQ(meldungen.Meldungen.size(), 1u);
               EXPECT_EQ(meldungen.Meldungen[0].Art, mtConfirmation);
               EXPECT_EQ(meldungen.Meldungen[0].Vorgabe, mbNo);

@@ -1,5 +1,5 @@
 // The economy dialog on a system block set up as the worked case of the
-// economy calculation, in a units table with kWh and the euro: results,
+// economy calculation (wirtschaftsbeispiel.h), in a units table with kWh and the euro: results,
 // the financing test, loans, questions, the grid, defaults, fuel units,
 // Cancel and the report.
 #include "foundation/ui/brennstoffe/wirtpardlg.h"
@@ -25,6 +25,7 @@
 #include "foundation/kern/zahlenformat.h"
 #include "foundation/tests/benutzerumgebung.h"
 #include "foundation/tests/testkomponenten.h"
+#include "foundation/tests/wirtschaftsbeispiel.h"
 #include "foundation/ui/advnedit.h"
 #include "foundation/ui/qttext.h"
 
@@ -58,21 +59,7 @@ class WirtParDlgTest : public BenutzerUmgebung {
     SetzeZahlenformat(TZahlenformat::Deutsch());
     SetzeWaehrungstext("€");
     anlage.init(true, "Testanlage", nullptr, nullptr, 0, 0);
-    TWirtschaftlichkeitsdaten& w = anlage.Block.Wirtschaftlichkeit;
-    w.Bezugsflaeche = 10;
-    w.InvestitionSpezifisch = 2000;
-    w.Lebensdauer = 20;
-    w.Kapitalzins = 2.5;
-    w.PreissteigerungEnergie = 3;
-    w.PreissteigerungBetrieb = 1.5;
-    w.BetriebskostenFest = 100;
-    for (THilfsenergie& h : w.Hilfsenergie) h.Art = -1;
-    w.Hilfsenergie[0] = {0, {}, 1000, 50, 0};
-    w.Strompreis = 0.3;
-    anlage.Block.Brennstoff2.Mengeneinheit = "kg";
-    w.Brennstoffeinsparung = 1000;
-    w.Brennstoffpreis = 2;
-    w.Solarertrag = 4'000'000;
+    anlage.Block = Wirtschaftsbeispiel(1000);
   }
   void TearDown() override {
     dialog.reset();
