@@ -87,6 +87,7 @@ TBibliothekForm::TBibliothekForm(QWidget* eltern) : TNubForm(eltern) {
   AdvStringGridBibs->setSelectionMode(QAbstractItemView::SingleSelection);
   AdvStringGridBibs->setEditTriggers(QAbstractItemView::NoEditTriggers);
   AdvStringGridBibs->verticalHeader()->hide();
+  AdvStringGridBibs->verticalHeader()->setDefaultSectionSize(AdvStringGridBibs->fontMetrics().height() + 6);
   AdvStringGridBibs->horizontalHeader()->hide();
   AdvStringGridBibs->setStyleSheet(QStringLiteral("QTableWidget { selection-background-color: rgb(140, 176, 230); }"));
   inhalt->addWidget(AdvStringGridBibs, 1);
@@ -119,7 +120,7 @@ TBibliothekForm::TBibliothekForm(QWidget* eltern) : TNubForm(eltern) {
           [this](int zeile) { AdvStringGridBibsSelectCell(zeile); });
   connect(AdvStringGridBibs, &QTableWidget::cellDoubleClicked, this, [this] { AdvStringGridBibsDblClick(); });
   connect(schliessen, &QPushButton::clicked, this, [this] { HTMLbtnCloseClick(); });
-  resize(820, 460);
+  resize(960, 480);
   FormCreate();
   LadeListen();
 }

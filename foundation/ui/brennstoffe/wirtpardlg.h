@@ -30,6 +30,7 @@ class QTabBar;
 class QTabWidget;
 class QTableWidget;
 class QTableWidgetItem;
+class QVBoxLayout;
 class TAbstractKomp;
 class TAdvNEdit;
 class TNFelder;
@@ -62,7 +63,8 @@ class TWirtParDlg : public TNubForm {
   void baueBetriebskosten(QTabWidget& seiten);
   void baueEinsparungen(QTabWidget& seiten);
   void baueFremdfinanzierung(QTabWidget& seiten);
-  void baueErgebnisse(QWidget& unten);
+  // The results below the pages and the bottom panel with the buttons.
+  void baueErgebnisse(QVBoxLayout& spalte);
   // The edits of the field table that belong on page `nummer`.
   void setzeFelder(QWidget& seite, int nummer);
   // A numeric edit outside the field table at the end of the page: with a

@@ -72,9 +72,7 @@ TWirtParDlg::TWirtParDlg(QWidget* eltern, TAbstractKomp& anlage, TSystemdaten& b
   baueEinsparungen(*m_seiten);
   baueFremdfinanzierung(*m_seiten);
 
-  auto* unten = mitName(new QWidget(this), "BottomPanel");
-  baueErgebnisse(*unten);
-  spalte->addWidget(unten);
+  baueErgebnisse(*spalte);
 
   for (TAdvNEdit* edit : m_edits) {
     edit->SetAATimeronChange(0);
@@ -85,7 +83,7 @@ TWirtParDlg::TWirtParDlg(QWidget* eltern, TAbstractKomp& anlage, TSystemdaten& b
   connect(m_seiten, &QTabWidget::currentChanged, this, [this] { ViewDataChanged(); });
   for (size_t i = 0; i < m_einspar.size(); ++i)
     connect(m_einspar[i], &TAdvNEdit::OnExit, this, [this, i] { FrageNachHandaenderung(static_cast<int>(i)); });
-  resize(640, 520);
+  resize(680, 540);
   FormCreate();
 }
 
@@ -145,6 +143,7 @@ void TWirtParDlg::baueBetriebskosten(QTabWidget& seiten) {
   setzeFelder(*seite, 2);
   m_hilfsenergie = mitName(new QTableWidget(0, 4, seite), "GridHilfsenergie");
   m_hilfsenergie->verticalHeader()->hide();
+  m_hilfsenergie->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   m_hilfsenergie->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
   static_cast<QVBoxLayout*>(seite->layout())->addWidget(m_hilfsenergie, 1);
   connect(m_hilfsenergie, &QTableWidget::itemChanged, this,
@@ -225,22 +224,23 @@ void TWirtParDlg::baueFremdfinanzierung(QTabWidget& seiten) {
   });
 }
 
-void TWirtParDlg::baueErgebnisse(QWidget& unten) {
-  auto* spalte = new QVBoxLayout(&unten);
-  auto* ergebnisse = new QFormLayout;
-  spalte->addLayout(ergebnisse);
-  neuesErgebnis(*ergebnisse, "LabelKapitalwert", N_("Kapitalwert:"));
-  neuesErgebnis(*ergebnisse, "LabelWaermepreis", N_("WaErmepreis:"));
-  auto* reihe = new QHBoxLayout;
-  spalte->addLayout(reihe);
-  auto* bericht = neuerKnopf(unten, "BtnPraesentationsbericht", N_("PraEsentationsbericht"));
+void TWirtParDlg::baueErgebnisse(QVBoxLayout& spalte) {
+  auto* ergebnisse = mitName(new QWidget(this), "PanelErgebnisse");
+  auto* form = new QFormLayout(ergebnisse);
+  neuesErgebnis(*form, "LabelKapitalwert", N_("Kapitalwert:"));
+  neuesErgebnis(*form, "LabelWaermepreis", N_("WaErmepreis:"));
+  spalte.addWidget(ergebnisse);
+  auto* unten = mitName(new QWidget(this), "BottomPanel");
+  auto* reihe = new QHBoxLayout(unten);
+  auto* bericht = neuerKnopf(*unten, "BtnPraesentationsbericht", N_("PraEsentationsbericht"));
   reihe->addWidget(bericht);
   reihe->addStretch(1);
-  auto* ok = neuerKnopf(unten, "BtnOK", N_("OK"));
+  auto* ok = neuerKnopf(*unten, "BtnOK", N_("OK"));
   ok->setDefault(true);
-  auto* abbrechen = neuerKnopf(unten, "BtnCancel", N_("Abbrechen"));
+  auto* abbrechen = neuerKnopf(*unten, "BtnCancel", N_("Abbrechen"));
   reihe->addWidget(ok);
   reihe->addWidget(abbrechen);
+  spalte.addWidget(unten);
   connect(bericht, &QPushButton::clicked, this, [this] { BerichtClick(); });
   connect(ok, &QPushButton::clicked, this, [this] { OKClick(); });
   connect(abbrechen, &QPushButton::clicked, this, [this] { reject(); });
