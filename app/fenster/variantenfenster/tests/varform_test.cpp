@@ -1196,7 +1196,7 @@ TEST_F(VarFormTest, TheEndOfARunOffersTheEvaluationsAndRunsTheChosenCommand) {
   antworten["DlgFrageKurzfassung"] = [&](QDialog& d) {
     EXPECT_TRUE(d.findChild<QPushButton*>("AdvGlowButton5")->isEnabled());
     bilanzzeile = d.findChild<QWidget*>("Panel3")->isVisible();
-    EXPECT_FALSE(d.findChild<QWidget*>("Panel2")->isVisible());  // economics come later
+    EXPECT_TRUE(d.findChild<QWidget*>("Panel2")->isVisible());  // the economics row
     EXPECT_TRUE(d.findChild<QWidget*>("Panel6")->isVisible());
     dauer = d.findChild<QLabel*>("Simzeitlabel")->text().toStdString();
     d.findChild<QPushButton*>("AdvGlowButton5")->click();
