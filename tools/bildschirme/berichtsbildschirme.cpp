@@ -24,8 +24,6 @@
 #include "app/renderer/berichtsatz.h"
 #include "foundation/berichte/berichtanzeige.h"
 #include "foundation/berichte/berichtdaten.h"
-#include "foundation/berichte/wirtschaftlichkeitsbericht.h"
-#include "foundation/brennstoffe/wirtschaftlichkeit.h"
 #include "foundation/einstellungen/ordner.h"
 #include "foundation/einstellungen/pfade.h"
 #include "foundation/kern/dateifunktionen.h"
@@ -33,6 +31,7 @@
 #include "foundation/kern/stringfunktionen.h"
 #include "foundation/kern/uebersetzung.h"
 #include "foundation/komponenten/abstraktkomp.h"
+#include "foundation/ui/brennstoffe/wirtpardlg.h"
 #include "plugins/basis/stdsa.h"
 #include "tools/bildschirme/bildschirme.h"
 
@@ -171,18 +170,20 @@ void Berichtsbildschirme(TMainForm& f, TBildschirmAufnahme& a) {
       if (!ablage.Fehler.empty()) throw std::runtime_error(ablage.Fehler);
       if (!fs::is_regular_file(a.Ablage("Kurzbericht.pdf"))) throw std::runtime_error("kein Praesentationsbericht");
     }
-    // The economy report on the figures of the example's run.
+    // The economy report on the figures of the example's run, through the
+    // economy dialog's report button (on a copy of the block).
     auto* system = dynamic_cast<TStdSA*>(&anlage);
     if (system == nullptr) throw std::runtime_error("das Beispiel hat keinen Systemdatenblock");
     TSystemdaten block = system->Systemdatenblock();
-    berechne(block);
-    TEconomyPBObj wirtschaft(projekt);
-    wirtschaft.SetTitel(anlage.getKennungPtr()->Name.str());
-    wirtschaft.SetDaten(block);
+    TWirtParDlg wirtschaft(&f, anlage, block, projekt);
+    wirtschaft.FormShow();
     ablage.Eintraege = {"Tabelle.WertF"};
     ablage.Texte = {"Kapitalwert:", "Amortisationszeit:"};
     ablage.MitVorschau = true;
-    if (!wirtschaft.Start()) throw std::runtime_error("der Wirtschaftlichkeitsbericht entsteht nicht");
+    fs::remove(a.Ablage("Economy.pdf"));
+    wirtschaft.BerichtClick();
+    if (!ablage.Fehler.empty()) throw std::runtime_error(ablage.Fehler);
+    if (!fs::is_regular_file(a.Ablage("Economy.pdf"))) throw std::runtime_error("kein Wirtschaftlichkeitsbericht");
   } catch (...) {
     SetzeBerichtanzeige(vorher);
     throw;

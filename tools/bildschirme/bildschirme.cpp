@@ -80,6 +80,9 @@
 #include "foundation/kern/inidatei.h"
 #include "foundation/kern/stringfunktionen.h"
 #include "foundation/kern/uebersetzung.h"
+#include "foundation/ui/brennstoffe/bibliothekform.h"
+#include "foundation/ui/brennstoffe/dlgneuerbrennstoff.h"
+#include "foundation/ui/brennstoffe/wirtpardlg.h"
 #include "foundation/komponenten/komponentenfabrik.h"
 #include "foundation/komponenten/komponentenpuffer.h"
 #include "foundation/komponenten/urkomp.h"
@@ -2065,6 +2068,51 @@ const std::vector<TBildschirm>& Bildschirme() {
          dialog.setzeKomponente(schatten.get());
          dialog.setzePlatz(2);
          a.Bild(dialog);
+       }},
+      {"TBibliothekForm",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         TBibliothekForm form(&f);
+         form.FormShow();
+         a.Bild(form);
+       }},
+      // A shipped fuel, and a new one counted in kWh.
+      {"TDlg_neuerBrennstoff",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         const TBrennstoffDataModule daten;
+         const auto brennstoffe = daten.Brennstoffliste();
+         const auto typen = daten.Brennstofftypen();
+         const auto einheiten = daten.Einheiten();
+         if (brennstoffe->Anzahl() == 0) throw std::runtime_error("die Brennstoffdatenbank ist leer");
+         TBrennstoffObj mitgeliefert = *brennstoffe->GetBrennstoff(0);
+         TBrennstoffObj strom;
+         strom.Bezeichnung = _("Neuer Brennstoff");
+         strom.Brennstofftyp = 2;
+         strom.EinheitId = 6;
+         strom.Hu = strom.Ho = 1.0;
+         strom.Kosten = 0.2 / 3'600'000.0;
+         const struct {
+           TBrennstoffObj* Brennstoff;
+           const char* Titel;
+           const char* Seite;
+         } faelle[] = {{&mitgeliefert, N_("Bearbeite EnergietraEger"), "Mitgeliefert"},
+                       {&strom, N_("Neuer EnergietraEger"), "kWh"}};
+         for (const auto& fall : faelle) {
+           TDlg_neuerBrennstoff dialog(&f, *einheiten, *typen, *fall.Brennstoff);
+           dialog.setWindowTitle(QString::fromStdString(_(fall.Titel)));
+           dialog.FormShow();
+           a.Bild(dialog, fall.Seite);
+         }
+       }},
+      // On a copy of the example's block after its run.
+      {"TWirtParDlg",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         auto* system = dynamic_cast<TUrKomp*>(&anlage(f));
+         if (system == nullptr || system->Systemblockbytes().size() < sizeof(TSystemdaten))
+           throw std::runtime_error("das Beispiel hat keinen Systemdatenblock");
+         TSystemdaten block = *reinterpret_cast<const TSystemdaten*>(system->Systemblockbytes().data());
+         TWirtParDlg dialog(&f, anlage(f), block, offenesProjekt(f));
+         dialog.FormShow();
+         jedeSeite(dialog, a, {"Parameter", "Investitionen", "Betriebskosten", "Einsparungen", "Fremdfinanzierung"});
        }},
   };
   return tabelle;

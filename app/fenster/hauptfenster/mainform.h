@@ -153,6 +153,8 @@ class TMainForm : public QMainWindow, public AbstractMainView {
   void AnlagenauswahlBtnClick();
   // The panel's evaluation buttons: the active variant's commands.
   void WirtschaftBtnClick();
+  // "PrimaErenergie": the fuel library, then the active variant's fuel check.
+  void Primrenergie1Click();
   void EnEVBtnClick();
   // The preset dialogs of the active variant.
   void ClimateBtnClick();

@@ -21,6 +21,7 @@
 #include "foundation/kern/uebersetzung.h"
 #include "foundation/komponenten/komponentenbibliothek.h"
 #include "foundation/komponenten/komponentenfabrik.h"
+#include "foundation/ui/brennstoffe/bibliothekform.h"
 #include "foundation/ui/dialogoeffner.h"
 #include "foundation/ui/qttext.h"
 
@@ -83,7 +84,7 @@ void TMainForm::baueDatenbankmenue() {
     const TBibliothekseintrag* bibliothek = &e;
     connect(eintrag, &QAction::triggered, this, [this, bibliothek] { ZeigeBibliothek(*bibliothek); });
   }
-  spaeter(datenbanken, "MItemPrimaerenergie", N_("PrimaErenergie"), "Brennstoffbibliothek");
+  aktion(datenbanken, "MItemPrimaerenergie", N_("PrimaErenergie"), &TMainForm::Primrenergie1Click);
   datenbanken->addSeparator()->setObjectName("MSeparatorErzeugeBibliothek");
   for (const TGenerierung& g : generierungen) {
     if (g.Befehl != nullptr) {
@@ -113,6 +114,16 @@ void TMainForm::ZeigeBibliothek(const TBibliothekseintrag& eintrag) {
   // Browsing the products chooses none to keep.
   TKomponentenPlatz(ZeigeKomponentenBibliothek(eintrag.Klassengruppe, eintrag.Klassenname, KomponentenFabrik(),
                                                nullptr, 0));
+}
+
+void TMainForm::Primrenergie1Click() {
+  try {
+    ZeigeBrennstoffbibliothek(this);
+  } catch (const std::exception& fehler) {
+    MeldungsDialog(fehler.what(), mtError, mbOKOnly, 0, mbOK);
+  }
+  // The active variant compares its fuels with the database again.
+  if (TVarForm* aktiv = AktiveVariante()) aktiv->PruefeBrennstoffe();
 }
 
 void TMainForm::BivWWSpeicherausDateiladen1Click() { ErzeugeSpeicherBibliotheken(true); }

@@ -20,8 +20,7 @@
 void TVarForm::BereiteAbschlussdialogVor(TDlgFrageKurzfassung& dialog) const {
   dialog.Simzeitlabel->setText(QtText(Simzeittext(m_variante.Simulationsdauer())));
   dialog.SetzeDokumentationAktiv(true);
-  // The economy dialog is a later part of the program: its row stays hidden.
-  dialog.ZeigeWirtschaftlichkeit(false);
+  dialog.ZeigeWirtschaftlichkeit(true);
   dialog.ZeigeDiagramme(true);
   dialog.ZeigeEnergiebilanz(
       Anlage() != nullptr &&

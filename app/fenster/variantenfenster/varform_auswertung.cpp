@@ -30,6 +30,7 @@
 #include "foundation/kern/meldungen.h"
 #include "foundation/kern/systemfunktionen.h"
 #include "foundation/kern/uebersetzung.h"
+#include "foundation/ui/brennstoffe/wirtpardlg.h"
 #include "foundation/ui/dialogoeffner.h"
 #include "foundation/ui/qttext.h"
 #include "plugins/basis/wetterdaten.h"
@@ -76,9 +77,7 @@ void TVarForm::Wirtschaftlichkeit1Click() {
     m_variante.SetzeGanzjahreslauf();
     m_variante.Simuliere();
   }
-  // The economy dialog is a later part of the program; the command ends
-  // after its run.
-  if (m_variante.ErgebnisseGueltig()) DebugMeldung("Wirtschaftlichkeit: der Dialog ist noch nicht vorhanden");
+  if (m_variante.ErgebnisseGueltig() && ZeigeWirtParDlg(*Anlage(), m_variante.Projektdaten())) SetzeGeaendert(true);
 }
 
 void TVarForm::Energiebilanz1Click() {

@@ -11,6 +11,7 @@
 #include "foundation/kern/inidatei.h"
 #include "foundation/kern/zahlenformat.h"
 #include "foundation/tests/benutzerumgebung.h"
+#include "foundation/tests/wirtschaftsbeispiel.h"
 
 namespace {
 
@@ -39,33 +40,9 @@ TEST(Wirtschaftlichkeit, FactorsFollowTheirClosedForms) {
   }
 }
 
-// The worked case: 10 m² at 2000 per m², 20 years at 2.5 %, energy +3 %,
-// operating costs +1.5 % with 100 a year fixed, one pump of 50 W for 1000 h
-// at 0.3 per kWh, 1000 kg of fuel saved at 2 per kg, a yield of 4,000,000 Wh.
-TSystemdaten beispielanlage(double brennstoffeinsparung) {
-  TSystemdaten block{};
-  TWirtschaftlichkeitsdaten& w = block.Wirtschaftlichkeit;
-  w.Bezugsflaeche = 10;
-  w.InvestitionSpezifisch = 2000;
-  w.Lebensdauer = 20;
-  w.Kapitalzins = 2.5;
-  w.PreissteigerungEnergie = 3;
-  w.PreissteigerungBetrieb = 1.5;
-  w.BetriebskostenFest = 100;
-  for (THilfsenergie& h : w.Hilfsenergie) h.Art = -1;
-  w.Hilfsenergie[0].Art = 0;
-  w.Hilfsenergie[0].Stunden = 1000;
-  w.Hilfsenergie[0].Leistung = 50;
-  w.Strompreis = 0.3;
-  block.Brennstoff2.Mengeneinheit = "kg";
-  w.Brennstoffeinsparung = brennstoffeinsparung;
-  w.Brennstoffpreis = 2;
-  w.Solarertrag = 4'000'000;
-  return block;
-}
-
+// The worked case of wirtschaftsbeispiel.h.
 TEST(Wirtschaftlichkeit, WorkedCaseGivesNetPresentValuePaybackAndHeatPrice) {
-  TSystemdaten block = beispielanlage(1000);
+  TSystemdaten block = Wirtschaftsbeispiel(1000);
   berechne(block);
   const TWirtschaftlichkeitsdaten& w = block.Wirtschaftlichkeit;
   EXPECT_DOUBLE_EQ(w.InvestitionSumme, 20000);
@@ -78,11 +55,11 @@ TEST(Wirtschaftlichkeit, WorkedCaseGivesNetPresentValuePaybackAndHeatPrice) {
   EXPECT_NEAR(w.Waermepreis, 3.5357e-4, 1e-8);
   EXPECT_DOUBLE_EQ(w.Lebensdauer, 20);  // the payback search keeps the lifetime
 
-  block = beispielanlage(200);  // 400 a year
+  block = Wirtschaftsbeispiel(200);  // 400 a year
   berechne(block);
   EXPECT_NEAR(block.Wirtschaftlichkeit.Amortisationszeit, 55.55, 1e-6);
 
-  block = beispielanlage(0);  // no savings: no payback within 100 years
+  block = Wirtschaftsbeispiel(0);  // no savings: no payback within 100 years
   block.Wirtschaftlichkeit.Solarertrag = 0;
   block.Wirtschaftlichkeit.Waermepreis = 7;
   berechne(block);
@@ -91,7 +68,7 @@ TEST(Wirtschaftlichkeit, WorkedCaseGivesNetPresentValuePaybackAndHeatPrice) {
 }
 
 TEST(Wirtschaftlichkeit, LoanWithAGivenRateGetsTheInterestOfThatRate) {
-  TSystemdaten block = beispielanlage(1000);
+  TSystemdaten block = Wirtschaftsbeispiel(1000);
   TKredit& k = block.Wirtschaftlichkeit.Kredite[0];
   k.Betrag = 10000;
   k.Laufzeit = 10;

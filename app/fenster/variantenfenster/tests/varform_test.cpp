@@ -802,8 +802,12 @@ TEST_F(VarFormTest, TheEconomyCommandAsksForAWholeYearRunsItAndThenAsksNoMore) {
               std::ofstream(fenster.Variante().Ergebnisdatei()) << "x";
               ASSERT_TRUE(fenster.Variante().ErgebnisseGueltig());
 
+              int antwort = QDialog::Rejected;
+              antworten["TWirtParDlg"] = [&](QDialog&) { return antwort; };
+              const auto dialoge = [&] { return std::count(geoeffnet.begin(), geoeffnet.end(), "TWirtParDlg"); };
               meldungen.Antworten = {mrNo};
               fenster.Wirtschaftlichkeit1Click();
+              EXPECT_EQ(dialoge(), 0);
               ASSERT_EQ(meldungen.Meldungen.size(), 1u);
               EXPECT_EQ(meldungen.Meldungen[0].Text,
                         "Die Wirtschaftlichkeitsberechnung kann\r\nnur nach einer Jahressimulation durchgefuEhrt "
@@ -811,8 +815,10 @@ TEST_F(VarFormTest, TheEconomyCommandAsksForAWholeYearRunsItAndThenAsksNoMore) {
               EXPECT_EQ(fenster.Variante().Laufsatz().Endminute, 200 * 1440);
 
               meldungen.Antworten = {mrYes};
+              fenster.SetzeGeaendert(false);
               fenster.Wirtschaftlichkeit1Click();
               EXPECT_EQ(meldungen.Meldungen.size(), 2u);
+              EXPECT_EQ(dialoge(), 1);  // after the year's run
               const TLaufsatz danach = fenster.Variante().Laufsatz();
               EXPECT_EQ(danach.Startminute, 0);
               EXPECT_EQ(danach.Endminute, 525594);
@@ -820,8 +826,26 @@ TEST_F(VarFormTest, TheEconomyCommandAsksForAWholeYearRunsItAndThenAsksNoMore) {
               EXPECT_EQ(f.GibProjektManager()->AktuellesProjekt()->Simulation.End, 525594);
               EXPECT_TRUE(fenster.Variante().GanzjahresErgebnisse());
 
-              fenster.Wirtschaftlichkeit1Click();  // whole-year results: no question
+              // Whole-year results: no question; Cancel leaves the variant
+              // as it was, OK marks it modified.
+              fenster.SetzeGeaendert(false);
+              fenster.Wirtschaftlichkeit1Click();
               EXPECT_EQ(meldungen.Meldungen.size(), 2u);
+              EXPECT_EQ(dialoge(), 2);
+              EXPECT_FALSE(fenster.Geaendert());
+              antwort = QDialog::Accepted;
+              fenster.Wirtschaftlichkeit1Click();
+              EXPECT_TRUE(fenster.Geaendert());
+
+              // "Simulation beendet" offers the economics and its row opens
+              // the dialog.
+              antworten["DlgFrageKurzfassung"] = [](QDialog& d) {
+                EXPECT_FALSE(d.findChild<QWidget*>("Panel2")->isHidden());
+                d.findChild<QPushButton*>("AdvGlowButton3")->click();
+                return d.result();
+              };
+              fenster.ZeigeSimulationBeendet();
+              EXPECT_EQ(geoeffnet.back(), "TWirtParDlg");
               fenster.SetzeGeaendert(false);
             }),
             0);
@@ -1031,8 +1055,15 @@ TEST_F(VarFormTest, ADifferingReferenceFuelIsRefreshedOnlyOnYes) {
               auto* anlage = new TBrennstoffSystem;
               anlage->init(true, "Brennstoff", nullptr, nullptr, 0, 0);
               fenster.Variante().SetzeAnlage(anlage);
+              // The main window's fuel library: after it closes the active
+              // variant checks its fuels.
+              antworten["TBibliothekForm"] = [](QDialog& d) {
+                EXPECT_GT(d.findChild<QTableWidget*>("AdvStringGridBibs")->rowCount(), 2);
+                return int(QDialog::Accepted);
+              };
               meldungen.Antworten = {mrNo};
-              fenster.PruefeBrennstoffe();
+              f.findChild<QAction*>("MItemPrimaerenergie")->trigger();
+              EXPECT_EQ(std::count(geoeffnet.begin(), geoeffnet.end(), "TBibliothekForm"), 1);
               ASSERT_EQ(meldungen.Meldungen.size(), 1u);
               EXPECT_EQ(meldungen.Meldungen[0].Art, mtConfirmation);
               EXPECT_EQ(meldungen.Meldungen[0].Vorgabe, mbNo);
@@ -1165,7 +1196,7 @@ TEST_F(VarFormTest, TheEndOfARunOffersTheEvaluationsAndRunsTheChosenCommand) {
   antworten["DlgFrageKurzfassung"] = [&](QDialog& d) {
     EXPECT_TRUE(d.findChild<QPushButton*>("AdvGlowButton5")->isEnabled());
     bilanzzeile = d.findChild<QWidget*>("Panel3")->isVisible();
-    EXPECT_FALSE(d.findChild<QWidget*>("Panel2")->isVisible());  // economics come later
+    EXPECT_TRUE(d.findChild<QWidget*>("Panel2")->isVisible());  // the economics row
     EXPECT_TRUE(d.findChild<QWidget*>("Panel6")->isVisible());
     dauer = d.findChild<QLabel*>("Simzeitlabel")->text().toStdString();
     d.findChild<QPushButton*>("AdvGlowButton5")->click();
