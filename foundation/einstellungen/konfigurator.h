@@ -36,6 +36,9 @@ struct TConfigurator {
   std::string url_anzeige, url_Firma, url_Onlineshop, url_support, Url_Products, Url_Faq, url_orderForm,
       url_tutorials;
   std::string FirmaMore;
+  // The maker's update service ([Update] UpdateURL of the installation's
+  // settings; by default "update/update.php" under url_Firma).
+  std::string UpdateURL;
   bool url_withLang = false;
   // Company names the system-template selection admits; none = no filter.
   std::optional<std::vector<std::string>> SystemFilter;
