@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "foundation/berichte/berichtanzeige.h"
+#include "foundation/dachplanung/pictavoleser.h"
 #include "foundation/einstellungen/einstellungen.h"
 #include "foundation/einstellungen/filehelper.h"
 #include "foundation/einstellungen/ordner.h"
@@ -12,6 +13,7 @@
 #include "foundation/kern/dateifunktionen.h"
 #include "foundation/kern/doppelpunkt.h"
 #include "foundation/kern/meldungen.h"
+#include "foundation/kern/systemfunktionen.h"
 #include "foundation/kern/inidatei.h"
 #include "foundation/kern/uebersetzung.h"
 
@@ -40,6 +42,23 @@ std::string mitLeerzeichen(std::initializer_list<const std::string*> teile) {
 bool istDatei(const std::string& pfad) {
   std::error_code fehler;
   return !pfad.empty() && std::filesystem::is_regular_file(pfad, fehler);
+}
+
+// The picture of roof area 1 from the photo-planning program, when the
+// reports include it and that roof area of the project was planned; empty
+// otherwise. A roof result that cannot be read leaves the picture out, with a
+// line in the debug log, and the report is made all the same.
+std::string pictavoBild(const TIniDatei& ini, const Projekt& projekt) {
+  if (!ini.LiesBool("Drucken", "Pictavoactiv", false)) return {};
+  TPictavoReader leser(1, false, Pfade().Gemeinsampfad, projekt.Ordner);
+  if (!leser.HatDaten()) return {};
+  try {
+    leser.LeseDachflaeche();
+  } catch (const std::exception& e) {
+    DebugMeldung(std::string("Bericht ohne Dachbild: ") + e.what());
+    return {};
+  }
+  return leser.Bilddatei();
 }
 
 }  // namespace
@@ -155,11 +174,9 @@ void TXMLReport::schreibeKopfFussZeile() {
   SchreibeZeile("Bild1", logoZeigen ? firmenlogo : std::string(), TypBild);
   SchreibeZeile("Bild2", bauvorhabenBild, TypBild);
   SchreibeZeile("Bild3", "", TypBild);
-  // The roof picture of the photo-planning program needs its job reader,
-  // which the program does not have yet: it is left out as when the project
-  // has no job file.
-  SchreibeZeile("Bild4Anzeigen", janein(false), TypSchalter);
-  SchreibeZeile("Bild4", "", TypBild);
+  const std::string dachBild = pictavoBild(ini, m_projekt);
+  SchreibeZeile("Bild4Anzeigen", janein(!dachBild.empty()), TypSchalter);
+  SchreibeZeile("Bild4", dachBild, TypBild);
   SchreibeZeile("LogoAnzeigen", janein(logoVorhanden), TypSchalter);
   SchreibeZeile("Logo", logoVorhanden ? firmenlogo : std::string("-"), TypBild);
 }

@@ -18,9 +18,10 @@ declare -A erlaubt=(
   [produkte]="kern einstellungen sprachen einheiten"
   [komponenten]="kern einstellungen sprachen einheiten anlagen produkte"
   [brennstoffe]="kern einstellungen sprachen einheiten anlagen"
-  [berichte]="kern einstellungen sprachen einheiten anlagen komponenten brennstoffe"
-  [ui]="kern einstellungen sprachen einheiten anlagen produkte komponenten brennstoffe berichte"
-  [tests]="kern einstellungen sprachen einheiten anlagen produkte komponenten brennstoffe berichte"
+  [dachplanung]="kern einstellungen"
+  [berichte]="kern einstellungen sprachen einheiten anlagen komponenten brennstoffe dachplanung"
+  [ui]="kern einstellungen sprachen einheiten anlagen produkte komponenten brennstoffe dachplanung berichte"
+  [tests]="kern einstellungen sprachen einheiten anlagen produkte komponenten brennstoffe dachplanung berichte"
 )
 
 fehler=0

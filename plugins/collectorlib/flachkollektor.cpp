@@ -8,11 +8,11 @@
 #include "foundation/einheiten/wertmiteinheit.h"
 #include "foundation/kern/doppelpunkt.h"
 #include "foundation/kern/meldungen.h"
-#include "foundation/kern/systemfunktionen.h"
 #include "foundation/kern/uebersetzung.h"
 #include "foundation/komponenten/dialogtabelle.h"
 #include "foundation/komponenten/konfigurationsxml.h"
 #include "plugins/collectorlib/kollektorklassen.h"
+#include "plugins/collectorlib/pictavomodul.h"
 #include "plugins/solarbasis/strahlprozessor.h"
 #include "plugins/solarbasis/verschattung.h"
 
@@ -121,8 +121,9 @@ void TFlachKollektor::uebernimmDaten(TConfigurationReader* leser) {
 }
 
 TModulParameterObj* TFlachKollektor::getModulParameter() {
-  DebugMeldung("Flachkollektor: kein Austausch mit der Dachplanung vorhanden");
-  return nullptr;
+  return Kollektormodul(_("Flachkollektor"), m_parameter.Laenge, m_parameter.Breite, m_parameter.Tiefe, pmFlach, 72,
+                        "")
+      .release();
 }
 
 bool TFlachKollektor::getSRCC() { return m_parameter.SRCC != 0; }

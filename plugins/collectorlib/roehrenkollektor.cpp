@@ -7,11 +7,11 @@
 #include "foundation/einheiten/wertmiteinheit.h"
 #include "foundation/kern/doppelpunkt.h"
 #include "foundation/kern/meldungen.h"
-#include "foundation/kern/systemfunktionen.h"
 #include "foundation/kern/uebersetzung.h"
 #include "foundation/komponenten/dialogtabelle.h"
 #include "foundation/komponenten/konfigurationsxml.h"
 #include "plugins/collectorlib/kollektorklassen.h"
+#include "plugins/collectorlib/pictavomodul.h"
 #include "plugins/solarbasis/strahlprozessor.h"
 #include "plugins/solarbasis/verschattung.h"
 
@@ -148,8 +148,9 @@ void TRoehrenKollektor::uebernimmDaten(TConfigurationReader* leser) {
 }
 
 TModulParameterObj* TRoehrenKollektor::getModulParameter() {
-  DebugMeldung("RoEhrenkollektor: kein Austausch mit der Dachplanung vorhanden");
-  return nullptr;
+  return Kollektormodul(_("RoEhrenkollektor"), m_parameter.Laenge, m_parameter.Breite, m_parameter.Tiefe, pmRoehre,
+                        15, "0,0.15,0,0.001")
+      .release();
 }
 
 bool TRoehrenKollektor::getSRCC() { return m_parameter.SRCC != 0; }

@@ -39,8 +39,8 @@
 
 class TBerichtSchreiber;
 class TStrahlprozessor;
-// The module parameters that the roof-planning exchange asks of a collector,
-// and a product of the product database; both come with those parts.
+// The module type that the roof-planning exchange asks of a collector, and a
+// product of the product database.
 class TModulParameterObj;
 class TProdukt;
 
@@ -99,8 +99,8 @@ class TStdKollektor : public TStdKomp {
   // answers 1; 0 when there is none or it is of another collector class.
   int32_t ladeAusDatenbank(const std::string& produkt, const std::string& firma) override;
 
-  // The module parameters for the roof-planning exchange, owned by the
-  // caller; nullptr while that exchange is not part of the program.
+  // The module type this collector is placed as in the roof-planning
+  // program, owned by the caller.
   virtual TModulParameterObj* getModulParameter() = 0;
   // Losses refer to the inlet temperature instead of the node temperature.
   virtual bool getSRCC() = 0;

@@ -245,10 +245,38 @@ TEST_F(BerichtrahmenTest, ContactPictureWheneverTheBuildingProjectIsFilledIn) {
   EXPECT_EQ(variable("Bild2"), "");
 }
 
-TEST_F(BerichtrahmenTest, PhotoPlanningPictureNeedsAJobFile) {
-  schreibeIni("Pictavoactiv=1\n");
-  EXPECT_EQ(variable("Bild4Anzeigen"), "F");
-  EXPECT_EQ(variable("Bild4"), "");
+// The roof picture needs the switch and a job file of roof area 1; a roof
+// result that cannot be read leaves it out but not the report.
+TEST_F(BerichtrahmenTest, PhotoPlanningPictureOfAPlannedRoof) {
+  const std::string ordner = projekt.Ordner + "/";
+  const std::string gut = "<PROJECT><Ebene Neigung=\"30°\"><Polygon ModulID=\"1\" ModulMenge=\"12\"/></Ebene></PROJECT>";
+  const struct {
+    const char* name;
+    const char* drucken;
+    bool auftrag;
+    std::string ergebnis;  // empty: none
+    bool bild;
+  } faelle[] = {
+      {"planned roof", "Pictavoactiv=1\n", true, gut, true},
+      {"switch off by default", "", true, gut, false},
+      {"switch off", "Pictavoactiv=0\n", true, gut, false},
+      {"no job file", "Pictavoactiv=1\n", false, gut, false},
+      {"job file without result", "Pictavoactiv=1\n", true, "", true},
+      {"malformed result", "Pictavoactiv=1\n", true, "<PROJECT><Ebene>", false},
+      {"count not whole", "Pictavoactiv=1\n", true,
+       "<PROJECT><Ebene Neigung=\"30°\"><Polygon ModulMenge=\"1,5\"/></Ebene></PROJECT>", false},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.name);
+    std::filesystem::remove_all(projekt.Ordner);
+    std::filesystem::create_directories(projekt.Ordner);
+    schreibeIni(f.drucken);
+    if (f.auftrag) schreibe(ordner + "Inifile1.ini", "[Param]\nAction=New\n");
+    if (!f.ergebnis.empty()) schreibe(ordner + "DachflaEche1.xml", f.ergebnis);
+    EXPECT_EQ(variable("Bild4Anzeigen"), f.bild ? "T" : "F");
+    EXPECT_EQ(variable("Bild4"), f.bild ? ordner + "DachflaEche1_nach.jpg" : "");
+    EXPECT_EQ(variable("LogoAnzeigen"), "F");  // the rows after it are still written
+  }
 }
 
 TEST_F(BerichtrahmenTest, GroupsAndRows) {
