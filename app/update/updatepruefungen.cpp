@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "app/update/datenbankupdater.h"
+#include "foundation/dachplanung/pictavoleser.h"
 #include "foundation/einstellungen/ordner.h"
 #include "foundation/einstellungen/pfade.h"
 #include "foundation/einstellungen/version.h"
@@ -56,5 +57,7 @@ int32_t PruefeKlimadexUpdate(bool still, TUpdateKontext& kontext) {
 }
 
 int32_t PruefePictavoUpdate(bool still, TUpdateKontext& kontext) {
-  return pruefeFremdprogramm(still, kontext, "Pictavo", kontext.PictavoVersion);
+  const TPfade& p = Pfade();
+  const TPictavoReader leser(1, false, p.PictavoPfad, p.Projektordner);
+  return pruefeFremdprogramm(still, kontext, "Pictavo", leser.Version());
 }

@@ -14,7 +14,6 @@ struct TUpdateKontext {
   TUpdateOberflaeche& Oberflaeche;
   std::function<bool()> BeendenCallback;  // the main window's close query
   std::string KlimadexVersion;            // "" when the climate-data program is not installed
-  std::string PictavoVersion;             // "" when the photo-planning program is not installed
 };
 
 // 0 when up to date, 1 otherwise.

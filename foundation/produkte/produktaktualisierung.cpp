@@ -107,6 +107,8 @@ void entferneAlteFirmen(const TVerbindung& ziel, const std::set<std::string>& be
 
 }  // namespace
 
+int64_t Produktschemaversion(const std::string& datenbank) { return schemaversion(TVerbindung(datenbank, true)); }
+
 double LetzteProduktaenderung(const std::string& datenbank) {
   TVerbindung db(datenbank, true);
   TAbfrage abfrage(db, std::string("SELECT MAX") + AlsDatumZeit + " FROM Product WHERE Userdefined = 0");

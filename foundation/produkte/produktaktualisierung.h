@@ -8,12 +8,16 @@
 // today never hides what an update brings.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 struct TGeaendertesProdukt {
   std::string Name, Hersteller, Typ;
 };
+
+// The schema version the database carries. Raises QuelException.
+int64_t Produktschemaversion(const std::string& datenbank);
 
 // The latest `UpdatedAt` of the maker's products; 0 when none carries one.
 // Raises QuelException when the database cannot be read.

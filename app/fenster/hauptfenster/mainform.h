@@ -95,6 +95,8 @@ class TMainForm : public QMainWindow, public AbstractMainView {
   // `fragen` each variant window is asked first and may refuse (false).
   // Refused while a variant runs a simulation.
   bool SchliesseProjekt(bool fragen);
+  // The interactive update check.
+  void BT_StartInternetupdateClick();
   void OeffneProjekt(const std::string& ordner);
   void OeffneProjektNachName(const std::string& name);
 

@@ -66,7 +66,7 @@ TEST_F(UpdatePruefung, SilentChecksRunOnTheDaysFirstStartOnly) {
     if (f.anfragen == 3) {
       EXPECT_NE(anfragen[0].find("program=quelpro&"), std::string::npos);
       EXPECT_NE(anfragen[1].find("program=Klimadex&version=2.1&database=0&dbdate=-2209161600"), std::string::npos);
-      EXPECT_NE(anfragen[2].find("program=Pictavo&version=3.4&database=0"), std::string::npos);
+      EXPECT_NE(anfragen[2].find("program=Pictavo&version=99.999&database=0"), std::string::npos);
     }
     EXPECT_EQ(IniLiesInteger(ini, "Update", "LastProgramStart", 0), f.danach);
   }

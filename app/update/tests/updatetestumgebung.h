@@ -68,7 +68,7 @@ class UpdateUmgebung : public BenutzerUmgebung {
               ++schliessfragen;
               return beenden;
             },
-            "2.1", "3.4"};
+            "2.1"};
   }
   std::vector<std::string> meldungstexte() const {
     std::vector<std::string> texte;
