@@ -308,7 +308,7 @@ bool TMainForm::event(QEvent* ereignis) {
 
 void TMainForm::startsequenz() {
   setzeTitel();
-  PruefeAufUpdates(1);
+  if (StilleUpdatepruefung) PruefeAufUpdates(1);
   WechsleSprache(Pfade().Sprache);
   BaueSprachmenue();
   if (Shopmodus) {

@@ -53,6 +53,8 @@ class TMainForm : public QMainWindow, public AbstractMainView {
   MainPresenter& Presenter() const { return *m_presenter; }
   // Called once when the start sequence is done (tests, screens).
   std::function<void(TMainForm&)> NachStart;
+  // Whether the start sequence runs the silent update check.
+  bool StilleUpdatepruefung = true;
 
   // AbstractMainView ---------------------------------------------------------
   ProjektManager* GibProjektManager() override;
