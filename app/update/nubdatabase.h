@@ -11,10 +11,6 @@ class TUpdateObj {
  public:
   TUpdateObj(std::string name, std::string hersteller, std::string typ)
       : Produktname(std::move(name)), Produkthersteller(std::move(hersteller)), Produkttyp(std::move(typ)) {}
-  const std::string& GetProduktname() const { return Produktname; }
-  const std::string& GetProdukthersteller() const { return Produkthersteller; }
-  const std::string& GetProdukttyp() const { return Produkttyp; }
-
   std::string Produktname, Produkthersteller, Produkttyp;
 };
 
