@@ -40,7 +40,7 @@ struct TZiel {
   int64_t geschrieben = 0;
   int64_t hoechstens = 0;
   bool zuGross = false;
-  TFortschritt* fortschritt = nullptr;
+  TLadestand* fortschritt = nullptr;
 };
 
 size_t schreibe(char* daten, size_t groesse, size_t anzahl, void* nutzer) {
@@ -61,7 +61,7 @@ size_t schreibe(char* daten, size_t groesse, size_t anzahl, void* nutzer) {
 }
 
 int fortschritt(void* nutzer, curl_off_t gesamt, curl_off_t geladen, curl_off_t, curl_off_t) {
-  TFortschritt* f = static_cast<TZiel*>(nutzer)->fortschritt;
+  TLadestand* f = static_cast<TZiel*>(nutzer)->fortschritt;
   if (f == nullptr) return 0;
   f->Gesamt = gesamt;
   f->Geladen = geladen;
@@ -143,7 +143,7 @@ bool AdresseErlaubt(const std::string& adresse) {
 }
 
 std::string LadeDatei(const std::string& adresse, const std::string& datei, const TUebertragungsvorgaben& vorgaben,
-                      int64_t hoechstens, TFortschritt* fortschritt) {
+                      int64_t hoechstens, TLadestand* fortschritt) {
   initialisiereCurl();
   std::string aktuell = adresse;
   for (int versuch = 0; versuch <= MaxWeiterleitungen; ++versuch) {

@@ -6,7 +6,7 @@
 // leads to (at most five), must be https. Without a proxy of the settings no
 // proxy is used at all, none from the environment either. A fetch may run on
 // a worker thread; its progress and its cancel flag are shared through
-// TFortschritt.
+// TLadestand.
 #pragma once
 
 #include <atomic>
@@ -21,7 +21,7 @@ struct TUebertragungsvorgaben {
   int32_t ProxyPort = 8080;
 };
 
-struct TFortschritt {
+struct TLadestand {
   std::atomic<bool> Abbrechen{false};  // set by the window: the fetch ends as failed
   std::atomic<int64_t> Geladen{0};     // bytes received so far
   std::atomic<int64_t> Gesamt{0};      // bytes announced; 0 while unknown
@@ -38,7 +38,7 @@ bool AdresseErlaubt(const std::string& adresse);
 // its place is not followed). `hoechstens` bytes at most (0: no limit).
 // Empty on success, else the reason; the file may then hold a part.
 std::string LadeDatei(const std::string& adresse, const std::string& datei, const TUebertragungsvorgaben& vorgaben,
-                      int64_t hoechstens, TFortschritt* fortschritt);
+                      int64_t hoechstens, TLadestand* fortschritt);
 
 // The SHA-256 of the file as lower-case hex; empty when it cannot be read.
 std::string Sha256Datei(const std::string& datei);

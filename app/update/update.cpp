@@ -174,7 +174,7 @@ std::string TUpdate::lade(const std::string& adresse, const std::string& sha256)
   if (!ErzeugeOrdnerPrivat(ordner)) return {};
   const std::string ziel = ordner + DownloadName(adresse);
   const std::string teil = ziel + ".part";
-  TFortschritt fortschritt;
+  TLadestand fortschritt;
   std::string fehler, wert;
   m_oberflaeche.Warte(
       TWarteart::Download,

@@ -30,7 +30,7 @@ class TUpdateOberflaeche {
   // Runs `arbeit` on a worker thread and returns when it has ended; the
   // program meanwhile shows what it waits for. A download shows `fortschritt`
   // and may set its cancel flag.
-  virtual void Warte(TWarteart art, const std::function<void()>& arbeit, TFortschritt* fortschritt) = 0;
+  virtual void Warte(TWarteart art, const std::function<void()>& arbeit, TLadestand* fortschritt) = 0;
   // The list of the products changed since `datum`.
   virtual void ZeigeAenderungen(INubDataBase& updater, double datum) = 0;
   // Hands the file to the desktop's file handler, then ends the program.

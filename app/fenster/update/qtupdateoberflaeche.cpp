@@ -20,7 +20,7 @@
 namespace {
 
 // The progress of a download, refreshed from the worker's counters.
-std::unique_ptr<QProgressDialog> fortschrittsanzeige(TFortschritt& fortschritt) {
+std::unique_ptr<QProgressDialog> fortschrittsanzeige(TLadestand& fortschritt) {
   auto anzeige = std::make_unique<QProgressDialog>(QtText(_("Download ...")), QtText(_("Abbrechen")), 0, 0);
   anzeige->setObjectName("DownloadFortschritt");
   anzeige->setMinimumDuration(0);
@@ -48,7 +48,7 @@ bool TQtUpdateOberflaeche::BieteAn(const std::string& titel, const std::string& 
   return ZeigeModal(dialog) == QDialog::Accepted;
 }
 
-void TQtUpdateOberflaeche::Warte(TWarteart art, const std::function<void()>& arbeit, TFortschritt* fortschritt) {
+void TQtUpdateOberflaeche::Warte(TWarteart art, const std::function<void()>& arbeit, TLadestand* fortschritt) {
   // Top-level windows of their own, so that disabling the main window leaves
   // them usable.
   std::unique_ptr<QWidget> anzeige;

@@ -14,7 +14,7 @@ class TQtUpdateOberflaeche : public TUpdateOberflaeche {
 
   bool BieteAn(const std::string& titel, const std::string& infoUrl, const std::string& nachricht,
                const std::string& frage) override;
-  void Warte(TWarteart art, const std::function<void()>& arbeit, TFortschritt* fortschritt) override;
+  void Warte(TWarteart art, const std::function<void()>& arbeit, TLadestand* fortschritt) override;
   void ZeigeAenderungen(INubDataBase& updater, double datum) override;
   // Through the desktop's file handler; then the main window closes, which
   // ends the program.

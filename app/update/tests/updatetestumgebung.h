@@ -19,7 +19,7 @@ struct AufzeichnendeOberflaeche : TUpdateOberflaeche {
     Angebote.push_back(titel);
     return Annehmen;
   }
-  void Warte(TWarteart art, const std::function<void()>& arbeit, TFortschritt*) override {
+  void Warte(TWarteart art, const std::function<void()>& arbeit, TLadestand*) override {
     Wartearten.push_back(art);
     arbeit();
   }

@@ -113,7 +113,7 @@ TEST(QtUpdateOberflaeche, WaitsForTheWorkerWithTheMainWindowDisabled) {
 
 TEST(QtUpdateOberflaeche, CancelOfTheProgressEndsTheDownload) {
   TQtUpdateOberflaeche oberflaeche(nullptr);
-  TFortschritt fortschritt;
+  TLadestand fortschritt;
   QTimer::singleShot(0, [] {
     for (QWidget* w : QApplication::topLevelWidgets())
       if (auto* anzeige = dynamic_cast<QProgressDialog*>(w)) anzeige->findChild<QPushButton*>()->click();
