@@ -712,7 +712,7 @@ void TOptionenDlg::BtnSelfDefEinheitenClick() {
 
 void TOptionenDlg::BT_UpdateNowClick() {
   if (!speichereGeprueft()) return;
-  if (m_host.PruefeAufUpdates) m_host.PruefeAufUpdates(1);
+  if (m_host.PruefeAufUpdates) m_host.PruefeAufUpdates(0);
   else DebugMeldung("Jetzt pruefen: keine Update-Pruefung vorhanden");
 }
 

@@ -35,7 +35,7 @@ struct TOptionsfeld;
 // What the dialog asks of the main window. Each may be empty.
 struct TOptionenHost {
   std::function<void()> Aktualisiere;         // refresh of the variant or main view (queued by the window)
-  std::function<void(int)> PruefeAufUpdates;  // the update check; 1: interactive, also when nothing is new
+  std::function<void(int)> PruefeAufUpdates;  // the update check; 0: interactive, also when nothing is new
   TShowEinheitenDlg Einheitendialog = nullptr;  // the common-dialogs library's units dialog
 };
 

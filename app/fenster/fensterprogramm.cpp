@@ -100,6 +100,7 @@ extern "C" int QuelproFenster(int argc, char** argv, const TFensterOptionen* opt
     TMainForm hauptfenster(argumente);
     hauptfenster.SetzePresenter(presenter);
     hauptfenster.NachStart = o.NachStart;
+    hauptfenster.StilleUpdatepruefung = o.Updatepruefung;
     QApplication::restoreOverrideCursor();
     hauptfenster.show();
     ergebnis = QApplication::exec();

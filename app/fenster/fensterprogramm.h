@@ -19,6 +19,9 @@ struct TFensterOptionen {
   bool QtMeldungen = true;
   // Called once when the main window's start sequence is done.
   std::function<void(TMainForm&)> NachStart;
+  // Whether the start sequence asks the update service (the silent check);
+  // tests and the screens run without it.
+  bool Updatepruefung = true;
 };
 
 // The seven window messages that an outside optimiser registers by name, in

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "app/projekte/projektmanager.h"
+#include "app/update/updatepruefungen.h"
 #include "foundation/komponenten/modulbindung.h"
 
 class TCommandLine;
@@ -52,6 +53,11 @@ class MainPresenter {
   // template); true when that file exists inside the templates folder. A
   // catalogue that cannot be read counts as having no template (debug log).
   bool SchablonendateiNachName(const std::string& name, std::string& pfad) const;
+  // Asks the update service about the program, the climate-data program and
+  // the photo-planning program, in this order. A silent check runs only on
+  // the day's first silent start, and then all three; an interactive one
+  // says so when all three are up to date.
+  void CheckForUpdates(bool still, TUpdateKontext& kontext);
 
   // Created by the start-up; it reads the projects folder of the paths
   // record, which the main window fills later.

@@ -90,6 +90,8 @@ void TConfigurator::LeseAdressdatei() {
   url_tutorials = ini.LiesString("Internetadressen", "url_tutorials", std::string(kWeb) + "/tutorials");
   url_withLang = ini.LiesBool("Internetadressen", "url_withLang", false);
   url_PictavoDownload = ini.LiesString("Internetadressen", "url_PictavoDownload", std::string(kWeb) + "/pictavo");
+  const std::string basis = url_Firma.ends_with('/') ? url_Firma : url_Firma + "/";
+  UpdateURL = TIniDatei(Einstellungsdatei()).LiesString("Update", "UpdateURL", basis + "update/update.php");
 }
 
 std::string TConfigurator::UrlMitSprache(const std::string& adresse) const {

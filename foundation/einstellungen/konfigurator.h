@@ -37,6 +37,9 @@ struct TConfigurator {
       url_tutorials;
   std::string url_PictavoDownload;  // the installer of the roof-planning program Pictavo
   std::string FirmaMore;
+  // The maker's update service ([Update] UpdateURL of the installation's
+  // settings; by default "update/update.php" under url_Firma).
+  std::string UpdateURL;
   bool url_withLang = false;
   // Company names the system-template selection admits; none = no filter.
   std::optional<std::vector<std::string>> SystemFilter;

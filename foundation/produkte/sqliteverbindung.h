@@ -23,11 +23,12 @@ using TWert = std::variant<int64_t, double, std::string>;
 
 class TVerbindung {
  public:
-  explicit TVerbindung(const std::string& datei) {
+  // `nurLesen` opens the file read-only (an update file that must not change).
+  explicit TVerbindung(const std::string& datei, bool nurLesen = false) {
     std::error_code fehler;
     if (!std::filesystem::is_regular_file(datei, fehler))
       throw QuelException::Fmt(FehlerProduktdatenbank, "Die Datei %s ist nicht vorhanden", {datei});
-    if (sqlite3_open_v2(datei.c_str(), &m_db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+    if (sqlite3_open_v2(datei.c_str(), &m_db, nurLesen ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
       const std::string grund = m_db ? sqlite3_errmsg(m_db) : "";
       sqlite3_close_v2(m_db);
       m_db = nullptr;

@@ -58,6 +58,10 @@
 #include "app/fenster/projektdialoge/prjauswahldlg.h"
 #include "app/fenster/projektdialoge/projektdatendlg.h"
 #include "app/fenster/projektdialoge/projektstartaktiondlg.h"
+#include "app/fenster/update/dlgupdatedialog.h"
+#include "app/fenster/update/dlgupdateshowdbchanges.h"
+#include "app/fenster/update/dlgwaitforupdatedb.h"
+#include "app/update/nubdatabase.h"
 #include "app/fenster/systemauswahl/dlgsystemselection.h"
 #include "app/fenster/variantenfenster/varform.h"
 #include "app/projekte/berichtsgrafiken.h"
@@ -79,6 +83,7 @@
 #include "foundation/kern/dateifunktionen.h"
 #include "foundation/kern/inidatei.h"
 #include "foundation/kern/stringfunktionen.h"
+#include "foundation/kern/formatierung.h"
 #include "foundation/kern/uebersetzung.h"
 #include "foundation/ui/brennstoffe/bibliothekform.h"
 #include "foundation/ui/brennstoffe/dlgneuerbrennstoff.h"
@@ -2113,6 +2118,38 @@ const std::vector<TBildschirm>& Bildschirme() {
          TWirtParDlg dialog(&f, anlage(f), block, offenesProjekt(f));
          dialog.FormShow();
          jedeSeite(dialog, a, {"Parameter", "Investitionen", "Betriebskosten", "Einsparungen", "Fremdfinanzierung"});
+       }},
+      // The update check's windows: an offer with a message and an
+      // information address, the wait during an import, two changed products.
+      {"TDlgUpdateDialog",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         TDlgUpdateDialog dialog(&f);
+         dialog.setWindowTitle(QtText(Format(_("Neues Release von %s verfuEgbar!"), {Pfade().Konfigurator.ProgrammName})));
+         dialog.SetzeInhalt(Pfade().Konfigurator.url_Firma + "/update/neuigkeiten.html",
+                            "Version 5.1: schnellere Jahressimulation",
+                            _("Es ist ein neues, kostenfreies Release erhaEltlich!<br><br><br> MoEchten Sie das neue "
+                              "Release jetzt herunterladen?"));
+         a.Bild(dialog);
+       }},
+      {"TDlgWaitForUpdateDB",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         TDlgWaitForUpdateDB dialog(&f);
+         a.Bild(dialog);
+       }},
+      {"TDlgUpdateShowDBChanges",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         struct TZweiProdukte : INubDataBase {
+           std::vector<std::unique_ptr<TUpdateObj>> GeaenderteProdukte(double) override {
+             std::vector<std::unique_ptr<TUpdateObj>> liste;
+             liste.push_back(std::make_unique<TUpdateObj>("HF 2.3 Classic Plus", "Helioform GmbH", "Flachkollektor"));
+             liste.push_back(std::make_unique<TUpdateObj>("SB Vakuum 24", "Sonnbrueck Solartechnik", "Roehrenkollektor"));
+             return liste;
+           }
+           bool AktualisiereDatenbank(const std::string&, std::string&) override { return true; }
+         } produkte;
+         TDlgUpdateShowDBChanges dialog(&f);
+         dialog.showDBDate(&produkte, 0.0);
+         a.Bild(dialog);
        }},
   };
   return tabelle;

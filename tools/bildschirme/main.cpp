@@ -140,6 +140,7 @@ int erzeuge(const fs::path& programm, const fs::path& ausgabe) {
   TFensterOptionen optionen;
   optionen.SplashWartezeit = 0;
   optionen.QtMeldungen = false;
+  optionen.Updatepruefung = false;
   optionen.NachStart = [&](TMainForm& hauptfenster) {
     ergebnis = nimmAuf(hauptfenster, ausgabe);
     hauptfenster.close();

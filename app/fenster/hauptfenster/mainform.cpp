@@ -20,6 +20,7 @@
 #include <exception>
 #include <filesystem>
 
+#include "app/dialoge/klimadex.h"
 #include "app/fenster/hauptfenster/bedienzustand.h"
 #include "app/ergebnisgrafik/fenster/grafikziel.h"
 #include "app/fenster/hauptfenster/hauptnachrichten.h"
@@ -27,6 +28,7 @@
 #include "app/fenster/hauptfenster/programmwerte.h"
 #include "app/fenster/projektbaum/prjbaum.h"
 #include "app/fenster/projektdialoge/projektstartaktiondlg.h"
+#include "app/fenster/update/qtupdateoberflaeche.h"
 #include "app/fenster/variantenfenster/varform.h"
 #include "app/projekte/projektmanager.h"
 #include "app/start/arbeitsordner.h"
@@ -169,8 +171,17 @@ TShowEinheitenDlg TMainForm::GibEinheitenDialog() { return m_presenter->Module.s
 void TMainForm::SetHelpsystem() { m_hilfedatei = Hilfedatei(); }
 
 void TMainForm::PruefeAufUpdates(int32_t modus) {
-  DebugMeldung("Update-Pruefung (Modus " + std::to_string(modus) + "): noch nicht vorhanden");
+  TQtUpdateOberflaeche oberflaeche(this);
+  // The close query of the window: the open project is closed, saved first.
+  TUpdateKontext kontext{oberflaeche, [this] { return SchliesseProjekt(false); }, Klimadex().Version()};
+  try {
+    m_presenter->CheckForUpdates(modus == 1, kontext);
+  } catch (const std::exception& fehler) {
+    MeldungsDialog(fehler.what(), mtError, mbOKOnly, 0, mbOK);
+  }
 }
+
+void TMainForm::BT_StartInternetupdateClick() { PruefeAufUpdates(0); }
 
 void TMainForm::UpdateProjectTree() {
   if (m_projektbaum) m_projektbaum->ZeigeDetails();
@@ -293,7 +304,7 @@ bool TMainForm::event(QEvent* ereignis) {
 
 void TMainForm::startsequenz() {
   setzeTitel();
-  PruefeAufUpdates(1);
+  if (StilleUpdatepruefung) PruefeAufUpdates(1);
   WechsleSprache(Pfade().Sprache);
   BaueSprachmenue();
   if (Shopmodus) {

@@ -58,6 +58,8 @@ class TMainForm : public QMainWindow, public AbstractMainView {
   MainPresenter& Presenter() const { return *m_presenter; }
   // Called once when the start sequence is done (tests, screens).
   std::function<void(TMainForm&)> NachStart;
+  // Whether the start sequence runs the silent update check.
+  bool StilleUpdatepruefung = true;
 
   // AbstractMainView ---------------------------------------------------------
   ProjektManager* GibProjektManager() override;
@@ -100,6 +102,8 @@ class TMainForm : public QMainWindow, public AbstractMainView {
   // `fragen` each variant window is asked first and may refuse (false).
   // Refused while a variant runs a simulation.
   bool SchliesseProjekt(bool fragen);
+  // The interactive update check.
+  void BT_StartInternetupdateClick();
   void OeffneProjekt(const std::string& ordner);
   void OeffneProjektNachName(const std::string& name);
 

@@ -203,7 +203,7 @@ void TMainForm::baueMenues() {
   webseite(service, {"MItemHerstellerSeite", N_("Homepage"), &TConfigurator::url_Firma, false});
   webseite(service, {"UlviOnlineshop1", N_("Ulvi Onlineshop"), &TConfigurator::url_Onlineshop, false});
   hilfe->addSeparator();
-  spaeter(hilfe, "BT_StartInternetupdate", N_("Internet Update"), "Update-Pruefung");
+  aktion(hilfe, "BT_StartInternetupdate", N_("Internet Update"), &TMainForm::BT_StartInternetupdateClick);
   aktion(hilfe, "UpdateKonfigurieren1", N_("Update Konfigurieren"), &TMainForm::UpdateKonfigurieren1Click);
   hilfe->addSeparator();
   aktion(hilfe, "HelpAboutItem", N_("Inf&o..."), &TMainForm::HelpAboutItemClick);

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "app/update/datenbankupdater.h"
 #include "foundation/brennstoffe/brennstoffdatenbank.h"
 #include "foundation/einstellungen/pfade.h"
 #include "foundation/einstellungen/version.h"
@@ -9,6 +10,7 @@
 #include "foundation/kern/dateifunktionen.h"
 #include "foundation/kern/systemfunktionen.h"
 #include "foundation/kern/uebersetzung.h"
+#include "foundation/produkte/produktaktualisierung.h"
 #include "foundation/sprachen/mokatalog.h"
 #include "foundation/sprachen/sprachen.h"
 #include "foundation/sprachen/textdomains.h"
@@ -52,6 +54,24 @@ std::string brennstoffZeile() {
   return zeile({"Database", _("PrimaErenergie Datenbank"), version, datumVon(datei)});
 }
 
+// The product database: its schema version and the day of the maker's latest
+// product change; empty fields when there is none to ask.
+std::string produktZeile() {
+  const TDatabaseConfig& konfiguration = Pfade().Datenbank;
+  std::string version, datum;
+  std::error_code fehler;
+  if (fs::is_regular_file(konfiguration.Datenbankdatei, fehler)) {
+    try {
+      version = std::to_string(Produktschemaversion(konfiguration.Datenbankdatei));
+    } catch (const std::exception& e) {
+      DebugMeldung(e.what());
+    }
+    const double letzte = TDatabaseUpdater(konfiguration).LetzteProduktaktualisierung();
+    if (letzte != 0.0) datum = DatumZeitText(Zahlenformat().KurzesDatumsformat, letzte);
+  }
+  return zeile({"Database", _("Komponenten"), version, datum});
+}
+
 }  // namespace
 
 std::string DateiZeile(const std::string& datei) {
@@ -85,8 +105,7 @@ std::vector<std::string> SammleVersionen() {
   for (const std::string& datei : bibliotheken(pfade.Dllpfad)) liste.push_back(DateiZeile(datei));
   for (const std::string& datei : bibliotheken(pfade.Programmpfad + "klimadex/")) liste.push_back(DateiZeile(datei));
   liste.push_back(brennstoffZeile());
-  // No product database answers version and date yet.
-  liste.push_back(zeile({"Database", _("Komponenten"), "", ""}));
+  liste.push_back(produktZeile());
   for (std::string& po : getPoVersionen(ProgrammDomain)) liste.push_back(std::move(po));
   return liste;
 }

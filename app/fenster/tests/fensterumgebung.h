@@ -118,6 +118,7 @@ class FensterUmgebung : public BenutzerUmgebung {
     TFensterOptionen optionen;
     optionen.SplashWartezeit = 0;
     optionen.QtMeldungen = false;
+    optionen.Updatepruefung = updatepruefung;
     optionen.NachStart = [&](TMainForm& hauptfenster) {
       gestartet = true;
       ablauf(hauptfenster);
@@ -180,6 +181,7 @@ class FensterUmgebung : public BenutzerUmgebung {
   std::string ersteSprache = "en_us";
   TAufzeichnenderDesktop desktop;
   bool gestartet = false;
+  bool updatepruefung = false;  // the start's silent update check runs (it asks the network)
 
  private:
   int beantworte(QDialog& dialog) {

@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <sqlite3.h>
+
+#include <fstream>
+
+#include "app/update/datenbankupdater.h"
+#include "app/update/tests/updatetestumgebung.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* HF23Classic = "3b7e0c52-5e1a-4c0f-9a61-000000000001";
+constexpr const char* Helioform = "6f1d2a10-7c41-4b0e-8f3a-10000000c001";
+constexpr const char* EigenesProdukt = "99999999-0000-4000-8000-000000000001";
+
+void sql(const std::string& datei, const std::string& befehl) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(datei.c_str(), &db), SQLITE_OK);
+  char* fehler = nullptr;
+  const int rc = sqlite3_exec(db, befehl.c_str(), nullptr, nullptr, &fehler);
+  const std::string text = fehler ? fehler : "";
+  sqlite3_free(fehler);
+  sqlite3_close(db);
+  ASSERT_EQ(rc, SQLITE_OK) << text;
+}
+
+// Everything of the products and companies, to compare before and after.
+std::string inhalt(const std::string& datei) {
+  sqlite3* db = nullptr;
+  sqlite3_open(datei.c_str(), &db);
+  std::string text;
+  for (const char* abfrage :
+       {"SELECT ID || Name || UpdatedAt || Userdefined FROM Product ORDER BY ID",
+        "SELECT ProductID || Name || Value FROM ProductProperty ORDER BY ProductID, Name",
+        "SELECT ID || Name || Userdefined FROM Company ORDER BY ID", "SELECT COUNT(*) FROM SystemTemplate"}) {
+    sqlite3_stmt* s = nullptr;
+    sqlite3_prepare_v2(db, abfrage, -1, &s, nullptr);
+    while (sqlite3_step(s) == SQLITE_ROW) text += reinterpret_cast<const char*>(sqlite3_column_text(s, 0)) + std::string("\n");
+    sqlite3_finalize(s);
+  }
+  sqlite3_close(db);
+  return text;
+}
+
+// The working database: the shipped one with a company and a product of the
+// user; the update file: the shipped one with one product changed and one
+// added.
+class DatenbankUpdate : public UpdateUmgebung {
+ protected:
+  void SetUp() override {
+    UpdateUmgebung::SetUp();
+    datenbank = pfad("quel.sdf");
+    fs::copy_file(QUEL_PRODUKTDATENBANK, datenbank);
+    sql(datenbank,
+        "INSERT INTO Company (ID, Name, Userdefined) VALUES ('eigen', 'Meine Firma', 1);"
+        "INSERT INTO Product (ID, Repository, CompanyID, Name, ProductType, Userdefined, UpdatedAt) VALUES ('" +
+            std::string(EigenesProdukt) + "', 'Collector', 'eigen', 'Mein Kollektor', 'Flachkollektor', 1, "
+            "datetime('now'));");
+    Pfade().Datenbank.Datenbankdatei = datenbank;
+    update = pfad("update.sdf");
+    fs::copy_file(QUEL_PRODUKTDATENBANK, update);
+    sql(update, "UPDATE Product SET Name = 'HF 2.3 Classic Plus', UpdatedAt = '2026-03-01 10:00:00' WHERE ID = '" +
+                    std::string(HF23Classic) + "';"
+                    "INSERT INTO Product (ID, Repository, CompanyID, Name, ProductType, UpdatedAt) VALUES "
+                    "('neu', 'Collector', '" + Helioform + "', 'HF 3.0 Neo', 'Flachkollektor', '2026-03-02 08:00:00');"
+                    "INSERT INTO ProductProperty VALUES ('neu', 'Eta', 'f', 0.81);");
+  }
+  std::string datenbank, update;
+};
+
+TEST_F(DatenbankUpdate, ReplacesTheMakersProductsKeepsTheUsersAndListsTheChanges) {
+  TDatabaseUpdater updater(Pfade().Datenbank);
+  const double vorher = updater.LetzteProduktaktualisierung();
+  EXPECT_EQ(vorher, 0.0);  // the shipped products carry no date
+  std::string fehler;
+  ASSERT_TRUE(updater.AktualisiereDatenbank(update, fehler)) << fehler;
+  const std::string danach = inhalt(datenbank);
+  EXPECT_NE(danach.find("HF 2.3 Classic Plus"), std::string::npos);
+  EXPECT_NE(danach.find("neuHF 3.0 Neo"), std::string::npos);
+  EXPECT_NE(danach.find("Mein Kollektor"), std::string::npos);
+  EXPECT_NE(danach.find("eigenMeine Firma1"), std::string::npos);
+  EXPECT_NE(danach.find("neuEta0.81"), std::string::npos);
+  std::vector<std::string> namen;
+  for (const auto& p : updater.GeaenderteProdukte(vorher)) namen.push_back(p->Produktname + "/" + p->Produkthersteller);
+  EXPECT_EQ(namen, (std::vector<std::string>{"HF 2.3 Classic Plus/Helioform GmbH", "HF 3.0 Neo/Helioform GmbH"}));
+  // 2 March 2026, 08:00 UTC.
+  EXPECT_NEAR(updater.LetzteProduktaktualisierung(), 46083.0 + 8.0 / 24.0, 1e-6);
+  EXPECT_TRUE(updater.GeaenderteProdukte(updater.LetzteProduktaktualisierung()).empty());
+}
+
+TEST_F(DatenbankUpdate, ABadFileChangesNothing) {
+  struct Fall {
+    const char* name;
+    std::string sql;  // applied to the update file; empty: the file is damaged
+    const char* grund;
+  };
+  const Fall faelle[] = {
+      {"damaged file", "", ""},
+      {"another schema version", "UPDATE Schemaversion SET Version = 2", "Schemaversion"},
+      {"a user-defined row", "UPDATE Product SET Userdefined = 1 WHERE ID = 'neu'", "benutzerdefiniert"},
+      {"a product of the user's ID",
+       "UPDATE Product SET ID = '" + std::string(EigenesProdukt) + "' WHERE ID = 'neu'", "Produktdatenbank"},
+      {"a company of the user's ID", "INSERT INTO Company (ID, Name) VALUES ('eigen', 'Fremd')", "eigen"},
+  };
+  const std::string vorher = inhalt(datenbank);
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    const std::string datei = pfad(std::string(f.name) + ".sdf");
+    fs::copy_file(update, datei);
+    if (f.sql.empty()) {
+      fs::resize_file(datei, fs::file_size(datei) / 2);
+      std::fstream(datei, std::ios::in | std::ios::out | std::ios::binary).seekp(100) << std::string(4000, 'x');
+    } else {
+      sql(datei, f.sql);
+    }
+    std::string fehler;
+    EXPECT_FALSE(TDatabaseUpdater(Pfade().Datenbank).AktualisiereDatenbank(datei, fehler));
+    EXPECT_NE(fehler.find(f.grund), std::string::npos) << fehler;
+    EXPECT_FALSE(fehler.empty());
+    EXPECT_EQ(inhalt(datenbank), vorher);
+  }
+}
+
+TEST_F(DatenbankUpdate, TheAnswerLeadsThroughDownloadImportAndTheListOfChanges) {
+  const std::string inhaltUpdate = BenutzerUmgebung::lies(update);
+  server.Setze("/db/quel.sdf", {200, inhaltUpdate});
+  antworte({{"newdatabase", "1"},
+            {"databaseurl", server.Adresse("/db/quel.sdf")},
+            {"databasesha256", Sha256Datei(update)}});
+  oberflaeche.Annehmen = true;
+  TUpdateKontext k = kontext();
+  EXPECT_EQ(PruefeProgrammUpdate(false, k), 1);
+  EXPECT_TRUE(meldungen.Meldungen.empty());
+  EXPECT_EQ(oberflaeche.Wartearten,
+            (std::vector<TWarteart>{TWarteart::Anfrage, TWarteart::Download, TWarteart::Datenbank}));
+  EXPECT_EQ(oberflaeche.Geaendert, (std::vector<std::string>{"HF 2.3 Classic Plus", "HF 3.0 Neo"}));
+
+  // A failing import names its reason and the maker's address.
+  sql(update, "UPDATE Schemaversion SET Version = 7");
+  server.Setze("/db/quel.sdf", {200, BenutzerUmgebung::lies(update)});
+  antworte({{"newdatabase", "1"},
+            {"databaseurl", server.Adresse("/db/quel.sdf")},
+            {"databasesha256", Sha256Datei(update)}});
+  EXPECT_EQ(PruefeProgrammUpdate(false, k), 1);
+  ASSERT_EQ(meldungen.Meldungen.size(), 1u);
+  const std::string& text = meldungen.Meldungen[0].Text;
+  EXPECT_TRUE(text.starts_with("Die Datenbank konnte nicht aktualisiert werden\r\nBitte melden Sie den Fehler: "));
+  EXPECT_NE(text.find("Schemaversion 7"), std::string::npos);
+  EXPECT_TRUE(text.ends_with("unter https://www.quelvo.example"));
+}
+
+}  // namespace

@@ -1,0 +1,271 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <cmath>
+#include <cstdlib>
+
+#include "app/start/mainpresenter.h"
+#include "app/update/tests/updatetestumgebung.h"
+#include "foundation/kern/systemfunktionen.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* Verbindungsfehler = "Es konnte keine Verbindung ins Internet aufgebaut werden.";
+constexpr const char* Unlesbar = "Es konnten keine Update-Informationen ermittelt werden.";
+constexpr const char* Abgebrochen = "Der Download wurde abgebrochen.";
+
+using UpdatePruefung = UpdateUmgebung;
+
+TEST_F(UpdatePruefung, SendsTheValuesInOrderEncodedWithDateZeroBefore1970) {
+  Pfade().Konfigurator.ExeProgrammName = "quel pro";
+  antworte({{"newrelease", "false"}});
+  TUpdateKontext k = kontext();
+  EXPECT_EQ(PruefeProgrammUpdate(false, k), 0);
+  ASSERT_EQ(server.Anfragen().size(), 1u);
+  EXPECT_EQ(server.Anfragen()[0],
+            "GET /update.php?program=quel%20pro&version=5.0.3.12&database=1&dbdate=-2209161600&lang=deu HTTP/1.1");
+}
+
+TEST_F(UpdatePruefung, EncodesEveryValueOfTheRequest) {
+  EXPECT_EQ(UrlKodiert("5.0 & a=b"), "5.0%20%26%20a%3Db");
+  EXPECT_EQ(UrlKodiert("de_DE-1~"), "de_DE-1~");
+}
+
+// The day rule of the silent start, once for all three checks.
+TEST_F(UpdatePruefung, SilentChecksRunOnTheDaysFirstStartOnly) {
+  const auto heute = static_cast<int32_t>(std::floor(Jetzt()));
+  struct Fall {
+    const char* name;
+    bool still, automatisch;
+    int32_t letzter;
+    size_t anfragen;
+    int32_t danach;
+  };
+  const Fall faelle[] = {
+      {"silent, already checked today", true, true, heute, 0, heute},
+      {"silent, first start of the day", true, true, 5, 3, heute},
+      {"silent but switched off", true, false, 5, 0, 5},
+      {"interactive although switched off", false, false, 5, 3, 5},
+  };
+  antworte({});
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    TestServer eigener;
+    eigener.Setze("/update.php", {200, antwort({})});
+    Pfade().Konfigurator.UpdateURL = eigener.Adresse("/update.php");
+    IniSchreibeInteger(ini, "Update", "AutomaticInternetUpdate", f.automatisch ? 1 : 0);
+    IniSchreibeInteger(ini, "Update", "LastProgramStart", f.letzter);
+    MainPresenter presenter;
+    TUpdateKontext k = kontext();
+    presenter.CheckForUpdates(f.still, k);
+    const auto anfragen = eigener.Anfragen();
+    ASSERT_EQ(anfragen.size(), f.anfragen);
+    if (f.anfragen == 3) {
+      EXPECT_NE(anfragen[0].find("program=quelpro&"), std::string::npos);
+      EXPECT_NE(anfragen[1].find("program=Klimadex&version=2.1&database=0&dbdate=-2209161600"), std::string::npos);
+      EXPECT_NE(anfragen[2].find("program=Pictavo&version=99.999&database=0"), std::string::npos);
+    }
+    EXPECT_EQ(IniLiesInteger(ini, "Update", "LastProgramStart", 0), f.danach);
+  }
+  // Only the interactive run says that everything is up to date.
+  EXPECT_EQ(meldungstexte(),
+            std::vector<std::string>{"Die installierte Version von Quelvo Pro und die Datenbank sind auf dem aktuellen Stand."});
+}
+
+TEST_F(UpdatePruefung, WithoutTheProgramIniNothingIsSent) {
+  fs::remove(ini);
+  antworte({});
+  TUpdateKontext k = kontext();
+  EXPECT_EQ(PruefeProgrammUpdate(false, k), 1);
+  MainPresenter().CheckForUpdates(true, k);
+  EXPECT_TRUE(server.Anfragen().empty());
+  EXPECT_FALSE(fs::exists(ini));
+}
+
+TEST_F(UpdatePruefung, ActsOnTheAnswer) {
+  struct Fall {
+    const char* name;
+    bool still;
+    TestAntwort antwort;
+    int32_t ergebnis;
+    std::vector<std::string> angebote, meldungen;
+  };
+  const std::string neueVersion =
+      "Es ist eine neue Version von Quelvo Pro verfuEgbar.\r\n\r\nWeitere Informationen finden Sie unter "
+      "https://www.quelvo.example";
+  const Fall faelle[] = {
+      {"release and database: only the release", false,
+       {200, antwort({{"newrelease", "TRUE"}, {"newdatabase", "-1"}})}, 1, {"Neues Release von Quelvo Pro verfuEgbar!"}, {}},
+      {"database alone", false, {200, antwort({{"newdatabase", "1"}})}, 1, {"Neue Datenbank fuEr Quelvo Pro verfuEgbar!"}, {}},
+      {"newer version, silent", true, {200, antwort({{"newversion", "true"}})}, 0, {}, {}},
+      {"newer version, interactive", false, {200, antwort({{"newversion", "True"}})}, 0, {}, {neueVersion}},
+      {"nothing new, empty values", false, {200, antwort({{"newrelease", ""}, {"newdatabase", "0"}})}, 0, {}, {}},
+      {"404", true, {404, "weg"}, 1, {}, {Verbindungsfehler}},
+      {"closed connection", false, {200, "", "", true}, 1, {}, {Verbindungsfehler}},
+      {"stalled longer than the time-out", true, {200, "", "", false, 4000}, 1, {}, {Verbindungsfehler}},
+      {"not XML", false, {200, "das ist kein XML"}, 1, {}, {Unlesbar}},
+      {"a truth value that is none", false, {200, antwort({{"newrelease", "vielleicht"}})}, 1, {}, {Unlesbar}},
+  };
+  IniSchreibeInteger(ini, "Update", "UpdateTimeout", 1);
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    server.Setze("/update.php", f.antwort);
+    oberflaeche = {};
+    meldungen.Meldungen.clear();
+    TUpdateKontext k = kontext();
+    EXPECT_EQ(PruefeProgrammUpdate(f.still, k), f.ergebnis);
+    EXPECT_EQ(oberflaeche.Angebote, f.angebote);
+    EXPECT_EQ(meldungstexte(), f.meldungen);
+    EXPECT_FALSE(fs::exists(Pfade().Temppfad + "status3.xml"));
+  }
+}
+
+TEST_F(UpdatePruefung, DebugIniNamesAnotherService) {
+  TestServer anderer;
+  anderer.Setze("/status.php", {200, antwort({})});
+  IniSchreibeString(Pfade().Temppfad + "debug.ini", "Debug", "StatusURL", anderer.Adresse("/status.php"));
+  TUpdateKontext k = kontext();
+  EXPECT_EQ(PruefeProgrammUpdate(false, k), 0);
+  EXPECT_TRUE(server.Anfragen().empty());
+  EXPECT_EQ(anderer.Anfragen().size(), 1u);
+}
+
+TEST_F(UpdatePruefung, ProxyOnlyWhenTheSettingsAskForIt) {
+  antworte({});
+  TestServer proxy;
+  proxy.Setze("/update.php", {200, antwort({})});
+  IniSchreibeInteger(ini, "Update", "UpdateUseProxy", true ? 1 : 0);
+  IniSchreibeString(ini, "Update", "UpdateProxyURL", "127.0.0.1");
+  IniSchreibeInteger(ini, "Update", "UpdateProxyPorg", proxy.Port);
+  TUpdateKontext k = kontext();
+  EXPECT_EQ(PruefeProgrammUpdate(false, k), 0);
+  ASSERT_EQ(proxy.Anfragen().size(), 1u);
+  EXPECT_TRUE(proxy.Anfragen()[0].starts_with("GET " + server.Adresse("/update.php?program=quelpro&")));
+  EXPECT_TRUE(server.Anfragen().empty());
+
+  // A proxy of the environment is not used.
+  IniSchreibeInteger(ini, "Update", "UpdateUseProxy", false ? 1 : 0);
+  const std::string geschlossen = "http://127.0.0.1:1/";
+  setenv("http_proxy", geschlossen.c_str(), 1);
+  setenv("HTTP_PROXY", geschlossen.c_str(), 1);
+  const int32_t ergebnis = PruefeProgrammUpdate(false, k);
+  unsetenv("http_proxy");
+  unsetenv("HTTP_PROXY");
+  EXPECT_EQ(ergebnis, 0);
+  EXPECT_EQ(server.Anfragen().size(), 1u);
+}
+
+// The release offered by the answer, with its address and hash.
+class Download : public UpdateUmgebung {
+ protected:
+  static constexpr const char* Inhalt = "#!/bin/sh\necho installiert\n";
+
+  void biete(const std::string& adresse, const std::string& sha256) {
+    antworte({{"newrelease", "1"}, {"releaseurl", adresse}, {"releasesha256", sha256}});
+    oberflaeche.Annehmen = true;
+  }
+  std::string sha256() {
+    const std::string datei = pfad("inhalt");
+    schreibe(datei, Inhalt);
+    return Sha256Datei(datei);
+  }
+  std::vector<std::string> downloads() const {
+    std::vector<std::string> namen;
+    std::error_code fehler;
+    for (const auto& eintrag : fs::directory_iterator(Pfade().Temppfad + "Downloads", fehler))
+      namen.push_back(eintrag.path().filename().string());
+    return namen;
+  }
+};
+
+TEST_F(Download, AVerifiedReleaseStaysPrivateAndIsOpenedOnlyWhenTheProgramMayClose) {
+  server.Setze("/files/quel-setup.sh", {200, Inhalt});
+  biete(server.Adresse("/files/quel-setup.sh"), sha256());
+  TUpdateKontext nein = kontext(false);
+  EXPECT_EQ(PruefeProgrammUpdate(false, nein), 1);
+  EXPECT_EQ(schliessfragen, 1);
+  EXPECT_TRUE(oberflaeche.Geoeffnet.empty());
+  const std::string datei = Pfade().Temppfad + "Downloads/quel-setup_sh";
+  EXPECT_EQ(lies(datei), Inhalt);
+  struct stat info {};
+  ASSERT_EQ(::stat(datei.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0600u);
+  EXPECT_TRUE(meldungen.Meldungen.empty());
+
+  TUpdateKontext ja = kontext(true);
+  EXPECT_EQ(PruefeProgrammUpdate(false, ja), 1);
+  EXPECT_EQ(oberflaeche.Geoeffnet, datei);
+}
+
+TEST_F(Download, FollowsARedirectOnTheLoopback) {
+  server.Setze("/alt.sh", {302, "", server.Adresse("/neu.sh")});
+  server.Setze("/neu.sh", {200, Inhalt});
+  biete(server.Adresse("/alt.sh"), sha256());
+  TUpdateKontext k = kontext();
+  PruefeProgrammUpdate(false, k);
+  EXPECT_EQ(lies(Pfade().Temppfad + "Downloads/alt_sh"), Inhalt);
+}
+
+TEST_F(Download, RefusesWhatCannotBeTrusted) {
+  const std::string hash = sha256();
+  struct Fall {
+    const char* name;
+    std::string adresse;  // a path of the test server, or a whole address
+    std::string sha256;
+    size_t anfragen;  // at the server, the answer's included
+  };
+  const Fall faelle[] = {
+      {"wrong hash", "/files/setup.sh", std::string(64, 'a'), 2},
+      {"missing hash", "/files/setup.sh", "", 1},
+      {"file address", "file:///etc/passwd", hash, 1},
+      {"ftp address", "ftp://127.0.0.1/setup.sh", hash, 1},
+      {"plain http outside the loopback", "http://example.invalid/setup.sh", hash, 1},
+      {"redirect to plain http outside", "/umleitung", hash, 2},
+      {"redirect to ftp", "/ftp", hash, 2},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    TestServer eigener;
+    Pfade().Konfigurator.UpdateURL = eigener.Adresse("/update.php");
+    const std::string adresse = f.adresse.starts_with("/") ? eigener.Adresse(f.adresse) : f.adresse;
+    eigener.Setze("/update.php",
+                  {200, antwort({{"newrelease", "1"}, {"releaseurl", adresse}, {"releasesha256", f.sha256}})});
+    eigener.Setze("/files/setup.sh", {200, Inhalt});
+    eigener.Setze("/umleitung", {302, "", "http://example.invalid/setup.sh"});
+    eigener.Setze("/ftp", {302, "", "ftp://127.0.0.1/setup.sh"});
+    oberflaeche.Annehmen = true;
+    meldungen.Meldungen.clear();
+    TUpdateKontext k = kontext(true);
+    EXPECT_EQ(PruefeProgrammUpdate(false, k), 1);
+    EXPECT_EQ(meldungstexte(), std::vector<std::string>{Abgebrochen});
+    EXPECT_EQ(eigener.Anfragen().size(), f.anfragen);
+    EXPECT_TRUE(downloads().empty());
+    EXPECT_TRUE(oberflaeche.Geoeffnet.empty());
+  }
+}
+
+TEST_F(Download, ADownloadNeverReplacesTheDebugIni) {
+  const std::string debugIni = Pfade().Temppfad + "debug.ini";
+  IniSchreibeString(debugIni, "Debug", "StatusURL", server.Adresse("/update.php"));
+  const std::string vorher = lies(debugIni);
+  const std::string boese = "[Debug]\nStatusURL=https://boese.example/\n";
+  server.Setze("/x/debug.ini", {200, boese});
+  schreibe(pfad("boese"), boese);
+  biete(server.Adresse("/x/debug.ini"), Sha256Datei(pfad("boese")));
+  TUpdateKontext k = kontext();
+  PruefeProgrammUpdate(false, k);
+  EXPECT_EQ(lies(debugIni), vorher);
+  EXPECT_EQ(downloads(), std::vector<std::string>{"debug_ini"});
+}
+
+TEST(DownloadName, IsTheLastPartOfThePathMadeValid) {
+  EXPECT_EQ(DownloadName("https://h.example/a/quel-setup.exe?x=/y"), "quel-setup_exe");
+  EXPECT_EQ(DownloadName("https://h.example/a/"), "download");
+  EXPECT_EQ(DownloadName("https://h.example"), "download");
+  EXPECT_EQ(DownloadName("https://h.example/.."), "__");
+}
+
+}  // namespace

@@ -1,0 +1,187 @@
+#include "app/update/uebertragung.h"
+
+#include <curl/curl.h>
+#include <fcntl.h>
+#include <openssl/evp.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <memory>
+#include <mutex>
+
+#include "foundation/kern/stringfunktionen.h"
+
+namespace {
+
+constexpr int MaxWeiterleitungen = 5;
+
+void initialisiereCurl() {
+  static std::once_flag einmal;
+  std::call_once(einmal, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+struct TCurlUrl {
+  CURLU* url = curl_url();
+  ~TCurlUrl() { curl_url_cleanup(url); }
+  std::string teil(CURLUPart art) const {
+    char* text = nullptr;
+    if (curl_url_get(url, art, &text, 0) != CURLUE_OK) return {};
+    std::string ergebnis(text);
+    curl_free(text);
+    return ergebnis;
+  }
+};
+
+// The open target file and what the fetch has written into it.
+struct TZiel {
+  int fd = -1;
+  int64_t geschrieben = 0;
+  int64_t hoechstens = 0;
+  bool zuGross = false;
+  TLadestand* fortschritt = nullptr;
+};
+
+size_t schreibe(char* daten, size_t groesse, size_t anzahl, void* nutzer) {
+  auto& ziel = *static_cast<TZiel*>(nutzer);
+  const size_t laenge = groesse * anzahl;
+  if (ziel.hoechstens > 0 && ziel.geschrieben + static_cast<int64_t>(laenge) > ziel.hoechstens) {
+    ziel.zuGross = true;
+    return 0;
+  }
+  size_t fertig = 0;
+  while (fertig < laenge) {
+    const ssize_t n = ::write(ziel.fd, daten + fertig, laenge - fertig);
+    if (n <= 0) return 0;
+    fertig += static_cast<size_t>(n);
+  }
+  ziel.geschrieben += static_cast<int64_t>(laenge);
+  return laenge;
+}
+
+int fortschritt(void* nutzer, curl_off_t gesamt, curl_off_t geladen, curl_off_t, curl_off_t) {
+  TLadestand* f = static_cast<TZiel*>(nutzer)->fortschritt;
+  if (f == nullptr) return 0;
+  f->Gesamt = gesamt;
+  f->Geladen = geladen;
+  return f->Abbrechen ? 1 : 0;
+}
+
+// One request without following a redirect; the redirect's address, when
+// there is one, in `weiter`.
+std::string einmal(const std::string& adresse, TZiel& ziel, const TUebertragungsvorgaben& vorgaben,
+                   std::string& weiter) {
+  std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), curl_easy_cleanup);
+  if (!curl) return "libcurl kann nicht initialisiert werden";
+  CURL* c = curl.get();
+  const long zeit = vorgaben.Timeout > 0 ? vorgaben.Timeout : 20;
+  curl_easy_setopt(c, CURLOPT_URL, adresse.c_str());
+  curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 0L);
+  curl_easy_setopt(c, CURLOPT_FAILONERROR, 1L);
+  curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, zeit);
+  curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
+  curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, zeit);
+  if (vorgaben.UseProxy) {
+    curl_easy_setopt(c, CURLOPT_PROXY, vorgaben.ProxyURL.c_str());
+    curl_easy_setopt(c, CURLOPT_PROXYPORT, static_cast<long>(vorgaben.ProxyPort));
+    curl_easy_setopt(c, CURLOPT_NOPROXY, "");
+  } else {
+    curl_easy_setopt(c, CURLOPT_PROXY, "");  // also none from the environment
+  }
+  curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, schreibe);
+  curl_easy_setopt(c, CURLOPT_WRITEDATA, &ziel);
+  curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
+  curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, fortschritt);
+  curl_easy_setopt(c, CURLOPT_XFERINFODATA, &ziel);
+  std::array<char, CURL_ERROR_SIZE> fehlertext{};
+  curl_easy_setopt(c, CURLOPT_ERRORBUFFER, fehlertext.data());
+  const CURLcode rc = curl_easy_perform(c);
+  if (ziel.zuGross) return "Die Antwort ist zu gross";
+  if (rc != CURLE_OK) return fehlertext[0] != '\0' ? fehlertext.data() : curl_easy_strerror(rc);
+  long code = 0;
+  curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &code);
+  if (code >= 300 && code < 400) {
+    char* ziel_adresse = nullptr;
+    curl_easy_getinfo(c, CURLINFO_REDIRECT_URL, &ziel_adresse);
+    if (ziel_adresse == nullptr) return "Weiterleitung ohne Ziel";
+    weiter = ziel_adresse;
+  }
+  return {};
+}
+
+}  // namespace
+
+std::string UrlKodiert(std::string_view text) {
+  static constexpr char Hex[] = "0123456789ABCDEF";
+  std::string ergebnis;
+  for (const char zeichen : text) {
+    const auto c = static_cast<unsigned char>(zeichen);
+    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
+        c == '_' || c == '~') {
+      ergebnis += zeichen;
+    } else {
+      ergebnis += '%';
+      ergebnis += Hex[c >> 4];
+      ergebnis += Hex[c & 15];
+    }
+  }
+  return ergebnis;
+}
+
+bool AdresseErlaubt(const std::string& adresse) {
+  initialisiereCurl();
+  TCurlUrl url;
+  if (url.url == nullptr || curl_url_set(url.url, CURLUPART_URL, adresse.c_str(), 0) != CURLUE_OK) return false;
+  const std::string schema = Grossbuchstaben(url.teil(CURLUPART_SCHEME));
+  if (schema == "HTTPS") return true;
+  if (schema != "HTTP") return false;
+  const std::string host = Grossbuchstaben(url.teil(CURLUPART_HOST));
+  return host == "127.0.0.1" || host == "[::1]" || host == "LOCALHOST";
+}
+
+std::string LadeDatei(const std::string& adresse, const std::string& datei, const TUebertragungsvorgaben& vorgaben,
+                      int64_t hoechstens, TLadestand* fortschritt) {
+  initialisiereCurl();
+  std::string aktuell = adresse;
+  for (int versuch = 0; versuch <= MaxWeiterleitungen; ++versuch) {
+    if (!AdresseErlaubt(aktuell)) return "Die Adresse ist nicht erlaubt: " + aktuell;
+    TZiel ziel;
+    ziel.hoechstens = hoechstens;
+    ziel.fortschritt = fortschritt;
+    ziel.fd = ::open(datei.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (ziel.fd < 0) return "Die Datei " + datei + " kann nicht angelegt werden";
+    ::fchmod(ziel.fd, 0600);
+    std::string weiter;
+    const std::string fehler = einmal(aktuell, ziel, vorgaben, weiter);
+    const bool geschlossen = ::close(ziel.fd) == 0;
+    if (!fehler.empty()) return fehler;
+    if (!geschlossen) return "Die Datei " + datei + " kann nicht geschrieben werden";
+    if (weiter.empty()) return {};
+    aktuell = weiter;
+  }
+  return "Zu viele Weiterleitungen";
+}
+
+std::string Sha256Datei(const std::string& datei) {
+  std::unique_ptr<FILE, decltype(&std::fclose)> ein(std::fopen(datei.c_str(), "rb"), std::fclose);
+  std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> kontext(EVP_MD_CTX_new(), EVP_MD_CTX_free);
+  if (!ein || !kontext || EVP_DigestInit_ex(kontext.get(), EVP_sha256(), nullptr) != 1) return {};
+  std::array<unsigned char, 65536> puffer;
+  size_t n = 0;
+  while ((n = std::fread(puffer.data(), 1, puffer.size(), ein.get())) > 0)
+    if (EVP_DigestUpdate(kontext.get(), puffer.data(), n) != 1) return {};
+  if (std::ferror(ein.get())) return {};
+  std::array<unsigned char, EVP_MAX_MD_SIZE> wert{};
+  unsigned int laenge = 0;
+  if (EVP_DigestFinal_ex(kontext.get(), wert.data(), &laenge) != 1) return {};
+  static constexpr char Hex[] = "0123456789abcdef";
+  std::string text;
+  for (unsigned int i = 0; i < laenge; ++i) {
+    text += Hex[wert[i] >> 4];
+    text += Hex[wert[i] & 15];
+  }
+  return text;
+}

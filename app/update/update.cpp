@@ -1,0 +1,235 @@
+#include "app/update/update.h"
+
+#include <pugixml.hpp>
+
+#include <cctype>
+#include <cmath>
+#include <filesystem>
+#include <system_error>
+
+#include "foundation/einstellungen/ordner.h"
+#include "foundation/kern/dateifunktionen.h"
+#include "foundation/kern/fehler.h"
+#include "foundation/kern/formatierung.h"
+#include "foundation/kern/inidatei.h"
+#include "foundation/kern/meldungen.h"
+#include "foundation/kern/stringfunktionen.h"
+#include "foundation/kern/systemfunktionen.h"
+#include "foundation/kern/uebersetzung.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* Sektion = "Update";
+constexpr const char* Antwortname = "status3.xml";
+constexpr int64_t MaxAntwort = 1024 * 1024;  // the answer is a few lines [bytes]
+constexpr double Unixbeginn = 25569.0;       // 1 January 1970 as a date-time
+
+bool istDatei(const std::string& datei) {
+  std::error_code fehler;
+  return fs::is_regular_file(datei, fehler);
+}
+
+void entferne(const std::string& datei) {
+  std::error_code fehler;
+  fs::remove(datei, fehler);
+}
+
+bool istSha256(const std::string& text) {
+  if (text.size() != 64) return false;
+  for (const char c : text)
+    if (!std::isxdigit(static_cast<unsigned char>(c))) return false;
+  return true;
+}
+
+void fehlerbox(const std::string& text) { MeldungsDialog(text, mtError, mbOKOnly, 0, mbOK); }
+
+// The seven elements and the two hashes of the answer; false when the
+// answer cannot be read or a truth value is none.
+struct TAntwort {
+  bool NeuesRelease = false, NeueDatenbank = false, NeueVersion = false;
+  std::string ReleaseUrl, DatenbankUrl, InfoUrl, Nachricht, ReleaseSha256, DatenbankSha256;
+};
+
+bool leseAntwort(const std::string& datei, TAntwort& antwort) {
+  pugi::xml_document dokument;
+  if (!dokument.load_file(datei.c_str())) return false;
+  const pugi::xml_node wurzel = dokument.document_element();
+  if (!wurzel) return false;
+  const auto text = [&](const char* name) { return TextWert(wurzel.child(name).text().get()); };
+  bool gueltig = true;
+  antwort.NeuesRelease = BoolWert(text("newrelease"), gueltig);
+  antwort.NeueDatenbank = BoolWert(text("newdatabase"), gueltig);
+  antwort.NeueVersion = BoolWert(text("newversion"), gueltig);
+  antwort.ReleaseUrl = text("releaseurl");
+  antwort.DatenbankUrl = text("databaseurl");
+  antwort.InfoUrl = text("infourl");
+  antwort.Nachricht = text("message");
+  antwort.ReleaseSha256 = Trim(text("releasesha256"));
+  antwort.DatenbankSha256 = Trim(text("databasesha256"));
+  return gueltig;
+}
+
+}  // namespace
+
+std::string TextWert(const std::string& wert) { return wert; }
+
+bool BoolWert(const std::string& wert, bool& gueltig) {
+  const std::string text = Grossbuchstaben(Trim(wert));
+  if (text == "TRUE" || text == "1" || text == "-1") return true;
+  if (text == "FALSE" || text == "0" || text.empty()) return false;
+  gueltig = false;
+  return false;
+}
+
+bool ErsterStillerStartHeute(const std::string& iniDatei) {
+  if (!istDatei(iniDatei)) return false;
+  if (!IniLiesBool(iniDatei, Sektion, "AutomaticInternetUpdate", true)) return false;
+  const auto heute = static_cast<int32_t>(std::floor(Jetzt()));
+  const int32_t letzter = IniLiesInteger(iniDatei, Sektion, "LastProgramStart", 0);
+  IniSchreibeInteger(iniDatei, Sektion, "LastProgramStart", heute);
+  return letzter != heute;
+}
+
+int64_t UnixZeit(double datumZeit) {
+  return static_cast<int64_t>(std::floor((datumZeit - Unixbeginn) * 86400.0 + 0.5e-6));
+}
+
+std::string DownloadName(const std::string& adresse) {
+  std::string pfad = adresse.substr(0, adresse.find_first_of("?#"));
+  const size_t schema = pfad.find("://");
+  if (schema != std::string::npos) {
+    const size_t pfadbeginn = pfad.find('/', schema + 3);
+    pfad = pfadbeginn == std::string::npos ? std::string() : pfad.substr(pfadbeginn);
+  }
+  const std::string name = GueltigerDateiname(pfad.substr(pfad.find_last_of('/') + 1));
+  return name.empty() ? "download" : name;
+}
+
+std::string TUpdate::anfrage() const {
+  std::string adresse = _(ServiceUrl);
+  const std::string debugIni = Arbeitsordner + "debug.ini";
+  if (istDatei(debugIni)) adresse = IniLiesString(debugIni, "Debug", "StatusURL", adresse);
+  return adresse + "?program=" + UrlKodiert(Programmkennung) + "&version=" + UrlKodiert(Version) +
+         "&database=" + UrlKodiert(MitDatenbank) + "&dbdate=" + std::to_string(UnixZeit(Datenbankdatum)) +
+         "&lang=" + UrlKodiert(Sprachcode);
+}
+
+int32_t TUpdate::Pruefe() {
+  if (!istDatei(IniDatei)) return 1;
+  m_vorgaben.Timeout = IniLiesInteger(IniDatei, Sektion, "UpdateTimeout", 20);
+  m_vorgaben.UseProxy = IniLiesBool(IniDatei, Sektion, "UpdateUseProxy", false);
+  m_vorgaben.ProxyURL = IniLiesString(IniDatei, Sektion, "UpdateProxyURL", "");
+  m_vorgaben.ProxyPort = IniLiesInteger(IniDatei, Sektion, "UpdateProxyPorg", 8080);
+  if (Still && !IniLiesBool(IniDatei, Sektion, "AutomaticInternetUpdate", true)) return 1;
+
+  const std::string antwortdatei = Arbeitsordner + Antwortname;
+  const std::string adresse = anfrage();
+  std::string fehler;
+  m_oberflaeche.Warte(
+      TWarteart::Anfrage, [&] { fehler = LadeDatei(adresse, antwortdatei, m_vorgaben, MaxAntwort, nullptr); },
+      nullptr);
+  if (!fehler.empty()) {
+    DebugMeldung("Update-Anfrage " + adresse + ": " + fehler);
+    entferne(antwortdatei);
+    fehlerbox(_("Es konnte keine Verbindung ins Internet aufgebaut werden."));
+    return 1;
+  }
+  TAntwort antwort;
+  const bool gelesen = leseAntwort(antwortdatei, antwort);
+  entferne(antwortdatei);
+  if (!gelesen) {
+    fehlerbox(_("Es konnten keine Update-Informationen ermittelt werden."));
+    return 1;
+  }
+  InfoUrl = antwort.InfoUrl;
+  Nachricht = antwort.Nachricht;
+  ReleaseUrl = antwort.ReleaseUrl;
+  DatenbankUrl = antwort.DatenbankUrl;
+  ReleaseSha256 = antwort.ReleaseSha256;
+  DatenbankSha256 = antwort.DatenbankSha256;
+
+  if (antwort.NeuesRelease) {
+    BieteReleaseAn();
+    return 1;
+  }
+  if (antwort.NeueDatenbank) {
+    UpdateDatabase();
+    return 1;
+  }
+  if (antwort.NeueVersion && !Still)
+    MeldungsDialog(Format(_("Es ist eine neue Version von %s verfuEgbar.\r\n\r\nWeitere Informationen finden Sie unter "),
+                          {Anzeigename}) +
+                       Herstelleradresse,
+                   mtInformation, mbOKOnly, 0, mbOK);
+  return 0;
+}
+
+std::string TUpdate::lade(const std::string& adresse, const std::string& sha256) {
+  // Without a hash to check against nothing is fetched; an address outside
+  // the rule is refused before any connection.
+  if (!istSha256(sha256) || !AdresseErlaubt(adresse)) return {};
+  const std::string ordner = Arbeitsordner + "Downloads/";
+  if (!ErzeugeOrdnerPrivat(ordner)) return {};
+  const std::string ziel = ordner + DownloadName(adresse);
+  const std::string teil = ziel + ".part";
+  TLadestand fortschritt;
+  std::string fehler, wert;
+  m_oberflaeche.Warte(
+      TWarteart::Download,
+      [&] {
+        fehler = LadeDatei(adresse, teil, m_vorgaben, 0, &fortschritt);
+        if (fehler.empty()) wert = Sha256Datei(teil);
+      },
+      &fortschritt);
+  if (fehler.empty() && fortschritt.Abbrechen) fehler = "abgebrochen";
+  if (fehler.empty() && !GleichOhneGross(wert, sha256)) fehler = "SHA-256 " + wert + " statt " + sha256;
+  std::error_code dateifehler;
+  if (fehler.empty()) fs::rename(teil, ziel, dateifehler);
+  if (!fehler.empty() || dateifehler) {
+    DebugMeldung("Download " + adresse + ": " + (fehler.empty() ? dateifehler.message() : fehler));
+    entferne(teil);
+    return {};
+  }
+  return ziel;
+}
+
+void TUpdate::BieteReleaseAn() {
+  if (!m_oberflaeche.BieteAn(Format(_("Neues Release von %s verfuEgbar!"), {Anzeigename}), InfoUrl, Nachricht,
+                             _("Es ist ein neues, kostenfreies Release erhaEltlich!<br><br><br> MoEchten Sie das neue "
+                               "Release jetzt herunterladen?")))
+    return;
+  const std::string datei = lade(ReleaseUrl, ReleaseSha256);
+  if (datei.empty()) {
+    fehlerbox(_("Der Download wurde abgebrochen."));
+    return;
+  }
+  if (BeendenCallback && BeendenCallback()) m_oberflaeche.OeffneUndBeende(datei);
+}
+
+void TUpdate::UpdateDatabase() {
+  if (Updater == nullptr)
+    throw QuelException(FehlerProduktdatenbank,
+                        "Internal Exception (TUpdate.UpdateDatabase()): Database Interface not assigned.");
+  if (!m_oberflaeche.BieteAn(Format(_("Neue Datenbank fuEr %s verfuEgbar!"), {Anzeigename}), InfoUrl, Nachricht,
+                             _("Es ist eine Datenbank mit einer aktuelleren Version vorhanden.<br><br>MoEchten Sie "
+                               "die neue Datenbank jetzt installieren?")))
+    return;
+  const std::string datei = lade(DatenbankUrl, DatenbankSha256);
+  if (datei.empty()) {
+    fehlerbox(_("Die neue Datenbank konnte nicht herunter geladen werden.\n\rDer Vorgang wurde abgebrochen."));
+    return;
+  }
+  std::string fehler;
+  bool ok = false;
+  m_oberflaeche.Warte(TWarteart::Datenbank, [&] { ok = Updater->AktualisiereDatenbank(datei, fehler); }, nullptr);
+  if (!ok) {
+    fehlerbox(Format(_("Die Datenbank konnte nicht aktualisiert werden\r\nBitte melden Sie den Fehler: \r\n\r\n  "
+                       "%s\r\n\r\nunter "),
+                     {fehler}) +
+              Herstelleradresse);
+    return;
+  }
+  if (ZeigeAenderungen) m_oberflaeche.ZeigeAenderungen(*Updater, Datenbankdatum);
+}
