@@ -640,13 +640,18 @@ void TKollkreisdlg::OnClickBruttoWaermeertraege() {
 
 void TKollkreisdlg::fuelleMindestabstand() {
   TMindestabstandDaten& d = m_mindestabstand->Daten;
-  d.Beta = parameter().Aufstellwinkel * GradProRad;
+  folgeMindestabstand();
   TKollkreisJahreswerte standort;
   kreis().getparams(&standort);
   d.Gamma = standort.Standort != nullptr ? standort.Standort->MinSonnenhoehe : -1.0;
   d.b = m_abmessungen.Laenge > 1e-8 && m_abmessungen.Laenge < 1e6 ? m_abmessungen.Laenge : 1.28;
-  d.Datum = m_nord ? MindestabstandDatumNord : MindestabstandDatumSued;
   m_mindestabstand->Berechne();
+}
+
+void TKollkreisdlg::folgeMindestabstand() {
+  TMindestabstandDaten& d = m_mindestabstand->Daten;
+  d.Beta = parameter().Aufstellwinkel * GradProRad;
+  d.Datum = m_nord ? MindestabstandDatumNord : MindestabstandDatumSued;
 }
 
 void TKollkreisdlg::nneigungChange() {
@@ -654,7 +659,7 @@ void TKollkreisdlg::nneigungChange() {
   double neigung = 0;
   if (!GueltigerWert(*nneigung, neigung) || neigung < 0 || neigung > 90) return;
   getNeditData(*nneigung, parameter().Aufstellwinkel, GradProRad, 0, 0);
-  m_mindestabstand->Daten.Beta = parameter().Aufstellwinkel * GradProRad;
+  folgeMindestabstand();
   PaintBox2->update();
   ZeigeJahreswerte();
 }
@@ -662,7 +667,7 @@ void TKollkreisdlg::nneigungChange() {
 void TKollkreisdlg::BtnMindestabstandClick() {
   TDlgMindestAbstand dialog(this);
   TMindestabstandDaten& d = m_mindestabstand->Daten;
-  d.Datum = m_nord ? MindestabstandDatumNord : MindestabstandDatumSued;
+  folgeMindestabstand();
   dialog.aFrame->SetzeMindestabstand(m_mindestabstand.get());
   dialog.aFrame->HTMLabel1->hide();
   const double dachneigung = d.Alpha;

@@ -136,9 +136,10 @@ class TKollkreisdlg : public TParameterDlggross {
   void cbPictavoClick();
   void AdvPictavoBTNClick();
   // With a planned roof area: its picture into PicPictavoPicture, the tilt
-  // of level 0 into nneigung, and the module count of the last level (the
-  // sum of its areas when they all carry one module type, else the count of
-  // its last area). Nothing without data or levels.
+  // of level 0 into nneigung (a changed tilt is taken over as a typed one),
+  // and the module count of the last level (the sum of its areas when they
+  // all carry one module type, else the count of its last area). Nothing
+  // without data or levels.
   std::optional<int32_t> LesePictavoErgebnis();
   void BtnPictavoImportClick();
   void btnPictavoExportClick();
@@ -166,6 +167,9 @@ class TKollkreisdlg : public TParameterDlggross {
   // The minimum distance from the loop: tilt, the site's lowest noon sun,
   // the collector length and the design day of the site's hemisphere.
   void fuelleMindestabstand();
+  // The minimum distance follows the loop's stored tilt and the design day
+  // of the site's hemisphere; every change of the tilt passes through here.
+  void folgeMindestabstand();
   std::unique_ptr<TMindestabstandObj> m_mindestabstand;
 
   TKomponentenKennung m_kollektorKennung{};

@@ -130,7 +130,11 @@ std::optional<int32_t> TKollkreisdlg::LesePictavoErgebnis() {
       bild.isNull() ? QPixmap() : bild.scaled(BildBreite, BildHoehe, Qt::KeepAspectRatio, Qt::SmoothTransformation));
   std::optional<int32_t> anzahl;
   for (int32_t ebene = 0; ebene < m_pictavo->Ebenenzahl(); ++ebene) {
-    if (ebene == 0) nneigung->SetWert(m_pictavo->Neigungen().front());
+    if (ebene == 0) {
+      const QString vorher = nneigung->text();
+      nneigung->SetWert(m_pictavo->Neigungen().front());
+      if (nneigung->text() != vorher) nneigungChange();
+    }
     const std::vector<TPolygonObj>& flaechen = m_pictavo->Polygonlisten()[static_cast<size_t>(ebene)];
     if (TPictavoReader::gleicheModule(flaechen)) anzahl = TPictavoReader::Modulsumme(flaechen);
     else anzahl = TPictavoReader::Modulzahl(flaechen, static_cast<int32_t>(flaechen.size()) - 1);

@@ -20,6 +20,7 @@
 #include "foundation/kern/uebersetzung.h"
 #include "foundation/ui/nedit.h"
 #include "plugins/basis/dlg/tests/beispielumgebung.h"
+#include "plugins/collectorlib/dach/mindestabstand.h"
 #include "plugins/collectorlib/dlg/kollkreisdlg.h"
 #include "plugins/collectorlib/kollkreis.h"
 
@@ -107,6 +108,8 @@ TEST_F(KollkreisdlgPictavoTest, PictavoGetsFourArgumentsAndItsResultSetsTiltAndN
                                                  "/unit=metric\n");
       const auto erwartet = f.neigungUndAnzahl.value_or(std::pair{neigung, anzahl});
       EXPECT_DOUBLE_EQ(d.nneigung->GetWert(), erwartet.first);
+      // The tilt taken from the roof is the minimum distance's tilt too.
+      EXPECT_NEAR(d.Mindestabstand().Daten.Beta, erwartet.first, 1e-9);
       EXPECT_DOUBLE_EQ(d.nanzahl->GetWert(), erwartet.second);
       EXPECT_EQ(d.PicPictavoPicture->pixmap().isNull(), !f.neigungUndAnzahl);
       EXPECT_TRUE(d.isEnabled());
@@ -162,6 +165,7 @@ TEST_F(KollkreisdlgPictavoTest, TheArchiveButtonsMoveThePlanningThroughTheArchiv
     SetzeDialogOeffner(dialogoeffner);
     EXPECT_TRUE(d.PictavoLeser().HatDaten());
     EXPECT_DOUBLE_EQ(d.nneigung->GetWert(), 35);
+    EXPECT_NEAR(d.Mindestabstand().Daten.Beta, 35, 1e-9);
   });
   const std::pair<QString, QStringList> erwartet{QString::fromStdString(Pfade().PictavoPfad),
                                                  {QStringLiteral("Pictavo-Archiv (*.pvz)")}};
