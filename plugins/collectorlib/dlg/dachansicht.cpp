@@ -64,6 +64,8 @@ void TDachAnsicht::NeuZeichnen() {
     m_bild = QImage(size(), QImage::Format_RGB32);
     m_flaeche = std::make_unique<TQtZeichenflaeche>(m_bild);
     m_flaeche->SetzeBildschirm(true);
+    // A drag goes on on the new picture, never on the freed one.
+    if (m_ziehen) SetzeZiehflaeche(m_flaeche.get());
   }
   m_flaeche->Abschliessen();
   m_bild.fill(Qt::white);

@@ -232,4 +232,26 @@ TEST(DachAnsicht, DraggedModuleLandsOnAFreePlace) {
   SetzeSignalton(vorher);
 }
 
+// The view drawn anew at another size while a module is dragged: the drag
+// draws on the new picture, and the drop lets go of it.
+TEST(DachAnsicht, ARedrawMidDragKeepsTheDragOnTheNewPicture) {
+  TDachAnsicht ansicht;
+  ansicht.resize(1000, 600);
+  ansicht.SetzeModultypen({{1, 1, "Kollektor", 2.0, 1.0}});
+  const auto sende = [&](QEvent::Type art, QPoint p, Qt::MouseButton knopf, Qt::MouseButtons knoepfe) {
+    QMouseEvent e(art, p, ansicht.mapToGlobal(p), knopf, knoepfe, Qt::NoModifier);
+    QCoreApplication::sendEvent(&ansicht, &e);
+  };
+  sende(QEvent::MouseButtonPress, {180, 440}, Qt::LeftButton, Qt::LeftButton);
+  ansicht.resize(800, 500);
+  ansicht.NeuZeichnen();
+  ASSERT_NE(Ziehflaeche(), nullptr);
+  const QImage vorher = ansicht.Bild();
+  ASSERT_EQ(vorher.size(), QSize(800, 500));
+  sende(QEvent::MouseMove, {300, 200}, Qt::NoButton, Qt::LeftButton);
+  EXPECT_NE(ansicht.Bild(), vorher);
+  sende(QEvent::MouseButtonRelease, {300, 200}, Qt::LeftButton, Qt::NoButton);
+  EXPECT_EQ(Ziehflaeche(), nullptr);
+}
+
 }  // namespace
