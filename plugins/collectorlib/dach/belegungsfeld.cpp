@@ -105,7 +105,8 @@ const Modultyp* waehleTyp(const std::vector<Modultyp>& typen, double breite, dou
 }  // namespace
 
 // Rows from the field's lower edge upward, each of one type, as many modules
-// as fit across the width without counting the column gaps.
+// as fit across the width without counting the column gaps, until
+// HoechsteModulzahl modules or rows are placed.
 void Reihenbelegung(TFeldObj& feld) {
   const auto* dach = dynamic_cast<const TDachObj*>(feld.Owner());
   const auto* gesamt = dach ? dynamic_cast<const TGesamtDachObj*>(dach->Owner()) : nullptr;
@@ -121,10 +122,13 @@ void Reihenbelegung(TFeldObj& feld) {
   }
   const TDPunkt eltern{feld.ElternPosition.X + feld.Position.X, feld.ElternPosition.Y + feld.Position.Y};
   double y = 0;
-  for (;;) {
+  int frei = HoechsteModulzahl;  // modules still to be placed
+  for (int reihe = 0; reihe < HoechsteModulzahl; ++reihe) {
     const Modultyp* typ = waehleTyp(typen, breite, resthoehe);
     if (!typ) return;
-    const auto anzahl = static_cast<int>(breite / typ->Breite);
+    const double passend = breite / typ->Breite;
+    const int anzahl = passend >= 1 ? static_cast<int>(std::min(std::floor(passend), static_cast<double>(frei))) : 0;
+    frei -= anzahl;
     for (int s = 0; s < anzahl; ++s) {
       auto modul = std::make_unique<TFeldItemObj>(&feld);
       modul->InitDaten();
@@ -137,7 +141,7 @@ void Reihenbelegung(TFeldObj& feld) {
       feld.FuegeKindHinzu(std::move(modul));
     }
     resthoehe -= typ->Hoehe;
-    if (!(resthoehe > minHoehe && breite > minBreite)) return;
+    if (frei == 0 || !(resthoehe > minHoehe && breite > minBreite)) return;
     y += typ->Hoehe + feld.Daten.Reihenabstand;
   }
 }

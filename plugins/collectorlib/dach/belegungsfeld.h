@@ -43,5 +43,8 @@ protected:
 void feldBelegen(TFeldObj& feld, bool automatisch);
 // feldBelegen(field, true) for each field of the roof area, in list order.
 void alleFelderBelegen(TDachObj& dach);
+// The most modules, and the most rows, one row fill places: a huge field or
+// a tiny module type ends the fill there instead of allocating without bound.
+constexpr int HoechsteModulzahl = 10000;
 // Fills the field with rows of modules of the whole roof's module types.
 void Reihenbelegung(TFeldObj& feld);

@@ -1,5 +1,8 @@
 #include "plugins/collectorlib/dach/feldmodul.h"
 
+#include <string>
+
+#include "foundation/kern/fehler.h"
 #include "foundation/ui/signalton.h"
 
 namespace {
@@ -28,6 +31,14 @@ void TFeldItemObj::SetzeName(const std::string& name) { Daten.Name = name; }
 
 void TFeldItemObj::UebernimmPosition() {
   if (PositionGueltig() || freienPlatzSuchen(*this)) Position = NeuePosition;
+}
+
+void TFeldItemObj::PruefeDaten() const {
+  const int32_t spalten = Daten.Spalten, reihen = Daten.Reihen;
+  if (spalten >= 0 && spalten <= HoechsteTeilung && reihen >= 0 && reihen <= HoechsteTeilung) return;
+  throw QuelException(FehlerDatenBeschaedigt, std::string(Klassenname()) + ": " + std::to_string(spalten) +
+                                                  " Spalten, " + std::to_string(reihen) + " Reihen; erlaubt sind 0 bis " +
+                                                  std::to_string(HoechsteTeilung));
 }
 
 void TFeldItemObj::VorDemSchreiben() {

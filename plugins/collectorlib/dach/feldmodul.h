@@ -26,9 +26,14 @@ public:
 
   const char* Klassenname() const override { return "TFeldItemObj"; }
 
+  // The most columns or rows a module's drawing is divided into.
+  static constexpr int32_t HoechsteTeilung = 1000;
+
   TFeldItemDaten Daten;
 
 protected:
+  // Columns and rows from 0 to HoechsteTeilung.
+  void PruefeDaten() const override;
   void VorDemSchreiben() override;
   void NachDemLaden() override;
 };

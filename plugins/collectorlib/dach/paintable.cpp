@@ -100,6 +100,13 @@ void TPaintable::LeseAnhang(TByteLeser& strom) {
   for (TDPunkt& e : ecken) {
     e.X = strom.Lese<double>();
     e.Y = strom.Lese<double>();
+    for (const double wert : {e.X, e.Y}) {
+      if (std::fabs(wert) <= HoechsteKoordinate) continue;
+      const std::string grenze = std::to_string(static_cast<int>(HoechsteKoordinate));
+      throw QuelException(FehlerDatenBeschaedigt, std::string(Klassenname()) + ": Eckkoordinate " +
+                                                      std::to_string(wert) + " m nicht zwischen -" + grenze + " und " +
+                                                      grenze + " m");
+    }
   }
   Ecken = std::move(ecken);
   DebugMeldung(std::string(Klassenname()) + ": " + "size: " + std::to_string(strom.Groesse()) +

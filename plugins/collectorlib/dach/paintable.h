@@ -51,6 +51,9 @@ struct TAnsicht {
 
 class TPaintable : public TUrObj {
 public:
+  // The largest corner coordinate a stream may give, either way [m].
+  static constexpr double HoechsteKoordinate = 10000;
+
   explicit TPaintable(TUrObj* owner);
 
   void InitDaten() override;
@@ -127,6 +130,7 @@ public:
 
 protected:
   void SchreibeAnhang(TByteSchreiber& strom) override;
+  // Four corners, each coordinate finite and within HoechsteKoordinate.
   void LeseAnhang(TByteLeser& strom) override;
 
   // Calls the defaults handler, if any, with this node.

@@ -104,6 +104,7 @@ void TUrObj::LeseKnoten(TByteLeser& strom, int tiefe) {
     beschaedigt(std::string(Klassenname()) + ": falsche Datengroesse");
   if (kopf.Kinderzahl < 0) beschaedigt(std::string(Klassenname()) + ": falsche Kinderzahl");
   if (m_datengroesse) strom.LeseBytes(m_daten, m_datengroesse);
+  PruefeDaten();
   m_kopf.Datengroesse = kopf.Datengroesse;
   m_kopf.Kinderzahl = kopf.Kinderzahl;
   LadeKinder(strom, kopf.Kinderzahl, tiefe);

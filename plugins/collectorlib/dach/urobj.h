@@ -33,9 +33,10 @@ public:
 
   // Reads this node and its children from the stream. Nothing is read when
   // ok is false on entry. A block of another size than the class's, a child
-  // whose class is unknown or whose load fails, a stream that ends early or
-  // a malformed appendix set ok to false and stop the load; the node then
-  // keeps its block and children from before, so no partial tree is left.
+  // whose class is unknown or whose load fails, a stream that ends early, a
+  // stored value out of range or a malformed appendix set ok to false and
+  // stop the load; the node then keeps its block and children from before,
+  // so no partial tree is left.
   virtual void LadeAusStrom(TByteLeser& strom, bool& ok);
   // Writes header, block, children and what the class appends.
   virtual void SchreibeInStrom(TByteSchreiber& strom);
@@ -75,6 +76,9 @@ protected:
   virtual void VorDemSchreiben() {}
   // Written after the children (a drawable object's corners).
   virtual void SchreibeAnhang(TByteSchreiber&) {}
+  // Called as soon as the block is read, before anything uses it; raises
+  // QuelException when a stored value lies outside what the class allows.
+  virtual void PruefeDaten() const {}
   // Read after the children; raises QuelException when it is malformed. It
   // must change nothing before it has read everything.
   virtual void LeseAnhang(TByteLeser&) {}

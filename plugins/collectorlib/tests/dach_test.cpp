@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <limits>
+#include <variant>
 #include <vector>
 
 #include "plugins/collectorlib/dach/sperrflaeche.h"
@@ -119,6 +121,51 @@ TEST(GesamtDach, DamagedStreamFailsAndLeavesTheTreeAsItWas) {
     ziel.gesamt.LadeAusStrom(leser, ok);
     EXPECT_FALSE(ok);
     EXPECT_EQ(schreibe(ziel.gesamt), vorher);
+  }
+}
+
+// A module's stream: header (268 bytes), block (280; columns at 540, rows at
+// 544), corner count at 548 and the corners from 552 on, x before y.
+TEST(GesamtDach, RefusesCountsAndCornersOutOfRange) {
+  DachUmgebung u;
+  TFeldItemObj modul(nullptr);
+  modul.InitDaten();
+  modul.SetzeVorgaben();
+  const std::vector<uint8_t> gut = schreibe(modul);
+  ASSERT_EQ(gut.size(), 268u + 280 + 4 + 4 * 16);
+  constexpr double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+  struct Fall {
+    const char* name;
+    size_t stelle;
+    std::variant<int32_t, double> wert;  // written there
+    bool ok;
+  };
+  const Fall faelle[] = {
+      {"1000 columns", 540, 1000, true},
+      {"1001 columns", 540, 1001, false},
+      {"negative rows", 544, -1, false},
+      {"rows past 1000", 544, 1 << 30, false},
+      {"a corner 10 km out", 568, 10000.0, true},
+      {"a corner 10 km west", 552, -10000.0, true},
+      {"a corner past 10 km", 568, 10000.5, false},
+      {"a corner far below", 576, -1e300, false},
+      {"a corner not a number", 560, nan, false},
+      {"an infinite corner", 584, inf, false},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    std::vector<uint8_t> daten = gut;
+    std::visit([&](auto wert) { std::memcpy(daten.data() + f.stelle, &wert, sizeof wert); }, f.wert);
+    TFeldItemObj ziel(nullptr);
+    ziel.InitDaten();
+    ziel.SetzeVorgaben();
+    ziel.Daten.Spalten = 7;
+    const std::vector<uint8_t> vorher = schreibe(ziel);
+    TByteLeser leser(daten);
+    bool ok = true;
+    ziel.LadeAusStrom(leser, ok);
+    EXPECT_EQ(ok, f.ok);
+    EXPECT_EQ(schreibe(ziel), f.ok ? daten : vorher);
   }
 }
 
@@ -286,6 +333,30 @@ TEST(Reihenbelegung, ChoosesTheTypeOfEachRow) {
     if (f.anzahl) {
       EXPECT_EQ(dynamic_cast<TFeldItemObj&>(*u.feld().Kinder()[0].Objekt).GibName(), f.erster);
     }
+  }
+}
+
+// Fills that would not end on their own: a field 10 km wide of 1 cm modules,
+// and rows of a type too wide for any module beside a narrower type too high
+// to be chosen, whose height of 1 nm would give four billion empty rows.
+TEST(Reihenbelegung, StopsAtTheMostModulesAndRows) {
+  struct Fall {
+    const char* name;
+    double breite;
+    std::vector<Modultyp> typen;
+    size_t anzahl;
+  };
+  const Fall faelle[] = {
+      {"tiny modules on a huge field", 10000, {{1, 1, "Winzig", 0.01, 0.01}}, HoechsteModulzahl},
+      {"empty rows of almost no height", 1, {{1, 1, "Breit", 1.5, 1e-9}, {1, 1, "Hoch", 0.5, 100}}, 0},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    DachUmgebung u;
+    u.gesamt.Modultypen = f.typen;
+    u.feld().SetzeGroesse(f.breite, 4);
+    Reihenbelegung(u.feld());
+    EXPECT_EQ(u.feld().Kinder().size(), f.anzahl);
   }
 }
 
