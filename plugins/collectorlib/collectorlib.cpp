@@ -24,7 +24,6 @@
 #include "plugins/collectorlib/waermenetz.h"
 #include "plugins/solarbasis/verschattung.h"
 #include "plugins/collectorlib/dach/dachklassen.h"
-#include "plugins/collectorlib/dach/dachflaeche.h"
 
 namespace {
 
@@ -85,8 +84,7 @@ const TKlassenEintrag klassentabelle[32] = {
 QUEL_EXPORT void initdll(TPfade* pfade, TUnterOrdner*, void*, void* modmanager, void* morcommon, Ladeinfo* gruppen,
                          Ladeinfo* klassen) {
   PluginInitialisieren(klassentabelle, pfade, modmanager, morcommon, gruppen, klassen, mtInformation);
-  RegistriereDachKlassen();
-  SetzeMassstabTeilung(0.2);
+  RichteDachlayoutEin();
 }
 
 QUEL_EXPORT void getmorvekobj(const char*, const char* klasse, TAbstractKomp** komponente) {

@@ -61,6 +61,6 @@ private:
   void ZeichneBeschriftungen(TZeichenflaeche& flaeche);
 };
 
-// The step of the minor ticks on a roof area's rulers [m]; the collector
-// plug-in sets 0.2 when it starts.
+// The step of the minor ticks on a roof area's rulers [m]; 0.2 from
+// RichteDachlayoutEin.
 void SetzeMassstabTeilung(double meter);

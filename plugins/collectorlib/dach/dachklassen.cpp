@@ -47,6 +47,11 @@ void RegistriereDachKlassen() {
   RegistriereDachKlasse("TAbstractDach", erzeuge<TAbstractDach>);
 }
 
+void RichteDachlayoutEin() {
+  RegistriereDachKlassen();
+  SetzeMassstabTeilung(0.2);
+}
+
 std::unique_ptr<TUrObj> ErzeugeDachObjekt(std::string_view name, TUrObj* owner) {
   for (const auto& [n, f] : tabelle())
     if (GleichOhneGross(n, name)) return f(owner);

@@ -16,6 +16,10 @@ using TDachFabrik = std::unique_ptr<TUrObj> (*)(TUrObj* owner);
 void RegistriereDachKlasse(std::string_view name, TDachFabrik fabrik);
 // Registers the eight classes of the roof layout.
 void RegistriereDachKlassen();
+// What a library carrying the roof layout does when it starts: registers the
+// classes and sets the rulers' minor-tick step to 0.2 m. The plug-in and its
+// dialog library each carry a copy and each call this.
+void RichteDachlayoutEin();
 // A new node of the class registered under the name, with the owner; nullptr
 // when no class is registered under it. The node is not yet initialised.
 std::unique_ptr<TUrObj> ErzeugeDachObjekt(std::string_view name, TUrObj* owner);

@@ -8,8 +8,9 @@
 QUEL_EXPORT void registriereDialoge() {
   try {
     RegistriereKollektordialoge();
-    // The dialog library carries its own copy of the roof layout's classes.
-    RegistriereDachKlassen();
+    // The dialog library carries its own copy of the roof layout, which its
+    // views and the minimum-distance dialog draw with.
+    RichteDachlayoutEin();
   } catch (const std::exception& fehler) {
     DebugMeldung(std::string("kollektordlg: ") + fehler.what());
   }
