@@ -11,6 +11,8 @@ class TDlgMindestAbstand : public QDialog {
   Q_OBJECT
 
  public:
+  static constexpr int Hilfekontext = 13321;
+
   // The frame fills the dialog; its b cell takes input.
   explicit TDlgMindestAbstand(QWidget* eltern = nullptr);
 
