@@ -2,6 +2,7 @@
 // collector length a user may give, the grids, and a linked roof refilled.
 #include <QCheckBox>
 #include <QTableWidget>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -68,6 +69,30 @@ TEST_F(MindestabstandTest, ShowsInputsAndResults) {
   frame().Fuellen();
   EXPECT_EQ(vorgabe(5), "21.12. 12:00");
   EXPECT_EQ(ergebnis(1), "3,96");
+}
+
+// The design day shows without its year in any short date format, with two
+// or four year digits, in front or behind; quoted text stays as it is.
+TEST_F(MindestabstandTest, TheDesignDayShowsWithoutItsYear) {
+  const std::pair<const char*, const char*> faelle[] = {
+      {"M/d/yyyy", "12/21/ 12:00"},
+      {"dd.MM.yy", "21.12. 12:00"},
+      {"d/M/yy", "21/12/ 12:00"},
+      {"yy/MM/dd", "/12/21 12:00"},
+      {"yyyy-MM-dd", "-12-21 12:00"},
+      {"d 'of yy' M", "21 of yy 12 12:00"},
+  };
+  for (const auto& [muster, erwartet] : faelle) {
+    SCOPED_TRACE(muster);
+    TZahlenformat format = TZahlenformat::Englisch();
+    format.KurzesDatumsformat = muster;
+    SetzeZahlenformat(format);
+    frame().Fuellen();
+    EXPECT_EQ(vorgabe(5), erwartet);
+  }
+  abstand.Daten.Datum = MindestabstandDatumSued;
+  frame().Fuellen();
+  EXPECT_EQ(vorgabe(5), "21 of yy 6 12:00");
 }
 
 TEST_F(MindestabstandTest, PitchUpToFiveDegreesBelowTheTiltIsTaken) {
