@@ -18,13 +18,21 @@ void DruckeFormular(QWidget& formular) {
                    mtInformation, mbOKOnly, 0, mbOK);
     return;
   }
-  const QPixmap bild = formular.grab();
   QPrinter drucker(standard);
+  DruckeFormular(formular, drucker);
+}
+
+bool DruckeFormular(QWidget& formular, QPrinter& drucker) {
+  const QPixmap bild = formular.grab();
   QPainter maler;
-  if (!maler.begin(&drucker)) return;
+  if (!maler.begin(&drucker)) {
+    MeldungsDialog(_("Das Formular kann nicht gedruckt werden."), mtWarning, mbOKOnly, 0, mbOK);
+    return false;
+  }
   const QRect seite = maler.viewport();
   const QSize groesse = bild.size().scaled(seite.size(), Qt::KeepAspectRatio);
   maler.setViewport(seite.x(), seite.y(), groesse.width(), groesse.height());
   maler.setWindow(bild.rect());
   maler.drawPixmap(0, 0, bild);
+  return true;
 }

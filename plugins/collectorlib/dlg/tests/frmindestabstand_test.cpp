@@ -1,7 +1,10 @@
 // The frame and dialog of the minimum row distance: the pitch and the
 // collector length a user may give, the grids, and a linked roof refilled.
 #include <QCheckBox>
+#include <QPrinter>
 #include <QTableWidget>
+#include <filesystem>
+#include <string>
 #include <utility>
 
 #include <gtest/gtest.h>
@@ -14,6 +17,7 @@
 #include "plugins/collectorlib/dach/gesamtdach.h"
 #include "plugins/collectorlib/dach/mindestabstand.h"
 #include "plugins/collectorlib/dlg/dlgmindestabstand.h"
+#include "plugins/collectorlib/dlg/formulardruck.h"
 #include "plugins/collectorlib/dlg/frmindestabstand.h"
 
 namespace {
@@ -132,6 +136,30 @@ TEST_F(MindestabstandTest, CollectorLengthFromHalfAMetreToFifty) {
   frame().Fuellen();
   tippeB("3");
   EXPECT_DOUBLE_EQ(abstand.Daten.b, 50);
+}
+
+// The form printed into a PDF file: written where the folder exists; where
+// it does not, a message says that nothing could be printed.
+TEST_F(MindestabstandTest, PrintingThatCannotStartSaysSo) {
+  const std::pair<std::string, bool> faelle[] = {
+      {pfad("formular.pdf"), true},
+      {pfad("fehlt/formular.pdf"), false},
+  };
+  for (const auto& [datei, gedruckt] : faelle) {
+    SCOPED_TRACE(datei);
+    meldungen.Meldungen.clear();
+    QPrinter drucker(QPrinter::HighResolution);
+    drucker.setOutputFormat(QPrinter::PdfFormat);
+    drucker.setOutputFileName(QString::fromStdString(datei));
+    EXPECT_EQ(DruckeFormular(dialog, drucker), gedruckt);
+    EXPECT_EQ(std::filesystem::exists(datei), gedruckt);
+    if (gedruckt) {
+      EXPECT_TRUE(meldungen.Meldungen.empty());
+    } else {
+      ASSERT_EQ(meldungen.Meldungen.size(), 1u);
+      EXPECT_EQ(meldungen.Meldungen[0].Text, "Das Formular kann nicht gedruckt werden.");
+    }
+  }
 }
 
 TEST_F(MindestabstandTest, ALinkedRoofIsFilledAgainAfterAChange) {
