@@ -15,6 +15,7 @@
 #include "foundation/einstellungen/ordner.h"
 #include "foundation/einstellungen/pfade.h"
 #include "foundation/einstellungen/version.h"
+#include "foundation/kern/dateifunktionen.h"
 #include "foundation/kern/inidatei.h"
 #include "foundation/kern/meldungen.h"
 #include "foundation/kern/stringfunktionen.h"
@@ -53,7 +54,7 @@ std::string Klimadex::EinstellungsDatei() { return HerstellerOrdner() + "nub_con
 
 std::string Klimadex::LeseProgrammpfad() {
   Programmdatei = LiesEinstellung(Sektion, "exepath");
-  if (Programmdatei.size() >= 4 && istDatei(Programmdatei) && ::access(Programmdatei.c_str(), X_OK) == 0)
+  if (Programmdatei.size() >= 4 && IstAusfuehrbareDatei(Programmdatei))
     return Programmdatei;
   Zustand = 0;
   Meldung = _("Bitte installieren Sie die Klimadaten.");
@@ -107,7 +108,7 @@ bool Klimadex::werteAus(int exitcode) {
   bool gewaehlt = false;
   if (exitcode != -1 && LiesEinstellung(Sektion, "LastSelectionOk") == "true") {
     Standort = LiesEinstellung(Sektion, "SelectedLocation");
-    gewaehlt = istDatei(Standort);
+    gewaehlt = IstDatei(Standort);
     if (!gewaehlt) Meldung = _("Klimadatei wurde nicht gefunden, bitte aktualisieren Sie die Datenbank.");
   }
   ZeigeMeldung();
@@ -121,7 +122,7 @@ std::string Klimadex::GetGewaehlterStandort() {
 
 std::string Klimadex::Version() {
   const std::string programm = LiesEinstellung(Sektion, "exepath");
-  return istDatei(programm) ? DateiVersionText(programm) : std::string();
+  return IstDatei(programm) ? DateiVersionText(programm) : std::string();
 }
 
 void Klimadex::ZeigeMeldung() {

@@ -6,6 +6,7 @@
 
 #include "foundation/dachplanung/pictavoxml.h"
 #include "foundation/einstellungen/ordner.h"
+#include "foundation/kern/dateifunktionen.h"
 #include "foundation/kern/fehler.h"
 #include "foundation/kern/formatierung.h"
 #include "foundation/kern/inidatei.h"
@@ -62,10 +63,7 @@ std::string TPictavoReader::Datei(TPictavoDatei datei) const {
   return PictavoDateipfad(m_projektordner, datei, m_dachflaeche);
 }
 
-bool TPictavoReader::HatDaten() const {
-  std::error_code fehler;
-  return std::filesystem::is_regular_file(IniDatei(), fehler);
-}
+bool TPictavoReader::HatDaten() const { return IstDatei(IniDatei()); }
 
 std::string TPictavoReader::XmlDatei(int32_t dachflaeche) const {
   return PictavoDateipfad(m_projektordner, TPictavoDatei::Ergebnis, dachflaeche);

@@ -1,8 +1,6 @@
 // The roof-planning reader's operations of the collector plug-in: whether
 // Pictavo is installed, the activation of a roof area, the archive of its
 // files and the results the collector loop dialog takes.
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <exception>
@@ -10,6 +8,7 @@
 #include <utility>
 
 #include "foundation/dachplanung/pictavoleser.h"
+#include "foundation/kern/dateifunktionen.h"
 #include "foundation/kern/inidatei.h"
 #include "foundation/kern/meldungen.h"
 #include "foundation/kern/systemfunktionen.h"
@@ -34,7 +33,7 @@ std::string dateiname(const std::string& pfad) { return std::filesystem::path(pf
 
 bool TPictavoReader::istInstalliert() {
   LeseProgrammdaten();
-  return !m_programmpfad.empty() && istDatei(m_programmpfad) && ::access(m_programmpfad.c_str(), X_OK) == 0;
+  return IstAusfuehrbareDatei(m_programmpfad);
 }
 
 std::string TPictavoReader::Sprachkuerzel() {

@@ -4,8 +4,10 @@
 #include <charconv>
 #include <cmath>
 #include <filesystem>
+#include <stdexcept>
 
 #include "foundation/dachplanung/pictavoleser.h"
+#include "foundation/kern/dateifunktionen.h"
 #include "foundation/kern/inidatei.h"
 #include "foundation/kern/uebersetzung.h"
 
@@ -31,11 +33,6 @@ const char* Modultypwort(uint8_t modultyp) {
 void LoescheDatei(const std::string& datei) {
   std::error_code fehler;
   std::filesystem::remove(datei, fehler);
-}
-
-bool DateiVorhanden(const std::string& datei) {
-  std::error_code fehler;
-  return std::filesystem::is_regular_file(datei, fehler);
 }
 
 }  // namespace
@@ -84,7 +81,7 @@ void TPictavoWriter::schreibeAuftrag() {
 
   TIniDatei auftrag(m_leser->IniDatei());
   auftrag.SammleAenderungen();
-  auftrag.SchreibeString("Param", "Action", DateiVorhanden(planung) ? "Change" : "New");
+  auftrag.SchreibeString("Param", "Action", IstDatei(planung) ? "Change" : "New");
   m_leser->SchreibeAuftragspfade(auftrag, n);
   auftrag.SchreibeString("Param", "Animationlink", m_hilfeordner + "PictavoHelp/" + _("Video_Auswahl_DE.htm"));
   schreibeBibliothek(auftrag);
@@ -103,7 +100,7 @@ void TPictavoWriter::pruefeBibliothek(TIniDatei& auftrag, const char* sektion) {
     return;
   }
   auftrag.SchreibeString(sektion, "Lock", "true");
-  if (!DateiVorhanden(auftrag.LiesString(sektion, "LibFile", ""))) auftrag.LoescheSektion(sektion);
+  if (!IstDatei(auftrag.LiesString(sektion, "LibFile", ""))) auftrag.LoescheSektion(sektion);
 }
 
 void TPictavoWriter::schreibeBibliothek(TIniDatei& auftrag) {
