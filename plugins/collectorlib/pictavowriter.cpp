@@ -74,6 +74,7 @@ void TPictavoWriter::fuegeModulHinzu(std::unique_ptr<TModulParameterObj> modul) 
 std::string TPictavoWriter::Einheit() const { return Metrisch ? "metric" : "Imp"; }
 
 void TPictavoWriter::schreibeAuftrag() {
+  if (m_leser->Projektordner().empty()) throw std::runtime_error(_("Ohne Projektordner kann Pictavo nicht planen."));
   LoescheDatei(m_leser->Bibliotheksdatei());
   const std::string& ordner = m_leser->Projektordner();
   const int32_t n = m_leser->Dachflaeche();

@@ -71,6 +71,9 @@ TEST_F(PictavoLeserTest, AllFilesOfARoofAreaLieInTheProjectFolder) {
     SCOPED_TRACE(f.name);
     EXPECT_EQ(PictavoDateipfad("/p/Haus", f.datei, 3), std::string("/p/Haus/") + f.name);
     EXPECT_EQ(PictavoDateipfad("/p/Haus/", f.datei, 3), std::string("/p/Haus/") + f.name);
+    EXPECT_EQ(PictavoDateiname(f.datei, 3), f.name);
+    // Without a project folder there is no such file, not even in "/".
+    EXPECT_EQ(PictavoDateipfad("", f.datei, 3), "");
   }
   TPictavoReader l = leser();
   l.SetDachflaeche(2);

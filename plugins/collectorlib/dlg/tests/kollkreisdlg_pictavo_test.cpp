@@ -179,6 +179,30 @@ TEST_F(KollkreisdlgPictavoTest, TheArchiveButtonsMoveThePlanningThroughTheArchiv
   EXPECT_EQ(dateidialoge, (std::vector{erwartet, erwartet}));
 }
 
+// An archive that cannot be written (a roof area without files) or read is
+// reported to the user.
+TEST_F(KollkreisdlgPictavoTest, AFailedExportOrImportIsReported) {
+  Pfade().PictavoPfad = pfad("Pictavo Archive") + "/";
+  std::filesystem::create_directories(Pfade().PictavoPfad);
+  const std::string archiv = Pfade().PictavoPfad + "Dach.pvz";
+  zeigeDialog<TKollkreisdlg>(kreis(), "BtnAbbruch", [&](TKollkreisdlg& d) {
+    d.cbPictavo->click();
+    const TDialogOeffner dialogoeffner = SetzeDialogOeffner([&](QDialog& dialog) {
+      dynamic_cast<QFileDialog&>(dialog).selectFile(QString::fromStdString(archiv));
+      return int(QDialog::Accepted);
+    });
+    d.btnPictavoExport->click();
+    EXPECT_FALSE(std::filesystem::exists(archiv));
+    schreibe(archiv, "kein Archiv");
+    d.BtnPictavoImport->click();
+    SetzeDialogOeffner(dialogoeffner);
+  });
+  ASSERT_EQ(meldungen.Meldungen.size(), 2u);
+  EXPECT_EQ(meldungen.Meldungen[0].Text, "Das Pictavo-Archiv " + archiv + " konnte nicht geschrieben werden.");
+  EXPECT_EQ(meldungen.Meldungen[1].Text, "Das Pictavo-Archiv " + archiv + " konnte nicht eingelesen werden.");
+  EXPECT_EQ(meldungen.Meldungen[1].Art, mtError);
+}
+
 TEST_F(KollkreisdlgPictavoTest, TheGroupIsHiddenWhileTheSwitchIsOff) {
   Pfade().PictavoSichtbar = false;
   zeigeDialog<TKollkreisdlg>(kreis(), "BtnAbbruch",
