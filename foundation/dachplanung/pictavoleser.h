@@ -51,9 +51,10 @@ class TPictavoReader {
   const std::string& Version() const { return m_version; }
 
   // Reads the roof result of the selected roof area. Without that file the
-  // previous results stay. A file that is no roof result, a tilt that is no
-  // number or a module count that is no whole number raises QuelException
-  // and leaves the previous results as well.
+  // previous results stay. A file that is no roof result (or larger than
+  // one can be), a tilt that is no number or a module count that is no whole
+  // number or negative raises QuelException and leaves the previous results
+  // as well.
   void LeseDachflaeche();
   void LeereListen();
 
