@@ -1,13 +1,6 @@
 #include "app/dialoge/klimadex.h"
 
-#include <unistd.h>
-
-#include <QCoreApplication>
-#include <QProcess>
-#include <QStringList>
-#include <QWidget>
 #include <exception>
-#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -15,27 +8,24 @@
 #include "foundation/einstellungen/ordner.h"
 #include "foundation/einstellungen/pfade.h"
 #include "foundation/einstellungen/version.h"
+#include "foundation/kern/dateifunktionen.h"
 #include "foundation/kern/inidatei.h"
 #include "foundation/kern/meldungen.h"
 #include "foundation/kern/stringfunktionen.h"
 #include "foundation/kern/uebersetzung.h"
 #include "foundation/komponenten/klimawahl.h"
 #include "foundation/ui/programmwarten.h"
-#include "foundation/ui/qttext.h"
 
 namespace {
 
 constexpr const char* Sektion = "KlimadexModul";
 
-bool istDatei(const std::string& datei) {
-  std::error_code fehler;
-  return std::filesystem::is_regular_file(datei, fehler);
-}
-
-QStringList argumentliste(const std::string& text) {
-  QStringList liste;
-  for (const std::string& teil : ZerlegeString(text, ' '))
-    if (!teil.empty()) liste << QtText(teil);
+// The program and the argument text split at blanks, as both starts hand
+// them over.
+std::vector<std::string> aufruf(const std::string& programm, const std::string& argumente) {
+  std::vector<std::string> liste{programm};
+  for (const std::string& teil : ZerlegeString(argumente, ' '))
+    if (!teil.empty()) liste.push_back(teil);
   return liste;
 }
 
@@ -53,7 +43,7 @@ std::string Klimadex::EinstellungsDatei() { return HerstellerOrdner() + "nub_con
 
 std::string Klimadex::LeseProgrammpfad() {
   Programmdatei = LiesEinstellung(Sektion, "exepath");
-  if (Programmdatei.size() >= 4 && istDatei(Programmdatei) && ::access(Programmdatei.c_str(), X_OK) == 0)
+  if (Programmdatei.size() >= 4 && IstAusfuehrbareDatei(Programmdatei))
     return Programmdatei;
   Zustand = 0;
   Meldung = _("Bitte installieren Sie die Klimadaten.");
@@ -107,7 +97,7 @@ bool Klimadex::werteAus(int exitcode) {
   bool gewaehlt = false;
   if (exitcode != -1 && LiesEinstellung(Sektion, "LastSelectionOk") == "true") {
     Standort = LiesEinstellung(Sektion, "SelectedLocation");
-    gewaehlt = istDatei(Standort);
+    gewaehlt = IstDatei(Standort);
     if (!gewaehlt) Meldung = _("Klimadatei wurde nicht gefunden, bitte aktualisieren Sie die Datenbank.");
   }
   ZeigeMeldung();
@@ -121,7 +111,7 @@ std::string Klimadex::GetGewaehlterStandort() {
 
 std::string Klimadex::Version() {
   const std::string programm = LiesEinstellung(Sektion, "exepath");
-  return istDatei(programm) ? DateiVersionText(programm) : std::string();
+  return IstDatei(programm) ? DateiVersionText(programm) : std::string();
 }
 
 void Klimadex::ZeigeMeldung() {
@@ -129,22 +119,11 @@ void Klimadex::ZeigeMeldung() {
 }
 
 int Klimadex::StarteUndWarte(const std::string& programm, const std::string& argumente, QWidget* fenster) {
-  std::vector<std::string> liste{programm};
-  for (const std::string& teil : ZerlegeString(argumente, ' '))
-    if (!teil.empty()) liste.push_back(teil);
-  return StarteUndWarteImFenster(liste, fenster);
+  return StarteUndWarteImFenster(aufruf(programm, argumente), fenster);
 }
 
 bool Klimadex::Starte(const std::string& programm, const std::string& argumente, std::function<void(int)> fertig) {
-  auto* prozess = new QProcess(QCoreApplication::instance());
-  QObject::connect(prozess, &QProcess::finished, prozess, [prozess, fertig](int code, QProcess::ExitStatus status) {
-    if (fertig) fertig(status == QProcess::NormalExit ? code : -1);
-    prozess->deleteLater();
-  });
-  prozess->start(QtText(programm), argumentliste(argumente));
-  if (prozess->waitForStarted()) return true;
-  delete prozess;
-  return false;
+  return StarteProgramm(aufruf(programm, argumente), std::move(fertig));
 }
 
 std::string Klimadex::LiesEinstellung(const std::string& sektion, const std::string& schluessel) {

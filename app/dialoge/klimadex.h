@@ -60,10 +60,9 @@ class Klimadex {
   std::string Version();
   // Shows the pending message as a warning, when there is one.
   void ZeigeMeldung();
-  // Starts the program with the argument text split at blanks (no shell),
-  // in the current folder, and waits in a local event loop for its end
-  // with `fenster` disabled. Its exit code, or -1 when it cannot start
-  // (128 + the signal number when a signal ended it).
+  // Starts the program with the argument text split at blanks
+  // (StarteUndWarteImFenster) and waits for its end with `fenster`
+  // disabled. Its exit code, or -1 when it cannot start or crashed.
   static int StarteUndWarte(const std::string& programm, const std::string& argumente, QWidget* fenster);
   // The same without waiting, for dialogs that go on when the program has
   // ended: `fertig` then gets its exit code (-1 after a crash). False, and

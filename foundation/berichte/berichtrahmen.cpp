@@ -1,8 +1,6 @@
 #include "foundation/berichte/berichtrahmen.h"
 
 #include <exception>
-#include <filesystem>
-#include <system_error>
 
 #include "foundation/berichte/berichtanzeige.h"
 #include "foundation/dachplanung/pictavoleser.h"
@@ -37,11 +35,6 @@ std::string mitLeerzeichen(std::initializer_list<const std::string*> teile) {
     text += *teil;
   }
   return text;
-}
-
-bool istDatei(const std::string& pfad) {
-  std::error_code fehler;
-  return !pfad.empty() && std::filesystem::is_regular_file(pfad, fehler);
 }
 
 // The picture of roof area 1 from the photo-planning program, when the
@@ -154,7 +147,7 @@ void TXMLReport::schreibeKopfFussZeile() {
   const TIniDatei ini(ProgrammIniDatei());
   const std::string firmenlogo = ini.LiesString("Drucken", "Firmenlogo", "");
   const bool logoZeigen = ini.LiesBool("Drucken", "FirmenlogoAnzeigen", true);
-  const bool logoVorhanden = logoZeigen && istDatei(firmenlogo);
+  const bool logoVorhanden = logoZeigen && IstDatei(firmenlogo);
   // A contact without a picture names none, rather than the pictures folder.
   const std::string& bild = m_projekt.Bauvorhaben.Texte[kfBild];
   const std::string bauvorhabenBild =

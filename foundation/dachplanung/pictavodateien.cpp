@@ -3,7 +3,7 @@
 #include "foundation/kern/dateifunktionen.h"
 #include "foundation/kern/formatierung.h"
 
-std::string PictavoDateipfad(const std::string& projektordner, TPictavoDatei datei, int32_t dachflaeche) {
+std::string PictavoDateiname(TPictavoDatei datei, int32_t dachflaeche) {
   const char* muster = "";
   switch (datei) {
     case TPictavoDatei::Auftrag: muster = "Inifile%d.ini"; break;
@@ -14,5 +14,10 @@ std::string PictavoDateipfad(const std::string& projektordner, TPictavoDatei dat
     case TPictavoDatei::BildNach: muster = "DachflaEche%d_nach.jpg"; break;
     case TPictavoDatei::Ergebnis: muster = "DachflaEche%d.xml"; break;
   }
-  return MitPfadtrenner(projektordner) + Format(muster, {dachflaeche});
+  return Format(muster, {dachflaeche});
+}
+
+std::string PictavoDateipfad(const std::string& projektordner, TPictavoDatei datei, int32_t dachflaeche) {
+  if (projektordner.empty()) return {};
+  return MitPfadtrenner(projektordner) + PictavoDateiname(datei, dachflaeche);
 }

@@ -18,6 +18,9 @@ enum class TPictavoDatei {
   Ergebnis,           // "DachflaEche%d.xml": the roof result
 };
 
-// The path of that file of roof area `dachflaeche` in the project folder
-// (with or without a trailing '/').
+// The name of that file of roof area `dachflaeche`, without a folder.
+std::string PictavoDateiname(TPictavoDatei datei, int32_t dachflaeche);
+// The path of that file in the project folder (with or without a trailing
+// '/'); empty without a project folder, so that no file of a roof area is
+// ever looked for in the current folder or the root folder.
 std::string PictavoDateipfad(const std::string& projektordner, TPictavoDatei datei, int32_t dachflaeche);

@@ -6,6 +6,7 @@
 
 #include "foundation/dachplanung/pictavoxml.h"
 #include "foundation/einstellungen/ordner.h"
+#include "foundation/kern/dateifunktionen.h"
 #include "foundation/kern/fehler.h"
 #include "foundation/kern/formatierung.h"
 #include "foundation/kern/inidatei.h"
@@ -19,13 +20,18 @@ constexpr const char* VersionOhneProgramm = "99.999";
 // Pictavo writes the tilt with a unit ("30°", "22,5°"). Only the trailing
 // characters that are no digits are the unit, so a tilt written without one
 // keeps its last digit; the rest is read with either decimal separator and
-// rounded half to even.
+// rounded half to even. A tilt without a digit, or whose rest holds more
+// than a number (which TextZuZahl would take as 0), is refused.
 int32_t LiesNeigung(const std::string& neigung) {
-  std::string_view zahl = neigung;
-  while (!zahl.empty() && (zahl.back() < '0' || zahl.back() > '9')) zahl.remove_suffix(1);
-  const double wert = TextZuZahl(Trim(zahl));
-  if (!std::isfinite(wert) || std::fabs(wert) > std::numeric_limits<int32_t>::max())
-    throw QuelException::Fmt(FehlerDatenBeschaedigt, "'%s' ist kein gUEltiger Integerwert", {neigung});
+  const auto fehler = [&] {
+    return QuelException::Fmt(FehlerDatenBeschaedigt, "'%s' ist kein gUEltiger Integerwert", {neigung});
+  };
+  std::string_view ohneEinheit = neigung;
+  while (!ohneEinheit.empty() && (ohneEinheit.back() < '0' || ohneEinheit.back() > '9')) ohneEinheit.remove_suffix(1);
+  const std::string zahl = Trim(ohneEinheit);
+  if (zahl.empty() || zahl.find_first_not_of("0123456789+-.,Ee") != std::string::npos) throw fehler();
+  const double wert = TextZuZahl(zahl);
+  if (!std::isfinite(wert) || std::fabs(wert) > std::numeric_limits<int32_t>::max()) throw fehler();
   return static_cast<int32_t>(std::nearbyint(wert));
 }
 
@@ -62,10 +68,7 @@ std::string TPictavoReader::Datei(TPictavoDatei datei) const {
   return PictavoDateipfad(m_projektordner, datei, m_dachflaeche);
 }
 
-bool TPictavoReader::HatDaten() const {
-  std::error_code fehler;
-  return std::filesystem::is_regular_file(IniDatei(), fehler);
-}
+bool TPictavoReader::HatDaten() const { return IstDatei(IniDatei()); }
 
 std::string TPictavoReader::XmlDatei(int32_t dachflaeche) const {
   return PictavoDateipfad(m_projektordner, TPictavoDatei::Ergebnis, dachflaeche);
@@ -86,15 +89,15 @@ void TPictavoReader::LeseDachflaeche() {
   std::vector<int32_t> neigungen;
   int64_t modulanzahl = 0;
   try {
-    for (int32_t e = 0; e < projekt.Count(); ++e) {
-      const TXMLEbeneType ebene = projekt.Ebene(e);
+    for (const TXMLEbeneType& ebene : projekt.Ebenen()) {
       neigungen.push_back(LiesNeigung(ebene.Neigung()));
       std::vector<TPolygonObj>& liste = polygonlisten.emplace_back();
-      for (int32_t p = 0; p < ebene.Count(); ++p) {
-        const TXMLPolygonType polygon = ebene.Polygon(p);
+      for (const TXMLPolygonType& polygon : ebene.Polygone()) {
         const TPolygonObj flaeche{LiesModulID(polygon.ModulID()), polygon.ModulMenge()};
+        if (flaeche.ModulMenge < 0)
+          throw QuelException::Fmt(FehlerDatenBeschaedigt, "Die Datei %s nennt eine negative Modulanzahl", {datei});
         modulanzahl += flaeche.ModulMenge;
-        if (modulanzahl > std::numeric_limits<int32_t>::max() || modulanzahl < std::numeric_limits<int32_t>::min())
+        if (modulanzahl > std::numeric_limits<int32_t>::max())
           throw QuelException::Fmt(FehlerDatenBeschaedigt, "Die Datei %s nennt zu viele Module", {datei});
         liste.push_back(flaeche);
       }

@@ -51,9 +51,10 @@ class TPictavoReader {
   const std::string& Version() const { return m_version; }
 
   // Reads the roof result of the selected roof area. Without that file the
-  // previous results stay. A file that is no roof result, a tilt that is no
-  // number or a module count that is no whole number raises QuelException
-  // and leaves the previous results as well.
+  // previous results stay. A file that is no roof result (or larger than
+  // one can be), a tilt that is no number or a module count that is no whole
+  // number or negative raises QuelException and leaves the previous results
+  // as well.
   void LeseDachflaeche();
   void LeereListen();
 
@@ -89,14 +90,17 @@ class TPictavoReader {
   // whether they were deleted.
   bool deaktiviere();
   // The roof area's six files into the archive, which names the roof area;
-  // false (and the reason in the debug log) when it cannot be written.
+  // false (and the reason in the debug log) when it cannot be written or the
+  // roof area has none of them.
   bool exportiere(const std::string& archiv);
   // The files of the archive's roof area become those of this one, and the
-  // job's paths are set for it (passeIniAn). All or nothing: false, with no
-  // file changed, when the archive cannot be read.
+  // job's paths are set for it (passeIniAn) before any file is replaced. All
+  // or nothing: false, with no file changed, when the archive cannot be read
+  // or there is no project folder.
   bool importiere(const std::string& archiv);
-  // The job file of roof area n names its own files (nothing without one).
-  void passeIniAn(int32_t dachflaeche);
+  // The job file `auftrag` names the files of roof area n (nothing when that
+  // file does not exist).
+  void passeIniAn(const std::string& auftrag, int32_t dachflaeche);
   // The job's [Param] title and file paths for roof area n.
   void SchreibeAuftragspfade(TIniDatei& auftrag, int32_t dachflaeche) const;
   // The results for the collector loop dialog: the number of roof levels,

@@ -1,5 +1,6 @@
 #include "foundation/dachplanung/pictavoxml.h"
 
+#include "foundation/kern/bytestrom.h"
 #include "foundation/kern/fehler.h"
 #include "foundation/kern/stringfunktionen.h"
 
@@ -18,6 +19,14 @@ pugi::xml_node Kind(pugi::xml_node eltern, const char* name, int32_t i) {
   for (pugi::xml_node k = eltern.child(name); k; k = k.next_sibling(name))
     if (i-- == 0) return k;
   return {};
+}
+
+// The child elements of that name in order.
+template <typename T>
+std::vector<T> Kinder(pugi::xml_node eltern, const char* name) {
+  std::vector<T> kinder;
+  for (pugi::xml_node k = eltern.child(name); k; k = k.next_sibling(name)) kinder.emplace_back(k);
+  return kinder;
 }
 
 int32_t AnzahlKinder(pugi::xml_node eltern, const char* name) {
@@ -64,6 +73,7 @@ std::string TXMLEbeneType::Neigung() const { return Attribut(m_knoten, "Neigung"
 void TXMLEbeneType::SetNeigung(const std::string& wert) { SetzeAttribut(m_knoten, "Neigung", wert); }
 int32_t TXMLEbeneType::Count() const { return AnzahlKinder(m_knoten, "Polygon"); }
 TXMLPolygonType TXMLEbeneType::Polygon(int32_t i) const { return TXMLPolygonType(Kind(m_knoten, "Polygon", i)); }
+std::vector<TXMLPolygonType> TXMLEbeneType::Polygone() const { return Kinder<TXMLPolygonType>(m_knoten, "Polygon"); }
 TXMLPolygonType TXMLEbeneType::Add() { return TXMLPolygonType(m_knoten.append_child("Polygon")); }
 TXMLPolygonType TXMLEbeneType::Insert(int32_t i) { return TXMLPolygonType(FuegeKindEin(m_knoten, "Polygon", i)); }
 
@@ -78,6 +88,7 @@ std::string TXMLPROJECT::Bezeichnung() const { return Attribut(m_wurzel, "Bezeic
 void TXMLPROJECT::SetBezeichnung(const std::string& wert) { SetzeAttribut(m_wurzel, "Bezeichnung", wert); }
 int32_t TXMLPROJECT::Count() const { return AnzahlKinder(m_wurzel, "Ebene"); }
 TXMLEbeneType TXMLPROJECT::Ebene(int32_t i) const { return TXMLEbeneType(Kind(m_wurzel, "Ebene", i)); }
+std::vector<TXMLEbeneType> TXMLPROJECT::Ebenen() const { return Kinder<TXMLEbeneType>(m_wurzel, "Ebene"); }
 TXMLEbeneType TXMLPROJECT::Add() { return TXMLEbeneType(m_wurzel.append_child("Ebene")); }
 TXMLEbeneType TXMLPROJECT::Insert(int32_t i) { return TXMLEbeneType(FuegeKindEin(m_wurzel, "Ebene", i)); }
 
@@ -86,8 +97,9 @@ bool TXMLPROJECT::Speichere(const std::string& datei) const {
 }
 
 TXMLPROJECT LadePictavoProjekt(const std::string& datei) {
+  const std::vector<uint8_t> inhalt = LeseDateiBytes(datei, GroessteErgebnisdatei);
   auto dokument = std::make_shared<pugi::xml_document>();
-  const pugi::xml_parse_result ergebnis = dokument->load_file(datei.c_str());
+  const pugi::xml_parse_result ergebnis = dokument->load_buffer(inhalt.data(), inhalt.size());
   if (!ergebnis)
     throw QuelException::Fmt(FehlerDatenBeschaedigt, "Die Datei %s kann nicht gelesen werden: %s",
                              {datei, ergebnis.description()});

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <pugixml.hpp>
 
@@ -55,6 +56,8 @@ class TXMLEbeneType {
   int32_t Count() const;
   // Area i (from 0); i must be below Count().
   TXMLPolygonType Polygon(int32_t i) const;
+  // All areas in order, found in one pass (Polygon(i) walks from the first).
+  std::vector<TXMLPolygonType> Polygone() const;
   TXMLPolygonType Add();
   // A new area before area i (at the end for i = Count()).
   TXMLPolygonType Insert(int32_t i);
@@ -75,6 +78,8 @@ class TXMLPROJECT {
   int32_t Count() const;
   // Level i (from 0); i must be below Count().
   TXMLEbeneType Ebene(int32_t i) const;
+  // All levels in order, found in one pass (Ebene(i) walks from the first).
+  std::vector<TXMLEbeneType> Ebenen() const;
   TXMLEbeneType Add();
   // A new level before level i (at the end for i = Count()).
   TXMLEbeneType Insert(int32_t i);
@@ -90,7 +95,12 @@ class TXMLPROJECT {
   pugi::xml_node m_wurzel;
 };
 
-// Loads the file and binds its root element. A file that cannot be read,
-// is no well-formed XML or has another root element raises QuelException
-// naming the file.
+// The largest roof result that is read, far above what Pictavo writes for
+// any roof [bytes].
+inline constexpr size_t GroessteErgebnisdatei = 16 << 20;
+
+// Loads the file and binds its root element. A file that cannot be read, is
+// larger than GroessteErgebnisdatei (refused once that much was read), is no
+// well-formed XML or has another root element raises QuelException naming
+// the file.
 TXMLPROJECT LadePictavoProjekt(const std::string& datei);

@@ -1,5 +1,7 @@
 #include "foundation/kern/dateifunktionen.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
@@ -29,6 +31,13 @@ int64_t aenderungszeit(const fs::directory_entry& eintrag) {
 }
 
 }  // namespace
+
+bool IstDatei(const std::string& pfad) {
+  std::error_code fehler;
+  return !pfad.empty() && fs::is_regular_file(pfad, fehler);
+}
+
+bool IstAusfuehrbareDatei(const std::string& pfad) { return IstDatei(pfad) && ::access(pfad.c_str(), X_OK) == 0; }
 
 std::string NameOhneEndung(const std::string& datei) { return fs::path(datei).stem().string(); }
 std::string DateinameOhneEndung(const std::string& datei) { return NameOhneEndung(datei); }

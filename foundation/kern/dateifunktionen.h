@@ -12,6 +12,12 @@ std::string DateinameOhneEndung(const std::string& datei);
 std::string MitPfadtrenner(const std::string& ordner);
 std::string OhnePfadtrenner(const std::string& ordner);
 
+// True when the path names a regular file (or a link to one); false for an
+// empty path and when the file cannot be looked at.
+bool IstDatei(const std::string& pfad);
+// True when the path names a regular file that this user may run.
+bool IstAusfuehrbareDatei(const std::string& pfad);
+
 // True when the folder exists; otherwise an error box names it as a fault of
 // the installation.
 bool PruefeVerzeichnis(const std::string& ordner);

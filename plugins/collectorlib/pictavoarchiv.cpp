@@ -4,10 +4,14 @@
 
 #include <charconv>
 #include <filesystem>
-#include <map>
+#include <stdexcept>
+#include <system_error>
 
+#include "foundation/kern/dateifunktionen.h"
 #include "foundation/kern/dateischreiber.h"
 #include "foundation/kern/fehler.h"
+#include "foundation/kern/formatierung.h"
+#include "foundation/kern/uebersetzung.h"
 
 namespace {
 
@@ -33,22 +37,24 @@ zip_t* oeffne(const std::string& archiv, int modus) {
 
 std::string libzipFehler(zip_t* zip) { return zip_error_strerror(zip_get_error(zip)); }
 
-bool istDatei(const std::string& datei) {
-  std::error_code fehler;
-  return std::filesystem::is_regular_file(datei, fehler);
-}
+// Where the new content of a file waits beside it.
+std::string neueDatei(const std::string& ziel) { return ziel + ".pvzneu"; }
 
 }  // namespace
 
 void SchreibePictavoArchiv(const std::string& archiv, const std::vector<std::string>& dateien, int32_t dachflaeche) {
+  std::vector<std::string> vorhanden;
+  for (const std::string& datei : dateien)
+    if (IstDatei(datei)) vorhanden.push_back(datei);
+  // libzip would remove an archive without members instead of writing it.
+  if (vorhanden.empty()) throw archivfehler(archiv, "die DachflaEche hat keine Dateien");
   zip_t* zip = oeffne(archiv, ZIP_CREATE | ZIP_TRUNCATE);
   const auto abbruch = [&] {
     const std::string grund = libzipFehler(zip);
     zip_discard(zip);
     return archivfehler(archiv, grund);
   };
-  for (const std::string& datei : dateien) {
-    if (!istDatei(datei)) continue;
+  for (const std::string& datei : vorhanden) {
     zip_source_t* quelle = zip_source_file(zip, datei.c_str(), 0, -1);
     if (quelle == nullptr) throw abbruch();
     const std::string name = std::filesystem::path(datei).filename().string();
@@ -66,6 +72,35 @@ void SchreibePictavoArchiv(const std::string& archiv, const std::vector<std::str
   if (zip_close(zip) != 0) throw abbruch();
 }
 
+TDateiersatz::~TDateiersatz() {
+  for (const auto& [ziel, neu] : m_neu) {
+    std::error_code fehler;
+    std::filesystem::remove(neu, fehler);
+  }
+}
+
+void TDateiersatz::Schreibe(const std::string& ziel, std::string_view inhalt) {
+  const std::string neu = neueDatei(ziel);
+  SchreibeDateiSicher(neu, inhalt);
+  m_neu[ziel] = neu;
+}
+
+std::string TDateiersatz::Neu(const std::string& ziel) const {
+  const auto it = m_neu.find(ziel);
+  return it == m_neu.end() ? std::string() : it->second;
+}
+
+void TDateiersatz::Uebernimm() {
+  while (!m_neu.empty()) {
+    const auto& [ziel, neu] = *m_neu.begin();
+    std::error_code fehler;
+    std::filesystem::rename(neu, ziel, fehler);
+    if (fehler)
+      throw std::runtime_error(Format(_("Die Datei %s konnte nicht geschrieben werden: %s"), {ziel, fehler.message()}));
+    m_neu.erase(m_neu.begin());
+  }
+}
+
 TPictavoArchiv::TPictavoArchiv(const std::string& archiv) : m_name(archiv) {
   m_zip = oeffne(archiv, ZIP_RDONLY | ZIP_CHECKCONS);
   int laenge = 0;
@@ -80,16 +115,16 @@ TPictavoArchiv::TPictavoArchiv(const std::string& archiv) : m_name(archiv) {
 
 TPictavoArchiv::~TPictavoArchiv() { zip_discard(m_zip); }
 
-void TPictavoArchiv::Entpacke(const std::vector<std::pair<std::string, std::string>>& zuordnung) const {
-  std::map<std::string, std::string> inhalte;  // target -> content
+TDateiersatz TPictavoArchiv::Entpacke(const std::vector<std::pair<std::string, std::string>>& zuordnung) const {
+  TDateiersatz ersatz;
   for (const auto& [eintrag, ziel] : zuordnung) {
     const zip_int64_t index = zip_name_locate(m_zip, eintrag.c_str(), 0);
     if (index < 0) continue;
     zip_stat_t stat;
     zip_stat_init(&stat);
-    if (zip_stat_index(m_zip, static_cast<zip_uint64_t>(index), 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE) ||
-        stat.size > GroessterEintrag)
-      throw archivfehler(m_name, eintrag);
+    if (zip_stat_index(m_zip, static_cast<zip_uint64_t>(index), 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE))
+      throw archivfehler(m_name, eintrag + ": " + libzipFehler(m_zip));
+    if (stat.size > GroessterEintrag) throw archivfehler(m_name, eintrag + ": groESZer als 256 MB");
     std::string inhalt(stat.size, '\0');
     zip_file_t* datei = zip_fopen_index(m_zip, static_cast<zip_uint64_t>(index), 0);
     if (datei == nullptr) throw archivfehler(m_name, eintrag + ": " + libzipFehler(m_zip));
@@ -100,7 +135,7 @@ void TPictavoArchiv::Entpacke(const std::vector<std::pair<std::string, std::stri
     const std::string grund = zip_error_strerror(zip_file_get_error(datei));
     zip_fclose(datei);
     if (gelesen != static_cast<zip_int64_t>(stat.size) || danach != 0) throw archivfehler(m_name, eintrag + ": " + grund);
-    inhalte[ziel] = std::move(inhalt);
+    ersatz.Schreibe(ziel, inhalt);
   }
-  for (const auto& [ziel, inhalt] : inhalte) SchreibeDateiSicher(ziel, inhalt);
+  return ersatz;
 }

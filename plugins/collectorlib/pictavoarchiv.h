@@ -5,7 +5,9 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -16,8 +18,35 @@ inline constexpr const char* PictavoArchivFilter = "Pictavo-Archiv (*.pvz)";
 // Writes the archive with those of `dateien` that exist, each under its file
 // name, and the comment `dachflaeche`. The archive is built beside its target
 // and renamed over it when complete. Throws QuelException naming the archive
-// when it cannot be written.
+// when it cannot be written or none of the files exists (an archive without
+// members is no file at all); the target is then left as it was.
 void SchreibePictavoArchiv(const std::string& archiv, const std::vector<std::string>& dateien, int32_t dachflaeche);
+
+// New contents for several files, each written completely beside its target
+// first, that replace their targets together. What is not taken over is
+// removed when the object ends.
+class TDateiersatz {
+ public:
+  TDateiersatz() = default;
+  ~TDateiersatz();
+  TDateiersatz(TDateiersatz&& anderer) noexcept : m_neu(std::exchange(anderer.m_neu, {})) {}
+  TDateiersatz(const TDateiersatz&) = delete;
+  TDateiersatz& operator=(const TDateiersatz&) = delete;
+  TDateiersatz& operator=(TDateiersatz&&) = delete;
+
+  // The content that will replace `ziel`; a later one for the same target
+  // replaces the earlier. Throws std::runtime_error naming a file that
+  // cannot be written.
+  void Schreibe(const std::string& ziel, std::string_view inhalt);
+  // The file that holds the new content of `ziel`; "" when there is none.
+  std::string Neu(const std::string& ziel) const;
+  // Renames each new file over its target. Throws std::runtime_error naming
+  // a target that cannot be replaced.
+  void Uebernimm();
+
+ private:
+  std::map<std::string, std::string> m_neu;  // target -> its new file
+};
 
 // An archive opened for reading.
 class TPictavoArchiv {
@@ -34,11 +63,12 @@ class TPictavoArchiv {
   int32_t Dachflaeche() const { return m_dachflaeche; }
 
   // For each (member, target) in order whose member the archive holds: the
-  // member becomes the target's content; a later pair with the same target
-  // wins. Every member is read and checked first; only when all were read
-  // are the targets replaced, each through a file beside it, so a damaged
-  // member changes no file. Throws QuelException on a damaged member.
-  void Entpacke(const std::vector<std::pair<std::string, std::string>>& zuordnung) const;
+  // member becomes the target's new content; a later pair with the same
+  // target wins. Every member is read, checked and written beside its target
+  // before the caller takes the new files over, so a damaged or oversized
+  // member changes no file. Throws QuelException on such a member and
+  // std::runtime_error when a new file cannot be written.
+  TDateiersatz Entpacke(const std::vector<std::pair<std::string, std::string>>& zuordnung) const;
 
  private:
   std::string m_name;

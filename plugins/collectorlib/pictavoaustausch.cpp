@@ -1,15 +1,15 @@
 // The roof-planning reader's operations of the collector plug-in: whether
 // Pictavo is installed, the activation of a roof area, the archive of its
 // files and the results the collector loop dialog takes.
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <exception>
 #include <filesystem>
+#include <stdexcept>
 #include <utility>
 
 #include "foundation/dachplanung/pictavoleser.h"
+#include "foundation/kern/dateifunktionen.h"
 #include "foundation/kern/inidatei.h"
 #include "foundation/kern/meldungen.h"
 #include "foundation/kern/systemfunktionen.h"
@@ -23,18 +23,11 @@ namespace {
 constexpr TPictavoDatei Planungsdateien[] = {TPictavoDatei::Auftrag, TPictavoDatei::Planung, TPictavoDatei::BildVor,
                                              TPictavoDatei::BildNach, TPictavoDatei::Ergebnis};
 
-bool istDatei(const std::string& datei) {
-  std::error_code fehler;
-  return std::filesystem::is_regular_file(datei, fehler);
-}
-
-std::string dateiname(const std::string& pfad) { return std::filesystem::path(pfad).filename().string(); }
-
 }  // namespace
 
 bool TPictavoReader::istInstalliert() {
   LeseProgrammdaten();
-  return !m_programmpfad.empty() && istDatei(m_programmpfad) && ::access(m_programmpfad.c_str(), X_OK) == 0;
+  return IstAusfuehrbareDatei(m_programmpfad);
 }
 
 std::string TPictavoReader::Sprachkuerzel() {
@@ -76,18 +69,21 @@ bool TPictavoReader::exportiere(const std::string& archiv) {
 
 bool TPictavoReader::importiere(const std::string& archiv) {
   try {
+    if (m_projektordner.empty()) throw std::runtime_error("Ohne Projektordner wird kein Pictavo-Archiv eingelesen");
     const TPictavoArchiv zip(archiv);
     const int32_t m = zip.Dachflaeche();
     std::vector<std::pair<std::string, std::string>> zuordnung;
     for (TPictavoDatei datei : Planungsdateien)
-      zuordnung.emplace_back(dateiname(PictavoDateipfad({}, datei, m)),
-                             PictavoDateipfad(m_projektordner, datei, m_dachflaeche));
+      zuordnung.emplace_back(PictavoDateiname(datei, m), PictavoDateipfad(m_projektordner, datei, m_dachflaeche));
     // Both libraries of the archive go to the reader's own; the thermal one
     // wins when the archive holds both.
-    for (bool photovoltaik : {true, false})
-      zuordnung.emplace_back(dateiname(Bibliotheksdatei(m, photovoltaik)), Bibliotheksdatei());
-    zip.Entpacke(zuordnung);
-    passeIniAn(m_dachflaeche);
+    for (TPictavoDatei bibliothek : {TPictavoDatei::BibliothekPV, TPictavoDatei::BibliothekThermie})
+      zuordnung.emplace_back(PictavoDateiname(bibliothek, m), Bibliotheksdatei());
+    TDateiersatz ersatz = zip.Entpacke(zuordnung);
+    // The new job names the files of this roof area before any file is
+    // replaced, so a job that cannot be changed leaves them all as they were.
+    passeIniAn(ersatz.Neu(IniDatei()), m_dachflaeche);
+    ersatz.Uebernimm();
     return true;
   } catch (const std::exception& fehler) {
     DebugMeldung(fehler.what());
@@ -104,10 +100,9 @@ void TPictavoReader::SchreibeAuftragspfade(TIniDatei& auftrag, int32_t dachflaec
   auftrag.SchreibeString("Param", "ReturnFile", pfad(TPictavoDatei::Ergebnis));
 }
 
-void TPictavoReader::passeIniAn(int32_t dachflaeche) {
-  const std::string auftrag = PictavoDateipfad(m_projektordner, TPictavoDatei::Auftrag, dachflaeche);
+void TPictavoReader::passeIniAn(const std::string& auftrag, int32_t dachflaeche) {
   // An archive without a job leaves the roof area unplanned.
-  if (!istDatei(auftrag)) return;
+  if (!IstDatei(auftrag)) return;
   TIniDatei ini(auftrag);
   ini.SammleAenderungen();
   SchreibeAuftragspfade(ini, dachflaeche);

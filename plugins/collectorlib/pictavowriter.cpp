@@ -4,8 +4,10 @@
 #include <charconv>
 #include <cmath>
 #include <filesystem>
+#include <stdexcept>
 
 #include "foundation/dachplanung/pictavoleser.h"
+#include "foundation/kern/dateifunktionen.h"
 #include "foundation/kern/inidatei.h"
 #include "foundation/kern/uebersetzung.h"
 
@@ -31,11 +33,6 @@ const char* Modultypwort(uint8_t modultyp) {
 void LoescheDatei(const std::string& datei) {
   std::error_code fehler;
   std::filesystem::remove(datei, fehler);
-}
-
-bool DateiVorhanden(const std::string& datei) {
-  std::error_code fehler;
-  return std::filesystem::is_regular_file(datei, fehler);
 }
 
 }  // namespace
@@ -77,6 +74,7 @@ void TPictavoWriter::fuegeModulHinzu(std::unique_ptr<TModulParameterObj> modul) 
 std::string TPictavoWriter::Einheit() const { return Metrisch ? "metric" : "Imp"; }
 
 void TPictavoWriter::schreibeAuftrag() {
+  if (m_leser->Projektordner().empty()) throw std::runtime_error(_("Ohne Projektordner kann Pictavo nicht planen."));
   LoescheDatei(m_leser->Bibliotheksdatei());
   const std::string& ordner = m_leser->Projektordner();
   const int32_t n = m_leser->Dachflaeche();
@@ -84,7 +82,7 @@ void TPictavoWriter::schreibeAuftrag() {
 
   TIniDatei auftrag(m_leser->IniDatei());
   auftrag.SammleAenderungen();
-  auftrag.SchreibeString("Param", "Action", DateiVorhanden(planung) ? "Change" : "New");
+  auftrag.SchreibeString("Param", "Action", IstDatei(planung) ? "Change" : "New");
   m_leser->SchreibeAuftragspfade(auftrag, n);
   auftrag.SchreibeString("Param", "Animationlink", m_hilfeordner + "PictavoHelp/" + _("Video_Auswahl_DE.htm"));
   schreibeBibliothek(auftrag);
@@ -103,7 +101,7 @@ void TPictavoWriter::pruefeBibliothek(TIniDatei& auftrag, const char* sektion) {
     return;
   }
   auftrag.SchreibeString(sektion, "Lock", "true");
-  if (!DateiVorhanden(auftrag.LiesString(sektion, "LibFile", ""))) auftrag.LoescheSektion(sektion);
+  if (!IstDatei(auftrag.LiesString(sektion, "LibFile", ""))) auftrag.LoescheSektion(sektion);
 }
 
 void TPictavoWriter::schreibeBibliothek(TIniDatei& auftrag) {

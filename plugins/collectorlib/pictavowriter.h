@@ -44,7 +44,7 @@ class TPictavoWriter {
   bool starte(const TProgrammstarter& starter = StarteUndWarte);
   // The job file's section [Param], its library section and the library
   // file of the reader's kind. Throws std::runtime_error naming a file that
-  // cannot be written.
+  // cannot be written, or saying so when the reader has no project folder.
   void schreibeAuftrag();
 
   // "metric" or "Imp".

@@ -1,13 +1,13 @@
-// The climate choice with a fake climate-data program: a script named in
-// the shared settings file that records its arguments and answers through
-// that file as the real program does; and the weather frame that shows the
-// choice.
+// The climate choice with a stand-in for the climate-data program: a file
+// named in the shared settings file and a start that records its arguments
+// and answers through that file as the real program does; and the weather
+// frame that shows the choice.
 #include "app/dialoge/klimadex.h"
 
 #include <sys/stat.h>
 
 #include <QLineEdit>
-#include <filesystem>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -17,9 +17,8 @@
 #include "foundation/einstellungen/dateiladenparams.h"
 #include "foundation/kern/inidatei.h"
 #include "foundation/kern/uebersetzung.h"
+#include "foundation/ui/programmwarten.h"
 #include "plugins/wetterdateien/wbvkopf.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -40,35 +39,53 @@ class KlimadexTest : public DialogUmgebung {
     kopf.Standort = "\"" + kopf.Standort.str() + "\"";
     std::memcpy(bytes.data(), &kopf, sizeof kopf);
     schreibe(wetter, bytes);
+    m_vorherigerStart = SetzeProgrammstart([this](const std::vector<std::string>& argumente, TProgrammende fertig) {
+      aufrufe.push_back(argumente);
+      if (!m_startet) return false;
+      if (m_wirkung) m_wirkung();
+      fertig(m_exitcode);
+      return true;
+    });
   }
   void TearDown() override {
+    SetzeProgrammstart(m_vorherigerStart);
     SetzeUebersetzungssprache(m_sprache);
     DialogUmgebung::TearDown();
   }
-  // A program that records its arguments, one a line, and then runs `antwort`.
-  void programm(const std::string& antwort, const std::string& kopf = "#!/bin/sh") {
-    const std::string datei = pfad("klimadex/klimadex.sh");
-    schreibe(datei, kopf + "\nfor a in \"$@\"; do printf '%s\\n' \"$a\" >> '" + pfad("argumente.txt") + "'; done\n" +
-                        antwort + "\n");
+  // The program: installed as an executable file, it does `wirkung` when
+  // started and ends with `exitcode` (-1: it crashed); or it cannot start.
+  void programm(std::function<void()> wirkung, int32_t exitcode = 0, bool startet = true) {
+    datei = pfad("klimadex/klimadex");
+    schreibe(datei, "#!/bin/sh\n");
     ::chmod(datei.c_str(), 0700);
     IniSchreibeString(einstellungen, "KlimadexModul", "exepath", datei);
+    m_wirkung = std::move(wirkung);
+    m_exitcode = exitcode;
+    m_startet = startet;
   }
   // The program's answer: the two keys written into the settings file.
-  std::string antwort(const std::string& ok, const std::string& ort) const {
-    return "printf '[KlimadexModul]\\nexepath=%s\\nLastSelectionOk=" + ok + "\\nSelectedLocation=" + ort +
-           "\\n' \"$0\" > '" + einstellungen + "'";
+  std::function<void()> antwort(const std::string& ok, const std::string& ort) const {
+    return [=, this] {
+      IniSchreibeString(einstellungen, "KlimadexModul", "LastSelectionOk", ok);
+      IniSchreibeString(einstellungen, "KlimadexModul", "SelectedLocation", ort);
+    };
   }
-  std::string einstellungen, wetter;
+  std::string einstellungen, wetter, datei;
+  std::vector<std::vector<std::string>> aufrufe;  // the program and its arguments, per start
 
  private:
   std::string m_sprache;
+  TProgrammstart m_vorherigerStart;
+  std::function<void()> m_wirkung;
+  int32_t m_exitcode = 0;
+  bool m_startet = true;
 };
 
 TEST_F(KlimadexTest, TheChosenWeatherFileAndItsSiteGoIntoTheFrame) {
   programm(antwort("true", wetter));
   TFRwetter rahmen;
   rahmen.btnauswaehlenClick();
-  EXPECT_EQ(lies(pfad("argumente.txt")), "/lang=de\n/interpolation\n");
+  EXPECT_EQ(aufrufe, (std::vector<std::vector<std::string>>{{datei, "/lang=de", "/interpolation"}}));
   EXPECT_EQ(rahmen.EWetterdatensatz->text().toStdString(), "PVGIS_TMY_45N_8E.wbv");
   EXPECT_EQ(rahmen.EStandort->text().toStdString(), "Norditalien 45.000N 8.000E");
   EXPECT_TRUE(rahmen.EWetterdatensatz->isModified());
@@ -85,16 +102,18 @@ TEST_F(KlimadexTest, TheChosenWeatherFileAndItsSiteGoIntoTheFrame) {
 TEST_F(KlimadexTest, OnlyAnExactTrueOfThisRunIsAChoice) {
   struct Fall {
     const char* name;
-    std::string antwort;
-    std::string kopf = "#!/bin/sh";
+    std::function<void()> antwort;
+    int32_t exitcode = 0;
+    bool startet = true;
   } const faelle[] = {
       {"True in another case", antwort("True", wetter)},
-      {"the program writes nothing", "exit 0"},
-      {"the program cannot start", "exit 0", "#!/gibt/es/nicht"},
+      {"the program writes nothing", {}},
+      {"the program cannot start", {}, 0, false},
+      {"the program crashes after its answer", antwort("true", wetter), -1},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
-    programm(f.antwort, f.kopf);
+    programm(f.antwort, f.exitcode, f.startet);
     IniSchreibeString(einstellungen, "KlimadexModul", "LastSelectionOk", "true");  // from an earlier run
     IniSchreibeString(einstellungen, "KlimadexModul", "SelectedLocation", wetter);
     TFRwetter rahmen;
@@ -134,7 +153,7 @@ TEST_F(KlimadexTest, WithoutALanguageNoLanguageIsPassedOrStored) {
   Klimadex klimadex;
   klimadex.MitSprache(KlimadexSprachcode()).MitInterpolation();
   EXPECT_FALSE(klimadex.WaehleKlimadatei());
-  EXPECT_EQ(lies(pfad("argumente.txt")), "/interpolation\n");
+  EXPECT_EQ(aufrufe, (std::vector<std::vector<std::string>>{{datei, "/interpolation"}}));
   EXPECT_FALSE(TIniDatei(einstellungen).SchluesselVorhanden("KlimadexModul", "lang"));
 }
 
@@ -143,7 +162,7 @@ TEST_F(KlimadexTest, WithoutTheProgramNothingStarts) {
   EXPECT_EQ(klimadex.Zustand, 0);
   EXPECT_TRUE(klimadex.WaehleKlimadatei());
   EXPECT_EQ(klimadex.GetGewaehlterStandort(), "");
-  EXPECT_FALSE(fs::exists(pfad("argumente.txt")));
+  EXPECT_TRUE(aufrufe.empty());
   schreibe(pfad("nicht_ausfuehrbar"), "#!/bin/sh\n");
   IniSchreibeString(einstellungen, "KlimadexModul", "exepath", pfad("nicht_ausfuehrbar"));
   EXPECT_EQ(Klimadex().Zustand, 0);

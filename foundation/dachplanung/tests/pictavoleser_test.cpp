@@ -71,6 +71,9 @@ TEST_F(PictavoLeserTest, AllFilesOfARoofAreaLieInTheProjectFolder) {
     SCOPED_TRACE(f.name);
     EXPECT_EQ(PictavoDateipfad("/p/Haus", f.datei, 3), std::string("/p/Haus/") + f.name);
     EXPECT_EQ(PictavoDateipfad("/p/Haus/", f.datei, 3), std::string("/p/Haus/") + f.name);
+    EXPECT_EQ(PictavoDateiname(f.datei, 3), f.name);
+    // Without a project folder there is no such file, not even in "/".
+    EXPECT_EQ(PictavoDateipfad("", f.datei, 3), "");
   }
   TPictavoReader l = leser();
   l.SetDachflaeche(2);
@@ -142,6 +145,13 @@ TEST_F(PictavoLeserTest, BadOrMissingResultKeepsThePreviousResults) {
        "<PROJECT><Ebene Neigung=\"30°\"><Polygon ModulMenge=\"2147483647\"/><Polygon ModulMenge=\"1\"/></Ebene>"
        "</PROJECT>",
        true},
+      {"negative count", "<PROJECT><Ebene Neigung=\"30°\"><Polygon ModulID=\"1\" ModulMenge=\"-3\"/></Ebene></PROJECT>",
+       true},
+      {"tilt without a digit", "<PROJECT><Ebene Neigung=\"°\"/></PROJECT>", true},
+      {"tilt missing", "<PROJECT><Ebene/></PROJECT>", true},
+      {"tilt of words", "<PROJECT><Ebene Neigung=\"steil 30°\"/></PROJECT>", true},
+      {"a result above 16 MB",
+       "<PROJECT><Ebene Neigung=\"30°\"/><!--" + std::string(GroessteErgebnisdatei, 'x') + "--></PROJECT>", true},
   };
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.name);

@@ -49,6 +49,31 @@ TEST_F(DateifunktionenTest, FindsFreeNamesAndMakesValidOnes) {
   EXPECT_EQ(OhnePfadtrenner("/a/"), "/a");
 }
 
+TEST_F(DateifunktionenTest, TellsFilesAndExecutableFilesApart) {
+  lege(ordner / "daten.txt");
+  lege(ordner / "programm");
+  fs::permissions(ordner / "daten.txt", fs::perms::owner_read | fs::perms::owner_write);
+  fs::permissions(ordner / "programm", fs::perms::owner_all);
+  fs::create_symlink(ordner / "programm", ordner / "verweis");
+  fs::create_directories(ordner / "unter");
+  const struct {
+    std::string pfad;
+    bool datei, ausfuehrbar;
+  } faelle[] = {
+      {(ordner / "daten.txt").string(), true, false},
+      {(ordner / "programm").string(), true, true},
+      {(ordner / "verweis").string(), true, true},
+      {(ordner / "unter").string(), false, false},
+      {(ordner / "fehlt").string(), false, false},
+      {"", false, false},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.pfad);
+    EXPECT_EQ(IstDatei(f.pfad), f.datei);
+    EXPECT_EQ(IstAusfuehrbareDatei(f.pfad), f.ausfuehrbar);
+  }
+}
+
 TEST_F(DateifunktionenTest, ListsFilesByExtensionAndFolders) {
   lege(ordner / "b.kom");
   lege(ordner / "a.KOM");

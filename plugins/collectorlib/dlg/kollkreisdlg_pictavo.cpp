@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "foundation/einstellungen/pfade.h"
+#include "foundation/kern/formatierung.h"
 #include "foundation/kern/meldungen.h"
 #include "foundation/kern/uebersetzung.h"
 #include "foundation/ui/dialogoeffner.h"
@@ -145,10 +146,17 @@ std::optional<int32_t> TKollkreisdlg::LesePictavoErgebnis() {
 void TKollkreisdlg::BtnPictavoImportClick() {
   const std::string archiv = waehleArchiv(this, m_pictavo->Datenordner(), false);
   if (archiv.empty()) return;
-  if (m_pictavo->importiere(archiv)) SicherAusfuehren([this] { LesePictavoErgebnis(); });
+  if (!m_pictavo->importiere(archiv)) {
+    MeldungsDialog(Format(_("Das Pictavo-Archiv %s konnte nicht eingelesen werden."), {archiv}), mtError, mbOKOnly, 0,
+                   mbOK);
+    return;
+  }
+  SicherAusfuehren([this] { LesePictavoErgebnis(); });
 }
 
 void TKollkreisdlg::btnPictavoExportClick() {
   const std::string archiv = waehleArchiv(this, m_pictavo->Datenordner(), true);
-  if (!archiv.empty()) m_pictavo->exportiere(archiv);
+  if (!archiv.empty() && !m_pictavo->exportiere(archiv))
+    MeldungsDialog(Format(_("Das Pictavo-Archiv %s konnte nicht geschrieben werden."), {archiv}), mtError, mbOKOnly, 0,
+                   mbOK);
 }

@@ -14,6 +14,7 @@
 #include "foundation/kern/uebersetzung.h"
 #include "foundation/tests/benutzerumgebung.h"
 #include "plugins/collectorlib/pictavoarchiv.h"
+#include "plugins/collectorlib/pictavowriter.h"
 
 namespace fs = std::filesystem;
 
@@ -142,6 +143,32 @@ TEST_F(PictavoAustauschTest, AnArchiveMovesAPlanningToAnotherProjectAndRoofArea)
   EXPECT_EQ(auftrag.LiesString("Lib1", "LibFile", ""), PictavoDateipfad(ziel, TPictavoDatei::BibliothekPV, 1));
 }
 
+// An archive without members would be no file at all: a roof area without
+// files is not exported, and an archive of that name stays as it was.
+TEST_F(PictavoAustauschTest, ARoofAreaWithoutFilesIsNotExported) {
+  schreibe(archiv(), "ein altes Archiv");
+  TPictavoReader leser(1, false, pfad("archive"), quelle);
+  EXPECT_FALSE(leser.exportiere(archiv()));
+  EXPECT_EQ(lies(archiv()), "ein altes Archiv");
+}
+
+// A reader without a project folder finds no files and writes none, neither
+// in the current folder nor in "/".
+TEST_F(PictavoAustauschTest, WithoutAProjectFolderNothingIsReadOrWritten) {
+  plane(quelle, 1);
+  ASSERT_TRUE(TPictavoReader(1, false, pfad("archive"), quelle).exportiere(archiv()));
+  TPictavoReader leser(1, false, pfad("archive"), "");
+  EXPECT_FALSE(leser.HatDaten());
+  leser.LeseDachflaeche();
+  EXPECT_TRUE(leser.Polygonlisten().empty());
+  EXPECT_FALSE(leser.exportiere(pfad("leer.pvz")));
+  EXPECT_FALSE(fs::exists(pfad("leer.pvz")));
+  EXPECT_FALSE(leser.importiere(archiv()));
+  TPictavoWriter schreiber(pfad("hilfe") + "/", &leser);
+  EXPECT_THROW(schreiber.schreibeAuftrag(), std::runtime_error);
+  for (TPictavoDatei datei : Alle) EXPECT_FALSE(fs::exists("/" + PictavoDateiname(datei, 1)));
+}
+
 // A member's data: its local header is the first place its name appears.
 size_t datenbeginn(const std::string& zip, const std::string& name) {
   const size_t n = zip.find(name);
@@ -158,6 +185,15 @@ TEST_F(PictavoAustauschTest, ABadArchiveReturnsFalseAndLeavesTheRoofArea) {
   // every other member was read.
   std::string beschaedigt = gut;
   beschaedigt[datenbeginn(gut, "LibfileThermie1.ini") + 20] ^= 0x5a;
+  // Its size, in its local header and in the central directory, far beyond
+  // what is taken from an archive.
+  std::string uebergross = gut;
+  const auto setzeGroesse = [&](size_t stelle) {
+    for (size_t i = 0; i < 4; ++i) uebergross[stelle + i] = char(0x40000000u >> (8 * i) & 0xff);
+  };
+  const size_t lokal = gut.find("LibfileThermie1.ini"), zentral = gut.find("LibfileThermie1.ini", lokal + 1);
+  setzeGroesse(lokal - 30 + 22);
+  setzeGroesse(zentral - 46 + 24);
 
   struct Fall {
     const char* name;
@@ -165,6 +201,7 @@ TEST_F(PictavoAustauschTest, ABadArchiveReturnsFalseAndLeavesTheRoofArea) {
   } faelle[] = {
       {"no zip file", [&] { schreibe(archiv(), "Dies ist kein Archiv"); }},
       {"a damaged member", [&] { schreibe(archiv(), beschaedigt); }},
+      {"an oversized member", [&] { schreibe(archiv(), uebergross); }},
       {"a comment that is no number",
        [&] {
          schreibe(archiv(), gut);

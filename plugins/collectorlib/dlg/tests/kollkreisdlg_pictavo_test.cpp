@@ -1,7 +1,7 @@
 // The roof-planning group of the example's collector loop dialog with a
-// stand-in for Pictavo: a shell script in a folder with a blank in its name
-// that records its arguments, leaves a roof result and a picture and ends
-// with the exit code a case gives.
+// stand-in for Pictavo: an executable file in a folder with a blank in its
+// name, and a start that records its arguments, leaves a roof result and a
+// picture and ends with the exit code a case gives.
 #include <sys/stat.h>
 
 #include <QCheckBox>
@@ -19,6 +19,7 @@
 #include "foundation/kern/inidatei.h"
 #include "foundation/kern/uebersetzung.h"
 #include "foundation/ui/nedit.h"
+#include "foundation/ui/programmwarten.h"
 #include "plugins/basis/dlg/tests/beispielumgebung.h"
 #include "plugins/collectorlib/dach/mindestabstand.h"
 #include "plugins/collectorlib/dlg/kollkreisdlg.h"
@@ -39,10 +40,20 @@ class KollkreisdlgPictavoTest : public BeispielUmgebung {
     Pfade().PictavoSichtbar = true;
     m_sprache = Uebersetzungssprache();
     SetzeUebersetzungssprache("deu");
-    programm = pfad("Pictavo Programm/pictavo.sh");
+    programm = pfad("Pictavo Programm/pictavo");
     std::filesystem::create_directories(pfad("Pictavo Programm"));
+    m_vorherigerStart = SetzeProgrammstart([this](const std::vector<std::string>& argumente, TProgrammende fertig) {
+      aufruf = argumente;
+      for (auto [vorlage, ziel] : {std::pair{"vorlage/ergebnis.xml", "DachflaEche1.xml"},
+                                   {"vorlage/bild.jpg", "DachflaEche1_nach.jpg"}})
+        std::filesystem::copy_file(pfad(vorlage), projektordner + ziel,
+                                   std::filesystem::copy_options::overwrite_existing);
+      fertig(m_exitcode);
+      return true;
+    });
   }
   void TearDown() override {
+    SetzeProgrammstart(m_vorherigerStart);
     SetzeUebersetzungssprache(m_sprache);
     Pfade().PictavoSichtbar = false;
     Pfade().PictavoPfad.clear();
@@ -50,8 +61,7 @@ class KollkreisdlgPictavoTest : public BeispielUmgebung {
   }
   TKollkreis& kreis() { return dynamic_cast<TKollkreis&>(unter("kollektorkreise")); }
 
-  // The stand-in: records "$0" and its arguments, one a line, copies the
-  // prepared result and picture to where the job wants them, and exits.
+  // The stand-in's result and picture, and its exit code.
   void pictavo(const std::vector<Ebene>& ebenen, int exitcode) {
     TXMLPROJECT projekt;
     for (const Ebene& e : ebenen) {
@@ -68,18 +78,19 @@ class KollkreisdlgPictavoTest : public BeispielUmgebung {
     QImage bild(120, 80, QImage::Format_RGB32);
     bild.fill(Qt::darkRed);
     ASSERT_TRUE(bild.save(QString::fromStdString(pfad("vorlage/bild.jpg")), "JPG"));
-    schreibe(programm, "#!/bin/sh\nprintf '%s\\n' \"$0\" \"$@\" > '" + pfad("argumente.txt") + "'\ncp '" +
-                           pfad("vorlage/ergebnis.xml") + "' '" + projektordner + "DachflaEche1.xml'\ncp '" +
-                           pfad("vorlage/bild.jpg") + "' '" + projektordner + "DachflaEche1_nach.jpg'\nexit " +
-                           std::to_string(exitcode) + "\n");
+    schreibe(programm, "#!/bin/sh\n");
     ::chmod(programm.c_str(), 0700);
     IniSchreibeString(ProgrammIniDatei(), "Pictavo", "RunEmbedded", programm);
+    m_exitcode = exitcode;
   }
 
   std::string programm;
+  std::vector<std::string> aufruf;  // the program and its arguments as started
 
  private:
   std::string m_sprache;
+  TProgrammstart m_vorherigerStart;
+  int32_t m_exitcode = 0;
 };
 
 TEST_F(KollkreisdlgPictavoTest, PictavoGetsFourArgumentsAndItsResultSetsTiltAndNumber) {
@@ -104,8 +115,8 @@ TEST_F(KollkreisdlgPictavoTest, PictavoGetsFourArgumentsAndItsResultSetsTiltAndN
       ASSERT_TRUE(d.AdvPictavoBTN->isEnabled());
       const double neigung = d.nneigung->GetWert(), anzahl = d.nanzahl->GetWert();
       d.AdvPictavoBTN->click();
-      EXPECT_EQ(lies(pfad("argumente.txt")), programm + "\n/Job=" + projektordner + "Inifile1.ini\n/language=de\n" +
-                                                 "/unit=metric\n");
+      EXPECT_EQ(aufruf, (std::vector<std::string>{programm, "/Job=" + projektordner + "Inifile1.ini", "/language=de",
+                                                  "/unit=metric"}));
       const auto erwartet = f.neigungUndAnzahl.value_or(std::pair{neigung, anzahl});
       EXPECT_DOUBLE_EQ(d.nneigung->GetWert(), erwartet.first);
       // The tilt taken from the roof is the minimum distance's tilt too.
@@ -170,6 +181,30 @@ TEST_F(KollkreisdlgPictavoTest, TheArchiveButtonsMoveThePlanningThroughTheArchiv
   const std::pair<QString, QStringList> erwartet{QString::fromStdString(Pfade().PictavoPfad),
                                                  {QStringLiteral("Pictavo-Archiv (*.pvz)")}};
   EXPECT_EQ(dateidialoge, (std::vector{erwartet, erwartet}));
+}
+
+// An archive that cannot be written (a roof area without files) or read is
+// reported to the user.
+TEST_F(KollkreisdlgPictavoTest, AFailedExportOrImportIsReported) {
+  Pfade().PictavoPfad = pfad("Pictavo Archive") + "/";
+  std::filesystem::create_directories(Pfade().PictavoPfad);
+  const std::string archiv = Pfade().PictavoPfad + "Dach.pvz";
+  zeigeDialog<TKollkreisdlg>(kreis(), "BtnAbbruch", [&](TKollkreisdlg& d) {
+    d.cbPictavo->click();
+    const TDialogOeffner dialogoeffner = SetzeDialogOeffner([&](QDialog& dialog) {
+      dynamic_cast<QFileDialog&>(dialog).selectFile(QString::fromStdString(archiv));
+      return int(QDialog::Accepted);
+    });
+    d.btnPictavoExport->click();
+    EXPECT_FALSE(std::filesystem::exists(archiv));
+    schreibe(archiv, "kein Archiv");
+    d.BtnPictavoImport->click();
+    SetzeDialogOeffner(dialogoeffner);
+  });
+  ASSERT_EQ(meldungen.Meldungen.size(), 2u);
+  EXPECT_EQ(meldungen.Meldungen[0].Text, "Das Pictavo-Archiv " + archiv + " konnte nicht geschrieben werden.");
+  EXPECT_EQ(meldungen.Meldungen[1].Text, "Das Pictavo-Archiv " + archiv + " konnte nicht eingelesen werden.");
+  EXPECT_EQ(meldungen.Meldungen[1].Art, mtError);
 }
 
 TEST_F(KollkreisdlgPictavoTest, TheGroupIsHiddenWhileTheSwitchIsOff) {

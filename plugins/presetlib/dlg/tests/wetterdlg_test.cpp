@@ -19,6 +19,7 @@
 #include <QTest>
 #include <cstring>
 #include <filesystem>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -29,6 +30,7 @@
 #include "foundation/kern/zahlenformat.h"
 #include "foundation/ui/advnedit.h"
 #include "foundation/ui/dialogoeffner.h"
+#include "foundation/ui/programmwarten.h"
 #include "plugins/basis/dlg/tests/beispielumgebung.h"
 #include "plugins/presetlib/dlg/wetterdateiladendlg.h"
 #include "plugins/presetlib/wetter.h"
@@ -274,21 +276,41 @@ TEST_F(WetterDlgTest, WithoutTheClimateProgramThePickerOfTheWeatherFolderChooses
   EXPECT_EQ(p().Standort.str(), "Windstill");
 }
 
+// A stand-in for the climate-data program: installed as an executable file,
+// started it keeps running until the test ends it with `beende`, which
+// answers through the shared settings file as the program does.
 class KlimadexWetterDlgTest : public WetterDlgTest {
  protected:
-  // A stand-in for the climate-data program that answers through the
-  // shared settings file as the program does: `gewaehlt` ("" for none).
-  void programm(const std::string& gewaehlt) {
-    const std::string einstellungen = Klimadex::EinstellungsDatei();
-    const std::string datei = pfad("klimadex.sh");
-    const std::string antwort =
-        gewaehlt.empty() ? "exit 0"
-                         : "printf '[KlimadexModul]\\nexepath=%s\\nLastSelectionOk=true\\nSelectedLocation=" +
-                               gewaehlt + "\\n' \"$0\" > '" + einstellungen + "'";
-    schreibe(datei, "#!/bin/sh\nsleep 0.2\n" + antwort + "\n");
-    ::chmod(datei.c_str(), 0700);
-    IniSchreibeString(einstellungen, "KlimadexModul", "exepath", datei);
+  void SetUp() override {
+    WetterDlgTest::SetUp();
+    m_vorherigerStart = SetzeProgrammstart([this](const std::vector<std::string>&, TProgrammende fertig) {
+      m_laeuft = std::move(fertig);
+      return true;
+    });
   }
+  void TearDown() override {
+    SetzeProgrammstart(m_vorherigerStart);
+    WetterDlgTest::TearDown();
+  }
+  void programm() {
+    const std::string datei = pfad("klimadex");
+    schreibe(datei, "#!/bin/sh\n");
+    ::chmod(datei.c_str(), 0700);
+    IniSchreibeString(Klimadex::EinstellungsDatei(), "KlimadexModul", "exepath", datei);
+  }
+  // The program ends having chosen `gewaehlt` ("" for none).
+  void beende(const std::string& gewaehlt) {
+    ASSERT_TRUE(m_laeuft);
+    if (!gewaehlt.empty()) {
+      IniSchreibeString(Klimadex::EinstellungsDatei(), "KlimadexModul", "LastSelectionOk", "true");
+      IniSchreibeString(Klimadex::EinstellungsDatei(), "KlimadexModul", "SelectedLocation", gewaehlt);
+    }
+    std::exchange(m_laeuft, {})(0);
+  }
+
+ private:
+  TProgrammstart m_vorherigerStart;
+  TProgrammende m_laeuft;  // the running program's end
 };
 
 TEST_F(KlimadexWetterDlgTest, WithoutTheProgramTheDialogSaysSoAndOffersThePicker) {
@@ -304,12 +326,13 @@ TEST_F(KlimadexWetterDlgTest, AChosenFileIsTakenOverWhenTheProgramEndsAndNoneCha
   const std::string windstill = ohneWind("wetter/Windstill.wbv");
   for (const std::string& gewaehlt : {std::string(), windstill}) {
     SCOPED_TRACE(gewaehlt);
-    programm(gewaehlt);
+    programm();
     zeige("BtnOK", [&](TWetterDlg& d) {
       EXPECT_FALSE(d.btnauswaehlen->isVisible());
       d.BT_StarteKlimadex->click();
       EXPECT_FALSE(d.isEnabled());  // while the program runs
-      EXPECT_TRUE(QTest::qWaitFor([&] { return d.isEnabled(); }, 10000));
+      beende(gewaehlt);
+      EXPECT_TRUE(d.isEnabled());
       EXPECT_FALSE(d.KlimadexLaeuft());
     });
     EXPECT_EQ(p().Wetterdatei.str(), gewaehlt.empty() ? ort : windstill);
