@@ -93,8 +93,14 @@ TEST_F(BibliothekFormTest, FiltersShowAllFuelsOneTypeOrOnlyTheUsersOwn) {
   ASSERT_EQ(grid(f).rowCount(), typ3 + 2);
   for (int z = 1; z <= typ3; ++z) EXPECT_EQ(zelle(f, z, 1), "FernwaErme");
 
+  // Back to "Alle Anzeigen": the box stays there, and so does the next
+  // refill that reads it.
   filter.setCurrentIndex(0);
+  f.cbBrennstoffartChange();
+  EXPECT_EQ(filter.currentIndex(), 0);
+  EXPECT_EQ(grid(f).rowCount(), liste->Anzahl() + 2);
   f.findChild<QCheckBox*>("HTMLEigene")->click();
+  EXPECT_EQ(filter.currentIndex(), 0);
   EXPECT_EQ(grid(f).rowCount(), 2);
   EXPECT_EQ(grid(f).item(1, 0), nullptr);
 }
