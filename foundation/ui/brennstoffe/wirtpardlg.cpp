@@ -160,8 +160,8 @@ void TWirtParDlg::fuelleEinsparungen() {
   const TWirtschaftlichkeitsdaten& w = m_block.Wirtschaftlichkeit;
   m_einspar[0]->SetAAFormelZeichen(TFormelstring::Ebren);
   m_einspar[0]->SetWert(w.Solarertrag);
-  m_einspar[2]->SetAAFormelZeichen(TFormelstring::Energie_elektrisch);
-  m_einspar[2]->SetWert(m_block.Stromeinsparung);
+  m_einspar[2]->SetAAFormelZeichen(StromeinsparungGroesse);
+  m_einspar[2]->SetWert(m_block.Stromeinsparung * StromeinsparungFaktor);
   const TEinsparanzeige anzeige = Einsparanzeige(m_block, volumeneinheit());
   if (anzeige.Gueltig) {
     m_einspar[1]->SetAAFormelZeichen(anzeige.Menge);
@@ -177,7 +177,8 @@ void TWirtParDlg::uebernimmEinsparungen() {
   // A value the simulation delivered counts only once the user confirmed
   // changing it by hand.
   if (Handaenderung(m_block, 0)) w.Solarertrag = WertVon(*m_einspar[0], w.Solarertrag);
-  if (Handaenderung(m_block, 2)) m_block.Stromeinsparung = WertVon(*m_einspar[2], m_block.Stromeinsparung);
+  if (Handaenderung(m_block, 2) && !Unberuehrt(*m_einspar[2]))
+    m_block.Stromeinsparung = m_einspar[2]->GetWert() / StromeinsparungFaktor;
   const TEinsparanzeige anzeige = Einsparanzeige(m_block, volumeneinheit());
   if (!anzeige.Gueltig) return;
   if (Handaenderung(m_block, 1) && !Unberuehrt(*m_einspar[1]))

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "foundation/anlagen/systemblock.h"
+#include "foundation/brennstoffe/brennstoffe.h"
 #include "foundation/ui/nfelder.h"
 
 // The plain fields of the economy part of the block, page by page.
@@ -46,3 +47,8 @@ struct TEinsparanzeige {
 };
 // `volumeneinheit` is the user's unit of the quantity "Liter".
 TEinsparanzeige Einsparanzeige(const TSystemdaten& block, const std::string& volumeneinheit);
+
+// The electric savings are stored in kWh; their edit shows electric energy,
+// whose base unit is J.
+inline constexpr TFormelstring StromeinsparungGroesse = TFormelstring::Energie_elektrisch;
+inline constexpr double StromeinsparungFaktor = JProKWh;
