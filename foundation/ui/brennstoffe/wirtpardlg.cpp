@@ -168,7 +168,7 @@ void TWirtParDlg::fuelleEinsparungen() {
     m_preis->SetAAFormelZeichen(anzeige.Preis);
   }
   m_einspar[1]->SetWert(w.Brennstoffeinsparung * anzeige.Faktor);
-  m_preis->SetWert(w.Brennstoffpreis);
+  m_preis->SetWert(w.Brennstoffpreis * anzeige.Preisfaktor);
   for (TAdvNEdit* edit : {m_einspar[0], m_einspar[1], m_einspar[2], m_preis}) MerkeGezeigt(*edit);
 }
 
@@ -183,7 +183,7 @@ void TWirtParDlg::uebernimmEinsparungen() {
   if (!anzeige.Gueltig) return;
   if (Handaenderung(m_block, 1) && !Unberuehrt(*m_einspar[1]))
     w.Brennstoffeinsparung = m_einspar[1]->GetWert() / anzeige.Faktor;
-  w.Brennstoffpreis = WertVon(*m_preis, w.Brennstoffpreis);
+  if (!Unberuehrt(*m_preis)) w.Brennstoffpreis = m_preis->GetWert() / anzeige.Preisfaktor;
 }
 
 std::string TWirtParDlg::volumeneinheit() const {
