@@ -165,6 +165,37 @@ TEST_F(SchattenDlgTest, PointTableSetsAddsAndDeletesPoints) {
   });
 }
 
+// "Punkt hinzufuEgen" takes the point only when both fields pass their
+// checks; until then the entry goes on and the horizon stays.
+TEST_F(SchattenDlgTest, AddingAPointChecksBothFieldsFirst) {
+  std::fill(std::begin(p().Horizont), std::end(p().Horizont), 0.0);
+  zeige("BtnOK", [&](TSchattenDlg& d) {
+    const std::vector<uint8_t> vorher = bytes();
+    d.Button2Click();
+    struct Fall {
+      const char* azimut;
+      const char* hoehe;
+    };
+    const Fall faelle[] = {{"abc", "20"}, {"0", "abc"}, {"500", "20"}, {"0", "-5"}};
+    for (const Fall& f : faelle) {
+      SCOPED_TRACE(std::string(f.azimut) + " " + f.hoehe);
+      meldungen.Meldungen.clear();
+      d.numedit1->setText(f.azimut);
+      d.numedit2->setText(f.hoehe);
+      d.Button2Click();
+      EXPECT_EQ(meldungen.Meldungen.size(), 1u);
+      EXPECT_EQ(d.Button2->text(), "Punkt hinzufuEgen");
+      EXPECT_EQ(tabelle(d).size(), 2u);
+      EXPECT_EQ(bytes(), vorher);
+    }
+    d.numedit1->setText("0");
+    d.numedit2->setText("20");
+    d.Button2Click();
+    EXPECT_EQ(d.Button2->text(), "Neuer Punkt");
+    EXPECT_NEAR(horizont(0), 20, 1e-4);
+  });
+}
+
 TEST_F(SchattenDlgTest, ClipboardCopiesPastesAndRefuses) {
   std::fill(std::begin(p().Horizont), std::end(p().Horizont), 0.0);
   zeige("BtnOK", [&](TSchattenDlg& d) {
