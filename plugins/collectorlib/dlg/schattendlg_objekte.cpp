@@ -50,7 +50,7 @@ void TSchattenDlg::BtnLoeschen2Click() {
   combibez->removeItem(eintrag);
   combibez->setCurrentIndex(combibez->count() - 1);
   setdata();
-  --p.AnzahlObjekte;
+  if (p.AnzahlObjekte > 0) --p.AnzahlObjekte;
   zeichneBild();
 }
 

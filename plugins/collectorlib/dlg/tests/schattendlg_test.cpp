@@ -393,6 +393,21 @@ TEST_F(SchattenDlgTest, SavesToTheShadingLibraryAndKeepsTheOldFileOnFailure) {
   EXPECT_EQ(lies(datei + "/alt"), "alt");
 }
 
+// An obstacle from a file that never counted it: deleting it leaves the
+// count at 0 instead of wrapping round.
+TEST_F(SchattenDlgTest, DeletingDoesNotCountBelowZero) {
+  NeuesHindernis(p(), HindernisHaus);
+  p().AnzahlObjekte = 0;
+  zeige("BtnOK", [&](TSchattenDlg& d) {
+    d.PageControl1->setCurrentWidget(d.TSObjektliste);
+    d.combibez->setCurrentIndex(0);
+    d.BtnLoeschen2Click();
+    EXPECT_EQ(d.combibez->count(), 0);
+  });
+  EXPECT_EQ(p().Objekte[0].Art, 0);
+  EXPECT_EQ(p().AnzahlObjekte, 0);
+}
+
 TEST_F(SchattenDlgTest, MonthlyShadingTakesWholePerCentAndRefusesMoreThanAll) {
   NeuesHindernis(p(), HindernisBaum);
   TSchatten2Dlg dialog;
