@@ -408,6 +408,22 @@ TEST_F(SchattenDlgTest, DeletingDoesNotCountBelowZero) {
   EXPECT_EQ(p().AnzahlObjekte, 0);
 }
 
+// A library whose shading folder does not exist yet, below a folder whose
+// path is longer than 255 characters: the folder is made and the file saved
+// under the whole path.
+TEST_F(SchattenDlgTest, SavingMakesTheShadingFolderAndKeepsALongPath) {
+  std::string tief = pfad("neu/");
+  while (tief.size() <= 300) tief += std::string(60, 'x') + "/";
+  Pfade().Komponentenpfad = tief;
+  const std::string datei = tief + UnterOrdner().VerschattungOrdner + "Lang.kom";
+  zeige("BtnAbbruch", [&](TSchattenDlg& d) {
+    d.Edit1->setText("Lang");
+    d.speicherhalvornClick();
+    EXPECT_TRUE(meldungen.Meldungen.empty());
+  });
+  EXPECT_TRUE(fs::is_regular_file(datei));
+}
+
 TEST_F(SchattenDlgTest, MonthlyShadingTakesWholePerCentAndRefusesMoreThanAll) {
   NeuesHindernis(p(), HindernisBaum);
   TSchatten2Dlg dialog;
