@@ -137,6 +137,12 @@ bool TCommandLine::ErzeugeSchablonen() {
     return false;
   }
   const std::string tabelle = NaechsterParameter();
+  // As in a batch simulation, an argument the run does not know is an error,
+  // not silently passed over.
+  if (weitereParameter()) {
+    MeldeFehler(_("Ungueltiger Parameter: ") + NaechsterParameter());
+    return false;
+  }
   // A variant without window over an empty project, holding the standard
   // system until the first template replaces it.
   Projekt projekt;
