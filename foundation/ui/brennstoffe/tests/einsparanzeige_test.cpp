@@ -24,18 +24,19 @@ struct TAnzeige {
   double Geld;  // a year's savings in money, as the calculation has them
 };
 
-class EinsparanzeigeTest : public BenutzerUmgebung, public ::testing::WithParamInterface<const char*> {
+class EinsparanzeigeTest : public BenutzerUmgebung {
  protected:
-  void SetUp() override {
-    BenutzerUmgebung::SetUp();
-    std::filesystem::create_directories(pfad("units"));
-    std::filesystem::copy_file(std::string(QUEL_EINHEITENTABELLEN) + "/" + GetParam(), pfad("units/einheiten.txt"));
-    Pfade().Einheitenpfad = pfad("units/");
-    tabelle.SetDatei(pfad("units/einheiten.txt"));
-  }
   void TearDown() override {
     Pfade().Einheitenpfad.clear();
     BenutzerUmgebung::TearDown();
+  }
+  // The shipped table as the user's.
+  void lade(const char* name) {
+    std::filesystem::create_directories(pfad("units"));
+    std::filesystem::copy_file(std::string(QUEL_EINHEITENTABELLEN) + "/" + name, pfad("units/einheiten.txt"),
+                               std::filesystem::copy_options::overwrite_existing);
+    Pfade().Einheitenpfad = pfad("units/");
+    tabelle.SetDatei(pfad("units/einheiten.txt"));
   }
 
   const TEinheitenGroesse* groesse(TFormelstring f) const {
@@ -68,28 +69,22 @@ class EinsparanzeigeTest : public BenutzerUmgebung, public ::testing::WithParamI
   TEinheiten tabelle;
 };
 
-TEST_P(EinsparanzeigeTest, SavingsTimesPriceGiveTheMoneyInEveryUnitBothShow) {
-  const char* const einheiten[] = {"m³", "l", "kWh", "kg"};
-  for (const char* einheit : einheiten) {
-    SCOPED_TRACE(einheit);
-    TSystemdaten block{};
-    block.Brennstoff2.Mengeneinheit = einheit;
-    block.Brennstoff2.Heizwert = 36'000'000.0;  // [J/m³], for gas shown in gallons
-    block.Wirtschaftlichkeit.Brennstoffeinsparung = 1234.5;
-    block.Wirtschaftlichkeit.Brennstoffpreis = 0.8;
-    const TEinsparanzeige anzeige = Einsparanzeige(block, gewaehlt(TFormelstring::Fluessigkeiten));
-    ASSERT_TRUE(anzeige.Gueltig);
-    const TWirtschaftlichkeitsdaten& w = block.Wirtschaftlichkeit;
-    pruefe({anzeige.Menge, w.Brennstoffeinsparung * anzeige.Faktor, anzeige.Preis,
-            w.Brennstoffpreis * anzeige.Preisfaktor, Brennstoffeinsparwert(block)});
-  }
+TEST_F(EinsparanzeigeTest, SavingsTimesPriceGiveTheMoneyInEveryUnitBothShow) {
+  for (const char* name : {"QuelDefaultEinheiten.txt", "einheitenSi.txt", "einheitenUS.txt"})
+    for (const char* einheit : {"m³", "l", "kWh", "kg"}) {
+      SCOPED_TRACE(std::string(name) + " " + einheit);
+      lade(name);
+      TSystemdaten block{};
+      block.Brennstoff2.Mengeneinheit = einheit;
+      block.Brennstoff2.Heizwert = 36'000'000.0;  // [J/m³], for gas shown in gallons
+      block.Wirtschaftlichkeit.Brennstoffeinsparung = 1234.5;
+      block.Wirtschaftlichkeit.Brennstoffpreis = 0.8;
+      const TEinsparanzeige anzeige = Einsparanzeige(block, gewaehlt(TFormelstring::Fluessigkeiten));
+      ASSERT_TRUE(anzeige.Gueltig);
+      const TWirtschaftlichkeitsdaten& w = block.Wirtschaftlichkeit;
+      pruefe({anzeige.Menge, w.Brennstoffeinsparung * anzeige.Faktor, anzeige.Preis,
+              w.Brennstoffpreis * anzeige.Preisfaktor, Brennstoffeinsparwert(block)});
+    }
 }
-
-INSTANTIATE_TEST_SUITE_P(Ausgeliefert, EinsparanzeigeTest,
-                         ::testing::Values("QuelDefaultEinheiten.txt", "einheitenSi.txt", "einheitenUS.txt"),
-                         [](const ::testing::TestParamInfo<const char*>& info) {
-                           const std::string name = info.param;
-                           return name.substr(0, name.find('.'));
-                         });
 
 }  // namespace
