@@ -45,7 +45,9 @@ bool erzeugeSchablone(TVariante& variante, Vorgabesatz& satz, const std::string&
   anlage->init(true, name, variante.Fenster(), nullptr, 0, 0);
   setzeFirmenoption(*anlage, satz.Hersteller.str());
 
-  variante.SetzeVariantendatei(GueltigerDateiname(name) + ".var");
+  // The table's name may hold characters a file name must not.
+  const std::string datei = GueltigerDateiname(name) + ".var";
+  variante.SetzeVariantendatei(datei);
   variante.SetzeAnlage(anlage.release());  // prepared: vorausrechne, initrechne, initpaint
   TAbstractKomp& neu = *variante.Anlage();
   variante.Anzeige().VerarbeiteNachrichten();
@@ -57,7 +59,7 @@ bool erzeugeSchablone(TVariante& variante, Vorgabesatz& satz, const std::string&
   neu.getladeinfoZeile(bild);
   variante.Anzeige().VerarbeiteNachrichten();
 
-  variante.SpeichereVariante(Pfade().Schablonenpfad + name + ".var");
+  variante.SpeichereVariante(Pfade().Schablonenpfad + datei);
   if (signalton) signalton();
   return true;
 }

@@ -28,7 +28,8 @@ struct TSchablonenbilanz {
 // then does it replace the variant's system, so that a class that cannot be
 // made leaves the previous system in place. The system takes the record in
 // the template modes 2 to 4 and the short code in mode 5, is prepared and
-// drawn, and is saved as the templates folder + file name + ".var";
+// drawn, and is saved as the templates folder + the file name made valid
+// (GueltigerDateiname) + ".var";
 // `signalton` sounds after each saved template. A missing table, a table
 // without header line, and each failed line (its record, its class, its
 // set-up or its file) are reported through SchreibeLog; the next line runs.

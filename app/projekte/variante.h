@@ -42,6 +42,15 @@ class ProjektManager;
 inline constexpr const char* StandardAnlagengruppe = "Solaranlagen";
 inline constexpr const char* StandardAnlagenklasse = "TSAtypA";
 
+class TVariante;
+
+// A variant without window and without manager over the project, holding
+// the standard system made through the installed component factory,
+// initialised in full for the variant and prepared; nothing is saved. The
+// variant has no system when the plug-ins do not offer the standard system.
+// The project must outlive the variant.
+std::unique_ptr<TVariante> StandardVariante(Projekt& projekt);
+
 // The weather a system from a template takes: the one last chosen in the
 // project ([Default] "Klimadaten" and "Standort" of "project.ini"), else the
 // project's default.

@@ -1,6 +1,7 @@
 // A new variant: its system made from a template file or as the standard
 // system, named, and saved once before it is prepared.
 #include <filesystem>
+#include <memory>
 #include <utility>
 
 #include "app/projekte/projektmanager.h"
@@ -23,6 +24,16 @@ TWetterAuswahl ProjektWetter(const Projekt& projekt) {
   auswahl.Wetterdatei = IniLiesString(ini, "Default", "Klimadaten", projekt.DefaultKlima.Klimadaten);
   auswahl.Standort = IniLiesString(ini, "Default", "Standort", projekt.DefaultKlima.Standort);
   return auswahl;
+}
+
+std::unique_ptr<TVariante> StandardVariante(Projekt& projekt) {
+  auto variante = std::make_unique<TVariante>(projekt, nullptr);
+  TKomponentenPlatz anlage(ErzeugeKomponente(StandardAnlagengruppe, StandardAnlagenklasse));
+  if (anlage) {
+    anlage->init(true, "", variante->Fenster(), nullptr, 0, 0);
+    variante->SetzeAnlage(anlage.release());
+  }
+  return variante;
 }
 
 bool TVariante::ErzeugeVarianteAusDatei(const std::string& datei, const std::string& name) {

@@ -137,18 +137,19 @@ bool TCommandLine::ErzeugeSchablonen() {
     return false;
   }
   const std::string tabelle = NaechsterParameter();
-  // A variant without window over an empty project, holding the standard
-  // system until the first template replaces it.
-  Projekt projekt;
-  TVariante variante(projekt, nullptr);
-  TKomponentenPlatz anlage(ErzeugeKomponente(StandardAnlagengruppe, StandardAnlagenklasse));
-  if (anlage) {
-    anlage->init(true, "", variante.Fenster(), nullptr, 0, 0);
-    variante.SetzeAnlage(anlage.release());
+  // As in a batch simulation, an argument the run does not know is an error,
+  // not silently passed over.
+  if (weitereParameter()) {
+    MeldeFehler(_("Ungueltiger Parameter: ") + NaechsterParameter());
+    return false;
   }
+  // Over an empty project, holding the standard system until the first
+  // template replaces it.
+  Projekt projekt;
+  const std::unique_ptr<TVariante> variante = StandardVariante(projekt);
   // Errors went to the log line by line; a table without header or with any
   // failed line ends the run with failure.
-  return ErzeugeSchablonenAusTabelle(variante, tabelle).Erfolgreich();
+  return ErzeugeSchablonenAusTabelle(*variante, tabelle).Erfolgreich();
 }
 
 bool TCommandLine::Simuliere() {

@@ -44,8 +44,9 @@ class TCommandLine {
   bool Ausfuehren();
   // "-g <table>": the templates of the table into the templates folder, on
   // a variant without window that starts with the standard system (no
-  // canvas, so no icons). False when the table is missing, has no header
-  // line, or any of its template lines failed; each error is in the log.
+  // canvas, so no icons). False when no table or more than the table is
+  // given (said on the console), or when the table is missing, has no
+  // header line, or any of its template lines failed (each error in the log).
   bool ErzeugeSchablonen();
   bool Simuliere();
   // Simulates one variant file and appends its line to the result file. The

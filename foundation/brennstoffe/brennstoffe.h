@@ -96,6 +96,9 @@ public:
   void AddEinheit(std::unique_ptr<TBrennstoffEinheitObj> einheit);
 };
 
+// J in one kWh.
+inline constexpr double JProKWh = 3'600'000.0;
+
 // True for the units "J" and "kWh", in which a fuel is counted in J.
 bool IstEnergieeinheit(std::string_view einheit);
 

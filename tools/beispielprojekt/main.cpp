@@ -17,9 +17,7 @@
 // file is written after every run that ended without error, so that the
 // build runs the tool again only when the tool or a plug-in changed.
 #include <cstdio>
-#include <exception>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -159,63 +157,42 @@ void ersetze(const fs::path& neu, const fs::path& ziel) {
   fs::rename(neu, ziel);
 }
 
-int erzeuge(const fs::path& programm, const fs::path& stempel) {
+void erzeuge(const fs::path& programm, const TWerkzeugmeldungen& meldungen) {
   TEigeneUmgebung umgebung("quel-beispiel");
-  TWerkzeugmeldungen meldungen("beispielprojekt");
-
   const fs::path beispiele = programm / "Examples";
-  int ergebnis = 0;
-  std::string gemacht;
-  {
-    MainPresenter presenter;
-    StarteProgrammOhneFenster(presenter, programm, QUEL_VERSION);
+  MainPresenter presenter;
+  StarteProgrammOhneFenster(presenter, programm, QUEL_VERSION);
 
-    TKomponentenPlatz probe(ErzeugeKomponente(StandardAnlagengruppe, StandardAnlagenklasse));
-    if (!probe) {
-      std::fprintf(stderr, "beispielprojekt: die Module bieten die Anlage %s noch nicht an; kein Beispielprojekt\n",
-                   StandardAnlagenklasse);
-    } else {
-      probe.reset();
-      for (const TBeispielprojekt& beispiel : Beispiele) {
-        const std::vector<TBeispielvariante> varianten = angeboteneVarianten(beispiel);
-        if (varianten.empty()) continue;
-        const fs::path ziel = beispiele / beispiel.Name;
-        const fs::path neu = beispiele / (std::string(".") + beispiel.Name + ".neu");
-        fs::remove_all(neu);
-        fs::create_directories(neu);
-        try {
-          erzeugeProjekt(neu, beispiel, varianten);
-          GibLesbarFrei(neu);
-        } catch (...) {
-          fs::remove_all(neu);
-          throw;
-        }
-        if (meldungen.Fehler()) {
-          fs::remove_all(neu);
-          ergebnis = 1;
-          break;
-        }
-        ersetze(neu, ziel);
-        std::printf("beispielprojekt: %s\n", ziel.c_str());
-        gemacht += ziel.string() + "\n";
-      }
-    }
+  Projekt probe;
+  if (StandardVariante(probe)->Anlage() == nullptr) {
+    std::fprintf(stderr, "beispielprojekt: die Module bieten die Anlage %s noch nicht an; kein Beispielprojekt\n",
+                 StandardAnlagenklasse);
+    return;
   }
-  if (ergebnis == 0) std::ofstream(stempel) << gemacht;
-  return ergebnis;
+  for (const TBeispielprojekt& beispiel : Beispiele) {
+    const std::vector<TBeispielvariante> varianten = angeboteneVarianten(beispiel);
+    if (varianten.empty()) continue;
+    const fs::path ziel = beispiele / beispiel.Name;
+    const fs::path neu = beispiele / (std::string(".") + beispiel.Name + ".neu");
+    fs::remove_all(neu);
+    fs::create_directories(neu);
+    try {
+      erzeugeProjekt(neu, beispiel, varianten);
+      GibLesbarFrei(neu);
+    } catch (...) {
+      fs::remove_all(neu);
+      throw;
+    }
+    // An example made while an error was said does not replace the old one.
+    if (meldungen.Fehler()) {
+      fs::remove_all(neu);
+      return;
+    }
+    ersetze(neu, ziel);
+    std::printf("beispielprojekt: %s\n", ziel.c_str());
+  }
 }
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "Aufruf: beispielprojekt <Programmordner> <Stempeldatei>\n");
-    return 2;
-  }
-  try {
-    return erzeuge(argv[1], argv[2]);
-  } catch (const std::exception& fehler) {
-    std::fprintf(stderr, "beispielprojekt: %s\n", fehler.what());
-    return 1;
-  }
-}
+int main(int argc, char** argv) { return FuehreWerkzeugAus(argc, argv, "beispielprojekt", erzeuge); }

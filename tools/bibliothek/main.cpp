@@ -15,9 +15,7 @@
 // starts the program's start-up in a private HOME, writes each file through
 // a temporary file, and writes the stamp file after a run without error.
 #include <cstdio>
-#include <exception>
 #include <filesystem>
-#include <fstream>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -25,7 +23,6 @@
 
 #include <pugixml.hpp>
 
-#include "app/projekte/projektmanager.h"
 #include "app/projekte/variante.h"
 #include "foundation/anlagen/systemblock.h"
 #include "foundation/einstellungen/pfade.h"
@@ -195,19 +192,15 @@ void erzeugeProfil(const fs::path& profile) {
   speichere(*profil, profile / UnterOrdner().VerbrauchOrdner / (name + ".kom"));
 }
 
-// The standard template of the type-A system, made as a new variant is made
-// and prepared, with the bundled weather named without a folder.
+// The standard template of the type-A system: the standard system of a
+// variant without window, prepared, with the bundled weather named without
+// a folder.
 void erzeugeVorlage(const fs::path& vorlagen) {
   Projekt projekt;
-  projekt.Name = "Vorlagen";
-  projekt.Ordner = Pfade().Projektpfad + "Vorlagen";
-  fs::create_directories(projekt.Ordner);
-  ProjektManager manager(Pfade().Projektpfad);
-  manager.SetzeProjekt(projekt);
-  TVariante variante(*manager.AktuellesProjekt(), &manager);
-  if (!variante.ErzeugeVarianteAusDatei("", "WW-System") || !variante.Rechenbereit())
+  const std::unique_ptr<TVariante> variante = StandardVariante(projekt);
+  if (variante->Anlage() == nullptr || !variante->Rechenbereit())
     throw std::runtime_error("die Standardanlage konnte nicht erzeugt und vorbereitet werden");
-  TAbstractKomp& anlage = *variante.Anlage();
+  TAbstractKomp& anlage = *variante->Anlage();
   TKomponentenKennung& kennung = *anlage.getKennungPtr();
   kennung.Name = "WW-System";
   kennung.Hersteller = Hersteller;
@@ -221,9 +214,8 @@ void erzeugeVorlage(const fs::path& vorlagen) {
   speichere(anlage, vorlagen / "WW-System.var");
 }
 
-int erzeuge(const fs::path& programm, const fs::path& stempel) {
+void erzeugeDatenbank(const fs::path& programm, const TWerkzeugmeldungen&) {
   TEigeneUmgebung umgebung("quel-bibliothek");
-  TWerkzeugmeldungen meldungen("bibliothek");
   {
     MainPresenter presenter;
     StarteProgrammOhneFenster(presenter, programm, QUEL_VERSION);
@@ -233,22 +225,8 @@ int erzeuge(const fs::path& programm, const fs::path& stempel) {
   }
   for (const char* ordner : {"Database/Components", "Database/Profiles", "Database/Templates"})
     GibLesbarFrei(programm / ordner);
-  if (meldungen.Fehler()) return 1;
-  std::ofstream(stempel) << "ok\n";
-  return 0;
 }
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "Aufruf: bibliothek <Programmordner> <Stempeldatei>\n");
-    return 2;
-  }
-  try {
-    return erzeuge(argv[1], argv[2]);
-  } catch (const std::exception& fehler) {
-    std::fprintf(stderr, "bibliothek: %s\n", fehler.what());
-    return 1;
-  }
-}
+int main(int argc, char** argv) { return FuehreWerkzeugAus(argc, argv, "bibliothek", erzeugeDatenbank); }

@@ -59,7 +59,7 @@ void zeichneStandardIcon(const std::string& ordner) {
   speichereIcon(*variante.Anlage(), ordner + "A1.bmp");
 }
 
-void erzeuge(const fs::path& programm) {
+void erzeuge(const fs::path& programm, const TWerkzeugmeldungen&) {
   TEigeneUmgebung umgebung("quel-systemicons");
   TQtZeichenBackend zeichnen;
   SetzeZeichenBackend(&zeichnen);

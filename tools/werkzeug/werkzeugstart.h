@@ -97,11 +97,14 @@ inline void StarteProgrammOhneFenster(MainPresenter& presenter, const std::files
 }
 
 // The run of a tool called "<name> <program folder> <stamp file>": `erzeuge`
-// makes the files, recording its messages; the stamp file is written when
-// it succeeded and no error or warning was said. The exit code: 0 after
-// success, 1 after a failure (said on standard error), 2 for wrong arguments.
-inline int FuehreWerkzeugAus(int argc, char** argv, const char* name,
-                             const std::function<void(const std::filesystem::path&)>& erzeuge) {
+// makes the files in the program folder, recording its messages, which it
+// may ask whether an error or warning was said so far (to keep what it made
+// from replacing good files); the stamp file is written when it succeeded
+// and no error or warning was said. The exit code: 0 after success, 1 after
+// a failure (said on standard error), 2 for wrong arguments.
+inline int FuehreWerkzeugAus(
+    int argc, char** argv, const char* name,
+    const std::function<void(const std::filesystem::path&, const TWerkzeugmeldungen&)>& erzeuge) {
   if (argc != 3) {
     std::fprintf(stderr, "Aufruf: %s <Programmordner> <Stempeldatei>\n", name);
     return 2;
@@ -109,7 +112,7 @@ inline int FuehreWerkzeugAus(int argc, char** argv, const char* name,
   try {
     {
       TWerkzeugmeldungen meldungen(name);
-      erzeuge(argv[1]);
+      erzeuge(argv[1], meldungen);
       if (meldungen.Fehler()) return 1;
     }
     std::ofstream(argv[2]) << "ok\n";

@@ -110,12 +110,22 @@ TEST(CommandLine, EveryFaultyBatchCommandEndsWithItsError) {
   std::filesystem::remove_all(leer);
 }
 
-TEST(CommandLine, TemplatesNeedATable) {
-  TKonsolenMitschnitt konsole;
-  TCommandLine k({"-console", "-g"});
-  k.LiesParameter();
-  EXPECT_FALSE(k.Ausfuehren());
-  EXPECT_NE(konsole.Text().find(_("Keine Schablonendatei angegeben.")), std::string::npos);
+TEST(CommandLine, TemplatesNeedATableAndNothingMore) {
+  const FehlerFall faelle[] = {
+      {"no table", {}, _("Keine Schablonendatei angegeben.")},
+      {"a word after the table", {"tabelle.txt", "mehr"}, _("Ungueltiger Parameter: ") + "mehr"},
+      {"a switch after the table", {"tabelle.txt", "-s", "x"}, _("Ungueltiger Parameter: ") + "-s"},
+  };
+  for (const FehlerFall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    TKonsolenMitschnitt konsole;
+    std::vector<std::string> argumente = {"-console", "-g"};
+    argumente.insert(argumente.end(), f.argumente.begin(), f.argumente.end());
+    TCommandLine k(argumente);
+    k.LiesParameter();
+    EXPECT_FALSE(k.Ausfuehren());
+    EXPECT_NE(konsole.Text().find(_("Fehler: ") + f.text + "\r\n"), std::string::npos) << konsole.Text();
+  }
 }
 
 TEST(CommandLine, AnErrorIsWrittenWithTheDocumentationHintAndDoesNotWaitWithoutATerminal) {

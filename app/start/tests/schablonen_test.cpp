@@ -104,6 +104,27 @@ TEST_F(SchablonenTest, ATableOfGoodRowsSucceeds) {
   EXPECT_EQ(vorlagen(), (std::vector<std::string>{"T1.var", "T5.var"}));
 }
 
+// A file name with characters a file name must not hold: the template is
+// saved under the cleaned name, and the system keeps the table's.
+TEST_F(SchablonenTest, ATemplateIsSavedUnderItsCleanedFileName) {
+  std::ofstream tabelle(pfad("namen.txt"));
+  std::ifstream ein(Tabelle);
+  for (std::string zeile; std::getline(ein, zeile);) {
+    if (zeile.starts_with("A1\tT5\t"))
+      tabelle << "A1\tT5.Sued:Ost\t" << zeile.substr(6) << "\n";
+    else if (!zeile.starts_with("A1\t"))
+      tabelle << zeile << "\n";
+  }
+  tabelle.close();
+  TKonsolenMitschnitt konsole;
+  TCommandLine k({"-console", "-g", pfad("namen.txt")});
+  k.LiesParameter();
+  EXPECT_TRUE(k.Ausfuehren()) << log();
+  EXPECT_EQ(vorlagen(), std::vector<std::string>{"T5_Sued_Ost.var"});
+  TKomponentenPlatz t5 = LadeAnlage(KomponentenFabrik(), nullptr, Pfade().Schablonenpfad + "T5_Sued_Ost.var");
+  EXPECT_EQ(t5->getKennungPtr()->Name.str(), "T5.Sued:Ost");
+}
+
 TEST_F(SchablonenTest, AFailingLineKeepsTheSystemBeforeAndTheLastGoodTemplateStays) {
   Projekt projekt;
   TVariante variante(projekt, nullptr);

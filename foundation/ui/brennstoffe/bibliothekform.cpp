@@ -11,6 +11,7 @@
 #include <QTableWidget>
 #include <QUuid>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "foundation/brennstoffe/waehrung.h"
 #include "foundation/einheiten/wertmiteinheit.h"
@@ -171,7 +172,8 @@ void TBibliothekForm::FuelleTabelle(int filter) {
   cbBrennstoffart->clear();
   cbBrennstoffart->addItem(QtText(_("Alle Anzeigen")));
   for (int i = 0; i < m_typen->Anzahl(); ++i) cbBrennstoffart->addItem(QtText(_(m_typen->GetTyp(i)->Name)));
-  cbBrennstoffart->setCurrentIndex(filter < 1 ? filter + 1 : filter);
+  // -1 (none chosen yet) and 0 show all types, at "Alle Anzeigen".
+  cbBrennstoffart->setCurrentIndex(std::max(filter, 0));
   m_fuellt = false;
 }
 

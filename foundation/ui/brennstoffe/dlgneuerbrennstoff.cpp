@@ -12,6 +12,7 @@
 #include "foundation/kern/systemfunktionen.h"
 #include "foundation/kern/uebersetzung.h"
 #include "foundation/ui/advnedit.h"
+#include "foundation/ui/brennstoffe/gezeigtewerte.h"
 #include "foundation/ui/brennstoffe/steuerelemente.h"
 #include "foundation/ui/qttext.h"
 
@@ -22,7 +23,6 @@ namespace {
 constexpr int PositionJoule = 3;  // "J", price per MJ
 constexpr int PositionKWh = 5;    // "kWh"
 constexpr double JProMJ = 1'000'000.0;
-constexpr double JProKWh = 3'600'000.0;
 // Both heating values of a fuel counted in J [J per J].
 constexpr double HeizwertEnergieeinheit = 1.0;
 
@@ -111,6 +111,7 @@ void TDlg_neuerBrennstoff::FormShow() {
   AdvNHeizwert->SetWert(m_brennstoff.Hu / 1000.0);
   AdvNBrennwert->SetWert(m_brennstoff.Ho / 1000.0);
   AdvNCO2Emissionen->SetWert(m_brennstoff.CO2Emission * 1'000'000.0);
+  for (TAdvNEdit* edit : {AdvNHeizwert, AdvNBrennwert, AdvNCO2Emissionen}) MerkeGezeigt(*edit);
   zeigeEinheit(CBBSEinheit->currentIndex(), m_brennstoff.Kosten);
 }
 
@@ -133,6 +134,7 @@ void TDlg_neuerBrennstoff::zeigeEinheit(int position, double kosten) {
     AdvNKosten->SetAAEinheitenlabeltext("€/kWh");
     AdvNKosten->SetWert(kosten * JProKWh);
   }
+  MerkeGezeigt(*AdvNKosten);
 }
 
 void TDlg_neuerBrennstoff::speichere() {
@@ -141,14 +143,16 @@ void TDlg_neuerBrennstoff::speichere() {
   m_brennstoff.EinheitId = position + 1;
   m_brennstoff.Einheitenname = position >= 0 && position < m_einheiten.Anzahl() ? m_einheiten.GetEinheit(position)->Name : "";
   m_brennstoff.Brennstofftyp = CBBSArt->currentIndex() + 1;
-  m_brennstoff.Hu = AdvNHeizwert->GetWert() * 1000.0;
-  m_brennstoff.Ho = AdvNBrennwert->GetWert() * 1000.0;
-  m_brennstoff.CO2Emission = AdvNCO2Emissionen->GetWert() / 1'000'000.0;
-  m_brennstoff.Kosten = AdvNKosten->GetWert();
+  // What the user left as shown keeps its stored value exactly.
+  if (!Unberuehrt(*AdvNHeizwert)) m_brennstoff.Hu = AdvNHeizwert->GetWert() * 1000.0;
+  if (!Unberuehrt(*AdvNBrennwert)) m_brennstoff.Ho = AdvNBrennwert->GetWert() * 1000.0;
+  if (!Unberuehrt(*AdvNCO2Emissionen)) m_brennstoff.CO2Emission = AdvNCO2Emissionen->GetWert() / 1'000'000.0;
+  const bool inJoule = position == PositionJoule || position == PositionKWh;
+  if (!Unberuehrt(*AdvNKosten))
+    m_brennstoff.Kosten = AdvNKosten->GetWert() / (!inJoule ? 1.0 : position == PositionJoule ? JProMJ : JProKWh);
   // A fuel counted in J: its price per J, both heating values 1, whichever
   // path saves it, as the database stores such fuels anyway.
-  if (position == PositionJoule || position == PositionKWh) {
-    m_brennstoff.Kosten /= position == PositionJoule ? JProMJ : JProKWh;
+  if (inJoule) {
     m_brennstoff.Hu = HeizwertEnergieeinheit;
     m_brennstoff.Ho = HeizwertEnergieeinheit;
   }

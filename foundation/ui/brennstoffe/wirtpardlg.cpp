@@ -23,6 +23,7 @@
 #include "foundation/kern/zahlenformat.h"
 #include "foundation/komponenten/urkomp.h"
 #include "foundation/ui/advnedit.h"
+#include "foundation/ui/brennstoffe/gezeigtewerte.h"
 #include "foundation/ui/brennstoffe/wirtparfelder.h"
 #include "foundation/ui/nfelder.h"
 #include "foundation/ui/qttext.h"
@@ -44,12 +45,6 @@ std::string platzname(int platz) {
 
 // Money as the results show it: whole, with thousands separators.
 std::string geld(double wert) { return ZahlMitTausendern(0, 0, wert); }
-
-// The text an edit showed after filling, kept as its property.
-void merkeGezeigt(TAdvNEdit& edit) { edit.setProperty("gezeigt", edit.Edit().text()); }
-bool unberuehrt(const TAdvNEdit& edit) { return edit.Edit().text() == edit.property("gezeigt").toString(); }
-// The edit's value, or the stored one while the edit shows what it was given.
-double wertVon(const TAdvNEdit& edit, double gespeichert) { return unberuehrt(edit) ? gespeichert : edit.GetWert(); }
 
 // The text of a cell as a number in the user's format; false when it is none.
 bool zellwert(const QTableWidgetItem* zelle, double& wert) {
@@ -165,29 +160,30 @@ void TWirtParDlg::fuelleEinsparungen() {
   const TWirtschaftlichkeitsdaten& w = m_block.Wirtschaftlichkeit;
   m_einspar[0]->SetAAFormelZeichen(TFormelstring::Ebren);
   m_einspar[0]->SetWert(w.Solarertrag);
-  m_einspar[2]->SetAAFormelZeichen(TFormelstring::Energie_elektrisch);
-  m_einspar[2]->SetWert(m_block.Stromeinsparung);
+  m_einspar[2]->SetAAFormelZeichen(StromeinsparungGroesse);
+  m_einspar[2]->SetWert(m_block.Stromeinsparung * StromeinsparungFaktor);
   const TEinsparanzeige anzeige = Einsparanzeige(m_block, volumeneinheit());
   if (anzeige.Gueltig) {
     m_einspar[1]->SetAAFormelZeichen(anzeige.Menge);
     m_preis->SetAAFormelZeichen(anzeige.Preis);
   }
   m_einspar[1]->SetWert(w.Brennstoffeinsparung * anzeige.Faktor);
-  m_preis->SetWert(w.Brennstoffpreis);
-  for (TAdvNEdit* edit : {m_einspar[0], m_einspar[1], m_einspar[2], m_preis}) merkeGezeigt(*edit);
+  m_preis->SetWert(w.Brennstoffpreis * anzeige.Preisfaktor);
+  for (TAdvNEdit* edit : {m_einspar[0], m_einspar[1], m_einspar[2], m_preis}) MerkeGezeigt(*edit);
 }
 
 void TWirtParDlg::uebernimmEinsparungen() {
   TWirtschaftlichkeitsdaten& w = m_block.Wirtschaftlichkeit;
   // A value the simulation delivered counts only once the user confirmed
   // changing it by hand.
-  if (Handaenderung(m_block, 0)) w.Solarertrag = wertVon(*m_einspar[0], w.Solarertrag);
-  if (Handaenderung(m_block, 2)) m_block.Stromeinsparung = wertVon(*m_einspar[2], m_block.Stromeinsparung);
+  if (Handaenderung(m_block, 0)) w.Solarertrag = WertVon(*m_einspar[0], w.Solarertrag);
+  if (Handaenderung(m_block, 2) && !Unberuehrt(*m_einspar[2]))
+    m_block.Stromeinsparung = m_einspar[2]->GetWert() / StromeinsparungFaktor;
   const TEinsparanzeige anzeige = Einsparanzeige(m_block, volumeneinheit());
   if (!anzeige.Gueltig) return;
-  if (Handaenderung(m_block, 1) && !unberuehrt(*m_einspar[1]))
+  if (Handaenderung(m_block, 1) && !Unberuehrt(*m_einspar[1]))
     w.Brennstoffeinsparung = m_einspar[1]->GetWert() / anzeige.Faktor;
-  w.Brennstoffpreis = wertVon(*m_preis, w.Brennstoffpreis);
+  if (!Unberuehrt(*m_preis)) w.Brennstoffpreis = m_preis->GetWert() / anzeige.Preisfaktor;
 }
 
 std::string TWirtParDlg::volumeneinheit() const {
@@ -200,7 +196,7 @@ std::string TWirtParDlg::volumeneinheit() const {
 }
 
 void TWirtParDlg::FrageNachHandaenderung(int welche) {
-  if (m_aktualisierung > 0 || Handaenderung(m_block, welche) || unberuehrt(*m_einspar[static_cast<size_t>(welche)]))
+  if (m_aktualisierung > 0 || Handaenderung(m_block, welche) || Unberuehrt(*m_einspar[static_cast<size_t>(welche)]))
     return;
   static const char* const fragen[] = {
       N_("Wollen Sie wirklich den solaren Ertrag aEndern?\r\nDiese AEnderung kann nur durch eine erneute "
@@ -233,7 +229,7 @@ void TWirtParDlg::zeigeKredit() {
   (k.RateGegeben != 0 ? m_rateGegeben : m_zinsGegeben)->setChecked(true);
   m_rate->setEnabled(k.RateGegeben != 0);
   m_zins->setEnabled(k.RateGegeben == 0);
-  for (TAdvNEdit* edit : {m_betrag, m_rate, m_zins}) merkeGezeigt(*edit);
+  for (TAdvNEdit* edit : {m_betrag, m_rate, m_zins}) MerkeGezeigt(*edit);
 }
 
 void TWirtParDlg::speichereKredit() {
@@ -243,14 +239,14 @@ void TWirtParDlg::speichereKredit() {
     m_laufzeit->setValue(m_anlaufjahre->value());
   }
   k.Name = Utf8ErsteZeichen(StdText(m_kreditname->text()), 40);
-  k.Betrag = wertVon(*m_betrag, k.Betrag);
+  k.Betrag = WertVon(*m_betrag, k.Betrag);
   if (std::nearbyint(k.Laufzeit) != m_laufzeit->value()) k.Laufzeit = m_laufzeit->value();
   if (std::nearbyint(k.Anlaufjahre) != m_anlaufjahre->value()) k.Anlaufjahre = m_anlaufjahre->value();
   k.RateGegeben = m_rateGegeben->isChecked() ? 1 : 0;
   if (k.RateGegeben != 0)
-    k.Rate = wertVon(*m_rate, k.Rate);
+    k.Rate = WertVon(*m_rate, k.Rate);
   else
-    k.Zins = wertVon(*m_zins, k.Zins);
+    k.Zins = WertVon(*m_zins, k.Zins);
 }
 
 void TWirtParDlg::kreditGewechselt(int neu) {
@@ -334,7 +330,7 @@ void TWirtParDlg::zeigeErgebnisse() {
   // The derived one of rate and interest.
   TAdvNEdit& abgeleitet = k.RateGegeben != 0 ? *m_zins : *m_rate;
   abgeleitet.SetWert(k.RateGegeben != 0 ? k.Zins : k.Rate);
-  merkeGezeigt(abgeleitet);
+  MerkeGezeigt(abgeleitet);
   for (int i = 0; i < 3; ++i)
     m_kredite->setTabText(i, QtText(ErsetzeWaehrung(
                                  Format(_("Kredit %s: %8.0n DM"), {std::to_string(i + 1), w.Kredite[i].Betrag}))));

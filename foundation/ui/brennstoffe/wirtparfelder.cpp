@@ -97,10 +97,13 @@ TEinsparanzeige Einsparanzeige(const TSystemdaten& block, const std::string& vol
     // Gas in gallons is shown as the energy of the fuel.
     const double heizwert = block.Brennstoff2.Heizwert;
     if (heizwert == 0.0) return {};
-    return {true, TFormelstring::EbrenGas, TFormelstring::KehrwertEbrenGas, heizwert / 3'600'000.0};
+    return {true, TFormelstring::EbrenGas, TFormelstring::KehrwertEbrenGas, heizwert / JProKWh};
   }
   if (einheit == "m³") return {true, TFormelstring::Fluessigkeiten, TFormelstring::Kehrwertqm, 1.0};
-  if (einheit == "l") return {true, TFormelstring::Fluessigkeiten, TFormelstring::KehrwertLiter, 1.0 / 1000.0};
+  // Liquid fuel is counted and priced per l; both quantities count per m³.
+  if (einheit == "l")
+    return {true, TFormelstring::Fluessigkeiten, TFormelstring::KehrwertLiter, 1.0 / 1000.0, 1000.0};
+  // Saved in Wh, shown in J; the price is per J already.
   if (einheit == "kWh") return {true, TFormelstring::Energie_elektrisch, TFormelstring::KehrwertEel, 3600.0};
   if (einheit == "kg") return {true, TFormelstring::Gewicht, TFormelstring::KehrwertGew, 1.0};
   return {};

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "foundation/anlagen/systemblock.h"
+#include "foundation/brennstoffe/brennstoffe.h"
 #include "foundation/ui/nfelder.h"
 
 // The plain fields of the economy part of the block, page by page.
@@ -34,15 +35,21 @@ uint8_t& Handaenderung(TSystemdaten& block, int welche);
 bool Handaenderung(const TSystemdaten& block, int welche);
 
 // How the fuel savings and price are shown for the block's fuel unit: the
-// quantities of the two edits and the factor from the stored savings to the
-// shown base value. Gueltig is false for any other unit (and for gas in
-// gallons without a heating value): the edits then keep their quantities
-// and nothing is taken back.
+// quantities of the two edits and the factors from the stored savings and
+// price to the shown base values. Gueltig is false for any other unit (and
+// for gas in gallons without a heating value): the edits then keep their
+// quantities and nothing is taken back.
 struct TEinsparanzeige {
   bool Gueltig = false;
   TFormelstring Menge = TFormelstring::Pseudoeinheit;
   TFormelstring Preis = TFormelstring::Pseudoeinheit;
   double Faktor = 1.0;
+  double Preisfaktor = 1.0;
 };
 // `volumeneinheit` is the user's unit of the quantity "Liter".
 TEinsparanzeige Einsparanzeige(const TSystemdaten& block, const std::string& volumeneinheit);
+
+// The electric savings are stored in kWh; their edit shows electric energy,
+// whose base unit is J.
+inline constexpr TFormelstring StromeinsparungGroesse = TFormelstring::Energie_elektrisch;
+inline constexpr double StromeinsparungFaktor = JProKWh;

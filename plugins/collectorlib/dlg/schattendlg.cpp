@@ -35,7 +35,6 @@ namespace {
 constexpr double Grad = 180.0 / std::numbers::pi;
 constexpr int Rand = 25;  // of the chart box in the paint area [pixels]
 constexpr int Breite = 860, Hoehe = 600;  // of the form when shown [pixels]
-constexpr int MaxOrdnerlaenge = 255;
 
 constexpr TWertebereich JedesVorzeichen{TWertebereichArt::positiv, TWertebereichArt::negativ, TWertebereichArt::zero};
 // A distance of 0 leaves the obstacle's angles undefined: refused.
@@ -282,7 +281,7 @@ void TSchattenDlg::FormShow() {
   m_ecken.clear();
   m_ecken.push_back(std::make_unique<TEcken>(THorizontwerte(p.Horizont)));
   m_nordhalbkugel = p.Breitengrad >= 0;
-  m_importordner = (MitPfadtrenner(Pfade().Komponentenpfad) + UnterOrdner().VerschattungOrdner).substr(0, MaxOrdnerlaenge);
+  m_importordner = MitPfadtrenner(Pfade().Komponentenpfad) + UnterOrdner().VerschattungOrdner;
   Edit1->setText(QtText(Uebersetze(Komponente()->getKennungPtr()->Name.str())));
   m_zeichnen = false;
   m_gummiband = false;
@@ -354,7 +353,7 @@ void TSchattenDlg::setdata() {
 void TSchattenDlg::getdata() {
   TVerschattungsparameter& p = parameter();
   TKomponentenKennung& kennung = *Komponente()->getKennungPtr();
-  const std::string name = StdText(Edit1->text()).substr(0, 255);
+  const std::string name = StdText(Edit1->text());
   if (name != Uebersetze(kennung.Name.str())) kennung.Name = name;
   uebernimmObjekt();
   p.VonOben = CBVerschVonOben->isChecked() ? 1 : 0;

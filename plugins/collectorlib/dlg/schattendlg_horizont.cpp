@@ -227,6 +227,9 @@ void TSchattenDlg::Button2Click() {
     Button2->setText(QtText(Uebersetze(PunktHinzufuegen)));
     return;
   }
+  // The point is taken only when both fields hold valid values; the entry
+  // goes on until they do.
+  if (!numedit1->PruefeNumedit() || !numedit2->PruefeNumedit()) return;
   Button2->setText(QtText(_("Neuer Punkt")));
   m_tabelle = true;
   std::vector<TEckpunkt>& punkte = ecken().Punkte();

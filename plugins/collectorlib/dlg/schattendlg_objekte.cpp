@@ -50,7 +50,7 @@ void TSchattenDlg::BtnLoeschen2Click() {
   combibez->removeItem(eintrag);
   combibez->setCurrentIndex(combibez->count() - 1);
   setdata();
-  --p.AnzahlObjekte;
+  if (p.AnzahlObjekte > 0) --p.AnzahlObjekte;
   zeichneBild();
 }
 
@@ -117,6 +117,8 @@ void TSchattenDlg::speicherhalvornClick() {
   kennung.Bibliotheksstatus = BibliotheksstatusAnwender;
   getdata();
   try {
+    // A new library has no shading folder yet.
+    std::filesystem::create_directories(m_importordner);
     // Written beside the old file and renamed over it: a failed save keeps it.
     SpeichereKomponentendatei(*Komponente(), m_importordner + name);
   } catch (const std::exception& e) {

@@ -93,8 +93,14 @@ TEST_F(BibliothekFormTest, FiltersShowAllFuelsOneTypeOrOnlyTheUsersOwn) {
   ASSERT_EQ(grid(f).rowCount(), typ3 + 2);
   for (int z = 1; z <= typ3; ++z) EXPECT_EQ(zelle(f, z, 1), "FernwaErme");
 
+  // Back to "Alle Anzeigen": the box stays there, and so does the next
+  // refill that reads it.
   filter.setCurrentIndex(0);
+  f.cbBrennstoffartChange();
+  EXPECT_EQ(filter.currentIndex(), 0);
+  EXPECT_EQ(grid(f).rowCount(), liste->Anzahl() + 2);
   f.findChild<QCheckBox*>("HTMLEigene")->click();
+  EXPECT_EQ(filter.currentIndex(), 0);
   EXPECT_EQ(grid(f).rowCount(), 2);
   EXPECT_EQ(grid(f).item(1, 0), nullptr);
 }
@@ -201,6 +207,42 @@ TEST_F(BibliothekFormTest, NoToTheChangeQuestionKeepsTheRecord) {
   EXPECT_EQ(meldungen.Meldungen[0].Text, "Wollen Sie den bestehenden Datensatz wirklich veraEndern?");
   EXPECT_EQ(lies(Brennstoffdatenbankdatei()), vorher);
   EXPECT_GT(zeile(f, "Eigenes Gas"), 0);
+}
+
+// Values with more digits than the edits show: what the user leaves alone
+// comes back exactly, what the user types is taken.
+TEST_F(BibliothekFormTest, UntouchedValuesKeepTheStoredValueExactly) {
+  const auto einheiten = TBrennstoffDataModule().Einheiten();
+  const auto typen = TBrennstoffDataModule().Brennstofftypen();
+  struct Fall {
+    int32_t EinheitId;  // 3 "kg"; 6 "kWh", priced per kWh
+    const char* Getippt;  // typed into the price edit; nullptr: left alone
+    double Kosten;
+  };
+  const Fall faelle[] = {{3, nullptr, 0.123456789}, {6, nullptr, 0.123456789 / 3'600'000.0}, {3, "0.5", 0.5}};
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.EinheitId);
+    TBrennstoffObj b;
+    b.Bezeichnung = "Genau";
+    b.Brennstofftyp = 4;
+    b.EinheitId = fall.EinheitId;
+    b.Hu = 36'123'456.789;
+    b.Ho = 40'000'001.5;
+    b.CO2Emission = 2.345678e-7;
+    b.Kosten = 0.123456789 / (fall.EinheitId == 6 ? 3'600'000.0 : 1.0);
+    const TBrennstoffObj vorher = b;
+    TDlg_neuerBrennstoff dialog(nullptr, *einheiten, *typen, b);
+    dialog.FormShow();
+    if (fall.Getippt != nullptr) edit(dialog, "AdvNKosten").Edit().setText(fall.Getippt);
+    dialog.BitBtn1Click();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(b.Kosten, fall.Kosten);
+    EXPECT_EQ(b.CO2Emission, vorher.CO2Emission);
+    if (fall.EinheitId != 6) {
+      EXPECT_EQ(b.Hu, vorher.Hu);
+      EXPECT_EQ(b.Ho, vorher.Ho);
+    }
+  }
 }
 
 TEST_F(BibliothekFormTest, DeleteKeyRemovesAnOwnFuelWithoutAQuestionTheButtonAsks) {

@@ -212,6 +212,31 @@ TEST_F(WirtParDlgTest, FuelSavingsFollowTheFuelUnit) {
   EXPECT_DOUBLE_EQ(w().Einsparung, 0);
 }
 
+// The run stores the electric savings in kWh; the shipped table shows
+// electric energy from J. 250 kWh at 0.3 per kWh save 75 a year.
+TEST_F(WirtParDlgTest, ElectricSavingsShowInKWhAndAreTakenBackInKWh) {
+  std::filesystem::copy_file(std::string(QUEL_EINHEITENTABELLEN) + "/QuelDefaultEinheiten.txt",
+                             pfad("units/einheiten.txt"), std::filesystem::copy_options::overwrite_existing);
+  anlage.Block.Stromeinsparung = 250.123456789;
+  oeffne();
+  EXPECT_EQ(edit("NEStromeinsparung").Edit().text(), "250,12");
+  EXPECT_EQ(edit("NEStromeinsparung").AAEinheitenlabeltext(), "kWh/a");
+  EXPECT_EQ(ergebnis("LabelStromeinsparwert"), "75 €/a");
+
+  meldungen.Antworten = {mrYes};
+  tippe("NEStromeinsparung", "300");
+  emit edit("NEStromeinsparung").OnExit();
+  EXPECT_EQ(anlage.Block.StromeinsparungGeaendert, 1);
+  EXPECT_DOUBLE_EQ(anlage.Block.Stromeinsparung, 300);
+  EXPECT_EQ(ergebnis("LabelStromeinsparwert"), "90 €/a");
+
+  // Left alone, the stored value stays to the last digit.
+  anlage.Block.Stromeinsparung = 250.123456789;
+  oeffne();
+  dialog->OKClick();
+  EXPECT_EQ(anlage.Block.Stromeinsparung, 250.123456789);
+}
+
 TEST_F(WirtParDlgTest, CancelLeavesTheBlockByteEqualAndOKRefusesAnInvalidValue) {
   berechne(anlage.Block);
   const TSystemdaten vorher = anlage.Block;

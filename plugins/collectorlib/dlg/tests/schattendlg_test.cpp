@@ -165,6 +165,37 @@ TEST_F(SchattenDlgTest, PointTableSetsAddsAndDeletesPoints) {
   });
 }
 
+// "Punkt hinzufuEgen" takes the point only when both fields pass their
+// checks; until then the entry goes on and the horizon stays.
+TEST_F(SchattenDlgTest, AddingAPointChecksBothFieldsFirst) {
+  std::fill(std::begin(p().Horizont), std::end(p().Horizont), 0.0);
+  zeige("BtnOK", [&](TSchattenDlg& d) {
+    const std::vector<uint8_t> vorher = bytes();
+    d.Button2Click();
+    struct Fall {
+      const char* azimut;
+      const char* hoehe;
+    };
+    const Fall faelle[] = {{"abc", "20"}, {"0", "abc"}, {"500", "20"}, {"0", "-5"}};
+    for (const Fall& f : faelle) {
+      SCOPED_TRACE(std::string(f.azimut) + " " + f.hoehe);
+      meldungen.Meldungen.clear();
+      d.numedit1->setText(f.azimut);
+      d.numedit2->setText(f.hoehe);
+      d.Button2Click();
+      EXPECT_EQ(meldungen.Meldungen.size(), 1u);
+      EXPECT_EQ(d.Button2->text(), "Punkt hinzufuEgen");
+      EXPECT_EQ(tabelle(d).size(), 2u);
+      EXPECT_EQ(bytes(), vorher);
+    }
+    d.numedit1->setText("0");
+    d.numedit2->setText("20");
+    d.Button2Click();
+    EXPECT_EQ(d.Button2->text(), "Neuer Punkt");
+    EXPECT_NEAR(horizont(0), 20, 1e-4);
+  });
+}
+
 TEST_F(SchattenDlgTest, ClipboardCopiesPastesAndRefuses) {
   std::fill(std::begin(p().Horizont), std::end(p().Horizont), 0.0);
   zeige("BtnOK", [&](TSchattenDlg& d) {
@@ -360,6 +391,37 @@ TEST_F(SchattenDlgTest, SavesToTheShadingLibraryAndKeepsTheOldFileOnFailure) {
     EXPECT_EQ(schatten().getKennungPtr()->Dateiname.str(), "vorher.kom");
   });
   EXPECT_EQ(lies(datei + "/alt"), "alt");
+}
+
+// An obstacle from a file that never counted it: deleting it leaves the
+// count at 0 instead of wrapping round.
+TEST_F(SchattenDlgTest, DeletingDoesNotCountBelowZero) {
+  NeuesHindernis(p(), HindernisHaus);
+  p().AnzahlObjekte = 0;
+  zeige("BtnOK", [&](TSchattenDlg& d) {
+    d.PageControl1->setCurrentWidget(d.TSObjektliste);
+    d.combibez->setCurrentIndex(0);
+    d.BtnLoeschen2Click();
+    EXPECT_EQ(d.combibez->count(), 0);
+  });
+  EXPECT_EQ(p().Objekte[0].Art, 0);
+  EXPECT_EQ(p().AnzahlObjekte, 0);
+}
+
+// A library whose shading folder does not exist yet, below a folder whose
+// path is longer than 255 characters: the folder is made and the file saved
+// under the whole path.
+TEST_F(SchattenDlgTest, SavingMakesTheShadingFolderAndKeepsALongPath) {
+  std::string tief = pfad("neu/");
+  while (tief.size() <= 300) tief += std::string(60, 'x') + "/";
+  Pfade().Komponentenpfad = tief;
+  const std::string datei = tief + UnterOrdner().VerschattungOrdner + "Lang.kom";
+  zeige("BtnAbbruch", [&](TSchattenDlg& d) {
+    d.Edit1->setText("Lang");
+    d.speicherhalvornClick();
+    EXPECT_TRUE(meldungen.Meldungen.empty());
+  });
+  EXPECT_TRUE(fs::is_regular_file(datei));
 }
 
 TEST_F(SchattenDlgTest, MonthlyShadingTakesWholePerCentAndRefusesMoreThanAll) {
