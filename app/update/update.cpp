@@ -221,15 +221,18 @@ void TUpdate::UpdateDatabase() {
     fehlerbox(_("Die neue Datenbank konnte nicht herunter geladen werden.\n\rDer Vorgang wurde abgebrochen."));
     return;
   }
-  std::string fehler;
+  // The list shows what the import brings: the products changed after the
+  // latest change the database held before it.
+  const double vorher = Updater->LetzteProduktaktualisierung();
+  TRohfehler fehler;
   bool ok = false;
   m_oberflaeche.Warte(TWarteart::Datenbank, [&] { ok = Updater->AktualisiereDatenbank(datei, fehler); }, nullptr);
   if (!ok) {
     fehlerbox(Format(_("Die Datenbank konnte nicht aktualisiert werden\r\nBitte melden Sie den Fehler: \r\n\r\n  "
                        "%s\r\n\r\nunter "),
-                     {fehler}) +
+                     {fehler.Text()}) +
               Herstelleradresse);
     return;
   }
-  if (ZeigeAenderungen) m_oberflaeche.ZeigeAenderungen(*Updater, Datenbankdatum);
+  if (ZeigeAenderungen) m_oberflaeche.ZeigeAenderungen(*Updater, vorher);
 }

@@ -3,8 +3,10 @@
 // decline as told.
 #pragma once
 
+#include <exception>
 #include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/update/update.h"
@@ -19,9 +21,18 @@ struct AufzeichnendeOberflaeche : TUpdateOberflaeche {
     Angebote.push_back(titel);
     return Annehmen;
   }
+  // On a thread of its own, as in the program.
   void Warte(TWarteart art, const std::function<void()>& arbeit, TLadestand*) override {
     Wartearten.push_back(art);
-    arbeit();
+    std::exception_ptr fehler;
+    std::thread([&] {
+      try {
+        arbeit();
+      } catch (...) {
+        fehler = std::current_exception();
+      }
+    }).join();
+    if (fehler) std::rethrow_exception(fehler);
   }
   void ZeigeAenderungen(INubDataBase& updater, double datum) override {
     for (const auto& produkt : updater.GeaenderteProdukte(datum)) Geaendert.push_back(produkt->Produktname);

@@ -25,12 +25,13 @@
 namespace {
 
 struct FesteListe : INubDataBase {
+  double LetzteProduktaktualisierung() override { return 0.0; }
   std::vector<std::unique_ptr<TUpdateObj>> GeaenderteProdukte(double) override {
     std::vector<std::unique_ptr<TUpdateObj>> liste;
     for (const auto& [name, hersteller, typ] : produkte) liste.push_back(std::make_unique<TUpdateObj>(name, hersteller, typ));
     return liste;
   }
-  bool AktualisiereDatenbank(const std::string&, std::string&) override { return true; }
+  bool AktualisiereDatenbank(const std::string&, TRohfehler&) override { return true; }
   std::vector<std::tuple<std::string, std::string, std::string>> produkte;
 };
 
