@@ -16,6 +16,7 @@
 
 struct TUebertragungsvorgaben {
   int32_t Timeout = 20;  // connect time-out and longest time without data [s]
+  bool Gesamtlimit = false;  // the whole fetch, redirects included, within Timeout as well
   bool UseProxy = false;
   std::string ProxyURL;
   int32_t ProxyPort = 8080;

@@ -126,10 +126,12 @@ int32_t TUpdate::Pruefe() {
 
   const std::string antwortdatei = Arbeitsordner + Antwortname;
   const std::string adresse = anfrage();
+  // The answer is a few lines: all of it has to be there within the time-out.
+  TUebertragungsvorgaben vorgaben = m_vorgaben;
+  vorgaben.Gesamtlimit = true;
   std::string fehler;
   m_oberflaeche.Warte(
-      TWarteart::Anfrage, [&] { fehler = LadeDatei(adresse, antwortdatei, m_vorgaben, MaxAntwort, nullptr); },
-      nullptr);
+      TWarteart::Anfrage, [&] { fehler = LadeDatei(adresse, antwortdatei, vorgaben, MaxAntwort, nullptr); }, nullptr);
   if (!fehler.empty()) {
     DebugMeldung("Update-Anfrage " + adresse + ": " + fehler);
     entferne(antwortdatei);

@@ -106,6 +106,7 @@ TEST_F(UpdatePruefung, ActsOnTheAnswer) {
       {"404", true, {404, "weg"}, 1, {}, {Verbindungsfehler}},
       {"closed connection", false, {200, "", "", true}, 1, {}, {Verbindungsfehler}},
       {"stalled longer than the time-out", true, {200, "", "", false, 4000}, 1, {}, {Verbindungsfehler}},
+      {"trickling in for longer than the time-out", true, {200, antwort({}), "", false, 0, 100}, 1, {}, {Verbindungsfehler}},
       {"not XML", false, {200, "das ist kein XML"}, 1, {}, {Unlesbar}},
       {"a truth value that is none", false, {200, antwort({{"newrelease", "vielleicht"}})}, 1, {}, {Unlesbar}},
   };
