@@ -38,6 +38,18 @@ struct TCurlUrl {
   }
 };
 
+// "HTTP" or "HTTPS" for a whole address of the web, its host in capitals in
+// `host`; empty for anything else.
+std::string webschema(const std::string& adresse, std::string& host) {
+  initialisiereCurl();
+  TCurlUrl url;
+  if (url.url == nullptr || curl_url_set(url.url, CURLUPART_URL, adresse.c_str(), 0) != CURLUE_OK) return {};
+  const std::string schema = Grossbuchstaben(url.teil(CURLUPART_SCHEME));
+  if (schema != "HTTP" && schema != "HTTPS") return {};
+  host = Grossbuchstaben(url.teil(CURLUPART_HOST));
+  return schema;
+}
+
 // The open target file and what the fetch has written into it.
 struct TZiel {
   int fd = -1;
@@ -136,15 +148,16 @@ std::string UrlKodiert(std::string_view text) {
   return ergebnis;
 }
 
+bool IstWebadresse(const std::string& adresse) {
+  std::string host;
+  return !webschema(adresse, host).empty();
+}
+
 bool AdresseErlaubt(const std::string& adresse) {
-  initialisiereCurl();
-  TCurlUrl url;
-  if (url.url == nullptr || curl_url_set(url.url, CURLUPART_URL, adresse.c_str(), 0) != CURLUE_OK) return false;
-  const std::string schema = Grossbuchstaben(url.teil(CURLUPART_SCHEME));
+  std::string host;
+  const std::string schema = webschema(adresse, host);
   if (schema == "HTTPS") return true;
-  if (schema != "HTTP") return false;
-  const std::string host = Grossbuchstaben(url.teil(CURLUPART_HOST));
-  return host == "127.0.0.1" || host == "[::1]" || host == "LOCALHOST";
+  return schema == "HTTP" && (host == "127.0.0.1" || host == "[::1]" || host == "LOCALHOST");
 }
 
 std::string LadeDatei(const std::string& adresse, const std::string& datei, const TUebertragungsvorgaben& vorgaben,

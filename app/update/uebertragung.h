@@ -34,6 +34,8 @@ std::string UrlKodiert(std::string_view text);
 
 // Whether the address may be fetched under the rule above.
 bool AdresseErlaubt(const std::string& adresse);
+// Whether the address is a whole http or https address, whatever its host.
+bool IstWebadresse(const std::string& adresse);
 
 // Fetches the address into the file, created anew with mode 0600 (a link in
 // its place is not followed). `hoechstens` bytes at most (0: no limit).

@@ -145,7 +145,8 @@ int32_t TUpdate::Pruefe() {
     fehlerbox(_("Es konnten keine Update-Informationen ermittelt werden."));
     return 1;
   }
-  InfoUrl = antwort.InfoUrl;
+  // Only a web page is shown and opened; any other address is dropped.
+  InfoUrl = IstWebadresse(antwort.InfoUrl) ? antwort.InfoUrl : std::string();
   Nachricht = antwort.Nachricht;
   ReleaseUrl = antwort.ReleaseUrl;
   DatenbankUrl = antwort.DatenbankUrl;

@@ -124,6 +124,28 @@ TEST_F(UpdatePruefung, ActsOnTheAnswer) {
   }
 }
 
+TEST_F(UpdatePruefung, TheInformationPageIsAWebAddressOrNone) {
+  const struct {
+    const char* infourl;
+    const char* angeboten;
+  } faelle[] = {
+      {"https://www.quelvo.example/neu", "https://www.quelvo.example/neu"},
+      {"http://www.quelvo.example/neu", "http://www.quelvo.example/neu"},
+      {"file:///etc/passwd", ""},
+      {"javascript:alert(1)", ""},
+      {"ftp://www.quelvo.example/neu", ""},
+      {"www.quelvo.example/neu", ""},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.infourl);
+    antworte({{"newrelease", "1"}, {"infourl", f.infourl}});
+    oberflaeche = {};
+    TUpdateKontext k = kontext();
+    PruefeProgrammUpdate(false, k);
+    EXPECT_EQ(oberflaeche.InfoUrls, std::vector<std::string>{f.angeboten});
+  }
+}
+
 TEST_F(UpdatePruefung, DebugIniNamesAnotherService) {
   TestServer anderer;
   anderer.Setze("/status.php", {200, antwort({})});

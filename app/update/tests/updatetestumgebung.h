@@ -17,8 +17,9 @@
 #include "foundation/tests/benutzerumgebung.h"
 
 struct AufzeichnendeOberflaeche : TUpdateOberflaeche {
-  bool BieteAn(const std::string& titel, const std::string&, const std::string&, const std::string&) override {
+  bool BieteAn(const std::string& titel, const std::string& infoUrl, const std::string&, const std::string&) override {
     Angebote.push_back(titel);
+    InfoUrls.push_back(infoUrl);
     return Annehmen;
   }
   // On a thread of its own, as in the program.
@@ -41,6 +42,7 @@ struct AufzeichnendeOberflaeche : TUpdateOberflaeche {
 
   bool Annehmen = false;
   std::vector<std::string> Angebote;
+  std::vector<std::string> InfoUrls;
   std::vector<TWarteart> Wartearten;
   std::vector<std::string> Geaendert;
   std::string Geoeffnet;
