@@ -134,6 +134,7 @@ int32_t TUpdate::Pruefe() {
       TWarteart::Anfrage, [&] { fehler = LadeDatei(adresse, antwortdatei, vorgaben, MaxAntwort, nullptr); }, nullptr);
   if (!fehler.empty()) {
     DebugMeldung("Update-Anfrage " + adresse + ": " + fehler);
+    KeineVerbindung = true;
     entferne(antwortdatei);
     fehlerbox(_("Es konnte keine Verbindung ins Internet aufgebaut werden."));
     return 1;

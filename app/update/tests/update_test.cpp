@@ -75,6 +75,15 @@ TEST_F(UpdatePruefung, SilentChecksRunOnTheDaysFirstStartOnly) {
             std::vector<std::string>{"Die installierte Version von Quelvo Pro und die Datenbank sind auf dem aktuellen Stand."});
 }
 
+TEST_F(UpdatePruefung, OfflineTheSilentStartSaysSoOnceAndAsksNoFurther) {
+  server.Setze("/update.php", {200, "", "", true});
+  IniSchreibeInteger(ini, "Update", "LastProgramStart", 5);
+  TUpdateKontext k = kontext();
+  MainPresenter().CheckForUpdates(true, k);
+  EXPECT_EQ(server.Anfragen().size(), 1u);
+  EXPECT_EQ(meldungstexte(), std::vector<std::string>{Verbindungsfehler});
+}
+
 TEST_F(UpdatePruefung, WithoutTheProgramIniNothingIsSent) {
   fs::remove(ini);
   antworte({});
