@@ -133,6 +133,22 @@ TEST_F(UpdatePruefung, ActsOnTheAnswer) {
   }
 }
 
+// The answer may be 1 MB, not a byte more.
+TEST_F(UpdatePruefung, AnAnswerLargerThanOneMegabyteIsRefused) {
+  const size_t rahmen = antwort({{"message", ""}}).size();
+  for (const size_t groesse : {size_t{1024 * 1024}, size_t{1024 * 1024 + 1}}) {
+    SCOPED_TRACE(groesse);
+    const std::string text = antwort({{"message", std::string(groesse - rahmen, 'x')}});
+    ASSERT_EQ(text.size(), groesse);
+    server.Setze("/update.php", {200, text});
+    meldungen.Meldungen.clear();
+    TUpdateKontext k = kontext();
+    const bool zuGross = groesse > 1024 * 1024;
+    EXPECT_EQ(PruefeProgrammUpdate(false, k), zuGross ? 1 : 0);
+    EXPECT_EQ(meldungstexte(), zuGross ? std::vector<std::string>{Verbindungsfehler} : std::vector<std::string>{});
+  }
+}
+
 TEST_F(UpdatePruefung, TheInformationPageIsAWebAddressOrNone) {
   const struct {
     const char* infourl;
@@ -239,6 +255,27 @@ TEST_F(Download, FollowsARedirectOnTheLoopback) {
   TUpdateKontext k = kontext();
   PruefeProgrammUpdate(false, k);
   EXPECT_EQ(lies(Pfade().Temppfad + "Downloads/alt_sh"), Inhalt);
+}
+
+// Five redirects are followed; a sixth is not, and its target is never asked.
+TEST_F(Download, FollowsFiveRedirectsAndRefusesTheSixth) {
+  const std::string hash = sha256();
+  for (const int weiterleitungen : {5, 6}) {
+    SCOPED_TRACE(weiterleitungen);
+    const std::string pfad = "/k" + std::to_string(weiterleitungen) + "_";
+    for (int i = 0; i < weiterleitungen; ++i)
+      server.Setze(pfad + std::to_string(i), {302, "", server.Adresse(pfad + std::to_string(i + 1))});
+    server.Setze(pfad + std::to_string(weiterleitungen), {200, Inhalt});
+    biete(server.Adresse(pfad + "0"), hash);
+    meldungen.Meldungen.clear();
+    const size_t vorher = server.Anfragen().size();
+    TUpdateKontext k = kontext();
+    PruefeProgrammUpdate(false, k);
+    EXPECT_EQ(server.Anfragen().size() - vorher, 1u + 6u);  // the answer and six fetches
+    const bool gefolgt = weiterleitungen <= 5;
+    EXPECT_EQ(meldungstexte(), gefolgt ? std::vector<std::string>{} : std::vector<std::string>{Abgebrochen});
+    EXPECT_EQ(fs::exists(Pfade().Temppfad + "Downloads/" + DownloadName(pfad + "0")), gefolgt);
+  }
 }
 
 TEST_F(Download, RefusesWhatCannotBeTrusted) {
