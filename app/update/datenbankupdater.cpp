@@ -26,13 +26,15 @@ std::vector<std::unique_ptr<TUpdateObj>> TDatabaseUpdater::GeaenderteProdukte(do
   return liste;
 }
 
-bool TDatabaseUpdater::AktualisiereDatenbank(const std::string& datei, std::string& fehler) {
+bool TDatabaseUpdater::AktualisiereDatenbank(const std::string& datei, TRohfehler& fehler) {
   try {
     AktualisiereProdukte(m_konfiguration.Datenbankdatei, datei);
-    fehler.clear();
+    fehler = {};
     return true;
+  } catch (const QuelRohException& e) {
+    fehler = e.Fehler();
   } catch (const std::exception& e) {
-    fehler = e.what();
-    return false;
+    fehler = {FehlerProduktdatenbank, "%s", {e.what()}};
   }
+  return false;
 }

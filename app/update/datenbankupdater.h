@@ -11,10 +11,10 @@ class TDatabaseUpdater : public INubDataBase {
 
   // The date-time of the maker's latest product change; 0 when the database
   // cannot be read (the reason is then in Fehlertext) or no product carries one.
-  double LetzteProduktaktualisierung();
+  double LetzteProduktaktualisierung() override;
   // Empty when the database cannot be read (the reason in Fehlertext).
   std::vector<std::unique_ptr<TUpdateObj>> GeaenderteProdukte(double datum) override;
-  bool AktualisiereDatenbank(const std::string& datei, std::string& fehler) override;
+  bool AktualisiereDatenbank(const std::string& datei, TRohfehler& fehler) override;
 
   // The reason of the last failure of LetzteProduktaktualisierung or
   // GeaenderteProdukte.

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "foundation/kern/fehler.h"
+
 // One changed or new product, as the list of changes shows it.
 class TUpdateObj {
  public:
@@ -17,10 +19,14 @@ class TUpdateObj {
 class INubDataBase {
  public:
   virtual ~INubDataBase() = default;
+  // The date-time of the maker's latest product change; 0 when there is none
+  // or the database cannot be read.
+  virtual double LetzteProduktaktualisierung() = 0;
   // The products changed or added after `datum` (a date-time), names and
   // types translated.
   virtual std::vector<std::unique_ptr<TUpdateObj>> GeaenderteProdukte(double datum) = 0;
   // Imports the update file; false with the reason in `fehler`. Safe to call
-  // on a worker thread: it works on a connection of its own.
-  virtual bool AktualisiereDatenbank(const std::string& datei, std::string& fehler) = 0;
+  // on a worker thread: it works on a connection of its own, and the reason
+  // stays untranslated for the caller to translate on its own thread.
+  virtual bool AktualisiereDatenbank(const std::string& datei, TRohfehler& fehler) = 0;
 };

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <mutex>
@@ -16,6 +17,9 @@
 namespace {
 
 constexpr int MaxWeiterleitungen = 5;
+
+// The time-out of the settings, 20 s when they name none [s].
+long zeitlimit(const TUebertragungsvorgaben& vorgaben) { return vorgaben.Timeout > 0 ? vorgaben.Timeout : 20; }
 
 void initialisiereCurl() {
   static std::once_flag einmal;
@@ -33,6 +37,18 @@ struct TCurlUrl {
     return ergebnis;
   }
 };
+
+// "HTTP" or "HTTPS" for a whole address of the web, its host in capitals in
+// `host`; empty for anything else.
+std::string webschema(const std::string& adresse, std::string& host) {
+  initialisiereCurl();
+  TCurlUrl url;
+  if (url.url == nullptr || curl_url_set(url.url, CURLUPART_URL, adresse.c_str(), 0) != CURLUE_OK) return {};
+  const std::string schema = Grossbuchstaben(url.teil(CURLUPART_SCHEME));
+  if (schema != "HTTP" && schema != "HTTPS") return {};
+  host = Grossbuchstaben(url.teil(CURLUPART_HOST));
+  return schema;
+}
 
 // The open target file and what the fetch has written into it.
 struct TZiel {
@@ -68,14 +84,14 @@ int fortschritt(void* nutzer, curl_off_t gesamt, curl_off_t geladen, curl_off_t,
   return f->Abbrechen ? 1 : 0;
 }
 
-// One request without following a redirect; the redirect's address, when
-// there is one, in `weiter`.
-std::string einmal(const std::string& adresse, TZiel& ziel, const TUebertragungsvorgaben& vorgaben,
+// One request without following a redirect, within `restMs` when that is
+// not 0; the redirect's address, when there is one, in `weiter`.
+std::string einmal(const std::string& adresse, TZiel& ziel, const TUebertragungsvorgaben& vorgaben, long restMs,
                    std::string& weiter) {
   std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), curl_easy_cleanup);
   if (!curl) return "libcurl kann nicht initialisiert werden";
   CURL* c = curl.get();
-  const long zeit = vorgaben.Timeout > 0 ? vorgaben.Timeout : 20;
+  const long zeit = zeitlimit(vorgaben);
   curl_easy_setopt(c, CURLOPT_URL, adresse.c_str());
   curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
   curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 0L);
@@ -84,6 +100,7 @@ std::string einmal(const std::string& adresse, TZiel& ziel, const TUebertragungs
   curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, zeit);
   curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
   curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, zeit);
+  curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, restMs);
   if (vorgaben.UseProxy) {
     curl_easy_setopt(c, CURLOPT_PROXY, vorgaben.ProxyURL.c_str());
     curl_easy_setopt(c, CURLOPT_PROXYPORT, static_cast<long>(vorgaben.ProxyPort));
@@ -131,23 +148,31 @@ std::string UrlKodiert(std::string_view text) {
   return ergebnis;
 }
 
+bool IstWebadresse(const std::string& adresse) {
+  std::string host;
+  return !webschema(adresse, host).empty();
+}
+
 bool AdresseErlaubt(const std::string& adresse) {
-  initialisiereCurl();
-  TCurlUrl url;
-  if (url.url == nullptr || curl_url_set(url.url, CURLUPART_URL, adresse.c_str(), 0) != CURLUE_OK) return false;
-  const std::string schema = Grossbuchstaben(url.teil(CURLUPART_SCHEME));
+  std::string host;
+  const std::string schema = webschema(adresse, host);
   if (schema == "HTTPS") return true;
-  if (schema != "HTTP") return false;
-  const std::string host = Grossbuchstaben(url.teil(CURLUPART_HOST));
-  return host == "127.0.0.1" || host == "[::1]" || host == "LOCALHOST";
+  return schema == "HTTP" && (host == "127.0.0.1" || host == "[::1]" || host == "LOCALHOST");
 }
 
 std::string LadeDatei(const std::string& adresse, const std::string& datei, const TUebertragungsvorgaben& vorgaben,
                       int64_t hoechstens, TLadestand* fortschritt) {
   initialisiereCurl();
+  using Uhr = std::chrono::steady_clock;
+  const Uhr::time_point ende = Uhr::now() + std::chrono::seconds(zeitlimit(vorgaben));
   std::string aktuell = adresse;
   for (int versuch = 0; versuch <= MaxWeiterleitungen; ++versuch) {
     if (!AdresseErlaubt(aktuell)) return "Die Adresse ist nicht erlaubt: " + aktuell;
+    long restMs = 0;
+    if (vorgaben.Gesamtlimit) {
+      restMs = static_cast<long>(std::chrono::duration_cast<std::chrono::milliseconds>(ende - Uhr::now()).count());
+      if (restMs <= 0) return "Zeitlimit ueberschritten";
+    }
     TZiel ziel;
     ziel.hoechstens = hoechstens;
     ziel.fortschritt = fortschritt;
@@ -155,7 +180,7 @@ std::string LadeDatei(const std::string& adresse, const std::string& datei, cons
     if (ziel.fd < 0) return "Die Datei " + datei + " kann nicht angelegt werden";
     ::fchmod(ziel.fd, 0600);
     std::string weiter;
-    const std::string fehler = einmal(aktuell, ziel, vorgaben, weiter);
+    const std::string fehler = einmal(aktuell, ziel, vorgaben, restMs, weiter);
     const bool geschlossen = ::close(ziel.fd) == 0;
     if (!fehler.empty()) return fehler;
     if (!geschlossen) return "Die Datei " + datei + " kann nicht geschrieben werden";

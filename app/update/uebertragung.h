@@ -16,6 +16,7 @@
 
 struct TUebertragungsvorgaben {
   int32_t Timeout = 20;  // connect time-out and longest time without data [s]
+  bool Gesamtlimit = false;  // the whole fetch, redirects included, within Timeout as well
   bool UseProxy = false;
   std::string ProxyURL;
   int32_t ProxyPort = 8080;
@@ -33,6 +34,8 @@ std::string UrlKodiert(std::string_view text);
 
 // Whether the address may be fetched under the rule above.
 bool AdresseErlaubt(const std::string& adresse);
+// Whether the address is a whole http or https address, whatever its host.
+bool IstWebadresse(const std::string& adresse);
 
 // Fetches the address into the file, created anew with mode 0600 (a link in
 // its place is not followed). `hoechstens` bytes at most (0: no limit).

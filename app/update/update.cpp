@@ -126,12 +126,15 @@ int32_t TUpdate::Pruefe() {
 
   const std::string antwortdatei = Arbeitsordner + Antwortname;
   const std::string adresse = anfrage();
+  // The answer is a few lines: all of it has to be there within the time-out.
+  TUebertragungsvorgaben vorgaben = m_vorgaben;
+  vorgaben.Gesamtlimit = true;
   std::string fehler;
   m_oberflaeche.Warte(
-      TWarteart::Anfrage, [&] { fehler = LadeDatei(adresse, antwortdatei, m_vorgaben, MaxAntwort, nullptr); },
-      nullptr);
+      TWarteart::Anfrage, [&] { fehler = LadeDatei(adresse, antwortdatei, vorgaben, MaxAntwort, nullptr); }, nullptr);
   if (!fehler.empty()) {
     DebugMeldung("Update-Anfrage " + adresse + ": " + fehler);
+    KeineVerbindung = true;
     entferne(antwortdatei);
     fehlerbox(_("Es konnte keine Verbindung ins Internet aufgebaut werden."));
     return 1;
@@ -143,7 +146,8 @@ int32_t TUpdate::Pruefe() {
     fehlerbox(_("Es konnten keine Update-Informationen ermittelt werden."));
     return 1;
   }
-  InfoUrl = antwort.InfoUrl;
+  // Only a web page is shown and opened; any other address is dropped.
+  InfoUrl = IstWebadresse(antwort.InfoUrl) ? antwort.InfoUrl : std::string();
   Nachricht = antwort.Nachricht;
   ReleaseUrl = antwort.ReleaseUrl;
   DatenbankUrl = antwort.DatenbankUrl;
@@ -221,15 +225,18 @@ void TUpdate::UpdateDatabase() {
     fehlerbox(_("Die neue Datenbank konnte nicht herunter geladen werden.\n\rDer Vorgang wurde abgebrochen."));
     return;
   }
-  std::string fehler;
+  // The list shows what the import brings: the products changed after the
+  // latest change the database held before it.
+  const double vorher = Updater->LetzteProduktaktualisierung();
+  TRohfehler fehler;
   bool ok = false;
   m_oberflaeche.Warte(TWarteart::Datenbank, [&] { ok = Updater->AktualisiereDatenbank(datei, fehler); }, nullptr);
   if (!ok) {
     fehlerbox(Format(_("Die Datenbank konnte nicht aktualisiert werden\r\nBitte melden Sie den Fehler: \r\n\r\n  "
                        "%s\r\n\r\nunter "),
-                     {fehler}) +
+                     {fehler.Text()}) +
               Herstelleradresse);
     return;
   }
-  if (ZeigeAenderungen) m_oberflaeche.ZeigeAenderungen(*Updater, Datenbankdatum);
+  if (ZeigeAenderungen) m_oberflaeche.ZeigeAenderungen(*Updater, vorher);
 }

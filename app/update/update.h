@@ -60,6 +60,7 @@ class TUpdate {
   std::string ServiceUrl;        // the update service, before translation
   std::string Herstelleradresse; // the maker's web address in messages
   std::string ReleaseSha256, DatenbankSha256;  // answer elements "releasesha256", "databasesha256"
+  bool KeineVerbindung = false;  // set by Pruefe when the service could not be asked
 
   // 0 when up to date, 1 otherwise (also after any offer).
   int32_t Pruefe();

@@ -24,6 +24,12 @@ void richteEin(TUpdate& update, bool still, const TUpdateKontext& kontext) {
   update.MitDatenbank = "0";
 }
 
+int32_t pruefe(TUpdate& update, TUpdateKontext& kontext) {
+  const int32_t ergebnis = update.Pruefe();
+  kontext.KeineVerbindung |= update.KeineVerbindung;
+  return ergebnis;
+}
+
 int32_t pruefeFremdprogramm(bool still, TUpdateKontext& kontext, const std::string& name,
                             const std::string& version) {
   TDatabaseUpdater updater(Pfade().Datenbank);
@@ -33,7 +39,7 @@ int32_t pruefeFremdprogramm(bool still, TUpdateKontext& kontext, const std::stri
   update.Anzeigename = name;
   update.Programmkennung = name;
   update.Version = version;
-  return update.Pruefe();
+  return pruefe(update, kontext);
 }
 
 }  // namespace
@@ -49,7 +55,7 @@ int32_t PruefeProgrammUpdate(bool still, TUpdateKontext& kontext) {
   update.Version = DateiVersionText(ProgrammDatei());
   update.MitDatenbank = "1";
   update.Datenbankdatum = updater.LetzteProduktaktualisierung();
-  return update.Pruefe();
+  return pruefe(update, kontext);
 }
 
 int32_t PruefeKlimadexUpdate(bool still, TUpdateKontext& kontext) {

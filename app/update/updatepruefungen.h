@@ -14,6 +14,7 @@ struct TUpdateKontext {
   TUpdateOberflaeche& Oberflaeche;
   std::function<bool()> BeendenCallback;  // the main window's close query
   std::string KlimadexVersion;            // "" when the climate-data program is not installed
+  bool KeineVerbindung = false;           // set by a check that could not ask the service
 };
 
 // 0 when up to date, 1 otherwise.

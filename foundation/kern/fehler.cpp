@@ -48,6 +48,17 @@ QuelException QuelException::Fmt(int32_t nummer, std::string_view format, const 
   return QuelException(std::move(rec));
 }
 
+std::string TRohfehler::Text() const {
+  const std::string text = Uebersetze(Vorlage);
+  return Argumente.empty() ? text : Format(text, Argumente);
+}
+
+QuelRohException::QuelRohException(TRohfehler fehler)
+    : std::runtime_error(fehler.Argumente.empty() ? fehler.Vorlage : Format(fehler.Vorlage, fehler.Argumente)),
+      m_fehler(std::move(fehler)) {}
+
+QuelRohException::~QuelRohException() = default;
+
 namespace {
 
 // End of the first piece: the first "|" not escaped by a "^" (a "^" escapes

@@ -67,6 +67,30 @@ private:
   TErrorRec m_fehler;
 };
 
+// A failure on a thread that reads no catalogue (a worker thread): its
+// number and its msgid with the arguments, untranslated. The thread that
+// shows it translates it.
+struct TRohfehler {
+  int32_t Nummer = 0;
+  std::string Vorlage;     // a msgid; a format text when there are arguments
+  TFormatArgs Argumente;
+  // The message translated and formatted; only where translating is allowed.
+  std::string Text() const;
+};
+
+// Raised instead of QuelException on a thread that reads no catalogue; what()
+// is the message formatted but untranslated.
+class QuelRohException : public std::runtime_error {
+public:
+  explicit QuelRohException(TRohfehler fehler);
+  ~QuelRohException() override;
+
+  const TRohfehler& Fehler() const { return m_fehler; }
+
+private:
+  TRohfehler m_fehler;
+};
+
 // Composite texts: pieces joined by "|", with "^" escaping "|" and itself, so
 // that a designation is stored untranslated and translated piece by piece.
 std::string BaueZusammengesetzt(const std::vector<std::string>& teile);

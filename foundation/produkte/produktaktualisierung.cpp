@@ -4,6 +4,7 @@
 #include <set>
 
 #include "foundation/kern/fehler.h"
+#include "foundation/kern/uebersetzung.h"
 #include "foundation/produkte/sqliteprodukte.h"
 #include "foundation/produkte/sqliteverbindung.h"
 
@@ -14,7 +15,10 @@ using namespace sqliteprodukte;
 // SQLite's julianday of 30 December 1899, the date-times' day 0.
 constexpr const char* AlsDatumZeit = "(julianday(UpdatedAt) - 2415018.5)";
 
-[[noreturn]] void wirf(const std::string& grund) { throw QuelException(FehlerProduktdatenbank, grund); }
+// The import may run on a worker thread: its errors stay untranslated.
+[[noreturn]] void wirf(const char* vorlage, TFormatArgs argumente = {}) {
+  throw QuelRohException({FehlerProduktdatenbank, vorlage, std::move(argumente)});
+}
 
 int64_t schemaversion(const TVerbindung& db) {
   TAbfrage abfrage(db, "SELECT Version FROM Schemaversion");
@@ -26,16 +30,23 @@ void pruefeUpdatedatei(const TVerbindung& datei, int64_t version) {
   {
     TAbfrage pruefung(datei, "PRAGMA integrity_check");
     const std::string ergebnis = pruefung.Schritt() ? pruefung.Text(0) : std::string();
-    if (ergebnis != "ok") wirf("Die Update-Datei ist beschaedigt: " + ergebnis);
+    if (ergebnis != "ok") wirf(N_("Die Update-Datei ist beschaedigt: %s"), {ergebnis});
   }
   const int64_t dateiversion = schemaversion(datei);
   if (dateiversion != version)
-    wirf("Die Update-Datei hat die Schemaversion " + std::to_string(dateiversion) + ", die Datenbank " +
-         std::to_string(version));
+    wirf(N_("Die Update-Datei hat die Schemaversion %d, die Datenbank %d"), {dateiversion, version});
   TAbfrage eigene(datei,
                   "SELECT (SELECT COUNT(*) FROM Company WHERE Userdefined <> 0) + "
                   "(SELECT COUNT(*) FROM Product WHERE Userdefined <> 0)");
-  if (eigene.Schritt() && eigene.Ganz(0) != 0) wirf("Die Update-Datei enthaelt benutzerdefinierte Datensaetze");
+  if (eigene.Schritt() && eigene.Ganz(0) != 0) wirf(N_("Die Update-Datei enthaelt benutzerdefinierte Datensaetze"));
+  // A row whose product or company the file lacks would, once imported,
+  // hang on whatever the user's database holds under that ID (a user's
+  // product, say).
+  for (const char* tabelle : {"Product", "ProductProperty", "Availability"}) {
+    TAbfrage verweise(datei, std::string("PRAGMA foreign_key_check(") + tabelle + ")");
+    if (verweise.Schritt())
+      wirf(N_("Die Update-Datei verweist in %s auf einen fehlenden Eintrag in %s"), {verweise.Text(0), verweise.Text(2)});
+  }
 }
 
 // Copies every row of the table's columns from the file into the database,
@@ -88,7 +99,7 @@ std::set<std::string> uebernimmFirmen(const TVerbindung& quelle, const TVerbindu
              "Webseite = excluded.Webseite WHERE Company.Userdefined = 0",
              {id, firmen.Text(1), firmen.Text(2), firmen.Text(3)})
         .Ausfuehren();
-    if (sqlite3_changes(ziel.Handle()) == 0) wirf("Die Update-Datei ueberschreibt das Unternehmen " + id + " des Benutzers");
+    if (sqlite3_changes(ziel.Handle()) == 0) wirf(N_("Die Update-Datei ueberschreibt das Unternehmen %s des Benutzers"), {id});
     ids.insert(id);
   }
   return ids;
@@ -117,9 +128,9 @@ double LetzteProduktaenderung(const std::string& datenbank) {
 
 void AktualisiereProdukte(const std::string& datenbank, const std::string& updateDatei) {
   std::error_code fehler;
-  if (!std::filesystem::is_regular_file(updateDatei, fehler)) wirf("Die Update-Datei " + updateDatei + " fehlt");
-  TVerbindung quelle(updateDatei, true);
-  TVerbindung ziel(datenbank);
+  if (!std::filesystem::is_regular_file(updateDatei, fehler)) wirf(N_("Die Update-Datei %s fehlt"), {updateDatei});
+  TVerbindung quelle(updateDatei, true, TFehlerart::Roh);
+  TVerbindung ziel(datenbank, false, TFehlerart::Roh);
   pruefeUpdatedatei(quelle, schemaversion(ziel));
   TTransaktion transaktion(ziel);
   // Properties and availabilities go with their products.

@@ -28,8 +28,10 @@ double LetzteProduktaenderung(const std::string& datenbank);
 // and companies and the template catalogue stay. A maker's company that the
 // file no longer holds stays while a user's product or a template names it.
 // The file must pass SQLite's integrity check, carry the database's schema
-// version and hold no user-defined row. Raises QuelException with the reason;
-// the database is then as it was.
+// version, hold no user-defined row and no product, property or
+// availability that points at a row the file does not hold. Raises
+// QuelRohException with the reason, untranslated, so that the import may run
+// on a worker thread; the database is then as it was.
 void AktualisiereProdukte(const std::string& datenbank, const std::string& updateDatei);
 
 // The maker's products whose `UpdatedAt` is later than `datum` (to the

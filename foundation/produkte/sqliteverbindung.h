@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "foundation/kern/fehler.h"
+#include "foundation/kern/uebersetzung.h"
 #include "foundation/produkte/produkt.h"
 
 namespace sqliteprodukte {
@@ -21,19 +22,23 @@ constexpr int WarteAufSperreMs = 2000;
 
 using TWert = std::variant<int64_t, double, std::string>;
 
+// How a connection raises its errors: as QuelException, translated, or as
+// QuelRohException, untranslated, for work on a worker thread.
+enum class TFehlerart { Uebersetzt, Roh };
+
 class TVerbindung {
  public:
   // `nurLesen` opens the file read-only (an update file that must not change).
-  explicit TVerbindung(const std::string& datei, bool nurLesen = false) {
+  explicit TVerbindung(const std::string& datei, bool nurLesen = false,
+                       TFehlerart fehlerart = TFehlerart::Uebersetzt)
+      : m_fehlerart(fehlerart) {
     std::error_code fehler;
-    if (!std::filesystem::is_regular_file(datei, fehler))
-      throw QuelException::Fmt(FehlerProduktdatenbank, "Die Datei %s ist nicht vorhanden", {datei});
+    if (!std::filesystem::is_regular_file(datei, fehler)) Wirf(N_("Die Datei %s ist nicht vorhanden"), {datei});
     if (sqlite3_open_v2(datei.c_str(), &m_db, nurLesen ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
       const std::string grund = m_db ? sqlite3_errmsg(m_db) : "";
       sqlite3_close_v2(m_db);
       m_db = nullptr;
-      throw QuelException::Fmt(FehlerProduktdatenbank, "Die Datei %s kann nicht geoeffnet werden: %s",
-                               {datei, grund});
+      Wirf(N_("Die Datei %s kann nicht geoeffnet werden: %s"), {datei, grund});
     }
     sqlite3_busy_timeout(m_db, WarteAufSperreMs);
     sqlite3_exec(m_db, "PRAGMA foreign_keys = ON", nullptr, nullptr, nullptr);
@@ -42,11 +47,16 @@ class TVerbindung {
   TVerbindung(const TVerbindung&) = delete;
   TVerbindung& operator=(const TVerbindung&) = delete;
   sqlite3* Handle() const { return m_db; }
-  [[noreturn]] void Fehler() const {
-    throw QuelException::Fmt(FehlerProduktdatenbank, "Fehler in der Produktdatenbank: %s", {sqlite3_errmsg(m_db)});
+  [[noreturn]] void Fehler() const { Wirf(N_("Fehler in der Produktdatenbank: %s"), {sqlite3_errmsg(m_db)}); }
+  // Raises an error of the product database the connection's way.
+  [[noreturn]] void Wirf(std::string_view vorlage, TFormatArgs argumente) const {
+    if (m_fehlerart == TFehlerart::Roh)
+      throw QuelRohException({FehlerProduktdatenbank, std::string(vorlage), std::move(argumente)});
+    throw QuelException::Fmt(FehlerProduktdatenbank, vorlage, argumente);
   }
 
  private:
+  TFehlerart m_fehlerart;
   sqlite3* m_db = nullptr;
 };
 

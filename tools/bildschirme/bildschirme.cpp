@@ -2139,13 +2139,14 @@ const std::vector<TBildschirm>& Bildschirme() {
       {"TDlgUpdateShowDBChanges",
        [](TMainForm& f, TBildschirmAufnahme& a) {
          struct TZweiProdukte : INubDataBase {
+           double LetzteProduktaktualisierung() override { return 0.0; }
            std::vector<std::unique_ptr<TUpdateObj>> GeaenderteProdukte(double) override {
              std::vector<std::unique_ptr<TUpdateObj>> liste;
              liste.push_back(std::make_unique<TUpdateObj>("HF 2.3 Classic Plus", "Helioform GmbH", "Flachkollektor"));
              liste.push_back(std::make_unique<TUpdateObj>("SB Vakuum 24", "Sonnbrueck Solartechnik", "Roehrenkollektor"));
              return liste;
            }
-           bool AktualisiereDatenbank(const std::string&, std::string&) override { return true; }
+           bool AktualisiereDatenbank(const std::string&, TRohfehler&) override { return true; }
          } produkte;
          TDlgUpdateShowDBChanges dialog(&f);
          dialog.showDBDate(&produkte, 0.0);

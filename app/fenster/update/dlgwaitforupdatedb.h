@@ -1,5 +1,5 @@
-// dlgwaitforupdatedb.h: the window shown, on top and not modal, while the
-// product database is updated; a busy bar runs meanwhile.
+// dlgwaitforupdatedb.h: the window shown on top while the product database
+// is updated; a busy bar runs meanwhile.
 #pragma once
 
 #include "foundation/ui/nubform.h"

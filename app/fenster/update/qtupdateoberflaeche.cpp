@@ -50,11 +50,15 @@ bool TQtUpdateOberflaeche::BieteAn(const std::string& titel, const std::string& 
 
 void TQtUpdateOberflaeche::Warte(TWarteart art, const std::function<void()>& arbeit, TLadestand* fortschritt) {
   // Top-level windows of their own, so that disabling the main window leaves
-  // them usable.
+  // them usable; modal to the whole program, so that no other window starts
+  // a second check meanwhile.
   std::unique_ptr<QWidget> anzeige;
   if (art == TWarteart::Datenbank) anzeige = std::make_unique<TDlgWaitForUpdateDB>();
   else if (art == TWarteart::Download && fortschritt != nullptr) anzeige = fortschrittsanzeige(*fortschritt);
-  if (anzeige) anzeige->show();
+  if (anzeige) {
+    anzeige->setWindowModality(Qt::ApplicationModal);
+    anzeige->show();
+  }
   if (m_hauptfenster != nullptr) m_hauptfenster->setEnabled(false);
   QEventLoop schleife;
   std::exception_ptr fehler;

@@ -3,15 +3,18 @@
 #include <sqlite3.h>
 
 #include <fstream>
+#include <thread>
 
 #include "app/update/datenbankupdater.h"
 #include "app/update/tests/updatetestumgebung.h"
+#include "foundation/kern/uebersetzung.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 constexpr const char* HF23Classic = "3b7e0c52-5e1a-4c0f-9a61-000000000001";
+constexpr const char* HF25Drain = "3b7e0c52-5e1a-4c0f-9a61-000000000002";
 constexpr const char* Helioform = "6f1d2a10-7c41-4b0e-8f3a-10000000c001";
 constexpr const char* EigenesProdukt = "99999999-0000-4000-8000-000000000001";
 
@@ -34,6 +37,7 @@ std::string inhalt(const std::string& datei) {
   for (const char* abfrage :
        {"SELECT ID || Name || UpdatedAt || Userdefined FROM Product ORDER BY ID",
         "SELECT ProductID || Name || Value FROM ProductProperty ORDER BY ProductID, Name",
+        "SELECT ProductID || Isocode FROM Availability ORDER BY ProductID, Isocode",
         "SELECT ID || Name || Userdefined FROM Company ORDER BY ID", "SELECT COUNT(*) FROM SystemTemplate"}) {
     sqlite3_stmt* s = nullptr;
     sqlite3_prepare_v2(db, abfrage, -1, &s, nullptr);
@@ -74,8 +78,8 @@ TEST_F(DatenbankUpdate, ReplacesTheMakersProductsKeepsTheUsersAndListsTheChanges
   TDatabaseUpdater updater(Pfade().Datenbank);
   const double vorher = updater.LetzteProduktaktualisierung();
   EXPECT_EQ(vorher, 0.0);  // the shipped products carry no date
-  std::string fehler;
-  ASSERT_TRUE(updater.AktualisiereDatenbank(update, fehler)) << fehler;
+  TRohfehler fehler;
+  ASSERT_TRUE(updater.AktualisiereDatenbank(update, fehler)) << fehler.Text();
   const std::string danach = inhalt(datenbank);
   EXPECT_NE(danach.find("HF 2.3 Classic Plus"), std::string::npos);
   EXPECT_NE(danach.find("neuHF 3.0 Neo"), std::string::npos);
@@ -90,6 +94,23 @@ TEST_F(DatenbankUpdate, ReplacesTheMakersProductsKeepsTheUsersAndListsTheChanges
   EXPECT_TRUE(updater.GeaenderteProdukte(updater.LetzteProduktaktualisierung()).empty());
 }
 
+// The list names what the import brought, whichever check offered the file:
+// a product dated before the import and left as it was is not listed.
+TEST_F(DatenbankUpdate, TheListOfChangesCountsFromTheDateBeforeTheImport) {
+  const std::string frueher = "UPDATE Product SET UpdatedAt = '2026-01-15 12:00:00' WHERE ID = '" + std::string(HF25Drain) + "'";
+  sql(datenbank, frueher);
+  sql(update, frueher);
+  server.Setze("/db/quel.sdf", {200, BenutzerUmgebung::lies(update)});
+  antworte({{"newdatabase", "1"},
+            {"databaseurl", server.Adresse("/db/quel.sdf")},
+            {"databasesha256", Sha256Datei(update)}});
+  oberflaeche.Annehmen = true;
+  TUpdateKontext k = kontext();
+  EXPECT_EQ(PruefeKlimadexUpdate(false, k), 1);
+  EXPECT_TRUE(meldungen.Meldungen.empty());
+  EXPECT_EQ(oberflaeche.Geaendert, (std::vector<std::string>{"HF 2.3 Classic Plus", "HF 3.0 Neo"}));
+}
+
 TEST_F(DatenbankUpdate, ABadFileChangesNothing) {
   struct Fall {
     const char* name;
@@ -101,8 +122,17 @@ TEST_F(DatenbankUpdate, ABadFileChangesNothing) {
       {"another schema version", "UPDATE Schemaversion SET Version = 2", "Schemaversion"},
       {"a user-defined row", "UPDATE Product SET Userdefined = 1 WHERE ID = 'neu'", "benutzerdefiniert"},
       {"a product of the user's ID",
-       "UPDATE Product SET ID = '" + std::string(EigenesProdukt) + "' WHERE ID = 'neu'", "Produktdatenbank"},
+       "UPDATE Product SET ID = '" + std::string(EigenesProdukt) + "' WHERE ID = 'neu';"
+       "UPDATE ProductProperty SET ProductID = '" + std::string(EigenesProdukt) + "' WHERE ProductID = 'neu'",
+       "Produktdatenbank"},
       {"a company of the user's ID", "INSERT INTO Company (ID, Name) VALUES ('eigen', 'Fremd')", "eigen"},
+      // Rows whose product is not in the file would land on the user's one.
+      {"a property of a product the file lacks",
+       "INSERT INTO ProductProperty VALUES ('" + std::string(EigenesProdukt) + "', 'Eta', 'f', 0.5)", "ProductProperty"},
+      {"an availability of a product the file lacks",
+       "INSERT INTO Availability VALUES ('" + std::string(EigenesProdukt) + "', 'DEU')", "Availability"},
+      {"a product of a company the file lacks",
+       "UPDATE Product SET CompanyID = 'eigen' WHERE ID = 'neu'", "Product"},
   };
   const std::string vorher = inhalt(datenbank);
   for (const Fall& f : faelle) {
@@ -115,8 +145,9 @@ TEST_F(DatenbankUpdate, ABadFileChangesNothing) {
     } else {
       sql(datei, f.sql);
     }
-    std::string fehler;
-    EXPECT_FALSE(TDatabaseUpdater(Pfade().Datenbank).AktualisiereDatenbank(datei, fehler));
+    TRohfehler rohfehler;
+    EXPECT_FALSE(TDatabaseUpdater(Pfade().Datenbank).AktualisiereDatenbank(datei, rohfehler));
+    const std::string fehler = rohfehler.Text();
     EXPECT_NE(fehler.find(f.grund), std::string::npos) << fehler;
     EXPECT_FALSE(fehler.empty());
     EXPECT_EQ(inhalt(datenbank), vorher);
@@ -149,6 +180,32 @@ TEST_F(DatenbankUpdate, TheAnswerLeadsThroughDownloadImportAndTheListOfChanges) 
   EXPECT_TRUE(text.starts_with("Die Datenbank konnte nicht aktualisiert werden\r\nBitte melden Sie den Fehler: "));
   EXPECT_NE(text.find("Schemaversion 7"), std::string::npos);
   EXPECT_TRUE(text.ends_with("unter https://www.quelvo.example"));
+}
+
+// The import runs on a worker thread, which reads no catalogue: its reason
+// comes back untranslated and is translated where the box is shown.
+TEST_F(DatenbankUpdate, AFailedImportIsTranslatedOnTheCallersThreadOnly) {
+  const std::thread::id hier = std::this_thread::get_id();
+  std::vector<std::string> anderswo;
+  SetzeUebersetzer([&](std::string_view msgid) {
+    if (std::this_thread::get_id() != hier) anderswo.emplace_back(msgid);
+    return msgid == "Die Update-Datei hat die Schemaversion %d, die Datenbank %d"
+               ? std::string("The update file has schema version %d, the database %d")
+               : std::string(msgid);
+  });
+  sql(update, "UPDATE Schemaversion SET Version = 7");
+  server.Setze("/db/quel.sdf", {200, BenutzerUmgebung::lies(update)});
+  antworte({{"newdatabase", "1"},
+            {"databaseurl", server.Adresse("/db/quel.sdf")},
+            {"databasesha256", Sha256Datei(update)}});
+  oberflaeche.Annehmen = true;
+  TUpdateKontext k = kontext();
+  PruefeProgrammUpdate(false, k);
+  SetzeUebersetzer({});
+  EXPECT_EQ(anderswo, std::vector<std::string>{});
+  ASSERT_EQ(meldungen.Meldungen.size(), 1u);
+  EXPECT_NE(meldungen.Meldungen[0].Text.find("The update file has schema version 7, the database 1"), std::string::npos)
+      << meldungen.Meldungen[0].Text;
 }
 
 }  // namespace

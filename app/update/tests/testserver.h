@@ -22,6 +22,7 @@ struct TestAntwort {
   std::string Weiter;      // Location of a redirect
   bool Schliessen = false; // close the connection without an answer
   int StillMs = 0;         // wait this long before closing without an answer
+  int TropfenMs = 0;       // send the answer a byte at a time, this long apart
 };
 
 class TestServer {
@@ -101,8 +102,10 @@ class TestServer {
     if (!antwort.Weiter.empty()) text += "Location: " + antwort.Weiter + "\r\n";
     text += "\r\n" + antwort.Inhalt;
     size_t fertig = 0;
-    while (fertig < text.size()) {
-      const ssize_t n = ::send(verbindung, text.data() + fertig, text.size() - fertig, MSG_NOSIGNAL);
+    while (fertig < text.size() && !m_ende) {
+      if (antwort.TropfenMs > 0) ::poll(nullptr, 0, antwort.TropfenMs);
+      const size_t stueck = antwort.TropfenMs > 0 ? 1 : text.size() - fertig;
+      const ssize_t n = ::send(verbindung, text.data() + fertig, stueck, MSG_NOSIGNAL);
       if (n <= 0) return;
       fertig += static_cast<size_t>(n);
     }

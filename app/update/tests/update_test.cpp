@@ -75,6 +75,15 @@ TEST_F(UpdatePruefung, SilentChecksRunOnTheDaysFirstStartOnly) {
             std::vector<std::string>{"Die installierte Version von Quelvo Pro und die Datenbank sind auf dem aktuellen Stand."});
 }
 
+TEST_F(UpdatePruefung, OfflineTheSilentStartSaysSoOnceAndAsksNoFurther) {
+  server.Setze("/update.php", {200, "", "", true});
+  IniSchreibeInteger(ini, "Update", "LastProgramStart", 5);
+  TUpdateKontext k = kontext();
+  MainPresenter().CheckForUpdates(true, k);
+  EXPECT_EQ(server.Anfragen().size(), 1u);
+  EXPECT_EQ(meldungstexte(), std::vector<std::string>{Verbindungsfehler});
+}
+
 TEST_F(UpdatePruefung, WithoutTheProgramIniNothingIsSent) {
   fs::remove(ini);
   antworte({});
@@ -106,6 +115,7 @@ TEST_F(UpdatePruefung, ActsOnTheAnswer) {
       {"404", true, {404, "weg"}, 1, {}, {Verbindungsfehler}},
       {"closed connection", false, {200, "", "", true}, 1, {}, {Verbindungsfehler}},
       {"stalled longer than the time-out", true, {200, "", "", false, 4000}, 1, {}, {Verbindungsfehler}},
+      {"trickling in for longer than the time-out", true, {200, antwort({}), "", false, 0, 100}, 1, {}, {Verbindungsfehler}},
       {"not XML", false, {200, "das ist kein XML"}, 1, {}, {Unlesbar}},
       {"a truth value that is none", false, {200, antwort({{"newrelease", "vielleicht"}})}, 1, {}, {Unlesbar}},
   };
@@ -120,6 +130,44 @@ TEST_F(UpdatePruefung, ActsOnTheAnswer) {
     EXPECT_EQ(oberflaeche.Angebote, f.angebote);
     EXPECT_EQ(meldungstexte(), f.meldungen);
     EXPECT_FALSE(fs::exists(Pfade().Temppfad + "status3.xml"));
+  }
+}
+
+// The answer may be 1 MB, not a byte more.
+TEST_F(UpdatePruefung, AnAnswerLargerThanOneMegabyteIsRefused) {
+  const size_t rahmen = antwort({{"message", ""}}).size();
+  for (const size_t groesse : {size_t{1024 * 1024}, size_t{1024 * 1024 + 1}}) {
+    SCOPED_TRACE(groesse);
+    const std::string text = antwort({{"message", std::string(groesse - rahmen, 'x')}});
+    ASSERT_EQ(text.size(), groesse);
+    server.Setze("/update.php", {200, text});
+    meldungen.Meldungen.clear();
+    TUpdateKontext k = kontext();
+    const bool zuGross = groesse > 1024 * 1024;
+    EXPECT_EQ(PruefeProgrammUpdate(false, k), zuGross ? 1 : 0);
+    EXPECT_EQ(meldungstexte(), zuGross ? std::vector<std::string>{Verbindungsfehler} : std::vector<std::string>{});
+  }
+}
+
+TEST_F(UpdatePruefung, TheInformationPageIsAWebAddressOrNone) {
+  const struct {
+    const char* infourl;
+    const char* angeboten;
+  } faelle[] = {
+      {"https://www.quelvo.example/neu", "https://www.quelvo.example/neu"},
+      {"http://www.quelvo.example/neu", "http://www.quelvo.example/neu"},
+      {"file:///etc/passwd", ""},
+      {"javascript:alert(1)", ""},
+      {"ftp://www.quelvo.example/neu", ""},
+      {"www.quelvo.example/neu", ""},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.infourl);
+    antworte({{"newrelease", "1"}, {"infourl", f.infourl}});
+    oberflaeche = {};
+    TUpdateKontext k = kontext();
+    PruefeProgrammUpdate(false, k);
+    EXPECT_EQ(oberflaeche.InfoUrls, std::vector<std::string>{f.angeboten});
   }
 }
 
@@ -207,6 +255,27 @@ TEST_F(Download, FollowsARedirectOnTheLoopback) {
   TUpdateKontext k = kontext();
   PruefeProgrammUpdate(false, k);
   EXPECT_EQ(lies(Pfade().Temppfad + "Downloads/alt_sh"), Inhalt);
+}
+
+// Five redirects are followed; a sixth is not, and its target is never asked.
+TEST_F(Download, FollowsFiveRedirectsAndRefusesTheSixth) {
+  const std::string hash = sha256();
+  for (const int weiterleitungen : {5, 6}) {
+    SCOPED_TRACE(weiterleitungen);
+    const std::string pfad = "/k" + std::to_string(weiterleitungen) + "_";
+    for (int i = 0; i < weiterleitungen; ++i)
+      server.Setze(pfad + std::to_string(i), {302, "", server.Adresse(pfad + std::to_string(i + 1))});
+    server.Setze(pfad + std::to_string(weiterleitungen), {200, Inhalt});
+    biete(server.Adresse(pfad + "0"), hash);
+    meldungen.Meldungen.clear();
+    const size_t vorher = server.Anfragen().size();
+    TUpdateKontext k = kontext();
+    PruefeProgrammUpdate(false, k);
+    EXPECT_EQ(server.Anfragen().size() - vorher, 1u + 6u);  // the answer and six fetches
+    const bool gefolgt = weiterleitungen <= 5;
+    EXPECT_EQ(meldungstexte(), gefolgt ? std::vector<std::string>{} : std::vector<std::string>{Abgebrochen});
+    EXPECT_EQ(fs::exists(Pfade().Temppfad + "Downloads/" + DownloadName(pfad + "0")), gefolgt);
+  }
 }
 
 TEST_F(Download, RefusesWhatCannotBeTrusted) {

@@ -3,8 +3,10 @@
 // decline as told.
 #pragma once
 
+#include <exception>
 #include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/update/update.h"
@@ -15,13 +17,23 @@
 #include "foundation/tests/benutzerumgebung.h"
 
 struct AufzeichnendeOberflaeche : TUpdateOberflaeche {
-  bool BieteAn(const std::string& titel, const std::string&, const std::string&, const std::string&) override {
+  bool BieteAn(const std::string& titel, const std::string& infoUrl, const std::string&, const std::string&) override {
     Angebote.push_back(titel);
+    InfoUrls.push_back(infoUrl);
     return Annehmen;
   }
+  // On a thread of its own, as in the program.
   void Warte(TWarteart art, const std::function<void()>& arbeit, TLadestand*) override {
     Wartearten.push_back(art);
-    arbeit();
+    std::exception_ptr fehler;
+    std::thread([&] {
+      try {
+        arbeit();
+      } catch (...) {
+        fehler = std::current_exception();
+      }
+    }).join();
+    if (fehler) std::rethrow_exception(fehler);
   }
   void ZeigeAenderungen(INubDataBase& updater, double datum) override {
     for (const auto& produkt : updater.GeaenderteProdukte(datum)) Geaendert.push_back(produkt->Produktname);
@@ -30,6 +42,7 @@ struct AufzeichnendeOberflaeche : TUpdateOberflaeche {
 
   bool Annehmen = false;
   std::vector<std::string> Angebote;
+  std::vector<std::string> InfoUrls;
   std::vector<TWarteart> Wartearten;
   std::vector<std::string> Geaendert;
   std::string Geoeffnet;

@@ -25,12 +25,13 @@
 namespace {
 
 struct FesteListe : INubDataBase {
+  double LetzteProduktaktualisierung() override { return 0.0; }
   std::vector<std::unique_ptr<TUpdateObj>> GeaenderteProdukte(double) override {
     std::vector<std::unique_ptr<TUpdateObj>> liste;
     for (const auto& [name, hersteller, typ] : produkte) liste.push_back(std::make_unique<TUpdateObj>(name, hersteller, typ));
     return liste;
   }
-  bool AktualisiereDatenbank(const std::string&, std::string&) override { return true; }
+  bool AktualisiereDatenbank(const std::string&, TRohfehler&) override { return true; }
   std::vector<std::tuple<std::string, std::string, std::string>> produkte;
 };
 
@@ -94,8 +95,10 @@ TEST(QtUpdateOberflaeche, WaitsForTheWorkerWithTheMainWindowDisabled) {
   std::atomic<bool> gesehen{false};
   QTimer::singleShot(0, [&] {
     gesperrt = !hauptfenster.isEnabled();
+    // Modal to the whole program: no other window starts a second check.
     for (QWidget* w : QApplication::topLevelWidgets())
-      wartefenster |= dynamic_cast<TDlgWaitForUpdateDB*>(w) != nullptr && w->isVisible();
+      wartefenster |= dynamic_cast<TDlgWaitForUpdateDB*>(w) != nullptr && w->isVisible() &&
+                      w->windowModality() == Qt::ApplicationModal;
     gesehen = true;
   });
   oberflaeche.Warte(TWarteart::Datenbank, [&] {
@@ -114,14 +117,19 @@ TEST(QtUpdateOberflaeche, WaitsForTheWorkerWithTheMainWindowDisabled) {
 TEST(QtUpdateOberflaeche, CancelOfTheProgressEndsTheDownload) {
   TQtUpdateOberflaeche oberflaeche(nullptr);
   TLadestand fortschritt;
-  QTimer::singleShot(0, [] {
+  bool modal = false;
+  QTimer::singleShot(0, [&modal] {
     for (QWidget* w : QApplication::topLevelWidgets())
-      if (auto* anzeige = dynamic_cast<QProgressDialog*>(w)) anzeige->findChild<QPushButton*>()->click();
+      if (auto* anzeige = dynamic_cast<QProgressDialog*>(w)) {
+        modal = anzeige->windowModality() == Qt::ApplicationModal;
+        anzeige->findChild<QPushButton*>()->click();
+      }
   });
   oberflaeche.Warte(TWarteart::Download, [&] {
     while (!fortschritt.Abbrechen) std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }, &fortschritt);
   EXPECT_TRUE(fortschritt.Abbrechen);
+  EXPECT_TRUE(modal);
 }
 
 }  // namespace
