@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "foundation/brennstoffe/brennstoffe.h"
 #include "foundation/einheiten/wertmiteinheit.h"
 #include "foundation/einstellungen/ordner.h"
 #include "foundation/kern/formatierung.h"
@@ -159,7 +160,7 @@ double Brennstoffeinsparwert(const TSystemdaten& block) {
   if (einheit == "m³") {
     // Shown in gallons, gas is an energy: the savings are amounts of heating value.
     if (EinheitVonGroesse("Liter") == "gal")
-      return block.Brennstoff2.Heizwert / 3'600'000.0 * w.Brennstoffeinsparung * w.Brennstoffpreis;
+      return block.Brennstoff2.Heizwert / JProKWh * w.Brennstoffeinsparung * w.Brennstoffpreis;
     return w.Brennstoffeinsparung * w.Brennstoffpreis;
   }
   if (einheit == "kWh") return w.Brennstoffeinsparung * 3600.0 * w.Brennstoffpreis;

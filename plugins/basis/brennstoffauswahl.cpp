@@ -79,7 +79,7 @@ std::string PreisText(const TBrennstoffObj& brennstoff) {
   // in J is priced per J.
   const std::string waehrung = " " + Waehrungstext() + "/";
   if (brennstoff.Einheit() == "J") return ZahlText(brennstoff.Kosten * 1'000'000.0) + waehrung + "MJ";
-  if (brennstoff.Einheit() == "kWh") return ZahlText(brennstoff.Kosten * 3'600'000.0) + waehrung + "kWh";
+  if (brennstoff.Einheit() == "kWh") return ZahlText(brennstoff.Kosten * JProKWh) + waehrung + "kWh";
   return ZahlText(brennstoff.Kosten) + waehrung + brennstoff.Einheit();
 }
 

@@ -71,6 +71,13 @@ class DatenbankUpdate : public UpdateUmgebung {
                     "('neu', 'Collector', '" + Helioform + "', 'HF 3.0 Neo', 'Flachkollektor', '2026-03-02 08:00:00');"
                     "INSERT INTO ProductProperty VALUES ('neu', 'Eta', 'f', 0.81);");
   }
+  // The answer offers the update file as it is now as the new database.
+  void bieteUpdateAn() {
+    server.Setze("/db/quel.sdf", {200, BenutzerUmgebung::lies(update)});
+    antworte({{"newdatabase", "1"},
+              {"databaseurl", server.Adresse("/db/quel.sdf")},
+              {"databasesha256", Sha256Datei(update)}});
+  }
   std::string datenbank, update;
 };
 
@@ -100,10 +107,7 @@ TEST_F(DatenbankUpdate, TheListOfChangesCountsFromTheDateBeforeTheImport) {
   const std::string frueher = "UPDATE Product SET UpdatedAt = '2026-01-15 12:00:00' WHERE ID = '" + std::string(HF25Drain) + "'";
   sql(datenbank, frueher);
   sql(update, frueher);
-  server.Setze("/db/quel.sdf", {200, BenutzerUmgebung::lies(update)});
-  antworte({{"newdatabase", "1"},
-            {"databaseurl", server.Adresse("/db/quel.sdf")},
-            {"databasesha256", Sha256Datei(update)}});
+  bieteUpdateAn();
   oberflaeche.Annehmen = true;
   TUpdateKontext k = kontext();
   EXPECT_EQ(PruefeKlimadexUpdate(false, k), 1);
@@ -155,11 +159,7 @@ TEST_F(DatenbankUpdate, ABadFileChangesNothing) {
 }
 
 TEST_F(DatenbankUpdate, TheAnswerLeadsThroughDownloadImportAndTheListOfChanges) {
-  const std::string inhaltUpdate = BenutzerUmgebung::lies(update);
-  server.Setze("/db/quel.sdf", {200, inhaltUpdate});
-  antworte({{"newdatabase", "1"},
-            {"databaseurl", server.Adresse("/db/quel.sdf")},
-            {"databasesha256", Sha256Datei(update)}});
+  bieteUpdateAn();
   oberflaeche.Annehmen = true;
   TUpdateKontext k = kontext();
   EXPECT_EQ(PruefeProgrammUpdate(false, k), 1);
@@ -170,10 +170,7 @@ TEST_F(DatenbankUpdate, TheAnswerLeadsThroughDownloadImportAndTheListOfChanges) 
 
   // A failing import names its reason and the maker's address.
   sql(update, "UPDATE Schemaversion SET Version = 7");
-  server.Setze("/db/quel.sdf", {200, BenutzerUmgebung::lies(update)});
-  antworte({{"newdatabase", "1"},
-            {"databaseurl", server.Adresse("/db/quel.sdf")},
-            {"databasesha256", Sha256Datei(update)}});
+  bieteUpdateAn();
   EXPECT_EQ(PruefeProgrammUpdate(false, k), 1);
   ASSERT_EQ(meldungen.Meldungen.size(), 1u);
   const std::string& text = meldungen.Meldungen[0].Text;
@@ -194,10 +191,7 @@ TEST_F(DatenbankUpdate, AFailedImportIsTranslatedOnTheCallersThreadOnly) {
                : std::string(msgid);
   });
   sql(update, "UPDATE Schemaversion SET Version = 7");
-  server.Setze("/db/quel.sdf", {200, BenutzerUmgebung::lies(update)});
-  antworte({{"newdatabase", "1"},
-            {"databaseurl", server.Adresse("/db/quel.sdf")},
-            {"databasesha256", Sha256Datei(update)}});
+  bieteUpdateAn();
   oberflaeche.Annehmen = true;
   TUpdateKontext k = kontext();
   PruefeProgrammUpdate(false, k);

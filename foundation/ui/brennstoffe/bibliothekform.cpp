@@ -40,7 +40,7 @@ std::string preistext(const TBrennstoffObj& b) {
     kosten *= 1'000'000.0;
     einheit = "MJ";
   } else if (einheit == "kWh") {
-    kosten *= 3'600'000.0;
+    kosten *= JProKWh;
   }
   return ZahlText(kosten) + " " + Waehrungstext() + "/" + einheit;
 }

@@ -120,7 +120,9 @@ TEST_P(SAElektroDlgTest, ThePriorityBoxRoundTripsByte9) {
       (f.abbruch ? d.BtnAbbruch : d.BtnOK)->click();
     });
     EXPECT_EQ(parameter()[Vorrangbyte], f.erwartet);
-    if (f.abbruch) EXPECT_EQ(std::vector<uint8_t>(parameter().begin(), parameter().end()), vorher);
+    if (f.abbruch) {
+      EXPECT_EQ(std::vector<uint8_t>(parameter().begin(), parameter().end()), vorher);
+    }
   }
 }
 
