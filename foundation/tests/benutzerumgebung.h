@@ -5,6 +5,7 @@
 // Everything is put back afterwards.
 #pragma once
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -28,7 +29,10 @@ class BenutzerUmgebung : public ::testing::Test {
                                                "XDG_DOCUMENTS_DIR"};
 
   void SetUp() override {
-    const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    // A parameterised test's name holds "/", which must not make a folder
+    // level that the clean-up would leave behind.
+    std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::replace(test.begin(), test.end(), '/', '_');
     wurzel = std::filesystem::temp_directory_path() / ("quel_" + test + "_" + std::to_string(::getpid()));
     std::filesystem::remove_all(wurzel);
     std::filesystem::create_directories(wurzel / "programm");
