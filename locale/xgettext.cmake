@@ -1,8 +1,10 @@
 # Extracts the msgids of the program's sources into the template, followed by
-# the texts of the shipped unit tables that the program translates when it
-# shows them (group captions, quantity names, unit names).
+# the texts of the shipped unit tables and of the shipped fuels database that
+# the program translates when it shows them (group captions, quantity names,
+# unit names; fuel names and fuel types).
 #   cmake -DXGETTEXT=... -DQUELLORDNER=... -DLISTE=... -DAUSGABE=... -DVERSION=...
-#         -DEINHEITEN=<folder of the unit tables> -P xgettext.cmake
+#         -DEINHEITEN=<folder of the unit tables> -DBRENNSTOFFE=<the fuels' SQL>
+#         -P xgettext.cmake
 # The message texts carry "\r" on purpose (message boxes show them as line
 # breaks), so xgettext's warnings about it are left out; anything else it
 # says is shown, and a failure stops the build.
@@ -23,6 +25,16 @@ endif()
 if(NOT ergebnis EQUAL 0)
   message(FATAL_ERROR "xgettext: ${ergebnis}")
 endif()
+
+# Appends `text` as a msgid found in `ort` unless the template has it.
+function(fuege_msgid_an text ort)
+  string(REPLACE "\\" "\\\\" text "${text}")
+  string(REPLACE "\"" "\\\"" text "${text}")
+  string(FIND "${vorlage}${neu}" "\nmsgid \"${text}\"\n" stelle)
+  if(stelle EQUAL -1)
+    set(neu "${neu}\n#: ${ort}\nmsgid \"${text}\"\nmsgstr \"\"\n" PARENT_SCOPE)
+  endif()
+endfunction()
 
 # The unit tables: TAB-separated lines; a group's caption is field 2 of a "G"
 # line, a quantity's name field 3 of an "F" line, a unit's name field 2 of
@@ -53,12 +65,19 @@ foreach(tabelle QuelDefaultEinheiten.txt einheitenSi.txt einheitenUS.txt)
     if(text STREQUAL "" OR text MATCHES "^-+$")
       continue()
     endif()
-    string(REPLACE "\\" "\\\\" text "${text}")
-    string(REPLACE "\"" "\\\"" text "${text}")
-    string(FIND "${vorlage}${neu}" "\nmsgid \"${text}\"\n" stelle)
-    if(stelle EQUAL -1)
-      string(APPEND neu "\n#: ${ort}\nmsgid \"${text}\"\nmsgstr \"\"\n")
-    endif()
+    fuege_msgid_an("${text}" "${ort}")
   endforeach()
+endforeach()
+
+# The fuels database: a fuel type's name is the text of a row "(n, 'text')",
+# a fuel's name the first text after its GUID in "(n, '{GUID}', 'text', ...".
+file(RELATIVE_PATH ort ${QUELLORDNER} ${BRENNSTOFFE})
+file(STRINGS ${BRENNSTOFFE} zeilen)
+foreach(zeile IN LISTS zeilen)
+  if(zeile MATCHES "^  \\([0-9]+, '([^']+)'\\)")
+    fuege_msgid_an("${CMAKE_MATCH_1}" "${ort}")
+  elseif(zeile MATCHES "^  \\([0-9]+, '{[^']*}', '([^']+)'")
+    fuege_msgid_an("${CMAKE_MATCH_1}" "${ort}")
+  endif()
 endforeach()
 file(APPEND ${AUSGABE} "${neu}")
