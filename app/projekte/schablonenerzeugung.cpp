@@ -1,7 +1,6 @@
 #include "app/projekte/schablonenerzeugung.h"
 
 #include <exception>
-#include <filesystem>
 #include <optional>
 #include <vector>
 
@@ -16,8 +15,6 @@
 #include "foundation/komponenten/ladeinfo.h"
 
 namespace {
-
-constexpr const char* Anlagengruppe = "Solaranlagen";
 
 // The company option at the end of the identity's option text.
 void setzeFirmenoption(TAbstractKomp& anlage, const std::string& hersteller) {
@@ -34,11 +31,11 @@ void setzeFirmenoption(TAbstractKomp& anlage, const std::string& hersteller) {
 bool erzeugeSchablone(TVariante& variante, Vorgabesatz& satz, const std::string& name,
                       const std::function<void()>& signalton) {
   const std::string klasse = satz.KlassenName.str();
-  TKomponentenPlatz anlage(ErzeugeKomponente(Anlagengruppe, klasse));
+  TKomponentenPlatz anlage(ErzeugeKomponente(StandardAnlagengruppe, klasse));
   if (!anlage) {
     SchreibeLog(Format(_("Es kann kein Anlagenobjekt mit Klassengruppe = \"%s\" und Klassenname = \"%s\" erzeugt "
                          "werden!"),
-                       {Anlagengruppe, klasse}));
+                       {StandardAnlagengruppe, klasse}));
     return false;
   }
   anlage->getKennungPtr()->Name = name;
@@ -69,8 +66,7 @@ bool erzeugeSchablone(TVariante& variante, Vorgabesatz& satz, const std::string&
 TSchablonenbilanz ErzeugeSchablonenAusTabelle(TVariante& variante, const std::string& tabelle,
                                               const std::function<void()>& signalton) {
   TSchablonenbilanz bilanz;
-  std::error_code fehler;
-  if (!std::filesystem::is_regular_file(tabelle, fehler)) {
+  if (!IstDatei(tabelle)) {
     SchreibeLog(_("Datei nicht gefunden: ") + tabelle);
     return bilanz;
   }

@@ -26,11 +26,6 @@ constexpr const char* Antwortname = "status3.xml";
 constexpr int64_t MaxAntwort = 1024 * 1024;  // the answer is a few lines [bytes]
 constexpr double Unixbeginn = 25569.0;       // 1 January 1970 as a date-time
 
-bool istDatei(const std::string& datei) {
-  std::error_code fehler;
-  return fs::is_regular_file(datei, fehler);
-}
-
 void entferne(const std::string& datei) {
   std::error_code fehler;
   fs::remove(datei, fehler);
@@ -84,7 +79,7 @@ bool BoolWert(const std::string& wert, bool& gueltig) {
 }
 
 bool ErsterStillerStartHeute(const std::string& iniDatei) {
-  if (!istDatei(iniDatei)) return false;
+  if (!IstDatei(iniDatei)) return false;
   if (!IniLiesBool(iniDatei, Sektion, "AutomaticInternetUpdate", true)) return false;
   const auto heute = static_cast<int32_t>(std::floor(Jetzt()));
   const int32_t letzter = IniLiesInteger(iniDatei, Sektion, "LastProgramStart", 0);
@@ -110,14 +105,14 @@ std::string DownloadName(const std::string& adresse) {
 std::string TUpdate::anfrage() const {
   std::string adresse = _(ServiceUrl);
   const std::string debugIni = Arbeitsordner + "debug.ini";
-  if (istDatei(debugIni)) adresse = IniLiesString(debugIni, "Debug", "StatusURL", adresse);
+  if (IstDatei(debugIni)) adresse = IniLiesString(debugIni, "Debug", "StatusURL", adresse);
   return adresse + "?program=" + UrlKodiert(Programmkennung) + "&version=" + UrlKodiert(Version) +
          "&database=" + UrlKodiert(MitDatenbank) + "&dbdate=" + std::to_string(UnixZeit(Datenbankdatum)) +
          "&lang=" + UrlKodiert(Sprachcode);
 }
 
 int32_t TUpdate::Pruefe() {
-  if (!istDatei(IniDatei)) return 1;
+  if (!IstDatei(IniDatei)) return 1;
   m_vorgaben.Timeout = IniLiesInteger(IniDatei, Sektion, "UpdateTimeout", 20);
   m_vorgaben.UseProxy = IniLiesBool(IniDatei, Sektion, "UpdateUseProxy", false);
   m_vorgaben.ProxyURL = IniLiesString(IniDatei, Sektion, "UpdateProxyURL", "");

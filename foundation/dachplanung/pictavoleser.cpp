@@ -55,7 +55,7 @@ TPictavoReader::TPictavoReader(int32_t dachflaeche, bool photovoltaik, std::stri
 
 void TPictavoReader::LeseProgrammdaten() {
   const TIniDatei ini(ProgrammIniDatei());
-  if (ini.SektionVorhanden("Pictavo")) m_programmpfad = ini.LiesString("Pictavo", "RunEmbedded", "");
+  m_programmpfad = ini.LiesString("Pictavo", "RunEmbedded", "");
   m_version = VersionOhneProgramm;
   if (m_programmpfad.empty()) return;
   const std::string pictavoIni = (std::filesystem::path(m_programmpfad).parent_path() / "Pictavo.ini").string();

@@ -149,7 +149,7 @@ std::vector<TGeaendertesProdukt> GeaenderteProdukteSeit(const std::string& daten
   TAbfrage abfrage(db,
                    std::string("SELECT p.Name, c.Name, p.ProductType FROM Product p JOIN Company c ON c.ID = p.CompanyID "
                                "WHERE p.Userdefined = 0 AND ") +
-                       "(julianday(p.UpdatedAt) - 2415018.5) > ? ORDER BY c.Name, p.Name",
+                       AlsDatumZeit + " > ? ORDER BY c.Name, p.Name",
                    {datum + 0.5 / 86400.0});
   std::vector<TGeaendertesProdukt> liste;
   while (abfrage.Schritt()) liste.push_back({abfrage.Text(0), abfrage.Text(1), abfrage.Text(2)});

@@ -49,14 +49,14 @@ bool TPictavoReader::deaktiviere() {
   if (MeldungsDialog(frage, mtWarning, mbYesNo, 0, mbNo) != mrYes) return false;
   for (TPictavoDatei datei : Planungsdateien) {
     std::error_code fehler;
-    std::filesystem::remove(PictavoDateipfad(m_projektordner, datei, m_dachflaeche), fehler);
+    std::filesystem::remove(Datei(datei), fehler);
   }
   return true;
 }
 
 bool TPictavoReader::exportiere(const std::string& archiv) {
   std::vector<std::string> dateien;
-  for (TPictavoDatei datei : Planungsdateien) dateien.push_back(PictavoDateipfad(m_projektordner, datei, m_dachflaeche));
+  for (TPictavoDatei datei : Planungsdateien) dateien.push_back(Datei(datei));
   dateien.push_back(Bibliotheksdatei());
   try {
     SchreibePictavoArchiv(archiv, dateien, m_dachflaeche);
@@ -74,7 +74,7 @@ bool TPictavoReader::importiere(const std::string& archiv) {
     const int32_t m = zip.Dachflaeche();
     std::vector<std::pair<std::string, std::string>> zuordnung;
     for (TPictavoDatei datei : Planungsdateien)
-      zuordnung.emplace_back(PictavoDateiname(datei, m), PictavoDateipfad(m_projektordner, datei, m_dachflaeche));
+      zuordnung.emplace_back(PictavoDateiname(datei, m), Datei(datei));
     // Both libraries of the archive go to the reader's own; the thermal one
     // wins when the archive holds both.
     for (TPictavoDatei bibliothek : {TPictavoDatei::BibliothekPV, TPictavoDatei::BibliothekThermie})

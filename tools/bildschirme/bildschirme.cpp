@@ -2094,7 +2094,7 @@ const std::vector<TBildschirm>& Bildschirme() {
          strom.Brennstofftyp = 2;
          strom.EinheitId = 6;
          strom.Hu = strom.Ho = 1.0;
-         strom.Kosten = 0.2 / 3'600'000.0;
+         strom.Kosten = 0.2 / JProKWh;
          const struct {
            TBrennstoffObj* Brennstoff;
            const char* Titel;

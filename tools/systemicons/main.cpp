@@ -51,12 +51,9 @@ void zeichneIcons(const fs::path& vorlage, const std::string& ordner) {
 // The standard system as a new variant gets it, drawn as "A1.bmp".
 void zeichneStandardIcon(const std::string& ordner) {
   Projekt projekt;
-  TVariante variante(projekt, nullptr);
-  TKomponentenPlatz anlage(ErzeugeKomponente(StandardAnlagengruppe, StandardAnlagenklasse));
-  if (!anlage) throw std::runtime_error("die Standardanlage kann nicht erzeugt werden");
-  anlage->init(true, "", variante.Fenster(), nullptr, 0, 0);
-  variante.SetzeAnlage(anlage.release());
-  speichereIcon(*variante.Anlage(), ordner + "A1.bmp");
+  const std::unique_ptr<TVariante> variante = StandardVariante(projekt);
+  if (variante->Anlage() == nullptr) throw std::runtime_error("die Standardanlage kann nicht erzeugt werden");
+  speichereIcon(*variante->Anlage(), ordner + "A1.bmp");
 }
 
 void erzeuge(const fs::path& programm, const TWerkzeugmeldungen&) {

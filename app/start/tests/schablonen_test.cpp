@@ -7,7 +7,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -55,10 +54,7 @@ class SchablonenTest : public StartUmgebung {
     return namen;
   }
   // What SchreibeLog wrote in this command-line run.
-  static std::string log() {
-    std::ifstream ein(ProgrammBenutzerOrdner() + "/quel.log", std::ios::binary);
-    return {std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>()};
-  }
+  static std::string log() { return lies(ProgrammBenutzerOrdner() + "/quel.log"); }
   // The daily draw of the template's hot-water consumer [l].
   static double tagesverbrauch(TAbstractKomp& anlage) {
     TAbstractKomp* verbraucher =

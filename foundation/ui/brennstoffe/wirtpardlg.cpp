@@ -80,9 +80,8 @@ void TWirtParDlg::zeigeAn() {
   TUmrechnung pel;
   m_einheiten.Umrechnen("Pel", 1.0, false, pel);
   m_pelFaktor = pel.Faktor;
-  m_pelEinheit = pel.EinhStr;
   m_hilfsenergie->setHorizontalHeaderLabels(
-      {QString(), QtText(_("Volllaststunden")), QtText(_("Nennleistung") + "(" + UebersetzteEinheit(m_pelEinheit) + ")"),
+      {QString(), QtText(_("Volllaststunden")), QtText(_("Nennleistung") + "(" + UebersetzteEinheit(pel.EinhStr) + ")"),
        QtText(ErsetzeWaehrung(OhneDoppelpunkt(_("Betriebskosten[DM/a]"))))});
   m_kredite->setCurrentIndex(0);
   m_kredit = 0;

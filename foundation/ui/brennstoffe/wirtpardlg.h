@@ -101,7 +101,6 @@ class TWirtParDlg : public TNubForm {
   int m_aktualisierung = 1;  // the dialog takes no change before FormShow
   TEinheiten m_einheiten;
   double m_pelFaktor = 1.0;
-  std::string m_pelEinheit;
   int m_kredit = 0;
 
   std::unique_ptr<TNFelder> m_felder;     // the edits of the plain block fields

@@ -185,7 +185,6 @@ class TKollkreisdlg : public TParameterDlggross {
   void zeigePictavo();
   void aktivierePictavoKnoepfe();
   std::unique_ptr<TPictavoReader> m_pictavo;
-  bool m_pictavoSperre = false;  // cbPictavo is being set, not clicked
 };
 
 // The opener of the table of component dialogs for "TKollkreisdlg".

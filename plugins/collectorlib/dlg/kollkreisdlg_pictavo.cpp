@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QUrl>
 #include <memory>
 
@@ -72,9 +73,10 @@ void TKollkreisdlg::zeigePictavo() {
   AdvGroupBoxPictavo->setVisible(Pfade().PictavoSichtbar);
   if (!Pfade().PictavoSichtbar) return;
   // The box shows whether the roof area is planned.
-  m_pictavoSperre = true;
-  cbPictavo->setChecked(m_pictavo->HatDaten());
-  m_pictavoSperre = false;
+  {
+    const QSignalBlocker still(cbPictavo);
+    cbPictavo->setChecked(m_pictavo->HatDaten());
+  }
   aktivierePictavoKnoepfe();
   SicherAusfuehren([this] { LesePictavoErgebnis(); });
 }
@@ -84,13 +86,11 @@ void TKollkreisdlg::aktivierePictavoKnoepfe() {
 }
 
 void TKollkreisdlg::cbPictavoClick() {
-  if (m_pictavoSperre) return;
   m_pictavo->setAktiv(cbPictavo->isChecked());
   // Planning data kept (the deletion was refused) keep the box checked.
   if (m_pictavo->HatDaten() != cbPictavo->isChecked()) {
-    m_pictavoSperre = true;
+    const QSignalBlocker still(cbPictavo);
     cbPictavo->setChecked(true);
-    m_pictavoSperre = false;
   }
   aktivierePictavoKnoepfe();
 }

@@ -75,7 +75,6 @@ TSchattenDlg::TSchattenDlg(QWidget* eltern) : TParameterDlggross(eltern) {
   baueObjektseite();
   baueKnoepfe();
   m_zuordnung.fill(-1);
-  m_ecken.reserve(1);
   connect(PageControl1, &QTabWidget::currentChanged, this, [this](int) {
     QWidget* neu = PageControl1->currentWidget();
     if (m_seitenwechsel || neu == m_letzteSeite) return;
@@ -278,8 +277,7 @@ void TSchattenDlg::FormShow() {
     return;
   }
   TVerschattungsparameter& p = parameter();
-  m_ecken.clear();
-  m_ecken.push_back(std::make_unique<TEcken>(THorizontwerte(p.Horizont)));
+  m_ecken = std::make_unique<TEcken>(THorizontwerte(p.Horizont));
   m_nordhalbkugel = p.Breitengrad >= 0;
   m_importordner = MitPfadtrenner(Pfade().Komponentenpfad) + UnterOrdner().VerschattungOrdner;
   Edit1->setText(QtText(Uebersetze(Komponente()->getKennungPtr()->Name.str())));
@@ -296,7 +294,6 @@ void TSchattenDlg::FormShow() {
   PageControl1->setCurrentWidget(TSHorizont);
   m_seitenwechsel = false;
   m_letzteSeite = TSHorizont;
-  fuelleTabelle();
   if (Pfade().NurHorizont) {
     for (QWidget* w : std::initializer_list<QWidget*>{GBVerschVonOben, CBVerschVonOben, btnkopieren, btneinfuegen,
                                                       speicherhalvorn})
@@ -379,7 +376,7 @@ bool TSchattenDlg::eventFilter(QObject* objekt, QEvent* ereignis) {
   if (objekt == Panel2 && art == QEvent::MouseMove) TSHorizontMouseMove();
   if (objekt == paintform && art == QEvent::Resize) {
     Painthoriz->setGeometry(Rand, Rand, paintform->width() - 2 * Rand, paintform->height() - 2 * Rand);
-    if (Komponente() != nullptr && !m_ecken.empty()) PainthorizPaint();
+    if (Komponente() != nullptr && m_ecken) PainthorizPaint();
   }
   if (objekt == numedit1 && art == QEvent::FocusOut) numedit1Exit();
   if (objekt == numedit2 && art == QEvent::FocusOut) numedit2Exit();

@@ -159,7 +159,7 @@ class TSchattenDlg : public TParameterDlggross {
   void baueKnoepfe();
 
   TVerschattungsparameter& parameter() const;
-  TEcken& ecken() const { return *m_ecken.front(); }
+  TEcken& ecken() const { return *m_ecken; }
   // The chart in pixels of the chart box.
   THorizontdiagramm diagramm() const;
   // The chart box in the paint area.
@@ -185,7 +185,7 @@ class TSchattenDlg : public TParameterDlggross {
   bool uebernimmObjekt();
   void neuesObjekt(uint16_t art);
 
-  std::vector<std::unique_ptr<TEcken>> m_ecken;  // only the first is used: the record's horizon
+  std::unique_ptr<TEcken> m_ecken;  // the record's horizon
   std::array<int, 21> m_zuordnung{};             // list entry -> place
   THindernisflaechen m_hindernisflaechen{};
   bool m_nordhalbkugel = true;

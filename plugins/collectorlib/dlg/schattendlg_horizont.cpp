@@ -280,7 +280,6 @@ void TSchattenDlg::liesPunkte(const std::function<std::vector<TEckpunkt>()>& lie
 void TSchattenDlg::uebernimmPunkte(std::vector<TEckpunkt> punkte) {
   ecken().Punkte() = std::move(punkte);
   ecken().HorizontAusEcken();
-  fuelleTabelle();
   PainthorizPaint();
 }
 
