@@ -30,40 +30,38 @@ int32_t pruefe(TUpdate& update, TUpdateKontext& kontext) {
   return ergebnis;
 }
 
-int32_t pruefeFremdprogramm(bool still, TUpdateKontext& kontext, const std::string& name,
-                            const std::string& version) {
+// One program's check; the program's own check also asks for the product
+// database, sending the date of its latest product.
+int32_t pruefeProgramm(bool still, TUpdateKontext& kontext, const std::string& anzeigename,
+                       const std::string& kennung, const std::string& version, bool mitDatenbank) {
   TDatabaseUpdater updater(Pfade().Datenbank);
   TUpdate update(kontext.Oberflaeche);
   richteEin(update, still, kontext);
   update.Updater = &updater;
-  update.Anzeigename = name;
-  update.Programmkennung = name;
+  update.Anzeigename = anzeigename;
+  update.Programmkennung = kennung;
   update.Version = version;
+  if (mitDatenbank) {
+    update.MitDatenbank = "1";
+    update.Datenbankdatum = updater.LetzteProduktaktualisierung();
+  }
   return pruefe(update, kontext);
 }
 
 }  // namespace
 
 int32_t PruefeProgrammUpdate(bool still, TUpdateKontext& kontext) {
-  const TPfade& p = Pfade();
-  TDatabaseUpdater updater(p.Datenbank);
-  TUpdate update(kontext.Oberflaeche);
-  richteEin(update, still, kontext);
-  update.Updater = &updater;
-  update.Anzeigename = p.Konfigurator.ProgrammName;
-  update.Programmkennung = std::filesystem::path(p.Konfigurator.ExeProgrammName).stem().string();
-  update.Version = DateiVersionText(ProgrammDatei());
-  update.MitDatenbank = "1";
-  update.Datenbankdatum = updater.LetzteProduktaktualisierung();
-  return pruefe(update, kontext);
+  const TConfigurator& k = Pfade().Konfigurator;
+  return pruefeProgramm(still, kontext, k.ProgrammName, std::filesystem::path(k.ExeProgrammName).stem().string(),
+                        DateiVersionText(ProgrammDatei()), true);
 }
 
 int32_t PruefeKlimadexUpdate(bool still, TUpdateKontext& kontext) {
-  return pruefeFremdprogramm(still, kontext, "Klimadex", kontext.KlimadexVersion);
+  return pruefeProgramm(still, kontext, "Klimadex", "Klimadex", kontext.KlimadexVersion, false);
 }
 
 int32_t PruefePictavoUpdate(bool still, TUpdateKontext& kontext) {
   const TPfade& p = Pfade();
   const TPictavoReader leser(1, false, p.PictavoPfad, p.Projektordner);
-  return pruefeFremdprogramm(still, kontext, "Pictavo", leser.Version());
+  return pruefeProgramm(still, kontext, "Pictavo", "Pictavo", leser.Version(), false);
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <filesystem>
 #include <limits>
+#include <optional>
 
 #include "foundation/dachplanung/pictavoxml.h"
 #include "foundation/einstellungen/ordner.h"
@@ -17,6 +18,12 @@ namespace {
 
 constexpr const char* VersionOhneProgramm = "99.999";
 
+// A finite value within int32_t, rounded half to even.
+std::optional<int32_t> alsInt32(double wert) {
+  if (!std::isfinite(wert) || std::fabs(wert) > std::numeric_limits<int32_t>::max()) return std::nullopt;
+  return static_cast<int32_t>(std::nearbyint(wert));
+}
+
 // Pictavo writes the tilt with a unit ("30°", "22,5°"). Only the trailing
 // characters that are no digits are the unit, so a tilt written without one
 // keeps its last digit; the rest is read with either decimal separator and
@@ -30,17 +37,13 @@ int32_t LiesNeigung(const std::string& neigung) {
   while (!ohneEinheit.empty() && (ohneEinheit.back() < '0' || ohneEinheit.back() > '9')) ohneEinheit.remove_suffix(1);
   const std::string zahl = Trim(ohneEinheit);
   if (zahl.empty() || zahl.find_first_not_of("0123456789+-.,Ee") != std::string::npos) throw fehler();
-  const double wert = TextZuZahl(zahl);
-  if (!std::isfinite(wert) || std::fabs(wert) > std::numeric_limits<int32_t>::max()) throw fehler();
-  return static_cast<int32_t>(std::nearbyint(wert));
+  const std::optional<int32_t> wert = alsInt32(TextZuZahl(zahl));
+  if (!wert) throw fehler();
+  return *wert;
 }
 
 // The module type is a number as text; a text holding letters reads as 0.
-int32_t LiesModulID(const std::string& id) {
-  const double wert = TextZuZahl(Trim(id));
-  if (!std::isfinite(wert) || std::fabs(wert) > std::numeric_limits<int32_t>::max()) return 0;
-  return static_cast<int32_t>(std::nearbyint(wert));
-}
+int32_t LiesModulID(const std::string& id) { return alsInt32(TextZuZahl(Trim(id))).value_or(0); }
 
 }  // namespace
 

@@ -24,6 +24,13 @@ void TMindestabstandObj::SetzeVorgaben() {
 // and the free gap d1 = d - b cos(delta). The triangle exists only for
 // 0 < epsilon < 180 deg: with the sun on or below the horizon (the site gives
 // -1 when the noon sun does not rise) nothing is computed.
+namespace {
+constexpr double rad = std::numbers::pi / 180.0;
+}  // namespace
+
+double TMindestabstandObj::Projektion() const { return Daten.b * std::cos((Daten.Beta - Daten.Alpha) * rad); }
+double TMindestabstandObj::Hoehe() const { return Daten.b * std::sin((Daten.Beta - Daten.Alpha) * rad); }
+
 void TMindestabstandObj::Berechne() {
   if (!WertVorgeben) {
     Daten.d = 0;
@@ -31,11 +38,10 @@ void TMindestabstandObj::Berechne() {
   }
   const double epsilon = Daten.Gamma + Daten.Alpha;  // [°]
   if (Daten.Gamma <= 0 || epsilon <= 0 || epsilon >= 180) return;
-  constexpr double rad = std::numbers::pi / 180.0;
   const double delta = Daten.Beta - Daten.Alpha;  // [°]
   const double kandidat =
       WertVorgeben ? Daten.d : Daten.b * std::sin((180.0 - delta - epsilon) * rad) / std::sin(epsilon * rad);
-  const double projektion = Daten.b * std::cos(delta * rad);  // [m]
+  const double projektion = Projektion();
   Daten.d = kandidat - projektion >= 0 ? kandidat : 0;
   Daten.d1 = Daten.d - projektion;
 }

@@ -26,6 +26,10 @@ public:
 
   // Computes d and d1 from beta, alpha, gamma and b (or from a given d).
   void Berechne();
+  // The collector's projection on the mounting surface and its height above
+  // it: b cos(beta - alpha) and b sin(beta - alpha) [m].
+  double Projektion() const;
+  double Hoehe() const;
 
   TMindestabstandDaten Daten;
   bool WertVorgeben = false;  // d is given by the user; not stored

@@ -8,8 +8,6 @@
 #include <QPixmap>
 #include <QTableWidget>
 #include <QVBoxLayout>
-#include <cmath>
-#include <numbers>
 #include <string_view>
 
 #include "foundation/einheiten/einheiten.h"
@@ -31,7 +29,6 @@
 
 namespace {
 
-constexpr double GradZuRad = std::numbers::pi / 180.0;
 // The pitch must stay this far below the collector tilt [°].
 constexpr double AbstandZurNeigung = 5.0;
 // The collector length a user may give [m].
@@ -221,7 +218,7 @@ void TfrMindestAbstand::zeigeVorgaben() {
   QTableWidget& g = *AdvStringGridVorgaben;
   setzeZelle(g, ZeileB, SpalteWert, laenge(d.b), m_bEditierbar);
   setzeZelle(g, ZeileB, 2, m_laengeneinheit);
-  setzeZelle(g, ZeileH, SpalteWert, laenge(d.b * std::sin((d.Beta - d.Alpha) * GradZuRad)));
+  setzeZelle(g, ZeileH, SpalteWert, laenge(m_abstand->Hoehe()));
   setzeZelle(g, ZeileH, 2, m_laengeneinheit);
   setzeZelle(g, ZeileBeta, SpalteWert, ZahlFest(d.Beta, 2, Zahlenformat().Dezimaltrenner));
   setzeZelle(g, ZeileBeta, 2, grad());
@@ -275,11 +272,9 @@ void TfrMindestAbstand::AdvStringGridVorgabenCellChanged(int zeile, int spalte) 
 void TfrMindestAbstand::AdvStringGridErgebnisseCellChanged(int zeile, int spalte) {
   if (m_fuellen || m_abstand == nullptr || zeile != ZeileD || spalte != SpalteWert || !m_abstand->WertVorgeben)
     return;
-  TMindestabstandDaten& daten = m_abstand->Daten;
   double d = 0;
-  if (liesLaenge(AdvStringGridErgebnisse->item(zeile, spalte), d) &&
-      d >= daten.b * std::cos((daten.Beta - daten.Alpha) * GradZuRad)) {
-    daten.d = d;
+  if (liesLaenge(AdvStringGridErgebnisse->item(zeile, spalte), d) && d >= m_abstand->Projektion()) {
+    m_abstand->Daten.d = d;
     rechne();
   } else {
     Piep();
