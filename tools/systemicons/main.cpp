@@ -17,6 +17,7 @@
 #include <fstream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "app/projekte/schablonenicon.h"
 #include "app/projekte/variante.h"
@@ -31,11 +32,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The icon of the variant's system saved as the file; throws when it cannot
-// be drawn or written.
-void speichereIcon(TAbstractKomp& anlage, const std::string& datei) {
+// The icon of the variant's system saved as each of the files; throws when
+// it cannot be drawn or written.
+void speichereIcon(TAbstractKomp& anlage, const std::vector<std::string>& dateien) {
   const std::unique_ptr<TBild> icon = ZeichneSchablonenIcon(anlage);
-  if (!icon || !icon->Speichern(datei)) throw std::runtime_error(datei + " kann nicht geschrieben werden");
+  for (const std::string& datei : dateien)
+    if (!icon || !icon->Speichern(datei)) throw std::runtime_error(datei + " kann nicht geschrieben werden");
 }
 
 // The template's icons.
@@ -43,9 +45,9 @@ void zeichneIcons(const fs::path& vorlage, const std::string& ordner) {
   Projekt projekt;
   TVariante variante(projekt, nullptr);
   variante.SetzeAnlage(LadeAnlage(KomponentenFabrik(), variante.Fenster(), vorlage.string()).release());
-  if (SpeichereSchablonenIcon(*variante.Anlage(), ordner) != TIconErgebnis::Gespeichert)
-    throw std::runtime_error("kein Icon unter dem Bildnamen von " + vorlage.string());
-  speichereIcon(*variante.Anlage(), ordner + vorlage.stem().string() + ".bmp");
+  const std::string bildname = SchablonenIconName(*variante.Anlage());
+  if (bildname.empty()) throw std::runtime_error("kein Icon unter dem Bildnamen von " + vorlage.string());
+  speichereIcon(*variante.Anlage(), {ordner + bildname, ordner + vorlage.stem().string() + ".bmp"});
 }
 
 // The standard system as a new variant gets it, drawn as "A1.bmp".
@@ -53,7 +55,7 @@ void zeichneStandardIcon(const std::string& ordner) {
   Projekt projekt;
   const std::unique_ptr<TVariante> variante = StandardVariante(projekt);
   if (variante->Anlage() == nullptr) throw std::runtime_error("die Standardanlage kann nicht erzeugt werden");
-  speichereIcon(*variante->Anlage(), ordner + "A1.bmp");
+  speichereIcon(*variante->Anlage(), {ordner + "A1.bmp"});
 }
 
 void erzeuge(const fs::path& programm, const TWerkzeugmeldungen&) {
