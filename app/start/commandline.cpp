@@ -226,39 +226,45 @@ bool TCommandLine::Simuliere() {
   return true;
 }
 
+TKomponentenPlatz SimuliereBatchjahr(const std::string& variante, int32_t schritt, int32_t intervall,
+                                    const std::function<bool(TSimZeit&)>& rueckmeldung) {
+  const TProjektordnerDerVariante projektordner(variante);
+  // A file that holds no system (a library component, say) is refused.
+  TKomponentenPlatz system = LadeAnlage(KomponentenFabrik(), nullptr, variante);
+  bool bereit = true;
+  system->vorausrechne(nullptr, bereit, nullptr);
+  // A system that cannot run (no climate data, for one) would give a year
+  // of nonsense; the run stops here instead.
+  if (!bereit) return {};
+  system->initrechne(true, nullptr);
+
+  TTemporaereErgebnisdatei temp(Pfade().Temppfad + "cmd_temp.erg");
+  bool stopp = false;
+  TSimulationsLauf lauf;
+  lauf.Stopp = &stopp;
+  lauf.Ergebnisse = &temp.Strom();
+  lauf.Rueckmeldung = rueckmeldung;
+  lauf.Startminute = 0;
+  lauf.Endminute = LetzteMinute;
+  lauf.Schritt = schritt;
+  lauf.Ausgabeintervall = intervall;
+  lauf.Vorlauf = false;
+  system->simuliere(lauf);
+  return system;
+}
+
 bool TCommandLine::SimuliereVariante(const std::string& variante, const std::string& ergebnisdatei, int32_t schritt,
                                      int32_t intervall) {
   const std::string name = fs::path(variante).filename().string();
   SchreibeKonsole(Zeilenende + _("Variante: ") + OhneSteuerzeichen(name) + Zeilenende);
   try {
-    const TProjektordnerDerVariante projektordner(variante);
-    // A file that holds no system (a library component, say) is refused.
-    const TKomponentenPlatz system = LadeAnlage(KomponentenFabrik(), nullptr, variante);
-    bool bereit = true;
-    system->vorausrechne(nullptr, bereit, nullptr);
-    if (!bereit) {
-      // A system that cannot run (no climate data, for one) would give a
-      // year of nonsense; the run stops here instead.
+    LetzterTag = -1000;
+    const TKomponentenPlatz system =
+        SimuliereBatchjahr(variante, schritt, intervall, [this](TSimZeit& zeit) { return Fortschritt(zeit); });
+    if (!system) {
       MeldeFehler(_("Es ist ein Fehler in der Simulation aufgetreten\r\nKontrollieren Sie die Klimadaten und "
                     "Verbrauchsangaben"));
       return false;
-    }
-    system->initrechne(true, nullptr);
-
-    LetzterTag = -1000;
-    {
-      TTemporaereErgebnisdatei temp(Pfade().Temppfad + "cmd_temp.erg");
-      bool stopp = false;
-      TSimulationsLauf lauf;
-      lauf.Stopp = &stopp;
-      lauf.Ergebnisse = &temp.Strom();
-      lauf.Rueckmeldung = [this](TSimZeit& zeit) { return Fortschritt(zeit); };
-      lauf.Startminute = 0;
-      lauf.Endminute = LetzteMinute;
-      lauf.Schritt = schritt;
-      lauf.Ausgabeintervall = intervall;
-      lauf.Vorlauf = false;
-      system->simuliere(lauf);
     }
     for (const TErrorRec& fehler : system->getFehlerliste())
       MeldungsDialog(fehler.Meldung, mtInformation, mbOKOnly, 0, mbOK);

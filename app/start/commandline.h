@@ -15,10 +15,23 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "foundation/komponenten/abstraktkomp.h"
+
 struct TSimZeit;
+
+// Loads the variant file and simulates its year as a batch run does: the
+// variant's folder counts as the open project's, no days before the year,
+// steps of `schritt` and rows of `intervall` minutes into a temporary file
+// that is removed afterwards, `rueckmeldung` called as the year loop goes.
+// Returns the simulated system, its results accumulated; empty when the
+// system is not ready to run (no climate data, for one). Throws what loading
+// or the run throws.
+TKomponentenPlatz SimuliereBatchjahr(const std::string& variante, int32_t schritt, int32_t intervall,
+                                    const std::function<bool(TSimZeit&)>& rueckmeldung);
 
 class TCommandLine {
  public:
