@@ -1,23 +1,34 @@
 // Every variant of the bundled example projects, run through the year as a
-// batch run does and then checked as a planner would read it: the balance
-// the balance window shows, an energy balance counted independently of the
-// balance kinds, the figures of the presentation report's first page, and
-// those figures against the batch line of the same run.
+// batch run does and then read as a planner reads it:
+//   1. the balance the balance window shows closes and says nothing;
+//   2. an energy balance counted from the records' physical meaning, not
+//      from their balance kinds, closes: the collector heat once, the
+//      heaters' heat, minus what the loads take, the losses and the heat
+//      stored;
+//   3. the presentation report's first page shows physical figures;
+//   4. those figures are the batch line's figures of the same run.
+// One test per variant, so that they run side by side; a variant added to an
+// example project is checked without a change here, but a result record
+// this file does not know fails check 2 until its meaning is entered below.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
-#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <pugixml.hpp>
 
 #include "app/bilanz/bilanztabelle.h"
 #include "app/bilanz/variantenbilanz.h"
+#include "app/projekte/projektmanager.h"
 #include "app/start/batchergebnis.h"
 #include "app/start/commandline.h"
 #include "app/start/tests/startumgebung.h"
@@ -28,6 +39,7 @@
 #include "foundation/kern/inidatei.h"
 #include "foundation/kern/stringfunktionen.h"
 #include "foundation/kern/systemfunktionen.h"
+#include "foundation/kern/uebersetzung.h"
 #include "foundation/komponenten/kopierteergebnisse.h"
 
 namespace fs = std::filesystem;
@@ -43,12 +55,12 @@ struct TBeispielvariante {
 
 // The variants the example projects list, project by project.
 std::vector<TBeispielvariante> beispielvarianten() {
-  std::vector<TBeispielvariante> varianten;
   std::vector<fs::path> projekte;
   std::error_code fehler;
   for (const fs::directory_entry& e : fs::directory_iterator(Beispiele, fehler))
     if (e.is_directory() && fs::is_regular_file(e.path() / ProjektIniName)) projekte.push_back(e.path());
   std::sort(projekte.begin(), projekte.end());
+  std::vector<TBeispielvariante> varianten;
   for (const fs::path& p : projekte) {
     const std::string ini = (p / ProjektIniName).string();
     const int anzahl = IniLiesInteger(ini, "Variants", "count", 0);
@@ -63,6 +75,130 @@ std::string testname(const ::testing::TestParamInfo<TBeispielvariante>& info) {
   for (char& c : name)
     if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
   return name;
+}
+
+void PrintTo(const TBeispielvariante& v, std::ostream* aus) { *aus << v.Projekt << "/" << v.Datei; }
+
+// A short name without the designation of its place ("E-KK| (|KK| |1|)" is an
+// "E-KK").
+std::string grundname(std::string_view kurzname) { return std::string(kurzname.substr(0, kurzname.find('|'))); }
+std::string grundname(const Ergrec& e) { return grundname(e.Kurzname.str()); }
+
+// What a record's annual value means for the heat balance of the system.
+enum class TRolle { Keine, Zufuhr, Last, Verlust, Gespeichert };
+
+struct TBedeutung {
+  const char* Grundname;
+  TRolle Rolle;
+};
+
+// The heat flows of the bundled systems by their records' short names. The
+// collector heat enters once: as the loop's "E-KK", or, for a field with two
+// exchangers, as its two parts "E-KK WW" and "E-KK Hzg" (its "E-KK" then
+// counts the same heat). The systems' own records of the solar heat ("E
+// Solar WW", "SK an Speicher", "E-SK") repeat it and enter nothing.
+constexpr TBedeutung Bedeutungen[] = {
+    {"E-KK", TRolle::Zufuhr},         {"E-KK WW", TRolle::Zufuhr},    {"E-KK Hzg", TRolle::Zufuhr},
+    {"E-Kess", TRolle::Zufuhr},       {"E Brenner", TRolle::Zufuhr},  {"E-el HS", TRolle::Zufuhr},
+    {"E-TWW", TRolle::Last},          {"E-HK HT", TRolle::Last},      {"E-HK NT", TRolle::Last},
+    {"WV-SP", TRolle::Verlust},       {"E-Zirk", TRolle::Verlust},    {"WV-WT", TRolle::Verlust},
+    {"E-SP Inhalt", TRolle::Gespeichert},
+};
+
+TRolle rolle(const Ergrec& e) {
+  const std::string name = grundname(e);
+  for (const TBedeutung& b : Bedeutungen)
+    if (name == b.Grundname) return b.Rolle;
+  return TRolle::Keine;
+}
+
+// Whether the component that holds "E-KK WW" also holds an "E-KK": the two
+// parts then stand for it.
+bool hatGeteiltenKollektorkreis(const std::vector<Ergrec>& ergebnisse) {
+  return std::any_of(ergebnisse.begin(), ergebnisse.end(),
+                     [](const Ergrec& e) { return grundname(e) == "E-KK WW" && e.Jahr != 0.0; });
+}
+
+// The batch line of the run: per short name without its place the values
+// of its columns.
+struct TBatchzeile {
+  std::map<std::string, std::vector<std::string>> Felder;
+
+  // The annual value of the columns of that short name, of every place,
+  // summed; ratios as their quotient. NaN when no column has the name.
+  double wert(const std::string& kurzname) const {
+    const auto f = Felder.find(grundname(kurzname));
+    if (f == Felder.end()) return std::nan("");
+    double summe = 0.0;
+    for (const std::string& text : f->second) {
+      if (text.empty() || text[0] != '=') {
+        summe += std::strtod(text.c_str(), nullptr);
+        continue;
+      }
+      const size_t strich = text.find('/');
+      const double nenner = std::strtod(text.c_str() + strich + 1, nullptr);
+      summe += nenner == 0.0 ? 0.0 : std::strtod(text.c_str() + 1, nullptr) / nenner;
+    }
+    return summe;
+  }
+};
+
+TBatchzeile liesBatchzeile(const std::string& datei) {
+  std::ifstream ein(datei, std::ios::binary);
+  std::string kopf, zeile;
+  std::getline(ein, kopf);
+  std::getline(ein, zeile);
+  for (std::string* z : {&kopf, &zeile})
+    if (!z->empty() && z->back() == '\r') z->pop_back();
+  const std::vector<std::string> namen = ZerlegeString(kopf, ';'), werte = ZerlegeString(zeile, ';');
+  TBatchzeile batch;
+  for (size_t i = 2; i < namen.size() && i < werte.size(); ++i) batch.Felder[grundname(namen[i])].push_back(werte[i]);
+  return batch;
+}
+
+// A figure of the report's first page: its label without the colon, the
+// number as shown and the unit behind it.
+struct TBerichtswert {
+  std::string Text;
+  double Zahl = 0.0;
+  std::string Einheit;
+  int Dezimalen = 0;
+};
+
+// The figures of the groups "ErgebnisseTeil1" to "ErgebnisseTeil3": every
+// row whose value is a number (with thousands separators) and a unit.
+std::vector<TBerichtswert> berichtswerte(const pugi::xml_document& dokument) {
+  std::vector<TBerichtswert> werte;
+  for (pugi::xml_node g : dokument.child("Projektbericht").children()) {
+    if (std::string_view(g.child_value("Bezeichner")).rfind("ErgebnisseTeil", 0) != 0) continue;
+    for (pugi::xml_node z : g.last_child().children("Zeilen")) {
+      std::vector<std::string> eintraege;
+      int i = 0;
+      for (pugi::xml_attribute a : z.attributes())
+        if (i++ % 3 == 1) eintraege.push_back(a.value());
+      if (eintraege.size() < 2 || eintraege[1].empty()) continue;
+      std::string text = eintraege[0];
+      if (!text.empty() && text.back() == ':') text.pop_back();
+      std::string zahl;
+      size_t p = 0;
+      const std::string& w = eintraege[1];
+      for (; p < w.size() && (std::isdigit(static_cast<unsigned char>(w[p])) || w[p] == ',' || w[p] == '.' ||
+                              (p == 0 && w[p] == '-'));
+           ++p)
+        if (w[p] != ',') zahl += w[p];
+      if (zahl.empty() || zahl == "-") continue;
+      const size_t punkt = zahl.find('.');
+      werte.push_back({text, std::strtod(zahl.c_str(), nullptr), Trim(w.substr(p)),
+                       punkt == std::string::npos ? 0 : static_cast<int>(zahl.size() - punkt - 1)});
+    }
+  }
+  return werte;
+}
+
+const TBerichtswert* finde(const std::vector<TBerichtswert>& werte, const std::string& text) {
+  for (const TBerichtswert& w : werte)
+    if (w.Text == text) return &w;
+  return nullptr;
 }
 
 }  // namespace
@@ -81,51 +217,102 @@ TEST_P(BeispieljahrTest, RunsAYearThatBalancesAndReportsSensibleFigures) {
   const TBeispielvariante& v = GetParam();
   const fs::path projekt = fs::path(Pfade().Projektpfad) / v.Projekt;
   fs::copy(Beispiele / v.Projekt, projekt, fs::copy_options::recursive);
-  const std::string variante = (projekt / v.Datei).string();
 
-  const TKomponentenPlatz system = SimuliereBatchjahr(variante, 6, 60, [](TSimZeit&) { return true; });
+  const TKomponentenPlatz system = SimuliereBatchjahr((projekt / v.Datei).string(), 6, 60, [](TSimZeit&) { return true; });
   ASSERT_TRUE(system) << "not ready to run";
   for (const TErrorRec& f : system->getFehlerliste()) ADD_FAILURE() << f.Meldung;
+  const std::string batchdatei = (projekt / "Batch.csv").string();
+  HaengeBatchErgebnisAn(*system, batchdatei, v.Datei);
+  const TBatchzeile batch = liesBatchzeile(batchdatei);
+  const std::vector<Ergrec> ergebnisse = KopierteErgebnisse(*system);
 
+  // 1. The balance window's check.
   TBilanzTabelle tabelle;
   tabelle.InitTabelle(system->getKennungPtr()->Name.str(), EinheitenDatei());
   const TBilanzpruefung pruefung = PruefeEnergiebilanz(*system, tabelle);
-  std::printf("%s: Bilanzfehler %.3f %%  zu %.1f ab %.1f gesp %.1f kWh\n", v.Datei.c_str(),
-              pruefung.RelativerFehler, pruefung.Zugefuehrt / 1000, pruefung.Abgefuehrt / 1000,
-              pruefung.Gespeichert / 1000);
-  for (const Ergrec& e : KopierteErgebnisse(*system)) {
-    if (e.Bilanzkategorie == 0 && std::fabs(e.Jahr) < 1) continue;
-    std::printf("  %-28s %-40s kind %3d unit %2d  %14.1f", e.Kurzname.str().c_str(), e.Langname.str().c_str(),
-                e.Bilanzkategorie, e.Einheit, e.Jahr / 1000);
-    std::printf("  |");
-    for (double m : e.Monat) std::printf(" %.0f", m / 1000);
-    std::printf("\n");
+  EXPECT_LT(std::fabs(pruefung.RelativerFehler), 0.5) << "balance error shown [%]";
+  EXPECT_EQ(pruefung.Meldung, "") << "balance message";
+
+  // 2. The balance of the records' physical meaning.
+  const bool geteilt = hatGeteiltenKollektorkreis(ergebnisse);
+  double zufuhr = 0.0, abfuhr = 0.0;
+  for (const Ergrec& e : ergebnisse) {
+    const TRolle r = rolle(e);
+    if (r == TRolle::Keine) {
+      EXPECT_EQ(e.Bilanzkategorie == 0 || (e.Bilanzkategorie >= 196 && e.Bilanzkategorie <= 198), true)
+          << e.Kurzname.str() << " (balance kind " << int{e.Bilanzkategorie}
+          << ") is in the balance but has no physical meaning in this test";
+      continue;
+    }
+    if (geteilt && grundname(e) == "E-KK") continue;
+    (r == TRolle::Zufuhr ? zufuhr : abfuhr) += e.Jahr;
   }
+  ASSERT_GT(zufuhr, 0.0);
+  EXPECT_LT(std::fabs(zufuhr - abfuhr) / zufuhr * 100.0, 0.1)
+      << "supplied " << zufuhr / 1000 << " kWh, taken, lost and stored " << abfuhr / 1000 << " kWh";
+
+  // 3. The report's first page.
   TMainInfo info{};
   info.EHeizstab = -1.0;
   info.tgesamt = 525540;
   system->getmaininfo(info);
-  std::printf("INFO GKoll %.1f EKF %.1f EKK %.1f ELieferWW %.1f EBedarfWW %.1f ESolarWW %.1f ESolarHzg %.1f EKessel %.1f "
-              "EprimaerKessel %.1f EHeizstab %.1f EBedarfHzg %.1f ELieferHzg %.1f Hilfs %.3f Einsp %.2f %s DeckWW %.4f "
-              "DeckHzg %.4f DeckGes %.4f Nutz %.4f anteilig %.4f Zirk %.1f Brennstoffbedarf %.2f Heizwert %g Ref %d\n",
-              info.GKollektor / 1000, info.EKollektorfeld / 1000, info.EKollektorkreis / 1000, info.ELieferWW / 1000,
-              info.EBedarfWW / 1000, info.ESolarWW / 1000, info.ESolarHzg / 1000, info.EKessel / 1000,
-              info.EprimaerKessel / 1000, info.EHeizstab / 1000, info.EBedarfHzg / 1000, info.ELieferHzg / 1000,
-              info.EElektrischeHilfsenergie, info.BrennstoffEinsparung, info.Brennstoff.Mengeneinheit.str().c_str(),
-              info.DeckungWW, info.DeckungHzg, info.DeckungGes, info.Nutzungsgrad, info.anteiligeEnergieEinsparung,
-              info.EZirkVerluste / 1000, info.Brennstoffbedarf, info.Brennstoff.Heizwert, 0);
-  Projekt leeres;
-  TProjektbericht bericht(info, leeres);
-  TXMLReport rahmen(leeres);
+  Projekt leer;
+  TProjektbericht bericht(info, leer);
+  TXMLReport rahmen(leer);
   ASSERT_TRUE(bericht.SchreibeBerichtsdaten(rahmen));
-  for (pugi::xml_node g : rahmen.Dokument().child("Projektbericht").children()) {
-    const std::string gruppe = g.child_value("Bezeichner");
-    if (gruppe.rfind("ErgebnisseTeil", 0) != 0) continue;
-    for (pugi::xml_node z : g.last_child().children("Zeilen")) {
-      std::printf("  REPORT %s:", gruppe.c_str());
-      for (pugi::xml_attribute a : z.attributes()) std::printf(" [%s]", a.value());
-      std::printf("\n");
-    }
+  const std::vector<TBerichtswert> werte = berichtswerte(rahmen.Dokument());
+  ASSERT_GE(werte.size(), 5u);
+  for (const TBerichtswert& w : werte) {
+    EXPECT_GE(w.Zahl, 0.0) << w.Text << ": " << w.Zahl << " " << w.Einheit;
+    if (w.Einheit == "%") EXPECT_LE(w.Zahl, 100.0) << w.Text;
+  }
+  if (!info.WWohne) {
+    EXPECT_GT(info.ELieferWW, 0.0) << "hot water delivered";
+    EXPECT_NEAR(info.ELieferWW, info.EBedarfWW, 0.01 * info.EBedarfWW) << "hot water delivered against the demand";
+  }
+  EXPECT_GT(info.BrennstoffEinsparung, 0.0) << "fuel saving";
+  for (const Ergrec& e : ergebnisse) {
+    const bool heizer = e.Bilanzkategorie == 200 || grundname(e) == "E-ZusatzHzg";
+    for (int m = 0; heizer && m < 12; ++m)
+      EXPECT_GE(e.Monat[m], -1e-6) << e.Kurzname.str() << " in month " << m + 1 << " [Wh]";
+  }
+  if (info.thermosyphonanlage) {
+    EXPECT_EQ(batch.wert("E-Pumpe"), 0.0) << "pump electricity of a gravity loop";
+    EXPECT_EQ(info.EElektrischeHilfsenergie, 0.0) << "auxiliary electricity of a gravity loop";
+  }
+
+  // 4. The report's figures are the batch line's, to the digits shown.
+  struct TGleich {
+    const char* Text;
+    std::vector<const char*> Kurznamen;
+    double Faktor;  // batch value into the report's unit
+  };
+  const TGleich gleich[] = {
+      {"Einstrahlung KollektorflaEche (Bezug)", {"G Bezug, Versch."}, 1e-3},
+      {"Energielieferung TrinkwarmwassererwaErmung", {"E-TWW"}, 1e-3},
+      {"Energie Solarsystem an Warmwasser", {"E Solar WW"}, 1e-3},
+      {"Deckungsanteil Warmwasser", {"Deckung WW"}, 100.0},
+      {"Systemnutzungsgrad", {"Nutzungsgrad"}, 100.0},
+  };
+  int verglichen = 0;
+  for (const TGleich& g : gleich) {
+    const TBerichtswert* w = finde(werte, Uebersetze(g.Text));
+    if (w == nullptr) continue;
+    double summe = 0.0;
+    for (const char* kurz : g.Kurznamen) summe += batch.wert(kurz);
+    ASSERT_FALSE(std::isnan(summe)) << g.Text << ": no batch column";
+    const double toleranz = 0.5 * std::pow(10.0, -w->Dezimalen) + 1e-4 * std::fabs(summe * g.Faktor);
+    EXPECT_NEAR(w->Zahl, summe * g.Faktor, toleranz) << g.Text << " against the batch line";
+    ++verglichen;
+  }
+  EXPECT_GE(verglichen, 2) << "report figures found in the batch line";
+  // The fuel saving, shown in the fuel's own unit.
+  const std::string einsparung = Uebersetze("Einsparung");
+  for (const TBerichtswert& w : werte) {
+    if (w.Text.rfind(einsparung, 0) != 0 || w.Einheit != info.Brennstoff.Mengeneinheit.str()) continue;
+    // Electricity is counted in Wh and shown in kWh.
+    const double gespart = batch.wert(info.Brennstoff.EinsparungKurz.str()) * (w.Einheit == "kWh" ? 1e-3 : 1.0);
+    EXPECT_NEAR(w.Zahl, gespart, 0.5 * std::pow(10.0, -w.Dezimalen) + 1e-4 * gespart) << w.Text;
   }
 }
 
