@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "foundation/kern/fehler.h"
 #include "foundation/kern/stringfunktionen.h"
 #include "foundation/kern/uebersetzung.h"
 #include "foundation/kern/zahlenformat.h"
@@ -98,16 +99,17 @@ void TBilanzTabelle::TrageEnergieEin(const Ergrec& ergebnis, int gruppe) {
   const std::string langname = ergebnis.Langname.str();
   // Column 1 holds the name translated and trimmed; the name is compared
   // translated but untrimmed, so that a trailing blank keeps a row apart
-  // in every language.
-  const std::string gesucht = Uebersetze(langname);
+  // in every language. Names of components with a detail ("Speicherverluste
+  // (S)") are composite and translated piece by piece.
+  const std::string gesucht = UebersetzeZusammengesetzt(langname);
   TBilanzZeile* zeile = nullptr;
   for (size_t i = 1; i < m_zeilen.size() && zeile == nullptr; ++i)
     if (GleichOhneGross(m_zeilen[i].Zelle[SpalteName], gesucht)) zeile = &m_zeilen[i];
   if (zeile == nullptr) {
     TBilanzZeile neu;
     neu.Zelle[SpalteVorzeichen] = BilanzVorzeichen(ergebnis.Bilanzkategorie);
-    neu.Zelle[SpalteName] = Trim(Uebersetze(Trim(langname)));
-    neu.Zelle[SpalteKurz] = Uebersetze(ergebnis.Kurzname.str());
+    neu.Zelle[SpalteName] = Trim(UebersetzeZusammengesetzt(Trim(langname)));
+    neu.Zelle[SpalteKurz] = UebersetzeZusammengesetzt(ergebnis.Kurzname.str());
     neu.Zelle[SpalteGruppe] = std::to_string(gruppe);
     m_zeilen.push_back(neu);
     zeile = &m_zeilen.back();

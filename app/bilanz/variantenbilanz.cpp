@@ -1,9 +1,11 @@
 #include "app/bilanz/variantenbilanz.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
 #include "foundation/kern/fehler.h"
+#include "foundation/kern/formatierung.h"
 #include "foundation/kern/stringfunktionen.h"
 #include "foundation/kern/uebersetzung.h"
 #include "foundation/komponenten/abstraktkomp.h"
@@ -35,6 +37,41 @@ bool solarIstWarmwasser(const std::string& typ) {
   return false;
 }
 
+// A term of the balance: '+' supplied, '-' removed or stored.
+struct TPosten {
+  char Vorzeichen;
+  double Wh;
+  const Ergrec* Ergebnis;
+};
+
+// The message's first line: which variant (the system carries the
+// variant's name) and which system type, so that a box after one run of a
+// comparison can be told from the others.
+std::string kopfzeile(TAbstractKomp& anlage) {
+  const TKomponentenKennung& k = *anlage.getKennungPtr();
+  return Format(_("Energiebilanz der Variante \"%s\" (Anlagentyp %s)"), {k.Name.str(), k.Typ.str()}) + "\r\n";
+}
+
+// The largest terms by magnitude with their result's name and short name,
+// where a planner starts looking, and what to do next.
+std::string grossePostenUndRat(std::vector<TPosten> posten) {
+  constexpr size_t Anzahl = 3;
+  const size_t n = std::min(Anzahl, posten.size());
+  std::partial_sort(posten.begin(), posten.begin() + static_cast<std::ptrdiff_t>(n), posten.end(),
+                    [](const TPosten& a, const TPosten& b) { return std::fabs(a.Wh) > std::fabs(b.Wh); });
+  std::string text = "\r\n" + _("GroESZte Posten:") + "\r\n";
+  for (size_t i = 0; i < n; ++i) {
+    const Ergrec& e = *posten[i].Ergebnis;
+    text += posten[i].Vorzeichen + kWh(posten[i].Wh) + " kWh  " + UebersetzeZusammengesetzt(e.Langname.str()) + "  [" +
+            UebersetzeZusammengesetzt(e.Kurzname.str()) + "]\r\n";
+  }
+  text += "\r\n" +
+          _("OEffnen Sie die Energiebilanz dieser Variante (MenuE \"Berechnungen\", \"Energiebilanz\") und "
+            "pruEfen Sie die Komponenten der groESZten Posten.") +
+          "\r\n" + _("Bleibt der Fehler bestehen, melden Sie ihn bitte mit der Variantendatei dem Support.") + "\r\n";
+  return text;
+}
+
 }  // namespace
 
 TBilanzpruefung PruefeEnergiebilanz(TAbstractKomp& anlage, TBilanzTabelle& tabelle) {
@@ -49,14 +86,18 @@ TBilanzpruefung PruefeEnergiebilanz(TAbstractKomp& anlage, TBilanzTabelle& tabel
   tabelle.ZentraleErbracht = jahr(anlage, "E-ZusatzHzg");
 
   TBilanzpruefung p;
-  std::string text;
+  const std::string kopf = kopfzeile(anlage);
+  std::string text = kopf;
+  std::vector<TPosten> posten;
   const auto zu = [&](const Ergrec& e) {
     text += "+" + kWh(e.Jahr) + " kWh " + _("von") + ":  " + UebersetzeZusammengesetzt(e.Langname.str()) + "\r\n";
+    posten.push_back({'+', e.Jahr, &e});
     p.Zugefuehrt += e.Jahr;
     tabelle.Zugefuehrt += e.Jahr;
   };
   const auto ab = [&](const Ergrec& e) {
-    text += "-" + kWh(e.Jahr) + " kWh " + _("an") + ":" + Uebersetze(e.Langname.str()) + "\r\n";
+    text += "-" + kWh(e.Jahr) + " kWh " + _("an") + ":" + UebersetzeZusammengesetzt(e.Langname.str()) + "\r\n";
+    posten.push_back({'-', e.Jahr, &e});
   };
   bool systemUeberschrift = false;
   constexpr std::array<int, 9> Durchgaenge{198, 197, 196, 199, 199, 200, 201, 203, 202};
@@ -104,7 +145,7 @@ TBilanzpruefung PruefeEnergiebilanz(TAbstractKomp& anlage, TBilanzTabelle& tabel
 
   p.Differenz = p.Abgefuehrt + p.Gespeichert - p.Zugefuehrt;
   if (p.Zugefuehrt == 0.0) {
-    p.Meldung = _("keine zugefuEhrte Energie?");
+    p.Meldung = kopf + _("keine zugefuEhrte Energie?");
     return p;
   }
   p.RelativerFehler = p.Differenz / p.Zugefuehrt * 100.0;
@@ -116,6 +157,6 @@ TBilanzpruefung PruefeEnergiebilanz(TAbstractKomp& anlage, TBilanzTabelle& tabel
   text += "\r\n" + Striche + "\r\n";
   text += "=" + kWh(p.Differenz) + " kWh     " + _("Gesamtdifferenz (zu-ab)") + "\r\n";
   text += "=" + ZahlRechtsbuendig(15, p.RelativerFehler) + " %         " + _("relativer Fehler") + "\r\n";
-  p.Meldung = text;
+  p.Meldung = text + grossePostenUndRat(std::move(posten));
   return p;
 }

@@ -24,9 +24,10 @@ struct TBilanzpruefung {
   double Gespeichert = 0.0;
   double Differenz = 0.0;    // removed + stored - supplied [Wh]
   double RelativerFehler = 0.0;  // [%] of the supplied energy
-  // The information box to show: "keine zugefuEhrte Energie?" when nothing
-  // was supplied, the balance's lines when the error exceeds 1 %; empty
-  // otherwise.
+  // The information box to show, empty when the balance closes within 1 %.
+  // Its first line names the variant and the system type; then either
+  // "keine zugefuEhrte Energie?" when nothing was supplied, or the balance's
+  // lines and totals, its largest terms and what the user can do.
   std::string Meldung;
 };
 

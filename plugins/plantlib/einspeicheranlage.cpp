@@ -32,16 +32,14 @@ bool TEinspeicheranlage::vollstaendig() const {
          (m_kessel != nullptr || !m_mitKessel);
 }
 
-void TEinspeicheranlage::initAnlage(bool voll, const std::string& name, TFensterHandleRef fenster,
-                                    TAbstractKomp* owner, int32_t x, int32_t y, const TAnlagenkennung& kennung,
-                                    uint8_t solarBilanzcode, size_t erzeugtePlaetze) {
+void TEinspeicheranlage::initAnlage(bool voll, const std::string& name, TFensterHandleRef fenster, TAbstractKomp* owner,
+                                    int32_t x, int32_t y, const TAnlagenkennung& kennung, size_t erzeugtePlaetze) {
   TStdSA::init(voll, name, fenster, owner, x, y);
   Wetterkomponente = m_verbraucher = m_kollektor = m_speicher = m_kessel = nullptr;
   m_seite.binde(nullptr);
   Parameterblock = m_parameterfelder.Block;
   Kennung.Parametergroesse = m_parameterfelder.Groesse;
   FuegeWarmwasserErgebnisseHinzu(m_ergrecs);
-  m_ergrecs[ErgSolar]->Bilanzkategorie = solarBilanzcode;
   RegistriereSchrittzustand(&m_schritt, sizeof m_schritt);
   for (const TSchrittbereich& b : m_seite.Schrittbereiche()) RegistriereSchrittzustand(b.Daten, b.Groesse);
   if (!voll) return;

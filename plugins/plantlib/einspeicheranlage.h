@@ -92,12 +92,13 @@ class TEinspeicheranlage : public TStdSA {
     int32_t Klassenindex;
     const char* Typ;  // the scheme code written at init; empty: none
   };
-  // Parameter block, the six results ("E Solar WW" with `solarBilanzcode`)
-  // and the step records; the full form also the identity and the places,
-  // of which the first `erzeugtePlaetze` get a new component and the rest
-  // stay empty.
+  // Parameter block, the six results and the step records; the full form
+  // also the identity and the places, of which the first `erzeugtePlaetze`
+  // get a new component and the rest stay empty. "E Solar WW" is a result
+  // only: the collector field or loops supply the solar heat to the
+  // balance ("E-KK").
   void initAnlage(bool voll, const std::string& name, TFensterHandleRef fenster, TAbstractKomp* owner, int32_t x,
-                  int32_t y, const TAnlagenkennung& kennung, uint8_t solarBilanzcode, size_t erzeugtePlaetze);
+                  int32_t y, const TAnlagenkennung& kennung, size_t erzeugtePlaetze);
   // Binds the places and hands the consumer its role.
   void bindePlaetze();
   // The 69 values of the energy balance.

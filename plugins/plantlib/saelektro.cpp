@@ -47,8 +47,8 @@ TSAElektroBasis::TSAElektroBasis(TSolarseite& seite, const TEinspeicherParameter
     : TEinspeicheranlage(seite, parameter, Dialog, false) {}
 
 void TSAElektroBasis::initElektro(bool voll, const std::string& name, TFensterHandleRef fenster, TAbstractKomp* owner,
-                                  int32_t x, int32_t y, const TAnlagenkennung& kennung, uint8_t solarBilanzcode) {
-  initAnlage(voll, name, fenster, owner, x, y, kennung, solarBilanzcode, ErzeugtePlaetze);
+                                  int32_t x, int32_t y, const TAnlagenkennung& kennung) {
+  initAnlage(voll, name, fenster, owner, x, y, kennung, ErzeugtePlaetze);
   if (!voll || m_speicher == nullptr) return;
   // The store equips itself for the system's class as from a template.
   auto vorlage = std::make_unique<Vorgabesatz>();
@@ -186,7 +186,7 @@ TSAElektro::TSAElektro()
 
 void TSAElektro::init(bool voll, const std::string& name, TFensterHandleRef fenster, TAbstractKomp* owner, int32_t x,
                       int32_t y) {
-  initElektro(voll, name, fenster, owner, x, y, {Klassenname, Klassenindex, ""}, 0);
+  initElektro(voll, name, fenster, owner, x, y, {Klassenname, Klassenindex, ""});
 }
 
 std::span<const TPlatzregel> TSAElektro::Platzregeln() const { return SAElektroPlaetze; }

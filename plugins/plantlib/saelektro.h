@@ -100,7 +100,7 @@ class TSAElektroBasis : public TEinspeicheranlage {
   // gets its heating rod, on every day, as the store of the system's
   // template has it.
   void initElektro(bool voll, const std::string& name, TFensterHandleRef fenster, TAbstractKomp* owner, int32_t x,
-                   int32_t y, const TAnlagenkennung& kennung, uint8_t solarBilanzcode);
+                   int32_t y, const TAnlagenkennung& kennung);
 
   // Sets up a heater put in the heater place (the quick design may).
   void richteKesselEin(bool voll);

@@ -7,7 +7,6 @@ namespace {
 
 constexpr int32_t Klassenindex = 33;  // row of plantlib's class table
 constexpr const char* Klassenname = "TsaelektroOW";
-constexpr uint8_t BilanzcodeSolar = 199;  // the evaluation counts "E Solar WW" as solar input
 
 constexpr uint8_t DatenIdKreisvorgaben = 2;  // the circuit takes its defaults
 
@@ -22,7 +21,7 @@ TSAElektroOW::TSAElektroOW()
 
 void TSAElektroOW::init(bool voll, const std::string& name, TFensterHandleRef fenster, TAbstractKomp* owner, int32_t x,
                         int32_t y) {
-  initElektro(voll, name, fenster, owner, x, y, {Klassenname, Klassenindex, ""}, BilanzcodeSolar);
+  initElektro(voll, name, fenster, owner, x, y, {Klassenname, Klassenindex, ""});
 }
 
 std::span<const TPlatzregel> TSAElektroOW::Platzregeln() const { return SAElektroOWPlaetze; }

@@ -32,9 +32,8 @@ TSAtypA_DurchlaufBasis::TSAtypA_DurchlaufBasis(TSolarseite& seite)
 
 void TSAtypA_DurchlaufBasis::initBasis(bool voll, const std::string& name, TFensterHandleRef fenster,
                                        TAbstractKomp* owner, int32_t x, int32_t y, const char* klassenname,
-                                       int32_t klassenindex, uint8_t solarBilanzcode) {
-  initAnlage(voll, name, fenster, owner, x, y, {klassenname, klassenindex, Schemacode}, solarBilanzcode,
-             Platzregeln().size());
+                                       int32_t klassenindex) {
+  initAnlage(voll, name, fenster, owner, x, y, {klassenname, klassenindex, Schemacode}, Platzregeln().size());
 }
 
 void TSAtypA_DurchlaufBasis::setzekomponenten() {

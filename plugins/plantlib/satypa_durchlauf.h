@@ -101,7 +101,7 @@ class TSAtypA_DurchlaufBasis : public TEinspeicheranlage {
   // Parameter block, results and step records; the full form also the
   // identity and the places.
   void initBasis(bool voll, const std::string& name, TFensterHandleRef fenster, TAbstractKomp* owner, int32_t x,
-                 int32_t y, const char* klassenname, int32_t klassenindex, uint8_t solarBilanzcode);
+                 int32_t y, const char* klassenname, int32_t klassenindex);
   // Binds the places: the consumer's and the store's roles. The heater's
   // filter is set by bindeKessel, after a derived class's firm tags.
   void bindeDurchlaufplaetze();

@@ -40,7 +40,7 @@ constexpr int32_t RohrAnfang = 16, RohrHoehe = 50, RohrEnde = 22;
 
 void TSAtypA_Durchlauf::init(bool voll, const std::string& name, TFensterHandleRef fenster, TAbstractKomp* owner,
                              int32_t x, int32_t y) {
-  initBasis(voll, name, fenster, owner, x, y, Klassenname, Klassenindex, 0);
+  initBasis(voll, name, fenster, owner, x, y, Klassenname, Klassenindex);
 }
 
 std::span<const TPlatzregel> TSAtypA_Durchlauf::Platzregeln() const { return SATypADurchlaufPlaetze; }

@@ -12,7 +12,6 @@ namespace {
 
 constexpr int32_t Klassenindex = 28;  // row of plantlib's class table
 constexpr const char* Klassenname = "Tsatypa_DurchlaufOW";
-constexpr uint8_t BilanzcodeSolar = 199;  // the evaluation counts "E Solar WW" as solar input
 
 constexpr uint8_t DatenIdKreisvorgaben = 2;  // the circuit takes its defaults
 
@@ -30,7 +29,7 @@ TSAtypA_DurchlaufOW::TSAtypA_DurchlaufOW() : TSolarkreisanlage<TSAtypA_Durchlauf
 
 void TSAtypA_DurchlaufOW::init(bool voll, const std::string& name, TFensterHandleRef fenster, TAbstractKomp* owner,
                                int32_t x, int32_t y) {
-  initBasis(voll, name, fenster, owner, x, y, Klassenname, Klassenindex, BilanzcodeSolar);
+  initBasis(voll, name, fenster, owner, x, y, Klassenname, Klassenindex);
 }
 
 std::span<const TPlatzregel> TSAtypA_DurchlaufOW::Platzregeln() const { return SATypADurchlaufOWPlaetze; }

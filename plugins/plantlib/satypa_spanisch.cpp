@@ -53,7 +53,9 @@ void TSAtypA_Spanisch::init(bool voll, const std::string& name, TFensterHandleRe
   fuegeErgebnisHinzu(m_ergrecs, 5, ErgrecImmerAusgeben, _("Systemnutzungsgrad"), "Nutzungsgrad", 0);
   fuegeErgebnisHinzu(m_ergrecs, 1, ErgrecImmerAusgeben, _("Energie Solarsystem an Warmwasser"), "E Solar WW", 0);
   fuegeErgebnisHinzu(m_ergrecs, 1, ErgrecImmerAusgeben, _("Energie Zusatzheizung"), "E-ZusatzHzg", 0);
-  fuegeErgebnisHinzu(m_ergrecs, 1, ErgrecImmerAusgeben, _("Vom Solarkreis abgegebene Energie"), "E-SK", 199);
+  // The circuit's loops supply the collector heat to the balance ("E-KK");
+  // the circuit's delivery repeats it and is a result only (balance kind 0).
+  fuegeErgebnisHinzu(m_ergrecs, 1, ErgrecImmerAusgeben, _("Vom Solarkreis abgegebene Energie"), "E-SK", 0);
   RegistriereSchrittzustand(&m_schritt, sizeof m_schritt);
   if (!voll) return;
 

@@ -118,7 +118,7 @@ void TSAtypBBasis::initBasis(bool voll, const std::string& name, TFensterHandleR
   fuegeErgebnisHinzu(m_ergrecs, 5, ErgrecImmerAusgeben, _("Systemnutzungsgrad"), "Nutzungsgrad", 0);
   fuegeErgebnisHinzu(m_ergrecs, 1, ErgrecImmerAusgeben, _("Energie Solarsystem an Warmwasser"), "E Solar WW", 0);
   for (const TWeiteresErgebnis& e : ergebnisse)
-    fuegeErgebnisHinzu(m_ergrecs, 1, ErgrecImmerAusgeben, Uebersetze(e.Langname), e.Kurzname, e.Bilanzcode);
+    fuegeErgebnisHinzu(m_ergrecs, 1, ErgrecImmerAusgeben, Uebersetze(e.Langname), e.Kurzname, 0);
   m_ergZusatz = m_ergrecs.size() - 1;
   RegistriereSchrittzustand(&m_schritt, sizeof m_schritt);
 }
@@ -359,7 +359,7 @@ void TSAtypBBasis::SchreibeBericht(pugi::xml_node& bericht) {
 
 void TSAtypB::init(bool voll, const std::string& name, TFensterHandleRef fenster, TAbstractKomp* owner, int32_t x,
                    int32_t y) {
-  static constexpr TWeiteresErgebnis Zusatz[] = {{"E-ZusatzHzg", "Energie Zusatzheizung", 0}};
+  static constexpr TWeiteresErgebnis Zusatz[] = {{"E-ZusatzHzg", "Energie Zusatzheizung"}};
   initBasis(voll, name, fenster, owner, x, y, Zusatz);
   RegistriereSchrittzustand(&m_feld, sizeof m_feld);
   // A class built on this one makes its own tree.

@@ -279,12 +279,12 @@ class TSAtypBBasis : public TStdSA {
 
  protected:
   // Parameter block and the results of the two-store system; `ergebnisse`
-  // lists the results behind "E Solar WW" (kind 1, short and long name,
-  // balance code), the last of them the auxiliary heat.
+  // lists the results behind "E Solar WW" (kind 1, short and long name),
+  // the last of them the auxiliary heat. None of them enters the balance:
+  // the collector field or loops supply the solar heat there ("E-KK").
   struct TWeiteresErgebnis {
     const char* Kurzname;
     const char* Langname;
-    uint8_t Bilanzcode;
   };
   void initBasis(bool voll, const std::string& name, TFensterHandleRef fenster, TAbstractKomp* owner, int32_t x,
                  int32_t y, std::span<const TWeiteresErgebnis> ergebnisse);

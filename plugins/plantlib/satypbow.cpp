@@ -41,8 +41,8 @@ std::string TypBOWSpeicherfilter(bool nordamerika) {
 
 void TSAtypB_OW::init(bool voll, const std::string& name, TFensterHandleRef fenster, TAbstractKomp* owner, int32_t x,
                       int32_t y) {
-  static constexpr TWeiteresErgebnis Weitere[] = {{"SK an Speicher", "SK an Speicher", 199},
-                                                  {"E-ZusatzHzg", "Energie Zusatzheizung", 0}};
+  static constexpr TWeiteresErgebnis Weitere[] = {{"SK an Speicher", "SK an Speicher"},
+                                                  {"E-ZusatzHzg", "Energie Zusatzheizung"}};
   initBasis(voll, name, fenster, owner, x, y, Weitere);
   RegistriereSchrittzustand(&m_kreis, sizeof m_kreis);
   RegistriereSchrittzustand(&m_kreisRuecklauf, sizeof m_kreisRuecklauf);

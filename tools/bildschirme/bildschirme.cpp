@@ -65,6 +65,7 @@
 #include "app/fenster/systemauswahl/dlgsystemselection.h"
 #include "app/fenster/variantenfenster/varform.h"
 #include "app/projekte/berichtsgrafiken.h"
+#include "app/start/commandline.h"
 #include "foundation/berichte/energiebilanzschema.h"
 #include "foundation/berichte/energiebilanztexte.h"
 #include "app/projekte/projektmanager.h"
@@ -391,6 +392,18 @@ TKomponentenPlatz neueAnlageTypAOW(TMainForm& f) {
   richteSolarkreisEin(f, dynamic_cast<TSolarkreis&>(*ow->getUnterkomponenten()[2]), 2, true);
   ow->setzekomponenten();
   return ow;
+}
+
+// The balance window of a system that has run its year: its table and its
+// Sankey tab. A balance that does not close fails the screen.
+void bilanzfenster(TBildschirmAufnahme& a, TAbstractKomp& system, TBilanzDlg& dialog) {
+  dialog.Tabelle().InitTabelle(system.getKennungPtr()->Name.str(), EinheitenDatei());
+  const TBilanzpruefung pruefung = PruefeEnergiebilanz(system, dialog.Tabelle());
+  if (!pruefung.Meldung.empty()) throw std::runtime_error("die Bilanz meldet: " + pruefung.Meldung);
+  dialog.Tabelle().SetzeAnlagenname(system.getKennungPtr()->Name.str());
+  a.Bild(dialog);
+  dialog.findChild<QTabWidget*>("PageControl1")->setCurrentIndex(1);
+  a.Bild(dialog, "Sankey");
 }
 
 // A variant of the example project of the system types, read from the
@@ -1378,16 +1391,20 @@ const std::vector<TBildschirm>& Bildschirme() {
            variante.SetzeGanzjahreslauf();
            if (!variante.Simuliere()) throw std::runtime_error("das Beispiel rechnet kein Jahr");
          }
-         TAbstractKomp& system = anlage(f);
          TBilanzDlg dialog(&f, *f.GibProjektManager()->AktuellesProjekt());
-         dialog.Tabelle().InitTabelle(system.getKennungPtr()->Name.str(), EinheitenDatei());
-         const TBilanzpruefung pruefung = PruefeEnergiebilanz(system, dialog.Tabelle());
-         if (!pruefung.Meldung.empty()) throw std::runtime_error("die Bilanz des Beispiels meldet: " + pruefung.Meldung);
-         dialog.Tabelle().SetzeAnlagenname(system.getKennungPtr()->Name.str());
-         a.Bild(dialog);
-         dialog.findChild<QTabWidget*>("PageControl1")->setCurrentIndex(1);
-         a.Bild(dialog, "Sankey");
+         bilanzfenster(a, anlage(f), dialog);
          Bilanzbericht(f, a, dialog);
+       }},
+      // The balance of a system whose solar circuit's loops supply the
+      // collector heat, after its year in a batch run.
+      {"TBilanzDlg_Solarkreis",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         const std::string variante =
+             MitPfadtrenner(Pfade().Programmpfad) + "Examples/Beispiel Anlagentypen/Typ B mit Solarkreis.var";
+         const TKomponentenPlatz system = SimuliereBatchjahr(variante, 6, 60, [](TSimZeit&) { return true; });
+         if (!system) throw std::runtime_error("das Beispiel mit Solarkreis rechnet kein Jahr");
+         TBilanzDlg dialog(&f, *f.GibProjektManager()->AktuellesProjekt());
+         bilanzfenster(a, *system, dialog);
        }},
       // The check table of the example and of a copy with a store of twice
       // the volume.

@@ -118,7 +118,8 @@ TEST_F(SAElektroJahr, IsMadeWithFourComponentsAndAnEmptyHeaterPlace) {
     EXPECT_EQ(anlage.getUnterkomponenten()[PlatzKessel], nullptr);
     const Ergrec* solar = anlage.findeErgrecKurz("E Solar WW");
     ASSERT_NE(solar, nullptr);
-    EXPECT_EQ(solar->Bilanzkategorie, v.klassenindex == 33 ? 199 : 0);
+    // The collector field or the circuit's loops supply this heat to the balance.
+    EXPECT_EQ(solar->Bilanzkategorie, 0);
 
     // A new system values its solar heat against electricity with the
     // block's efficiency.

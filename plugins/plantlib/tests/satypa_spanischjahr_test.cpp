@@ -81,7 +81,7 @@ TEST_F(SATypASpanischJahr, IsMadeWithItsFourPlacesAndTheStoreInTheSolarRole) {
   ASSERT_EQ(anlage.getErgrecListe().size(), 7u);
   const Ergrec* sk = anlage.findeErgrecKurz("E-SK");
   ASSERT_NE(sk, nullptr);
-  EXPECT_EQ(sk->Bilanzkategorie, 199);
+  EXPECT_EQ(sk->Bilanzkategorie, 0) << "the circuit's loops supply this heat to the balance";
   EXPECT_FALSE(anlage.hatStundenmodell()) << "the hourly quick run is refused";
   EXPECT_TRUE(meldungen.Meldungen.empty());
 }

@@ -109,7 +109,8 @@ TEST_F(SATypADurchlaufJahr, IsMadeWithItsFivePlacesThroughTheModuleManager) {
     EXPECT_NE(filter.find("DL=1"), std::string::npos) << filter;
     const Ergrec* solar = anlage.findeErgrecKurz("E Solar WW");
     ASSERT_NE(solar, nullptr);
-    EXPECT_EQ(solar->Bilanzkategorie, v.klassenindex == 28 ? 199 : 0);
+    // The collector field or the circuit's loops supply this heat to the balance.
+    EXPECT_EQ(solar->Bilanzkategorie, 0);
   }
   EXPECT_TRUE(meldungen.Meldungen.empty());
 }

@@ -59,6 +59,7 @@ TEST_F(SATypAOWJahr, IsMadeWithTheSolarCircuitInTheCollectorFieldsPlace) {
   }
   const char* ergebnisse[] = {"Deckung WW", "Nutzungsgrad", "E Solar WW", "SK an Speicher", "E-ZusatzHzg"};
   for (const char* e : ergebnisse) EXPECT_NE(anlage.findeErgrecKurz(e), nullptr) << e;
+  EXPECT_EQ(anlage.findeErgrecKurz("E Solar WW")->Bilanzkategorie, 0) << "the loops supply this heat to the balance";
   EXPECT_EQ(anlage.getErgrecListe().size(), 7u);
   EXPECT_TRUE(anlage.zweiKollektorkreisemoeglich());
   EXPECT_FALSE(anlage.zweiKollektorkreisevorhanden());

@@ -223,7 +223,7 @@ TEST_F(SATypBOWJahr, IsMadeWithTheSolarCircuitAndKeepsItsLastLoop) {
   EXPECT_TRUE(GleichOhneGross(platz(2).getKennungPtr()->Klassenname.str(), "TSolarkreis"));
   EXPECT_EQ(anlage.getErgrecListe().size(), 7u);
   EXPECT_EQ(anlage.getErgrecListe()[5]->Kurzname.str(), "SK an Speicher");
-  EXPECT_EQ(anlage.getErgrecListe()[5]->Bilanzkategorie, 199);
+  EXPECT_EQ(anlage.getErgrecListe()[5]->Bilanzkategorie, 0) << "the circuit's loops supply this heat to the balance";
   EXPECT_FALSE(anlage.zweiKollektorkreisevorhanden());
   anlage.kollektorkreisentfernen();
   EXPECT_NE(anlage.getkollektorkreis1_obj(), nullptr) << "the only loop stays";
