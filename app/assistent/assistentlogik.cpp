@@ -164,6 +164,15 @@ double Zielvolumen(const TQUEL_assiData& daten, int art, int stufe) {
   }
 }
 
+void SetzeSpeicherauslegung(TQUEL_assiData& daten, int stufe) {
+  const auto kubikmeter = [&](int art) { return Zielvolumen(daten, art, stufe) / 1000.0; };
+  daten.VolumenBivSpeicher = kubikmeter(1);
+  daten.VolumenVorwaermspeicher = kubikmeter(2);
+  daten.VolumenBereitschaftsspeicher = kubikmeter(3);
+  daten.VolumenHeizpuffer = kubikmeter(4);
+  daten.SpeicherAuslegen = daten.SpeichervolumenErmitteln;
+}
+
 TFesterSpeicher FesterSpeicher(TQUEL_assiData& daten, int art) {
   switch (art) {
     case 1:

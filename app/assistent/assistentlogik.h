@@ -137,6 +137,11 @@ struct TFesterSpeicher {
   ShortString<255>* Name;
 };
 TFesterSpeicher FesterSpeicher(TQUEL_assiData& daten, int art);
+// What the stores of the new system take from the design at target step s:
+// each role's target volume in m³ (bivalent, solar preheat, hot-water
+// standby, heating buffer: the kinds 1 to 4), and whether they take it, which
+// is the answer "Speichervolumen ermitteln".
+void SetzeSpeicherauslegung(TQUEL_assiData& daten, int stufe);
 
 // Sizing --------------------------------------------------------------------------
 

@@ -364,6 +364,7 @@ bool TAssistentRechnung::UebernehmeInVariante(TVariante& variante) {
   TKomponentenPlatz neu = ErzeugeAnlage();
   if (!neu) return false;
   behalteOhneDatei(*m_daten);
+  SetzeSpeicherauslegung(*m_daten, Stufe);
   neu->TSSchnellauslegung(2, m_daten.get());
   variante.SetzeAnlage(neu.release());
   variante.SetzeGeaendert(true);

@@ -97,8 +97,14 @@ struct TQUEL_assiData {
   uint8_t SpeicherVorhanden;
   uint8_t SpeicherAuslegen;                // the stores apply their own design values
   uint8_t PufferBehalten;
+  // The store volumes of the chosen design step by the store's role; a store
+  // takes its role's volume in mode 2 when SpeicherAuslegen asks it to [m³].
+  double VolumenVorwaermspeicher;          // solar preheat store
+  double VolumenBereitschaftsspeicher;     // hot-water standby store
+  double VolumenBivSpeicher;               // bivalent hot-water store
+  double VolumenHeizpuffer;                // heating buffer
 
-  uint8_t Reserve[2412];
+  uint8_t Reserve[2380];
 
   // The design block. Days from 1 January = day 0; step s (target s x 10 %)
   // at index s - 1.

@@ -234,13 +234,16 @@ void TKollektorfelder2WT::schreibeErgebnisse(const TKollektorfeld2WTDaten& d, do
   setze(ErgReferenzWW, d.TReferenzWW);
   setze(ErgReferenzHzg, d.TReferenzHzg);
   const bool ww = z.PumpeWW != 0;
-  setze(ErgRuecklauf, fliesst ? (ww ? d.TRuecklaufWW : d.TRuecklaufHzg) : 0.0);
+  const auto laufwert = [this](TErgebnis e, bool laeuft, double wert) { SetzeLaufwert(*m_ergrecs[e], laeuft, wert); };
+  laufwert(ErgRuecklauf, fliesst, ww ? d.TRuecklaufWW : d.TRuecklaufHzg);
   z.MaxRuecklauf = std::max({z.MaxRuecklauf, d.TRuecklaufWW, d.TRuecklaufHzg});
   setze(ErgRuecklaufMax, z.MaxRuecklauf);
-  setze(ErgVorlauf, fliesst ? (ww ? d.TVorlaufWW : d.TVorlaufHzg) : 0.0);
-  setze(ErgSpreizung, fliesst && ww ? d.TVorlaufWW - d.TReferenzWW : 0.0);
-  setze(ErgSpreizung2, fliesst && z.PumpeHzg ? d.TVorlaufHzg - d.TReferenzHzg : 0.0);
-  setze(ErgVolumenstrom, fliesst && m_a > 0.0 ? c / m_a / (m_cv / 1000.0) : 0.0);  // [l/(s m²)]
+  laufwert(ErgVorlauf, fliesst, ww ? d.TVorlaufWW : d.TVorlaufHzg);
+  laufwert(ErgSpreizung, fliesst && ww, d.TVorlaufWW - d.TReferenzWW);
+  laufwert(ErgSpreizung2, fliesst && z.PumpeHzg, d.TVorlaufHzg - d.TReferenzHzg);
+  // The loop's flow, as the other fields give it: a flow per m² would read
+  // as litres per second in the results.
+  setze(ErgVolumenstrom, fliesst ? c / (m_cv / 1000.0) : 0.0);  // [l/s]
   setze(ErgEnergie, m_pWW + m_pHzg);
   setze(ErgEnergieWW, m_pWW);
   setze(ErgEnergieHzg, m_pHzg);
@@ -302,11 +305,12 @@ void TKollektorfelder2WT::kurzrechne(const TSimZeit& zeit, void* schritt) {
   const auto setze = [this](TErgebnis e, double wert) { m_ergrecs[e]->Wert = wert; };
   setze(ErgReferenzWW, d.TReferenzWW);
   setze(ErgReferenzHzg, d.TReferenzHzg);
-  setze(ErgRuecklauf, fliesst ? s.TEin : 0.0);
+  SetzeLaufwert(*m_ergrecs[ErgRuecklauf], fliesst, s.TEin);
   setze(ErgRuecklaufMax, 0.0);
-  setze(ErgVorlauf, fliesst ? s.TAus : 0.0);
-  setze(ErgSpreizung, 0.0);
-  setze(ErgSpreizung2, 0.0);
+  SetzeLaufwert(*m_ergrecs[ErgVorlauf], fliesst, s.TAus);
+  // The hourly model gives no spread and no flow.
+  SetzeLaufwert(*m_ergrecs[ErgSpreizung], false, 0.0);
+  SetzeLaufwert(*m_ergrecs[ErgSpreizung2], false, 0.0);
   setze(ErgVolumenstrom, 0.0);
   setze(ErgEnergie, m_pWW + m_pHzg - abgewiesen);
   setze(ErgEnergieWW, m_pWW);

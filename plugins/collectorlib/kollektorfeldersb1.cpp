@@ -76,9 +76,9 @@ void TKollektorfelderSB1::init(bool voll, const std::string& name, TFensterHandl
   ergebnis(0, ErgrecNichtAusgeben, N_("Kollektorkreis-Bezugstemperatur"), "T-Ein/Aus WW", 0);
   ergebnis(0, ErgrecNichtAusgeben, N_("Kollektorkreis-Bezugstemperatur"), "T-Ein/Aus Hzg", 0);
   ergebnis(0, ErgrecNichtAusgeben, N_("Kollektorkreis-Bezugstemperatur"), "T-SB Ein/Aus", 0);
-  ergebnis(0, ErgrecNichtAusgeben, N_("Kollektorkreis-Eintrittstemperatur"), "T-KK RL", 0);
+  ergebnis(ErgrecLaufmittel, ErgrecAusgeben, N_("Kollektorkreis-Eintrittstemperatur"), "T-KK RL", 0);
   ergebnis(15, ErgrecImmerAusgeben, N_("Kollektorkreis-Eintrittstemperatur Max"), "T-KK RL Max", 0);
-  ergebnis(0, ErgrecNichtAusgeben, N_("Kollektorkreis-Austrittstemperatur"), "T-KK VL", 0);
+  ergebnis(ErgrecLaufmittel, ErgrecAusgeben, N_("Kollektorkreis-Austrittstemperatur"), "T-KK VL", 0);
   ergebnis(1, ErgrecImmerAusgeben, N_("Vom Kollektorkreis abgegebene Energie"), "E-KK", 0);
   ergebnis(1, ErgrecImmerAusgeben, N_("Vom Kollektorkreis an WW abgegebene Energie"), "E-KK WW", 199);
   ergebnis(1, ErgrecImmerAusgeben, N_("Vom Kollektorkreis an Hzg abgegebene Energie"), "E-KK Hzg", 199);

@@ -111,10 +111,10 @@ void TKollektorfelderSB1::schreibeErgebnisse(const TKollektorfeldSBDaten& d, dou
   setze(ErgReferenz1, d.TReferenz[0]);
   setze(ErgReferenz2, d.TReferenz[1]);
   setze(ErgReferenz3, d.TReferenz[2]);
-  setze(ErgRuecklauf, fliesst ? z.TRueck : 0.0);
+  SetzeLaufwert(*m_ergrecs[ErgRuecklauf], fliesst, z.TRueck);
   z.MaxRuecklauf = std::max({z.MaxRuecklauf, d.TRuecklauf[0], d.TRuecklauf[1]});
   setze(ErgRuecklaufMax, z.MaxRuecklauf);
-  setze(ErgVorlauf, fliesst ? z.TAus : 0.0);
+  SetzeLaufwert(*m_ergrecs[ErgVorlauf], fliesst, z.TAus);
   const double summe = p[0] + p[1] + p[2];
   setze(ErgEnergie, summe);
   setze(ErgEnergie1, p[0]);

@@ -77,11 +77,11 @@ void MeldeKollektorfeldFehler(TAbstractKomp& feld, bool& gemeldet, const TSimZei
 void RegistriereKollektorfeldErgebnisse(TErgrecListe& liste) {
   const auto ergebnis = Ergebnisregistrierung(liste);
   ergebnis(0, ErgrecNichtAusgeben, N_("Kollektorkreis-Bezugstemperatur"), "T-KK Ein/Aus", 0);
-  ergebnis(0, ErgrecNichtAusgeben, N_("Kollektorkreis-Eintrittstemperatur"), "T-KK RL", 0);
+  ergebnis(ErgrecLaufmittel, ErgrecAusgeben, N_("Kollektorkreis-Eintrittstemperatur"), "T-KK RL", 0);
   ergebnis(15, ErgrecImmerAusgeben, N_("Kollektorkreis-Eintrittstemperatur Max"), "T-KK RL Max", 0);
-  ergebnis(0, ErgrecAusgeben, N_("Kollektorkreis-Austrittstemperatur"), "T-KK VL", 0);
-  ergebnis(0, ErgrecNichtAusgeben, N_("Kollektorkreis-Spreizung Kollektor-Speicher"), "T-KK DT", 0);
-  ergebnis(6, ErgrecNichtAusgeben, N_("Kollektorkreis-Volumenstrom"), "Vp-KF", 0);
+  ergebnis(ErgrecLaufmittel, ErgrecAusgeben, N_("Kollektorkreis-Austrittstemperatur"), "T-KK VL", 0);
+  ergebnis(ErgrecLaufmittel, ErgrecAusgeben, N_("Kollektorkreis-Spreizung Kollektor-Speicher"), "T-KK DT", 0);
+  ergebnis(6, ErgrecAusgeben, N_("Kollektorkreis-Volumenstrom"), "Vp-KF", 0);
   ergebnis(1, ErgrecImmerAusgeben, N_("Vom Kollektorkreis abgegebene Energie"), "E-KK", 199);
   ergebnis(5, ErgrecImmerAusgeben, N_("Kollektorkreisnutzungsgrad"), "Nutz Koll", 0);
 }
@@ -90,12 +90,13 @@ void SchreibeKollektorfeldSchritt(TErgrecListe& liste, const TKollektorfeldDaten
                                   double leistung, double& tagesmaximum) {
   const bool fliesst = c > 0.0;
   const auto setze = [&liste](TKollektorfeldErgebnis e, double wert) { liste[e]->Wert = wert; };
+  const auto laufwert = [&](TKollektorfeldErgebnis e, double wert) { SetzeLaufwert(*liste[e], fliesst, wert); };
   setze(KfErgReferenz, d.TReferenz);
-  setze(KfErgRuecklauf, fliesst ? d.TRuecklauf : 0.0);
+  laufwert(KfErgRuecklauf, d.TRuecklauf);
   if (d.TRuecklauf > tagesmaximum) tagesmaximum = d.TRuecklauf;
   setze(KfErgRuecklaufMax, tagesmaximum);
-  setze(KfErgVorlauf, fliesst ? d.TVorlauf : 0.0);
-  setze(KfErgSpreizung, fliesst ? d.TVorlauf - d.TReferenz : 0.0);
+  laufwert(KfErgVorlauf, d.TVorlauf);
+  laufwert(KfErgSpreizung, d.TVorlauf - d.TReferenz);
   setze(KfErgVolumenstrom, fliesst ? c / (cv / 1000.0) : 0.0);  // [l/s]
   setze(KfErgEnergie, leistung);
   setze(KfErgNutzung, leistung);
@@ -128,10 +129,10 @@ void RechneKollektorfeldStunde(TAbstractKomp& kreis, const TSimZeit& zeit, TKoll
   const bool fliesst = lief > 0.0;
   const auto setze = [&liste](TKollektorfeldErgebnis e, double wert) { liste[e]->Wert = wert; };
   setze(KfErgReferenz, d.TReferenz);
-  setze(KfErgRuecklauf, fliesst ? d.TRuecklauf : 0.0);
+  SetzeLaufwert(*liste[KfErgRuecklauf], fliesst, d.TRuecklauf);
   setze(KfErgRuecklaufMax, 0.0);
-  setze(KfErgVorlauf, fliesst ? d.TVorlauf : 0.0);
-  setze(KfErgSpreizung, 0.0);
+  SetzeLaufwert(*liste[KfErgVorlauf], fliesst, d.TVorlauf);
+  SetzeLaufwert(*liste[KfErgSpreizung], false, 0.0);  // the hourly model gives no spread and no flow
   setze(KfErgVolumenstrom, 0.0);
   setze(KfErgEnergie, leistung - abgewiesen);
   setze(KfErgNutzung, leistung - abgewiesen);

@@ -56,6 +56,18 @@ inline constexpr double KollektorfeldRegelverstaerkung = 0.008;
 // The room temperature around the indoor pipes of the hourly model [°C].
 inline constexpr double KollektorfeldInnentemperatur = 20.0;
 
+// The loop's flow and its temperatures hold only while the loop runs. Such a
+// temperature is kept as a ratio record (unit code 17): the temperature over
+// 1 while the loop runs, 0 over 0 while it stands, so that an output
+// interval, a month and the year give the mean over the time the loop ran
+// (and an interval in which it stood writes nothing). A record of an older
+// file that still carries unit code 0 reads the temperature as before.
+inline constexpr int32_t ErgrecLaufmittel = 17;
+inline void SetzeLaufwert(Ergrec& e, bool laeuft, double wert) {
+  e.Wert = laeuft ? wert : 0.0;
+  e.Wert2 = laeuft ? 1.0 : 0.0;
+}
+
 // The eight results of a field that serves one consumer with one loop (the
 // field with one heat exchanger and the gravity loop), in the order
 // RegistriereKollektorfeldErgebnisse appends them.

@@ -55,6 +55,7 @@ struct TKollkreisDurchfluss {
   double Kapazitaetsstrom2 = 0;
   double Kapazitaetsstrom3 = 0;
   double Gesamtflaeche = 0;        // out: total reference area [m²]
+  uint8_t OhnePumpe = 0;           // the loop circulates by gravity: it books no pump energy
 };
 
 // The pipes of the loop, as the loop sized them.

@@ -128,7 +128,8 @@ public:
   void vorausrechne(void* daten, bool& bereit, void* lage) override;
   // daten: the owner's TKollkreisDurchfluss, kept by reference for the run.
   // Sizes pipes and insulation unless they are fixed (writing them into the
-  // parameters), then prepares the collector.
+  // parameters), then prepares the collector. A loop whose owner marks it
+  // as one without pump books no pump energy ("E-Pumpe").
   void initrechne(bool voll, void* daten) override;
   // schritt: the owner's TKollkreisSchnittstelle.
   void rechne(const TSimZeit& zeit, void* schritt) override;
@@ -213,6 +214,7 @@ private:
   TKollkreisDurchfluss* m_durchfluss = nullptr;    // the owner's, from initrechne
   double m_gesamtBezugsflaeche = 0;  // [m²], from initrechne
   double m_gesamtBruttoflaeche = 0;  // [m²]
+  double m_pumpenleistung = 0;       // while the loop flows, from initrechne; 0 without pump [W]
   // What a step changes; registered with the year loop.
   struct TZustand {
     double Tagesmaximum = -99;        // of the mean collector temperature [°C]

@@ -77,6 +77,8 @@ void TKollkreis::initrechne(bool voll, void* daten) {
   if (!voll) return;
   m_gesamtBezugsflaeche = Bezugsflaeche();
   m_gesamtBruttoflaeche = Bruttoflaeche();
+  const bool ohnePumpe = m_durchfluss != nullptr && m_durchfluss->OhnePumpe != 0;
+  m_pumpenleistung = ohnePumpe ? 0.0 : p.LeistungKollkreisPumpe * m_gesamtBezugsflaeche;
   m_fehlerGemerkt = false;
   TStdKomp::initrechne(voll, daten);
 }
@@ -127,7 +129,7 @@ void TKollkreis::rechne(const TSimZeit& zeit, void* schritt) {
     setze(ErgRuecklauf, m_schritt.TEin);
     setze(ErgIam, m_tabelle.KDirekt[h]);
     setze(ErgNetto, m_schritt.QGewinn);
-    setze(ErgPumpe, s.Kapazitaetsstrom > 0.0 ? m_parameter.LeistungKollkreisPumpe * bezug : 0.0);
+    setze(ErgPumpe, s.Kapazitaetsstrom > 0.0 ? m_pumpenleistung : 0.0);
   } catch (const std::exception& e) {
     merkeFehler(zeit, e.what(), true);
   }

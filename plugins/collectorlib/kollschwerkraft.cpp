@@ -116,6 +116,7 @@ void TKollSchwerkraft::initrechne(bool voll, void* daten) {
 
   m_durchfluss = TKollkreisDurchfluss{};
   m_durchfluss.Glykolanteil = p.Glykolanteil;
+  m_durchfluss.OhnePumpe = 1;
   m_durchfluss.Volumenstrom1 = p.Volumenstrom / 3600.0;
   m_cv = KollektorfluidKapazitaet(p.Glykolanteil);
   m_a = m_c0 = 0.0;

@@ -58,6 +58,8 @@ void TSAtypA_Hzg::init(bool voll, const std::string& name, TFensterHandleRef fen
 
 std::span<const TPlatzregel> TSAtypA_Hzg::Platzregeln() const { return SATypAHzgPlaetze; }
 
+TAbstractKomp* TSAtypA_Hzg::getkollektorkreis1_obj() { return platz(HzgPlatzKollektorfeld); }
+
 void TSAtypA_Hzg::setzedefaultwerte(int32_t modus, void* daten) {
   TStdSA::setzedefaultwerte(modus, daten);
   if (modus != 0) return;

@@ -150,6 +150,8 @@ class TSAtypA_Hzg : public TStdSA {
   // Blocks stored before format 1002 carried old system data behind the
   // parameters; they are read through a scratch block and dropped.
   void konvertieren(int32_t wert, int32_t gespeicherteGroesse, TKomponentenpuffer& puffer) override;
+  // The collector field at place 3 (place 2 holds the heating demand).
+  TAbstractKomp* getkollektorkreis1_obj() override;
   // SATypAHzgPlaetze.
   std::span<const TPlatzregel> Platzregeln() const override;
 

@@ -88,6 +88,8 @@ void TSAtypA_WTHzg::init(bool voll, const std::string& name, TFensterHandleRef f
 
 std::span<const TPlatzregel> TSAtypA_WTHzg::Platzregeln() const { return SATypAWTHzgPlaetze; }
 
+TAbstractKomp* TSAtypA_WTHzg::getkollektorkreis1_obj() { return platz(WTHzgPlatzKollektorfeld); }
+
 void TSAtypA_WTHzg::setzedefaultwerte(int32_t modus, void* daten) {
   TStdSA::setzedefaultwerte(modus, daten);
   if (modus != 0) return;

@@ -156,6 +156,8 @@ class TSAtypA_WTHzg : public TStdSA {
   // Blocks stored before format 1002 carried old system data behind the
   // parameters; they are read through a scratch block and dropped.
   void konvertieren(int32_t wert, int32_t gespeicherteGroesse, TKomponentenpuffer& puffer) override;
+  // The collector field at place 3 (place 2 holds the heating demand).
+  TAbstractKomp* getkollektorkreis1_obj() override;
   // SATypAWTHzgPlaetze.
   std::span<const TPlatzregel> Platzregeln() const override;
 

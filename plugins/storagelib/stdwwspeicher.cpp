@@ -8,6 +8,7 @@
 #include <cstring>
 #include <numbers>
 
+#include "foundation/anlagen/assistentdaten.h"
 #include "foundation/anlagen/vorgabesatz.h"
 #include "foundation/einheiten/ergebniseinheiten.h"
 #include "foundation/einheiten/wertmiteinheit.h"
@@ -407,10 +408,23 @@ void TStdWWSpeicher::uebernimmDaten(TConfigurationReader* leser) {
 }
 
 void TStdWWSpeicher::TSSchnellauslegung(int32_t modus, void* daten) {
-  TStandardspeicher2::TSSchnellauslegung(modus, daten);
-  if (modus == 2)
-    DebugMeldung(Kennung.Klassenname.str() +
-                 ": Schnellauslegung ohne Speichervolumen im Auslegungssatz, das Volumen bleibt unveraendert");
+  if (modus != 2 || daten == nullptr) return;
+  if (istBivalent()) TStandardspeicher2::TSSchnellauslegung(modus, daten);
+  const auto& assi = *static_cast<const TQUEL_assiData*>(daten);
+  double volumen = assi.VolumenBivSpeicher;  // [m³]
+  if (istHeizungspuffer())
+    volumen = assi.VolumenHeizpuffer;
+  else if (istMonovalent())
+    volumen = MitKollektoranschluss ? assi.VolumenVorwaermspeicher : assi.VolumenBereitschaftsspeicher;
+  if (!(volumen > 0.0)) {
+    DebugMeldung(Kennung.Name.str() + ": Schnellauslegung ohne Speichervolumen, das Volumen bleibt unveraendert");
+    return;
+  }
+  // The design's volume is the tank's: a volume sized per collector area and
+  // consumption would leave it unused.
+  m_parameter.Volumenfest = volumen;
+  m_parameter.VolumenSpezifisch = 0;
+  Kennung.Typ = "       ";
 }
 
 bool TStdWWSpeicher::istBivalent() const { return Kennung.Klassenname.bytes() == "TWWspbiv"; }

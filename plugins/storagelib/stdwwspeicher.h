@@ -88,10 +88,13 @@ class TStdWWSpeicher : public TStandardspeicher2 {
   // "Volumenfest" and "dicke" as numbers.
   void uebernimmDaten(TConfigurationReader* leser) override;
   void sammleFirmenkennungen(std::string& kennungen, int32_t maxLaenge) override;
-  // Mode 2 would set Volumenfest to the quick design's volume for the
-  // tank's role (solar preheat, standby, bivalent or buffer volume). The
-  // design record (TQUEL_assiData) carries no such volumes yet, so nothing
-  // changes and the debug log says so.
+  // Mode 2 (daten: TQUEL_assiData): the design's volume for the tank's role
+  // (a monovalent tank with collector connection the solar preheat volume,
+  // else the standby volume; the bivalent tank the bivalent volume, the
+  // heating buffer the buffer volume) becomes its fixed volume, and the type
+  // seven blanks, for the tank is no longer the library's product. A role
+  // without a volume in the record leaves the tank as it is (debug log).
+  // Other modes do nothing.
   void TSSchnellauslegung(int32_t modus, void* daten) override;
 
   // Class tests by the identity's class name, byte for byte.

@@ -193,6 +193,25 @@ TEST(Speicherrollen, KindsAndTheirTargetVolumes) {
   EXPECT_EQ(FesterSpeicher(*d, 7).Datei, nullptr);
 }
 
+// Step 6 of a design whose hot-water store holds one storage day, (1 + 1.5)
+// x 240 l, and whose buffer two, (2 + 1) x 6000 W x 0.1 l/W: the stores take
+// their roles' volumes in m³ when the answer asks to determine the volume.
+TEST(Speicherrollen, TheStoresOfTheNewSystemTakeTheirRolesVolumes) {
+  auto d = leererSatz();
+  d->WWBedarfTag = 240.0;
+  d->Speicher1[5] = 600.0;
+  d->Speicher2[5] = 1800.0;
+  for (const uint8_t ermitteln : {0, 1}) {
+    d->SpeichervolumenErmitteln = ermitteln;
+    SetzeSpeicherauslegung(*d, 6);
+    EXPECT_EQ(d->SpeicherAuslegen, ermitteln);
+  }
+  EXPECT_DOUBLE_EQ(d->VolumenBivSpeicher, 0.6);
+  EXPECT_DOUBLE_EQ(d->VolumenVorwaermspeicher, 0.6);
+  EXPECT_DOUBLE_EQ(d->VolumenBereitschaftsspeicher, 0.12);
+  EXPECT_DOUBLE_EQ(d->VolumenHeizpuffer, 1.8);
+}
+
 TEST(Auslegung, KeyFiguresOfTheRunsSummary) {
   Kurzbilanz b{};
   b[0] = 2000.0;  // 1: irradiation

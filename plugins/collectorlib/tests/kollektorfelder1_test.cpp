@@ -74,6 +74,7 @@ class KollektorfeldTest : public TestMitEinheiten {
     ASSERT_TRUE(feld->Zustand().PumpeEin);
   }
   double wert(const char* kurzname) { return feld->findeErgrecKurz(kurzname)->Wert; }
+  double wert2(const char* kurzname) { return feld->findeErgrecKurz(kurzname)->Wert2; }
   // Heat the store receives in this step [W].
   double speicherleistung() const { return d.Massenstrom * cWasser * (d.TVorlauf - d.TRuecklauf); }
 
@@ -109,8 +110,9 @@ TEST_F(KollektorfeldTest, IsTheFieldOfRowSixWithLoopAndExchanger) {
     int32_t art;
     uint8_t ausgabe, bilanz;
   };
-  const Ergebnis erwartet[] = {{"T-KK Ein/Aus", 0, 0, 0}, {"T-KK RL", 0, 0, 0},  {"T-KK RL Max", 15, 2, 0},
-                               {"T-KK VL", 0, 1, 0},      {"T-KK DT", 0, 0, 0},  {"Vp-KF", 6, 0, 0},
+  // The loop's temperatures are means while it runs (ratio records, 17).
+  const Ergebnis erwartet[] = {{"T-KK Ein/Aus", 0, 0, 0}, {"T-KK RL", 17, 1, 0}, {"T-KK RL Max", 15, 2, 0},
+                               {"T-KK VL", 17, 1, 0},     {"T-KK DT", 17, 1, 0}, {"Vp-KF", 6, 1, 0},
                                {"E-KK", 1, 2, 199},       {"Nutz Koll", 5, 2, 0}};
   const TErgrecListe& liste = feld->getErgrecListe();
   ASSERT_EQ(liste.size(), std::size(erwartet));
@@ -194,7 +196,11 @@ TEST_F(KollektorfeldTest, AnnouncesTheStartWithANegativeFlow) {
     EXPECT_EQ(kreis->Aufrufe.back().Kapazitaetsstrom, 0.0);
     EXPECT_EQ(d.RelativerDurchfluss, 0.0);
     for (const char* k : {"T-KK RL", "T-KK VL", "T-KK DT", "Vp-KF", "E-KK"}) EXPECT_EQ(wert(k), 0.0) << k;
+    // The temperatures count no running time while nothing flows, then one.
+    const auto laufzeit = [&] { return std::vector<double>{wert2("T-KK RL"), wert2("T-KK VL"), wert2("T-KK DT")}; };
+    EXPECT_EQ(laufzeit(), std::vector<double>(3, 0.0));
     schritt(60.0);
+    EXPECT_EQ(laufzeit(), std::vector<double>(3, 1.0));
     EXPECT_NEAR(d.Massenstrom, -f.massenstrom, 1e-12);
     EXPECT_NEAR(kreis->Aufrufe.back().Kapazitaetsstrom, -f.massenstrom * cWasser, 1e-9);
     EXPECT_EQ(kreis->Aufrufe.back().TEin, 20.0);

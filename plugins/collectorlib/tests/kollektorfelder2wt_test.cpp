@@ -109,8 +109,8 @@ TEST_F(Kollektorfeld2WTTest, IsTheFieldOfRowFiveWithLoopAndTwoExchangers) {
     uint8_t ausgabe, bilanz;
   };
   const Ergebnis erwartet[] = {
-      {"T-Ein/Aus WW", 0, 0, 0}, {"T-Ein/Aus Hzg", 0, 0, 0}, {"T-KK RL", 0, 0, 0},   {"T-KK RL Max", 15, 2, 0},
-      {"T-KK VL", 0, 0, 0},      {"T-KK DT", 0, 0, 0},       {"T-KK DT2", 0, 0, 0},  {"Vp-KF", 6, 0, 0},
+      {"T-Ein/Aus WW", 0, 0, 0}, {"T-Ein/Aus Hzg", 0, 0, 0}, {"T-KK RL", 17, 1, 0},  {"T-KK RL Max", 15, 2, 0},
+      {"T-KK VL", 17, 1, 0},     {"T-KK DT", 17, 1, 0},      {"T-KK DT2", 17, 1, 0}, {"Vp-KF", 6, 1, 0},
       {"E-KK", 1, 2, 0},         {"E-KK WW", 1, 2, 199},     {"E-KK Hzg", 1, 2, 199}, {"Nutz Koll", 5, 2, 0}};
   const TErgrecListe& liste = feld->getErgrecListe();
   ASSERT_EQ(liste.size(), std::size(erwartet));
@@ -240,14 +240,15 @@ TEST_F(Kollektorfeld2WTTest, AnnouncesTheStartOfADirectChargeWithANegativeFlow) 
     EXPECT_EQ(kreis->Aufrufe.back().TEin, tRueck);
     EXPECT_NEAR(d.LeistungWW + d.LeistungHzg, relativ * 418.0 * (60.0 - tRueck), 1e-9);
     EXPECT_EQ(f.ww ? d.TVorlaufWW : d.TVorlaufHzg, 60.0);
-    // 418 W/K of 40 % glycol over 10 m² [l/(s m²)].
-    EXPECT_NEAR(wert("Vp-KF"), relativ * 418.0 / 10.0 / 3739.2, 1e-12);
+    // 418 W/K of 40 % glycol [l/s].
+    EXPECT_NEAR(wert("Vp-KF"), relativ * 418.0 / 3739.2, 1e-12);
   }
 }
 
-// "Vp-KF" is the loop flow per m² of collector area: the nominal 40 l/(h m²)
-// of the real loop read 0.011111 l/(s m²).
-TEST_F(Kollektorfeld2WTTest, ReportsTheSpecificLoopFlow) {
+// "Vp-KF" is the loop's flow in l/s, as in the other fields: the nominal
+// 40 l/(h m²) over 10 m² read 0.11111 l/s (not the 0.011111 per m², which
+// the results would show as litres per second).
+TEST_F(Kollektorfeld2WTTest, ReportsTheLoopFlow) {
   class TFesterKreis : public TTestKreis {
    public:
     void initrechne(bool, void* daten) override {
@@ -260,7 +261,7 @@ TEST_F(Kollektorfeld2WTTest, ReportsTheSpecificLoopFlow) {
   starte();
   for (int i = 0; i < 5; ++i) schritt(70.0, 1, 0);
   ASSERT_TRUE(ww());
-  EXPECT_NEAR(wert("Vp-KF"), 0.011111, 5e-7);
+  EXPECT_NEAR(wert("Vp-KF"), 0.11111, 5e-6);
 }
 
 // Through the heating exchanger the heating side receives, step by step,

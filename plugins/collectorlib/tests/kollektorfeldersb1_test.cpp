@@ -153,8 +153,8 @@ TEST_F(KollektorfeldSBTest, IsTheFieldOfRowFourWithItsDefaults) {
     uint8_t ausgabe, bilanz;
   };
   const Ergebnis erwartet[] = {
-      {"T-Ein/Aus WW", 0, 0, 0},  {"T-Ein/Aus Hzg", 0, 0, 0}, {"T-SB Ein/Aus", 0, 0, 0},  {"T-KK RL", 0, 0, 0},
-      {"T-KK RL Max", 15, 2, 0},  {"T-KK VL", 0, 0, 0},       {"E-KK", 1, 2, 0},          {"E-KK WW", 1, 2, 199},
+      {"T-Ein/Aus WW", 0, 0, 0},  {"T-Ein/Aus Hzg", 0, 0, 0}, {"T-SB Ein/Aus", 0, 0, 0},  {"T-KK RL", 17, 1, 0},
+      {"T-KK RL Max", 15, 2, 0},  {"T-KK VL", 17, 1, 0},      {"E-KK", 1, 2, 0},          {"E-KK WW", 1, 2, 199},
       {"E-KK Hzg", 1, 2, 199},    {"E-KK->SB", 1, 2, 199},    {"Nutz Koll", 5, 2, 0}};
   const TErgrecListe& liste = feld->getErgrecListe();
   ASSERT_EQ(liste.size(), std::size(erwartet));

@@ -68,6 +68,10 @@ TEST_F(KollektorfeldJahrTest, DeliversTheLoopsHeatToTheStore) {
   EXPECT_GT(treiber->Summen.Minutenschritte, 1000) << "switching refines the steps";
   EXPECT_NEAR(kreisbilanz(), 0.0, 1e-3 * e);
   EXPECT_EQ(treiber->Flaeche, 6.0);
+  erwarteKreiswerte(*treiber, 20.0);
+  // The pump's 10 W/m² on 6 m² while the loop flows [Wh].
+  EXPECT_NEAR(jahr(treiber->Feld->Kollektorkreis(), "E-Pumpe"), 60.0 * treiber->Summen.Laufminuten / 60.0,
+              1e-9 * e);
 
   TMainInfo info{};
   treiber->Feld->getmaininfo(info);

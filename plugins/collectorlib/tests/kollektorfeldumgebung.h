@@ -198,6 +198,9 @@ class TFeldTreiber : public TStdKompNonUI {
     int32_t Pumpenschritte = 0;
     int32_t Startschritte = 0;
     int32_t Minutenschritte = 0;  // kept one-minute steps of a refined interval
+    double Laufminuten = 0;         // minutes with flow into the store
+    double Vorlaufminuten = 0;      // their supply temperature times their minutes [°C min]
+    double Kapazitaetsminuten = 0;  // their capacity flow (mass flow x 4180) times their minutes [W/K min]
   } Summen;
 
   void init(bool voll, const std::string& name, TFensterHandleRef fenster, TAbstractKomp* owner, int32_t x,
@@ -234,6 +237,9 @@ class TFeldTreiber : public TStdKompNonUI {
     if (Daten.Massenstrom > 0.0) {
       Summen.Speicherwaerme += Daten.Massenstrom * 4180.0 * (Daten.TVorlauf - Daten.TRuecklauf) * stunden;
       ++Summen.Pumpenschritte;
+      Summen.Laufminuten += zeit.Schritt;
+      Summen.Vorlaufminuten += Daten.TVorlauf * zeit.Schritt;
+      Summen.Kapazitaetsminuten += Daten.Massenstrom * 4180.0 * zeit.Schritt;
     } else if (Daten.Massenstrom < 0.0) {
       ++Summen.Startschritte;
     }
@@ -284,6 +290,25 @@ class FeldJahrUmgebung : public TestMitEinheiten {
     EXPECT_TRUE(feld.getFehlerliste().empty());
   }
   static double jahr(TAbstractKomp* k, const char* kurzname) { return k->findeErgrecKurz(kurzname)->Jahr; }
+  // A ratio record's annual value: its first series over its second.
+  static double quotient(TAbstractKomp* k, const char* kurzname) {
+    const Ergrec& e = *k->findeErgrecKurz(kurzname);
+    return e.Jahr2 != 0.0 ? e.Jahr / e.Jahr2 : 0.0;
+  }
+  // What the driver saw flow in the year against the field's loop records:
+  // the flow of 40 % glycol (3,739.2 J/(l K)) in litres, the supply
+  // temperature and the spread over the store's `tSpeicher` as their means
+  // while the loop ran.
+  template <typename TTreiber>
+  static void erwarteKreiswerte(const TTreiber& treiber, double tSpeicher) {
+    const auto& s = treiber.Summen;
+    TAbstractKomp* feld = treiber.Feld;
+    const double vorlauf = s.Vorlaufminuten / s.Laufminuten;
+    EXPECT_NEAR(jahr(feld, "Vp-KF"), s.Kapazitaetsminuten / 3739.2 * 60.0, 1e-9 * jahr(feld, "Vp-KF"));
+    EXPECT_NEAR(quotient(feld, "T-KK VL"), vorlauf, 1e-9);
+    EXPECT_NEAR(quotient(feld, "T-KK DT"), vorlauf - tSpeicher, 1e-9);
+    EXPECT_NEAR(quotient(feld, "T-KK RL"), tSpeicher, 1e-9);
+  }
   // The loop's irradiation less its losses and the heat the field handed
   // on ("E-KK"); what is left was stored in collectors and pipes [Wh].
   static double kreisbilanz(TAbstractKomp* feld, TAbstractKomp* kreis) {

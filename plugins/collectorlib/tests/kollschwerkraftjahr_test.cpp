@@ -37,6 +37,10 @@ TEST_F(KollSchwerkraftJahrTest, DeliversTheLoopsHeatToTheStore) {
   EXPECT_GT(s.Minutenschritte, 1000) << "switching refines the steps";
   EXPECT_NEAR(kreisbilanz(treiber->Feld, treiber->Feld->Kollektorkreis()), 0.0, 1e-3 * e);
   EXPECT_EQ(treiber->Flaeche, 6.0);
+  erwarteKreiswerte(*treiber, 20.0);
+  // Buoyancy drives the loop: no pump energy however long it ran.
+  EXPECT_GT(treiber->Summen.Laufminuten, 0.0);
+  EXPECT_EQ(jahr(treiber->Feld->Kollektorkreis(), "E-Pumpe"), 0.0);
 
   rechneJahr(*treiber->Feld);
   EXPECT_EQ(energieKK(), e);

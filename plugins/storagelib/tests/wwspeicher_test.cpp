@@ -12,6 +12,7 @@
 
 #include <pugixml.hpp>
 
+#include "foundation/anlagen/assistentdaten.h"
 #include "foundation/anlagen/maininfo.h"
 #include "foundation/anlagen/vorgabesatz.h"
 #include "foundation/komponenten/komponentenpuffer.h"
@@ -370,6 +371,61 @@ TEST_F(WWSpeicherTest, TheSystemsValuesAndATemplateSetTheParameters) {
   puffer->setparams(nullptr);
   puffer->setzedefaultwerte(4, &vorlage);
   EXPECT_EQ(puffer->Parameter().MitWTLanze, 1);
+}
+
+// The design assistant's quick design (mode 2) gives each tank the volume of
+// its role; a role without a volume, and every other mode, leave the tank.
+TEST_F(WWSpeicherTest, TheQuickDesignGivesEachTankTheVolumeOfItsRole) {
+  auto assi = std::make_unique<TQUEL_assiData>();
+  assi->VolumenVorwaermspeicher = 0.6;
+  assi->VolumenBereitschaftsspeicher = 0.12;
+  assi->VolumenBivSpeicher = 0.84;
+  assi->VolumenHeizpuffer = 1.8;
+  const auto monovalent = [this](int32_t kollektor) {
+    auto s = neu<TWWspmon>();
+    TWWSpeicherOptionen o{};
+    o.Nachheizanschluss = 1 - kollektor;
+    o.Kollektoranschluss = kollektor;
+    o.WTUnten = kollektor;
+    s->setparams(&o);
+    return std::unique_ptr<TStdWWSpeicher>(std::move(s));
+  };
+  const auto puffer = [this] {
+    auto p = neu<THzgPufferSp>();
+    p->setparams(nullptr);
+    return std::unique_ptr<TStdWWSpeicher>(std::move(p));
+  };
+  struct Fall {
+    const char* name;
+    std::unique_ptr<TStdWWSpeicher> tank;
+    double volumen;  // [m³]
+  };
+  Fall faelle[] = {
+      {"solar preheat tank", monovalent(1), 0.6},
+      {"standby tank", monovalent(0), 0.12},
+      {"bivalent tank", neu<TWWspbiv>(), 0.84},
+      {"heating buffer", puffer(), 1.8},
+  };
+  for (Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    TStdWWSpeicher& s = *f.tank;
+    s.getKennungPtr()->Typ = "Katalogspeicher 300";
+    s.Parameter().VolumenSpezifisch = 1;
+    const double vorher = s.Parameter().Volumenfest;
+    s.TSSchnellauslegung(1, assi.get());
+    s.TSSchnellauslegung(3, assi.get());
+    EXPECT_EQ(double{s.Parameter().Volumenfest}, vorher);
+    s.TSSchnellauslegung(2, assi.get());
+    EXPECT_EQ(double{s.Parameter().Volumenfest}, f.volumen);
+    EXPECT_EQ(s.Parameter().VolumenSpezifisch, 0);  // the design's volume is the one the run takes
+    EXPECT_EQ(s.getKennungPtr()->Typ.str(), "       ");
+  }
+  auto ohne = std::make_unique<TQUEL_assiData>();
+  auto s = neu<TWWspbiv>();
+  const double vorher = s->Parameter().Volumenfest;
+  s->TSSchnellauslegung(2, ohne.get());
+  EXPECT_EQ(double{s->Parameter().Volumenfest}, vorher);
+  EXPECT_NE(s->getKennungPtr()->Typ.str(), "       ");
 }
 
 // The load dialog lists a tank by manufacturer, type, designation, volume in

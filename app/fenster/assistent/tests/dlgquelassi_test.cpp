@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include "app/fenster/assistent/tests/assistentumgebung.h"
+#include "foundation/anlagen/maininfo.h"
 #include "foundation/kern/meldungen.h"
 #include "foundation/komponenten/kennung.h"
 #include "foundation/ui/nedit.h"
@@ -114,6 +115,35 @@ TEST_F(AssistentTest, SizesTheExampleWithTheShippedTemplateAndTakesAColumnOver) 
   ASSERT_NE(speicherDerVariante(), nullptr);
   EXPECT_EQ(speicherDerVariante()->getKennungPtr()->Typ.str(), r.Ergebnisse[1].Speichername);
   EXPECT_EQ(Pfade().Urkompindex, vorAssistent);  // the old system is freed, no run leaves a system behind
+}
+
+// Taken over with the answer "Speichervolumen ermitteln" and no sizing run,
+// the shipped type-A system's bivalent store gets the volume its design
+// computed for the target step: (storage days + 1.5) x the daily 240 l, the
+// days a whole number from 0 to 3.
+TEST_F(AssistentTest, TakingOverWithTheStoreVolumeToDetermineSizesTheStore) {
+  TAssistentRechnung r(KomponentenFabrik(), variante->Fenster(), vorgaben);
+  r.LeseKatalog(Pfade().Schablonenpfad);
+  r.Daten().Wetterdatei = "PVGIS_TMY_45N_8E.wbv";
+  r.LeseKollektorfeld();
+  ASSERT_TRUE(r.VorgabenAuswerten());
+  const TQUEL_assiData& d = r.Daten();
+  ASSERT_TRUE(d.Erreichbar[r.Stufe - 1]);
+  ASSERT_EQ(d.WWBedarfTag, 240.0);
+  const double liter = d.Speicher1[r.Stufe - 1];
+  const double tage = liter / 240.0 - 1.5;
+  EXPECT_EQ(tage, std::round(tage));
+  EXPECT_GE(tage, 0.0);
+  EXPECT_LE(tage, 3.0);
+
+  r.Daten().SpeichervolumenErmitteln = 1;
+  ASSERT_TRUE(r.UebernehmeInVariante(*variante));
+  TAbstractKomp* speicher = speicherDerVariante();
+  ASSERT_NE(speicher, nullptr);
+  TMainInfo info{};
+  speicher->getmaininfo(info);
+  EXPECT_DOUBLE_EQ(info.WWSpVolumen, liter / 1000.0);
+  EXPECT_EQ(speicher->getKennungPtr()->Typ.str(), "       ");
 }
 
 TEST_F(AssistentTest, ResettingTheLastVariationStoreKeepsIt) {
