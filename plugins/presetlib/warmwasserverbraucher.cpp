@@ -35,12 +35,6 @@ constexpr int32_t Klassenindex = 17;
 constexpr TPlatzregel Plaetze[] = {{"Lastgang", "TLastgang", "Zeitprofil Warmwasserbedarf"}};
 constexpr uint8_t DatenIdSolltemperatur = 34;
 
-// Result records in the order of registration.
-enum : size_t {
-  ErgLieferung, ErgBedarf, ErgZirk, ErgKaltwasser, ErgTapped, ErgVorMischung, ErgZirkRuecklauf, ErgVorgabe,
-  ErgVerbrauch, ErgMessEnergie, ErgMessVolumen, ErgMessZirk, ErgMessEnergieVorh, ErgMessVolumenVorh, ErgMessZirkVorh,
-};
-
 }  // namespace
 
 void TWarmwasserverbraucher::geturkompdata(uint8_t id, void* daten) {
@@ -393,9 +387,8 @@ void TWarmwasserverbraucher::zirkulationsschritt(const TSimZeit& zeit, const TWW
   }
 }
 
-double TWarmwasserverbraucher::jahreswert(std::string_view kurzname) {
-  const Ergrec* e = findeErgrecKurz(kurzname);
-  return e != nullptr ? e->Jahr : 0.0;
+double TWarmwasserverbraucher::jahreswert(size_t ergebnis) const {
+  return ergebnis < m_ergrecs.size() ? m_ergrecs[ergebnis]->Jahr : 0.0;
 }
 
 void TWarmwasserverbraucher::kurzrechne(const TSimZeit& zeit, void* schritt) {

@@ -158,8 +158,16 @@ private:
   // The hourly table, daily energies and annual figures from the profile.
   void bereiteStundentabelleVor();
   void ermittleMaxima();
-  // The annual value of the own result record; 0 when there is none.
-  double jahreswert(std::string_view kurzname);
+  // The own result records in the order of registration. They are found by
+  // place, not by name: a consumer inside a station carries its place in its
+  // records' names ("E-TWW| (|TWW| |1|)").
+  enum : size_t {
+    ErgLieferung, ErgBedarf, ErgZirk, ErgKaltwasser, ErgTapped, ErgVorMischung, ErgZirkRuecklauf, ErgVorgabe,
+    ErgVerbrauch, ErgMessEnergie, ErgMessVolumen, ErgMessZirk, ErgMessEnergieVorh, ErgMessVolumenVorh,
+    ErgMessZirkVorh,
+  };
+  // The annual value of an own result record; 0 when there is none.
+  double jahreswert(size_t ergebnis) const;
   void uebernimmMessreihen();
   void passeEnergieAn(TWWBedarfsBerechnung& anfrage);
   void zirkulationsschritt(const TSimZeit& zeit, const TWWSchnittstelle& s, double& strom, double& ruecklauf) const;

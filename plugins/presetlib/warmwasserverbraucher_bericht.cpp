@@ -51,11 +51,11 @@ void TWarmwasserverbraucher::getmaininfo(TMainInfo& info) {
   v.Zirkulationslaufzeit = wochenstunden / 7.0 * 3600;
 
   info.WWEnergie = m_jahresenergie;
-  info.WWVerlusteberechnet = jahreswert("E-Zirk") * 3600;
+  info.WWVerlusteberechnet = jahreswert(ErgZirk) * 3600;
   info.WWVerlustegeschaetzt = m_zirkVerlust;
-  if (const Ergrec* e = findeErgrecKurz("E-WW Vorg.")) info.EBedarfWW = e->Jahr;
-  if (const Ergrec* e = findeErgrecKurz("E-TWW")) info.ELieferWW = e->Jahr;
-  if (const Ergrec* e = findeErgrecKurz("E-Zirk")) info.EZirkVerluste = e->Jahr;
+  info.EBedarfWW = jahreswert(ErgBedarf);
+  info.ELieferWW = jahreswert(ErgLieferung);
+  info.EZirkVerluste = jahreswert(ErgZirk);
   if (p.mitKW != 0) {
     info.Kaltwasserbez = "Kaltwasser";
     info.KaltwasserFebruar = p.TKWFeb;
@@ -104,7 +104,7 @@ void TWarmwasserverbraucher::SchreibeBericht(pugi::xml_node& bericht) {
   s.XMLTextWert(felder, MitDoppelpunkt(_("spezifische Verluste")), WertMitEinheit("Q_Meter", -1, p.ZirkVerlust));
   const bool gemessen = messdatenAktiv() && m_messdaten->MitZirkulation != 0;
   s.XMLTextWert(felder, MitDoppelpunkt(_("Jahresverluste (geschaEtzt)")),
-                WertMitEinheit("Eth", -1, gemessen ? jahreswert("E-Zirk") * 3600 : m_zirkVerlust));
+                WertMitEinheit("Eth", -1, gemessen ? jahreswert(ErgZirk) * 3600 : m_zirkVerlust));
 
   std::vector<std::string> zeiten;
   if (p.ZirkAlleTageGleich != 0) {

@@ -26,21 +26,21 @@ void TWarmwasserverbraucher::vorausrechne(void*, bool&, void* lage) {
     const TDatenimportRec& e = *m_messdaten;
     // Measured energy and measured volume exclude each other in the result
     // choice; the volume wins when both are set.
-    const char* energie[] = {"E-WW Vorg. Mess.", "E-WW Vorg. Messw. vorh."};
-    const char* volumen[] = {"Vp-WW vorg. Mess.", "Vp-WW vorg. Messw. vorh."};
+    Ergrec* energie[] = {m_ergrecs[ErgMessEnergie].get(), m_ergrecs[ErgMessEnergieVorh].get()};
+    Ergrec* volumen[] = {m_ergrecs[ErgMessVolumen].get(), m_ergrecs[ErgMessVolumenVorh].get()};
     for (int i = 0; i < 2; ++i) {
       if (e.MitWWEnergie != 0) {
-        BieteAn(findeErgrecKurz(energie[i]));
-        Verberge(findeErgrecKurz(volumen[i]));
+        BieteAn(energie[i]);
+        Verberge(volumen[i]);
       }
       if (e.MitWWVolumen != 0) {
-        BieteAn(findeErgrecKurz(volumen[i]));
-        Verberge(findeErgrecKurz(energie[i]));
+        BieteAn(volumen[i]);
+        Verberge(energie[i]);
       }
     }
     if (e.MitZirkulation != 0) {
-      BieteAn(findeErgrecKurz("E-Zirk Mess."));
-      BieteAn(findeErgrecKurz("E-Zirk Messw. vorh."));
+      BieteAn(m_ergrecs[ErgMessZirk].get());
+      BieteAn(m_ergrecs[ErgMessZirkVorh].get());
     }
     if (e.MitWWEnergie != 0 || e.MitWWVolumen != 0) {
       p.Solltemperatur = e.WWSolltemperatur;

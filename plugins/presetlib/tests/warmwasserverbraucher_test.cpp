@@ -15,6 +15,7 @@
 #include "foundation/komponenten/komponentenpuffer.h"
 #include "plugins/basis/enevkonsumentensatz.h"
 #include "plugins/basis/wwbedarfsberechnung.h"
+#include "plugins/solarbasis/kollektorfunktionen.h"
 #include "plugins/presetlib/tests/presetumgebung.h"
 #include "plugins/presetlib/wwrechnung.h"
 
@@ -391,6 +392,26 @@ TEST_F(WarmwasserTest, ReportsDrawAndCirculation) {
   erwartet.push_back({"leer", ".+", "LL_TEXT", "Zwischentitel", "Zirkulation", "LL_TEXT", "text",
                       "-keine Zirkulation vorhanden-", "LL_TEXT", "wert", "", "LL_TEXT"});
   EXPECT_EQ(berichtszeilen(*ww), erwartet);
+}
+
+// A consumer in a flat's station carries its place in its records' names
+// ("E-TWW| (|TWW| |2|)"); its annual summary still has its figures.
+TEST_F(WarmwasserTest, AnnualSummaryFindsItsRecordsUnderTheirPlacesNames) {
+  vorbereiten();
+  ww->setDetailschluessel("TWW");
+  ww->setDetailindex(2);
+  ErgrecNamenMitDetail(*ww);
+  ASSERT_EQ(ww->findeErgrecKurz("E-TWW"), nullptr);
+  const TErgrecListe& e = ww->getErgrecListe();
+  e[0]->Jahr = 2500.0;  // delivered
+  e[1]->Jahr = 2600.0;  // demanded
+  e[2]->Jahr = 300.0;   // circulation
+  TMainInfo info{};
+  ww->getmaininfo(info);
+  EXPECT_EQ(info.ELieferWW, 2500.0);
+  EXPECT_EQ(info.EBedarfWW, 2600.0);
+  EXPECT_EQ(info.EZirkVerluste, 300.0);
+  EXPECT_EQ(info.WWVerlusteberechnet, 300.0 * 3600);
 }
 
 }  // namespace
