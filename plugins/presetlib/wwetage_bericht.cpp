@@ -30,9 +30,11 @@ void TWW_EtagenWUES::getmaininfo(TMainInfo& info) {
   TWWVerbraucherInfo& erster = info.WWVerbraucher[0];
   for (TAbstractKomp* etage : m_etagen) {
     if (etage == nullptr) continue;
-    // The consumer and the heater overwrite what they write; the group sums.
+    // The consumer and the heater overwrite what they write; the group sums
+    // the flats' draws and the heaters' heat and fuel.
     const double bedarf = info.EBedarfWW, lieferung = info.ELieferWW;
     const double volumen = erster.Tagesvolumen, tage = erster.Betriebstage;
+    const double kesselwaerme = info.EKessel, primaer = info.EprimaerKessel, brennstoff = info.Brennstoffbedarf;
     if (TAbstractKomp* verbraucher = teil(*etage, EtagePlatzVerbraucher)) verbraucher->getmaininfo(info);
     ++anzahl;
     if (anzahl <= BeschriebeneEtagen) {
@@ -44,6 +46,9 @@ void TWW_EtagenWUES::getmaininfo(TMainInfo& info) {
     if (TAbstractKomp* kessel = teil(*etage, EtagePlatzKessel)) kessel->getmaininfo(info);
     info.EBedarfWW += bedarf;
     info.ELieferWW += lieferung;
+    info.EKessel += kesselwaerme;
+    info.EprimaerKessel += primaer;
+    info.Brennstoffbedarf += brennstoff;
     erster.Tagesvolumen += volumen;
     erster.Betriebstage += tage;
     kesselleistung += info.KesselLeistung;

@@ -257,6 +257,10 @@ TEST_F(WWEtageTest, JahresuebersichtUeberDieEtagen) {
   EXPECT_EQ(info.KesselHersteller.str(), "Es sind 3 Kessel vorhanden");
   EXPECT_EQ(info.KesselTyp.str(), "Summe der Einzelleistungen");
   EXPECT_EQ(info.KesselLeistung, 62000.0);
+  // Each heater's heat, fuel energy and fuel amount are counted.
+  EXPECT_EQ(info.EKessel, 6200.0);
+  EXPECT_EQ(info.EprimaerKessel, 7750.0);
+  EXPECT_EQ(info.Brennstoffbedarf, 620.0);
   EXPECT_EQ(info.EBedarfWW, 3000.0);
   EXPECT_EQ(info.ELieferWW, 1500.0);
   EXPECT_NEAR(info.WWVerbraucher[0].Tagesvolumen, 0.6, 1e-12);

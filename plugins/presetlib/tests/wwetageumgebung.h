@@ -92,12 +92,15 @@ class TTestKessel : public TTestTeil {
     auto& k = *static_cast<TKesselSchritt*>(schritt);
     Schritte.push_back(k);
     k.TVorlauf += 5;
-    k.Waerme = Waerme;
+    k.Waerme = k.Brennerwaerme = Waerme;  // its water holds nothing back
     k.Nutzungsgrad = Nutzungsgrad;
     k.Betriebstag = 1;
   }
   void getmaininfo(TMainInfo& info) override {
     info.KesselLeistung = Leistung;
+    info.EKessel = Leistung / 10;
+    info.EprimaerKessel = Leistung / 8;
+    info.Brennstoffbedarf = Leistung / 100;
     info.KesselHersteller = Kennung.Hersteller.str();
     info.KesselTyp = Kennung.Typ.str();
   }
