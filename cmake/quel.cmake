@@ -93,11 +93,20 @@ function(quel_programmwerkzeug name kommentar)
   set(programmmodule)
   quel_programmmodule(programmmodule ${PROJECT_SOURCE_DIR})
   set(stempel ${CMAKE_CURRENT_BINARY_DIR}/${name}.stempel)
+  # The tools named after the comment run first, and again this one after
+  # each of their runs: what they make, this one reads.
+  set(vorher)
+  foreach(werkzeug IN LISTS ARGN)
+    list(APPEND vorher ${CMAKE_BINARY_DIR}/tools/${werkzeug}/${werkzeug}.stempel)
+  endforeach()
   add_custom_command(
     OUTPUT ${stempel}
     COMMAND ${name} ${QUEL_PROGRAMM_DIR} ${stempel}
-    DEPENDS ${name} ${programmmodule} kataloge brennstoffdatenbank
+    DEPENDS ${name} ${programmmodule} kataloge brennstoffdatenbank ${vorher}
             ${QUEL_PROGRAMM_DIR}/Database/wetter/pvgis/PVGIS_TMY_45N_8E.wbv
     COMMENT "${kommentar}")
   add_custom_target(${name}_erzeugen ALL DEPENDS ${stempel})
+  foreach(werkzeug IN LISTS ARGN)
+    add_dependencies(${name}_erzeugen ${werkzeug}_erzeugen)
+  endforeach()
 endfunction()

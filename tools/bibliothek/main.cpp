@@ -58,6 +58,13 @@ struct TBibliotheksteil {
   void (*Anpassen)(TAbstractKomp&) = nullptr;  // what else the part needs
 };
 
+// A gas once-through heater keeps no water hot between draws: it has no
+// standby loss, and its efficiency is the same in and out of the heating
+// season and at any inlet temperature (on the lower heating value; natural
+// gas's upper heating value is about 1.11 times the lower).
+constexpr double DurchlauferhitzerNutzungsgrad = 0.86;     // [-]
+constexpr double DurchlauferhitzerNutzungsgradHo = 0.775;  // [-]
+
 // The gas once-through heater of the apartments' transfer stations: a boiler
 // of the backup-heater type "Durchlauferhitzer" with its power fixed, which
 // the systems that need a flow heater find by "DL=1".
@@ -70,6 +77,11 @@ void alsDurchlauferhitzer(TAbstractKomp& kessel) {
   auto& parameter = *reinterpret_cast<TBrennerParameter*>(block.data());
   parameter.Nachheizungstyp = TypDurchlauferhitzer;
   parameter.LeistungSpezifisch = 0;
+  for (double* eta : {&parameter.NutzungsgradSommer, &parameter.EtaRuecklaufTLow, &parameter.EtaRuecklaufTHigh})
+    *eta = DurchlauferhitzerNutzungsgrad;
+  for (double* eta :
+       {&parameter.NutzungsgradSommer_HO, &parameter.EtaRuecklaufTLow_HO, &parameter.EtaRuecklaufTHigh_HO})
+    *eta = DurchlauferhitzerNutzungsgradHo;
   TKomponentenKennung& kennung = *kessel.getKennungPtr();
   kennung.Name = "Durchlauferhitzer";
   kennung.Optionen = kennung.Optionen.str() + "NA=2;DL=1;";
