@@ -27,7 +27,7 @@ void TSAElektroBasis::minutenschritt(const TSimZeit& zeit) {
   speicher.SolarMassenstrom = solar.Massenstrom;
   SpeicherUndKesselMinutenschritt(*m_speicher, speicher, m_kessel, kessel, 0.0, Heiztag(m_wetter, zeit), zeit);
 
-  setzeErgebnisse(solar.Waerme, kessel.Waerme, speicher.Heizstableistung, solar.Einstrahlung, Heizwert());
+  setzeErgebnisse(solar.Waerme, kessel.Brennerwaerme, speicher.Heizstableistung, solar.Einstrahlung, Heizwert());
   meldeSchrittzeiten(zeit, solar.Laeuft, solar.Laufzeitanteil);
 }
 

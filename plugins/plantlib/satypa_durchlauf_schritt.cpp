@@ -48,7 +48,7 @@ void TSAtypA_DurchlaufBasis::minutenschritt(const TSimZeit& zeit) {
   kessel.Volumenstrom = verbraucher.Zapfstrom + verbraucher.Zirkulationsstrom;
   m_kessel->rechne(zeit, &kessel);
 
-  setzeErgebnisse(solar.Waerme, kessel.Waerme, speicher.Heizstableistung, solar.Einstrahlung, Heizwert());
+  setzeErgebnisse(solar.Waerme, kessel.Brennerwaerme, speicher.Heizstableistung, solar.Einstrahlung, Heizwert());
   meldeSchrittzeiten(zeit, solar.Laeuft, solar.Laufzeitanteil);
 }
 

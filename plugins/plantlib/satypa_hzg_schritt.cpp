@@ -74,7 +74,7 @@ void TSAtypA_Hzg::minutenschritt(const TSimZeit& zeit) {
   const double sw = feld.LeistungWW;
   const double sh = puffer.WWWaerme;
   setzeErgebnisse({sw, sh, kw, kh, speicher.Heizstableistung, feld.Einstrahlung}, heizwert);
-  m_ergrecs[ErgZusatz]->Wert = kw + kh + speicher.Heizstableistung;
+  m_ergrecs[ErgZusatz]->Wert = kessel.Brennerwaerme + speicher.Heizstableistung;
   meldeSchrittzeiten(zeit, sw != 0.0 || feld.LeistungHzg != 0.0);
 }
 

@@ -72,13 +72,12 @@ void TSAtypA_Nur_Hzg::minutenschritt(const TSimZeit& zeit) {
   // What the circuits ask now decides the next step; the boiler lifts the
   // buffer's outlet to its flow temperature.
   const TKesseldienst neu = Kesselanfrage(false, heizkreis, false);
-  const TKesselwaerme kesselwaerme =
-      BedieneKessel(kessel, alt, neu, 0.0, mh, KeinSpeicher, pufferAustritt, heizkreis, s.Heizbedarf.Bedarf > 0.0);
+  BedieneKessel(kessel, alt, neu, 0.0, mh, KeinSpeicher, pufferAustritt, heizkreis, s.Heizbedarf.Bedarf > 0.0);
   m_kessel->rechne(zeit, &kessel);
 
   // The savings always count on the fuel's net calorific value.
   const double solar = puffer.WWWaerme;
-  const double zusatz = kesselwaerme.Hzg;
+  const double zusatz = kessel.Brennerwaerme;
   SetzeTypAErgebnisse(m_ergrecs, Systemdatenblock(), kessel.Nutzungsgrad, m_brennstoff,
                       {solar, zusatz, 0.0, feld.Einstrahlung, m_brennstoff.Heizwert});
   m_ergrecs[ErgZusatz]->Wert = zusatz;

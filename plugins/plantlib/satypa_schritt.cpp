@@ -62,7 +62,7 @@ void TSAtypA::minutenschritt(const TSimZeit& zeit) {
 
   const double heizwert = Systemdatenblock().BezugHu != 0 ? m_brennstoff.Heizwert : m_brennstoff.Brennwert;
   const double solar = feld.Leistung;
-  setzeErgebnisse(solar, kessel.Waerme, speicher.Heizstableistung, feld.Einstrahlung, heizwert);
+  setzeErgebnisse(solar, kessel.Brennerwaerme, speicher.Heizstableistung, feld.Einstrahlung, heizwert);
 
   meldeSchrittzeiten(zeit, solar);
 }

@@ -95,7 +95,7 @@ void TSAtypA_WTHzg::minutenschritt(const TSimZeit& zeit) {
   const double sh = puffer.QEntR;
   const double el = speicher.Heizstableistung;
   setzeErgebnisse({sw, sh, kesselwaerme.WW, kesselwaerme.Hzg, el, feld.Einstrahlung}, heizwert);
-  m_ergrecs[ErgZusatz]->Wert = kesselwaerme.WW + kesselwaerme.Hzg + el;
+  m_ergrecs[ErgZusatz]->Wert = kessel.Brennerwaerme + el;
   meldeSchrittzeiten(zeit, sw != 0.0 || feld.LeistungHzg != 0.0);
 }
 

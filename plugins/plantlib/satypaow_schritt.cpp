@@ -51,9 +51,9 @@ void TSAtypAOW::minutenschritt(const TSimZeit& zeit) {
   const double solar = (kreis.TVorlauf - ruecklauf) * massenstrom * cpWasser;
   m_ergrecs[ErgAnSpeicher]->Wert =
       (speicher.SolarVorlauf - speicher.SolarRuecklauf) * speicher.SolarMassenstrom * cpWasser;
-  m_ergrecs[ErgZusatz]->Wert = kessel.Waerme + speicher.Heizstableistung;
+  m_ergrecs[ErgZusatz]->Wert = kessel.Brennerwaerme + speicher.Heizstableistung;
   const double heizwert = Systemdatenblock().BezugHu != 0 ? m_brennstoff.Heizwert : m_brennstoff.Brennwert;
-  setzeErgebnisse(solar, kessel.Waerme, speicher.Heizstableistung, kreis.Einstrahlung, heizwert);
+  setzeErgebnisse(solar, kessel.Brennerwaerme, speicher.Heizstableistung, kreis.Einstrahlung, heizwert);
 
   meldeSchrittzeiten(zeit, massenstrom);
 }

@@ -119,7 +119,7 @@ void TSAtypB_Hzg::minutenschritt(const TSimZeit& zeit) {
 
 void TSAtypB_Hzg::setzeErgebnisse(const THeizungswaermen& w, double heizwert) {
   SetzeHeizungsergebnisse(m_ergrecs, Systemdatenblock(), m_schritt.Kessel.Nutzungsgrad, m_brennstoff, w, heizwert);
-  m_ergrecs[ErgZusatz]->Wert = w.KesselWW + w.KesselHzg + w.Elektrisch;
+  m_ergrecs[ErgZusatz]->Wert = m_schritt.Kessel.Brennerwaerme + w.Elektrisch;
 }
 
 // The hour: no exchange, no protection, no demand flags and no operating

@@ -70,8 +70,8 @@ void TSAtypBBasis::minutenschritt(const TSimZeit& zeit) {
   const double eSolar = solar.WWWaerme;
   const double heizwert = Systemdatenblock().BezugHu != 0 ? m_brennstoff.Heizwert : m_brennstoff.Brennwert;
   SetzeTypAErgebnisse(m_ergrecs, Systemdatenblock(), kessel.Nutzungsgrad, m_brennstoff,
-                      {eSolar, kessel.Waerme, bereitschaft.Heizstableistung, kollektor.Einstrahlung, heizwert});
-  m_ergrecs[m_ergZusatz]->Wert = kessel.Waerme + bereitschaft.Heizstableistung;
+                      {eSolar, kessel.Brennerwaerme, bereitschaft.Heizstableistung, kollektor.Einstrahlung, heizwert});
+  m_ergrecs[m_ergZusatz]->Wert = kessel.Brennerwaerme + bereitschaft.Heizstableistung;
 
   Schrittwerte.Schrittminuten = zeit.Schritt;
   Schrittwerte.MinutenKollektorkreis = kollektor.Laeuft ? zeit.Schritt : 0;

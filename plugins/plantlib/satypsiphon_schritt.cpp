@@ -118,7 +118,7 @@ void TSATypSiphon::minutenschritt(const TSimZeit& zeit, bool verfeinerbar) {
     kessel.Solltemperatur = verbraucher.Solltemperatur;
     kessel.Volumenstrom = verbraucher.Zapfstrom + verbraucher.Zirkulationsstrom;
     m_kessel->rechne(zeit, &kessel);
-    heizerwaerme = kessel.Waerme;
+    heizerwaerme = kessel.Brennerwaerme;
   }
 
   // With the heater after the store the solar heat is what the store hands

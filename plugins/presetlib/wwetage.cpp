@@ -160,9 +160,9 @@ void TWW_Etage::rechne(const TSimZeit& zeit, void* schritt) {
 
   r.Zapfstrom = s.Zapfstrom;
   r.Lieferleistung = s.Zapfstrom * WasserWaermekapazitaet * (r.Vorlauftemperatur - r.Kaltwassertemperatur);
-  r.Heizwaerme = k.Waerme;
+  r.Heizwaerme = k.Brennerwaerme;
   // A heater without efficiency burns nothing that could be counted.
-  r.Brennstoffleistung = k.Nutzungsgrad != 0.0 ? k.Waerme / k.Nutzungsgrad : 0.0;
+  r.Brennstoffleistung = k.Nutzungsgrad != 0.0 ? k.Brennerwaerme / k.Nutzungsgrad : 0.0;
   r.Nutzleistung = s.Lieferleistung;
   r.Bedarfsleistung = s.Bedarfsleistung;
   if (!m_ergrecs.empty()) m_ergrecs[ErgLieferung]->Wert = r.Lieferleistung;

@@ -5,9 +5,11 @@
 // of limited power (single-stage, two-stage or modulating) heats the water
 // towards the set flow temperature. The heat handed to the system is the
 // flow times the difference between the water temperature at the start of
-// the step and the return. The fuel power is that heat over an efficiency
-// that falls linearly with the return temperature in the heating season and
-// is a fixed summer value outside it; the fuel amount is the fuel power over
+// the step and the return. The heat the boiler counts as its own is the
+// burner's: the two differ by what the water content takes up from a warmer
+// return or gives back. The fuel power is the burner's heat over an
+// efficiency that falls linearly with the return temperature in the heating
+// season and is a fixed summer value outside it; the fuel amount is the fuel power over
 // the fuel's lower or upper heating value, as the system chooses. The boiler
 // loses no heat to the room and keeps its water temperature in the system's
 // step record, so a repeated step starts from the same state.
@@ -182,7 +184,7 @@ class Tbrenner_mod : public TStdKomp {
  private:
   double berechneNutzungsgrad(const TKesselSchritt& r) const;
   void durchstroemen(TKesselSchritt& r, double sekunden) const;
-  void heizen(TKesselSchritt& r, double sekunden) const;
+  double heizen(TKesselSchritt& r, double sekunden) const;
   void regleVolumenstrom(TKesselSchritt& r) const;
   void setzeVerbrauchsnamen();
   void pruefeSpreizungen() const;

@@ -136,12 +136,14 @@ void Tbrenner_mod::durchstroemen(TKesselSchritt& r, double sekunden) const {
 }
 
 // The burner lifts the water towards the set temperature with at most the
-// power of the run; it never heats above the set temperature.
-void Tbrenner_mod::heizen(TKesselSchritt& r, double sekunden) const {
+// power of the run; it never heats above the set temperature. Answers the
+// burner's power [W].
+double Tbrenner_mod::heizen(TKesselSchritt& r, double sekunden) const {
   const double d = r.Solltemperatur - r.TVorlauf;
-  if (d <= 0 || !Brennerbetrieb || WasserMasse <= 0) return;
+  if (d <= 0 || !Brennerbetrieb || WasserMasse <= 0) return 0.0;
   const double waerme = std::min(WasserMasse * cpWasser * d / sekunden, VerfuegbareLeistung);  // [W]
   r.TVorlauf += sekunden * waerme / (WasserMasse * cpWasser);
+  return waerme;
 }
 
 // The flow of the next step: by stage, or for a modulating burner
@@ -228,12 +230,14 @@ void Tbrenner_mod::rechne(const TSimZeit& zeit, void* schritt) {
   Brennerbetrieb = r.Anforderung && r.Betriebstag;
   durchstroemen(r, sekunden);
   Nutzungsgrad = r.Nutzungsgrad = berechneNutzungsgrad(r);
-  heizen(r, sekunden);
+  r.Brennerwaerme = heizen(r, sekunden);
   if (Volumenstromregelung) regleVolumenstrom(r);
+  // The boiler's heat and fuel are the burner's: heat that the water takes
+  // up from a warmer return and gives back later is no heat of the boiler.
   double menge = 0.0;
-  if (!rechneBrennstoff(zeit, r.Waerme, menge)) return;
+  if (!rechneBrennstoff(zeit, r.Brennerwaerme, menge)) return;
   const bool durchstroemt = m0 > 0;
-  schreibeErgebnisse(r.Waerme, menge, m0, durchstroemt ? r.TRuecklauf : 0.0, durchstroemt ? t0 : 0.0);
+  schreibeErgebnisse(r.Brennerwaerme, menge, m0, durchstroemt ? r.TRuecklauf : 0.0, durchstroemt ? t0 : 0.0);
 }
 
 void Tbrenner_mod::kurzrechne(const TSimZeit& zeit, void* kurzbilanz) {
@@ -244,6 +248,7 @@ void Tbrenner_mod::kurzrechne(const TSimZeit& zeit, void* kurzbilanz) {
   Brennerbetrieb = true;
   Nutzungsgrad = r.Nutzungsgrad = berechneNutzungsgrad(r);
   r.Solltemperatur = r.Betriebstag ? VerfuegbareLeistung : 0.0;
+  r.Brennerwaerme = r.Waerme;
   double menge = 0.0;
   if (!rechneBrennstoff(zeit, r.Waerme, menge)) return;
   schreibeErgebnisse(r.Waerme, menge, 0.0, r.TRuecklauf, 0.0);

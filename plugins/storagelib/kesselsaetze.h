@@ -45,9 +45,14 @@ struct TKesselSchritt {
   uint8_t Betriebstag = 0;  // out: today is an operating day of the year time program
   uint8_t Heiztag = 0;      // in: the system is in its heating season
   double Nutzungsgrad = 0;  // out: the efficiency used in the step [-]
+  // Out: the heat the burner gave the boiler's water in the step, the heat
+  // the boiler counts as its own and burns fuel for [W]; hourly step: the
+  // heat demanded. Waerme differs from it by what the water takes up from
+  // the flow or gives back, so only this one never falls below 0.
+  double Brennerwaerme = 0;
 };
 
 static_assert(offsetof(TKesselAuslegung, Volumenstrom) == 40 && offsetof(TKesselAuslegung, Brennstoff) == 49 &&
               offsetof(TKesselAuslegung, Leistung) == 2416 && sizeof(TKesselAuslegung) == 2424);
 static_assert(offsetof(TKesselSchritt, Anforderung) == 24 && offsetof(TKesselSchritt, Betriebstag) == 48 &&
-              offsetof(TKesselSchritt, Nutzungsgrad) == 56 && sizeof(TKesselSchritt) == 64);
+              offsetof(TKesselSchritt, Nutzungsgrad) == 56 && sizeof(TKesselSchritt) == 72);

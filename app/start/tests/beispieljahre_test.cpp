@@ -261,6 +261,13 @@ TEST_P(BeispieljahrTest, RunsAYearThatBalancesAndReportsSensibleFigures) {
   TXMLReport rahmen(leer);
   ASSERT_TRUE(bericht.SchreibeBerichtsdaten(rahmen));
   const std::vector<TBerichtswert> werte = berichtswerte(rahmen.Dokument());
+  // The figures a planner first looks at, in the test's XML output.
+  RecordProperty("Bilanzfehler_Prozent", std::to_string(pruefung.RelativerFehler));
+  RecordProperty("Brennstoffenergie_kWh", std::to_string(info.EprimaerKessel / 1000));
+  RecordProperty("Zusatzwaerme_kWh", std::to_string(info.EKessel / 1000));
+  RecordProperty("SolarWW_kWh", std::to_string(info.ESolarWW / 1000));
+  RecordProperty("Einsparung", std::to_string(info.BrennstoffEinsparung) + " " + info.Brennstoff.Mengeneinheit.str());
+  RecordProperty("Nutzungsgrad", std::to_string(info.Nutzungsgrad));
   ASSERT_GE(werte.size(), 5u);
   for (const TBerichtswert& w : werte) {
     EXPECT_GE(w.Zahl, 0.0) << w.Text << ": " << w.Zahl << " " << w.Einheit;

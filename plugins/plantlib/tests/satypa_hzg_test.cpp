@@ -398,9 +398,10 @@ TEST_F(SATypAHzgTest, TheFieldChargesStoreAndBufferFromTheirOwnSensors) {
 }
 
 // One step with Sw = 600 W to hot water, Sh = 400 W from the buffer,
-// boiler heat only to the heating (Kh) and the efficiency 0.8: the fractions, the savings of both solar heats and the auxiliary
-// heat. The hour writes no result 10 and counts Kh as the demand the
-// buffer left.
+// boiler heat only to the heating (Kh) and the efficiency 0.8: the fractions,
+// the savings of both solar heats and the auxiliary heat, which is what the
+// boiler's burner put in (5000 W), not what its water handed on. The hour
+// writes no result 10 and counts Kh as the demand the buffer left.
 TEST_F(SATypAHzgTest, TheResultsOfAStepAndOfAnHour) {
   for (const bool stuendlich : {false, true}) {
     SCOPED_TRACE(stuendlich ? "hour" : "minute");
@@ -421,6 +422,7 @@ TEST_F(SATypAHzgTest, TheResultsOfAStepAndOfAnHour) {
       kh = 1500.0 - 400.0;
     } else {
       anlage().rechne(zeitpunkt(714, 6), nullptr);  // the boiler is asked for the heating
+      kessel().Waerme = 5000.0;
       anlage().rechne(zeitpunkt(720, 6), nullptr);
       kh = (41.0 - 30.0) * 0.1 * 4180;
     }
@@ -438,7 +440,7 @@ TEST_F(SATypAHzgTest, TheResultsOfAStepAndOfAnHour) {
     EXPECT_EQ(wert(7), 400.0);
     EXPECT_EQ(wert(8), 0.0);
     EXPECT_DOUBLE_EQ(wert(9), kh);
-    EXPECT_DOUBLE_EQ(wert(10), stuendlich ? 0.0 : kh);
+    EXPECT_DOUBLE_EQ(wert(10), stuendlich ? 0.0 : 5000.0);
     if (stuendlich) {
       const Kurzbilanz erwartet = {4000, 1000, 600, 0, kh, 0, 0, 0, 0, 0, 0, 0, 0, 0};
       EXPECT_EQ(summe, erwartet);

@@ -224,6 +224,9 @@ TEST_F(SATypANurHzgTest, TheWholeHeatingReturnPassesTheBufferBeforeTheBoiler) {
     EXPECT_EQ(anlage().Schrittsaetze().Kollektorfeld.Freigabe, 0) << "before the buffer reported";
     EXPECT_EQ(anlage().Schrittsaetze().Kollektorfeld.TReferenz, 100.0);
 
+    // The auxiliary heat is what the burner puts in.
+    const double zusatz = f.bedarf ? 2500.0 : 0.0;
+    kessel().Waerme = zusatz;
     anlage().rechne(zeitpunkt(726, 6), nullptr);
     EXPECT_EQ(anlage().Schrittsaetze().Kollektorfeld.Freigabe, 1);
     const Heizkreisschnittstelle& h = heizkreis().Eingaben[1];
@@ -240,7 +243,6 @@ TEST_F(SATypANurHzgTest, TheWholeHeatingReturnPassesTheBufferBeforeTheBoiler) {
     EXPECT_EQ(k.Anforderung, f.bedarf ? 1 : 0);
     EXPECT_EQ(k.Heiztag, f.bedarf ? 1 : 0);
 
-    const double zusatz = f.bedarf ? (41.0 - f.austritt) * m * 4180.0 : 0.0;
     const double solar = puffer().Waerme;
     EXPECT_DOUBLE_EQ(wert(5), zusatz);
     EXPECT_EQ(wert(4), solar);

@@ -109,7 +109,10 @@ TEST_F(SATypAWTHzgJahr, RunsAPlausibleYearThatBalancesAndRepeatsItself) {
   EXPECT_LT(deckungHzg, 0.2);
   EXPECT_GT(deckungGes, 0.15);
   EXPECT_LT(deckungGes, 0.4);
-  EXPECT_NEAR(deckungGes, (solarWW + solarHzg) / (solarWW + solarHzg + zusatz), 1e-9);
+  // The fraction counts the heat the boiler handed on, the auxiliary heat
+  // what its burner put in: they differ by what the boiler's water holds at
+  // the end of the year.
+  EXPECT_NEAR(deckungGes, (solarWW + solarHzg) / (solarWW + solarHzg + zusatz), 1e-5);
   // The heat the circuits asked for came from the buffer and the boiler.
   EXPECT_NEAR(solarHzg + kesselHzg, heiz, 0.1 * heiz);
 

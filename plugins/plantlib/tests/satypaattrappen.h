@@ -208,7 +208,7 @@ class TAttrappeKessel : public TAttrappe {
     if (Wirft) throw std::runtime_error("Kessel defekt");
     Eingaben.push_back(r);
     r.Betriebstag = 1;
-    r.Waerme = Waerme;
+    r.Waerme = r.Brennerwaerme = Waerme;  // its water holds nothing back
     r.Nutzungsgrad = Nutzungsgrad;
     r.TVorlauf += 1.0;
   }

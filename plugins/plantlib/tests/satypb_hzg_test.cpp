@@ -225,6 +225,7 @@ TEST_F(SATypBHzgTest, WhoGetsBoilerHeatFollowsThePreviousStepsDemandAndThePriori
     anlage().rechne(zeitpunkt(720, 6), nullptr);
     heizungFordert(f.heizungJetzt);
     bereitschaft().Fordert = f.speicherJetzt;
+    kessel().Waerme = 3000.0;
     anlage().rechne(zeitpunkt(726, 6), nullptr);
 
     ASSERT_EQ(heizkreis().Eingaben.size(), 2u);
@@ -252,7 +253,8 @@ TEST_F(SATypBHzgTest, WhoGetsBoilerHeatFollowsThePreviousStepsDemandAndThePriori
     // The boiler's heat by whom it served, from its 41 °C flow.
     EXPECT_DOUBLE_EQ(wert(8), f.speicherVersorgt ? (41.0 - 45.0) * m * 4180 : 0.0);
     EXPECT_DOUBLE_EQ(wert(9), f.heizungVersorgt ? (41.0 - 30.0) * 0.3 * 4180 : 0.0);
-    EXPECT_DOUBLE_EQ(wert(10), wert(8) + wert(9));
+    // The auxiliary heat is what the burner put in, whoever its water served.
+    EXPECT_DOUBLE_EQ(wert(10), 3000.0);
   }
 }
 

@@ -216,9 +216,10 @@ TEST_F(KesselTest, EfficiencyFollowsReturnTemperatureHeatingSeasonAndBasis) {
   }
 }
 
-// 0.1 kg/s from 60 °C back at 40 °C carries 8360 W; at 40 °C the efficiency
-// is 1.0 on either basis, so the fuel amount is the heat over the heating
-// value of the basis.
+// 0.1 kg/s from 60 °C back at 40 °C carries 8360 W, and the burner lifting
+// the water back to 60 °C puts in just that; at 40 °C the efficiency is 1.0
+// on either basis, so the fuel amount is the heat over the heating value of
+// the basis.
 TEST_F(KesselTest, FuelAmountIsTheFuelPowerOverTheHeatingValueOfTheBasis) {
   auslegen(10000, 0, false);
   TBrennstoffRecord& b = kessel->Parameter.Brennstoff;
@@ -245,11 +246,13 @@ TEST_F(KesselTest, FuelAmountIsTheFuelPowerOverTheHeatingValueOfTheBasis) {
     r.Volumenstrom = 0.1;
     r.TVorlauf = 60;
     r.TRuecklauf = 40;
+    r.Solltemperatur = 60;
     schritt(r);
     EXPECT_DOUBLE_EQ(r.Waerme, 8360.0);
-    EXPECT_DOUBLE_EQ(kessel->Wert("E-Kess"), 8360.0);
-    EXPECT_DOUBLE_EQ(kessel->Wert("PE-WaErmeerzeuger"), 8360.0);
-    EXPECT_DOUBLE_EQ(kessel->getErgrecListe()[2]->Wert, 8360.0 / f.heizwert);
+    EXPECT_NEAR(r.Brennerwaerme, 8360.0, 1e-9);
+    EXPECT_NEAR(kessel->Wert("E-Kess"), 8360.0, 1e-9);
+    EXPECT_NEAR(kessel->Wert("PE-WaErmeerzeuger"), 8360.0, 1e-9);
+    EXPECT_NEAR(kessel->getErgrecListe()[2]->Wert, 8360.0 / f.heizwert, 1e-15);
     EXPECT_DOUBLE_EQ(kessel->Wert("Vp-Kess"), 0.1);
     EXPECT_DOUBLE_EQ(kessel->Wert("T-Kess RL"), 40.0);
     EXPECT_DOUBLE_EQ(kessel->Wert("T-Kess VL"), 60.0);
@@ -272,16 +275,19 @@ TEST_F(KesselTest, AStepCarriesTheWaterOfTheLastStepAndMixesInTheReturn) {
   EXPECT_DOUBLE_EQ(r.Waerme, 0.0797 * c * 20);
   EXPECT_NEAR(r.TVorlauf, 60 - 20 * (360 * 0.0797 / kessel->WasserMasse), 1e-12);
 
-  // A boiler colder than its return takes heat: heat and fuel are negative.
+  // A boiler colder than its return takes heat from the flow into its
+  // water; that is no heat of the boiler's, and it burns nothing.
   TKesselSchritt kalt;
   kalt.Heiztag = 1;
   kalt.Volumenstrom = 0.05;
   kalt.TVorlauf = 20;
   kalt.TRuecklauf = 40;
   schritt(kalt);
-  EXPECT_LT(kalt.Waerme, 0);
-  EXPECT_LT(kessel->Wert("PE-WaErmeerzeuger"), 0);
-  EXPECT_LT(double{kessel->getErgrecListe()[2]->Wert}, 0);
+  EXPECT_DOUBLE_EQ(kalt.Waerme, 0.05 * c * -20);
+  EXPECT_EQ(kalt.Brennerwaerme, 0);
+  EXPECT_EQ(kessel->Wert("E-Kess"), 0);
+  EXPECT_EQ(kessel->Wert("PE-WaErmeerzeuger"), 0);
+  EXPECT_EQ(double{kessel->getErgrecListe()[2]->Wert}, 0);
 
   // Without flow no heat leaves, and the temperatures record 0.
   TKesselSchritt still;
@@ -303,13 +309,14 @@ TEST_F(KesselTest, BurnerHeatsTowardsTheSetTemperatureWithinItsPowerOnOperatingD
     bool tagAus;
     uint8_t anforderung;
     double vorlauf, soll, erwartet;  // [°C]
+    double brenner;                  // the burner's heat, the boiler's own [W]
   };
   const Fall faelle[] = {
-      {"reaches the set temperature", false, 1, 50, 70, 70},
-      {"limited by the power", false, 1, 20, 80, 20 + 360 * 10000 / (m * c)},
-      {"never cools towards the set temperature", false, 1, 75, 70, 75},
-      {"no demand", false, 0, 50, 70, 50},
-      {"a day off", true, 1, 50, 70, 50},
+      {"reaches the set temperature", false, 1, 50, 70, 70, m * c * 20 / 360},
+      {"limited by the power", false, 1, 20, 80, 20 + 360 * 10000 / (m * c), 10000},
+      {"never cools towards the set temperature", false, 1, 75, 70, 75, 0},
+      {"no demand", false, 0, 50, 70, 50, 0},
+      {"a day off", true, 1, 50, 70, 50, 0},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
@@ -321,6 +328,8 @@ TEST_F(KesselTest, BurnerHeatsTowardsTheSetTemperatureWithinItsPowerOnOperatingD
     r.Solltemperatur = f.soll;
     schritt(r);
     EXPECT_NEAR(r.TVorlauf, f.erwartet, 1e-9);
+    EXPECT_NEAR(r.Brennerwaerme, f.brenner, 1e-9);
+    EXPECT_NEAR(kessel->Wert("E-Kess"), f.brenner, 1e-9);
   }
 }
 

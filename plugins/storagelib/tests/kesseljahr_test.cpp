@@ -28,6 +28,7 @@ struct TKreis {
   double TSpeicher = 45;       // [°C]
   uint8_t Ladung = 0;          // the store asks for heat
   double Kesselwaerme = 0;     // delivered by the boiler
+  double Brennerwaerme = 0;    // put into the boiler's water by the burner
   double Primaerwaerme = 0;    // lost by the exchanger's primary side
   double Sekundaerwaerme = 0;  // gained by its secondary side
   double Entnahme = 0;         // drawn from the store
@@ -96,6 +97,7 @@ class TKesselKreis : public TStdKompNonUI {
     k.Heiztag = zeit.Monat <= 4 || zeit.Monat >= 10;
     Kessel->rechne(zeit, &k);
     Z.Kesselwaerme += k.Waerme * sekunden;
+    Z.Brennerwaerme += k.Brennerwaerme * sekunden;
     Z.TKesselMax = std::max(Z.TKesselMax, k.TVorlauf);
 
     const double zapfung = zeit.Stunde == 7 || zeit.Stunde == 19 ? 0.05 : 0.0;  // [kg/s]
@@ -139,7 +141,11 @@ TEST_F(KesselJahr, BoilerAndExchangerCloseEveryBalanceOverAYear) {
   const Ergrec& eKessel = *k.findeErgrecKurz("E-Kess");
   const Ergrec& primaer = *k.findeErgrecKurz("PE-WaErmeerzeuger");
   const Ergrec& brennstoff = *k.getErgrecListe()[2];
-  EXPECT_NEAR(eKessel.Jahr * 3600, z.Kesselwaerme, 1e-9 * z.Kesselwaerme);
+  // The boiler's own heat is the burner's: what it delivered and what its
+  // water holds more than at the start (20 °C).
+  EXPECT_NEAR(eKessel.Jahr * 3600, z.Brennerwaerme, 1e-9 * z.Kesselwaerme);
+  EXPECT_NEAR(z.Brennerwaerme - z.Kesselwaerme, k.WasserMasse * c * (z.Kessel.TVorlauf - 20), 1e-9 * z.Kesselwaerme);
+  EXPECT_GT(z.Kessel.TVorlauf, 60.0);  // the water content counts: its difference is no rounding
   EXPECT_NEAR(kreis->WT->E(0).Jahr * 3600, z.Sekundaerwaerme, 1e-9 * z.Kesselwaerme);
   EXPECT_GT(primaer.Jahr, eKessel.Jahr);  // efficiencies below 1 in summer and at warm returns
   const double heizwert = k.Parameter.Brennstoff.Heizwert;
