@@ -46,10 +46,13 @@ struct TPosten {
 
 // The message's first line: which variant (the system carries the
 // variant's name) and which system type, so that a box after one run of a
-// comparison can be told from the others.
+// comparison can be told from the others. A system whose type code is not
+// set yet (it is set when its load list is first shown, which a batch run
+// never does) is named by its class.
 std::string kopfzeile(TAbstractKomp& anlage) {
   const TKomponentenKennung& k = *anlage.getKennungPtr();
-  return Format(_("Energiebilanz der Variante \"%s\" (Anlagentyp %s)"), {k.Name.str(), k.Typ.str()}) + "\r\n";
+  const std::string typ = k.Typ.str().empty() ? k.Klassenname.str() : k.Typ.str();
+  return Format(_("Energiebilanz der Variante \"%s\" (Anlagentyp %s)"), {k.Name.str(), typ}) + "\r\n";
 }
 
 // The largest terms by magnitude with their result's name and short name,

@@ -72,6 +72,13 @@ TEST_F(VariantenbilanzTest, AboveOnePercentTheMessageListsTheBalance) {
             "OEffnen Sie die Energiebilanz dieser Variante (MenuE \"Berechnungen\", \"Energiebilanz\") und pruEfen "
             "Sie die Komponenten der groESZten Posten.\r\n"
             "Bleibt der Fehler bestehen, melden Sie ihn bitte mit der Variantendatei dem Support.\r\n");
+
+  // A system whose type code is not set yet is named by its class.
+  anlage.getKennungPtr()->Typ = "";
+  anlage.getKennungPtr()->Klassenname = "Tsatypb_OW";
+  EXPECT_EQ(PruefeEnergiebilanz(anlage, tabelle).Meldung.rfind(
+                "Energiebilanz der Variante \"Dachanlage Nord\" (Anlagentyp Tsatypb_OW)\r\n", 0),
+            0u);
 }
 
 // The collector loop's "E-KK" supplies the solar heat; a system's own record
