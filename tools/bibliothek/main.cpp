@@ -66,16 +66,16 @@ constexpr double DurchlauferhitzerNutzungsgrad = 0.86;     // [-]
 constexpr double DurchlauferhitzerNutzungsgradHo = 0.775;  // [-]
 
 // The gas once-through heater of the apartments' transfer stations: a boiler
-// of the backup-heater type "Durchlauferhitzer" with its power fixed, which
-// the systems that need a flow heater find by "DL=1".
+// of the backup-heater type "Gastherme" (drawn as a gas flow heater) with its
+// power fixed, which the systems that need a flow heater find by "DL=1".
 void alsDurchlauferhitzer(TAbstractKomp& kessel) {
   auto* komponente = dynamic_cast<TUrKomp*>(&kessel);
   const std::span<uint8_t> block = komponente ? komponente->Parameterbytes() : std::span<uint8_t>();
   if (block.size() != sizeof(TBrennerParameter))
     throw std::runtime_error("der Kessel hat keinen passenden Parameterblock");
-  constexpr uint8_t TypDurchlauferhitzer = 2;
+  constexpr uint8_t TypGastherme = 5;
   auto& parameter = *reinterpret_cast<TBrennerParameter*>(block.data());
-  parameter.Nachheizungstyp = TypDurchlauferhitzer;
+  parameter.Nachheizungstyp = TypGastherme;
   parameter.LeistungSpezifisch = 0;
   for (double* eta : {&parameter.NutzungsgradSommer, &parameter.EtaRuecklaufTLow, &parameter.EtaRuecklaufTHigh})
     *eta = DurchlauferhitzerNutzungsgrad;
@@ -84,7 +84,7 @@ void alsDurchlauferhitzer(TAbstractKomp& kessel) {
     *eta = DurchlauferhitzerNutzungsgradHo;
   TKomponentenKennung& kennung = *kessel.getKennungPtr();
   kennung.Name = "Durchlauferhitzer";
-  kennung.Optionen = kennung.Optionen.str() + "NA=2;DL=1;";
+  kennung.Optionen = kennung.Optionen.str() + "NA=5;DL=1;";
 }
 
 // The smaller fresh-water station of 25 l/min: an exchanger whose fixed kA

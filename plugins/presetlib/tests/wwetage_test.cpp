@@ -55,7 +55,8 @@ TEST_F(WWEtageTest, NeueGruppeHaeltZweiEtagenMitDemMitgeliefertenKessel) {
     const TBrennerParameter& b = dynamic_cast<Tbrenner_mod*>(e.Kessel())->Parameter;
     EXPECT_EQ(b.Nennleistung, 22000.0);
     EXPECT_EQ(b.LeistungSpezifisch, 0);
-    EXPECT_EQ(b.Nachheizungstyp, 2);
+    EXPECT_EQ(b.Nachheizungstyp, 5);  // a gas flow heater
+    EXPECT_EQ(b.NutzungsgradSommer, 0.86);  // no standby loss
     const TWWVerbraucherParameter& v = dynamic_cast<TWarmwasserverbraucher*>(e.Verbraucher())->Parameter();
     EXPECT_EQ(v.Zirkulation, 0);
     EXPECT_EQ(v.mitKW, 1);
