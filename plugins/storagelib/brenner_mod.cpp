@@ -88,6 +88,10 @@ void Tbrenner_mod::init(bool voll, const std::string&, TFensterHandleRef fenster
   m_ergVolumenstrom = fuegeErgebnisHinzu(m_ergrecs, 6, ErgrecNichtAusgeben, _("Volumenstrom"), "Vp-Kess", 0);
   m_ergRuecklauf = fuegeErgebnisHinzu(m_ergrecs, 0, ErgrecNichtAusgeben, _("RuEcklauftemperatur"), "T-Kess RL", 0);
   m_ergVorlauf = fuegeErgebnisHinzu(m_ergrecs, 0, ErgrecNichtAusgeben, _("Vorlauftemperatur"), "T-Kess VL", 0);
+  // What the water content takes up (the burner's heat less the heat handed
+  // on), so that the balance closes with the burner's heat as the supply.
+  m_ergInhalt =
+      fuegeErgebnisHinzu(m_ergrecs, 1, ErgrecImmerAusgeben, _("AEnderung des Energieinhaltes"), "E-Kess Inhalt", 203);
   if (!voll) return;
   Kennung.Name = _("Zusatzheizung");
   Kennung.Hersteller = "";

@@ -92,7 +92,7 @@ class Tbrenner_mod : public TStdKomp {
   // then (get) or first (set) goes to the base.
   void geturkompdata(uint8_t id, void* daten) override;
   void seturkompdata(uint8_t id, void* daten) override;
-  // Registers the parameter block and the six results; a new boiler is named
+  // Registers the parameter block and the seven results; a new boiler is named
   // "Zusatzheizung" and takes row 27 of storagelib's class table.
   void init(bool voll, const std::string& name, TFensterHandleRef fenster, TAbstractKomp* owner, int32_t x,
             int32_t y) override;
@@ -194,7 +194,8 @@ class Tbrenner_mod : public TStdKomp {
   // heating value is 0 and the fuel figures have no value.
   bool rechneBrennstoff(const TSimZeit& zeit, double waerme, double& menge);
   void meldeFehlerImSchritt(const TSimZeit& zeit, const std::string& text);
-  void schreibeErgebnisse(double waerme, double menge, double volumenstrom, double ruecklauf, double vorlauf);
+  void schreibeErgebnisse(const TKesselSchritt& r, double menge, double volumenstrom, double ruecklauf,
+                          double vorlauf);
   std::string BrennerartText() const;
 
   int32_t m_ergKessel = -1;      // "E-Kess"
@@ -203,6 +204,7 @@ class Tbrenner_mod : public TStdKomp {
   int32_t m_ergVolumenstrom = -1;
   int32_t m_ergRuecklauf = -1;
   int32_t m_ergVorlauf = -1;
+  int32_t m_ergInhalt = -1;      // "E-Kess Inhalt"
   bool m_fehlerGemerkt = false;  // this run already reported its calculation error
 
   // The live drawing: the step record of the last step (the system's), the

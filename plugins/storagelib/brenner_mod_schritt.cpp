@@ -204,13 +204,14 @@ bool Tbrenner_mod::rechneBrennstoff(const TSimZeit& zeit, double waerme, double&
   return true;
 }
 
-void Tbrenner_mod::schreibeErgebnisse(double waerme, double menge, double volumenstrom, double ruecklauf,
+void Tbrenner_mod::schreibeErgebnisse(const TKesselSchritt& r, double menge, double volumenstrom, double ruecklauf,
                                       double vorlauf) {
   const auto setze = [this](int32_t index, double wert) {
     if (index >= 0 && index < static_cast<int32_t>(m_ergrecs.size()))
       m_ergrecs[static_cast<size_t>(index)]->Wert = wert;
   };
-  setze(m_ergKessel, waerme);
+  setze(m_ergKessel, r.Brennerwaerme);
+  setze(m_ergInhalt, r.Brennerwaerme - r.Waerme);
   setze(m_ergPrimaer, Brennstoffleistung);
   setze(m_ergBrennstoff, menge);
   setze(m_ergVolumenstrom, volumenstrom);
@@ -237,7 +238,7 @@ void Tbrenner_mod::rechne(const TSimZeit& zeit, void* schritt) {
   double menge = 0.0;
   if (!rechneBrennstoff(zeit, r.Brennerwaerme, menge)) return;
   const bool durchstroemt = m0 > 0;
-  schreibeErgebnisse(r.Brennerwaerme, menge, m0, durchstroemt ? r.TRuecklauf : 0.0, durchstroemt ? t0 : 0.0);
+  schreibeErgebnisse(r, menge, m0, durchstroemt ? r.TRuecklauf : 0.0, durchstroemt ? t0 : 0.0);
 }
 
 void Tbrenner_mod::kurzrechne(const TSimZeit& zeit, void* kurzbilanz) {
@@ -251,5 +252,5 @@ void Tbrenner_mod::kurzrechne(const TSimZeit& zeit, void* kurzbilanz) {
   r.Brennerwaerme = r.Waerme;
   double menge = 0.0;
   if (!rechneBrennstoff(zeit, r.Waerme, menge)) return;
-  schreibeErgebnisse(r.Waerme, menge, 0.0, r.TRuecklauf, 0.0);
+  schreibeErgebnisse(r, menge, 0.0, r.TRuecklauf, 0.0);
 }

@@ -102,7 +102,7 @@ constexpr TBedeutung Bedeutungen[] = {
     {"E-Kess", TRolle::Zufuhr},       {"E Brenner", TRolle::Zufuhr},  {"E-el HS", TRolle::Zufuhr},
     {"E-TWW", TRolle::Last},          {"E-HK HT", TRolle::Last},      {"E-HK NT", TRolle::Last},
     {"WV-SP", TRolle::Verlust},       {"E-Zirk", TRolle::Verlust},    {"WV-WT", TRolle::Verlust},
-    {"E-SP Inhalt", TRolle::Gespeichert},
+    {"E-SP Inhalt", TRolle::Gespeichert}, {"E-Kess Inhalt", TRolle::Gespeichert},
 };
 
 TRolle rolle(const Ergrec& e) {

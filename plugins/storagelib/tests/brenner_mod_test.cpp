@@ -286,6 +286,7 @@ TEST_F(KesselTest, AStepCarriesTheWaterOfTheLastStepAndMixesInTheReturn) {
   EXPECT_DOUBLE_EQ(kalt.Waerme, 0.05 * c * -20);
   EXPECT_EQ(kalt.Brennerwaerme, 0);
   EXPECT_EQ(kessel->Wert("E-Kess"), 0);
+  EXPECT_DOUBLE_EQ(kessel->Wert("E-Kess Inhalt"), 0.05 * c * 20);  // what the water took up
   EXPECT_EQ(kessel->Wert("PE-WaErmeerzeuger"), 0);
   EXPECT_EQ(double{kessel->getErgrecListe()[2]->Wert}, 0);
 

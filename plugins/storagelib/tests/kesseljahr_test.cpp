@@ -146,6 +146,8 @@ TEST_F(KesselJahr, BoilerAndExchangerCloseEveryBalanceOverAYear) {
   EXPECT_NEAR(eKessel.Jahr * 3600, z.Brennerwaerme, 1e-9 * z.Kesselwaerme);
   EXPECT_NEAR(z.Brennerwaerme - z.Kesselwaerme, k.WasserMasse * c * (z.Kessel.TVorlauf - 20), 1e-9 * z.Kesselwaerme);
   EXPECT_GT(z.Kessel.TVorlauf, 60.0);  // the water content counts: its difference is no rounding
+  EXPECT_NEAR(k.findeErgrecKurz("E-Kess Inhalt")->Jahr * 3600, z.Brennerwaerme - z.Kesselwaerme,
+              1e-9 * z.Kesselwaerme);
   EXPECT_NEAR(kreis->WT->E(0).Jahr * 3600, z.Sekundaerwaerme, 1e-9 * z.Kesselwaerme);
   EXPECT_GT(primaer.Jahr, eKessel.Jahr);  // efficiencies below 1 in summer and at warm returns
   const double heizwert = k.Parameter.Brennstoff.Heizwert;
