@@ -139,7 +139,10 @@ void TBilanzTabelle::ErgaenzeKennzahlen() {
   // delivered energy at all.
   const double erbracht = SolarErbracht + ZentraleErbracht;
   setzeAnteil(vorn[3], erbracht != 0.0 ? SolarErbracht / erbracht : 0.0, true);
-  label(vorn[4], N_("Deckung bezogen auf Verbrauch"));
+  // The solar heat counts what it covers of the store's and the
+  // circulation's losses too: against the heat delivered alone it can
+  // exceed the whole, so it is a yield, not a coverage.
+  label(vorn[4], N_("Solarertrag bezogen auf Verbrauch"));
   setzeAnteil(vorn[4], Abgefuehrt != 0.0 ? SolarVerbrauch / Abgefuehrt : 0.0, true);
   label(vorn[5], N_("Nutzungsgrad"));
   setzeAnteil(vorn[5], SummeKollektorEin != 0.0 ? SolarErbracht / SummeKollektorEin : 0.0, true);

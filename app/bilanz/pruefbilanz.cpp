@@ -81,7 +81,7 @@ void TPruefbilanz::ErgaenzeAuswertung() {
   if (m_ausgewertet) return;
   m_ausgewertet = true;
   const std::string linie(34, '-');
-  const std::vector<std::string> texte{_("Deckung [%]"),      _("Deckung bezogen auf Verbrauch [%]"),
+  const std::vector<std::string> texte{_("Deckung [%]"),      _("Solarertrag bezogen auf Verbrauch [%]"),
                                        _("Nutzungsgrad [%]"), linie,
                                        _("Bilanzfehler [kWh]"), _("Bilanzfehler [%]"),
                                        _("ZugefuEhrt"),       _("Geliefert"),

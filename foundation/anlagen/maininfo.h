@@ -249,6 +249,13 @@ struct TMainInfo {
   // fills those it has, the rest stay zero.
   TKollektorfeldInfo Kollektorfelder[2];
   TBrennstoffRecord Brennstoff;          // the fuel BrennstoffEinsparung counts in
+  // What BrennstoffEinsparung stands for: the solar heat over this
+  // efficiency [-] and over this heating value [J per amount unit] of the
+  // fuel; the efficiency is the reference system's, or the year's mean of
+  // the system's own heater. 0: the system does not say.
+  double EinsparungNutzungsgrad;
+  double EinsparungHeizwert;
+  bool EinsparungReferenzanlage;
   TProzesswaermeInfo Prozesswaerme;
   TKaelteInfo Kaelte;
   TInfoGebaeude Gebaeude;

@@ -121,6 +121,15 @@ std::string TBerichtDaten::EinsparungBrennstoffText() const {
   if (!menge.empty()) return menge;
   return ZahlMitTausendern(0, 1, m_info->BrennstoffEinsparung) + " " + einheit;
 }
+std::string TBerichtDaten::EinsparungNutzungsgradText() const {
+  const TMainInfo& i = *m_info;
+  std::string text = ProzentText(i.EinsparungNutzungsgrad) + " (" +
+                     (i.EinsparungReferenzanlage ? _("Referenzanlage") : _("Nachheizung im Jahresmittel"));
+  const TBrennstoffRecord& b = i.Brennstoff;
+  if (b.Heizwert != b.Brennwert && i.EinsparungHeizwert > 0)
+    text += ", " + (i.EinsparungHeizwert == b.Brennwert ? _("bezogen auf Brennwert") : _("bezogen auf Heizwert"));
+  return text + ")";
+}
 
 // Saved electricity avoids the emissions of the standard fuel of type 2.
 std::string TBerichtDaten::CO2EinsparungText() const {
@@ -330,6 +339,9 @@ std::string TBerichtDaten::TageNichtBenutztText() const { return std::to_string(
 
 std::string TBerichtDaten::EinsparungBrennstoffTitel() const {
   return MitDoppelpunkt(Format(_("Einsparung %s"), {Uebersetze(m_info->Brennstoff.Name.str())}));
+}
+std::string TBerichtDaten::EinsparungNutzungsgradTitel() const {
+  return MitDoppelpunkt(_("Nutzungsgrad fuEr die Einsparung"));
 }
 std::string TBerichtDaten::EinsparungStromTitel() const {
   return MitDoppelpunkt(Format(_("Einsparung %s"), {_("ElektrizitaEt")}));

@@ -60,6 +60,8 @@ class TBerichtDaten {
   bool ZeigePWTageOhneVerbrauch() const { return m_info->Prozesswaerme.Betriebstage < 365; }
   // The fuel saving is shown as energy: gas with energies in American units.
   bool EinsparungAlsEnergie() const;
+  // The system says with which efficiency its saving counts the solar heat.
+  bool ZeigeEinsparungNutzungsgrad() const { return m_info->EinsparungNutzungsgrad > 0; }
   bool MitBereitschaftsspeicher() const { return !m_info->WWBereitschaftsspeicherohne; }
   bool MitPufferspeicher() const { return !m_info->PufferSpohne; }
   bool MitZweitemWWSpeicher() const { return !m_info->WWSp2ohne; }
@@ -109,6 +111,11 @@ class TBerichtDaten {
   std::string EinsparungStromText() const;
   std::string EinsparungBrennstoffEnergieText() const;
   std::string EinsparungBrennstoffText() const;
+  // That efficiency, whose it is (the reference system's, or the year's mean
+  // of the system's own heater) and the heating value it refers to, when
+  // the fuel has two: "57.3 % (Nachheizung im Jahresmittel, bezogen auf
+  // Brennwert)".
+  std::string EinsparungNutzungsgradText() const;
   std::string CO2EinsparungText() const;
   std::string EUebergabestationenText() const;
   std::string ESolarsystemNWText() const;
@@ -223,6 +230,7 @@ class TBerichtDaten {
 
   // Labels (translated, with their colon).
   std::string EinsparungBrennstoffTitel() const;
+  std::string EinsparungNutzungsgradTitel() const;
   std::string EinsparungStromTitel() const;
   std::string CO2EinsparungTitel() const;
   std::string DeckungWWTitel() const;

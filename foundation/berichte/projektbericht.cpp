@@ -245,6 +245,7 @@ void TProjektbericht::SchreibeErgebnisseTeil2() {
   if (!d.IstNahwaermeanlage() && !d.IstProzesswaermeanlage()) {
     ZeileTextWert(d.EinsparungBrennstoffTitel(),
                   d.EinsparungAlsEnergie() ? d.EinsparungBrennstoffEnergieText() : d.EinsparungBrennstoffText());
+    if (d.ZeigeEinsparungNutzungsgrad()) ZeileTextWert(d.EinsparungNutzungsgradTitel(), d.EinsparungNutzungsgradText());
     if (d.MitKaelte()) ZeileTextWert(d.EinsparungStromTitel(), d.EinsparungStromText());
     if (d.HatCO2Einsparung()) ZeileTextWert(d.CO2EinsparungTitel(), d.CO2EinsparungText());
     if (d.ZeigeDeckungWW()) ZeileTextWert(d.DeckungWWTitel(), d.DeckungWWText());

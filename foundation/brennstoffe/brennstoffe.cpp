@@ -125,10 +125,12 @@ std::string FormatiereBrennwert(const TBrennstoffObj& brennstoff) {
 
 std::string FormatiereBrennstoffmenge(std::string_view einheit, double menge) {
   if (einheit == "kWh") return ZahlMitTausendern(0, 1, menge / 1000.0) + " kWh";
-  if (einheit != "m³" && einheit != "kg" && einheit != "l") return {};
+  // A gas is measured and billed by the cubic metre: the user's unit of
+  // liquid volumes (litres, gallons) is no unit for it.
+  if (einheit == "m³") return ZahlMitTausendern(0, 1, menge) + " m³";
+  if (einheit != "kg" && einheit != "l") return {};
   TEinheiten tabelle;
   tabelle.SetDatei(EinheitenDatei());
-  if (einheit == "m³") return inGewaehlterEinheit(tabelle, "Liter", menge, true);
   if (einheit == "kg") return inGewaehlterEinheit(tabelle, "Gew", menge, false);
   return inGewaehlterEinheit(tabelle, "Liter", menge / 1000.0, true);
 }

@@ -128,8 +128,8 @@ std::string FormatiereHeizwert(const TBrennstoffObj& brennstoff);
 std::string FormatiereBrennwert(const TBrennstoffObj& brennstoff);
 
 // An annual fuel amount for display, with thousands separators and one
-// decimal, by the amount unit of the fuel: "m³" in the user's unit of
-// "Liter"; "kWh" (the amount in Wh) in kWh; "kg" in the user's unit of "Gew";
+// decimal, by the amount unit of the fuel: "m³" (a gas) in m³ whatever the
+// user's volume unit; "kWh" (the amount in Wh) in kWh; "kg" in the user's unit of "Gew";
 // "l" in the user's unit of "Liter". Empty for any other unit text: the
 // caller then writes the number and its unit itself. Raises QuelException
 // when the user's units table cannot be read.

@@ -124,6 +124,7 @@ public:
 
   const TSchrittwerte& Laufsummen() const { return m_laufsummen; }
   TSystemdaten& Systemdatenblock() { return m_systemdaten; }
+  const TSystemdaten& Systemdatenblock() const { return m_systemdaten; }
 
 protected:
   // A component asked for finer steps in this pass: the year loop discards

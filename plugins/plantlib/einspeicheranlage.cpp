@@ -13,6 +13,7 @@
 #include "foundation/komponenten/dialogtabelle.h"
 #include "plugins/basis/bilanzpruefsatz.h"
 #include "plugins/basis/pluginfunktionen.h"
+#include "plugins/plantlib/einsparung.h"
 #include "plugins/plantlib/solarkreisanlage.h"
 
 namespace {
@@ -160,9 +161,7 @@ void TEinspeicheranlage::setzeSchrittsaetzeZurueck() {
   k.Solltemperatur = 20.0;
 }
 
-double TEinspeicheranlage::Heizwert() {
-  return Systemdatenblock().BezugHu != 0 ? m_brennstoff.Heizwert : m_brennstoff.Brennwert;
-}
+double TEinspeicheranlage::Heizwert() const { return Einsparungsheizwert(Systemdatenblock(), m_brennstoff); }
 
 void TEinspeicheranlage::setzeErgebnisse(double solar, double zusatz, double elektrisch, double einstrahlung,
                                          double heizwert) {
@@ -190,8 +189,8 @@ void TEinspeicheranlage::fuelleErgebnisinfo(TMainInfo& info) const {
   };
   quotient(ErgDeckung, info.DeckungWW);
   quotient(ErgNutzungsgrad, info.Nutzungsgrad);
-  info.BrennstoffEinsparung = m_ergrecs[ErgEinsparung]->Jahr;
-  info.Brennstoff = m_brennstoff;
+  TrageEinsparungEin(info, *m_ergrecs[ErgEinsparung], m_brennstoff, m_ergrecs[ErgSolar]->Jahr, Heizwert(),
+                     Systemdatenblock());
   info.CO2Einsparung = m_ergrecs[ErgCO2]->Jahr;
 }
 

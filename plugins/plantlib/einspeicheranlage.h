@@ -126,7 +126,7 @@ class TEinspeicheranlage : public TStdSA {
   // The annual summary's results: fractions, fuel saved and CO2 avoided.
   void fuelleErgebnisinfo(TMainInfo& info) const;
   // The heating value that divides the fuel power in a minute step.
-  double Heizwert();
+  double Heizwert() const;
   // A run starts from rest: the store at 20 °C, its collector sensor
   // reading hot so that the collectors do not start before it has
   // reported, nothing asked of the heater, whose water stands at 20 °C.

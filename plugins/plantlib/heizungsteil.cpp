@@ -10,6 +10,7 @@
 #include "plugins/basis/energiebilanz.h"
 #include "plugins/basis/pluginfunktionen.h"
 #include "plugins/basis/stdsa.h"
+#include "plugins/plantlib/einsparung.h"
 #include "plugins/plantlib/satypa.h"
 
 namespace {
@@ -39,16 +40,14 @@ void FuegeHeizungsergebnisseHinzu(TErgrecListe& ergebnisse) {
 
 void SetzeHeizungsergebnisse(TErgrecListe& ergebnisse, const TSystemdaten& block, double kesselnutzungsgrad,
                              const TBrennstoffRecord& brennstoff, const THeizungswaermen& w, double heizwert) {
-  const double eta = block.Referenzflag != 0 ? block.Referenznutzungsgrad : kesselnutzungsgrad;
   const double solar = w.SolarWW + w.SolarHzg;
-  const double brennstoffleistung = solar / eta;  // [W]
   const auto e = [&](THeizungsergebnis i) -> Ergrec& { return *ergebnisse[i]; };
   const auto anteil = [&](THeizungsergebnis i, double zaehler, double nenner) {
     e(i).Wert = zaehler;
     e(i).Wert2 = nenner;
   };
-  e(ErgEinsparung).Wert = brennstoffleistung / heizwert;
-  e(ErgCO2).Wert = brennstoffleistung * brennstoff.CO2Emission;
+  SetzeEinsparung(e(ErgEinsparung), e(ErgCO2), solar, Einsparungsnutzungsgrad(block, kesselnutzungsgrad), heizwert,
+                  brennstoff);
   anteil(ErgDeckungWW, w.SolarWW, w.SolarWW + w.KesselWW + w.Elektrisch);
   anteil(ErgDeckungHzg, w.SolarHzg, w.SolarHzg + w.KesselHzg);
   anteil(ErgDeckungGesamt, solar, solar + w.KesselWW + w.KesselHzg + w.Elektrisch);
@@ -167,10 +166,11 @@ void BereiteHeizungsanlageVor(TStdSA& anlage, const THeizungsplaetze& plaetze, T
   plaetze.Kollektorfeld->vorausrechne(daten, bereit, nullptr);
 }
 
-void HeizungsanlageInMainInfo(const TErgrecListe& ergebnisse, TMainInfo& info, bool vorrang,
+void HeizungsanlageInMainInfo(const TErgrecListe& ergebnisse, TMainInfo& info, const TBrennstoffRecord& brennstoff,
+                              const TSystemdaten& block, bool vorrang,
                               std::initializer_list<TAbstractKomp*> komponenten, TAbstractKomp* danach,
                               TAbstractKomp* speicher, TAbstractKomp* puffer) {
-  HeizungsergebnisseInMainInfo(ergebnisse, info);
+  HeizungsergebnisseInMainInfo(ergebnisse, info, brennstoff, block);
   info.TrennungWW_hzg_nichtmgl = false;
   info.PufferSpohne = false;
   info.Heizungohne = false;
@@ -226,7 +226,8 @@ void SetzeKesselZurueck(TKesselSchritt& kessel) {
   kessel.Betriebstag = 0;
 }
 
-void HeizungsergebnisseInMainInfo(const TErgrecListe& ergebnisse, TMainInfo& info) {
+void HeizungsergebnisseInMainInfo(const TErgrecListe& ergebnisse, TMainInfo& info,
+                                  const TBrennstoffRecord& brennstoff, const TSystemdaten& block) {
   const auto quotient = [&](THeizungsergebnis i, double& ziel) {
     const Ergrec& e = *ergebnisse[i];
     if (e.Jahr2 > 0.0) ziel = e.Jahr / e.Jahr2;
@@ -238,7 +239,8 @@ void HeizungsergebnisseInMainInfo(const TErgrecListe& ergebnisse, TMainInfo& inf
   info.ESolarWW = ergebnisse[ErgSolarWW]->Jahr;
   info.ESolarHzg = ergebnisse[ErgSolarHzg]->Jahr;
   // Result 0 carries the chosen fuel's name from initrechne on.
-  info.BrennstoffEinsparung = ergebnisse[ErgEinsparung]->Jahr;
+  TrageEinsparungEin(info, *ergebnisse[ErgEinsparung], brennstoff, info.ESolarWW + info.ESolarHzg,
+                     Einsparungsheizwert(block, brennstoff), block);
   info.CO2Einsparung = ergebnisse[ErgCO2]->Jahr;
 }
 

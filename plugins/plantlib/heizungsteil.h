@@ -59,8 +59,10 @@ TZusatzkreisAuslegung RichteHeizkesselEin(TStdSA& anlage, TAbstractKomp& kessel,
 
 // The annual summary's solar fractions and system efficiency (each value
 // over its reference, when that is above 0), the solar heats, the fuel saved
-// and the CO2 avoided from the eleven results.
-void HeizungsergebnisseInMainInfo(const TErgrecListe& ergebnisse, TMainInfo& info);
+// in `brennstoff` on the system's heating-value basis and the CO2 avoided
+// from the eleven results.
+void HeizungsergebnisseInMainInfo(const TErgrecListe& ergebnisse, TMainInfo& info,
+                                  const TBrennstoffRecord& brennstoff, const TSystemdaten& block);
 
 // A step's heats [W]: solar heat to hot water and to heating, the boiler's
 // to both, the electric element's, and the irradiation figure.
@@ -147,7 +149,8 @@ void BereiteHeizungsanlageVor(TStdSA& anlage, const THeizungsplaetze& plaetze, T
 // boiler (hot-water priority as given), then the summaries of `komponenten`
 // in their order, the store's element, the summary of `danach` (none when
 // null) and the losses of store and buffer together (their first results).
-void HeizungsanlageInMainInfo(const TErgrecListe& ergebnisse, TMainInfo& info, bool vorrang,
+void HeizungsanlageInMainInfo(const TErgrecListe& ergebnisse, TMainInfo& info, const TBrennstoffRecord& brennstoff,
+                              const TSystemdaten& block, bool vorrang,
                               std::initializer_list<TAbstractKomp*> komponenten, TAbstractKomp* danach,
                               TAbstractKomp* speicher, TAbstractKomp* puffer);
 

@@ -16,6 +16,7 @@
 #include "foundation/komponenten/dialogtabelle.h"
 #include "foundation/komponenten/komponentenfabrik.h"
 #include "plugins/basis/pluginfunktionen.h"
+#include "plugins/plantlib/einsparung.h"
 
 static_assert(offsetof(TLaufsatz, Weitere) == 20, "the circulation flag is byte 20 of the run record");
 
@@ -311,8 +312,13 @@ void TSAtypA::getmaininfo(TMainInfo& info) {
   };
   quotient("Deckung WW", info.DeckungWW);
   quotient("Nutzungsgrad", info.Nutzungsgrad);
-  jahr(m_brennstoff.EinsparungKurz.str(), info.BrennstoffEinsparung);
-  info.Brennstoff = m_brennstoff;
+  const TSystemdaten& block = Systemdatenblock();
+  const int32_t einsparung = FindeErgrec(m_ergrecs, m_brennstoff.EinsparungKurz.str(), false);
+  if (einsparung >= 0)
+    TrageEinsparungEin(info, *m_ergrecs[static_cast<size_t>(einsparung)], m_brennstoff, m_ergrecs[ErgSolar]->Jahr,
+                       Einsparungsheizwert(block, m_brennstoff), block);
+  else
+    info.Brennstoff = m_brennstoff;
   jahr("Verm. CO2-Emissionen", info.CO2Einsparung);
 
   SetzeTypAMerkmale(info);

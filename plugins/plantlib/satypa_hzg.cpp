@@ -94,7 +94,7 @@ void TSAtypA_Hzg::seturkompdata(uint8_t id, void* daten) {
 }
 
 void TSAtypA_Hzg::getmaininfo(TMainInfo& info) {
-  HeizungsanlageInMainInfo(m_ergrecs, info, m_parameter.WWVorrang != 0,
+  HeizungsanlageInMainInfo(m_ergrecs, info, m_brennstoff, Systemdatenblock(), m_parameter.WWVorrang != 0,
                            {m_kollektorfeld, m_verbraucher, m_heizwaerme, m_heizkreis, Wetterkomponente, m_kessel,
                             m_speicher, m_puffer},
                            nullptr, m_speicher, m_puffer);

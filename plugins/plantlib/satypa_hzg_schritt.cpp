@@ -6,6 +6,7 @@
 #include <exception>
 
 #include "foundation/anlagen/kurzbilanz.h"
+#include "plugins/plantlib/einsparung.h"
 #include "plugins/plantlib/heizungsteil.h"
 #include "plugins/plantlib/satypa_hzg.h"
 
@@ -70,7 +71,7 @@ void TSAtypA_Hzg::minutenschritt(const TSimZeit& zeit) {
   const double kw = kesselwaerme.WW, kh = kesselwaerme.Hzg;
   m_kessel->rechne(zeit, &kessel);
 
-  const double heizwert = Systemdatenblock().BezugHu != 0 ? m_brennstoff.Heizwert : m_brennstoff.Brennwert;
+  const double heizwert = Einsparungsheizwert(Systemdatenblock(), m_brennstoff);
   const double sw = feld.LeistungWW;
   const double sh = puffer.WWWaerme;
   setzeErgebnisse({sw, sh, kw, kh, speicher.Heizstableistung, feld.Einstrahlung}, heizwert);

@@ -10,6 +10,7 @@
 #include "foundation/kern/uebersetzung.h"
 #include "foundation/komponenten/dialogtabelle.h"
 #include "plugins/basis/pluginfunktionen.h"
+#include "plugins/plantlib/einsparung.h"
 #include "plugins/plantlib/heizungsteil.h"
 #include "plugins/plantlib/satypa.h"
 
@@ -106,8 +107,13 @@ void TSAtypA_Nur_Hzg::getmaininfo(TMainInfo& info) {
   quotient(ErgNutzungsgrad, info.Nutzungsgrad);
   info.ESolarHzg = m_ergrecs[ErgSolarHzg]->Jahr;
   const int32_t einsparung = FindeErgrec(m_ergrecs, m_brennstoff.EinsparungKurz.str(), true);
-  if (einsparung >= 0) info.BrennstoffEinsparung = m_ergrecs[static_cast<size_t>(einsparung)]->Jahr;
-  info.Brennstoff = m_brennstoff;
+  // The saving of this system divides by the lower heating value in every
+  // step.
+  if (einsparung >= 0)
+    TrageEinsparungEin(info, *m_ergrecs[static_cast<size_t>(einsparung)], m_brennstoff, info.ESolarHzg,
+                       m_brennstoff.Heizwert, Systemdatenblock());
+  else
+    info.Brennstoff = m_brennstoff;
   info.CO2Einsparung = m_ergrecs[ErgCO2]->Jahr;
 
   info.TrennungWW_hzg_nichtmgl = true;

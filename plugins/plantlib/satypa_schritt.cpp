@@ -8,6 +8,7 @@
 #include <exception>
 
 #include "foundation/anlagen/kurzbilanz.h"
+#include "plugins/plantlib/einsparung.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ void TSAtypA::minutenschritt(const TSimZeit& zeit) {
   SpeicherUndKesselMinutenschritt(*m_speicher, speicher, *m_kessel, kessel, m_zusatzkreis.Massenstrom,
                                   heiztag(zeit), zeit);
 
-  const double heizwert = Systemdatenblock().BezugHu != 0 ? m_brennstoff.Heizwert : m_brennstoff.Brennwert;
+  const double heizwert = Einsparungsheizwert(Systemdatenblock(), m_brennstoff);
   const double solar = feld.Leistung;
   setzeErgebnisse(solar, kessel.Brennerwaerme, speicher.Heizstableistung, feld.Einstrahlung, heizwert);
 
@@ -99,15 +100,11 @@ void TSAtypA::setzeErgebnisse(double solar, double zusatz, double elektrisch, do
   m_ergrecs[ErgZusatz]->Wert = zusatz + elektrisch;
 }
 
-// The fuel power the solar heat replaces is that heat over the reference
-// efficiency (when the system compares with a reference heat generator) or
-// over the boiler's efficiency of the step.
+// The solar heat saves the heater's fuel at the boiler's efficiency of the
+// step, or at the reference's.
 void SetzeTypAErgebnisse(TErgrecListe& e, const TSystemdaten& block, double kesselnutzungsgrad,
                          const TBrennstoffRecord& brennstoff, const TTypASchritt& s) {
-  const double eta = block.Referenzflag != 0 ? block.Referenznutzungsgrad : kesselnutzungsgrad;
-  const double brennstoffleistung = s.Solar / eta;  // [W]
-  e[0]->Wert = brennstoffleistung / s.Heizwert;
-  e[1]->Wert = brennstoffleistung * brennstoff.CO2Emission;
+  SetzeEinsparung(*e[0], *e[1], s.Solar, Einsparungsnutzungsgrad(block, kesselnutzungsgrad), s.Heizwert, brennstoff);
   e[2]->Wert = s.Solar;
   e[2]->Wert2 = s.Solar + s.Zusatz + s.Elektrisch;
   e[3]->Wert = s.Solar;

@@ -13,6 +13,7 @@
 #include "foundation/komponenten/dialogtabelle.h"
 #include "foundation/komponenten/ladeinfo.h"
 #include "plugins/basis/pluginfunktionen.h"
+#include "plugins/plantlib/einsparung.h"
 #include "plugins/plantlib/satypaow.h"
 #include "plugins/plantlib/satypb.h"
 
@@ -202,8 +203,9 @@ void TSAtypA_Spanisch::getmaininfo(TMainInfo& info) {
   };
   quotient(ErgDeckung, info.DeckungWW);
   quotient(ErgNutzungsgrad, info.Nutzungsgrad);
-  info.BrennstoffEinsparung = m_ergrecs[ErgEinsparung]->Jahr;
-  info.Brennstoff = m_brennstoff;
+  const TSystemdaten& block = Systemdatenblock();
+  TrageEinsparungEin(info, *m_ergrecs[ErgEinsparung], m_brennstoff, m_ergrecs[ErgSolar]->Jahr,
+                     Einsparungsheizwert(block, m_brennstoff), block, true);
   info.CO2Einsparung = m_ergrecs[ErgCO2]->Jahr;
 
   SetzeTypAMerkmale(info);

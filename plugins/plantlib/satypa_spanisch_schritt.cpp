@@ -3,6 +3,7 @@
 // results.
 #include <exception>
 
+#include "plugins/plantlib/einsparung.h"
 #include "plugins/plantlib/satypa_spanisch.h"
 
 namespace {
@@ -58,7 +59,7 @@ void TSAtypA_Spanisch::minutenschritt(const TSimZeit& zeit) {
   const double sk = (kreis.TVorlauf - ruecklauf) * kreis.Massenstrom * cpWasser;
   const double q = (speicher.WWAustrittGemischt - speicher.Kaltwassertemperatur) * speicher.Zapfmassenstrom * cpWasser;
   const TSystemdaten& block = Systemdatenblock();
-  const double heizwert = block.BezugHu != 0 ? m_brennstoff.Heizwert : m_brennstoff.Brennwert;
+  const double heizwert = Einsparungsheizwert(block, m_brennstoff);
   // The reference efficiency divides the solar heat whether or not the
   // system has its own reference fuel: its heaters are the stations'.
   SetzeTypAErgebnisse(m_ergrecs, block, block.Referenznutzungsgrad, m_brennstoff,

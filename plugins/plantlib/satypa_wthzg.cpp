@@ -134,7 +134,7 @@ void TSAtypA_WTHzg::seturkompdata(uint8_t id, void* daten) {
 }
 
 void TSAtypA_WTHzg::getmaininfo(TMainInfo& info) {
-  HeizungsanlageInMainInfo(m_ergrecs, info, m_parameter.WWVorrang != 0,
+  HeizungsanlageInMainInfo(m_ergrecs, info, m_brennstoff, Systemdatenblock(), m_parameter.WWVorrang != 0,
                            {m_kollektorfeld, m_verbraucher, m_heizwaerme, m_heizkreis, Wetterkomponente, m_kessel,
                             m_speicher},
                            m_puffer, m_speicher, m_puffer);

@@ -8,6 +8,7 @@
 #include <exception>
 
 #include "foundation/anlagen/kurzbilanz.h"
+#include "plugins/plantlib/einsparung.h"
 #include "plugins/plantlib/heizungsteil.h"
 #include "plugins/plantlib/satypa_wthzg.h"
 
@@ -90,7 +91,7 @@ void TSAtypA_WTHzg::minutenschritt(const TSimZeit& zeit) {
                                                    s.Heizbedarf.Bedarf > 0.0);
   m_kessel->rechne(zeit, &kessel);
 
-  const double heizwert = Systemdatenblock().BezugHu != 0 ? m_brennstoff.Heizwert : m_brennstoff.Brennwert;
+  const double heizwert = Einsparungsheizwert(Systemdatenblock(), m_brennstoff);
   const double sw = feld.LeistungWW;
   const double sh = puffer.QEntR;
   const double el = speicher.Heizstableistung;

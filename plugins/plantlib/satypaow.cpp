@@ -12,6 +12,7 @@
 #include "foundation/kern/uebersetzung.h"
 #include "foundation/komponenten/dialogtabelle.h"
 #include "plugins/basis/pluginfunktionen.h"
+#include "plugins/plantlib/einsparung.h"
 
 namespace {
 
@@ -184,7 +185,9 @@ void TSAtypAOW::getmaininfo(TMainInfo& info) {
   };
   quotient(ErgDeckung, info.DeckungWW);
   quotient(ErgNutzungsgrad, info.Nutzungsgrad);
-  info.BrennstoffEinsparung = m_ergrecs[ErgEinsparung]->Jahr;
+  const TSystemdaten& block = Systemdatenblock();
+  TrageEinsparungEin(info, *m_ergrecs[ErgEinsparung], m_brennstoff, m_ergrecs[ErgSolar]->Jahr,
+                     Einsparungsheizwert(block, m_brennstoff), block);
   info.CO2Einsparung = m_ergrecs[ErgCO2]->Jahr;
   info.ESolarWW = m_ergrecs[ErgSolar]->Jahr;
 

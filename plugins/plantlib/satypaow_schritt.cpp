@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "foundation/anlagen/kurzbilanz.h"
+#include "plugins/plantlib/einsparung.h"
 #include "plugins/plantlib/satypaow.h"
 
 namespace {
@@ -52,8 +53,8 @@ void TSAtypAOW::minutenschritt(const TSimZeit& zeit) {
   m_ergrecs[ErgAnSpeicher]->Wert =
       (speicher.SolarVorlauf - speicher.SolarRuecklauf) * speicher.SolarMassenstrom * cpWasser;
   m_ergrecs[ErgZusatz]->Wert = kessel.Brennerwaerme + speicher.Heizstableistung;
-  const double heizwert = Systemdatenblock().BezugHu != 0 ? m_brennstoff.Heizwert : m_brennstoff.Brennwert;
-  setzeErgebnisse(solar, kessel.Brennerwaerme, speicher.Heizstableistung, kreis.Einstrahlung, heizwert);
+  setzeErgebnisse(solar, kessel.Brennerwaerme, speicher.Heizstableistung, kreis.Einstrahlung,
+                  Einsparungsheizwert(Systemdatenblock(), m_brennstoff));
 
   meldeSchrittzeiten(zeit, massenstrom);
 }

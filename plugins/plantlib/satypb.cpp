@@ -14,6 +14,7 @@
 #include "foundation/kern/uebersetzung.h"
 #include "foundation/komponenten/dialogtabelle.h"
 #include "plugins/basis/pluginfunktionen.h"
+#include "plugins/plantlib/einsparung.h"
 #include "plugins/plantlib/solarkreisanlage.h"
 
 namespace {
@@ -309,8 +310,9 @@ void TSAtypBBasis::getmaininfo(TMainInfo& info) {
   };
   quotient(2, info.DeckungWW);
   quotient(3, info.Nutzungsgrad);
-  info.BrennstoffEinsparung = m_ergrecs[0]->Jahr;
-  info.Brennstoff = m_brennstoff;
+  const TSystemdaten& block = Systemdatenblock();
+  TrageEinsparungEin(info, *m_ergrecs[0], m_brennstoff, m_ergrecs[ErgSolar]->Jahr,
+                     Einsparungsheizwert(block, m_brennstoff), block);
   info.CO2Einsparung = m_ergrecs[1]->Jahr;
 
   info.TrennungWW_hzg_nichtmgl = false;

@@ -145,7 +145,7 @@ void TSAtypB_Hzg::seturkompdata(uint8_t id, void* daten) {
 }
 
 void TSAtypB_Hzg::getmaininfo(TMainInfo& info) {
-  HeizungsergebnisseInMainInfo(m_ergrecs, info);
+  HeizungsergebnisseInMainInfo(m_ergrecs, info, m_brennstoff, Systemdatenblock());
   info.Brennstoff = m_brennstoff;
 
   info.TrennungWW_hzg_nichtmgl = false;

@@ -6,6 +6,7 @@
 // solar store, standby store, boiler, then computes the eleven results.
 #include <exception>
 
+#include "plugins/plantlib/einsparung.h"
 #include "plugins/plantlib/heizungsteil.h"
 #include "plugins/plantlib/satypa.h"
 #include "plugins/plantlib/satypb.h"
@@ -106,7 +107,7 @@ void TSAtypB_Hzg::minutenschritt(const TSimZeit& zeit) {
 
   PruefeLegionellenphasenEnde(p, zeit, solar.Kollektorbezugstemperatur, m_umschichtstrom, umschichtung);
 
-  const double heizwert = Systemdatenblock().BezugHu != 0 ? m_brennstoff.Heizwert : m_brennstoff.Brennwert;
+  const double heizwert = Einsparungsheizwert(Systemdatenblock(), m_brennstoff);
   setzeErgebnisse({solar.WWWaerme, puffer.WWWaerme, kw, kh, bereitschaft.Heizstableistung, feld.Einstrahlung},
                   heizwert);
 

@@ -4,6 +4,7 @@
 // store, standby store, boiler; then the collector field's part of them.
 #include <exception>
 
+#include "plugins/plantlib/einsparung.h"
 #include "plugins/plantlib/satypb.h"
 
 void TSAtypBBasis::rechne(const TSimZeit& zeit, void*) {
@@ -68,7 +69,7 @@ void TSAtypBBasis::minutenschritt(const TSimZeit& zeit) {
   nachMinutenschritt(solar);
 
   const double eSolar = solar.WWWaerme;
-  const double heizwert = Systemdatenblock().BezugHu != 0 ? m_brennstoff.Heizwert : m_brennstoff.Brennwert;
+  const double heizwert = Einsparungsheizwert(Systemdatenblock(), m_brennstoff);
   SetzeTypAErgebnisse(m_ergrecs, Systemdatenblock(), kessel.Nutzungsgrad, m_brennstoff,
                       {eSolar, kessel.Brennerwaerme, bereitschaft.Heizstableistung, kollektor.Einstrahlung, heizwert});
   m_ergrecs[m_ergZusatz]->Wert = kessel.Brennerwaerme + bereitschaft.Heizstableistung;

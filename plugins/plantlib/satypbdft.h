@@ -184,9 +184,11 @@ class TSAtypB_DFTBasis : public TSolarkreisanlage<TStdSA> {
   // circulation.
   void bereitschaftMinutenschritt(const TSimZeit& zeit, TWWSpeicherRechendaten& bereitschaft,
                                   const TWWSchnittstelle& verbraucher, double soll, double zufluss, double zulauf);
-  // The results of a step; `basis` the heat the savings and the system
-  // efficiency count [W].
-  void setzeErgebnisse(double basis, double solar, double anSpeicher, double zusatz, double einstrahlung);
+  // The results of a step from the preheat store's heat to the draw, the
+  // circuit's heat to the store, the standby store's auxiliary heat and the
+  // irradiation [W]. The savings and the system efficiency count the heat
+  // to the draw, the solar heat the hot water receives.
+  void setzeErgebnisse(double solar, double anSpeicher, double zusatz, double einstrahlung);
   // The step's times for the base, then the base's step.
   void meldeSchrittzeiten(const TSimZeit& zeit, bool kreiswaerme, bool kreisstrom);
 

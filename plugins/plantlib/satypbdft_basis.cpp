@@ -12,6 +12,7 @@
 #include "foundation/kern/uebersetzung.h"
 #include "foundation/komponenten/dialogtabelle.h"
 #include "plugins/basis/pluginfunktionen.h"
+#include "plugins/plantlib/einsparung.h"
 #include "plugins/plantlib/satypaow.h"
 #include "plugins/plantlib/satypbow.h"
 
@@ -155,21 +156,16 @@ void TSAtypB_DFTBasis::richteBereitschaftUndBrennstoffEin(bool voll) {
   Systemdatenblock().DienstWW = 1;
 }
 
-// Savings count the heat `basis` over the reference efficiency when the
-// system block names a reference heater, else over 0.5.
-void TSAtypB_DFTBasis::setzeErgebnisse(double basis, double solar, double anSpeicher, double zusatz,
-                                       double einstrahlung) {
+// The burner of the standby store is the heater the solar heat replaces.
+void TSAtypB_DFTBasis::setzeErgebnisse(double solar, double anSpeicher, double zusatz, double einstrahlung) {
   const TSystemdaten& block = Systemdatenblock();
-  constexpr double OhneReferenz = 0.5;
-  const double eta = block.Referenzflag != 0 ? block.Referenznutzungsgrad : OhneReferenz;
-  const double brennstoffleistung = basis / eta;  // [W]
-  const double heizwert = block.BezugHu != 0 ? m_brennstoff.Heizwert : m_brennstoff.Brennwert;
   TErgrecListe& e = m_ergrecs;
-  e[ErgEinsparung]->Wert = brennstoffleistung / heizwert;
-  e[ErgCO2]->Wert = brennstoffleistung * m_brennstoff.CO2Emission;
+  SetzeEinsparung(*e[ErgEinsparung], *e[ErgCO2], solar,
+                  Einsparungsnutzungsgrad(block, m_bereitschaftAuslegung.Brennernutzungsgrad),
+                  Einsparungsheizwert(block, m_brennstoff), m_brennstoff);
   e[ErgDeckung]->Wert = solar;
   e[ErgDeckung]->Wert2 = solar + zusatz;
-  e[ErgNutzungsgrad]->Wert = basis;
+  e[ErgNutzungsgrad]->Wert = solar;
   e[ErgNutzungsgrad]->Wert2 = einstrahlung;
   e[ErgSolar]->Wert = solar;
   e[ErgAnSpeicher]->Wert = anSpeicher;

@@ -8,6 +8,7 @@
 #include "foundation/kern/uebersetzung.h"
 #include "plugins/basis/bilanzpruefsatz.h"
 #include "plugins/basis/energiebilanz.h"
+#include "plugins/plantlib/einsparung.h"
 #include "plugins/plantlib/satypbdft.h"
 #include "plugins/plantlib/satypbow.h"
 
@@ -69,7 +70,8 @@ void TSAtypB_DFTBasis::getmaininfo(TMainInfo& info) {
   quotient(ErgDeckung, info.DeckungWW);
   quotient(ErgNutzungsgrad, info.Nutzungsgrad);
   info.ESolarWW = m_ergrecs[ErgSolar]->Jahr;
-  info.BrennstoffEinsparung = m_ergrecs[ErgEinsparung]->Jahr;
+  TrageEinsparungEin(info, *m_ergrecs[ErgEinsparung], m_brennstoff, info.ESolarWW,
+                     Einsparungsheizwert(Systemdatenblock(), m_brennstoff), Systemdatenblock());
   info.CO2Einsparung = m_ergrecs[ErgCO2]->Jahr;
 
   info.TrennungWW_hzg_nichtmgl = false;

@@ -50,10 +50,10 @@ void TSAtypB_DFT_extWT::minutenschritt(const TSimZeit& zeit) {
   bereitschaftMinutenschritt(zeit, bereitschaft, verbraucher, verbraucher.Solltemperatur, solar.mEntAustritt,
                              solar.TEntAustritt);
 
-  // Savings and efficiency count the heat the circuit delivered to the
-  // tank, on the return it was handed.
+  // The circuit's heat to the tank counts against the return it was
+  // handed.
   const double anSpeicher = (kreis.TVorlauf - ruecklauf) * kreis.Massenstrom * cpWasser;
-  setzeErgebnisse(anSpeicher, solar.QEnt, anSpeicher, bereitschaft.Heizstableistung + bereitschaft.Brennerwaerme,
+  setzeErgebnisse(solar.QEnt, anSpeicher, bereitschaft.Heizstableistung + bereitschaft.Brennerwaerme,
                   kreis.Einstrahlung);
   meldeSchrittzeiten(zeit, anSpeicher != 0.0, kreis.Massenstrom > 0.0);
 }

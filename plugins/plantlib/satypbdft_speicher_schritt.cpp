@@ -54,8 +54,7 @@ void TSAtypB_DFT::minutenschritt(const TSimZeit& zeit) {
 
   // The circuit's heat counts against the return it was handed.
   const double anSpeicher = (kreis.TVorlauf - ruecklauf) * kreis.Massenstrom * cpWasser;
-  const double solarWW = solar.WWWaerme;
-  setzeErgebnisse(solarWW, solarWW, anSpeicher, bereitschaft.Heizstableistung + bereitschaft.Brennerwaerme,
+  setzeErgebnisse(solar.WWWaerme, anSpeicher, bereitschaft.Heizstableistung + bereitschaft.Brennerwaerme,
                   kreis.Einstrahlung);
   const bool laeuft = kreis.Massenstrom > 0.0;
   meldeSchrittzeiten(zeit, laeuft, laeuft);

@@ -16,6 +16,7 @@
 #include "foundation/komponenten/dialogtabelle.h"
 #include "plugins/basis/pluginfunktionen.h"
 #include "plugins/collectorlib/kollkreis.h"
+#include "plugins/plantlib/einsparung.h"
 #include "plugins/plantlib/satypa.h"
 #include "plugins/plantlib/solarkreisanlage.h"
 
@@ -331,8 +332,9 @@ void TSATypSiphon::getmaininfo(TMainInfo& info) {
   };
   quotient(ErgDeckung, info.DeckungWW);
   quotient(ErgNutzungsgrad, info.Nutzungsgrad);
-  info.BrennstoffEinsparung = m_ergrecs[ErgEinsparung]->Jahr;
-  info.Brennstoff = m_brennstoff;
+  const TSystemdaten& block = Systemdatenblock();
+  TrageEinsparungEin(info, *m_ergrecs[ErgEinsparung], m_brennstoff, m_ergrecs[ErgSolar]->Jahr,
+                     Einsparungsheizwert(block, m_brennstoff), block);
   info.CO2Einsparung = m_ergrecs[ErgCO2]->Jahr;
   info.ESolarWW = m_ergrecs[ErgSolar]->Jahr;
 

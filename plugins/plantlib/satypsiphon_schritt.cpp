@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "plugins/plantlib/einsparung.h"
 #include "plugins/plantlib/satypa.h"
 #include "plugins/plantlib/satypsiphon.h"
 
@@ -127,7 +128,7 @@ void TSATypSiphon::minutenschritt(const TSimZeit& zeit, bool verfeinerbar) {
   const double solar = nurSolarImSpeicher ? speicher.WWWaerme : feld.Leistung;
   const double elektrisch = speicher.Heizstableistung;
   const TSystemdaten& block = Systemdatenblock();
-  const double heizwert = block.BezugHu != 0 ? m_brennstoff.Heizwert : m_brennstoff.Brennwert;
+  const double heizwert = Einsparungsheizwert(block, m_brennstoff);
   // Without a heater the savings count against the block's reference efficiency.
   const double nutzungsgrad = m_kessel != nullptr ? kessel.Nutzungsgrad : block.Referenznutzungsgrad;
   SetzeTypAErgebnisse(m_ergrecs, block, nutzungsgrad, m_brennstoff,

@@ -269,6 +269,7 @@ void TStdWWSpeicher::initrechne(bool voll, void* daten) {
       m_heizwert = b.Brennwert;
     }
   }
+  if (m_anlagendaten) m_anlagendaten->Brennernutzungsgrad = MitBrenner && p.BrennerVorhanden == 1 ? m_eta : 0.0;
   // Each run starts the control from rest, whatever the last run left.
   m_solltemperatur = 0;
 }

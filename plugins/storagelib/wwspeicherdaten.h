@@ -187,6 +187,8 @@ struct TWWSpeicherAnlagendaten {
   double Gesamtvolumen = 0;           // out: volume of all tanks [m³]
   uint8_t Schichtenladung = 0;        // out: the tank has a stratifying lance
   TBrennstoffRecord Brennstoff{};     // out: the burner's fuel (type 0 without burner)
+  double Brennernutzungsgrad = 0;     // out: the burner's efficiency on the system's heating-value basis [-]
+                                      //      (0 without burner)
 };
 
 // The record of every step; temperatures [°C], mass flows [kg/s], powers

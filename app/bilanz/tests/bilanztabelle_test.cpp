@@ -90,7 +90,7 @@ TEST_F(BilanztabelleTest, KeyFiguresAroundTheRecords) {
   EXPECT_EQ(z[13].Zelle[1], "UEbersicht Energiebilanz System");
   EXPECT_EQ(wert("Solarsystem Erbracht"), "600 kWh");
   EXPECT_EQ(wert("Deckung : Solarsystem Erbracht/(Solarsystem Erbracht + Energiezentrale Erbracht)"), "60 PrCent");
-  EXPECT_EQ(wert("Deckung bezogen auf Verbrauch"), "37.5 PrCent");
+  EXPECT_EQ(wert("Solarertrag bezogen auf Verbrauch"), "37.5 PrCent");
   EXPECT_EQ(wert("Nutzungsgrad"), "50 PrCent");
   EXPECT_EQ(z[6].Zelle[6], "0.50");
   // Supplied 1000, losses 100, content 50, removed 800: 50 kWh or 5 % left over.
@@ -108,7 +108,7 @@ TEST_F(BilanztabelleTest, RatiosWithoutDenominatorAndZeroEnergies) {
   tabelle.SolarErbracht = 1000;
   tabelle.ErgaenzeKennzahlen();
   EXPECT_EQ(wert("Deckung : Solarsystem Erbracht/(Solarsystem Erbracht + Energiezentrale Erbracht)"), "100 PrCent");
-  EXPECT_EQ(wert("Deckung bezogen auf Verbrauch"), "-- --");
+  EXPECT_EQ(wert("Solarertrag bezogen auf Verbrauch"), "-- --");
   EXPECT_EQ(wert("Nutzungsgrad"), "-- --");
   EXPECT_EQ(wert("Energiezentrale Erbracht"), "0 kWh");
   const auto& z = tabelle.Zeilen();

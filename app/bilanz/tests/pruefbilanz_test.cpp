@@ -43,7 +43,7 @@ TEST_F(PruefbilanzTest, EvaluationOfTwoVariants) {
   EXPECT_EQ(tabelle.Zeilen()[1][3].Text, "'A1");
   // A: S = 600, A = 400, T = 800, L = 150, K = 20, G = 2000.
   EXPECT_EQ(zelle("Deckung [%]", 2), "60.00");
-  EXPECT_EQ(zelle("Deckung bezogen auf Verbrauch [%]", 2), "75.00");
+  EXPECT_EQ(zelle("Solarertrag bezogen auf Verbrauch [%]", 2), "75.00");
   EXPECT_EQ(zelle("Nutzungsgrad [%]", 2), "30.00");
   EXPECT_EQ(zelle("Bilanzfehler [kWh]", 2), "30.00");
   EXPECT_EQ(zelle("Bilanzfehler [%]", 2), "3.00");
@@ -56,7 +56,7 @@ TEST_F(PruefbilanzTest, EvaluationOfTwoVariants) {
   EXPECT_EQ(zelle("Solar an Speicher", 3), "300.00");
   EXPECT_EQ(zelle("Deckung [%]", 3), "100.00");
   EXPECT_EQ(zelle("Nutzungsgrad [%]", 3), "");
-  EXPECT_EQ(zelle("Deckung bezogen auf Verbrauch [%]", 3), "");
+  EXPECT_EQ(zelle("Solarertrag bezogen auf Verbrauch [%]", 3), "");
   EXPECT_EQ(zelle("Bilanzfehler [kWh]", 3), "300.00");
   EXPECT_EQ(zelle("Einstrahlung auf die BezugsflaEche", 0), " G");
   EXPECT_EQ(zelle("Warmwasser", 0), "->");

@@ -5,7 +5,8 @@
 //      from their balance kinds, closes: the collector heat once, the
 //      heaters' heat, minus what the loads take, the losses and the heat
 //      stored;
-//   3. the presentation report's first page shows physical figures;
+//   3. the presentation report's first page shows physical figures, and
+//      its fuel saving, system efficiency and solar heat fit together;
 //   4. those figures are the batch line's figures of the same run.
 // One test per variant, so that they run side by side; a variant added to an
 // example project is checked without a change here, but a result record
@@ -232,6 +233,10 @@ TEST_P(BeispieljahrTest, RunsAYearThatBalancesAndReportsSensibleFigures) {
   const TBilanzpruefung pruefung = PruefeEnergiebilanz(*system, tabelle);
   EXPECT_LT(std::fabs(pruefung.RelativerFehler), 0.5) << "balance error shown [%]";
   EXPECT_EQ(pruefung.Meldung, "") << "balance message";
+  tabelle.ErgaenzeKennzahlen();
+  for (const TBilanzZeile& z : tabelle.Zeilen())
+    if (z.Zelle[1].rfind(Uebersetze("Deckung"), 0) == 0)
+      EXPECT_LE(std::strtod(z.Zelle[6].c_str(), nullptr), 1.0) << z.Zelle[1] << " is a fraction of a whole";
 
   // 2. The balance of the records' physical meaning.
   const bool geteilt = hatGeteiltenKollektorkreis(ergebnisse);
@@ -278,6 +283,19 @@ TEST_P(BeispieljahrTest, RunsAYearThatBalancesAndReportsSensibleFigures) {
     EXPECT_NEAR(info.ELieferWW, info.EBedarfWW, 0.01 * info.EBedarfWW) << "hot water delivered against the demand";
   }
   EXPECT_GT(info.BrennstoffEinsparung, 0.0) << "fuel saving";
+  // One definition for every system: the solar heat it reports over the
+  // irradiation on the collectors' reference area; the saving is that heat
+  // over the efficiency the report names and the fuel's heating value.
+  const double solarheat = info.ESolarWW + info.ESolarHzg + info.ESolarSB;  // [Wh]
+  EXPECT_NEAR(info.Nutzungsgrad, solarheat / info.GKollektor, 1e-3 * info.Nutzungsgrad) << "system efficiency";
+  EXPECT_NE(finde(werte, Uebersetze("Nutzungsgrad fuEr die Einsparung")), nullptr)
+      << "the report names the saving's efficiency";
+  EXPECT_GT(info.EinsparungNutzungsgrad, 0.3);
+  EXPECT_LE(info.EinsparungNutzungsgrad, 1.1);
+  const bool inWh = info.Brennstoff.Einheitencode == 1;  // a fuel counted in J sums its saving in Wh
+  const double fuelEnergy = info.BrennstoffEinsparung * info.EinsparungHeizwert / (inWh ? 1.0 : 3600.0);  // [Wh]
+  EXPECT_NEAR(fuelEnergy * info.EinsparungNutzungsgrad, solarheat, 1e-3 * solarheat)
+      << "fuel saving against the solar heat";
   for (const Ergrec& e : ergebnisse) {
     const bool heizer = e.Bilanzkategorie == 200 || grundname(e) == "E-ZusatzHzg";
     for (int m = 0; heizer && m < 12; ++m)
@@ -315,12 +333,15 @@ TEST_P(BeispieljahrTest, RunsAYearThatBalancesAndReportsSensibleFigures) {
   EXPECT_GE(verglichen, 2) << "report figures found in the batch line";
   // The fuel saving, shown in the fuel's own unit.
   const std::string einsparung = Uebersetze("Einsparung");
+  int gezeigt = 0;
   for (const TBerichtswert& w : werte) {
     if (w.Text.rfind(einsparung, 0) != 0 || w.Einheit != info.Brennstoff.Mengeneinheit.str()) continue;
     // Electricity is counted in Wh and shown in kWh.
     const double gespart = batch.wert(info.Brennstoff.EinsparungKurz.str()) * (w.Einheit == "kWh" ? 1e-3 : 1.0);
     EXPECT_NEAR(w.Zahl, gespart, 0.5 * std::pow(10.0, -w.Dezimalen) + 1e-4 * gespart) << w.Text;
+    ++gezeigt;
   }
+  EXPECT_EQ(gezeigt, 1) << "the saving in " << info.Brennstoff.Mengeneinheit.str();
 }
 
 INSTANTIATE_TEST_SUITE_P(Beispiele, BeispieljahrTest, ::testing::ValuesIn(beispielvarianten()), testname);

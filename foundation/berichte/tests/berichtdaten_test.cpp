@@ -130,6 +130,34 @@ TEST_F(BerichtdatenTest, NumbersWithTheirOwnRounding) {
   EXPECT_TRUE(daten().ZeigeTageOhneVerbrauch());
 }
 
+// The report names the efficiency of the saving, whose it is and, for a
+// fuel with two heating values, which one it divided by.
+TEST_F(BerichtdatenTest, TheSavingsEfficiencySaysWhoseItIsAndItsHeatingValue) {
+  struct Fall {
+    const char* name;
+    double eta, heizwert, brennwert, bezug;
+    bool referenz;
+    const char* text;
+  };
+  const Fall faelle[] = {
+      {"a reference", 0.78, 36e6, 40e6, 36e6, true, "78.0 % (Referenzanlage, bezogen auf Heizwert)"},
+      {"the heater", 0.6363, 36e6, 40e6, 40e6, false, "63.6 % (Nachheizung im Jahresmittel, bezogen auf Brennwert)"},
+      {"one heating value", 1.0, 1.0, 1.0, 1.0, false, "100.0 % (Nachheizung im Jahresmittel)"},
+  };
+  EXPECT_FALSE(daten().ZeigeEinsparungNutzungsgrad()) << "a system that does not say";
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    info().EinsparungNutzungsgrad = f.eta;
+    info().EinsparungHeizwert = f.bezug;
+    info().EinsparungReferenzanlage = f.referenz;
+    info().Brennstoff.Heizwert = f.heizwert;
+    info().Brennstoff.Brennwert = f.brennwert;
+    EXPECT_TRUE(daten().ZeigeEinsparungNutzungsgrad());
+    EXPECT_EQ(daten().EinsparungNutzungsgradText(), f.text);
+  }
+  EXPECT_EQ(daten().EinsparungNutzungsgradTitel(), "Nutzungsgrad fuEr die Einsparung:");
+}
+
 TEST_F(BerichtdatenTest, FuelSavingAsAmountOrAsEnergyOfGasInAmericanUnits) {
   info().BrennstoffEinsparung = 250;
   info().Brennstoff.Brennstofftyp = 1;
@@ -138,7 +166,7 @@ TEST_F(BerichtdatenTest, FuelSavingAsAmountOrAsEnergyOfGasInAmericanUnits) {
   info().Brennstoff.Heizwert = 36e6;  // [J/m³]
   EXPECT_FALSE(daten().EinsparungAlsEnergie()) << "kWh";
   EXPECT_EQ(daten().EinsparungBrennstoffTitel(), "Einsparung Erdgas:");
-  EXPECT_EQ(daten().EinsparungBrennstoffText(), FormatiereBrennstoffmenge("m³", 250));
+  EXPECT_EQ(daten().EinsparungBrennstoffText(), "250.0 m³");
 
   amerikanischeEinheiten();
   ASSERT_TRUE(daten().EinsparungAlsEnergie());

@@ -1,6 +1,7 @@
 #include "foundation/brennstoffe/brennstoffe.h"
 
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -124,7 +125,7 @@ TEST_F(BrennstoffAnzeige, FuelAmountsShowInTheUserUnitOfTheirKind) {
   };
   const Fall faelle[] = {
       {"kWh", 12'345'678, "12,345.7 kWh"},  // the amount is in Wh
-      {"m³", 1234.5, "1,234,500.0 l"},
+      {"m³", 1234.5, "1,234.5 m³"},  // a gas, not in the litres of the table
       {"l", 1500, "1,500.0 l"},  // litres are counted in thousandths of m³
       {"kg", 250, "250.0 kg"},
       {"gal", 5, ""},
@@ -132,6 +133,20 @@ TEST_F(BrennstoffAnzeige, FuelAmountsShowInTheUserUnitOfTheirKind) {
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.einheit);
     EXPECT_EQ(FormatiereBrennstoffmenge(f.einheit, f.menge), f.text);
+  }
+}
+
+// Gas stays in cubic metres in every unit system: the SI table's volumes
+// are m³ anyway, the American table's are gallons, which no gas is
+// measured in; liquids follow the table.
+TEST_F(BrennstoffAnzeige, GasAmountsStayInCubicMetresInEveryUnitSystem) {
+  const std::filesystem::path units = std::filesystem::path(QUEL_BRENNSTOFFDATENBANK).parent_path() / "units";
+  for (const char* tabelle : {"einheitenSi.txt", "einheitenUS.txt"}) {
+    SCOPED_TRACE(tabelle);
+    std::filesystem::copy_file(units / tabelle, pfad("programm/bin/units/einheiten.txt"),
+                               std::filesystem::copy_options::overwrite_existing);
+    EXPECT_EQ(FormatiereBrennstoffmenge("m³", 1234.5), "1,234.5 m³");
+    EXPECT_NE(FormatiereBrennstoffmenge("l", 1500), "1,500.0 l") << "litres follow the table";
   }
 }
 

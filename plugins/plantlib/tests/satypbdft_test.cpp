@@ -54,13 +54,16 @@ class TAttrappeDFTKreis : public TAttrappe {
   }
 };
 
-// The monovalent store with its burner's heat and fuel.
+// The monovalent store with its burner's heat, fuel and efficiency.
 class TAttrappeBrennerspeicher : public TAttrappeMono {
  public:
-  double Brenner = 0.0;  // [W]
+  double Brenner = 0.0;            // [W]
+  double Brennernutzungsgrad = 0.9;  // [-]
   void initrechne(bool voll, void* daten) override {
     TAttrappeMono::initrechne(voll, daten);
-    static_cast<TWWSpeicherAnlagendaten*>(daten)->Brennstoff = Testoel();
+    auto& auslegung = *static_cast<TWWSpeicherAnlagendaten*>(daten);
+    auslegung.Brennstoff = Testoel();
+    auslegung.Brennernutzungsgrad = Brennernutzungsgrad;
   }
   void rechne(const TSimZeit& zeit, void* schritt) override {
     TAttrappeMono::rechne(zeit, schritt);
@@ -309,24 +312,42 @@ TEST_F(SATypBDFTTest, AProtectionPhaseRaisesTheSetTemperatureOnlyWhenItIsBelow) 
   }
 }
 
-// The savings count the solar heat over the reference efficiency when the
-// system block names a reference heater, over 0.5 when not; the burner is
-// the auxiliary heat.
-TEST_F(SATypBDFTTest, SavesTheSolarHeatOverTheReferenceEfficiencyOrOverHalf) {
-  for (const auto& [referenz, eta] : {std::pair{uint8_t{0}, 0.5}, std::pair{uint8_t{1}, 0.78}}) {
-    SCOPED_TRACE(eta);
+// The solar heat to the draw replaces the burner's heat: the savings count
+// it over the burner's efficiency, or over the reference efficiency when
+// the system block names a reference heater, and over the heating value
+// of the system's basis. A store without a burner leaves the reference.
+// The draw of 0.0019 kg/s from 10 to 60 °C takes 397.1 W.
+TEST_F(SATypBDFTTest, SavesTheSolarHeatOverTheBurnersOrTheReferenceEfficiency) {
+  struct Fall {
+    const char* name;
+    uint8_t referenz, bezugHu;
+    double brenner;   // the burner's efficiency the store answers [-]
+    double eta;       // expected efficiency of the savings [-]
+    double heizwert;  // expected divisor [J/l]
+  };
+  const Fall faelle[] = {
+      {"the burner, lower heating value", 0, 1, 0.9, 0.9, 36e6},
+      {"the burner, upper heating value", 0, 0, 0.85, 0.85, 38e6},
+      {"the reference", 1, 1, 0.9, 0.78, 36e6},
+      {"no burner", 0, 1, 0.0, 0.78, 36e6},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
     TSAtypB_DFT& a = dft();
-    a.Systemdatenblock().Referenzflag = referenz;
+    a.Systemdatenblock().Referenzflag = f.referenz;
     a.Systemdatenblock().Referenznutzungsgrad = 0.78;
     a.Systemdatenblock().Referenzbrennstoff = Testoel();
-    a.Systemdatenblock().BezugHu = 1;
+    a.Systemdatenblock().BezugHu = f.bezugHu;
+    bereitschaft().Brennernutzungsgrad = f.brenner;
     solar().Oben = 60.0;
     bereitschaft().Brenner = 700.0;
     bereiteVor();
     a.rechne(zeitpunkt(600), nullptr);
-    const double q = (60.0 - 10.0) * 0.0019 * 4180.0;
+    const double q = 397.1;  // [W]
     EXPECT_NEAR(wert(4), q, 1e-9);
-    EXPECT_NEAR(wert(0), q / eta / Testoel().Heizwert, 1e-15);
+    EXPECT_NEAR(wert(0), q / f.eta / f.heizwert, 1e-15);
+    EXPECT_NEAR(wert(1), q / f.eta * 7.5e-8, 1e-15);
+    EXPECT_NEAR(wert(3), q, 1e-9) << "the system efficiency counts the same heat";
     EXPECT_NEAR(wert(6), 700.0, 1e-12);
     EXPECT_NEAR(m_anlage->getErgrecListe()[2]->Wert2, q + 700.0, 1e-9);
   }
@@ -451,8 +472,10 @@ TEST_F(SATypBDFTTest, TheCatalogueVariantRunsNoExchangeAndNoProtection) {
 }
 
 // The operating times: the circuit's heat flags the second value, its
-// flow the fourth; the savings count the circuit's heat.
-TEST_F(SATypBDFTTest, TheCatalogueVariantCountsTheCircuitsHeatAndTimes) {
+// flow the fourth. Savings and system efficiency count the tank's heat to
+// the draw, the solar heat the hot water receives, as the other two-store
+// systems do; the circuit's heat to the tank is its own record.
+TEST_F(SATypBDFTTest, TheCatalogueVariantCountsTheDrawsSolarHeatAndTheCircuitsTimes) {
   struct Fall {
     const char* name;
     double strom, hub;
@@ -470,6 +493,7 @@ TEST_F(SATypBDFTTest, TheCatalogueVariantCountsTheCircuitsHeatAndTimes) {
     kreis().Massenstrom = f.strom;
     kreis().Hub = f.hub;
     tank().QEnt = 300.0;
+    a.Systemdatenblock().BezugHu = 0;
     bereiteVor();
     a.rechne(zeitpunkt(600), nullptr);
     EXPECT_EQ(a.Laufsummen().MinutenKollektorkreis, f.minuten);
@@ -477,8 +501,9 @@ TEST_F(SATypBDFTTest, TheCatalogueVariantCountsTheCircuitsHeatAndTimes) {
     EXPECT_EQ(a.Laufsummen().LaufzeitKollektorkreis, f.laufzeit);
     const double sk = f.strom * f.hub * 4180.0;
     EXPECT_NEAR(wert(5), sk, 1e-9);
-    EXPECT_NEAR(wert(3), sk, 1e-9) << "the system efficiency counts the circuit's heat";
+    EXPECT_EQ(wert(3), 300.0) << "the system efficiency counts the heat to the draw";
     EXPECT_EQ(wert(4), 300.0);
+    EXPECT_NEAR(wert(0), 300.0 / 0.9 / Testoel().Brennwert, 1e-15) << "over the burner's efficiency";
   }
 }
 
