@@ -244,6 +244,14 @@ TEST_F(AssistentTest, TheResultsPageSizesAndNavigationWaitsForTheRunsToEnd) {
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(kollektorenDerVariante(), dialog.Rechnung().Ergebnisse[0].Kollektoranzahl);
   }
+  // The house of 240 l a day is a small household: its consumer draws by
+  // the shipped morning profile, found in every run without a word.
+  EXPECT_TRUE(meldungen.Nachrichten.empty()) << meldungen.Nachrichten.front();
+  TAbstractKomp* verbraucher =
+      variante->Anlage()->findeKomponenteNachKennung("Warmwasserverbraucher", "TWarmwasserverbraucher", 0, "");
+  ASSERT_NE(verbraucher, nullptr);
+  ASSERT_FALSE(verbraucher->getUnterkomponenten().empty());
+  EXPECT_EQ(verbraucher->getUnterkomponenten().front()->getKennungPtr()->Name.str(), "Einfamilienhaus morgens");
   EXPECT_EQ(Pfade().Urkompindex, vorAssistent);
 }
 
