@@ -19,15 +19,18 @@
 #include "app/start/commandline.h"
 #include "app/start/tests/startumgebung.h"
 #include "foundation/anlagen/vorgabesatz.h"
+#include "foundation/einstellungen/filehelper.h"
 #include "foundation/einstellungen/inilist.h"
 #include "foundation/einstellungen/pfade.h"
 #include "foundation/kern/dateifunktionen.h"
 #include "foundation/kern/systemfunktionen.h"
 #include "foundation/kern/uebersetzung.h"
 #include "foundation/komponenten/komponentenfabrik.h"
+#include "foundation/komponenten/komponentenpuffer.h"
 #include "foundation/komponenten/ladedialog.h"
 #include "foundation/komponenten/urkomp.h"
 #include "foundation/produkte/produktdatenbank.h"
+#include "foundation/produkte/sqliteprodukte.h"
 #include "modules/morcommon/anlagenladeliste.h"
 #include "plugins/basis/lastgangprofil.h"
 #include "plugins/basis/stdkomp.h"
@@ -200,8 +203,10 @@ TEST_F(BibliothekTest, TheStoreSearchOfTheTypeASystemTakesTheShippedStoreOfItsVo
 // names and a picture drawn of it; and it makes a new variant ready to run.
 TEST_F(BibliothekTest, EveryShippedTemplateIsCataloguedWithItsPictureAndMakesAVariantReadyToRun) {
   starte();
-  ASSERT_TRUE(Pfade().ProduktdatenbankOk);
-  const std::unique_ptr<TSystemTemplateRepository> katalog = HoleSystemTemplateRepository(Pfade().Datenbank);
+  RegistriereProduktdatenbank();
+  TDatabaseConfig datenbank;
+  datenbank.Datenbankdatei = (Programmordner / "Database/quel.sdf").string();
+  const std::unique_ptr<TSystemTemplateRepository> katalog = HoleSystemTemplateRepository(datenbank);
   const TSystemTemplateListe zeilen = katalog->GetSystemTemplates();
   const std::vector<TDateiEintrag> dateien = ListeDateien(Pfade().Schablonenpfad, "var", false);
   EXPECT_EQ(dateien.size(), 14u);  // the standard system and one of each type with an example
@@ -257,7 +262,8 @@ TEST_F(BibliothekTest, TheExampleProjectsAreSetUpOnceInTheUsersProjectsFolder) {
   EXPECT_FALSE(ProjektManager::IstProjektVerzeichnis(typen));  // the user's folder of that name is left as it was
   EXPECT_EQ(lies(typen + "/eigenes.txt"), "vom Nutzer");
   const std::vector<std::string> angeboten = ProjektManager(Pfade().Projektpfad).ProjektVerzeichnisse();
-  EXPECT_NE(std::find(angeboten.begin(), angeboten.end(), "Beispiel Warmwasser"), angeboten.end());
+  EXPECT_NE(std::find(angeboten.begin(), angeboten.end(), FileHelper::CombinePath(projekte, "Beispiel Warmwasser")),
+            angeboten.end());
   // The copy is the user's own: it can be written.
   schreibe(warmwasser + "/" + ProjektdatenName, "geaendert");
 
@@ -293,6 +299,7 @@ TEST_F(BibliothekTest, TheTemplateDialogListsTheShippedTemplatesUnderTheirServic
   // supplies.
   std::vector<std::string> alle, warmwasser;
   for (size_t v = 0; v < liste.Verbraucherliste().size(); ++v) {
+    if (liste.Verbraucherliste()[v].Kombination < 0) continue;  // all of them
     const bool nurWarmwasser = liste.Verbraucherliste()[v].Text == _("Warmwasser");
     liste.WaehleVerbraucher(static_cast<int32_t>(v));
     for (const size_t i : liste.Anzeige()) {
