@@ -1,10 +1,11 @@
 # Extracts the msgids of the program's sources into the template, followed by
-# the texts of the shipped unit tables and of the shipped fuels database that
-# the program translates when it shows them (group captions, quantity names,
-# unit names; fuel names and fuel types).
+# the texts of the shipped unit tables, of the shipped fuels database and of
+# the product database's template catalogue that the program translates when
+# it shows them (group captions, quantity names, unit names; fuel names and
+# fuel types; template descriptions).
 #   cmake -DXGETTEXT=... -DQUELLORDNER=... -DLISTE=... -DAUSGABE=... -DVERSION=...
 #         -DEINHEITEN=<folder of the unit tables> -DBRENNSTOFFE=<the fuels' SQL>
-#         -P xgettext.cmake
+#         -DPRODUKTE=<the product database's SQL> -P xgettext.cmake
 # The message texts carry "\r" on purpose (message boxes show them as line
 # breaks), so xgettext's warnings about it are left out; anything else it
 # says is shown, and a failure stops the build.
@@ -77,6 +78,16 @@ foreach(zeile IN LISTS zeilen)
   if(zeile MATCHES "^  \\([0-9]+, '([^']+)'\\)")
     fuege_msgid_an("${CMAKE_MATCH_1}" "${ort}")
   elseif(zeile MATCHES "^  \\([0-9]+, '{[^']*}', '([^']+)'")
+    fuege_msgid_an("${CMAKE_MATCH_1}" "${ort}")
+  endif()
+endforeach()
+# The template catalogue: a template's description is the first text after
+# its own and its company's identifiers in "('<id>', '<id>', 'text', ...".
+set(kennung "[0-9a-f]+-[0-9a-f]+-[0-9a-f]+-[0-9a-f]+-[0-9a-f]+")
+file(RELATIVE_PATH ort ${QUELLORDNER} ${PRODUKTE})
+file(STRINGS ${PRODUKTE} zeilen)
+foreach(zeile IN LISTS zeilen)
+  if(zeile MATCHES "^  \\('${kennung}', '${kennung}', '([^']+)'")
     fuege_msgid_an("${CMAKE_MATCH_1}" "${ort}")
   endif()
 endforeach()

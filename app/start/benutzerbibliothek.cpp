@@ -3,9 +3,12 @@
 #include <exception>
 #include <filesystem>
 
+#include "app/projekte/projektmanager.h"
 #include "foundation/einstellungen/ordner.h"
 #include "foundation/einstellungen/pfade.h"
+#include "foundation/kern/dateifunktionen.h"
 #include "foundation/kern/formatierung.h"
+#include "foundation/kern/inidatei.h"
 #include "foundation/kern/kopieredatei.h"
 #include "foundation/kern/meldungen.h"
 #include "foundation/kern/systemfunktionen.h"
@@ -53,4 +56,23 @@ void RichteBenutzerbibliothekEin(const TPfade& pfade, const TUnterOrdner& u) {
     erzeugeOrdner(komponenten + *unter);
   ergaenze(pfade.Programmpfad + "Database/Components", komponenten);
   ergaenze(pfade.Programmpfad + "Database/Profiles", profile);
+}
+
+void RichteBeispielprojekteEin(const TPfade& pfade) {
+  constexpr std::string_view Sektion = "Beispielprojekte";
+  const std::string ini = ProgrammIniDatei();
+  std::error_code fehler;
+  for (fs::directory_iterator it(pfade.Programmpfad + "Examples", fehler), ende; !fehler && it != ende;
+       it.increment(fehler)) {
+    const std::string name = it->path().filename().string();
+    // A folder of a dot is the example tool's unfinished one.
+    if (name.empty() || name.front() == '.' || !ProjektManager::IstProjektVerzeichnis(it->path().string())) continue;
+    if (IniLiesBool(ini, Sektion, name, false)) continue;
+    const std::string ziel = MitPfadtrenner(pfade.Projektpfad) + name;
+    if (!fs::exists(fs::symlink_status(ziel))) {
+      erzeugeOrdner(ziel + "/");
+      ergaenze(it->path(), ziel);
+    }
+    IniSchreibeInteger(ini, Sektion, name, 1);
+  }
 }

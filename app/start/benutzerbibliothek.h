@@ -1,4 +1,5 @@
-// benutzerbibliothek.h: the user's component library and profiles.
+// benutzerbibliothek.h: the user's component library and profiles, and the
+// copies of the example projects in the user's projects folder.
 //
 // The program folder is read-only and a library is something the user adds
 // to, so the component and profile folders that the start-up takes when the
@@ -23,3 +24,13 @@ std::string BenutzerProfilordner(const TPfade& pfade);
 // missing. A folder that cannot be made is shown; a file that cannot be
 // copied is named in the debug log and the others are copied all the same.
 void RichteBenutzerbibliothekEin(const TPfade& pfade, const TUnterOrdner& unterOrdner);
+
+// The example projects of the program folder's "Examples/" are set up as
+// copies in the user's projects folder (Projektpfad), so that the open
+// dialog offers them and the user works on a copy of the user's own. Each
+// example is set up once: one whose folder name the projects folder holds
+// already is left as it is, and every example set up or found there is
+// remembered in the program INI ([Beispielprojekte]), so that an example
+// the user deleted or renamed does not come back. A folder that cannot be
+// made is shown; a file that cannot be copied is named in the debug log.
+void RichteBeispielprojekteEin(const TPfade& pfade);

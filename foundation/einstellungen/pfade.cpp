@@ -16,3 +16,5 @@ TUnterOrdner& UnterOrdner() {
   static TUnterOrdner unterOrdner;
   return unterOrdner;
 }
+
+std::string Lastgangordner() { return Pfade().Profilpfad + UnterOrdner().VerbrauchOrdner; }

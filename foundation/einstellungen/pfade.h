@@ -139,3 +139,8 @@ struct TUnterOrdner {
 // instances).
 TPfade& Pfade();
 TUnterOrdner& UnterOrdner();
+
+// The folder of the load profiles, with '/': the consumption folder of the
+// profile library (Profilpfad), where the library ships them and the load
+// dialog lists them.
+std::string Lastgangordner();

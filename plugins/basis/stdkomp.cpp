@@ -171,8 +171,7 @@ void TStdKompNonUI::setzeProdukte(const Vorgabesatz& vorgabe) {
     if (GleichOhneGross(gruppe, "Lastgang")) {
       if (vorgabe.WWProfil < 1 || vorgabe.WWProfil > 4) continue;
       ersetzeAusDateiMitMeldung(unter,
-                                Pfade().Komponentenpfad + UnterOrdner().VerbrauchOrdner +
-                                    Lastgangdateien[static_cast<size_t>(vorgabe.WWProfil - 1)],
+                                Lastgangordner() + Lastgangdateien[static_cast<size_t>(vorgabe.WWProfil - 1)],
                                 false);
     } else if (gruppe == "kollektoren" || gruppe == "Kessel") {
       const bool kollektor = gruppe == "kollektoren";

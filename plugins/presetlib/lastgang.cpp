@@ -95,5 +95,5 @@ void TLastgang::getAnzeigename(bool& flag, std::string& text, int32_t maxLaenge)
 
 void TLastgang::getVerwaltungsrec(TVerwaltungsrec& rec) {
   TStdKompNonUI::getVerwaltungsrec(rec);
-  rec.Ordner = Pfade().Komponentenpfad + UnterOrdner().VerbrauchOrdner;
+  rec.Ordner = Lastgangordner();
 }

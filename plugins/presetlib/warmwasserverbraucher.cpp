@@ -65,8 +65,7 @@ void TWarmwasserverbraucher::seturkompdata(uint8_t id, void* daten) {
       }
       if (satz.ZirkulationSetzen == 1) m_parameter.Zirkulation = satz.Zirkulation;
       if (satz.LastgangSetzen == 1) {
-        const std::string datei =
-            Pfade().Komponentenpfad + UnterOrdner().VerbrauchOrdner + satz.Lastgangdatei.str();
+        const std::string datei = Lastgangordner() + satz.Lastgangdatei.str();
         std::error_code fehler;
         if (std::filesystem::is_regular_file(datei, fehler)) ersetzeLastgang(datei);
         else MeldungsDialog(_("Datei nicht gefunden: ") + datei, mtInformation, mbOKOnly, 0, mbOK);

@@ -150,7 +150,7 @@ void TWarmwasserverbraucher::TSSchnellauslegung(int32_t modus, void* daten) {
       } else {
         name = assi.Personenaequivalent >= 12 ? "Mehrfamilienhaus.kom" : "Einfamilienhaus morgens.kom";
       }
-      const std::string datei = Pfade().Komponentenpfad + UnterOrdner().VerbrauchOrdner + name;
+      const std::string datei = Lastgangordner() + name;
       std::error_code fehler;
       if (!std::filesystem::is_regular_file(datei, fehler)) {
         ZeigeNachricht((eigeneDatei ? _("Lastgang nicht gefunden:") : std::string("Lastgang nicht gefunden:")) + datei);

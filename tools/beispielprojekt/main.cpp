@@ -29,50 +29,30 @@
 #include "foundation/kern/systemfunktionen.h"
 #include "foundation/komponenten/komponentenfabrik.h"
 #include "foundation/komponenten/komponentenpuffer.h"
-#include "plugins/basis/stdsa.h"
+#include "tools/werkzeug/beispielanlagen.h"
 #include "tools/werkzeug/werkzeugstart.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// A variant of an example project: the system class it is made of, its
-// name and, for a system with a solar circuit, the number of loops it keeps
-// (0: as made).
-struct TBeispielvariante {
-  const char* Klassengruppe;
-  const char* Klasse;
-  const char* Name;
-  int Kollektorkreise = 0;
-};
-
+// An example project: its variants are made as the system types' examples
+// (beispielanlagen.h).
 struct TBeispielprojekt {
   const char* Name;
   std::vector<std::string> Kommentar;
-  std::vector<TBeispielvariante> Varianten;
+  std::vector<TBeispielanlage> Varianten;
 };
 
 const TBeispielprojekt Beispiele[] = {
     {"Beispiel Warmwasser",
      {"Warmwasserbereitung eines Einfamilienhauses mit der Standard-Solaranlage (Typ A),",
       "Wetterdaten: PVGIS-Referenzjahr 45° N, 8° O (mitgeliefert)."},
-     {{StandardAnlagengruppe, StandardAnlagenklasse, "Einfamilienhaus"}}},
+     {{StandardAnlagengruppe, StandardAnlagenklasse, "Einfamilienhaus", "WW-System"}}},
     {"Beispiel Anlagentypen",
      {"Je eine Variante der Anlagentypen mit ihren Vorgaben (gleiche Kollektoren, gleicher Verbrauch),",
       "Wetterdaten: PVGIS-Referenzjahr 45° N, 8° O (mitgeliefert)."},
-     {{"Solaranlagen", "Tsatypb", "Typ B"},
-      {"Solaranlagen", "Tsatypb_OW", "Typ B mit Solarkreis", 1},
-      {"Solaranlagen", "Tsatypb_hzg", "Typ B mit Heizung"},
-      {"Solaranlagen", "TSAtypB_DFT", "Typ B direkt befeuert", 1},
-      {"Solaranlagen", "TSAtypB_DFT_extWT", "Typ B direkt befeuert mit WT", 1},
-      {"Solaranlagen", "TSA_spanisch", "Wohnungsstationen", 1},
-      {"Solaranlagen", "TSAtypA_Nur_Hzg", "Nur Heizung"},
-      {"Solaranlagen", "TsaTypSiphon", "Thermosiphon"},
-      {"Solaranlagen", "Tsatypa_Durchlauf", "Durchlauferhitzer"},
-      {"Solaranlagen", "Tsatypa_DurchlaufOW", "Durchlauferhitzer mit Solarkreis", 1},
-      {"Solaranlagen", "Tsatypa_WThzg", "Heizung ueber WT"},
-      {"Solaranlagen", "Tsaelektro", "Elektroheizstab"},
-      {"Solaranlagen", "TsaelektroOW", "Elektroheizstab mit Solarkreis", 1}}},
+     {std::begin(Beispielanlagen), std::end(Beispielanlagen)}},
 };
 
 // The weather file the program ships; the example names it without folder,
@@ -94,9 +74,9 @@ TWetterAuswahl gespeichertesWetter(const std::string& variantendatei) {
 }
 
 // The example's variants that the plug-ins offer.
-std::vector<TBeispielvariante> angeboteneVarianten(const TBeispielprojekt& beispiel) {
-  std::vector<TBeispielvariante> varianten;
-  for (const TBeispielvariante& v : beispiel.Varianten) {
+std::vector<TBeispielanlage> angeboteneVarianten(const TBeispielprojekt& beispiel) {
+  std::vector<TBeispielanlage> varianten;
+  for (const TBeispielanlage& v : beispiel.Varianten) {
     if (TKomponentenPlatz(ErzeugeKomponente(v.Klassengruppe, v.Klasse)))
       varianten.push_back(v);
     else
@@ -106,7 +86,7 @@ std::vector<TBeispielvariante> angeboteneVarianten(const TBeispielprojekt& beisp
 }
 
 void erzeugeProjekt(const fs::path& ordner, const TBeispielprojekt& beispiel,
-                    const std::vector<TBeispielvariante>& varianten) {
+                    const std::vector<TBeispielanlage>& varianten) {
   Projekt projekt;
   projekt.Name = beispiel.Name;
   projekt.Ordner = ordner.string();
@@ -119,15 +99,9 @@ void erzeugeProjekt(const fs::path& ordner, const TBeispielprojekt& beispiel,
   manager.SetzeProjekt(projekt);
   std::vector<std::string> dateien;
   std::string standort;
-  for (const TBeispielvariante& v : varianten) {
+  for (const TBeispielanlage& v : varianten) {
     TVariante variante(*manager.AktuellesProjekt(), &manager);
-    // A new solar circuit holds all its loops; the example keeps the first.
-    const auto kreise = [&v](TAbstractKomp& anlage) {
-      auto* system = dynamic_cast<TStdSA*>(&anlage);
-      if (v.Kollektorkreise <= 0 || system == nullptr) return;
-      for (int i = 0; i < 6; ++i) system->kollektorkreisentfernen();
-      for (int i = 1; i < v.Kollektorkreise; ++i) system->kollektorkreishinzufuegen();
-    };
+    const auto kreise = [&v](TAbstractKomp& anlage) { BehalteKollektorkreise(anlage, v.Kollektorkreise); };
     if (!variante.ErzeugeVarianteAusKlasse(v.Klassengruppe, v.Klasse, v.Name, kreise))
       throw std::runtime_error(std::string("die Anlage ") + v.Klasse + " konnte nicht erzeugt werden");
     if (!variante.Rechenbereit())
@@ -170,7 +144,7 @@ void erzeuge(const fs::path& programm, const TWerkzeugmeldungen& meldungen) {
     return;
   }
   for (const TBeispielprojekt& beispiel : Beispiele) {
-    const std::vector<TBeispielvariante> varianten = angeboteneVarianten(beispiel);
+    const std::vector<TBeispielanlage> varianten = angeboteneVarianten(beispiel);
     if (varianten.empty()) continue;
     const fs::path ziel = beispiele / beispiel.Name;
     const fs::path neu = beispiele / (std::string(".") + beispiel.Name + ".neu");

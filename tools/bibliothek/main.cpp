@@ -1,9 +1,10 @@
-// bibliothek: makes the component library and the system template that the
-// program ships in its folder's "Database/":
+// bibliothek: makes the component library, the load profiles and the system
+// templates that the program ships in its folder's "Database/":
 //
 //   Components/<sub-folder>/<manufacturer><type>.kom   library components
-//   Profiles/Consumption/Mehrfamilienhaus.kom           the example's load profile
+//   Profiles/Consumption/<name>.kom                     the standard load profiles
 //   Templates/WW-System.var                             the type-A system
+//   Templates/<template>.var                            each system type with an example
 //
 //   bibliothek <program folder> <stamp file>
 //
@@ -14,6 +15,8 @@
 // as the library save names files. The build runs it after the plug-ins; it
 // starts the program's start-up in a private HOME, writes each file through
 // a temporary file, and writes the stamp file after a run without error.
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <span>
@@ -24,6 +27,7 @@
 #include <pugixml.hpp>
 
 #include "app/projekte/variante.h"
+#include "app/start/benutzerbibliothek.h"
 #include "foundation/anlagen/systemblock.h"
 #include "foundation/einstellungen/pfade.h"
 #include "foundation/kern/dateifunktionen.h"
@@ -32,10 +36,12 @@
 #include "foundation/komponenten/komponentenpuffer.h"
 #include "foundation/komponenten/konfigurationsxml.h"
 #include "foundation/komponenten/urkomp.h"
+#include "plugins/basis/lastgangprofil.h"
 #include "plugins/presetlib/wwstation.h"
 #include "plugins/storagelib/brenner_mod.h"
 #include "plugins/storagelib/externerwtsaetze.h"
 #include "plugins/storagelib/wwspeicherdaten.h"
+#include "tools/werkzeug/beispielanlagen.h"
 #include "tools/werkzeug/werkzeugstart.h"
 
 namespace fs = std::filesystem;
@@ -196,34 +202,117 @@ void erzeugeKomponenten(const fs::path& komponenten) {
   }
 }
 
-// The load profile the example's hot-water consumer holds.
-void erzeugeProfil(const fs::path& profile) {
-  TKomponentenPlatz profil = erzeuge("Lastgang", "TLastgang", "");
-  const std::string name = profil->getKennungPtr()->Name.str();
-  alsBibliotheksteil(*profil, "", name + ".kom");
-  speichere(*profil, profile / UnterOrdner().VerbrauchOrdner / (name + ".kom"));
+// A standard load profile besides the class's own (a multi-family house):
+// the hourly draw of a working day, a Saturday and a Sunday in percent of
+// the day's peak hour, the weights of the weekdays (Monday first) and
+// whether the months keep the class's seasonal weights (more hot water in
+// winter than in summer) or weigh alike.
+struct TProfilvorlage {
+  const char* Name;
+  std::array<double, 24> Werktag, Samstag, Sonntag;
+  std::array<double, 7> Wochentage;
+  bool Jahresgang;
+};
+
+constexpr std::array<double, 7> JederTag = {100, 100, 100, 100, 100, 100, 100};
+constexpr std::array<double, 24> Gleichmaessig = {100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100,
+                                                  100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100};
+
+const TProfilvorlage Profilvorlagen[] = {
+    // Showers before work and school, a smaller peak after dinner; later
+    // mornings at the weekend.
+    {"Einfamilienhaus morgens",
+     {1, 0.5, 0.5, 0.5, 1, 15, 100, 85, 30, 12, 8, 10, 20, 15, 6, 6, 8, 15, 30, 35, 25, 20, 10, 3},
+     {2, 1, 0.5, 0.5, 0.5, 1, 5, 30, 100, 90, 50, 35, 40, 30, 20, 20, 25, 35, 45, 50, 35, 25, 12, 5},
+     {3, 1, 0.5, 0.5, 0.5, 0.5, 2, 10, 60, 100, 80, 50, 45, 35, 20, 20, 25, 30, 40, 45, 35, 25, 12, 5},
+     JederTag,
+     true},
+    // Baths and showers in the evening, a small peak in the morning.
+    {"Einfamilienhaus abends",
+     {2, 1, 0.5, 0.5, 0.5, 5, 30, 35, 15, 8, 6, 8, 15, 12, 6, 6, 10, 25, 50, 80, 100, 85, 40, 10},
+     {3, 1, 0.5, 0.5, 0.5, 1, 5, 15, 35, 40, 30, 25, 30, 25, 20, 20, 30, 50, 75, 100, 95, 70, 35, 10},
+     {4, 1, 0.5, 0.5, 0.5, 0.5, 2, 8, 25, 40, 40, 30, 35, 25, 20, 20, 30, 50, 80, 100, 90, 65, 30, 8},
+     JederTag,
+     true},
+    // The same draw in every hour of the year.
+    {"konstanter Lastgang", Gleichmaessig, Gleichmaessig, Gleichmaessig, JederTag, false},
+    // Washrooms and kitchenettes in office hours; cleaning on Saturday
+    // morning, next to nothing on Sunday.
+    {"Buerogebaeude",
+     {0, 0, 0, 0, 0, 0, 10, 60, 100, 70, 50, 60, 90, 80, 50, 45, 50, 40, 20, 5, 0, 0, 0, 0},
+     {0, 0, 0, 0, 0, 0, 0, 0, 50, 100, 100, 80, 60, 30, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+     {0, 0, 0, 0, 0, 0, 0, 0, 100, 100, 100, 100, 100, 100, 100, 100, 0, 0, 0, 0, 0, 0, 0, 0},
+     {100, 100, 100, 100, 100, 10, 2},
+     false},
+};
+
+void speichereProfil(TAbstractKomp& profil, const fs::path& profile) {
+  const std::string name = profil.getKennungPtr()->Name.str();
+  alsBibliotheksteil(profil, "", name + ".kom");
+  speichere(profil, profile / UnterOrdner().VerbrauchOrdner / (name + ".kom"));
 }
 
-// The standard template of the type-A system: the standard system of a
-// variant without window, prepared, with the bundled weather named without
-// a folder.
-void erzeugeVorlage(const fs::path& vorlagen) {
-  Projekt projekt;
-  const std::unique_ptr<TVariante> variante = StandardVariante(projekt);
-  if (variante->Anlage() == nullptr || !variante->Rechenbereit())
-    throw std::runtime_error("die Standardanlage konnte nicht erzeugt und vorbereitet werden");
-  TAbstractKomp& anlage = *variante->Anlage();
+// The standard load profiles: the class's own as it is, and each of the
+// table written over the class's defaults.
+void erzeugeProfile(const fs::path& profile) {
+  speichereProfil(*erzeuge("Lastgang", "TLastgang", ""), profile);
+  for (const TProfilvorlage& v : Profilvorlagen) {
+    TKomponentenPlatz profil = erzeuge("Lastgang", "TLastgang", v.Name);
+    auto* komponente = dynamic_cast<TUrKomp*>(profil.get());
+    const std::span<uint8_t> block = komponente ? komponente->Parameterbytes() : std::span<uint8_t>();
+    if (block.size() != sizeof(TLastgangProfil))
+      throw std::runtime_error("der Lastgang hat keinen passenden Parameterblock");
+    std::array<double, LastgangWerte>& w = reinterpret_cast<TLastgangProfil*>(block.data())->Werte;
+    for (int32_t tagesart = 0; tagesart < 7; ++tagesart) {
+      const std::array<double, 24>& zeile = tagesart < 5 ? v.Werktag : tagesart == 5 ? v.Samstag : v.Sonntag;
+      std::copy(zeile.begin(), zeile.end(), w.begin() + tagesart * 24);
+    }
+    std::copy(v.Wochentage.begin(), v.Wochentage.end(), w.begin() + LastgangWochentage);
+    if (!v.Jahresgang) std::fill(w.begin() + LastgangMonate, w.begin() + LastgangFaktor, 100.0);
+    profil->getKennungPtr()->Name = v.Name;
+    speichereProfil(*profil, profile);
+  }
+}
+
+// A system template: the system of a variant without window, prepared,
+// named as the template, of the manufacturer "Standard" and with the
+// bundled weather named without a folder. Its type id is the one the
+// system gives itself unless `typ` names one.
+void speichereVorlage(TVariante& variante, const std::string& name, const char* typ, const fs::path& vorlagen) {
+  if (variante.Anlage() == nullptr || !variante.Rechenbereit())
+    throw std::runtime_error("die Anlage der Vorlage " + name + " konnte nicht erzeugt und vorbereitet werden");
+  TAbstractKomp& anlage = *variante.Anlage();
   TKomponentenKennung& kennung = *anlage.getKennungPtr();
-  kennung.Name = "WW-System";
+  kennung.Name = name;
   kennung.Hersteller = Hersteller;
-  kennung.Typ = "A1";
+  // A system sets its type id from its manufacturer and parts when it
+  // gives its line of a list.
+  Ladeinfo zeilen;
+  anlage.getladeinfoZeile(zeilen);
+  if (typ != nullptr) kennung.Typ = typ;
   TAbstractKomp* wetter = anlage.findeKomponenteNachKennung("Wetter", "TWetter", 0, "");
-  if (wetter == nullptr) throw std::runtime_error("die Standardanlage hat keine Wetterkomponente");
+  if (wetter == nullptr) throw std::runtime_error("die Anlage der Vorlage " + name + " hat keine Wetterkomponente");
   TWetterAuswahl auswahl{};
   auswahl.Wetterdatei = Wetterdatei;
   auswahl.Standort = wetter->getKennungPtr()->Hersteller.str();
   UebertrageWetterdaten(anlage, &auswahl);
-  speichere(anlage, vorlagen / "WW-System.var");
+  speichere(anlage, vorlagen / (name + ".var"));
+}
+
+// The templates: the standard system as the type-A template (type A1), and
+// each system type with an example made as its example is.
+void erzeugeVorlagen(const fs::path& vorlagen) {
+  Projekt projekt;
+  speichereVorlage(*StandardVariante(projekt), "WW-System", "A1", vorlagen);
+  for (const TBeispielanlage& a : Beispielanlagen) {
+    TVariante variante(projekt, nullptr);
+    TKomponentenPlatz anlage(ErzeugeKomponente(a.Klassengruppe, a.Klasse));
+    if (!anlage) throw std::runtime_error(std::string("die Module bieten die Anlage ") + a.Klasse + " nicht an");
+    anlage->init(true, a.Schablone, variante.Fenster(), nullptr, 0, 0);
+    BehalteKollektorkreise(*anlage, a.Kollektorkreise);
+    variante.SetzeAnlage(anlage.release());
+    speichereVorlage(variante, a.Schablone, nullptr, vorlagen);
+  }
 }
 
 void erzeugeDatenbank(const fs::path& programm, const TWerkzeugmeldungen&) {
@@ -232,8 +321,12 @@ void erzeugeDatenbank(const fs::path& programm, const TWerkzeugmeldungen&) {
     MainPresenter presenter;
     StarteProgrammOhneFenster(presenter, programm, QUEL_VERSION);
     erzeugeKomponenten(programm / "Database/Components");
-    erzeugeProfil(programm / "Database/Profiles");
-    erzeugeVorlage(programm / "Database/Templates");
+    erzeugeProfile(programm / "Database/Profiles");
+    // The systems of the templates load library parts (the flats' stations
+    // their flow heater) from the user's library, which the start-up
+    // filled before the parts were made.
+    RichteBenutzerbibliothekEin(Pfade(), UnterOrdner());
+    erzeugeVorlagen(programm / "Database/Templates");
   }
   for (const char* ordner : {"Database/Components", "Database/Profiles", "Database/Templates"})
     GibLesbarFrei(programm / ordner);

@@ -6,9 +6,9 @@
 // It starts the windowed program as quelpro does, in a private HOME of its
 // own, without a display (Qt's offscreen platform, which draws with the real
 // fonts): the first start's language choice answers German, so the German
-// catalogue is bound as the program binds it; the bundled example, copied
-// into the projects folder, is opened from the start dialog and its variant
-// simulated once. Then every entry of the table is built, filled and
+// catalogue is bound as the program binds it; the hot-water example, which
+// the program sets up in the projects folder with the other examples, is
+// opened through the start and open dialogs and its variant simulated once. Then every entry of the table is built, filled and
 // grabbed as "<picture folder>/<name>.png". Exits with 1 when a screen
 // cannot be made, naming it.
 #include <QApplication>
@@ -27,6 +27,7 @@
 
 #include "app/fenster/fensterprogramm.h"
 #include "app/fenster/hauptfenster/mainform.h"
+#include "app/fenster/projektdialoge/prjauswahldlg.h"
 #include "app/fenster/variantenfenster/varform.h"
 #include "foundation/einstellungen/version.h"
 #include "foundation/kern/meldungen.h"
@@ -43,6 +44,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* Sprache = "deu";
+// The example whose variant the screens show.
+constexpr const char* Beispielprojekt = "Beispiel Warmwasser";
 
 // What the program says goes to standard error; every box is answered with
 // its default button.
@@ -86,9 +89,15 @@ int beantworte(QDialog& dialog) {
       if (sprachen->Sprachliste[i] == Sprache) sprachen->Waehle(static_cast<int>(i) + 1);
     return QDialog::Accepted;
   }
-  if (auto* letztes = dialog.findChild<QPushButton*>("BT_LetztesProjekt")) {
-    letztes->click();
+  // The start opens the hot-water example, which the program set up among
+  // the user's projects with the other examples, through the open dialog.
+  if (auto* oeffnen = dialog.findChild<QPushButton*>("BT_ProjektOeffnen")) {
+    oeffnen->click();
     return dialog.result();
+  }
+  if (auto* auswahl = dynamic_cast<TPrjAuswahlDlg*>(&dialog)) {
+    auswahl->Projektauswahl = Beispielprojekt;
+    return QDialog::Accepted;
   }
   // "Simulation beendet" after the runs of the screens: closed.
   if (dialog.objectName() == QStringLiteral("DlgFrageKurzfassung")) return QDialog::Rejected;
@@ -127,11 +136,8 @@ int erzeuge(const fs::path& programm, const fs::path& ausgabe) {
   RegistriereDateiVersion("quelpro", QUEL_VERSION, "Quelvo Pro");
   SetzeProgrammDatei((programm / "quelpro").string());
   SetzeZahlenformat(TZahlenformat::Deutsch());
-  const fs::path beispiel = programm / "Examples" / "Beispiel Warmwasser";
+  const fs::path beispiel = programm / "Examples" / Beispielprojekt;
   if (!fs::is_directory(beispiel)) throw std::runtime_error("kein Beispielprojekt in " + beispiel.string());
-  const fs::path projekte = umgebung.Ordner / "daten/Quelvo/Quelvo Pro 5.0/Projects";
-  fs::create_directories(projekte);
-  fs::copy(beispiel, projekte / beispiel.filename(), fs::copy_options::recursive);
   fs::create_directories(ausgabe);
 
   SetzeDialogOeffner(&beantworte);

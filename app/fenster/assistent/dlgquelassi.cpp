@@ -30,11 +30,13 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QValueAxis>
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <functional>
 #include <numbers>
 
+#include "app/assistent/assistentlogik.h"
 #include "app/dialoge/klimadex.h"
 #include "app/projekte/variante.h"
 #include "foundation/einstellungen/ordner.h"
@@ -410,7 +412,13 @@ void TDLG_QUELassi::Btnvor1Click() {
           m_kategorien->setCurrentIndex(k);
           break;
         }
-      if (!m_bilder[KategorieKlein].empty()) Image1Click(m_bilder[KategorieKlein].front());
+      // The standard system's picture is the default choice among the small
+      // systems, whatever the templates folder lists before it.
+      const std::vector<int>& klein = m_bilder[KategorieKlein];
+      const auto standard = std::find_if(klein.begin(), klein.end(), [this](int i) {
+        return IstStandardtyp(m_rechnung.Katalog[static_cast<size_t>(i)].Kennung.Klassenname.bytes());
+      });
+      if (!klein.empty()) Image1Click(standard != klein.end() ? *standard : klein.front());
     } else {
       m_kategorien->setCurrentIndex(m_gemerkteKategorie);
     }

@@ -32,6 +32,7 @@
 #include "app/fenster/variantenfenster/varform.h"
 #include "app/projekte/projektmanager.h"
 #include "app/start/arbeitsordner.h"
+#include "app/start/benutzerbibliothek.h"
 #include "app/start/mainpresenter.h"
 #include "foundation/einstellungen/einstellungen.h"
 #include "foundation/einstellungen/filehelper.h"
@@ -141,6 +142,7 @@ TMainForm::TMainForm(const std::vector<std::string>& argumente) : m_argumente(ar
     DebugMeldung(fehler.what());
   }
   kopiereImportbeispiele();
+  if (!Shopmodus) RichteBeispielprojekteEin(Pfade());
   Bilanzmodus() = 0;
   m_immerEinMinute = false;
 }

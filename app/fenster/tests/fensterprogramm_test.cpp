@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/fenster/projektdialoge/prjauswahldlg.h"
 #include "app/fenster/tests/fensterumgebung.h"
 #include "app/fenster/variantenfenster/varform.h"
 #include "app/projekte/projektmanager.h"
@@ -74,6 +75,29 @@ TEST_F(FensterprogrammTest, TheStartDialogOffersTheExampleAndOpensItWithItsVaria
             }),
             0);
   EXPECT_EQ(geoeffnet, (std::vector<std::string>{"TDlg_Language", "ProjektStartAktionDlg"}));
+}
+
+// At the first start the bundled examples are set up among the user's
+// projects: the open dialog offers them, and the project opened is the
+// user's copy, not the program folder's.
+TEST_F(FensterprogrammTest, TheFirstStartOffersTheBundledExamplesInTheOpenDialog) {
+  fs::create_directory_symlink(fs::path(QUEL_PROGRAMMORDNER) / "Examples", pfad("programm/Examples"));
+  antworteStart(3, "Beispiel Anlagentypen");
+  std::vector<std::string> angeboten;
+  antworten["PrjAuswahlDlg"] = [&](QDialog& dialog) {
+    auto& auswahl = static_cast<TPrjAuswahlDlg&>(dialog);
+    for (const std::string& ordner : auswahl.Projektliste) angeboten.push_back(fs::path(ordner).filename().string());
+    auswahl.Projektauswahl = "Beispiel Warmwasser";
+    return static_cast<int>(QDialog::Accepted);
+  };
+  EXPECT_EQ(starte([&](TMainForm& f) {
+              EXPECT_EQ(f.AnzahlVarianten(), 1);
+              EXPECT_EQ(Pfade().Projektordner, projektordner() + "Beispiel Warmwasser");
+            }),
+            0);
+  EXPECT_EQ(angeboten, (std::vector<std::string>{"Beispiel Anlagentypen", "Beispiel Warmwasser"}));
+  EXPECT_EQ(IniLiesString(projektordner() + "Beispiel Warmwasser/" + ProjektIniName, "Variants", "V0", ""),
+            "Einfamilienhaus.var");
 }
 
 TEST_F(FensterprogrammTest, AStartUpThatRequestsTheEndShowsNoWindow) {

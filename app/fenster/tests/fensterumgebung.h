@@ -58,7 +58,9 @@ class FensterUmgebung : public BenutzerUmgebung {
     namespace fs = std::filesystem;
     BenutzerUmgebung::SetUp();
     const fs::path quelle(QUEL_PROGRAMMORDNER), ziel(pfad("programm"));
-    for (const char* teil : {"Config", "bin", "Database", "Examples", "Reports"})
+    // Without the bundled examples, which a start would set up in the
+    // user's projects folder (a test links them when it wants them).
+    for (const char* teil : {"Config", "bin", "Database", "Reports"})
       fs::create_directory_symlink(quelle / teil, ziel / teil);
     fs::copy_file(quelle / "quelLocalization.ini", ziel / "quelLocalization.ini");
     fs::create_directories(ziel / "locale");

@@ -1,28 +1,38 @@
 // The library the program ships, with the program's own plug-ins and
 // common-dialogs library from the build's program folder: a first start
 // completes the user's library from it, the silent load dialog of the loaded
-// morcommon.so picks a store from it as the store search asks, and the
-// template dialog lists the shipped template.
+// morcommon.so picks a store from it as the store search asks, the template
+// dialog lists the shipped templates, and the example projects are set up in
+// the user's projects folder.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "app/projekte/projektmanager.h"
+#include "app/projekte/variante.h"
 #include "app/start/arbeitsordner.h"
 #include "app/start/benutzerbibliothek.h"
 #include "app/start/commandline.h"
 #include "app/start/tests/startumgebung.h"
 #include "foundation/anlagen/vorgabesatz.h"
+#include "foundation/einstellungen/filehelper.h"
 #include "foundation/einstellungen/inilist.h"
+#include "foundation/einstellungen/pfade.h"
 #include "foundation/kern/dateifunktionen.h"
 #include "foundation/kern/systemfunktionen.h"
 #include "foundation/kern/uebersetzung.h"
 #include "foundation/komponenten/komponentenfabrik.h"
+#include "foundation/komponenten/komponentenpuffer.h"
 #include "foundation/komponenten/ladedialog.h"
 #include "foundation/komponenten/urkomp.h"
+#include "foundation/produkte/produktdatenbank.h"
+#include "foundation/produkte/sqliteprodukte.h"
 #include "modules/morcommon/anlagenladeliste.h"
+#include "plugins/basis/lastgangprofil.h"
 #include "plugins/basis/stdkomp.h"
 #include "plugins/storagelib/wwspeicherdaten.h"
 
@@ -61,7 +71,11 @@ TEST_F(BibliothekTest, AFirstStartTakesTheUsersFoldersWithEveryShippedFileAndEve
                                "Components/Biv_DHW_Tank/StandardBivalent 300 l.kom",
                                "Components/DHW_Tank/StandardWarmwasserspeicher 300 l.kom",
                                "Components/Freshwater_station/StandardFrischwasserstation 25.kom",
-                               "Profiles/Consumption/Mehrfamilienhaus.kom"})
+                               "Profiles/Consumption/Mehrfamilienhaus.kom",
+                               "Profiles/Consumption/Einfamilienhaus morgens.kom",
+                               "Profiles/Consumption/Einfamilienhaus abends.kom",
+                               "Profiles/Consumption/konstanter Lastgang.kom",
+                               "Profiles/Consumption/Buerogebaeude.kom"})
     EXPECT_NE(std::find(dateien.begin(), dateien.end(), fs::path(erwartet)), dateien.end()) << erwartet;
   for (const fs::path& datei : dateien) EXPECT_TRUE(fs::is_regular_file(benutzerdatei(datei))) << datei;
   // The folders the main window checks when it opens.
@@ -87,6 +101,53 @@ TEST_F(BibliothekTest, AChangedCopySurvivesTheNextStartAndADeletedOneComesBack) 
   starte();
   EXPECT_EQ(lies(geaendert), "vom Nutzer");
   EXPECT_EQ(lies(geloescht), lies((Programmordner / "Database/Components/Biv_DHW_Tank/StandardBivalent 500 l.kom")));
+}
+
+// Each standard profile draws when its name says: the peak hour of a
+// January Monday, and whether the night and the Sunday draw at all.
+TEST_F(BibliothekTest, TheShippedLoadProfilesDrawWhenTheirNamesSay) {
+  starte();
+  struct Fall {
+    const char* name;
+    int fruehesteSpitze, spaetesteSpitze;  // [h]
+    bool nachts, sonntags;                 // draws at 2:00 on a Monday; draws on a Sunday
+  };
+  const Fall faelle[] = {
+      {"Einfamilienhaus morgens", 5, 8, true, true},
+      {"Einfamilienhaus abends", 18, 21, true, true},
+      {"Mehrfamilienhaus", 7, 8, true, true},
+      {"Buerogebaeude", 8, 13, false, true},
+  };
+  const auto profil = [](const std::string& name) {
+    TLastgangProfil werte{};
+    TKomponentenPlatz k = LadeKomponente(KomponentenFabrik(), nullptr, Lastgangordner() + name + ".kom");
+    EXPECT_TRUE(k) << name;
+    if (!k) return werte;
+    EXPECT_EQ(k->getKennungPtr()->Name.str(), name);
+    EXPECT_EQ(k->getKennungPtr()->Hersteller.str(), "Standard");
+    k->getparams(&werte);
+    return werte;
+  };
+  constexpr int Montag = 0, Sonntag = 6;
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    const TLastgangProfil p = profil(f.name);
+    int spitze = 0;
+    for (int h = 1; h < 24; ++h)
+      if (p.Gewicht(1, Montag, h) > p.Gewicht(1, Montag, spitze)) spitze = h;
+    EXPECT_GE(spitze, f.fruehesteSpitze);
+    EXPECT_LE(spitze, f.spaetesteSpitze);
+    EXPECT_EQ(p.Gewicht(1, Montag, 2) > 0, f.nachts);
+    double sonntag = 0;
+    for (int h = 0; h < 24; ++h) sonntag += p.Gewicht(1, Sonntag, h);
+    EXPECT_EQ(sonntag > 0, f.sonntags);
+  }
+  // The constant profile draws alike in every hour of the year.
+  const TLastgangProfil konstant = profil("konstanter Lastgang");
+  for (int monat = 1; monat <= 12; ++monat)
+    for (int tag = 0; tag < 7; ++tag)
+      for (int h = 0; h < 24; ++h) EXPECT_DOUBLE_EQ(konstant.Gewicht(monat, tag, h), konstant.Gewicht(1, 0, 0));
+  EXPECT_TRUE(meldungen.Meldungen.empty()) << meldungen.Meldungen.front().Text;
 }
 
 // The silent choice through morcommon.so as the program loaded it; this
@@ -137,7 +198,87 @@ TEST_F(BibliothekTest, TheStoreSearchOfTheTypeASystemTakesTheShippedStoreOfItsVo
   EXPECT_TRUE(meldungen.Meldungen.empty()) << meldungen.Meldungen.front().Text;
 }
 
-TEST_F(BibliothekTest, TheTemplateDialogListsTheShippedTemplateUnderHotWater) {
+// Every template of the templates folder has its row in the shipped
+// catalogue, which names its file, its type, the services its feature text
+// names and a picture drawn of it; and it makes a new variant ready to run.
+TEST_F(BibliothekTest, EveryShippedTemplateIsCataloguedWithItsPictureAndMakesAVariantReadyToRun) {
+  starte();
+  RegistriereProduktdatenbank();
+  TDatabaseConfig datenbank;
+  datenbank.Datenbankdatei = (Programmordner / "Database/quel.sdf").string();
+  const std::unique_ptr<TSystemTemplateRepository> katalog = HoleSystemTemplateRepository(datenbank);
+  const TSystemTemplateListe zeilen = katalog->GetSystemTemplates();
+  const std::vector<TDateiEintrag> dateien = ListeDateien(Pfade().Schablonenpfad, "var", false);
+  EXPECT_EQ(dateien.size(), 14u);  // the standard system and one of each type with an example
+  EXPECT_EQ(zeilen.size(), dateien.size());
+  for (const auto& z : zeilen) EXPECT_TRUE(fs::is_regular_file(Pfade().Schablonenpfad + z->TemplateFilename)) << z->ID;
+  Projekt projekt;
+  projekt.Ordner = pfad("Projekte/Vorlagen");
+  fs::create_directories(projekt.Ordner);
+  for (const TDateiEintrag& datei : dateien) {
+    SCOPED_TRACE(datei.Name);
+    TKomponentenKennung kennung{};
+    std::ifstream(Pfade().Schablonenpfad + datei.Name, std::ios::binary)
+        .read(reinterpret_cast<char*>(&kennung), sizeof kennung);
+    EXPECT_EQ(kennung.Klassengruppe.str(), "Solaranlagen");
+    EXPECT_EQ(kennung.Hersteller.str(), "Standard");
+    EXPECT_EQ(kennung.Name.str() + ".var", datei.Name);
+    const auto zeile = std::find_if(zeilen.begin(), zeilen.end(),
+                                    [&](const auto& z) { return z->TemplateFilename == datei.Name; });
+    ASSERT_NE(zeile, zeilen.end());
+    const TSystemTemplate& t = **zeile;
+    EXPECT_EQ(t.name, kennung.Typ.str());
+    const std::string merkmale = kennung.Optionen.str();
+    EXPECT_EQ(t.Trinkwarmwasser, merkmale.find("WW=1") != std::string::npos) << merkmale;
+    EXPECT_EQ(t.Heizung, merkmale.find("Hzg=1") != std::string::npos) << merkmale;
+    EXPECT_EQ(t.Pufferspeicher, merkmale.find("Puffer=1") != std::string::npos) << merkmale;
+    EXPECT_EQ(t.PictureFilename, fs::path(datei.Name).stem().string() + ".bmp");
+    EXPECT_TRUE(fs::is_regular_file(Pfade().SystemIconPfad + t.PictureFilename));
+
+    TVariante variante(projekt, nullptr);
+    ASSERT_TRUE(variante.ErzeugeVarianteAusDatei(Pfade().Schablonenpfad + datei.Name, kennung.Name.str()));
+    EXPECT_EQ(variante.Anlage()->getKennungPtr()->Klassenname.str(), kennung.Klassenname.str());
+    EXPECT_TRUE(variante.Rechenbereit());
+  }
+  EXPECT_TRUE(meldungen.Meldungen.empty()) << meldungen.Meldungen.front().Text;
+}
+
+// The example projects land in the user's projects folder at the first
+// start, each once: a copy the user changed stays, one the user deleted
+// does not come back, and a project of the user's of the same name is kept.
+TEST_F(BibliothekTest, TheExampleProjectsAreSetUpOnceInTheUsersProjectsFolder) {
+  starte();
+  const std::string projekte = Pfade().Projektpfad;
+  const fs::path beispiele = Programmordner / "Examples";
+  const std::string warmwasser = projekte + "Beispiel Warmwasser", typen = projekte + "Beispiel Anlagentypen";
+  fs::create_directories(typen);
+  schreibe(typen + "/eigenes.txt", "vom Nutzer");
+  RichteBeispielprojekteEin(Pfade());
+
+  EXPECT_TRUE(ProjektManager::IstProjektVerzeichnis(warmwasser));
+  EXPECT_EQ(lies(warmwasser + "/" + ProjektIniName), lies((beispiele / "Beispiel Warmwasser" / ProjektIniName).string()));
+  EXPECT_EQ(ListeDateien(warmwasser, "var", false).size(),
+            ListeDateien((beispiele / "Beispiel Warmwasser").string(), "var", false).size());
+  EXPECT_FALSE(ProjektManager::IstProjektVerzeichnis(typen));  // the user's folder of that name is left as it was
+  EXPECT_EQ(lies(typen + "/eigenes.txt"), "vom Nutzer");
+  const std::vector<std::string> angeboten = ProjektManager(Pfade().Projektpfad).ProjektVerzeichnisse();
+  EXPECT_NE(std::find(angeboten.begin(), angeboten.end(), FileHelper::CombinePath(projekte, "Beispiel Warmwasser")),
+            angeboten.end());
+  // The copy is the user's own: it can be written.
+  schreibe(warmwasser + "/" + ProjektdatenName, "geaendert");
+
+  fs::remove_all(typen);
+  RichteBeispielprojekteEin(Pfade());
+  EXPECT_EQ(lies(warmwasser + "/" + ProjektdatenName), "geaendert");
+  EXPECT_FALSE(fs::exists(typen));
+  fs::remove_all(warmwasser);
+  RichteBeispielprojekteEin(Pfade());
+  EXPECT_FALSE(fs::exists(warmwasser));
+  EXPECT_TRUE(ProjektManager::IstProjektVerzeichnis((beispiele / "Beispiel Warmwasser").string()));
+  EXPECT_TRUE(meldungen.Meldungen.empty()) << meldungen.Meldungen.front().Text;
+}
+
+TEST_F(BibliothekTest, TheTemplateDialogListsTheShippedTemplatesUnderTheirServices) {
   starte();
   TKomponentenKennung vorlage{};
   std::ifstream(Pfade().Schablonenpfad + "WW-System.var", std::ios::binary)
@@ -154,17 +295,30 @@ TEST_F(BibliothekTest, TheTemplateDialogListsTheShippedTemplateUnderHotWater) {
   kennung.Klassenname = "TSAtypA";
   liste.bereiteVor("", Pfade().Schablonenpfad, true, nullptr, kennung, TLadeAnsicht::Symbole, "", "");
   liste.Fuelle();
-  const auto ww = std::find_if(liste.Verbraucherliste().begin(), liste.Verbraucherliste().end(),
-                               [](const TVerbraucherauswahl& v) { return v.Text == _("Warmwasser"); });
-  ASSERT_NE(ww, liste.Verbraucherliste().end());
-  liste.WaehleVerbraucher(static_cast<int32_t>(ww - liste.Verbraucherliste().begin()));
-  // The type-A system shows the code of its class's rule (without a lance
-  // "A1-Alt") over the name.
-  std::vector<std::string> gelistet;
-  for (const size_t i : liste.Anzeige()) gelistet.push_back(fs::path(liste.Eintraege()[i].Pfad).filename().string());
-  EXPECT_EQ(gelistet, std::vector<std::string>{"WW-System.var"});
-  ASSERT_FALSE(liste.Anzeige().empty());
-  EXPECT_EQ(liste.Eintraege()[liste.Anzeige()[0]].Beschriftung, "A1-Alt\r\nWW-System");
+  // Each template is listed under the one combination of services it
+  // supplies.
+  std::vector<std::string> alle, warmwasser;
+  for (size_t v = 0; v < liste.Verbraucherliste().size(); ++v) {
+    if (liste.Verbraucherliste()[v].Kombination < 0) continue;  // all of them
+    const bool nurWarmwasser = liste.Verbraucherliste()[v].Text == _("Warmwasser");
+    liste.WaehleVerbraucher(static_cast<int32_t>(v));
+    for (const size_t i : liste.Anzeige()) {
+      const std::string datei = fs::path(liste.Eintraege()[i].Pfad).filename().string();
+      alle.push_back(datei);
+      if (nurWarmwasser) warmwasser.push_back(datei);
+      // The type-A system shows the code of its class's rule (without a
+      // lance "A1-Alt") over the name.
+      if (datei == "WW-System.var") EXPECT_EQ(liste.Eintraege()[i].Beschriftung, "A1-Alt\r\nWW-System");
+    }
+  }
+  std::vector<std::string> dateien;
+  for (const TDateiEintrag& e : ListeDateien(Pfade().Schablonenpfad, "var", false)) dateien.push_back(e.Name);
+  std::sort(alle.begin(), alle.end());
+  std::sort(dateien.begin(), dateien.end());
+  EXPECT_EQ(alle, dateien);
+  EXPECT_NE(std::find(warmwasser.begin(), warmwasser.end(), "WW-System.var"), warmwasser.end());
+  EXPECT_EQ(std::find(warmwasser.begin(), warmwasser.end(), "Hzg-System.var"), warmwasser.end());
+  EXPECT_EQ(std::find(warmwasser.begin(), warmwasser.end(), "WW-Hzg-System WT.var"), warmwasser.end());
   liste.Schliesse();
 }
 

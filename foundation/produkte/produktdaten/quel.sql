@@ -473,9 +473,39 @@ CREATE TABLE SystemTemplate (
 CREATE INDEX SystemTemplateCompany ON SystemTemplate (CompanyID);
 CREATE INDEX SystemTemplateName ON SystemTemplate (Name);
 
--- The standard systems of the program.
+-- The standard systems of the program: the type-A system and one template
+-- of each system type with an example, named by the type id the system
+-- gives itself (tools/bibliothek makes the files, tools/systemicons their
+-- pictures).
 INSERT INTO Company (ID, Name, Kurzbezeichnung, Webseite) VALUES
   ('6f1d2a10-7c41-4b0e-8f3a-10000000c000', 'Standard', 'Standard', '');
-INSERT INTO SystemTemplate (ID, CompanyID, Description, Name, Trinkwarmwasser, PictureFilename, TemplateFilename)
-VALUES ('5a2c7e31-9d40-4f6b-b1e8-00000000a001', '6f1d2a10-7c41-4b0e-8f3a-10000000c000',
-        'Warmwasserbereitung', 'A1', 1, 'WW-System.bmp', 'WW-System.var');
+INSERT INTO SystemTemplate (ID, CompanyID, Description, Name, Trinkwarmwasser, Heizung, Pufferspeicher,
+                            PictureFilename, TemplateFilename) VALUES
+  ('5a2c7e31-9d40-4f6b-b1e8-00000000a001', '6f1d2a10-7c41-4b0e-8f3a-10000000c000', 'Warmwasserbereitung', 'A1', 1, 0, 0,
+   'WW-System.bmp', 'WW-System.var'),
+  ('5a2c7e31-9d40-4f6b-b1e8-00000000a002', '6f1d2a10-7c41-4b0e-8f3a-10000000c000', 'Warmwasserbereitung mit zwei Speichern', 'A2-Alt', 1, 0, 0,
+   'WW-System 2 Speicher.bmp', 'WW-System 2 Speicher.var'),
+  ('5a2c7e31-9d40-4f6b-b1e8-00000000a003', '6f1d2a10-7c41-4b0e-8f3a-10000000c000', 'Warmwasserbereitung mit zwei Speichern und Solarkreis', 'A2', 1, 0, 0,
+   'WW-System 2 Speicher Solarkreis.bmp', 'WW-System 2 Speicher Solarkreis.var'),
+  ('5a2c7e31-9d40-4f6b-b1e8-00000000a004', '6f1d2a10-7c41-4b0e-8f3a-10000000c000', 'Warmwasserbereitung mit zwei Speichern und HeizungsunterstuEtzung', 'A4', 1, 1, 0,
+   'WW-Hzg-System 2 Speicher.bmp', 'WW-Hzg-System 2 Speicher.var'),
+  ('5a2c7e31-9d40-4f6b-b1e8-00000000a005', '6f1d2a10-7c41-4b0e-8f3a-10000000c000', 'Warmwasserbereitung mit direkt befeuertem Speicher', 'A2.2', 1, 0, 0,
+   'WW-System direkt befeuert.bmp', 'WW-System direkt befeuert.var'),
+  ('5a2c7e31-9d40-4f6b-b1e8-00000000a006', '6f1d2a10-7c41-4b0e-8f3a-10000000c000', 'Warmwasserbereitung mit direkt befeuertem Speicher und externem WaErmeuEbertrager', 'A2.3', 1, 0, 1,
+   'WW-System direkt befeuert ext WT.bmp', 'WW-System direkt befeuert ext WT.var'),
+  ('5a2c7e31-9d40-4f6b-b1e8-00000000a007', '6f1d2a10-7c41-4b0e-8f3a-10000000c000', 'Warmwasserbereitung mit WohnungsuEbergabestationen', 'A16', 1, 0, 0,
+   'WW-System Wohnungsstationen.bmp', 'WW-System Wohnungsstationen.var'),
+  ('5a2c7e31-9d40-4f6b-b1e8-00000000a008', '6f1d2a10-7c41-4b0e-8f3a-10000000c000', 'HeizungsunterstuEtzung ohne Warmwasserbereitung', 'A8', 0, 1, 0,
+   'Hzg-System.bmp', 'Hzg-System.var'),
+  ('5a2c7e31-9d40-4f6b-b1e8-00000000a009', '6f1d2a10-7c41-4b0e-8f3a-10000000c000', 'Warmwasserbereitung mit Thermosiphonanlage', 'A7', 1, 0, 0,
+   'WW-System Thermosiphon.bmp', 'WW-System Thermosiphon.var'),
+  ('5a2c7e31-9d40-4f6b-b1e8-00000000a010', '6f1d2a10-7c41-4b0e-8f3a-10000000c000', 'Warmwasserbereitung mit Durchlauferhitzer', 'A10', 1, 0, 0,
+   'WW-System Durchlauferhitzer.bmp', 'WW-System Durchlauferhitzer.var'),
+  ('5a2c7e31-9d40-4f6b-b1e8-00000000a011', '6f1d2a10-7c41-4b0e-8f3a-10000000c000', 'Warmwasserbereitung mit Durchlauferhitzer und Solarkreis', 'A10', 1, 0, 0,
+   'WW-System Durchlauferhitzer Solarkreis.bmp', 'WW-System Durchlauferhitzer Solarkreis.var'),
+  ('5a2c7e31-9d40-4f6b-b1e8-00000000a012', '6f1d2a10-7c41-4b0e-8f3a-10000000c000', 'Warmwasserbereitung und HeizungsunterstuEtzung uEber WaErmeuEbertrager', 'A3.2', 1, 1, 0,
+   'WW-Hzg-System WT.bmp', 'WW-Hzg-System WT.var'),
+  ('5a2c7e31-9d40-4f6b-b1e8-00000000a013', '6f1d2a10-7c41-4b0e-8f3a-10000000c000', 'Warmwasserbereitung mit Elektroheizstab', 'A1.2', 1, 0, 0,
+   'WW-System Elektroheizstab.bmp', 'WW-System Elektroheizstab.var'),
+  ('5a2c7e31-9d40-4f6b-b1e8-00000000a014', '6f1d2a10-7c41-4b0e-8f3a-10000000c000', 'Warmwasserbereitung mit Elektroheizstab und Solarkreis', 'A1.2', 1, 0, 0,
+   'WW-System Elektroheizstab Solarkreis.bmp', 'WW-System Elektroheizstab Solarkreis.var');

@@ -33,6 +33,17 @@ class Schablonenkatalog : public ProduktUmgebung {
   std::unique_ptr<TSystemTemplateRepository> katalog;
 };
 
+// The types of the shipped standard templates, and of those that supply
+// heating.
+const std::set<std::string> Standard = {"A1",   "A1.2", "A10",  "A16", "A2", "A2-Alt",
+                                        "A2.2", "A2.3", "A3.2", "A4",  "A7", "A8"};
+const std::set<std::string> StandardMitHeizung = {"A3.2", "A4", "A8"};
+
+std::set<std::string> mitStandard(const std::set<std::string>& standard, std::set<std::string> andere) {
+  andere.insert(standard.begin(), standard.end());
+  return andere;
+}
+
 TEST_F(Schablonenkatalog, TheShippedTemplateIsTheStandardHotWaterSystem) {
   const auto a1 = katalog->GetFirstSystemTemplateByName("A1");
   ASSERT_NE(a1, nullptr);
@@ -57,15 +68,18 @@ TEST_F(Schablonenkatalog, QueriesSelectByCompanyAndEverySuppliedService) {
     TSystemTemplateListe liste;
     std::set<std::string> erwartet;
   } faelle[] = {
-      {"all", katalog->GetSystemTemplates(), {"A1", "Z1", "Z2", "Z3", "B1", "Z4"}},
-      {"no load switched on", katalog->GetSystemTemplatesForSolarSupportedLoads({}), {"A1", "Z1", "Z2", "Z3", "B1", "Z4"}},
-      {"heating", katalog->GetSystemTemplatesForSolarSupportedLoads(heizung), {"Z2", "Z3", "Z4"}},
+      {"all", katalog->GetSystemTemplates(), mitStandard(Standard, {"Z1", "Z2", "Z3", "B1", "Z4"})},
+      {"no load switched on", katalog->GetSystemTemplatesForSolarSupportedLoads({}),
+       mitStandard(Standard, {"Z1", "Z2", "Z3", "B1", "Z4"})},
+      {"heating", katalog->GetSystemTemplatesForSolarSupportedLoads(heizung),
+       mitStandard(StandardMitHeizung, {"Z2", "Z3", "Z4"})},
       {"heating and pool", katalog->GetSystemTemplatesForSolarSupportedLoads(heizungUndBad), {"Z3"}},
       {"company and heating", katalog->GetSystemTemplatesForCompanyIDAndSolarSupportedLoads(zeta, heizung),
        {"Z2", "Z3", "Z4"}},
       {"company", katalog->GetSystemTemplatesByCompanyID(zeta), {"Z1", "Z2", "Z3", "Z4"}},
-      {"names without regard to case", katalog->GetSystemTemplatesByCompanyNames({"standard", "BAD ag"}), {"A1", "B1"}},
-      {"no names", katalog->GetSystemTemplatesByCompanyNames({}), {"A1", "Z1", "Z2", "Z3", "B1", "Z4"}},
+      {"names without regard to case", katalog->GetSystemTemplatesByCompanyNames({"standard", "BAD ag"}),
+       mitStandard(Standard, {"B1"})},
+      {"no names", katalog->GetSystemTemplatesByCompanyNames({}), mitStandard(Standard, {"Z1", "Z2", "Z3", "B1", "Z4"})},
       {"IDs skip product IDs", katalog->GetSystemTemplatesByIDs({HF23Classic, "00000000-0000-0000-0000-0000000000b1"}),
        {"Z1"}},
   };
@@ -78,7 +92,7 @@ TEST_F(Schablonenkatalog, QueriesSelectByCompanyAndEverySuppliedService) {
 TEST_F(Schablonenkatalog, PoolAndLargeSystemTemplatesNeedTheirModule) {
   katalog->EnableSwimmingPoolSystemsModul = false;
   katalog->EnableLargeScaleSystemsModul = false;
-  EXPECT_EQ(typen(katalog->GetSystemTemplates()), (std::set<std::string>{"A1", "Z1", "Z2", "Z3"}));
+  EXPECT_EQ(typen(katalog->GetSystemTemplates()), mitStandard(Standard, {"Z1", "Z2", "Z3"}));
   std::vector<std::string> firmen;
   for (const auto& f : katalog->GetCompanies()) firmen.push_back(f->Name);
   EXPECT_EQ(firmen, (std::vector<std::string>{"Standard", "Zeta"}));

@@ -31,6 +31,7 @@ protected:
     SetzeProgrammDatei((ordner / "quelpro").string());
     TPfade& p = Pfade();
     p.Komponentenpfad = pfad("bibliothek/");
+    p.Profilpfad = pfad("profile/");
     p.StandardBitmapPfad = pfad("bilder/");
     p.ExtraBitmapPfad = pfad("extrabilder/");
     p.Temppfad = pfad("temp/");
@@ -43,6 +44,7 @@ protected:
     SetzeMeldungsAusgabe(vorher);
     TPfade& p = Pfade();
     p.Komponentenpfad.clear();
+    p.Profilpfad.clear();
     p.StandardBitmapPfad.clear();
     p.ExtraBitmapPfad.clear();
     p.Temppfad.clear();

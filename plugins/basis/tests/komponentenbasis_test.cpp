@@ -197,8 +197,8 @@ TEST_F(KomponentenbasisTest, TemplateProductsMissingInTheDatabaseRaise) {
   EXPECT_NO_THROW(anlage->setzedefaultwerte(4, &v));
 }
 
-TEST_F(KomponentenbasisTest, TemplateLoadProfileComesFromTheConsumptionFolder) {
-  legeKomponenteAn("bibliothek/Consumption/Mehrfamilienhaus.kom", "Lastgang", "TLastgang", "Mehrfamilienhaus");
+TEST_F(KomponentenbasisTest, TemplateLoadProfileComesFromTheProfilesConsumptionFolder) {
+  legeKomponenteAn("profile/Consumption/Mehrfamilienhaus.kom", "Lastgang", "TLastgang", "Mehrfamilienhaus");
   TBesitz anlage = neuesTeil("Solaranlagen", "TAnlage");
   anlage->Neu("Lastgang", "TLastgang", "alt");
   Vorgabesatz v{};
@@ -207,7 +207,7 @@ TEST_F(KomponentenbasisTest, TemplateLoadProfileComesFromTheConsumptionFolder) {
     anlage->setzedefaultwerte(4, &v);
     EXPECT_EQ(nameVon(anlage->Platz(0)), "alt") << art;
   }
-  EXPECT_TRUE(gesagt("Consumption/Einfamilienhaus abends.kom"));
+  EXPECT_TRUE(gesagt(Pfade().Profilpfad + "Consumption/Einfamilienhaus abends.kom"));
   v.WWProfil = 2;
   anlage->setzedefaultwerte(4, &v);
   EXPECT_EQ(nameVon(anlage->Platz(0)), "Mehrfamilienhaus");

@@ -127,7 +127,7 @@ void TLastgangDlg::FormShow() {
     MonatsKuerzel(m, name);
     m_monatsnamen.push_back(name);
   }
-  m_profilordner = MitPfadtrenner(Pfade().Komponentenpfad) + UnterOrdner().VerbrauchOrdner;
+  m_profilordner = Lastgangordner();
   Edit1->setText(bezeichnung());
   m_tagesart = 0;
   m_ansicht = TLastgangAnsicht::Tag;
@@ -352,7 +352,7 @@ void ZeigeLastgangDlg(TAbstractKomp& komponente, int32_t& code, void*) {
 
 std::string WaehleLastgangdatei(TAbstractKomp& profil) {
   TLadeauftrag auftrag;
-  auftrag.Ordner = MitPfadtrenner(Pfade().Komponentenpfad) + UnterOrdner().VerbrauchOrdner;
+  auftrag.Ordner = Lastgangordner();
   auftrag.AktuelleDatei = profil.getKennungPtr()->Dateiname.str();
   auftrag.Interaktiv = true;
   auftrag.Kennung = *profil.getKennungPtr();

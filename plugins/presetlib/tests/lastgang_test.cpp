@@ -107,7 +107,7 @@ TEST_F(LastgangTest, ReportsAndListsItsName) {
   EXPECT_EQ(info.Zeilen[0].str(), "Mehrfamilienhaus");
   TVerwaltungsrec rec;
   lastgang->getVerwaltungsrec(rec);
-  EXPECT_EQ(rec.Ordner.str(), Pfade().Komponentenpfad + "Consumption/");
+  EXPECT_EQ(rec.Ordner.str(), Pfade().Profilpfad + "Consumption/");
 }
 
 }  // namespace

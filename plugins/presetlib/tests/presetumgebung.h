@@ -72,12 +72,13 @@ protected:
   void SetUp() override {
     TestMitOrdner::SetUp();
     m_pfade = {Pfade().Programmpfad, Pfade().Wetterpfad, Pfade().Komponentenpfad, Pfade().Benutzerpfad,
-               Pfade().Einheitenpfad, Pfade().Temppfad};
+               Pfade().Einheitenpfad, Pfade().Temppfad,     Pfade().Profilpfad};
     std::filesystem::copy_file(QUEL_EINHEITENTABELLE, pfad("einheiten.txt"));
-    for (const char* o : {"programm", "wetter", "komponenten/Consumption"}) std::filesystem::create_directories(ordner / o);
+    for (const char* o : {"programm", "wetter", "komponenten", "profile/Consumption"}) std::filesystem::create_directories(ordner / o);
     Pfade().Programmpfad = pfad("programm/");
     Pfade().Wetterpfad = pfad("wetter/");
     Pfade().Komponentenpfad = pfad("komponenten/");
+    Pfade().Profilpfad = pfad("profile/");
     Pfade().Benutzerpfad = Pfade().Einheitenpfad = Pfade().Temppfad = ordner.string() + "/";
     m_fabrik = SetzeKomponentenFabrik(PresetFabrik);
   }
@@ -89,6 +90,7 @@ protected:
     Pfade().Benutzerpfad = m_pfade[3];
     Pfade().Einheitenpfad = m_pfade[4];
     Pfade().Temppfad = m_pfade[5];
+    Pfade().Profilpfad = m_pfade[6];
     TestMitOrdner::TearDown();
   }
 
@@ -121,6 +123,6 @@ protected:
   }
 
 private:
-  std::array<std::string, 6> m_pfade;
+  std::array<std::string, 7> m_pfade;
   TKomponentenFabrik m_fabrik = nullptr;
 };

@@ -317,7 +317,7 @@ TEST_F(WarmwasserTest, TakesOverWhatItsSystemSends) {
   EXPECT_EQ(p().Zirkulation, 0);
   ASSERT_EQ(meldungen.Meldungen.size(), 1u);  // the profile file is not there
   EXPECT_EQ(meldungen.Meldungen[0].Text,
-            "Datei nicht gefunden: " + Pfade().Komponentenpfad + "Consumption/Mehrfamilienhaus.kom");
+            "Datei nicht gefunden: " + Pfade().Profilpfad + "Consumption/Mehrfamilienhaus.kom");
 
   vorbereiten();
   TAnlagenStatusRec status{};
@@ -343,11 +343,11 @@ TEST_F(WarmwasserTest, QuickDesignExchangesWithTheAssistant) {
   EXPECT_EQ(double{p().Solltemperatur}, 55.0);
   ASSERT_EQ(meldungen.Nachrichten.size(), 1u);
   EXPECT_EQ(meldungen.Nachrichten[0],
-            "Lastgang nicht gefunden:" + Pfade().Komponentenpfad + "Consumption/Einfamilienhaus morgens.kom");
+            "Lastgang nicht gefunden:" + Pfade().Profilpfad + "Consumption/Einfamilienhaus morgens.kom");
 
   TLastgang* morgens = NeueKomponente<TLastgang>("Lastgang");
   morgens->getKennungPtr()->Name = "Einfamilienhaus morgens";
-  SpeichereKomponentendatei(*morgens, Pfade().Komponentenpfad + "Consumption/Einfamilienhaus morgens.kom");
+  SpeichereKomponentendatei(*morgens, Pfade().Profilpfad + "Consumption/Einfamilienhaus morgens.kom");
   Freigeben(morgens);
   ww->TSSchnellauslegung(2, assi.get());
   EXPECT_EQ(ww->getUnterkomponenten().front()->getKennungPtr()->Name.str(), "Einfamilienhaus morgens");

@@ -1,8 +1,8 @@
 // assistentumgebung.h: the design assistant on the bundled example: the
 // program's plug-ins and common-dialogs library bound from the build's
-// program folder, its templates and component library, the fuels database
-// and units table in the test's folder, and a copy of the example project
-// whose variant is loaded into a TVariante.
+// program folder, its templates, component library and load profiles, the
+// fuels database and units table in the test's folder, and a copy of the
+// example project whose variant is loaded into a TVariante.
 #pragma once
 
 #include <QDialog>
@@ -32,6 +32,7 @@ class AssistentUmgebung : public BrennstoffUmgebung {
     p.Wetterpfad = programm + "/Database/wetter/";
     p.Schablonenpfad = programm + "/Database/Templates/";
     p.Komponentenpfad = programm + "/Database/Components/";
+    p.Profilpfad = programm + "/Database/Profiles/";
     p.Temppfad = pfad("temp") + "/";
     fs::create_directories(p.Temppfad);
     fs::copy(programm + "/bin/units", pfad("programm/bin/units"),
@@ -61,7 +62,8 @@ class AssistentUmgebung : public BrennstoffUmgebung {
     GibModulDllsFrei(m_bindung);
     TPfade& p = Pfade();
     for (std::string* feld :
-         {&p.Dllpfad, &p.Wetterpfad, &p.Schablonenpfad, &p.Komponentenpfad, &p.Temppfad, &p.Projektordner})
+         {&p.Dllpfad, &p.Wetterpfad, &p.Schablonenpfad, &p.Komponentenpfad, &p.Profilpfad, &p.Temppfad,
+          &p.Projektordner})
       feld->clear();
     p.Urkompindex = 0;
     BrennstoffUmgebung::TearDown();

@@ -53,6 +53,13 @@ class TLaufprotokoll : public TRechnungsanzeige {
   std::vector<TLauf> Laeufe;
 };
 
+// The catalogue index of the template of that name; -1 when none.
+int katalogindex(const TAssistentRechnung& r, const std::string& name) {
+  for (size_t i = 0; i < r.Katalog.size(); ++i)
+    if (r.Katalog[i].Kennung.Name.str() == name) return static_cast<int>(i);
+  return -1;
+}
+
 double volumenVon(const std::string& datei) {
   const std::string name = fs::path(datei).stem().string();  // "StandardBivalent 300 l"
   return std::stod(name.substr(name.find_last_of(' ', name.size() - 3) + 1));
@@ -64,8 +71,9 @@ TEST_F(AssistentTest, SizesTheExampleWithTheShippedTemplateAndTakesAColumnOver) 
   const int32_t vorAssistent = Pfade().Urkompindex;
   TAssistentRechnung r(KomponentenFabrik(), variante->Fenster(), vorgaben);
   r.LeseKatalog(Pfade().Schablonenpfad);
-  ASSERT_EQ(r.Katalog.size(), 1u);  // the shipped type-A template
-  ASSERT_EQ(r.Anlagenindex(), 0);
+  // The shipped templates of the assistant's types: A1, A2 and A4.
+  ASSERT_EQ(r.Katalog.size(), 3u);
+  ASSERT_EQ(r.Anlagenindex(), katalogindex(r, "WW-System"));
   r.Daten().Wetterdatei = "PVGIS_TMY_45N_8E.wbv";
   r.LeseKollektorfeld();
   ASSERT_TRUE(r.VorgabenAuswerten());
@@ -172,13 +180,16 @@ TEST_F(AssistentTest, PagesAreFilledFromTheVariantAndAnInvalidEditStopsEveryPage
   EXPECT_EQ(dialog.Seite(), TDLG_QUELassi::SeiteSystemauswahl);
   EXPECT_FALSE(dialog.Bilderseite());
   EXPECT_TRUE(dialog.findChild<QCheckBox*>("CBWW")->isChecked());
-  dialog.Btnvor1Click();  // the pictures, the shipped template selected on "Kleinanlagen"
+  dialog.Btnvor1Click();  // the pictures, the standard template selected on "Kleinanlagen"
   EXPECT_TRUE(dialog.Bilderseite());
-  EXPECT_EQ(dialog.Bilder(KategorieKlein), std::vector<int>{0});
+  const int standard = katalogindex(dialog.Rechnung(), "WW-System");
+  const int zweiSpeicher = katalogindex(dialog.Rechnung(), "WW-System 2 Speicher Solarkreis");
+  const int mitHeizung = katalogindex(dialog.Rechnung(), "WW-Hzg-System 2 Speicher");
+  EXPECT_EQ(dialog.Bilder(KategorieKlein), (std::vector<int>{zweiSpeicher, standard}));
   EXPECT_TRUE(dialog.KategorieSichtbar(KategorieKlein));
   EXPECT_FALSE(dialog.KategorieSichtbar(KategorieKombi));
   EXPECT_FALSE(dialog.KategorieSichtbar(KategoriePuffer));
-  EXPECT_EQ(dialog.Rechnung().Gewaehlt, 0);
+  EXPECT_EQ(dialog.Rechnung().Gewaehlt, standard);
 
   // An invalid number stops the forward, back and navigation buttons.
   auto* personen = dialog.findChild<TNEdit*>("NPersonen");
@@ -193,11 +204,12 @@ TEST_F(AssistentTest, PagesAreFilledFromTheVariantAndAnInvalidEditStopsEveryPage
   EXPECT_EQ(dialog.Seite(), TDLG_QUELassi::SeiteKollektorfeld);
   EXPECT_EQ(dialog.findChild<QSpinBox*>("SpAufstellwinkel")->value(), 45);
 
-  // Heating: no offered template has it, the total target replaces the hot-water one.
+  // Heating: the two-store system with heating is the one small system
+  // offered, the total target replaces the hot-water one.
   dialog.GeheZuSeite(TDLG_QUELassi::SeiteSystemauswahl);
   dialog.findChild<QCheckBox*>("CBHeizung")->click();
-  EXPECT_FALSE(dialog.KategorieSichtbar(KategorieKlein));
-  EXPECT_TRUE(dialog.Bilder(KategorieKlein).empty());
+  EXPECT_TRUE(dialog.KategorieSichtbar(KategorieKlein));
+  EXPECT_EQ(dialog.Bilder(KategorieKlein), std::vector<int>{mitHeizung});
   EXPECT_FALSE(dialog.findChild<QWidget*>("PanelDeckungGes")->isHidden());
   EXPECT_TRUE(dialog.findChild<QWidget*>("PanelDeckungWW")->isHidden());
   dialog.reject();
@@ -244,6 +256,14 @@ TEST_F(AssistentTest, TheResultsPageSizesAndNavigationWaitsForTheRunsToEnd) {
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(kollektorenDerVariante(), dialog.Rechnung().Ergebnisse[0].Kollektoranzahl);
   }
+  // The house of 240 l a day is a small household: its consumer draws by
+  // the shipped morning profile, found in every run without a word.
+  EXPECT_TRUE(meldungen.Nachrichten.empty()) << meldungen.Nachrichten.front();
+  TAbstractKomp* verbraucher =
+      variante->Anlage()->findeKomponenteNachKennung("Warmwasserverbraucher", "TWarmwasserverbraucher", 0, "");
+  ASSERT_NE(verbraucher, nullptr);
+  ASSERT_FALSE(verbraucher->getUnterkomponenten().empty());
+  EXPECT_EQ(verbraucher->getUnterkomponenten().front()->getKennungPtr()->Name.str(), "Einfamilienhaus morgens");
   EXPECT_EQ(Pfade().Urkompindex, vorAssistent);
 }
 

@@ -26,12 +26,15 @@ class Systemauswahl : public ProduktUmgebung {
  protected:
   void SetUp() override {
     ProduktUmgebung::SetUp();
+    // A catalogue of its own, with the shipped standard hot-water template.
     FuelleSchablonenkatalog(datenbank, {
+        {"00000000-0000-0000-0000-0000000000c0", "Standard", "Warmwasserbereitung", "A1", "W", "WW-System.bmp",
+         "WW-System.var"},
         {"00000000-0000-0000-0000-0000000000c1", "Standard", "Kombi", "B2", "WH", "B2.bmp", "b2.var"},
         {"00000000-0000-0000-0000-0000000000c2", "Firma A & B", "Warmwasser & mehr", "F1", "W", "F1.bmp", "f1.var"},
         {ZetaKombi, "Zeta", "Zeta Kombi", "Z1", "WH", "", "z1.var"},
         {"00000000-0000-0000-0000-0000000000c4", "Zeta", "Zeta Heizung", "Z2", "H", "Z2.bmp", "../x.var"},
-    });
+    }, true);
     std::filesystem::create_directories(pfad("systemicons"));
     Pfade().SystemIconPfad = pfad("systemicons") + "/";
     Pfade().Schablonenpfad = pfad("Templates") + "/";

@@ -30,7 +30,7 @@ class LastgangDlgTest : public DlgUmgebung {
  protected:
   void SetUp() override {
     DlgUmgebung::SetUp();
-    Pfade().Komponentenpfad = pfad("bibliothek/");
+    Pfade().Profilpfad = pfad("profile/");
     ++Pfade().Urkompindex;
     lastgang = new TLastgang;
     lastgang->init(true, "Lastgang", &fenster, nullptr, 0, 0);
@@ -41,6 +41,7 @@ class LastgangDlgTest : public DlgUmgebung {
     dialog.reset();
     TAbstractKomp* k = lastgang;
     GibKomponenteFrei(k);
+    Pfade().Profilpfad.clear();
     DlgUmgebung::TearDown();
   }
   void zeige() {
@@ -48,7 +49,7 @@ class LastgangDlgTest : public DlgUmgebung {
     dialog->show();
   }
   std::span<double> woche() { return WerteDerAnsicht(lastgang->Profil(), TLastgangAnsicht::Woche, 0); }
-  std::string ordner() const { return pfad("bibliothek/Consumption/"); }
+  std::string ordner() const { return pfad("profile/Consumption/"); }
 
   TLastgang* lastgang = nullptr;
   std::unique_ptr<TLastgangDlg> dialog;

@@ -1,0 +1,42 @@
+// beispielanlagen.h: the system types besides the standard type-A system of
+// which the program ships an example variant (in the example project
+// "Beispiel Anlagentypen") and a system template, and how both are made:
+// the class with its defaults, keeping the first collector loops of a new
+// solar circuit.
+#pragma once
+
+#include "plugins/basis/stdsa.h"
+
+struct TBeispielanlage {
+  const char* Klassengruppe;
+  const char* Klasse;
+  const char* Name;       // the example variant's
+  const char* Schablone;  // the template's name, its file's without ".var"
+  int Kollektorkreise = 0;  // the loops a system with a solar circuit keeps; 0: as made
+};
+
+inline const TBeispielanlage Beispielanlagen[] = {
+    {"Solaranlagen", "Tsatypb", "Typ B", "WW-System 2 Speicher"},
+    {"Solaranlagen", "Tsatypb_OW", "Typ B mit Solarkreis", "WW-System 2 Speicher Solarkreis", 1},
+    {"Solaranlagen", "Tsatypb_hzg", "Typ B mit Heizung", "WW-Hzg-System 2 Speicher"},
+    {"Solaranlagen", "TSAtypB_DFT", "Typ B direkt befeuert", "WW-System direkt befeuert", 1},
+    {"Solaranlagen", "TSAtypB_DFT_extWT", "Typ B direkt befeuert mit WT", "WW-System direkt befeuert ext WT", 1},
+    {"Solaranlagen", "TSA_spanisch", "Wohnungsstationen", "WW-System Wohnungsstationen", 1},
+    {"Solaranlagen", "TSAtypA_Nur_Hzg", "Nur Heizung", "Hzg-System"},
+    {"Solaranlagen", "TsaTypSiphon", "Thermosiphon", "WW-System Thermosiphon"},
+    {"Solaranlagen", "Tsatypa_Durchlauf", "Durchlauferhitzer", "WW-System Durchlauferhitzer"},
+    {"Solaranlagen", "Tsatypa_DurchlaufOW", "Durchlauferhitzer mit Solarkreis", "WW-System Durchlauferhitzer Solarkreis",
+     1},
+    {"Solaranlagen", "Tsatypa_WThzg", "Heizung ueber WT", "WW-Hzg-System WT"},
+    {"Solaranlagen", "Tsaelektro", "Elektroheizstab", "WW-System Elektroheizstab"},
+    {"Solaranlagen", "TsaelektroOW", "Elektroheizstab mit Solarkreis", "WW-System Elektroheizstab Solarkreis", 1},
+};
+
+// A new solar circuit holds all its loops; the system keeps the first
+// `kreise` of them (none changed for 0 or a system without a circuit).
+inline void BehalteKollektorkreise(TAbstractKomp& anlage, int kreise) {
+  auto* system = dynamic_cast<TStdSA*>(&anlage);
+  if (kreise <= 0 || system == nullptr) return;
+  for (int i = 0; i < 6; ++i) system->kollektorkreisentfernen();
+  for (int i = 1; i < kreise; ++i) system->kollektorkreishinzufuegen();
+}
