@@ -240,7 +240,7 @@ TEST_F(TankInTankTest, TheCouplingStepsGiveTheEquationsValues) {
 }
 
 // One minute of the exchanger charging the inner tank: its kA at 50 °C is
-// 1.3 times the rated one, the water it heats (46.3 °C) rises into zone 2,
+// 1.3 times the rated one, the water it heats (46.2 °C) rises into zone 2,
 // colder than zone 3. Expected values: referenz/tankintank_schritte.py.
 TEST_F(TankInTankTest, OneChargingStepGivesTheEquationsValues) {
   speicher->Modell_4_2 = 1;

@@ -85,7 +85,6 @@ class Store:
                     y0 = b
             pieces.append([y - y0, t, y0, y])
             y0 = y
-        lower = [Z1, Z2, Z3, z34]
         upper = [Z2, Z3, z34, Z4]
 
         def place(mid):
@@ -212,7 +211,12 @@ if __name__ == "__main__":
         s = Store(WARM, ZONES, 0.3)
         for k, draw in enumerate(draws):
             show("%s, step %d (draw %g kg/s)" % (name, k + 1, draw), s, s.couple(draw, 10.0))
-        print("  layer shares " + " ".join("%.15g" % x for x, _ in s.layers))
+        mids, y = [], 0.0
+        for x, t in s.layers:
+            mids.append("%.15g: %.15g" % (y + x / 2, t))
+            y += x
+        print("  layers by the middle of their share " + ", ".join(mids))
+        print("  pipe loss of the three passes %.15g W" % s.pipe_loss)
     s = Store(WARM, [30.0, 45.0, 55.0, 60.0], 0.3)
     outlet, heat = s.charge(0.03, 50.0, 400.0, 0.99, 0.01, 0.1, 0.1, 1.0)
     print("charging, one minute")
