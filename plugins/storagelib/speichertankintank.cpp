@@ -24,6 +24,12 @@ constexpr double dichteWasser = 1000.0;  // [kg/m3]
 // The inner balance of a zone pass may differ by this share of the content.
 constexpr double innenToleranz = 0.01;
 
+// A layer that ends or starts closer than this to a zone boundary [-] ends
+// or starts at it. The running share is a sum of layer shares and carries
+// their rounding; a sliver cut off by it would take the heat of a whole
+// ring of the inner tank's wall on a mass of nothing.
+constexpr double grenzToleranz = 1e-9;
+
 // Where the walk stands: below the inner tank, beside zone 1 .. 4, above it.
 enum TPhase { Unterhalb, Zone1, Zone2, Zone3, Zone4, Oberhalb };
 
@@ -92,11 +98,11 @@ void TStandardspeicher2::rechneTankInTank() {
     // The first layer of a phase starts at its lower boundary, where the
     // inner tank's bottom, a step of its diameter or its top lies.
     bool ersteDerPhase = false;
-    while (phase < Oberhalb && y0 >= grenze[phase]) {
+    while (phase < Oberhalb && y0 >= grenze[phase] - grenzToleranz) {
       ++phase;
       ersteDerPhase = true;
     }
-    if (phase < Oberhalb && y > grenze[phase]) {
+    if (phase < Oberhalb && y > grenze[phase] + grenzToleranz) {
       const double oberhalb = y - grenze[phase];
       s.Anteil -= oberhalb;
       Schichtliste.Einfuegen(i + 1, {oberhalb, s.Temperatur});

@@ -374,6 +374,14 @@ void TStandardspeicher2::rechneLanzeModell() {
 // heats the water of zone 1, which rises as a plug to the zone as warm as
 // it, pushing the zones' water one place down; heated water colder than
 // zone 2 stays in zone 1. Its kA grows linearly with the inlet temperature.
+//
+// The plug is the water the exchanger's capacity flow moves in the step. A
+// plug larger than a zone it passes would push more water through the zone
+// than the zone holds, and the mixing rules would then carry the zone beyond
+// every temperature that entered it. Such a plug moves in equal parts that
+// each fit the smallest zone, each heated from zone 1 as the parts before
+// left it; the year loop is asked for finer steps, as the draw does. A plug
+// that fits moves at once.
 void TStandardspeicher2::rechneTankladung() {
   TInnentank& t = Innentank;
   const double schritt = Zeit->Schritt;
@@ -388,28 +396,38 @@ void TStandardspeicher2::rechneTankladung() {
   const double r = WT2.Verhaeltnisfaktor;
   const double c = WT2.Durchfluss * r;  // [kg/s]
   const double n = ((WT2.Eintritt - 20) * WT2.Temperaturkoeffizient + 1) * WT2.kA / (std::fabs(c) * cpWasser);
-  const double u = (WT2.Eintritt - t.T1) * GegenstromEffektivitaet(n, r);  // warming of the water [K]
-  const double austritt = WT2.Eintritt - r * u;
+  const double e = GegenstromEffektivitaet(n, r);
   if (WT2.Durchfluss < 0) {
-    WT2.Austritt = WT2.KorrigierterAustritt = austritt;
+    WT2.Austritt = WT2.KorrigierterAustritt = WT2.Eintritt - r * (WT2.Eintritt - t.T1) * e;
     return;
   }
-  WT2.Waerme = u * c * cpWasser;
-  const double th = t.T1 + u;
-  if (th >= t.T2) {
-    const double q = c * schritt * 60 / dichteWasser;  // [m3]
-    const double v3 = t.Z * t.V34;
-    t.T1 = ((t.V1 - q) * t.T1 + q * t.T2) / t.V1;
-    if (th >= t.T3) {
-      t.T2 = (t.T2 * (t.V2 - q) + q * t.T3) / t.V2;
-      t.T3 = (q * th + t.T3 * (v3 - q)) / v3;
+  const double pfropfen = c * schritt * 60 / dichteWasser;  // [m3]
+  const double kleinsteZone = std::min({t.V1, t.V2, t.Z * t.V34});
+  const int32_t teile = pfropfen > kleinsteZone ? static_cast<int32_t>(std::ceil(pfropfen / kleinsteZone)) : 1;
+  if (teile > 1) pruefeFeinschritt(*Zeit);
+  const double q = pfropfen / teile;  // [m3]
+  double erwaermung = 0;              // warming of the water, summed over the parts [K]
+  for (int32_t i = 0; i < teile; ++i) {
+    const double u = (WT2.Eintritt - t.T1) * e;  // [K]
+    erwaermung += u;
+    const double th = t.T1 + u;
+    if (th >= t.T2) {
+      const double v3 = t.Z * t.V34;
+      t.T1 = ((t.V1 - q) * t.T1 + q * t.T2) / t.V1;
+      if (th >= t.T3) {
+        t.T2 = (t.T2 * (t.V2 - q) + q * t.T3) / t.V2;
+        t.T3 = (q * th + t.T3 * (v3 - q)) / v3;
+      } else {
+        t.T2 = (t.T2 * (t.V2 - q) + q * th) / t.V2;
+      }
     } else {
-      t.T2 = (t.T2 * (t.V2 - q) + q * th) / t.V2;
+      t.T1 += q * u / t.V1;
     }
-  } else {
-    t.T1 += schritt * WT2.Waerme * 60 / (t.V1 * dichteWasser * cpWasser);
+    ZonenAusgleich();
   }
-  ZonenAusgleich();
+  const double u = erwaermung / teile;  // mean warming of the step [K]
+  WT2.Waerme = u * c * cpWasser;
+  const double austritt = WT2.Eintritt - r * u;
   WT2.Austritt = austritt;
   WT2.KorrigierterAustritt = korrigierterAustritt(KorrekturWT2, WT2, austritt);
 }

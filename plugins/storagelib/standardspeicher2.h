@@ -277,6 +277,11 @@ class TStandardspeicher2 : public TStdKomp {
   // of 0 or less gives both outlets 0). Called by the step.
   void rechneWT1();
   void rechneWT1Modell();
+  // The collector exchanger charging the inner tank (Tankladung), and the
+  // coupling of the inner tank with the outer layers and its draw. Called by
+  // the step.
+  void rechneTankladung();
+  void rechneTankInTank();
   // An error of a step: kept for the report after the run and logged; the
   // first of the run is reported as a calculation error at once.
   void meldeFehlerImSchritt(const std::string& text);
@@ -340,9 +345,7 @@ class TStandardspeicher2 : public TStdKomp {
   void rechneWT2();
   void rechneLanze();
   void rechneLanzeModell();
-  void rechneTankladung();
   void rechneTankWT();
-  void rechneTankInTank();
   void pruefeInnenbilanz(double vorher, double nachher, const char* text);
   double korrigierterAustritt(int32_t k, const TWaermetauscher& wt, double austritt);
   void scheibe(double durchfluss, double grenze, double& v, double& w);

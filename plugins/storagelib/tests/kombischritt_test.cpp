@@ -58,29 +58,34 @@ class KombiSchritt : public BrennstoffUmgebung {
 TEST_F(KombiSchritt, TheCirculationCoolsTheTopZones) {
   struct Fall {
     bool modell42;
-    double mZirk;  // [kg/s] at 10 K
+    double mZirk;  // [kg/s] at 10 K, for all tanks
     double dT2, dT3, dT4;
+    int32_t tanks = 1, minuten = 1;
   };
   const double v34 = 0.028, z = 0.3;
   const auto energie = [](double mZirk) { return mZirk * 10 * cp * 60; };  // [J] in a minute
   const double zone3 = v34 * z * 1000 * cp;                                // [J/K]
+  const double zone4 = (1 - z) * v34 * 1000 * cp;                          // [J/K]
   const Fall faelle[] = {
       {false, 0.001, 0, -energie(0.001) / zone3, 0},
-      {false, 0.02, 0, -1, -(energie(0.02) - zone3) / ((1 - z) * v34 * 1000 * cp)},
+      {false, 0.02, 0, -1, -(energie(0.02) - zone3) / zone4},
       {true, 0.01, -energie(0.01) / (0.008 * 1000 * cp), 0, 0},
+      // Each of two tanks carries half the flow for six minutes:
+      // 0.005 x 10 x 4180 x 360 J, of which zone 3 takes 1 K.
+      {false, 0.01, 0, -1, -(0.005 * 10 * cp * 360 - zone3) / zone4, 2, 6},
   };
   for (const Fall& f : faelle) {
-    SCOPED_TRACE(f.mZirk);
-    auto t = neu(1, f.modell42);
+    SCOPED_TRACE(testing::Message() << f.mZirk << " " << f.tanks);
+    auto t = neu(f.tanks, f.modell42);
     TKombiSchnittstelle r = ruhe();
     r.TWW = 50;
     r.TZirkRL = 40;
     r.mZirk = f.mZirk;
-    t->rechne(Schrittzeit(0, 1), &r);
+    t->rechne(Schrittzeit(0, f.minuten), &r);
     EXPECT_NEAR(t->Innentank.T2 - 20, f.dT2, 1e-9);
     EXPECT_NEAR(t->Innentank.T3 - 20, f.dT3, 1e-9);
     EXPECT_NEAR(t->Innentank.T4 - 20, f.dT4, 1e-9);
-    EXPECT_NEAR(t->Innentank.Entnahmeleistung, f.mZirk * 10 * cp, 1e-9);
+    EXPECT_NEAR(t->Innentank.Entnahmeleistung, f.mZirk / f.tanks * 10 * cp, 1e-9);
   }
 }
 

@@ -247,6 +247,23 @@ TEST_F(OrvatRechneTest, TheTanksShareTheFlowsAndTheLossIsAllOfThem) {
   EXPECT_NEAR(verlust[1], 3 * verlust[0], 1e-9);
 }
 
+// The through-flow circuit with water entering at the bottom (20 °C) and in
+// the middle (40 °C) of a tank at 60 °C in a room as warm: the water leaves
+// at the top at 60 °C, and its heat counts each entry against its own
+// temperature: 4180 (0.05 x 40 + 0.03 x 20) W.
+TEST_F(OrvatRechneTest, TheThroughFlowsHeatCountsEachEntryAgainstItsOwnTemperature) {
+  auto s = bereit({2}, 60);
+  daten.TUmgebung = 60;
+  daten.mEntUnten = 0.05;
+  daten.TEntUnten = 20;
+  daten.mEntMitte = 0.03;
+  daten.TEntMitte = 40;
+  daten.mEntAustritt = 0.08;
+  s->rechne(Speicher03Zeit(12), &daten);
+  EXPECT_NEAR(daten.TEntAustritt, 60, 1e-9);
+  EXPECT_NEAR(daten.QEnt, 4180 * (0.05 * 40 + 0.03 * 20), 1e-6);
+}
+
 // Cold water mixed in to 60 °C from a tank at 70 °C takes 5/6 of the draw
 // from the tank; a tank not above the target gives the whole draw.
 TEST_F(OrvatRechneTest, ColdWaterAdmixture) {

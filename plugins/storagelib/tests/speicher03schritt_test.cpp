@@ -150,6 +150,32 @@ TEST_F(Speicher03SchrittTest, TheOneZoneHeaterSwitchesAtItsDifferences) {
   }
 }
 
+// Heater mode 3 with set point 60, -3 and 3 and the lower zone's set point
+// in a tank of uniform temperature, the heater off before the step: the
+// upper zone asks first, the lower one only without it; a running heater
+// asks for 2 K above the larger set point and its off difference.
+TEST_F(Speicher03SchrittTest, TheTwoZoneHeaterAsksForTheLargerSetPoint) {
+  struct Fall {
+    double t, sollUnten;
+    bool an;
+    double sollNH;
+  };
+  const Fall faelle[] = {{56.9, 50, true, 65}, {56.9, 64, true, 69}, {58, 62, true, 67}, {58, 50, false, -1}};
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(testing::Message() << f.t << " " << f.sollUnten);
+    auto s = neu();
+    s->Parameter().Nachheizung.Art = 3;
+    starte(*s, f.t);
+    schritt.SollUnten = f.sollUnten;
+    schritt.SollNH = -1;
+    s->rechne(Speicher03Zeit(10), &schritt);
+    EXPECT_EQ(schritt.NHLaeuft, f.an ? 1 : 0);
+    EXPECT_EQ(schritt.NHEin, f.an ? 1 : 0);
+    EXPECT_EQ(schritt.SollNH, f.sollNH);
+    EXPECT_EQ(schritt.SollNH2, f.sollNH);
+  }
+}
+
 TEST_F(Speicher03SchrittTest, TheOperatingHoursFollowTheWeekday) {
   auto s = neu();
   TNachheizdaten& n = s->Parameter().Nachheizung;

@@ -4,6 +4,7 @@
 // keeps.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -167,6 +168,152 @@ TEST_F(TankInTankTest, TheDrawPushesColdWaterThroughTheZones) {
   EXPECT_NEAR(t.Z, (0.1 * 0.028 + 0.003) / 0.028, 1e-12);
   EXPECT_NEAR(t.T3, (mix * 0.0028 + 0.003 * 40) / 0.0058, 1e-9);
   EXPECT_TRUE(speicher->getFehlerliste().empty());
+}
+
+// Three coupling passes on their own (no mixing step between them), with
+// losses through both pipes of the inner tank: the wall's heat into the
+// zones, the layers cut at the zone boundaries and the draw through the
+// zones. The first two draws (7.2 l) overflow zone 1 and move the top of
+// zone 3; the third either fits above zone 3 with more than 2 % of zones 3
+// and 4 to spare (1.8 l) or does not (7.2 l), which mixes zones 3 and 4 and
+// resets the boundary. Expected values: referenz/tankintank_schritte.py.
+TEST_F(TankInTankTest, TheCouplingStepsGiveTheEquationsValues) {
+  struct Schritt {
+    double zapfung, austritt, z;
+    double zonen[4];
+  };
+  struct Fall {
+    const char* name;
+    Schritt schritte[3];
+  };
+  const Fall faelle[] = {
+      {"the draw moves Z",
+       {{0.02, 55.6417616708936, 0.557142857142857, {10, 26.9816921225541, 47.8445502024182, 55.6417616708936}},
+        {0.02, 58.4338488853099, 0.814285714285714, {10, 24.474897667345, 49.1369563804155, 58.4338488853099}},
+        {0.005, 60.0540477741822, 0.878571428571429,
+         {21.9259761857299, 38.9783034997892, 52.1633183992462, 60.0540477741822}}}},
+      {"the third draw resets Z",
+       {{0.02, 55.6417616708936, 0.557142857142857, {10, 26.9816921225541, 47.8445502024182, 55.6417616708936}},
+        {0.02, 58.4338488853099, 0.814285714285714, {10, 24.474897667345, 49.1369563804155, 58.4338488853099}},
+        {0.02, 54.3402021522246, 0.357142857142857, {10, 23.9514087983105, 44.8044649165895, 54.3402021522246}}}},
+  };
+  // The outer layers after the third pass, by the outer water below them;
+  // the pieces below and above the inner tank and beside each zone.
+  const std::pair<double, double> schichten[] = {
+      {0.00543478260869565, 40},          {0.155434782608696, 38.6149770346863}, {0.308695652173913, 52.4448267714086},
+      {0.471739130434783, 52.5546073570417}, {0.66304347826087, 53.9944115432214}, {0.7175, 62.0671320387605},
+      {0.78167701863354, 62.3792612881207},  {0.875031055900621, 62.8727768928735}, {0.955419254658385, 63.4763289497662},
+      {0.994565217391304, 61.6102458654612}};
+  const TSimZeit zeit = Schrittzeit(0, 6);
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    speicher->initrechne(true, nullptr);
+    TTankInTankSpeicher& s = *speicher;
+    s.SetzeZustand(warm, 30, 35, 45, 50);
+    s.Zeit = &zeit;
+    s.TUmgebung = 15;
+    TInnentank& t = s.Innentank;
+    t.LeitungUnten = 0.2;
+    t.LeitungOben = 0.3;
+    t.TKalt = 10;
+    s.Anschlussverlust = 0;
+    for (const Schritt& k : f.schritte) {
+      SCOPED_TRACE(k.zapfung);
+      t.Zapfung = k.zapfung;
+      s.rechneTankInTank();
+      EXPECT_NEAR(t.Austritt, k.austritt, 1e-9);
+      EXPECT_NEAR(t.Z, k.z, 1e-12);
+      const double zonen[] = {t.T1, t.T2, t.T3, t.T4};
+      for (size_t i = 0; i < 4; ++i) EXPECT_NEAR(zonen[i], k.zonen[i], 1e-9) << "zone " << i + 1;
+    }
+    const auto schichtBei = [&](double y) -> double {
+      double unten = 0;
+      for (const auto& [anteil, temperatur] : s.Schichten()) {
+        if (y < unten + anteil) return temperatur;
+        unten += anteil;
+      }
+      return NAN;
+    };
+    for (const auto& [y, temperatur] : schichten) EXPECT_NEAR(schichtBei(y), temperatur, 1e-9) << "layer at " << y;
+    EXPECT_NEAR(s.Anschlussverlust, 58.36154898834986, 1e-9);
+  }
+}
+
+// One minute of the exchanger charging the inner tank: its kA at 50 °C is
+// 1.3 times the rated one, the water it heats (46.2 °C) rises into zone 2,
+// colder than zone 3. Expected values: referenz/tankintank_schritte.py.
+TEST_F(TankInTankTest, OneChargingStepGivesTheEquationsValues) {
+  speicher->Modell_4_2 = 1;
+  speicher->initrechne(true, nullptr);
+  TTankInTankSpeicher& s = *speicher;
+  s.SetzeZustand(warm, 30, 45, 55, 60);
+  const TSimZeit zeit = Schrittzeit(0, 1);
+  s.Zeit = &zeit;
+  s.TUmgebung = 15;
+  s.Anschlussverlust = 0;
+  s.WT2.Durchfluss = 0.03;
+  s.WT2.Eintritt = 50;
+  s.WT2.kA = 400;
+  s.WT2.Verhaeltnisfaktor = 0.99;
+  s.WT2.Temperaturkoeffizient = 0.01;
+  s.WT2.VerlustUnten = s.WT2.VerlustOben = 0.1;
+  s.rechneTankladung();
+  const TInnentank& t = s.Innentank;
+  EXPECT_NEAR(s.WT2.Austritt, 33.9430833175549, 1e-9);
+  EXPECT_NEAR(s.WT2.Waerme, 2013.53735197861, 1e-7);
+  EXPECT_NEAR(t.T1, 36.6765305023923, 1e-9);
+  EXPECT_NEAR(t.T2, 45.2691582272343, 1e-9);
+  EXPECT_EQ(t.T3, 55);
+  EXPECT_EQ(t.T4, 60);
+  EXPECT_NEAR(s.Anschlussverlust, 3, 1e-12);
+  EXPECT_EQ(owner.Anforderungen, 0);
+}
+
+// With the store's sizing, 0.05 kg/s moves 17.8 l a 6-minute step through
+// a zone 1 of 4 l (and zones 2 and 3 of 8 and 8.4 l): the zones still stay
+// between the coldest and the hottest water that entered them, and the
+// year loop is asked for finer steps. The outer water is as cold as the
+// coldest zone, so the wall brings nothing in.
+TEST_F(TankInTankTest, AChargingPlugLargerThanAZoneKeepsTheZonesWithinTheirWater) {
+  struct Fall {
+    const char* name;
+    double zonen[4], eintritt;
+  };
+  const Fall faelle[] = {
+      {"heated water colder than zone 2 stays in zone 1", {20, 30, 30, 30}, 30},
+      {"hot water into a cold inner tank", {20, 20, 20, 20}, 60},
+      {"heated water between zone 2 and zone 3", {20, 40, 60, 60}, 50},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    speicher = std::make_unique<TTankInTankSpeicher>();
+    speicher->init(true, "Kombispeicher", nullptr, &owner, 0, 0);
+    speicher->Daemmdicke = 0;
+    speicher->Modell_4_2 = 1;
+    speicher->initrechne(true, nullptr);
+    TTankInTankSpeicher& s = *speicher;
+    s.Tankladung = 1;
+    s.WT2.kA = 0.5 * 4 * 1000 / 0.35;  // 4 W/K per litre over the exchanger's height
+    s.WT2.Verhaeltnisfaktor = 0.99;
+    s.SetzeZustand({{1.0, 20}}, f.zonen[0], f.zonen[1], f.zonen[2], f.zonen[3]);
+    owner.Anforderungen = 0;
+    const double kaelteste = std::min(*std::min_element(f.zonen, f.zonen + 4), f.eintritt);
+    const double waermste = std::max(*std::max_element(f.zonen, f.zonen + 4), f.eintritt);
+    for (int32_t k = 0; k < 5; ++k) {
+      s.WT2.Durchfluss = 0.05;
+      s.WT2.Eintritt = f.eintritt;
+      const double vorher = s.Energie();
+      schritt(k * 6);
+      const TInnentank& t = s.Innentank;
+      for (const double tz : {t.T1, t.T2, t.T3, t.T4}) {
+        EXPECT_GE(tz, kaelteste - 1e-9) << "step " << k;
+        EXPECT_LE(tz, waermste + 1e-9) << "step " << k;
+      }
+      EXPECT_NEAR(s.Energie() - vorher, s.WT2.Waerme * 360, 1e-9 * vorher) << "step " << k;
+      EXPECT_LE(s.WT2.Austritt, waermste);
+    }
+    EXPECT_GE(owner.Anforderungen, 5);
+  }
 }
 
 TEST_F(TankInTankTest, OnlyWithRueckwaermungDoesHeatFlowBackFromTheZones) {

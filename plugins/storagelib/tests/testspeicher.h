@@ -48,6 +48,8 @@ class TTestSpeicher : public TStandardspeicher2 {
   using TStandardspeicher2::ohneWT1;
   using TStandardspeicher2::Querschnittsflaeche;
   using TStandardspeicher2::rechneWT1;
+  using TStandardspeicher2::rechneTankInTank;
+  using TStandardspeicher2::rechneTankladung;
   using TStandardspeicher2::rechneWT1Modell;
   using TStandardspeicher2::Schichtfinden;
   using TStandardspeicher2::Schichtleitung;

@@ -77,6 +77,54 @@ TEST_F(WarmwassertauscherTest, TheWaterGainsWhatTheLayersAndThePipesLose) {
   }
 }
 
+// One step of each model through layers of 0.3, 0.3 and 0.4 at 25, 45 and
+// 60 °C: the plain model halves the two lower layers twice and the upper
+// one once before the water meets them; the refined one (kA with the flow
+// to the power 0.2 and the layer temperature to the power 0.3, zone factors
+// 0.4, 0.2, 0.4) halves down to 0.0375 and 0.05. Expected values:
+// referenz/warmwassertauscher_schritt.py.
+TEST_F(WarmwassertauscherTest, TheWaterLeavesAtTheTemperatureTheEquationsGive) {
+  struct Fall {
+    const char* name;
+    bool modell;
+    double austritt;
+    std::vector<std::pair<double, double>> schichten;
+  };
+  const Fall faelle[] = {
+      {"plain",
+       false,
+       50.5577599151705,
+       {{0.075, 22.5489636023397}, {0.075, 23.0495952208944}, {0.075, 23.4479713128742}, {0.075, 23.7649778797374},
+        {0.075, 40.7491863635803}, {0.075, 41.6174279421249}, {0.075, 42.308328544755}, {0.075, 42.8581106037007},
+        {0.1, 56.6523195860323}, {0.1, 57.3867969004789}, {0.1, 57.9601307189138}, {0.1, 58.4076757429678}}},
+      {"refined",
+       true,
+       52.6482710608423,
+       {{0.0375, 22.9644902018227}, {0.0375, 23.1371277075925}, {0.0375, 23.2951233244237},
+        {0.0375, 23.4397188734995}, {0.0375, 23.5720508535371}, {0.0375, 23.6931593734923},
+        {0.0375, 23.8039963276553}, {0.0375, 23.9054328773934}, {0.0375, 41.2842532341082},
+        {0.0375, 42.8549237096362}, {0.0375, 42.9696839492448}, {0.0375, 43.0783045878265},
+        {0.0375, 43.1811140901955}, {0.0375, 43.2784233485037}, {0.0375, 43.3705266223676},
+        {0.0375, 43.4577024286981}, {0.05, 56.4426341879531},   {0.05, 53.7728765217415},
+        {0.05, 54.8837394287972},   {0.05, 55.7964343691214},   {0.05, 56.5463127283704},
+        {0.05, 57.1624195224654},   {0.05, 57.6686183973206},   {0.05, 58.0845159387217}}},
+  };
+  s.WT1.Durchflussexponent = 0.2;
+  s.WT1.Temperaturexponent = 0.3;
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    s.SetzeSchichten({{0.3L, 25.0L}, {0.3L, 45.0L}, {0.4L, 60.0L}});
+    rechneWT1(f.modell);
+    EXPECT_NEAR(s.WT1.Austritt, f.austritt, 1e-9);
+    const auto schichten = s.Schichten();
+    ASSERT_EQ(schichten.size(), f.schichten.size());
+    for (size_t i = 0; i < schichten.size(); ++i) {
+      EXPECT_NEAR(schichten[i].first, f.schichten[i].first, 1e-15) << "layer " << i;
+      EXPECT_NEAR(schichten[i].second, f.schichten[i].second, 1e-9) << "layer " << i;
+    }
+  }
+}
+
 // A large layer far from the water's temperature is halved before the
 // water meets it: above 0.1 and 5 K, with the refined model above 0.05 and
 // 3 K. Its halves stay at its temperature until the water passes them.
