@@ -14,7 +14,6 @@
 #include "foundation/kern/uebersetzung.h"
 #include "foundation/komponenten/komponentenfabrik.h"
 #include "foundation/komponenten/komponentenpuffer.h"
-#include "foundation/komponenten/ladeinfo.h"
 
 namespace fs = std::filesystem;
 
@@ -84,11 +83,6 @@ void TVariante::PruefeRechenbereit() {
   m_rechenbereit = true;
   m_anlage->vorausrechne(nullptr, m_rechenbereit, nullptr);
   m_anlage->initrechne(false, nullptr);
-  // The system types set their type code (which the scheme names) with the
-  // line of their load list: a loading lance makes an "A3" an "A3.1". The
-  // line is made for that and dropped, so the code is current before a run.
-  Ladeinfo zeilen;
-  m_anlage->getladeinfoZeile(zeilen);
   m_zeichnungsgroesse = TPunkt{};
   m_anlage->initpaint(TPunkt{10, 0}, m_zeichnungsgroesse, true);
 }

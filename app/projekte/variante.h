@@ -102,8 +102,7 @@ class TVariante {
   bool ErzeugeVarianteAusKlasse(const std::string& gruppe, const std::string& klasse, const std::string& name,
                                 const std::function<void(TAbstractKomp&)>& einrichten = {});
   // After the system's data changed: Rechenbereit is set, the system's
-  // vorausrechne may clear it; then initrechne (not full), the type code
-  // brought up to date and initpaint.
+  // vorausrechne may clear it; then initrechne (not full) and initpaint.
   void PruefeRechenbereit();
   bool Rechenbereit() const { return m_rechenbereit; }
   // The lower right corner of the scheme as the last initpaint drew it from

@@ -645,6 +645,35 @@ void loese(TVarForm& fenster, TAbstractKomp* k, const char* befehl) {
   fenster.findChild<QAction*>(befehl)->trigger();
 }
 
+// The texts a scheme paints.
+struct TGemalteTexte : TZeichenflaeche {
+  void SetzeSchrift(const std::string&, int32_t, bool) override {}
+  void Text(int32_t, int32_t, const std::string& text) override { Texte.push_back(text); }
+  void FuelleRechteck(const TRechteck&, TFarbe) override {}
+  std::vector<std::string> Texte;
+};
+
+// The example's file was saved before it ever ran: no type code, no store
+// volume set up. The opened window names both, and the store's label follows
+// a larger collector field at once.
+TEST_F(VarFormTest, AnOpenedVariantNamesItsTypeAndItsStoresVolumeBeforeARun) {
+  EXPECT_EQ(starteMitBeispiel([&](TMainForm& f) {
+              TVarForm& fenster = *f.GibVariante(0);
+              EXPECT_EQ(fenster.Anlage()->getKennungPtr()->Typ.str(), "A1-Alt");
+              const auto speicherzeile = [&] {
+                TGemalteTexte flaeche;
+                fenster.Anlage()->resize({0, 0}, 1.0);
+                fenster.Anlage()->paint(&flaeche);
+                const auto zeile = std::find_if(flaeche.Texte.begin(), flaeche.Texte.end(), [](const std::string& t) {
+                  return t.find("Ltr") != std::string::npos;
+                });
+                return zeile != flaeche.Texte.end() ? *zeile : std::string("(keine)");
+              };
+              EXPECT_EQ(speicherzeile(), "350  Ltr");
+            }),
+            0);
+}
+
 TEST_F(VarFormTest, PasteIsOfferedOnAFittingComponentWhileTheClipboardHoldsTheCopy) {
   EXPECT_EQ(starteMitBeispiel([&](TMainForm& f) {
               TVarForm& fenster = *f.GibVariante(0);
