@@ -19,6 +19,7 @@
 #include "foundation/sprachen/sprachen.h"
 #include "foundation/ui/qtmeldungen.h"
 #include "foundation/ui/qtsvgzeichnung.h"
+#include "foundation/ui/qtuebersetzung.h"
 #include "foundation/ui/qtzeichenflaeche.h"
 #include "foundation/ui/sprachdialog.h"
 
@@ -87,6 +88,7 @@ extern "C" int QuelproFenster(int argc, char** argv, const TFensterOptionen* opt
     return 1;
   }
   TPfade& pfade = Pfade();
+  LadeQtUebersetzung(pfade.Sprache);
   pfade.MitOberflaeche = true;
   pfade.Konsolenausgabe = nullptr;
   const QIcon icon(QString::fromStdString(pfade.Konfigurator.IconDatei));

@@ -11,6 +11,7 @@
 #include "foundation/kern/stringfunktionen.h"
 #include "foundation/kern/systemfunktionen.h"
 #include "foundation/kern/uebersetzung.h"
+#include "foundation/komponenten/ladeinfo.h"
 
 namespace {
 
@@ -108,9 +109,19 @@ void SpeichereKomponentendatei(TAbstractKomp& komponente, const std::string& dat
 
 namespace {
 
+// A system saved before it ever ran holds no type code. The system types set
+// theirs with the line of their load list, which is made here for that and
+// dropped, so that the scheme and the system change know the type before a
+// run. A code already set (a template's) stays.
+void ergaenzeTypkennung(TAbstractKomp& anlage) {
+  if (!Trim(anlage.getKennungPtr()->Typ.str()).empty()) return;
+  Ladeinfo zeilen;
+  anlage.getladeinfoZeile(zeilen);
+}
+
 // The component of the buffer's data (from its start), created and loaded
-// with its tree; with `nurAnlage` only a system is accepted. `herkunft` names
-// the data in messages.
+// with its tree; with `nurAnlage` only a system is accepted, and gets its
+// type code when it has none. `herkunft` names the data in messages.
 TKomponentenPlatz ladeAus(TKomponentenpuffer& puffer, TKomponentenFabrik fabrik, TFensterHandleRef fenster,
                           const std::string& herkunft, bool nurAnlage) {
   ShortString<255> gruppe, klasse;
@@ -131,6 +142,7 @@ TKomponentenPlatz ladeAus(TKomponentenpuffer& puffer, TKomponentenFabrik fabrik,
                              "und geladen werden!",
                              {gruppe.str(), klasse.str()});
   komponente->laden(true, nullptr, puffer, fenster);
+  if (nurAnlage) ergaenzeTypkennung(*komponente);
   return komponente;
 }
 

@@ -93,7 +93,8 @@ void LiesKomponentendateiKopf(const std::string& dateiname, std::string& text, s
 // replaced only once the new one is complete.
 void SpeichereKomponentendatei(TAbstractKomp& komponente, const std::string& dateiname);
 // Loads a system with its tree from a variant or component file through the
-// factory. Raises QuelException when the file is shorter than the class
+// factory; a system without a type code gets the one its class sets (with
+// its load-list line, getladeinfoZeile). Raises QuelException when the file is shorter than the class
 // group and class name at its head, holds no system (class group
 // "Solaranlagen", FehlerKeineAnlage), names a class the factory does not
 // know, or cannot be loaded; errors of reading the file raise as

@@ -20,6 +20,7 @@ struct TSprachkuerzel {
   const char* kuerzel;
 };
 constexpr TSprachkuerzel sprachkuerzel[] = {
+    {"de", "deu"}, {"en", "eng"}, {"fr", "fra"}, {"it", "ita"}, {"pt_BR", "ptb"},
     {"bg", "bgr"}, {"cs", "csy"}, {"da", "dan"}, {"el", "ell"}, {"es", "esp"}, {"fi", "fin"},
     {"hr", "hrv"}, {"hu", "hun"}, {"ja", "jpn"}, {"nb", "nor"}, {"nl", "nld"}, {"no", "nor"},
     {"pl", "plk"}, {"pt", "ptg"}, {"ro", "rom"}, {"ru", "rus"}, {"sk", "sky"}, {"sl", "slv"},
@@ -51,6 +52,15 @@ std::string SprachkuerzelVonLocale(std::string_view localeName) {
   for (const TSprachkuerzel& s : sprachkuerzel)
     if (iso == s.iso) return s.kuerzel;
   return iso;
+}
+
+std::string LocaleVonSprachkuerzel(std::string_view kuerzel) {
+  std::string klein;
+  for (char c : kuerzel) klein += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (klein.rfind("en_", 0) == 0) return "en";
+  for (const TSprachkuerzel& s : sprachkuerzel)
+    if (klein == s.kuerzel) return s.iso;
+  return std::string(kuerzel);
 }
 
 void SetzeKatalogSprachen(TKatalogSprachen abfrage) { katalogSprachen() = std::move(abfrage); }

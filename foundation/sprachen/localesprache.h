@@ -20,3 +20,7 @@ void SetzeKatalogSprachen(TKatalogSprachen abfrage);
 std::string LocaleDerUmgebung();
 // Step 1 of SpracheAusLocale on a locale name such as "de_DE.UTF-8".
 std::string SprachkuerzelVonLocale(std::string_view localeName);
+// The other way: the locale name of a language code, as other libraries name
+// their translations ("deu" "de", "en_us" "en", "ptb" "pt_BR"); a code that
+// is no program language comes back as it is.
+std::string LocaleVonSprachkuerzel(std::string_view kuerzel);

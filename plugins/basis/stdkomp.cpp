@@ -299,16 +299,25 @@ void TStdKomp::zeichne(TZeichenflaeche* flaeche, TPunkt punkt, bool mitNamen, TP
     flaeche->KopiereBild(
         {links, oben, links + runde(m_bild->Breite() * massstab), oben + runde(m_bild->Hoehe() * massstab)}, *m_bild);
   }
-  if (flaeche != nullptr && mitNamen && massstab >= 0.5) {
-    const int32_t schrift = runde(10 * massstab);
-    const int32_t x = punkt.X + runde((Kennung.ZeichenX + m_beschriftungsversatz[0]) * massstab);
-    const int32_t y =
-        punkt.Y + runde((Kennung.ZeichenY + (m_bild ? m_bild->Hoehe() : 0) + m_beschriftungsversatz[1]) * massstab);
-    flaeche->SetzeSchrift("Tahoma", schrift, false);
-    if (!m_texte[0].empty()) flaeche->Text(x, y, m_texte[0]);
-    if (!m_texte[1].empty()) flaeche->Text(x, y + runde(1.1 * schrift), m_texte[1]);
-  }
-  fuerAlleUnterkomponenten([&](TAbstractKomp& k) { k.zeichne(flaeche, punkt, mitNamen, rahmen, massstab); });
+  fuerAlleUnterkomponenten([&](TAbstractKomp& k) { k.zeichne(flaeche, punkt, false, rahmen, massstab); });
+  // The name lines after every picture of the tree: a line wider than its
+  // picture (the collectors' "6 x ..." under a narrow field) runs on under
+  // its neighbour, whose picture drawn later would cover it.
+  if (flaeche != nullptr && mitNamen && massstab >= 0.5) schreibeNamen(*flaeche, punkt, massstab);
+}
+
+void TStdKomp::schreibeNamen(TZeichenflaeche& flaeche, TPunkt punkt, double massstab) {
+  if (!getSichtbar()) return;
+  const int32_t schrift = runde(10 * massstab);
+  const int32_t x = punkt.X + runde((Kennung.ZeichenX + m_beschriftungsversatz[0]) * massstab);
+  const int32_t y =
+      punkt.Y + runde((Kennung.ZeichenY + (m_bild ? m_bild->Hoehe() : 0) + m_beschriftungsversatz[1]) * massstab);
+  flaeche.SetzeSchrift("Tahoma", schrift, false);
+  if (!m_texte[0].empty()) flaeche.Text(x, y, m_texte[0]);
+  if (!m_texte[1].empty()) flaeche.Text(x, y + runde(1.1 * schrift), m_texte[1]);
+  fuerAlleUnterkomponenten([&](TAbstractKomp& k) {
+    if (auto* unter = dynamic_cast<TStdKomp*>(&k)) unter->schreibeNamen(flaeche, punkt, massstab);
+  });
 }
 
 void TStdKomp::paintsimul(TZeichenflaeche* flaeche) {

@@ -66,8 +66,9 @@ public:
   // The picture stretched into the component's place, the caption and the
   // sub-components; nothing when the component is hidden.
   void paint(TZeichenflaeche* flaeche) override;
-  // The name lines and the sub-components at the given scale; a negative
-  // `zoom` fits to the height of `rahmen` (at most scale 1).
+  // The pictures of the component and its sub-components at the given
+  // scale, then (with `mitNamen`) the name lines of all of them on top; a
+  // negative `zoom` fits to the height of `rahmen` (at most scale 1).
   void zeichne(TZeichenflaeche* flaeche, TPunkt punkt, bool mitNamen, TPunkt rahmen, double zoom) override;
   void paintsimul(TZeichenflaeche* flaeche) override;
 
@@ -78,6 +79,8 @@ protected:
 
 private:
   std::unique_ptr<TBild> ladeKomponentenbild() const;
+  // The name lines of the component and of its visible sub-components.
+  void schreibeNamen(TZeichenflaeche& flaeche, TPunkt punkt, double massstab);
 };
 
 // The scale 0.5^n that brings a picture `bildhoehe` pixels high nearest to

@@ -1,5 +1,5 @@
 // wetterdateizugriff.h: what a weather component offers the dialogs about
-// its weather file's design outside temperature.
+// its weather file's lowest and design outside temperatures.
 //
 // The dialog libraries carry their own copy of the records they show, not
 // the component's code: they reach these calls of the component loaded by a
@@ -22,4 +22,7 @@ class TWetterdateiZugriff {
   // binary weather file. Errors of the file (missing, damaged, read-only)
   // raise, naming the file, and leave it unchanged.
   virtual void SpeichereAuslegungstemperatur(double temperatur) = 0;
+  // The lowest hourly outside temperature of the loaded data [°C], whatever
+  // design temperature is chosen; 1000 while no hourly data are loaded.
+  virtual double MinimaleTemperatur() = 0;
 };

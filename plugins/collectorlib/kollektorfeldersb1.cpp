@@ -73,17 +73,17 @@ void TKollektorfelderSB1::init(bool voll, const std::string& name, TFensterHandl
   Parameterblock = &m_parameter;
   Kennung.Parametergroesse = sizeof m_parameter;
   const auto ergebnis = Ergebnisregistrierung(m_ergrecs);
-  ergebnis(0, ErgrecNichtAusgeben, N_("Kollektorkreis-Bezugstemperatur"), "T-Ein/Aus WW", 0);
-  ergebnis(0, ErgrecNichtAusgeben, N_("Kollektorkreis-Bezugstemperatur"), "T-Ein/Aus Hzg", 0);
-  ergebnis(0, ErgrecNichtAusgeben, N_("Kollektorkreis-Bezugstemperatur"), "T-SB Ein/Aus", 0);
-  ergebnis(ErgrecLaufmittel, ErgrecAusgeben, N_("Kollektorkreis-Eintrittstemperatur"), "T-KK RL", 0);
-  ergebnis(15, ErgrecImmerAusgeben, N_("Kollektorkreis-Eintrittstemperatur Max"), "T-KK RL Max", 0);
-  ergebnis(ErgrecLaufmittel, ErgrecAusgeben, N_("Kollektorkreis-Austrittstemperatur"), "T-KK VL", 0);
-  ergebnis(1, ErgrecImmerAusgeben, N_("Vom Kollektorkreis abgegebene Energie"), "E-KK", 0);
-  ergebnis(1, ErgrecImmerAusgeben, N_("Vom Kollektorkreis an WW abgegebene Energie"), "E-KK WW", 199);
-  ergebnis(1, ErgrecImmerAusgeben, N_("Vom Kollektorkreis an Hzg abgegebene Energie"), "E-KK Hzg", 199);
-  ergebnis(1, ErgrecImmerAusgeben, N_("Vom Kollektorkreis an Schwimmbad abgegebene Energie"), "E-KK->SB", 199);
-  ergebnis(5, ErgrecImmerAusgeben, N_("Kollektorkreisnutzungsgrad"), "Nutz Koll", 0);
+  ergebnis(0, ErgrecNichtAusgeben, N_("Kollektorkreis-Bezugstemperatur"), N_("T-Ein/Aus WW"), 0);
+  ergebnis(0, ErgrecNichtAusgeben, N_("Kollektorkreis-Bezugstemperatur"), N_("T-Ein/Aus Hzg"), 0);
+  ergebnis(0, ErgrecNichtAusgeben, N_("Kollektorkreis-Bezugstemperatur"), N_("T-SB Ein/Aus"), 0);
+  ergebnis(ErgrecLaufmittel, ErgrecAusgeben, N_("Kollektorkreis-Eintrittstemperatur"), N_("T-KK RL"), 0);
+  ergebnis(15, ErgrecImmerAusgeben, N_("Kollektorkreis-Eintrittstemperatur Max"), N_("T-KK RL Max"), 0);
+  ergebnis(ErgrecLaufmittel, ErgrecAusgeben, N_("Kollektorkreis-Austrittstemperatur"), N_("T-KK VL"), 0);
+  ergebnis(1, ErgrecImmerAusgeben, N_("Vom Kollektorkreis abgegebene Energie"), N_("E-KK"), 0);
+  ergebnis(1, ErgrecImmerAusgeben, N_("Vom Kollektorkreis an WW abgegebene Energie"), N_("E-KK WW"), 199);
+  ergebnis(1, ErgrecImmerAusgeben, N_("Vom Kollektorkreis an Hzg abgegebene Energie"), N_("E-KK Hzg"), 199);
+  ergebnis(1, ErgrecImmerAusgeben, N_("Vom Kollektorkreis an Schwimmbad abgegebene Energie"), N_("E-KK->SB"), 199);
+  ergebnis(5, ErgrecImmerAusgeben, N_("Kollektorkreisnutzungsgrad"), N_("Nutz Koll"), 0);
   RegistriereSchrittzustand(&m_zustand, sizeof m_zustand);
   if (!voll) return;
 

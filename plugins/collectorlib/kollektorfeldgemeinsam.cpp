@@ -76,14 +76,14 @@ void MeldeKollektorfeldFehler(TAbstractKomp& feld, bool& gemeldet, const TSimZei
 
 void RegistriereKollektorfeldErgebnisse(TErgrecListe& liste) {
   const auto ergebnis = Ergebnisregistrierung(liste);
-  ergebnis(0, ErgrecNichtAusgeben, N_("Kollektorkreis-Bezugstemperatur"), "T-KK Ein/Aus", 0);
-  ergebnis(ErgrecLaufmittel, ErgrecAusgeben, N_("Kollektorkreis-Eintrittstemperatur"), "T-KK RL", 0);
-  ergebnis(15, ErgrecImmerAusgeben, N_("Kollektorkreis-Eintrittstemperatur Max"), "T-KK RL Max", 0);
-  ergebnis(ErgrecLaufmittel, ErgrecAusgeben, N_("Kollektorkreis-Austrittstemperatur"), "T-KK VL", 0);
-  ergebnis(ErgrecLaufmittel, ErgrecAusgeben, N_("Kollektorkreis-Spreizung Kollektor-Speicher"), "T-KK DT", 0);
-  ergebnis(6, ErgrecAusgeben, N_("Kollektorkreis-Volumenstrom"), "Vp-KF", 0);
-  ergebnis(1, ErgrecImmerAusgeben, N_("Vom Kollektorkreis abgegebene Energie"), "E-KK", 199);
-  ergebnis(5, ErgrecImmerAusgeben, N_("Kollektorkreisnutzungsgrad"), "Nutz Koll", 0);
+  ergebnis(0, ErgrecNichtAusgeben, N_("Kollektorkreis-Bezugstemperatur"), N_("T-KK Ein/Aus"), 0);
+  ergebnis(ErgrecLaufmittel, ErgrecAusgeben, N_("Kollektorkreis-Eintrittstemperatur"), N_("T-KK RL"), 0);
+  ergebnis(15, ErgrecImmerAusgeben, N_("Kollektorkreis-Eintrittstemperatur Max"), N_("T-KK RL Max"), 0);
+  ergebnis(ErgrecLaufmittel, ErgrecAusgeben, N_("Kollektorkreis-Austrittstemperatur"), N_("T-KK VL"), 0);
+  ergebnis(ErgrecLaufmittel, ErgrecAusgeben, N_("Kollektorkreis-Spreizung Kollektor-Speicher"), N_("T-KK DT"), 0);
+  ergebnis(6, ErgrecAusgeben, N_("Kollektorkreis-Volumenstrom"), N_("Vp-KF"), 0);
+  ergebnis(1, ErgrecImmerAusgeben, N_("Vom Kollektorkreis abgegebene Energie"), N_("E-KK"), 199);
+  ergebnis(5, ErgrecImmerAusgeben, N_("Kollektorkreisnutzungsgrad"), N_("Nutz Koll"), 0);
 }
 
 void SchreibeKollektorfeldSchritt(TErgrecListe& liste, const TKollektorfeldDaten& d, double c, double cv,

@@ -65,12 +65,12 @@ void TKollektorkreis06::init(bool voll, const std::string& name, TFensterHandleR
   Parameterblock = &m_parameter;
   Kennung.Parametergroesse = sizeof m_parameter;
   const auto ergebnis = Ergebnisregistrierung(m_ergrecs);
-  ergebnis(1, ErgrecImmerAusgeben, N_("Vom Kollektorkreis abgegebene Energie"), "E-KK", 199);
-  ergebnis(5, ErgrecImmerAusgeben, N_("Kollektorkreisnutzungsgrad"), "Nutz Koll", 0);
-  ergebnis(0, ErgrecAusgeben, N_("Kollektorkreis-Bezugstemperatur"), "T-KK Ein/Aus", 0);
-  ergebnis(17, ErgrecAusgeben, N_("T Koll out"), "T Koll out", 0);
-  ergebnis(6, ErgrecAusgeben, N_("Volumenstrom"), "Volumenstrom", 0);
-  ergebnis(12, ErgrecAusgeben, N_("Regel-Faktor"), "Regel-Faktor", 0);
+  ergebnis(1, ErgrecImmerAusgeben, N_("Vom Kollektorkreis abgegebene Energie"), N_("E-KK"), 199);
+  ergebnis(5, ErgrecImmerAusgeben, N_("Kollektorkreisnutzungsgrad"), N_("Nutz Koll"), 0);
+  ergebnis(0, ErgrecAusgeben, N_("Kollektorkreis-Bezugstemperatur"), N_("T-KK Ein/Aus"), 0);
+  ergebnis(17, ErgrecAusgeben, N_("T Koll out"), N_("T Koll out"), 0);
+  ergebnis(6, ErgrecAusgeben, N_("Volumenstrom"), N_("Volumenstrom"), 0);
+  ergebnis(12, ErgrecAusgeben, N_("Regel-Faktor"), N_("Regel-Faktor"), 0);
   RegistriereSchrittzustand(&m_zustand, sizeof m_zustand);
   Kennung.Name = Bezeichnung;
   if (!voll) return;

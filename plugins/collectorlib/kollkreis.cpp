@@ -42,25 +42,25 @@ void TKollkreis::init(bool voll, const std::string& name, TFensterHandleRef fens
   Parameterblock = &m_parameter;
   Kennung.Parametergroesse = sizeof m_parameter;
   const auto ergebnis = Ergebnisregistrierung(m_ergrecs);
-  ergebnis(3, ErgrecAusgeben, N_("spez. Globalstrahlung auf geneigte FlaEche"), "G-KF geneigt,spez.", 0);
+  ergebnis(3, ErgrecAusgeben, N_("spez. Globalstrahlung auf geneigte FlaEche"), N_("G-KF geneigt,spez."), 0);
   ergebnis(3, ErgrecAusgeben, N_("spez. Globalstrahlung auf geneigte, verschattete FlaEche"),
-           "G-KF geneigt,spez., versch.", 0);
-  ergebnis(1, ErgrecAusgeben, N_("Einstrahlung auf die BruttoflaEche -unverschattet-"), "G Brutto", 0);
-  ergebnis(1, ErgrecImmerAusgeben, N_("Einstrahlung auf die BruttoflaEche"), "G Brutto, Versch.", 0);
-  ergebnis(1, ErgrecAusgeben, N_("Einstrahlung auf die BezugsflaEche -unverschattet-"), "G-Bezug", 0);
-  ergebnis(1, ErgrecImmerAusgeben, N_("Einstrahlung auf die BezugsflaEche"), "G Bezug, Versch.", 198);
-  ergebnis(1, ErgrecImmerAusgeben, N_("Optische Verluste"), "WV-Koll opt", 197);
-  ergebnis(1, ErgrecImmerAusgeben, N_("Verluste Verrohrung auSZerhalb"), "WV-Koll RohrauSZen", 197);
-  ergebnis(1, ErgrecImmerAusgeben, N_("Verluste Verrohrung innerhalb"), "WV-Koll Rohrinnen", 197);
-  ergebnis(1, ErgrecImmerAusgeben, N_("Thermische Verluste Kollektoren"), "WV-Koll therm", 197);
-  ergebnis(0, ErgrecAusgeben, N_("Kollektor-Vorlauftemperatur"), "T-Koll VL", 0);
-  ergebnis(0, ErgrecAusgeben, N_("Kollektortemperatur"), "T-Koll M", 0);
-  ergebnis(15, ErgrecImmerAusgeben, N_("KollektortemperaturMax"), "T-Koll Max", 0);
-  ergebnis(0, ErgrecNichtAusgeben, N_("Kollektor-RuEcklauftemperatur"), "T-Koll RL", 0);
-  ergebnis(12, ErgrecNichtAusgeben, N_("Winkelkorrekturfaktor IAM fuEr diffuse Strahlung"), "IAM", 0);
+           N_("G-KF geneigt,spez., versch."), 0);
+  ergebnis(1, ErgrecAusgeben, N_("Einstrahlung auf die BruttoflaEche -unverschattet-"), N_("G Brutto"), 0);
+  ergebnis(1, ErgrecImmerAusgeben, N_("Einstrahlung auf die BruttoflaEche"), N_("G Brutto, Versch."), 0);
+  ergebnis(1, ErgrecAusgeben, N_("Einstrahlung auf die BezugsflaEche -unverschattet-"), N_("G-Bezug"), 0);
+  ergebnis(1, ErgrecImmerAusgeben, N_("Einstrahlung auf die BezugsflaEche"), N_("G Bezug, Versch."), 198);
+  ergebnis(1, ErgrecImmerAusgeben, N_("Optische Verluste"), N_("WV-Koll opt"), 197);
+  ergebnis(1, ErgrecImmerAusgeben, N_("Verluste Verrohrung auSZerhalb"), N_("WV-Koll RohrauSZen"), 197);
+  ergebnis(1, ErgrecImmerAusgeben, N_("Verluste Verrohrung innerhalb"), N_("WV-Koll Rohrinnen"), 197);
+  ergebnis(1, ErgrecImmerAusgeben, N_("Thermische Verluste Kollektoren"), N_("WV-Koll therm"), 197);
+  ergebnis(0, ErgrecAusgeben, N_("Kollektor-Vorlauftemperatur"), N_("T-Koll VL"), 0);
+  ergebnis(0, ErgrecAusgeben, N_("Kollektortemperatur"), N_("T-Koll M"), 0);
+  ergebnis(15, ErgrecImmerAusgeben, N_("KollektortemperaturMax"), N_("T-Koll Max"), 0);
+  ergebnis(0, ErgrecNichtAusgeben, N_("Kollektor-RuEcklauftemperatur"), N_("T-Koll RL"), 0);
+  ergebnis(12, ErgrecNichtAusgeben, N_("Winkelkorrekturfaktor IAM fuEr diffuse Strahlung"), N_("IAM"), 0);
   ergebnis(1, ErgrecNichtAusgeben, N_("Einstrahlung auf die BezugsflaEche abzgl. optischer Verluste"),
-           "G Netto, Versch", 0);
-  ergebnis(1, ErgrecAusgeben, N_("Pumpenenergie"), "E-Pumpe", 0);
+           N_("G Netto, Versch"), 0);
+  ergebnis(1, ErgrecAusgeben, N_("Pumpenenergie"), N_("E-Pumpe"), 0);
   RegistriereSchrittzustand(&m_zustand, sizeof m_zustand);
   if (!voll) return;
 

@@ -61,17 +61,17 @@ void TSolarkreis::init(bool voll, const std::string& name, TFensterHandleRef fen
   Parameterblock = &m_parameter;
   Kennung.Parametergroesse = sizeof m_parameter;
   const auto ergebnis = Ergebnisregistrierung(m_ergrecs);
-  ergebnis(0, ErgrecAusgeben, N_("Kollektorkreis-Bezugstemperatur"), "T-KK Ein/Aus", 0);
-  ergebnis(17, ErgrecAusgeben, N_("Solarkreis-Eintrittstemperatur"), "T-SK In", 0);
-  ergebnis(17, ErgrecAusgeben, N_("Solarkreis-Austrittstemperatur"), "T-SK Out", 0);
-  ergebnis(6, ErgrecAusgeben, N_("Solarkreis-Volumenstrom"), "Vp-SK", 0);
-  ergebnis(5, ErgrecImmerAusgeben, N_("Solarkreisnutzungsgrad"), "Nutz SK", 0);
-  ergebnis(1, ErgrecImmerAusgeben, N_("Einstrahlung gesamt auf die FlaEche"), "Einstrahlung ges", 0);
-  ergebnis(1, ErgrecAusgeben, N_("Solarnetz Verluste"), "PV SN", 197);
-  ergebnis(1, ErgrecAusgeben, N_("Solarnetz AEnderung Inhalt"), "PDQ SN", 196);
-  ergebnis(1, ErgrecImmerAusgeben, N_("Vom Solarkreis an das Netz abgegeben Energie"), "SK TO SolNet", 0);
-  ergebnis(1, ErgrecImmerAusgeben, N_("Solarnetz an Speicher"), "Solarnetz an Speicher", 0);
-  ergebnis(15, ErgrecImmerAusgeben, N_("KollektortemperaturMax"), "T-Koll Max", 0);
+  ergebnis(0, ErgrecAusgeben, N_("Kollektorkreis-Bezugstemperatur"), N_("T-KK Ein/Aus"), 0);
+  ergebnis(17, ErgrecAusgeben, N_("Solarkreis-Eintrittstemperatur"), N_("T-SK In"), 0);
+  ergebnis(17, ErgrecAusgeben, N_("Solarkreis-Austrittstemperatur"), N_("T-SK Out"), 0);
+  ergebnis(6, ErgrecAusgeben, N_("Solarkreis-Volumenstrom"), N_("Vp-SK"), 0);
+  ergebnis(5, ErgrecImmerAusgeben, N_("Solarkreisnutzungsgrad"), N_("Nutz SK"), 0);
+  ergebnis(1, ErgrecImmerAusgeben, N_("Einstrahlung gesamt auf die FlaEche"), N_("Einstrahlung ges"), 0);
+  ergebnis(1, ErgrecAusgeben, N_("Solarnetz Verluste"), N_("PV SN"), 197);
+  ergebnis(1, ErgrecAusgeben, N_("Solarnetz AEnderung Inhalt"), N_("PDQ SN"), 196);
+  ergebnis(1, ErgrecImmerAusgeben, N_("Vom Solarkreis an das Netz abgegeben Energie"), N_("SK TO SolNet"), 0);
+  ergebnis(1, ErgrecImmerAusgeben, N_("Solarnetz an Speicher"), N_("Solarnetz an Speicher"), 0);
+  ergebnis(15, ErgrecImmerAusgeben, N_("KollektortemperaturMax"), N_("T-Koll Max"), 0);
   RegistriereSchrittzustand(&m_zustand, sizeof m_zustand);
   if (!voll) return;
 

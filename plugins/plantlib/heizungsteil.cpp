@@ -25,17 +25,17 @@ void FuegeHeizungsergebnisseHinzu(TErgrecListe& ergebnisse) {
   const auto ergebnis = [&](int32_t art, const char* langname, const char* kurzname) {
     fuegeErgebnisHinzu(ergebnisse, art, ErgrecImmerAusgeben, _(langname), kurzname, 0);
   };
-  ergebnis(6, "Einsparung HeizoEl", "Einsp. HeizoEl");
-  ergebnis(10, "Vermiedene CO2-Emissionen", "Verm. CO2-Emissionen");
-  ergebnis(5, "Deckungsanteil Warmwasser", "Deckung WW");
-  ergebnis(5, "Deckungsanteil Heizung", "Deckung Hzg");
-  ergebnis(5, "Deckung Gesamt", "Deckung Ges.");
-  ergebnis(5, "Systemnutzungsgrad", "Nutzungsgrad");
-  ergebnis(1, "Energie Solarsystem an Warmwasser", "E Solar WW");
-  ergebnis(1, "Energie Solarsystem an Heizung", "E Solar Hzg");
-  ergebnis(1, "Energie Kessel an Warmwasser", "E-Kess WW");
-  ergebnis(1, "Energie Kessel an Heizung", "E-Kess Hzg");
-  ergebnis(1, "Energie Zusatzheizung", "E-ZusatzHzg");
+  ergebnis(6, N_("Einsparung HeizoEl"), N_("Einsp. HeizoEl"));
+  ergebnis(10, N_("Vermiedene CO2-Emissionen"), N_("Verm. CO2-Emissionen"));
+  ergebnis(5, N_("Deckungsanteil Warmwasser"), N_("Deckung WW"));
+  ergebnis(5, N_("Deckungsanteil Heizung"), N_("Deckung Hzg"));
+  ergebnis(5, N_("Deckung Gesamt"), N_("Deckung Ges."));
+  ergebnis(5, N_("Systemnutzungsgrad"), N_("Nutzungsgrad"));
+  ergebnis(1, N_("Energie Solarsystem an Warmwasser"), N_("E Solar WW"));
+  ergebnis(1, N_("Energie Solarsystem an Heizung"), N_("E Solar Hzg"));
+  ergebnis(1, N_("Energie Kessel an Warmwasser"), N_("E-Kess WW"));
+  ergebnis(1, N_("Energie Kessel an Heizung"), N_("E-Kess Hzg"));
+  ergebnis(1, N_("Energie Zusatzheizung"), N_("E-ZusatzHzg"));
 }
 
 void SetzeHeizungsergebnisse(TErgrecListe& ergebnisse, const TSystemdaten& block, double kesselnutzungsgrad,

@@ -45,12 +45,12 @@ void TSAtypA_Nur_Hzg::init(bool voll, const std::string& name, TFensterHandleRef
   const auto ergebnis = [this](int32_t art, const char* langname, const char* kurzname) {
     fuegeErgebnisHinzu(m_ergrecs, art, ErgrecImmerAusgeben, _(langname), kurzname, 0);
   };
-  ergebnis(6, "Einsparung HeizoEl", "Einsp. HeizoEl");
-  ergebnis(10, "Vermiedene CO2-Emissionen", "Verm. CO2-Emissionen");
-  ergebnis(5, "Deckung Gesamt", "Deckung Ges.");
-  ergebnis(5, "Systemnutzungsgrad", "Nutzungsgrad");
-  ergebnis(1, "Energie Solarsystem an Heizung", "E Solar Hzg");
-  ergebnis(1, "Energie Zusatzheizung", "E-ZusatzHzg");
+  ergebnis(6, N_("Einsparung HeizoEl"), N_("Einsp. HeizoEl"));
+  ergebnis(10, N_("Vermiedene CO2-Emissionen"), N_("Verm. CO2-Emissionen"));
+  ergebnis(5, N_("Deckung Gesamt"), N_("Deckung Ges."));
+  ergebnis(5, N_("Systemnutzungsgrad"), N_("Nutzungsgrad"));
+  ergebnis(1, N_("Energie Solarsystem an Heizung"), N_("E Solar Hzg"));
+  ergebnis(1, N_("Energie Zusatzheizung"), N_("E-ZusatzHzg"));
   RegistriereSchrittzustand(&m_schritt, sizeof m_schritt);
   if (!voll) return;
 

@@ -56,17 +56,17 @@ void THeizkreis::init(bool voll, const std::string& name, TFensterHandleRef fens
   const auto ergebnis = [&](int32_t art, uint8_t ausgabe, const char* lang, const char* kurz, uint8_t bilanz) {
     fuegeErgebnisHinzu(m_ergrecs, art, ausgabe, lang, kurz, bilanz);
   };
-  ergebnis(1, ErgrecImmerAusgeben, N_("WaErmelieferung Hochtemperaturheizkreis"), "E-HK HT", 202);
-  ergebnis(1, ErgrecImmerAusgeben, N_("WaErmelieferung Niedrigtemperaturheizkreis"), "E-HK NT", 202);
-  ergebnis(0, ErgrecNichtAusgeben, N_("Vorlauftemperatur Hochtemperaturheizkreis"), "T-HK HT VL", 0);
-  ergebnis(0, ErgrecNichtAusgeben, N_("RuEcklauftemperatur Hochtemperaturheizkreis"), " T-HK HT RL", 0);
-  ergebnis(0, ErgrecNichtAusgeben, N_("Vorlauftemperatur Niedrigtemperaturheizkreis"), "T-HK NT VL", 0);
-  ergebnis(0, ErgrecNichtAusgeben, N_("RuEcklauftemperatur Niedrigtemperaturheizkreis"), "T-HK NT RL", 0);
-  ergebnis(0, ErgrecNichtAusgeben, N_("angeforderte Vorlauftemperatur der Heizkreise"), "T-HK-Soll", 0);
-  ergebnis(17, ErgrecNichtAusgeben, N_("DT Vorlauftemperatur Niedrigtemperaturheizkreis"), "DT T-HK HT RL", 0);
-  ergebnis(17, ErgrecNichtAusgeben, N_("DT RuEcklauftemperatur Hochtemperaturheizkreis"), "DT T-HK HT RL", 0);
-  ergebnis(17, ErgrecNichtAusgeben, N_("DT Vorlauftemperatur Niedrigtemperaturheizkreis"), "DT T-HK NT VL", 0);
-  ergebnis(17, ErgrecNichtAusgeben, N_("DT RuEcklauftemperatur Niedrigtemperaturheizkreis"), "DT T-HK NT RL", 0);
+  ergebnis(1, ErgrecImmerAusgeben, N_("WaErmelieferung Hochtemperaturheizkreis"), N_("E-HK HT"), 202);
+  ergebnis(1, ErgrecImmerAusgeben, N_("WaErmelieferung Niedrigtemperaturheizkreis"), N_("E-HK NT"), 202);
+  ergebnis(0, ErgrecNichtAusgeben, N_("Vorlauftemperatur Hochtemperaturheizkreis"), N_("T-HK HT VL"), 0);
+  ergebnis(0, ErgrecNichtAusgeben, N_("RuEcklauftemperatur Hochtemperaturheizkreis"), N_(" T-HK HT RL"), 0);
+  ergebnis(0, ErgrecNichtAusgeben, N_("Vorlauftemperatur Niedrigtemperaturheizkreis"), N_("T-HK NT VL"), 0);
+  ergebnis(0, ErgrecNichtAusgeben, N_("RuEcklauftemperatur Niedrigtemperaturheizkreis"), N_("T-HK NT RL"), 0);
+  ergebnis(0, ErgrecNichtAusgeben, N_("angeforderte Vorlauftemperatur der Heizkreise"), N_("T-HK-Soll"), 0);
+  ergebnis(17, ErgrecNichtAusgeben, N_("DT Vorlauftemperatur Niedrigtemperaturheizkreis"), N_("DT T-HK HT RL"), 0);
+  ergebnis(17, ErgrecNichtAusgeben, N_("DT RuEcklauftemperatur Hochtemperaturheizkreis"), N_("DT T-HK HT RL"), 0);
+  ergebnis(17, ErgrecNichtAusgeben, N_("DT Vorlauftemperatur Niedrigtemperaturheizkreis"), N_("DT T-HK NT VL"), 0);
+  ergebnis(17, ErgrecNichtAusgeben, N_("DT RuEcklauftemperatur Niedrigtemperaturheizkreis"), N_("DT T-HK NT RL"), 0);
   RegistriereSchrittzustand(&m_zustand, sizeof m_zustand);
   setBild(nullptr);
   m_rechts = false;

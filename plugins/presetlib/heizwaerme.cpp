@@ -99,10 +99,10 @@ void THeizwaerme::init(bool voll, const std::string& name, TFensterHandleRef fen
   TStdKomp::init(voll, name, fenster, owner, x, y);
   Parameterblock = &m_parameter;
   Kennung.Parametergroesse = sizeof m_parameter;
-  fuegeErgebnisHinzu(m_ergrecs, 1, ErgrecImmerAusgeben, N_("HeizwaErmebedarf"), "E-Heiz", 0);
-  fuegeErgebnisHinzu(m_ergrecs, 1, ErgrecNichtAngeboten, N_("HeizwaErmebedarf gemessen"), "E-Heiz Mess.", 0);
+  fuegeErgebnisHinzu(m_ergrecs, 1, ErgrecImmerAusgeben, N_("HeizwaErmebedarf"), N_("E-Heiz"), 0);
+  fuegeErgebnisHinzu(m_ergrecs, 1, ErgrecNichtAngeboten, N_("HeizwaErmebedarf gemessen"), N_("E-Heiz Mess."), 0);
   fuegeErgebnisHinzu(m_ergrecs, 12, ErgrecNichtAngeboten, N_("HeizwaErmebedarf Messwerte vorhanden"),
-                     "E-Heiz Messw. vorh.", 0);
+                     N_("E-Heiz Messw. vorh."), 0);
   m_palettenbildNummer = 1;
   m_palettenbeschriftung = _("HeizwaErmebedarf");
   m_monatsfaktoren.fill(1);

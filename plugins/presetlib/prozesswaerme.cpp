@@ -54,13 +54,13 @@ void TProzesswaerme::init(bool voll, const std::string& name, TFensterHandleRef 
   Kennung.Parametergroesse = sizeof m_parameter;
   m_lastgang = nullptr;
   const auto ergebnis = Ergebnisregistrierung(m_ergrecs);
-  ergebnis(0, ErgrecImmerAusgeben, N_("Vorlauftemperatur"), "T-PW VL", 0);
-  ergebnis(17, ErgrecImmerAusgeben, N_("RuEcklauftemperatur"), "T-PW RL", 0);
-  ergebnis(1, ErgrecImmerAusgeben, N_("Energielieferung"), "E-PW", 202);
-  ergebnis(1, ErgrecImmerAusgeben, N_("Energiebedarf"), "E-PW Vorg.", 0);
-  ergebnis(7, ErgrecImmerAusgeben, N_("Volumenstrom"), "Vp-PW", 0);
-  ergebnis(1, ErgrecNichtAngeboten, N_("Energielieferung gemessen"), "E-PW Mess.", 0);
-  ergebnis(12, ErgrecNichtAngeboten, N_("ProzesswaErmebedarf Messwerte vorhanden"), "E-PW Messw. vorh.", 0);
+  ergebnis(0, ErgrecImmerAusgeben, N_("Vorlauftemperatur"), N_("T-PW VL"), 0);
+  ergebnis(17, ErgrecImmerAusgeben, N_("RuEcklauftemperatur"), N_("T-PW RL"), 0);
+  ergebnis(1, ErgrecImmerAusgeben, N_("Energielieferung"), N_("E-PW"), 202);
+  ergebnis(1, ErgrecImmerAusgeben, N_("Energiebedarf"), N_("E-PW Vorg."), 0);
+  ergebnis(7, ErgrecImmerAusgeben, N_("Volumenstrom"), N_("Vp-PW"), 0);
+  ergebnis(1, ErgrecNichtAngeboten, N_("Energielieferung gemessen"), N_("E-PW Mess."), 0);
+  ergebnis(12, ErgrecNichtAngeboten, N_("ProzesswaErmebedarf Messwerte vorhanden"), N_("E-PW Messw. vorh."), 0);
   if (typeid(*this) == typeid(TProzesswaerme)) {
     m_palettenbildNummer = 1;
     m_palettenbeschriftung = _("Warmwasserbedarf");

@@ -31,10 +31,10 @@ void TProzesswaerme100::init(bool voll, const std::string& name, TFensterHandleR
   Parameterblock = &m_parameter;
   Kennung.Parametergroesse = sizeof m_parameter;
   const auto ergebnis = Ergebnisregistrierung(m_ergrecs);
-  ergebnis(0, ErgrecImmerAusgeben, N_("Vorlauftemperatur"), "T-PW VL", 0);
-  ergebnis(0, ErgrecImmerAusgeben, N_("RuEcklauftemperatur"), "T-PW RL", 0);
-  ergebnis(1, ErgrecImmerAusgeben, N_("Energielieferung"), "E-PW", 202);
-  ergebnis(7, ErgrecImmerAusgeben, N_("Volumenstrom"), "Vp-PW", 0);
+  ergebnis(0, ErgrecImmerAusgeben, N_("Vorlauftemperatur"), N_("T-PW VL"), 0);
+  ergebnis(0, ErgrecImmerAusgeben, N_("RuEcklauftemperatur"), N_("T-PW RL"), 0);
+  ergebnis(1, ErgrecImmerAusgeben, N_("Energielieferung"), N_("E-PW"), 202);
+  ergebnis(7, ErgrecImmerAusgeben, N_("Volumenstrom"), N_("Vp-PW"), 0);
   if (typeid(*this) == typeid(TProzesswaerme100)) {
     m_palettenbildNummer = 1;
     m_palettenbeschriftung = _("Warmwasserbedarf");

@@ -107,23 +107,23 @@ void TWarmwasserverbraucher::init(bool voll, const std::string& name, TFensterHa
   const auto ergebnis = [&](int32_t art, uint8_t ausgabe, const char* lang, const char* kurz, uint8_t bilanz) {
     fuegeErgebnisHinzu(m_ergrecs, art, ausgabe, lang, kurz, bilanz);
   };
-  ergebnis(1, ErgrecImmerAusgeben, N_("Energielieferung TrinkwassererwaErmung"), "E-TWW", 202);
-  ergebnis(1, ErgrecImmerAusgeben, N_("Energiebedarf TrinkwassererwaErmung"), "E-WW Vorg.", 0);
-  ergebnis(1, ErgrecImmerAusgeben, N_("Zirkulationsverluste"), "E-Zirk", 201);
-  ergebnis(0, ErgrecImmerAusgeben, N_("Kaltwassertemperatur"), "T-KW", 0);
-  ergebnis(17, ErgrecImmerAusgeben, N_("Trinkwarmwassertemperatur"), "T-TWW", 0);
-  ergebnis(17, ErgrecNichtAusgeben, N_("Temperatur vor Beimischung"), "T-WW vor Beim.", 0);
-  ergebnis(0, ErgrecNichtAusgeben, N_("ZirkulationsruEcklauftemperatur"), "T-Zirk RL", 0);
-  ergebnis(6, ErgrecImmerAusgeben, N_("Vorgegebener Trinkwarmwasserverbrauch"), "Vp-WW vorg.", 0);
-  ergebnis(6, ErgrecImmerAusgeben, N_("Trinkwarmwasserverbrauch"), "Vp-TWW Verbr", 0);
-  ergebnis(1, ErgrecNichtAngeboten, N_("Energiebedarf TrinkwassererwaErmung gemessen"), "E-WW Vorg. Mess.", 0);
-  ergebnis(6, ErgrecNichtAngeboten, N_("Vorgegebener Trinkwarmwasserverbrauch gemessen"), "Vp-WW vorg. Mess.", 0);
-  ergebnis(1, ErgrecNichtAngeboten, N_("Zirkulationsverluste gemessen"), "E-Zirk Mess.", 0);
+  ergebnis(1, ErgrecImmerAusgeben, N_("Energielieferung TrinkwassererwaErmung"), N_("E-TWW"), 202);
+  ergebnis(1, ErgrecImmerAusgeben, N_("Energiebedarf TrinkwassererwaErmung"), N_("E-WW Vorg."), 0);
+  ergebnis(1, ErgrecImmerAusgeben, N_("Zirkulationsverluste"), N_("E-Zirk"), 201);
+  ergebnis(0, ErgrecImmerAusgeben, N_("Kaltwassertemperatur"), N_("T-KW"), 0);
+  ergebnis(17, ErgrecImmerAusgeben, N_("Trinkwarmwassertemperatur"), N_("T-TWW"), 0);
+  ergebnis(17, ErgrecNichtAusgeben, N_("Temperatur vor Beimischung"), N_("T-WW vor Beim."), 0);
+  ergebnis(0, ErgrecNichtAusgeben, N_("ZirkulationsruEcklauftemperatur"), N_("T-Zirk RL"), 0);
+  ergebnis(6, ErgrecImmerAusgeben, N_("Vorgegebener Trinkwarmwasserverbrauch"), N_("Vp-WW vorg."), 0);
+  ergebnis(6, ErgrecImmerAusgeben, N_("Trinkwarmwasserverbrauch"), N_("Vp-TWW Verbr"), 0);
+  ergebnis(1, ErgrecNichtAngeboten, N_("Energiebedarf TrinkwassererwaErmung gemessen"), N_("E-WW Vorg. Mess."), 0);
+  ergebnis(6, ErgrecNichtAngeboten, N_("Vorgegebener Trinkwarmwasserverbrauch gemessen"), N_("Vp-WW vorg. Mess."), 0);
+  ergebnis(1, ErgrecNichtAngeboten, N_("Zirkulationsverluste gemessen"), N_("E-Zirk Mess."), 0);
   ergebnis(12, ErgrecNichtAngeboten, N_("Energiebedarf TrinkwassererwaErmung Messwerte vorhanden"),
-           "E-WW Vorg. Messw. vorh.", 0);
+           N_("E-WW Vorg. Messw. vorh."), 0);
   ergebnis(12, ErgrecNichtAngeboten, N_("Vorgegebener Trinkwarmwasserverbrauch Messwerte vorhanden"),
-           "Vp-WW vorg. Messw. vorh.", 0);
-  ergebnis(12, ErgrecNichtAngeboten, N_("Zirkulationsverluste Messwerte vorhanden"), "E-Zirk Messw. vorh.", 0);
+           N_("Vp-WW vorg. Messw. vorh."), 0);
+  ergebnis(12, ErgrecNichtAngeboten, N_("Zirkulationsverluste Messwerte vorhanden"), N_("E-Zirk Messw. vorh."), 0);
   if (typeid(*this) == typeid(TWarmwasserverbraucher)) {
     setAnzeigename(_("Warmwasserbedarf"));
     m_umgebung = 20;

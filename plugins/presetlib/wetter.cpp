@@ -116,25 +116,25 @@ void TWetter::init(bool voll, const std::string& name, TFensterHandleRef fenster
 }
 
 void TWetter::registriereErgebnisse() {
-  fuegeErgebnisHinzu(m_ergrecs, 0, ErgrecImmerAusgeben, N_("AuSZentemperatur"), "T-W auSZen", 0);
-  fuegeErgebnisHinzu(m_ergrecs, 34, ErgrecImmerAusgeben, N_("Globalstrahlung horizontal"), "G-W horizontal", 0);
-  fuegeErgebnisHinzu(m_ergrecs, 34, ErgrecNichtAusgeben, N_("Direktstrahlung horizontal"), "G-W direkt", 0);
-  fuegeErgebnisHinzu(m_ergrecs, 34, ErgrecNichtAusgeben, N_("Diffusstrahlung horizontal"), "G-W diffus", 0);
-  fuegeErgebnisHinzu(m_ergrecs, 13, ErgrecNichtAusgeben, N_("Sonnenstand : HoEhe"), "SonnenhoEhe", 0);
-  fuegeErgebnisHinzu(m_ergrecs, 13, ErgrecNichtAusgeben, N_("Sonnenstand Azimut"), "Azimut", 0);
-  fuegeErgebnisHinzu(m_ergrecs, 16, ErgrecAusgeben, N_("Windgeschwindigkeit"), "v-Wind", 0);
-  fuegeErgebnisHinzu(m_ergrecs, 12, ErgrecImmerAusgeben, N_("KT "), "kt-W", 0);
+  fuegeErgebnisHinzu(m_ergrecs, 0, ErgrecImmerAusgeben, N_("AuSZentemperatur"), N_("T-W auSZen"), 0);
+  fuegeErgebnisHinzu(m_ergrecs, 34, ErgrecImmerAusgeben, N_("Globalstrahlung horizontal"), N_("G-W horizontal"), 0);
+  fuegeErgebnisHinzu(m_ergrecs, 34, ErgrecNichtAusgeben, N_("Direktstrahlung horizontal"), N_("G-W direkt"), 0);
+  fuegeErgebnisHinzu(m_ergrecs, 34, ErgrecNichtAusgeben, N_("Diffusstrahlung horizontal"), N_("G-W diffus"), 0);
+  fuegeErgebnisHinzu(m_ergrecs, 13, ErgrecNichtAusgeben, N_("Sonnenstand : HoEhe"), N_("SonnenhoEhe"), 0);
+  fuegeErgebnisHinzu(m_ergrecs, 13, ErgrecNichtAusgeben, N_("Sonnenstand Azimut"), N_("Azimut"), 0);
+  fuegeErgebnisHinzu(m_ergrecs, 16, ErgrecAusgeben, N_("Windgeschwindigkeit"), N_("v-Wind"), 0);
+  fuegeErgebnisHinzu(m_ergrecs, 12, ErgrecImmerAusgeben, N_("KT "), N_("kt-W"), 0);
   std::fill(std::begin(m_ergMess), std::end(m_ergMess), -1);
   if (!Pfade().DatenimportSichtbar) return;
   const auto mess = [&](int32_t art, const char* lang, const char* kurz) {
     return fuegeErgebnisHinzu(m_ergrecs, art, ErgrecNichtAngeboten, lang, kurz, 0);
   };
-  m_ergMess[MessT] = mess(0, N_("AuSZentemperatur gemessen"), "T-W auSZen Mess.");
-  m_ergMess[MessG] = mess(34, N_("Globalstrahlung horizontal gemessen"), "G-W horizontal Mess.");
-  m_ergMess[MessTVorh] = mess(12, N_("AuSZentemperatur Messwerte vorhanden"), "T-W auSZen Messw. vorh.");
-  m_ergMess[MessGVorh] = mess(12, N_("Globalstrahlung horizontal Messwerte vorhanden"), "G-W hor. Messw. vorh.");
-  m_ergMess[MessWind] = mess(16, N_("Windgeschwindigkeit gemessen"), "v-Wind Mess.");
-  m_ergMess[MessWindVorh] = mess(12, N_("Windgeschwindigkeit Messwerte vorhanden"), "v-Wind Messw. vorh.");
+  m_ergMess[MessT] = mess(0, N_("AuSZentemperatur gemessen"), N_("T-W auSZen Mess."));
+  m_ergMess[MessG] = mess(34, N_("Globalstrahlung horizontal gemessen"), N_("G-W horizontal Mess."));
+  m_ergMess[MessTVorh] = mess(12, N_("AuSZentemperatur Messwerte vorhanden"), N_("T-W auSZen Messw. vorh."));
+  m_ergMess[MessGVorh] = mess(12, N_("Globalstrahlung horizontal Messwerte vorhanden"), N_("G-W hor. Messw. vorh."));
+  m_ergMess[MessWind] = mess(16, N_("Windgeschwindigkeit gemessen"), N_("v-Wind Mess."));
+  m_ergMess[MessWindVorh] = mess(12, N_("Windgeschwindigkeit Messwerte vorhanden"), N_("v-Wind Messw. vorh."));
 }
 
 void TWetter::setzedefaultwerte(int32_t modus, void* daten) {

@@ -101,9 +101,8 @@ public:
   bool SucheWetterdatei(std::string& datei);
   // The design outside temperature in use [°C].
   double GibNormaussentemperatur();
-  // The lowest hourly outside temperature of the block [°C]; 1000 without one.
-  double MinimaleTemperatur();
   // TWetterdateiZugriff.
+  double MinimaleTemperatur() override;
   bool DateiHatAuslegungstemperatur() override;
   double AuslegungstemperaturDerDatei() override;
   void SpeichereAuslegungstemperatur(double temperatur) override { SchreibeAuslegungstemperatur(*this, temperatur); }

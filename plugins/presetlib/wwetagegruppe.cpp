@@ -53,9 +53,9 @@ void TWW_EtagenWUES::init(bool voll, const std::string& name, TFensterHandleRef 
   Parameterblock = &m_parameter;
   Kennung.Parametergroesse = sizeof m_parameter;
   const auto ergebnis = Ergebnisregistrierung(m_ergrecs);
-  ergebnis(1, ErgrecImmerAusgeben, N_("Nutzenergie"), "Nutzenergie", 0);
-  ergebnis(1, ErgrecImmerAusgeben, N_("PrimaErenergieaEquivalent"), "PE-WaErmeerzeuger", 0);
-  ergebnis(1, ErgrecImmerAusgeben, N_("Energie an Station"), "UEbertragene Energie an Station", 0);
+  ergebnis(1, ErgrecImmerAusgeben, N_("Nutzenergie"), N_("Nutzenergie"), 0);
+  ergebnis(1, ErgrecImmerAusgeben, N_("PrimaErenergieaEquivalent"), N_("PE-WaErmeerzeuger"), 0);
+  ergebnis(1, ErgrecImmerAusgeben, N_("Energie an Station"), N_("UEbertragene Energie an Station"), 0);
   Kennung.Name = "Trinkwasserverteilung";
   if (!voll) return;
 

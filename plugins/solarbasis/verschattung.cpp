@@ -62,9 +62,9 @@ void TVerschattung::init(bool voll, const std::string& name, TFensterHandleRef f
   Parameterblock = &m_parameter;
   Kennung.Parametergroesse = sizeof m_parameter;
   fuegeErgebnisHinzu(m_ergrecs, 12, ErgrecNichtAusgeben, N_("Verschattungsgrad - direkte Einstrahlung"),
-                     "Direktversch.", 0);
+                     N_("Direktversch."), 0);
   fuegeErgebnisHinzu(m_ergrecs, 12, ErgrecNichtAusgeben, N_("Verschattungsgrad - diffuse Einstrahlung"),
-                     "Diffusversch.", 0);
+                     N_("Diffusversch."), 0);
   RegistriereSchrittzustand(&m_letzterFaktor, sizeof m_letzterFaktor);
   if (!voll) return;
   Kennung.Name = "Verschattung";

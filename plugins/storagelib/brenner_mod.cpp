@@ -80,18 +80,19 @@ void Tbrenner_mod::init(bool voll, const std::string&, TFensterHandleRef fenster
   Parameterblock = &Parameter;
   Kennung.Parametergroesse = sizeof Parameter;
   m_ergKessel =
-      fuegeErgebnisHinzu(m_ergrecs, 1, ErgrecImmerAusgeben, _("Vom Kessel abgegebene Energie"), "E-Kess", 200);
+      fuegeErgebnisHinzu(m_ergrecs, 1, ErgrecImmerAusgeben, _("Vom Kessel abgegebene Energie"), N_("E-Kess"), 200);
   m_ergPrimaer =
-      fuegeErgebnisHinzu(m_ergrecs, 1, ErgrecImmerAusgeben, _("PrimaErenergieaEquivalent"), "PE-WaErmeerzeuger", 0);
+      fuegeErgebnisHinzu(m_ergrecs, 1, ErgrecImmerAusgeben, _("PrimaErenergieaEquivalent"), N_("PE-WaErmeerzeuger"), 0);
   // Names, kind and unit follow the fuel at initrechne.
-  m_ergBrennstoff = fuegeErgebnisHinzu(m_ergrecs, 6, ErgrecImmerAusgeben, "siehe Initrechne", "siehe Initrechne", 0);
-  m_ergVolumenstrom = fuegeErgebnisHinzu(m_ergrecs, 6, ErgrecNichtAusgeben, _("Volumenstrom"), "Vp-Kess", 0);
-  m_ergRuecklauf = fuegeErgebnisHinzu(m_ergrecs, 0, ErgrecNichtAusgeben, _("RuEcklauftemperatur"), "T-Kess RL", 0);
-  m_ergVorlauf = fuegeErgebnisHinzu(m_ergrecs, 0, ErgrecNichtAusgeben, _("Vorlauftemperatur"), "T-Kess VL", 0);
+  m_ergBrennstoff =
+      fuegeErgebnisHinzu(m_ergrecs, 6, ErgrecImmerAusgeben, N_("siehe Initrechne"), N_("siehe Initrechne"), 0);
+  m_ergVolumenstrom = fuegeErgebnisHinzu(m_ergrecs, 6, ErgrecNichtAusgeben, _("Volumenstrom"), N_("Vp-Kess"), 0);
+  m_ergRuecklauf = fuegeErgebnisHinzu(m_ergrecs, 0, ErgrecNichtAusgeben, _("RuEcklauftemperatur"), N_("T-Kess RL"), 0);
+  m_ergVorlauf = fuegeErgebnisHinzu(m_ergrecs, 0, ErgrecNichtAusgeben, _("Vorlauftemperatur"), N_("T-Kess VL"), 0);
   // What the water content takes up (the burner's heat less the heat handed
   // on), so that the balance closes with the burner's heat as the supply.
-  m_ergInhalt =
-      fuegeErgebnisHinzu(m_ergrecs, 1, ErgrecImmerAusgeben, _("AEnderung des Energieinhaltes"), "E-Kess Inhalt", 203);
+  m_ergInhalt = fuegeErgebnisHinzu(m_ergrecs, 1, ErgrecImmerAusgeben, _("AEnderung des Energieinhaltes"),
+                                   N_("E-Kess Inhalt"), 203);
   if (!voll) return;
   Kennung.Name = _("Zusatzheizung");
   Kennung.Hersteller = "";

@@ -43,16 +43,16 @@ void TexternerWT::init(bool voll, const std::string& name, TFensterHandleRef fen
                                uint8_t bilanz = 0) {
     fuegeErgebnisHinzu(m_ergrecs, art, ErgrecImmerAusgeben, langname, kurzname, bilanz);
   };
-  ergebnis(1, _("UEbertragene Energie"), "E-WT");
-  ergebnis(17, _("Vorlauftemperatur PrimaErkreis"), "T-WT VL primaEr");
-  ergebnis(17, _("RuEcklauftemperatur PrimaErkreis"), "T-WT RL primaEr");
-  ergebnis(17, _("RuEcklauftemperatur SekundaEr"), "T-WT RL sekundaEr");
-  ergebnis(17, _("Vorlauftemperatur SekundaEr"), "T-WT VL sekundaEr");
-  ergebnis(14, _("WaErmestrom PrimaErkreis"), "Wp-WT primaEr");
-  ergebnis(14, _("WaErmestrom SekundaErkreis"), "Wp-WT sekundaEr");
-  ergebnis(0, _("Vorlauftemperatur PrimaErkreis nach Beimischung"), "T-WT VL n. Beim.");
+  ergebnis(1, _("UEbertragene Energie"), N_("E-WT"));
+  ergebnis(17, _("Vorlauftemperatur PrimaErkreis"), N_("T-WT VL primaEr"));
+  ergebnis(17, _("RuEcklauftemperatur PrimaErkreis"), N_("T-WT RL primaEr"));
+  ergebnis(17, _("RuEcklauftemperatur SekundaEr"), N_("T-WT RL sekundaEr"));
+  ergebnis(17, _("Vorlauftemperatur SekundaEr"), N_("T-WT VL sekundaEr"));
+  ergebnis(14, _("WaErmestrom PrimaErkreis"), N_("Wp-WT primaEr"));
+  ergebnis(14, _("WaErmestrom SekundaErkreis"), N_("Wp-WT sekundaEr"));
+  ergebnis(0, _("Vorlauftemperatur PrimaErkreis nach Beimischung"), N_("T-WT VL n. Beim."));
   // Heat of a given primary side that the secondary side could not take: a loss.
-  ergebnis(1, _("Nicht uEbertragene WaErme"), "WV-WT", 201);
+  ergebnis(1, _("Nicht uEbertragene WaErme"), N_("WV-WT"), 201);
   PumpeLinks = true;
   if (!voll) return;
   Kennung.Klassengruppe = "externerWT";

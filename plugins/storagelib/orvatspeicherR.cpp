@@ -82,16 +82,16 @@ void TOrvatSpeicherR::init(bool voll, const std::string& name, TFensterHandleRef
   const auto fuehler = [this](const char* lang, const char* kurz) {
     return fuegeErgebnisHinzu(m_ergrecs, 0, ErgrecNichtAusgeben, _(lang), kurz, 0);
   };
-  m_ergFuehler = fuehler("FuEhler Kollektorkreis Ein/Aus", "T-Koll Ein/Aus");
-  fuehler("FuEhler Kollektorkreis Abschalten", "T-Koll Ab");
-  fuehler("FuEhler Entnahme Ein", "T-SP Entn Ein");
-  fuehler("FuEhler Entnahme Aus", "T-SP Entn Aus");
-  fuehler("FuEhler Beladekreis ein", "T-SP Beladung ein");
-  fuehler("FuEhler Beladekreis aus", "T-SP Beladung aus");
-  fuehler("FuEhler Nachheizung Ein", "T-SP NH Ein");
-  fuehler("FuEhler Nachheizung Aus", "T-SP NH Aus");
-  fuehler("FuEhler Legionellenschaltung", "T-SP LEG Ein");
-  fuehler("FuEhler Legionellenschaltung", "T-SP LEG Aus");
+  m_ergFuehler = fuehler(N_("FuEhler Kollektorkreis Ein/Aus"), N_("T-Koll Ein/Aus"));
+  fuehler(N_("FuEhler Kollektorkreis Abschalten"), N_("T-Koll Ab"));
+  fuehler(N_("FuEhler Entnahme Ein"), N_("T-SP Entn Ein"));
+  fuehler(N_("FuEhler Entnahme Aus"), N_("T-SP Entn Aus"));
+  fuehler(N_("FuEhler Beladekreis ein"), N_("T-SP Beladung ein"));
+  fuehler(N_("FuEhler Beladekreis aus"), N_("T-SP Beladung aus"));
+  fuehler(N_("FuEhler Nachheizung Ein"), N_("T-SP NH Ein"));
+  fuehler(N_("FuEhler Nachheizung Aus"), N_("T-SP NH Aus"));
+  fuehler(N_("FuEhler Legionellenschaltung"), N_("T-SP LEG Ein"));
+  fuehler(N_("FuEhler Legionellenschaltung"), N_("T-SP LEG Aus"));
   if (!voll) return;
   Kennung.Name = name;
   Kennung.Hersteller = " ";

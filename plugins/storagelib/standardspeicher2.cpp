@@ -24,11 +24,11 @@ void TStandardspeicher2::init(bool voll, const std::string& name, TFensterHandle
   TStdKomp::init(voll, name, fenster, owner, x, y);
   m_beschriftungsversatz = {2, 0};
   // Always the first five records; derived classes append theirs.
-  fuegeErgebnisHinzu(m_ergrecs, 1, ErgrecImmerAusgeben, _("Speicherverluste"), "WV-SP", 201);
-  fuegeErgebnisHinzu(m_ergrecs, 1, ErgrecImmerAusgeben, _("AEnderung des Energieinhaltes"), "E-SP Inhalt", 203);
-  fuegeErgebnisHinzu(m_ergrecs, 0, ErgrecNichtAusgeben, _("Temperatur unten"), "T-SP unten", 0);
-  fuegeErgebnisHinzu(m_ergrecs, 0, ErgrecAusgeben, _("Durchschnittstemperatur"), "T-SP mittel", 0);
-  fuegeErgebnisHinzu(m_ergrecs, 0, ErgrecNichtAusgeben, _("Temperatur oben"), "T-SP oben", 0);
+  fuegeErgebnisHinzu(m_ergrecs, 1, ErgrecImmerAusgeben, _("Speicherverluste"), N_("WV-SP"), 201);
+  fuegeErgebnisHinzu(m_ergrecs, 1, ErgrecImmerAusgeben, _("AEnderung des Energieinhaltes"), N_("E-SP Inhalt"), 203);
+  fuegeErgebnisHinzu(m_ergrecs, 0, ErgrecNichtAusgeben, _("Temperatur unten"), N_("T-SP unten"), 0);
+  fuegeErgebnisHinzu(m_ergrecs, 0, ErgrecAusgeben, _("Durchschnittstemperatur"), N_("T-SP mittel"), 0);
+  fuegeErgebnisHinzu(m_ergrecs, 0, ErgrecNichtAusgeben, _("Temperatur oben"), N_("T-SP oben"), 0);
   WT2.Stroemungsfaktor = 0.5;
   WT2.Konvektionsfaktor = 0.5;
   WT1.Konvektionsfaktor = 0.2;

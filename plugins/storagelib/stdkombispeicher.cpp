@@ -38,17 +38,17 @@ void TStdKombiSpeicher::init(bool voll, const std::string& name, TFensterHandleR
   const auto ergebnis = [this](int32_t art, const char* lang, const char* kurz) {
     fuegeErgebnisHinzu(m_ergrecs, art, ErgrecAusgeben, _(lang), kurz, 0);
   };
-  ergebnis(1, "Energie HeizungsruEcklaufanhebung", "E-SP Hzg RL");
-  ergebnis(0, "FuEhler: Kollektorkreisbezugstemperatur", "T-Koll Ein/Aus");
-  ergebnis(0, "FuEhler: Kollektorkreisabschalttemperatur", "T-Koll Ab");
-  ergebnis(0, "FuEhler Nachheizung (WW) Ein", "T-NH WW Ein");
-  ergebnis(0, "FuEhler: Nachheizung (WW) Aus", "T-NH WW Aus");
-  ergebnis(0, "FuEhler Nachheizung (Hzg) Ein", "T-NH Hzg Ein");
-  ergebnis(0, "FuEhler: Nachheizung (Hzg) Aus", "T-NH Hzg Aus");
-  ergebnis(0, "FuEhler: Regelung RuEcklaufanhebung", "T-UV Hzg Rl");
-  fuegeErgebnisHinzu(m_ergrecs, 0, ErgrecNichtAusgeben, _("Temperatur im Tank Zone 1"), "T Tank Z1", 0);
-  fuegeErgebnisHinzu(m_ergrecs, 0, ErgrecNichtAusgeben, _("Temperatur im Tank Zone 2"), "T Tank Z2", 0);
-  fuegeErgebnisHinzu(m_ergrecs, 0, ErgrecNichtAusgeben, _("Temperatur im Tank Zone 3"), "T Tank Z3", 0);
+  ergebnis(1, N_("Energie HeizungsruEcklaufanhebung"), N_("E-SP Hzg RL"));
+  ergebnis(0, N_("FuEhler: Kollektorkreisbezugstemperatur"), N_("T-Koll Ein/Aus"));
+  ergebnis(0, N_("FuEhler: Kollektorkreisabschalttemperatur"), N_("T-Koll Ab"));
+  ergebnis(0, N_("FuEhler Nachheizung (WW) Ein"), N_("T-NH WW Ein"));
+  ergebnis(0, N_("FuEhler: Nachheizung (WW) Aus"), N_("T-NH WW Aus"));
+  ergebnis(0, N_("FuEhler Nachheizung (Hzg) Ein"), N_("T-NH Hzg Ein"));
+  ergebnis(0, N_("FuEhler: Nachheizung (Hzg) Aus"), N_("T-NH Hzg Aus"));
+  ergebnis(0, N_("FuEhler: Regelung RuEcklaufanhebung"), N_("T-UV Hzg Rl"));
+  fuegeErgebnisHinzu(m_ergrecs, 0, ErgrecNichtAusgeben, _("Temperatur im Tank Zone 1"), N_("T Tank Z1"), 0);
+  fuegeErgebnisHinzu(m_ergrecs, 0, ErgrecNichtAusgeben, _("Temperatur im Tank Zone 2"), N_("T Tank Z2"), 0);
+  fuegeErgebnisHinzu(m_ergrecs, 0, ErgrecNichtAusgeben, _("Temperatur im Tank Zone 3"), N_("T Tank Z3"), 0);
   RegistriereSchrittzustand(&m_wwNHSoll, sizeof m_wwNHSoll);
   RegistriereSchrittzustand(&m_hzgNHSoll, sizeof m_hzgNHSoll);
   RegistriereSchrittzustand(&m_effektivSoll, sizeof m_effektivSoll);

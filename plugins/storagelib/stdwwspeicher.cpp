@@ -45,18 +45,19 @@ void TStdWWSpeicher::init(bool voll, const std::string& name, TFensterHandleRef 
   Parameterblock = &m_parameter;
   Kennung.Parametergroesse = sizeof m_parameter;
   m_verwaltung.Flag[1] = 0;
-  fuegeErgebnisHinzu(m_ergrecs, 0, ErgrecNichtAusgeben, _("FuEhler: Kollektorkreisbezugstemperatur"), "T-Koll Ein/Aus",
+  fuegeErgebnisHinzu(m_ergrecs, 0, ErgrecNichtAusgeben, _("FuEhler: Kollektorkreisbezugstemperatur"),
+                     N_("T-Koll Ein/Aus"), 0);
+  fuegeErgebnisHinzu(m_ergrecs, 0, ErgrecNichtAusgeben, _("FuEhler: Kollektorkreisabschalttemperatur"), N_("T-Koll Ab"),
                      0);
-  fuegeErgebnisHinzu(m_ergrecs, 0, ErgrecNichtAusgeben, _("FuEhler: Kollektorkreisabschalttemperatur"), "T-Koll Ab", 0);
-  fuegeErgebnisHinzu(m_ergrecs, 0, ErgrecNichtAusgeben, _("FuEhler Nachheizung Ein"), "T-NH Ein", 0);
-  fuegeErgebnisHinzu(m_ergrecs, 0, ErgrecNichtAusgeben, _("FuEhler: Nachheizung Aus"), "T-NH Aus", 0);
-  fuegeErgebnisHinzu(m_ergrecs, 1, ErgrecImmerAusgeben, _("E Heizstab"), "E-el HS", KategorieEndenergie);
-  fuegeErgebnisHinzu(m_ergrecs, 1, ErgrecImmerAusgeben, _("E direkt befeuernder Brenner"), "E Brenner",
+  fuegeErgebnisHinzu(m_ergrecs, 0, ErgrecNichtAusgeben, _("FuEhler Nachheizung Ein"), N_("T-NH Ein"), 0);
+  fuegeErgebnisHinzu(m_ergrecs, 0, ErgrecNichtAusgeben, _("FuEhler: Nachheizung Aus"), N_("T-NH Aus"), 0);
+  fuegeErgebnisHinzu(m_ergrecs, 1, ErgrecImmerAusgeben, _("E Heizstab"), N_("E-el HS"), KategorieEndenergie);
+  fuegeErgebnisHinzu(m_ergrecs, 1, ErgrecImmerAusgeben, _("E direkt befeuernder Brenner"), N_("E Brenner"),
                      KategorieEndenergie);
-  fuegeErgebnisHinzu(m_ergrecs, 1, ErgrecImmerAusgeben, _("PrimaErenergie direkt befeuernder Brenner"), "PE Brenner",
-                     0);
-  fuegeErgebnisHinzu(m_ergrecs, 6, ErgrecImmerAusgeben, _("siehe Initrechne"), "siehe Initrechne", 0);
-  fuegeErgebnisHinzu(m_ergrecs, 0, ErgrecImmerAusgeben, _("Solltemperatur Nachheizung"), "T-Soll (NH)", 0);
+  fuegeErgebnisHinzu(m_ergrecs, 1, ErgrecImmerAusgeben, _("PrimaErenergie direkt befeuernder Brenner"),
+                     N_("PE Brenner"), 0);
+  fuegeErgebnisHinzu(m_ergrecs, 6, ErgrecImmerAusgeben, _("siehe Initrechne"), N_("siehe Initrechne"), 0);
+  fuegeErgebnisHinzu(m_ergrecs, 0, ErgrecImmerAusgeben, _("Solltemperatur Nachheizung"), N_("T-Soll (NH)"), 0);
   RegistriereSchrittzustand(&m_solltemperatur, sizeof m_solltemperatur);
   if (voll) setzeKlasse(ZeileBivalent, "WWspbiv", "TWWspbiv", "Bivalenter WW-Speicher", "");
 }
@@ -204,11 +205,6 @@ void TStdWWSpeicher::initrechne(bool voll, void* daten) {
   benenneVerbrauch();
   m_anlagendaten = static_cast<TWWSpeicherAnlagendaten*>(daten);
 
-  // The label of the tanks as the last set-up left them.
-  const std::string liter = std::to_string(static_cast<long long>(std::nearbyint(Volumen * 1000)));
-  m_beschriftung =
-      AnzahlSpeicher < 2 ? liter + " " + _(" Ltr") : std::to_string(AnzahlSpeicher) + " x " + liter + _(" Ltr");
-
   // A damaged block's count of 0 or less would divide every flow by zero.
   // (A copy of the packed field: std::max takes references.)
   AnzahlSpeicher = std::max(int32_t{p.AnzahlSpeicher}, 1);
@@ -231,6 +227,11 @@ void TStdWWSpeicher::initrechne(bool voll, void* daten) {
   }
   Volumen = v;
   if (m_anlagendaten) m_anlagendaten->Gesamtvolumen = v * AnzahlSpeicher;
+  // The scheme's label shows the tanks as this set-up makes them: the volume
+  // follows the collector field and the draw just set up, not the last ones.
+  const std::string liter = std::to_string(static_cast<long long>(std::nearbyint(Volumen * 1000)));
+  m_beschriftung =
+      AnzahlSpeicher < 2 ? liter + " " + _(" Ltr") : std::to_string(AnzahlSpeicher) + " x " + liter + _(" Ltr");
 
   setzeZylinder(p.HdurchD, p.Dicke, p.lambda);
 

@@ -69,11 +69,12 @@ void TWWbereiterBiv::init(bool voll, const std::string& name, TFensterHandleRef 
   m_start = nullptr;
   Kennung.Parametergroesse = k.Parametergroesse;
   if (k.Ergebnisse) {
-    fuegeErgebnisHinzu(m_ergrecs, 6, ErgrecImmerAusgeben, _("Einsparung HeizoEl"), "Einsp. HeizoEl", 0);
-    fuegeErgebnisHinzu(m_ergrecs, 10, ErgrecImmerAusgeben, _("Vermiedene CO2-Emissionen"), "Verm. CO2-Emissionen", 0);
+    fuegeErgebnisHinzu(m_ergrecs, 6, ErgrecImmerAusgeben, _("Einsparung HeizoEl"), N_("Einsp. HeizoEl"), 0);
+    fuegeErgebnisHinzu(m_ergrecs, 10, ErgrecImmerAusgeben, _("Vermiedene CO2-Emissionen"), N_("Verm. CO2-Emissionen"),
+                       0);
   }
   if (k.Kesselvolumenstrom)
-    fuegeErgebnisHinzu(m_ergrecs, 6, ErgrecImmerAusgeben, _("Kesselvolumenstrom"), "Kesselvolumenstrom", 0);
+    fuegeErgebnisHinzu(m_ergrecs, 6, ErgrecImmerAusgeben, _("Kesselvolumenstrom"), N_("Kesselvolumenstrom"), 0);
   setPosition(k.Breite, k.Hoehe);
   RegistriereSchrittzustand(&m_speicher, sizeof m_speicher);
   RegistriereSchrittzustand(&m_wt, sizeof m_wt);

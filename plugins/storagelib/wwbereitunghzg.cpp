@@ -50,12 +50,12 @@ void TwwbereiterundHzg::init(bool voll, const std::string& name, TFensterHandleR
                              int32_t x, int32_t y) {
   TWWbereiterBiv3::init(voll, name, fenster, owner, x, y);
   const auto ergebnis = Ergebnisregistrierung(m_ergrecs);
-  ergebnis(1, ErgrecImmerAusgeben, N_("WWB Solar Energie an Heizkreis"), "WWB S E an HK", 0);
-  ergebnis(1, ErgrecImmerAusgeben, N_("WWB Solar Energie an Warmwasser"), "WWB S E an WW", 0);
-  ergebnis(1, ErgrecImmerAusgeben, N_("Kessel an Warmasser"), "Kess  an WW", 0);
-  ergebnis(1, ErgrecImmerAusgeben, N_("Kessel an Hzg"), "Kess an Hzg", 0);
-  ergebnis(1, ErgrecNichtAusgeben, N_("Energie an Legionellen -b"), "Energ an Leg-b", 0);
-  ergebnis(1, ErgrecNichtAusgeben, N_("Energie an Legionellen -s"), "Energ an Leg-s", 0);
+  ergebnis(1, ErgrecImmerAusgeben, N_("WWB Solar Energie an Heizkreis"), N_("WWB S E an HK"), 0);
+  ergebnis(1, ErgrecImmerAusgeben, N_("WWB Solar Energie an Warmwasser"), N_("WWB S E an WW"), 0);
+  ergebnis(1, ErgrecImmerAusgeben, N_("Kessel an Warmasser"), N_("Kess  an WW"), 0);
+  ergebnis(1, ErgrecImmerAusgeben, N_("Kessel an Hzg"), N_("Kess an Hzg"), 0);
+  ergebnis(1, ErgrecNichtAusgeben, N_("Energie an Legionellen -b"), N_("Energ an Leg-b"), 0);
+  ergebnis(1, ErgrecNichtAusgeben, N_("Energie an Legionellen -s"), N_("Energ an Leg-s"), 0);
   RegistriereSchrittzustand(&m_hzPuffer, sizeof m_hzPuffer);
   // The pair of the two-tank system is not this one's.
   setPosition(0, 0);

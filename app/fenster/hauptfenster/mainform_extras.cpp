@@ -31,6 +31,7 @@
 #include "foundation/sprachen/sprachen.h"
 #include "foundation/ui/dialogoeffner.h"
 #include "foundation/ui/qttext.h"
+#include "foundation/ui/qtuebersetzung.h"
 
 namespace fs = std::filesystem;
 
@@ -197,6 +198,7 @@ void TMainForm::SprachenItemClick(QAction* gewaehlt) {
 
 void TMainForm::WechsleModulSprache(const std::string& sprache) {
   SetzeUebersetzungssprache(sprache);
+  LadeQtUebersetzung(sprache);
   InitUebersetzteTexte();
   rufeSprachexport(m_presenter->Module.changelanguages, sprache);
   rufeSprachexport(m_presenter->Module.changelanguageMorcommon, sprache);

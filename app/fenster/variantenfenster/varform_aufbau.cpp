@@ -59,9 +59,13 @@ void TVarForm::baueMenues() {
   ergebnisse->setObjectName("Ergebnisse1");
   m_texte.Text(ergebnisse->menuAction(), N_("&Ergebnisse"));
   connect(ergebnisse, &QMenu::aboutToShow, this, [this] { Ergebnisse1Click(); });
-  connect(befehl(ergebnisse, "Kurzfassung1", N_("PraEsentation")), &QAction::triggered, this,
+  // The two reports under "Projektbericht", as the hint after a run names them.
+  QMenu* projektbericht = ergebnisse->addMenu(QString());
+  projektbericht->setObjectName("Projektbericht1");
+  m_texte.Text(projektbericht->menuAction(), N_("&Projektbericht"));
+  connect(befehl(projektbericht, "Kurzfassung1", N_("PraEsentation")), &QAction::triggered, this,
           [this] { Kurzfassung1Click(); });
-  connect(befehl(ergebnisse, "Ausfhrlich1", N_("Dokumentation")), &QAction::triggered, this,
+  connect(befehl(projektbericht, "Ausfhrlich1", N_("Dokumentation")), &QAction::triggered, this,
           [this] { Ausfhrlich1Click(); });
   connect(befehl(ergebnisse, "GrafikausProjektbaum1", N_("Diagramme")), &QAction::triggered, this,
           [this] { GrafikausProjektbaum1Click(); });

@@ -33,4 +33,17 @@ TEST(SpracheAusLocale, MapsTheLocaleAndFallsBackToGerman) {
   else setenv("LC_ALL", alt.c_str(), 1);
 }
 
+TEST(LocaleVonSprachkuerzel, NamesTheLocaleOfEachProgramLanguage) {
+  struct Fall {
+    const char* kuerzel;
+    const char* locale;
+  };
+  const Fall faelle[] = {{"deu", "de"}, {"en_us", "en"}, {"EN_GB", "en"}, {"eng", "en"}, {"esp", "es"},
+                         {"ptb", "pt_BR"}, {"nor", "nb"},  {"DEU", "de"},  {"xx", "xx"}, {"", ""}};
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.kuerzel);
+    EXPECT_EQ(LocaleVonSprachkuerzel(f.kuerzel), f.locale);
+  }
+}
+
 }  // namespace

@@ -1,5 +1,7 @@
 #include "foundation/ui/qtmeldungen.h"
 
+#include "foundation/ui/qtuebersetzung.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -93,6 +95,34 @@ TEST(QtMeldungen, EscapePressesCancelElseNoElseOK) {
                               klicke(box, "Retry");
                             }),
             mrRetry);
+}
+
+// The standard buttons are Qt's; their texts follow the language through
+// Qt's catalogues, back to English for a language Qt has none of.
+TEST(QtMeldungen, StandardButtonsSpeakTheProgramsLanguage) {
+  struct Fall {
+    const char* sprache;
+    const char* ja;
+    const char* nein;
+    const char* abbrechen;
+  };
+  const Fall faelle[] = {
+      {"deu", "&Ja", "&Nein", "Abbrechen"},
+      {"fra", "&Oui", "&Non", "Annuler"},
+      {"en_us", "&Yes", "&No", "Cancel"},
+      {"xyz", "&Yes", "&No", "Cancel"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.sprache);
+    LadeQtUebersetzung(f.sprache);
+    QStringList texte;
+    zeigeUndBediene({"?", mtConfirmation, mbYesNoCancel, 0, mbNo}, [&](QWidget& box) {
+      for (const char* name : {"Yes", "No", "Cancel"}) texte << box.findChild<QPushButton*>(name)->text();
+      klicke(box, "No");
+    });
+    EXPECT_EQ(texte, QStringList({f.ja, f.nein, f.abbrechen}));
+  }
+  LadeQtUebersetzung("en_us");
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "foundation/anlagen/vorgabesatz.h"
 #include "foundation/komponenten/komponentenfabrik.h"
@@ -37,6 +39,7 @@ public:
     return k;
   }
   TAbstractKomp* Platz(size_t i) { return m_unterkomponenten.at(i).get(); }
+  void SetzeNamenszeilen(std::string erste, std::string zweite) { m_texte = {std::move(erste), std::move(zweite)}; }
   std::span<const TPlatzregel> Platzregeln() const override { return BeliebigePlaetze; }
   const TRechteck& Bereich() const { return m_bereich; }
   bool ImKatalog = false;
@@ -160,6 +163,48 @@ TEST_F(KomponentenbasisTest, PictureIsFoundByNameInTheFolderOrAsResource) {
   ressource->getKennungPtr()->AlternativerBildname = "Sonderbild";
   EXPECT_EQ(bilddatei(*ressource), "(keins)");
   EXPECT_TRUE(gesagt("Bildressource nicht vorhanden: Sonderbild"));
+}
+
+// What a scheme drawing does in order: pictures ("Bild") and name lines.
+class TReihenfolge : public TTestFlaeche {
+public:
+  void Text(int32_t x, int32_t y, const std::string& text) override {
+    TTestFlaeche::Text(x, y, text);
+    Schritte.push_back(text);
+  }
+  void KopiereBild(const TRechteck&, TBild&, std::optional<TFarbe>) override { Schritte.push_back("Bild"); }
+  std::vector<std::string> Schritte;
+};
+
+// A name line wider than its picture runs on under the next component: the
+// pictures of the whole tree come first, so none covers a line.
+TEST_F(KomponentenbasisTest, TheSchemeWritesTheNameLinesAfterEveryPicture) {
+  TTestBackend backend;
+  legeAn("bilder/Kessel.bmp");
+  TBesitz anlage = neuesTeil("Kessel", "TKessel");
+  TTeil* kollektor = anlage->Neu("Kessel", "TKessel");
+  kollektor->SetzeNamenszeilen("6 x Standard-Flachkollektor", "GesamtbruttoflaEche: 12 m2");
+  TTeil* speicher = anlage->Neu("Kessel", "TKessel");
+  speicher->SetzeNamenszeilen("Vol : 300 l", "");
+  TTeil* kessel = speicher->Neu("Kessel", "TKessel");
+  TPunkt untenRechts;
+  for (TTeil* t : {anlage.get(), kollektor, speicher, kessel}) t->initpaint({0, 0}, untenRechts, true);
+
+  TReihenfolge mitNamen;
+  anlage->zeichne(&mitNamen, {0, 10}, true, {0, 0}, 1.0);
+  EXPECT_EQ(mitNamen.Schritte, (std::vector<std::string>{"Bild", "Bild", "Bild", "Bild", "6 x Standard-Flachkollektor",
+                                                          "GesamtbruttoflaEche: 12 m2", "Vol : 300 l"}));
+  // The lines stand under their own pictures (250 high, from y = 10).
+  EXPECT_EQ(mitNamen.Texte[0].Y, 260);
+
+  TReihenfolge ohneNamen;
+  anlage->zeichne(&ohneNamen, {0, 10}, false, {0, 0}, 1.0);
+  EXPECT_EQ(ohneNamen.Schritte, (std::vector<std::string>(4, "Bild")));
+  speicher->setSichtbar(false);
+  TReihenfolge verborgen;
+  anlage->zeichne(&verborgen, {0, 10}, true, {0, 0}, 1.0);
+  EXPECT_EQ(verborgen.Schritte, (std::vector<std::string>{"Bild", "Bild", "6 x Standard-Flachkollektor",
+                                                           "GesamtbruttoflaEche: 12 m2"}));
 }
 
 TEST_F(KomponentenbasisTest, TemplateModeTwoReplacesTheHotWaterHeaterByItsVariant) {

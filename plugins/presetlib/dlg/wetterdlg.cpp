@@ -42,13 +42,9 @@
 
 namespace {
 
-constexpr double GradProRad = 180.0 / 3.14159265358979323846;
-constexpr double KeineStundenwerte = 1000.0;  // the design temperature of a component without hourly data
+constexpr double KeineStundenwerte = 1000.0;  // the lowest temperature of a component without hourly data
 
 QLabel* beschriftung(const std::string& text, QWidget* eltern) { return new QLabel(QtText(MitDoppelpunkt(text)), eltern); }
-
-// Latitude and longitude as the dialog shows them.
-std::string grad(double rad) { return ZahlMitTausendern(1, 1, rad * GradProRad) + " " + _("GGG"); }
 
 std::string zahl(double wert, int dezimalen) { return ZahlFest(wert, dezimalen, Zahlenformat().Dezimaltrenner); }
 
@@ -200,16 +196,18 @@ void TWetterDlg::setdata() {
   const TWetterDaten daten = wetterdaten();
   PageControl1->setTabVisible(PageControl1->indexOf(TSWinddaten), daten.MitWind == 0);
   lbezeichner->setText(QtText(Komponente()->getKennungPtr()->Hersteller.str()));
-  LBreitengrad->setText(QtText(grad(p.Breitengrad)));
-  lLaengengrad->setText(QtText(grad(p.Laengengrad)));
+  LBreitengrad->setText(QtText(Breitengradtext(p.Breitengrad)));
+  lLaengengrad->setText(QtText(Laengengradtext(p.Laengengrad)));
   const double global = p.JahressummeGlobal, diffus = p.JahressummeDiffus;
   LSummeGlobal->setText(QtText(WertMitEinheit("specIrr", -1, global)));
   LAnteilDiffus->setText(
       QtText(global != 0 ? ZahlMitTausendern(1, 1, diffus / global * 100.0) + " " + _("PrCent") : std::string("---")));
   LMitteltemp->setText(QtText(WertMitEinheit("T", -1, p.MittlereTemperatur)));
-  Ltiefsttemp->setText(daten.Normaussentemperatur == KeineStundenwerte
-                           ? QStringLiteral("NaN")
-                           : QtText(WertMitEinheit("T", -1, daten.Normaussentemperatur)));
+  // The data set's own lowest temperature: the design temperature chosen
+  // below has a field of its own.
+  const double tiefste = zugriff() != nullptr ? zugriff()->MinimaleTemperatur() : KeineStundenwerte;
+  Ltiefsttemp->setText(tiefste == KeineStundenwerte ? QStringLiteral("NaN")
+                                                    : QtText(WertMitEinheit("T", -1, tiefste)));
 
   double normaussentemperatur = p.Normaussentemperatur;
   setAdvNeditData(*AdvNnorm_aussentemp, normaussentemperatur, 1, 0, 0);

@@ -9,6 +9,14 @@
 #include "foundation/kern/uebersetzung.h"
 #include "plugins/presetlib/dlg/monatsgrid.h"
 
+namespace {
+
+constexpr double GradProRad = 180.0 / 3.14159265358979323846;
+
+std::string gradtext(double grad) { return ZahlMitTausendern(1, 1, grad) + " " + _("GGG"); }
+
+}  // namespace
+
 std::string PruefeWindgeschwindigkeit(const std::string& text, double& wert) {
   double gelesen = 0.0;
   if (std::string meldung = LiesGleitkommawert(text, gelesen); !meldung.empty()) return meldung;
@@ -36,4 +44,12 @@ std::string StandortAusDatensatz(const std::string& name) {
 
 bool AuslegungstemperaturSpeicherbar(const std::string& datei) {
   return Grossbuchstaben(std::filesystem::path(datei).extension().string()) == ".WBV";
+}
+
+std::string Breitengradtext(double breite) { return gradtext(breite * GradProRad); }
+
+std::string Laengengradtext(double laenge) {
+  const double grad = laenge * GradProRad;
+  if (std::abs(grad) < 0.05) return gradtext(0.0);
+  return gradtext(std::abs(grad)) + " " + (grad < 0 ? _("Ost") : _("West"));
 }

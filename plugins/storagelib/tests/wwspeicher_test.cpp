@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include <pugixml.hpp>
@@ -74,6 +75,28 @@ TEST_F(WWSpeicherTest, ACylinderOfThreeHundredLitresAndItsLabel) {
   // A set-up without `voll` after the run labels what the run had.
   s->initrechne(false, &anlage);
   EXPECT_EQ(s->m_beschriftung, "2 x 300 Ltr");
+}
+
+// The label follows the set-up it comes from: a store just loaded (no volume
+// yet) and a specific volume after the collector field grew.
+TEST_F(WWSpeicherTest, TheLabelShowsTheVolumeOfTheSetUpNotOfTheOneBefore) {
+  auto s = neu<TWWspbiv>();
+  s->Parameter().VolumenSpezifisch = 0;
+  s->Parameter().Volumenfest = 0.3;
+  s->Parameter().AnzahlSpeicher = 1;
+  TWWSpeicherAnlagendaten anlage;
+  s->initrechne(false, &anlage);
+  EXPECT_EQ(s->m_beschriftung, "300  Ltr");
+
+  s->Parameter().VolumenSpezifisch = 1;
+  s->Parameter().Volumenspez_proqm = 0.05;
+  s->Parameter().Volumenspez_proz = 0;
+  for (const auto& [flaeche, text] : {std::pair{6.0, "300  Ltr"}, std::pair{10.0, "500  Ltr"}}) {
+    SCOPED_TRACE(flaeche);
+    anlage.Kollektorflaeche = flaeche;
+    s->initrechne(false, &anlage);
+    EXPECT_EQ(s->m_beschriftung, text);
+  }
 }
 
 // Lower heating value 10, upper 11, efficiency 0.95 on the lower value: on

@@ -17,6 +17,8 @@
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMenuBar>
+#include <QRegularExpression>
 #include <QPainter>
 #include <QPushButton>
 #include <QSpinBox>
@@ -643,6 +645,35 @@ void loese(TVarForm& fenster, TAbstractKomp* k, const char* befehl) {
   fenster.findChild<QAction*>(befehl)->trigger();
 }
 
+// The texts a scheme paints.
+struct TGemalteTexte : TZeichenflaeche {
+  void SetzeSchrift(const std::string&, int32_t, bool) override {}
+  void Text(int32_t, int32_t, const std::string& text) override { Texte.push_back(text); }
+  void FuelleRechteck(const TRechteck&, TFarbe) override {}
+  std::vector<std::string> Texte;
+};
+
+// The example's file was saved before it ever ran: no type code, no store
+// volume set up. The opened window names both, and the store's label follows
+// a larger collector field at once.
+TEST_F(VarFormTest, AnOpenedVariantNamesItsTypeAndItsStoresVolumeBeforeARun) {
+  EXPECT_EQ(starteMitBeispiel([&](TMainForm& f) {
+              TVarForm& fenster = *f.GibVariante(0);
+              EXPECT_EQ(fenster.Anlage()->getKennungPtr()->Typ.str(), "A1-Alt");
+              const auto speicherzeile = [&] {
+                TGemalteTexte flaeche;
+                fenster.Anlage()->resize({0, 0}, 1.0);
+                fenster.Anlage()->paint(&flaeche);
+                const auto zeile = std::find_if(flaeche.Texte.begin(), flaeche.Texte.end(), [](const std::string& t) {
+                  return t.find("Ltr") != std::string::npos;
+                });
+                return zeile != flaeche.Texte.end() ? *zeile : std::string("(keine)");
+              };
+              EXPECT_EQ(speicherzeile(), "350  Ltr");
+            }),
+            0);
+}
+
 TEST_F(VarFormTest, PasteIsOfferedOnAFittingComponentWhileTheClipboardHoldsTheCopy) {
   EXPECT_EQ(starteMitBeispiel([&](TMainForm& f) {
               TVarForm& fenster = *f.GibVariante(0);
@@ -1189,11 +1220,27 @@ TEST_F(VarFormTest, TheExamplesBalanceIsSilentAfterARunAndTheCommandShowsItsWind
   EXPECT_LT(std::fabs(fehler), 0.01);
 }
 
+// Whether the menu bar leads through the captions of the path ("Ergebnisse",
+// "Diagramme"), mnemonics left aside, to a command or a submenu.
+bool hatMenuepfad(const QMenuBar& leiste, const QStringList& pfad) {
+  QList<QAction*> eintraege = leiste.actions();
+  for (const QString& schritt : pfad) {
+    const auto eintrag = std::find_if(eintraege.begin(), eintraege.end(), [&](QAction* a) {
+      return a->isVisible() && QString(a->text()).remove(QLatin1Char('&')) == schritt;
+    });
+    if (eintrag == eintraege.end()) return false;
+    eintraege = (*eintrag)->menu() ? (*eintrag)->menu()->actions() : QList<QAction*>();
+  }
+  return true;
+}
+
 TEST_F(VarFormTest, TheEndOfARunOffersTheEvaluationsAndRunsTheChosenCommand) {
   int dokumentation = 0;
   std::string dauer;
   bool bilanzzeile = true;
+  QString hinweis;
   antworten["DlgFrageKurzfassung"] = [&](QDialog& d) {
+    hinweis = d.findChild<QLabel*>("Label1")->text();
     EXPECT_TRUE(d.findChild<QPushButton*>("AdvGlowButton5")->isEnabled());
     bilanzzeile = d.findChild<QWidget*>("Panel3")->isVisible();
     EXPECT_TRUE(d.findChild<QWidget*>("Panel2")->isVisible());  // the economics row
@@ -1213,6 +1260,18 @@ TEST_F(VarFormTest, TheEndOfARunOffersTheEvaluationsAndRunsTheChosenCommand) {
               EXPECT_EQ(anzeige.Auftraege.size(), 1u);
               EXPECT_EQ(dokumentation, 1);
               EXPECT_FALSE(bilanzzeile);  // a standard user outside the quality-check mode
+
+              // Every menu path the hint names ("Ergebnisse -> Diagramme") is one
+              // the window has.
+              const QRegularExpression menuepfad(QStringLiteral("\"([^\"]+ -> [^\"]+)\""));
+              int pfade = 0;
+              for (const QRegularExpressionMatch& m : menuepfad.globalMatch(hinweis)) {
+                ++pfade;
+                EXPECT_TRUE(hatMenuepfad(*fenster->findChild<QMenuBar*>("VarFormMenu"),
+                                         m.captured(1).split(QStringLiteral(" -> "))))
+                    << m.captured(1).toStdString();
+              }
+              EXPECT_EQ(pfade, 2) << hinweis.toStdString();
 
               // In the quality-check mode the balance is offered and opens.
               Pfade().Qualitaetsmodus = true;

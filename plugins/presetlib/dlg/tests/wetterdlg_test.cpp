@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include "app/dialoge/klimadex.h"
+#include "foundation/einheiten/wertmiteinheit.h"
 #include "foundation/kern/inidatei.h"
 #include "foundation/kern/stringfunktionen.h"
 #include "foundation/komponenten/klimawahl.h"
@@ -32,6 +33,7 @@
 #include "foundation/ui/dialogoeffner.h"
 #include "foundation/ui/programmwarten.h"
 #include "plugins/basis/dlg/tests/beispielumgebung.h"
+#include "plugins/basis/wetterdateizugriff.h"
 #include "plugins/presetlib/dlg/wetterdateiladendlg.h"
 #include "plugins/presetlib/wetter.h"
 #include "plugins/wetterdateien/wbvkopf.h"
@@ -161,6 +163,28 @@ TEST_F(WetterDlgTest, AFileWithoutWindShowsTheWindTabWhoseSpeedsAreCheckedFrom0T
   EXPECT_EQ(code, DialogParameterGeaendert + 1);
   EXPECT_EQ(p().Wetterdatei.str(), windstill);
   EXPECT_EQ(wetter().getKennungPtr()->Dateiname.str(), "Windstill.wbv");
+}
+
+// The bundled file lies at 8° east; its lowest hour stays on show whatever
+// design temperature is entered below it.
+TEST_F(WetterDlgTest, TheSiteNamesItsSideAndTheLowestTemperatureStaysApartFromTheDesignOne) {
+  p().NormTempAusMinimum = 1;
+  auto* z = dynamic_cast<TWetterdateiZugriff*>(&wetter());
+  ASSERT_NE(z, nullptr);
+  const double tiefste = z->MinimaleTemperatur();
+  ASSERT_LT(tiefste, 20.0);
+  const std::string tiefsteText = WertMitEinheit("T", -1, tiefste);
+  zeige("BtnAbbruch", [&](TWetterDlg& d) {
+    EXPECT_EQ(d.lLaengengrad->text().toStdString(), "8.0 GGG Ost");
+    EXPECT_EQ(d.LBreitengrad->text().toStdString(), "45.0 GGG");
+    EXPECT_EQ(d.Ltiefsttemp->text().toStdString(), tiefsteText);
+    d.RB_NAeingabe->click();
+    d.AdvNnorm_aussentemp->Edit().setText("-30");
+    d.RB_NAausDatei->click();
+    d.RB_NAeingabe->click();
+    EXPECT_EQ(p().Normaussentemperatur, -30.0);
+    EXPECT_EQ(d.Ltiefsttemp->text().toStdString(), tiefsteText);
+  });
 }
 
 TEST_F(WetterDlgTest, OnlyAnEnteredTemperatureOfABinaryFileCanBeStored) {

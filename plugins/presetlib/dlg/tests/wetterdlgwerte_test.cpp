@@ -50,4 +50,22 @@ TEST(WetterDlgWerte, DataSetNamesAndFileKinds) {
   EXPECT_FALSE(AuslegungstemperaturSpeicherbar("/w/Ort.wbs"));
 }
 
+// Longitudes count positive towards the west (a file of 8° east holds -8°);
+// _() gives its msgids here, so the degree sign reads "GGG".
+TEST(WetterDlgWerte, TheLongitudeNamesItsSideTheLatitudeKeepsItsSign) {
+  constexpr double rad = 3.14159265358979323846 / 180.0;
+  struct Fall {
+    double grad;
+    const char* laenge;
+    const char* breite;
+  };
+  for (const Fall& f : {Fall{-8.0, "8.0 GGG Ost", "-8.0 GGG"}, Fall{12.46, "12.5 GGG West", "12.5 GGG"},
+                        Fall{-0.04, "0.0 GGG", nullptr}, Fall{0.0, "0.0 GGG", "0.0 GGG"},
+                        Fall{-179.96, "180.0 GGG Ost", "-180.0 GGG"}}) {
+    SCOPED_TRACE(f.grad);
+    EXPECT_EQ(Laengengradtext(f.grad * rad), f.laenge);
+    if (f.breite != nullptr) EXPECT_EQ(Breitengradtext(f.grad * rad), f.breite);
+  }
+}
+
 }  // namespace
