@@ -129,8 +129,19 @@ bool TPrintObject::Drucke() {
     meldeFehler(Format(_("Die Datei %s kann nicht geschrieben werden"), {ziel}));
     return false;
   }
-  if (IstRtf()) OeffneMitDesktop(ziel);
+  if (IstRtf()) zeigePdf(ziel);
   return true;
+}
+
+// The saved PDF in the desktop's viewer; without one the user learns where
+// it lies and may open its folder instead.
+void TPrintObject::zeigePdf(const std::string& datei) const {
+  if (OeffneMitDesktop(datei)) return;
+  const std::string text = Format(
+      _("Der Bericht wurde gespeichert unter:\r\n%s\r\n\r\nEs lieSZ sich kein Programm starten, das ihn zeigt. Soll "
+        "sein Ordner geoEffnet werden?"),
+      {datei});
+  if (MeldungsDialog(text, mtInformation, mbYesNo, 0, mbYes) == mrYes) OeffneMitDesktop(Exportordner());
 }
 
 std::string TPrintObject::ErstelleVorschau() {

@@ -73,7 +73,8 @@ class TPrintObject {
   const TVorschauKnoepfe& Knoepfe() const { return m_knoepfe; }
 
   // "Preview" or "RTF"; in "RTF" mode Drucke exports a PDF named after the
-  // variant into the export folder and opens it.
+  // variant into the export folder and opens it; when no viewer starts, it
+  // says where the file lies and offers to open the folder.
   void SetAusgabeart(std::string art) { m_ausgabeart = std::move(art); }
   bool IstVorschau() const { return m_ausgabeart == "Preview"; }
   bool IstRtf() const { return m_ausgabeart == "RTF"; }
@@ -102,6 +103,8 @@ class TPrintObject {
   TBerichtsatz* Satz() const { return m_satz.get(); }
 
  private:
+  void zeigePdf(const std::string& datei) const;
+
   std::string m_ausgabeart = "Preview";
   std::string m_xmlDatei, m_projektdatei;
   TZeilenList m_zeilen;

@@ -259,4 +259,27 @@ TEST_F(Druckobjekt, SpeichernAlsPdfLegtDieVariantenDateiAb) {
   EXPECT_EQ(desktop.Adressen, (std::vector<std::string>{pdf, "file://" + hilfe + "#1"}));
 }
 
+// Without a viewer the user is told where the PDF lies and may open its
+// folder; declined, nothing more is opened.
+TEST_F(Druckobjekt, SpeichernAlsPdfOhneBetrachterNenntDenOrt) {
+  const std::string xml = schreibe("bericht.xml", bericht(2));
+  desktop.Antwort = false;
+  for (const int antwort : {int{mrYes}, int{mrNo}}) {
+    SCOPED_TRACE(antwort);
+    desktop.Adressen.clear();
+    meldungen.Antworten = {antwort};
+    TPrintObject& d = treiber(xml);
+    d.LadeXml();
+    d.SetAusgabeart("RTF");
+    ASSERT_TRUE(d.Drucke());
+    const std::string pdf = export_ + "Variante 1_2.pdf";
+    EXPECT_TRUE(fs::exists(pdf));
+    EXPECT_NE(letzteMeldung().find(pdf), std::string::npos) << letzteMeldung();
+    std::vector<std::string> erwartet{pdf};
+    if (antwort == mrYes) erwartet.push_back(export_);
+    EXPECT_EQ(desktop.Adressen, erwartet);
+    GibDruckObjektFrei();
+  }
+}
+
 }  // namespace
