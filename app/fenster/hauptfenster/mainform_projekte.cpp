@@ -153,13 +153,23 @@ void TMainForm::oeffneVariantenDesProjekts(const std::string& ordner) {
   const int abstand = style()->pixelMetric(QStyle::PM_TitleBarHeight) +
                       style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
   int n = 0;
+  size_t versucht = 0;
   for (const std::string& datei : dateien) {
     if (!NeueVarianteErlaubt()) break;
+    ++versucht;
     TVarForm* fenster = oeffneVariante(datei);
     if (fenster == nullptr) continue;
     fenster->parentWidget()->move(n * abstand, n * abstand);
     ++n;
   }
+  // A project with more variants than may be open at once says why some
+  // stay closed and how to reach them.
+  if (versucht < dateien.size())
+    MeldungsDialog(Format(_("Das Projekt hat %d Varianten; geoEffnet sind die zuletzt gespeicherten %d, denn mehr "
+                            "kann das Programm nicht zugleich zeigen.\r\nSchlieSZen Sie ein Variantenfenster, um "
+                            "eine weitere Variante zu oEffnen oder eine neue anzulegen."),
+                          {static_cast<int>(dateien.size()), n}),
+                   mtInformation, mbOKOnly, 0, mbOK);
 }
 
 void TMainForm::OeffneProjektNachName(const std::string& name) {

@@ -209,6 +209,7 @@ TEST_F(HauptfensterTest, NoMoreThanEightVariantsAndNoVariantWithoutAName) {
   antworteStart(1, "Neun");
   EXPECT_EQ(starte([&](TMainForm& f) {
               EXPECT_EQ(f.AnzahlVarianten(), 8);
+              EXPECT_EQ(gesagt("Das Projekt hat 9 Varianten; geoEffnet sind die zuletzt gespeicherten 8"), 1u);
               EXPECT_FALSE(f.NeueVarianteErlaubt());
               f.MItemNewVarianteClick();
               EXPECT_EQ(gesagt("Es koEnnen nicht mehr als 8 Varianten gleichzeitig geoEffnet sein."), 1u);
