@@ -7,12 +7,13 @@
 // flow times the difference between the water temperature at the start of
 // the step and the return. The heat the boiler counts as its own is the
 // burner's: the two differ by what the water content takes up from a warmer
-// return or gives back. The fuel power is the burner's heat over an
-// efficiency that falls linearly with the return temperature in the heating
-// season and is a fixed summer value outside it; the fuel amount is the fuel power over
-// the fuel's lower or upper heating value, as the system chooses. The boiler
-// loses no heat to the room and keeps its water temperature in the system's
-// step record, so a repeated step starts from the same state.
+// return or gives back ("E-Kess Inhalt"). The fuel power is the burner's
+// heat over an efficiency that falls linearly with the return temperature in
+// the heating season and is a fixed summer value outside it; the fuel amount
+// is the fuel power over the fuel's lower or upper heating value, as the
+// system chooses. The boiler loses no heat to the room and keeps its water
+// temperature in the system's step record, so a repeated step starts from
+// the same state.
 //
 // The owning system fills TKesselAuslegung before the run and TKesselSchritt
 // before every step (kesselsaetze.h). Water counts with 4180 J/(kg K).

@@ -251,6 +251,6 @@ void Tbrenner_mod::kurzrechne(const TSimZeit& zeit, void* kurzbilanz) {
   r.Solltemperatur = r.Betriebstag ? VerfuegbareLeistung : 0.0;
   r.Brennerwaerme = r.Waerme;
   double menge = 0.0;
-  if (!rechneBrennstoff(zeit, r.Waerme, menge)) return;
+  if (!rechneBrennstoff(zeit, r.Brennerwaerme, menge)) return;
   schreibeErgebnisse(r, menge, 0.0, r.TRuecklauf, 0.0);
 }
