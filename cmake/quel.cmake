@@ -16,15 +16,22 @@ endfunction()
 
 # A test program of one folder: its sources, the libraries it tests, and its
 # tests registered one by one with CTest; UMGEBUNG gives variables (NAME=value)
-# that every test runs with, such as the windowless platform of widget tests.
+# that every test runs with, such as the windowless platform of widget tests;
+# ZEITLIMIT the seconds after which CTest stops a test and fails it.
 function(quel_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;UMGEBUNG" ${ARGN})
+  cmake_parse_arguments(ARG "" "ZEITLIMIT" "SOURCES;LIBS;UMGEBUNG" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   set(eigenschaften)
   if(ARG_UMGEBUNG)
-    set(eigenschaften PROPERTIES ENVIRONMENT "${ARG_UMGEBUNG}")
+    list(APPEND eigenschaften ENVIRONMENT "${ARG_UMGEBUNG}")
+  endif()
+  if(ARG_ZEITLIMIT)
+    list(APPEND eigenschaften TIMEOUT ${ARG_ZEITLIMIT})
+  endif()
+  if(eigenschaften)
+    list(PREPEND eigenschaften PROPERTIES)
   endif()
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 ${eigenschaften})
 endfunction()

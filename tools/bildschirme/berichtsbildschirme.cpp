@@ -22,6 +22,7 @@
 #include "app/renderer/berichtlayout.h"
 #include "app/renderer/berichtmaler.h"
 #include "app/renderer/berichtsatz.h"
+#include "app/renderer/tests/pdftext.h"
 #include "foundation/berichte/berichtanzeige.h"
 #include "foundation/berichte/berichtdaten.h"
 #include "foundation/einstellungen/ordner.h"
@@ -38,17 +39,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-// The text pdftotext reads from the PDF.
-std::string pdfText(const std::string& pdf) {
-  std::string text;
-  if (FILE* p = popen(("pdftotext '" + pdf + "' - 2>/dev/null").c_str(), "r")) {
-    char puffer[4096];
-    for (std::size_t n; (n = fread(puffer, 1, sizeof puffer, p)) > 0;) text.append(puffer, n);
-    pclose(p);
-  }
-  return text;
-}
 
 // The values of the entries of that name in the report's rows.
 std::vector<std::string> werte(const TZeilenList& zeilen, const std::string& name) {
@@ -99,7 +89,7 @@ class TPdfAblage : public TBerichtanzeige {
     std::vector<std::string> erwartet = Texte;
     for (const std::string& eintrag : Eintraege)
       for (const std::string& w : werte(druck.Zeilen(), eintrag)) erwartet.push_back(w);
-    const std::string text = pdfText(pdf);
+    const std::string text = PdfText(pdf);
     for (const std::string& t : erwartet)
       if (text.find(t) == std::string::npos) throw std::runtime_error(pdf + " enthaelt \"" + t + "\" nicht");
 

@@ -7,12 +7,14 @@
 #include <QFileDialog>
 #include <QImage>
 #include <QLabel>
+#include <QListView>
 #include <QPixmap>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTimer>
@@ -1985,7 +1987,9 @@ const std::vector<TBildschirm>& Bildschirme() {
          speicher->getKennungPtr()->Optionen = "FA=";
          jedeSichtbareSeite(a, [&](int seite) { return BildschirmStdWWSpeicherDlg(*speicher, seite); });
        }},
-      // The shipped catalogue, with its standard template as a favourite.
+      // The shipped catalogue, with its standard template as a favourite; the
+      // pictures once as the dialog opens and once tall enough to show every
+      // template.
       {"TDlgSystemSelection",
        [](TMainForm& f, TBildschirmAufnahme& a) {
          const std::string vorher = Pfade().Favoritendatei;
@@ -1999,6 +2003,18 @@ const std::vector<TBildschirm>& Bildschirme() {
            dialog.Vorbereiten();
            a.Bild(dialog, icons ? "Systemicons" : "");
          }
+         TDlgSystemSelection alle(&f);
+         alle.setOptions(std::nullopt, true, true);
+         alle.Vorbereiten();
+         alle.show();
+         QScrollBar& rollen = *alle.IconViewTemplates->verticalScrollBar();
+         for (int i = 0; i < 40; ++i) {
+           QCoreApplication::processEvents();
+           if (rollen.maximum() == 0) break;
+           alle.resize(alle.width(), alle.height() + rollen.maximum());
+         }
+         if (rollen.maximum() != 0) throw std::runtime_error("die Schablonen passen nicht in das Fenster");
+         a.Bild(alle, "alle");
          Pfade().Favoritendatei = vorher;
        }},
       // The store test benches, each with a test-rig sequence chosen.

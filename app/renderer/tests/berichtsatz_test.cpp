@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "app/renderer/berichtmaler.h"
+#include "app/renderer/tests/pdftext.h"
 #include "foundation/berichte/berichtzeilen.h"
 #include "foundation/tests/testordner.h"
 
@@ -233,17 +234,6 @@ TEST(Berichtsatz, TitelseiteNurWennDieVariableEsSagt) {
   }
 }
 
-// The PDF's text as pdftotext reads it.
-std::string pdfText(const std::string& datei) {
-  std::string text;
-  if (FILE* p = popen(("pdftotext -layout '" + datei + "' - 2>/dev/null").c_str(), "r")) {
-    char puffer[4096];
-    for (std::size_t n; (n = fread(puffer, 1, sizeof puffer, p)) > 0;) text.append(puffer, n);
-    pclose(p);
-  }
-  return text;
-}
-
 // The number of raster pictures in the PDF, by pdfimages.
 int pdfRasterbilder(const std::string& datei) {
   int zeilen = 0;
@@ -262,14 +252,14 @@ TEST_F(BerichtPdf, EnthaeltNurDieZeilenDerGenanntenGruppen) {
                                zeile("B", "Geheimgruppe") + "</Projektbericht>");
   TBerichtsatz mitAbschnitt(layout("<Abschnitt gruppe=\"A\"/>" + TextRegel), z);
   ASSERT_TRUE(SchreibePdf(mitAbschnitt, pfad("a.pdf")));
-  const std::string a = pdfText(pfad("a.pdf"));
+  const std::string a = PdfText(pfad("a.pdf"));
   EXPECT_NE(a.find("Solarspeicher Lastgangprofil"), std::string::npos) << a;  // no "fi" ligature
   EXPECT_EQ(a.find("Geheimgruppe"), std::string::npos) << a;
   EXPECT_NE(a.find("Seite 1 von 1"), std::string::npos) << a;
 
   TBerichtsatz ohneAbschnitt(layout(TextRegel), z);
   ASSERT_TRUE(SchreibePdf(ohneAbschnitt, pfad("alle.pdf")));
-  const std::string alle = pdfText(pfad("alle.pdf"));
+  const std::string alle = PdfText(pfad("alle.pdf"));
   EXPECT_LT(alle.find("Solarspeicher"), alle.find("Geheimgruppe")) << alle;
 
   EXPECT_FALSE(SchreibePdf(ohneAbschnitt, pfad("fehlt/ordner/x.pdf")));
