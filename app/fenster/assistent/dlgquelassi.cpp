@@ -618,16 +618,43 @@ void TDLG_QUELassi::zeigeErgebnisse() {
     const bool erster = r.Ergebnisse[0].Vorhanden, zweiter = r.Ergebnisse[1].Vorhanden;
     kategorien << (k == 0 ? (erster ? name(0) : name(1)) : k == 1 && erster && zweiter ? name(1) : name(2));
   }
-  for (QBarSet* set : {deckung, nutzung, anzahl}) serie->append(set);
+  for (QBarSet* set : {deckung, nutzung, anzahl}) {
+    set->setLabelColor(Qt::black);
+    serie->append(set);
+  }
+  // The bars are narrow: their values stand upright above them, and the
+  // number of collectors carries no percent sign (the axis names both units).
   serie->setLabelsVisible(true);
-  serie->setLabelsFormat(QStringLiteral("@value %"));
+  serie->setLabelsFormat(QStringLiteral("@value"));
+  serie->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
+  serie->setLabelsAngle(-90);
   chart->addSeries(serie);
+  // A store name is wider than its group of bars: it stands in two centred
+  // lines, broken at the blank nearest its middle, instead of being cut.
+  for (QString& kategorie : kategorien) {
+    qsizetype bruch = -1;
+    for (qsizetype i = 0; i < kategorie.size(); ++i)
+      if (kategorie[i] == QLatin1Char(' ') &&
+          (bruch < 0 || std::abs(2 * i - kategorie.size()) < std::abs(2 * bruch - kategorie.size())))
+        bruch = i;
+    if (bruch < 0) continue;
+    kategorie = QStringLiteral("<div align=\"center\">%1<br>%2</div>")
+                    .arg(kategorie.left(bruch).toHtmlEscaped(), kategorie.mid(bruch + 1).toHtmlEscaped());
+  }
   auto* achseX = new QBarCategoryAxis;
   achseX->append(kategorien);
+  QFont klein = achseX->labelsFont();
+  klein.setPointSizeF(klein.pointSizeF() * 0.85);
+  achseX->setLabelsFont(klein);
   chart->addAxis(achseX, Qt::AlignBottom);
   serie->attachAxis(achseX);
   auto* achseY = new QValueAxis;
   achseY->setLabelFormat(QStringLiteral("%d"));
+  achseY->setTitleText(QtText(_("% / Anzahl")));
+  double hoechster = 10.0;
+  for (QBarSet* set : {deckung, nutzung, anzahl})
+    for (int k = 0; k < set->count(); ++k) hoechster = std::max(hoechster, set->at(k));
+  achseY->setRange(0.0, std::ceil(hoechster * 1.25 / 10.0) * 10.0);
   chart->addAxis(achseY, Qt::AlignLeft);
   serie->attachAxis(achseY);
 }

@@ -15,6 +15,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QGraphicsLayout>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineEdit>
@@ -518,7 +519,17 @@ QWidget* TDLG_QUELassi::baueErgebnisse() {
   auto* auslegung = new QChart;
   auslegung->setTitle(QtText(_("Auslegung")));
   m_auslegungChart = mitName(new QChartView(auslegung, seite), "Chart2");
-  for (QChartView* v : {m_deckungChart, m_auslegungChart}) v->setMinimumHeight(220);
+  // Legends below the plots in a smaller font, so that each entry's whole name fits.
+  for (QChartView* v : {m_deckungChart, m_auslegungChart}) {
+    v->setMinimumHeight(220);
+    v->chart()->setMargins(QMargins(2, 2, 2, 2));
+    v->chart()->layout()->setContentsMargins(0, 0, 0, 0);
+    QLegend* legende = v->chart()->legend();
+    legende->setAlignment(Qt::AlignBottom);
+    QFont klein = legende->font();
+    klein.setPointSizeF(klein.pointSizeF() * 0.8);
+    legende->setFont(klein);
+  }
   charts->addWidget(m_deckungChart, 1);
   charts->addWidget(m_auslegungChart, 1);
   spalte->addLayout(charts, 1);
