@@ -226,6 +226,17 @@ void TDreiDGrafikform::ZeigeDiagramm(std::unique_ptr<Tgr_Grafikrecord> record, K
   }
 }
 
+const TDiagramm* TDreiDGrafikform::GebautesDiagramm() const {
+  switch (m_konfiguration.Diagrammart) {
+    case 0: return &Chart3;
+    case 1:
+    case 4: return &Chart1;
+    case 2: return &Chart2;
+    case 5: return &CHART_Ventilation;
+    default: return nullptr;
+  }
+}
+
 void TDreiDGrafikform::ZeigeMonatsbalken() {
   Chart3.Titel = m_record->Titel;
   Chart3.Links.Titel = m_konfiguration.Achsentitel;
@@ -410,4 +421,23 @@ bool TDreiDGrafikform::SpeichereChart3(const std::string& datei) {
 
 bool TDreiDGrafikform::SpeichereChartVentilation(const std::string& datei) {
   return speichere(CHART_Ventilation, datei);
+}
+
+std::unique_ptr<TDreiDGrafikform> LiesDreiDGrafik(const std::string& datei, std::vector<std::string>& auswahl,
+                                                  const std::vector<std::string>* namen,
+                                                  const TGrafikKonfNeu& konfiguration) {
+  // The reader hands its curves to a store of this call, whatever target
+  // the program has installed for graphs.
+  struct TEigeneAblage {
+    TGrafikablage Ablage;
+    TErgebnisgrafikZiel* Vorher = SetzeErgebnisgrafikZiel(&Ablage);
+    ~TEigeneAblage() { SetzeErgebnisgrafikZiel(Vorher); }
+  } eigene;
+  TDatei_inBaum leser(auswahl);
+  leser.DreiD = 1;
+  if (!leser.ZeigeErgebnisgrafik(datei, &konfiguration, namen) || !eigene.Ablage.Bericht || !eigene.Ablage.Record)
+    return nullptr;
+  auto form = std::make_unique<TDreiDGrafikform>();
+  form->ZeigeDiagramm(std::move(eigene.Ablage.Record), std::move(eigene.Ablage.Werte), konfiguration);
+  return form;
 }

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/ergebnisgrafik/diagramm.h"
 #include "app/ergebnisgrafik/ergebnisleser.h"
@@ -58,6 +59,9 @@ class TDreiDGrafikform {
   bool SpeichereChart2(const std::string& datei);
   bool SpeichereChart3(const std::string& datei);
   bool SpeichereChartVentilation(const std::string& datei);
+  // The chart of the configured kind (Chart1 for kinds 1 and 4); nullptr for
+  // a kind that builds none.
+  const TDiagramm* GebautesDiagramm() const;
 
   TDiagramm Chart1, Chart2, Chart3, CHART_Ventilation;
   std::array<std::array<double, 366>, MaxKurven> Tage{};
@@ -91,3 +95,12 @@ class TDreiDGrafikform {
   TFarbe m_tageslinie = 0, m_solarflaeche = 0;
   std::array<TFarbe, 3> m_wochenlinien{};
 };
+
+// The chart of curves of the result file, read with the 3-D flag and built
+// for the configuration: the named curves, or without a name list those the
+// curve selection window chooses, which then become `auswahl` (the previous
+// choice shown). nullptr when the choice was cancelled or the file gives no
+// curve; reading errors are said as the reader says them.
+std::unique_ptr<TDreiDGrafikform> LiesDreiDGrafik(const std::string& datei, std::vector<std::string>& auswahl,
+                                                  const std::vector<std::string>* namen,
+                                                  const TGrafikKonfNeu& konfiguration);

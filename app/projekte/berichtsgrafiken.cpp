@@ -61,21 +61,11 @@ std::string Berichtsgrafikdatei(const std::string& schluessel) { return Pfade().
 std::unique_ptr<TDreiDGrafikform> ErzeugeBerichtsgrafik(const TVariante& variante,
                                                         const std::vector<std::string>& kurznamen,
                                                         const TGrafikKonfNeu& konfiguration) {
-  TGrafikablage ablage;
-  TErgebnisgrafikZiel* vorher = SetzeErgebnisgrafikZiel(&ablage);
   try {
     // With a name list the reader neither asks for curves nor keeps a choice.
     std::vector<std::string> auswahl;
-    TDatei_inBaum leser(auswahl);
-    leser.DreiD = 1;
-    const bool gezeigt = leser.ZeigeErgebnisgrafik(variante.Ergebnisdatei(), &konfiguration, &kurznamen);
-    SetzeErgebnisgrafikZiel(vorher);
-    if (!gezeigt || !ablage.Bericht || !ablage.Record) return nullptr;
-    auto form = std::make_unique<TDreiDGrafikform>();
-    form->ZeigeDiagramm(std::move(ablage.Record), std::move(ablage.Werte), konfiguration);
-    return form;
+    return LiesDreiDGrafik(variante.Ergebnisdatei(), auswahl, &kurznamen, konfiguration);
   } catch (const std::exception& e) {
-    SetzeErgebnisgrafikZiel(vorher);
     DebugMeldung(std::string("ErzeugeBerichtsgrafik: ") + e.what());
     return nullptr;
   }

@@ -5,9 +5,7 @@
 // window implements this interface to show the running state, the simulated
 // date and the temperatures, to offer the period dialog before a run and
 // the evaluations after it. The base shows nothing and offers nothing, as a
-// batch run and the tests need; the evaluations that follow a run (energy
-// balance, template balance, the end-of-run dialog) say so in the debug log
-// until they exist.
+// batch run and the tests need.
 #pragma once
 
 #include <cstdint>
@@ -58,11 +56,11 @@ class TVariantenAnzeige {
   virtual uint8_t Bilanzmodus() const { return 0; }
   // After every run: the energy-balance check, or in balance mode 2 the
   // template balance of this variant.
-  virtual void ZeigeEnergiebilanz(bool nachSimulation);
-  virtual void ErfasseVorlagenbilanz();
+  virtual void ZeigeEnergiebilanz(bool /*nachSimulation*/) {}
+  virtual void ErfasseVorlagenbilanz() {}
   // After a successful run of the menu command: the dialog "Simulation
   // beendet" that offers the evaluations.
-  virtual void ZeigeSimulationBeendet();
+  virtual void ZeigeSimulationBeendet() {}
 
   // A component dialog hands a field picked for the parameter variation (the
   // record lives only for the call); the parameter-variation window takes

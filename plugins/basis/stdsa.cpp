@@ -14,6 +14,7 @@
 #include "foundation/kern/stringfunktionen.h"
 #include "foundation/kern/systemfunktionen.h"
 #include "foundation/kern/uebersetzung.h"
+#include "foundation/komponenten/dialogtabelle.h"
 #include "foundation/komponenten/ergebnisdatei.h"
 #include "plugins/basis/brennstoffauswahl.h"
 #include "plugins/basis/pluginfunktionen.h"
@@ -377,7 +378,10 @@ void TStdSA::pruefeNachSimulation() {
            "%s mehr als der ProzesswaErmebedarf \r\n wurde geliefert!");
 }
 
-void TStdSA::zeigeAuslegungshilfe() {}
+void TStdSA::zeigeAuslegungshilfe() {
+  int32_t code = 0;
+  OeffneKomponentendialog("TAuslegungshilfeDlg", *this, code, nullptr);
+}
 
 TAbstractKomp* TStdSA::getkollektorkreis1_obj() {
   return m_unterkomponenten.size() > 2 ? m_unterkomponenten[2].get() : nullptr;

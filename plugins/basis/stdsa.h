@@ -92,6 +92,8 @@ public:
   // dialog offers a system's component files by.
   void sammleFirmenkennungen(std::string& kennungen, int32_t maxLaenge) override;
   void pruefeNachSimulation() override;
+  // The design-help dialog "TAuslegungshilfeDlg", modally; without the
+  // windows' dialog table nothing is shown.
   void zeigeAuslegungshilfe() override;
 
   virtual bool zweiKollektorkreisemoeglich() { return false; }

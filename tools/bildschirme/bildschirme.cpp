@@ -46,6 +46,7 @@
 #include "app/ergebnisgrafik/dlg/yachsedlg.h"
 #include "app/ergebnisgrafik/dlg/zeitachsedlg.h"
 #include "app/ergebnisgrafik/fenster/bildschirme.h"
+#include "app/ergebnisgrafik/fenster/dreidgrafikfenster.h"
 #include "app/ergebnisgrafik/fenster/grafikform.h"
 #include "app/ergebnisgrafik/grafikaufbau.h"
 #include "app/fenster/assistent/dlgquelassi.h"
@@ -103,6 +104,7 @@
 #include "foundation/ui/zeitedit.h"
 #include "modules/morcommon/dlg/dateilistdlg.h"
 #include "modules/morcommon/dlg/dlgeinheiten.h"
+#include "plugins/basis/dlg/auslegungshilfedlg.h"
 #include "plugins/basis/dlg/basisdialoge.h"
 #include "plugins/basis/dlg/bildschirme.h"
 #include "plugins/basis/dlg/datenimportdlg.h"
@@ -1378,6 +1380,16 @@ const std::vector<TBildschirm>& Bildschirme() {
          form->Tabelle1Click();
          a.Bild(*form, "Tabelle");
        }},
+      // The 3-D chart window on the example's year: the monthly bars.
+      {"DreiDGrafikform",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         std::vector<std::string> auswahl;
+         std::unique_ptr<TDreiDGrafikform> form =
+             LiesDreiDGrafik(beispielergebnis(f), auswahl, &Beispielspalten, Monatsbalken);
+         if (!form) throw std::runtime_error("das Ergebnis des Beispiels gibt keine Grafik");
+         TDreiDGrafikfenster fenster(nullptr, std::move(form));
+         a.Bild(fenster);
+       }},
       {"Tbezeichner1",
        [](TMainForm&, TBildschirmAufnahme& a) {
          Tbezeichner1 dialog("Solaranlage mit Warmwasserspeicher");
@@ -1918,6 +1930,11 @@ const std::vector<TBildschirm>& Bildschirme() {
          }
        }},
       {"TMesslueckenDlg", [](TMainForm&, TBildschirmAufnahme& a) { a.Bild(*BildschirmMesslueckenDlg()); }},
+      {"TAuslegungshilfeDlg",
+       [](TMainForm&, TBildschirmAufnahme& a) {
+         TAuslegungshilfeDlg dialog;
+         a.Bild(dialog);
+       }},
       // The heating-rod systems of the example of the system types: their
       // schemes and their dialog on each.
       {"Anlagenschema_Elektro",

@@ -132,6 +132,8 @@ class TMainForm : public QMainWindow, public AbstractMainView {
   void UpdateKonfigurieren1Click();
   void zeigeOptionen(bool updateSeite);
   void MMessdatenaufbereitenClick();
+  // The hidden word-processor option: says it is not implemented.
+  void Textverarbeitung();
   void Qualitywegschalten1Click();
   void MenuBilanzzeigenClick();
   void InterpoliereStrahlung1Click();
@@ -160,6 +162,13 @@ class TMainForm : public QMainWindow, public AbstractMainView {
   // "PrimaErenergie": the fuel library, then the active variant's fuel check.
   void Primrenergie1Click();
   void EnEVBtnClick();
+  // The active variant's presentation report and its documentation.
+  void AdvGlowBtnPraesentationClick();
+  void btn_basicLongClick();
+  // The design help of the active variant's system; nothing without one.
+  void btn_basicAuslegungshilfeClick();
+  // Says that the Pictavo exchange is still to come for this edition.
+  void btn_basicPictavoClick();
   // The preset dialogs of the active variant.
   void ClimateBtnClick();
   void DHWBtnClick();
@@ -218,7 +227,6 @@ class TMainForm : public QMainWindow, public AbstractMainView {
   void baueWerkzeugleiste();
   void bauePanel();
   QAction* aktion(QMenu* menue, const char* name, const char* text, void (TMainForm::*befehl)());
-  QAction* spaeter(QMenu* menue, const char* name, const char* text, const char* wann);
   void baueDatenbankmenue();
   // The test once per entry of "&Sprache" that the user confirms, in it.
   void testeInAllenSprachen(void (TMainForm::*test)());

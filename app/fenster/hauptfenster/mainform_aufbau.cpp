@@ -17,8 +17,6 @@
 
 #include "app/fenster/hauptfenster/mainform.h"
 #include "foundation/einstellungen/pfade.h"
-#include "foundation/kern/meldungen.h"
-#include "foundation/kern/systemfunktionen.h"
 #include "foundation/kern/uebersetzung.h"
 
 QAction* TMainForm::aktion(QMenu* menue, const char* name, const char* text, void (TMainForm::*befehl)()) {
@@ -26,13 +24,6 @@ QAction* TMainForm::aktion(QMenu* menue, const char* name, const char* text, voi
   eintrag->setObjectName(name);
   m_texte.Text(eintrag, text);
   if (befehl != nullptr) connect(eintrag, &QAction::triggered, this, [this, befehl] { (this->*befehl)(); });
-  return eintrag;
-}
-
-QAction* TMainForm::spaeter(QMenu* menue, const char* name, const char* text, const char* wann) {
-  QAction* eintrag = aktion(menue, name, text, nullptr);
-  const std::string meldung = std::string(name) + ": noch nicht vorhanden (" + wann + ")";
-  connect(eintrag, &QAction::triggered, this, [meldung] { DebugMeldung(meldung); });
   return eintrag;
 }
 
@@ -90,7 +81,7 @@ void TMainForm::baueMenues() {
   m_texte.Text(optionen, N_("&Optionen"));
   aktion(optionen, "Pfade1", N_("&Pfade"), &TMainForm::Pfade1Click);
   aktion(optionen, "Voreinstellungen", N_("Voreinstellungen"), &TMainForm::VoreinstellungenClick);
-  spaeter(optionen, "Textverarbeitung1", N_("&Textverarbeitung"), "")->setVisible(false);
+  aktion(optionen, "Textverarbeitung1", N_("&Textverarbeitung"), &TMainForm::Textverarbeitung)->setVisible(false);
   aktion(optionen, "MMessdatenaufbereiten", N_("&Messdaten aufbereiten"), &TMainForm::MMessdatenaufbereitenClick);
   optionen->addSeparator();
   aktion(optionen, "MenuExperte", N_("Ich bin ein Experte"), &TMainForm::MenuExperteClick)->setCheckable(true);
@@ -265,41 +256,31 @@ void TMainForm::bauePanel() {
     const char* Name;
     const char* Text;
     void (TMainForm::*Befehl)();
-    const char* Wann;  // the part that brings the command, for one that comes later
   };
   const TKnopf knoepfe[] = {
-      {"btn_basic", N_("Projekt Neu"), &TMainForm::MItemNewprojektClick, nullptr},
-      {"AdvGlowButton12", N_("Eine bestehendes Projekt oEffnen"), &TMainForm::MItemOpenProjektClick, nullptr},
-      {"AdvGlowButton13", N_("speichern"), &TMainForm::MItemSaveProjektClick, nullptr},
-      {"Btn_basicAnlagenauswahl", N_("Anlagenauswahl"), &TMainForm::AnlagenauswahlBtnClick, nullptr},
-      {"btn_basicKette", N_("Anlagendialog"), &TMainForm::AnlagendialogbtnClick, nullptr},
-      {"AdvGlowButton5", N_("Klimadaten"), &TMainForm::ClimateBtnClick, nullptr},
-      {"btn_basicWW", N_("Trinkwarmwasserverbraucher"), &TMainForm::DHWBtnClick, nullptr},
-      {"btn_basicHzg", N_("HeizwaErmebedarf"), &TMainForm::HeizwaermebedarfBtnClick, nullptr},
-      {"btn_basicSimu", N_("Simulation"), &TMainForm::AdvGlowBtnsimulationClick, nullptr},
-      {"btn_basciWirt", N_("Wirtschaftlichkeitsberechnung"), &TMainForm::WirtschaftBtnClick, nullptr},
-      {"btn_basicshorty", N_("PraEsentationsbericht "), nullptr, "Berichte"},
-      {"AdvGlowBtnDokumentation", N_("Dokumentation"), nullptr, "Berichte"},
-      {"btn_basicEnev", N_("EnEV"), &TMainForm::EnEVBtnClick, nullptr},
-      {"btn_basicAuslegungshilfe", N_("Auslegungshilfe"), nullptr, "Auslegungsassistent"},
-      {"btn_basicPictavo", N_("Pictavo"), nullptr, nullptr},
+      {"btn_basic", N_("Projekt Neu"), &TMainForm::MItemNewprojektClick},
+      {"AdvGlowButton12", N_("Eine bestehendes Projekt oEffnen"), &TMainForm::MItemOpenProjektClick},
+      {"AdvGlowButton13", N_("speichern"), &TMainForm::MItemSaveProjektClick},
+      {"Btn_basicAnlagenauswahl", N_("Anlagenauswahl"), &TMainForm::AnlagenauswahlBtnClick},
+      {"btn_basicKette", N_("Anlagendialog"), &TMainForm::AnlagendialogbtnClick},
+      {"AdvGlowButton5", N_("Klimadaten"), &TMainForm::ClimateBtnClick},
+      {"btn_basicWW", N_("Trinkwarmwasserverbraucher"), &TMainForm::DHWBtnClick},
+      {"btn_basicHzg", N_("HeizwaErmebedarf"), &TMainForm::HeizwaermebedarfBtnClick},
+      {"btn_basicSimu", N_("Simulation"), &TMainForm::AdvGlowBtnsimulationClick},
+      {"btn_basciWirt", N_("Wirtschaftlichkeitsberechnung"), &TMainForm::WirtschaftBtnClick},
+      {"btn_basicshorty", N_("PraEsentationsbericht "), &TMainForm::AdvGlowBtnPraesentationClick},
+      {"AdvGlowBtnDokumentation", N_("Dokumentation"), &TMainForm::btn_basicLongClick},
+      {"btn_basicEnev", N_("EnEV"), &TMainForm::EnEVBtnClick},
+      {"btn_basicAuslegungshilfe", N_("Auslegungshilfe"), &TMainForm::btn_basicAuslegungshilfeClick},
+      {"btn_basicPictavo", N_("Pictavo"), &TMainForm::btn_basicPictavoClick},
   };
   for (const TKnopf& k : knoepfe) {
     auto* knopf = new QPushButton(panel);
     knopf->setObjectName(k.Name);
     m_texte.Text(knopf, k.Text);
     spalte->addWidget(knopf);
-    if (k.Befehl != nullptr) {
-      const auto befehl = k.Befehl;
-      connect(knopf, &QPushButton::clicked, this, [this, befehl] { (this->*befehl)(); });
-    } else if (k.Wann != nullptr) {
-      const std::string meldung = std::string(k.Name) + ": noch nicht vorhanden (" + k.Wann + ")";
-      connect(knopf, &QPushButton::clicked, this, [meldung] { DebugMeldung(meldung); });
-    } else {
-      connect(knopf, &QPushButton::clicked, this, [] {
-        MeldungsDialog(_("ist fuEr basic oder pro noch zu implementieren"), mtInformation, mbOKOnly, 0, mbOK);
-      });
-    }
+    const auto befehl = k.Befehl;
+    connect(knopf, &QPushButton::clicked, this, [this, befehl] { (this->*befehl)(); });
   }
   spalte->addStretch();
   panel->setFixedWidth(210);

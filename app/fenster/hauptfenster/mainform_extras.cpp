@@ -96,6 +96,8 @@ void TMainForm::cbVorgabeninVarianteClick() {
   if (AktiveVariante() != nullptr) m_vorgaben->menuAction()->setVisible(!inVariante);
 }
 
+void TMainForm::Textverarbeitung() { NochNichtImplementiert(_("Optionen / Textverarbeitung")); }
+
 void TMainForm::MMessdatenaufbereitenClick() {
   const std::string katalog = ProgrammBenutzerOrdner() + "/QUELimport.ini";
   try {

@@ -340,6 +340,23 @@ void TMainForm::EnEVBtnClick() {
   if (TVarForm* aktiv = AktiveVariante()) aktiv->MI_EnEVClick();
 }
 
+void TMainForm::AdvGlowBtnPraesentationClick() {
+  if (TVarForm* aktiv = AktiveVariante()) aktiv->Kurzfassung1Click();
+}
+
+void TMainForm::btn_basicLongClick() {
+  if (TVarForm* aktiv = AktiveVariante()) aktiv->Ausfhrlich1Click();
+}
+
+void TMainForm::btn_basicAuslegungshilfeClick() {
+  TVarForm* aktiv = AktiveVariante();
+  if (aktiv != nullptr && aktiv->Anlage() != nullptr) aktiv->Anlage()->zeigeAuslegungshilfe();
+}
+
+void TMainForm::btn_basicPictavoClick() {
+  MeldungsDialog(_("ist fuEr basic oder pro noch zu implementieren"), mtInformation, mbOKOnly, 0, mbOK);
+}
+
 void TMainForm::ClimateBtnClick() {
   if (TVarForm* aktiv = AktiveVariante()) aktiv->ClimateBtnClick();
 }

@@ -158,6 +158,11 @@ class TVarForm : public TNubForm, public TVariantenAnzeige {
   void GrafikausProjektbaum1Click();
   // The graph of the project's previous choice at once, without selection.
   void Grafiksofort1Click();
+  // "Grafik3D": the monthly chart of the curves chosen in the selection
+  // window (the project keeps the choice and is saved) in a chart window of
+  // its own; without valid results it asks whether to show them anyway.
+  // Nothing during a run.
+  void Grafik3D1Click();
   // The economy command: without whole-year results it asks for a
   // whole-year run and runs it (No ends the command).
   void Wirtschaftlichkeit1Click();

@@ -69,6 +69,10 @@ void TVarForm::baueMenues() {
           [this] { Ausfhrlich1Click(); });
   connect(befehl(ergebnisse, "GrafikausProjektbaum1", N_("Diagramme")), &QAction::triggered, this,
           [this] { GrafikausProjektbaum1Click(); });
+  // The 3-D chart's entry is kept hidden.
+  QAction* dreiD = befehl(ergebnisse, "Grafik3D1", N_("Grafik3D"));
+  connect(dreiD, &QAction::triggered, this, [this] { Grafik3D1Click(); });
+  dreiD->setVisible(false);
   // The immediate graph has no menu item; the window carries it as an action.
   auto* sofort = new QAction(this);
   sofort->setObjectName("Grafiksofort1");

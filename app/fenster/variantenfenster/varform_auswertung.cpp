@@ -12,6 +12,7 @@
 #include "app/bilanz/pruefbilanz.h"
 #include "app/bilanz/variantenbilanz.h"
 #include "app/ergebnisgrafik/ergebnisleser.h"
+#include "app/ergebnisgrafik/fenster/dreidgrafikfenster.h"
 #include "app/projekte/berichtsgrafiken.h"
 #include "app/fenster/hauptfenster/abstractmainview.h"
 #include "app/fenster/variantenfenster/varform.h"
@@ -62,6 +63,18 @@ void TVarForm::zeigeErgebnisgrafik(const std::vector<std::string>* namen) {
   TDatei_inBaum leser(m_variante.Projektdaten().Grafikauswahl);
   leser.ZeigeErgebnisgrafik(m_variante.Ergebnisdatei(), nullptr, namen);
   m_hauptfenster.MItemSaveProjektClick();
+}
+
+void TVarForm::Grafik3D1Click() {
+  if (SimulationLaeuft()) return;
+  if (!m_variante.ErgebnisseGueltig() &&
+      MeldungsDialog(_("Die Ergebnisdatei ist nicht mehr guEltig!\r\nSollen die Ergebnisse angezeigt werden?"),
+                     mtConfirmation, mbYesNo, 0, mbYes) != mrYes)
+    return;
+  std::unique_ptr<TDreiDGrafikform> grafik =
+      LiesDreiDGrafik(m_variante.Ergebnisdatei(), m_variante.Projektdaten().Grafikauswahl, nullptr, Monatsbalken);
+  m_hauptfenster.MItemSaveProjektClick();
+  if (grafik) ZeigeDreiDGrafik(qobject_cast<QWidget*>(m_hauptfenster.GibFensterHandle()), std::move(grafik));
 }
 
 void TVarForm::Wirtschaftlichkeit1Click() {

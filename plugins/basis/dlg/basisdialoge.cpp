@@ -6,6 +6,7 @@
 #include "foundation/kern/systemfunktionen.h"
 #include "foundation/komponenten/dialogtabelle.h"
 #include "plugins/basis/datenimportdaten.h"
+#include "plugins/basis/dlg/auslegungshilfedlg.h"
 #include "plugins/basis/dlg/datenimportdlg.h"
 #include "plugins/basis/dlg/komponentenauswahl.h"
 #include "plugins/basis/dlg/parameterdlggross.h"
@@ -22,6 +23,7 @@ void RegistriereBasisdialoge() {
   RegistriereKomponentendialog("Tstdkompdlg", ZeigeStdkompdlg);
   RegistriereKomponentendialog("TDlgComponentSelection", ZeigeKomponentenauswahl);
   RegistriereKomponentendialog(Datenimportdialog, ZeigeDatenimportDlg);
+  RegistriereKomponentendialog("TAuslegungshilfeDlg", ZeigeAuslegungshilfeDlg);
 }
 
 bool FensterMoeglich(int32_t& code) {

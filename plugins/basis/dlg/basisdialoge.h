@@ -10,7 +10,8 @@ class TAbstractKomp;
 class TParameterDlggross;
 
 // Registers the dialogs of the plug-in base ("Tstdkompdlg", the product
-// selection "TDlgComponentSelection", the data import "TDatenimportDlg").
+// selection "TDlgComponentSelection", the data import "TDatenimportDlg",
+// the design help "TAuslegungshilfeDlg").
 void RegistriereBasisdialoge();
 
 // False, with `code` set to cancel, when no Qt application runs (a dialog

@@ -34,6 +34,7 @@
 #include "app/fenster/variantenfenster/varform.h"
 #include "app/projekte/projektmanager.h"
 #include "app/vergleich/dlg/variantenvergleichdlg.h"
+#include "foundation/berichte/berichtanzeige.h"
 #include "foundation/kern/inidatei.h"
 #include "foundation/komponenten/dialogtabelle.h"
 
@@ -124,6 +125,49 @@ TEST_F(HauptfensterTest, ThePanelLayoutShowsThePanelInsteadOfToolBarAndVariantMe
               Pfade().Werkzeugleiste = true;
               f.AktualisiereBedienelemente();
               EXPECT_FALSE(f.findChild<QWidget*>("basicMenu")->isVisible());
+            }),
+            0);
+}
+
+// The panel's report and design-help buttons run the active variant's
+// commands (the presentation asks for a run first without results); without
+// a variant they do nothing.
+TEST_F(HauptfensterTest, ThePanelsReportAndDesignHelpButtonsRunTheActiveVariantsCommands) {
+  struct TAnzeige : TBerichtanzeige {
+    bool ZeigeBericht(const TBerichtauftrag& auftrag) override {
+      Layouts.push_back(fs::path(auftrag.Projektdatei).filename().string());
+      return true;
+    }
+    std::vector<std::string> Layouts;
+  } anzeige;
+  std::string titel;
+  antworten["TAuslegungshilfeDlg"] = [&](QDialog& d) {
+    titel = d.windowTitle().toStdString();
+    return static_cast<int>(QDialog::Accepted);
+  };
+  EXPECT_EQ(starteMitBeispiel([&](TMainForm& f) {
+              TBerichtanzeige* vorher = SetzeBerichtanzeige(&anzeige);
+              const auto klicke = [&](const char* name) { f.findChild<QPushButton*>(name)->click(); };
+              fs::remove(f.AktiveVariante()->Variante().Ergebnisdatei());
+              meldungen.Antworten = {mrNo};
+              klicke("btn_basicshorty");
+              ASSERT_EQ(meldungen.Meldungen.size(), 1u);
+              EXPECT_EQ(meldungen.Meldungen[0].Text.rfind("Die Kurzfassung des Projektberichtes kann", 0), 0u);
+              EXPECT_TRUE(anzeige.Layouts.empty());
+              klicke("AdvGlowBtnDokumentation");
+              EXPECT_EQ(anzeige.Layouts, std::vector<std::string>{"Planerunterlagen.lst"});
+              klicke("btn_basicAuslegungshilfe");
+              EXPECT_EQ(geoeffnet.back(), "TAuslegungshilfeDlg");
+              EXPECT_EQ(titel, "Auslegungshilfe");
+
+              ASSERT_TRUE(f.SchliesseProjekt(false));
+              const size_t dialoge = geoeffnet.size();
+              for (const char* name : {"btn_basicshorty", "AdvGlowBtnDokumentation", "btn_basicAuslegungshilfe"})
+                klicke(name);
+              EXPECT_EQ(meldungen.Meldungen.size(), 1u);
+              EXPECT_EQ(anzeige.Layouts.size(), 1u);
+              EXPECT_EQ(geoeffnet.size(), dialoge);
+              SetzeBerichtanzeige(vorher);
             }),
             0);
 }
@@ -440,6 +484,8 @@ TEST_F(HauptfensterTest, TheOptionEntriesSetTheirFlags) {
                         "WGS");
               EXPECT_EQ(IniLiesString(pfad("daten/Quelvo/klima_auswahl_land.ini"), "LaenderFilter", "SelectedCountry", ""),
                         "DEU");
+              aktion(f, "Textverarbeitung1")->trigger();
+              EXPECT_EQ(gesagt("Optionen / Textverarbeitung:\rNoch nicht implementiert!"), 1u);
             }),
             0);
 }

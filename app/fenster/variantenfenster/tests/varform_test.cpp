@@ -41,6 +41,7 @@
 
 #include "app/bilanz/dlg/bilanzdlg.h"
 #include "app/ergebnisgrafik/ergebnisleser.h"
+#include "app/ergebnisgrafik/fenster/dreidgrafikfenster.h"
 #include "app/ergebnisgrafik/fenster/grafikform.h"
 #include "app/fenster/hauptfenster/programmwerte.h"
 #include "app/fenster/tests/fensterumgebung.h"
@@ -1347,6 +1348,53 @@ TEST_F(VarFormTest, DiagramsOfferARunFirstShowTheChosenCurvesAndTheProjectKeepsT
               EXPECT_EQ(auswahl.Aufrufe, 1);
               EXPECT_EQ(grafiken().size(), 2u);
               for (TGrafikForm* g : grafiken()) g->close();
+              SetzeKurvenauswahl(vorher);
+            }),
+            0);
+}
+
+// The 3-D chart asks before it shows results that are no longer valid and
+// ends on No; on Yes the chosen curves' monthly bars open in a window of
+// their own above the main window, and the project keeps the choice.
+TEST_F(VarFormTest, TheThreeDChartAsksAboutInvalidResultsAndShowsTheChosenCurvesByMonth) {
+  EXPECT_EQ(starteMitBeispiel([&](TMainForm& f) {
+              TVarForm& fenster = *f.GibVariante(0);
+              TTestkurvenauswahl auswahl;
+              TKurvenauswahl* vorher = SetzeKurvenauswahl(&auswahl);
+              Projekt& projekt = *f.GibProjektManager()->AktuellesProjekt();
+              ASSERT_TRUE(fenster.Variante().Simuliere());
+              fenster.Variante().SetzeErgebnisseGueltig(false);
+              QAction* befehl = fenster.findChild<QAction*>("Grafik3D1");
+              EXPECT_FALSE(befehl->isVisible());
+              const auto charts = [] {
+                std::vector<TDreiDGrafikfenster*> fenster;
+                for (QWidget* w : QApplication::topLevelWidgets())
+                  if (auto* g = dynamic_cast<TDreiDGrafikfenster*>(w)) fenster.push_back(g);
+                return fenster;
+              };
+
+              meldungen.Antworten = {mrNo};
+              befehl->trigger();
+              ASSERT_EQ(meldungen.Meldungen.size(), 1u);
+              EXPECT_EQ(meldungen.Meldungen[0].Text,
+                        "Die Ergebnisdatei ist nicht mehr guEltig!\r\nSollen die Ergebnisse angezeigt werden?");
+              EXPECT_EQ(auswahl.Aufrufe, 0);
+              EXPECT_TRUE(charts().empty());
+
+              meldungen.Antworten = {mrYes};
+              befehl->trigger();
+              EXPECT_EQ(auswahl.Aufrufe, 1);
+              EXPECT_FALSE(fenster.Variante().ErgebnisseGueltig()) << "shown without a run";
+              ASSERT_EQ(charts().size(), 1u);
+              TDreiDGrafikfenster& chart = *charts().front();
+              EXPECT_TRUE(chart.isVisible());
+              EXPECT_EQ(chart.parentWidget(), &f);
+              EXPECT_NE(chart.findChild<QWidget*>("Chart3"), nullptr);
+              ASSERT_EQ(chart.Form().Chart3.Reihen.size(), 2u);
+              EXPECT_EQ(chart.Form().Chart3.Reihen[0].Punkte.size(), 12u);
+              EXPECT_EQ(projekt.Grafikauswahl, auswahl.Wahl);
+              EXPECT_EQ(IniLiesString(projekt.Ordner + "/project.ini", "Grafikauswahl", "K1", ""), "E-KK");
+              chart.close();
               SetzeKurvenauswahl(vorher);
             }),
             0);
