@@ -378,7 +378,9 @@ void TDatei_inBaum::SetzeZeitachse(TGr_Zeitachse& z) const {
   z.Faktoren = {1, 60, 1440, 10080, 43200, 525600, 0, 0, 0, 0};
   z.Hauptintervall = 1000;
   z.Nebenintervall = 100;
-  const double anfang = DatumZuZeit(Startzeit).Zaehler;
+  const TSimZeit start = DatumZuZeit(Startzeit);
+  const double anfang = start.Zaehler;
+  z.Jahr = start.Jahr;
   z.Erstzeit = anfang;
   z.Fensteranfang = anfang;
   z.Datenschritt = Schritt;

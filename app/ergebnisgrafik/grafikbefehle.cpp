@@ -146,7 +146,7 @@ TCursorwerte ZeigeCursorwerte(TGrafikModell& modell, int32_t x, int32_t y) {
   if (modell.Zeitgrafik != 0 && modell.Jahresachse) {
     TSimZeit uhr = modell.Jahresachse->Uhr;
     SetzeMinute(static_cast<int32_t>(std::trunc(t)), uhr);
-    w.X = TGrafikModell::Lbtext(24) + " " + DatumText(uhr);
+    w.X = TGrafikModell::Lbtext(24) + " " + Grafikdatum(t, z.Jahr);
     if (modell.Zeitachse != modell.Jahresachse.get()) w.X += "  " + UhrzeitText(uhr);
   } else {
     const size_t e = einheitsindex(z.Zeiteinheit);

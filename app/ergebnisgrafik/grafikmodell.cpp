@@ -29,6 +29,12 @@ std::string ausTabelle(const char* const (&tabelle)[N], int32_t index) {
   return Uebersetze(tabelle[index]);
 }
 
+// A window of whole days pages from midnight to midnight; a shorter or
+// longer one (a zoom) by its own width, else paging could not leave its day.
+double gerastert(const TZeitachsensatz& z, double anfang) {
+  return std::fmod(z.Fensterbreite, MinutenProTag) == 0.0 ? Mitternacht(anfang) : anfang;
+}
+
 bool amMonatsersten(double t) {
   TSimZeit uhr{};
   SetzeMinute(static_cast<int32_t>(std::trunc(t)), uhr);
@@ -64,6 +70,7 @@ void TGrafikModell::Baue(std::unique_ptr<Tgr_Grafikrecord> record, Kurvenwerte w
 }
 
 void TGrafikModell::ErzeugeObjekte(const TGrafikrecord& record) {
+  Zoomstaende.clear();
   Kurven.clear();
   YAchsen.clear();
   Metaobjekt = std::make_unique<TMetaObj>(*this);
@@ -143,7 +150,11 @@ void TGrafikModell::PruefeAchsen() {
 }
 
 void TGrafikModell::raeumeAchsenAuf() {
-  std::erase_if(YAchsen, [](const std::unique_ptr<TYAchse>& a) { return !a || !a->HatKurven(); });
+  const auto leer = [](const TYAchse* a) { return a == nullptr || !a->HatKurven(); };
+  // A zoom puts back only the ranges of axes that are still there.
+  for (TZoomstand& stand : Zoomstaende)
+    std::erase_if(stand.Bereiche, [&](const TZoomstand::TBereich& b) { return leer(b.Achse); });
+  std::erase_if(YAchsen, [&](const std::unique_ptr<TYAchse>& a) { return leer(a.get()); });
 }
 
 void TGrafikModell::ErzeugeSchriften(int32_t breite) {
@@ -357,7 +368,7 @@ void TGrafikModell::SeiteVor() {
     z.Fensteranfang += z.Fensterbreite;
     if (monatsweise) z.Fensterbreite = Monatsbreite(z.Fensteranfang, PixelGanz(z.Fensterbreite / Monatsminuten));
     if (z.Fensteranfang + z.Fensterbreite >= z.Endzeit) z.Fensteranfang = z.Endzeit - z.Fensterbreite;
-    z.Fensteranfang = Mitternacht(z.Fensteranfang);
+    z.Fensteranfang = gerastert(z, z.Fensteranfang);
   }
   Fenster().Neuzeichnen();
 }
@@ -377,7 +388,7 @@ void TGrafikModell::SeiteZurueck() {
         z.Fensterbreite = static_cast<double>(tage) * MinutenProTag;
       }
     }
-    z.Fensteranfang = Mitternacht(std::max(z.Fensteranfang - z.Fensterbreite, z.Erstzeit));
+    z.Fensteranfang = gerastert(z, std::max(z.Fensteranfang - z.Fensterbreite, z.Erstzeit));
   }
   Fenster().Neuzeichnen();
 }
@@ -399,7 +410,7 @@ void TGrafikModell::SeiteEnde() {
       z.Fensteranfang = z.Endzeit - n * laenge;
       z.Fensterbreite = z.Endzeit - z.Fensteranfang;
     }
-    z.Fensteranfang = Mitternacht(z.Endzeit - z.Fensterbreite);
+    z.Fensteranfang = gerastert(z, z.Endzeit - z.Fensterbreite);
   }
   Fenster().Neuzeichnen();
 }

@@ -18,6 +18,7 @@
 #include "app/ergebnisgrafik/selektor.h"
 #include "app/ergebnisgrafik/yachse.h"
 #include "app/ergebnisgrafik/zeitachse.h"
+#include "app/ergebnisgrafik/zoom.h"
 #include "foundation/kern/simzeit.h"
 
 // What the model asks of the window that shows it. The defaults do nothing,
@@ -121,6 +122,7 @@ class TGrafikModell {
   std::unique_ptr<TTitelfeld> Titelfeld;
   std::unique_ptr<TLegende> Legende;
   TFeiertagstabelle Feiertage;
+  std::vector<TZoomstand> Zoomstaende;  // what each zoom changed, the last one last
 
   int32_t PlotLinks = 0, PlotRechts = 0, PlotUnten = 0, PlotOben = 0;
   TRechteck Flaeche;                           // the drawing area of the last drawing

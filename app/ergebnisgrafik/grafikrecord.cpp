@@ -182,6 +182,7 @@ std::unique_ptr<TGrafikrecord> WandleGrafikrecord(std::unique_ptr<Tgr_Grafikreco
   z.Hauptintervall = dz.Hauptintervall;
   z.Nebenintervall = dz.Nebenintervall;
   z.Raster = dz.Raster;
+  z.Jahr = dz.Jahr;
   z.Endzeit = dz.Erstzeit + dz.Anzahl * dz.Datenschritt;
   z.Monatswerte = (dz.Art == 4 && dz.Anzahl < 13) ? 1 : 0;
 

@@ -59,6 +59,7 @@ struct TGr_Zeitachse {
   std::array<std::string, MaxEinheiten> Namen;
   double Hauptintervall = 0, Nebenintervall = 0;
   uint8_t Raster = 0;
+  int32_t Jahr = 0;  // calendar year of minute 0 of a calendar axis; 0: the year of the clock's dates
 };
 
 struct Tgr_Grafikrecord {
@@ -126,6 +127,7 @@ struct TZeitachsensatz {
   std::array<std::string, MaxEinheiten> Namen;
   double Hauptintervall = 0, Nebenintervall = 0;
   uint8_t Raster = 0;
+  int32_t Jahr = 0;  // calendar year of minute 0; 0: the year of the clock's dates
 };
 
 struct TGrafikrecord {

@@ -14,6 +14,32 @@ namespace {
 
 constexpr double KleinsterStartwert = -999999999999999.0;
 
+// The part of the line from a to b inside the rectangle (Liang-Barsky);
+// false when none of it is.
+bool schneideZu(TPunkt& a, TPunkt& b, const TRechteck& r) {
+  const double dx = b.X - a.X, dy = b.Y - a.Y;
+  double t0 = 0, t1 = 1;
+  const double p[] = {-dx, dx, -dy, dy};
+  const double q[] = {static_cast<double>(a.X - r.Left), static_cast<double>(r.Right - a.X),
+                      static_cast<double>(a.Y - r.Top), static_cast<double>(r.Bottom - a.Y)};
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0) {
+      if (q[i] < 0) return false;
+      continue;
+    }
+    const double t = q[i] / p[i];
+    if (p[i] < 0)
+      t0 = std::max(t0, t);
+    else
+      t1 = std::min(t1, t);
+    if (t0 > t1) return false;
+  }
+  const TPunkt von = a;
+  a = {PixelGanz(von.X + t0 * dx), PixelGanz(von.Y + t0 * dy)};
+  b = {PixelGanz(von.X + t1 * dx), PixelGanz(von.Y + t1 * dy)};
+  return true;
+}
+
 }  // namespace
 
 void TKurve::ZeigeMenue(TPunkt p) { Modell.Fenster().ZeigePopup(TGrafikFenster::TPopup::Kurve, p); }
@@ -142,6 +168,8 @@ void TKurve::ZeichneKurve(TZeichenflaeche& c, bool monochrom) {
   int32_t start = f.Anfang, letzteMarke = f.Anfang;
   bool erster = true;
   TPunkt vorher;
+  // Values beyond the axis range (a zoom, a range set by hand) end at the plot.
+  const TRechteck plot{Modell.PlotX(0), Modell.PlotY(1), Modell.PlotX(1), Modell.PlotY(0)};
   for (;;) {
     const int32_t n = ProPunkt(start, z.Erstzeit);
     if (start + n > f.Ende) break;
@@ -155,14 +183,18 @@ void TKurve::ZeichneKurve(TZeichenflaeche& c, bool monochrom) {
     if (Art.Darstellung == 1) {
       const int32_t x1 = ZeitZuPixelX(p + n * z.Datenschritt / balken * (Art.Balkenposition - 1));
       const int32_t x2 = ZeitZuPixelX(p + Art.Balkenposition * n * z.Datenschritt / balken);
-      c.Rechteck({std::min(x1, x2), std::min(y, yAchse), std::max(x1, x2), std::max(y, yAchse)});
-      if (marke && Ausgewaehlt != 0) Quadrat(c, (x1 + x2) / 2, y, 0x000000);
+      const TRechteck r{std::max(std::min(x1, x2), plot.Left), std::max(std::min(y, yAchse), plot.Top),
+                        std::min(std::max(x1, x2), plot.Right), std::min(std::max(y, yAchse), plot.Bottom)};
+      if (r.Left <= r.Right && r.Top <= r.Bottom) c.Rechteck(r);
+      if (marke && Ausgewaehlt != 0 && plot.Enthaelt({(x1 + x2) / 2, y})) Quadrat(c, (x1 + x2) / 2, y, 0x000000);
     } else {
       if (erster) vorher = {x, y};
-      c.Linie(vorher.X, vorher.Y, x, y);
+      TPunkt a = vorher, b{x, y};
+      if (schneideZu(a, b, plot)) c.Linie(a.X, a.Y, b.X, b.Y);
       vorher = {x, y};
-      if (marke && Ausgewaehlt != 0) Quadrat(c, x, y, 0x000000);
-      if (marke && monochrom) Marker(c, Nummer, x, y);
+      const bool innen = plot.Enthaelt(vorher);
+      if (marke && innen && Ausgewaehlt != 0) Quadrat(c, x, y, 0x000000);
+      if (marke && innen && monochrom) Marker(c, Nummer, x, y);
     }
     erster = false;
   }
@@ -231,6 +263,7 @@ void TKurve::FuelleTabellenspalte(std::vector<std::string>& spalte) const {
   bezeichnung.erase(std::remove(bezeichnung.begin(), bezeichnung.end(), '&'), bezeichnung.end());
   spalte.push_back(bezeichnung);
   spalte.push_back(FormatiereAchsenwert(Legendenwert, Legendenwert / 4) + " [" + Uebersetze(Einheiten.Name()) + "]");
+  spalte.emplace_back();  // beside the headings of the time columns, so each value stands beside its time
   const double schritt = (Achse != nullptr ? Achse->Bereich.Hauptintervall : Bereich.Hauptintervall) /
                          Einheiten.Faktor() / 2;
   const TFenster f = fenster();

@@ -4,8 +4,11 @@
 #include <cmath>
 #include <utility>
 
+#include "app/ergebnisgrafik/ergebniszeilen.h"
 #include "app/ergebnisgrafik/grafikmodell.h"
+#include "foundation/kern/datumsformat.h"
 #include "foundation/kern/uebersetzung.h"
+#include "foundation/sprachen/sprachdatum.h"
 
 namespace {
 
@@ -59,6 +62,19 @@ void ZeigeAnsicht(TGrafikModell& modell, uint8_t art) {
     case 4: modell.ZeigeJahr(); break;
     default: break;
   }
+}
+
+std::string Grafikdatum(double t, int32_t jahr) {
+  constexpr int64_t Jahresminuten = 525600;
+  const auto minute = static_cast<int64_t>(std::floor(std::clamp(t, -1e15, 1e15)));
+  const int64_t jahre = (minute >= 0 ? minute : minute - Jahresminuten + 1) / Jahresminuten;
+  TSimZeit uhr{};
+  SetzeMinute(static_cast<int32_t>(minute - jahre * Jahresminuten), uhr);
+  const int64_t basis = jahr > 0 ? jahr : DatumZuZeit(ZeitZuDatum(uhr)).Jahr;
+  const TZahlenformat format = DatumsformatDerSprache(Uebersetzungssprache());
+  return DatumZeitText(
+      format.KurzesDatumsformat,
+      KalenderZuDatum(static_cast<int32_t>(std::clamp<int64_t>(basis + jahre, 1, 9999)), uhr.Monat, uhr.Tag), format);
 }
 
 double Mitternacht(double t) { return t - static_cast<double>(static_cast<int64_t>(std::trunc(t)) % MinutenProTag); }
@@ -118,7 +134,8 @@ TXAchse::TSkala TXAchse::beginneSkala(TZeichenflaeche& c) {
   s.Y0 = Modell.PlotY(Hoehe);
   s.Strich = Modell.PlotY(0) - Modell.PlotY(0.05);
   s.Texthoehe = c.TextHoehe("0");
-  s.LetztesEnde = ZeitZuPixelX(Z.Fensteranfang);
+  s.Luecke = c.TextBreite(" ");
+  s.LetztesEnde = ZeitZuPixelX(Z.Fensteranfang) - s.Luecke;  // the first label may start right at the window start
   return s;
 }
 
@@ -141,7 +158,7 @@ void TXAchse::beschrifte(TZeichenflaeche& c, TSkala& s, double t, const std::str
   const int32_t breite = c.TextBreite(text);
   const int32_t x = ZeitZuPixelX(t);
   const int32_t xPlatz = platz > -1e299 ? ZeitZuPixelX(platz) : x;
-  if (xPlatz - breite / 2 <= s.LetztesEnde) return;
+  if (xPlatz - breite / 2 <= s.LetztesEnde + s.Luecke) return;
   c.Text(x - breite / 2, s.Y0 + s.Strich, text);
   s.LetztesEnde = std::max(x, xPlatz) - breite / 2 + breite;
 }
@@ -221,13 +238,13 @@ TTagesAchse::TTagesAchse(TGrafikModell& modell, const TZeitachsensatz& satz) : T
   Uhr.Schritt = static_cast<int32_t>(Z.Zeichenschritt);
 }
 
-std::string TJahresAchse::datum(double t) const {
-  SetzeMinute(static_cast<int32_t>(std::clamp(std::trunc(t), -2e9, 2e9)), Uhr);
-  return DatumText(Uhr);
-}
+std::string TJahresAchse::datum(double t) const { return Grafikdatum(t, Z.Jahr); }
 
-std::string TJahresAchse::zeitraum(double bis) const {
-  return TGrafikModell::Lbtext(10) + datum(Z.Fensteranfang) + " - " + datum(bis);
+std::string Zeitraumtext(const TZeitachsensatz& z) {
+  const std::string erster = Grafikdatum(z.Fensteranfang, z.Jahr);
+  const std::string letzter = Grafikdatum(z.Fensteranfang + z.Fensterbreite - z.Datenschritt, z.Jahr);
+  if (z.Art == 1 && erster == letzter) return TGrafikModell::Lbtext(9) + " " + erster;
+  return TGrafikModell::Lbtext(10) + " " + erster + " - " + letzter;
 }
 
 bool TJahresAchse::EineEinheit() const {
@@ -265,7 +282,7 @@ void TJahresAchse::ZeichneSkala(TZeichenflaeche& c) {
     beschrifte(c, s, v + laenge / 2, TGrafikModell::Monatsname(monat - 1));
     v += laenge;
   }
-  if (Modell.Anzeigen != 0) textUnterPlot(c, s, zeitraum(ende - Z.Datenschritt));
+  if (Modell.Anzeigen != 0) textUnterPlot(c, s, Zeitraumtext(Z));
   setzeTrefferrechteck(s, s.Strich / 2);
 }
 
@@ -284,7 +301,7 @@ void TMonatsAchse::ZeichneSkala(TZeichenflaeche& c) {
     for (int32_t i = 1; i <= neben && v + i * Z.Nebenintervall <= ende; ++i)
       strich(c, s, v + i * Z.Nebenintervall, s.Strich / 2);
   });
-  textUnterPlot(c, s, zeitraum(ende - Z.Datenschritt));
+  textUnterPlot(c, s, Zeitraumtext(Z));
   setzeTrefferrechteck(s);
 }
 
@@ -299,20 +316,22 @@ void TWochenAchse::ZeichneSkala(TZeichenflaeche& c) {
     beschrifte(c, s, v + Z.Hauptintervall / 2, TGrafikModell::Wochentag(wochentag));
   });
   c.SetzeSchriftfarbe(Farbe);
-  textUnterPlot(c, s, zeitraum(Z.Fensteranfang + Z.Fensterbreite - Z.Datenschritt));
+  textUnterPlot(c, s, Zeitraumtext(Z));
   setzeTrefferrechteck(s);
 }
 
 void TTagesAchse::ZeichneSkala(TZeichenflaeche& c) {
   TSkala s = beginneSkala(c);
-  jedePosition(Z.Fensteranfang, Z.Fensteranfang + Z.Fensterbreite, 60, true, [&](double v, int32_t k) {
-    if (k == 0) return;
+  // Ticks at the whole hours after the window start, labelled by the hour of
+  // the day (a zoomed window need not start at midnight).
+  const double erste = std::ceil(Z.Fensteranfang / 60) * 60;
+  jedePosition(erste, Z.Fensteranfang + Z.Fensterbreite, 60, true, [&](double v, int32_t) {
+    if (v == Z.Fensteranfang) return;
     strich(c, s, v, s.Strich);
-    beschrifte(c, s, v, std::to_string(k % 24));
+    const double tagesminute = v - std::floor(v / MinutenProTag) * MinutenProTag;
+    beschrifte(c, s, v, std::to_string(static_cast<int32_t>(tagesminute / 60)));
   });
-  if (PixelGanz(Z.Fensterbreite / MinutenProTag) == 1) textUnterPlot(c, s, TGrafikModell::Lbtext(9) + datum(Z.Fensteranfang));
-  else textUnterPlot(c, s, TGrafikModell::Lbtext(10) + " " + datum(Z.Fensteranfang) + " - " +
-                               datum(Z.Fensteranfang + Z.Fensterbreite));
+  textUnterPlot(c, s, Zeitraumtext(Z));
   setzeTrefferrechteck(s);
 }
 
@@ -326,7 +345,7 @@ void TJahresAchse::FuelleTabelle(std::vector<TTabellenspalte>& spalten) const {
   for (size_t k = 0; k < 8760 && v <= ende && Z.Zeichenschritt > 0; ++k) {
     SetzeMinute(static_cast<int32_t>(std::trunc(v)), Uhr);
     if (minuten) {
-      links.push_back(DatumText(Uhr));
+      links.push_back(datum(v));
       std::string zeit = UhrzeitText(Uhr);
       std::replace(zeit.begin(), zeit.end(), ' ', '0');
       rechts.push_back(zeit);
@@ -335,7 +354,7 @@ void TJahresAchse::FuelleTabelle(std::vector<TTabellenspalte>& spalten) const {
       const double schritt = Z.Zeiteinheit == 4
                                  ? Monatslaengen[static_cast<size_t>(Uhr.Monat - 1)] * static_cast<double>(MinutenProTag)
                                  : Z.Zeichenschritt;
-      links.push_back(DatumText(Uhr));
+      links.push_back(datum(v));
       v += schritt;
       rechts.push_back(datum(v));
     }

@@ -34,16 +34,18 @@ class TXAchse : public TMetaObj {
 
  protected:
   // Layout shared by the scales: the axis line's height, the tick length,
-  // the font, and labels that never overlap.
+  // the font, and labels that never overlap (a blank's width at least
+  // between two).
   struct TSkala {
-    int32_t Y0 = 0, Strich = 0, Textbreite = 0, Texthoehe = 0;
+    int32_t Y0 = 0, Strich = 0, Luecke = 0, Texthoehe = 0;
     int32_t LetztesEnde = 0;  // right end of the last label drawn
   };
   TSkala beginneSkala(TZeichenflaeche& c);
   void strich(TZeichenflaeche& c, const TSkala& s, double t, int32_t laenge) const;
   void rasterlinie(TZeichenflaeche& c, double t) const;
-  // Draws the label centred at t when its left end lies right of the last
-  // label's right end; `platz` is where its room is tested (default t).
+  // Draws the label centred at t when its left end lies more than a blank's
+  // width right of the last label's right end; `platz` is where its room is
+  // tested (default t).
   void beschrifte(TZeichenflaeche& c, TSkala& s, double t, const std::string& text, double platz = -1e300) const;
   void textUnterPlot(TZeichenflaeche& c, const TSkala& s, const std::string& text) const;
   void setzeTrefferrechteck(const TSkala& s, int32_t verschiebung = 0);
@@ -63,10 +65,8 @@ class TJahresAchse : public TXAchse {
   mutable TSimZeit Uhr{};
 
  protected:
-  // The clock set to minute t; its date text ("dd.MM." in the user's order).
+  // The date of minute t (Grafikdatum in the axis's year).
   std::string datum(double t) const;
-  // "Zeitraum" directly followed by the dates of the start and of `bis`.
-  std::string zeitraum(double bis) const;
   // True when the window spans exactly one unit of the view.
   virtual bool EineEinheit() const;
 };
@@ -118,3 +118,14 @@ double Monatsbreite(double t, int32_t n);
 int32_t MonatVon(double t);
 // Minute t moved back to the midnight before it.
 double Mitternacht(double t);
+
+// The date of minute t of a graph whose minute 0 is 1 January of `jahr` (0:
+// the year of the clock's dates), in the short date format of the interface
+// language: the clock's day and month, the year counted on for every 525,600
+// minutes past that year's start (and back before it).
+std::string Grafikdatum(double t, int32_t jahr);
+
+// The text under the plot of a calendar view: "Zeitraum", the date of the
+// start, " - " and the date of the last sample shown; in the day view, when
+// both are the same day, "Datum :" and that date.
+std::string Zeitraumtext(const TZeitachsensatz& z);

@@ -62,10 +62,28 @@ std::vector<int32_t> AngeboteneBalkeneinheiten(const TZeitachsensatz& z, uint8_t
   return einheiten;
 }
 
-void WaehleAnsicht(TZeitachsensatz& z, uint8_t art, double breite, double tageszeit) {
+double Ansichtsbreite(uint8_t art, double anzahl, double anfang) {
+  switch (art) {
+    case 1:
+      return anzahl * Tag;
+    case 2:
+      return anzahl * Woche;
+    case 3: {
+      TSimZeit uhr{};
+      SetzeMinute(static_cast<int32_t>(std::clamp(std::trunc(anfang), -2e9, 2e9)), uhr);
+      if (uhr.Tag == 1) return Monatsbreite(anfang, static_cast<int32_t>(std::nearbyint(anzahl)));
+      return anzahl * 30 * Tag;
+    }
+    default:
+      return anzahl * 365 * Tag;
+  }
+}
+
+void WaehleAnsicht(TZeitachsensatz& z, uint8_t art, double breite, double zeichenschritt, double tageszeit) {
   z.Art = art;
   z.Zeiteinheit = std::clamp<int32_t>(z.Zeiteinheit, 0, art);
   z.Fensterbreite = breite;
+  if (z.Zeichenschritt > breite) z.Zeichenschritt = std::min(zeichenschritt, breite);
   if (z.Fensteranfang + z.Fensterbreite > z.Endzeit) z.Fensteranfang = z.Endzeit - z.Fensterbreite + tageszeit;
   z.Fensteranfang = Mitternacht(z.Fensteranfang);
 }

@@ -48,8 +48,15 @@ std::vector<uint8_t> AngeboteneAnsichten(const TZeitachsensatz& z);
 int32_t NiedrigsteBalkeneinheit(double datenschritt);
 std::vector<int32_t> AngeboteneBalkeneinheiten(const TZeitachsensatz& z, uint8_t art);
 
+// The minutes that `anzahl` units of view kind art span from minute
+// `anfang`: days, weeks and years by their length; months from the first of
+// a month as that many calendar months (never past the year's end, at least
+// one), from another day as 30 days each.
+double Ansichtsbreite(uint8_t art, double anzahl, double anfang);
+
 // Chooses a view in the dialog: the view kind, the time unit held within
-// 0..k, the width of the model's axis of that kind; a window that would run
+// 0..k, the window width `breite`; a bar longer than that window becomes the
+// view's own `zeichenschritt` (at most the window); a window that would run
 // past the end is moved back (keeping the time of day `tageszeit` the date
 // field does not show), and the start goes back to midnight.
-void WaehleAnsicht(TZeitachsensatz& z, uint8_t art, double breite, double tageszeit);
+void WaehleAnsicht(TZeitachsensatz& z, uint8_t art, double breite, double zeichenschritt, double tageszeit);

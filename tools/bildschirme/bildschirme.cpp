@@ -1368,15 +1368,29 @@ const std::vector<TBildschirm>& Bildschirme() {
            zeigeBild(a, grafik, schluessel);
          }
        }},
-      // The graph window on the week of 1 June, then its table view.
+      // The graph window on the week of 1 June, a frame dragged over a day
+      // and a half of it and the zoom it gives, the month of June, then the
+      // table view of the month.
       {"TGrafikForm",
        [](TMainForm& f, TBildschirmAufnahme& a) {
          std::unique_ptr<TGrafikForm> form = BildschirmGrafikForm(beispielergebnis(f), Beispielspalten);
          if (!form) throw std::runtime_error("das Ergebnis des Beispiels gibt keine Grafik");
          form->resize(1100, 760);
-         form->Modell().Zeitachse->Z.Fensteranfang = 151 * 1440.0;
-         form->Modell().ZeigeWoche();
+         TGrafikModell& m = form->Modell();
+         m.Zeitachse->Z.Fensteranfang = 151 * 1440.0;
+         m.ZeigeWoche();
          a.Bild(*form);
+         const TPunkt von{m.Metaobjekt->ZeitZuPixelX(152 * 1440.0 + 360), m.PlotY(0.97)};
+         const TPunkt bis{m.Metaobjekt->ZeitZuPixelX(153 * 1440.0 + 1080), m.PlotY(0.03)};
+         form->MausDruck(von, true);
+         form->MausBewegt(bis, true);
+         a.Bild(*form, "Zoomrahmen");
+         form->MausLos(bis);
+         if (m.Zoomstaende.empty()) throw std::runtime_error("der Rahmen zoomt nicht");
+         a.Bild(*form, "Zoom");
+         ZoomZurueck(m);
+         m.ZeigeMonat();
+         a.Bild(*form, "Monat");
          form->Tabelle1Click();
          a.Bild(*form, "Tabelle");
        }},

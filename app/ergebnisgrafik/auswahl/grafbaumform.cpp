@@ -25,6 +25,7 @@
 #include "foundation/kern/stringfunktionen.h"
 #include "foundation/kern/uebersetzung.h"
 #include "foundation/ui/dialogoeffner.h"
+#include "foundation/ui/dropdownbreite.h"
 #include "foundation/ui/qttext.h"
 #include "foundation/ui/signalton.h"
 
@@ -365,6 +366,7 @@ void TGrafBaumForm::Sortiere(int spalte) {
 void TGrafBaumForm::LadeAuswahlliste() {
   m_laden->clear();
   for (const std::string& name : GespeicherteAuswahlen(TIniDatei(GrafIniDatei()))) m_laden->addItem(QtText(name));
+  passeDropdownBreiteAn(*m_laden);
   m_laden->setCurrentIndex(-1);
 }
 

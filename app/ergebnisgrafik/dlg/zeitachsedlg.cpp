@@ -104,7 +104,7 @@ void TZeitAchseDlg::ZeigeWerte() {
 
 void TZeitAchseDlg::NehmeWerte() {
   Z.Fensteranfang = m_minX->getZeit() + m_tageszeit;
-  Z.Fensterbreite = m_anzeigeInt->getWert() * Zeitfaktor(Z, Z.Art + 1);
+  Z.Fensterbreite = Ansichtsbreite(Z.Art, m_anzeigeInt->getWert(), Z.Fensteranfang);
   Z.Zeichenschritt = m_balkenBr->getWert() * Zeitfaktor(Z, Z.Zeiteinheit);
 }
 
@@ -119,8 +119,14 @@ void TZeitAchseDlg::AnzeigelisteChange() {
   if (!daten.isValid()) return;
   const auto art = static_cast<uint8_t>(daten.toInt());
   Z.Fensteranfang = m_minX->getZeit() + m_tageszeit;
+  // The number in the field counts in the view chosen (2 and "Tage" show two
+  // days); without one, the view keeps the width it has.
+  const double anzahl = m_anzeigeInt->getWert();
   const TJahresAchse* achse = Kalenderachse(m_modell, art);
-  WaehleAnsicht(Z, art, achse != nullptr ? achse->Z.Fensterbreite : Z.Fensterbreite, m_tageszeit);
+  const double breite = anzahl > 0         ? Ansichtsbreite(art, anzahl, Z.Fensteranfang)
+                        : achse != nullptr ? achse->Z.Fensterbreite
+                                           : Z.Fensterbreite;
+  WaehleAnsicht(Z, art, breite, achse != nullptr ? achse->Z.Zeichenschritt : Z.Datenschritt, m_tageszeit);
   fuelleBalkenliste();
   m_minX->setZeit(static_cast<int32_t>(Z.Fensteranfang));
   // The width now counts in the view's unit, the bar in the unit held to it.

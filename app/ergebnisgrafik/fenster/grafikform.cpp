@@ -23,6 +23,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
 
 #include "app/ergebnisgrafik/dlg/titeldlg.h"
 #include "app/ergebnisgrafik/dlg/yachsedlg.h"
@@ -100,7 +101,7 @@ void TGrafikflaeche::mousePressEvent(QMouseEvent* e) {
 }
 
 void TGrafikflaeche::mouseReleaseEvent(QMouseEvent* e) {
-  if (e->button() == Qt::LeftButton) m_form.MausLos();
+  if (e->button() == Qt::LeftButton) m_form.MausLos(punktVon(e));
 }
 
 void TGrafikflaeche::mouseMoveEvent(QMouseEvent* e) {
@@ -219,6 +220,10 @@ void TGrafikForm::baueMenues() {
   punkt(anzeigen, "Woche1", N_("Woche"), [this] { m_modell->ZeigeWoche(); });
   punkt(anzeigen, "Monat1", N_("Monat"), [this] { m_modell->ZeigeMonat(); });
   punkt(anzeigen, "Jahr1", N_("Jahr"), [this] { m_modell->ZeigeJahr(); });
+  QAction* zurueck = punkt(anzeigen, "ZoomZurueck1", N_("Zoom zuruEck"), [this] { ZoomZurueck(*m_modell); });
+  zurueck->setShortcut(QKeySequence(Qt::Key_Backspace));
+  connect(anzeigen, &QMenu::aboutToShow, this,
+          [this, zurueck] { zurueck->setEnabled(!m_modell->Zoomstaende.empty()); });
   anzeigen->addSeparator();
   punkt(anzeigen, "Tabelle1", N_("Tabelle"), [this] { Tabelle1Click(); })->setCheckable(true);
   QAction* grafik = punkt(anzeigen, "Grafik1", N_("Grafik"), [this] { Grafik1Click(); });
@@ -538,19 +543,24 @@ void TGrafikForm::MausDruck(TPunkt p, bool links) {
     if (m_linksGedrueckt) m_modell->Selektor.VerschiebenErlaubt = 0;
     m_linksGedrueckt = true;
     m_modell->Selektor.Waehle(p);
+    // A press on no object inside the plot may begin a zoom frame.
+    const TGrafikModell& m = *m_modell;
+    if (m.Selektor.Auswahl == nullptr && m.PlotX(0) < p.X && p.X < m.PlotX(1) && m.PlotY(1) < p.Y && p.Y < m.PlotY(0))
+      m_zoomAnfang = p;
   } else {
     m_modell->Selektor.Waehle(p);
     m_modell->Selektor.Kontextmenue(p);
   }
 }
 
-void TGrafikForm::MausLos() {
+void TGrafikForm::MausLos(TPunkt p) {
   if (!m_modell) return;
   m_modell->Selektor.VerschiebenErlaubt = 1;
   m_linksGedrueckt = false;
   if (m_rahmen != nullptr) m_rahmen->hide();
   if (m_bewegt) m_paintbox->update();
   m_bewegt = false;
+  if (const std::optional<TPunkt> anfang = std::exchange(m_zoomAnfang, std::nullopt)) Zoome(*m_modell, *anfang, p);
 }
 
 void TGrafikForm::MausBewegt(TPunkt p, bool linksGehalten) {
@@ -558,7 +568,10 @@ void TGrafikForm::MausBewegt(TPunkt p, bool linksGehalten) {
   const TCursorwerte w = ZeigeCursorwerte(*m_modell, p.X, p.Y);
   m_label1->setText(QtText(w.X));
   m_label2->setText(QtText(w.Y));
-  if (linksGehalten && m_linksGedrueckt && m_modell->Selektor.VerschiebenErlaubt != 0) {
+  if (linksGehalten && m_zoomAnfang) {
+    const TPunkt a = *m_zoomAnfang;
+    Rahmen({}, {std::min(a.X, p.X), std::min(a.Y, p.Y), std::max(a.X, p.X), std::max(a.Y, p.Y)});
+  } else if (linksGehalten && m_linksGedrueckt && m_modell->Selektor.VerschiebenErlaubt != 0) {
     m_modell->Selektor.Verschiebe(p.X, p.Y);
     m_bewegt = true;
   }
@@ -566,6 +579,7 @@ void TGrafikForm::MausBewegt(TPunkt p, bool linksGehalten) {
 
 void TGrafikForm::MausDoppelklick(TPunkt) {
   if (!m_modell) return;
+  m_zoomAnfang.reset();
   m_modell->Selektor.Bearbeite();
   m_modell->Selektor.VerschiebenErlaubt = 0;
 }

@@ -1,8 +1,9 @@
 // grafikform.h: the result graph window ("Diagramm"). It shows a graph model
-// in a paint box, paged by day, week, month or year, with menus, popups and
-// tool buttons that restyle curves and axes, a table view of the same data,
-// printing, copying and saving. The model is painted into a back buffer,
-// which the curve hit test reads, and copied to the screen.
+// in a paint box, paged by day, week, month or year and zoomed by a frame
+// dragged over the plot, with menus, popups and tool buttons that restyle
+// curves and axes, a table view of the same data, printing, copying and
+// saving. The model is painted into a back buffer, which the curve hit test
+// reads, and copied to the screen.
 #pragma once
 
 #include <QAbstractTableModel>
@@ -10,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/ergebnisgrafik/grafikbefehle.h"
@@ -110,7 +112,7 @@ class TGrafikForm : public TNubForm, public TGrafikFenster {
 
   // The paint box's mouse, from TGrafikflaeche.
   void MausDruck(TPunkt p, bool links);
-  void MausLos();
+  void MausLos(TPunkt p);
   void MausBewegt(TPunkt p, bool linksGehalten);
   void MausDoppelklick(TPunkt p);
 
@@ -152,6 +154,7 @@ class TGrafikForm : public TNubForm, public TGrafikFenster {
   std::map<std::string, QAction*> m_knoepfe;  // the tool bar's buttons by name
   bool m_tabelle = false;
   bool m_linksGedrueckt = false, m_bewegt = false;
+  std::optional<TPunkt> m_zoomAnfang;  // where a zoom frame began
 };
 
 // Shows a graph window for the record and the arrays, which it takes over:

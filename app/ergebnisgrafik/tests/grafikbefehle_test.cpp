@@ -142,6 +142,11 @@ TEST(Tabelle, TheViewTableHasTheTimeColumnsAndTheVisibleCurves) {
   EXPECT_EQ(tabelle[tabelle.size() - 2][0], "K0");
   EXPECT_EQ(tabelle.back()[0], "K2");
   EXPECT_GE(Zeilenzahl(tabelle), 24u);
+  // Each value stands in the row of its time: the first beside 00:00.
+  EXPECT_EQ(tabelle[1][2], "Uhrzeit");
+  EXPECT_EQ(tabelle[1][3], "00:00");
+  EXPECT_EQ(tabelle.back()[2], "");
+  EXPECT_FALSE(tabelle.back()[3].empty());
 }
 
 }  // namespace

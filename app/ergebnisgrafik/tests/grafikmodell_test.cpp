@@ -221,7 +221,7 @@ TEST(Grafikmodell, AZeroStepAndAValueFarOutsideTheAxisDrawWithoutHangingOrOverfl
   EXPECT_EQ(k.WertZuPixelY(-1e12), 1'000'000);
   const auto linien = linienIn(c, Kurvenfarben[0]);
   EXPECT_EQ(linien.size(), 24u);
-  EXPECT_EQ(linien[3].Y2, -1'000'000);
+  EXPECT_EQ(linien[3].Y2, modell->PlotY(1));  // the line ends at the plot's top
   // An axis of zero width maps every value onto its bottom.
   TAchsensatz leer{};
   modell->Kurven[0]->Bereich = leer;
@@ -280,10 +280,11 @@ TEST(Grafikmodell, LegendValuesAndTheTableFollowTheVisibleWindow) {
   modell->BereiteZeichnenVor();
   std::vector<std::string> spalte;
   k.FuelleTabellenspalte(spalte);
-  ASSERT_EQ(spalte.size(), 2u + 24u);
+  ASSERT_EQ(spalte.size(), 3u + 24u);
   EXPECT_EQ(spalte[0], "Kollektor");
   EXPECT_EQ(spalte[1], "32.0 [kWh]");
-  EXPECT_EQ(spalte[2 + 5], "9.00");
+  EXPECT_EQ(spalte[2], "");
+  EXPECT_EQ(spalte[3 + 5], "9.00");
 
   std::vector<TTabellenspalte> zeiten;
   modell->Zeitachse->FuelleTabelle(zeiten);
@@ -291,7 +292,7 @@ TEST(Grafikmodell, LegendValuesAndTheTableFollowTheVisibleWindow) {
   EXPECT_EQ(zeiten[1][1], "Tageswert");
   EXPECT_EQ(zeiten[0][2], "Datum :");
   EXPECT_EQ(zeiten[1][2], "Uhrzeit");
-  EXPECT_EQ(zeiten[0][3], " 1/ 1/");
+  EXPECT_EQ(zeiten[0][3], "1/1/1998");
   EXPECT_EQ(zeiten[1][3], "00:00");
   EXPECT_EQ(zeiten[1][4], "01:00");
 }

@@ -1,11 +1,15 @@
 // The calendar axes and paging: hour labels of the day view, weekdays and
 // holidays of the week view, month windows of calendar length (never past
-// the year's end), month names of the year view, and paging at the ends.
+// the year's end), month names of the year view, paging at the ends, the
+// span of an interval and the dates that name it in the interface language.
 #include "app/ergebnisgrafik/zeitachse.h"
 
 #include <gtest/gtest.h>
 
 #include "app/ergebnisgrafik/tests/modellumgebung.h"
+#include "app/ergebnisgrafik/zeitachsenwahl.h"
+#include "foundation/kern/uebersetzung.h"
+#include "foundation/kern/zahlenformat.h"
 
 namespace {
 
@@ -25,6 +29,18 @@ std::vector<std::string> nurText(const std::vector<TPixelflaeche::TText>& texte)
   for (const auto& t : texte) liste.push_back(t.Text);
   return liste;
 }
+
+// The interface language for the life of the object.
+class Sprache {
+ public:
+  explicit Sprache(const std::string& sprache) : m_vorher(Uebersetzungssprache()) {
+    SetzeUebersetzungssprache(sprache);
+  }
+  ~Sprache() { SetzeUebersetzungssprache(m_vorher); }
+
+ private:
+  std::string m_vorher;
+};
 
 class ZeitachseTest : public ::testing::Test {
  protected:
@@ -51,7 +67,7 @@ TEST_F(ZeitachseTest, AWholeDayIsLabelledByItsHoursButNotAtItsStart) {
   EXPECT_EQ(nurText(texte), erwartet);
   EXPECT_GT(texte.front().X, modell->PlotX(0));
   bool datum = false;
-  for (const auto& t : c.Texte) datum = datum || t.Text == "Datum : 1/ 1/";
+  for (const auto& t : c.Texte) datum = datum || t.Text == "Datum : 1/1/1998";
   EXPECT_TRUE(datum);
 
   // In a narrow drawing the labels that would overlap are left out.
@@ -123,6 +139,89 @@ TEST_F(ZeitachseTest, PagingStaysWithinTheResultsAndEndsOnTheLastFullWindow) {
   z.Fensteranfang = 10 * Tag + 300;
   modell->SeiteVor();
   EXPECT_EQ(z.Fensteranfang, 17 * Tag);
+
+  // A window of half a day (a zoom) pages by half a day, not back to its midnight.
+  modell->ZeigeTag();
+  TZeitachsensatz& tag = modell->Zeitachse->Z;
+  tag.Fensteranfang = 360;
+  tag.Fensterbreite = 720;
+  modell->SeiteVor();
+  EXPECT_EQ(tag.Fensteranfang, 1080);
+  modell->SeiteZurueck();
+  EXPECT_EQ(tag.Fensteranfang, 360);
+  modell->SeiteEnde();
+  EXPECT_EQ(tag.Fensteranfang, tag.Endzeit - 720);
+}
+
+TEST(Zeitachsenspanne, AnIntervalSpansWhatItSaysAndIsNamedByItsFirstAndLastDay) {
+  const Sprache deutsch("deu");
+  struct Fall {
+    const char* name;
+    uint8_t art;
+    double anzahl, anfang, breite;
+    const char* text;
+  } const faelle[] = {
+      {"ein Tag", 1, 1, 0, Tag, "Datum : 01.01.1998"},
+      {"ein halber Tag", 1, 0.5, 0, Tag / 2, "Datum : 01.01.1998"},
+      {"zwei Tage", 1, 2, 0, 2 * Tag, "Zeitraum 01.01.1998 - 02.01.1998"},
+      {"eine Woche", 2, 1, 151 * Tag, 7 * Tag, "Zeitraum 01.06.1998 - 07.06.1998"},
+      {"zwei Wochen", 2, 2, 151 * Tag, 14 * Tag, "Zeitraum 01.06.1998 - 14.06.1998"},
+      {"ein Monat", 3, 1, 31 * Tag, 28 * Tag, "Zeitraum 01.02.1998 - 28.02.1998"},
+      {"ein Monat ab der Mitte", 3, 1, 14 * Tag, 30 * Tag, "Zeitraum 15.01.1998 - 13.02.1998"},
+      {"ueber das Monatsende", 1, 2, 30 * Tag, 2 * Tag, "Zeitraum 31.01.1998 - 01.02.1998"},
+      {"ueber das Jahresende", 2, 1, 362 * Tag, 7 * Tag, "Zeitraum 29.12.1998 - 04.01.1999"},
+      {"ein Jahr", 4, 1, 0, 365 * Tag, "Zeitraum 01.01.1998 - 31.12.1998"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    TZeitachsensatz z;
+    z.Art = f.art;
+    z.Datenschritt = 60;
+    z.Jahr = 1998;
+    z.Fensteranfang = f.anfang;
+    z.Fensterbreite = Ansichtsbreite(f.art, f.anzahl, f.anfang);
+    EXPECT_EQ(z.Fensterbreite, f.breite);
+    EXPECT_EQ(Zeitraumtext(z), f.text);
+  }
+}
+
+TEST(Zeitachsenspanne, DatesFollowTheInterfaceLanguageAndCountTheYears) {
+  const TZahlenformat vorher = Zahlenformat();
+  TZahlenformat eigenes = TZahlenformat::Englisch();
+  eigenes.KurzesDatumsformat = "yyyy-MM-dd";
+  eigenes.Datumstrenner = '-';
+  SetzeZahlenformat(eigenes);
+  struct Fall {
+    const char* sprache;
+    double minute;
+    int32_t jahr;
+    const char* datum;
+  } const faelle[] = {
+      {"deu", 4 * Tag + 600, 2021, "05.01.2021"},
+      {"DEU", 4 * Tag, 2021, "05.01.2021"},
+      {"en_us", 4 * Tag, 2021, "1/5/2021"},
+      {"eng", 4 * Tag, 2021, "05/01/2021"},
+      {"fra", 4 * Tag, 2021, "05/01/2021"},
+      {"ptb", 4 * Tag, 2021, "2021-01-05"},  // no format of its own: the user's
+      {"", 4 * Tag, 2021, "2021-01-05"},
+      {"deu", 0, 0, "01.01.1998"},                     // the year of the clock's dates
+      {"deu", 525600 + 58 * Tag, 2021, "28.02.2022"},  // a year further on
+      {"deu", -Tag, 2021, "31.12.2020"},               // a pre-run
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(std::string(f.sprache) + " " + f.datum);
+    const Sprache sprache(f.sprache);
+    EXPECT_EQ(Grafikdatum(f.minute, f.jahr), f.datum);
+  }
+  SetzeZahlenformat(vorher);
+}
+
+TEST_F(ZeitachseTest, ADayFromNoonIsLabelledByTheHoursOfTheDay) {
+  modell->ZeigeTag();
+  modell->Zeitachse->Z.Fensteranfang = 12 * 60;
+  modell->Zeitachse->Z.Fensterbreite = 6 * 60;
+  EXPECT_EQ(nurText(beschriftungen(zeichne(), *modell)),
+            (std::vector<std::string>{"13", "14", "15", "16", "17", "18"}));
 }
 
 TEST_F(ZeitachseTest, TheYearIsLabelledByItsMonthsAtTheirMiddles) {

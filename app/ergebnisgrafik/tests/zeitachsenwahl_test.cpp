@@ -57,11 +57,18 @@ TEST(Zeitachsenwahl, LimitsAndChoosingAView) {
   // Months: the bar unit comes down to weeks; a window past the end moves back
   // to the midnight before, keeping the time of day the date does not show.
   z.Fensteranfang = 520000 + 90;
-  WaehleAnsicht(z, 3, 44640, 90);
+  WaehleAnsicht(z, 3, 44640, 1440, 90);
   EXPECT_EQ(z.Art, 3);
   EXPECT_EQ(z.Zeiteinheit, 3);
   EXPECT_DOUBLE_EQ(z.Fensterbreite, 44640);
   EXPECT_DOUBLE_EQ(z.Fensteranfang, 480960);  // 525600 - 44640 + 90, back to midnight
+  EXPECT_DOUBLE_EQ(z.Zeichenschritt, 43200);  // a month's bar fits the window
+
+  // Two days: a month's bar would not fit, the view's own bar comes instead.
+  TZeitachsensatz tage = z;
+  WaehleAnsicht(tage, 1, 2880, 60, 0);
+  EXPECT_DOUBLE_EQ(tage.Zeichenschritt, 60);
+  EXPECT_EQ(tage.Zeiteinheit, 1);
 
   const TXAchsenGrenzen x = XAchsenGrenzen(z, 60);
   EXPECT_DOUBLE_EQ(x.Anfang.Max, 8760);

@@ -742,6 +742,7 @@ void TDlgExtDaten::ZeigeGrafik() {
   record->Titel = _("Grafiktitel");
   TGr_Zeitachse& achse = record->Zeitachse;
   achse.Erstzeit = achse.Fensteranfang = 0;
+  achse.Jahr = jahr;
   achse.Datenschritt = achse.Zeichenschritt = 60;
   achse.Anzahl = static_cast<int32_t>(m_stunden.empty() ? 0 : m_stunden.front().size());
   TGrafikForm* fenster = nullptr;

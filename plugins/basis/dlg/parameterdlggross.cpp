@@ -105,7 +105,7 @@ void TParameterDlggross::baueFormular() {
   TabSheet2 = new QWidget;
   TabSheet2->setObjectName(QStringLiteral("TabSheet2"));
   auto* ergebnisspalte = new QVBoxLayout(TabSheet2);
-  ErgCheckListBox1 = new QListWidget(TabSheet2);
+  ErgCheckListBox1 = new TErgCheckListBox(TabSheet2);
   ErgCheckListBox1->setObjectName(QStringLiteral("ErgCheckListBox1"));
   EditMindesklassenkennung = new QLineEdit(TabSheet2);
   EditMindesklassenkennung->setObjectName(QStringLiteral("EditMindesklassenkennung"));
@@ -272,11 +272,9 @@ void TParameterDlggross::fuelleErgebnisliste() {
     }
     const std::string text = Uebersetze(e->Langname.str()) + detail + "  :  " + Uebersetze(e->Kurzname.str()) + detail +
                              " : [ " + einheit + " ]  ";
-    auto* zeile = new QListWidgetItem(QtText(text), ErgCheckListBox1);
-    zeile->setFlags(zeile->flags() | Qt::ItemIsUserCheckable | Qt::ItemIsUserTristate);
-    zeile->setCheckState(e->Ausgabe == ErgrecAusgeben        ? Qt::Checked
-                         : e->Ausgabe == ErgrecImmerAusgeben ? Qt::PartiallyChecked
-                                                             : Qt::Unchecked);
+    ErgCheckListBox1->FuegeHinzu(QtText(text), e->Ausgabe == ErgrecAusgeben        ? Qt::Checked
+                                               : e->Ausgabe == ErgrecImmerAusgeben ? Qt::PartiallyChecked
+                                                                                   : Qt::Unchecked);
     m_ergebnisse.push_back(e.get());
   }
 }

@@ -30,13 +30,13 @@
 #include <vector>
 
 #include "foundation/einheiten/einheiten.h"
+#include "foundation/ui/ergchecklistbox.h"
 #include "foundation/ui/nubform.h"
 #include "plugins/basis/parameterdialog.h"
 
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QPushButton;
 class QStatusBar;
 class QTabWidget;
@@ -177,7 +177,7 @@ class TParameterDlggross : public TNubForm {
   QWidget* TSRichEdit = nullptr;
   QLabel* Label2 = nullptr;
   QLineEdit* Edit1 = nullptr;
-  QListWidget* ErgCheckListBox1 = nullptr;
+  TErgCheckListBox* ErgCheckListBox1 = nullptr;
   QLineEdit* EditMindesklassenkennung = nullptr;
   TBerichtAnsicht* HTMLabel1 = nullptr;
   QStatusBar* StatusBar1 = nullptr;

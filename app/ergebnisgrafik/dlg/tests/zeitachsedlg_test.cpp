@@ -183,4 +183,21 @@ TEST_F(ZeitachseDlgTest, ThePlainAxisShowsItsValuesInTheUnitChosen) {
   EXPECT_DOUBLE_EQ(modell->Xachse->Z.Zeichenschritt, 6);
 }
 
+TEST_F(ZeitachseDlgTest, TheNumberTypedCountsInTheViewChosenAfterIt) {
+  auto modell = jahr();
+  modell->Jahresachse->Z.Fensteranfang = 30 * 1440;  // 31 January
+  bedienen = [](QDialog& d) {
+    feld(d, "AnzeigeInt").setText("2");
+    waehle(liste(d, "Anzeigeliste"), "Tage");
+    static_cast<TZeitAchseDlg&>(d).AnzeigelisteChange();
+    EXPECT_EQ(StdText(feld(d, "AnzeigeInt").text()), "2");
+  };
+  modell->Jahresachse->ZeigeDialog();
+  EXPECT_TRUE(meldungen.Meldungen.empty()) << letzteMeldung();
+  ASSERT_EQ(modell->Zeitachse, modell->Tagesachse.get());
+  EXPECT_DOUBLE_EQ(modell->Zeitachse->Z.Fensteranfang, 30 * 1440);
+  EXPECT_DOUBLE_EQ(modell->Zeitachse->Z.Fensterbreite, 2 * 1440);
+  EXPECT_EQ(Zeitraumtext(modell->Zeitachse->Z), "Zeitraum 1/31/1998 - 2/1/1998");
+}
+
 }  // namespace

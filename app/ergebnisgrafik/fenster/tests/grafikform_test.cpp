@@ -12,8 +12,10 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QRubberBand>
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
@@ -279,6 +281,42 @@ TEST_F(GrafikFormTest, TheTitleDialogEditsTheTitleOfAtMost255Characters) {
   QTest::mouseDClick(&f.PaintBox1(), Qt::LeftButton, {}, mitte);
   EXPECT_EQ(geoeffnet, std::vector<std::string>{"Tbezeichner1"});
   EXPECT_EQ(f.Modell().Titelfeld->Text, "Neu");
+}
+
+TEST_F(GrafikFormTest, DraggingAFrameZoomsToTheValuesUnderItsCornersAndZoomBackReturns) {
+  TGrafikForm& f = zeige({{2.0f}});
+  TGrafikModell& m = f.Modell();
+  const TYAchse& achse = *m.YAchsen[0];
+  const QPoint a(m.Metaobjekt->ZeitZuPixelX(6 * 60), m.PlotY(0.9));
+  const QPoint b(m.Metaobjekt->ZeitZuPixelX(18 * 60), m.PlotY(0.4));
+  const double oben = achse.PixelYZuWert(a.y()), unten = achse.PixelYZuWert(b.y());
+  QTest::mousePress(&f.PaintBox1(), Qt::LeftButton, {}, a);
+  ASSERT_EQ(m.Selektor.Auswahl, nullptr);
+  QMouseEvent ziehen(QEvent::MouseMove, QPointF(b), f.PaintBox1().mapToGlobal(QPointF(b)), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+  QApplication::sendEvent(&f.PaintBox1(), &ziehen);
+  auto* rahmen = f.PaintBox1().findChild<QRubberBand*>();
+  ASSERT_NE(rahmen, nullptr);
+  EXPECT_EQ(rahmen->geometry(), QRect(a, b));
+  QTest::mouseRelease(&f.PaintBox1(), Qt::LeftButton, {}, b);
+  EXPECT_FALSE(rahmen->isVisible());
+  const TZeitachsensatz& z = m.Zeitachse->Z;
+  EXPECT_EQ(m.Zeitachse, m.Tagesachse.get());
+  EXPECT_DOUBLE_EQ(z.Fensteranfang, 6 * 60);
+  EXPECT_DOUBLE_EQ(z.Fensterbreite, 12 * 60);
+  EXPECT_EQ(achse.Bereich.Automatisch, 0);
+  EXPECT_DOUBLE_EQ(achse.Bereich.Minimum, unten);
+  EXPECT_DOUBLE_EQ(achse.Bereich.Maximum, oben);
+
+  QAction* zurueck = f.findChild<QAction*>("ZoomZurueck1");
+  emit f.findChild<QMenu*>("Anzeigen1")->aboutToShow();
+  ASSERT_TRUE(zurueck->isEnabled());
+  zurueck->trigger();
+  EXPECT_DOUBLE_EQ(z.Fensteranfang, 0);
+  EXPECT_DOUBLE_EQ(z.Fensterbreite, 1440);
+  EXPECT_EQ(achse.Bereich.Automatisch, 1);
+  emit f.findChild<QMenu*>("Anzeigen1")->aboutToShow();
+  EXPECT_FALSE(zurueck->isEnabled());
 }
 
 }  // namespace
