@@ -71,8 +71,11 @@ void TStandardspeicher2::pruefeKonfiguration() {
 }
 
 void TStandardspeicher2::initrechne(bool voll, void* daten) {
+  // The tank's own label is its type; a tank without one keeps the label its
+  // set-up gave it (the volume of a hot-water tank), so that the scheme does
+  // not lose it after a run.
   const std::string typ = Kennung.Typ.str();
-  m_beschriftung = AnzahlSpeicher >= 2 ? std::to_string(AnzahlSpeicher) + " x " + typ : typ;
+  if (!typ.empty()) m_beschriftung = AnzahlSpeicher >= 2 ? std::to_string(AnzahlSpeicher) + " x " + typ : typ;
   if (Kennung.Hersteller.str() != "Standard" && !voll) return;
   pruefeKonfiguration();
 

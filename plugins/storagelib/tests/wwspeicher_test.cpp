@@ -72,6 +72,8 @@ TEST_F(WWSpeicherTest, ACylinderOfThreeHundredLitresAndItsLabel) {
   EXPECT_NEAR(s->Durchmesser, 0.596, 5e-4);
   EXPECT_NEAR(s->Hoehe, 1.073, 1e-3);
   EXPECT_NEAR(anlage.Gesamtvolumen, 0.6, 1e-12);
+  // A tank without a type of its own keeps the volume label through the run.
+  EXPECT_EQ(s->m_beschriftung, "2 x 300 Ltr");
   // A set-up without `voll` after the run labels what the run had.
   s->initrechne(false, &anlage);
   EXPECT_EQ(s->m_beschriftung, "2 x 300 Ltr");
