@@ -59,6 +59,7 @@ void MainPresenter::InitApplication(const TCommandLine* kommandozeile) {
   pfade.Konfigurator.Init(ProgrammDatei());
   m_programmIniNeu = !existiert(ProgrammIniDatei());
   pfade.PictavoSichtbar = IniLiesBool(ProgrammIniDatei(), "Pictavo", "Sichtbar", false);
+  pfade.AlternativeSchemabilder = IniLiesBool(ProgrammIniDatei(), "Schema", "AlternativeBilder", false);
   ProjektVerwaltung = std::make_unique<ProjektManager>(pfade.Projektpfad);
   pfade.Icondatei = fs::path(pfade.Konfigurator.IconDatei).filename().string();
   SetzePfade(pfade);

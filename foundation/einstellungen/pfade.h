@@ -108,6 +108,10 @@ struct TPfade {
   // The collector loop's link to the roof-planning program Pictavo: [Pictavo]
   // Sichtbar of the program INI.
   bool PictavoSichtbar = false;
+  // Systems that have one picture of the whole system show it as their
+  // scheme instead of their components' pictures: [Schema] AlternativeBilder
+  // of the program INI, off when the key is missing.
+  bool AlternativeSchemabilder = false;
 
   // Sets every display and feature flag, as the first start-up step does.
   void SetzeAnzeigeFlags();

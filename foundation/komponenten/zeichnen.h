@@ -102,7 +102,8 @@ public:
   // read (a window).
   virtual TFarbe Pixel(int32_t, int32_t) const { return 0; }
   // The picture stretched into the box (right and bottom edges excluded);
-  // with `transparent`, pixels of that colour are left out.
+  // with `transparent` (else the picture's own Transparenz), pixels of that
+  // colour are left out.
   virtual void KopiereBild(const TRechteck&, TBild&, std::optional<TFarbe> = std::nullopt) {}
   // The size of a text in the current font [pixels].
   virtual int32_t TextBreite(const std::string&) const { return 0; }
@@ -137,6 +138,14 @@ public:
   // False when the file cannot be read or written.
   virtual bool Laden(const std::string& datei) = 0;
   virtual bool Speichern(const std::string& datei) const = 0;
+
+  // The colour left out wherever the picture is copied onto a surface that
+  // is given no colour of its own to leave out; none: copied whole.
+  void SetzeTransparenz(std::optional<TFarbe> farbe) { m_transparenz = farbe; }
+  std::optional<TFarbe> Transparenz() const { return m_transparenz; }
+
+private:
+  std::optional<TFarbe> m_transparenz;
 };
 
 class TZeichenBackend {

@@ -217,6 +217,7 @@ void TQtZeichenflaeche::KopiereBild(const TRechteck& ziel, TBild& quelle, std::o
   const auto* qtQuelle = dynamic_cast<const TQtBild*>(&quelle);
   if (qtQuelle == nullptr || qtQuelle->Bild().isNull()) return;
   QImage bild = qtQuelle->Bild();
+  if (!transparent) transparent = quelle.Transparenz();
   if (transparent) {
     bild = bild.convertToFormat(QImage::Format_ARGB32);
     const QRgb weg = QtFarbe(*transparent).rgb();

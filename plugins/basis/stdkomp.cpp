@@ -321,5 +321,6 @@ void TStdKomp::schreibeNamen(TZeichenflaeche& flaeche, TPunkt punkt, double mass
 }
 
 void TStdKomp::paintsimul(TZeichenflaeche* flaeche) {
+  if (!getSichtbar()) return;
   fuerAlleUnterkomponenten([&](TAbstractKomp& k) { k.paintsimul(flaeche); });
 }

@@ -70,6 +70,7 @@ public:
   // scale, then (with `mitNamen`) the name lines of all of them on top; a
   // negative `zoom` fits to the height of `rahmen` (at most scale 1).
   void zeichne(TZeichenflaeche* flaeche, TPunkt punkt, bool mitNamen, TPunkt rahmen, double zoom) override;
+  // The sub-components' live drawing; nothing below a hidden component.
   void paintsimul(TZeichenflaeche* flaeche) override;
 
   double Massstab() const { return m_massstab; }

@@ -5,6 +5,7 @@
 #include <numbers>
 #include <utility>
 
+#include "foundation/einstellungen/pfade.h"
 #include "foundation/einstellungen/programmvariablen.h"
 #include "foundation/kern/uebersetzung.h"
 #include "foundation/komponenten/farben.h"
@@ -200,6 +201,11 @@ void kopiereBildTransparent(TBild& quelle, TBild& ziel, int32_t x, int32_t y) {
   if (quelle.Breite() <= 0 || quelle.Hoehe() <= 0) return;
   const TFarbe hintergrund = quelle.Zeichenflaeche().Pixel(0, 0);
   ziel.Zeichenflaeche().KopiereBild({x, y, x + quelle.Breite(), y + quelle.Hoehe()}, quelle, hintergrund);
+}
+
+void kopiereStandardbild(TBild& ziel, const std::string& datei, int32_t x, int32_t y) {
+  std::unique_ptr<TBild> bild = NeuesBild(0, 0);
+  if (bild && bild->Laden(Pfade().StandardBitmapPfad + datei)) kopiereBildTransparent(*bild, ziel, x, y);
 }
 
 void ZeichneKeilsymbol(TZeichenflaeche& flaeche, const TRechteck& r) {

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "foundation/komponenten/zeichnen.h"
 
@@ -56,6 +57,9 @@ void zeichneAusrichtung(TZeichenflaeche& flaeche, int32_t breite, int32_t hoehe,
 // Copies every pixel of `quelle` whose colour differs from its top left pixel
 // to (x + i, y + j) of `ziel`; a picture of one colour copies nothing.
 void kopiereBildTransparent(TBild& quelle, TBild& ziel, int32_t x, int32_t y);
+// The picture file `datei` of the standard pictures copied so onto `ziel`
+// at (x, y); a file that is missing or unreadable leaves `ziel` as it was.
+void kopiereStandardbild(TBild& ziel, const std::string& datei, int32_t x, int32_t y);
 
 // The symbol of a speed controller in the rectangle: filled grey, framed
 // black, and a black wedge from the top left corner to a third of the width

@@ -14,15 +14,6 @@
 #include "plugins/collectorlib/kollektorklassen.h"
 #include "plugins/collectorlib/kollektorzuordnung.h"
 
-namespace {
-
-// The pictures of the manufacturer that draws its collectors itself, in the
-// folder of the extra pictures.
-constexpr const char* VentrixRoehrenbild = "Ventrix_Roehrenkollektor.bmp";
-constexpr const char* VentrixFlachbild = "Ventrix_Flachkollektor.bmp";
-
-}  // namespace
-
 void TStdKollektor::RichteKollektorEin(bool voll, void* parameter, size_t groesse, const TKlassenzeile& zeile,
                                        const char* name, const char* typ) {
   m_verwaltung.Flag[1] = 0;
@@ -50,15 +41,6 @@ void TStdKollektor::getparams(TSatz daten) {
   TKollektorabmessungen& a = *satz;
   a.Bruttoflaeche = Kopf().Bruttoflaeche;
   a.Bezugsflaeche = Kopf().Bezugsflaeche;
-}
-
-void TStdKollektor::initpaint(TPunkt ursprung, TPunkt& untenRechts, bool) {
-  if (Kennung.Hersteller.str().find("Ventrix") != std::string::npos) {
-    Kennung.AlternativesBild = 1;
-    const bool roehre = Kennung.Klassenname.str().find("Troehre") != std::string::npos;
-    Kennung.AlternativerBildname = roehre ? VentrixRoehrenbild : VentrixFlachbild;
-  }
-  TStdKomp::initpaint(ursprung, untenRechts, true);
 }
 
 bool TStdKollektor::isSelected(TPunkt, TAbstractKomp*&) { return false; }

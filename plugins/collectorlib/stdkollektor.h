@@ -29,7 +29,9 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "foundation/komponenten/schrittzustand.h"
 #include "plugins/basis/stdkomp.h"
@@ -69,6 +71,12 @@ class TStdKollektor : public TStdKomp {
   bool getladeinfoZeile(Ladeinfo& info) override;
   // A collector of the manufacturer "Ventrix" shows that maker's picture.
   void initpaint(TPunkt ursprung, TPunkt& untenRechts, bool flag) override;
+  // Between a full initrechne and nachrechne: the picture with the face's
+  // three bands (KollektorBaender) in the colours of the cells, inlet to
+  // outlet, stretched into the component's place on the surface.
+  void paintsimul(TZeichenflaeche* flaeche) override;
+  // Frees the run's picture, then the base's end of run.
+  void nachrechne(int32_t wert) override;
   // daten: TRohrdaten of the loop (kept for the run; may be nullptr, which
   // leaves the pipes as they were). Derives the capacities and loss
   // coefficients, completes the owner's flow record and empties the cells.
@@ -169,4 +177,13 @@ class TStdKollektor : public TStdKomp {
   int32_t m_interpolationsstunde = -1;               // the hour they belong to
   TRohrdaten* m_rohrdaten = nullptr;                 // the loop's, from initrechne
   bool m_fehlerGemerkt = false;                      // this run already kept its error
+  std::unique_ptr<TBild> m_laufbild;                 // paintsimul's picture, from a full initrechne
+  bool m_zeichenfehlerGemeldet = false;              // this run already noted a drawing error
 };
+
+// The collector's face in the class picture, divided along its lower edge
+// into three bands of equal width: the band at the inlet first, the band at
+// the outlet last; each band's four corners, rounded to whole pixels. The
+// face spans from (57, 100) by the edges (-75, -7) and (40, -90), so it
+// reaches beyond a picture of 80 pixels' width on either side.
+std::array<std::vector<TPunkt>, 3> KollektorBaender();

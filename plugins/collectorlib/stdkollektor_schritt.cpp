@@ -104,6 +104,8 @@ void TStdKollektor::initrechne(bool voll, void* daten) {
   m_interpoliert = {};
   m_interpolationsstunde = -1;
   m_fehlerGemerkt = false;
+  m_zeichenfehlerGemeldet = false;
+  if (const TBild* bild = getBild()) m_laufbild = NeuesBild(bild->Breite(), bild->Hoehe());
   TStdKomp::initrechne(voll, daten);
 }
 

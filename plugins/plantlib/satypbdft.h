@@ -98,6 +98,10 @@ inline constexpr std::array<TPlatzregel, 5> SATypBDFTextWTPlaetze = {{
 
 // The standby store with the draw-off connection and its integrated burner.
 TWWSpeicherOptionen DFTBereitschaftsspeicherOptionen();
+// The empty picture, of the extra pictures, that the components get on the
+// picture of the whole system.
+inline constexpr const char* DFTKomponentenflaeche = "test.bmp";
+
 // The stores' selection filters, led by the firm filter.
 std::string DFTSpeicherfilter(const std::string& firmenfilter, bool brenner, bool nordamerika);
 
@@ -130,6 +134,10 @@ class TSAtypB_DFTBasis : public TSolarkreisanlage<TStdSA> {
   void rechne(const TSimZeit& zeit, void* schritt) override;
   // The base's scheme, 320 pixels high: the circuit at the origin, the
   // preheat store beside it, the standby store on it, the consumer beside.
+  // When the host asks for the alternative scheme pictures
+  // (Pfade().AlternativeSchemabilder) the system shows one picture of the
+  // whole system instead (Gesamtbild); otherwise the pictures that such a
+  // scheme left with the system and its components are dropped first.
   void initpaint(TPunkt ursprung, TPunkt& untenRechts, bool flag) override;
   // Code -299: the measured-data import; any other code the system's dialog.
   void showdialog(int32_t& code, void* daten) override;
@@ -194,6 +202,10 @@ class TSAtypB_DFTBasis : public TSolarkreisanlage<TStdSA> {
 
   // The components on the scheme from its origin.
   virtual void zeichneKomponenten(TPunkt ursprung);
+  // The picture of the whole system, of the extra pictures.
+  virtual const char* Gesamtbild() const = 0;
+  // What the picture of the whole system leaves to click on; nothing here.
+  virtual void zeichneAufGesamtbild(TPunkt) {}
   virtual void minutenschritt(const TSimZeit& zeit) = 0;
   virtual double& Raumtemperatur() = 0;
   virtual void setzeParametervorgaben() = 0;
@@ -219,6 +231,12 @@ class TSAtypB_DFTBasis : public TSolarkreisanlage<TStdSA> {
 
  private:
   void fuelleEnergiebilanz(double* werte);
+  // The scheme as the picture of the whole system, and what the components
+  // may still be clicked at.
+  void zeichneGesamtbild(TPunkt ursprung, TPunkt& untenRechts);
+  // The pictures that the whole system's scheme gave the system and its
+  // circuit and stores are dropped; a product's own picture stays.
+  void legeGesamtbildAb();
 };
 
 // The system whose preheat store is a monovalent store heated through its
@@ -262,6 +280,11 @@ class TSAtypB_DFT final : public TSAtypB_DFTBasis {
   const char* Einzeiler() const override;
   const char* Dialogname() const override { return "TSAtypB_DFT_Dlg"; }
   int32_t Schemabreite() const override { return 460; }
+  const char* Gesamtbild() const override { return "anlagensystemkaffee.bmp"; }
+  // The circuit at the origin, the preheat store below it and the standby
+  // store beside that, each as an empty picture that leaves the whole
+  // system's picture visible and opens the component's dialog.
+  void zeichneAufGesamtbild(TPunkt ursprung) override;
 
  private:
   void setzeSchrittsaetzeZurueck();
@@ -311,6 +334,7 @@ class TSAtypB_DFT_extWT final : public TSAtypB_DFTBasis {
   const char* Einzeiler() const override;
   const char* Dialogname() const override { return "TSAtypB_DFT_extWT_Dlg"; }
   int32_t Schemabreite() const override { return 510; }
+  const char* Gesamtbild() const override { return "anlagensystem_hexe.bmp"; }
 
  private:
   void setzeSchrittsaetzeZurueck();

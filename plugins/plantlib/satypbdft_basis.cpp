@@ -225,6 +225,11 @@ void TSAtypB_DFTBasis::meldeSchrittzeiten(const TSimZeit& zeit, bool kreiswaerme
 void TSAtypB_DFTBasis::initpaint(TPunkt ursprung, TPunkt& untenRechts, bool) {
   setBild(nullptr);
   setPosition(Schemabreite(), SchemaHoehe);
+  if (Pfade().AlternativeSchemabilder) {
+    zeichneGesamtbild(ursprung, untenRechts);
+    return;
+  }
+  legeGesamtbildAb();
   TStdSA::initpaint(ursprung, untenRechts, true);
   zeichneKomponenten(ursprung);
 }

@@ -13,13 +13,6 @@ namespace {
 
 constexpr TFarbe Weiss = RGBFarbe(255, 255, 255);
 
-// Copies the standard picture onto the circuit's picture; a missing file
-// leaves it as it was.
-void kopiereKreisbild(TBild& ziel, const char* datei) {
-  std::unique_ptr<TBild> bild = NeuesBild(0, 0);
-  if (bild && bild->Laden(Pfade().StandardBitmapPfad + datei)) kopiereBildTransparent(*bild, ziel, 0, 0);
-}
-
 }  // namespace
 
 void THeizkreis::initpaint(TPunkt ursprung, TPunkt& untenRechts, bool flag) {
@@ -31,8 +24,8 @@ void THeizkreis::initpaint(TPunkt ursprung, TPunkt& untenRechts, bool flag) {
   std::unique_ptr<TBild> bild = NeuesBild(Bildbreite, Bildhoehe);
   if (!bild) return;
   bild->Zeichenflaeche().FuelleRechteck({0, 0, Bildbreite - 1, Bildhoehe - 1}, Weiss);
-  if (m_aktivHT) kopiereKreisbild(*bild, m_rechts ? "heizkreisht_r.bmp" : "heizkreisht.bmp");
-  if (m_aktivNT) kopiereKreisbild(*bild, m_rechts ? "heizkreisnt_r.bmp" : "heizkreisnt.bmp");
+  if (m_aktivHT) kopiereStandardbild(*bild, m_rechts ? "heizkreisht_r.bmp" : "heizkreisht.bmp", 0, 0);
+  if (m_aktivNT) kopiereStandardbild(*bild, m_rechts ? "heizkreisnt_r.bmp" : "heizkreisnt.bmp", 0, 0);
   setBild(std::move(bild));
   untenRechts = {ursprung.X + Bildbreite, ursprung.Y + Bildhoehe};
 }

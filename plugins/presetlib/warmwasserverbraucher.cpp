@@ -24,6 +24,7 @@
 #include "plugins/basis/pluginfunktionen.h"
 #include "plugins/basis/wetterdaten.h"
 #include "plugins/basis/wwbedarfsberechnung.h"
+#include "plugins/basis/zeichenfunktionen.h"
 #include "plugins/presetlib/ergebnisangebot.h"
 #include "plugins/presetlib/wwrechnung.h"
 #include "plugins/presetlib/zeitmittel.h"
@@ -34,6 +35,10 @@ constexpr int32_t Klassenindex = 17;
 // The one place: the load profile of the draw.
 constexpr TPlatzregel Plaetze[] = {{"Lastgang", "TLastgang", "Zeitprofil Warmwasserbedarf"}};
 constexpr uint8_t DatenIdSolltemperatur = 34;
+// The circulation's pump and return pipe, of the standard pictures, and
+// where it goes on the consumer's picture.
+constexpr const char* Zirkulationsbild = "Zirkulation.bmp";
+constexpr int32_t ZirkulationX = 46, ZirkulationY = 50;
 
 }  // namespace
 
@@ -211,8 +216,7 @@ bool TWarmwasserverbraucher::getladeinfoKopf(TKomponentenpuffer&) { return false
 bool TWarmwasserverbraucher::getladeinfoZeile(Ladeinfo&) { return false; }
 
 // The picture of the owner's scheme: a siphon system shows the draw from
-// below; a circulation would be drawn onto it, which needs a canvas that
-// can draw pictures.
+// below; a circulation adds its pump and return pipe at the bottom right.
 void TWarmwasserverbraucher::initpaint(TPunkt ursprung, TPunkt& untenRechts, bool flag) {
   setBild(nullptr);
   TStdKomp::initpaint(ursprung, untenRechts, flag);
@@ -224,8 +228,8 @@ void TWarmwasserverbraucher::initpaint(TPunkt ursprung, TPunkt& untenRechts, boo
     std::unique_ptr<TBild> bild = NeuesBild(0, 0);
     if (bild && std::filesystem::is_regular_file(datei, fehler) && bild->Laden(datei)) setBild(std::move(bild));
   }
-  if (m_parameter.Zirkulation != 0 && getBild() != nullptr)
-    DebugMeldung("Warmwasserverbraucher: Zirkulation.bmp nicht gezeichnet, die Zeichenflaeche zeichnet keine Bilder");
+  if (TBild* bild = getBild(); bild != nullptr && m_parameter.Zirkulation != 0)
+    kopiereStandardbild(*bild, Zirkulationsbild, ZirkulationX, ZirkulationY);
   if (Pfade().Qualitaetsmodus && m_lastgang != nullptr) {
     TPunkt ende;
     m_lastgang->initpaint(ursprung, ende, flag);

@@ -1,7 +1,6 @@
 // The floors and their group in the scheme.
 #include <array>
 
-#include "foundation/einstellungen/pfade.h"
 #include "foundation/kern/uebersetzung.h"
 #include "plugins/basis/zeichenfunktionen.h"
 #include "plugins/presetlib/wwetage.h"
@@ -34,8 +33,7 @@ void TWW_Etage::initpaint(TPunkt ursprung, TPunkt& untenRechts, bool flag) {
   if (bild) {
     TZeichenflaeche& f = bild->Zeichenflaeche();
     zeichneRohr(f, 0, 68, 20, 68, rohrVoll);
-    std::unique_ptr<TBild> ventil = NeuesBild(0, 0);
-    if (ventil && ventil->Laden(Pfade().StandardBitmapPfad + Ventilbild)) kopiereBildTransparent(*ventil, *bild, 0, 66);
+    kopiereStandardbild(*bild, Ventilbild, 0, 66);
     zeichneRohr(f, 126, 70, 58, 72, rohrVoll);
   }
   setBild(std::move(bild));

@@ -2,7 +2,6 @@
 #include <pugixml.hpp>
 
 #include "foundation/berichte/berichtxml.h"
-#include "foundation/einstellungen/pfade.h"
 #include "foundation/kern/doppelpunkt.h"
 #include "foundation/kern/uebersetzung.h"
 #include "plugins/basis/zeichenfunktionen.h"
@@ -14,13 +13,6 @@ namespace {
 constexpr int32_t Bildbreite = 140, Bildhoehe = 110;
 constexpr TFarbe Weiss = RGBFarbe(255, 255, 255);
 
-// Copies a picture of the standard pictures onto the station's at (x, y); a
-// missing file leaves the picture as it was.
-void kopiere(TBild& ziel, const char* datei, int32_t x, int32_t y) {
-  std::unique_ptr<TBild> bild = NeuesBild(0, 0);
-  if (bild && bild->Laden(Pfade().StandardBitmapPfad + datei)) kopiereBildTransparent(*bild, ziel, x, y);
-}
-
 }  // namespace
 
 void TWWstation::initpaint(TPunkt ursprung, TPunkt& untenRechts, bool flag) {
@@ -30,7 +22,7 @@ void TWWstation::initpaint(TPunkt ursprung, TPunkt& untenRechts, bool flag) {
   std::unique_ptr<TBild> bild = NeuesBild(Bildbreite, Bildhoehe);
   if (bild) {
     bild->Zeichenflaeche().FuelleRechteck({0, 0, Bildbreite - 1, Bildhoehe - 1}, Weiss);
-    kopiere(*bild, m_nurVerrohrung ? "nurverrohrung_keinwt.bmp" : "waermetauscher_mit_fuehler.bmp", 0, 50);
+    kopiereStandardbild(*bild, m_nurVerrohrung ? "nurverrohrung_keinwt.bmp" : "waermetauscher_mit_fuehler.bmp", 0, 50);
   }
   if (m_verbraucher != nullptr) {
     TPunkt ende;
@@ -38,8 +30,8 @@ void TWWstation::initpaint(TPunkt ursprung, TPunkt& untenRechts, bool flag) {
   }
   if (bild) {
     zeichneRohr(bild->Zeichenflaeche(), 84, 40, 76, 65, rohrVoll);
-    kopiere(*bild, "Kaltwasseralt.bmp", 84, 90);
-    if (m_wwAuslegung.Zirkulation != 0) kopiere(*bild, "Zirkulation.bmp", 94, 90);
+    kopiereStandardbild(*bild, "Kaltwasseralt.bmp", 84, 90);
+    if (m_wwAuslegung.Zirkulation != 0) kopiereStandardbild(*bild, "Zirkulation.bmp", 94, 90);
     setBild(std::move(bild));
   }
   untenRechts = {ursprung.X + Bildbreite, ursprung.Y + Bildhoehe};

@@ -5,7 +5,6 @@
 #include <exception>
 #include <string>
 
-#include "foundation/einstellungen/pfade.h"
 #include "foundation/kern/systemfunktionen.h"
 #include "plugins/basis/zeichenfunktionen.h"
 #include "plugins/storagelib/externerwt.h"
@@ -29,11 +28,7 @@ constexpr TZusatzbild Beimischventil{"Beimischung.bmp", 0, 11};
 
 constexpr int32_t BandLinks = 32, BandOben = 9;  // where the first band begins [pixels]
 
-void kopiereZusatzbild(TBild& ziel, const TZusatzbild& zusatz) {
-  std::unique_ptr<TBild> bild = NeuesBild(0, 0);
-  if (bild && bild->Laden(Pfade().StandardBitmapPfad + zusatz.Datei))
-    kopiereBildTransparent(*bild, ziel, zusatz.X, zusatz.Y);
-}
+void kopiereZusatzbild(TBild& ziel, const TZusatzbild& zusatz) { kopiereStandardbild(ziel, zusatz.Datei, zusatz.X, zusatz.Y); }
 
 }  // namespace
 

@@ -94,3 +94,6 @@ std::vector<TBildzeichnung> Bereiterbilder();
 std::vector<TBildzeichnung> Siphonbilder();
 // The sketch of the minimum row distance (Buttonbitmap/).
 std::vector<TBildzeichnung> Mindestabstandbilder();
+// The directly fired two-store systems as one picture each, and the empty
+// picture of their components on it (extrabitmaps/).
+std::vector<TBildzeichnung> Gesamtbilder();

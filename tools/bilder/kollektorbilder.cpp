@@ -11,53 +11,68 @@ const QColor Absorber(0x20, 0x30, 0x60);
 const QColor Glas(0xC8, 0xDC, 0xF0);
 const QColor Rohrgrau(0xD0, 0xD8, 0xDA);
 
-// The two connections of a collector: down to x 8 and 69 at the bottom, where
-// the field's pipes begin.
+// The face of the collector array, seen from the front as it leans back:
+// from the corner (57, 100) along its lower edge by (-75, -7) and up its
+// side by (40, -90). It reaches beyond the picture on either side (the array
+// goes on); during a run the collector colours it in three bands across the
+// lower edge, one per cell of its model, the inlet's band at the left.
+constexpr double EckeX = 57, EckeY = 100;
+constexpr double UnterkanteX = -75, UnterkanteY = -7;
+constexpr double SeiteX = 40, SeiteY = -90;
+
+// The point at `anteil` of the lower edge and `seite` of the side.
+QPointF flaechenpunkt(double anteil, double seite) {
+  return {EckeX + anteil * UnterkanteX + seite * SeiteX, EckeY + anteil * UnterkanteY + seite * SeiteY};
+}
+
+QPolygonF flaeche() {
+  return QPolygonF({flaechenpunkt(0, 0), flaechenpunkt(1, 0), flaechenpunkt(1, 1), flaechenpunkt(0, 1)});
+}
+
+// Lines up the face, at the given shares of its lower edge.
+void laengslinien(QPainter& p, std::initializer_list<double> anteile) {
+  for (double t : anteile) p.drawLine(flaechenpunkt(t, 0), flaechenpunkt(t, 1));
+}
+
+// The two connections of a collector: down to x 10 and 71 at the bottom,
+// where the field's pipes begin, from the face's lower edge and its side;
+// and the two legs it stands on.
 void kollektoranschluesse(QPainter& p, int hoehe) {
   p.setPen(QPen(Rohrgrau.darker(130), 4, Qt::SolidLine, Qt::FlatCap));
-  p.drawLine(QPointF(10, hoehe - 52), QPointF(10, hoehe));
-  p.drawLine(QPointF(71, hoehe - 32), QPointF(71, hoehe));
+  p.drawLine(QPointF(10, 94), QPointF(10, hoehe));
+  p.drawLine(QPointF(71, 66), QPointF(71, hoehe));
+  p.setPen(QPen(QColor(0x70, 0x70, 0x78), 2));
+  p.drawLine(QPointF(24, 97), QPointF(24, hoehe - 10));
+  p.drawLine(QPointF(50, 99), QPointF(50, hoehe - 10));
 }
 
-// A tilted collector seen from the side and its face, with its frame.
-void kollektorrahmen(QPainter& p, int hoehe, const QColor& flaeche) {
+// The face in its frame.
+void kollektorrahmen(QPainter& p, int hoehe, const QColor& innen) {
   kollektoranschluesse(p, hoehe);
   p.setPen(QPen(Rahmen, 1));
-  p.setBrush(QColor(0xB0, 0xB0, 0xB8));
-  p.drawPolygon(QPolygonF({QPointF(6, hoehe - 52), QPointF(66, hoehe - 140), QPointF(74, hoehe - 136),
-                           QPointF(74, hoehe - 30), QPointF(14, hoehe - 48)}));
-  p.setBrush(flaeche);
-  p.drawPolygon(
-      QPolygonF({QPointF(8, hoehe - 56), QPointF(66, hoehe - 138), QPointF(72, hoehe - 134), QPointF(14, hoehe - 52)}));
+  p.setBrush(innen);
+  p.drawPolygon(flaeche());
 }
 
-// The flat-plate collector: a dark absorber under glass.
+// The flat-plate collector: a dark absorber under glass, three modules.
 void flachkollektor(QPainter& p) {
   kollektorrahmen(p, 160, Absorber);
   p.setPen(QPen(Glas, 1));
-  for (int i = 1; i < 6; ++i) {
-    const double t = i / 6.0;
-    p.drawLine(QPointF(8 + 58 * t, 104 - 82 * t), QPointF(14 + 58 * t, 108 - 82 * t));
-  }
+  laengslinien(p, {1.0 / 3, 2.0 / 3});
 }
 
-// The evacuated-tube collector: a row of tubes on the frame.
+// The evacuated-tube collector: a row of tubes up the frame.
 void roehrenkollektor(QPainter& p) {
   kollektorrahmen(p, 160, QColor(0xE8, 0xE8, 0xF0));
   p.setPen(QPen(Absorber, 3, Qt::SolidLine, Qt::RoundCap));
-  for (int i = 0; i < 7; ++i) {
-    const double t = (i + 0.5) / 7.0;
-    p.drawLine(QPointF(9 + 57 * t, 104 - 82 * t), QPointF(13 + 57 * t, 108 - 82 * t));
-  }
+  laengslinien(p, {0.06, 0.17, 0.28, 0.39, 0.5, 0.61, 0.72, 0.83, 0.94});
 }
 
-// The absorber mat: black hoses laid side by side, no glass, no frame; the
-// return pipe reaches up to the hoses' upper end.
+// The absorber mat: black hoses laid side by side, no glass, no frame.
 void absorbermatte(QPainter& p) {
   kollektoranschluesse(p, 160);
-  p.drawLine(QPointF(71, 30), QPointF(71, 128));
   p.setPen(QPen(QColor(0x18, 0x18, 0x18), 2));
-  for (int i = 0; i < 4; ++i) p.drawLine(QPointF(8 + 2 * i, 106 - 2 * i), QPointF(68 + 2 * i, 24 + 2 * i));
+  for (int i = 0; i <= 24; ++i) laengslinien(p, {i / 24.0});
 }
 
 // The collector loop: flow and return pipe rising from the field.

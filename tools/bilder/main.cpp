@@ -20,6 +20,9 @@
 //   standardbitmaps/WWstation.bmp, waermetauscher_mit_fuehler.bmp, ...
 //                                             the fresh-water station and its symbols
 //   img_collector.png, img_tank.png, ...     the pictograms of the energy-balance schema
+//   extrabitmaps/anlagensystemkaffee.bmp, anlagensystem_hexe.bmp, test.bmp
+//                                             the directly fired two-store systems
+//                                             as one picture, and their components' on it
 //   standardbitmaps/Prozesswaerme.bmp, Prozesswaerme100.bmp,
 //   Buttonbitmap/PROZESSWAERME_SPBTNMESSDATEN.bmp  the process-heat loads and the
 //                                             palette button with measured data
@@ -67,6 +70,7 @@ const TGruppe Gruppen[] = {
     Bereiterbilder,
     Siphonbilder,
     Mindestabstandbilder,
+    Gesamtbilder,
 };
 
 // Writes the picture through a temporary file beside it, as PNG when the

@@ -9,26 +9,28 @@ namespace {
 const QColor Armatur(0x90, 0x98, 0xA0);
 
 // The consumer: a tap over a basin, fed by the hot-water pipe from below
-// (where it meets the store) and running water.
+// (where it meets the store) and running water. The bottom right stays free
+// for the circulation's pump and return pipe (the consumer copies the
+// circulation picture to (46, 50) when it has one).
 void warmwasserverbraucher(QPainter& p) {
   p.setPen(QPen(Warm, 3, Qt::SolidLine, Qt::FlatCap));
-  p.drawLine(QPointF(12, 69), QPointF(12, 22));
-  p.drawLine(QPointF(12, 22), QPointF(36, 22));
+  p.drawLine(QPointF(12, 69), QPointF(12, 18));
+  p.drawLine(QPointF(12, 18), QPointF(36, 18));
   p.setPen(QPen(Rahmen, 1));
   p.setBrush(Armatur);
-  p.drawRect(QRectF(34, 16, 22, 12));  // the valve body
-  p.drawRect(QRectF(41, 8, 8, 8));     // its handle
-  p.drawPolygon(QPolygonF({QPointF(54, 20), QPointF(66, 20), QPointF(66, 30), QPointF(61, 30), QPointF(61, 25),
-                           QPointF(54, 25)}));  // the spout
+  p.drawRect(QRectF(34, 12, 22, 12));  // the valve body
+  p.drawRect(QRectF(41, 4, 8, 8));     // its handle
+  p.drawPolygon(QPolygonF({QPointF(54, 16), QPointF(66, 16), QPointF(66, 26), QPointF(61, 26), QPointF(61, 21),
+                           QPointF(54, 21)}));  // the spout
   p.setPen(QPen(Wasser, 2, Qt::DashLine));
-  p.drawLine(QPointF(63.5, 32), QPointF(63.5, 52));
+  p.drawLine(QPointF(63.5, 28), QPointF(63.5, 36));
   p.setPen(QPen(Rahmen, 1));
   p.setBrush(QColor(0xE8, 0xEE, 0xF4));
   QPainterPath becken;
-  becken.moveTo(44, 52);
-  becken.lineTo(79, 52);
-  becken.quadTo(78, 66, 61.5, 66);
-  becken.quadTo(45, 66, 44, 52);
+  becken.moveTo(44, 36);
+  becken.lineTo(79, 36);
+  becken.quadTo(78, 47, 61.5, 47);
+  becken.quadTo(45, 47, 44, 36);
   p.drawPath(becken);
 }
 

@@ -610,6 +610,26 @@ void kombispeicherSeiten(TMainForm& f, TBildschirmAufnahme& aufnahme, TStdKombiS
   aufnahme.Bild(*dialog, "DBU");
 }
 
+// A copy of the example's system whose hot-water consumer has a circulation.
+TKomponentenPlatz mitZirkulation(TMainForm& f) {
+  TKomponentenPlatz kopie = KopiereKomponentenbaum(anlage(f), KomponentenFabrik(), anlage(f).getFensterHandleRef());
+  auto* k = dynamic_cast<TUrKomp*>(kopie->findeKomponente("Warmwasserverbraucher"));
+  if (k == nullptr || k->Parameterbytes().size() < sizeof(TWWVerbraucherParameter))
+    throw std::runtime_error("der Warmwasserverbraucher des Beispiels hat keine Parameter");
+  reinterpret_cast<TWWVerbraucherParameter*>(k->Parameterbytes().data())->Zirkulation = 1;
+  return kopie;
+}
+
+// The scheme of a system as the picture of the whole system, which the host
+// may ask for.
+std::unique_ptr<QLabel> gesamtbildSchema(TAbstractKomp& anlage) {
+  struct TZurueck {
+    ~TZurueck() { Pfade().AlternativeSchemabilder = false; }
+  } zurueck;
+  Pfade().AlternativeSchemabilder = true;
+  return BildschirmSchema(anlage);
+}
+
 }  // namespace
 
 // A new collector field with two heat exchangers in the example's system,
@@ -1090,7 +1110,11 @@ const std::vector<TBildschirm>& Bildschirme() {
        [](TMainForm& f, TBildschirmAufnahme& a) {
          jedeSichtbareSeite(a, [&](int seite) { return BildschirmSATypADlg(anlage(f), seite); });
        }},
-      {"Anlagenschema", [](TMainForm& f, TBildschirmAufnahme& a) { a.Bild(*BildschirmSchema(anlage(f))); }},
+      {"Anlagenschema",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         a.Bild(*BildschirmSchema(anlage(f)));
+         a.Bild(*BildschirmSchema(*mitZirkulation(f)), "Zirkulation");
+       }},
       {"TCorvellSystemregelungDLG", [](TMainForm&, TBildschirmAufnahme& a) { a.Bild(*BildschirmSystemregelung()); }},
       {"Tdlgbetriebszeiten", [](TMainForm&, TBildschirmAufnahme& a) { a.Bild(*BildschirmBetriebszeiten()); }},
       {"THeizkurveDLG", [](TMainForm&, TBildschirmAufnahme& a) { a.Bild(*BildschirmHeizkurve()); }},
@@ -1841,11 +1865,16 @@ const std::vector<TBildschirm>& Bildschirme() {
          zeigeBild(a, baumbild(*heizer), "");
        }},
       // The schemes of the directly fired two-store systems of the example.
+      // Each also as the picture of the whole system.
       {"Anlagenschema_TypBDFT",
-       [](TMainForm& f, TBildschirmAufnahme& a) { a.Bild(*BildschirmSchema(*beispielAnlage(f, "TSAtypB_DFT"))); }},
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         a.Bild(*BildschirmSchema(*beispielAnlage(f, "TSAtypB_DFT")));
+         a.Bild(*gesamtbildSchema(*beispielAnlage(f, "TSAtypB_DFT")), "Gesamtbild");
+       }},
       {"Anlagenschema_TypBDFTextWT",
        [](TMainForm& f, TBildschirmAufnahme& a) {
          a.Bild(*BildschirmSchema(*beispielAnlage(f, "TSAtypB_DFT_extWT")));
+         a.Bild(*gesamtbildSchema(*beispielAnlage(f, "TSAtypB_DFT_extWT")), "Gesamtbild");
        }},
       // The dialogs of the two-store systems with a directly fired standby
       // store on the example's variants.

@@ -120,6 +120,21 @@ TEST_F(StartTest, ARunWithoutWindowsTakesItsLanguageWithoutAsking) {
   SetzeSprachwahl(nullptr);
 }
 
+TEST_F(StartTest, TheWholeSystemSchemePicturesAreOnOnlyWhenTheProgramIniSaysSo) {
+  // First an INI of before the key, then the key on and off.
+  for (const auto& [wert, an] : {std::pair<const char*, bool>{nullptr, false}, {"1", true}, {"0", false}}) {
+    SCOPED_TRACE(wert != nullptr ? wert : "no key");
+    if (wert != nullptr) IniSchreibeString(ProgrammIniDatei(), "Schema", "AlternativeBilder", wert);
+    Pfade().AlternativeSchemabilder = !an;
+    TCommandLine kommandozeile({"-console"});
+    kommandozeile.LiesParameter();
+    presenter.InitApplication(&kommandozeile);
+    presenter.GibModuleFrei();
+    EXPECT_EQ(Pfade().AlternativeSchemabilder, an);
+  }
+  Pfade().AlternativeSchemabilder = false;
+}
+
 // A product database that opens, or fails its check with a text.
 class TTestFassade : public TDatenbankFassade {
  public:

@@ -121,6 +121,10 @@ TEST(Bildnamen, EveryLoadedPictureIsInTheBuiltTree) {
   geladen.push_back("standardbitmaps/" + klassenbild(ZeileKollSchwerkraft));
   // The thermosiphon system's own scheme picture.
   geladen.push_back("extrabitmaps/satypsiphon.bmp");
+  // The directly fired two-store systems as one picture, and their
+  // components' on it.
+  for (const char* name : {"anlagensystemkaffee.bmp", "anlagensystem_hexe.bmp", "test.bmp"})
+    geladen.push_back(std::string("extrabitmaps/") + name);
   for (const std::string& name : geladen) EXPECT_TRUE(fs::is_regular_file(bilder / name)) << name;
   const char* symbole[] = {"3wegeventil.bmp",  "zirkulation.bmp",      "Zirklinks.bmp",       "Wtpumpelinks.bmp",
                            "Wtpumperechts.bmp", "pumpeunten.bmp",      "kaltwasser.bmp",      "3wegehzg.bmp",

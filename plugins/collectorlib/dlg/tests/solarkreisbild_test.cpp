@@ -4,6 +4,8 @@
 // which part a click selects.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "plugins/collectorlib/dlg/tests/bildumgebung.h"
 
 namespace {
@@ -127,6 +129,40 @@ TEST_F(SolarkreisBildTest, KlickWaehltDenKreis) {
   gefunden = nullptr;
   EXPECT_FALSE(sk->isSelected({2000, 2000}, gefunden));
   EXPECT_EQ(gefunden, nullptr);
+}
+
+// During a run the loops' collectors show their live face, but not behind
+// the picture of three or more loops, which hides the loops.
+TEST_F(SolarkreisBildTest, HiddenLoopsShowNoLiveCollectors) {
+  for (const auto& [kreise, sichtbar] : {std::pair{2, true}, {3, false}}) {
+    SCOPED_TRACE(kreise);
+    sk->init(true, "", nullptr, nullptr, 0, 0);
+    behalteKreise(kreise);
+    TPunkt ende;
+    sk->initpaint({0, 0}, ende, true);
+    sk->resize({0, 0}, 1.0);
+    TKollkreisDurchfluss durchfluss;
+    TRohrdaten rohre = HandRohre(&durchfluss);
+    int kollektoren = 0;
+    const std::function<void(TAbstractKomp&)> bereite = [&](TAbstractKomp& k) {
+      if (auto* kollektor = dynamic_cast<TStdKollektor*>(&k)) {
+        kollektor->initrechne(true, &rohre);
+        ++kollektoren;
+      }
+      for (TKomponentenPlatz& platz : k.getUnterkomponenten())
+        if (platz) bereite(*platz);
+    };
+    bereite(*sk);
+    EXPECT_EQ(kollektoren, kreise);
+    TQtBild leinwand(600, 600);
+    leinwand.Zeichenflaeche().FuelleRechteck({0, 0, 599, 599}, 0xFFFFFF);
+    sk->paintsimul(&leinwand.Zeichenflaeche());
+    const QImage gemalt = leinwand.Bild();
+    bool bemalt = false;
+    for (int y = 0; y < gemalt.height() && !bemalt; ++y)
+      for (int x = 0; x < gemalt.width() && !bemalt; ++x) bemalt = (gemalt.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF;
+    EXPECT_EQ(bemalt, sichtbar);
+  }
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "foundation/kern/inidatei.h"
 #include "foundation/kern/uebersetzung.h"
 #include "foundation/komponenten/komponentenpuffer.h"
+#include "foundation/ui/qtzeichenflaeche.h"
 #include "foundation/ui/nedit.h"
 #include "foundation/ui/zeitedit.h"
 #include "plugins/basis/parameterdialog.h"
@@ -259,6 +260,104 @@ TEST_F(SAtypBDFTDlgTest, TheStoresOwnDialogsOpenFromTheirGroups) {
         });
     EXPECT_EQ(geoeffnet, std::vector<std::string>{f.dialog});
   }
+}
+
+// The scheme as the picture of the whole system, which the host may ask for,
+// drawn on Qt with the program's pictures.
+class DFTGesamtbildTest : public SAtypBDFTDlgTest {
+ protected:
+  void SetUp() override {
+    SAtypBDFTDlgTest::SetUp();
+    SetzeZeichenBackend(&backend);
+    const std::string bilder = std::string(QUEL_PROGRAMM_DIR) + "/bin/Images/";
+    Pfade().StandardBitmapPfad = bilder + "standardbitmaps/";
+    Pfade().ExtraBitmapPfad = bilder + "extrabitmaps/";
+    Pfade().AlternativeSchemabilder = true;
+  }
+  void TearDown() override {
+    anlage.reset();
+    Pfade().AlternativeSchemabilder = false;
+    Pfade().StandardBitmapPfad.clear();
+    Pfade().ExtraBitmapPfad.clear();
+    SetzeZeichenBackend(nullptr);
+    SAtypBDFTDlgTest::TearDown();
+  }
+  static QImage bild(TAbstractKomp* k) {
+    return static_cast<TQtBild*>(k->getBild())->Bild().convertToFormat(QImage::Format_RGB32);
+  }
+  static QImage datei(const std::string& name) {
+    return QImage(QString::fromStdString(Pfade().ExtraBitmapPfad + name)).convertToFormat(QImage::Format_RGB32);
+  }
+  // The scheme as the variant window paints it.
+  QImage gemalt() {
+    QImage leinwand(700, 500, QImage::Format_RGB32);
+    leinwand.fill(Qt::white);
+    TQtZeichenflaeche flaeche(leinwand);
+    anlage->resize({0, 0}, 1.0);
+    anlage->paint(&flaeche);
+    return leinwand;
+  }
+  TQtZeichenBackend backend;
+};
+
+// The circuit, the preheat store and the standby store lie see-through on
+// the squares of the whole system's picture, where a click finds them.
+TEST_F(DFTGesamtbildTest, TheCoilSystemShowsItsWholePictureWithItsStoresToClick) {
+  ladeBeispiel("TSAtypB_DFT");
+  TPunkt ende;
+  anlage->initpaint({10, 20}, ende, true);
+  const QImage ganz = datei("anlagensystemkaffee.bmp");
+  ASSERT_FALSE(ganz.isNull());
+  EXPECT_EQ(bild(anlage.get()), ganz);
+  struct Fall {
+    size_t platz;
+    TPunkt ort;
+  };
+  for (const Fall& f : {Fall{DFTPlatzSolarkreis, {10, 20}}, Fall{DFTPlatzSolarspeicher, {10, 180}},
+                        Fall{DFTPlatzBereitschaftsspeicher, {170, 180}}}) {
+    SCOPED_TRACE(f.platz);
+    const TKomponentenKennung& k = *platzVon(f.platz)->getKennungPtr();
+    EXPECT_EQ(k.AlternativerBildname.str(), DFTKomponentenflaeche);
+    EXPECT_EQ(k.ZeichenX, f.ort.X);
+    EXPECT_EQ(k.ZeichenY, f.ort.Y);
+    ASSERT_NE(platzVon(f.platz)->getBild(), nullptr);
+    EXPECT_EQ(platzVon(f.platz)->getBild()->Transparenz().value_or(0), RGBFarbe(255, 255, 255));
+  }
+  EXPECT_EQ(platzVon(DFTPlatzVerbraucher)->getBild(), nullptr);
+  EXPECT_EQ(gemalt().copy(10, 20, ganz.width(), ganz.height()), ganz);
+  TAbstractKomp* gefunden = nullptr;
+  EXPECT_TRUE(anlage->isSelected({250, 260}, gefunden));
+  EXPECT_EQ(gefunden, platzVon(DFTPlatzBereitschaftsspeicher));
+
+  // Saved so and opened where the host does not ask for it: the
+  // components' scheme again, with no picture of the whole system left.
+  const std::string variante = pfad("gesamtbild.var");
+  SpeichereKomponentendatei(*anlage, variante);
+  Pfade().AlternativeSchemabilder = false;
+  anlage = LadeAnlage(KomponentenFabrik(), &fenster, variante);
+  anlage->initpaint({10, 20}, ende, true);
+  for (const size_t platz : {size_t{0}, size_t{DFTPlatzSolarkreis}, size_t{DFTPlatzSolarspeicher},
+                             size_t{DFTPlatzBereitschaftsspeicher}}) {
+    TAbstractKomp* k = platz == 0 ? anlage.get() : platzVon(platz);
+    EXPECT_EQ(k->getKennungPtr()->AlternativesBild, 0) << platz;
+    ASSERT_NE(k->getBild(), nullptr) << platz;
+    EXPECT_FALSE(k->getBild()->Transparenz()) << platz;
+  }
+  EXPECT_NE(bild(platzVon(DFTPlatzBereitschaftsspeicher)).size(), datei(DFTKomponentenflaeche).size());
+  EXPECT_NE(platzVon(DFTPlatzVerbraucher)->getBild(), nullptr);
+}
+
+// The variant with the external exchanger shows its own picture alone.
+TEST_F(DFTGesamtbildTest, TheExchangerSystemShowsItsWholePictureAlone) {
+  ladeBeispiel("TSAtypB_DFT_extWT");
+  TPunkt ende;
+  anlage->initpaint({10, 20}, ende, true);
+  const QImage ganz = datei("anlagensystem_hexe.bmp");
+  ASSERT_FALSE(ganz.isNull());
+  EXPECT_EQ(bild(anlage.get()), ganz);
+  for (const TKomponentenPlatz& k : anlage->getUnterkomponenten())
+    if (k) EXPECT_EQ(k->getBild(), nullptr) << k->getKennungPtr()->Klassenname.str();
+  EXPECT_EQ(gemalt().copy(10, 20, ganz.width(), ganz.height()), ganz);
 }
 
 }  // namespace

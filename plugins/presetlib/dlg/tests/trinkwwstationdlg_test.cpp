@@ -193,4 +193,29 @@ TEST_F(WWStationBildTest, ThePictureShowsTheExchangerOrThePipesOnly) {
   }
 }
 
+// The consumer's picture with the circulation's pump and return pipe at
+// (46, 50) only while the consumer has a circulation; the rest as the
+// class picture has it.
+TEST_F(WWStationBildTest, TheConsumerShowsItsCirculationOnlyWhenItHasOne) {
+  neu("A1");
+  const QImage klasse =
+      QImage(QString::fromStdString(Pfade().StandardBitmapPfad + "Warmwasserverbraucher.bmp")).convertToFormat(QImage::Format_RGB32);
+  const QImage zirkulation =
+      QImage(QString::fromStdString(Pfade().StandardBitmapPfad + "Zirkulation.bmp")).convertToFormat(QImage::Format_RGB32);
+  ASSERT_FALSE(klasse.isNull());
+  ASSERT_FALSE(zirkulation.isNull());
+  for (const uint8_t mit : {0, 1, 0}) {
+    SCOPED_TRACE(static_cast<int>(mit));
+    ww().Parameter().Zirkulation = mit;
+    TPunkt ende;
+    ww().initpaint({0, 0}, ende, true);
+    const QImage b = static_cast<TQtBild*>(ww().getBild())->Bild().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(b.size(), klasse.size());
+    // The circulation's pump: its black wedge at (15, 7) of its picture.
+    EXPECT_EQ(b.pixel(46 + 15, 50 + 7) == zirkulation.pixel(15, 7), mit != 0);
+    EXPECT_EQ(b.pixel(46 + 15, 50 + 7) == klasse.pixel(61, 57), mit == 0);
+    EXPECT_EQ(b.pixel(12, 60), klasse.pixel(12, 60));  // the supply pipe
+  }
+}
+
 }  // namespace
