@@ -128,7 +128,7 @@ class TBeschrifter {
     const int32_t h = m_f.TextHoehe("Ag");
     m_zeilenhoehe = h > 0 ? h : std::abs(schrift);
     m_abstand = std::max(2, std::abs(schrift) / 4);
-    m_bild = erweitert(bild, -m_abstand / 2);  // a margin at the edges
+    m_bild = erweitert(bild, -m_abstand);  // a margin at the edges
     m_hoechstens = std::max((bild.Right - bild.Left) * 2 / 5, 1);
   }
 
