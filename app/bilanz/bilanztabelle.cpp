@@ -175,7 +175,7 @@ Flussliste TBilanzTabelle::BildeFlussliste() const {
     for (size_t i = 1; i < m_zeilen.size(); ++i) {
       const TBilanzZeile& z = m_zeilen[i];
       if (z.Zelle[SpalteVorzeichen] == vorzeichen && LiesFeldInt(z.Zelle[SpalteGruppe], 1, '\t') == gruppe)
-        liste.push_back({markierung, z.Zelle[SpalteKurz], z.Zelle[SpalteWh]});
+        liste.push_back({markierung, z.Zelle[SpalteName], z.Zelle[SpalteWh]});
     }
     if (sortieren) SortiereEintraege(liste, ab);
   };

@@ -55,9 +55,11 @@ class TBilanzTabelle {
   // Eight rows of key figures before the records and nine of the balance
   // after them.
   void ErgaenzeKennzahlen();
-  // The flow list of the diagram from the rows (names from column 2, values
-  // from column 6): the inputs from the left, the boiler's inputs, the
-  // collector loop's delivery and losses, then what leaves the system.
+  // The flow list of the diagram from the rows (names from column 1, the
+  // translated long names the table shows, so that the diagram's labels
+  // read as the table does; values from column 6): the inputs from the
+  // left, the boiler's inputs, the collector loop's delivery and losses,
+  // then what leaves the system.
   Flussliste BildeFlussliste() const;
   // Sorts the entries from `ab` on ascending by value, by exchanging each
   // entry with every later smaller one.

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
+#include "app/bilanz/senkeybeschriftung.h"
 #include "foundation/kern/formatierung.h"
 #include "foundation/kern/meldungen.h"
 #include "foundation/kern/stringfunktionen.h"
@@ -19,73 +19,38 @@ constexpr TFarbe Blau = RGBFarbe(0, 0, 255);
 
 int32_t R(double x) { return static_cast<int32_t>(std::nearbyint(x)); }
 
-// The polygon in the band colour with a black outline; afterwards the brush
-// is clear and the pen in the band colour, for the label.
-void fuelle(TZeichenflaeche& flaeche, const TsenkeyRec& r, const std::vector<TPunkt>& punkte) {
-  flaeche.SetzeStift(TStift{0, 1});
-  flaeche.SetzePinsel(TPinsel{r.farbe, false});
-  flaeche.Polygon(punkte);
-  flaeche.SetzePinsel(TPinsel{r.farbe, true});
-  flaeche.SetzeStift(TStift{r.farbe, 1});
-}
-
-// The six-point band of TSOleft and TSOright.
-void sechseck(TZeichenflaeche& flaeche, const TsenkeyRec& r, int32_t kopf, int32_t kerbe, int32_t schrift) {
+// The six points of a straight band.
+std::vector<TPunkt> sechseck(const TsenkeyRec& r, int32_t kopf, int32_t kerbe) {
   const int32_t x1 = r.left, y1 = r.top, x2 = r.right, h = r.bottom - r.top;
-  if (h == 0) return;
-  fuelle(flaeche, r,
-         {{x1, y1}, {x2, y1}, {x2 + kopf, y1 + h / 2}, {x2, y1 + 2 * (h / 2)}, {x1, y1 + 2 * (h / 2)}, {x1 + kerbe, y1 + h / 2}});
-  const int32_t halb = std::abs(schrift / 2);
-  flaeche.Text(x1 + kerbe + halb, y1 + h / 2 - halb, r.name);
+  if (h == 0) return {};
+  return {{x1, y1}, {x2, y1}, {x2 + kopf, y1 + h / 2}, {x2, y1 + 2 * (h / 2)}, {x1, y1 + 2 * (h / 2)}, {x1 + kerbe, y1 + h / 2}};
 }
 
-// The number of characters of a UTF-8 text.
-int32_t zeichenzahl(const std::string& text) {
-  return static_cast<int32_t>(std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
-}
-
-// A font height in pixels as a size in points, at 96 pixels per inch.
-int32_t punkte(int32_t pixel) { return static_cast<int32_t>(std::lround(std::abs(pixel) * 72.0 / 96.0)); }
+// The energy of a flow-list value [Wh] in whole kWh.
+std::string kWh(double wh) { return ZahlMitTausendern(0, 0, wh / 1000.0) + " kWh"; }
 
 }  // namespace
 
-void Tstdsenkeyobj::Zeichne(TZeichenflaeche& flaeche, int32_t) const {
+void Tstdsenkeyobj::Zeichne(TZeichenflaeche& flaeche) const {
+  const std::vector<TPunkt> punkte = Umriss();
+  if (punkte.empty()) return;
   flaeche.SetzeStift(TStift{0, 1});
   flaeche.SetzePinsel(TPinsel{Daten.farbe, false});
+  flaeche.Polygon(punkte);
 }
 
-void TSOleft::Zeichne(TZeichenflaeche& flaeche, int32_t schrift) const {
-  Tstdsenkeyobj::Zeichne(flaeche, schrift);
-  ZeichneSOleft(flaeche, *this, schrift);
-}
-void TSOright::Zeichne(TZeichenflaeche& flaeche, int32_t schrift) const {
-  Tstdsenkeyobj::Zeichne(flaeche, schrift);
-  ZeichneSOright(flaeche, *this, schrift);
-}
-void TSOoutDown::Zeichne(TZeichenflaeche& flaeche, int32_t schrift) const {
-  Tstdsenkeyobj::Zeichne(flaeche, schrift);
-  ZeichneSOoutDown(flaeche, *this, schrift);
-}
-void TSOInDown::Zeichne(TZeichenflaeche& flaeche, int32_t schrift) const {
-  Tstdsenkeyobj::Zeichne(flaeche, schrift);
-  ZeichneSOInDown(flaeche, *this, schrift);
+std::vector<TPunkt> TSOleft::Umriss() const {
+  return sechseck(Daten, Daten.head, Kerbe != 0 ? (Daten.right - Daten.left) / 4 : Daten.notch);
 }
 
-void ZeichneSOleft(TZeichenflaeche& flaeche, const Tstdsenkeyobj& band, int32_t schrift) {
-  const TsenkeyRec& r = band.Daten;
-  const int32_t kerbe = band.Kerbe != 0 ? (r.right - r.left) / 4 : r.notch;
-  sechseck(flaeche, r, r.head, kerbe, schrift);
+std::vector<TPunkt> TSOright::Umriss() const {
+  return sechseck(Daten, (Daten.right - Daten.left) / 4, Daten.notch);
 }
 
-void ZeichneSOright(TZeichenflaeche& flaeche, const Tstdsenkeyobj& band, int32_t schrift) {
-  const TsenkeyRec& r = band.Daten;
-  sechseck(flaeche, r, (r.right - r.left) / 4, r.notch, schrift);
-}
-
-void ZeichneSOoutDown(TZeichenflaeche& flaeche, const Tstdsenkeyobj& band, int32_t schrift) {
-  const TsenkeyRec& r = band.Daten;
+std::vector<TPunkt> TSOoutDown::Umriss() const {
+  const TsenkeyRec& r = Daten;
   const int32_t x1 = r.left, y1 = r.top, x2 = r.right, y2 = r.bottom, h = y2 - y1, d = r.depth;
-  if (h == 0 || x1 == x2) return;
+  if (h == 0 || x1 == x2) return {};
   std::vector<TPunkt> p(41);
   TCurveB2N kurve;
   kurve.SetzeKontrollpunkte({x1, y1 - d}, {x1, y2}, {x2, y2});
@@ -94,14 +59,13 @@ void ZeichneSOoutDown(TZeichenflaeche& flaeche, const Tstdsenkeyobj& band, int32
   kurve.SetzeKontrollpunkte({x2, y1}, {x1 + h, y1}, {x1 + h, y1 - d});
   kurve.BerechnePunkte(p, 21, 39);
   p[40] = {x1 + h - h / 2, y1 - d + h / 4};
-  fuelle(flaeche, r, p);
-  flaeche.Text(x1 - std::abs(schrift * zeichenzahl(r.name) / 2), y1 - d, r.name);
+  return p;
 }
 
-void ZeichneSOInDown(TZeichenflaeche& flaeche, const Tstdsenkeyobj& band, int32_t schrift) {
-  const TsenkeyRec& r = band.Daten;
+std::vector<TPunkt> TSOInDown::Umriss() const {
+  const TsenkeyRec& r = Daten;
   const int32_t x1 = r.left, y1 = r.top, x2 = r.right, y2 = r.bottom, h = y2 - y1, d = r.depth;
-  if (x1 == x2 || h == 0) return;
+  if (x1 == x2 || h == 0) return {};
   std::vector<TPunkt> p(41);
   TCurveB2N kurve;
   p[0] = p[1] = {x1, y1};
@@ -114,8 +78,7 @@ void ZeichneSOInDown(TZeichenflaeche& flaeche, const Tstdsenkeyobj& band, int32_
   kurve.BerechnePunkte(p, 22, 38);
   p[39] = {x1, y2};
   p[40] = {x1 + r.notch, y1 + h / 2};
-  fuelle(flaeche, r, p);
-  if (punkte(schrift) < h) flaeche.Text(x2, y2 + d, r.name);
+  return p;
 }
 
 TSenkeyRahmen SenkeyRahmen(int32_t breite, int32_t hoehe) {
@@ -194,7 +157,9 @@ TSenkeyFehler Tsenkey::BerechneDiagramm(TPunkt ursprung, TPunkt groesse, bool me
   }
   m_baender = std::make_unique<std::vector<std::unique_ptr<Tstdsenkeyobj>>>();
   BildeBaender(ursprung, groesse, summe);
-  m_schrifthoehe = groesse.Y / 15;
+  // A twentieth of the height: labels of whole names and energies need
+  // more room than short names.
+  m_schrifthoehe = groesse.Y / 20;
   return fehler;
 }
 
@@ -215,7 +180,7 @@ void Tsenkey::BildeBaender(TPunkt ursprung, TPunkt groesse, double skala) {
     r.bottom = top + dicke;
     r.depth = depth;
     r.name = e.Name;
-    r.wert = e.Wert + " " + Einheit;
+    r.wert = kWh(wert(e));
     r.prozent = std::to_string(R(100.0 * wert(e) / skala)) + " %";
     r.farbe = farbe;
     band->SetzeDaten(r);
@@ -278,10 +243,10 @@ void Tsenkey::BildeBaender(TPunkt ursprung, TPunkt groesse, double skala) {
   }
 }
 
-void Tsenkey::Zeichne(TZeichenflaeche& flaeche) const {
+void Tsenkey::Zeichne(TZeichenflaeche& flaeche, const TRechteck& bild) const {
   if (!m_baender) return;
-  flaeche.SetzeSchrift("", -m_schrifthoehe, false);
-  for (const auto& band : *m_baender) band->Zeichne(flaeche, m_schrifthoehe);
+  for (const auto& band : *m_baender) band->Zeichne(flaeche);
+  ZeichneSenkeyBeschriftungen(flaeche, SenkeyBeschriftungen(flaeche, *m_baender, m_schrifthoehe, bild));
 }
 
 void Tsenkey::GibBaenderFrei() { m_baender.reset(); }

@@ -5,7 +5,9 @@
 // the right, losses bend downwards, and the delivered energy leaves to the
 // right with an arrow head. The diagram is handed a flow list once, laid out
 // inside a rectangle whenever the drawing area changes size, and drawn on any
-// canvas (a paint box, or a picture that the balance report prints).
+// canvas (a paint box, or a picture that the balance report prints). Every
+// band that is drawn carries a label of its name and its energy in kWh,
+// placed inside the picture (senkeybeschriftung.h).
 //
 // The flow list is divided into three groups by its "=" entries; the markers
 // that make bands:
@@ -30,7 +32,7 @@
 #include "foundation/komponenten/zeichnen.h"
 
 // One entry of a flow list: marker, name and the value as a decimal number
-// in the user's number format.
+// in the user's number format, an energy in Wh.
 struct TsenkeyEintrag {
   std::string Markierung;
   std::string Name;
@@ -45,53 +47,52 @@ struct TsenkeyRec {
   int32_t right = 0;
   int32_t bottom = 0;  // the thickness is bottom - top
   int32_t depth = 0;   // length of the vertical leg of a bent band
-  std::string name;    // the label
-  std::string wert;    // value text, a blank and the unit (kept, not drawn)
+  std::string name;    // the flow's name, the label's first part
+  std::string wert;    // the energy in whole kWh and " kWh", the label's second part
   std::string prozent; // share of the scale in whole percent and " %" (kept, not drawn)
   TFarbe farbe = 0;
   int32_t head = 0;    // arrow head of a band entering from the left
   int32_t notch = 0;   // tail notch when the notch flag is not set
 };
 
-// A band: its record and how it is painted.
+// A band: its record and its shape.
 class Tstdsenkeyobj {
  public:
   virtual ~Tstdsenkeyobj() = default;
   virtual void SetzeDaten(const TsenkeyRec& daten) { Daten = daten; }
-  // Black outline, brush in the band colour; the subclasses add their shape.
-  // `schrift` is the height of the canvas's font [pixels], which places the
-  // labels.
-  virtual void Zeichne(TZeichenflaeche& flaeche, int32_t schrift) const;
+  // The outline, filled in the band colour with a black outline; nothing
+  // for a band without an outline.
+  void Zeichne(TZeichenflaeche& flaeche) const;
+  // The polygon of the shape; empty for a band of no thickness (and a bent
+  // one of no length), which is not drawn.
+  virtual std::vector<TPunkt> Umriss() const = 0;
 
   uint8_t Kerbe = 0;  // set: the tail notch of a TSOleft is a quarter of its length
   TsenkeyRec Daten;
 };
 
+// Six points: tail notch, body, arrow head of `head` pixels.
 class TSOleft : public Tstdsenkeyobj {
  public:
-  void Zeichne(TZeichenflaeche& flaeche, int32_t schrift) const override;
+  std::vector<TPunkt> Umriss() const override;
 };
+// The same with a head of a quarter of its length.
 class TSOright : public Tstdsenkeyobj {
  public:
-  void Zeichne(TZeichenflaeche& flaeche, int32_t schrift) const override;
+  std::vector<TPunkt> Umriss() const override;
 };
+// Runs down from `depth` above its top in the strip left..left + thickness,
+// bends and ends flat at right.
 class TSOoutDown : public Tstdsenkeyobj {
  public:
-  void Zeichne(TZeichenflaeche& flaeche, int32_t schrift) const override;
+  std::vector<TPunkt> Umriss() const override;
 };
+// Leaves its left end level, bends down in the strip right - thickness ..
+// right and ends in an arrow head `depth` below its lower edge.
 class TSOInDown : public Tstdsenkeyobj {
  public:
-  void Zeichne(TZeichenflaeche& flaeche, int32_t schrift) const override;
+  std::vector<TPunkt> Umriss() const override;
 };
-
-// The shapes: a polygon filled in the band colour with a black outline, then
-// the name in the canvas's font. Each draws nothing for a band of no
-// thickness (and the bent ones for no length).
-void ZeichneSOleft(TZeichenflaeche& flaeche, const Tstdsenkeyobj& band, int32_t schrift);
-void ZeichneSOright(TZeichenflaeche& flaeche, const Tstdsenkeyobj& band, int32_t schrift);
-void ZeichneSOoutDown(TZeichenflaeche& flaeche, const Tstdsenkeyobj& band, int32_t schrift);
-// Its label only when the font's size in points is below the thickness.
-void ZeichneSOInDown(TZeichenflaeche& flaeche, const Tstdsenkeyobj& band, int32_t schrift);
 
 // The integer point (R(b P.x + a V.x), R(b P.y + a V.y)), R rounding halves
 // to even.
@@ -137,11 +138,13 @@ class Tsenkey {
   // diagram spans 1.6 W) and H (the height the scale fills). A failing
   // layout leaves the diagram empty; with `melden` its reason is shown
   // ("Datalist=nil?", "Datalist leer?", "Skalierung?"), which the window
-  // asks for once, when it hands the list over, never on a resize. A value
-  // text that is no number raises Enub_StrToFloatError.
+  // asks for once, when it hands the list over, never on a resize. The
+  // label font is H / 20 high. A value text that is no number raises
+  // Enub_StrToFloatError.
   TSenkeyFehler BerechneDiagramm(TPunkt ursprung, TPunkt groesse, bool melden = false);
-  // The label font, then every band in list order.
-  virtual void Zeichne(TZeichenflaeche& flaeche) const;
+  // Every band in list order, then their labels in the label font, kept
+  // inside `bild` (the picture drawn on: right and bottom edges excluded).
+  virtual void Zeichne(TZeichenflaeche& flaeche, const TRechteck& bild) const;
   virtual void GibBaenderFrei();
 
   // The bands of the last successful layout; nullptr before one.
@@ -149,8 +152,7 @@ class Tsenkey {
   int32_t Schrifthoehe() const { return m_schrifthoehe; }
   const std::optional<Flussliste>& Gruppe(int nummer) const { return m_gruppen.at(static_cast<size_t>(nummer - 1)); }
 
-  std::string Titel;    // stays empty in the program
-  std::string Einheit;  // likewise, so value texts end in a blank
+  std::string Titel;  // stays empty in the program
 
  private:
   void BildeBaender(TPunkt ursprung, TPunkt groesse, double skala);

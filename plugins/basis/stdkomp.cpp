@@ -15,6 +15,7 @@
 #include "foundation/komponenten/dialogtabelle.h"
 #include "foundation/komponenten/komponentenfabrik.h"
 #include "foundation/komponenten/ladedialog.h"
+#include "plugins/basis/namensplatz.h"
 
 namespace {
 
@@ -300,23 +301,40 @@ void TStdKomp::zeichne(TZeichenflaeche* flaeche, TPunkt punkt, bool mitNamen, TP
         {links, oben, links + runde(m_bild->Breite() * massstab), oben + runde(m_bild->Hoehe() * massstab)}, *m_bild);
   }
   fuerAlleUnterkomponenten([&](TAbstractKomp& k) { k.zeichne(flaeche, punkt, false, rahmen, massstab); });
-  // The name lines after every picture of the tree: a line wider than its
-  // picture (the collectors' "6 x ..." under a narrow field) runs on under
-  // its neighbour, whose picture drawn later would cover it.
-  if (flaeche != nullptr && mitNamen && massstab >= 0.5) schreibeNamen(*flaeche, punkt, massstab);
+  // The name lines after every picture of the tree; in a drawing of known
+  // size each where it covers no other picture and no other lines (the
+  // collectors' "6 x ..." is wider than their picture).
+  if (flaeche == nullptr || !mitNamen || massstab < 0.5) return;
+  flaeche->SetzeSchrift("Tahoma", runde(10 * massstab), false);
+  std::vector<TSchemaKomponente> schema;
+  sammleNamen(schema, punkt, massstab);
+  if (schema.empty()) return;
+  schema.front().Hintergrund = true;
+  std::vector<TPunkt> orte;
+  if (rahmen.X > 0 && rahmen.Y > 0)
+    orte = PlatziereNamenszeilen(schema, *flaeche, runde(2 * massstab), {0, 0, rahmen.X, rahmen.Y});
+  else
+    for (const TSchemaKomponente& k : schema) orte.push_back(k.Vorgabe);
+  for (size_t i = 0; i < schema.size(); ++i)
+    for (int z = 0; z < 2; ++z)
+      if (const std::string& text = schema[i].Texte[static_cast<size_t>(z)]; !text.empty())
+        flaeche->Text(orte[i].X, orte[i].Y + z * schema[i].Zeilenabstand, text);
 }
 
-void TStdKomp::schreibeNamen(TZeichenflaeche& flaeche, TPunkt punkt, double massstab) {
+void TStdKomp::sammleNamen(std::vector<TSchemaKomponente>& schema, TPunkt punkt, double massstab) {
   if (!getSichtbar()) return;
-  const int32_t schrift = runde(10 * massstab);
-  const int32_t x = punkt.X + runde((Kennung.ZeichenX + m_beschriftungsversatz[0]) * massstab);
-  const int32_t y =
-      punkt.Y + runde((Kennung.ZeichenY + (m_bild ? m_bild->Hoehe() : 0) + m_beschriftungsversatz[1]) * massstab);
-  flaeche.SetzeSchrift("Tahoma", schrift, false);
-  if (!m_texte[0].empty()) flaeche.Text(x, y, m_texte[0]);
-  if (!m_texte[1].empty()) flaeche.Text(x, y + runde(1.1 * schrift), m_texte[1]);
-  fuerAlleUnterkomponenten([&](TAbstractKomp& k) {
-    if (auto* unter = dynamic_cast<TStdKomp*>(&k)) unter->schreibeNamen(flaeche, punkt, massstab);
+  TSchemaKomponente k;
+  const int32_t links = punkt.X + runde(Kennung.ZeichenX * massstab);
+  const int32_t oben = punkt.Y + runde(Kennung.ZeichenY * massstab);
+  if (m_bild)
+    k.Bild = {links, oben, links + runde(m_bild->Breite() * massstab), oben + runde(m_bild->Hoehe() * massstab)};
+  k.Texte = m_texte;
+  k.Vorgabe = {punkt.X + runde((Kennung.ZeichenX + m_beschriftungsversatz[0]) * massstab),
+               punkt.Y + runde((Kennung.ZeichenY + (m_bild ? m_bild->Hoehe() : 0) + m_beschriftungsversatz[1]) * massstab)};
+  k.Zeilenabstand = runde(1.1 * runde(10 * massstab));
+  schema.push_back(k);
+  fuerAlleUnterkomponenten([&](TAbstractKomp& u) {
+    if (auto* unter = dynamic_cast<TStdKomp*>(&u)) unter->sammleNamen(schema, punkt, massstab);
   });
 }
 

@@ -14,9 +14,12 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "foundation/anlagen/vorgabesatz.h"
 #include "foundation/komponenten/urkomp.h"
+
+struct TSchemaKomponente;
 
 #pragma pack(push, 1)
 // The class a store file must have, as the common load dialog takes it.
@@ -67,7 +70,9 @@ public:
   // sub-components; nothing when the component is hidden.
   void paint(TZeichenflaeche* flaeche) override;
   // The pictures of the component and its sub-components at the given
-  // scale, then (with `mitNamen`) the name lines of all of them on top; a
+  // scale, then (with `mitNamen`) the name lines of all of them on top,
+  // and, when `rahmen` has a size (the drawing's, from (0, 0)), moved
+  // inside it where they would cover another picture (namensplatz.h); a
   // negative `zoom` fits to the height of `rahmen` (at most scale 1).
   void zeichne(TZeichenflaeche* flaeche, TPunkt punkt, bool mitNamen, TPunkt rahmen, double zoom) override;
   // The sub-components' live drawing; nothing below a hidden component.
@@ -80,8 +85,9 @@ protected:
 
 private:
   std::unique_ptr<TBild> ladeKomponentenbild() const;
-  // The name lines of the component and of its visible sub-components.
-  void schreibeNamen(TZeichenflaeche& flaeche, TPunkt punkt, double massstab);
+  // The component and its visible sub-components as the scheme drawing
+  // places their name lines.
+  void sammleNamen(std::vector<TSchemaKomponente>& schema, TPunkt punkt, double massstab);
 };
 
 // The scale 0.5^n that brings a picture `bildhoehe` pixels high nearest to

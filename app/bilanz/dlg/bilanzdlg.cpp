@@ -130,7 +130,7 @@ void TBilanzDlg::showEvent(QShowEvent* ereignis) {
 void TBilanzDlg::PaintBox1Paint(QPainter& maler) {
   if (!m_diagramm) return;
   TQtZeichenflaeche flaeche(maler);
-  m_diagramm->Zeichne(flaeche);
+  m_diagramm->Zeichne(flaeche, {0, 0, m_malflaeche->width(), m_malflaeche->height()});
 }
 
 void TBilanzDlg::PasseSpalteAn(int spalte) {
@@ -163,7 +163,7 @@ std::string TBilanzDlg::SpeichereDiagrammBild() {
       // paint box again afterwards.
       const TSenkeyRahmen rahmen = SenkeyRahmen(BildBreite, BildHoehe);
       m_diagramm->BerechneDiagramm(rahmen.Ursprung, rahmen.Groesse);
-      m_diagramm->Zeichne(bild.Zeichenflaeche());
+      m_diagramm->Zeichne(bild.Zeichenflaeche(), {0, 0, BildBreite, BildHoehe});
     } catch (const std::exception&) {
     }
     FormResize();

@@ -1,5 +1,5 @@
 // A canvas for the tests that records polygons and texts with the pen and
-// brush they were drawn in.
+// brush they were drawn in, and measures texts in a fixed width.
 #pragma once
 
 #include <ostream>
@@ -32,6 +32,14 @@ class TAufzeichnung : public TZeichenflaeche {
   void SetzePinsel(const TPinsel& pinsel) override { m_pinsel = pinsel; }
   TPinsel Pinsel() const override { return m_pinsel; }
   void Polygon(const std::vector<TPunkt>& punkte) override { Polygone.push_back({punkte, m_stift, m_pinsel}); }
+  // Every character 8 pixels wide (a UTF-8 sequence counts once), a line as
+  // high as the font.
+  int32_t TextBreite(const std::string& text) const override {
+    int32_t zeichen = 0;
+    for (char c : text) zeichen += (c & 0xC0) != 0x80;
+    return 8 * zeichen;
+  }
+  int32_t TextHoehe(const std::string&) const override { return Schrifthoehe < 0 ? -Schrifthoehe : Schrifthoehe; }
 
   int32_t Schrifthoehe = 0;
   std::vector<TPolygon> Polygone;

@@ -127,10 +127,20 @@ TEST_F(BilanztabelleTest, FlowListFollowsTheRowsWithLossesAscending) {
   const Flussliste liste = tabelle.BildeFlussliste();
   std::vector<std::string> gelesen;
   for (const TsenkeyEintrag& e : liste) gelesen.push_back(e.Markierung + " " + e.Name);
-  const std::vector<std::string> erwartet{
-      "Typ Bilanz des Gesamtsystems", "++ G Bezug", "= ",          "+o E-Kess",     "-> E-KK",
-      "-u WV-Koll opt",               "-u WV-Koll WL",  "-u WV-Koll KV", "-u WV-Koll Str", "= ",
-      "->> E-TWW",                    "-u E-Zirk",  "-u WV-SP"};
+  // The names the table shows, not the short ones.
+  const std::vector<std::string> erwartet{"Typ Bilanz des Gesamtsystems",
+                                          "++ Einstrahlung auf die BezugsflaEche",
+                                          "= ",
+                                          "+o Energie Kessel",
+                                          "-> Energie Kollektorkreis",
+                                          "-u Optische Verluste",
+                                          "-u WaErmeleitungsverluste",
+                                          "-u Konvektive Verluste",
+                                          "-u Stillstandsverluste",
+                                          "= ",
+                                          "->> Energie Warmwasser",
+                                          "-u Zirkulationsverluste",
+                                          "-u Speicherverluste"};
   EXPECT_EQ(gelesen, erwartet);
   EXPECT_EQ(liste[1].Wert, "5000000.00");
   // The flow list lays out inside the printed picture.
@@ -139,7 +149,7 @@ TEST_F(BilanztabelleTest, FlowListFollowsTheRowsWithLossesAscending) {
   const TSenkeyRahmen rahmen = SenkeyRahmen(720, 450);
   ASSERT_EQ(diagramm.BerechneDiagramm(rahmen.Ursprung, rahmen.Groesse), TSenkeyFehler::Keiner);
   TAufzeichnung bild;
-  diagramm.Zeichne(bild);
+  diagramm.Zeichne(bild, {0, 0, 720, 450});
   EXPECT_EQ(bild.Polygone.size(), 10u);
   for (const auto& p : bild.Polygone)
     for (const TPunkt& q : p.Punkte) {

@@ -1,9 +1,14 @@
 // The energy-flow diagram: loading into groups, the layout's band places and
-// thicknesses, its failures, and the shapes as they reach the canvas.
+// thicknesses, its failures, the shapes as they reach the canvas, and the
+// labels.
 #include "app/bilanz/senkey.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
+
+#include "app/bilanz/senkeybeschriftung.h"
 #include "app/bilanz/tests/aufzeichnung.h"
 #include "foundation/kern/stringfunktionen.h"
 #include "foundation/tests/testordner.h"
@@ -24,20 +29,20 @@ class SenkeyTest : public TestMitOrdner {
   Tsenkey diagramm;
 };
 
-TEST_F(SenkeyTest, InputsScaleToTheHeightAndTheFontToAFifteenth) {
-  const auto& b = baender({{"Typ", "Bilanz", ""}, {"++", "G", "100"}, {"++", "H", "50"}, {"=", "", ""}, {"=", "", ""},
-                           {"->>", "WW", "150"}});
+TEST_F(SenkeyTest, InputsScaleToTheHeightAndTheFontToATwentieth) {
+  const auto& b = baender({{"Typ", "Bilanz", ""}, {"++", "G", "100000"}, {"++", "H", "50000"}, {"=", "", ""},
+                           {"=", "", ""}, {"->>", "WW", "150000"}});
   ASSERT_EQ(b.size(), 3u);
   EXPECT_EQ(dicke(*b[0]), 200);
   EXPECT_EQ(dicke(*b[1]), 100);
   EXPECT_EQ(b[1]->Daten.top, b[0]->Daten.bottom);
-  EXPECT_EQ(diagramm.Schrifthoehe(), 20);
+  EXPECT_EQ(diagramm.Schrifthoehe(), 15);
   EXPECT_NE(dynamic_cast<TSOleft*>(b[0].get()), nullptr);
   EXPECT_EQ(b[0]->Kerbe, 1);
   EXPECT_EQ(b[0]->Daten.farbe, RGBFarbe(255, 255, 0));
   EXPECT_EQ(b[0]->Daten.right, X0 + 200 - 5);
   EXPECT_EQ(b[0]->Daten.prozent, "67 %");
-  EXPECT_EQ(b[0]->Daten.wert, "100 ");
+  EXPECT_EQ(b[0]->Daten.wert, "100 kWh");
   // The heading entry marked "Typ" is not kept.
   EXPECT_EQ(diagramm.Gruppe(1)->size(), 2u);
 }
@@ -133,41 +138,37 @@ TEST_F(SenkeyTest, InputsFromAboveInTheThirdColumnLieOnTopOfEachOther) {
   EXPECT_EQ(b[5]->Daten.right, X0 + 800 - 20);
 }
 
-TEST_F(SenkeyTest, SixPointBandsAndTheirLabels) {
+TEST_F(SenkeyTest, SixPointBands) {
   TAufzeichnung flaeche;
   TSOleft band;
   band.SetzeDaten({10, 20, 110, 27, 25, "Solar", "", "", RGBFarbe(0, 128, 0), 6, 3});
-  band.Zeichne(flaeche, 20);
+  band.Zeichne(flaeche);
   ASSERT_EQ(flaeche.Polygone.size(), 1u);
   const std::vector<TPunkt> erwartet{{10, 20}, {110, 20}, {116, 23}, {110, 26}, {10, 26}, {13, 23}};
   EXPECT_EQ(flaeche.Polygone[0].Punkte, erwartet);  // odd thickness 7: lower edge at 20 + 7 - 1
   EXPECT_EQ(flaeche.Polygone[0].Pinsel.Farbe, RGBFarbe(0, 128, 0));
   EXPECT_EQ(flaeche.Polygone[0].Stift.Farbe, 0u);
-  ASSERT_EQ(flaeche.Texte.size(), 1u);
-  EXPECT_EQ(flaeche.Texte[0].X, 13 + 10);
-  EXPECT_EQ(flaeche.Texte[0].Y, 23 - 10);
-  EXPECT_TRUE(flaeche.Texte[0].Pinsel.Leer);
+  EXPECT_TRUE(flaeche.Texte.empty());  // the diagram writes the labels
 
   // With the notch flag a quarter of the length; an output's head is a quarter too.
   TAufzeichnung rechts;
   TSOright ausgang;
   ausgang.SetzeDaten({0, 0, 100, 10, 30, "WW", "", "", 0, 0, 0});
-  ausgang.Zeichne(rechts, 20);
+  ausgang.Zeichne(rechts);
   EXPECT_EQ(rechts.Polygone.at(0).Punkte[2], (TPunkt{125, 5}));
 
   // A band of no thickness draws nothing.
   TAufzeichnung leer;
   band.SetzeDaten({10, 20, 110, 20, 25, "Solar", "", "", 0, 0, 0});
-  band.Zeichne(leer, 20);
+  band.Zeichne(leer);
   EXPECT_TRUE(leer.Polygone.empty());
-  EXPECT_TRUE(leer.Texte.empty());
 }
 
-TEST_F(SenkeyTest, BentBandsAndTheLabelOfADownwardBand) {
+TEST_F(SenkeyTest, BentBands) {
   TAufzeichnung flaeche;
   TSOInDown runter;
   runter.SetzeDaten({0, 100, 90, 130, 30, "Verluste", "", "", 0, 0, 0});
-  runter.Zeichne(flaeche, 20);  // 20 pixels are 15 points: thinner than 30
+  runter.Zeichne(flaeche);
   const std::vector<TPunkt>& p = flaeche.Polygone.at(0).Punkte;
   ASSERT_EQ(p.size(), 41u);
   EXPECT_EQ(p[2], (TPunkt{30, 100}));
@@ -175,41 +176,94 @@ TEST_F(SenkeyTest, BentBandsAndTheLabelOfADownwardBand) {
   EXPECT_EQ(p[20], (TPunkt{75, 175}));  // the head points down
   EXPECT_EQ(p[21], (TPunkt{60, 160}));
   EXPECT_EQ(p[38], (TPunkt{30, 130}));
-  ASSERT_EQ(flaeche.Texte.size(), 1u);
-  EXPECT_EQ(flaeche.Texte[0].X, 90);
-  EXPECT_EQ(flaeche.Texte[0].Y, 160);
-
-  // Thinner than the font's 15 points: no label.
-  TAufzeichnung duenn;
-  runter.SetzeDaten({0, 100, 90, 110, 30, "Verluste", "", "", 0, 0, 0});
-  runter.Zeichne(duenn, 20);
-  EXPECT_EQ(duenn.Polygone.size(), 1u);
-  EXPECT_TRUE(duenn.Texte.empty());
 
   TAufzeichnung oben;
   TSOoutDown kessel;
   kessel.SetzeDaten({100, 50, 300, 70, 40, "Kessel", "", "", 0, 0, 0});
-  kessel.Zeichne(oben, 20);
+  kessel.Zeichne(oben);
   const std::vector<TPunkt>& q = oben.Polygone.at(0).Punkte;
   EXPECT_EQ(q[0], (TPunkt{100, 10}));
   EXPECT_EQ(q[19], (TPunkt{300, 70}));
   EXPECT_EQ(q[21], (TPunkt{300, 50}));
   EXPECT_EQ(q[39], (TPunkt{120, 10}));
   EXPECT_EQ(q[40], (TPunkt{110, 15}));
-  EXPECT_EQ(oben.Texte.at(0).X, 100 - 20 * 6 / 2);
-  EXPECT_EQ(oben.Texte.at(0).Y, 10);
 }
 
-TEST_F(SenkeyTest, DrawingSetsTheLabelFontFirst) {
-  baender({{"++", "G", "100"}, {"=", "", ""}, {"=", "", ""}, {"->>", "WW", "100"}});
+TEST_F(SenkeyTest, DrawingWritesTheLabelsInTheirFontAfterTheBands) {
+  baender({{"++", "G", "100000"}, {"=", "", ""}, {"=", "", ""}, {"->>", "WW", "100000"}});
   TAufzeichnung flaeche;
-  diagramm.Zeichne(flaeche);
-  EXPECT_EQ(flaeche.Schrifthoehe, -20);
+  diagramm.Zeichne(flaeche, {0, 0, 1000, 500});
+  EXPECT_EQ(flaeche.Schrifthoehe, -15);
   EXPECT_EQ(flaeche.Polygone.size(), 2u);
+  ASSERT_EQ(flaeche.Texte.size(), 2u);
+  EXPECT_EQ(flaeche.Texte[0].Text, "G 100 kWh");
+  EXPECT_TRUE(flaeche.Texte[0].Pinsel.Leer);
   Tsenkey ohneLayout;
   TAufzeichnung nichts;
-  ohneLayout.Zeichne(nichts);
+  ohneLayout.Zeichne(nichts, {0, 0, 1000, 500});
   EXPECT_TRUE(nichts.Polygone.empty());
+  EXPECT_TRUE(nichts.Texte.empty());
+}
+
+// A balance like a hot-water system's with its thin losses, in Wh written
+// with the German separators.
+Flussliste hauswasserbilanz() {
+  return {{"++", "Einstrahlung auf die Bezugsfläche", "10354550,00"},
+          {"=", "", ""},
+          {"+o", "Vom Kessel abgegebene Energie", "335090,00"},
+          {"->", "Vom Kollektorkreis abgegebene Energie", "2736990,00"},
+          {"-u", "Verluste Verrohrung außerhalb", "106080,00"},
+          {"-u", "Verluste Verrohrung innerhalb", "742680,00"},
+          {"-u", "Optische Verluste", "2507160,00"},
+          {"-u", "Thermische Verluste Kollektoren", "4261630,00"},
+          {"=", "", ""},
+          {"->>", "Energielieferung Trinkwassererwärmung", "2468500,00"},
+          {"-u", "Zirkulationsverluste", "30000,00"},
+          {"-u", "Speicherverluste", "595720,00"}};
+}
+
+bool ueberlappen(const TRechteck& a, const TRechteck& b) {
+  return a.Left < b.Right && b.Left < a.Right && a.Top < b.Bottom && b.Top < a.Bottom;
+}
+
+TEST_F(SenkeyTest, EveryDrawnBandIsLabelledWithItsNameAndEnergyInsideThePicture) {
+  SetzeZahlenformat(TZahlenformat::Deutsch());
+  for (const auto& [breite, hoehe] : {std::pair{720, 450}, std::pair{892, 508}, std::pair{300, 190}}) {
+    Tsenkey d;
+    d.LadeFlussliste(hauswasserbilanz());
+    const TSenkeyRahmen rahmen = SenkeyRahmen(breite, hoehe);
+    ASSERT_EQ(d.BerechneDiagramm(rahmen.Ursprung, rahmen.Groesse), TSenkeyFehler::Keiner);
+    size_t gezeichnet = 0;
+    for (const auto& b : *d.Baender()) gezeichnet += !b->Umriss().empty();
+    TAufzeichnung flaeche;
+    const TRechteck bild{0, 0, breite, hoehe};
+    const std::vector<TSenkeyBeschriftung> l = SenkeyBeschriftungen(flaeche, *d.Baender(), d.Schrifthoehe(), bild);
+    ASSERT_EQ(l.size(), gezeichnet) << breite;
+    for (size_t i = 0; i < l.size(); ++i) {
+      const TRechteck& r = l[i].Rechteck;
+      EXPECT_TRUE(r.Left >= 0 && r.Top >= 0 && r.Right <= breite && r.Bottom <= hoehe)
+          << breite << ": " << l[i].Zeilen[0] << " " << r.Left << " " << r.Top << " " << r.Right << " " << r.Bottom;
+      EXPECT_TRUE(l[i].Zeilen.back().ends_with(" kWh")) << l[i].Zeilen.back();
+      for (size_t k = 0; k < i && breite > 300; ++k)
+        EXPECT_FALSE(ueberlappen(r, l[k].Rechteck)) << breite << ": " << l[i].Zeilen[0] << " / " << l[k].Zeilen[0];
+    }
+    if (breite == 892) {
+      // Translated names and whole kWh with the thousands separator.
+      std::vector<std::string> texte;
+      for (const TSenkeyBeschriftung& b : l) {
+        std::string t;
+        for (const std::string& z : b.Zeilen) t += (t.empty() ? "" : " ") + z;
+        texte.push_back(t);
+      }
+      EXPECT_EQ(texte.front(), "Einstrahlung auf die Bezugsfläche 10.355 kWh");
+      EXPECT_NE(std::find(texte.begin(), texte.end(), "Verluste Verrohrung außerhalb 106 kWh"), texte.end());
+      EXPECT_NE(std::find(texte.begin(), texte.end(), "Zirkulationsverluste 30 kWh"), texte.end());
+      // The input's label lies inside its band.
+      const TsenkeyRec& gelb = (*d.Baender())[0]->Daten;
+      EXPECT_TRUE(l[0].Rechteck.Left > gelb.left && l[0].Rechteck.Right < gelb.right &&
+                  l[0].Rechteck.Top >= gelb.top && l[0].Rechteck.Bottom <= gelb.bottom);
+    }
+  }
 }
 
 TEST(BezierTest, PointsOfTheQuadraticCurve) {

@@ -321,10 +321,12 @@ void TVarForm::Anlagenbild(bool mitLogo) {
   std::filesystem::remove(datei, fehler);
   // The scheme is drawn 10 pixels down and its picture starts 10 pixels
   // right of its origin: a margin of 10 pixels round the picture holds it.
-  TQtSvgZeichnung bild(breite + 20, hoehe + 20);
+  // The name lines are kept inside the drawing.
+  const TPunkt groesse{breite + 20, hoehe + 20};
+  TQtSvgZeichnung bild(groesse.X, groesse.Y);
   TZeichenflaeche& flaeche = bild.Zeichenflaeche();
   flaeche.SetzeSchrift(std::string(StandardSchrift), StandardSchriftgroesse, false);
-  anlage->zeichne(&flaeche, {0, 10}, mitLogo, {0, 0}, 1.0);
+  anlage->zeichne(&flaeche, {0, 10}, mitLogo, groesse, 1.0);
   const TAnlagentypInfo info = HoleFirmenAnlagenInfo(anlage->getKennungPtr()->Typ.str(), m_vorlagenname);
   const std::string firma = firmentext(*anlage);
   if (std::unique_ptr<TBild> logo = ladeLogo(info); logo && LogoImBericht(firma)) {
