@@ -3,6 +3,7 @@
 #include <QHeaderView>
 #include <QResizeEvent>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -142,7 +143,15 @@ void TBilanzDlg::PasseSpalteAn(int spalte) {
     summe += m_gitter->columnWidth(s);
   }
   if (spalte < 0 || spalte >= m_gitter->columnCount()) return;
-  const int frei = m_gitter->viewport()->width() + m_gitter->columnWidth(spalte) - summe;
+  // The width the rows have once the vertical scroll bar is in place: it
+  // appears only after the first layout, and would push the unit column out.
+  const int rahmen = 2 * m_gitter->frameWidth();
+  int breite = m_gitter->width() - rahmen;
+  if (m_gitter->verticalHeader()->isVisible()) breite -= m_gitter->verticalHeader()->width();
+  const int hoehe = m_gitter->height() - rahmen - m_gitter->horizontalHeader()->height();
+  if (m_gitter->verticalHeader()->length() > hoehe)
+    breite -= m_gitter->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_gitter);
+  const int frei = breite + m_gitter->columnWidth(spalte) - summe;
   m_gitter->setColumnWidth(spalte, std::max(frei, MindestSpaltenbreite));
 }
 

@@ -20,6 +20,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -43,6 +44,7 @@
 #include "app/bilanz/dlg/bilanzdlg.h"
 #include "app/ergebnisgrafik/auswahl/grafbaumform.h"
 #include "app/ergebnisgrafik/fenster/grafikform.h"
+#include "app/ergebnisgrafik/metaobj.h"
 #include "app/fenster/assistent/dlgquelassi.h"
 #include "app/fenster/projektdialoge/prjauswahldlg.h"
 #include "app/fenster/systemauswahl/dlgsystemselection.h"
@@ -300,12 +302,25 @@ void RundgangTest::diagramme(TMainForm& f) {
   const double wochenanfang = grafik.Modell().Zeitachse->Z.Fensteranfang;
   EXPECT_GT(wochenanfang, 0.0) << "paged on from January";
   EXPECT_TRUE(gezeichnet());
-  // ZOOM: the graph shows one day of the week shown. Until the graph window
-  // zooms by dragging, its day view is the zoom that it has.
-  grafik.findChild<QAction*>("Tag1")->trigger();
-  EXPECT_DOUBLE_EQ(breite(), 1.0);
-  EXPECT_EQ(grafik.Modell().Zeitachse->Z.Fensteranfang, wochenanfang);
+  // Zoom: a frame dragged over the week from its second day 6:00 to its third
+  // day 18:00 shows those 36 hours in the day view; zoom back shows the week.
+  TGrafikModell& m = grafik.Modell();
+  const QPoint a(m.Metaobjekt->ZeitZuPixelX(wochenanfang + 30 * 60), m.PlotY(0.9));
+  const QPoint b(m.Metaobjekt->ZeitZuPixelX(wochenanfang + 66 * 60), m.PlotY(0.3));
+  QTest::mousePress(&grafik.PaintBox1(), Qt::LeftButton, {}, a);
+  QMouseEvent ziehen(QEvent::MouseMove, QPointF(b), grafik.PaintBox1().mapToGlobal(QPointF(b)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&grafik.PaintBox1(), &ziehen);
+  QTest::mouseRelease(&grafik.PaintBox1(), Qt::LeftButton, {}, b);
+  EXPECT_EQ(m.Zeitachse, m.Tagesachse.get());
+  EXPECT_NEAR(m.Zeitachse->Z.Fensteranfang, wochenanfang + 30 * 60, 60.0);
+  EXPECT_NEAR(breite(), 1.5, 1.0 / 24.0);
   EXPECT_TRUE(gezeichnet());
+  emit grafik.findChild<QMenu*>("Anzeigen1")->aboutToShow();
+  grafik.findChild<QAction*>("ZoomZurueck1")->trigger();
+  EXPECT_EQ(m.Zeitachse, m.Wochenachse.get());
+  EXPECT_DOUBLE_EQ(m.Zeitachse->Z.Fensteranfang, wochenanfang);
+  EXPECT_DOUBLE_EQ(breite(), 7.0);
   grafik.close();
   QApplication::processEvents();
   EXPECT_TRUE(grafikfenster().empty());

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <filesystem>
@@ -50,9 +51,15 @@ class BilanzDlgTest : public UiTest {
 
 TEST_F(BilanzDlgTest, ShowsTheTableAndTheDiagramOfItsRows) {
   FuelleBeispielbilanz(dialog->Tabelle());
-  dialog->FormShow();
+  dialog->show();
+  QApplication::processEvents();
   QTableWidget& g = gitter();
   ASSERT_EQ(g.rowCount(), static_cast<int>(dialog->Tabelle().Zeilen().size()));
+  // The rows fit beside the vertical scroll bar: the unit column is whole.
+  ASSERT_TRUE(g.verticalScrollBar()->isVisible());
+  int breite = 0;
+  for (int s = 0; s < g.columnCount(); ++s) breite += g.isColumnHidden(s) ? 0 : g.columnWidth(s);
+  EXPECT_LE(breite, g.viewport()->width());
   EXPECT_EQ(g.columnCount(), 7);
   EXPECT_EQ(g.item(9, 1)->text().toStdString(), "Einstrahlung auf die BezugsflaEche");
   EXPECT_TRUE(g.item(9, 4)->textAlignment() & Qt::AlignRight);
