@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <type_traits>
 #include <langinfo.h>
 #include <locale.h>
 
@@ -122,12 +123,15 @@ TZahlenformat ZahlenformatAusLocale(const char* localeName) {
 
 namespace {
 
+// The digits of the general format. Their number `stellen` is an int, or a
+// std::integral_constant for the result rows' five digits, so that the
+// compiler makes code for exactly that number.
+
 // The significant digits of a positive finite value rounded to `stellen`
 // digits (ties to even, as the exact binary value decides) as an integer of
-// `Anzahl` digits, and the decimal exponent of the first digit.
+// `stellen` digits, and the decimal exponent of the first digit.
 struct TZiffern {
   uint64_t Ganz = 0;
-  int Anzahl = 0;
   int Exponent = 0;
 };
 
@@ -152,7 +156,8 @@ bool skaliere(double betrag, int k, double& ergebnis) {
 // midpoint as the exact product, and rounding it rounds the exact value.
 // False where it cannot decide (a value on a midpoint, a power of ten that a
 // double does not hold); then the exact expansion decides.
-bool schnelleZiffern(double betrag, int stellen, TZiffern& z) {
+template <typename TStellen>
+bool schnelleZiffern(double betrag, TStellen stellen, TZiffern& z) {
   if (stellen > 15 || betrag < std::numeric_limits<double>::min()) return false;
   const double untergrenze = ExakteZehnerpotenz[stellen - 1];
   const double obergrenze = ExakteZehnerpotenz[stellen];
@@ -171,43 +176,41 @@ bool schnelleZiffern(double betrag, int stellen, TZiffern& z) {
     if (!skaliere(betrag, stellen - 1 - exponent, m)) return false;
   }
   if (m > obergrenze || m < untergrenze) return false;
-  auto ganz = static_cast<uint64_t>(m);  // m is positive: truncation is floor
+  // m is positive and below 2^63: truncation is floor, and the signed
+  // conversions are single instructions.
+  auto ganz = static_cast<int64_t>(m);
   const double mitte = static_cast<double>(ganz) + 0.5;
   if (m == mitte) return false;
   if (m > mitte) ++ganz;
   if (static_cast<double>(ganz) >= obergrenze) {
-    ganz = static_cast<uint64_t>(untergrenze);
+    ganz = static_cast<int64_t>(untergrenze);
     ++exponent;
   }
-  z.Ganz = ganz;
-  z.Anzahl = stellen;
+  z.Ganz = static_cast<uint64_t>(ganz);
   z.Exponent = exponent;
   return true;
 }
 
 // The exact way: std::to_chars expands the binary value. Rarely taken, and
 // kept apart so as not to burden the quick way.
-[[gnu::noinline]] void genaueZiffern(double betrag, int stellen, TZiffern& z) {
+[[gnu::noinline]] TZiffern genaueZiffern(double betrag, int stellen) {
   char puffer[64];
   const auto res = std::to_chars(puffer, puffer + sizeof puffer, betrag, std::chars_format::scientific, stellen - 1);
   // "d[.ddd]e±xx"
-  z.Ganz = 0;
-  z.Anzahl = 0;
+  TZiffern z;
   const char* p = puffer;
-  for (; p < res.ptr && *p != 'e'; ++p) {
-    if (*p == '.') continue;
-    z.Ganz = z.Ganz * 10 + static_cast<uint64_t>(*p - '0');
-    ++z.Anzahl;
-  }
+  for (; p < res.ptr && *p != 'e'; ++p)
+    if (*p != '.') z.Ganz = z.Ganz * 10 + static_cast<uint64_t>(*p - '0');
   ++p;
   if (p < res.ptr && *p == '+') ++p;
   std::from_chars(p, res.ptr, z.Exponent);
+  return z;
 }
 
-// Exactly `stellen` digits, trailing zeros kept.
-TZiffern signifikanteZiffern(double betrag, int stellen) {
+template <typename TStellen>
+TZiffern signifikanteZiffern(double betrag, TStellen stellen) {
   TZiffern z;
-  if (!schnelleZiffern(betrag, stellen, z)) genaueZiffern(betrag, stellen, z);
+  if (!schnelleZiffern(betrag, stellen, z)) z = genaueZiffern(betrag, stellen);
   return z;
 }
 
@@ -238,21 +241,23 @@ struct TZiffernText {
 };
 
 // Writes the `anzahl` digits of `ganz` at p, two at a time from the right.
-template <typename TGanz>
-void schreibeZiffern(char* p, TGanz ganz, int anzahl) {
-  for (; anzahl >= 2; anzahl -= 2) {
-    std::memcpy(p + anzahl - 2, &ZifferPaare[static_cast<size_t>(ganz % 100) * 2], 2);
+template <typename TGanz, typename TStellen>
+void schreibeZiffern(char* p, TGanz ganz, TStellen anzahl) {
+  int i = anzahl;
+  for (; i >= 2; i -= 2) {
+    std::memcpy(p + i - 2, &ZifferPaare[static_cast<size_t>(ganz % 100) * 2], 2);
     ganz /= 100;
   }
-  if (anzahl == 1) p[0] = static_cast<char>('0' + ganz);
+  if (i == 1) p[0] = static_cast<char>('0' + ganz);
 }
 
-TZiffernText ziffernText(const TZiffern& z) {
+template <typename TStellen>
+TZiffernText ziffernText(uint64_t ganz, TStellen stellen) {
   TZiffernText t;
   // Up to nine digits in 32 bits, which divide more cheaply.
-  if (z.Anzahl <= 9) schreibeZiffern(t.Zeichen, static_cast<uint32_t>(z.Ganz), z.Anzahl);
-  else schreibeZiffern(t.Zeichen, z.Ganz, z.Anzahl);
-  t.Anzahl = z.Anzahl;
+  if (stellen <= 9) schreibeZiffern(t.Zeichen, static_cast<uint32_t>(ganz), stellen);
+  else schreibeZiffern(t.Zeichen, ganz, stellen);
+  t.Anzahl = stellen;
   while (t.Anzahl > 1 && t.Zeichen[t.Anzahl - 1] == '0') --t.Anzahl;
   return t;
 }
@@ -276,9 +281,10 @@ TZiffernText ziffernText(const TZiffern& z) {
 }
 
 // The general format of a finite value other than 0 with 1 to 18 digits.
-char* schreibeAllgemein(char* p, double wert, char dezimal, int stellen) {
+template <typename TStellen>
+char* schreibeAllgemein(char* p, double wert, char dezimal, TStellen stellen) {
   const TZiffern z = signifikanteZiffern(std::fabs(wert), stellen);
-  const TZiffernText t = ziffernText(z);
+  const TZiffernText t = ziffernText(z.Ganz, stellen);
   const int exponent = z.Exponent;
   // At most a sign, 18 digits, the separator and either five zeros or an
   // exponent; a piece copied from the text's end reaches Stueck bytes on.
@@ -308,6 +314,7 @@ char* SchreibeZahlAllgemein(char* p, double wert, char dezimal, int stellen) {
     return p + 1;
   }
   if ((~bits & 0x7ff0000000000000) == 0) return schreibeNichtEndlich(p, wert);
+  if (stellen == 5) return schreibeAllgemein(p, wert, dezimal, std::integral_constant<int, 5>{});
   return schreibeAllgemein(p, wert, dezimal, std::clamp(stellen, 1, 18));
 }
 
