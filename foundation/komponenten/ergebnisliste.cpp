@@ -95,6 +95,26 @@ void TErgebnisliste::GibSummenZurueck() {
   }
 }
 
+namespace {
+
+// Adds each summed record's values, weighted by `gewicht`, to its sums:
+// both series as one pair, the same products and sums as AddiereSchritt's.
+// Returns the sum of the values.
+template <typename TSummen, typename TGewicht>
+TSummen addiere(const std::vector<Ergrec*>& summiert, std::vector<TSummen>& summen, TGewicht gewicht) {
+  TSummen summe{0.0, 0.0};
+  TSummen* s = summen.data();
+#pragma GCC unroll 4
+  for (const Ergrec* e : summiert) {
+    const TSummen werte{e->Wert, e->Wert2};
+    *s++ += gewicht(werte);
+    summe += werte;
+  }
+  return summe;
+}
+
+}  // namespace
+
 // x - x is 0 for every finite x and NaN otherwise, so the check sum stays 0
 // exactly while all values are finite. The summed records are checked more
 // cheaply by the sums of their values, which are finite while they all are;
@@ -104,17 +124,9 @@ bool TErgebnisliste::Summiere(int32_t minuten) {
   double pruefung = 0.0;
   for (const Ergrec* e : m_momentan) pruefung += pruefe(*e);
   if (minuten > 0) {
-    // Both series of a record as one pair: the same products and sums as
-    // AddiereSchritt's.
-    const double m = minuten;
-    TSummen summe{0.0, 0.0};
-    TSummen* s = m_summen.data();
-#pragma GCC unroll 4
-    for (const Ergrec* e : m_summiert) {
-      const TSummen werte{e->Wert, e->Wert2};
-      *s++ += m * werte;
-      summe += werte;
-    }
+    // A one-minute step adds the values themselves (1 x is x exactly).
+    const TSummen summe = minuten == 1 ? addiere(m_summiert, m_summen, [](TSummen w) { return w; })
+                                       : addiere(m_summiert, m_summen, [m = double(minuten)](TSummen w) { return m * w; });
     if (std::isfinite(summe[0]) && std::isfinite(summe[1])) return pruefung == 0.0;
   }
   for (const Ergrec* e : m_summiert) pruefung += pruefe(*e);
