@@ -2,6 +2,7 @@
 // output interval written onto the row, monthly and weekly sums.
 #include "foundation/komponenten/ergebnisliste.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
@@ -97,40 +98,51 @@ void TErgebnisliste::GibSummenZurueck() {
 
 namespace {
 
+using TPaar = double __attribute__((vector_size(16)));
+
 // Adds each summed record's values, weighted by `gewicht`, to its sums:
 // both series as one pair, the same products and sums as AddiereSchritt's.
 // Returns the sum of the values.
-template <typename TSummen, typename TGewicht>
-TSummen addiere(const std::vector<Ergrec*>& summiert, std::vector<TSummen>& summen, TGewicht gewicht) {
-  TSummen summe{0.0, 0.0};
-  TSummen* s = summen.data();
+template <typename TGewicht>
+TPaar addiere(const std::vector<Ergrec*>& summiert, std::vector<TPaar>& summen, TGewicht gewicht) {
+  TPaar summe{0.0, 0.0};
+  TPaar* s = summen.data();
 #pragma GCC unroll 4
   for (const Ergrec* e : summiert) {
-    const TSummen werte{e->Wert, e->Wert2};
+    const TPaar werte{e->Wert, e->Wert2};
     *s++ += gewicht(werte);
     summe += werte;
   }
   return summe;
 }
 
+// The sum of the records' values, both series as one pair.
+TPaar werte(const std::vector<Ergrec*>& ergebnisse) {
+  TPaar summe{0.0, 0.0};
+#pragma GCC unroll 4
+  for (const Ergrec* e : ergebnisse) summe += TPaar{e->Wert, e->Wert2};
+  return summe;
+}
+
+bool endlich(const TPaar& p) { return std::isfinite(p[0]) && std::isfinite(p[1]); }
+
+bool alleEndlich(const std::vector<Ergrec*>& ergebnisse) {
+  return std::all_of(ergebnisse.begin(), ergebnisse.end(),
+                     [](const Ergrec* e) { return std::isfinite(e->Wert) && std::isfinite(e->Wert2); });
+}
+
 }  // namespace
 
-// x - x is 0 for every finite x and NaN otherwise, so the check sum stays 0
-// exactly while all values are finite. The summed records are checked more
-// cheaply by the sums of their values, which are finite while they all are;
-// only when they are not (or overflow) are they checked one by one.
+// The values are checked by their sum, which is finite while they all are;
+// only when it is not (a value is not, or the sum overflows) are they
+// checked one by one.
 bool TErgebnisliste::Summiere(int32_t minuten) {
-  const auto pruefe = [](const Ergrec& e) { return (e.Wert - e.Wert) + (e.Wert2 - e.Wert2); };
-  double pruefung = 0.0;
-  for (const Ergrec* e : m_momentan) pruefung += pruefe(*e);
-  if (minuten > 0) {
-    // A one-minute step adds the values themselves (1 x is x exactly).
-    const TSummen summe = minuten == 1 ? addiere(m_summiert, m_summen, [](TSummen w) { return w; })
-                                       : addiere(m_summiert, m_summen, [m = double(minuten)](TSummen w) { return m * w; });
-    if (std::isfinite(summe[0]) && std::isfinite(summe[1])) return pruefung == 0.0;
-  }
-  for (const Ergrec* e : m_summiert) pruefung += pruefe(*e);
-  return pruefung == 0.0;
+  TPaar summe = werte(m_momentan);
+  // A one-minute step adds the values themselves (1 x is x exactly).
+  if (minuten == 1) summe += addiere(m_summiert, m_summen, [](TPaar w) { return w; });
+  else if (minuten > 0) summe += addiere(m_summiert, m_summen, [m = double(minuten)](TPaar w) { return m * w; });
+  else summe += werte(m_summiert);
+  return endlich(summe) || (alleEndlich(m_momentan) && alleEndlich(m_summiert));
 }
 
 void TErgebnisliste::SchreibeZeile(const TSimZeit& zeit, int32_t neu, int32_t ausgabe, std::string& zeile) {

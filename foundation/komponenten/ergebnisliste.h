@@ -61,7 +61,7 @@ public:
 private:
   // The interval sums of a summed record's two series, kept here side by
   // side while a run goes, so that a step adds to one array.
-  using TSummen = double __attribute__((vector_size(16)));
+  using TSummen = double __attribute__((vector_size(16)));  // series 1 and 2
 
   std::vector<TEintrag> m_eintraege;          // every active record
   std::vector<int32_t> m_summenindex;         // per record its sums in m_summen; -1 for one taken at the end
