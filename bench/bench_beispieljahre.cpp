@@ -22,10 +22,10 @@
 #include <filesystem>
 #include <fstream>
 #include <ostream>
-#include <streambuf>
 #include <string>
 #include <vector>
 
+#include "bench/zaehlpuffer.h"
 #include "foundation/anlagen/maininfo.h"
 #include "foundation/einstellungen/pfade.h"
 #include "foundation/einstellungen/projekt.h"
@@ -39,23 +39,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-// Takes the result file's text and only counts it, so that the run is
-// measured without the cost of a growing buffer or of the disk.
-class TZaehlpuffer : public std::streambuf {
- public:
-  size_t Zeichen = 0;
-
- protected:
-  std::streamsize xsputn(const char*, std::streamsize n) override {
-    Zeichen += static_cast<size_t>(n);
-    return n;
-  }
-  int_type overflow(int_type c) override {
-    if (!traits_type::eq_int_type(c, traits_type::eof())) ++Zeichen;
-    return traits_type::not_eof(c);
-  }
-};
 
 // The program started without windows in a private HOME, and a copy of the
 // example projects to run their variants in.
