@@ -17,9 +17,9 @@
 #include <filesystem>
 #include <initializer_list>
 #include <ostream>
-#include <streambuf>
 #include <string>
 
+#include "bench/zaehlpuffer.h"
 #include "foundation/brennstoffe/brennstoffdatenbank.h"
 #include "foundation/einheiten/einheitensystem.h"
 #include "foundation/einstellungen/pfade.h"
@@ -167,23 +167,6 @@ public:
 private:
   std::string m_ordner;
   TKomponentenFabrik m_fabrik = nullptr;
-};
-
-// Takes the result file's text and only counts it, so that the run is
-// measured without the cost of a growing buffer or of the disk.
-class TZaehlpuffer : public std::streambuf {
-public:
-  size_t Zeichen = 0;
-
-protected:
-  std::streamsize xsputn(const char*, std::streamsize n) override {
-    Zeichen += static_cast<size_t>(n);
-    return n;
-  }
-  int_type overflow(int_type c) override {
-    if (!traits_type::eq_int_type(c, traits_type::eof())) ++Zeichen;
-    return traits_type::not_eof(c);
-  }
 };
 
 // One annual run from its set-up on, with hourly rows; the counts start

@@ -262,14 +262,16 @@ void TrageFeiertagEin(TFeiertagstabelle& feiertage, int32_t art, int32_t tag, in
 int32_t WochenIndex(int32_t tagDesJahres) { return (tagDesJahres - 1) / 7; }
 
 bool TTageswechsel::NeuerTag(const TSimZeit& zeit) {
+  const int32_t minute = zeit.Zaehler, vorher = LetzteMinute;
+  LetzteMinute = minute;
+  if (minute < vorher) return true;
   // Days counted from the counter, rounded down, so that the days of a
-  // pre-run (negative counters) are told apart too.
-  const auto tag = [](int64_t minute) {
-    return minute >= 0 ? minute / MinutenProTag : (minute - (MinutenProTag - 1)) / MinutenProTag;
-  };
-  const bool neu = zeit.Zaehler < LetzteMinute || tag(zeit.Zaehler) != tag(LetzteMinute);
-  LetzteMinute = zeit.Zaehler;
-  return neu;
+  // pre-run (negative counters) are told apart too; the counters of the year
+  // itself, never negative, divide more cheaply.
+  if (vorher >= 0)
+    return static_cast<uint32_t>(minute) / MinutenProTag != static_cast<uint32_t>(vorher) / MinutenProTag;
+  const auto tag = [](int64_t m) { return m >= 0 ? m / MinutenProTag : (m - (MinutenProTag - 1)) / MinutenProTag; };
+  return tag(minute) != tag(vorher);
 }
 
 int32_t TagZuWoche(int32_t tagDesJahres) {

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <type_traits>
 #include <langinfo.h>
 #include <locale.h>
 
@@ -122,20 +123,17 @@ TZahlenformat ZahlenformatAusLocale(const char* localeName) {
 
 namespace {
 
+// The digits of the general format. Their number `stellen` is an int, or a
+// std::integral_constant for the result rows' five digits, so that the
+// compiler makes code for exactly that number.
+
 // The significant digits of a positive finite value rounded to `stellen`
 // digits (ties to even, as the exact binary value decides) as an integer of
-// `Anzahl` digits, trailing zeros dropped, and the decimal exponent of the
-// first digit.
+// `stellen` digits, and the decimal exponent of the first digit.
 struct TZiffern {
   uint64_t Ganz = 0;
-  int Anzahl = 0;
   int Exponent = 0;
 };
-
-// Powers of ten of up to 18 digits.
-constexpr uint64_t Zehnerpotenz[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000,
-                                     10000000000, 100000000000, 1000000000000, 10000000000000, 100000000000000,
-                                     1000000000000000, 10000000000000000, 100000000000000000, 1000000000000000000};
 
 // Powers of ten that a double holds exactly.
 constexpr double ExakteZehnerpotenz[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
@@ -158,7 +156,8 @@ bool skaliere(double betrag, int k, double& ergebnis) {
 // midpoint as the exact product, and rounding it rounds the exact value.
 // False where it cannot decide (a value on a midpoint, a power of ten that a
 // double does not hold); then the exact expansion decides.
-bool schnelleZiffern(double betrag, int stellen, TZiffern& z) {
+template <typename TStellen>
+bool schnelleZiffern(double betrag, TStellen stellen, TZiffern& z) {
   if (stellen > 15 || betrag < std::numeric_limits<double>::min()) return false;
   const double untergrenze = ExakteZehnerpotenz[stellen - 1];
   const double obergrenze = ExakteZehnerpotenz[stellen];
@@ -177,45 +176,41 @@ bool schnelleZiffern(double betrag, int stellen, TZiffern& z) {
     if (!skaliere(betrag, stellen - 1 - exponent, m)) return false;
   }
   if (m > obergrenze || m < untergrenze) return false;
-  auto ganz = static_cast<uint64_t>(m);  // m is positive: truncation is floor
+  // m is positive and below 2^63: truncation is floor, and the signed
+  // conversions are single instructions.
+  auto ganz = static_cast<int64_t>(m);
   const double mitte = static_cast<double>(ganz) + 0.5;
   if (m == mitte) return false;
   if (m > mitte) ++ganz;
   if (static_cast<double>(ganz) >= obergrenze) {
-    ganz = static_cast<uint64_t>(untergrenze);
+    ganz = static_cast<int64_t>(untergrenze);
     ++exponent;
   }
-  z.Ganz = ganz;
-  z.Anzahl = stellen;
+  z.Ganz = static_cast<uint64_t>(ganz);
   z.Exponent = exponent;
   return true;
 }
 
-// The exact way: std::to_chars expands the binary value.
-void genaueZiffern(double betrag, int stellen, TZiffern& z) {
+// The exact way: std::to_chars expands the binary value. Rarely taken, and
+// kept apart so as not to burden the quick way.
+[[gnu::noinline]] TZiffern genaueZiffern(double betrag, int stellen) {
   char puffer[64];
   const auto res = std::to_chars(puffer, puffer + sizeof puffer, betrag, std::chars_format::scientific, stellen - 1);
   // "d[.ddd]e±xx"
-  z.Ganz = 0;
-  z.Anzahl = 0;
+  TZiffern z;
   const char* p = puffer;
-  for (; p < res.ptr && *p != 'e'; ++p) {
-    if (*p == '.') continue;
-    z.Ganz = z.Ganz * 10 + static_cast<uint64_t>(*p - '0');
-    ++z.Anzahl;
-  }
+  for (; p < res.ptr && *p != 'e'; ++p)
+    if (*p != '.') z.Ganz = z.Ganz * 10 + static_cast<uint64_t>(*p - '0');
   ++p;
   if (p < res.ptr && *p == '+') ++p;
   std::from_chars(p, res.ptr, z.Exponent);
+  return z;
 }
 
-TZiffern signifikanteZiffern(double betrag, int stellen) {
+template <typename TStellen>
+TZiffern signifikanteZiffern(double betrag, TStellen stellen) {
   TZiffern z;
-  if (!schnelleZiffern(betrag, stellen, z)) genaueZiffern(betrag, stellen, z);
-  while (z.Anzahl > 1 && z.Ganz % 10 == 0) {
-    z.Ganz /= 10;
-    --z.Anzahl;
-  }
+  if (!schnelleZiffern(betrag, stellen, z)) z = genaueZiffern(betrag, stellen);
   return z;
 }
 
@@ -229,59 +224,98 @@ constexpr std::array<char, 200> ZifferPaare = [] {
   return paare;
 }();
 
-// Writes the `anzahl` last digits of `ganz` at p, leading zeros included,
-// two at a time from the right.
-char* schreibeZiffern(char* p, uint64_t ganz, int anzahl) {
+// The pieces of a number text are copied a fixed Stueck bytes at a time, of
+// which only the first ones count; so no copy depends on a length.
+constexpr size_t Stueck = 24;
+char* haengeAn(char* p, const char* von, int anzahl) {
+  std::memcpy(p, von, Stueck);
+  return p + anzahl;
+}
+constexpr char Nullen[Stueck + 1] = "000000000000000000000000";
+
+// The digits of a value as text, with room behind them to copy a piece from
+// any of them; `Anzahl` counts them up to the last one that is not 0.
+struct TZiffernText {
+  char Zeichen[2 * Stueck] = {};
+  int Anzahl = 0;
+};
+
+// Writes the `anzahl` digits of `ganz` at p, two at a time from the right.
+template <typename TGanz, typename TStellen>
+void schreibeZiffern(char* p, TGanz ganz, TStellen anzahl) {
   int i = anzahl;
   for (; i >= 2; i -= 2) {
     std::memcpy(p + i - 2, &ZifferPaare[static_cast<size_t>(ganz % 100) * 2], 2);
     ganz /= 100;
   }
-  if (i == 1) p[0] = static_cast<char>('0' + ganz % 10);
-  return p + anzahl;
+  if (i == 1) p[0] = static_cast<char>('0' + ganz);
 }
 
-// The digits with the separator after the first `vorne` of them.
-char* schreibeZiffern(char* p, const TZiffern& z, int vorne, char dezimal) {
-  const uint64_t teiler = Zehnerpotenz[z.Anzahl - vorne];
-  p = schreibeZiffern(p, z.Ganz / teiler, vorne);
+template <typename TStellen>
+TZiffernText ziffernText(uint64_t ganz, TStellen stellen) {
+  TZiffernText t;
+  // Up to nine digits in 32 bits, which divide more cheaply.
+  if (stellen <= 9) schreibeZiffern(t.Zeichen, static_cast<uint32_t>(ganz), stellen);
+  else schreibeZiffern(t.Zeichen, ganz, stellen);
+  t.Anzahl = stellen;
+  while (t.Anzahl > 1 && t.Zeichen[t.Anzahl - 1] == '0') --t.Anzahl;
+  return t;
+}
+
+// NAN, INF and -INF.
+[[gnu::noinline]] char* schreibeNichtEndlich(char* p, double wert) {
+  if (std::isnan(wert)) return std::copy_n("NAN", 3, p);
+  return wert < 0 ? std::copy_n("-INF", 4, p) : std::copy_n("INF", 3, p);
+}
+
+// The digits with an exponent: "1.5E20", "1E-6". Kept apart from the fixed
+// notation of most values.
+[[gnu::noinline]] char* schreibeMitExponent(char* p, const TZiffernText& t, int exponent, char dezimal) {
+  *p++ = t.Zeichen[0];
+  if (t.Anzahl > 1) {
+    *p++ = dezimal;
+    p = haengeAn(p, t.Zeichen + 1, t.Anzahl - 1);
+  }
+  *p++ = 'E';
+  return std::to_chars(p, p + 5, exponent).ptr;
+}
+
+// The general format of a finite value other than 0 with 1 to 18 digits.
+template <typename TStellen>
+char* schreibeAllgemein(char* p, double wert, char dezimal, TStellen stellen) {
+  const TZiffern z = signifikanteZiffern(std::fabs(wert), stellen);
+  const TZiffernText t = ziffernText(z.Ganz, stellen);
+  const int exponent = z.Exponent;
+  // At most a sign, 18 digits, the separator and either five zeros or an
+  // exponent; a piece copied from the text's end reaches Stueck bytes on.
+  static_assert(ZahlAllgemeinLaenge >= 2 + 18 + Stueck);
+  if (wert < 0) *p++ = '-';
+  if (exponent >= stellen || exponent < -5) return schreibeMitExponent(p, t, exponent, dezimal);
+  if (exponent < 0) {
+    *p++ = '0';
+    *p++ = dezimal;
+    p = haengeAn(p, Nullen, -exponent - 1);
+    return haengeAn(p, t.Zeichen, t.Anzahl);
+  }
+  // The digits before the point, zeros at their end included.
+  const int vorne = exponent + 1;
+  p = haengeAn(p, t.Zeichen, vorne);
+  if (t.Anzahl <= vorne) return p;
   *p++ = dezimal;
-  return schreibeZiffern(p, z.Ganz % teiler, z.Anzahl - vorne);
+  return haengeAn(p, t.Zeichen + vorne, t.Anzahl - vorne);
 }
 
 }  // namespace
 
 char* SchreibeZahlAllgemein(char* p, double wert, char dezimal, int stellen) {
-  if (std::isnan(wert)) return std::copy_n("NAN", 3, p);
-  if (std::isinf(wert)) return wert < 0 ? std::copy_n("-INF", 4, p) : std::copy_n("INF", 3, p);
-  if (wert == 0.0) {
-    *p++ = '0';
-    return p;
+  const uint64_t bits = std::bit_cast<uint64_t>(wert);
+  if ((bits << 1) == 0) {  // 0 and -0
+    *p = '0';
+    return p + 1;
   }
-
-  stellen = std::clamp(stellen, 1, 18);
-  const TZiffern z = signifikanteZiffern(std::fabs(wert), stellen);
-  const int anzahl = z.Anzahl;
-  const int exponent = z.Exponent;
-  // At most a sign, 18 digits, the separator and either five zeros or an
-  // exponent.
-  if (wert < 0) *p++ = '-';
-  if (exponent >= stellen || exponent < -5) {
-    p = anzahl > 1 ? schreibeZiffern(p, z, 1, dezimal) : schreibeZiffern(p, z.Ganz, 1);
-    *p++ = 'E';
-    return std::to_chars(p, p + 5, exponent).ptr;
-  }
-  if (exponent < 0) {
-    *p++ = '0';
-    *p++ = dezimal;
-    p = std::fill_n(p, -exponent - 1, '0');
-    return schreibeZiffern(p, z.Ganz, anzahl);
-  }
-  if (anzahl <= exponent + 1) {
-    p = schreibeZiffern(p, z.Ganz, anzahl);
-    return std::fill_n(p, exponent + 1 - anzahl, '0');
-  }
-  return schreibeZiffern(p, z, exponent + 1, dezimal);
+  if ((~bits & 0x7ff0000000000000) == 0) return schreibeNichtEndlich(p, wert);
+  if (stellen == 5) return schreibeAllgemein(p, wert, dezimal, std::integral_constant<int, 5>{});
+  return schreibeAllgemein(p, wert, dezimal, std::clamp(stellen, 1, 18));
 }
 
 std::string ZahlAllgemein(double wert, char dezimal, int stellen) {

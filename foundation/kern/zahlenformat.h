@@ -44,8 +44,9 @@ TZahlenformat ZahlenformatAusLocale(const char* localeName = "");
 // is the decimal separator to write.
 std::string ZahlAllgemein(double wert, char dezimal, int stellen = 15);
 // The same text written at `ziel` (for rows of many numbers); returns its end.
-// It takes at most ZahlAllgemeinLaenge characters.
-constexpr size_t ZahlAllgemeinLaenge = 32;
+// It needs ZahlAllgemeinLaenge bytes of room there: the text takes at most
+// 25 of them, the bytes behind it may be overwritten.
+constexpr size_t ZahlAllgemeinLaenge = 48;
 char* SchreibeZahlAllgemein(char* ziel, double wert, char dezimal, int stellen = 15);
 
 // Fixed notation with exactly `dezimalen` decimals (at least 0).

@@ -2,6 +2,7 @@
 // output interval written onto the row, monthly and weekly sums.
 #include "foundation/komponenten/ergebnisliste.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
@@ -51,20 +52,20 @@ char* schreibeIntervall(const Ergrec& e, double mittel1, double mittel2, int32_t
 
 }  // namespace
 
-char* SchliesseIntervall(Ergrec& e, size_t monat, size_t woche, int32_t ausgabe, char dezimal, char* p) {
-  const double mittel1 = e.Einheit == ErgrecMomentanwert ? e.Wert : e.Intervallsumme / ausgabe;
-  const double mittel2 = e.Intervallsumme2 / ausgabe;
+char* SchliesseIntervall(Ergrec& e, double summe1, double summe2, size_t monat, size_t woche, int32_t ausgabe,
+                         char dezimal, char* p) {
+  const double mittel1 = e.Einheit == ErgrecMomentanwert ? e.Wert : summe1 / ausgabe;
+  const double mittel2 = summe2 / ausgabe;
   e.Monat[monat] += ausgabe * mittel1;
   e.Woche[woche] += ausgabe * mittel1;
   e.Monat2[monat] += ausgabe * mittel2;
   e.Woche2[woche] += ausgabe * mittel2;
-  e.Intervallsumme = 0.0;
-  e.Intervallsumme2 = 0.0;
   return schreibeIntervall(e, mittel1, mittel2, ausgabe, dezimal, p);
 }
 
 void TErgebnisliste::Erfasse(TAbstractKomp& wurzel) {
   m_eintraege.clear();
+  m_summenindex.clear();
   m_summiert.clear();
   m_momentan.clear();
   m_minuten.clear();
@@ -73,48 +74,75 @@ void TErgebnisliste::Erfasse(TAbstractKomp& wurzel) {
     for (const auto& e : k.getErgrecListe()) {
       if (!IstAktiv(*e)) continue;
       m_eintraege.push_back({e.get(), &k});
-      (e->Einheit == ErgrecMomentanwert ? m_momentan : m_summiert).push_back(e.get());
+      const bool momentan = e->Einheit == ErgrecMomentanwert;
+      m_summenindex.push_back(momentan ? -1 : static_cast<int32_t>(m_summiert.size()));
+      (momentan ? m_momentan : m_summiert).push_back(e.get());
     }
     for (TKomponentenPlatz& platz : k.getUnterkomponenten())
       if (platz) selbst(selbst, *platz);
   };
   sammle(sammle, wurzel);
+  m_summen.clear();
+  for (const Ergrec* e : m_summiert) m_summen.push_back(TSummen{e->Intervallsumme, e->Intervallsumme2});
   m_zeile.resize(m_eintraege.size() * ZeichenJeIntervall);
 }
 
-// x - x is 0 for every finite x and NaN otherwise, so the check sum stays 0
-// exactly while all values are finite. The summed records are checked more
-// cheaply by the sums of their values, which are finite while they all are;
-// only when they are not (or overflow) are they checked one by one.
-//
-// Each value lies beside its interval sum, so a record's two series are
-// summed as pairs: the values of both series in one vector, their sums in
-// another, the same products and additions as AddiereSchritt's.
-bool TErgebnisliste::Summiere(int32_t minuten) {
-  const auto pruefe = [](const Ergrec& e) { return (e.Wert - e.Wert) + (e.Wert2 - e.Wert2); };
-  double pruefung = 0.0;
-  for (const Ergrec* e : m_momentan) pruefung += pruefe(*e);
-  if (minuten > 0) {
-    using TPaar = double __attribute__((vector_size(16)));
-    using TAuswahl = int64_t __attribute__((vector_size(16)));
-    static_assert(offsetof(Ergrec, Intervallsumme) == offsetof(Ergrec, Wert) + sizeof(double));
-    static_assert(offsetof(Ergrec, Intervallsumme2) == offsetof(Ergrec, Wert2) + sizeof(double));
-    const double m = minuten;
-    TPaar summe{0.0, 0.0};
-    for (Ergrec* e : m_summiert) {
-      TPaar reihe1, reihe2;  // {value, interval sum} of each series
-      std::memcpy(&reihe1, &e->Wert, sizeof reihe1);
-      std::memcpy(&reihe2, &e->Wert2, sizeof reihe2);
-      const TPaar werte = __builtin_shuffle(reihe1, reihe2, TAuswahl{0, 2});
-      const TPaar summen = __builtin_shuffle(reihe1, reihe2, TAuswahl{1, 3}) + m * werte;
-      e->Intervallsumme = summen[0];
-      e->Intervallsumme2 = summen[1];
-      summe += werte;
-    }
-    if (std::isfinite(summe[0]) && std::isfinite(summe[1])) return pruefung == 0.0;
+void TErgebnisliste::GibSummenZurueck() {
+  const TSummen* s = m_summen.data();
+  for (Ergrec* e : m_summiert) {
+    e->Intervallsumme = (*s)[0];
+    e->Intervallsumme2 = (*s)[1];
+    ++s;
   }
-  for (const Ergrec* e : m_summiert) pruefung += pruefe(*e);
-  return pruefung == 0.0;
+}
+
+namespace {
+
+using TPaar = double __attribute__((vector_size(16)));
+
+// Adds each summed record's values, weighted by `gewicht`, to its sums:
+// both series as one pair, the same products and sums as AddiereSchritt's.
+// Returns the sum of the values.
+template <typename TGewicht>
+TPaar addiere(const std::vector<Ergrec*>& summiert, std::vector<TPaar>& summen, TGewicht gewicht) {
+  TPaar summe{0.0, 0.0};
+  TPaar* s = summen.data();
+#pragma GCC unroll 4
+  for (const Ergrec* e : summiert) {
+    const TPaar werte{e->Wert, e->Wert2};
+    *s++ += gewicht(werte);
+    summe += werte;
+  }
+  return summe;
+}
+
+// The sum of the records' values, both series as one pair.
+TPaar werte(const std::vector<Ergrec*>& ergebnisse) {
+  TPaar summe{0.0, 0.0};
+#pragma GCC unroll 4
+  for (const Ergrec* e : ergebnisse) summe += TPaar{e->Wert, e->Wert2};
+  return summe;
+}
+
+bool endlich(const TPaar& p) { return std::isfinite(p[0]) && std::isfinite(p[1]); }
+
+bool alleEndlich(const std::vector<Ergrec*>& ergebnisse) {
+  return std::all_of(ergebnisse.begin(), ergebnisse.end(),
+                     [](const Ergrec* e) { return std::isfinite(e->Wert) && std::isfinite(e->Wert2); });
+}
+
+}  // namespace
+
+// The values are checked by their sum, which is finite while they all are;
+// only when it is not (a value is not, or the sum overflows) are they
+// checked one by one.
+bool TErgebnisliste::Summiere(int32_t minuten) {
+  TPaar summe = werte(m_momentan);
+  // A one-minute step adds the values themselves (1 x is x exactly).
+  if (minuten == 1) summe += addiere(m_summiert, m_summen, [](TPaar w) { return w; });
+  else if (minuten > 0) summe += addiere(m_summiert, m_summen, [m = double(minuten)](TPaar w) { return m * w; });
+  else summe += werte(m_summiert);
+  return endlich(summe) || (alleEndlich(m_momentan) && alleEndlich(m_summiert));
 }
 
 void TErgebnisliste::SchreibeZeile(const TSimZeit& zeit, int32_t neu, int32_t ausgabe, std::string& zeile) {
@@ -125,11 +153,23 @@ void TErgebnisliste::SchreibeZeile(const TSimZeit& zeit, int32_t neu, int32_t au
     m->Woche[woche] += ausgabe;
   }
   const double n = neu;
-  for (Ergrec* e : m_summiert) AddiereSchritt(*e, n);
+  TSummen* s = m_summen.data();
+  for (const Ergrec* e : m_summiert) *s++ += n * TSummen{e->Wert, e->Wert2};
   if (ausgabe <= 0) return;
   const char dezimal = Zahlenformat().Dezimaltrenner;
   char* const anfang = m_zeile.data();
   char* p = anfang;
-  for (const TEintrag& eintrag : m_eintraege) p = SchliesseIntervall(*eintrag.Ergebnis, monat, woche, ausgabe, dezimal, p);
+  for (size_t i = 0; i < m_eintraege.size(); ++i) {
+    Ergrec& e = *m_eintraege[i].Ergebnis;
+    const int32_t index = m_summenindex[i];
+    if (index < 0) {
+      p = SchliesseIntervall(e, e.Intervallsumme, e.Intervallsumme2, monat, woche, ausgabe, dezimal, p);
+      e.Intervallsumme = e.Intervallsumme2 = 0.0;
+      continue;
+    }
+    TSummen& summen = m_summen[static_cast<size_t>(index)];
+    p = SchliesseIntervall(e, summen[0], summen[1], monat, woche, ausgabe, dezimal, p);
+    summen = TSummen{0.0, 0.0};
+  }
   zeile.append(anfang, static_cast<size_t>(p - anfang));
 }

@@ -21,16 +21,17 @@ struct TAusgabeminuten {
   std::array<int32_t, 53> Woche{};
 };
 
-// The most characters the text of one record's interval takes: a TAB, two
-// numbers and the signs of a ratio.
+// The room the text of one record's interval needs: a TAB, two numbers and
+// the signs of a ratio.
 constexpr size_t ZeichenJeIntervall = 2 * ZahlAllgemeinLaenge + 3;
 
 // Closes the output interval of `ausgabe` minutes (> 0) of a record whose
-// sums hold it: its means go into the month and week at index `monat` and
-// `woche`, and their text, led by a TAB, is written at p (at most
-// ZeichenJeIntervall characters); the interval sums start anew. Returns the
-// text's end.
-char* SchliesseIntervall(Ergrec& e, size_t monat, size_t woche, int32_t ausgabe, char dezimal, char* p);
+// interval sums of its two series are `summe1` and `summe2`: its means go
+// into the month and week at index `monat` and `woche`, and their text, led
+// by a TAB, is written at p (with room for ZeichenJeIntervall characters).
+// Returns the text's end; the caller starts the sums anew.
+char* SchliesseIntervall(Ergrec& e, double summe1, double summe2, size_t monat, size_t woche, int32_t ausgabe,
+                         char dezimal, char* p);
 
 class TErgebnisliste {
 public:
@@ -41,22 +42,32 @@ public:
 
   // Collects the active records of the tree under `wurzel` in the order of
   // the result file's columns (a component's own, then its places depth
-  // first), and the output minutes of every component of the tree.
+  // first), and the output minutes of every component of the tree. From
+  // here until GibSummenZurueck the list keeps the summed records' interval
+  // sums.
   void Erfasse(TAbstractKomp& wurzel);
+  // Writes the interval sums back into the records.
+  void GibSummenZurueck();
   const std::vector<TEintrag>& Eintraege() const { return m_eintraege; }
 
   // Adds a kept step of `minuten` minutes (0: none) to the interval sums of
   // the summed records; false when a value of any record is not finite.
   bool Summiere(int32_t minuten);
   // What TUrKomp::SammleErgebnisse does over the tree: `neu` minutes of the
-  // step at `zeit` are added, then the interval of `ausgabe` minutes (0:
-  // none) is closed onto `zeile`.
+  // step at `zeit` are added, then the interval of `ausgabe` minutes (> 0)
+  // is closed onto `zeile`.
   void SchreibeZeile(const TSimZeit& zeit, int32_t neu, int32_t ausgabe, std::string& zeile);
 
 private:
+  // The interval sums of a summed record's two series, kept here side by
+  // side while a run goes, so that a step adds to one array.
+  using TSummen = double __attribute__((vector_size(16)));  // series 1 and 2
+
   std::vector<TEintrag> m_eintraege;          // every active record
-  std::vector<Ergrec*> m_summiert;            // of them those summed over the interval
-  std::vector<Ergrec*> m_momentan;            // and those taken at its end
+  std::vector<int32_t> m_summenindex;         // per record its sums in m_summen; -1 for one taken at the end
+  std::vector<Ergrec*> m_summiert;            // the records summed over the interval
+  std::vector<TSummen> m_summen;              // and their sums
+  std::vector<Ergrec*> m_momentan;            // the records taken at its end
   std::vector<TAusgabeminuten*> m_minuten;    // the counters of the tree's components
   std::vector<char> m_zeile;                  // room for the text of a row's values
 };

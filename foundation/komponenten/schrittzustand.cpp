@@ -5,6 +5,24 @@
 
 #include "foundation/komponenten/urkomp.h"
 
+namespace {
+
+// Copies n bytes; the many small areas (single fields, small records) by
+// two overlapping words in place of a call.
+inline void kopiere(uint8_t* ziel, const uint8_t* quelle, size_t n) {
+  if (n >= 8 && n <= 16) {
+    uint64_t anfang, ende;
+    std::memcpy(&anfang, quelle, 8);
+    std::memcpy(&ende, quelle + n - 8, 8);
+    std::memcpy(ziel, &anfang, 8);
+    std::memcpy(ziel + n - 8, &ende, 8);
+    return;
+  }
+  std::memcpy(ziel, quelle, n);
+}
+
+}  // namespace
+
 void TSchrittzustandsspeicher::Erfasse(TUrKomp& wurzel) {
   std::vector<TSchrittzustandsbereich> registriert;
   wurzel.SammleSchrittzustand(registriert);
@@ -12,45 +30,43 @@ void TSchrittzustandsspeicher::Erfasse(TUrKomp& wurzel) {
   // registered, are copied as one area.
   std::sort(registriert.begin(), registriert.end(),
             [](const TSchrittzustandsbereich& a, const TSchrittzustandsbereich& b) { return a.Daten < b.Daten; });
-  m_bereiche.clear();
+  std::vector<TSchrittzustandsbereich> bereiche;
   for (const TSchrittzustandsbereich& b : registriert) {
-    if (!m_bereiche.empty()) {
-      TSchrittzustandsbereich& vorher = m_bereiche.back();
+    if (!bereiche.empty()) {
+      TSchrittzustandsbereich& vorher = bereiche.back();
       if (vorher.Belegt == nullptr && b.Belegt == nullptr && vorher.Daten + vorher.Groesse == b.Daten) {
         vorher.Groesse += b.Groesse;
         continue;
       }
     }
-    m_bereiche.push_back(b);
+    bereiche.push_back(b);
   }
   size_t gesamt = 0;
-  for (const auto& bereich : m_bereiche) gesamt += bereich.Groesse;
+  for (const auto& bereich : bereiche) gesamt += bereich.Groesse;
   m_kopie.assign(gesamt, 0);
-  m_kopiert.assign(m_bereiche.size(), 0);
+  m_fest.clear();
+  m_belegt.clear();
+  uint8_t* kopie = m_kopie.data();
+  for (const auto& bereich : bereiche) {
+    if (bereich.Belegt == nullptr) m_fest.push_back({bereich.Daten, kopie, bereich.Groesse});
+    else m_belegt.push_back({bereich, kopie, 0});
+    kopie += bereich.Groesse;
+  }
   m_gueltig = false;
 }
 
 void TSchrittzustandsspeicher::Vorbereiten(int32_t minute, bool sichern) {
-  const bool wiederholung = m_gueltig && minute == m_minute;
-  if (!wiederholung && !sichern) {
-    m_gueltig = false;
+  if (m_gueltig && minute == m_minute) {
+    for (const TFest& b : m_fest) kopiere(b.Daten, b.Kopie, b.Groesse);
+    for (const TBelegt& b : m_belegt) kopiere(b.Bereich.Daten, b.Kopie, b.Kopiert);
     return;
   }
-  uint8_t* kopie = m_kopie.data();
-  size_t* kopiert = m_kopiert.data();
-  if (wiederholung) {
-    for (const TSchrittzustandsbereich& bereich : m_bereiche) {
-      std::memcpy(bereich.Daten, kopie, *kopiert++);
-      kopie += bereich.Groesse;
-    }
-  } else {
-    for (const TSchrittzustandsbereich& bereich : m_bereiche) {
-      const size_t n = bereich.Belegt != nullptr ? bereich.Belegt(bereich.Daten) : bereich.Groesse;
-      std::memcpy(kopie, bereich.Daten, n);
-      *kopiert++ = n;
-      kopie += bereich.Groesse;
-    }
+  m_gueltig = sichern;
+  if (!sichern) return;
+  for (const TFest& b : m_fest) kopiere(b.Kopie, b.Daten, b.Groesse);
+  for (TBelegt& b : m_belegt) {
+    b.Kopiert = b.Bereich.Belegt(b.Bereich.Daten);
+    kopiere(b.Kopie, b.Bereich.Daten, b.Kopiert);
   }
   m_minute = minute;
-  m_gueltig = true;
 }

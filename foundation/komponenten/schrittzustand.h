@@ -33,9 +33,21 @@ public:
   void Vorbereiten(int32_t minute, bool sichern = true);
 
 private:
-  std::vector<TSchrittzustandsbereich> m_bereiche;
-  std::vector<size_t> m_kopiert;  // bytes copied per area
-  std::vector<uint8_t> m_kopie;
+  // An area of a fixed size and its copy.
+  struct TFest {
+    uint8_t* Daten;
+    uint8_t* Kopie;
+    size_t Groesse;
+  };
+  // An area of which a part is in use, its copy and the bytes copied.
+  struct TBelegt {
+    TSchrittzustandsbereich Bereich;
+    uint8_t* Kopie;
+    size_t Kopiert;
+  };
+  std::vector<TFest> m_fest;
+  std::vector<TBelegt> m_belegt;
+  std::vector<uint8_t> m_kopie;  // the copies of all areas, one after the other
   int32_t m_minute = 0;
   bool m_gueltig = false;
 };

@@ -36,7 +36,9 @@ void TUrKomp::SammleErgebnisse(const TSimZeit& zeit, std::string& zeile, int32_t
     SummiereSchritt(e, schritt);
     if (ausgabe <= 0) continue;
     char text[ZeichenJeIntervall];
-    zeile.append(text, static_cast<size_t>(SchliesseIntervall(e, monat, woche, ausgabe, dezimal, text) - text));
+    const char* ende = SchliesseIntervall(e, e.Intervallsumme, e.Intervallsumme2, monat, woche, ausgabe, dezimal, text);
+    e.Intervallsumme = e.Intervallsumme2 = 0.0;
+    zeile.append(text, static_cast<size_t>(ende - text));
   }
   fuerAlleUnterkomponenten([&](TAbstractKomp& k) { k.SammleErgebnisse(zeit, zeile, schritt, ausgabe); });
 }

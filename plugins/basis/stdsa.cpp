@@ -210,6 +210,11 @@ void TStdSA::simuliere(TSimulationsLauf& lauf) {
   const int32_t grenze = endtag * MinutenProTag;
   TSimZeit letzterSchritt = uhr;  // the clock of the last kept step
   bereiteLaufVor();
+  // However the run ends, the records get their interval sums back.
+  struct TSummenRueckgabe {
+    TErgebnisliste& Liste;
+    ~TSummenRueckgabe() { Liste.GibSummenZurueck(); }
+  } rueckgabe{m_ergebnisse};
 
   const bool schreiben = !lauf.Vorlauf;
   // The rows of a block, one text that the components append their values

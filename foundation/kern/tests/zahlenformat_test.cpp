@@ -69,7 +69,7 @@ TEST(ZahlAllgemein, RoundsToItsDigitsAsTheExactValueDoes) {
     SCOPED_TRACE(f.erwartet);
     EXPECT_EQ(ZahlAllgemein(f.wert, '.', f.stellen), f.erwartet);
   }
-  char zeile[ZahlAllgemeinLaenge] = "x";
+  char zeile[1 + ZahlAllgemeinLaenge] = "x";
   EXPECT_EQ(std::string(zeile, SchreibeZahlAllgemein(zeile + 1, 2.5, ',', 5)), "x2,5");
 }
 

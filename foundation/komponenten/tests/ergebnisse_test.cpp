@@ -231,8 +231,9 @@ TEST(Ergebnisse, TheAnnualSummaryWritesEveryEntryOnce) {
 
 // The year loop's flat list writes the same rows and gives the same monthly
 // and annual values as the walk of the tree, on a tree with an empty place,
-// a switched-off record, a ratio and an instantaneous value; a value that is
-// not finite is reported by the step's sum.
+// a switched-off record, a ratio and an instantaneous value; the sums of an
+// interval still open go back into the records; a value that is not finite
+// is reported by the step's sum.
 TEST(Ergebnisse, TheFlatListWritesWhatTheTreeWrites) {
   struct TBaum {
     TEinRecord* System = neu("System", uint8_t{1});
@@ -280,6 +281,19 @@ TEST(Ergebnisse, TheFlatListWritesWhatTheTreeWrites) {
     else liste.SchreibeZeile(zeit, 6, ausgabe, zeile);
     ASSERT_EQ(zeile, erwartet) << minute;
   }
+  // The sums of an interval still open go back into the records.
+  SetzeMinute(3 * 1440 + 606, zeit);
+  baum.setze(3 * 1440 + 606);
+  flach.setze(3 * 1440 + 606);
+  std::string ohneZeile;
+  baum.System->SammleErgebnisse(zeit, ohneZeile, 6, 0);
+  ASSERT_TRUE(liste.Summiere(6));
+  liste.GibSummenZurueck();
+  for (auto [a, b] : {std::pair{baum.System, flach.System}, {baum.Quote, flach.Quote}}) {
+    EXPECT_EQ(a->E().Intervallsumme, b->E().Intervallsumme);
+    EXPECT_EQ(a->E().Intervallsumme2, b->E().Intervallsumme2);
+  }
+  EXPECT_NE(flach.Quote->E().Intervallsumme2, 0.0);
   baum.System->nachrechne(0);
   flach.System->nachrechne(0);
   for (auto [a, b] : {std::pair{baum.System, flach.System}, {baum.Pumpe, flach.Pumpe}, {baum.Quote, flach.Quote},
