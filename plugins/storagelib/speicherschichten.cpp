@@ -8,6 +8,8 @@
 // heights keep referring to the tank as it was at the start of the step.
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <type_traits>
 
 #include "foundation/kern/fehler.h"
 #include "plugins/storagelib/mischung.h"
@@ -324,44 +326,91 @@ void TStandardspeicher2::verschmelzeSchichten() {
 // Losses of the mantle by volume share and of the two end faces, the sensor
 // readings and the mean temperature, in one pass from the bottom. The top
 // layer reaches to the top, so sensors at height 1 read it.
+//
+// The pass works on copies of the fields: its writes into the layers would
+// otherwise make the compiler load every field again for each layer. The
+// bottom and the top layer, which also lose through the end faces, are
+// taken out of the loop over the layers between them.
 void TStandardspeicher2::verlusteUndFuehler() {
+  if (mitTankInTank)
+    verlusteUndFuehler(std::true_type{});
+  else
+    verlusteUndFuehler(std::false_type{});
+}
+
+template <bool mitInnentank>
+void TStandardspeicher2::verlusteUndFuehler(std::bool_constant<mitInnentank>) {
   const double ta = TUmgebung;
   const double minuten = Zeit->Schritt;
+  const double uaWand = UAWand, uaWandRel = UAWandRel;
+  const double uaDeckel = UADeckel, uaDeckelRel = UADeckelRel;
   const int32_t oben = obersteSchicht();
-  double verlust = 0;  // [W]
-  double mittel = 0;   // [°C]
-  double y = 0;
-  int32_t fuehler = 0;
-  const auto deckel = [&](TSchicht& s) {
-    const double dt = s.Temperatur - ta;
-    verlust += dt * UADeckel;
-    s.Temperatur -= UADeckelRel / s.Anteil * dt * minuten;
-  };
+  const int32_t anzahlFuehler = AnzahlFuehler;
+  const double* const fuehlerhoehe = Fuehlertabelle.Hoehe.data();
+  double* const fuehlertemperatur = Fuehlertabelle.Temperatur.data();
+  double verlust = 0;     // [W]
+  double mittel = 0;      // [°C]
+  double y = 0;           // running height at the layer's top [-]
   double hoeheUnten = 0;  // tank-in-tank: the height of the layer's bottom [-]
-  for (int32_t i = 1; i <= oben; ++i) {
-    TSchicht& s = Schichtliste[i];
+  int32_t fuehler = 0;    // the next sensor to read
+  // The height the next sensor reads at; NaN, which no height reaches, when
+  // all are read.
+  const auto grenzeDes = [&](int32_t k) {
+    return k < anzahlFuehler ? fuehlerhoehe[k] : std::numeric_limits<double>::quiet_NaN();
+  };
+  double grenze = grenzeDes(0);
+  const auto mantel = [&](TSchicht& s) {
     y += s.Anteil;
     const double dt = s.Temperatur - ta;
-    if (mitTankInTank) {
+    if constexpr (mitInnentank) {
       // The inner tank takes part of the cross-section: the mantle beside a
       // layer follows its height, not its share of the outer water.
       const double hoehe = hoeheVolumen(true, y);
       const double dh = hoehe - hoeheUnten;
       hoeheUnten = hoehe;
-      verlust += UAWand * dh * dt;
-      s.Temperatur -= UAWandRel * dh / s.Anteil * dt * minuten;
+      verlust += uaWand * dh * dt;
+      s.Temperatur -= uaWandRel * dh / s.Anteil * dt * minuten;
     } else {
-      verlust += UAWand * s.Anteil * dt;
-      s.Temperatur -= dt * UAWandRel * minuten;
+      verlust += uaWand * s.Anteil * dt;
+      s.Temperatur -= dt * uaWandRel * minuten;
     }
-    if (i == 1) deckel(s);
-    if (i == oben) deckel(s);
+  };
+  const auto deckel = [&](TSchicht& s) {
+    const double dt = s.Temperatur - ta;
+    verlust += dt * uaDeckel;
+    s.Temperatur -= uaDeckelRel / s.Anteil * dt * minuten;
+  };
+  // The layer's part of the mean, and its temperature for the sensors its
+  // top has reached (with `alle` for every sensor not yet read).
+  const auto mittelUndFuehler = [&](const TSchicht& s, bool alle) {
     mittel += s.Anteil * s.Temperatur;
-    while (fuehler < AnzahlFuehler && (i == oben || y >= Fuehlertabelle.Hoehe[static_cast<size_t>(fuehler)])) {
-      Fuehlertabelle.Temperatur[static_cast<size_t>(fuehler)] = s.Temperatur;
-      ++fuehler;
+    if (alle) {
+      for (; fuehler < anzahlFuehler; ++fuehler) fuehlertemperatur[fuehler] = s.Temperatur;
+      return;
+    }
+    while (y >= grenze) {
+      fuehlertemperatur[fuehler] = s.Temperatur;
+      grenze = grenzeDes(++fuehler);
+    }
+  };
+  if (oben >= 1) {
+    TSchicht* const schichten = &Schichtliste[0];
+    TSchicht& unterste = schichten[1];
+    mantel(unterste);
+    deckel(unterste);
+    if (oben == 1) deckel(unterste);
+    mittelUndFuehler(unterste, oben == 1);
+    for (int32_t i = 2; i < oben; ++i) {
+      mantel(schichten[i]);
+      mittelUndFuehler(schichten[i], false);
+    }
+    if (oben > 1) {
+      TSchicht& oberste = schichten[oben];
+      mantel(oberste);
+      deckel(oberste);
+      mittelUndFuehler(oberste, true);
     }
   }
   Verlustleistung = verlust;
-  Mitteltemperatur = mitTankInTank ? (Volumen * mittel + Innentank.Inhalt()) / (Volumen + Innentank.Volumen()) : mittel;
+  Mitteltemperatur = mitInnentank ? (Volumen * mittel + Innentank.Inhalt()) / (Volumen + Innentank.Volumen()) : mittel;
 }

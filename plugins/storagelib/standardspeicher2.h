@@ -27,6 +27,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "plugins/basis/stdkomp.h"
@@ -368,6 +369,8 @@ class TStandardspeicher2 : public TStdKomp {
   void leiteWaerme();
   void verschmelzeSchichten();
   void verlusteUndFuehler();
+  template <bool mitInnentank>
+  void verlusteUndFuehler(std::bool_constant<mitInnentank>);
   int32_t obersteSchicht() const { return Schichtliste.Anzahl() - 2; }
 
   // The connections' table positions by ascending height, equal heights in
