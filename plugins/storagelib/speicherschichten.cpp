@@ -53,7 +53,10 @@ inline void TStandardspeicher2::laufeZu(double x, bool einschliesslich) {
   const int32_t oben = obersteSchicht();
   int32_t index = m_index;
   double hoehe = m_hoehe;
-  while (index < oben && (x > hoehe || (einschliesslich && x == hoehe))) hoehe += Schichtliste[++index].Anteil;
+  if (einschliesslich)
+    while (index < oben && x >= hoehe) hoehe += Schichtliste[++index].Anteil;
+  else
+    while (index < oben && x > hoehe) hoehe += Schichtliste[++index].Anteil;
   m_index = index;
   m_hoehe = hoehe;
 }
