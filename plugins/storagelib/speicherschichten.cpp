@@ -61,17 +61,18 @@ inline void TStandardspeicher2::laufeZu(double x, bool einschliesslich) {
   m_hoehe = hoehe;
 }
 
-// Cuts the current layer at x: the part above x becomes a layer of its own
-// directly above it, and the cursor stays on the part below.
-void TStandardspeicher2::trenneBei(double x) {
+// Cuts the current layer at x and answers the part above x, which is no
+// longer in the list (share 0 when there is none); the cursor stays on the
+// part below, or on the layer below when nothing is left of it.
+inline TSchicht TStandardspeicher2::abtrennen(double x) {
   TSchicht& aktuell = Schichtliste[m_index];
   const double anteil = aktuell.Anteil;
   const double temperatur = aktuell.Temperatur;
   const double oberhalb = std::min(std::max(m_hoehe - x, 0.0), anteil);
   aktuell.Anteil -= oberhalb;
   if (aktuell.Anteil <= 0) Schichtliste.Entferne(m_index--);
-  if (oberhalb > 0) Schichtliste.Einfuegen(m_index + 1, {oberhalb, temperatur});
   m_hoehe = x;
+  return {oberhalb, temperatur};
 }
 
 void TStandardspeicher2::Schichtfinden(bool teilen, double x) {
@@ -129,22 +130,38 @@ void TStandardspeicher2::Schichtfinden(bool teilen, double x) {
   --m_index;
 }
 
+// The new layer and the part of the current one above x go in with one
+// shift of the layers above.
 void TStandardspeicher2::Einschichten(double v, double x, double t) {
   laufeZu(x, false);
-  trenneBei(x);
-  Schichtliste.Einfuegen(m_index + 1, {v, t});
+  const TSchicht oberhalb = abtrennen(x);
+  if (oberhalb.Anteil > 0)
+    Schichtliste.Einfuegen(m_index + 1, {v, t}, oberhalb);
+  else
+    Schichtliste.Einfuegen(m_index + 1, {v, t});
   ++m_index;
 }
 
 double TStandardspeicher2::Entnehmen(double x, double v) {
+  double rest = v;
+  double energie = 0;  // share times temperature [K]
   if (x == 0) {
     ZeigerZuruecksetzen();
   } else {
     laufeZu(x, false);
-    trenneBei(x);
+    // The part of the current layer above x is the first the withdrawal
+    // takes from: a part taken whole is never put into the list.
+    const TSchicht oberhalb = abtrennen(x);
+    if (oberhalb.Anteil > 0) {
+      if (oberhalb.Anteil > rest) {
+        energie += rest * oberhalb.Temperatur;
+        Schichtliste.Einfuegen(m_index + 1, {oberhalb.Anteil - rest, oberhalb.Temperatur});
+        return energie / v;
+      }
+      energie += oberhalb.Anteil * oberhalb.Temperatur;
+      rest -= oberhalb.Anteil;
+    }
   }
-  double rest = v;
-  double energie = 0;  // share times temperature [K]
   for (;;) {
     const int32_t ueber = m_index + 1;
     if (ueber > obersteSchicht()) {  // only the top dummy is left

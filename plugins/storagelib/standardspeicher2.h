@@ -362,7 +362,7 @@ class TStandardspeicher2 : public TStdKomp {
 
   // Layer helpers.
   void laufeZu(double x, bool einschliesslich);
-  void trenneBei(double x);
+  TSchicht abtrennen(double x);
   double scheibenmittel(int32_t ab, double v) const;
   void rohrverlust(int32_t index, double koeffizient);
   void teileSchichten();
