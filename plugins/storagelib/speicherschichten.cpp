@@ -244,6 +244,7 @@ void TStandardspeicher2::UmschichtenBegrenzt(int32_t j, double t, double v, doub
     Schichtliste.Einfuegen(m_index + 1, {v, t});
 }
 
+// Its parts below are inline: Mischen calls each once.
 void TStandardspeicher2::Mischen() {
   if (Schichtleitung > mindestleitung) {
     teileSchichten();
@@ -255,7 +256,7 @@ void TStandardspeicher2::Mischen() {
 
 // Layers larger than 2.2 nominal sizes are cut into equal ones, so that heat
 // put into a part of the tank stays there; vanishing layers go first.
-void TStandardspeicher2::teileSchichten() {
+inline void TStandardspeicher2::teileSchichten() {
   const double z = Nennschichtdicke;
   int32_t i = 1;
   while (i <= obersteSchicht()) {
@@ -282,7 +283,7 @@ void TStandardspeicher2::teileSchichten() {
 // Conduction and mixing between neighbours, from the top pair down; each
 // pair sees the values the pair above left. The exchange keeps the pair's
 // energy: the smaller layer changes by the full amount.
-void TStandardspeicher2::leiteWaerme() {
+inline void TStandardspeicher2::leiteWaerme() {
   const double k = Schichtleitung;
   for (int32_t i = obersteSchicht(); i >= 2; --i) {
     TSchicht& oben = Schichtliste[i];
@@ -306,7 +307,7 @@ void TStandardspeicher2::leiteWaerme() {
 // The layers kept are gathered at the bottom of the list as the pass goes,
 // below those not yet looked at, so that a merge moves no layer. A pair
 // that did not merge and has not changed since is not looked at again.
-void TStandardspeicher2::verschmelzeSchichten() {
+inline void TStandardspeicher2::verschmelzeSchichten() {
   const double z = Nennschichtdicke;
   const double toleranz = Mischtoleranz;
   const auto verschmelzen = [&](const TSchicht& u, const TSchicht& o) {
@@ -351,7 +352,7 @@ void TStandardspeicher2::verschmelzeSchichten() {
 // otherwise make the compiler load every field again for each layer. The
 // bottom and the top layer, which also lose through the end faces, are
 // taken out of the loop over the layers between them.
-void TStandardspeicher2::verlusteUndFuehler() {
+inline void TStandardspeicher2::verlusteUndFuehler() {
   if (mitTankInTank)
     verlusteUndFuehler(std::true_type{});
   else
@@ -359,7 +360,7 @@ void TStandardspeicher2::verlusteUndFuehler() {
 }
 
 template <bool mitInnentank>
-void TStandardspeicher2::verlusteUndFuehler(std::bool_constant<mitInnentank>) {
+inline void TStandardspeicher2::verlusteUndFuehler(std::bool_constant<mitInnentank>) {
   const double ta = TUmgebung;
   const double minuten = Zeit->Schritt;
   const double uaWand = UAWand, uaWandRel = UAWandRel;

@@ -87,7 +87,8 @@ void TStandardspeicher2::rechne(const TSimZeit& zeit, void*) {
   }
 }
 
-void TStandardspeicher2::pruefeModellumfang() {
+// The parts of the step below are inline: the step calls each once.
+inline void TStandardspeicher2::pruefeModellumfang() {
   if (Schichtliste.Anzahl() < 3)
     throw QuelException::Fmt(FehlerRechenfehler, "%s : Speicher ohne Vorbereitung (initrechne) gerechnet",
                              {Kennung.Name.str()});
@@ -103,7 +104,7 @@ void TStandardspeicher2::pruefeModellumfang() {
 // The order is kept with the heights it was made for and made again only
 // when one of them has changed. The connections of the step are then
 // parted by the direction of their flow, each part in that order.
-void TStandardspeicher2::ordneAnschluesse() {
+inline void TStandardspeicher2::ordneAnschluesse() {
   const auto& h = Anschlusstabelle.Hoehe;
   const auto n = static_cast<size_t>(AnzahlAnschluesse);
   auto& r = m_reihenfolge;
@@ -138,7 +139,7 @@ void TStandardspeicher2::ordneAnschluesse() {
   m_ruhend.Anzahl = static_cast<int32_t>(ruhend);
 }
 
-void TStandardspeicher2::einstroemen() {
+inline void TStandardspeicher2::einstroemen() {
   auto& a = Anschlusstabelle;
   ZeigerZuruecksetzen();
   for (const int32_t k : m_einstroemend) {
@@ -148,7 +149,7 @@ void TStandardspeicher2::einstroemen() {
   }
 }
 
-void TStandardspeicher2::ausstroemen() {
+inline void TStandardspeicher2::ausstroemen() {
   auto& a = Anschlusstabelle;
   ZeigerZuruecksetzen();
   for (const int32_t k : m_ausstroemend) {
@@ -161,7 +162,7 @@ void TStandardspeicher2::ausstroemen() {
 }
 
 // Connections at the same height read the same layer: it is looked up once.
-void TStandardspeicher2::ruhendeAnschluesse() {
+inline void TStandardspeicher2::ruhendeAnschluesse() {
   auto& a = Anschlusstabelle;
   ZeigerZuruecksetzen();
   double hoehe = std::numeric_limits<double>::quiet_NaN();  // of the last layer looked up
@@ -177,7 +178,7 @@ void TStandardspeicher2::ruhendeAnschluesse() {
   }
 }
 
-void TStandardspeicher2::schreibeErgebnisse() {
+inline void TStandardspeicher2::schreibeErgebnisse() {
   const double n = AnzahlSpeicher;
   Gesamtverlust = (Verlustleistung + Anschlussverlust) * n;
   // The mean of a tank-in-tank store includes the inner zones.
