@@ -206,8 +206,8 @@ inline bool Tbrenner_mod::rechneBrennstoff(const TSimZeit& zeit, double waerme, 
   return true;
 }
 
-inline void Tbrenner_mod::schreibeErgebnisse(const TKesselSchritt& r, double menge, double volumenstrom, double ruecklauf,
-                                      double vorlauf) {
+inline void Tbrenner_mod::schreibeErgebnisse(const TKesselSchritt& r, double menge, double volumenstrom,
+                                             double ruecklauf, double vorlauf) {
   // The list's size and records read once: the writes below would make the
   // compiler read them again for every record.
   const size_t anzahl = m_ergrecs.size();
