@@ -45,6 +45,7 @@ constexpr double StundenInnentemperatur = 20.0;
 
 }  // namespace
 
+// The parts of the direct loop's step are inline in it.
 void TKollektorkreis06::rechne(const TSimZeit& zeit, void* schritt) {
   if (schritt == nullptr) return;
   if (m_kreis == nullptr) return meldeFehler(zeit, _("Kollektorkreis ohne Kollektorfeld"));
@@ -55,7 +56,7 @@ void TKollektorkreis06::rechne(const TSimZeit& zeit, void* schritt) {
   }
 }
 
-void TKollektorkreis06::rechneSchritt(const TSimZeit& zeit, TKollektorkreis06Daten& d) {
+inline void TKollektorkreis06::rechneSchritt(const TSimZeit& zeit, TKollektorkreis06Daten& d) {
   m_zustand.Kreis.TReferenz = d.TReferenz;
   double c = 0.0;  // the capacity flow handed on [W/K]
   if (m_wt == nullptr) {
@@ -71,9 +72,9 @@ void TKollektorkreis06::rechneSchritt(const TSimZeit& zeit, TKollektorkreis06Dat
   schreibeErgebnisse(zeit, d, c);
 }
 
-void TKollektorkreis06::rechneKreis(const TSimZeit& zeit) { m_kreis->rechne(zeit, &m_zustand.Kreis); }
+inline void TKollektorkreis06::rechneKreis(const TSimZeit& zeit) { m_kreis->rechne(zeit, &m_zustand.Kreis); }
 
-void TKollektorkreis06::rechneDirekt(const TSimZeit& zeit, TKollektorkreis06Daten& d) {
+inline void TKollektorkreis06::rechneDirekt(const TSimZeit& zeit, TKollektorkreis06Daten& d) {
   TKollkreisSchnittstelle& s = m_zustand.Kreis;
   const TKollektorkreis06Parameter& p = m_parameter;
   d.PumpeEin = schalteDirekt(zeit, d);
@@ -196,7 +197,7 @@ void TKollektorkreis06::iteriereStation(const TSimZeit& zeit, const TKollektorkr
   if (n == StationDurchlaeufe) ++m_zustand.NichtKonvergiert;
 }
 
-bool TKollektorkreis06::schalteDirekt(const TSimZeit& zeit, const TKollektorkreis06Daten& d) {
+inline bool TKollektorkreis06::schalteDirekt(const TSimZeit& zeit, const TKollektorkreis06Daten& d) {
   if (m_station) return schalteStation(zeit, d);
   if (Topladebetrieb(zeit)) return schalteToplade(zeit, d);
   const TKollektorkreis06Parameter& p = m_parameter;
@@ -280,14 +281,18 @@ bool TKollektorkreis06::Intervallsperre(int32_t jetzt) const {
   return jetzt - m_zustand.Start >= Intervalllaufzeit + 1 && jetzt - m_zustand.Stopp <= Intervallpause;
 }
 
-bool TKollektorkreis06::Sommer(const TSimZeit& zeit) const {
+inline bool TKollektorkreis06::Sommer(const TSimZeit& zeit) const {
   if (m_wetter == nullptr || zeit.TagDesJahres < 1 || zeit.TagDesJahres > 365) return false;
   return m_wetter->Tagesmittel[zeit.TagDesJahres - 1] > Sommergrenze;
 }
 
-bool TKollektorkreis06::Topladebetrieb(const TSimZeit& zeit) const { return m_parameter.Toplade && Sommer(zeit); }
+inline bool TKollektorkreis06::Topladebetrieb(const TSimZeit& zeit) const {
+  return m_parameter.Toplade && Sommer(zeit);
+}
 
-void TKollektorkreis06::startFaktor() { m_zustand.Faktor = m_parameter.Drehzahlgeregelt ? m_parameter.MinFaktor : 1.0; }
+inline void TKollektorkreis06::startFaktor() {
+  m_zustand.Faktor = m_parameter.Drehzahlgeregelt ? m_parameter.MinFaktor : 1.0;
+}
 
 // Later rules override earlier ones.
 double TKollektorkreis06::Zieltemperatur(const TSimZeit& zeit, const TKollektorkreis06Daten& d) {
@@ -330,7 +335,7 @@ void TKollektorkreis06::regleFaktor(const TSimZeit& zeit, const TKollektorkreis0
   z.Faktor = begrenzeFaktor(z.Faktor * (1.0 + Regelverstaerkung * zeit.Schritt * (s.TAus - ziel)));
 }
 
-void TKollektorkreis06::schreibeErgebnisse(const TSimZeit& zeit, TKollektorkreis06Daten& d, double c) {
+inline void TKollektorkreis06::schreibeErgebnisse(const TSimZeit& zeit, TKollektorkreis06Daten& d, double c) {
   const TKollkreisSchnittstelle& s = m_zustand.Kreis;
   d.Massenstrom = c / Wasserkapazitaet;
   d.Einstrahlung = s.Einstrahlung;

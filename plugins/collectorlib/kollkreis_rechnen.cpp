@@ -83,11 +83,11 @@ void TKollkreis::initrechne(bool voll, void* daten) {
   TStdKomp::initrechne(voll, daten);
 }
 
-double TKollkreis::aussentemperatur(int32_t stunde) const {
+inline double TKollkreis::aussentemperatur(int32_t stunde) const {
   return (**m_wetter)[static_cast<size_t>(ReiheTemperatur * StundenImJahr + stunde)];
 }
 
-void TKollkreis::SichereMaximum(const TSimZeit& zeit) {
+inline void TKollkreis::SichereMaximum(const TSimZeit& zeit) {
   if (zeit.Zaehler == m_zustand.LetzteMinute)
     m_zustand.Tagesmaximum = m_zustand.MaximumVorher;
   else
@@ -179,7 +179,7 @@ void TKollkreis::kurzrechne(const TSimZeit& zeit, void* schritt) {
 
 // The irradiation of the hour on the areas [W], the optical loss and the
 // pipe losses of the step.
-void TKollkreis::setzeStrahlungUndRohrverluste(size_t h, double brutto, double bezug) {
+inline void TKollkreis::setzeStrahlungUndRohrverluste(size_t h, double brutto, double bezug) {
   const auto setze = [this](TErgebnis e, double wert) { m_ergrecs[e]->Wert = wert; };
   setze(ErgGeneigtSpez, m_tabelle.GGeneigt[h]);
   setze(ErgVerschattetSpez, m_tabelle.GVerschattet[h]);

@@ -78,13 +78,14 @@ void TSolarkreis::initrechne(bool voll, void* daten) {
   if (voll) TStdKomp::initrechne(voll, daten);
 }
 
-double TSolarkreis::SekMassenstrom() const {
+inline double TSolarkreis::SekMassenstrom() const {
   double m = m_parameter.SekVolumenstrom / 3600.0;  // 1 kg per litre
   const double flaeche = m_flaeche ? *m_flaeche : 0.0;
   if (m_parameter.SekVolumenstromSpezifisch && flaeche > KeineFlaeche) m *= flaeche;
   return m;
 }
 
+// The parts of the step are inline in it.
 void TSolarkreis::rechne(const TSimZeit& zeit, void* schritt) {
   if (schritt == nullptr) return;
   auto& d = *static_cast<TSolarkreisDaten*>(schritt);
@@ -103,8 +104,8 @@ void TSolarkreis::rechne(const TSimZeit& zeit, void* schritt) {
   }
 }
 
-TSolarkreis::TDurchgang TSolarkreis::Kreisdurchgang(const TSimZeit& zeit, TSolarkreisDaten& d,
-                                                    double tRuecklauf) {
+inline TSolarkreis::TDurchgang TSolarkreis::Kreisdurchgang(const TSimZeit& zeit, TSolarkreisDaten& d,
+                                                           double tRuecklauf) {
   TDurchgang g;
   double waerme = 0.0;  // sum of mass flow x outlet [kg/s °C]
   d.Einstrahlung = 0.0;
@@ -132,13 +133,13 @@ TSolarkreis::TDurchgang TSolarkreis::Kreisdurchgang(const TSimZeit& zeit, TSolar
   return g;
 }
 
-void TSolarkreis::rechneDirekt(const TSimZeit& zeit, TSolarkreisDaten& d) {
+inline void TSolarkreis::rechneDirekt(const TSimZeit& zeit, TSolarkreisDaten& d) {
   const TDurchgang g = Kreisdurchgang(zeit, d, d.TRuecklauf);
   d.Massenstrom = g.Massenstrom;
   d.TVorlauf = d.TVorlaufKorrigiert = g.TMisch;
 }
 
-void TSolarkreis::rechneMitWT(const TSimZeit& zeit, TSolarkreisDaten& d) {
+inline void TSolarkreis::rechneMitWT(const TSimZeit& zeit, TSolarkreisDaten& d) {
   TexternerWTSchritt& wt = m_zustand.WT;
   wt.TSekEin = d.TRuecklauf;
   const double cSek = SekMassenstrom() * Wasserkapazitaet;
@@ -229,7 +230,7 @@ void TSolarkreis::rechneNetz(const TSimZeit& zeit, TSolarkreisDaten& d) {
   }
 }
 
-void TSolarkreis::schreibeErgebnisse(const TSimZeit& zeit, const TSolarkreisDaten& d) {
+inline void TSolarkreis::schreibeErgebnisse(const TSimZeit& zeit, const TSolarkreisDaten& d) {
   const auto setze = [this](TErgebnis e, double wert, double wert2 = 0.0) {
     m_ergrecs[e]->Wert = wert;
     m_ergrecs[e]->Wert2 = wert2;

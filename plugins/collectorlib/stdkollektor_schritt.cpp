@@ -109,7 +109,7 @@ void TStdKollektor::initrechne(bool voll, void* daten) {
   TStdKomp::initrechne(voll, daten);
 }
 
-double TStdKollektor::einstrahlung(const TSimZeit& zeit) {
+inline double TStdKollektor::einstrahlung(const TSimZeit& zeit) {
   const int32_t stunde = zeit.MinuteDesJahres / 60;
   const TStundenreihe& g = m_tabelle->GAbsorbiert;
   if (!Pfade().InterpoliereStrahlung) return g[static_cast<size_t>(stunde)];
@@ -123,7 +123,7 @@ double TStdKollektor::einstrahlung(const TSimZeit& zeit) {
   return m_interpoliert[static_cast<size_t>(k)];
 }
 
-void TStdKollektor::bilanz(const TSimZeit& zeit, TKollektorSchritt& z) {
+inline void TStdKollektor::bilanz(const TSimZeit& zeit, TKollektorSchritt& z) {
   const TKollektorparameter& p = Kopf();
   const double na = m_lauf.AnzahlKollektoren * p.Bezugsflaeche;
   const double kapazitaet = m_lauf.KapazitaetRohre + m_lauf.KapazitaetKollektoren;  // 3 Cc [J/K]

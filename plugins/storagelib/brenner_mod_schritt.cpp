@@ -101,7 +101,9 @@ void Tbrenner_mod::initrechne(bool voll, void* daten) {
   legeStreifenFest();
 }
 
-bool Tbrenner_mod::istBetriebstag(const TSimZeit& zeit) const {
+// The parts of the steps, inline: each is called once by the minute step
+// and at most once by the hourly one.
+inline bool Tbrenner_mod::istBetriebstag(const TSimZeit& zeit) const {
   // The clock gives days 1 to 365; anything else reads the nearest end.
   const int32_t tag = std::clamp(zeit.TagDesJahres, 1, 365);
   return Parameter.Betriebstage[tag - 1] != 0;
@@ -110,7 +112,7 @@ bool Tbrenner_mod::istBetriebstag(const TSimZeit& zeit) const {
 // Linear between the two return-temperature points in the heating season,
 // the summer value outside it; a burner that may not fire in the heating
 // season counts with the mean of the two points.
-double Tbrenner_mod::berechneNutzungsgrad(const TKesselSchritt& r) const {
+inline double Tbrenner_mod::berechneNutzungsgrad(const TKesselSchritt& r) const {
   const TBrennerParameter& p = Parameter;
   const double hoch = BezugHeizwert ? p.EtaRuecklaufTHigh : p.EtaRuecklaufTHigh_HO;
   const double tief = BezugHeizwert ? p.EtaRuecklaufTLow : p.EtaRuecklaufTLow_HO;
@@ -126,7 +128,7 @@ double Tbrenner_mod::berechneNutzungsgrad(const TKesselSchritt& r) const {
 // The flow of the step replaces its share of the water with return water.
 // A boiler without water (a run sized for no load) passes the return
 // through.
-void Tbrenner_mod::durchstroemen(TKesselSchritt& r, double sekunden) const {
+inline void Tbrenner_mod::durchstroemen(TKesselSchritt& r, double sekunden) const {
   if (r.Volumenstrom <= 0) return;
   if (WasserMasse <= 0) {
     r.TVorlauf = r.TRuecklauf;
@@ -138,7 +140,7 @@ void Tbrenner_mod::durchstroemen(TKesselSchritt& r, double sekunden) const {
 // The burner lifts the water towards the set temperature with at most the
 // power of the run; it never heats above the set temperature. Answers the
 // burner's power [W].
-double Tbrenner_mod::heizen(TKesselSchritt& r, double sekunden) const {
+inline double Tbrenner_mod::heizen(TKesselSchritt& r, double sekunden) const {
   const double d = r.Solltemperatur - r.TVorlauf;
   if (d <= 0 || !Brennerbetrieb || WasserMasse <= 0) return 0.0;
   const double waerme = std::min(WasserMasse * cpWasser * d / sekunden, VerfuegbareLeistung);  // [W]
@@ -150,7 +152,7 @@ double Tbrenner_mod::heizen(TKesselSchritt& r, double sekunden) const {
 // interpolated between the flows at the nominal and the largest spread. The
 // two-stage burner stays on its high stage while the low stage's power
 // could not carry the spread asked for.
-void Tbrenner_mod::regleVolumenstrom(TKesselSchritt& r) const {
+inline void Tbrenner_mod::regleVolumenstrom(TKesselSchritt& r) const {
   const TBrennerParameter& p = Parameter;
   const TBrennerart art = Brennerart();
   if (!Brennerbetrieb) {
@@ -190,7 +192,7 @@ void Tbrenner_mod::meldeFehlerImSchritt(const TSimZeit& zeit, const std::string&
   meldeRechenfehler(0, zeit);
 }
 
-bool Tbrenner_mod::rechneBrennstoff(const TSimZeit& zeit, double waerme, double& menge) {
+inline bool Tbrenner_mod::rechneBrennstoff(const TSimZeit& zeit, double waerme, double& menge) {
   const TBrennstoffRecord& b = Parameter.Brennstoff;
   // A fuel without upper heating value counts with its lower one, as
   // konvertieren repairs stored fuels.
@@ -204,11 +206,14 @@ bool Tbrenner_mod::rechneBrennstoff(const TSimZeit& zeit, double waerme, double&
   return true;
 }
 
-void Tbrenner_mod::schreibeErgebnisse(const TKesselSchritt& r, double menge, double volumenstrom, double ruecklauf,
-                                      double vorlauf) {
-  const auto setze = [this](int32_t index, double wert) {
-    if (index >= 0 && index < static_cast<int32_t>(m_ergrecs.size()))
-      m_ergrecs[static_cast<size_t>(index)]->Wert = wert;
+inline void Tbrenner_mod::schreibeErgebnisse(const TKesselSchritt& r, double menge, double volumenstrom,
+                                             double ruecklauf, double vorlauf) {
+  // The list's size and records read once: the writes below would make the
+  // compiler read them again for every record.
+  const size_t anzahl = m_ergrecs.size();
+  const auto* const ergebnisse = m_ergrecs.data();
+  const auto setze = [anzahl, ergebnisse](int32_t index, double wert) {
+    if (index >= 0 && static_cast<size_t>(index) < anzahl) ergebnisse[index]->Wert = wert;
   };
   setze(m_ergKessel, r.Brennerwaerme);
   setze(m_ergInhalt, r.Brennerwaerme - r.Waerme);

@@ -61,6 +61,7 @@ void TexternerWT::initrechne(bool voll, void* daten) {
   m_arbeitsbild = m_bild ? NeuesBild(m_bild->Breite(), m_bild->Hoehe()) : nullptr;
 }
 
+// The usual mode and the results are inline in the step.
 void TexternerWT::rechne(const TSimZeit& zeit, void* schritt) {
   if (schritt == nullptr) return;
   auto& s = *static_cast<TexternerWTSchritt*>(schritt);
@@ -82,7 +83,7 @@ void TexternerWT::rechne(const TSimZeit& zeit, void* schritt) {
 // speed-controlled pump takes, among 101 flows from the smallest to the
 // largest share, the smallest that still lifts the secondary side to the set
 // temperature.
-bool TexternerWT::normalerSchritt(TexternerWTSchritt& s) {
+inline bool TexternerWT::normalerSchritt(TexternerWTSchritt& s) {
   if (!(s.WpPrimaer > 0) || !(s.WpSekundaer > 0)) {
     s.TPrimAus = s.TPrimEin;
     s.TSekAus = s.TSekEin;
@@ -210,7 +211,7 @@ void TexternerWT::primaerstrom(TexternerWTSchritt& s) {
 
 // Temperatures are recorded as step minutes x temperature over step
 // minutes while their side flows, which averages them over the flow time.
-void TexternerWT::schreibeErgebnisse(const TSimZeit& zeit, const TexternerWTSchritt& s, bool beigemischt) {
+inline void TexternerWT::schreibeErgebnisse(const TSimZeit& zeit, const TexternerWTSchritt& s, bool beigemischt) {
   if (m_ergrecs.size() < 9) return;
   const double minuten = zeit.Schritt;
   const auto gewichtet = [minuten](Ergrec& e, bool fliesst, double t) {

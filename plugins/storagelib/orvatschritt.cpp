@@ -189,10 +189,11 @@ void TOrvatSpeicherR::setzeKorrekturflags() {
   setze(AnschlussLegRL, KorrLegionellen);
 }
 
-double TOrvatSpeicherR::T(TOrvatFuehler f) const { return FuehlerAn(Fuehlerposition(f)); }
-void TOrvatSpeicherR::setzeVolumen(TOrvatAnschluss a, double v) { setzeVolumenAn(Anschlussposition(a), v); }
-void TOrvatSpeicherR::setzeEintritt(TOrvatAnschluss a, double t) { setzeEintrittAn(Anschlussposition(a), t); }
-double TOrvatSpeicherR::Austritt(TOrvatAnschluss a, bool korrigiert) const {
+// Access by role, inline in the step that uses them.
+inline double TOrvatSpeicherR::T(TOrvatFuehler f) const { return FuehlerAn(Fuehlerposition(f)); }
+inline void TOrvatSpeicherR::setzeVolumen(TOrvatAnschluss a, double v) { setzeVolumenAn(Anschlussposition(a), v); }
+inline void TOrvatSpeicherR::setzeEintritt(TOrvatAnschluss a, double t) { setzeEintrittAn(Anschlussposition(a), t); }
+inline double TOrvatSpeicherR::Austritt(TOrvatAnschluss a, bool korrigiert) const {
   const int32_t k = Anschlussposition(a);
   return korrigiert ? EintrittAn(k) : AustrittAn(k);
 }
@@ -203,6 +204,7 @@ bool TOrvatSpeicherR::istLadezeit(const TSimZeit& zeit) const {
   return n.Ladezeiten.Stunden[Wochenstunde(zeit)] != 0;
 }
 
+// The step's parts below are inline in it.
 void TOrvatSpeicherR::rechne(const TSimZeit& zeit, void* schritt) {
   auto* s = static_cast<OrvatSpeicherdaten*>(schritt);
   if (s == nullptr || m_auslegung == nullptr) return;
@@ -213,7 +215,7 @@ void TOrvatSpeicherR::rechne(const TSimZeit& zeit, void* schritt) {
 
 // The flows of the present circuits as connection volumes (> 0 enters);
 // a corrected outflow starts from the outlet the system kept.
-void TOrvatSpeicherR::vorbereiten(const TSimZeit& zeit, OrvatSpeicherdaten& s) {
+inline void TOrvatSpeicherR::vorbereiten(const TSimZeit& zeit, OrvatSpeicherdaten& s) {
   const OrvatParameter& p = m_parameter;
   const OrvatKreise& k = p.Kreise;
   const auto vol = [&zeit](double m) { return m * 60.0 / 1000.0 * zeit.Schritt; };
@@ -268,7 +270,7 @@ void TOrvatSpeicherR::vorbereiten(const TSimZeit& zeit, OrvatSpeicherdaten& s) {
 // The hot water taken from the tank [kg/s]: the draw, or with cold-water
 // admixture the share that, mixed with cold water, gives the target
 // temperature. A tank not above the target gives the whole draw.
-double TOrvatSpeicherR::trinkwasserEntnahme(const OrvatSpeicherdaten& s) {
+inline double TOrvatSpeicherR::trinkwasserEntnahme(const OrvatSpeicherdaten& s) {
   const TrinkwasserSatz& w = m_parameter.MRWW;
   const double d = s.mWW;
   if (!w.mitKWBeimischung) return d;
@@ -288,7 +290,7 @@ double TOrvatSpeicherR::trinkwasserEntnahme(const OrvatSpeicherdaten& s) {
   return std::max(entnommen, -f);
 }
 
-void TOrvatSpeicherR::auswerten(const TSimZeit& zeit, OrvatSpeicherdaten& s) {
+inline void TOrvatSpeicherR::auswerten(const TSimZeit& zeit, OrvatSpeicherdaten& s) {
   const OrvatParameter& p = m_parameter;
   const OrvatKreise& k = p.Kreise;
   const auto setze = [this](TFuehlerergebnis e, double wert) { Fuehlerergebnis(e).Wert = wert; };
@@ -365,7 +367,7 @@ void TOrvatSpeicherR::auswerten(const TSimZeit& zeit, OrvatSpeicherdaten& s) {
 // its heat from a return far below the water that leaves, and at every
 // start more error than the correction gives back in a short run would
 // pile up, heat the circuit hands over but the layers never take.
-double TOrvatSpeicherR::korrigierterKollektorruecklauf() {
+inline double TOrvatSpeicherR::korrigierterKollektorruecklauf() {
   const int32_t k = Anschlussposition(AnschlussKollRL);
   if (k < 0) return 0.0;
   const auto i = static_cast<size_t>(k);
@@ -380,7 +382,7 @@ double TOrvatSpeicherR::korrigierterKollektorruecklauf() {
 
 // The tank's hot-water outlet and, with cold-water admixture, the mixed
 // supply; the mixed supply carries the outlet correction then.
-void TOrvatSpeicherR::trinkwasserAuswerten(const TSimZeit& zeit, OrvatSpeicherdaten& s) {
+inline void TOrvatSpeicherR::trinkwasserAuswerten(const TSimZeit& zeit, OrvatSpeicherdaten& s) {
   const TrinkwasserSatz& w = m_parameter.MRWW;
   const bool mischen = w.mitKWBeimischung != 0;
   const double vorher = s.TWWVorlauf;

@@ -20,6 +20,19 @@ void TSchichtliste::Einfuegen(int32_t index, const TSchicht& schicht) {
   ++m_anzahl;
 }
 
+void TSchichtliste::Einfuegen(int32_t index, const TSchicht& unten, const TSchicht& oben) {
+  // Without room for both, the upper goes in first, as with two insertions.
+  if (m_anzahl + 1 >= Kapazitaet) {
+    Einfuegen(index, oben);
+    voll();
+  }
+  auto* anfang = m_schichten.data() + index;
+  std::copy_backward(anfang, m_schichten.data() + m_anzahl, m_schichten.data() + m_anzahl + 2);
+  anfang[0] = unten;
+  anfang[1] = oben;
+  m_anzahl += 2;
+}
+
 void TSchichtliste::Entferne(int32_t index) {
   std::copy(m_schichten.data() + index + 1, m_schichten.data() + m_anzahl, m_schichten.data() + index);
   --m_anzahl;

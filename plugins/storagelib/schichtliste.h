@@ -31,6 +31,10 @@ class TSchichtliste {
   // from there on move up by one. A full list raises QuelException and
   // stays as it was.
   void Einfuegen(int32_t index, const TSchicht& schicht);
+  // Inserts the two layers at the index and the one above it, with one
+  // shift of the layers from there on. With room for one only, `oben` is
+  // inserted before QuelException is raised.
+  void Einfuegen(int32_t index, const TSchicht& unten, const TSchicht& oben);
   void Anhaengen(const TSchicht& schicht) { Einfuegen(m_anzahl, schicht); }
   // Removes the layer at the index; the layers above move down by one.
   void Entferne(int32_t index);

@@ -8,6 +8,8 @@
 // heights keep referring to the tank as it was at the start of the step.
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <type_traits>
 
 #include "foundation/kern/fehler.h"
 #include "plugins/storagelib/mischung.h"
@@ -51,22 +53,26 @@ inline void TStandardspeicher2::laufeZu(double x, bool einschliesslich) {
   const int32_t oben = obersteSchicht();
   int32_t index = m_index;
   double hoehe = m_hoehe;
-  while (index < oben && (x > hoehe || (einschliesslich && x == hoehe))) hoehe += Schichtliste[++index].Anteil;
+  if (einschliesslich)
+    while (index < oben && x >= hoehe) hoehe += Schichtliste[++index].Anteil;
+  else
+    while (index < oben && x > hoehe) hoehe += Schichtliste[++index].Anteil;
   m_index = index;
   m_hoehe = hoehe;
 }
 
-// Cuts the current layer at x: the part above x becomes a layer of its own
-// directly above it, and the cursor stays on the part below.
-void TStandardspeicher2::trenneBei(double x) {
+// Cuts the current layer at x and answers the part above x, which is no
+// longer in the list (share 0 when there is none); the cursor stays on the
+// part below, or on the layer below when nothing is left of it.
+inline TSchicht TStandardspeicher2::abtrennen(double x) {
   TSchicht& aktuell = Schichtliste[m_index];
   const double anteil = aktuell.Anteil;
   const double temperatur = aktuell.Temperatur;
   const double oberhalb = std::min(std::max(m_hoehe - x, 0.0), anteil);
   aktuell.Anteil -= oberhalb;
   if (aktuell.Anteil <= 0) Schichtliste.Entferne(m_index--);
-  if (oberhalb > 0) Schichtliste.Einfuegen(m_index + 1, {oberhalb, temperatur});
   m_hoehe = x;
+  return {oberhalb, temperatur};
 }
 
 void TStandardspeicher2::Schichtfinden(bool teilen, double x) {
@@ -124,22 +130,38 @@ void TStandardspeicher2::Schichtfinden(bool teilen, double x) {
   --m_index;
 }
 
+// The new layer and the part of the current one above x go in with one
+// shift of the layers above.
 void TStandardspeicher2::Einschichten(double v, double x, double t) {
   laufeZu(x, false);
-  trenneBei(x);
-  Schichtliste.Einfuegen(m_index + 1, {v, t});
+  const TSchicht oberhalb = abtrennen(x);
+  if (oberhalb.Anteil > 0)
+    Schichtliste.Einfuegen(m_index + 1, {v, t}, oberhalb);
+  else
+    Schichtliste.Einfuegen(m_index + 1, {v, t});
   ++m_index;
 }
 
 double TStandardspeicher2::Entnehmen(double x, double v) {
+  double rest = v;
+  double energie = 0;  // share times temperature [K]
   if (x == 0) {
     ZeigerZuruecksetzen();
   } else {
     laufeZu(x, false);
-    trenneBei(x);
+    // The part of the current layer above x is the first the withdrawal
+    // takes from: a part taken whole is never put into the list.
+    const TSchicht oberhalb = abtrennen(x);
+    if (oberhalb.Anteil > 0) {
+      if (oberhalb.Anteil > rest) {
+        energie += rest * oberhalb.Temperatur;
+        Schichtliste.Einfuegen(m_index + 1, {oberhalb.Anteil - rest, oberhalb.Temperatur});
+        return energie / v;
+      }
+      energie += oberhalb.Anteil * oberhalb.Temperatur;
+      rest -= oberhalb.Anteil;
+    }
   }
-  double rest = v;
-  double energie = 0;  // share times temperature [K]
   for (;;) {
     const int32_t ueber = m_index + 1;
     if (ueber > obersteSchicht()) {  // only the top dummy is left
@@ -222,6 +244,7 @@ void TStandardspeicher2::UmschichtenBegrenzt(int32_t j, double t, double v, doub
     Schichtliste.Einfuegen(m_index + 1, {v, t});
 }
 
+// Its parts below are inline: Mischen calls each once.
 void TStandardspeicher2::Mischen() {
   if (Schichtleitung > mindestleitung) {
     teileSchichten();
@@ -233,7 +256,7 @@ void TStandardspeicher2::Mischen() {
 
 // Layers larger than 2.2 nominal sizes are cut into equal ones, so that heat
 // put into a part of the tank stays there; vanishing layers go first.
-void TStandardspeicher2::teileSchichten() {
+inline void TStandardspeicher2::teileSchichten() {
   const double z = Nennschichtdicke;
   int32_t i = 1;
   while (i <= obersteSchicht()) {
@@ -260,7 +283,7 @@ void TStandardspeicher2::teileSchichten() {
 // Conduction and mixing between neighbours, from the top pair down; each
 // pair sees the values the pair above left. The exchange keeps the pair's
 // energy: the smaller layer changes by the full amount.
-void TStandardspeicher2::leiteWaerme() {
+inline void TStandardspeicher2::leiteWaerme() {
   const double k = Schichtleitung;
   for (int32_t i = obersteSchicht(); i >= 2; --i) {
     TSchicht& oben = Schichtliste[i];
@@ -284,7 +307,7 @@ void TStandardspeicher2::leiteWaerme() {
 // The layers kept are gathered at the bottom of the list as the pass goes,
 // below those not yet looked at, so that a merge moves no layer. A pair
 // that did not merge and has not changed since is not looked at again.
-void TStandardspeicher2::verschmelzeSchichten() {
+inline void TStandardspeicher2::verschmelzeSchichten() {
   const double z = Nennschichtdicke;
   const double toleranz = Mischtoleranz;
   const auto verschmelzen = [&](const TSchicht& u, const TSchicht& o) {
@@ -324,44 +347,91 @@ void TStandardspeicher2::verschmelzeSchichten() {
 // Losses of the mantle by volume share and of the two end faces, the sensor
 // readings and the mean temperature, in one pass from the bottom. The top
 // layer reaches to the top, so sensors at height 1 read it.
-void TStandardspeicher2::verlusteUndFuehler() {
+//
+// The pass works on copies of the fields: its writes into the layers would
+// otherwise make the compiler load every field again for each layer. The
+// bottom and the top layer, which also lose through the end faces, are
+// taken out of the loop over the layers between them.
+inline void TStandardspeicher2::verlusteUndFuehler() {
+  if (mitTankInTank)
+    verlusteUndFuehler(std::true_type{});
+  else
+    verlusteUndFuehler(std::false_type{});
+}
+
+template <bool mitInnentank>
+inline void TStandardspeicher2::verlusteUndFuehler(std::bool_constant<mitInnentank>) {
   const double ta = TUmgebung;
   const double minuten = Zeit->Schritt;
+  const double uaWand = UAWand, uaWandRel = UAWandRel;
+  const double uaDeckel = UADeckel, uaDeckelRel = UADeckelRel;
   const int32_t oben = obersteSchicht();
-  double verlust = 0;  // [W]
-  double mittel = 0;   // [°C]
-  double y = 0;
-  int32_t fuehler = 0;
-  const auto deckel = [&](TSchicht& s) {
-    const double dt = s.Temperatur - ta;
-    verlust += dt * UADeckel;
-    s.Temperatur -= UADeckelRel / s.Anteil * dt * minuten;
-  };
+  const int32_t anzahlFuehler = AnzahlFuehler;
+  const double* const fuehlerhoehe = Fuehlertabelle.Hoehe.data();
+  double* const fuehlertemperatur = Fuehlertabelle.Temperatur.data();
+  double verlust = 0;     // [W]
+  double mittel = 0;      // [°C]
+  double y = 0;           // running height at the layer's top [-]
   double hoeheUnten = 0;  // tank-in-tank: the height of the layer's bottom [-]
-  for (int32_t i = 1; i <= oben; ++i) {
-    TSchicht& s = Schichtliste[i];
+  int32_t fuehler = 0;    // the next sensor to read
+  // The height the next sensor reads at; NaN, which no height reaches, when
+  // all are read.
+  const auto grenzeDes = [&](int32_t k) {
+    return k < anzahlFuehler ? fuehlerhoehe[k] : std::numeric_limits<double>::quiet_NaN();
+  };
+  double grenze = grenzeDes(0);
+  const auto mantel = [&](TSchicht& s) {
     y += s.Anteil;
     const double dt = s.Temperatur - ta;
-    if (mitTankInTank) {
+    if constexpr (mitInnentank) {
       // The inner tank takes part of the cross-section: the mantle beside a
       // layer follows its height, not its share of the outer water.
       const double hoehe = hoeheVolumen(true, y);
       const double dh = hoehe - hoeheUnten;
       hoeheUnten = hoehe;
-      verlust += UAWand * dh * dt;
-      s.Temperatur -= UAWandRel * dh / s.Anteil * dt * minuten;
+      verlust += uaWand * dh * dt;
+      s.Temperatur -= uaWandRel * dh / s.Anteil * dt * minuten;
     } else {
-      verlust += UAWand * s.Anteil * dt;
-      s.Temperatur -= dt * UAWandRel * minuten;
+      verlust += uaWand * s.Anteil * dt;
+      s.Temperatur -= dt * uaWandRel * minuten;
     }
-    if (i == 1) deckel(s);
-    if (i == oben) deckel(s);
+  };
+  const auto deckel = [&](TSchicht& s) {
+    const double dt = s.Temperatur - ta;
+    verlust += dt * uaDeckel;
+    s.Temperatur -= uaDeckelRel / s.Anteil * dt * minuten;
+  };
+  // The layer's part of the mean, and its temperature for the sensors its
+  // top has reached (with `alle` for every sensor not yet read).
+  const auto mittelUndFuehler = [&](const TSchicht& s, bool alle) {
     mittel += s.Anteil * s.Temperatur;
-    while (fuehler < AnzahlFuehler && (i == oben || y >= Fuehlertabelle.Hoehe[static_cast<size_t>(fuehler)])) {
-      Fuehlertabelle.Temperatur[static_cast<size_t>(fuehler)] = s.Temperatur;
-      ++fuehler;
+    if (alle) {
+      for (; fuehler < anzahlFuehler; ++fuehler) fuehlertemperatur[fuehler] = s.Temperatur;
+      return;
+    }
+    while (y >= grenze) {
+      fuehlertemperatur[fuehler] = s.Temperatur;
+      grenze = grenzeDes(++fuehler);
+    }
+  };
+  if (oben >= 1) {
+    TSchicht* const schichten = &Schichtliste[0];
+    TSchicht& unterste = schichten[1];
+    mantel(unterste);
+    deckel(unterste);
+    if (oben == 1) deckel(unterste);
+    mittelUndFuehler(unterste, oben == 1);
+    for (int32_t i = 2; i < oben; ++i) {
+      mantel(schichten[i]);
+      mittelUndFuehler(schichten[i], false);
+    }
+    if (oben > 1) {
+      TSchicht& oberste = schichten[oben];
+      mantel(oberste);
+      deckel(oberste);
+      mittelUndFuehler(oberste, true);
     }
   }
   Verlustleistung = verlust;
-  Mitteltemperatur = mitTankInTank ? (Volumen * mittel + Innentank.Inhalt()) / (Volumen + Innentank.Volumen()) : mittel;
+  Mitteltemperatur = mitInnentank ? (Volumen * mittel + Innentank.Inhalt()) / (Volumen + Innentank.Volumen()) : mittel;
 }

@@ -3,6 +3,7 @@
 // checks and the energy balance of the step.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "foundation/einstellungen/pfade.h"
 #include "foundation/kern/formatierung.h"
@@ -86,7 +87,8 @@ void TStandardspeicher2::rechne(const TSimZeit& zeit, void*) {
   }
 }
 
-void TStandardspeicher2::pruefeModellumfang() {
+// The parts of the step below are inline: the step calls each once.
+inline void TStandardspeicher2::pruefeModellumfang() {
   if (Schichtliste.Anzahl() < 3)
     throw QuelException::Fmt(FehlerRechenfehler, "%s : Speicher ohne Vorbereitung (initrechne) gerechnet",
                              {Kennung.Name.str()});
@@ -99,54 +101,84 @@ void TStandardspeicher2::pruefeModellumfang() {
 // so they take the connections by ascending height; equal heights keep their
 // order in the table. A class may move a connection between steps without
 // re-sorting its table, whose positions its correction entries rely on.
-void TStandardspeicher2::ordneAnschluesse() {
-  const auto hoehe = [this](int32_t i) { return Anschlusstabelle.Hoehe[static_cast<size_t>(i)]; };
+// The order is kept with the heights it was made for and made again only
+// when one of them has changed. The connections of the step are then
+// parted by the direction of their flow, each part in that order.
+inline void TStandardspeicher2::ordneAnschluesse() {
+  const auto& h = Anschlusstabelle.Hoehe;
+  const auto n = static_cast<size_t>(AnzahlAnschluesse);
   auto& r = m_reihenfolge;
-  for (int32_t i = 0; i < AnzahlAnschluesse; ++i) {
-    auto j = static_cast<size_t>(i);
-    for (; j > 0 && hoehe(r[j - 1]) > hoehe(i); --j) r[j] = r[j - 1];
-    r[j] = i;
+  if (AnzahlAnschluesse != m_geordneteAnschluesse || !std::equal(h.begin(), h.begin() + n, m_geordneteHoehen.begin())) {
+    m_geordneteAnschluesse = AnzahlAnschluesse;
+    std::copy(h.begin(), h.begin() + n, m_geordneteHoehen.begin());
+    const auto hoehe = [&h](int32_t i) { return h[static_cast<size_t>(i)]; };
+    for (int32_t i = 0; i < AnzahlAnschluesse; ++i) {
+      auto j = static_cast<size_t>(i);
+      for (; j > 0 && hoehe(r[j - 1]) > hoehe(i); --j) r[j] = r[j - 1];
+      r[j] = i;
+    }
   }
+  const auto& v = Anschlusstabelle.Volumen;
+  size_t ein = 0, aus = 0, ruhend = 0;  // counted in locals, which the writes below cannot touch
+  for (size_t k = 0; k < n; ++k) {
+    const int32_t i = r[k];
+    const double volumen = v[static_cast<size_t>(i)];
+    if (volumen > 0) {
+      m_einstroemend.Position[ein++] = i;
+    } else if (volumen < 0) {
+      m_ausstroemend.Position[aus++] = i;
+    } else if (volumen == 0) {
+      m_ruhend.Position[ruhend++] = i;
+    } else {  // no number: entering and leaving, as the passes have always taken it
+      m_einstroemend.Position[ein++] = i;
+      m_ausstroemend.Position[aus++] = i;
+    }
+  }
+  m_einstroemend.Anzahl = static_cast<int32_t>(ein);
+  m_ausstroemend.Anzahl = static_cast<int32_t>(aus);
+  m_ruhend.Anzahl = static_cast<int32_t>(ruhend);
 }
 
-void TStandardspeicher2::einstroemen() {
+inline void TStandardspeicher2::einstroemen() {
   auto& a = Anschlusstabelle;
   ZeigerZuruecksetzen();
-  for (int32_t r = 0; r < AnzahlAnschluesse; ++r) {
-    const auto i = static_cast<size_t>(m_reihenfolge[static_cast<size_t>(r)]);
-    if (a.Volumen[i] <= 0) continue;
+  for (const int32_t k : m_einstroemend) {
+    const auto i = static_cast<size_t>(k);
     Einschichten(a.Volumen[i] / Volumen, a.Hoehe[i], a.Eintrittstemperatur[i]);
     a.Austrittstemperatur[i] = a.Eintrittstemperatur[i];
   }
 }
 
-void TStandardspeicher2::ausstroemen() {
+inline void TStandardspeicher2::ausstroemen() {
   auto& a = Anschlusstabelle;
   ZeigerZuruecksetzen();
-  for (int32_t r = 0; r < AnzahlAnschluesse; ++r) {
-    const auto i = static_cast<size_t>(m_reihenfolge[static_cast<size_t>(r)]);
-    if (a.Volumen[i] >= 0) continue;
+  for (const int32_t k : m_ausstroemend) {
+    const auto i = static_cast<size_t>(k);
     const double vorher = a.Eintrittstemperatur[i];
     a.Austrittstemperatur[i] = Entnehmen(a.Hoehe[i], -a.Volumen[i] / Volumen);
-    a.Eintrittstemperatur[i] = mitKorrektur[i] ? Fehlerkorrektur(*Zeit, static_cast<int32_t>(i) + 1, a.Volumen[i],
-                                                                 vorher, a.Austrittstemperatur[i])
-                                               : 0.0;
+    a.Eintrittstemperatur[i] =
+        mitKorrektur[i] ? Fehlerkorrektur(*Zeit, k + 1, a.Volumen[i], vorher, a.Austrittstemperatur[i]) : 0.0;
   }
 }
 
-void TStandardspeicher2::ruhendeAnschluesse() {
+// Connections at the same height read the same layer: it is looked up once.
+inline void TStandardspeicher2::ruhendeAnschluesse() {
   auto& a = Anschlusstabelle;
   ZeigerZuruecksetzen();
-  for (int32_t r = 0; r < AnzahlAnschluesse; ++r) {
-    const auto i = static_cast<size_t>(m_reihenfolge[static_cast<size_t>(r)]);
-    if (a.Volumen[i] != 0) continue;
-    const double t = TemperaturInHoehe(a.Hoehe[i]);
+  double hoehe = std::numeric_limits<double>::quiet_NaN();  // of the last layer looked up
+  double t = 0;                                             // its temperature [°C]
+  for (const int32_t k : m_ruhend) {
+    const auto i = static_cast<size_t>(k);
+    if (!(a.Hoehe[i] == hoehe)) {
+      hoehe = a.Hoehe[i];
+      t = TemperaturInHoehe(hoehe);
+    }
     a.Austrittstemperatur[i] = t;
     a.Eintrittstemperatur[i] = t + Korrekturspeicher[i].Korrektur;
   }
 }
 
-void TStandardspeicher2::schreibeErgebnisse() {
+inline void TStandardspeicher2::schreibeErgebnisse() {
   const double n = AnzahlSpeicher;
   Gesamtverlust = (Verlustleistung + Anschlussverlust) * n;
   // The mean of a tank-in-tank store includes the inner zones.

@@ -27,6 +27,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "plugins/basis/stdkomp.h"
@@ -361,18 +362,32 @@ class TStandardspeicher2 : public TStdKomp {
 
   // Layer helpers.
   void laufeZu(double x, bool einschliesslich);
-  void trenneBei(double x);
+  TSchicht abtrennen(double x);
   double scheibenmittel(int32_t ab, double v) const;
   void rohrverlust(int32_t index, double koeffizient);
   void teileSchichten();
   void leiteWaerme();
   void verschmelzeSchichten();
   void verlusteUndFuehler();
+  template <bool mitInnentank>
+  void verlusteUndFuehler(std::bool_constant<mitInnentank>);
   int32_t obersteSchicht() const { return Schichtliste.Anzahl() - 2; }
 
   // The connections' table positions by ascending height, equal heights in
   // table order; set at the start of every step.
   std::array<int32_t, MaxAnschluesse> m_reihenfolge{};
+  // The count and the heights m_reihenfolge was made for; -1 before the first.
+  int32_t m_geordneteAnschluesse = -1;
+  std::array<double, MaxAnschluesse> m_geordneteHoehen{};
+  // Table positions of some connections, in the order of m_reihenfolge.
+  struct TAnschlussauswahl {
+    std::array<int32_t, MaxAnschluesse> Position{};
+    int32_t Anzahl = 0;
+    const int32_t* begin() const { return Position.data(); }
+    const int32_t* end() const { return Position.data() + Anzahl; }
+  };
+  // The connections of the step that take water in, give it out, and rest.
+  TAnschlussauswahl m_einstroemend, m_ausstroemend, m_ruhend;
   int32_t m_index = 0;  // cursor: the current layer
   double m_hoehe = 0;   // cursor: running height at the top of the current layer [-]
   std::vector<std::string> m_rechenfehler;  // texts of the calculation errors this run kept

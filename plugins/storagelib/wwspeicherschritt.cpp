@@ -48,7 +48,8 @@ void TStdWWSpeicher::rechne(const TSimZeit& zeit, void* schritt) {
   }
 }
 
-void TStdWWSpeicher::schrittVorbereiten(const TSimZeit& zeit, const TWWSpeicherRechendaten& r) {
+// The parts of the step, inline in it.
+inline void TStdWWSpeicher::schrittVorbereiten(const TSimZeit& zeit, const TWWSpeicherRechendaten& r) {
   const TWWSpeicherParameter& p = m_parameter;
   const double n = AnzahlSpeicher;
   TUmgebung = r.Umgebungstemperatur;
@@ -88,7 +89,7 @@ void TStdWWSpeicher::schrittVorbereiten(const TSimZeit& zeit, const TWWSpeicherR
   for (int32_t i = 0; i < AnzahlAnschluesse; ++i) a.Volumen[static_cast<size_t>(i)] /= n;
 }
 
-void TStdWWSpeicher::schrittAuswerten(const TSimZeit& zeit, TWWSpeicherRechendaten& r) {
+inline void TStdWWSpeicher::schrittAuswerten(const TSimZeit& zeit, TWWSpeicherRechendaten& r) {
   const TWWSpeicherParameter& p = m_parameter;
   const double n = AnzahlSpeicher;
   const auto& a = Anschlusstabelle;
@@ -133,7 +134,7 @@ void TStdWWSpeicher::schrittAuswerten(const TSimZeit& zeit, TWWSpeicherRechendat
 // at sensor 2, off above it plus DTBaus at sensor 1, both only while the
 // charging clock allows; while on, the boiler is asked for 10 K above the
 // switch-off temperature.
-void TStdWWSpeicher::regleNachheizung(const TSimZeit& zeit, TWWSpeicherRechendaten& r, double soll) {
+inline void TStdWWSpeicher::regleNachheizung(const TSimZeit& zeit, TWWSpeicherRechendaten& r, double soll) {
   const TWWSpeicherParameter& p = m_parameter;
   const double anforderung = p.DTBaus > 0 ? soll + p.DTBaus + 10 : soll + 10;
   const bool erlaubt = LadezeitErlaubt(zeit);

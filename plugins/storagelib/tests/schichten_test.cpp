@@ -70,10 +70,36 @@ TEST_F(SchichtenTest, WithdrawalsTakeTheLayersAboveTheirHeight) {
   EXPECT_NEAR(static_cast<double>(speicher->Entnehmen(0.5L, 0.3L)), (0.25 * 30 + 0.05 * 40) / 0.3, 1e-15);
   erwarte({{0.25, 20}, {0.25, 30}, {0.2, 40}});
 
+  // Less than lies above the height within its layer: the rest of that part
+  // stays a layer of its own.
+  speicher->SetzeSchichten(drei);
+  speicher->ZeigerZuruecksetzen();
+  EXPECT_NEAR(static_cast<double>(speicher->Entnehmen(0.5L, 0.1L)), 30.0, 1e-12);
+  erwarte({{0.25, 20}, {0.25, 30}, {0.15, 30}, {0.25, 40}});
+
   // More than lies above the height is refused, not taken from the dummy.
   speicher->SetzeSchichten(drei);
   speicher->ZeigerZuruecksetzen();
   EXPECT_THROW(speicher->Entnehmen(0.8L, 0.3L), QuelException);
+}
+
+// Two layers inserted at once land as two insertions would, also when the
+// list has room for one only.
+TEST(Schichtliste, TwoLayersGoInAsTwoInsertionsWould) {
+  TSchichtliste liste;
+  for (double t : {1.0, 2.0, 3.0}) liste.Anhaengen({0.1, t});
+  liste.Einfuegen(1, {0.2, 10}, {0.3, 11});
+  ASSERT_EQ(liste.Anzahl(), 5);
+  const double erwartet[] = {1, 10, 11, 2, 3};
+  for (int32_t i = 0; i < 5; ++i) EXPECT_EQ(liste[i].Temperatur, erwartet[i]) << i;
+
+  while (liste.Anzahl() < TSchichtliste::Kapazitaet - 1) liste.Anhaengen({0.1, 4});
+  EXPECT_THROW(liste.Einfuegen(1, {0.2, 12}, {0.3, 13}), QuelException);
+  ASSERT_EQ(liste.Anzahl(), TSchichtliste::Kapazitaet);
+  EXPECT_EQ(liste[1].Temperatur, 13.0);
+  EXPECT_EQ(liste[2].Temperatur, 10.0);
+  EXPECT_THROW(liste.Einfuegen(1, {0.2, 12}, {0.3, 13}), QuelException);
+  EXPECT_EQ(liste.Anzahl(), TSchichtliste::Kapazitaet);
 }
 
 TEST_F(SchichtenTest, TemperatureAtHeightsAndTheTop) {
