@@ -180,12 +180,14 @@ void TVariationslauf::Starte(TAbstractKomp& anlage, std::vector<TVariationsauftr
 }
 
 void TVariationslauf::arbeite() {
+  // The worker's buffer for the copies: allocated once, refilled per run.
+  TKomponentenpuffer puffer;
   for (;;) {
     if (m_abbruch) break;
     const size_t nummer = m_naechster++;
     if (nummer >= m_auftraege.size()) break;
     if (BeimLaufbeginn) BeimLaufbeginn(nummer);
-    TLaufergebnis ergebnis = rechne(m_auftraege[nummer]);
+    TLaufergebnis ergebnis = rechne(m_auftraege[nummer], puffer);
     std::lock_guard<std::mutex> sperre(m_sperre);
     m_fertig.push_back(std::move(ergebnis));
     m_signal.notify_all();
@@ -195,7 +197,7 @@ void TVariationslauf::arbeite() {
   m_signal.notify_all();
 }
 
-TLaufergebnis TVariationslauf::rechne(const TVariationsauftrag& auftrag) {
+TLaufergebnis TVariationslauf::rechne(const TVariationsauftrag& auftrag, TKomponentenpuffer& puffer) {
   TLaufergebnis ergebnis;
   ergebnis.I = auftrag.I;
   ergebnis.K = auftrag.K;
@@ -204,7 +206,7 @@ TLaufergebnis TVariationslauf::rechne(const TVariationsauftrag& auftrag) {
   bool stopp = false;
   TLauffenster fenster(stopp);
   try {
-    TKomponentenpuffer puffer;
+    puffer.Leere();
     puffer.UebernimmBytes(m_anlagenbytes.data(), m_anlagenbytes.size());
     TKomponentenPlatz kopie = LadeKomponenteAusPuffer(puffer, KomponentenFabrik(), &fenster, m_name);
     setzeFensterRekursiv(*kopie, &fenster);

@@ -30,6 +30,8 @@
 #include "foundation/kern/threadmeldungen.h"
 #include "foundation/komponenten/abstraktkomp.h"
 
+class TKomponentenpuffer;
+
 // Where a value of a slot goes: the component found by its places from the
 // system down (each the index in its owner's sub-components), checked by its
 // class name, and the byte position of the double in its parameter block.
@@ -108,7 +110,7 @@ class TVariationslauf {
 
  private:
   void arbeite();
-  TLaufergebnis rechne(const TVariationsauftrag& auftrag);
+  TLaufergebnis rechne(const TVariationsauftrag& auftrag, TKomponentenpuffer& puffer);
   void warteAufArbeiter();
 
   std::vector<uint8_t> m_anlagenbytes;
