@@ -171,12 +171,26 @@ void TVariationslauf::Starte(TAbstractKomp& anlage, std::vector<TVariationsauftr
   m_einstellungen = einstellungen;
   m_naechster = 0;
   m_abbruch = false;
+  const int32_t arbeiter = m_auftraege.empty() ? 0 : ::Arbeiterzahl(einstellungen.Arbeiter, m_auftraege.size());
   {
     std::lock_guard<std::mutex> sperre(m_sperre);
     m_fertig.clear();
-    m_aktiv = m_auftraege.empty() ? 0 : ::Arbeiterzahl(einstellungen.Arbeiter, m_auftraege.size());
+    m_aktiv = arbeiter;
   }
-  for (int32_t n = 0; n < m_aktiv; ++n) m_arbeiter.emplace_back([this] { arbeite(); });
+  // Counted from `arbeiter`: the workers started first may be done, and
+  // have counted themselves off m_aktiv, before the last one starts.
+  for (int32_t n = 0; n < arbeiter; ++n) {
+    try {
+      m_arbeiter.emplace_back([this] { arbeite(); });
+    } catch (...) {
+      // A worker that cannot be started is not waited for; the others do its runs.
+      std::lock_guard<std::mutex> sperre(m_sperre);
+      m_aktiv -= arbeiter - n;
+      m_signal.notify_all();
+      if (n == 0) throw;
+      break;
+    }
+  }
 }
 
 void TVariationslauf::arbeite() {

@@ -91,7 +91,8 @@ class TVariationslauf {
   TVariationslauf& operator=(const TVariationslauf&) = delete;
 
   // Saves the system (read only) and starts the workers on the runs in their
-  // order. Raises what saving the system raises.
+  // order. Raises what saving the system raises, and what starting a thread
+  // raises when not even one worker starts.
   void Starte(TAbstractKomp& anlage, std::vector<TVariationsauftrag> auftraege,
               const TVariationseinstellungen& einstellungen);
   // No run starts any more; the runs in flight finish.
