@@ -14,6 +14,11 @@ const bool registriert = RegistriereDateiVersion(
   target_sources(${target} PRIVATE ${datei})
 endfunction()
 
+# Test programs are compiled without GCC's tracking of where optimised
+# variables live (their line tables and types stay): it takes a quarter of
+# their compile time, and a test is debugged in a debug build.
+set(quel_testoptionen $<$<CXX_COMPILER_ID:GNU>:-fno-var-tracking>)
+
 # A test program of one folder: its sources, the libraries it tests, and its
 # tests registered one by one with CTest; UMGEBUNG gives variables (NAME=value)
 # that every test runs with, such as the windowless platform of widget tests.
@@ -21,6 +26,7 @@ function(quel_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;UMGEBUNG" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
+  target_compile_options(${name} PRIVATE ${quel_testoptionen})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   set(eigenschaften)
   if(ARG_UMGEBUNG)
@@ -203,6 +209,8 @@ function(quel_vorkompilierte_koepfe)
     add_executable(quel_pch_qttest ${leer})
     target_link_libraries(quel_pch_qttest PRIVATE Qt6::Widgets GTest::gtest GTest::gtest_main)
     target_precompile_headers(quel_pch_qttest PRIVATE <gtest/gtest.h> ${quel_pch_koepfe_std} ${quel_pch_koepfe_qt})
+    target_compile_options(quel_pch_test PRIVATE ${quel_testoptionen})
+    target_compile_options(quel_pch_qttest PRIVATE ${quel_testoptionen})
     set_target_properties(quel_pch_test quel_pch_qttest PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${ablage})
   endif()
   foreach(ziel IN LISTS ziele)
