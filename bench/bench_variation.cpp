@@ -1,7 +1,10 @@
 // A parameter variation of eight runs of the bundled example over a whole
 // year with its project settings (6-minute steps, pre-run): the number of
 // collectors of its collector loop from 3 to 10, with one and with four
-// workers, each run on its own copy of the system.
+// workers, each run on its own copy of the system. The CPU time of the
+// process and its page faults during the variation are reported as counters.
+#include <sys/resource.h>
+
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -56,9 +59,18 @@ TBeispiel& beispiel() {
   return b;
 }
 
+rusage nutzung() {
+  rusage n{};
+  getrusage(RUSAGE_SELF, &n);
+  return n;
+}
+
+double sekunden(const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6; }
+
 void BM_Variation(benchmark::State& state) {
   TBeispiel& b = beispiel();
   b.einstellungen.Arbeiter = static_cast<int32_t>(state.range(0));
+  const rusage vorher = nutzung();
   for (auto _ : state) {
     TVariationslauf lauf;
     lauf.Starte(*b.variante->Anlage(), b.auftraege, b.einstellungen);
@@ -70,6 +82,10 @@ void BM_Variation(benchmark::State& state) {
       }
     if (fertig != 8) state.SkipWithError("nicht alle Laeufe fertig");
   }
+  const rusage nachher = nutzung();
+  state.counters["CPU_s"] = sekunden(nachher.ru_utime) + sekunden(nachher.ru_stime) - sekunden(vorher.ru_utime) -
+                            sekunden(vorher.ru_stime);
+  state.counters["Seitenfehler"] = static_cast<double>(nachher.ru_minflt - vorher.ru_minflt);
 }
 
 }  // namespace

@@ -1,7 +1,11 @@
 #include "app/messdaten/bearbeitungsstand.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -16,6 +20,8 @@ namespace {
 // A work state holds at most a year at one minute with eleven datasets; a
 // larger file is no work state [bytes].
 constexpr size_t HoechstensBytes = size_t{1} << 30;
+// The text is written and read in pieces of about this size [bytes].
+constexpr size_t Stueckgroesse = size_t{1} << 20;
 
 // Appends the UTF-8 text as Windows-1252, line breaks as blanks, so that a
 // cell stays on its line.
@@ -42,6 +48,10 @@ void haengeZelleAn(std::string& aus, int32_t spalte, int32_t zeile, std::string_
   aus += ',';
   haengeTextAn(aus, text);
   aus += "\r\n";
+}
+
+[[noreturn]] void nichtLesbar(const std::string& datei) {
+  throw QuelException::Fmt(FehlerDatenBeschaedigt, "Die Datei %s kann nicht gelesen werden", {datei});
 }
 
 [[noreturn]] void beschaedigt(const std::string& datei) {
@@ -74,58 +84,77 @@ void SchreibeBearbeitungsstand(const std::string& datei, const TMessdatenbeschre
   const int32_t spalten = tabelle.Datensaetze() + Zeitspalten, zeilen = tabelle.Zeilen() + 1;
   const TZahlenformat format = FormatMitVierstelligemJahr(Zahlenformat());
 
-  std::string aus(reinterpret_cast<const char*>(&mit), sizeof mit);
-  aus.reserve(sizeof mit + static_cast<size_t>(zeilen) * static_cast<size_t>(spalten) * 20);
-  haengeZahlAn(aus, spalten);
-  aus += ',';
-  haengeZahlAn(aus, zeilen);
-  aus += "\r\n";
-  for (int32_t s = 0; s < spalten; ++s) {
-    aus += "cw ";
-    haengeZahlAn(aus, s);
+  SchreibeDateiOderMelde(datei, [&](const std::function<void(std::string_view)>& schreibe) {
+    std::string aus(reinterpret_cast<const char*>(&mit), sizeof mit);
+    aus.reserve(Stueckgroesse + 4096);
+    const auto weiter = [&] {
+      if (aus.size() < Stueckgroesse) return;
+      schreibe(aus);
+      aus.clear();
+    };
+    haengeZahlAn(aus, spalten);
     aus += ',';
-    const size_t i = static_cast<size_t>(s);
-    haengeZahlAn(aus, i < tabelle.Spaltenbreiten.size() ? tabelle.Spaltenbreiten[i] : 0);
+    haengeZahlAn(aus, zeilen);
     aus += "\r\n";
-  }
-  for (int32_t s = 0; s < spalten; ++s)
-    haengeZelleAn(aus, s, 0, static_cast<size_t>(s) < tabelle.Koepfe.size() ? tabelle.Koepfe[static_cast<size_t>(s)] : "");
-  // The date changes once a day and the times repeat each day: both are
-  // written once per day and per time of day.
-  const int32_t jeTag = 1440 / tabelle.Intervall();
-  std::vector<std::string> uhrzeiten;
-  for (int32_t z = 0; z < jeTag; ++z) uhrzeiten.push_back(Uhrzeittext(tabelle.Zeitpunkt(z), format));
-  std::string datum;
-  for (int32_t z = 0; z < tabelle.Zeilen(); ++z) {
-    if (z % jeTag == 0) datum = Datumstext(tabelle.Zeitpunkt(z), format);
-    haengeZelleAn(aus, 0, z + 1, datum);
-    haengeZelleAn(aus, 1, z + 1, uhrzeiten[static_cast<size_t>(z % jeTag)]);
-    for (int32_t d = 0; d < tabelle.Datensaetze(); ++d) haengeZelleAn(aus, d + Zeitspalten, z + 1, tabelle.Text(z, d));
-  }
-  SchreibeDateiOderMelde(datei, aus);
+    for (int32_t s = 0; s < spalten; ++s) {
+      aus += "cw ";
+      haengeZahlAn(aus, s);
+      aus += ',';
+      const size_t i = static_cast<size_t>(s);
+      haengeZahlAn(aus, i < tabelle.Spaltenbreiten.size() ? tabelle.Spaltenbreiten[i] : 0);
+      aus += "\r\n";
+    }
+    for (int32_t s = 0; s < spalten; ++s)
+      haengeZelleAn(aus, s, 0, static_cast<size_t>(s) < tabelle.Koepfe.size() ? tabelle.Koepfe[static_cast<size_t>(s)] : "");
+    // The date changes once a day and the times repeat each day: both are
+    // written once per day and per time of day.
+    const int32_t jeTag = 1440 / tabelle.Intervall();
+    std::vector<std::string> uhrzeiten;
+    for (int32_t z = 0; z < jeTag; ++z) uhrzeiten.push_back(Uhrzeittext(tabelle.Zeitpunkt(z), format));
+    std::string datum;
+    for (int32_t z = 0; z < tabelle.Zeilen(); ++z) {
+      if (z % jeTag == 0) datum = Datumstext(tabelle.Zeitpunkt(z), format);
+      haengeZelleAn(aus, 0, z + 1, datum);
+      haengeZelleAn(aus, 1, z + 1, uhrzeiten[static_cast<size_t>(z % jeTag)]);
+      for (int32_t d = 0; d < tabelle.Datensaetze(); ++d) haengeZelleAn(aus, d + Zeitspalten, z + 1, tabelle.Text(z, d));
+      weiter();
+    }
+    schreibe(aus);
+  });
 }
 
 TBearbeitungsstand LiesBearbeitungsstand(const std::string& datei) {
-  const std::vector<uint8_t> bytes = LeseDateiBytes(datei, HoechstensBytes);
-  if (bytes.size() < sizeof(TMessdatenbeschreibung)) beschaedigt(datei);
-  TByteLeser leser(bytes.data(), bytes.size());
-  const TMessdatenbeschreibung b = LiesBeschreibungssatz(leser, datei);
-  const std::string_view text(reinterpret_cast<const char*>(bytes.data()) + sizeof b, bytes.size() - sizeof b);
-
-  std::string_view kopf = text.substr(0, text.find_first_of("\r\n"));
-  int64_t spalten = 0, zeilen = 0;
-  if (!leseZahl(kopf, ',', spalten) || !leseLetzteZahl(kopf, zeilen)) beschaedigt(datei);
-  const int32_t jahr = Messjahr(b), intervall = IntervallMinuten(b);
-  if (spalten != b.AnzahlDatensaetze + Zeitspalten || zeilen != int64_t{TageImKalenderjahr(jahr)} * 1440 / intervall + 1)
+  std::ifstream ein(datei, std::ios::binary);
+  std::error_code fehler;
+  const std::uintmax_t groesse = std::filesystem::file_size(datei, fehler);
+  if (!ein || fehler) nichtLesbar(datei);
+  if (groesse > HoechstensBytes)
+    throw QuelException::Fmt(FehlerDatenBeschaedigt, "Die Datei %s ist groESZer als %d Bytes", {datei, HoechstensBytes});
+  std::array<uint8_t, sizeof(TMessdatenbeschreibung)> satz{};
+  ein.read(reinterpret_cast<char*>(satz.data()), satz.size());
+  if (static_cast<size_t>(ein.gcount()) < satz.size()) {
+    if (ein.bad()) nichtLesbar(datei);
     beschaedigt(datei);
+  }
+  TByteLeser leser(satz.data(), satz.size());
+  const TMessdatenbeschreibung b = LiesBeschreibungssatz(leser, datei);
+  const int32_t jahr = Messjahr(b), intervall = IntervallMinuten(b);
 
-  TBearbeitungsstand stand{b, TJahrestabelle(jahr, intervall, b.AnzahlDatensaetze)};
+  // The text after the record is read in pieces: the head line, which gives
+  // the table, then one line per column width or cell.
+  TBearbeitungsstand stand{b, TJahrestabelle()};
   TJahrestabelle& tabelle = stand.Tabelle;
-  bool erste = true, gueltig = true;
+  bool kopf = true, gueltig = true;
+  int64_t spalten = 0, zeilen = 0;
   std::string utf8;
-  JedeTextzeile(text, [&](size_t anfang, size_t laenge) {
-    std::string_view zeile = text.substr(anfang, laenge);
-    if (std::exchange(erste, false)) return true;
+  JedeZeileDesStroms(ein, [&](std::string_view zeile) {
+    if (std::exchange(kopf, false)) {
+      gueltig = leseZahl(zeile, ',', spalten) && leseLetzteZahl(zeile, zeilen) &&
+                spalten == b.AnzahlDatensaetze + Zeitspalten &&
+                zeilen == int64_t{TageImKalenderjahr(jahr)} * 1440 / intervall + 1;
+      if (gueltig) tabelle = TJahrestabelle(jahr, intervall, b.AnzahlDatensaetze);
+      return gueltig;
+    }
     int64_t spalte = 0, wert = 0;
     if (zeile.starts_with("cw ")) {
       zeile.remove_prefix(3);
@@ -144,6 +173,7 @@ TBearbeitungsstand LiesBearbeitungsstand(const std::string& datei) {
       tabelle.Setze(static_cast<int32_t>(wert - 1), static_cast<int32_t>(spalte - Zeitspalten), zelle);
     return true;
   });
-  if (!gueltig) beschaedigt(datei);
+  if (ein.bad()) nichtLesbar(datei);
+  if (kopf || !gueltig) beschaedigt(datei);
   return stand;
 }

@@ -7,6 +7,7 @@
 
 #include "app/messdaten/messdatenbeschreibung.h"
 #include "foundation/kern/bytestrom.h"
+#include "foundation/kern/dateischreiber.h"
 
 // The record with its path field set to `messdatei`; refused (QuelException
 // naming the measured file) when the field cannot hold that path unchanged.
@@ -15,3 +16,5 @@ TMessdatenbeschreibung MitMessdatei(const TMessdatenbeschreibung& b, const std::
 TMessdatenbeschreibung LiesBeschreibungssatz(TByteLeser& leser, const std::string& datei);
 // Replaces the file through a temporary one; QuelException names the file on failure.
 void SchreibeDateiOderMelde(const std::string& datei, std::string_view inhalt);
+// The same with a content made piece by piece.
+void SchreibeDateiOderMelde(const std::string& datei, const TDateiStuecke& stuecke);

@@ -1,6 +1,7 @@
 #include "app/messdaten/jahrestabelle.h"
 
 #include <cstring>
+#include <stdexcept>
 
 #include "app/messdaten/messdatenbeschreibung.h"
 #include "foundation/kern/datumsformat.h"
@@ -17,9 +18,10 @@ std::string_view TJahrestabelle::Text(int32_t zeile, int32_t datensatz) const {
   const TSpalte& s = m_spalten[static_cast<size_t>(datensatz)];
   const TZelle& z = s.Zellen[static_cast<size_t>(zeile)];
   if (z.Laenge != TZelle::Lang) return std::string_view(z.Zeichen, z.Laenge);
-  uint32_t index = 0;
-  std::memcpy(&index, z.Zeichen, sizeof index);
-  return s.Lang[index];
+  uint32_t stelle = 0, laenge = 0;
+  std::memcpy(&stelle, z.Zeichen, sizeof stelle);
+  std::memcpy(&laenge, s.Lang.data() + stelle, sizeof laenge);
+  return std::string_view(s.Lang).substr(stelle + sizeof laenge, laenge);
 }
 
 void TJahrestabelle::Setze(int32_t zeile, int32_t datensatz, std::string_view text) {
@@ -30,14 +32,23 @@ void TJahrestabelle::Setze(int32_t zeile, int32_t datensatz, std::string_view te
     z.Laenge = static_cast<uint8_t>(text.size());
     return;
   }
-  // A long text takes the side slot the cell already has, else a new one.
-  uint32_t index = static_cast<uint32_t>(s.Lang.size());
-  if (z.Laenge == TZelle::Lang)
-    std::memcpy(&index, z.Zeichen, sizeof index);
-  else
-    s.Lang.emplace_back();
-  s.Lang[index].assign(text);
-  std::memcpy(z.Zeichen, &index, sizeof index);
+  // A long text takes the place of the cell's long text when it fits
+  // there, else a new one at the end of the store.
+  uint32_t laenge = 0, stelle = 0, platz = 0;
+  if (s.Lang.size() + sizeof laenge + text.size() > UINT32_MAX)
+    throw std::length_error("the long texts of a column exceed 4 GB");
+  laenge = static_cast<uint32_t>(text.size());
+  if (z.Laenge == TZelle::Lang) {
+    std::memcpy(&stelle, z.Zeichen, sizeof stelle);
+    std::memcpy(&platz, s.Lang.data() + stelle, sizeof platz);
+  }
+  if (z.Laenge != TZelle::Lang || laenge > platz) {
+    stelle = static_cast<uint32_t>(s.Lang.size());
+    s.Lang.append(sizeof laenge + text.size(), '\0');
+  }
+  std::memcpy(s.Lang.data() + stelle, &laenge, sizeof laenge);
+  std::memcpy(s.Lang.data() + stelle + sizeof laenge, text.data(), text.size());
+  std::memcpy(z.Zeichen, &stelle, sizeof stelle);
   z.Laenge = TZelle::Lang;
 }
 

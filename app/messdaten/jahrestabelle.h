@@ -4,8 +4,9 @@
 //
 // Row r starts at 1 January 00:00 + r x interval. The cells hold UTF-8 texts
 // (numbers as the measured file gives them, or as the user typed them). At
-// one minute a year has 527,040 rows, so a cell keeps a short text in place
-// and only a longer one in a side list.
+// one minute a year has 527,040 rows, so a cell is 8 bytes: a text of up to
+// 7 bytes, as most measured numbers are, in place; a longer one in the
+// column's store of long texts, the cell holding where.
 #pragma once
 
 #include <cstdint>
@@ -52,16 +53,18 @@ class TJahrestabelle {
   std::vector<int32_t> Spaltenbreiten;
 
  private:
-  // A text of up to 15 bytes in place; a longer one in m_lang, its index in
-  // the first bytes and Laenge = Lang.
+  // A text of up to 7 bytes in place; a longer one in the column's store
+  // (its length as 4 bytes, then its bytes), with Laenge = Lang and its
+  // offset in the store in the first 4 bytes.
   struct TZelle {
     static constexpr uint8_t Lang = 0xFF;
-    char Zeichen[15];
+    char Zeichen[7];
     uint8_t Laenge;
   };
+  static_assert(sizeof(TZelle) == 8);
   struct TSpalte {
     std::vector<TZelle> Zellen;
-    std::vector<std::string> Lang;
+    std::string Lang;
   };
 
   int32_t m_jahr = 0;

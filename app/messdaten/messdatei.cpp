@@ -11,10 +11,9 @@
 #include "foundation/kern/meldungen.h"
 #include "foundation/kern/uebersetzung.h"
 
-TMessdatei::TMessdatei(const std::string& datei) : m_dateiname(datei) {
-  const std::vector<uint8_t> bytes = LeseDateiBytes(datei, MessdateiHoechstgroesse);
-  m_inhalt.assign(bytes.begin(), bytes.end());
-  JedeTextzeile(m_inhalt, [this](size_t anfang, size_t laenge) {
+TMessdatei::TMessdatei(const std::string& datei)
+    : m_dateiname(datei), m_inhalt(LeseDateiBytes(datei, MessdateiHoechstgroesse)) {
+  JedeTextzeile(text(), [this](size_t anfang, size_t laenge) {
     m_zeilen.push_back({static_cast<uint32_t>(anfang), static_cast<uint32_t>(laenge)});
     return true;
   });
@@ -22,7 +21,7 @@ TMessdatei::TMessdatei(const std::string& datei) : m_dateiname(datei) {
 
 std::string_view TMessdatei::Zeile(int32_t zeile) const {
   const TZeile& z = m_zeilen[static_cast<size_t>(zeile)];
-  return std::string_view(m_inhalt).substr(z.Anfang, z.Laenge);
+  return text().substr(z.Anfang, z.Laenge);
 }
 
 std::string_view TMessdatei::Feld(int32_t zeile, int32_t spalte, char trenner) const {

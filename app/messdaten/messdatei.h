@@ -34,8 +34,10 @@ class TMessdatei {
   struct TZeile {
     uint32_t Anfang, Laenge;
   };
+  std::string_view text() const { return {reinterpret_cast<const char*>(m_inhalt.data()), m_inhalt.size()}; }
+
   std::string m_dateiname;
-  std::string m_inhalt;
+  std::vector<uint8_t> m_inhalt;
   std::vector<TZeile> m_zeilen;
 };
 

@@ -112,8 +112,12 @@ void PruefeMessdatenbeschreibung(const TMessdatenbeschreibung& b, const std::str
 }
 
 void SchreibeDateiOderMelde(const std::string& datei, std::string_view inhalt) {
+  SchreibeDateiOderMelde(datei, [inhalt](const std::function<void(std::string_view)>& schreibe) { schreibe(inhalt); });
+}
+
+void SchreibeDateiOderMelde(const std::string& datei, const TDateiStuecke& stuecke) {
   try {
-    SchreibeDateiSicher(datei, inhalt);
+    SchreibeDateiSicher(datei, stuecke);
   } catch (const std::runtime_error& fehler) {
     throw QuelException::Fmt(0, "Die Datei %s kann nicht geschrieben werden", {datei});
   }

@@ -171,21 +171,37 @@ void TVariationslauf::Starte(TAbstractKomp& anlage, std::vector<TVariationsauftr
   m_einstellungen = einstellungen;
   m_naechster = 0;
   m_abbruch = false;
+  const int32_t arbeiter = m_auftraege.empty() ? 0 : ::Arbeiterzahl(einstellungen.Arbeiter, m_auftraege.size());
   {
     std::lock_guard<std::mutex> sperre(m_sperre);
     m_fertig.clear();
-    m_aktiv = m_auftraege.empty() ? 0 : ::Arbeiterzahl(einstellungen.Arbeiter, m_auftraege.size());
+    m_aktiv = arbeiter;
   }
-  for (int32_t n = 0; n < m_aktiv; ++n) m_arbeiter.emplace_back([this] { arbeite(); });
+  // Counted from `arbeiter`: the workers started first may be done, and
+  // have counted themselves off m_aktiv, before the last one starts.
+  for (int32_t n = 0; n < arbeiter; ++n) {
+    try {
+      m_arbeiter.emplace_back([this] { arbeite(); });
+    } catch (...) {
+      // A worker that cannot be started is not waited for; the others do its runs.
+      std::lock_guard<std::mutex> sperre(m_sperre);
+      m_aktiv -= arbeiter - n;
+      m_signal.notify_all();
+      if (n == 0) throw;
+      break;
+    }
+  }
 }
 
 void TVariationslauf::arbeite() {
+  // The worker's buffer for the copies: allocated once, refilled per run.
+  TKomponentenpuffer puffer;
   for (;;) {
     if (m_abbruch) break;
     const size_t nummer = m_naechster++;
     if (nummer >= m_auftraege.size()) break;
     if (BeimLaufbeginn) BeimLaufbeginn(nummer);
-    TLaufergebnis ergebnis = rechne(m_auftraege[nummer]);
+    TLaufergebnis ergebnis = rechne(m_auftraege[nummer], puffer);
     std::lock_guard<std::mutex> sperre(m_sperre);
     m_fertig.push_back(std::move(ergebnis));
     m_signal.notify_all();
@@ -195,7 +211,7 @@ void TVariationslauf::arbeite() {
   m_signal.notify_all();
 }
 
-TLaufergebnis TVariationslauf::rechne(const TVariationsauftrag& auftrag) {
+TLaufergebnis TVariationslauf::rechne(const TVariationsauftrag& auftrag, TKomponentenpuffer& puffer) {
   TLaufergebnis ergebnis;
   ergebnis.I = auftrag.I;
   ergebnis.K = auftrag.K;
@@ -204,7 +220,7 @@ TLaufergebnis TVariationslauf::rechne(const TVariationsauftrag& auftrag) {
   bool stopp = false;
   TLauffenster fenster(stopp);
   try {
-    TKomponentenpuffer puffer;
+    puffer.Leere();
     puffer.UebernimmBytes(m_anlagenbytes.data(), m_anlagenbytes.size());
     TKomponentenPlatz kopie = LadeKomponenteAusPuffer(puffer, KomponentenFabrik(), &fenster, m_name);
     setzeFensterRekursiv(*kopie, &fenster);

@@ -30,6 +30,8 @@
 #include "foundation/kern/threadmeldungen.h"
 #include "foundation/komponenten/abstraktkomp.h"
 
+class TKomponentenpuffer;
+
 // Where a value of a slot goes: the component found by its places from the
 // system down (each the index in its owner's sub-components), checked by its
 // class name, and the byte position of the double in its parameter block.
@@ -89,7 +91,8 @@ class TVariationslauf {
   TVariationslauf& operator=(const TVariationslauf&) = delete;
 
   // Saves the system (read only) and starts the workers on the runs in their
-  // order. Raises what saving the system raises.
+  // order. Raises what saving the system raises, and what starting a thread
+  // raises when not even one worker starts.
   void Starte(TAbstractKomp& anlage, std::vector<TVariationsauftrag> auftraege,
               const TVariationseinstellungen& einstellungen);
   // No run starts any more; the runs in flight finish.
@@ -108,7 +111,7 @@ class TVariationslauf {
 
  private:
   void arbeite();
-  TLaufergebnis rechne(const TVariationsauftrag& auftrag);
+  TLaufergebnis rechne(const TVariationsauftrag& auftrag, TKomponentenpuffer& puffer);
   void warteAufArbeiter();
 
   std::vector<uint8_t> m_anlagenbytes;

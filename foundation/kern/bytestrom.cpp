@@ -1,5 +1,8 @@
 #include "foundation/kern/bytestrom.h"
 
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -47,15 +50,32 @@ void TByteSchreiber::SchreibeNullen(size_t anzahl) {
 std::vector<uint8_t> LeseDateiBytes(const std::string& dateiname, size_t hoechstens) {
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> datei(std::fopen(dateiname.c_str(), "rb"), &std::fclose);
   if (!datei) throw QuelException::Fmt(FehlerDatenBeschaedigt, "Die Datei %s kann nicht gelesen werden", {dateiname});
-  std::vector<uint8_t> daten;
-  uint8_t puffer[65536];
+  const auto zuGross = [&] {
+    return QuelException::Fmt(FehlerDatenBeschaedigt, "Die Datei %s ist groESZer als %d Bytes", {dateiname, hoechstens});
+  };
+  // The bytes go into one block of the file's size, one byte more telling
+  // a file that grew since; a file that tells no size (a pipe) is read in
+  // doubling pieces.
+  struct stat info {};
+  size_t erwartet = 64 * 1024;
+  if (::fstat(::fileno(datei.get()), &info) == 0 && S_ISREG(info.st_mode)) {
+    if (static_cast<uintmax_t>(info.st_size) > hoechstens) throw zuGross();
+    erwartet = static_cast<size_t>(info.st_size) + 1;
+  }
+  std::vector<uint8_t> daten(erwartet);
   size_t gelesen = 0;
-  while ((gelesen = std::fread(puffer, 1, sizeof puffer, datei.get())) > 0) {
-    if (daten.size() + gelesen > hoechstens)
-      throw QuelException::Fmt(FehlerDatenBeschaedigt, "Die Datei %s ist groESZer als %d Bytes", {dateiname, hoechstens});
-    daten.insert(daten.end(), puffer, puffer + gelesen);
+  for (;;) {
+    if (gelesen == daten.size()) {
+      if (gelesen > hoechstens) throw zuGross();
+      daten.resize(gelesen + std::min(gelesen, hoechstens - (gelesen - 1)));
+    }
+    const size_t neu = std::fread(daten.data() + gelesen, 1, daten.size() - gelesen, datei.get());
+    if (neu == 0) break;
+    gelesen += neu;
   }
   if (std::ferror(datei.get()))
     throw QuelException::Fmt(FehlerDatenBeschaedigt, "Die Datei %s kann nicht gelesen werden", {dateiname});
+  if (gelesen > hoechstens) throw zuGross();
+  daten.resize(gelesen);
   return daten;
 }

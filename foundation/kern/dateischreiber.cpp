@@ -121,6 +121,10 @@ int erzeugeTempdatei(const std::string& ziel, std::string& temp) {
 }  // namespace
 
 void SchreibeDateiSicher(const std::string& dateiname, std::string_view inhalt) {
+  SchreibeDateiSicher(dateiname, [inhalt](const std::function<void(std::string_view)>& schreibe) { schreibe(inhalt); });
+}
+
+void SchreibeDateiSicher(const std::string& dateiname, const TDateiStuecke& stuecke) {
   const std::string ziel = zielDerVerknuepfung(dateiname);
   entferneVerwaisteTempdateien(ziel);
   std::string temp;
@@ -129,9 +133,26 @@ void SchreibeDateiSicher(const std::string& dateiname, std::string_view inhalt) 
 
   struct stat alt {};
   bool ok = true;
+  int fehler = 0;
   if (::stat(ziel.c_str(), &alt) == 0) ok = ::fchmod(fd, alt.st_mode & 07777) == 0;
-  ok = ok && schreibeAlles(fd, inhalt) && ::fsync(fd) == 0;
-  int fehler = errno;
+  if (!ok) fehler = errno;
+  try {
+    // After a failed write the remaining pieces are made but not written.
+    stuecke([&](std::string_view stueck) {
+      if (ok && !schreibeAlles(fd, stueck)) {
+        ok = false;
+        fehler = errno;
+      }
+    });
+  } catch (...) {
+    ::unlink(temp.c_str());
+    ::close(fd);
+    throw;
+  }
+  if (ok && ::fsync(fd) != 0) {
+    ok = false;
+    fehler = errno;
+  }
   // Renamed while still open, so that the lock keeps a cleaner away until
   // the file carries the target's name.
   if (ok && ::rename(temp.c_str(), ziel.c_str()) != 0) {

@@ -9,6 +9,7 @@
 // when the next save of that target starts.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,13 @@
 // rights of the old one (a new file is private to the user), and a target
 // that is a symbolic link stays one: the file it points to is replaced.
 void SchreibeDateiSicher(const std::string& dateiname, std::string_view inhalt);
+
+// A content made piece by piece, so that a large file is never whole in
+// memory: the function hands its pieces, in order, to the writer it is given.
+using TDateiStuecke = std::function<void(const std::function<void(std::string_view)>& schreibe)>;
+// Replaces the file as above with the pieces. What the function throws
+// passes on once the temporary file is removed; the old file stays.
+void SchreibeDateiSicher(const std::string& dateiname, const TDateiStuecke& stuecke);
 
 // An exclusive lock (flock) on a file for a read-modify-write that ends with
 // SchreibeDateiSicher, so that processes changing the same file one after the

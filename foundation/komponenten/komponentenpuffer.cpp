@@ -24,7 +24,9 @@ namespace {
 
 }  // namespace
 
-TKomponentenpuffer::TKomponentenpuffer() : m_block(std::make_unique<uint8_t[]>(Groesse)) {}
+TKomponentenpuffer::TKomponentenpuffer() : m_block(std::make_unique_for_overwrite<uint8_t[]>(Groesse)) {
+  std::memset(m_block.get(), 0, Kopf);
+}
 
 void TKomponentenpuffer::ZurueckAuf(size_t position) {
   if (position > m_position) throw std::logic_error("component buffer can only step back");
@@ -78,7 +80,6 @@ void TKomponentenpuffer::UebernimmDatei(std::FILE* datei, const std::string& nam
 }
 
 void TKomponentenpuffer::Leere() {
-  std::memset(m_block.get() + Kopf, 0, m_gueltig);
   m_position = m_anzahl = m_gueltig = 0;
 }
 

@@ -21,7 +21,9 @@ public:
   static constexpr size_t Groesse = 3500008;    // head and data area [bytes]
   static constexpr size_t Datenbereich = 3500000;
 
-  // A zero-filled block, position at the first data byte.
+  // A block at the first data byte. Only bytes written or taken in are ever
+  // read, so the block is not cleared: a buffer costs the memory its data
+  // fill, not the whole block.
   TKomponentenpuffer();
 
   // Offset of the next byte to write or read, from the start of the data area.
@@ -59,9 +61,8 @@ public:
   // system's error (and "Fehler in filebytescopy" in the debug log), a read
   // error raises it too.
   void UebernimmDatei(std::FILE* datei, const std::string& name);
-  // Empties the buffer for the next use: the bytes that held data become
-  // zero again and position, count and data bytes go back to 0, so that a
-  // scan of many files needs one buffer.
+  // Empties the buffer for the next use: position, count and data bytes go
+  // back to 0, so that a scan of many files or many loads need one buffer.
   void Leere();
 
 private:

@@ -31,30 +31,55 @@ melde() {
 }
 
 for pfad in "$grundlage"/*/; do
-  ordner=$(basename "$pfad")
+  ordner=${pfad%/}
+  ordner=${ordner##*/}
   [ -v "erlaubt[$ordner]" ] || melde "$ordner/: a folder of the foundation that the layering does not list"
 done
 
-while IFS= read -r -d '' datei; do
-  relativ=${datei#"$grundlage"/}
+# One grep over every source file gives the include lines of both kinds, file
+# by file in the order find lists them; a file's Qt includes are told after
+# its foundation includes.
+include='^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"]'
+qt_include="${include}Q[A-Za-z]*[\">/]"
+foundation_ziel='^([0-9]+):.*foundation/([^/">]+).*'
+qt_meldungen=()
+melde_qt() {
+  local meldung
+  for meldung in "${qt_meldungen[@]}"; do melde "$meldung"; done
+  qt_meldungen=()
+}
+
+datei_vorher=
+while IFS= read -r treffer; do
+  datei=${treffer%%:*}
+  rest=${treffer#*:}
+  zeile=${rest%%:*}
+  text=${rest#*:}
+  [ "$datei" = "$datei_vorher" ] || melde_qt
+  datei_vorher=$datei
+  relativ=${datei#./}
   ordner=${relativ%%/*}
   [ -v "erlaubt[$ordner]" ] || continue
+  if [[ $text =~ $qt_include ]]; then
+    [ "$ordner" = ui ] || qt_meldungen+=("$relativ:$zeile: only ui/ may include Qt")
+    continue
+  fi
   zulaessig=" $ordner ${erlaubt[$ordner]} "
   case "$relativ" in
     */tests/*) [ "$ordner" = kern ] || zulaessig+="tests " ;;
   esac
-  while IFS=: read -r zeile ziel; do
-    case "$zulaessig" in
-      *" $ziel "*) ;;
-      *) melde "$relativ:$zeile: $ordner/ may not include foundation/$ziel/" ;;
-    esac
-  done < <(grep -nE '^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"]foundation/' "$datei" |
-           sed -E 's|^([0-9]+):.*foundation/([^/">]+).*|\1:\2|')
-  if [ "$ordner" != ui ]; then
-    while IFS= read -r treffer; do
-      melde "$relativ:${treffer%%:*}: only ui/ may include Qt"
-    done < <(grep -nE '^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"]Q[A-Za-z]*[">/]' "$datei")
+  if [[ $rest =~ $foundation_ziel ]]; then
+    zeile=${BASH_REMATCH[1]}
+    ziel=${BASH_REMATCH[2]}
+  else
+    IFS=: read -r zeile ziel <<<"$rest"
   fi
-done < <(find "$grundlage" -type f \( -name '*.h' -o -name '*.cpp' \) -print0)
+  case "$zulaessig" in
+    *" $ziel "*) ;;
+    *) melde "$relativ:$zeile: $ordner/ may not include foundation/$ziel/" ;;
+  esac
+done < <(cd "$grundlage" && find . -type f \( -name '*.h' -o -name '*.cpp' \) \
+           -exec grep -HnE "${include}(foundation/|Q[A-Za-z]*[\">/])" {} +)
+melde_qt
 
 exit "$fehler"

@@ -1,10 +1,14 @@
-// Loading a measured file and guessing its column separator.
+// Loading a measured file and guessing its column separator; walking the
+// lines of a stream in pieces.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/messdaten/messdatei.h"
+#include "app/messdaten/textzeilen.h"
 #include "foundation/kern/fehler.h"
 #include "foundation/tests/testordner.h"
 
@@ -60,6 +64,32 @@ TEST_F(Messdatei, SplitsLinesAtAnyLineEndAndFieldsAtTheSeparator) {
   EXPECT_EQ(datei.Feld(3, 0, 0), "3;4;5;6");  // no separator: the whole line
   EXPECT_EQ(datei.Feld(3, 1, 0), "");
   EXPECT_EQ(datei.Spalten(';'), 4);
+}
+
+// Whatever the pieces, a stream gives the lines of the text read as a whole,
+// also where a CR LF or a CR and the next line's LF fall apart.
+TEST(Textzeilen, AStreamInPiecesOfAnySizeGivesTheLinesOfTheWholeText) {
+  const std::string texte[] = {"a;b\r\n1;2\n\n3\r4", "x\r\r\ny\r", "\r\n\r\n", "ohne Zeilenende", "\n", ""};
+  for (const std::string& text : texte) {
+    std::vector<std::string> ganz;
+    JedeTextzeile(text, [&](size_t anfang, size_t laenge) {
+      ganz.emplace_back(text.substr(anfang, laenge));
+      return true;
+    });
+    for (size_t stueck = 1; stueck <= 4; ++stueck) {
+      std::istringstream ein(text);
+      std::vector<std::string> zeilen;
+      JedeZeileDesStroms(ein, [&](std::string_view zeile) {
+        zeilen.emplace_back(zeile);
+        return true;
+      }, stueck);
+      EXPECT_EQ(zeilen, ganz) << text << " in pieces of " << stueck;
+    }
+  }
+  std::istringstream ein("1\n2\n3\n");
+  int gesehen = 0;
+  JedeZeileDesStroms(ein, [&](std::string_view) { return ++gesehen < 2; }, 1);
+  EXPECT_EQ(gesehen, 2);
 }
 
 TEST_F(Messdatei, LoadsUpToTwentyMegabytesAndRefusesMore) {

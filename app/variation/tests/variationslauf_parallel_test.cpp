@@ -3,6 +3,7 @@
 // it said, a calculation error keeps zeros, and no copy outlives the runs.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <map>
 
 #include "app/variation/variationslauf.h"
@@ -71,6 +72,30 @@ TEST(VariationslaufParallel, EveryRunKeepsItsIndicesAndMessagesAndACalculationEr
     EXPECT_EQ(static_cast<TTestSystem&>(*anlage).Parameter.Wert, 1.5);  // its default
   }
   EXPECT_EQ(Pfade().Urkompindex, lebend);
+  SetzeKomponentenFabrik(vorher);
+}
+
+// A worker that is done with every run before the next one is started must
+// not leave the variation waiting for a worker that was never started.
+TEST(VariationslaufParallel, AVariationWhoseFirstWorkerDoesEveryRunEndsAllTheSame) {
+  const TKomponentenFabrik vorher = SetzeKomponentenFabrik(&laufFabrik);
+  {
+    TKomponentenPlatz anlage(laufFabrik("Solaranlagen", "TLaufsystem"));
+    anlage->init(true, "Anlage", nullptr, nullptr, 0, 0);
+    std::vector<TVariationsauftrag> auftraege(3);
+    TVariationseinstellungen einstellungen;
+    einstellungen.Arbeiter = 3;
+    for (int versuch = 0; versuch < 300; ++versuch) {
+      TVariationslauf lauf;
+      lauf.Starte(*anlage, auftraege, einstellungen);
+      const auto frist = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+      int fertig = 0;
+      while (lauf.Laeuft() && std::chrono::steady_clock::now() < frist)
+        if (lauf.Hole(1)) ++fertig;
+      ASSERT_FALSE(lauf.Laeuft()) << "variation " << versuch << " never ends";
+      ASSERT_EQ(fertig, 3);
+    }
+  }
   SetzeKomponentenFabrik(vorher);
 }
 

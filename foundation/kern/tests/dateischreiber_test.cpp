@@ -1,6 +1,6 @@
 // Saving through a temporary file: what a killed save left beside the target
-// is removed by the next save, and nothing else; the lock of a file for a
-// read-modify-write.
+// is removed by the next save, and nothing else; a content made in pieces;
+// the lock of a file for a read-modify-write.
 #include "foundation/kern/dateischreiber.h"
 
 #include <fcntl.h>
@@ -86,6 +86,24 @@ TEST_F(DateischreiberTest, TheTemporaryFileOfASaveInProgressStays) {
   EXPECT_FALSE(fs::exists(laufend));
   EXPECT_EQ(eintraege(), std::set<std::string>{"Haus.var"});
   EXPECT_EQ(lies(ziel), "neuer");
+}
+
+// The pieces land in order; a content that fails while it is made leaves the
+// old file and no temporary one.
+TEST_F(DateischreiberTest, AContentMadeInPiecesIsWrittenWholeOrNotAtAll) {
+  const std::string ziel = schreibe("Haus.var", "alt");
+  SchreibeDateiSicher(ziel, [](const std::function<void(std::string_view)>& schreibe) {
+    for (int i = 0; i < 3; ++i) schreibe(std::string(70000, static_cast<char>('a' + i)));
+  });
+  EXPECT_EQ(lies(ziel), std::string(70000, 'a') + std::string(70000, 'b') + std::string(70000, 'c'));
+  EXPECT_THROW(SchreibeDateiSicher(ziel,
+                                   [](const std::function<void(std::string_view)>& schreibe) {
+                                     schreibe("halb");
+                                     throw std::runtime_error("abgebrochen");
+                                   }),
+               std::runtime_error);
+  EXPECT_EQ(lies(ziel).size(), 210000u);
+  EXPECT_EQ(eintraege(), std::set<std::string>{"Haus.var"});
 }
 
 TEST_F(DateischreiberTest, ALockMakesAMissingFileEmptyAndPrivateAndNeedsItsFolder) {
