@@ -2,13 +2,11 @@
 
 #include <curl/curl.h>
 #include <fcntl.h>
-#include <openssl/evp.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
 #include <chrono>
-#include <cstdio>
 #include <memory>
 #include <mutex>
 
@@ -101,6 +99,7 @@ std::string einmal(const std::string& adresse, TZiel& ziel, const TUebertragungs
   curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
   curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, zeit);
   curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, restMs);
+  if (ziel.hoechstens > 0) curl_easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(ziel.hoechstens));
   if (vorgaben.UseProxy) {
     curl_easy_setopt(c, CURLOPT_PROXY, vorgaben.ProxyURL.c_str());
     curl_easy_setopt(c, CURLOPT_PROXYPORT, static_cast<long>(vorgaben.ProxyPort));
@@ -116,7 +115,7 @@ std::string einmal(const std::string& adresse, TZiel& ziel, const TUebertragungs
   std::array<char, CURL_ERROR_SIZE> fehlertext{};
   curl_easy_setopt(c, CURLOPT_ERRORBUFFER, fehlertext.data());
   const CURLcode rc = curl_easy_perform(c);
-  if (ziel.zuGross) return "Die Antwort ist zu gross";
+  if (ziel.zuGross || rc == CURLE_FILESIZE_EXCEEDED) return "Die Antwort ist zu gross";
   if (rc != CURLE_OK) return fehlertext[0] != '\0' ? fehlertext.data() : curl_easy_strerror(rc);
   long code = 0;
   curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &code);
@@ -164,49 +163,34 @@ std::string LadeDatei(const std::string& adresse, const std::string& datei, cons
                       int64_t hoechstens, TLadestand* fortschritt) {
   initialisiereCurl();
   using Uhr = std::chrono::steady_clock;
-  const Uhr::time_point ende = Uhr::now() + std::chrono::seconds(zeitlimit(vorgaben));
+  const Uhr::time_point ende = Uhr::now() + std::chrono::seconds(vorgaben.Gesamtzeit);
+  bool angelegt = false;
+  const auto gescheitert = [&](const std::string& grund) {
+    if (angelegt) ::unlink(datei.c_str());
+    return grund;
+  };
   std::string aktuell = adresse;
   for (int versuch = 0; versuch <= MaxWeiterleitungen; ++versuch) {
-    if (!AdresseErlaubt(aktuell)) return "Die Adresse ist nicht erlaubt: " + aktuell;
+    if (!AdresseErlaubt(aktuell)) return gescheitert("Die Adresse ist nicht erlaubt: " + aktuell);
     long restMs = 0;
-    if (vorgaben.Gesamtlimit) {
+    if (vorgaben.Gesamtzeit > 0) {
       restMs = static_cast<long>(std::chrono::duration_cast<std::chrono::milliseconds>(ende - Uhr::now()).count());
-      if (restMs <= 0) return "Zeitlimit ueberschritten";
+      if (restMs <= 0) return gescheitert("Zeitlimit ueberschritten");
     }
     TZiel ziel;
     ziel.hoechstens = hoechstens;
     ziel.fortschritt = fortschritt;
     ziel.fd = ::open(datei.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (ziel.fd < 0) return "Die Datei " + datei + " kann nicht angelegt werden";
+    if (ziel.fd < 0) return gescheitert("Die Datei " + datei + " kann nicht angelegt werden");
+    angelegt = true;
     ::fchmod(ziel.fd, 0600);
     std::string weiter;
     const std::string fehler = einmal(aktuell, ziel, vorgaben, restMs, weiter);
     const bool geschlossen = ::close(ziel.fd) == 0;
-    if (!fehler.empty()) return fehler;
-    if (!geschlossen) return "Die Datei " + datei + " kann nicht geschrieben werden";
+    if (!fehler.empty()) return gescheitert(fehler);
+    if (!geschlossen) return gescheitert("Die Datei " + datei + " kann nicht geschrieben werden");
     if (weiter.empty()) return {};
     aktuell = weiter;
   }
-  return "Zu viele Weiterleitungen";
-}
-
-std::string Sha256Datei(const std::string& datei) {
-  std::unique_ptr<FILE, decltype(&std::fclose)> ein(std::fopen(datei.c_str(), "rb"), std::fclose);
-  std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> kontext(EVP_MD_CTX_new(), EVP_MD_CTX_free);
-  if (!ein || !kontext || EVP_DigestInit_ex(kontext.get(), EVP_sha256(), nullptr) != 1) return {};
-  std::array<unsigned char, 65536> puffer;
-  size_t n = 0;
-  while ((n = std::fread(puffer.data(), 1, puffer.size(), ein.get())) > 0)
-    if (EVP_DigestUpdate(kontext.get(), puffer.data(), n) != 1) return {};
-  if (std::ferror(ein.get())) return {};
-  std::array<unsigned char, EVP_MAX_MD_SIZE> wert{};
-  unsigned int laenge = 0;
-  if (EVP_DigestFinal_ex(kontext.get(), wert.data(), &laenge) != 1) return {};
-  static constexpr char Hex[] = "0123456789abcdef";
-  std::string text;
-  for (unsigned int i = 0; i < laenge; ++i) {
-    text += Hex[wert[i] >> 4];
-    text += Hex[wert[i] & 15];
-  }
-  return text;
+  return gescheitert("Zu viele Weiterleitungen");
 }

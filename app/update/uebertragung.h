@@ -16,7 +16,7 @@
 
 struct TUebertragungsvorgaben {
   int32_t Timeout = 20;  // connect time-out and longest time without data [s]
-  bool Gesamtlimit = false;  // the whole fetch, redirects included, within Timeout as well
+  int32_t Gesamtzeit = 0;  // the whole fetch, redirects included, within this time [s]; 0: no limit
   bool UseProxy = false;
   std::string ProxyURL;
   int32_t ProxyPort = 8080;
@@ -38,10 +38,8 @@ bool AdresseErlaubt(const std::string& adresse);
 bool IstWebadresse(const std::string& adresse);
 
 // Fetches the address into the file, created anew with mode 0600 (a link in
-// its place is not followed). `hoechstens` bytes at most (0: no limit).
-// Empty on success, else the reason; the file may then hold a part.
+// its place is not followed). `hoechstens` bytes at most (0: no limit): an
+// answer that announces more is refused at once, one that brings more is
+// broken off. Empty on success, else the reason; the file is then removed.
 std::string LadeDatei(const std::string& adresse, const std::string& datei, const TUebertragungsvorgaben& vorgaben,
                       int64_t hoechstens, TLadestand* fortschritt);
-
-// The SHA-256 of the file as lower-case hex; empty when it cannot be read.
-std::string Sha256Datei(const std::string& datei);

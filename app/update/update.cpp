@@ -2,11 +2,12 @@
 
 #include <pugixml.hpp>
 
-#include <cctype>
+#include <charconv>
 #include <cmath>
 #include <filesystem>
 #include <system_error>
 
+#include "app/update/signatur.h"
 #include "foundation/einstellungen/ordner.h"
 #include "foundation/kern/dateifunktionen.h"
 #include "foundation/kern/fehler.h"
@@ -25,26 +26,28 @@ constexpr const char* Sektion = "Update";
 constexpr const char* Antwortname = "status3.xml";
 constexpr int64_t MaxAntwort = 1024 * 1024;  // the answer is a few lines [bytes]
 constexpr double Unixbeginn = 25569.0;       // 1 January 1970 as a date-time
+// The slowest average rate a download may keep: what it needs longer than
+// its size at this rate, plus the time-out, it does not get [bytes/s].
+constexpr int64_t MindestRate = 16 * 1024;
 
 void entferne(const std::string& datei) {
   std::error_code fehler;
   fs::remove(datei, fehler);
 }
 
-bool istSha256(const std::string& text) {
-  if (text.size() != 64) return false;
-  for (const char c : text)
-    if (!std::isxdigit(static_cast<unsigned char>(c))) return false;
-  return true;
-}
-
 void fehlerbox(const std::string& text) { MeldungsDialog(text, mtError, mbOKOnly, 0, mbOK); }
 
-// The seven elements and the two hashes of the answer; false when the
-// answer cannot be read or a truth value is none.
+// The message of a failed download, with its reason when there is one.
+std::string mitGrund(const std::string& meldung, const std::string& grund) {
+  return grund.empty() ? meldung : meldung + "\r\n\r\n" + grund;
+}
+
+// The seven elements of the answer with the sizes and signatures of the
+// downloads; false when the answer cannot be read or a truth value is none.
 struct TAntwort {
   bool NeuesRelease = false, NeueDatenbank = false, NeueVersion = false;
-  std::string ReleaseUrl, DatenbankUrl, InfoUrl, Nachricht, ReleaseSha256, DatenbankSha256;
+  std::string ReleaseUrl, DatenbankUrl, InfoUrl, Nachricht, ReleaseGroesse, DatenbankGroesse, ReleaseSignatur,
+      DatenbankSignatur;
 };
 
 bool leseAntwort(const std::string& datei, TAntwort& antwort) {
@@ -61,8 +64,10 @@ bool leseAntwort(const std::string& datei, TAntwort& antwort) {
   antwort.DatenbankUrl = text("databaseurl");
   antwort.InfoUrl = text("infourl");
   antwort.Nachricht = text("message");
-  antwort.ReleaseSha256 = Trim(text("releasesha256"));
-  antwort.DatenbankSha256 = Trim(text("databasesha256"));
+  antwort.ReleaseGroesse = Trim(text("releasesize"));
+  antwort.DatenbankGroesse = Trim(text("databasesize"));
+  antwort.ReleaseSignatur = Trim(text("releasesignature"));
+  antwort.DatenbankSignatur = Trim(text("databasesignature"));
   return gueltig;
 }
 
@@ -85,6 +90,15 @@ bool ErsterStillerStartHeute(const std::string& iniDatei) {
   const int32_t letzter = IniLiesInteger(iniDatei, Sektion, "LastProgramStart", 0);
   IniSchreibeInteger(iniDatei, Sektion, "LastProgramStart", heute);
   return letzter != heute;
+}
+
+int64_t Downloadgrenze(const std::string& groesse) {
+  constexpr int64_t Hoechstens = int64_t{1} << 40;  // beyond any installer or database [bytes]
+  int64_t bytes = 0;
+  const char* ende = groesse.data() + groesse.size();
+  const auto [rest, fehler] = std::from_chars(groesse.data(), ende, bytes);
+  if (groesse.empty() || fehler != std::errc() || rest != ende || bytes < 0 || bytes > Hoechstens) return 0;
+  return bytes + bytes / 10 + 1024 * 1024;
 }
 
 int64_t UnixZeit(double datumZeit) {
@@ -114,6 +128,7 @@ std::string TUpdate::anfrage() const {
 int32_t TUpdate::Pruefe() {
   if (!IstDatei(IniDatei)) return 1;
   m_vorgaben.Timeout = IniLiesInteger(IniDatei, Sektion, "UpdateTimeout", 20);
+  if (m_vorgaben.Timeout <= 0) m_vorgaben.Timeout = 20;
   m_vorgaben.UseProxy = IniLiesBool(IniDatei, Sektion, "UpdateUseProxy", false);
   m_vorgaben.ProxyURL = IniLiesString(IniDatei, Sektion, "UpdateProxyURL", "");
   m_vorgaben.ProxyPort = IniLiesInteger(IniDatei, Sektion, "UpdateProxyPorg", 8080);
@@ -123,14 +138,13 @@ int32_t TUpdate::Pruefe() {
   const std::string adresse = anfrage();
   // The answer is a few lines: all of it has to be there within the time-out.
   TUebertragungsvorgaben vorgaben = m_vorgaben;
-  vorgaben.Gesamtlimit = true;
+  vorgaben.Gesamtzeit = vorgaben.Timeout;
   std::string fehler;
   m_oberflaeche.Warte(
       TWarteart::Anfrage, [&] { fehler = LadeDatei(adresse, antwortdatei, vorgaben, MaxAntwort, nullptr); }, nullptr);
   if (!fehler.empty()) {
     DebugMeldung("Update-Anfrage " + adresse + ": " + fehler);
     KeineVerbindung = true;
-    entferne(antwortdatei);
     fehlerbox(_("Es konnte keine Verbindung ins Internet aufgebaut werden."));
     return 1;
   }
@@ -146,8 +160,10 @@ int32_t TUpdate::Pruefe() {
   Nachricht = antwort.Nachricht;
   ReleaseUrl = antwort.ReleaseUrl;
   DatenbankUrl = antwort.DatenbankUrl;
-  ReleaseSha256 = antwort.ReleaseSha256;
-  DatenbankSha256 = antwort.DatenbankSha256;
+  ReleaseGroesse = antwort.ReleaseGroesse;
+  DatenbankGroesse = antwort.DatenbankGroesse;
+  ReleaseSignatur = antwort.ReleaseSignatur;
+  DatenbankSignatur = antwort.DatenbankSignatur;
 
   if (antwort.NeuesRelease) {
     BieteReleaseAn();
@@ -165,25 +181,45 @@ int32_t TUpdate::Pruefe() {
   return 0;
 }
 
-std::string TUpdate::lade(const std::string& adresse, const std::string& sha256) {
-  // Without a hash to check against nothing is fetched; an address outside
-  // the rule is refused before any connection.
-  if (!istSha256(sha256) || !AdresseErlaubt(adresse)) return {};
+std::string TUpdate::lade(const std::string& adresse, const std::string& groesse, const std::string& signatur,
+                          std::string& grund) {
+  // What cannot be checked is not fetched; an address outside the rule is
+  // refused before any connection.
+  if (!IstSignaturschluessel(Signaturschluessel)) {
+    grund = _("Den Einstellungen der Installation fehlt der SchluEssel, mit dem die Signatur der Datei gepruEft wird.");
+    return {};
+  }
+  if (signatur.empty()) {
+    grund = _("Die Datei ist nicht signiert.");
+    return {};
+  }
+  const int64_t grenze = Downloadgrenze(groesse);
+  if (grenze == 0) {
+    DebugMeldung("Download " + adresse + ": keine Groesse in der Antwort (" + groesse + ")");
+    return {};
+  }
+  if (!AdresseErlaubt(adresse)) return {};
   const std::string ordner = Arbeitsordner + "Downloads/";
   if (!ErzeugeOrdnerPrivat(ordner)) return {};
   const std::string ziel = ordner + DownloadName(adresse);
   const std::string teil = ziel + ".part";
+  TUebertragungsvorgaben vorgaben = m_vorgaben;
+  vorgaben.Gesamtzeit = static_cast<int32_t>(vorgaben.Timeout + grenze / MindestRate);
   TLadestand fortschritt;
-  std::string fehler, wert;
+  std::string fehler;
+  bool echt = false;
   m_oberflaeche.Warte(
       TWarteart::Download,
       [&] {
-        fehler = LadeDatei(adresse, teil, m_vorgaben, 0, &fortschritt);
-        if (fehler.empty()) wert = Sha256Datei(teil);
+        fehler = LadeDatei(adresse, teil, vorgaben, grenze, &fortschritt);
+        if (fehler.empty()) echt = SignaturGueltig(teil, signatur, Signaturschluessel);
       },
       &fortschritt);
   if (fehler.empty() && fortschritt.Abbrechen) fehler = "abgebrochen";
-  if (fehler.empty() && !GleichOhneGross(wert, sha256)) fehler = "SHA-256 " + wert + " statt " + sha256;
+  if (fehler.empty() && !echt) {
+    fehler = "Signatur ungueltig";
+    grund = _("Die Signatur der Datei ist unguEltig; die Datei wurde geloEscht.");
+  }
   std::error_code dateifehler;
   if (fehler.empty()) fs::rename(teil, ziel, dateifehler);
   if (!fehler.empty() || dateifehler) {
@@ -199,9 +235,10 @@ void TUpdate::BieteReleaseAn() {
                              _("Es ist ein neues, kostenfreies Release erhaEltlich!<br><br><br> MoEchten Sie das neue "
                                "Release jetzt herunterladen?")))
     return;
-  const std::string datei = lade(ReleaseUrl, ReleaseSha256);
+  std::string grund;
+  const std::string datei = lade(ReleaseUrl, ReleaseGroesse, ReleaseSignatur, grund);
   if (datei.empty()) {
-    fehlerbox(_("Der Download wurde abgebrochen."));
+    fehlerbox(mitGrund(_("Der Download wurde abgebrochen."), grund));
     return;
   }
   if (BeendenCallback && BeendenCallback()) m_oberflaeche.OeffneUndBeende(datei);
@@ -215,9 +252,11 @@ void TUpdate::UpdateDatabase() {
                              _("Es ist eine Datenbank mit einer aktuelleren Version vorhanden.<br><br>MoEchten Sie "
                                "die neue Datenbank jetzt installieren?")))
     return;
-  const std::string datei = lade(DatenbankUrl, DatenbankSha256);
+  std::string grund;
+  const std::string datei = lade(DatenbankUrl, DatenbankGroesse, DatenbankSignatur, grund);
   if (datei.empty()) {
-    fehlerbox(_("Die neue Datenbank konnte nicht herunter geladen werden.\n\rDer Vorgang wurde abgebrochen."));
+    fehlerbox(mitGrund(_("Die neue Datenbank konnte nicht herunter geladen werden.\n\rDer Vorgang wurde abgebrochen."),
+                       grund));
     return;
   }
   // The list shows what the import brings: the products changed after the

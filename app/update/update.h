@@ -4,9 +4,12 @@
 //
 // The check is plain C++: its windows and its waiting come through
 // TUpdateOberflaeche, its message boxes through MeldungsDialog, so that it
-// runs in tests without a window. Nothing downloaded is used before its
-// SHA-256 matched the one the service named, and nothing is executed: a
-// release is handed to the desktop's file handler.
+// runs in tests without a window. A download is fetched only as large as
+// the service announced it (with a margin) and within a time that follows
+// from its size; nothing downloaded is used before its Ed25519 signature,
+// named by the service, proved it the maker's under the public key of the
+// installation's settings, and nothing is executed: a release is handed to
+// the desktop's file handler.
 #pragma once
 
 #include <cstdint>
@@ -59,7 +62,10 @@ class TUpdate {
   bool ZeigeAenderungen = true;
   std::string ServiceUrl;        // the update service, before translation
   std::string Herstelleradresse; // the maker's web address in messages
-  std::string ReleaseSha256, DatenbankSha256;  // answer elements "releasesha256", "databasesha256"
+  // The answer's elements "releasesize", "databasesize" (bytes) and
+  // "releasesignature", "databasesignature" (hex, see signatur.h).
+  std::string ReleaseGroesse, DatenbankGroesse, ReleaseSignatur, DatenbankSignatur;
+  std::string Signaturschluessel;  // the maker's public key, hex
   bool KeineVerbindung = false;  // set by Pruefe when the service could not be asked
 
   // 0 when up to date, 1 otherwise (also after any offer).
@@ -69,8 +75,10 @@ class TUpdate {
   void UpdateDatabase();
 
  private:
-  // The file of a verified download in "Downloads/", or empty.
-  std::string lade(const std::string& adresse, const std::string& sha256);
+  // The file of a verified download in "Downloads/", or empty; then, when
+  // the user should learn why, the reason in `grund`.
+  std::string lade(const std::string& adresse, const std::string& groesse, const std::string& signatur,
+                   std::string& grund);
   std::string anfrage() const;
 
   TUpdateOberflaeche& m_oberflaeche;
@@ -88,6 +96,10 @@ bool BoolWert(const std::string& wert, bool& gueltig);
 // the INI does not exist or today's check has run; otherwise today's day
 // number is written and true returned.
 bool ErsterStillerStartHeute(const std::string& iniDatei);
+
+// The most bytes a download announced with `groesse` (a decimal byte count)
+// may bring: a tenth and 1 MiB more; 0 when the text is no byte count.
+int64_t Downloadgrenze(const std::string& groesse);
 
 // A date-time as whole seconds since 1970 (negative before).
 int64_t UnixZeit(double datumZeit);

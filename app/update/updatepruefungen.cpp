@@ -20,6 +20,7 @@ void richteEin(TUpdate& update, bool still, const TUpdateKontext& kontext) {
   update.Still = still;
   update.SetzeBeendenCallback(kontext.BeendenCallback);
   update.ServiceUrl = p.Konfigurator.UpdateURL;
+  update.Signaturschluessel = p.Konfigurator.UpdateSchluessel;
   update.Herstelleradresse = p.Konfigurator.url_Firma;
   update.MitDatenbank = "0";
 }

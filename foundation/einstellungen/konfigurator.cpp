@@ -91,7 +91,9 @@ void TConfigurator::LeseAdressdatei() {
   url_withLang = ini.LiesBool("Internetadressen", "url_withLang", false);
   url_PictavoDownload = ini.LiesString("Internetadressen", "url_PictavoDownload", std::string(kWeb) + "/pictavo");
   const std::string basis = url_Firma.ends_with('/') ? url_Firma : url_Firma + "/";
-  UpdateURL = TIniDatei(Einstellungsdatei()).LiesString("Update", "UpdateURL", basis + "update/update.php");
+  const TIniDatei einstellungen(Einstellungsdatei());
+  UpdateURL = einstellungen.LiesString("Update", "UpdateURL", basis + "update/update.php");
+  UpdateSchluessel = Trim(einstellungen.LiesString("Update", "UpdatePublicKey", ""));
 }
 
 std::string TConfigurator::UrlMitSprache(const std::string& adresse) const {

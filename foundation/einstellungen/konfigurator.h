@@ -40,6 +40,10 @@ struct TConfigurator {
   // The maker's update service ([Update] UpdateURL of the installation's
   // settings; by default "update/update.php" under url_Firma).
   std::string UpdateURL;
+  // The maker's public Ed25519 key that downloads of the update service are
+  // checked with ([Update] UpdatePublicKey, 64 hex digits); empty: none, and
+  // no download is used.
+  std::string UpdateSchluessel;
   bool url_withLang = false;
   // Company names the system-template selection admits; none = no filter.
   std::optional<std::vector<std::string>> SystemFilter;

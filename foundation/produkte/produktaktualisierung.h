@@ -27,9 +27,12 @@ double LetzteProduktaenderung(const std::string& datenbank);
 // that is not user-defined by those of the update file; the user's products
 // and companies and the template catalogue stay. A maker's company that the
 // file no longer holds stays while a user's product or a template names it.
-// The file must pass SQLite's integrity check, carry the database's schema
-// version, hold no user-defined row and no product, property or
-// availability that points at a row the file does not hold. Raises
+// The file must pass SQLite's integrity check, hold the tables it is read
+// from as the product database defines them (tables, not views, with the
+// same columns, keys and references), carry the database's schema version,
+// hold no user-defined row, no row that names one of the user's own
+// companies or products, and no product, property or availability that
+// points at a row the file does not hold. Raises
 // QuelRohException with the reason, untranslated, so that the import may run
 // on a worker thread; the database is then as it was.
 void AktualisiereProdukte(const std::string& datenbank, const std::string& updateDatei);

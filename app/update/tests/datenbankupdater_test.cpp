@@ -29,6 +29,12 @@ void sql(const std::string& datei, const std::string& befehl) {
   ASSERT_EQ(rc, SQLITE_OK) << text;
 }
 
+// SQL that rebuilds the table with these column definitions and its rows.
+std::string ersetzeTabelle(const std::string& tabelle, const std::string& spalten) {
+  return "PRAGMA foreign_keys = OFF; CREATE TABLE Neu (" + spalten + "); INSERT INTO Neu SELECT * FROM " + tabelle +
+         "; DROP TABLE " + tabelle + "; ALTER TABLE Neu RENAME TO " + tabelle + ";";
+}
+
 // Everything of the products and companies, to compare before and after.
 std::string inhalt(const std::string& datei) {
   sqlite3* db = nullptr;
@@ -73,10 +79,12 @@ class DatenbankUpdate : public UpdateUmgebung {
   }
   // The answer offers the update file as it is now as the new database.
   void bieteUpdateAn() {
-    server.Setze("/db/quel.sdf", {200, BenutzerUmgebung::lies(update)});
+    const std::string inhalt = BenutzerUmgebung::lies(update);
+    server.Setze("/db/quel.sdf", {200, inhalt});
     antworte({{"newdatabase", "1"},
               {"databaseurl", server.Adresse("/db/quel.sdf")},
-              {"databasesha256", Sha256Datei(update)}});
+              {"databasesize", std::to_string(inhalt.size())},
+              {"databasesignature", schluessel.Signiere(inhalt)}});
   }
   std::string datenbank, update;
 };
@@ -128,8 +136,45 @@ TEST_F(DatenbankUpdate, ABadFileChangesNothing) {
       {"a product of the user's ID",
        "UPDATE Product SET ID = '" + std::string(EigenesProdukt) + "' WHERE ID = 'neu';"
        "UPDATE ProductProperty SET ProductID = '" + std::string(EigenesProdukt) + "' WHERE ProductID = 'neu'",
-       "Produktdatenbank"},
-      {"a company of the user's ID", "INSERT INTO Company (ID, Name) VALUES ('eigen', 'Fremd')", "eigen"},
+       "nennt in Product.ID den eigenen Datensatz"},
+      {"a company of the user's ID", "INSERT INTO Company (ID, Name) VALUES ('eigen', 'Fremd')",
+       "nennt in Company.ID den eigenen Datensatz eigen"},
+      {"a product on the user's company, which the file holds as the maker's",
+       "INSERT INTO Company (ID, Name) VALUES ('eigen', 'Fremd'); UPDATE Product SET CompanyID = 'eigen' WHERE ID = 'neu'",
+       "den eigenen Datensatz eigen"},
+      // The schema is the product database's, not what the file says of
+      // itself: without the reference, the file's own key check finds nothing.
+      {"a product table without its reference, a product on the user's company",
+       ersetzeTabelle("Product",
+                      "ID TEXT PRIMARY KEY, Repository TEXT NOT NULL, CompanyID TEXT NOT NULL, Name TEXT NOT NULL, "
+                      "ProductType TEXT NOT NULL, Userdefined INTEGER NOT NULL DEFAULT 0, UpdatedAt TEXT NOT NULL "
+                      "DEFAULT ''") +
+           "UPDATE Product SET CompanyID = 'eigen' WHERE ID = 'neu'",
+       "Product.CompanyID nicht auf Company(ID)"},
+      {"properties without their reference, one on the user's product",
+       ersetzeTabelle("ProductProperty", "ProductID TEXT NOT NULL, Name TEXT NOT NULL, Kind TEXT NOT NULL, Value, "
+                                         "PRIMARY KEY (ProductID, Name)") +
+           "INSERT INTO ProductProperty VALUES ('" + std::string(EigenesProdukt) + "', 'Eta', 'f', 0.5)",
+       "ProductProperty.ProductID nicht auf Product(ID)"},
+      {"properties as a view that adds one to the user's product",
+       "ALTER TABLE ProductProperty RENAME TO Werte; CREATE VIEW ProductProperty AS SELECT * FROM Werte UNION ALL "
+       "SELECT '" + std::string(EigenesProdukt) + "', 'Eta', 'f', 0.5",
+       "ProductProperty keine Tabelle, sondern ein Objekt der Art \"view\""},
+      {"a reference to another table",
+       ersetzeTabelle("Availability", "ProductID TEXT NOT NULL REFERENCES Company (ID), Isocode TEXT NOT NULL, "
+                                      "PRIMARY KEY (ProductID, Isocode)"),
+       "Availability.ProductID unerwartet auf Company(ID)"},
+      {"the key missing",
+       ersetzeTabelle("Availability", "ProductID TEXT NOT NULL REFERENCES Product (ID), Isocode TEXT NOT NULL"),
+       "fehlt die Spalte Availability.ProductID im SchluEssel"},
+      {"a key column too many",
+       ersetzeTabelle("ProductProperty", "ProductID TEXT NOT NULL REFERENCES Product (ID), Name TEXT NOT NULL, "
+                                         "Kind TEXT NOT NULL, Value, PRIMARY KEY (ProductID, Name, Kind)"),
+       "gehoErt die Spalte ProductProperty.Kind zum SchluEssel"},
+      {"a column missing", "ALTER TABLE Company DROP COLUMN Webseite", "fehlt die Spalte Company.Webseite"},
+      {"a column too many", "ALTER TABLE Product ADD COLUMN Extra TEXT", "unerwartete Spalte Product.Extra"},
+      {"a column of another type", ersetzeTabelle("Schemaversion", "Version TEXT"), "Schemaversion.Version den Typ"},
+      {"a table missing", "DROP TABLE Availability", "fehlt die Tabelle Availability"},
       // Rows whose product is not in the file would land on the user's one.
       {"a property of a product the file lacks",
        "INSERT INTO ProductProperty VALUES ('" + std::string(EigenesProdukt) + "', 'Eta', 'f', 0.5)", "ProductProperty"},
@@ -139,6 +184,7 @@ TEST_F(DatenbankUpdate, ABadFileChangesNothing) {
        "UPDATE Product SET CompanyID = 'eigen' WHERE ID = 'neu'", "Product"},
   };
   const std::string vorher = inhalt(datenbank);
+  const std::string dateiVorher = BenutzerUmgebung::lies(datenbank);
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
     const std::string datei = pfad(std::string(f.name) + ".sdf");
@@ -155,6 +201,7 @@ TEST_F(DatenbankUpdate, ABadFileChangesNothing) {
     EXPECT_NE(fehler.find(f.grund), std::string::npos) << fehler;
     EXPECT_FALSE(fehler.empty());
     EXPECT_EQ(inhalt(datenbank), vorher);
+    EXPECT_EQ(BenutzerUmgebung::lies(datenbank), dateiVorher);
   }
 }
 
@@ -177,6 +224,27 @@ TEST_F(DatenbankUpdate, TheAnswerLeadsThroughDownloadImportAndTheListOfChanges) 
   EXPECT_TRUE(text.starts_with("Die Datenbank konnte nicht aktualisiert werden\r\nBitte melden Sie den Fehler: "));
   EXPECT_NE(text.find("Schemaversion 7"), std::string::npos);
   EXPECT_TRUE(text.ends_with("unter https://www.quelvo.example"));
+}
+
+// A database whose signature fails is removed, not imported, and the box
+// says why.
+TEST_F(DatenbankUpdate, ADatabaseOfAnotherKeyIsNeitherKeptNorImported) {
+  const std::string vorher = inhalt(datenbank);
+  const std::string datei = BenutzerUmgebung::lies(update);
+  server.Setze("/db/quel.sdf", {200, datei});
+  antworte({{"newdatabase", "1"},
+            {"databaseurl", server.Adresse("/db/quel.sdf")},
+            {"databasesize", std::to_string(datei.size())},
+            {"databasesignature", TestSchluessel().Signiere(datei)}});
+  oberflaeche.Annehmen = true;
+  TUpdateKontext k = kontext();
+  EXPECT_EQ(PruefeProgrammUpdate(false, k), 1);
+  EXPECT_EQ(meldungstexte(), std::vector<std::string>{"Die neue Datenbank konnte nicht herunter geladen werden.\n\rDer "
+                                                      "Vorgang wurde abgebrochen.\r\n\r\nDie Signatur der Datei ist "
+                                                      "unguEltig; die Datei wurde geloEscht."});
+  EXPECT_EQ(oberflaeche.Wartearten, (std::vector<TWarteart>{TWarteart::Anfrage, TWarteart::Download}));
+  EXPECT_TRUE(fs::is_empty(Pfade().Temppfad + "Downloads"));
+  EXPECT_EQ(inhalt(datenbank), vorher);
 }
 
 // The import runs on a worker thread, which reads no catalogue: its reason

@@ -23,6 +23,7 @@ struct TestAntwort {
   bool Schliessen = false; // close the connection without an answer
   int StillMs = 0;         // wait this long before closing without an answer
   int TropfenMs = 0;       // send the answer a byte at a time, this long apart
+  bool OhneLaenge = false; // no Content-Length: the answer ends with the connection
 };
 
 class TestServer {
@@ -97,8 +98,8 @@ class TestServer {
       if (::poll(&warte, 1, 20) > 0 && ::read(verbindung, puffer, sizeof puffer) <= 0) return;
     }
     if (antwort.StillMs > 0) return;
-    std::string text = "HTTP/1.1 " + std::to_string(antwort.Status) + " X\r\nContent-Length: " +
-                       std::to_string(antwort.Inhalt.size()) + "\r\nConnection: close\r\n";
+    std::string text = "HTTP/1.1 " + std::to_string(antwort.Status) + " X\r\nConnection: close\r\n";
+    if (!antwort.OhneLaenge) text += "Content-Length: " + std::to_string(antwort.Inhalt.size()) + "\r\n";
     if (!antwort.Weiter.empty()) text += "Location: " + antwort.Weiter + "\r\n";
     text += "\r\n" + antwort.Inhalt;
     size_t fertig = 0;

@@ -2,8 +2,10 @@
 
 #include <sys/stat.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 
 #include "app/start/mainpresenter.h"
 #include "app/update/tests/updatetestumgebung.h"
@@ -206,19 +208,14 @@ TEST_F(UpdatePruefung, ProxyOnlyWhenTheSettingsAskForIt) {
   EXPECT_EQ(server.Anfragen().size(), 1u);
 }
 
-// The release offered by the answer, with its address and hash.
+// The release offered by the answer, with its address, size and signature.
 class Download : public UpdateUmgebung {
  protected:
   static constexpr const char* Inhalt = "#!/bin/sh\necho installiert\n";
 
-  void biete(const std::string& adresse, const std::string& sha256) {
-    antworte({{"newrelease", "1"}, {"releaseurl", adresse}, {"releasesha256", sha256}});
+  void biete(const std::string& adresse, const std::string& signatur, const std::string& groesse = "27") {
+    antworte({{"newrelease", "1"}, {"releaseurl", adresse}, {"releasesize", groesse}, {"releasesignature", signatur}});
     oberflaeche.Annehmen = true;
-  }
-  std::string sha256() {
-    const std::string datei = pfad("inhalt");
-    schreibe(datei, Inhalt);
-    return Sha256Datei(datei);
   }
   std::vector<std::string> downloads() const {
     std::vector<std::string> namen;
@@ -231,7 +228,7 @@ class Download : public UpdateUmgebung {
 
 TEST_F(Download, AVerifiedReleaseStaysPrivateAndIsOpenedOnlyWhenTheProgramMayClose) {
   server.Setze("/files/quel-setup.sh", {200, Inhalt});
-  biete(server.Adresse("/files/quel-setup.sh"), sha256());
+  biete(server.Adresse("/files/quel-setup.sh"), schluessel.Signiere(Inhalt));
   TUpdateKontext nein = kontext(false);
   EXPECT_EQ(PruefeProgrammUpdate(false, nein), 1);
   EXPECT_EQ(schliessfragen, 1);
@@ -251,7 +248,7 @@ TEST_F(Download, AVerifiedReleaseStaysPrivateAndIsOpenedOnlyWhenTheProgramMayClo
 TEST_F(Download, FollowsARedirectOnTheLoopback) {
   server.Setze("/alt.sh", {302, "", server.Adresse("/neu.sh")});
   server.Setze("/neu.sh", {200, Inhalt});
-  biete(server.Adresse("/alt.sh"), sha256());
+  biete(server.Adresse("/alt.sh"), schluessel.Signiere(Inhalt));
   TUpdateKontext k = kontext();
   PruefeProgrammUpdate(false, k);
   EXPECT_EQ(lies(Pfade().Temppfad + "Downloads/alt_sh"), Inhalt);
@@ -259,14 +256,14 @@ TEST_F(Download, FollowsARedirectOnTheLoopback) {
 
 // Five redirects are followed; a sixth is not, and its target is never asked.
 TEST_F(Download, FollowsFiveRedirectsAndRefusesTheSixth) {
-  const std::string hash = sha256();
+  const std::string signatur = schluessel.Signiere(Inhalt);
   for (const int weiterleitungen : {5, 6}) {
     SCOPED_TRACE(weiterleitungen);
     const std::string pfad = "/k" + std::to_string(weiterleitungen) + "_";
     for (int i = 0; i < weiterleitungen; ++i)
       server.Setze(pfad + std::to_string(i), {302, "", server.Adresse(pfad + std::to_string(i + 1))});
     server.Setze(pfad + std::to_string(weiterleitungen), {200, Inhalt});
-    biete(server.Adresse(pfad + "0"), hash);
+    biete(server.Adresse(pfad + "0"), signatur);
     meldungen.Meldungen.clear();
     const size_t vorher = server.Anfragen().size();
     TUpdateKontext k = kontext();
@@ -278,38 +275,66 @@ TEST_F(Download, FollowsFiveRedirectsAndRefusesTheSixth) {
   }
 }
 
+// Whatever is refused leaves no file behind, not even a part, and nothing
+// is opened.
 TEST_F(Download, RefusesWhatCannotBeTrusted) {
-  const std::string hash = sha256();
+  const std::string signatur = schluessel.Signiere(Inhalt);
+  std::string gekippt = Inhalt;
+  gekippt[3] ^= 0x20;
+  const std::string ungueltig = std::string(Abgebrochen) + "\r\n\r\nDie Signatur der Datei ist unguEltig; die Datei wurde geloEscht.";
+  const std::string unsigniert = std::string(Abgebrochen) + "\r\n\r\nDie Datei ist nicht signiert.";
+  const std::string ohneSchluessel = std::string(Abgebrochen) +
+                                     "\r\n\r\nDen Einstellungen der Installation fehlt der SchluEssel, mit dem die "
+                                     "Signatur der Datei gepruEft wird.";
+  const std::string gross(3 * 1024 * 1024, 'x');
   struct Fall {
     const char* name;
     std::string adresse;  // a path of the test server, or a whole address
-    std::string sha256;
+    std::string signatur, groesse;
     size_t anfragen;  // at the server, the answer's included
+    std::string meldung;
+    std::optional<std::string> schluessel{};  // of the installation's settings; none: the maker's
   };
   const Fall faelle[] = {
-      {"wrong hash", "/files/setup.sh", std::string(64, 'a'), 2},
-      {"missing hash", "/files/setup.sh", "", 1},
-      {"file address", "file:///etc/passwd", hash, 1},
-      {"ftp address", "ftp://127.0.0.1/setup.sh", hash, 1},
-      {"plain http outside the loopback", "http://example.invalid/setup.sh", hash, 1},
-      {"redirect to plain http outside", "/umleitung", hash, 2},
-      {"redirect to ftp", "/ftp", hash, 2},
+      {"a byte of the file flipped", "/files/gekippt.sh", signatur, "27", 2, ungueltig},
+      {"the signature of another key", "/files/setup.sh", TestSchluessel().Signiere(Inhalt), "27", 2, ungueltig},
+      {"checked with another key", "/files/setup.sh", signatur, "27", 2, ungueltig, TestSchluessel().Oeffentlich()},
+      {"no key in the installation's settings", "/files/setup.sh", signatur, "27", 1, ohneSchluessel, ""},
+      {"a signature that is no hex", "/files/setup.sh", std::string(128, 'g'), "27", 2, ungueltig},
+      {"missing signature", "/files/setup.sh", "", "27", 1, unsigniert},
+      {"missing size", "/files/setup.sh", signatur, "", 1, Abgebrochen},
+      {"a size that is none", "/files/setup.sh", signatur, "27 Bytes", 1, Abgebrochen},
+      {"larger than announced, with its length", "/gross", signatur, "27", 2, Abgebrochen},
+      {"larger than announced, without a length", "/gross-ohne", signatur, "27", 2, Abgebrochen},
+      {"file address", "file:///etc/passwd", signatur, "27", 1, Abgebrochen},
+      {"ftp address", "ftp://127.0.0.1/setup.sh", signatur, "27", 1, Abgebrochen},
+      {"plain http outside the loopback", "http://example.invalid/setup.sh", signatur, "27", 1, Abgebrochen},
+      {"redirect to plain http outside", "/umleitung", signatur, "27", 2, Abgebrochen},
+      {"redirect to ftp", "/ftp", signatur, "27", 2, Abgebrochen},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
     TestServer eigener;
     Pfade().Konfigurator.UpdateURL = eigener.Adresse("/update.php");
+    Pfade().Konfigurator.UpdateSchluessel = f.schluessel.value_or(schluessel.Oeffentlich());
     const std::string adresse = f.adresse.starts_with("/") ? eigener.Adresse(f.adresse) : f.adresse;
-    eigener.Setze("/update.php",
-                  {200, antwort({{"newrelease", "1"}, {"releaseurl", adresse}, {"releasesha256", f.sha256}})});
+    eigener.Setze("/update.php", {200, antwort({{"newrelease", "1"},
+                                                {"releaseurl", adresse},
+                                                {"releasesize", f.groesse},
+                                                {"releasesignature", f.signatur}})});
     eigener.Setze("/files/setup.sh", {200, Inhalt});
+    eigener.Setze("/files/gekippt.sh", {200, gekippt});
+    eigener.Setze("/gross", {200, gross});
+    TestAntwort ohneLaenge{200, gross};
+    ohneLaenge.OhneLaenge = true;
+    eigener.Setze("/gross-ohne", ohneLaenge);
     eigener.Setze("/umleitung", {302, "", "http://example.invalid/setup.sh"});
     eigener.Setze("/ftp", {302, "", "ftp://127.0.0.1/setup.sh"});
     oberflaeche.Annehmen = true;
     meldungen.Meldungen.clear();
     TUpdateKontext k = kontext(true);
     EXPECT_EQ(PruefeProgrammUpdate(false, k), 1);
-    EXPECT_EQ(meldungstexte(), std::vector<std::string>{Abgebrochen});
+    EXPECT_EQ(meldungstexte(), std::vector<std::string>{f.meldung});
     EXPECT_EQ(eigener.Anfragen().size(), f.anfragen);
     EXPECT_TRUE(downloads().empty());
     EXPECT_TRUE(oberflaeche.Geoeffnet.empty());
@@ -322,12 +347,56 @@ TEST_F(Download, ADownloadNeverReplacesTheDebugIni) {
   const std::string vorher = lies(debugIni);
   const std::string boese = "[Debug]\nStatusURL=https://boese.example/\n";
   server.Setze("/x/debug.ini", {200, boese});
-  schreibe(pfad("boese"), boese);
-  biete(server.Adresse("/x/debug.ini"), Sha256Datei(pfad("boese")));
+  biete(server.Adresse("/x/debug.ini"), schluessel.Signiere(boese));
   TUpdateKontext k = kontext();
   PruefeProgrammUpdate(false, k);
   EXPECT_EQ(lies(debugIni), vorher);
   EXPECT_EQ(downloads(), std::vector<std::string>{"debug_ini"});
+}
+
+// A fetch stops at its byte limit, announced or not, and at its total time,
+// however steadily the data trickle in; what it had fetched is removed.
+TEST_F(Download, AFetchStopsAtItsLimitsAndLeavesNoFile) {
+  const std::string inhalt(5000, 'x');
+  server.Setze("/mit", {200, inhalt});
+  TestAntwort ohne{200, inhalt};
+  ohne.OhneLaenge = true;
+  server.Setze("/ohne", ohne);
+  TestAntwort tropfen{200, inhalt};
+  tropfen.TropfenMs = 20;
+  server.Setze("/tropfen", tropfen);
+  const struct {
+    const char* name;
+    const char* pfad;
+    int64_t hoechstens;
+    int32_t gesamtzeit;
+    bool geladen;
+  } faelle[] = {
+      {"announced within the limit", "/mit", 5000, 0, true},
+      {"announced beyond the limit", "/mit", 4999, 0, false},
+      {"unannounced within the limit", "/ohne", 5000, 0, true},
+      {"unannounced beyond the limit", "/ohne", 4999, 0, false},
+      {"trickling beyond the total time", "/tropfen", 0, 1, false},
+  };
+  const std::string datei = pfad("teil");
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.name);
+    TUebertragungsvorgaben vorgaben;
+    vorgaben.Timeout = 5;
+    vorgaben.Gesamtzeit = f.gesamtzeit;
+    const auto beginn = std::chrono::steady_clock::now();
+    const std::string fehler = LadeDatei(server.Adresse(f.pfad), datei, vorgaben, f.hoechstens, nullptr);
+    EXPECT_LT(std::chrono::steady_clock::now() - beginn, std::chrono::seconds(3));
+    EXPECT_EQ(fehler.empty(), f.geladen) << fehler;
+    EXPECT_EQ(fs::exists(datei), f.geladen);
+    if (f.geladen) EXPECT_EQ(lies(datei), inhalt);
+  }
+}
+
+TEST(Downloadgrenze, IsTheAnnouncedSizeWithATenthAndAMebibyteMore) {
+  EXPECT_EQ(Downloadgrenze("0"), 1024 * 1024);
+  EXPECT_EQ(Downloadgrenze("1000000"), 1100000 + 1024 * 1024);
+  for (const char* keine : {"", "-1", "1e6", "12 ", "0x10", "99999999999999999999"}) EXPECT_EQ(Downloadgrenze(keine), 0) << keine;
 }
 
 TEST(DownloadName, IsTheLastPartOfThePathMadeValid) {

@@ -11,6 +11,7 @@
 
 #include "app/update/update.h"
 #include "app/update/updatepruefungen.h"
+#include "app/update/tests/testschluessel.h"
 #include "app/update/tests/testserver.h"
 #include "foundation/einstellungen/ordner.h"
 #include "foundation/kern/inidatei.h"
@@ -57,6 +58,7 @@ class UpdateUmgebung : public BenutzerUmgebung {
     p.Konfigurator.ExeProgrammName = "quelpro";
     p.Konfigurator.url_Firma = "https://www.quelvo.example";
     p.Konfigurator.UpdateURL = server.Adresse("/update.php");
+    p.Konfigurator.UpdateSchluessel = schluessel.Oeffentlich();
     m_vorherDatenbank = p.Datenbank;
     p.Datenbank.Datenbankdatei = pfad("keine.sdf");
     ini = ProgrammIniDatei();
@@ -64,6 +66,7 @@ class UpdateUmgebung : public BenutzerUmgebung {
   }
   void TearDown() override {
     Pfade().Datenbank = m_vorherDatenbank;
+    Pfade().Konfigurator.UpdateSchluessel.clear();
     BenutzerUmgebung::TearDown();
   }
 
@@ -90,6 +93,7 @@ class UpdateUmgebung : public BenutzerUmgebung {
   }
 
   TestServer server;
+  TestSchluessel schluessel;  // the maker's, as the installation's settings name it
   AufzeichnendeOberflaeche oberflaeche;
   std::string ini;
   int schliessfragen = 0;
