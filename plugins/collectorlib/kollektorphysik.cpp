@@ -32,29 +32,6 @@ double Armaturenverlustkoeffizient(double anzahl, double durchmesser) {
   return anzahl * 7.0 * durchmesser * (5.0 * durchmesser * 1000.0) / 30.0;
 }
 
-double SchiebePfropfen(TZellen& z, double cc, double v, double zulauf) {
-  const double t1 = z.T1, t2 = z.T2, t3 = z.T3;
-  if (v <= cc) {
-    z.T3 = (t2 * v + t3 * (cc - v)) / cc;
-    z.T2 = (t1 * v + t2 * (cc - v)) / cc;
-    z.T1 = (zulauf * v + t1 * (cc - v)) / cc;
-    return t3;
-  }
-  if (v <= 2.0 * cc) {
-    z.T3 = (t2 * (2.0 * cc - v) + t1 * (v - cc)) / cc;
-    z.T2 = (t1 * (2.0 * cc - v) + zulauf * (v - cc)) / cc;
-    z.T1 = zulauf;
-    return (t3 * cc + t2 * (v - cc)) / v;
-  }
-  if (v <= 3.0 * cc) {
-    z.T3 = (t1 * (3.0 * cc - v) + zulauf * (v - 2.0 * cc)) / cc;
-    z.T2 = z.T1 = zulauf;
-    return (t3 * cc + t2 * cc + t1 * (v - 2.0 * cc)) / v;
-  }
-  z.T1 = z.T2 = z.T3 = zulauf;
-  return ((t3 + t2 + t1) * cc + zulauf * (v - 3.0 * cc)) / v;
-}
-
 bool Stagnationsueberhoehung(double a, double b, double q, double& x) {
   if (q <= 0.0) {
     x = 0.0;

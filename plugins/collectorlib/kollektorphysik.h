@@ -40,7 +40,29 @@ double Armaturenverlustkoeffizient(double anzahl, double durchmesser);
 // outlet, and what leaves the last cell is returned as its mixed temperature
 // [°C]. V ≤ Cc shifts within the neighbours; V > 3 Cc flushes all three
 // cells, which then hold the inflow. Cc and V must be positive.
-double SchiebePfropfen(TZellen& zellen, double zellkapazitaet, double verschoben, double zulauf);
+// Inline: the collector's step moves its cells with it.
+inline double SchiebePfropfen(TZellen& z, double cc, double v, double zulauf) {
+  const double t1 = z.T1, t2 = z.T2, t3 = z.T3;
+  if (v <= cc) {
+    z.T3 = (t2 * v + t3 * (cc - v)) / cc;
+    z.T2 = (t1 * v + t2 * (cc - v)) / cc;
+    z.T1 = (zulauf * v + t1 * (cc - v)) / cc;
+    return t3;
+  }
+  if (v <= 2.0 * cc) {
+    z.T3 = (t2 * (2.0 * cc - v) + t1 * (v - cc)) / cc;
+    z.T2 = (t1 * (2.0 * cc - v) + zulauf * (v - cc)) / cc;
+    z.T1 = zulauf;
+    return (t3 * cc + t2 * (v - cc)) / v;
+  }
+  if (v <= 3.0 * cc) {
+    z.T3 = (t1 * (3.0 * cc - v) + zulauf * (v - 2.0 * cc)) / cc;
+    z.T2 = z.T1 = zulauf;
+    return (t3 * cc + t2 * cc + t1 * (v - 2.0 * cc)) / v;
+  }
+  z.T1 = z.T2 = z.T3 = zulauf;
+  return ((t3 + t2 + t1) * cc + zulauf * (v - 3.0 * cc)) / v;
+}
 
 // The excess x [K] above the outdoor temperature at which an array loses all
 // it absorbs: a x² + b x = q with a = n A a2 [W/K²], b = n A a1 + UA of the

@@ -199,7 +199,8 @@ private:
   void SichereMaximum(const TSimZeit& zeit);
   void schreibeErgebnisse(const TKollkreisSchnittstelle& s);
   void merkeFehler(const TSimZeit& zeit, const std::string& text, bool melden);
-  void setzeStrahlungUndRohrverluste(size_t stunde, double brutto, double bezug);
+  void setzeStrahlung(size_t stunde, double brutto, double bezug);
+  void setzeRohrverluste();
   double aussentemperatur(int32_t stunde) const;
   TKollektorabmessungen kollektorabmessungen();
 
@@ -223,6 +224,10 @@ private:
     TTageswechsel Tageswechsel;  // starts the daily maximum anew
   } m_zustand;
   bool m_fehlerGemerkt = false;
+  // The hour whose shading and irradiation results the minute step wrote
+  // last; none after initrechne and after an hourly step.
+  static constexpr int32_t KeineStunde = -1;
+  int32_t m_stundeGeschrieben = KeineStunde;
 };
 
 // The annual irradiation on the reference area of a loop after shading

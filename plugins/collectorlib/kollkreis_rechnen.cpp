@@ -38,6 +38,7 @@ void TKollkreis::vorausrechne(void*, bool& bereit, void*) {
 
 void TKollkreis::initrechne(bool voll, void* daten) {
   m_zustand = TZustand{};
+  m_stundeGeschrieben = KeineStunde;
   m_durchfluss = static_cast<TKollkreisDurchfluss*>(daten);
   if (m_verschattung) m_verschattung->initrechne(voll, nullptr);
 
@@ -102,8 +103,11 @@ void TKollkreis::rechne(const TSimZeit& zeit, void* schritt) {
     return merkeFehler(zeit, _("Kollektorkreis ohne Kollektor oder Wetterdaten"), true);
   try {
     SichereMaximum(zeit);
-    if (m_verschattung) m_verschattung->rechne(zeit, nullptr);
     const int32_t stunde = zeit.MinuteDesJahres / 60;
+    // The shading and the irradiation results depend on the hour alone: they
+    // are made in the first step of an hour and stand for its other steps.
+    const bool neueStunde = stunde != m_stundeGeschrieben;
+    if (neueStunde && m_verschattung) m_verschattung->rechne(zeit, nullptr);
     if (m_zustand.Tageswechsel.NeuerTag(zeit)) m_zustand.Tagesmaximum = 0.0;
 
     m_schritt.Kapazitaetsstrom = s.Kapazitaetsstrom;
@@ -118,16 +122,19 @@ void TKollkreis::rechne(const TSimZeit& zeit, void* schritt) {
     s.Nutzleistung =
         m_schritt.Kapazitaetsstrom >= 0.0 ? m_schritt.Kapazitaetsstrom * (m_schritt.TAus - m_schritt.TEin) : 0.0;
 
-    const double brutto = m_gesamtBruttoflaeche, bezug = m_gesamtBezugsflaeche;
     const auto setze = [this](TErgebnis e, double wert) { m_ergrecs[e]->Wert = wert; };
-    setzeStrahlungUndRohrverluste(h, brutto, bezug);
+    if (neueStunde) {
+      setzeStrahlung(h, m_gesamtBruttoflaeche, m_gesamtBezugsflaeche);
+      setze(ErgIam, m_tabelle.KDirekt[h]);
+      m_stundeGeschrieben = stunde;
+    }
+    setzeRohrverluste();
     setze(ErgThermisch, m_schritt.QKollektorverlust);
     setze(ErgVorlauf, m_schritt.TAus);
     setze(ErgMittel, m_schritt.TMittel);
     if (m_schritt.TMittel > m_zustand.Tagesmaximum) m_zustand.Tagesmaximum = m_schritt.TMittel;
     setze(ErgMaximum, m_zustand.Tagesmaximum);
     setze(ErgRuecklauf, m_schritt.TEin);
-    setze(ErgIam, m_tabelle.KDirekt[h]);
     setze(ErgNetto, m_schritt.QGewinn);
     setze(ErgPumpe, s.Kapazitaetsstrom > 0.0 ? m_pumpenleistung : 0.0);
   } catch (const std::exception& e) {
@@ -143,6 +150,7 @@ void TKollkreis::kurzrechne(const TSimZeit& zeit, void* schritt) {
     merkeFehler(zeit, _("Fehler in Kollkreis Stunde:= ") + std::to_string(stunde), false);
   };
   if (m_kollektor == nullptr || m_wetter == nullptr || *m_wetter == nullptr) return stundenfehler();
+  m_stundeGeschrieben = KeineStunde;  // the hour writes other areas and leaves the shading's hour
   try {
     if (m_verschattung) m_verschattung->rechne(zeit, nullptr);
     m_schritt.Kapazitaetsstrom = s.Kapazitaetsstrom;
@@ -165,7 +173,8 @@ void TKollkreis::kurzrechne(const TSimZeit& zeit, void* schritt) {
     const double brutto = m_tabelle.Bruttoflaeche * m_parameter.Anzahl;
     const double bezug = m_tabelle.Bezugsflaeche * m_parameter.Anzahl;
     const auto setze = [this](TErgebnis e, double wert) { m_ergrecs[e]->Wert = wert; };
-    setzeStrahlungUndRohrverluste(h, brutto, bezug);
+    setzeStrahlung(h, brutto, bezug);
+    setzeRohrverluste();
     setze(ErgThermisch, m_schritt.QKollektorverlust + s.Zusatzverlust);
     setze(ErgVorlauf, m_schritt.TAus);
     setze(ErgMittel, m_schritt.TMittel);
@@ -177,9 +186,8 @@ void TKollkreis::kurzrechne(const TSimZeit& zeit, void* schritt) {
   }
 }
 
-// The irradiation of the hour on the areas [W], the optical loss and the
-// pipe losses of the step.
-inline void TKollkreis::setzeStrahlungUndRohrverluste(size_t h, double brutto, double bezug) {
+// The irradiation of the hour on the areas [W] and the optical loss.
+inline void TKollkreis::setzeStrahlung(size_t h, double brutto, double bezug) {
   const auto setze = [this](TErgebnis e, double wert) { m_ergrecs[e]->Wert = wert; };
   setze(ErgGeneigtSpez, m_tabelle.GGeneigt[h]);
   setze(ErgVerschattetSpez, m_tabelle.GVerschattet[h]);
@@ -188,8 +196,12 @@ inline void TKollkreis::setzeStrahlungUndRohrverluste(size_t h, double brutto, d
   setze(ErgBezug, m_tabelle.GGeneigt[h] * bezug);
   setze(ErgBezugVersch, m_tabelle.GVerschattet[h] * bezug);
   setze(ErgOptisch, (m_tabelle.GVerschattet[h] - m_tabelle.GAbsorbiert[h]) * bezug);
-  setze(ErgRohrAussen, m_schritt.QRohrverlustAussen);
-  setze(ErgRohrInnen, m_schritt.QRohrverlustInnen);
+}
+
+// The pipe losses of the step.
+inline void TKollkreis::setzeRohrverluste() {
+  m_ergrecs[ErgRohrAussen]->Wert = m_schritt.QRohrverlustAussen;
+  m_ergrecs[ErgRohrInnen]->Wert = m_schritt.QRohrverlustInnen;
 }
 
 // The first error of a run is kept in the error list; later ones would only

@@ -241,6 +241,8 @@ class TSolarkreis : public TStdKomp {
   // Run state from initrechne.
   double* m_flaeche = nullptr;  // the system's reference area
   TKollektorkreis06Auslegung m_auslegung[MaxKreise] = {};
+  size_t m_besetzt[MaxKreise] = {};  // the places with a loop, in order
+  size_t m_anzahlBesetzt = 0;
   TexternerWTStart m_wtStart{};
   TNetzStartdaten m_netzStart{};
   TSchrittzustand m_zustand;  // registered with the year loop

@@ -49,9 +49,13 @@ void TSolarkreis::initrechne(bool voll, void* daten) {
   m_zustand.TKollMax = KeinMaximum;
   m_fehlerGemeldet = false;
   double kreisstrom = 0.0;  // [l/s]
+  m_anzahlBesetzt = 0;
   for (size_t i = 0; i < MaxKreise; ++i) {
     m_auslegung[i] = TKollektorkreis06Auslegung{};
-    if (m_kreise[i]) m_kreise[i]->initrechne(voll, &m_auslegung[i]);
+    if (m_kreise[i]) {
+      m_kreise[i]->initrechne(voll, &m_auslegung[i]);
+      m_besetzt[m_anzahlBesetzt++] = i;
+    }
     kreisstrom += m_auslegung[i].Volumenstrom;
     TKollektorkreis06Daten& k = m_zustand.Kreise[i];
     k.TKollektor = k.TRuecklauf = Starttemperatur;
@@ -109,9 +113,9 @@ inline TSolarkreis::TDurchgang TSolarkreis::Kreisdurchgang(const TSimZeit& zeit,
   TDurchgang g;
   double waerme = 0.0;  // sum of mass flow x outlet [kg/s °C]
   d.Einstrahlung = 0.0;
-  size_t anschluss = 0;  // the network's feeding connection of the loop
-  for (size_t i = 0; i < MaxKreise; ++i) {
-    if (m_kreise[i] == nullptr) continue;
+  // The n-th loop present feeds the network's n-th connection.
+  for (size_t n = 0; n < m_anzahlBesetzt; ++n) {
+    const size_t i = m_besetzt[n];
     TKollektorkreis06Daten& k = m_zustand.Kreise[i];
     k.TRuecklauf = tRuecklauf;
     k.TRaum = d.TRaum;
@@ -120,7 +124,7 @@ inline TSolarkreis::TDurchgang TSolarkreis::Kreisdurchgang(const TSimZeit& zeit,
     k.TOben = d.TOben;
     m_kreise[i]->rechne(zeit, &k);
     m_zustand.TKollMax = std::max(m_zustand.TKollMax, k.TKollektor);
-    TNetzAnschluss& lieferung = m_zustand.Netz.Lieferungen[anschluss++];
+    TNetzAnschluss& lieferung = m_zustand.Netz.Lieferungen[n];
     lieferung.Strom = k.Massenstrom;
     lieferung.TEin = k.TKollektor;
     waerme += k.Massenstrom * k.TKollektor;

@@ -33,6 +33,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/einstellungen/pfade.h"
 #include "foundation/komponenten/schrittzustand.h"
 #include "plugins/basis/stdkomp.h"
 #include "plugins/collectorlib/kollektorparameter.h"
@@ -172,6 +173,7 @@ class TStdKollektor : public TStdKomp {
   // The state at the start of the minute, put back when the owner computes
   // the same minute again.
   TSchrittzustandsspeicher m_minutenstart;
+  const TPfade* m_pfade = &Pfade();                  // the settings the step reads
   const TEinstrahlungsTabelle* m_tabelle = nullptr;  // the loop's, from vorausrechne
   std::array<double, 10> m_interpoliert{};           // 6-minute values of one hour [W/m²]
   int32_t m_interpolationsstunde = -1;               // the hour they belong to

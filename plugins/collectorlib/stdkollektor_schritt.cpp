@@ -112,7 +112,7 @@ void TStdKollektor::initrechne(bool voll, void* daten) {
 inline double TStdKollektor::einstrahlung(const TSimZeit& zeit) {
   const int32_t stunde = zeit.MinuteDesJahres / 60;
   const TStundenreihe& g = m_tabelle->GAbsorbiert;
-  if (!Pfade().InterpoliereStrahlung) return g[static_cast<size_t>(stunde)];
+  if (!m_pfade->InterpoliereStrahlung) return g[static_cast<size_t>(stunde)];
   // The values of an hour are made at its first 6-minute step; an hour
   // entered later (a run starting within an hour) makes them as well.
   const int32_t k = zeit.Minute / 6;
@@ -210,7 +210,7 @@ void TStdKollektor::rechne(const TSimZeit& zeit, void* schritt) {
   z.TMittel = m_zustand.Zellen.Summe() / 3.0;
   if (!std::isfinite(z.TMittel) || !std::isfinite(z.TAus))
     return merkeFehler(zeit, _("Kollektortemperatur ist keine Zahl"), true);
-  if (Pfade().Qualitaetsmodus) pruefeBilanz(zeit, z);
+  if (m_pfade->Qualitaetsmodus) pruefeBilanz(zeit, z);
 }
 
 // The hour as a steady state: the pump runs only when the array, fed at the

@@ -216,6 +216,7 @@ bool TWetter::getWetterort(void* daten) {
 }
 
 void TWetter::initrechne(bool voll, void* daten) {
+  m_stundeGeschrieben = KeineStunde;
   if (voll) TStdKompNonUI::initrechne(voll, daten);
 }
 
@@ -232,6 +233,14 @@ void TWetter::serviere(const TSimZeit& zeit, double* werte) {
   if (m_block == nullptr) return;  // the systems do not run without weather
   const TStundenwerte& b = *m_block;
   const int32_t h = zeit.MinuteDesJahres / 60;
+  if (werte != nullptr) {
+    werte[0] = wert(b, ReiheGlobal, h);
+    werte[5] = wert(b, ReiheTemperatur, h);
+  }
+  // The results are the hour's: written in its first step, they stand for
+  // its other steps.
+  if (h == m_stundeGeschrieben) return;
+  m_stundeGeschrieben = h;
   m_ergrecs[ErgTemperatur]->Wert = wert(b, ReiheTemperatur, h);
   m_ergrecs[ErgGlobal]->Wert = wert(b, ReiheGlobal, h);
   m_ergrecs[ErgDirekt]->Wert = wert(b, ReiheDirekt, h);
@@ -239,10 +248,6 @@ void TWetter::serviere(const TSimZeit& zeit, double* werte) {
   m_ergrecs[ErgKt]->Wert = wert(b, ReiheKlarheitsindex, h);
   m_ergrecs[ErgHoehe]->Wert = wert(b, ReiheSonnenhoehe, h) * GradProRad;
   m_ergrecs[ErgAzimut]->Wert = wert(b, ReiheSonnenazimut, h) * GradProRad;
-  if (werte != nullptr) {
-    werte[0] = wert(b, ReiheGlobal, h);
-    werte[5] = wert(b, ReiheTemperatur, h);
-  }
   const auto messwert = [&](const std::unique_ptr<TMessreihe>& reihe, size_t wertIndex, size_t vorhIndex) {
     if (!reihe || m_ergMess[wertIndex] < 0) return;
     const double v = (*reihe)[static_cast<size_t>(h)];
@@ -298,6 +303,7 @@ double TWetter::MinimaleTemperatur() {
 void TWetter::setzeBlock(std::unique_ptr<TStundenwerte> block) {
   m_stundenwerte = std::move(block);
   m_block = m_stundenwerte.get();
+  m_stundeGeschrieben = KeineStunde;
 }
 
 bool TWetter::messdatenMitGlobal() const { return m_messdaten != nullptr && m_messdaten->MitGlobalstrahlung != 0; }

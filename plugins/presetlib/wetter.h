@@ -150,4 +150,8 @@ private:
   // Result records: the eight of the block, then the six of measured data
   // (-1 when the host shows no measured-data import).
   int32_t m_ergMess[6] = {-1, -1, -1, -1, -1, -1};
+  // The hour whose results the step wrote last; none after loading and
+  // after initrechne.
+  static constexpr int32_t KeineStunde = -1;
+  int32_t m_stundeGeschrieben = KeineStunde;
 };

@@ -71,6 +71,7 @@ bool werteMoeglich(const TWetterKomp2& speicher, const std::string& datei) {
 }  // namespace
 
 void TWetter::vorausrechne(void* daten, bool& bereit, void* lage) {
+  m_stundeGeschrieben = KeineStunde;  // the block and its measured hours may change
   m_windBedienen = true;
   bereit = false;
   if (daten == nullptr) setzeBlock(nullptr);

@@ -200,6 +200,9 @@ void TWW_EtagenWUES::vorausrechne(void* daten, bool& bereit, void*) {
 }
 
 void TWW_EtagenWUES::initrechne(bool voll, void* daten) {
+  m_anzahlBesetzt = 0;
+  for (TAbstractKomp* etage : m_etagen)
+    if (etage != nullptr) m_besetzt[m_anzahlBesetzt++] = etage;
   if (daten == nullptr) return;
   auto& a = *static_cast<TWWEtageAuslegung*>(daten);
   m_umgebung = a.Umgebungstemperatur;
@@ -221,8 +224,8 @@ void TWW_EtagenWUES::rechne(const TSimZeit& zeit, void* schritt) {
   auto& r = *static_cast<TWWEtageSchritt*>(schritt);
   double zapfstrom = 0, mischung = 0, lieferung = 0, heizwaerme = 0, brennstoff = 0, nutzung = 0;
   try {
-    for (TAbstractKomp* etage : m_etagen) {
-      if (etage == nullptr) continue;
+    for (size_t n = 0; n < m_anzahlBesetzt; ++n) {
+      TAbstractKomp* etage = m_besetzt[n];
       // Each floor starts from an empty record: one that does not step (a
       // part missing) adds nothing, not the floor before it.
       TWWEtageSchritt& e = m_etagenschritt;

@@ -134,6 +134,9 @@ class TWW_EtagenWUES : public TStdKomp {
 
   TWWEtagenWUESParameter m_parameter{};
   std::array<TAbstractKomp*, MaxEtagen> m_etagen{};  // owned by the places
+  // The floors present, in the order of their places, from initrechne.
+  std::array<TAbstractKomp*, MaxEtagen> m_besetzt{};
+  size_t m_anzahlBesetzt = 0;
 
   // Run state, not saved.
   double m_umgebung = 0;           // [°C]
