@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "foundation/kern/bytestrom.h"
 #include "foundation/kern/dateischreiber.h"
 #include "foundation/kern/formatierung.h"
 #include "foundation/kern/stringfunktionen.h"
@@ -89,51 +90,32 @@ TInhalt zerlegeText(std::string_view text) {
   return inhalt;
 }
 
-std::string fehlerText(int fehler) { return std::generic_category().message(fehler); }
-
-// The whole file; a missing file is empty. False, with errno set, when the
-// file exists but cannot be read.
-bool leseText(const std::string& dateiname, std::string& text) {
-  text.clear();
-  const int fd = ::open(dateiname.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return errno == ENOENT;
-  char puffer[8192];
-  for (;;) {
-    const ssize_t n = ::read(fd, puffer, sizeof puffer);
-    if (n > 0) {
-      text.append(puffer, static_cast<size_t>(n));
-    } else if (n == 0) {
-      break;
-    } else if (errno != EINTR) {
-      const int fehler = errno;
-      ::close(fd);
-      errno = fehler;
-      return false;
-    }
-  }
-  ::close(fd);
-  return true;
-}
+// The whole file, read with its size checked; a missing file is empty.
+// Throws QuelException naming the file when it exists but cannot be read,
+// is no regular file (a FIFO, /dev/zero) or is larger than a settings file
+// can be.
+std::string leseText(const std::string& dateiname) { return LeseTextdatei(dateiname).value_or(std::string()); }
 
 // A write must start from the file as it is now; one that cannot be read is
 // not replaced, or its content would be lost.
 TInhalt ladeZumSchreiben(const std::string& dateiname) {
-  std::string text;
-  if (!leseText(dateiname, text))
-    throw std::runtime_error(Format(_("Die Datei %s konnte nicht gelesen werden: %s"), {dateiname, fehlerText(errno)}));
-  return zerlegeText(text);
+  return zerlegeText(leseText(dateiname));
 }
 
 // Writes the lines as the whole new file, a byte-order mark first when the
 // file had one.
-void speichere(const std::string& dateiname, const TInhalt& inhalt) {
+std::string alsText(const TInhalt& inhalt) {
   std::string text;
   if (inhalt.mitBom) text += kBom;
   for (const std::string& zeile : inhalt.zeilen) {
     text += zeile;
     text += '\n';
   }
-  SchreibeDateiSicher(dateiname, text);
+  return text;
+}
+
+void speichere(const std::string& dateiname, const TInhalt& inhalt) {
+  SchreibeDateiSicher(dateiname, alsText(inhalt), TVerknuepfung::Folgen);
 }
 
 bool hatZeilenumbruch(std::string_view text) { return text.find_first_of("\r\n") != std::string_view::npos; }
@@ -180,7 +162,12 @@ void setzeWert(std::vector<std::string>& zeilen, const std::string& sektion, con
 
 TIniDatei::TIniDatei(std::string dateiname) : m_dateiname(std::move(dateiname)) {
   std::string text;
-  if (!leseText(m_dateiname, text)) return;  // unreadable reads as empty
+  try {
+    text = leseText(m_dateiname);
+  } catch (const std::exception& fehler) {
+    m_lesefehler = fehler.what();  // reads as empty
+    return;
+  }
   TInhalt inhalt = zerlegeText(text);
   m_zeilen = std::move(inhalt.zeilen);
   m_mitBom = inhalt.mitBom;
@@ -295,6 +282,8 @@ void TIniDatei::SammleAenderungen() {
   m_mitBom = inhalt.mitBom;
   m_sammeln = true;
 }
+
+std::string TIniDatei::Text() const { return alsText(TInhalt{m_zeilen, m_mitBom}); }
 
 void TIniDatei::Speichern() {
   speichere(m_dateiname, TInhalt{m_zeilen, m_mitBom});

@@ -8,7 +8,9 @@
 // one read and written.
 //
 // Reading never fails: a missing or unreadable file, section or key yields the
-// default the caller names. Writing changes one value and keeps everything
+// default the caller names. The file's size is checked before it is read, so
+// a FIFO, a device or a huge file reads as empty at once (Lesefehler says
+// why). Writing changes one value and keeps everything
 // else in the file (other keys and sections, comments, line order); the file
 // is replaced as a whole through a temporary file beside it, so a failed
 // write leaves the old file as it was.
@@ -26,6 +28,10 @@ class TIniDatei {
   explicit TIniDatei(std::string dateiname);
 
   const std::string& Dateiname() const { return m_dateiname; }
+  // Why the file that exists could not be loaded (it is no regular file,
+  // such as a FIFO or /dev/zero, it is too large, or it may not be read);
+  // "" when it was loaded or is missing.
+  const std::string& Lesefehler() const { return m_lesefehler; }
 
   // The value as written, "" for a key that is present with nothing after
   // '='; the default when the key is missing.
@@ -74,12 +80,16 @@ class TIniDatei {
   // file and ends the gathering. Without Speichern the file stays as it was.
   void SammleAenderungen();
   void Speichern();
+  // The whole file as Speichern would write it, for a caller that saves it
+  // together with other files.
+  std::string Text() const;
 
  private:
   std::string m_dateiname;
   std::vector<std::string> m_zeilen;  // the lines without line ends
   bool m_mitBom = false;              // the file started with a UTF-8 byte-order mark
   bool m_sammeln = false;             // changes wait for Speichern
+  std::string m_lesefehler;
 };
 
 // One access each: open the file, read or write one value, close it.
