@@ -1,8 +1,8 @@
 #include "foundation/ui/qtsvgzeichnung.h"
 
 #include <QRegularExpression>
-#include <QSaveFile>
 
+#include "foundation/ui/bilddatei.h"
 #include "foundation/ui/qttext.h"
 
 TQtSvgZeichnung::TQtSvgZeichnung(int32_t breite, int32_t hoehe) {
@@ -35,9 +35,7 @@ const QByteArray& TQtSvgZeichnung::Daten() {
 }
 
 bool TQtSvgZeichnung::Speichern(const std::string& datei) {
-  const QByteArray& daten = Daten();
-  QSaveFile ziel(QtText(datei));
-  return ziel.open(QIODevice::WriteOnly) && ziel.write(daten) == daten.size() && ziel.commit();
+  return SpeichereBytes(Daten(), datei);
 }
 
 namespace {
