@@ -101,8 +101,7 @@ class TBibliotheksbau {
 
   // The folder the user knows for one in the mirror, for questions.
   std::string Anzeige(const std::string& ordner) const {
-    return ordner.starts_with(Pfade().Komponentenpfad) ? m_alt + ordner.substr(Pfade().Komponentenpfad.size())
-                                                       : ordner;
+    return ordner.starts_with(Pfade().Komponentenpfad) ? m_alt + ordner.substr(Pfade().Komponentenpfad.size()) : ordner;
   }
   void Uebernimm() {
     Pfade().Komponentenpfad = m_alt;

@@ -77,7 +77,8 @@ bool ExportiereOrdner(const std::string& quelle, const std::string& ziel) {
     KopiereOrdner(quelle, ziel);
     return true;
   }
-  if (const std::optional<std::string> verknuepfung = verknuepfungImZiel(quelle, ziel)) VerweigereVerknuepfung(*verknuepfung);
+  if (const std::optional<std::string> verknuepfung = verknuepfungImZiel(quelle, ziel))
+    VerweigereVerknuepfung(*verknuepfung);
   if (!fs::is_directory(ziel, fehler))
     throw std::runtime_error(Format(_("%s ist kein Ordner; das Projekt wird nicht dorthin exportiert."), {ziel}));
   if (!fs::is_empty(ziel, fehler) &&

@@ -1,9 +1,9 @@
 #include "app/renderer/berichtlayout.h"
 
-#include <optional>
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string_view>
 

@@ -1,12 +1,11 @@
 #include "foundation/berichte/energiebilanzschema.h"
 
-#include <optional>
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
-#include <filesystem>
+#include <optional>
 #include <sstream>
 
 #include "foundation/anlagen/anlagentypen.h"

@@ -98,9 +98,7 @@ std::string leseText(const std::string& dateiname) { return LeseTextdatei(datein
 
 // A write must start from the file as it is now; one that cannot be read is
 // not replaced, or its content would be lost.
-TInhalt ladeZumSchreiben(const std::string& dateiname) {
-  return zerlegeText(leseText(dateiname));
-}
+TInhalt ladeZumSchreiben(const std::string& dateiname) { return zerlegeText(leseText(dateiname)); }
 
 // Writes the lines as the whole new file, a byte-order mark first when the
 // file had one.

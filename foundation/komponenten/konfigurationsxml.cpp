@@ -1,9 +1,7 @@
 #include "foundation/komponenten/konfigurationsxml.h"
 
-#include <optional>
 #include <algorithm>
-#include <filesystem>
-#include <system_error>
+#include <optional>
 
 #include "foundation/kern/bytestrom.h"
 #include "foundation/kern/fehler.h"
@@ -267,7 +265,8 @@ void LadeKonfigurationsdokument(const std::string& datei, pugi::xml_document& do
   if (!text) throw QuelException::Fmt(FehlerDatenBeschaedigt, "Die Datei %s kann nicht geoEffnet werden.", {datei});
   // As a fragment the parser keeps text beside the root element, which the
   // check below refuses; otherwise it would drop it silently.
-  const pugi::xml_parse_result ergebnis = dokument.load_buffer(text->data(), text->size(), pugi::parse_default | pugi::parse_fragment);
+  const pugi::xml_parse_result ergebnis =
+      dokument.load_buffer(text->data(), text->size(), pugi::parse_default | pugi::parse_fragment);
   if (!ergebnis) {
     dokument.reset();
     throw QuelException::Fmt(FehlerDatenBeschaedigt, "Die Datei %s ist kein guEltiges XML-Dokument: %s (Zeichen %d)",

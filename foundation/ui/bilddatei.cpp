@@ -18,7 +18,8 @@ bool SpeichereBytes(const QByteArray& daten, const std::string& datei) {
 }
 
 bool SpeichereBild(const QImage& bild, const std::string& datei, const char* format) {
-  const QByteArray art = format != nullptr ? QByteArray(format) : QFileInfo(QtText(datei)).suffix().toLower().toLatin1();
+  const QByteArray art =
+      format != nullptr ? QByteArray(format) : QFileInfo(QtText(datei)).suffix().toLower().toLatin1();
   QByteArray daten;
   QBuffer puffer(&daten);
   return puffer.open(QIODevice::WriteOnly) && bild.save(&puffer, art.constData()) && SpeichereBytes(daten, datei);

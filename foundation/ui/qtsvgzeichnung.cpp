@@ -34,9 +34,7 @@ const QByteArray& TQtSvgZeichnung::Daten() {
   return m_daten;
 }
 
-bool TQtSvgZeichnung::Speichern(const std::string& datei) {
-  return SpeichereBytes(Daten(), datei);
-}
+bool TQtSvgZeichnung::Speichern(const std::string& datei) { return SpeichereBytes(Daten(), datei); }
 
 namespace {
 

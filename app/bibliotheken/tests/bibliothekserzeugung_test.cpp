@@ -102,8 +102,8 @@ TEST_F(Bibliothekserzeugung, AKilledGenerationLeavesTheOldLibraryOrTheNewWhole) 
   for (const char* tabelle : {"A_wwspbiv", "B_wwspbiv"})
     for (int i = 0; i < 15; ++i) neu[std::string(tabelle) + "_" + std::to_string(i) + ".kom"] = "neu";
   const TTabellenfrage tabellen[] = {{"wwspbiv", "wwspbiv", TFrageform::Einfach}};
-  const TErzeugungsschritt schritte[] = {{{TBibliothekswurzel::Komponenten, &TUnterOrdner::KollektorOrdner}, true,
-                                          tabellen, {}}};
+  const TErzeugungsschritt schritte[] = {
+      {{TBibliothekswurzel::Komponenten, &TUnterOrdner::KollektorOrdner}, true, tabellen, {}}};
   const auto bibliothek = [&] {
     std::map<std::string, std::string> dateien;
     for (const auto& e : fs::directory_iterator(ordner)) dateien[e.path().filename().string()] = lies(e.path());
@@ -146,8 +146,7 @@ TEST_F(Bibliothekserzeugung, AKilledGenerationLeavesTheOldLibraryOrTheNewWhole) 
       ++andere;
     }
   }
-  std::cout << Versuche << " kills: " << alte << " old libraries, " << neue << " new ones, " << andere
-            << " others\n";
+  std::cout << Versuche << " kills: " << alte << " old libraries, " << neue << " new ones, " << andere << " others\n";
   EXPECT_EQ(andere, 0);
 
   meldungen.Antworten.assign(10, mrYes);

@@ -1,8 +1,8 @@
 #include "app/fenster/vorschau/druckobjekt.h"
 
-#include <optional>
 #include <exception>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 #include <pugixml.hpp>
