@@ -112,8 +112,8 @@ std::string alsText(const TInhalt& inhalt) {
   return text;
 }
 
-void speichere(const std::string& dateiname, const TInhalt& inhalt) {
-  SchreibeDateiSicher(dateiname, alsText(inhalt), TVerknuepfung::Folgen);
+void speichere(const std::string& dateiname, const TInhalt& inhalt, TVerknuepfung verknuepfung) {
+  SchreibeDateiSicher(dateiname, alsText(inhalt), verknuepfung);
 }
 
 bool hatZeilenumbruch(std::string_view text) { return text.find_first_of("\r\n") != std::string_view::npos; }
@@ -158,7 +158,8 @@ void setzeWert(std::vector<std::string>& zeilen, const std::string& sektion, con
 
 }  // namespace
 
-TIniDatei::TIniDatei(std::string dateiname) : m_dateiname(std::move(dateiname)) {
+TIniDatei::TIniDatei(std::string dateiname, TVerknuepfung verknuepfung)
+    : m_dateiname(std::move(dateiname)), m_verknuepfung(verknuepfung) {
   std::string text;
   try {
     text = leseText(m_dateiname);
@@ -243,7 +244,7 @@ void TIniDatei::SchreibeString(std::string_view sektion, std::string_view schlue
   }
   TInhalt inhalt = ladeZumSchreiben(m_dateiname);
   setzeWert(inhalt.zeilen, s, k, wert);
-  speichere(m_dateiname, inhalt);
+  speichere(m_dateiname, inhalt, m_verknuepfung);
   m_zeilen = std::move(inhalt.zeilen);
   m_mitBom = inhalt.mitBom;
 }
@@ -269,7 +270,7 @@ void TIniDatei::LoescheSektion(std::string_view sektion) {
                         inhalt.zeilen.begin() + static_cast<std::ptrdiff_t>(bereich->ende));
     geaendert = true;
   }
-  if (geaendert && !m_sammeln) speichere(m_dateiname, inhalt);
+  if (geaendert && !m_sammeln) speichere(m_dateiname, inhalt, m_verknuepfung);
   m_zeilen = std::move(inhalt.zeilen);
   m_mitBom = inhalt.mitBom;
 }
@@ -284,7 +285,7 @@ void TIniDatei::SammleAenderungen() {
 std::string TIniDatei::Text() const { return alsText(TInhalt{m_zeilen, m_mitBom}); }
 
 void TIniDatei::Speichern() {
-  speichere(m_dateiname, TInhalt{m_zeilen, m_mitBom});
+  speichere(m_dateiname, TInhalt{m_zeilen, m_mitBom}, m_verknuepfung);
   m_sammeln = false;
 }
 

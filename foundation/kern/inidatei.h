@@ -21,11 +21,15 @@
 #include <string_view>
 #include <vector>
 
+#include "foundation/kern/dateischreiber.h"
+
 class TIniDatei {
  public:
   // Loads the file; a missing or unreadable one reads as empty. Reads answer
-  // from what was loaded here or at the object's last write.
-  explicit TIniDatei(std::string dateiname);
+  // from what was loaded here or at the object's last write. Writes replace
+  // the file a link points to (a settings file the user linked elsewhere);
+  // with Verweigern, for a file that came with a project, a link is refused.
+  explicit TIniDatei(std::string dateiname, TVerknuepfung verknuepfung = TVerknuepfung::Folgen);
 
   const std::string& Dateiname() const { return m_dateiname; }
   // Why the file that exists could not be loaded (it is no regular file,
@@ -89,6 +93,7 @@ class TIniDatei {
   std::vector<std::string> m_zeilen;  // the lines without line ends
   bool m_mitBom = false;              // the file started with a UTF-8 byte-order mark
   bool m_sammeln = false;             // changes wait for Speichern
+  TVerknuepfung m_verknuepfung;
   std::string m_lesefehler;
 };
 
