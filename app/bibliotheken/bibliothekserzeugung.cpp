@@ -2,11 +2,14 @@
 
 #include <exception>
 #include <filesystem>
+#include <optional>
+#include <stdexcept>
 
 #include "app/bibliotheken/bibtodatei.h"
 #include "app/projekte/komponentendatei.h"
 #include "foundation/einstellungen/ordner.h"
 #include "foundation/kern/dateifunktionen.h"
+#include "foundation/kern/dateischreiber.h"
 #include "foundation/kern/fehler.h"
 #include "foundation/kern/formatierung.h"
 #include "foundation/kern/kopieredatei.h"
@@ -62,6 +65,75 @@ const TTabellenspeicher* tabellenspeicherZu(const std::string& klassenname) {
   return nullptr;
 }
 
+// Mirrors the tree below `quelle` into the empty folder `ziel`: folders made,
+// files linked (a second name for the same file; copied where the file
+// system has no such links), links copied as links.
+void spiegele(const fs::path& quelle, const fs::path& ziel) {
+  for (auto it = fs::recursive_directory_iterator(quelle); it != fs::recursive_directory_iterator(); ++it) {
+    const fs::path nach = ziel / it->path().lexically_relative(quelle);
+    const fs::file_status art = it->symlink_status();
+    std::error_code fehler;
+    if (fs::is_symlink(art)) {
+      fs::copy_symlink(it->path(), nach);
+    } else if (fs::is_directory(art)) {
+      fs::create_directory(nach);
+    } else if (fs::is_regular_file(art)) {
+      fs::create_hard_link(it->path(), nach, fehler);
+      if (fehler) KopiereDatei(it->path().string(), nach.string());
+    }
+  }
+}
+
+// The component libraries while a generation runs: the generation deletes
+// and writes in a mirror of the folder beside it, which takes the folder's
+// place in one step when the generation is through. An interrupted one
+// leaves the libraries as they were. Every write of a library file replaces
+// its name, so the files the mirror shares with the folder never change.
+class TBibliotheksbau {
+ public:
+  TBibliotheksbau() : m_alt(Pfade().Komponentenpfad), m_neu(OhnePfadtrenner(m_alt)) {
+    spiegele(OhnePfadtrenner(m_alt), m_neu.Pfad());
+    Pfade().Komponentenpfad = MitPfadtrenner(m_neu.Pfad());
+  }
+  ~TBibliotheksbau() { Pfade().Komponentenpfad = m_alt; }
+  TBibliotheksbau(const TBibliotheksbau&) = delete;
+  TBibliotheksbau& operator=(const TBibliotheksbau&) = delete;
+
+  // The folder the user knows for one in the mirror, for questions.
+  std::string Anzeige(const std::string& ordner) const {
+    return ordner.starts_with(Pfade().Komponentenpfad) ? m_alt + ordner.substr(Pfade().Komponentenpfad.size()) : ordner;
+  }
+  void Uebernimm() {
+    Pfade().Komponentenpfad = m_alt;
+    m_neu.Tausche();
+  }
+
+ private:
+  std::string m_alt;
+  TTempOrdner m_neu;
+};
+
+// Runs the generation in a mirror of the libraries; a library folder that
+// cannot be mirrored or replaced is shown as an error and keeps its files.
+template <typename TErzeugung>
+void erzeugeImSpiegel(TErzeugung erzeugung) {
+  std::optional<TBibliotheksbau> bau;
+  try {
+    if (!ErzeugeOrdnerPrivat(Pfade().Komponentenpfad))
+      throw std::runtime_error(Format("Kann Verzeichnis %s nicht erstellen", {Pfade().Komponentenpfad}));
+    bau.emplace();
+  } catch (const std::exception& fehler) {
+    MeldungsDialog(fehler.what(), mtError, mbOKOnly, 0, mbOK);
+    return;
+  }
+  erzeugung(*bau);
+  try {
+    bau->Uebernimm();
+  } catch (const std::exception& fehler) {
+    MeldungsDialog(fehler.what(), mtError, mbOKOnly, 0, mbOK);
+  }
+}
+
 }  // namespace
 
 void ErzeugeBibliothekAusTabellen(const std::string& klassenteil) {
@@ -86,25 +158,29 @@ void ErzeugeBibliothekAusTabellen(const std::string& klassenteil) {
 }
 
 void FuehreErzeugungAus(std::span<const TErzeugungsschritt> schritte) {
-  for (const TErzeugungsschritt& schritt : schritte) {
-    const bool mitOrdner = schritt.Ordner.Unterordner != nullptr;
-    const std::string ordner = mitOrdner ? Ordnerpfad(schritt.Ordner) : std::string();
-    if (schritt.Loeschfrage && loeschenGefragt(ordner)) LoescheDateien(ordner, "kom", false);
-    for (const TTabellenfrage& tabelle : schritt.Tabellen)
-      if (gefragt(generierungsfrage(tabelle, ordner))) ErzeugeBibliothekAusTabellen(tabelle.Klassenteil);
-  }
+  erzeugeImSpiegel([&](const TBibliotheksbau& bau) {
+    for (const TErzeugungsschritt& schritt : schritte) {
+      const bool mitOrdner = schritt.Ordner.Unterordner != nullptr;
+      const std::string ordner = mitOrdner ? Ordnerpfad(schritt.Ordner) : std::string();
+      if (schritt.Loeschfrage && loeschenGefragt(bau.Anzeige(ordner))) LoescheDateien(ordner, "kom", false);
+      for (const TTabellenfrage& tabelle : schritt.Tabellen)
+        if (gefragt(generierungsfrage(tabelle, bau.Anzeige(ordner)))) ErzeugeBibliothekAusTabellen(tabelle.Klassenteil);
+    }
+  });
 }
 
 void ErzeugeSpeicherBibliotheken(bool fragen) {
   if (fragen) return FuehreErzeugungAus(Speicherschritte());
-  for (const TErzeugungsschritt& schritt : Speicherschritte()) {
-    LoescheDateien(Ordnerpfad(schritt.Ordner), "kom", false);
-    if (!schritt.OhneFrage.empty()) {
-      for (const char* klassenteil : schritt.OhneFrage) ErzeugeBibliothekAusTabellen(klassenteil);
-    } else {
-      for (const TTabellenfrage& tabelle : schritt.Tabellen) ErzeugeBibliothekAusTabellen(tabelle.Klassenteil);
+  erzeugeImSpiegel([](const TBibliotheksbau&) {
+    for (const TErzeugungsschritt& schritt : Speicherschritte()) {
+      LoescheDateien(Ordnerpfad(schritt.Ordner), "kom", false);
+      if (!schritt.OhneFrage.empty()) {
+        for (const char* klassenteil : schritt.OhneFrage) ErzeugeBibliothekAusTabellen(klassenteil);
+      } else {
+        for (const TTabellenfrage& tabelle : schritt.Tabellen) ErzeugeBibliothekAusTabellen(tabelle.Klassenteil);
+      }
     }
-  }
+  });
 }
 
 void ErstelleKomponentenSolareKuehlung() {

@@ -20,7 +20,10 @@
 // refuses the write) is shown as an error naming it, and the next one runs.
 void ErzeugeBibliothekAusTabellen(const std::string& klassenteil);
 // One generation command: per folder the delete question (Yes deletes its
-// ".kom" files), per table the generation question.
+// ".kom" files), per table the generation question. The command works on a
+// mirror of the component folder beside it, which replaces the folder in
+// one step at the end, so an interrupted generation leaves the libraries as
+// they were.
 void FuehreErzeugungAus(std::span<const TErzeugungsschritt> schritte);
 // The stores: with `fragen` as FuehreErzeugungAus; without, every folder's
 // ".kom" files are deleted and its classes generated.

@@ -1,9 +1,9 @@
 #include "app/bibliotheken/bibtodatei.h"
 
 #include <filesystem>
-#include <fstream>
 
 #include "foundation/kern/dateifunktionen.h"
+#include "foundation/kern/dateischreiber.h"
 #include "foundation/kern/meldungen.h"
 #include "foundation/kern/uebersetzung.h"
 
@@ -21,5 +21,7 @@ void TBibTodatei::Vorbereiten() {
     return;
   }
   Zieldatei = Komordner + "komdateien.txt";
-  if (!fs::exists(Zieldatei, fehler)) std::ofstream(Zieldatei, std::ios::binary);
+  // Made empty when nothing has the name; a link there is neither followed
+  // nor replaced.
+  if (!fs::exists(fs::symlink_status(Zieldatei, fehler))) SchreibeDateiSicher(Zieldatei, "");
 }

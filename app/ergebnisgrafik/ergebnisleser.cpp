@@ -9,11 +9,13 @@
 
 #include "app/ergebnisgrafik/einheitensaetze.h"
 #include "app/ergebnisgrafik/ergebniszeilen.h"
+#include "foundation/kern/bytestrom.h"
 #include "foundation/kern/fehler.h"
 #include "foundation/kern/formatierung.h"
 #include "foundation/kern/meldungen.h"
 #include "foundation/kern/simzeit.h"
 #include "foundation/kern/stringfunktionen.h"
+#include "foundation/kern/systemfunktionen.h"
 #include "foundation/kern/uebersetzung.h"
 
 namespace {
@@ -95,7 +97,13 @@ TUebersetzeErgRec::TUebersetzeErgRec(const std::string& datei) {
 
 void TUebersetzeErgRec::LeseEintraege(const std::string& datei) {
   pugi::xml_document dokument;
-  if (!dokument.load_file(datei.c_str())) return;
+  std::optional<std::string> text;
+  try {
+    text = LeseTextdatei(datei);
+  } catch (const QuelException& fehler) {
+    DebugMeldung(fehler.what());
+  }
+  if (!text || !dokument.load_buffer(text->data(), text->size())) return;
   m_ohneUebersetzung = false;
   const pugi::xml_node wurzel = dokument.child("ErgKuerzel");
   for (pugi::xml_node eintrag : wurzel.children()) {

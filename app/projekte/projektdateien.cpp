@@ -2,15 +2,19 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <stdexcept>
 #include <string_view>
 
 #include "app/projekte/projektmanager.h"
 #include "foundation/einstellungen/filehelper.h"
 #include "foundation/kern/bytestrom.h"
 #include "foundation/kern/dateischreiber.h"
+#include "foundation/kern/fehler.h"
+#include "foundation/kern/formatierung.h"
 #include "foundation/kern/inidatei.h"
 #include "foundation/kern/simzeit.h"
 #include "foundation/kern/stringfunktionen.h"
+#include "foundation/kern/uebersetzung.h"
 
 namespace fs = std::filesystem;
 
@@ -29,13 +33,34 @@ constexpr int32_t LetzterTag = (Monatsanfaenge[12] - 1) * 1440;
 constexpr size_t FesteZeilen = 72;
 constexpr size_t KontaktZeilen = 11;  // the picture file has a line of its own
 
-std::string ini(const Projekt& projekt) { return FileHelper::CombinePath(projekt.Ordner, ProjektIniName); }
-std::string projektdaten(const Projekt& projekt) { return FileHelper::CombinePath(projekt.Ordner, ProjektdatenName); }
+std::string ini(const std::string& ordner) { return FileHelper::CombinePath(ordner, ProjektIniName); }
+std::string ini(const Projekt& projekt) { return ini(projekt.Ordner); }
+std::string projektdaten(const std::string& ordner) { return FileHelper::CombinePath(ordner, ProjektdatenName); }
+std::string projektdaten(const Projekt& projekt) { return projektdaten(projekt.Ordner); }
+
+// A save of the pair puts both new files under these names beside their
+// targets, the data first and the index last: once the index waits there,
+// the new pair is whole and replaces the old one, even when the save is
+// killed before it renames them.
+std::string wartend(const std::string& datei) { return datei + ".quelpaar"; }
+
+bool istGewoehnlicheDatei(const std::string& pfad) {
+  std::error_code fehler;
+  return fs::is_regular_file(fs::symlink_status(pfad, fehler));
+}
+
+void benenneUm(const std::string& von, const std::string& nach) {
+  std::error_code fehler;
+  fs::rename(von, nach, fehler);
+  if (fehler)
+    throw std::runtime_error(Format(_("Die Datei %s konnte nicht geschrieben werden: %s"), {nach, fehler.message()}));
+}
 
 }  // namespace
 
 void ProjektManager::LeseProjektIni(Projekt& projekt) {
   const TIniDatei datei(ini(projekt));
+  if (!datei.Lesefehler().empty()) throw QuelException(FehlerDatenBeschaedigt, datei.Lesefehler());
   TSimulationsdata& s = projekt.Simulation;
   s.Default = datei.LiesBool(SektionSimulation, "Default", true);
   s.TimeComboBox = datei.LiesInteger(SektionSimulation, "TimeComboBox", 0);
@@ -63,9 +88,9 @@ void ProjektManager::LeseProjektIni(Projekt& projekt) {
   projekt.VorgabenInVarianten = datei.LiesBool(SektionVorgaben, "inVarianten", false);
 }
 
-void ProjektManager::SchreibeProjektIni(const Projekt& projekt, const std::vector<std::string>* varianten) const {
+std::string ProjektManager::ProjektIniText(const Projekt& projekt, const std::vector<std::string>* varianten) const {
   // The file is changed as a whole, from what it holds now, so that keys of
-  // other writers survive, and saved once when every value is set.
+  // other writers survive.
   const std::string ziel = ini(projekt);
   std::error_code fehler;
   fs::remove(ziel + ".neu", fehler);  // the temporary file of earlier versions, left by an interrupted save
@@ -97,7 +122,11 @@ void ProjektManager::SchreibeProjektIni(const Projekt& projekt, const std::vecto
     datei.SchreibeString(SektionGrafik, "K" + std::to_string(i), projekt.Grafikauswahl[i]);
 
   datei.SchreibeBool(SektionVorgaben, "inVarianten", projekt.VorgabenInVarianten);
-  datei.Speichern();
+  return datei.Text();
+}
+
+void ProjektManager::SchreibeProjektIni(const Projekt& projekt, const std::vector<std::string>* varianten) const {
+  SchreibeDateiSicher(ini(projekt), ProjektIniText(projekt, varianten));
 }
 
 void ProjektManager::LeseProjektdaten(Projekt& projekt) {
@@ -128,7 +157,7 @@ void ProjektManager::LeseProjektdaten(Projekt& projekt) {
     projekt.Kommentar.push_back(wert("Memo" + std::to_string(n)));
 }
 
-void ProjektManager::SchreibeProjektdaten(const Projekt& projekt) {
+std::string ProjektManager::ProjektdatenText(const Projekt& projekt) {
   std::string text;
   const auto zeile = [&](std::string_view inhalt) {
     text += inhalt;
@@ -150,5 +179,34 @@ void ProjektManager::SchreibeProjektdaten(const Projekt& projekt) {
   zeile("Bild1=" + projekt.Bauvorhaben.Texte[kfBild]);
   zeile("Bild2=");
   for (size_t n = 0; n < projekt.Kommentar.size(); ++n) zeile("Memo" + std::to_string(n) + "=" + projekt.Kommentar[n]);
-  SchreibeDateiSicher(projektdaten(projekt), text);
+  return text;
+}
+
+void ProjektManager::SchreibeProjektdaten(const Projekt& projekt) {
+  SchreibeDateiSicher(projektdaten(projekt), ProjektdatenText(projekt));
+}
+
+void ProjektManager::VollendeProjektspeicherung(const std::string& ordner) {
+  const std::string index = ini(ordner);
+  const std::string daten = projektdaten(ordner);
+  if (istGewoehnlicheDatei(wartend(index))) {
+    // The new pair was whole: it takes the names, the data first.
+    if (istGewoehnlicheDatei(wartend(daten))) benenneUm(wartend(daten), daten);
+    benenneUm(wartend(index), index);
+    return;
+  }
+  // Without its index a waiting data file is half a save: the old pair stays.
+  // Anything else under these names (a link, a folder) is no save of ours.
+  std::error_code fehler;
+  for (const std::string& rest : {wartend(index), wartend(daten)})
+    if (fs::exists(fs::symlink_status(rest, fehler)) && !fs::is_directory(fs::symlink_status(rest, fehler)))
+      fs::remove(rest, fehler);
+}
+
+void ProjektManager::SchreibeProjektdateien(const Projekt& projekt, const std::vector<std::string>* varianten) const {
+  VollendeProjektspeicherung(projekt.Ordner);
+  const std::string index = ProjektIniText(projekt, varianten);
+  SchreibeDateiSicher(wartend(projektdaten(projekt)), ProjektdatenText(projekt));
+  SchreibeDateiSicher(wartend(ini(projekt)), index);
+  VollendeProjektspeicherung(projekt.Ordner);
 }

@@ -60,6 +60,7 @@ void ProjektManager::OeffneProjekt(const std::string& ordner) {
   auto projekt = std::make_unique<Projekt>();
   projekt->Name = ordnerName(ordner);
   projekt->Ordner = OhnePfadtrenner(ordner);
+  VollendeProjektspeicherung(projekt->Ordner);
   LeseProjektIni(*projekt);
   LeseProjektdaten(*projekt);
   m_projekt = std::move(projekt);
@@ -81,8 +82,7 @@ void ProjektManager::SpeichereProjekt(const std::vector<TVariante*>* varianten, 
       namen.push_back(variante->Variantendatei());
     }
   }
-  SchreibeProjektIni(*m_projekt, varianten != nullptr ? &namen : nullptr);
-  SchreibeProjektdaten(*m_projekt);
+  SchreibeProjektdateien(*m_projekt, varianten != nullptr ? &namen : nullptr);
 }
 
 void ProjektManager::MacheZuProjekt(const std::string& ordner) {
@@ -94,8 +94,7 @@ void ProjektManager::MacheZuProjekt(const std::string& ordner) {
   for (const TDateiEintrag& eintrag : ListeDateien(projekt.Ordner, "var", false))
     if (fs::is_regular_file(FileHelper::CombinePath(projekt.Ordner, eintrag.Name), fehler))
       varianten.push_back(eintrag.Name);
-  SchreibeProjektIni(projekt, &varianten);
-  SchreibeProjektdaten(projekt);
+  SchreibeProjektdateien(projekt, &varianten);
 }
 
 bool ProjektManager::IstProjektVerzeichnis(const std::string& ordner) {

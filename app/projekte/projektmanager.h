@@ -106,6 +106,20 @@ class ProjektManager {
   static constexpr size_t MaxProjektdatenGroesse = size_t{1} << 20;  // [bytes]
   static void LeseProjektdaten(Projekt& projekt);
   static void SchreibeProjektdaten(const Projekt& projekt);
+  // What the two writers above write.
+  std::string ProjektIniText(const Projekt& projekt, const std::vector<std::string>* varianten) const;
+  static std::string ProjektdatenText(const Projekt& projekt);
+
+  // Both project files as one pair: after a kill or a full disk the folder
+  // holds the old pair or the new one, never one file of each. Each new file
+  // first waits complete under its name followed by ".quelpaar", the data
+  // before the index; the waiting index marks the new pair as whole, and
+  // only then are the files renamed into place, the data first.
+  // VollendeProjektspeicherung, which reading and the next save run first,
+  // finishes such a pair, or drops waiting data that has no index. Throws
+  // std::runtime_error naming a file that cannot be written (or is a link).
+  void SchreibeProjektdateien(const Projekt& projekt, const std::vector<std::string>* varianten) const;
+  static void VollendeProjektspeicherung(const std::string& ordner);
 
   // The user mode written as "ProgVariante" (2 standard, 3 expert); the
   // main window sets it from its menu "Ich bin ein Experte".

@@ -1,5 +1,4 @@
 // The simulation run of a variant: pre-run, main run and what follows it.
-#include <fstream>
 #include <memory>
 #include <stdexcept>
 
@@ -8,6 +7,7 @@
 #include "app/projekte/wirtschaftsuebernahme.h"
 #include "foundation/brennstoffe/wirtschaftlichkeit.h"
 #include "foundation/einstellungen/pfade.h"
+#include "foundation/kern/dateischreiber.h"
 #include "foundation/kern/doppelpunkt.h"
 #include "foundation/kern/formatierung.h"
 #include "foundation/kern/meldungen.h"
@@ -103,8 +103,10 @@ void TVariante::beendeLauf() {
 
 bool TVariante::simulation(int32_t start, int32_t ende, int32_t schritt, int32_t intervall, bool vorlauf) {
   const std::string datei = Ergebnisdatei();
-  std::ofstream strom(datei, std::ios::binary | std::ios::trunc);
-  if (!strom) throw std::runtime_error(Format(_("Die Ergebnisdatei %s kann nicht angelegt werden"), {datei}));
+  // Written beside the old results and renamed over them at the end; a
+  // link in place of the file is refused, never written through.
+  TNeueDatei ergebnisse(datei);
+  std::ostream& strom = ergebnisse.Strom();
 
   const double anfang = Jetzt();
   bool ohneAusnahme = true;
@@ -137,7 +139,7 @@ bool TVariante::simulation(int32_t start, int32_t ende, int32_t schritt, int32_t
                    mbOKOnly, 0, mbOK);
     ohneAusnahme = false;
   }
-  strom.close();
+  ergebnisse.Uebernimm();
   if (!vorlauf) m_anzeige->ZeichneSchema();
   return ohneAusnahme;
 }

@@ -1,11 +1,12 @@
 // The hourly quick run of a variant: the systems' fast hourly model through
 // the year, without the year loop.
-#include <fstream>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "app/projekte/variante.h"
+#include "foundation/kern/dateischreiber.h"
 #include "foundation/kern/formatierung.h"
 #include "foundation/kern/simzeit.h"
 #include "foundation/kern/systemfunktionen.h"
@@ -41,10 +42,10 @@ void TVariante::SimuliereStuendlich(bool mitAusgabe, Kurzbilanz& summe) {
   m_anzeige->ZeigeWarten(true);
   m_abbruch = false;
   const double anfang = Jetzt();
-  std::ofstream strom;
+  std::optional<TNeueDatei> ergebnisse;
   std::vector<std::string> zeilen;
   const auto schreibe = [&] {
-    for (const std::string& zeile : zeilen) strom << zeile << ErgebnisZeilenende;
+    for (const std::string& zeile : zeilen) ergebnisse->Strom() << zeile << ErgebnisZeilenende;
     zeilen.clear();
   };
   TSimZeit zeit;
@@ -60,10 +61,9 @@ void TVariante::SimuliereStuendlich(bool mitAusgabe, Kurzbilanz& summe) {
     zeit.Schritt = 60;
     if (mitAusgabe) {
       m_anlage->setzeMittelwertarten();
-      const std::string datei = Ergebnisdatei();
-      strom.open(datei, std::ios::binary | std::ios::trunc);
-      if (!strom) throw std::runtime_error(Format(_("Die Ergebnisdatei %s kann nicht angelegt werden"), {datei}));
-      strom << ErgebnisdateiKopf(*m_anlage);
+      // A link in place of the file is refused, never written through.
+      ergebnisse.emplace(Ergebnisdatei());
+      ergebnisse->Strom() << ErgebnisdateiKopf(*m_anlage);
     }
     summe.fill(0.0);
     for (int32_t stunde = 0; stunde < Stunden; ++stunde) {
@@ -81,8 +81,7 @@ void TVariante::SimuliereStuendlich(bool mitAusgabe, Kurzbilanz& summe) {
     vervollstaendige(summe);
     if (mitAusgabe) {
       schreibe();
-      strom.flush();
-      if (!strom)
+      if (!ergebnisse->Strom().flush())
         throw std::runtime_error(Format(_("Die Ergebnisdatei %s konnte nicht geschrieben werden"), {Ergebnisdatei()}));
     }
   } catch (...) {
@@ -91,7 +90,7 @@ void TVariante::SimuliereStuendlich(bool mitAusgabe, Kurzbilanz& summe) {
   }
   m_anzeige->ZeigeWarten(false);
   if (!mitAusgabe) return;
-  strom.close();
+  ergebnisse->Uebernimm();
   m_simulationsdauer = Jetzt() - anfang;
   TLaufsatz lauf = Laufsatz();
   lauf.ErgebnisseGueltig = 1;

@@ -3,11 +3,13 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string_view>
 
 #include <pugixml.hpp>
 
+#include "foundation/kern/bytestrom.h"
 #include "foundation/kern/fehler.h"
 #include "foundation/kern/formatierung.h"
 #include "foundation/kern/uebersetzung.h"
@@ -223,9 +225,9 @@ TBerichtLayout LiesBerichtLayout(const std::string& xml, const std::string& name
 TBerichtLayout LadeBerichtLayout(const std::string& datei) {
   TLeser leser(datei);
   pugi::xml_document dokument;
-  const pugi::xml_parse_result ergebnis = dokument.load_file(datei.c_str());
-  if (!ergebnis)
-    leser.fehler(ergebnis.status == pugi::status_file_not_found ? _("die Datei fehlt")
-                                                                : std::string(ergebnis.description()));
+  const std::optional<std::string> text = LeseTextdatei(datei);
+  if (!text) leser.fehler(_("die Datei fehlt"));
+  const pugi::xml_parse_result ergebnis = dokument.load_buffer(text->data(), text->size());
+  if (!ergebnis) leser.fehler(ergebnis.description());
   return leser.lies(dokument.document_element());
 }

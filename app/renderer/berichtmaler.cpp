@@ -1,14 +1,17 @@
 #include "app/renderer/berichtmaler.h"
 
-#include <QFile>
+#include <QBuffer>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
 #include <cmath>
+#include <exception>
+#include <string_view>
 
 #include "app/renderer/berichtsatz.h"
+#include "foundation/kern/dateischreiber.h"
 
 void ZeichneSeite(TBerichtsatz& satz, int seite, QPainter& maler) {
   maler.setRenderHint(QPainter::Antialiasing);
@@ -51,7 +54,8 @@ bool ZeichneSeiten(TBerichtsatz& satz, QPagedPaintDevice& geraet, int von, int b
 }
 
 bool SchreibePdf(TBerichtsatz& satz, const std::string& datei) {
-  QFile ausgabe(QString::fromStdString(datei));
+  QByteArray daten;
+  QBuffer ausgabe(&daten);
   if (!ausgabe.open(QIODevice::WriteOnly)) return false;
   bool ok;
   {
@@ -60,8 +64,14 @@ bool SchreibePdf(TBerichtsatz& satz, const std::string& datei) {
     pdf.setCreator(QStringLiteral("quelpro"));
     ok = ZeichneSeiten(satz, pdf, 0, satz.Seitenzahl() - 1);
   }
-  ausgabe.close();
-  return ok && ausgabe.error() == QFileDevice::NoError;
+  if (!ok) return false;
+  // Through a temporary file beside the target; a link there is refused.
+  try {
+    SchreibeDateiSicher(datei, std::string_view(daten.constData(), static_cast<size_t>(daten.size())));
+  } catch (const std::exception&) {
+    return false;
+  }
+  return true;
 }
 
 QImage Seitenbild(TBerichtsatz& satz, int seite, double dpi) {

@@ -27,7 +27,7 @@ void erzeugeOrdner(const std::string& ordner) {
 void ergaenze(const fs::path& quelle, const fs::path& ziel) {
   std::error_code fehler;
   for (fs::recursive_directory_iterator it(quelle, fehler), ende; !fehler && it != ende; it.increment(fehler)) {
-    const fs::path neu = ziel / fs::relative(it->path(), quelle);
+    const fs::path neu = ziel / it->path().lexically_relative(quelle);
     if (it->is_directory()) {
       erzeugeOrdner(neu.string() + "/");
       continue;

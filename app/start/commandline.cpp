@@ -3,12 +3,9 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <exception>
 #include <filesystem>
-#include <fstream>
 #include <stdexcept>
 
 #include "app/projekte/schablonenerzeugung.h"
@@ -16,6 +13,7 @@
 #include "app/start/batchergebnis.h"
 #include "foundation/einstellungen/pfade.h"
 #include "foundation/kern/dateifunktionen.h"
+#include "foundation/kern/dateischreiber.h"
 #include "foundation/kern/fehler.h"
 #include "foundation/kern/formatierung.h"
 #include "foundation/kern/meldungen.h"
@@ -50,26 +48,6 @@ std::vector<std::string> variantenDateien(const std::string& ordner) {
   }
   return dateien;
 }
-
-// The run's temporary result file, removed however the run ends.
-class TTemporaereErgebnisdatei {
- public:
-  explicit TTemporaereErgebnisdatei(std::string datei) : m_datei(std::move(datei)) {
-    m_strom.open(m_datei, std::ios::binary | std::ios::trunc);
-    if (!m_strom) throw std::runtime_error(Format(_("Die Datei %s konnte nicht geschrieben werden: %s"),
-                                                  {m_datei, std::strerror(errno)}));
-  }
-  ~TTemporaereErgebnisdatei() {
-    if (m_strom.is_open()) m_strom.close();
-    std::error_code fehler;
-    fs::remove(m_datei, fehler);
-  }
-  std::ofstream& Strom() { return m_strom; }
-
- private:
-  std::string m_datei;
-  std::ofstream m_strom;
-};
 
 // The variant's folder is its project's folder while it runs: the weather
 // component looks there first for a weather file named without a folder.
@@ -238,7 +216,8 @@ TKomponentenPlatz SimuliereBatchjahr(const std::string& variante, int32_t schrit
   if (!bereit) return {};
   system->initrechne(true, nullptr);
 
-  TTemporaereErgebnisdatei temp(Pfade().Temppfad + "cmd_temp.erg");
+  // Under an unpredictable name, removed when the run ends.
+  TNeueDatei temp(Pfade().Temppfad + "cmd_temp.erg");
   bool stopp = false;
   TSimulationsLauf lauf;
   lauf.Stopp = &stopp;

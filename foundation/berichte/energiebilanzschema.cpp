@@ -5,13 +5,14 @@
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
-#include <filesystem>
+#include <optional>
 #include <sstream>
 
 #include "foundation/anlagen/anlagentypen.h"
 #include "foundation/berichte/bilanzschablone.h"
 #include "foundation/berichte/energiebilanztexte.h"
 #include "foundation/einstellungen/pfade.h"
+#include "foundation/kern/bytestrom.h"
 #include "foundation/kern/dateifunktionen.h"
 #include "foundation/kern/dateischreiber.h"
 #include "foundation/kern/fehler.h"
@@ -151,11 +152,10 @@ void TEnergyBalanceSchema::LadeSchablone(uint8_t anlagentypNummer) {
 }
 
 void TEnergyBalanceSchema::LadeDatei(const std::string& datei) {
-  std::error_code fehler;
-  if (!std::filesystem::is_regular_file(datei, fehler))
-    throw QuelException::Fmt(FehlerDatenBeschaedigt, "Die Energiebilanz-Schablone %s fehlt.", {datei});
+  const std::optional<std::string> text = LeseTextdatei(datei);
+  if (!text) throw QuelException::Fmt(FehlerDatenBeschaedigt, "Die Energiebilanz-Schablone %s fehlt.", {datei});
   pugi::xml_document neu;
-  const pugi::xml_parse_result ergebnis = neu.load_file(datei.c_str());
+  const pugi::xml_parse_result ergebnis = neu.load_buffer(text->data(), text->size());
   if (!ergebnis)
     throw QuelException::Fmt(FehlerDatenBeschaedigt, "Die Energiebilanz-Schablone %s ist fehlerhaft: %s (Zeichen %d)",
                              {datei, ergebnis.description(), static_cast<int>(ergebnis.offset)});

@@ -122,7 +122,7 @@ void SchreibeLog(const std::string& text) {
     return;
   }
   const std::string datei = ProgrammBenutzerOrdner() + "/quel.log";
-  const int fd = ::open(datei.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+  const int fd = ::open(datei.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
   if (fd >= 0) {
     const std::string zeile = text + "\n";
     // A log line that cannot be written is lost; logging never fails the run.

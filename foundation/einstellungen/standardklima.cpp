@@ -28,8 +28,8 @@ TDefaultKlima LeseDefaultKlima(const std::string& datei) {
           ini.LiesString(kSektion, kStandort, kMitgelieferterStandort)};
 }
 
-void SchreibeDefaultKlima(const std::string& datei, const TDefaultKlima& klima) {
-  TIniDatei ini(datei);
+void SchreibeDefaultKlima(const std::string& datei, const TDefaultKlima& klima, TVerknuepfung verknuepfung) {
+  TIniDatei ini(datei, verknuepfung);
   ini.SchreibeString(kSektion, kKlimadaten, klima.Klimadaten);
   ini.SchreibeString(kSektion, kStandort, klima.Standort);
 }

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "foundation/einstellungen/defaultklima.h"
+#include "foundation/kern/dateischreiber.h"
 
 // The default weather of a settings file (a project's "project.ini"); an empty
 // name, or no file at all, gives the program INI's, and where that has none
@@ -16,8 +17,10 @@
 // 45.000N 8.000E" under every localisation. Never fails.
 TDefaultKlima LeseDefaultKlima(const std::string& datei = {});
 // Writes both texts into the section "Default" of the settings file, whose
-// folder must exist; throws std::runtime_error when the file cannot be written.
-void SchreibeDefaultKlima(const std::string& datei, const TDefaultKlima& klima);
+// folder must exist; throws std::runtime_error when the file cannot be written
+// (or, with Verweigern, is a link).
+void SchreibeDefaultKlima(const std::string& datei, const TDefaultKlima& klima,
+                          TVerknuepfung verknuepfung = TVerknuepfung::Folgen);
 
 // The default weather a new project starts from: the same reading as
 // LeseDefaultKlima.

@@ -1,10 +1,12 @@
 #include "foundation/kern/bytestrom.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include <algorithm>
-#include <cstdio>
-#include <memory>
 
 #include "foundation/kern/fehler.h"
 
@@ -47,35 +49,65 @@ void TByteSchreiber::SchreibeNullen(size_t anzahl) {
   }
 }
 
-std::vector<uint8_t> LeseDateiBytes(const std::string& dateiname, size_t hoechstens) {
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> datei(std::fopen(dateiname.c_str(), "rb"), &std::fclose);
-  if (!datei) throw QuelException::Fmt(FehlerDatenBeschaedigt, "Die Datei %s kann nicht gelesen werden", {dateiname});
+namespace {
+
+[[noreturn]] void nichtLesbar(const std::string& dateiname) {
+  throw QuelException::Fmt(FehlerDatenBeschaedigt, "Die Datei %s kann nicht gelesen werden", {dateiname});
+}
+
+// Reads the file into a buffer of bytes (std::vector<uint8_t> or
+// std::string); false for a file that does not exist.
+template <typename TPuffer>
+bool leseDatei(const std::string& dateiname, size_t hoechstens, TPuffer& daten) {
+  // Without blocking, so that opening a FIFO does not wait for a writer.
+  const int fd = ::open(dateiname.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno == ENOENT) return false;
+    nichtLesbar(dateiname);
+  }
+  const struct TSchliesser {
+    int fd;
+    ~TSchliesser() { ::close(fd); }
+  } schliesser{fd};
   const auto zuGross = [&] {
     return QuelException::Fmt(FehlerDatenBeschaedigt, "Die Datei %s ist groESZer als %d Bytes", {dateiname, hoechstens});
   };
-  // The bytes go into one block of the file's size, one byte more telling
-  // a file that grew since; a file that tells no size (a pipe) is read in
-  // doubling pieces.
   struct stat info {};
-  size_t erwartet = 64 * 1024;
-  if (::fstat(::fileno(datei.get()), &info) == 0 && S_ISREG(info.st_mode)) {
-    if (static_cast<uintmax_t>(info.st_size) > hoechstens) throw zuGross();
-    erwartet = static_cast<size_t>(info.st_size) + 1;
-  }
-  std::vector<uint8_t> daten(erwartet);
+  if (::fstat(fd, &info) != 0) nichtLesbar(dateiname);
+  if (!S_ISREG(info.st_mode))
+    throw QuelException::Fmt(FehlerDatenBeschaedigt, "Die Datei %s ist keine gewoEhnliche Datei und wird nicht gelesen",
+                             {dateiname});
+  if (static_cast<uintmax_t>(info.st_size) > hoechstens) throw zuGross();
+  // One block of the file's size, one byte more telling a file that grew
+  // since; a file that tells no size (under /proc) grows in doubling pieces.
+  daten.resize(std::max<size_t>(static_cast<size_t>(info.st_size) + 1, 4096));
   size_t gelesen = 0;
   for (;;) {
     if (gelesen == daten.size()) {
       if (gelesen > hoechstens) throw zuGross();
       daten.resize(gelesen + std::min(gelesen, hoechstens - (gelesen - 1)));
     }
-    const size_t neu = std::fread(daten.data() + gelesen, 1, daten.size() - gelesen, datei.get());
+    const ssize_t neu = ::read(fd, daten.data() + gelesen, daten.size() - gelesen);
+    if (neu < 0 && errno == EINTR) continue;
+    if (neu < 0) nichtLesbar(dateiname);
     if (neu == 0) break;
-    gelesen += neu;
+    gelesen += static_cast<size_t>(neu);
   }
-  if (std::ferror(datei.get()))
-    throw QuelException::Fmt(FehlerDatenBeschaedigt, "Die Datei %s kann nicht gelesen werden", {dateiname});
   if (gelesen > hoechstens) throw zuGross();
   daten.resize(gelesen);
+  return true;
+}
+
+}  // namespace
+
+std::vector<uint8_t> LeseDateiBytes(const std::string& dateiname, size_t hoechstens) {
+  std::vector<uint8_t> daten;
+  if (!leseDatei(dateiname, hoechstens, daten)) nichtLesbar(dateiname);
   return daten;
+}
+
+std::optional<std::string> LeseTextdatei(const std::string& dateiname, size_t hoechstens) {
+  std::string text;
+  if (!leseDatei(dateiname, hoechstens, text)) return std::nullopt;
+  return text;
 }

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <span>
 #include <string>
 #include <type_traits>
@@ -95,5 +96,14 @@ private:
   size_t m_pos = 0;
 };
 
-// Reads a whole file; refuses one larger than `hoechstens` bytes.
+// Reads a whole file; refuses one larger than `hoechstens` bytes and one that
+// is no regular file (a FIFO, a device such as /dev/zero, or a link to one),
+// at once and without waiting for a writer. Raises
+// QuelException(FehlerDatenBeschaedigt) naming the file.
 std::vector<uint8_t> LeseDateiBytes(const std::string& dateiname, size_t hoechstens);
+
+// The largest text file read (settings, tables, XML) [bytes].
+inline constexpr size_t MaxTextdateiGroesse = size_t{64} << 20;
+// A whole text file as LeseDateiBytes reads it; nothing for a file that does
+// not exist.
+std::optional<std::string> LeseTextdatei(const std::string& dateiname, size_t hoechstens = MaxTextdateiGroesse);

@@ -5,8 +5,9 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
-#include <fstream>
+#include <optional>
 
+#include "foundation/kern/bytestrom.h"
 #include "foundation/kern/formatierung.h"
 #include "foundation/kern/meldungen.h"
 #include "foundation/kern/stringfunktionen.h"
@@ -136,12 +137,6 @@ void LoescheDateien(const std::string& ordner, const std::string& endung, bool m
 }
 
 std::vector<std::string> LeseZeilen(const std::string& datei) {
-  std::vector<std::string> zeilen;
-  std::ifstream ein(datei, std::ios::binary);
-  std::string zeile;
-  while (std::getline(ein, zeile)) {
-    if (!zeile.empty() && zeile.back() == '\r') zeile.pop_back();
-    zeilen.push_back(std::move(zeile));
-  }
-  return zeilen;
+  const std::optional<std::string> text = LeseTextdatei(datei);
+  return text ? TextZeilen(*text) : std::vector<std::string>();
 }

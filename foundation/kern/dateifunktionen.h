@@ -49,4 +49,6 @@ std::vector<TDateiEintrag> ListeDateien(const std::string& ordner, const std::st
 void LoescheDateien(const std::string& ordner, const std::string& endung, bool mitOrdner);
 
 // The lines of a text file without their line ends; none for a missing file.
+// The file's size is checked first: one that is no regular file or larger
+// than MaxTextdateiGroesse raises QuelException naming it.
 std::vector<std::string> LeseZeilen(const std::string& datei);

@@ -6,9 +6,11 @@
 #include <unistd.h>
 
 #include <cctype>
-#include <climits>
 #include <cerrno>
+#include <climits>
+#include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <stdexcept>
 #include <system_error>
 
@@ -118,61 +120,181 @@ int erzeugeTempdatei(const std::string& ziel, std::string& temp) {
   return -1;
 }
 
-}  // namespace
-
-void SchreibeDateiSicher(const std::string& dateiname, std::string_view inhalt) {
-  SchreibeDateiSicher(dateiname, [inhalt](const std::function<void(std::string_view)>& schreibe) { schreibe(inhalt); });
+// Removes the folders beside the target that runs no longer hold: folders
+// of this user with the target's temporary name whose lock can be taken.
+void entferneVerwaisteTempordner(const std::string& ziel) {
+  const std::filesystem::path pfad(ziel);
+  const std::string anfang = tempAnfang(pfad);
+  const std::filesystem::path ordner = pfad.has_parent_path() ? pfad.parent_path() : std::filesystem::path(".");
+  std::error_code fehler;
+  for (std::filesystem::directory_iterator it(ordner, fehler), ende; !fehler && it != ende; it.increment(fehler)) {
+    if (!istTempName(it->path().filename().string(), anfang)) continue;
+    const std::string verwaist = it->path().string();
+    const int fd = ::open(verwaist.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) continue;
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && info.st_uid == ::geteuid() && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+        nameZeigtAuf(verwaist, fd)) {
+      std::error_code weg;
+      std::filesystem::remove_all(verwaist, weg);
+    }
+    ::close(fd);
+  }
 }
 
-void SchreibeDateiSicher(const std::string& dateiname, const TDateiStuecke& stuecke) {
-  const std::string ziel = zielDerVerknuepfung(dateiname);
-  entferneVerwaisteTempdateien(ziel);
-  std::string temp;
-  const int fd = erzeugeTempdatei(ziel, temp);
-  if (fd < 0) wirfSchreibfehler(dateiname, errno);
+std::string ordnerVon(const std::string& datei) {
+  const std::string ordner = std::filesystem::path(datei).parent_path().string();
+  return ordner.empty() ? "." : ordner;
+}
 
-  struct stat alt {};
-  bool ok = true;
-  int fehler = 0;
-  if (::stat(ziel.c_str(), &alt) == 0) ok = ::fchmod(fd, alt.st_mode & 07777) == 0;
-  if (!ok) fehler = errno;
-  try {
-    // After a failed write the remaining pieces are made but not written.
-    stuecke([&](std::string_view stueck) {
-      if (ok && !schreibeAlles(fd, stueck)) {
-        ok = false;
-        fehler = errno;
-      }
-    });
-  } catch (...) {
-    ::unlink(temp.c_str());
-    ::close(fd);
-    throw;
+// Makes a rename in the folder durable.
+void synchronisiereOrdner(const std::string& ordner) {
+  const int fd = ::open(ordner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+bool istVerknuepfung(const std::string& pfad) {
+  struct stat info {};
+  return ::lstat(pfad.c_str(), &info) == 0 && S_ISLNK(info.st_mode);
+}
+
+}  // namespace
+
+void VerweigereVerknuepfung(const std::string& pfad) {
+  if (istVerknuepfung(pfad))
+    throw std::runtime_error(
+        Format(_("Die Datei %s ist eine VerknuEpfung; sie wird nicht uEberschrieben und nicht verfolgt."), {pfad}));
+}
+
+// The stream's buffer writes into the file descriptor and keeps the first
+// error for Uebernimm.
+class TNeueDatei::TPuffer : public std::streambuf {
+ public:
+  explicit TPuffer(TNeueDatei& datei) : m_datei(datei) { setp(m_puffer, m_puffer + sizeof m_puffer); }
+  int sync() override {
+    m_datei.Schreibe(std::string_view(pbase(), static_cast<size_t>(pptr() - pbase())));
+    setp(m_puffer, m_puffer + sizeof m_puffer);
+    return m_datei.m_fehler == 0 ? 0 : -1;
   }
-  if (ok && ::fsync(fd) != 0) {
-    ok = false;
-    fehler = errno;
+  int_type overflow(int_type zeichen) override {
+    if (sync() != 0) return traits_type::eof();
+    if (!traits_type::eq_int_type(zeichen, traits_type::eof())) {
+      *pptr() = traits_type::to_char_type(zeichen);
+      pbump(1);
+    }
+    return traits_type::not_eof(zeichen);
+  }
+
+ private:
+  TNeueDatei& m_datei;
+  char m_puffer[64 * 1024];
+};
+
+TNeueDatei::TNeueDatei(const std::string& ziel, TVerknuepfung verknuepfung)
+    : m_dateiname(ziel), m_verknuepfung(verknuepfung) {
+  if (verknuepfung == TVerknuepfung::Verweigern) VerweigereVerknuepfung(ziel);
+  m_ziel = verknuepfung == TVerknuepfung::Folgen ? zielDerVerknuepfung(ziel) : ziel;
+  entferneVerwaisteTempdateien(m_ziel);
+  m_fd = erzeugeTempdatei(m_ziel, m_temp);
+  if (m_fd < 0) wirfSchreibfehler(m_dateiname, errno);
+}
+
+TNeueDatei::~TNeueDatei() {
+  if (m_fd < 0) return;
+  ::unlink(m_temp.c_str());
+  ::close(m_fd);
+}
+
+void TNeueDatei::fehler(int nummer) {
+  if (m_fehler == 0) m_fehler = nummer;
+}
+
+void TNeueDatei::Schreibe(std::string_view stueck) {
+  // After a failed write the remaining pieces are not written.
+  if (m_fehler == 0 && !schreibeAlles(m_fd, stueck)) fehler(errno);
+}
+
+std::ostream& TNeueDatei::Strom() {
+  if (!m_strom) {
+    m_puffer = std::make_unique<TPuffer>(*this);
+    m_strom = std::make_unique<std::ostream>(m_puffer.get());
+  }
+  return *m_strom;
+}
+
+void TNeueDatei::Uebernimm() {
+  if (m_fd < 0) wirfSchreibfehler(m_dateiname, EBADF);
+  if (m_strom) m_strom->flush();
+  struct stat alt {};
+  if (m_fehler == 0 && ::stat(m_ziel.c_str(), &alt) == 0 && ::fchmod(m_fd, alt.st_mode & 07777) != 0) fehler(errno);
+  if (m_fehler == 0 && ::fsync(m_fd) != 0) fehler(errno);
+  if (m_fehler == 0 && m_verknuepfung == TVerknuepfung::Verweigern && istVerknuepfung(m_ziel)) {
+    ::unlink(m_temp.c_str());
+    ::close(m_fd);
+    m_fd = -1;
+    VerweigereVerknuepfung(m_ziel);
   }
   // Renamed while still open, so that the lock keeps a cleaner away until
   // the file carries the target's name.
-  if (ok && ::rename(temp.c_str(), ziel.c_str()) != 0) {
-    ok = false;
-    fehler = errno;
-  }
-  if (!ok) ::unlink(temp.c_str());
-  if (::close(fd) != 0 && ok) {
-    ok = false;
-    fehler = errno;
-  }
-  if (!ok) wirfSchreibfehler(dateiname, fehler);
-
+  if (m_fehler == 0 && ::rename(m_temp.c_str(), m_ziel.c_str()) != 0) fehler(errno);
+  if (m_fehler != 0) ::unlink(m_temp.c_str());
+  if (::close(m_fd) != 0) fehler(errno);
+  m_fd = -1;
+  if (m_fehler != 0) wirfSchreibfehler(m_dateiname, m_fehler);
   // Make the rename itself durable; the file is complete either way.
-  const std::string ordner = std::filesystem::path(ziel).parent_path().string();
-  const int ordnerFd = ::open(ordner.empty() ? "." : ordner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (ordnerFd >= 0) {
-    ::fsync(ordnerFd);
-    ::close(ordnerFd);
+  synchronisiereOrdner(ordnerVon(m_ziel));
+}
+
+void SchreibeDateiSicher(const std::string& dateiname, std::string_view inhalt, TVerknuepfung verknuepfung) {
+  TNeueDatei datei(dateiname, verknuepfung);
+  datei.Schreibe(inhalt);
+  datei.Uebernimm();
+}
+
+void SchreibeDateiSicher(const std::string& dateiname, const TDateiStuecke& stuecke, TVerknuepfung verknuepfung) {
+  TNeueDatei datei(dateiname, verknuepfung);
+  stuecke([&](std::string_view stueck) { datei.Schreibe(stueck); });
+  datei.Uebernimm();
+}
+
+TTempOrdner::TTempOrdner(const std::string& ziel) : m_ziel(ziel) {
+  while (!m_ziel.empty() && m_ziel.back() == '/') m_ziel.pop_back();
+  entferneVerwaisteTempordner(m_ziel);
+  for (int versuch = 0; versuch < TempVersuche; ++versuch) {
+    const std::filesystem::path pfad(m_ziel);
+    m_pfad = (pfad.parent_path() / tempAnfang(pfad)).string() + std::string(TempZufall, 'X');
+    if (::mkdtemp(m_pfad.data()) == nullptr) wirfSchreibfehler(m_ziel, errno);
+    m_fd = ::open(m_pfad.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (m_fd >= 0 && flockOhneUnterbrechung(m_fd, LOCK_EX) && nameZeigtAuf(m_pfad, m_fd)) return;
+    if (m_fd >= 0) ::close(m_fd);
+    m_fd = -1;
   }
+  wirfSchreibfehler(m_ziel, EAGAIN);
+}
+
+TTempOrdner::~TTempOrdner() {
+  if (m_entfernen) {
+    std::error_code fehler;
+    std::filesystem::remove_all(m_pfad, fehler);
+  }
+  if (m_fd >= 0) ::close(m_fd);
+}
+
+void TTempOrdner::SetzeEin() {
+  if (::renameat2(AT_FDCWD, m_pfad.c_str(), AT_FDCWD, m_ziel.c_str(), RENAME_NOREPLACE) != 0)
+    wirfSchreibfehler(m_ziel, errno);
+  m_entfernen = false;
+  synchronisiereOrdner(ordnerVon(m_ziel));
+}
+
+void TTempOrdner::Tausche() {
+  VerweigereVerknuepfung(m_ziel);
+  if (::renameat2(AT_FDCWD, m_pfad.c_str(), AT_FDCWD, m_ziel.c_str(), RENAME_EXCHANGE) != 0)
+    wirfSchreibfehler(m_ziel, errno);
+  synchronisiereOrdner(ordnerVon(m_ziel));
+  // The old content now carries the temporary name and goes with the object.
 }
 
 TDateiSperre::TDateiSperre(const std::string& dateiname) {

@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "foundation/kern/bytestrom.h"
 #include "foundation/kern/dateischreiber.h"
 #include "foundation/kern/formatierung.h"
 #include "foundation/kern/stringfunktionen.h"
@@ -89,51 +90,30 @@ TInhalt zerlegeText(std::string_view text) {
   return inhalt;
 }
 
-std::string fehlerText(int fehler) { return std::generic_category().message(fehler); }
-
-// The whole file; a missing file is empty. False, with errno set, when the
-// file exists but cannot be read.
-bool leseText(const std::string& dateiname, std::string& text) {
-  text.clear();
-  const int fd = ::open(dateiname.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return errno == ENOENT;
-  char puffer[8192];
-  for (;;) {
-    const ssize_t n = ::read(fd, puffer, sizeof puffer);
-    if (n > 0) {
-      text.append(puffer, static_cast<size_t>(n));
-    } else if (n == 0) {
-      break;
-    } else if (errno != EINTR) {
-      const int fehler = errno;
-      ::close(fd);
-      errno = fehler;
-      return false;
-    }
-  }
-  ::close(fd);
-  return true;
-}
+// The whole file, read with its size checked; a missing file is empty.
+// Throws QuelException naming the file when it exists but cannot be read,
+// is no regular file (a FIFO, /dev/zero) or is larger than a settings file
+// can be.
+std::string leseText(const std::string& dateiname) { return LeseTextdatei(dateiname).value_or(std::string()); }
 
 // A write must start from the file as it is now; one that cannot be read is
 // not replaced, or its content would be lost.
-TInhalt ladeZumSchreiben(const std::string& dateiname) {
-  std::string text;
-  if (!leseText(dateiname, text))
-    throw std::runtime_error(Format(_("Die Datei %s konnte nicht gelesen werden: %s"), {dateiname, fehlerText(errno)}));
-  return zerlegeText(text);
-}
+TInhalt ladeZumSchreiben(const std::string& dateiname) { return zerlegeText(leseText(dateiname)); }
 
 // Writes the lines as the whole new file, a byte-order mark first when the
 // file had one.
-void speichere(const std::string& dateiname, const TInhalt& inhalt) {
+std::string alsText(const TInhalt& inhalt) {
   std::string text;
   if (inhalt.mitBom) text += kBom;
   for (const std::string& zeile : inhalt.zeilen) {
     text += zeile;
     text += '\n';
   }
-  SchreibeDateiSicher(dateiname, text);
+  return text;
+}
+
+void speichere(const std::string& dateiname, const TInhalt& inhalt, TVerknuepfung verknuepfung) {
+  SchreibeDateiSicher(dateiname, alsText(inhalt), verknuepfung);
 }
 
 bool hatZeilenumbruch(std::string_view text) { return text.find_first_of("\r\n") != std::string_view::npos; }
@@ -178,9 +158,15 @@ void setzeWert(std::vector<std::string>& zeilen, const std::string& sektion, con
 
 }  // namespace
 
-TIniDatei::TIniDatei(std::string dateiname) : m_dateiname(std::move(dateiname)) {
+TIniDatei::TIniDatei(std::string dateiname, TVerknuepfung verknuepfung)
+    : m_dateiname(std::move(dateiname)), m_verknuepfung(verknuepfung) {
   std::string text;
-  if (!leseText(m_dateiname, text)) return;  // unreadable reads as empty
+  try {
+    text = leseText(m_dateiname);
+  } catch (const std::exception& fehler) {
+    m_lesefehler = fehler.what();  // reads as empty
+    return;
+  }
   TInhalt inhalt = zerlegeText(text);
   m_zeilen = std::move(inhalt.zeilen);
   m_mitBom = inhalt.mitBom;
@@ -258,7 +244,7 @@ void TIniDatei::SchreibeString(std::string_view sektion, std::string_view schlue
   }
   TInhalt inhalt = ladeZumSchreiben(m_dateiname);
   setzeWert(inhalt.zeilen, s, k, wert);
-  speichere(m_dateiname, inhalt);
+  speichere(m_dateiname, inhalt, m_verknuepfung);
   m_zeilen = std::move(inhalt.zeilen);
   m_mitBom = inhalt.mitBom;
 }
@@ -284,7 +270,7 @@ void TIniDatei::LoescheSektion(std::string_view sektion) {
                         inhalt.zeilen.begin() + static_cast<std::ptrdiff_t>(bereich->ende));
     geaendert = true;
   }
-  if (geaendert && !m_sammeln) speichere(m_dateiname, inhalt);
+  if (geaendert && !m_sammeln) speichere(m_dateiname, inhalt, m_verknuepfung);
   m_zeilen = std::move(inhalt.zeilen);
   m_mitBom = inhalt.mitBom;
 }
@@ -296,8 +282,10 @@ void TIniDatei::SammleAenderungen() {
   m_sammeln = true;
 }
 
+std::string TIniDatei::Text() const { return alsText(TInhalt{m_zeilen, m_mitBom}); }
+
 void TIniDatei::Speichern() {
-  speichere(m_dateiname, TInhalt{m_zeilen, m_mitBom});
+  speichere(m_dateiname, TInhalt{m_zeilen, m_mitBom}, m_verknuepfung);
   m_sammeln = false;
 }
 

@@ -8,7 +8,9 @@
 // one read and written.
 //
 // Reading never fails: a missing or unreadable file, section or key yields the
-// default the caller names. Writing changes one value and keeps everything
+// default the caller names. The file's size is checked before it is read, so
+// a FIFO, a device or a huge file reads as empty at once (Lesefehler says
+// why). Writing changes one value and keeps everything
 // else in the file (other keys and sections, comments, line order); the file
 // is replaced as a whole through a temporary file beside it, so a failed
 // write leaves the old file as it was.
@@ -19,13 +21,21 @@
 #include <string_view>
 #include <vector>
 
+#include "foundation/kern/dateischreiber.h"
+
 class TIniDatei {
  public:
   // Loads the file; a missing or unreadable one reads as empty. Reads answer
-  // from what was loaded here or at the object's last write.
-  explicit TIniDatei(std::string dateiname);
+  // from what was loaded here or at the object's last write. Writes replace
+  // the file a link points to (a settings file the user linked elsewhere);
+  // with Verweigern, for a file that came with a project, a link is refused.
+  explicit TIniDatei(std::string dateiname, TVerknuepfung verknuepfung = TVerknuepfung::Folgen);
 
   const std::string& Dateiname() const { return m_dateiname; }
+  // Why the file that exists could not be loaded (it is no regular file,
+  // such as a FIFO or /dev/zero, it is too large, or it may not be read);
+  // "" when it was loaded or is missing.
+  const std::string& Lesefehler() const { return m_lesefehler; }
 
   // The value as written, "" for a key that is present with nothing after
   // '='; the default when the key is missing.
@@ -74,12 +84,17 @@ class TIniDatei {
   // file and ends the gathering. Without Speichern the file stays as it was.
   void SammleAenderungen();
   void Speichern();
+  // The whole file as Speichern would write it, for a caller that saves it
+  // together with other files.
+  std::string Text() const;
 
  private:
   std::string m_dateiname;
   std::vector<std::string> m_zeilen;  // the lines without line ends
   bool m_mitBom = false;              // the file started with a UTF-8 byte-order mark
   bool m_sammeln = false;             // changes wait for Speichern
+  TVerknuepfung m_verknuepfung;
+  std::string m_lesefehler;
 };
 
 // One access each: open the file, read or write one value, close it.

@@ -1,9 +1,9 @@
 #include "foundation/komponenten/konfigurationsxml.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <system_error>
+#include <optional>
 
+#include "foundation/kern/bytestrom.h"
 #include "foundation/kern/fehler.h"
 #include "foundation/kern/stringfunktionen.h"
 #include "foundation/kern/uebersetzung.h"
@@ -261,14 +261,12 @@ std::string XMLHelper::Attribut(pugi::xml_node knoten, std::string_view name) {
 
 void LadeKonfigurationsdokument(const std::string& datei, pugi::xml_document& dokument) {
   dokument.reset();
-  std::error_code fehler;
-  const std::uintmax_t groesse = std::filesystem::file_size(datei, fehler);
-  if (fehler) throw QuelException::Fmt(FehlerDatenBeschaedigt, "Die Datei %s kann nicht geoEffnet werden.", {datei});
-  if (groesse > MaxDateiGroesse)
-    throw QuelException::Fmt(FehlerDatenBeschaedigt, "Die Datei %s ist zu groSZ fuEr ein Konfigurationsdokument.", {datei});
+  const std::optional<std::string> text = LeseTextdatei(datei, MaxDateiGroesse);
+  if (!text) throw QuelException::Fmt(FehlerDatenBeschaedigt, "Die Datei %s kann nicht geoEffnet werden.", {datei});
   // As a fragment the parser keeps text beside the root element, which the
   // check below refuses; otherwise it would drop it silently.
-  const pugi::xml_parse_result ergebnis = dokument.load_file(datei.c_str(), pugi::parse_default | pugi::parse_fragment);
+  const pugi::xml_parse_result ergebnis =
+      dokument.load_buffer(text->data(), text->size(), pugi::parse_default | pugi::parse_fragment);
   if (!ergebnis) {
     dokument.reset();
     throw QuelException::Fmt(FehlerDatenBeschaedigt, "Die Datei %s ist kein guEltiges XML-Dokument: %s (Zeichen %d)",

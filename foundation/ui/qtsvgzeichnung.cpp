@@ -1,8 +1,8 @@
 #include "foundation/ui/qtsvgzeichnung.h"
 
 #include <QRegularExpression>
-#include <QSaveFile>
 
+#include "foundation/ui/bilddatei.h"
 #include "foundation/ui/qttext.h"
 
 TQtSvgZeichnung::TQtSvgZeichnung(int32_t breite, int32_t hoehe) {
@@ -34,11 +34,7 @@ const QByteArray& TQtSvgZeichnung::Daten() {
   return m_daten;
 }
 
-bool TQtSvgZeichnung::Speichern(const std::string& datei) {
-  const QByteArray& daten = Daten();
-  QSaveFile ziel(QtText(datei));
-  return ziel.open(QIODevice::WriteOnly) && ziel.write(daten) == daten.size() && ziel.commit();
-}
+bool TQtSvgZeichnung::Speichern(const std::string& datei) { return SpeichereBytes(Daten(), datei); }
 
 namespace {
 

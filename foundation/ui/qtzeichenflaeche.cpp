@@ -9,6 +9,7 @@
 #include <numbers>
 
 #include "foundation/komponenten/farben.h"
+#include "foundation/ui/bilddatei.h"
 #include "foundation/ui/qttext.h"
 #include "foundation/ui/schrift.h"
 
@@ -252,7 +253,7 @@ bool TQtBild::Laden(const std::string& datei) {
   return true;
 }
 
-bool TQtBild::Speichern(const std::string& datei) const { return Bild().save(QtText(datei)); }
+bool TQtBild::Speichern(const std::string& datei) const { return SpeichereBild(Bild(), datei); }
 
 const QImage& TQtBild::Bild() const {
   m_flaeche.Abschliessen();

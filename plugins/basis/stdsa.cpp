@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <fstream>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
 #include "foundation/einstellungen/pfade.h"
 #include "foundation/kern/dateifunktionen.h"
+#include "foundation/kern/dateischreiber.h"
 #include "foundation/kern/formatierung.h"
 #include "foundation/kern/meldungen.h"
 #include "foundation/kern/stringfunktionen.h"
@@ -286,12 +287,16 @@ bool TStdSA::simuliereVonAussen(void*, void* b) {
     return false;
   }
   const std::string datei = MitPfadtrenner(Pfade().Projektordner) + "SimVonAussen.erg";
-  std::ofstream strom(datei, std::ios::binary | std::ios::trunc);
-  if (!strom) {
-    MeldungsDialog(Format(_("Die Ergebnisdatei %s kann nicht angelegt werden"), {datei}), mtInformation, mbOKOnly, 0,
-                   mbOK);
+  // Written beside the old results and renamed over them; a link in place
+  // of the file is refused, never written through.
+  std::optional<TNeueDatei> ergebnisse;
+  try {
+    ergebnisse.emplace(datei);
+  } catch (const std::exception& e) {
+    MeldungsDialog(e.what(), mtInformation, mbOKOnly, 0, mbOK);
     return false;
   }
+  std::ostream& strom = ergebnisse->Strom();
   bool stopp = false;
   TSimulationsLauf lauf;
   lauf.Stopp = &stopp;
@@ -308,8 +313,10 @@ bool TStdSA::simuliereVonAussen(void*, void* b) {
     return false;
   }
   // Rows that did not reach the disk make an incomplete result file.
-  strom.flush();
-  if (!strom) {
+  try {
+    if (!strom.flush()) throw std::runtime_error(datei);
+    ergebnisse->Uebernimm();
+  } catch (const std::exception&) {
     MeldungsDialog(Format(_("Die Ergebnisdatei %s konnte nicht geschrieben werden"), {datei}), mtInformation,
                    mbOKOnly, 0, mbOK);
     return false;

@@ -4,14 +4,10 @@
 
 #include <charconv>
 #include <filesystem>
-#include <stdexcept>
-#include <system_error>
 
 #include "foundation/kern/dateifunktionen.h"
 #include "foundation/kern/dateischreiber.h"
 #include "foundation/kern/fehler.h"
-#include "foundation/kern/formatierung.h"
-#include "foundation/kern/uebersetzung.h"
 
 namespace {
 
@@ -36,9 +32,6 @@ zip_t* oeffne(const std::string& archiv, int modus) {
 }
 
 std::string libzipFehler(zip_t* zip) { return zip_error_strerror(zip_get_error(zip)); }
-
-// Where the new content of a file waits beside it.
-std::string neueDatei(const std::string& ziel) { return ziel + ".pvzneu"; }
 
 }  // namespace
 
@@ -72,31 +65,20 @@ void SchreibePictavoArchiv(const std::string& archiv, const std::vector<std::str
   if (zip_close(zip) != 0) throw abbruch();
 }
 
-TDateiersatz::~TDateiersatz() {
-  for (const auto& [ziel, neu] : m_neu) {
-    std::error_code fehler;
-    std::filesystem::remove(neu, fehler);
-  }
-}
-
 void TDateiersatz::Schreibe(const std::string& ziel, std::string_view inhalt) {
-  const std::string neu = neueDatei(ziel);
-  SchreibeDateiSicher(neu, inhalt);
-  m_neu[ziel] = neu;
+  auto neu = std::make_unique<TNeueDatei>(ziel);
+  neu->Schreibe(inhalt);
+  m_neu[ziel] = std::move(neu);
 }
 
 std::string TDateiersatz::Neu(const std::string& ziel) const {
   const auto it = m_neu.find(ziel);
-  return it == m_neu.end() ? std::string() : it->second;
+  return it == m_neu.end() ? std::string() : it->second->Tempname();
 }
 
 void TDateiersatz::Uebernimm() {
   while (!m_neu.empty()) {
-    const auto& [ziel, neu] = *m_neu.begin();
-    std::error_code fehler;
-    std::filesystem::rename(neu, ziel, fehler);
-    if (fehler)
-      throw std::runtime_error(Format(_("Die Datei %s konnte nicht geschrieben werden: %s"), {ziel, fehler.message()}));
+    m_neu.begin()->second->Uebernimm();
     m_neu.erase(m_neu.begin());
   }
 }

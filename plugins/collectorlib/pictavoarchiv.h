@@ -6,10 +6,13 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "foundation/kern/dateischreiber.h"
 
 // The archive's extension and the filter of its file dialogs.
 inline constexpr const char* PictavoArchivEndung = ".pvz";
@@ -23,20 +26,14 @@ inline constexpr const char* PictavoArchivFilter = "Pictavo-Archiv (*.pvz)";
 void SchreibePictavoArchiv(const std::string& archiv, const std::vector<std::string>& dateien, int32_t dachflaeche);
 
 // New contents for several files, each written completely beside its target
-// first, that replace their targets together. What is not taken over is
-// removed when the object ends.
+// first (under an unpredictable name, never through a link), that replace
+// their targets together. What is not taken over is removed when the object
+// ends.
 class TDateiersatz {
  public:
-  TDateiersatz() = default;
-  ~TDateiersatz();
-  TDateiersatz(TDateiersatz&& anderer) noexcept : m_neu(std::exchange(anderer.m_neu, {})) {}
-  TDateiersatz(const TDateiersatz&) = delete;
-  TDateiersatz& operator=(const TDateiersatz&) = delete;
-  TDateiersatz& operator=(TDateiersatz&&) = delete;
-
   // The content that will replace `ziel`; a later one for the same target
   // replaces the earlier. Throws std::runtime_error naming a file that
-  // cannot be written.
+  // cannot be written, and a target that is a link.
   void Schreibe(const std::string& ziel, std::string_view inhalt);
   // The file that holds the new content of `ziel`; "" when there is none.
   std::string Neu(const std::string& ziel) const;
@@ -45,7 +42,7 @@ class TDateiersatz {
   void Uebernimm();
 
  private:
-  std::map<std::string, std::string> m_neu;  // target -> its new file
+  std::map<std::string, std::unique_ptr<TNeueDatei>> m_neu;  // target -> its new file
 };
 
 // An archive opened for reading.

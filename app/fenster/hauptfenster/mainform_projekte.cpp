@@ -307,7 +307,7 @@ void TMainForm::Projektexportieren1Click() {
     return;
   }
   try {
-    KopiereOrdner(projekt->Ordner, ziel);
+    ExportiereOrdner(projekt->Ordner, ziel);
   } catch (const std::exception& fehler) {
     fehlerbox(fehler.what());
   }

@@ -13,6 +13,7 @@
 #include "foundation/einstellungen/pfade.h"
 #include "foundation/kern/meldungen.h"
 #include "foundation/komponenten/komponentenbild.h"
+#include "foundation/ui/bilddatei.h"
 #include "foundation/ui/dialogoeffner.h"
 #include "foundation/ui/qttext.h"
 #include "foundation/ui/qtzeichenflaeche.h"
@@ -75,5 +76,5 @@ bool SpeichereSchemabild(TAbstractKomp& anlage, const std::string& datei, int ho
   }
   bild = bild.copy(0, 0, gezeichnet, hoehe);
   if (gezeichnet > MaxBreite) bild = bild.scaledToWidth(MaxBreite, Qt::SmoothTransformation);
-  return bild.save(QtText(datei), "BMP");
+  return SpeichereBild(bild, datei, "BMP");
 }

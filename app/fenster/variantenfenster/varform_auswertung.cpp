@@ -175,7 +175,9 @@ void TVarForm::SchreibeProjektklima(TAbstractKomp& wetter) {
     DebugMeldung(std::string("Standort der Klimadaten: ") + fehler.what());
   }
   try {
-    SchreibeDefaultKlima(MitPfadtrenner(m_variante.Projektordner()) + "project.ini", klima);
+    // The project's file may have come with an imported project: a link
+    // there is refused, not written through.
+    SchreibeDefaultKlima(MitPfadtrenner(m_variante.Projektordner()) + "project.ini", klima, TVerknuepfung::Verweigern);
   } catch (const std::exception& fehler) {
     MeldungsDialog(fehler.what(), mtError, mbOKOnly, 0, mbOK);
   }

@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 #include <pugixml.hpp>
@@ -12,6 +13,7 @@
 #include "app/renderer/berichtmaler.h"
 #include "app/renderer/berichtsatz.h"
 #include "foundation/einstellungen/pfade.h"
+#include "foundation/kern/bytestrom.h"
 #include "foundation/kern/dateifunktionen.h"
 #include "foundation/kern/fehler.h"
 #include "foundation/kern/formatierung.h"
@@ -79,12 +81,12 @@ void TPrintObject::LadeXml() {
   m_zeilen.Clear();
   m_satz.reset();
   pugi::xml_document dokument;
-  const pugi::xml_parse_result ergebnis = dokument.load_file(m_xmlDatei.c_str());
+  const std::optional<std::string> text = LeseTextdatei(m_xmlDatei);
+  const pugi::xml_parse_result ergebnis =
+      text ? dokument.load_buffer(text->data(), text->size()) : pugi::xml_parse_result();
   if (!ergebnis)
-    throw QuelException::Fmt(
-        FehlerDatenBeschaedigt, "Die Berichtsdatei %s kann nicht gelesen werden: %s",
-        {m_xmlDatei,
-         ergebnis.status == pugi::status_file_not_found ? _("die Datei fehlt") : std::string(ergebnis.description())});
+    throw QuelException::Fmt(FehlerDatenBeschaedigt, "Die Berichtsdatei %s kann nicht gelesen werden: %s",
+                             {m_xmlDatei, !text ? _("die Datei fehlt") : std::string(ergebnis.description())});
   const pugi::xml_node wurzel = dokument.child("Projektbericht");
   if (!wurzel)
     throw QuelException::Fmt(FehlerDatenBeschaedigt, "Die Berichtsdatei %s hat keine Wurzel \"Projektbericht\"",

@@ -2,12 +2,19 @@
 // folder.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <filesystem>
+#include <iostream>
 #include <memory>
+#include <random>
 #include <vector>
 
 #include "app/projekte/tests/variantenumgebung.h"
 #include "foundation/einstellungen/ordner.h"
+#include "foundation/kern/fehler.h"
 #include "foundation/kern/inidatei.h"
 
 namespace fs = std::filesystem;
@@ -296,6 +303,65 @@ TEST_F(ProjektManagerTest, AFolderOfVariantsBecomesAProjectListingThem) {
   EXPECT_EQ(IniLiesInteger(ini, "Variants", "count", 0), 2);
   EXPECT_EQ(zeilenVon(ordner + "/projectdata.prj").size(), 72u);
   EXPECT_EQ(manager->AktuellesProjekt(), nullptr);  // opened by the caller afterwards
+}
+
+// An imported project whose index is a link to /dev/zero (or a FIFO): the
+// opening fails at once with an error naming the file, the current project
+// stays.
+TEST_F(ProjektManagerTest, AnIndexThatIsNoRegularFileIsRefusedAtOnce) {
+  manager->OeffneProjekt(legeProjektAn("Haus"));
+  const std::string ordner = legeProjektAn("Fremd");
+  fs::remove(ordner + "/project.ini");
+  fs::create_symlink("/dev/zero", ordner + "/project.ini");
+  try {
+    manager->OeffneProjekt(ordner);
+    ADD_FAILURE() << "no exception";
+  } catch (const QuelException& e) {
+    EXPECT_NE(std::string(e.what()).find(ordner + "/project.ini"), std::string::npos) << e.what();
+  }
+  EXPECT_EQ(manager->AktuellesProjekt()->Name, "Haus");
+}
+
+// Saves of the pair, killed at random moments: afterwards, once the next
+// reader has finished what the kill interrupted, both files are always of
+// one save. The stamp of a save is its begin minute in the index and its
+// comment in the data file.
+TEST_F(ProjektManagerTest, AKilledSaveLeavesBothFilesOfOneSave) {
+  projekt.Kommentar.assign(2000, std::string(60, 'x'));  // a data file of 120 kB
+  const auto speichere = [&](int32_t stempel) {
+    projekt.Simulation.Begin = stempel;
+    projekt.Kommentar[0] = std::to_string(stempel);
+    manager->SchreibeProjektdateien(projekt, nullptr);
+  };
+  speichere(0);
+  std::mt19937 zufall(4711);
+  int mitten = 0, gemischt = 0;
+  constexpr int Versuche = 25;
+  for (int versuch = 0; versuch < Versuche; ++versuch) {
+    const pid_t kind = ::fork();
+    ASSERT_GE(kind, 0);
+    if (kind == 0) {
+      try {
+        for (int32_t n = 1;; ++n) speichere(versuch * 100000 + n);
+      } catch (...) {
+      }
+      ::_exit(1);
+    }
+    ::usleep(2000 + zufall() % 20000);
+    ::kill(kind, SIGKILL);
+    ::waitpid(kind, nullptr, 0);
+    if (fs::exists(iniDatei() + ".quelpaar") || fs::exists(imProjekt("projectdata.prj.quelpaar"))) ++mitten;
+    ProjektManager::VollendeProjektspeicherung(projekt.Ordner);
+    Projekt gelesen;
+    gelesen.Ordner = projekt.Ordner;
+    ProjektManager::LeseProjektIni(gelesen);
+    ProjektManager::LeseProjektdaten(gelesen);
+    ASSERT_FALSE(gelesen.Kommentar.empty());
+    if (std::to_string(gelesen.Simulation.Begin) != gelesen.Kommentar[0]) ++gemischt;
+  }
+  std::cout << Versuche << " kills, " << mitten << " between the two files of a save, " << gemischt
+            << " mixed pairs afterwards\n";
+  EXPECT_EQ(gemischt, 0);
 }
 
 }  // namespace

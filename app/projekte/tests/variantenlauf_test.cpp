@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <stdexcept>
 
@@ -346,6 +347,32 @@ TEST_F(VariantenlaufTest, TheHourlyRunWritesOneRowPerHourOnlyWithOutput) {
   EXPECT_EQ(variante->Laufsatz().Startminute, 0);
   EXPECT_EQ(variante->Laufsatz().Endminute, 525540);
   EXPECT_EQ(variante->Laufsatz().Laufjahr, 2026);
+}
+
+// A result file that arrived as a link to a file elsewhere: the run refuses
+// with an error naming it and never writes through it, in either run.
+TEST_F(VariantenlaufTest, AResultFileThatIsALinkIsRefusedAndItsTargetUntouched) {
+  oeffneGerechneteStundenanlage<TStundenanlage>();
+  fs::remove(variante->Ergebnisdatei());
+  const std::string draussen = pfad("draussen.txt");
+  std::ofstream(draussen, std::ios::binary) << "fremd";
+  fs::create_symlink(draussen, variante->Ergebnisdatei());
+  for (const bool stuendlich : {false, true}) {
+    SCOPED_TRACE(stuendlich ? "hourly" : "minutes");
+    try {
+      Kurzbilanz summe{};
+      if (stuendlich)
+        variante->SimuliereStuendlich(true, summe);
+      else
+        variante->StarteSimulation(einTag());
+      ADD_FAILURE() << "no exception";
+    } catch (const std::runtime_error& e) {
+      EXPECT_NE(std::string(e.what()).find(variante->Ergebnisdatei()), std::string::npos) << e.what();
+    }
+    EXPECT_FALSE(variante->ErgebnisseGueltig());
+    EXPECT_TRUE(fs::is_symlink(variante->Ergebnisdatei()));
+    EXPECT_EQ(zeilenVon(draussen), std::vector<std::string>{"fremd"});
+  }
 }
 
 // A system without an hourly model: the quick run is refused before the

@@ -36,6 +36,7 @@
 #include "foundation/kern/systemfunktionen.h"
 #include "foundation/kern/uebersetzung.h"
 #include "foundation/komponenten/kennung.h"
+#include "foundation/ui/bilddatei.h"
 #include "foundation/ui/dialogoeffner.h"
 #include "foundation/ui/malflaeche.h"
 #include "foundation/ui/qttext.h"
@@ -896,7 +897,7 @@ void TVariationform::Druckansicht1Click() {
     return;
   }
   const std::string bild = FileHelper::CombinePath(Pfade().Benutzerpfad, "senkeyGraf.png");
-  Diagrammbild(900, 560).save(QtText(bild));
+  SpeichereBild(Diagrammbild(900, 560), bild);
   TVariationsPBObj bericht(m_umgebung.Projektdaten());
   bericht.SetGrafikdatei(bild);
   bericht.SetTabelle(TabellenText());

@@ -1,11 +1,14 @@
 #include "foundation/kern/bytestrom.h"
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 
 #include "foundation/kern/fehler.h"
+#include "foundation/kern/inidatei.h"
 
 namespace {
 
@@ -79,6 +82,42 @@ TEST(ByteStrom, ReadsAFileUpToALimit) {
   EXPECT_THROW(LeseDateiBytes(pfad.string(), 99), QuelException);
   std::filesystem::remove(pfad);
   EXPECT_THROW(LeseDateiBytes(pfad.string(), 99), QuelException);
+}
+
+// What is no regular file is refused at once, before a byte is read: a FIFO
+// without a writer would block, /dev/zero would never end. The text reader
+// and the INI file share the check; a missing file is no error for them.
+TEST(ByteStrom, ATextFileThatIsNoRegularFileOrTooLargeIsRefusedAtOnce) {
+  const auto ordner = std::filesystem::temp_directory_path() / ("quel-text-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(ordner);
+  const std::string fifo = (ordner / "project.ini").string();
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  std::filesystem::create_symlink("/dev/zero", ordner / "null.ini");
+  std::ofstream(ordner / "gross.ini", std::ios::binary) << std::string(2000, 'x');
+  struct Fall {
+    const char* name;
+    size_t hoechstens;
+  } faelle[] = {{"project.ini", MaxTextdateiGroesse}, {"null.ini", MaxTextdateiGroesse}, {"gross.ini", 1999}};
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    const std::string datei = (ordner / f.name).string();
+    try {
+      LeseTextdatei(datei, f.hoechstens);
+      ADD_FAILURE() << "no exception";
+    } catch (const QuelException& e) {
+      EXPECT_NE(std::string(e.what()).find(datei), std::string::npos) << e.what();
+    }
+    EXPECT_THROW(LeseDateiBytes(datei, f.hoechstens), QuelException);
+    if (f.hoechstens != MaxTextdateiGroesse) continue;
+    const TIniDatei ini(datei);
+    EXPECT_FALSE(ini.Lesefehler().empty());
+    EXPECT_TRUE(ini.LiesSektionen().empty());
+    EXPECT_THROW(TIniDatei(datei).SchreibeString("Default", "a", "b"), std::runtime_error);
+  }
+  EXPECT_EQ(LeseTextdatei((ordner / "gross.ini").string(), 2000)->size(), 2000u);
+  EXPECT_FALSE(LeseTextdatei((ordner / "fehlt.ini").string()).has_value());
+  EXPECT_TRUE(TIniDatei((ordner / "fehlt.ini").string()).Lesefehler().empty());
+  std::filesystem::remove_all(ordner);
 }
 
 }  // namespace

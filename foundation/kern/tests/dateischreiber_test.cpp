@@ -1,6 +1,7 @@
 // Saving through a temporary file: what a killed save left beside the target
 // is removed by the next save, and nothing else; a content made in pieces;
-// the lock of a file for a read-modify-write.
+// a target that is a link; folders made whole beside their target; the lock
+// of a file for a read-modify-write.
 #include "foundation/kern/dateischreiber.h"
 
 #include <fcntl.h>
@@ -104,6 +105,95 @@ TEST_F(DateischreiberTest, AContentMadeInPiecesIsWrittenWholeOrNotAtAll) {
                std::runtime_error);
   EXPECT_EQ(lies(ziel).size(), 210000u);
   EXPECT_EQ(eintraege(), std::set<std::string>{"Haus.var"});
+}
+
+// A link planted where a file is saved is refused and stays, and the file it
+// points to keeps its content; a save that follows links on purpose (the
+// user's settings) replaces the file it points to and keeps the link.
+TEST_F(DateischreiberTest, ALinkAtTheTargetIsRefusedUnlessFollowingIsAsked) {
+  const std::string draussen = schreibe("draussen.txt", "fremd");
+  fs::create_symlink(draussen, pfad("Haus.erg"));
+  fs::create_symlink(pfad("fehlt.txt"), pfad("Haus.prj"));  // dangling
+  for (const char* name : {"Haus.erg", "Haus.prj"}) {
+    SCOPED_TRACE(name);
+    try {
+      SchreibeDateiSicher(pfad(name), "neu");
+      ADD_FAILURE() << "no exception";
+    } catch (const std::runtime_error& e) {
+      EXPECT_NE(std::string(e.what()).find(pfad(name)), std::string::npos) << e.what();
+    }
+    EXPECT_THROW(TNeueDatei{pfad(name)}, std::runtime_error);
+    EXPECT_TRUE(fs::is_symlink(pfad(name)));
+  }
+  EXPECT_EQ(lies(draussen), "fremd");
+  EXPECT_FALSE(fs::exists(pfad("fehlt.txt")));
+  EXPECT_EQ(eintraege(), (std::set<std::string>{"draussen.txt", "Haus.erg", "Haus.prj"}));
+
+  SchreibeDateiSicher(pfad("Haus.erg"), "eigen", TVerknuepfung::Folgen);
+  EXPECT_TRUE(fs::is_symlink(pfad("Haus.erg")));
+  EXPECT_EQ(lies(draussen), "eigen");
+}
+
+// A file written row by row takes the target's place only when taken over;
+// a link planted after the file was begun is still refused at the rename.
+TEST_F(DateischreiberTest, ANewFileReplacesItsTargetOnlyWhenTakenOver) {
+  const std::string ziel = schreibe("Haus.erg", "alt");
+  {
+    TNeueDatei neu(ziel);
+    neu.Strom() << "Zeile " << 1 << "\r\n";
+    EXPECT_EQ(lies(ziel), "alt");
+  }
+  EXPECT_EQ(eintraege(), std::set<std::string>{"Haus.erg"});
+  {
+    TNeueDatei neu(ziel);
+    neu.Strom() << std::string(100000, 'x');
+    neu.Uebernimm();
+  }
+  EXPECT_EQ(lies(ziel).size(), 100000u);
+
+  const std::string draussen = schreibe("draussen.txt", "fremd");
+  TNeueDatei neu(ziel);
+  neu.Schreibe("neu");
+  fs::remove(ziel);
+  fs::create_symlink(draussen, ziel);
+  EXPECT_THROW(neu.Uebernimm(), std::runtime_error);
+  EXPECT_EQ(lies(draussen), "fremd");
+  EXPECT_TRUE(fs::is_symlink(ziel));
+  EXPECT_EQ(eintraege(), (std::set<std::string>{"draussen.txt", "Haus.erg"}));
+}
+
+// A folder made beside its target: put in place only when the target is
+// free, exchanged with an existing one in one step, removed when given up;
+// one that a killed run left is removed by the next, one in use is not.
+TEST_F(DateischreiberTest, ATemporaryFolderTakesTheTargetsPlaceWholeOrNotAtAll) {
+  const std::string ziel = pfad("Bibliothek");
+  {
+    TTempOrdner neu(ziel);
+    schreibe(neu.Pfad() + "/a.kom", "a");
+  }
+  EXPECT_TRUE(eintraege().empty());
+  {
+    TTempOrdner neu(ziel);
+    schreibe(neu.Pfad() + "/a.kom", "a");
+    neu.SetzeEin();
+  }
+  EXPECT_EQ(lies(ziel + "/a.kom"), "a");
+  {
+    TTempOrdner neu(ziel);
+    EXPECT_THROW(neu.SetzeEin(), std::runtime_error);  // the target exists
+    schreibe(neu.Pfad() + "/b.kom", "b");
+    neu.Tausche();
+  }
+  EXPECT_EQ(eintraege(), std::set<std::string>{"Bibliothek"});
+  EXPECT_FALSE(fs::exists(ziel + "/a.kom"));
+  EXPECT_EQ(lies(ziel + "/b.kom"), "b");
+
+  fs::create_directories(pfad("Bibliothek.quelneu-Ab12cD/tief"));  // left by a killed run
+  TTempOrdner laufend(ziel);
+  TTempOrdner zweiter(ziel);
+  EXPECT_FALSE(fs::exists(pfad("Bibliothek.quelneu-Ab12cD")));
+  EXPECT_TRUE(fs::is_directory(laufend.Pfad()));
+  EXPECT_EQ(eintraege().size(), 3u);
 }
 
 TEST_F(DateischreiberTest, ALockMakesAMissingFileEmptyAndPrivateAndNeedsItsFolder) {

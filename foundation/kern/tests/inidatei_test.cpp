@@ -285,6 +285,18 @@ TEST_F(IniDateiTest, FailedWriteLeavesOldFileAndNoTemporaryFile) {
   }
 }
 
+// A project's file may have arrived as a link: with Verweigern the write is
+// refused and the file the link points to keeps its content.
+TEST_F(IniDateiTest, AWriterThatRefusesLinksLeavesTheLinkedFile) {
+  const std::string echt = pfad("echt.ini");
+  schreibe(echt, "[Init]\ntips=1\n");
+  fs::create_symlink(echt, pfad("project.ini"));
+  EXPECT_THROW(TIniDatei(pfad("project.ini"), TVerknuepfung::Verweigern).SchreibeString("Default", "Klimadaten", "x"),
+               std::runtime_error);
+  EXPECT_EQ(lies(echt), "[Init]\ntips=1\n");
+  EXPECT_TRUE(fs::is_symlink(pfad("project.ini")));
+}
+
 TEST_F(IniDateiTest, ReplacingKeepsLinkAndAccessRights) {
   const std::string echt = pfad("echt.ini");
   schreibe(echt, "[Init]\ntips=1\n");

@@ -1,5 +1,6 @@
 #include "foundation/ui/qtzeichenflaeche.h"
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -87,6 +88,12 @@ TEST_F(QtBildDatei, SavesAndLoadsByExtension) {
     EXPECT_EQ(geladen->Hoehe(), 3);
     EXPECT_EQ(geladen->Zeichenflaeche().Pixel(2, 1), Rot);
   }
+  // A link planted at the picture's name is refused, not written through.
+  schreibe("draussen.txt", "fremd");
+  std::filesystem::create_symlink(pfad("draussen.txt"), pfad("verweis.png"));
+  EXPECT_FALSE(bild.Speichern(pfad("verweis.png")));
+  EXPECT_TRUE(std::filesystem::is_symlink(pfad("verweis.png")));
+  EXPECT_EQ(std::filesystem::file_size(pfad("draussen.txt")), 5u);
   TQtBild leer(0, 0);
   EXPECT_FALSE(leer.Laden(pfad("fehlt.png")));
   EXPECT_FALSE(leer.Laden(schreibe("kaputt.png", "kein Bild")));

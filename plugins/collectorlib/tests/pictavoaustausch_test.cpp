@@ -223,4 +223,28 @@ TEST_F(PictavoAustauschTest, ABadArchiveReturnsFalseAndLeavesTheRoofArea) {
   }
 }
 
+// Links that arrived with a project: one planted under the name the import
+// once used for its new files, one in place of a planning file. Neither is
+// written through; the import refuses the planning file's link and keeps
+// every file of the roof area.
+TEST_F(PictavoAustauschTest, AnImportNeverWritesThroughALinkInTheProject) {
+  plane(quelle, 1);
+  ASSERT_TRUE(TPictavoReader(1, false, pfad("archive"), quelle).exportiere(archiv()));
+  schreibe(pfad("draussen.txt"), "fremd");
+  const std::string planung = PictavoDateipfad(ziel, TPictavoDatei::Planung, 1);
+  fs::create_symlink(pfad("draussen.txt"), planung + ".pvzneu");
+  TPictavoReader einfuhr(1, false, pfad("archive"), ziel);
+  ASSERT_TRUE(einfuhr.importiere(archiv()));
+  EXPECT_EQ(lies(pfad("draussen.txt")), "fremd");
+  EXPECT_FALSE(fs::is_symlink(planung));
+
+  fs::remove(planung);
+  fs::create_symlink(pfad("draussen.txt"), planung);
+  const auto vorher = inhalt(ziel);
+  EXPECT_FALSE(einfuhr.importiere(archiv()));
+  EXPECT_EQ(lies(pfad("draussen.txt")), "fremd");
+  EXPECT_TRUE(fs::is_symlink(planung));
+  EXPECT_EQ(inhalt(ziel), vorher);
+}
+
 }  // namespace

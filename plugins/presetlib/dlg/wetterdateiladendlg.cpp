@@ -18,6 +18,7 @@
 #include "foundation/einstellungen/ordner.h"
 #include "foundation/kern/formatierung.h"
 #include "foundation/kern/inidatei.h"
+#include "foundation/kern/kopieredatei.h"
 #include "foundation/kern/meldungen.h"
 #include "foundation/kern/stringfunktionen.h"
 #include "foundation/kern/uebersetzung.h"
@@ -237,10 +238,12 @@ bool TWetter_DateiladenDlg::kopiere(const std::string& quelle, const std::string
       MeldungsDialog(_("Die Datei: ") + ziel + "\r\n" + _("existiert bereits. Soll Sie uEberschrieben werden?"),
                      mtConfirmation, mbYesNo, 0, mbNo) != mrYes)
     return false;
-  std::filesystem::copy_file(quelle, ziel, std::filesystem::copy_options::overwrite_existing, fehler);
-  if (fehler) {
-    MeldungsDialog(Format(_("Die Datei %s konnte nicht kopiert werden."), {ziel}) + "\r\n" + fehler.message(),
-                   mtError, mbOKOnly, 0, mbOK);
+  // Through a temporary file; a link at the target is refused, not followed.
+  try {
+    KopiereDatei(quelle, ziel);
+  } catch (const std::exception& e) {
+    MeldungsDialog(Format(_("Die Datei %s konnte nicht kopiert werden."), {ziel}) + "\r\n" + e.what(), mtError,
+                   mbOKOnly, 0, mbOK);
     return false;
   }
   return true;
