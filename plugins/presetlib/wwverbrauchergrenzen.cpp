@@ -1,0 +1,34 @@
+#include "plugins/presetlib/wwverbrauchergrenzen.h"
+
+#include "foundation/kern/uebersetzung.h"
+#include "plugins/presetlib/warmwasserverbraucher.h"
+
+namespace {
+
+using F = TFormelstring;
+using P = TWWVerbraucherParameter;
+constexpr TWertebereich Positiv{TWertebereichArt::positiv};
+constexpr TWertebereich PositivOderNull = StandardWertebereich;
+
+const TNFeld felder[] = {
+    {"NTagesVerbrauch", N_("durchschnittl. Tagesverbrauch"), F::Fluessigkeiten, "0", "0", PositivOderNull,
+     QUEL_FELD(P, TagesVerbrauch), 0.001},
+    {"NSolltemperatur", N_("Solltemperatur Warmwasser:"), F::Temperatur, "40", "70", Positiv,
+     QUEL_FELD(P, Solltemperatur)},
+    {"NTKWFeb", N_("Kaltwassertemperatur im Februar:"), F::Temperatur, "1", "35", PositivOderNull,
+     QUEL_FELD(P, TKWFeb)},
+    {"NTKWAug", N_("Kaltwassertemperatur im August:"), F::Temperatur, "1", "35", PositivOderNull,
+     QUEL_FELD(P, TKWAug)},
+    {"NLaenge", N_("einfache LaEnge des Rohrnetzes:"), F::Laenge, "0", "10000", PositivOderNull,
+     QUEL_FELD(P, ZirkLaenge)},
+    {"NDeltaT", N_("Temperaturspreizung Vor-/RuEcklauf:"), F::DeltaT, "1", "50", Positiv,
+     QUEL_FELD(P, ZirkSpreizung)},
+    {"NspezVerlust", N_("spezifische Verluste:"), F::Verlust_pro_Meter, "0.001", "1", PositivOderNull,
+     QUEL_FELD(P, ZirkVerlust)},
+};
+
+}  // namespace
+
+std::span<const TNFeld> WWVerbraucherfelder() { return felder; }
+
+const TNFeld& WWVerbraucherfeld(std::string_view name) { return FeldNachName(felder, name); }
