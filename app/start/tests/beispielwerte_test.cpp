@@ -10,6 +10,8 @@
 #include <functional>
 #include <limits>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/start/commandline.h"
 #include "app/start/tests/konsole.h"
@@ -77,12 +79,11 @@ class BeispielwerteTest : public StartUmgebung {
 // refuse: NaN, negative, 0 where a step divides by it.
 TEST_F(BeispielwerteTest, AValueNoDialogAcceptsRefusesTheRunNamingComponentAndField) {
   constexpr double nan = std::numeric_limits<double>::quiet_NaN();
-  constexpr size_t Keiner = SIZE_MAX;
   struct Fall {
     size_t block, offset;
     double wert;
     const char* feld;
-    size_t schalter = Keiner;  // a byte of the block set to 0 first
+    std::vector<std::pair<size_t, uint8_t>> schalter = {};  // bytes of the block set first
   };
   const Fall faelle[] = {
       {sizeof(TFlachKollektorparameter), offsetof(TKollektorparameter, Bruttoflaeche), nan, "nbruflaeche"},
@@ -91,10 +92,12 @@ TEST_F(BeispielwerteTest, AValueNoDialogAcceptsRefusesTheRunNamingComponentAndFi
       {sizeof(TWWSpeicherParameter), offsetof(TWWSpeicherParameter, Dicke), -0.1, "Ndicke"},
       // The fixed volume counts once the volume is no longer specific.
       {sizeof(TWWSpeicherParameter), offsetof(TWWSpeicherParameter, Volumenfest), -0.3, "NVolumenfest",
-       offsetof(TWWSpeicherParameter, VolumenSpezifisch)},
+       {{offsetof(TWWSpeicherParameter, VolumenSpezifisch), 0}}},
       {sizeof(TWWVerbraucherParameter), offsetof(TWWVerbraucherParameter, TagesVerbrauch), nan, "NTagesVerbrauch"},
       {sizeof(TWWVerbraucherParameter), offsetof(TWWVerbraucherParameter, Solltemperatur), 0.0, "NSolltemperatur"},
-      {sizeof(TWWVerbraucherParameter), offsetof(TWWVerbraucherParameter, ZirkSpreizung), -3.0, "NDeltaT"},
+      // The drop counts for a circulation loop run by time.
+      {sizeof(TWWVerbraucherParameter), offsetof(TWWVerbraucherParameter, ZirkSpreizung), -3.0, "NDeltaT",
+       {{offsetof(TWWVerbraucherParameter, Zirkulation), 1}, {offsetof(TWWVerbraucherParameter, ZirkRegelung), 0}}},
   };
   ASSERT_EQ(PruefeVorDemLauf(*lade()), "") << "the example itself keeps the rules";
   for (const Fall& f : faelle) {
@@ -102,7 +105,7 @@ TEST_F(BeispielwerteTest, AValueNoDialogAcceptsRefusesTheRunNamingComponentAndFi
     TKomponentenPlatz system = lade();
     TUrKomp* komponente = mitBlock(*system, f.block);
     ASSERT_NE(komponente, nullptr);
-    if (f.schalter != Keiner) komponente->Parameterbytes()[f.schalter] = 0;
+    for (const auto& [offset, byte] : f.schalter) komponente->Parameterbytes()[offset] = byte;
     std::memcpy(komponente->Parameterbytes().data() + f.offset, &f.wert, sizeof f.wert);
     const std::string meldung = PruefeVorDemLauf(*system);
     EXPECT_NE(meldung.find("Komponente \"" + KomponentenName(*komponente) + "\""), std::string::npos) << meldung;
