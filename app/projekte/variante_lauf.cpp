@@ -14,6 +14,7 @@
 #include "foundation/kern/stringfunktionen.h"
 #include "foundation/kern/systemfunktionen.h"
 #include "foundation/kern/uebersetzung.h"
+#include "foundation/komponenten/feldpruefung.h"
 #include "foundation/komponenten/simulationslauf.h"
 #include "plugins/basis/stdsa.h"
 
@@ -63,6 +64,12 @@ bool TVariante::fuehreLaufDurch(const TSimulationsdata& daten) {
     MeldungsDialog(_("Es ist ein Fehler in der Simulation aufgetreten\r\nKontrollieren Sie die Klimadaten und "
                      "Verbrauchsangaben"),
                    mtError, mbOKOnly, 0, mbOK);
+    return false;
+  }
+  // Parameters that no dialog accepts are refused before the first step,
+  // naming the component and the field; nothing is written.
+  if (const std::string unzulaessig = PruefeVorDemLauf(*m_anlage); !unzulaessig.empty()) {
+    MeldungsDialog(unzulaessig, mtError, mbOKOnly, 0, mbOK);
     return false;
   }
   m_abbruch = false;

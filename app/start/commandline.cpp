@@ -23,6 +23,7 @@
 #include "foundation/kern/systemfunktionen.h"
 #include "foundation/kern/uebersetzung.h"
 #include "foundation/komponenten/abstraktkomp.h"
+#include "foundation/komponenten/feldpruefung.h"
 #include "foundation/komponenten/komponentenfabrik.h"
 #include "foundation/komponenten/komponentenpuffer.h"
 #include "foundation/komponenten/simulationslauf.h"
@@ -214,6 +215,12 @@ TKomponentenPlatz SimuliereBatchjahr(const std::string& variante, int32_t schrit
   // A system that cannot run (no climate data, for one) would give a year
   // of nonsense; the run stops here instead.
   if (!bereit) return {};
+  // Parameters that no dialog accepts are refused before the first step,
+  // naming the component and the field.
+  if (const std::string unzulaessig = PruefeVorDemLauf(*system); !unzulaessig.empty()) {
+    MeldungsDialog(unzulaessig, mtError, mbOKOnly, 0, mbOK);
+    throw QuelException(FehlerFeldwert, unzulaessig);
+  }
   system->initrechne(true, nullptr);
 
   // Under an unpredictable name, removed when the run ends.

@@ -4,10 +4,15 @@
 #include <chrono>
 #include <cstring>
 #include <exception>
+#include <stdexcept>
+#include <string>
 
 #include "foundation/anlagen/kurzbilanz.h"
 #include "foundation/einstellungen/pfade.h"
+#include "foundation/kern/fehler.h"
 #include "foundation/kern/simzeit.h"
+#include "foundation/kern/uebersetzung.h"
+#include "foundation/komponenten/feldpruefung.h"
 #include "foundation/komponenten/komponentenfabrik.h"
 #include "foundation/komponenten/komponentenpuffer.h"
 #include "foundation/komponenten/komponentenfenster.h"
@@ -52,6 +57,13 @@ void simuliereKopie(TAbstractKomp& anlage, const TVariationseinstellungen& e, bo
   if (e.Stuendlich) PruefeStundenmodell(anlage);
   bool bereit = true;
   anlage.vorausrechne(nullptr, bereit, nullptr);
+  // A copy that cannot run (its measured data unreadable, say), or whose
+  // varied value no dialog accepts, gives no figures rather than nonsense.
+  if (!bereit)
+    throw std::runtime_error(_("Es ist ein Fehler in der Simulation aufgetreten\r\nKontrollieren Sie die Klimadaten "
+                               "und Verbrauchsangaben"));
+  if (const std::string unzulaessig = PruefeVorDemLauf(anlage); !unzulaessig.empty())
+    throw QuelException(FehlerFeldwert, unzulaessig);
   if (e.Stuendlich) {
     anlage.initrechne(true, nullptr);
     TSimZeit zeit;

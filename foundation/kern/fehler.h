@@ -27,6 +27,7 @@ enum TFehlernummer : int32_t {
   FehlerKeineAnlage = 113,                 // a file loaded as a system holds another kind of component
   FehlerProduktdatenbank = 114,            // the product database cannot be opened, queried or written
   FehlerProduktdatei = 115,                // a product export file cannot be written, or read, or is not valid
+  FehlerFeldwert = 116,                    // a component's parameter breaks the rules its dialog enforces
 };
 
 struct TErrorRec {

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "foundation/einheiten/formelstring.h"
+#include "foundation/einheiten/nfeld.h"
 
 class QLineEdit;
 class QObject;
@@ -21,27 +22,6 @@ class TEinheiten;
 
 enum TZahlentyp : uint8_t { TReal, TInteger };
 
-enum class TWertebereichArt : uint8_t {
-  positiv,          // positive values allowed
-  negativ,          // negative values allowed
-  zero,             // 0 allowed
-  strengePruefung,  // a value outside the limits is refused, not only questioned
-};
-
-class TWertebereich {
- public:
-  constexpr TWertebereich(std::initializer_list<TWertebereichArt> arten) {
-    for (TWertebereichArt a : arten) m_bits |= bit(a);
-  }
-  constexpr bool Enthaelt(TWertebereichArt a) const { return (m_bits & bit(a)) != 0; }
-  constexpr bool operator==(const TWertebereich&) const = default;
-
- private:
-  static constexpr uint8_t bit(TWertebereichArt a) { return static_cast<uint8_t>(1u << static_cast<uint8_t>(a)); }
-  uint8_t m_bits = 0;
-};
-
-inline constexpr TWertebereich StandardWertebereich{TWertebereichArt::positiv, TWertebereichArt::zero};
 
 // Lets a form show a value its own way: given the base value and the
 // quantity's key, it may change the text, the unit name, factor and offset.

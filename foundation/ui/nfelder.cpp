@@ -64,18 +64,7 @@ void TNFelder::fuelle(const std::byte* block, size_t groesse) const {
   pruefeLage(groesse);
   for (size_t i = 0; i < m_felder.size(); ++i) {
     const TNFeld& feld = m_felder[i];
-    double wert = 0.0;
-    if (feld.Typ == TFeldtyp::Double) {
-      std::memcpy(&wert, block + feld.Offset, sizeof wert);
-    } else if (feld.Typ == TFeldtyp::Single) {
-      float f = 0.0f;
-      std::memcpy(&f, block + feld.Offset, sizeof f);
-      wert = f;
-    } else {
-      int32_t n = 0;
-      std::memcpy(&n, block + feld.Offset, sizeof n);
-      wert = n;
-    }
+    const double wert = LiesFeld(feld, block);
     m_edits[i]->SetWert(wert * feld.Faktor);
     m_anzeige[i] = {m_edits[i]->Edit().text(), wert};
   }

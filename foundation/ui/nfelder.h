@@ -24,40 +24,12 @@
 
 #include <QString>
 
+#include "foundation/einheiten/nfeld.h"
 #include "foundation/ui/neditbasis.h"
 
 class QBoxLayout;
 class TAdvNEdit;
 class TEinheiten;
-
-enum class TFeldtyp : uint8_t { Double, Single, Int32 };
-
-template <typename T>
-constexpr TFeldtyp FeldtypVon() {
-  if constexpr (std::is_same_v<T, double>)
-    return TFeldtyp::Double;
-  else if constexpr (std::is_same_v<T, float>)
-    return TFeldtyp::Single;
-  else {
-    static_assert(std::is_same_v<T, int32_t>, "a numeric field is a double, float or int32_t member");
-    return TFeldtyp::Int32;
-  }
-}
-
-// Offset and type of a member of a (packed) parameter block.
-#define QUEL_FELD(Block, feld) offsetof(Block, feld), FeldtypVon<decltype(Block::feld)>()
-
-struct TNFeld {
-  const char* Name;          // objectName: the control's name
-  const char* Beschriftung;  // msgid of the caption
-  TFormelstring Groesse;
-  const char* Minimum;  // limits in base units with '.'; equal limits: none
-  const char* Maximum;
-  TWertebereich Bereich;
-  size_t Offset;  // of the member in the block [bytes]
-  TFeldtyp Typ;
-  double Faktor = 1;  // the edit shows the member times this (litres as m³: 0.001)
-};
 
 class TNFelder {
  public:

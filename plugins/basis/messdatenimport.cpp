@@ -179,6 +179,7 @@ void TMessdatenImport::leseKopf() {
   Spaltenkopf = std::move(kopf.Titel);
   const std::string trenner = getWert("DecimalSeparator", ".");
   setDezimaltrenner(trenner.empty() ? '.' : trenner.front());
+  m_kopfGelesen = true;
 }
 
 int32_t TMessdatenImport::getSpalte(const std::string& titel) {
@@ -369,11 +370,11 @@ TMessdatenImportFabrik SetzeMessdatenImportFabrik(TMessdatenImportFabrik neu) {
   return std::exchange(fabrik(), std::move(neu));
 }
 
-void LeseMessreihen(const std::string& datei, std::span<const TMessspalte> spalten) {
+bool LeseMessreihen(const std::string& datei, std::span<const TMessspalte> spalten) {
   for (const TMessspalte& s : spalten) s.Reihe->reset();
   std::unique_ptr<TMessdatenQuelle> import =
       fabrik() ? fabrik()(datei) : std::make_unique<TMessdatenImport>(datei);
-  if (!import) return;
+  if (!import || !import->Lesbar()) return false;
 
   std::vector<int32_t> positionen;
   std::vector<const TMessspalte*> gelesen;
@@ -384,7 +385,7 @@ void LeseMessreihen(const std::string& datei, std::span<const TMessspalte> spalt
     positionen.push_back(position);
     gelesen.push_back(&s);
   }
-  if (positionen.empty()) return;
+  if (positionen.empty()) return true;
 
   const std::vector<std::vector<double>> tabellen = import->LeseSpalten(positionen);
   if (tabellen.size() != positionen.size())
@@ -397,4 +398,5 @@ void LeseMessreihen(const std::string& datei, std::span<const TMessspalte> spalt
     std::copy(tabellen[i].begin(), tabellen[i].end(), reihe->begin());
     *gelesen[i]->Reihe = std::move(reihe);
   }
+  return true;
 }

@@ -33,6 +33,9 @@ public:
   virtual int32_t getSpalte(const std::string& name) = 0;
   // One series per position, in the order asked for.
   virtual std::vector<std::vector<double>> LeseSpalten(const std::vector<int32_t>& positionen) = 0;
+  // False when the file could not be read (missing, too large, a damaged
+  // header); the reason has been told.
+  virtual bool Lesbar() const { return true; }
 };
 
 // The reader of one measured-data file. It lives for one reading or one use
@@ -48,6 +51,7 @@ public:
   // `titel`; 0 when there is none.
   int32_t getSpalte(const std::string& titel) override;
   std::vector<std::vector<double>> LeseSpalten(const std::vector<int32_t>& positionen) override;
+  bool Lesbar() const override { return m_kopfGelesen; }
 
   // Header keys, compared without regard to letter case. Texts are UTF-8.
   std::string getWert(const std::string& schluessel, const std::string& vorgabe) const;
@@ -96,6 +100,7 @@ public:
 
 private:
   void leseKopf();
+  bool m_kopfGelesen = false;  // header and title line were read
   // leseSpalten once the file is known to be readable.
   void leseDaten(std::span<const int32_t> Spalten, bool nurPruefen, bool& Luecke,
                  std::vector<int32_t>& fehlendeWerte, std::vector<int32_t>& Lueckenzahl,
@@ -115,11 +120,13 @@ struct TMessspalte {
 };
 
 // Frees every series of the list, then opens the file and reads each wanted
-// column that the file has into a new series, in the order of the list. A
-// missing file is told and reads nothing. A stand-in answering with another
-// number of series or values than asked for raises QuelException
-// (FehlerDatenBeschaedigt) and leaves every series freed.
-void LeseMessreihen(const std::string& datei, std::span<const TMessspalte> spalten);
+// column that the file has into a new series, in the order of the list.
+// False when the file is missing or cannot be read: the reason is told and
+// nothing is read, and the caller must not run on without the data it asked
+// for. A stand-in answering with another number of series or values than
+// asked for raises QuelException (FehlerDatenBeschaedigt) and leaves every
+// series freed.
+[[nodiscard]] bool LeseMessreihen(const std::string& datei, std::span<const TMessspalte> spalten);
 
 // True when the hour's value is a measurement.
 inline bool MesswertGueltig(double wert) { return wert < MesswertVorhandenBis; }

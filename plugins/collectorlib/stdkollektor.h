@@ -96,6 +96,8 @@ class TStdKollektor : public TStdKomp {
   // The collector folder of the component library.
   void getVerwaltungsrec(TVerwaltungsrec& rec) override;
   bool istDatenbankKomponente() override;
+  // The head's fields keep the rules of the collector dialog.
+  bool pruefeDaten(int32_t wert) override;
   // The collector chosen in the product selection dialog, a new component
   // owned by the caller; nullptr on Cancel. Without a product database the
   // user is told; an error of the database is shown; both give nullptr.

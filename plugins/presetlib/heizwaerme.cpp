@@ -196,19 +196,19 @@ void THeizwaerme::vorausrechne(void* daten, bool& bereit, void* lage) {
     m_parameter.Norminnentemperatur = e->Raumtemperatur;
     m_parameter.Normaussentemperatur = e->Normaussentemperatur;
   }
-  LadeMessdaten();
+  if (!LadeMessdaten()) bereit = false;
   const auto* flags = static_cast<const uint8_t*>(daten);
   if (flags == nullptr || flags[0] != 0) BerechneFenstereinstrahlung();
   if (flags == nullptr || flags[1] != 0) m_parameter.WaermebedarfJaehrlich = BerechneBedarf();
   SetzeMesswerteEin();
 }
 
-void THeizwaerme::LadeMessdaten() {
+bool THeizwaerme::LadeMessdaten() {
   m_messung.reset();
   const TDatenimportRec* e = HeizMessdaten();
-  if (e == nullptr) return;
+  if (e == nullptr) return true;
   const TMessspalte spalten[] = {{"E-Heiz", true, &m_messung}};
-  LeseMessreihen(e->Datei.str(), spalten);
+  return LeseMessreihen(e->Datei.str(), spalten);
 }
 
 void THeizwaerme::SetzeMesswerteEin() {

@@ -186,7 +186,8 @@ private:
   double PasseNormwaermestromAn(const THeizwaermeBedarfsBerechnung& b);
   bool PruefeMonatswerte(THeizwaermeBedarfsBerechnung& b);
   double Monatsbedarf(int32_t monat, const THeizwaermeBedarfsBerechnung& b, TStundentabelle& ziel) const;
-  void LadeMessdaten();
+  // False when the measured-data file cannot be read (told already).
+  bool LadeMessdaten();
   void SetzeMesswerteEin();
 
   THeizwaermeParameter m_parameter{};

@@ -14,7 +14,7 @@ constexpr double KeinGewicht = 1e-10;
 
 }  // namespace
 
-void TProzesswaerme::vorausrechne(void*, bool&, void* lage) {
+void TProzesswaerme::vorausrechne(void*, bool& bereit, void* lage) {
   m_profil = TLastgangProfil{};
   if (m_lastgang != nullptr) m_lastgang->getparams(&m_profil);
   else DebugMeldung("ProzesswaErme ohne Lastgang: es wird keine WaErme bezogen");
@@ -31,7 +31,8 @@ void TProzesswaerme::vorausrechne(void*, bool&, void* lage) {
   m_parameter.MinVorlauftemperatur = e->MinVorlauftemperatur;
   m_parameter.Ruecklauftemperatur = e->Ruecklauftemperatur;
   const TMessspalte spalten[] = {{"E-PW Vorg.", true, &m_messung}};
-  LeseMessreihen(e->Datei.str(), spalten);
+  // A run must not go on as if its demand were measured.
+  if (!LeseMessreihen(e->Datei.str(), spalten)) bereit = false;
   uebernimmMessreihe();
 }
 

@@ -116,6 +116,8 @@ public:
   // The hourly run mixes with limit B = 1.5.
   void kurzrechne(const TSimZeit& zeit, void* schritt) override;
   void SchreibeBericht(pugi::xml_node& bericht) override;
+  // The draw's fields keep the rules of its dialog.
+  bool pruefeDaten(int32_t wert) override;
   void setzekomponenten() override;
   void getAnzeigename(bool& flag, std::string& text, int32_t maxLaenge) override;
   // The dialog "TWWverbraucherDlg" of the dialog library.

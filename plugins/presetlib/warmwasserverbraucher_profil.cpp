@@ -18,7 +18,7 @@ constexpr double Anpassungsgenauigkeit = 0.001;
 
 }  // namespace
 
-void TWarmwasserverbraucher::vorausrechne(void*, bool&, void* lage) {
+void TWarmwasserverbraucher::vorausrechne(void*, bool& bereit, void* lage) {
   if (lage != nullptr) m_messdaten = static_cast<const TDatenimportRec*>(lage);
   if (m_messdaten != nullptr && m_messdaten->Aktiv == 0) m_messdaten = nullptr;
   TWWVerbraucherParameter& p = m_parameter;
@@ -52,7 +52,8 @@ void TWarmwasserverbraucher::vorausrechne(void*, bool&, void* lage) {
     const TMessspalte spalten[] = {{"E-WW Vorg", e.MitWWEnergie != 0, &m_messEnergie},
                                    {"Vp-WW vorg", e.MitWWVolumen != 0, &m_messVolumen},
                                    {"E-Zirk", e.MitZirkulation != 0, &m_messZirkulation}};
-    LeseMessreihen(e.Datei.str(), spalten);
+    // A run must not go on as if its draw were measured.
+    if (!LeseMessreihen(e.Datei.str(), spalten)) bereit = false;
   } else {
     m_messEnergie.reset();
     m_messVolumen.reset();

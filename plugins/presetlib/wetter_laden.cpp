@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <numbers>
 
 #include "foundation/einstellungen/pfade.h"
@@ -41,28 +42,42 @@ std::string endungKlein(const std::string& datei) {
 double& reihe(TStundenwerte& block, int32_t k, int32_t h) { return block[static_cast<size_t>(k * StundenImJahr + h)]; }
 
 constexpr double GroessteTemperatur = 70.0;  // [°C] beyond any weather on earth, either sign
+constexpr double GroessterWind = 100.0;      // [m/s] beyond any gust measured
 
-// Refuses a file holding a value that no weather gives: an outside
-// temperature beyond ±70 °C, a global irradiance below 0 or above the
-// extraterrestrial irradiance of its day (a wrong unit, a damaged file, a
-// missing value written as a number). A year run on it would report
-// nonsense as results. The message names the file and the first such hour
-// (counted from 1); a value that is no number fails as well.
-bool werteMoeglich(const TWetterKomp2& speicher, const std::string& datei) {
+// Refuses an hour that no weather gives: an outside temperature beyond
+// ±70 °C, a global irradiance below 0 or above the extraterrestrial
+// irradiance of its day, a wind speed below 0 or above 100 m/s (a wrong
+// unit, a damaged file, a missing value written as a number). A year run on
+// it would report nonsense as results. The hours are checked as the run
+// gets them, measured hours in place of the file's; the message names the
+// file the first such hour (counted from 1) came from. A value that is no
+// number fails as well. `quelle` names the file of an hour's temperature,
+// irradiance or wind (0, 1, 2).
+bool werteMoeglich(const TStundenwerte& block, bool mitWind,
+                   const std::function<std::string(int32_t h, int reihe)>& quelle) {
   for (int32_t h = 0; h < StundenImJahr; ++h) {
-    const float* werte = speicher.GibStunde(h + 1);
-    const double temperatur = werte[0], global = werte[1];
+    const size_t i = static_cast<size_t>(h);
+    const double temperatur = block[static_cast<size_t>(ReiheTemperatur * StundenImJahr) + i];
+    const double global = block[static_cast<size_t>(ReiheGlobal * StundenImJahr) + i];
+    const double wind = block[static_cast<size_t>(ReiheWind * StundenImJahr) + i];
     const double extraterrestrisch = extraterrestrialIrradiance(h / 24 + 1);
     std::string text;
-    if (!(std::abs(temperatur) <= GroessteTemperatur))
+    int reihe = 0;
+    if (!(std::abs(temperatur) <= GroessteTemperatur)) {
       text = Format(_("Stunde %d: AuSZentemperatur %.5g %s auSZerhalb von %.5g bis %.5g %s"),
                     {h + 1, temperatur, "°C", -GroessteTemperatur, GroessteTemperatur, "°C"});
-    else if (!(global >= 0.0 && global <= extraterrestrisch))
+    } else if (!(global >= 0.0 && global <= extraterrestrisch)) {
       text = Format(_("Stunde %d: Globalstrahlung %.5g %s auSZerhalb von %.5g bis %.5g %s"),
                     {h + 1, global, "W/m²", 0.0, extraterrestrisch, "W/m²"});
+      reihe = 1;
+    } else if (mitWind && !(wind >= 0.0 && wind <= GroessterWind)) {
+      text = Format(_("Stunde %d: Windgeschwindigkeit %.5g %s auSZerhalb von %.5g bis %.5g %s"),
+                    {h + 1, wind, "m/s", 0.0, GroessterWind, "m/s"});
+      reihe = 2;
+    }
     if (text.empty()) continue;
-    MeldungsDialog(_("UnmoEgliche Werte in den Klimadaten") + "\r\n" + datei + "\r\n" + text, mtError, mbOKOnly, 0,
-                   mbOK);
+    MeldungsDialog(_("UnmoEgliche Werte in den Klimadaten") + "\r\n" + quelle(h, reihe) + "\r\n" + text, mtError,
+                   mbOKOnly, 0, mbOK);
     return false;
   }
   return true;
@@ -97,7 +112,9 @@ void TWetter::vorausrechne(void* daten, bool& bereit, void* lage) {
     const TMessspalte spalten[] = {{"T-W auSZen", m_messdaten->MitAussentemperatur != 0, &m_messTemperatur},
                                    {"G-W horizontal", m_messdaten->MitGlobalstrahlung != 0, &m_messGlobal},
                                    {"WGS", m_messdaten->MitWind != 0, &m_messWind}};
-    LeseMessreihen(m_messdaten->Datei.str(), spalten);
+    // Without the measured data it was asked for, a run would look like one
+    // on measured weather and be one on the file's.
+    if (!LeseMessreihen(m_messdaten->Datei.str(), spalten)) return;
   } else {
     m_messTemperatur.reset();
     m_messGlobal.reset();
@@ -160,8 +177,6 @@ bool TWetter::ladeDatei(const std::string& datei) {
                    mtError, mbOKOnly, 0, mbOK);
     return false;
   }
-  if (!werteMoeglich(speicher, datei)) return false;
-
   m_parameter.Breitengrad = speicher.Breite * RadProGrad;
   m_parameter.Laengengrad = speicher.Laenge * RadProGrad;
   m_parameter.Zeitverschiebung = speicher.Zeitkorrektur();
@@ -193,9 +208,18 @@ bool TWetter::ladeDatei(const std::string& datei) {
   m_parameter.MittlereTemperatur = summeT / StundenImJahr;
   setzeBlock(std::move(block));
 
+  if (messdatenMitWetter()) uebernimmMessdaten();
+  if (!werteMoeglich(*m_stundenwerte, m_mitWind || m_messWind != nullptr,
+                     [&](int32_t h, int reihe) {
+                       const std::unique_ptr<TMessreihe>* mess[] = {&m_messTemperatur, &m_messGlobal, &m_messWind};
+                       const std::unique_ptr<TMessreihe>& m = *mess[reihe];
+                       return m && MesswertGueltig((*m)[static_cast<size_t>(h)]) ? m_messdaten->Datei.str() : datei;
+                     })) {
+    setzeBlock(nullptr);
+    return false;
+  }
   Kennung.Typ = "";
   Kennung.Hersteller = speicher.Standort;
-  if (messdatenMitWetter()) uebernimmMessdaten();
   m_palettenbeschriftung = Kennung.Hersteller.leer()
                                ? _("Klimadaten laden")
                                : MitDoppelpunkt(_("Klimadaten")) + fs::path(datei).filename().string();

@@ -53,6 +53,8 @@ class TStdWWSpeicher : public TStandardspeicher2 {
   // `schritt`: the system's TWWSpeicherRechendaten.
   void rechne(const TSimZeit& zeit, void* schritt) override;
   void SchreibeBericht(pugi::xml_node& bericht) override;
+  // The volume and cylinder fields keep the rules of the store's dialog.
+  bool pruefeDaten(int32_t wert) override;
   // The class picture, then (with `flag`, unless the product brings its own
   // picture) the exchangers, heaters, pipes and sensors of the tank's role.
   // A symbol that cannot be read is left out; nothing raises.

@@ -233,7 +233,7 @@ TEST_F(MessreihenTest, ReadsTheWantedColumnsTheFileHas) {
   schreibe("m.mes", "WGS\tT-W auSZen\n" + zeilen(4380, "3\t25.0"));
   g = std::make_unique<TMessreihe>();  // an old series goes in any case
   const TMessspalte spalten[] = {{"T-W auSZen", true, &t}, {"G-W horizontal", true, &g}, {"WGS", false, &w}};
-  LeseMessreihen(pfad("m.mes"), spalten);
+  EXPECT_TRUE(LeseMessreihen(pfad("m.mes"), spalten));
   ASSERT_TRUE(t);
   EXPECT_EQ((*t)[4379], 25.0);
   EXPECT_FALSE(MesswertGueltig((*t)[4380]));  // after the file's end
@@ -241,10 +241,10 @@ TEST_F(MessreihenTest, ReadsTheWantedColumnsTheFileHas) {
   EXPECT_FALSE(w);                            // not wanted
 }
 
-TEST_F(MessreihenTest, AMissingFileIsToldAndReadsNothing) {
+TEST_F(MessreihenTest, AMissingFileIsToldAndFails) {
   t = std::make_unique<TMessreihe>();
   const TMessspalte spalten[] = {{"T-W auSZen", true, &t}};
-  LeseMessreihen(pfad("fehlt.mes"), spalten);
+  EXPECT_FALSE(LeseMessreihen(pfad("fehlt.mes"), spalten));
   EXPECT_FALSE(t);
   ASSERT_EQ(meldungen.Nachrichten.size(), 1u);
   EXPECT_NE(meldungen.Nachrichten[0].find("fehlt.mes"), std::string::npos);
@@ -253,7 +253,7 @@ TEST_F(MessreihenTest, AMissingFileIsToldAndReadsNothing) {
 TEST_F(MessreihenTest, RejectsAStandInWithTooFewHours) {
   installiere(100);
   const TMessspalte spalten[] = {{"T-W auSZen", true, &t}, {"WGS", true, &w}};
-  EXPECT_THROW(LeseMessreihen("mess.txt", spalten), QuelException);
+  EXPECT_THROW(static_cast<void>(LeseMessreihen("mess.txt", spalten)), QuelException);
   EXPECT_FALSE(t);
   EXPECT_FALSE(w);
 }

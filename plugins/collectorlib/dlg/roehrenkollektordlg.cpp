@@ -26,6 +26,7 @@
 #include "foundation/ui/qttext.h"
 #include "foundation/ui/signalton.h"
 #include "plugins/basis/dlg/basisdialoge.h"
+#include "plugins/collectorlib/kollektorgrenzen.h"
 #include "plugins/collectorlib/kollektorparameter.h"
 
 namespace {
@@ -70,10 +71,10 @@ TRoehrenKollektordlg::TRoehrenKollektordlg(QWidget* eltern) : Tstandardkollektor
   auto* faktorfeld = new QWidget(TabSheet3);
   auto* faktoren = new QGridLayout(faktorfeld);
   nkonversionsfaktor =
-      neuesEdit(*faktoren, "nkonversionsfaktor", N_("Konversionsfaktor: "), TFormelstring::Prozent, "1");
+      neuesEdit(*faktoren, KollektorKopffeld("nkonversionsfaktor"));
   nwinkelkorrdiff =
-      neuesEdit(*faktoren, "nwinkelkorrdiff", N_("Winkelkorrekturfaktor fuEr fuEr diffuse Einstrahlung: "),
-                TFormelstring::Prozent, "1");
+      neuesEdit(*faktoren, KollektorKopffeld("nwinkelkorrdiff"),
+                N_("Winkelkorrekturfaktor fuEr fuEr diffuse Einstrahlung: "));
   faktoren->setContentsMargins(0, 0, 0, 0);
   faktoren->setColumnStretch(3, 1);
   spalte->addWidget(faktorfeld);

@@ -32,6 +32,7 @@
 #include "foundation/ui/qttext.h"
 #include "plugins/basis/dlg/basisdialoge.h"
 #include "plugins/basis/dlg/produkteditoren.h"
+#include "plugins/collectorlib/kollektorgrenzen.h"
 #include "plugins/collectorlib/kollektorparameter.h"
 
 namespace {
@@ -71,14 +72,14 @@ Tstandardkollektordlg::Tstandardkollektordlg(QWidget* eltern) : TParameterDlggro
   };
   ehersteller = textzeile("ehersteller", N_("Hersteller: "));
   etyp = textzeile("etyp", N_("Typ: "));
-  nbruflaeche = neuesEdit(*raster, "nbruflaeche", N_("BruttoflaEche: "), TFormelstring::Flaeche);
-  nbezflaeche = neuesEdit(*raster, "nbezflaeche", N_("BezugsflaEche: "), TFormelstring::Flaeche);
+  nbruflaeche = neuesEdit(*raster, KollektorKopffeld("nbruflaeche"));
+  nbezflaeche = neuesEdit(*raster, KollektorKopffeld("nbezflaeche"));
   cbbezugtyp = new QComboBox(felder);
   cbbezugtyp->setObjectName(QStringLiteral("cbbezugtyp"));
   cbbezugtyp->setSizeAdjustPolicy(QComboBox::AdjustToContents);
   raster->addWidget(cbbezugtyp, raster->rowCount() - 1, 3);
   nspezwaermekapaz =
-      neuesEdit(*raster, "nspezwaermekapaz", N_("spez. WaErmekapazitaEt: "), TFormelstring::spez_WaermeKap);
+      neuesEdit(*raster, KollektorKopffeld("nspezwaermekapaz"));
   raster->setColumnStretch(4, 1);
   fuegeParameterHinzu(felder);
 
@@ -89,9 +90,9 @@ Tstandardkollektordlg::Tstandardkollektordlg(QWidget* eltern) : TParameterDlggro
   auto* waermeverluste = new QGroupBox(QtText(_("WaErmeverluste")), tsverluste);
   auto* verlustraster = new QGridLayout(waermeverluste);
   verlustraster->addWidget(new QLabel(QtText(_("WaErmedurchgangskoeffizienten")), waermeverluste), 0, 0, 1, 3);
-  ndurchgangskoeff = neuesEdit(*verlustraster, "ndurchgangskoeff", N_("einfach: "), TFormelstring::WaermeDurchgKoeff_l);
+  ndurchgangskoeff = neuesEdit(*verlustraster, KollektorKopffeld("ndurchgangskoeff"));
   ndurchgangskoeffquad =
-      neuesEdit(*verlustraster, "ndurchgangskoeffquad", N_("quadratisch: "), TFormelstring::WaermeDurchgKoeff_q);
+      neuesEdit(*verlustraster, KollektorKopffeld("ndurchgangskoeffquad"));
   CBSRCC = new QCheckBox(QtText(_("WaErmedurchgangskoeffizienten bezogen auf die Kollekoreintrittstemperatur")),
                          waermeverluste);
   CBSRCC->setObjectName(QStringLiteral("CBSRCC"));
@@ -152,18 +153,17 @@ Tstandardkollektordlg::Tstandardkollektordlg(QWidget* eltern) : TParameterDlggro
   FormCreate();
 }
 
-TNEdit* Tstandardkollektordlg::neuesEdit(QGridLayout& raster, const char* name, const char* text, TFormelstring groesse,
-                                         const char* maximum) {
+TNEdit* Tstandardkollektordlg::neuesEdit(QGridLayout& raster, const TNFeld& feld, const char* text) {
   QWidget* eltern = raster.parentWidget();
   auto* edit = new TNEdit(eltern);
-  edit->setObjectName(QString::fromLatin1(name));
+  edit->setObjectName(QString::fromLatin1(feld.Name));
   edit->SetAEinheiten(&Einheiten2);
-  edit->SetAFormelZeichen(groesse);
-  edit->SetAWerteB(StandardWertebereich);
-  edit->SetAMinimum("0");
-  edit->SetAMaximum(maximum);
+  edit->SetAFormelZeichen(feld.Groesse);
+  edit->SetAWerteB(feld.Bereich);
+  edit->SetAMinimum(feld.Minimum);
+  edit->SetAMaximum(feld.Maximum);
   edit->setFixedWidth(90);
-  auto* label = new QLabel(QtText(_(text)), eltern);
+  auto* label = new QLabel(QtText(_(text != nullptr ? text : feld.Beschriftung)), eltern);
   auto* einheit = new QLabel(eltern);
   edit->SetALabTxt(label);
   edit->SetALabEnht(einheit);
@@ -277,13 +277,13 @@ TFlachkollektordlg::TFlachkollektordlg(QWidget* eltern) : Tstandardkollektordlg(
   setWindowTitle(QtText(_("Flachkollektor")));
   auto* optisch = new QGroupBox(QtText(_("optische Verluste")), tsverluste);
   auto* raster = new QGridLayout(optisch);
-  nkonversionsfaktor = neuesEdit(*raster, "nkonversionsfaktor", N_("Konversionsfaktor: "), TFormelstring::Prozent, "1");
+  nkonversionsfaktor = neuesEdit(*raster, KollektorKopffeld("nkonversionsfaktor"));
   raster->addWidget(new QLabel(QtText(_("Winkelkorrekturfaktoren")), optisch), raster->rowCount(), 0, 1, 3);
-  nwinkelkorrdir50 =
-      neuesEdit(*raster, "nwinkelkorrdir50", N_("fuEr direkte Strahlung bei einem Einstrahlwinkel von 50 GGG"),
-                TFormelstring::Prozent, "1");
-  nwinkelkorrdiff =
-      neuesEdit(*raster, "nwinkelkorrdiff", N_("fuEr diffuse Einstrahlung: "), TFormelstring::Prozent, "1");
+  // The factor at 50° lies outside the head that every collector shares.
+  const TNFeld winkel50{"nwinkelkorrdir50", N_("fuEr direkte Strahlung bei einem Einstrahlwinkel von 50 GGG"),
+                        TFormelstring::Prozent, "0", "1", StandardWertebereich, 0, TFeldtyp::Double};
+  nwinkelkorrdir50 = neuesEdit(*raster, winkel50);
+  nwinkelkorrdiff = neuesEdit(*raster, KollektorKopffeld("nwinkelkorrdiff"));
   raster->setColumnStretch(3, 1);
   Verlustspalte->insertWidget(1, optisch);
   FormCreate();

@@ -11,6 +11,8 @@
 // was.
 #pragma once
 
+#include "foundation/einheiten/nfeld.h"
+
 #include <stdexcept>
 #include <string>
 
@@ -86,9 +88,9 @@ class Tstandardkollektordlg : public TParameterDlggross {
   // The head every collector class shares, and its SRCC switch.
   TKollektorparameter& kopf() const;
   uint8_t& srcc() const;
-  // A numeric edit in a row of the grid: caption, edit, unit.
-  TNEdit* neuesEdit(QGridLayout& raster, const char* name, const char* text, TFormelstring groesse,
-                    const char* maximum = "0");
+  // A numeric edit in a row of the grid: caption, edit, unit, with the
+  // field's name, quantity and rules; `text` replaces its caption.
+  TNEdit* neuesEdit(QGridLayout& raster, const TNFeld& feld, const char* text = nullptr);
 
  private:
   // What name, manufacturer and type showed when setdata filled them.

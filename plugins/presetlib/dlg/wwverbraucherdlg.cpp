@@ -35,6 +35,7 @@
 #include "plugins/basis/wetterdaten.h"
 #include "plugins/presetlib/dlg/lastgangdlg.h"
 #include "plugins/presetlib/warmwasserverbraucher.h"
+#include "plugins/presetlib/wwverbrauchergrenzen.h"
 
 namespace {
 
@@ -68,6 +69,12 @@ TWWverbraucherDlg::TWWverbraucherDlg(QWidget* eltern) : TParameterDlggross(elter
     connect(edit, &QLineEdit::editingFinished, this, &TWWverbraucherDlg::N_AnzahlExit);
     return edit;
   };
+  // An edit of a field whose rules the draw shares with the run's check.
+  const auto feldedit = [&](QGridLayout& raster, const TNFeld& feld) {
+    TNEdit* edit = nedit(raster, feld.Name, feld.Beschriftung, feld.Groesse, feld.Minimum, feld.Maximum);
+    edit->SetAWerteB(feld.Bereich);
+    return edit;
+  };
   const auto ergebnis = [](QGridLayout& raster, const char* name, const char* text) {
     auto* wert = new QLabel(raster.parentWidget());
     wert->setObjectName(QString::fromLatin1(name));
@@ -86,8 +93,7 @@ TWWverbraucherDlg::TWWverbraucherDlg(QWidget* eltern) : TParameterDlggross(elter
   GBVerbrauch = new QGroupBox(QtText(_("Verbrauch (bezogen auf die Betriebszeit)")));
   GBVerbrauch->setObjectName(QStringLiteral("GBVerbrauch"));
   auto* verbrauch = new QGridLayout(GBVerbrauch);
-  NTagesVerbrauch = nedit(*verbrauch, "NTagesVerbrauch", N_("durchschnittl. Tagesverbrauch"),
-                          TFormelstring::Fluessigkeiten, "0", "0");
+  NTagesVerbrauch = feldedit(*verbrauch, WWVerbraucherfeld("NTagesVerbrauch"));
   NJahresverbrauch = nedit(*verbrauch, "NJahresverbrauch", N_("Jahresverbrauch"), TFormelstring::Fluessigkeiten, "0", "0");
   // The captions of the two rows are the radio buttons.
   RBTagesverbrauch = new QRadioButton(NTagesVerbrauch->ALabTxt()->text(), GBVerbrauch);
@@ -110,13 +116,13 @@ TWWverbraucherDlg::TWWverbraucherDlg(QWidget* eltern) : TParameterDlggross(elter
   GBTemperaturen->setObjectName(QStringLiteral("GBTemperaturen"));
   auto* temperaturen = new QGridLayout(GBTemperaturen);
   NSolltemperatur =
-      nedit(*temperaturen, "NSolltemperatur", N_("Solltemperatur Warmwasser:"), TFormelstring::Temperatur, "40", "70");
+      feldedit(*temperaturen, WWVerbraucherfeld("NSolltemperatur"));
   CBKWberechnen = new QCheckBox(QtText(_("Kaltwassertemperaturen aus Klimadaten berechnen")), GBTemperaturen);
   CBKWberechnen->setObjectName(QStringLiteral("CBKWberechnen"));
   connect(CBKWberechnen, &QCheckBox::clicked, this, [this] { CBKWberechnenClick(true); });
   temperaturen->addWidget(CBKWberechnen, temperaturen->rowCount(), 0, 1, 3);
-  NTKWFeb = nedit(*temperaturen, "NTKWFeb", N_("Kaltwassertemperatur im Februar:"), TFormelstring::Temperatur, "1", "35");
-  NTKWAug = nedit(*temperaturen, "NTKWAug", N_("Kaltwassertemperatur im August:"), TFormelstring::Temperatur, "1", "35");
+  NTKWFeb = feldedit(*temperaturen, WWVerbraucherfeld("NTKWFeb"));
+  NTKWAug = feldedit(*temperaturen, WWVerbraucherfeld("NTKWAug"));
   fuegeParameterHinzu(GBTemperaturen);
 
   auto* profilgruppe = new QGroupBox(QtText(_("Lastgang (Verbrauchsprofil)")));
@@ -139,10 +145,10 @@ TWWverbraucherDlg::TWWverbraucherDlg(QWidget* eltern) : TParameterDlggross(elter
   TSZirkulation = new QWidget;
   TSZirkulation->setObjectName(QStringLiteral("TSZirkulation"));
   auto* zirkulation = new QGridLayout(TSZirkulation);
-  NLaenge = nedit(*zirkulation, "NLaenge", N_("einfache LaEnge des Rohrnetzes:"), TFormelstring::Laenge, "0", "10000");
-  NDeltaT = nedit(*zirkulation, "NDeltaT", N_("Temperaturspreizung Vor-/RuEcklauf:"), TFormelstring::DeltaT, "1", "50");
+  NLaenge = feldedit(*zirkulation, WWVerbraucherfeld("NLaenge"));
+  NDeltaT = feldedit(*zirkulation, WWVerbraucherfeld("NDeltaT"));
   NspezVerlust =
-      nedit(*zirkulation, "NspezVerlust", N_("spezifische Verluste:"), TFormelstring::Verlust_pro_Meter, "0.001", "1");
+      feldedit(*zirkulation, WWVerbraucherfeld("NspezVerlust"));
   auto* uhrgruppe = new QGroupBox(QtText(_("Betriebszeiten der Zirkulation")), TSZirkulation);
   auto* uhrzeile = new QHBoxLayout(uhrgruppe);
   TagesUhr1 = new TTagesUhr(uhrgruppe);

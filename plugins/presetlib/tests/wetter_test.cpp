@@ -464,6 +464,73 @@ TEST_F(WetterTest, MeasuredHoursReplaceTheFilesAndHolesKeepIt) {
   EXPECT_EQ(knopf, "TWETTER_SPBTNMESSDATEN");
 }
 
+// A stand-in whose every hour is one measured temperature and irradiance.
+class TKonstanteMesswerte : public TMessdatenQuelle {
+public:
+  TKonstanteMesswerte(double temperatur, double global) : m_temperatur(temperatur), m_global(global) {}
+  int32_t getSpalte(const std::string& name) override {
+    return name == "T-W auSZen" ? 1 : name == "G-W horizontal" ? 2 : 0;
+  }
+  std::vector<std::vector<double>> LeseSpalten(const std::vector<int32_t>& positionen) override {
+    std::vector<std::vector<double>> spalten;
+    for (int32_t p : positionen) spalten.emplace_back(StundenImJahr, p == 1 ? m_temperatur : m_global);
+    return spalten;
+  }
+
+private:
+  double m_temperatur, m_global;
+};
+
+// Measured hours take the place of the file's before the bounds of the
+// weather are checked: a measured year of impossible values refuses the
+// load, naming the measured-data file, and leaves no weather to run on.
+TEST_F(WetterTest, MeasuredValuesPassTheBoundsOfTheWeather) {
+  struct Fall {
+    const char* name;
+    double temperatur, global;
+    std::string text;  // empty: loaded
+  };
+  const Fall faelle[] = {
+      {"plausible", 15, 0, ""},
+      {"-1000 degrees", -1000, 0, "Stunde 1: AuSZentemperatur -1000"},
+      {"-1e300 degrees", -1e300, 0, "Stunde 1: AuSZentemperatur -1E300"},
+      {"-1000 W/m2", 15, -1000, "Stunde 1: Globalstrahlung -1000"},
+  };
+  Pfade().DatenimportSichtbar = true;
+  const std::string datei = schreibeWetter("wetter/land/ort.wbv", [](int) { return 10.0; }, sonnig);
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    meldungen.Meldungen.clear();
+    if (wetter) Freigeben(wetter);
+    SetzeMessdatenImportFabrik([&](const std::string&) { return std::make_unique<TKonstanteMesswerte>(f.temperatur, f.global); });
+    TDatenimportRec messdaten{};
+    messdaten.Aktiv = 1;
+    messdaten.Datei.setze("messung.mes");
+    messdaten.MitGlobalstrahlung = messdaten.MitAussentemperatur = 1;
+    messdaten.Breitengrad = 50;
+    EXPECT_EQ(lade(datei, &messdaten), f.text.empty());
+    if (f.text.empty()) continue;
+    EXPECT_EQ(wetter->Stundenwerte(), nullptr);
+    ASSERT_EQ(meldungen.Meldungen.size(), 1u);
+    const std::string& text = meldungen.Meldungen[0].Text;
+    EXPECT_EQ(text.rfind("UnmoEgliche Werte in den Klimadaten\r\nmessung.mes\r\n" + f.text, 0), 0u) << text;
+  }
+}
+
+// Measured data asked for but not to be read fail the load: the run would
+// otherwise be one on the file's weather that looks like one on measured.
+TEST_F(WetterTest, AMissingMeasuredDataFileFailsTheLoad) {
+  Pfade().DatenimportSichtbar = true;
+  TDatenimportRec messdaten{};
+  messdaten.Aktiv = 1;
+  messdaten.Datei.setze(pfad("fehlt.mes"));
+  messdaten.MitAussentemperatur = 1;
+  EXPECT_FALSE(lade(schreibeWetter("wetter/land/ort.wbv", [](int) { return 10.0; }, sonnig), &messdaten));
+  EXPECT_EQ(wetter->Stundenwerte(), nullptr);
+  ASSERT_EQ(meldungen.Nachrichten.size(), 1u);
+  EXPECT_NE(meldungen.Nachrichten[0].find("fehlt.mes"), std::string::npos);
+}
+
 TEST_F(WetterTest, AFileWithoutWindTakesTheMonthlyWind) {
   wetter = NeueKomponente<TWetter>("Wetter");
   for (int m = 0; m < 12; ++m) wetter->Parameter().WindMonat[m] = m + 1;

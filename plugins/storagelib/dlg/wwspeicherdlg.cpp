@@ -29,6 +29,7 @@
 #include "plugins/basis/dlg/brennstoffspaltenbox.h"
 #include "plugins/storagelib/dlg/wwspeicherdlgwerte.h"
 #include "plugins/storagelib/speicherhilfen.h"
+#include "plugins/storagelib/wwspeichergrenzen.h"
 
 namespace {
 
@@ -102,6 +103,11 @@ TStdWWSpeicherDlg::TStdWWSpeicherDlg(QWidget* eltern) : TParameterDlggross(elter
     raster.addWidget(einheit, zeile, spalte + 2);
     return edit;
   };
+  // An edit of a field whose rules the store shares with the run's check.
+  const auto feldedit = [&](QGridLayout& raster, int zeile, int spalte, const TNFeld& feld) {
+    return nedit(raster, zeile, spalte, feld.Name, feld.Beschriftung, feld.Groesse, feld.Bereich, feld.Minimum,
+                 feld.Maximum);
+  };
   const auto verlassen = [this](TNEdit* edit, auto handler) {
     connect(edit, &QLineEdit::editingFinished, this, handler);
   };
@@ -123,7 +129,7 @@ TStdWWSpeicherDlg::TStdWWSpeicherDlg(QWidget* eltern) : TParameterDlggross(elter
   fest->addWidget(eHersteller, 1, 1, 1, 2);
   fest->addWidget(beschriftung(N_("Typ"), gbfest), 2, 0);
   fest->addWidget(eTyp, 2, 1, 1, 2);
-  NVolumenfest = nedit(*fest, 3, 0, "NVolumenfest", N_("Volumen"), TFormelstring::Fluessigkeiten, Positiv, "0.1", "10");
+  NVolumenfest = feldedit(*fest, 3, 0, WWSpeicherfeld("NVolumenfest"));
   NVolumenfest->setToolTip(QtText(_("Volumen je Speicher")));
   Nanzahlspeicher = nedit(*fest, 4, 0, "Nanzahlspeicher", N_("Anzahl der Speicher"), TFormelstring::Pseudoeinheit,
                           Positiv, "1", "10");
@@ -154,12 +160,10 @@ TStdWWSpeicherDlg::TStdWWSpeicherDlg(QWidget* eltern) : TParameterDlggross(elter
   auto* daemmung = new QWidget;
   auto* daemmraster = new QGridLayout(daemmung);
   daemmraster->setContentsMargins(0, 0, 0, 0);
-  NHdurchD = nedit(*daemmraster, 0, 0, "NHdurchD", N_("HoEhe ="), TFormelstring::Pseudoeinheit, Positiv, "0.1", "20");
+  NHdurchD = feldedit(*daemmraster, 0, 0, WWSpeicherfeld("NHdurchD"));
   static_cast<QLabel*>(daemmraster->itemAtPosition(0, 2)->widget())->setText(QtText(_("x Durchmesser")));
-  Ndicke = nedit(*daemmraster, 1, 0, "Ndicke", N_("StaErke der DaEmmung"), TFormelstring::Laenge, Positiv, "0.01",
-                 "1");
-  Nlambda = nedit(*daemmraster, 2, 0, "Nlambda", N_("eff. WaErmeleitwert"), TFormelstring::Verlust_pro_Meter,
-                  PositivOderNull, "0", "1");
+  Ndicke = feldedit(*daemmraster, 1, 0, WWSpeicherfeld("Ndicke"));
+  Nlambda = feldedit(*daemmraster, 2, 0, WWSpeicherfeld("Nlambda"));
   daemmraster->setColumnStretch(3, 1);
   fuegeParameterHinzu(daemmung);
   connect(rbfest, &QRadioButton::clicked, this, [this] { rbfestClick(true); });
