@@ -339,14 +339,13 @@ inline void TStandardspeicher2::verschmelzeSchichten() {
   }
   *++oben = *dummy;
   Schichtliste.Kuerze(static_cast<int32_t>(oben - &Schichtliste[0]) + 1);
-  double summe = 0;
-  for (int32_t k = 1; k <= obersteSchicht(); ++k) summe += Schichtliste[k].Anteil;
-  if (std::fabs(summe - 1) > winzig) throw QuelException(FehlerRechenfehler, "Schichtfehler beim Mischen!");
 }
 
 // Losses of the mantle by volume share and of the two end faces, the sensor
 // readings and the mean temperature, in one pass from the bottom. The top
-// layer reaches to the top, so sensors at height 1 read it.
+// layer reaches to the top, so sensors at height 1 read it. The running
+// height at the top layer is the sum of the shares, which must be the whole
+// tank: a list that is not ends the step before its results are written.
 //
 // The pass works on copies of the fields: its writes into the layers would
 // otherwise make the compiler load every field again for each layer. The
@@ -432,6 +431,7 @@ inline void TStandardspeicher2::verlusteUndFuehler(std::bool_constant<mitInnenta
       mittelUndFuehler(oberste, true);
     }
   }
+  if (std::fabs(y - 1) > winzig) throw QuelException(FehlerRechenfehler, "Schichtfehler beim Mischen!");
   Verlustleistung = verlust;
   Mitteltemperatur = mitInnentank ? (Volumen * mittel + Innentank.Inhalt()) / (Volumen + Innentank.Volumen()) : mittel;
 }
