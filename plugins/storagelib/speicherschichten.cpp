@@ -319,23 +319,22 @@ inline void TStandardspeicher2::verschmelzeSchichten() {
   TSchicht* const dummy = &Schichtliste[obersteSchicht() + 1];
   TSchicht* oben = erste;          // the top layer kept
   TSchicht* naechste = erste + 1;  // the first layer not yet looked at
-  for (;;) {
-    bool verschmolzen = false;
-    while (naechste < dummy && verschmelzen(*oben, *naechste)) {
-      nimmAuf(*oben, *naechste++);
-      verschmolzen = true;
-    }
+  // Up to the first merge the layers kept lie where they are.
+  while (naechste < dummy && !verschmelzen(*oben, *naechste)) oben = naechste++;
+  // Here the top layer kept takes in the next.
+  while (naechste < dummy) {
+    do nimmAuf(*oben, *naechste++);
+    while (naechste < dummy && verschmelzen(*oben, *naechste));
     // One layer lower; the layer that took in the one above it goes on
     // taking in the layers not yet looked at.
-    while (verschmolzen && oben > erste) {
-      verschmolzen = verschmelzen(oben[-1], *oben);
-      if (!verschmolzen) break;
+    while (oben > erste && verschmelzen(oben[-1], *oben)) {
       nimmAuf(oben[-1], *oben);
       --oben;
       while (naechste < dummy && verschmelzen(*oben, *naechste)) nimmAuf(*oben, *naechste++);
     }
     if (naechste == dummy) break;
     *++oben = *naechste++;
+    while (naechste < dummy && !verschmelzen(*oben, *naechste)) *++oben = *naechste++;
   }
   *++oben = *dummy;
   Schichtliste.Kuerze(static_cast<int32_t>(oben - &Schichtliste[0]) + 1);
