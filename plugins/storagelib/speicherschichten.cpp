@@ -48,16 +48,17 @@ constexpr double entnahmeRundung = 1e-12;
 inline void TStandardspeicher2::laufeZu(double x, bool einschliesslich) {
   if (x < 0) unterDemBoden();
   if (m_index > 0 && x < m_hoehe - Schichtliste[m_index].Anteil) ZeigerZuruecksetzen();
-  // The cursor in locals while it walks: the compiler would store it back
-  // after every layer.
-  const int32_t oben = obersteSchicht();
-  int32_t index = m_index;
+  // The cursor in locals while it walks, as a pointer: the compiler would
+  // store it back after every layer, and an index costs a multiplication.
+  const TSchicht* const anfang = &Schichtliste[0];
+  const TSchicht* const oben = anfang + obersteSchicht();
+  const TSchicht* schicht = anfang + m_index;
   double hoehe = m_hoehe;
   if (einschliesslich)
-    while (index < oben && x >= hoehe) hoehe += Schichtliste[++index].Anteil;
+    while (schicht < oben && x >= hoehe) hoehe += (++schicht)->Anteil;
   else
-    while (index < oben && x > hoehe) hoehe += Schichtliste[++index].Anteil;
-  m_index = index;
+    while (schicht < oben && x > hoehe) hoehe += (++schicht)->Anteil;
+  m_index = static_cast<int32_t>(schicht - anfang);
   m_hoehe = hoehe;
 }
 
