@@ -259,8 +259,15 @@ void TStandardspeicher2::Mischen() {
 // put into a part of the tank stays there; vanishing layers go first.
 inline void TStandardspeicher2::teileSchichten() {
   const double z = Nennschichtdicke;
+  const TSchicht* const anfang = &Schichtliste[0];
   int32_t i = 1;
-  while (i <= obersteSchicht()) {
+  for (;;) {
+    // Past the layers that stay as they are, with a pointer.
+    const TSchicht* const letzte = anfang + obersteSchicht();
+    const TSchicht* schicht = anfang + i;
+    while (schicht <= letzte && !(schicht->Anteil < winzig) && !(schicht->Anteil / z > teilfaktor)) ++schicht;
+    if (schicht > letzte) return;
+    i = static_cast<int32_t>(schicht - anfang);
     TSchicht& s = Schichtliste[i];
     if (s.Anteil < winzig) {
       const bool oberste = i == obersteSchicht();
@@ -269,15 +276,11 @@ inline void TStandardspeicher2::teileSchichten() {
       if (oberste) --i;  // go on with the new top layer
       continue;
     }
-    if (s.Anteil / z > teilfaktor) {
-      const int32_t teile = static_cast<int32_t>(std::trunc(s.Anteil / z));
-      s.Anteil /= teile;
-      const TSchicht kopie = s;
-      for (int32_t k = 1; k < teile; ++k) Schichtliste.Einfuegen(i + 1, kopie);
-      i += teile;
-      continue;
-    }
-    ++i;
+    const int32_t teile = static_cast<int32_t>(std::trunc(s.Anteil / z));
+    s.Anteil /= teile;
+    const TSchicht kopie = s;
+    for (int32_t k = 1; k < teile; ++k) Schichtliste.Einfuegen(i + 1, kopie);
+    i += teile;
   }
 }
 
@@ -286,9 +289,10 @@ inline void TStandardspeicher2::teileSchichten() {
 // energy: the smaller layer changes by the full amount.
 inline void TStandardspeicher2::leiteWaerme() {
   const double k = Schichtleitung;
-  for (int32_t i = obersteSchicht(); i >= 2; --i) {
-    TSchicht& oben = Schichtliste[i];
-    TSchicht& unten = Schichtliste[i - 1];
+  TSchicht* const erste = &Schichtliste[1];
+  for (TSchicht* paar = &Schichtliste[obersteSchicht()]; paar > erste; --paar) {
+    TSchicht& oben = paar[0];
+    TSchicht& unten = paar[-1];
     const double d = (oben.Temperatur - unten.Temperatur) / 2 * k;
     if (oben.Anteil >= unten.Anteil) {
       unten.Temperatur += d;
