@@ -156,13 +156,21 @@ double TStandardspeicher2::Entnehmen(double x, double v) {
     if (oberhalb.Anteil > 0) {
       if (oberhalb.Anteil > rest) {
         energie += rest * oberhalb.Temperatur;
+        const double temperatur = energie / v;
         Schichtliste.Einfuegen(m_index + 1, {oberhalb.Anteil - rest, oberhalb.Temperatur});
-        return energie / v;
+        return temperatur;
       }
       energie += oberhalb.Anteil * oberhalb.Temperatur;
       rest -= oberhalb.Anteil;
     }
   }
+  return entnimmDarueber(v, rest, energie);
+}
+
+// The rest of a withdrawal, from the layers above the cursor. Out of line:
+// most withdrawals end in the layer at their height, and without the calls
+// of this loop those need no saved registers.
+double TStandardspeicher2::entnimmDarueber(double v, double rest, double energie) {
   for (;;) {
     const int32_t ueber = m_index + 1;
     if (ueber > obersteSchicht()) {  // only the top dummy is left
