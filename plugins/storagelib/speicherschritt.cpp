@@ -2,8 +2,8 @@
 // heaters, mixing and losses, results, and in quality-check mode the layer
 // checks and the energy balance of the step.
 #include <algorithm>
-#include <cmath>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 
