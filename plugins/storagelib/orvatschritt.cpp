@@ -264,7 +264,9 @@ inline void TOrvatSpeicherR::vorbereiten(const TSimZeit& zeit, OrvatSpeicherdate
     if (korrigiert(KorrTrinkwasser) && !w.mitKWBeimischung) setzeEintritt(AnschlussWW, s.TSpeicherWW);
   }
   // Each of the identical tanks carries an equal share.
-  for (double& v : Anschlusstabelle.Volumen) v /= AnzahlSpeicher;
+  // A single store keeps the volumes: a division by 1 changes no value.
+  if (AnzahlSpeicher != 1)
+    for (double& v : Anschlusstabelle.Volumen) v /= AnzahlSpeicher;
 }
 
 // The hot water taken from the tank [kg/s]: the draw, or with cold-water

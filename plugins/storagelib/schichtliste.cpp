@@ -1,6 +1,5 @@
 #include "plugins/storagelib/schichtliste.h"
 
-#include <algorithm>
 #include <cstddef>
 
 #include "foundation/kern/fehler.h"
@@ -12,10 +11,14 @@ namespace {
 
 }  // namespace
 
+// The layers move one by one: a tank holds a few dozen, too few for a call of
+// memmove to pay, so the compiler is kept from turning the loops into one.
+#pragma GCC optimize("no-tree-loop-distribute-patterns")
+
 void TSchichtliste::Einfuegen(int32_t index, const TSchicht& schicht) {
   if (m_anzahl >= Kapazitaet) voll();
   auto* anfang = m_schichten.data() + index;
-  std::copy_backward(anfang, m_schichten.data() + m_anzahl, m_schichten.data() + m_anzahl + 1);
+  for (auto* s = m_schichten.data() + m_anzahl; s > anfang; --s) s[0] = s[-1];
   *anfang = schicht;
   ++m_anzahl;
 }
@@ -27,14 +30,15 @@ void TSchichtliste::Einfuegen(int32_t index, const TSchicht& unten, const TSchic
     voll();
   }
   auto* anfang = m_schichten.data() + index;
-  std::copy_backward(anfang, m_schichten.data() + m_anzahl, m_schichten.data() + m_anzahl + 2);
+  for (auto* s = m_schichten.data() + m_anzahl + 1; s > anfang + 1; --s) s[0] = s[-2];
   anfang[0] = unten;
   anfang[1] = oben;
   m_anzahl += 2;
 }
 
 void TSchichtliste::Entferne(int32_t index) {
-  std::copy(m_schichten.data() + index + 1, m_schichten.data() + m_anzahl, m_schichten.data() + index);
+  auto* const ende = m_schichten.data() + m_anzahl;
+  for (auto* s = m_schichten.data() + index + 1; s < ende; ++s) s[-1] = s[0];
   --m_anzahl;
 }
 

@@ -48,16 +48,17 @@ constexpr double entnahmeRundung = 1e-12;
 inline void TStandardspeicher2::laufeZu(double x, bool einschliesslich) {
   if (x < 0) unterDemBoden();
   if (m_index > 0 && x < m_hoehe - Schichtliste[m_index].Anteil) ZeigerZuruecksetzen();
-  // The cursor in locals while it walks: the compiler would store it back
-  // after every layer.
-  const int32_t oben = obersteSchicht();
-  int32_t index = m_index;
+  // The cursor in locals while it walks, as a pointer: the compiler would
+  // store it back after every layer, and an index costs a multiplication.
+  const TSchicht* const anfang = &Schichtliste[0];
+  const TSchicht* const oben = anfang + obersteSchicht();
+  const TSchicht* schicht = anfang + m_index;
   double hoehe = m_hoehe;
   if (einschliesslich)
-    while (index < oben && x >= hoehe) hoehe += Schichtliste[++index].Anteil;
+    while (schicht < oben && x >= hoehe) hoehe += (++schicht)->Anteil;
   else
-    while (index < oben && x > hoehe) hoehe += Schichtliste[++index].Anteil;
-  m_index = index;
+    while (schicht < oben && x > hoehe) hoehe += (++schicht)->Anteil;
+  m_index = static_cast<int32_t>(schicht - anfang);
   m_hoehe = hoehe;
 }
 
@@ -155,13 +156,21 @@ double TStandardspeicher2::Entnehmen(double x, double v) {
     if (oberhalb.Anteil > 0) {
       if (oberhalb.Anteil > rest) {
         energie += rest * oberhalb.Temperatur;
+        const double temperatur = energie / v;
         Schichtliste.Einfuegen(m_index + 1, {oberhalb.Anteil - rest, oberhalb.Temperatur});
-        return energie / v;
+        return temperatur;
       }
       energie += oberhalb.Anteil * oberhalb.Temperatur;
       rest -= oberhalb.Anteil;
     }
   }
+  return entnimmDarueber(v, rest, energie);
+}
+
+// The rest of a withdrawal, from the layers above the cursor. Out of line:
+// most withdrawals end in the layer at their height, and without the calls
+// of this loop those need no saved registers.
+double TStandardspeicher2::entnimmDarueber(double v, double rest, double energie) {
   for (;;) {
     const int32_t ueber = m_index + 1;
     if (ueber > obersteSchicht()) {  // only the top dummy is left
@@ -258,8 +267,15 @@ void TStandardspeicher2::Mischen() {
 // put into a part of the tank stays there; vanishing layers go first.
 inline void TStandardspeicher2::teileSchichten() {
   const double z = Nennschichtdicke;
+  const TSchicht* const anfang = &Schichtliste[0];
   int32_t i = 1;
-  while (i <= obersteSchicht()) {
+  for (;;) {
+    // Past the layers that stay as they are, with a pointer.
+    const TSchicht* const letzte = anfang + obersteSchicht();
+    const TSchicht* schicht = anfang + i;
+    while (schicht <= letzte && !(schicht->Anteil < winzig) && !(schicht->Anteil / z > teilfaktor)) ++schicht;
+    if (schicht > letzte) return;
+    i = static_cast<int32_t>(schicht - anfang);
     TSchicht& s = Schichtliste[i];
     if (s.Anteil < winzig) {
       const bool oberste = i == obersteSchicht();
@@ -268,15 +284,11 @@ inline void TStandardspeicher2::teileSchichten() {
       if (oberste) --i;  // go on with the new top layer
       continue;
     }
-    if (s.Anteil / z > teilfaktor) {
-      const int32_t teile = static_cast<int32_t>(std::trunc(s.Anteil / z));
-      s.Anteil /= teile;
-      const TSchicht kopie = s;
-      for (int32_t k = 1; k < teile; ++k) Schichtliste.Einfuegen(i + 1, kopie);
-      i += teile;
-      continue;
-    }
-    ++i;
+    const int32_t teile = static_cast<int32_t>(std::trunc(s.Anteil / z));
+    s.Anteil /= teile;
+    const TSchicht kopie = s;
+    for (int32_t k = 1; k < teile; ++k) Schichtliste.Einfuegen(i + 1, kopie);
+    i += teile;
   }
 }
 
@@ -285,9 +297,10 @@ inline void TStandardspeicher2::teileSchichten() {
 // energy: the smaller layer changes by the full amount.
 inline void TStandardspeicher2::leiteWaerme() {
   const double k = Schichtleitung;
-  for (int32_t i = obersteSchicht(); i >= 2; --i) {
-    TSchicht& oben = Schichtliste[i];
-    TSchicht& unten = Schichtliste[i - 1];
+  TSchicht* const erste = &Schichtliste[1];
+  for (TSchicht* paar = &Schichtliste[obersteSchicht()]; paar > erste; --paar) {
+    TSchicht& oben = paar[0];
+    TSchicht& unten = paar[-1];
     const double d = (oben.Temperatur - unten.Temperatur) / 2 * k;
     if (oben.Anteil >= unten.Anteil) {
       unten.Temperatur += d;
@@ -319,34 +332,32 @@ inline void TStandardspeicher2::verschmelzeSchichten() {
   TSchicht* const dummy = &Schichtliste[obersteSchicht() + 1];
   TSchicht* oben = erste;          // the top layer kept
   TSchicht* naechste = erste + 1;  // the first layer not yet looked at
-  for (;;) {
-    bool verschmolzen = false;
-    while (naechste < dummy && verschmelzen(*oben, *naechste)) {
-      nimmAuf(*oben, *naechste++);
-      verschmolzen = true;
-    }
+  // Up to the first merge the layers kept lie where they are.
+  while (naechste < dummy && !verschmelzen(*oben, *naechste)) oben = naechste++;
+  // Here the top layer kept takes in the next.
+  while (naechste < dummy) {
+    do nimmAuf(*oben, *naechste++);
+    while (naechste < dummy && verschmelzen(*oben, *naechste));
     // One layer lower; the layer that took in the one above it goes on
     // taking in the layers not yet looked at.
-    while (verschmolzen && oben > erste) {
-      verschmolzen = verschmelzen(oben[-1], *oben);
-      if (!verschmolzen) break;
+    while (oben > erste && verschmelzen(oben[-1], *oben)) {
       nimmAuf(oben[-1], *oben);
       --oben;
       while (naechste < dummy && verschmelzen(*oben, *naechste)) nimmAuf(*oben, *naechste++);
     }
     if (naechste == dummy) break;
     *++oben = *naechste++;
+    while (naechste < dummy && !verschmelzen(*oben, *naechste)) *++oben = *naechste++;
   }
   *++oben = *dummy;
   Schichtliste.Kuerze(static_cast<int32_t>(oben - &Schichtliste[0]) + 1);
-  double summe = 0;
-  for (int32_t k = 1; k <= obersteSchicht(); ++k) summe += Schichtliste[k].Anteil;
-  if (std::fabs(summe - 1) > winzig) throw QuelException(FehlerRechenfehler, "Schichtfehler beim Mischen!");
 }
 
 // Losses of the mantle by volume share and of the two end faces, the sensor
 // readings and the mean temperature, in one pass from the bottom. The top
-// layer reaches to the top, so sensors at height 1 read it.
+// layer reaches to the top, so sensors at height 1 read it. The running
+// height at the top layer is the sum of the shares, which must be the whole
+// tank: a list that is not ends the step before its results are written.
 //
 // The pass works on copies of the fields: its writes into the layers would
 // otherwise make the compiler load every field again for each layer. The
@@ -432,6 +443,7 @@ inline void TStandardspeicher2::verlusteUndFuehler(std::bool_constant<mitInnenta
       mittelUndFuehler(oberste, true);
     }
   }
+  if (std::fabs(y - 1) > winzig) throw QuelException(FehlerRechenfehler, "Schichtfehler beim Mischen!");
   Verlustleistung = verlust;
   Mitteltemperatur = mitInnentank ? (Volumen * mittel + Innentank.Inhalt()) / (Volumen + Innentank.Volumen()) : mittel;
 }

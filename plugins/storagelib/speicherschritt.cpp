@@ -2,7 +2,9 @@
 // heaters, mixing and losses, results, and in quality-check mode the layer
 // checks and the energy balance of the step.
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "foundation/einstellungen/pfade.h"
@@ -102,13 +104,20 @@ inline void TStandardspeicher2::pruefeModellumfang() {
 // order in the table. A class may move a connection between steps without
 // re-sorting its table, whose positions its correction entries rely on.
 // The order is kept with the heights it was made for and made again only
-// when one of them has changed. The connections of the step are then
+// when one of them has changed; the heights are compared by their bytes,
+// which are the same only where the values are (a height of -0 for 0 only
+// sorts again into the same order). The connections of the step are then
 // parted by the direction of their flow, each part in that order.
 inline void TStandardspeicher2::ordneAnschluesse() {
   const auto& h = Anschlusstabelle.Hoehe;
   const auto n = static_cast<size_t>(AnzahlAnschluesse);
   auto& r = m_reihenfolge;
-  if (AnzahlAnschluesse != m_geordneteAnschluesse || !std::equal(h.begin(), h.begin() + n, m_geordneteHoehen.begin())) {
+  const auto gleicheBytes = [&h, this, n] {
+    for (size_t i = 0; i < n; ++i)
+      if (std::bit_cast<uint64_t>(h[i]) != std::bit_cast<uint64_t>(m_geordneteHoehen[i])) return false;
+    return true;
+  };
+  if (AnzahlAnschluesse != m_geordneteAnschluesse || !gleicheBytes()) {
     m_geordneteAnschluesse = AnzahlAnschluesse;
     std::copy(h.begin(), h.begin() + n, m_geordneteHoehen.begin());
     const auto hoehe = [&h](int32_t i) { return h[static_cast<size_t>(i)]; };

@@ -363,6 +363,7 @@ class TStandardspeicher2 : public TStdKomp {
   // Layer helpers.
   void laufeZu(double x, bool einschliesslich);
   TSchicht abtrennen(double x);
+  [[gnu::noinline]] double entnimmDarueber(double v, double rest, double energie);
   double scheibenmittel(int32_t ab, double v) const;
   void rohrverlust(int32_t index, double koeffizient);
   void teileSchichten();
