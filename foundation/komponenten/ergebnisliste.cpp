@@ -82,8 +82,13 @@ void TErgebnisliste::Erfasse(TAbstractKomp& wurzel) {
       if (platz) selbst(selbst, *platz);
   };
   sammle(sammle, wurzel);
+  static const Ergrec nullen{};
+  m_schritt.assign(m_summiert.begin(), m_summiert.end());
+  m_schritt.insert(m_schritt.end(), m_momentan.begin(), m_momentan.end());
+  while (m_schritt.size() % 4 != 0) m_schritt.push_back(&nullen);
   m_summen.clear();
   for (const Ergrec* e : m_summiert) m_summen.push_back(TSummen{e->Intervallsumme, e->Intervallsumme2});
+  m_summen.resize(m_schritt.size(), TSummen{0.0, 0.0});
   m_zeile.resize(m_eintraege.size() * ZeichenJeIntervall);
 }
 
@@ -100,27 +105,33 @@ namespace {
 
 using TPaar = double __attribute__((vector_size(16)));
 
-// Adds each summed record's values, weighted by `gewicht`, to its sums:
-// both series as one pair, the same products and sums as AddiereSchritt's.
-// Returns the sum of the values.
+// Adds each record's values, weighted by `gewicht`, to its sums: both
+// series as one pair, the same products and sums as AddiereSchritt's; the
+// records come in blocks of four. Returns the sum of the values.
 template <typename TGewicht>
-TPaar addiere(const std::vector<Ergrec*>& summiert, std::vector<TPaar>& summen, TGewicht gewicht) {
+TPaar addiere(const std::vector<const Ergrec*>& ergebnisse, std::vector<TPaar>& summen, TGewicht gewicht) {
   TPaar summe{0.0, 0.0};
   TPaar* s = summen.data();
+  const Ergrec* const* e = ergebnisse.data();
+  for (const Ergrec* const* ende = e + ergebnisse.size(); e != ende; e += 4, s += 4) {
 #pragma GCC unroll 4
-  for (const Ergrec* e : summiert) {
-    const TPaar werte{e->Wert, e->Wert2};
-    *s++ += gewicht(werte);
-    summe += werte;
+    for (size_t i = 0; i < 4; ++i) {
+      const TPaar werte{e[i]->Wert, e[i]->Wert2};
+      s[i] += gewicht(werte);
+      summe += werte;
+    }
   }
   return summe;
 }
 
 // The sum of the records' values, both series as one pair.
-TPaar werte(const std::vector<Ergrec*>& ergebnisse) {
+TPaar werte(const std::vector<const Ergrec*>& ergebnisse) {
   TPaar summe{0.0, 0.0};
+  const Ergrec* const* e = ergebnisse.data();
+  for (const Ergrec* const* ende = e + ergebnisse.size(); e != ende; e += 4) {
 #pragma GCC unroll 4
-  for (const Ergrec* e : ergebnisse) summe += TPaar{e->Wert, e->Wert2};
+    for (size_t i = 0; i < 4; ++i) summe += TPaar{e[i]->Wert, e[i]->Wert2};
+  }
   return summe;
 }
 
@@ -135,13 +146,14 @@ bool alleEndlich(const std::vector<Ergrec*>& ergebnisse) {
 
 // The values are checked by their sum, which is finite while they all are;
 // only when it is not (a value is not, or the sum overflows) are they
-// checked one by one.
+// checked one by one. The records taken at the end are added to sums of
+// their own that nobody reads, which checks them on the same pass.
 bool TErgebnisliste::Summiere(int32_t minuten) {
-  TPaar summe = werte(m_momentan);
+  TPaar summe{};
   // A one-minute step adds the values themselves (1 x is x exactly).
-  if (minuten == 1) summe += addiere(m_summiert, m_summen, [](TPaar w) { return w; });
-  else if (minuten > 0) summe += addiere(m_summiert, m_summen, [m = double(minuten)](TPaar w) { return m * w; });
-  else summe += werte(m_summiert);
+  if (minuten == 1) summe = addiere(m_schritt, m_summen, [](TPaar w) { return w; });
+  else if (minuten > 0) summe = addiere(m_schritt, m_summen, [m = double(minuten)](TPaar w) { return m * w; });
+  else summe = werte(m_schritt);
   return endlich(summe) || (alleEndlich(m_momentan) && alleEndlich(m_summiert));
 }
 
