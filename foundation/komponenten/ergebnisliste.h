@@ -63,8 +63,16 @@ private:
   // side while a run goes, so that a step adds to one array.
   using TSummen = double __attribute__((vector_size(16)));  // series 1 and 2
 
+  // A record as a row closes it: its sums in m_summen (null for one taken
+  // at the end, whose sums are its own) and how its unit is written.
+  struct TSpalte {
+    Ergrec* Ergebnis;
+    TSummen* Summen;
+    uint8_t Art;
+  };
+
   std::vector<TEintrag> m_eintraege;          // every active record
-  std::vector<int32_t> m_summenindex;         // per record its sums in m_summen; -1 for one taken at the end
+  std::vector<TSpalte> m_spalten;             // and the same in the columns' order
   std::vector<Ergrec*> m_summiert;            // the records summed over the interval
   std::vector<Ergrec*> m_momentan;            // the records taken at its end
   // What a kept step adds to: the summed records, then the ones taken at
