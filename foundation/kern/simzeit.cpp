@@ -261,15 +261,7 @@ void TrageFeiertagEin(TFeiertagstabelle& feiertage, int32_t art, int32_t tag, in
 
 int32_t WochenIndex(int32_t tagDesJahres) { return (tagDesJahres - 1) / 7; }
 
-bool TTageswechsel::NeuerTag(const TSimZeit& zeit) {
-  const int32_t minute = zeit.Zaehler, vorher = LetzteMinute;
-  LetzteMinute = minute;
-  if (minute < vorher) return true;
-  // Days counted from the counter, rounded down, so that the days of a
-  // pre-run (negative counters) are told apart too; the counters of the year
-  // itself, never negative, divide more cheaply.
-  if (vorher >= 0)
-    return static_cast<uint32_t>(minute) / MinutenProTag != static_cast<uint32_t>(vorher) / MinutenProTag;
+bool TTageswechsel::neuerTagImVorlauf(int32_t minute, int32_t vorher) {
   const auto tag = [](int64_t m) { return m >= 0 ? m / MinutenProTag : (m - (MinutenProTag - 1)) / MinutenProTag; };
   return tag(minute) != tag(vorher);
 }

@@ -137,7 +137,20 @@ struct TTageswechsel {
   // True when the step at `zeit` starts in another day than the step before
   // it, or earlier than it (a new run, the main run after its pre-run), and
   // on the first step of all; then remembers the step.
-  bool NeuerTag(const TSimZeit& zeit);
+  bool NeuerTag(const TSimZeit& zeit) {
+    const int32_t minute = zeit.Zaehler, vorher = LetzteMinute;
+    LetzteMinute = minute;
+    if (minute < vorher) return true;
+    // The counters of the year itself, never negative, divide more cheaply.
+    if (vorher >= 0)
+      return static_cast<uint32_t>(minute) / MinutenProTag != static_cast<uint32_t>(vorher) / MinutenProTag;
+    return neuerTagImVorlauf(minute, vorher);
+  }
+
+private:
+  // Days counted from the counter, rounded down, so that the days of a
+  // pre-run (negative counters) are told apart too.
+  static bool neuerTagImVorlauf(int32_t minute, int32_t vorher);
 };
 
 // Week number 1..52: (day div 7) mod 52 + 1, so days 1..6 give 1 and days 364
