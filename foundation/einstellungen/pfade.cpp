@@ -7,7 +7,7 @@ void TPfade::SetzeAnzeigeFlags() {
     *flag = true;
 }
 
-TPfade& Pfade() {
+TPfade& PfadeInstanz() {
   static TPfade pfade;
   return pfade;
 }

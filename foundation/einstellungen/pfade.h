@@ -141,7 +141,13 @@ struct TUnterOrdner {
 // The process's one record of each kind. The start-up fills them; everyone
 // else reads them through these references (the plug-ins are handed the same
 // instances).
-TPfade& Pfade();
+TPfade& PfadeInstanz();  // made at its first use
+// The reference to it, kept where it is asked for, as a run's steps ask
+// for it many times.
+inline TPfade& Pfade() {
+  static TPfade& pfade = PfadeInstanz();
+  return pfade;
+}
 TUnterOrdner& UnterOrdner();
 
 // The folder of the load profiles, with '/': the consumption folder of the

@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr int32_t TageProJahr = 365;
-constexpr int32_t MinutenProJahr = MinutenProTag * TageProJahr;  // 525,600
 
 static_assert([] {
   int32_t summe = 0;
@@ -22,17 +20,6 @@ static_assert([] {
   }
   return Monatsanfaenge[12] == summe && summe == TageProJahr;
 }());
-
-// The month of each day of the year (index: day - 1).
-constexpr std::array<uint8_t, TageProJahr> MonatDesTages = [] {
-  std::array<uint8_t, TageProJahr> monate{};
-  int32_t monat = 1;
-  for (int32_t tag = 1; tag <= TageProJahr; ++tag) {
-    while (Monatsanfaenge[static_cast<size_t>(monat)] < tag) ++monat;
-    monate[static_cast<size_t>(tag - 1)] = static_cast<uint8_t>(monat);
-  }
-  return monate;
-}();
 
 // Easter Sunday as days after 21 March, by the anonymous Gregorian algorithm
 // (Meeus, Astronomical Algorithms, 2nd ed., ch. 8), valid for every Gregorian year.
@@ -61,15 +48,6 @@ constexpr std::array<uint8_t, 80> berechneOstertabelle() {
 // The year whose Easter places the clock's movable holidays; its 1 January is
 // a Friday like the clock's.
 constexpr int32_t Feiertagsjahr = 1993;
-
-// The counter folded onto one year. For every counter from -5,256,000 (ten
-// years of pre-run) upward this equals (counter + 5,256,000) mod 525,600;
-// folding the remainder instead of adding keeps the arithmetic defined over
-// the whole 32-bit range.
-constexpr int32_t minuteImJahr(int32_t zaehler) {
-  const int32_t rest = zaehler % MinutenProJahr;
-  return rest < 0 ? rest + MinutenProJahr : rest;
-}
 
 // Days of the clock's year before the month; a month below 1 has none before
 // it, one above 12 has the whole year before it.
@@ -131,24 +109,6 @@ void SetzeZeit(int32_t tag, int32_t monat, int32_t stunde, int32_t minute, int32
   zeit.Schritt = schritt;
   zeit.Zaehler = zaehlerAusKalender(tag, monat, stunde, minute);
 }
-
-void SetzeMinute(int32_t zaehler, TSimZeit& zeit) noexcept {
-  zeit.Zaehler = zaehler;
-  const int32_t minuteDesJahres = minuteImJahr(zaehler);
-  const int32_t tagDesJahres = minuteDesJahres / MinutenProTag + 1;
-  const int32_t minuteDesTages = minuteDesJahres % MinutenProTag;
-  zeit.MinuteDesJahres = minuteDesJahres;
-  zeit.TagDesJahres = tagDesJahres;
-  zeit.MinuteDesTages = minuteDesTages;
-  zeit.Stunde = static_cast<uint16_t>(minuteDesTages / 60);
-  zeit.Minute = static_cast<uint16_t>(minuteDesTages % 60);
-
-  const int32_t monat = MonatDesTages[static_cast<size_t>(tagDesJahres - 1)];
-  zeit.Monat = static_cast<uint16_t>(monat);
-  zeit.Tag = static_cast<uint16_t>(tagDesJahres - Monatsanfaenge[static_cast<size_t>(monat - 1)]);
-}
-
-void NaechsterSchritt(TSimZeit& zeit) noexcept { SetzeMinute(zeit.Zaehler + zeit.Schritt, zeit); }
 
 void VorherigerSchritt(TSimZeit& zeit) noexcept { SetzeMinute(zeit.Zaehler - zeit.Schritt, zeit); }
 
@@ -224,7 +184,7 @@ std::string UhrzeitText(const TSimZeit& zeit) {
 
 int32_t Tagesart(const TSimZeit& zeit, const TFeiertagstabelle& feiertage) {
   // 1 January is a Friday (4), as in 1993.
-  int32_t art = (minuteImJahr(zeit.Zaehler) / MinutenProTag + 4) % 7;
+  int32_t art = (MinuteImJahr(zeit.Zaehler) / MinutenProTag + 4) % 7;
   for (const TFeiertag& feiertag : feiertage.Eintraege) {
     if (feiertag.TagDesJahres == 0) break;
     if (feiertag.TagDesJahres == zeit.TagDesJahres) art = feiertag.Art & 0xFF;
@@ -261,15 +221,7 @@ void TrageFeiertagEin(TFeiertagstabelle& feiertage, int32_t art, int32_t tag, in
 
 int32_t WochenIndex(int32_t tagDesJahres) { return (tagDesJahres - 1) / 7; }
 
-bool TTageswechsel::NeuerTag(const TSimZeit& zeit) {
-  const int32_t minute = zeit.Zaehler, vorher = LetzteMinute;
-  LetzteMinute = minute;
-  if (minute < vorher) return true;
-  // Days counted from the counter, rounded down, so that the days of a
-  // pre-run (negative counters) are told apart too; the counters of the year
-  // itself, never negative, divide more cheaply.
-  if (vorher >= 0)
-    return static_cast<uint32_t>(minute) / MinutenProTag != static_cast<uint32_t>(vorher) / MinutenProTag;
+bool TTageswechsel::neuerTagImVorlauf(int32_t minute, int32_t vorher) {
   const auto tag = [](int64_t m) { return m >= 0 ? m / MinutenProTag : (m - (MinutenProTag - 1)) / MinutenProTag; };
   return tag(minute) != tag(vorher);
 }

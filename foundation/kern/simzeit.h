@@ -39,10 +39,33 @@ static_assert(offsetof(TSimZeit, Zaehler) == 4 && offsetof(TSimZeit, Tag) == 12 
 
 inline constexpr int32_t MinutenProTag = 1440;
 
+inline constexpr int32_t TageProJahr = 365;
+inline constexpr int32_t MinutenProJahr = MinutenProTag * TageProJahr;  // 525,600
+
 // Lengths of the months of the clock's year; index month - 1.
 inline constexpr std::array<int32_t, 12> Monatslaengen = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 // Days before each month (index month - 1), and the length of the year at index 12.
 inline constexpr std::array<int32_t, 13> Monatsanfaenge = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334, 365};
+
+// The month of each day of the year (index: day - 1).
+inline constexpr std::array<uint8_t, TageProJahr> MonatDesTages = [] {
+  std::array<uint8_t, TageProJahr> monate{};
+  int32_t monat = 1;
+  for (int32_t tag = 1; tag <= TageProJahr; ++tag) {
+    while (Monatsanfaenge[static_cast<size_t>(monat)] < tag) ++monat;
+    monate[static_cast<size_t>(tag - 1)] = static_cast<uint8_t>(monat);
+  }
+  return monate;
+}();
+
+// The counter folded onto one year. For every counter from -5,256,000 (ten
+// years of pre-run) upward this equals (counter + 5,256,000) mod 525,600;
+// folding the remainder instead of adding keeps the arithmetic defined over
+// the whole 32-bit range.
+constexpr int32_t MinuteImJahr(int32_t zaehler) {
+  const int32_t rest = zaehler % MinutenProJahr;
+  return rest < 0 ? rest + MinutenProJahr : rest;
+}
 
 // Easter Sunday of the years 1980 to 2059 (index year - OstertabelleErstesJahr)
 // as the number of days after 21 March. The clock's holidays use 1993.
@@ -74,10 +97,24 @@ void SetzeZeit(int32_t tag, int32_t monat, int32_t stunde, int32_t minute, int32
 // and Jahr stay. The calendar repeats every 525,600 minutes in both
 // directions; the pre-run is meant to stay within ten years (counter
 // >= -5,256,000). Runs every step: integer arithmetic, nothing allocated.
-void SetzeMinute(int32_t zaehler, TSimZeit& zeit) noexcept;
+inline void SetzeMinute(int32_t zaehler, TSimZeit& zeit) noexcept {
+  zeit.Zaehler = zaehler;
+  const int32_t minuteDesJahres = MinuteImJahr(zaehler);
+  const int32_t tagDesJahres = minuteDesJahres / MinutenProTag + 1;
+  const int32_t minuteDesTages = minuteDesJahres % MinutenProTag;
+  zeit.MinuteDesJahres = minuteDesJahres;
+  zeit.TagDesJahres = tagDesJahres;
+  zeit.MinuteDesTages = minuteDesTages;
+  zeit.Stunde = static_cast<uint16_t>(minuteDesTages / 60);
+  zeit.Minute = static_cast<uint16_t>(minuteDesTages % 60);
+
+  const int32_t monat = MonatDesTages[static_cast<size_t>(tagDesJahres - 1)];
+  zeit.Monat = static_cast<uint16_t>(monat);
+  zeit.Tag = static_cast<uint16_t>(tagDesJahres - Monatsanfaenge[static_cast<size_t>(monat - 1)]);
+}
 
 // Moves the counter by +Schritt / -Schritt and derives the fields as SetzeMinute.
-void NaechsterSchritt(TSimZeit& zeit) noexcept;
+inline void NaechsterSchritt(TSimZeit& zeit) noexcept { SetzeMinute(zeit.Zaehler + zeit.Schritt, zeit); }
 void VorherigerSchritt(TSimZeit& zeit) noexcept;
 
 // True for a month 1..12, a day 1..length of that month (February 28), an
@@ -137,7 +174,20 @@ struct TTageswechsel {
   // True when the step at `zeit` starts in another day than the step before
   // it, or earlier than it (a new run, the main run after its pre-run), and
   // on the first step of all; then remembers the step.
-  bool NeuerTag(const TSimZeit& zeit);
+  bool NeuerTag(const TSimZeit& zeit) {
+    const int32_t minute = zeit.Zaehler, vorher = LetzteMinute;
+    LetzteMinute = minute;
+    if (minute < vorher) return true;
+    // The counters of the year itself, never negative, divide more cheaply.
+    if (vorher >= 0)
+      return static_cast<uint32_t>(minute) / MinutenProTag != static_cast<uint32_t>(vorher) / MinutenProTag;
+    return neuerTagImVorlauf(minute, vorher);
+  }
+
+private:
+  // Days counted from the counter, rounded down, so that the days of a
+  // pre-run (negative counters) are told apart too.
+  static bool neuerTagImVorlauf(int32_t minute, int32_t vorher);
 };
 
 // Week number 1..52: (day div 7) mod 52 + 1, so days 1..6 give 1 and days 364

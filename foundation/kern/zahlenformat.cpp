@@ -305,6 +305,67 @@ char* schreibeAllgemein(char* p, double wert, char dezimal, TStellen stellen) {
   return haengeAn(p, t.Zeichen + vorne, t.Anzahl - vorne);
 }
 
+// Five digits, their text as a word, with an exponent.
+[[gnu::noinline]] char* schreibeFuenfMitExponent(char* p, uint64_t text, int anzahl, int exponent, char dezimal) {
+  TZiffernText t;
+  std::memcpy(t.Zeichen, &text, sizeof text);
+  t.Anzahl = anzahl;
+  return schreibeMitExponent(p, t, exponent, dezimal);
+}
+
+// The general format with the result rows' five digits: the digits' text
+// is one little-endian word, the separator goes in by shifts, and each
+// piece of the text is one store of a word.
+char* schreibeFuenfStellen(char* p, double wert, char dezimal) {
+  static_assert(std::endian::native == std::endian::little);
+  const TZiffern z = signifikanteZiffern(std::fabs(wert), std::integral_constant<int, 5>{});
+  // The digits of 10000 to 99999 by fixed point: ganz / 10^4 as a number
+  // of 32 fraction bits (exact to the digits for all of them), whose
+  // integer part is the first digit; the fraction times 100 gives the next
+  // two, and so on.
+  uint64_t bruch = z.Ganz * 429497;  // 2^32 / 10^4, rounded up
+  const auto erste = static_cast<uint32_t>(bruch >> 32);
+  bruch = static_cast<uint32_t>(bruch) * uint64_t{100};
+  const auto mitte = static_cast<uint32_t>(bruch >> 32);
+  bruch = static_cast<uint32_t>(bruch) * uint64_t{100};
+  const auto ende = static_cast<uint32_t>(bruch >> 32);
+  uint16_t paar1, paar2;
+  std::memcpy(&paar1, &ZifferPaare[mitte * 2], 2);
+  std::memcpy(&paar2, &ZifferPaare[ende * 2], 2);
+  const uint64_t text = ('0' + erste) | uint64_t{paar1} << 8 | uint64_t{paar2} << 24;
+  // The digits up to the last one that is not 0 (the first one never is):
+  // the zeros at the text's end are the word's top bytes that equal '0'.
+  const int anzahl = 5 - (__builtin_clzll((text ^ 0x3030303030) << 24) >> 3);
+  const int exponent = z.Exponent;
+  if (wert < 0) *p++ = '-';
+  if (exponent >= 5 || exponent < -5) return schreibeFuenfMitExponent(p, text, anzahl, exponent, dezimal);
+  const auto trenner = uint64_t{static_cast<uint8_t>(dezimal)};
+  if (exponent < 0) {
+    // "0", the separator and the zeros behind it, then the digits.
+    const uint64_t kopf = (0x3030303030303030 & ~uint64_t{0xff00}) | trenner << 8;
+    std::memcpy(p, &kopf, sizeof kopf);
+    p += 1 - exponent;
+    std::memcpy(p, &text, sizeof text);
+    return p + anzahl;
+  }
+  // The digits before the point, zeros at their end included.
+  const int vorne = exponent + 1;
+  if (anzahl <= vorne) {
+    std::memcpy(p, &text, sizeof text);
+    return p + vorne;
+  }
+  const int stelle = 8 * vorne;
+  const uint64_t unten = (uint64_t{1} << stelle) - 1;
+  const uint64_t zeichen = (text & unten) | trenner << stelle | (text & ~unten) << 8;
+  std::memcpy(p, &zeichen, sizeof zeichen);
+  return p + anzahl + 1;
+}
+
+// Any other number of digits, kept apart from the rows' five.
+[[gnu::noinline]] char* schreibeAllgemeinMitStellen(char* p, double wert, char dezimal, int stellen) {
+  return schreibeAllgemein(p, wert, dezimal, std::clamp(stellen, 1, 18));
+}
+
 }  // namespace
 
 char* SchreibeZahlAllgemein(char* p, double wert, char dezimal, int stellen) {
@@ -314,8 +375,8 @@ char* SchreibeZahlAllgemein(char* p, double wert, char dezimal, int stellen) {
     return p + 1;
   }
   if ((~bits & 0x7ff0000000000000) == 0) return schreibeNichtEndlich(p, wert);
-  if (stellen == 5) return schreibeAllgemein(p, wert, dezimal, std::integral_constant<int, 5>{});
-  return schreibeAllgemein(p, wert, dezimal, std::clamp(stellen, 1, 18));
+  if (stellen == 5) return schreibeFuenfStellen(p, wert, dezimal);
+  return schreibeAllgemeinMitStellen(p, wert, dezimal, stellen);
 }
 
 std::string ZahlAllgemein(double wert, char dezimal, int stellen) {

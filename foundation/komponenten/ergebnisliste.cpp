@@ -29,10 +29,10 @@ TArt artDerEinheit(uint8_t einheit) {
 // Writes the text of a closed output interval of m minutes at p, led by a
 // TAB: values of 5 significant digits with the user's decimal separator.
 // Returns its end.
-char* schreibeIntervall(const Ergrec& e, double mittel1, double mittel2, int32_t m, char dezimal, char* p) {
+char* schreibeIntervall(const Ergrec& e, TArt art, double mittel1, double mittel2, int32_t m, char dezimal, char* p) {
   const auto wert = [&p, dezimal](double w) { p = SchreibeZahlAllgemein(p, w, dezimal, 5); };
   *p++ = '\t';
-  switch (artDerEinheit(e.Einheit)) {
+  switch (art) {
     case TArt::Energie: wert(mittel1 * m / 60.0); break;
     case TArt::Menge: wert(mittel1 * m * 60.0); break;
     case TArt::Mal: wert(mittel1 * m); break;
@@ -50,22 +50,27 @@ char* schreibeIntervall(const Ergrec& e, double mittel1, double mittel2, int32_t
   return p;
 }
 
-}  // namespace
-
-char* SchliesseIntervall(Ergrec& e, double summe1, double summe2, size_t monat, size_t woche, int32_t ausgabe,
-                         char dezimal, char* p) {
-  const double mittel1 = e.Einheit == ErgrecMomentanwert ? e.Wert : summe1 / ausgabe;
+// SchliesseIntervall for a record whose unit is written as `art`.
+inline char* schliesse(Ergrec& e, TArt art, double summe1, double summe2, size_t monat, size_t woche, int32_t ausgabe,
+                       char dezimal, char* p) {
+  const double mittel1 = art == TArt::Momentan ? e.Wert : summe1 / ausgabe;
   const double mittel2 = summe2 / ausgabe;
   e.Monat[monat] += ausgabe * mittel1;
   e.Woche[woche] += ausgabe * mittel1;
   e.Monat2[monat] += ausgabe * mittel2;
   e.Woche2[woche] += ausgabe * mittel2;
-  return schreibeIntervall(e, mittel1, mittel2, ausgabe, dezimal, p);
+  return schreibeIntervall(e, art, mittel1, mittel2, ausgabe, dezimal, p);
+}
+
+}  // namespace
+
+char* SchliesseIntervall(Ergrec& e, double summe1, double summe2, size_t monat, size_t woche, int32_t ausgabe,
+                         char dezimal, char* p) {
+  return schliesse(e, artDerEinheit(e.Einheit), summe1, summe2, monat, woche, ausgabe, dezimal, p);
 }
 
 void TErgebnisliste::Erfasse(TAbstractKomp& wurzel) {
   m_eintraege.clear();
-  m_summenindex.clear();
   m_summiert.clear();
   m_momentan.clear();
   m_minuten.clear();
@@ -74,16 +79,26 @@ void TErgebnisliste::Erfasse(TAbstractKomp& wurzel) {
     for (const auto& e : k.getErgrecListe()) {
       if (!IstAktiv(*e)) continue;
       m_eintraege.push_back({e.get(), &k});
-      const bool momentan = e->Einheit == ErgrecMomentanwert;
-      m_summenindex.push_back(momentan ? -1 : static_cast<int32_t>(m_summiert.size()));
-      (momentan ? m_momentan : m_summiert).push_back(e.get());
+      (e->Einheit == ErgrecMomentanwert ? m_momentan : m_summiert).push_back(e.get());
     }
     for (TKomponentenPlatz& platz : k.getUnterkomponenten())
       if (platz) selbst(selbst, *platz);
   };
   sammle(sammle, wurzel);
+  static const Ergrec nullen{};
+  m_schritt.assign(m_summiert.begin(), m_summiert.end());
+  m_schritt.insert(m_schritt.end(), m_momentan.begin(), m_momentan.end());
+  while (m_schritt.size() % 4 != 0) m_schritt.push_back(&nullen);
   m_summen.clear();
   for (const Ergrec* e : m_summiert) m_summen.push_back(TSummen{e->Intervallsumme, e->Intervallsumme2});
+  m_summen.resize(m_schritt.size(), TSummen{0.0, 0.0});
+  m_spalten.clear();
+  TSummen* summen = m_summen.data();
+  for (const TEintrag& eintrag : m_eintraege) {
+    Ergrec* e = eintrag.Ergebnis;
+    const TArt art = artDerEinheit(e->Einheit);
+    m_spalten.push_back({e, art == TArt::Momentan ? nullptr : summen++, static_cast<uint8_t>(art)});
+  }
   m_zeile.resize(m_eintraege.size() * ZeichenJeIntervall);
 }
 
@@ -100,27 +115,33 @@ namespace {
 
 using TPaar = double __attribute__((vector_size(16)));
 
-// Adds each summed record's values, weighted by `gewicht`, to its sums:
-// both series as one pair, the same products and sums as AddiereSchritt's.
-// Returns the sum of the values.
+// Adds each record's values, weighted by `gewicht`, to its sums: both
+// series as one pair, the same products and sums as AddiereSchritt's; the
+// records come in blocks of four. Returns the sum of the values.
 template <typename TGewicht>
-TPaar addiere(const std::vector<Ergrec*>& summiert, std::vector<TPaar>& summen, TGewicht gewicht) {
+TPaar addiere(const std::vector<const Ergrec*>& ergebnisse, std::vector<TPaar>& summen, TGewicht gewicht) {
   TPaar summe{0.0, 0.0};
   TPaar* s = summen.data();
+  const Ergrec* const* e = ergebnisse.data();
+  for (const Ergrec* const* ende = e + ergebnisse.size(); e != ende; e += 4, s += 4) {
 #pragma GCC unroll 4
-  for (const Ergrec* e : summiert) {
-    const TPaar werte{e->Wert, e->Wert2};
-    *s++ += gewicht(werte);
-    summe += werte;
+    for (size_t i = 0; i < 4; ++i) {
+      const TPaar werte{e[i]->Wert, e[i]->Wert2};
+      s[i] += gewicht(werte);
+      summe += werte;
+    }
   }
   return summe;
 }
 
 // The sum of the records' values, both series as one pair.
-TPaar werte(const std::vector<Ergrec*>& ergebnisse) {
+TPaar werte(const std::vector<const Ergrec*>& ergebnisse) {
   TPaar summe{0.0, 0.0};
+  const Ergrec* const* e = ergebnisse.data();
+  for (const Ergrec* const* ende = e + ergebnisse.size(); e != ende; e += 4) {
 #pragma GCC unroll 4
-  for (const Ergrec* e : ergebnisse) summe += TPaar{e->Wert, e->Wert2};
+    for (size_t i = 0; i < 4; ++i) summe += TPaar{e[i]->Wert, e[i]->Wert2};
+  }
   return summe;
 }
 
@@ -135,13 +156,14 @@ bool alleEndlich(const std::vector<Ergrec*>& ergebnisse) {
 
 // The values are checked by their sum, which is finite while they all are;
 // only when it is not (a value is not, or the sum overflows) are they
-// checked one by one.
+// checked one by one. The records taken at the end are added to sums of
+// their own that nobody reads, which checks them on the same pass.
 bool TErgebnisliste::Summiere(int32_t minuten) {
-  TPaar summe = werte(m_momentan);
+  TPaar summe{};
   // A one-minute step adds the values themselves (1 x is x exactly).
-  if (minuten == 1) summe += addiere(m_summiert, m_summen, [](TPaar w) { return w; });
-  else if (minuten > 0) summe += addiere(m_summiert, m_summen, [m = double(minuten)](TPaar w) { return m * w; });
-  else summe += werte(m_summiert);
+  if (minuten == 1) summe = addiere(m_schritt, m_summen, [](TPaar w) { return w; });
+  else if (minuten > 0) summe = addiere(m_schritt, m_summen, [m = double(minuten)](TPaar w) { return m * w; });
+  else summe = werte(m_schritt);
   return endlich(summe) || (alleEndlich(m_momentan) && alleEndlich(m_summiert));
 }
 
@@ -153,23 +175,26 @@ void TErgebnisliste::SchreibeZeile(const TSimZeit& zeit, int32_t neu, int32_t au
     m->Woche[woche] += ausgabe;
   }
   const double n = neu;
-  TSummen* s = m_summen.data();
-  for (const Ergrec* e : m_summiert) *s++ += n * TSummen{e->Wert, e->Wert2};
-  if (ausgabe <= 0) return;
+  if (ausgabe <= 0) {
+    TSummen* s = m_summen.data();
+    for (const Ergrec* e : m_summiert) *s++ += n * TSummen{e->Wert, e->Wert2};
+    return;
+  }
+  // Each summed record gets the step's minutes, then its interval is closed.
   const char dezimal = Zahlenformat().Dezimaltrenner;
   char* const anfang = m_zeile.data();
   char* p = anfang;
-  for (size_t i = 0; i < m_eintraege.size(); ++i) {
-    Ergrec& e = *m_eintraege[i].Ergebnis;
-    const int32_t index = m_summenindex[i];
-    if (index < 0) {
-      p = SchliesseIntervall(e, e.Intervallsumme, e.Intervallsumme2, monat, woche, ausgabe, dezimal, p);
+  for (const TSpalte& spalte : m_spalten) {
+    Ergrec& e = *spalte.Ergebnis;
+    const auto art = static_cast<TArt>(spalte.Art);
+    if (spalte.Summen == nullptr) {
+      p = schliesse(e, art, e.Intervallsumme, e.Intervallsumme2, monat, woche, ausgabe, dezimal, p);
       e.Intervallsumme = e.Intervallsumme2 = 0.0;
       continue;
     }
-    TSummen& summen = m_summen[static_cast<size_t>(index)];
-    p = SchliesseIntervall(e, summen[0], summen[1], monat, woche, ausgabe, dezimal, p);
-    summen = TSummen{0.0, 0.0};
+    const TSummen summen = *spalte.Summen + n * TSummen{e.Wert, e.Wert2};
+    *spalte.Summen = TSummen{0.0, 0.0};
+    p = schliesse(e, art, summen[0], summen[1], monat, woche, ausgabe, dezimal, p);
   }
   zeile.append(anfang, static_cast<size_t>(p - anfang));
 }

@@ -55,7 +55,7 @@ void TSchrittzustandsspeicher::Erfasse(TUrKomp& wurzel) {
   m_gueltig = false;
 }
 
-void TSchrittzustandsspeicher::Vorbereiten(int32_t minute, bool sichern) {
+void TSchrittzustandsspeicher::vorbereiten(int32_t minute, bool sichern) {
   if (m_gueltig && minute == m_minute) {
     for (const TFest& b : m_fest) kopiere(b.Daten, b.Kopie, b.Groesse);
     for (const TBelegt& b : m_belegt) kopiere(b.Bereich.Daten, b.Kopie, b.Kopiert);

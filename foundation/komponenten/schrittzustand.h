@@ -30,9 +30,14 @@ public:
   // Restores the state when `minute` is the one copied last. Otherwise, with
   // `sichern`, copies it for a pass that may be computed again; without,
   // keeps nothing (a pass that always stands needs no copy).
-  void Vorbereiten(int32_t minute, bool sichern = true);
+  void Vorbereiten(int32_t minute, bool sichern = true) {
+    // Neither a copy to put back nor one to take: the usual one-minute pass.
+    if (!sichern && !m_gueltig) return;
+    vorbereiten(minute, sichern);
+  }
 
 private:
+  void vorbereiten(int32_t minute, bool sichern);
   // An area of a fixed size and its copy.
   struct TFest {
     uint8_t* Daten;

@@ -231,6 +231,8 @@ void TStdSA::simuliere(TSimulationsLauf& lauf) {
     setzeMittelwertarten();
     if (lauf.Ergebnisse != nullptr) *lauf.Ergebnisse << ErgebnisdateiKopf(*this);
   }
+  // Steps until the end day is done: that day is one of the year (1 to
+  // 365), so a step starts in it or before it while it starts before `grenze`.
   do {
     if (*lauf.Stopp) break;
     if ((m_feinschrittanforderung && feinzaehler == 0) || minutenmodus) uhr.Schritt = 1;
@@ -263,7 +265,7 @@ void TStdSA::simuliere(TSimulationsLauf& lauf) {
     letzterSchritt = uhr;
     NaechsterSchritt(uhr);
     if (feinzaehler == 0) uhr.Schritt = schritt;
-  } while (uhr.Zaehler / 1440 + 1 <= endtag);
+  } while (uhr.Zaehler < grenze);
 
   if (!schreiben) return;
   // The interval still open when the run ends is closed with the minutes it

@@ -1,20 +1,5 @@
 #include "plugins/plantlib/einsparung.h"
 
-double Einsparungsnutzungsgrad(const TSystemdaten& block, double heizer) {
-  return block.Referenzflag != 0 || heizer <= 0.0 ? block.Referenznutzungsgrad : heizer;
-}
-
-double Einsparungsheizwert(const TSystemdaten& block, const TBrennstoffRecord& brennstoff) {
-  return block.BezugHu != 0 ? brennstoff.Heizwert : brennstoff.Brennwert;
-}
-
-void SetzeEinsparung(Ergrec& einsparung, Ergrec& co2, double waerme, double nutzungsgrad, double heizwert,
-                     const TBrennstoffRecord& brennstoff) {
-  const double brennstoffleistung = nutzungsgrad > 0.0 ? waerme / nutzungsgrad : 0.0;  // [W]
-  einsparung.Wert = heizwert > 0.0 ? brennstoffleistung / heizwert : 0.0;
-  co2.Wert = brennstoffleistung * brennstoff.CO2Emission;
-}
-
 void TrageEinsparungEin(TMainInfo& info, const Ergrec& einsparung, const TBrennstoffRecord& brennstoff,
                         double waerme, double heizwert, const TSystemdaten& block, bool immerReferenz) {
   info.BrennstoffEinsparung = einsparung.Jahr;

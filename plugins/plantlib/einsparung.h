@@ -19,18 +19,26 @@
 // system's when the system data block asks for a reference, else `heizer`,
 // the efficiency of the system's own heater in this step; the reference's
 // also when the heater reports none (0 or less).
-double Einsparungsnutzungsgrad(const TSystemdaten& block, double heizer);
+inline double Einsparungsnutzungsgrad(const TSystemdaten& block, double heizer) {
+  return block.Referenzflag != 0 || heizer <= 0.0 ? block.Referenznutzungsgrad : heizer;
+}
 
 // The fuel's heating value on the system's basis [J per amount unit]: the
 // lower one when the system data block refers to it, else the upper one.
-double Einsparungsheizwert(const TSystemdaten& block, const TBrennstoffRecord& brennstoff);
+inline double Einsparungsheizwert(const TSystemdaten& block, const TBrennstoffRecord& brennstoff) {
+  return block.BezugHu != 0 ? brennstoff.Heizwert : brennstoff.Brennwert;
+}
 
 // The current values of the saving record (fuel amount per second, or W
 // for a fuel counted in J) and of the CO2 record [kg/s] for the solar heat
 // `waerme` [W]. Without an efficiency or a heating value there is nothing
 // to divide by: no fuel is counted as saved.
-void SetzeEinsparung(Ergrec& einsparung, Ergrec& co2, double waerme, double nutzungsgrad, double heizwert,
-                     const TBrennstoffRecord& brennstoff);
+inline void SetzeEinsparung(Ergrec& einsparung, Ergrec& co2, double waerme, double nutzungsgrad, double heizwert,
+                            const TBrennstoffRecord& brennstoff) {
+  const double brennstoffleistung = nutzungsgrad > 0.0 ? waerme / nutzungsgrad : 0.0;  // [W]
+  einsparung.Wert = heizwert > 0.0 ? brennstoffleistung / heizwert : 0.0;
+  co2.Wert = brennstoffleistung * brennstoff.CO2Emission;
+}
 
 // The summary's fuel saving: its annual amount, the fuel, and the
 // efficiency the report names beside it. `waerme` is the year's solar heat

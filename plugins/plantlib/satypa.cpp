@@ -54,11 +54,6 @@ TAbstractKomp* TSAtypA::platz(size_t index) const {
   return index < m_unterkomponenten.size() ? m_unterkomponenten[index].get() : nullptr;
 }
 
-bool TSAtypA::vollstaendig() const {
-  return Wetterkomponente != nullptr && m_verbraucher != nullptr && m_kollektorfeld != nullptr &&
-         m_speicher != nullptr && m_kessel != nullptr;
-}
-
 void TSAtypA::init(bool voll, const std::string& name, TFensterHandleRef fenster, TAbstractKomp* owner, int32_t x,
                    int32_t y) {
   TStdSA::init(voll, name, fenster, owner, x, y);

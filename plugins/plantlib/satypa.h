@@ -410,7 +410,10 @@ class TSAtypA : public TStdSA {
   // The place's component, nullptr for an empty or missing place.
   TAbstractKomp* platz(size_t index) const;
   // All five places are bound; a run needs every one of them.
-  bool vollstaendig() const;
+  bool vollstaendig() const {
+    return Wetterkomponente != nullptr && m_verbraucher != nullptr && m_kollektorfeld != nullptr &&
+           m_speicher != nullptr && m_kessel != nullptr;
+  }
   void minutenschritt(const TSimZeit& zeit);
   // The inputs both steps hand on alike: the field's from the store and the
   // draw, the store's from the draw.

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <string>
 
 namespace {
 
@@ -71,6 +74,44 @@ TEST(ZahlAllgemein, RoundsToItsDigitsAsTheExactValueDoes) {
   }
   char zeile[1 + ZahlAllgemeinLaenge] = "x";
   EXPECT_EQ(std::string(zeile, SchreibeZahlAllgemein(zeile + 1, 2.5, ',', 5)), "x2,5");
+}
+
+// The five digits of the result rows against the text built from the
+// exact decimal expansion: every five-digit number, each at every place of
+// the fixed notation and at the exponent's edges, and values next to them.
+TEST(ZahlAllgemein, FiveDigitsGiveTheTextOfTheExactExpansion) {
+  const auto erwartet = [](double wert) {
+    char puffer[64];
+    const auto res = std::to_chars(puffer, puffer + sizeof puffer, wert, std::chars_format::scientific, 4);
+    std::string ziffern;
+    for (const char* p = puffer; p < res.ptr && *p != 'e'; ++p)
+      if (*p >= '0' && *p <= '9') ziffern += *p;
+    const char* e = std::find(puffer, res.ptr, 'e') + 1;
+    int exponent = 0;
+    std::from_chars(e + (*e == '+'), res.ptr, exponent);
+    while (ziffern.size() > 1 && ziffern.back() == '0') ziffern.pop_back();
+    const std::string vorzeichen = wert < 0 ? "-" : "";
+    if (exponent >= 5 || exponent < -5) {
+      const std::string rest = ziffern.size() > 1 ? "," + ziffern.substr(1) : "";
+      return vorzeichen + ziffern[0] + rest + "E" + std::to_string(exponent);
+    }
+    if (exponent < 0) return vorzeichen + "0," + std::string(static_cast<size_t>(-exponent - 1), '0') + ziffern;
+    const size_t vorne = static_cast<size_t>(exponent) + 1;
+    if (ziffern.size() <= vorne) return vorzeichen + ziffern + std::string(vorne - ziffern.size(), '0');
+    return vorzeichen + ziffern.substr(0, vorne) + "," + ziffern.substr(vorne);
+  };
+  int falsch = 0;
+  for (int ganz = 10000; ganz < 100000; ++ganz) {
+    for (int exponent = -6; exponent <= 5; ++exponent) {
+      const double wert = ganz * std::pow(10.0, exponent - 4);
+      for (const double w : {wert, -std::nextafter(wert, 0.0), std::nextafter(wert, 1e300)}) {
+        char zeile[ZahlAllgemeinLaenge];
+        const std::string text(zeile, SchreibeZahlAllgemein(zeile, w, ',', 5));
+        if (text != erwartet(w) && ++falsch <= 5) ADD_FAILURE() << text << " statt " << erwartet(w);
+      }
+    }
+  }
+  EXPECT_EQ(falsch, 0);
 }
 
 TEST(ZahlFest, RoundsAndDropsTheSignOfZero) {

@@ -28,15 +28,24 @@ struct TListe {
 };
 
 // State of all kinds: two fields side by side, a record of 12 bytes apart, a
-// larger one and a list; beside them a field that is no step state.
+// larger one, a list and records of 5, 24 and 40 bytes; beside them fields
+// that are no step state.
 struct TZustand {
   double Erstes = 1, Zweites = 2;
   double Frei = 0;
   std::array<int32_t, 3> Klein{};
   std::array<double, 40> Gross{};
   TListe Liste;
+  // Records of the other sizes the store copies each in its own way, apart
+  // from each other.
+  std::array<uint8_t, 5> Winzig{};
+  double Frei2 = 0;
+  std::array<double, 3> Drei{};
+  double Frei3 = 0;
+  std::array<double, 5> Fuenf{};
   bool operator==(const TZustand& b) const {
-    return Erstes == b.Erstes && Zweites == b.Zweites && Klein == b.Klein && Gross == b.Gross && Liste == b.Liste;
+    return Erstes == b.Erstes && Zweites == b.Zweites && Klein == b.Klein && Gross == b.Gross && Liste == b.Liste &&
+           Winzig == b.Winzig && Drei == b.Drei && Fuenf == b.Fuenf;
   }
   // A step: every kind of state changes.
   void schritt(double x) {
@@ -48,6 +57,10 @@ struct TZustand {
     for (double& g : Gross) g = 2 * g + x;
     Liste.Werte[static_cast<size_t>(Liste.Anzahl % 8)] = x;
     Liste.Anzahl = Liste.Anzahl % 8 + 1;
+    Frei2 = Frei3 = x;
+    for (uint8_t& w : Winzig) w = static_cast<uint8_t>(w + 1);
+    for (double& d : Drei) d = d * 3 + x;
+    for (double& f : Fuenf) f = f - x;
   }
 };
 
@@ -63,6 +76,9 @@ public:
     RegistriereSchrittzustand(&Z.Klein, sizeof Z.Klein);
     RegistriereSchrittzustand(&Z.Gross, sizeof Z.Gross);
     RegistriereSchrittzustand(&Z.Liste, sizeof Z.Liste, &TListe::Belegt);
+    RegistriereSchrittzustand(&Z.Fuenf, sizeof Z.Fuenf);
+    RegistriereSchrittzustand(&Z.Winzig, sizeof Z.Winzig);
+    RegistriereSchrittzustand(&Z.Drei, sizeof Z.Drei);
   }
   TZustand Z;
 };
