@@ -29,6 +29,7 @@
 #include "foundation/kern/gepackt.h"
 #include "plugins/basis/stdkomp.h"
 #include "plugins/storagelib/externerwtsaetze.h"
+#include "plugins/storagelib/gegenstromwt.h"
 
 #pragma pack(push, 1)
 // The parameter block, saved raw in component files. The reserved bytes are
@@ -160,6 +161,7 @@ class TexternerWT : public TStdKomp {
   TFarbbaender m_baender;
   std::unique_ptr<TBild> m_arbeitsbild;
   bool m_zeichenfehlerGemeldet = false;
+  TGegenstromMerker m_effektivitaet;  // of the fixed-flow step, whose flows and kA mostly stay
 
  private:
   // The modes of a step; each leaves the step's outlets and flows in s.

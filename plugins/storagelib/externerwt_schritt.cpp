@@ -120,7 +120,7 @@ inline bool TexternerWT::normalerSchritt(TexternerWTSchritt& s) {
     if (Drehzahlregelung) s.WpSekundaer *= MinVolumen;
     if (s.WpSekundaer > 0) {
       const double r = s.WpPrimaer / s.WpSekundaer;
-      const double eps = GegenstromEffektivitaet(kA / s.WpPrimaer, r);
+      const double eps = m_effektivitaet(kA / s.WpPrimaer, r);
       s.TPrimAus = tm - (tm - s.TSekEin) * eps;
       s.TSekAus = s.TSekEin + (tm - s.TSekEin) * r * eps;
     } else {

@@ -6,6 +6,9 @@
 // temperatures in [°C], kA in [W/K], heat in [W] from side 2 to side 1.
 #pragma once
 
+#include <bit>
+#include <cstdint>
+
 // Effectiveness of a counterflow exchanger (Incropera & DeWitt, Fundamentals
 // of Heat and Mass Transfer, table 11.3):
 //   e = (1 - exp(-N (1 - w))) / (1 - w exp(-N (1 - w)))   for w != 1
@@ -14,6 +17,29 @@
 // capacity flow over that of the other side [-]. For w > 1 the value tends to
 // 1 / w as N grows; the form used here stays finite for any N >= 0.
 double GegenstromEffektivitaet(double n, double w);
+
+// The effectiveness last asked for and its value: an exchanger whose flows
+// and kA stay from step to step gets it again without the exponentials.
+// The numbers are compared by their bits, so the value is the very one
+// GegenstromEffektivitaet would give (also for -0 and NaN).
+class TGegenstromMerker {
+ public:
+  double operator()(double n, double w) {
+    const uint64_t bn = std::bit_cast<uint64_t>(n), bw = std::bit_cast<uint64_t>(w);
+    if (!m_gueltig || bn != m_n || bw != m_w) {
+      m_n = bn;
+      m_w = bw;
+      m_e = GegenstromEffektivitaet(n, w);
+      m_gueltig = true;
+    }
+    return m_e;
+  }
+
+ private:
+  uint64_t m_n = 0, m_w = 0;
+  double m_e = 0;
+  bool m_gueltig = false;
+};
 
 struct TGegenstromErgebnis {
   double Austritt1 = 0;  // outlet of side 1 [°C]

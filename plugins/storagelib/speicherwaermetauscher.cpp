@@ -160,6 +160,7 @@ void TStandardspeicher2::rechneWT1Modell() {
   double tf = WT1.Eintritt;
   double y = WT1.UntereHoehe;  // bottom of the current layer
   bool inZone2 = false, inZone3 = false;
+  TGegenstromMerker effektivitaet;  // halves and layers of one size ask the same
   while (j <= k) {
     TSchicht& s = Schichtliste[j];
     if (s.Anteil <= 1e-10) {
@@ -182,7 +183,7 @@ void TStandardspeicher2::rechneWT1Modell() {
       inZone3 = true;
       u = zahlDerEinheiten(s.Temperatur, WT1.Zonenfaktor3);
     }
-    const double e = GegenstromEffektivitaet(s.Anteil * u, r);
+    const double e = effektivitaet(s.Anteil * u, r);
     const double ml = Volumen * dichteWasser * s.Anteil;  // water of the layer [kg]
     double dt = 0, dtf = 0;
     if (ml >= masse) {
@@ -236,6 +237,7 @@ void TStandardspeicher2::rechneWT2() {
 
   double tf = WT2.Eintritt;
   int32_t j = oben;
+  TGegenstromMerker effektivitaet;  // halves and layers of one size ask the same
   while (j > unten) {
     TSchicht& s = Schichtliste[j];
     if (s.Anteil <= 1e-10) {
@@ -249,7 +251,7 @@ void TStandardspeicher2::rechneWT2() {
       ++j;
       continue;
     }
-    const double e = GegenstromEffektivitaet(s.Anteil * a, w);
+    const double e = effektivitaet(s.Anteil * a, w);
     const double dt = e * (tf - s.Temperatur);
     tf -= dt * w;
     if (WT2.Durchfluss > 0) {
