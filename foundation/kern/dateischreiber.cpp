@@ -81,26 +81,35 @@ bool istTempName(std::string_view name, std::string_view anfang) {
   return true;
 }
 
-// Removes the temporary files of the target that no save holds any more:
-// regular files of this user with the target's temporary name whose lock can
-// be taken at once. A save in progress, here or in another process, holds
-// its lock and keeps its file.
-void entferneVerwaisteTempdateien(const std::string& ziel) {
+// Removes what lies beside the target under its temporary name and no run
+// holds any more: entries of this user that `flags` open without following
+// a link, that `passt` accepts and whose lock can be taken at once. A save
+// in progress, here or in another process, holds its lock and keeps its
+// entry.
+template <typename TPasst, typename TEntferne>
+void entferneVerwaiste(const std::string& ziel, int flags, TPasst passt, TEntferne entferne) {
   const std::filesystem::path pfad(ziel);
   const std::string anfang = tempAnfang(pfad);
   const std::filesystem::path ordner = pfad.has_parent_path() ? pfad.parent_path() : std::filesystem::path(".");
   std::error_code fehler;
   for (std::filesystem::directory_iterator it(ordner, fehler), ende; !fehler && it != ende; it.increment(fehler)) {
     if (!istTempName(it->path().filename().string(), anfang)) continue;
-    const std::string datei = it->path().string();
-    const int fd = ::open(datei.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    const std::string verwaist = it->path().string();
+    const int fd = ::open(verwaist.c_str(), flags | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) continue;
     struct stat info {};
-    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid() &&
-        ::flock(fd, LOCK_EX | LOCK_NB) == 0 && nameZeigtAuf(datei, fd))
-      ::unlink(datei.c_str());
+    if (::fstat(fd, &info) == 0 && passt(info) && info.st_uid == ::geteuid() && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+        nameZeigtAuf(verwaist, fd))
+      entferne(verwaist);
     ::close(fd);
   }
+}
+
+// The temporary files of the target that no save holds any more.
+void entferneVerwaisteTempdateien(const std::string& ziel) {
+  entferneVerwaiste(
+      ziel, O_RDONLY | O_NONBLOCK, [](const struct stat& info) { return S_ISREG(info.st_mode); },
+      [](const std::string& datei) { ::unlink(datei.c_str()); });
 }
 
 // A new temporary file beside the target, open for writing and locked; its
@@ -120,26 +129,14 @@ int erzeugeTempdatei(const std::string& ziel, std::string& temp) {
   return -1;
 }
 
-// Removes the folders beside the target that runs no longer hold: folders
-// of this user with the target's temporary name whose lock can be taken.
+// The folders beside the target that runs no longer hold.
 void entferneVerwaisteTempordner(const std::string& ziel) {
-  const std::filesystem::path pfad(ziel);
-  const std::string anfang = tempAnfang(pfad);
-  const std::filesystem::path ordner = pfad.has_parent_path() ? pfad.parent_path() : std::filesystem::path(".");
-  std::error_code fehler;
-  for (std::filesystem::directory_iterator it(ordner, fehler), ende; !fehler && it != ende; it.increment(fehler)) {
-    if (!istTempName(it->path().filename().string(), anfang)) continue;
-    const std::string verwaist = it->path().string();
-    const int fd = ::open(verwaist.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) continue;
-    struct stat info {};
-    if (::fstat(fd, &info) == 0 && info.st_uid == ::geteuid() && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
-        nameZeigtAuf(verwaist, fd)) {
-      std::error_code weg;
-      std::filesystem::remove_all(verwaist, weg);
-    }
-    ::close(fd);
-  }
+  entferneVerwaiste(
+      ziel, O_RDONLY | O_DIRECTORY, [](const struct stat&) { return true; },
+      [](const std::string& ordner) {
+        std::error_code weg;
+        std::filesystem::remove_all(ordner, weg);
+      });
 }
 
 std::string ordnerVon(const std::string& datei) {
