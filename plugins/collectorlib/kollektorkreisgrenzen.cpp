@@ -14,8 +14,8 @@ using F = TFormelstring;
 constexpr TWertebereich Positiv{TWertebereichArt::positiv};
 constexpr TWertebereich PositivOderNull = StandardWertebereich;
 
-// A loop flow of 0 leaves the loop's outlet temperature undefined while its
-// pump runs.
+// The pipes are sized from the loop flow, which must be above 0 for it (the
+// sizing reports one that is not); with no flow the pump would never run.
 #define FLUSS(Block, feld) \
   TNFeld { "npvolumenstrom", N_("Volumenstrom: "), F::Vpunkt, "5", "100000", Positiv, QUEL_FELD(Block, feld) }
 #define GLYKOL(Block, feld) \

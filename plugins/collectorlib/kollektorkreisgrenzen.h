@@ -1,8 +1,8 @@
 // kollektorkreisgrenzen.h: the numeric fields of the collector loops' and
 // collector fields' blocks that their dialogs and a run check alike: the
-// loop flow, which the loop's capacity flow and every outlet temperature
-// are divided by, the glycol share and, for the target-temperature loop,
-// its switching differences and speed control.
+// loop flow, from which the pipes are sized and by which the collectors'
+// outlet temperatures are computed, the glycol share and, for the
+// target-temperature loop, its switching differences and speed control.
 #pragma once
 
 #include <cstddef>
