@@ -1,8 +1,9 @@
-// The multi-port, the buffer and the combination store's check of their
-// tank and their exchangers' kA before a run.
+// The multi-port, the buffer and the combination stores' check of their
+// tanks and their exchangers' kA before a run.
 #include <vector>
 
 #include "foundation/komponenten/feldpruefung.h"
+#include "plugins/storagelib/kombisptank.h"
 #include "plugins/storagelib/pufferspeicher.h"
 #include "plugins/storagelib/speicher03.h"
 #include "plugins/storagelib/speichertankgrenzen.h"
@@ -26,4 +27,9 @@ bool TStdKombiSpeicher::pruefeDaten(int32_t wert) {
   std::vector<TNFeld> felder = KombiTankfelderInGebrauch(*m_kombi);
   felder.push_back(KombiTauscherfeldInGebrauch(*m_kombi));
   return PruefeFeldwerte(felder, *m_kombi, KomponentenName(*this), m_fehler);
+}
+
+bool TKombiSpTank::pruefeDaten(int32_t wert) {
+  if (!TStdKombiSpeicher::pruefeDaten(wert)) return false;
+  return PruefeFeldwerte(KombiInnentankfelderInGebrauch(m_parameter), m_parameter, KomponentenName(*this), m_fehler);
 }

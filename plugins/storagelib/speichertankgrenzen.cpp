@@ -50,6 +50,22 @@ const TNFeld kombi[] = {
 constexpr size_t Fest = 0, Anzahl = 1, Spezifisch = 2, Zylinder = 4;
 static_assert(std::size(kombi) == 7);
 
+// A zone without volume or height refuses the inner tank's sizing.
+using T = TKombiTankParameter;
+const TNFeld innentank[] = {
+    {"nVolTankfest", N_("Volumen:"), F::Fluessigkeiten, "0.01", "100000", Positiv, QUEL_FELD(T, Voltankfest)},
+    // A share of the daily draw volume, as the tank's own specific volume.
+    {"nVolTankSpez", N_("des Tagesverbrauchs"), F::Prozent, "0.05", "2", Positiv, QUEL_FELD(T, Voltankspez)},
+    {"NkTank", N_("WandstaErke des Tanks:"), F::Laenge, "0.001", "1", Positiv, QUEL_FELD(T, dickeTank)},
+    {"NHKOZ12", N_("Grenze Zone 1/2:"), F::Prozent, "0", "0.6", Positiv, QUEL_FELD(T, HKoZ12)},
+    {"NHKoZ23", N_("Grenze Zone 2/3:"), F::Prozent, "0.5", "1", Positiv, QUEL_FELD(T, HKoZ23)},
+    {"NProzVolZ1", N_("Volumen Zone 1:"), F::Prozent, "0.01", "0.9", Positiv, QUEL_FELD(T, ProzvolZ1)},
+    {"NProzVolZ2", N_("Volumen Zone 2:"), F::Prozent, "0.01", "0.9", Positiv, QUEL_FELD(T, ProzvolZ2)},
+    {"NProzVolZ3", N_("Volumen Zone 3:"), F::Prozent, "0.1", "0.9", Positiv, QUEL_FELD(T, ProzvolZ3)},
+};
+constexpr size_t InnenFest = 0, InnenSpezifisch = 1, InnenRest = 2;
+static_assert(std::size(innentank) == 8);
+
 }  // namespace
 
 std::span<const TNFeld> Speicher03Tankfelder() { return speicher03; }
@@ -64,5 +80,13 @@ std::vector<TNFeld> KombiTankfelderInGebrauch(const TKombiParameter& p) {
     felder.push_back(kombi[Fest]);
   felder.push_back(kombi[Anzahl]);
   felder.insert(felder.end(), std::begin(kombi) + Zylinder, std::end(kombi));
+  return felder;
+}
+
+std::span<const TNFeld> KombiInnentankfelder() { return innentank; }
+
+std::vector<TNFeld> KombiInnentankfelderInGebrauch(const TKombiTankParameter& p) {
+  std::vector<TNFeld> felder{innentank[p.Kombi.VolumenSpezifisch != 0 ? InnenSpezifisch : InnenFest]};
+  felder.insert(felder.end(), std::begin(innentank) + InnenRest, std::end(innentank));
   return felder;
 }

@@ -12,6 +12,7 @@
 #include "foundation/einheiten/nfeld.h"
 
 struct TKombiParameter;
+struct TKombiTankParameter;
 
 // The multi-port store: volume of one tank, number of tanks, side
 // insulation, conductivity, height / diameter.
@@ -25,3 +26,9 @@ std::span<const TNFeld> PufferTankfelder();
 std::span<const TNFeld> KombiTankfelder();
 // Those its settings use: the fixed volume, or the two specific volumes.
 std::vector<TNFeld> KombiTankfelderInGebrauch(const TKombiParameter& p);
+// The inner tank of the tank-in-tank store: fixed volume, volume per daily
+// draw, wall thickness, the zone boundaries and the zones' shares of the
+// volume.
+std::span<const TNFeld> KombiInnentankfelder();
+// Those its settings use: the fixed or the specific volume, and the rest.
+std::vector<TNFeld> KombiInnentankfelderInGebrauch(const TKombiTankParameter& p);

@@ -88,6 +88,9 @@ TEST_F(Speichergrenzen, ATankVolumeShapeOrInsulationTheDialogRefusesRefusesTheRu
       // not.
       {"TKombiSpTank", offsetof(K, Volumenspez_proqm), nan, "NVolumenspez_proqm"},
       {"TKombiSpTank", offsetof(K, Volumenfest), -0.2, "NVolumenfest", offsetof(K, VolumenSpezifisch), 0},
+      // The inner tank: a new one's volume is specific too.
+      {"TKombiSpTank", offsetof(TKombiTankParameter, Voltankspez), 0.0, "nVolTankSpez"},
+      {"TKombiSpTank", offsetof(TKombiTankParameter, ProzvolZ1), nan, "NProzVolZ1"},
       {"TKombiSpWT", offsetof(K, HdurchD), 0.0, "NHdurchD"},
       {"TKombiSpWT", offsetof(K, Dicke), -0.05, "Ndicke"},
   };
