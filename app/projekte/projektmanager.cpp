@@ -7,6 +7,7 @@
 #include "foundation/einstellungen/filehelper.h"
 #include "foundation/einstellungen/ordner.h"
 #include "foundation/kern/dateifunktionen.h"
+#include "foundation/kern/dateischreiber.h"
 #include "foundation/kern/inidatei.h"
 #include "foundation/kern/meldungen.h"
 #include "foundation/kern/stringfunktionen.h"
@@ -28,6 +29,7 @@ std::string ordnerName(const std::string& ordner) { return fs::path(OhnePfadtren
 }  // namespace
 
 ProjektManager::ProjektManager(const std::string& projektordner) : m_projektordner(projektordner) {
+  EntferneVerwaisteTempordnerIn(m_projektordner);
   LeseLetzteProjekte();
 }
 
@@ -111,7 +113,10 @@ std::vector<std::string> ProjektManager::ProjektVerzeichnisse() const {
   std::vector<std::string> ordner;
   std::error_code fehler;
   for (const fs::directory_entry& eintrag : fs::directory_iterator(m_projektordner, fehler)) {
-    const std::string pfad = FileHelper::CombinePath(m_projektordner, eintrag.path().filename().string());
+    const std::string name = eintrag.path().filename().string();
+    // A copy in progress (or one a killed import left) is no project.
+    if (IstTempname(name)) continue;
+    const std::string pfad = FileHelper::CombinePath(m_projektordner, name);
     if (IstProjektVerzeichnis(pfad)) ordner.push_back(pfad);
   }
   std::sort(ordner.begin(), ordner.end());

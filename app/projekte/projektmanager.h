@@ -25,7 +25,8 @@ class ProjektManager {
  public:
   // `projektordner` is the setting that names the projects folder (the
   // paths record's Projektpfad): referenced, not copied, so a changed
-  // setting counts at once; it must outlive the manager. Reads the recent
+  // setting counts at once; it must outlive the manager. Removes the
+  // temporary folders that killed imports left there and reads the recent
   // list; no project is current.
   explicit ProjektManager(const std::string& projektordner);
   ~ProjektManager();
@@ -68,7 +69,8 @@ class ProjektManager {
   static bool IstProjektVerzeichnis(const std::string& ordner);
   bool IstAktuellesProjekt(const std::string& ordner) const;
   // The project folders among the entries of the projects folder, sorted by
-  // name; empty when the projects folder does not exist.
+  // name, without the temporary folders of copies; empty when the projects
+  // folder does not exist.
   std::vector<std::string> ProjektVerzeichnisse() const;
   bool HatProjekte() const { return !ProjektVerzeichnisse().empty(); }
   // The folder name of the project the start dialog offers: the most recent

@@ -66,6 +66,8 @@ std::optional<std::string> verknuepfungImZiel(const fs::path& quelle, const fs::
 }  // namespace
 
 void KopiereOrdner(const std::string& quelle, const std::string& ziel) {
+  // A copy that was killed, for whatever name, left its folder there.
+  EntferneVerwaisteTempordnerIn(fs::path(ziel).parent_path().string());
   TTempOrdner neu(ziel);
   kopiereBaum(quelle, neu.Pfad());
   neu.SetzeEin();

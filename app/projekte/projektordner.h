@@ -11,7 +11,8 @@ bool LiegtInnerhalb(const std::string& pfad, const std::string& ordner);
 
 // Copies the folder with all its sub-folders to `ziel`, which must not
 // exist: the copy is made in a temporary folder beside it and takes the
-// target's name only when it is whole, so a copy that fails leaves nothing.
+// target's name only when it is whole, so a copy that fails leaves nothing;
+// the temporary folders that killed copies left beside it are removed first.
 // Links are copied as links and never followed, so nothing outside the
 // folder is copied. A FIFO, device or socket in the source is refused.
 // Raises std::runtime_error (or std::filesystem::filesystem_error) naming

@@ -75,25 +75,19 @@ std::string tempAnfang(const std::filesystem::path& ziel) {
 }
 
 bool istTempName(std::string_view name, std::string_view anfang) {
-  if (name.size() != anfang.size() + TempZufall || !name.starts_with(anfang)) return false;
-  for (const char c : name.substr(anfang.size()))
-    if (std::isalnum(static_cast<unsigned char>(c)) == 0) return false;
-  return true;
+  return name.size() == anfang.size() + TempZufall && name.starts_with(anfang) && IstTempname(name);
 }
 
-// Removes what lies beside the target under its temporary name and no run
-// holds any more: entries of this user that `flags` open without following
-// a link, that `passt` accepts and whose lock can be taken at once. A save
-// in progress, here or in another process, holds its lock and keeps its
-// entry.
-template <typename TPasst, typename TEntferne>
-void entferneVerwaiste(const std::string& ziel, int flags, TPasst passt, TEntferne entferne) {
-  const std::filesystem::path pfad(ziel);
-  const std::string anfang = tempAnfang(pfad);
-  const std::filesystem::path ordner = pfad.has_parent_path() ? pfad.parent_path() : std::filesystem::path(".");
+// Removes what lies in `ordner` under a temporary name that `name` accepts
+// and no run holds any more: entries of this user that `flags` open without
+// following a link, that `passt` accepts and whose lock can be taken at
+// once. A save in progress, here or in another process, holds its lock and
+// keeps its entry.
+template <typename TName, typename TPasst, typename TEntferne>
+void entferneVerwaiste(const std::filesystem::path& ordner, TName name, int flags, TPasst passt, TEntferne entferne) {
   std::error_code fehler;
   for (std::filesystem::directory_iterator it(ordner, fehler), ende; !fehler && it != ende; it.increment(fehler)) {
-    if (!istTempName(it->path().filename().string(), anfang)) continue;
+    if (!name(it->path().filename().string())) continue;
     const std::string verwaist = it->path().string();
     const int fd = ::open(verwaist.c_str(), flags | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) continue;
@@ -105,10 +99,22 @@ void entferneVerwaiste(const std::string& ziel, int flags, TPasst passt, TEntfer
   }
 }
 
+// The folder a file or folder lies in.
+std::string ordnerVon(const std::string& datei) {
+  const std::string ordner = std::filesystem::path(datei).parent_path().string();
+  return ordner.empty() ? "." : ordner;
+}
+
+// A test for the names of the target's temporary files and folders.
+auto tempnamenVon(const std::filesystem::path& ziel) {
+  return [anfang = tempAnfang(ziel)](std::string_view name) { return istTempName(name, anfang); };
+}
+
 // The temporary files of the target that no save holds any more.
 void entferneVerwaisteTempdateien(const std::string& ziel) {
   entferneVerwaiste(
-      ziel, O_RDONLY | O_NONBLOCK, [](const struct stat& info) { return S_ISREG(info.st_mode); },
+      ordnerVon(ziel), tempnamenVon(ziel), O_RDONLY | O_NONBLOCK,
+      [](const struct stat& info) { return S_ISREG(info.st_mode); },
       [](const std::string& datei) { ::unlink(datei.c_str()); });
 }
 
@@ -129,20 +135,19 @@ int erzeugeTempdatei(const std::string& ziel, std::string& temp) {
   return -1;
 }
 
-// The folders beside the target that runs no longer hold.
-void entferneVerwaisteTempordner(const std::string& ziel) {
+// Folders under a name that `name` accepts that runs no longer hold.
+template <typename TName>
+void entferneVerwaisteOrdner(const std::filesystem::path& ordner, TName name) {
   entferneVerwaiste(
-      ziel, O_RDONLY | O_DIRECTORY, [](const struct stat&) { return true; },
-      [](const std::string& ordner) {
+      ordner, name, O_RDONLY | O_DIRECTORY, [](const struct stat&) { return true; },
+      [](const std::string& verwaist) {
         std::error_code weg;
-        std::filesystem::remove_all(ordner, weg);
+        std::filesystem::remove_all(verwaist, weg);
       });
 }
 
-std::string ordnerVon(const std::string& datei) {
-  const std::string ordner = std::filesystem::path(datei).parent_path().string();
-  return ordner.empty() ? "." : ordner;
-}
+// The folders beside the target that runs no longer hold.
+void entferneVerwaisteTempordner(const std::string& ziel) { entferneVerwaisteOrdner(ordnerVon(ziel), tempnamenVon(ziel)); }
 
 // Makes a rename in the folder durable.
 void synchronisiereOrdner(const std::string& ordner) {
@@ -158,6 +163,19 @@ bool istVerknuepfung(const std::string& pfad) {
 }
 
 }  // namespace
+
+bool IstTempname(std::string_view name) {
+  if (name.size() <= TempKennung.size() + TempZufall) return false;
+  const std::string_view zufall = name.substr(name.size() - TempZufall);
+  if (name.substr(name.size() - TempZufall - TempKennung.size(), TempKennung.size()) != TempKennung) return false;
+  for (const char c : zufall)
+    if (std::isalnum(static_cast<unsigned char>(c)) == 0) return false;
+  return true;
+}
+
+void EntferneVerwaisteTempordnerIn(const std::string& ordner) {
+  entferneVerwaisteOrdner(ordner, [](std::string_view name) { return IstTempname(name); });
+}
 
 void VerweigereVerknuepfung(const std::string& pfad) {
   if (istVerknuepfung(pfad))

@@ -82,6 +82,15 @@ void SchreibeDateiSicher(const std::string& dateiname, const TDateiStuecke& stue
 // link (of any kind, dangling too): the check before a file is made there.
 void VerweigereVerknuepfung(const std::string& pfad);
 
+// True for the name of a temporary file or folder of a save or a copy in
+// progress, or of one a killed run left: "<name>.quelneu-XXXXXX". Such a
+// name is no project, variant or library of its own.
+bool IstTempname(std::string_view name);
+
+// Removes the temporary folders in `ordner` that killed copies left behind,
+// whatever target they were made for: those no run holds locked.
+void EntferneVerwaisteTempordnerIn(const std::string& ordner);
+
 // A new folder beside `ziel` ("<ziel>.quelneu-XXXXXX", mkdtemp: private to
 // the user, never an existing name), locked while the object lives, into
 // which a copy or a generation is made whole before it takes the target's

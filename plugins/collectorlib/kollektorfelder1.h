@@ -138,6 +138,8 @@ class TKollektorfelder1 : public TStdKomp {
   // until the next initrechne. Sizes loop and heat exchanger; a heat
   // exchanger that cannot find its kA raises QuelException.
   void initrechne(bool voll, void* daten) override;
+  // Refuses a loop flow or glycol share that its dialog refuses.
+  bool pruefeDaten(int32_t wert) override;
   // schritt: the system's TKollektorfeldDaten. A failure of the step is
   // reported as a calculation error; the run goes on.
   void rechne(const TSimZeit& zeit, void* schritt) override;

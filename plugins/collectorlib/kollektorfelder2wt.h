@@ -121,6 +121,8 @@ class TKollektorfelder2WT : public TStdKomp {
   // daten: the system's double that receives the collector area [m²], kept
   // until the next initrechne. Sizes the loop and the heat exchangers there are.
   void initrechne(bool voll, void* daten) override;
+  // Refuses a loop flow or glycol share that its dialog refuses.
+  bool pruefeDaten(int32_t wert) override;
   // schritt: the system's TKollektorfeld2WTDaten. A failure of the step is
   // reported as a calculation error; the run goes on.
   void rechne(const TSimZeit& zeit, void* schritt) override;

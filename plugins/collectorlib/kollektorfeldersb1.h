@@ -56,6 +56,9 @@ class TKollektorfelderSB1 : public TStdKomp {
   // daten: the system's double that receives the collector area [m²], kept
   // until the next initrechne. Sizes the loop and the heat exchangers.
   void initrechne(bool voll, void* daten) override;
+  // Refuses a glycol share, or a loop flow of a consumer present, that its
+  // dialog refuses.
+  bool pruefeDaten(int32_t wert) override;
   // schritt: the system's TKollektorfeldSBDaten. A failure of the step is
   // reported as a calculation error; the run goes on.
   void rechne(const TSimZeit& zeit, void* schritt) override;

@@ -210,6 +210,9 @@ class TKollektorkreis06 : public TStdKomp {
   // daten: the owner's TKollektorkreis06Auslegung, kept until the next
   // initrechne. A heat exchanger that cannot find its kA raises QuelException.
   void initrechne(bool voll, void* daten) override;
+  // Refuses a loop flow, glycol share, switching difference or speed-control
+  // value that its dialog refuses, naming the field.
+  bool pruefeDaten(int32_t wert) override;
   // Reports what the run collected once (station iterations that did not
   // settle, a failed hour), then the base.
   void nachrechne(int32_t wert) override;

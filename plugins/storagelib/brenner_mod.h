@@ -121,6 +121,9 @@ class Tbrenner_mod : public TStdKomp {
   // Raises QuelException, refusing the run, when a spread of the burner kind
   // is not above 0: no working flow follows from it.
   void initrechne(bool voll, void* daten) override;
+  // Refuses a power, spread, return temperature or efficiency in use that
+  // its dialog refuses, naming the field.
+  bool pruefeDaten(int32_t wert) override;
   // One step; `schritt` is the system's TKesselSchritt (nullptr: nothing).
   void rechne(const TSimZeit& zeit, void* schritt) override;
   // One hour of the hourly run with the same record; hands back the power

@@ -105,6 +105,9 @@ class TexternerWT : public TStdKomp {
   // Raises QuelException, refusing the run, when the kA cannot be found: a
   // dTlog (specific) or fixed kAWert that is not above 0.
   void initrechne(bool voll, void* daten) override;
+  // Refuses the dT log or fixed kA in use that its dialog refuses, naming
+  // the field.
+  bool pruefeDaten(int32_t wert) override;
   // One step; `schritt` is the owner's TexternerWTSchritt (nullptr: nothing).
   void rechne(const TSimZeit& zeit, void* schritt) override;
   // The exchanger's picture (the sensor or air-water variant's own), with

@@ -48,6 +48,9 @@ class TKombiSpTank : public TStdKombiSpeicher {
   // circulation larger than the inner tank can carry; a zone above 90 % of
   // its band and a very small inner tank are warnings.
   void initrechne(bool voll, void* daten) override;
+  // Besides the common tank's fields, refuses an inner tank's volume, wall
+  // or zone that its dialog refuses, naming the field.
+  bool pruefeDaten(int32_t wert) override;
   // 368 bytes: defaults and the version message; 1,744 bytes: the earlier
   // layout mapped onto this one; any other size: defaults, the stored bytes
   // skipped.

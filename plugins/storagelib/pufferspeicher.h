@@ -45,6 +45,9 @@ class TPufferSpeicher : public TStandardspeicher2 {
   // or height/diameter ratio of 0 or less refuses the run (QuelException
   // naming the tank).
   void initrechne(bool voll, void* daten) override;
+  // Refuses a tank volume, height ratio or insulation that its dialog
+  // refuses, naming the field.
+  bool pruefeDaten(int32_t wert) override;
   // `schritt`: the system's TPufferdaten. Routes collector, return and boiler
   // flows through the diverters, runs the layered step and writes the
   // outlets, the cut-off and the boiler demand back. Every volume the step

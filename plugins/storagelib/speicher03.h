@@ -53,6 +53,9 @@ class TSpeicher03 : public TStandardspeicher2 {
   // mode without simulation and for more connections or sensors than the
   // layered tank holds. Without a record only the layer conduction is set.
   void initrechne(bool voll, void* daten) override;
+  // Refuses a tank volume, number of tanks, insulation or height ratio that
+  // its dialog refuses, naming the field.
+  bool pruefeDaten(int32_t wert) override;
   // `schritt`: the system's TSpeicher03Schritt.
   void rechne(const TSimZeit& zeit, void* schritt) override;
   // The height at which the heater's flow enters in the modes with two

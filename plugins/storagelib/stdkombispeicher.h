@@ -48,6 +48,9 @@ class TStdKombiSpeicher : public TStandardspeicher2 {
   // (QuelException) for boiler mode without a middle boiler inlet and for a
   // collector exchanger without height.
   void initrechne(bool voll, void* daten) override;
+  // Refuses a tank volume, number of tanks, height ratio or insulation in
+  // use that its dialog refuses, naming the field.
+  bool pruefeDaten(int32_t wert) override;
   // The columns of the library's load dialog: manufacturer, type,
   // designation and Volumenfest in the user's unit of "Liter".
   bool getladeinfoKopf(TKomponentenpuffer& puffer) override;

@@ -1,5 +1,6 @@
 // The hot-water store's check of its parameters before a run.
 #include "foundation/komponenten/feldpruefung.h"
+#include "plugins/storagelib/speichertauschergrenzen.h"
 #include "plugins/storagelib/stdwwspeicher.h"
 #include "plugins/storagelib/wwspeichergrenzen.h"
 
@@ -8,5 +9,6 @@ bool TStdWWSpeicher::pruefeDaten(int32_t wert) {
   const std::string name = KomponentenName(*this);
   if (m_parameter.VolumenSpezifisch == 0 && !PruefeFeldwerte(WWSpeicherVolumenfelder(), m_parameter, name, m_fehler))
     return false;
-  return PruefeFeldwerte(WWSpeicherZylinderfelder(), m_parameter, name, m_fehler);
+  if (!PruefeFeldwerte(WWSpeicherZylinderfelder(), m_parameter, name, m_fehler)) return false;
+  return PruefeFeldwerte(WWSpeicherTauscherfelderInGebrauch(m_parameter), m_parameter, name, m_fehler);
 }

@@ -91,6 +91,20 @@ TEST_F(ProjektManagerTest, OnlyFoldersWithBothFilesAreProjects) {
   EXPECT_EQ(manager->LetzteProjekte(), std::vector<std::string>{echt});  // the removal is kept
 }
 
+// A killed import leaves the copy's temporary folder, with both project
+// files, in the projects folder: it is never listed, and the next start
+// removes it. A folder whose name only looks alike is a project.
+TEST_F(ProjektManagerTest, AFolderAKilledImportLeftIsNoProjectAndTheNextStartRemovesIt) {
+  const std::string echt = legeProjektAn("Echt");
+  const std::string aehnlich = legeProjektAn("Haus.quelneu-1");
+  const std::string rest = legeProjektAn("Haus.quelneu-a1B2c3");
+  EXPECT_EQ(manager->ProjektVerzeichnisse(), (std::vector<std::string>{echt, aehnlich}));
+  const ProjektManager beimNaechstenStart(Pfade().Projektpfad);
+  EXPECT_FALSE(fs::exists(rest));
+  EXPECT_TRUE(fs::exists(echt));
+  EXPECT_TRUE(fs::exists(aehnlich));
+}
+
 TEST_F(ProjektManagerTest, StartProjectIsTheMostRecentOneThatIsStillAProject) {
   EXPECT_EQ(manager->StartProjektname(), "");
   legeProjektAn("A");

@@ -77,6 +77,23 @@ TEST_F(ProjektordnerTest, AnImportOfAFolderWithAFifoLeavesNothing) {
   EXPECT_TRUE(fs::is_empty(pfad("Projekte")));
 }
 
+// The next import removes what a killed one left beside its target, for
+// any name; a file of such a name and the user's own folders stay.
+TEST_F(ProjektordnerTest, AnImportRemovesTheFoldersKilledImportsLeft) {
+  fs::create_directories(pfad("Haus"));
+  schreibe("Haus/project.ini", "");
+  fs::create_directories(pfad("Projekte/Alt.quelneu-Xy12zQ/Bilder"));
+  schreibe("Projekte/Alt.quelneu-Xy12zQ/project.ini", "");
+  schreibe("Projekte/Notiz.quelneu-abcdef", "eine Datei");
+  fs::create_directories(pfad("Projekte/Eigen"));
+
+  KopiereOrdner(pfad("Haus"), pfad("Projekte/Haus"));
+  EXPECT_FALSE(fs::exists(pfad("Projekte/Alt.quelneu-Xy12zQ")));
+  EXPECT_TRUE(fs::exists(pfad("Projekte/Notiz.quelneu-abcdef")));
+  EXPECT_TRUE(fs::exists(pfad("Projekte/Eigen")));
+  EXPECT_TRUE(fs::exists(pfad("Projekte/Haus/project.ini")));
+}
+
 // An export into a folder that exists: a link planted at the target or at a
 // file the export would write is refused and stays, the file it points to
 // untouched; a folder that holds anything is replaced only on Yes.

@@ -112,17 +112,43 @@ TEST_F(BeispielwerteTest, AValueNoDialogAcceptsRefusesTheRunNamingComponentAndFi
     EXPECT_NE(meldung.find(std::string("(") + f.feld + ")"), std::string::npos) << meldung;
   }
 
-  TKomponentenPlatz system = lade();
-  const double null = 0.0;
-  std::memcpy(mitBlock(*system, sizeof(TFlachKollektorparameter))->Parameterbytes().data() +
-                  offsetof(TKollektorparameter, Bezugsflaeche),
-              &null, sizeof null);
-  meldungen.Meldungen.clear();
-  EXPECT_FALSE(batch(*system));
-  EXPECT_NE(konsole_.find("(nbezflaeche)"), std::string::npos) << konsole_;
-  ASSERT_FALSE(meldungen.Meldungen.empty());  // the message box, standard error without windows
-  EXPECT_NE(meldungen.Meldungen[0].Text.find("(nbezflaeche)"), std::string::npos);
-  EXPECT_FALSE(fs::exists(pfad("Ergebnisse.csv")));
+  // A batch run of such a variant fails (exit code 1) and writes no results:
+  // a collector area of 0 and a negative store volume.
+  for (const Fall* f : {&faelle[1], &faelle[4]}) {
+    SCOPED_TRACE(f->feld);
+    TKomponentenPlatz system = lade();
+    TUrKomp* komponente = mitBlock(*system, f->block);
+    ASSERT_NE(komponente, nullptr);
+    for (const auto& [offset, byte] : f->schalter) komponente->Parameterbytes()[offset] = byte;
+    std::memcpy(komponente->Parameterbytes().data() + f->offset, &f->wert, sizeof f->wert);
+    meldungen.Meldungen.clear();
+    EXPECT_FALSE(batch(*system));
+    const std::string feld = std::string("(") + f->feld + ")";
+    EXPECT_NE(konsole_.find(feld), std::string::npos) << konsole_;
+    ASSERT_FALSE(meldungen.Meldungen.empty());  // the message box, standard error without windows
+    EXPECT_NE(meldungen.Meldungen[0].Text.find(feld), std::string::npos);
+    EXPECT_FALSE(fs::exists(pfad("Ergebnisse.csv")));
+  }
+}
+
+// Every example variant and every template keeps the rules its components'
+// dialogs enforce: none of them is refused before its first step.
+TEST_F(BeispielwerteTest, EveryExampleAndTemplateKeepsTheRules) {
+  const fs::path programm(QUEL_PROGRAMMORDNER);
+  int geprueft = 0;
+  for (const fs::path& ordner : {programm / "Examples", programm / "Database" / "Templates"}) {
+    for (const fs::directory_entry& e : fs::recursive_directory_iterator(ordner)) {
+      if (e.path().extension() != ".var") continue;
+      SCOPED_TRACE(e.path().string());
+      TKomponentenPlatz system = LadeAnlage(KomponentenFabrik(), nullptr, e.path().string());
+      ASSERT_TRUE(system);
+      bool bereit = true;
+      system->vorausrechne(nullptr, bereit, nullptr);
+      EXPECT_EQ(PruefeVorDemLauf(*system), "");
+      ++geprueft;
+    }
+  }
+  EXPECT_GE(geprueft, 28);
 }
 
 // Measured data switched on whose file is missing: the run fails instead of

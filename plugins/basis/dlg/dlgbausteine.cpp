@@ -57,6 +57,10 @@ TNEdit* NEditZeile(QGridLayout& raster, const TNEditZeile& zeile, const TEinheit
   return edit;
 }
 
+TNEditZeile FeldZeile(const TNFeld& feld) {
+  return {feld.Name, feld.Beschriftung, feld.Groesse, feld.Minimum, feld.Maximum, feld.Bereich};
+}
+
 bool GueltigerWert(const TNEdit& edit, double& wert) {
   try {
     wert = edit.GetWert();

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "foundation/einheiten/formelstring.h"
+#include "foundation/einheiten/nfeld.h"
 #include "foundation/ui/neditbasis.h"
 
 class QButtonGroup;
@@ -50,6 +51,8 @@ struct TNEditZeile {
 // shows its values in the units table (not owned). A number without unit
 // (Pseudoeinheit) has its unit label hidden.
 TNEdit* NEditZeile(QGridLayout& raster, const TNEditZeile& zeile, const TEinheiten& einheiten);
+// The row of a field whose rules the component's run check shares.
+TNEditZeile FeldZeile(const TNFeld& feld);
 
 // The edit's value in base units; false when its text is no number.
 bool GueltigerWert(const TNEdit& edit, double& wert);

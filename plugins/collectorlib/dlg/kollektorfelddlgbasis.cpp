@@ -21,6 +21,7 @@
 #include "foundation/ui/qttext.h"
 #include "plugins/basis/dlg/dlgbausteine.h"
 #include "plugins/collectorlib/kollektorfeldsaetze.h"
+#include "plugins/collectorlib/kollektorkreisgrenzen.h"
 
 namespace {
 
@@ -71,8 +72,7 @@ TKollektorfeldDlgBasis::TKollektorfeldDlgBasis(QWidget* eltern, const TForm& for
 
   auto* volumen = NeueGruppe("GBVolumenstrom", N_("Volumenstrom"));
   m_volumenraster = new QGridLayout(volumen);
-  npvolumenstrom = NEditZeile(*m_volumenraster,
-                              {"npvolumenstrom", N_("Volumenstrom: "), TFormelstring::Vpunkt, "5", "100000"}, Einheiten2);
+  npvolumenstrom = NEditZeile(*m_volumenraster, FeldZeile(KollektorfeldFeld("npvolumenstrom")), Einheiten2);
   flaechenwahl(*m_volumenraster, form.Flaechenwahl1, "RB_spez1_fest", "RB_spez1_Kollektor", this, RB_spez1_fest,
                RB_spez1_Kollektor);
   fuegeParameterHinzu(volumen);
@@ -84,8 +84,7 @@ TKollektorfeldDlgBasis::TKollektorfeldDlgBasis(QWidget* eltern, const TForm& for
   rbwasserglykol = NeuerRadioknopf("rbwasserglykol", N_("Wasser - Glykol"), *mediumpaar);
   mediumraster->addWidget(rbwasser, 0, 0);
   mediumraster->addWidget(rbwasserglykol, 0, 1);
-  nprozglyk =
-      NEditZeile(*mediumraster, {"nprozglyk", N_("Polypropylenglycol"), TFormelstring::Prozent, "0", "1"}, Einheiten2);
+  nprozglyk = NEditZeile(*mediumraster, FeldZeile(KollektorfeldFeld("nprozglyk")), Einheiten2);
   nspezwkap = NEditZeile(*mediumraster,
                          {"nspezwkap", N_("resultierende spez. WaErmekapazitaEt: "), TFormelstring::spez_WaermeKap_kg},
                          Einheiten2);

@@ -21,6 +21,7 @@
 #include "plugins/basis/dlg/basisdialoge.h"
 #include "plugins/basis/dlg/dlgbausteine.h"
 #include "plugins/collectorlib/dlg/kreisdlgbausteine.h"
+#include "plugins/collectorlib/kollektorkreisgrenzen.h"
 #include "plugins/collectorlib/kollektorkreis06.h"
 
 namespace {
@@ -51,8 +52,7 @@ TKollektorkreis06Dlg::TKollektorkreis06Dlg(QWidget* eltern) : TParameterDlggross
   auto* medium = NeueGruppe("GBMedium", N_("Medium"));
   auto* mediumraster = new QGridLayout(medium);
   mediumraster->addWidget(NeuesLabel(N_("Wasser-Glykol")), 0, 0, 1, 3);
-  nprozglyk =
-      NEditZeile(*mediumraster, {"nprozglyk", N_("Polypropylenglycol"), TFormelstring::Prozent, "0", "1"}, Einheiten2);
+  nprozglyk = NEditZeile(*mediumraster, FeldZeile(Kollektorkreis06Feld("nprozglyk")), Einheiten2);
   nspezwkap = NEditZeile(*mediumraster,
                          {"nspezwkap", N_("resultierende spez. WaErmekapazitaEt: "), TFormelstring::spez_WaermeKap_kg},
                          Einheiten2);
@@ -62,8 +62,9 @@ TKollektorkreis06Dlg::TKollektorkreis06Dlg(QWidget* eltern) : TParameterDlggross
 
   GBVolumenstrom = NeueGruppe("GBVolumenstrom", N_("Volumenstrom"));
   rgfestspez1 = Benannt(new QButtonGroup(this), "rgfestspez1");
-  npvolumenstrom = VolumenstromZeile(*GBVolumenstrom, "npvolumenstrom", "RB_spez1_fest", "RB_spez1_Kollektor",
-                                     *rgfestspez1, RB_spez1_fest, RB_spez1_Kollektor, Einheiten2, "5", "100000");
+  npvolumenstrom = VolumenstromZeile(*GBVolumenstrom, FeldZeile(Kollektorkreis06Feld("npvolumenstrom")),
+                                     "RB_spez1_fest", "RB_spez1_Kollektor", *rgfestspez1, RB_spez1_fest,
+                                     RB_spez1_Kollektor, Einheiten2);
   fuegeParameterHinzu(GBVolumenstrom);
 
   gbLaden2 = NeueGruppe("gbLaden2", N_("Kollektorfeld"));
@@ -98,8 +99,9 @@ TKollektorkreis06Dlg::TKollektorkreis06Dlg(QWidget* eltern) : TParameterDlggross
   anbindung->addWidget(gbLaden1);
   GroupBox1 = NeueGruppe("GroupBox1", N_("SekundaErkreis"));
   rgfestspez2 = Benannt(new QButtonGroup(this), "rgfestspez2");
-  nsvolumenstrom = VolumenstromZeile(*GroupBox1, "nsvolumenstrom", "RB_spez2_fest", "RB_spez2_Kollektor", *rgfestspez2,
-                                     RB_spez2_fest, RB_spez2_Kollektor, Einheiten2);
+  nsvolumenstrom = VolumenstromZeile(*GroupBox1, {"nsvolumenstrom", N_("Volumenstrom: "), TFormelstring::Vpunkt},
+                                     "RB_spez2_fest", "RB_spez2_Kollektor", *rgfestspez2, RB_spez2_fest,
+                                     RB_spez2_Kollektor, Einheiten2);
   anbindung->addWidget(GroupBox1);
   anbindung->addStretch(1);
   PageControl1->insertTab(1, TSNetzanbindung, QtText(_("Netzanbindung")));
@@ -108,8 +110,8 @@ TKollektorkreis06Dlg::TKollektorkreis06Dlg(QWidget* eltern) : TParameterDlggross
   TSRegelung = Benannt(new QWidget, "TSRegelung");
   auto* regelung = new QVBoxLayout(TSRegelung);
   auto* schaltraster = new QGridLayout;
-  ndtein = editOhneBeschriftung({"ndtein", "", TFormelstring::DeltaT, "2", "30"}, Einheiten2);
-  ndtaus1 = editOhneBeschriftung({"ndtaus1", "", TFormelstring::DeltaT, "1", "30"}, Einheiten2);
+  ndtein = editOhneBeschriftung(FeldZeile(Kollektorkreis06Feld("ndtein")), Einheiten2);
+  ndtaus1 = editOhneBeschriftung(FeldZeile(Kollektorkreis06Feld("ndtaus1")), Einheiten2);
   schaltraster->addWidget(NeuesLabel(N_("Kollektorkreis Ein: ")), 0, 0);
   schaltraster->addWidget(NeuesLabel(N_("Kollektorvorlauftemperatur ")), 0, 1);
   schaltraster->addWidget(ndtein, 0, 2);
@@ -129,18 +131,15 @@ TKollektorkreis06Dlg::TKollektorkreis06Dlg(QWidget* eltern) : TParameterDlggross
   regelung->addWidget(cBdrehzahlgeregelt);
   gbRegelung = NeueGruppe("gbRegelung", N_("Regelung"));
   auto* regelraster = new QGridLayout(gbRegelung);
-  nsminvol = NEditZeile(*regelraster, {"nsminvol", N_("Minimaler Volumenstrom: "), TFormelstring::Prozent, "0", "1"},
-                        Einheiten2);
-  nsmaxvol = NEditZeile(*regelraster, {"nsmaxvol", N_("Maximaler Volumenstrom: "), TFormelstring::Prozent, "0", "10"},
-                        Einheiten2);
+  nsminvol = NEditZeile(*regelraster, FeldZeile(Kollektorkreis06Feld("nsminvol")), Einheiten2);
+  nsmaxvol = NEditZeile(*regelraster, FeldZeile(Kollektorkreis06Feld("nsmaxvol")), Einheiten2);
   regelraster->addWidget(NeuesLabel(N_("Zieltemperatur")), 2, 0);
   RG_Zieltemperatur = Benannt(new QButtonGroup(this), "RG_Zieltemperatur");
   rbtssolabs = NeuerRadioknopf("rbtssolabs", N_("abs. Zieltemperatur"), *RG_Zieltemperatur);
   rbtssolplus = NeuerRadioknopf("rbtssolplus", N_("rel. Zieltemperatur"), *RG_Zieltemperatur);
-  ntssolabs = editOhneBeschriftung({"ntssolabs", "", TFormelstring::Temperatur, "0", "100"}, Einheiten2);
+  ntssolabs = editOhneBeschriftung(FeldZeile(Kollektorkreis06Feld("ntssolabs")), Einheiten2);
   QGridLayout ablage;
-  ntssolplus = NEditZeile(ablage, {"ntssolplus", N_("Bezugstemperatur + "), TFormelstring::DeltaT, "0", "50"},
-                          Einheiten2);
+  ntssolplus = NEditZeile(ablage, FeldZeile(Kollektorkreis06Feld("ntssolplus")), Einheiten2);
   regelraster->addWidget(rbtssolabs, 3, 0);
   regelraster->addWidget(ntssolabs, 3, 1);
   regelraster->addWidget(ntssolabs->ALabEnht(), 3, 2);

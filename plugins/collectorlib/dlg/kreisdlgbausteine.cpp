@@ -52,11 +52,11 @@ void PruefeSchaltdifferenzen(TNEdit& ndtein, TNEdit& ndtaus, bool einVerlassen) 
   }
 }
 
-TNEdit* VolumenstromZeile(QGroupBox& gruppe, const char* name, const char* fest, const char* spez, QButtonGroup& paar,
-                          QRadioButton*& festKnopf, QRadioButton*& spezKnopf, const TEinheiten& einheiten,
-                          const char* minimum, const char* maximum) {
+TNEdit* VolumenstromZeile(QGroupBox& gruppe, const TNEditZeile& fluss, const char* fest, const char* spez,
+                          QButtonGroup& paar, QRadioButton*& festKnopf, QRadioButton*& spezKnopf,
+                          const TEinheiten& einheiten) {
   auto* raster = new QGridLayout(&gruppe);
-  TNEdit* edit = NEditZeile(*raster, {name, N_("Volumenstrom: "), TFormelstring::Vpunkt, minimum, maximum}, einheiten);
+  TNEdit* edit = NEditZeile(*raster, fluss, einheiten);
   festKnopf = NeuerRadioknopf(fest, N_("fest"), paar);
   spezKnopf = NeuerRadioknopf(spez, N_("pro KollektorflaEche"), paar);
   raster->addWidget(festKnopf, 0, 3);

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "foundation/einheiten/formelstring.h"
+#include "plugins/basis/dlg/dlgbausteine.h"
 
 class QButtonGroup;
 class QGroupBox;
@@ -45,12 +46,12 @@ TAdvNEdit* KreisPanelEdit(const char* name, const char* beschriftung, TFormelstr
 // angepaSZt!". Edits that hold no number are left alone.
 void PruefeSchaltdifferenzen(TNEdit& ein, TNEdit& aus, bool einVerlassen);
 
-// A flow in its group: the edit "Volumenstrom: " (in l/h until the dialog
-// sets the quantity of its flag) with the choice between "fest" and "pro
-// KollektorflaEche" beside it; limits in base units, "0" for none.
-TNEdit* VolumenstromZeile(QGroupBox& gruppe, const char* name, const char* fest, const char* spez, QButtonGroup& paar,
-                          QRadioButton*& festKnopf, QRadioButton*& spezKnopf, const TEinheiten& einheiten,
-                          const char* minimum = "0", const char* maximum = "0");
+// A flow in its group: the edit of `fluss` (in l/h until the dialog sets
+// the quantity of its flag) with the choice between "fest" and "pro
+// KollektorflaEche" beside it.
+TNEdit* VolumenstromZeile(QGroupBox& gruppe, const TNEditZeile& fluss, const char* fest, const char* spez,
+                          QButtonGroup& paar, QRadioButton*& festKnopf, QRadioButton*& spezKnopf,
+                          const TEinheiten& einheiten);
 
 // The group "externer WaErmeuEbertrager": manufacturer, type and name of the
 // exchanger, the hidden "Kennwerte gemaEsZ Bibliothek", and the buttons to

@@ -66,7 +66,7 @@ TSolarkreisDlg::TSolarkreisDlg(QWidget* eltern) : TParameterDlggross(eltern) {
   anbindung->addWidget(gbLaden1);
   GroupBox2 = NeueGruppe("GroupBox2", N_("SekundaErkreis"));
   rgfestspez2 = Benannt(new QButtonGroup(this), "rgfestspez2");
-  nsvolumenstrom = VolumenstromZeile(*GroupBox2, "nsvolumenstrom", "rgfestspez2_fest", "rgfestspez2_Kollektor",
+  nsvolumenstrom = VolumenstromZeile(*GroupBox2, {"nsvolumenstrom", N_("Volumenstrom: "), TFormelstring::Vpunkt}, "rgfestspez2_fest", "rgfestspez2_Kollektor",
                                      *rgfestspez2, rgfestspez2_fest, rgfestspez2_Kollektor, Einheiten2);
   anbindung->addWidget(GroupBox2);
   anbindung->addStretch(1);

@@ -26,12 +26,10 @@
 #include "plugins/basis/dlg/dlgbausteine.h"
 #include "plugins/storagelib/brenner_mod.h"
 #include "plugins/storagelib/dlg/dlghilfen.h"
+#include "plugins/storagelib/kesselgrenzen.h"
 #include "plugins/storagelib/speicherhilfen.h"
 
 namespace {
-
-// Spreads and efficiencies divide the boiler's powers: only values above 0.
-constexpr TWertebereich NurPositiv{TWertebereichArt::positiv};
 
 QGroupBox* gruppe(const char* name, const char* titel) {
   return Benannt(new QGroupBox(QtText(Uebersetze(titel))), name);
@@ -64,8 +62,7 @@ TDlgBrenner_mod::TDlgBrenner_mod(QWidget* eltern) : TParameterDlggross(eltern) {
   fest->addWidget(Ehersteller, 0, 1, 1, 2);
   fest->addWidget(typText, 1, 0);
   fest->addWidget(ETyp, 1, 1, 1, 2);
-  Nnennleistung = NEditZeile(*fest, "Nnennleistung", N_("Nennleistung:"), TFormelstring::Leistung_thermisch, "1000",
-                             "10000000", NurPositiv, Einheiten2);
+  Nnennleistung = NEditZeile(*fest, KesselFeld("Nnennleistung"), Einheiten2);
   fest->setColumnStretch(2, 1);
   CBspezifisch = Benannt(new QRadioButton, "CBspezifisch");
   GroupBox2 = gruppe("GroupBox2", N_("spezifisch"));
@@ -145,22 +142,15 @@ TDlgBrenner_mod::TDlgBrenner_mod(QWidget* eltern) : TParameterDlggross(eltern) {
     return new QGridLayout(box);
   };
   QGridLayout* einstufig = brennerart(rbeinstufig, "rbeinstufig", GroupBox3, "GroupBox3", N_("einstufig"));
-  Nnennspreiz1 = NEditZeile(*einstufig, "Nnennspreiz1", N_("Temperaturspreizung :"), TFormelstring::DeltaT, "0", "0",
-                            NurPositiv, Einheiten2);
+  Nnennspreiz1 = NEditZeile(*einstufig, KesselFeld("Nnennspreiz1"), Einheiten2);
   QGridLayout* zweistufig = brennerart(rbzweistufig, "rbzweistufig", GroupBox4, "GroupBox4", N_("zweistufig"));
-  Nleistung1stufe = NEditZeile(*zweistufig, "Nleistung1stufe", N_("Nennleistung der  niedrigen Stufe (1.Stufe):"),
-                               TFormelstring::Prozent, "0", "1", StandardWertebereich, Einheiten2);
-  Nspreiz1stufe = NEditZeile(*zweistufig, "Nspreiz1stufe", N_("Temperaturspreizung der niedrigen Stufe:"),
-                             TFormelstring::DeltaT, "0", "99999", NurPositiv, Einheiten2);
-  Nnennspreiz2 = NEditZeile(*zweistufig, "Nnennspreiz2", N_("Temperaturspreizung der hohen Stufe:"),
-                            TFormelstring::DeltaT, "0", "9999", NurPositiv, Einheiten2);
+  Nleistung1stufe = NEditZeile(*zweistufig, KesselFeld("Nleistung1stufe"), Einheiten2);
+  Nspreiz1stufe = NEditZeile(*zweistufig, KesselFeld("Nspreiz1stufe"), Einheiten2);
+  Nnennspreiz2 = NEditZeile(*zweistufig, KesselFeld("Nnennspreiz2"), Einheiten2);
   QGridLayout* modulierend = brennerart(rbmodulierend, "rbmodulierend", GroupBox5, "GroupBox5", N_("modulierend"));
-  Nspreizmax = NEditZeile(*modulierend, "Nspreizmax", N_("Maximale Spreizung:"), TFormelstring::DeltaT, "0", "0",
-                          NurPositiv, Einheiten2);
-  Nnennspreiz3 = NEditZeile(*modulierend, "Nnennspreiz3", N_("Nennspreizung:"), TFormelstring::DeltaT, "0", "0",
-                            NurPositiv, Einheiten2);
-  Nspreizmin = NEditZeile(*modulierend, "Nspreizmin", N_("Minimale Spreizung:"), TFormelstring::DeltaT, "0", "0",
-                          NurPositiv, Einheiten2);
+  Nspreizmax = NEditZeile(*modulierend, KesselFeld("Nspreizmax"), Einheiten2);
+  Nnennspreiz3 = NEditZeile(*modulierend, KesselFeld("Nnennspreiz3"), Einheiten2);
+  Nspreizmin = NEditZeile(*modulierend, KesselFeld("Nspreizmin"), Einheiten2);
   for (QGridLayout* raster : {einstufig, zweistufig, modulierend}) raster->setColumnStretch(3, 1);
   auto* brennerKnoepfe = new QButtonGroup(this);
   for (QRadioButton* knopf : {rbeinstufig, rbzweistufig, rbmodulierend}) brennerKnoepfe->addButton(knopf);
@@ -187,29 +177,26 @@ TDlgBrenner_mod::TDlgBrenner_mod(QWidget* eltern) : TParameterDlggross(eltern) {
   GroupBox7 = gruppe("GroupBox7", N_("Nutzungsgrad fuEr Heizbetrieb"));
   auto* heizbetrieb = new QGridLayout(GroupBox7);
   heizbetrieb->addWidget(new QLabel(QtText(_("In AbhaEngigkeit von der RuEcklauftemperatur:")), GroupBox7), 0, 0, 1, 3);
-  const auto wirkungsgrad = [this](QGridLayout& raster, const char* name, const char* beschriftung, QLabel*& info,
-                                   const char* infoname) {
-    TNEdit* edit = NEditZeile(raster, name, beschriftung, TFormelstring::Prozent, "0", "10", NurPositiv, Einheiten2);
+  const auto wirkungsgrad = [this](QGridLayout& raster, const char* name, QLabel*& info, const char* infoname) {
+    TNEdit* edit = NEditZeile(raster, KesselFeld(name), Einheiten2);
     info = edit->ALabTxt();
     info->setObjectName(QString::fromLatin1(infoname));
     info->setIndent(20);
     connect(edit, &QLineEdit::textEdited, this, &TDlgBrenner_mod::WirkungsgradonChange);
     return edit;
   };
-  nRLtemplow = NEditZeile(*heizbetrieb, "nRLtemplow", N_("Unter "), TFormelstring::Temperatur, "5", "150",
-                          StandardWertebereich, Einheiten2);
-  NRL40 = wirkungsgrad(*heizbetrieb, "NRL40", N_("Bezogen auf Heizwert Hu"), huinfo, "huinfo");
-  NRL40_ho = wirkungsgrad(*heizbetrieb, "NRL40_ho", N_("Bezogen auf Brennwert Ho"), hoinfo, "hoinfo");
-  nRLtemphigh = NEditZeile(*heizbetrieb, "nRLtemphigh", N_("UEber"), TFormelstring::Temperatur, "5", "150",
-                           StandardWertebereich, Einheiten2);
-  NRl60 = wirkungsgrad(*heizbetrieb, "NRl60", N_("Bezogen auf Heizwert Hu"), huinfo2, "huinfo2");
-  NRL60_ho = wirkungsgrad(*heizbetrieb, "NRL60_ho", N_("Bezogen auf Brennwert Ho"), hoinfo2, "hoinfo2");
+  nRLtemplow = NEditZeile(*heizbetrieb, KesselFeld("nRLtemplow"), Einheiten2);
+  NRL40 = wirkungsgrad(*heizbetrieb, "NRL40", huinfo, "huinfo");
+  NRL40_ho = wirkungsgrad(*heizbetrieb, "NRL40_ho", hoinfo, "hoinfo");
+  nRLtemphigh = NEditZeile(*heizbetrieb, KesselFeld("nRLtemphigh"), Einheiten2);
+  NRl60 = wirkungsgrad(*heizbetrieb, "NRl60", huinfo2, "huinfo2");
+  NRL60_ho = wirkungsgrad(*heizbetrieb, "NRL60_ho", hoinfo2, "hoinfo2");
   heizbetrieb->setColumnStretch(3, 1);
   nutzungSpalte->addWidget(GroupBox7);
   GroupBox10 = gruppe("GroupBox10", N_("Nutzungsgrad Warmwasserbereitung"));
   auto* warmwasser = new QGridLayout(GroupBox10);
-  NWW = wirkungsgrad(*warmwasser, "NWW", N_("Bezogen auf Heizwert Hu"), huinfo3, "huinfo3");
-  NWW_HO = wirkungsgrad(*warmwasser, "NWW_HO", N_("Bezogen auf Brennwert Ho"), hoinfo3, "hoinfo3");
+  NWW = wirkungsgrad(*warmwasser, "NWW", huinfo3, "huinfo3");
+  NWW_HO = wirkungsgrad(*warmwasser, "NWW_HO", hoinfo3, "hoinfo3");
   warmwasser->setColumnStretch(3, 1);
   nutzungSpalte->addWidget(GroupBox10);
   nutzungSpalte->addStretch(1);

@@ -21,13 +21,12 @@
 #include "plugins/basis/dlg/dlgbausteine.h"
 #include "plugins/storagelib/dlg/dlghilfen.h"
 #include "plugins/storagelib/externerwt.h"
+#include "plugins/storagelib/externerwtgrenzen.h"
 
 namespace {
 
 // The marker of an exchanger that charges from a buffer store.
 constexpr uint8_t MarkierungPufferentladung = 8;
-
-constexpr TWertebereich NurPositiv{TWertebereichArt::positiv};
 
 QLabel* erklaerung(const char* name, const char* text, QWidget* eltern) {
   auto* label = Benannt(new QLabel(QtText(Uebersetze(text)), eltern), name);
@@ -52,8 +51,7 @@ TexternerWTDlg::TexternerWTDlg(QWidget* eltern) : TParameterDlggross(eltern) {
   festRaster->addWidget(EHersteller, 0, 1, 1, 2);
   festRaster->addWidget(new QLabel(QtText(_("Typ: ")), GroupBox1), 1, 0);
   festRaster->addWidget(Etyp, 1, 1, 1, 2);
-  NkAWert = NEditZeile(*festRaster, "NkAWert", N_("kA Wert: "), TFormelstring::spez_Verluste, "0", "0", NurPositiv,
-                       Einheiten2);
+  NkAWert = NEditZeile(*festRaster, ExternerWTFeld("NkAWert"), Einheiten2);
   Label8 = Benannt(NkAWert->ALabEnht(), "Label8");
   festRaster->setColumnStretch(2, 1);
 
@@ -66,7 +64,7 @@ TexternerWTDlg::TexternerWTDlg(QWidget* eltern) : TParameterDlggross(eltern) {
                          "zwischen den gegenstroEmenden MassenstroEmen)."),
                       GroupBox2);
   spezRaster->addWidget(Label3, 0, 0, 1, 3);
-  NDtlog = NEditZeile(*spezRaster, "NDtlog", N_("dT log:"), TFormelstring::DeltaT, "0", "300", NurPositiv, Einheiten2);
+  NDtlog = NEditZeile(*spezRaster, ExternerWTFeld("NDtlog"), Einheiten2);
   Label9 = Benannt(NDtlog->ALabEnht(), "Label9");
   Label5 = erklaerung("Label5",
                       N_("Die maximale UEbertragungsleistung ergibt sich aus der allgemeinen AnlagengroESZe, z.B. aus "

@@ -64,6 +64,11 @@ TNEdit* NEditZeile(QGridLayout& raster, const char* name, const char* beschriftu
   return edit;
 }
 
+TNEdit* NEditZeile(QGridLayout& raster, const TNFeld& feld, const TEinheiten& einheiten) {
+  return NEditZeile(raster, feld.Name, feld.Beschriftung, feld.Groesse, feld.Minimum, feld.Maximum, feld.Bereich,
+                    einheiten);
+}
+
 QWidget* PanelZeile(std::initializer_list<QWidget*> teile, const char* name) {
   auto* panel = new QWidget;
   if (name != nullptr) panel->setObjectName(QString::fromLatin1(name));

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "foundation/einheiten/formelstring.h"
+#include "foundation/einheiten/nfeld.h"
 #include "foundation/komponenten/abstraktkomp.h"
 #include "foundation/ui/neditbasis.h"
 
@@ -44,6 +45,8 @@ TNEdit* NeuesNEdit(QWidget* eltern, const char* name, const char* beschriftung, 
 // values, and its unit label.
 TNEdit* NEditZeile(QGridLayout& raster, const char* name, const char* beschriftung, TFormelstring groesse,
                    const char* minimum, const char* maximum, TWertebereich bereich, const TEinheiten& einheiten);
+// The row of a field whose rules the component's run check shares.
+TNEdit* NEditZeile(QGridLayout& raster, const TNFeld& feld, const TEinheiten& einheiten);
 
 // A row without margins: its widgets side by side, the rest of the width
 // free; named `name` when given.

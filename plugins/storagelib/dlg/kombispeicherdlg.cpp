@@ -26,11 +26,12 @@
 #include "plugins/basis/dlg/dlgbausteine.h"
 #include "plugins/storagelib/dlg/dlghilfen.h"
 #include "plugins/storagelib/dlg/kombidlgwerte.h"
+#include "plugins/storagelib/speichertankgrenzen.h"
+#include "plugins/storagelib/speichertauschergrenzen.h"
 #include "plugins/storagelib/stdkombispeicher.h"
 
 namespace {
 
-constexpr TWertebereich Positiv{TWertebereichArt::positiv};
 constexpr TWertebereich PositivOderNull = StandardWertebereich;
 constexpr TWertebereich Beliebig{TWertebereichArt::positiv, TWertebereichArt::negativ, TWertebereichArt::zero};
 
@@ -56,17 +57,8 @@ std::vector<TNFeld> blockfelder() {
   const auto verlust = [&](const char* name, size_t offset) {
     feld(name, N_("Verluste"), F::spez_Verluste, "0", "10", PositivOderNull, offset);
   };
-  // Tab "Parameter".
-  feld("NVolumenfest", N_("Volumen:"), F::Fluessigkeiten, "0", "10", PositivOderNull, offsetof(P, Volumenfest));
-  t.push_back({"Nanzahlspeicher", N_("Anzahl der Speicher:"), F::Pseudoeinheit, "1", "10", Positiv,
-               QUEL_FELD(P, Anzahlspeicher)});
-  feld("NVolumenspez_proqm", N_("pro KollektorflaEche"), F::VolumenProFlaeche, "0", "0", PositivOderNull,
-       offsetof(P, Volumenspez_proqm));
-  feld("NVolumenspez_proz", N_("des Tagesverbrauchs"), F::Prozent, "0", "0", PositivOderNull,
-       offsetof(P, Volumenspez_proz));
-  feld("NHdurchD", N_("HoEhe ="), F::Pseudoeinheit, "0.1", "20", Positiv, offsetof(P, HdurchD));
-  feld("Ndicke", N_("StaErke der DaEmmung:"), F::Laenge, "0.01", "1", Positiv, offsetof(P, Dicke));
-  feld("Nlambda", N_("WaErmeleitwert:"), F::Verlust_pro_Meter, "0", "1", PositivOderNull, offsetof(P, lambda));
+  // Tab "Parameter": the tank, whose rules a run checks too.
+  t.insert(t.end(), KombiTankfelder().begin(), KombiTankfelder().end());
   // Tab "AnschluEsse".
   hoehe("NHWW", N_("Austritt"), offsetof(P, HWW), "1");
   verlust("NVWW", offsetof(P, VWW));
@@ -87,8 +79,7 @@ std::vector<TNFeld> blockfelder() {
   hoehe("NHBVL", N_("Vorlauf"), offsetof(P, HBVL));
   verlust("NVBVL", offsetof(P, VBVL));
   // Tab "WaErmetauscher".
-  feld("nkafestKF", N_("kA: "), F::spez_Verluste, "0", "0", PositivOderNull, offsetof(P, kafestKF));
-  feld("nkaspezKF", N_("kA: "), F::spez_VerlusteProVolumen, "0", "0", PositivOderNull, offsetof(P, kaspezKF));
+  t.insert(t.end(), KombiTauscherfelder().begin(), KombiTauscherfelder().end());
   // Tab "Regelung".
   hoehe("NHFBein", N_("Einschalten"), offsetof(P, HFBein));
   hoehe("NHFBaus", N_("Ausschalten"), offsetof(P, HFBaus));

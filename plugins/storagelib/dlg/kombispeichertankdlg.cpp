@@ -19,32 +19,11 @@
 #include "plugins/storagelib/dlg/dlghilfen.h"
 #include "plugins/storagelib/dlg/kombidlgwerte.h"
 #include "plugins/storagelib/kombidaten.h"
-
-namespace {
-
-constexpr TWertebereich Positiv{TWertebereichArt::positiv};
-constexpr TWertebereich PositivOderNull = StandardWertebereich;
-
-using F = TFormelstring;
-using T = TKombiTankParameter;
-
-const TNFeld Tankfelder[] = {
-    {"nVolTankfest", N_("Volumen:"), F::Fluessigkeiten, "0.01", "100000", PositivOderNull, QUEL_FELD(T, Voltankfest)},
-    // A share of the daily draw volume, as the tank's own specific volume.
-    {"nVolTankSpez", N_("des Tagesverbrauchs"), F::Prozent, "0.05", "2", Positiv, QUEL_FELD(T, Voltankspez)},
-    {"NkTank", N_("WandstaErke des Tanks:"), F::Laenge, "0.001", "1", Positiv, QUEL_FELD(T, dickeTank)},
-    {"NHKOZ12", N_("Grenze Zone 1/2:"), F::Prozent, "0", "0.6", Positiv, QUEL_FELD(T, HKoZ12)},
-    {"NHKoZ23", N_("Grenze Zone 2/3:"), F::Prozent, "0.5", "1", Positiv, QUEL_FELD(T, HKoZ23)},
-    {"NProzVolZ1", N_("Volumen Zone 1:"), F::Prozent, "0.01", "0.9", Positiv, QUEL_FELD(T, ProzvolZ1)},
-    {"NProzVolZ2", N_("Volumen Zone 2:"), F::Prozent, "0.01", "0.9", Positiv, QUEL_FELD(T, ProzvolZ2)},
-    {"NProzVolZ3", N_("Volumen Zone 3:"), F::Prozent, "0.1", "0.9", Positiv, QUEL_FELD(T, ProzvolZ3)},
-};
-
-}  // namespace
+#include "plugins/storagelib/speichertankgrenzen.h"
 
 TKombiSpeicherTankDlg::TKombiSpeicherTankDlg(QWidget* eltern) : TStdKombiSpeicherDlg(eltern) {
   setObjectName(QStringLiteral("TKombiSpeicherTankDlg"));
-  m_tankfelder = std::make_unique<TNFelder>(Tankfelder, &Einheiten2);
+  m_tankfelder = std::make_unique<TNFelder>(KombiInnentankfelder(), &Einheiten2);
   registriere(*m_tankfelder);
   PageControl1->setTabText(PageControl1->indexOf(TSWT), QtText(_("WT / Tank")));
   Feld("NVolumenspez_proz")->SetAAMaximum(MaxSpezifischesVolumen);
@@ -53,7 +32,7 @@ TKombiSpeicherTankDlg::TKombiSpeicherTankDlg(QWidget* eltern) : TStdKombiSpeiche
   gbInnentank = NeueGruppe("gbInnentank", N_("innerer WW-Tank"));
   auto* nebeneinander = new QHBoxLayout(gbInnentank);
   auto* edits = new QVBoxLayout;
-  for (const TNFeld& f : Tankfelder) edits->addWidget(Zeile(Feld(f.Name)));
+  for (const TNFeld& f : KombiInnentankfelder()) edits->addWidget(Zeile(Feld(f.Name)));
   edits->addStretch(1);
   nebeneinander->addLayout(edits);
   ImageInnentank = Bild("ImageInnentank", Innentankbild);

@@ -11,6 +11,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <span>
+#include <vector>
 #include <stdexcept>
 
 #include "foundation/einheiten/wertmiteinheit.h"
@@ -26,6 +27,7 @@
 #include "plugins/storagelib/dlg/dlghilfen.h"
 #include "plugins/storagelib/dlg/pufferdlgregeln.h"
 #include "plugins/storagelib/pufferspeicher.h"
+#include "plugins/storagelib/speichertankgrenzen.h"
 
 namespace {
 
@@ -36,12 +38,8 @@ constexpr TWertebereich Beliebig{TWertebereichArt::positiv, TWertebereichArt::ne
 using F = TFormelstring;
 #define FELD(name) QUEL_FELD(TPufferparameter, name)
 
-// The edits bound to a member of the block.
-const TNFeld blockfelder[] = {
-    {"NVolumen", N_("Volumen:"), F::Fluessigkeiten, "0", "0", PositivOderNull, FELD(Volumenfest), 0.001},
-    {"NHdurchD", N_("HoEhe ="), F::Pseudoeinheit, "0.1", "20", Positiv, FELD(HdurchD)},
-    {"Ndicke", N_("StaErke der DaEmmung:"), F::Laenge, "0.01", "1", Positiv, FELD(daemmdicke)},
-    {"Nlambda", N_("WaErmeleitwert:"), F::Verlust_pro_Meter, "0", "1", PositivOderNull, FELD(daemmlambda)},
+// The edits bound to a member of the block other than the tank's.
+const TNFeld anschlussfelder[] = {
     {"NHKVLoben", N_("EinfuEhrung (oben)"), F::Prozent, "0", "1", Positiv, FELD(HKVLoben)},
     {"NVKVLoben", "", F::spez_Verluste, "0", "0", PositivOderNull, FELD(VKVLoben)},
     {"NVKVLunten", "", F::spez_Verluste, "0", "0", PositivOderNull, FELD(VKVLunten)},
@@ -73,6 +71,17 @@ const TNFeld blockfelder[] = {
     {"NHFRLUV", N_("EinbauhoEhe des PufferfuEhlers "), F::Prozent, "0", "1", PositivOderNull, FELD(HFRLUV)},
 };
 #undef FELD
+
+// The edits bound to a member of the block: the tank's, whose rules a run
+// checks too, then the connections'.
+std::span<const TNFeld> blockfelder() {
+  static const std::vector<TNFeld> felder = [] {
+    std::vector<TNFeld> t(PufferTankfelder().begin(), PufferTankfelder().end());
+    t.insert(t.end(), std::begin(anschlussfelder), std::end(anschlussfelder));
+    return t;
+  }();
+  return felder;
+}
 
 }  // namespace
 
@@ -108,7 +117,7 @@ const TNFeld weitereFelder[] = {
 
 // Both tables, for what every edit gets.
 std::span<const std::span<const TNFeld>> tabellen() {
-  static const std::span<const TNFeld> beide[] = {blockfelder, weitereFelder};
+  static const std::span<const TNFeld> beide[] = {blockfelder(), weitereFelder};
   return beide;
 }
 
@@ -156,7 +165,7 @@ QWidget* koepfe(int breite, const char* zweiter = N_("Verluste")) {
 TPufferspeicherDlg::TPufferspeicherDlg(QWidget* eltern) : TParameterDlggross(eltern) {
   setObjectName(QStringLiteral("TPufferspeicherDlg"));
   setWindowTitle(QStringLiteral("PufferspeicherDlg"));
-  m_felder = std::make_unique<TNFelder>(blockfelder, &Einheiten2);
+  m_felder = std::make_unique<TNFelder>(blockfelder(), &Einheiten2);
   m_weitere = std::make_unique<TNFelder>(weitereFelder, &Einheiten2);
   m_weitereWerte = std::make_unique<TPufferDlgWeitere>();
   const auto f = [this](const char* name) { return Feld(name); };

@@ -29,10 +29,11 @@
 #include "plugins/storagelib/dlg/dlghilfen.h"
 #include "plugins/storagelib/dlg/speicher03dlgregeln.h"
 #include "plugins/storagelib/speicher03.h"
+#include "plugins/storagelib/speichertankgrenzen.h"
+#include "plugins/storagelib/speichertauschergrenzen.h"
 
 namespace {
 
-constexpr TWertebereich Positiv{TWertebereichArt::positiv};
 constexpr TWertebereich PositivOderNull = StandardWertebereich;
 constexpr TWertebereich Beliebig{TWertebereichArt::positiv, TWertebereichArt::negativ, TWertebereichArt::zero};
 
@@ -44,17 +45,10 @@ using P = TSpeicher03Parameter;
 #define HOEHE(name, caption, feld) FELD(name, caption, F::Prozent, "0", "1", PositivOderNull, feld)
 #define VERLUST(name, feld) FELD(name, N_("Verluste"), F::spez_Verluste, "0", "0", PositivOderNull, feld)
 
-// The edits bound to the block outside the discharge records.
+// The edits bound to the block outside the tank's, the charging
+// exchanger's kA and the discharge records.
 const TNFeld blockfelder[] = {
-    // Page "Parameter".
-    FELD("AdvNVolumenfest", N_("Volumen des Speichers"), F::Fluessigkeiten, "0", "0", Positiv, Speicherdaten.Volumen),
-    FELD("AdvNAnzahlspeicher", N_("Anzahl der Speicher"), F::Pseudoeinheit, "1", "20", Positiv,
-         Speicherdaten.AnzahlSpeicher),
-    FELD("AdvNDaemmdicke", N_("StaErke der DaEmmung (Seite):"), F::Laenge, "0", "0", Positiv,
-         Speicherdaten.Daemmdicke),
-    FELD("AdvNDaemmlambda", N_("WaErmeleitwert"), F::Verlust_pro_Meter, "0", "0", PositivOderNull,
-         Speicherdaten.Daemmlambda),
-    FELD("AdvNhdurchd", N_("Verh. HoEhe/Durchmesser"), F::Pseudoeinheit, "0", "0", Positiv, HdurchD),
+    // Page "Parameter", below the tank's fields.
     FELD("AdvNhoehe", N_("HoEhe (o. DaEmmung)"), F::Pseudoeinheit, "0", "0", PositivOderNull, Speicherdaten.Hoehe),
     FELD("AdvNDurchmesser", N_("Durchmesser (o. DaEmmung)"), F::Laenge, "0", "0", PositivOderNull,
          Speicherdaten.Durchmesser),
@@ -72,8 +66,6 @@ const TNFeld blockfelder[] = {
     HOEHE("AdvNHFUV", N_("FuEhler fuEr Umschaltventil"), Beladung.HFumschaltventil),
     HOEHE("AdvNHFschwellwert", N_("SchwelllwertfuEhler"), Beladung.HFSchwellwert),
     FELD("AdvNKollTAb", N_("Kollektorkreis abschalten bei"), F::Temperatur, "0", "0", PositivOderNull, Beladung.TAb),
-    FELD("AdvNKaFest", N_("kA"), F::spez_Verluste, "0", "0", PositivOderNull, Beladung.WT.kAfest),
-    FELD("AdvNkAspez", N_("kA spezifisch"), F::spez_Verluste, "0", "0", PositivOderNull, Beladung.WT.kAspez),
     HOEHE("AdvNhoeheLanze", N_("HoEhe der Lanze"), Beladung.HLanze),
     HOEHE("AdvNHlanzeVL", N_("Vorlauf"), Beladung.HLanzeVL),
     HOEHE("AdvNHlanzeRL", N_("RuEcklauf"), Beladung.HLanzeRL),
@@ -163,7 +155,9 @@ void entladefelder(std::vector<TNFeld>& t, const TEntladenamen& n, bool hzg) {
 }
 
 std::vector<TNFeld> alleFelder() {
-  std::vector<TNFeld> t(std::begin(blockfelder), std::end(blockfelder));
+  std::vector<TNFeld> t(Speicher03Tankfelder().begin(), Speicher03Tankfelder().end());
+  t.insert(t.end(), Speicher03Tauscherfelder().begin(), Speicher03Tauscherfelder().end());
+  t.insert(t.end(), std::begin(blockfelder), std::end(blockfelder));
   entladefelder(t, WWNamen, false);
   entladefelder(t, HzgNamen, true);
   entladefelder(t, PWNamen, true);

@@ -29,6 +29,7 @@
 #include "plugins/basis/dlg/brennstoffspaltenbox.h"
 #include "plugins/storagelib/dlg/wwspeicherdlgwerte.h"
 #include "plugins/storagelib/speicherhilfen.h"
+#include "plugins/storagelib/speichertauschergrenzen.h"
 #include "plugins/storagelib/wwspeichergrenzen.h"
 
 namespace {
@@ -229,23 +230,22 @@ TStdWWSpeicherDlg::TStdWWSpeicherDlg(QWidget* eltern) : TParameterDlggross(elter
   auto* tauscher = new QVBoxLayout(TSWT);
   const auto kaGruppe = [&](const char* name, const char* text, QRadioButton*& rfest, QRadioButton*& rspez,
                             TNEdit*& efest, TNEdit*& espez, const char* nfest, const char* nspez, const char* rfName,
-                            const char* rsName, const char* spezMin, const char* spezMax) {
+                            const char* rsName) {
     QGroupBox* g = gruppe(name, text, TSWT);
     auto* r = new QGridLayout(g);
     rfest = radio(rfName, N_("fest"), g);
     rspez = radio(rsName, N_("spezifisch"), g);
     r->addWidget(rfest, 0, 0);
-    efest = nedit(*r, 0, 1, nfest, N_("kA: "), TFormelstring::spez_Verluste, PositivOderNull, "", "");
+    efest = feldedit(*r, 0, 1, FeldNachName(WWSpeicherTauscherfelder(), nfest));
     r->addWidget(rspez, 1, 0);
-    espez = nedit(*r, 1, 1, nspez, N_("kA: "), TFormelstring::spez_VerlusteProVolumen, PositivOderNull, spezMin,
-                  spezMax);
+    espez = feldedit(*r, 1, 1, FeldNachName(WWSpeicherTauscherfelder(), nspez));
     r->addWidget(new QLabel(QtText(_("pro Speichervolumen")), g), 1, 4);
     r->setColumnStretch(5, 1);
     tauscher->addWidget(g);
     return g;
   };
   gbKollektorfeld = kaGruppe("gbKollektorfeld", N_("WaErmetauscher Anbindung Kollektorkreis"), rbfestwtkf, rbspezwtkf,
-                             nkafestKF, nkaspezKF, "nkafestKF", "nkaspezKF", "rbfestwtkf", "rbspezwtkf", "", "");
+                             nkafestKF, nkaspezKF, "nkafestKF", "nkaspezKF", "rbfestwtkf", "rbspezwtkf");
   auto* lanze = new QGridLayout;
   CBWTLanze = haken("CBWTLanze", N_("Mit Schichtenladevorrichtung"), gbKollektorfeld);
   lanze->addWidget(CBWTLanze, 0, 0, 1, 3);
@@ -253,7 +253,7 @@ TStdWWSpeicherDlg::TStdWWSpeicherDlg(QWidget* eltern) : TParameterDlggross(elter
   nHLanze = nedit(*static_cast<QGridLayout*>(gbKollektorfeld->layout()), 3, 0, "nHLanze", N_("HoEhe der Lanze"),
                   TFormelstring::Prozent, PositivOderNull, "0.4", "0.95");
   gbNachheizung = kaGruppe("gbNachheizung", N_("WaErmetauscher Nachheizung"), rbfestwtnh, rbspezwtnh, nkafestNH,
-                           nkaspezNH, "nkafestNH", "nkaspezNH", "rbfestwtnh", "rbspezwtnh", "0.1", "100");
+                           nkaspezNH, "nkafestNH", "nkaspezNH", "rbfestwtnh", "rbspezwtnh");
   tauscher->addStretch(1);
   for (QRadioButton* r : {rbfestwtkf, rbspezwtkf}) connect(r, &QRadioButton::clicked, this, [this] { kaSync(true); });
   for (QRadioButton* r : {rbfestwtnh, rbspezwtnh}) connect(r, &QRadioButton::clicked, this, [this] { kaSync(false); });

@@ -136,6 +136,7 @@ TEST_F(KombiDlgTest, OkWantsTheCollectorExchangersFlowEndAboveItsReturnEnd) {
 
 TEST_F(KombiDlgTest, TheSpecificVolumeIsOneTankOfNoProduct) {
   tank.Parameter().VolumenSpezifisch = 0;
+  tank.Parameter().Volumenfest = 0.5;  // a fixed volume must be above 0
   tank.Parameter().Anzahlspeicher = 3;
   tank.getKennungPtr()->Hersteller = "Sol";
   tank.getKennungPtr()->Typ = "X";

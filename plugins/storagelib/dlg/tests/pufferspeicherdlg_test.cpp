@@ -196,6 +196,21 @@ TEST_F(PufferDlgTest, TheEditsShowAndWriteTheirMembers) {
   EXPECT_EQ(double{speicher->Parameter().Volumenfest}, 800);
 }
 
+// The tank's sizing refuses a volume of 0, and so does the dialog: the
+// rules of both come from one table.
+TEST_F(PufferDlgTest, AVolumeOfZeroIsRefusedAsTheRunRefusesIt) {
+  speicher->Parameter().Volumenfest = 800;
+  zeigeDialog();
+  dialog->Feld("NVolumen")->Edit().setText("0");
+  meldungen.Meldungen.clear();
+  dialog->BtnOKClick();
+  EXPECT_TRUE(dialog->isVisible());
+  ASSERT_FALSE(meldungen.Meldungen.empty());
+  EXPECT_NE(meldungen.Meldungen.back().Text.find("0 ist als Eingabe nicht zulaEssig!"), std::string::npos)
+      << meldungen.Meldungen.back().Text;
+  EXPECT_EQ(double{speicher->Parameter().Volumenfest}, 800);
+}
+
 TEST_F(PufferDlgTest, TheSaveButtonUpdatesWhileManufacturerAndTypeAreAsShown) {
   speicher->getKennungPtr()->Hersteller = "Sol";
   speicher->getKennungPtr()->Typ = "P 500";
