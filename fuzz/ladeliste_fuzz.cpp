@@ -1,7 +1,7 @@
 // Reads arbitrary bytes as a file of a library folder that the load dialog
 // lists beside a good store file. The good file is listed whatever the other
 // holds, no row names a file outside the folder, and sorting by every
-// column, every manufacturer choice and the export keep the rows whole.
+// column, every manufacturer choice and the export keep every row.
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -17,7 +17,6 @@
 
 namespace {
 
-TPfade pfade;
 TUnterOrdner unterOrdner;
 std::string ordner, gut;
 
@@ -33,9 +32,8 @@ TKomponentenKennung speicherkennung() {
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   const std::filesystem::path benutzer = RichteFuzzBenutzerEin();
   SetzeZahlenformat(TZahlenformat::Englisch());
-  pfade = Pfade();
-  pfade.Komponentenpfad = (benutzer / "bibliothek").string() + "/";
-  ordner = pfade.Komponentenpfad + unterOrdner.BivSpeicherOrdner;
+  Pfade().Komponentenpfad = (benutzer / "bibliothek").string() + "/";
+  ordner = Pfade().Komponentenpfad + unterOrdner.BivSpeicherOrdner;
   std::filesystem::create_directories(ordner);
   gut = ordner + "gut.kom";
   TLadeTeil speicher("WWspbiv", "TLadeSpeicher");
@@ -53,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
   const std::string imOrdner = ordner + "eingabe.kom";
   std::filesystem::copy_file(eingabe, imOrdner, std::filesystem::copy_options::overwrite_existing);
 
-  TLadeliste liste(pfade, unterOrdner, &LadeFabrik);
+  TLadeliste liste(Pfade(), unterOrdner, &LadeFabrik);
   liste.bereiteVor("", ordner, true, nullptr, speicherkennung(), TLadeAnsicht::Bericht, "", "");
   liste.Fuelle();
   size_t gute = 0;
@@ -80,7 +78,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
   }
   liste.WaehleHersteller(0);
   if (liste.Anzeige().size() != zeilen) std::abort();
-  if (TextZeilen(liste.ExportText()).size() != zeilen + 1) std::abort();
+  // A line per row after the captions, or more: the texts of a damaged file
+  // may hold line breaks.
+  if (TextZeilen(liste.ExportText()).size() < zeilen + 1) std::abort();
   liste.Schliesse();
   return 0;
 }

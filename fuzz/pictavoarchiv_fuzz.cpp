@@ -53,7 +53,7 @@ bool mitglied(zip_t* zip, const std::string& name, std::string& inhalt) {
   return true;
 }
 
-fs::path projekt, aussen, link, archiv;
+fs::path projekt, aussen, verweis, archiv;
 std::set<fs::path> vorher;
 
 }  // namespace
@@ -62,7 +62,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   RichteFuzzBenutzerEin();
   projekt = FuzzOrdner() / "Projekt";
   aussen = FuzzOrdner() / "aussen.jpg";
-  link = fs::path(PictavoDateipfad(projekt.string(), TPictavoDatei::BildVor, 1));
+  verweis = fs::path(PictavoDateipfad(projekt.string(), TPictavoDatei::BildVor, 1));
   archiv = FuzzOrdner() / "eingabe.pvz";
   std::ofstream(aussen, std::ios::binary) << Aussen;
   std::ofstream(archiv, std::ios::binary) << "";
@@ -75,7 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
   StilleMeldungen();
   fs::remove_all(projekt);
   fs::create_directories(projekt);
-  fs::create_symlink(aussen, link);
+  fs::create_symlink(aussen, verweis);
   SchreibeFuzzDatei(archiv.filename().string(), daten, groesse);
   if (vorher.empty()) vorher = baum(FuzzOrdner());
 
@@ -84,7 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
 
   // Nothing outside the project folder was made, changed or removed, and the
   // link is still the link.
-  if (lies(aussen) != Aussen || !fs::is_symlink(link) || fs::read_symlink(link) != aussen) std::abort();
+  if (lies(aussen) != Aussen || !fs::is_symlink(verweis) || fs::read_symlink(verweis) != aussen) std::abort();
   const std::set<fs::path> danach = baum(FuzzOrdner());
   std::set<fs::path> erlaubt = vorher;
   for (TPictavoDatei datei : {TPictavoDatei::Auftrag, TPictavoDatei::BibliothekThermie, TPictavoDatei::Planung,
@@ -130,7 +130,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
   if (mitAuftrag) {
     const TIniDatei ini(auftrag);
     if (ini.LiesString("Param", "ReturnFile", "") != PictavoDateipfad(projekt.string(), TPictavoDatei::Ergebnis, 1) ||
-        ini.LiesString("Param", "ImgFileBefore", "") != link.string())
+        ini.LiesString("Param", "ImgFileBefore", "") != verweis.string())
       std::abort();
   }
   return 0;

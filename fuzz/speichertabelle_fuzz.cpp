@@ -76,9 +76,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
     size_t dateien = 0;
     for (const auto& e : fs::recursive_directory_iterator(bibliothek)) {
       if (e.is_directory()) continue;
-      // A file of a class folder directly below the library.
+      // A file of a class folder directly below the library (a line without
+      // manufacturer and type makes ".kom").
       if (!e.is_regular_file() || e.path().parent_path().parent_path() != bibliothek ||
-          e.path().extension() != ".kom")
+          !e.path().filename().string().ends_with(".kom"))
         std::abort();
       ++dateien;
       TKomponentenpuffer puffer;
