@@ -66,6 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
   StilleMeldungen();
   const std::string tabelle = SchreibeFuzzDatei("tabelle.txt", daten, groesse);
   const size_t zeilen = LeseZeilen(tabelle).size();
+  const auto puffer = std::make_unique<TKomponentenpuffer>();  // one buffer: each is large
   for (const TNeu& neu : Klassen) {
     fs::remove_all(bibliothek);
     fs::create_directories(bibliothek);
@@ -82,10 +83,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
           !e.path().filename().string().ends_with(".kom"))
         std::abort();
       ++dateien;
-      TKomponentenpuffer puffer;
-      LiesKomponentendatei(e.path().string(), puffer);
+      puffer->Leere();
+      LiesKomponentendatei(e.path().string(), *puffer);
       const std::unique_ptr<TAbstractKomp> wieder = neu();
-      wieder->laden(false, nullptr, puffer, nullptr);
+      wieder->laden(false, nullptr, *puffer, nullptr);
     }
     if (dateien > zeilen) std::abort();
   }
