@@ -65,14 +65,18 @@ bool PruefeVerzeichnis(const std::string& ordner) {
 std::string FreierName(const std::string& basis, const std::string& endung, const std::string& ordner,
                        bool mitNummer) {
   const std::string pfad = ordner.empty() ? std::string() : MitPfadtrenner(ordner);
+  // A name is at most 255 bytes: the base is cut (never inside a character)
+  // to leave room for the extension and a number, so that the name found is
+  // the one that is free.
+  const std::string teil = Utf8Anfang(basis, MaxDateinamenLaenge - std::min(endung.size() + 10, MaxDateinamenLaenge));
   int nummer = mitNummer ? 1 : 0;
-  std::string kandidat = mitNummer ? basis + "1" : basis;
+  std::string kandidat = mitNummer ? teil + "1" : teil;
   std::error_code fehler;
   const auto belegt = [&](const std::string& name) {
     return endung.empty() ? fs::is_directory(pfad + name, fehler) : fs::exists(pfad + name + endung, fehler);
   };
-  while (belegt(kandidat)) kandidat = basis + std::to_string(++nummer);
-  return (kandidat + endung).substr(0, 255);
+  while (belegt(kandidat)) kandidat = teil + std::to_string(++nummer);
+  return kandidat + endung;
 }
 
 std::string FreierDateiname(const std::string& datei) {
@@ -88,7 +92,7 @@ std::string GueltigerDateiname(const std::string& text) {
     if (text.compare(i, 2, "\xC2\xB2") == 0) {  // superscript two, as in "m²"
       ergebnis += '_';
       ++i;
-    } else if (std::string_view("\\/:*?\"<>|.&\t").find(c) != std::string_view::npos) {
+    } else if (std::string_view("\\/:*?\"<>|.&\t\0", 13).find(c) != std::string_view::npos) {  // NUL ends a path
       ergebnis += '_';
     } else {
       ergebnis += c;

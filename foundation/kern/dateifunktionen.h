@@ -22,9 +22,13 @@ bool IstAusfuehrbareDatei(const std::string& pfad);
 // the installation.
 bool PruefeVerzeichnis(const std::string& ordner);
 
+// The longest name of a file or folder [bytes].
+inline constexpr size_t MaxDateinamenLaenge = 255;
 // The first free name in the folder: base (with "1" when `mitNummer`), then
 // base2, base3, ... followed by the extension (with its dot). Without an
-// extension folders are looked for instead of files. Returns the name alone.
+// extension folders are looked for instead of files. A base too long for
+// MaxDateinamenLaenge with extension and number is cut first, never inside
+// a UTF-8 character. Returns the name alone.
 std::string FreierName(const std::string& basis, const std::string& endung, const std::string& ordner,
                        bool mitNummer);
 // The first of name1.ext, name2.ext, ... that does not exist beside the file.

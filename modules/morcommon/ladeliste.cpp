@@ -76,9 +76,12 @@ bool liesGanz(const std::string& text, double& wert) {
   return true;
 }
 
-// Reads the first bytes of the file; false when it cannot be opened or is
+// Reads the first bytes of the file; false when it is no regular file (a
+// FIFO would wait for a writer, a device never end), cannot be opened or is
 // shorter than an identity record.
 bool liesKopf(const std::string& pfad, uint8_t (&kopf)[LadeKopfBytes]) {
+  std::error_code art;
+  if (!fs::is_regular_file(pfad, art)) return false;
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> datei(std::fopen(pfad.c_str(), "rb"), &std::fclose);
   if (!datei) return false;
   if (std::fread(kopf, 1, LadeKopfBytes, datei.get()) != LadeKopfBytes) return false;

@@ -45,8 +45,13 @@ void TEcken::HorizontAusEcken() {
   for (size_t k = 0; k + 1 < m_punkte.size(); ++k) {
     const TEckpunkt& p = m_punkte[k];
     const TEckpunkt& q = m_punkte[k + 1];
-    const double steigung = q.Azimut == p.Azimut ? 0.0 : RundeStellen(6, (q.Hoehe - p.Hoehe) / (q.Azimut - p.Azimut));
-    fuelle(ganz(p.Azimut), ganz(q.Azimut), steigung);
+    // Two points at one whole degree are a vertical edge: from there on the
+    // line goes on from the later one, as the slopes after it assume.
+    if (ganz(q.Azimut) == ganz(p.Azimut)) {
+      if (ganz(q.Azimut) >= -180 && ganz(q.Azimut) <= 180) wert(ganz(q.Azimut)) = q.Hoehe;
+      continue;
+    }
+    fuelle(ganz(p.Azimut), ganz(q.Azimut), RundeStellen(6, (q.Hoehe - p.Hoehe) / (q.Azimut - p.Azimut)));
   }
   const TEckpunkt& letzter = m_punkte.back();
   if (ganz(letzter.Azimut) != 180)

@@ -44,9 +44,26 @@ TEST_F(DateifunktionenTest, FindsFreeNamesAndMakesValidOnes) {
 
   EXPECT_EQ(GueltigerDateiname("a/b: c.d"), "a_b_ c_d");
   EXPECT_EQ(GueltigerDateiname("Fläche m²\t<1>"), "Fläche m___1_");
+  EXPECT_EQ(GueltigerDateiname(std::string("a\0b", 3)), "a_b");  // NUL would end the path
   EXPECT_EQ(NameOhneEndung("/p/q/Haus.var"), "Haus");
   EXPECT_EQ(MitPfadtrenner("/a"), "/a/");
   EXPECT_EQ(OhnePfadtrenner("/a/"), "/a");
+}
+
+// A base too long for a file name is cut before the free name is looked
+// for: the extension stays, no character is cut in two, and a second name
+// of the same base is another file.
+TEST_F(DateifunktionenTest, CutsABaseTooLongForAFileName) {
+  std::string basis;
+  for (int i = 0; i < 200; ++i) basis += "\xC3\xA4";  // "ä", two bytes
+  const std::string erster = FreierName(basis, ".kom", ordner.string(), false);
+  EXPECT_LE(erster.size(), MaxDateinamenLaenge);
+  EXPECT_TRUE(erster.ends_with("\xC3\xA4.kom")) << erster;
+  lege(ordner / erster);
+  const std::string zweiter = FreierName(basis, ".kom", ordner.string(), false);
+  EXPECT_NE(zweiter, erster);
+  EXPECT_LE(zweiter.size(), MaxDateinamenLaenge);
+  EXPECT_TRUE(zweiter.ends_with("1.kom")) << zweiter;
 }
 
 TEST_F(DateifunktionenTest, TellsFilesAndExecutableFilesApart) {

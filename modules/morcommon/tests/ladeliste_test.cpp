@@ -1,6 +1,8 @@
 // The load dialog without its window: which files it lists, the silent best
 // match, sorting, the manufacturer and extra filters, the template dialog's
 // consumer filter, the stored choices and the export of the table.
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -65,6 +67,19 @@ TEST_F(LadelisteTest, ListsTheFilesOfTheClassGroupWhateverTheirNameAndOnlyWholeO
   EXPECT_EQ(gefunden, (std::vector<std::string>{"a.kom", "b.xyz", "c_ganz.kom"}));
   EXPECT_EQ(l->Eintraege()[2].Zelle(1), "nur Kennung");
   EXPECT_TRUE(meldungen.Meldungen.empty());
+}
+
+// A FIFO in the folder would block the scan until some program wrote to
+// it; it and a link to a device are no component files.
+TEST_F(LadelisteTest, PassesOverWhatIsNoRegularFile) {
+  speicher("a.kom", "A", 300);
+  ASSERT_EQ(::mkfifo((ordner("Biv_DHW_Tank") + "b_fifo.kom").c_str(), 0600), 0);
+  fs::create_symlink("/dev/zero", ordner("Biv_DHW_Tank") + "c_null.kom");
+
+  auto l = liste(ordner("Biv_DHW_Tank"), kennung("WWspbiv", "TLadeSpeicher"), true);
+  l->Fuelle();
+  ASSERT_EQ(l->Eintraege().size(), 1u);
+  EXPECT_EQ(fs::path(l->Eintraege()[0].Pfad).filename(), "a.kom");
 }
 
 TEST_F(LadelisteTest, TheSilentModePicksTheFileNearestToItsTargets) {

@@ -80,6 +80,16 @@ TEST(HorizontEcken, HorizontAusPunkten) {
       {"without -180 rises from 0, without 180 runs back", {{10, 0}}, {{-180, 0}, {-90, 5}, {0, 10}, {90, 5}, {180, 0}}},
       {"runs back to the value at -180", {{4, -180}, {10, 0}}, {{-180, 4}, {-90, 7}, {0, 10}, {90, 7}, {180, 4}}},
       {"no points give zeros", {}, {{-180, 0}, {0, 0}, {180, 0}}},
+      // A vertical edge (two points at one azimuth, as a horizon file may
+      // list a house's wall): the line goes on from the later point and
+      // still ends at the value of -180.
+      {"an edge in the middle",
+       {{0, -90}, {0, 0}, {30, 0}, {30, 90}},
+       {{-90, 0}, {-1, 0}, {0, 30}, {45, 30}, {90, 30}, {135, 15}, {180, 0}}},
+      {"an edge as the last point", {{0, 90}, {30, 90}}, {{89, 0}, {90, 30}, {135, 15}, {180, 0}}},
+      {"an edge at -180 sets the value the line ends at",
+       {{0, -180}, {20, -180}, {20, 0}},
+       {{-180, 20}, {0, 20}, {180, 20}}},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);

@@ -77,6 +77,34 @@ TEST_F(WTTabelle, EachGoodRowBecomesAnExchangerOfFixedKA) {
   EXPECT_EQ(zweiter->Parameter.kAWert, 2000.0);
 }
 
+// A name that cannot be a file name as it stands (a NUL byte of a damaged
+// table, a manufacturer and type longer than a file name) still gives its
+// product a file, and the products after it are imported.
+TEST_F(WTTabelle, ANameNoFileCanCarryStillGivesAFile) {
+  const std::string lang(200, 'L');
+  const std::string werte = "\t1000\t4\t10\t65\t15\t60\t10\t300\t\r\n";
+  const std::string tabelle =
+      "//\r\n//\r\nHersteller\tTyp\tBezeichnung\tkA\tDTLog\tNennleistung\tNennTPrimVL\tNennTPrimRL\tNennTSekVL\t"
+      "NennTSekRL\tNennvolumenstrom\t\r\n" +
+      ("Sol\tP" + std::string(1, '\0') + "Q\tNull" + werte) + ("Sol" + lang + "\t" + lang + "\tLang" + werte) +
+      ("Sol" + lang + "\t" + lang + "\tLang 2" + werte) + ("Sol\tP2\tDanach" + werte);
+  TexternerWT import;
+  import.init(true, "", nullptr, nullptr, 0, 0);
+  import.ladeKomponententabelle(schreibe("lang.txt", tabelle));
+
+  const std::set<std::string> namen = dateien("Heat_Exchanger");
+  ASSERT_EQ(namen.size(), 4u);
+  EXPECT_TRUE(namen.count("SolP_Q.kom"));
+  EXPECT_TRUE(namen.count("SolP2.kom"));
+  std::set<std::string> namenDerLangen;
+  for (const std::string& n : namen) {
+    EXPECT_LE(n.size(), 255u) << n;
+    EXPECT_TRUE(n.ends_with(".kom")) << n;
+    if (n.starts_with("SolL")) namenDerLangen.insert(lade("Heat_Exchanger/" + n)->getKennungPtr()->Name.str());
+  }
+  EXPECT_EQ(namenDerLangen, (std::set<std::string>{"Lang", "Lang 2"}));
+}
+
 TEST_F(WTTabelle, AFreshWaterStationTableGoesToItsOwnFolder) {
   importiere("Frischwasserstationen.txt");
   EXPECT_EQ(dateien("Freshwater_station").size(), 3u);
