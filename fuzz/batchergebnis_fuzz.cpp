@@ -33,7 +33,7 @@ void neu(TAbstractKomp& k, const char* kurzname, uint8_t einheit, double jahr, d
 }
 
 // A system with plain and ratio records, two of the same short name.
-TAbstractKomp& system() {
+TAbstractKomp& testsystem() {
   static TTestSystem* s = [] {
     SetzeJetzt(&festeZeit);
     TTestKomp::AnzahlErgrecs = 0;
@@ -60,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
   const std::string_view vorher(reinterpret_cast<const char*>(daten), groesse);
   const std::string datei = SchreibeFuzzDatei("batch.csv", daten, groesse);
   try {
-    HaengeBatchErgebnisAn(system(), datei, "Haus.var");
+    HaengeBatchErgebnisAn(testsystem(), datei, "Haus.var");
   } catch (const QuelException&) {
     if (lies(datei) != vorher) std::abort();
     return 0;
