@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,16 +21,6 @@ namespace {
 
 double festeZeit() { return 45000.5; }
 
-void neu(TAbstractKomp& k, const char* kurzname, uint8_t einheit, double jahr, double jahr2) {
-  auto e = std::make_unique<Ergrec>();
-  e->Kurzname = kurzname;
-  e->Einheit = einheit;
-  e->Jahr = jahr;
-  e->Jahr2 = jahr2;
-  e->Ausgabe = ErgrecAusgeben;
-  k.getErgrecListe().push_back(std::move(e));
-}
-
 // A system with plain and ratio records, two of the same short name.
 TAbstractKomp& testsystem() {
   static TTestSystem* s = [] {
@@ -39,10 +28,10 @@ TAbstractKomp& testsystem() {
     TTestKomp::AnzahlErgrecs = 0;
     auto* k = new TTestSystem;
     k->init(true, "System", nullptr, nullptr, 0, 0);
-    neu(*k, "Qsol", 2, 1234.5678, 0);
-    neu(*k, "SF", 5, 30, 60);
-    neu(*k, "SFnull", 17, 0, 0);
-    neu(*k, "Qsol", 2, 7, 0);
+    HaengeErgrecAn(*k, "Qsol", 2, 1234.5678, 0);
+    HaengeErgrecAn(*k, "SF", 5, 30, 60);
+    HaengeErgrecAn(*k, "SFnull", 17, 0, 0);
+    HaengeErgrecAn(*k, "Qsol", 2, 7, 0);
     return k;
   }();
   return *s;

@@ -47,7 +47,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
     return 0;  // a path the record cannot hold again is not saved
   }
   const TBearbeitungsstand wieder = LiesBearbeitungsstand(zweite);
-  if (!GleicheBeschreibung(wieder.Beschreibung, b) || !gleicheTabelle(wieder.Tabelle, t))
-    std::abort();
+  if (!GleicheBeschreibung(wieder.Beschreibung, b) || !gleicheTabelle(wieder.Tabelle, t)) std::abort();
   return 0;
 }

@@ -47,6 +47,15 @@ TGelesen lies(TMessdatenImport& import) {
   return g;
 }
 
+// The header lines without a CR at their ends: a line read as "x\r" (from
+// "x\r\r\n") is written back as "x\r" and a line end, which the file's LF
+// line ends turn into "x".
+std::vector<std::string> ohneCR(std::vector<std::string> zeilen) {
+  for (std::string& z : zeilen)
+    while (!z.empty() && z.back() == '\r') z.pop_back();
+  return zeilen;
+}
+
 bool gleicheWerte(const TGelesen& a, const TGelesen& b) {
   if (a.Werte.size() != b.Werte.size()) return false;
   for (size_t i = 0; i < a.Werte.size(); ++i)
@@ -78,8 +87,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
   if (!import.speichereKopf()) return 0;
   TMessdatenImport wieder(datei);
   wieder.Zeilenzahl = import.Zeilenzahl;
-  if (!wieder.Lesbar() || wieder.Kopfzeilen != import.Kopfzeilen || wieder.Spaltenkopf != import.Spaltenkopf ||
-      wieder.Dezimaltrenner != import.Dezimaltrenner)
+  if (!wieder.Lesbar() || ohneCR(wieder.Kopfzeilen) != ohneCR(import.Kopfzeilen) ||
+      wieder.Spaltenkopf != import.Spaltenkopf || wieder.Dezimaltrenner != import.Dezimaltrenner)
     std::abort();
   if (!gleicheWerte(lies(wieder), vorher)) std::abort();
   return 0;

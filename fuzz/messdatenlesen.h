@@ -47,6 +47,7 @@ inline void PlatziereUndRechne(const TMessdatei& datei, const TMessdatenbeschrei
 // Equal records; the path field by its text, which saving sets anew.
 inline bool GleicheBeschreibung(const TMessdatenbeschreibung& a, const TMessdatenbeschreibung& b) {
   constexpr size_t nachPfad = sizeof a.Messdatei;
-  return a.Messdatei == b.Messdatei && std::memcmp(reinterpret_cast<const char*>(&a) + nachPfad,
-                                                   reinterpret_cast<const char*>(&b) + nachPfad, sizeof a - nachPfad) == 0;
+  return a.Messdatei == b.Messdatei &&
+         std::memcmp(reinterpret_cast<const char*>(&a) + nachPfad, reinterpret_cast<const char*>(&b) + nachPfad,
+                     sizeof a - nachPfad) == 0;
 }

@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/update/update.h"
 #include "app/update/uebertragung.h"
+#include "app/update/update.h"
 #include "fuzz/fuzzhilfen.h"
 
 namespace {

@@ -48,15 +48,7 @@ class BatchErgebnisTest : public TestMitOrdner {
     TestMitOrdner::TearDown();
   }
   static Ergrec& neu(TAbstractKomp& k, const char* kurzname, uint8_t einheit, double jahr, double jahr2) {
-    auto e = std::make_unique<Ergrec>();
-    e->Kurzname = kurzname;
-    e->Einheit = einheit;
-    e->Jahr = jahr;
-    e->Jahr2 = jahr2;
-    e->Ausgabe = ErgrecAusgeben;
-    Ergrec& r = *e;
-    k.getErgrecListe().push_back(std::move(e));
-    return r;
+    return HaengeErgrecAn(k, kurzname, einheit, jahr, jahr2);
   }
 
   static std::string lies(const std::string& datei) {
