@@ -170,7 +170,7 @@ bool TDatei_inBaum::LeseDateikopf() {
       etwasDanach = true;
     }
   }
-  if (!etwasDanach) {
+  if (!etwasDanach || leser.ZuLang()) {
     fehlerbox(_("Dateiheader unguEltig"));
     return false;
   }
@@ -352,6 +352,8 @@ bool TDatei_inBaum::LeseDaten(const std::string& datei, const std::vector<std::s
       if (!zeileLesen({})) return false;
     if (!zeileLesen(gelesen)) return false;
   }
+  // A row beyond any a system writes: the rows after it are not there.
+  if (leser.ZuLang()) return meldeDateifehler(ZahlFehler, datei, ""), false;
   if (zeilen == 2) letzte = zweite;
   if (!LeseZeitraum(erste, zweite, letzte, zeilen)) {
     for (TKurvenreihen& r : werte) r = {};

@@ -111,14 +111,17 @@ class TDatei_inBaum {
 
   // The head of the file named in Dateiname: the structure block and the
   // columns. A head without "STRUKTUR ANFANG", "STRUKTUR ENDE" or anything
-  // after it says "Dateiheader unguEltig"; an unreadable file says nothing.
+  // after it, or with a line longer than MaxErgebniszeile, says "Dateiheader
+  // unguEltig"; an unreadable file (also one that is no regular file) says
+  // nothing.
   bool LeseDateikopf();
   // Start, step, end and number of rows from the stamps of the first, second
   // and last rows. A date or time that no form reads says so; false.
   bool LeseZeitraum(const TZeitstempeltexte& erste, const TZeitstempeltexte& zweite, const TZeitstempeltexte& letzte,
                     int32_t zeilen);
   // Reads the chosen columns into the arrays and the record's unit lists and
-  // curve entries. False (after its message) for a value that is no number;
+  // curve entries. False (after its message) for a value that is no number
+  // and for a row longer than MaxErgebniszeile;
   // true with no curves when the period cannot be read.
   bool LeseDaten(const std::string& datei, const std::vector<std::string>* namensliste, Kurvenwerte& werte,
                  Tgr_Grafikrecord& record, int32_t& anzahlKurven);

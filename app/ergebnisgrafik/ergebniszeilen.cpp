@@ -1,9 +1,13 @@
 #include "app/ergebnisgrafik/ergebniszeilen.h"
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
 
+#include "foundation/kern/lesedatei.h"
 #include "foundation/kern/simzeit.h"
 #include "foundation/kern/zahlenformat.h"
 
@@ -58,14 +62,16 @@ double KalenderZuDatum(int32_t jahr, int32_t monat, int32_t tag) {
   return static_cast<double>(tageSeitJahrEins(jahr, monat, tag) - nullpunkt);
 }
 
-TZeilenleser::TZeilenleser(const std::string& datei) : m_datei(std::fopen(datei.c_str(), "rb")) {
-  if (m_datei == nullptr) return;
-  if (std::fseek(m_datei, 0, SEEK_END) == 0) {
-    const long groesse = std::ftell(m_datei);
-    m_groesse = groesse > 0 ? static_cast<uint64_t>(groesse) : 0;
+TZeilenleser::TZeilenleser(const std::string& datei, size_t hoechstens) : m_hoechstens(hoechstens) {
+  const TLesedatei offen = OeffneGewoehnlicheDatei(datei);
+  if (offen.Fd < 0) return;
+  m_datei = ::fdopen(offen.Fd, "rb");
+  if (m_datei == nullptr) {
+    ::close(offen.Fd);
+    return;
   }
-  std::fseek(m_datei, 0, SEEK_SET);
-  m_puffer.resize(Blockgroesse);
+  m_groesse = offen.Groesse;
+  m_puffer.resize(std::min(Blockgroesse, std::max<size_t>(m_hoechstens, 1)));
 }
 
 TZeilenleser::~TZeilenleser() {
@@ -85,7 +91,13 @@ bool TZeilenleser::fuelle() {
     m_ende -= m_anfang;
     m_anfang = 0;
   }
-  if (m_ende == m_puffer.size()) m_puffer.resize(m_puffer.size() * 2);
+  if (m_ende == m_puffer.size()) {
+    if (m_ende >= m_hoechstens) {
+      m_zuLang = m_dateiende = true;
+      return false;
+    }
+    m_puffer.resize(std::min(m_puffer.size() * 2, m_hoechstens));
+  }
   const size_t gelesen = std::fread(m_puffer.data() + m_ende, 1, m_puffer.size() - m_ende, m_datei);
   m_gelesen += gelesen;
   m_ende += gelesen;
@@ -114,7 +126,7 @@ bool TZeilenleser::Naechste(std::string_view& zeile) {
     }
     const size_t schonGesucht = m_ende - m_anfang;
     if (!fuelle()) {
-      if (m_nachCR || m_anfang >= m_ende) return false;
+      if (m_zuLang || m_nachCR || m_anfang >= m_ende) return false;
       zeile = std::string_view(m_puffer.data() + m_anfang, m_ende - m_anfang);
       m_anfang = m_ende;
       return true;

@@ -11,16 +11,25 @@
 #include <string_view>
 #include <vector>
 
+// The longest line of a result file read [bytes]: far beyond a row of every
+// column a system writes.
+inline constexpr size_t MaxErgebniszeile = size_t{16} << 20;
+
 // The lines of a file, one after the other, without their line ends (CR LF,
 // LF or CR). Text after the last line end is a line when it is not empty.
+// Only a regular file is opened (a FIFO or a device, also through a link,
+// is none, and opening it does not wait); a line of `hoechstens` bytes or
+// more ends the reading, with ZuLang() set.
 class TZeilenleser {
  public:
-  explicit TZeilenleser(const std::string& datei);
+  explicit TZeilenleser(const std::string& datei, size_t hoechstens = MaxErgebniszeile);
   ~TZeilenleser();
   TZeilenleser(const TZeilenleser&) = delete;
   TZeilenleser& operator=(const TZeilenleser&) = delete;
 
   bool Offen() const { return m_datei != nullptr; }
+  // A line was longer than allowed; no further line is handed out.
+  bool ZuLang() const { return m_zuLang; }
   // The next line, valid until the next call; false at the end of the file.
   bool Naechste(std::string_view& zeile);
   // Bytes of the file not yet handed out as lines (an estimate of what is left).
@@ -32,7 +41,9 @@ class TZeilenleser {
   std::FILE* m_datei = nullptr;
   std::vector<char> m_puffer;
   size_t m_anfang = 0, m_ende = 0;
+  size_t m_hoechstens;
   bool m_dateiende = false;
+  bool m_zuLang = false;
   bool m_nachCR = false;  // the last line ended in CR: a following LF belongs to it
   uint64_t m_groesse = 0, m_gelesen = 0;
 };

@@ -1,9 +1,10 @@
 #include "app/messdaten/bearbeitungsstand.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <utility>
@@ -14,6 +15,7 @@
 #include "foundation/kern/bytestrom.h"
 #include "foundation/kern/cp1252.h"
 #include "foundation/kern/fehler.h"
+#include "foundation/kern/lesedatei.h"
 
 namespace {
 
@@ -124,10 +126,13 @@ void SchreibeBearbeitungsstand(const std::string& datei, const TMessdatenbeschre
 }
 
 TBearbeitungsstand LiesBearbeitungsstand(const std::string& datei) {
+  // Size and kind first: a FIFO in the file's place would hold the opening.
+  const TLesedatei offen = OeffneGewoehnlicheDatei(datei);
+  if (offen.Fd < 0) nichtLesbar(datei);
+  ::close(offen.Fd);
+  const uint64_t groesse = offen.Groesse;
   std::ifstream ein(datei, std::ios::binary);
-  std::error_code fehler;
-  const std::uintmax_t groesse = std::filesystem::file_size(datei, fehler);
-  if (!ein || fehler) nichtLesbar(datei);
+  if (!ein) nichtLesbar(datei);
   if (groesse > HoechstensBytes)
     throw QuelException::Fmt(FehlerDatenBeschaedigt, "Die Datei %s ist groESZer als %d Bytes", {datei, HoechstensBytes});
   std::array<uint8_t, sizeof(TMessdatenbeschreibung)> satz{};

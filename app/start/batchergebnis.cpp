@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <system_error>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "foundation/kern/bytestrom.h"
@@ -37,18 +38,21 @@ std::vector<std::string> leseZeilen(const std::string& datei) {
   return TextZeilen(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
-// The record of a header column. Two components may publish the same short
-// name (the store's and the boiler's fuel consumption): the n-th column of a
-// name takes the n-th active record of that name, as the header was made;
-// without one, the first record of the name, active or not.
-const Ergrec* findeKurzname(const TErgrecVerweise& ergebnisse, std::string_view kurzname, int32_t vorher) {
-  const Ergrec* erster = nullptr;
+// The records of one short name: the active ones in order, and the first.
+struct TNamensrecords {
+  const Ergrec* Erster = nullptr;
+  std::vector<const Ergrec*> Aktive;
+};
+
+// The records by their short names, letter case ignored.
+std::unordered_map<std::string, TNamensrecords> nachKurzname(const TErgrecVerweise& ergebnisse) {
+  std::unordered_map<std::string, TNamensrecords> namen;
   for (const Ergrec* e : ergebnisse) {
-    if (!GleichOhneGross(e->Kurzname.str(), kurzname)) continue;
-    if (erster == nullptr) erster = e;
-    if (IstAktiv(*e) && vorher-- == 0) return e;
+    TNamensrecords& n = namen[Grossbuchstaben(e->Kurzname.str())];
+    if (n.Erster == nullptr) n.Erster = e;
+    if (IstAktiv(*e)) n.Aktive.push_back(e);
   }
-  return erster;
+  return namen;
 }
 
 bool ohneInhalt(const std::vector<std::string>& zeilen) {
@@ -88,16 +92,25 @@ std::string kopfzeile(const TErgrecVerweise& ergebnisse) {
   return zeile;
 }
 
+// Two components may publish the same short name (the store's and the
+// boiler's fuel consumption): the n-th column of a name takes the n-th active
+// record of that name, as the header was made; without one, the first record
+// of the name, active or not. A header of many columns costs no more than
+// one pass over them.
 std::string ergebniszeile(const TErgrecVerweise& ergebnisse, const std::string& kopf,
                           const std::string& variantenname) {
   std::string zeile =
       variantenname + Trenner + DatumZeitText("yyyy-MM-dd hh:nn:ss", Jetzt(), TZahlenformat::Englisch()) + Trenner;
+  const std::unordered_map<std::string, TNamensrecords> namen = nachKurzname(ergebnisse);
+  std::unordered_map<std::string, size_t> vorher;
   const std::vector<std::string> felder = ZerlegeString(kopf, Trenner);
   for (size_t i = 2; i < felder.size(); ++i) {
-    const auto gleich = [&](const std::string& f) { return GleichOhneGross(f, felder[i]); };
-    const auto vorher =
-        static_cast<int32_t>(std::count_if(felder.begin() + 2, felder.begin() + static_cast<long>(i), gleich));
-    const Ergrec* e = findeKurzname(ergebnisse, felder[i], vorher);
+    const std::string name = Grossbuchstaben(felder[i]);
+    const size_t n = vorher[name]++;
+    const auto gefunden = namen.find(name);
+    const Ergrec* e = nullptr;
+    if (gefunden != namen.end())
+      e = n < gefunden->second.Aktive.size() ? gefunden->second.Aktive[n] : gefunden->second.Erster;
     zeile += (e != nullptr ? jahreswert(*e) : std::string("ErgRec not found.")) + Trenner;
   }
   zeile.pop_back();

@@ -5,10 +5,12 @@
 #include <charconv>
 #include <cmath>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 #include "app/update/signatur.h"
 #include "foundation/einstellungen/ordner.h"
+#include "foundation/kern/bytestrom.h"
 #include "foundation/kern/dateifunktionen.h"
 #include "foundation/kern/fehler.h"
 #include "foundation/kern/formatierung.h"
@@ -24,7 +26,6 @@ namespace {
 
 constexpr const char* Sektion = "Update";
 constexpr const char* Antwortname = "status3.xml";
-constexpr int64_t MaxAntwort = 1024 * 1024;  // the answer is a few lines [bytes]
 constexpr double Unixbeginn = 25569.0;       // 1 January 1970 as a date-time
 // The slowest average rate a download may keep: what it needs longer than
 // its size at this rate, plus the time-out, it does not get [bytes/s].
@@ -42,17 +43,17 @@ std::string mitGrund(const std::string& meldung, const std::string& grund) {
   return grund.empty() ? meldung : meldung + "\r\n\r\n" + grund;
 }
 
-// The seven elements of the answer with the sizes and signatures of the
-// downloads; false when the answer cannot be read or a truth value is none.
-struct TAntwort {
-  bool NeuesRelease = false, NeueDatenbank = false, NeueVersion = false;
-  std::string ReleaseUrl, DatenbankUrl, InfoUrl, Nachricht, ReleaseGroesse, DatenbankGroesse, ReleaseSignatur,
-      DatenbankSignatur;
-};
+}  // namespace
 
-bool leseAntwort(const std::string& datei, TAntwort& antwort) {
+bool LeseUpdateAntwort(const std::string& datei, TUpdateAntwort& antwort) {
+  std::optional<std::string> inhalt;
+  try {
+    inhalt = LeseTextdatei(datei, static_cast<size_t>(MaxUpdateAntwort));
+  } catch (const QuelException& fehler) {
+    DebugMeldung(fehler.what());
+  }
   pugi::xml_document dokument;
-  if (!dokument.load_file(datei.c_str())) return false;
+  if (!inhalt || !dokument.load_buffer(inhalt->data(), inhalt->size())) return false;
   const pugi::xml_node wurzel = dokument.document_element();
   if (!wurzel) return false;
   const auto text = [&](const char* name) { return TextWert(wurzel.child(name).text().get()); };
@@ -70,8 +71,6 @@ bool leseAntwort(const std::string& datei, TAntwort& antwort) {
   antwort.DatenbankSignatur = Trim(text("databasesignature"));
   return gueltig;
 }
-
-}  // namespace
 
 std::string TextWert(const std::string& wert) { return wert; }
 
@@ -141,15 +140,15 @@ int32_t TUpdate::Pruefe() {
   vorgaben.Gesamtzeit = vorgaben.Timeout;
   std::string fehler;
   m_oberflaeche.Warte(
-      TWarteart::Anfrage, [&] { fehler = LadeDatei(adresse, antwortdatei, vorgaben, MaxAntwort, nullptr); }, nullptr);
+      TWarteart::Anfrage, [&] { fehler = LadeDatei(adresse, antwortdatei, vorgaben, MaxUpdateAntwort, nullptr); }, nullptr);
   if (!fehler.empty()) {
     DebugMeldung("Update-Anfrage " + adresse + ": " + fehler);
     KeineVerbindung = true;
     fehlerbox(_("Es konnte keine Verbindung ins Internet aufgebaut werden."));
     return 1;
   }
-  TAntwort antwort;
-  const bool gelesen = leseAntwort(antwortdatei, antwort);
+  TUpdateAntwort antwort;
+  const bool gelesen = LeseUpdateAntwort(antwortdatei, antwort);
   entferne(antwortdatei);
   if (!gelesen) {
     fehlerbox(_("Es konnten keine Update-Informationen ermittelt werden."));

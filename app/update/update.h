@@ -85,6 +85,21 @@ class TUpdate {
   TUebertragungsvorgaben m_vorgaben;
 };
 
+// The largest answer of the service read [bytes]; it is a few lines.
+inline constexpr int64_t MaxUpdateAntwort = 1024 * 1024;
+
+// The elements of the service's answer, with the sizes and signatures of
+// the downloads.
+struct TUpdateAntwort {
+  bool NeuesRelease = false, NeueDatenbank = false, NeueVersion = false;
+  std::string ReleaseUrl, DatenbankUrl, InfoUrl, Nachricht, ReleaseGroesse, DatenbankGroesse, ReleaseSignatur,
+      DatenbankSignatur;
+};
+// Reads the answer file (an XML document, at most MaxUpdateAntwort bytes)
+// into `antwort`, sizes and signatures without surrounding blanks; false
+// when it cannot be read or a truth value is none.
+bool LeseUpdateAntwort(const std::string& datei, TUpdateAntwort& antwort);
+
 // An answer element's text; a missing element gives "".
 std::string TextWert(const std::string& wert);
 // An answer element's truth value: "true", "1" or "-1" true; "false", "0" or

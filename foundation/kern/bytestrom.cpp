@@ -1,7 +1,5 @@
 #include "foundation/kern/bytestrom.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -9,6 +7,7 @@
 #include <algorithm>
 
 #include "foundation/kern/fehler.h"
+#include "foundation/kern/lesedatei.h"
 
 namespace {
 [[noreturn]] void zuKurz(size_t position, size_t erwartet, size_t vorhanden) {
@@ -59,12 +58,15 @@ namespace {
 // std::string); false for a file that does not exist.
 template <typename TPuffer>
 bool leseDatei(const std::string& dateiname, size_t hoechstens, TPuffer& daten) {
-  // Without blocking, so that opening a FIFO does not wait for a writer.
-  const int fd = ::open(dateiname.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) {
+  const TLesedatei datei = OeffneGewoehnlicheDatei(dateiname);
+  if (datei.KeineGewoehnliche)
+    throw QuelException::Fmt(FehlerDatenBeschaedigt, "Die Datei %s ist keine gewoEhnliche Datei und wird nicht gelesen",
+                             {dateiname});
+  if (datei.Fd < 0) {
     if (errno == ENOENT) return false;
     nichtLesbar(dateiname);
   }
+  const int fd = datei.Fd;
   const struct TSchliesser {
     int fd;
     ~TSchliesser() { ::close(fd); }
@@ -72,15 +74,10 @@ bool leseDatei(const std::string& dateiname, size_t hoechstens, TPuffer& daten) 
   const auto zuGross = [&] {
     return QuelException::Fmt(FehlerDatenBeschaedigt, "Die Datei %s ist groESZer als %d Bytes", {dateiname, hoechstens});
   };
-  struct stat info {};
-  if (::fstat(fd, &info) != 0) nichtLesbar(dateiname);
-  if (!S_ISREG(info.st_mode))
-    throw QuelException::Fmt(FehlerDatenBeschaedigt, "Die Datei %s ist keine gewoEhnliche Datei und wird nicht gelesen",
-                             {dateiname});
-  if (static_cast<uintmax_t>(info.st_size) > hoechstens) throw zuGross();
+  if (datei.Groesse > hoechstens) throw zuGross();
   // One block of the file's size, one byte more telling a file that grew
   // since; a file that tells no size (under /proc) grows in doubling pieces.
-  daten.resize(std::max<size_t>(static_cast<size_t>(info.st_size) + 1, 4096));
+  daten.resize(std::max<size_t>(static_cast<size_t>(datei.Groesse) + 1, 4096));
   size_t gelesen = 0;
   for (;;) {
     if (gelesen == daten.size()) {

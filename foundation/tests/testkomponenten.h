@@ -81,6 +81,19 @@ public:
   TSystemdaten Block{};
 };
 
+// A written result record with its annual values, appended to the component's list.
+inline Ergrec& HaengeErgrecAn(TAbstractKomp& k, const char* kurzname, uint8_t einheit, double jahr, double jahr2) {
+  auto e = std::make_unique<Ergrec>();
+  e->Kurzname = kurzname;
+  e->Einheit = einheit;
+  e->Jahr = jahr;
+  e->Jahr2 = jahr2;
+  e->Ausgabe = ErgrecAusgeben;
+  Ergrec& r = *e;
+  k.getErgrecListe().push_back(std::move(e));
+  return r;
+}
+
 // A component with declared places: the first takes any class of group
 // "Test", the second only the class TTestKomp; there are no more.
 class TTestHalter : public TTestKomp {

@@ -177,7 +177,8 @@ void TMessdatenImport::leseKopf() {
   Kopfzeilen = std::move(kopf.Zeilen);
   Kopfzeilenzahl = kopf.Anzahl;
   Spaltenkopf = std::move(kopf.Titel);
-  const std::string trenner = getWert("DecimalSeparator", ".");
+  // The separator is a byte of the data lines, in the file's character set.
+  const std::string trenner = Utf8ZuCp1252(getWert("DecimalSeparator", "."));
   setDezimaltrenner(trenner.empty() ? '.' : trenner.front());
   m_kopfGelesen = true;
 }

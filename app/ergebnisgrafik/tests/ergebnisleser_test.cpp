@@ -6,9 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <optional>
@@ -189,6 +193,23 @@ TEST_F(ErgebnisleserTest, RatioFieldsSplitAtTheSlashAndFieldsThatAreNoNumbersAre
   }
 }
 
+// A row longer than any a system writes is no row: the file is refused
+// rather than shown up to it; in the head it makes the head invalid.
+TEST_F(ErgebnisleserTest, ARowBeyondTheLongestLineRefusesTheFile) {
+  const std::string zeilen = datei({spalte("E", "W")}, 3);
+  const std::string lang(MaxErgebniszeile, '1');
+  EXPECT_FALSE(zeige(zeilen + "1/1/1998\t04:00:00\t" + lang + "\r\n", {"E"}));
+  ASSERT_EQ(meldungen.Meldungen.size(), 1u);
+  EXPECT_EQ(meldungen.Meldungen[0].Text,
+            "Fehler in der Datei " + pfad("Variante.erg") + "!\r\nDer Wert  kann nicht in eine Zahl umgewandelt werden.");
+  EXPECT_EQ(ziel.Record, nullptr);
+
+  meldungen.Meldungen.clear();
+  EXPECT_FALSE(zeige("Struktur Anfang\r\n\"Testanlage\"\r\nStruktur Ende\r\n" + lang + "\r\n", {"E"}));
+  ASSERT_EQ(meldungen.Meldungen.size(), 1u);
+  EXPECT_EQ(meldungen.Meldungen[0].Text, "Dateiheader unguEltig");
+}
+
 TEST_F(ErgebnisleserTest, ThePeriodChoosesTheTimeAxisTemplate) {
   struct Fall {
     int zeilen, schritt;
@@ -363,6 +384,36 @@ TEST(Ergebniszeilen, LinesEndInAnyLineBreakAndEmptyTextAtTheEndIsNoLine) {
     EXPECT_EQ(gelesen, f.zeilen);
   }
   std::filesystem::remove(datei);
+}
+
+// Only a regular file is read, and a FIFO in its place (also behind a link)
+// is refused at once rather than waited on; a line of the limit's length or
+// more ends the reading.
+TEST(Ergebniszeilen, OnlyARegularFileIsReadAndAnOverlongLineEndsIt) {
+  const std::filesystem::path ordner = std::filesystem::temp_directory_path() / ("quel_zeilenleser_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(ordner);
+  const std::string fifo = (ordner / "fifo").string(), link = (ordner / "link.erg").string();
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  std::filesystem::create_symlink(fifo, link);
+  EXPECT_FALSE(TZeilenleser(fifo).Offen());
+  EXPECT_FALSE(TZeilenleser(link).Offen());
+  EXPECT_FALSE(TZeilenleser((ordner / "fehlt").string()).Offen());
+
+  const std::string datei = (ordner / "lang.txt").string();
+  for (const size_t laenge : {size_t{63}, size_t{64}, size_t{5000}}) {
+    SCOPED_TRACE(laenge);
+    std::ofstream(datei, std::ios::binary) << "abc\r\n" << std::string(laenge, 'x') << "\r\ny\r\n";
+    TZeilenleser leser(datei, 64);
+    std::vector<std::string> gelesen;
+    std::string_view zeile;
+    while (leser.Naechste(zeile)) gelesen.emplace_back(zeile);
+    const bool zuLang = laenge >= 64;
+    EXPECT_EQ(leser.ZuLang(), zuLang);
+    const std::vector<std::string> erwartet =
+        zuLang ? std::vector<std::string>{"abc"} : std::vector<std::string>{"abc", std::string(laenge, 'x'), "y"};
+    EXPECT_EQ(gelesen, erwartet);
+  }
+  std::filesystem::remove_all(ordner);
 }
 
 }  // namespace

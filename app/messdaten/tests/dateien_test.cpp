@@ -3,6 +3,8 @@
 // system's measured-data import must read back.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -199,6 +201,9 @@ TEST_F(Messdatendateien, DamagedWorkStatesAreRefused) {
     EXPECT_THROW(LiesBearbeitungsstand(schreibe("kaputt.mtp", satz + f.tabelle)), QuelException);
   }
   EXPECT_THROW(LiesBearbeitungsstand(schreibe("kurz.mtp", satz.substr(0, 100))), QuelException);
+  // A FIFO in the file's place is refused at once, not waited on.
+  ASSERT_EQ(::mkfifo(pfad("fifo.mtp").c_str(), 0600), 0);
+  EXPECT_THROW(LiesBearbeitungsstand(pfad("fifo.mtp")), QuelException);
 }
 
 TEST_F(Messdatendateien, ALeapYearGivesAYearOfHoursWithoutTwentyNinthOfFebruary) {

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -47,15 +48,7 @@ class BatchErgebnisTest : public TestMitOrdner {
     TestMitOrdner::TearDown();
   }
   static Ergrec& neu(TAbstractKomp& k, const char* kurzname, uint8_t einheit, double jahr, double jahr2) {
-    auto e = std::make_unique<Ergrec>();
-    e->Kurzname = kurzname;
-    e->Einheit = einheit;
-    e->Jahr = jahr;
-    e->Jahr2 = jahr2;
-    e->Ausgabe = ErgrecAusgeben;
-    Ergrec& r = *e;
-    k.getErgrecListe().push_back(std::move(e));
-    return r;
+    return HaengeErgrecAn(k, kurzname, einheit, jahr, jahr2);
   }
 
   static std::string lies(const std::string& datei) {
@@ -95,6 +88,20 @@ TEST_F(BatchErgebnisTest, AShortNameOfTwoComponentsGivesEachColumnItsOwnRecord) 
   EXPECT_EQ(lies(datei),
             "Variante;Datum;Qsol;SF;SFnull;Verbr.;Unten;Verbr.\r\n"
             "Haus.var;2023-03-15 12:00:00;1234.6;=30/60;0;11;=1/0;22\r\n");
+}
+
+// A header of many columns of one name (a damaged or foreign file) is
+// matched in one pass: each column after the active records takes the
+// first record of its name.
+TEST_F(BatchErgebnisTest, AHeaderOfManyColumnsIsMatchedInOnePass) {
+  constexpr int Spalten = 200000;
+  std::string kopf = "Variante;Datum", erwartet = "Haus.var;2023-03-15 12:00:00";
+  for (int i = 0; i < Spalten; ++i) kopf += ";qsol", erwartet += ";1234.6";
+  const std::string datei = schreibe("breit.csv", kopf + ";SF\r\n");
+  const auto anfang = std::chrono::steady_clock::now();
+  HaengeBatchErgebnisAn(system, datei, "Haus.var");
+  EXPECT_LT(std::chrono::steady_clock::now() - anfang, std::chrono::seconds(10));
+  EXPECT_EQ(lies(datei), kopf + ";SF\r\n" + erwartet + ";=30/60\r\n");
 }
 
 TEST_F(BatchErgebnisTest, AFileThatIsNoResultFileOrMayNotBeWrittenIsRefusedAndLeftAsItWas) {

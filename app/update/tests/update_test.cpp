@@ -9,7 +9,9 @@
 
 #include "app/start/mainpresenter.h"
 #include "app/update/tests/updatetestumgebung.h"
+#include "app/update/update.h"
 #include "foundation/kern/systemfunktionen.h"
+#include "foundation/tests/testordner.h"
 
 namespace fs = std::filesystem;
 
@@ -391,6 +393,27 @@ TEST_F(Download, AFetchStopsAtItsLimitsAndLeavesNoFile) {
     EXPECT_EQ(fs::exists(datei), f.geladen);
     if (f.geladen) EXPECT_EQ(lies(datei), inhalt);
   }
+}
+
+using UpdateAntwortdatei = TestMitOrdner;
+
+// The answer file is read only up to the size the service may send, and
+// only when it is a plain file: a FIFO put in its place must not block.
+TEST_F(UpdateAntwortdatei, IsReadOnlyAsAPlainFileOfAtMostOneMegabyte) {
+  const std::string kopf = "<status><releasesize> 12 </releasesize><message>";
+  const std::string fuss = "</message></status>";
+  for (const size_t groesse : {size_t{1024 * 1024}, size_t{1024 * 1024 + 1}}) {
+    SCOPED_TRACE(groesse);
+    const std::string datei = schreibe("status3.xml", kopf + std::string(groesse - kopf.size() - fuss.size(), 'x') + fuss);
+    TUpdateAntwort antwort;
+    EXPECT_EQ(LeseUpdateAntwort(datei, antwort), groesse <= 1024 * 1024);
+    EXPECT_EQ(antwort.ReleaseGroesse, groesse <= 1024 * 1024 ? "12" : "");
+  }
+  const std::string fifo = pfad("fifo.xml");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  TUpdateAntwort antwort;
+  EXPECT_FALSE(LeseUpdateAntwort(fifo, antwort));
+  EXPECT_FALSE(LeseUpdateAntwort(pfad("fehlt.xml"), antwort));
 }
 
 TEST(Downloadgrenze, IsTheAnnouncedSizeWithATenthAndAMebibyteMore) {

@@ -180,6 +180,27 @@ TEST_F(MessdateiTest, RewritesTheHeaderAndKeepsTheDataAndABackup) {
   EXPECT_EQ(dritter.Dezimaltrenner, ',');
 }
 
+// The separator is the header's byte in the file's character set, also
+// beyond ASCII: it splits the numbers and stays as it was when the header
+// is saved again.
+TEST_F(MessdateiTest, ASeparatorBeyondAsciiIsTheFilesByteAndSurvivesSaving) {
+  const std::string kopf = "Headerrowcount=1\r\nDecimalSeparator=\xAC\r\n";
+  const std::string datei = schreibe("x.mes", kopf + "A\r\n1\xAC" "5\r\n");
+  for (int runde = 0; runde < 2; ++runde) {
+    SCOPED_TRACE(runde);
+    TMessdatenImport import(datei);
+    EXPECT_EQ(import.Dezimaltrenner, '\xAC');
+    EXPECT_EQ(import.getWert("DecimalSeparator", ""), "\u00AC");
+    double summe = 0;
+    int32_t minuten = 0, anzahl = 0;
+    import.summeSpalte(1, summe, minuten, anzahl);
+    EXPECT_EQ(anzahl, 1);
+    EXPECT_DOUBLE_EQ(summe, 1.5);
+    ASSERT_TRUE(import.speichereKopf());
+    EXPECT_EQ(inhalt(datei).substr(0, kopf.size()), kopf);
+  }
+}
+
 TEST_F(MessdateiTest, RewritesAFileThatEndsWithinItsHeader) {
   const std::string datei = schreibe("x.mes", "Headerrowcount=3\nLocation=Ort\n");
   TMessdatenImport import(datei);
