@@ -135,7 +135,7 @@ bool TDatei_inBaum::LeseDateikopf() {
   Spalten.clear();
   StrukturAnfang = StrukturEnde = -1;
   Anlagenbezeichnung.clear();
-  TZeilenleser leser(Dateiname);
+  TErgebniszeilenleser leser(Dateiname);
   if (!leser.Offen()) return false;
   std::string_view zeile;
   int32_t index = 0;
@@ -276,7 +276,7 @@ bool TDatei_inBaum::LeseDaten(const std::string& datei, const std::vector<std::s
     gewaehlt.push_back(lese);
   }
 
-  TZeilenleser leser(datei);
+  TErgebniszeilenleser leser(datei);
   if (!leser.Offen()) return true;
   std::string_view gelesen;
   for (int32_t i = 0; i < StrukturEnde + 4; ++i)

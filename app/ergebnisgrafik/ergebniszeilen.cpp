@@ -62,7 +62,7 @@ double KalenderZuDatum(int32_t jahr, int32_t monat, int32_t tag) {
   return static_cast<double>(tageSeitJahrEins(jahr, monat, tag) - nullpunkt);
 }
 
-TZeilenleser::TZeilenleser(const std::string& datei, size_t hoechstens) : m_hoechstens(hoechstens) {
+TErgebniszeilenleser::TErgebniszeilenleser(const std::string& datei, size_t hoechstens) : m_hoechstens(hoechstens) {
   const TLesedatei offen = OeffneGewoehnlicheDatei(datei);
   if (offen.Fd < 0) return;
   m_datei = ::fdopen(offen.Fd, "rb");
@@ -74,16 +74,16 @@ TZeilenleser::TZeilenleser(const std::string& datei, size_t hoechstens) : m_hoec
   m_puffer.resize(std::min(Blockgroesse, std::max<size_t>(m_hoechstens, 1)));
 }
 
-TZeilenleser::~TZeilenleser() {
+TErgebniszeilenleser::~TErgebniszeilenleser() {
   if (m_datei != nullptr) std::fclose(m_datei);
 }
 
-uint64_t TZeilenleser::Rest() const {
+uint64_t TErgebniszeilenleser::Rest() const {
   const uint64_t imPuffer = m_ende - m_anfang;
   return m_groesse > m_gelesen ? m_groesse - m_gelesen + imPuffer : imPuffer;
 }
 
-bool TZeilenleser::fuelle() {
+bool TErgebniszeilenleser::fuelle() {
   if (m_dateiende) return false;
   // Keep the unfinished line at the front; grow when it fills the buffer.
   if (m_anfang > 0) {
@@ -105,7 +105,7 @@ bool TZeilenleser::fuelle() {
   return gelesen > 0;
 }
 
-bool TZeilenleser::Naechste(std::string_view& zeile) {
+bool TErgebniszeilenleser::Naechste(std::string_view& zeile) {
   if (m_datei == nullptr) return false;
   size_t suche = m_anfang;
   for (;;) {

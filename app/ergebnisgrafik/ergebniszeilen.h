@@ -20,12 +20,12 @@ inline constexpr size_t MaxErgebniszeile = size_t{16} << 20;
 // Only a regular file is opened (a FIFO or a device, also through a link,
 // is none, and opening it does not wait); a line of `hoechstens` bytes or
 // more ends the reading, with ZuLang() set.
-class TZeilenleser {
+class TErgebniszeilenleser {
  public:
-  explicit TZeilenleser(const std::string& datei, size_t hoechstens = MaxErgebniszeile);
-  ~TZeilenleser();
-  TZeilenleser(const TZeilenleser&) = delete;
-  TZeilenleser& operator=(const TZeilenleser&) = delete;
+  explicit TErgebniszeilenleser(const std::string& datei, size_t hoechstens = MaxErgebniszeile);
+  ~TErgebniszeilenleser();
+  TErgebniszeilenleser(const TErgebniszeilenleser&) = delete;
+  TErgebniszeilenleser& operator=(const TErgebniszeilenleser&) = delete;
 
   bool Offen() const { return m_datei != nullptr; }
   // A line was longer than allowed; no further line is handed out.

@@ -48,7 +48,7 @@ bool IstKollektorMaximum(const std::string& kurzname) {
 
 bool LeseStrukturzeilen(const std::string& datei, std::vector<std::string>& zeilen) {
   zeilen.clear();
-  TZeilenleser leser(datei);
+  TErgebniszeilenleser leser(datei);
   if (!leser.Offen()) return false;
   std::string_view zeile;
   bool imBlock = false;

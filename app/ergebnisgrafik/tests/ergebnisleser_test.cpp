@@ -377,7 +377,7 @@ TEST(Ergebniszeilen, LinesEndInAnyLineBreakAndEmptyTextAtTheEndIsNoLine) {
                       {"a\rb\r\n", {"a", "b"}},    {"", {}},             {std::string(3 << 20, 'x') + "\r\ny", {std::string(3 << 20, 'x'), "y"}}};
   for (const Fall& f : faelle) {
     std::ofstream(datei, std::ios::binary) << f.inhalt;
-    TZeilenleser leser(datei);
+    TErgebniszeilenleser leser(datei);
     std::vector<std::string> gelesen;
     std::string_view zeile;
     while (leser.Naechste(zeile)) gelesen.emplace_back(zeile);
@@ -395,15 +395,15 @@ TEST(Ergebniszeilen, OnlyARegularFileIsReadAndAnOverlongLineEndsIt) {
   const std::string fifo = (ordner / "fifo").string(), link = (ordner / "link.erg").string();
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
   std::filesystem::create_symlink(fifo, link);
-  EXPECT_FALSE(TZeilenleser(fifo).Offen());
-  EXPECT_FALSE(TZeilenleser(link).Offen());
-  EXPECT_FALSE(TZeilenleser((ordner / "fehlt").string()).Offen());
+  EXPECT_FALSE(TErgebniszeilenleser(fifo).Offen());
+  EXPECT_FALSE(TErgebniszeilenleser(link).Offen());
+  EXPECT_FALSE(TErgebniszeilenleser((ordner / "fehlt").string()).Offen());
 
   const std::string datei = (ordner / "lang.txt").string();
   for (const size_t laenge : {size_t{63}, size_t{64}, size_t{5000}}) {
     SCOPED_TRACE(laenge);
     std::ofstream(datei, std::ios::binary) << "abc\r\n" << std::string(laenge, 'x') << "\r\ny\r\n";
-    TZeilenleser leser(datei, 64);
+    TErgebniszeilenleser leser(datei, 64);
     std::vector<std::string> gelesen;
     std::string_view zeile;
     while (leser.Naechste(zeile)) gelesen.emplace_back(zeile);
