@@ -62,7 +62,7 @@ class TKollektorfeldSB1Dlg : public TKollektorfeldDlgBasis {
  protected:
   TAbstractKomp* kollektorkreis() const override;
   TAbstractKomp* waermetauscher() const override;
-  double& volumenstrom(bool sekundaer) const override;
+  TFeldbezug<double> volumenstrom(bool sekundaer) const override;
   uint8_t& proFlaeche(bool sekundaer) const override;
 
  private:
