@@ -136,7 +136,8 @@ void TWirtParDlg::uebernimmHilfsenergie() {
     for (int s = 0; s < 2; ++s) {
       const QTableWidgetItem* zelle = m_hilfsenergie->item(zeile, s + 1);
       double wert = 0.0;
-      if (zelle->text() != zelle->data(GezeigtRolle).toString() && zellwert(zelle, wert)) ziele[s].schreibe(wert * faktoren[s]);
+      if (zelle->text() != zelle->data(GezeigtRolle).toString() && zellwert(zelle, wert))
+        ziele[s].schreibe(wert * faktoren[s]);
     }
   }
 }
@@ -332,8 +333,8 @@ void TWirtParDlg::zeigeErgebnisse() {
   abgeleitet.SetWert(k.RateGegeben != 0 ? k.Zins : k.Rate);
   MerkeGezeigt(abgeleitet);
   for (int i = 0; i < 3; ++i)
-    m_kredite->setTabText(i, QtText(ErsetzeWaehrung(
-                                 Format(_("Kredit %s: %8.0n DM"), {std::to_string(i + 1), double{w.Kredite[i].Betrag}}))));
+    m_kredite->setTabText(i, QtText(ErsetzeWaehrung(Format(_("Kredit %s: %8.0n DM"),
+                                                           {std::to_string(i + 1), double{w.Kredite[i].Betrag}}))));
 
   setzeErgebnis("LabelKapitalwert", geld(w.Kapitalwert) + " DM");
   TUmrechnung preis;

@@ -394,7 +394,8 @@ void TParameterDlggross::setNeditData(TNEdit& edit, TFeldbezug<double> wert, dou
   markiereVariation(edit);
 }
 
-void TParameterDlggross::getAdvNeditData(TAdvNEdit& edit, TFeldbezug<double> wert, double f, double plin, double plout) {
+void TParameterDlggross::getAdvNeditData(TAdvNEdit& edit, TFeldbezug<double> wert, double f, double plin,
+                                         double plout) {
   wert.schreibe(gespeicherterWert(
       edit, edit.Edit().text(), [&] { return edit.GetWert(); }, f, plin, plout));
 }
@@ -416,7 +417,8 @@ void TParameterDlggross::merkeAnzeige(QWidget& edit, const QString& text, double
   edit.setProperty(EigenschaftWert, wert);
 }
 
-void TParameterDlggross::setAdvNeditData(TAdvNEdit& edit, TFeldbezug<double> wert, double f, double plin, double plout) {
+void TParameterDlggross::setAdvNeditData(TAdvNEdit& edit, TFeldbezug<double> wert, double f, double plin,
+                                         double plout) {
   edit.SetWert(NeditAnzeigewert(wert.lies(), f, plin, plout));
   merkeAnzeige(edit, edit.Edit().text(), wert.lies());
   merkePosition(edit, wert, f);

@@ -265,7 +265,8 @@ void TKollektorfeldDlgBasis::setzeMedium(TFeldbezug<double> glykolanteil) {
   nprozglykChange();
 }
 
-void TKollektorfeldDlgBasis::setzeZiel(TFeldbezug<double> ziel, bool absolut, double andereAbsolut, double andereRelativ) {
+void TKollektorfeldDlgBasis::setzeZiel(TFeldbezug<double> ziel, bool absolut, double andereAbsolut,
+                                       double andereRelativ) {
   if (absolut) {
     setNeditData(*ntssolabs, ziel, 1, 0, 0);
     setNeditData(*ntssolplus, QUEL_FELDBEZUG(andereRelativ), 1, 0, 0);

@@ -156,6 +156,12 @@ TKollektorfeldSB1Dlg::TKollektorfeldSB1Dlg(QWidget* eltern)
   FormCreate();
 }
 
+// The editor panel belongs to the page it was last shown on; one never shown
+// belongs to no widget.
+TKollektorfeldSB1Dlg::~TKollektorfeldSB1Dlg() {
+  if (Panel4->parentWidget() == nullptr) delete Panel4;
+}
+
 TKollektorfelderSB1& TKollektorfeldSB1Dlg::feld() const {
   auto* f = dynamic_cast<TKollektorfelderSB1*>(Komponente());
   if (f == nullptr) throw std::logic_error("TKollektorfeldSB1Dlg: die Komponente ist kein Kollektorfeld SB1");

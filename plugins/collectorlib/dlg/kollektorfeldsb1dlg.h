@@ -25,6 +25,7 @@ class TKollektorfeldSB1Dlg : public TKollektorfeldDlgBasis {
 
  public:
   explicit TKollektorfeldSB1Dlg(QWidget* eltern = nullptr);
+  ~TKollektorfeldSB1Dlg() override;
 
   void FormShow() override;
   void setdata() override;

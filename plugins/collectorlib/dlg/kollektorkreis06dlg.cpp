@@ -356,7 +356,8 @@ void TKollektorkreis06Dlg::wandleVolumenstrom(bool sekundaer) {
   TKollektorkreis06Parameter& p = parameter();
   if (proFlaeche == ((sekundaer ? p.SekVolumenstromSpezifisch : p.VolumenstromSpezifisch) != 0)) return;
   getdata();
-  const TFeldbezug<double> volumenstrom = sekundaer ? QUEL_FELDBEZUG(p.SekVolumenstrom) : QUEL_FELDBEZUG(p.Volumenstrom);
+  const TFeldbezug<double> volumenstrom =
+      sekundaer ? QUEL_FELDBEZUG(p.SekVolumenstrom) : QUEL_FELDBEZUG(p.Volumenstrom);
   volumenstrom.schreibe(proFlaeche ? volumenstrom.lies() / m_flaeche : volumenstrom.lies() * m_flaeche);
   setdata();
 }

@@ -37,11 +37,16 @@ constexpr double VerlegungFaktor = 1.5;
 // The section's values by grid column 1 to 5.
 TFeldbezug<double> Feld(TRohrabschnitt& a, int spalte) {
   switch (spalte) {
-    case 1: return QUEL_FELDBEZUG(a.Laenge);
-    case 2: return QUEL_FELDBEZUG(a.Durchmesser);
-    case 3: return QUEL_FELDBEZUG(a.Wanddicke);
-    case 4: return QUEL_FELDBEZUG(a.Daemmdicke);
-    default: return QUEL_FELDBEZUG(a.LambdaDaemmung);
+    case 1:
+      return QUEL_FELDBEZUG(a.Laenge);
+    case 2:
+      return QUEL_FELDBEZUG(a.Durchmesser);
+    case 3:
+      return QUEL_FELDBEZUG(a.Wanddicke);
+    case 4:
+      return QUEL_FELDBEZUG(a.Daemmdicke);
+    default:
+      return QUEL_FELDBEZUG(a.LambdaDaemmung);
   }
 }
 

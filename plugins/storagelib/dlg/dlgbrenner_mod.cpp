@@ -259,7 +259,8 @@ void TDlgBrenner_mod::setdata() {
   zeigeBrennerart();
 
   setNeditData(*Nnennleistung, QUEL_FELDBEZUG(p.Nennleistung), 1, 0, 0);
-  for (TNEdit* spreizung : {Nnennspreiz1, Nnennspreiz2, Nnennspreiz3}) setNeditData(*spreizung, QUEL_FELDBEZUG(p.NennSpreizung), 1, 0, 0);
+  for (TNEdit* spreizung : {Nnennspreiz1, Nnennspreiz2, Nnennspreiz3})
+    setNeditData(*spreizung, QUEL_FELDBEZUG(p.NennSpreizung), 1, 0, 0);
   setNeditData(*Nleistung1stufe, QUEL_FELDBEZUG(p.LeistungErsteStufe), 1, 0, 0);
   setNeditData(*Nspreiz1stufe, QUEL_FELDBEZUG(p.SpreizungErsteStufe), 1, 0, 0);
   setNeditData(*Nspreizmin, QUEL_FELDBEZUG(p.MinSpreizung), 1, 0, 0);
