@@ -127,6 +127,7 @@ TDlgBrenner_mod::TDlgBrenner_mod(QWidget* eltern) : TParameterDlggross(eltern) {
 
   // The list of gaseous and liquid fuels of older versions: never shown.
   GroupBox6 = gruppe("GroupBox6", N_("Brennstoff"));
+  GroupBox6->setParent(this);  // in no layout: the dialog frees it
   ComboBox1 = Benannt(new QComboBox(GroupBox6), "ComboBox1");
   for (const char* name : {N_("Erdgas"), N_("Propangas"), N_("Stadtgas"), N_("Biogas"), N_("HeizoEl"), N_("RapsoEl")})
     ComboBox1->addItem(QtText(Uebersetze(name)));
