@@ -122,7 +122,7 @@ TKollkreisdlg::TKollkreisdlg(QWidget* eltern) : TParameterDlggross(eltern) {
   gbLaden2 = NeueGruppe("gbLaden2", N_("Verschattung"));
   auto* schattenraster = new QGridLayout(gbLaden2);
   lbezeichner2 = Benannt(new QLabel, "lbezeichner2");
-  cbverschattung = Benannt(new QCheckBox, "cbverschattung");
+  cbverschattung = Benannt(new QCheckBox(gbLaden2), "cbverschattung");  // in no layout: the group frees it
   cbverschattung->hide();
   btnauswaehlen2 = Benannt(new QPushButton(QtText(_("AuswaEhlen"))), "btnauswaehlen2");
   BtnParameter2 = Benannt(new QPushButton(QtText(_("Parameter"))), "BtnParameter2");
