@@ -335,7 +335,7 @@ char* schreibeFuenfStellen(char* p, double wert, char dezimal) {
   const uint64_t text = ('0' + erste) | uint64_t{paar1} << 8 | uint64_t{paar2} << 24;
   // The digits up to the last one that is not 0 (the first one never is):
   // the zeros at the text's end are the word's top bytes that equal '0'.
-  const int anzahl = 5 - (__builtin_clzll((text ^ 0x3030303030) << 24) >> 3);
+  const int anzahl = 5 - (std::countl_zero((text ^ 0x3030303030) << 24) >> 3);
   const int exponent = z.Exponent;
   if (wert < 0) *p++ = '-';
   if (exponent >= 5 || exponent < -5) return schreibeFuenfMitExponent(p, text, anzahl, exponent, dezimal);

@@ -11,7 +11,9 @@ TDialogOeffner& aktuellerOeffner() {
 }  // namespace
 
 int ZeigeModal(QDialog& dialog) {
-  const TDialogOeffner& oeffner = aktuellerOeffner();
+  // A copy: the opener may set another one while it runs, which would end
+  // the life of the one running.
+  const TDialogOeffner oeffner = aktuellerOeffner();
   if (!oeffner) return dialog.exec();
   const int ergebnis = oeffner(dialog);
   dialog.setResult(ergebnis);

@@ -207,7 +207,9 @@ class TSAtypB_DFTBasis : public TSolarkreisanlage<TStdSA> {
   // What the picture of the whole system leaves to click on; nothing here.
   virtual void zeichneAufGesamtbild(TPunkt) {}
   virtual void minutenschritt(const TSimZeit& zeit) = 0;
-  virtual double& Raumtemperatur() = 0;
+  // The store room's temperature of the parameters [°C].
+  virtual double Raumtemperatur() const = 0;
+  virtual void setzeRaumtemperatur(double grad) = 0;
   virtual void setzeParametervorgaben() = 0;
   virtual const char* Einzeiler() const = 0;
   virtual const char* Dialogname() const = 0;
@@ -275,7 +277,8 @@ class TSAtypB_DFT final : public TSAtypB_DFTBasis {
 
  protected:
   void minutenschritt(const TSimZeit& zeit) override;
-  double& Raumtemperatur() override { return m_parameter.Umgebungstemperatur; }
+  double Raumtemperatur() const override { return m_parameter.Umgebungstemperatur; }
+  void setzeRaumtemperatur(double grad) override { m_parameter.Umgebungstemperatur = grad; }
   void setzeParametervorgaben() override { m_parameter = StandardTypBdata(); }
   const char* Einzeiler() const override;
   const char* Dialogname() const override { return "TSAtypB_DFT_Dlg"; }
@@ -329,7 +332,8 @@ class TSAtypB_DFT_extWT final : public TSAtypB_DFTBasis {
   // their tops on the origin's line.
   void zeichneKomponenten(TPunkt ursprung) override;
   void minutenschritt(const TSimZeit& zeit) override;
-  double& Raumtemperatur() override { return m_parameter.Umgebungstemperatur; }
+  double Raumtemperatur() const override { return m_parameter.Umgebungstemperatur; }
+  void setzeRaumtemperatur(double grad) override { m_parameter.Umgebungstemperatur = grad; }
   void setzeParametervorgaben() override { m_parameter = StandardDFTextWTdata(); }
   const char* Einzeiler() const override;
   const char* Dialogname() const override { return "TSAtypB_DFT_extWT_Dlg"; }

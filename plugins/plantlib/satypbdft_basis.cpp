@@ -111,8 +111,11 @@ void TSAtypB_DFTBasis::laden(bool mitUnterkomponenten, TAbstractKomp* owner, TKo
 
 void TSAtypB_DFTBasis::seturkompdata(uint8_t id, void* daten) {
   TStdSA::seturkompdata(id, daten);
-  if (id == DatenIdRaumtemperatur && daten != nullptr)
-    std::memcpy(&Raumtemperatur(), daten, sizeof(double));
+  if (id == DatenIdRaumtemperatur && daten != nullptr) {
+    double grad;
+    std::memcpy(&grad, daten, sizeof grad);
+    setzeRaumtemperatur(grad);
+  }
 }
 
 void TSAtypB_DFTBasis::vorausrechne(void* daten, bool& bereit, void*) {

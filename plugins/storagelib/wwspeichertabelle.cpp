@@ -10,6 +10,7 @@
 #include "foundation/einstellungen/pfade.h"
 #include "foundation/kern/dateifunktionen.h"
 #include "foundation/kern/dateischreiber.h"
+#include "foundation/kern/feldbezug.h"
 #include "foundation/kern/formatierung.h"
 #include "foundation/kern/meldungen.h"
 #include "foundation/kern/stringfunktionen.h"
@@ -319,15 +320,15 @@ void TStdWWSpeicher::kopiereEinstellungen(const std::string& datei, bool schreib
                 "Einstellungen erhalten und werden nicht uEberschrieben!\r\nAls da waEre: Speicher maximal "
                 "Temperatur,\r\nAbsolute Solltemperatur,\r\nSpeicher Solltemperatur,\r\nHeizstab vorhanden?")) {
       // A value the file lacks keeps the tank's own.
-      const auto lies = [&](const char* name, double& ziel) {
+      const auto lies = [&](const char* name, TFeldbezug<double> ziel) {
         const std::string text = wert(name);
-        if (!text.empty()) ziel = TextZuZahl(text);
+        if (!text.empty()) ziel.schreibe(TextZuZahl(text));
       };
-      lies("Speichermaxtemperatur", p.Tkab);
+      lies("Speichermaxtemperatur", QUEL_FELDBEZUG(p.Tkab));
       double fest = p.SolltempFest;
-      lies("AbsoluteSolltemperatur", fest);
+      lies("AbsoluteSolltemperatur", QUEL_FELDBEZUG(fest));
       p.SolltempFest = fest != 0;
-      lies("SpeicherSolltemperatur", p.Solltemp);
+      lies("SpeicherSolltemperatur", QUEL_FELDBEZUG(p.Solltemp));
       const std::string heizstab = wert("Heizstab");
       if (heizstab == "True") p.HStabVorhanden = 1;
       if (heizstab == "False") p.HStabVorhanden = 0;

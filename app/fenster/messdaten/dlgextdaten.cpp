@@ -145,6 +145,9 @@ TDlgExtDaten::TDlgExtDaten(QWidget* eltern, const std::string& katalog)
 TDlgExtDaten::~TDlgExtDaten() {
   // The edit table's history empties itself when it goes, after the buttons it would update.
   disconnect(&m_bearbeitung->Verlauf(), nullptr, this, nullptr);
+  // An edit that loses the focus while the widgets go reports that it was
+  // left; this window is gone by then.
+  for (const QLineEdit* feld : {m_zeichenfeld, m_anderesfeld, m_messbeginn}) disconnect(feld, nullptr, this, nullptr);
   m_asciifeld->removeEventFilter(this);
 }
 

@@ -76,7 +76,11 @@ TDlgSystemSelection::TDlgSystemSelection(QWidget* eltern) : TNubForm(eltern) {
   if (Bereit()) m_favoriten.ReadFromFile(m_favoritendatei);
 }
 
-TDlgSystemSelection::~TDlgSystemSelection() = default;
+TDlgSystemSelection::~TDlgSystemSelection() {
+  // The dialog hides as it goes, which moves the focus; this window is gone
+  // by then.
+  disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+}
 
 void TDlgSystemSelection::createRepository() {
   try {

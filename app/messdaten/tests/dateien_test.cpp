@@ -65,20 +65,20 @@ TEST_F(Messdatendateien, ANewDescriptionHasTheDefaults) {
   const TMessdatenbeschreibung b = NeueMessdatenbeschreibung();
   EXPECT_EQ(b.MitTrennzeichen, 1);
   EXPECT_EQ(b.Trennzeichen, 0);
-  EXPECT_EQ(b.Kopfzeilen, 1);
+  EXPECT_EQ(int32_t{b.Kopfzeilen}, 1);
   EXPECT_EQ(b.Dezimaltrenner, ',');
-  EXPECT_EQ(b.Messbeginn, 37622.0);  // 1 January 2003
+  EXPECT_EQ(double{b.Messbeginn}, 37622.0);  // 1 January 2003
   EXPECT_EQ(IntervallMinuten(b), 60);
   EXPECT_EQ(b.MitFehlercode, 0);
   EXPECT_EQ(b.Fehlerbehandlung, FehlerAusRestDerStunde);
-  EXPECT_EQ(b.AnzahlDatensaetze, 0);
+  EXPECT_EQ(int32_t{b.AnzahlDatensaetze}, 0);
   for (const TMessdatensatz& s : b.Datensaetze) {
     EXPECT_EQ(s.Kennung, 1);
-    EXPECT_EQ(s.Spalte, 1);
-    EXPECT_EQ(s.VonZeichen, 1);
-    EXPECT_EQ(s.AnzahlZeichen, 1);
-    EXPECT_EQ(s.Korrekturfaktor, 1.0);
-    EXPECT_EQ(s.Offset, 0.0);
+    EXPECT_EQ(int32_t{s.Spalte}, 1);
+    EXPECT_EQ(int32_t{s.VonZeichen}, 1);
+    EXPECT_EQ(int32_t{s.AnzahlZeichen}, 1);
+    EXPECT_EQ(double{s.Korrekturfaktor}, 1.0);
+    EXPECT_EQ(double{s.Offset}, 0.0);
   }
 }
 

@@ -291,13 +291,13 @@ TEST_F(BeispielprojektTest, TheRunVariantsEconomyReportAndDocumentation) {
   TSystemdaten block = system->Systemdatenblock();
   berechne(block);
   const TWirtschaftlichkeitsdaten& w = block.Wirtschaftlichkeit;
-  ASSERT_GT(w.Solarertrag, 0.0);
-  EXPECT_GT(w.Bezugsflaeche, 0.0);  // the collectors' reference area reaches the economy
+  ASSERT_GT(double{w.Solarertrag}, 0.0);
+  EXPECT_GT(double{w.Bezugsflaeche}, 0.0);  // the collectors' reference area reaches the economy
   // The new system had no fuel before its first run: the run's fuel brings
   // its price, so the savings count.
-  EXPECT_GT(block.Brennstoff2.Kosten, 0.0);
-  EXPECT_EQ(w.Brennstoffpreis, block.Brennstoff2.Kosten);
-  EXPECT_GT(w.BarwertEinsparung, 0.0);
+  EXPECT_GT(double{block.Brennstoff2.Kosten}, 0.0);
+  EXPECT_EQ(double{w.Brennstoffpreis}, double{block.Brennstoff2.Kosten});
+  EXPECT_GT(double{w.BarwertEinsparung}, 0.0);
   TEconomyPBObj wirtschaftlichkeit(projekt);
   wirtschaftlichkeit.SetTitel(anlagenname);
   wirtschaftlichkeit.SetDaten(block);

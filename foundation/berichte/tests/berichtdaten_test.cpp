@@ -186,7 +186,7 @@ TEST_F(BerichtdatenTest, AvoidedEmissionsAddTheSavedElectricity) {
   info().EinsparungElektrischeEnergie = 100;
   TBrennstoffRecord strom{};
   HoleStandardbrennstoff(2, strom);
-  ASSERT_GT(strom.CO2Emission, 0);
+  ASSERT_GT(double{strom.CO2Emission}, 0);
   EXPECT_EQ(daten().CO2EinsparungText(), WertMitEinheit("Gew", 2, 120 + 100 * strom.CO2Emission * 3600));
 }
 

@@ -16,6 +16,7 @@
 #include "foundation/brennstoffe/wirtschaftlichkeit.h"
 #include "foundation/einheiten/einheiten.h"
 #include "foundation/kern/doppelpunkt.h"
+#include "foundation/kern/feldbezug.h"
 #include "foundation/kern/formatierung.h"
 #include "foundation/kern/meldungen.h"
 #include "foundation/kern/stringfunktionen.h"
@@ -130,12 +131,13 @@ void TWirtParDlg::fuelleHilfsenergie() {
 void TWirtParDlg::uebernimmHilfsenergie() {
   for (int zeile = 0; zeile < static_cast<int>(m_slots.size()); ++zeile) {
     THilfsenergie& h = m_block.Wirtschaftlichkeit.Hilfsenergie[m_slots[static_cast<size_t>(zeile)]];
-    double* ziele[] = {&h.Stunden, &h.Leistung};
+    const TFeldbezug<double> ziele[] = {QUEL_FELDBEZUG(h.Stunden), QUEL_FELDBEZUG(h.Leistung)};
     const double faktoren[] = {1.0, m_pelFaktor};
     for (int s = 0; s < 2; ++s) {
       const QTableWidgetItem* zelle = m_hilfsenergie->item(zeile, s + 1);
       double wert = 0.0;
-      if (zelle->text() != zelle->data(GezeigtRolle).toString() && zellwert(zelle, wert)) *ziele[s] = wert * faktoren[s];
+      if (zelle->text() != zelle->data(GezeigtRolle).toString() && zellwert(zelle, wert))
+        ziele[s].schreibe(wert * faktoren[s]);
     }
   }
 }
@@ -331,8 +333,8 @@ void TWirtParDlg::zeigeErgebnisse() {
   abgeleitet.SetWert(k.RateGegeben != 0 ? k.Zins : k.Rate);
   MerkeGezeigt(abgeleitet);
   for (int i = 0; i < 3; ++i)
-    m_kredite->setTabText(i, QtText(ErsetzeWaehrung(
-                                 Format(_("Kredit %s: %8.0n DM"), {std::to_string(i + 1), w.Kredite[i].Betrag}))));
+    m_kredite->setTabText(i, QtText(ErsetzeWaehrung(Format(_("Kredit %s: %8.0n DM"),
+                                                           {std::to_string(i + 1), double{w.Kredite[i].Betrag}}))));
 
   setzeErgebnis("LabelKapitalwert", geld(w.Kapitalwert) + " DM");
   TUmrechnung preis;

@@ -370,8 +370,8 @@ TEST_F(NEditTest, FieldsShowTheirFactorAndKeepUntouchedValues) {
   EXPECT_EQ(nfelder.Edit("NE_Volumen")->Edit().text().toStdString(), "2.5");
   const std::string drittel = nfelder.Edit("NE_Hoehe")->Edit().text().toStdString();
   nfelder.Uebernimm(block);
-  EXPECT_EQ(block.Volumen, 2500);
-  EXPECT_EQ(block.Hoehe, 1.0f / 3.0f);  // though "0.33..." was shown
+  EXPECT_EQ(double{block.Volumen}, 2500);
+  EXPECT_EQ(float{block.Hoehe}, 1.0f / 3.0f);  // though "0.33..." was shown
   nfelder.Edit("NE_Volumen")->Edit().setText("0.75");
   nfelder.Uebernimm(block);
   EXPECT_DOUBLE_EQ(block.Volumen, 750);

@@ -375,28 +375,29 @@ void TParameterDlggross::BtnSchliessenClick() {
 
 void TParameterDlggross::BtnNeuClick() { setzeAktualisieren(false); }
 
-void TParameterDlggross::getNeditData(TNEdit& edit, double& wert, double f, double plin, double plout) {
-  wert = gespeicherterWert(
-      edit, edit.text(), [&] { return edit.GetWert(); }, f, plin, plout);
+void TParameterDlggross::getNeditData(TNEdit& edit, TFeldbezug<double> wert, double f, double plin, double plout) {
+  wert.schreibe(gespeicherterWert(
+      edit, edit.text(), [&] { return edit.GetWert(); }, f, plin, plout));
 }
 
-void TParameterDlggross::setNeditData(TNEdit& edit, double& wert, double f, double plin, double plout,
+void TParameterDlggross::setNeditData(TNEdit& edit, TFeldbezug<double> wert, double f, double plin, double plout,
                                       const std::string& modus) {
-  const double angezeigt = NeditAnzeigewert(wert, f, plin, plout);
+  const double angezeigt = NeditAnzeigewert(wert.lies(), f, plin, plout);
   if (GleichOhneGross(modus, "round")) {
     edit.SetWert(angezeigt);
     edit.setText(QtText(ZahlText(std::nearbyint(edit.Kern().Angezeigt(angezeigt)))));
   } else if (modus.empty()) {
     edit.SetWert(angezeigt);
   }
-  merkeAnzeige(edit, edit.text(), wert);
+  merkeAnzeige(edit, edit.text(), wert.lies());
   merkePosition(edit, wert, f);
   markiereVariation(edit);
 }
 
-void TParameterDlggross::getAdvNeditData(TAdvNEdit& edit, double& wert, double f, double plin, double plout) {
-  wert = gespeicherterWert(
-      edit, edit.Edit().text(), [&] { return edit.GetWert(); }, f, plin, plout);
+void TParameterDlggross::getAdvNeditData(TAdvNEdit& edit, TFeldbezug<double> wert, double f, double plin,
+                                         double plout) {
+  wert.schreibe(gespeicherterWert(
+      edit, edit.Edit().text(), [&] { return edit.GetWert(); }, f, plin, plout));
 }
 
 double TParameterDlggross::gespeicherterWert(const QWidget& edit, const QString& text,
@@ -416,9 +417,10 @@ void TParameterDlggross::merkeAnzeige(QWidget& edit, const QString& text, double
   edit.setProperty(EigenschaftWert, wert);
 }
 
-void TParameterDlggross::setAdvNeditData(TAdvNEdit& edit, double& wert, double f, double plin, double plout) {
-  edit.SetWert(NeditAnzeigewert(wert, f, plin, plout));
-  merkeAnzeige(edit, edit.Edit().text(), wert);
+void TParameterDlggross::setAdvNeditData(TAdvNEdit& edit, TFeldbezug<double> wert, double f, double plin,
+                                         double plout) {
+  edit.SetWert(NeditAnzeigewert(wert.lies(), f, plin, plout));
+  merkeAnzeige(edit, edit.Edit().text(), wert.lies());
   merkePosition(edit, wert, f);
   markiereVariation(edit);
 }
@@ -430,12 +432,12 @@ std::span<uint8_t> TParameterDlggross::parameterbytes(size_t groesse) const {
   return komponente->Parameterbytes();
 }
 
-void TParameterDlggross::merkePosition(QWidget& edit, const double& wert, double faktor) {
+void TParameterDlggross::merkePosition(QWidget& edit, TFeldbezug<double> wert, double faktor) {
   int32_t position = 0;
   if (auto* ur = dynamic_cast<TUrKomp*>(m_komponente)) {
     const std::span<uint8_t> block = ur->Parameterbytes();
-    const auto* adresse = reinterpret_cast<const uint8_t*>(&wert);
-    if (!block.empty() && adresse >= block.data() && adresse + sizeof wert <= block.data() + block.size())
+    const unsigned char* adresse = wert.Adresse();
+    if (!block.empty() && adresse >= block.data() && adresse + sizeof(double) <= block.data() + block.size())
       position = static_cast<int32_t>(adresse - block.data());
   }
   edit.setProperty("Position", position);

@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "foundation/einheiten/einheiten.h"
+#include "foundation/kern/feldbezug.h"
 #include "foundation/ui/ergchecklistbox.h"
 #include "foundation/ui/nubform.h"
 #include "plugins/basis/parameterdialog.h"
@@ -75,11 +76,11 @@ class TParameterDlggross : public TNubForm {
   // with another non-empty mode it is not shown. setNeditData keeps where
   // the value lies in the parameter block (when it lies there) and marks
   // the edit for the parameter variation when the variation list releases it.
-  virtual void getNeditData(TNEdit& edit, double& wert, double f, double plin, double plout);
-  virtual void setNeditData(TNEdit& edit, double& wert, double f, double plin, double plout,
+  virtual void getNeditData(TNEdit& edit, TFeldbezug<double> wert, double f, double plin, double plout);
+  virtual void setNeditData(TNEdit& edit, TFeldbezug<double> wert, double f, double plin, double plout,
                             const std::string& modus = {});
-  virtual void getAdvNeditData(TAdvNEdit& edit, double& wert, double f, double plin, double plout);
-  virtual void setAdvNeditData(TAdvNEdit& edit, double& wert, double f, double plin, double plout);
+  virtual void getAdvNeditData(TAdvNEdit& edit, TFeldbezug<double> wert, double f, double plin, double plout);
+  virtual void setAdvNeditData(TAdvNEdit& edit, TFeldbezug<double> wert, double f, double plin, double plout);
   // Binds the component (not owned) and shows the buttons of its mode:
   // library mode without a window reference, component mode with one.
   // With navigation (the mode -10 of showdialog) back and forward show when
@@ -221,7 +222,7 @@ class TParameterDlggross : public TNubForm {
   void waehleFuerVariation(QWidget& edit);
   void zeigeEditzustand(QWidget& edit);
   // Keeps the byte offset of `wert` in the parameter block on the edit.
-  void merkePosition(QWidget& edit, const double& wert, double faktor);
+  void merkePosition(QWidget& edit, TFeldbezug<double> wert, double faktor);
   // Keeps the text an edit was given and the stored value behind it.
   static void merkeAnzeige(QWidget& edit, const QString& text, double wert);
   // The stored value of an edit showing `text`: the value it was given

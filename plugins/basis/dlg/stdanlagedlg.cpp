@@ -319,19 +319,19 @@ void TStdanlageDlg::setdata() {
   RB_BezugHo->setChecked(s.BezugHu != 1);
   CBReferenzgewaehlt->setChecked(s.Referenzflag != 0);
   double wert = s.Referenznutzungsgrad;
-  setNeditData(*NReferenznutzungsgrad, wert, 1.0, 0.0, 0.0);
+  setNeditData(*NReferenznutzungsgrad, QUEL_FELDBEZUG(wert), 1.0, 0.0, 0.0);
   CBReferenzgewaehltClick();
   const std::span<uint8_t> parameter = anlage->Parameterbytes();
   if (parameter.size() >= sizeof(double)) {
     wert = lies(parameter.data());
-    setNeditData(*numgebungstemphzg, wert, 1.0, 0.0, 0.0);
+    setNeditData(*numgebungstemphzg, QUEL_FELDBEZUG(wert), 1.0, 0.0, 0.0);
   }
   zeigeKessel();
   for (auto [edit, feld] : {std::pair{AdvNTumgebungAnteiligeEnergie, &s.TUmgebungEinsparung},
                             std::pair{AdvNSpeichertempAnteiligeEnergie, &s.TSpeicherEinsparung},
                             std::pair{AdvNWirkungsgradAnteiligeEnergie, &s.WirkungsgradReferenz}}) {
     wert = lies(feld);
-    setAdvNeditData(*edit, wert, 1.0, 0.0, 0.0);
+    setAdvNeditData(*edit, QUEL_FELDBEZUG(wert), 1.0, 0.0, 0.0);
   }
   HTMLCBzweiKollektorkreise->setChecked(anlage->zweiKollektorkreisevorhanden());
   PanKollkreis2->setVisible(HTMLCBzweiKollektorkreise->isChecked());
@@ -345,7 +345,7 @@ void TStdanlageDlg::getdata() {
   TSystemdaten& s = anlage->Systemdatenblock();
   s.Referenzflag = CBReferenzgewaehlt->isChecked() ? 1 : 0;
   double wert = s.Referenznutzungsgrad;
-  getNeditData(*NReferenznutzungsgrad, wert, 1.0, 0.0, 0.0);
+  getNeditData(*NReferenznutzungsgrad, QUEL_FELDBEZUG(wert), 1.0, 0.0, 0.0);
   s.Referenznutzungsgrad = wert;
   s.BezugHu = RB_BezugHu->isChecked() ? 1 : 0;
   uint8_t bezugHu = s.BezugHu;
@@ -355,14 +355,14 @@ void TStdanlageDlg::getdata() {
   const std::span<uint8_t> parameter = anlage->Parameterbytes();
   if (parameter.size() >= sizeof(double)) {
     wert = lies(parameter.data());
-    getNeditData(*numgebungstemphzg, wert, 1.0, 0.0, 0.0);
+    getNeditData(*numgebungstemphzg, QUEL_FELDBEZUG(wert), 1.0, 0.0, 0.0);
     std::memcpy(parameter.data(), &wert, sizeof wert);
   }
   for (auto [edit, feld] : {std::pair{AdvNTumgebungAnteiligeEnergie, &s.TUmgebungEinsparung},
                             std::pair{AdvNSpeichertempAnteiligeEnergie, &s.TSpeicherEinsparung},
                             std::pair{AdvNWirkungsgradAnteiligeEnergie, &s.WirkungsgradReferenz}}) {
     wert = lies(feld);
-    getAdvNeditData(*edit, wert, 1.0, 0.0, 0.0);
+    getAdvNeditData(*edit, QUEL_FELDBEZUG(wert), 1.0, 0.0, 0.0);
     std::memcpy(feld, &wert, sizeof wert);
   }
   const bool zwei = HTMLCBzweiKollektorkreise->isChecked();

@@ -75,8 +75,8 @@ TKollektorfeld2WTParameter& TKollektorfeld2WTDlg::parameter() const { return fel
 TAbstractKomp* TKollektorfeld2WTDlg::kollektorkreis() const { return feld().Kollektorkreis(); }
 TAbstractKomp* TKollektorfeld2WTDlg::waermetauscher() const { return feld().WaermetauscherHzg(); }
 
-double& TKollektorfeld2WTDlg::volumenstrom(bool sekundaer) const {
-  return sekundaer ? parameter().SekVolumenstrom : parameter().Volumenstrom;
+TFeldbezug<double> TKollektorfeld2WTDlg::volumenstrom(bool sekundaer) const {
+  return sekundaer ? QUEL_FELDBEZUG(parameter().SekVolumenstrom) : QUEL_FELDBEZUG(parameter().Volumenstrom);
 }
 
 uint8_t& TKollektorfeld2WTDlg::proFlaeche(bool sekundaer) const {
@@ -101,24 +101,24 @@ void TKollektorfeld2WTDlg::setdata() {
   Edit1->setText(QtText(Uebersetze(Komponente()->getKennungPtr()->Name.str())));
   setzeWTOption(p.MitWTWW != 0 || p.MitWTHzg != 0);
   setzeVolumenstrom(false);
-  setzeMedium(p.Glykolanteil);
+  setzeMedium(QUEL_FELDBEZUG(p.Glykolanteil));
   // A secondary flow per collector area lies between 5 and 45 l/(h m²); a
   // fixed one has no upper limit (it scales with the area).
   nsvolumenstrom->SetAMinimum(p.SekVolumenstromSpezifisch ? SekVolumenstromMin : "0");
   nsvolumenstrom->SetAMaximum(p.SekVolumenstromSpezifisch ? SekVolumenstromMax : "0");
   setzeVolumenstrom(true);
   double armaturen = p.AnzahlArmaturen;
-  setNeditData(*narmaturen, armaturen, 1, 0, 0);
-  setNeditData(*nsminvol, p.SekMinVolumen, 1, 0, 0);
-  setNeditData(*nsmaxvol, p.SekMaxVolumen, 1, 0, 0);
-  setzeZiel(p.TZiel, p.ZielAbsolut == 1, 0.0, 0.0);
+  setNeditData(*narmaturen, QUEL_FELDBEZUG(armaturen), 1, 0, 0);
+  setNeditData(*nsminvol, QUEL_FELDBEZUG(p.SekMinVolumen), 1, 0, 0);
+  setNeditData(*nsmaxvol, QUEL_FELDBEZUG(p.SekMaxVolumen), 1, 0, 0);
+  setzeZiel(QUEL_FELDBEZUG(p.TZiel), p.ZielAbsolut == 1, 0.0, 0.0);
   chdrehzahlgeregelt->setChecked(p.SekDrehzahlgeregelt != 0);
   chdrehzahlgeregeltClick();  // also when the box kept its state
-  setzeSchaltdifferenzen(p.DTEin, p.DTAus, p.AusSpreizung != 0);
+  setzeSchaltdifferenzen(QUEL_FELDBEZUG(p.DTEin), QUEL_FELDBEZUG(p.DTAus), p.AusSpreizung != 0);
   cBpdrehzahlgeregelt->setChecked(p.Drehzahlgeregelt != 0);
-  setNeditData(*Ndpmin, p.MinVolumen, 1, 0, 0);
-  setNeditData(*ndpmax, p.MaxVolumen, 1, 0, 0);
-  setNeditData(*NTPsollplus, p.TSollPlus, 1, 0, 0);
+  setNeditData(*Ndpmin, QUEL_FELDBEZUG(p.MinVolumen), 1, 0, 0);
+  setNeditData(*ndpmax, QUEL_FELDBEZUG(p.MaxVolumen), 1, 0, 0);
+  setNeditData(*NTPsollplus, QUEL_FELDBEZUG(p.TSollPlus), 1, 0, 0);
   zeigeWTLabels();
   UebersetzeEinheitenlabels(*this);
 }
@@ -126,16 +126,16 @@ void TKollektorfeld2WTDlg::setdata() {
 void TKollektorfeld2WTDlg::getdata() {
   TKollektorfeld2WTParameter& p = parameter();
   p.MitWTWW = CBmitWT->isChecked() ? 1 : 0;
-  holeVolumenstroeme(p.Glykolanteil, p.AnzahlArmaturen);
-  getNeditData(*nsminvol, p.SekMinVolumen, 1, 0, 0);
-  getNeditData(*nsmaxvol, p.SekMaxVolumen, 1, 0, 0);
-  holeZiel(p.TZiel, p.ZielAbsolut);
+  holeVolumenstroeme(QUEL_FELDBEZUG(p.Glykolanteil), QUEL_FELDBEZUG(p.AnzahlArmaturen));
+  getNeditData(*nsminvol, QUEL_FELDBEZUG(p.SekMinVolumen), 1, 0, 0);
+  getNeditData(*nsmaxvol, QUEL_FELDBEZUG(p.SekMaxVolumen), 1, 0, 0);
+  holeZiel(QUEL_FELDBEZUG(p.TZiel), p.ZielAbsolut);
   p.SekDrehzahlgeregelt = chdrehzahlgeregelt->isChecked() ? 1 : 0;
-  holeSchaltdifferenzen(p.DTEin, p.DTAus, p.AusSpreizung);
+  holeSchaltdifferenzen(QUEL_FELDBEZUG(p.DTEin), QUEL_FELDBEZUG(p.DTAus), p.AusSpreizung);
   p.Drehzahlgeregelt = cBpdrehzahlgeregelt->isChecked() ? 1 : 0;
-  getNeditData(*Ndpmin, p.MinVolumen, 1, 0, 0);
-  getNeditData(*ndpmax, p.MaxVolumen, 1, 0, 0);
-  getNeditData(*NTPsollplus, p.TSollPlus, 1, 0, 0);
+  getNeditData(*Ndpmin, QUEL_FELDBEZUG(p.MinVolumen), 1, 0, 0);
+  getNeditData(*ndpmax, QUEL_FELDBEZUG(p.MaxVolumen), 1, 0, 0);
+  getNeditData(*NTPsollplus, QUEL_FELDBEZUG(p.TSollPlus), 1, 0, 0);
   // The name edit shows the translated name: left as shown, the stored
   // name stays (a translation would otherwise replace it).
   TKomponentenKennung kennung;

@@ -43,7 +43,7 @@ class TKollektorfeld2WTDlg : public TKollektorfeldDlgBasis {
  protected:
   TAbstractKomp* kollektorkreis() const override;
   TAbstractKomp* waermetauscher() const override;
-  double& volumenstrom(bool sekundaer) const override;
+  TFeldbezug<double> volumenstrom(bool sekundaer) const override;
   uint8_t& proFlaeche(bool sekundaer) const override;
   // The manufacturer as stored; the type translated, then shortened.
   void zeigeWTLabels() override;

@@ -74,8 +74,8 @@ TKollektorfeldParameter& TKollektorfeldDlg::parameter() const { return feld().Pa
 TAbstractKomp* TKollektorfeldDlg::kollektorkreis() const { return feld().Kollektorkreis(); }
 TAbstractKomp* TKollektorfeldDlg::waermetauscher() const { return feld().Waermetauscher(); }
 
-double& TKollektorfeldDlg::volumenstrom(bool sekundaer) const {
-  return sekundaer ? parameter().SekVolumenstrom : parameter().Volumenstrom;
+TFeldbezug<double> TKollektorfeldDlg::volumenstrom(bool sekundaer) const {
+  return sekundaer ? QUEL_FELDBEZUG(parameter().SekVolumenstrom) : QUEL_FELDBEZUG(parameter().Volumenstrom);
 }
 
 uint8_t& TKollektorfeldDlg::proFlaeche(bool sekundaer) const {
@@ -108,30 +108,30 @@ void TKollektorfeldDlg::setdata() {
   // 2. to 4. Flows, fluid and the store side, the flows in the quantity of
   // their flags.
   setzeVolumenstrom(false);
-  setzeMedium(p.Glykolanteil);
+  setzeMedium(QUEL_FELDBEZUG(p.Glykolanteil));
   setzeVolumenstrom(true);
   double armaturen = p.AnzahlArmaturen;
-  setNeditData(*narmaturen, armaturen, 1, 0, 0);
-  setNeditData(*nsminvol, p.MinVolumen, 1, 0, 0);
-  setNeditData(*nsmaxvol, p.MaxVolumen, 1, 0, 0);
+  setNeditData(*narmaturen, QUEL_FELDBEZUG(armaturen), 1, 0, 0);
+  setNeditData(*nsminvol, QUEL_FELDBEZUG(p.MinVolumen), 1, 0, 0);
+  setNeditData(*nsmaxvol, QUEL_FELDBEZUG(p.MaxVolumen), 1, 0, 0);
   // 5. The target temperature: the edit of the other kind shows a default.
-  setzeZiel(p.TZiel, p.ZielAbsolut == 1, 60.0, 10.0);
+  setzeZiel(QUEL_FELDBEZUG(p.TZiel), p.ZielAbsolut == 1, 60.0, 10.0);
   // 6. and 7. Speed control and switching differences.
   cBdrehzahlgeregelt->setChecked(p.Drehzahlgeregelt != 0);
   chdrehzahlgeregeltClick();  // also when the box kept its state
-  setzeSchaltdifferenzen(p.DTEin, p.DTAus, p.AusSpreizung != 0);
+  setzeSchaltdifferenzen(QUEL_FELDBEZUG(p.DTEin), QUEL_FELDBEZUG(p.DTAus), p.AusSpreizung != 0);
   // 8. Matched flow, shown when the system offers it.
   Panmatchflow->setVisible(p.MatchedFlowAngeboten != 0);
   cbMatchflow->setChecked(p.MatchedFlow != 0);
   cbMatchflow->setEnabled(p.Drehzahlgeregelt != 0);
-  setAdvNeditData(*AdvNSWDT, p.MatchedFlowDT, 1, 0, 0);
-  setAdvNeditData(*AdvNSchwellwert, p.MatchedFlowSchwelle, 1, 0, 0);
+  setAdvNeditData(*AdvNSWDT, QUEL_FELDBEZUG(p.MatchedFlowDT), 1, 0, 0);
+  setAdvNeditData(*AdvNSchwellwert, QUEL_FELDBEZUG(p.MatchedFlowSchwelle), 1, 0, 0);
   AdvNSWDT->setEnabled(p.MatchedFlow != 0);
   AdvNSchwellwert->setEnabled(p.MatchedFlow != 0);
   // 9. Sensor switching can be switched off here, never on.
   CBFuehlerumschaltung->setEnabled(p.Drehzahlgeregelt != 0);
   CBFuehlerumschaltung->setChecked(p.Fuehlerumschaltung != 0);
-  setAdvNeditData(*AdvNFuehlerumschwert, p.FuehlerumschaltDT, 1, 0, 0);
+  setAdvNeditData(*AdvNFuehlerumschwert, QUEL_FELDBEZUG(p.FuehlerumschaltDT), 1, 0, 0);
   PanFuehlerumschaltung->setVisible(p.Fuehlerumschaltung != 0);
   CBFuehlerumschaltung->setVisible(p.Fuehlerumschaltung != 0);
   // 10. The field's mode.
@@ -154,17 +154,17 @@ void TKollektorfeldDlg::setdata() {
 void TKollektorfeldDlg::getdata() {
   TKollektorfeldParameter& p = parameter();
   p.MitWT = CBmitWT->isChecked() ? 1 : 0;
-  holeVolumenstroeme(p.Glykolanteil, p.AnzahlArmaturen);
-  getNeditData(*nsminvol, p.MinVolumen, 1, 0, 0);
-  getNeditData(*nsmaxvol, p.MaxVolumen, 1, 0, 0);
-  holeZiel(p.TZiel, p.ZielAbsolut);
+  holeVolumenstroeme(QUEL_FELDBEZUG(p.Glykolanteil), QUEL_FELDBEZUG(p.AnzahlArmaturen));
+  getNeditData(*nsminvol, QUEL_FELDBEZUG(p.MinVolumen), 1, 0, 0);
+  getNeditData(*nsmaxvol, QUEL_FELDBEZUG(p.MaxVolumen), 1, 0, 0);
+  holeZiel(QUEL_FELDBEZUG(p.TZiel), p.ZielAbsolut);
   p.Drehzahlgeregelt = cBdrehzahlgeregelt->isChecked() ? 1 : 0;
-  holeSchaltdifferenzen(p.DTEin, p.DTAus, p.AusSpreizung);
+  holeSchaltdifferenzen(QUEL_FELDBEZUG(p.DTEin), QUEL_FELDBEZUG(p.DTAus), p.AusSpreizung);
   p.MatchedFlow = cbMatchflow->isChecked() ? 1 : 0;
-  getAdvNeditData(*AdvNSWDT, p.MatchedFlowDT, 1, 0, 0);
-  getAdvNeditData(*AdvNSchwellwert, p.MatchedFlowSchwelle, 1, 0, 0);
+  getAdvNeditData(*AdvNSWDT, QUEL_FELDBEZUG(p.MatchedFlowDT), 1, 0, 0);
+  getAdvNeditData(*AdvNSchwellwert, QUEL_FELDBEZUG(p.MatchedFlowSchwelle), 1, 0, 0);
   p.Fuehlerumschaltung = CBFuehlerumschaltung->isChecked() && p.Drehzahlgeregelt != 0 ? 1 : 0;
-  getAdvNeditData(*AdvNFuehlerumschwert, p.FuehlerumschaltDT, 1, 0, 0);
+  getAdvNeditData(*AdvNFuehlerumschwert, QUEL_FELDBEZUG(p.FuehlerumschaltDT), 1, 0, 0);
 }
 
 void TKollektorfeldDlg::chdrehzahlgeregeltClick() {

@@ -258,51 +258,52 @@ void TKollektorfeldDlgBasis::setzeVolumenstrom(bool sekundaer) {
   (flaeche ? proKollektor : fest)->setChecked(true);
 }
 
-void TKollektorfeldDlgBasis::setzeMedium(double& glykolanteil) {
+void TKollektorfeldDlgBasis::setzeMedium(TFeldbezug<double> glykolanteil) {
   setNeditData(*nprozglyk, glykolanteil, 1, 0, 0);
-  (glykolanteil > 0 ? rbwasserglykol : rbwasser)->setChecked(true);
+  (glykolanteil.lies() > 0 ? rbwasserglykol : rbwasser)->setChecked(true);
   nprozglykChange();
 }
 
-void TKollektorfeldDlgBasis::setzeZiel(double& ziel, bool absolut, double andereAbsolut, double andereRelativ) {
+void TKollektorfeldDlgBasis::setzeZiel(TFeldbezug<double> ziel, bool absolut, double andereAbsolut,
+                                       double andereRelativ) {
   if (absolut) {
     setNeditData(*ntssolabs, ziel, 1, 0, 0);
-    setNeditData(*ntssolplus, andereRelativ, 1, 0, 0);
+    setNeditData(*ntssolplus, QUEL_FELDBEZUG(andereRelativ), 1, 0, 0);
     rbtssolabs->setChecked(true);
   } else {
     setNeditData(*ntssolplus, ziel, 1, 0, 0);
-    setNeditData(*ntssolabs, andereAbsolut, 1, 0, 0);
+    setNeditData(*ntssolabs, QUEL_FELDBEZUG(andereAbsolut), 1, 0, 0);
     rbtssolplus->setChecked(true);
   }
 }
 
-void TKollektorfeldDlgBasis::holeZiel(double& ziel, uint8_t& absolut) {
+void TKollektorfeldDlgBasis::holeZiel(TFeldbezug<double> ziel, uint8_t& absolut) {
   absolut = rbtssolabs->isChecked() ? 1 : 0;
   getNeditData(absolut ? *ntssolabs : *ntssolplus, ziel, 1, 0, 0);
 }
 
-void TKollektorfeldDlgBasis::setzeSchaltdifferenzen(double& ein, double& aus, bool spreizung) {
+void TKollektorfeldDlgBasis::setzeSchaltdifferenzen(TFeldbezug<double> ein, TFeldbezug<double> aus, bool spreizung) {
   setNeditData(*ndtein, ein, 1, 0, 0);
   (spreizung ? rbdtausspr : rbdtaus1)->setChecked(true);
   setNeditData(*ndtausspr, aus, 1, 0, 0);
   setNeditData(*ndtaus1, aus, 1, 0, 0);
 }
 
-void TKollektorfeldDlgBasis::holeSchaltdifferenzen(double& ein, double& aus, uint8_t& spreizung) {
+void TKollektorfeldDlgBasis::holeSchaltdifferenzen(TFeldbezug<double> ein, TFeldbezug<double> aus, uint8_t& spreizung) {
   getNeditData(*ndtein, ein, 1, 0, 0);
   spreizung = rbdtausspr->isChecked() ? 1 : 0;
   getNeditData(spreizung ? *ndtausspr : *ndtaus1, aus, 1, 0, 0);
 }
 
-void TKollektorfeldDlgBasis::holeVolumenstroeme(double& glykolanteil, int32_t& armaturen) {
+void TKollektorfeldDlgBasis::holeVolumenstroeme(TFeldbezug<double> glykolanteil, TFeldbezug<int32_t> armaturen) {
   getNeditData(*npvolumenstrom, volumenstrom(false), 1, 0, 0);
   proFlaeche(false) = RB_spez1_Kollektor->isChecked() ? 1 : 0;
   getNeditData(*nprozglyk, glykolanteil, 1, 0, 0);
   getNeditData(*nsvolumenstrom, volumenstrom(true), 1, 0, 0);
   proFlaeche(true) = RB_spez2_Kollektor->isChecked() ? 1 : 0;
-  double anzahl = armaturen;
-  getNeditData(*narmaturen, anzahl, 1, 0, 0);
-  armaturen = static_cast<int32_t>(std::lround(anzahl));
+  double anzahl = armaturen.lies();
+  getNeditData(*narmaturen, QUEL_FELDBEZUG(anzahl), 1, 0, 0);
+  armaturen.schreibe(static_cast<int32_t>(std::lround(anzahl)));
 }
 
 void TKollektorfeldDlgBasis::aktiviereDrehzahlgruppe(bool geregelt) {
@@ -336,8 +337,8 @@ void TKollektorfeldDlgBasis::wandleVolumenstrom(bool sekundaer) {
     return;
   }
   getdata();
-  double& wert = volumenstrom(sekundaer);
-  wert = flaeche ? wert / m_flaeche : wert * m_flaeche;
+  const TFeldbezug<double> wert = volumenstrom(sekundaer);
+  wert.schreibe(flaeche ? wert.lies() / m_flaeche : wert.lies() * m_flaeche);
   setdata();
 }
 

@@ -123,7 +123,7 @@ class TKollektorfeldDlgBasis : public TParameterDlggross {
   virtual TAbstractKomp* kollektorkreis() const = 0;
   virtual TAbstractKomp* waermetauscher() const = 0;
   // The stored loop (false) or secondary (true) flow and its per-area flag.
-  virtual double& volumenstrom(bool sekundaer) const = 0;
+  virtual TFeldbezug<double> volumenstrom(bool sekundaer) const = 0;
   virtual uint8_t& proFlaeche(bool sekundaer) const = 0;
   // The heat exchanger's labels from the kept copy of its identity.
   virtual void zeigeWTLabels();
@@ -139,19 +139,19 @@ class TKollektorfeldDlgBasis : public TParameterDlggross {
   // A flow edit in the quantity of its flag, with its value, and the
   // matching choice checked.
   void setzeVolumenstrom(bool sekundaer);
-  void setzeMedium(double& glykolanteil);
+  void setzeMedium(TFeldbezug<double> glykolanteil);
   // The target temperature (absolute with the flag) into the two edits; the
   // other kind's edit shows `andereAbsolut` or `andereRelativ`.
-  void setzeZiel(double& ziel, bool absolut, double andereAbsolut, double andereRelativ);
-  void holeZiel(double& ziel, uint8_t& absolut);
+  void setzeZiel(TFeldbezug<double> ziel, bool absolut, double andereAbsolut, double andereRelativ);
+  void holeZiel(TFeldbezug<double> ziel, uint8_t& absolut);
   // The switching differences and the switch-off criterion.
-  void setzeSchaltdifferenzen(double& ein, double& aus, bool spreizung);
-  void holeSchaltdifferenzen(double& ein, double& aus, uint8_t& spreizung);
+  void setzeSchaltdifferenzen(TFeldbezug<double> ein, TFeldbezug<double> aus, bool spreizung);
+  void holeSchaltdifferenzen(TFeldbezug<double> ein, TFeldbezug<double> aus, uint8_t& spreizung);
   // The speed control's group follows its box: the limits and target kinds
   // with it, each target edit with its kind as well.
   void aktiviereDrehzahlgruppe(bool geregelt);
   // The common values of getdata: flows, glycol, fittings.
-  void holeVolumenstroeme(double& glykolanteil, int32_t& armaturen);
+  void holeVolumenstroeme(TFeldbezug<double> glykolanteil, TFeldbezug<int32_t> armaturen);
 
   QVBoxLayout* m_regelung = nullptr;    // the page "Regelung", for what a dialog adds
   QGridLayout* m_sekraster = nullptr;   // the group "SekundaErkreis"

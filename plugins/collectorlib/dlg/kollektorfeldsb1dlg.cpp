@@ -156,6 +156,12 @@ TKollektorfeldSB1Dlg::TKollektorfeldSB1Dlg(QWidget* eltern)
   FormCreate();
 }
 
+// The editor panel belongs to the page it was last shown on; one never shown
+// belongs to no widget.
+TKollektorfeldSB1Dlg::~TKollektorfeldSB1Dlg() {
+  if (Panel4->parentWidget() == nullptr) delete Panel4;
+}
+
 TKollektorfelderSB1& TKollektorfeldSB1Dlg::feld() const {
   auto* f = dynamic_cast<TKollektorfelderSB1*>(Komponente());
   if (f == nullptr) throw std::logic_error("TKollektorfeldSB1Dlg: die Komponente ist kein Kollektorfeld SB1");
@@ -168,9 +174,9 @@ TAbstractKomp* TKollektorfeldSB1Dlg::waermetauscher() const {
   return feld().Waermetauscher(m_anbindung == KeineAnbindung ? 0 : static_cast<size_t>(m_anbindung));
 }
 
-double& TKollektorfeldSB1Dlg::volumenstrom(bool sekundaer) const {
+TFeldbezug<double> TKollektorfeldSB1Dlg::volumenstrom(bool sekundaer) const {
   TAnbindung& a = parameter().Anbindung[m_anbindung == KeineAnbindung ? 0 : m_anbindung];
-  return sekundaer ? a.SekVolumenstrom : a.Volumenstrom;
+  return sekundaer ? QUEL_FELDBEZUG(a.SekVolumenstrom) : QUEL_FELDBEZUG(a.Volumenstrom);
 }
 
 uint8_t& TKollektorfeldSB1Dlg::proFlaeche(bool sekundaer) const {
@@ -189,8 +195,8 @@ void TKollektorfeldSB1Dlg::FormShow() {
 void TKollektorfeldSB1Dlg::setdata() {
   TKollektorfeldSBParameter& p = parameter();
   double armaturen = p.AnzahlArmaturen;
-  setNeditData(*narmaturen, armaturen, 1, 0, 0);
-  setzeMedium(p.Glykolanteil);
+  setNeditData(*narmaturen, QUEL_FELDBEZUG(armaturen), 1, 0, 0);
+  setzeMedium(QUEL_FELDBEZUG(p.Glykolanteil));
   for (size_t k = 0; k < AnzahlAnbindungen; ++k) {
     const int seite = PageControl1->indexOf(TSAnbindung[k]);
     PageControl1->setTabText(seite, QtText(Uebersetze(p.Anbindung[k].Name.str())));
@@ -231,9 +237,9 @@ void TKollektorfeldSB1Dlg::getdata() {
   if (m_anbindung != KeineAnbindung) {
     speichereAnbindung(m_anbindung);  // with the fluid and the fittings
   } else {
-    getNeditData(*nprozglyk, p.Glykolanteil, 1, 0, 0);
+    getNeditData(*nprozglyk, QUEL_FELDBEZUG(p.Glykolanteil), 1, 0, 0);
     double armaturen = p.AnzahlArmaturen;
-    getNeditData(*narmaturen, armaturen, 1, 0, 0);
+    getNeditData(*narmaturen, QUEL_FELDBEZUG(armaturen), 1, 0, 0);
     p.AnzahlArmaturen = static_cast<int32_t>(std::lround(armaturen));
   }
   p.EnergetischeRegelung = rbenergetischeRegelung->isChecked() ? 1 : 0;
@@ -255,23 +261,23 @@ void TKollektorfeldSB1Dlg::ladeAnbindung(int32_t i) {
   GroupBox1->setVisible(mitWT);
   setzeVolumenstrom(false);
   setzeVolumenstrom(true);
-  setNeditData(*nsminvol, a.MinVolumen, 1, 0, 0);
-  setNeditData(*nsmaxvol, a.MaxVolumen, 1, 0, 0);
-  setzeZiel(a.TZiel, a.ZielAbsolut == 1, 0.0, 0.0);
+  setNeditData(*nsminvol, QUEL_FELDBEZUG(a.MinVolumen), 1, 0, 0);
+  setNeditData(*nsmaxvol, QUEL_FELDBEZUG(a.MaxVolumen), 1, 0, 0);
+  setzeZiel(QUEL_FELDBEZUG(a.TZiel), a.ZielAbsolut == 1, 0.0, 0.0);
   chdrehzahlgeregelt->setChecked(a.Drehzahlgeregelt != 0);
   chdrehzahlgeregeltClick();  // also when the box kept its state
-  setzeSchaltdifferenzen(a.DTEin, a.DTAus, a.AusSpreizung != 0);
+  setzeSchaltdifferenzen(QUEL_FELDBEZUG(a.DTEin), QUEL_FELDBEZUG(a.DTAus), a.AusSpreizung != 0);
 }
 
 void TKollektorfeldSB1Dlg::speichereAnbindung(int32_t i) {
   TKollektorfeldSBParameter& p = parameter();
   TAnbindung& a = p.Anbindung[i];
-  holeVolumenstroeme(p.Glykolanteil, p.AnzahlArmaturen);
-  getNeditData(*nsminvol, a.MinVolumen, 1, 0, 0);
-  getNeditData(*nsmaxvol, a.MaxVolumen, 1, 0, 0);
-  holeZiel(a.TZiel, a.ZielAbsolut);
+  holeVolumenstroeme(QUEL_FELDBEZUG(p.Glykolanteil), QUEL_FELDBEZUG(p.AnzahlArmaturen));
+  getNeditData(*nsminvol, QUEL_FELDBEZUG(a.MinVolumen), 1, 0, 0);
+  getNeditData(*nsmaxvol, QUEL_FELDBEZUG(a.MaxVolumen), 1, 0, 0);
+  holeZiel(QUEL_FELDBEZUG(a.TZiel), a.ZielAbsolut);
   a.Drehzahlgeregelt = chdrehzahlgeregelt->isChecked() ? 1 : 0;
-  holeSchaltdifferenzen(a.DTEin, a.DTAus, a.AusSpreizung);
+  holeSchaltdifferenzen(QUEL_FELDBEZUG(a.DTEin), QUEL_FELDBEZUG(a.DTAus), a.AusSpreizung);
 }
 
 // Leaving a connection's page saves it; showing one of the first three

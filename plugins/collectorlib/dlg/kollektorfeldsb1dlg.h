@@ -25,6 +25,7 @@ class TKollektorfeldSB1Dlg : public TKollektorfeldDlgBasis {
 
  public:
   explicit TKollektorfeldSB1Dlg(QWidget* eltern = nullptr);
+  ~TKollektorfeldSB1Dlg() override;
 
   void FormShow() override;
   void setdata() override;
@@ -62,7 +63,7 @@ class TKollektorfeldSB1Dlg : public TKollektorfeldDlgBasis {
  protected:
   TAbstractKomp* kollektorkreis() const override;
   TAbstractKomp* waermetauscher() const override;
-  double& volumenstrom(bool sekundaer) const override;
+  TFeldbezug<double> volumenstrom(bool sekundaer) const override;
   uint8_t& proFlaeche(bool sekundaer) const override;
 
  private:

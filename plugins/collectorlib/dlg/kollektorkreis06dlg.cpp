@@ -273,30 +273,30 @@ void TKollektorkreis06Dlg::setdata() {
   TKollektorkreis06& k = kreis();
   Edit1->setText(QtText(Uebersetze(k.getKennungPtr()->Name.str())));
   zeigeGroessen();
-  setNeditData(*npvolumenstrom, p.Volumenstrom, 1, 0, 0);
+  setNeditData(*npvolumenstrom, QUEL_FELDBEZUG(p.Volumenstrom), 1, 0, 0);
   (p.VolumenstromSpezifisch ? RB_spez1_Kollektor : RB_spez1_fest)->setChecked(true);
-  setNeditData(*nsvolumenstrom, p.SekVolumenstrom, 1, 0, 0);
+  setNeditData(*nsvolumenstrom, QUEL_FELDBEZUG(p.SekVolumenstrom), 1, 0, 0);
   (p.SekVolumenstromSpezifisch ? RB_spez2_Kollektor : RB_spez2_fest)->setChecked(true);
-  setNeditData(*nprozglyk, p.Glykolanteil, 1, 0, 0);
+  setNeditData(*nprozglyk, QUEL_FELDBEZUG(p.Glykolanteil), 1, 0, 0);
   nprozglykChange();
-  setNeditData(*ndtein, p.DTEin, 1, 0, 0);
-  setNeditData(*ndtaus1, p.DTAus, 1, 0, 0);
-  setNeditData(*nsminvol, p.MinFaktor, 1, 0, 0);
-  setNeditData(*nsmaxvol, p.MaxFaktor, 1, 0, 0);
-  setNeditData(*ntssolabs, p.TZielAbsolut, 1, 0, 0);
-  setNeditData(*ntssolplus, p.TZielRelativ, 1, 0, 0);
+  setNeditData(*ndtein, QUEL_FELDBEZUG(p.DTEin), 1, 0, 0);
+  setNeditData(*ndtaus1, QUEL_FELDBEZUG(p.DTAus), 1, 0, 0);
+  setNeditData(*nsminvol, QUEL_FELDBEZUG(p.MinFaktor), 1, 0, 0);
+  setNeditData(*nsmaxvol, QUEL_FELDBEZUG(p.MaxFaktor), 1, 0, 0);
+  setNeditData(*ntssolabs, QUEL_FELDBEZUG(p.TZielAbsolut), 1, 0, 0);
+  setNeditData(*ntssolplus, QUEL_FELDBEZUG(p.TZielRelativ), 1, 0, 0);
   (p.ZielAbsolut ? rbtssolabs : rbtssolplus)->setChecked(true);
   cBdrehzahlgeregelt->setChecked(p.Drehzahlgeregelt != 0);
   cBdrehzahlgeregeltClick();  // also when the box kept its state
   Panmatchflow->setVisible(p.MatchflowAngeboten != 0);
   cbMatchflow->setChecked(p.Matchflow != 0);
-  setAdvNeditData(*AdvNSWDT, p.MatchflowDT, 1, 0, 0);
-  setAdvNeditData(*AdvNSchwellwert, p.MatchflowSchwelle, 1, 0, 0);
+  setAdvNeditData(*AdvNSWDT, QUEL_FELDBEZUG(p.MatchflowDT), 1, 0, 0);
+  setAdvNeditData(*AdvNSchwellwert, QUEL_FELDBEZUG(p.MatchflowSchwelle), 1, 0, 0);
   cbMatchflowClick();
   cbMatchflow->setEnabled(p.Drehzahlgeregelt != 0);
   CBFuehlerumschaltung->setChecked(p.Fuehlerumschaltung != 0);
   CBFuehlerumschaltung->setEnabled(p.Drehzahlgeregelt != 0);
-  setAdvNeditData(*AdvNFuehlerumschwert, p.FuehlerumschaltDT, 1, 0, 0);
+  setAdvNeditData(*AdvNFuehlerumschwert, QUEL_FELDBEZUG(p.FuehlerumschaltDT), 1, 0, 0);
   CBFuehlerumschaltung->setVisible(p.Fuehlerumschaltung != 0);
   PanFuehlerumschaltung->setVisible(p.Fuehlerumschaltung != 0);
   cbtopladefunktion->setChecked(p.Toplade != 0);
@@ -321,24 +321,24 @@ void TKollektorkreis06Dlg::setdata() {
 
 void TKollektorkreis06Dlg::getdata() {
   TKollektorkreis06Parameter& p = parameter();
-  getNeditData(*nprozglyk, p.Glykolanteil, 1, 0, 0);
-  getNeditData(*npvolumenstrom, p.Volumenstrom, 1, 0, 0);
+  getNeditData(*nprozglyk, QUEL_FELDBEZUG(p.Glykolanteil), 1, 0, 0);
+  getNeditData(*npvolumenstrom, QUEL_FELDBEZUG(p.Volumenstrom), 1, 0, 0);
   p.VolumenstromSpezifisch = RB_spez1_Kollektor->isChecked() ? 1 : 0;
-  getNeditData(*nsvolumenstrom, p.SekVolumenstrom, 1, 0, 0);
+  getNeditData(*nsvolumenstrom, QUEL_FELDBEZUG(p.SekVolumenstrom), 1, 0, 0);
   p.SekVolumenstromSpezifisch = RB_spez2_Kollektor->isChecked() ? 1 : 0;
-  getNeditData(*ndtein, p.DTEin, 1, 0, 0);
-  getNeditData(*ndtaus1, p.DTAus, 1, 0, 0);
-  getNeditData(*nsminvol, p.MinFaktor, 1, 0, 0);
-  getNeditData(*nsmaxvol, p.MaxFaktor, 1, 0, 0);
+  getNeditData(*ndtein, QUEL_FELDBEZUG(p.DTEin), 1, 0, 0);
+  getNeditData(*ndtaus1, QUEL_FELDBEZUG(p.DTAus), 1, 0, 0);
+  getNeditData(*nsminvol, QUEL_FELDBEZUG(p.MinFaktor), 1, 0, 0);
+  getNeditData(*nsmaxvol, QUEL_FELDBEZUG(p.MaxFaktor), 1, 0, 0);
   p.ZielAbsolut = rbtssolabs->isChecked() ? 1 : 0;
-  getNeditData(*ntssolabs, p.TZielAbsolut, 1, 0, 0);
-  getNeditData(*ntssolplus, p.TZielRelativ, 1, 0, 0);
+  getNeditData(*ntssolabs, QUEL_FELDBEZUG(p.TZielAbsolut), 1, 0, 0);
+  getNeditData(*ntssolplus, QUEL_FELDBEZUG(p.TZielRelativ), 1, 0, 0);
   p.Drehzahlgeregelt = cBdrehzahlgeregelt->isChecked() ? 1 : 0;
   p.Matchflow = cbMatchflow->isChecked() ? 1 : 0;
-  getAdvNeditData(*AdvNSWDT, p.MatchflowDT, 1, 0, 0);
-  getAdvNeditData(*AdvNSchwellwert, p.MatchflowSchwelle, 1, 0, 0);
+  getAdvNeditData(*AdvNSWDT, QUEL_FELDBEZUG(p.MatchflowDT), 1, 0, 0);
+  getAdvNeditData(*AdvNSchwellwert, QUEL_FELDBEZUG(p.MatchflowSchwelle), 1, 0, 0);
   p.Fuehlerumschaltung = CBFuehlerumschaltung->isChecked() && p.Drehzahlgeregelt != 0 ? 1 : 0;
-  getAdvNeditData(*AdvNFuehlerumschwert, p.FuehlerumschaltDT, 1, 0, 0);
+  getAdvNeditData(*AdvNFuehlerumschwert, QUEL_FELDBEZUG(p.FuehlerumschaltDT), 1, 0, 0);
   p.Toplade = cbtopladefunktion->isChecked() ? 1 : 0;
   if (m_station) p.Station = static_cast<uint8_t>(CBSolarstation->currentIndex() == 1 ? 1 : 0);
 }
@@ -355,8 +355,9 @@ void TKollektorkreis06Dlg::wandleVolumenstrom(bool sekundaer) {
   TKollektorkreis06Parameter& p = parameter();
   if (proFlaeche == ((sekundaer ? p.SekVolumenstromSpezifisch : p.VolumenstromSpezifisch) != 0)) return;
   getdata();
-  double& volumenstrom = sekundaer ? p.SekVolumenstrom : p.Volumenstrom;
-  volumenstrom = proFlaeche ? volumenstrom / m_flaeche : volumenstrom * m_flaeche;
+  const TFeldbezug<double> volumenstrom =
+      sekundaer ? QUEL_FELDBEZUG(p.SekVolumenstrom) : QUEL_FELDBEZUG(p.Volumenstrom);
+  volumenstrom.schreibe(proFlaeche ? volumenstrom.lies() / m_flaeche : volumenstrom.lies() * m_flaeche);
   setdata();
 }
 

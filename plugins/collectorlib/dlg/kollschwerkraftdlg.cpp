@@ -45,8 +45,8 @@ TKollSchwerkraft& TKollSchwerkraftDlg::feld() const {
 TKollSchwerkraftParameter& TKollSchwerkraftDlg::parameter() const { return feld().Parameter(); }
 TAbstractKomp* TKollSchwerkraftDlg::kollektorkreis() const { return feld().Kollektorkreis(); }
 
-double& TKollSchwerkraftDlg::volumenstrom(bool sekundaer) const {
-  return sekundaer ? m_ohneSekundaerstrom : parameter().Volumenstrom;
+TFeldbezug<double> TKollSchwerkraftDlg::volumenstrom(bool sekundaer) const {
+  return sekundaer ? QUEL_FELDBEZUG(m_ohneSekundaerstrom) : QUEL_FELDBEZUG(parameter().Volumenstrom);
 }
 
 uint8_t& TKollSchwerkraftDlg::proFlaeche(bool) const {
@@ -64,17 +64,17 @@ void TKollSchwerkraftDlg::setdata() {
   TKollSchwerkraftParameter& p = parameter();
   setzeWTOption(false);
   setzeVolumenstrom(false);
-  setzeMedium(p.Glykolanteil);
-  setzeSchaltdifferenzen(p.DTEin, p.DTAus, false);
+  setzeMedium(QUEL_FELDBEZUG(p.Glykolanteil));
+  setzeSchaltdifferenzen(QUEL_FELDBEZUG(p.DTEin), QUEL_FELDBEZUG(p.DTAus), false);
   UebersetzeEinheitenlabels(*this);
 }
 
 void TKollSchwerkraftDlg::getdata() {
   TKollSchwerkraftParameter& p = parameter();
-  getNeditData(*npvolumenstrom, p.Volumenstrom, 1, 0, 0);
-  getNeditData(*nprozglyk, p.Glykolanteil, 1, 0, 0);
+  getNeditData(*npvolumenstrom, QUEL_FELDBEZUG(p.Volumenstrom), 1, 0, 0);
+  getNeditData(*nprozglyk, QUEL_FELDBEZUG(p.Glykolanteil), 1, 0, 0);
   uint8_t spreizung = 0;
-  holeSchaltdifferenzen(p.DTEin, p.DTAus, spreizung);
+  holeSchaltdifferenzen(QUEL_FELDBEZUG(p.DTEin), QUEL_FELDBEZUG(p.DTAus), spreizung);
 }
 
 void ZeigeKollSchwerkraftDlg(TAbstractKomp& komponente, int32_t& code, void*) {

@@ -27,7 +27,7 @@ class TKollSchwerkraftDlg : public TKollektorfeldDlgBasis {
   TAbstractKomp* kollektorkreis() const override;
   TAbstractKomp* waermetauscher() const override { return nullptr; }
   // The flow is always per m²; there is no secondary flow.
-  double& volumenstrom(bool sekundaer) const override;
+  TFeldbezug<double> volumenstrom(bool sekundaer) const override;
   uint8_t& proFlaeche(bool sekundaer) const override;
 
  private:

@@ -18,6 +18,7 @@
 #include <functional>
 
 #include "foundation/einstellungen/pfade.h"
+#include "foundation/kern/gepackt.h"
 #include "foundation/kern/meldungen.h"
 #include "foundation/kern/uebersetzung.h"
 #include "foundation/kern/zahlenformat.h"
@@ -145,9 +146,20 @@ TRoehrenKollektordlg::TRoehrenKollektordlg(QWidget* eltern) : Tstandardkollektor
   FormCreate();
 }
 
-double (&TRoehrenKollektordlg::Tabelle() const)[19] {
+void TRoehrenKollektordlg::kopiereTabelle(double (&tabelle)[19]) const {
+  const TRoehrenKollektorparameter& p = block<TRoehrenKollektorparameter>();
+  if (m_laengs)
+    QUEL_KOPIERE_FELD(tabelle, p.Iaml);
+  else
+    QUEL_KOPIERE_FELD(tabelle, p.Iamq);
+}
+
+void TRoehrenKollektordlg::setzeTabelle(const double (&tabelle)[19]) {
   TRoehrenKollektorparameter& p = block<TRoehrenKollektorparameter>();
-  return m_laengs ? p.Iaml : p.Iamq;
+  if (m_laengs)
+    QUEL_KOPIERE_FELD(p.Iaml, tabelle);
+  else
+    QUEL_KOPIERE_FELD(p.Iamq, tabelle);
 }
 
 void TRoehrenKollektordlg::FormShow() {
@@ -162,8 +174,8 @@ void TRoehrenKollektordlg::FormShow() {
 void TRoehrenKollektordlg::setdata() {
   Tstandardkollektordlg::setdata();
   TRoehrenKollektorparameter& p = block<TRoehrenKollektorparameter>();
-  setNeditData(*nkonversionsfaktor, p.Kopf.Eta, 1, 0, 0);
-  setNeditData(*nwinkelkorrdiff, p.Kopf.IamDiffus, 1, 0, 0);
+  setNeditData(*nkonversionsfaktor, QUEL_FELDBEZUG(p.Kopf.Eta), 1, 0, 0);
+  setNeditData(*nwinkelkorrdiff, QUEL_FELDBEZUG(p.Kopf.IamDiffus), 1, 0, 0);
   berechneBalken();
   if (m_gezeigt) fuelleListe();
 }
@@ -171,19 +183,21 @@ void TRoehrenKollektordlg::setdata() {
 void TRoehrenKollektordlg::getdata() {
   Tstandardkollektordlg::getdata();
   TRoehrenKollektorparameter& p = block<TRoehrenKollektorparameter>();
-  getNeditData(*nkonversionsfaktor, p.Kopf.Eta, 1, 0, 0);
-  getNeditData(*nwinkelkorrdiff, p.Kopf.IamDiffus, 1, 0, 0);
+  getNeditData(*nkonversionsfaktor, QUEL_FELDBEZUG(p.Kopf.Eta), 1, 0, 0);
+  getNeditData(*nwinkelkorrdiff, QUEL_FELDBEZUG(p.Kopf.IamDiffus), 1, 0, 0);
 }
 
 void TRoehrenKollektordlg::fuelleListe() {
-  const double(&tabelle)[19] = Tabelle();
+  double tabelle[19];
+  kopiereTabelle(tabelle);
   TabList1->clear();
   for (int i = 0; i < Winkelzeilen; ++i) TabList1->addItem(QtText(Winkelzeile(i, tabelle[i + 1])));
   NEdit1->setText(QtText(WerttextDerZeile(Winkelzeile(0, tabelle[1]))));
 }
 
 void TRoehrenKollektordlg::berechneBalken() {
-  const double(&tabelle)[19] = Tabelle();
+  double tabelle[19];
+  kopiereTabelle(tabelle);
   m_maximum = ::Skalenmaximum(tabelle);
   m_balken = Balken(Balkengeometrie(PaintBox1->width(), PaintBox1->height()), tabelle, m_maximum);
 }
@@ -201,7 +215,10 @@ bool TRoehrenKollektordlg::uebernimmZeile() {
   if (!wertVon(*NEdit1, wert)) return false;
   const int zeile = gewaehlteZeile();
   if (QListWidgetItem* eintrag = TabList1->item(zeile)) eintrag->setText(QtText(Winkelzeile(zeile, wert)));
-  Tabelle()[zeile + 1] = wert;
+  double tabelle[19];
+  kopiereTabelle(tabelle);
+  tabelle[zeile + 1] = wert;
+  setzeTabelle(tabelle);
   berechneBalken();
   PaintBox1->update();
   return true;
@@ -316,7 +333,10 @@ void TRoehrenKollektordlg::BtnkopierenClick() {
 void TRoehrenKollektordlg::BtnEinfuegenClick() {
   const QString text = QApplication::clipboard()->text();
   if (text.isEmpty()) Piep();
-  const bool vollstaendig = FuegeWerteEin(StdText(text), Tabelle());
+  double tabelle[19];
+  kopiereTabelle(tabelle);
+  const bool vollstaendig = FuegeWerteEin(StdText(text), tabelle);
+  setzeTabelle(tabelle);
   // What was read stays, also when the paste stopped part way: list and
   // chart show the table as it now is.
   fuelleListe();

@@ -40,8 +40,10 @@ class TRoehrenKollektordlg : public Tstandardkollektordlg {
   void BtnkopierenClick();
   void BtnEinfuegenClick();
 
-  // The table being edited: lengthwise or crosswise, 19 values in per cent.
-  double (&Tabelle() const)[19];
+  // The table being edited: lengthwise or crosswise, 19 values in per cent,
+  // copied out of the parameter block and written back into it.
+  void kopiereTabelle(double (&tabelle)[19]) const;
+  void setzeTabelle(const double (&tabelle)[19]);
   double Skalenmaximum() const { return m_maximum; }
   const std::array<TWinkelbalken, Winkelzeilen>& Balkenrechtecke() const { return m_balken; }
 

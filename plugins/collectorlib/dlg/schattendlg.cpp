@@ -319,8 +319,8 @@ void TSchattenDlg::fuelleObjektliste() {
 
 void TSchattenDlg::setdata() {
   TVerschattungsparameter& p = parameter();
-  setNeditData(*NhVerschVonOben1, p.UntererGrenzwinkel, Grad, 0, 0, "round");
-  setNeditData(*NhVerschVonOben2, p.ObererGrenzwinkel, Grad, 0, 0, "round");
+  setNeditData(*NhVerschVonOben1, QUEL_FELDBEZUG(p.UntererGrenzwinkel), Grad, 0, 0, "round");
+  setNeditData(*NhVerschVonOben2, QUEL_FELDBEZUG(p.ObererGrenzwinkel), Grad, 0, 0, "round");
   CBVerschVonOben->setChecked(p.VonOben != 0);
   CBVerschVonObenClick();
 
@@ -354,8 +354,8 @@ void TSchattenDlg::getdata() {
   if (name != Uebersetze(kennung.Name.str())) kennung.Name = name;
   uebernimmObjekt();
   p.VonOben = CBVerschVonOben->isChecked() ? 1 : 0;
-  getNeditData(*NhVerschVonOben1, p.UntererGrenzwinkel, Grad, 0, 0);
-  getNeditData(*NhVerschVonOben2, p.ObererGrenzwinkel, Grad, 0, 0);
+  getNeditData(*NhVerschVonOben1, QUEL_FELDBEZUG(p.UntererGrenzwinkel), Grad, 0, 0);
+  getNeditData(*NhVerschVonOben2, QUEL_FELDBEZUG(p.ObererGrenzwinkel), Grad, 0, 0);
   if (p.UntererGrenzwinkel > p.ObererGrenzwinkel) p.ObererGrenzwinkel = p.UntererGrenzwinkel;
   bool vorhanden = false;
   for (double h : p.Horizont) vorhanden = vorhanden || std::nearbyint(h) != 0;

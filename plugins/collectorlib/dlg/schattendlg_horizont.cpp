@@ -240,7 +240,9 @@ void TSchattenDlg::Button2Click() {
     setzePunkthoehe();
     return;
   }
-  const int index = static_cast<int>(punkte.insert(stelle, neu) - punkte.begin());
+  // The insertion first: it may move the points, and begin() with them.
+  const auto eingefuegt = punkte.insert(stelle, neu);
+  const int index = static_cast<int>(eingefuegt - punkte.begin());
   ecken().HorizontAusEcken();
   fuelleTabelle();
   zeichneBild();

@@ -128,14 +128,14 @@ void TSolarkreisDlg::setdata() {
   TSolarkreisParameter& p = parameter();
   const bool proFlaeche = p.SekVolumenstromSpezifisch != 0;
   nsvolumenstrom->SetAFormelZeichen(proFlaeche ? TFormelstring::spezVpunkt : TFormelstring::Vpunkt);
-  setNeditData(*nsvolumenstrom, p.SekVolumenstrom, 1, 0, 0);
+  setNeditData(*nsvolumenstrom, QUEL_FELDBEZUG(p.SekVolumenstrom), 1, 0, 0);
   (proFlaeche ? rgfestspez2_Kollektor : rgfestspez2_fest)->setChecked(true);
   UebersetzeEinheitenlabels(*this);
 }
 
 void TSolarkreisDlg::getdata() {
   TSolarkreisParameter& p = parameter();
-  getNeditData(*nsvolumenstrom, p.SekVolumenstrom, 1, 0, 0);
+  getNeditData(*nsvolumenstrom, QUEL_FELDBEZUG(p.SekVolumenstrom), 1, 0, 0);
   p.SekVolumenstromSpezifisch = rgfestspez2_Kollektor->isChecked() ? 1 : 0;
 }
 

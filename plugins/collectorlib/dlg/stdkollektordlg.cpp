@@ -211,11 +211,11 @@ void Tstandardkollektordlg::setdata() {
   etyp->setText(QtText(m_typ));
   TKollektorparameter& k = kopf();
   cbbezugtyp->setCurrentIndex(k.Bezugsflaechenart < std::size(Bezugsflaechenarten) ? k.Bezugsflaechenart : -1);
-  setNeditData(*nbruflaeche, k.Bruttoflaeche, 1, 0, 0);
-  setNeditData(*nbezflaeche, k.Bezugsflaeche, 1, 0, 0);
-  setNeditData(*nspezwaermekapaz, k.SpezWaermekapazitaet, 1, 0, 0);
-  setNeditData(*ndurchgangskoeff, k.Verlustkoeff, 1, 0, 0);
-  setNeditData(*ndurchgangskoeffquad, k.QuadVerlustkoeff, 1, 0, 0);
+  setNeditData(*nbruflaeche, QUEL_FELDBEZUG(k.Bruttoflaeche), 1, 0, 0);
+  setNeditData(*nbezflaeche, QUEL_FELDBEZUG(k.Bezugsflaeche), 1, 0, 0);
+  setNeditData(*nspezwaermekapaz, QUEL_FELDBEZUG(k.SpezWaermekapazitaet), 1, 0, 0);
+  setNeditData(*ndurchgangskoeff, QUEL_FELDBEZUG(k.Verlustkoeff), 1, 0, 0);
+  setNeditData(*ndurchgangskoeffquad, QUEL_FELDBEZUG(k.QuadVerlustkoeff), 1, 0, 0);
   CBSRCC->setChecked(srcc() != 0);
 }
 
@@ -226,11 +226,11 @@ void Tstandardkollektordlg::getdata() {
   schreibeZurueck(*etyp, m_typ, kennung.Typ);
   TKollektorparameter& k = kopf();
   if (cbbezugtyp->currentIndex() >= 0) k.Bezugsflaechenart = static_cast<uint8_t>(cbbezugtyp->currentIndex());
-  getNeditData(*nbruflaeche, k.Bruttoflaeche, 1, 0, 0);
-  getNeditData(*nbezflaeche, k.Bezugsflaeche, 1, 0, 0);
-  getNeditData(*nspezwaermekapaz, k.SpezWaermekapazitaet, 1, 0, 0);
-  getNeditData(*ndurchgangskoeff, k.Verlustkoeff, 1, 0, 0);
-  getNeditData(*ndurchgangskoeffquad, k.QuadVerlustkoeff, 1, 0, 0);
+  getNeditData(*nbruflaeche, QUEL_FELDBEZUG(k.Bruttoflaeche), 1, 0, 0);
+  getNeditData(*nbezflaeche, QUEL_FELDBEZUG(k.Bezugsflaeche), 1, 0, 0);
+  getNeditData(*nspezwaermekapaz, QUEL_FELDBEZUG(k.SpezWaermekapazitaet), 1, 0, 0);
+  getNeditData(*ndurchgangskoeff, QUEL_FELDBEZUG(k.Verlustkoeff), 1, 0, 0);
+  getNeditData(*ndurchgangskoeffquad, QUEL_FELDBEZUG(k.QuadVerlustkoeff), 1, 0, 0);
   srcc() = CBSRCC->isChecked() ? 1 : 0;
 }
 
@@ -240,8 +240,8 @@ void Tstandardkollektordlg::eherstellerChange() {
 
 TKurvenparameter Tstandardkollektordlg::Kurvenparameter() {
   TKurvenparameter p;
-  getNeditData(*ndurchgangskoeff, p.a1, 1, 0, 0);
-  getNeditData(*ndurchgangskoeffquad, p.a2, 1, 0, 0);
+  getNeditData(*ndurchgangskoeff, QUEL_FELDBEZUG(p.a1), 1, 0, 0);
+  getNeditData(*ndurchgangskoeffquad, QUEL_FELDBEZUG(p.a2), 1, 0, 0);
   p.Eta0 = Komponente() ? kopf().Eta : 0.0;
   p.G = SpinEdit1->value();
   return p;
@@ -292,17 +292,17 @@ TFlachkollektordlg::TFlachkollektordlg(QWidget* eltern) : Tstandardkollektordlg(
 void TFlachkollektordlg::setdata() {
   Tstandardkollektordlg::setdata();
   auto& p = block<TFlachKollektorparameter>();
-  setNeditData(*nkonversionsfaktor, p.Kopf.Eta, 1, 0, 0);
-  setNeditData(*nwinkelkorrdiff, p.Kopf.IamDiffus, 1, 0, 0);
-  setNeditData(*nwinkelkorrdir50, p.Iam50grad, 1, 0, 0);
+  setNeditData(*nkonversionsfaktor, QUEL_FELDBEZUG(p.Kopf.Eta), 1, 0, 0);
+  setNeditData(*nwinkelkorrdiff, QUEL_FELDBEZUG(p.Kopf.IamDiffus), 1, 0, 0);
+  setNeditData(*nwinkelkorrdir50, QUEL_FELDBEZUG(p.Iam50grad), 1, 0, 0);
 }
 
 void TFlachkollektordlg::getdata() {
   Tstandardkollektordlg::getdata();
   auto& p = block<TFlachKollektorparameter>();
-  getNeditData(*nkonversionsfaktor, p.Kopf.Eta, 1, 0, 0);
-  getNeditData(*nwinkelkorrdiff, p.Kopf.IamDiffus, 1, 0, 0);
-  getNeditData(*nwinkelkorrdir50, p.Iam50grad, 1, 0, 0);
+  getNeditData(*nkonversionsfaktor, QUEL_FELDBEZUG(p.Kopf.Eta), 1, 0, 0);
+  getNeditData(*nwinkelkorrdiff, QUEL_FELDBEZUG(p.Kopf.IamDiffus), 1, 0, 0);
+  getNeditData(*nwinkelkorrdir50, QUEL_FELDBEZUG(p.Iam50grad), 1, 0, 0);
 }
 
 void ZeigeFlachkollektordlg(TAbstractKomp& komponente, int32_t& code, void* daten) {

@@ -17,6 +17,7 @@
 #include <stdexcept>
 
 #include "foundation/einheiten/wertmiteinheit.h"
+#include "foundation/kern/feldbezug.h"
 #include "foundation/kern/formatierung.h"
 #include "foundation/kern/meldungen.h"
 #include "foundation/kern/stringfunktionen.h"
@@ -34,13 +35,18 @@ constexpr int NummernBreite = 14;    // of the row-number column [pixels]
 constexpr double VerlegungFaktor = 1.5;
 
 // The section's values by grid column 1 to 5.
-double& Feld(TRohrabschnitt& a, int spalte) {
+TFeldbezug<double> Feld(TRohrabschnitt& a, int spalte) {
   switch (spalte) {
-    case 1: return a.Laenge;
-    case 2: return a.Durchmesser;
-    case 3: return a.Wanddicke;
-    case 4: return a.Daemmdicke;
-    default: return a.LambdaDaemmung;
+    case 1:
+      return QUEL_FELDBEZUG(a.Laenge);
+    case 2:
+      return QUEL_FELDBEZUG(a.Durchmesser);
+    case 3:
+      return QUEL_FELDBEZUG(a.Wanddicke);
+    case 4:
+      return QUEL_FELDBEZUG(a.Daemmdicke);
+    default:
+      return QUEL_FELDBEZUG(a.LambdaDaemmung);
   }
 }
 
@@ -255,7 +261,7 @@ void Twaermenetzdlg::fuelleRaster(TNetzRaster& raster, const TRohrabschnitt* abs
     const int zeile = raster.rowCount();
     raster.insertRow(zeile);
     TRohrabschnitt kopie = a;
-    for (int spalte = 1; spalte <= 5; ++spalte) raster.setItem(zeile, spalte, Zahlzelle(Feld(kopie, spalte)));
+    for (int spalte = 1; spalte <= 5; ++spalte) raster.setItem(zeile, spalte, Zahlzelle(Feld(kopie, spalte).lies()));
     raster.setItem(zeile, TNetzRaster::SpalteVerlegung, new QTableWidgetItem(QtText(m_verlegung.Text(a.Verlegung))));
   }
   nummeriere(raster);
@@ -280,7 +286,7 @@ void Twaermenetzdlg::leseRaster(const TNetzRaster& raster, TRohrabschnitt* absch
   const int zeilen = std::min<int>(raster.rowCount(), static_cast<int>(AbschnitteJeLeitung));
   for (int zeile = 0; zeile < zeilen; ++zeile) {
     TRohrabschnitt& a = abschnitte[zeile];
-    for (int spalte = 1; spalte <= 5; ++spalte) Feld(a, spalte) = Zellwert(raster.item(zeile, spalte));
+    for (int spalte = 1; spalte <= 5; ++spalte) Feld(a, spalte).schreibe(Zellwert(raster.item(zeile, spalte)));
     const QTableWidgetItem* verlegung = raster.item(zeile, TNetzRaster::SpalteVerlegung);
     a.Verlegung = m_verlegung.Art(verlegung ? verlegung->text().toStdString() : std::string());
   }
@@ -295,8 +301,8 @@ void Twaermenetzdlg::setdata() {
     ComboBoxMetall->addItem(QtText(_("Stahl")));
     ComboBoxMetall->setCurrentIndex(m_kopie.Werkstoff < 2 ? m_kopie.Werkstoff : -1);
   }
-  setAdvNeditData(*AdvNEditAnzArm, m_kopie.AnzahlArmaturen, 1, 0, 0);
-  setAdvNeditData(*AdvNEditVerlArrm, m_kopie.VerlustJeArmatur, 1, 0, 0);
+  setAdvNeditData(*AdvNEditAnzArm, QUEL_FELDBEZUG(m_kopie.AnzahlArmaturen), 1, 0, 0);
+  setAdvNeditData(*AdvNEditVerlArrm, QUEL_FELDBEZUG(m_kopie.VerlustJeArmatur), 1, 0, 0);
   const bool gleich = netz().RuecklaufGleichVorlauf();
   HTMLCheckBoxRLgleichVL->setChecked(gleich);
   fuelleRaster(*AdvStringGridVL, m_kopie.Vorlauf);
@@ -307,8 +313,8 @@ void Twaermenetzdlg::setdata() {
 
 void Twaermenetzdlg::getdata() {
   if (Komponente() == nullptr) return;
-  getAdvNeditData(*AdvNEditAnzArm, m_kopie.AnzahlArmaturen, 1, 0, 0);
-  getAdvNeditData(*AdvNEditVerlArrm, m_kopie.VerlustJeArmatur, 1, 0, 0);
+  getAdvNeditData(*AdvNEditAnzArm, QUEL_FELDBEZUG(m_kopie.AnzahlArmaturen), 1, 0, 0);
+  getAdvNeditData(*AdvNEditVerlArrm, QUEL_FELDBEZUG(m_kopie.VerlustJeArmatur), 1, 0, 0);
   if (ComboBoxMetall->currentIndex() >= 0) m_kopie.Werkstoff = static_cast<uint8_t>(ComboBoxMetall->currentIndex());
   std::memset(m_kopie.Vorlauf, 0, sizeof m_kopie.Vorlauf);
   std::memset(m_kopie.Ruecklauf, 0, sizeof m_kopie.Ruecklauf);

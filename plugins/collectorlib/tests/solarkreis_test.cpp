@@ -327,7 +327,7 @@ TEST_F(SolarkreisTest, AlteFormBis1011LaedtMitStandardwerten) {
     k.AnzahlErgrecs = ergebnisse;
     return k;
   };
-  const std::vector<uint8_t> fuellung(2 * ErgrecGroesseAlt, 0xAB);
+  const std::vector<uint8_t> fuellung(60 + 2 * ErgrecGroesseAlt, 0xAB);
   TKomponentenpuffer puffer;
   puffer.Schreibe(kennung(60, 2, 1011));
   puffer.Schreibe(fuellung.data(), 60 + 2 * ErgrecGroesseAlt);

@@ -268,17 +268,17 @@ void TSaTypSiphonDlg::setdata() {
   RBImFreien->setChecked(p.Aufstellung == AufstellungImFreien);
   RBImDachstuhl->setChecked(p.Aufstellung == AufstellungDachstuhl);
   ortwahl->setExclusive(true);
-  setNeditData(*NTUmgebungSpeicherAugust, p.TAugust, 1, 0, 0);
-  setNeditData(*NTumgebungSpeicherFebruar, p.TFebruar, 1, 0, 0);
-  setNeditData(*NanzahlderAnlagen, p.AnzahlAnlagen, 1, 0, 0);
-  setNeditData(*nanzahl, p.AnzahlKollektoren, 1, 0, 0);
-  setNeditData(*nazimut, p.Azimut, GradProRad, anzeigeversatz(p.Azimut, m_nord), 0);
-  setNeditData(*nneigung, p.Neigung, GradProRad, 0, 0);
-  setNeditData(*NVolumen, p.Volumen, 1, 0, 0);
-  setNeditData(*NHdurchD, p.HdurchD, 1, 0, 0);
-  setNeditData(*Ndicke, p.Dicke, 1, 0, 0);
-  setNeditData(*Nlambda, p.Lambda, 1, 0, 0);
-  setNeditData(*nHStabLstgFest, p.HeizstabLeistung, 1, 0, 0);
+  setNeditData(*NTUmgebungSpeicherAugust, QUEL_FELDBEZUG(p.TAugust), 1, 0, 0);
+  setNeditData(*NTumgebungSpeicherFebruar, QUEL_FELDBEZUG(p.TFebruar), 1, 0, 0);
+  setNeditData(*NanzahlderAnlagen, QUEL_FELDBEZUG(p.AnzahlAnlagen), 1, 0, 0);
+  setNeditData(*nanzahl, QUEL_FELDBEZUG(p.AnzahlKollektoren), 1, 0, 0);
+  setNeditData(*nazimut, QUEL_FELDBEZUG(p.Azimut), GradProRad, anzeigeversatz(p.Azimut, m_nord), 0);
+  setNeditData(*nneigung, QUEL_FELDBEZUG(p.Neigung), GradProRad, 0, 0);
+  setNeditData(*NVolumen, QUEL_FELDBEZUG(p.Volumen), 1, 0, 0);
+  setNeditData(*NHdurchD, QUEL_FELDBEZUG(p.HdurchD), 1, 0, 0);
+  setNeditData(*Ndicke, QUEL_FELDBEZUG(p.Dicke), 1, 0, 0);
+  setNeditData(*Nlambda, QUEL_FELDBEZUG(p.Lambda), 1, 0, 0);
+  setNeditData(*nHStabLstgFest, QUEL_FELDBEZUG(p.HeizstabLeistung), 1, 0, 0);
   CBHeizstab->setChecked(p.Heizstab != 0);
   JahresUhr1->SetWerte(p.HeizstabBetriebstage.data());
   zeigeAufstellung();
@@ -292,19 +292,19 @@ void TSaTypSiphonDlg::getdata() {
   TSATypSiphondata& p = parameter();
   p.TUmgebungDialog = p.TUmgebung;
   p.Aufstellung = aufstellung();
-  getNeditData(*NTUmgebungSpeicherAugust, p.TAugust, 1, 0, 0);
-  getNeditData(*NTumgebungSpeicherFebruar, p.TFebruar, 1, 0, 0);
-  getNeditData(*NanzahlderAnlagen, p.AnzahlAnlagen, 1, 0, 0);
-  getNeditData(*nanzahl, p.AnzahlKollektoren, 1, 0, 0);
+  getNeditData(*NTUmgebungSpeicherAugust, QUEL_FELDBEZUG(p.TAugust), 1, 0, 0);
+  getNeditData(*NTumgebungSpeicherFebruar, QUEL_FELDBEZUG(p.TFebruar), 1, 0, 0);
+  getNeditData(*NanzahlderAnlagen, QUEL_FELDBEZUG(p.AnzahlAnlagen), 1, 0, 0);
+  getNeditData(*nanzahl, QUEL_FELDBEZUG(p.AnzahlKollektoren), 1, 0, 0);
   double gezeigt = 0;
   if (GueltigerWert(*nazimut, gezeigt))
-    getNeditData(*nazimut, p.Azimut, GradProRad, speicherversatz(gezeigt, m_nord), 0);
-  getNeditData(*nneigung, p.Neigung, GradProRad, 0, 0);
-  getNeditData(*NVolumen, p.Volumen, 1, 0, 0);
-  getNeditData(*NHdurchD, p.HdurchD, 1, 0, 0);
-  getNeditData(*Ndicke, p.Dicke, 1, 0, 0);
-  getNeditData(*Nlambda, p.Lambda, 1, 0, 0);
-  getNeditData(*nHStabLstgFest, p.HeizstabLeistung, 1, 0, 0);
+    getNeditData(*nazimut, QUEL_FELDBEZUG(p.Azimut), GradProRad, speicherversatz(gezeigt, m_nord), 0);
+  getNeditData(*nneigung, QUEL_FELDBEZUG(p.Neigung), GradProRad, 0, 0);
+  getNeditData(*NVolumen, QUEL_FELDBEZUG(p.Volumen), 1, 0, 0);
+  getNeditData(*NHdurchD, QUEL_FELDBEZUG(p.HdurchD), 1, 0, 0);
+  getNeditData(*Ndicke, QUEL_FELDBEZUG(p.Dicke), 1, 0, 0);
+  getNeditData(*Nlambda, QUEL_FELDBEZUG(p.Lambda), 1, 0, 0);
+  getNeditData(*nHStabLstgFest, QUEL_FELDBEZUG(p.HeizstabLeistung), 1, 0, 0);
   // The box shows only on or off: a stored byte it shows unchanged stays.
   if ((p.Heizstab != 0) != CBHeizstab->isChecked()) p.Heizstab = CBHeizstab->isChecked() ? 1 : 0;
 }
@@ -373,7 +373,7 @@ void TSaTypSiphonDlg::nanzahlChange() {
 void TSaTypSiphonDlg::nazimutChange() {
   double gezeigt = 0;
   if (Komponente() == nullptr || !GueltigerWert(*nazimut, gezeigt)) return;
-  getNeditData(*nazimut, parameter().Azimut, GradProRad, speicherversatz(gezeigt, m_nord), 0);
+  getNeditData(*nazimut, QUEL_FELDBEZUG(parameter().Azimut), GradProRad, speicherversatz(gezeigt, m_nord), 0);
   PaintBox1->update();
   rechneVoraus();
 }
@@ -381,7 +381,7 @@ void TSaTypSiphonDlg::nazimutChange() {
 void TSaTypSiphonDlg::nneigungChange() {
   double gezeigt = 0;
   if (Komponente() == nullptr || !GueltigerWert(*nneigung, gezeigt)) return;
-  getNeditData(*nneigung, parameter().Neigung, GradProRad, 0, 0);
+  getNeditData(*nneigung, QUEL_FELDBEZUG(parameter().Neigung), GradProRad, 0, 0);
   PaintBox2->update();
   rechneVoraus();
 }

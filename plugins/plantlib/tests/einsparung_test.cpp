@@ -54,10 +54,10 @@ TEST(Einsparung, SavesNothingWithoutEfficiencyOrHeatingValue) {
   Ergrec einsparung{}, co2{};
   einsparung.Wert = co2.Wert = 7.0;
   SetzeEinsparung(einsparung, co2, 1000.0, 0.0, 36e6, erdgas());
-  EXPECT_EQ(einsparung.Wert, 0.0);
-  EXPECT_EQ(co2.Wert, 0.0);
+  EXPECT_EQ(double{einsparung.Wert}, 0.0);
+  EXPECT_EQ(double{co2.Wert}, 0.0);
   SetzeEinsparung(einsparung, co2, 1000.0, 0.8, 0.0, erdgas());
-  EXPECT_EQ(einsparung.Wert, 0.0);
+  EXPECT_EQ(double{einsparung.Wert}, 0.0);
   EXPECT_DOUBLE_EQ(co2.Wert, 1250.0 * 6.7e-8);
 }
 
@@ -96,7 +96,7 @@ TEST(Einsparung, TheSummaryNamesTheEfficiencyOfTheYearsSaving) {
     EXPECT_DOUBLE_EQ(info.EinsparungNutzungsgrad, f.eta);
     EXPECT_EQ(info.EinsparungHeizwert, f.heizwert);
     EXPECT_EQ(info.EinsparungReferenzanlage, f.referenz);
-    EXPECT_EQ(info.Brennstoff.Brennwert, 40e6);
+    EXPECT_EQ(double{info.Brennstoff.Brennwert}, 40e6);
   }
 }
 

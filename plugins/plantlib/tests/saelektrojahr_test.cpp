@@ -104,9 +104,9 @@ TEST_F(SAElektroJahr, IsMadeWithFourComponentsAndAnEmptyHeaterPlace) {
     TStdSA& anlage = neueElektroanlage(v);
     const TKomponentenKennung& k = *anlage.getKennungPtr();
     EXPECT_EQ(k.Klassenname.str(), v.klasse);
-    EXPECT_EQ(k.Klassenindex, v.klassenindex);
-    EXPECT_EQ(k.Parametergroesse, v.parametergroesse);
-    EXPECT_EQ(k.AnzahlUnterkomponenten, 5);
+    EXPECT_EQ(int32_t{k.Klassenindex}, v.klassenindex);
+    EXPECT_EQ(int32_t{k.Parametergroesse}, v.parametergroesse);
+    EXPECT_EQ(int32_t{k.AnzahlUnterkomponenten}, 5);
     EXPECT_EQ(k.Optionen.str(), "WW=1;Hzg=0;WWSpAlt=0;KombiSp=0;SB=0;Puffer=0");
     const char* klassen[] = {"TWetter", "TWarmwasserverbraucher", v.kollektorklasse, "TWWspbiv"};
     ASSERT_EQ(anlage.getUnterkomponenten().size(), 5u);
@@ -125,10 +125,10 @@ TEST_F(SAElektroJahr, IsMadeWithFourComponentsAndAnEmptyHeaterPlace) {
     // block's efficiency.
     const TSystemdaten& block = anlage.Systemdatenblock();
     EXPECT_EQ(block.Referenzflag, 1);
-    EXPECT_EQ(block.Referenznutzungsgrad, 0.78);
+    EXPECT_EQ(double{block.Referenznutzungsgrad}, 0.78);
     EXPECT_EQ(block.Referenzbrennstoff.Name.str(), strom.Name.str());
     EXPECT_EQ(block.Brennstoff2.Name.str(), strom.Name.str());
-    EXPECT_EQ(block.Referenzbrennstoff.Heizwert, strom.Heizwert);
+    EXPECT_EQ(double{block.Referenzbrennstoff.Heizwert}, double{strom.Heizwert});
 
     // The store's lance chooses the load line's scheme code.
     EXPECT_EQ(ladezeile(anlage), "A1.2");
@@ -237,7 +237,7 @@ TEST_F(SAElektroJahr, RunsPlausibleYearsThatBalanceAndRepeatThemselves) {
     anlage.bilanzpruefen(&satz);
     RecordProperty(p + "Bilanz_relativ", std::to_string(satz.RelativeDifferenz));
     EXPECT_LT(std::fabs(satz.RelativeDifferenz), 0.01)
-        << "in " << satz.EnergieEin << " Wh, out " << satz.EnergieAus << " Wh";
+        << "in " << double{satz.EnergieEin} << " Wh, out " << double{satz.EnergieAus} << " Wh";
 
     // The energy-flow picture through the shipped template: the largest
     // arrow gets the full width, the boiler and its arrows are hidden, the
@@ -357,7 +357,7 @@ TEST_F(SAElektroJahr, TheQuickDesignLeavesTheHeaterPlaceEmpty) {
     auto d = std::make_unique<TQUEL_assiData>();
     d->Kesseldatei = "alt.kes";
     anlage.TSSchnellauslegung(1, d.get());
-    EXPECT_EQ(d->Auslegungswert, 0.5);
+    EXPECT_EQ(double{d->Auslegungswert}, 0.5);
     EXPECT_EQ(d->Kesseldatei.str(), "");
     EXPECT_EQ(d->KesselBehalten, 1);
     EXPECT_EQ(d->SpeicherVorhanden, 1);

@@ -106,11 +106,11 @@ TEST_F(SATypAHzgTest, ANewSystemHasItsIdentityEightPlacesElevenResultsAndDefault
   const TKomponentenKennung& k = *anlage.getKennungPtr();
   EXPECT_EQ(k.Klassengruppe.str(), "Solaranlagen");
   EXPECT_EQ(k.Klassenname.str(), "Tsatypa_hzg");
-  EXPECT_EQ(k.Klassenindex, 2);
+  EXPECT_EQ(int32_t{k.Klassenindex}, 2);
   EXPECT_EQ(k.Hersteller.str(), "Standard");
   EXPECT_EQ(k.Name.str(), "Testanlage");
   EXPECT_EQ(k.Optionen.str(), "WW=1;Hzg=1;SB=0;WWSpAlt=0;KombiSp=0;Puffer=0");
-  EXPECT_EQ(k.Parametergroesse, 48);
+  EXPECT_EQ(int32_t{k.Parametergroesse}, 48);
 
   const auto& plaetze = anlage.getUnterkomponenten();
   ASSERT_EQ(plaetze.size(), 8u);
@@ -140,7 +140,7 @@ TEST_F(SATypAHzgTest, ANewSystemHasItsIdentityEightPlacesElevenResultsAndDefault
 
   std::memset(&anlage.Parameter(), 0xAB, sizeof anlage.Parameter());
   anlage.setzedefaultwerte(0, nullptr);
-  EXPECT_EQ(anlage.Parameter().TUmgebung, 20.0);
+  EXPECT_EQ(double{anlage.Parameter().TUmgebung}, 20.0);
   EXPECT_EQ(anlage.Parameter().WWVorrang, 1);
 }
 
@@ -167,7 +167,7 @@ TEST_F(SATypAHzgTest, TheRoomTemperatureComesThroughId26) {
   TSAtypA_Hzg& anlage = neueAnlage();
   double raum = 16.5;
   anlage.seturkompdata(26, &raum);
-  EXPECT_EQ(anlage.Parameter().TUmgebung, 16.5);
+  EXPECT_EQ(double{anlage.Parameter().TUmgebung}, 16.5);
 }
 
 // The fractions are the quotients of the two annual series (left as they
@@ -537,15 +537,15 @@ TEST_F(SATypAHzgTest, TheBalanceCheckCountsWhatCrossedTheSystemsBorder) {
   meldungen.Nachrichten.clear();
   anlage().bilanzpruefen(&satz);
   EXPECT_EQ(satz.Klassenname.str(), "Tsatypa_hzg");
-  EXPECT_EQ(satz.Solarwaerme, 4800.0);
-  EXPECT_EQ(satz.Heizkreisenergie, 10000.0);
-  EXPECT_EQ(satz.Heizwaermebedarf, 10100.0);
+  EXPECT_EQ(double{satz.Solarwaerme}, 4800.0);
+  EXPECT_EQ(double{satz.Heizkreisenergie}, 10000.0);
+  EXPECT_EQ(double{satz.Heizwaermebedarf}, 10100.0);
   EXPECT_EQ(satz.Speicherverluste[0], 400.0);
   EXPECT_EQ(satz.Speicherverluste[1], 0.0);
   EXPECT_EQ(satz.Speicherverluste[2], 300.0);
-  EXPECT_EQ(satz.Gesamtverluste, 700.0);
-  EXPECT_EQ(satz.EnergieEin, 5000 + 9000 + 100 - 50 + 30);
-  EXPECT_EQ(satz.EnergieAus, 3000 + 200 + 10000 + 700);
+  EXPECT_EQ(double{satz.Gesamtverluste}, 700.0);
+  EXPECT_EQ(double{satz.EnergieEin}, 5000 + 9000 + 100 - 50 + 30);
+  EXPECT_EQ(double{satz.EnergieAus}, 3000 + 200 + 10000 + 700);
   EXPECT_DOUBLE_EQ(satz.RelativeDifferenz, (14080.0 - 13900.0) / 14080.0);
   bool sGemeldet = false;
   for (const std::string& n : meldungen.Nachrichten)
@@ -672,7 +672,7 @@ TEST_F(SATypAHzgTest, TheQuickDesignOffersHeatingAndSizesStoreAndBuffer) {
   neueAnlage();
   auto d = std::make_unique<TQUEL_assiData>();
   anlage().TSSchnellauslegung(1, d.get());
-  EXPECT_EQ(d->Auslegungswert, 0.2);
+  EXPECT_EQ(double{d->Auslegungswert}, 0.2);
   EXPECT_EQ(d->MitHeizung, 1);
   EXPECT_EQ(d->MitWarmwasser, 1);
   EXPECT_EQ(d->MitSchwimmbad, 0);

@@ -138,8 +138,8 @@ TEST_F(SATypAWTHzgTest, ANewSystemHasItsIdentityEightPlacesAndTheBuffersConnecti
   TSAtypA_WTHzg& a = neueAnlage();
   const TKomponentenKennung& k = *a.getKennungPtr();
   EXPECT_EQ(k.Klassenname.str(), "Tsatypa_WThzg");
-  EXPECT_EQ(k.Klassenindex, 7);
-  EXPECT_EQ(k.Parametergroesse, 48);
+  EXPECT_EQ(int32_t{k.Klassenindex}, 7);
+  EXPECT_EQ(int32_t{k.Parametergroesse}, 48);
   const auto& plaetze = a.getUnterkomponenten();
   ASSERT_EQ(plaetze.size(), 8u);
   for (size_t i = 0; i < plaetze.size(); ++i) {
@@ -150,7 +150,7 @@ TEST_F(SATypAWTHzgTest, ANewSystemHasItsIdentityEightPlacesAndTheBuffersConnecti
   }
   // Only the catalogue buffer reads the buffer's step record.
   EXPECT_FALSE(PasstInPlatz(SATypAWTHzgPlaetze[WTHzgPlatzPuffer], "Pufferspeicher", "TPufferspeicher"));
-  EXPECT_EQ(a.Parameter().TUmgebung, 20.0);
+  EXPECT_EQ(double{a.Parameter().TUmgebung}, 20.0);
   EXPECT_EQ(a.Parameter().WWVorrang, 1);
   EXPECT_EQ(a.getErgrecListe().size(), 11u);
 
@@ -420,7 +420,7 @@ TEST_F(SATypAWTHzgTest, TheQuickDesignOffersHeatingWithBoilerAndStore) {
   anlage().TSSchnellauslegung(1, d.get());
   EXPECT_EQ(d->Variantenname.str(), "Testanlage");
   EXPECT_EQ(d->Merkmale.str(), "WW=1;Hzg=1;SB=0;WWSpAlt=0;KombiSp=0;Puffer=0");
-  EXPECT_EQ(d->Auslegungswert, 0.2);
+  EXPECT_EQ(double{d->Auslegungswert}, 0.2);
   EXPECT_EQ(std::tuple(d->MitHeizung, d->MitWarmwasser, d->MitSchwimmbad), std::tuple(1, 1, 0));
   EXPECT_EQ(d->Kesseldatei.str(), kessel().getKennungPtr()->Typ.str());
   EXPECT_EQ(d->Speicherdatei.str(), speicher().getKennungPtr()->Typ.str());

@@ -91,9 +91,9 @@ TEST_F(SATypADurchlaufJahr, IsMadeWithItsFivePlacesThroughTheModuleManager) {
     TStdSA& anlage = neueDurchlaufanlage(v);
     const TKomponentenKennung& k = *anlage.getKennungPtr();
     EXPECT_EQ(k.Klassenname.str(), v.klasse);
-    EXPECT_EQ(k.Klassenindex, v.klassenindex);
-    EXPECT_EQ(k.Parametergroesse, 8040);
-    EXPECT_EQ(k.AnzahlUnterkomponenten, 5);
+    EXPECT_EQ(int32_t{k.Klassenindex}, v.klassenindex);
+    EXPECT_EQ(int32_t{k.Parametergroesse}, 8040);
+    EXPECT_EQ(int32_t{k.AnzahlUnterkomponenten}, 5);
     EXPECT_EQ(k.Typ.str(), "A10");
     const char* klassen[] = {"TWetter", "TWarmwasserverbraucher", v.kollektorklasse, "TWWspmon", "Tbrenner_mod"};
     ASSERT_EQ(anlage.getUnterkomponenten().size(), 5u);
@@ -188,7 +188,7 @@ TEST_F(SATypADurchlaufJahr, RunsPlausibleYearsThatBalanceAndRepeatThemselves) {
     anlage.bilanzpruefen(&satz);
     RecordProperty(p + "Bilanz_relativ", std::to_string(satz.RelativeDifferenz));
     EXPECT_LT(std::fabs(satz.RelativeDifferenz), 0.01)
-        << "in " << satz.EnergieEin << " Wh, out " << satz.EnergieAus << " Wh";
+        << "in " << double{satz.EnergieEin} << " Wh, out " << double{satz.EnergieAus} << " Wh";
 
     // The energy-flow picture through the shipped template: the largest
     // arrow gets the full width; the heater's arrows carry its energies.
@@ -276,7 +276,7 @@ TEST_F(SATypADurchlaufJahr, TheQuickDesignSizesTheStoreLikeTypeA) {
   };
   const auto a = auslegung("Tsatypa", "Typ A");
   const auto d = auslegung("Tsatypa_Durchlauf", "Durchlauferhitzer");
-  EXPECT_EQ(d->Auslegungswert, 0.5);
+  EXPECT_EQ(double{d->Auslegungswert}, 0.5);
   EXPECT_EQ(d->KesselVorhanden, 1);
   EXPECT_EQ(d->Kesseldatei.str(), platz(4).getKennungPtr()->Typ.str());
   EXPECT_EQ(d->Speicherdatei.str(), platz(3).getKennungPtr()->Typ.str());
@@ -286,7 +286,7 @@ TEST_F(SATypADurchlaufJahr, TheQuickDesignSizesTheStoreLikeTypeA) {
     EXPECT_EQ(d->Erreichbar[i], a->Erreichbar[i]);
     erreichbar += d->Erreichbar[i];
     EXPECT_NEAR(d->Speicher1[i], a->Speicher1[i], 1e-9);
-    EXPECT_EQ(d->Speicher2[i], 0.0);
+    EXPECT_EQ(double{d->Speicher2[i]}, 0.0);
   }
   EXPECT_GT(erreichbar, 0);
 }

@@ -66,7 +66,7 @@ TEST_F(SATypBHzgAuslegungTest, TheQuickDesignSizesSolarStoreAndBuffer) {
   anlage.getKennungPtr()->Optionen = "WW=1;Hzg=1";
   auto d = std::make_unique<TQUEL_assiData>();
   anlage.TSSchnellauslegung(1, d.get());
-  EXPECT_EQ(d->Auslegungswert, 0.2);
+  EXPECT_EQ(double{d->Auslegungswert}, 0.2);
   EXPECT_EQ(std::tuple(d->MitHeizung, d->MitWarmwasser, d->MitSchwimmbad), std::tuple(0, 1, 0));
   EXPECT_EQ(d->Merkmale.str(), "WW=1;Hzg=1");
   EXPECT_EQ(d->Variantenname.str(), anlage.getKennungPtr()->Name.str());

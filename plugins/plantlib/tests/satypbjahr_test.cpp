@@ -61,9 +61,9 @@ TEST_F(SATypBJahr, IsMadeWithItsSixPlacesThroughTheModuleManager) {
   TAbstractKomp& anlage = neueAnlage("Tsatypb", "Typ B");
   const TKomponentenKennung& k = *anlage.getKennungPtr();
   EXPECT_EQ(k.Klassenname.str(), "Tsatypb");
-  EXPECT_EQ(k.Klassenindex, 3);
-  EXPECT_EQ(k.Parametergroesse, 120);
-  EXPECT_EQ(k.AnzahlUnterkomponenten, 6);
+  EXPECT_EQ(int32_t{k.Klassenindex}, 3);
+  EXPECT_EQ(int32_t{k.Parametergroesse}, 120);
+  EXPECT_EQ(int32_t{k.AnzahlUnterkomponenten}, 6);
   const char* klassen[] = {"TWetter", "TWarmwasserverbraucher", "TKollektorfelder1", "TWWspmon", "TWWspmon",
                            "Tbrenner_mod"};
   ASSERT_EQ(anlage.getUnterkomponenten().size(), 6u);
@@ -127,7 +127,7 @@ TEST_F(SATypBJahr, RunsAPlausibleYearThatBalancesAndRepeatsItself) {
   anlage.bilanzpruefen(&satz);
   RecordProperty("Bilanz_relativ", std::to_string(satz.RelativeDifferenz));
   EXPECT_LT(std::fabs(satz.RelativeDifferenz), 0.01)
-      << "in " << satz.EnergieEin << " Wh, out " << satz.EnergieAus << " Wh";
+      << "in " << double{satz.EnergieEin} << " Wh, out " << double{satz.EnergieAus} << " Wh";
   EXPECT_NEAR(satz.Speicherverluste[1] / 1000, vSolar, 1e-9);
 
   // The energy-flow picture through the shipped template: the largest
@@ -175,19 +175,19 @@ TEST_F(SATypBJahr, TheQuickDesignSizesTheStoreLikeTypeAWithOneDayAdded) {
   GibKomponenteFrei(m_anlage);
   speichertage("Tsatypb", "Typ B", b);
   EXPECT_EQ(b->Variantenname.str(), "Typ B");
-  EXPECT_EQ(b->Auslegungswert, 0.5);
+  EXPECT_EQ(double{b->Auslegungswert}, 0.5);
   EXPECT_EQ(b->MitWarmwasser, 1);
   EXPECT_EQ(b->SpeicherVorhanden, 1);
   EXPECT_EQ(b->MonoWWSpeicherdatei.str(), platz(3).getKennungPtr()->Typ.str());
   EXPECT_EQ(b->Kesseldatei.str(), platz(5).getKennungPtr()->Typ.str());
-  EXPECT_GT(b->WWBedarfTag, 0.0);
+  EXPECT_GT(double{b->WWBedarfTag}, 0.0);
   int erreichbar = 0;
   for (int i = 0; i < AuslegungStufen; ++i) {
     SCOPED_TRACE(i);
     EXPECT_EQ(b->Erreichbar[i], a->Erreichbar[i]);
     erreichbar += b->Erreichbar[i];
     EXPECT_NEAR(b->Speicher1[i], b->Erreichbar[i] ? a->Speicher1[i] - 0.5 * a->WWBedarfTag : 0.0, 1e-9);
-    EXPECT_EQ(b->Speicher2[i], 0.0);
+    EXPECT_EQ(double{b->Speicher2[i]}, 0.0);
   }
   EXPECT_GT(erreichbar, 0);
 }
@@ -217,8 +217,8 @@ TEST_F(SATypBOWJahr, IsMadeWithTheSolarCircuitAndKeepsItsLastLoop) {
   TStdSA& anlage = neueOWAnlage();
   const TKomponentenKennung& k = *anlage.getKennungPtr();
   EXPECT_EQ(k.Klassenname.str(), "Tsatypb_OW");
-  EXPECT_EQ(k.Klassenindex, 30);
-  EXPECT_EQ(k.Parametergroesse, 120);
+  EXPECT_EQ(int32_t{k.Klassenindex}, 30);
+  EXPECT_EQ(int32_t{k.Parametergroesse}, 120);
   ASSERT_EQ(anlage.getUnterkomponenten().size(), 6u);
   EXPECT_TRUE(GleichOhneGross(platz(2).getKennungPtr()->Klassenname.str(), "TSolarkreis"));
   EXPECT_EQ(anlage.getErgrecListe().size(), 7u);
@@ -305,8 +305,8 @@ TEST_F(SATypBOWJahr, RunsAYearNearTheTypeBSystemsThatBalances) {
   anlage.bilanzpruefen(&satz);
   RecordProperty("Bilanz_relativ", std::to_string(satz.RelativeDifferenz));
   EXPECT_LT(std::fabs(satz.RelativeDifferenz), 0.01)
-      << "in " << satz.EnergieEin << " Wh, out " << satz.EnergieAus << " Wh";
-  EXPECT_EQ(satz.Kollektorkreiswaerme, jahr(anlage, "SK an Speicher"));
+      << "in " << double{satz.EnergieEin} << " Wh, out " << double{satz.EnergieAus} << " Wh";
+  EXPECT_EQ(double{satz.Kollektorkreiswaerme}, jahr(anlage, "SK an Speicher"));
 
   TMainInfo info{};
   anlage.getmaininfo(info);

@@ -81,12 +81,12 @@ THeizkreisParameter& THeizkreisdlg::parameter() const { return ParameterAls<THei
 void THeizkreisdlg::setdata() {
   THeizkreisParameter& p = parameter();
   Edit1->setText(QtText(Uebersetze(Komponente()->getKennungPtr()->Name.str())));
-  setNeditData(*NVorlauf1, p.Vorlauf1, 1, 0, 0);
-  setNeditData(*NRuecklauf1, p.Ruecklauf1, 1, 0, 0);
-  setNeditData(*NVorlauf2, p.Vorlauf2, 1, 0, 0);
-  setNeditData(*NRuecklauf2, p.Ruecklauf2, 1, 0, 0);
-  setNeditData(*NProzHochtemperatur, p.ProzHochtemperatur, 1, 0, 0);
-  setNeditData(*NGrundlastbis, p.Grundlastbis, 1, 0, 0);
+  setNeditData(*NVorlauf1, QUEL_FELDBEZUG(p.Vorlauf1), 1, 0, 0);
+  setNeditData(*NRuecklauf1, QUEL_FELDBEZUG(p.Ruecklauf1), 1, 0, 0);
+  setNeditData(*NVorlauf2, QUEL_FELDBEZUG(p.Vorlauf2), 1, 0, 0);
+  setNeditData(*NRuecklauf2, QUEL_FELDBEZUG(p.Ruecklauf2), 1, 0, 0);
+  setNeditData(*NProzHochtemperatur, QUEL_FELDBEZUG(p.ProzHochtemperatur), 1, 0, 0);
+  setNeditData(*NGrundlastbis, QUEL_FELDBEZUG(p.Grundlastbis), 1, 0, 0);
   RBProzaufteilung->setChecked(p.Prozaufteilung != 0);
   RBGrundlast->setChecked(p.Prozaufteilung == 0);
   RBProzaufteilungClick();
@@ -94,14 +94,14 @@ void THeizkreisdlg::setdata() {
 
 void THeizkreisdlg::getdata() {
   THeizkreisParameter& p = parameter();
-  getNeditData(*NVorlauf1, p.Vorlauf1, 1, 0, 0);
-  getNeditData(*NRuecklauf1, p.Ruecklauf1, 1, 0, 0);
-  getNeditData(*NVorlauf2, p.Vorlauf2, 1, 0, 0);
-  getNeditData(*NRuecklauf2, p.Ruecklauf2, 1, 0, 0);
+  getNeditData(*NVorlauf1, QUEL_FELDBEZUG(p.Vorlauf1), 1, 0, 0);
+  getNeditData(*NRuecklauf1, QUEL_FELDBEZUG(p.Ruecklauf1), 1, 0, 0);
+  getNeditData(*NVorlauf2, QUEL_FELDBEZUG(p.Vorlauf2), 1, 0, 0);
+  getNeditData(*NRuecklauf2, QUEL_FELDBEZUG(p.Ruecklauf2), 1, 0, 0);
   p.Prozaufteilung = RBProzaufteilung->isChecked() ? 1 : 0;
-  getNeditData(*NProzHochtemperatur, p.ProzHochtemperatur, 1, 0, 0);
+  getNeditData(*NProzHochtemperatur, QUEL_FELDBEZUG(p.ProzHochtemperatur), 1, 0, 0);
   p.ProzNiedertemperatur = 1 - p.ProzHochtemperatur;
-  getNeditData(*NGrundlastbis, p.Grundlastbis, 1, 0, 0);
+  getNeditData(*NGrundlastbis, QUEL_FELDBEZUG(p.Grundlastbis), 1, 0, 0);
 }
 
 void THeizkreisdlg::RBProzaufteilungClick() {

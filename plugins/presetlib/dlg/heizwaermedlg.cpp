@@ -85,7 +85,7 @@ THeizwaermedlg::THeizwaermedlg(QWidget* eltern) : TParameterDlggross(eltern) {
   // The radio buttons stand in for the captions of the two edits.
   for (auto [knopf, edit] : {std::pair{RBHeizlast, NAuslegungsleistung}, std::pair{RBJahreswert, NJahreswaermebedarf}}) {
     QLabel* alt = edit->ALabTxt();
-    vorgabe->replaceWidget(alt, knopf);
+    delete vorgabe->replaceWidget(alt, knopf);  // the layout hands back the item it held
     alt->hide();
   }
   BtnMonatswerte = Benannt(new QPushButton(QtText(_("Monatswerte ..."))), "BtnMonatswerte");
@@ -283,12 +283,12 @@ void THeizwaermedlg::FormShow() {
 
 void THeizwaermedlg::setdata() {
   THeizwaermeParameter& p = parameter();
-  setNeditData(*NBruttogeschossflaeche, p.Bruttogeschossflaeche, 1, 0, 0);
-  setNeditData(*NAuslegungsleistung, p.Normwaermestrombedarf, 1, 0, 0);
-  setNeditData(*NJahreswaermebedarf, p.WaermebedarfJaehrlich, 1, 0, 0);
-  setNeditData(*NNorminnentemperatur, p.Norminnentemperatur, 1, 0, 0);
-  setNeditData(*NNormaussentemperatur, p.Normaussentemperatur, 1, 0, 0);
-  setNeditData(*NHeizgrenztemperatur, p.Heizgrenztemperatur, 1, 0, 0);
+  setNeditData(*NBruttogeschossflaeche, QUEL_FELDBEZUG(p.Bruttogeschossflaeche), 1, 0, 0);
+  setNeditData(*NAuslegungsleistung, QUEL_FELDBEZUG(p.Normwaermestrombedarf), 1, 0, 0);
+  setNeditData(*NJahreswaermebedarf, QUEL_FELDBEZUG(p.WaermebedarfJaehrlich), 1, 0, 0);
+  setNeditData(*NNorminnentemperatur, QUEL_FELDBEZUG(p.Norminnentemperatur), 1, 0, 0);
+  setNeditData(*NNormaussentemperatur, QUEL_FELDBEZUG(p.Normaussentemperatur), 1, 0, 0);
+  setNeditData(*NHeizgrenztemperatur, QUEL_FELDBEZUG(p.Heizgrenztemperatur), 1, 0, 0);
   if (!m_nichtBereit && m_berechnung) {
     // Set apart only when they differ, so that an untouched edit keeps the
     // exact value behind its rounded text.
@@ -297,16 +297,16 @@ void THeizwaermedlg::setdata() {
                                         WertMitEinheit("Eth", -1, m_berechnung->Jahresbedarf)));
   }
   CBGebaeudeart->setCurrentIndex(std::min<int>(p.Bauweise, 2));
-  setNeditData(*NNord, p.FensteranteilNord, 1, 0, 0);
-  setNeditData(*NOst, p.FensteranteilOst, 1, 0, 0);
-  setNeditData(*NSued, p.FensteranteilSued, 1, 0, 0);
-  setNeditData(*NWest, p.FensteranteilWest, 1, 0, 0);
+  setNeditData(*NNord, QUEL_FELDBEZUG(p.FensteranteilNord), 1, 0, 0);
+  setNeditData(*NOst, QUEL_FELDBEZUG(p.FensteranteilOst), 1, 0, 0);
+  setNeditData(*NSued, QUEL_FELDBEZUG(p.FensteranteilSued), 1, 0, 0);
+  setNeditData(*NWest, QUEL_FELDBEZUG(p.FensteranteilWest), 1, 0, 0);
   CBFenstertyp->setCurrentIndex(std::min<int>(p.Fenstertyp, static_cast<int>(Fenstertypen.size()) - 1));
-  setNeditData(*NQInnen, p.QInnen, 1, 0, 0);
+  setNeditData(*NQInnen, QUEL_FELDBEZUG(p.QInnen), 1, 0, 0);
   zeigeAbgeleitete();
   EBezeichner->setText(QtText(Uebersetze(Komponente()->getKennungPtr()->Name.str())));
   CBallegleich->setChecked(p.AlleTageGleich != 0);
-  setNeditData(*NAbsenkung, p.Absenkung, 1, 0, 0);
+  setNeditData(*NAbsenkung, QUEL_FELDBEZUG(p.Absenkung), 1, 0, 0);
   const int typ = std::min<int>(p.Vorgabetyp, 2);
   std::array{RBHeizlast, RBJahreswert, RBMonatswerte}[static_cast<size_t>(typ)]->setChecked(true);
   zeigeVorgabetyp(typ);
@@ -337,14 +337,14 @@ void THeizwaermedlg::getdata() {
   if (m_nichtBereit || !m_berechnung) return;
   THeizwaermeParameter& p = parameter();
   THeizwaermeBedarfsBerechnung& b = *m_berechnung;
-  getNeditData(*NBruttogeschossflaeche, p.Bruttogeschossflaeche, 1, 0, 0);
+  getNeditData(*NBruttogeschossflaeche, QUEL_FELDBEZUG(p.Bruttogeschossflaeche), 1, 0, 0);
   p.Vorgabetyp = b.Vorgabetyp;
   switch (b.Vorgabetyp) {
     case 0:
-      getNeditData(*NAuslegungsleistung, p.Normwaermestrombedarf, 1, 0, 0);
+      getNeditData(*NAuslegungsleistung, QUEL_FELDBEZUG(p.Normwaermestrombedarf), 1, 0, 0);
       break;
     case 1:
-      getNeditData(*NJahreswaermebedarf, p.WaermebedarfJaehrlich, 1, 0, 0);
+      getNeditData(*NJahreswaermebedarf, QUEL_FELDBEZUG(p.WaermebedarfJaehrlich), 1, 0, 0);
       b.Jahresbedarf = p.WaermebedarfJaehrlich;
       break;
     default:
@@ -353,20 +353,20 @@ void THeizwaermedlg::getdata() {
       p.WaermebedarfJaehrlich = b.Jahresbedarf;
       break;
   }
-  getNeditData(*NNorminnentemperatur, p.Norminnentemperatur, 1, 0, 0);
-  getNeditData(*NNormaussentemperatur, p.Normaussentemperatur, 1, 0, 0);
-  getNeditData(*NHeizgrenztemperatur, p.Heizgrenztemperatur, 1, 0, 0);
+  getNeditData(*NNorminnentemperatur, QUEL_FELDBEZUG(p.Norminnentemperatur), 1, 0, 0);
+  getNeditData(*NNormaussentemperatur, QUEL_FELDBEZUG(p.Normaussentemperatur), 1, 0, 0);
+  getNeditData(*NHeizgrenztemperatur, QUEL_FELDBEZUG(p.Heizgrenztemperatur), 1, 0, 0);
   p.Bauweise = static_cast<uint8_t>(std::max(CBGebaeudeart->currentIndex(), 0));
-  getNeditData(*NNord, p.FensteranteilNord, 1, 0, 0);
-  getNeditData(*NOst, p.FensteranteilOst, 1, 0, 0);
-  getNeditData(*NSued, p.FensteranteilSued, 1, 0, 0);
-  getNeditData(*NWest, p.FensteranteilWest, 1, 0, 0);
+  getNeditData(*NNord, QUEL_FELDBEZUG(p.FensteranteilNord), 1, 0, 0);
+  getNeditData(*NOst, QUEL_FELDBEZUG(p.FensteranteilOst), 1, 0, 0);
+  getNeditData(*NSued, QUEL_FELDBEZUG(p.FensteranteilSued), 1, 0, 0);
+  getNeditData(*NWest, QUEL_FELDBEZUG(p.FensteranteilWest), 1, 0, 0);
   p.Fenstertyp = static_cast<uint8_t>(std::max(CBFenstertyp->currentIndex(), 0));
-  getNeditData(*NQInnen, p.QInnen, 1, 0, 0);
+  getNeditData(*NQInnen, QUEL_FELDBEZUG(p.QInnen), 1, 0, 0);
   TKomponentenKennung& kennung = *Komponente()->getKennungPtr();
   if (StdText(EBezeichner->text()) != Uebersetze(kennung.Name.str())) kennung.Name = StdText(EBezeichner->text());
   p.AlleTageGleich = CBallegleich->isChecked() ? 1 : 0;
-  getNeditData(*NAbsenkung, p.Absenkung, 1, 0, 0);
+  getNeditData(*NAbsenkung, QUEL_FELDBEZUG(p.Absenkung), 1, 0, 0);
 }
 
 void THeizwaermedlg::berechneBedarf() {

@@ -47,15 +47,15 @@ void TProzesswaerme100DLG::FormShow() {
 // The flow is kept in kg/s and shown per hour (1 kg per litre).
 void TProzesswaerme100DLG::setdata() {
   TProzesswaerme100Parameter& p = parameter();
-  setNeditData(*NRuecklaufTemperatur, p.RuecklaufTemperatur, 1, 0, 0);
-  setNeditData(*NVolumenstrom, p.Volumenstrom, 3600, 0, 0);
+  setNeditData(*NRuecklaufTemperatur, QUEL_FELDBEZUG(p.RuecklaufTemperatur), 1, 0, 0);
+  setNeditData(*NVolumenstrom, QUEL_FELDBEZUG(p.Volumenstrom), 3600, 0, 0);
   JahresUhr1->SetWerte(p.Betriebstage);
 }
 
 void TProzesswaerme100DLG::getdata() {
   TProzesswaerme100Parameter& p = parameter();
-  getNeditData(*NRuecklaufTemperatur, p.RuecklaufTemperatur, 1, 0, 0);
-  getNeditData(*NVolumenstrom, p.Volumenstrom, 3600, 0, 0);
+  getNeditData(*NRuecklaufTemperatur, QUEL_FELDBEZUG(p.RuecklaufTemperatur), 1, 0, 0);
+  getNeditData(*NVolumenstrom, QUEL_FELDBEZUG(p.Volumenstrom), 3600, 0, 0);
 }
 
 void TProzesswaerme100DLG::EditOnExit() {

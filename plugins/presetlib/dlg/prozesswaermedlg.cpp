@@ -138,19 +138,19 @@ void TProzesswaermeDLG::zeigeKennwerte() {
 
 void TProzesswaermeDLG::setdata() {
   TProzesswaermeParameter& p = parameter();
-  setNeditData(*NTagesBedarf, p.Tagesbedarf, 1, 0, 0);
-  setNeditData(*NVorlauftemperatur, p.Vorlauftemperatur, 1, 0, 0);
-  setNeditData(*NMinVorlauftemperatur, p.MinVorlauftemperatur, 1, 0, 0);
-  setNeditData(*NRuecklauftemperatur, p.Ruecklauftemperatur, 1, 0, 0);
+  setNeditData(*NTagesBedarf, QUEL_FELDBEZUG(p.Tagesbedarf), 1, 0, 0);
+  setNeditData(*NVorlauftemperatur, QUEL_FELDBEZUG(p.Vorlauftemperatur), 1, 0, 0);
+  setNeditData(*NMinVorlauftemperatur, QUEL_FELDBEZUG(p.MinVorlauftemperatur), 1, 0, 0);
+  setNeditData(*NRuecklauftemperatur, QUEL_FELDBEZUG(p.Ruecklauftemperatur), 1, 0, 0);
   JahresUhr1->SetWerte(p.Betriebstage);
 }
 
 void TProzesswaermeDLG::getdata() {
   TProzesswaermeParameter& p = parameter();
-  getNeditData(*NTagesBedarf, p.Tagesbedarf, 1, 0, 0);
-  getNeditData(*NVorlauftemperatur, p.Vorlauftemperatur, 1, 0, 0);
-  getNeditData(*NMinVorlauftemperatur, p.MinVorlauftemperatur, 1, 0, 0);
-  getNeditData(*NRuecklauftemperatur, p.Ruecklauftemperatur, 1, 0, 0);
+  getNeditData(*NTagesBedarf, QUEL_FELDBEZUG(p.Tagesbedarf), 1, 0, 0);
+  getNeditData(*NVorlauftemperatur, QUEL_FELDBEZUG(p.Vorlauftemperatur), 1, 0, 0);
+  getNeditData(*NMinVorlauftemperatur, QUEL_FELDBEZUG(p.MinVorlauftemperatur), 1, 0, 0);
+  getNeditData(*NRuecklauftemperatur, QUEL_FELDBEZUG(p.Ruecklauftemperatur), 1, 0, 0);
 }
 
 void TProzesswaermeDLG::uebernimmUndRechne() {

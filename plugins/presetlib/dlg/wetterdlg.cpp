@@ -210,7 +210,7 @@ void TWetterDlg::setdata() {
                                                     : QtText(WertMitEinheit("T", -1, tiefste)));
 
   double normaussentemperatur = p.Normaussentemperatur;
-  setAdvNeditData(*AdvNnorm_aussentemp, normaussentemperatur, 1, 0, 0);
+  setAdvNeditData(*AdvNnorm_aussentemp, QUEL_FELDBEZUG(normaussentemperatur), 1, 0, 0);
   const bool ausDatei = p.NormTempAusMinimum != 0;
   RB_NAausDatei->setChecked(ausDatei);
   RB_NAeingabe->setChecked(!ausDatei);
@@ -231,7 +231,7 @@ void TWetterDlg::setdata() {
 void TWetterDlg::getdata() {
   TWetterParameter& p = parameter();
   double normaussentemperatur = p.Normaussentemperatur;
-  getAdvNeditData(*AdvNnorm_aussentemp, normaussentemperatur, 1, 0, 0);
+  getAdvNeditData(*AdvNnorm_aussentemp, QUEL_FELDBEZUG(normaussentemperatur), 1, 0, 0);
   p.Normaussentemperatur = normaussentemperatur;
   p.Standort = StdText(EStandort->text());
   // The wind speeds went into the block as they were accepted.
@@ -317,7 +317,7 @@ void TWetterDlg::RG_natempauswahlClick() {
   p.Standort = StdText(EStandort->text());
   if (AdvNnorm_aussentemp->PruefeEingabe(false)) {
     double normaussentemperatur = p.Normaussentemperatur;
-    getAdvNeditData(*AdvNnorm_aussentemp, normaussentemperatur, 1, 0, 0);
+    getAdvNeditData(*AdvNnorm_aussentemp, QUEL_FELDBEZUG(normaussentemperatur), 1, 0, 0);
     p.Normaussentemperatur = normaussentemperatur;
   }
   p.NormTempAusMinimum = RB_NAausDatei->isChecked() ? 1 : 0;

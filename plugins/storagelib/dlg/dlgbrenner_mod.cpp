@@ -124,6 +124,7 @@ TDlgBrenner_mod::TDlgBrenner_mod(QWidget* eltern) : TParameterDlggross(eltern) {
 
   // The list of gaseous and liquid fuels of older versions: never shown.
   GroupBox6 = gruppe("GroupBox6", N_("Brennstoff"));
+  GroupBox6->setParent(this);  // in no layout: the dialog frees it
   ComboBox1 = Benannt(new QComboBox(GroupBox6), "ComboBox1");
   for (const char* name : {N_("Erdgas"), N_("Propangas"), N_("Stadtgas"), N_("Biogas"), N_("HeizoEl"), N_("RapsoEl")})
     ComboBox1->addItem(QtText(Uebersetze(name)));
@@ -245,21 +246,22 @@ void TDlgBrenner_mod::setdata() {
   rbmodulierend->setChecked(p.Modulierend != 0);
   zeigeBrennerart();
 
-  setNeditData(*Nnennleistung, p.Nennleistung, 1, 0, 0);
-  for (TNEdit* spreizung : {Nnennspreiz1, Nnennspreiz2, Nnennspreiz3}) setNeditData(*spreizung, p.NennSpreizung, 1, 0, 0);
-  setNeditData(*Nleistung1stufe, p.LeistungErsteStufe, 1, 0, 0);
-  setNeditData(*Nspreiz1stufe, p.SpreizungErsteStufe, 1, 0, 0);
-  setNeditData(*Nspreizmin, p.MinSpreizung, 1, 0, 0);
-  setNeditData(*Nspreizmax, p.MaxSpreizung, 1, 0, 0);
-  setNeditData(*NWW, p.NutzungsgradSommer, 1, 0, 0);
-  setNeditData(*NRL40, p.EtaRuecklaufTLow, 1, 0, 0);
-  setNeditData(*NRl60, p.EtaRuecklaufTHigh, 1, 0, 0);
-  setNeditData(*NWW_HO, p.NutzungsgradSommer_HO, 1, 0, 0);
-  setNeditData(*NRL40_ho, p.EtaRuecklaufTLow_HO, 1, 0, 0);
-  setNeditData(*NRL60_ho, p.EtaRuecklaufTHigh_HO, 1, 0, 0);
-  setNeditData(*nRLtemplow, p.TLowRuecklauf, 1, 0, 0);
-  setNeditData(*nRLtemphigh, p.THighRuecklauf, 1, 0, 0);
-  setNeditData(*NRuecklauftemp, p.TMinRuecklauf, 1, 0, 0);
+  setNeditData(*Nnennleistung, QUEL_FELDBEZUG(p.Nennleistung), 1, 0, 0);
+  for (TNEdit* spreizung : {Nnennspreiz1, Nnennspreiz2, Nnennspreiz3})
+    setNeditData(*spreizung, QUEL_FELDBEZUG(p.NennSpreizung), 1, 0, 0);
+  setNeditData(*Nleistung1stufe, QUEL_FELDBEZUG(p.LeistungErsteStufe), 1, 0, 0);
+  setNeditData(*Nspreiz1stufe, QUEL_FELDBEZUG(p.SpreizungErsteStufe), 1, 0, 0);
+  setNeditData(*Nspreizmin, QUEL_FELDBEZUG(p.MinSpreizung), 1, 0, 0);
+  setNeditData(*Nspreizmax, QUEL_FELDBEZUG(p.MaxSpreizung), 1, 0, 0);
+  setNeditData(*NWW, QUEL_FELDBEZUG(p.NutzungsgradSommer), 1, 0, 0);
+  setNeditData(*NRL40, QUEL_FELDBEZUG(p.EtaRuecklaufTLow), 1, 0, 0);
+  setNeditData(*NRl60, QUEL_FELDBEZUG(p.EtaRuecklaufTHigh), 1, 0, 0);
+  setNeditData(*NWW_HO, QUEL_FELDBEZUG(p.NutzungsgradSommer_HO), 1, 0, 0);
+  setNeditData(*NRL40_ho, QUEL_FELDBEZUG(p.EtaRuecklaufTLow_HO), 1, 0, 0);
+  setNeditData(*NRL60_ho, QUEL_FELDBEZUG(p.EtaRuecklaufTHigh_HO), 1, 0, 0);
+  setNeditData(*nRLtemplow, QUEL_FELDBEZUG(p.TLowRuecklauf), 1, 0, 0);
+  setNeditData(*nRLtemphigh, QUEL_FELDBEZUG(p.THighRuecklauf), 1, 0, 0);
+  setNeditData(*NRuecklauftemp, QUEL_FELDBEZUG(p.TMinRuecklauf), 1, 0, 0);
 
   Checkruecklauf->setChecked(p.Ruecklaufbeimischung != 0);
   NRuecklauftemp->setEnabled(Checkruecklauf->isChecked());
@@ -295,22 +297,22 @@ void TDlgBrenner_mod::getdata() {
   p.Zweistufig = rbzweistufig->isChecked() ? 1 : 0;
   p.Modulierend = rbmodulierend->isChecked() ? 1 : 0;
   p.LeistungSpezifisch = CBspezifisch->isChecked() ? 1 : 0;
-  getNeditData(*Nnennleistung, p.Nennleistung, 1, 0, 0);
+  getNeditData(*Nnennleistung, QUEL_FELDBEZUG(p.Nennleistung), 1, 0, 0);
   TNEdit* spreizung = rbeinstufig->isChecked() ? Nnennspreiz1 : rbzweistufig->isChecked() ? Nnennspreiz2 : Nnennspreiz3;
-  getNeditData(*spreizung, p.NennSpreizung, 1, 0, 0);
-  getNeditData(*Nleistung1stufe, p.LeistungErsteStufe, 1, 0, 0);
-  getNeditData(*Nspreiz1stufe, p.SpreizungErsteStufe, 1, 0, 0);
-  getNeditData(*Nspreizmin, p.MinSpreizung, 1, 0, 0);
-  getNeditData(*Nspreizmax, p.MaxSpreizung, 1, 0, 0);
-  getNeditData(*NWW, p.NutzungsgradSommer, 1, 0, 0);
-  getNeditData(*NRL40, p.EtaRuecklaufTLow, 1, 0, 0);
-  getNeditData(*NRl60, p.EtaRuecklaufTHigh, 1, 0, 0);
-  getNeditData(*nRLtemplow, p.TLowRuecklauf, 1, 0, 0);
-  getNeditData(*nRLtemphigh, p.THighRuecklauf, 1, 0, 0);
-  getNeditData(*NWW_HO, p.NutzungsgradSommer_HO, 1, 0, 0);
-  getNeditData(*NRL40_ho, p.EtaRuecklaufTLow_HO, 1, 0, 0);
-  getNeditData(*NRL60_ho, p.EtaRuecklaufTHigh_HO, 1, 0, 0);
-  getNeditData(*NRuecklauftemp, p.TMinRuecklauf, 1, 0, 0);
+  getNeditData(*spreizung, QUEL_FELDBEZUG(p.NennSpreizung), 1, 0, 0);
+  getNeditData(*Nleistung1stufe, QUEL_FELDBEZUG(p.LeistungErsteStufe), 1, 0, 0);
+  getNeditData(*Nspreiz1stufe, QUEL_FELDBEZUG(p.SpreizungErsteStufe), 1, 0, 0);
+  getNeditData(*Nspreizmin, QUEL_FELDBEZUG(p.MinSpreizung), 1, 0, 0);
+  getNeditData(*Nspreizmax, QUEL_FELDBEZUG(p.MaxSpreizung), 1, 0, 0);
+  getNeditData(*NWW, QUEL_FELDBEZUG(p.NutzungsgradSommer), 1, 0, 0);
+  getNeditData(*NRL40, QUEL_FELDBEZUG(p.EtaRuecklaufTLow), 1, 0, 0);
+  getNeditData(*NRl60, QUEL_FELDBEZUG(p.EtaRuecklaufTHigh), 1, 0, 0);
+  getNeditData(*nRLtemplow, QUEL_FELDBEZUG(p.TLowRuecklauf), 1, 0, 0);
+  getNeditData(*nRLtemphigh, QUEL_FELDBEZUG(p.THighRuecklauf), 1, 0, 0);
+  getNeditData(*NWW_HO, QUEL_FELDBEZUG(p.NutzungsgradSommer_HO), 1, 0, 0);
+  getNeditData(*NRL40_ho, QUEL_FELDBEZUG(p.EtaRuecklaufTLow_HO), 1, 0, 0);
+  getNeditData(*NRL60_ho, QUEL_FELDBEZUG(p.EtaRuecklaufTHigh_HO), 1, 0, 0);
+  getNeditData(*NRuecklauftemp, QUEL_FELDBEZUG(p.TMinRuecklauf), 1, 0, 0);
   p.Ruecklaufbeimischung = Checkruecklauf->isChecked() ? 1 : 0;
   // A fuel the user did not touch stays as stored, byte for byte.
   if (const TBrennstoffObj* brennstoff = ColumnComboBox1->Brennstoff(); brennstoff != nullptr && m_brennstoffGewaehlt)

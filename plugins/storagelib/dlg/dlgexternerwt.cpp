@@ -147,12 +147,12 @@ void TexternerWTDlg::setdata() {
   m_fuellen = true;
   EHersteller->setText(QtText(Uebersetze(kennung.Hersteller.str())));
   Etyp->setText(QtText(kennung.Typ.str()));
-  setAdvNeditData(*AdvNNennleistung, p.Nennleistung, 1, 0, 0);
-  setAdvNeditData(*AdvNVolumenstrom, p.Nennvolumenstrom2, 1, 0, 0);
-  setAdvNeditData(*AdvNTVLPR, p.NennTPrimVL, 1, 0, 0);
-  setAdvNeditData(*AdvNTRLPR, p.NennTPrimRL, 1, 0, 0);
-  setAdvNeditData(*AdvNTVLSEK, p.NennTSekVL, 1, 0, 0);
-  setAdvNeditData(*AdvNTRLSEK, p.NennTSekRL, 1, 0, 0);
+  setAdvNeditData(*AdvNNennleistung, QUEL_FELDBEZUG(p.Nennleistung), 1, 0, 0);
+  setAdvNeditData(*AdvNVolumenstrom, QUEL_FELDBEZUG(p.Nennvolumenstrom2), 1, 0, 0);
+  setAdvNeditData(*AdvNTVLPR, QUEL_FELDBEZUG(p.NennTPrimVL), 1, 0, 0);
+  setAdvNeditData(*AdvNTRLPR, QUEL_FELDBEZUG(p.NennTPrimRL), 1, 0, 0);
+  setAdvNeditData(*AdvNTVLSEK, QUEL_FELDBEZUG(p.NennTSekVL), 1, 0, 0);
+  setAdvNeditData(*AdvNTRLSEK, QUEL_FELDBEZUG(p.NennTSekRL), 1, 0, 0);
   const bool spez = p.Spezifisch == 1;
   spezifisch->setChecked(spez);
   fest->setChecked(!spez);
@@ -167,8 +167,8 @@ void TexternerWTDlg::setdata() {
     else if (!spez && p.kAWert > 0)
       p.dTlog = pmax / p.kAWert;
   }
-  setNeditData(*NkAWert, p.kAWert, 1, 0, 0);
-  setNeditData(*NDtlog, p.dTlog, 1, 0, 0);
+  setNeditData(*NkAWert, QUEL_FELDBEZUG(p.kAWert), 1, 0, 0);
+  setNeditData(*NDtlog, QUEL_FELDBEZUG(p.dTlog), 1, 0, 0);
   L_Pmax->setText(pmax > 0 ? QtText(WertMitEinheit("Pth", -1, pmax)) : QStringLiteral("-"));
 
   if (spez) {
@@ -204,15 +204,15 @@ void TexternerWTDlg::getdata() {
   const std::string name = StdText(Edit1->text());
   if (name != Uebersetze(kennung.Name.str())) kennung.Name = Utf8Anfang(name, 255);
   p.Spezifisch = spezifisch->isChecked() ? 1 : 0;
-  getNeditData(*NkAWert, p.kAWert, 1, 0, 0);
-  getNeditData(*NDtlog, p.dTlog, 1, 0, 0);
-  getAdvNeditData(*AdvNNennleistung, p.Nennleistung, 1, 0, 0);
-  getAdvNeditData(*AdvNVolumenstrom, p.Nennvolumenstrom2, 1, 0, 0);
+  getNeditData(*NkAWert, QUEL_FELDBEZUG(p.kAWert), 1, 0, 0);
+  getNeditData(*NDtlog, QUEL_FELDBEZUG(p.dTlog), 1, 0, 0);
+  getAdvNeditData(*AdvNNennleistung, QUEL_FELDBEZUG(p.Nennleistung), 1, 0, 0);
+  getAdvNeditData(*AdvNVolumenstrom, QUEL_FELDBEZUG(p.Nennvolumenstrom2), 1, 0, 0);
   p.Nennvolumenstrom = p.Nennvolumenstrom2;
-  getAdvNeditData(*AdvNTVLPR, p.NennTPrimVL, 1, 0, 0);
-  getAdvNeditData(*AdvNTRLPR, p.NennTPrimRL, 1, 0, 0);
-  getAdvNeditData(*AdvNTVLSEK, p.NennTSekVL, 1, 0, 0);
-  getAdvNeditData(*AdvNTRLSEK, p.NennTSekRL, 1, 0, 0);
+  getAdvNeditData(*AdvNTVLPR, QUEL_FELDBEZUG(p.NennTPrimVL), 1, 0, 0);
+  getAdvNeditData(*AdvNTRLPR, QUEL_FELDBEZUG(p.NennTPrimRL), 1, 0, 0);
+  getAdvNeditData(*AdvNTVLSEK, QUEL_FELDBEZUG(p.NennTSekVL), 1, 0, 0);
+  getAdvNeditData(*AdvNTRLSEK, QUEL_FELDBEZUG(p.NennTSekRL), 1, 0, 0);
 }
 
 void TexternerWTDlg::festClick() {

@@ -62,10 +62,10 @@ void BaueLegionellenSeite(TLegionellenSeite& seite, TParameterDlggross& dialog, 
 }
 
 void ZeigeLegionellen(TLegionellenSeite& seite, TParameterDlggross& dialog, Tlegionellendata& leg) {
-  dialog.setNeditData(*seite.Nlegtemp, leg.Schutztemperatur, 1.0, 0.0, 0.0);
+  dialog.setNeditData(*seite.Nlegtemp, QUEL_FELDBEZUG(leg.Schutztemperatur), 1.0, 0.0, 0.0);
   double haltezeit = leg.Haltezeit, maxDauer = leg.MaxDauer;
-  dialog.setNeditData(*seite.NLegdauer, haltezeit, 1.0, 0.0, 0.0);
-  dialog.setNeditData(*seite.Nlegmax, maxDauer, 1.0, 0.0, 0.0);
+  dialog.setNeditData(*seite.NLegdauer, QUEL_FELDBEZUG(haltezeit), 1.0, 0.0, 0.0);
+  dialog.setNeditData(*seite.Nlegmax, QUEL_FELDBEZUG(maxDauer), 1.0, 0.0, 0.0);
   seite.ZElegzeit->setMinuten(leg.Startzeit);
   if (seite.CBkeinlegfallsTerreicht != nullptr) seite.CBkeinlegfallsTerreicht->setChecked(leg.Erkennung != 0);
   for (int tag = 0; tag < 7; ++tag)
@@ -73,10 +73,10 @@ void ZeigeLegionellen(TLegionellenSeite& seite, TParameterDlggross& dialog, Tleg
 }
 
 void UebernimmLegionellen(const TLegionellenSeite& seite, TParameterDlggross& dialog, Tlegionellendata& leg) {
-  dialog.getNeditData(*seite.Nlegtemp, leg.Schutztemperatur, 1.0, 0.0, 0.0);
+  dialog.getNeditData(*seite.Nlegtemp, QUEL_FELDBEZUG(leg.Schutztemperatur), 1.0, 0.0, 0.0);
   double haltezeit = leg.Haltezeit, maxDauer = leg.MaxDauer;
-  dialog.getNeditData(*seite.NLegdauer, haltezeit, 1.0, 0.0, 0.0);
-  dialog.getNeditData(*seite.Nlegmax, maxDauer, 1.0, 0.0, 0.0);
+  dialog.getNeditData(*seite.NLegdauer, QUEL_FELDBEZUG(haltezeit), 1.0, 0.0, 0.0);
+  dialog.getNeditData(*seite.Nlegmax, QUEL_FELDBEZUG(maxDauer), 1.0, 0.0, 0.0);
   leg.Haltezeit = GanzeSekunden(haltezeit);
   leg.MaxDauer = GanzeSekunden(maxDauer);
   leg.Startzeit = seite.ZElegzeit->getMinuten();

@@ -219,23 +219,23 @@ void TStdWWBereiterBivDlg::setdata() {
   ZeigeLegionellen(Legionellen, *this, d.Legionellen);
 
   LaVolstrom->setText(QtText(MittelstromText(d.VMittel)));
-  setNeditData(*Nprozspez, d.PProzSpez, 1.0, 0.0, 0.0);
+  setNeditData(*Nprozspez, QUEL_FELDBEZUG(d.PProzSpez), 1.0, 0.0, 0.0);
   CBbeimischung->setChecked(gesetzt(d.Beimischung));
   CBbeimischungClick();
-  setNeditData(*NTVorlaufmax, d.TVorlaufMax, 1.0, 0.0, 0.0);
-  setNeditData(*npvolumenstrom, d.PVolumenstrom, 1.0, 0.0, 0.0);
+  setNeditData(*NTVorlaufmax, QUEL_FELDBEZUG(d.TVorlaufMax), 1.0, 0.0, 0.0);
+  setNeditData(*npvolumenstrom, QUEL_FELDBEZUG(d.PVolumenstrom), 1.0, 0.0, 0.0);
   (gesetzt(d.PSpezifisch) ? rbpvolspez : rbpvolfest)->setChecked(true);
   StrompaarClick(Primaer);
-  setNeditData(*Npminvol, d.PMinVol, 1.0, 0.0, 0.0);
-  setNeditData(*Npmaxvol, d.PMaxVol, 1.0, 0.0, 0.0);
-  setNeditData(*Ntpsolabs, d.SollTempFest, 1.0, 0.0, 0.0);
+  setNeditData(*Npminvol, QUEL_FELDBEZUG(d.PMinVol), 1.0, 0.0, 0.0);
+  setNeditData(*Npmaxvol, QUEL_FELDBEZUG(d.PMaxVol), 1.0, 0.0, 0.0);
+  setNeditData(*Ntpsolabs, QUEL_FELDBEZUG(d.SollTempFest), 1.0, 0.0, 0.0);
   (gesetzt(d.SollTempFestGewaehlt) ? rbtpsolabs : rbtpsolplus)->setChecked(true);
   rbtpsolabsClick();
   chdrehzahlgeregelt->setChecked(gesetzt(d.Drehzahlgeregelt));
 
   if (mitSekundaerkreis()) {
-    setNeditData(*Sekundaer.Anteil, d.SProzSpez, 1.0, 0.0, 0.0);
-    setNeditData(*Sekundaer.Volumenstrom, d.SVolumenstrom, 1.0, 0.0, 0.0);
+    setNeditData(*Sekundaer.Anteil, QUEL_FELDBEZUG(d.SProzSpez), 1.0, 0.0, 0.0);
+    setNeditData(*Sekundaer.Volumenstrom, QUEL_FELDBEZUG(d.SVolumenstrom), 1.0, 0.0, 0.0);
     (gesetzt(d.SSpezifisch) ? Sekundaer.Spezifisch : Sekundaer.Fest)->setChecked(true);
     StrompaarClick(Sekundaer);
     Sekundaer.Mittel->setText(LaVolstrom->text());
@@ -249,18 +249,18 @@ void TStdWWBereiterBivDlg::getdata() {
   d.Legionellenschaltung = flag(cblegionellen->isChecked());
   UebernimmLegionellen(Legionellen, *this, d.Legionellen);
 
-  getNeditData(*Nprozspez, d.PProzSpez, 1.0, 0.0, 0.0);
+  getNeditData(*Nprozspez, QUEL_FELDBEZUG(d.PProzSpez), 1.0, 0.0, 0.0);
   d.Beimischung = flag(CBbeimischung->isChecked());
-  getNeditData(*NTVorlaufmax, d.TVorlaufMax, 1.0, 0.0, 0.0);
-  getNeditData(*npvolumenstrom, d.PVolumenstrom, 1.0, 0.0, 0.0);
+  getNeditData(*NTVorlaufmax, QUEL_FELDBEZUG(d.TVorlaufMax), 1.0, 0.0, 0.0);
+  getNeditData(*npvolumenstrom, QUEL_FELDBEZUG(d.PVolumenstrom), 1.0, 0.0, 0.0);
   d.PSpezifisch = flag(rbpvolspez->isChecked());
-  getNeditData(*Ntpsolabs, d.SollTempFest, 1.0, 0.0, 0.0);
+  getNeditData(*Ntpsolabs, QUEL_FELDBEZUG(d.SollTempFest), 1.0, 0.0, 0.0);
   d.SollTempFestGewaehlt = flag(rbtpsolabs->isChecked());
   d.Drehzahlgeregelt = flag(chdrehzahlgeregelt->isChecked());
 
   if (mitSekundaerkreis()) {
-    getNeditData(*Sekundaer.Volumenstrom, d.SVolumenstrom, 1.0, 0.0, 0.0);
-    getNeditData(*Sekundaer.Anteil, d.SProzSpez, 1.0, 0.0, 0.0);
+    getNeditData(*Sekundaer.Volumenstrom, QUEL_FELDBEZUG(d.SVolumenstrom), 1.0, 0.0, 0.0);
+    getNeditData(*Sekundaer.Anteil, QUEL_FELDBEZUG(d.SProzSpez), 1.0, 0.0, 0.0);
     d.SSpezifisch = flag(Sekundaer.Spezifisch->isChecked());
   }
 }

@@ -71,16 +71,16 @@ TWWBereiterBiv2Dlg::TWWBereiterBiv2Dlg(QWidget* eltern) : TStdWWBereiterBivDlg(e
 void TWWBereiterBiv2Dlg::setdata() {
   TStdWWBereiterBivDlg::setdata();
   TWWbereiterBivdata& d = daten();
-  setNeditData(*Nvorwaerman, d.VorwaermungEin, 1.0, 0.0, 0.0);
-  setNeditData(*NVorwaermaus, d.VorwaermungAus, 1.0, 0.0, 0.0);
+  setNeditData(*Nvorwaerman, QUEL_FELDBEZUG(d.VorwaermungEin), 1.0, 0.0, 0.0);
+  setNeditData(*NVorwaermaus, QUEL_FELDBEZUG(d.VorwaermungAus), 1.0, 0.0, 0.0);
   VorwaermungChange();
 }
 
 void TWWBereiterBiv2Dlg::getdata() {
   TStdWWBereiterBivDlg::getdata();
   TWWbereiterBivdata& d = daten();
-  getNeditData(*Nvorwaerman, d.VorwaermungEin, 1.0, 0.0, 0.0);
-  getNeditData(*NVorwaermaus, d.VorwaermungAus, 1.0, 0.0, 0.0);
+  getNeditData(*Nvorwaerman, QUEL_FELDBEZUG(d.VorwaermungEin), 1.0, 0.0, 0.0);
+  getNeditData(*NVorwaermaus, QUEL_FELDBEZUG(d.VorwaermungAus), 1.0, 0.0, 0.0);
   // Said when the planner takes the values over, not while the dialog opens.
   if (!m_oeffnen && SchwellenBeimUebernehmenFalsch(d.VorwaermungEin, d.VorwaermungAus))
     MeldungsDialog(SchwellenMeldung(), mtInformation, mbOKOnly, 0, mbOK);

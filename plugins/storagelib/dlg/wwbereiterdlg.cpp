@@ -159,7 +159,7 @@ void TWWBereiterDlg::zeigeVolumenstrom(TKreis& kreis, double fest) {
     const double volumen = KomponenteAls<TWWbereiter>(m_komponente, "TWWBereiterDlg").Volumen();
     kreis.Volumenstrom->SetWert(LadezeitVolumenstrom(volumen, m_ladezeit));
   } else {
-    setNeditData(*kreis.Volumenstrom, fest, 1.0, 0.0, 0.0);
+    setNeditData(*kreis.Volumenstrom, QUEL_FELDBEZUG(fest), 1.0, 0.0, 0.0);
   }
 }
 
@@ -171,7 +171,7 @@ void TWWBereiterDlg::setdata() {
   ZeigeLegionellen(Legionellen, *this, d.Legionellen);
   CBbeimischung->setChecked(gesetzt(d.Beimischung));
   m_ladezeit = d.Ladezeit;
-  setNeditData(*nladezeit, d.Ladezeit, 1.0, 0.0, 0.0);
+  setNeditData(*nladezeit, QUEL_FELDBEZUG(d.Ladezeit), 1.0, 0.0, 0.0);
   (gesetzt(d.PSpezifisch) ? rbpvolspez : rbpvolfest)->setChecked(true);
   (gesetzt(d.SSpezifisch) ? rbsvolspez : rbsvolfest)->setChecked(true);
   zeigeVolumenstrom(Primaer, d.PVolumenstrom);
@@ -183,9 +183,9 @@ void TWWBereiterDlg::setdata() {
       SpezifischClick(*kreis);
     }
   }
-  setNeditData(*nsminvol, d.PMinVol, 1.0, 0.0, 0.0);
-  setNeditData(*nsmaxvol, d.PMaxVol, 1.0, 0.0, 0.0);
-  setNeditData(*ntssolabs, d.SollTempFest, 1.0, 0.0, 0.0);
+  setNeditData(*nsminvol, QUEL_FELDBEZUG(d.PMinVol), 1.0, 0.0, 0.0);
+  setNeditData(*nsmaxvol, QUEL_FELDBEZUG(d.PMaxVol), 1.0, 0.0, 0.0);
+  setNeditData(*ntssolabs, QUEL_FELDBEZUG(d.SollTempFest), 1.0, 0.0, 0.0);
   (gesetzt(d.SollTempFestGewaehlt) ? rbtssolabs : rbtssolplus)->setChecked(true);
   chdrehzahlgeregelt->setChecked(gesetzt(d.Drehzahlgeregelt));
   chdrehzahlgeregeltClick();
@@ -200,14 +200,14 @@ void TWWBereiterDlg::getdata() {
   UebernimmLegionellen(Legionellen, *this, d.Legionellen);
   d.Beimischung = flag(CBbeimischung->isChecked());
   // A computed flow stays on screen only: the fixed flow keeps its value.
-  if (rbpvolfest->isChecked()) getNeditData(*npvolumenstrom, d.PVolumenstrom, 1.0, 0.0, 0.0);
-  if (rbsvolfest->isChecked()) getNeditData(*nsvolumenstrom, d.SVolumenstrom, 1.0, 0.0, 0.0);
+  if (rbpvolfest->isChecked()) getNeditData(*npvolumenstrom, QUEL_FELDBEZUG(d.PVolumenstrom), 1.0, 0.0, 0.0);
+  if (rbsvolfest->isChecked()) getNeditData(*nsvolumenstrom, QUEL_FELDBEZUG(d.SVolumenstrom), 1.0, 0.0, 0.0);
   d.PSpezifisch = flag(rbpvolspez->isChecked());
   d.SSpezifisch = flag(rbsvolspez->isChecked());
-  getNeditData(*nladezeit, d.Ladezeit, 1.0, 0.0, 0.0);
-  getNeditData(*nsminvol, d.PMinVol, 1.0, 0.0, 0.0);
-  getNeditData(*nsmaxvol, d.PMaxVol, 1.0, 0.0, 0.0);
-  getNeditData(*ntssolabs, d.SollTempFest, 1.0, 0.0, 0.0);
+  getNeditData(*nladezeit, QUEL_FELDBEZUG(d.Ladezeit), 1.0, 0.0, 0.0);
+  getNeditData(*nsminvol, QUEL_FELDBEZUG(d.PMinVol), 1.0, 0.0, 0.0);
+  getNeditData(*nsmaxvol, QUEL_FELDBEZUG(d.PMaxVol), 1.0, 0.0, 0.0);
+  getNeditData(*ntssolabs, QUEL_FELDBEZUG(d.SollTempFest), 1.0, 0.0, 0.0);
   d.SollTempFestGewaehlt = flag(rbtssolabs->isChecked());
   d.Drehzahlgeregelt = flag(chdrehzahlgeregelt->isChecked());
 }

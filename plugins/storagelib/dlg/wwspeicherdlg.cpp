@@ -532,47 +532,47 @@ void TStdWWSpeicherDlg::setdata() {
   Edit1->setText(QtText(Uebersetze(k.Name.str())));
   rbfest->setChecked(p.VolumenSpezifisch == 0);
   rbspezifisch->setChecked(p.VolumenSpezifisch != 0);
-  setNeditData(*NVolumenfest, p.Volumenfest, 1, 0, 0);
+  setNeditData(*NVolumenfest, QUEL_FELDBEZUG(p.Volumenfest), 1, 0, 0);
   m_anzahl = p.AnzahlSpeicher;
-  setNeditData(*Nanzahlspeicher, m_anzahl, 1, 0, 0);
-  setNeditData(*NVolumenspez_proqm, p.Volumenspez_proqm, 1, 0, 0);
-  setNeditData(*NVolumenspez_proz, p.Volumenspez_proz, 1, 0, 0);
+  setNeditData(*Nanzahlspeicher, QUEL_FELDBEZUG(m_anzahl), 1, 0, 0);
+  setNeditData(*NVolumenspez_proqm, QUEL_FELDBEZUG(p.Volumenspez_proqm), 1, 0, 0);
+  setNeditData(*NVolumenspez_proz, QUEL_FELDBEZUG(p.Volumenspez_proz), 1, 0, 0);
   rbspezifisch->isChecked() ? rbspezifischClick(false) : rbfestClick(false);
-  setNeditData(*NHdurchD, p.HdurchD, 1, 0, 0);
-  setNeditData(*Ndicke, p.Dicke, 1, 0, 0);
-  setNeditData(*Nlambda, p.lambda, 1, 0, 0);
+  setNeditData(*NHdurchD, QUEL_FELDBEZUG(p.HdurchD), 1, 0, 0);
+  setNeditData(*Ndicke, QUEL_FELDBEZUG(p.Dicke), 1, 0, 0);
+  setNeditData(*Nlambda, QUEL_FELDBEZUG(p.lambda), 1, 0, 0);
 
-  setNeditData(*NVWWaus, p.VWWAus, 1, 0, 0);
-  setNeditData(*NVKWein, p.VKWEin, 1, 0, 0);
+  setNeditData(*NVWWaus, QUEL_FELDBEZUG(p.VWWAus), 1, 0, 0);
+  setNeditData(*NVKWein, QUEL_FELDBEZUG(p.VKWEin), 1, 0, 0);
   chzirkulation->setChecked(p.Zirkulation != 0);
   NHZRL->setEnabled(p.Zirkulation != 0);
   NVZRL->setEnabled(p.Zirkulation != 0);
-  setNeditData(*NHZRL, p.HZRL, 1, 0, 0);
-  setNeditData(*NVZRL, p.VZRL, 1, 0, 0);
-  setNeditData(*nHWTuRL, p.HWTuRL, 1, 0, 0);
-  setNeditData(*nVWTuRL, p.VWTuRL, 1, 0, 0);
-  setNeditData(*nHWTuVL, p.HWTuVL, 1, 0, 0);
-  setNeditData(*nVWTuVL, p.VWTuVL, 1, 0, 0);
-  setNeditData(*nHWToRL, p.HWToRL, 1, 0, 0);
-  setNeditData(*nVWToRL, p.VWToRL, 1, 0, 0);
-  setNeditData(*nHWToVL, p.HWToVL, 1, 0, 0);
-  setNeditData(*nVWToVL, p.VWToVL, 1, 0, 0);
+  setNeditData(*NHZRL, QUEL_FELDBEZUG(p.HZRL), 1, 0, 0);
+  setNeditData(*NVZRL, QUEL_FELDBEZUG(p.VZRL), 1, 0, 0);
+  setNeditData(*nHWTuRL, QUEL_FELDBEZUG(p.HWTuRL), 1, 0, 0);
+  setNeditData(*nVWTuRL, QUEL_FELDBEZUG(p.VWTuRL), 1, 0, 0);
+  setNeditData(*nHWTuVL, QUEL_FELDBEZUG(p.HWTuVL), 1, 0, 0);
+  setNeditData(*nVWTuVL, QUEL_FELDBEZUG(p.VWTuVL), 1, 0, 0);
+  setNeditData(*nHWToRL, QUEL_FELDBEZUG(p.HWToRL), 1, 0, 0);
+  setNeditData(*nVWToRL, QUEL_FELDBEZUG(p.VWToRL), 1, 0, 0);
+  setNeditData(*nHWToVL, QUEL_FELDBEZUG(p.HWToVL), 1, 0, 0);
+  setNeditData(*nVWToVL, QUEL_FELDBEZUG(p.VWToVL), 1, 0, 0);
 
   rbspezwtkf->setChecked(p.kaKFspezifisch != 0);
   rbfestwtkf->setChecked(p.kaKFspezifisch == 0);
-  setNeditData(*nkafestKF, p.kafestKF, 1, 0, 0);
-  setNeditData(*nkaspezKF, p.kaspezKF, 1, 0, 0);
+  setNeditData(*nkafestKF, QUEL_FELDBEZUG(p.kafestKF), 1, 0, 0);
+  setNeditData(*nkaspezKF, QUEL_FELDBEZUG(p.kaspezKF), 1, 0, 0);
   rbspezwtnh->setChecked(p.kaNHspezifisch != 0);
   rbfestwtnh->setChecked(p.kaNHspezifisch == 0);
-  setNeditData(*nkafestNH, p.kafestNH, 1, 0, 0);
-  setNeditData(*nkaspezNH, p.kaspezNH, 1, 0, 0);
+  setNeditData(*nkafestNH, QUEL_FELDBEZUG(p.kafestNH), 1, 0, 0);
+  setNeditData(*nkaspezNH, QUEL_FELDBEZUG(p.kaspezNH), 1, 0, 0);
   nkafestKF->setEnabled(rbfestwtkf->isChecked());
   nkaspezKF->setEnabled(rbspezwtkf->isChecked());
   nkafestNH->setEnabled(rbfestwtnh->isChecked());
   nkaspezNH->setEnabled(rbspezwtnh->isChecked());
   CBWTLanze->setChecked(p.MitWTLanze != 0);
   nHLanze->setEnabled(p.MitWTLanze != 0);
-  setNeditData(*nHLanze, p.HLanze, 1, 0, 0);
+  setNeditData(*nHLanze, QUEL_FELDBEZUG(p.HLanze), 1, 0, 0);
 
   CBHeizstab->setChecked(p.HStabVorhanden == 1);
   RBLstgspez->setChecked(p.HStabLstgSpez != 0);
@@ -580,14 +580,14 @@ void TStdWWSpeicherDlg::setdata() {
   const double V = p.Volumenfest;
   if (p.HStabLstgSpez != 0) {
     m_lstgFest = AusProLiter(p.HStabLstg, V);
-    setNeditData(*nHStabLstgFest, m_lstgFest, 1, 0, 0);
-    setNeditData(*nHStabLstgSpez, p.HStabLstg, 1, 0, 0);
+    setNeditData(*nHStabLstgFest, QUEL_FELDBEZUG(m_lstgFest), 1, 0, 0);
+    setNeditData(*nHStabLstgSpez, QUEL_FELDBEZUG(p.HStabLstg), 1, 0, 0);
   } else {
     m_lstgSpez = ProLiter(p.HStabLstg, V);
-    setNeditData(*nHStabLstgFest, p.HStabLstg, 1, 0, 0);
-    setNeditData(*nHStabLstgSpez, m_lstgSpez, 1, 0, 0);
+    setNeditData(*nHStabLstgFest, QUEL_FELDBEZUG(p.HStabLstg), 1, 0, 0);
+    setNeditData(*nHStabLstgSpez, QUEL_FELDBEZUG(m_lstgSpez), 1, 0, 0);
   }
-  setNeditData(*nhHstab, p.hHStab, 1, 0, 0);
+  setNeditData(*nhHstab, QUEL_FELDBEZUG(p.hHStab), 1, 0, 0);
   CBHeizstabClick();
 
   CBLZbegrenzt->setChecked(p.LadezeitUnbegrenzt == 0);
@@ -595,23 +595,23 @@ void TStdWWSpeicherDlg::setdata() {
   rbtrel->setChecked(p.SolltempFest == 0);
   if (p.SolltempFest != 0) {
     m_tsollAnzeige = 5;
-    setNeditData(*NTsoll1, p.Solltemp, 1, 0, 0);
-    setNeditData(*NTsoll2, m_tsollAnzeige, 1, 0, 0);
+    setNeditData(*NTsoll1, QUEL_FELDBEZUG(p.Solltemp), 1, 0, 0);
+    setNeditData(*NTsoll2, QUEL_FELDBEZUG(m_tsollAnzeige), 1, 0, 0);
   } else {
     m_tsollAnzeige = BeispielWWSoll;
-    setNeditData(*NTsoll1, m_tsollAnzeige, 1, 0, 0);
-    setNeditData(*NTsoll2, p.Solltemp, 1, 0, 0);
+    setNeditData(*NTsoll1, QUEL_FELDBEZUG(m_tsollAnzeige), 1, 0, 0);
+    setNeditData(*NTsoll2, QUEL_FELDBEZUG(p.Solltemp), 1, 0, 0);
   }
   NTsoll1->setEnabled(p.SolltempFest != 0);
   NTsoll2->setEnabled(p.SolltempFest == 0);
-  setNeditData(*NHFBein, p.HFBein, 1, 0, 0);
-  setNeditData(*NHFBaus, p.HFBaus, 1, 0, 0);
-  setNeditData(*NTFBein, p.DTBein, 1, 0, 0);
-  setNeditData(*NTFBaus, p.DTBaus, 1, 0, 0);
-  setNeditData(*nHFKEinAus, p.HFKeinaus, 1, 0, 0);
-  setNeditData(*nHFKAb, p.HFKab, 1, 0, 0);
-  setNeditData(*nTFKAb, p.Tkab, 1, 0, 0);
-  setNeditData(*nDTUVein, p.DTUVein, 1, 0, 0);
+  setNeditData(*NHFBein, QUEL_FELDBEZUG(p.HFBein), 1, 0, 0);
+  setNeditData(*NHFBaus, QUEL_FELDBEZUG(p.HFBaus), 1, 0, 0);
+  setNeditData(*NTFBein, QUEL_FELDBEZUG(p.DTBein), 1, 0, 0);
+  setNeditData(*NTFBaus, QUEL_FELDBEZUG(p.DTBaus), 1, 0, 0);
+  setNeditData(*nHFKEinAus, QUEL_FELDBEZUG(p.HFKeinaus), 1, 0, 0);
+  setNeditData(*nHFKAb, QUEL_FELDBEZUG(p.HFKab), 1, 0, 0);
+  setNeditData(*nTFKAb, QUEL_FELDBEZUG(p.Tkab), 1, 0, 0);
+  setNeditData(*nDTUVein, QUEL_FELDBEZUG(p.DTUVein), 1, 0, 0);
   CBmitOptimierterWWNH->setChecked(p.OptimierteWWNH != 0);
 
   JahresUhrHeizstab->SetWerte(p.HStabBetriebstage.data());
@@ -627,7 +627,7 @@ void TStdWWSpeicherDlg::fuelleBrenner() {
   TWWSpeicherParameter& p = parameter();
   if (!speicher().Rolle().MitBrenner) {
     p.BrennerHoehe = 0.1;
-    setNeditData(*NBrennerHoehe, p.BrennerHoehe, 1, 0, 0);
+    setNeditData(*NBrennerHoehe, QUEL_FELDBEZUG(p.BrennerHoehe), 1, 0, 0);
     return;
   }
   m_brennstoffe = std::make_unique<TBrennstoffComboboxBuilder>(p.Brennstoff, true);
@@ -636,11 +636,11 @@ void TStdWWSpeicherDlg::fuelleBrenner() {
   ColumnComboBoxBrennstoff->Fuelle(*m_brennstoffe);
   ColumnComboBoxBrennstoff->blockSignals(false);
   TBrennstoffSpaltenbox::ZeigeHinweis(*m_brennstoffe, *LabelBrennstoffHinweis);
-  setNeditData(*NBrennerLeistung, p.BrennerLeistung, 1, 0, 0);
-  setNeditData(*NBrennerHoehe, p.BrennerHoehe, 1, 0, 0);
-  setNeditData(*NBrennerHu, p.BrennerEtaHu, 1, 0, 0);
+  setNeditData(*NBrennerLeistung, QUEL_FELDBEZUG(p.BrennerLeistung), 1, 0, 0);
+  setNeditData(*NBrennerHoehe, QUEL_FELDBEZUG(p.BrennerHoehe), 1, 0, 0);
+  setNeditData(*NBrennerHu, QUEL_FELDBEZUG(p.BrennerEtaHu), 1, 0, 0);
   m_brennerHo = p.BrennerEtaHu / brennwertverhaeltnis();
-  setNeditData(*NBrennerHo, m_brennerHo, 1, 0, 0);
+  setNeditData(*NBrennerHo, QUEL_FELDBEZUG(m_brennerHo), 1, 0, 0);
   const bool aufHu = speicher().EtaAufHeizwert();
   NBrennerHu->setEnabled(aufHu);
   NBrennerHo->setEnabled(!aufHu);
@@ -659,59 +659,59 @@ void TStdWWSpeicherDlg::getdata() {
   if (StdText(eHersteller->text()) != Uebersetze(k.Hersteller.str())) k.Hersteller = StdText(eHersteller->text());
   if (StdText(eTyp->text()) != Uebersetze(k.Typ.str())) k.Typ = StdText(eTyp->text());
   if (StdText(Edit1->text()) != Uebersetze(k.Name.str())) k.Name = StdText(Edit1->text());
-  getNeditData(*NHdurchD, p.HdurchD, 1, 0, 0);
-  getNeditData(*Ndicke, p.Dicke, 1, 0, 0);
-  getNeditData(*Nlambda, p.lambda, 1, 0, 0);
+  getNeditData(*NHdurchD, QUEL_FELDBEZUG(p.HdurchD), 1, 0, 0);
+  getNeditData(*Ndicke, QUEL_FELDBEZUG(p.Dicke), 1, 0, 0);
+  getNeditData(*Nlambda, QUEL_FELDBEZUG(p.lambda), 1, 0, 0);
   p.VolumenSpezifisch = rbspezifisch->isChecked() ? 1 : 0;
   if (p.VolumenSpezifisch) {
-    getNeditData(*NVolumenspez_proqm, p.Volumenspez_proqm, 1, 0, 0);
-    getNeditData(*NVolumenspez_proz, p.Volumenspez_proz, 1, 0, 0);
+    getNeditData(*NVolumenspez_proqm, QUEL_FELDBEZUG(p.Volumenspez_proqm), 1, 0, 0);
+    getNeditData(*NVolumenspez_proz, QUEL_FELDBEZUG(p.Volumenspez_proz), 1, 0, 0);
   } else {
-    getNeditData(*NVolumenfest, p.Volumenfest, 1, 0, 0);
+    getNeditData(*NVolumenfest, QUEL_FELDBEZUG(p.Volumenfest), 1, 0, 0);
   }
-  getNeditData(*NHZRL, p.HZRL, 1, 0, 0);
-  getNeditData(*nHWTuRL, p.HWTuRL, 1, 0, 0);
-  getNeditData(*nHWTuVL, p.HWTuVL, 1, 0, 0);
-  getNeditData(*nHWToRL, p.HWToRL, 1, 0, 0);
-  getNeditData(*nHWToVL, p.HWToVL, 1, 0, 0);
-  getNeditData(*nVWTuRL, p.VWTuRL, 1, 0, 0);
-  getNeditData(*nVWTuVL, p.VWTuVL, 1, 0, 0);
-  getNeditData(*nVWToRL, p.VWToRL, 1, 0, 0);
-  getNeditData(*nVWToVL, p.VWToVL, 1, 0, 0);
-  getNeditData(*NVWWaus, p.VWWAus, 1, 0, 0);
-  getNeditData(*NVKWein, p.VKWEin, 1, 0, 0);
-  getNeditData(*NVZRL, p.VZRL, 1, 0, 0);
+  getNeditData(*NHZRL, QUEL_FELDBEZUG(p.HZRL), 1, 0, 0);
+  getNeditData(*nHWTuRL, QUEL_FELDBEZUG(p.HWTuRL), 1, 0, 0);
+  getNeditData(*nHWTuVL, QUEL_FELDBEZUG(p.HWTuVL), 1, 0, 0);
+  getNeditData(*nHWToRL, QUEL_FELDBEZUG(p.HWToRL), 1, 0, 0);
+  getNeditData(*nHWToVL, QUEL_FELDBEZUG(p.HWToVL), 1, 0, 0);
+  getNeditData(*nVWTuRL, QUEL_FELDBEZUG(p.VWTuRL), 1, 0, 0);
+  getNeditData(*nVWTuVL, QUEL_FELDBEZUG(p.VWTuVL), 1, 0, 0);
+  getNeditData(*nVWToRL, QUEL_FELDBEZUG(p.VWToRL), 1, 0, 0);
+  getNeditData(*nVWToVL, QUEL_FELDBEZUG(p.VWToVL), 1, 0, 0);
+  getNeditData(*NVWWaus, QUEL_FELDBEZUG(p.VWWAus), 1, 0, 0);
+  getNeditData(*NVKWein, QUEL_FELDBEZUG(p.VKWEin), 1, 0, 0);
+  getNeditData(*NVZRL, QUEL_FELDBEZUG(p.VZRL), 1, 0, 0);
   p.Zirkulation = chzirkulation->isChecked() ? 1 : 0;
-  getNeditData(*nkafestKF, p.kafestKF, 1, 0, 0);
-  getNeditData(*nkaspezKF, p.kaspezKF, 1, 0, 0);
-  getNeditData(*nkafestNH, p.kafestNH, 1, 0, 0);
-  getNeditData(*nkaspezNH, p.kaspezNH, 1, 0, 0);
+  getNeditData(*nkafestKF, QUEL_FELDBEZUG(p.kafestKF), 1, 0, 0);
+  getNeditData(*nkaspezKF, QUEL_FELDBEZUG(p.kaspezKF), 1, 0, 0);
+  getNeditData(*nkafestNH, QUEL_FELDBEZUG(p.kafestNH), 1, 0, 0);
+  getNeditData(*nkaspezNH, QUEL_FELDBEZUG(p.kaspezNH), 1, 0, 0);
   p.kaKFspezifisch = rbspezwtkf->isChecked() ? 1 : 0;
   p.kaNHspezifisch = rbspezwtnh->isChecked() ? 1 : 0;
   p.MitWTLanze = CBWTLanze->isChecked() ? 1 : 0;
-  getNeditData(*nHLanze, p.HLanze, 1, 0, 0);
+  getNeditData(*nHLanze, QUEL_FELDBEZUG(p.HLanze), 1, 0, 0);
   // "Not allowed" (2) is the system's to decide, never the dialog's.
   if (p.HStabVorhanden <= 1) p.HStabVorhanden = CBHeizstab->isChecked() ? 1 : 0;
-  getNeditData(*nhHstab, p.hHStab, 1, 0, 0);
+  getNeditData(*nhHstab, QUEL_FELDBEZUG(p.hHStab), 1, 0, 0);
   p.HStabLstgSpez = RBLstgspez->isChecked() ? 1 : 0;
-  getNeditData(p.HStabLstgSpez ? *nHStabLstgSpez : *nHStabLstgFest, p.HStabLstg, 1, 0, 0);
+  getNeditData(p.HStabLstgSpez ? *nHStabLstgSpez : *nHStabLstgFest, QUEL_FELDBEZUG(p.HStabLstg), 1, 0, 0);
   p.LadezeitUnbegrenzt = CBLZbegrenzt->isChecked() ? 0 : 1;
   p.SolltempFest = rbtfest->isChecked() ? 1 : 0;
-  getNeditData(p.SolltempFest ? *NTsoll1 : *NTsoll2, p.Solltemp, 1, 0, 0);
-  getNeditData(*NHFBein, p.HFBein, 1, 0, 0);
-  getNeditData(*NHFBaus, p.HFBaus, 1, 0, 0);
-  getNeditData(*NTFBein, p.DTBein, 1, 0, 0);
-  getNeditData(*NTFBaus, p.DTBaus, 1, 0, 0);
-  getNeditData(*nHFKEinAus, p.HFKeinaus, 1, 0, 0);
-  getNeditData(*nHFKAb, p.HFKab, 1, 0, 0);
-  getNeditData(*nTFKAb, p.Tkab, 1, 0, 0);
-  getNeditData(*nDTUVein, p.DTUVein, 1, 0, 0);
+  getNeditData(p.SolltempFest ? *NTsoll1 : *NTsoll2, QUEL_FELDBEZUG(p.Solltemp), 1, 0, 0);
+  getNeditData(*NHFBein, QUEL_FELDBEZUG(p.HFBein), 1, 0, 0);
+  getNeditData(*NHFBaus, QUEL_FELDBEZUG(p.HFBaus), 1, 0, 0);
+  getNeditData(*NTFBein, QUEL_FELDBEZUG(p.DTBein), 1, 0, 0);
+  getNeditData(*NTFBaus, QUEL_FELDBEZUG(p.DTBaus), 1, 0, 0);
+  getNeditData(*nHFKEinAus, QUEL_FELDBEZUG(p.HFKeinaus), 1, 0, 0);
+  getNeditData(*nHFKAb, QUEL_FELDBEZUG(p.HFKab), 1, 0, 0);
+  getNeditData(*nTFKAb, QUEL_FELDBEZUG(p.Tkab), 1, 0, 0);
+  getNeditData(*nDTUVein, QUEL_FELDBEZUG(p.DTUVein), 1, 0, 0);
   p.OptimierteWWNH = CBmitOptimierterWWNH->isChecked() ? 1 : 0;
   if (r.MitBrenner) {
     p.BrennerVorhanden = 1;
-    getNeditData(*NBrennerLeistung, p.BrennerLeistung, 1, 0, 0);
-    getNeditData(*NBrennerHoehe, p.BrennerHoehe, 1, 0, 0);
-    getNeditData(*NBrennerHu, p.BrennerEtaHu, 1, 0, 0);
+    getNeditData(*NBrennerLeistung, QUEL_FELDBEZUG(p.BrennerLeistung), 1, 0, 0);
+    getNeditData(*NBrennerHoehe, QUEL_FELDBEZUG(p.BrennerHoehe), 1, 0, 0);
+    getNeditData(*NBrennerHu, QUEL_FELDBEZUG(p.BrennerEtaHu), 1, 0, 0);
     p.Brennstoff = m_brennstoff;
   }
 }
@@ -720,10 +720,10 @@ void TStdWWSpeicherDlg::aktualisiereAnzeige() {
   TWWSpeicherParameter& p = parameter();
   p.AnzahlSpeicher = static_cast<int32_t>(Nanzahlspeicher->GetWert());
   if (p.VolumenSpezifisch) {
-    getNeditData(*NVolumenfest, p.Volumenfest, 1, 0, 0);
+    getNeditData(*NVolumenfest, QUEL_FELDBEZUG(p.Volumenfest), 1, 0, 0);
   } else {
-    getNeditData(*NVolumenspez_proqm, p.Volumenspez_proqm, 1, 0, 0);
-    getNeditData(*NVolumenspez_proz, p.Volumenspez_proz, 1, 0, 0);
+    getNeditData(*NVolumenspez_proqm, QUEL_FELDBEZUG(p.Volumenspez_proqm), 1, 0, 0);
+    getNeditData(*NVolumenspez_proz, QUEL_FELDBEZUG(p.Volumenspez_proz), 1, 0, 0);
   }
 }
 
@@ -790,8 +790,8 @@ void TStdWWSpeicherDlg::kaSync(bool unten) {
   for (TNEdit* e : {fest, spez, NVolumenfest})
     if (!PruefeNEdit(*e, false)) return;
   TWWSpeicherParameter& p = parameter();
-  double& kaFest = unten ? p.kafestKF : p.kafestNH;
-  double& kaSpez = unten ? p.kaspezKF : p.kaspezNH;
+  const TFeldbezug<double> kaFest = unten ? QUEL_FELDBEZUG(p.kafestKF) : QUEL_FELDBEZUG(p.kafestNH);
+  const TFeldbezug<double> kaSpez = unten ? QUEL_FELDBEZUG(p.kaspezKF) : QUEL_FELDBEZUG(p.kaspezNH);
   const bool festGewaehlt = (unten ? rbfestwtkf : rbfestwtnh)->isChecked();
   getNeditData(*fest, kaFest, 1, 0, 0);
   getNeditData(*spez, kaSpez, 1, 0, 0);
@@ -800,9 +800,9 @@ void TStdWWSpeicherDlg::kaSync(bool unten) {
   if (rbfest->isChecked() || speicher().Anlagendaten() != nullptr) {
     const double V = NVolumenfest->GetWert();
     if (festGewaehlt)
-      kaSpez = ProLiter(kaFest, V);
+      kaSpez.schreibe(ProLiter(kaFest.lies(), V));
     else
-      kaFest = AusProLiter(kaSpez, V);
+      kaFest.schreibe(AusProLiter(kaSpez.lies(), V));
   }
   setNeditData(*fest, kaFest, 1, 0, 0);
   setNeditData(*spez, kaSpez, 1, 0, 0);

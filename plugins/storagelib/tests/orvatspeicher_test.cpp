@@ -29,13 +29,13 @@ class OrvatSpeicherTest : public OrvatUmgebung {
 TEST_F(OrvatSpeicherTest, ANewTankAndItsDefaults) {
   auto s = neu();
   const TKomponentenKennung& k = *s->getKennungPtr();
-  EXPECT_EQ(k.Parametergroesse, 1640);
-  EXPECT_EQ(k.Klassenindex, 6);
+  EXPECT_EQ(int32_t{k.Parametergroesse}, 1640);
+  EXPECT_EQ(int32_t{k.Klassenindex}, 6);
   EXPECT_EQ(k.Klassengruppe.str(), "Pufferspeicher");
   EXPECT_EQ(k.Klassenname.str(), "Tpufferspeicherorvat");
   EXPECT_EQ(k.Optionen.str(), "WTU=0;WTO=0");
   EXPECT_EQ(k.Hersteller.str(), " ");
-  EXPECT_EQ(k.Bibliotheksstatus, 1);
+  EXPECT_EQ(int32_t{k.Bibliotheksstatus}, 1);
   EXPECT_EQ(s->mitWT2, 0);
   EXPECT_EQ(s->mitWT3, 0);
   EXPECT_DOUBLE_EQ(s->Schichtleitung, 0.2);
@@ -49,16 +49,24 @@ TEST_F(OrvatSpeicherTest, ANewTankAndItsDefaults) {
     double hunten, vunten, hoben, voben, fuehler;
   };
   const Fall faelle[] = {
-      {"MRKollganz", p.MRKollganz.Hunten, p.MRKollganz.VUnten, p.MRKollganz.Hoben, p.MRKollganz.Voben,
-       p.MRKollganz.HFEinAus},
-      {"MRKollu", p.MRKollu.Hunten, p.MRKollu.VUnten, p.MRKollu.Hoben, p.MRKollu.Voben, p.MRKollu.HFEinAus},
-      {"MRBelganz", p.MRBelganz.Hunten, p.MRBelganz.VUnten, p.MRBelganz.Hoben, p.MRBelganz.Voben, p.MRBelganz.HFRef},
-      {"MRBelu", p.MRBelu.Hunten, p.MRBelu.VUnten, p.MRBelu.Hoben, p.MRBelu.Voben, p.MRBelu.HFRef},
-      {"MRNHganz", p.MRNHganz.Hunten, p.MRNHganz.VUnten, p.MRNHganz.Hoben, p.MRNHganz.Voben, p.MRNHganz.HFEin},
-      {"MRNHo", p.MRNHo.Hunten, p.MRNHo.VUnten, p.MRNHo.Hoben, p.MRNHo.Voben, p.MRNHo.HFEin},
-      {"MREntR", p.MREntR.Hunten, p.MREntR.VUnten, p.MREntR.Hoben, p.MREntR.Voben, p.MREntR.HFEin},
-      {"MRWW", p.MRWW.Hunten, p.MRWW.VUnten, p.MRWW.Hoben, p.MRWW.Voben, p.MRWW.Hzirk},
-      {"MLeg", p.MLeg.Hunten, p.MLeg.VUnten, p.MLeg.Hoben, p.MLeg.Voben, p.MLeg.HFEin},
+      {"MRKollganz", double{p.MRKollganz.Hunten}, double{p.MRKollganz.VUnten}, double{p.MRKollganz.Hoben},
+       double{p.MRKollganz.Voben}, double{p.MRKollganz.HFEinAus}},
+      {"MRKollu", double{p.MRKollu.Hunten}, double{p.MRKollu.VUnten}, double{p.MRKollu.Hoben}, double{p.MRKollu.Voben},
+       double{p.MRKollu.HFEinAus}},
+      {"MRBelganz", double{p.MRBelganz.Hunten}, double{p.MRBelganz.VUnten}, double{p.MRBelganz.Hoben},
+       double{p.MRBelganz.Voben}, double{p.MRBelganz.HFRef}},
+      {"MRBelu", double{p.MRBelu.Hunten}, double{p.MRBelu.VUnten}, double{p.MRBelu.Hoben}, double{p.MRBelu.Voben},
+       double{p.MRBelu.HFRef}},
+      {"MRNHganz", double{p.MRNHganz.Hunten}, double{p.MRNHganz.VUnten}, double{p.MRNHganz.Hoben},
+       double{p.MRNHganz.Voben}, double{p.MRNHganz.HFEin}},
+      {"MRNHo", double{p.MRNHo.Hunten}, double{p.MRNHo.VUnten}, double{p.MRNHo.Hoben}, double{p.MRNHo.Voben},
+       double{p.MRNHo.HFEin}},
+      {"MREntR", double{p.MREntR.Hunten}, double{p.MREntR.VUnten}, double{p.MREntR.Hoben}, double{p.MREntR.Voben},
+       double{p.MREntR.HFEin}},
+      {"MRWW", double{p.MRWW.Hunten}, double{p.MRWW.VUnten}, double{p.MRWW.Hoben}, double{p.MRWW.Voben},
+       double{p.MRWW.Hzirk}},
+      {"MLeg", double{p.MLeg.Hunten}, double{p.MLeg.VUnten}, double{p.MLeg.Hoben}, double{p.MLeg.Voben},
+       double{p.MLeg.HFEin}},
   };
   const double erwartet[][5] = {{0.01, 0.1, 0.9, 0.1, 0.2},  {0.01, 0.1, 0.5, 0.1, 0.2},  {0.01, 0.1, 0.99, 0.1, 0.5},
                                 {0.01, 0.1, 0.5, 0.1, 0.2},  {0.01, 0.1, 0.9, 0.1, 0.8},  {0.5, 0.1, 0.9, 0.1, 0.8},
@@ -97,7 +105,7 @@ TEST_F(OrvatSpeicherTest, ANewTankAndItsDefaults) {
   EXPECT_DOUBLE_EQ(p.daemmdicke, 0.1);
   EXPECT_DOUBLE_EQ(p.daemmlambda, 0.05);
   EXPECT_EQ(p.volumenspezifisch, 0);
-  EXPECT_EQ(p.anzahlspeicher, 1);
+  EXPECT_EQ(int32_t{p.anzahlspeicher}, 1);
   const uint8_t kreise[] = {1, 0, 1, 0, 1, 0, 1, 0, 1, 1, 0};
   EXPECT_EQ(std::memcmp(&p.Kreise, kreise, sizeof kreise), 0);
 }
@@ -280,7 +288,7 @@ TEST_F(OrvatSpeicherTest, TheEarlierLayoutLoadsByItsOffsets) {
   puffer.ZurueckAuf(0);
   TOffenerOrvatSpeicher g;
   g.laden(false, nullptr, puffer, nullptr);
-  EXPECT_EQ(g.getKennungPtr()->Parametergroesse, 1640);
+  EXPECT_EQ(int32_t{g.getKennungPtr()->Parametergroesse}, 1640);
   const OrvatParameter& p = g.Parameter();
   const OrvatParameter standard = neu()->Parameter();
   EXPECT_EQ(std::memcmp(&p.aktBel, &standard.aktBel, sizeof p.aktBel), 0);
@@ -299,7 +307,7 @@ TEST_F(OrvatSpeicherTest, TheEarlierLayoutLoadsByItsOffsets) {
   EXPECT_DOUBLE_EQ(p.daemmlambda, 0.07);
   EXPECT_EQ(p.volumenspezifisch, 1);
   EXPECT_EQ(p.nachKollektorflaeche, 1);
-  EXPECT_EQ(p.anzahlspeicher, 3);
+  EXPECT_EQ(int32_t{p.anzahlspeicher}, 3);
   EXPECT_DOUBLE_EQ(p.MRKollganz.Hoben, 0.85);
   EXPECT_DOUBLE_EQ(p.MRKollu.TAb, 95.0);
   EXPECT_EQ(p.MRNHganz.absSollwert, 1);
@@ -342,7 +350,7 @@ TEST_F(OrvatSpeicherTest, BlocksOfOtherSizesKeepTheBufferInStep) {
   EXPECT_DOUBLE_EQ(p.Volumenfest, 0.42);
   EXPECT_DOUBLE_EQ(p.VolumenSpezKoll, 0.05);
   EXPECT_DOUBLE_EQ(p.daemmdicke, 0.1);
-  EXPECT_EQ(p.anzahlspeicher, 1);
+  EXPECT_EQ(int32_t{p.anzahlspeicher}, 1);
   EXPECT_EQ(std::memcmp(&p.MRNHo, &standard.MRNHo, sizeof standard.MRNHo), 0);
   EXPECT_EQ(std::memcmp(&p.Kreise, &standard.Kreise, sizeof standard.Kreise), 0);
 }

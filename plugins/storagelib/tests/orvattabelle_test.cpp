@@ -106,7 +106,7 @@ TEST_F(OrvatTabelle, TheImportWritesOneFilePerProduct) {
   auto s = lade<Tpufferspeicherorvat>("Buffer_Tank/StandardP 1000.kom");
   const TKomponentenKennung& k = *s->getKennungPtr();
   EXPECT_EQ(k.Hersteller.str(), "Standard");
-  EXPECT_EQ(k.Bibliotheksstatus, 3);
+  EXPECT_EQ(int32_t{k.Bibliotheksstatus}, 3);
   EXPECT_EQ(k.Name.str(), "Puffer 1");
   EXPECT_EQ(k.Optionen.str(), "WTU=0;WTO=0;FA=1");
   EXPECT_EQ(k.Code.str(), "123456789012345");
@@ -114,7 +114,7 @@ TEST_F(OrvatTabelle, TheImportWritesOneFilePerProduct) {
   EXPECT_DOUBLE_EQ(p.Volumenfest, 1.0);
   EXPECT_DOUBLE_EQ(p.daemmdicke, 0.08);
   EXPECT_EQ(p.volumenspezifisch, 1);
-  EXPECT_EQ(p.anzahlspeicher, 2);
+  EXPECT_EQ(int32_t{p.anzahlspeicher}, 2);
   EXPECT_DOUBLE_EQ(p.MRKollganz.TAb, 95);
   EXPECT_DOUBLE_EQ(p.MRBelganz.DTRefein, 2.5);
   EXPECT_DOUBLE_EQ(p.MREnt.Hmitte, 0.4);
@@ -126,7 +126,7 @@ TEST_F(OrvatTabelle, TheImportWritesOneFilePerProduct) {
     EXPECT_EQ(z->Aktiv, 1);
     for (uint8_t stunde : z->Stunden) EXPECT_EQ(stunde, 1);
   }
-  EXPECT_EQ(lade<Tpufferspeicherorvat>("Buffer_Tank/SolC.kom")->getKennungPtr()->Bibliotheksstatus, 1);
+  EXPECT_EQ(int32_t{lade<Tpufferspeicherorvat>("Buffer_Tank/SolC.kom")->getKennungPtr()->Bibliotheksstatus}, 1);
 
   // The faulty row and the end are in the debug log.
   ASSERT_EQ(meldungen.Nachrichten.size(), 2u);
@@ -181,8 +181,8 @@ TEST_F(OrvatTabelle, AnExportedTankComesBackAsItWas) {
   ASSERT_EQ(dateien("Buffer_Tank"), std::set<std::string>{"Hersteller APA 1500.kom"});
   auto zurueck = lade<Tpufferspeicherorvat>("Buffer_Tank/Hersteller APA 1500.kom");
   EXPECT_EQ(werte(*zurueck), vorher);
-  EXPECT_EQ(zurueck->Parameter().MRBelu.DTRefaus, -2.75);
-  EXPECT_EQ(zurueck->Parameter().MREnt.Hmitte, p.MREnt.Hmitte);
+  EXPECT_EQ(double{zurueck->Parameter().MRBelu.DTRefaus}, -2.75);
+  EXPECT_EQ(double{zurueck->Parameter().MREnt.Hmitte}, double{p.MREnt.Hmitte});
 }
 
 }  // namespace

@@ -119,11 +119,11 @@ TEST_F(WWSpeicherTabelle, ImportsEachProductFromTheSameStartingState) {
   EXPECT_EQ(p.BrennerVorhanden, 0);  // only the text "1" switches the burner on
   EXPECT_DOUBLE_EQ(p.HWTuRL, 0.05);
   EXPECT_EQ(erster->getKennungPtr()->Dateiname.str(), "SolX.kom");
-  EXPECT_EQ(erster->getKennungPtr()->Bibliotheksstatus, 1);
+  EXPECT_EQ(int32_t{erster->getKennungPtr()->Bibliotheksstatus}, 1);
 
   auto standard = lade<TWWspbiv>("Biv_DHW_Tank/StandardX.kom");
   EXPECT_EQ(standard->getKennungPtr()->Hersteller.str(), "Standard");
-  EXPECT_EQ(standard->getKennungPtr()->Bibliotheksstatus, 3);
+  EXPECT_EQ(int32_t{standard->getKennungPtr()->Bibliotheksstatus}, 3);
   EXPECT_DOUBLE_EQ(standard->Parameter().kaspezNH, 1.0);
   EXPECT_DOUBLE_EQ(standard->Parameter().kafestNH, 200);
   EXPECT_DOUBLE_EQ(standard->Parameter().HWTuRL, 0);  // not the 5 % of the row before
@@ -212,14 +212,38 @@ TEST_F(WWSpeicherTabelle, ExportsTheFamilysColumnsAndReadsThemBack) {
   auto zurueck = lade<TWWspbiv>("Biv_DHW_Tank/" + *dateien("Biv_DHW_Tank").begin());
   const TWWSpeicherParameter& q = zurueck->Parameter();
   const std::pair<double, double> gleich[] = {
-      {q.Volumenfest, p.Volumenfest}, {q.HdurchD, p.HdurchD}, {q.Dicke, p.Dicke},     {q.lambda, p.lambda},
-      {q.HZRL, p.HZRL},               {q.HWTuRL, p.HWTuRL},   {q.HWTuVL, p.HWTuVL},   {q.HWToRL, p.HWToRL},
-      {q.HWToVL, p.HWToVL},           {q.VZRL, p.VZRL},       {q.VWWAus, p.VWWAus},   {q.VKWEin, p.VKWEin},
-      {q.VWTuRL, p.VWTuRL},           {q.VWTuVL, p.VWTuVL},   {q.VWToRL, p.VWToRL},   {q.VWToVL, p.VWToVL},
-      {q.vpturbWT, p.vpturbWT},       {q.kafestKF, p.kafestKF}, {q.kafestNH, p.kafestNH}, {q.HFBein, p.HFBein},
-      {q.HFBaus, p.HFBaus},           {q.DTBein, p.DTBein},   {q.DTBaus, p.DTBaus},   {q.HFKeinaus, p.HFKeinaus},
-      {q.HFKab, p.HFKab},             {q.Tkab, p.Tkab},       {q.DTUVein, p.DTUVein}, {q.DTUVaus, p.DTUVaus},
-      {q.HLanze, p.HLanze},           {q.HStabLstg, p.HStabLstg}, {q.hHStab, p.hHStab}, {q.Volwt, p.Volwt},
+      {double{q.Volumenfest}, double{p.Volumenfest}},
+      {double{q.HdurchD}, double{p.HdurchD}},
+      {double{q.Dicke}, double{p.Dicke}},
+      {double{q.lambda}, double{p.lambda}},
+      {double{q.HZRL}, double{p.HZRL}},
+      {double{q.HWTuRL}, double{p.HWTuRL}},
+      {double{q.HWTuVL}, double{p.HWTuVL}},
+      {double{q.HWToRL}, double{p.HWToRL}},
+      {double{q.HWToVL}, double{p.HWToVL}},
+      {double{q.VZRL}, double{p.VZRL}},
+      {double{q.VWWAus}, double{p.VWWAus}},
+      {double{q.VKWEin}, double{p.VKWEin}},
+      {double{q.VWTuRL}, double{p.VWTuRL}},
+      {double{q.VWTuVL}, double{p.VWTuVL}},
+      {double{q.VWToRL}, double{p.VWToRL}},
+      {double{q.VWToVL}, double{p.VWToVL}},
+      {double{q.vpturbWT}, double{p.vpturbWT}},
+      {double{q.kafestKF}, double{p.kafestKF}},
+      {double{q.kafestNH}, double{p.kafestNH}},
+      {double{q.HFBein}, double{p.HFBein}},
+      {double{q.HFBaus}, double{p.HFBaus}},
+      {double{q.DTBein}, double{p.DTBein}},
+      {double{q.DTBaus}, double{p.DTBaus}},
+      {double{q.HFKeinaus}, double{p.HFKeinaus}},
+      {double{q.HFKab}, double{p.HFKab}},
+      {double{q.Tkab}, double{p.Tkab}},
+      {double{q.DTUVein}, double{p.DTUVein}},
+      {double{q.DTUVaus}, double{p.DTUVaus}},
+      {double{q.HLanze}, double{p.HLanze}},
+      {double{q.HStabLstg}, double{p.HStabLstg}},
+      {double{q.hHStab}, double{p.hHStab}},
+      {double{q.Volwt}, double{p.Volwt}},
   };
   for (size_t i = 0; i < std::size(gleich); ++i) EXPECT_NEAR(gleich[i].first, gleich[i].second, 1e-12) << i;
   EXPECT_EQ(q.MitWTLanze, 1);
@@ -241,8 +265,8 @@ TEST_F(WWSpeicherTabelle, CopiesSettingsToTheTankThatReplacesIt) {
   quelle->kopiereEinstellungen(datei, true, false);
 
   const auto vergleiche = [&](const TWWSpeicherParameter& b) {
-    return std::tie(b.Tkab, b.SolltempFest, b.Solltemp, b.HStabVorhanden, b.HStabBetriebstage) ==
-           std::tie(a.Tkab, a.SolltempFest, a.Solltemp, a.HStabVorhanden, a.HStabBetriebstage);
+    return std::make_tuple(double{b.Tkab}, b.SolltempFest, double{b.Solltemp}, b.HStabVorhanden, b.HStabBetriebstage) ==
+           std::make_tuple(double{a.Tkab}, a.SolltempFest, double{a.Solltemp}, a.HStabVorhanden, a.HStabBetriebstage);
   };
   auto ohneFrage = neu<TWWspbiv>();
   ohneFrage->kopiereEinstellungen(datei, false, false);

@@ -137,7 +137,7 @@ TEST_F(AssistentTest, TakingOverWithTheStoreVolumeToDetermineSizesTheStore) {
   ASSERT_TRUE(r.VorgabenAuswerten());
   const TQUEL_assiData& d = r.Daten();
   ASSERT_TRUE(d.Erreichbar[r.Stufe - 1]);
-  ASSERT_EQ(d.WWBedarfTag, 240.0);
+  ASSERT_EQ(double{d.WWBedarfTag}, 240.0);
   const double liter = d.Speicher1[r.Stufe - 1];
   const double tage = liter / 240.0 - 1.5;
   EXPECT_EQ(tage, std::round(tage));

@@ -155,7 +155,7 @@ TEST_F(Messdatenassistent, FirstPagesLetOnlyAChosenDatasetAndAnExistingFileThrou
   EXPECT_EQ(gesagt("hoEchstens 11"), 1u);
 
   ASSERT_TRUE(a->Weiter());
-  EXPECT_EQ(a->Beschreibung().AnzahlDatensaetze, 11);
+  EXPECT_EQ(int32_t{a->Beschreibung().AnzahlDatensaetze}, 11);
   EXPECT_EQ(a->Beschreibung().Datensaetze[1].Name.str(), "Globalstrahlung (Hor)");
   EXPECT_TRUE(kontrolle(*a, "BtnZurueck")->isEnabled());
   EXPECT_FALSE(a->Weiter());
@@ -258,7 +258,7 @@ TEST_F(Messdatenassistent, CorrectionsStayUntilTheDatasetIsPlacedAgain) {
     kontrolle<QDoubleSpinBox>(*a, "NEOffset")->setValue(0.5);
   });
   EXPECT_EQ(zelle(*a, 13, 2), "9,5");
-  EXPECT_EQ(a->Beschreibung().Datensaetze[0].Korrekturfaktor, 2);
+  EXPECT_EQ(double{a->Beschreibung().Datensaetze[0].Korrekturfaktor}, 2);
   zurueckUndWeiter(TDlgExtDaten::Spalten, [&] { kontrolle<QSpinBox>(*a, "SESpalte")->setValue(3); });
   EXPECT_EQ(zelle(*a, 13, 2), "113");
 }
@@ -271,7 +271,7 @@ TEST_F(Messdatenassistent, EditPageAsksBeforeShortIntervalsAndChecksWhatIsTyped)
   intervall->setCurrentIndex(5);  // 10 minutes
   EXPECT_EQ(gesagt("Soll die Anzeige auf dieses Messintervall umgestellt werden?"), 1u);
   EXPECT_EQ(intervall->currentIndex(), 0);
-  EXPECT_EQ(a->Beschreibung().Messintervall, 0);
+  EXPECT_EQ(int32_t{a->Beschreibung().Messintervall}, 0);
   EXPECT_EQ(modell.rowCount(), 8760);
   intervall->setCurrentIndex(3);  // 15 minutes: no question
   EXPECT_EQ(gesagt("Soll die Anzeige"), 1u);
@@ -341,7 +341,7 @@ TEST_F(Messdatenassistent, DescriptionFindsItsMovedFileAndWorkStateReturnsToTheE
   auto* liste = kontrolle<QListWidget>(*a, "CLBDatensaetze");
   for (int i = 0; i < liste->count(); ++i)
     EXPECT_EQ(liste->item(i)->checkState() == Qt::Checked, i == Temperatur || i == Strahlung) << i;
-  EXPECT_EQ(a->Beschreibung().Messbeginn, std::floor(b.Messbeginn));
+  EXPECT_EQ(double{a->Beschreibung().Messbeginn}, std::floor(b.Messbeginn));
 
   // Walked to the edit page, corrected and saved as a work state ...
   while (a->Seite() < TDlgExtDaten::Bearbeitung) ASSERT_TRUE(a->Weiter());
@@ -389,10 +389,10 @@ TEST_F(Messdatenassistent, DatasetsKeepTheSettingsStoredUnderTheirNames) {
   ASSERT_EQ(a->Seite(), TDlgExtDaten::Bearbeitung);
   const TMessdatenbeschreibung& jetzt = a->Beschreibung();
   EXPECT_EQ(jetzt.Datensaetze[0].Name.str(), "Aussentemperatur");
-  EXPECT_EQ(jetzt.Datensaetze[0].Spalte, 2);
-  EXPECT_EQ(jetzt.Datensaetze[0].Korrekturfaktor, 1);
-  EXPECT_EQ(jetzt.Datensaetze[1].Spalte, 3);
-  EXPECT_EQ(jetzt.Datensaetze[1].Korrekturfaktor, 2);
+  EXPECT_EQ(int32_t{jetzt.Datensaetze[0].Spalte}, 2);
+  EXPECT_EQ(double{jetzt.Datensaetze[0].Korrekturfaktor}, 1);
+  EXPECT_EQ(int32_t{jetzt.Datensaetze[1].Spalte}, 3);
+  EXPECT_EQ(double{jetzt.Datensaetze[1].Korrekturfaktor}, 2);
   // The stored columns no longer fit: said, and the placed values stay.
   EXPECT_EQ(gesagt("Ihre Korrekturen werden nicht uEbernommen."), 1u);
   EXPECT_EQ(zelle(*a, 1, 2), "0,1");
@@ -402,9 +402,9 @@ TEST_F(Messdatenassistent, DatasetsKeepTheSettingsStoredUnderTheirNames) {
   while (a->Seite() > TDlgExtDaten::Definition) a->Zurueck();
   hake(*a, Strahlung, false);
   ASSERT_TRUE(a->Weiter());
-  EXPECT_EQ(jetzt.AnzahlDatensaetze, 1);
+  EXPECT_EQ(int32_t{jetzt.AnzahlDatensaetze}, 1);
   EXPECT_TRUE(jetzt.Datensaetze[1].Name.leer());
-  EXPECT_EQ(jetzt.Datensaetze[1].Spalte, 1);
+  EXPECT_EQ(int32_t{jetzt.Datensaetze[1].Spalte}, 1);
 }
 
 TEST_F(Messdatenassistent, ResultPageSavesAsksBeforeLosingResultsAndDrawsTheGraph) {

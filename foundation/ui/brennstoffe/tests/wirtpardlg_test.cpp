@@ -181,13 +181,13 @@ TEST_F(WirtParDlgTest, DefaultsComeFromAnEmptyProgramIni) {
   anlage.Block.Brennstoff2.Kosten = 0.07;
   oeffne();
   dialog->findChild<QPushButton*>("BtnStandardwerte")->click();
-  EXPECT_EQ(w().Lebensdauer, 20);
-  EXPECT_EQ(w().Kapitalzins, 2.5);
-  EXPECT_EQ(w().PreissteigerungEnergie, 3);
-  EXPECT_EQ(w().PreissteigerungBetrieb, 1.5);
-  EXPECT_EQ(w().InvestitionSpezifisch, 2000);
-  EXPECT_EQ(w().Strompreis, 0.3);
-  EXPECT_EQ(w().Brennstoffpreis, 0.07);
+  EXPECT_EQ(double{w().Lebensdauer}, 20);
+  EXPECT_EQ(double{w().Kapitalzins}, 2.5);
+  EXPECT_EQ(double{w().PreissteigerungEnergie}, 3);
+  EXPECT_EQ(double{w().PreissteigerungBetrieb}, 1.5);
+  EXPECT_EQ(double{w().InvestitionSpezifisch}, 2000);
+  EXPECT_EQ(double{w().Strompreis}, 0.3);
+  EXPECT_EQ(double{w().Brennstoffpreis}, 0.07);
   EXPECT_EQ(edit("NELebensdauer").GetWert(), 20);
 }
 
@@ -198,7 +198,7 @@ TEST_F(WirtParDlgTest, FuelSavingsFollowTheFuelUnit) {
   EXPECT_NEAR(edit("NEBrennstoffeinsparung").GetWert(), 1.23456789, 1e-6);
   dialog->OKClick();
   EXPECT_EQ(dialog->result(), QDialog::Accepted);
-  EXPECT_EQ(w().Brennstoffeinsparung, 1234.56789);
+  EXPECT_EQ(double{w().Brennstoffeinsparung}, 1234.56789);
 
   // Any other unit: neither savings nor price are taken back.
   anlage.Block.Brennstoff2.Mengeneinheit = "Sack";
@@ -207,8 +207,8 @@ TEST_F(WirtParDlgTest, FuelSavingsFollowTheFuelUnit) {
   tippe("NEBrennstoffeinsparung", "1");
   tippe("NEBrennstoffpreis", "9");
   dialog->OKClick();
-  EXPECT_EQ(w().Brennstoffeinsparung, 1234.56789);
-  EXPECT_EQ(w().Brennstoffpreis, 2);
+  EXPECT_EQ(double{w().Brennstoffeinsparung}, 1234.56789);
+  EXPECT_EQ(double{w().Brennstoffpreis}, 2);
   EXPECT_DOUBLE_EQ(w().Einsparung, 0);
 }
 
@@ -234,7 +234,7 @@ TEST_F(WirtParDlgTest, ElectricSavingsShowInKWhAndAreTakenBackInKWh) {
   anlage.Block.Stromeinsparung = 250.123456789;
   oeffne();
   dialog->OKClick();
-  EXPECT_EQ(anlage.Block.Stromeinsparung, 250.123456789);
+  EXPECT_EQ(double{anlage.Block.Stromeinsparung}, 250.123456789);
 }
 
 TEST_F(WirtParDlgTest, CancelLeavesTheBlockByteEqualAndOKRefusesAnInvalidValue) {

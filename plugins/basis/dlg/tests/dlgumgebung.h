@@ -80,14 +80,14 @@ class TTestDlg : public TParameterDlggross {
   TDlgTestKomp& K() const { return static_cast<TDlgTestKomp&>(*Komponente()); }
   void setdata() override {
     Edit1->setText(QString::fromStdString(K().getKennungPtr()->Name.str()));
-    setNeditData(*NE_Wert, K().Parameter.Wert, 1.0, 0.0, 0.0);
-    setNeditData(*NE_Temperatur, K().Parameter.Temperatur, 1.0, 0.0, 0.0);
+    setNeditData(*NE_Wert, QUEL_FELDBEZUG(K().Parameter.Wert), 1.0, 0.0, 0.0);
+    setNeditData(*NE_Temperatur, QUEL_FELDBEZUG(K().Parameter.Temperatur), 1.0, 0.0, 0.0);
   }
   void getdata() override {
     K().getKennungPtr()->Name = Edit1->text().toStdString();
-    getNeditData(*NE_Wert, K().Parameter.Wert, 1.0, 0.0, 0.0);
+    getNeditData(*NE_Wert, QUEL_FELDBEZUG(K().Parameter.Wert), 1.0, 0.0, 0.0);
     if (m_runden) K().Parameter.Wert = std::round(K().Parameter.Wert * 100.0) / 100.0;
-    getNeditData(*NE_Temperatur, K().Parameter.Temperatur, 1.0, 0.0, 0.0);
+    getNeditData(*NE_Temperatur, QUEL_FELDBEZUG(K().Parameter.Temperatur), 1.0, 0.0, 0.0);
   }
   TNEdit* NE_Wert = nullptr;
   TNEdit* NE_Temperatur = nullptr;

@@ -122,31 +122,31 @@ TEST_F(ParameterDlgTest, NumericEditsConvertAndRound) {
   dialog.setzeKomponente(&komponente, false);
   double wert = 0.0425;
   for (double offset : {273.15, 0.0}) {
-    dialog.setNeditData(*dialog.NE_Wert, wert, 1000.0, offset, 0.0);
+    dialog.setNeditData(*dialog.NE_Wert, QUEL_FELDBEZUG(wert), 1000.0, offset, 0.0);
     double zurueck = 0.0;
-    dialog.getNeditData(*dialog.NE_Wert, zurueck, 1000.0, offset, 0.0);
+    dialog.getNeditData(*dialog.NE_Wert, QUEL_FELDBEZUG(zurueck), 1000.0, offset, 0.0);
     EXPECT_EQ(zurueck, wert) << offset;  // untouched: exactly what it was given
     // What is typed is converted back.
     tippe(*dialog.NE_Wert, QString::number(NeditAnzeigewert(0.05, 1000.0, offset, 0.0), 'g', 12).toUtf8().data());
-    dialog.getNeditData(*dialog.NE_Wert, zurueck, 1000.0, offset, 0.0);
+    dialog.getNeditData(*dialog.NE_Wert, QUEL_FELDBEZUG(zurueck), 1000.0, offset, 0.0);
     EXPECT_NEAR(zurueck, 0.05, 1e-9) << offset;
   }
   tippe(*dialog.NE_Wert, "30");
   Pfade().Qualitaetsmodus = true;
-  dialog.getNeditData(*dialog.NE_Wert, wert, 0.0, 0.0, 10.0);
+  dialog.getNeditData(*dialog.NE_Wert, QUEL_FELDBEZUG(wert), 0.0, 0.0, 10.0);
   EXPECT_DOUBLE_EQ(wert, 20.0);  // a factor 0 counts as 1
   ASSERT_EQ(meldungen.Nachrichten.size(), 1u);
   EXPECT_EQ(meldungen.Nachrichten[0], "Achtung!: in getNeditData(Nedit,V,f,plin,plout) ist f=0.0 wird zu 1 gesetzt");
   Pfade().Qualitaetsmodus = false;
 
   wert = 12.6;
-  dialog.setNeditData(*dialog.NE_Wert, wert, 1.0, 0.0, 0.0, "ROUND");
+  dialog.setNeditData(*dialog.NE_Wert, QUEL_FELDBEZUG(wert), 1.0, 0.0, 0.0, "ROUND");
   EXPECT_EQ(dialog.NE_Wert->text().toStdString(), "13");
   tippe(*dialog.NE_Wert, "5");
-  dialog.setNeditData(*dialog.NE_Wert, wert, 1.0, 0.0, 0.0, "nicht");
+  dialog.setNeditData(*dialog.NE_Wert, QUEL_FELDBEZUG(wert), 1.0, 0.0, 0.0, "nicht");
   EXPECT_EQ(dialog.NE_Wert->text().toStdString(), "5");  // another mode shows nothing
   // The edit keeps where its value lies in the parameter block.
-  dialog.setNeditData(*dialog.NE_Temperatur, komponente.Parameter.Temperatur, 1.0, 0.0, 0.0);
+  dialog.setNeditData(*dialog.NE_Temperatur, QUEL_FELDBEZUG(komponente.Parameter.Temperatur), 1.0, 0.0, 0.0);
   EXPECT_EQ(TParameterDlggross::Position(*dialog.NE_Temperatur),
             static_cast<int32_t>(offsetof(TDlgTestParameter, Temperatur)));
 }
@@ -419,7 +419,7 @@ TEST_F(VariationTest, APickedEditGoesToTheWindow) {
   // A value the edit shows converted (an angle stored in radians, shown in
   // degrees) hands its factor over, so that the variation stores what the
   // dialog would.
-  dialog.setNeditData(*dialog.NE_Wert, komponente.Parameter.Wert, 180.0 / M_PI, 0.0, 0.0);
+  dialog.setNeditData(*dialog.NE_Wert, QUEL_FELDBEZUG(komponente.Parameter.Wert), 180.0 / M_PI, 0.0, 0.0);
   meldungen.Antworten = {mrOk};
   zeige(dialog, [&] { klicke(*dialog.NE_Wert); });
   ASSERT_EQ(fenster.Auswahlen.size(), 2u);

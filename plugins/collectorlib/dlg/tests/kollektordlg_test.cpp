@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/kern/dateifunktionen.h"
+#include "foundation/kern/gepackt.h"
 #include "foundation/kern/uebersetzung.h"
 #include "foundation/komponenten/dialogtabelle.h"
 #include "foundation/komponenten/variantenfenster.h"
@@ -225,7 +226,7 @@ TEST_F(KollektordlgTest, TheTubeDialogListsAndEditsTheTableChosen) {
   EXPECT_EQ(dialog.NEdit1->text(), "97.00");
   dialog.NEdit1->setText("42.5");
   dialog.NEdit1Exit();
-  EXPECT_EQ(roehre.Parameter().Iaml[3], 42.5);
+  EXPECT_EQ(double{roehre.Parameter().Iaml[3]}, 42.5);
   EXPECT_EQ(dialog.TabList1->item(2)->text(), "15GGG :\t\t42.50");
 
   // While the value edit holds no number the table stays.
@@ -237,16 +238,16 @@ TEST_F(KollektordlgTest, TheTubeDialogListsAndEditsTheTableChosen) {
   dialog.RBQuer->setChecked(true);
   dialog.RadioGroup1Click();
   EXPECT_EQ(dialog.TabList1->item(0)->text(), "5GGG :\t\t51.00");
-  EXPECT_EQ(roehre.Parameter().Iaml[0], 100);  // 0° is never edited
-  EXPECT_EQ(roehre.Parameter().Iamq[0], 50);
+  EXPECT_EQ(double{roehre.Parameter().Iaml[0]}, 100);  // 0° is never edited
+  EXPECT_EQ(double{roehre.Parameter().Iamq[0]}, 50);
 
   // Cancel puts the tables back.
   dialog.BtnAbbruchClick();
-  EXPECT_EQ(roehre.Parameter().Iaml[3], 97);
+  EXPECT_EQ(double{roehre.Parameter().Iaml[3]}, 97);
 }
 
 TEST_F(KollektordlgTest, PastingNeedsEighteenNumbers) {
-  for (double& w : roehre.Parameter().Iaml) w = 90;
+  for (size_t i = 0; i < sizeof roehre.Parameter().Iaml / sizeof(double); ++i) roehre.Parameter().Iaml[i] = 90;
   TRoehrenKollektordlg dialog;
   zeige(dialog, roehre);
   const auto text = [](int zeilen, int falsch = -1) {
@@ -258,21 +259,21 @@ TEST_F(KollektordlgTest, PastingNeedsEighteenNumbers) {
     QApplication::clipboard()->setText(text(zeilen));
     dialog.BtnEinfuegenClick();
     EXPECT_EQ(letzteMeldung(), "Falsches Format") << zeilen;
-    EXPECT_EQ(roehre.Parameter().Iaml[1], 90) << zeilen;
+    EXPECT_EQ(double{roehre.Parameter().Iaml[1]}, 90) << zeilen;
   }
   // A line that is no number stops the paste there; list and table agree.
   QApplication::clipboard()->setText(text(18, 4));
   dialog.BtnEinfuegenClick();
-  EXPECT_EQ(roehre.Parameter().Iaml[4], 4);
-  EXPECT_EQ(roehre.Parameter().Iaml[5], 90);
+  EXPECT_EQ(double{roehre.Parameter().Iaml[4]}, 4);
+  EXPECT_EQ(double{roehre.Parameter().Iaml[5]}, 90);
   EXPECT_EQ(dialog.TabList1->item(3)->text(), "20GGG :\t\t4.00");
 
   QApplication::clipboard()->setText(text(18));
   meldungen.Meldungen.clear();
   dialog.BtnEinfuegenClick();
   EXPECT_TRUE(meldungen.Meldungen.empty());
-  EXPECT_EQ(roehre.Parameter().Iaml[18], 18);
-  EXPECT_EQ(roehre.Parameter().Iaml[0], 90);
+  EXPECT_EQ(double{roehre.Parameter().Iaml[18]}, 18);
+  EXPECT_EQ(double{roehre.Parameter().Iaml[0]}, 90);
 
   // Copying gives the 18 value texts back; an empty clipboard beeps.
   dialog.BtnkopierenClick();
@@ -290,7 +291,7 @@ TEST_F(KollektordlgTest, TheBarChartScalesToTheLargestValue) {
     double Schritt;
   } faelle[] = {{0.5, 1, 0.5}, {2, 2, 0.5}, {100, 100, 0.25}, {110, 110, 28.0 / 110}};
   for (const auto& fall : faelle) {
-    for (double& w : roehre.Parameter().Iaml) w = fall.Wert;
+    for (size_t i = 0; i < sizeof roehre.Parameter().Iaml / sizeof(double); ++i) roehre.Parameter().Iaml[i] = fall.Wert;
     roehre.Parameter().Iaml[0] = 500;  // 0° is not drawn
     TRoehrenKollektordlg dialog;
     zeige(dialog, roehre);
@@ -303,7 +304,9 @@ TEST_F(KollektordlgTest, TheBarChartScalesToTheLargestValue) {
     EXPECT_EQ(g.Unten, 180);
     EXPECT_EQ(g.Breite, 306);
     EXPECT_EQ(g.Hoehe, 150);
-    const TWinkelbalken b = Balken(g, roehre.Parameter().Iaml, dialog.Skalenmaximum())[1];
+    double tabelle[19];
+    QUEL_KOPIERE_FELD(tabelle, roehre.Parameter().Iaml);
+    const TWinkelbalken b = Balken(g, tabelle, dialog.Skalenmaximum())[1];
     EXPECT_EQ(b.x1, 53);
     EXPECT_EQ(b.x2, 70);
     EXPECT_EQ(b.y2, 180);

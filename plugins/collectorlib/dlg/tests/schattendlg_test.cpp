@@ -148,7 +148,10 @@ TEST_F(SchattenDlgTest, PointTableSetsAddsAndDeletesPoints) {
     d.Button2Click();
     EXPECT_EQ(tabelle(d), (std::vector<std::pair<int, double>>{{-180, 0}, {0, 30}, {180, 0}}));
     EXPECT_NEAR(horizont(90), 15, 1e-4);
-    // Choosing a row and typing an elevation moves that point.
+    // Choosing a row and typing an elevation moves that point. The new
+    // point's row is the current one since it was added.
+    EXPECT_EQ(d.StringGrid1->currentRow(), 1);
+    d.StringGrid1->setCurrentCell(0, 0);
     d.StringGrid1->setCurrentCell(1, 0);
     EXPECT_FALSE(d.numedit1->isEnabled());
     EXPECT_EQ(d.numedit1->getWert(), 0);

@@ -57,7 +57,7 @@ TEST_F(SAtypBDFTDlgTest, TheHoldTimeIsStoredInWholeSeconds) {
       d.NLegdauer->setText(f.stunden);
       d.BtnOK->click();
     });
-    EXPECT_EQ(p().Legionellen.Haltezeit, f.sekunden);
+    EXPECT_EQ(int32_t{p().Legionellen.Haltezeit}, f.sekunden);
   }
 }
 
@@ -91,11 +91,11 @@ TEST_F(SAtypBDFTDlgTest, TheBoxesEnableTheirControlsAndKeepTheirValues) {
     d.BtnOK->click();
   });
   EXPECT_EQ(p().Legionellenschaltung, 0);
-  EXPECT_EQ(p().Legionellen.Schutztemperatur, 66.0);
-  EXPECT_EQ(p().Legionellen.Startzeit, 300);
+  EXPECT_EQ(double{p().Legionellen.Schutztemperatur}, 66.0);
+  EXPECT_EQ(int32_t{p().Legionellen.Startzeit}, 300);
   EXPECT_EQ(p().Legionellen.Wochentage[6], 0);
   EXPECT_EQ(p().Speicherumschichtung, 1);
-  EXPECT_EQ(p().SpeicherumschichtungEin, 7.0);
+  EXPECT_EQ(double{p().SpeicherumschichtungEin}, 7.0);
 }
 
 // No exchange can take no time: where the page shows, OK refuses 0.
@@ -109,7 +109,7 @@ TEST_F(SAtypBDFTDlgTest, AnExchangeTimeOfZeroIsRefused) {
     d.BtnAbbruch->click();
   });
   EXPECT_EQ(meldungen.Meldungen.size(), 1u);
-  EXPECT_EQ(p().SpeicherumschichtungZeit, 3600.0);
+  EXPECT_EQ(double{p().SpeicherumschichtungZeit}, 3600.0);
 }
 
 // The variant with the external exchanger hides the page "Regelung"; its
@@ -154,8 +154,8 @@ TEST_F(SAtypBDFTDlgTest, TheExchangerVariantHidesTheControlPageAndKeepsItsValues
     d.NSpeicherumschichtungAus->SetWert(4.0);
     d.BtnOK->click();
   });
-  EXPECT_EQ(r.SpeicherumschichtungAus, 4.0);
-  EXPECT_EQ(r.Wert8, 3);
+  EXPECT_EQ(double{r.SpeicherumschichtungAus}, 4.0);
+  EXPECT_EQ(int16_t{r.Wert8}, 3);
 }
 
 // A store chosen in the library replaces the store, the system binds it to
@@ -318,8 +318,8 @@ TEST_F(DFTGesamtbildTest, TheCoilSystemShowsItsWholePictureWithItsStoresToClick)
     SCOPED_TRACE(f.platz);
     const TKomponentenKennung& k = *platzVon(f.platz)->getKennungPtr();
     EXPECT_EQ(k.AlternativerBildname.str(), DFTKomponentenflaeche);
-    EXPECT_EQ(k.ZeichenX, f.ort.X);
-    EXPECT_EQ(k.ZeichenY, f.ort.Y);
+    EXPECT_EQ(int32_t{k.ZeichenX}, f.ort.X);
+    EXPECT_EQ(int32_t{k.ZeichenY}, f.ort.Y);
     ASSERT_NE(platzVon(f.platz)->getBild(), nullptr);
     EXPECT_EQ(platzVon(f.platz)->getBild()->Transparenz().value_or(0), RGBFarbe(255, 255, 255));
   }

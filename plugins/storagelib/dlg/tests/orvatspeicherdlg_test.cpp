@@ -73,9 +73,9 @@ TEST(OrvatDlgRegeln, TabsAndGroupsFollowTheCircuits) {
   p = mitKreisen({NHganz, NHo});
   p.MRNHganz.TSollwert = 55;
   p.MRNHo.TSollwert = 65;
-  EXPECT_EQ(OrvatArbeitsheizung(p).TSollwert, 65);
+  EXPECT_EQ(double{OrvatArbeitsheizung(p).TSollwert}, 65);
   p.Kreise.mitNHo = 0;
-  EXPECT_EQ(OrvatArbeitsheizung(p).TSollwert, 55);
+  EXPECT_EQ(double{OrvatArbeitsheizung(p).TSollwert}, 55);
 
   EXPECT_TRUE(OrvatNichtDGVWKonform(true, OrvatMesskennung, 55));
   EXPECT_FALSE(OrvatNichtDGVWKonform(true, OrvatMesskennung, 60));
@@ -174,8 +174,8 @@ TEST_F(OrvatSpeicherDlgTest, TheControlShowsTheWorkingHeatingAndWritesBothRecord
   EXPECT_TRUE(dialog->RBNHSollwertabs->isChecked());
   dialog->BtnOKClick();
   EXPECT_FALSE(dialog->isVisible());
-  EXPECT_EQ(p().MRNHganz.TSollwert, 65);
-  EXPECT_EQ(p().MRNHo.TSollwert, 65);
+  EXPECT_EQ(double{p().MRNHganz.TSollwert}, 65);
+  EXPECT_EQ(double{p().MRNHo.TSollwert}, 65);
   EXPECT_EQ(p().MRNHganz.absSollwert, 1);
 
   // With only the monovalent heating its own values show and go to both.
@@ -189,7 +189,7 @@ TEST_F(OrvatSpeicherDlgTest, TheControlShowsTheWorkingHeatingAndWritesBothRecord
   EXPECT_TRUE(dialog->Feld("NNHTSollwert")->AAReadOnly());
   EXPECT_EQ((*dialog->TagesUhrNH->ZeitenArray())[1][6], 0);
   dialog->BtnOKClick();
-  EXPECT_EQ(p().MRNHo.TSollwert, 55);
+  EXPECT_EQ(double{p().MRNHo.TSollwert}, 55);
   EXPECT_EQ(p().MRNHo.absSollwert, 0);
   EXPECT_EQ(p().MRNHo.Ladezeiten.Stunden[30], 0);
   // Entering the set point chooses the fixed one.
