@@ -48,8 +48,16 @@ void TSchrittzustandsspeicher::Erfasse(TUrKomp& wurzel) {
   m_belegt.clear();
   uint8_t* kopie = m_kopie.data();
   for (const auto& bereich : bereiche) {
-    if (bereich.Belegt == nullptr) m_fest.push_back({bereich.Daten, kopie, bereich.Groesse});
-    else m_belegt.push_back({bereich, kopie, 0});
+    if (bereich.Belegt == nullptr) {
+      m_fest.push_back({bereich.Daten, kopie, bereich.Groesse});
+    } else if (!m_fest.empty() && m_fest.back().Daten + m_fest.back().Groesse == bereich.Daten) {
+      // A list right after a fixed area: one copy takes both.
+      const TFest vorher = m_fest.back();
+      m_fest.pop_back();
+      m_belegt.push_back({vorher.Daten, vorher.Kopie, vorher.Groesse, bereich.Belegt, 0});
+    } else {
+      m_belegt.push_back({bereich.Daten, kopie, 0, bereich.Belegt, 0});
+    }
     kopie += bereich.Groesse;
   }
   m_gueltig = false;
@@ -58,15 +66,15 @@ void TSchrittzustandsspeicher::Erfasse(TUrKomp& wurzel) {
 void TSchrittzustandsspeicher::vorbereiten(int32_t minute, bool sichern) {
   if (m_gueltig && minute == m_minute) {
     for (const TFest& b : m_fest) kopiere(b.Daten, b.Kopie, b.Groesse);
-    for (const TBelegt& b : m_belegt) kopiere(b.Bereich.Daten, b.Kopie, b.Kopiert);
+    for (const TBelegt& b : m_belegt) kopiere(b.Daten, b.Kopie, b.Kopiert);
     return;
   }
   m_gueltig = sichern;
   if (!sichern) return;
   for (const TFest& b : m_fest) kopiere(b.Kopie, b.Daten, b.Groesse);
   for (TBelegt& b : m_belegt) {
-    b.Kopiert = b.Bereich.Belegt(b.Bereich.Daten);
-    kopiere(b.Kopie, b.Bereich.Daten, b.Kopiert);
+    b.Kopiert = b.Fest + b.Belegt(b.Daten + b.Fest);
+    kopiere(b.Kopie, b.Daten, b.Kopiert);
   }
   m_minute = minute;
 }

@@ -44,10 +44,13 @@ private:
     uint8_t* Kopie;
     size_t Groesse;
   };
-  // An area of which a part is in use, its copy and the bytes copied.
+  // A list, led by the fixed area right before it in memory (`Fest` bytes,
+  // maybe none): its copy and the bytes copied.
   struct TBelegt {
-    TSchrittzustandsbereich Bereich;
+    uint8_t* Daten;
     uint8_t* Kopie;
+    size_t Fest;
+    size_t (*Belegt)(const void* daten);
     size_t Kopiert;
   };
   std::vector<TFest> m_fest;

@@ -295,8 +295,15 @@ class TStandardspeicher2 : public TStdKomp {
   double Hoehe = 0;                   // [m]
   double Durchmesser = 0;             // [m]
   double Querschnittsflaeche = 0;     // [m2]
-  // Step state from here through Fuehlertabelle, and WT1 through
-  // Nachheizung: side by side, so that the year loop copies each group at once.
+  double UAAnschluesse = 0;  // sum of the connections' loss coefficients [W/K]
+  std::array<uint8_t, AnzahlKorrekturen> mitKorrektur{};  // correction on for entry k at k - 1
+  const TSimZeit* Zeit = nullptr;                         // the current step's time record
+  double UAWand = 0;                                      // mantle loss; initrechne adds the connections [W/K]
+  double UAWandRel = 0;                                   // UAWand / (V 1000) / 4180 * 60 [1/min]
+  double UADeckel = 0;                                    // loss of one end face [W/K]
+  double UADeckelRel = 0;      // UADeckel / (V 1000) / 4180 * 60, set by the derived class [1/min]
+  // Step state from here through Schichtliste: side by side, the layer list
+  // last, so that the year loop copies it with the layers in use at once.
   double Mitteltemperatur = 20;       // result: volume-weighted mean [°C]
   double MitteltemperaturStart = 20;  // the mean at the start of the step [°C]
   double Verlustleistung = 0;         // result: loss of the mantle and end faces, one tank [W]
@@ -306,21 +313,14 @@ class TStandardspeicher2 : public TStdKomp {
   TAnschlusstabelle Anschlusstabelle;
   std::array<TKorrektur, AnzahlKorrekturen> Korrekturspeicher{};
   TFuehlertabelle Fuehlertabelle;
-  double UAAnschluesse = 0;  // sum of the connections' loss coefficients [W/K]
-  std::array<uint8_t, AnzahlKorrekturen> mitKorrektur{};  // correction on for entry k at k - 1
-  const TSimZeit* Zeit = nullptr;                         // the current step's time record
-  double UAWand = 0;                                      // mantle loss; initrechne adds the connections [W/K]
-  double UAWandRel = 0;                                   // UAWand / (V 1000) / 4180 * 60 [1/min]
-  double UADeckel = 0;                                    // loss of one end face [W/K]
-  double UADeckelRel = 0;      // UADeckel / (V 1000) / 4180 * 60, set by the derived class [1/min]
-  TSchichtliste Schichtliste;  // index 0 the bottom dummy, the last the top dummy
-  TSimZeit LetzteZeit;         // the previous step's time record
-  THeizstab Heizstab;
   TWT1 WT1;
   TWT2 WT2;
   TWaermetauscher WT3;
   TNachheizung Nachheizung;
   TInnentank Innentank;
+  TSchichtliste Schichtliste;  // index 0 the bottom dummy, the last the top dummy
+  TSimZeit LetzteZeit;         // the previous step's time record
+  THeizstab Heizstab;
   uint8_t mitWT1 = 0, mitWT2 = 0, mitWT3 = 0;
   uint8_t mitTankInTank = 0, Tankladung = 0;
   uint8_t mitTankWT = 0;  // an exchanger heats the inner tank directly

@@ -28,8 +28,8 @@ struct TListe {
 };
 
 // State of all kinds: two fields side by side, a record of 12 bytes apart, a
-// larger one, a list and records of 5, 24 and 40 bytes; beside them fields
-// that are no step state.
+// larger one, a list right after it and records of 5, 24 and 40 bytes;
+// beside them fields that are no step state.
 struct TZustand {
   double Erstes = 1, Zweites = 2;
   double Frei = 0;
