@@ -34,7 +34,6 @@
 #include <vector>
 
 #include "foundation/einstellungen/pfade.h"
-#include "foundation/komponenten/schrittzustand.h"
 #include "plugins/basis/stdkomp.h"
 #include "plugins/collectorlib/kollektorparameter.h"
 #include "plugins/collectorlib/kollektorphysik.h"
@@ -172,9 +171,12 @@ class TStdKollektor : public TStdKomp {
     double TZulauf = 0;  // fluid that entered cell 1 during the last step [°C]
     double TAblauf = 0;  // fluid that left cell 3 during the last step [°C]
   } m_zustand;
-  // The state at the start of the minute, put back when the owner computes
-  // the same minute again.
-  TSchrittzustandsspeicher m_minutenstart;
+  // The state at the start of the minute `m_startminute`, put back when the
+  // owner computes the same minute again; none before the first step of a
+  // run.
+  TZustand m_minutenstart;
+  int32_t m_startminute = 0;
+  bool m_startGueltig = false;
   const TPfade* m_pfade = &Pfade();                  // the settings the step reads
   const TEinstrahlungsTabelle* m_tabelle = nullptr;  // the loop's, from vorausrechne
   std::array<double, 10> m_interpoliert{};           // 6-minute values of one hour [W/m²]

@@ -96,7 +96,7 @@ void TStdKollektor::bereiteRohreVor(const TRohrdaten& k) {
 
 void TStdKollektor::initrechne(bool voll, void* daten) {
   m_rohrdaten = static_cast<TRohrdaten*>(daten);
-  m_minutenstart.Erfasse(*this);
+  m_startGueltig = false;
   if (m_rohrdaten != nullptr) bereiteRohreVor(*m_rohrdaten);
   m_zustand.Zellen = {};
   m_zustand.TZulauf = 0.0;
@@ -200,7 +200,13 @@ void TStdKollektor::rechne(const TSimZeit& zeit, void* schritt) {
   // The same minute again starts from the state this minute started from
   // (cells and inflow): the owner may compute the loop twice in one step (an
   // exchanger's two passes, the speed control's feed-forward).
-  m_minutenstart.Vorbereiten(zeit.Zaehler);
+  if (m_startGueltig && zeit.Zaehler == m_startminute) {
+    m_zustand = m_minutenstart;
+  } else {
+    m_minutenstart = m_zustand;
+    m_startminute = zeit.Zaehler;
+    m_startGueltig = true;
+  }
   m_zustand.Alt = m_zustand.Zellen;
 
   if (z.Kapazitaetsstrom == 0.0) z.TEin = m_zustand.TZulauf;
