@@ -4,6 +4,7 @@
 #include "plugins/collectorlib/solarkreis.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <iterator>
 
@@ -52,6 +53,11 @@ TSolarkreisParameter StandardSolarkreisParameter() {
   return p;
 }
 
+size_t TSolarkreis::TSchrittzustand::BelegteBytes(const void* zustand) {
+  const auto& z = *static_cast<const TSchrittzustand*>(zustand);
+  return offsetof(TSchrittzustand, Kreise) + z.Kreisplaetze * sizeof(TKollektorkreis06Daten);
+}
+
 void TSolarkreis::init(bool voll, const std::string& name, TFensterHandleRef fenster, TAbstractKomp* owner,
                        int32_t x, int32_t y) {
   std::fill(std::begin(m_kreise), std::end(m_kreise), nullptr);
@@ -72,7 +78,7 @@ void TSolarkreis::init(bool voll, const std::string& name, TFensterHandleRef fen
   ergebnis(1, ErgrecImmerAusgeben, N_("Vom Solarkreis an das Netz abgegeben Energie"), N_("SK TO SolNet"), 0);
   ergebnis(1, ErgrecImmerAusgeben, N_("Solarnetz an Speicher"), N_("Solarnetz an Speicher"), 0);
   ergebnis(15, ErgrecImmerAusgeben, N_("KollektortemperaturMax"), N_("T-Koll Max"), 0);
-  RegistriereSchrittzustand(&m_zustand, sizeof m_zustand);
+  RegistriereSchrittzustand(&m_zustand, sizeof m_zustand, &TSchrittzustand::BelegteBytes);
   if (!voll) return;
 
   Kennung.Name = Bezeichnung;

@@ -200,10 +200,14 @@ class TSolarkreis : public TStdKomp {
   // What a step changes; the year loop's step-state store puts it back when
   // a minute is computed again.
   struct TSchrittzustand {
-    TKollektorkreis06Daten Kreise[MaxKreise] = {};
+    size_t Kreisplaetze = 0;  // the places up to the last with a loop, from initrechne
+    double TKollMax = -99.0;  // daily maximum of the loops' outlets [°C]
     TexternerWTSchritt WT{};
     TNetzSchrittdaten Netz{};
-    double TKollMax = -99.0;  // daily maximum of the loops' outlets [°C]
+    TKollektorkreis06Daten Kreise[MaxKreise] = {};  // by place; the run changes only those with a loop
+    // The bytes the run changes: all but the records of the places after
+    // the last with a loop.
+    static size_t BelegteBytes(const void* zustand);
   };
   const TSchrittzustand& Zustand() const { return m_zustand; }
 

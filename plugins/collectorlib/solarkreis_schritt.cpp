@@ -61,6 +61,7 @@ void TSolarkreis::initrechne(bool voll, void* daten) {
     k.TKollektor = k.TRuecklauf = Starttemperatur;
     k.PumpeEin = 0;
   }
+  m_zustand.Kreisplaetze = m_anzahlBesetzt > 0 ? m_besetzt[m_anzahlBesetzt - 1] + 1 : 0;
   const double flaeche = Bezugsflaeche();
   if (m_flaeche) *m_flaeche = flaeche;
   // The loops feed the network one connection each; the transfer to the
