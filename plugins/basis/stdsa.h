@@ -150,7 +150,6 @@ private:
   void bereiteLaufVor();
 
   TSystemdaten m_systemdaten{};
-  TSchrittwerte m_laufsummen;
   bool m_feinschrittanforderung = false;
   bool m_feinschrittsperre = false;
   bool m_brennstoffNachIndex = false;  // an old file's fuel index waits for its block to be loaded
@@ -159,6 +158,9 @@ private:
   TSchrittzustandsspeicher m_zustand;            // memory a step changes, for repeated minutes
   TErgebnisliste m_ergebnisse;                   // the active records of the tree, in column order
   TZeitstempel m_zeitstempel;                    // the time stamps of the rows
+  // Step state, last: a system type that keeps its own step state as its
+  // first field has both copied by the year loop as one area.
+  TSchrittwerte m_laufsummen;
 };
 
 // Refuses the hourly quick run of a system without an hourly model (it

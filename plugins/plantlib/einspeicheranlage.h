@@ -135,6 +135,8 @@ class TEinspeicheranlage : public TStdSA {
   static constexpr size_t ErgEinsparung = 0, ErgCO2 = 1, ErgDeckung = 2, ErgNutzungsgrad = 3, ErgSolar = 4,
                           ErgZusatz = 5;
 
+  // Step state, first: it lies right after the base's.
+  TSchrittsaetze m_schritt{};
   TSolarseite& m_seite;
   TEinspeicherParameter m_parameterfelder;
   const char* m_dialog;
@@ -147,7 +149,6 @@ class TEinspeicheranlage : public TStdSA {
   TWWAuslegung m_verbraucherAuslegung{};
   TBrennstoffRecord m_brennstoff{};
   uint8_t m_zirkulation = 0;
-  TSchrittsaetze m_schritt{};
 
  private:
   TWWVerbraucherEinstellung m_verbraucherEinstellung{};

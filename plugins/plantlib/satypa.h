@@ -431,6 +431,8 @@ class TSAtypA : public TStdSA {
   // The 69 values of the energy balance into `werte`, only when all could be read.
   void fuelleEnergiebilanz(double* werte);
 
+  // Step state, first: it lies right after the base's.
+  TSchrittsaetze m_schritt{};
   TSAtypAdata m_parameter{};
 
   // Places, bound in setzekomponenten; owned by the places.
@@ -452,5 +454,4 @@ class TSAtypA : public TStdSA {
   uint8_t m_zirkulation = 0;              // the consumer's circulation, as of the last initrechne
   const Ergrec* m_wwVorgabe = nullptr;    // the consumer's "E-WW Vorg." for the hourly totals
   const Ergrec* m_wwLieferung = nullptr;  // the consumer's "E-TWW"
-  TSchrittsaetze m_schritt{};
 };

@@ -177,6 +177,8 @@ class TSAtypA_Hzg : public TStdSA {
   // The 69 values of the energy balance into `werte`, only when all could be read.
   void fuelleEnergiebilanz(double* werte);
 
+  // Step state, first: it lies right after the base's.
+  TSchrittsaetze m_schritt{};
   TSAtypA_Hzgdata m_parameter{};
 
   // Places, bound in setzekomponenten; owned by the places.
@@ -203,5 +205,4 @@ class TSAtypA_Hzg : public TStdSA {
   TWWSpeicherAnlagendaten m_pufferAuslegung{};
   TBrennstoffRecord m_brennstoff{};
   uint8_t m_zirkulation = 0;  // the consumer's circulation, as of the last initrechne
-  TSchrittsaetze m_schritt{};
 };

@@ -173,6 +173,8 @@ class TSAtypA_Nur_Hzg : public TStdSA {
   // The 69 values of the energy balance into `werte`, only when all could be read.
   void fuelleEnergiebilanz(double* werte);
 
+  // Step state, first: it lies right after the base's.
+  TSchrittsaetze m_schritt{};
   TSAtypA_Nur_Hzgdata m_parameter{};
 
   // Places, bound in setzekomponenten; owned by the places.
@@ -192,5 +194,4 @@ class TSAtypA_Nur_Hzg : public TStdSA {
   TKesselAuslegung m_kesselAuslegung{};
   TWWSpeicherAnlagendaten m_pufferAuslegung{};
   TBrennstoffRecord m_brennstoff{};
-  TSchrittsaetze m_schritt{};
 };

@@ -238,6 +238,8 @@ class TSATypSiphon : public TStdSA {
   // The 69 values of the energy balance into `werte`, only when all could be read.
   void fuelleEnergiebilanz(double* werte);
 
+  // Step state, first: it lies right after the base's.
+  TSchrittsaetze m_schritt{};
   TSATypSiphondata m_parameter{};
 
   // Places, bound in setzekomponenten; owned by the places.
@@ -265,5 +267,4 @@ class TSATypSiphon : public TStdSA {
   // sums over an hour's passes of the hourly run (series 1, then series 2).
   TErgrecVerweise m_stundenergebnisse;
   std::vector<double> m_stundensummen;
-  TSchrittsaetze m_schritt{};
 };
