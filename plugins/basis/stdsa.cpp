@@ -34,6 +34,26 @@ bool wertNach(const std::string& text, const std::string& schluessel, std::strin
   return true;
 }
 
+// The year loop's clock moved on by its step. A step of less than an hour
+// that stays in its day, nearly every one, moves the fields that count
+// minutes and carries at most one hour, which gives what SetzeMinute gives
+// from the counter; any other goes through SetzeMinute. The clock's fields
+// are those SetzeMinute set: the loop moves it only here.
+inline void rueckeVor(TSimZeit& uhr) {
+  const int32_t s = uhr.Schritt;
+  const int32_t minuteDesTages = uhr.MinuteDesTages + s;
+  if (s <= 0 || s >= 60 || minuteDesTages >= MinutenProTag) return NaechsterSchritt(uhr);
+  uhr.Zaehler += s;
+  uhr.MinuteDesJahres += s;
+  uhr.MinuteDesTages = minuteDesTages;
+  int32_t minute = uhr.Minute + s;
+  if (minute >= 60) {
+    minute -= 60;
+    ++uhr.Stunde;
+  }
+  uhr.Minute = static_cast<uint16_t>(minute);
+}
+
 }  // namespace
 
 void TStdSA::init(bool voll, const std::string& name, TFensterHandleRef fenster, TAbstractKomp* owner, int32_t x,
@@ -263,7 +283,7 @@ void TStdSA::simuliere(TSimulationsLauf& lauf) {
       minutenSeitZeile = 0;
     }
     letzterSchritt = uhr;
-    NaechsterSchritt(uhr);
+    rueckeVor(uhr);
     if (feinzaehler == 0) uhr.Schritt = schritt;
   } while (uhr.Zaehler < grenze);
 
