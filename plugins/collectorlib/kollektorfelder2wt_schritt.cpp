@@ -50,14 +50,6 @@ void TKollektorfelder2WT::rechneSchritt(const TSimZeit& zeit, TKollektorfeld2WTD
   const TKollektorfeld2WTParameter& p = m_parameter;
   if (zeit.Zaehler == MaximumZuruecksetzen) z.MaxRuecklauf = 0.0;
   TexternerWTSchritt& wt = z.WT;
-  if (m_wtHzg) {
-    // An idle pass keeps the exchanger's results current while nothing flows.
-    wt.WpPrimaer = 0.0;
-    wt.SollTemp = d.TZielHzg;
-    wt.TPrimEin = z.TAus;
-    wt.TSekEin = d.TRuecklaufHzg;
-    m_wtHzg->rechne(zeit, &wt);
-  }
   const bool warWW = z.PumpeWW != 0;
   // The heating charge stops after its hour; then the heating request waits
   // for the pause.
@@ -70,6 +62,15 @@ void TKollektorfelder2WT::rechneSchritt(const TSimZeit& zeit, TKollektorfeld2WTD
   const bool warHzg = z.PumpeHzg != 0;
   schaltePumpen(d);
   z.Heiztimer += zeit.Schritt;
+  if (m_wtHzg && !z.PumpeHzg) {
+    // An idle pass keeps the exchanger's results current while nothing
+    // flows; a running heating charge computes them below.
+    wt.WpPrimaer = 0.0;
+    wt.SollTemp = d.TZielHzg;
+    wt.TPrimEin = z.TAus;
+    wt.TSekEin = d.TRuecklaufHzg;
+    m_wtHzg->rechne(zeit, &wt);
+  }
 
   double c = z.PumpeWW || z.PumpeHzg ? m_c0 : 0.0;  // loop capacity flow [W/K]
   z.TRueck = 0.0;

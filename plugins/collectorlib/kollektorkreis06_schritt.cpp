@@ -335,22 +335,28 @@ void TKollektorkreis06::regleFaktor(const TSimZeit& zeit, const TKollektorkreis0
   z.Faktor = begrenzeFaktor(z.Faktor * (1.0 + Regelverstaerkung * zeit.Schritt * (s.TAus - ziel)));
 }
 
+// The step's values are read before the first write: a record could be any
+// of them as far as the compiler knows.
 inline void TKollektorkreis06::schreibeErgebnisse(const TSimZeit& zeit, TKollektorkreis06Daten& d, double c) {
   const TKollkreisSchnittstelle& s = m_zustand.Kreis;
-  d.Massenstrom = c / Wasserkapazitaet;
-  d.Einstrahlung = s.Einstrahlung;
-  d.Leistung = s.Nutzleistung;
-  const auto setze = [this](TErgebnis e, double wert, double wert2 = 0.0) {
-    m_ergrecs[e]->Wert = wert;
-    m_ergrecs[e]->Wert2 = wert2;
+  const double massenstrom = c / Wasserkapazitaet;
+  const double einstrahlung = s.Einstrahlung, nutzleistung = s.Nutzleistung;
+  d.Massenstrom = massenstrom;
+  d.Einstrahlung = einstrahlung;
+  d.Leistung = nutzleistung;
+  const double referenz = d.TReferenz, kollektor = d.TKollektor, faktor = m_zustand.Faktor;
+  const auto* const e = m_ergrecs.data();
+  const auto setze = [e](TErgebnis i, double wert, double wert2 = 0.0) {
+    e[i]->Wert = wert;
+    e[i]->Wert2 = wert2;
   };
-  setze(ErgEnergie, s.Nutzleistung);
-  setze(ErgNutzung, s.Nutzleistung, s.Einstrahlung);
-  setze(ErgReferenz, d.TReferenz);
-  const double minuten = d.Massenstrom > 0.0 ? zeit.Schritt : 0.0;
-  setze(ErgTAus, minuten * d.TKollektor, minuten);
-  setze(ErgVolumenstrom, d.Massenstrom);
-  setze(ErgFaktor, m_zustand.Faktor);
+  setze(ErgEnergie, nutzleistung);
+  setze(ErgNutzung, nutzleistung, einstrahlung);
+  setze(ErgReferenz, referenz);
+  const double minuten = massenstrom > 0.0 ? zeit.Schritt : 0.0;
+  setze(ErgTAus, minuten * kollektor, minuten);
+  setze(ErgVolumenstrom, massenstrom);
+  setze(ErgFaktor, faktor);
 }
 
 void TKollektorkreis06::kurzrechne(const TSimZeit& zeit, void* schritt) {

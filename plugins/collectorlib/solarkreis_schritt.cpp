@@ -235,24 +235,31 @@ void TSolarkreis::rechneNetz(const TSimZeit& zeit, TSolarkreisDaten& d) {
   }
 }
 
+// The step's values are read before the first write: a record could be any
+// of them as far as the compiler knows.
 inline void TSolarkreis::schreibeErgebnisse(const TSimZeit& zeit, const TSolarkreisDaten& d) {
-  const auto setze = [this](TErgebnis e, double wert, double wert2 = 0.0) {
-    m_ergrecs[e]->Wert = wert;
-    m_ergrecs[e]->Wert2 = wert2;
-  };
   const double m = d.Massenstrom;
   const double minuten = m > 0.0 ? zeit.Schritt : 0.0;
-  setze(ErgReferenz, d.TReferenz);
-  setze(ErgTEin, minuten * d.TRuecklauf, minuten);
-  setze(ErgTAus, minuten * d.TVorlaufKorrigiert, minuten);
+  const double referenz = d.TReferenz, ruecklauf = d.TRuecklauf, korrigiert = d.TVorlaufKorrigiert;
+  const double vorlauf = d.TVorlauf, einstrahlung = d.Einstrahlung;
+  const double verlust = m_zustand.Netz.Verlust, inhalt = m_zustand.Netz.Inhaltsaenderung;  // 0 without network
+  const double leistung = m_letzteLeistung, maximum = m_zustand.TKollMax;
+  const auto* const e = m_ergrecs.data();
+  const auto setze = [e](TErgebnis i, double wert, double wert2 = 0.0) {
+    e[i]->Wert = wert;
+    e[i]->Wert2 = wert2;
+  };
+  setze(ErgReferenz, referenz);
+  setze(ErgTEin, minuten * ruecklauf, minuten);
+  setze(ErgTAus, minuten * korrigiert, minuten);
   setze(ErgMassenstrom, m);
-  setze(ErgNutzung, m * Wasserkapazitaet * (d.TVorlaufKorrigiert - d.TRuecklauf), d.Einstrahlung);
-  setze(ErgEinstrahlung, d.Einstrahlung);
-  setze(ErgNetzVerlust, m_zustand.Netz.Verlust);  // 0 without network
-  setze(ErgNetzInhalt, m_zustand.Netz.Inhaltsaenderung);
-  setze(ErgKreisleistung, m_letzteLeistung);
-  setze(ErgAnSpeicher, m * Wasserkapazitaet * (d.TVorlauf - d.TRuecklauf));
-  setze(ErgTKollMax, m_zustand.TKollMax);
+  setze(ErgNutzung, m * Wasserkapazitaet * (korrigiert - ruecklauf), einstrahlung);
+  setze(ErgEinstrahlung, einstrahlung);
+  setze(ErgNetzVerlust, verlust);
+  setze(ErgNetzInhalt, inhalt);
+  setze(ErgKreisleistung, leistung);
+  setze(ErgAnSpeicher, m * Wasserkapazitaet * (vorlauf - ruecklauf));
+  setze(ErgTKollMax, maximum);
 }
 
 void TSolarkreis::kurzrechne(const TSimZeit& zeit, void* schritt) {

@@ -1,5 +1,5 @@
 // The minute step of the solar store system with heat-transfer stations, in
-// the fixed order weather, stations, solar circuit, store, then the seven
+// the fixed order weather, solar circuit, stations, store, then the seven
 // results.
 #include <exception>
 
@@ -30,16 +30,19 @@ void TSAtypA_Spanisch::minutenschritt(const TSimZeit& zeit) {
 
   Wetterkomponente->rechne(zeit, m_schritt.Wetter.data());
 
+  SetzeKreiseingaben(kreis, speicher, raum);
+  const double ruecklauf = kreis.TRuecklauf;
+  m_solarkreis->rechne(zeit, &kreis);
+  // A pass that asked for finer steps is computed again in one-minute
+  // passes: the stations, which read nothing of the circuit, and the store
+  // need not compute it.
+  if (FeinschrittAngefordert()) return;
+
   // The stations draw from the store's top as it was after its last step;
   // a store in the solar role reports its draw connection as the mixed
   // outlet.
   stationen.Vorlauftemperatur = speicher.WWAustrittGemischt;
   m_stationen->rechne(zeit, &stationen);
-
-  SetzeKreiseingaben(kreis, speicher, raum);
-  const double ruecklauf = kreis.TRuecklauf;
-  m_solarkreis->rechne(zeit, &kreis);
-  if (FeinschrittAngefordert()) return;
 
   speicher.Umgebungstemperatur = raum;
   speicher.WWSolltemperatur = Speichersolltemperatur;

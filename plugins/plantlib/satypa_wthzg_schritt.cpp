@@ -1,9 +1,10 @@
 // The steps of the type-A system with space heating through a heat
 // exchanger: the minute step of the year loop and the hour of the hourly
 // run. Each hands values from component to component through the exchange
-// records in the fixed order weather, heat demand, heating circuit,
-// consumer, collector field, buffer, store, boiler, then computes the
-// eleven results.
+// records, the minute step in the fixed order weather, consumer, collector
+// field, heat demand, heating circuit, buffer, store, boiler, the hour in
+// the order weather, heat demand, heating circuit, consumer, collector
+// field, store, buffer, boiler; then each computes the eleven results.
 #include <algorithm>
 #include <exception>
 
@@ -58,12 +59,6 @@ void TSAtypA_WTHzg::minutenschritt(const TSimZeit& zeit) {
   const bool vorrang = m_parameter.WWVorrang != 0;
 
   Wetterkomponente->rechne(zeit, s.Wetter.data());
-  const TKesseldienst alt = HeizkreiseMinutenschritt(*m_heizwaerme, s.Heizbedarf, *m_heizkreis, heizkreis, kessel,
-                                                     speicher.NachheizungEin != 0, vorrang, zeit);
-  const double ruecklauf = Heizungsruecklauf(heizkreis);
-  const double ms = alt.Speicher ? m_zusatzkreis.Massenstrom : 0.0;
-  const double mh = alt.Heizung ? heizkreis.MassenstromHT + heizkreis.MassenstromNT : 0.0;
-
   TWWSchnittstelle& verbraucher = s.Verbraucher;
   VerbraucherMinutenschritt(*m_verbraucher, verbraucher, speicher, kessel, raum, zeit);
 
@@ -72,8 +67,16 @@ void TSAtypA_WTHzg::minutenschritt(const TSimZeit& zeit) {
   feld.TZielHzg = PufferZiel;
   m_kollektorfeld->rechne(zeit, &feld);
   // A pass that asked for finer steps is computed again in one-minute
-  // passes: the tanks and the boiler need not compute it.
+  // passes: the heating, which neither reads nor gives anything the
+  // consumer and the field see in this step, the tanks and the boiler need
+  // not compute it.
   if (FeinschrittAngefordert()) return;
+
+  const TKesseldienst alt = HeizkreiseMinutenschritt(*m_heizwaerme, s.Heizbedarf, *m_heizkreis, heizkreis, kessel,
+                                                     speicher.NachheizungEin != 0, vorrang, zeit);
+  const double ruecklauf = Heizungsruecklauf(heizkreis);
+  const double ms = alt.Speicher ? m_zusatzkreis.Massenstrom : 0.0;
+  const double mh = alt.Heizung ? heizkreis.MassenstromHT + heizkreis.MassenstromNT : 0.0;
 
   pufferschritt(zeit, feld.TVorlaufHzg, feld.MassenstromHzg, mh, ruecklauf);
 

@@ -183,9 +183,10 @@ class TSAtypB_DFTBasis : public TSolarkreisanlage<TStdSA> {
   void richteKreisEin(bool voll);
   // The standby store's set-up, then the fuel and the system block.
   void richteBereitschaftUndBrennstoffEin(bool voll);
-  // The step's start: weather, then the consumer on the standby store's
-  // outlet of the step before.
-  void verbraucherMinutenschritt(const TSimZeit& zeit, std::array<double, 8>& wetter, TWWSchnittstelle& verbraucher,
+  // The consumer on the standby store's outlet of the step before. It reads
+  // nothing the circuit gives, so it follows the circuit: a pass the
+  // circuit asks to refine needs no draw.
+  void verbraucherMinutenschritt(const TSimZeit& zeit, TWWSchnittstelle& verbraucher,
                                  const TWWSpeicherRechendaten& bereitschaft);
   // The standby store: `zufluss` [kg/s] of preheated water at `zulauf` [°C]
   // at its bottom, its burner keeping `soll` [°C], the consumer's

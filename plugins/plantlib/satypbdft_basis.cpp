@@ -188,10 +188,8 @@ void TSAtypB_DFTBasis::rechne(const TSimZeit& zeit, void*) {
 
 // No boiler reports an operating day: the consumer mixes by its second
 // limit.
-void TSAtypB_DFTBasis::verbraucherMinutenschritt(const TSimZeit& zeit, std::array<double, 8>& wetter,
-                                                 TWWSchnittstelle& verbraucher,
+void TSAtypB_DFTBasis::verbraucherMinutenschritt(const TSimZeit& zeit, TWWSchnittstelle& verbraucher,
                                                  const TWWSpeicherRechendaten& bereitschaft) {
-  Wetterkomponente->rechne(zeit, wetter.data());
   verbraucher.MischgrenzeA = 0;
   verbraucher.Vorlauftemperatur = bereitschaft.WWAustritt;
   verbraucher.Umgebungstemperatur = m_raum;

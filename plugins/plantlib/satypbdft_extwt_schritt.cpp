@@ -1,5 +1,5 @@
 // The minute step of the directly fired system with the catalogue preheat
-// tank, in the fixed order weather, consumer, circuit with its exchanger,
+// tank, in the fixed order weather, circuit with its exchanger, consumer,
 // preheat tank, standby store; no store exchange and no legionella
 // protection.
 #include "plugins/plantlib/satypbdft.h"
@@ -15,8 +15,7 @@ void TSAtypB_DFT_extWT::minutenschritt(const TSimZeit& zeit) {
   OrvatSpeicherdaten& solar = s.Solarspeicher;
   TWWSpeicherRechendaten& bereitschaft = s.Bereitschaftsspeicher;
 
-  TWWSchnittstelle& verbraucher = s.Verbraucher;
-  verbraucherMinutenschritt(zeit, s.Wetter, verbraucher, bereitschaft);
+  Wetterkomponente->rechne(zeit, s.Wetter.data());
 
   // The circuit sees the tank's collector connection; the tank reports no
   // target temperature of its own, so the circuit keeps the one it started
@@ -30,6 +29,9 @@ void TSAtypB_DFT_extWT::minutenschritt(const TSimZeit& zeit) {
   const double ruecklauf = kreis.TRuecklauf;
   m_kreis->rechne(zeit, &kreis);
   if (FeinschrittAngefordert()) return;
+
+  TWWSchnittstelle& verbraucher = s.Verbraucher;
+  verbraucherMinutenschritt(zeit, verbraucher, bereitschaft);
 
   // The exchanger's secondary side at the tank's bottom, the draw passing
   // through it.

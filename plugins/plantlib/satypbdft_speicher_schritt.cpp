@@ -1,5 +1,5 @@
 // The minute step of the directly fired system with the store exchange and
-// legionella protection, in the fixed order weather, consumer, circuit,
+// legionella protection, in the fixed order weather, circuit, consumer,
 // preheat store, standby store; values a later component produces reach
 // the earlier ones in the next step.
 #include "plugins/plantlib/satypbdft.h"
@@ -21,8 +21,7 @@ void TSAtypB_DFT::minutenschritt(const TSimZeit& zeit) {
                                    solar.Kollektorbezugstemperatur, m_umschichtstrom, umschichtung);
   const TLegionellenzustand& leg = s.Legionellen;
 
-  TWWSchnittstelle& verbraucher = s.Verbraucher;
-  verbraucherMinutenschritt(zeit, s.Wetter, verbraucher, bereitschaft);
+  Wetterkomponente->rechne(zeit, s.Wetter.data());
 
   TSolarkreisDaten& kreis = s.Kreis;
   SetzeKreiseingaben(kreis, solar, m_raum);
@@ -31,6 +30,9 @@ void TSAtypB_DFT::minutenschritt(const TSimZeit& zeit) {
   // A pass that asked for finer steps is computed again in one-minute
   // passes: the stores need not compute it.
   if (FeinschrittAngefordert()) return;
+
+  TWWSchnittstelle& verbraucher = s.Verbraucher;
+  verbraucherMinutenschritt(zeit, verbraucher, bereitschaft);
 
   // The protection circulates the whole group.
   if (leg.PhaseLaeuft) s.Umschichtstrom = m_umschichtstrom;

@@ -211,20 +211,28 @@ void TexternerWT::primaerstrom(TexternerWTSchritt& s) {
 
 // Temperatures are recorded as step minutes x temperature over step
 // minutes while their side flows, which averages them over the flow time.
+// The step's values are read before the first write: a record could be
+// any of them as far as the compiler knows.
 inline void TexternerWT::schreibeErgebnisse(const TSimZeit& zeit, const TexternerWTSchritt& s, bool beigemischt) {
   if (m_ergrecs.size() < 9) return;
   const double minuten = zeit.Schritt;
-  const auto gewichtet = [minuten](Ergrec& e, bool fliesst, double t) {
-    e.Wert = fliesst ? minuten * t : 0.0;
-    e.Wert2 = fliesst ? minuten : 0.0;
+  const double wp = s.WpPrimaer, ws = s.WpSekundaer;
+  const double tPrimEin = s.TPrimEin, tPrimAus = s.TPrimAus, tSekEin = s.TSekEin, tSekAus = s.TSekAus;
+  const bool primaer = wp > 0, sekundaer = ws > 0;
+  const double aus = beigemischt ? TMisch : tPrimEin;
+  const double nicht = NichtUebertragen;
+  const auto* const e = m_ergrecs.data();
+  const auto gewichtet = [minuten](Ergrec& r, bool fliesst, double t) {
+    r.Wert = fliesst ? minuten * t : 0.0;
+    r.Wert2 = fliesst ? minuten : 0.0;
   };
-  m_ergrecs[0]->Wert = (s.TSekAus - s.TSekEin) * s.WpSekundaer;
-  gewichtet(*m_ergrecs[1], s.WpPrimaer > 0, s.TPrimEin);
-  gewichtet(*m_ergrecs[2], s.WpPrimaer > 0, s.TPrimAus);
-  gewichtet(*m_ergrecs[3], s.WpSekundaer > 0, s.TSekEin);
-  gewichtet(*m_ergrecs[4], s.WpSekundaer > 0, s.TSekAus);
-  m_ergrecs[5]->Wert = s.WpPrimaer;
-  m_ergrecs[6]->Wert = s.WpSekundaer;
-  m_ergrecs[7]->Wert = beigemischt ? TMisch : s.TPrimEin;
-  m_ergrecs[8]->Wert = NichtUebertragen;
+  e[0]->Wert = (tSekAus - tSekEin) * ws;
+  gewichtet(*e[1], primaer, tPrimEin);
+  gewichtet(*e[2], primaer, tPrimAus);
+  gewichtet(*e[3], sekundaer, tSekEin);
+  gewichtet(*e[4], sekundaer, tSekAus);
+  e[5]->Wert = wp;
+  e[6]->Wert = ws;
+  e[7]->Wert = aus;
+  e[8]->Wert = nicht;
 }
