@@ -326,7 +326,8 @@ TEST_F(SAPufferspeicherTest, ANewSystemHasTheDefaultsItsIdentityAndSevenBoundPla
   for (size_t i = 0; i < 29; ++i) EXPECT_EQ(b[i], gesetzt.count(i) ? 1 : 0) << "byte " << i;
   EXPECT_EQ(speicher().Konfiguration.Detail.str(), "P");
   EXPECT_EQ(speicher().Konfigurationen, 2);
-  EXPECT_EQ(speicher().Ids, (std::vector<std::pair<uint8_t, int>>{{10, 1}, {12, 1}, {17, 1}, {16, 1}}));
+  // Then the picture of a "Standard" boiler type.
+  EXPECT_EQ(speicher().Ids, (std::vector<std::pair<uint8_t, int>>{{10, 1}, {12, 1}, {17, 1}, {16, 1}, {31, 1}}));
   EXPECT_EQ(speicher().Anzeigename, "Fa=Corvell");
   EXPECT_EQ(station().Ids, (std::vector<std::pair<uint8_t, double>>{{28, 1}}));
   // Hidden in the system, then the circuit's defaults.
