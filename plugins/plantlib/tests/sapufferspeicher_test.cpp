@@ -599,6 +599,43 @@ TEST_F(SAPufferspeicherTest, TheStepsResultsFromTheSolarHeatAndTheBoiler) {
   EXPECT_EQ(e[PufferErgSolar]->Bilanzkategorie, 0);
 }
 
+TEST_F(SAPufferspeicherTest, AFailingStepIsReportedAndTheRunGoesOn) {
+  TSAPufferspeicher& a = eingerichteteAnlage();
+  kessel().Wirft = true;
+  meldungen.Meldungen.clear();
+  EXPECT_NO_THROW(a.rechne(zeitpunkt(720, 6), nullptr));
+  ASSERT_EQ(meldungen.Meldungen.size(), 1u);
+  EXPECT_NE(meldungen.Meldungen[0].Text.find("Rechenfehler"), std::string::npos);
+  EXPECT_EQ(a.getErgrecListe()[PufferErgSolar]->Wert, 0.0) << "the step's results are not written";
+  EXPECT_EQ(a.Laufsummen().Schrittminuten, 0);
+}
+
+// The annual summary from the results' years, each ratio only over a
+// reference above 0.
+TEST_F(SAPufferspeicherTest, TheSummaryTakesTheYearsResults) {
+  TSAPufferspeicher& a = eingerichteteAnlage();
+  const TErgrecListe& e = a.getErgrecListe();
+  e[PufferErgSolar]->Jahr = 3000.0;
+  e[PufferErgCO2]->Jahr = 700.0;
+  e[PufferErgDeckung]->Jahr = 3000.0;
+  e[PufferErgDeckung]->Jahr2 = 12000.0;
+  e[PufferErgNutzungsgrad]->Jahr = 3000.0;
+  e[PufferErgNutzungsgrad]->Jahr2 = 0.0;
+  TMainInfo info{};
+  info.Nutzungsgrad = -1.0;
+  a.getmaininfo(info);
+  EXPECT_EQ(info.ESolarWW, 3000.0);
+  EXPECT_EQ(info.CO2Einsparung, 700.0);
+  EXPECT_DOUBLE_EQ(info.DeckungGes, 0.25);
+  EXPECT_EQ(info.Nutzungsgrad, -1.0);
+  EXPECT_TRUE(info.TrennungWW_hzg_nichtmgl);
+  EXPECT_TRUE(info.WWSp2ohne);
+  EXPECT_TRUE(info.WWBereitschaftsspeicherohne);
+  EXPECT_FALSE(info.PufferSpohne);
+  EXPECT_FALSE(info.Heizungohne);
+  EXPECT_EQ(info.Brennstoff.Name.str(), "Testoel");
+}
+
 class SAPufferspeicherSchemaTest : public SAPufferspeicherTest {
  protected:
   // Annual values into the stand-ins' records, the loops' with their suffixes.
