@@ -17,6 +17,7 @@
 #include <pugixml.hpp>
 
 #include "foundation/komponenten/dialogtabelle.h"
+#include "foundation/komponenten/produktdialog.h"
 #include "foundation/komponenten/komponentenpuffer.h"
 #include "foundation/komponenten/schrittzustand.h"
 #include "plugins/basis/bilanzpruefsatz.h"
@@ -634,6 +635,64 @@ TEST_F(SAPufferspeicherTest, TheSummaryTakesTheYearsResults) {
   EXPECT_FALSE(info.PufferSpohne);
   EXPECT_FALSE(info.Heizungohne);
   EXPECT_EQ(info.Brennstoff.Name.str(), "Testoel");
+}
+
+// The boiler catalogue offers the system's firm's boilers of the kinds its
+// heat generator allows.
+TEST_F(SAPufferspeicherTest, TheBoilerCatalogueFollowsTheHeatGenerator) {
+  struct TKesselkatalog : TAbstractDatabaseDialogConfig {
+    void AddGridColumns(TGridColumns&) const override {}
+    std::string GetDialogCaption() const override { return {}; }
+  };
+  const std::vector<std::vector<std::string>> arten = {
+      {"Gaskessel", "Gasbrennwertkessel", "Oelbrennwertkessel"}, {"Pelletkessel", "Holzkessel"}, {"Waermepumpe"},
+      {"BHKW"}};
+  TSAPufferspeicher& a = neueAnlage();
+  for (uint8_t art = 0; art < 4; ++art) {
+    TKesselkatalog katalog;
+    katalog.SetProductTypes({"Standardkessel=S", "Waermepumpe=W", "Gaskessel=G", "Gasbrennwertkessel=GB",
+                             "Oelbrennwertkessel=OB", "Holzkessel=H", "Pelletkessel=P", "BHKW=B"});
+    a.Parameter().Steuersatz.Waermeerzeuger = art;
+    a.setDatabaseFilterForBoilers(katalog);
+    std::vector<std::string> schluessel;
+    for (const std::string& t : katalog.GetProductTypes()) schluessel.push_back(t.substr(0, t.find('=')));
+    EXPECT_EQ(schluessel, arten[art]) << int{art};
+    EXPECT_EQ(katalog.Herstellerfilter, std::vector<std::string>{"Corvell GmbH"});
+  }
+}
+
+// The family's arrow rule with other arrows for the circulation and the hot
+// water, an arrow hidden always and pictures and arrows hidden by type.
+TEST(PfeilregelPufferanlage, TakesItsArrowsAndWhatItHidesAsParameters) {
+  pugi::xml_document d;
+  ASSERT_TRUE(d.load_string(
+      "<s><head maxarrowwidth='10' maxenergy='0'/><objects>"
+      "<arrow id='32' visible='1'/><arrow id='30' align='left' visible='1'/><arrow id='21' visible='1'/>"
+      "<arrow id='24' visible='1'/><arrow id='22' align='left' visible='1'/><arrow id='23' align='right' visible='1'/>"
+      "<graphic id='6' visible='1'/><graphic id='7' visible='1'/><graphic id='8' visible='1'/></objects></s>"));
+  TPufferschemaregel regel;
+  regel.Zirkulation = 32;
+  regel.Warmwasser = 30;
+  regel.Verborgen = {21};
+  regel.NachTyp = {{5, {6, 7}, {22, 23, 24}}};
+  TEnergiebilanz w{};
+  w[31] = 0.0;  // no circulation
+  w[29] = 100.0;
+  w[21] = w[22] = 50.0;
+  const auto element = [&](const char* art, const char* id) {
+    return d.document_element().child("objects").find_child_by_attribute(art, "id", id);
+  };
+  PfeilregelPufferanlage(d.document_element(), w, 4, regel);
+  EXPECT_STREQ(element("arrow", "32").attribute("visible").value(), "0");
+  EXPECT_STREQ(element("arrow", "30").attribute("align").value(), "center");
+  EXPECT_STREQ(element("arrow", "21").attribute("visible").value(), "0");
+  EXPECT_STREQ(element("arrow", "24").attribute("visible").value(), "1");
+  EXPECT_STREQ(element("graphic", "6").attribute("visible").value(), "1");
+  PfeilregelPufferanlage(d.document_element(), w, 5, regel);
+  for (const char* id : {"22", "23", "24"}) EXPECT_STREQ(element("arrow", id).attribute("visible").value(), "0") << id;
+  EXPECT_STREQ(element("graphic", "6").attribute("visible").value(), "0");
+  EXPECT_STREQ(element("graphic", "7").attribute("visible").value(), "0");
+  EXPECT_STREQ(element("graphic", "8").attribute("visible").value(), "1");
 }
 
 class SAPufferspeicherSchemaTest : public SAPufferspeicherTest {
