@@ -29,6 +29,7 @@
 #include "app/bilanz/variantenbilanz.h"
 #include "foundation/einstellungen/ordner.h"
 #include "foundation/kern/stringfunktionen.h"
+#include "foundation/komponenten/dialogtabelle.h"
 #include "foundation/komponenten/komponentendetailbez.h"
 #include "plugins/basis/bilanzpruefsatz.h"
 #include "plugins/plantlib/sapufferspeicher.h"
@@ -109,6 +110,22 @@ TEST_F(SAPufferspeicherJahr, RunsAPlausibleYearThatBalancesAndRepeatsItself) {
 
   EXPECT_EQ(minutenjahr(), erste);
   EXPECT_THROW(PruefeStundenmodell(a), std::runtime_error);
+}
+
+// The controller's dialog confirmed on a system that never ran sets the
+// run up without a prepared weather and components.
+TEST_F(SAPufferspeicherJahr, TheControllersDialogSetsUpASystemThatNeverRan) {
+  TSAPufferspeicher& a = beispiel();
+  RegistriereKomponentendialog(DialogSystemregelung, [](TAbstractKomp&, int32_t& code, void* daten) {
+    static_cast<TSystemregelungRec*>(daten)->WWZielwert = 65.0;
+    code = 1;
+  });
+  EXPECT_EQ(a.showregeldialog(), 1);
+  RegistriereKomponentendialog(DialogSystemregelung, nullptr);
+  EXPECT_EQ(a.Regelung()->Daten().WWZielwert, 65.0);
+  const std::string jahr = minutenjahr();
+  keineMeldungen();
+  EXPECT_EQ(zeilen(jahr), 8760u);
 }
 
 }  // namespace
