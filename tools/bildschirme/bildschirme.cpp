@@ -70,6 +70,7 @@
 #include "app/projekte/berichtsgrafiken.h"
 #include "app/start/commandline.h"
 #include "foundation/berichte/energiebilanzschema.h"
+#include "foundation/komponenten/simulationslauf.h"
 #include "foundation/berichte/energiebilanztexte.h"
 #include "app/projekte/projektmanager.h"
 #include "app/variation/dlg/variationform.h"
@@ -1619,6 +1620,33 @@ const std::vector<TBildschirm>& Bildschirme() {
          ow.Bildhoehe = 896;
          const QImage bild = dynamic_cast<TQtBild&>(ow.Zeichne()).Bild();
          zeigeBild(a, bild, "TypAOW");
+       }},
+      // The energy flows of the buffer-store system's year (the example
+      // variant run in 6-minute steps) in the template of the buffer systems
+      // with fresh-water station.
+      {"Efluss-Pufferspeicher",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         TKomponentenPlatz puffer = beispielAnlage(f, "TSAPufferspeicher");
+         bool bereit = true;
+         puffer->vorausrechne(nullptr, bereit, nullptr);
+         if (!bereit) throw std::runtime_error("die Pufferanlage rechnet nicht");
+         puffer->initrechne(true, nullptr);
+         std::ostringstream zeilen;
+         bool stopp = false;
+         TSimulationsLauf lauf;
+         lauf.Stopp = &stopp;
+         lauf.Ergebnisse = &zeilen;
+         puffer->simuliere(lauf);
+         TMainInfo info{};
+         puffer->getmaininfo(info);
+         TEnergyBalanceSchema schema(Pfade().BinBilderpfad);
+         schema.Schablonenordner = MitPfadtrenner(Pfade().Programmpfad) + "Reports/";
+         schema.LadeSchablone(AnlagentypNummer("A12"));
+         pugi::xml_node wurzel = schema.Dokument().document_element();
+         puffer->FillEnergieSchema(wurzel, info);
+         schema.Bildbreite = 950;
+         schema.Bildhoehe = 700;
+         zeigeBild(a, dynamic_cast<TQtBild&>(schema.Zeichne()).Bild(), "");
        }},
       // The catalogue tanks' pictures: buffer, hot-water and preheating tank.
       {"Orvatbild",
