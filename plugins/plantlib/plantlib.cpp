@@ -23,6 +23,7 @@
 #include "plugins/plantlib/satestkombisp.h"
 #include "plugins/plantlib/satestwaermetauscher.h"
 #include "plugins/plantlib/satestwwspbiv.h"
+#include "plugins/plantlib/sapufferspeicher.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ const TKlassenEintrag klassentabelle[38] = {
     {"Solaranlagen", "TSAPufferFWWStationOW", nullptr},          // 34 TSAPufferFWWStationOW
     {"Solaranlagen", "TSAKombipuffer_OW", nullptr},              // 35 TSAKombipuffer_OW
     {"Solaranlagen", "TSAKombispeicherFWWstation", nullptr},     // 36 TSAKombispeicherFWWstation
-    {"Solaranlagen", "TSAPufferspeicher", nullptr},              // 37 TSAPufferspeicher
+    {"Solaranlagen", "TSAPufferspeicher", []() -> TAbstractKomp* { return new TSAPufferspeicher; }},  // 37 TSAPufferspeicher
     {"Solaranlagen", "TSAPufferspeicher3anbindungen", nullptr},  // 38 TSAPufferspeicher3anbindungen
 };
 

@@ -70,6 +70,7 @@
 #include "app/projekte/berichtsgrafiken.h"
 #include "app/start/commandline.h"
 #include "foundation/berichte/energiebilanzschema.h"
+#include "foundation/komponenten/simulationslauf.h"
 #include "foundation/berichte/energiebilanztexte.h"
 #include "app/projekte/projektmanager.h"
 #include "app/variation/dlg/variationform.h"
@@ -1620,6 +1621,33 @@ const std::vector<TBildschirm>& Bildschirme() {
          const QImage bild = dynamic_cast<TQtBild&>(ow.Zeichne()).Bild();
          zeigeBild(a, bild, "TypAOW");
        }},
+      // The energy flows of the buffer-store system's year (the example
+      // variant run in 6-minute steps) in the template of the buffer systems
+      // with fresh-water station.
+      {"Efluss-Pufferspeicher",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         TKomponentenPlatz puffer = beispielAnlage(f, "TSAPufferspeicher");
+         bool bereit = true;
+         puffer->vorausrechne(nullptr, bereit, nullptr);
+         if (!bereit) throw std::runtime_error("die Pufferanlage rechnet nicht");
+         puffer->initrechne(true, nullptr);
+         std::ostringstream zeilen;
+         bool stopp = false;
+         TSimulationsLauf lauf;
+         lauf.Stopp = &stopp;
+         lauf.Ergebnisse = &zeilen;
+         puffer->simuliere(lauf);
+         TMainInfo info{};
+         puffer->getmaininfo(info);
+         TEnergyBalanceSchema schema(Pfade().BinBilderpfad);
+         schema.Schablonenordner = MitPfadtrenner(Pfade().Programmpfad) + "Reports/";
+         schema.LadeSchablone(AnlagentypNummer("A12"));
+         pugi::xml_node wurzel = schema.Dokument().document_element();
+         puffer->FillEnergieSchema(wurzel, info);
+         schema.Bildbreite = 950;
+         schema.Bildhoehe = 700;
+         zeigeBild(a, dynamic_cast<TQtBild&>(schema.Zeichne()).Bild(), "");
+       }},
       // The catalogue tanks' pictures: buffer, hot-water and preheating tank.
       {"Orvatbild",
        [](TMainForm&, TBildschirmAufnahme& a) {
@@ -1962,6 +1990,18 @@ const std::vector<TBildschirm>& Bildschirme() {
        [](TMainForm& f, TBildschirmAufnahme& a) {
          TKomponentenPlatz hzg = beispielAnlage(f, "Tsatypa_WThzg");
          jedeSichtbareSeite(a, [&](int seite) { return BildschirmSATypWTHzgADlg(*hzg, seite); });
+       }},
+      // The buffer-store system with system controller of the same example,
+      // plain and with the controller's picture selected.
+      {"Anlagenschema_Pufferspeicher",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         TKomponentenPlatz puffer = beispielAnlage(f, "TSAPufferspeicher");
+         a.Bild(*BildschirmSchema(*puffer));
+         // The controller's picture stands above the store's.
+         TAbstractKomp* speicher = puffer->findeKomponenteNachKennung("Speicher", "Tspeicher03", 0, "");
+         if (speicher == nullptr) throw std::runtime_error("die Pufferanlage hat keinen Speicher");
+         const TKomponentenKennung& k = *speicher->getKennungPtr();
+         a.Bild(*BildschirmSchema(*puffer, {k.ZeichenX + 25, k.ZeichenY - 30}), "Regler");
        }},
       // The data import of the example's system with a measured-data file.
       {"TDatenimportDlg",

@@ -12,6 +12,7 @@
 #include "plugins/plantlib/dlg/dlgsatypa_wthzg.h"
 #include "plugins/plantlib/dlg/dlgsaelektro.h"
 #include "plugins/plantlib/dlg/dlgsatest.h"
+#include "plugins/plantlib/dlg/systemregelungdlg.h"
 
 void RegistrierePlantdialoge() {
   RegistriereKomponentendialog("TSATypADlg", ZeigeSATypADlg);
@@ -27,4 +28,5 @@ void RegistrierePlantdialoge() {
   RegistriereKomponentendialog("TSAElektroDlg", ZeigeSAElektroDlg);
   RegistriereKomponentendialog("TSATestWWSpBivDlg", ZeigeSATestWWSpBivDlg);
   RegistriereKomponentendialog("TSATestKombiSpDlg", ZeigeSATestKombiSpDlg);
+  RegistriereKomponentendialog("TCorvellSystemregelungDLG", ZeigeSystemregelungDLG);
 }

@@ -15,6 +15,8 @@
 #include "foundation/ui/advnedit.h"
 #include "foundation/ui/dialogoeffner.h"
 #include "foundation/ui/qttext.h"
+#include "foundation/kern/meldungen.h"
+#include "plugins/basis/dlg/basisdialoge.h"
 #include "plugins/plantlib/dlg/betriebszeitendlg.h"
 #include "plugins/plantlib/dlg/heizkurvedlg.h"
 #include "plugins/plantlib/dlg/netzvorlauftemperatur.h"
@@ -244,4 +246,14 @@ int ZeigeSystemregelung(TSystemregelungRec& daten) {
   const int ergebnis = ZeigeModal(dialog);
   if (ergebnis == QDialog::Accepted) daten = dialog.Daten();
   return ergebnis;
+}
+
+void ZeigeSystemregelungDLG(TAbstractKomp&, int32_t& code, void* daten) {
+  auto* satz = static_cast<TSystemregelungRec*>(daten);
+  if (!FensterMoeglich(code)) return;
+  if (satz == nullptr) {
+    code = mrCancel;
+    return;
+  }
+  code = ZeigeSystemregelung(*satz);
 }

@@ -83,3 +83,8 @@ class TCorvellSystemregelungDLG : public TNubForm {
 // Shows the dialog modally on the record; after OK the record takes what it
 // holds. The dialog's result.
 int ZeigeSystemregelung(TSystemregelungRec& daten);
+// The opener of the table of component dialogs: `daten` is the system's
+// copy of its control record; the dialog's result into `code` (cancel
+// without a record or without windows).
+class TAbstractKomp;
+void ZeigeSystemregelungDLG(TAbstractKomp& anlage, int32_t& code, void* daten);
