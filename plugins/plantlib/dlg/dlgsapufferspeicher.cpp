@@ -40,7 +40,7 @@ TDLG_SAPufferspeicher::TDLG_SAPufferspeicher(QWidget* eltern) : TPufferanlageDlg
   zeile->addWidget(AdvGlowButton1);
   zeile->addStretch();
   fuegeKomponenteHinzu(GBSystemRegelung);
-  GestalteKomponenten();
+  gestalte();
 
   connect(AdvGlowButton1, &QPushButton::clicked, this, [this] { AdvGlowButton1Click(); });
 }

@@ -62,10 +62,7 @@ TPufferanlageDlg::TPufferanlageDlg(QWidget* eltern) : TStdanlageDlg(eltern) {
   baueWWBereitung();
   baueVerschaltung();
   baueRegelung();
-  GestalteKomponenten();
-  QFont fett = gbLaden1->font();
-  fett.setBold(true);
-  gbLaden1->setFont(fett);
+  gestalte();
 
   connect(SPHeizbedarf, &QToolButton::clicked, this, [this] { SPHeizbedarfClick(); });
   connect(SPHeizung, &QToolButton::clicked, this, [this] { SPHeizungClick(); });
@@ -153,6 +150,13 @@ void TPufferanlageDlg::baueRegelung() {
   spalte->addWidget(CBWWVorrang);
   spalte->addStretch();
   PageControl1->addTab(TS_Regelung, QtText(_("Regelung")));
+}
+
+void TPufferanlageDlg::gestalte() {
+  GestalteKomponenten();
+  QFont fett = gbLaden2->font();
+  fett.setBold(true);
+  gbLaden1->setFont(fett);
 }
 
 void TPufferanlageDlg::fuegeKomponenteHinzu(QWidget* gruppe) {

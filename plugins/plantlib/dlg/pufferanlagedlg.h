@@ -107,6 +107,10 @@ class TPufferanlageDlg : public TStdanlageDlg {
   void zeigeSpeicherdaten();
   // Adds a group to the components page above the space that stays free.
   void fuegeKomponenteHinzu(QWidget* gruppe);
+  // Styles the controls built after the base's (the dialog's own styling
+  // again) and sets the store group's caption in bold; once a constructor
+  // has built all its controls.
+  void gestalte();
 
  private:
   void baueHeizung();
