@@ -212,6 +212,13 @@ void TPufferanlageDlg::zeigeSpeicherdaten() {
   lkennwerte1->hide();
 }
 
+void TPufferanlageDlg::SPWWVerbrauchClick() {
+  getdata();
+  if (m_komponente == nullptr) return;
+  if (TAbstractKomp* verbraucher = m_komponente->findeKomponente("Warmwasserverbraucher"))
+    zeigeKomponentendialog(verbraucher);
+}
+
 void TPufferanlageDlg::SPHeizbedarfClick() {
   if (TAbstractKomp* k = heizwaerme()) zeigeKomponentendialog(k);
 }

@@ -49,6 +49,8 @@ class TPufferanlageDlg : public TStdanlageDlg {
   void getdata() override;
 
   // Handlers.
+  // The consumer anywhere in the system's tree (the station holds it).
+  void SPWWVerbrauchClick() override;
   void SPHeizbedarfClick();
   void SPHeizungClick();
   // Offers the buffer library's files with speicherfilter; a chosen file
