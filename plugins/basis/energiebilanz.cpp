@@ -110,20 +110,17 @@ void FuelleEnergieSchema(pugi::xml_node schema, const TEnergiebilanz& werte, con
 void VerbergeSchemaelement(pugi::xml_node element) { setzeAttribut(element, "visible", "0"); }
 
 void PfeilregelWarmwasser(pugi::xml_node pfeil, int id, const TEnergiebilanz& werte, const TMainInfo& info) {
-  constexpr size_t Zirkulation = 8;  // index of the circulation losses
-  switch (id) {
-    case 13:  // the electric element: shown whenever the store has one, even without heat
-      setzeAttribut(pfeil, "visible", info.EHeizstab != -1.0 ? "1" : "0");
-      break;
-    case 9:  // the circulation losses
-      setzeAttribut(pfeil, "visible", werte[Zirkulation] != 0.0 ? "1" : "0");
-      break;
-    case 12:  // delivered hot water: without circulation it has no branch beside it
-      if (werte[Zirkulation] == 0.0) setzeAttribut(pfeil, "align", "center");
-      break;
-    default:
-      break;
-  }
+  // The electric element: shown whenever the store has one, even without heat.
+  if (id == 13) setzeAttribut(pfeil, "visible", info.EHeizstab != -1.0 ? "1" : "0");
+  PfeilregelZirkulation(pfeil, id, werte, 9, 12);
+}
+
+void PfeilregelZirkulation(pugi::xml_node pfeil, int id, const TEnergiebilanz& werte, int zirkulation, int warmwasser) {
+  if (zirkulation < 1 || zirkulation > EnergiebilanzAnzahl) return;
+  const bool ohneZirkulation = werte[static_cast<size_t>(zirkulation - 1)] == 0.0;
+  if (id == zirkulation) setzeAttribut(pfeil, "visible", ohneZirkulation ? "0" : "1");
+  // Without circulation the delivered hot water has no branch beside it.
+  if (id == warmwasser && ohneZirkulation) setzeAttribut(pfeil, "align", "center");
 }
 
 void PfeilregelHeizkreise(pugi::xml_node pfeilHT, pugi::xml_node pfeilNT, const TEnergiebilanz& werte) {

@@ -52,6 +52,11 @@ void FuelleEnergieSchema(pugi::xml_node schema, const TEnergiebilanz& werte, con
 // the circulation's (9) when it lost heat; without circulation the arrow of
 // the delivered hot water (12) is centred.
 void PfeilregelWarmwasser(pugi::xml_node pfeil, int id, const TEnergiebilanz& werte, const TMainInfo& info);
+// The circulation's part of that rule for a schema whose circulation losses
+// are the arrow `zirkulation` and the delivered hot water the arrow
+// `warmwasser`: the first shows only when its energy is not 0, the second
+// is centred then.
+void PfeilregelZirkulation(pugi::xml_node pfeil, int id, const TEnergiebilanz& werte, int zirkulation, int warmwasser);
 
 // Hides an arrow or picture of a schema ("visible" "0").
 void VerbergeSchemaelement(pugi::xml_node element);

@@ -1,5 +1,54 @@
-// The buffer-store system with system controller as a component.
+// The buffer-store system with system controller as a component: creation
+// of its seven places, binding with the store's connections, defaults,
+// loading, the preparation and set-up of a run.
 #include "plugins/plantlib/sapufferspeicher.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+
+#include "foundation/anlagen/vorgabesatz.h"
+#include "foundation/kern/systemfunktionen.h"
+#include "foundation/kern/uebersetzung.h"
+#include "plugins/basis/pluginfunktionen.h"
+#include "plugins/plantlib/heizungsteil.h"
+#include "plugins/plantlib/pufferanlage.h"
+#include "plugins/plantlib/satypa.h"
+#include "plugins/presetlib/wwstation.h"
+
+namespace {
+
+constexpr int32_t Klassenindex = 37;  // row of plantlib's class table
+constexpr const char* Merkmale = "WW=1;Hzg=1;SB=0;WWSpAlt=0;KombiSp=0;Puffer=1";
+constexpr const char* Firma = "Corvell GmbH";
+constexpr const char* Speicheroption = "Fa=Corvell";
+
+constexpr uint8_t DatenIdRaumtemperatur = 26;
+constexpr uint8_t DatenIdKreisvorgaben = 2;          // the solar circuit takes its defaults
+constexpr uint8_t DatenIdHeizkreisbilder = 29;       // the heating circuit draws for a source on its right
+constexpr uint8_t DatenIdStationSolltemperatur = 34;  // the station's consumer takes the set temperature
+constexpr uint8_t DatenIdWohnungsanwendung = 30;     // the store's upper reheating sensor
+constexpr uint8_t DatenIdSpeicherbild = 31;          // the store's picture by the heat generator
+// The store's services: direct reheating, heating, the stratifying lance,
+// the discharges' sensors.
+constexpr uint8_t SpeicherDienste[] = {10, 12, 17, 16};
+
+// The heat generator's product markers in the boiler's type text, in the
+// order they are tested; the last that matches decides the store picture.
+struct TBildmarke {
+  const char* Text;
+  uint8_t Bild;
+};
+constexpr TBildmarke Bildmarken[] = {
+    {"therme", 0}, {"brennwert", 1}, {"brennwerttherme", 0}, {"pellet", 2}, {"waermepumpe", 3},
+};
+
+constexpr double cpWasser = 4180.0;       // [J/(kg K)]
+constexpr double Spreizung = 10.0;        // design spread of the boiler loop [K]
+constexpr double Umwaelzzeit = 36000.0;   // the store turned over in 10 hours [s]
+constexpr double LiterProKubikmeter = 1000.0;
+
+}  // namespace
 
 TAbstractKomp* TSAPufferspeicher::platz(size_t index) const {
   return index < m_unterkomponenten.size() ? m_unterkomponenten[index].get() : nullptr;
@@ -14,39 +63,248 @@ bool TSAPufferspeicher::vollstaendig() const {
 void TSAPufferspeicher::init(bool voll, const std::string& name, TFensterHandleRef fenster, TAbstractKomp* owner,
                              int32_t x, int32_t y) {
   TStdSA::init(voll, name, fenster, owner, x, y);
+  Wetterkomponente = heizwaerme = heizkreis = Solarkreis = pufferspeicher = kessel = FWstation = nullptr;
+  anlagenregelung.reset();
   Parameterblock = &m_parameter;
   Kennung.Parametergroesse = sizeof m_parameter;
+  FuegePufferergebnisseHinzu(m_ergrecs);
+  RegistriereSchrittzustand(&m_schritt, sizeof m_schritt);
+  RegistriereSchrittzustand(&anlagenregelung, sizeof anlagenregelung);
+  if (!voll) return;
+
+  Kennung.Klassengruppe = "Solaranlagen";
+  Kennung.Klassenname = "TSAPufferspeicher";
+  Kennung.Klassenindex = Klassenindex;
+  Kennung.Hersteller = Firma;
+  Kennung.Name = name;
+  Kennung.Optionen = Merkmale;
+  for (const TPlatzregel& p : SAPufferspeicherPlaetze) erzeugeNaechstenPlatz(Uebersetze(p.Name));
+  setzekomponenten();
 }
 
 std::span<const TPlatzregel> TSAPufferspeicher::Platzregeln() const { return SAPufferspeicherPlaetze; }
-void TSAPufferspeicher::geturkompdata(uint8_t id, void* daten) { TStdSA::geturkompdata(id, daten); }
-void TSAPufferspeicher::seturkompdata(uint8_t id, void* daten) { TStdSA::seturkompdata(id, daten); }
-void TSAPufferspeicher::setzedefaultwerte(int32_t modus, void* daten) { TStdSA::setzedefaultwerte(modus, daten); }
-void TSAPufferspeicher::getmaininfo(TMainInfo& info) { TStdSA::getmaininfo(info); }
-void TSAPufferspeicher::done() { TStdSA::done(); }
-bool TSAPufferspeicher::getladeinfoZeile(Ladeinfo& info) { return TStdSA::getladeinfoZeile(info); }
-void TSAPufferspeicher::initpaint(TPunkt ursprung, TPunkt& untenRechts, bool flag) {
-  TStdSA::initpaint(ursprung, untenRechts, flag);
+
+void TSAPufferspeicher::done() {
+  anlagenregelung.reset();
+  TStdSA::done();
 }
-void TSAPufferspeicher::resize(TPunkt ursprung, double zoom) { TStdSA::resize(ursprung, zoom); }
-void TSAPufferspeicher::paint(TZeichenflaeche* flaeche) { TStdSA::paint(flaeche); }
+
+void TSAPufferspeicher::setzedefaultwerte(int32_t modus, void* daten) {
+  TStdSA::setzedefaultwerte(modus, daten);
+  if (modus == 0) {
+    TSAPufferspeicherdata& p = m_parameter;
+    p.Umgebungstemperatur = 20.0;
+    p.HTAnbindung = 1;
+    p.NTAnbindung = 2;
+    p.WWAnbindung = 1;
+    p.Heizzweig1 = p.Heizzweig2 = 1;
+    p.Merker16 = 1;
+    p.WWVorrang = 0;
+    std::memset(p.Basisoptionen, 0, sizeof p.Basisoptionen);
+    TSystemregelungRec& r = p.Steuersatz;
+    r = Tanlagenregelung::Create().Daten();
+    r.WWSolltemperatur = 50.0;
+    r.WWZielwert = 60.0;
+    r.WWZielwertSommer = 60.0;
+    r.WWZielwertWinter = 75.0;
+    r.Modus3Differenz = 10.0;
+    r.HzgZielwert = 45.0;
+    r.MinVorlauf = 30.0;
+    r.MinAussentemperatur = -14.0;
+    r.Aussentemperaturgrenze = 13.0;
+    r.Wohnungsanwendung = 1;
+    r.Waermeerzeuger = 0;
+    r.NurImSommer = 0;
+    r.AlleTageGleich = 1;
+    p.ZirkWT = 0;
+  } else if (modus == 4 && daten != nullptr) {
+    WaermeerzeugerAusText(m_parameter.Steuersatz, static_cast<const Vorgabesatz*>(daten)->VarBez.str());
+  }
+  if (Solarkreis != nullptr) Solarkreis->seturkompdata(DatenIdKreisvorgaben, nullptr);
+}
+
+void TSAPufferspeicher::WaermeerzeugerAusText(TSystemregelungRec& r, const std::string& text) {
+  const auto hat = [&text](const char* teil) { return text.find(teil) != std::string::npos; };
+  if (hat("BW")) r.Waermeerzeuger = 0;
+  if (hat("Kessel")) r.Waermeerzeuger = 0;
+  if (hat("Pellet")) r.Waermeerzeuger = 1;
+  if (hat("WP")) {
+    r.Waermeerzeuger = 2;
+    r.WWZielwert = 48.0;
+    r.HzgZielwert = 40.0;
+    r.MinVorlauf = 25.0;
+  }
+  if (hat("BHKW")) r.Waermeerzeuger = 3;
+}
+
+void TSAPufferspeicher::setzekomponenten() {
+  Wetterkomponente = platz(PufferPlatzWetter);
+  heizwaerme = platz(PufferPlatzHeizwaerme);
+  heizkreis = platz(PufferPlatzHeizkreis);
+  Solarkreis = platz(PufferPlatzSolarkreis);
+  pufferspeicher = platz(PufferPlatzSpeicher);
+  kessel = platz(PufferPlatzKessel);
+  FWstation = platz(PufferPlatzStation);
+
+  if (heizkreis != nullptr) heizkreis->seturkompdata(DatenIdHeizkreisbilderRechts, nullptr);
+  if (Solarkreis != nullptr) Solarkreis->seturkompdata(DatenIdVerborgen, nullptr);
+  if (pufferspeicher != nullptr) {
+    Speicheranschlusssatz& k = m_speicherKonfiguration;
+    k = Speicheranschlusssatz{};
+    k.Kreisflags[0] = 1;  // the collector loop
+    k.Kreisflags[3] = 1;  // the heating draw
+    k.Anschlusskorrektur[KorrekturBeladung] = 1;
+    k.Anschlusskorrektur[KorrekturWW] = 1;
+    k.Anschlusskorrektur[KorrekturHzg] = 1;
+    k.Anschlusskorrektur[KorrekturNH] = 1;
+    k.nachKollektorflaeche = 1;
+    k.Detail = "P";
+    pufferspeicher->setparams(&k);
+    for (uint8_t id : SpeicherDienste) {
+      uint8_t ein = 1;
+      pufferspeicher->seturkompdata(id, &ein);
+    }
+    pufferspeicher->setparams(&k);
+    pufferspeicher->setAnzeigename(Speicheroption);
+  }
+  if (FWstation != nullptr) {
+    uint8_t ein = 1;
+    FWstation->seturkompdata(DatenIdNurVerrohrung, &ein);
+  }
+  anlagenregelung.reset();
+  anlagenregelung = Tanlagenregelung::CreateKopie(m_parameter.Steuersatz);
+  setSystemFirmenkennung(Firma);
+}
+
 void TSAPufferspeicher::laden(bool mitUnterkomponenten, TAbstractKomp* owner, TKomponentenpuffer& puffer,
                               TFensterHandleRef fenster) {
   TStdSA::laden(mitUnterkomponenten, owner, puffer, fenster);
+  if (mitUnterkomponenten) setzekomponenten();
 }
-void TSAPufferspeicher::vorausrechne(void*, bool& bereit, void*) { bereit = false; }
-void TSAPufferspeicher::initrechne(bool voll, void* daten) { TStdSA::initrechne(voll, daten); }
-void TSAPufferspeicher::rechne(const TSimZeit& zeit, void* schritt) { TStdSA::rechne(zeit, schritt); }
-bool TSAPufferspeicher::isSelected(TPunkt punkt, TAbstractKomp*& gefunden) {
-  return TStdSA::isSelected(punkt, gefunden);
+
+void TSAPufferspeicher::seturkompdata(uint8_t id, void* daten) {
+  TStdSA::seturkompdata(id, daten);
+  if (id == DatenIdRaumtemperatur && daten != nullptr)
+    std::memcpy(&m_parameter.Umgebungstemperatur, daten, sizeof m_parameter.Umgebungstemperatur);
 }
-void TSAPufferspeicher::showdialog(int32_t& code, void* daten) {
-  OeffneKomponentendialog(DialogSAPufferspeicher, *this, code, daten);
+
+bool TSAPufferspeicher::getladeinfoZeile(Ladeinfo& info) {
+  Kennung.BildnameFest = 0;
+  return TStdSA::getladeinfoZeile(info);
 }
-void TSAPufferspeicher::SchreibeBericht(pugi::xml_node&) {}
-void TSAPufferspeicher::FillEnergieSchema(pugi::xml_node&, const TMainInfo&) {}
-void TSAPufferspeicher::setzekomponenten() {}
-void TSAPufferspeicher::bilanzpruefen(void*) {}
-void TSAPufferspeicher::setDatabaseFilterForBoilers(TAbstractDatabaseDialogConfig& konfiguration) {
-  TStdSA::setDatabaseFilterForBoilers(konfiguration);
+
+void TSAPufferspeicher::bildeGleitendesMittel(const double* stunden, double* mittel) {
+  for (int32_t h = 0; h < StundenImJahr; ++h)
+    mittel[h] = (stunden[(h + StundenImJahr - 1) % StundenImJahr] + stunden[h]) / 2.0;
+}
+
+// A run with an empty place is refused before it starts: every step hands
+// values from place to place.
+void TSAPufferspeicher::vorausrechne(void* daten, bool& bereit, void*) {
+  TDatenimportRec* messdaten = &Systemdatenblock().Datenimport;
+  if (!MeldeLeerenPlatz(*this) || !BereiteWetterVor(*Wetterkomponente, daten, messdaten, m_wetter)) {
+    bereit = false;
+    return;
+  }
+  bildeGleitendesMittel((*m_wetter.Stundenwerte)->data() + ReiheTemperatur * StundenImJahr, m_mittel.data());
+  heizwaerme->setparams(&m_wetter);
+  heizwaerme->vorausrechne(daten, bereit, messdaten);
+  if (!bereit) return;
+  FWstation->vorausrechne(daten, bereit, messdaten);
+  if (!bereit) return;
+  m_kreiskonfig = TKollektorkreis06Konfig{};
+  m_kreiskonfig.Wetter = &m_wetter;
+  Solarkreis->setparams(&m_kreiskonfig);
+  Solarkreis->vorausrechne(&m_kreiskonfig, bereit, nullptr);
+}
+
+double TSAPufferspeicher::berechneKesselmassenstrom(double volumen, double heizlast, double stationslast) {
+  return heizlast / (cpWasser * Spreizung) +
+         std::max(volumen * LiterProKubikmeter / Umwaelzzeit, stationslast / (cpWasser * Spreizung));
+}
+
+uint8_t TSAPufferspeicher::Speicherbildart(const std::string& kesseltyp) {
+  std::string text = kesseltyp;
+  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+  uint8_t bild = 1;
+  for (const TBildmarke& m : Bildmarken)
+    if (text.find(m.Text) != std::string::npos) bild = m.Bild;
+  return bild;
+}
+
+void TSAPufferspeicher::initrechne(bool voll, void* daten) {
+  if (!vollstaendig()) {
+    DebugMeldung("TSAPufferspeicher: ein Platz der Anlage ist leer, die Anlage wird nicht eingerichtet");
+    return;
+  }
+  const double raum = m_parameter.Umgebungstemperatur;
+  Wetterkomponente->initrechne(voll, nullptr);
+  TWetterDaten wetter;
+  Wetterkomponente->getparams(&wetter);
+  seturkompdata(DatenIdWetter, &wetter);
+  setzekomponenten();
+  RichteHeizungEin(*heizwaerme, m_heizdaten, *heizkreis, m_heizkreisAuslegung, voll);
+  const double heizlast = m_heizdaten.Normwaermestrombedarf;
+  m_heizung = heizlast > 0.0;
+  std::string merkmale = Kennung.Optionen.str();
+  SetzeHeizungsmerkmal(merkmale, m_heizung);
+  Kennung.Optionen = merkmale;
+  m_parameter.Heizzweig1 = m_heizkreisAuslegung.HTAktiv;
+  m_parameter.Heizzweig2 = m_heizkreisAuslegung.NTAktiv;
+
+  m_kollektorflaeche = 0.0;
+  Solarkreis->initrechne(voll, &m_kollektorflaeche);
+
+  m_stationAuslegung = TWWStationAuslegung{};
+  m_stationAuslegung.Umgebungstemperatur = raum;
+  double wwSoll = m_parameter.Steuersatz.WWSolltemperatur;
+  FWstation->seturkompdata(DatenIdStationSolltemperatur, &wwSoll);
+  FWstation->initrechne(voll, &m_stationAuslegung);
+
+  const auto richteSpeicherEin = [&] {
+    m_speicherKopplung = TSpeicher03Kopplung{};
+    m_speicherKopplung.Kollektorflaeche = m_kollektorflaeche;
+    m_speicherKopplung.MitHeizung = m_heizung ? 1 : 0;
+    pufferspeicher->initrechne(voll, &m_speicherKopplung);
+  };
+  richteSpeicherEin();
+  uint8_t wohnung = m_parameter.Steuersatz.Wohnungsanwendung;
+  pufferspeicher->seturkompdata(DatenIdWohnungsanwendung, &wohnung);
+
+  m_kesselmassenstrom = berechneKesselmassenstrom(m_speicherKopplung.Gesamtvolumen, heizlast,
+                                                  m_stationAuslegung.Auslegungsleistung);
+  m_kesselAuslegung = TKesselAuslegung{};
+  m_kesselAuslegung.Leistung2 = m_stationAuslegung.Auslegungsleistung;
+  m_kesselAuslegung.Leistung3 = heizlast;
+  m_kesselAuslegung.Vorrang = m_parameter.WWVorrang;
+  m_kesselAuslegung.Volumenstromregelung = 0;
+  m_kesselAuslegung.Volumenstrom = m_kesselmassenstrom;
+  kessel->initrechne(voll, &m_kesselAuslegung);
+  m_brennstoff = WaehlePufferbrennstoff(*this, m_kesselAuslegung.Brennstoff);
+
+  uint8_t bild = Speicherbildart(kessel->getKennungPtr()->Typ.str());
+  pufferspeicher->seturkompdata(DatenIdSpeicherbild, &bild);
+  richteSpeicherEin();
+
+  Systemdatenblock().DienstWW = 1;
+  Systemdatenblock().DienstHzg = m_parameter.Heizzweig1 != 0 || m_parameter.Heizzweig2 != 0 ? 1 : 0;
+  TStdSA::initrechne(voll, daten);
+  if (voll) setzeSchrittsaetzeZurueck();
+}
+
+// A run starts from rest: the store at 20 °C and not reheating, the boiler
+// off at 50 °C.
+void TSAPufferspeicher::setzeSchrittsaetzeZurueck() {
+  m_schritt = TSchrittsaetze{};
+  TSpeicher03Schritt& s = m_schritt.Speicher;
+  s.TUmgebung = m_parameter.Umgebungstemperatur;
+  for (double* t : {&s.TBelRuecklauf, &s.TKollEinAus, &s.TKollAb, &s.TSchwellwert, &s.TWWVorlauf, &s.TWWEin,
+                    &s.TWWAus, &s.THzgVorlauf, &s.THzgEin, &s.THzgRuecklauf, &s.TNHRuecklauf})
+    *t = 20.0;
+  s.KollAbschalten = 0;
+  s.NHEin = 0;
+  TKesselSchritt& k = m_schritt.Kessel;
+  k.Solltemperatur = 0.0;
+  k.Volumenstrom = 0.0;
+  k.TVorlauf = 50.0;
 }

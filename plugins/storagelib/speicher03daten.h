@@ -8,6 +8,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "foundation/kern/gepackt.h"
@@ -245,9 +246,13 @@ struct TSpeicher03Eckwerte {
 };
 
 // What the system tells the tank once per run and what the tank answers.
-// The system's own parts are kept as they are.
+// The system's own parts are kept as they are: the tank reads none of them.
 struct TSpeicher03Kopplung {
-  uint8_t Anlagenteil0[40]{};
+  double Kollektorflaeche = 0;  // system: the solar circuit's area [m²]
+  double Anlagenwert8 = 0;      // system: two further values (0 in the buffer system with controller)
+  double Anlagenwert16 = 0;
+  uint8_t MitHeizung = 0;       // system: the building has a heating load
+  uint8_t Anlagenteil25[15]{};
   double Gesamtvolumen = 0;  // out: all tanks [m³]
   uint8_t Anlagenteil48[8]{};
   uint8_t BypassHzg = 0;          // in: heating bypass requested
@@ -259,6 +264,7 @@ struct TSpeicher03Kopplung {
   double DeltaTausHzg = 0;
   double DeltaTeinHzg = 0;
 };
+static_assert(offsetof(TSpeicher03Kopplung, MitHeizung) == 24 && offsetof(TSpeicher03Kopplung, Gesamtvolumen) == 40);
 
 // The record of every step: temperatures [°C], mass flows of all tanks
 // together [kg/s], heat rates of all tanks [W]. "Korrigiert" inputs are the

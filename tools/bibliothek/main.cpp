@@ -119,6 +119,8 @@ const TBibliotheksteil Bibliothek[] = {
      alsFrischwasserstation},
     {"Kessel", "Tbrenner_mod", &TUnterOrdner::KesselOrdner, "Gas-Durchlauferhitzer  - 22", 0.0, 22000.0,
      alsDurchlauferhitzer},
+    // The general tank of the storage-centred systems, as its class makes it: 1 m³.
+    {"Speicher", "Tspeicher03", &TUnterOrdner::PufferspeicherOrdner, "Pufferspeicher 1000 l"},
 };
 
 TKomponentenPlatz erzeuge(const char* gruppe, const char* klasse, const std::string& name) {
@@ -300,11 +302,12 @@ void speichereVorlage(TVariante& variante, const std::string& name, const char* 
 }
 
 // The templates: the standard system as the type-A template (type A1), and
-// each system type with an example made as its example is.
+// each system type with an example and a type id made as its example is.
 void erzeugeVorlagen(const fs::path& vorlagen) {
   Projekt projekt;
   speichereVorlage(*StandardVariante(projekt), "WW-System", "A1", vorlagen);
   for (const TBeispielanlage& a : Beispielanlagen) {
+    if (a.Schablone == nullptr) continue;
     TVariante variante(projekt, nullptr);
     TKomponentenPlatz anlage(ErzeugeKomponente(a.Klassengruppe, a.Klasse));
     if (!anlage) throw std::runtime_error(std::string("die Module bieten die Anlage ") + a.Klasse + " nicht an");

@@ -97,3 +97,5 @@ std::vector<TBildzeichnung> Mindestabstandbilder();
 // The directly fired two-store systems as one picture each, and the empty
 // picture of their components on it (extrabitmaps/).
 std::vector<TBildzeichnung> Gesamtbilder();
+// The system controller of the buffer-store systems (standardbitmaps/).
+std::vector<TBildzeichnung> Reglerbilder();

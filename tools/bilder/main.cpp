@@ -27,6 +27,9 @@
 //   Buttonbitmap/PROZESSWAERME_SPBTNMESSDATEN.bmp  the process-heat loads and the
 //                                             palette button with measured data
 //
+//   standardbitmaps/corvellregler.bmp         the system controller of the
+//                                             buffer-store systems
+//
 //   bilder <picture folder> <stamp file>
 //
 // Each picture is written through a temporary file; the stamp file follows
@@ -71,6 +74,7 @@ const TGruppe Gruppen[] = {
     Siphonbilder,
     Mindestabstandbilder,
     Gesamtbilder,
+    Reglerbilder,
 };
 
 // Writes the picture through a temporary file beside it, as PNG when the

@@ -11,7 +11,9 @@ struct TBeispielanlage {
   const char* Klassengruppe;
   const char* Klasse;
   const char* Name;       // the example variant's
-  const char* Schablone;  // the template's name, its file's without ".var"
+  // The template's name, its file's without ".var"; nullptr: a type without
+  // a type id ships no template (the catalogue and the icons go by it).
+  const char* Schablone;
   int Kollektorkreise = 0;  // the loops a system with a solar circuit keeps; 0: as made
 };
 
@@ -30,6 +32,7 @@ inline const TBeispielanlage Beispielanlagen[] = {
     {"Solaranlagen", "Tsatypa_WThzg", "Heizung ueber WT", "WW-Hzg-System WT"},
     {"Solaranlagen", "Tsaelektro", "Elektroheizstab", "WW-System Elektroheizstab"},
     {"Solaranlagen", "TsaelektroOW", "Elektroheizstab mit Solarkreis", "WW-System Elektroheizstab Solarkreis", 1},
+    {"Solaranlagen", "TSAPufferspeicher", "Pufferspeicher mit Systemregelung", nullptr, 1},
 };
 
 // A new solar circuit holds all its loops; the system keeps the first

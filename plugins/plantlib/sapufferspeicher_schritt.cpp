@@ -1,0 +1,111 @@
+// The step of the buffer-store system with system controller: weather,
+// heat demand, station, heating circuit, solar circuit, store, then the
+// controller's decision for the boiler and the six results.
+#include <exception>
+
+#include "plugins/basis/mischtemperatur.h"
+#include "plugins/plantlib/pufferanlage.h"
+#include "plugins/plantlib/sapufferspeicher.h"
+
+namespace {
+
+constexpr double cpWasser = 4180.0;  // [J/(kg K)]
+
+}  // namespace
+
+void TSAPufferspeicher::rechne(const TSimZeit& zeit, void*) {
+  if (!vollstaendig() || !anlagenregelung) return;
+  try {
+    minutenschritt(zeit);
+  } catch (const std::exception&) {
+    meldeRechenfehler(0, zeit);
+  }
+}
+
+// The heating circuit on the store's heating supply; while hot water has
+// priority, the store reheats and the station draws, the circuit gets no
+// heat and the store no heating return.
+void TSAPufferspeicher::rechneHeizkreis(const TSimZeit& zeit, double& ruecklauf) {
+  Heizkreisschnittstelle& h = m_schritt.Heizkreis;
+  const TSpeicher03Schritt& s = m_schritt.Speicher;
+  h.Bedarf = m_schritt.Heizbedarf.Bedarf;
+  h.Lastanteil = m_schritt.Heizbedarf.Lastanteil;
+  const bool gesperrt = m_parameter.WWVorrang != 0 && s.NHEin != 0 && m_schritt.Station.Primaerstrom > 0.0;
+  h.QuelleHT = h.QuelleNT = gesperrt ? 0.0 : s.THzgVorlauf;
+  heizkreis->rechne(zeit, &h);
+  ruecklauf = gesperrt ? 0.0 : Mischung::Mischtemperatur(h.RuecklaufHT, h.MassenstromHT, h.RuecklaufNT, h.MassenstromNT);
+  if (gesperrt) h.MassenstromHT = h.MassenstromNT = 0.0;
+}
+
+void TSAPufferspeicher::minutenschritt(const TSimZeit& zeit) {
+  TSpeicher03Schritt& s = m_schritt.Speicher;
+  TKesselSchritt& k = m_schritt.Kessel;
+  TSolarkreisDaten& kreis = m_schritt.Solarkreis;
+  Tanlagenregelung& regelung = *anlagenregelung;
+  const double raum = m_parameter.Umgebungstemperatur;
+
+  Wetterkomponente->rechne(zeit, m_schritt.Wetter.data());
+  heizwaerme->rechne(zeit, &m_schritt.Heizbedarf);
+
+  TWWStationSchritt& station = m_schritt.Station;
+  station.Vorlauftemperatur = s.TWWVorlauf;
+  FWstation->rechne(zeit, &station);
+
+  double heizungsruecklauf = 0.0;
+  rechneHeizkreis(zeit, heizungsruecklauf);
+
+  // The solar heat counts against the return the circuit was handed: the
+  // store's from its previous step.
+  kreis.TRaum = raum;
+  kreis.TReferenz = s.TKollEinAus;
+  kreis.TRuecklauf = s.TBelRuecklauf;
+  kreis.Gesperrt = s.KollAbschalten;
+  kreis.TOben = regelung.grenztemperatur(kreis.TVorlauf, s.TKollEinAus, s.TKollEinAus);
+  const double kollektorruecklauf = kreis.TRuecklauf;
+  Solarkreis->rechne(zeit, &kreis);
+  if (FeinschrittAngefordert()) return;
+  const bool pumpe = kreis.Massenstrom > 0.0;
+
+  const Heizkreisschnittstelle& h = m_schritt.Heizkreis;
+  s.TUmgebung = raum;
+  s.mBel = kreis.Massenstrom;
+  s.TBelVorlauf = kreis.TVorlaufKorrigiert;
+  s.mHzg = h.MassenstromHT + h.MassenstromNT;
+  s.THzgRuecklauf = heizungsruecklauf;
+  s.mWW = station.Primaerstrom;
+  s.TWWRuecklauf = station.Ruecklauftemperatur;
+  s.TNHVorlauf = k.TVorlauf;
+  // The boiler loads the store only once it was asked for heat and runs.
+  k.Volumenstrom = k.Betriebstag != 0 && m_schritt.Kesselanforderung != 0 ? m_kesselmassenstrom : 0.0;
+  s.mNH = k.Volumenstrom;
+  s.SollVorgabe = k.Solltemperatur;
+  pufferspeicher->rechne(zeit, &s);
+
+  // The controller's decision on the hour's averaged outdoor temperature.
+  k.TRuecklauf = s.TNHRuecklauf;
+  const double aussen = m_mittel[static_cast<size_t>(zeit.MinuteDesJahres / 60) % StundenImJahr];
+  const bool heizbedarf = m_schritt.Heizbedarf.Bedarf > 0.0;
+  const bool anforderung = regelung.kesselAnforderung(zeit, m_schritt.Kesselanforderung != 0, s.TNHAus, s.TNHEin,
+                                                      pumpe, heizbedarf, aussen, s.THzgEin);
+  k.Heiztag = heizbedarf ? 1 : 0;
+  k.Anforderung = anforderung ? 1 : 0;
+  k.Solltemperatur = regelung.kesselSolltemperatur(zeit, aussen, s.THzgEin, s.TNHEin);
+  // The generator loads the hot-water zone whenever hot water asks or the
+  // heating does not, the heating zone otherwise.
+  s.NHOben = !(regelung.heizAnforderung(heizbedarf, aussen, s.THzgEin) &&
+               !regelung.nachheizAnforderung(zeit, anforderung, s.TNHEin, s.TNHAus, pumpe))
+                 ? 1
+                 : 0;
+  m_schritt.Kesselanforderung = k.Anforderung;
+  kessel->rechne(zeit, &k);
+
+  const double solar = (kreis.TVorlauf - kollektorruecklauf) * kreis.Massenstrom * cpWasser;
+  SetzePufferergebnisse(m_ergrecs, Systemdatenblock(), m_brennstoff,
+                        {solar, kreis.Einstrahlung, k.Brennerwaerme, k.Nutzungsgrad});
+
+  Schrittwerte.Schrittminuten = zeit.Schritt;
+  Schrittwerte.MinutenKollektorkreis = solar != 0.0 ? zeit.Schritt : 0;
+  Schrittwerte.MinutenPufferkreis = station.Primaerstrom > 0.0 ? zeit.Schritt : 0;
+  Schrittwerte.LaufzeitKollektorkreis = pumpe ? zeit.Schritt : 0;
+  TStdSA::rechne(zeit, &Schrittwerte);
+}
