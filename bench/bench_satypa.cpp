@@ -43,6 +43,7 @@
 #include "plugins/plantlib/satypb_hzg.h"
 #include "plugins/plantlib/satypbdft.h"
 #include "plugins/plantlib/satypsiphon.h"
+#include "plugins/plantlib/sapufferspeicher.h"
 #include "plugins/plantlib/satypa_wthzg.h"
 #include "plugins/plantlib/saelektro.h"
 #include "plugins/presetlib/heizkreis.h"
@@ -53,10 +54,12 @@
 #include "plugins/presetlib/wetter.h"
 #include "plugins/presetlib/wwetage.h"
 #include "plugins/presetlib/wwetagegruppe.h"
+#include "plugins/presetlib/wwstation.h"
 #include "plugins/solarbasis/verschattung.h"
 #include "plugins/storagelib/brenner_mod.h"
 #include "plugins/storagelib/externerwt.h"
 #include "plugins/storagelib/hzgpuffersp.h"
+#include "plugins/storagelib/speicher03.h"
 #include "plugins/storagelib/wwspbiv.h"
 #include "plugins/storagelib/wwspmon.h"
 
@@ -106,6 +109,9 @@ TAbstractKomp* anlagenFabrik(const std::string&, const std::string& klasse) {
   else if (k == "TPUFFERSPEICHERORVAT") neu = new Tpufferspeicherorvat;
   else if (k == "TSAELEKTRO") neu = new TSAElektro;
   else if (k == "TSAELEKTROOW") neu = new TSAElektroOW;
+  else if (k == "TSAPUFFERSPEICHER") neu = new TSAPufferspeicher;
+  else if (k == "TSPEICHER03") neu = new TSpeicher03;
+  else if (k == "TWWSTATION") neu = new TWWstation;
   if (neu != nullptr) ++Pfade().Urkompindex;
   return neu;
 }
@@ -447,3 +453,23 @@ void BM_SAElektroOWJahr(benchmark::State& state) {
               einKreis);
 }
 BENCHMARK(BM_SAElektroOWJahr)->Unit(benchmark::kMillisecond);
+
+// The buffer-store system with system controller of the example
+// "Pufferspeicher mit Systemregelung" (its seven default components: a
+// solar circuit of one loop, the general tank, the fresh-water station, heat
+// demand, heating circuit and boiler), beside the type-A year
+// (callgrind-satypa counts it with BM_SAPufferspeicherJahr). It needs some
+// 5.3 times the type-A example's instructions (3,730 million a year against
+// 707 million, bench/beispieljahre): 57 % of its year go to the station's
+// exchanger, whose search of the primary flow evaluates the counter-flow
+// effectiveness some 1,630 million instructions' worth, 21 % to the general
+// tank's step, and the year loop's summing and writing of the results takes
+// about 9 %.
+void BM_SAPufferspeicherJahr(benchmark::State& state) {
+  const auto einKreis = [](TAbstractKomp& a) {
+    for (int i = 1; i < 6; ++i) static_cast<TStdSA&>(a).kollektorkreisentfernen();
+  };
+  klassenjahr(state, "TSAPufferspeicher", {{"Deckung Ges.", "DeckungGes", 1.0}, {"E-Solar", "ESolar_kWh", 1e-3}},
+              einKreis);
+}
+BENCHMARK(BM_SAPufferspeicherJahr)->Unit(benchmark::kMillisecond);

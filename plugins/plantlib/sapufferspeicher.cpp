@@ -171,9 +171,18 @@ void TSAPufferspeicher::setzekomponenten() {
     uint8_t ein = 1;
     FWstation->seturkompdata(DatenIdNurVerrohrung, &ein);
   }
+  // The scheme shows the store's picture of the boiler from the start, not
+  // only after the first run.
+  waehleSpeicherbild();
   anlagenregelung.reset();
   anlagenregelung = Tanlagenregelung::CreateKopie(m_parameter.Steuersatz);
   setSystemFirmenkennung(Firma);
+}
+
+void TSAPufferspeicher::waehleSpeicherbild() {
+  if (pufferspeicher == nullptr || kessel == nullptr) return;
+  uint8_t bild = Speicherbildart(kessel->getKennungPtr()->Typ.str());
+  pufferspeicher->seturkompdata(DatenIdSpeicherbild, &bild);
 }
 
 void TSAPufferspeicher::laden(bool mitUnterkomponenten, TAbstractKomp* owner, TKomponentenpuffer& puffer,
@@ -282,8 +291,7 @@ void TSAPufferspeicher::initrechne(bool voll, void* daten) {
   kessel->initrechne(voll, &m_kesselAuslegung);
   m_brennstoff = WaehlePufferbrennstoff(*this, m_kesselAuslegung.Brennstoff);
 
-  uint8_t bild = Speicherbildart(kessel->getKennungPtr()->Typ.str());
-  pufferspeicher->seturkompdata(DatenIdSpeicherbild, &bild);
+  waehleSpeicherbild();
   richteSpeicherEin();
 
   Systemdatenblock().DienstWW = 1;

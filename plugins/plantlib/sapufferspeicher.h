@@ -218,6 +218,8 @@ class TSAPufferspeicher : public TSolarkreisanlage<TStdSA> {
   void rechneHeizkreis(const TSimZeit& zeit, double& ruecklauf);
   void setzeSchrittsaetzeZurueck();
   void fuelleEnergiebilanz(TEnergiebilanz& werte);
+  // The store's picture by the boiler's type (data id 31).
+  void waehleSpeicherbild();
 
   TSAPufferspeicherdata m_parameter{};
   // Made from the settings at every binding; its state (the reheating

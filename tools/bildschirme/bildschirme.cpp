@@ -1964,7 +1964,19 @@ const std::vector<TBildschirm>& Bildschirme() {
          TKomponentenPlatz hzg = beispielAnlage(f, "Tsatypa_WThzg");
          jedeSichtbareSeite(a, [&](int seite) { return BildschirmSATypWTHzgADlg(*hzg, seite); });
        }},
-      // The buffer-store system with system controller of the same example.
+      // The buffer-store system with system controller of the same example,
+      // plain and with the controller's picture selected.
+      {"Anlagenschema_Pufferspeicher",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         TKomponentenPlatz puffer = beispielAnlage(f, "TSAPufferspeicher");
+         a.Bild(*BildschirmSchema(*puffer));
+         // The controller's picture stands above the store's.
+         TAbstractKomp* speicher = puffer->findeKomponenteNachKennung("Speicher", "Tspeicher03", 0, "");
+         if (speicher == nullptr) throw std::runtime_error("die Pufferanlage hat keinen Speicher");
+         const TKomponentenKennung& k = *speicher->getKennungPtr();
+         a.Bild(*BildschirmSchema(*puffer, {k.ZeichenX + 25, k.ZeichenY - 30}), "Regler");
+       }},
+      // Its dialog, each page it shows.
       {"TDLG_SAPufferspeicher",
        [](TMainForm& f, TBildschirmAufnahme& a) {
          TKomponentenPlatz puffer = beispielAnlage(f, "TSAPufferspeicher");

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "foundation/einheiten/einheiten.h"
 #include "foundation/einstellungen/ordner.h"
@@ -47,7 +48,9 @@ std::unique_ptr<T> gezeigt(std::unique_ptr<T> dialog) {
 
 }  // namespace
 
-QImage ZeichneSchema(TAbstractKomp& anlage) {
+namespace {
+
+QImage zeichneSchema(TAbstractKomp& anlage, std::optional<TPunkt> auswahl) {
   TPunkt ende;
   anlage.initpaint(Zeichenursprung, ende, true);
   int32_t breite = 0, hoehe = 0;
@@ -57,19 +60,30 @@ QImage ZeichneSchema(TAbstractKomp& anlage) {
   {
     TQtZeichenflaeche flaeche(bild);
     anlage.resize({0, 0}, 1.0);
+    TAbstractKomp* gefunden = nullptr;
+    if (auswahl) anlage.isSelected(*auswahl, gefunden);
     anlage.paint(&flaeche);
   }
   return bild;
 }
 
-std::unique_ptr<QLabel> BildschirmSchema(TAbstractKomp& anlage) {
+std::unique_ptr<QLabel> schemaLabel(const QImage& bild) {
   auto label = std::make_unique<QLabel>();
   label->setObjectName(QStringLiteral("Anlagenschema"));
-  const QImage bild = ZeichneSchema(anlage);
   label->setPixmap(QPixmap::fromImage(bild));
   label->resize(bild.size());
   label->show();
   return label;
+}
+
+}  // namespace
+
+QImage ZeichneSchema(TAbstractKomp& anlage) { return zeichneSchema(anlage, std::nullopt); }
+QImage ZeichneSchema(TAbstractKomp& anlage, TPunkt auswahl) { return zeichneSchema(anlage, auswahl); }
+
+std::unique_ptr<QLabel> BildschirmSchema(TAbstractKomp& anlage) { return schemaLabel(ZeichneSchema(anlage)); }
+std::unique_ptr<QLabel> BildschirmSchema(TAbstractKomp& anlage, TPunkt auswahl) {
+  return schemaLabel(ZeichneSchema(anlage, auswahl));
 }
 
 namespace {

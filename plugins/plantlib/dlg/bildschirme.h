@@ -6,7 +6,10 @@
 
 #include <QImage>
 #include <memory>
+#include <optional>
 #include <string>
+
+#include "foundation/komponenten/zeichnen.h"
 
 class QLabel;
 class TAbstractKomp;
@@ -32,8 +35,12 @@ class TDLG_SAPufferspeicher;
 // pictures painted over it, from the drawing origin (10, 0) as the variant
 // window uses it. Needs the drawing backend of the windowed program.
 QImage ZeichneSchema(TAbstractKomp& anlage);
+// The same with the point clicked before it is painted, as the variant
+// window selects what lies there.
+QImage ZeichneSchema(TAbstractKomp& anlage, TPunkt auswahl);
 // That picture in a label, to be grabbed.
 std::unique_ptr<QLabel> BildschirmSchema(TAbstractKomp& anlage);
+std::unique_ptr<QLabel> BildschirmSchema(TAbstractKomp& anlage, TPunkt auswahl);
 
 // The type-A dialog on the system, on page `seite`.
 std::unique_ptr<TSATypADlg> BildschirmSATypADlg(TAbstractKomp& anlage, int seite);

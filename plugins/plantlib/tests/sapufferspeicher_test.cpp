@@ -326,7 +326,8 @@ TEST_F(SAPufferspeicherTest, ANewSystemHasTheDefaultsItsIdentityAndSevenBoundPla
   for (size_t i = 0; i < 29; ++i) EXPECT_EQ(b[i], gesetzt.count(i) ? 1 : 0) << "byte " << i;
   EXPECT_EQ(speicher().Konfiguration.Detail.str(), "P");
   EXPECT_EQ(speicher().Konfigurationen, 2);
-  EXPECT_EQ(speicher().Ids, (std::vector<std::pair<uint8_t, int>>{{10, 1}, {12, 1}, {17, 1}, {16, 1}}));
+  // Then the picture of a "Standard" boiler type.
+  EXPECT_EQ(speicher().Ids, (std::vector<std::pair<uint8_t, int>>{{10, 1}, {12, 1}, {17, 1}, {16, 1}, {31, 1}}));
   EXPECT_EQ(speicher().Anzeigename, "Fa=Corvell");
   EXPECT_EQ(station().Ids, (std::vector<std::pair<uint8_t, double>>{{28, 1}}));
   // Hidden in the system, then the circuit's defaults.
@@ -596,6 +597,43 @@ TEST_F(SAPufferspeicherTest, TheStepsResultsFromTheSolarHeatAndTheBoiler) {
   EXPECT_DOUBLE_EQ(e[PufferErgEinsparung]->Wert, solar / 0.8 / (a.Systemdatenblock().BezugHu ? 36e6 : 38e6));
   // The solar record repeats the loops' heat: it is no balance energy.
   EXPECT_EQ(e[PufferErgSolar]->Bilanzkategorie, 0);
+}
+
+TEST_F(SAPufferspeicherTest, AFailingStepIsReportedAndTheRunGoesOn) {
+  TSAPufferspeicher& a = eingerichteteAnlage();
+  kessel().Wirft = true;
+  meldungen.Meldungen.clear();
+  EXPECT_NO_THROW(a.rechne(zeitpunkt(720, 6), nullptr));
+  ASSERT_EQ(meldungen.Meldungen.size(), 1u);
+  EXPECT_NE(meldungen.Meldungen[0].Text.find("Rechenfehler"), std::string::npos);
+  EXPECT_EQ(a.getErgrecListe()[PufferErgSolar]->Wert, 0.0) << "the step's results are not written";
+  EXPECT_EQ(a.Laufsummen().Schrittminuten, 0);
+}
+
+// The annual summary from the results' years, each ratio only over a
+// reference above 0.
+TEST_F(SAPufferspeicherTest, TheSummaryTakesTheYearsResults) {
+  TSAPufferspeicher& a = eingerichteteAnlage();
+  const TErgrecListe& e = a.getErgrecListe();
+  e[PufferErgSolar]->Jahr = 3000.0;
+  e[PufferErgCO2]->Jahr = 700.0;
+  e[PufferErgDeckung]->Jahr = 3000.0;
+  e[PufferErgDeckung]->Jahr2 = 12000.0;
+  e[PufferErgNutzungsgrad]->Jahr = 3000.0;
+  e[PufferErgNutzungsgrad]->Jahr2 = 0.0;
+  TMainInfo info{};
+  info.Nutzungsgrad = -1.0;
+  a.getmaininfo(info);
+  EXPECT_EQ(info.ESolarWW, 3000.0);
+  EXPECT_EQ(info.CO2Einsparung, 700.0);
+  EXPECT_DOUBLE_EQ(info.DeckungGes, 0.25);
+  EXPECT_EQ(info.Nutzungsgrad, -1.0);
+  EXPECT_TRUE(info.TrennungWW_hzg_nichtmgl);
+  EXPECT_TRUE(info.WWSp2ohne);
+  EXPECT_TRUE(info.WWBereitschaftsspeicherohne);
+  EXPECT_FALSE(info.PufferSpohne);
+  EXPECT_FALSE(info.Heizungohne);
+  EXPECT_EQ(info.Brennstoff.Name.str(), "Testoel");
 }
 
 class SAPufferspeicherSchemaTest : public SAPufferspeicherTest {
