@@ -149,6 +149,7 @@
 #include "plugins/collectorlib/stdkollektor.h"
 #include "plugins/plantlib/dlg/betriebszeitendlg.h"
 #include "plugins/plantlib/dlg/bildschirme.h"
+#include "plugins/plantlib/dlg/dlgsapufferspeicher.h"
 #include "plugins/plantlib/dlg/dlgsatest.h"
 #include "plugins/plantlib/dlg/dlgsatypa.h"
 #include "plugins/plantlib/dlg/dlgsatypa_hzg.h"
@@ -2002,6 +2003,12 @@ const std::vector<TBildschirm>& Bildschirme() {
          if (speicher == nullptr) throw std::runtime_error("die Pufferanlage hat keinen Speicher");
          const TKomponentenKennung& k = *speicher->getKennungPtr();
          a.Bild(*BildschirmSchema(*puffer, {k.ZeichenX + 25, k.ZeichenY - 30}), "Regler");
+       }},
+      // Its dialog, each page it shows.
+      {"TDLG_SAPufferspeicher",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         TKomponentenPlatz puffer = beispielAnlage(f, "TSAPufferspeicher");
+         jedeSichtbareSeite(a, [&](int seite) { return BildschirmDLG_SAPufferspeicher(*puffer, seite); });
        }},
       // The data import of the example's system with a measured-data file.
       {"TDatenimportDlg",

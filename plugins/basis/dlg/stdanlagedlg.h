@@ -39,7 +39,8 @@ class TStdanlageDlg : public TParameterDlggross {
 
   // Handlers.
   void SPWetterClick();
-  void SPWWVerbrauchClick();
+  // The dialog of the hot-water consumer among the system's places.
+  virtual void SPWWVerbrauchClick();
   void btnauswaehlen2Click();
   void BtnParameter2Click();
   void BtnKollektorkreis1Click();

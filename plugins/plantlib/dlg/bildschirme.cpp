@@ -30,6 +30,7 @@
 #include "plugins/plantlib/dlg/netzvorlauftemperatur.h"
 #include "plugins/plantlib/dlg/systemregelungdlg.h"
 #include "plugins/plantlib/dlg/dlgsatest.h"
+#include "plugins/plantlib/dlg/dlgsapufferspeicher.h"
 #include "plugins/plantlib/satestkombisp.h"
 #include "plugins/plantlib/satestwwspbiv.h"
 
@@ -164,6 +165,10 @@ std::unique_ptr<TSATypWTHzgADlg> BildschirmSATypWTHzgADlg(TAbstractKomp& anlage,
 
 std::unique_ptr<TSAElektroDlg> BildschirmSAElektroDlg(TAbstractKomp& anlage, int seite) {
   return anlagendialog<TSAElektroDlg>(anlage, seite);
+}
+
+std::unique_ptr<TDLG_SAPufferspeicher> BildschirmDLG_SAPufferspeicher(TAbstractKomp& anlage, int seite) {
+  return anlagendialog<TDLG_SAPufferspeicher>(anlage, seite);
 }
 
 namespace {

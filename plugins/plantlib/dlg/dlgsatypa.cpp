@@ -10,18 +10,16 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <cstddef>
-#include <filesystem>
 
 #include "foundation/einstellungen/pfade.h"
-#include "foundation/kern/dateifunktionen.h"
 #include "foundation/kern/stringfunktionen.h"
 #include "foundation/kern/uebersetzung.h"
-#include "foundation/komponenten/ladedialog.h"
 #include "foundation/ui/dialogoeffner.h"
 #include "foundation/ui/qttext.h"
 #include "plugins/basis/dlg/basisdialoge.h"
 #include "plugins/basis/dlg/dlgbausteine.h"
 #include "plugins/basis/stdsa.h"
+#include "plugins/plantlib/dlg/speicherwahl.h"
 #include "plugins/plantlib/satypa.h"
 
 namespace {
@@ -158,19 +156,7 @@ void TSATypADlg::waehleSpeicherMitFilterAus(TAbstractKomp* tank, const std::stri
 }
 
 void TSATypADlg::waehleSpeicherAus(TAbstractKomp* tank, const std::string& unterordner, const std::string& filter) {
-  if (tank == nullptr) return;
-  TLadeauftrag auftrag;
-  auftrag.Ordner = MitPfadtrenner(Pfade().Komponentenpfad) + unterordner;
-  auftrag.AktuelleDatei = tank->getKennungPtr()->Dateiname.str();
-  auftrag.Alternativen = false;
-  auftrag.Interaktiv = true;
-  auftrag.Kennung = *tank->getKennungPtr();
-  auftrag.Optionsfilter = filter;
-  const std::string datei = RufeLadedialog(auftrag);
-  std::error_code fehler;
-  if (datei.empty() || !std::filesystem::is_regular_file(datei, fehler)) return;
-  ladeKomponente(datei, tank);
-  m_komponente->setzekomponenten();
+  if (ErsetzeSpeicherAusBibliothek(*this, tank, unterordner, filter)) m_komponente->setzekomponenten();
 }
 
 TAbstractKomp* TSATypADlg::platz(size_t index) const {

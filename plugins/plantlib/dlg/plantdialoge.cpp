@@ -12,6 +12,7 @@
 #include "plugins/plantlib/dlg/dlgsatypa_wthzg.h"
 #include "plugins/plantlib/dlg/dlgsaelektro.h"
 #include "plugins/plantlib/dlg/dlgsatest.h"
+#include "plugins/plantlib/dlg/dlgsapufferspeicher.h"
 #include "plugins/plantlib/dlg/systemregelungdlg.h"
 
 void RegistrierePlantdialoge() {
@@ -29,4 +30,5 @@ void RegistrierePlantdialoge() {
   RegistriereKomponentendialog("TSATestWWSpBivDlg", ZeigeSATestWWSpBivDlg);
   RegistriereKomponentendialog("TSATestKombiSpDlg", ZeigeSATestKombiSpDlg);
   RegistriereKomponentendialog("TCorvellSystemregelungDLG", ZeigeSystemregelungDLG);
+  RegistriereKomponentendialog("TDLG_SAPufferspeicher", ZeigeDLG_SAPufferspeicher);
 }

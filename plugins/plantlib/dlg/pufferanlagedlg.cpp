@@ -1,0 +1,262 @@
+#include "plugins/plantlib/dlg/pufferanlagedlg.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFont>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <cstring>
+
+#include "foundation/einstellungen/pfade.h"
+#include "foundation/kern/meldungen.h"
+#include "foundation/kern/uebersetzung.h"
+#include "foundation/ui/qttext.h"
+#include "plugins/basis/dlg/anlagenknoepfe.h"
+#include "plugins/basis/dlg/dlgbausteine.h"
+#include "plugins/basis/stdsa.h"
+#include "plugins/plantlib/dlg/speicherwahl.h"
+
+namespace {
+
+constexpr int KnopfbildGroesse = 48;  // [pixels], as the weather's and the draw's buttons
+
+// The connection codes by item, and the ways of preparing hot water.
+constexpr const char* Anbindungen[] = {N_("Mitte"), N_("geschichtet"), N_("unten")};
+constexpr const char* WWBereitungen[] = {N_("WW-Speicher mit ext. WaErmetauscher"),
+                                         N_("WW-Speicher mit int. WaErmetauscher"),
+                                         N_("uEber ext. WaErmetauscher im DurchflusZ")};
+
+constexpr const char* VerschaltungNichtImplementiert = N_("AEnderung der hydraulischen Verschaltung");
+
+QToolButton* bildknopf(const char* name, const char* hinweis) {
+  auto* knopf = Benannt(new QToolButton, name);
+  knopf->setToolTip(QtText(_(hinweis)));
+  knopf->setIconSize(QSize(KnopfbildGroesse, KnopfbildGroesse));
+  knopf->setMinimumSize(KnopfbildGroesse + 8, KnopfbildGroesse + 8);
+  return knopf;
+}
+
+QComboBox* auswahlbox(const char* name, std::span<const char* const> eintraege) {
+  auto* box = Benannt(new QComboBox, name);
+  for (const char* eintrag : eintraege) box->addItem(QtText(_(eintrag)));
+  return box;
+}
+
+uint16_t liesWort(std::span<const uint8_t> block, size_t offset) {
+  uint16_t wert = 0;
+  if (block.size() >= offset + sizeof wert) std::memcpy(&wert, block.data() + offset, sizeof wert);
+  return wert;
+}
+
+}  // namespace
+
+TPufferanlageDlg::TPufferanlageDlg(QWidget* eltern) : TStdanlageDlg(eltern) {
+  baueHeizung();
+  baueSpeicher();
+  baueWWBereitung();
+  baueVerschaltung();
+  baueRegelung();
+  gestalte();
+
+  connect(SPHeizbedarf, &QToolButton::clicked, this, [this] { SPHeizbedarfClick(); });
+  connect(SPHeizung, &QToolButton::clicked, this, [this] { SPHeizungClick(); });
+  connect(btnauswaehlen1, &QPushButton::clicked, this, [this] { btnauswaehlen1Click(); });
+  connect(BtnParameter1, &QPushButton::clicked, this, [this] { BtnParameter1Click(); });
+  connect(Btnwwbereitung, &QPushButton::clicked, this, [this] { BtnwwbereitungClick(); });
+  // Only what the planner chooses counts; setdata's items raise nothing.
+  connect(cbwwbereitung, &QComboBox::activated, this, [this] { cbwwbereitungChange(); });
+  connect(cbhtanbindung, &QComboBox::activated, this, [this] { cbhtanbindungChange(); });
+  connect(cbntanbindung, &QComboBox::activated, this, [this] { cbntanbindungChange(); });
+  connect(cbwwanbindung, &QComboBox::activated, this, [this] { cbwwanbindungChange(); });
+}
+
+void TPufferanlageDlg::baueHeizung() {
+  GbHeizung = NeueGruppe("GbHeizung", N_("HeizwaErmebedarf und Heizkreise"));
+  auto* zeile = new QHBoxLayout(GbHeizung);
+  SPHeizbedarf = bildknopf("SPHeizbedarf", N_("HeizwaErmebedarf"));
+  SPHeizung = bildknopf("SPHeizung", N_("Heizkreis"));
+  zeile->addWidget(SPHeizbedarf);
+  zeile->addWidget(SPHeizung);
+  zeile->addStretch();
+  fuegeParameterHinzu(GbHeizung);
+}
+
+void TPufferanlageDlg::baueSpeicher() {
+  gbLaden1 = NeueGruppe("gbLaden1", N_("Pufferspeicher"));
+  auto* raster = new QGridLayout(gbLaden1);
+  int zeile = 0;
+  for (auto [text, wert, name] : {std::tuple{N_("Hersteller:"), &lhersteller1, "lhersteller1"},
+                                  std::tuple{N_("Typ:"), &ltyp1, "ltyp1"},
+                                  std::tuple{N_("Bezeichner:"), &lbezeichner1, "lbezeichner1"}}) {
+    raster->addWidget(NeuesLabel(text), zeile, 0);
+    *wert = Benannt(new QLabel, name);
+    raster->addWidget(*wert, zeile, 1);
+    ++zeile;
+  }
+  lkennwerte1 = Benannt(NeuesLabel(N_("Kennwerte gemaEsZ Bibliothek")), "lkennwerte1");
+  lkennwerte1->hide();
+  raster->addWidget(lkennwerte1, zeile, 0, 1, 2);
+  btnauswaehlen1 = Benannt(new QPushButton(QtText(_("AuswaEhlen"))), "btnauswaehlen1");
+  BtnParameter1 = Benannt(new QPushButton(QtText(_("Parameter"))), "BtnParameter1");
+  raster->addWidget(btnauswaehlen1, 0, 2);
+  raster->addWidget(BtnParameter1, 1, 2);
+  raster->setColumnMinimumWidth(1, Labelbreite);
+  raster->setColumnStretch(3, 1);
+  fuegeKomponenteHinzu(gbLaden1);
+}
+
+void TPufferanlageDlg::baueWWBereitung() {
+  GroupBox3 = NeueGruppe("GroupBox3", N_("Frischwasserstation"));
+  auto* zeile = new QHBoxLayout(GroupBox3);
+  cbwwbereitung = auswahlbox("cbwwbereitung", WWBereitungen);
+  cbwwbereitung->hide();
+  Btnwwbereitung = Benannt(new QPushButton(QtText(_("Parameter"))), "Btnwwbereitung");
+  zeile->addWidget(cbwwbereitung);
+  zeile->addWidget(Btnwwbereitung);
+  zeile->addStretch();
+  fuegeKomponenteHinzu(GroupBox3);
+}
+
+void TPufferanlageDlg::baueVerschaltung() {
+  TS_Verschaltung = Benannt(new QWidget, "TS_Verschaltung");
+  auto* spalte = new QVBoxLayout(TS_Verschaltung);
+  auto* gruppe = NeueGruppe("GBRuecklaufanbindung", N_("RuEcklaufanbindung an den Pufferspeicher"));
+  auto* raster = new QGridLayout(gruppe);
+  int zeile = 0;
+  for (auto [text, box, name] : {std::tuple{N_("HT - Heizkreis: "), &cbhtanbindung, "cbhtanbindung"},
+                                 std::tuple{N_("NT - Heizkreis: "), &cbntanbindung, "cbntanbindung"},
+                                 std::tuple{N_("WW - Bereitung: "), &cbwwanbindung, "cbwwanbindung"}}) {
+    raster->addWidget(NeuesLabel(text), zeile, 0);
+    *box = auswahlbox(name, Anbindungen);
+    raster->addWidget(*box, zeile, 1);
+    ++zeile;
+  }
+  raster->setColumnStretch(2, 1);
+  spalte->addWidget(gruppe);
+  spalte->addStretch();
+  PageControl1->addTab(TS_Verschaltung, QtText(_("Verschaltung")));
+}
+
+void TPufferanlageDlg::baueRegelung() {
+  TS_Regelung = Benannt(new QWidget, "TS_Regelung");
+  auto* spalte = new QVBoxLayout(TS_Regelung);
+  CBWWVorrang = Benannt(new QCheckBox(QtText(_("Warmwasser- Vorrangschaltung"))), "CBWWVorrang");
+  spalte->addWidget(CBWWVorrang);
+  spalte->addStretch();
+  PageControl1->addTab(TS_Regelung, QtText(_("Regelung")));
+}
+
+void TPufferanlageDlg::gestalte() {
+  GestalteKomponenten();
+  QFont fett = gbLaden2->font();
+  fett.setBold(true);
+  gbLaden1->setFont(fett);
+}
+
+void TPufferanlageDlg::fuegeKomponenteHinzu(QWidget* gruppe) {
+  auto* spalte = static_cast<QVBoxLayout*>(TabKomponenten->layout());
+  spalte->insertWidget(spalte->count() - 1, gruppe);
+}
+
+TAbstractKomp* TPufferanlageDlg::pufferspeicher() const { return unterkomponente("Speicher"); }
+TAbstractKomp* TPufferanlageDlg::heizwaerme() const { return unterkomponente("Heizwaerme"); }
+TAbstractKomp* TPufferanlageDlg::heizkreis() const { return unterkomponente("Heizkreis"); }
+TAbstractKomp* TPufferanlageDlg::wwbereitung() const { return unterkomponente("trinkwasserstation"); }
+
+std::span<uint8_t> TPufferanlageDlg::parameterblock() const {
+  TStdSA* anlage = Anlage();
+  return anlage != nullptr ? anlage->Parameterbytes() : std::span<uint8_t>{};
+}
+
+void TPufferanlageDlg::FormShow() {
+  TStdanlageDlg::FormShow();
+  const int verschaltung = PageControl1->indexOf(TS_Verschaltung);
+  PageControl1->setTabEnabled(verschaltung, false);
+  PageControl1->setTabVisible(verschaltung, false);
+  SPHeizbedarf->setIcon(getHeizwaermeButton());
+  SPHeizung->setIcon(getHeizkreisButton());
+}
+
+void TPufferanlageDlg::setdata() {
+  TStdanlageDlg::setdata();
+  const std::span<uint8_t> block = parameterblock();
+  for (auto [box, offset] : {std::pair{cbhtanbindung, OffsetHTAnbindung}, std::pair{cbntanbindung, OffsetNTAnbindung},
+                             std::pair{cbwwanbindung, OffsetWWAnbindung}})
+    box->setCurrentIndex(liesWort(block, offset));
+  if (block.size() > OffsetWWVorrang) CBWWVorrang->setChecked(block[OffsetWWVorrang] != 0);
+  zeigeSpeicherdaten();
+}
+
+void TPufferanlageDlg::getdata() {
+  TStdanlageDlg::getdata();
+  const std::span<uint8_t> block = parameterblock();
+  // The box shows only true or false: a stored byte it shows unchanged stays.
+  if (block.size() > OffsetWWVorrang) {
+    uint8_t& vorrang = block[OffsetWWVorrang];
+    if ((vorrang != 0) != CBWWVorrang->isChecked()) vorrang = CBWWVorrang->isChecked() ? 1 : 0;
+  }
+}
+
+void TPufferanlageDlg::zeigeSpeicherdaten() {
+  TAbstractKomp* speicher = pufferspeicher();
+  m_speicherkennung = speicher != nullptr ? *speicher->getKennungPtr() : TKomponentenKennung{};
+  lhersteller1->setText(QtText(Uebersetze(m_speicherkennung.Hersteller.str())));
+  ltyp1->setText(QtText(Uebersetze(m_speicherkennung.Typ.str())));
+  lbezeichner1->setText(QtText(Uebersetze(m_speicherkennung.Name.str())));
+  lkennwerte1->hide();
+}
+
+void TPufferanlageDlg::SPWWVerbrauchClick() {
+  getdata();
+  if (m_komponente == nullptr) return;
+  if (TAbstractKomp* verbraucher = m_komponente->findeKomponente("Warmwasserverbraucher"))
+    zeigeKomponentendialog(verbraucher);
+}
+
+void TPufferanlageDlg::SPHeizbedarfClick() {
+  if (TAbstractKomp* k = heizwaerme()) zeigeKomponentendialog(k);
+}
+
+void TPufferanlageDlg::SPHeizungClick() {
+  if (TAbstractKomp* k = heizkreis()) zeigeKomponentendialog(k);
+}
+
+void TPufferanlageDlg::btnauswaehlen1Click() {
+  TAbstractKomp* speicher = pufferspeicher();
+  if (speicher == nullptr) return;
+  ErsetzeSpeicherAusBibliothek(*this, speicher, UnterOrdner().PufferspeicherOrdner, speicherfilter(*speicher));
+  zeigeSpeicherdaten();
+}
+
+void TPufferanlageDlg::BtnParameter1Click() {
+  TAbstractKomp* speicher = pufferspeicher();
+  if (speicher == nullptr) return;
+  zeigeKomponentendialog(speicher);
+  zeigeSpeicherdaten();
+}
+
+void TPufferanlageDlg::BtnwwbereitungClick() {
+  if (TAbstractKomp* k = wwbereitung()) zeigeKomponentendialog(k);
+}
+
+void TPufferanlageDlg::cbwwbereitungChange() {
+  if (cbwwbereitung->currentIndex() == 0) return;
+  NochNichtImplementiert(StdText(cbwwbereitung->currentText()));
+  cbwwbereitung->setCurrentIndex(0);
+}
+
+void TPufferanlageDlg::bleibeBeiAnbindung(QComboBox& box, int fest) {
+  if (box.currentIndex() == fest) return;
+  NochNichtImplementiert(_(VerschaltungNichtImplementiert));
+  box.setCurrentIndex(fest);
+}
+
+void TPufferanlageDlg::cbhtanbindungChange() { bleibeBeiAnbindung(*cbhtanbindung, FesteHTAnbindung); }
+void TPufferanlageDlg::cbntanbindungChange() { bleibeBeiAnbindung(*cbntanbindung, FesteNTAnbindung); }
+void TPufferanlageDlg::cbwwanbindungChange() { bleibeBeiAnbindung(*cbwwanbindung, FesteWWAnbindung); }
