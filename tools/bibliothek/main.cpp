@@ -100,6 +100,13 @@ void alsFrischwasserstation(TAbstractKomp& wt) {
   wt.seturkompdata(DatenIdFesterKAWert, &kA);
 }
 
+// The general tank also serves the buffer systems with a system controller,
+// whose store choice asks for the controller maker's tanks ("Fa=Corvell").
+void auchFuerSystemregelung(TAbstractKomp& speicher) {
+  TKomponentenKennung& kennung = *speicher.getKennungPtr();
+  kennung.Optionen = kennung.Optionen.str() + "FA=Corvell;";
+}
+
 const TBibliotheksteil Bibliothek[] = {
     {"kollektoren", "TFlachKollektor", &TUnterOrdner::KollektorOrdner, "Standard-Flachkollektor"},
     {"Kessel", "Tbrenner_mod", &TUnterOrdner::KesselOrdner, "Gaskessel  - 30", 0.0, 30000.0},
@@ -120,7 +127,8 @@ const TBibliotheksteil Bibliothek[] = {
     {"Kessel", "Tbrenner_mod", &TUnterOrdner::KesselOrdner, "Gas-Durchlauferhitzer  - 22", 0.0, 22000.0,
      alsDurchlauferhitzer},
     // The general tank of the storage-centred systems, as its class makes it: 1 m³.
-    {"Speicher", "Tspeicher03", &TUnterOrdner::PufferspeicherOrdner, "Pufferspeicher 1000 l"},
+    {"Speicher", "Tspeicher03", &TUnterOrdner::PufferspeicherOrdner, "Pufferspeicher 1000 l", 0.0, 0.0,
+     auchFuerSystemregelung},
 };
 
 TKomponentenPlatz erzeuge(const char* gruppe, const char* klasse, const std::string& name) {

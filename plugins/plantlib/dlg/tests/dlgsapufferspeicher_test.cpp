@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/anlagen/anlagentypen.h"
 #include "foundation/einstellungen/pfade.h"
 #include "foundation/kern/dateifunktionen.h"
 #include "foundation/ui/advnedit.h"
@@ -89,6 +90,8 @@ TEST_F(SAPufferspeicherDlgTest, ChoosingAStoreReplacesItAndItsTexts) {
   ASSERT_NE(neu, nullptr);
   EXPECT_NE(neu, vorher);
   EXPECT_EQ(neu->getKennungPtr()->Hersteller.str(), "Standard");
+  EXPECT_TRUE(AlleEnthalten(option, neu->getKennungPtr()->Optionen.str()))
+      << "the load dialog lists the shipped tank under the store's filter: " << neu->getKennungPtr()->Optionen.str();
   EXPECT_EQ(system().pufferspeicher, neu) << "bound to its role again";
 }
 
