@@ -10,6 +10,7 @@
 #include "foundation/komponenten/komponentenbild.h"
 #include "plugins/collectorlib/kollektorkreis06.h"
 #include "plugins/basis/heizkreisschnittstelle.h"
+#include "plugins/basis/parameterdialog.h"
 #include "plugins/basis/zeichenfunktionen.h"
 #include "plugins/plantlib/sapufferspeicher.h"
 #include "plugins/plantlib/satypa.h"
@@ -170,7 +171,9 @@ void TSAPufferspeicher::showdialog(int32_t& code, void* daten) {
     return;
   }
   OeffneKomponentendialog(DialogSAPufferspeicher, *this, code, daten);
-  if (code == 1) {
+  // Drawn anew after OK, and after any dialog that changed something: a
+  // store chosen from the library stays chosen when the dialog is cancelled.
+  if (code % DialogParameterGeaendert == DialogOK || code >= DialogParameterGeaendert) {
     TPunkt ende;
     initpaint({Kennung.ZeichenX, Kennung.ZeichenY}, ende, true);
   }

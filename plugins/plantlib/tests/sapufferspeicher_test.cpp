@@ -240,6 +240,7 @@ class SAPufferspeicherTest : public TestMitOrdner {
     SetzeKomponentenFabrik(m_vorherigeFabrik);
     SetzeProgrammDatei("");
     RegistriereKomponentendialog(DialogSystemregelung, nullptr);
+    RegistriereKomponentendialog(DialogSAPufferspeicher, nullptr);
     TestMitOrdner::TearDown();
   }
 
@@ -898,6 +899,32 @@ TEST_F(SAPufferspeicherTest, TheControllersPictureOpensItsDialog) {
   EXPECT_EQ(speicher().Einrichtungen, einrichtungen + 2);  // set up again in full
   EXPECT_NE(std::find(station().Ids.begin(), station().Ids.end(), std::pair<uint8_t, double>{34, 55.5}),
             station().Ids.end());
+}
+
+// The system's dialog: the scheme is drawn anew after OK, with or without
+// changes, and after a cancelled dialog that changed something (a store
+// replaced from the library stays); a plain Cancel leaves it.
+struct TSystemdialog {
+  static inline int32_t Ergebnis = 2;
+  static void Zeige(TAbstractKomp&, int32_t& code, void*) { code = Ergebnis; }
+};
+
+TEST_F(SAPufferspeicherTest, TheSchemeIsDrawnAnewAfterADialogThatChangedIt) {
+  TSAPufferspeicher& a = eingerichteteAnlage();
+  RegistriereKomponentendialog(DialogSAPufferspeicher, &TSystemdialog::Zeige);
+  const struct {
+    int32_t ergebnis;
+    bool gezeichnet;
+  } faelle[] = {{1, true}, {1001, true}, {1002, true}, {2, false}};
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.ergebnis);
+    speicher().Gezeichnet = {-1, -1};
+    TSystemdialog::Ergebnis = f.ergebnis;
+    int32_t code = -10;
+    a.showdialog(code, nullptr);
+    EXPECT_EQ(code, f.ergebnis);
+    EXPECT_EQ(speicher().Gezeichnet.X != -1, f.gezeichnet);
+  }
 }
 
 }  // namespace
