@@ -32,34 +32,11 @@ void mischeIn(TSchicht& schicht, double anteil, double temperatur) {
 // the rounding of the shares, without being an error [-].
 constexpr double entnahmeRundung = 1e-12;
 
-// Out of line, so that the walks it guards need no stack frame.
-[[noreturn, gnu::noinline]] void unterDemBoden() {
-  throw QuelException(FehlerRechenfehler, "Speicherschicht unterhalb des Bodens gesucht");
-}
-
 }  // namespace
 
-// Walks up to the layer holding x: the first whose running height reaches x
-// (einschliesslich false), or passes it (true). The walk never steps onto the
-// top dummy: rounding may leave the real layers' sum a hair below 1, and the
-// top real layer then counts as reaching the top. A height below the current
-// layer (an exchanger below the previous one) walks again from the bottom.
-// Inline in the layer operations, which all begin with it.
-inline void TStandardspeicher2::laufeZu(double x, bool einschliesslich) {
-  if (x < 0) unterDemBoden();
-  if (m_index > 0 && x < m_hoehe - Schichtliste[m_index].Anteil) ZeigerZuruecksetzen();
-  // The cursor in locals while it walks, as a pointer: the compiler would
-  // store it back after every layer, and an index costs a multiplication.
-  const TSchicht* const anfang = &Schichtliste[0];
-  const TSchicht* const oben = anfang + obersteSchicht();
-  const TSchicht* schicht = anfang + m_index;
-  double hoehe = m_hoehe;
-  if (einschliesslich)
-    while (schicht < oben && x >= hoehe) hoehe += (++schicht)->Anteil;
-  else
-    while (schicht < oben && x > hoehe) hoehe += (++schicht)->Anteil;
-  m_index = static_cast<int32_t>(schicht - anfang);
-  m_hoehe = hoehe;
+// Out of line, so that the walks it guards need no stack frame.
+void TStandardspeicher2::unterDemBoden() {
+  throw QuelException(FehlerRechenfehler, "Speicherschicht unterhalb des Bodens gesucht");
 }
 
 // Cuts the current layer at x and answers the part above x, which is no
@@ -76,9 +53,9 @@ inline TSchicht TStandardspeicher2::abtrennen(double x) {
   return {oberhalb, temperatur};
 }
 
-void TStandardspeicher2::Schichtfinden(bool teilen, double x) {
-  laufeZu(x, false);
-  if (!teilen || m_index == 0) return;  // at the bottom there is nothing to cut
+// The cut of Schichtfinden, with the cursor at the layer holding x.
+void TStandardspeicher2::teileAmZeiger(double x) {
+  if (m_index == 0) return;  // at the bottom there is nothing to cut
   const int32_t oben = obersteSchicht();
   TSchicht& aktuell = Schichtliste[m_index];
   const double s = aktuell.Anteil;

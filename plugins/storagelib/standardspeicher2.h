@@ -244,7 +244,10 @@ class TStandardspeicher2 : public TStdKomp {
   // Walks to height x; with `teilen` makes a layer boundary there, mixing
   // slivers of 0.0005 or less into the neighbours. The cursor then names the
   // layer below the boundary.
-  void Schichtfinden(bool teilen, double x);
+  void Schichtfinden(bool teilen, double x) {
+    laufeZu(x, false);
+    if (teilen) teileAmZeiger(x);
+  }
   // Inserts a layer (v, t) at height x. Heights of later calls keep
   // referring to the tank without the inserted layer.
   void Einschichten(double v, double x, double t);
@@ -361,11 +364,14 @@ class TStandardspeicher2 : public TStdKomp {
   bool istGemerkt(const std::string& text) const;
 
   // Layer helpers.
-  void laufeZu(double x, bool einschliesslich);
+  // Inline where they are called: the exchangers call them twice each step.
+  [[gnu::always_inline]] inline void laufeZu(double x, bool einschliesslich);
+  void teileAmZeiger(double x);
+  [[noreturn, gnu::noinline, gnu::cold]] static void unterDemBoden();
   TSchicht abtrennen(double x);
   [[gnu::noinline]] double entnimmDarueber(double v, double rest, double energie);
   double scheibenmittel(int32_t ab, double v) const;
-  void rohrverlust(int32_t index, double koeffizient);
+  [[gnu::always_inline]] inline void rohrverlust(int32_t index, double koeffizient);
   void teileSchichten();
   void leiteWaerme();
   void verschmelzeSchichten();
@@ -394,3 +400,25 @@ class TStandardspeicher2 : public TStdKomp {
   std::vector<std::string> m_rechenfehler;  // texts of the calculation errors this run kept
   bool m_anzeigefehlerGemeldet = false;     // the live display's failure has been logged
 };
+
+// Walks up to the layer holding x: the first whose running height reaches x
+// (einschliesslich false), or passes it (true). The walk never steps onto the
+// top dummy: rounding may leave the real layers' sum a hair below 1, and the
+// top real layer then counts as reaching the top. A height below the current
+// layer (an exchanger below the previous one) walks again from the bottom.
+inline void TStandardspeicher2::laufeZu(double x, bool einschliesslich) {
+  if (x < 0) unterDemBoden();
+  if (m_index > 0 && x < m_hoehe - Schichtliste[m_index].Anteil) ZeigerZuruecksetzen();
+  // The cursor in locals while it walks, as a pointer: the compiler would
+  // store it back after every layer, and an index costs a multiplication.
+  const TSchicht* const anfang = &Schichtliste[0];
+  const TSchicht* const oben = anfang + obersteSchicht();
+  const TSchicht* schicht = anfang + m_index;
+  double hoehe = m_hoehe;
+  if (einschliesslich)
+    while (schicht < oben && x >= hoehe) hoehe += (++schicht)->Anteil;
+  else
+    while (schicht < oben && x > hoehe) hoehe += (++schicht)->Anteil;
+  m_index = static_cast<int32_t>(schicht - anfang);
+  m_hoehe = hoehe;
+}
