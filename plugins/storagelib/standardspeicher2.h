@@ -244,7 +244,7 @@ class TStandardspeicher2 : public TStdKomp {
   // Walks to height x; with `teilen` makes a layer boundary there, mixing
   // slivers of 0.0005 or less into the neighbours. The cursor then names the
   // layer below the boundary.
-  void Schichtfinden(bool teilen, double x) {
+  [[gnu::always_inline]] void Schichtfinden(bool teilen, double x) {
     laufeZu(x, false);
     if (teilen) teileAmZeiger(x);
   }
