@@ -39,20 +39,6 @@ void TStandardspeicher2::unterDemBoden() {
   throw QuelException(FehlerRechenfehler, "Speicherschicht unterhalb des Bodens gesucht");
 }
 
-// Cuts the current layer at x and answers the part above x, which is no
-// longer in the list (share 0 when there is none); the cursor stays on the
-// part below, or on the layer below when nothing is left of it.
-inline TSchicht TStandardspeicher2::abtrennen(double x) {
-  TSchicht& aktuell = Schichtliste[m_index];
-  const double anteil = aktuell.Anteil;
-  const double temperatur = aktuell.Temperatur;
-  const double oberhalb = std::min(std::max(m_hoehe - x, 0.0), anteil);
-  aktuell.Anteil -= oberhalb;
-  if (aktuell.Anteil <= 0) Schichtliste.Entferne(m_index--);
-  m_hoehe = x;
-  return {oberhalb, temperatur};
-}
-
 // The cut of Schichtfinden, with the cursor at the layer holding x.
 void TStandardspeicher2::teileAmZeiger(double x) {
   if (m_index == 0) return;  // at the bottom there is nothing to cut
@@ -106,42 +92,6 @@ void TStandardspeicher2::teileAmZeiger(double x) {
   m_hoehe = x;
   mischeIn(Schichtliste[m_index - 1], b, t);
   --m_index;
-}
-
-// The new layer and the part of the current one above x go in with one
-// shift of the layers above.
-void TStandardspeicher2::Einschichten(double v, double x, double t) {
-  laufeZu(x, false);
-  const TSchicht oberhalb = abtrennen(x);
-  if (oberhalb.Anteil > 0)
-    Schichtliste.Einfuegen(m_index + 1, {v, t}, oberhalb);
-  else
-    Schichtliste.Einfuegen(m_index + 1, {v, t});
-  ++m_index;
-}
-
-double TStandardspeicher2::Entnehmen(double x, double v) {
-  double rest = v;
-  double energie = 0;  // share times temperature [K]
-  if (x == 0) {
-    ZeigerZuruecksetzen();
-  } else {
-    laufeZu(x, false);
-    // The part of the current layer above x is the first the withdrawal
-    // takes from: a part taken whole is never put into the list.
-    const TSchicht oberhalb = abtrennen(x);
-    if (oberhalb.Anteil > 0) {
-      if (oberhalb.Anteil > rest) {
-        energie += rest * oberhalb.Temperatur;
-        const double temperatur = energie / v;
-        Schichtliste.Einfuegen(m_index + 1, {oberhalb.Anteil - rest, oberhalb.Temperatur});
-        return temperatur;
-      }
-      energie += oberhalb.Anteil * oberhalb.Temperatur;
-      rest -= oberhalb.Anteil;
-    }
-  }
-  return entnimmDarueber(v, rest, energie);
 }
 
 // The rest of a withdrawal, from the layers above the cursor. Out of line:

@@ -24,6 +24,7 @@
 // exchanger models.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -250,10 +251,10 @@ class TStandardspeicher2 : public TStdKomp {
   }
   // Inserts a layer (v, t) at height x. Heights of later calls keep
   // referring to the tank without the inserted layer.
-  void Einschichten(double v, double x, double t);
+  [[gnu::always_inline]] inline void Einschichten(double v, double x, double t);
   // Takes the share v from the layers directly above x and returns its mixed
   // temperature. Raises QuelException when less than v lies above x.
-  double Entnehmen(double x, double v);
+  [[gnu::always_inline]] inline double Entnehmen(double x, double v);
   // Temperature of the layer holding x; x >= 1 gives the top layer.
   double TemperaturInHoehe(double x);
   // Mean temperature of the slice of share v from height a upward; leaves
@@ -368,7 +369,7 @@ class TStandardspeicher2 : public TStdKomp {
   [[gnu::always_inline]] inline void laufeZu(double x, bool einschliesslich);
   void teileAmZeiger(double x);
   [[noreturn, gnu::noinline, gnu::cold]] static void unterDemBoden();
-  TSchicht abtrennen(double x);
+  [[gnu::always_inline]] inline TSchicht abtrennen(double x);
   [[gnu::noinline]] double entnimmDarueber(double v, double rest, double energie);
   double scheibenmittel(int32_t ab, double v) const;
   [[gnu::always_inline]] inline void rohrverlust(int32_t index, double koeffizient);
@@ -421,4 +422,54 @@ inline void TStandardspeicher2::laufeZu(double x, bool einschliesslich) {
     while (schicht < oben && x > hoehe) hoehe += (++schicht)->Anteil;
   m_index = static_cast<int32_t>(schicht - anfang);
   m_hoehe = hoehe;
+}
+
+// Cuts the current layer at x and answers the part above x, which is no
+// longer in the list (share 0 when there is none); the cursor stays on the
+// part below, or on the layer below when nothing is left of it.
+inline TSchicht TStandardspeicher2::abtrennen(double x) {
+  TSchicht& aktuell = Schichtliste[m_index];
+  const double anteil = aktuell.Anteil;
+  const double temperatur = aktuell.Temperatur;
+  const double oberhalb = std::min(std::max(m_hoehe - x, 0.0), anteil);
+  aktuell.Anteil -= oberhalb;
+  if (aktuell.Anteil <= 0) Schichtliste.Entferne(m_index--);
+  m_hoehe = x;
+  return {oberhalb, temperatur};
+}
+
+// The new layer and the part of the current one above x go in with one
+// shift of the layers above.
+inline void TStandardspeicher2::Einschichten(double v, double x, double t) {
+  laufeZu(x, false);
+  const TSchicht oberhalb = abtrennen(x);
+  if (oberhalb.Anteil > 0)
+    Schichtliste.Einfuegen(m_index + 1, {v, t}, oberhalb);
+  else
+    Schichtliste.Einfuegen(m_index + 1, {v, t});
+  ++m_index;
+}
+
+inline double TStandardspeicher2::Entnehmen(double x, double v) {
+  double rest = v;
+  double energie = 0;  // share times temperature [K]
+  if (x == 0) {
+    ZeigerZuruecksetzen();
+  } else {
+    laufeZu(x, false);
+    // The part of the current layer above x is the first the withdrawal
+    // takes from: a part taken whole is never put into the list.
+    const TSchicht oberhalb = abtrennen(x);
+    if (oberhalb.Anteil > 0) {
+      if (oberhalb.Anteil > rest) {
+        energie += rest * oberhalb.Temperatur;
+        const double temperatur = energie / v;
+        Schichtliste.Einfuegen(m_index + 1, {oberhalb.Anteil - rest, oberhalb.Temperatur});
+        return temperatur;
+      }
+      energie += oberhalb.Anteil * oberhalb.Temperatur;
+      rest -= oberhalb.Anteil;
+    }
+  }
+  return entnimmDarueber(v, rest, energie);
 }
