@@ -259,8 +259,27 @@ inline void TStandardspeicher2::verschmelzeSchichten() {
   TSchicht* const dummy = &Schichtliste[obersteSchicht() + 1];
   TSchicht* oben = erste;          // the top layer kept
   TSchicht* naechste = erste + 1;  // the first layer not yet looked at
+  // Past the layers that stay apart from the one below them: in place up to
+  // the first merge, moved down behind the top layer kept after it. The
+  // layer below is known not to be tiny (it stayed apart from its own lower
+  // neighbour), and its values are carried from one pair to the next.
+  const auto behalte = [&](auto verschieben) {
+    double ua = oben->Anteil, ut = oben->Temperatur;
+    while (naechste < dummy) {
+      const TSchicht s = *naechste;
+      if (s.Anteil < mindestanteil || ut > s.Temperatur || (ua < z && s.Temperatur < ut + toleranz)) return;
+      ++naechste;
+      ++oben;
+      if constexpr (verschieben) *oben = s;
+      ua = s.Anteil;
+      ut = s.Temperatur;
+    }
+  };
   // Up to the first merge the layers kept lie where they are.
-  while (naechste < dummy && !verschmelzen(*oben, *naechste)) oben = naechste++;
+  if (naechste < dummy && !verschmelzen(*oben, *naechste)) {
+    oben = naechste++;
+    behalte(std::false_type{});
+  }
   // Here the top layer kept takes in the next.
   while (naechste < dummy) {
     do nimmAuf(*oben, *naechste++);
@@ -274,7 +293,7 @@ inline void TStandardspeicher2::verschmelzeSchichten() {
     }
     if (naechste == dummy) break;
     *++oben = *naechste++;
-    while (naechste < dummy && !verschmelzen(*oben, *naechste)) *++oben = *naechste++;
+    behalte(std::true_type{});
   }
   *++oben = *dummy;
   Schichtliste.Kuerze(static_cast<int32_t>(oben - &Schichtliste[0]) + 1);
