@@ -15,10 +15,16 @@ namespace {
 // memmove to pay, so the compiler is kept from turning the loops into one.
 #pragma GCC optimize("no-tree-loop-distribute-patterns")
 
+// Two layers a round: the loop's own steps are as many as its moves.
 void TSchichtliste::Einfuegen(int32_t index, const TSchicht& schicht) {
   if (m_anzahl >= Kapazitaet) voll();
   auto* anfang = m_schichten.data() + index;
-  for (auto* s = m_schichten.data() + m_anzahl; s > anfang; --s) s[0] = s[-1];
+  auto* s = m_schichten.data() + m_anzahl;
+  for (; s > anfang + 1; s -= 2) {
+    s[0] = s[-1];
+    s[-1] = s[-2];
+  }
+  if (s > anfang) s[0] = s[-1];
   *anfang = schicht;
   ++m_anzahl;
 }
