@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <type_traits>
@@ -199,7 +200,8 @@ class TStandardspeicher2 : public TStdKomp {
   // Asks for one-minute steps when the outlet jumps by more than 10 K or the
   // error exceeds 20 K of tank content. A step without volume corrects
   // nothing.
-  double Fehlerkorrektur(const TSimZeit& zeit, int32_t k, double q, double vorher, double neu);
+  [[gnu::always_inline]] inline double Fehlerkorrektur(const TSimZeit& zeit, int32_t k, double q, double vorher,
+                                                       double neu);
 
   // Rounds to a multiple of 50: the last two digits become 0 up to 24, 50
   // from 25 to 74, 100 from 75 (the two digits rounded half to even first).
@@ -472,4 +474,31 @@ inline double TStandardspeicher2::Entnehmen(double x, double v) {
     }
   }
   return entnimmDarueber(v, rest, energie);
+}
+
+// A step reports one mixed outlet temperature for all the water that left;
+// the connected component then takes that mix for the whole step although the
+// outlet warmed or cooled during it. The energy of that error is kept per
+// outlet and fed back as a correction of at most 9 K spread over 30 minutes
+// of flow, so that over many steps the outlets carry the energy that left.
+// Inline where it is called: every step corrects the outlets. Water counts
+// with 1000 kg/m3 and 4180 J/(kg K).
+inline double TStandardspeicher2::Fehlerkorrektur(const TSimZeit& zeit, int32_t k, double q, double vorher,
+                                                 double neu) {
+  TKorrektur& eintrag = Korrekturspeicher[static_cast<size_t>(k - 1)];
+  if (std::fabs(vorher) < 1e-10) vorher = neu;
+  bool angefordert = false;
+  if (std::fabs(neu - vorher) > 10.0 && q != 0.0) {
+    pruefeFeinschritt(zeit);
+    angefordert = true;
+  }
+  if (q == 0.0) return neu;
+  const double w = q * 1000.0 * 4180.0 / 3600.0;  // [Wh/K]
+  const double fehler = (neu - vorher) * w;        // [Wh]
+  const double korrektur = std::clamp(zeit.Schritt * (fehler + eintrag.Fehlerenergie) / w / 30.0, -9.0, 9.0);
+  eintrag.Fehlerenergie += fehler;
+  eintrag.Korrektur = korrektur;
+  const double inhalt = eintrag.Fehlerenergie * 3600.0 / Volumen / 1000.0 / 4180.0;  // [K]
+  if (std::fabs(inhalt) > 20.0 && !angefordert) pruefeFeinschritt(zeit);
+  return neu + korrektur;
 }
