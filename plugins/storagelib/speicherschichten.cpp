@@ -363,7 +363,12 @@ inline void TStandardspeicher2::verlusteUndFuehler(std::bool_constant<mitInnenta
   const auto mittelUndFuehler = [&](const TSchicht& s, bool alle) {
     mittel += s.Anteil * s.Temperatur;
     if (alle) {
-      for (; fuehler < anzahlFuehler; ++fuehler) fuehlertemperatur[fuehler] = s.Temperatur;
+      // One by one: the few sensors left do not pay for the set-up of a
+      // vector loop, which the empty statement keeps the compiler from making.
+      for (double* t = fuehlertemperatur + fuehler; t < fuehlertemperatur + anzahlFuehler; ++t) {
+        *t = s.Temperatur;
+        asm("");
+      }
       return;
     }
     while (y >= grenze) {
