@@ -276,8 +276,9 @@ class TStandardspeicher2 : public TStdKomp {
   // After every step: splits large layers, conducts heat between neighbours
   // (only with Schichtleitung above 0.001), merges tiny, similar and inverted
   // layers, applies the mantle and end-face losses, reads the sensors and
-  // the mean temperature.
-  void Mischen();
+  // the mean temperature. Out of line, which leaves the compiler room to
+  // inline the other parts into the step.
+  [[gnu::noinline]] void Mischen();
   // The hot-water exchanger WT1 over the layers between its ends, with the
   // cursor reset: without Modell_4_2 (a flow of 0 leaves both outlets as
   // they were, a negative flow computes the outlet only) and with it (a flow
