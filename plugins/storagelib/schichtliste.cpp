@@ -4,30 +4,12 @@
 
 #include "foundation/kern/fehler.h"
 
-namespace {
-
 // Out of line, so that an insertion needs no stack frame.
-[[noreturn, gnu::noinline]] void voll() { throw QuelException(FehlerRechenfehler, "Zu viele Speicherschichten"); }
-
-}  // namespace
+void TSchichtliste::voll() { throw QuelException(FehlerRechenfehler, "Zu viele Speicherschichten"); }
 
 // The layers move one by one: a tank holds a few dozen, too few for a call of
 // memmove to pay, so the compiler is kept from turning the loops into one.
 #pragma GCC optimize("no-tree-loop-distribute-patterns")
-
-// Two layers a round: the loop's own steps are as many as its moves.
-void TSchichtliste::Einfuegen(int32_t index, const TSchicht& schicht) {
-  if (m_anzahl >= Kapazitaet) voll();
-  auto* anfang = m_schichten.data() + index;
-  auto* s = m_schichten.data() + m_anzahl;
-  for (; s > anfang + 1; s -= 2) {
-    s[0] = s[-1];
-    s[-1] = s[-2];
-  }
-  if (s > anfang) s[0] = s[-1];
-  *anfang = schicht;
-  ++m_anzahl;
-}
 
 void TSchichtliste::Einfuegen(int32_t index, const TSchicht& unten, const TSchicht& oben) {
   // Without room for both, the upper goes in first, as with two insertions.
