@@ -2,7 +2,7 @@
 // inserting, withdrawing and moving layers, and the mixing step after every
 // time step.
 //
-// The cursor (m_index, m_hoehe) only moves upward within a pass; m_hoehe is
+// The cursor (m_schicht, m_hoehe) only moves upward within a pass; m_hoehe is
 // the running height at the top of the current layer. Layers inserted for
 // inflows are stepped over without being counted, so that connection
 // heights keep referring to the tank as it was at the start of the step.
@@ -41,9 +41,10 @@ void TStandardspeicher2::unterDemBoden() {
 
 // The cut of Schichtfinden, with the cursor at the layer holding x.
 void TStandardspeicher2::teileAmZeiger(double x) {
-  if (m_index == 0) return;  // at the bottom there is nothing to cut
+  const int32_t i = zeigerIndex();
+  if (i == 0) return;  // at the bottom there is nothing to cut
   const int32_t oben = obersteSchicht();
-  TSchicht& aktuell = Schichtliste[m_index];
+  TSchicht& aktuell = *m_schicht;
   const double s = aktuell.Anteil;
   const double t = aktuell.Temperatur;
   const double d = std::max(m_hoehe - x, 0.0);  // part above x
@@ -51,55 +52,55 @@ void TStandardspeicher2::teileAmZeiger(double x) {
   if (d > splitter && b > splitter) {
     aktuell.Anteil = b;
     m_hoehe = x;
-    Schichtliste.Einfuegen(m_index + 1, {d, t});
+    Schichtliste.Einfuegen(i + 1, {d, t});
     return;
   }
   if (d <= splitter && b <= splitter) {  // a sliver of a layer: it goes to its neighbours
-    if (m_index == 1) {
+    if (i == 1) {
       mischeIn(Schichtliste[2], s, t);
       Schichtliste.Entferne(1);
       m_hoehe = Schichtliste[1].Anteil;
-    } else if (m_index == oben) {
+    } else if (i == oben) {
       mischeIn(Schichtliste[oben - 1], s, t);
       Schichtliste.Entferne(oben);
       m_hoehe = 1;
-      m_index = oben - 1;
+      setzeZeiger(oben - 1);
     } else {
-      mischeIn(Schichtliste[m_index - 1], b, t);
-      mischeIn(Schichtliste[m_index + 1], d, t);
-      Schichtliste.Entferne(m_index);
+      mischeIn(Schichtliste[i - 1], b, t);
+      mischeIn(Schichtliste[i + 1], d, t);
+      Schichtliste.Entferne(i);
       m_hoehe = x;
-      --m_index;
+      --m_schicht;
     }
     return;
   }
   if (d <= splitter) {  // the boundary lies at the layer's top
-    if (m_index == oben) {
+    if (i == oben) {
       m_hoehe = 1;
       return;
     }
     aktuell.Anteil = b;
     m_hoehe = x;
-    mischeIn(Schichtliste[m_index + 1], d, t);
+    mischeIn(Schichtliste[i + 1], d, t);
     return;
   }
   // The boundary lies at the layer's bottom.
-  if (m_index == 1) {
+  if (i == 1) {
     m_hoehe = s;
     return;
   }
   aktuell.Anteil = d;
   m_hoehe = x;
-  mischeIn(Schichtliste[m_index - 1], b, t);
-  --m_index;
+  mischeIn(Schichtliste[i - 1], b, t);
+  --m_schicht;
 }
 
 // The rest of a withdrawal, from the layers above the cursor. Out of line:
 // most withdrawals end in the layer at their height, and without the calls
 // of this loop those need no saved registers.
 double TStandardspeicher2::entnimmDarueber(double v, double rest, double energie) {
+  const int32_t ueber = zeigerIndex() + 1;
   for (;;) {
-    const int32_t ueber = m_index + 1;
     if (ueber > obersteSchicht()) {  // only the top dummy is left
       if (rest > entnahmeRundung)
         throw QuelException(FehlerRechenfehler, "Entnahme groESZer als der Speicherinhalt oberhalb des Anschlusses");
@@ -120,29 +121,30 @@ double TStandardspeicher2::entnimmDarueber(double v, double rest, double energie
 double TStandardspeicher2::TemperaturInHoehe(double x) {
   if (x >= 1) return Schichtliste[obersteSchicht()].Temperatur;
   laufeZu(x, true);
-  return Schichtliste[m_index].Temperatur;
+  return m_schicht->Temperatur;
 }
 
 void TStandardspeicher2::Umschichten(int32_t j, double t, double v, double hmax, double h0) {
-  m_index = j;
+  setzeZeiger(j);
   m_hoehe = h0;
   Entnehmen(h0, v);
   // The slice is out: the layers above h0 lie v lower, so their tops count
   // from h0 + v in the heights of the tank before.
-  m_index = j + 1;
-  m_hoehe = h0 + v + Schichtliste[m_index].Anteil;
+  int32_t i = j + 1;
+  m_hoehe = h0 + v + Schichtliste[i].Anteil;
   const int32_t oben = obersteSchicht();
-  while (m_index < oben && Schichtliste[m_index].Temperatur < t && m_hoehe < hmax) {
-    ++m_index;
-    m_hoehe += Schichtliste[m_index].Anteil;
+  while (i < oben && Schichtliste[i].Temperatur < t && m_hoehe < hmax) {
+    ++i;
+    m_hoehe += Schichtliste[i].Anteil;
   }
+  setzeZeiger(i);
   // The slice settles on the layer reached, the first at least as warm as
   // it (where the mixing step merges the two), or at hmax when that layer
   // reaches above it.
   if (m_hoehe > hmax)
     Einschichten(v, hmax, t);
   else
-    Schichtliste.Einfuegen(m_index + 1, {v, t});
+    Schichtliste.Einfuegen(i + 1, {v, t});
 }
 
 double TStandardspeicher2::MittlereTemperatur(double a, double v) const {
@@ -163,21 +165,23 @@ void TStandardspeicher2::UmschichtenBegrenzt(int32_t j, double t, double v, doub
   if (j < 0) {
     ZeigerZuruecksetzen();
   } else {
-    m_index = j;
+    setzeZeiger(j);
     m_hoehe = h0;
   }
   Entnehmen(h0, v);
   // As in Umschichten: the layers above h0 count from h0 + v.
-  m_hoehe = h0 + v + Schichtliste[++m_index].Anteil;
+  int32_t i = zeigerIndex() + 1;
+  m_hoehe = h0 + v + Schichtliste[i].Anteil;
   const int32_t oben = obersteSchicht();
-  while (m_index < oben && (m_hoehe < hmin || (Schichtliste[m_index].Temperatur < t && m_hoehe < hmax))) {
-    ++m_index;
-    m_hoehe += Schichtliste[m_index].Anteil;
+  while (i < oben && (m_hoehe < hmin || (Schichtliste[i].Temperatur < t && m_hoehe < hmax))) {
+    ++i;
+    m_hoehe += Schichtliste[i].Anteil;
   }
+  setzeZeiger(i);
   if (m_hoehe > hmax)
     Einschichten(v, hmax, t);
   else
-    Schichtliste.Einfuegen(m_index + 1, {v, t});
+    Schichtliste.Einfuegen(i + 1, {v, t});
 }
 
 // Its parts below are inline: Mischen calls each once.

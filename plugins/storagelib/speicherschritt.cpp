@@ -56,7 +56,7 @@ void TStandardspeicher2::rechne(const TSimZeit& zeit, void*) {
     } else if (mitWT2) {
       rechneWT2();
       // One layer back, so that an exchanger starting where the coil ends finds its layer.
-      if (m_index > 0) m_hoehe -= Schichtliste[m_index--].Anteil;
+      if (m_schicht > &Schichtliste[0]) m_hoehe -= (m_schicht--)->Anteil;
     } else if (Tankladung) {
       rechneTankladung();
     } else {

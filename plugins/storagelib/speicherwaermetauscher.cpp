@@ -72,10 +72,10 @@ void TStandardspeicher2::rechneWT1() {
   const double fluss = WT1.Durchfluss;
   const bool fliesst = fluss != 0;
   Schichtfinden(fliesst, WT1.UntereHoehe);
-  int32_t j = m_index + 1;
-  rohrverlust(std::max(m_index, 1), WT1.VerlustUnten);
+  int32_t j = zeigerIndex() + 1;
+  rohrverlust(std::max(zeigerIndex(), 1), WT1.VerlustUnten);
   Schichtfinden(fliesst, WT1.ObereHoehe);
-  int32_t k = m_index;
+  int32_t k = zeigerIndex();
   rohrverlust(k, WT1.VerlustOben);
   if (!fliesst) return;
 
@@ -140,10 +140,10 @@ void TStandardspeicher2::rechneWT1Modell() {
   const double schritt = Zeit->Schritt;
   const double fluss = WT1.Durchfluss;
   Schichtfinden(fluss != 0, WT1.UntereHoehe);
-  int32_t j = m_index + 1;
-  rohrverlust(std::max(m_index, 1), WT1.VerlustUnten);
+  int32_t j = zeigerIndex() + 1;
+  rohrverlust(std::max(zeigerIndex(), 1), WT1.VerlustUnten);
   Schichtfinden(fluss != 0, WT1.ObereHoehe);
-  int32_t k = m_index;
+  int32_t k = zeigerIndex();
   rohrverlust(k, WT1.VerlustOben);
   if (fluss <= 0) {
     WT1.Austritt = WT1.KorrigierterAustritt = 0;
@@ -213,10 +213,10 @@ void TStandardspeicher2::rechneWT2() {
   const double schritt = Zeit->Schritt;
   const bool fliesst = WT2.Durchfluss != 0;
   Schichtfinden(fliesst, WT2.UntereHoehe);
-  const int32_t unten = m_index;
+  const int32_t unten = zeigerIndex();
   rohrverlust(std::max(unten, 1), WT2.VerlustUnten);
   Schichtfinden(fliesst, WT2.ObereHoehe);
-  const int32_t oben = m_index;
+  const int32_t oben = zeigerIndex();
   rohrverlust(oben, WT2.VerlustOben);
   WT2.Waerme = 0;
   if (!fliesst) return;
@@ -441,10 +441,10 @@ void TStandardspeicher2::rechneTankladung() {
 void TStandardspeicher2::rechneWT3() {
   const bool fliesst = WT3.Durchfluss != 0;
   Schichtfinden(fliesst, WT3.UntereHoehe);
-  const int32_t unten = m_index;
+  const int32_t unten = zeigerIndex();
   rohrverlust(std::max(unten, 1), WT3.VerlustUnten);
   Schichtfinden(fliesst, WT3.ObereHoehe);
-  const int32_t oben = m_index;
+  const int32_t oben = zeigerIndex();
   rohrverlust(oben, WT3.VerlustOben);
   const int32_t erste = std::clamp(unten + 1, 1, obersteSchicht());
   if (!fliesst) {
@@ -476,7 +476,7 @@ void TStandardspeicher2::rechneWT3() {
 void TStandardspeicher2::rechneHeizstab() {
   ZeigerZuruecksetzen();
   Schichtfinden(true, Heizstab.Hoehe);
-  TSchicht& s = Schichtliste[std::min(m_index + 1, obersteSchicht())];
+  TSchicht& s = Schichtliste[std::min(zeigerIndex() + 1, obersteSchicht())];
   s.Temperatur += Zeit->Schritt * Heizstab.Leistung * 60 / (Volumen * dichteWasser * s.Anteil * cpWasser);
 }
 
@@ -488,7 +488,7 @@ void TStandardspeicher2::rechneNachheizung() {
   Schichtfinden(true, Nachheizung.Hoehe);
   const double ziel = Nachheizung.Solltemperatur + 1.0;
   double geliefert = 0;  // [W]
-  for (int32_t i = m_index + 1; i <= obersteSchicht(); ++i) {
+  for (int32_t i = zeigerIndex() + 1; i <= obersteSchicht(); ++i) {
     TSchicht& s = Schichtliste[i];
     if (s.Anteil > 0 && s.Temperatur < ziel) {
       const double waermekapazitaet = Volumen * dichteWasser * s.Anteil * cpWasser;  // [J/K]

@@ -241,7 +241,7 @@ class TStandardspeicher2 : public TStdKomp {
   // Layer operations; heights relative, shares of the tank volume. A pass
   // over ascending heights starts with ZeigerZuruecksetzen.
   void ZeigerZuruecksetzen() {
-    m_index = 0;
+    m_schicht = &Schichtliste[0];
     m_hoehe = 0;
   }
   // Walks to height x; with `teilen` makes a layer boundary there, mixing
@@ -399,7 +399,11 @@ class TStandardspeicher2 : public TStdKomp {
   };
   // The connections of the step that take water in, give it out, and rest.
   TAnschlussauswahl m_einstroemend, m_ausstroemend, m_ruhend;
-  int32_t m_index = 0;  // cursor: the current layer
+  // Cursor: the current layer, as a pointer into the list, which this tank,
+  // never copied, holds in place; and its index.
+  TSchicht* m_schicht = &Schichtliste[0];
+  int32_t zeigerIndex() const { return static_cast<int32_t>(m_schicht - &Schichtliste[0]); }
+  void setzeZeiger(int32_t index) { m_schicht = &Schichtliste[index]; }
   double m_hoehe = 0;   // cursor: running height at the top of the current layer [-]
   std::vector<std::string> m_rechenfehler;  // texts of the calculation errors this run kept
   bool m_anzeigefehlerGemeldet = false;     // the live display's failure has been logged
@@ -412,18 +416,18 @@ class TStandardspeicher2 : public TStdKomp {
 // layer (an exchanger below the previous one) walks again from the bottom.
 inline void TStandardspeicher2::laufeZu(double x, bool einschliesslich) {
   if (x < 0) unterDemBoden();
-  if (m_index > 0 && x < m_hoehe - Schichtliste[m_index].Anteil) ZeigerZuruecksetzen();
-  // The cursor in locals while it walks, as a pointer: the compiler would
-  // store it back after every layer, and an index costs a multiplication.
-  const TSchicht* const anfang = &Schichtliste[0];
+  TSchicht* const anfang = &Schichtliste[0];
+  if (m_schicht > anfang && x < m_hoehe - m_schicht->Anteil) ZeigerZuruecksetzen();
+  // The cursor in locals while it walks: the compiler would store it back
+  // after every layer.
   const TSchicht* const oben = anfang + obersteSchicht();
-  const TSchicht* schicht = anfang + m_index;
+  TSchicht* schicht = m_schicht;
   double hoehe = m_hoehe;
   if (einschliesslich)
     while (schicht < oben && x >= hoehe) hoehe += (++schicht)->Anteil;
   else
     while (schicht < oben && x > hoehe) hoehe += (++schicht)->Anteil;
-  m_index = static_cast<int32_t>(schicht - anfang);
+  m_schicht = schicht;
   m_hoehe = hoehe;
 }
 
@@ -431,12 +435,15 @@ inline void TStandardspeicher2::laufeZu(double x, bool einschliesslich) {
 // longer in the list (share 0 when there is none); the cursor stays on the
 // part below, or on the layer below when nothing is left of it.
 inline TSchicht TStandardspeicher2::abtrennen(double x) {
-  TSchicht& aktuell = Schichtliste[m_index];
+  TSchicht& aktuell = *m_schicht;
   const double anteil = aktuell.Anteil;
   const double temperatur = aktuell.Temperatur;
   const double oberhalb = std::min(std::max(m_hoehe - x, 0.0), anteil);
   aktuell.Anteil -= oberhalb;
-  if (aktuell.Anteil <= 0) Schichtliste.Entferne(m_index--);
+  if (aktuell.Anteil <= 0) {
+    Schichtliste.Entferne(zeigerIndex());
+    --m_schicht;
+  }
   m_hoehe = x;
   return {oberhalb, temperatur};
 }
@@ -447,10 +454,10 @@ inline void TStandardspeicher2::Einschichten(double v, double x, double t) {
   laufeZu(x, false);
   const TSchicht oberhalb = abtrennen(x);
   if (oberhalb.Anteil > 0)
-    Schichtliste.Einfuegen(m_index + 1, {v, t}, oberhalb);
+    Schichtliste.Einfuegen(zeigerIndex() + 1, {v, t}, oberhalb);
   else
-    Schichtliste.Einfuegen(m_index + 1, {v, t});
-  ++m_index;
+    Schichtliste.Einfuegen(zeigerIndex() + 1, {v, t});
+  ++m_schicht;
 }
 
 inline double TStandardspeicher2::Entnehmen(double x, double v) {
@@ -467,7 +474,7 @@ inline double TStandardspeicher2::Entnehmen(double x, double v) {
       if (oberhalb.Anteil > rest) {
         energie += rest * oberhalb.Temperatur;
         const double temperatur = energie / v;
-        Schichtliste.Einfuegen(m_index + 1, {oberhalb.Anteil - rest, oberhalb.Temperatur});
+        Schichtliste.Einfuegen(zeigerIndex() + 1, {oberhalb.Anteil - rest, oberhalb.Temperatur});
         return temperatur;
       }
       energie += oberhalb.Anteil * oberhalb.Temperatur;
