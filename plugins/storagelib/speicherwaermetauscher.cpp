@@ -29,8 +29,8 @@ double teillastfaktor(double durchfluss, double nenn) {
 
 // Loss of an exchanger's connection pipe, taken from the layer it starts at.
 // Inline: every exchanger takes two in each step.
-inline void TStandardspeicher2::rohrverlust(int32_t index, double koeffizient) {
-  TSchicht& s = Schichtliste[std::clamp(index, 1, obersteSchicht())];
+inline void TStandardspeicher2::rohrverlust(TSchicht* schicht, double koeffizient) {
+  TSchicht& s = *std::clamp(schicht, &Schichtliste[1], &Schichtliste[obersteSchicht()]);
   const double verlust = koeffizient * (s.Temperatur - TUmgebung);  // [W]
   Anschlussverlust += verlust;
   s.Temperatur -= Zeit->Schritt * verlust * 60 / (Volumen * dichteWasser * s.Anteil * cpWasser);
@@ -73,10 +73,10 @@ void TStandardspeicher2::rechneWT1() {
   const bool fliesst = fluss != 0;
   Schichtfinden(fliesst, WT1.UntereHoehe);
   int32_t j = zeigerIndex() + 1;
-  rohrverlust(std::max(zeigerIndex(), 1), WT1.VerlustUnten);
+  rohrverlust(m_schicht, WT1.VerlustUnten);
   Schichtfinden(fliesst, WT1.ObereHoehe);
   int32_t k = zeigerIndex();
-  rohrverlust(k, WT1.VerlustOben);
+  rohrverlust(m_schicht, WT1.VerlustOben);
   if (!fliesst) return;
 
   const double durchfluss = std::fabs(fluss);
@@ -141,10 +141,10 @@ void TStandardspeicher2::rechneWT1Modell() {
   const double fluss = WT1.Durchfluss;
   Schichtfinden(fluss != 0, WT1.UntereHoehe);
   int32_t j = zeigerIndex() + 1;
-  rohrverlust(std::max(zeigerIndex(), 1), WT1.VerlustUnten);
+  rohrverlust(m_schicht, WT1.VerlustUnten);
   Schichtfinden(fluss != 0, WT1.ObereHoehe);
   int32_t k = zeigerIndex();
-  rohrverlust(k, WT1.VerlustOben);
+  rohrverlust(m_schicht, WT1.VerlustOben);
   if (fluss <= 0) {
     WT1.Austritt = WT1.KorrigierterAustritt = 0;
     return;
@@ -214,10 +214,10 @@ void TStandardspeicher2::rechneWT2() {
   const bool fliesst = WT2.Durchfluss != 0;
   Schichtfinden(fliesst, WT2.UntereHoehe);
   const int32_t unten = zeigerIndex();
-  rohrverlust(std::max(unten, 1), WT2.VerlustUnten);
+  rohrverlust(m_schicht, WT2.VerlustUnten);
   Schichtfinden(fliesst, WT2.ObereHoehe);
   const int32_t oben = zeigerIndex();
-  rohrverlust(oben, WT2.VerlustOben);
+  rohrverlust(m_schicht, WT2.VerlustOben);
   WT2.Waerme = 0;
   if (!fliesst) return;
 
@@ -292,7 +292,7 @@ void TStandardspeicher2::rechneLanze() {
   const double schritt = Zeit->Schritt;
   const double beideRohre = WT2.VerlustUnten + WT2.VerlustOben;
   if (WT2.Durchfluss == 0) {
-    rohrverlust(1, beideRohre);
+    rohrverlust(&Schichtliste[1], beideRohre);
     WT2.Austritt = WT2.KorrigierterAustritt = Schichtliste[1].Temperatur;
     WT2.Waerme = 0;
     return;
@@ -306,7 +306,7 @@ void TStandardspeicher2::rechneLanze() {
   const double h = (WT2.Eintritt - unten) * GegenstromEffektivitaet(n, w);  // warming of the slice [K]
   const double austritt = WT2.Eintritt - w * h;
   if (WT2.Durchfluss < 0) {
-    rohrverlust(1, beideRohre);
+    rohrverlust(&Schichtliste[1], beideRohre);
     WT2.Austritt = WT2.KorrigierterAustritt = austritt;
     WT2.Waerme = 0;
     return;
@@ -329,7 +329,7 @@ void TStandardspeicher2::rechneLanzeModell() {
   const double schritt = Zeit->Schritt;
   const double beideRohre = WT2.VerlustUnten + WT2.VerlustOben;
   if (WT2.Durchfluss == 0) {
-    rohrverlust(1, beideRohre);
+    rohrverlust(&Schichtliste[1], beideRohre);
     WT2.Austritt = WT2.KorrigierterAustritt = WT2.Scheibentemperatur = Schichtliste[1].Temperatur;
     WT2.Waerme = 0;
     return;
@@ -353,7 +353,7 @@ void TStandardspeicher2::rechneLanzeModell() {
     austritt = WT2.Eintritt - (WT2.Eintritt - ts) * e * r;
   }
   if (WT2.Durchfluss < 0) {
-    rohrverlust(1, beideRohre);
+    rohrverlust(&Schichtliste[1], beideRohre);
     WT2.Austritt = WT2.KorrigierterAustritt = austritt;
     WT2.Waerme = 0;
     return;
@@ -442,13 +442,14 @@ void TStandardspeicher2::rechneWT3() {
   const bool fliesst = WT3.Durchfluss != 0;
   Schichtfinden(fliesst, WT3.UntereHoehe);
   const int32_t unten = zeigerIndex();
-  rohrverlust(std::max(unten, 1), WT3.VerlustUnten);
+  TSchicht* const untereSchicht = std::max(m_schicht, &Schichtliste[1]);
+  rohrverlust(m_schicht, WT3.VerlustUnten);
   Schichtfinden(fliesst, WT3.ObereHoehe);
   const int32_t oben = zeigerIndex();
-  rohrverlust(oben, WT3.VerlustOben);
+  rohrverlust(m_schicht, WT3.VerlustOben);
   const int32_t erste = std::clamp(unten + 1, 1, obersteSchicht());
   if (!fliesst) {
-    WT3.Austritt = WT3.KorrigierterAustritt = Schichtliste[std::max(unten, 1)].Temperatur;
+    WT3.Austritt = WT3.KorrigierterAustritt = untereSchicht->Temperatur;
     WT3.Waerme = 0;
     return;
   }

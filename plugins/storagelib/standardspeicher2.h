@@ -375,7 +375,7 @@ class TStandardspeicher2 : public TStdKomp {
   [[gnu::always_inline]] inline TSchicht abtrennen(double x);
   [[gnu::noinline]] double entnimmDarueber(double v, double rest, double energie);
   double scheibenmittel(int32_t ab, double v) const;
-  [[gnu::always_inline]] inline void rohrverlust(int32_t index, double koeffizient);
+  [[gnu::always_inline]] inline void rohrverlust(TSchicht* schicht, double koeffizient);
   void teileSchichten();
   void leiteWaerme();
   void verschmelzeSchichten();
