@@ -327,20 +327,22 @@ inline void TStandardspeicher2::verlusteUndFuehler(std::bool_constant<mitInnenta
   const double uaWand = UAWand, uaWandRel = UAWandRel;
   const double uaDeckel = UADeckel, uaDeckelRel = UADeckelRel;
   const int32_t oben = obersteSchicht();
-  const int32_t anzahlFuehler = AnzahlFuehler;
-  const double* const fuehlerhoehe = Fuehlertabelle.Hoehe.data();
-  double* const fuehlertemperatur = Fuehlertabelle.Temperatur.data();
+  // The sensors by pointers into their heights and temperatures: the next
+  // to read and the end.
+  const double* fuehlerhoehe = Fuehlertabelle.Hoehe.data();
+  const double* const hoehenende = fuehlerhoehe + AnzahlFuehler;
+  double* fuehlertemperatur = Fuehlertabelle.Temperatur.data();
+  double* const temperaturende = fuehlertemperatur + AnzahlFuehler;
   double verlust = 0;     // [W]
   double mittel = 0;      // [°C]
   double y = 0;           // running height at the layer's top [-]
   double hoeheUnten = 0;  // tank-in-tank: the height of the layer's bottom [-]
-  int32_t fuehler = 0;    // the next sensor to read
   // The height the next sensor reads at; NaN, which no height reaches, when
   // all are read.
-  const auto grenzeDes = [&](int32_t k) {
-    return k < anzahlFuehler ? fuehlerhoehe[k] : std::numeric_limits<double>::quiet_NaN();
+  const auto naechsteGrenze = [&] {
+    return fuehlerhoehe < hoehenende ? *fuehlerhoehe : std::numeric_limits<double>::quiet_NaN();
   };
-  double grenze = grenzeDes(0);
+  double grenze = naechsteGrenze();
   const auto mantel = [&](TSchicht& s) {
     y += s.Anteil;
     const double dt = s.Temperatur - ta;
@@ -369,15 +371,16 @@ inline void TStandardspeicher2::verlusteUndFuehler(std::bool_constant<mitInnenta
     if (alle) {
       // One by one: the few sensors left do not pay for the set-up of a
       // vector loop, which the empty statement keeps the compiler from making.
-      for (double* t = fuehlertemperatur + fuehler; t < fuehlertemperatur + anzahlFuehler; ++t) {
-        *t = s.Temperatur;
+      for (; fuehlertemperatur < temperaturende; ++fuehlertemperatur) {
+        *fuehlertemperatur = s.Temperatur;
         asm("");
       }
       return;
     }
     while (y >= grenze) {
-      fuehlertemperatur[fuehler] = s.Temperatur;
-      grenze = grenzeDes(++fuehler);
+      *fuehlertemperatur++ = s.Temperatur;
+      ++fuehlerhoehe;
+      grenze = naechsteGrenze();
     }
   };
   if (oben >= 1) {
