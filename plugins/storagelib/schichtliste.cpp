@@ -24,6 +24,20 @@ void TSchichtliste::Einfuegen(int32_t index, const TSchicht& unten, const TSchic
   m_anzahl += 2;
 }
 
+void TSchichtliste::Vervielfache(int32_t index, int32_t anzahl) {
+  const int32_t neu = anzahl - 1;
+  if (neu <= 0) return;
+  const TSchicht schicht = m_schichten[static_cast<size_t>(index)];
+  if (m_anzahl + neu > Kapazitaet) {
+    for (int32_t k = 0; k < neu; ++k) Einfuegen(index + 1, schicht);
+    return;
+  }
+  auto* const anfang = m_schichten.data() + index;
+  for (auto* s = m_schichten.data() + m_anzahl - 1; s > anfang; --s) s[neu] = s[0];
+  for (int32_t k = 1; k <= neu; ++k) anfang[k] = schicht;
+  m_anzahl += neu;
+}
+
 void TSchichtliste::Entferne(int32_t index) {
   auto* const ende = m_schichten.data() + m_anzahl;
   for (auto* s = m_schichten.data() + index + 1; s < ende; ++s) s[-1] = s[0];

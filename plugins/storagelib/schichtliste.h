@@ -36,6 +36,9 @@ class TSchichtliste {
   // inserted before QuelException is raised.
   void Einfuegen(int32_t index, const TSchicht& unten, const TSchicht& oben);
   void Anhaengen(const TSchicht& schicht) { Einfuegen(m_anzahl, schicht); }
+  // Makes the layer at the index `anzahl` equal layers, with one shift of
+  // the layers above; as anzahl - 1 insertions of it when the room is short.
+  void Vervielfache(int32_t index, int32_t anzahl);
   // Removes the layer at the index; the layers above move down by one.
   void Entferne(int32_t index);
   // Keeps the first `anzahl` layers (at most Anzahl()).

@@ -184,7 +184,9 @@ void TStandardspeicher2::UmschichtenBegrenzt(int32_t j, double t, double v, doub
     Schichtliste.Einfuegen(i + 1, {v, t});
 }
 
-// Its parts below are inline: Mischen calls each once.
+// Its parts below are inline, as Mischen calls each once; the splitting,
+// which only tanks with conduction between their layers take, stays out of
+// line, so that it does not weigh on the code of the others.
 void TStandardspeicher2::Mischen() {
   if (Schichtleitung > mindestleitung) {
     teileSchichten();
@@ -196,15 +198,23 @@ void TStandardspeicher2::Mischen() {
 
 // Layers larger than 2.2 nominal sizes are cut into equal ones, so that heat
 // put into a part of the tank stays there; vanishing layers go first.
-inline void TStandardspeicher2::teileSchichten() {
+void TStandardspeicher2::teileSchichten() {
   const double z = Nennschichtdicke;
   const TSchicht* const anfang = &Schichtliste[0];
+  const auto bleibt = [z](const TSchicht& s) { return !(s.Anteil < winzig) && !(s.Anteil / z > teilfaktor); };
+  // The top dummy, taken as a layer, would be split with every nominal size
+  // below 1 / 2.2: then it ends the walk past the layers that stay, which
+  // need not look for the end of the list.
+  const bool dummyHaelt = !bleibt(Schichtliste[obersteSchicht() + 1]);
   int32_t i = 1;
   for (;;) {
     // Past the layers that stay as they are, with a pointer.
     const TSchicht* const letzte = anfang + obersteSchicht();
     const TSchicht* schicht = anfang + i;
-    while (schicht <= letzte && !(schicht->Anteil < winzig) && !(schicht->Anteil / z > teilfaktor)) ++schicht;
+    if (dummyHaelt)
+      while (bleibt(*schicht)) ++schicht;
+    else
+      while (schicht <= letzte && bleibt(*schicht)) ++schicht;
     if (schicht > letzte) return;
     i = static_cast<int32_t>(schicht - anfang);
     TSchicht& s = Schichtliste[i];
@@ -217,8 +227,7 @@ inline void TStandardspeicher2::teileSchichten() {
     }
     const int32_t teile = static_cast<int32_t>(std::trunc(s.Anteil / z));
     s.Anteil /= teile;
-    const TSchicht kopie = s;
-    for (int32_t k = 1; k < teile; ++k) Schichtliste.Einfuegen(i + 1, kopie);
+    Schichtliste.Vervielfache(i, teile);
     i += teile;
   }
 }

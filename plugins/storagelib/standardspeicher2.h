@@ -376,7 +376,7 @@ class TStandardspeicher2 : public TStdKomp {
   [[gnu::noinline]] double entnimmDarueber(double v, double rest, double energie);
   double scheibenmittel(int32_t ab, double v) const;
   [[gnu::always_inline]] inline void rohrverlust(TSchicht* schicht, double koeffizient);
-  void teileSchichten();
+  [[gnu::noinline]] void teileSchichten();
   void leiteWaerme();
   void verschmelzeSchichten();
   void verlusteUndFuehler();
