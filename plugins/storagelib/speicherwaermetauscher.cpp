@@ -447,12 +447,18 @@ void TStandardspeicher2::rechneWT3() {
   Schichtfinden(fliesst, WT3.ObereHoehe);
   const int32_t oben = zeigerIndex();
   rohrverlust(m_schicht, WT3.VerlustOben);
-  const int32_t erste = std::clamp(unten + 1, 1, obersteSchicht());
   if (!fliesst) {
     WT3.Austritt = WT3.KorrigierterAustritt = untereSchicht->Temperatur;
     WT3.Waerme = 0;
     return;
   }
+  rechneWT3Fluss(unten, oben);
+}
+
+// The flowing further exchanger, with the layers at its ends. Out of line:
+// the step without flow, the common one, then needs no saved registers.
+void TStandardspeicher2::rechneWT3Fluss(int32_t unten, int32_t oben) {
+  const int32_t erste = std::clamp(unten + 1, 1, obersteSchicht());
   const double durchfluss = std::fabs(WT3.Durchfluss);
   double v = 0;
   double w = 0;

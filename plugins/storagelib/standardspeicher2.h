@@ -358,6 +358,7 @@ class TStandardspeicher2 : public TStdKomp {
   double korrigierterAustritt(int32_t k, const TWaermetauscher& wt, double austritt);
   void scheibe(double durchfluss, double grenze, double& v, double& w);
   void rechneWT3();
+  [[gnu::noinline]] void rechneWT3Fluss(int32_t unten, int32_t oben);
   void rechneHeizstab();
   void rechneNachheizung();
   void ruhendeAnschluesse();
