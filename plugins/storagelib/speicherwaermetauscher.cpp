@@ -210,7 +210,6 @@ void TStandardspeicher2::rechneWT1Modell() {
 // free convection, which grows with the temperature difference and the coil's
 // size.
 void TStandardspeicher2::rechneWT2() {
-  const double schritt = Zeit->Schritt;
   const bool fliesst = WT2.Durchfluss != 0;
   Schichtfinden(fliesst, WT2.UntereHoehe);
   const int32_t unten = zeigerIndex();
@@ -219,8 +218,13 @@ void TStandardspeicher2::rechneWT2() {
   const int32_t oben = zeigerIndex();
   rohrverlust(m_schicht, WT2.VerlustOben);
   WT2.Waerme = 0;
-  if (!fliesst) return;
+  if (fliesst) rechneWT2Fluss(unten, oben);
+}
 
+// The flowing coil, with the layers at its ends. Out of line: the step
+// without flow, the common one, then needs no saved registers.
+void TStandardspeicher2::rechneWT2Fluss(int32_t unten, int32_t oben) {
+  const double schritt = Zeit->Schritt;
   const double durchfluss = std::fabs(WT2.Durchfluss);
   double geschoben = 0;  // [m3]
   for (size_t i = 0; i < static_cast<size_t>(AnzahlAnschluesse); ++i)

@@ -351,6 +351,7 @@ class TStandardspeicher2 : public TStdKomp {
   void einstroemen();
   void ausstroemen();
   void rechneWT2();
+  [[gnu::noinline]] void rechneWT2Fluss(int32_t unten, int32_t oben);
   void rechneLanze();
   void rechneLanzeModell();
   void rechneTankWT();
