@@ -7,7 +7,9 @@
 // what the fluid loses. A layer of share s at temperature T holds
 // V 1000 s 4180 J/K.
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "plugins/storagelib/gegenstromwt.h"
 #include "plugins/storagelib/standardspeicher2.h"
@@ -16,6 +18,11 @@ namespace {
 
 constexpr double cpWasser = 4180.0;      // [J/(kg K)]
 constexpr double dichteWasser = 1000.0;  // [kg/m3]
+
+// Whether a flow is not 0, as `durchfluss != 0` (-0 is none, NaN is a flow),
+// told by its bits without the sign: the test of the step's walks that then
+// follows is one of an integer.
+bool fliesstDurch(double durchfluss) { return (std::bit_cast<uint64_t>(durchfluss) << 1) != 0; }
 
 // Part load of a coil: below a quarter of its nominal flow it transfers a
 // tenth of kA, up to the nominal flow linearly more, above it all.
@@ -210,7 +217,7 @@ void TStandardspeicher2::rechneWT1Modell() {
 // free convection, which grows with the temperature difference and the coil's
 // size.
 void TStandardspeicher2::rechneWT2() {
-  const bool fliesst = WT2.Durchfluss != 0;
+  const bool fliesst = fliesstDurch(WT2.Durchfluss);
   Schichtfinden(fliesst, WT2.UntereHoehe);
   const int32_t unten = zeigerIndex();
   rohrverlust(m_schicht, WT2.VerlustUnten);
@@ -443,7 +450,7 @@ void TStandardspeicher2::rechneTankladung() {
 // one layer (the lowest when it heats, the highest when it cools), where the
 // mixing step spreads it.
 void TStandardspeicher2::rechneWT3() {
-  const bool fliesst = WT3.Durchfluss != 0;
+  const bool fliesst = fliesstDurch(WT3.Durchfluss);
   Schichtfinden(fliesst, WT3.UntereHoehe);
   const int32_t unten = zeigerIndex();
   TSchicht* const untereSchicht = std::max(m_schicht, &Schichtliste[1]);
