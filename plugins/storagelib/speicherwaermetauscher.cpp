@@ -77,7 +77,7 @@ double TStandardspeicher2::scheibenmittel(int32_t ab, double v) const {
 void TStandardspeicher2::rechneWT1() {
   const double schritt = Zeit->Schritt;
   const double fluss = WT1.Durchfluss;
-  const bool fliesst = fluss != 0;
+  const bool fliesst = fliesstDurch(fluss);
   Schichtfinden(fliesst, WT1.UntereHoehe);
   int32_t j = zeigerIndex() + 1;
   rohrverlust(m_schicht, WT1.VerlustUnten);
@@ -146,10 +146,11 @@ void TStandardspeicher2::rechneWT1() {
 void TStandardspeicher2::rechneWT1Modell() {
   const double schritt = Zeit->Schritt;
   const double fluss = WT1.Durchfluss;
-  Schichtfinden(fluss != 0, WT1.UntereHoehe);
+  const bool fliesst = fliesstDurch(fluss);
+  Schichtfinden(fliesst, WT1.UntereHoehe);
   int32_t j = zeigerIndex() + 1;
   rohrverlust(m_schicht, WT1.VerlustUnten);
-  Schichtfinden(fluss != 0, WT1.ObereHoehe);
+  Schichtfinden(fliesst, WT1.ObereHoehe);
   int32_t k = zeigerIndex();
   rohrverlust(m_schicht, WT1.VerlustOben);
   if (fluss <= 0) {
