@@ -497,12 +497,12 @@ inline double TStandardspeicher2::Fehlerkorrektur(const TSimZeit& zeit, int32_t 
                                                  double neu) {
   TKorrektur& eintrag = Korrekturspeicher[static_cast<size_t>(k - 1)];
   if (std::fabs(vorher) < 1e-10) vorher = neu;
+  if (q == 0.0) return neu;
   bool angefordert = false;
-  if (std::fabs(neu - vorher) > 10.0 && q != 0.0) {
+  if (std::fabs(neu - vorher) > 10.0) {
     pruefeFeinschritt(zeit);
     angefordert = true;
   }
-  if (q == 0.0) return neu;
   const double w = q * 1000.0 * 4180.0 / 3600.0;  // [Wh/K]
   const double fehler = (neu - vorher) * w;        // [Wh]
   const double korrektur = std::clamp(zeit.Schritt * (fehler + eintrag.Fehlerenergie) / w / 30.0, -9.0, 9.0);
