@@ -80,7 +80,10 @@ void TStandardspeicher2::rechne(const TSimZeit& zeit, void*) {
     Mischen();
     ruhendeAnschluesse();
     schreibeErgebnisse();
-    if (Pfade().Qualitaetsmodus) {
+    // The paths record through a reference of the step's own, which a step
+    // reaches without a call.
+    static const TPfade& pfade = Pfade();
+    if (pfade.Qualitaetsmodus) {
       pruefeSchichten();
       pruefeBilanz();
     }
