@@ -30,12 +30,15 @@ class TSchichtliste {
   // Inserts the layer so that it gets the index (0 .. Anzahl()); the layers
   // from there on move up by one. A full list raises QuelException and
   // stays as it was.
-  void Einfuegen(int32_t index, const TSchicht& schicht);
+  [[gnu::always_inline]] inline void Einfuegen(int32_t index, const TSchicht& schicht);
   // Inserts the two layers at the index and the one above it, with one
   // shift of the layers from there on. With room for one only, `oben` is
   // inserted before QuelException is raised.
   void Einfuegen(int32_t index, const TSchicht& unten, const TSchicht& oben);
   void Anhaengen(const TSchicht& schicht) { Einfuegen(m_anzahl, schicht); }
+  // Makes the layer at the index `anzahl` equal layers, with one shift of
+  // the layers above; as anzahl - 1 insertions of it when the room is short.
+  void Vervielfache(int32_t index, int32_t anzahl);
   // Removes the layer at the index; the layers above move down by one.
   void Entferne(int32_t index);
   // Keeps the first `anzahl` layers (at most Anzahl()).
@@ -46,6 +49,26 @@ class TSchichtliste {
   static size_t BelegteBytes(const void* liste);
 
  private:
+  [[noreturn, gnu::noinline, gnu::cold]] static void voll();
+
   int32_t m_anzahl = 0;
   std::array<TSchicht, Kapazitaet> m_schichten{};
 };
+
+// Inline where a layer goes in: the step inserts a few each time. The layers
+// move one by one, two a round: a tank holds a few dozen, too few for a call
+// of memmove to pay, and the empty statement keeps the compiler from turning
+// the loop into one.
+inline void TSchichtliste::Einfuegen(int32_t index, const TSchicht& schicht) {
+  if (m_anzahl >= Kapazitaet) voll();
+  auto* anfang = m_schichten.data() + index;
+  auto* s = m_schichten.data() + m_anzahl;
+  for (; s > anfang + 1; s -= 2) {
+    s[0] = s[-1];
+    s[-1] = s[-2];
+    asm("");
+  }
+  if (s > anfang) s[0] = s[-1];
+  *anfang = schicht;
+  ++m_anzahl;
+}

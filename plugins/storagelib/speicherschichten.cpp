@@ -2,7 +2,7 @@
 // inserting, withdrawing and moving layers, and the mixing step after every
 // time step.
 //
-// The cursor (m_index, m_hoehe) only moves upward within a pass; m_hoehe is
+// The cursor (m_schicht, m_hoehe) only moves upward within a pass; m_hoehe is
 // the running height at the top of the current layer. Layers inserted for
 // inflows are stepped over without being counted, so that connection
 // heights keep referring to the tank as it was at the start of the step.
@@ -32,55 +32,19 @@ void mischeIn(TSchicht& schicht, double anteil, double temperatur) {
 // the rounding of the shares, without being an error [-].
 constexpr double entnahmeRundung = 1e-12;
 
+}  // namespace
+
 // Out of line, so that the walks it guards need no stack frame.
-[[noreturn, gnu::noinline]] void unterDemBoden() {
+void TStandardspeicher2::unterDemBoden() {
   throw QuelException(FehlerRechenfehler, "Speicherschicht unterhalb des Bodens gesucht");
 }
 
-}  // namespace
-
-// Walks up to the layer holding x: the first whose running height reaches x
-// (einschliesslich false), or passes it (true). The walk never steps onto the
-// top dummy: rounding may leave the real layers' sum a hair below 1, and the
-// top real layer then counts as reaching the top. A height below the current
-// layer (an exchanger below the previous one) walks again from the bottom.
-// Inline in the layer operations, which all begin with it.
-inline void TStandardspeicher2::laufeZu(double x, bool einschliesslich) {
-  if (x < 0) unterDemBoden();
-  if (m_index > 0 && x < m_hoehe - Schichtliste[m_index].Anteil) ZeigerZuruecksetzen();
-  // The cursor in locals while it walks, as a pointer: the compiler would
-  // store it back after every layer, and an index costs a multiplication.
-  const TSchicht* const anfang = &Schichtliste[0];
-  const TSchicht* const oben = anfang + obersteSchicht();
-  const TSchicht* schicht = anfang + m_index;
-  double hoehe = m_hoehe;
-  if (einschliesslich)
-    while (schicht < oben && x >= hoehe) hoehe += (++schicht)->Anteil;
-  else
-    while (schicht < oben && x > hoehe) hoehe += (++schicht)->Anteil;
-  m_index = static_cast<int32_t>(schicht - anfang);
-  m_hoehe = hoehe;
-}
-
-// Cuts the current layer at x and answers the part above x, which is no
-// longer in the list (share 0 when there is none); the cursor stays on the
-// part below, or on the layer below when nothing is left of it.
-inline TSchicht TStandardspeicher2::abtrennen(double x) {
-  TSchicht& aktuell = Schichtliste[m_index];
-  const double anteil = aktuell.Anteil;
-  const double temperatur = aktuell.Temperatur;
-  const double oberhalb = std::min(std::max(m_hoehe - x, 0.0), anteil);
-  aktuell.Anteil -= oberhalb;
-  if (aktuell.Anteil <= 0) Schichtliste.Entferne(m_index--);
-  m_hoehe = x;
-  return {oberhalb, temperatur};
-}
-
-void TStandardspeicher2::Schichtfinden(bool teilen, double x) {
-  laufeZu(x, false);
-  if (!teilen || m_index == 0) return;  // at the bottom there is nothing to cut
+// The cut of Schichtfinden, with the cursor at the layer holding x.
+void TStandardspeicher2::teileAmZeiger(double x) {
+  const int32_t i = zeigerIndex();
+  if (i == 0) return;  // at the bottom there is nothing to cut
   const int32_t oben = obersteSchicht();
-  TSchicht& aktuell = Schichtliste[m_index];
+  TSchicht& aktuell = *m_schicht;
   const double s = aktuell.Anteil;
   const double t = aktuell.Temperatur;
   const double d = std::max(m_hoehe - x, 0.0);  // part above x
@@ -88,91 +52,55 @@ void TStandardspeicher2::Schichtfinden(bool teilen, double x) {
   if (d > splitter && b > splitter) {
     aktuell.Anteil = b;
     m_hoehe = x;
-    Schichtliste.Einfuegen(m_index + 1, {d, t});
+    Schichtliste.Einfuegen(i + 1, {d, t});
     return;
   }
   if (d <= splitter && b <= splitter) {  // a sliver of a layer: it goes to its neighbours
-    if (m_index == 1) {
+    if (i == 1) {
       mischeIn(Schichtliste[2], s, t);
       Schichtliste.Entferne(1);
       m_hoehe = Schichtliste[1].Anteil;
-    } else if (m_index == oben) {
+    } else if (i == oben) {
       mischeIn(Schichtliste[oben - 1], s, t);
       Schichtliste.Entferne(oben);
       m_hoehe = 1;
-      m_index = oben - 1;
+      setzeZeiger(oben - 1);
     } else {
-      mischeIn(Schichtliste[m_index - 1], b, t);
-      mischeIn(Schichtliste[m_index + 1], d, t);
-      Schichtliste.Entferne(m_index);
+      mischeIn(Schichtliste[i - 1], b, t);
+      mischeIn(Schichtliste[i + 1], d, t);
+      Schichtliste.Entferne(i);
       m_hoehe = x;
-      --m_index;
+      --m_schicht;
     }
     return;
   }
   if (d <= splitter) {  // the boundary lies at the layer's top
-    if (m_index == oben) {
+    if (i == oben) {
       m_hoehe = 1;
       return;
     }
     aktuell.Anteil = b;
     m_hoehe = x;
-    mischeIn(Schichtliste[m_index + 1], d, t);
+    mischeIn(Schichtliste[i + 1], d, t);
     return;
   }
   // The boundary lies at the layer's bottom.
-  if (m_index == 1) {
+  if (i == 1) {
     m_hoehe = s;
     return;
   }
   aktuell.Anteil = d;
   m_hoehe = x;
-  mischeIn(Schichtliste[m_index - 1], b, t);
-  --m_index;
-}
-
-// The new layer and the part of the current one above x go in with one
-// shift of the layers above.
-void TStandardspeicher2::Einschichten(double v, double x, double t) {
-  laufeZu(x, false);
-  const TSchicht oberhalb = abtrennen(x);
-  if (oberhalb.Anteil > 0)
-    Schichtliste.Einfuegen(m_index + 1, {v, t}, oberhalb);
-  else
-    Schichtliste.Einfuegen(m_index + 1, {v, t});
-  ++m_index;
-}
-
-double TStandardspeicher2::Entnehmen(double x, double v) {
-  double rest = v;
-  double energie = 0;  // share times temperature [K]
-  if (x == 0) {
-    ZeigerZuruecksetzen();
-  } else {
-    laufeZu(x, false);
-    // The part of the current layer above x is the first the withdrawal
-    // takes from: a part taken whole is never put into the list.
-    const TSchicht oberhalb = abtrennen(x);
-    if (oberhalb.Anteil > 0) {
-      if (oberhalb.Anteil > rest) {
-        energie += rest * oberhalb.Temperatur;
-        const double temperatur = energie / v;
-        Schichtliste.Einfuegen(m_index + 1, {oberhalb.Anteil - rest, oberhalb.Temperatur});
-        return temperatur;
-      }
-      energie += oberhalb.Anteil * oberhalb.Temperatur;
-      rest -= oberhalb.Anteil;
-    }
-  }
-  return entnimmDarueber(v, rest, energie);
+  mischeIn(Schichtliste[i - 1], b, t);
+  --m_schicht;
 }
 
 // The rest of a withdrawal, from the layers above the cursor. Out of line:
 // most withdrawals end in the layer at their height, and without the calls
 // of this loop those need no saved registers.
 double TStandardspeicher2::entnimmDarueber(double v, double rest, double energie) {
+  const int32_t ueber = zeigerIndex() + 1;
   for (;;) {
-    const int32_t ueber = m_index + 1;
     if (ueber > obersteSchicht()) {  // only the top dummy is left
       if (rest > entnahmeRundung)
         throw QuelException(FehlerRechenfehler, "Entnahme groESZer als der Speicherinhalt oberhalb des Anschlusses");
@@ -193,29 +121,30 @@ double TStandardspeicher2::entnimmDarueber(double v, double rest, double energie
 double TStandardspeicher2::TemperaturInHoehe(double x) {
   if (x >= 1) return Schichtliste[obersteSchicht()].Temperatur;
   laufeZu(x, true);
-  return Schichtliste[m_index].Temperatur;
+  return m_schicht->Temperatur;
 }
 
 void TStandardspeicher2::Umschichten(int32_t j, double t, double v, double hmax, double h0) {
-  m_index = j;
+  setzeZeiger(j);
   m_hoehe = h0;
   Entnehmen(h0, v);
   // The slice is out: the layers above h0 lie v lower, so their tops count
   // from h0 + v in the heights of the tank before.
-  m_index = j + 1;
-  m_hoehe = h0 + v + Schichtliste[m_index].Anteil;
+  int32_t i = j + 1;
+  m_hoehe = h0 + v + Schichtliste[i].Anteil;
   const int32_t oben = obersteSchicht();
-  while (m_index < oben && Schichtliste[m_index].Temperatur < t && m_hoehe < hmax) {
-    ++m_index;
-    m_hoehe += Schichtliste[m_index].Anteil;
+  while (i < oben && Schichtliste[i].Temperatur < t && m_hoehe < hmax) {
+    ++i;
+    m_hoehe += Schichtliste[i].Anteil;
   }
+  setzeZeiger(i);
   // The slice settles on the layer reached, the first at least as warm as
   // it (where the mixing step merges the two), or at hmax when that layer
   // reaches above it.
   if (m_hoehe > hmax)
     Einschichten(v, hmax, t);
   else
-    Schichtliste.Einfuegen(m_index + 1, {v, t});
+    Schichtliste.Einfuegen(i + 1, {v, t});
 }
 
 double TStandardspeicher2::MittlereTemperatur(double a, double v) const {
@@ -236,24 +165,28 @@ void TStandardspeicher2::UmschichtenBegrenzt(int32_t j, double t, double v, doub
   if (j < 0) {
     ZeigerZuruecksetzen();
   } else {
-    m_index = j;
+    setzeZeiger(j);
     m_hoehe = h0;
   }
   Entnehmen(h0, v);
   // As in Umschichten: the layers above h0 count from h0 + v.
-  m_hoehe = h0 + v + Schichtliste[++m_index].Anteil;
+  int32_t i = zeigerIndex() + 1;
+  m_hoehe = h0 + v + Schichtliste[i].Anteil;
   const int32_t oben = obersteSchicht();
-  while (m_index < oben && (m_hoehe < hmin || (Schichtliste[m_index].Temperatur < t && m_hoehe < hmax))) {
-    ++m_index;
-    m_hoehe += Schichtliste[m_index].Anteil;
+  while (i < oben && (m_hoehe < hmin || (Schichtliste[i].Temperatur < t && m_hoehe < hmax))) {
+    ++i;
+    m_hoehe += Schichtliste[i].Anteil;
   }
+  setzeZeiger(i);
   if (m_hoehe > hmax)
     Einschichten(v, hmax, t);
   else
-    Schichtliste.Einfuegen(m_index + 1, {v, t});
+    Schichtliste.Einfuegen(i + 1, {v, t});
 }
 
-// Its parts below are inline: Mischen calls each once.
+// Its parts below are inline, as Mischen calls each once; the splitting,
+// which only tanks with conduction between their layers take, stays out of
+// line, so that it does not weigh on the code of the others.
 void TStandardspeicher2::Mischen() {
   if (Schichtleitung > mindestleitung) {
     teileSchichten();
@@ -265,15 +198,23 @@ void TStandardspeicher2::Mischen() {
 
 // Layers larger than 2.2 nominal sizes are cut into equal ones, so that heat
 // put into a part of the tank stays there; vanishing layers go first.
-inline void TStandardspeicher2::teileSchichten() {
+void TStandardspeicher2::teileSchichten() {
   const double z = Nennschichtdicke;
   const TSchicht* const anfang = &Schichtliste[0];
+  const auto bleibt = [z](const TSchicht& s) { return !(s.Anteil < winzig) && !(s.Anteil / z > teilfaktor); };
+  // The top dummy, taken as a layer, would be split with every nominal size
+  // below 1 / 2.2: then it ends the walk past the layers that stay, which
+  // need not look for the end of the list.
+  const bool dummyHaelt = !bleibt(Schichtliste[obersteSchicht() + 1]);
   int32_t i = 1;
   for (;;) {
     // Past the layers that stay as they are, with a pointer.
     const TSchicht* const letzte = anfang + obersteSchicht();
     const TSchicht* schicht = anfang + i;
-    while (schicht <= letzte && !(schicht->Anteil < winzig) && !(schicht->Anteil / z > teilfaktor)) ++schicht;
+    if (dummyHaelt)
+      while (bleibt(*schicht)) ++schicht;
+    else
+      while (schicht <= letzte && bleibt(*schicht)) ++schicht;
     if (schicht > letzte) return;
     i = static_cast<int32_t>(schicht - anfang);
     TSchicht& s = Schichtliste[i];
@@ -286,8 +227,7 @@ inline void TStandardspeicher2::teileSchichten() {
     }
     const int32_t teile = static_cast<int32_t>(std::trunc(s.Anteil / z));
     s.Anteil /= teile;
-    const TSchicht kopie = s;
-    for (int32_t k = 1; k < teile; ++k) Schichtliste.Einfuegen(i + 1, kopie);
+    Schichtliste.Vervielfache(i, teile);
     i += teile;
   }
 }
@@ -332,8 +272,27 @@ inline void TStandardspeicher2::verschmelzeSchichten() {
   TSchicht* const dummy = &Schichtliste[obersteSchicht() + 1];
   TSchicht* oben = erste;          // the top layer kept
   TSchicht* naechste = erste + 1;  // the first layer not yet looked at
+  // Past the layers that stay apart from the one below them: in place up to
+  // the first merge, moved down behind the top layer kept after it. The
+  // layer below is known not to be tiny (it stayed apart from its own lower
+  // neighbour), and its values are carried from one pair to the next.
+  const auto behalte = [&](auto verschieben) {
+    double ua = oben->Anteil, ut = oben->Temperatur;
+    while (naechste < dummy) {
+      const TSchicht s = *naechste;
+      if (s.Anteil < mindestanteil || ut > s.Temperatur || (ua < z && s.Temperatur < ut + toleranz)) return;
+      ++naechste;
+      ++oben;
+      if constexpr (verschieben) *oben = s;
+      ua = s.Anteil;
+      ut = s.Temperatur;
+    }
+  };
   // Up to the first merge the layers kept lie where they are.
-  while (naechste < dummy && !verschmelzen(*oben, *naechste)) oben = naechste++;
+  if (naechste < dummy && !verschmelzen(*oben, *naechste)) {
+    oben = naechste++;
+    behalte(std::false_type{});
+  }
   // Here the top layer kept takes in the next.
   while (naechste < dummy) {
     do nimmAuf(*oben, *naechste++);
@@ -347,7 +306,7 @@ inline void TStandardspeicher2::verschmelzeSchichten() {
     }
     if (naechste == dummy) break;
     *++oben = *naechste++;
-    while (naechste < dummy && !verschmelzen(*oben, *naechste)) *++oben = *naechste++;
+    behalte(std::true_type{});
   }
   *++oben = *dummy;
   Schichtliste.Kuerze(static_cast<int32_t>(oben - &Schichtliste[0]) + 1);
@@ -377,20 +336,22 @@ inline void TStandardspeicher2::verlusteUndFuehler(std::bool_constant<mitInnenta
   const double uaWand = UAWand, uaWandRel = UAWandRel;
   const double uaDeckel = UADeckel, uaDeckelRel = UADeckelRel;
   const int32_t oben = obersteSchicht();
-  const int32_t anzahlFuehler = AnzahlFuehler;
-  const double* const fuehlerhoehe = Fuehlertabelle.Hoehe.data();
-  double* const fuehlertemperatur = Fuehlertabelle.Temperatur.data();
+  // The sensors by pointers into their heights and temperatures: the next
+  // to read and the end.
+  const double* fuehlerhoehe = Fuehlertabelle.Hoehe.data();
+  const double* const hoehenende = fuehlerhoehe + AnzahlFuehler;
+  double* fuehlertemperatur = Fuehlertabelle.Temperatur.data();
+  double* const temperaturende = fuehlertemperatur + AnzahlFuehler;
   double verlust = 0;     // [W]
   double mittel = 0;      // [°C]
   double y = 0;           // running height at the layer's top [-]
   double hoeheUnten = 0;  // tank-in-tank: the height of the layer's bottom [-]
-  int32_t fuehler = 0;    // the next sensor to read
   // The height the next sensor reads at; NaN, which no height reaches, when
   // all are read.
-  const auto grenzeDes = [&](int32_t k) {
-    return k < anzahlFuehler ? fuehlerhoehe[k] : std::numeric_limits<double>::quiet_NaN();
+  const auto naechsteGrenze = [&] {
+    return fuehlerhoehe < hoehenende ? *fuehlerhoehe : std::numeric_limits<double>::quiet_NaN();
   };
-  double grenze = grenzeDes(0);
+  double grenze = naechsteGrenze();
   const auto mantel = [&](TSchicht& s) {
     y += s.Anteil;
     const double dt = s.Temperatur - ta;
@@ -417,12 +378,18 @@ inline void TStandardspeicher2::verlusteUndFuehler(std::bool_constant<mitInnenta
   const auto mittelUndFuehler = [&](const TSchicht& s, bool alle) {
     mittel += s.Anteil * s.Temperatur;
     if (alle) {
-      for (; fuehler < anzahlFuehler; ++fuehler) fuehlertemperatur[fuehler] = s.Temperatur;
+      // One by one: the few sensors left do not pay for the set-up of a
+      // vector loop, which the empty statement keeps the compiler from making.
+      for (; fuehlertemperatur < temperaturende; ++fuehlertemperatur) {
+        *fuehlertemperatur = s.Temperatur;
+        asm("");
+      }
       return;
     }
     while (y >= grenze) {
-      fuehlertemperatur[fuehler] = s.Temperatur;
-      grenze = grenzeDes(++fuehler);
+      *fuehlertemperatur++ = s.Temperatur;
+      ++fuehlerhoehe;
+      grenze = naechsteGrenze();
     }
   };
   if (oben >= 1) {

@@ -56,7 +56,7 @@ void TStandardspeicher2::rechne(const TSimZeit& zeit, void*) {
     } else if (mitWT2) {
       rechneWT2();
       // One layer back, so that an exchanger starting where the coil ends finds its layer.
-      if (m_index > 0) m_hoehe -= Schichtliste[m_index--].Anteil;
+      if (m_schicht > &Schichtliste[0]) m_hoehe -= (m_schicht--)->Anteil;
     } else if (Tankladung) {
       rechneTankladung();
     } else {
@@ -80,7 +80,10 @@ void TStandardspeicher2::rechne(const TSimZeit& zeit, void*) {
     Mischen();
     ruhendeAnschluesse();
     schreibeErgebnisse();
-    if (Pfade().Qualitaetsmodus) {
+    // The paths record through a reference of the step's own, which a step
+    // reaches without a call.
+    static const TPfade& pfade = Pfade();
+    if (pfade.Qualitaetsmodus) {
       pruefeSchichten();
       pruefeBilanz();
     }

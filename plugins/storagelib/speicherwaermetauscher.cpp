@@ -7,7 +7,9 @@
 // what the fluid loses. A layer of share s at temperature T holds
 // V 1000 s 4180 J/K.
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "plugins/storagelib/gegenstromwt.h"
 #include "plugins/storagelib/standardspeicher2.h"
@@ -16,6 +18,11 @@ namespace {
 
 constexpr double cpWasser = 4180.0;      // [J/(kg K)]
 constexpr double dichteWasser = 1000.0;  // [kg/m3]
+
+// Whether a flow is not 0, as `durchfluss != 0` (-0 is none, NaN is a flow),
+// told by its bits without the sign: the test of the step's walks that then
+// follows is one of an integer.
+bool fliesstDurch(double durchfluss) { return (std::bit_cast<uint64_t>(durchfluss) << 1) != 0; }
 
 // Part load of a coil: below a quarter of its nominal flow it transfers a
 // tenth of kA, up to the nominal flow linearly more, above it all.
@@ -29,8 +36,8 @@ double teillastfaktor(double durchfluss, double nenn) {
 
 // Loss of an exchanger's connection pipe, taken from the layer it starts at.
 // Inline: every exchanger takes two in each step.
-inline void TStandardspeicher2::rohrverlust(int32_t index, double koeffizient) {
-  TSchicht& s = Schichtliste[std::clamp(index, 1, obersteSchicht())];
+inline void TStandardspeicher2::rohrverlust(TSchicht* schicht, double koeffizient) {
+  TSchicht& s = *std::clamp(schicht, &Schichtliste[1], &Schichtliste[obersteSchicht()]);
   const double verlust = koeffizient * (s.Temperatur - TUmgebung);  // [W]
   Anschlussverlust += verlust;
   s.Temperatur -= Zeit->Schritt * verlust * 60 / (Volumen * dichteWasser * s.Anteil * cpWasser);
@@ -70,13 +77,13 @@ double TStandardspeicher2::scheibenmittel(int32_t ab, double v) const {
 void TStandardspeicher2::rechneWT1() {
   const double schritt = Zeit->Schritt;
   const double fluss = WT1.Durchfluss;
-  const bool fliesst = fluss != 0;
+  const bool fliesst = fliesstDurch(fluss);
   Schichtfinden(fliesst, WT1.UntereHoehe);
-  int32_t j = m_index + 1;
-  rohrverlust(std::max(m_index, 1), WT1.VerlustUnten);
+  int32_t j = zeigerIndex() + 1;
+  rohrverlust(m_schicht, WT1.VerlustUnten);
   Schichtfinden(fliesst, WT1.ObereHoehe);
-  int32_t k = m_index;
-  rohrverlust(k, WT1.VerlustOben);
+  int32_t k = zeigerIndex();
+  rohrverlust(m_schicht, WT1.VerlustOben);
   if (!fliesst) return;
 
   const double durchfluss = std::fabs(fluss);
@@ -139,12 +146,13 @@ void TStandardspeicher2::rechneWT1() {
 void TStandardspeicher2::rechneWT1Modell() {
   const double schritt = Zeit->Schritt;
   const double fluss = WT1.Durchfluss;
-  Schichtfinden(fluss != 0, WT1.UntereHoehe);
-  int32_t j = m_index + 1;
-  rohrverlust(std::max(m_index, 1), WT1.VerlustUnten);
-  Schichtfinden(fluss != 0, WT1.ObereHoehe);
-  int32_t k = m_index;
-  rohrverlust(k, WT1.VerlustOben);
+  const bool fliesst = fliesstDurch(fluss);
+  Schichtfinden(fliesst, WT1.UntereHoehe);
+  int32_t j = zeigerIndex() + 1;
+  rohrverlust(m_schicht, WT1.VerlustUnten);
+  Schichtfinden(fliesst, WT1.ObereHoehe);
+  int32_t k = zeigerIndex();
+  rohrverlust(m_schicht, WT1.VerlustOben);
   if (fluss <= 0) {
     WT1.Austritt = WT1.KorrigierterAustritt = 0;
     return;
@@ -210,17 +218,21 @@ void TStandardspeicher2::rechneWT1Modell() {
 // free convection, which grows with the temperature difference and the coil's
 // size.
 void TStandardspeicher2::rechneWT2() {
-  const double schritt = Zeit->Schritt;
-  const bool fliesst = WT2.Durchfluss != 0;
+  const bool fliesst = fliesstDurch(WT2.Durchfluss);
   Schichtfinden(fliesst, WT2.UntereHoehe);
-  const int32_t unten = m_index;
-  rohrverlust(std::max(unten, 1), WT2.VerlustUnten);
+  const int32_t unten = zeigerIndex();
+  rohrverlust(m_schicht, WT2.VerlustUnten);
   Schichtfinden(fliesst, WT2.ObereHoehe);
-  const int32_t oben = m_index;
-  rohrverlust(oben, WT2.VerlustOben);
+  const int32_t oben = zeigerIndex();
+  rohrverlust(m_schicht, WT2.VerlustOben);
   WT2.Waerme = 0;
-  if (!fliesst) return;
+  if (fliesst) rechneWT2Fluss(unten, oben);
+}
 
+// The flowing coil, with the layers at its ends. Out of line: the step
+// without flow, the common one, then needs no saved registers.
+void TStandardspeicher2::rechneWT2Fluss(int32_t unten, int32_t oben) {
+  const double schritt = Zeit->Schritt;
   const double durchfluss = std::fabs(WT2.Durchfluss);
   double geschoben = 0;  // [m3]
   for (size_t i = 0; i < static_cast<size_t>(AnzahlAnschluesse); ++i)
@@ -292,7 +304,7 @@ void TStandardspeicher2::rechneLanze() {
   const double schritt = Zeit->Schritt;
   const double beideRohre = WT2.VerlustUnten + WT2.VerlustOben;
   if (WT2.Durchfluss == 0) {
-    rohrverlust(1, beideRohre);
+    rohrverlust(&Schichtliste[1], beideRohre);
     WT2.Austritt = WT2.KorrigierterAustritt = Schichtliste[1].Temperatur;
     WT2.Waerme = 0;
     return;
@@ -306,7 +318,7 @@ void TStandardspeicher2::rechneLanze() {
   const double h = (WT2.Eintritt - unten) * GegenstromEffektivitaet(n, w);  // warming of the slice [K]
   const double austritt = WT2.Eintritt - w * h;
   if (WT2.Durchfluss < 0) {
-    rohrverlust(1, beideRohre);
+    rohrverlust(&Schichtliste[1], beideRohre);
     WT2.Austritt = WT2.KorrigierterAustritt = austritt;
     WT2.Waerme = 0;
     return;
@@ -329,7 +341,7 @@ void TStandardspeicher2::rechneLanzeModell() {
   const double schritt = Zeit->Schritt;
   const double beideRohre = WT2.VerlustUnten + WT2.VerlustOben;
   if (WT2.Durchfluss == 0) {
-    rohrverlust(1, beideRohre);
+    rohrverlust(&Schichtliste[1], beideRohre);
     WT2.Austritt = WT2.KorrigierterAustritt = WT2.Scheibentemperatur = Schichtliste[1].Temperatur;
     WT2.Waerme = 0;
     return;
@@ -353,7 +365,7 @@ void TStandardspeicher2::rechneLanzeModell() {
     austritt = WT2.Eintritt - (WT2.Eintritt - ts) * e * r;
   }
   if (WT2.Durchfluss < 0) {
-    rohrverlust(1, beideRohre);
+    rohrverlust(&Schichtliste[1], beideRohre);
     WT2.Austritt = WT2.KorrigierterAustritt = austritt;
     WT2.Waerme = 0;
     return;
@@ -439,19 +451,26 @@ void TStandardspeicher2::rechneTankladung() {
 // one layer (the lowest when it heats, the highest when it cools), where the
 // mixing step spreads it.
 void TStandardspeicher2::rechneWT3() {
-  const bool fliesst = WT3.Durchfluss != 0;
+  const bool fliesst = fliesstDurch(WT3.Durchfluss);
   Schichtfinden(fliesst, WT3.UntereHoehe);
-  const int32_t unten = m_index;
-  rohrverlust(std::max(unten, 1), WT3.VerlustUnten);
+  const int32_t unten = zeigerIndex();
+  TSchicht* const untereSchicht = std::max(m_schicht, &Schichtliste[1]);
+  rohrverlust(m_schicht, WT3.VerlustUnten);
   Schichtfinden(fliesst, WT3.ObereHoehe);
-  const int32_t oben = m_index;
-  rohrverlust(oben, WT3.VerlustOben);
-  const int32_t erste = std::clamp(unten + 1, 1, obersteSchicht());
+  const int32_t oben = zeigerIndex();
+  rohrverlust(m_schicht, WT3.VerlustOben);
   if (!fliesst) {
-    WT3.Austritt = WT3.KorrigierterAustritt = Schichtliste[std::max(unten, 1)].Temperatur;
+    WT3.Austritt = WT3.KorrigierterAustritt = untereSchicht->Temperatur;
     WT3.Waerme = 0;
     return;
   }
+  rechneWT3Fluss(unten, oben);
+}
+
+// The flowing further exchanger, with the layers at its ends. Out of line:
+// the step without flow, the common one, then needs no saved registers.
+void TStandardspeicher2::rechneWT3Fluss(int32_t unten, int32_t oben) {
+  const int32_t erste = std::clamp(unten + 1, 1, obersteSchicht());
   const double durchfluss = std::fabs(WT3.Durchfluss);
   double v = 0;
   double w = 0;
@@ -476,7 +495,7 @@ void TStandardspeicher2::rechneWT3() {
 void TStandardspeicher2::rechneHeizstab() {
   ZeigerZuruecksetzen();
   Schichtfinden(true, Heizstab.Hoehe);
-  TSchicht& s = Schichtliste[std::min(m_index + 1, obersteSchicht())];
+  TSchicht& s = Schichtliste[std::min(zeigerIndex() + 1, obersteSchicht())];
   s.Temperatur += Zeit->Schritt * Heizstab.Leistung * 60 / (Volumen * dichteWasser * s.Anteil * cpWasser);
 }
 
@@ -488,7 +507,7 @@ void TStandardspeicher2::rechneNachheizung() {
   Schichtfinden(true, Nachheizung.Hoehe);
   const double ziel = Nachheizung.Solltemperatur + 1.0;
   double geliefert = 0;  // [W]
-  for (int32_t i = m_index + 1; i <= obersteSchicht(); ++i) {
+  for (int32_t i = zeigerIndex() + 1; i <= obersteSchicht(); ++i) {
     TSchicht& s = Schichtliste[i];
     if (s.Anteil > 0 && s.Temperatur < ziel) {
       const double waermekapazitaet = Volumen * dichteWasser * s.Anteil * cpWasser;  // [J/K]

@@ -155,30 +155,6 @@ double TStandardspeicher2::Verlustrate() const {
 
 double TStandardspeicher2::Bereitschaftsverluste() const { return Verlustrate() * 45.0 * 24.0 * 3600.0; }
 
-// A step reports one mixed outlet temperature for all the water that left;
-// the connected component then takes that mix for the whole step although the
-// outlet warmed or cooled during it. The energy of that error is kept per
-// outlet and fed back as a correction of at most 9 K spread over 30 minutes
-// of flow, so that over many steps the outlets carry the energy that left.
-double TStandardspeicher2::Fehlerkorrektur(const TSimZeit& zeit, int32_t k, double q, double vorher, double neu) {
-  TKorrektur& eintrag = Korrekturspeicher[static_cast<size_t>(k - 1)];
-  if (std::fabs(vorher) < 1e-10) vorher = neu;
-  bool angefordert = false;
-  if (std::fabs(neu - vorher) > 10.0 && q != 0.0) {
-    pruefeFeinschritt(zeit);
-    angefordert = true;
-  }
-  if (q == 0.0) return neu;
-  const double w = q * dichteWasser * cpWasser / 3600.0;  // [Wh/K]
-  const double fehler = (neu - vorher) * w;               // [Wh]
-  const double korrektur = std::clamp(zeit.Schritt * (fehler + eintrag.Fehlerenergie) / w / 30.0, -9.0, 9.0);
-  eintrag.Fehlerenergie += fehler;
-  eintrag.Korrektur = korrektur;
-  const double inhalt = eintrag.Fehlerenergie * 3600.0 / Volumen / dichteWasser / cpWasser;  // [K]
-  if (std::fabs(inhalt) > 20.0 && !angefordert) pruefeFeinschritt(zeit);
-  return neu + korrektur;
-}
-
 void TStandardspeicher2::RundeAuf50(double& wert) {
   const double hunderte = std::trunc(wert / 100.0);
   const double rest = std::nearbyint((wert / 100.0 - hunderte) * 100.0);

@@ -24,7 +24,9 @@
 // exchanger models.
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <type_traits>
@@ -198,7 +200,8 @@ class TStandardspeicher2 : public TStdKomp {
   // Asks for one-minute steps when the outlet jumps by more than 10 K or the
   // error exceeds 20 K of tank content. A step without volume corrects
   // nothing.
-  double Fehlerkorrektur(const TSimZeit& zeit, int32_t k, double q, double vorher, double neu);
+  [[gnu::always_inline]] inline double Fehlerkorrektur(const TSimZeit& zeit, int32_t k, double q, double vorher,
+                                                       double neu);
 
   // Rounds to a multiple of 50: the last two digits become 0 up to 24, 50
   // from 25 to 74, 100 from 75 (the two digits rounded half to even first).
@@ -238,19 +241,22 @@ class TStandardspeicher2 : public TStdKomp {
   // Layer operations; heights relative, shares of the tank volume. A pass
   // over ascending heights starts with ZeigerZuruecksetzen.
   void ZeigerZuruecksetzen() {
-    m_index = 0;
+    m_schicht = &Schichtliste[0];
     m_hoehe = 0;
   }
   // Walks to height x; with `teilen` makes a layer boundary there, mixing
   // slivers of 0.0005 or less into the neighbours. The cursor then names the
   // layer below the boundary.
-  void Schichtfinden(bool teilen, double x);
+  [[gnu::always_inline]] void Schichtfinden(bool teilen, double x) {
+    laufeZu(x, false);
+    if (teilen) teileAmZeiger(x);
+  }
   // Inserts a layer (v, t) at height x. Heights of later calls keep
   // referring to the tank without the inserted layer.
-  void Einschichten(double v, double x, double t);
+  [[gnu::always_inline]] inline void Einschichten(double v, double x, double t);
   // Takes the share v from the layers directly above x and returns its mixed
   // temperature. Raises QuelException when less than v lies above x.
-  double Entnehmen(double x, double v);
+  [[gnu::always_inline]] inline double Entnehmen(double x, double v);
   // Temperature of the layer holding x; x >= 1 gives the top layer.
   double TemperaturInHoehe(double x);
   // Mean temperature of the slice of share v from height a upward; leaves
@@ -270,8 +276,9 @@ class TStandardspeicher2 : public TStdKomp {
   // After every step: splits large layers, conducts heat between neighbours
   // (only with Schichtleitung above 0.001), merges tiny, similar and inverted
   // layers, applies the mantle and end-face losses, reads the sensors and
-  // the mean temperature.
-  void Mischen();
+  // the mean temperature. Out of line, which leaves the compiler room to
+  // inline the other parts into the step.
+  [[gnu::noinline]] void Mischen();
   // The hot-water exchanger WT1 over the layers between its ends, with the
   // cursor reset: without Modell_4_2 (a flow of 0 leaves both outlets as
   // they were, a negative flow computes the outlet only) and with it (a flow
@@ -344,6 +351,7 @@ class TStandardspeicher2 : public TStdKomp {
   void einstroemen();
   void ausstroemen();
   void rechneWT2();
+  [[gnu::noinline]] void rechneWT2Fluss(int32_t unten, int32_t oben);
   void rechneLanze();
   void rechneLanzeModell();
   void rechneTankWT();
@@ -351,6 +359,7 @@ class TStandardspeicher2 : public TStdKomp {
   double korrigierterAustritt(int32_t k, const TWaermetauscher& wt, double austritt);
   void scheibe(double durchfluss, double grenze, double& v, double& w);
   void rechneWT3();
+  [[gnu::noinline]] void rechneWT3Fluss(int32_t unten, int32_t oben);
   void rechneHeizstab();
   void rechneNachheizung();
   void ruhendeAnschluesse();
@@ -361,12 +370,15 @@ class TStandardspeicher2 : public TStdKomp {
   bool istGemerkt(const std::string& text) const;
 
   // Layer helpers.
-  void laufeZu(double x, bool einschliesslich);
-  TSchicht abtrennen(double x);
+  // Inline where they are called: the exchangers call them twice each step.
+  [[gnu::always_inline]] inline void laufeZu(double x, bool einschliesslich);
+  void teileAmZeiger(double x);
+  [[noreturn, gnu::noinline, gnu::cold]] static void unterDemBoden();
+  [[gnu::always_inline]] inline TSchicht abtrennen(double x);
   [[gnu::noinline]] double entnimmDarueber(double v, double rest, double energie);
   double scheibenmittel(int32_t ab, double v) const;
-  void rohrverlust(int32_t index, double koeffizient);
-  void teileSchichten();
+  [[gnu::always_inline]] inline void rohrverlust(TSchicht* schicht, double koeffizient);
+  [[gnu::noinline]] void teileSchichten();
   void leiteWaerme();
   void verschmelzeSchichten();
   void verlusteUndFuehler();
@@ -389,8 +401,114 @@ class TStandardspeicher2 : public TStdKomp {
   };
   // The connections of the step that take water in, give it out, and rest.
   TAnschlussauswahl m_einstroemend, m_ausstroemend, m_ruhend;
-  int32_t m_index = 0;  // cursor: the current layer
+  // Cursor: the current layer, as a pointer into the list, which this tank,
+  // never copied, holds in place; and its index.
+  TSchicht* m_schicht = &Schichtliste[0];
+  int32_t zeigerIndex() const { return static_cast<int32_t>(m_schicht - &Schichtliste[0]); }
+  void setzeZeiger(int32_t index) { m_schicht = &Schichtliste[index]; }
   double m_hoehe = 0;   // cursor: running height at the top of the current layer [-]
   std::vector<std::string> m_rechenfehler;  // texts of the calculation errors this run kept
   bool m_anzeigefehlerGemeldet = false;     // the live display's failure has been logged
 };
+
+// Walks up to the layer holding x: the first whose running height reaches x
+// (einschliesslich false), or passes it (true). The walk never steps onto the
+// top dummy: rounding may leave the real layers' sum a hair below 1, and the
+// top real layer then counts as reaching the top. A height below the current
+// layer (an exchanger below the previous one) walks again from the bottom.
+inline void TStandardspeicher2::laufeZu(double x, bool einschliesslich) {
+  if (x < 0) unterDemBoden();
+  TSchicht* const anfang = &Schichtliste[0];
+  if (m_schicht > anfang && x < m_hoehe - m_schicht->Anteil) ZeigerZuruecksetzen();
+  // The cursor in locals while it walks: the compiler would store it back
+  // after every layer.
+  const TSchicht* const oben = anfang + obersteSchicht();
+  TSchicht* schicht = m_schicht;
+  double hoehe = m_hoehe;
+  if (einschliesslich)
+    while (schicht < oben && x >= hoehe) hoehe += (++schicht)->Anteil;
+  else
+    while (schicht < oben && x > hoehe) hoehe += (++schicht)->Anteil;
+  m_schicht = schicht;
+  m_hoehe = hoehe;
+}
+
+// Cuts the current layer at x and answers the part above x, which is no
+// longer in the list (share 0 when there is none); the cursor stays on the
+// part below, or on the layer below when nothing is left of it.
+inline TSchicht TStandardspeicher2::abtrennen(double x) {
+  TSchicht& aktuell = *m_schicht;
+  const double anteil = aktuell.Anteil;
+  const double temperatur = aktuell.Temperatur;
+  const double oberhalb = std::min(std::max(m_hoehe - x, 0.0), anteil);
+  aktuell.Anteil -= oberhalb;
+  if (aktuell.Anteil <= 0) {
+    Schichtliste.Entferne(zeigerIndex());
+    --m_schicht;
+  }
+  m_hoehe = x;
+  return {oberhalb, temperatur};
+}
+
+// The new layer and the part of the current one above x go in with one
+// shift of the layers above.
+inline void TStandardspeicher2::Einschichten(double v, double x, double t) {
+  laufeZu(x, false);
+  const TSchicht oberhalb = abtrennen(x);
+  if (oberhalb.Anteil > 0)
+    Schichtliste.Einfuegen(zeigerIndex() + 1, {v, t}, oberhalb);
+  else
+    Schichtliste.Einfuegen(zeigerIndex() + 1, {v, t});
+  ++m_schicht;
+}
+
+inline double TStandardspeicher2::Entnehmen(double x, double v) {
+  double rest = v;
+  double energie = 0;  // share times temperature [K]
+  if (x == 0) {
+    ZeigerZuruecksetzen();
+  } else {
+    laufeZu(x, false);
+    // The part of the current layer above x is the first the withdrawal
+    // takes from: a part taken whole is never put into the list.
+    const TSchicht oberhalb = abtrennen(x);
+    if (oberhalb.Anteil > 0) {
+      if (oberhalb.Anteil > rest) {
+        energie += rest * oberhalb.Temperatur;
+        const double temperatur = energie / v;
+        Schichtliste.Einfuegen(zeigerIndex() + 1, {oberhalb.Anteil - rest, oberhalb.Temperatur});
+        return temperatur;
+      }
+      energie += oberhalb.Anteil * oberhalb.Temperatur;
+      rest -= oberhalb.Anteil;
+    }
+  }
+  return entnimmDarueber(v, rest, energie);
+}
+
+// A step reports one mixed outlet temperature for all the water that left;
+// the connected component then takes that mix for the whole step although the
+// outlet warmed or cooled during it. The energy of that error is kept per
+// outlet and fed back as a correction of at most 9 K spread over 30 minutes
+// of flow, so that over many steps the outlets carry the energy that left.
+// Inline where it is called: every step corrects the outlets. Water counts
+// with 1000 kg/m3 and 4180 J/(kg K).
+inline double TStandardspeicher2::Fehlerkorrektur(const TSimZeit& zeit, int32_t k, double q, double vorher,
+                                                 double neu) {
+  TKorrektur& eintrag = Korrekturspeicher[static_cast<size_t>(k - 1)];
+  if (std::fabs(vorher) < 1e-10) vorher = neu;
+  if (q == 0.0) return neu;
+  bool angefordert = false;
+  if (std::fabs(neu - vorher) > 10.0) {
+    pruefeFeinschritt(zeit);
+    angefordert = true;
+  }
+  const double w = q * 1000.0 * 4180.0 / 3600.0;  // [Wh/K]
+  const double fehler = (neu - vorher) * w;        // [Wh]
+  const double korrektur = std::clamp(zeit.Schritt * (fehler + eintrag.Fehlerenergie) / w / 30.0, -9.0, 9.0);
+  eintrag.Fehlerenergie += fehler;
+  eintrag.Korrektur = korrektur;
+  const double inhalt = eintrag.Fehlerenergie * 3600.0 / Volumen / 1000.0 / 4180.0;  // [K]
+  if (std::fabs(inhalt) > 20.0 && !angefordert) pruefeFeinschritt(zeit);
+  return neu + korrektur;
+}

@@ -102,6 +102,36 @@ TEST(Schichtliste, TwoLayersGoInAsTwoInsertionsWould) {
   EXPECT_EQ(liste.Anzahl(), TSchichtliste::Kapazitaet);
 }
 
+// A layer made several lands as that many insertions of it would, also when
+// the list runs out of room on the way.
+TEST(Schichtliste, LayerMadeSeveralAsInsertionsWould) {
+  const auto liste = [](int32_t laenge) {
+    TSchichtliste l;
+    for (int32_t i = 0; i < laenge; ++i) l.Anhaengen({0.1 * (i + 1), static_cast<double>(i)});
+    return l;
+  };
+  for (const int32_t laenge : {4, TSchichtliste::Kapazitaet - 2}) {
+    TSchichtliste einzeln = liste(laenge), aufEinmal = liste(laenge);
+    const auto einfuegen = [](TSchichtliste& l) {
+      const TSchicht kopie = l[1];
+      for (int32_t k = 1; k < 4; ++k) l.Einfuegen(2, kopie);
+    };
+    const bool voll = laenge + 3 > TSchichtliste::Kapazitaet;
+    if (voll) {
+      EXPECT_THROW(einfuegen(einzeln), QuelException);
+      EXPECT_THROW(aufEinmal.Vervielfache(1, 4), QuelException);
+    } else {
+      einfuegen(einzeln);
+      aufEinmal.Vervielfache(1, 4);
+    }
+    ASSERT_EQ(aufEinmal.Anzahl(), einzeln.Anzahl()) << laenge;
+    for (int32_t i = 0; i < einzeln.Anzahl(); ++i) {
+      EXPECT_EQ(aufEinmal[i].Anteil, einzeln[i].Anteil) << laenge << " " << i;
+      EXPECT_EQ(aufEinmal[i].Temperatur, einzeln[i].Temperatur) << laenge << " " << i;
+    }
+  }
+}
+
 TEST_F(SchichtenTest, TemperatureAtHeightsAndTheTop) {
   speicher->SetzeSchichten(drei);
   speicher->ZeigerZuruecksetzen();
