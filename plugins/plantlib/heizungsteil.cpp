@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "foundation/kern/uebersetzung.h"
-#include "foundation/komponenten/komponentendetailbez.h"
 #include "foundation/komponenten/komponentenpuffer.h"
 #include "plugins/basis/bilanzpruefsatz.h"
 #include "plugins/basis/energiebilanz.h"
@@ -198,14 +197,7 @@ void PruefeHeizungsbilanz(TAbstractKomp& anlage, const TBrennstoffRecord& brenns
     satz.Kollektornutzungsgrad = wert("Nutz Koll");
     PruefeSpeicherbilanz(satz, wert, brennstoff);
     satz.Solarwaerme = wert("E Solar WW") + wert("E Solar Hzg");
-    satz.Heizwaermebedarf = wert("E-Heiz");
-    satz.Heizkreisenergie = wert("E-HK HT") + wert("E-HK NT");
-    for (auto [i, detail] : {std::pair{size_t{1}, "S"}, std::pair{size_t{2}, "P"}}) {
-      satz.Speicherverluste[i] = wert(KomponentenBezeichnung("WV-SP", detail, 0));
-      satz.Inhaltsaenderung[i] = wert(KomponentenBezeichnung("E-SP Inhalt", detail, 0));
-    }
-    SchliesseSpeicherbilanz(satz);
-    satz.Deckungsanteil = wert("Deckung Ges.");
+    SchliesseHeizspeicherbilanz(satz, wert);
   });
 }
 

@@ -7,7 +7,6 @@
 
 #include "foundation/anlagen/anlagentypen.h"
 #include "foundation/kern/uebersetzung.h"
-#include "foundation/komponenten/komponentendetailbez.h"
 #include "plugins/basis/bilanzpruefsatz.h"
 #include "plugins/basis/pluginfunktionen.h"
 #include "plugins/collectorlib/solarkreis.h"
@@ -75,14 +74,7 @@ void PruefePufferbilanz(TAbstractKomp& anlage, TAbstractKomp* solarkreis, const 
     satz.Kollektorkreiswaerme = wert("E-Solar");
     satz.Kollektornutzungsgrad = wert("Nutz Koll");
     PruefeSpeicherbilanz(satz, wert, brennstoff);
-    satz.Heizwaermebedarf = wert("E-Heiz");
-    satz.Heizkreisenergie = wert("E-HK HT") + wert("E-HK NT");
-    for (auto [i, detail] : {std::pair{size_t{1}, "S"}, std::pair{size_t{2}, "P"}}) {
-      satz.Speicherverluste[i] = wert(KomponentenBezeichnung("WV-SP", detail, 0));
-      satz.Inhaltsaenderung[i] = wert(KomponentenBezeichnung("E-SP Inhalt", detail, 0));
-    }
-    SchliesseSpeicherbilanz(satz);
-    satz.Deckungsanteil = wert("Deckung Ges.");
+    SchliesseHeizspeicherbilanz(satz, wert);
   });
 }
 

@@ -277,6 +277,10 @@ void SchliesseSpeicherbilanz(Bilanzpruefsatz& satz);
 // (nothing without one) cleared and named after the system, the tree's
 // results copied, and `pruefe` filling the record from their annual values.
 using TBilanzwert = std::function<double(const std::string&)>;
+// The close of a heating system's check: the heat demand, the heating
+// circuits' heat and the losses and content changes of the solar store ("S")
+// and the buffer ("P"), then the sums and the solar fraction.
+void SchliesseHeizspeicherbilanz(Bilanzpruefsatz& satz, const TBilanzwert& wert);
 void PruefeAnlagenbilanz(TAbstractKomp& anlage, void* daten,
                          const std::function<void(Bilanzpruefsatz&, const TBilanzwert&)>& pruefe);
 

@@ -137,6 +137,17 @@ void SchliesseSpeicherbilanz(Bilanzpruefsatz& satz) {
   satz.RelativeDifferenz = satz.EnergieEin != 0.0 ? satz.Differenz / satz.EnergieEin : 0.0;
 }
 
+void SchliesseHeizspeicherbilanz(Bilanzpruefsatz& satz, const TBilanzwert& wert) {
+  satz.Heizwaermebedarf = wert("E-Heiz");
+  satz.Heizkreisenergie = wert("E-HK HT") + wert("E-HK NT");
+  for (auto [i, detail] : {std::pair{size_t{1}, "S"}, std::pair{size_t{2}, "P"}}) {
+    satz.Speicherverluste[i] = wert(KomponentenBezeichnung("WV-SP", detail, 0));
+    satz.Inhaltsaenderung[i] = wert(KomponentenBezeichnung("E-SP Inhalt", detail, 0));
+  }
+  SchliesseSpeicherbilanz(satz);
+  satz.Deckungsanteil = wert("Deckung Ges.");
+}
+
 std::string NameMitDetail(TAbstractKomp& komponente, const std::string& kurzname) {
   std::string schluessel;
   komponente.getDetailschluessel(schluessel);
