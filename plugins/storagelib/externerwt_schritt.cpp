@@ -38,27 +38,32 @@ struct TVersuch {
 // bisection: a trial at least `spiel` below the target has only trials
 // below the target before it, so the bisection passes over them, and only
 // the trials from there to the first above the target are walked, as a rule
-// none. A trial that is no finite number voids that reasoning: then the
-// walk starts at index 0.
+// none. The bisection tries the index `vermutet` and its neighbour first,
+// which finds the trial in two when it is that index (the last step's, as a
+// rule); the index found does not depend on it. A trial that is no finite
+// number voids that reasoning: then the walk starts at index 0.
 template <class Versuchsfunktion>
-int32_t ersteUeberschreitung(const Versuchsfunktion& versuch, double ziel, double spiel, TVersuch& vorher,
-                             TVersuch& treffer) {
+int32_t ersteUeberschreitung(const Versuchsfunktion& versuch, double ziel, double spiel, int32_t vermutet,
+                             TVersuch& vorher, TVersuch& treffer) {
   // unten - 1 lies at least `spiel` below the target (or is none), oben
   // above ziel - spiel (or is none).
   int32_t unten = 0, oben = Versuche + 1;
   TVersuch amOberenEnde;
   bool halbiert = std::isfinite(spiel);
-  while (halbiert && unten < oben) {
-    const int32_t mitte = (unten + oben) / 2;
+  int32_t probe = std::clamp(vermutet, 0, Versuche);
+  for (int32_t proben = 0; halbiert && unten < oben; ++proben) {
+    const int32_t mitte = proben < 2 && probe >= unten && probe < oben ? probe : (unten + oben) / 2;
     const TVersuch v = versuch(mitte);
     if (!std::isfinite(v.Temperatur)) {
       halbiert = false;
     } else if (v.Temperatur > ziel - spiel) {
       oben = mitte;
       amOberenEnde = v;
+      probe = mitte - 1;
     } else {
       unten = mitte + 1;
       vorher = v;
+      probe = mitte + 1;
     }
   }
   if (!halbiert) unten = 0;
@@ -228,7 +233,8 @@ void TexternerWT::sekundaerstrom(const TSimZeit& zeit, TexternerWTSchritt& s) {
 // secondary flow (down to 1/100 or up to 100 times it); the first of 101
 // trial flows that overshoots is interpolated with the one before. When
 // none does, the largest is taken. The outlet rises with the primary flow,
-// so the first that overshoots is found by bisection (ersteUeberschreitung).
+// so the first that overshoots is found by bisection (ersteUeberschreitung),
+// starting at the last step's.
 void TexternerWT::primaerstrom(TexternerWTSchritt& s) {
   TMisch = s.TPrimEin;
   if (!(s.WpSekundaer > 0) || s.TSekAus == s.TSekEin || s.TPrimEin < s.TSekEin) {
@@ -250,7 +256,8 @@ void TexternerWT::primaerstrom(TexternerWTSchritt& s) {
   // temperatures; the margin is a million times that.
   const double spiel = 1e-9 * (std::fabs(tSekEin) + hub);
   TVersuch vorher, treffer;
-  const int32_t i = ersteUeberschreitung(versuch, ziel, spiel, vorher, treffer);
+  const int32_t i = ersteUeberschreitung(versuch, ziel, spiel, m_letzterVersuch, vorher, treffer);
+  m_letzterVersuch = i;
   const double wp = i <= Versuche ? treffer.Strom : vorher.Strom;  // the last trial walked
   s.WpPrimaer = 0.0;
   if (i <= Versuche) {
