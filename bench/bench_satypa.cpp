@@ -460,7 +460,7 @@ BENCHMARK(BM_SAElektroOWJahr)->Unit(benchmark::kMillisecond);
 // demand, heating circuit and boiler), beside the type-A year
 // (callgrind-satypa counts it with BM_SAPufferspeicherJahr). It needs some
 // 2.2 times the type-A year's instructions (1,490 million a year against
-// 692 million; the bundled examples 1,491 against 660 million,
+// 692 million; the bundled examples 1,485 against 660 million,
 // bench/beispieljahre). Of its year 46 % go to the general tank's step
 // (40 % in its layered model), 16 % to the year loop's summing and writing
 // of the results, 10 % to the solar circuit, 10 % to the fresh-water
