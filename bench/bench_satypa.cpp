@@ -459,12 +459,15 @@ BENCHMARK(BM_SAElektroOWJahr)->Unit(benchmark::kMillisecond);
 // solar circuit of one loop, the general tank, the fresh-water station, heat
 // demand, heating circuit and boiler), beside the type-A year
 // (callgrind-satypa counts it with BM_SAPufferspeicherJahr). It needs some
-// 5.3 times the type-A example's instructions (3,730 million a year against
-// 707 million, bench/beispieljahre): 57 % of its year go to the station's
-// exchanger, whose search of the primary flow evaluates the counter-flow
-// effectiveness some 1,630 million instructions' worth, 21 % to the general
-// tank's step, and the year loop's summing and writing of the results takes
-// about 9 %.
+// 2.2 times the type-A year's instructions (1,490 million a year against
+// 692 million; the bundled examples 1,485 against 660 million,
+// bench/beispieljahre). Of its year 46 % go to the general tank's step
+// (40 % in its layered model), 16 % to the year loop's summing and writing
+// of the results, 10 % to the solar circuit, 10 % to the fresh-water
+// station (7 % its exchanger, whose search of the primary flow tries as a
+// rule two trial flows: where the last step's search ended and the one
+// below) and 5 % to the copies of the step state for the passes that may
+// be refined.
 void BM_SAPufferspeicherJahr(benchmark::State& state) {
   const auto einKreis = [](TAbstractKomp& a) {
     for (int i = 1; i < 6; ++i) static_cast<TStdSA&>(a).kollektorkreisentfernen();

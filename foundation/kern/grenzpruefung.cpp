@@ -8,17 +8,19 @@
 
 namespace {
 
-double aufGrenze(bool zeigen, const std::string& bezeichnung, double grenze) {
-  if (zeigen) ZeigeNachricht(bezeichnung + ZahlText(grenze));
+// The models call it in their steps without showing anything: the text is
+// translated only when it is shown.
+double aufGrenze(bool zeigen, const char* bezeichnung, double grenze) {
+  if (zeigen) ZeigeNachricht(_(bezeichnung) + ZahlText(grenze));
   return grenze;
 }
 
 }  // namespace
 
 double PruefeMinimum(bool zeigen, double minimum, double wert) {
-  return wert >= minimum ? wert : aufGrenze(zeigen, _("Minimum = "), minimum);
+  return wert >= minimum ? wert : aufGrenze(zeigen, N_("Minimum = "), minimum);
 }
 
 double PruefeMaximum(bool zeigen, double maximum, double wert) {
-  return wert <= maximum ? wert : aufGrenze(zeigen, _("Maximum = "), maximum);
+  return wert <= maximum ? wert : aufGrenze(zeigen, N_("Maximum = "), maximum);
 }

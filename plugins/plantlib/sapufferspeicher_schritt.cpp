@@ -1,5 +1,5 @@
 // The step of the buffer-store system with system controller: weather,
-// heat demand, station, heating circuit, solar circuit, store, then the
+// heat demand, solar circuit, station, heating circuit, store, then the
 // controller's decision for the boiler and the six results.
 #include <exception>
 
@@ -47,15 +47,10 @@ void TSAPufferspeicher::minutenschritt(const TSimZeit& zeit) {
   Wetterkomponente->rechne(zeit, m_schritt.Wetter.data());
   heizwaerme->rechne(zeit, &m_schritt.Heizbedarf);
 
-  TWWStationSchritt& station = m_schritt.Station;
-  station.Vorlauftemperatur = s.TWWVorlauf;
-  FWstation->rechne(zeit, &station);
-
-  double heizungsruecklauf = 0.0;
-  rechneHeizkreis(zeit, heizungsruecklauf);
-
-  // The solar heat counts against the return the circuit was handed: the
-  // store's from its previous step.
+  // The solar circuit reads nothing of this step's station and heating
+  // circuit, so it runs first: a pass it asks to refine is thrown away
+  // before they are computed. The solar heat counts against the return the
+  // circuit was handed: the store's from its previous step.
   kreis.TRaum = raum;
   kreis.TReferenz = s.TKollEinAus;
   kreis.TRuecklauf = s.TBelRuecklauf;
@@ -65,6 +60,13 @@ void TSAPufferspeicher::minutenschritt(const TSimZeit& zeit) {
   Solarkreis->rechne(zeit, &kreis);
   if (FeinschrittAngefordert()) return;
   const bool pumpe = kreis.Massenstrom > 0.0;
+
+  TWWStationSchritt& station = m_schritt.Station;
+  station.Vorlauftemperatur = s.TWWVorlauf;
+  FWstation->rechne(zeit, &station);
+
+  double heizungsruecklauf = 0.0;
+  rechneHeizkreis(zeit, heizungsruecklauf);
 
   const Heizkreisschnittstelle& h = m_schritt.Heizkreis;
   s.TUmgebung = raum;

@@ -165,6 +165,9 @@ class TexternerWT : public TStdKomp {
   std::unique_ptr<TBild> m_arbeitsbild;
   bool m_zeichenfehlerGemeldet = false;
   TGegenstromMerker m_effektivitaet;  // of the fixed-flow step, whose flows and kA mostly stay
+  // The trial the last primary-flow search found: where the next one looks
+  // first. Its result does not depend on it, so it is no step state.
+  int32_t m_letzterVersuch = 0;
 
  private:
   // The modes of a step; each leaves the step's outlets and flows in s.

@@ -3,6 +3,7 @@
 #include "plugins/storagelib/externerwt.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "foundation/kern/fehler.h"
 #include "foundation/kern/meldungen.h"
@@ -21,6 +22,60 @@ constexpr int32_t Versuche = 100;  // trial flows of a search: 0 .. 100
 double sekundaereEffektivitaet(double wp, double ws, double kA) {
   if (ws <= 0) return kA > 0 ? 1.0 : 0.0;
   return GegenstromEffektivitaet(kA / wp, wp / ws) * wp / ws;
+}
+
+// One trial flow of a search and the secondary outlet it gives.
+struct TVersuch {
+  double Strom = 0;       // [W/K]
+  double Temperatur = 0;  // [°C]
+};
+
+// Of the trials 0 .. Versuche (`versuch(i)`), whose temperatures rise with
+// the index up to rounding errors below `spiel` [K], the first above `ziel`:
+// its index (Versuche + 1 when none is), the trial itself in `treffer` and
+// the one before it in `vorher` (the last trial when none is above). These
+// are the very trials that a walk from index 0 finds, at the cost of a
+// bisection: a trial at least `spiel` below the target has only trials
+// below the target before it, so the bisection passes over them, and only
+// the trials from there to the first above the target are walked, as a rule
+// none. The bisection tries the index `vermutet` and its neighbour first,
+// which finds the trial in two when it is that index (the last step's, as a
+// rule); the index found does not depend on it. A trial that is no finite
+// number voids that reasoning: then the walk starts at index 0.
+template <class Versuchsfunktion>
+int32_t ersteUeberschreitung(const Versuchsfunktion& versuch, double ziel, double spiel, int32_t vermutet,
+                             TVersuch& vorher, TVersuch& treffer) {
+  // unten - 1 lies at least `spiel` below the target (or is none), oben
+  // above ziel - spiel (or is none).
+  int32_t unten = 0, oben = Versuche + 1;
+  TVersuch amOberenEnde;
+  bool halbiert = std::isfinite(spiel);
+  int32_t probe = std::clamp(vermutet, 0, Versuche);
+  for (int32_t proben = 0; halbiert && unten < oben; ++proben) {
+    const int32_t mitte = proben < 2 && probe >= unten && probe < oben ? probe : (unten + oben) / 2;
+    const TVersuch v = versuch(mitte);
+    if (!std::isfinite(v.Temperatur)) {
+      halbiert = false;
+    } else if (v.Temperatur > ziel - spiel) {
+      oben = mitte;
+      amOberenEnde = v;
+      probe = mitte - 1;
+    } else {
+      unten = mitte + 1;
+      vorher = v;
+      probe = mitte + 1;
+    }
+  }
+  if (!halbiert) unten = 0;
+  for (int32_t i = unten; i <= Versuche; ++i) {
+    const TVersuch v = halbiert && i == oben ? amOberenEnde : versuch(i);
+    if (v.Temperatur > ziel) {
+      treffer = v;
+      return i;
+    }
+    vorher = v;
+  }
+  return Versuche + 1;
 }
 
 }  // namespace
@@ -177,7 +232,9 @@ void TexternerWT::sekundaerstrom(const TSimZeit& zeit, TexternerWTSchritt& s) {
 // trial at equal flows chooses whether to search below or above the
 // secondary flow (down to 1/100 or up to 100 times it); the first of 101
 // trial flows that overshoots is interpolated with the one before. When
-// none does, the largest is taken.
+// none does, the largest is taken. The outlet rises with the primary flow,
+// so the first that overshoots is found by bisection (ersteUeberschreitung),
+// starting at the last step's.
 void TexternerWT::primaerstrom(TexternerWTSchritt& s) {
   TMisch = s.TPrimEin;
   if (!(s.WpSekundaer > 0) || s.TSekAus == s.TSekEin || s.TPrimEin < s.TSekEin) {
@@ -185,28 +242,32 @@ void TexternerWT::primaerstrom(TexternerWTSchritt& s) {
     s.WpPrimaer = 0.0;
     return;
   }
-  const double ws = s.WpSekundaer;
-  const double hub = s.TPrimEin - s.TSekEin;  // [K]
+  const double ws = s.WpSekundaer, tSekEin = s.TSekEin, ziel = s.TSekAus;
+  const double hub = s.TPrimEin - tSekEin;  // [K]
   const double n = kA / ws;
-  const double tGleich = s.TSekEin + hub * n / (n + 1.0);
-  const double unten = tGleich > s.TSekAus ? ws / 100.0 : ws;
-  const double oben = tGleich > s.TSekAus ? ws : 100.0 * ws;
-
-  double wpVorher = ws, tVorher = tGleich, wp = oben;
+  const double tGleich = tSekEin + hub * n / (n + 1.0);
+  const double unten = tGleich > ziel ? ws / 100.0 : ws;
+  const double oben = tGleich > ziel ? ws : 100.0 * ws;
+  const auto versuch = [&](int32_t i) {
+    const double wp = unten + i / static_cast<double>(Versuche) * (oben - unten);
+    return TVersuch{wp, tSekEin + hub * wp / ws * GegenstromEffektivitaet(kA / wp, wp / ws)};
+  };
+  // The outlet is computed to a few units in the last place of the
+  // temperatures; the margin is a million times that.
+  const double spiel = 1e-9 * (std::fabs(tSekEin) + hub);
+  TVersuch vorher, treffer;
+  const int32_t i = ersteUeberschreitung(versuch, ziel, spiel, m_letzterVersuch, vorher, treffer);
+  m_letzterVersuch = i;
+  const double wp = i <= Versuche ? treffer.Strom : vorher.Strom;  // the last trial walked
   s.WpPrimaer = 0.0;
-  for (int32_t i = 0; i <= Versuche; ++i) {
-    wp = unten + i / static_cast<double>(Versuche) * (oben - unten);
-    const double t = s.TSekEin + hub * wp / ws * GegenstromEffektivitaet(kA / wp, wp / ws);
-    if (t > s.TSekAus) {
-      s.WpPrimaer = wp;
-      if (i > 0 && t != tVorher) s.WpPrimaer = wpVorher + (wp - wpVorher) * (s.TSekAus - tVorher) / (t - tVorher);
-      break;
-    }
-    wpVorher = wp;
-    tVorher = t;
+  if (i <= Versuche) {
+    s.WpPrimaer = wp;
+    if (i > 0 && treffer.Temperatur != vorher.Temperatur)
+      s.WpPrimaer = vorher.Strom + (wp - vorher.Strom) * (ziel - vorher.Temperatur) /
+                                       (treffer.Temperatur - vorher.Temperatur);
   }
   if (s.WpPrimaer == 0.0) s.WpPrimaer = wp;
-  s.TPrimAus = s.TPrimEin - (s.TSekAus - s.TSekEin) * ws / s.WpPrimaer;
+  s.TPrimAus = s.TPrimEin - (ziel - tSekEin) * ws / s.WpPrimaer;
 }
 
 // Temperatures are recorded as step minutes x temperature over step

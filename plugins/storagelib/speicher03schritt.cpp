@@ -330,7 +330,9 @@ void TSpeicher03::vorbereiten(const TSimZeit& zeit, TSpeicher03Schritt& s) {
 
   for (const TDienst* d : {&DienstWW, &DienstHzg, &DienstPW}) entladen(*d, s, vol(s.*(d->m)));
 
-  for (int32_t i = 0; i < AnzahlAnschluesse; ++i) Anschlusstabelle.Volumen[static_cast<size_t>(i)] /= AnzahlSpeicher;
+  // Each tank of the row takes its share; a single tank (as a rule) all, v / 1 being v.
+  if (AnzahlSpeicher > 1)
+    for (int32_t i = 0; i < AnzahlAnschluesse; ++i) Anschlusstabelle.Volumen[static_cast<size_t>(i)] /= AnzahlSpeicher;
 }
 
 void TSpeicher03::entladen(const TDienst& d, TSpeicher03Schritt& s, double v) {

@@ -198,6 +198,48 @@ TEST_F(ExternerWTTest, PrimaryFlowModeFindsTheFlowForTheWantedOutlet) {
   }
 }
 
+// The flow the documented search gives: the first of the 101 trial flows
+// whose secondary outlet overshoots, interpolated with the one before; the
+// largest when none does.
+double ErsteUeberschreitendeVersuchsstroemung(double kA, double ws, double tpe, double tse, double tsa) {
+  const double n = kA / ws;
+  const double tGleich = tse + (tpe - tse) * n / (n + 1.0);
+  const double unten = tGleich > tsa ? ws / 100.0 : ws, oben = tGleich > tsa ? ws : 100.0 * ws;
+  double wpVorher = 0, tVorher = 0, wp = 0;
+  for (int i = 0; i <= 100; ++i) {
+    wp = unten + i / 100.0 * (oben - unten);
+    const double t = tse + (tpe - tse) * wp / ws * GegenstromEffektivitaet(kA / wp, wp / ws);
+    if (t > tsa) return i > 0 && t != tVorher ? wpVorher + (wp - wpVorher) * (tsa - tVorher) / (t - tVorher) : wp;
+    wpVorher = wp;
+    tVorher = t;
+  }
+  return wp;
+}
+
+// The search looks first where the last step's found its flow; whatever
+// the steps before, each finds the very flow of the documented walk.
+TEST_F(ExternerWTTest, PrimaryFlowModeFindsTheWalksFlowWhateverTheStepsBefore) {
+  struct Fall {
+    double ws, tpe, tse, tsa;
+  };
+  const Fall faelle[] = {
+      {c, 70, 10, 25},        {c, 70, 10, 25.001},  {c, 70, 10, 50},    {0.05 * c, 62, 45, 59},
+      {0.3 * c, 62, 12, 59},  {0.3 * c, 75, 12, 60}, {c, 70, 10, 69.99}, {c, 70, 10, 10.01},
+      {0.01 * c, 61, 50, 58}, {10 * c, 65, 10, 60},
+  };
+  starte(2000);
+  for (int runde = 0; runde < 2; ++runde) {
+    for (size_t k = 0; k < std::size(faelle); ++k) {
+      const Fall& f = faelle[runde == 0 ? k : std::size(faelle) - 1 - k];
+      SCOPED_TRACE(testing::Message() << "round " << runde << ", case " << k);
+      TexternerWTSchritt s{0, f.ws, ModusPrimaerstrom, f.tpe, 0, f.tse, f.tsa};
+      rechne(s);
+      EXPECT_EQ(s.WpPrimaer, ErsteUeberschreitendeVersuchsstroemung(2000, f.ws, f.tpe, f.tse, f.tsa));
+      EXPECT_EQ(s.TPrimAus, f.tpe - (f.tsa - f.tse) * f.ws / s.WpPrimaer);
+    }
+  }
+}
+
 TEST_F(ExternerWTTest, SecondaryFlowModeCarriesTheGivenPrimaryHeat) {
   struct Fall {
     const char* name;
