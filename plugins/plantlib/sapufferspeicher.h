@@ -13,7 +13,9 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <span>
 #include <string>
@@ -47,8 +49,8 @@ struct TSAPufferspeicherdata {
   uint8_t Heizzweig2;  // the second one
   uint8_t Merker16;    // set by the defaults, read by nobody
   uint8_t Reserve17[19];
-  uint8_t WWVorrang;         // hot-water priority: no heating while the station draws
-  uint8_t Basisoptionen[4];  // kept for the buffer systems' files
+  uint8_t WWVorrang;              // hot-water priority: no heating while the station draws
+  uint8_t Basisoptionen[4];       // kept for the buffer systems' files
   TSystemregelungRec Steuersatz;  // the system controller's settings
   uint8_t ZirkWT;                 // the station serves the circulation by its own exchanger (three connections only)
   uint8_t Reserve302[2];
@@ -91,6 +93,23 @@ inline constexpr std::array<TPlatzregel, 7> SAPufferspeicherPlaetze = {{
 // `daten`, edits it and answers the dialog's result in `code`.
 inline constexpr const char* DialogSAPufferspeicher = "TDLG_SAPufferspeicher";
 inline constexpr const char* DialogSystemregelung = "TCorvellSystemregelungDLG";
+
+// The controller's dialog on a copy of the controller record at `satz` (its
+// bytes in a parameter block, where it is not aligned); OK takes the record
+// back and sets the system's run up again in full. Through the component
+// interface only, so that the system dialog's library calls it too. Answers
+// the dialog's result (2 without a dialog).
+inline int32_t ZeigeSystemregelung(TAbstractKomp& anlage, uint8_t* satz) {
+  TSystemregelungRec kopie;
+  std::memcpy(&kopie, satz, sizeof kopie);
+  int32_t code = -10;
+  if (!OeffneKomponentendialog(DialogSystemregelung, anlage, code, &kopie)) return code;
+  if (code == 1) {
+    std::memcpy(satz, &kopie, sizeof kopie);
+    anlage.initrechne(true, nullptr);
+  }
+  return code;
+}
 
 class TSAPufferspeicher : public TSolarkreisanlage<TStdSA> {
  public:
@@ -161,17 +180,11 @@ class TSAPufferspeicher : public TSolarkreisanlage<TStdSA> {
   std::span<const TPlatzregel> Platzregeln() const override;
 
   // The controller's dialog on a copy of the settings; OK takes them back
-  // and sets the run up again. Inline, so that the system dialog's library
-  // reaches it too. Answers the dialog's result (2 without a dialog).
+  // and sets the run up again. Answers the dialog's result (2 without a
+  // dialog).
   int32_t showregeldialog() {
-    TSystemregelungRec kopie = m_parameter.Steuersatz;
-    int32_t code = -10;
-    if (!OeffneKomponentendialog(DialogSystemregelung, *this, code, &kopie)) return code;
-    if (code == 1) {
-      m_parameter.Steuersatz = kopie;
-      initrechne(true, nullptr);
-    }
-    return code;
+    return ZeigeSystemregelung(*this,
+                               reinterpret_cast<uint8_t*>(&m_parameter) + offsetof(TSAPufferspeicherdata, Steuersatz));
   }
 
   TSAPufferspeicherdata& Parameter() { return m_parameter; }

@@ -29,8 +29,7 @@ TDLG_SAPufferspeicher::TDLG_SAPufferspeicher(QWidget* eltern) : TPufferanlageDlg
   setObjectName(QStringLiteral("TDLG_SAPufferspeicher"));
   setWindowTitle(QStringLiteral("DLG_SAPufferspeicher"));
 
-  CBTWWstationMitZirkWT =
-      Benannt(new QCheckBox(QtText(_("TWW-Station mit Zirk-WT"))), "CBTWWstationMitZirkWT");
+  CBTWWstationMitZirkWT = Benannt(new QCheckBox(QtText(_("TWW-Station mit Zirk-WT"))), "CBTWWstationMitZirkWT");
   CBTWWstationMitZirkWT->hide();
   fuegeParameterHinzu(CBTWWstationMitZirkWT);
 
@@ -45,17 +44,19 @@ TDLG_SAPufferspeicher::TDLG_SAPufferspeicher(QWidget* eltern) : TPufferanlageDlg
   connect(AdvGlowButton1, &QPushButton::clicked, this, [this] { AdvGlowButton1Click(); });
 }
 
-TSAPufferspeicher* TDLG_SAPufferspeicher::pufferanlage() const {
+TSAPufferspeicherdata* TDLG_SAPufferspeicher::block() const {
   // The dialog opens only on the systems of this block (the system and the
-  // one with three connections built on it).
-  if (parameterblock().size() != sizeof(TSAPufferspeicherdata)) return nullptr;
-  return static_cast<TSAPufferspeicher*>(Anlage());
+  // one with three connections built on it); the system is reached through
+  // its block and the component interface alone.
+  const std::span<uint8_t> bytes = parameterblock();
+  if (bytes.size() != sizeof(TSAPufferspeicherdata)) return nullptr;
+  return reinterpret_cast<TSAPufferspeicherdata*>(bytes.data());
 }
 
 bool TDLG_SAPufferspeicher::mitZirkWT() const {
   std::string klasse;
   if (m_komponente != nullptr) m_komponente->getKlassenname(klasse);
-  return GleichOhneGross(klasse, KlasseDreiAnbindungen) && pufferanlage() != nullptr;
+  return GleichOhneGross(klasse, KlasseDreiAnbindungen) && block() != nullptr;
 }
 
 void TDLG_SAPufferspeicher::FormShow() {
@@ -65,14 +66,14 @@ void TDLG_SAPufferspeicher::FormShow() {
 
 void TDLG_SAPufferspeicher::setdata() {
   TPufferanlageDlg::setdata();
-  if (mitZirkWT()) CBTWWstationMitZirkWT->setChecked(pufferanlage()->Parameter().ZirkWT != 0);
+  if (mitZirkWT()) CBTWWstationMitZirkWT->setChecked(block()->ZirkWT != 0);
 }
 
 void TDLG_SAPufferspeicher::getdata() {
   TPufferanlageDlg::getdata();
   if (!mitZirkWT()) return;
   // As the priority: a stored byte the box shows unchanged stays.
-  uint8_t& zirkWT = pufferanlage()->Parameter().ZirkWT;
+  uint8_t& zirkWT = block()->ZirkWT;
   if ((zirkWT != 0) != CBTWWstationMitZirkWT->isChecked()) zirkWT = CBTWWstationMitZirkWT->isChecked() ? 1 : 0;
 }
 
@@ -84,7 +85,8 @@ std::string TDLG_SAPufferspeicher::speicherfilter(TAbstractKomp& speicher) const
 }
 
 void TDLG_SAPufferspeicher::AdvGlowButton1Click() {
-  if (TSAPufferspeicher* anlage = pufferanlage()) anlage->showregeldialog();
+  if (block() != nullptr && Anlage() != nullptr)
+    ZeigeSystemregelung(*Anlage(), parameterblock().data() + offsetof(TSAPufferspeicherdata, Steuersatz));
 }
 
 void ZeigeDLG_SAPufferspeicher(TAbstractKomp& anlage, int32_t& code, void*) {

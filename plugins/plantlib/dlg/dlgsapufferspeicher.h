@@ -8,7 +8,7 @@
 
 #include "plugins/plantlib/dlg/pufferanlagedlg.h"
 
-class TSAPufferspeicher;
+struct TSAPufferspeicherdata;
 
 class TDLG_SAPufferspeicher : public TPufferanlageDlg {
   Q_OBJECT
@@ -39,8 +39,8 @@ class TDLG_SAPufferspeicher : public TPufferanlageDlg {
   std::string speicherfilter(TAbstractKomp& speicher) const override;
 
  private:
-  // The edited system; nullptr for a component of another parameter block.
-  TSAPufferspeicher* pufferanlage() const;
+  // The edited system's block; nullptr for a component of another block.
+  TSAPufferspeicherdata* block() const;
   bool mitZirkWT() const;
 };
 

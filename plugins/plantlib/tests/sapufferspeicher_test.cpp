@@ -894,8 +894,8 @@ TEST_F(SAPufferspeicherTest, TheControllersPictureOpensItsDialog) {
   const int32_t einrichtungen = speicher().Einrichtungen;
   a.showdialog(code, nullptr);
   EXPECT_EQ(code, -10);
-  EXPECT_EQ(a.Parameter().Steuersatz.WWSolltemperatur, 55.5);
-  EXPECT_EQ(a.Regelung()->Daten().WWSolltemperatur, 55.5);
+  EXPECT_EQ(double{a.Parameter().Steuersatz.WWSolltemperatur}, 55.5);
+  EXPECT_EQ(double{a.Regelung()->Daten().WWSolltemperatur}, 55.5);
   EXPECT_EQ(speicher().Einrichtungen, einrichtungen + 2);  // set up again in full
   EXPECT_NE(std::find(station().Ids.begin(), station().Ids.end(), std::pair<uint8_t, double>{34, 55.5}),
             station().Ids.end());

@@ -122,7 +122,7 @@ TEST_F(SAPufferspeicherJahr, TheControllersDialogSetsUpASystemThatNeverRan) {
   });
   EXPECT_EQ(a.showregeldialog(), 1);
   RegistriereKomponentendialog(DialogSystemregelung, nullptr);
-  EXPECT_EQ(a.Regelung()->Daten().WWZielwert, 65.0);
+  EXPECT_EQ(double{a.Regelung()->Daten().WWZielwert}, 65.0);
   const std::string jahr = minutenjahr();
   keineMeldungen();
   EXPECT_EQ(zeilen(jahr), 8760u);

@@ -34,7 +34,9 @@ class SAPufferspeicherDlgTest : public AnlagenDlgUmgebung<TDLG_SAPufferspeicher>
     ASSERT_TRUE(anlage) << "no variant of the buffer-store system with system controller";
     ASSERT_EQ(parameter().size(), sizeof(TSAPufferspeicherdata));
   }
-  TSAPufferspeicher& system() { return static_cast<TSAPufferspeicher&>(*anlage); }
+  // The system's block: the test reaches the system through the component
+  // interface only, as the dialog does (its class lives in the plug-in).
+  TSAPufferspeicherdata& daten() { return *reinterpret_cast<TSAPufferspeicherdata*>(parameter().data()); }
   TAbstractKomp* speicher() { return anlage->getUnterkomponenten()[PufferPlatzSpeicher].get(); }
   std::vector<uint8_t> block() { return {parameter().begin(), parameter().end()}; }
   // The system as the one with three connections, which this dialog edits
@@ -92,7 +94,8 @@ TEST_F(SAPufferspeicherDlgTest, ChoosingAStoreReplacesItAndItsTexts) {
   EXPECT_EQ(neu->getKennungPtr()->Hersteller.str(), "Standard");
   EXPECT_TRUE(AlleEnthalten(option, neu->getKennungPtr()->Optionen.str()))
       << "the load dialog lists the shipped tank under the store's filter: " << neu->getKennungPtr()->Optionen.str();
-  EXPECT_EQ(system().pufferspeicher, neu) << "bound to its role again";
+  neu->getAnzeigename(flag, option, 255);
+  EXPECT_EQ(option, "Fa=Corvell") << "bound to its role again";
 }
 
 // Each button opens the dialog of its component through the opener of the
@@ -138,7 +141,7 @@ TEST_F(SAPufferspeicherDlgTest, ControllerSettingsComeBackOnOKAndCancelLeavesThe
   EXPECT_EQ(zeige(
                 [&](TDLG_SAPufferspeicher& d) {
                   d.AdvGlowButton1->click();
-                  EXPECT_EQ(system().Parameter().Steuersatz.WWSolltemperatur, 55);
+                  EXPECT_EQ(double{daten().Steuersatz.WWSolltemperatur}, 55);
                   d.PageControl1->setCurrentWidget(d.TS_Regelung);
                   d.CBWWVorrang->click();
                   d.BtnAbbruch->click();
@@ -152,8 +155,8 @@ TEST_F(SAPufferspeicherDlgTest, ControllerSettingsComeBackOnOKAndCancelLeavesThe
     d.CBWWVorrang->setChecked(true);
     d.BtnOK->click();
   }, regler);
-  EXPECT_EQ(system().Parameter().Steuersatz.WWSolltemperatur, 55);
-  EXPECT_EQ(system().Parameter().WWVorrang, 1);
+  EXPECT_EQ(double{daten().Steuersatz.WWSolltemperatur}, 55);
+  EXPECT_EQ(uint8_t{daten().WWVorrang}, 1);
 }
 
 // The connection codes show on the hidden, disabled page "Verschaltung";
@@ -189,9 +192,9 @@ TEST_F(SAPufferspeicherDlgTest, TheFixedConnectionsSnapBack) {
     EXPECT_EQ(meldungen.Meldungen[0].Text, "uEber ext. WaErmetauscher im DurchflusZ:\rNoch nicht implementiert!");
     d.BtnOK->click();
   });
-  EXPECT_EQ(system().Parameter().HTAnbindung, 1);
-  EXPECT_EQ(system().Parameter().NTAnbindung, 2);
-  EXPECT_EQ(system().Parameter().WWAnbindung, 1);
+  EXPECT_EQ(uint16_t{daten().HTAnbindung}, 1);
+  EXPECT_EQ(uint16_t{daten().NTAnbindung}, 2);
+  EXPECT_EQ(uint16_t{daten().WWAnbindung}, 1);
 }
 
 // "TWW-Station mit Zirk-WT" belongs to the system with three connections:
@@ -201,7 +204,7 @@ TEST_F(SAPufferspeicherDlgTest, TheCirculationExchangerOnlyForThreeConnections) 
   for (const bool drei : {false, true}) {
     SCOPED_TRACE(drei);
     if (drei) alsDreiAnbindungen();
-    system().Parameter().ZirkWT = 7;
+    daten().ZirkWT = 7;
     zeige([&](TDLG_SAPufferspeicher& d) {
       EXPECT_EQ(d.CBTWWstationMitZirkWT->isVisible(), drei);
       EXPECT_EQ(d.CBTWWstationMitZirkWT->isChecked(), drei);
@@ -209,7 +212,7 @@ TEST_F(SAPufferspeicherDlgTest, TheCirculationExchangerOnlyForThreeConnections) 
       d.CBTWWstationMitZirkWT->setChecked(false);
       d.BtnOK->click();
     });
-    EXPECT_EQ(system().Parameter().ZirkWT, drei ? 0 : 7);
+    EXPECT_EQ(uint8_t{daten().ZirkWT}, drei ? 0 : 7);
   }
 }
 
