@@ -43,6 +43,7 @@
 #include "plugins/plantlib/satypb_hzg.h"
 #include "plugins/plantlib/satypbdft.h"
 #include "plugins/plantlib/satypsiphon.h"
+#include "plugins/plantlib/sapufferfwwstation.h"
 #include "plugins/plantlib/sapufferspeicher.h"
 #include "plugins/plantlib/satypa_wthzg.h"
 #include "plugins/plantlib/saelektro.h"
@@ -110,6 +111,7 @@ TAbstractKomp* anlagenFabrik(const std::string&, const std::string& klasse) {
   else if (k == "TSAELEKTRO") neu = new TSAElektro;
   else if (k == "TSAELEKTROOW") neu = new TSAElektroOW;
   else if (k == "TSAPUFFERSPEICHER") neu = new TSAPufferspeicher;
+  else if (k == "TSAPUFFERFWWSTATION") neu = new TSAPufferFWWStation;
   else if (k == "TSPEICHER03") neu = new TSpeicher03;
   else if (k == "TWWSTATION") neu = new TWWstation;
   if (neu != nullptr) ++Pfade().Urkompindex;
@@ -473,3 +475,13 @@ void BM_SAPufferspeicherJahr(benchmark::State& state) {
               einKreis);
 }
 BENCHMARK(BM_SAPufferspeicherJahr)->Unit(benchmark::kMillisecond);
+
+// The buffer-store system with fresh-water station of the example
+// "Pufferspeicher mit Frischwasserstation" (its seven default components:
+// the collector field with its exchanger, the catalogue buffer, the
+// fresh-water station, heat demand, heating circuit and boiler), beside the
+// type-A year (callgrind-satypa counts it with BM_SAPufferFWWStationJahr).
+void BM_SAPufferFWWStationJahr(benchmark::State& state) {
+  klassenjahr(state, "TSAPufferFWWStation", {{"Deckung Ges.", "DeckungGes", 1.0}, {"E-Solar", "ESolar_kWh", 1e-3}});
+}
+BENCHMARK(BM_SAPufferFWWStationJahr)->Unit(benchmark::kMillisecond);
