@@ -481,6 +481,12 @@ BENCHMARK(BM_SAPufferspeicherJahr)->Unit(benchmark::kMillisecond);
 // the collector field with its exchanger, the catalogue buffer, the
 // fresh-water station, heat demand, heating circuit and boiler), beside the
 // type-A year (callgrind-satypa counts it with BM_SAPufferFWWStationJahr).
+// It needs some 2.67 times the type-A example's instructions (2,295 million
+// a year against 861 million): 61 % of its year go to the station's
+// exchanger, whose search of the primary flow evaluates the counter-flow
+// effectiveness some 1,060 million instructions' worth, 17 % to the
+// catalogue tank's step, 4 % to the collector field and about 5 % to the
+// year loop's summing and writing of the results.
 void BM_SAPufferFWWStationJahr(benchmark::State& state) {
   klassenjahr(state, "TSAPufferFWWStation", {{"Deckung Ges.", "DeckungGes", 1.0}, {"E-Solar", "ESolar_kWh", 1e-3}});
 }
