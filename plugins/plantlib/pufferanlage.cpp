@@ -78,19 +78,17 @@ void SetzeHeizungsmerkmal(std::string& merkmale, bool heizung) {
   if (stelle != std::string::npos) merkmale[stelle + 4] = heizung ? '1' : '0';
 }
 
+double Kreiseinstrahlung(TAbstractKomp* solarkreis, const TBilanzwert& wert) {
+  double summe = 0.0;
+  for (size_t p = TSolarkreis::ErsterKreis; p < TSolarkreis::ErsterKreis + TSolarkreis::MaxKreise; ++p)
+    if (TAbstractKomp* kreis = Kollektorkreis(solarkreis, p)) summe += wert(NameMitDetail(*kreis, "G Bezug, Versch."));
+  return summe;
+}
+
 void PruefePufferbilanz(TAbstractKomp& anlage, TAbstractKomp* solarkreis, const TBrennstoffRecord& brennstoff,
                         void* daten) {
-  // The loops name their records with their detail.
   PruefePufferbilanz(
-      anlage,
-      [solarkreis](const TBilanzwert& wert) {
-        double summe = 0.0;
-        for (size_t p = TSolarkreis::ErsterKreis; p < TSolarkreis::ErsterKreis + TSolarkreis::MaxKreise; ++p)
-          if (TAbstractKomp* kreis = Kollektorkreis(solarkreis, p))
-            summe += wert(NameMitDetail(*kreis, "G Bezug, Versch."));
-        return summe;
-      },
-      brennstoff, daten);
+      anlage, [solarkreis](const TBilanzwert& wert) { return Kreiseinstrahlung(solarkreis, wert); }, brennstoff, daten);
 }
 
 void PruefePufferbilanz(TAbstractKomp& anlage, const std::function<double(const TBilanzwert&)>& einstrahlung,

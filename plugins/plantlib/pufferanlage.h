@@ -76,6 +76,9 @@ void SetzeHeizungsmerkmal(std::string& merkmale, bool heizung);
 // the stores' losses. The irradiation is the loops' of `solarkreis`.
 void PruefePufferbilanz(TAbstractKomp& anlage, TAbstractKomp* solarkreis, const TBrennstoffRecord& brennstoff,
                         void* daten);
+// The irradiation on the loops of a solar circuit, each record named with
+// its loop's detail.
+double Kreiseinstrahlung(TAbstractKomp* solarkreis, const TBilanzwert& wert);
 // The same with the irradiation read by `einstrahlung` (a collector field's
 // plain record, say).
 void PruefePufferbilanz(TAbstractKomp& anlage, const std::function<double(const TBilanzwert&)>& einstrahlung,
