@@ -23,7 +23,7 @@
 #include "plugins/plantlib/satestkombisp.h"
 #include "plugins/plantlib/satestwaermetauscher.h"
 #include "plugins/plantlib/satestwwspbiv.h"
-#include "plugins/plantlib/sapufferfwwstation.h"
+#include "plugins/plantlib/sapufferfwwstationow.h"
 #include "plugins/plantlib/sapufferspeicher.h"
 
 namespace {
@@ -65,7 +65,7 @@ const TKlassenEintrag klassentabelle[38] = {
     {"Solaranlagen", "TSAtypAOW", []() -> TAbstractKomp* { return new TSAtypAOW; }},  // 31 TSAtypAOW
     {"Solaranlagen", "TSATestWaermetauscher", []() -> TAbstractKomp* { return new TSATestWaermetauscher; }},  // 32 TSATestWaermetauscher
     {"Solaranlagen", "TsaelektroOW", []() -> TAbstractKomp* { return new TSAElektroOW; }},  // 33 TSAElektroOW
-    {"Solaranlagen", "TSAPufferFWWStationOW", nullptr},          // 34 TSAPufferFWWStationOW
+    {"Solaranlagen", "TSAPufferFWWStationOW", []() -> TAbstractKomp* { return new TSAPufferFWWStationOW; }},  // 34 TSAPufferFWWStationOW
     {"Solaranlagen", "TSAKombipuffer_OW", nullptr},              // 35 TSAKombipuffer_OW
     {"Solaranlagen", "TSAKombispeicherFWWstation", nullptr},     // 36 TSAKombispeicherFWWstation
     {"Solaranlagen", "TSAPufferspeicher", []() -> TAbstractKomp* { return new TSAPufferspeicher; }},  // 37 TSAPufferspeicher

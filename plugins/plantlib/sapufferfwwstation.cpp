@@ -21,11 +21,8 @@
 
 namespace {
 
-constexpr int32_t Klassenindex = 21;  // row of plantlib's class table
 constexpr const char* Merkmale = "WW=1;Hzg=1;SB=0;WWSpAlt=0;KombiSp=0;Puffer=1";
 constexpr const char* Marbeck = "Marbeck International KG";
-// Only stores without immersed exchangers fit: the field has its own.
-constexpr const char* Speicheroption = "WTO=0;WTU=0";
 
 constexpr uint8_t DatenIdRaumtemperatur = 26;
 
@@ -69,12 +66,12 @@ void TSAPufferFWWStation::init(bool voll, const std::string& name, TFensterHandl
   if (!voll) return;
 
   Kennung.Klassengruppe = "Solaranlagen";
-  Kennung.Klassenname = "TSAPufferFWWStation";
-  Kennung.Klassenindex = Klassenindex;
+  Kennung.Klassenname = Klassenname();
+  Kennung.Klassenindex = Klassenzeile();
   Kennung.Hersteller = "Standard";
   Kennung.Name = name;
   Kennung.Optionen = Merkmale;
-  for (const TPlatzregel& p : SAPufferFWWStationPlaetze) erzeugeNaechstenPlatz(Uebersetze(p.Name));
+  for (const TPlatzregel& p : Platzregeln()) erzeugeNaechstenPlatz(Uebersetze(p.Name));
   setzekomponenten();
 }
 
@@ -109,8 +106,10 @@ void TSAPufferFWWStation::setzekomponenten() {
     pufferspeicher->setparams(&m_speicherKonfiguration);
     std::string filter;
     getFirmenkennungFilter(filter);
-    pufferspeicher->setAnzeigename(filter + Speicheroption);
+    // Only stores without immersed exchangers fit: the field has its own.
+    pufferspeicher->setAnzeigename(filter + Speicheroption());
   }
+  bindeKollektorseite();
 }
 
 void TSAPufferFWWStation::laden(bool mitUnterkomponenten, TAbstractKomp* owner, TKomponentenpuffer& puffer,
@@ -160,12 +159,22 @@ void TSAPufferFWWStation::vorausrechne(void* daten, bool& bereit, void*) {
   if (!bereit) return;
   FWstation->vorausrechne(daten, bereit, messdaten);
   if (!bereit) return;
-  // The store has no exchanger: the field keeps its own or gets one.
+  bereiteKollektorseiteVor(daten, bereit);
+}
+
+// The store has no exchanger: the field keeps its own or gets one.
+void TSAPufferFWWStation::bereiteKollektorseiteVor(void* daten, bool& bereit) {
   m_feldkonfig = TKollektorfeldKonfig{};
   m_feldkonfig.Wetter = &m_wetter;
   m_feldkonfig.WTOption = WTOptionMit;
   kollfeld->setparams(&m_feldkonfig);
   kollfeld->vorausrechne(daten, bereit, nullptr);
+}
+
+double TSAPufferFWWStation::richteKollektorseiteEin(bool voll) {
+  double flaeche = 0.0;
+  kollfeld->initrechne(voll, &flaeche);
+  return flaeche;
 }
 
 void TSAPufferFWWStation::initrechne(bool voll, void* daten) {
@@ -192,8 +201,7 @@ void TSAPufferFWWStation::initrechne(bool voll, void* daten) {
   m_parameter.Heizzweig1 = m_heizkreisAuslegung.HTAktiv;
   m_parameter.Heizzweig2 = m_heizkreisAuslegung.NTAktiv;
 
-  m_kollektorflaeche = 0.0;
-  kollfeld->initrechne(voll, &m_kollektorflaeche);
+  m_kollektorflaeche = richteKollektorseiteEin(voll);
 
   m_stationAuslegung = TWWStationAuslegung{};
   m_stationAuslegung.Umgebungstemperatur = raum;
@@ -224,10 +232,12 @@ void TSAPufferFWWStation::setzeSchrittsaetzeZurueck() {
   m_schritt = TSchrittsaetze{};
   SetzeKatalogtankZurueck(m_schritt.Speicher);
   m_schritt.Speicher.TUmgebung = m_parameter.Umgebungstemperatur;
-  m_schritt.Kollektorfeld.Freigabe = 0;
   m_schritt.Kessel.TVorlauf = 50.0;
   m_schritt.Kessel.Volumenstrom = 0.0;
+  starteKollektorseite();
 }
+
+void TSAPufferFWWStation::starteKollektorseite() { m_schritt.Kollektorfeld.Freigabe = 0; }
 
 void TSAPufferFWWStation::showdialog(int32_t& code, void* daten) {
   if (code == -299) {

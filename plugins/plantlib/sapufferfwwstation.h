@@ -24,6 +24,7 @@
 #include "plugins/basis/heizkreisschnittstelle.h"
 #include "plugins/basis/stdsa.h"
 #include "plugins/basis/wetterdaten.h"
+#include "plugins/plantlib/satypa.h"
 #include "plugins/collectorlib/kollektorfeldsaetze.h"
 #include "plugins/presetlib/wwstationsaetze.h"
 #include "plugins/storagelib/kesselsaetze.h"
@@ -168,9 +169,45 @@ class TSAPufferFWWStation : public TStdSA {
   TAbstractKomp* kessel = nullptr;
   TAbstractKomp* FWstation = nullptr;
 
- private:
+ protected:
+  // What the collector side did in a step.
+  struct TKollektorschritt {
+    double Vorlauf = 0;       // into the store [°C]
+    double Massenstrom = 0;   // into the store [kg/s]
+    double Waerme = 0;        // the solar heat handed to the store [W]
+    double Einstrahlung = 0;  // on the collectors [W]
+    double Laufzeit = 0;      // the pump's run time in the step [min]
+  };
+  // The collector side in place 3: here the collector field with its
+  // exchanger; the variant with a solar circuit overrides these.
+  virtual const char* Klassenname() const { return "TSAPufferFWWStation"; }
+  virtual int32_t Klassenzeile() const { return 21; }
+  // After the store's binding; the store's selection filter behind the
+  // firm's.
+  virtual void bindeKollektorseite() {}
+  virtual const char* Speicheroption() const { return "WTO=0;WTU=0"; }
+  virtual void bereiteKollektorseiteVor(void* daten, bool& bereit);
+  // Answers the collector area [m²].
+  virtual double richteKollektorseiteEin(bool voll);
+  virtual void starteKollektorseite();
+  // The step from the store's previous one; false when the year loop asks
+  // to refine the step (the rest of it is not computed).
+  virtual bool kollektorschritt(const TSimZeit& zeit, const OrvatSpeicherdaten& s, double raum, TKollektorschritt& k);
+  // Elements 1 to 7 and 69 of the energy balance.
+  virtual void fuelleKollektorbilanz(TEnergiebilanz& w);
+  // The irradiation of the balance check.
+  virtual double Bilanzeinstrahlung(const TBilanzwert& wert) { return wert("G Bezug, Versch."); }
+  // The scheme's collector side at the origin: answers where the store
+  // stands; `stationY` is where the station is drawn, `pumpe` whether the
+  // heating circuit's pump picture is drawn.
+  virtual TPunkt zeichneKollektorseite(TPunkt ursprung, int32_t& stationY, bool& pumpe);
+
   TAbstractKomp* platz(size_t index) const;
   bool vollstaendig() const;
+  // The weather summary of the run's preparation, kept for the run.
+  TWetterDaten& Wetterdaten() { return m_wetter; }
+
+ private:
   void minutenschritt(const TSimZeit& zeit);
   void setzeSchrittsaetzeZurueck();
   void fuelleEnergiebilanz(TEnergiebilanz& werte);

@@ -26,9 +26,7 @@ void TSAPufferFWWStation::geturkompdata(uint8_t id, void* daten) {
 void TSAPufferFWWStation::fuelleEnergiebilanz(TEnergiebilanz& w) {
   if (!vollstaendig())
     throw QuelException(FehlerDatenBeschaedigt, Kennung.Name.str() + ": ein Platz der Anlage ist leer");
-  FuelleKollektorbilanz(kollfeld, w);
-  w[6] = JahreswertVon(kollfeld, "kollektorfelder1", "E-KK");
-  w[3] = w[4] + w[5] + w[6];
+  fuelleKollektorbilanz(w);
   const TKomponentenListe& station = FWstation->getUnterkomponenten();
   TAbstractKomp* verbraucher = station.empty() ? nullptr : station.front().get();
   if (verbraucher == nullptr)
@@ -43,16 +41,21 @@ void TSAPufferFWWStation::fuelleEnergiebilanz(TEnergiebilanz& w) {
   w[23] = w[21] + w[22];
 }
 
+void TSAPufferFWWStation::fuelleKollektorbilanz(TEnergiebilanz& w) {
+  FuelleKollektorbilanz(kollfeld, w);
+  w[6] = JahreswertVon(kollfeld, "kollektorfelder1", "E-KK");
+  w[3] = w[4] + w[5] + w[6];
+}
+
 void TSAPufferFWWStation::FillEnergieSchema(pugi::xml_node& schema, const TMainInfo&) {
   TEnergiebilanz werte{};
   geturkompdata(DatenIdEnergiebilanz, werte.data());
   PfeilregelPufferanlage(schema, werte, AnlagentypNummer(Kennung.Typ.str()), StandardPufferschemaregel());
 }
 
-// The field's collector names its irradiation without a detail.
 void TSAPufferFWWStation::bilanzpruefen(void* daten) {
   PruefePufferbilanz(
-      *this, [](const TBilanzwert& wert) { return wert("G Bezug, Versch."); }, m_brennstoff, daten);
+      *this, [this](const TBilanzwert& wert) { return Bilanzeinstrahlung(wert); }, m_brennstoff, daten);
 }
 
 void TSAPufferFWWStation::getmaininfo(TMainInfo& info) {

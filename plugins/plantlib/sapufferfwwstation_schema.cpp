@@ -40,12 +40,9 @@ void TSAPufferFWWStation::initpaint(TPunkt ursprung, TPunkt& untenRechts, bool f
                   rohrVoll);
   };
 
-  const TPunkt feldposition{ursprung.X, ursprung.Y + FeldY};
-  TPunkt feldende;
-  ZeichneKomponenteAn(kollfeld, feldposition, feldende);
-  if (kollfeld != nullptr && bild != nullptr) zeichneRohrpaar(*bild, feldposition, ursprung, feldende.X);
-
-  const TPunkt sp{feldende.X, feldende.Y - SpeicherUeberFeld};
+  int32_t stationY = 0;
+  bool mitPumpe = false;
+  const TPunkt sp = zeichneKollektorseite(ursprung, stationY, mitPumpe);
   TPunkt speicherende;
   ZeichneKomponenteAn(pufferspeicher, sp, speicherende);
 
@@ -67,7 +64,7 @@ void TSAPufferFWWStation::initpaint(TPunkt ursprung, TPunkt& untenRechts, bool f
   if (zweig > 0) rohr({speicherende.X, zweigY}, {speicherende.X + zweig, zweigY});
 
   const std::string datei = Pfade().StandardBitmapPfad + Pumpenbild;
-  if (heizkreis != nullptr && bild != nullptr && IstDatei(datei)) {
+  if (mitPumpe && heizkreis != nullptr && bild != nullptr && IstDatei(datei)) {
     std::unique_ptr<TBild> pumpe = NeuesBild(1, 1);
     if (pumpe && pumpe->Laden(datei)) {
       const TPunkt p{heizkreisende.X + PumpeVersatz.X - ursprung.X, heizkreisende.Y + PumpeVersatz.Y - ursprung.Y};
@@ -76,6 +73,18 @@ void TSAPufferFWWStation::initpaint(TPunkt ursprung, TPunkt& untenRechts, bool f
   }
 
   TPunkt stationsende;
-  ZeichneKomponenteAn(FWstation, {heizkreisende.X, feldende.Y - StationUeberFeld}, stationsende);
+  ZeichneKomponenteAn(FWstation, {heizkreisende.X, stationY}, stationsende);
   untenRechts = {ursprung.X + SchemaBreite, ursprung.Y + SchemaHoehe};
+}
+
+// The field at the bottom left with its loop's pipes; the store above the
+// field's end, the station higher up; the heating circuit's pump drawn.
+TPunkt TSAPufferFWWStation::zeichneKollektorseite(TPunkt ursprung, int32_t& stationY, bool& pumpe) {
+  const TPunkt feldposition{ursprung.X, ursprung.Y + FeldY};
+  TPunkt feldende;
+  ZeichneKomponenteAn(kollfeld, feldposition, feldende);
+  if (kollfeld != nullptr && getBild() != nullptr) zeichneRohrpaar(*getBild(), feldposition, ursprung, feldende.X);
+  stationY = feldende.Y - StationUeberFeld;
+  pumpe = true;
+  return {feldende.X, feldende.Y - SpeicherUeberFeld};
 }

@@ -28,7 +28,6 @@ void TSAPufferFWWStation::rechne(const TSimZeit& zeit, void*) {
 void TSAPufferFWWStation::minutenschritt(const TSimZeit& zeit) {
   OrvatSpeicherdaten& s = m_schritt.Speicher;
   TKesselSchritt& k = m_schritt.Kessel;
-  TKollektorfeldDaten& f = m_schritt.Kollektorfeld;
   TWWStationSchritt& station = m_schritt.Station;
   Heizkreisschnittstelle& h = m_schritt.Heizkreis;
   const double raum = m_parameter.Umgebungstemperatur;
@@ -44,17 +43,12 @@ void TSAPufferFWWStation::minutenschritt(const TSimZeit& zeit) {
   const double heizungsruecklauf =
       RechnePufferheizkreis(*heizkreis, h, m_schritt.Heizbedarf, s.TEntAustritt, gesperrt, zeit);
 
-  // The field is released unless the store's collector connection is too hot.
-  f.TInnen = raum;
-  f.TReferenz = f.TBasis = s.TKollEinAus;
-  f.TRuecklauf = s.TKollRuecklauf;
-  f.Freigabe = s.KollUebertemperatur != 0 ? 0 : 1;
-  kollfeld->rechne(zeit, &f);
-  if (FeinschrittAngefordert()) return;
+  TKollektorschritt kollektor;
+  if (!kollektorschritt(zeit, s, raum, kollektor)) return;
 
   s.TUmgebung = raum;
-  s.TKollVorlauf = f.TVorlauf;
-  s.mKoll = f.Massenstrom;
+  s.TKollVorlauf = kollektor.Vorlauf;
+  s.mKoll = kollektor.Massenstrom;
   const double heizstrom = h.MassenstromHT + h.MassenstromNT;
   s.mEntAustritt = heizstrom + station.Primaerstrom;
   s.mEntMitte = heizstrom;
@@ -74,13 +68,28 @@ void TSAPufferFWWStation::minutenschritt(const TSimZeit& zeit) {
   k.Solltemperatur = s.NHAnforderung != 0 ? s.TNHVorlaufSoll : KesselAus;
   kessel->rechne(zeit, &k);
 
-  const double solar = f.Leistung;
+  const double solar = kollektor.Waerme;
   SetzePufferergebnisse(m_ergrecs, Systemdatenblock(), m_brennstoff,
-                        {solar, f.Einstrahlung, k.Brennerwaerme, k.Nutzungsgrad});
+                        {solar, kollektor.Einstrahlung, k.Brennerwaerme, k.Nutzungsgrad});
 
   Schrittwerte.Schrittminuten = zeit.Schritt;
   Schrittwerte.MinutenKollektorkreis = solar != 0.0 ? zeit.Schritt : 0;
-  Schrittwerte.LaufzeitKollektorkreis = zeit.Schritt * f.RelativerDurchfluss;
+  Schrittwerte.LaufzeitKollektorkreis = kollektor.Laufzeit;
   Schrittwerte.MinutenPufferkreis = zapft ? zeit.Schritt : 0;
   TStdSA::rechne(zeit, &Schrittwerte);
+}
+
+// The field is released unless the store's collector connection is too
+// hot; its heat is the solar heat.
+bool TSAPufferFWWStation::kollektorschritt(const TSimZeit& zeit, const OrvatSpeicherdaten& s, double raum,
+                                           TKollektorschritt& k) {
+  TKollektorfeldDaten& f = m_schritt.Kollektorfeld;
+  f.TInnen = raum;
+  f.TReferenz = f.TBasis = s.TKollEinAus;
+  f.TRuecklauf = s.TKollRuecklauf;
+  f.Freigabe = s.KollUebertemperatur != 0 ? 0 : 1;
+  kollfeld->rechne(zeit, &f);
+  if (FeinschrittAngefordert()) return false;
+  k = {f.TVorlauf, f.Massenstrom, f.Leistung, f.Einstrahlung, zeit.Schritt * f.RelativerDurchfluss};
+  return true;
 }

@@ -16,7 +16,7 @@
 #include "foundation/komponenten/ladeinfo.h"
 #include "foundation/komponenten/schrittzustand.h"
 #include "plugins/plantlib/pufferanlage.h"
-#include "plugins/plantlib/sapufferfwwstation.h"
+#include "plugins/plantlib/sapufferfwwstationow.h"
 #include "plugins/plantlib/tests/hzgattrappen.h"
 #include "plugins/plantlib/tests/satypaattrappen.h"
 
@@ -282,6 +282,29 @@ TEST_F(SAPufferFWWStationTest, TheFirmFiltersTheStoreAndNamesTheType) {
     a.getladeinfoZeile(info);
     EXPECT_EQ(a.getKennungPtr()->Typ.str(), f.typ);
   }
+}
+
+// The variant on a solar circuit keeps a partner's id: Corvell's always,
+// Brisset Loval's and Ventrix's when there is one.
+TEST(SAPufferFWWStationOW, KeepsThePartnersTypeId) {
+  struct Fall {
+    const char *hersteller, *name, *bisher, *typ;
+  };
+  const Fall faelle[] = {
+      {"Standard", "Puffer", "XY", "A12"},
+      {"Marbeck International KG", "Puffer HD", "XY", "Marbeck A12.1"},
+      {"Marbeck International KG", "Puffer", "", "Marbeck A12"},
+      {"Corvell GmbH", "Puffer", "COR A12", "COR A12"},
+      {"CORVELL ITALY", "Puffer", "COR -Ita- A12.2", "COR -Ita- A12.2"},
+      {"Corvell GmbH", "Puffer", "", ""},
+      {"Ventrix", "Puffer", "VTX A12", "VTX A12"},
+      {"Ventrix", "Puffer", "", "A12"},
+      {"Brisset Loval", "Puffer", "BL A12", "BL A12"},
+      {"Brisset Loval", "Puffer", "", "A12"},
+  };
+  for (const Fall& f : faelle)
+    EXPECT_EQ(TSAPufferFWWStationOW::Typkennung(f.hersteller, f.name, f.bisher), f.typ)
+        << f.hersteller << " / " << f.bisher;
 }
 
 TEST_F(SAPufferFWWStationTest, ASavedSystemLoadsByteEqualAndBindsItsPlacesAgain) {

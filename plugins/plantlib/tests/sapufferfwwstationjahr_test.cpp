@@ -29,7 +29,7 @@
 #include "foundation/kern/stringfunktionen.h"
 #include "foundation/komponenten/komponentendetailbez.h"
 #include "plugins/basis/bilanzpruefsatz.h"
-#include "plugins/plantlib/sapufferfwwstation.h"
+#include "plugins/plantlib/sapufferfwwstationow.h"
 #include "plugins/plantlib/tests/anlagenjahr.h"
 
 namespace {
@@ -40,6 +40,15 @@ class SAPufferFWWStationJahr : public AnlagenJahr {
     auto& a = static_cast<TSAPufferFWWStation&>(
         neueAnlage("TSAPufferFWWStation", "Pufferspeicher mit Frischwasserstation"));
     a.setzedefaultwerte(0, nullptr);
+    return a;
+  }
+  // The variant on a solar circuit with one loop of the six a new circuit
+  // holds.
+  TSAPufferFWWStationOW& beispielOW() {
+    auto& a = static_cast<TSAPufferFWWStationOW&>(
+        neueAnlage("TSAPufferFWWStationOW", "Pufferspeicher mit Frischwasserstation und Solarkreis"));
+    a.setzedefaultwerte(0, nullptr);
+    for (int i = 0; i < 6; ++i) a.kollektorkreisentfernen();
     return a;
   }
   double kWh(TAbstractKomp& k, const std::string& kurzname) { return jahr(k, kurzname.c_str()) / 1000.0; }
@@ -102,6 +111,57 @@ TEST_F(SAPufferFWWStationJahr, RunsAPlausibleYearThatBalancesAndRepeatsItself) {
 
   EXPECT_EQ(minutenjahr(), erste);
   EXPECT_THROW(PruefeStundenmodell(a), std::runtime_error);
+}
+
+// The variant on a solar circuit: one loop, a second added and removed
+// again, never the last; its year as plausible as the field's, within 10 %
+// of its solar heat with the same collectors, and balanced with every heat
+// flow counted once.
+TEST_F(SAPufferFWWStationJahr, TheVariantOnASolarCircuitRunsTheSameYear) {
+  const double feld = [&] {
+    TSAPufferFWWStation& a = beispiel();
+    minutenjahr();
+    keineMeldungen();
+    return kWh(a, "E-Solar");
+  }();
+  TSAPufferFWWStationOW& a = beispielOW();
+  EXPECT_TRUE(a.zweiKollektorkreisemoeglich());
+  EXPECT_FALSE(a.zweiKollektorkreisevorhanden());
+  a.kollektorkreishinzufuegen();
+  EXPECT_TRUE(a.zweiKollektorkreisevorhanden());
+  a.kollektorkreisentfernen();
+  a.kollektorkreisentfernen();
+  EXPECT_FALSE(a.zweiKollektorkreisevorhanden());
+  ASSERT_NE(a.getkollektorkreis1_obj(), nullptr);
+  EXPECT_EQ(a.getkollektorkreis2_obj(), nullptr);
+  EXPECT_EQ(int32_t{a.getKennungPtr()->Klassenindex}, 34);
+  EXPECT_EQ(a.pufferspeicher->getKennungPtr()->Klassenname.str(), "Tpufferspeicherorvat");
+
+  const std::string erste = minutenjahr();
+  keineMeldungen();
+  EXPECT_EQ(zeilen(erste), 8760u);
+  const double solar = kWh(a, "E-Solar");
+  EXPECT_NEAR(solar, feld, 0.1 * feld);
+  EXPECT_GT(quotient(a, "Deckung Ges."), 0.08);
+  EXPECT_LT(quotient(a, "Deckung Ges."), 0.35);
+  Bilanzpruefsatz satz{};
+  a.bilanzpruefen(&satz);
+  EXPECT_LT(std::fabs(satz.RelativeDifferenz), 0.01);
+  EXPECT_GT(satz.Einstrahlung, 0.0);
+  TBilanzTabelle tabelle;
+  tabelle.InitTabelle(a.getKennungPtr()->Name.str(), EinheitenDatei());
+  const TBilanzpruefung pruefung = PruefeEnergiebilanz(a, tabelle);
+  EXPECT_EQ(pruefung.Meldung, "");
+  EXPECT_LT(std::fabs(pruefung.RelativerFehler), 1.0);
+  TEnergiebilanz w{};
+  a.geturkompdata(DatenIdEnergiebilanz, w.data());
+  EXPECT_GT(w[0], 0.0);
+  EXPECT_GT(w[6], 0.0);
+  EXPECT_EQ(minutenjahr(), erste);
+  EXPECT_THROW(PruefeStundenmodell(a), std::runtime_error);
+  TMainInfo info{};
+  a.getmaininfo(info);
+  EXPECT_FALSE(info.hatZwei_Kolls_OW);
 }
 
 }  // namespace
