@@ -20,8 +20,11 @@
 //   the solar heat: within 5 %.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+
+#include <pugixml.hpp>
 
 #include "app/bilanz/bilanztabelle.h"
 #include "app/bilanz/variantenbilanz.h"
@@ -108,6 +111,15 @@ TEST_F(SAPufferFWWStationJahr, RunsAPlausibleYearThatBalancesAndRepeatsItself) {
   EXPECT_DOUBLE_EQ(w[10], kessel * 1000.0);
   EXPECT_DOUBLE_EQ(w[23], heizung * 1000.0);
   EXPECT_GT(w[6], 0.0);
+  // The widest arrow of the template is exactly its largest width.
+  pugi::xml_document d;
+  ASSERT_TRUE(d.load_file((std::string(QUEL_PROGRAMM_DIR) + "/Reports/EBS_A12.xml").c_str()));
+  pugi::xml_node wurzel = d.document_element();
+  a.FillEnergieSchema(wurzel, TMainInfo{});
+  double breiteste = 0.0;
+  for (pugi::xml_node p : wurzel.child("objects").children("arrow"))
+    breiteste = std::max(breiteste, p.attribute("width").as_double());
+  EXPECT_EQ(breiteste, wurzel.child("head").attribute("maxarrowwidth").as_double());
 
   EXPECT_EQ(minutenjahr(), erste);
   EXPECT_THROW(PruefeStundenmodell(a), std::runtime_error);
