@@ -43,6 +43,7 @@
 #include "plugins/plantlib/satypb_hzg.h"
 #include "plugins/plantlib/satypbdft.h"
 #include "plugins/plantlib/satypsiphon.h"
+#include "plugins/plantlib/sapufferfwwstation.h"
 #include "plugins/plantlib/sapufferspeicher.h"
 #include "plugins/plantlib/satypa_wthzg.h"
 #include "plugins/plantlib/saelektro.h"
@@ -110,6 +111,7 @@ TAbstractKomp* anlagenFabrik(const std::string&, const std::string& klasse) {
   else if (k == "TSAELEKTRO") neu = new TSAElektro;
   else if (k == "TSAELEKTROOW") neu = new TSAElektroOW;
   else if (k == "TSAPUFFERSPEICHER") neu = new TSAPufferspeicher;
+  else if (k == "TSAPUFFERFWWSTATION") neu = new TSAPufferFWWStation;
   else if (k == "TSPEICHER03") neu = new TSpeicher03;
   else if (k == "TWWSTATION") neu = new TWWstation;
   if (neu != nullptr) ++Pfade().Urkompindex;
@@ -476,3 +478,19 @@ void BM_SAPufferspeicherJahr(benchmark::State& state) {
               einKreis);
 }
 BENCHMARK(BM_SAPufferspeicherJahr)->Unit(benchmark::kMillisecond);
+
+// The buffer-store system with fresh-water station of the example
+// "Pufferspeicher mit Frischwasserstation" (its seven default components:
+// the collector field with its exchanger, the catalogue buffer, the
+// fresh-water station, heat demand, heating circuit and boiler), beside the
+// type-A year (callgrind-satypa counts it with BM_SAPufferFWWStationJahr).
+// It needs some 2.67 times the type-A example's instructions (2,295 million
+// a year against 861 million): 61 % of its year go to the station's
+// exchanger, whose search of the primary flow evaluates the counter-flow
+// effectiveness some 1,060 million instructions' worth, 17 % to the
+// catalogue tank's step, 4 % to the collector field and about 5 % to the
+// year loop's summing and writing of the results.
+void BM_SAPufferFWWStationJahr(benchmark::State& state) {
+  klassenjahr(state, "TSAPufferFWWStation", {{"Deckung Ges.", "DeckungGes", 1.0}, {"E-Solar", "ESolar_kWh", 1e-3}});
+}
+BENCHMARK(BM_SAPufferFWWStationJahr)->Unit(benchmark::kMillisecond);

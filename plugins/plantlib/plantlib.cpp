@@ -23,6 +23,7 @@
 #include "plugins/plantlib/satestkombisp.h"
 #include "plugins/plantlib/satestwaermetauscher.h"
 #include "plugins/plantlib/satestwwspbiv.h"
+#include "plugins/plantlib/sapufferfwwstationow.h"
 #include "plugins/plantlib/sapufferspeicher.h"
 
 namespace {
@@ -51,7 +52,7 @@ const TKlassenEintrag klassentabelle[38] = {
     {"Solaranlagen", "TSAKombiFWStation", nullptr},              // 18 TSAKombiFWStation
     {"Solaranlagen", "Tsatypa_Durchlauf", []() -> TAbstractKomp* { return new TSAtypA_Durchlauf; }},  // 19 TSAtypA_Durchlauf
     {"Solaranlagen", "TSAtypA_Nur_Hzg", []() -> TAbstractKomp* { return new TSAtypA_Nur_Hzg; }},  // 20 TSAtypA_Nur_Hzg
-    {"Solaranlagen", "TSAPufferFWWStation", nullptr},            // 21 TSAPufferFWWStation
+    {"Solaranlagen", "TSAPufferFWWStation", []() -> TAbstractKomp* { return new TSAPufferFWWStation; }},  // 21 TSAPufferFWWStation
     {"Solaranlagen", "TSAPW_1", nullptr},                        // 22 TSAPW_1
     {"Solaranlagen", "TSAPW_2", nullptr},                        // 23 TSAPW_2
     {"Solaranlagen", "TSAPW_3", nullptr},                        // 24 TSAPW_3
@@ -64,7 +65,7 @@ const TKlassenEintrag klassentabelle[38] = {
     {"Solaranlagen", "TSAtypAOW", []() -> TAbstractKomp* { return new TSAtypAOW; }},  // 31 TSAtypAOW
     {"Solaranlagen", "TSATestWaermetauscher", []() -> TAbstractKomp* { return new TSATestWaermetauscher; }},  // 32 TSATestWaermetauscher
     {"Solaranlagen", "TsaelektroOW", []() -> TAbstractKomp* { return new TSAElektroOW; }},  // 33 TSAElektroOW
-    {"Solaranlagen", "TSAPufferFWWStationOW", nullptr},          // 34 TSAPufferFWWStationOW
+    {"Solaranlagen", "TSAPufferFWWStationOW", []() -> TAbstractKomp* { return new TSAPufferFWWStationOW; }},  // 34 TSAPufferFWWStationOW
     {"Solaranlagen", "TSAKombipuffer_OW", nullptr},              // 35 TSAKombipuffer_OW
     {"Solaranlagen", "TSAKombispeicherFWWstation", nullptr},     // 36 TSAKombispeicherFWWstation
     {"Solaranlagen", "TSAPufferspeicher", []() -> TAbstractKomp* { return new TSAPufferspeicher; }},  // 37 TSAPufferspeicher

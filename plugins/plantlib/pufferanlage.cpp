@@ -8,6 +8,7 @@
 #include "foundation/anlagen/anlagentypen.h"
 #include "foundation/kern/uebersetzung.h"
 #include "plugins/basis/bilanzpruefsatz.h"
+#include "plugins/basis/mischtemperatur.h"
 #include "plugins/basis/pluginfunktionen.h"
 #include "plugins/collectorlib/solarkreis.h"
 #include "plugins/plantlib/einsparung.h"
@@ -58,19 +59,42 @@ void PufferergebnisseInMainInfo(const TErgrecListe& ergebnisse, TMainInfo& info,
   quotient(PufferErgNutzungsgrad, info.Nutzungsgrad);
 }
 
+double RechnePufferheizkreis(TAbstractKomp& heizkreis, Heizkreisschnittstelle& h, const Heizbedarfsschritt& bedarf,
+                             double vorlauf, bool gesperrt, const TSimZeit& zeit) {
+  h.Bedarf = bedarf.Bedarf;
+  h.Lastanteil = bedarf.Lastanteil;
+  h.QuelleHT = h.QuelleNT = gesperrt ? 0.0 : vorlauf;
+  heizkreis.rechne(zeit, &h);
+  if (gesperrt) {
+    h.MassenstromHT = h.MassenstromNT = 0.0;
+    return 0.0;
+  }
+  return Mischung::Mischtemperatur(h.RuecklaufHT, h.MassenstromHT, h.RuecklaufNT, h.MassenstromNT);
+}
+
 void SetzeHeizungsmerkmal(std::string& merkmale, bool heizung) {
   const size_t stelle = merkmale.find(heizung ? "Hzg=0" : "Hzg=1");
   if (stelle != std::string::npos) merkmale[stelle + 4] = heizung ? '1' : '0';
 }
 
+double Kreiseinstrahlung(TAbstractKomp* solarkreis, const TBilanzwert& wert) {
+  double summe = 0.0;
+  for (size_t p = TSolarkreis::ErsterKreis; p < TSolarkreis::ErsterKreis + TSolarkreis::MaxKreise; ++p)
+    if (TAbstractKomp* kreis = Kollektorkreis(solarkreis, p)) summe += wert(NameMitDetail(*kreis, "G Bezug, Versch."));
+  return summe;
+}
+
 void PruefePufferbilanz(TAbstractKomp& anlage, TAbstractKomp* solarkreis, const TBrennstoffRecord& brennstoff,
                         void* daten) {
+  PruefePufferbilanz(
+      anlage, [solarkreis](const TBilanzwert& wert) { return Kreiseinstrahlung(solarkreis, wert); }, brennstoff, daten);
+}
+
+void PruefePufferbilanz(TAbstractKomp& anlage, const std::function<double(const TBilanzwert&)>& einstrahlung,
+                        const TBrennstoffRecord& brennstoff, void* daten) {
   PruefeAnlagenbilanz(anlage, daten, [&](Bilanzpruefsatz& satz, const TBilanzwert& wert) {
-    // The loops name their records with their detail; the heat they gave
-    // the store is the system's own record of it.
-    for (size_t p = TSolarkreis::ErsterKreis; p < TSolarkreis::ErsterKreis + TSolarkreis::MaxKreise; ++p)
-      if (TAbstractKomp* kreis = Kollektorkreis(solarkreis, p))
-        satz.Einstrahlung += wert(NameMitDetail(*kreis, "G Bezug, Versch."));
+    // The heat the collector side gave the store is the system's own record of it.
+    satz.Einstrahlung += einstrahlung(wert);
     satz.Kollektorkreiswaerme = wert("E-Solar");
     satz.Kollektornutzungsgrad = wert("Nutz Koll");
     PruefeSpeicherbilanz(satz, wert, brennstoff);

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,9 +15,13 @@
 #include "foundation/anlagen/brennstoffrecord.h"
 #include "foundation/anlagen/maininfo.h"
 #include "foundation/anlagen/systemblock.h"
+#include "foundation/kern/simzeit.h"
 #include "foundation/komponenten/ergrec.h"
+#include "plugins/basis/heizbedarfssaetze.h"
+#include "plugins/basis/heizkreisschnittstelle.h"
 #include "plugins/basis/energiebilanz.h"
 #include "plugins/basis/stdsa.h"
+#include "plugins/plantlib/satypa.h"
 
 // The six results by place in the list.
 enum TPufferergebnis : size_t {
@@ -52,6 +57,14 @@ void SetzePufferergebnisse(TErgrecListe& ergebnisse, const TSystemdaten& block, 
 void PufferergebnisseInMainInfo(const TErgrecListe& ergebnisse, TMainInfo& info, const TBrennstoffRecord& brennstoff,
                                 const TSystemdaten& block);
 
+// The heating circuit's step on the store's heating supply [°C] with the
+// step's heat demand. While `gesperrt` (hot water has priority) both
+// branches are offered 0 °C and their flows are cleared afterwards, so the
+// store takes no heating return. Answers the branches' mixed return [°C],
+// 0 without flow.
+double RechnePufferheizkreis(TAbstractKomp& heizkreis, Heizkreisschnittstelle& h, const Heizbedarfsschritt& bedarf,
+                             double vorlauf, bool gesperrt, const TSimZeit& zeit);
+
 // The heating mark of a feature string: the digit behind the first "Hzg="
 // becomes 1 with a heating load, else 0; a string without the mark stays.
 void SetzeHeizungsmerkmal(std::string& merkmale, bool heizung);
@@ -63,6 +76,13 @@ void SetzeHeizungsmerkmal(std::string& merkmale, bool heizung);
 // the stores' losses. The irradiation is the loops' of `solarkreis`.
 void PruefePufferbilanz(TAbstractKomp& anlage, TAbstractKomp* solarkreis, const TBrennstoffRecord& brennstoff,
                         void* daten);
+// The irradiation on the loops of a solar circuit, each record named with
+// its loop's detail.
+double Kreiseinstrahlung(TAbstractKomp* solarkreis, const TBilanzwert& wert);
+// The same with the irradiation read by `einstrahlung` (a collector field's
+// plain record, say).
+void PruefePufferbilanz(TAbstractKomp& anlage, const std::function<double(const TBilanzwert&)>& einstrahlung,
+                        const TBrennstoffRecord& brennstoff, void* daten);
 
 // The arrow rules of the buffer-store systems' schema: the circulation's
 // arrow shows only when it lost heat, and without it the hot water's is

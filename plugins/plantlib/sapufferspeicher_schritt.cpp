@@ -3,7 +3,6 @@
 // controller's decision for the boiler and the six results.
 #include <exception>
 
-#include "plugins/basis/mischtemperatur.h"
 #include "plugins/plantlib/pufferanlage.h"
 #include "plugins/plantlib/sapufferspeicher.h"
 
@@ -26,15 +25,9 @@ void TSAPufferspeicher::rechne(const TSimZeit& zeit, void*) {
 // priority, the store reheats and the station draws, the circuit gets no
 // heat and the store no heating return.
 void TSAPufferspeicher::rechneHeizkreis(const TSimZeit& zeit, double& ruecklauf) {
-  Heizkreisschnittstelle& h = m_schritt.Heizkreis;
   const TSpeicher03Schritt& s = m_schritt.Speicher;
-  h.Bedarf = m_schritt.Heizbedarf.Bedarf;
-  h.Lastanteil = m_schritt.Heizbedarf.Lastanteil;
   const bool gesperrt = m_parameter.WWVorrang != 0 && s.NHEin != 0 && m_schritt.Station.Primaerstrom > 0.0;
-  h.QuelleHT = h.QuelleNT = gesperrt ? 0.0 : s.THzgVorlauf;
-  heizkreis->rechne(zeit, &h);
-  ruecklauf = gesperrt ? 0.0 : Mischung::Mischtemperatur(h.RuecklaufHT, h.MassenstromHT, h.RuecklaufNT, h.MassenstromNT);
-  if (gesperrt) h.MassenstromHT = h.MassenstromNT = 0.0;
+  ruecklauf = RechnePufferheizkreis(*heizkreis, m_schritt.Heizkreis, m_schritt.Heizbedarf, s.THzgVorlauf, gesperrt, zeit);
 }
 
 void TSAPufferspeicher::minutenschritt(const TSimZeit& zeit) {

@@ -2004,6 +2004,13 @@ const std::vector<TBildschirm>& Bildschirme() {
          const TKomponentenKennung& k = *speicher->getKennungPtr();
          a.Bild(*BildschirmSchema(*puffer, {k.ZeichenX + 25, k.ZeichenY - 30}), "Regler");
        }},
+      // The buffer-store systems with fresh-water station of their examples,
+      // with the collector field and on a solar circuit.
+      {"Anlagenschema_PufferFWWStation",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         a.Bild(*BildschirmSchema(*beispielAnlage(f, "TSAPufferFWWStation")));
+         a.Bild(*BildschirmSchema(*beispielAnlage(f, "TSAPufferFWWStationOW")), "Solarkreis");
+       }},
       // Its dialog, each page it shows.
       {"TDLG_SAPufferspeicher",
        [](TMainForm& f, TBildschirmAufnahme& a) {

@@ -1,0 +1,76 @@
+// The evaluation of the buffer-store system with fresh-water station after
+// a run: the 69-value energy balance, its energy-flow schema, the balance
+// check, the annual summary and the report section.
+#include <cstring>
+
+#include "foundation/anlagen/anlagentypen.h"
+#include "foundation/kern/fehler.h"
+#include "plugins/basis/anlageschreiben.h"
+#include "plugins/plantlib/pufferanlage.h"
+#include "plugins/plantlib/sapufferfwwstation.h"
+#include "plugins/plantlib/satypa.h"
+
+void TSAPufferFWWStation::geturkompdata(uint8_t id, void* daten) {
+  if (id != DatenIdEnergiebilanz) {
+    TStdSA::geturkompdata(id, daten);
+    return;
+  }
+  if (daten == nullptr) return;
+  TEnergiebilanz werte{};
+  fuelleEnergiebilanz(werte);
+  std::memcpy(daten, werte.data(), sizeof werte);
+}
+
+// Every value is a child's annual result; a child without the record
+// raises before anything is handed back.
+void TSAPufferFWWStation::fuelleEnergiebilanz(TEnergiebilanz& w) {
+  if (!vollstaendig())
+    throw QuelException(FehlerDatenBeschaedigt, Kennung.Name.str() + ": ein Platz der Anlage ist leer");
+  fuelleKollektorbilanz(w);
+  const TKomponentenListe& station = FWstation->getUnterkomponenten();
+  TAbstractKomp* verbraucher = station.empty() ? nullptr : station.front().get();
+  if (verbraucher == nullptr)
+    throw QuelException(FehlerDatenBeschaedigt, Kennung.Name.str() + ": die Station hat keinen Verbraucher");
+  w[7] = Jahreswert(*pufferspeicher, NameMitDetail(*pufferspeicher, "WV-SP"));
+  w[8] = Jahreswert(*verbraucher, "E-Zirk");
+  w[9] = Jahreswert(*kessel, "PE-WaErmeerzeuger");
+  w[10] = Jahreswert(*kessel, "E-Kess");
+  w[11] = Jahreswert(*verbraucher, "E-TWW");
+  w[21] = Jahreswert(*heizkreis, "E-HK HT");
+  w[22] = Jahreswert(*heizkreis, "E-HK NT");
+  w[23] = w[21] + w[22];
+}
+
+void TSAPufferFWWStation::fuelleKollektorbilanz(TEnergiebilanz& w) {
+  FuelleKollektorbilanz(kollfeld, w);
+  w[6] = JahreswertVon(kollfeld, "kollektorfelder1", "E-KK");
+  w[3] = w[4] + w[5] + w[6];
+}
+
+void TSAPufferFWWStation::FillEnergieSchema(pugi::xml_node& schema, const TMainInfo&) {
+  TEnergiebilanz werte{};
+  geturkompdata(DatenIdEnergiebilanz, werte.data());
+  PfeilregelPufferanlage(schema, werte, AnlagentypNummer(Kennung.Typ.str()), StandardPufferschemaregel());
+}
+
+void TSAPufferFWWStation::bilanzpruefen(void* daten) {
+  PruefePufferbilanz(
+      *this, [this](const TBilanzwert& wert) { return Bilanzeinstrahlung(wert); }, m_brennstoff, daten);
+}
+
+void TSAPufferFWWStation::getmaininfo(TMainInfo& info) {
+  PufferergebnisseInMainInfo(m_ergrecs, info, m_brennstoff, Systemdatenblock());
+  info.Brennstoff = m_brennstoff;
+  for (TAbstractKomp* k : {Wetterkomponente, heizwaerme, heizkreis, kollfeld, pufferspeicher, kessel, FWstation})
+    if (k != nullptr) k->getmaininfo(info);
+  info.TrennungWW_hzg_nichtmgl = true;
+  info.Heizungohne = false;
+  info.PufferSpohne = false;
+  info.WWSp2ohne = true;
+  info.SBTyp = 0.0;
+  info.Nachheizungohne = false;
+  info.WWBereitschaftsspeicherohne = true;
+  TStdSA::getmaininfo(info);
+}
+
+void TSAPufferFWWStation::SchreibeBericht(pugi::xml_node& bericht) { SchreibeTypABericht(Kennung, "", bericht); }

@@ -1,0 +1,534 @@
+// The buffer-store system with fresh-water station with stand-ins for its
+// seven components: what a new system holds and how it binds its catalogue
+// store, its type ids, who gets what in its steps and its energy balance.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstring>
+#include <fstream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <pugixml.hpp>
+
+#include "foundation/komponenten/komponentenpuffer.h"
+#include "foundation/komponenten/ladeinfo.h"
+#include "foundation/komponenten/schrittzustand.h"
+#include "plugins/plantlib/pufferanlage.h"
+#include "plugins/plantlib/sapufferfwwstationow.h"
+#include "plugins/plantlib/tests/hzgattrappen.h"
+#include "plugins/plantlib/tests/satypaattrappen.h"
+
+namespace {
+
+// The catalogue store: keeps its configuration, display name, set-up
+// record and every step's inputs; answers what the test sets. Its top
+// outlet warms by 1 K with every step, so that a step computed twice from
+// different records would show.
+class TAttrappeOrvat : public TAttrappe {
+ public:
+  TAttrappeOrvat() : TAttrappe("Pufferspeicher", "Tpufferspeicherorvat", {"WV-SP", "E-SP Inhalt"}) {}
+  OrvatKonfiguration Konfiguration{};
+  int32_t Konfigurationen = 0;
+  std::string Anzeigename;
+  OrvatAuslegung Auslegung{};
+  OrvatSpeicherdaten Antwort{};
+  std::vector<OrvatSpeicherdaten> Eingaben;
+
+  void setparams(TSatz daten) override {
+    const auto* k = daten.Als<OrvatKonfiguration>("TAttrappeOrvat");
+    if (k == nullptr) return;
+    Konfiguration = *k;
+    if (++Konfigurationen > 1) return;
+    setDetailschluessel(k->Detail.str());
+    for (const auto& e : getErgrecListe()) e->Kurzname = KomponentenBezeichnung(e->Kurzname.str(), k->Detail.str(), 0);
+  }
+  void setAnzeigename(const std::string& name) override { Anzeigename = name; }
+  void initrechne(bool voll, void* daten) override {
+    TAttrappe::initrechne(voll, daten);
+    Auslegung = *static_cast<OrvatAuslegung*>(daten);
+  }
+  void rechne(const TSimZeit&, void* schritt) override {
+    auto& s = *static_cast<OrvatSpeicherdaten*>(schritt);
+    Eingaben.push_back(s);
+    const OrvatSpeicherdaten& a = Antwort;
+    s.TEntAustritt = a.TEntAustritt + Eingaben.size();
+    s.TKollEinAus = a.TKollEinAus;
+    s.TKollRuecklauf = a.TKollRuecklauf;
+    s.KollUebertemperatur = a.KollUebertemperatur;
+    s.NHAnforderung = a.NHAnforderung;
+    s.TNHVorlaufSoll = a.TNHVorlaufSoll;
+    s.TNHAustritt = a.TNHAustritt;
+  }
+};
+
+// The station with its consumer in its first place: 30 kW design load;
+// each step it draws what the test sets at 25 °C return and asks 55 °C.
+class TAttrappeFWS : public TAttrappe {
+ public:
+  TAttrappeFWS() : TAttrappe("trinkwasserstation", "TWWstation", {}) {}
+  TWWStationAuslegung Auslegung{};
+  double Zapfstrom = 0.0;  // [kg/s]
+  std::vector<TWWStationSchritt> Eingaben;
+
+  void init(bool voll, const std::string& name, TFensterHandleRef fenster, TAbstractKomp* owner, int32_t x,
+            int32_t y) override {
+    TAttrappe::init(voll, name, fenster, owner, x, y);
+    if (!voll) return;
+    auto* verbraucher = new TAttrappeVerbraucher;
+    ++Pfade().Urkompindex;
+    verbraucher->init(true, "Verbraucher", nullptr, this, 0, 0);
+    haenge(verbraucher);
+  }
+  TAttrappeVerbraucher& Verbraucher() { return static_cast<TAttrappeVerbraucher&>(*m_unterkomponenten.front()); }
+  void initrechne(bool voll, void* daten) override {
+    TAttrappe::initrechne(voll, daten);
+    auto& a = *static_cast<TWWStationAuslegung*>(daten);
+    Auslegung = a;
+    a.Auslegungsleistung = 30000.0;
+  }
+  void rechne(const TSimZeit&, void* schritt) override {
+    auto& s = *static_cast<TWWStationSchritt*>(schritt);
+    Eingaben.push_back(s);
+    s.Primaerstrom = Zapfstrom;
+    s.Ruecklauftemperatur = Zapfstrom > 0.0 ? 25.0 : 0.0;
+    s.Mindestvorlauf = 55.0;
+  }
+};
+
+// The field keeps every step's inputs.
+class TAttrappeFeldMitEingaben : public TAttrappeFeld {
+ public:
+  std::vector<TKollektorfeldDaten> Eingaben;
+  TKollektorfeldKonfig Konfig{};
+  void setparams(TSatz daten) override {
+    if (const auto* k = empfangeSatz<TKollektorfeldKonfig>(daten)) Konfig = *k;
+  }
+  void rechne(const TSimZeit& zeit, void* schritt) override {
+    Eingaben.push_back(*static_cast<TKollektorfeldDaten*>(schritt));
+    TAttrappeFeld::rechne(zeit, schritt);
+  }
+};
+
+struct TFWSFabrik {
+  static inline std::set<std::string> Fehlend;
+  static TAbstractKomp* Erzeuge(const std::string& gruppe, const std::string& klasse) {
+    if (Fehlend.count(klasse)) return nullptr;
+    if (TAbstractKomp* k = ErzeugeHeizungsattrappe(klasse)) return k;
+    TAbstractKomp* k = nullptr;
+    if (klasse == "TSAPufferFWWStation")
+      k = new TSAPufferFWWStation;
+    else if (klasse == "Tpufferspeicherorvat")
+      k = new TAttrappeOrvat;
+    else if (klasse == "TWWstation")
+      k = new TAttrappeFWS;
+    else if (klasse == "TKollektorfelder1")
+      k = new TAttrappeFeldMitEingaben;
+    else
+      return TAttrappenFabrik::Erzeuge(gruppe, klasse);
+    ++Pfade().Urkompindex;
+    return k;
+  }
+};
+
+class SAPufferFWWStationTest : public TestMitOrdner {
+ protected:
+  void SetUp() override {
+    TestMitOrdner::SetUp();
+    std::ofstream(ordner / "debugmode.txt") << "";
+    SetzeProgrammDatei((ordner / "quelpro").string());
+    TFWSFabrik::Fehlend.clear();
+    m_vorherigeFabrik = SetzeKomponentenFabrik(&TFWSFabrik::Erzeuge);
+  }
+  void TearDown() override {
+    GibKomponenteFrei(m_anlage);
+    SetzeKomponentenFabrik(m_vorherigeFabrik);
+    SetzeProgrammDatei("");
+    TestMitOrdner::TearDown();
+  }
+
+  TSAPufferFWWStation& neueAnlage() {
+    GibKomponenteFrei(m_anlage);
+    m_anlage = ErzeugeKomponente("Solaranlagen", "TSAPufferFWWStation");
+    m_anlage->init(true, "Puffer FWS", nullptr, nullptr, 0, 0);
+    m_anlage->setzedefaultwerte(0, nullptr);
+    if (m_anlage->getUnterkomponenten()[FWSPlatzKessel]) kessel().Brennstoff = Testoel();
+    return anlage();
+  }
+  TSAPufferFWWStation& anlage() { return static_cast<TSAPufferFWWStation&>(*m_anlage); }
+  template <typename T>
+  T& platz(size_t i) {
+    return static_cast<T&>(*m_anlage->getUnterkomponenten()[i]);
+  }
+  TAttrappeOrvat& speicher() { return platz<TAttrappeOrvat>(FWSPlatzSpeicher); }
+  TAttrappeKessel& kessel() { return platz<TAttrappeKessel>(FWSPlatzKessel); }
+  TAttrappeHeizkreis& heizkreis() { return platz<TAttrappeHeizkreis>(FWSPlatzHeizkreis); }
+  TAttrappeHeizwaerme& heizwaerme() { return platz<TAttrappeHeizwaerme>(FWSPlatzHeizwaerme); }
+  TAttrappeFWS& station() { return platz<TAttrappeFWS>(FWSPlatzStation); }
+  TAttrappeFeldMitEingaben& feld() { return platz<TAttrappeFeldMitEingaben>(FWSPlatzKollektorfeld); }
+
+  TSAPufferFWWStation& eingerichteteAnlage() {
+    neueAnlage();
+    bool bereit = true;
+    anlage().vorausrechne(nullptr, bereit, nullptr);
+    EXPECT_TRUE(bereit);
+    anlage().initrechne(true, nullptr);
+    return anlage();
+  }
+  static TSimZeit zeitpunkt(int32_t minute, int32_t schritt) {
+    TSimZeit zeit;
+    SetzeMinute(minute, zeit);
+    zeit.Schritt = schritt;
+    return zeit;
+  }
+  static std::vector<uint8_t> bytes(const void* p, size_t n) {
+    const auto* b = static_cast<const uint8_t*>(p);
+    return {b, b + n};
+  }
+
+  TAbstractKomp* m_anlage = nullptr;
+  TKomponentenFabrik m_vorherigeFabrik = nullptr;
+};
+
+TEST_F(SAPufferFWWStationTest, ANewSystemHasTheDefaultsItsIdentityAndSevenBoundPlaces) {
+  TSAPufferFWWStation& a = neueAnlage();
+  const TKomponentenKennung& k = *a.getKennungPtr();
+  EXPECT_EQ(k.Klassenname.str(), "TSAPufferFWWStation");
+  EXPECT_EQ(int32_t{k.Klassenindex}, 21);
+  EXPECT_EQ(k.Hersteller.str(), "Standard");
+  EXPECT_EQ(k.Typ.str(), "A12");
+  EXPECT_EQ(k.Optionen.str(), "WW=1;Hzg=1;SB=0;WWSpAlt=0;KombiSp=0;Puffer=1");
+  EXPECT_EQ(int32_t{k.Parametergroesse}, 48);
+  ASSERT_EQ(a.getUnterkomponenten().size(), 7u);
+  EXPECT_EQ(a.heizwaerme, &heizwaerme());
+  EXPECT_EQ(a.heizkreis, &heizkreis());
+  EXPECT_EQ(a.kollfeld, &feld());
+  EXPECT_EQ(a.pufferspeicher, &speicher());
+  EXPECT_EQ(a.kessel, &kessel());
+  EXPECT_EQ(a.FWstation, &station());
+  EXPECT_EQ(a.getkollektorkreis1_obj(), &feld());
+  EXPECT_EQ(a.Platzregeln().size(), 7u);
+  EXPECT_EQ(a.getErgrecListe().size(), 6u);
+  EXPECT_FALSE(a.hatStundenmodell());
+
+  const TSAPufferFWWStationdata& p = a.Parameter();
+  EXPECT_EQ(p.Umgebungstemperatur, 20.0);
+  EXPECT_EQ((std::array<int, 7>{p.HTAnbindung, p.NTAnbindung, p.WWAnbindung, p.Heizzweig1, p.Heizzweig2, p.Merker16,
+                                p.WWVorrang}),
+            (std::array<int, 7>{1, 2, 1, 1, 1, 1, 0}));
+  for (uint8_t b : p.Basisoptionen) EXPECT_EQ(b, 0);
+  EXPECT_EQ(speicher().Anzeigename, "WTO=0;WTU=0");
+}
+
+// The catalogue store's record as bytes: collector loop below, through-flow
+// and upper reheating, two outlet corrections, sized from the collector
+// area, the heating return in the middle only with heating, detail "P".
+TEST_F(SAPufferFWWStationTest, TheStoresConfigurationAsBytes) {
+  for (bool heizung : {true, false}) {
+    SCOPED_TRACE(heizung);
+    const OrvatKonfiguration k = FWWStationSpeicherkonfiguration(heizung);
+    const auto* b = reinterpret_cast<const uint8_t*>(&k);
+    std::set<size_t> gesetzt = {5, 6, 11, 18, 19, 26};
+    if (heizung) gesetzt.insert(28);
+    for (size_t i = 0; i < 29; ++i) EXPECT_EQ(b[i], gesetzt.count(i) ? 1 : 0) << "byte " << i;
+    EXPECT_EQ(b[29], 1);
+    EXPECT_EQ(b[30], 'P');
+    for (size_t i = 31; i < sizeof k; ++i) EXPECT_EQ(b[i], 0) << "byte " << i;
+  }
+  // Before a run the system binds the store without heating; the run's
+  // binding knows the heating load.
+  neueAnlage();
+  EXPECT_EQ(speicher().Konfiguration.mitMitteneintritt, 0);
+  TSAPufferFWWStation& a = eingerichteteAnlage();
+  EXPECT_EQ(speicher().Konfiguration.mitMitteneintritt, 1);
+  EXPECT_EQ(bytes(&a.Speicherkonfiguration(), sizeof(OrvatKonfiguration)),
+            bytes(&speicher().Konfiguration, sizeof(OrvatKonfiguration)));
+  EXPECT_EQ(speicher().Auslegung.Kollektorflaeche, 6.0);
+  EXPECT_EQ(speicher().Auslegung.Verbrauch, 0.0);
+  // The boiler sizes itself from the station's and the building's loads.
+  const TKesselAuslegung& k = a.Kesselauslegung();
+  EXPECT_EQ(k.Leistung2, 30000.0);
+  EXPECT_EQ(k.Leistung3, 8000.0);
+  EXPECT_EQ(k.Volumenstromregelung, 1);
+  EXPECT_EQ(station().Auslegung.Umgebungstemperatur, 20.0);
+  // Only the low-temperature branch of the stand-in takes part.
+  EXPECT_EQ(a.Parameter().Heizzweig1, 0);
+  EXPECT_EQ(a.Parameter().Heizzweig2, 1);
+  EXPECT_EQ(feld().Konfig.WTOption, WTOptionMit);
+}
+
+TEST_F(SAPufferFWWStationTest, TheFirmFiltersTheStoreAndNamesTheType) {
+  struct Fall {
+    const char* hersteller;
+    const char* name;
+    const char* typ;
+    const char* filter;
+  };
+  const Fall faelle[] = {
+      {"Standard", "Puffer", "A12", "WTO=0;WTU=0"},
+      {"Marbeck International KG", "Puffer", "Marbeck A12", "FA=Marbeck;WTO=0;WTU=0"},
+      {"MARBECK international kg", "Puffer HD 800", "Marbeck A12.1", "FA=Marbeck;WTO=0;WTU=0"},
+      {"Corvell Italy", "Puffer HD", "COR -Ita- A12", "WTO=0;WTU=0"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.hersteller);
+    TSAPufferFWWStation& a = neueAnlage();
+    a.getKennungPtr()->Hersteller = f.hersteller;
+    a.getKennungPtr()->Name = f.name;
+    a.setzekomponenten();
+    EXPECT_EQ(speicher().Anzeigename, f.filter);
+    Ladeinfo info{};
+    a.getladeinfoZeile(info);
+    EXPECT_EQ(a.getKennungPtr()->Typ.str(), f.typ);
+  }
+}
+
+// The variant on a solar circuit keeps a partner's id: Corvell's always,
+// Brisset Loval's and Ventrix's when there is one.
+TEST(SAPufferFWWStationOW, KeepsThePartnersTypeId) {
+  struct Fall {
+    const char *hersteller, *name, *bisher, *typ;
+  };
+  const Fall faelle[] = {
+      {"Standard", "Puffer", "XY", "A12"},
+      {"Marbeck International KG", "Puffer HD", "XY", "Marbeck A12.1"},
+      {"Marbeck International KG", "Puffer", "", "Marbeck A12"},
+      {"Corvell GmbH", "Puffer", "COR A12", "COR A12"},
+      {"CORVELL ITALY", "Puffer", "COR -Ita- A12.2", "COR -Ita- A12.2"},
+      {"Corvell GmbH", "Puffer", "", ""},
+      {"Ventrix", "Puffer", "VTX A12", "VTX A12"},
+      {"Ventrix", "Puffer", "", "A12"},
+      {"Brisset Loval", "Puffer", "BL A12", "BL A12"},
+      {"Brisset Loval", "Puffer", "", "A12"},
+  };
+  for (const Fall& f : faelle)
+    EXPECT_EQ(TSAPufferFWWStationOW::Typkennung(f.hersteller, f.name, f.bisher), f.typ)
+        << f.hersteller << " / " << f.bisher;
+}
+
+TEST_F(SAPufferFWWStationTest, ASavedSystemLoadsByteEqualAndBindsItsPlacesAgain) {
+  TSAPufferFWWStation& a = neueAnlage();
+  a.Parameter().WWVorrang = 1;
+  a.Parameter().HTAnbindung = 2;
+  a.Parameter().Reserve41[3] = 7;
+  const std::vector<uint8_t> vorher = bytes(&a.Parameter(), sizeof a.Parameter());
+  const std::string datei = pfad("fws.var");
+  SpeichereKomponentendatei(a, datei);
+  TKomponentenPlatz platz = LadeAnlage(KomponentenFabrik(), nullptr, datei);
+  auto& b = static_cast<TSAPufferFWWStation&>(*platz.get());
+  EXPECT_EQ(bytes(&b.Parameter(), sizeof b.Parameter()), vorher);
+  const TKomponentenListe& plaetze = b.getUnterkomponenten();
+  ASSERT_EQ(plaetze.size(), 7u);
+  EXPECT_EQ(b.kollfeld, plaetze[FWSPlatzKollektorfeld].get());
+  EXPECT_EQ(b.pufferspeicher, plaetze[FWSPlatzSpeicher].get());
+  EXPECT_EQ(b.FWstation, plaetze[FWSPlatzStation].get());
+  TLaufsatz lauf{};
+  b.getparams(&lauf);
+  TLaufsatz gespeichert{};
+  a.getparams(&gespeichert);
+  EXPECT_EQ(lauf.ErgebnisseGueltig, gespeichert.ErgebnisseGueltig) << "a file of this format keeps its run record";
+}
+
+TEST_F(SAPufferFWWStationTest, ARunWithAnEmptyPlaceIsRefused) {
+  TFWSFabrik::Fehlend = {"Tpufferspeicherorvat"};
+  neueAnlage();
+  EXPECT_EQ(anlage().pufferspeicher, nullptr);
+  meldungen.Meldungen.clear();
+  bool bereit = true;
+  anlage().vorausrechne(nullptr, bereit, nullptr);
+  EXPECT_FALSE(bereit);
+  ASSERT_EQ(meldungen.Meldungen.size(), 1u);
+  EXPECT_NE(meldungen.Meldungen[0].Text.find("Pufferspeicher"), std::string::npos);
+  anlage().initrechne(true, nullptr);
+  anlage().rechne(zeitpunkt(600, 6), nullptr);  // nothing to step, nothing fails
+}
+
+// The heating's supply: the store's top, or nothing while hot water has
+// priority, the store asks for the boiler and the station draws.
+TEST_F(SAPufferFWWStationTest, HotWaterPriorityStopsTheHeating) {
+  struct Fall {
+    uint8_t vorrang, anforderung;
+    double zapfung;
+    bool gesperrt;
+  };
+  const Fall faelle[] = {{1, 1, 0.1, true}, {0, 1, 0.1, false}, {1, 0, 0.1, false}, {1, 1, 0.0, false}};
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(testing::Message() << int{f.vorrang} << int{f.anforderung} << f.zapfung);
+    TSAPufferFWWStation& a = eingerichteteAnlage();
+    a.Parameter().WWVorrang = f.vorrang;
+    speicher().Antwort.NHAnforderung = f.anforderung;
+    speicher().Antwort.TEntAustritt = 47.0;  // 48 °C after the first step
+    station().Zapfstrom = f.zapfung;
+    heizkreis().Antwort.MassenstromNT = 0.2;
+    heizkreis().Antwort.RuecklaufNT = 30.0;
+    heizkreis().Antwort.MassenstromHT = 0.1;
+    heizkreis().Antwort.RuecklaufHT = 36.0;
+    a.rechne(zeitpunkt(600, 6), nullptr);  // the store reports
+    a.rechne(zeitpunkt(606, 6), nullptr);
+    const Heizkreisschnittstelle& h = heizkreis().Eingaben.back();
+    const OrvatSpeicherdaten& s = speicher().Eingaben.back();
+    EXPECT_EQ(h.QuelleHT, f.gesperrt ? 0.0 : 48.0);
+    EXPECT_EQ(h.QuelleNT, f.gesperrt ? 0.0 : 48.0);
+    EXPECT_EQ(station().Eingaben.back().Vorlauftemperatur, 48.0);
+    EXPECT_DOUBLE_EQ(s.mEntMitte, f.gesperrt ? 0.0 : 0.3);
+    EXPECT_NEAR(s.TEntMitte, f.gesperrt ? 0.0 : 32.0, 1e-12);
+    EXPECT_EQ(s.mEntUnten, f.zapfung);
+    EXPECT_EQ(s.TEntUnten, f.zapfung > 0.0 ? 25.0 : 0.0);
+    EXPECT_DOUBLE_EQ(s.mEntAustritt, s.mEntMitte + f.zapfung);
+  }
+}
+
+// The store's set temperature is the larger branch requirement, raised to
+// the station's only while it draws more than 1e-11 kg/s; the boiler gets
+// the store's demand and its set outlet, or -1000 °C without demand.
+TEST_F(SAPufferFWWStationTest, TheStoreAsksAndTheBoilerFollows) {
+  struct Fall {
+    double zapfung;
+    uint8_t anforderung;
+    double soll, kessel;
+  };
+  const Fall faelle[] = {
+      {0.0, 0, 45.0, -1000.0}, {1e-11, 1, 45.0, 62.0}, {2e-11, 1, 55.0, 62.0}, {0.1, 0, 55.0, -1000.0}};
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(testing::Message() << f.zapfung << " " << int{f.anforderung});
+    TSAPufferFWWStation& a = eingerichteteAnlage();
+    station().Zapfstrom = f.zapfung;
+    heizkreis().Antwort.VorlaufSollHT = 45.0;
+    heizkreis().Antwort.VorlaufSollNT = 35.0;
+    speicher().Antwort.NHAnforderung = f.anforderung;
+    speicher().Antwort.TNHVorlaufSoll = 62.0;
+    speicher().Antwort.TNHAustritt = 41.0;
+    heizwaerme().Bedarf = 2000.0;
+    a.rechne(zeitpunkt(600, 6), nullptr);
+    EXPECT_EQ(speicher().Eingaben.back().TNHSollVariabel, f.soll);
+    const TKesselSchritt& k = kessel().Eingaben.back();
+    EXPECT_EQ(k.Solltemperatur, f.kessel);
+    EXPECT_EQ(k.Anforderung, f.anforderung);
+    EXPECT_EQ(k.TRuecklauf, 41.0);
+    EXPECT_EQ(k.Heiztag, 1);
+  }
+}
+
+// The field on the store's collector sensor and return, released unless
+// the store's collector connection is too hot; its heat is the solar heat.
+TEST_F(SAPufferFWWStationTest, TheFieldChargesTheStore) {
+  TSAPufferFWWStation& a = eingerichteteAnlage();
+  speicher().Antwort.TKollEinAus = 33.0;
+  speicher().Antwort.TKollRuecklauf = 28.0;
+  feld().Leistung = 4180.0;
+  feld().Einstrahlung = 10000.0;
+  kessel().Waerme = 2000.0;
+  a.rechne(zeitpunkt(600, 6), nullptr);
+  speicher().Antwort.KollUebertemperatur = 1;
+  a.rechne(zeitpunkt(606, 6), nullptr);
+  const TKollektorfeldDaten& f = feld().Eingaben.back();
+  EXPECT_EQ(f.TReferenz, 33.0);
+  EXPECT_EQ(f.TBasis, 33.0);
+  EXPECT_EQ(f.TRuecklauf, 28.0);
+  EXPECT_EQ(f.TInnen, 20.0);
+  EXPECT_EQ(f.Freigabe, 1);
+  a.rechne(zeitpunkt(612, 6), nullptr);
+  EXPECT_EQ(feld().Eingaben.back().Freigabe, 0);
+  const OrvatSpeicherdaten& s = speicher().Eingaben.back();
+  EXPECT_EQ(s.mKoll, 0.1);
+  EXPECT_DOUBLE_EQ(s.TKollVorlauf, 38.0);
+  const TErgrecListe& e = a.getErgrecListe();
+  EXPECT_DOUBLE_EQ(e[PufferErgSolar]->Wert, 4180.0);
+  EXPECT_DOUBLE_EQ(e[PufferErgZusatz]->Wert, 2000.0);
+  EXPECT_DOUBLE_EQ(e[PufferErgDeckung]->Wert2, 6180.0);
+  EXPECT_DOUBLE_EQ(e[PufferErgNutzungsgrad]->Wert2, 10000.0);
+  EXPECT_EQ(e[PufferErgSolar]->Bilanzkategorie, 0);
+}
+
+TEST_F(SAPufferFWWStationTest, ARepeatedMinuteGivesTheFirstAttemptsValues) {
+  TSAPufferFWWStation& a = eingerichteteAnlage();
+  TSchrittzustandsspeicher zustand;
+  zustand.Erfasse(a);
+  speicher().Antwort.TEntAustritt = 50.0;
+  speicher().Antwort.NHAnforderung = 1;
+  speicher().Antwort.TNHVorlaufSoll = 63.0;
+  station().Zapfstrom = 0.1;
+  feld().Leistung = 2000.0;
+  heizwaerme().Bedarf = 3000.0;
+  heizkreis().Antwort.MassenstromNT = 0.2;
+  TSimZeit zeit = zeitpunkt(600, 6);
+  for (int i = 0; i < 3; ++i) {
+    zustand.Vorbereiten(zeit.Zaehler);
+    a.rechne(zeit, nullptr);
+    NaechsterSchritt(zeit);
+  }
+  zustand.Vorbereiten(zeit.Zaehler);
+  a.rechne(zeit, nullptr);
+  const OrvatSpeicherdaten speicher1 = speicher().Eingaben.back();
+  const TKesselSchritt kessel1 = kessel().Eingaben.back();
+  const TKollektorfeldDaten feld1 = feld().Eingaben.back();
+  const Heizkreisschnittstelle heizkreis1 = heizkreis().Eingaben.back();
+  const TWWStationSchritt station1 = station().Eingaben.back();
+  speicher().Eingaben.pop_back();  // the stand-in counts its steps
+  zustand.Vorbereiten(zeit.Zaehler);
+  a.rechne(zeit, nullptr);
+  EXPECT_EQ(bytes(&speicher().Eingaben.back(), sizeof speicher1), bytes(&speicher1, sizeof speicher1));
+  EXPECT_EQ(bytes(&kessel().Eingaben.back(), sizeof kessel1), bytes(&kessel1, sizeof kessel1));
+  EXPECT_EQ(bytes(&feld().Eingaben.back(), sizeof feld1), bytes(&feld1, sizeof feld1));
+  EXPECT_EQ(bytes(&heizkreis().Eingaben.back(), sizeof heizkreis1), bytes(&heizkreis1, sizeof heizkreis1));
+  EXPECT_EQ(bytes(&station().Eingaben.back(), sizeof station1), bytes(&station1, sizeof station1));
+}
+
+TEST_F(SAPufferFWWStationTest, AFailingStepIsReportedAndTheRunGoesOn) {
+  TSAPufferFWWStation& a = eingerichteteAnlage();
+  kessel().Wirft = true;
+  meldungen.Meldungen.clear();
+  EXPECT_NO_THROW(a.rechne(zeitpunkt(720, 6), nullptr));
+  ASSERT_EQ(meldungen.Meldungen.size(), 1u);
+  EXPECT_NE(meldungen.Meldungen[0].Text.find("Rechenfehler"), std::string::npos);
+  EXPECT_EQ(a.Laufsummen().Schrittminuten, 0);
+}
+
+// The energy balance from the children's years, and the schema it sizes.
+TEST_F(SAPufferFWWStationTest, TheEnergyBalanceTakesTheFieldAndTheChildren) {
+  TSAPufferFWWStation& a = eingerichteteAnlage();
+  TAttrappeKreis& kreis = feld().Kreis();
+  const std::pair<const char*, double> kollektor[] = {{"G Brutto, Versch.", 9000.0}, {"G Bezug, Versch.", 8000.0},
+                                                      {"WV-Koll opt", 2000.0},      {"WV-Koll therm", 1500.0},
+                                                      {"WV-Koll Rohrinnen", 100.0}, {"WV-Koll RohrauSZen", 200.0}};
+  for (const auto& [name, wert] : kollektor) kreis.E(name).Jahr = wert;
+  feld().E("E-KK").Jahr = 3000.0;
+  speicher().E(NameMitDetail(speicher(), "WV-SP")).Jahr = 400.0;
+  station().Verbraucher().E("E-Zirk").Jahr = 300.0;
+  station().Verbraucher().E("E-TWW").Jahr = 2500.0;
+  kessel().E("E-Kess").Jahr = 4000.0;
+  kessel().E("PE-WaErmeerzeuger").Jahr = 4500.0;
+  heizkreis().E("E-HK HT").Jahr = 0.0;
+  heizkreis().E("E-HK NT").Jahr = 3500.0;
+  TEnergiebilanz w{};
+  a.geturkompdata(DatenIdEnergiebilanz, w.data());
+  EXPECT_EQ(w[0], 8000.0);
+  EXPECT_EQ(w[1], 2000.0);
+  EXPECT_EQ(w[2], 1500.0);
+  EXPECT_EQ(w[3], 3300.0);
+  EXPECT_EQ(w[6], 3000.0);
+  EXPECT_EQ(w[7], 400.0);
+  EXPECT_EQ(w[8], 300.0);
+  EXPECT_EQ(w[9], 4500.0);
+  EXPECT_EQ(w[10], 4000.0);
+  EXPECT_EQ(w[11], 2500.0);
+  EXPECT_EQ(w[23], 3500.0);
+  EXPECT_EQ(w[68], 9000.0);
+
+  // The gross irradiation is the widest arrow; no HT heat: its arrow is
+  // hidden and the NT arrow centred.
+  pugi::xml_document d;
+  ASSERT_TRUE(d.load_file((std::string(QUEL_PROGRAMM_DIR) + "/Reports/EBS_A12.xml").c_str()));
+  pugi::xml_node wurzel = d.document_element();
+  a.FillEnergieSchema(wurzel, TMainInfo{});
+  const auto pfeil = [&](int id) {
+    return wurzel.child("objects").find_child_by_attribute("arrow", "id", std::to_string(id).c_str());
+  };
+  EXPECT_EQ(pfeil(69).attribute("width").as_double(), wurzel.child("head").attribute("maxarrowwidth").as_double());
+  EXPECT_STREQ(pfeil(22).attribute("visible").value(), "0");
+  EXPECT_STREQ(pfeil(23).attribute("align").value(), "center");
+  EXPECT_STREQ(pfeil(9).attribute("visible").value(), "1");
+}
+
+}  // namespace
