@@ -17,6 +17,8 @@
 #include "foundation/komponenten/ergrec.h"
 #include "plugins/basis/energiebilanz.h"
 #include "plugins/basis/stdsa.h"
+#include "plugins/storagelib/speicher03daten.h"
+#include "plugins/storagelib/speicheranschlusssatz.h"
 
 // The six results by place in the list.
 enum TPufferergebnis : size_t {
@@ -51,6 +53,39 @@ void SetzePufferergebnisse(TErgrecListe& ergebnisse, const TSystemdaten& block, 
 // reference is above 0).
 void PufferergebnisseInMainInfo(const TErgrecListe& ergebnisse, TMainInfo& info, const TBrennstoffRecord& brennstoff,
                                 const TSystemdaten& block);
+
+// The children of a buffer system on a solar circuit, by their roles.
+struct TPufferkinder {
+  TAbstractKomp *Wetter, *Heizwaerme, *Heizkreis, *Solarkreis, *Speicher, *Kessel, *Station;
+};
+
+// The general tank's connections in these systems: the collector loop and
+// the heating draw, the outlet correction of loading, hot water, heating
+// and reheating, sized by the collector area, its results named with the
+// detail "P".
+Speicheranschlusssatz Pufferspeicheranschluesse();
+
+// The annual summary of a buffer system: the six results, the fuel, every
+// child's part and the flags of a buffer system with a fresh-water station;
+// then the base's part and whether the circuit holds two loops.
+void PufferanlageInMainInfo(TStdSA& anlage, const TPufferkinder& kinder, const TBrennstoffRecord& brennstoff,
+                            TMainInfo& info);
+
+// The energy balance of a buffer system: the loops' values summed
+// (FuelleKreisbilanz, the irradiation on the reference area in 0
+// included), the store's losses (7), circulation (8) and hot water (11) of
+// the station's consumer, the boiler's primary energy (9) and heat (10),
+// the heating circuits' heat (21, 22) and their sum (23). An empty place or
+// a child without the record raises QuelException naming `anlage`.
+void FuellePufferenergiebilanz(const std::string& anlage, const TPufferkinder& kinder, TEnergiebilanz& werte);
+
+// The scheme of a buffer system, 700 x 420 pixels from `ursprung`: the solar
+// circuit on the left, the store right of it where the circuit's pipes
+// end, supply and return lines from its right connections to the boiler,
+// the station and the heating circuit's branches above them; an empty
+// place is left out. Answers where the store stands.
+TPunkt ZeichnePufferanlage(TStdSA& anlage, const TPufferkinder& kinder, TPunkt ursprung, TPunkt& untenRechts,
+                           bool flag);
 
 // The heating mark of a feature string: the digit behind the first "Hzg="
 // becomes 1 with a heating load, else 0; a string without the mark stays.

@@ -150,15 +150,7 @@ void TSAPufferspeicher::setzekomponenten() {
   if (Solarkreis != nullptr) Solarkreis->seturkompdata(DatenIdVerborgen, nullptr);
   if (pufferspeicher != nullptr) {
     Speicheranschlusssatz& k = m_speicherKonfiguration;
-    k = Speicheranschlusssatz{};
-    k.Kreisflags[0] = 1;  // the collector loop
-    k.Kreisflags[3] = 1;  // the heating draw
-    k.Anschlusskorrektur[KorrekturBeladung] = 1;
-    k.Anschlusskorrektur[KorrekturWW] = 1;
-    k.Anschlusskorrektur[KorrekturHzg] = 1;
-    k.Anschlusskorrektur[KorrekturNH] = 1;
-    k.nachKollektorflaeche = 1;
-    k.Detail = "P";
+    k = Pufferspeicheranschluesse();
     pufferspeicher->setparams(&k);
     for (uint8_t id : SpeicherDienste) {
       uint8_t ein = 1;
