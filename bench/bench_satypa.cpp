@@ -44,6 +44,7 @@
 #include "plugins/plantlib/satypbdft.h"
 #include "plugins/plantlib/satypsiphon.h"
 #include "plugins/plantlib/sapufferspeicher.h"
+#include "plugins/plantlib/sakombipufferfwwstation.h"
 #include "plugins/plantlib/satypa_wthzg.h"
 #include "plugins/plantlib/saelektro.h"
 #include "plugins/presetlib/heizkreis.h"
@@ -110,6 +111,7 @@ TAbstractKomp* anlagenFabrik(const std::string&, const std::string& klasse) {
   else if (k == "TSAELEKTRO") neu = new TSAElektro;
   else if (k == "TSAELEKTROOW") neu = new TSAElektroOW;
   else if (k == "TSAPUFFERSPEICHER") neu = new TSAPufferspeicher;
+  else if (k == "TSAKOMBIPUFFERFWWSTATION") neu = new TSAKombiPufferFWWstation;
   else if (k == "TSPEICHER03") neu = new TSpeicher03;
   else if (k == "TWWSTATION") neu = new TWWstation;
   if (neu != nullptr) ++Pfade().Urkompindex;
@@ -473,3 +475,15 @@ void BM_SAPufferspeicherJahr(benchmark::State& state) {
               einKreis);
 }
 BENCHMARK(BM_SAPufferspeicherJahr)->Unit(benchmark::kMillisecond);
+
+// The buffer store with fresh-water station and heating of the example
+// "Pufferspeicher mit Frischwasserstation A18": the components of the
+// buffer-store system with system controller, without the controller.
+void BM_SAKombiPufferJahr(benchmark::State& state) {
+  const auto einKreis = [](TAbstractKomp& a) {
+    for (int i = 1; i < 6; ++i) static_cast<TStdSA&>(a).kollektorkreisentfernen();
+  };
+  klassenjahr(state, "TSAKombiPufferFWWstation",
+              {{"Deckung Ges.", "DeckungGes", 1.0}, {"E-Solar", "ESolar_kWh", 1e-3}}, einKreis);
+}
+BENCHMARK(BM_SAKombiPufferJahr)->Unit(benchmark::kMillisecond);

@@ -33,6 +33,7 @@ inline const TBeispielanlage Beispielanlagen[] = {
     {"Solaranlagen", "Tsaelektro", "Elektroheizstab", "WW-System Elektroheizstab"},
     {"Solaranlagen", "TsaelektroOW", "Elektroheizstab mit Solarkreis", "WW-System Elektroheizstab Solarkreis", 1},
     {"Solaranlagen", "TSAPufferspeicher", "Pufferspeicher mit Systemregelung", nullptr, 1},
+    {"Solaranlagen", "TSAKombiPufferFWWstation", "Pufferspeicher mit Frischwasserstation A18", nullptr, 1},
 };
 
 // A new solar circuit holds all its loops; the system keeps the first
