@@ -479,6 +479,10 @@ BENCHMARK(BM_SAPufferspeicherJahr)->Unit(benchmark::kMillisecond);
 // The buffer store with fresh-water station and heating of the example
 // "Pufferspeicher mit Frischwasserstation A18": the components of the
 // buffer-store system with system controller, without the controller.
+// It needs some 3,435 million instructions a year (callgrind-satypa), 0.92
+// times the buffer-store system with system controller: 61 % of its year
+// go to the station's step (2,089 million), most of it the search of its
+// exchanger's primary flow.
 void BM_SAKombiPufferJahr(benchmark::State& state) {
   const auto einKreis = [](TAbstractKomp& a) {
     for (int i = 1; i < 6; ++i) static_cast<TStdSA&>(a).kollektorkreisentfernen();
