@@ -28,6 +28,7 @@
 #include "app/bilanz/bilanztabelle.h"
 #include "app/bilanz/variantenbilanz.h"
 #include "foundation/einstellungen/ordner.h"
+#include "foundation/einstellungen/pfade.h"
 #include "foundation/komponenten/komponentendetailbez.h"
 #include "plugins/basis/bilanzpruefsatz.h"
 #include "plugins/plantlib/sakombipufferfwwstation.h"
@@ -109,6 +110,39 @@ TEST_F(SAKombiPufferJahr, RunsAPlausibleYearThatBalancesAndRepeatsItself) {
 
   EXPECT_EQ(minutenjahr(), erste);
   EXPECT_THROW(PruefeStundenmodell(a), std::runtime_error);
+}
+
+// The design assistant's store search in the shipped library: the file the
+// template names replaces the store in its place; a file the library lacks
+// leaves the store and says so.
+TEST_F(SAKombiPufferJahr, TheStoreSearchFindsTheShippedGeneralTank) {
+  TSAKombiPufferFWWstation& a = beispiel();
+  const std::string komponenten = Pfade().Komponentenpfad;
+  Pfade().Komponentenpfad = std::string(QUEL_PROGRAMM_DIR) + "/Database/Components/";
+  struct Fall {
+    const char* name;
+    const char* datei;
+    bool gefunden;
+  };
+  const Fall faelle[] = {
+      {"named", "StandardPufferspeicher 1000 l.kom", true},
+      {"named, missing", "fehlt.kom", false},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    a.pufferspeicher->getKennungPtr()->Typ = "vorher";
+    meldungen.Meldungen.clear();
+    Vorgabesatz v{};
+    v.SpVolPuff = 1.0;
+    v.speicherdatei = f.datei;
+    TKlassenSatz klassen;
+    TAbstractKomp* platz = a.pufferspeicher;
+    a.sucheSpeicher(v, klassen, platz);
+    EXPECT_EQ(a.pufferspeicher->getKennungPtr()->Typ.str(), f.gefunden ? "Pufferspeicher 1000 l" : "vorher");
+    EXPECT_EQ(a.pufferspeicher, a.getUnterkomponenten()[KombiPufferPlatzSpeicher].get());
+    EXPECT_EQ(meldungen.Meldungen.empty(), f.gefunden);
+  }
+  Pfade().Komponentenpfad = komponenten;
 }
 
 }  // namespace
