@@ -61,6 +61,35 @@ void PufferergebnisseInMainInfo(const TErgrecListe& ergebnisse, TMainInfo& info,
   quotient(PufferErgNutzungsgrad, info.Nutzungsgrad);
 }
 
+bool BereitePufferanlageVor(TStdSA& anlage, const TPufferkinder& k, void* daten, TWetterDaten& wetter,
+                            TKollektorkreis06Konfig& kreis) {
+  TDatenimportRec* messdaten = &anlage.Systemdatenblock().Datenimport;
+  if (!MeldeLeerenPlatz(anlage) || !BereiteWetterVor(*k.Wetter, daten, messdaten, wetter)) return false;
+  bool bereit = true;
+  k.Heizwaerme->setparams(&wetter);
+  k.Heizwaerme->vorausrechne(daten, bereit, messdaten);
+  if (!bereit) return false;
+  k.Station->vorausrechne(daten, bereit, messdaten);
+  if (!bereit) return false;
+  kreis = TKollektorkreis06Konfig{};
+  kreis.Wetter = &wetter;
+  k.Solarkreis->setparams(&kreis);
+  k.Solarkreis->vorausrechne(&kreis, bereit, nullptr);
+  return bereit;
+}
+
+void StartePufferschritt(TSpeicher03Schritt& s, TKesselSchritt& k, double raum) {
+  s.TUmgebung = raum;
+  for (double* t : {&s.TBelRuecklauf, &s.TKollEinAus, &s.TKollAb, &s.TSchwellwert, &s.TWWVorlauf, &s.TWWEin,
+                    &s.TWWAus, &s.THzgVorlauf, &s.THzgEin, &s.THzgRuecklauf, &s.TNHRuecklauf})
+    *t = 20.0;
+  s.KollAbschalten = 0;
+  s.NHEin = 0;
+  k.Solltemperatur = 0.0;
+  k.Volumenstrom = 0.0;
+  k.TVorlauf = 50.0;
+}
+
 Speicheranschlusssatz Pufferspeicheranschluesse() {
   Speicheranschlusssatz k{};
   k.Kreisflags[0] = 1;  // the collector loop

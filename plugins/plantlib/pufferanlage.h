@@ -17,6 +17,9 @@
 #include "foundation/komponenten/ergrec.h"
 #include "plugins/basis/energiebilanz.h"
 #include "plugins/basis/stdsa.h"
+#include "plugins/basis/wetterdaten.h"
+#include "plugins/collectorlib/kollektorkreis06.h"
+#include "plugins/storagelib/kesselsaetze.h"
 #include "plugins/storagelib/speicher03daten.h"
 #include "plugins/storagelib/speicheranschlusssatz.h"
 
@@ -58,6 +61,19 @@ void PufferergebnisseInMainInfo(const TErgrecListe& ergebnisse, TMainInfo& info,
 struct TPufferkinder {
   TAbstractKomp *Wetter, *Heizwaerme, *Heizkreis, *Solarkreis, *Speicher, *Kessel, *Station;
 };
+
+// The pre-run of a buffer system: false, with a message, when a place is
+// empty or the weather has no hourly temperatures; otherwise the weather's
+// summary into `wetter`, then heat demand, station and solar circuit, the
+// circuit's run record `kreis` naming the summary. `daten` is the year
+// loop's, handed on.
+bool BereitePufferanlageVor(TStdSA& anlage, const TPufferkinder& kinder, void* daten, TWetterDaten& wetter,
+                            TKollektorkreis06Konfig& kreis);
+
+// A run of a buffer system starts from rest: the store at 20 °C in the room
+// at `raum`, not reheating and its collector loop free; the boiler off at
+// 50 °C.
+void StartePufferschritt(TSpeicher03Schritt& speicher, TKesselSchritt& kessel, double raum);
 
 // The general tank's connections in these systems: the collector loop and
 // the heating draw, the outlet correction of loading, hot water, heating

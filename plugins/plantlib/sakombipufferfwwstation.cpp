@@ -142,20 +142,7 @@ bool TSAKombiPufferFWWstation::getladeinfoZeile(Ladeinfo& info) {
 // A run with an empty place is refused before it starts: every step hands
 // values from place to place.
 void TSAKombiPufferFWWstation::vorausrechne(void* daten, bool& bereit, void*) {
-  TDatenimportRec* messdaten = &Systemdatenblock().Datenimport;
-  if (!MeldeLeerenPlatz(*this) || !BereiteWetterVor(*Wetterkomponente, daten, messdaten, m_wetter)) {
-    bereit = false;
-    return;
-  }
-  heizwaerme->setparams(&m_wetter);
-  heizwaerme->vorausrechne(daten, bereit, messdaten);
-  if (!bereit) return;
-  FWstation->vorausrechne(daten, bereit, messdaten);
-  if (!bereit) return;
-  m_kreiskonfig = TKollektorkreis06Konfig{};
-  m_kreiskonfig.Wetter = &m_wetter;
-  Solarkreis->setparams(&m_kreiskonfig);
-  Solarkreis->vorausrechne(&m_kreiskonfig, bereit, nullptr);
+  bereit = BereitePufferanlageVor(*this, kinder(), daten, m_wetter, m_kreiskonfig);
 }
 
 double TSAKombiPufferFWWstation::berechneLademassenstrom(double volumen, double heizlast, double stationslast) {
@@ -218,17 +205,7 @@ void TSAKombiPufferFWWstation::initrechne(bool voll, void* daten) {
 // off at 50 °C.
 void TSAKombiPufferFWWstation::setzeSchrittsaetzeZurueck() {
   m_schritt = TSchrittsaetze{};
-  TSpeicher03Schritt& s = m_schritt.Speicher;
-  s.TUmgebung = m_parameter.Umgebungstemperatur;
-  for (double* t : {&s.TBelRuecklauf, &s.TKollEinAus, &s.TKollAb, &s.TSchwellwert, &s.TWWVorlauf, &s.TWWEin,
-                    &s.TWWAus, &s.THzgVorlauf, &s.THzgEin, &s.THzgRuecklauf, &s.TNHRuecklauf})
-    *t = 20.0;
-  s.KollAbschalten = 0;
-  s.NHEin = 0;
-  TKesselSchritt& k = m_schritt.Kessel;
-  k.Solltemperatur = 0.0;
-  k.Volumenstrom = 0.0;
-  k.TVorlauf = 50.0;
+  StartePufferschritt(m_schritt.Speicher, m_schritt.Kessel, m_parameter.Umgebungstemperatur);
 }
 
 void TSAKombiPufferFWWstation::sucheSpeicher(const Vorgabesatz& vorgabe, TKlassenSatz& klassen,
