@@ -103,6 +103,11 @@ void FuellePufferenergiebilanz(const std::string& anlage, const TPufferkinder& k
 TPunkt ZeichnePufferanlage(TStdSA& anlage, const TPufferkinder& kinder, TPunkt ursprung, TPunkt& untenRechts,
                            bool flag);
 
+// The pictures that scheme draws: the station with its pipes only, the
+// store's compact picture by the boiler's type (TSAPufferspeicher::
+// Speicherbildart); nothing for an empty place.
+void WaehlePufferbilder(const TPufferkinder& kinder);
+
 // The heating mark of a feature string: the digit behind the first "Hzg="
 // becomes 1 with a heating load, else 0; a string without the mark stays.
 void SetzeHeizungsmerkmal(std::string& merkmale, bool heizung);

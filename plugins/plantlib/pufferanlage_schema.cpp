@@ -4,11 +4,14 @@
 #include "plugins/basis/zeichenfunktionen.h"
 #include "plugins/collectorlib/kollektorkreis06.h"
 #include "plugins/plantlib/pufferanlage.h"
+#include "plugins/plantlib/sapufferspeicher.h"
 #include "plugins/plantlib/satypa.h"
+#include "plugins/presetlib/wwstation.h"
 
 namespace {
 
 constexpr int32_t SchemaBreite = 700, SchemaHoehe = 420;  // [px]
+constexpr uint8_t DatenIdSpeicherbild = 31;  // the store's picture by the heat generator
 
 // Where the pictures connect [px from their top left], as the picture tool
 // draws them: the compact store's four connections, the boiler's flow and
@@ -108,4 +111,14 @@ TPunkt ZeichnePufferanlage(TStdSA& anlage, const TPufferkinder& kinder, TPunkt u
   }
   untenRechts = {ursprung.X + SchemaBreite, ursprung.Y + SchemaHoehe};
   return sp;
+}
+
+void WaehlePufferbilder(const TPufferkinder& k) {
+  if (k.Station != nullptr) {
+    uint8_t ein = 1;
+    k.Station->seturkompdata(DatenIdNurVerrohrung, &ein);
+  }
+  if (k.Speicher == nullptr || k.Kessel == nullptr) return;
+  uint8_t bild = TSAPufferspeicher::Speicherbildart(k.Kessel->getKennungPtr()->Typ.str());
+  k.Speicher->seturkompdata(DatenIdSpeicherbild, &bild);
 }

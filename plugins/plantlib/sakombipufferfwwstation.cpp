@@ -113,6 +113,8 @@ void TSAKombiPufferFWWstation::setzekomponenten() {
     getFirmenkennungFilter(filter);
     pufferspeicher->setAnzeigename(filter + Speicheroptionen);
   }
+  // The scheme shows the pictures whose connections its pipes meet.
+  WaehlePufferbilder(kinder());
   // The circuit writes the loops' results only.
   if (Solarkreis != nullptr) {
     uint8_t aus = 0;

@@ -136,9 +136,11 @@ TEST_F(SAKombiPufferTest, ANewSystemHasTheDefaultsItsIdentityAndSevenBoundPlaces
   for (size_t i = 0; i < 29; ++i) EXPECT_EQ(b[i], gesetzt.count(i) ? 1 : 0) << "byte " << i;
   EXPECT_EQ(speicher().Konfiguration.Detail.str(), "P");
   EXPECT_EQ(speicher().Konfigurationen, 2);
-  EXPECT_EQ(speicher().Ids, (std::vector<std::pair<uint8_t, int>>{{10, 1}, {12, -1}, {13, -1}}));
+  // Then the compact picture of a "Standard" boiler type, and the station
+  // drawn with its pipes only.
+  EXPECT_EQ(speicher().Ids, (std::vector<std::pair<uint8_t, int>>{{10, 1}, {12, -1}, {13, -1}, {31, 1}}));
   EXPECT_EQ(speicher().Anzeigename, "WTU=1;nh=1;puff=1;");
-  EXPECT_TRUE(station().Ids.empty());
+  EXPECT_EQ(station().Ids, (std::vector<std::pair<uint8_t, double>>{{28, 1}}));
   // The circuit's results off but the loops', then its defaults.
   EXPECT_EQ(kreis().Ids, (std::vector<std::pair<uint8_t, bool>>{{5, true}, {2, false}}));
   EXPECT_EQ(a.getErgrecListe().size(), 6u);
