@@ -23,6 +23,10 @@
 #include "plugins/storagelib/speicher03daten.h"
 #include "plugins/storagelib/speicheranschlusssatz.h"
 
+// The dialog of the buffer systems with a fresh-water station and no
+// controller in the table of component dialogs.
+inline constexpr const char* DialogSAPufferFWS = "TSAPufferFWSDLG";
+
 // The six results by place in the list.
 enum TPufferergebnis : size_t {
   PufferErgEinsparung,

@@ -81,10 +81,6 @@ inline constexpr std::array<TPlatzregel, 7> SAKombiPufferPlaetze = {{
     {"trinkwasserstation", "TWWstation", "Frischwasserstation", true},
 }};
 
-// The dialog of the fresh-water-station systems in the table of component
-// dialogs.
-inline constexpr const char* DialogSAPufferFWS = "TSAPufferFWSDLG";
-
 class TSAKombiPufferFWWstation : public TSolarkreisanlage<TStdSA> {
  public:
   // Everything a step changes, registered with the year loop, so that a
