@@ -45,6 +45,7 @@
 #include "plugins/plantlib/satypsiphon.h"
 #include "plugins/plantlib/sapufferfwwstation.h"
 #include "plugins/plantlib/sapufferspeicher.h"
+#include "plugins/plantlib/sakombipufferfwwstation.h"
 #include "plugins/plantlib/satypa_wthzg.h"
 #include "plugins/plantlib/saelektro.h"
 #include "plugins/presetlib/heizkreis.h"
@@ -112,6 +113,7 @@ TAbstractKomp* anlagenFabrik(const std::string&, const std::string& klasse) {
   else if (k == "TSAELEKTROOW") neu = new TSAElektroOW;
   else if (k == "TSAPUFFERSPEICHER") neu = new TSAPufferspeicher;
   else if (k == "TSAPUFFERFWWSTATION") neu = new TSAPufferFWWStation;
+  else if (k == "TSAKOMBIPUFFERFWWSTATION") neu = new TSAKombiPufferFWWstation;
   else if (k == "TSPEICHER03") neu = new TSpeicher03;
   else if (k == "TWWSTATION") neu = new TWWstation;
   if (neu != nullptr) ++Pfade().Urkompindex;
@@ -494,3 +496,18 @@ void BM_SAPufferFWWStationJahr(benchmark::State& state) {
   klassenjahr(state, "TSAPufferFWWStation", {{"Deckung Ges.", "DeckungGes", 1.0}, {"E-Solar", "ESolar_kWh", 1e-3}});
 }
 BENCHMARK(BM_SAPufferFWWStationJahr)->Unit(benchmark::kMillisecond);
+// The buffer store with fresh-water station and heating of the example
+// "Pufferspeicher mit Frischwasserstation A18": the components of the
+// buffer-store system with system controller, without the controller.
+// It needs some 3,435 million instructions a year (callgrind-satypa), 0.92
+// times the buffer-store system with system controller: 61 % of its year
+// go to the station's step (2,089 million), most of it the search of its
+// exchanger's primary flow.
+void BM_SAKombiPufferJahr(benchmark::State& state) {
+  const auto einKreis = [](TAbstractKomp& a) {
+    for (int i = 1; i < 6; ++i) static_cast<TStdSA&>(a).kollektorkreisentfernen();
+  };
+  klassenjahr(state, "TSAKombiPufferFWWstation",
+              {{"Deckung Ges.", "DeckungGes", 1.0}, {"E-Solar", "ESolar_kWh", 1e-3}}, einKreis);
+}
+BENCHMARK(BM_SAKombiPufferJahr)->Unit(benchmark::kMillisecond);

@@ -25,6 +25,7 @@
 #include "plugins/plantlib/satestwwspbiv.h"
 #include "plugins/plantlib/sapufferfwwstationow.h"
 #include "plugins/plantlib/sapufferspeicher.h"
+#include "plugins/plantlib/sakombipufferfwwstation.h"
 
 namespace {
 
@@ -58,7 +59,7 @@ const TKlassenEintrag klassentabelle[38] = {
     {"Solaranlagen", "TSAPW_3", nullptr},                        // 24 TSAPW_3
     {"Solaranlagen", "TSAPW_2_1", nullptr},                      // 25 TSAPW_2_1
     {"Solaranlagen", "TSA_spanisch", []() -> TAbstractKomp* { return new TSAtypA_Spanisch; }},  // 26 TSAtypA_Spanisch
-    {"Solaranlagen", "TSAKombiPufferFWWstation", nullptr},       // 27 TSAKombiPufferFWWstation
+    {"Solaranlagen", "TSAKombiPufferFWWstation", []() -> TAbstractKomp* { return new TSAKombiPufferFWWstation; }},  // 27 TSAKombiPufferFWWstation
     {"Solaranlagen", "Tsatypa_DurchlaufOW", []() -> TAbstractKomp* { return new TSAtypA_DurchlaufOW; }},  // 28 TSAtypA_DurchlaufOW
     {"Solaranlagen", "TSAkombi_OW", nullptr},                    // 29 TSAKombi_OW
     {"Solaranlagen", "Tsatypb_OW", []() -> TAbstractKomp* { return new TSAtypB_OW; }},  // 30 TSAtypB_OW

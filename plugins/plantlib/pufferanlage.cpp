@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "foundation/anlagen/anlagentypen.h"
+#include "foundation/kern/fehler.h"
 #include "foundation/kern/uebersetzung.h"
 #include "plugins/basis/bilanzpruefsatz.h"
 #include "plugins/basis/mischtemperatur.h"
@@ -13,6 +14,7 @@
 #include "plugins/collectorlib/solarkreis.h"
 #include "plugins/plantlib/einsparung.h"
 #include "plugins/plantlib/satypa.h"
+#include "plugins/plantlib/satypaow.h"
 #include "plugins/plantlib/solarkreisanlage.h"
 
 void FuegePufferergebnisseHinzu(TErgrecListe& e) {
@@ -70,6 +72,87 @@ double RechnePufferheizkreis(TAbstractKomp& heizkreis, Heizkreisschnittstelle& h
     return 0.0;
   }
   return Mischung::Mischtemperatur(h.RuecklaufHT, h.MassenstromHT, h.RuecklaufNT, h.MassenstromNT);
+}
+
+bool BereitePufferanlageVor(TStdSA& anlage, const TPufferkinder& k, void* daten, TWetterDaten& wetter,
+                            TKollektorkreis06Konfig& kreis) {
+  TDatenimportRec* messdaten = &anlage.Systemdatenblock().Datenimport;
+  if (!MeldeLeerenPlatz(anlage) || !BereiteWetterVor(*k.Wetter, daten, messdaten, wetter)) return false;
+  bool bereit = true;
+  k.Heizwaerme->setparams(&wetter);
+  k.Heizwaerme->vorausrechne(daten, bereit, messdaten);
+  if (!bereit) return false;
+  k.Station->vorausrechne(daten, bereit, messdaten);
+  if (!bereit) return false;
+  kreis = TKollektorkreis06Konfig{};
+  kreis.Wetter = &wetter;
+  k.Solarkreis->setparams(&kreis);
+  k.Solarkreis->vorausrechne(&kreis, bereit, nullptr);
+  return bereit;
+}
+
+void StartePufferschritt(TSpeicher03Schritt& s, TKesselSchritt& k, double raum) {
+  s.TUmgebung = raum;
+  for (double* t : {&s.TBelRuecklauf, &s.TKollEinAus, &s.TKollAb, &s.TSchwellwert, &s.TWWVorlauf, &s.TWWEin,
+                    &s.TWWAus, &s.THzgVorlauf, &s.THzgEin, &s.THzgRuecklauf, &s.TNHRuecklauf})
+    *t = 20.0;
+  s.KollAbschalten = 0;
+  s.NHEin = 0;
+  k.Solltemperatur = 0.0;
+  k.Volumenstrom = 0.0;
+  k.TVorlauf = 50.0;
+}
+
+Speicheranschlusssatz Pufferspeicheranschluesse() {
+  Speicheranschlusssatz k{};
+  k.Kreisflags[0] = 1;  // the collector loop
+  k.Kreisflags[3] = 1;  // the heating draw
+  k.Anschlusskorrektur[KorrekturBeladung] = 1;
+  k.Anschlusskorrektur[KorrekturWW] = 1;
+  k.Anschlusskorrektur[KorrekturHzg] = 1;
+  k.Anschlusskorrektur[KorrekturNH] = 1;
+  k.nachKollektorflaeche = 1;
+  k.Detail = "P";
+  return k;
+}
+
+void PufferanlageInMainInfo(TStdSA& anlage, const TPufferkinder& k, const TBrennstoffRecord& brennstoff,
+                            TMainInfo& info) {
+  PufferergebnisseInMainInfo(anlage.getErgrecListe(), info, brennstoff, anlage.Systemdatenblock());
+  info.Brennstoff = brennstoff;
+  for (TAbstractKomp* kind : {k.Wetter, k.Heizwaerme, k.Heizkreis, k.Solarkreis, k.Speicher, k.Kessel, k.Station})
+    if (kind != nullptr) kind->getmaininfo(info);
+  info.TrennungWW_hzg_nichtmgl = true;
+  info.Heizungohne = false;
+  info.PufferSpohne = false;
+  info.WWSp2ohne = true;
+  info.SBTyp = 0.0;
+  info.Nachheizungohne = false;
+  info.WWBereitschaftsspeicherohne = true;
+  anlage.TStdSA::getmaininfo(info);
+  info.hatZwei_Kolls_OW = anlage.zweiKollektorkreisevorhanden();
+}
+
+// Every value is a child's annual result; a child without the record
+// raises before anything is handed back.
+void FuellePufferenergiebilanz(const std::string& anlage, const TPufferkinder& k, TEnergiebilanz& w) {
+  for (const TAbstractKomp* kind : {k.Heizkreis, k.Solarkreis, k.Speicher, k.Kessel, k.Station})
+    if (kind == nullptr) throw QuelException(FehlerDatenBeschaedigt, anlage + ": ein Platz der Anlage ist leer");
+  FuelleKreisbilanz(k.Solarkreis, w, [](TAbstractKomp* kind, const std::string& name) {
+    return kind != nullptr ? Jahreswert(*kind, name) : 0.0;
+  });
+  const TKomponentenListe& station = k.Station->getUnterkomponenten();
+  TAbstractKomp* verbraucher = station.empty() ? nullptr : station.front().get();
+  if (verbraucher == nullptr)
+    throw QuelException(FehlerDatenBeschaedigt, anlage + ": die Station hat keinen Verbraucher");
+  w[7] = Jahreswert(*k.Speicher, NameMitDetail(*k.Speicher, "WV-SP"));
+  w[9] = Jahreswert(*k.Kessel, "PE-WaErmeerzeuger");
+  w[10] = Jahreswert(*k.Kessel, "E-Kess");
+  w[8] = Jahreswert(*verbraucher, "E-Zirk");
+  w[11] = Jahreswert(*verbraucher, "E-TWW");
+  w[21] = Jahreswert(*k.Heizkreis, "E-HK HT");
+  w[22] = Jahreswert(*k.Heizkreis, "E-HK NT");
+  w[23] = w[21] + w[22];
 }
 
 void SetzeHeizungsmerkmal(std::string& merkmale, bool heizung) {

@@ -21,7 +21,16 @@
 #include "plugins/basis/heizkreisschnittstelle.h"
 #include "plugins/basis/energiebilanz.h"
 #include "plugins/basis/stdsa.h"
+#include "plugins/basis/wetterdaten.h"
+#include "plugins/collectorlib/kollektorkreis06.h"
 #include "plugins/plantlib/satypa.h"
+#include "plugins/storagelib/kesselsaetze.h"
+#include "plugins/storagelib/speicher03daten.h"
+#include "plugins/storagelib/speicheranschlusssatz.h"
+
+// The dialog of the buffer systems with a fresh-water station and no
+// controller in the table of component dialogs.
+inline constexpr const char* DialogSAPufferFWS = "TSAPufferFWSDLG";
 
 // The six results by place in the list.
 enum TPufferergebnis : size_t {
@@ -64,6 +73,57 @@ void PufferergebnisseInMainInfo(const TErgrecListe& ergebnisse, TMainInfo& info,
 // 0 without flow.
 double RechnePufferheizkreis(TAbstractKomp& heizkreis, Heizkreisschnittstelle& h, const Heizbedarfsschritt& bedarf,
                              double vorlauf, bool gesperrt, const TSimZeit& zeit);
+
+// The children of a buffer system on a solar circuit, by their roles.
+struct TPufferkinder {
+  TAbstractKomp *Wetter, *Heizwaerme, *Heizkreis, *Solarkreis, *Speicher, *Kessel, *Station;
+};
+
+// The pre-run of a buffer system: false, with a message, when a place is
+// empty or the weather has no hourly temperatures; otherwise the weather's
+// summary into `wetter`, then heat demand, station and solar circuit, the
+// circuit's run record `kreis` naming the summary. `daten` is the year
+// loop's, handed on.
+bool BereitePufferanlageVor(TStdSA& anlage, const TPufferkinder& kinder, void* daten, TWetterDaten& wetter,
+                            TKollektorkreis06Konfig& kreis);
+
+// A run of a buffer system starts from rest: the store at 20 °C in the room
+// at `raum`, not reheating and its collector loop free; the boiler off at
+// 50 °C.
+void StartePufferschritt(TSpeicher03Schritt& speicher, TKesselSchritt& kessel, double raum);
+
+// The general tank's connections in these systems: the collector loop and
+// the heating draw, the outlet correction of loading, hot water, heating
+// and reheating, sized by the collector area, its results named with the
+// detail "P".
+Speicheranschlusssatz Pufferspeicheranschluesse();
+
+// The annual summary of a buffer system: the six results, the fuel, every
+// child's part and the flags of a buffer system with a fresh-water station;
+// then the base's part and whether the circuit holds two loops.
+void PufferanlageInMainInfo(TStdSA& anlage, const TPufferkinder& kinder, const TBrennstoffRecord& brennstoff,
+                            TMainInfo& info);
+
+// The energy balance of a buffer system: the loops' values summed
+// (FuelleKreisbilanz, the irradiation on the reference area in 0
+// included), the store's losses (7), circulation (8) and hot water (11) of
+// the station's consumer, the boiler's primary energy (9) and heat (10),
+// the heating circuits' heat (21, 22) and their sum (23). An empty place or
+// a child without the record raises QuelException naming `anlage`.
+void FuellePufferenergiebilanz(const std::string& anlage, const TPufferkinder& kinder, TEnergiebilanz& werte);
+
+// The scheme of a buffer system, 700 x 420 pixels from `ursprung`: the solar
+// circuit on the left, the store right of it where the circuit's pipes
+// end, supply and return lines from its right connections to the boiler,
+// the station and the heating circuit's branches above them; an empty
+// place is left out. Answers where the store stands.
+TPunkt ZeichnePufferanlage(TStdSA& anlage, const TPufferkinder& kinder, TPunkt ursprung, TPunkt& untenRechts,
+                           bool flag);
+
+// The pictures that scheme draws: the station with its pipes only, the
+// store's compact picture by the boiler's type (TSAPufferspeicher::
+// Speicherbildart); nothing for an empty place.
+void WaehlePufferbilder(const TPufferkinder& kinder);
 
 // The heating mark of a feature string: the digit behind the first "Hzg="
 // becomes 1 with a heating load, else 0; a string without the mark stays.

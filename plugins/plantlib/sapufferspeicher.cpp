@@ -150,15 +150,7 @@ void TSAPufferspeicher::setzekomponenten() {
   if (Solarkreis != nullptr) Solarkreis->seturkompdata(DatenIdVerborgen, nullptr);
   if (pufferspeicher != nullptr) {
     Speicheranschlusssatz& k = m_speicherKonfiguration;
-    k = Speicheranschlusssatz{};
-    k.Kreisflags[0] = 1;  // the collector loop
-    k.Kreisflags[3] = 1;  // the heating draw
-    k.Anschlusskorrektur[KorrekturBeladung] = 1;
-    k.Anschlusskorrektur[KorrekturWW] = 1;
-    k.Anschlusskorrektur[KorrekturHzg] = 1;
-    k.Anschlusskorrektur[KorrekturNH] = 1;
-    k.nachKollektorflaeche = 1;
-    k.Detail = "P";
+    k = Pufferspeicheranschluesse();
     pufferspeicher->setparams(&k);
     for (uint8_t id : SpeicherDienste) {
       uint8_t ein = 1;
@@ -210,21 +202,9 @@ void TSAPufferspeicher::bildeGleitendesMittel(const double* stunden, double* mit
 // A run with an empty place is refused before it starts: every step hands
 // values from place to place.
 void TSAPufferspeicher::vorausrechne(void* daten, bool& bereit, void*) {
-  TDatenimportRec* messdaten = &Systemdatenblock().Datenimport;
-  if (!MeldeLeerenPlatz(*this) || !BereiteWetterVor(*Wetterkomponente, daten, messdaten, m_wetter)) {
-    bereit = false;
-    return;
-  }
-  bildeGleitendesMittel((*m_wetter.Stundenwerte)->data() + ReiheTemperatur * StundenImJahr, m_mittel.data());
-  heizwaerme->setparams(&m_wetter);
-  heizwaerme->vorausrechne(daten, bereit, messdaten);
-  if (!bereit) return;
-  FWstation->vorausrechne(daten, bereit, messdaten);
-  if (!bereit) return;
-  m_kreiskonfig = TKollektorkreis06Konfig{};
-  m_kreiskonfig.Wetter = &m_wetter;
-  Solarkreis->setparams(&m_kreiskonfig);
-  Solarkreis->vorausrechne(&m_kreiskonfig, bereit, nullptr);
+  bereit = BereitePufferanlageVor(*this, kinder(), daten, m_wetter, m_kreiskonfig);
+  if (bereit)
+    bildeGleitendesMittel((*m_wetter.Stundenwerte)->data() + ReiheTemperatur * StundenImJahr, m_mittel.data());
 }
 
 double TSAPufferspeicher::berechneKesselmassenstrom(double volumen, double heizlast, double stationslast) {
@@ -304,15 +284,5 @@ void TSAPufferspeicher::initrechne(bool voll, void* daten) {
 // off at 50 °C.
 void TSAPufferspeicher::setzeSchrittsaetzeZurueck() {
   m_schritt = TSchrittsaetze{};
-  TSpeicher03Schritt& s = m_schritt.Speicher;
-  s.TUmgebung = m_parameter.Umgebungstemperatur;
-  for (double* t : {&s.TBelRuecklauf, &s.TKollEinAus, &s.TKollAb, &s.TSchwellwert, &s.TWWVorlauf, &s.TWWEin,
-                    &s.TWWAus, &s.THzgVorlauf, &s.THzgEin, &s.THzgRuecklauf, &s.TNHRuecklauf})
-    *t = 20.0;
-  s.KollAbschalten = 0;
-  s.NHEin = 0;
-  TKesselSchritt& k = m_schritt.Kessel;
-  k.Solltemperatur = 0.0;
-  k.Volumenstrom = 0.0;
-  k.TVorlauf = 50.0;
+  StartePufferschritt(m_schritt.Speicher, m_schritt.Kessel, m_parameter.Umgebungstemperatur);
 }

@@ -30,6 +30,7 @@
 #include "plugins/basis/stdsa.h"
 #include "plugins/basis/wetterdaten.h"
 #include "plugins/collectorlib/solarkreis.h"
+#include "plugins/plantlib/pufferanlage.h"
 #include "plugins/plantlib/solarkreisanlage.h"
 #include "plugins/presetlib/wwstationsaetze.h"
 #include "plugins/storagelib/kesselsaetze.h"
@@ -227,6 +228,9 @@ class TSAPufferspeicher : public TSolarkreisanlage<TStdSA> {
  private:
   TAbstractKomp* platz(size_t index) const;
   bool vollstaendig() const;
+  TPufferkinder kinder() const {
+    return {Wetterkomponente, heizwaerme, heizkreis, Solarkreis, pufferspeicher, kessel, FWstation};
+  }
   void minutenschritt(const TSimZeit& zeit);
   void rechneHeizkreis(const TSimZeit& zeit, double& ruecklauf);
   void setzeSchrittsaetzeZurueck();

@@ -100,11 +100,14 @@ void alsFrischwasserstation(TAbstractKomp& wt) {
   wt.seturkompdata(DatenIdFesterKAWert, &kA);
 }
 
-// The general tank also serves the buffer systems with a system controller,
-// whose store choice asks for the controller maker's tanks ("Fa=Corvell").
-void auchFuerSystemregelung(TAbstractKomp& speicher) {
+// The general tank serves the buffer systems: those with a system
+// controller, whose store choice asks for the controller maker's tanks
+// ("Fa=Corvell"), and the buffer store with fresh-water station and
+// heating, which asks for a tank that reheats itself, takes the heating and
+// is a buffer ("WTU=1;nh=1;puff=1;").
+void fuerPufferanlagen(TAbstractKomp& speicher) {
   TKomponentenKennung& kennung = *speicher.getKennungPtr();
-  kennung.Optionen = kennung.Optionen.str() + "FA=Corvell;";
+  kennung.Optionen = kennung.Optionen.str() + "FA=Corvell;WTU=1;nh=1;puff=1;";
 }
 
 const TBibliotheksteil Bibliothek[] = {
@@ -128,7 +131,7 @@ const TBibliotheksteil Bibliothek[] = {
      alsDurchlauferhitzer},
     // The general tank of the storage-centred systems, as its class makes it: 1 m³.
     {"Speicher", "Tspeicher03", &TUnterOrdner::PufferspeicherOrdner, "Pufferspeicher 1000 l", 0.0, 0.0,
-     auchFuerSystemregelung},
+     fuerPufferanlagen},
 };
 
 TKomponentenPlatz erzeuge(const char* gruppe, const char* klasse, const std::string& name) {

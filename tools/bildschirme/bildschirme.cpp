@@ -150,6 +150,7 @@
 #include "plugins/plantlib/dlg/betriebszeitendlg.h"
 #include "plugins/plantlib/dlg/bildschirme.h"
 #include "plugins/plantlib/dlg/dlgsapufferspeicher.h"
+#include "plugins/plantlib/dlg/dlgsapufferfws.h"
 #include "plugins/plantlib/dlg/dlgsatest.h"
 #include "plugins/plantlib/dlg/dlgsatypa.h"
 #include "plugins/plantlib/dlg/dlgsatypa_hzg.h"
@@ -437,6 +438,32 @@ TKomponentenPlatz beispielAnlage(TMainForm& f, const std::string& klasse) {
     if (variante->getKennungPtr()->Klassenname.str() == klasse) return variante;
   }
   throw std::runtime_error("keine Variante der Klasse " + klasse + " im Beispiel der Anlagentypen");
+}
+
+// The energy flows of the example's variant of that class through its
+// year (6-minute steps) in the template of system type `typ`.
+void zeigeJahresschema(TMainForm& f, TBildschirmAufnahme& a, const std::string& klasse, const char* typ) {
+  TKomponentenPlatz anlage = beispielAnlage(f, klasse);
+  bool bereit = true;
+  anlage->vorausrechne(nullptr, bereit, nullptr);
+  if (!bereit) throw std::runtime_error("die Anlage " + klasse + " rechnet nicht");
+  anlage->initrechne(true, nullptr);
+  std::ostringstream zeilen;
+  bool stopp = false;
+  TSimulationsLauf lauf;
+  lauf.Stopp = &stopp;
+  lauf.Ergebnisse = &zeilen;
+  anlage->simuliere(lauf);
+  TMainInfo info{};
+  anlage->getmaininfo(info);
+  TEnergyBalanceSchema schema(Pfade().BinBilderpfad);
+  schema.Schablonenordner = MitPfadtrenner(Pfade().Programmpfad) + "Reports/";
+  schema.LadeSchablone(AnlagentypNummer(typ));
+  pugi::xml_node wurzel = schema.Dokument().document_element();
+  anlage->FillEnergieSchema(wurzel, info);
+  schema.Bildbreite = 950;
+  schema.Bildhoehe = 700;
+  zeigeBild(a, dynamic_cast<TQtBild&>(schema.Zeichne()).Bild(), "");
 }
 
 // A new test bench of that class in the example's variant window.
@@ -1626,29 +1653,7 @@ const std::vector<TBildschirm>& Bildschirme() {
       // variant run in 6-minute steps) in the template of the buffer systems
       // with fresh-water station.
       {"Efluss-Pufferspeicher",
-       [](TMainForm& f, TBildschirmAufnahme& a) {
-         TKomponentenPlatz puffer = beispielAnlage(f, "TSAPufferspeicher");
-         bool bereit = true;
-         puffer->vorausrechne(nullptr, bereit, nullptr);
-         if (!bereit) throw std::runtime_error("die Pufferanlage rechnet nicht");
-         puffer->initrechne(true, nullptr);
-         std::ostringstream zeilen;
-         bool stopp = false;
-         TSimulationsLauf lauf;
-         lauf.Stopp = &stopp;
-         lauf.Ergebnisse = &zeilen;
-         puffer->simuliere(lauf);
-         TMainInfo info{};
-         puffer->getmaininfo(info);
-         TEnergyBalanceSchema schema(Pfade().BinBilderpfad);
-         schema.Schablonenordner = MitPfadtrenner(Pfade().Programmpfad) + "Reports/";
-         schema.LadeSchablone(AnlagentypNummer("A12"));
-         pugi::xml_node wurzel = schema.Dokument().document_element();
-         puffer->FillEnergieSchema(wurzel, info);
-         schema.Bildbreite = 950;
-         schema.Bildhoehe = 700;
-         zeigeBild(a, dynamic_cast<TQtBild&>(schema.Zeichne()).Bild(), "");
-       }},
+       [](TMainForm& f, TBildschirmAufnahme& a) { zeigeJahresschema(f, a, "TSAPufferspeicher", "A12"); }},
       // The catalogue tanks' pictures: buffer, hot-water and preheating tank.
       {"Orvatbild",
        [](TMainForm&, TBildschirmAufnahme& a) {
@@ -2017,6 +2022,20 @@ const std::vector<TBildschirm>& Bildschirme() {
          TKomponentenPlatz puffer = beispielAnlage(f, "TSAPufferspeicher");
          jedeSichtbareSeite(a, [&](int seite) { return BildschirmDLG_SAPufferspeicher(*puffer, seite); });
        }},
+      // The buffer store with fresh-water station and heating of the same
+      // example: its scheme, its dialog's pages and its year's energy flows
+      // in the template of its type.
+      {"Anlagenschema_A18",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         a.Bild(*BildschirmSchema(*beispielAnlage(f, "TSAKombiPufferFWWstation")));
+       }},
+      {"TSAPufferFWSDLG_A18",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         TKomponentenPlatz puffer = beispielAnlage(f, "TSAKombiPufferFWWstation");
+         jedeSichtbareSeite(a, [&](int seite) { return BildschirmSAPufferFWSDLG(*puffer, seite); });
+       }},
+      {"Efluss-A18",
+       [](TMainForm& f, TBildschirmAufnahme& a) { zeigeJahresschema(f, a, "TSAKombiPufferFWWstation", "A18"); }},
       // The data import of the example's system with a measured-data file.
       {"TDatenimportDlg",
        [](TMainForm& f, TBildschirmAufnahme& a) {

@@ -35,6 +35,7 @@ inline const TBeispielanlage Beispielanlagen[] = {
     {"Solaranlagen", "TSAPufferspeicher", "Pufferspeicher mit Systemregelung", nullptr, 1},
     {"Solaranlagen", "TSAPufferFWWStation", "Pufferspeicher mit Frischwasserstation", nullptr},
     {"Solaranlagen", "TSAPufferFWWStationOW", "Pufferspeicher mit Frischwasserstation und Solarkreis", nullptr, 1},
+    {"Solaranlagen", "TSAKombiPufferFWWstation", "Pufferspeicher mit Frischwasserstation A18", nullptr, 1},
 };
 
 // A new solar circuit holds all its loops; the system keeps the first

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <clocale>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -196,6 +197,35 @@ TEST_F(BibliothekTest, TheStoreSearchOfTheTypeASystemTakesTheShippedStoreOfItsVo
   EXPECT_EQ(parameter->VolumenSpezifisch, 0);
   EXPECT_DOUBLE_EQ(parameter->Volumenfest, 0.3);
   EXPECT_TRUE(meldungen.Meldungen.empty()) << meldungen.Meldungen.front().Text;
+}
+
+// The store search of the buffer store with fresh-water station and
+// heating finds the shipped general tank of 1 m³ under the type's options,
+// also under a German locale, whose decimal comma the volume does not take.
+TEST_F(BibliothekTest, TheStoreSearchOfTheA18SystemTakesTheShippedGeneralTank) {
+  starte();
+  TKomponentenPlatz anlage(ErzeugeKomponente("Solaranlagen", "TSAKombiPufferFWWstation"));
+  if (!anlage) GTEST_SKIP() << "the plug-ins offer no TSAKombiPufferFWWstation yet";
+  anlage->init(true, "A18", nullptr, nullptr, 0, 0);
+  auto* system = dynamic_cast<TStdKompNonUI*>(anlage.get());
+  ASSERT_NE(system, nullptr);
+  for (const char* ort : {"C", "de_DE.UTF-8"}) {
+    SCOPED_TRACE(ort);
+    const bool deutsch = std::setlocale(LC_NUMERIC, ort) != nullptr;
+    if (!deutsch && std::string(ort) != "C") continue;
+    TAbstractKomp* speicher = anlage->findeKomponenteNachKennung("Speicher", "Tspeicher03", 0, "");
+    ASSERT_NE(speicher, nullptr);
+    speicher->getKennungPtr()->Typ = "vorher";
+    Vorgabesatz vorgabe{};
+    vorgabe.SpVolPuff = 1.0;
+    TKlassenSatz klassen;
+    system->sucheSpeicher(vorgabe, klassen, speicher);
+    speicher = anlage->findeKomponenteNachKennung("Speicher", "Tspeicher03", 0, "");
+    ASSERT_NE(speicher, nullptr);
+    EXPECT_EQ(speicher->getKennungPtr()->Typ.str(), "Pufferspeicher 1000 l");
+    EXPECT_TRUE(meldungen.Meldungen.empty()) << meldungen.Meldungen.front().Text;
+  }
+  std::setlocale(LC_NUMERIC, "C");
 }
 
 // Every template of the templates folder has its row in the shipped

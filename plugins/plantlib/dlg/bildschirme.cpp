@@ -31,6 +31,7 @@
 #include "plugins/plantlib/dlg/systemregelungdlg.h"
 #include "plugins/plantlib/dlg/dlgsatest.h"
 #include "plugins/plantlib/dlg/dlgsapufferspeicher.h"
+#include "plugins/plantlib/dlg/dlgsapufferfws.h"
 #include "plugins/plantlib/satestkombisp.h"
 #include "plugins/plantlib/satestwwspbiv.h"
 
@@ -169,6 +170,10 @@ std::unique_ptr<TSAElektroDlg> BildschirmSAElektroDlg(TAbstractKomp& anlage, int
 
 std::unique_ptr<TDLG_SAPufferspeicher> BildschirmDLG_SAPufferspeicher(TAbstractKomp& anlage, int seite) {
   return anlagendialog<TDLG_SAPufferspeicher>(anlage, seite);
+}
+
+std::unique_ptr<TSAPufferFWSDLG> BildschirmSAPufferFWSDLG(TAbstractKomp& anlage, int seite) {
+  return anlagendialog<TSAPufferFWSDLG>(anlage, seite);
 }
 
 namespace {

@@ -13,6 +13,7 @@
 #include "plugins/plantlib/dlg/dlgsaelektro.h"
 #include "plugins/plantlib/dlg/dlgsatest.h"
 #include "plugins/plantlib/dlg/dlgsapufferspeicher.h"
+#include "plugins/plantlib/dlg/dlgsapufferfws.h"
 #include "plugins/plantlib/dlg/systemregelungdlg.h"
 
 void RegistrierePlantdialoge() {
@@ -31,4 +32,5 @@ void RegistrierePlantdialoge() {
   RegistriereKomponentendialog("TSATestKombiSpDlg", ZeigeSATestKombiSpDlg);
   RegistriereKomponentendialog("TCorvellSystemregelungDLG", ZeigeSystemregelungDLG);
   RegistriereKomponentendialog("TDLG_SAPufferspeicher", ZeigeDLG_SAPufferspeicher);
+  RegistriereKomponentendialog("TSAPufferFWSDLG", ZeigeSAPufferFWSDLG);
 }

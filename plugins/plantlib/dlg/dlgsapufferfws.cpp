@@ -1,0 +1,42 @@
+#include "plugins/plantlib/dlg/dlgsapufferfws.h"
+
+#include <QCheckBox>
+
+#include "foundation/kern/uebersetzung.h"
+#include "foundation/ui/qttext.h"
+#include "plugins/basis/dlg/dlgbausteine.h"
+#include "plugins/plantlib/dlg/dlgsatypa.h"
+#include "plugins/plantlib/sakombipufferfwwstation.h"
+
+static_assert(offsetof(TSAKombiPufferFWWstationdata, HTAnbindung) == TPufferanlageDlg::OffsetHTAnbindung);
+static_assert(offsetof(TSAKombiPufferFWWstationdata, NTAnbindung) == TPufferanlageDlg::OffsetNTAnbindung);
+static_assert(offsetof(TSAKombiPufferFWWstationdata, WWAnbindung) == TPufferanlageDlg::OffsetWWAnbindung);
+static_assert(offsetof(TSAKombiPufferFWWstationdata, WWVorrang) == TPufferanlageDlg::OffsetWWVorrang);
+
+namespace {
+
+// The option text of a store is at most this long [characters].
+constexpr int32_t FilterLaenge = 255;
+
+}  // namespace
+
+TSAPufferFWSDLG::TSAPufferFWSDLG(QWidget* eltern) : TPufferanlageDlg(eltern) {
+  setObjectName(QStringLiteral("TSAPufferFWSDLG"));
+  setWindowTitle(QStringLiteral("SAPufferFWSDLG"));
+  Auswahl = Benannt(new QCheckBox(QtText(_("Auswahl Pufferspeicherentladung"))), "Auswahl");
+  Auswahl->hide();
+  fuegeParameterHinzu(Auswahl);
+  gestalte();
+}
+
+std::string TSAPufferFWSDLG::speicherfilter(TAbstractKomp& speicher) const {
+  bool flag = false;
+  std::string option, firma;
+  speicher.getAnzeigename(flag, option, FilterLaenge);
+  speicher.getFirmenkennungFilter(firma);
+  return option + firma;
+}
+
+void ZeigeSAPufferFWSDLG(TAbstractKomp& anlage, int32_t& code, void*) {
+  ZeigeAnlagendialog<TSAPufferFWSDLG>(anlage, code);
+}

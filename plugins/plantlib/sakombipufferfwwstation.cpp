@@ -1,0 +1,242 @@
+// The buffer store with fresh-water station and heating as a component:
+// creation of its seven places, binding with the store's connections,
+// defaults, loading, the preparation and set-up of a run, and the store
+// search of the design assistant.
+#include "plugins/plantlib/sakombipufferfwwstation.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "foundation/einstellungen/pfade.h"
+#include "foundation/kern/dateifunktionen.h"
+#include "foundation/kern/meldungen.h"
+#include "foundation/kern/stringfunktionen.h"
+#include "foundation/kern/systemfunktionen.h"
+#include "foundation/kern/uebersetzung.h"
+#include "foundation/komponenten/ladedialog.h"
+#include "plugins/basis/pluginfunktionen.h"
+#include "plugins/collectorlib/kollektorkreis06.h"
+#include "plugins/plantlib/heizungsteil.h"
+#include "plugins/plantlib/satypa.h"
+
+namespace {
+
+constexpr int32_t Klassenindex = 27;  // row of plantlib's class table
+constexpr const char* Merkmale = "WW=1;Hzg=1;SB=0;WWSpAlt=0;KombiSp=0;Puffer=1";
+constexpr const char* Firma = "Standard";
+constexpr const char* Ventrix = "Ventrix";
+constexpr const char* Marbeck = "Marbeck International KG";
+
+constexpr uint8_t DatenIdRaumtemperatur = 26;
+constexpr uint8_t DatenIdKreisvorgaben = 2;  // the solar circuit takes its defaults
+// The store's services: direct reheating, then the heating with two zones.
+constexpr uint8_t DatenIdNachheizungDirekt = 10;
+constexpr uint8_t SpeicherHeizung[] = {12, 13};
+
+constexpr double cpWasser = 4180.0;      // [J/(kg K)]
+constexpr double Spreizung = 10.0;       // design spread of the boiler loop [K]
+constexpr double Umwaelzzeit = 36000.0;  // the store turned over in 10 hours [s]
+constexpr double LiterProKubikmeter = 1000.0;
+
+}  // namespace
+
+TAbstractKomp* TSAKombiPufferFWWstation::platz(size_t index) const {
+  return index < m_unterkomponenten.size() ? m_unterkomponenten[index].get() : nullptr;
+}
+
+bool TSAKombiPufferFWWstation::vollstaendig() const {
+  for (const TAbstractKomp* k : {Wetterkomponente, heizwaerme, heizkreis, Solarkreis, pufferspeicher, kessel, FWstation})
+    if (k == nullptr) return false;
+  return true;
+}
+
+bool TSAKombiPufferFWWstation::istVentrix() const { return GleichOhneGross(Kennung.Hersteller.str(), Ventrix); }
+
+void TSAKombiPufferFWWstation::init(bool voll, const std::string& name, TFensterHandleRef fenster,
+                                    TAbstractKomp* owner, int32_t x, int32_t y) {
+  TStdSA::init(voll, name, fenster, owner, x, y);
+  Wetterkomponente = heizwaerme = heizkreis = Solarkreis = pufferspeicher = kessel = FWstation = nullptr;
+  Parameterblock = &m_parameter;
+  Kennung.Parametergroesse = sizeof m_parameter;
+  FuegePufferergebnisseHinzu(m_ergrecs);
+  RegistriereSchrittzustand(&m_schritt, sizeof m_schritt);
+  if (!voll) return;
+
+  Kennung.Klassengruppe = "Solaranlagen";
+  Kennung.Klassenname = "TSAKombiPufferFWWstation";
+  Kennung.Klassenindex = Klassenindex;
+  Kennung.Hersteller = Firma;
+  Kennung.Name = name;
+  Kennung.Optionen = Merkmale;
+  for (const TPlatzregel& p : SAKombiPufferPlaetze) erzeugeNaechstenPlatz(Uebersetze(p.Name));
+  setzekomponenten();
+}
+
+std::span<const TPlatzregel> TSAKombiPufferFWWstation::Platzregeln() const { return SAKombiPufferPlaetze; }
+
+void TSAKombiPufferFWWstation::setzedefaultwerte(int32_t modus, void* daten) {
+  TStdSA::setzedefaultwerte(modus, daten);
+  if (modus == 0) {
+    TSAKombiPufferFWWstationdata& p = m_parameter;
+    p.Umgebungstemperatur = 20.0;
+    p.HTAnbindung = 1;
+    p.NTAnbindung = 2;
+    p.WWAnbindung = 1;
+    p.Heizzweig1 = p.Heizzweig2 = 1;
+    p.Merker16 = 1;
+    p.WWVorrang = 0;
+    std::memset(p.Basisoptionen, 0, sizeof p.Basisoptionen);
+  }
+  if (Solarkreis != nullptr) Solarkreis->seturkompdata(DatenIdKreisvorgaben, nullptr);
+}
+
+void TSAKombiPufferFWWstation::setzekomponenten() {
+  Wetterkomponente = platz(KombiPufferPlatzWetter);
+  heizwaerme = platz(KombiPufferPlatzHeizwaerme);
+  heizkreis = platz(KombiPufferPlatzHeizkreis);
+  Solarkreis = platz(KombiPufferPlatzSolarkreis);
+  pufferspeicher = platz(KombiPufferPlatzSpeicher);
+  kessel = platz(KombiPufferPlatzKessel);
+  FWstation = platz(KombiPufferPlatzStation);
+
+  if (Solarkreis != nullptr && istVentrix()) Solarkreis->seturkompdata(DatenIdHerstellerregelung, nullptr);
+  if (GleichOhneGross(Kennung.Hersteller.str(), Marbeck)) setSystemFirmenkennung(Marbeck);
+  if (pufferspeicher != nullptr) {
+    m_speicherKonfiguration = Pufferspeicheranschluesse();
+    pufferspeicher->setparams(&m_speicherKonfiguration);
+    uint8_t ein = 1;
+    pufferspeicher->seturkompdata(DatenIdNachheizungDirekt, &ein);
+    for (uint8_t id : SpeicherHeizung) pufferspeicher->seturkompdata(id, nullptr);
+    // Sent again, so that the store shows the results of its new services.
+    pufferspeicher->setparams(&m_speicherKonfiguration);
+    std::string filter;
+    getFirmenkennungFilter(filter);
+    pufferspeicher->setAnzeigename(filter + Speicheroptionen);
+  }
+  // The scheme shows the pictures whose connections its pipes meet.
+  WaehlePufferbilder(kinder());
+  // The circuit writes the loops' results only.
+  if (Solarkreis != nullptr) {
+    uint8_t aus = 0;
+    Solarkreis->seturkompdata(DatenIdKreisErgebnisse, &aus);
+  }
+}
+
+void TSAKombiPufferFWWstation::laden(bool mitUnterkomponenten, TAbstractKomp* owner, TKomponentenpuffer& puffer,
+                                     TFensterHandleRef fenster) {
+  TStdSA::laden(mitUnterkomponenten, owner, puffer, fenster);
+  if (mitUnterkomponenten) setzekomponenten();
+}
+
+void TSAKombiPufferFWWstation::seturkompdata(uint8_t id, void* daten) {
+  TStdSA::seturkompdata(id, daten);
+  if (id == DatenIdRaumtemperatur && daten != nullptr)
+    std::memcpy(&m_parameter.Umgebungstemperatur, daten, sizeof m_parameter.Umgebungstemperatur);
+}
+
+bool TSAKombiPufferFWWstation::getladeinfoZeile(Ladeinfo& info) {
+  Kennung.BildnameFest = 0;
+  Kennung.Typ = istVentrix() ? "VTX A18" : "A18";
+  TStdSA::getladeinfoZeile(info);
+  return true;
+}
+
+// A run with an empty place is refused before it starts: every step hands
+// values from place to place.
+void TSAKombiPufferFWWstation::vorausrechne(void* daten, bool& bereit, void*) {
+  bereit = BereitePufferanlageVor(*this, kinder(), daten, m_wetter, m_kreiskonfig);
+}
+
+double TSAKombiPufferFWWstation::berechneLademassenstrom(double volumen, double heizlast, double stationslast) {
+  return std::max((stationslast + heizlast) / (cpWasser * Spreizung), volumen * LiterProKubikmeter / Umwaelzzeit);
+}
+
+void TSAKombiPufferFWWstation::initrechne(bool voll, void* daten) {
+  if (!vollstaendig()) {
+    DebugMeldung("TSAKombiPufferFWWstation: ein Platz der Anlage ist leer, die Anlage wird nicht eingerichtet");
+    return;
+  }
+  const double raum = m_parameter.Umgebungstemperatur;
+  Wetterkomponente->initrechne(voll, nullptr);
+  TWetterDaten wetter;
+  Wetterkomponente->getparams(&wetter);
+  seturkompdata(DatenIdWetter, &wetter);
+  setzekomponenten();
+  RichteHeizungEin(*heizwaerme, m_heizdaten, *heizkreis, m_heizkreisAuslegung, voll);
+  const double heizlast = m_heizdaten.Normwaermestrombedarf;
+  std::string merkmale = Kennung.Optionen.str();
+  SetzeHeizungsmerkmal(merkmale, heizlast > 0.0);
+  Kennung.Optionen = merkmale;
+  m_parameter.Heizzweig1 = m_heizkreisAuslegung.HTAktiv;
+  m_parameter.Heizzweig2 = m_heizkreisAuslegung.NTAktiv;
+
+  m_kollektorflaeche = 0.0;
+  Solarkreis->initrechne(voll, &m_kollektorflaeche);
+
+  m_stationAuslegung = TWWStationAuslegung{};
+  m_stationAuslegung.Umgebungstemperatur = raum;
+  FWstation->initrechne(voll, &m_stationAuslegung);
+  const double stationslast = m_stationAuslegung.Auslegungsleistung;
+
+  m_speicherKopplung = TSpeicher03Kopplung{};
+  m_speicherKopplung.Kollektorflaeche = m_kollektorflaeche;
+  m_speicherKopplung.Anlagenwert8 = stationslast;
+  m_speicherKopplung.MitHeizung = heizlast > 0.0 ? 1 : 0;
+  pufferspeicher->initrechne(voll, &m_speicherKopplung);
+
+  // The heating's share of the boiler loop over the same 10 K spread as the
+  // station's: over 1 K the loading flow would turn a 1 m³ store over every
+  // few minutes and stir its layers away.
+  m_lademassenstrom = berechneLademassenstrom(m_speicherKopplung.Gesamtvolumen, heizlast, stationslast);
+  m_kesselAuslegung = TKesselAuslegung{};
+  m_kesselAuslegung.Leistung2 = stationslast;
+  m_kesselAuslegung.Leistung3 = heizlast;
+  m_kesselAuslegung.Vorrang = m_parameter.WWVorrang;
+  m_kesselAuslegung.Volumenstromregelung = 0;
+  m_kesselAuslegung.Volumenstrom = heizlast / (cpWasser * Spreizung) + m_lademassenstrom;
+  kessel->initrechne(voll, &m_kesselAuslegung);
+  m_brennstoff = WaehlePufferbrennstoff(*this, m_kesselAuslegung.Brennstoff);
+
+  Systemdatenblock().DienstWW = 1;
+  Systemdatenblock().DienstHzg = m_parameter.Heizzweig1 != 0 || m_parameter.Heizzweig2 != 0 ? 1 : 0;
+  TStdSA::initrechne(voll, daten);
+  if (voll) setzeSchrittsaetzeZurueck();
+}
+
+// A run starts from rest: the store at 20 °C and not reheating, the boiler
+// off at 50 °C.
+void TSAKombiPufferFWWstation::setzeSchrittsaetzeZurueck() {
+  m_schritt = TSchrittsaetze{};
+  StartePufferschritt(m_schritt.Speicher, m_schritt.Kessel, m_parameter.Umgebungstemperatur);
+}
+
+void TSAKombiPufferFWWstation::sucheSpeicher(const Vorgabesatz& vorgabe, TKlassenSatz& klassen,
+                                             TAbstractKomp*& speicher) {
+  if (speicher == nullptr) return;
+  const std::string firma =
+      vorgabe.Speicherfirmenspez == 1 ? "FA=" + vorgabe.speicherhersteller.str() : std::string("FA=Standard");
+  const TKomponentenKennung& kennung = *speicher->getKennungPtr();
+  klassen.Klassengruppe = kennung.Klassengruppe.str();
+  klassen.Klassenname = kennung.Klassenname.str();
+  std::string optionen = Speicheroptionen;
+  if (optionen.find("FA=") == std::string::npos) optionen = firma + ";" + optionen;
+
+  // Only a store of the general tanks' group is looked for by its volume in
+  // their folder; another one is offered from the library as it is.
+  const bool tank = GleichOhneGross(kennung.Klassengruppe.str(), "Speicher");
+  const std::string ordner = tank ? MitPfadtrenner(Pfade().Komponentenpfad + UnterOrdner().PufferspeicherOrdner) : "";
+  TLadeauftrag auftrag;
+  auftrag.Ordner = ordner;
+  auftrag.Kennung.Klassengruppe = klassen.Klassengruppe;
+  auftrag.Kennung.Klassenname = klassen.Klassenname;
+  auftrag.Optionsfilter = optionen;
+  if (tank) auftrag.Vorgaben = "Volumen=" + ZahlTextPunkt(vorgabe.SpVolPuff * LiterProKubikmeter);
+  std::string datei = Ladedialog() != nullptr ? RufeLadedialog(auftrag) : std::string();
+  if (tank && !vorgabe.speicherdatei.str().empty()) datei = ordner + vorgabe.speicherdatei.str();
+
+  if (datei.empty()) {
+    MeldungsDialog(_("Speicher nicht gefunden:") + " " + kennung.Klassenname.str(), mtInformation, mbOKOnly, 0, mbOK);
+    return;
+  }
+  ersetzeAusDateiMitMeldung(speicher, datei, false);
+}

@@ -1,0 +1,195 @@
+// sakombipufferfwwstation.h: the buffer store with fresh-water station and
+// heating ("A18").
+//
+// The seven components of the buffer-store system with system controller
+// (weather, heat demand, heating circuit with two branches, solar circuit,
+// general multi-port buffer store, boiler, fresh-water station), but no
+// controller: the store asks for its own reheating, and the system turns
+// that into the boiler's demand, loading flow and set temperature. Its six
+// results are those of the buffer systems.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "foundation/anlagen/brennstoffrecord.h"
+#include "foundation/kern/gepackt.h"
+#include "foundation/komponenten/platzregel.h"
+#include "plugins/basis/energiebilanz.h"
+#include "plugins/basis/heizbedarfssaetze.h"
+#include "plugins/basis/heizkreisschnittstelle.h"
+#include "plugins/basis/stdsa.h"
+#include "plugins/basis/wetterdaten.h"
+#include "plugins/collectorlib/solarkreis.h"
+#include "plugins/plantlib/pufferanlage.h"
+#include "plugins/plantlib/solarkreisanlage.h"
+#include "plugins/presetlib/wwstationsaetze.h"
+#include "plugins/storagelib/kesselsaetze.h"
+#include "plugins/storagelib/speicher03daten.h"
+#include "plugins/storagelib/speicheranschlusssatz.h"
+
+#pragma pack(push, 1)
+// The saved parameters, the system's parameter block in component files;
+// bytes 0 to 40 as in the buffer-store system with system controller.
+struct TSAKombiPufferFWWstationdata {
+  double Umgebungstemperatur;  // room holding store and boiler [°C]
+  // Store connections of the high- and low-temperature heating branch and
+  // of the hot-water draw: 0 "Mitte", 1 "geschichtet", 2 "unten".
+  uint16_t HTAnbindung;
+  uint16_t NTAnbindung;
+  uint16_t WWAnbindung;
+  uint8_t Heizzweig1;  // the first heating branch takes part; rewritten at every initrechne
+  uint8_t Heizzweig2;  // the second one
+  uint8_t Merker16;    // set by the defaults, read by nobody
+  uint8_t Reserve17[19];
+  uint8_t WWVorrang;         // hot-water priority: handed to the boiler, the heating runs on
+  uint8_t Basisoptionen[4];  // kept for the buffer systems' files
+  uint8_t Reserve41[7];
+};
+#pragma pack(pop)
+
+QUEL_GROESSE(TSAKombiPufferFWWstationdata, 48);
+QUEL_OFFSET(TSAKombiPufferFWWstationdata, HTAnbindung, 8);
+QUEL_OFFSET(TSAKombiPufferFWWstationdata, NTAnbindung, 10);
+QUEL_OFFSET(TSAKombiPufferFWWstationdata, WWAnbindung, 12);
+QUEL_OFFSET(TSAKombiPufferFWWstationdata, Heizzweig1, 14);
+QUEL_OFFSET(TSAKombiPufferFWWstationdata, Heizzweig2, 15);
+QUEL_OFFSET(TSAKombiPufferFWWstationdata, Merker16, 16);
+QUEL_OFFSET(TSAKombiPufferFWWstationdata, WWVorrang, 36);
+QUEL_OFFSET(TSAKombiPufferFWWstationdata, Basisoptionen, 37);
+
+// The seven places in their fixed order, those of the buffer-store system
+// with system controller.
+enum TSAKombiPufferPlatzIndex : size_t {
+  KombiPufferPlatzWetter,
+  KombiPufferPlatzHeizwaerme,
+  KombiPufferPlatzHeizkreis,
+  KombiPufferPlatzSolarkreis,
+  KombiPufferPlatzSpeicher,
+  KombiPufferPlatzKessel,
+  KombiPufferPlatzStation,
+};
+inline constexpr std::array<TPlatzregel, 7> SAKombiPufferPlaetze = {{
+    {"Wetter", "TWetter", "Standard"},
+    {"HeizwaErme", "THeizwaerme", "HeizwaErme", true},
+    {"Heizkreis", "THeizkreis", "Heizkreis", true},
+    {"Solarkreis", "TSolarkreis", "Solarkreis", true},
+    {"Speicher", "Tspeicher03", "Pufferspeicher", true},
+    {"Kessel", "Tbrenner_mod", "Kessel", true},
+    {"trinkwasserstation", "TWWstation", "Frischwasserstation", true},
+}};
+
+class TSAKombiPufferFWWstation : public TSolarkreisanlage<TStdSA> {
+ public:
+  // Everything a step changes, registered with the year loop, so that a
+  // repeated minute starts from the same records.
+  struct TSchrittsaetze {
+    std::array<double, 8> Wetter{};
+    Heizbedarfsschritt Heizbedarf{};
+    Heizkreisschnittstelle Heizkreis{};
+    TSolarkreisDaten Solarkreis{};
+    TSpeicher03Schritt Speicher{};
+    TKesselSchritt Kessel{};
+    TWWStationSchritt Station{};
+  };
+
+  // The store option text of the type: the store reheats itself, takes the
+  // heating and is a buffer.
+  static constexpr const char* Speicheroptionen = "WTU=1;nh=1;puff=1;";
+
+  // Id 7: the 69 doubles of the energy balance (a missing record raises
+  // QuelException and leaves the caller's record as it was); other ids go
+  // to the base.
+  void geturkompdata(uint8_t id, void* daten) override;
+  // The base's forwarding, then id 26 (a double): the room temperature.
+  void seturkompdata(uint8_t id, void* daten) override;
+  void init(bool voll, const std::string& name, TFensterHandleRef fenster, TAbstractKomp* owner, int32_t x,
+            int32_t y) override;
+  // Mode 0: the block's defaults; in every mode the solar circuit's.
+  void setzedefaultwerte(int32_t modus, void* daten) override;
+  void getmaininfo(TMainInfo& info) override;
+  // "A18", "VTX A18" for the manufacturer "Ventrix".
+  bool getladeinfoZeile(Ladeinfo& info) override;
+  // The scheme of the buffer systems: the solar circuit, the store, the
+  // boiler, the heating circuit's two branches and the station.
+  void initpaint(TPunkt ursprung, TPunkt& untenRechts, bool flag) override;
+  void laden(bool mitUnterkomponenten, TAbstractKomp* owner, TKomponentenpuffer& puffer,
+             TFensterHandleRef fenster) override;
+  // Refuses the run (a message, `bereit` false) when a place is empty or the
+  // weather has no hourly temperatures; otherwise heat demand, station and
+  // solar circuit.
+  void vorausrechne(void* daten, bool& bereit, void* lage) override;
+  void initrechne(bool voll, void* daten) override;
+  // One step of the minute run; a failure is reported as a calculation
+  // error and does not leave the step.
+  void rechne(const TSimZeit& zeit, void* schritt) override;
+  // Code -299: the measured-data import; otherwise TSAPufferFWSDLG from the
+  // table of component dialogs.
+  void showdialog(int32_t& code, void* daten) override;
+  void SchreibeBericht(pugi::xml_node& bericht) override;
+  void FillEnergieSchema(pugi::xml_node& schema, const TMainInfo& info) override;
+  void setzekomponenten() override;
+  void bilanzpruefen(void* daten) override;
+  // The general tank of the template's buffer volume from the store library
+  // ("FA=" of the template's store maker, else "FA=Standard", and the type's
+  // options); a store named by the template is taken from the library's
+  // store folder. Without a file the store stays and the user is told.
+  void sucheSpeicher(const Vorgabesatz& vorgabe, TKlassenSatz& klassen, TAbstractKomp*& speicher) override;
+  // No hourly model: the hourly quick run is refused.
+  bool hatStundenmodell() const override { return false; }
+  std::span<const TPlatzregel> Platzregeln() const override;
+
+  TSAKombiPufferFWWstationdata& Parameter() { return m_parameter; }
+  const TSAKombiPufferFWWstationdata& Parameter() const { return m_parameter; }
+  const TSchrittsaetze& Schrittsaetze() const { return m_schritt; }
+  // The store's connection record of the last binding.
+  const Speicheranschlusssatz& Speicherkonfiguration() const { return m_speicherKonfiguration; }
+  // The store's loading flow and the boiler loop's design flow of the last
+  // initrechne [kg/s].
+  double Lademassenstrom() const { return m_lademassenstrom; }
+  double Kesselauslegung() const { return m_kesselAuslegung.Volumenstrom; }
+
+  // The store's loading flow: the station's and the heating's design loads
+  // over a 10 K spread, at least the store volume [m³] turned over in 10
+  // hours [kg/s].
+  static double berechneLademassenstrom(double volumen, double heizlast, double stationslast);
+
+  // The places' components, bound in setzekomponenten; owned by the places.
+  TAbstractKomp* heizwaerme = nullptr;
+  TAbstractKomp* heizkreis = nullptr;
+  TAbstractKomp* Solarkreis = nullptr;
+  TAbstractKomp* pufferspeicher = nullptr;
+  TAbstractKomp* kessel = nullptr;
+  TAbstractKomp* FWstation = nullptr;
+
+ protected:
+  TAbstractKomp* kreiskomponente() const override { return Solarkreis; }
+
+ private:
+  TAbstractKomp* platz(size_t index) const;
+  bool vollstaendig() const;
+  TPufferkinder kinder() const {
+    return {Wetterkomponente, heizwaerme, heizkreis, Solarkreis, pufferspeicher, kessel, FWstation};
+  }
+  bool istVentrix() const;
+  void minutenschritt(const TSimZeit& zeit);
+  void setzeSchrittsaetzeZurueck();
+
+  TSAKombiPufferFWWstationdata m_parameter{};
+  Speicheranschlusssatz m_speicherKonfiguration{};
+
+  // Run state, from vorausrechne through the run.
+  TWetterDaten m_wetter{};
+  TKollektorkreis06Konfig m_kreiskonfig{};  // the circuit's run record: the weather summary
+  Heizdaten m_heizdaten{};
+  Heizkreisauslegung m_heizkreisAuslegung{};
+  double m_kollektorflaeche = 0;
+  TWWStationAuslegung m_stationAuslegung{};
+  TSpeicher03Kopplung m_speicherKopplung{};
+  TKesselAuslegung m_kesselAuslegung{};
+  double m_lademassenstrom = 0;  // [kg/s]
+  TBrennstoffRecord m_brennstoff{};
+  TSchrittsaetze m_schritt{};
+};

@@ -1,0 +1,95 @@
+// The step of the buffer store with fresh-water station and heating:
+// weather, heat demand, station, heating circuit, solar circuit, store,
+// then the boiler on the store's own reheating demand and the heating's,
+// and the six results.
+#include <algorithm>
+#include <exception>
+
+#include "plugins/basis/mischtemperatur.h"
+#include "plugins/plantlib/sakombipufferfwwstation.h"
+
+namespace {
+
+constexpr double cpWasser = 4180.0;       // [J/(kg K)]
+constexpr double Zapfschwelle = 1e-11;    // the station draws above this flow [kg/s]
+
+}  // namespace
+
+void TSAKombiPufferFWWstation::rechne(const TSimZeit& zeit, void*) {
+  if (!vollstaendig()) return;
+  try {
+    minutenschritt(zeit);
+  } catch (const std::exception&) {
+    meldeRechenfehler(0, zeit);
+  }
+}
+
+void TSAKombiPufferFWWstation::minutenschritt(const TSimZeit& zeit) {
+  TSpeicher03Schritt& s = m_schritt.Speicher;
+  TKesselSchritt& k = m_schritt.Kessel;
+  TSolarkreisDaten& kreis = m_schritt.Solarkreis;
+  const double raum = m_parameter.Umgebungstemperatur;
+
+  Wetterkomponente->rechne(zeit, m_schritt.Wetter.data());
+  heizwaerme->rechne(zeit, &m_schritt.Heizbedarf);
+
+  TWWStationSchritt& station = m_schritt.Station;
+  station.Vorlauftemperatur = s.TWWVorlauf;
+  FWstation->rechne(zeit, &station);
+
+  // The heating runs on the store's heating supply whatever the station
+  // draws: the hot-water priority is the boiler's.
+  Heizkreisschnittstelle& h = m_schritt.Heizkreis;
+  h.Bedarf = m_schritt.Heizbedarf.Bedarf;
+  h.Lastanteil = m_schritt.Heizbedarf.Lastanteil;
+  h.QuelleHT = h.QuelleNT = s.THzgVorlauf;
+  heizkreis->rechne(zeit, &h);
+  const double heizungsruecklauf =
+      Mischung::Mischtemperatur(h.RuecklaufHT, h.MassenstromHT, h.RuecklaufNT, h.MassenstromNT);
+  const double heizungssoll = std::max(h.VorlaufSollHT, h.VorlaufSollNT);
+
+  // The solar heat counts against the return the circuit was handed: the
+  // store's from its previous step.
+  kreis.TRaum = raum;
+  kreis.TReferenz = s.TKollEinAus;
+  kreis.TRuecklauf = s.TBelRuecklauf;
+  kreis.Gesperrt = s.KollAbschalten;
+  const double kollektorruecklauf = kreis.TRuecklauf;
+  Solarkreis->rechne(zeit, &kreis);
+  if (FeinschrittAngefordert()) return;
+
+  // The boiler loads the store while the store asked for it in its last
+  // step, and only once it runs.
+  const bool nachheizung = s.NHEin != 0;
+  k.Volumenstrom = nachheizung ? m_lademassenstrom : 0.0;
+  s.TUmgebung = raum;
+  s.mBel = kreis.Massenstrom;
+  s.TBelVorlauf = kreis.TVorlaufKorrigiert;
+  s.mHzg = h.MassenstromHT + h.MassenstromNT;
+  s.THzgRuecklauf = heizungsruecklauf;
+  s.mWW = station.Primaerstrom;
+  s.TWWRuecklauf = station.Ruecklauftemperatur;
+  s.TNHVorlauf = k.TVorlauf;
+  s.mNH = k.Betriebstag != 0 && nachheizung ? k.Volumenstrom : 0.0;
+  s.SollUnten = heizungssoll;
+  if (station.Primaerstrom > Zapfschwelle && s.SollVorgabe < station.Mindestvorlauf)
+    s.SollVorgabe = station.Mindestvorlauf;
+  pufferspeicher->rechne(zeit, &s);
+
+  const bool heizbedarf = m_schritt.Heizbedarf.Bedarf > 0.0;
+  k.Anforderung = s.mNH > 0.0 || heizbedarf ? 1 : 0;
+  k.Heiztag = heizbedarf ? 1 : 0;
+  k.TRuecklauf = s.TNHRuecklauf;
+  k.Solltemperatur = std::max(s.SollNH, heizungssoll);
+  kessel->rechne(zeit, &k);
+
+  const double solar = (kreis.TVorlauf - kollektorruecklauf) * kreis.Massenstrom * cpWasser;
+  SetzePufferergebnisse(m_ergrecs, Systemdatenblock(), m_brennstoff,
+                        {solar, kreis.Einstrahlung, k.Brennerwaerme, k.Nutzungsgrad});
+
+  Schrittwerte.Schrittminuten = zeit.Schritt;
+  Schrittwerte.MinutenKollektorkreis = solar != 0.0 ? zeit.Schritt : 0;
+  Schrittwerte.MinutenPufferkreis = station.Primaerstrom > 0.0 ? zeit.Schritt : 0;
+  Schrittwerte.LaufzeitKollektorkreis = kreis.Massenstrom > 0.0 ? zeit.Schritt : 0;
+  TStdSA::rechne(zeit, &Schrittwerte);
+}
