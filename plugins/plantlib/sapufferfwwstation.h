@@ -80,10 +80,6 @@ inline constexpr std::array<TPlatzregel, 7> SAPufferFWWStationPlaetze = {{
     {"trinkwasserstation", "TWWstation", "Frischwasserstation", true},
 }};
 
-// The dialog of the buffer systems with fresh-water station in the table
-// of component dialogs.
-inline constexpr const char* DialogSAPufferFWS = "TSAPufferFWSDLG";
-
 // The catalogue store's connections: the collector loop into its lower
 // part, the through-flow (the station's and the heating's draw at the top,
 // their returns below) and the bivalent reheating of its upper part, the

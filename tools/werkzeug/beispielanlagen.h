@@ -33,9 +33,12 @@ inline const TBeispielanlage Beispielanlagen[] = {
     {"Solaranlagen", "Tsaelektro", "Elektroheizstab", "WW-System Elektroheizstab"},
     {"Solaranlagen", "TsaelektroOW", "Elektroheizstab mit Solarkreis", "WW-System Elektroheizstab Solarkreis", 1},
     {"Solaranlagen", "TSAPufferspeicher", "Pufferspeicher mit Systemregelung", nullptr, 1},
-    {"Solaranlagen", "TSAPufferFWWStation", "Pufferspeicher mit Frischwasserstation", nullptr},
-    {"Solaranlagen", "TSAPufferFWWStationOW", "Pufferspeicher mit Frischwasserstation und Solarkreis", nullptr, 1},
-    {"Solaranlagen", "TSAKombiPufferFWWstation", "Pufferspeicher mit Frischwasserstation A18", nullptr, 1},
+    {"Solaranlagen", "TSAPufferFWWStation", "Pufferspeicher mit Frischwasserstation",
+     "WW-Hzg-System Puffer Frischwasserstation"},
+    {"Solaranlagen", "TSAPufferFWWStationOW", "Pufferspeicher mit Frischwasserstation und Solarkreis",
+     "WW-Hzg-System Puffer Frischwasserstation Solarkreis", 1},
+    {"Solaranlagen", "TSAKombiPufferFWWstation", "Pufferspeicher mit Frischwasserstation A18",
+     "WW-Hzg-System Puffer Frischwasserstation A18", 1},
 };
 
 // A new solar circuit holds all its loops; the system keeps the first
