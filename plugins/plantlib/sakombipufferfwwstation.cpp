@@ -77,15 +77,7 @@ std::span<const TPlatzregel> TSAKombiPufferFWWstation::Platzregeln() const { ret
 void TSAKombiPufferFWWstation::setzedefaultwerte(int32_t modus, void* daten) {
   TStdSA::setzedefaultwerte(modus, daten);
   if (modus == 0) {
-    TSAKombiPufferFWWstationdata& p = m_parameter;
-    p.Umgebungstemperatur = 20.0;
-    p.HTAnbindung = 1;
-    p.NTAnbindung = 2;
-    p.WWAnbindung = 1;
-    p.Heizzweig1 = p.Heizzweig2 = 1;
-    p.Merker16 = 1;
-    p.WWVorrang = 0;
-    std::memset(p.Basisoptionen, 0, sizeof p.Basisoptionen);
+    SetzePufferblockVorgaben(m_parameter);
   }
   if (Solarkreis != nullptr) Solarkreis->seturkompdata(DatenIdKreisvorgaben, nullptr);
 }

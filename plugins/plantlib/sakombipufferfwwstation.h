@@ -24,41 +24,16 @@
 #include "plugins/basis/wetterdaten.h"
 #include "plugins/collectorlib/solarkreis.h"
 #include "plugins/plantlib/pufferanlage.h"
+#include "plugins/plantlib/pufferblock.h"
 #include "plugins/plantlib/solarkreisanlage.h"
 #include "plugins/presetlib/wwstationsaetze.h"
 #include "plugins/storagelib/kesselsaetze.h"
 #include "plugins/storagelib/speicher03daten.h"
 #include "plugins/storagelib/speicheranschlusssatz.h"
 
-#pragma pack(push, 1)
-// The saved parameters, the system's parameter block in component files;
-// bytes 0 to 40 as in the buffer-store system with system controller.
-struct TSAKombiPufferFWWstationdata {
-  double Umgebungstemperatur;  // room holding store and boiler [°C]
-  // Store connections of the high- and low-temperature heating branch and
-  // of the hot-water draw: 0 "Mitte", 1 "geschichtet", 2 "unten".
-  uint16_t HTAnbindung;
-  uint16_t NTAnbindung;
-  uint16_t WWAnbindung;
-  uint8_t Heizzweig1;  // the first heating branch takes part; rewritten at every initrechne
-  uint8_t Heizzweig2;  // the second one
-  uint8_t Merker16;    // set by the defaults, read by nobody
-  uint8_t Reserve17[19];
-  uint8_t WWVorrang;         // hot-water priority: handed to the boiler, the heating runs on
-  uint8_t Basisoptionen[4];  // kept for the buffer systems' files
-  uint8_t Reserve41[7];
-};
-#pragma pack(pop)
-
-QUEL_GROESSE(TSAKombiPufferFWWstationdata, 48);
-QUEL_OFFSET(TSAKombiPufferFWWstationdata, HTAnbindung, 8);
-QUEL_OFFSET(TSAKombiPufferFWWstationdata, NTAnbindung, 10);
-QUEL_OFFSET(TSAKombiPufferFWWstationdata, WWAnbindung, 12);
-QUEL_OFFSET(TSAKombiPufferFWWstationdata, Heizzweig1, 14);
-QUEL_OFFSET(TSAKombiPufferFWWstationdata, Heizzweig2, 15);
-QUEL_OFFSET(TSAKombiPufferFWWstationdata, Merker16, 16);
-QUEL_OFFSET(TSAKombiPufferFWWstationdata, WWVorrang, 36);
-QUEL_OFFSET(TSAKombiPufferFWWstationdata, Basisoptionen, 37);
+// The saved parameters, those of the buffer-store system with fresh-water
+// station.
+using TSAKombiPufferFWWstationdata = TPufferFWSdata;
 
 // The seven places in their fixed order, those of the buffer-store system
 // with system controller.

@@ -24,41 +24,15 @@
 #include "plugins/basis/heizkreisschnittstelle.h"
 #include "plugins/basis/stdsa.h"
 #include "plugins/basis/wetterdaten.h"
+#include "plugins/plantlib/pufferblock.h"
 #include "plugins/plantlib/satypa.h"
 #include "plugins/collectorlib/kollektorfeldsaetze.h"
 #include "plugins/presetlib/wwstationsaetze.h"
 #include "plugins/storagelib/kesselsaetze.h"
 #include "plugins/storagelib/speicheranschlusssatz.h"
 
-#pragma pack(push, 1)
 // The saved parameters, the system's parameter block in component files.
-struct TSAPufferFWWStationdata {
-  double Umgebungstemperatur;  // room holding store and station [°C]
-  // Store connections of the high- and low-temperature heating return and
-  // of the station's return: 0 "Mitte", 1 "geschichtet", 2 "unten". Kept
-  // for the files; the store's connections are fixed by its configuration.
-  int16_t HTAnbindung;
-  int16_t NTAnbindung;
-  int16_t WWAnbindung;
-  uint8_t Heizzweig1;  // the high-temperature branch takes part; rewritten at every initrechne
-  uint8_t Heizzweig2;  // the low-temperature one
-  uint8_t Merker16;    // set by the defaults, read by nobody
-  uint8_t Reserve17[19];
-  uint8_t WWVorrang;         // hot-water priority: no heating while the store reheats and the station draws
-  uint8_t Basisoptionen[4];  // kept for the buffer systems' files
-  uint8_t Reserve41[7];
-};
-#pragma pack(pop)
-
-QUEL_GROESSE(TSAPufferFWWStationdata, 48);
-QUEL_OFFSET(TSAPufferFWWStationdata, HTAnbindung, 8);
-QUEL_OFFSET(TSAPufferFWWStationdata, NTAnbindung, 10);
-QUEL_OFFSET(TSAPufferFWWStationdata, WWAnbindung, 12);
-QUEL_OFFSET(TSAPufferFWWStationdata, Heizzweig1, 14);
-QUEL_OFFSET(TSAPufferFWWStationdata, Heizzweig2, 15);
-QUEL_OFFSET(TSAPufferFWWStationdata, Merker16, 16);
-QUEL_OFFSET(TSAPufferFWWStationdata, WWVorrang, 36);
-QUEL_OFFSET(TSAPufferFWWStationdata, Basisoptionen, 37);
+using TSAPufferFWWStationdata = TPufferFWSdata;
 
 // The seven places in their fixed order.
 enum TSAPufferFWWStationPlatzIndex : size_t {

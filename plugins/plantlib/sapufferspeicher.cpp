@@ -13,6 +13,7 @@
 #include "plugins/basis/pluginfunktionen.h"
 #include "plugins/plantlib/heizungsteil.h"
 #include "plugins/plantlib/pufferanlage.h"
+#include "plugins/plantlib/pufferblock.h"
 #include "plugins/plantlib/satypa.h"
 #include "plugins/presetlib/wwstation.h"
 
@@ -93,14 +94,7 @@ void TSAPufferspeicher::setzedefaultwerte(int32_t modus, void* daten) {
   TStdSA::setzedefaultwerte(modus, daten);
   if (modus == 0) {
     TSAPufferspeicherdata& p = m_parameter;
-    p.Umgebungstemperatur = 20.0;
-    p.HTAnbindung = 1;
-    p.NTAnbindung = 2;
-    p.WWAnbindung = 1;
-    p.Heizzweig1 = p.Heizzweig2 = 1;
-    p.Merker16 = 1;
-    p.WWVorrang = 0;
-    std::memset(p.Basisoptionen, 0, sizeof p.Basisoptionen);
+    SetzePufferblockVorgaben(p);
     TSystemregelungRec& r = p.Steuersatz;
     r = Tanlagenregelung::Create().Daten();
     r.WWSolltemperatur = 50.0;

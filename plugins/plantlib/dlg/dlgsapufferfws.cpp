@@ -6,12 +6,12 @@
 #include "foundation/ui/qttext.h"
 #include "plugins/basis/dlg/dlgbausteine.h"
 #include "plugins/plantlib/dlg/dlgsatypa.h"
-#include "plugins/plantlib/sakombipufferfwwstation.h"
+#include "plugins/plantlib/pufferblock.h"
 
-static_assert(offsetof(TSAKombiPufferFWWstationdata, HTAnbindung) == TPufferanlageDlg::OffsetHTAnbindung);
-static_assert(offsetof(TSAKombiPufferFWWstationdata, NTAnbindung) == TPufferanlageDlg::OffsetNTAnbindung);
-static_assert(offsetof(TSAKombiPufferFWWstationdata, WWAnbindung) == TPufferanlageDlg::OffsetWWAnbindung);
-static_assert(offsetof(TSAKombiPufferFWWstationdata, WWVorrang) == TPufferanlageDlg::OffsetWWVorrang);
+static_assert(offsetof(TPufferFWSdata, HTAnbindung) == TPufferanlageDlg::OffsetHTAnbindung);
+static_assert(offsetof(TPufferFWSdata, NTAnbindung) == TPufferanlageDlg::OffsetNTAnbindung);
+static_assert(offsetof(TPufferFWSdata, WWAnbindung) == TPufferanlageDlg::OffsetWWAnbindung);
+static_assert(offsetof(TPufferFWSdata, WWVorrang) == TPufferanlageDlg::OffsetWWVorrang);
 
 namespace {
 
