@@ -88,7 +88,7 @@ bool TSAPufferFWWStationOW::kollektorschritt(const TSimZeit& zeit, const OrvatSp
   if (FeinschrittAngefordert()) return false;
   const double waerme = kreis.Massenstrom * cpWasser * (kreis.TVorlauf - m_kreis.Ruecklauf);
   k = {kreis.TVorlaufKorrigiert, kreis.Massenstrom, waerme, kreis.Einstrahlung,
-       kreis.Massenstrom > 0.0 ? double{zeit.Schritt} : 0.0};
+       kreis.Massenstrom > 0.0 ? static_cast<double>(zeit.Schritt) : 0.0};
   return true;
 }
 

@@ -508,4 +508,10 @@ INSERT INTO SystemTemplate (ID, CompanyID, Description, Name, Trinkwarmwasser, H
   ('5a2c7e31-9d40-4f6b-b1e8-00000000a013', '6f1d2a10-7c41-4b0e-8f3a-10000000c000', 'Warmwasserbereitung mit Elektroheizstab', 'A1.2', 1, 0, 0,
    'WW-System Elektroheizstab.bmp', 'WW-System Elektroheizstab.var'),
   ('5a2c7e31-9d40-4f6b-b1e8-00000000a014', '6f1d2a10-7c41-4b0e-8f3a-10000000c000', 'Warmwasserbereitung mit Elektroheizstab und Solarkreis', 'A1.2', 1, 0, 0,
-   'WW-System Elektroheizstab Solarkreis.bmp', 'WW-System Elektroheizstab Solarkreis.var');
+   'WW-System Elektroheizstab Solarkreis.bmp', 'WW-System Elektroheizstab Solarkreis.var'),
+  ('5a2c7e31-9d40-4f6b-b1e8-00000000a015', '6f1d2a10-7c41-4b0e-8f3a-10000000c000', 'Pufferspeicher mit Frischwasserstation und HeizungsunterstuEtzung', 'A12', 1, 1, 1,
+   'WW-Hzg-System Puffer Frischwasserstation.bmp', 'WW-Hzg-System Puffer Frischwasserstation.var'),
+  ('5a2c7e31-9d40-4f6b-b1e8-00000000a016', '6f1d2a10-7c41-4b0e-8f3a-10000000c000', 'Pufferspeicher mit Frischwasserstation, HeizungsunterstuEtzung und Solarkreis', 'A12', 1, 1, 1,
+   'WW-Hzg-System Puffer Frischwasserstation Solarkreis.bmp', 'WW-Hzg-System Puffer Frischwasserstation Solarkreis.var'),
+  ('5a2c7e31-9d40-4f6b-b1e8-00000000a017', '6f1d2a10-7c41-4b0e-8f3a-10000000c000', 'Pufferspeicher mit Frischwasserstation und Heizung, vom Speicher nachgeheizt', 'A18', 1, 1, 1,
+   'WW-Hzg-System Puffer Frischwasserstation A18.bmp', 'WW-Hzg-System Puffer Frischwasserstation A18.var');

@@ -43,7 +43,9 @@ class AnlagenJahr : public BrennstoffUmgebung {
     BrennstoffUmgebung::TearDown();
   }
 
+  // A new system in place of the one before.
   TAbstractKomp& neueAnlage(const char* klasse = "Tsatypa", const char* name = "Typ A") {
+    GibKomponenteFrei(m_anlage);
     m_bindung.getobj("Solaranlagen", klasse, &m_anlage);
     if (m_anlage == nullptr) throw std::runtime_error(std::string(klasse) + " nicht erzeugt");
     m_anlage->init(true, name, nullptr, nullptr, 0, 0);
