@@ -7,11 +7,16 @@
 #include "plugins/basis/dlg/dlgbausteine.h"
 #include "plugins/plantlib/dlg/dlgsatypa.h"
 #include "plugins/plantlib/sakombipufferfwwstation.h"
+#include "plugins/plantlib/sapufferfwwstation.h"
 
 static_assert(offsetof(TSAKombiPufferFWWstationdata, HTAnbindung) == TPufferanlageDlg::OffsetHTAnbindung);
 static_assert(offsetof(TSAKombiPufferFWWstationdata, NTAnbindung) == TPufferanlageDlg::OffsetNTAnbindung);
 static_assert(offsetof(TSAKombiPufferFWWstationdata, WWAnbindung) == TPufferanlageDlg::OffsetWWAnbindung);
 static_assert(offsetof(TSAKombiPufferFWWstationdata, WWVorrang) == TPufferanlageDlg::OffsetWWVorrang);
+static_assert(offsetof(TSAPufferFWWStationdata, HTAnbindung) == TPufferanlageDlg::OffsetHTAnbindung);
+static_assert(offsetof(TSAPufferFWWStationdata, NTAnbindung) == TPufferanlageDlg::OffsetNTAnbindung);
+static_assert(offsetof(TSAPufferFWWStationdata, WWAnbindung) == TPufferanlageDlg::OffsetWWAnbindung);
+static_assert(offsetof(TSAPufferFWWStationdata, WWVorrang) == TPufferanlageDlg::OffsetWWVorrang);
 
 namespace {
 
@@ -27,6 +32,11 @@ TSAPufferFWSDLG::TSAPufferFWSDLG(QWidget* eltern) : TPufferanlageDlg(eltern) {
   Auswahl->hide();
   fuegeParameterHinzu(Auswahl);
   gestalte();
+}
+
+TAbstractKomp* TSAPufferFWSDLG::pufferspeicher() const {
+  if (TAbstractKomp* katalogspeicher = unterkomponente("Pufferspeicher")) return katalogspeicher;
+  return TPufferanlageDlg::pufferspeicher();
 }
 
 std::string TSAPufferFWSDLG::speicherfilter(TAbstractKomp& speicher) const {

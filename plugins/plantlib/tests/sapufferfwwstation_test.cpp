@@ -119,6 +119,8 @@ struct TFWSFabrik {
     TAbstractKomp* k = nullptr;
     if (klasse == "TSAPufferFWWStation")
       k = new TSAPufferFWWStation;
+    else if (klasse == "TSAPufferFWWStationOW")
+      k = new TSAPufferFWWStationOW;  // its solar circuit's place stays empty
     else if (klasse == "Tpufferspeicherorvat")
       k = new TAttrappeOrvat;
     else if (klasse == "TWWstation")
@@ -148,9 +150,9 @@ class SAPufferFWWStationTest : public TestMitOrdner {
     TestMitOrdner::TearDown();
   }
 
-  TSAPufferFWWStation& neueAnlage() {
+  TSAPufferFWWStation& neueAnlage(const char* klasse = "TSAPufferFWWStation") {
     GibKomponenteFrei(m_anlage);
-    m_anlage = ErzeugeKomponente("Solaranlagen", "TSAPufferFWWStation");
+    m_anlage = ErzeugeKomponente("Solaranlagen", klasse);
     m_anlage->init(true, "Puffer FWS", nullptr, nullptr, 0, 0);
     m_anlage->setzedefaultwerte(0, nullptr);
     if (m_anlage->getUnterkomponenten()[FWSPlatzKessel]) kessel().Brennstoff = Testoel();
@@ -328,6 +330,68 @@ TEST_F(SAPufferFWWStationTest, ASavedSystemLoadsByteEqualAndBindsItsPlacesAgain)
   TLaufsatz gespeichert{};
   a.getparams(&gespeichert);
   EXPECT_EQ(lauf.ErgebnisseGueltig, gespeichert.ErgebnisseGueltig) << "a file of this format keeps its run record";
+}
+
+// A system stored up to format 1012 ran on other results: loading clears
+// the first byte of its run record (results valid) and keeps the rest;
+// from 1013 on, and on a solar circuit in any format, the record loads as
+// stored. The block loads byte-equal and the places are bound again.
+TEST_F(SAPufferFWWStationTest, AFileUpToFormat1012ClearsTheRunRecordsFirstByte) {
+  struct Fall {
+    const char* klasse;
+    int32_t version;
+    bool geloescht;
+  };
+  const Fall faelle[] = {{"TSAPufferFWWStation", 1012, true},
+                         {"TSAPufferFWWStation", 1013, false},
+                         {"TSAPufferFWWStationOW", 1012, false}};
+  TLaufsatz lauf{};
+  lauf.ErgebnisseGueltig = 1;
+  lauf.Laufdatum = 4000;
+  lauf.Laufjahr = 2025;
+  lauf.Startminute = 60;
+  lauf.Endminute = 525594;
+  lauf.Weitere[0] = 9;
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(testing::Message() << f.klasse << " " << f.version);
+    TSAPufferFWWStation& a = neueAnlage(f.klasse);
+    a.Parameter().WWVorrang = 1;
+    a.Parameter().Reserve41[3] = 7;
+    a.setparams(&lauf);
+    const std::vector<uint8_t> block = bytes(&a.Parameter(), sizeof a.Parameter());
+    TKomponentenpuffer neu;
+    a.speichern(neu);
+    // As the older program wrote it: its result records (shorter in those
+    // formats) left out.
+    TKomponentenKennung kennung = *a.getKennungPtr();
+    kennung.Version = f.version;
+    kennung.AnzahlErgrecs = 0;
+    const size_t bloecke = sizeof(TSAPufferFWWStationdata) + static_cast<size_t>(int32_t{kennung.Systemblockgroesse});
+    const size_t ergebnisse = a.getErgrecListe().size() * sizeof(Ergrec);
+    const uint8_t* daten = neu.Daten() + sizeof kennung;
+    TKomponentenpuffer alt;
+    alt.Schreibe(kennung);
+    alt.Schreibe(daten, bloecke);
+    alt.Schreibe(daten + bloecke + ergebnisse, neu.Anzahl() - sizeof kennung - bloecke - ergebnisse);
+    alt.ZurueckAuf(0);
+
+    TKomponentenPlatz geladen(ErzeugeKomponente("Solaranlagen", f.klasse));
+    geladen->laden(true, nullptr, alt, nullptr);
+    EXPECT_EQ(alt.Position(), alt.Anzahl());
+    auto& b = static_cast<TSAPufferFWWStation&>(*geladen);
+    TLaufsatz erwartet = lauf;
+    if (f.geloescht) erwartet.ErgebnisseGueltig = 0;
+    TLaufsatz gelesen{};
+    b.getparams(&gelesen);
+    EXPECT_EQ(bytes(&gelesen, sizeof gelesen), bytes(&erwartet, sizeof erwartet));
+    EXPECT_EQ(bytes(&b.Parameter(), sizeof b.Parameter()), block);
+    const TKomponentenListe& plaetze = b.getUnterkomponenten();
+    ASSERT_EQ(plaetze.size(), 7u);
+    EXPECT_NE(b.pufferspeicher, nullptr);
+    EXPECT_EQ(b.pufferspeicher, plaetze[FWSPlatzSpeicher].get());
+    EXPECT_EQ(b.kessel, plaetze[FWSPlatzKessel].get());
+    EXPECT_EQ(b.FWstation, plaetze[FWSPlatzStation].get());
+  }
 }
 
 TEST_F(SAPufferFWWStationTest, ARunWithAnEmptyPlaceIsRefused) {
