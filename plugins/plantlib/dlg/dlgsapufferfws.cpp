@@ -44,6 +44,9 @@ std::string TSAPufferFWSDLG::speicherfilter(TAbstractKomp& speicher) const {
   std::string option, firma;
   speicher.getAnzeigename(flag, option, FilterLaenge);
   speicher.getFirmenkennungFilter(firma);
+  // The maker's filter is a field of its own, also behind an option text
+  // without its closing ';' ("WTO=0;WTU=0").
+  if (!firma.empty() && !option.empty() && option.back() != ';') option += ';';
   return option + firma;
 }
 

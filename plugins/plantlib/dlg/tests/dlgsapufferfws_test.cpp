@@ -33,7 +33,8 @@ namespace {
 // class group, the store's own dialog and the option text the system gives
 // the store; the library file the choice answers (empty: a copy of the
 // example's store saved into the test's library as type `typ`) and the
-// maker it shows (empty: the example's store's).
+// maker it shows (empty: the example's store's); the library's filter for
+// a store of Marbeck.
 struct TBeispiel {
   const char* name;
   const char* klasse;
@@ -44,15 +45,17 @@ struct TBeispiel {
   const char* bibliotheksdatei;
   const char* hersteller;
   const char* typ;
+  const char* filterMarbeck;
 };
 
 void PrintTo(const TBeispiel& b, std::ostream* aus) { *aus << b.name; }
 
 const TBeispiel Beispiele[] = {
     {"A12", "TSAPufferFWWStation", FWSPlatzSpeicher, "Pufferspeicher", "TOrvatSpeicherDlg", "WTO=0;WTU=0", "", "",
-     "Katalogpuffer 800 l"},
+     "Katalogpuffer 800 l", "WTO=0;WTU=0;FA=Marbeck;"},
     {"A18", "TSAKombiPufferFWWstation", KombiPufferPlatzSpeicher, "Speicher", "TSpeicher03Dlg", "WTU=1;nh=1;puff=1;",
-     "/Database/Components/Buffer_Tank/StandardPufferspeicher 1000 l.kom", "Standard", "Pufferspeicher 1000 l"},
+     "/Database/Components/Buffer_Tank/StandardPufferspeicher 1000 l.kom", "Standard", "Pufferspeicher 1000 l",
+     "WTU=1;nh=1;puff=1;FA=Marbeck;"},
 };
 
 class SAPufferFWSDlgTest : public AnlagenDlgUmgebung<TSAPufferFWSDLG>,
@@ -130,6 +133,17 @@ TEST_P(SAPufferFWSDlgTest, ChoosingAStoreReplacesItAndItsTexts) {
   EXPECT_NE(neu, vorher);
   EXPECT_EQ(neu->getKennungPtr()->Typ.str(), b.typ);
   EXPECT_EQ(anzeigename(*neu), b.speicheroption) << "bound to its role again";
+}
+
+// A store with a maker of its own: its "FA=" filter follows the option
+// text as a field of its own.
+TEST_P(SAPufferFWSDlgTest, TheStoresMakerIsAFieldOfItsOwnInTheFilter) {
+  speicher()->wendeAnNachName(GetParam().speichergruppe, "Marbeck International KG");
+  zeige([&](TSAPufferFWSDLG& d) {
+    d.btnauswaehlen1->click();
+    d.BtnAbbruch->click();
+  });
+  EXPECT_EQ(ladedialogAufruf.Filter, GetParam().filterMarbeck);
 }
 
 // Each button opens the dialog of its component: the store's own, the
