@@ -2016,6 +2016,13 @@ const std::vector<TBildschirm>& Bildschirme() {
          a.Bild(*BildschirmSchema(*beispielAnlage(f, "TSAPufferFWWStation")));
          a.Bild(*BildschirmSchema(*beispielAnlage(f, "TSAPufferFWWStationOW")), "Solarkreis");
        }},
+      // The dialog of both on the system with the collector field, each page
+      // it shows.
+      {"TSAPufferFWSDLG_A12",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         TKomponentenPlatz puffer = beispielAnlage(f, "TSAPufferFWWStation");
+         jedeSichtbareSeite(a, [&](int seite) { return BildschirmSAPufferFWSDLG(*puffer, seite); });
+       }},
       // Its dialog, each page it shows.
       {"TDLG_SAPufferspeicher",
        [](TMainForm& f, TBildschirmAufnahme& a) {

@@ -29,11 +29,19 @@ TSAPufferFWSDLG::TSAPufferFWSDLG(QWidget* eltern) : TPufferanlageDlg(eltern) {
   gestalte();
 }
 
+TAbstractKomp* TSAPufferFWSDLG::pufferspeicher() const {
+  if (TAbstractKomp* katalogspeicher = unterkomponente("Pufferspeicher")) return katalogspeicher;
+  return TPufferanlageDlg::pufferspeicher();
+}
+
 std::string TSAPufferFWSDLG::speicherfilter(TAbstractKomp& speicher) const {
   bool flag = false;
   std::string option, firma;
   speicher.getAnzeigename(flag, option, FilterLaenge);
   speicher.getFirmenkennungFilter(firma);
+  // The maker's filter is a field of its own, also behind an option text
+  // without its closing ';' ("WTO=0;WTU=0").
+  if (!firma.empty() && !option.empty() && option.back() != ';') option += ';';
   return option + firma;
 }
 

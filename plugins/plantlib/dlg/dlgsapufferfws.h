@@ -16,6 +16,9 @@ class TSAPufferFWSDLG : public TPufferanlageDlg {
   QCheckBox* Auswahl = nullptr;
 
  protected:
+  // The catalogue buffer (class group "Pufferspeicher") where the system
+  // has one, otherwise the general tank of the base.
+  TAbstractKomp* pufferspeicher() const override;
   // The store's option text followed by its "FA=" manufacturer filter.
   std::string speicherfilter(TAbstractKomp& speicher) const override;
 };

@@ -18,6 +18,7 @@
 #include "plugins/plantlib/pufferanlage.h"
 #include "plugins/plantlib/sapufferfwwstationow.h"
 #include "plugins/plantlib/tests/hzgattrappen.h"
+#include "plugins/plantlib/tests/pufferattrappen.h"
 #include "plugins/plantlib/tests/satypaattrappen.h"
 
 namespace {
@@ -119,6 +120,8 @@ struct TFWSFabrik {
     TAbstractKomp* k = nullptr;
     if (klasse == "TSAPufferFWWStation")
       k = new TSAPufferFWWStation;
+    else if (klasse == "TSAPufferFWWStationOW")
+      k = new TSAPufferFWWStationOW;
     else if (klasse == "Tpufferspeicherorvat")
       k = new TAttrappeOrvat;
     else if (klasse == "TWWstation")
@@ -126,7 +129,7 @@ struct TFWSFabrik {
     else if (klasse == "TKollektorfelder1")
       k = new TAttrappeFeldMitEingaben;
     else
-      return TAttrappenFabrik::Erzeuge(gruppe, klasse);
+      return TPufferFabrik::Erzeuge(gruppe, klasse);  // the solar circuit and the rest
     ++Pfade().Urkompindex;
     return k;
   }
@@ -148,9 +151,9 @@ class SAPufferFWWStationTest : public TestMitOrdner {
     TestMitOrdner::TearDown();
   }
 
-  TSAPufferFWWStation& neueAnlage() {
+  TSAPufferFWWStation& neueAnlage(const char* klasse = "TSAPufferFWWStation") {
     GibKomponenteFrei(m_anlage);
-    m_anlage = ErzeugeKomponente("Solaranlagen", "TSAPufferFWWStation");
+    m_anlage = ErzeugeKomponente("Solaranlagen", klasse);
     m_anlage->init(true, "Puffer FWS", nullptr, nullptr, 0, 0);
     m_anlage->setzedefaultwerte(0, nullptr);
     if (m_anlage->getUnterkomponenten()[FWSPlatzKessel]) kessel().Brennstoff = Testoel();
@@ -168,8 +171,8 @@ class SAPufferFWWStationTest : public TestMitOrdner {
   TAttrappeFWS& station() { return platz<TAttrappeFWS>(FWSPlatzStation); }
   TAttrappeFeldMitEingaben& feld() { return platz<TAttrappeFeldMitEingaben>(FWSPlatzKollektorfeld); }
 
-  TSAPufferFWWStation& eingerichteteAnlage() {
-    neueAnlage();
+  TSAPufferFWWStation& eingerichteteAnlage(const char* klasse = "TSAPufferFWWStation") {
+    neueAnlage(klasse);
     bool bereit = true;
     anlage().vorausrechne(nullptr, bereit, nullptr);
     EXPECT_TRUE(bereit);
@@ -330,6 +333,70 @@ TEST_F(SAPufferFWWStationTest, ASavedSystemLoadsByteEqualAndBindsItsPlacesAgain)
   EXPECT_EQ(lauf.ErgebnisseGueltig, gespeichert.ErgebnisseGueltig) << "a file of this format keeps its run record";
 }
 
+// A system stored up to format 1012 ran on other results: loading clears
+// the first byte of its run record (results valid) and keeps the rest;
+// from 1013 on, and on a solar circuit in any format, the record loads as
+// stored. The block loads byte-equal and the places are bound again.
+TEST_F(SAPufferFWWStationTest, AFileUpToFormat1012ClearsTheRunRecordsFirstByte) {
+  struct Fall {
+    const char* klasse;
+    int32_t version;
+    bool geloescht;
+  };
+  const Fall faelle[] = {{"TSAPufferFWWStation", 1012, true},
+                         {"TSAPufferFWWStation", 1013, false},
+                         {"TSAPufferFWWStationOW", 1012, false}};
+  TLaufsatz lauf{};
+  lauf.ErgebnisseGueltig = 1;
+  lauf.Laufdatum = 4000;
+  lauf.Laufjahr = 2025;
+  lauf.Startminute = 60;
+  lauf.Endminute = 525594;
+  lauf.Weitere[0] = 9;
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(testing::Message() << f.klasse << " " << f.version);
+    TSAPufferFWWStation& a = neueAnlage(f.klasse);
+    a.Parameter().WWVorrang = 1;
+    a.Parameter().Reserve41[3] = 7;
+    a.setparams(&lauf);
+    const std::vector<uint8_t> block = bytes(&a.Parameter(), sizeof a.Parameter());
+    TKomponentenpuffer neu;
+    a.speichern(neu);
+    // As the older program wrote it: its result records (shorter in those
+    // formats) left out.
+    TKomponentenKennung kennung = *a.getKennungPtr();
+    kennung.Version = f.version;
+    kennung.AnzahlErgrecs = 0;
+    const size_t bloecke = sizeof(TSAPufferFWWStationdata) + static_cast<size_t>(int32_t{kennung.Systemblockgroesse});
+    const size_t ergebnisse = a.getErgrecListe().size() * sizeof(Ergrec);
+    const uint8_t* daten = neu.Daten() + sizeof kennung;
+    TKomponentenpuffer alt;
+    alt.Schreibe(kennung);
+    alt.Schreibe(daten, bloecke);
+    alt.Schreibe(daten + bloecke + ergebnisse, neu.Anzahl() - sizeof kennung - bloecke - ergebnisse);
+    alt.ZurueckAuf(0);
+
+    TKomponentenPlatz geladen(ErzeugeKomponente("Solaranlagen", f.klasse));
+    geladen->laden(true, nullptr, alt, nullptr);
+    EXPECT_EQ(alt.Position(), alt.Anzahl());
+    auto& b = static_cast<TSAPufferFWWStation&>(*geladen);
+    TLaufsatz erwartet = lauf;
+    if (f.geloescht) erwartet.ErgebnisseGueltig = 0;
+    TLaufsatz gelesen{};
+    b.getparams(&gelesen);
+    EXPECT_EQ(bytes(&gelesen, sizeof gelesen), bytes(&erwartet, sizeof erwartet));
+    EXPECT_EQ(bytes(&b.Parameter(), sizeof b.Parameter()), block);
+    const TKomponentenListe& plaetze = b.getUnterkomponenten();
+    ASSERT_EQ(plaetze.size(), 7u);
+    EXPECT_NE(b.kollfeld, nullptr);
+    EXPECT_EQ(b.kollfeld, plaetze[FWSPlatzKollektorfeld].get());
+    EXPECT_NE(b.pufferspeicher, nullptr);
+    EXPECT_EQ(b.pufferspeicher, plaetze[FWSPlatzSpeicher].get());
+    EXPECT_EQ(b.kessel, plaetze[FWSPlatzKessel].get());
+    EXPECT_EQ(b.FWstation, plaetze[FWSPlatzStation].get());
+  }
+}
+
 TEST_F(SAPufferFWWStationTest, ARunWithAnEmptyPlaceIsRefused) {
   TFWSFabrik::Fehlend = {"Tpufferspeicherorvat"};
   neueAnlage();
@@ -441,38 +508,58 @@ TEST_F(SAPufferFWWStationTest, TheFieldChargesTheStore) {
   EXPECT_EQ(e[PufferErgSolar]->Bilanzkategorie, 0);
 }
 
+// With the collector field and on a solar circuit, whose step record the
+// variant registers beside the system's: the circuit answers another flow
+// in the minute that is repeated than before it, so that a record left
+// from the first attempt would show in the second.
 TEST_F(SAPufferFWWStationTest, ARepeatedMinuteGivesTheFirstAttemptsValues) {
-  TSAPufferFWWStation& a = eingerichteteAnlage();
-  TSchrittzustandsspeicher zustand;
-  zustand.Erfasse(a);
-  speicher().Antwort.TEntAustritt = 50.0;
-  speicher().Antwort.NHAnforderung = 1;
-  speicher().Antwort.TNHVorlaufSoll = 63.0;
-  station().Zapfstrom = 0.1;
-  feld().Leistung = 2000.0;
-  heizwaerme().Bedarf = 3000.0;
-  heizkreis().Antwort.MassenstromNT = 0.2;
-  TSimZeit zeit = zeitpunkt(600, 6);
-  for (int i = 0; i < 3; ++i) {
+  for (const char* klasse : {"TSAPufferFWWStation", "TSAPufferFWWStationOW"}) {
+    SCOPED_TRACE(klasse);
+    const bool mitKreis = std::string(klasse) == "TSAPufferFWWStationOW";
+    TSAPufferFWWStation& a = eingerichteteAnlage(klasse);
+    TAttrappeSolarkreis* kreis = mitKreis ? &platz<TAttrappeSolarkreis>(FWSPlatzKollektorfeld) : nullptr;
+    const auto kollektoreingabe = [&] {
+      return kreis != nullptr ? bytes(&kreis->Eingaben.back(), sizeof(TSolarkreisDaten))
+                              : bytes(&feld().Eingaben.back(), sizeof(TKollektorfeldDaten));
+    };
+    TSchrittzustandsspeicher zustand;
+    zustand.Erfasse(a);
+    speicher().Antwort.TEntAustritt = 50.0;
+    speicher().Antwort.NHAnforderung = 1;
+    speicher().Antwort.TNHVorlaufSoll = 63.0;
+    station().Zapfstrom = 0.1;
+    if (kreis != nullptr) {
+      kreis->Antwort.Massenstrom = 0.05;
+      kreis->Antwort.TVorlauf = 45.0;
+      kreis->Antwort.Einstrahlung = 4000.0;
+    } else {
+      feld().Leistung = 2000.0;
+    }
+    heizwaerme().Bedarf = 3000.0;
+    heizkreis().Antwort.MassenstromNT = 0.2;
+    TSimZeit zeit = zeitpunkt(600, 6);
+    for (int i = 0; i < 3; ++i) {
+      zustand.Vorbereiten(zeit.Zaehler);
+      a.rechne(zeit, nullptr);
+      NaechsterSchritt(zeit);
+    }
+    if (kreis != nullptr) kreis->Antwort.Massenstrom = 0.08;
     zustand.Vorbereiten(zeit.Zaehler);
     a.rechne(zeit, nullptr);
-    NaechsterSchritt(zeit);
+    const OrvatSpeicherdaten speicher1 = speicher().Eingaben.back();
+    const TKesselSchritt kessel1 = kessel().Eingaben.back();
+    const std::vector<uint8_t> kollektor1 = kollektoreingabe();
+    const Heizkreisschnittstelle heizkreis1 = heizkreis().Eingaben.back();
+    const TWWStationSchritt station1 = station().Eingaben.back();
+    speicher().Eingaben.pop_back();  // the stand-in counts its steps
+    zustand.Vorbereiten(zeit.Zaehler);
+    a.rechne(zeit, nullptr);
+    EXPECT_EQ(bytes(&speicher().Eingaben.back(), sizeof speicher1), bytes(&speicher1, sizeof speicher1));
+    EXPECT_EQ(bytes(&kessel().Eingaben.back(), sizeof kessel1), bytes(&kessel1, sizeof kessel1));
+    EXPECT_EQ(kollektoreingabe(), kollektor1);
+    EXPECT_EQ(bytes(&heizkreis().Eingaben.back(), sizeof heizkreis1), bytes(&heizkreis1, sizeof heizkreis1));
+    EXPECT_EQ(bytes(&station().Eingaben.back(), sizeof station1), bytes(&station1, sizeof station1));
   }
-  zustand.Vorbereiten(zeit.Zaehler);
-  a.rechne(zeit, nullptr);
-  const OrvatSpeicherdaten speicher1 = speicher().Eingaben.back();
-  const TKesselSchritt kessel1 = kessel().Eingaben.back();
-  const TKollektorfeldDaten feld1 = feld().Eingaben.back();
-  const Heizkreisschnittstelle heizkreis1 = heizkreis().Eingaben.back();
-  const TWWStationSchritt station1 = station().Eingaben.back();
-  speicher().Eingaben.pop_back();  // the stand-in counts its steps
-  zustand.Vorbereiten(zeit.Zaehler);
-  a.rechne(zeit, nullptr);
-  EXPECT_EQ(bytes(&speicher().Eingaben.back(), sizeof speicher1), bytes(&speicher1, sizeof speicher1));
-  EXPECT_EQ(bytes(&kessel().Eingaben.back(), sizeof kessel1), bytes(&kessel1, sizeof kessel1));
-  EXPECT_EQ(bytes(&feld().Eingaben.back(), sizeof feld1), bytes(&feld1, sizeof feld1));
-  EXPECT_EQ(bytes(&heizkreis().Eingaben.back(), sizeof heizkreis1), bytes(&heizkreis1, sizeof heizkreis1));
-  EXPECT_EQ(bytes(&station().Eingaben.back(), sizeof station1), bytes(&station1, sizeof station1));
 }
 
 TEST_F(SAPufferFWWStationTest, AFailingStepIsReportedAndTheRunGoesOn) {

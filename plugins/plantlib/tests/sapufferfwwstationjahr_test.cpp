@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include <pugixml.hpp>
 
@@ -55,6 +56,18 @@ class SAPufferFWWStationJahr : public AnlagenJahr {
     return a;
   }
   double kWh(TAbstractKomp& k, const std::string& kurzname) { return jahr(k, kurzname.c_str()) / 1000.0; }
+  // The system's year in the energy-flow template of its type: the widest
+  // arrow's width and the template's largest one.
+  static std::pair<double, double> pfeilbreiten(TAbstractKomp& a) {
+    pugi::xml_document d;
+    EXPECT_TRUE(d.load_file((std::string(QUEL_PROGRAMM_DIR) + "/Reports/EBS_A12.xml").c_str()));
+    pugi::xml_node wurzel = d.document_element();
+    a.FillEnergieSchema(wurzel, TMainInfo{});
+    double breiteste = 0.0;
+    for (pugi::xml_node p : wurzel.child("objects").children("arrow"))
+      breiteste = std::max(breiteste, p.attribute("width").as_double());
+    return {breiteste, wurzel.child("head").attribute("maxarrowwidth").as_double()};
+  }
 };
 
 TEST_F(SAPufferFWWStationJahr, IsMadeWithItsSevenPlacesThroughTheModuleManager) {
@@ -112,14 +125,8 @@ TEST_F(SAPufferFWWStationJahr, RunsAPlausibleYearThatBalancesAndRepeatsItself) {
   EXPECT_DOUBLE_EQ(w[23], heizung * 1000.0);
   EXPECT_GT(w[6], 0.0);
   // The widest arrow of the template is exactly its largest width.
-  pugi::xml_document d;
-  ASSERT_TRUE(d.load_file((std::string(QUEL_PROGRAMM_DIR) + "/Reports/EBS_A12.xml").c_str()));
-  pugi::xml_node wurzel = d.document_element();
-  a.FillEnergieSchema(wurzel, TMainInfo{});
-  double breiteste = 0.0;
-  for (pugi::xml_node p : wurzel.child("objects").children("arrow"))
-    breiteste = std::max(breiteste, p.attribute("width").as_double());
-  EXPECT_EQ(breiteste, wurzel.child("head").attribute("maxarrowwidth").as_double());
+  const auto [breiteste, groesste] = pfeilbreiten(a);
+  EXPECT_EQ(breiteste, groesste);
 
   EXPECT_EQ(minutenjahr(), erste);
   EXPECT_THROW(PruefeStundenmodell(a), std::runtime_error);
@@ -127,8 +134,9 @@ TEST_F(SAPufferFWWStationJahr, RunsAPlausibleYearThatBalancesAndRepeatsItself) {
 
 // The variant on a solar circuit: one loop, a second added and removed
 // again, never the last; its year as plausible as the field's, within 10 %
-// of its solar heat with the same collectors, and balanced with every heat
-// flow counted once.
+// of its solar heat with the same collectors, balanced with every heat
+// flow counted once, and its energy flows in the template of the type with
+// the widest arrow at the template's largest width.
 TEST_F(SAPufferFWWStationJahr, TheVariantOnASolarCircuitRunsTheSameYear) {
   const double feld = [&] {
     TSAPufferFWWStation& a = beispiel();
@@ -169,6 +177,8 @@ TEST_F(SAPufferFWWStationJahr, TheVariantOnASolarCircuitRunsTheSameYear) {
   a.geturkompdata(DatenIdEnergiebilanz, w.data());
   EXPECT_GT(w[0], 0.0);
   EXPECT_GT(w[6], 0.0);
+  const auto [breiteste, groesste] = pfeilbreiten(a);
+  EXPECT_EQ(breiteste, groesste);
   EXPECT_EQ(minutenjahr(), erste);
   EXPECT_THROW(PruefeStundenmodell(a), std::runtime_error);
   TMainInfo info{};
