@@ -132,6 +132,9 @@ const TBibliotheksteil Bibliothek[] = {
     // The general tank of the storage-centred systems, as its class makes it: 1 m³.
     {"Speicher", "Tspeicher03", &TUnterOrdner::PufferspeicherOrdner, "Pufferspeicher 1000 l", 0.0, 0.0,
      fuerPufferanlagen},
+    // The catalogue buffer of the buffer-store system with fresh-water
+    // station, which asks for a tank without internal exchangers.
+    {"Pufferspeicher", "Tpufferspeicherorvat", &TUnterOrdner::PufferspeicherOrdner, "Katalog-Pufferspeicher"},
 };
 
 TKomponentenPlatz erzeuge(const char* gruppe, const char* klasse, const std::string& name) {

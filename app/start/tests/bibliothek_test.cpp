@@ -33,6 +33,7 @@
 #include "foundation/produkte/produktdatenbank.h"
 #include "foundation/produkte/sqliteprodukte.h"
 #include "modules/morcommon/anlagenladeliste.h"
+#include "modules/morcommon/ladeliste.h"
 #include "plugins/basis/lastgangprofil.h"
 #include "plugins/basis/stdkomp.h"
 #include "plugins/storagelib/wwspeicherdaten.h"
@@ -71,6 +72,7 @@ TEST_F(BibliothekTest, AFirstStartTakesTheUsersFoldersWithEveryShippedFileAndEve
                                "Components/Boiler/StandardGaskessel  - 30.kom",
                                "Components/Biv_DHW_Tank/StandardBivalent 300 l.kom",
                                "Components/DHW_Tank/StandardWarmwasserspeicher 300 l.kom",
+                               "Components/Buffer_Tank/StandardKatalog-Pufferspeicher.kom",
                                "Components/Freshwater_station/StandardFrischwasserstation 25.kom",
                                "Profiles/Consumption/Mehrfamilienhaus.kom",
                                "Profiles/Consumption/Einfamilienhaus morgens.kom",
@@ -226,6 +228,33 @@ TEST_F(BibliothekTest, TheStoreSearchOfTheA18SystemTakesTheShippedGeneralTank) {
     EXPECT_TRUE(meldungen.Meldungen.empty()) << meldungen.Meldungen.front().Text;
   }
   std::setlocale(LC_NUMERIC, "C");
+}
+
+// The buffer library offers each buffer system the tank its store choice
+// filters for: the catalogue buffer without internal exchangers for the
+// buffer-store system with fresh-water station, the general tank for the
+// one that reheats itself and for the controller maker's systems.
+TEST_F(BibliothekTest, TheBufferLibraryOffersEachBufferSystemItsTank) {
+  starte();
+  const fs::path ordner = Pfade().Komponentenpfad + UnterOrdner().PufferspeicherOrdner;
+  const auto passende = [&](const std::string& filter) {
+    std::vector<std::string> typen;
+    for (const fs::directory_entry& e : fs::directory_iterator(ordner)) {
+      TKomponentenKennung kennung{};
+      std::ifstream(e.path(), std::ios::binary).read(reinterpret_cast<char*>(&kennung), sizeof kennung);
+      if (PasstOptionsfilter(filter, kennung.Optionen.str())) typen.push_back(kennung.Typ.str());
+    }
+    return typen;
+  };
+  const struct {
+    const char* filter;
+    const char* typ;
+  } faelle[] = {
+      {"WTO=0;WTU=0;FA=Standard;", "Katalog-Pufferspeicher"},
+      {"WTU=1;nh=1;puff=1;FA=Standard;", "Pufferspeicher 1000 l"},
+      {"FA=Corvell", "Pufferspeicher 1000 l"},
+  };
+  for (const auto& f : faelle) EXPECT_EQ(passende(f.filter), std::vector<std::string>{f.typ}) << f.filter;
 }
 
 // Every template of the templates folder has its row in the shipped
