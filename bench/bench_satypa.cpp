@@ -486,12 +486,11 @@ BENCHMARK(BM_SAPufferspeicherJahr)->Unit(benchmark::kMillisecond);
 // the collector field with its exchanger, the catalogue buffer, the
 // fresh-water station, heat demand, heating circuit and boiler), beside the
 // type-A year (callgrind-satypa counts it with BM_SAPufferFWWStationJahr).
-// It needs some 2.67 times the type-A example's instructions (2,295 million
-// a year against 861 million): 61 % of its year go to the station's
-// exchanger, whose search of the primary flow evaluates the counter-flow
-// effectiveness some 1,060 million instructions' worth, 17 % to the
-// catalogue tank's step, 4 % to the collector field and about 5 % to the
-// year loop's summing and writing of the results.
+// It needs some 1.43 times the type-A example's instructions (933 million
+// a year against 651 million): 40 % of its year go to the catalogue
+// tank's step (most of it mixing the layers), 13 % to the station, 11 % to
+// the collector field with its exchanger's loop and about 19 % to the year
+// loop's summing and writing of the results.
 void BM_SAPufferFWWStationJahr(benchmark::State& state) {
   klassenjahr(state, "TSAPufferFWWStation", {{"Deckung Ges.", "DeckungGes", 1.0}, {"E-Solar", "ESolar_kWh", 1e-3}});
 }
@@ -499,10 +498,10 @@ BENCHMARK(BM_SAPufferFWWStationJahr)->Unit(benchmark::kMillisecond);
 // The buffer store with fresh-water station and heating of the example
 // "Pufferspeicher mit Frischwasserstation A18": the components of the
 // buffer-store system with system controller, without the controller.
-// It needs some 3,435 million instructions a year (callgrind-satypa), 0.92
-// times the buffer-store system with system controller: 61 % of its year
-// go to the station's step (2,089 million), most of it the search of its
-// exchanger's primary flow.
+// It needs some 1,366 million instructions a year (callgrind-satypa), 0.94
+// times the buffer-store system with system controller: 47 % of its year
+// go to the general tank's step (most of it mixing the layers), 12 % to
+// the station and 10 % to the solar circuit.
 void BM_SAKombiPufferJahr(benchmark::State& state) {
   const auto einKreis = [](TAbstractKomp& a) {
     for (int i = 1; i < 6; ++i) static_cast<TStdSA&>(a).kollektorkreisentfernen();
