@@ -170,17 +170,19 @@ double Kreiseinstrahlung(TAbstractKomp* solarkreis, const TBilanzwert& wert) {
 void PruefePufferbilanz(TAbstractKomp& anlage, TAbstractKomp* solarkreis, const TBrennstoffRecord& brennstoff,
                         void* daten) {
   PruefePufferbilanz(
-      anlage, [solarkreis](const TBilanzwert& wert) { return Kreiseinstrahlung(solarkreis, wert); }, brennstoff, daten);
+      anlage, [solarkreis](const TBilanzwert& wert) { return Kreiseinstrahlung(solarkreis, wert); }, "E-Solar",
+      brennstoff, daten);
 }
 
 void PruefePufferbilanz(TAbstractKomp& anlage, const std::function<double(const TBilanzwert&)>& einstrahlung,
-                        const TBrennstoffRecord& brennstoff, void* daten) {
+                        const char* kollektorwaerme, const TBrennstoffRecord& brennstoff, void* daten) {
   PruefeAnlagenbilanz(anlage, daten, [&](Bilanzpruefsatz& satz, const TBilanzwert& wert) {
-    // The heat the collector side gave the store is the system's own record of it.
     satz.Einstrahlung += einstrahlung(wert);
-    satz.Kollektorkreiswaerme = wert("E-Solar");
+    satz.Kollektorkreiswaerme = wert(kollektorwaerme);
     satz.Kollektornutzungsgrad = wert("Nutz Koll");
     PruefeSpeicherbilanz(satz, wert, brennstoff);
+    // The solar heat used is the system's own record of what it gave the store.
+    satz.Solarwaerme = wert("E-Solar");
     SchliesseHeizspeicherbilanz(satz, wert);
   });
 }

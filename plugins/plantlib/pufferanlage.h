@@ -140,9 +140,11 @@ void PruefePufferbilanz(TAbstractKomp& anlage, TAbstractKomp* solarkreis, const 
 // its loop's detail.
 double Kreiseinstrahlung(TAbstractKomp* solarkreis, const TBilanzwert& wert);
 // The same with the irradiation read by `einstrahlung` (a collector field's
-// plain record, say).
+// plain record, say) and the collector side's heat by the short name
+// `kollektorwaerme` (the field's "E-KK"; on a solar circuit, whose loops
+// each name their own, the system's "E-Solar").
 void PruefePufferbilanz(TAbstractKomp& anlage, const std::function<double(const TBilanzwert&)>& einstrahlung,
-                        const TBrennstoffRecord& brennstoff, void* daten);
+                        const char* kollektorwaerme, const TBrennstoffRecord& brennstoff, void* daten);
 
 // The arrow rules of the buffer-store systems' schema: the circulation's
 // arrow shows only when it lost heat, and without it the hot water's is

@@ -80,7 +80,9 @@ void TSAKombiPufferFWWstation::minutenschritt(const TSimZeit& zeit) {
   k.Anforderung = s.mNH > 0.0 || heizbedarf ? 1 : 0;
   k.Heiztag = heizbedarf ? 1 : 0;
   k.TRuecklauf = s.TNHRuecklauf;
-  k.Solltemperatur = std::max(s.SollNH, heizungssoll);
+  // The store names a flow temperature for the boiler while it asks for
+  // heat; its last one stays in the record after it stopped asking.
+  k.Solltemperatur = std::max(s.NHEin != 0 ? s.SollNH : 0.0, heizungssoll);
   kessel->rechne(zeit, &k);
 
   const double solar = (kreis.TVorlauf - kollektorruecklauf) * kreis.Massenstrom * cpWasser;

@@ -167,6 +167,8 @@ class TSAPufferFWWStation : public TStdSA {
   virtual void fuelleKollektorbilanz(TEnergiebilanz& w);
   // The irradiation of the balance check.
   virtual double Bilanzeinstrahlung(const TBilanzwert& wert) { return wert("G Bezug, Versch."); }
+  // The short name of the collector side's heat for the balance check.
+  virtual const char* Bilanzkollektorwaerme() const { return "E-KK"; }
   // The scheme's collector side at the origin: answers where the store
   // stands; `stationY` is where the station is drawn, `pumpe` whether the
   // heating circuit's pump picture is drawn.

@@ -55,7 +55,8 @@ void TSAPufferFWWStation::FillEnergieSchema(pugi::xml_node& schema, const TMainI
 
 void TSAPufferFWWStation::bilanzpruefen(void* daten) {
   PruefePufferbilanz(
-      *this, [this](const TBilanzwert& wert) { return Bilanzeinstrahlung(wert); }, m_brennstoff, daten);
+      *this, [this](const TBilanzwert& wert) { return Bilanzeinstrahlung(wert); }, Bilanzkollektorwaerme(),
+      m_brennstoff, daten);
 }
 
 void TSAPufferFWWStation::getmaininfo(TMainInfo& info) {

@@ -69,6 +69,7 @@ class TSAPufferFWWStationOW : public TSolarkreisanlage<TSAPufferFWWStation> {
   bool kollektorschritt(const TSimZeit& zeit, const OrvatSpeicherdaten& s, double raum, TKollektorschritt& k) override;
   void fuelleKollektorbilanz(TEnergiebilanz& w) override;
   double Bilanzeinstrahlung(const TBilanzwert& wert) override;
+  const char* Bilanzkollektorwaerme() const override { return "E-Solar"; }
   TPunkt zeichneKollektorseite(TPunkt ursprung, int32_t& stationY, bool& pumpe) override;
 
  private:

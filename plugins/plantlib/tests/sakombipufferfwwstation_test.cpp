@@ -249,7 +249,7 @@ TEST_F(SAKombiPufferTest, TheStepDrivesTheBoilerByTheStoreAndTheHeating) {
     a.Parameter().WWVorrang = f.vorrang;
     heizwaerme().Bedarf = f.heizbedarf;
     speicher().Antwort.NHEin = f.nachheizung;
-    speicher().Antwort.SollNH = f.nachheizung ? 65.0 : 0.0;
+    speicher().Antwort.SollNH = 65.0;  // a store keeps its last request after it stopped asking
     speicher().Antwort.THzgVorlauf = 48.0;
     station().Zapfstrom = f.zapfung;
     heizkreis().Antwort.MassenstromNT = 0.2;
