@@ -210,6 +210,7 @@ void TSAPufferFWWStation::initrechne(bool voll, void* daten) {
 
   m_speicherAuslegung = OrvatAuslegung{};
   m_speicherAuslegung.Kollektorflaeche = m_kollektorflaeche;
+  ergaenzeSpeicherauslegung(m_speicherAuslegung, m_stationAuslegung);
   pufferspeicher->initrechne(voll, &m_speicherAuslegung);
 
   Systemdatenblock().DienstWW = 1;

@@ -108,3 +108,8 @@ TPunkt TSAPufferFWWStationOW::zeichneKollektorseite(TPunkt ursprung, int32_t& st
   pumpe = false;
   return {ende.X + SpeicherAmKreis.X, ende.Y + SpeicherAmKreis.Y};
 }
+
+void TSAPufferFWWStationOW::ergaenzeSpeicherauslegung(OrvatAuslegung& a, const TWWStationAuslegung& station) const {
+  a.Reserve16 = station.Reserve;
+  a.WWSolltemperatur = station.Solltemperatur;
+}

@@ -70,6 +70,9 @@ class TSAPufferFWWStationOW : public TSolarkreisanlage<TSAPufferFWWStation> {
   void fuelleKollektorbilanz(TEnergiebilanz& w) override;
   double Bilanzeinstrahlung(const TBilanzwert& wert) override;
   const char* Bilanzkollektorwaerme() const override { return "E-Solar"; }
+  // The station's hot-water set temperature, which the store's dialog
+  // shows, and the field before it.
+  void ergaenzeSpeicherauslegung(OrvatAuslegung& a, const TWWStationAuslegung& station) const override;
   TPunkt zeichneKollektorseite(TPunkt ursprung, int32_t& stationY, bool& pumpe) override;
 
  private:

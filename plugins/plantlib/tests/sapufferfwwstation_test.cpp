@@ -88,6 +88,7 @@ class TAttrappeFWS : public TAttrappe {
     auto& a = *static_cast<TWWStationAuslegung*>(daten);
     Auslegung = a;
     a.Auslegungsleistung = 30000.0;
+    a.Solltemperatur = 50.0;
   }
   void rechne(const TSimZeit&, void* schritt) override {
     auto& s = *static_cast<TWWStationSchritt*>(schritt);
@@ -249,6 +250,7 @@ TEST_F(SAPufferFWWStationTest, TheStoresConfigurationAsBytes) {
             bytes(&speicher().Konfiguration, sizeof(OrvatKonfiguration)));
   EXPECT_EQ(speicher().Auslegung.Kollektorflaeche, 6.0);
   EXPECT_EQ(speicher().Auslegung.Verbrauch, 0.0);
+  EXPECT_EQ(speicher().Auslegung.WWSolltemperatur, 0.0);
   // The boiler sizes itself from the station's and the building's loads.
   const TKesselAuslegung& k = a.Kesselauslegung();
   EXPECT_EQ(k.Leistung2, 30000.0);
@@ -259,6 +261,12 @@ TEST_F(SAPufferFWWStationTest, TheStoresConfigurationAsBytes) {
   EXPECT_EQ(a.Parameter().Heizzweig1, 0);
   EXPECT_EQ(a.Parameter().Heizzweig2, 1);
   EXPECT_EQ(feld().Konfig.WTOption, WTOptionMit);
+  // On a solar circuit the store also learns the station's hot-water set
+  // temperature.
+  eingerichteteAnlage("TSAPufferFWWStationOW");
+  EXPECT_EQ(speicher().Auslegung.Kollektorflaeche, 6.0);
+  EXPECT_EQ(speicher().Auslegung.WWSolltemperatur, 50.0);
+  EXPECT_EQ(speicher().Auslegung.Verbrauch, 0.0);
 }
 
 TEST_F(SAPufferFWWStationTest, TheFirmFiltersTheStoreAndNamesTheType) {
