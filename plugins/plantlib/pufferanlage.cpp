@@ -141,6 +141,12 @@ void FuellePufferenergiebilanz(const std::string& anlage, const TPufferkinder& k
   FuelleKreisbilanz(k.Solarkreis, w, [](TAbstractKomp* kind, const std::string& name) {
     return kind != nullptr ? Jahreswert(*kind, name) : 0.0;
   });
+  FuellePufferverbraucherbilanz(anlage, k, w);
+}
+
+void FuellePufferverbraucherbilanz(const std::string& anlage, const TPufferkinder& k, TEnergiebilanz& w) {
+  for (const TAbstractKomp* kind : {k.Heizkreis, k.Speicher, k.Kessel, k.Station})
+    if (kind == nullptr) throw QuelException(FehlerDatenBeschaedigt, anlage + ": ein Platz der Anlage ist leer");
   const TKomponentenListe& station = k.Station->getUnterkomponenten();
   TAbstractKomp* verbraucher = station.empty() ? nullptr : station.front().get();
   if (verbraucher == nullptr)

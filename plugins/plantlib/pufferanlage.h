@@ -32,6 +32,9 @@
 // controller in the table of component dialogs.
 inline constexpr const char* DialogSAPufferFWS = "TSAPufferFWSDLG";
 
+// A fresh-water station draws from the store above this flow [kg/s].
+inline constexpr double PufferZapfschwelle = 1e-11;
+
 // The six results by place in the list.
 enum TPufferergebnis : size_t {
   PufferErgEinsparung,
@@ -111,6 +114,9 @@ void PufferanlageInMainInfo(TStdSA& anlage, const TPufferkinder& kinder, const T
 // the heating circuits' heat (21, 22) and their sum (23). An empty place or
 // a child without the record raises QuelException naming `anlage`.
 void FuellePufferenergiebilanz(const std::string& anlage, const TPufferkinder& kinder, TEnergiebilanz& werte);
+// Its part after the collector side (7 to 11 and 21 to 23), for a system
+// that fills the collector side itself.
+void FuellePufferverbraucherbilanz(const std::string& anlage, const TPufferkinder& kinder, TEnergiebilanz& werte);
 
 // The scheme of a buffer system, 700 x 420 pixels from `ursprung`: the solar
 // circuit on the left, the store right of it where the circuit's pipes

@@ -5,13 +5,11 @@
 #include <algorithm>
 #include <exception>
 
-#include "plugins/basis/mischtemperatur.h"
 #include "plugins/plantlib/sakombipufferfwwstation.h"
 
 namespace {
 
 constexpr double cpWasser = 4180.0;       // [J/(kg K)]
-constexpr double Zapfschwelle = 1e-11;    // the station draws above this flow [kg/s]
 
 }  // namespace
 
@@ -39,13 +37,9 @@ void TSAKombiPufferFWWstation::minutenschritt(const TSimZeit& zeit) {
 
   // The heating runs on the store's heating supply whatever the station
   // draws: the hot-water priority is the boiler's.
-  Heizkreisschnittstelle& h = m_schritt.Heizkreis;
-  h.Bedarf = m_schritt.Heizbedarf.Bedarf;
-  h.Lastanteil = m_schritt.Heizbedarf.Lastanteil;
-  h.QuelleHT = h.QuelleNT = s.THzgVorlauf;
-  heizkreis->rechne(zeit, &h);
+  const Heizkreisschnittstelle& h = m_schritt.Heizkreis;
   const double heizungsruecklauf =
-      Mischung::Mischtemperatur(h.RuecklaufHT, h.MassenstromHT, h.RuecklaufNT, h.MassenstromNT);
+      RechnePufferheizkreis(*heizkreis, m_schritt.Heizkreis, m_schritt.Heizbedarf, s.THzgVorlauf, false, zeit);
   const double heizungssoll = std::max(h.VorlaufSollHT, h.VorlaufSollNT);
 
   // The solar heat counts against the return the circuit was handed: the
@@ -72,7 +66,7 @@ void TSAKombiPufferFWWstation::minutenschritt(const TSimZeit& zeit) {
   s.TNHVorlauf = k.TVorlauf;
   s.mNH = k.Betriebstag != 0 && nachheizung ? k.Volumenstrom : 0.0;
   s.SollUnten = heizungssoll;
-  if (station.Primaerstrom > Zapfschwelle && s.SollVorgabe < station.Mindestvorlauf)
+  if (station.Primaerstrom > PufferZapfschwelle && s.SollVorgabe < station.Mindestvorlauf)
     s.SollVorgabe = station.Mindestvorlauf;
   pufferspeicher->rechne(zeit, &s);
 

@@ -163,12 +163,6 @@ void TSAPufferFWWStation::bereiteKollektorseiteVor(void* daten, bool& bereit) {
   kollfeld->vorausrechne(daten, bereit, nullptr);
 }
 
-double TSAPufferFWWStation::richteKollektorseiteEin(bool voll) {
-  double flaeche = 0.0;
-  kollfeld->initrechne(voll, &flaeche);
-  return flaeche;
-}
-
 void TSAPufferFWWStation::initrechne(bool voll, void* daten) {
   if (!vollstaendig()) {
     DebugMeldung("TSAPufferFWWStation: ein Platz der Anlage ist leer, die Anlage wird nicht eingerichtet");
@@ -193,7 +187,9 @@ void TSAPufferFWWStation::initrechne(bool voll, void* daten) {
   m_parameter.Heizzweig1 = m_heizkreisAuslegung.HTAktiv;
   m_parameter.Heizzweig2 = m_heizkreisAuslegung.NTAktiv;
 
-  m_kollektorflaeche = richteKollektorseiteEin(voll);
+  // The collector side keeps where the area lies and reads it in its steps.
+  m_kollektorflaeche = 0.0;
+  kollfeld->initrechne(voll, &m_kollektorflaeche);
 
   m_stationAuslegung = TWWStationAuslegung{};
   m_stationAuslegung.Umgebungstemperatur = raum;

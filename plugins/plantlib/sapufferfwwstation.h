@@ -24,9 +24,10 @@
 #include "plugins/basis/heizkreisschnittstelle.h"
 #include "plugins/basis/stdsa.h"
 #include "plugins/basis/wetterdaten.h"
+#include "plugins/collectorlib/kollektorfeldsaetze.h"
+#include "plugins/plantlib/pufferanlage.h"
 #include "plugins/plantlib/pufferblock.h"
 #include "plugins/plantlib/satypa.h"
-#include "plugins/collectorlib/kollektorfeldsaetze.h"
 #include "plugins/presetlib/wwstationsaetze.h"
 #include "plugins/storagelib/kesselsaetze.h"
 #include "plugins/storagelib/speicheranschlusssatz.h"
@@ -157,8 +158,6 @@ class TSAPufferFWWStation : public TStdSA {
   virtual void bindeKollektorseite() {}
   virtual const char* Speicheroption() const { return "WTO=0;WTU=0"; }
   virtual void bereiteKollektorseiteVor(void* daten, bool& bereit);
-  // Answers the collector area [m²].
-  virtual double richteKollektorseiteEin(bool voll);
   virtual void starteKollektorseite();
   // The step from the store's previous one; false when the year loop asks
   // to refine the step (the rest of it is not computed).
@@ -183,6 +182,9 @@ class TSAPufferFWWStation : public TStdSA {
   TWetterDaten& Wetterdaten() { return m_wetter; }
 
  private:
+  TPufferkinder kinder() const {
+    return {Wetterkomponente, heizwaerme, heizkreis, kollfeld, pufferspeicher, kessel, FWstation};
+  }
   void minutenschritt(const TSimZeit& zeit);
   void setzeSchrittsaetzeZurueck();
   void fuelleEnergiebilanz(TEnergiebilanz& werte);
@@ -197,7 +199,7 @@ class TSAPufferFWWStation : public TStdSA {
   TKollektorfeldKonfig m_feldkonfig{};  // the field keeps its weather reference
   Heizdaten m_heizdaten{};
   Heizkreisauslegung m_heizkreisAuslegung{};
-  double m_kollektorflaeche = 0;  // [m²]
+  double m_kollektorflaeche = 0;  // [m²], where the collector side writes and reads it
   TWWStationAuslegung m_stationAuslegung{};
   OrvatAuslegung m_speicherAuslegung{};  // the store keeps it for the run
   TKesselAuslegung m_kesselAuslegung{};

@@ -27,18 +27,7 @@ void TSAPufferFWWStation::fuelleEnergiebilanz(TEnergiebilanz& w) {
   if (!vollstaendig())
     throw QuelException(FehlerDatenBeschaedigt, Kennung.Name.str() + ": ein Platz der Anlage ist leer");
   fuelleKollektorbilanz(w);
-  const TKomponentenListe& station = FWstation->getUnterkomponenten();
-  TAbstractKomp* verbraucher = station.empty() ? nullptr : station.front().get();
-  if (verbraucher == nullptr)
-    throw QuelException(FehlerDatenBeschaedigt, Kennung.Name.str() + ": die Station hat keinen Verbraucher");
-  w[7] = Jahreswert(*pufferspeicher, NameMitDetail(*pufferspeicher, "WV-SP"));
-  w[8] = Jahreswert(*verbraucher, "E-Zirk");
-  w[9] = Jahreswert(*kessel, "PE-WaErmeerzeuger");
-  w[10] = Jahreswert(*kessel, "E-Kess");
-  w[11] = Jahreswert(*verbraucher, "E-TWW");
-  w[21] = Jahreswert(*heizkreis, "E-HK HT");
-  w[22] = Jahreswert(*heizkreis, "E-HK NT");
-  w[23] = w[21] + w[22];
+  FuellePufferverbraucherbilanz(Kennung.Name.str(), kinder(), w);
 }
 
 void TSAPufferFWWStation::fuelleKollektorbilanz(TEnergiebilanz& w) {
@@ -59,19 +48,6 @@ void TSAPufferFWWStation::bilanzpruefen(void* daten) {
       m_brennstoff, daten);
 }
 
-void TSAPufferFWWStation::getmaininfo(TMainInfo& info) {
-  PufferergebnisseInMainInfo(m_ergrecs, info, m_brennstoff, Systemdatenblock());
-  info.Brennstoff = m_brennstoff;
-  for (TAbstractKomp* k : {Wetterkomponente, heizwaerme, heizkreis, kollfeld, pufferspeicher, kessel, FWstation})
-    if (k != nullptr) k->getmaininfo(info);
-  info.TrennungWW_hzg_nichtmgl = true;
-  info.Heizungohne = false;
-  info.PufferSpohne = false;
-  info.WWSp2ohne = true;
-  info.SBTyp = 0.0;
-  info.Nachheizungohne = false;
-  info.WWBereitschaftsspeicherohne = true;
-  TStdSA::getmaininfo(info);
-}
+void TSAPufferFWWStation::getmaininfo(TMainInfo& info) { PufferanlageInMainInfo(*this, kinder(), m_brennstoff, info); }
 
 void TSAPufferFWWStation::SchreibeBericht(pugi::xml_node& bericht) { SchreibeTypABericht(Kennung, "", bericht); }

@@ -9,8 +9,6 @@
 
 namespace {
 
-// A station drawing up to this is taken as not drawing [kg/s].
-constexpr double KeinZapfstrom = 1e-11;
 // The boiler's set temperature without demand: it stays off [°C].
 constexpr double KesselAus = -1000.0;
 
@@ -58,7 +56,7 @@ void TSAPufferFWWStation::minutenschritt(const TSimZeit& zeit) {
   s.TNHVorlauf = k.TVorlauf;
   s.mNH = k.Volumenstrom;
   double soll = std::max(h.VorlaufSollHT, h.VorlaufSollNT);
-  if (station.Primaerstrom > KeinZapfstrom) soll = std::max(soll, station.Mindestvorlauf);
+  if (station.Primaerstrom > PufferZapfschwelle) soll = std::max(soll, station.Mindestvorlauf);
   s.TNHSollVariabel = soll;
   pufferspeicher->rechne(zeit, &s);
 

@@ -41,11 +41,6 @@ void TSAPufferFWWStationOW::bindeKollektorseite() {
   if (kollfeld != nullptr) kollfeld->seturkompdata(DatenIdSolarkreisWT, nullptr);
 }
 
-void TSAPufferFWWStationOW::getmaininfo(TMainInfo& info) {
-  TSAPufferFWWStation::getmaininfo(info);
-  info.hatZwei_Kolls_OW = zweiKollektorkreisevorhanden();
-}
-
 std::string TSAPufferFWWStationOW::Typkennung(const std::string& hersteller, const std::string& name,
                                               const std::string& bisher) {
   if (gleich(hersteller, "Corvell GmbH") || gleich(hersteller, "Corvell Italy")) return bisher;
@@ -63,12 +58,6 @@ void TSAPufferFWWStationOW::bereiteKollektorseiteVor(void*, bool& bereit) {
   m_kreiskonfig.Wetter = &Wetterdaten();
   kollfeld->setparams(&m_kreiskonfig);
   kollfeld->vorausrechne(&m_kreiskonfig, bereit, nullptr);
-}
-
-double TSAPufferFWWStationOW::richteKollektorseiteEin(bool voll) {
-  double flaeche = 0.0;
-  kollfeld->initrechne(voll, &flaeche);
-  return flaeche;
 }
 
 void TSAPufferFWWStationOW::starteKollektorseite() { m_kreis = TKreisschritt{}; }

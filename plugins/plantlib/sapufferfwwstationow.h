@@ -41,7 +41,6 @@ class TSAPufferFWWStationOW : public TSolarkreisanlage<TSAPufferFWWStation> {
             int32_t y) override;
   // The system's defaults, then the circuit's in every mode.
   void setzedefaultwerte(int32_t modus, void* daten) override;
-  void getmaininfo(TMainInfo& info) override;
   // The base's load without the correction of older formats, then the
   // binding.
   void laden(bool mitUnterkomponenten, TAbstractKomp* owner, TKomponentenpuffer& puffer,
@@ -64,7 +63,6 @@ class TSAPufferFWWStationOW : public TSolarkreisanlage<TSAPufferFWWStation> {
   void bindeKollektorseite() override;
   const char* Speicheroption() const override { return ""; }
   void bereiteKollektorseiteVor(void* daten, bool& bereit) override;
-  double richteKollektorseiteEin(bool voll) override;
   void starteKollektorseite() override;
   bool kollektorschritt(const TSimZeit& zeit, const OrvatSpeicherdaten& s, double raum, TKollektorschritt& k) override;
   void fuelleKollektorbilanz(TEnergiebilanz& w) override;

@@ -164,9 +164,13 @@ class TAttrappeSolarkreis : public TAttrappe {
   }
   // Empties a loop's place.
   void leere(size_t platz) { m_unterkomponenten[platz].reset(); }
+  // Keeps where the system's area lies, as the circuit does, which reads
+  // it in its steps.
+  const double* Flaechenort = nullptr;
   void initrechne(bool voll, void* daten) override {
     TAttrappe::initrechne(voll, daten);
     *static_cast<double*>(daten) = 6.0;
+    Flaechenort = static_cast<const double*>(daten);
   }
   void rechne(const TSimZeit&, void* schritt) override {
     auto& d = *static_cast<TSolarkreisDaten*>(schritt);

@@ -516,6 +516,25 @@ TEST_F(SAPufferFWWStationTest, TheFieldChargesTheStore) {
   EXPECT_EQ(e[PufferErgSolar]->Bilanzkategorie, 0);
 }
 
+// The collector side keeps where the system's collector area lies and
+// reads it in its steps (the circuit sizes its secondary flow by it): the
+// place must be the system's own, not one of the set-up's.
+TEST_F(SAPufferFWWStationTest, TheCollectorSideKeepsTheSystemsArea) {
+  for (const char* klasse : {"TSAPufferFWWStation", "TSAPufferFWWStationOW"}) {
+    SCOPED_TRACE(klasse);
+    const bool mitKreis = std::string(klasse) == "TSAPufferFWWStationOW";
+    TSAPufferFWWStation& a = eingerichteteAnlage(klasse);
+    const double* ort =
+        mitKreis ? platz<TAttrappeSolarkreis>(FWSPlatzKollektorfeld).Flaechenort : feld().Flaechenort();
+    const auto* anfang = reinterpret_cast<const char*>(&a);
+    const auto* stelle = reinterpret_cast<const char*>(ort);
+    const size_t groesse = mitKreis ? sizeof(TSAPufferFWWStationOW) : sizeof(TSAPufferFWWStation);
+    ASSERT_NE(ort, nullptr);
+    EXPECT_TRUE(stelle >= anfang && stelle + sizeof(double) <= anfang + groesse);
+    EXPECT_EQ(*ort, 6.0);
+  }
+}
+
 // With the collector field and on a solar circuit, whose step record the
 // variant registers beside the system's: the circuit answers another flow
 // in the minute that is repeated than before it, so that a record left

@@ -142,6 +142,7 @@ class TAttrappeFeld : public TAttrappe {
     *m_flaeche = 6.0;
   }
   double Kollektorflaeche() const { return m_flaeche ? *m_flaeche : 0.0; }
+  const double* Flaechenort() const { return m_flaeche; }
   TAttrappeKreis& Kreis() { return static_cast<TAttrappeKreis&>(*m_unterkomponenten.front()); }
   void rechne(const TSimZeit&, void* schritt) override {
     auto& d = *static_cast<TKollektorfeldDaten*>(schritt);
