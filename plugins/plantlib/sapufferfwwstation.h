@@ -24,6 +24,7 @@
 #include "plugins/basis/heizkreisschnittstelle.h"
 #include "plugins/basis/stdsa.h"
 #include "plugins/basis/wetterdaten.h"
+#include "plugins/plantlib/pufferanlage.h"
 #include "plugins/plantlib/satypa.h"
 #include "plugins/collectorlib/kollektorfeldsaetze.h"
 #include "plugins/presetlib/wwstationsaetze.h"
@@ -193,10 +194,10 @@ class TSAPufferFWWStation : public TStdSA {
   virtual void fuelleKollektorbilanz(TEnergiebilanz& w);
   // The irradiation of the balance check.
   virtual double Bilanzeinstrahlung(const TBilanzwert& wert) { return wert("G Bezug, Versch."); }
-  // The scheme's collector side at the origin: answers where the store
-  // stands; `stationY` is where the station is drawn, `pumpe` whether the
-  // heating circuit's pump picture is drawn.
-  virtual TPunkt zeichneKollektorseite(TPunkt ursprung, int32_t& stationY, bool& pumpe);
+  // The scheme's collector side at the origin: answers where its pipes to
+  // the store end. Whether the scheme shows the heating circuit's pump.
+  virtual TKollektoranschluss zeichneKollektorseite(TPunkt ursprung);
+  virtual bool mitHeizkreispumpe() const { return true; }
 
   TAbstractKomp* platz(size_t index) const;
   bool vollstaendig() const;

@@ -69,7 +69,8 @@ class TSAPufferFWWStationOW : public TSolarkreisanlage<TSAPufferFWWStation> {
   bool kollektorschritt(const TSimZeit& zeit, const OrvatSpeicherdaten& s, double raum, TKollektorschritt& k) override;
   void fuelleKollektorbilanz(TEnergiebilanz& w) override;
   double Bilanzeinstrahlung(const TBilanzwert& wert) override;
-  TPunkt zeichneKollektorseite(TPunkt ursprung, int32_t& stationY, bool& pumpe) override;
+  TKollektoranschluss zeichneKollektorseite(TPunkt ursprung) override;
+  bool mitHeizkreispumpe() const override { return false; }
 
  private:
   TKreisschritt m_kreis{};
