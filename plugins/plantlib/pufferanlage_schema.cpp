@@ -119,7 +119,9 @@ TLeitungsenden zeichneVerbraucher(const TSchemarohre& rohr, const TPufferkinder&
 }
 
 // Where a catalogue tank's pipes leave its picture, as centre points of
-// the store drawn at `speicher`.
+// the store drawn at `speicher`. The scheme takes them as connections on
+// the picture's left or right edge, as the tank draws them for these
+// systems' circuits (no bottom inlet of the through-flow option).
 struct TKatalogAnschluesse {
   OrvatAnschlussorte Orte{};
   TPunkt Speicher;
