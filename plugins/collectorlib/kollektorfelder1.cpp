@@ -18,6 +18,7 @@
 #include "plugins/collectorlib/kollektorfeldgemeinsam.h"
 #include "plugins/collectorlib/kollkreis.h"
 #include "plugins/solarbasis/kollektorfunktionen.h"
+#include "plugins/storagelib/externerwtsaetze.h"
 
 namespace {
 
@@ -227,7 +228,9 @@ void TKollektorfelder1::initrechne(bool voll, void* daten) {
 // the right or, without one, the pump on the flow pipe.
 void TKollektorfelder1::initpaint(TPunkt ursprung, TPunkt& untenRechts, bool flag) {
   const int32_t breite = m_wt ? BildBreiteMitWT : BildBreiteOhneWT;
-  setBild(NeuesBild(breite, BildHoehe));
+  // With the exchanger the pipes run down to its primary connections.
+  const int32_t oben = m_wt ? ExternerWTRohrObenY - 2 : 15, unten = m_wt ? ExternerWTRohrUntenY - 2 : 41;
+  setBild(NeuesBild(breite, std::max(BildHoehe, unten + 4)));
   Kennung.ZeichenX = ursprung.X;
   Kennung.ZeichenY = ursprung.Y;
   if (!GleichOhneGross(Kennung.Klassenname.str(), ZeileKollektorfelder1.Klassenname)) return;
@@ -235,8 +238,8 @@ void TKollektorfelder1::initpaint(TPunkt ursprung, TPunkt& untenRechts, bool fla
   if (m_kreis) m_kreis->initpaint({ursprung.X, ursprung.Y - 160}, ende, flag);
   if (TBild* bild = getBild()) {
     TZeichenflaeche& flaeche = bild->Zeichenflaeche();
-    zeichneRohr(flaeche, 8, 0, breite, 41, rohrVoll);
-    zeichneRohr(flaeche, 69, 0, breite, 15, rohrVoll);
+    zeichneRohr(flaeche, 8, 0, breite, unten, rohrVoll);
+    zeichneRohr(flaeche, 69, 0, breite, oben, rohrVoll);
     if (m_parameter.Drehzahlgeregelt != 0) ZeichneKeilsymbol(flaeche, {18, 5, 33, 15});
     if (!m_wt) {
       std::unique_ptr<TBild> pumpe = NeuesBild(0, 0);

@@ -118,6 +118,13 @@ void FuellePufferenergiebilanz(const std::string& anlage, const TPufferkinder& k
 // that fills the collector side itself.
 void FuellePufferverbraucherbilanz(const std::string& anlage, const TPufferkinder& kinder, TEnergiebilanz& werte);
 
+// Where the collector side of a scheme ends its pipes to the store's upper
+// and lower collector connection (absolute centre points); none when it is
+// not drawn.
+struct TKollektoranschluss {
+  bool Vorhanden = false;
+  TPunkt Oben, Unten;
+};
 // The scheme of a buffer system, 700 x 420 pixels from `ursprung`: the solar
 // circuit on the left, the store right of it where the circuit's pipes
 // end, supply and return lines from its right connections to the boiler,
@@ -125,6 +132,22 @@ void FuellePufferverbraucherbilanz(const std::string& anlage, const TPufferkinde
 // place is left out. Answers where the store stands.
 TPunkt ZeichnePufferanlage(TStdSA& anlage, const TPufferkinder& kinder, TPunkt ursprung, TPunkt& untenRechts,
                            bool flag);
+
+// A solar circuit drawn at `position`; where its flow (Oben) and return
+// pipes end.
+TKollektoranschluss ZeichneSolarkreisAn(TAbstractKomp* kreis, TPunkt position);
+// The scheme of a buffer system with a catalogue tank, 700 x 420 pixels
+// from `ursprung`: the collector side that `kollektorseite` draws at the
+// origin on the left, the store right of its pipes' ends with its upper
+// collector connection on the upper pipe, the boiler on the store's
+// auxiliary heating connections, the heating circuit and the station
+// above the supply line from the store's top outlet, returning to its
+// middle entry and its bottom outlet; with `pumpe` the heating circuit's
+// pump picture on its return. Every pipe ends at a connection the store's
+// picture answers (DatenIdAnschlussorte); an empty place is left out.
+void ZeichneKatalogpufferanlage(TStdSA& anlage, const TPufferkinder& kinder, TPunkt ursprung, TPunkt& untenRechts,
+                                bool flag, const std::function<TKollektoranschluss(TPunkt)>& kollektorseite,
+                                bool pumpe);
 
 // The pictures that scheme draws: the station with its pipes only, the
 // store's compact picture by the boiler's type (TSAPufferspeicher::

@@ -1,4 +1,11 @@
 // The scheme the buffer systems with a fresh-water station share.
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "foundation/einstellungen/pfade.h"
+#include "foundation/kern/dateifunktionen.h"
 #include "foundation/komponenten/komponentenbild.h"
 #include "plugins/basis/heizkreisschnittstelle.h"
 #include "plugins/basis/zeichenfunktionen.h"
@@ -33,7 +40,114 @@ constexpr int32_t StationZulauf = 24, StationRuecklaufX = 12;  // the station's 
 constexpr int32_t KesselRuecklaufX = 20;     // the boiler's return turns down there, left of it
 constexpr int32_t HeizkreisAbstand = 10;     // the circuits' pipes above the store's top
 
+// The places right of the catalogue tank [px from its right edge], the
+// tank right of where the collector side's pipes end.
+constexpr int32_t KatalogKollektorAbstand = 20;
+constexpr int32_t KatalogKesselX = 20, KatalogHeizkreisX = 100, KatalogStationX = 220;
+constexpr int32_t PumpeVorHeizkreis = 12;  // the pump's centre left of the heating circuit [px]
+constexpr const char* Pumpenbild = "Pumpelinks.bmp";
+
+// Pipes of the system's picture between absolute points along their
+// courses' centre lines, horizontal or vertical.
+struct TSchemarohre {
+  TBild* Bild;
+  TPunkt Ursprung;
+  void operator()(TPunkt a, TPunkt b) const {
+    if (Bild == nullptr) return;
+    const int32_t dx = a.Y == b.Y ? 0 : Rohrmitte, dy = a.Y == b.Y ? Rohrmitte : 0;
+    zeichneRohr(Bild->Zeichenflaeche(), a.X - Ursprung.X - dx, a.Y - Ursprung.Y - dy, b.X - Ursprung.X - dx,
+                b.Y - Ursprung.Y - dy, rohrVoll);
+  }
+  // From a horizontally to b, turning at x when their rows differ.
+  void ueber(TPunkt a, TPunkt b, int32_t x) const {
+    if (a.Y == b.Y) return (*this)(a, b);
+    (*this)(a, {x, a.Y});
+    (*this)({x, a.Y}, {x, b.Y});
+    (*this)({x, b.Y}, b);
+  }
+};
+
+TStdSA& beginneSchema(TStdSA& anlage, TPunkt ursprung, TPunkt& untenRechts, bool flag) {
+  anlage.setBild(nullptr);
+  anlage.setPosition(SchemaBreite, SchemaHoehe);
+  anlage.TStdSA::initpaint(ursprung, untenRechts, flag);
+  untenRechts = {ursprung.X + SchemaBreite, ursprung.Y + SchemaHoehe};
+  return anlage;
+}
+
+// How far to the right the station's and the heating circuit's pipes reach
+// on the supply line, the station's return line and the heating's return
+// line (the store's edge for a line none reaches).
+struct TLeitungsenden {
+  int32_t Vorlauf, Ruecklauf, Heizungsruecklauf;
+};
+
+// The station at `w`, above the supply line `oben`: its supply down to that
+// line, its return down to `unten`. The heating circuit at `h`, also above
+// the line: each drawn branch's supply down to it, its return down to
+// `zurueck`.
+TLeitungsenden zeichneVerbraucher(const TSchemarohre& rohr, const TPufferkinder& kinder, int32_t rechts, TPunkt w,
+                                  TPunkt h, int32_t oben, int32_t unten, int32_t zurueck) {
+  TLeitungsenden enden{rechts, rechts, rechts};
+  TPunkt a;
+  ZeichneKomponenteAn(kinder.Station, w, a);
+  if (kinder.Station != nullptr) {
+    const int32_t zu = w.X - StationZulauf, ab = w.X - StationRuecklaufX;
+    rohr({w.X, w.Y + StationVorlauf}, {zu, w.Y + StationVorlauf});
+    rohr({zu, w.Y + StationVorlauf}, {zu, oben});
+    rohr({w.X, w.Y + StationRuecklauf}, {ab, w.Y + StationRuecklauf});
+    rohr({ab, w.Y + StationRuecklauf}, {ab, unten});
+    enden.Vorlauf = zu;
+    enden.Ruecklauf = ab;
+  }
+  ZeichneKomponenteAn(kinder.Heizkreis, h, a);
+  if (kinder.Heizkreis != nullptr) {
+    // The branches the circuit draws, whether or not a run has set it up.
+    uint8_t art = HeizkreisBeide;
+    kinder.Heizkreis->geturkompdata(DatenIdHeizkreisart, &art);
+    const bool zweige[2] = {art != HeizkreisNurNT, art != HeizkreisNurHT};
+    for (size_t i = 0; i < 2; ++i) {
+      if (!zweige[i]) continue;
+      const int32_t zu = h.X + HeizkreisRohre[i][0], ab = h.X + HeizkreisRohre[i][1];
+      rohr({zu, h.Y + HeizkreisHoehe}, {zu, oben});
+      rohr({ab, h.Y + HeizkreisHoehe}, {ab, zurueck});
+      enden.Vorlauf = std::max(enden.Vorlauf, zu);
+      enden.Heizungsruecklauf = ab;
+    }
+  }
+  return enden;
+}
+
+// Where a catalogue tank's pipes leave its picture, as centre points of
+// the store drawn at `speicher`. The scheme takes them as connections on
+// the picture's left or right edge, as the tank draws them for these
+// systems' circuits (no bottom inlet of the through-flow option).
+struct TKatalogAnschluesse {
+  OrvatAnschlussorte Orte{};
+  TPunkt Speicher;
+  std::pair<TPunkt, TPunkt> mitten(const Speicheranschlusspaar& p) const {
+    return {mitte(p.Oben), mitte(p.Unten)};
+  }
+  TPunkt mitte(TPunkt q) const { return {Speicher.X + q.X, Speicher.Y + q.Y + Rohrmitte}; }
+};
+
+TKatalogAnschluesse zeichneKatalogspeicher(TAbstractKomp* speicher, TPunkt position, TPunkt& ende) {
+  TKatalogAnschluesse k;
+  k.Speicher = position;
+  ZeichneKomponenteAn(speicher, position, ende);
+  if (speicher != nullptr) speicher->geturkompdata(DatenIdAnschlussorte, &k.Orte);
+  return k;
+}
+
 }  // namespace
+
+TKollektoranschluss ZeichneSolarkreisAn(TAbstractKomp* kreis, TPunkt position) {
+  TPunkt a;
+  ZeichneKomponenteAn(kreis, position, a);
+  const int32_t rohrende = a.X + 10;  // the circuit's pipes end 10 pixels right of its extent
+  return {kreis != nullptr, {rohrende, position.Y + SolarkreisVorlaufY + Rohrmitte},
+          {rohrende, position.Y + SolarkreisRuecklaufY + Rohrmitte}};
+}
 
 // The solar circuit at the origin; the store where the circuit's flow meets
 // its upper left connection and its lower left one takes the return; from
@@ -42,34 +156,20 @@ constexpr int32_t HeizkreisAbstand = 10;     // the circuits' pipes above the st
 // water there. Every pipe runs along its course's centre line.
 TPunkt ZeichnePufferanlage(TStdSA& anlage, const TPufferkinder& kinder, TPunkt ursprung, TPunkt& untenRechts,
                            bool flag) {
-  anlage.setBild(nullptr);
-  anlage.setPosition(SchemaBreite, SchemaHoehe);
-  anlage.TStdSA::initpaint(ursprung, untenRechts, flag);
-  TBild* bild = anlage.getBild();
-  // Pipes between absolute points, horizontal or vertical.
-  const auto rohr = [&](TPunkt a, TPunkt b) {
-    if (bild == nullptr) return;
-    const int32_t dx = a.Y == b.Y ? 0 : Rohrmitte, dy = a.Y == b.Y ? Rohrmitte : 0;
-    zeichneRohr(bild->Zeichenflaeche(), a.X - ursprung.X - dx, a.Y - ursprung.Y - dy, b.X - ursprung.X - dx,
-                b.Y - ursprung.Y - dy, rohrVoll);
-  };
+  const TSchemarohre rohr{beginneSchema(anlage, ursprung, untenRechts, flag).getBild(), ursprung};
 
-  TPunkt a = ursprung;
-  ZeichneKomponenteAn(kinder.Solarkreis, ursprung, a);
-  const int32_t rohrende = a.X + 10;  // the circuit's pipes end 10 pixels right of its extent
-  const int32_t vorlauf = ursprung.Y + SolarkreisVorlaufY + Rohrmitte, ruecklauf = ursprung.Y + SolarkreisRuecklaufY + Rohrmitte;
+  const TKollektoranschluss kreis = ZeichneSolarkreisAn(kinder.Solarkreis, ursprung);
+  const int32_t rohrende = kreis.Oben.X, vorlauf = kreis.Oben.Y, ruecklauf = kreis.Unten.Y;
   const TPunkt sp{rohrende + SolarAbstand, vorlauf - SpeicherOben};
+  TPunkt a;
   ZeichneKomponenteAn(kinder.Speicher, sp, a);
   const int32_t rechts = sp.X + SpeicherBreite;
   const int32_t oben = sp.Y + SpeicherOben, unten = sp.Y + SpeicherUntenRechts;
 
   // The circuit's flow straight in, its return down to the lower connection.
-  if (kinder.Solarkreis != nullptr && kinder.Speicher != nullptr) {
+  if (kreis.Vorhanden && kinder.Speicher != nullptr) {
     rohr({rohrende, vorlauf}, {sp.X, vorlauf});
-    const int32_t x = rohrende + SolarAbstand / 2;
-    rohr({rohrende, ruecklauf}, {x, ruecklauf});
-    rohr({x, ruecklauf}, {x, sp.Y + SpeicherUntenLinks});
-    rohr({x, sp.Y + SpeicherUntenLinks}, {sp.X, sp.Y + SpeicherUntenLinks});
+    rohr.ueber({rohrende, ruecklauf}, {sp.X, sp.Y + SpeicherUntenLinks}, rohrende + SolarAbstand / 2);
   }
 
   // The boiler at the end of the supply line; its return down to the
@@ -82,35 +182,74 @@ TPunkt ZeichnePufferanlage(TStdSA& anlage, const TPufferkinder& kinder, TPunkt u
   rohr({kesselRuecklauf, k.Y + KesselRuecklauf}, {kesselRuecklauf, unten});
   rohr({rechts, unten}, {kesselRuecklauf, unten});
 
-  // The station above the lines, its supply from the supply line, its
-  // return to the return line.
-  const TPunkt w{rechts + StationX, oben - StationHoehe - 20};
-  ZeichneKomponenteAn(kinder.Station, w, a);
-  if (kinder.Station != nullptr) {
-    const int32_t zu = w.X - StationZulauf, zurueck = w.X - StationRuecklaufX;
-    rohr({w.X, w.Y + StationVorlauf}, {zu, w.Y + StationVorlauf});
-    rohr({zu, w.Y + StationVorlauf}, {zu, oben});
-    rohr({w.X, w.Y + StationRuecklauf}, {zurueck, w.Y + StationRuecklauf});
-    rohr({zurueck, w.Y + StationRuecklauf}, {zurueck, unten});
+  zeichneVerbraucher(rohr, kinder, rechts, {rechts + StationX, oben - StationHoehe - 20},
+                     {rechts + HeizkreisX, sp.Y - HeizkreisAbstand - HeizkreisHoehe}, oben, unten, unten);
+  return sp;
+}
+
+// The collector side drawn by the system; the store drawn once to learn
+// where its connections leave its picture, then where its upper collector
+// connection lies on the upper pipe. On its right the boiler at its
+// auxiliary heating's connections, the heating circuit and the station
+// above the supply line from its top outlet; the station's return to its
+// bottom outlet, the heating's to its middle entry.
+void ZeichneKatalogpufferanlage(TStdSA& anlage, const TPufferkinder& kinder, TPunkt ursprung, TPunkt& untenRechts,
+                                bool flag, const std::function<TKollektoranschluss(TPunkt)>& kollektorseite,
+                                bool pumpe) {
+  TBild* bild = beginneSchema(anlage, ursprung, untenRechts, flag).getBild();
+  const TSchemarohre rohr{bild, ursprung};
+  const TKollektoranschluss kollektor = kollektorseite(ursprung);
+
+  TPunkt a;
+  const int32_t x = kollektor.Oben.X + KatalogKollektorAbstand;
+  TKatalogAnschluesse s = zeichneKatalogspeicher(kinder.Speicher, {x, 0}, a);
+  const int32_t oberer = s.Orte.Kollektor.Vorhanden ? s.Orte.Kollektor.Oben.Y + Rohrmitte : SpeicherOben;
+  s = zeichneKatalogspeicher(kinder.Speicher, {x, kollektor.Oben.Y - oberer}, a);
+  const TPunkt sp = s.Speicher;
+  const int32_t rechts = a.X;
+  if (kollektor.Vorhanden && s.Orte.Kollektor.Vorhanden) {
+    const auto [oben, unten] = s.mitten(s.Orte.Kollektor);
+    const int32_t bein = kollektor.Oben.X + KatalogKollektorAbstand / 2;
+    rohr.ueber(kollektor.Oben, oben, bein);
+    rohr.ueber(kollektor.Unten, unten, bein);
   }
 
-  // The heating circuits above the lines, each drawn branch's supply and
-  // return down to them.
-  const TPunkt h{rechts + HeizkreisX, sp.Y - HeizkreisAbstand - HeizkreisHoehe};
-  ZeichneKomponenteAn(kinder.Heizkreis, h, a);
-  if (kinder.Heizkreis != nullptr) {
-    // The branches the circuit draws, whether or not a run has set it up.
-    uint8_t art = HeizkreisBeide;
-    kinder.Heizkreis->geturkompdata(DatenIdHeizkreisart, &art);
-    const bool zweige[2] = {art != HeizkreisNurNT, art != HeizkreisNurHT};
-    for (size_t i = 0; i < 2; ++i) {
-      if (!zweige[i]) continue;
-      rohr({h.X + HeizkreisRohre[i][0], h.Y + HeizkreisHoehe}, {h.X + HeizkreisRohre[i][0], oben});
-      rohr({h.X + HeizkreisRohre[i][1], h.Y + HeizkreisHoehe}, {h.X + HeizkreisRohre[i][1], unten});
-    }
+  // The boiler's flow straight into the upper connection, its return down
+  // to the lower one (connections on the store's right edge only).
+  const Speicheranschlusspaar& nh = s.Orte.Nachheizung;
+  const bool rechtsNH = nh.Vorhanden && nh.Oben.X > 0 && nh.Unten.X > 0;
+  const int32_t kesselY = rechtsNH ? s.mitte(nh.Oben).Y - KesselVorlauf : sp.Y + SpeicherOben;
+  const TPunkt k{rechts + KatalogKesselX, kesselY};
+  ZeichneKomponenteAn(kinder.Kessel, k, a);
+  if (kinder.Kessel != nullptr && rechtsNH) {
+    const auto [vorlauf, ruecklauf] = s.mitten(nh);
+    rohr(vorlauf, {k.X, vorlauf.Y});
+    rohr.ueber({k.X, k.Y + KesselRuecklauf}, ruecklauf, rechts + KatalogKesselX / 2);
   }
-  untenRechts = {ursprung.X + SchemaBreite, ursprung.Y + SchemaHoehe};
-  return sp;
+
+  const Speicheranschlusspaar& ent = s.Orte.Entladung;
+  if (!ent.Vorhanden) {
+    ZeichneKomponenteAn(kinder.Station, {rechts + KatalogStationX, sp.Y}, a);
+    ZeichneKomponenteAn(kinder.Heizkreis, {rechts + KatalogHeizkreisX, sp.Y}, a);
+    return;
+  }
+  const auto [oben, unten] = s.mitten(ent);
+  const int32_t mitte = s.Orte.mitMitteneintritt ? s.mitte(s.Orte.Mitteneintritt).Y : unten.Y;
+  const TPunkt h{rechts + KatalogHeizkreisX, sp.Y - HeizkreisAbstand - HeizkreisHoehe};
+  const TLeitungsenden enden = zeichneVerbraucher(rohr, kinder, rechts, {rechts + KatalogStationX, oben.Y - StationHoehe - 20},
+                                                  h, oben.Y, unten.Y, mitte);
+  if (enden.Vorlauf > rechts) rohr(oben, {enden.Vorlauf, oben.Y});
+  if (enden.Ruecklauf > rechts) rohr(unten, {enden.Ruecklauf, unten.Y});
+  if (enden.Heizungsruecklauf > rechts) rohr({rechts, mitte}, {enden.Heizungsruecklauf, mitte});
+
+  // The heating circuit's pump on its return, left of the circuit.
+  const std::string datei = Pfade().StandardBitmapPfad + Pumpenbild;
+  if (!pumpe || enden.Heizungsruecklauf <= rechts || bild == nullptr || !IstDatei(datei)) return;
+  std::unique_ptr<TBild> symbol = NeuesBild(1, 1);
+  if (!symbol || !symbol->Laden(datei)) return;
+  const TPunkt p{h.X - PumpeVorHeizkreis - symbol->Breite() / 2 - ursprung.X,
+                 mitte - symbol->Hoehe() / 2 - ursprung.Y};
+  bild->Zeichenflaeche().KopiereBild({p.X, p.Y, p.X + symbol->Breite(), p.Y + symbol->Hoehe()}, *symbol);
 }
 
 void WaehlePufferbilder(const TPufferkinder& k) {

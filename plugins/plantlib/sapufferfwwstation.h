@@ -171,10 +171,10 @@ class TSAPufferFWWStation : public TStdSA {
   virtual void ergaenzeSpeicherauslegung(OrvatAuslegung&, const TWWStationAuslegung&) const {}
   // The short name of the collector side's heat for the balance check.
   virtual const char* Bilanzkollektorwaerme() const { return "E-KK"; }
-  // The scheme's collector side at the origin: answers where the store
-  // stands; `stationY` is where the station is drawn, `pumpe` whether the
-  // heating circuit's pump picture is drawn.
-  virtual TPunkt zeichneKollektorseite(TPunkt ursprung, int32_t& stationY, bool& pumpe);
+  // The scheme's collector side at the origin: answers where its pipes to
+  // the store end. Whether the scheme shows the heating circuit's pump.
+  virtual TKollektoranschluss zeichneKollektorseite(TPunkt ursprung);
+  virtual bool mitHeizkreispumpe() const { return true; }
 
   TAbstractKomp* platz(size_t index) const;
   bool vollstaendig() const;

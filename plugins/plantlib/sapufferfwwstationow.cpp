@@ -11,8 +11,7 @@ namespace {
 
 constexpr double cpWasser = 4180.0;  // [J/(kg K)]
 constexpr uint8_t DatenIdKreisvorgaben = 2;  // the solar circuit takes its defaults
-constexpr TPunkt SpeicherAmKreis{10, -94};   // the store from the circuit's end [px]
-constexpr int32_t StationUeberKreis = 34;    // the station above the circuit's end [px]
+constexpr int32_t KreisY = 60;  // the circuit below the origin [px]
 
 bool gleich(const std::string& a, const char* b) { return Grossbuchstaben(a) == Grossbuchstaben(b); }
 
@@ -89,13 +88,9 @@ void TSAPufferFWWStationOW::fuelleKollektorbilanz(TEnergiebilanz& w) {
 
 double TSAPufferFWWStationOW::Bilanzeinstrahlung(const TBilanzwert& wert) { return Kreiseinstrahlung(kollfeld, wert); }
 
-// The circuit at the origin, the store beside its end; no pump picture.
-TPunkt TSAPufferFWWStationOW::zeichneKollektorseite(TPunkt ursprung, int32_t& stationY, bool& pumpe) {
-  TPunkt ende;
-  ZeichneKomponenteAn(kollfeld, ursprung, ende);
-  stationY = ende.Y - StationUeberKreis;
-  pumpe = false;
-  return {ende.X + SpeicherAmKreis.X, ende.Y + SpeicherAmKreis.Y};
+// The circuit on the left.
+TKollektoranschluss TSAPufferFWWStationOW::zeichneKollektorseite(TPunkt ursprung) {
+  return ZeichneSolarkreisAn(kollfeld, {ursprung.X, ursprung.Y + KreisY});
 }
 
 void TSAPufferFWWStationOW::ergaenzeSpeicherauslegung(OrvatAuslegung& a, const TWWStationAuslegung& station) const {

@@ -71,7 +71,8 @@ class TSAPufferFWWStationOW : public TSolarkreisanlage<TSAPufferFWWStation> {
   // The station's hot-water set temperature, which the store's dialog
   // shows, and the field before it.
   void ergaenzeSpeicherauslegung(OrvatAuslegung& a, const TWWStationAuslegung& station) const override;
-  TPunkt zeichneKollektorseite(TPunkt ursprung, int32_t& stationY, bool& pumpe) override;
+  TKollektoranschluss zeichneKollektorseite(TPunkt ursprung) override;
+  bool mitHeizkreispumpe() const override { return false; }
 
  private:
   TKreisschritt m_kreis{};

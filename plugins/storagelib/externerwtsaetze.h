@@ -26,6 +26,10 @@ static_assert(sizeof(TWTParameter) == 258);
 // (a double).
 constexpr uint8_t DatenIdFesterKAWert = 32;
 
+// Where the exchanger's scheme picture has its pipes, on both its edges:
+// the centre lines of the upper (hot) and the lower pipe [px from its top].
+inline constexpr int32_t ExternerWTRohrObenY = 60, ExternerWTRohrUntenY = 84;
+
 struct TexternerWTStart {
   uint8_t Beimischventil = 0;    // in: an admixing valve limits the primary inlet temperature (normal mode)
   uint8_t Drehzahlgeregelt = 0;  // in: the secondary pump is speed-controlled

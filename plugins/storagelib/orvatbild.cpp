@@ -37,11 +37,12 @@ void TOrvatSpeicher::initpaint(TPunkt ursprung, TPunkt& untenRechts, bool flag) 
   const uint8_t variante = m_parameter.Bildvariante;
   m_bilddatei = flag && variante < std::size(Variantenbilder) ? Variantenbilder[variante] : "";
   TOrvatSpeicherR::initpaint(ursprung, untenRechts, true);
+  m_anschlussorte = {};
   if (!flag || !m_bild) return;
   // The picture shows the circuit variants the next run will use.
   waehleArbeitskopien();
   try {
-    zeichneAnschluesse(*m_bild, Fuehlerliste());
+    m_anschlussorte = zeichneAnschluesse(*m_bild, Fuehlerliste());
   } catch (const std::exception& fehler) {
     DebugMeldung(Kennung.Name.str() + ": Speicherbild unvollstaendig: " + fehler.what());
   }
@@ -90,19 +91,30 @@ void TOrvatSpeicher::zeichneTrinkwasser(TBild& bild) const {
   if (p.MRWW.mitZirk) ZeichneZirkulationLinks(bild, y(p.MRWW.Hzirk));
 }
 
+void TOrvatSpeicher::geturkompdata(uint8_t id, void* daten) {
+  if (id == DatenIdAnschlussorte) {
+    if (daten != nullptr) *static_cast<OrvatAnschlussorte*>(daten) = m_anschlussorte;
+    return;
+  }
+  TOrvatSpeicherR::geturkompdata(id, daten);
+}
+
 // Every pair is handed upper connection first, so that the pipe from the
 // upper entry goes to the upper connection and no two pipes cross.
-void TOrvatSpeicher::zeichneAnschluesse(TBild& bild, const std::vector<Sensormarke>& marken) const {
+OrvatAnschlussorte TOrvatSpeicher::zeichneAnschluesse(TBild& bild, const std::vector<Sensormarke>& marken) const {
   const OrvatParameter& p = m_parameter;
   const OrvatKreise& k = p.Kreise;
   const int32_t W = bild.Breite(), H = bild.Hoehe();
   const auto y = [&](double h) { return HoeheZuPixel(H, 12, h); };
+  OrvatAnschlussorte orte;
 
   if (k.mitWW) zeichneTrinkwasser(bild);
-  if (k.mitNHWT) ZeichneAnschlusspaar(bild, false, p.aktNH.Hoben, p.aktNH.Hunten);
-  if (k.mitKollganz || k.mitKollu) ZeichneAnschlusspaar(bild, false, p.aktKoll.Hoben, p.aktKoll.Hunten);
+  if (k.mitNHWT) orte.Nachheizung = ZeichneAnschlusspaar(bild, false, p.aktNH.Hoben, p.aktNH.Hunten);
+  if (k.mitKollganz || k.mitKollu) orte.Kollektor = ZeichneAnschlusspaar(bild, false, p.aktKoll.Hoben, p.aktKoll.Hunten);
   const auto mitteneintritt = [&] {
-    if (p.mitMitteneintritt) ZeichneAnschlussRechts(bild, 30, p.MREnt.Hmitte);
+    if (!p.mitMitteneintritt) return;
+    orte.Mitteneintritt = ZeichneAnschlussRechts(bild, 30, p.MREnt.Hmitte);
+    orte.mitMitteneintritt = true;
   };
   mitteneintritt();
   if (k.mitBelganz || (k.mitBelu && !p.mitWTunten)) ZeichneAnschlusspaar(bild, false, p.aktBel.Hoben, p.aktBel.Hunten);
@@ -111,10 +123,12 @@ void TOrvatSpeicher::zeichneAnschluesse(TBild& bild, const std::vector<Sensormar
       ZeichneWasseranschluesse(bild);
       if (k.mitLeg) zeichneRohr(bild.Zeichenflaeche(), W - 13, 0, W - 13, y(0), rohrGepunktet);
     } else if (m_durchflussoption) {
-      ZeichneStutzenUnten(bild);
-      ZeichneWTAnschluesse(bild, H - 17, 19, p.MREnt.Hoben, p.MREnt.Hoben, 0);
+      // The return enters through the bottom.
+      const TPunkt unten = ZeichneStutzenUnten(bild);
+      orte.Entladung = ZeichneWTAnschluesse(bild, H - 17, 19, p.MREnt.Hoben, p.MREnt.Hoben, 0);
+      orte.Entladung.Unten = unten;
     } else {
-      ZeichneWTAnschluesse(bild, H - 17, 19, p.MREnt.Hoben, p.MREnt.Hunten, 0);
+      orte.Entladung = ZeichneWTAnschluesse(bild, H - 17, 19, p.MREnt.Hoben, p.MREnt.Hunten, 0);
       mitteneintritt();
     }
   }
@@ -129,12 +143,12 @@ void TOrvatSpeicher::zeichneAnschluesse(TBild& bild, const std::vector<Sensormar
   if (k.mitNHganz || k.mitNHo) {
     const NachheizungSatz& n = p.aktNH;
     if (p.Bildoption2) {
-      ZeichneAnschlusspaarVersetzt(bild, y(0.18), y(0.49), n.Hoben, n.Hunten);
+      orte.Nachheizung = ZeichneAnschlusspaarVersetzt(bild, y(0.18), y(0.49), n.Hoben, n.Hunten);
     } else if (p.Bildoption1) {
-      ZeichneAnschlusspaarVersetzt(bild, y(0.3), y(0.45), n.Hoben, n.Hunten);
+      orte.Nachheizung = ZeichneAnschlusspaarVersetzt(bild, y(0.3), y(0.45), n.Hoben, n.Hunten);
       ZeichneWTPumpeLinksUnten(bild, y(0.45));
     } else {
-      ZeichneWTAnschluesse(bild, y(0.3), y(0.45), n.Hoben, n.Hunten, 0);
+      orte.Nachheizung = ZeichneWTAnschluesse(bild, y(0.3), y(0.45), n.Hoben, n.Hunten, 0);
       ZeichneWTPumpeRechts(bild, y(0.45));
     }
   }
@@ -143,4 +157,5 @@ void TOrvatSpeicher::zeichneAnschluesse(TBild& bild, const std::vector<Sensormar
     ZeichneAnschlusspaarVersetzt(bild, y(0.72), y(0.98), 0.38, 0.01);
   }
   ZeichneFuehler(bild, marken);
+  return orte;
 }

@@ -43,6 +43,10 @@ class TOrvatSpeicher : public TOrvatSpeicherR {
   // drinking-water symbols and the sensors; without `flag` the class picture
   // alone. A part that cannot be drawn is left out; nothing raises.
   void initpaint(TPunkt ursprung, TPunkt& untenRechts, bool flag) override;
+  // DatenIdAnschlussorte: where the circuits' pipes leave the picture last
+  // drawn in full (none before, or after a bare one); every other id to the
+  // base.
+  void geturkompdata(uint8_t id, void* daten) override;
   // The sensor marks of the picture in their order: collector, auxiliary
   // heating, draw-off, charging, legionella.
   std::vector<Sensormarke> Fuehlerliste() const;
@@ -61,8 +65,9 @@ class TOrvatSpeicher : public TOrvatSpeicherR {
   bool hatWTunten() const { return m_parameter.mitWTunten != 0; }
 
  private:
-  void zeichneAnschluesse(TBild& bild, const std::vector<Sensormarke>& marken) const;
+  OrvatAnschlussorte zeichneAnschluesse(TBild& bild, const std::vector<Sensormarke>& marken) const;
   void zeichneTrinkwasser(TBild& bild) const;
+  OrvatAnschlussorte m_anschlussorte;
 };
 
 // The hot-water tank (class-table row 8, group "WWsporvat").

@@ -11,6 +11,7 @@
 
 #include "foundation/kern/gepackt.h"
 #include "foundation/kern/shortstring.h"
+#include "foundation/komponenten/zeichnen.h"
 
 #pragma pack(push, 1)
 
@@ -41,6 +42,24 @@ QUEL_OFFSET(Speicheranschlusssatz, Kreisflags, 4);
 QUEL_OFFSET(Speicheranschlusssatz, Anschlusskorrektur, 18);
 QUEL_OFFSET(Speicheranschlusssatz, Detail, 29);
 QUEL_OFFSET(Speicheranschlusssatz, Durchflussoption, 285);
+
+// Data id of geturkompdata: the catalogue tank answers where the pipes of
+// its circuits leave the picture it drew last (an OrvatAnschlussorte).
+inline constexpr uint8_t DatenIdAnschlussorte = 36;
+
+// A circuit's two pipes at the picture's edge, as zeichneRohr coordinates
+// (the pipe's upper or left edge) in pixels from the picture's top left: x
+// 0 on the left edge, the picture's width on the right one; the pipe to
+// the upper connection first. A bottom outlet has y = the picture's height.
+struct Speicheranschlusspaar {
+  bool Vorhanden = false;
+  TPunkt Oben, Unten;
+};
+struct OrvatAnschlussorte {
+  Speicheranschlusspaar Kollektor, Entladung, Nachheizung;
+  bool mitMitteneintritt = false;
+  TPunkt Mitteneintritt;  // on the right edge
+};
 
 // What a system hands its catalogue tank at initrechne; the tank keeps it
 // for the run (the charging control reads the offsets every step). In

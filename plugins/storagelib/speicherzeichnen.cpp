@@ -183,9 +183,10 @@ void ZeichneSteuerleitungRechts(TBild& bild) {
   rohr(bild, W - 19, y(bild, 0), W - 19, 9, rohrGepunktet);
 }
 
-void ZeichneStutzenUnten(TBild& bild) {
+TPunkt ZeichneStutzenUnten(TBild& bild) {
   const int32_t x = bild.Breite() / 2 - 2;
   rohr(bild, x, bild.Hoehe(), x, bild.Hoehe() - 5);
+  return {x, bild.Hoehe()};
 }
 
 void ZeichneRohrRechts(TBild& bild) { ZeichneRohrRechtsVersetzt(bild, 0); }
@@ -216,24 +217,26 @@ void ZeichneRohrLinks(TBild& bild, int32_t yy) {
   rohr(bild, 10, mitte, -1, y(bild, 1));
 }
 
-void ZeichneAnschlussRechts(TBild& bild, int32_t d, double h) {
+TPunkt ZeichneAnschlussRechts(TBild& bild, int32_t d, double h) {
   const int32_t W = bild.Breite(), H = bild.Hoehe(), yy = y(bild, h);
   rohr(bild, W - 15, yy, W, H - d);
   if (H - d < yy)
     rohr(bild, W - 15, yy - 1, W - Wandabstand(bild), yy);
   else
     rohr(bild, W - 15, yy, W - Wandabstand(bild), yy);
+  return {W, H - d};
 }
 
-void ZeichneAnschlusspaar(TBild& bild, bool versetzt, double h1, double h2) {
+Speicheranschlusspaar ZeichneAnschlusspaar(TBild& bild, bool versetzt, double h1, double h2) {
   const int32_t H = bild.Hoehe(), ende = Wandabstand(bild) + (versetzt ? 17 : 0);
   const int32_t y1 = y(bild, h1), y2 = y(bild, h2);
   rohrUeberX(bild, -1, H - 45, ende, y1, 10);
   const bool oben1 = H - 45 > y1, oben2 = H - 19 > y2;
   rohrUeberX(bild, -1, H - 19, ende, y2, oben1 == oben2 ? 5 : 10);
+  return {true, {0, H - 45}, {0, H - 19}};
 }
 
-void ZeichneAnschlusspaarVersetzt(TBild& bild, int32_t d1, int32_t d2, double h1, double h2) {
+Speicheranschlusspaar ZeichneAnschlusspaarVersetzt(TBild& bild, int32_t d1, int32_t d2, double h1, double h2) {
   const int32_t H = bild.Hoehe(), k = Wandabstand(bild);
   const int32_t y1 = y(bild, h1), y2 = y(bild, h2);
   const bool a = H - d1 < y1, b = H - d2 < y2;
@@ -241,16 +244,18 @@ void ZeichneAnschlusspaarVersetzt(TBild& bild, int32_t d1, int32_t d2, double h1
   const int32_t x2 = a == b ? (a ? 5 : 10) : 10;
   rohrUeberX(bild, -1, H - d1, k, y1, x1);
   rohrUeberX(bild, -1, H - d2, k, y2, x2);
+  return {true, {0, H - d1}, {0, H - d2}};
 }
 
-void ZeichneWTAnschluesse(TBild& bild, int32_t d1, int32_t d2, double h1, double h2, int32_t layout) {
+Speicheranschlusspaar ZeichneWTAnschluesse(TBild& bild, int32_t d1, int32_t d2, double h1, double h2, int32_t layout) {
   const int32_t W = bild.Breite(), H = bild.Hoehe(), k = Wandabstand(bild);
   const int32_t m = IstBreitesBild(bild) ? 0 : 10;
   const int32_t y1 = y(bild, h1), y2 = y(bild, h2);
   rohrUeberX(bild, W - k, y1, W + 10, H - d1, W - 24 + m);
-  if (y2 == y1) return;
+  if (y2 == y1) return {true, {W, H - d1}, {W, H - d1}};
   const int32_t bein = layout == 1 ? W - 36 : layout == 2 ? W - 16 : W - 24;
   rohrUeberX(bild, W - k, y2, W + 10, H - d2, bein + m);
+  return {true, {W, H - d1}, {W, H - d2}};
 }
 
 void ZeichneRohrband(TZeichenflaeche& f, int32_t x1, int32_t y1, int32_t x2, int32_t y2, bool vorn) {

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "foundation/komponenten/zeichnen.h"
+#include "plugins/storagelib/speicheranschlusssatz.h"
 
 // A sensor of a sensor list: kind 0 and 1 the left-hand symbol at two x
 // positions, 2 the right-hand one; h the relative height.
@@ -71,22 +72,26 @@ void Zeichne3WegeVentil(TBild& bild, bool erster, bool zweiter, bool marke1, boo
 
 // Pipes.
 void ZeichneSteuerleitungRechts(TBild& bild);
-void ZeichneStutzenUnten(TBild& bild);
+// The stub leaving the bottom edge; where it ends.
+TPunkt ZeichneStutzenUnten(TBild& bild);
 void ZeichneRohrRechts(TBild& bild);
 void ZeichneRohrRechtsVersetzt(TBild& bild, int32_t versatz);
 void ZeichneRohrOben(TBild& bild);
 void ZeichneRohrUntenMitte(TBild& bild);
 void ZeichneRohrUntenRechts(TBild& bild);
 void ZeichneRohrLinks(TBild& bild, int32_t y);
-void ZeichneAnschlussRechts(TBild& bild, int32_t abstand, double h);
+// The connection pipes return where they leave the picture (see
+// Speicheranschlusspaar).
+TPunkt ZeichneAnschlussRechts(TBild& bild, int32_t abstand, double h);
 // Two connections entering from the left at H - 45 and H - 19, ending at the
 // wall (k + 17 when shifted, for a lance); their vertical legs never meet.
-void ZeichneAnschlusspaar(TBild& bild, bool versetzt, double h1, double h2);
+Speicheranschlusspaar ZeichneAnschlusspaar(TBild& bild, bool versetzt, double h1, double h2);
 // The same with the entries at H - d1 and H - d2.
-void ZeichneAnschlusspaarVersetzt(TBild& bild, int32_t d1, int32_t d2, double h1, double h2);
-// An exchanger's two connections leaving to the right, to H - d1 and H - d2;
-// layout 0..2 places the second vertical leg.
-void ZeichneWTAnschluesse(TBild& bild, int32_t d1, int32_t d2, double h1, double h2, int32_t layout);
+Speicheranschlusspaar ZeichneAnschlusspaarVersetzt(TBild& bild, int32_t d1, int32_t d2, double h1, double h2);
+// An exchanger's two connections leaving to the right, to H - d1 and H - d2
+// (one pipe when both heights are the same row); layout 0..2 places the
+// second vertical leg.
+Speicheranschlusspaar ZeichneWTAnschluesse(TBild& bild, int32_t d1, int32_t d2, double h1, double h2, int32_t layout);
 
 // Heat exchangers: types 0..4 coils (front and back lines, back lines from
 // the left), 5 and 6 the combination tanks' exchangers, 7 the lance; centred

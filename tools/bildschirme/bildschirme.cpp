@@ -1654,6 +1654,10 @@ const std::vector<TBildschirm>& Bildschirme() {
       // with fresh-water station.
       {"Efluss-Pufferspeicher",
        [](TMainForm& f, TBildschirmAufnahme& a) { zeigeJahresschema(f, a, "TSAPufferspeicher", "A12"); }},
+      // The year of the buffer-store system with fresh-water station in the
+      // same template.
+      {"Efluss-A12",
+       [](TMainForm& f, TBildschirmAufnahme& a) { zeigeJahresschema(f, a, "TSAPufferFWWStation", "A12"); }},
       // The catalogue tanks' pictures: buffer, hot-water and preheating tank.
       {"Orvatbild",
        [](TMainForm&, TBildschirmAufnahme& a) {

@@ -19,6 +19,7 @@ public:
   }
   void Text(int32_t x, int32_t y, const std::string& text) override { Texte.push_back({x, y, text}); }
   void FuelleRechteck(const TRechteck& r, TFarbe farbe) override { Fuellungen.push_back({r, farbe}); }
+  void Linie(int32_t x1, int32_t y1, int32_t x2, int32_t y2) override { Linien.push_back({{x1, y1}, {x2, y2}}); }
 
   struct TText {
     int32_t X, Y;
@@ -32,6 +33,10 @@ public:
   int32_t Schrifthoehe = 0;
   std::vector<TText> Texte;
   std::vector<TFuellung> Fuellungen;
+  struct TLinie {
+    TPunkt Von, Bis;
+  };
+  std::vector<TLinie> Linien;
 };
 
 class TTestBild : public TBild {

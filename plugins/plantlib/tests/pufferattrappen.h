@@ -158,8 +158,9 @@ class TAttrappeSolarkreis : public TAttrappe {
     }
   }
   void seturkompdata(uint8_t id, void* daten) override { Ids.emplace_back(id, daten != nullptr); }
-  // Its pipes end 200 pixels below where it is drawn.
+  // Its picture is 100 x 200 pixels.
   void initpaint(TPunkt ursprung, TPunkt& untenRechts, bool) override {
+    Gezeichnet = ursprung;
     untenRechts = {ursprung.X + 100, ursprung.Y + 200};
   }
   // Empties a loop's place.

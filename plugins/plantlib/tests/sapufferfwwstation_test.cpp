@@ -15,6 +15,7 @@
 #include "foundation/komponenten/komponentenpuffer.h"
 #include "foundation/komponenten/ladeinfo.h"
 #include "foundation/komponenten/schrittzustand.h"
+#include "plugins/basis/tests/testbild.h"
 #include "plugins/plantlib/pufferanlage.h"
 #include "plugins/plantlib/sapufferfwwstationow.h"
 #include "plugins/plantlib/tests/hzgattrappen.h"
@@ -49,6 +50,15 @@ class TAttrappeOrvat : public TAttrappe {
   void initrechne(bool voll, void* daten) override {
     TAttrappe::initrechne(voll, daten);
     Auslegung = *static_cast<OrvatAuslegung*>(daten);
+  }
+  // Its picture is 130 x 190 pixels, with the connections the test sets.
+  OrvatAnschlussorte Orte{};
+  void initpaint(TPunkt ursprung, TPunkt& untenRechts, bool flag) override {
+    TAttrappe::initpaint(ursprung, untenRechts, flag);
+    untenRechts = {ursprung.X + 130, ursprung.Y + 190};
+  }
+  void geturkompdata(uint8_t id, void* daten) override {
+    if (id == DatenIdAnschlussorte) *static_cast<OrvatAnschlussorte*>(daten) = Orte;
   }
   void rechne(const TSimZeit&, void* schritt) override {
     auto& s = *static_cast<OrvatSpeicherdaten*>(schritt);
@@ -643,6 +653,101 @@ TEST_F(SAPufferFWWStationTest, TheEnergyBalanceTakesTheFieldAndTheChildren) {
   EXPECT_STREQ(pfeil(22).attribute("visible").value(), "0");
   EXPECT_STREQ(pfeil(23).attribute("align").value(), "center");
   EXPECT_STREQ(pfeil(9).attribute("visible").value(), "1");
+}
+
+}  // namespace
+
+namespace {
+
+// The scheme of both variants, 700 x 420 pixels: each pipe of the system
+// ends where a component's picture has its connection (the store's as its
+// picture answers them, two sets of them), and every pipe and picture lies
+// inside the scheme.
+TEST_F(SAPufferFWWStationTest, TheSchemesPipesMeetTheComponentsConnections) {
+  const auto paar = [](TPunkt oben, TPunkt unten) { return Speicheranschlusspaar{true, oben, unten}; };
+  OrvatAnschlussorte katalog{};  // as the catalogue tank draws these systems' connections
+  katalog.Kollektor = paar({0, 145}, {0, 171});
+  katalog.Entladung = paar({130, 17}, {130, 171});
+  katalog.Nachheizung = paar({130, 59}, {130, 83});
+  katalog.mitMitteneintritt = true;
+  katalog.Mitteneintritt = {130, 160};
+  OrvatAnschlussorte anders = katalog;  // other rows, no middle entry
+  anders.Kollektor = paar({0, 120}, {0, 175});
+  anders.Entladung = paar({130, 30}, {130, 180});
+  anders.Nachheizung = paar({130, 70}, {130, 110});
+  anders.mitMitteneintritt = false;
+  const TPunkt o{10, 20};
+  for (const char* klasse : {"TSAPufferFWWStation", "TSAPufferFWWStationOW"})
+    for (const OrvatAnschlussorte& orte : {katalog, anders}) {
+      SCOPED_TRACE(std::string(klasse) + (orte.mitMitteneintritt ? " mit Mitteneintritt" : " ohne"));
+      TTestBackend backend;
+      neueAnlage(klasse);
+      speicher().Orte = orte;
+      TPunkt ende;
+      anlage().initpaint(o, ende, true);
+      int32_t breite = 0, hoehe = 0;
+      anlage().getPosition(breite, hoehe);
+      EXPECT_EQ(breite, 700);
+      EXPECT_EQ(hoehe, 420);
+      EXPECT_EQ(ende.X, o.X + 700);
+      EXPECT_EQ(ende.Y, o.Y + 420);
+      ASSERT_NE(anlage().getBild(), nullptr);
+      const std::vector<TTestFlaeche::TLinie>& linien = static_cast<TTestBild&>(*anlage().getBild()).Flaeche.Linien;
+      // A pipe's course (as zeichneRohr takes it) ends at p, an absolute point.
+      const auto rohrende = [&](TPunkt p, const char* was) {
+        const TPunkt r{p.X - o.X, p.Y - o.Y};
+        const bool da = std::any_of(linien.begin(), linien.end(), [&](const TTestFlaeche::TLinie& l) {
+          return (l.Von.X == r.X && l.Von.Y == r.Y) || (l.Bis.X == r.X && l.Bis.Y == r.Y);
+        });
+        EXPECT_TRUE(da) << was << " at " << p.X << "," << p.Y;
+      };
+      const TPunkt s = speicher().Gezeichnet;
+      const auto amSpeicher = [&](TPunkt q) { return TPunkt{s.X + q.X, s.Y + q.Y}; };
+      for (const Speicheranschlusspaar* p : {&orte.Kollektor, &orte.Entladung, &orte.Nachheizung}) {
+        rohrende(amSpeicher(p->Oben), "the store's upper connection");
+        rohrende(amSpeicher(p->Unten), "the store's lower connection");
+      }
+      if (orte.mitMitteneintritt) rohrende(amSpeicher(orte.Mitteneintritt), "the store's middle entry");
+      // The boiler's flow and return at its left edge, the station's primary
+      // side at its left edge, the heating's branches at its bottom.
+      const TPunkt k = kessel().Gezeichnet, w = station().Gezeichnet, h = heizkreis().Gezeichnet;
+      rohrende({k.X, k.Y + 13}, "the boiler's flow");
+      rohrende({k.X, k.Y + 73}, "the boiler's return");
+      rohrende({w.X, w.Y + 58}, "the station's supply");
+      rohrende({w.X, w.Y + 98}, "the station's return");
+      for (int32_t x : {8, 19, 31, 42}) rohrende({h.X + x, h.Y + 120}, "a heating branch");
+      // The collector side's pipes where the field's (a stand-in of 100 x
+      // 60 without picture) or the circuit's end.
+      const bool feldseite = std::string(klasse) == "TSAPufferFWWStation";
+      const TPunkt f = platz<TAttrappe>(FWSPlatzKollektorfeld).Gezeichnet;
+      if (feldseite) {
+        rohrende({f.X + 100, f.Y + 15}, "the field's upper pipe");
+        rohrende({f.X + 100, f.Y + 41}, "the field's lower pipe");
+      } else {
+        rohrende({f.X + 110, f.Y + SolarkreisVorlaufY}, "the circuit's flow");
+        rohrende({f.X + 110, f.Y + SolarkreisRuecklaufY}, "the circuit's return");
+      }
+
+      for (const TTestFlaeche::TLinie& l : linien)
+        for (TPunkt p : {l.Von, l.Bis}) {
+          EXPECT_GE(p.X, 0);
+          EXPECT_LE(p.X, 700);
+          EXPECT_GE(p.Y, 0);
+          EXPECT_LE(p.Y, 420);
+        }
+      // The pictures (the store's and the circuit's as the stand-ins draw
+      // them; the boiler's 60 x 90, the heating circuit's 90 x 120, the
+      // station's 140 x 110 as in the program).
+      const std::pair<TPunkt, TPunkt> bilder[] = {{s, {130, 190}}, {k, {60, 90}},   {w, {140, 110}},
+                                                  {h, {90, 120}},  {f, {100, feldseite ? 60 : 200}}};
+      for (const auto& [p, g] : bilder) {
+        EXPECT_GE(p.X, o.X);
+        EXPECT_GE(p.Y, o.Y);
+        EXPECT_LE(p.X + g.X, o.X + 700);
+        EXPECT_LE(p.Y + g.Y, o.Y + 420);
+      }
+      EXPECT_GE(w.Y - 20, o.Y) << "the station's consumer stands 20 above it";
+    }
 }
 
 }  // namespace

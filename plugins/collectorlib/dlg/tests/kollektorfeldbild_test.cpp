@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "plugins/collectorlib/dlg/tests/bildumgebung.h"
+#include "plugins/storagelib/externerwtsaetze.h"
 
 namespace {
 
@@ -68,12 +69,17 @@ TEST_F(KollektorfeldbildTest, ASpeedControlledPumpGetsTheControllerSymbol) {
   EXPECT_EQ(pixel(bild, 20, 7), 0u);
 }
 
+// With the exchanger (the exchanger's picture at x + 80) the loop's pipes
+// run on to its connections.
 TEST_F(KollektorfeldbildTest, WithExchangerIsWiderAndReachesDownFromItsOrigin) {
   const QImage& bild = zeichne(WTOptionMit, false);
   EXPECT_EQ(bild.width(), 160);
-  EXPECT_EQ(bild.height(), 60);
+  EXPECT_EQ(bild.height(), 86);  // down to the exchanger's lower pipe
   EXPECT_EQ(ausdehnung.Y, 360);
   EXPECT_EQ(feld->Waermetauscher()->getKennungPtr()->ZeichenX, 180);
+  EXPECT_EQ(feld->Waermetauscher()->getKennungPtr()->ZeichenY, 300);
+  // The loop's pipes reach the exchanger's left edge on its pipes' rows.
+  for (int y : {ExternerWTRohrObenY - 1, ExternerWTRohrUntenY - 1}) EXPECT_EQ(pixel(bild, 79, y), 0xD0D8DAu) << y;
   EXPECT_EQ(feld->Kollektorkreis()->getKennungPtr()->ZeichenY, 140);
   // No pump symbol: the pipe's core there.
   EXPECT_NE(pixel(bild, 9, 9), 0u);

@@ -111,4 +111,51 @@ TEST_F(OrvatBild, TheAdmixtureSitsBesideTheHotWaterExit) {
   }
 }
 
+// Where the pipes of the buffer systems' circuits (collector loop in the
+// lower part, through-flow, bivalent reheating, with and without the
+// middle entry) leave the picture, as the tank answers them: on the
+// picture's edge and on the pipe's rows there, the pipe's two inner lines
+// coloured and white beside them; a bare picture answers none.
+TEST_F(OrvatBild, AnswersWhereItsPipesLeaveThePicture) {
+  const auto weiss = [](const QImage& b, int x, int y) { return (b.pixel(x, y) & 0xFFFFFF) == 0xFFFFFFu; };
+  for (const uint8_t mitte : {1, 0}) {
+    SCOPED_TRACE(int{mitte});
+    auto s = std::make_unique<Tpufferspeicherorvat>();
+    s->init(true, "Puffer", nullptr, nullptr, 0, 0);
+    s->setzedefaultwerte(0, nullptr);
+    OrvatKonfiguration k{};
+    k.Kreisflags[1] = k.Kreisflags[2] = k.Kreisflags[7] = 1;
+    k.mitMitteneintritt = mitte;
+    s->setparams(&k);
+    const QImage b = bild(*s, true);
+    ASSERT_FALSE(b.isNull());
+    OrvatAnschlussorte orte;
+    s->geturkompdata(DatenIdAnschlussorte, &orte);
+    ASSERT_TRUE(orte.Kollektor.Vorhanden);
+    ASSERT_TRUE(orte.Entladung.Vorhanden);
+    ASSERT_TRUE(orte.Nachheizung.Vorhanden);
+    EXPECT_EQ(orte.mitMitteneintritt, mitte != 0);
+    std::vector<TPunkt> punkte;
+    for (const Speicheranschlusspaar* p : {&orte.Kollektor, &orte.Entladung, &orte.Nachheizung}) {
+      punkte.push_back(p->Oben);
+      punkte.push_back(p->Unten);
+    }
+    if (mitte) punkte.push_back(orte.Mitteneintritt);
+    EXPECT_EQ(orte.Kollektor.Oben.X, 0);
+    EXPECT_EQ(orte.Entladung.Oben.X, b.width());
+    for (const TPunkt q : punkte) {
+      SCOPED_TRACE(std::to_string(q.X) + "," + std::to_string(q.Y));
+      ASSERT_TRUE(q.X == 0 || q.X == b.width());
+      const int x = q.X == 0 ? 0 : b.width() - 1;
+      EXPECT_FALSE(weiss(b, x, q.Y + 1));
+      EXPECT_FALSE(weiss(b, x, q.Y + 2));
+      EXPECT_TRUE(weiss(b, x, q.Y - 1));
+      EXPECT_TRUE(weiss(b, x, q.Y + 4));
+    }
+    bild(*s, false);
+    s->geturkompdata(DatenIdAnschlussorte, &orte);
+    EXPECT_FALSE(orte.Kollektor.Vorhanden);
+  }
+}
+
 }  // namespace
