@@ -97,17 +97,17 @@ inline constexpr const char* DialogSystemregelung = "TCorvellSystemregelungDLG";
 
 // The controller's dialog on a copy of the controller record at `satz` (its
 // bytes in a parameter block, where it is not aligned); OK takes the record
-// back and sets the system's run up again in full. Through the component
-// interface only, so that the system dialog's library calls it too. Answers
-// the dialog's result (2 without a dialog).
-inline int32_t ZeigeSystemregelung(TAbstractKomp& anlage, uint8_t* satz) {
+// back and, with `einrichten`, sets the system's run up again in full.
+// Through the component interface only, so that the system dialog's library
+// calls it too. Answers the dialog's result (2 without a dialog).
+inline int32_t ZeigeSystemregelung(TAbstractKomp& anlage, uint8_t* satz, bool einrichten = true) {
   TSystemregelungRec kopie;
   std::memcpy(&kopie, satz, sizeof kopie);
   int32_t code = -10;
   if (!OeffneKomponentendialog(DialogSystemregelung, anlage, code, &kopie)) return code;
   if (code == 1) {
     std::memcpy(satz, &kopie, sizeof kopie);
-    anlage.initrechne(true, nullptr);
+    if (einrichten) anlage.initrechne(true, nullptr);
   }
   return code;
 }
@@ -225,7 +225,7 @@ class TSAPufferspeicher : public TSolarkreisanlage<TStdSA> {
  protected:
   TAbstractKomp* kreiskomponente() const override { return Solarkreis; }
 
- private:
+  // What the buffer-store system with three connections shares.
   TAbstractKomp* platz(size_t index) const;
   bool vollstaendig() const;
   TPufferkinder kinder() const {
