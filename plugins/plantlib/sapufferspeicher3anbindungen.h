@@ -77,10 +77,11 @@ class TSAPufferspeicher3anbindungen : public TSAPufferspeicher {
   void getmaininfo(TMainInfo& info) override;
   // The base's lines; false.
   bool getladeinfoZeile(Ladeinfo& info) override;
-  // 750 x 480 pixels: the solar circuit, the solar store right of it, the
-  // boiler store above and right of that with the boiler beside it, the
-  // heating circuit's two branches and the station, with the circulation
-  // exchanger left of the station while `ZirkWT` is set.
+  // 850 x 480 pixels: the solar circuit, the solar store right of it, the
+  // boiler store above and right of that, the boiler at the end of its
+  // supply line, the station and the heating circuit's two branches above
+  // the line and, while `ZirkWT` is set, the circulation exchanger below the
+  // station.
   void initpaint(TPunkt ursprung, TPunkt& untenRechts, bool flag) override;
   void initrechne(bool voll, void* daten) override;
   void rechne(const TSimZeit& zeit, void* schritt) override;

@@ -1,9 +1,10 @@
 // The scheme of the buffer-store system with three connections: the solar
 // circuit on the left with the solar store where its pipes end, the boiler
 // store right of it fed from the solar store's top; from the boiler store's
-// top the supply line runs right to the station and the heating circuit
-// above it, the circulation exchanger and the boiler below it; the returns
-// of all consumers run along the bottom back to the solar store.
+// top the supply line runs right to the boiler at its end, with the station
+// and the heating circuit above it and the circulation exchanger below it;
+// the consumers' returns run along the bottom back to the solar store, the
+// boiler's below them back to the boiler store.
 #include "foundation/komponenten/komponentenbild.h"
 #include "plugins/basis/heizkreisschnittstelle.h"
 #include "plugins/basis/zeichenfunktionen.h"
@@ -14,7 +15,7 @@
 
 namespace {
 
-constexpr int32_t SchemaBreite = 750, SchemaHoehe = 480;  // [px]
+constexpr int32_t SchemaBreite = 850, SchemaHoehe = 480;  // [px]
 constexpr int32_t KreisVersatz = 80;                      // the solar circuit this far down
 constexpr uint8_t DatenIdSpeicherbild = 31;               // the compact store picture
 
@@ -38,13 +39,14 @@ constexpr int32_t Rohrmitte = 2;  // a pipe lies this far on either side of its 
 constexpr int32_t SolarAbstand = 30;
 constexpr int32_t Kesselspeicherabstand = 40, Kesselspeicherhoehe = 128;  // its top above the solar store's
 constexpr int32_t ZulaufX = 20;  // the solar store's outflow rises there, right of it
-constexpr int32_t StationX = 40, HeizkreisX = 190, WTX = 40, KesselX = 100;
+constexpr int32_t StationX = 40, HeizkreisX = 190, WTX = 40, KesselX = 300;
 constexpr int32_t StationZulauf = 24, StationRuecklaufX = 12;  // the station's pipes turn there, left of it
 constexpr int32_t WTZulauf = 24, WTRuecklaufX = 12;            // the exchanger's likewise
-constexpr int32_t WTUnten = 30, KesselUnten = 30;              // below the supply line
-constexpr int32_t KesselVorlaufX = 20, KesselRuecklaufX = 8;   // the boiler's pipes turn there, left of it
+constexpr int32_t WTUnten = 30;                                // below the supply line
 constexpr int32_t HeizkreisAbstand = 10;                       // the circuits above the supply line
-constexpr int32_t RuecklaufTiefe = 0;  // the consumers' return line at the solar store's lower right
+// The boiler's return turns down 20 pixels left of it, runs this far below
+// the consumers' return line and up again 8 pixels right of the boiler store.
+constexpr int32_t KesselRuecklaufX = 20, KesselRuecklaufTiefe = 22, KesselRuecklaufSpeicher = 8;
 
 }  // namespace
 
@@ -102,7 +104,7 @@ void TSAPufferspeicher3anbindungen::initpaint(TPunkt ursprung, TPunkt& untenRech
        {p.X, p.Y + SpeicherUntenLinks}});
   const int32_t rechts = p.X + SpeicherBreite;
   const int32_t versorgung = p.Y + SpeicherOben, kesselruecklauf = p.Y + SpeicherUntenRechts;
-  const int32_t ruecklaufleitung = s.Y + SpeicherUntenRechts + RuecklaufTiefe;
+  const int32_t ruecklaufleitung = s.Y + SpeicherUntenRechts;
 
   // The supply line from the boiler store's top, the return line back to
   // the solar store's lower right.
@@ -150,14 +152,16 @@ void TSAPufferspeicher3anbindungen::initpaint(TPunkt ursprung, TPunkt& untenRech
     }
   }
 
-  // The boiler below the supply line: its flow up to the line, its return
-  // to the boiler store's lower right.
-  const TPunkt k{rechts + KesselX, versorgung + KesselUnten};
+  // The boiler at the supply line's end; its return below the consumers'
+  // back to the boiler store's lower right.
+  const TPunkt k{rechts + KesselX, versorgung - KesselVorlauf};
   ZeichneKomponenteAn(kessel, k, a);
   if (kessel != nullptr) {
-    zulauf(k.X, k.Y + KesselVorlauf, k.X - KesselVorlaufX);
-    zug({{k.X, k.Y + KesselRuecklauf}, {rechts + KesselRuecklaufX, k.Y + KesselRuecklauf},
-         {rechts + KesselRuecklaufX, kesselruecklauf}, {rechts, kesselruecklauf}});
+    versorgungsende = k.X;
+    const int32_t x = k.X - KesselRuecklaufX, unten = ruecklaufleitung + KesselRuecklaufTiefe;
+    const int32_t zurueck = rechts + KesselRuecklaufSpeicher;
+    zug({{k.X, k.Y + KesselRuecklauf}, {x, k.Y + KesselRuecklauf}, {x, unten}, {zurueck, unten},
+         {zurueck, kesselruecklauf}, {rechts, kesselruecklauf}});
   }
   if (KesselPufferSpeicher != nullptr) rohr({rechts, versorgung}, {versorgungsende, versorgung});
   if (pufferspeicher != nullptr && ruecklaufende > sRechts)

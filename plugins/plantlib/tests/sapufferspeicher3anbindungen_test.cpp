@@ -366,7 +366,7 @@ TEST_F(SAPufferspeicher3Test, TheControllersDialogOnlyTakesItsSettings) {
   EXPECT_EQ(solarspeicher().Einrichtungen, 0);
 }
 
-// The 750 x 480 scheme: the boiler store right of the solar store, the
+// The 850 x 480 scheme: the boiler store right of the solar store, the
 // circulation exchanger only while it serves.
 TEST_F(SAPufferspeicher3Test, TheSchemeDrawsTheCirculationExchangerWhileItServes) {
   for (const uint8_t zirkWT : {1, 0}) {
@@ -375,7 +375,7 @@ TEST_F(SAPufferspeicher3Test, TheSchemeDrawsTheCirculationExchangerWhileItServes
     a.Parameter().ZirkWT = zirkWT;
     TPunkt ende;
     a.initpaint({0, 0}, ende, true);
-    EXPECT_EQ(ende.X, 750);
+    EXPECT_EQ(ende.X, 850);
     EXPECT_EQ(ende.Y, 480);
     EXPECT_EQ(wt().Gezeichnet.X >= 0, zirkWT != 0);
     EXPECT_GE(kesselspeicher().Gezeichnet.X, solarspeicher().Gezeichnet.X + 140);

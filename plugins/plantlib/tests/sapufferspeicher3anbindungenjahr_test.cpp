@@ -24,6 +24,7 @@
 
 #include "app/bilanz/bilanztabelle.h"
 #include "app/bilanz/variantenbilanz.h"
+#include "foundation/berichte/energiebilanzschema.h"
 #include "foundation/einstellungen/ordner.h"
 #include "foundation/kern/stringfunktionen.h"
 #include "foundation/komponenten/komponentendetailbez.h"
@@ -112,6 +113,17 @@ TEST_F(SAPufferspeicher3Jahr, RunsAPlausibleYearThatBalancesAndRepeatsItself) {
   a.geturkompdata(DatenIdEnergiebilanz, w.data());
   EXPECT_DOUBLE_EQ(w[7], jahr(*a.pufferspeicher, KomponentenBezeichnung("WV-SP", "S", 0).c_str()));
   EXPECT_DOUBLE_EQ(w[10], kessel * 1000.0);
+  // "C5" has no energy-flow template, so neither picture nor report part;
+  // its record fills the buffer systems' template all the same.
+  TEnergyBalanceSchema programmschema("");
+  programmschema.Schablonenordner = std::string(QUEL_PROGRAMM_DIR) + "/Reports/";
+  programmschema.LadeAnlagenschablone(a, TMainInfo{});
+  EXPECT_FALSE(programmschema.HatDokument());
+  pugi::xml_document d;
+  ASSERT_TRUE(d.load_file((std::string(QUEL_PROGRAMM_DIR) + "/Reports/EBS_A12.xml").c_str()));
+  pugi::xml_node wurzel = d.document_element();
+  a.FillEnergieSchema(wurzel, TMainInfo{});
+  erwarteVollenPfeil(wurzel);
 
   EXPECT_EQ(minutenjahr(), erste);
   EXPECT_THROW(PruefeStundenmodell(a), std::runtime_error);
