@@ -516,7 +516,13 @@ BENCHMARK(BM_SAKombiPufferJahr)->Unit(benchmark::kMillisecond);
 // The buffer-store system with three connections of the example
 // "Pufferspeicher mit drei Anbindungen": the components of the buffer-store
 // system with system controller, a second general tank and the circulation
-// exchanger.
+// exchanger. It needs some 1,984 million instructions a year
+// (callgrind-satypa), 3.05 times the type-A year's 651 million: 56 % of its
+// year go to the two general tanks' steps (27 % mixing their layers), 8 % to
+// the station, 7 % to the two exchangers (the station's and the idle
+// circulation exchanger of the example, whose consumer has no circulation),
+// 7 % to the solar circuit, 15 % to the year loop's summing and writing of
+// the results and 5 % to the copies of the step state.
 void BM_SAPufferspeicher3Jahr(benchmark::State& state) {
   const auto einKreis = [](TAbstractKomp& a) {
     for (int i = 1; i < 6; ++i) static_cast<TStdSA&>(a).kollektorkreisentfernen();
