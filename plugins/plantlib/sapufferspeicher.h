@@ -232,8 +232,19 @@ class TSAPufferspeicher : public TSolarkreisanlage<TStdSA> {
     return {Wetterkomponente, heizwaerme, heizkreis, Solarkreis, pufferspeicher, kessel, FWstation};
   }
   void minutenschritt(const TSimZeit& zeit);
+  // The solar circuit's step with the store's values; false when the pass
+  // is to be refined. The circuit's return is handed back for the solar heat.
+  bool rechneSolarkreis(const TSimZeit& zeit, double& kollektorruecklauf);
   void rechneHeizkreis(const TSimZeit& zeit, double& ruecklauf);
   void setzeSchrittsaetzeZurueck();
+  // The set-up's parts: weather, binding, heat demand and heating circuit
+  // (the feature string's heating mark and the branches) and the solar
+  // circuit, answering the design heating load [W]; the boiler loop by the
+  // store volume [m³] and the boiler with the fuel; the system data block's
+  // services, the base's set-up and the step records' start.
+  double richteHeizungUndKreisEin(bool voll);
+  void richteKesselEin(double volumen, double heizlast, bool voll);
+  void schliesseEinrichtungAb(bool voll, void* daten);
   void fuelleEnergiebilanz(TEnergiebilanz& werte);
   // The store's picture by the boiler's type (data id 31).
   void waehleSpeicherbild();

@@ -151,22 +151,7 @@ void TSAPufferspeicher3anbindungen::initrechne(bool voll, void* daten) {
     return;
   }
   const double raum = m_parameter.Umgebungstemperatur;
-  Wetterkomponente->initrechne(voll, nullptr);
-  TWetterDaten wetter;
-  Wetterkomponente->getparams(&wetter);
-  seturkompdata(DatenIdWetter, &wetter);
-  setzekomponenten();
-  RichteHeizungEin(*heizwaerme, m_heizdaten, *heizkreis, m_heizkreisAuslegung, voll);
-  const double heizlast = m_heizdaten.Normwaermestrombedarf;
-  m_heizung = heizlast > 0.0;
-  std::string merkmale = Kennung.Optionen.str();
-  SetzeHeizungsmerkmal(merkmale, m_heizung);
-  Kennung.Optionen = merkmale;
-  m_parameter.Heizzweig1 = m_heizkreisAuslegung.HTAktiv;
-  m_parameter.Heizzweig2 = m_heizkreisAuslegung.NTAktiv;
-
-  m_kollektorflaeche = 0.0;
-  Solarkreis->initrechne(voll, &m_kollektorflaeche);
+  const double heizlast = richteHeizungUndKreisEin(voll);
 
   // The station leaves its circulation to the exchanger while ZirkWT is set;
   // the exchanger is sized for the circulation's design loss.
@@ -193,25 +178,14 @@ void TSAPufferspeicher3anbindungen::initrechne(bool voll, void* daten) {
   m_kesselKopplung.MitHeizung = m_heizung ? 1 : 0;
   KesselPufferSpeicher->initrechne(voll, &m_kesselKopplung);
 
-  m_kesselmassenstrom = berechneKesselmassenstrom(m_kesselKopplung.Gesamtvolumen, heizlast,
-                                                  m_stationAuslegung.Auslegungsleistung);
-  m_kesselAuslegung = TKesselAuslegung{};
-  m_kesselAuslegung.Leistung2 = m_stationAuslegung.Auslegungsleistung;
-  m_kesselAuslegung.Leistung3 = heizlast;
-  m_kesselAuslegung.Vorrang = m_parameter.WWVorrang;
-  m_kesselAuslegung.Volumenstromregelung = 0;
-  m_kesselAuslegung.Volumenstrom = m_kesselmassenstrom;
-  kessel->initrechne(voll, &m_kesselAuslegung);
-  m_brennstoff = WaehlePufferbrennstoff(*this, m_kesselAuslegung.Brennstoff);
+  // The boiler loop by the boiler store's volume.
+  richteKesselEin(m_kesselKopplung.Gesamtvolumen, heizlast, voll);
   richteSolarspeicherEin();
 
-  Systemdatenblock().DienstWW = 1;
-  Systemdatenblock().DienstHzg = m_parameter.Heizzweig1 != 0 || m_parameter.Heizzweig2 != 0 ? 1 : 0;
-  TStdSA::initrechne(voll, daten);
+  schliesseEinrichtungAb(voll, daten);
   if (!voll) return;
-  // Both stores start at rest; the boiler store also at 20 °C at the top
-  // that supplies the consumers.
-  setzeSchrittsaetzeZurueck();
+  // The boiler store starts at rest as the solar store does, at 20 °C also
+  // at the top that supplies the consumers.
   m_schritt3 = TSchrittsaetze3{};
   TKesselSchritt kesselstart{};
   StartePufferschritt(m_schritt3.Kesselspeicher, kesselstart, m_parameter.Umgebungstemperatur);

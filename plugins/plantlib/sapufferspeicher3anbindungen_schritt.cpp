@@ -38,14 +38,8 @@ void TSAPufferspeicher3anbindungen::minutenschritt3(const TSimZeit& zeit) {
 
   // The solar circuit reads nothing of this step's consumers, so it runs
   // first: a pass it asks to refine is thrown away before they are computed.
-  kreis.TRaum = raum;
-  kreis.TReferenz = s.TKollEinAus;
-  kreis.TRuecklauf = s.TBelRuecklauf;
-  kreis.Gesperrt = s.KollAbschalten;
-  kreis.TOben = anlagenregelung->grenztemperatur(kreis.TVorlauf, s.TKollEinAus, s.TKollEinAus);
-  const double kollektorruecklauf = kreis.TRuecklauf;
-  Solarkreis->rechne(zeit, &kreis);
-  if (FeinschrittAngefordert()) return;
+  double kollektorruecklauf = 0.0;
+  if (!rechneSolarkreis(zeit, kollektorruecklauf)) return;
   const bool pumpe = kreis.Massenstrom > 0.0;
 
   // Station, circulation exchanger and heating on the boiler store's top.
