@@ -45,6 +45,7 @@
 #include "plugins/plantlib/satypsiphon.h"
 #include "plugins/plantlib/sapufferfwwstation.h"
 #include "plugins/plantlib/sapufferspeicher.h"
+#include "plugins/plantlib/sapufferspeicher3anbindungen.h"
 #include "plugins/plantlib/sakombipufferfwwstation.h"
 #include "plugins/plantlib/satypa_wthzg.h"
 #include "plugins/plantlib/saelektro.h"
@@ -114,6 +115,7 @@ TAbstractKomp* anlagenFabrik(const std::string&, const std::string& klasse) {
   else if (k == "TSAPUFFERSPEICHER") neu = new TSAPufferspeicher;
   else if (k == "TSAPUFFERFWWSTATION") neu = new TSAPufferFWWStation;
   else if (k == "TSAKOMBIPUFFERFWWSTATION") neu = new TSAKombiPufferFWWstation;
+  else if (k == "TSAPUFFERSPEICHER3ANBINDUNGEN") neu = new TSAPufferspeicher3anbindungen;
   else if (k == "TSPEICHER03") neu = new TSpeicher03;
   else if (k == "TWWSTATION") neu = new TWWstation;
   if (neu != nullptr) ++Pfade().Urkompindex;
@@ -510,3 +512,22 @@ void BM_SAKombiPufferJahr(benchmark::State& state) {
               {{"Deckung Ges.", "DeckungGes", 1.0}, {"E-Solar", "ESolar_kWh", 1e-3}}, einKreis);
 }
 BENCHMARK(BM_SAKombiPufferJahr)->Unit(benchmark::kMillisecond);
+
+// The buffer-store system with three connections of the example
+// "Pufferspeicher mit drei Anbindungen": the components of the buffer-store
+// system with system controller, a second general tank and the circulation
+// exchanger. It needs some 1,984 million instructions a year
+// (callgrind-satypa), 3.05 times the type-A year's 651 million: 56 % of its
+// year go to the two general tanks' steps (27 % mixing their layers), 8 % to
+// the station, 7 % to the two exchangers (the station's and the idle
+// circulation exchanger of the example, whose consumer has no circulation),
+// 7 % to the solar circuit, 15 % to the year loop's summing and writing of
+// the results and 5 % to the copies of the step state.
+void BM_SAPufferspeicher3Jahr(benchmark::State& state) {
+  const auto einKreis = [](TAbstractKomp& a) {
+    for (int i = 1; i < 6; ++i) static_cast<TStdSA&>(a).kollektorkreisentfernen();
+  };
+  klassenjahr(state, "TSAPufferspeicher3anbindungen",
+              {{"Deckung Ges.", "DeckungGes", 1.0}, {"E-Solar", "ESolar_kWh", 1e-3}}, einKreis);
+}
+BENCHMARK(BM_SAPufferspeicher3Jahr)->Unit(benchmark::kMillisecond);

@@ -25,6 +25,7 @@
 #include "plugins/plantlib/satestwwspbiv.h"
 #include "plugins/plantlib/sapufferfwwstationow.h"
 #include "plugins/plantlib/sapufferspeicher.h"
+#include "plugins/plantlib/sapufferspeicher3anbindungen.h"
 #include "plugins/plantlib/sakombipufferfwwstation.h"
 
 namespace {
@@ -70,7 +71,7 @@ const TKlassenEintrag klassentabelle[38] = {
     {"Solaranlagen", "TSAKombipuffer_OW", nullptr},              // 35 TSAKombipuffer_OW
     {"Solaranlagen", "TSAKombispeicherFWWstation", nullptr},     // 36 TSAKombispeicherFWWstation
     {"Solaranlagen", "TSAPufferspeicher", []() -> TAbstractKomp* { return new TSAPufferspeicher; }},  // 37 TSAPufferspeicher
-    {"Solaranlagen", "TSAPufferspeicher3anbindungen", nullptr},  // 38 TSAPufferspeicher3anbindungen
+    {"Solaranlagen", "TSAPufferspeicher3anbindungen", []() -> TAbstractKomp* { return new TSAPufferspeicher3anbindungen; }},  // 38 TSAPufferspeicher3anbindungen
 };
 
 }  // namespace

@@ -34,8 +34,8 @@ TBrennstoffRecord WaehlePufferbrennstoff(TStdSA& anlage, const TBrennstoffRecord
 }
 
 void SetzePufferergebnisse(TErgrecListe& ergebnisse, const TSystemdaten& block, const TBrennstoffRecord& brennstoff,
-                           const TPufferschritt& s) {
-  const auto e = [&](TPufferergebnis i) -> Ergrec& { return *ergebnisse[i]; };
+                           const TPufferschritt& s, const TPufferergebnisplaetze& plaetze) {
+  const auto e = [&](size_t i) -> Ergrec& { return *ergebnisse[i]; };
   SetzeEinsparung(e(PufferErgEinsparung), e(PufferErgCO2), s.Solar,
                   Einsparungsnutzungsgrad(block, s.Kesselnutzungsgrad), Einsparungsheizwert(block, brennstoff),
                   brennstoff);
@@ -43,17 +43,17 @@ void SetzePufferergebnisse(TErgrecListe& ergebnisse, const TSystemdaten& block, 
   e(PufferErgNutzungsgrad).Wert2 = s.Einstrahlung;
   e(PufferErgDeckung).Wert = s.Solar;
   e(PufferErgDeckung).Wert2 = s.Solar + s.Zusatz;
-  e(PufferErgSolar).Wert = s.Solar;
-  e(PufferErgZusatz).Wert = s.Zusatz;
+  e(plaetze.Solar).Wert = s.Solar;
+  e(plaetze.Zusatz).Wert = s.Zusatz;
 }
 
 void PufferergebnisseInMainInfo(const TErgrecListe& ergebnisse, TMainInfo& info, const TBrennstoffRecord& brennstoff,
-                                const TSystemdaten& block) {
+                                const TSystemdaten& block, const TPufferergebnisplaetze& plaetze) {
   const auto quotient = [&](TPufferergebnis i, double& ziel) {
     const Ergrec& e = *ergebnisse[i];
     if (e.Jahr2 > 0.0) ziel = e.Jahr / e.Jahr2;
   };
-  info.ESolarWW = ergebnisse[PufferErgSolar]->Jahr;
+  info.ESolarWW = ergebnisse[plaetze.Solar]->Jahr;
   TrageEinsparungEin(info, *ergebnisse[PufferErgEinsparung], brennstoff, info.ESolarWW,
                      Einsparungsheizwert(block, brennstoff), block);
   info.CO2Einsparung = ergebnisse[PufferErgCO2]->Jahr;
@@ -117,8 +117,8 @@ Speicheranschlusssatz Pufferspeicheranschluesse() {
 }
 
 void PufferanlageInMainInfo(TStdSA& anlage, const TPufferkinder& k, const TBrennstoffRecord& brennstoff,
-                            TMainInfo& info) {
-  PufferergebnisseInMainInfo(anlage.getErgrecListe(), info, brennstoff, anlage.Systemdatenblock());
+                            TMainInfo& info, const TPufferergebnisplaetze& plaetze) {
+  PufferergebnisseInMainInfo(anlage.getErgrecListe(), info, brennstoff, anlage.Systemdatenblock(), plaetze);
   info.Brennstoff = brennstoff;
   for (TAbstractKomp* kind : {k.Wetter, k.Heizwaerme, k.Heizkreis, k.Solarkreis, k.Speicher, k.Kessel, k.Station})
     if (kind != nullptr) kind->getmaininfo(info);
@@ -174,14 +174,14 @@ double Kreiseinstrahlung(TAbstractKomp* solarkreis, const TBilanzwert& wert) {
 }
 
 void PruefePufferbilanz(TAbstractKomp& anlage, TAbstractKomp* solarkreis, const TBrennstoffRecord& brennstoff,
-                        void* daten) {
+                        void* daten, const char* kollektorwaerme) {
   PruefePufferbilanz(
-      anlage, [solarkreis](const TBilanzwert& wert) { return Kreiseinstrahlung(solarkreis, wert); }, "E-Solar",
-      brennstoff, daten);
+      anlage, [solarkreis](const TBilanzwert& wert) { return Kreiseinstrahlung(solarkreis, wert); }, brennstoff, daten,
+      kollektorwaerme);
 }
 
 void PruefePufferbilanz(TAbstractKomp& anlage, const std::function<double(const TBilanzwert&)>& einstrahlung,
-                        const char* kollektorwaerme, const TBrennstoffRecord& brennstoff, void* daten) {
+                        const TBrennstoffRecord& brennstoff, void* daten, const char* kollektorwaerme) {
   PruefeAnlagenbilanz(anlage, daten, [&](Bilanzpruefsatz& satz, const TBilanzwert& wert) {
     satz.Einstrahlung += einstrahlung(wert);
     satz.Kollektorkreiswaerme = wert(kollektorwaerme);

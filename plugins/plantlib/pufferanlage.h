@@ -60,14 +60,19 @@ TBrennstoffRecord WaehlePufferbrennstoff(TStdSA& anlage, const TBrennstoffRecord
 struct TPufferschritt {
   double Solar, Einstrahlung, Zusatz, Kesselnutzungsgrad;
 };
+// Where the solar and the auxiliary heat stand in a list that holds further
+// results before them (the first four always lead).
+struct TPufferergebnisplaetze {
+  size_t Solar = PufferErgSolar, Zusatz = PufferErgZusatz;
+};
 void SetzePufferergebnisse(TErgrecListe& ergebnisse, const TSystemdaten& block, const TBrennstoffRecord& brennstoff,
-                           const TPufferschritt& s);
+                           const TPufferschritt& s, const TPufferergebnisplaetze& plaetze = {});
 
 // The annual summary's part of the six results: solar heat, savings, CO2,
 // the overall solar fraction and the system efficiency (each only when its
 // reference is above 0).
 void PufferergebnisseInMainInfo(const TErgrecListe& ergebnisse, TMainInfo& info, const TBrennstoffRecord& brennstoff,
-                                const TSystemdaten& block);
+                                const TSystemdaten& block, const TPufferergebnisplaetze& plaetze = {});
 
 // The heating circuit's step on the store's heating supply [°C] with the
 // step's heat demand. While `gesperrt` (hot water has priority) both
@@ -105,7 +110,7 @@ Speicheranschlusssatz Pufferspeicheranschluesse();
 // child's part and the flags of a buffer system with a fresh-water station;
 // then the base's part and whether the circuit holds two loops.
 void PufferanlageInMainInfo(TStdSA& anlage, const TPufferkinder& kinder, const TBrennstoffRecord& brennstoff,
-                            TMainInfo& info);
+                            TMainInfo& info, const TPufferergebnisplaetze& plaetze = {});
 
 // The energy balance of a buffer system: the loops' values summed
 // (FuelleKreisbilanz, the irradiation on the reference area in 0
@@ -162,9 +167,10 @@ void SetzeHeizungsmerkmal(std::string& merkmale, bool heizung);
 // record): in came the solar heat the system handed its stores ("E-Solar")
 // and the boiler's, less what the stores kept (the plain one, "S" and "P");
 // out went the hot water, the circulation, the heating circuits' heat and
-// the stores' losses. The irradiation is the loops' of `solarkreis`.
+// the stores' losses. The irradiation is the loops' of `solarkreis`; the
+// collector side's heat is the system's result `kollektorwaerme`.
 void PruefePufferbilanz(TAbstractKomp& anlage, TAbstractKomp* solarkreis, const TBrennstoffRecord& brennstoff,
-                        void* daten);
+                        void* daten, const char* kollektorwaerme = "E-Solar");
 // The irradiation on the loops of a solar circuit, each record named with
 // its loop's detail.
 double Kreiseinstrahlung(TAbstractKomp* solarkreis, const TBilanzwert& wert);
@@ -173,7 +179,7 @@ double Kreiseinstrahlung(TAbstractKomp* solarkreis, const TBilanzwert& wert);
 // `kollektorwaerme` (the field's "E-KK"; on a solar circuit, whose loops
 // each name their own, the system's "E-Solar").
 void PruefePufferbilanz(TAbstractKomp& anlage, const std::function<double(const TBilanzwert&)>& einstrahlung,
-                        const char* kollektorwaerme, const TBrennstoffRecord& brennstoff, void* daten);
+                        const TBrennstoffRecord& brennstoff, void* daten, const char* kollektorwaerme = "E-Solar");
 
 // The arrow rules of the buffer-store systems' schema: the circulation's
 // arrow shows only when it lost heat, and without it the hot water's is

@@ -44,8 +44,8 @@ void TSAPufferFWWStation::FillEnergieSchema(pugi::xml_node& schema, const TMainI
 
 void TSAPufferFWWStation::bilanzpruefen(void* daten) {
   PruefePufferbilanz(
-      *this, [this](const TBilanzwert& wert) { return Bilanzeinstrahlung(wert); }, Bilanzkollektorwaerme(),
-      m_brennstoff, daten);
+      *this, [this](const TBilanzwert& wert) { return Bilanzeinstrahlung(wert); }, m_brennstoff, daten,
+      Bilanzkollektorwaerme());
 }
 
 void TSAPufferFWWStation::getmaininfo(TMainInfo& info) { PufferanlageInMainInfo(*this, kinder(), m_brennstoff, info); }

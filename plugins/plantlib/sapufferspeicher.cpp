@@ -221,22 +221,7 @@ void TSAPufferspeicher::initrechne(bool voll, void* daten) {
     return;
   }
   const double raum = m_parameter.Umgebungstemperatur;
-  Wetterkomponente->initrechne(voll, nullptr);
-  TWetterDaten wetter;
-  Wetterkomponente->getparams(&wetter);
-  seturkompdata(DatenIdWetter, &wetter);
-  setzekomponenten();
-  RichteHeizungEin(*heizwaerme, m_heizdaten, *heizkreis, m_heizkreisAuslegung, voll);
-  const double heizlast = m_heizdaten.Normwaermestrombedarf;
-  m_heizung = heizlast > 0.0;
-  std::string merkmale = Kennung.Optionen.str();
-  SetzeHeizungsmerkmal(merkmale, m_heizung);
-  Kennung.Optionen = merkmale;
-  m_parameter.Heizzweig1 = m_heizkreisAuslegung.HTAktiv;
-  m_parameter.Heizzweig2 = m_heizkreisAuslegung.NTAktiv;
-
-  m_kollektorflaeche = 0.0;
-  Solarkreis->initrechne(voll, &m_kollektorflaeche);
+  const double heizlast = richteHeizungUndKreisEin(voll);
 
   m_stationAuslegung = TWWStationAuslegung{};
   m_stationAuslegung.Umgebungstemperatur = raum;
@@ -254,8 +239,36 @@ void TSAPufferspeicher::initrechne(bool voll, void* daten) {
   uint8_t wohnung = m_parameter.Steuersatz.Wohnungsanwendung;
   pufferspeicher->seturkompdata(DatenIdWohnungsanwendung, &wohnung);
 
-  m_kesselmassenstrom = berechneKesselmassenstrom(m_speicherKopplung.Gesamtvolumen, heizlast,
-                                                  m_stationAuslegung.Auslegungsleistung);
+  richteKesselEin(m_speicherKopplung.Gesamtvolumen, heizlast, voll);
+
+  waehleSpeicherbild();
+  richteSpeicherEin();
+
+  schliesseEinrichtungAb(voll, daten);
+}
+
+double TSAPufferspeicher::richteHeizungUndKreisEin(bool voll) {
+  Wetterkomponente->initrechne(voll, nullptr);
+  TWetterDaten wetter;
+  Wetterkomponente->getparams(&wetter);
+  seturkompdata(DatenIdWetter, &wetter);
+  setzekomponenten();
+  RichteHeizungEin(*heizwaerme, m_heizdaten, *heizkreis, m_heizkreisAuslegung, voll);
+  const double heizlast = m_heizdaten.Normwaermestrombedarf;
+  m_heizung = heizlast > 0.0;
+  std::string merkmale = Kennung.Optionen.str();
+  SetzeHeizungsmerkmal(merkmale, m_heizung);
+  Kennung.Optionen = merkmale;
+  m_parameter.Heizzweig1 = m_heizkreisAuslegung.HTAktiv;
+  m_parameter.Heizzweig2 = m_heizkreisAuslegung.NTAktiv;
+
+  m_kollektorflaeche = 0.0;
+  Solarkreis->initrechne(voll, &m_kollektorflaeche);
+  return heizlast;
+}
+
+void TSAPufferspeicher::richteKesselEin(double volumen, double heizlast, bool voll) {
+  m_kesselmassenstrom = berechneKesselmassenstrom(volumen, heizlast, m_stationAuslegung.Auslegungsleistung);
   m_kesselAuslegung = TKesselAuslegung{};
   m_kesselAuslegung.Leistung2 = m_stationAuslegung.Auslegungsleistung;
   m_kesselAuslegung.Leistung3 = heizlast;
@@ -264,10 +277,9 @@ void TSAPufferspeicher::initrechne(bool voll, void* daten) {
   m_kesselAuslegung.Volumenstrom = m_kesselmassenstrom;
   kessel->initrechne(voll, &m_kesselAuslegung);
   m_brennstoff = WaehlePufferbrennstoff(*this, m_kesselAuslegung.Brennstoff);
+}
 
-  waehleSpeicherbild();
-  richteSpeicherEin();
-
+void TSAPufferspeicher::schliesseEinrichtungAb(bool voll, void* daten) {
   Systemdatenblock().DienstWW = 1;
   Systemdatenblock().DienstHzg = m_parameter.Heizzweig1 != 0 || m_parameter.Heizzweig2 != 0 ? 1 : 0;
   TStdSA::initrechne(voll, daten);

@@ -97,17 +97,17 @@ inline constexpr const char* DialogSystemregelung = "TCorvellSystemregelungDLG";
 
 // The controller's dialog on a copy of the controller record at `satz` (its
 // bytes in a parameter block, where it is not aligned); OK takes the record
-// back and sets the system's run up again in full. Through the component
-// interface only, so that the system dialog's library calls it too. Answers
-// the dialog's result (2 without a dialog).
-inline int32_t ZeigeSystemregelung(TAbstractKomp& anlage, uint8_t* satz) {
+// back and, with `einrichten`, sets the system's run up again in full.
+// Through the component interface only, so that the system dialog's library
+// calls it too. Answers the dialog's result (2 without a dialog).
+inline int32_t ZeigeSystemregelung(TAbstractKomp& anlage, uint8_t* satz, bool einrichten = true) {
   TSystemregelungRec kopie;
   std::memcpy(&kopie, satz, sizeof kopie);
   int32_t code = -10;
   if (!OeffneKomponentendialog(DialogSystemregelung, anlage, code, &kopie)) return code;
   if (code == 1) {
     std::memcpy(satz, &kopie, sizeof kopie);
-    anlage.initrechne(true, nullptr);
+    if (einrichten) anlage.initrechne(true, nullptr);
   }
   return code;
 }
@@ -225,15 +225,26 @@ class TSAPufferspeicher : public TSolarkreisanlage<TStdSA> {
  protected:
   TAbstractKomp* kreiskomponente() const override { return Solarkreis; }
 
- private:
+  // What the buffer-store system with three connections shares.
   TAbstractKomp* platz(size_t index) const;
   bool vollstaendig() const;
   TPufferkinder kinder() const {
     return {Wetterkomponente, heizwaerme, heizkreis, Solarkreis, pufferspeicher, kessel, FWstation};
   }
   void minutenschritt(const TSimZeit& zeit);
+  // The solar circuit's step with the store's values; false when the pass
+  // is to be refined. The circuit's return is handed back for the solar heat.
+  bool rechneSolarkreis(const TSimZeit& zeit, double& kollektorruecklauf);
   void rechneHeizkreis(const TSimZeit& zeit, double& ruecklauf);
   void setzeSchrittsaetzeZurueck();
+  // The set-up's parts: weather, binding, heat demand and heating circuit
+  // (the feature string's heating mark and the branches) and the solar
+  // circuit, answering the design heating load [W]; the boiler loop by the
+  // store volume [m³] and the boiler with the fuel; the system data block's
+  // services, the base's set-up and the step records' start.
+  double richteHeizungUndKreisEin(bool voll);
+  void richteKesselEin(double volumen, double heizlast, bool voll);
+  void schliesseEinrichtungAb(bool voll, void* daten);
   void fuelleEnergiebilanz(TEnergiebilanz& werte);
   // The store's picture by the boiler's type (data id 31).
   void waehleSpeicherbild();

@@ -30,6 +30,21 @@ void TSAPufferspeicher::rechneHeizkreis(const TSimZeit& zeit, double& ruecklauf)
   ruecklauf = RechnePufferheizkreis(*heizkreis, m_schritt.Heizkreis, m_schritt.Heizbedarf, s.THzgVorlauf, gesperrt, zeit);
 }
 
+// The circuit on the store's collector sensors and its return of the
+// previous step, limited by the controller.
+bool TSAPufferspeicher::rechneSolarkreis(const TSimZeit& zeit, double& kollektorruecklauf) {
+  const TSpeicher03Schritt& s = m_schritt.Speicher;
+  TSolarkreisDaten& kreis = m_schritt.Solarkreis;
+  kreis.TRaum = m_parameter.Umgebungstemperatur;
+  kreis.TReferenz = s.TKollEinAus;
+  kreis.TRuecklauf = s.TBelRuecklauf;
+  kreis.Gesperrt = s.KollAbschalten;
+  kreis.TOben = anlagenregelung->grenztemperatur(kreis.TVorlauf, s.TKollEinAus, s.TKollEinAus);
+  kollektorruecklauf = kreis.TRuecklauf;
+  Solarkreis->rechne(zeit, &kreis);
+  return !FeinschrittAngefordert();
+}
+
 void TSAPufferspeicher::minutenschritt(const TSimZeit& zeit) {
   TSpeicher03Schritt& s = m_schritt.Speicher;
   TKesselSchritt& k = m_schritt.Kessel;
@@ -42,16 +57,9 @@ void TSAPufferspeicher::minutenschritt(const TSimZeit& zeit) {
 
   // The solar circuit reads nothing of this step's station and heating
   // circuit, so it runs first: a pass it asks to refine is thrown away
-  // before they are computed. The solar heat counts against the return the
-  // circuit was handed: the store's from its previous step.
-  kreis.TRaum = raum;
-  kreis.TReferenz = s.TKollEinAus;
-  kreis.TRuecklauf = s.TBelRuecklauf;
-  kreis.Gesperrt = s.KollAbschalten;
-  kreis.TOben = regelung.grenztemperatur(kreis.TVorlauf, s.TKollEinAus, s.TKollEinAus);
-  const double kollektorruecklauf = kreis.TRuecklauf;
-  Solarkreis->rechne(zeit, &kreis);
-  if (FeinschrittAngefordert()) return;
+  // before they are computed.
+  double kollektorruecklauf = 0.0;
+  if (!rechneSolarkreis(zeit, kollektorruecklauf)) return;
   const bool pumpe = kreis.Massenstrom > 0.0;
 
   TWWStationSchritt& station = m_schritt.Station;

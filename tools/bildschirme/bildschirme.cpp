@@ -2033,6 +2033,18 @@ const std::vector<TBildschirm>& Bildschirme() {
          TKomponentenPlatz puffer = beispielAnlage(f, "TSAPufferspeicher");
          jedeSichtbareSeite(a, [&](int seite) { return BildschirmDLG_SAPufferspeicher(*puffer, seite); });
        }},
+      // The buffer-store system with three connections of the same example:
+      // its scheme with the circulation exchanger and its dialog's pages with
+      // the circulation box.
+      {"Anlagenschema_C5",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         a.Bild(*BildschirmSchema(*beispielAnlage(f, "TSAPufferspeicher3anbindungen")));
+       }},
+      {"TDLG_SAPufferspeicher_C5",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         TKomponentenPlatz puffer = beispielAnlage(f, "TSAPufferspeicher3anbindungen");
+         jedeSichtbareSeite(a, [&](int seite) { return BildschirmDLG_SAPufferspeicher(*puffer, seite); });
+       }},
       // The buffer store with fresh-water station and heating of the same
       // example: its scheme, its dialog's pages and its year's energy flows
       // in the template of its type.

@@ -11,6 +11,7 @@
 
 #include "plugins/plantlib/sakombipufferfwwstation.h"
 #include "plugins/plantlib/sapufferspeicher.h"
+#include "plugins/plantlib/sapufferspeicher3anbindungen.h"
 #include "plugins/plantlib/tests/hzgattrappen.h"
 #include "plugins/plantlib/tests/satypaattrappen.h"
 
@@ -74,7 +75,9 @@ class TAttrappeStation : public TAttrappe {
   std::vector<std::pair<uint8_t, double>> Ids;
   TWWStationAuslegung Auslegung{};
   double Zapfstrom = 0.0;        // [kg/s]
+  double Ruecklauf = 25.0;       // while drawing [°C]
   double Mindestvorlauf = 55.0;  // [°C]
+  double Zirkulationsstrom = 0.0;  // with the circulation outside [kg/s]
   std::vector<TWWStationSchritt> Eingaben;
 
   void init(bool voll, const std::string& name, TFensterHandleRef fenster, TAbstractKomp* owner, int32_t x,
@@ -96,13 +99,17 @@ class TAttrappeStation : public TAttrappe {
     auto& a = *static_cast<TWWStationAuslegung*>(daten);
     Auslegung = a;
     a.Auslegungsleistung = 30000.0;
+    a.Zirkulationsverlust = 400.0;
   }
   void rechne(const TSimZeit&, void* schritt) override {
     auto& s = *static_cast<TWWStationSchritt*>(schritt);
     Eingaben.push_back(s);
     s.Primaerstrom = Zapfstrom;
-    s.Ruecklauftemperatur = Zapfstrom > 0.0 ? 25.0 : 0.0;
+    s.Ruecklauftemperatur = Zapfstrom > 0.0 ? Ruecklauf : 0.0;
     s.Mindestvorlauf = Mindestvorlauf;
+    s.Zirkulationsstrom = Auslegung.ZirkulationAussen != 0 ? Zirkulationsstrom : 0.0;
+    s.ZirkVorlauf = 50.0;
+    s.ZirkRuecklauf = 45.0;
   }
 };
 
@@ -182,6 +189,28 @@ class TAttrappeSolarkreis : public TAttrappe {
   }
 };
 
+// The circulation exchanger: keeps its set-up record and every step's
+// inputs; answers the primary flow and return the test sets.
+class TAttrappeZirkulationsWT : public TAttrappe {
+ public:
+  TAttrappeZirkulationsWT() : TAttrappe("externerWT", "TexternerWT", {}) {}
+  TexternerWTStart Start{};
+  double Primaerstrom = 0.0;  // capacity flow [W/K]
+  double Ruecklauf = 40.0;    // [°C]
+  std::vector<TexternerWTSchritt> Eingaben;
+
+  void initrechne(bool voll, void* daten) override {
+    TAttrappe::initrechne(voll, daten);
+    Start = *static_cast<TexternerWTStart*>(daten);
+  }
+  void rechne(const TSimZeit&, void* schritt) override {
+    auto& s = *static_cast<TexternerWTSchritt*>(schritt);
+    Eingaben.push_back(s);
+    s.WpPrimaer = Primaerstrom;
+    s.TPrimAus = Ruecklauf;
+  }
+};
+
 struct TPufferFabrik {
   static inline std::set<std::string> Fehlend;
   static TAbstractKomp* Erzeuge(const std::string& gruppe, const std::string& klasse) {
@@ -190,6 +219,10 @@ struct TPufferFabrik {
     TAbstractKomp* k = nullptr;
     if (klasse == "TSAPufferspeicher")
       k = new TSAPufferspeicher;
+    else if (klasse == "TSAPufferspeicher3anbindungen")
+      k = new TSAPufferspeicher3anbindungen;
+    else if (klasse == "TexternerWT")
+      k = new TAttrappeZirkulationsWT;
     else if (klasse == "TSAKombiPufferFWWstation")
       k = new TSAKombiPufferFWWstation;
     else if (klasse == "Tspeicher03")

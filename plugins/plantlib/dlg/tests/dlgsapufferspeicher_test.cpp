@@ -216,4 +216,32 @@ TEST_F(SAPufferspeicherDlgTest, TheCirculationExchangerOnlyForThreeConnections) 
   }
 }
 
+// The bundled example of the system with three connections in the same
+// dialog: the store group shows its solar store, the circulation box its
+// exchanger, which a new system has; unticked and confirmed, the system
+// leaves the circulation to the station.
+class SAPufferspeicher3DlgTest : public AnlagenDlgUmgebung<TDLG_SAPufferspeicher> {
+ protected:
+  void SetUp() override {
+    AnlagenDlgUmgebung::SetUp();
+    anlage = typenbeispiel(std::string(TDLG_SAPufferspeicher::KlasseDreiAnbindungen));
+    ASSERT_TRUE(anlage) << "no variant of the buffer-store system with three connections";
+    ASSERT_EQ(parameter().size(), sizeof(TSAPufferspeicherdata));
+  }
+  TSAPufferspeicherdata& daten() { return *reinterpret_cast<TSAPufferspeicherdata*>(parameter().data()); }
+};
+
+TEST_F(SAPufferspeicher3DlgTest, TheExampleShowsItsSolarStoreAndItsCirculationExchanger) {
+  const std::string solarspeicher = anlage->getUnterkomponenten()[PufferPlatzSpeicher]->getKennungPtr()->Name.str();
+  EXPECT_EQ(uint8_t{daten().ZirkWT}, 1);
+  zeige([&](TDLG_SAPufferspeicher& d) {
+    EXPECT_EQ(d.lbezeichner1->text().toStdString(), solarspeicher);
+    EXPECT_TRUE(d.CBTWWstationMitZirkWT->isVisible());
+    EXPECT_TRUE(d.CBTWWstationMitZirkWT->isChecked());
+    d.CBTWWstationMitZirkWT->setChecked(false);
+    d.BtnOK->click();
+  });
+  EXPECT_EQ(uint8_t{daten().ZirkWT}, 0);
+}
+
 }  // namespace

@@ -1,0 +1,170 @@
+// The scheme of the buffer-store system with three connections: the solar
+// circuit on the left with the solar store where its pipes end, the boiler
+// store right of it fed from the solar store's top; from the boiler store's
+// top the supply line runs right to the boiler at its end, with the station
+// and the heating circuit above it and the circulation exchanger below it;
+// the consumers' returns run along the bottom back to the solar store, the
+// boiler's below them back to the boiler store.
+#include "foundation/komponenten/komponentenbild.h"
+#include "plugins/basis/heizkreisschnittstelle.h"
+#include "plugins/basis/zeichenfunktionen.h"
+#include "plugins/collectorlib/kollektorkreis06.h"
+#include "plugins/plantlib/sapufferspeicher3anbindungen.h"
+#include "plugins/plantlib/satypa.h"
+#include "plugins/presetlib/wwstation.h"
+
+namespace {
+
+constexpr int32_t SchemaBreite = 850, SchemaHoehe = 480;  // [px]
+constexpr int32_t KreisVersatz = 80;                      // the solar circuit this far down
+constexpr uint8_t DatenIdSpeicherbild = 31;               // the compact store picture
+
+// Where the pictures connect [px from their top left], as the picture tool
+// draws them: the compact store's four connections, the boiler's flow and
+// return at its left edge, the station's primary side at its left edge, the
+// plate exchanger's primary side at its left edge, the heating circuits'
+// pipes at their bottom edge (supply, return; HT, then NT).
+constexpr int32_t SpeicherBreite = 140;
+constexpr int32_t SpeicherOben = 30, SpeicherUntenLinks = 190, SpeicherUntenRechts = 170;
+constexpr int32_t KesselVorlauf = 15, KesselRuecklauf = 75;
+constexpr int32_t StationVorlauf = 60, StationRuecklauf = 100, StationHoehe = 110, StationBreite = 140;
+constexpr int32_t WTVorlauf = 60, WTRuecklauf = 84;
+constexpr int32_t HeizkreisHoehe = 120;
+constexpr int32_t HeizkreisRohre[2][2] = {{10, 21}, {33, 44}};
+constexpr int32_t Rohrmitte = 2;  // a pipe lies this far on either side of its course
+
+// The places [px]: the solar store right of the circuit's pipes, the boiler
+// store right of the solar store and above it; right of the boiler store's
+// right edge the station, the heating circuit, the exchanger and the boiler.
+constexpr int32_t SolarAbstand = 30;
+constexpr int32_t Kesselspeicherabstand = 40, Kesselspeicherhoehe = 128;  // its top above the solar store's
+constexpr int32_t ZulaufX = 20;  // the solar store's outflow rises there, right of it
+constexpr int32_t StationX = 40, HeizkreisX = 190, WTX = 40, KesselX = 300;
+constexpr int32_t StationZulauf = 24, StationRuecklaufX = 12;  // the station's pipes turn there, left of it
+constexpr int32_t WTZulauf = 24, WTRuecklaufX = 12;            // the exchanger's likewise
+constexpr int32_t WTUnten = 30;                                // below the supply line
+constexpr int32_t HeizkreisAbstand = 10;                       // the circuits above the supply line
+// The boiler's return turns down 20 pixels left of it, runs this far below
+// the consumers' return line and up again 8 pixels right of the boiler store.
+constexpr int32_t KesselRuecklaufX = 20, KesselRuecklaufTiefe = 22, KesselRuecklaufSpeicher = 8;
+
+}  // namespace
+
+void TSAPufferspeicher3anbindungen::initpaint(TPunkt ursprung, TPunkt& untenRechts, bool flag) {
+  // The compact store pictures, whose connections the pipes meet, and the
+  // station with its pipes only.
+  for (TAbstractKomp* speicher : {pufferspeicher, KesselPufferSpeicher}) {
+    if (speicher == nullptr || kessel == nullptr) continue;
+    uint8_t bild = Speicherbildart(kessel->getKennungPtr()->Typ.str());
+    speicher->seturkompdata(DatenIdSpeicherbild, &bild);
+  }
+  if (FWstation != nullptr) {
+    uint8_t ein = 1;
+    FWstation->seturkompdata(DatenIdNurVerrohrung, &ein);
+  }
+
+  setBild(nullptr);
+  setPosition(SchemaBreite, SchemaHoehe);
+  TStdSA::initpaint(ursprung, untenRechts, flag);
+  TBild* bild = getBild();
+  const auto rohr = [&](TPunkt a, TPunkt b) {
+    if (bild == nullptr) return;
+    const int32_t dx = a.Y == b.Y ? 0 : Rohrmitte, dy = a.Y == b.Y ? Rohrmitte : 0;
+    zeichneRohr(bild->Zeichenflaeche(), a.X - ursprung.X - dx, a.Y - ursprung.Y - dy, b.X - ursprung.X - dx,
+                b.Y - ursprung.Y - dy, rohrVoll);
+  };
+  const auto zug = [&](std::initializer_list<TPunkt> punkte) {
+    const TPunkt* vorher = nullptr;
+    for (const TPunkt& p : punkte) {
+      if (vorher != nullptr) rohr(*vorher, p);
+      vorher = &p;
+    }
+  };
+
+  // The solar circuit and the solar store where its pipes end.
+  const TPunkt kreis{ursprung.X, ursprung.Y + KreisVersatz};
+  TPunkt a = kreis;
+  ZeichneKomponenteAn(Solarkreis, kreis, a);
+  const int32_t rohrende = a.X + 10;
+  const int32_t vorlauf = kreis.Y + SolarkreisVorlaufY + Rohrmitte, ruecklauf = kreis.Y + SolarkreisRuecklaufY + Rohrmitte;
+  const TPunkt s{rohrende + SolarAbstand, vorlauf - SpeicherOben};
+  ZeichneKomponenteAn(pufferspeicher, s, a);
+  if (Solarkreis != nullptr && pufferspeicher != nullptr) {
+    rohr({rohrende, vorlauf}, {s.X, vorlauf});
+    const int32_t x = rohrende + SolarAbstand / 2;
+    zug({{rohrende, ruecklauf}, {x, ruecklauf}, {x, s.Y + SpeicherUntenLinks}, {s.X, s.Y + SpeicherUntenLinks}});
+  }
+  const int32_t sRechts = s.X + SpeicherBreite;
+
+  // The boiler store, fed at its bottom from the solar store's top.
+  const TPunkt p{sRechts + Kesselspeicherabstand, s.Y - Kesselspeicherhoehe};
+  ZeichneKomponenteAn(KesselPufferSpeicher, p, a);
+  const int32_t x1 = sRechts + ZulaufX;
+  zug({{sRechts, s.Y + SpeicherOben}, {x1, s.Y + SpeicherOben}, {x1, p.Y + SpeicherUntenLinks},
+       {p.X, p.Y + SpeicherUntenLinks}});
+  const int32_t rechts = p.X + SpeicherBreite;
+  const int32_t versorgung = p.Y + SpeicherOben, kesselruecklauf = p.Y + SpeicherUntenRechts;
+  const int32_t ruecklaufleitung = s.Y + SpeicherUntenRechts;
+
+  // The supply line from the boiler store's top, the return line back to
+  // the solar store's lower right.
+  int32_t versorgungsende = rechts, ruecklaufende = sRechts;
+  const auto zulauf = [&](int32_t x, int32_t y, int32_t ziel) {
+    zug({{x, y}, {ziel, y}, {ziel, versorgung}});
+    versorgungsende = std::max(versorgungsende, ziel);
+  };
+  const auto abfluss = [&](int32_t x, int32_t y, int32_t ziel) {
+    zug({{x, y}, {ziel, y}, {ziel, ruecklaufleitung}});
+    ruecklaufende = std::max(ruecklaufende, ziel);
+  };
+
+  // The station above the supply line.
+  const TPunkt w{rechts + StationX, versorgung - StationHoehe - 20};
+  ZeichneKomponenteAn(FWstation, w, a);
+  if (FWstation != nullptr) {
+    zulauf(w.X, w.Y + StationVorlauf, w.X - StationZulauf);
+    abfluss(w.X, w.Y + StationRuecklauf, w.X - StationRuecklaufX);
+  }
+
+  // The circulation exchanger below the supply line while it serves.
+  if (m_parameter.ZirkWT != 0 && WT_zirk != nullptr) {
+    const TPunkt t{rechts + WTX, versorgung + WTUnten};
+    ZeichneKomponenteAn(WT_zirk, t, a);
+    zulauf(t.X, t.Y + WTVorlauf, t.X - WTZulauf);
+    abfluss(t.X, t.Y + WTRuecklauf, t.X - WTRuecklaufX);
+  }
+
+  // The heating circuits above the supply line, each drawn branch's supply
+  // down to it and its return down to the return line.
+  const TPunkt h{rechts + HeizkreisX, versorgung - HeizkreisAbstand - HeizkreisHoehe};
+  ZeichneKomponenteAn(heizkreis, h, a);
+  if (heizkreis != nullptr) {
+    uint8_t art = HeizkreisBeide;
+    heizkreis->geturkompdata(DatenIdHeizkreisart, &art);
+    const bool zweige[2] = {art != HeizkreisNurNT, art != HeizkreisNurHT};
+    for (size_t i = 0; i < 2; ++i) {
+      if (!zweige[i]) continue;
+      const int32_t zu = h.X + HeizkreisRohre[i][0], zurueck = h.X + HeizkreisRohre[i][1];
+      rohr({zu, h.Y + HeizkreisHoehe}, {zu, versorgung});
+      versorgungsende = std::max(versorgungsende, zu);
+      rohr({zurueck, h.Y + HeizkreisHoehe}, {zurueck, ruecklaufleitung});
+      ruecklaufende = std::max(ruecklaufende, zurueck);
+    }
+  }
+
+  // The boiler at the supply line's end; its return below the consumers'
+  // back to the boiler store's lower right.
+  const TPunkt k{rechts + KesselX, versorgung - KesselVorlauf};
+  ZeichneKomponenteAn(kessel, k, a);
+  if (kessel != nullptr) {
+    versorgungsende = k.X;
+    const int32_t x = k.X - KesselRuecklaufX, unten = ruecklaufleitung + KesselRuecklaufTiefe;
+    const int32_t zurueck = rechts + KesselRuecklaufSpeicher;
+    zug({{k.X, k.Y + KesselRuecklauf}, {x, k.Y + KesselRuecklauf}, {x, unten}, {zurueck, unten},
+         {zurueck, kesselruecklauf}, {rechts, kesselruecklauf}});
+  }
+  if (KesselPufferSpeicher != nullptr) rohr({rechts, versorgung}, {versorgungsende, versorgung});
+  if (pufferspeicher != nullptr && ruecklaufende > sRechts)
+    rohr({sRechts, ruecklaufleitung}, {ruecklaufende, ruecklaufleitung});
+  untenRechts = {ursprung.X + SchemaBreite, ursprung.Y + SchemaHoehe};
+}
