@@ -120,6 +120,10 @@ void FuellePufferenergiebilanz(const std::string& anlage, const TPufferkinder& k
 TPunkt ZeichnePufferanlage(TStdSA& anlage, const TPufferkinder& kinder, TPunkt ursprung, TPunkt& untenRechts,
                            bool flag);
 
+// Where that scheme's return line runs between the heating circuits' last
+// return and the boiler's, for the store standing at `speicher` [px].
+TPunkt PufferheizungAmRuecklauf(TPunkt speicher);
+
 // The pictures that scheme draws: the station with its pipes only, the
 // store's compact picture by the boiler's type (TSAPufferspeicher::
 // Speicherbildart); nothing for an empty place.

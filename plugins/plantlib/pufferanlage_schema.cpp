@@ -113,6 +113,12 @@ TPunkt ZeichnePufferanlage(TStdSA& anlage, const TPufferkinder& kinder, TPunkt u
   return sp;
 }
 
+TPunkt PufferheizungAmRuecklauf(TPunkt sp) {
+  const int32_t rechts = sp.X + SpeicherBreite;
+  const int32_t heizung = rechts + HeizkreisX + HeizkreisRohre[1][1], kessel = rechts + KesselX - KesselRuecklaufX;
+  return {(heizung + kessel) / 2, sp.Y + SpeicherUntenRechts};
+}
+
 void WaehlePufferbilder(const TPufferkinder& k) {
   if (k.Station != nullptr) {
     uint8_t ein = 1;

@@ -83,13 +83,18 @@ void TSAKombiPufferFWWstation::minutenschritt(const TSimZeit& zeit) {
   k.Solltemperatur = std::max(s.SollNH, heizungssoll);
   kessel->rechne(zeit, &k);
 
-  const double solar = (kreis.TVorlauf - kollektorruecklauf) * kreis.Massenstrom * cpWasser;
+  bucheErgebnisse(zeit, (kreis.TVorlauf - kollektorruecklauf) * kreis.Massenstrom * cpWasser);
+}
+
+void TSAKombiPufferFWWstation::bucheErgebnisse(const TSimZeit& zeit, double solar) {
+  const TSolarkreisDaten& kreis = m_schritt.Solarkreis;
+  const TKesselSchritt& k = m_schritt.Kessel;
   SetzePufferergebnisse(m_ergrecs, Systemdatenblock(), m_brennstoff,
                         {solar, kreis.Einstrahlung, k.Brennerwaerme, k.Nutzungsgrad});
 
   Schrittwerte.Schrittminuten = zeit.Schritt;
   Schrittwerte.MinutenKollektorkreis = solar != 0.0 ? zeit.Schritt : 0;
-  Schrittwerte.MinutenPufferkreis = station.Primaerstrom > 0.0 ? zeit.Schritt : 0;
+  Schrittwerte.MinutenPufferkreis = m_schritt.Station.Primaerstrom > 0.0 ? zeit.Schritt : 0;
   Schrittwerte.LaufzeitKollektorkreis = kreis.Massenstrom > 0.0 ? zeit.Schritt : 0;
   TStdSA::rechne(zeit, &Schrittwerte);
 }

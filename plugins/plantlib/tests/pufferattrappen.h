@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "plugins/plantlib/sakombipufferfwwstation.h"
+#include "plugins/plantlib/sakombispeicherfwwstation.h"
 #include "plugins/plantlib/sapufferspeicher.h"
 #include "plugins/plantlib/tests/hzgattrappen.h"
 #include "plugins/plantlib/tests/satypaattrappen.h"
@@ -56,13 +57,16 @@ class TAttrappeSpeicher03 : public TAttrappe {
     s.TWWVorlauf = a.TWWVorlauf;
     s.THzgVorlauf = a.THzgVorlauf;
     s.THzgEin = a.THzgEin;
+    s.THzgAus = a.THzgAus;
     s.TNHEin = a.TNHEin;
     s.TNHAus = a.TNHAus;
     s.TNHRuecklauf = a.TNHRuecklauf;
+    s.QNH = a.QNH;
     s.TKollEinAus = a.TKollEinAus;
     s.TBelRuecklauf = a.TBelRuecklauf;
     s.NHEin = a.NHEin;
     s.SollNH = a.SollNH;
+    s.SollNH2 = a.SollNH2;
   }
 };
 
@@ -75,6 +79,7 @@ class TAttrappeStation : public TAttrappe {
   TWWStationAuslegung Auslegung{};
   double Zapfstrom = 0.0;        // [kg/s]
   double Mindestvorlauf = 55.0;  // [°C]
+  double Auslegungsleistung = 30000.0;  // [W]
   std::vector<TWWStationSchritt> Eingaben;
 
   void init(bool voll, const std::string& name, TFensterHandleRef fenster, TAbstractKomp* owner, int32_t x,
@@ -95,7 +100,7 @@ class TAttrappeStation : public TAttrappe {
     TAttrappe::initrechne(voll, daten);
     auto& a = *static_cast<TWWStationAuslegung*>(daten);
     Auslegung = a;
-    a.Auslegungsleistung = 30000.0;
+    a.Auslegungsleistung = Auslegungsleistung;
   }
   void rechne(const TSimZeit&, void* schritt) override {
     auto& s = *static_cast<TWWStationSchritt*>(schritt);
@@ -187,6 +192,8 @@ struct TPufferFabrik {
       k = new TSAPufferspeicher;
     else if (klasse == "TSAKombiPufferFWWstation")
       k = new TSAKombiPufferFWWstation;
+    else if (klasse == "TSAKombispeicherFWWstation")
+      k = new TSAKombispeicherFWWstation;
     else if (klasse == "Tspeicher03")
       k = new TAttrappeSpeicher03;
     else if (klasse == "TWWstation")
