@@ -404,6 +404,25 @@ TEST_F(SAKombispeicherTest, TheEnergyBalanceItsSchemaAndTheBalanceCheck) {
   EXPECT_EQ(satz.EnergieAus, 250.0 + 30.0 + 700.0 + 50.0);
 }
 
+// A run with an empty place is refused before it starts; its step does
+// nothing and its balance cannot be made.
+TEST_F(SAKombispeicherTest, ARunWithAnEmptyPlaceIsRefused) {
+  TPufferFabrik::Fehlend = {"Tbrenner_mod"};
+  GibKomponenteFrei(m_anlage);
+  m_anlage = ErzeugeKomponente("Solaranlagen", "TSAKombispeicherFWWstation");
+  m_anlage->init(true, "A17", nullptr, nullptr, 0, 0);
+  EXPECT_EQ(anlage().kessel, nullptr);
+  meldungen.Meldungen.clear();
+  bool bereit = true;
+  anlage().vorausrechne(nullptr, bereit, nullptr);
+  EXPECT_FALSE(bereit);
+  EXPECT_EQ(meldungen.Meldungen.size(), 1u);
+  anlage().initrechne(true, nullptr);
+  EXPECT_NO_THROW(anlage().rechne(zeitpunkt(600), nullptr));
+  TEnergiebilanz w{};
+  EXPECT_THROW(anlage().geturkompdata(DatenIdEnergiebilanz, w.data()), QuelException);
+}
+
 TEST_F(SAKombispeicherTest, TheStoreSearchAsksForATankOnTheHeatingReturn) {
   SetzeLadedialog(&TLadedialog::Zeige);
   TSAKombispeicherFWWstation& a = neueAnlage();

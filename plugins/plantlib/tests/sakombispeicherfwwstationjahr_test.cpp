@@ -119,4 +119,34 @@ TEST_F(SAKombispeicherJahr, RunsAPlausibleYearThatBalancesAndRepeatsItself) {
   EXPECT_THROW(PruefeStundenmodell(a), std::runtime_error);
 }
 
+// A winter week step by step: in every step the boiler's heat is what it
+// gave the store plus what it gave the heating; the valve leads the return
+// through the store in some steps and past it in others.
+TEST_F(SAKombispeicherJahr, TheBoilersHeatPartsInEveryStepOfAWinterWeek) {
+  TSAKombispeicherFWWstation& a = beispiel();
+  bool bereit = true;
+  a.vorausrechne(nullptr, bereit, nullptr);
+  ASSERT_TRUE(bereit);
+  a.initrechne(true, nullptr);
+  a.sperreFeinschritt(true);
+  const Ergrec& kessel = *a.kessel->findeErgrecKurz("E-Kess");
+  const TErgrecListe& e = a.getErgrecListe();
+  TSimZeit zeit;
+  SetzeMinute(0, zeit);
+  zeit.Schritt = 6;
+  int offen = 0, geladen = 0, schritte = 0;
+  for (; zeit.MinuteDesJahres < 7 * MinutenProTag; NaechsterSchritt(zeit), ++schritte) {
+    a.rechne(zeit, nullptr);
+    const double speicher = e[KombispeicherErgKesselSpeicher]->Wert, heizung = e[KombispeicherErgKesselHzg]->Wert;
+    ASSERT_NEAR(speicher + heizung, kessel.Wert, 1e-9 * std::max(1.0, kessel.Wert)) << "minute " << zeit.MinuteDesJahres;
+    offen += a.DurchSpeicher() ? 1 : 0;
+    geladen += speicher > 0.0 ? 1 : 0;
+  }
+  EXPECT_EQ(schritte, 7 * 240);
+  EXPECT_GT(offen, 0);
+  EXPECT_LT(offen, schritte);
+  EXPECT_GT(geladen, 0);
+  keineMeldungen();
+}
+
 }  // namespace
