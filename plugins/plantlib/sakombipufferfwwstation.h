@@ -151,6 +151,12 @@ class TSAKombiPufferFWWstation : public TSolarkreisanlage<TStdSA> {
   }
   virtual void minutenschritt(const TSimZeit& zeit);
   virtual void setzeSchrittsaetzeZurueck();
+  // The step's start: weather, heat demand and the station on the store's
+  // supply of its last step.
+  void rechneBedarf(const TSimZeit& zeit);
+  // The solar circuit on the store's sensors and return of its last step;
+  // answers that return [°C].
+  double rechneSolarkreis(const TSimZeit& zeit);
   // The buffer systems' six results of the step from its solar heat [W] and
   // the step records, then the base's counters.
   void bucheErgebnisse(const TSimZeit& zeit, double solar);

@@ -35,13 +35,9 @@ void TSAKombispeicherFWWstation::minutenschritt(const TSimZeit& zeit) {
   TSolarkreisDaten& kreis = m_schritt.Solarkreis;
   const double raum = m_parameter.Umgebungstemperatur;
 
-  Wetterkomponente->rechne(zeit, m_schritt.Wetter.data());
-  heizwaerme->rechne(zeit, &m_schritt.Heizbedarf);
+  rechneBedarf(zeit);
   const double heizbedarf = m_schritt.Heizbedarf.Bedarf;
-
-  TWWStationSchritt& station = m_schritt.Station;
-  station.Vorlauftemperatur = s.TWWVorlauf;
-  FWstation->rechne(zeit, &station);
+  const TWWStationSchritt& station = m_schritt.Station;
 
   // The boiler's outlet supplies the heating; with hot-water priority the
   // heating waits while the station draws and the store reheats.
@@ -51,15 +47,9 @@ void TSAKombispeicherFWWstation::minutenschritt(const TSimZeit& zeit) {
   const double heizstrom = h.MassenstromHT + h.MassenstromNT;
   const double heizungssoll = std::max(h.VorlaufSollHT, h.VorlaufSollNT);
 
-  // The solar heat counts against the return the circuit was handed: the
-  // store's from its previous step.
-  kreis.TRaum = raum;
-  kreis.TReferenz = s.TKollEinAus;
-  kreis.TRuecklauf = s.TBelRuecklauf;
-  kreis.Gesperrt = s.KollAbschalten;
+  // The circuit stops at the boiler temperature the store asked for.
   kreis.TOben = s.SollNH2;
-  const double kollektorruecklauf = kreis.TRuecklauf;
-  Solarkreis->rechne(zeit, &kreis);
+  const double kollektorruecklauf = rechneSolarkreis(zeit);
   if (FeinschrittAngefordert()) return;
 
   m_durchSpeicher = PruefeSpeicherdurchlauf(m_durchSpeicher, ruecklauf, s.THzgEin, s.THzgAus, heizbedarf);
