@@ -129,7 +129,7 @@ TEST_F(SAKombispeicherTest, ANewSystemHasItsIdentityEightResultsAndTheStoreOnThe
   const TErgrecListe& e = a.getErgrecListe();
   ASSERT_EQ(e.size(), 8u);
   EXPECT_EQ(e[PufferErgSolar]->Kurzname.str(), "E-Solar");
-  EXPECT_EQ(e[PufferErgSolar]->Bilanzkategorie, 0);
+  EXPECT_EQ(int{e[PufferErgSolar]->Bilanzkategorie}, 0);
   EXPECT_EQ(e[KombispeicherErgKesselSpeicher]->Kurzname.str(), "E-Kessel-Speicher");
   EXPECT_EQ(e[KombispeicherErgKesselSpeicher]->Langname.str(), "Energie Kessel an Speicher");
   EXPECT_EQ(e[KombispeicherErgKesselHzg]->Kurzname.str(), "E-Kessel-Hzg");
@@ -313,9 +313,9 @@ TEST_F(SAKombispeicherTest, TheBoilersHeatPartsIntoStoreAndHeating) {
     kessel().Waerme = waerme[i];
     speicher().Antwort.QNH = speicherteil[i];
     a.rechne(zeitpunkt(600 + 6 * static_cast<int32_t>(i)), nullptr);
-    EXPECT_EQ(e[KombispeicherErgKesselSpeicher]->Wert, speicherteil[i]);
+    EXPECT_EQ(double{e[KombispeicherErgKesselSpeicher]->Wert}, speicherteil[i]);
     EXPECT_DOUBLE_EQ(e[KombispeicherErgKesselSpeicher]->Wert + e[KombispeicherErgKesselHzg]->Wert, waerme[i]);
-    EXPECT_EQ(e[PufferErgZusatz]->Wert, waerme[i]);
+    EXPECT_EQ(double{e[PufferErgZusatz]->Wert}, waerme[i]);
   }
 }
 
@@ -398,10 +398,10 @@ TEST_F(SAKombispeicherTest, TheEnergyBalanceItsSchemaAndTheBalanceCheck) {
   Bilanzpruefsatz satz{};
   a.bilanzpruefen(&satz);
   EXPECT_EQ(satz.Klassenname.str(), "TSAKombispeicherFWWstation");
-  EXPECT_EQ(satz.Kollektorkreiswaerme, 900.0);
-  EXPECT_EQ(satz.Heizkreisenergie, 700.0);
-  EXPECT_EQ(satz.EnergieEin, 1900.0);
-  EXPECT_EQ(satz.EnergieAus, 250.0 + 30.0 + 700.0 + 50.0);
+  EXPECT_EQ(double{satz.Kollektorkreiswaerme}, 900.0);
+  EXPECT_EQ(double{satz.Heizkreisenergie}, 700.0);
+  EXPECT_EQ(double{satz.EnergieEin}, 1900.0);
+  EXPECT_EQ(double{satz.EnergieAus}, 250.0 + 30.0 + 700.0 + 50.0);
 }
 
 // A run with an empty place is refused before it starts; its step does
