@@ -47,6 +47,7 @@
 #include "plugins/plantlib/sapufferspeicher.h"
 #include "plugins/plantlib/sapufferspeicher3anbindungen.h"
 #include "plugins/plantlib/sakombipufferfwwstation.h"
+#include "plugins/plantlib/sakombispeicherfwwstation.h"
 #include "plugins/plantlib/satypa_wthzg.h"
 #include "plugins/plantlib/saelektro.h"
 #include "plugins/presetlib/heizkreis.h"
@@ -116,6 +117,7 @@ TAbstractKomp* anlagenFabrik(const std::string&, const std::string& klasse) {
   else if (k == "TSAPUFFERFWWSTATION") neu = new TSAPufferFWWStation;
   else if (k == "TSAKOMBIPUFFERFWWSTATION") neu = new TSAKombiPufferFWWstation;
   else if (k == "TSAPUFFERSPEICHER3ANBINDUNGEN") neu = new TSAPufferspeicher3anbindungen;
+  else if (k == "TSAKOMBISPEICHERFWWSTATION") neu = new TSAKombispeicherFWWstation;
   else if (k == "TSPEICHER03") neu = new TSpeicher03;
   else if (k == "TWWSTATION") neu = new TWWstation;
   if (neu != nullptr) ++Pfade().Urkompindex;
@@ -531,3 +533,19 @@ void BM_SAPufferspeicher3Jahr(benchmark::State& state) {
               {{"Deckung Ges.", "DeckungGes", 1.0}, {"E-Solar", "ESolar_kWh", 1e-3}}, einKreis);
 }
 BENCHMARK(BM_SAPufferspeicher3Jahr)->Unit(benchmark::kMillisecond);
+// The buffer store with fresh-water station and boiler-fed heating of the
+// example "Pufferspeicher mit Frischwasserstation und Kesselheizung": the
+// components of the A18 system, the boiler feeding the heating and the
+// heating return through the store while it is warmer. It needs some
+// 1,363 million instructions a year (callgrind-satypa), 1.58 times the
+// type-A year's 861 million and as much as the A18 system: 46 % of its year
+// go to the general tank's step (21 % its mixing of the layers), 12 % to
+// the station and 10 % to the solar circuit.
+void BM_SAKombispeicherJahr(benchmark::State& state) {
+  const auto einKreis = [](TAbstractKomp& a) {
+    for (int i = 1; i < 6; ++i) static_cast<TStdSA&>(a).kollektorkreisentfernen();
+  };
+  klassenjahr(state, "TSAKombispeicherFWWstation",
+              {{"Deckung Ges.", "DeckungGes", 1.0}, {"E-Solar", "ESolar_kWh", 1e-3}}, einKreis);
+}
+BENCHMARK(BM_SAKombispeicherJahr)->Unit(benchmark::kMillisecond);

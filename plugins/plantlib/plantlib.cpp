@@ -27,6 +27,7 @@
 #include "plugins/plantlib/sapufferspeicher.h"
 #include "plugins/plantlib/sapufferspeicher3anbindungen.h"
 #include "plugins/plantlib/sakombipufferfwwstation.h"
+#include "plugins/plantlib/sakombispeicherfwwstation.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ const TKlassenEintrag klassentabelle[38] = {
     {"Solaranlagen", "TsaelektroOW", []() -> TAbstractKomp* { return new TSAElektroOW; }},  // 33 TSAElektroOW
     {"Solaranlagen", "TSAPufferFWWStationOW", []() -> TAbstractKomp* { return new TSAPufferFWWStationOW; }},  // 34 TSAPufferFWWStationOW
     {"Solaranlagen", "TSAKombipuffer_OW", nullptr},              // 35 TSAKombipuffer_OW
-    {"Solaranlagen", "TSAKombispeicherFWWstation", nullptr},     // 36 TSAKombispeicherFWWstation
+    {"Solaranlagen", "TSAKombispeicherFWWstation", []() -> TAbstractKomp* { return new TSAKombispeicherFWWstation; }},  // 36 TSAKombispeicherFWWstation
     {"Solaranlagen", "TSAPufferspeicher", []() -> TAbstractKomp* { return new TSAPufferspeicher; }},  // 37 TSAPufferspeicher
     {"Solaranlagen", "TSAPufferspeicher3anbindungen", []() -> TAbstractKomp* { return new TSAPufferspeicher3anbindungen; }},  // 38 TSAPufferspeicher3anbindungen
 };

@@ -153,6 +153,9 @@ TKollektoranschluss ZeichneSolarkreisAn(TAbstractKomp* kreis, TPunkt position);
 void ZeichneKatalogpufferanlage(TStdSA& anlage, const TPufferkinder& kinder, TPunkt ursprung, TPunkt& untenRechts,
                                 bool flag, const std::function<TKollektoranschluss(TPunkt)>& kollektorseite,
                                 bool pumpe);
+// Where that scheme's return line runs between the heating circuits' last
+// return and the boiler's, for the store standing at `speicher` [px].
+TPunkt PufferheizungAmRuecklauf(TPunkt speicher);
 
 // The pictures that scheme draws: the station with its pipes only, the
 // store's compact picture by the boiler's type (TSAPufferspeicher::

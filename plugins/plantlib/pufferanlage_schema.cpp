@@ -252,6 +252,12 @@ void ZeichneKatalogpufferanlage(TStdSA& anlage, const TPufferkinder& kinder, TPu
   bild->Zeichenflaeche().KopiereBild({p.X, p.Y, p.X + symbol->Breite(), p.Y + symbol->Hoehe()}, *symbol);
 }
 
+TPunkt PufferheizungAmRuecklauf(TPunkt sp) {
+  const int32_t rechts = sp.X + SpeicherBreite;
+  const int32_t heizung = rechts + HeizkreisX + HeizkreisRohre[1][1], kessel = rechts + KesselX - KesselRuecklaufX;
+  return {(heizung + kessel) / 2, sp.Y + SpeicherUntenRechts};
+}
+
 void WaehlePufferbilder(const TPufferkinder& k) {
   if (k.Station != nullptr) {
     uint8_t ein = 1;

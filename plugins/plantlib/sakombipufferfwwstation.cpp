@@ -94,16 +94,10 @@ void TSAKombiPufferFWWstation::setzekomponenten() {
   if (Solarkreis != nullptr && istVentrix()) Solarkreis->seturkompdata(DatenIdHerstellerregelung, nullptr);
   if (GleichOhneGross(Kennung.Hersteller.str(), Marbeck)) setSystemFirmenkennung(Marbeck);
   if (pufferspeicher != nullptr) {
-    m_speicherKonfiguration = Pufferspeicheranschluesse();
-    pufferspeicher->setparams(&m_speicherKonfiguration);
-    uint8_t ein = 1;
-    pufferspeicher->seturkompdata(DatenIdNachheizungDirekt, &ein);
-    for (uint8_t id : SpeicherHeizung) pufferspeicher->seturkompdata(id, nullptr);
-    // Sent again, so that the store shows the results of its new services.
-    pufferspeicher->setparams(&m_speicherKonfiguration);
+    richteSpeicherEin(*pufferspeicher);
     std::string filter;
     getFirmenkennungFilter(filter);
-    pufferspeicher->setAnzeigename(filter + Speicheroptionen);
+    pufferspeicher->setAnzeigename(filter + speicheroptionen());
   }
   // The scheme shows the pictures whose connections its pipes meet.
   WaehlePufferbilder(kinder());
@@ -112,6 +106,16 @@ void TSAKombiPufferFWWstation::setzekomponenten() {
     uint8_t aus = 0;
     Solarkreis->seturkompdata(DatenIdKreisErgebnisse, &aus);
   }
+}
+
+void TSAKombiPufferFWWstation::richteSpeicherEin(TAbstractKomp& speicher) {
+  m_speicherKonfiguration = Pufferspeicheranschluesse();
+  speicher.setparams(&m_speicherKonfiguration);
+  uint8_t ein = 1;
+  speicher.seturkompdata(DatenIdNachheizungDirekt, &ein);
+  for (uint8_t id : SpeicherHeizung) speicher.seturkompdata(id, nullptr);
+  // Sent again, so that the store shows the results of its new services.
+  speicher.setparams(&m_speicherKonfiguration);
 }
 
 void TSAKombiPufferFWWstation::laden(bool mitUnterkomponenten, TAbstractKomp* owner, TKomponentenpuffer& puffer,
@@ -179,7 +183,7 @@ void TSAKombiPufferFWWstation::initrechne(bool voll, void* daten) {
   // The heating's share of the boiler loop over the same 10 K spread as the
   // station's: over 1 K the loading flow would turn a 1 m³ store over every
   // few minutes and stir its layers away.
-  m_lademassenstrom = berechneLademassenstrom(m_speicherKopplung.Gesamtvolumen, heizlast, stationslast);
+  m_lademassenstrom = lademassenstrom(m_speicherKopplung.Gesamtvolumen, heizlast, stationslast);
   m_kesselAuslegung = TKesselAuslegung{};
   m_kesselAuslegung.Leistung2 = stationslast;
   m_kesselAuslegung.Leistung3 = heizlast;
@@ -210,7 +214,7 @@ void TSAKombiPufferFWWstation::sucheSpeicher(const Vorgabesatz& vorgabe, TKlasse
   const TKomponentenKennung& kennung = *speicher->getKennungPtr();
   klassen.Klassengruppe = kennung.Klassengruppe.str();
   klassen.Klassenname = kennung.Klassenname.str();
-  std::string optionen = Speicheroptionen;
+  std::string optionen = speicheroptionen();
   if (optionen.find("FA=") == std::string::npos) optionen = firma + ";" + optionen;
 
   // Only a store of the general tanks' group is looked for by its volume in

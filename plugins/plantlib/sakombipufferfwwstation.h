@@ -141,16 +141,31 @@ class TSAKombiPufferFWWstation : public TSolarkreisanlage<TStdSA> {
 
  protected:
   TAbstractKomp* kreiskomponente() const override { return Solarkreis; }
+  // What a system on these places does its own way: the store's option text,
+  // its connections and services, the loading flow, the minute's step and
+  // the run's start.
+  virtual const char* speicheroptionen() const { return Speicheroptionen; }
+  virtual void richteSpeicherEin(TAbstractKomp& speicher);
+  virtual double lademassenstrom(double volumen, double heizlast, double stationslast) const {
+    return berechneLademassenstrom(volumen, heizlast, stationslast);
+  }
+  virtual void minutenschritt(const TSimZeit& zeit);
+  virtual void setzeSchrittsaetzeZurueck();
+  // The step's start: weather, heat demand and the station on the store's
+  // supply of its last step.
+  void rechneBedarf(const TSimZeit& zeit);
+  // The solar circuit on the store's sensors and return of its last step;
+  // answers that return [°C].
+  double rechneSolarkreis(const TSimZeit& zeit);
+  // The buffer systems' six results of the step from its solar heat [W] and
+  // the step records, then the base's counters.
+  void bucheErgebnisse(const TSimZeit& zeit, double solar);
 
- private:
-  TAbstractKomp* platz(size_t index) const;
   bool vollstaendig() const;
   TPufferkinder kinder() const {
     return {Wetterkomponente, heizwaerme, heizkreis, Solarkreis, pufferspeicher, kessel, FWstation};
   }
   bool istVentrix() const;
-  void minutenschritt(const TSimZeit& zeit);
-  void setzeSchrittsaetzeZurueck();
 
   TSAKombiPufferFWWstationdata m_parameter{};
   Speicheranschlusssatz m_speicherKonfiguration{};
@@ -167,4 +182,7 @@ class TSAKombiPufferFWWstation : public TSolarkreisanlage<TStdSA> {
   double m_lademassenstrom = 0;  // [kg/s]
   TBrennstoffRecord m_brennstoff{};
   TSchrittsaetze m_schritt{};
+
+ private:
+  TAbstractKomp* platz(size_t index) const;
 };

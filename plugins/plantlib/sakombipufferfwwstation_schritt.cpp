@@ -28,12 +28,8 @@ void TSAKombiPufferFWWstation::minutenschritt(const TSimZeit& zeit) {
   TSolarkreisDaten& kreis = m_schritt.Solarkreis;
   const double raum = m_parameter.Umgebungstemperatur;
 
-  Wetterkomponente->rechne(zeit, m_schritt.Wetter.data());
-  heizwaerme->rechne(zeit, &m_schritt.Heizbedarf);
-
-  TWWStationSchritt& station = m_schritt.Station;
-  station.Vorlauftemperatur = s.TWWVorlauf;
-  FWstation->rechne(zeit, &station);
+  rechneBedarf(zeit);
+  const TWWStationSchritt& station = m_schritt.Station;
 
   // The heating runs on the store's heating supply whatever the station
   // draws: the hot-water priority is the boiler's.
@@ -42,14 +38,7 @@ void TSAKombiPufferFWWstation::minutenschritt(const TSimZeit& zeit) {
       RechnePufferheizkreis(*heizkreis, m_schritt.Heizkreis, m_schritt.Heizbedarf, s.THzgVorlauf, false, zeit);
   const double heizungssoll = std::max(h.VorlaufSollHT, h.VorlaufSollNT);
 
-  // The solar heat counts against the return the circuit was handed: the
-  // store's from its previous step.
-  kreis.TRaum = raum;
-  kreis.TReferenz = s.TKollEinAus;
-  kreis.TRuecklauf = s.TBelRuecklauf;
-  kreis.Gesperrt = s.KollAbschalten;
-  const double kollektorruecklauf = kreis.TRuecklauf;
-  Solarkreis->rechne(zeit, &kreis);
+  const double kollektorruecklauf = rechneSolarkreis(zeit);
   if (FeinschrittAngefordert()) return;
 
   // The boiler loads the store while the store asked for it in its last
@@ -79,13 +68,38 @@ void TSAKombiPufferFWWstation::minutenschritt(const TSimZeit& zeit) {
   k.Solltemperatur = std::max(s.NHEin != 0 ? s.SollNH : 0.0, heizungssoll);
   kessel->rechne(zeit, &k);
 
-  const double solar = (kreis.TVorlauf - kollektorruecklauf) * kreis.Massenstrom * cpWasser;
+  bucheErgebnisse(zeit, (kreis.TVorlauf - kollektorruecklauf) * kreis.Massenstrom * cpWasser);
+}
+
+void TSAKombiPufferFWWstation::rechneBedarf(const TSimZeit& zeit) {
+  Wetterkomponente->rechne(zeit, m_schritt.Wetter.data());
+  heizwaerme->rechne(zeit, &m_schritt.Heizbedarf);
+  m_schritt.Station.Vorlauftemperatur = m_schritt.Speicher.TWWVorlauf;
+  FWstation->rechne(zeit, &m_schritt.Station);
+}
+
+// The solar heat counts against the return the circuit was handed: the
+// store's from its previous step.
+double TSAKombiPufferFWWstation::rechneSolarkreis(const TSimZeit& zeit) {
+  const TSpeicher03Schritt& s = m_schritt.Speicher;
+  TSolarkreisDaten& kreis = m_schritt.Solarkreis;
+  kreis.TRaum = m_parameter.Umgebungstemperatur;
+  kreis.TReferenz = s.TKollEinAus;
+  kreis.TRuecklauf = s.TBelRuecklauf;
+  kreis.Gesperrt = s.KollAbschalten;
+  Solarkreis->rechne(zeit, &kreis);
+  return s.TBelRuecklauf;
+}
+
+void TSAKombiPufferFWWstation::bucheErgebnisse(const TSimZeit& zeit, double solar) {
+  const TSolarkreisDaten& kreis = m_schritt.Solarkreis;
+  const TKesselSchritt& k = m_schritt.Kessel;
   SetzePufferergebnisse(m_ergrecs, Systemdatenblock(), m_brennstoff,
                         {solar, kreis.Einstrahlung, k.Brennerwaerme, k.Nutzungsgrad});
 
   Schrittwerte.Schrittminuten = zeit.Schritt;
   Schrittwerte.MinutenKollektorkreis = solar != 0.0 ? zeit.Schritt : 0;
-  Schrittwerte.MinutenPufferkreis = station.Primaerstrom > 0.0 ? zeit.Schritt : 0;
+  Schrittwerte.MinutenPufferkreis = m_schritt.Station.Primaerstrom > 0.0 ? zeit.Schritt : 0;
   Schrittwerte.LaufzeitKollektorkreis = kreis.Massenstrom > 0.0 ? zeit.Schritt : 0;
   TStdSA::rechne(zeit, &Schrittwerte);
 }

@@ -110,6 +110,19 @@ void fuerPufferanlagen(TAbstractKomp& speicher) {
   kennung.Optionen = kennung.Optionen.str() + "FA=Corvell;WTU=1;nh=1;puff=1;";
 }
 
+// The general tank of the buffer store with boiler-fed heating, which asks
+// for a tank that reheats itself and takes the heating through its
+// reheating return ("WTU=1;nh=1;puff=0;"): set up so, reheated directly,
+// its heating discharge on the reheating return.
+void fuerRuecklaufanhebung(TAbstractKomp& speicher) {
+  constexpr uint8_t DatenIdNachheizungDirekt = 10, DatenIdHeizungAmRuecklauf = 15;
+  uint8_t ein = 1;
+  speicher.seturkompdata(DatenIdNachheizungDirekt, &ein);
+  speicher.seturkompdata(DatenIdHeizungAmRuecklauf, &ein);
+  TKomponentenKennung& kennung = *speicher.getKennungPtr();
+  kennung.Optionen = kennung.Optionen.str() + "WTU=1;nh=1;puff=0;";
+}
+
 const TBibliotheksteil Bibliothek[] = {
     {"kollektoren", "TFlachKollektor", &TUnterOrdner::KollektorOrdner, "Standard-Flachkollektor"},
     {"Kessel", "Tbrenner_mod", &TUnterOrdner::KesselOrdner, "Gaskessel  - 30", 0.0, 30000.0},
@@ -132,6 +145,8 @@ const TBibliotheksteil Bibliothek[] = {
     // The general tank of the storage-centred systems, as its class makes it: 1 m³.
     {"Speicher", "Tspeicher03", &TUnterOrdner::PufferspeicherOrdner, "Pufferspeicher 1000 l", 0.0, 0.0,
      fuerPufferanlagen},
+    {"Speicher", "Tspeicher03", &TUnterOrdner::PufferspeicherOrdner, "Pufferspeicher 1000 l RL-Anhebung", 0.0, 0.0,
+     fuerRuecklaufanhebung},
     // The catalogue buffer of the buffer-store system with fresh-water
     // station, which asks for a tank without internal exchangers.
     {"Pufferspeicher", "Tpufferspeicherorvat", &TUnterOrdner::PufferspeicherOrdner, "Katalog-Pufferspeicher"},

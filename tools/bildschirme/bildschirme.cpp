@@ -2059,6 +2059,20 @@ const std::vector<TBildschirm>& Bildschirme() {
        }},
       {"Efluss-A18",
        [](TMainForm& f, TBildschirmAufnahme& a) { zeigeJahresschema(f, a, "TSAKombiPufferFWWstation", "A18"); }},
+      // The buffer store with fresh-water station and boiler-fed heating of
+      // the same example: its scheme with the valve, its dialog's pages and
+      // its year's energy flows in the template of its type.
+      {"Anlagenschema_A17",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         a.Bild(*BildschirmSchema(*beispielAnlage(f, "TSAKombispeicherFWWstation")));
+       }},
+      {"TSAPufferFWSDLG_A17",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         TKomponentenPlatz puffer = beispielAnlage(f, "TSAKombispeicherFWWstation");
+         jedeSichtbareSeite(a, [&](int seite) { return BildschirmSAPufferFWSDLG(*puffer, seite); });
+       }},
+      {"Efluss-A17",
+       [](TMainForm& f, TBildschirmAufnahme& a) { zeigeJahresschema(f, a, "TSAKombispeicherFWWstation", "A17"); }},
       // The data import of the example's system with a measured-data file.
       {"TDatenimportDlg",
        [](TMainForm& f, TBildschirmAufnahme& a) {

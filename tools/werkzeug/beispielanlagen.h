@@ -40,6 +40,8 @@ inline const TBeispielanlage Beispielanlagen[] = {
     {"Solaranlagen", "TSAKombiPufferFWWstation", "Pufferspeicher mit Frischwasserstation A18",
      "WW-Hzg-System Puffer Frischwasserstation A18", 1},
     {"Solaranlagen", "TSAPufferspeicher3anbindungen", "Pufferspeicher mit drei Anbindungen", nullptr, 1},
+    {"Solaranlagen", "TSAKombispeicherFWWstation", "Pufferspeicher mit Frischwasserstation und Kesselheizung",
+     "WW-Hzg-System Puffer Frischwasserstation Kesselheizung", 1},
 };
 
 // A new solar circuit holds all its loops; the system keeps the first

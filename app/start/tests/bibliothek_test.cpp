@@ -201,39 +201,50 @@ TEST_F(BibliothekTest, TheStoreSearchOfTheTypeASystemTakesTheShippedStoreOfItsVo
   EXPECT_TRUE(meldungen.Meldungen.empty()) << meldungen.Meldungen.front().Text;
 }
 
-// The store search of the buffer store with fresh-water station and
+// The store search of the buffer stores with fresh-water station and
 // heating finds the shipped general tank of 1 m³ under the type's options,
-// also under a German locale, whose decimal comma the volume does not take.
-TEST_F(BibliothekTest, TheStoreSearchOfTheA18SystemTakesTheShippedGeneralTank) {
+// also under a German locale, whose decimal comma the volume does not take:
+// the buffer for the A18 system, the tank on the heating return for the A17
+// system.
+TEST_F(BibliothekTest, TheStoreSearchOfTheA17AndA18SystemsTakesTheShippedGeneralTank) {
   starte();
-  TKomponentenPlatz anlage(ErzeugeKomponente("Solaranlagen", "TSAKombiPufferFWWstation"));
-  if (!anlage) GTEST_SKIP() << "the plug-ins offer no TSAKombiPufferFWWstation yet";
-  anlage->init(true, "A18", nullptr, nullptr, 0, 0);
-  auto* system = dynamic_cast<TStdKompNonUI*>(anlage.get());
-  ASSERT_NE(system, nullptr);
-  for (const char* ort : {"C", "de_DE.UTF-8"}) {
-    SCOPED_TRACE(ort);
-    const bool deutsch = std::setlocale(LC_NUMERIC, ort) != nullptr;
-    if (!deutsch && std::string(ort) != "C") continue;
-    TAbstractKomp* speicher = anlage->findeKomponenteNachKennung("Speicher", "Tspeicher03", 0, "");
-    ASSERT_NE(speicher, nullptr);
-    speicher->getKennungPtr()->Typ = "vorher";
-    Vorgabesatz vorgabe{};
-    vorgabe.SpVolPuff = 1.0;
-    TKlassenSatz klassen;
-    system->sucheSpeicher(vorgabe, klassen, speicher);
-    speicher = anlage->findeKomponenteNachKennung("Speicher", "Tspeicher03", 0, "");
-    ASSERT_NE(speicher, nullptr);
-    EXPECT_EQ(speicher->getKennungPtr()->Typ.str(), "Pufferspeicher 1000 l");
-    EXPECT_TRUE(meldungen.Meldungen.empty()) << meldungen.Meldungen.front().Text;
+  const struct {
+    const char *klasse, *typ;
+  } systeme[] = {
+      {"TSAKombiPufferFWWstation", "Pufferspeicher 1000 l"},
+      {"TSAKombispeicherFWWstation", "Pufferspeicher 1000 l RL-Anhebung"},
+  };
+  for (const auto& s : systeme) {
+    TKomponentenPlatz anlage(ErzeugeKomponente("Solaranlagen", s.klasse));
+    ASSERT_TRUE(anlage) << s.klasse;
+    anlage->init(true, "Anlage", nullptr, nullptr, 0, 0);
+    auto* system = dynamic_cast<TStdKompNonUI*>(anlage.get());
+    ASSERT_NE(system, nullptr);
+    for (const char* ort : {"C", "de_DE.UTF-8"}) {
+      SCOPED_TRACE(std::string(s.klasse) + " " + ort);
+      const bool deutsch = std::setlocale(LC_NUMERIC, ort) != nullptr;
+      if (!deutsch && std::string(ort) != "C") continue;
+      TAbstractKomp* speicher = anlage->findeKomponenteNachKennung("Speicher", "Tspeicher03", 0, "");
+      ASSERT_NE(speicher, nullptr);
+      speicher->getKennungPtr()->Typ = "vorher";
+      Vorgabesatz vorgabe{};
+      vorgabe.SpVolPuff = 1.0;
+      TKlassenSatz klassen;
+      system->sucheSpeicher(vorgabe, klassen, speicher);
+      speicher = anlage->findeKomponenteNachKennung("Speicher", "Tspeicher03", 0, "");
+      ASSERT_NE(speicher, nullptr);
+      EXPECT_EQ(speicher->getKennungPtr()->Typ.str(), s.typ);
+      EXPECT_TRUE(meldungen.Meldungen.empty()) << meldungen.Meldungen.front().Text;
+    }
+    std::setlocale(LC_NUMERIC, "C");
   }
-  std::setlocale(LC_NUMERIC, "C");
 }
 
 // The buffer library offers each buffer system the tank its store choice
 // filters for: the catalogue buffer without internal exchangers for the
 // buffer-store system with fresh-water station, the general tank for the
-// one that reheats itself and for the controller maker's systems.
+// one that reheats itself and for the controller maker's systems, the one
+// with its heating on the reheating return for the boiler-fed heating.
 TEST_F(BibliothekTest, TheBufferLibraryOffersEachBufferSystemItsTank) {
   starte();
   const fs::path ordner = Pfade().Komponentenpfad + UnterOrdner().PufferspeicherOrdner;
@@ -252,6 +263,7 @@ TEST_F(BibliothekTest, TheBufferLibraryOffersEachBufferSystemItsTank) {
   } faelle[] = {
       {"WTO=0;WTU=0;FA=Standard;", "Katalog-Pufferspeicher"},
       {"WTU=1;nh=1;puff=1;FA=Standard;", "Pufferspeicher 1000 l"},
+      {"WTU=1;nh=1;puff=0;FA=Standard;", "Pufferspeicher 1000 l RL-Anhebung"},
       {"FA=Corvell", "Pufferspeicher 1000 l"},
   };
   for (const auto& f : faelle) EXPECT_EQ(passende(f.filter), std::vector<std::string>{f.typ}) << f.filter;
@@ -268,7 +280,7 @@ TEST_F(BibliothekTest, EveryShippedTemplateIsCataloguedWithItsPictureAndMakesAVa
   const std::unique_ptr<TSystemTemplateRepository> katalog = HoleSystemTemplateRepository(datenbank);
   const TSystemTemplateListe zeilen = katalog->GetSystemTemplates();
   const std::vector<TDateiEintrag> dateien = ListeDateien(Pfade().Schablonenpfad, "var", false);
-  EXPECT_EQ(dateien.size(), 17u);  // the standard system and one of each type with an example
+  EXPECT_EQ(dateien.size(), 18u);  // the standard system and one of each type with an example
   EXPECT_EQ(zeilen.size(), dateien.size());
   for (const auto& z : zeilen) EXPECT_TRUE(fs::is_regular_file(Pfade().Schablonenpfad + z->TemplateFilename)) << z->ID;
   Projekt projekt;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "plugins/plantlib/sakombipufferfwwstation.h"
+#include "plugins/plantlib/sakombispeicherfwwstation.h"
 #include "plugins/plantlib/sapufferspeicher.h"
 #include "plugins/plantlib/sapufferspeicher3anbindungen.h"
 #include "plugins/plantlib/tests/hzgattrappen.h"
@@ -57,13 +58,16 @@ class TAttrappeSpeicher03 : public TAttrappe {
     s.TWWVorlauf = a.TWWVorlauf;
     s.THzgVorlauf = a.THzgVorlauf;
     s.THzgEin = a.THzgEin;
+    s.THzgAus = a.THzgAus;
     s.TNHEin = a.TNHEin;
     s.TNHAus = a.TNHAus;
     s.TNHRuecklauf = a.TNHRuecklauf;
+    s.QNH = a.QNH;
     s.TKollEinAus = a.TKollEinAus;
     s.TBelRuecklauf = a.TBelRuecklauf;
     s.NHEin = a.NHEin;
     s.SollNH = a.SollNH;
+    s.SollNH2 = a.SollNH2;
   }
 };
 
@@ -78,6 +82,7 @@ class TAttrappeStation : public TAttrappe {
   double Ruecklauf = 25.0;       // while drawing [°C]
   double Mindestvorlauf = 55.0;  // [°C]
   double Zirkulationsstrom = 0.0;  // with the circulation outside [kg/s]
+  double Auslegungsleistung = 30000.0;  // [W]
   std::vector<TWWStationSchritt> Eingaben;
 
   void init(bool voll, const std::string& name, TFensterHandleRef fenster, TAbstractKomp* owner, int32_t x,
@@ -98,7 +103,7 @@ class TAttrappeStation : public TAttrappe {
     TAttrappe::initrechne(voll, daten);
     auto& a = *static_cast<TWWStationAuslegung*>(daten);
     Auslegung = a;
-    a.Auslegungsleistung = 30000.0;
+    a.Auslegungsleistung = Auslegungsleistung;
     a.Zirkulationsverlust = 400.0;
   }
   void rechne(const TSimZeit&, void* schritt) override {
@@ -225,6 +230,8 @@ struct TPufferFabrik {
       k = new TAttrappeZirkulationsWT;
     else if (klasse == "TSAKombiPufferFWWstation")
       k = new TSAKombiPufferFWWstation;
+    else if (klasse == "TSAKombispeicherFWWstation")
+      k = new TSAKombispeicherFWWstation;
     else if (klasse == "Tspeicher03")
       k = new TAttrappeSpeicher03;
     else if (klasse == "TWWstation")

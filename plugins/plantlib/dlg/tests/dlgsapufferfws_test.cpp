@@ -56,6 +56,9 @@ const TBeispiel Beispiele[] = {
     {"A18", "TSAKombiPufferFWWstation", KombiPufferPlatzSpeicher, "Speicher", "TSpeicher03Dlg", "WTU=1;nh=1;puff=1;",
      "/Database/Components/Buffer_Tank/StandardPufferspeicher 1000 l.kom", "Standard", "Pufferspeicher 1000 l",
      "WTU=1;nh=1;puff=1;FA=Marbeck;"},
+    {"A17", "TSAKombispeicherFWWstation", KombiPufferPlatzSpeicher, "Speicher", "TSpeicher03Dlg", "WTU=1;nh=1;puff=0;",
+     "/Database/Components/Buffer_Tank/StandardPufferspeicher 1000 l RL-Anhebung.kom", "Standard",
+     "Pufferspeicher 1000 l RL-Anhebung", "WTU=1;nh=1;puff=0;FA=Marbeck;"},
 };
 
 class SAPufferFWSDlgTest : public AnlagenDlgUmgebung<TSAPufferFWSDLG>,
