@@ -53,7 +53,7 @@ TSAPufferspeicherdata* TDLG_SAPufferspeicher::block() const {
   return reinterpret_cast<TSAPufferspeicherdata*>(bytes.data());
 }
 
-bool TDLG_SAPufferspeicher::mitZirkWT() const {
+bool TDLG_SAPufferspeicher::dreiAnbindungen() const {
   std::string klasse;
   if (m_komponente != nullptr) m_komponente->getKlassenname(klasse);
   return GleichOhneGross(klasse, KlasseDreiAnbindungen) && block() != nullptr;
@@ -61,17 +61,17 @@ bool TDLG_SAPufferspeicher::mitZirkWT() const {
 
 void TDLG_SAPufferspeicher::FormShow() {
   TPufferanlageDlg::FormShow();
-  CBTWWstationMitZirkWT->setVisible(mitZirkWT());
+  CBTWWstationMitZirkWT->setVisible(dreiAnbindungen());
 }
 
 void TDLG_SAPufferspeicher::setdata() {
   TPufferanlageDlg::setdata();
-  if (mitZirkWT()) CBTWWstationMitZirkWT->setChecked(block()->ZirkWT != 0);
+  if (dreiAnbindungen()) CBTWWstationMitZirkWT->setChecked(block()->ZirkWT != 0);
 }
 
 void TDLG_SAPufferspeicher::getdata() {
   TPufferanlageDlg::getdata();
-  if (!mitZirkWT()) return;
+  if (!dreiAnbindungen()) return;
   // As the priority: a stored byte the box shows unchanged stays.
   uint8_t& zirkWT = block()->ZirkWT;
   if ((zirkWT != 0) != CBTWWstationMitZirkWT->isChecked()) zirkWT = CBTWWstationMitZirkWT->isChecked() ? 1 : 0;
@@ -84,9 +84,12 @@ std::string TDLG_SAPufferspeicher::speicherfilter(TAbstractKomp& speicher) const
   return option;
 }
 
+// The system with three connections takes the settings back without
+// setting its run up again, as its own controller dialog does.
 void TDLG_SAPufferspeicher::AdvGlowButton1Click() {
   if (block() != nullptr && Anlage() != nullptr)
-    ZeigeSystemregelung(*Anlage(), parameterblock().data() + offsetof(TSAPufferspeicherdata, Steuersatz));
+    ZeigeSystemregelung(*Anlage(), parameterblock().data() + offsetof(TSAPufferspeicherdata, Steuersatz),
+                        !dreiAnbindungen());
 }
 
 void ZeigeDLG_SAPufferspeicher(TAbstractKomp& anlage, int32_t& code, void*) {

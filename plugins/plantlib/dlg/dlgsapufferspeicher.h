@@ -41,7 +41,9 @@ class TDLG_SAPufferspeicher : public TPufferanlageDlg {
  private:
   // The edited system's block; nullptr for a component of another block.
   TSAPufferspeicherdata* block() const;
-  bool mitZirkWT() const;
+  // The edited system is the one with three connections: the circulation
+  // exchanger's box, the controller's dialog without a new set-up.
+  bool dreiAnbindungen() const;
 };
 
 // The opener of the table of component dialogs.
