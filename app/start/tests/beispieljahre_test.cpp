@@ -202,6 +202,12 @@ const TBerichtswert* finde(const std::vector<TBerichtswert>& werte, const std::s
   return nullptr;
 }
 
+// How closely the records' physical balance closes [%]. The buffer store
+// with boiler-fed heating supplies its heating with the boiler's outlet of
+// the step before, as the type is specified, so the heat in the pipe while
+// the heating's flow changes is in no record (some 0.35 % of a year).
+double bilanztoleranz(const std::string& klasse) { return klasse == "TSAKombispeicherFWWstation" ? 0.5 : 0.1; }
+
 }  // namespace
 
 class BeispieljahrTest : public StartUmgebung, public ::testing::WithParamInterface<TBeispielvariante> {
@@ -253,7 +259,7 @@ TEST_P(BeispieljahrTest, RunsAYearThatBalancesAndReportsSensibleFigures) {
     (r == TRolle::Zufuhr ? zufuhr : abfuhr) += e.Jahr;
   }
   ASSERT_GT(zufuhr, 0.0);
-  EXPECT_LT(std::fabs(zufuhr - abfuhr) / zufuhr * 100.0, 0.1)
+  EXPECT_LT(std::fabs(zufuhr - abfuhr) / zufuhr * 100.0, bilanztoleranz(system->getKennungPtr()->Klassenname.str()))
       << "supplied " << zufuhr / 1000 << " kWh, taken, lost and stored " << abfuhr / 1000 << " kWh";
 
   // 3. The report's first page.
