@@ -5,7 +5,6 @@
 #include "plugins/plantlib/sakombipufferfwwstation.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "foundation/einstellungen/pfade.h"
 #include "foundation/kern/dateifunktionen.h"
@@ -22,12 +21,10 @@
 namespace {
 
 constexpr int32_t Klassenindex = 27;  // row of plantlib's class table
-constexpr const char* Merkmale = "WW=1;Hzg=1;SB=0;WWSpAlt=0;KombiSp=0;Puffer=1";
 constexpr const char* Firma = "Standard";
 constexpr const char* Ventrix = "Ventrix";
 constexpr const char* Marbeck = "Marbeck International KG";
 
-constexpr uint8_t DatenIdRaumtemperatur = 26;
 constexpr uint8_t DatenIdKreisvorgaben = 2;  // the solar circuit takes its defaults
 // The store's services: direct reheating, then the heating with two zones.
 constexpr uint8_t DatenIdNachheizungDirekt = 10;
@@ -40,36 +37,16 @@ constexpr double LiterProKubikmeter = 1000.0;
 
 }  // namespace
 
-TAbstractKomp* TSAKombiPufferFWWstation::platz(size_t index) const {
-  return index < m_unterkomponenten.size() ? m_unterkomponenten[index].get() : nullptr;
-}
-
-bool TSAKombiPufferFWWstation::vollstaendig() const {
-  for (const TAbstractKomp* k : {Wetterkomponente, heizwaerme, heizkreis, Solarkreis, pufferspeicher, kessel, FWstation})
-    if (k == nullptr) return false;
-  return true;
-}
+static_assert(offsetof(TSAKombiPufferFWWstationdata, Umgebungstemperatur) == PufferblockRaumtemperatur);
+static_assert(KombiPufferPlatzSolarkreis == 3 && KombiPufferPlatzStation == 6);
 
 bool TSAKombiPufferFWWstation::istVentrix() const { return GleichOhneGross(Kennung.Hersteller.str(), Ventrix); }
 
 void TSAKombiPufferFWWstation::init(bool voll, const std::string& name, TFensterHandleRef fenster,
                                     TAbstractKomp* owner, int32_t x, int32_t y) {
-  TStdSA::init(voll, name, fenster, owner, x, y);
-  Wetterkomponente = heizwaerme = heizkreis = Solarkreis = pufferspeicher = kessel = FWstation = nullptr;
-  Parameterblock = &m_parameter;
-  Kennung.Parametergroesse = sizeof m_parameter;
-  FuegePufferergebnisseHinzu(m_ergrecs);
-  RegistriereSchrittzustand(&m_schritt, sizeof m_schritt);
-  if (!voll) return;
-
-  Kennung.Klassengruppe = "Solaranlagen";
-  Kennung.Klassenname = "TSAKombiPufferFWWstation";
-  Kennung.Klassenindex = Klassenindex;
-  Kennung.Hersteller = Firma;
-  Kennung.Name = name;
-  Kennung.Optionen = Merkmale;
-  for (const TPlatzregel& p : SAKombiPufferPlaetze) erzeugeNaechstenPlatz(Uebersetze(p.Name));
-  setzekomponenten();
+  beginneInit(voll, name, fenster, owner, x, y, &m_parameter, sizeof m_parameter, &m_schritt, sizeof m_schritt);
+  Solarkreis = nullptr;
+  if (voll) richteKennungUndPlaetzeEin(name, "TSAKombiPufferFWWstation", Klassenindex, Firma);
 }
 
 std::span<const TPlatzregel> TSAKombiPufferFWWstation::Platzregeln() const { return SAKombiPufferPlaetze; }
@@ -83,13 +60,8 @@ void TSAKombiPufferFWWstation::setzedefaultwerte(int32_t modus, void* daten) {
 }
 
 void TSAKombiPufferFWWstation::setzekomponenten() {
-  Wetterkomponente = platz(KombiPufferPlatzWetter);
-  heizwaerme = platz(KombiPufferPlatzHeizwaerme);
-  heizkreis = platz(KombiPufferPlatzHeizkreis);
+  bindePufferplaetze();
   Solarkreis = platz(KombiPufferPlatzSolarkreis);
-  pufferspeicher = platz(KombiPufferPlatzSpeicher);
-  kessel = platz(KombiPufferPlatzKessel);
-  FWstation = platz(KombiPufferPlatzStation);
 
   if (Solarkreis != nullptr && istVentrix()) Solarkreis->seturkompdata(DatenIdHerstellerregelung, nullptr);
   if (GleichOhneGross(Kennung.Hersteller.str(), Marbeck)) setSystemFirmenkennung(Marbeck);
@@ -116,18 +88,6 @@ void TSAKombiPufferFWWstation::richteSpeicherEin(TAbstractKomp& speicher) {
   for (uint8_t id : SpeicherHeizung) speicher.seturkompdata(id, nullptr);
   // Sent again, so that the store shows the results of its new services.
   speicher.setparams(&m_speicherKonfiguration);
-}
-
-void TSAKombiPufferFWWstation::laden(bool mitUnterkomponenten, TAbstractKomp* owner, TKomponentenpuffer& puffer,
-                                     TFensterHandleRef fenster) {
-  TStdSA::laden(mitUnterkomponenten, owner, puffer, fenster);
-  if (mitUnterkomponenten) setzekomponenten();
-}
-
-void TSAKombiPufferFWWstation::seturkompdata(uint8_t id, void* daten) {
-  TStdSA::seturkompdata(id, daten);
-  if (id == DatenIdRaumtemperatur && daten != nullptr)
-    std::memcpy(&m_parameter.Umgebungstemperatur, daten, sizeof m_parameter.Umgebungstemperatur);
 }
 
 bool TSAKombiPufferFWWstation::getladeinfoZeile(Ladeinfo& info) {

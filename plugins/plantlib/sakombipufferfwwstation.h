@@ -24,6 +24,7 @@
 #include "plugins/basis/wetterdaten.h"
 #include "plugins/collectorlib/solarkreis.h"
 #include "plugins/plantlib/pufferanlage.h"
+#include "plugins/plantlib/pufferanlagenbasis.h"
 #include "plugins/plantlib/pufferblock.h"
 #include "plugins/plantlib/solarkreisanlage.h"
 #include "plugins/presetlib/wwstationsaetze.h"
@@ -56,7 +57,7 @@ inline constexpr std::array<TPlatzregel, 7> SAKombiPufferPlaetze = {{
     {"trinkwasserstation", "TWWstation", "Frischwasserstation", true},
 }};
 
-class TSAKombiPufferFWWstation : public TSolarkreisanlage<TStdSA> {
+class TSAKombiPufferFWWstation : public TSolarkreisanlage<TPufferanlage> {
  public:
   // Everything a step changes, registered with the year loop, so that a
   // repeated minute starts from the same records.
@@ -78,8 +79,6 @@ class TSAKombiPufferFWWstation : public TSolarkreisanlage<TStdSA> {
   // QuelException and leaves the caller's record as it was); other ids go
   // to the base.
   void geturkompdata(uint8_t id, void* daten) override;
-  // The base's forwarding, then id 26 (a double): the room temperature.
-  void seturkompdata(uint8_t id, void* daten) override;
   void init(bool voll, const std::string& name, TFensterHandleRef fenster, TAbstractKomp* owner, int32_t x,
             int32_t y) override;
   // Mode 0: the block's defaults; in every mode the solar circuit's.
@@ -90,8 +89,6 @@ class TSAKombiPufferFWWstation : public TSolarkreisanlage<TStdSA> {
   // The scheme of the buffer systems: the solar circuit, the store, the
   // boiler, the heating circuit's two branches and the station.
   void initpaint(TPunkt ursprung, TPunkt& untenRechts, bool flag) override;
-  void laden(bool mitUnterkomponenten, TAbstractKomp* owner, TKomponentenpuffer& puffer,
-             TFensterHandleRef fenster) override;
   // Refuses the run (a message, `bereit` false) when a place is empty or the
   // weather has no hourly temperatures; otherwise heat demand, station and
   // solar circuit.
@@ -131,13 +128,8 @@ class TSAKombiPufferFWWstation : public TSolarkreisanlage<TStdSA> {
   // hours [kg/s].
   static double berechneLademassenstrom(double volumen, double heizlast, double stationslast);
 
-  // The places' components, bound in setzekomponenten; owned by the places.
-  TAbstractKomp* heizwaerme = nullptr;
-  TAbstractKomp* heizkreis = nullptr;
+  // The collector side's place, bound in setzekomponenten; owned by it.
   TAbstractKomp* Solarkreis = nullptr;
-  TAbstractKomp* pufferspeicher = nullptr;
-  TAbstractKomp* kessel = nullptr;
-  TAbstractKomp* FWstation = nullptr;
 
  protected:
   TAbstractKomp* kreiskomponente() const override { return Solarkreis; }
@@ -161,10 +153,8 @@ class TSAKombiPufferFWWstation : public TSolarkreisanlage<TStdSA> {
   // the step records, then the base's counters.
   void bucheErgebnisse(const TSimZeit& zeit, double solar);
 
-  bool vollstaendig() const;
-  TPufferkinder kinder() const {
-    return {Wetterkomponente, heizwaerme, heizkreis, Solarkreis, pufferspeicher, kessel, FWstation};
-  }
+  bool vollstaendig() const { return AllePlaetzeBesetzt(kinder()); }
+  TPufferkinder kinder() const { return pufferkinder(Solarkreis); }
   bool istVentrix() const;
 
   TSAKombiPufferFWWstationdata m_parameter{};
@@ -182,7 +172,4 @@ class TSAKombiPufferFWWstation : public TSolarkreisanlage<TStdSA> {
   double m_lademassenstrom = 0;  // [kg/s]
   TBrennstoffRecord m_brennstoff{};
   TSchrittsaetze m_schritt{};
-
- private:
-  TAbstractKomp* platz(size_t index) const;
 };

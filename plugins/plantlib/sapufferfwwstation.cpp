@@ -3,11 +3,9 @@
 // connections, defaults, loading, the preparation and set-up of a run.
 #include "plugins/plantlib/sapufferfwwstation.h"
 
-#include <cstring>
 
 #include "foundation/kern/stringfunktionen.h"
 #include "foundation/kern/systemfunktionen.h"
-#include "foundation/kern/uebersetzung.h"
 #include "foundation/komponenten/dialogtabelle.h"
 #include "foundation/komponenten/kennung.h"
 #include "foundation/komponenten/komponentenpuffer.h"
@@ -21,10 +19,7 @@
 
 namespace {
 
-constexpr const char* Merkmale = "WW=1;Hzg=1;SB=0;WWSpAlt=0;KombiSp=0;Puffer=1";
 constexpr const char* Marbeck = "Marbeck International KG";
-
-constexpr uint8_t DatenIdRaumtemperatur = 26;
 
 // The catalogue store's circuits in the order of its configuration record.
 enum TKreis : size_t { KreisKollektorUnten = 1, KreisDurchfluss = 2, KreisNachheizungOben = 7 };
@@ -44,35 +39,15 @@ OrvatKonfiguration FWWStationSpeicherkonfiguration(bool heizung) {
   return k;
 }
 
-TAbstractKomp* TSAPufferFWWStation::platz(size_t index) const {
-  return index < m_unterkomponenten.size() ? m_unterkomponenten[index].get() : nullptr;
-}
-
-bool TSAPufferFWWStation::vollstaendig() const {
-  for (const TAbstractKomp* k : {Wetterkomponente, heizwaerme, heizkreis, kollfeld, pufferspeicher, kessel, FWstation})
-    if (k == nullptr) return false;
-  return true;
-}
+static_assert(offsetof(TSAPufferFWWStationdata, Umgebungstemperatur) == PufferblockRaumtemperatur);
+static_assert(FWSPlatzKollektorfeld == 3 && FWSPlatzStation == 6);
 
 void TSAPufferFWWStation::init(bool voll, const std::string& name, TFensterHandleRef fenster, TAbstractKomp* owner,
                                int32_t x, int32_t y) {
-  TStdSA::init(voll, name, fenster, owner, x, y);
-  Wetterkomponente = heizwaerme = heizkreis = kollfeld = pufferspeicher = kessel = FWstation = nullptr;
-  Parameterblock = &m_parameter;
-  Kennung.Parametergroesse = sizeof m_parameter;
-  FuegePufferergebnisseHinzu(m_ergrecs);
-  RegistriereSchrittzustand(&m_schritt, sizeof m_schritt);
+  beginneInit(voll, name, fenster, owner, x, y, &m_parameter, sizeof m_parameter, &m_schritt, sizeof m_schritt);
+  kollfeld = nullptr;
   Kennung.Typ = "A12";
-  if (!voll) return;
-
-  Kennung.Klassengruppe = "Solaranlagen";
-  Kennung.Klassenname = Klassenname();
-  Kennung.Klassenindex = Klassenzeile();
-  Kennung.Hersteller = "Standard";
-  Kennung.Name = name;
-  Kennung.Optionen = Merkmale;
-  for (const TPlatzregel& p : Platzregeln()) erzeugeNaechstenPlatz(Uebersetze(p.Name));
-  setzekomponenten();
+  if (voll) richteKennungUndPlaetzeEin(name, Klassenname(), Klassenzeile(), "Standard");
 }
 
 std::span<const TPlatzregel> TSAPufferFWWStation::Platzregeln() const { return SAPufferFWWStationPlaetze; }
@@ -84,13 +59,8 @@ void TSAPufferFWWStation::setzedefaultwerte(int32_t modus, void* daten) {
 }
 
 void TSAPufferFWWStation::setzekomponenten() {
-  Wetterkomponente = platz(FWSPlatzWetter);
-  heizwaerme = platz(FWSPlatzHeizwaerme);
-  heizkreis = platz(FWSPlatzHeizkreis);
+  bindePufferplaetze();
   kollfeld = platz(FWSPlatzKollektorfeld);
-  pufferspeicher = platz(FWSPlatzSpeicher);
-  kessel = platz(FWSPlatzKessel);
-  FWstation = platz(FWSPlatzStation);
 
   if (Grossbuchstaben(Kennung.Hersteller.str()) == Grossbuchstaben(Marbeck)) setSystemFirmenkennung(Marbeck);
   if (pufferspeicher != nullptr) {
@@ -118,12 +88,6 @@ void TSAPufferFWWStation::laden(bool mitUnterkomponenten, TAbstractKomp* owner, 
     TStdSA::setparams(&lauf);
   }
   if (mitUnterkomponenten) setzekomponenten();
-}
-
-void TSAPufferFWWStation::seturkompdata(uint8_t id, void* daten) {
-  TStdSA::seturkompdata(id, daten);
-  if (id == DatenIdRaumtemperatur && daten != nullptr)
-    std::memcpy(&m_parameter.Umgebungstemperatur, daten, sizeof m_parameter.Umgebungstemperatur);
 }
 
 std::string TSAPufferFWWStation::Typkennung(const std::string& hersteller, const std::string& name) {

@@ -26,6 +26,7 @@
 #include "plugins/basis/wetterdaten.h"
 #include "plugins/collectorlib/kollektorfeldsaetze.h"
 #include "plugins/plantlib/pufferanlage.h"
+#include "plugins/plantlib/pufferanlagenbasis.h"
 #include "plugins/plantlib/pufferblock.h"
 #include "plugins/plantlib/satypa.h"
 #include "plugins/presetlib/wwstationsaetze.h"
@@ -63,7 +64,7 @@ inline constexpr std::array<TPlatzregel, 7> SAPufferFWWStationPlaetze = {{
 // Its results carry the detail key "P".
 OrvatKonfiguration FWWStationSpeicherkonfiguration(bool heizung);
 
-class TSAPufferFWWStation : public TStdSA {
+class TSAPufferFWWStation : public TPufferanlage {
  public:
   // Everything a step changes, registered with the year loop, so that a
   // repeated minute starts from the same records.
@@ -81,8 +82,6 @@ class TSAPufferFWWStation : public TStdSA {
   // QuelException and leaves the caller's record as it was); other ids go
   // to the base.
   void geturkompdata(uint8_t id, void* daten) override;
-  // The base's forwarding, then id 26 (a double): the room temperature.
-  void seturkompdata(uint8_t id, void* daten) override;
   // Parameter block and the six results; the full form also the identity
   // and the seven places made through the component factory.
   void init(bool voll, const std::string& name, TFensterHandleRef fenster, TAbstractKomp* owner, int32_t x,
@@ -132,13 +131,8 @@ class TSAPufferFWWStation : public TStdSA {
   // The type id for a manufacturer and parameter-set name.
   static std::string Typkennung(const std::string& hersteller, const std::string& name);
 
-  // The places' components, bound in setzekomponenten; owned by the places.
-  TAbstractKomp* heizwaerme = nullptr;
-  TAbstractKomp* heizkreis = nullptr;
+  // The collector side's place, bound in setzekomponenten; owned by it.
   TAbstractKomp* kollfeld = nullptr;
-  TAbstractKomp* pufferspeicher = nullptr;
-  TAbstractKomp* kessel = nullptr;
-  TAbstractKomp* FWstation = nullptr;
 
  protected:
   // What the collector side did in a step.
@@ -176,15 +170,12 @@ class TSAPufferFWWStation : public TStdSA {
   virtual TKollektoranschluss zeichneKollektorseite(TPunkt ursprung);
   virtual bool mitHeizkreispumpe() const { return true; }
 
-  TAbstractKomp* platz(size_t index) const;
-  bool vollstaendig() const;
+  bool vollstaendig() const { return AllePlaetzeBesetzt(kinder()); }
   // The weather summary of the run's preparation, kept for the run.
   TWetterDaten& Wetterdaten() { return m_wetter; }
 
  private:
-  TPufferkinder kinder() const {
-    return {Wetterkomponente, heizwaerme, heizkreis, kollfeld, pufferspeicher, kessel, FWstation};
-  }
+  TPufferkinder kinder() const { return pufferkinder(kollfeld); }
   void minutenschritt(const TSimZeit& zeit);
   void setzeSchrittsaetzeZurueck();
   void fuelleEnergiebilanz(TEnergiebilanz& werte);

@@ -5,11 +5,9 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstring>
 
 #include "foundation/anlagen/vorgabesatz.h"
 #include "foundation/kern/systemfunktionen.h"
-#include "foundation/kern/uebersetzung.h"
 #include "plugins/basis/pluginfunktionen.h"
 #include "plugins/plantlib/heizungsteil.h"
 #include "plugins/plantlib/pufferanlage.h"
@@ -20,11 +18,9 @@
 namespace {
 
 constexpr int32_t Klassenindex = 37;  // row of plantlib's class table
-constexpr const char* Merkmale = "WW=1;Hzg=1;SB=0;WWSpAlt=0;KombiSp=0;Puffer=1";
 constexpr const char* Firma = "Corvell GmbH";
 constexpr const char* Speicheroption = "Fa=Corvell";
 
-constexpr uint8_t DatenIdRaumtemperatur = 26;
 constexpr uint8_t DatenIdKreisvorgaben = 2;          // the solar circuit takes its defaults
 constexpr uint8_t DatenIdHeizkreisbilder = 29;       // the heating circuit draws for a source on its right
 constexpr uint8_t DatenIdStationSolltemperatur = 34;  // the station's consumer takes the set temperature
@@ -51,36 +47,16 @@ constexpr double LiterProKubikmeter = 1000.0;
 
 }  // namespace
 
-TAbstractKomp* TSAPufferspeicher::platz(size_t index) const {
-  return index < m_unterkomponenten.size() ? m_unterkomponenten[index].get() : nullptr;
-}
-
-bool TSAPufferspeicher::vollstaendig() const {
-  for (const TAbstractKomp* k : {Wetterkomponente, heizwaerme, heizkreis, Solarkreis, pufferspeicher, kessel, FWstation})
-    if (k == nullptr) return false;
-  return true;
-}
+static_assert(offsetof(TSAPufferspeicherdata, Umgebungstemperatur) == PufferblockRaumtemperatur);
+static_assert(PufferPlatzSolarkreis == 3 && PufferPlatzStation == 6);
 
 void TSAPufferspeicher::init(bool voll, const std::string& name, TFensterHandleRef fenster, TAbstractKomp* owner,
                              int32_t x, int32_t y) {
-  TStdSA::init(voll, name, fenster, owner, x, y);
-  Wetterkomponente = heizwaerme = heizkreis = Solarkreis = pufferspeicher = kessel = FWstation = nullptr;
+  beginneInit(voll, name, fenster, owner, x, y, &m_parameter, sizeof m_parameter, &m_schritt, sizeof m_schritt);
+  Solarkreis = nullptr;
   anlagenregelung.reset();
-  Parameterblock = &m_parameter;
-  Kennung.Parametergroesse = sizeof m_parameter;
-  FuegePufferergebnisseHinzu(m_ergrecs);
-  RegistriereSchrittzustand(&m_schritt, sizeof m_schritt);
   RegistriereSchrittzustand(&anlagenregelung, sizeof anlagenregelung);
-  if (!voll) return;
-
-  Kennung.Klassengruppe = "Solaranlagen";
-  Kennung.Klassenname = "TSAPufferspeicher";
-  Kennung.Klassenindex = Klassenindex;
-  Kennung.Hersteller = Firma;
-  Kennung.Name = name;
-  Kennung.Optionen = Merkmale;
-  for (const TPlatzregel& p : SAPufferspeicherPlaetze) erzeugeNaechstenPlatz(Uebersetze(p.Name));
-  setzekomponenten();
+  if (voll) richteKennungUndPlaetzeEin(name, "TSAPufferspeicher", Klassenindex, Firma);
 }
 
 std::span<const TPlatzregel> TSAPufferspeicher::Platzregeln() const { return SAPufferspeicherPlaetze; }
@@ -132,13 +108,8 @@ void TSAPufferspeicher::WaermeerzeugerAusText(TSystemregelungRec& r, const std::
 }
 
 void TSAPufferspeicher::setzekomponenten() {
-  Wetterkomponente = platz(PufferPlatzWetter);
-  heizwaerme = platz(PufferPlatzHeizwaerme);
-  heizkreis = platz(PufferPlatzHeizkreis);
+  bindePufferplaetze();
   Solarkreis = platz(PufferPlatzSolarkreis);
-  pufferspeicher = platz(PufferPlatzSpeicher);
-  kessel = platz(PufferPlatzKessel);
-  FWstation = platz(PufferPlatzStation);
 
   if (heizkreis != nullptr) heizkreis->seturkompdata(DatenIdHeizkreisbilderRechts, nullptr);
   if (Solarkreis != nullptr) Solarkreis->seturkompdata(DatenIdVerborgen, nullptr);
@@ -169,18 +140,6 @@ void TSAPufferspeicher::waehleSpeicherbild() {
   if (pufferspeicher == nullptr || kessel == nullptr) return;
   uint8_t bild = Speicherbildart(kessel->getKennungPtr()->Typ.str());
   pufferspeicher->seturkompdata(DatenIdSpeicherbild, &bild);
-}
-
-void TSAPufferspeicher::laden(bool mitUnterkomponenten, TAbstractKomp* owner, TKomponentenpuffer& puffer,
-                              TFensterHandleRef fenster) {
-  TStdSA::laden(mitUnterkomponenten, owner, puffer, fenster);
-  if (mitUnterkomponenten) setzekomponenten();
-}
-
-void TSAPufferspeicher::seturkompdata(uint8_t id, void* daten) {
-  TStdSA::seturkompdata(id, daten);
-  if (id == DatenIdRaumtemperatur && daten != nullptr)
-    std::memcpy(&m_parameter.Umgebungstemperatur, daten, sizeof m_parameter.Umgebungstemperatur);
 }
 
 bool TSAPufferspeicher::getladeinfoZeile(Ladeinfo& info) {

@@ -31,6 +31,7 @@
 #include "plugins/basis/wetterdaten.h"
 #include "plugins/collectorlib/solarkreis.h"
 #include "plugins/plantlib/pufferanlage.h"
+#include "plugins/plantlib/pufferanlagenbasis.h"
 #include "plugins/plantlib/solarkreisanlage.h"
 #include "plugins/presetlib/wwstationsaetze.h"
 #include "plugins/storagelib/kesselsaetze.h"
@@ -112,7 +113,7 @@ inline int32_t ZeigeSystemregelung(TAbstractKomp& anlage, uint8_t* satz, bool ei
   return code;
 }
 
-class TSAPufferspeicher : public TSolarkreisanlage<TStdSA> {
+class TSAPufferspeicher : public TSolarkreisanlage<TPufferanlage> {
  public:
   // Everything a step changes, registered with the year loop, so that a
   // repeated minute starts from the same records.
@@ -131,8 +132,6 @@ class TSAPufferspeicher : public TSolarkreisanlage<TStdSA> {
   // QuelException and leaves the caller's record as it was); other ids go
   // to the base.
   void geturkompdata(uint8_t id, void* daten) override;
-  // The base's forwarding, then id 26 (a double): the room temperature.
-  void seturkompdata(uint8_t id, void* daten) override;
   // Parameter block and the six results; the full form also the identity
   // and the seven places made through the component factory.
   void init(bool voll, const std::string& name, TFensterHandleRef fenster, TAbstractKomp* owner, int32_t x,
@@ -152,8 +151,6 @@ class TSAPufferspeicher : public TSolarkreisanlage<TStdSA> {
   // The base's drawing, and a focus rectangle around the selected
   // controller picture.
   void paint(TZeichenflaeche* flaeche) override;
-  void laden(bool mitUnterkomponenten, TAbstractKomp* owner, TKomponentenpuffer& puffer,
-             TFensterHandleRef fenster) override;
   // Refuses the run (a message, `bereit` false) when a place is empty or the
   // weather has no hourly temperatures; otherwise the two-hour mean of the
   // outdoor temperature, heat demand, station and solar circuit.
@@ -214,23 +211,15 @@ class TSAPufferspeicher : public TSolarkreisanlage<TStdSA> {
   // counted round the year.
   static void bildeGleitendesMittel(const double* stunden, double* mittel);
 
-  // The places' components, bound in setzekomponenten; owned by the places.
-  TAbstractKomp* heizwaerme = nullptr;
-  TAbstractKomp* heizkreis = nullptr;
+  // The collector side's place, bound in setzekomponenten; owned by it.
   TAbstractKomp* Solarkreis = nullptr;
-  TAbstractKomp* pufferspeicher = nullptr;
-  TAbstractKomp* kessel = nullptr;
-  TAbstractKomp* FWstation = nullptr;
 
  protected:
   TAbstractKomp* kreiskomponente() const override { return Solarkreis; }
 
   // What the buffer-store system with three connections shares.
-  TAbstractKomp* platz(size_t index) const;
-  bool vollstaendig() const;
-  TPufferkinder kinder() const {
-    return {Wetterkomponente, heizwaerme, heizkreis, Solarkreis, pufferspeicher, kessel, FWstation};
-  }
+  bool vollstaendig() const { return AllePlaetzeBesetzt(kinder()); }
+  TPufferkinder kinder() const { return pufferkinder(Solarkreis); }
   void minutenschritt(const TSimZeit& zeit);
   // The solar circuit's step with the store's values; false when the pass
   // is to be refined. The circuit's return is handed back for the solar heat.

@@ -1,0 +1,71 @@
+// pufferanlagenbasis.h: the base of the storage-centred systems: the places
+// every one of them holds (weather, heat demand, heating circuit, store,
+// boiler, fresh-water station) and their binding, the common part of the
+// set-up of a component, the rebinding after a full load and the room
+// temperature of their parameter block.
+//
+// The collector side (a solar circuit or a collector field) is each
+// system's own place 3, held and named by the system.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "plugins/basis/stdsa.h"
+#include "plugins/plantlib/pufferanlage.h"
+
+// Every block of the family begins with the room temperature [°C] (data
+// id 26 writes it there).
+inline constexpr size_t PufferblockRaumtemperatur = 0;
+
+class TPufferanlage : public TStdSA {
+ public:
+  // The base's forwarding, then id 26 (a double): the room temperature.
+  void seturkompdata(uint8_t id, void* daten) override;
+  // The base's loading; after a full load the places are bound again.
+  void laden(bool mitUnterkomponenten, TAbstractKomp* owner, TKomponentenpuffer& puffer,
+             TFensterHandleRef fenster) override;
+
+  // The places' components, bound in setzekomponenten; owned by the places.
+  TAbstractKomp* heizwaerme = nullptr;
+  TAbstractKomp* heizkreis = nullptr;
+  TAbstractKomp* pufferspeicher = nullptr;
+  TAbstractKomp* kessel = nullptr;
+  TAbstractKomp* FWstation = nullptr;
+
+ protected:
+  // The places of the family's seven in their fixed order that the base
+  // binds; place 3 is the collector side.
+  enum TPufferplatz : size_t {
+    PlatzWetter = 0,
+    PlatzHeizwaerme = 1,
+    PlatzHeizkreis = 2,
+    PlatzKollektorseite = 3,
+    PlatzSpeicher = 4,
+    PlatzKessel = 5,
+    PlatzStation = 6,
+  };
+
+  TAbstractKomp* platz(size_t index) const;
+  // The six places besides the collector side bound from the fixed order.
+  void bindePufferplaetze();
+  // The children by their roles, with the system's collector side.
+  TPufferkinder pufferkinder(TAbstractKomp* kollektorseite) const {
+    return {Wetterkomponente, heizwaerme, heizkreis, kollektorseite, pufferspeicher, kessel, FWstation};
+  }
+  static bool AllePlaetzeBesetzt(const TPufferkinder& k) {
+    return k.Wetter != nullptr && k.Heizwaerme != nullptr && k.Heizkreis != nullptr && k.Solarkreis != nullptr &&
+           k.Speicher != nullptr && k.Kessel != nullptr && k.Station != nullptr;
+  }
+
+  // The common part of init: the base's, the places cleared (the system
+  // clears its collector side), the parameter block, the six results and
+  // the step records registered with the year loop.
+  void beginneInit(bool voll, const std::string& name, TFensterHandleRef fenster, TAbstractKomp* owner, int32_t x,
+                   int32_t y, void* block, size_t blockgroesse, void* schritt, size_t schrittgroesse);
+  // The full form's part: the identity, the places made through the
+  // component factory from Platzregeln() and bound.
+  void richteKennungUndPlaetzeEin(const std::string& name, const char* klassenname, int32_t klassenzeile,
+                                  const char* hersteller);
+};
