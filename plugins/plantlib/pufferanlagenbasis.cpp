@@ -1,15 +1,21 @@
 // The base of the storage-centred systems: their places, the common part of
-// a component's set-up and loading, and the room temperature.
+// a component's set-up and loading, the room temperature, the energy
+// balance's exchange and schema, the report section and the dialog.
 #include "plugins/plantlib/pufferanlagenbasis.h"
 
 #include <cstring>
 
+#include "foundation/anlagen/anlagentypen.h"
 #include "foundation/kern/uebersetzung.h"
+#include "foundation/komponenten/dialogtabelle.h"
+#include "plugins/basis/parameterdialog.h"
+#include "plugins/plantlib/satypa.h"
 
 namespace {
 
 constexpr const char* Merkmale = "WW=1;Hzg=1;SB=0;WWSpAlt=0;KombiSp=0;Puffer=1";
 constexpr uint8_t DatenIdRaumtemperatur = 26;
+constexpr int32_t DialogDatenimport = -299;
 
 }  // namespace
 
@@ -59,4 +65,37 @@ void TPufferanlage::seturkompdata(uint8_t id, void* daten) {
   TStdSA::seturkompdata(id, daten);
   if (id == DatenIdRaumtemperatur && daten != nullptr && Parameterblock != nullptr)
     std::memcpy(static_cast<uint8_t*>(Parameterblock) + PufferblockRaumtemperatur, daten, sizeof(double));
+}
+
+void TPufferanlage::geturkompdata(uint8_t id, void* daten) {
+  if (id != DatenIdEnergiebilanz) {
+    TStdSA::geturkompdata(id, daten);
+    return;
+  }
+  if (daten == nullptr) return;
+  TEnergiebilanz werte{};
+  fuelleEnergiebilanz(werte);
+  std::memcpy(daten, werte.data(), sizeof werte);
+}
+
+void TPufferanlage::FillEnergieSchema(pugi::xml_node& schema, const TMainInfo&) {
+  TEnergiebilanz werte{};
+  geturkompdata(DatenIdEnergiebilanz, werte.data());
+  PfeilregelPufferanlage(schema, werte, AnlagentypNummer(Kennung.Typ.str()), StandardPufferschemaregel());
+}
+
+void TPufferanlage::SchreibeBericht(pugi::xml_node& bericht) { SchreibeTypABericht(Kennung, "", bericht); }
+
+void TPufferanlage::showdialog(int32_t& code, void* daten) { oeffneSystemdialog(code, daten, DialogSAPufferFWS); }
+
+void TPufferanlage::oeffneSystemdialog(int32_t& code, void* daten, const char* dialog) {
+  if (code == DialogDatenimport) {
+    code = zeigeDatenimportDialog();
+    return;
+  }
+  OeffneKomponentendialog(dialog, *this, code, daten);
+  if (code % DialogParameterGeaendert == DialogOK || code >= DialogParameterGeaendert) {
+    TPunkt ende;
+    initpaint({Kennung.ZeichenX, Kennung.ZeichenY}, ende, true);
+  }
 }

@@ -1,8 +1,9 @@
 // pufferanlagenbasis.h: the base of the storage-centred systems: the places
 // every one of them holds (weather, heat demand, heating circuit, store,
 // boiler, fresh-water station) and their binding, the common part of the
-// set-up of a component, the rebinding after a full load and the room
-// temperature of their parameter block.
+// set-up of a component, the rebinding after a full load, the room
+// temperature of their parameter block, the energy balance's exchange, its
+// schema, the report section and the system dialog.
 //
 // The collector side (a solar circuit or a collector field) is each
 // system's own place 3, held and named by the system.
@@ -12,6 +13,9 @@
 #include <cstdint>
 #include <string>
 
+#include <pugixml.hpp>
+
+#include "plugins/basis/energiebilanz.h"
 #include "plugins/basis/stdsa.h"
 #include "plugins/plantlib/pufferanlage.h"
 
@@ -21,11 +25,21 @@ inline constexpr size_t PufferblockRaumtemperatur = 0;
 
 class TPufferanlage : public TStdSA {
  public:
+  // Id 7: the 69 doubles of the energy balance (fuelleEnergiebilanz; a
+  // missing record raises QuelException and leaves the caller's record as
+  // it was); other ids go to the base.
+  void geturkompdata(uint8_t id, void* daten) override;
   // The base's forwarding, then id 26 (a double): the room temperature.
   void seturkompdata(uint8_t id, void* daten) override;
   // The base's loading; after a full load the places are bound again.
   void laden(bool mitUnterkomponenten, TAbstractKomp* owner, TKomponentenpuffer& puffer,
              TFensterHandleRef fenster) override;
+  // The energy balance's arrows by the buffer systems' rule for the type.
+  void FillEnergieSchema(pugi::xml_node& schema, const TMainInfo& info) override;
+  void SchreibeBericht(pugi::xml_node& bericht) override;
+  // Code -299: the measured-data import; otherwise the dialog of the buffer
+  // systems with fresh-water station (oeffneSystemdialog).
+  void showdialog(int32_t& code, void* daten) override;
 
   // The places' components, bound in setzekomponenten; owned by the places.
   TAbstractKomp* heizwaerme = nullptr;
@@ -68,4 +82,12 @@ class TPufferanlage : public TStdSA {
   // component factory from Platzregeln() and bound.
   void richteKennungUndPlaetzeEin(const std::string& name, const char* klassenname, int32_t klassenzeile,
                                   const char* hersteller);
+
+  // The system's energy balance, each value a child's annual result.
+  virtual void fuelleEnergiebilanz(TEnergiebilanz& werte) = 0;
+  // Code -299: the measured-data import; otherwise `dialog` from the table
+  // of component dialogs, the system drawn anew after OK and after any
+  // dialog that changed something (a store chosen from the library stays
+  // chosen when the dialog is cancelled).
+  void oeffneSystemdialog(int32_t& code, void* daten, const char* dialog);
 };

@@ -75,10 +75,6 @@ class TSAKombiPufferFWWstation : public TSolarkreisanlage<TPufferanlage> {
   // heating and is a buffer.
   static constexpr const char* Speicheroptionen = "WTU=1;nh=1;puff=1;";
 
-  // Id 7: the 69 doubles of the energy balance (a missing record raises
-  // QuelException and leaves the caller's record as it was); other ids go
-  // to the base.
-  void geturkompdata(uint8_t id, void* daten) override;
   void init(bool voll, const std::string& name, TFensterHandleRef fenster, TAbstractKomp* owner, int32_t x,
             int32_t y) override;
   // Mode 0: the block's defaults; in every mode the solar circuit's.
@@ -97,11 +93,6 @@ class TSAKombiPufferFWWstation : public TSolarkreisanlage<TPufferanlage> {
   // One step of the minute run; a failure is reported as a calculation
   // error and does not leave the step.
   void rechne(const TSimZeit& zeit, void* schritt) override;
-  // Code -299: the measured-data import; otherwise TSAPufferFWSDLG from the
-  // table of component dialogs.
-  void showdialog(int32_t& code, void* daten) override;
-  void SchreibeBericht(pugi::xml_node& bericht) override;
-  void FillEnergieSchema(pugi::xml_node& schema, const TMainInfo& info) override;
   void setzekomponenten() override;
   void bilanzpruefen(void* daten) override;
   // The general tank of the template's buffer volume from the store library
@@ -152,6 +143,8 @@ class TSAKombiPufferFWWstation : public TSolarkreisanlage<TPufferanlage> {
   // The buffer systems' six results of the step from its solar heat [W] and
   // the step records, then the base's counters.
   void bucheErgebnisse(const TSimZeit& zeit, double solar);
+
+  void fuelleEnergiebilanz(TEnergiebilanz& werte) override;
 
   bool vollstaendig() const { return AllePlaetzeBesetzt(kinder()); }
   TPufferkinder kinder() const { return pufferkinder(Solarkreis); }

@@ -6,10 +6,8 @@
 
 #include "foundation/kern/stringfunktionen.h"
 #include "foundation/kern/systemfunktionen.h"
-#include "foundation/komponenten/dialogtabelle.h"
 #include "foundation/komponenten/kennung.h"
 #include "foundation/komponenten/komponentenpuffer.h"
-#include "plugins/basis/parameterdialog.h"
 #include "plugins/basis/pluginfunktionen.h"
 #include "plugins/plantlib/heizungsteil.h"
 #include "plugins/plantlib/katalogtank.h"
@@ -191,15 +189,3 @@ void TSAPufferFWWStation::setzeSchrittsaetzeZurueck() {
 }
 
 void TSAPufferFWWStation::starteKollektorseite() { m_schritt.Kollektorfeld.Freigabe = 0; }
-
-void TSAPufferFWWStation::showdialog(int32_t& code, void* daten) {
-  if (code == -299) {
-    code = zeigeDatenimportDialog();
-    return;
-  }
-  OeffneKomponentendialog(DialogSAPufferFWS, *this, code, daten);
-  if (code % DialogParameterGeaendert == DialogOK || code >= DialogParameterGeaendert) {
-    TPunkt ende;
-    initpaint({Kennung.ZeichenX, Kennung.ZeichenY}, ende, true);
-  }
-}

@@ -78,10 +78,6 @@ class TSAPufferFWWStation : public TPufferanlage {
     TWWStationSchritt Station{};
   };
 
-  // Id 7: the 69 doubles of the energy balance (a missing record raises
-  // QuelException and leaves the caller's record as it was); other ids go
-  // to the base.
-  void geturkompdata(uint8_t id, void* daten) override;
   // Parameter block and the six results; the full form also the identity
   // and the seven places made through the component factory.
   void init(bool voll, const std::string& name, TFensterHandleRef fenster, TAbstractKomp* owner, int32_t x,
@@ -107,11 +103,6 @@ class TSAPufferFWWStation : public TPufferanlage {
   // One step of the minute run; a failure is reported as a calculation
   // error and does not leave the step.
   void rechne(const TSimZeit& zeit, void* schritt) override;
-  // Code -299: the measured-data import; otherwise the dialog of the buffer
-  // systems with fresh-water station from the table of component dialogs.
-  void showdialog(int32_t& code, void* daten) override;
-  void SchreibeBericht(pugi::xml_node& bericht) override;
-  void FillEnergieSchema(pugi::xml_node& schema, const TMainInfo& info) override;
   void setzekomponenten() override;
   void bilanzpruefen(void* daten) override;
   TAbstractKomp* getkollektorkreis1_obj() override { return kollfeld; }
@@ -178,7 +169,7 @@ class TSAPufferFWWStation : public TPufferanlage {
   TPufferkinder kinder() const { return pufferkinder(kollfeld); }
   void minutenschritt(const TSimZeit& zeit);
   void setzeSchrittsaetzeZurueck();
-  void fuelleEnergiebilanz(TEnergiebilanz& werte);
+  void fuelleEnergiebilanz(TEnergiebilanz& werte) override;
 
   // Step state first: it lies right after the base's.
   TSchrittsaetze m_schritt{};

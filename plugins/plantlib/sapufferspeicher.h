@@ -128,10 +128,6 @@ class TSAPufferspeicher : public TSolarkreisanlage<TPufferanlage> {
     uint8_t Kesselanforderung = 0;  // the controller's boiler demand of the previous step
   };
 
-  // Id 7: the 69 doubles of the energy balance (a missing record raises
-  // QuelException and leaves the caller's record as it was); other ids go
-  // to the base.
-  void geturkompdata(uint8_t id, void* daten) override;
   // Parameter block and the six results; the full form also the identity
   // and the seven places made through the component factory.
   void init(bool voll, const std::string& name, TFensterHandleRef fenster, TAbstractKomp* owner, int32_t x,
@@ -163,11 +159,9 @@ class TSAPufferspeicher : public TSolarkreisanlage<TPufferanlage> {
   // lies in it.
   bool isSelected(TPunkt punkt, TAbstractKomp*& gefunden) override;
   // The controller picture selected: the controller's dialog, the code
-  // left. Code -299: the measured-data import. Otherwise the system's
-  // dialog TDLG_SAPufferspeicher from the table of component dialogs.
+  // left. Otherwise the base's with the system's dialog
+  // TDLG_SAPufferspeicher.
   void showdialog(int32_t& code, void* daten) override;
-  void SchreibeBericht(pugi::xml_node& bericht) override;
-  void FillEnergieSchema(pugi::xml_node& schema, const TMainInfo& info) override;
   void setzekomponenten() override;
   void bilanzpruefen(void* daten) override;
   void setDatabaseFilterForBoilers(TAbstractDatabaseDialogConfig& konfiguration) override;
@@ -234,7 +228,7 @@ class TSAPufferspeicher : public TSolarkreisanlage<TPufferanlage> {
   double richteHeizungUndKreisEin(bool voll);
   void richteKesselEin(double volumen, double heizlast, bool voll);
   void schliesseEinrichtungAb(bool voll, void* daten);
-  void fuelleEnergiebilanz(TEnergiebilanz& werte);
+  void fuelleEnergiebilanz(TEnergiebilanz& werte) override;
   // The store's picture by the boiler's type (data id 31).
   void waehleSpeicherbild();
 
