@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "foundation/anlagen/anlagentypen.h"
+#include "foundation/kern/systemfunktionen.h"
 #include "foundation/kern/uebersetzung.h"
 #include "foundation/komponenten/dialogtabelle.h"
 #include "plugins/basis/parameterdialog.h"
@@ -53,6 +54,19 @@ void TPufferanlage::richteKennungUndPlaetzeEin(const std::string& name, const ch
   Kennung.Optionen = Merkmale;
   for (const TPlatzregel& p : Platzregeln()) erzeugeNaechstenPlatz(Uebersetze(p.Name));
   setzekomponenten();
+}
+
+bool TPufferanlage::PlaetzeFuerEinrichtung(bool vollstaendig, const char* klasse) {
+  if (!vollstaendig)
+    DebugMeldung(std::string(klasse) + ": ein Platz der Anlage ist leer, die Anlage wird nicht eingerichtet");
+  return vollstaendig;
+}
+
+void TPufferanlage::richteWetterEin(bool voll) {
+  Wetterkomponente->initrechne(voll, nullptr);
+  TWetterDaten wetter;
+  Wetterkomponente->getparams(&wetter);
+  seturkompdata(DatenIdWetter, &wetter);
 }
 
 void TPufferanlage::laden(bool mitUnterkomponenten, TAbstractKomp* owner, TKomponentenpuffer& puffer,

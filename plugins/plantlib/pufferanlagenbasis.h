@@ -3,7 +3,8 @@
 // boiler, fresh-water station) and their binding, the common part of the
 // set-up of a component, the rebinding after a full load, the room
 // temperature of their parameter block, the energy balance's exchange, its
-// schema, the report section and the system dialog.
+// schema, the report section and the system dialog; the opening and the
+// close of a run's set-up and the boiler loop's design rules.
 //
 // The collector side (a solar circuit or a collector field) is each
 // system's own place 3, held and named by the system.
@@ -16,6 +17,7 @@
 #include <pugixml.hpp>
 
 #include "plugins/basis/energiebilanz.h"
+#include "plugins/basis/heizkreisschnittstelle.h"
 #include "plugins/basis/stdsa.h"
 #include "plugins/plantlib/pufferanlage.h"
 
@@ -82,6 +84,44 @@ class TPufferanlage : public TStdSA {
   // component factory from Platzregeln() and bound.
   void richteKennungUndPlaetzeEin(const std::string& name, const char* klassenname, int32_t klassenzeile,
                                   const char* hersteller);
+
+  // The set-up of a run that finds a place empty (`vollstaendig` false)
+  // stops here with a debug message naming `klasse`: false.
+  static bool PlaetzeFuerEinrichtung(bool vollstaendig, const char* klasse);
+  // The weather set up and its summary taken (data id of the weather).
+  void richteWetterEin(bool voll);
+  // After the heating's set-up: the feature string's heating mark and the
+  // branches that take part into the block.
+  template <class Block>
+  void uebernimmHeizung(Block& p, bool heizung, const Heizkreisauslegung& a) {
+    std::string merkmale = Kennung.Optionen.str();
+    SetzeHeizungsmerkmal(merkmale, heizung);
+    Kennung.Optionen = merkmale;
+    p.Heizzweig1 = a.HTAktiv;
+    p.Heizzweig2 = a.NTAktiv;
+  }
+  // The set-up's close: the system data block's services (hot water, the
+  // heating while a branch of the block takes part), the base's set-up
+  // and, in full, the step records' start.
+  template <class Block>
+  void schliesseEinrichtungAb(bool voll, void* daten, const Block& p) {
+    Systemdatenblock().DienstWW = 1;
+    Systemdatenblock().DienstHzg = p.Heizzweig1 != 0 || p.Heizzweig2 != 0 ? 1 : 0;
+    TStdSA::initrechne(voll, daten);
+    if (voll) setzeSchrittsaetzeZurueck();
+  }
+  // A run's start from rest.
+  virtual void setzeSchrittsaetzeZurueck() = 0;
+
+  // The boiler loop's design: the flow that carries `last` [W] over the
+  // spread of 10 K, and the one that turns a store of `volumen` [m³] over
+  // in 10 hours [kg/s].
+  static constexpr double cpWasser = 4180.0;       // [J/(kg K)]
+  static constexpr double Kesselspreizung = 10.0;  // [K]
+  static constexpr double Umwaelzzeit = 36000.0;   // [s]
+  static constexpr double LiterProKubikmeter = 1000.0;
+  static double Spreizungsstrom(double last) { return last / (cpWasser * Kesselspreizung); }
+  static double Umwaelzstrom(double volumen) { return volumen * LiterProKubikmeter / Umwaelzzeit; }
 
   // The system's energy balance, each value a child's annual result.
   virtual void fuelleEnergiebilanz(TEnergiebilanz& werte) = 0;

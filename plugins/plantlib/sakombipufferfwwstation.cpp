@@ -10,7 +10,6 @@
 #include "foundation/kern/dateifunktionen.h"
 #include "foundation/kern/meldungen.h"
 #include "foundation/kern/stringfunktionen.h"
-#include "foundation/kern/systemfunktionen.h"
 #include "foundation/kern/uebersetzung.h"
 #include "foundation/komponenten/ladedialog.h"
 #include "plugins/basis/pluginfunktionen.h"
@@ -29,11 +28,6 @@ constexpr uint8_t DatenIdKreisvorgaben = 2;  // the solar circuit takes its defa
 // The store's services: direct reheating, then the heating with two zones.
 constexpr uint8_t DatenIdNachheizungDirekt = 10;
 constexpr uint8_t SpeicherHeizung[] = {12, 13};
-
-constexpr double cpWasser = 4180.0;      // [J/(kg K)]
-constexpr double Spreizung = 10.0;       // design spread of the boiler loop [K]
-constexpr double Umwaelzzeit = 36000.0;  // the store turned over in 10 hours [s]
-constexpr double LiterProKubikmeter = 1000.0;
 
 }  // namespace
 
@@ -104,27 +98,17 @@ void TSAKombiPufferFWWstation::vorausrechne(void* daten, bool& bereit, void*) {
 }
 
 double TSAKombiPufferFWWstation::berechneLademassenstrom(double volumen, double heizlast, double stationslast) {
-  return std::max((stationslast + heizlast) / (cpWasser * Spreizung), volumen * LiterProKubikmeter / Umwaelzzeit);
+  return std::max(Spreizungsstrom(stationslast + heizlast), Umwaelzstrom(volumen));
 }
 
 void TSAKombiPufferFWWstation::initrechne(bool voll, void* daten) {
-  if (!vollstaendig()) {
-    DebugMeldung("TSAKombiPufferFWWstation: ein Platz der Anlage ist leer, die Anlage wird nicht eingerichtet");
-    return;
-  }
+  if (!PlaetzeFuerEinrichtung(vollstaendig(), "TSAKombiPufferFWWstation")) return;
   const double raum = m_parameter.Umgebungstemperatur;
-  Wetterkomponente->initrechne(voll, nullptr);
-  TWetterDaten wetter;
-  Wetterkomponente->getparams(&wetter);
-  seturkompdata(DatenIdWetter, &wetter);
+  richteWetterEin(voll);
   setzekomponenten();
   RichteHeizungEin(*heizwaerme, m_heizdaten, *heizkreis, m_heizkreisAuslegung, voll);
   const double heizlast = m_heizdaten.Normwaermestrombedarf;
-  std::string merkmale = Kennung.Optionen.str();
-  SetzeHeizungsmerkmal(merkmale, heizlast > 0.0);
-  Kennung.Optionen = merkmale;
-  m_parameter.Heizzweig1 = m_heizkreisAuslegung.HTAktiv;
-  m_parameter.Heizzweig2 = m_heizkreisAuslegung.NTAktiv;
+  uebernimmHeizung(m_parameter, heizlast > 0.0, m_heizkreisAuslegung);
 
   m_kollektorflaeche = 0.0;
   Solarkreis->initrechne(voll, &m_kollektorflaeche);
@@ -149,14 +133,11 @@ void TSAKombiPufferFWWstation::initrechne(bool voll, void* daten) {
   m_kesselAuslegung.Leistung3 = heizlast;
   m_kesselAuslegung.Vorrang = m_parameter.WWVorrang;
   m_kesselAuslegung.Volumenstromregelung = 0;
-  m_kesselAuslegung.Volumenstrom = heizlast / (cpWasser * Spreizung) + m_lademassenstrom;
+  m_kesselAuslegung.Volumenstrom = Spreizungsstrom(heizlast) + m_lademassenstrom;
   kessel->initrechne(voll, &m_kesselAuslegung);
   m_brennstoff = WaehlePufferbrennstoff(*this, m_kesselAuslegung.Brennstoff);
 
-  Systemdatenblock().DienstWW = 1;
-  Systemdatenblock().DienstHzg = m_parameter.Heizzweig1 != 0 || m_parameter.Heizzweig2 != 0 ? 1 : 0;
-  TStdSA::initrechne(voll, daten);
-  if (voll) setzeSchrittsaetzeZurueck();
+  schliesseEinrichtungAb(voll, daten, m_parameter);
 }
 
 // A run starts from rest: the store at 20 °C and not reheating, the boiler

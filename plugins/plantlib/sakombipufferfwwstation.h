@@ -133,7 +133,7 @@ class TSAKombiPufferFWWstation : public TSolarkreisanlage<TPufferanlage> {
     return berechneLademassenstrom(volumen, heizlast, stationslast);
   }
   virtual void minutenschritt(const TSimZeit& zeit);
-  virtual void setzeSchrittsaetzeZurueck();
+  void setzeSchrittsaetzeZurueck() override;
   // The step's start: weather, heat demand and the station on the store's
   // supply of its last step.
   void rechneBedarf(const TSimZeit& zeit);

@@ -5,7 +5,6 @@
 
 
 #include "foundation/kern/stringfunktionen.h"
-#include "foundation/kern/systemfunktionen.h"
 #include "foundation/komponenten/kennung.h"
 #include "foundation/komponenten/komponentenpuffer.h"
 #include "plugins/basis/pluginfunktionen.h"
@@ -126,15 +125,9 @@ void TSAPufferFWWStation::bereiteKollektorseiteVor(void* daten, bool& bereit) {
 }
 
 void TSAPufferFWWStation::initrechne(bool voll, void* daten) {
-  if (!vollstaendig()) {
-    DebugMeldung("TSAPufferFWWStation: ein Platz der Anlage ist leer, die Anlage wird nicht eingerichtet");
-    return;
-  }
+  if (!PlaetzeFuerEinrichtung(vollstaendig(), "TSAPufferFWWStation")) return;
   const double raum = m_parameter.Umgebungstemperatur;
-  Wetterkomponente->initrechne(voll, nullptr);
-  TWetterDaten wetter;
-  Wetterkomponente->getparams(&wetter);
-  seturkompdata(DatenIdWetter, &wetter);
+  richteWetterEin(voll);
 
   // The heat demand and the heating circuit, which is set up twice with the
   // same record; then the store's binding knows the heating.
@@ -143,11 +136,7 @@ void TSAPufferFWWStation::initrechne(bool voll, void* daten) {
   const double heizlast = m_heizdaten.Normwaermestrombedarf;
   m_heizung = heizlast > 0.0;
   setzekomponenten();
-  std::string merkmale = Kennung.Optionen.str();
-  SetzeHeizungsmerkmal(merkmale, m_heizung);
-  Kennung.Optionen = merkmale;
-  m_parameter.Heizzweig1 = m_heizkreisAuslegung.HTAktiv;
-  m_parameter.Heizzweig2 = m_heizkreisAuslegung.NTAktiv;
+  uebernimmHeizung(m_parameter, m_heizung, m_heizkreisAuslegung);
 
   // The collector side keeps where the area lies and reads it in its steps.
   m_kollektorflaeche = 0.0;
@@ -171,10 +160,7 @@ void TSAPufferFWWStation::initrechne(bool voll, void* daten) {
   ergaenzeSpeicherauslegung(m_speicherAuslegung, m_stationAuslegung);
   pufferspeicher->initrechne(voll, &m_speicherAuslegung);
 
-  Systemdatenblock().DienstWW = 1;
-  Systemdatenblock().DienstHzg = m_parameter.Heizzweig1 != 0 || m_parameter.Heizzweig2 != 0 ? 1 : 0;
-  TStdSA::initrechne(voll, daten);
-  if (voll) setzeSchrittsaetzeZurueck();
+  schliesseEinrichtungAb(voll, daten, m_parameter);
 }
 
 // A run starts from rest: the store at 20 °C and not reheating, the field

@@ -168,7 +168,7 @@ class TSAPufferFWWStation : public TPufferanlage {
  private:
   TPufferkinder kinder() const { return pufferkinder(kollfeld); }
   void minutenschritt(const TSimZeit& zeit);
-  void setzeSchrittsaetzeZurueck();
+  void setzeSchrittsaetzeZurueck() override;
   void fuelleEnergiebilanz(TEnergiebilanz& werte) override;
 
   // Step state first: it lies right after the base's.

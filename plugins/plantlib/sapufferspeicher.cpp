@@ -7,7 +7,6 @@
 #include <cctype>
 
 #include "foundation/anlagen/vorgabesatz.h"
-#include "foundation/kern/systemfunktionen.h"
 #include "plugins/basis/pluginfunktionen.h"
 #include "plugins/plantlib/heizungsteil.h"
 #include "plugins/plantlib/pufferanlage.h"
@@ -39,11 +38,6 @@ struct TBildmarke {
 constexpr TBildmarke Bildmarken[] = {
     {"therme", 0}, {"brennwert", 1}, {"brennwerttherme", 0}, {"pellet", 2}, {"waermepumpe", 3},
 };
-
-constexpr double cpWasser = 4180.0;       // [J/(kg K)]
-constexpr double Spreizung = 10.0;        // design spread of the boiler loop [K]
-constexpr double Umwaelzzeit = 36000.0;   // the store turned over in 10 hours [s]
-constexpr double LiterProKubikmeter = 1000.0;
 
 }  // namespace
 
@@ -161,8 +155,7 @@ void TSAPufferspeicher::vorausrechne(void* daten, bool& bereit, void*) {
 }
 
 double TSAPufferspeicher::berechneKesselmassenstrom(double volumen, double heizlast, double stationslast) {
-  return heizlast / (cpWasser * Spreizung) +
-         std::max(volumen * LiterProKubikmeter / Umwaelzzeit, stationslast / (cpWasser * Spreizung));
+  return Spreizungsstrom(heizlast) + std::max(Umwaelzstrom(volumen), Spreizungsstrom(stationslast));
 }
 
 uint8_t TSAPufferspeicher::Speicherbildart(const std::string& kesseltyp) {
@@ -175,10 +168,7 @@ uint8_t TSAPufferspeicher::Speicherbildart(const std::string& kesseltyp) {
 }
 
 void TSAPufferspeicher::initrechne(bool voll, void* daten) {
-  if (!vollstaendig()) {
-    DebugMeldung("TSAPufferspeicher: ein Platz der Anlage ist leer, die Anlage wird nicht eingerichtet");
-    return;
-  }
+  if (!PlaetzeFuerEinrichtung(vollstaendig(), "TSAPufferspeicher")) return;
   const double raum = m_parameter.Umgebungstemperatur;
   const double heizlast = richteHeizungUndKreisEin(voll);
 
@@ -203,23 +193,16 @@ void TSAPufferspeicher::initrechne(bool voll, void* daten) {
   waehleSpeicherbild();
   richteSpeicherEin();
 
-  schliesseEinrichtungAb(voll, daten);
+  schliesseEinrichtungAb(voll, daten, m_parameter);
 }
 
 double TSAPufferspeicher::richteHeizungUndKreisEin(bool voll) {
-  Wetterkomponente->initrechne(voll, nullptr);
-  TWetterDaten wetter;
-  Wetterkomponente->getparams(&wetter);
-  seturkompdata(DatenIdWetter, &wetter);
+  richteWetterEin(voll);
   setzekomponenten();
   RichteHeizungEin(*heizwaerme, m_heizdaten, *heizkreis, m_heizkreisAuslegung, voll);
   const double heizlast = m_heizdaten.Normwaermestrombedarf;
   m_heizung = heizlast > 0.0;
-  std::string merkmale = Kennung.Optionen.str();
-  SetzeHeizungsmerkmal(merkmale, m_heizung);
-  Kennung.Optionen = merkmale;
-  m_parameter.Heizzweig1 = m_heizkreisAuslegung.HTAktiv;
-  m_parameter.Heizzweig2 = m_heizkreisAuslegung.NTAktiv;
+  uebernimmHeizung(m_parameter, m_heizung, m_heizkreisAuslegung);
 
   m_kollektorflaeche = 0.0;
   Solarkreis->initrechne(voll, &m_kollektorflaeche);
@@ -236,13 +219,6 @@ void TSAPufferspeicher::richteKesselEin(double volumen, double heizlast, bool vo
   m_kesselAuslegung.Volumenstrom = m_kesselmassenstrom;
   kessel->initrechne(voll, &m_kesselAuslegung);
   m_brennstoff = WaehlePufferbrennstoff(*this, m_kesselAuslegung.Brennstoff);
-}
-
-void TSAPufferspeicher::schliesseEinrichtungAb(bool voll, void* daten) {
-  Systemdatenblock().DienstWW = 1;
-  Systemdatenblock().DienstHzg = m_parameter.Heizzweig1 != 0 || m_parameter.Heizzweig2 != 0 ? 1 : 0;
-  TStdSA::initrechne(voll, daten);
-  if (voll) setzeSchrittsaetzeZurueck();
 }
 
 // A run starts from rest: the store at 20 °C and not reheating, the boiler

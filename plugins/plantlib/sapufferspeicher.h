@@ -219,15 +219,13 @@ class TSAPufferspeicher : public TSolarkreisanlage<TPufferanlage> {
   // is to be refined. The circuit's return is handed back for the solar heat.
   bool rechneSolarkreis(const TSimZeit& zeit, double& kollektorruecklauf);
   void rechneHeizkreis(const TSimZeit& zeit, double& ruecklauf);
-  void setzeSchrittsaetzeZurueck();
+  void setzeSchrittsaetzeZurueck() override;
   // The set-up's parts: weather, binding, heat demand and heating circuit
   // (the feature string's heating mark and the branches) and the solar
   // circuit, answering the design heating load [W]; the boiler loop by the
-  // store volume [m³] and the boiler with the fuel; the system data block's
-  // services, the base's set-up and the step records' start.
+  // store volume [m³] and the boiler with the fuel.
   double richteHeizungUndKreisEin(bool voll);
   void richteKesselEin(double volumen, double heizlast, bool voll);
-  void schliesseEinrichtungAb(bool voll, void* daten);
   void fuelleEnergiebilanz(TEnergiebilanz& werte) override;
   // The store's picture by the boiler's type (data id 31).
   void waehleSpeicherbild();

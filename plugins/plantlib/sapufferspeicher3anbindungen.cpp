@@ -167,7 +167,7 @@ void TSAPufferspeicher3anbindungen::initrechne(bool voll, void* daten) {
   richteKesselEin(m_kesselKopplung.Gesamtvolumen, heizlast, voll);
   richteSolarspeicherEin();
 
-  schliesseEinrichtungAb(voll, daten);
+  schliesseEinrichtungAb(voll, daten, m_parameter);
   if (!voll) return;
   // The boiler store starts at rest as the solar store does, at 20 °C also
   // at the top that supplies the consumers.
