@@ -10,16 +10,30 @@
 // system's own place 3, held and named by the system.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
 #include <pugixml.hpp>
 
+#include "foundation/komponenten/platzregel.h"
 #include "plugins/basis/energiebilanz.h"
 #include "plugins/basis/heizkreisschnittstelle.h"
 #include "plugins/basis/stdsa.h"
 #include "plugins/plantlib/pufferanlage.h"
+
+// The seven places of a buffer system on a solar circuit with a general
+// multi-port store, in their fixed order.
+inline constexpr std::array<TPlatzregel, 7> PufferanlagePlaetze = {{
+    {"Wetter", "TWetter", "Standard"},
+    {"HeizwaErme", "THeizwaerme", "HeizwaErme", true},
+    {"Heizkreis", "THeizkreis", "Heizkreis", true},
+    {"Solarkreis", "TSolarkreis", "Solarkreis", true},
+    {"Speicher", "Tspeicher03", "Pufferspeicher", true},
+    {"Kessel", "Tbrenner_mod", "Kessel", true},
+    {"trinkwasserstation", "TWWstation", "Frischwasserstation", true},
+}};
 
 // Every block of the family begins with the room temperature [°C] (data
 // id 26 writes it there).

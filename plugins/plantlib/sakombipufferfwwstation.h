@@ -47,15 +47,7 @@ enum TSAKombiPufferPlatzIndex : size_t {
   KombiPufferPlatzKessel,
   KombiPufferPlatzStation,
 };
-inline constexpr std::array<TPlatzregel, 7> SAKombiPufferPlaetze = {{
-    {"Wetter", "TWetter", "Standard"},
-    {"HeizwaErme", "THeizwaerme", "HeizwaErme", true},
-    {"Heizkreis", "THeizkreis", "Heizkreis", true},
-    {"Solarkreis", "TSolarkreis", "Solarkreis", true},
-    {"Speicher", "Tspeicher03", "Pufferspeicher", true},
-    {"Kessel", "Tbrenner_mod", "Kessel", true},
-    {"trinkwasserstation", "TWWstation", "Frischwasserstation", true},
-}};
+inline constexpr const std::array<TPlatzregel, 7>& SAKombiPufferPlaetze = PufferanlagePlaetze;
 
 class TSAKombiPufferFWWstation : public TSolarkreisanlage<TPufferanlage> {
  public:

@@ -80,15 +80,7 @@ enum TSAPufferspeicherPlatzIndex : size_t {
   PufferPlatzKessel,
   PufferPlatzStation,
 };
-inline constexpr std::array<TPlatzregel, 7> SAPufferspeicherPlaetze = {{
-    {"Wetter", "TWetter", "Standard"},
-    {"HeizwaErme", "THeizwaerme", "HeizwaErme", true},
-    {"Heizkreis", "THeizkreis", "Heizkreis", true},
-    {"Solarkreis", "TSolarkreis", "Solarkreis", true},
-    {"Speicher", "Tspeicher03", "Pufferspeicher", true},
-    {"Kessel", "Tbrenner_mod", "Kessel", true},
-    {"trinkwasserstation", "TWWstation", "Frischwasserstation", true},
-}};
+inline constexpr const std::array<TPlatzregel, 7>& SAPufferspeicherPlaetze = PufferanlagePlaetze;
 
 // The dialog of the system and that of its controller in the table of
 // component dialogs. The controller's opener gets a TSystemregelungRec as
