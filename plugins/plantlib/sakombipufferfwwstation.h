@@ -53,15 +53,7 @@ class TSAKombiPufferFWWstation : public TSolarkreisanlage<TPufferanlage> {
  public:
   // Everything a step changes, registered with the year loop, so that a
   // repeated minute starts from the same records.
-  struct TSchrittsaetze {
-    std::array<double, 8> Wetter{};
-    Heizbedarfsschritt Heizbedarf{};
-    Heizkreisschnittstelle Heizkreis{};
-    TSolarkreisDaten Solarkreis{};
-    TSpeicher03Schritt Speicher{};
-    TKesselSchritt Kessel{};
-    TWWStationSchritt Station{};
-  };
+  using TSchrittsaetze = TPufferschrittsaetze;
 
   // The store option text of the type: the store reheats itself, takes the
   // heating and is a buffer.

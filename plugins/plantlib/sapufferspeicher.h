@@ -109,14 +109,7 @@ class TSAPufferspeicher : public TSolarkreisanlage<TPufferanlage> {
  public:
   // Everything a step changes, registered with the year loop, so that a
   // repeated minute starts from the same records.
-  struct TSchrittsaetze {
-    std::array<double, 8> Wetter{};
-    Heizbedarfsschritt Heizbedarf{};
-    Heizkreisschnittstelle Heizkreis{};
-    TSolarkreisDaten Solarkreis{};
-    TSpeicher03Schritt Speicher{};
-    TKesselSchritt Kessel{};
-    TWWStationSchritt Station{};
+  struct TSchrittsaetze : TPufferschrittsaetze {
     uint8_t Kesselanforderung = 0;  // the controller's boiler demand of the previous step
   };
 
