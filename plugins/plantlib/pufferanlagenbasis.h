@@ -17,11 +17,13 @@
 
 #include <pugixml.hpp>
 
+#include "foundation/anlagen/brennstoffrecord.h"
 #include "foundation/komponenten/platzregel.h"
 #include "plugins/basis/energiebilanz.h"
 #include "plugins/basis/heizbedarfssaetze.h"
 #include "plugins/basis/heizkreisschnittstelle.h"
 #include "plugins/basis/stdsa.h"
+#include "plugins/basis/wetterdaten.h"
 #include "plugins/collectorlib/solarkreis.h"
 #include "plugins/presetlib/wwstationsaetze.h"
 #include "plugins/storagelib/kesselsaetze.h"
@@ -152,6 +154,18 @@ class TPufferanlage : public TStdSA {
   static constexpr double LiterProKubikmeter = 1000.0;
   static double Spreizungsstrom(double last) { return last / (cpWasser * Kesselspreizung); }
   static double Umwaelzstrom(double volumen) { return volumen * LiterProKubikmeter / Umwaelzzeit; }
+
+  // Run state, from vorausrechne through the run: the weather's summary,
+  // the heat demand and the heating circuit's set-up, the collector area
+  // [m²] (where the collector side writes and reads it), the station's and
+  // the boiler's set-up and the fuel the savings count in.
+  TWetterDaten m_wetter{};
+  Heizdaten m_heizdaten{};
+  Heizkreisauslegung m_heizkreisAuslegung{};
+  double m_kollektorflaeche = 0;
+  TWWStationAuslegung m_stationAuslegung{};
+  TKesselAuslegung m_kesselAuslegung{};
+  TBrennstoffRecord m_brennstoff{};
 
   // The system's energy balance, each value a child's annual result.
   virtual void fuelleEnergiebilanz(TEnergiebilanz& werte) = 0;

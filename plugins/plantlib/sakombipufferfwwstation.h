@@ -137,16 +137,9 @@ class TSAKombiPufferFWWstation : public TSolarkreisanlage<TPufferanlage> {
   TSAKombiPufferFWWstationdata m_parameter{};
   Speicheranschlusssatz m_speicherKonfiguration{};
 
-  // Run state, from vorausrechne through the run.
-  TWetterDaten m_wetter{};
+  // Its own run state besides the base's, from vorausrechne through the run.
   TKollektorkreis06Konfig m_kreiskonfig{};  // the circuit's run record: the weather summary
-  Heizdaten m_heizdaten{};
-  Heizkreisauslegung m_heizkreisAuslegung{};
-  double m_kollektorflaeche = 0;
-  TWWStationAuslegung m_stationAuslegung{};
   TSpeicher03Kopplung m_speicherKopplung{};
-  TKesselAuslegung m_kesselAuslegung{};
   double m_lademassenstrom = 0;  // [kg/s]
-  TBrennstoffRecord m_brennstoff{};
   TSchrittsaetze m_schritt{};
 };

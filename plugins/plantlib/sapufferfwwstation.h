@@ -176,15 +176,8 @@ class TSAPufferFWWStation : public TPufferanlage {
   TSAPufferFWWStationdata m_parameter{};
   OrvatKonfiguration m_speicherKonfiguration{};
 
-  // Run state, from vorausrechne through the run.
-  TWetterDaten m_wetter{};
+  // Its own run state besides the base's, from vorausrechne through the run.
   TKollektorfeldKonfig m_feldkonfig{};  // the field keeps its weather reference
-  Heizdaten m_heizdaten{};
-  Heizkreisauslegung m_heizkreisAuslegung{};
-  double m_kollektorflaeche = 0;  // [m²], where the collector side writes and reads it
-  TWWStationAuslegung m_stationAuslegung{};
   OrvatAuslegung m_speicherAuslegung{};  // the store keeps it for the run
-  TKesselAuslegung m_kesselAuslegung{};
-  TBrennstoffRecord m_brennstoff{};
   bool m_heizung = false;  // the building has a heating load
 };

@@ -221,18 +221,11 @@ class TSAPufferspeicher : public TSolarkreisanlage<TPufferanlage> {
   std::optional<Tanlagenregelung> anlagenregelung;
   Speicheranschlusssatz m_speicherKonfiguration{};
 
-  // Run state, from vorausrechne through the run.
-  TWetterDaten m_wetter{};
+  // Its own run state besides the base's, from vorausrechne through the run.
   TKollektorkreis06Konfig m_kreiskonfig{};  // the circuit's run record: the weather summary
   std::array<double, StundenImJahr> m_mittel{};
-  Heizdaten m_heizdaten{};
-  Heizkreisauslegung m_heizkreisAuslegung{};
-  double m_kollektorflaeche = 0;
-  TWWStationAuslegung m_stationAuslegung{};
   TSpeicher03Kopplung m_speicherKopplung{};
-  TKesselAuslegung m_kesselAuslegung{};
   double m_kesselmassenstrom = 0;  // [kg/s]
-  TBrennstoffRecord m_brennstoff{};
   bool m_heizung = false;  // the building has a heating load
   TSchrittsaetze m_schritt{};
 
