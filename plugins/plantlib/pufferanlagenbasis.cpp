@@ -44,8 +44,8 @@ void TPufferanlage::beginneInit(bool voll, const std::string& name, TFensterHand
   RegistriereSchrittzustand(schritt, schrittgroesse);
 }
 
-void TPufferanlage::richteKennungUndPlaetzeEin(const std::string& name, const char* klassenname,
-                                               int32_t klassenzeile, const char* hersteller) {
+void TPufferanlage::richteKennungUndPlaetzeEin(const std::string& name, const char* klassenname, int32_t klassenzeile,
+                                               const char* hersteller) {
   Kennung.Klassengruppe = "Solaranlagen";
   Kennung.Klassenname = klassenname;
   Kennung.Klassenindex = klassenzeile;

@@ -25,10 +25,10 @@
 #include "plugins/basis/stdsa.h"
 #include "plugins/basis/wetterdaten.h"
 #include "plugins/collectorlib/solarkreis.h"
+#include "plugins/plantlib/pufferanlage.h"
 #include "plugins/presetlib/wwstationsaetze.h"
 #include "plugins/storagelib/kesselsaetze.h"
 #include "plugins/storagelib/speicher03daten.h"
-#include "plugins/plantlib/pufferanlage.h"
 
 // The seven places of a buffer system on a solar circuit with a general
 // multi-port store, in their fixed order.
@@ -41,16 +41,17 @@ inline constexpr std::array<TPlatzregel, 7> PufferanlagePlaetze = {{
     {"Kessel", "Tbrenner_mod", "Kessel", true},
     {"trinkwasserstation", "TWWstation", "Frischwasserstation", true},
 }};
+
 // What a step of such a system changes, registered with the year loop, so
 // that a repeated minute starts from the same records.
 struct TPufferschrittsaetze {
-    std::array<double, 8> Wetter{};
-    Heizbedarfsschritt Heizbedarf{};
-    Heizkreisschnittstelle Heizkreis{};
-    TSolarkreisDaten Solarkreis{};
-    TSpeicher03Schritt Speicher{};
-    TKesselSchritt Kessel{};
-    TWWStationSchritt Station{};
+  std::array<double, 8> Wetter{};
+  Heizbedarfsschritt Heizbedarf{};
+  Heizkreisschnittstelle Heizkreis{};
+  TSolarkreisDaten Solarkreis{};
+  TSpeicher03Schritt Speicher{};
+  TKesselSchritt Kessel{};
+  TWWStationSchritt Station{};
 };
 
 // Every block of the family begins with the room temperature [°C] (data

@@ -36,8 +36,8 @@ static_assert(KombiPufferPlatzSolarkreis == 3 && KombiPufferPlatzStation == 6);
 
 bool TSAKombiPufferFWWstation::istVentrix() const { return GleichOhneGross(Kennung.Hersteller.str(), Ventrix); }
 
-void TSAKombiPufferFWWstation::init(bool voll, const std::string& name, TFensterHandleRef fenster,
-                                    TAbstractKomp* owner, int32_t x, int32_t y) {
+void TSAKombiPufferFWWstation::init(bool voll, const std::string& name, TFensterHandleRef fenster, TAbstractKomp* owner,
+                                    int32_t x, int32_t y) {
   beginneInit(voll, name, fenster, owner, x, y, &m_parameter, sizeof m_parameter, &m_schritt, sizeof m_schritt);
   Solarkreis = nullptr;
   if (voll) richteKennungUndPlaetzeEin(name, "TSAKombiPufferFWWstation", Klassenindex, Firma);

@@ -3,7 +3,6 @@
 // connections, defaults, loading, the preparation and set-up of a run.
 #include "plugins/plantlib/sapufferfwwstation.h"
 
-
 #include "foundation/kern/stringfunktionen.h"
 #include "foundation/komponenten/kennung.h"
 #include "foundation/komponenten/komponentenpuffer.h"

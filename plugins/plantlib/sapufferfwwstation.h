@@ -177,7 +177,7 @@ class TSAPufferFWWStation : public TPufferanlage {
   OrvatKonfiguration m_speicherKonfiguration{};
 
   // Its own run state besides the base's, from vorausrechne through the run.
-  TKollektorfeldKonfig m_feldkonfig{};  // the field keeps its weather reference
+  TKollektorfeldKonfig m_feldkonfig{};   // the field keeps its weather reference
   OrvatAuslegung m_speicherAuslegung{};  // the store keeps it for the run
-  bool m_heizung = false;  // the building has a heating load
+  bool m_heizung = false;                // the building has a heating load
 };

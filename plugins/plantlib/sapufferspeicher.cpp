@@ -20,11 +20,11 @@ constexpr int32_t Klassenindex = 37;  // row of plantlib's class table
 constexpr const char* Firma = "Corvell GmbH";
 constexpr const char* Speicheroption = "Fa=Corvell";
 
-constexpr uint8_t DatenIdKreisvorgaben = 2;          // the solar circuit takes its defaults
-constexpr uint8_t DatenIdHeizkreisbilder = 29;       // the heating circuit draws for a source on its right
+constexpr uint8_t DatenIdKreisvorgaben = 2;           // the solar circuit takes its defaults
+constexpr uint8_t DatenIdHeizkreisbilder = 29;        // the heating circuit draws for a source on its right
 constexpr uint8_t DatenIdStationSolltemperatur = 34;  // the station's consumer takes the set temperature
-constexpr uint8_t DatenIdWohnungsanwendung = 30;     // the store's upper reheating sensor
-constexpr uint8_t DatenIdSpeicherbild = 31;          // the store's picture by the heat generator
+constexpr uint8_t DatenIdWohnungsanwendung = 30;      // the store's upper reheating sensor
+constexpr uint8_t DatenIdSpeicherbild = 31;           // the store's picture by the heat generator
 // The store's services: direct reheating, heating, the stratifying lance,
 // the discharges' sensors.
 constexpr uint8_t SpeicherDienste[] = {10, 12, 17, 16};

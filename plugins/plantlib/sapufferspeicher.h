@@ -226,7 +226,7 @@ class TSAPufferspeicher : public TSolarkreisanlage<TPufferanlage> {
   std::array<double, StundenImJahr> m_mittel{};
   TSpeicher03Kopplung m_speicherKopplung{};
   double m_kesselmassenstrom = 0;  // [kg/s]
-  bool m_heizung = false;  // the building has a heating load
+  bool m_heizung = false;          // the building has a heating load
   TSchrittsaetze m_schritt{};
 
   // The controller picture in the scheme: unscaled, scaled, the scale.

@@ -15,7 +15,7 @@
 namespace {
 
 constexpr const char* Reglerbild = "corvellregler.bmp";
-constexpr int32_t ReglerRand = 10;  // the selectable rectangle is this much wider [px]
+constexpr int32_t ReglerRand = 10;       // the selectable rectangle is this much wider [px]
 constexpr TPunkt ReglerVersatz{5, -50};  // from the store's top left
 
 int32_t gerundet(double x) { return static_cast<int32_t>(std::lround(x)); }
