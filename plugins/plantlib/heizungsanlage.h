@@ -141,12 +141,7 @@ class THeizungsanlage : public TStdSA {
   // made through the component factory (a place that cannot be made stays
   // empty).
   void erzeugePlaetze(const std::string& name, const char* klassenname, int32_t klassenindex, const char* merkmale) {
-    Kennung.Klassengruppe = "Solaranlagen";
-    Kennung.Klassenname = klassenname;
-    Kennung.Klassenindex = klassenindex;
-    Kennung.Hersteller = "Standard";
-    Kennung.Name = name;
-    Kennung.Optionen = merkmale;
+    SetzeSystemkennung(Kennung, name, klassenname, klassenindex, merkmale);
     for (const TPlatzregel& p : Platzregeln()) erzeugeNaechstenPlatz(Uebersetze(p.Name));
   }
   // Binds the places every such system has; the first four from their
