@@ -124,7 +124,7 @@ TEST_F(SAKombiPufferTest, ANewSystemHasTheDefaultsItsIdentityAndSevenBoundPlaces
   EXPECT_EQ(heizwaerme().getKennungPtr()->Klassengruppe.str(), "HeizwaErme");
 
   const TSAKombiPufferFWWstationdata& p = a.Parameter();
-  EXPECT_EQ(p.Umgebungstemperatur, 20.0);
+  EXPECT_EQ(double{p.Umgebungstemperatur}, 20.0);
   EXPECT_EQ((std::array<int, 7>{p.HTAnbindung, p.NTAnbindung, p.WWAnbindung, p.Heizzweig1, p.Heizzweig2, p.Merker16,
                                 p.WWVorrang}),
             (std::array<int, 7>{1, 2, 1, 1, 1, 1, 0}));

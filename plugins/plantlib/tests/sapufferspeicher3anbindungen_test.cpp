@@ -206,7 +206,7 @@ TEST_F(SAPufferspeicher3Test, TheStepChainsTheStoresAndCountsTheSolarHeatByConsu
   EXPECT_DOUBLE_EQ(p.mWW, 0.26);
   EXPECT_DOUBLE_EQ(p.TWWRuecklauf, (0.06 * 55.0 + 0.2 * 40.0) / 0.26);
   // The larger branch's demand, and the station's while it draws.
-  EXPECT_EQ(p.SollVorgabe, 55.0);
+  EXPECT_EQ(double{p.SollVorgabe}, 55.0);
 
   const TErgrecListe& e = a.getErgrecListe();
   EXPECT_DOUBLE_EQ(e[Puffer3ErgSolarTWW]->Wert, 7315.0);  // 0.05 kg/s from 55 to 20 °C

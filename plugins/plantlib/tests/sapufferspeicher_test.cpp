@@ -84,7 +84,7 @@ TEST_F(SAPufferspeicherTest, ANewSystemHasTheDefaultsItsIdentityAndSevenBoundPla
   ASSERT_NE(a.Regelung(), nullptr);
 
   const TSAPufferspeicherdata& p = a.Parameter();
-  EXPECT_EQ(p.Umgebungstemperatur, 20.0);
+  EXPECT_EQ(double{p.Umgebungstemperatur}, 20.0);
   EXPECT_EQ((std::array<int, 7>{p.HTAnbindung, p.NTAnbindung, p.WWAnbindung, p.Heizzweig1, p.Heizzweig2, p.Merker16,
                                 p.WWVorrang}),
             (std::array<int, 7>{1, 2, 1, 1, 1, 1, 0}));

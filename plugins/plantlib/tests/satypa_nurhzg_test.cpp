@@ -235,7 +235,7 @@ TEST_F(SATypANurHzgTest, TheWholeHeatingReturnPassesTheBufferBeforeTheBoiler) {
     const TWWSpeicherRechendaten& p = puffer().Eingaben[1];
     EXPECT_DOUBLE_EQ(p.Zapfmassenstrom, f.bedarf ? m : 0.0);
     EXPECT_DOUBLE_EQ(p.Kaltwassertemperatur, f.bedarf ? ruecklauf : 0.0);
-    EXPECT_EQ(p.NHMassenstrom, 0.0);
+    EXPECT_EQ(double{p.NHMassenstrom}, 0.0);
     const TKesselSchritt& k = kessel().Eingaben[1];
     EXPECT_DOUBLE_EQ(k.Volumenstrom, f.bedarf ? m : 0.0);
     EXPECT_EQ(k.TRuecklauf, f.bedarf ? f.austritt : 0.0);

@@ -113,15 +113,15 @@ TEST_F(SATypBHzgTest, ANewSystemHasItsIdentityNinePlacesElevenResultsAndDefaults
   std::memset(&anlage.Parameter(), 0xAB, sizeof anlage.Parameter());
   anlage.setzedefaultwerte(0, nullptr);
   const TSAtypB_Hzgdata& p = anlage.Parameter();
-  EXPECT_EQ(p.Umgebungstemperatur, 20.0);
-  EXPECT_EQ(p.SpeicherumschichtungEin, 8.0);
-  EXPECT_EQ(p.SpeicherumschichtungAus, 4.0);
-  EXPECT_EQ(p.SpeicherumschichtungZeit, 3600.0);
+  EXPECT_EQ(double{p.Umgebungstemperatur}, 20.0);
+  EXPECT_EQ(double{p.SpeicherumschichtungEin}, 8.0);
+  EXPECT_EQ(double{p.SpeicherumschichtungAus}, 4.0);
+  EXPECT_EQ(double{p.SpeicherumschichtungZeit}, 3600.0);
   EXPECT_EQ(p.Warmwasservorrang, 1);
   EXPECT_EQ(p.Heizkreis1vorhanden, 0);
   EXPECT_EQ(p.Heizkreis2vorhanden, 0);
-  EXPECT_EQ(p.Legionellen.Schutztemperatur, 60.0);
-  EXPECT_EQ(p.Legionellen.MaxDauer, 7200);
+  EXPECT_EQ(double{p.Legionellen.Schutztemperatur}, 60.0);
+  EXPECT_EQ(int32_t{p.Legionellen.MaxDauer}, 7200);
 }
 
 // A stored system whose place holds a component of another class group is

@@ -77,7 +77,7 @@ TEST_F(SATypBTest, IsMadeWithItsSixPlacesAndBindsBothStoresToTheirRoles) {
   EXPECT_EQ(solar().Optionen.WTOben, -1);
   EXPECT_EQ(solar().Optionen.Name.str(), "S");
   const TSAtypBdata& p = anlage().Parameter();
-  EXPECT_EQ(p.Umgebungstemperatur, 20.0);
+  EXPECT_EQ(double{p.Umgebungstemperatur}, 20.0);
   EXPECT_EQ(p.Speicherumschichtung, 0);
   EXPECT_EQ(p.SpeicherumschichtungEin, 10.0);
   EXPECT_EQ(p.SpeicherumschichtungAus, 3.0);
