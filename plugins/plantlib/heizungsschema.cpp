@@ -25,7 +25,8 @@ void ZeichneHeizungsschema(TBild* bild, TPunkt ursprung, const THeizungsschema& 
   TPunkt verbraucherEnde;
   ZeichneKomponenteAn(s.Verbraucher, {speicher.X + KesselAbstand, speicher.Y + KesselAbstand - VerbraucherAbstand},
                       verbraucherEnde);
-  ZeichneKomponenteAn(s.Puffer, {verbraucherEnde.X + s.Pufferversatz.X, verbraucherEnde.Y + s.Pufferversatz.Y}, e);
+  // The buffer where the boiler's picture ends, so that it covers none of it.
+  ZeichneKomponenteAn(s.Puffer, {kesselEnde.X, verbraucherEnde.Y + s.Puffertiefe}, e);
 
   // a is beside the buffer's top, c at the boiler's return.
   const TPunkt a{e.X - ursprung.X - 5, e.Y - ursprung.Y - 10}, c{e.X - ursprung.X + 10, e.Y - ursprung.Y - 121};

@@ -1,10 +1,10 @@
 // heizungsschema.h: the scheme picture that the type-A systems with a
 // heating buffer share: the collector field at the bottom left with the
 // two pipe pairs of its loops, the hot-water store above them with the
-// boiler right of it and the consumer above, the heating buffer below with
-// the heating circuits above it, the pipes between the buffer's outlet and
-// the boiler, the circuits' optional connections and a white gap where the
-// buffer's pipe ends between the boiler's.
+// boiler right of it and the consumer above, the heating buffer lower down
+// right of the boiler with the heating circuits above it, the pipes between
+// the buffer's outlet and the boiler, the circuits' optional connections and
+// a white gap where the buffer's pipe ends between the boiler's.
 #pragma once
 
 #include "foundation/komponenten/zeichnen.h"
@@ -23,7 +23,7 @@ struct THeizungsschema {
   TAbstractKomp* Heizkreis = nullptr;
   bool ErsterKreis = false;
   bool ZweiterKreis = false;
-  TPunkt Pufferversatz{0, 60};  // the buffer from where the consumer's picture ends [px]
+  int32_t Puffertiefe = 60;     // the buffer below where the consumer's picture ends [px]
   int32_t Kreisversatz = 0;     // the circuits to the right of where the buffer's picture ends [px]
 };
 

@@ -12,9 +12,9 @@ namespace {
 
 constexpr int32_t SchemaBreite = 460, SchemaHoehe = 350;  // [px]
 // The catalogue buffer's picture is taller than the heating buffer's: it
-// stands higher and right of the boiler, and the circuits above it move back
-// left, so that the scheme keeps its frame [px].
-constexpr TPunkt Pufferversatz{60, 10};
+// stands higher, and the circuits above it move back left, so that the
+// scheme keeps its frame [px].
+constexpr int32_t Puffertiefe = 10;
 constexpr int32_t Kreisversatz = -30;
 
 void pufferrohre(TZeichenflaeche& f, TPunkt a, TPunkt c, TPunkt kessel) {
@@ -33,7 +33,7 @@ void TSAtypA_WTHzg::initpaint(TPunkt ursprung, TPunkt& untenRechts, bool) {
   THeizungsschema schema{m_kollektorfeld, m_speicher, m_kessel, m_verbraucher, m_puffer, m_heizkreis};
   schema.ErsterKreis = m_parameter.Heizkreisflag1 != 0;
   schema.ZweiterKreis = m_parameter.Heizkreisflag2 != 0;
-  schema.Pufferversatz = Pufferversatz;
+  schema.Puffertiefe = Puffertiefe;
   schema.Kreisversatz = Kreisversatz;
   ZeichneHeizungsschema(getBild(), ursprung, schema, pufferrohre);
 }

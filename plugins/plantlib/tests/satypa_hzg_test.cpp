@@ -644,8 +644,9 @@ TEST_F(SATypAHzgTest, NamesItsSchemeByManufacturerAndLance) {
 // The scheme of 500 x 350 pixels with stand-ins of 100 x 60: the field 190
 // below the origin, the store 170 above the field's end, the boiler at the
 // store's end 20 below its top, the consumer 20 right of the store and 70
-// above it, the buffer 60 below where the consumer ends, the circuits 150
-// above the buffer where it ends.
+// above it, the buffer where the boiler ends (covering none of it) and 60
+// below where the consumer ends, the circuits 150 above the buffer where it
+// ends.
 TEST_F(SATypAHzgTest, DrawsItsComponentsWhereTheSchemePutsThem) {
   neueAnlage();
   TPunkt ende;
@@ -659,8 +660,8 @@ TEST_F(SATypAHzgTest, DrawsItsComponentsWhereTheSchemePutsThem) {
   EXPECT_EQ(an(speicher()), std::pair(110, 80));
   EXPECT_EQ(an(kessel()), std::pair(210, 100));
   EXPECT_EQ(an(verbraucher()), std::pair(130, 10));
-  EXPECT_EQ(an(puffer()), std::pair(230, 130));
-  EXPECT_EQ(an(heizkreis()), std::pair(330, -20));
+  EXPECT_EQ(an(puffer()), std::pair(310, 130));
+  EXPECT_EQ(an(heizkreis()), std::pair(410, -20));
 }
 
 // Mode 1 offers the system as one for heating and hot water at the design

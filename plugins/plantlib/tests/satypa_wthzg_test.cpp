@@ -375,8 +375,8 @@ TEST_F(SATypAWTHzgTest, TheSchemeCodeFollowsTheMaker) {
 
 // The class itself draws its components into the scheme of 460 x 350
 // pixels (stand-ins of 100 x 60, each layout continuing where the one
-// before ended): the buffer 60 right of and 10 below the consumer's end,
-// the circuits 30 left of the buffer's end and 90 above the consumer's. A
+// before ended): the buffer where the boiler ends and 10 below the
+// consumer's end, the circuits 30 left of the buffer's end and 90 above the consumer's. A
 // class built on it gets the same frame but none of the drawing, even with
 // components in every place.
 TEST_F(SATypAWTHzgTest, OnlyTheClassItselfDrawsItsComponents) {
@@ -396,7 +396,7 @@ TEST_F(SATypAWTHzgTest, OnlyTheClassItselfDrawsItsComponents) {
   neueAnlage();
   // Weather, consumer, heat demand, field, store, boiler, circuits, buffer.
   const std::vector<std::pair<int32_t, int32_t>> erwartet = {{-1, -1},  {130, 10},  {-1, -1},   {10, 190},
-                                                             {110, 80}, {210, 100}, {360, -20}, {290, 80}};
+                                                             {110, 80}, {210, 100}, {380, -20}, {310, 80}};
   EXPECT_EQ(gezeichnet(anlage()), erwartet);
 
   TAbgeleitet abgeleitet;
