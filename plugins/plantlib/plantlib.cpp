@@ -7,6 +7,7 @@
 // it creates nothing and says so in the debug log.
 #include "foundation/komponenten/pluginschnittstelle.h"
 #include "plugins/basis/pluginfunktionen.h"
+#include "plugins/plantlib/sakombi.h"
 #include "plugins/plantlib/satypa.h"
 #include "plugins/plantlib/satypa_hzg.h"
 #include "plugins/plantlib/satypa_nurhzg.h"
@@ -39,7 +40,7 @@ const TKlassenEintrag klassentabelle[38] = {
     {"Solaranlagen", "Tsatypa_hzg", []() -> TAbstractKomp* { return new TSAtypA_Hzg; }},  // 2  TSAtypA_Hzg
     {"Solaranlagen", "Tsatypb", []() -> TAbstractKomp* { return new TSAtypB; }},  // 3  TSAtypB
     {"Solaranlagen", "Tsatypb_hzg", []() -> TAbstractKomp* { return new TSAtypB_Hzg; }},  // 4  TSAtypB_Hzg
-    {"Solaranlagen", "Tsakombi", nullptr},                       // 5  TSAKombi
+    {"Solaranlagen", "Tsakombi", []() -> TAbstractKomp* { return new TSAKombi; }},  // 5  TSAKombi
     {"Solaranlagen", "TSAOrvatA1", nullptr},                     // 6  TSAOrvatA1
     {"Solaranlagen", "Tsatypa_WThzg", []() -> TAbstractKomp* { return new TSAtypA_WTHzg; }},  // 7  TSAtypA_WTHzg
     {"Solaranlagen", "Tsaelektro", []() -> TAbstractKomp* { return new TSAElektro; }},  // 8  TSAElektro

@@ -1,0 +1,86 @@
+// The combination-store system as the program runs it: made through the
+// module manager with its default components as the bundled example (a
+// collector field of 6 m², the default combination store with internal
+// hot-water exchanger), on the shipped weather of 45° N 8° E, through a
+// whole year in 6-minute steps with hourly rows, and its hourly quick run.
+//
+// Hand estimate:
+// - the default heat demand on this weather is that of the other systems
+//   with space heating, about 10,500 kWh (6,000 to 12,000 allowed); hot
+//   water 160 l a day at 50 °C, about 2,470 kWh;
+// - six square metres at 45° N take some 1,700 kWh/m² (about 10,000 kWh);
+//   the store serves hot water all year and, from October to April, the
+//   heating side, which keeps its lower part cool: 250 to 550 kWh per m²,
+//   "E-Solar" 1,500 to 3,300 kWh;
+// - solar over solar + boiler heat (some 13,500 kWh with the store's
+//   losses): "Deckung Ges." between 0.08 and 0.35;
+// - what the boiler gives is what the loads take and the store loses, less
+//   the solar heat.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "app/bilanz/bilanztabelle.h"
+#include "app/bilanz/variantenbilanz.h"
+#include "foundation/einstellungen/ordner.h"
+#include "foundation/einstellungen/pfade.h"
+#include "plugins/basis/bilanzpruefsatz.h"
+#include "plugins/plantlib/sakombi.h"
+#include "plugins/plantlib/tests/anlagenjahr.h"
+
+namespace {
+
+class SAKombiJahr : public AnlagenJahr {
+ protected:
+  TSAKombi& beispiel() {
+    auto& a = static_cast<TSAKombi&>(neueAnlage("Tsakombi", "Kombispeicher"));
+    a.setzedefaultwerte(0, nullptr);
+    return a;
+  }
+  double kWh(TAbstractKomp& k, const char* kurzname) { return jahr(k, kurzname) / 1000.0; }
+};
+
+TEST_F(SAKombiJahr, RunsAPlausibleYearThatBalancesAndRepeatsItself) {
+  TSAKombi& a = beispiel();
+  ASSERT_EQ(a.getUnterkomponenten().size(), 7u);
+  for (size_t i = 0; i < 7; ++i) ASSERT_NE(a.getUnterkomponenten()[i], nullptr) << i;
+  const std::string erste = minutenjahr();
+  keineMeldungen();
+  EXPECT_EQ(zeilen(erste), 8760u);
+
+  TAbstractKomp& heizwaerme = platz(KombiPlatzHeizwaerme);
+  const double solar = kWh(a, "E-Solar"), zusatz = kWh(a, "E-ZusatzHzg");
+  const double deckung = quotient(a, "Deckung Ges.");
+  EXPECT_GT(kWh(heizwaerme, "E-Heiz"), 6000.0);
+  EXPECT_LT(kWh(heizwaerme, "E-Heiz"), 12000.0);
+  EXPECT_GT(solar, 1500.0);
+  EXPECT_LT(solar, 3300.0);
+  EXPECT_GT(deckung, 0.08);
+  EXPECT_LT(deckung, 0.35);
+  EXPECT_NEAR(kWh(a, "E-Kessel-Speicher") + kWh(a, "E-Kessel-Hzg"), zusatz, 1e-6 * zusatz);
+
+  // The system's own balance check.
+  Bilanzpruefsatz satz{};
+  a.bilanzpruefen(&satz);
+  EXPECT_LT(std::fabs(satz.RelativeDifferenz), 0.01);
+
+  // The balance window's check: every heat flow counted once.
+  TBilanzTabelle tabelle;
+  tabelle.InitTabelle(a.getKennungPtr()->Name.str(), EinheitenDatei());
+  const TBilanzpruefung pruefung = PruefeEnergiebilanz(a, tabelle);
+  EXPECT_EQ(pruefung.Meldung, "");
+  EXPECT_LT(std::fabs(pruefung.RelativerFehler), 1.0);
+
+  // A second run starts with the boiler off, so it gives the first's rows.
+  EXPECT_EQ(minutenjahr(), erste);
+
+  // The hourly quick run comes close to the minute run.
+  const double solarMinuten = solar;
+  const Kurzbilanz summe = stundenjahr();
+  const double solarStunden = kWh(a, "E-Solar");
+  EXPECT_GT(summe[1], 0.0);
+  EXPECT_NEAR(solarStunden, solarMinuten, 0.25 * solarMinuten);
+}
+
+}  // namespace
