@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr double cpWasser = 4180.0;  // [J/(kg K)]
 // The heating circuits take what they need of a boiler in its operating
 // day in the hourly run [°C].
 constexpr double KesselquelleStunde = 100.0;
@@ -154,9 +153,9 @@ void TSAKombi::kurzrechne(const TSimZeit& zeit, void* kurzbilanz) {
   heizkreis.Lastanteil = r.Heizbedarf.Lastanteil;
   heizkreis.QuelleHT = heizkreis.QuelleNT = kessel.Betriebstag != 0 ? KesselquelleStunde : s.THzgVL;
   m_heizkreis->kurzrechne(zeit, &heizkreis);
-  const double qhk = ((heizkreis.VorlaufSollHT - heizkreis.RuecklaufHT) * heizkreis.MassenstromHT +
-                      (heizkreis.VorlaufSollNT - heizkreis.RuecklaufNT) * heizkreis.MassenstromNT) *
-                     cpWasser;
+  // The heat the circuits drew in the hour: their flows and temperatures
+  // in the hourly run stand for no whole hour's supply.
+  const double qhk = heizkreis.LeistungHT + heizkreis.LeistungNT;
 
   TWWSchnittstelle& verbraucher = r.Verbraucher;
   verbraucher.Vorlauftemperatur = s.TWW;
