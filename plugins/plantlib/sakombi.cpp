@@ -66,8 +66,7 @@ TZusatzkreisAuslegung AuslegeKombiLadekreis(double maxTagesvolumen, double sollt
 
 bool KombiTrennungMoeglich(bool zirkulation, bool tank, bool heizkreis, uint8_t markierung) {
   static constexpr uint8_t OhneTrennung[] = {1, 2, 3, 4, 5, 7};
-  if (std::find(std::begin(OhneTrennung), std::end(OhneTrennung), markierung) != std::end(OhneTrennung))
-    return false;
+  if (std::find(std::begin(OhneTrennung), std::end(OhneTrennung), markierung) != std::end(OhneTrennung)) return false;
   return !zirkulation || tank || !heizkreis;
 }
 
@@ -202,8 +201,8 @@ void TSAKombi::initrechne(bool voll, void* daten) {
   }
   m_raum = m_parameter.Raumtemperatur;
   TWWSpeicherEckwerte speicherwerte;  // the store's first value and its volume [m³]
-  RichteWetterUndVerbraucherEin(*this, *Wetterkomponente, m_wetter, *m_verbraucher, m_verbraucherAuslegung,
-                                *m_speicher, speicherwerte, m_raum, voll);
+  RichteWetterUndVerbraucherEin(*this, *Wetterkomponente, m_wetter, *m_verbraucher, m_verbraucherAuslegung, *m_speicher,
+                                speicherwerte, m_raum, voll);
   m_zirkulation = m_verbraucherAuslegung.Zirkulation;
 
   RichteHeizungEin(*m_heizwaerme, m_heizdaten, *m_heizkreis, m_heizkreisAuslegung, voll);
@@ -249,8 +248,7 @@ void TSAKombi::initrechne(bool voll, void* daten) {
 }
 
 void TSAKombi::setzeTrennungsergebnisse() {
-  for (TErgebnis i : Trennungsergebnisse)
-    m_ergrecs[i]->Ausgabe = m_trennung ? ErgrecAusgeben : ErgrecAbgeschaltet;
+  for (TErgebnis i : Trennungsergebnisse) m_ergrecs[i]->Ausgabe = m_trennung ? ErgrecAusgeben : ErgrecAbgeschaltet;
 }
 
 // A run starts from rest, the boiler's demand of the previous step among

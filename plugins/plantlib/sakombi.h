@@ -179,6 +179,10 @@ class TSAKombi : public TStdSA {
   // child's part and the store's losses. Without the split the whole solar
   // heat counts for hot water.
   void getmaininfo(TMainInfo& info) override;
+  // The arrows of the energy-flow schema sized by the energy balance, with
+  // the storage systems' arrow rules; the types without heating circuit
+  // hide the heating's pictures and arrows.
+  void FillEnergieSchema(pugi::xml_node& schema, const TMainInfo& info) override;
   // The 728-byte Bilanzpruefsatz from the tree's annual results; the
   // heating circuits' heat and the circulation count as output.
   void bilanzpruefen(void* daten) override;

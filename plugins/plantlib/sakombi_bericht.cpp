@@ -20,9 +20,9 @@ constexpr THerstellercode Bisherig[] = {
     {"Brisset Loval", TCodeRegel::BisherWennGesetzt, ""},
 };
 constexpr THerstellercode TankMitHeizung[] = {
-    {"Dressel & CO", TCodeRegel::Fest, "DRE A5.2"},   {"Marbeck International KG", TCodeRegel::Fest, "Marbeck A5.2"},
-    {"Bramwick", TCodeRegel::Fest, "BRA A5.2"},       {"Solvinor", TCodeRegel::Fest, "SVN A5.2"},
-    {"Lucchena", TCodeRegel::Fest, "LCA A5.2"},       {"Dovrane", TCodeRegel::Fest, "DOV A5.2"},
+    {"Dressel & CO", TCodeRegel::Fest, "DRE A5.2"}, {"Marbeck International KG", TCodeRegel::Fest, "Marbeck A5.2"},
+    {"Bramwick", TCodeRegel::Fest, "BRA A5.2"},     {"Solvinor", TCodeRegel::Fest, "SVN A5.2"},
+    {"Lucchena", TCodeRegel::Fest, "LCA A5.2"},     {"Dovrane", TCodeRegel::Fest, "DOV A5.2"},
     {"Quentra", TCodeRegel::Fest, "QTR A5.2"},
 };
 constexpr THerstellercode TankOhneHeizung[] = {{"Dressel & CO", TCodeRegel::Fest, "DRE A5.3"}};
@@ -55,8 +55,8 @@ std::string KombiTypkennung(bool tank, bool heizkreis, const std::string& herste
   std::string typ;
   if (tank) {
     typ = heizkreis ? "A5.2" : "A5.3";
-    const std::span<const THerstellercode> firmen =
-        heizkreis ? std::span<const THerstellercode>(TankMitHeizung) : std::span<const THerstellercode>(TankOhneHeizung);
+    const std::span<const THerstellercode> firmen = heizkreis ? std::span<const THerstellercode>(TankMitHeizung)
+                                                              : std::span<const THerstellercode>(TankOhneHeizung);
     WendeHerstellercodeAn(firmen, hersteller, bisher, typ);
   } else {
     typ = heizkreis ? "A5-Alt" : "A5.1";

@@ -3,9 +3,11 @@
 // crossed the system's border.
 #include <cstring>
 
+#include "foundation/anlagen/anlagentypen.h"
 #include "plugins/basis/energiebilanz.h"
 #include "plugins/plantlib/einsparung.h"
 #include "plugins/plantlib/heizungsteil.h"
+#include "plugins/plantlib/pufferanlage.h"
 #include "plugins/plantlib/sakombi.h"
 
 void TSAKombi::geturkompdata(uint8_t id, void* daten) {
@@ -34,6 +36,17 @@ void TSAKombi::fuelleEnergiebilanz(double* ziel) {
   w[10] = m_ergrecs[ErgKesselSpeicher]->Jahr;
   w[20] = m_ergrecs[ErgKesselHeizung]->Jahr;
   std::memcpy(ziel, w.data(), sizeof w);
+}
+
+// The types without heating circuit ("A5.1" and "A5.3") hide the heating's
+// pictures 6 and 7 and its arrows 21 to 24.
+void TSAKombi::FillEnergieSchema(pugi::xml_node& schema, const TMainInfo&) {
+  TEnergiebilanz werte{};
+  geturkompdata(DatenIdEnergiebilanz, werte.data());
+  TPufferschemaregel regel;
+  for (const char* ohneHeizung : {"A5.1", "A5.3"})
+    regel.NachTyp.push_back({AnlagentypNummer(ohneHeizung), {6, 7}, {21, 22, 23, 24}});
+  PfeilregelPufferanlage(schema, werte, AnlagentypNummer(Kennung.Typ.str()), regel);
 }
 
 void TSAKombi::getmaininfo(TMainInfo& info) {

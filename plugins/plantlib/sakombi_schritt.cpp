@@ -92,8 +92,7 @@ void TSAKombi::minutenschritt(const TSimZeit& zeit) {
   const TKesseldienst neu = Kesselanfrage(s.NHAnforderung != 0, heizkreis, vorrang);
   const bool heizzeit = r.Heizbedarf.Bedarf > 0.0 || Heiztag(m_wetter, zeit);
   const TKesselwaerme kw = BedieneKessel(kessel, alt, neu, s.mKessel, s.mHzg,
-                                         TKesselspeicher{s.TKesselRL, s.TNHSollKessel},
-                                         s.THzgVL, heizkreis, heizzeit);
+                                         TKesselspeicher{s.TKesselRL, s.TNHSollKessel}, s.THzgVL, heizkreis, heizzeit);
   m_kessel->rechne(zeit, &kessel);
 
   setzeErgebnisse({feld.Leistung, s.PHzg, kw.WW, kw.Hzg, feld.Einstrahlung},

@@ -3,6 +3,8 @@
 // its heats and the minute step's hand-over between the components.
 #include <gtest/gtest.h>
 
+#include <pugixml.hpp>
+
 #include <array>
 #include <cstring>
 #include <fstream>
@@ -35,10 +37,10 @@ class TAttrappeKombi : public TAttrappe {
       : TAttrappe("Kombispeicher", klasse, {"WV-SP", "E-SP Inhalt", "E-SP Hzg RL"}) {}
   double Volumen = 0.8;  // [m³]
   bool Fordert = false;
-  double Soll = 62.0;           // the set temperature it asks of the boiler [°C]
+  double Soll = 62.0;            // the set temperature it asks of the boiler [°C]
   double Kesselaustritt = 40.0;  // outlet of the standby part to the boiler [°C]
-  double Heizseite = 35.0;      // heating-side temperature [°C]
-  double SolarHzg = 0.0;        // solar heat to the heating side [W]
+  double Heizseite = 35.0;       // heating-side temperature [°C]
+  double SolarHzg = 0.0;         // solar heat to the heating side [W]
   std::string Anzeigename = "(nie gesetzt)";
   TKombiEinstellung Einstellung{};
   int32_t Einstellungen = 0;
@@ -163,9 +165,9 @@ TEST_F(SAKombiTest, ANewSystemHasItsIdentitySevenPlacesFourteenResultsAndDefault
                              plaetze[i]->getKennungPtr()->Klassenname.str()));
   }
 
-  const char* const namen[] = {"Einsp. HeizoEl", "Verm. CO2-Emissionen", "Deckung Ges.", "Deckung WW",
-                               "Deckung Hzg",    "Nutzungsgrad",         "E Solar WW",   "E Solar Hzg",
-                               "E-Kess WW",      "E-Kess Hzg",           "E-ZusatzHzg",  "E-Solar",
+  const char* const namen[] = {"Einsp. HeizoEl",    "Verm. CO2-Emissionen", "Deckung Ges.", "Deckung WW",
+                               "Deckung Hzg",       "Nutzungsgrad",         "E Solar WW",   "E Solar Hzg",
+                               "E-Kess WW",         "E-Kess Hzg",           "E-ZusatzHzg",  "E-Solar",
                                "E-Kessel-Speicher", "E-Kessel-Hzg"};
   const int32_t arten[] = {6, 10, 5, 5, 5, 5, 1, 1, 1, 1, 1, 1, 1, 1};
   const TErgrecListe& liste = anlage.getErgrecListe();
@@ -264,8 +266,8 @@ TEST_F(SAKombiTest, SplitsOnlyWhereTheStoreAllowsItAndNeverForTheMarkedManufactu
     for (bool zirkulation : {false, true})
       for (bool tank : {false, true})
         for (bool heizkreis : {false, true}) {
-          SCOPED_TRACE(::testing::Message() << "marker " << int{marker} << " zirk " << zirkulation << " tank "
-                                            << tank << " hk " << heizkreis);
+          SCOPED_TRACE(::testing::Message() << "marker " << int{marker} << " zirk " << zirkulation << " tank " << tank
+                                            << " hk " << heizkreis);
           EXPECT_EQ(KombiTrennungMoeglich(zirkulation, tank, heizkreis, marker),
                     markerErlaubt && (!zirkulation || tank || !heizkreis));
         }
@@ -314,10 +316,10 @@ TEST_F(SAKombiTest, TheBoilerServesStoreAndHeatingByThePreviousStepsRequests) {
   struct Fall {
     const char* name;
     bool vorrang, speicherFordert, heizungFordert;
-    double angebotHzg;        // offered to the circuits in the second step [°C]
-    double kesselstrom;       // the boiler's flow in the second step [kg/s]
-    double ruecklauf;         // its return [°C]
-    double soll;              // the set temperature of the second step [°C]
+    double angebotHzg;   // offered to the circuits in the second step [°C]
+    double kesselstrom;  // the boiler's flow in the second step [kg/s]
+    double ruecklauf;    // its return [°C]
+    double soll;         // the set temperature of the second step [°C]
   };
   // Store: 40 °C to the boiler, 35 °C on the heating side, asks 62 °C;
   // circuit: 0.05 kg/s at 30 °C return asking 45 °C and 0.15 at 25 asking 65.
@@ -689,6 +691,42 @@ TEST_F(SAKombiTest, TheQuickDesignSizesOneStoreForEachFraction) {
     const double speicher = assi.Speicher2[i], erste = assi.Speicher1[i];
     EXPECT_EQ(speicher, faelle[i][2]) << i;
     EXPECT_EQ(erste, 0.0) << i;
+  }
+}
+
+// The schema's arrows by the energy balance, the largest exactly as wide as
+// the template allows; the type without heating circuit hides the
+// heating's pictures and arrows.
+TEST_F(SAKombiTest, TheSchemaHidesTheHeatingForTheTypesWithoutIt) {
+  for (const char* typ : {"A5.1", "A5.2"}) {
+    SCOPED_TRACE(typ);
+    TSAKombi& anlage = neueAnlage();
+    kessel().E("PE-WaErmeerzeuger").Jahr = 12000.0;
+    heizkreis().E("E-HK NT").Jahr = 6000.0;
+    anlage.getKennungPtr()->Typ = typ;
+    pugi::xml_document d;
+    pugi::xml_node wurzel = d.append_child("schema");
+    wurzel.append_child("head").append_attribute("maxarrowwidth") = "20";
+    pugi::xml_node objekte = wurzel.append_child("objects");
+    for (int id : {6, 7, 8}) {
+      pugi::xml_node g = objekte.append_child("graphic");
+      g.append_attribute("id") = id;
+      g.append_attribute("visible") = "1";
+    }
+    for (int id = 1; id <= 24; ++id) {
+      pugi::xml_node p = objekte.append_child("arrow");
+      p.append_attribute("id") = id;
+      p.append_attribute("visible") = "1";
+    }
+    anlage.FillEnergieSchema(wurzel, TMainInfo{});
+    const auto pfeil = [&](const char* id) { return objekte.find_child_by_attribute("arrow", "id", id); };
+    const auto grafik = [&](const char* id) { return objekte.find_child_by_attribute("graphic", "id", id); };
+    EXPECT_DOUBLE_EQ(pfeil("10").attribute("width").as_double(), 20.0);
+    const bool ohneHeizung = std::string(typ) == "A5.1";
+    for (const char* id : {"21", "23", "24"})
+      EXPECT_EQ(pfeil(id).attribute("visible").as_int(), ohneHeizung ? 0 : 1) << id;
+    for (const char* id : {"6", "7"}) EXPECT_EQ(grafik(id).attribute("visible").as_int(), ohneHeizung ? 0 : 1) << id;
+    EXPECT_EQ(grafik("8").attribute("visible").as_int(), 1);
   }
 }
 
