@@ -17,6 +17,7 @@
 #include "foundation/anlagen/assistentdaten.h"
 #include "foundation/kern/fehler.h"
 #include "foundation/kern/systemfunktionen.h"
+#include "foundation/komponenten/komponentenpuffer.h"
 #include "foundation/komponenten/ladeinfo.h"
 #include "foundation/komponenten/schrittzustand.h"
 #include "foundation/tests/testordner.h"
@@ -728,6 +729,66 @@ TEST_F(SAKombiTest, TheSchemaHidesTheHeatingForTheTypesWithoutIt) {
     for (const char* id : {"6", "7"}) EXPECT_EQ(grafik(id).attribute("visible").as_int(), ohneHeizung ? 0 : 1) << id;
     EXPECT_EQ(grafik("8").attribute("visible").as_int(), 1);
   }
+}
+
+// A saved system loads byte-equal, the kept bytes among them, and binds its
+// places again.
+TEST_F(SAKombiTest, ASavedSystemLoadsByteEqualAndBindsItsPlacesAgain) {
+  TSAKombi& a = neueAnlage();
+  a.Parameter().WWVorrang = 0;
+  a.Parameter().Raumtemperatur = 17.0;
+  a.Parameter().Reserve45[3] = 0x5A;
+  std::vector<uint8_t> vorher(sizeof a.Parameter());
+  std::memcpy(vorher.data(), &a.Parameter(), vorher.size());
+  const std::string datei = pfad("kombi.var");
+  SpeichereKomponentendatei(a, datei);
+  TKomponentenPlatz platz = LadeAnlage(KomponentenFabrik(), nullptr, datei);
+  auto& b = static_cast<TSAKombi&>(*platz);
+  std::vector<uint8_t> nachher(sizeof b.Parameter());
+  std::memcpy(nachher.data(), &b.Parameter(), nachher.size());
+  EXPECT_EQ(nachher, vorher);
+  ASSERT_EQ(b.getUnterkomponenten().size(), 7u);
+  auto& speicher = static_cast<TAttrappeKombi&>(*b.getUnterkomponenten()[KombiPlatzSpeicher]);
+  EXPECT_EQ(speicher.Anzeigename, "Puff=0");
+  EXPECT_EQ(speicher.Einstellung.mitExternemKreis, 1);
+  EXPECT_EQ(b.getkollektorkreis1_obj(), b.getUnterkomponenten()[KombiPlatzKollektorfeld].get());
+}
+
+// A block stored before format 1002: the parameter record, then old system
+// data. The parameters are read, the rest is passed over, and the system
+// block keeps its defaults.
+TEST_F(SAKombiTest, ReadsAPre1002BlockWithoutTakingItsOldSystemData) {
+  neueAnlage();
+  TKomponentenKennung kennung = *anlage().getKennungPtr();
+  kennung.Version = 1001;
+  kennung.Systemblockgroesse = 0;
+  kennung.AnzahlErgrecs = 0;
+  kennung.AnzahlUnterkomponenten = 0;
+  constexpr size_t Altdaten = 1320 + 100;
+  kennung.Parametergroesse = static_cast<int32_t>(sizeof(TSAKombidata) + Altdaten);
+  TSAKombidata alt{};
+  alt.Raumtemperatur = 17.5;
+  alt.WWVorrang = 0;
+  alt.Tank = 1;
+  const std::vector<uint8_t> muell(Altdaten, 0xAB);
+  TKomponentenpuffer puffer;
+  puffer.Schreibe(kennung);
+  puffer.Schreibe(alt);
+  puffer.Schreibe(muell.data(), muell.size());
+  const size_t ende = puffer.Position();
+  puffer.ZurueckAuf(0);
+
+  TSAKombi geladen;
+  ++Pfade().Urkompindex;
+  geladen.laden(false, nullptr, puffer, nullptr);
+  EXPECT_EQ(puffer.Position(), ende);
+  const double raum = geladen.Parameter().Raumtemperatur;
+  EXPECT_EQ(raum, 17.5);
+  EXPECT_EQ(geladen.Parameter().Tank, 1);
+  EXPECT_EQ(geladen.Parameter().WWVorrang, 0);
+  const double referenz = geladen.Systemdatenblock().Referenznutzungsgrad;
+  EXPECT_EQ(referenz, 0.78);
+  geladen.done();
 }
 
 }  // namespace
