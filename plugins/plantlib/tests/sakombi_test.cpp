@@ -15,6 +15,7 @@
 
 #include "foundation/anlagen/anlagentypen.h"
 #include "foundation/anlagen/assistentdaten.h"
+#include "foundation/anlagen/kurzbilanz.h"
 #include "foundation/kern/fehler.h"
 #include "foundation/kern/systemfunktionen.h"
 #include "foundation/komponenten/komponentenpuffer.h"
@@ -68,6 +69,16 @@ class TAttrappeKombi : public TAttrappe {
     r.PHzg = SolarHzg;
     r.TWW += 1.0;
     r.KollLadenErlaubt = 1;
+  }
+  // The hour: three quarters of the solar heat offered taken, 800 W of
+  // reheating, 300 W of solar heat to the heating side.
+  void kurzrechne(const TSimZeit&, void* schritt) override {
+    auto& r = *static_cast<TKombiSchnittstelle*>(schritt);
+    Eingaben.push_back(r);
+    r.QKollAngebot *= 0.75;
+    r.PNachheizung = 800.0;
+    r.PHzg = 300.0;
+    r.TKesselRL = Kesselaustritt;
   }
 };
 
@@ -789,6 +800,46 @@ TEST_F(SAKombiTest, ReadsAPre1002BlockWithoutTakingItsOldSystemData) {
   const double referenz = geladen.Systemdatenblock().Referenznutzungsgrad;
   EXPECT_EQ(referenz, 0.78);
   geladen.done();
+}
+
+// The hour: the store's accepted solar heat is the solar heat, the refused
+// part goes back to the field; the boiler delivers the reheating and what
+// the store did not give the heating; both boiler results are written.
+TEST_F(SAKombiTest, TheHourCountsTheAcceptedSolarHeatAndTheBoilersTwoHeats) {
+  neueAnlage();
+  bereiteVor();
+  feld().Leistung = 2000.0;
+  feld().Einstrahlung = 5000.0;
+  heizkreis().Antwort.LeistungNT = 4000.0;
+  heizkreis().Antwort.MassenstromNT = 0.1;
+  heizkreis().Antwort.RuecklaufNT = 30.0;
+  Kurzbilanz summe{};
+  anlage().kurzrechne(zeitpunkt(720, 60), &summe);
+
+  const auto wert = [&](size_t i) { return ergebnis(i).Wert; };
+  EXPECT_EQ(wert(TSAKombi::ErgSolar), 1500.0);
+  EXPECT_EQ(wert(TSAKombi::ErgKesselSpeicher), 800.0);
+  EXPECT_EQ(wert(TSAKombi::ErgKesselHeizung), 3700.0);
+  EXPECT_EQ(wert(TSAKombi::ErgZusatz), 4500.0);
+  const double abgelehnt = anlage().Schrittsaetze().Kollektorfeld.Leistung;
+  EXPECT_EQ(abgelehnt, 500.0);
+  EXPECT_EQ(summe[0], 5000.0);
+  EXPECT_EQ(summe[1], 1500.0);
+  EXPECT_EQ(summe[2], 1200.0);
+  EXPECT_EQ(summe[4], 4500.0);
+  EXPECT_EQ(summe[5], 800.0);
+  const TKombiSchnittstelle s = speicher().Eingaben.back();
+  EXPECT_EQ(s.QKollAngebot, 2000.0);
+  EXPECT_EQ(s.PHzg, 4000.0);
+  EXPECT_EQ(s.mHzg, 0.1);
+  EXPECT_EQ(s.THzgRL, 30.0);
+  const TKesselSchritt k = kessel().Eingaben.back();
+  EXPECT_EQ(k.Waerme, 4500.0);
+  EXPECT_EQ(k.TRuecklauf, 40.0);
+  EXPECT_EQ(k.Heiztag, 1);
+  // The heating circuits were offered the store's heating side: the
+  // boiler had no operating day before the first hour.
+  EXPECT_EQ(heizkreis().Eingaben.back().QuelleNT, 0.0);
 }
 
 }  // namespace
