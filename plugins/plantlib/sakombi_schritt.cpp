@@ -3,6 +3,7 @@
 // component through the exchange records in the fixed order weather, heat
 // demand, heating circuit, consumer, collector field, store, boiler, then
 // computes the fourteen results.
+#include <algorithm>
 #include <exception>
 
 #include "plugins/plantlib/einsparung.h"
@@ -95,7 +96,9 @@ void TSAKombi::minutenschritt(const TSimZeit& zeit) {
                                          TKesselspeicher{s.TKesselRL, s.TNHSollKessel}, s.THzgVL, heizkreis, heizzeit);
   m_kessel->rechne(zeit, &kessel);
 
-  setzeErgebnisse({feld.Leistung, s.PHzg, kw.WW, kw.Hzg, feld.Einstrahlung},
+  // A boiler whose water is colder than the store's outlet gives no heat:
+  // the water it passes only cools in it, which its own record counts.
+  setzeErgebnisse({feld.Leistung, s.PHzg, std::max(kw.WW, 0.0), std::max(kw.Hzg, 0.0), feld.Einstrahlung},
                   Einsparungsheizwert(Systemdatenblock(), m_brennstoff), m_trennung);
 
   meldeSchrittzeiten(zeit, feld.Leistung);
