@@ -42,6 +42,7 @@ inline const TBeispielanlage Beispielanlagen[] = {
     {"Solaranlagen", "TSAPufferspeicher3anbindungen", "Pufferspeicher mit drei Anbindungen", nullptr, 1},
     {"Solaranlagen", "TSAKombispeicherFWWstation", "Pufferspeicher mit Frischwasserstation und Kesselheizung",
      "WW-Hzg-System Puffer Frischwasserstation Kesselheizung", 1},
+    {"Solaranlagen", "Tsakombi", "Kombispeicher", "WW-Hzg-System Kombispeicher"},
 };
 
 // A new solar circuit holds all its loops; the system keeps the first
