@@ -183,6 +183,8 @@ class TSAKombi : public TStdSA {
   // the storage systems' arrow rules; the types without heating circuit
   // hide the heating's pictures and arrows.
   void FillEnergieSchema(pugi::xml_node& schema, const TMainInfo& info) override;
+  // The scheme, 450 x 280 pixels, drawn with the children for this class itself.
+  void initpaint(TPunkt ursprung, TPunkt& untenRechts, bool flag) override;
   // The 728-byte Bilanzpruefsatz from the tree's annual results; the
   // heating circuits' heat and the circulation count as output.
   void bilanzpruefen(void* daten) override;

@@ -2048,6 +2048,9 @@ const std::vector<TBildschirm>& Bildschirme() {
       // The buffer store with fresh-water station and heating of the same
       // example: its scheme, its dialog's pages and its year's energy flows
       // in the template of its type.
+      // The combination-store system of the example: its scheme.
+      {"Anlagenschema_A5",
+       [](TMainForm& f, TBildschirmAufnahme& a) { a.Bild(*BildschirmSchema(*beispielAnlage(f, "Tsakombi"))); }},
       {"Anlagenschema_A18",
        [](TMainForm& f, TBildschirmAufnahme& a) {
          a.Bild(*BildschirmSchema(*beispielAnlage(f, "TSAKombiPufferFWWstation")));

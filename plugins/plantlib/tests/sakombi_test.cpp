@@ -5,6 +5,7 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <fstream>
@@ -24,6 +25,7 @@
 #include "foundation/tests/testordner.h"
 #include "plugins/basis/bilanzpruefsatz.h"
 #include "plugins/basis/energiebilanz.h"
+#include "plugins/basis/tests/testbild.h"
 #include "plugins/plantlib/sakombi.h"
 #include "plugins/plantlib/tests/hzgattrappen.h"
 #include "plugins/plantlib/tests/satypaattrappen.h"
@@ -48,7 +50,18 @@ class TAttrappeKombi : public TAttrappe {
   int32_t Einstellungen = 0;
   TKombiAuslegung Auslegung{};
   std::vector<TKombiSchnittstelle> Eingaben;
+  OrvatAnschlussorte Orte{};  // where its picture's pipes leave, as it answers them
+  TPunkt Gezeichnet{-1, -1};
 
+  // Its picture is 130 x 190 pixels.
+  void initpaint(TPunkt ursprung, TPunkt& untenRechts, bool) override {
+    Gezeichnet = ursprung;
+    untenRechts = {ursprung.X + 130, ursprung.Y + 190};
+  }
+  void geturkompdata(uint8_t id, void* daten) override {
+    TAttrappe::geturkompdata(id, daten);
+    if (id == DatenIdAnschlussorte && daten != nullptr) *static_cast<OrvatAnschlussorte*>(daten) = Orte;
+  }
   void setparams(TSatz daten) override {
     Einstellung = *empfangeSatz<TKombiEinstellung>(daten);
     ++Einstellungen;
@@ -840,6 +853,60 @@ TEST_F(SAKombiTest, TheHourCountsTheAcceptedSolarHeatAndTheBoilersTwoHeats) {
   // The heating circuits were offered the store's heating side: the
   // boiler had no operating day before the first hour.
   EXPECT_EQ(heizkreis().Eingaben.back().QuelleNT, 0.0);
+}
+
+}  // namespace
+
+namespace {
+
+// The scheme, 450 x 280 pixels: each pipe of the system ends where a
+// component's picture has its connection (the store's as it answers them,
+// with and without its heating connection), and every pipe lies inside it.
+TEST_F(SAKombiTest, TheSchemesPipesMeetTheComponentsConnections) {
+  const auto paar = [](TPunkt oben, TPunkt unten) { return Speicheranschlusspaar{true, oben, unten}; };
+  OrvatAnschlussorte mitHeizung{};
+  mitHeizung.Kollektor = paar({0, 145}, {0, 171});
+  mitHeizung.Nachheizung = paar({130, 60}, {130, 80});
+  mitHeizung.Entladung = paar({130, 120}, {130, 120});
+  OrvatAnschlussorte ohne = mitHeizung;
+  ohne.Entladung = {};
+  const TPunkt o{10, 20};
+  for (const OrvatAnschlussorte& orte : {mitHeizung, ohne}) {
+    SCOPED_TRACE(orte.Entladung.Vorhanden ? "mit Heizungsanschluss" : "ohne");
+    TTestBackend backend;
+    neueAnlage();
+    speicher().Orte = orte;
+    TPunkt ende;
+    anlage().initpaint(o, ende, true);
+    int32_t breite = 0, hoehe = 0;
+    anlage().getPosition(breite, hoehe);
+    EXPECT_EQ(breite, 450);
+    EXPECT_EQ(hoehe, 280);
+    EXPECT_EQ(ende.X, o.X + 450);
+    EXPECT_EQ(ende.Y, o.Y + 280);
+    ASSERT_NE(anlage().getBild(), nullptr);
+    const TTestFlaeche& flaeche = static_cast<TTestBild&>(*anlage().getBild()).Flaeche;
+    const auto rohrende = [&](TPunkt p, const char* was) {
+      EXPECT_TRUE(flaeche.EndetBei({p.X - o.X, p.Y - o.Y})) << was << " at " << p.X << "," << p.Y;
+    };
+    const TPunkt s = speicher().Gezeichnet;
+    const auto amSpeicher = [&](TPunkt q) { return TPunkt{s.X + q.X, s.Y + q.Y}; };
+    for (const Speicheranschlusspaar* p : {&orte.Kollektor, &orte.Nachheizung, &orte.Entladung}) {
+      if (!p->Vorhanden) continue;
+      rohrende(amSpeicher(p->Oben), "the store's upper connection");
+      rohrende(amSpeicher(p->Unten), "the store's lower connection");
+    }
+    // The loop's pair where the field's picture (100 x 60) ends, the
+    // boiler's flow and return at its left edge, the heating's branches at
+    // the circuit's bottom.
+    const TPunkt f = feld().Gezeichnet, k = kessel().Gezeichnet, h = heizkreis().Gezeichnet;
+    rohrende({f.X, f.Y + 15}, "the field's upper pipe");
+    rohrende({f.X, f.Y + 41}, "the field's lower pipe");
+    rohrende({k.X, k.Y + 13}, "the boiler's flow");
+    rohrende({k.X, k.Y + 73}, "the boiler's return");
+    for (int32_t x : {8, 19, 31, 42}) rohrende({h.X + x, h.Y + 120}, "a heating branch");
+    EXPECT_TRUE(flaeche.AlleLinienIn(450, 280));
+  }
 }
 
 }  // namespace
