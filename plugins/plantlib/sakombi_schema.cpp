@@ -24,16 +24,19 @@ constexpr int32_t SchemaBreite = 450, SchemaHoehe = 280;  // [px]
 constexpr int32_t FeldAbstand = 190;        // the field lies this far below the origin [px]
 constexpr int32_t RohrpaarUnten = 60;       // the loop's pair lies this far above the field's row + 60 [px]
 constexpr int32_t VerbraucherAbstand = 70;  // the consumer stands this far above the store's top [px]
-constexpr int32_t VerbraucherEinzug = 20;   // the consumer this far right of the store's left edge [px]
+// The consumer's hot-water pipe leaves its picture's bottom this far from
+// its left edge, onto the store's hot-water pipe at the store's top right
+// [px].
+constexpr int32_t VerbraucherRohr = 12, SpeicherWarmwasser = 2;
 // The boiler's flow and return at its left edge, the heating circuit's
 // branches at its bottom edge (supply, return; HT, then NT), as zeichneRohr
 // takes them [px from the pictures' top left].
 constexpr int32_t KesselVorlauf = 13, KesselRuecklauf = 73;
 constexpr int32_t HeizkreisHoehe = 120;
 constexpr int32_t HeizkreisRohre[2][2] = {{8, 19}, {31, 42}};
-constexpr int32_t VentilX = 30;      // the heating's first supply this far right of the store's right edge [px]
+constexpr int32_t VentilX = 90;      // the heating's first supply this far right of the store's right edge [px]
 constexpr int32_t RuecklaufBein = 15;  // the boiler's return turns this far right of the store [px]
-constexpr int32_t KesselX = 100;     // the boiler this far right of the store's right edge [px]
+constexpr int32_t KesselX = 160;     // the boiler this far right of the store's right edge [px]
 constexpr int32_t Rohrbreite = 4;
 constexpr const char* Ventil = "3wegesphk.bmp";
 
@@ -74,7 +77,7 @@ void TSAKombi::initpaint(TPunkt ursprung, TPunkt& untenRechts, bool) {
 
   const TPunkt k{rechts + KesselX, (nh.Vorhanden ? vorlauf : sp.Y + 40) - KesselVorlauf};
   ZeichneKomponenteAn(m_kessel, k, e);
-  ZeichneKomponenteAn(m_verbraucher, {sp.X + VerbraucherEinzug, sp.Y - VerbraucherAbstand}, e);
+  ZeichneKomponenteAn(m_verbraucher, {rechts - SpeicherWarmwasser - VerbraucherRohr, sp.Y - VerbraucherAbstand}, e);
   const TPunkt h{rechts + VentilX - HeizkreisRohre[0][0], sp.Y - VerbraucherAbstand};
   ZeichneKomponenteAn(m_heizkreis, h, e);
   if (bild == nullptr) return;

@@ -905,6 +905,11 @@ TEST_F(SAKombiTest, TheSchemesPipesMeetTheComponentsConnections) {
     rohrende({k.X, k.Y + 13}, "the boiler's flow");
     rohrende({k.X, k.Y + 73}, "the boiler's return");
     for (int32_t x : {8, 19, 31, 42}) rohrende({h.X + x, h.Y + 120}, "a heating branch");
+    // The consumer's pipe (12 from its picture's left, at its bottom 70
+    // down) on the store's hot-water pipe at its top right.
+    const TPunkt w = verbraucher().Gezeichnet;
+    EXPECT_EQ(w.X + 12, s.X + 130 - 2);
+    EXPECT_EQ(w.Y + 70, s.Y);
     EXPECT_TRUE(flaeche.AlleLinienIn(450, 280));
   }
 }
