@@ -5,13 +5,11 @@
 #include "plugins/plantlib/sakombipufferfwwstation.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "foundation/einstellungen/pfade.h"
 #include "foundation/kern/dateifunktionen.h"
 #include "foundation/kern/meldungen.h"
 #include "foundation/kern/stringfunktionen.h"
-#include "foundation/kern/systemfunktionen.h"
 #include "foundation/kern/uebersetzung.h"
 #include "foundation/komponenten/ladedialog.h"
 #include "plugins/basis/pluginfunktionen.h"
@@ -22,54 +20,27 @@
 namespace {
 
 constexpr int32_t Klassenindex = 27;  // row of plantlib's class table
-constexpr const char* Merkmale = "WW=1;Hzg=1;SB=0;WWSpAlt=0;KombiSp=0;Puffer=1";
 constexpr const char* Firma = "Standard";
 constexpr const char* Ventrix = "Ventrix";
 constexpr const char* Marbeck = "Marbeck International KG";
 
-constexpr uint8_t DatenIdRaumtemperatur = 26;
 constexpr uint8_t DatenIdKreisvorgaben = 2;  // the solar circuit takes its defaults
 // The store's services: direct reheating, then the heating with two zones.
 constexpr uint8_t DatenIdNachheizungDirekt = 10;
 constexpr uint8_t SpeicherHeizung[] = {12, 13};
 
-constexpr double cpWasser = 4180.0;      // [J/(kg K)]
-constexpr double Spreizung = 10.0;       // design spread of the boiler loop [K]
-constexpr double Umwaelzzeit = 36000.0;  // the store turned over in 10 hours [s]
-constexpr double LiterProKubikmeter = 1000.0;
-
 }  // namespace
 
-TAbstractKomp* TSAKombiPufferFWWstation::platz(size_t index) const {
-  return index < m_unterkomponenten.size() ? m_unterkomponenten[index].get() : nullptr;
-}
-
-bool TSAKombiPufferFWWstation::vollstaendig() const {
-  for (const TAbstractKomp* k : {Wetterkomponente, heizwaerme, heizkreis, Solarkreis, pufferspeicher, kessel, FWstation})
-    if (k == nullptr) return false;
-  return true;
-}
+static_assert(offsetof(TSAKombiPufferFWWstationdata, Umgebungstemperatur) == PufferblockRaumtemperatur);
+static_assert(KombiPufferPlatzSolarkreis == 3 && KombiPufferPlatzStation == 6);
 
 bool TSAKombiPufferFWWstation::istVentrix() const { return GleichOhneGross(Kennung.Hersteller.str(), Ventrix); }
 
-void TSAKombiPufferFWWstation::init(bool voll, const std::string& name, TFensterHandleRef fenster,
-                                    TAbstractKomp* owner, int32_t x, int32_t y) {
-  TStdSA::init(voll, name, fenster, owner, x, y);
-  Wetterkomponente = heizwaerme = heizkreis = Solarkreis = pufferspeicher = kessel = FWstation = nullptr;
-  Parameterblock = &m_parameter;
-  Kennung.Parametergroesse = sizeof m_parameter;
-  FuegePufferergebnisseHinzu(m_ergrecs);
-  RegistriereSchrittzustand(&m_schritt, sizeof m_schritt);
-  if (!voll) return;
-
-  Kennung.Klassengruppe = "Solaranlagen";
-  Kennung.Klassenname = "TSAKombiPufferFWWstation";
-  Kennung.Klassenindex = Klassenindex;
-  Kennung.Hersteller = Firma;
-  Kennung.Name = name;
-  Kennung.Optionen = Merkmale;
-  for (const TPlatzregel& p : SAKombiPufferPlaetze) erzeugeNaechstenPlatz(Uebersetze(p.Name));
-  setzekomponenten();
+void TSAKombiPufferFWWstation::init(bool voll, const std::string& name, TFensterHandleRef fenster, TAbstractKomp* owner,
+                                    int32_t x, int32_t y) {
+  beginneInit(voll, name, fenster, owner, x, y, &m_parameter, sizeof m_parameter, &m_schritt, sizeof m_schritt);
+  Solarkreis = nullptr;
+  if (voll) richteKennungUndPlaetzeEin(name, "TSAKombiPufferFWWstation", Klassenindex, Firma);
 }
 
 std::span<const TPlatzregel> TSAKombiPufferFWWstation::Platzregeln() const { return SAKombiPufferPlaetze; }
@@ -83,13 +54,8 @@ void TSAKombiPufferFWWstation::setzedefaultwerte(int32_t modus, void* daten) {
 }
 
 void TSAKombiPufferFWWstation::setzekomponenten() {
-  Wetterkomponente = platz(KombiPufferPlatzWetter);
-  heizwaerme = platz(KombiPufferPlatzHeizwaerme);
-  heizkreis = platz(KombiPufferPlatzHeizkreis);
+  bindePufferplaetze();
   Solarkreis = platz(KombiPufferPlatzSolarkreis);
-  pufferspeicher = platz(KombiPufferPlatzSpeicher);
-  kessel = platz(KombiPufferPlatzKessel);
-  FWstation = platz(KombiPufferPlatzStation);
 
   if (Solarkreis != nullptr && istVentrix()) Solarkreis->seturkompdata(DatenIdHerstellerregelung, nullptr);
   if (GleichOhneGross(Kennung.Hersteller.str(), Marbeck)) setSystemFirmenkennung(Marbeck);
@@ -118,18 +84,6 @@ void TSAKombiPufferFWWstation::richteSpeicherEin(TAbstractKomp& speicher) {
   speicher.setparams(&m_speicherKonfiguration);
 }
 
-void TSAKombiPufferFWWstation::laden(bool mitUnterkomponenten, TAbstractKomp* owner, TKomponentenpuffer& puffer,
-                                     TFensterHandleRef fenster) {
-  TStdSA::laden(mitUnterkomponenten, owner, puffer, fenster);
-  if (mitUnterkomponenten) setzekomponenten();
-}
-
-void TSAKombiPufferFWWstation::seturkompdata(uint8_t id, void* daten) {
-  TStdSA::seturkompdata(id, daten);
-  if (id == DatenIdRaumtemperatur && daten != nullptr)
-    std::memcpy(&m_parameter.Umgebungstemperatur, daten, sizeof m_parameter.Umgebungstemperatur);
-}
-
 bool TSAKombiPufferFWWstation::getladeinfoZeile(Ladeinfo& info) {
   Kennung.BildnameFest = 0;
   Kennung.Typ = istVentrix() ? "VTX A18" : "A18";
@@ -144,27 +98,17 @@ void TSAKombiPufferFWWstation::vorausrechne(void* daten, bool& bereit, void*) {
 }
 
 double TSAKombiPufferFWWstation::berechneLademassenstrom(double volumen, double heizlast, double stationslast) {
-  return std::max((stationslast + heizlast) / (cpWasser * Spreizung), volumen * LiterProKubikmeter / Umwaelzzeit);
+  return std::max(Spreizungsstrom(stationslast + heizlast), Umwaelzstrom(volumen));
 }
 
 void TSAKombiPufferFWWstation::initrechne(bool voll, void* daten) {
-  if (!vollstaendig()) {
-    DebugMeldung("TSAKombiPufferFWWstation: ein Platz der Anlage ist leer, die Anlage wird nicht eingerichtet");
-    return;
-  }
+  if (!PlaetzeFuerEinrichtung(vollstaendig(), "TSAKombiPufferFWWstation")) return;
   const double raum = m_parameter.Umgebungstemperatur;
-  Wetterkomponente->initrechne(voll, nullptr);
-  TWetterDaten wetter;
-  Wetterkomponente->getparams(&wetter);
-  seturkompdata(DatenIdWetter, &wetter);
+  richteWetterEin(voll);
   setzekomponenten();
   RichteHeizungEin(*heizwaerme, m_heizdaten, *heizkreis, m_heizkreisAuslegung, voll);
   const double heizlast = m_heizdaten.Normwaermestrombedarf;
-  std::string merkmale = Kennung.Optionen.str();
-  SetzeHeizungsmerkmal(merkmale, heizlast > 0.0);
-  Kennung.Optionen = merkmale;
-  m_parameter.Heizzweig1 = m_heizkreisAuslegung.HTAktiv;
-  m_parameter.Heizzweig2 = m_heizkreisAuslegung.NTAktiv;
+  uebernimmHeizung(m_parameter, heizlast > 0.0, m_heizkreisAuslegung);
 
   m_kollektorflaeche = 0.0;
   Solarkreis->initrechne(voll, &m_kollektorflaeche);
@@ -189,14 +133,11 @@ void TSAKombiPufferFWWstation::initrechne(bool voll, void* daten) {
   m_kesselAuslegung.Leistung3 = heizlast;
   m_kesselAuslegung.Vorrang = m_parameter.WWVorrang;
   m_kesselAuslegung.Volumenstromregelung = 0;
-  m_kesselAuslegung.Volumenstrom = heizlast / (cpWasser * Spreizung) + m_lademassenstrom;
+  m_kesselAuslegung.Volumenstrom = Spreizungsstrom(heizlast) + m_lademassenstrom;
   kessel->initrechne(voll, &m_kesselAuslegung);
   m_brennstoff = WaehlePufferbrennstoff(*this, m_kesselAuslegung.Brennstoff);
 
-  Systemdatenblock().DienstWW = 1;
-  Systemdatenblock().DienstHzg = m_parameter.Heizzweig1 != 0 || m_parameter.Heizzweig2 != 0 ? 1 : 0;
-  TStdSA::initrechne(voll, daten);
-  if (voll) setzeSchrittsaetzeZurueck();
+  schliesseEinrichtungAb(voll, daten, m_parameter);
 }
 
 // A run starts from rest: the store at 20 °C and not reheating, the boiler

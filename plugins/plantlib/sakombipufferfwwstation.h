@@ -24,6 +24,7 @@
 #include "plugins/basis/wetterdaten.h"
 #include "plugins/collectorlib/solarkreis.h"
 #include "plugins/plantlib/pufferanlage.h"
+#include "plugins/plantlib/pufferanlagenbasis.h"
 #include "plugins/plantlib/pufferblock.h"
 #include "plugins/plantlib/solarkreisanlage.h"
 #include "plugins/presetlib/wwstationsaetze.h"
@@ -46,40 +47,18 @@ enum TSAKombiPufferPlatzIndex : size_t {
   KombiPufferPlatzKessel,
   KombiPufferPlatzStation,
 };
-inline constexpr std::array<TPlatzregel, 7> SAKombiPufferPlaetze = {{
-    {"Wetter", "TWetter", "Standard"},
-    {"HeizwaErme", "THeizwaerme", "HeizwaErme", true},
-    {"Heizkreis", "THeizkreis", "Heizkreis", true},
-    {"Solarkreis", "TSolarkreis", "Solarkreis", true},
-    {"Speicher", "Tspeicher03", "Pufferspeicher", true},
-    {"Kessel", "Tbrenner_mod", "Kessel", true},
-    {"trinkwasserstation", "TWWstation", "Frischwasserstation", true},
-}};
+inline constexpr const std::array<TPlatzregel, 7>& SAKombiPufferPlaetze = PufferanlagePlaetze;
 
-class TSAKombiPufferFWWstation : public TSolarkreisanlage<TStdSA> {
+class TSAKombiPufferFWWstation : public TSolarkreisanlage<TPufferanlage> {
  public:
   // Everything a step changes, registered with the year loop, so that a
   // repeated minute starts from the same records.
-  struct TSchrittsaetze {
-    std::array<double, 8> Wetter{};
-    Heizbedarfsschritt Heizbedarf{};
-    Heizkreisschnittstelle Heizkreis{};
-    TSolarkreisDaten Solarkreis{};
-    TSpeicher03Schritt Speicher{};
-    TKesselSchritt Kessel{};
-    TWWStationSchritt Station{};
-  };
+  using TSchrittsaetze = TPufferschrittsaetze;
 
   // The store option text of the type: the store reheats itself, takes the
   // heating and is a buffer.
   static constexpr const char* Speicheroptionen = "WTU=1;nh=1;puff=1;";
 
-  // Id 7: the 69 doubles of the energy balance (a missing record raises
-  // QuelException and leaves the caller's record as it was); other ids go
-  // to the base.
-  void geturkompdata(uint8_t id, void* daten) override;
-  // The base's forwarding, then id 26 (a double): the room temperature.
-  void seturkompdata(uint8_t id, void* daten) override;
   void init(bool voll, const std::string& name, TFensterHandleRef fenster, TAbstractKomp* owner, int32_t x,
             int32_t y) override;
   // Mode 0: the block's defaults; in every mode the solar circuit's.
@@ -90,8 +69,6 @@ class TSAKombiPufferFWWstation : public TSolarkreisanlage<TStdSA> {
   // The scheme of the buffer systems: the solar circuit, the store, the
   // boiler, the heating circuit's two branches and the station.
   void initpaint(TPunkt ursprung, TPunkt& untenRechts, bool flag) override;
-  void laden(bool mitUnterkomponenten, TAbstractKomp* owner, TKomponentenpuffer& puffer,
-             TFensterHandleRef fenster) override;
   // Refuses the run (a message, `bereit` false) when a place is empty or the
   // weather has no hourly temperatures; otherwise heat demand, station and
   // solar circuit.
@@ -100,11 +77,6 @@ class TSAKombiPufferFWWstation : public TSolarkreisanlage<TStdSA> {
   // One step of the minute run; a failure is reported as a calculation
   // error and does not leave the step.
   void rechne(const TSimZeit& zeit, void* schritt) override;
-  // Code -299: the measured-data import; otherwise TSAPufferFWSDLG from the
-  // table of component dialogs.
-  void showdialog(int32_t& code, void* daten) override;
-  void SchreibeBericht(pugi::xml_node& bericht) override;
-  void FillEnergieSchema(pugi::xml_node& schema, const TMainInfo& info) override;
   void setzekomponenten() override;
   void bilanzpruefen(void* daten) override;
   // The general tank of the template's buffer volume from the store library
@@ -131,13 +103,8 @@ class TSAKombiPufferFWWstation : public TSolarkreisanlage<TStdSA> {
   // hours [kg/s].
   static double berechneLademassenstrom(double volumen, double heizlast, double stationslast);
 
-  // The places' components, bound in setzekomponenten; owned by the places.
-  TAbstractKomp* heizwaerme = nullptr;
-  TAbstractKomp* heizkreis = nullptr;
+  // The collector side's place, bound in setzekomponenten; owned by it.
   TAbstractKomp* Solarkreis = nullptr;
-  TAbstractKomp* pufferspeicher = nullptr;
-  TAbstractKomp* kessel = nullptr;
-  TAbstractKomp* FWstation = nullptr;
 
  protected:
   TAbstractKomp* kreiskomponente() const override { return Solarkreis; }
@@ -150,7 +117,7 @@ class TSAKombiPufferFWWstation : public TSolarkreisanlage<TStdSA> {
     return berechneLademassenstrom(volumen, heizlast, stationslast);
   }
   virtual void minutenschritt(const TSimZeit& zeit);
-  virtual void setzeSchrittsaetzeZurueck();
+  void setzeSchrittsaetzeZurueck() override;
   // The step's start: weather, heat demand and the station on the store's
   // supply of its last step.
   void rechneBedarf(const TSimZeit& zeit);
@@ -161,28 +128,18 @@ class TSAKombiPufferFWWstation : public TSolarkreisanlage<TStdSA> {
   // the step records, then the base's counters.
   void bucheErgebnisse(const TSimZeit& zeit, double solar);
 
-  bool vollstaendig() const;
-  TPufferkinder kinder() const {
-    return {Wetterkomponente, heizwaerme, heizkreis, Solarkreis, pufferspeicher, kessel, FWstation};
-  }
+  void fuelleEnergiebilanz(TEnergiebilanz& werte) override;
+
+  bool vollstaendig() const { return AllePlaetzeBesetzt(kinder()); }
+  TPufferkinder kinder() const { return pufferkinder(Solarkreis); }
   bool istVentrix() const;
 
   TSAKombiPufferFWWstationdata m_parameter{};
   Speicheranschlusssatz m_speicherKonfiguration{};
 
-  // Run state, from vorausrechne through the run.
-  TWetterDaten m_wetter{};
+  // Its own run state besides the base's, from vorausrechne through the run.
   TKollektorkreis06Konfig m_kreiskonfig{};  // the circuit's run record: the weather summary
-  Heizdaten m_heizdaten{};
-  Heizkreisauslegung m_heizkreisAuslegung{};
-  double m_kollektorflaeche = 0;
-  TWWStationAuslegung m_stationAuslegung{};
   TSpeicher03Kopplung m_speicherKopplung{};
-  TKesselAuslegung m_kesselAuslegung{};
   double m_lademassenstrom = 0;  // [kg/s]
-  TBrennstoffRecord m_brennstoff{};
   TSchrittsaetze m_schritt{};
-
- private:
-  TAbstractKomp* platz(size_t index) const;
 };

@@ -4,7 +4,6 @@
 // energy balance and the scheme with the three-way valve.
 #include "plugins/plantlib/sakombispeicherfwwstation.h"
 
-#include <cstring>
 #include <memory>
 
 #include "foundation/einstellungen/pfade.h"
@@ -64,18 +63,12 @@ bool TSAKombispeicherFWWstation::getladeinfoZeile(Ladeinfo& info) {
   return true;
 }
 
-void TSAKombispeicherFWWstation::geturkompdata(uint8_t id, void* daten) {
-  if (id != DatenIdEnergiebilanz || daten == nullptr) {
-    TSAKombiPufferFWWstation::geturkompdata(id, daten);
-    return;
-  }
-  TEnergiebilanz w{};
-  FuellePufferenergiebilanz(Kennung.Name.str(), kinder(), w);
+void TSAKombispeicherFWWstation::fuelleEnergiebilanz(TEnergiebilanz& w) {
+  TSAKombiPufferFWWstation::fuelleEnergiebilanz(w);
   const double direkt = m_ergrecs[KombispeicherErgKesselHzg]->Jahr;
   w[10] = m_ergrecs[KombispeicherErgKesselSpeicher]->Jahr;
   w[20] = direkt;
   w[23] = w[21] + w[22] - direkt;
-  std::memcpy(daten, w.data(), sizeof w);
 }
 
 // The valve sits in the return line where the heating's return turns either

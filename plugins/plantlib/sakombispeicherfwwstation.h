@@ -27,10 +27,6 @@ class TSAKombispeicherFWWstation : public TSAKombiPufferFWWstation {
   // the heating return (a library tank for that mode is no buffer).
   static constexpr const char* Speicheroptionen = "WTU=1;nh=1;puff=0;";
 
-  // Id 7: the buffer systems' energy balance with the boiler's heat into the
-  // store (11), straight to the heating (21) and the store's share of the
-  // space heat (24); other ids as the A18 system.
-  void geturkompdata(uint8_t id, void* daten) override;
   void init(bool voll, const std::string& name, TFensterHandleRef fenster, TAbstractKomp* owner, int32_t x,
             int32_t y) override;
   // "A17"; "DRE A17", "VTX A17", "Marbeck A12" ("Marbeck A12.1" for a name
@@ -51,6 +47,10 @@ class TSAKombispeicherFWWstation : public TSAKombiPufferFWWstation {
   static bool PruefeSpeicherdurchlauf(bool offen, double ruecklauf, double ein, double aus, double heizbedarf);
 
  protected:
+  // The buffer systems' energy balance with the boiler's heat into the
+  // store (11), straight to the heating (21) and the store's share of the
+  // space heat (24).
+  void fuelleEnergiebilanz(TEnergiebilanz& w) override;
   const char* speicheroptionen() const override { return Speicheroptionen; }
   // The buffer systems' connections with the middle inlet, direct
   // reheating and the heating on the reheating return.

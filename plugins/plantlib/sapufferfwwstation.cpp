@@ -3,15 +3,9 @@
 // connections, defaults, loading, the preparation and set-up of a run.
 #include "plugins/plantlib/sapufferfwwstation.h"
 
-#include <cstring>
-
 #include "foundation/kern/stringfunktionen.h"
-#include "foundation/kern/systemfunktionen.h"
-#include "foundation/kern/uebersetzung.h"
-#include "foundation/komponenten/dialogtabelle.h"
 #include "foundation/komponenten/kennung.h"
 #include "foundation/komponenten/komponentenpuffer.h"
-#include "plugins/basis/parameterdialog.h"
 #include "plugins/basis/pluginfunktionen.h"
 #include "plugins/plantlib/heizungsteil.h"
 #include "plugins/plantlib/katalogtank.h"
@@ -21,10 +15,7 @@
 
 namespace {
 
-constexpr const char* Merkmale = "WW=1;Hzg=1;SB=0;WWSpAlt=0;KombiSp=0;Puffer=1";
 constexpr const char* Marbeck = "Marbeck International KG";
-
-constexpr uint8_t DatenIdRaumtemperatur = 26;
 
 // The catalogue store's circuits in the order of its configuration record.
 enum TKreis : size_t { KreisKollektorUnten = 1, KreisDurchfluss = 2, KreisNachheizungOben = 7 };
@@ -44,35 +35,15 @@ OrvatKonfiguration FWWStationSpeicherkonfiguration(bool heizung) {
   return k;
 }
 
-TAbstractKomp* TSAPufferFWWStation::platz(size_t index) const {
-  return index < m_unterkomponenten.size() ? m_unterkomponenten[index].get() : nullptr;
-}
-
-bool TSAPufferFWWStation::vollstaendig() const {
-  for (const TAbstractKomp* k : {Wetterkomponente, heizwaerme, heizkreis, kollfeld, pufferspeicher, kessel, FWstation})
-    if (k == nullptr) return false;
-  return true;
-}
+static_assert(offsetof(TSAPufferFWWStationdata, Umgebungstemperatur) == PufferblockRaumtemperatur);
+static_assert(FWSPlatzKollektorfeld == 3 && FWSPlatzStation == 6);
 
 void TSAPufferFWWStation::init(bool voll, const std::string& name, TFensterHandleRef fenster, TAbstractKomp* owner,
                                int32_t x, int32_t y) {
-  TStdSA::init(voll, name, fenster, owner, x, y);
-  Wetterkomponente = heizwaerme = heizkreis = kollfeld = pufferspeicher = kessel = FWstation = nullptr;
-  Parameterblock = &m_parameter;
-  Kennung.Parametergroesse = sizeof m_parameter;
-  FuegePufferergebnisseHinzu(m_ergrecs);
-  RegistriereSchrittzustand(&m_schritt, sizeof m_schritt);
+  beginneInit(voll, name, fenster, owner, x, y, &m_parameter, sizeof m_parameter, &m_schritt, sizeof m_schritt);
+  kollfeld = nullptr;
   Kennung.Typ = "A12";
-  if (!voll) return;
-
-  Kennung.Klassengruppe = "Solaranlagen";
-  Kennung.Klassenname = Klassenname();
-  Kennung.Klassenindex = Klassenzeile();
-  Kennung.Hersteller = "Standard";
-  Kennung.Name = name;
-  Kennung.Optionen = Merkmale;
-  for (const TPlatzregel& p : Platzregeln()) erzeugeNaechstenPlatz(Uebersetze(p.Name));
-  setzekomponenten();
+  if (voll) richteKennungUndPlaetzeEin(name, Klassenname(), Klassenzeile(), "Standard");
 }
 
 std::span<const TPlatzregel> TSAPufferFWWStation::Platzregeln() const { return SAPufferFWWStationPlaetze; }
@@ -84,13 +55,8 @@ void TSAPufferFWWStation::setzedefaultwerte(int32_t modus, void* daten) {
 }
 
 void TSAPufferFWWStation::setzekomponenten() {
-  Wetterkomponente = platz(FWSPlatzWetter);
-  heizwaerme = platz(FWSPlatzHeizwaerme);
-  heizkreis = platz(FWSPlatzHeizkreis);
+  bindePufferplaetze();
   kollfeld = platz(FWSPlatzKollektorfeld);
-  pufferspeicher = platz(FWSPlatzSpeicher);
-  kessel = platz(FWSPlatzKessel);
-  FWstation = platz(FWSPlatzStation);
 
   if (Grossbuchstaben(Kennung.Hersteller.str()) == Grossbuchstaben(Marbeck)) setSystemFirmenkennung(Marbeck);
   if (pufferspeicher != nullptr) {
@@ -118,12 +84,6 @@ void TSAPufferFWWStation::laden(bool mitUnterkomponenten, TAbstractKomp* owner, 
     TStdSA::setparams(&lauf);
   }
   if (mitUnterkomponenten) setzekomponenten();
-}
-
-void TSAPufferFWWStation::seturkompdata(uint8_t id, void* daten) {
-  TStdSA::seturkompdata(id, daten);
-  if (id == DatenIdRaumtemperatur && daten != nullptr)
-    std::memcpy(&m_parameter.Umgebungstemperatur, daten, sizeof m_parameter.Umgebungstemperatur);
 }
 
 std::string TSAPufferFWWStation::Typkennung(const std::string& hersteller, const std::string& name) {
@@ -164,15 +124,9 @@ void TSAPufferFWWStation::bereiteKollektorseiteVor(void* daten, bool& bereit) {
 }
 
 void TSAPufferFWWStation::initrechne(bool voll, void* daten) {
-  if (!vollstaendig()) {
-    DebugMeldung("TSAPufferFWWStation: ein Platz der Anlage ist leer, die Anlage wird nicht eingerichtet");
-    return;
-  }
+  if (!PlaetzeFuerEinrichtung(vollstaendig(), "TSAPufferFWWStation")) return;
   const double raum = m_parameter.Umgebungstemperatur;
-  Wetterkomponente->initrechne(voll, nullptr);
-  TWetterDaten wetter;
-  Wetterkomponente->getparams(&wetter);
-  seturkompdata(DatenIdWetter, &wetter);
+  richteWetterEin(voll);
 
   // The heat demand and the heating circuit, which is set up twice with the
   // same record; then the store's binding knows the heating.
@@ -181,11 +135,7 @@ void TSAPufferFWWStation::initrechne(bool voll, void* daten) {
   const double heizlast = m_heizdaten.Normwaermestrombedarf;
   m_heizung = heizlast > 0.0;
   setzekomponenten();
-  std::string merkmale = Kennung.Optionen.str();
-  SetzeHeizungsmerkmal(merkmale, m_heizung);
-  Kennung.Optionen = merkmale;
-  m_parameter.Heizzweig1 = m_heizkreisAuslegung.HTAktiv;
-  m_parameter.Heizzweig2 = m_heizkreisAuslegung.NTAktiv;
+  uebernimmHeizung(m_parameter, m_heizung, m_heizkreisAuslegung);
 
   // The collector side keeps where the area lies and reads it in its steps.
   m_kollektorflaeche = 0.0;
@@ -209,10 +159,7 @@ void TSAPufferFWWStation::initrechne(bool voll, void* daten) {
   ergaenzeSpeicherauslegung(m_speicherAuslegung, m_stationAuslegung);
   pufferspeicher->initrechne(voll, &m_speicherAuslegung);
 
-  Systemdatenblock().DienstWW = 1;
-  Systemdatenblock().DienstHzg = m_parameter.Heizzweig1 != 0 || m_parameter.Heizzweig2 != 0 ? 1 : 0;
-  TStdSA::initrechne(voll, daten);
-  if (voll) setzeSchrittsaetzeZurueck();
+  schliesseEinrichtungAb(voll, daten, m_parameter);
 }
 
 // A run starts from rest: the store at 20 °C and not reheating, the field
@@ -227,15 +174,3 @@ void TSAPufferFWWStation::setzeSchrittsaetzeZurueck() {
 }
 
 void TSAPufferFWWStation::starteKollektorseite() { m_schritt.Kollektorfeld.Freigabe = 0; }
-
-void TSAPufferFWWStation::showdialog(int32_t& code, void* daten) {
-  if (code == -299) {
-    code = zeigeDatenimportDialog();
-    return;
-  }
-  OeffneKomponentendialog(DialogSAPufferFWS, *this, code, daten);
-  if (code % DialogParameterGeaendert == DialogOK || code >= DialogParameterGeaendert) {
-    TPunkt ende;
-    initpaint({Kennung.ZeichenX, Kennung.ZeichenY}, ende, true);
-  }
-}

@@ -26,6 +26,7 @@
 #include "plugins/basis/wetterdaten.h"
 #include "plugins/collectorlib/kollektorfeldsaetze.h"
 #include "plugins/plantlib/pufferanlage.h"
+#include "plugins/plantlib/pufferanlagenbasis.h"
 #include "plugins/plantlib/pufferblock.h"
 #include "plugins/plantlib/satypa.h"
 #include "plugins/presetlib/wwstationsaetze.h"
@@ -63,7 +64,7 @@ inline constexpr std::array<TPlatzregel, 7> SAPufferFWWStationPlaetze = {{
 // Its results carry the detail key "P".
 OrvatKonfiguration FWWStationSpeicherkonfiguration(bool heizung);
 
-class TSAPufferFWWStation : public TStdSA {
+class TSAPufferFWWStation : public TPufferanlage {
  public:
   // Everything a step changes, registered with the year loop, so that a
   // repeated minute starts from the same records.
@@ -77,12 +78,6 @@ class TSAPufferFWWStation : public TStdSA {
     TWWStationSchritt Station{};
   };
 
-  // Id 7: the 69 doubles of the energy balance (a missing record raises
-  // QuelException and leaves the caller's record as it was); other ids go
-  // to the base.
-  void geturkompdata(uint8_t id, void* daten) override;
-  // The base's forwarding, then id 26 (a double): the room temperature.
-  void seturkompdata(uint8_t id, void* daten) override;
   // Parameter block and the six results; the full form also the identity
   // and the seven places made through the component factory.
   void init(bool voll, const std::string& name, TFensterHandleRef fenster, TAbstractKomp* owner, int32_t x,
@@ -108,11 +103,6 @@ class TSAPufferFWWStation : public TStdSA {
   // One step of the minute run; a failure is reported as a calculation
   // error and does not leave the step.
   void rechne(const TSimZeit& zeit, void* schritt) override;
-  // Code -299: the measured-data import; otherwise the dialog of the buffer
-  // systems with fresh-water station from the table of component dialogs.
-  void showdialog(int32_t& code, void* daten) override;
-  void SchreibeBericht(pugi::xml_node& bericht) override;
-  void FillEnergieSchema(pugi::xml_node& schema, const TMainInfo& info) override;
   void setzekomponenten() override;
   void bilanzpruefen(void* daten) override;
   TAbstractKomp* getkollektorkreis1_obj() override { return kollfeld; }
@@ -132,13 +122,8 @@ class TSAPufferFWWStation : public TStdSA {
   // The type id for a manufacturer and parameter-set name.
   static std::string Typkennung(const std::string& hersteller, const std::string& name);
 
-  // The places' components, bound in setzekomponenten; owned by the places.
-  TAbstractKomp* heizwaerme = nullptr;
-  TAbstractKomp* heizkreis = nullptr;
+  // The collector side's place, bound in setzekomponenten; owned by it.
   TAbstractKomp* kollfeld = nullptr;
-  TAbstractKomp* pufferspeicher = nullptr;
-  TAbstractKomp* kessel = nullptr;
-  TAbstractKomp* FWstation = nullptr;
 
  protected:
   // What the collector side did in a step.
@@ -176,33 +161,23 @@ class TSAPufferFWWStation : public TStdSA {
   virtual TKollektoranschluss zeichneKollektorseite(TPunkt ursprung);
   virtual bool mitHeizkreispumpe() const { return true; }
 
-  TAbstractKomp* platz(size_t index) const;
-  bool vollstaendig() const;
+  bool vollstaendig() const { return AllePlaetzeBesetzt(kinder()); }
   // The weather summary of the run's preparation, kept for the run.
   TWetterDaten& Wetterdaten() { return m_wetter; }
 
  private:
-  TPufferkinder kinder() const {
-    return {Wetterkomponente, heizwaerme, heizkreis, kollfeld, pufferspeicher, kessel, FWstation};
-  }
+  TPufferkinder kinder() const { return pufferkinder(kollfeld); }
   void minutenschritt(const TSimZeit& zeit);
-  void setzeSchrittsaetzeZurueck();
-  void fuelleEnergiebilanz(TEnergiebilanz& werte);
+  void setzeSchrittsaetzeZurueck() override;
+  void fuelleEnergiebilanz(TEnergiebilanz& werte) override;
 
   // Step state first: it lies right after the base's.
   TSchrittsaetze m_schritt{};
   TSAPufferFWWStationdata m_parameter{};
   OrvatKonfiguration m_speicherKonfiguration{};
 
-  // Run state, from vorausrechne through the run.
-  TWetterDaten m_wetter{};
-  TKollektorfeldKonfig m_feldkonfig{};  // the field keeps its weather reference
-  Heizdaten m_heizdaten{};
-  Heizkreisauslegung m_heizkreisAuslegung{};
-  double m_kollektorflaeche = 0;  // [m²], where the collector side writes and reads it
-  TWWStationAuslegung m_stationAuslegung{};
+  // Its own run state besides the base's, from vorausrechne through the run.
+  TKollektorfeldKonfig m_feldkonfig{};   // the field keeps its weather reference
   OrvatAuslegung m_speicherAuslegung{};  // the store keeps it for the run
-  TKesselAuslegung m_kesselAuslegung{};
-  TBrennstoffRecord m_brennstoff{};
-  bool m_heizung = false;  // the building has a heating load
+  bool m_heizung = false;                // the building has a heating load
 };

@@ -5,11 +5,8 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstring>
 
 #include "foundation/anlagen/vorgabesatz.h"
-#include "foundation/kern/systemfunktionen.h"
-#include "foundation/kern/uebersetzung.h"
 #include "plugins/basis/pluginfunktionen.h"
 #include "plugins/plantlib/heizungsteil.h"
 #include "plugins/plantlib/pufferanlage.h"
@@ -20,16 +17,14 @@
 namespace {
 
 constexpr int32_t Klassenindex = 37;  // row of plantlib's class table
-constexpr const char* Merkmale = "WW=1;Hzg=1;SB=0;WWSpAlt=0;KombiSp=0;Puffer=1";
 constexpr const char* Firma = "Corvell GmbH";
 constexpr const char* Speicheroption = "Fa=Corvell";
 
-constexpr uint8_t DatenIdRaumtemperatur = 26;
-constexpr uint8_t DatenIdKreisvorgaben = 2;          // the solar circuit takes its defaults
-constexpr uint8_t DatenIdHeizkreisbilder = 29;       // the heating circuit draws for a source on its right
+constexpr uint8_t DatenIdKreisvorgaben = 2;           // the solar circuit takes its defaults
+constexpr uint8_t DatenIdHeizkreisbilder = 29;        // the heating circuit draws for a source on its right
 constexpr uint8_t DatenIdStationSolltemperatur = 34;  // the station's consumer takes the set temperature
-constexpr uint8_t DatenIdWohnungsanwendung = 30;     // the store's upper reheating sensor
-constexpr uint8_t DatenIdSpeicherbild = 31;          // the store's picture by the heat generator
+constexpr uint8_t DatenIdWohnungsanwendung = 30;      // the store's upper reheating sensor
+constexpr uint8_t DatenIdSpeicherbild = 31;           // the store's picture by the heat generator
 // The store's services: direct reheating, heating, the stratifying lance,
 // the discharges' sensors.
 constexpr uint8_t SpeicherDienste[] = {10, 12, 17, 16};
@@ -44,43 +39,18 @@ constexpr TBildmarke Bildmarken[] = {
     {"therme", 0}, {"brennwert", 1}, {"brennwerttherme", 0}, {"pellet", 2}, {"waermepumpe", 3},
 };
 
-constexpr double cpWasser = 4180.0;       // [J/(kg K)]
-constexpr double Spreizung = 10.0;        // design spread of the boiler loop [K]
-constexpr double Umwaelzzeit = 36000.0;   // the store turned over in 10 hours [s]
-constexpr double LiterProKubikmeter = 1000.0;
-
 }  // namespace
 
-TAbstractKomp* TSAPufferspeicher::platz(size_t index) const {
-  return index < m_unterkomponenten.size() ? m_unterkomponenten[index].get() : nullptr;
-}
-
-bool TSAPufferspeicher::vollstaendig() const {
-  for (const TAbstractKomp* k : {Wetterkomponente, heizwaerme, heizkreis, Solarkreis, pufferspeicher, kessel, FWstation})
-    if (k == nullptr) return false;
-  return true;
-}
+static_assert(offsetof(TSAPufferspeicherdata, Umgebungstemperatur) == PufferblockRaumtemperatur);
+static_assert(PufferPlatzSolarkreis == 3 && PufferPlatzStation == 6);
 
 void TSAPufferspeicher::init(bool voll, const std::string& name, TFensterHandleRef fenster, TAbstractKomp* owner,
                              int32_t x, int32_t y) {
-  TStdSA::init(voll, name, fenster, owner, x, y);
-  Wetterkomponente = heizwaerme = heizkreis = Solarkreis = pufferspeicher = kessel = FWstation = nullptr;
+  beginneInit(voll, name, fenster, owner, x, y, &m_parameter, sizeof m_parameter, &m_schritt, sizeof m_schritt);
+  Solarkreis = nullptr;
   anlagenregelung.reset();
-  Parameterblock = &m_parameter;
-  Kennung.Parametergroesse = sizeof m_parameter;
-  FuegePufferergebnisseHinzu(m_ergrecs);
-  RegistriereSchrittzustand(&m_schritt, sizeof m_schritt);
   RegistriereSchrittzustand(&anlagenregelung, sizeof anlagenregelung);
-  if (!voll) return;
-
-  Kennung.Klassengruppe = "Solaranlagen";
-  Kennung.Klassenname = "TSAPufferspeicher";
-  Kennung.Klassenindex = Klassenindex;
-  Kennung.Hersteller = Firma;
-  Kennung.Name = name;
-  Kennung.Optionen = Merkmale;
-  for (const TPlatzregel& p : SAPufferspeicherPlaetze) erzeugeNaechstenPlatz(Uebersetze(p.Name));
-  setzekomponenten();
+  if (voll) richteKennungUndPlaetzeEin(name, "TSAPufferspeicher", Klassenindex, Firma);
 }
 
 std::span<const TPlatzregel> TSAPufferspeicher::Platzregeln() const { return SAPufferspeicherPlaetze; }
@@ -132,13 +102,8 @@ void TSAPufferspeicher::WaermeerzeugerAusText(TSystemregelungRec& r, const std::
 }
 
 void TSAPufferspeicher::setzekomponenten() {
-  Wetterkomponente = platz(PufferPlatzWetter);
-  heizwaerme = platz(PufferPlatzHeizwaerme);
-  heizkreis = platz(PufferPlatzHeizkreis);
+  bindePufferplaetze();
   Solarkreis = platz(PufferPlatzSolarkreis);
-  pufferspeicher = platz(PufferPlatzSpeicher);
-  kessel = platz(PufferPlatzKessel);
-  FWstation = platz(PufferPlatzStation);
 
   if (heizkreis != nullptr) heizkreis->seturkompdata(DatenIdHeizkreisbilderRechts, nullptr);
   if (Solarkreis != nullptr) Solarkreis->seturkompdata(DatenIdVerborgen, nullptr);
@@ -171,18 +136,6 @@ void TSAPufferspeicher::waehleSpeicherbild() {
   pufferspeicher->seturkompdata(DatenIdSpeicherbild, &bild);
 }
 
-void TSAPufferspeicher::laden(bool mitUnterkomponenten, TAbstractKomp* owner, TKomponentenpuffer& puffer,
-                              TFensterHandleRef fenster) {
-  TStdSA::laden(mitUnterkomponenten, owner, puffer, fenster);
-  if (mitUnterkomponenten) setzekomponenten();
-}
-
-void TSAPufferspeicher::seturkompdata(uint8_t id, void* daten) {
-  TStdSA::seturkompdata(id, daten);
-  if (id == DatenIdRaumtemperatur && daten != nullptr)
-    std::memcpy(&m_parameter.Umgebungstemperatur, daten, sizeof m_parameter.Umgebungstemperatur);
-}
-
 bool TSAPufferspeicher::getladeinfoZeile(Ladeinfo& info) {
   Kennung.BildnameFest = 0;
   return TStdSA::getladeinfoZeile(info);
@@ -202,8 +155,7 @@ void TSAPufferspeicher::vorausrechne(void* daten, bool& bereit, void*) {
 }
 
 double TSAPufferspeicher::berechneKesselmassenstrom(double volumen, double heizlast, double stationslast) {
-  return heizlast / (cpWasser * Spreizung) +
-         std::max(volumen * LiterProKubikmeter / Umwaelzzeit, stationslast / (cpWasser * Spreizung));
+  return Spreizungsstrom(heizlast) + std::max(Umwaelzstrom(volumen), Spreizungsstrom(stationslast));
 }
 
 uint8_t TSAPufferspeicher::Speicherbildart(const std::string& kesseltyp) {
@@ -216,10 +168,7 @@ uint8_t TSAPufferspeicher::Speicherbildart(const std::string& kesseltyp) {
 }
 
 void TSAPufferspeicher::initrechne(bool voll, void* daten) {
-  if (!vollstaendig()) {
-    DebugMeldung("TSAPufferspeicher: ein Platz der Anlage ist leer, die Anlage wird nicht eingerichtet");
-    return;
-  }
+  if (!PlaetzeFuerEinrichtung(vollstaendig(), "TSAPufferspeicher")) return;
   const double raum = m_parameter.Umgebungstemperatur;
   const double heizlast = richteHeizungUndKreisEin(voll);
 
@@ -244,23 +193,16 @@ void TSAPufferspeicher::initrechne(bool voll, void* daten) {
   waehleSpeicherbild();
   richteSpeicherEin();
 
-  schliesseEinrichtungAb(voll, daten);
+  schliesseEinrichtungAb(voll, daten, m_parameter);
 }
 
 double TSAPufferspeicher::richteHeizungUndKreisEin(bool voll) {
-  Wetterkomponente->initrechne(voll, nullptr);
-  TWetterDaten wetter;
-  Wetterkomponente->getparams(&wetter);
-  seturkompdata(DatenIdWetter, &wetter);
+  richteWetterEin(voll);
   setzekomponenten();
   RichteHeizungEin(*heizwaerme, m_heizdaten, *heizkreis, m_heizkreisAuslegung, voll);
   const double heizlast = m_heizdaten.Normwaermestrombedarf;
   m_heizung = heizlast > 0.0;
-  std::string merkmale = Kennung.Optionen.str();
-  SetzeHeizungsmerkmal(merkmale, m_heizung);
-  Kennung.Optionen = merkmale;
-  m_parameter.Heizzweig1 = m_heizkreisAuslegung.HTAktiv;
-  m_parameter.Heizzweig2 = m_heizkreisAuslegung.NTAktiv;
+  uebernimmHeizung(m_parameter, m_heizung, m_heizkreisAuslegung);
 
   m_kollektorflaeche = 0.0;
   Solarkreis->initrechne(voll, &m_kollektorflaeche);
@@ -277,13 +219,6 @@ void TSAPufferspeicher::richteKesselEin(double volumen, double heizlast, bool vo
   m_kesselAuslegung.Volumenstrom = m_kesselmassenstrom;
   kessel->initrechne(voll, &m_kesselAuslegung);
   m_brennstoff = WaehlePufferbrennstoff(*this, m_kesselAuslegung.Brennstoff);
-}
-
-void TSAPufferspeicher::schliesseEinrichtungAb(bool voll, void* daten) {
-  Systemdatenblock().DienstWW = 1;
-  Systemdatenblock().DienstHzg = m_parameter.Heizzweig1 != 0 || m_parameter.Heizzweig2 != 0 ? 1 : 0;
-  TStdSA::initrechne(voll, daten);
-  if (voll) setzeSchrittsaetzeZurueck();
 }
 
 // A run starts from rest: the store at 20 °C and not reheating, the boiler

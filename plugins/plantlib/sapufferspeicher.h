@@ -31,6 +31,7 @@
 #include "plugins/basis/wetterdaten.h"
 #include "plugins/collectorlib/solarkreis.h"
 #include "plugins/plantlib/pufferanlage.h"
+#include "plugins/plantlib/pufferanlagenbasis.h"
 #include "plugins/plantlib/solarkreisanlage.h"
 #include "plugins/presetlib/wwstationsaetze.h"
 #include "plugins/storagelib/kesselsaetze.h"
@@ -79,15 +80,7 @@ enum TSAPufferspeicherPlatzIndex : size_t {
   PufferPlatzKessel,
   PufferPlatzStation,
 };
-inline constexpr std::array<TPlatzregel, 7> SAPufferspeicherPlaetze = {{
-    {"Wetter", "TWetter", "Standard"},
-    {"HeizwaErme", "THeizwaerme", "HeizwaErme", true},
-    {"Heizkreis", "THeizkreis", "Heizkreis", true},
-    {"Solarkreis", "TSolarkreis", "Solarkreis", true},
-    {"Speicher", "Tspeicher03", "Pufferspeicher", true},
-    {"Kessel", "Tbrenner_mod", "Kessel", true},
-    {"trinkwasserstation", "TWWstation", "Frischwasserstation", true},
-}};
+inline constexpr const std::array<TPlatzregel, 7>& SAPufferspeicherPlaetze = PufferanlagePlaetze;
 
 // The dialog of the system and that of its controller in the table of
 // component dialogs. The controller's opener gets a TSystemregelungRec as
@@ -112,27 +105,14 @@ inline int32_t ZeigeSystemregelung(TAbstractKomp& anlage, uint8_t* satz, bool ei
   return code;
 }
 
-class TSAPufferspeicher : public TSolarkreisanlage<TStdSA> {
+class TSAPufferspeicher : public TSolarkreisanlage<TPufferanlage> {
  public:
   // Everything a step changes, registered with the year loop, so that a
   // repeated minute starts from the same records.
-  struct TSchrittsaetze {
-    std::array<double, 8> Wetter{};
-    Heizbedarfsschritt Heizbedarf{};
-    Heizkreisschnittstelle Heizkreis{};
-    TSolarkreisDaten Solarkreis{};
-    TSpeicher03Schritt Speicher{};
-    TKesselSchritt Kessel{};
-    TWWStationSchritt Station{};
+  struct TSchrittsaetze : TPufferschrittsaetze {
     uint8_t Kesselanforderung = 0;  // the controller's boiler demand of the previous step
   };
 
-  // Id 7: the 69 doubles of the energy balance (a missing record raises
-  // QuelException and leaves the caller's record as it was); other ids go
-  // to the base.
-  void geturkompdata(uint8_t id, void* daten) override;
-  // The base's forwarding, then id 26 (a double): the room temperature.
-  void seturkompdata(uint8_t id, void* daten) override;
   // Parameter block and the six results; the full form also the identity
   // and the seven places made through the component factory.
   void init(bool voll, const std::string& name, TFensterHandleRef fenster, TAbstractKomp* owner, int32_t x,
@@ -152,8 +132,6 @@ class TSAPufferspeicher : public TSolarkreisanlage<TStdSA> {
   // The base's drawing, and a focus rectangle around the selected
   // controller picture.
   void paint(TZeichenflaeche* flaeche) override;
-  void laden(bool mitUnterkomponenten, TAbstractKomp* owner, TKomponentenpuffer& puffer,
-             TFensterHandleRef fenster) override;
   // Refuses the run (a message, `bereit` false) when a place is empty or the
   // weather has no hourly temperatures; otherwise the two-hour mean of the
   // outdoor temperature, heat demand, station and solar circuit.
@@ -166,11 +144,9 @@ class TSAPufferspeicher : public TSolarkreisanlage<TStdSA> {
   // lies in it.
   bool isSelected(TPunkt punkt, TAbstractKomp*& gefunden) override;
   // The controller picture selected: the controller's dialog, the code
-  // left. Code -299: the measured-data import. Otherwise the system's
-  // dialog TDLG_SAPufferspeicher from the table of component dialogs.
+  // left. Otherwise the base's with the system's dialog
+  // TDLG_SAPufferspeicher.
   void showdialog(int32_t& code, void* daten) override;
-  void SchreibeBericht(pugi::xml_node& bericht) override;
-  void FillEnergieSchema(pugi::xml_node& schema, const TMainInfo& info) override;
   void setzekomponenten() override;
   void bilanzpruefen(void* daten) override;
   void setDatabaseFilterForBoilers(TAbstractDatabaseDialogConfig& konfiguration) override;
@@ -214,38 +190,28 @@ class TSAPufferspeicher : public TSolarkreisanlage<TStdSA> {
   // counted round the year.
   static void bildeGleitendesMittel(const double* stunden, double* mittel);
 
-  // The places' components, bound in setzekomponenten; owned by the places.
-  TAbstractKomp* heizwaerme = nullptr;
-  TAbstractKomp* heizkreis = nullptr;
+  // The collector side's place, bound in setzekomponenten; owned by it.
   TAbstractKomp* Solarkreis = nullptr;
-  TAbstractKomp* pufferspeicher = nullptr;
-  TAbstractKomp* kessel = nullptr;
-  TAbstractKomp* FWstation = nullptr;
 
  protected:
   TAbstractKomp* kreiskomponente() const override { return Solarkreis; }
 
   // What the buffer-store system with three connections shares.
-  TAbstractKomp* platz(size_t index) const;
-  bool vollstaendig() const;
-  TPufferkinder kinder() const {
-    return {Wetterkomponente, heizwaerme, heizkreis, Solarkreis, pufferspeicher, kessel, FWstation};
-  }
+  bool vollstaendig() const { return AllePlaetzeBesetzt(kinder()); }
+  TPufferkinder kinder() const { return pufferkinder(Solarkreis); }
   void minutenschritt(const TSimZeit& zeit);
   // The solar circuit's step with the store's values; false when the pass
   // is to be refined. The circuit's return is handed back for the solar heat.
   bool rechneSolarkreis(const TSimZeit& zeit, double& kollektorruecklauf);
   void rechneHeizkreis(const TSimZeit& zeit, double& ruecklauf);
-  void setzeSchrittsaetzeZurueck();
+  void setzeSchrittsaetzeZurueck() override;
   // The set-up's parts: weather, binding, heat demand and heating circuit
   // (the feature string's heating mark and the branches) and the solar
   // circuit, answering the design heating load [W]; the boiler loop by the
-  // store volume [m³] and the boiler with the fuel; the system data block's
-  // services, the base's set-up and the step records' start.
+  // store volume [m³] and the boiler with the fuel.
   double richteHeizungUndKreisEin(bool voll);
   void richteKesselEin(double volumen, double heizlast, bool voll);
-  void schliesseEinrichtungAb(bool voll, void* daten);
-  void fuelleEnergiebilanz(TEnergiebilanz& werte);
+  void fuelleEnergiebilanz(TEnergiebilanz& werte) override;
   // The store's picture by the boiler's type (data id 31).
   void waehleSpeicherbild();
 
@@ -255,19 +221,12 @@ class TSAPufferspeicher : public TSolarkreisanlage<TStdSA> {
   std::optional<Tanlagenregelung> anlagenregelung;
   Speicheranschlusssatz m_speicherKonfiguration{};
 
-  // Run state, from vorausrechne through the run.
-  TWetterDaten m_wetter{};
+  // Its own run state besides the base's, from vorausrechne through the run.
   TKollektorkreis06Konfig m_kreiskonfig{};  // the circuit's run record: the weather summary
   std::array<double, StundenImJahr> m_mittel{};
-  Heizdaten m_heizdaten{};
-  Heizkreisauslegung m_heizkreisAuslegung{};
-  double m_kollektorflaeche = 0;
-  TWWStationAuslegung m_stationAuslegung{};
   TSpeicher03Kopplung m_speicherKopplung{};
-  TKesselAuslegung m_kesselAuslegung{};
   double m_kesselmassenstrom = 0;  // [kg/s]
-  TBrennstoffRecord m_brennstoff{};
-  bool m_heizung = false;  // the building has a heating load
+  bool m_heizung = false;          // the building has a heating load
   TSchrittsaetze m_schritt{};
 
   // The controller picture in the scheme: unscaled, scaled, the scale.

@@ -16,7 +16,6 @@
 namespace {
 
 constexpr int32_t Klassenindex = 38;  // row of plantlib's class table
-constexpr const char* Merkmale = "WW=1;Hzg=1;SB=0;WWSpAlt=0;KombiSp=0;Puffer=1";
 constexpr const char* Firma = "Standard";
 constexpr const char* Typkennung = "C5";
 
@@ -62,35 +61,21 @@ bool TSAPufferspeicher3anbindungen::vollstaendig3() const {
 
 void TSAPufferspeicher3anbindungen::init(bool voll, const std::string& name, TFensterHandleRef fenster,
                                          TAbstractKomp* owner, int32_t x, int32_t y) {
-  TStdSA::init(voll, name, fenster, owner, x, y);
-  Wetterkomponente = heizwaerme = heizkreis = Solarkreis = pufferspeicher = KesselPufferSpeicher = kessel = FWstation =
-      WT_zirk = nullptr;
-  anlagenregelung.reset();
-  Parameterblock = &m_parameter;
-  Kennung.Parametergroesse = sizeof m_parameter;
   // The family's six, the collector loop's heat at its place among them,
   // then the solar heat by consumer. The circuit's loops give the balance
   // the collector heat already, so none of the system's heats counts there.
-  FuegePufferergebnisseHinzu(m_ergrecs);
+  beginneInit(voll, name, fenster, owner, x, y, &m_parameter, sizeof m_parameter, &m_schritt, sizeof m_schritt);
+  Solarkreis = KesselPufferSpeicher = WT_zirk = nullptr;
+  anlagenregelung.reset();
   fuegeErgebnisHinzu(m_ergrecs, 1, ErgrecImmerAusgeben, _("Vom Solarkreis abgegebene Energie"), N_("E-SK"), 0);
   std::rotate(m_ergrecs.begin() + Puffer3ErgSK, m_ergrecs.end() - 1, m_ergrecs.end());
   fuegeErgebnisHinzu(m_ergrecs, 1, ErgrecImmerAusgeben, _("Solarertrag Heizung"), N_("E-SolarHzg"), 0);
   fuegeErgebnisHinzu(m_ergrecs, 1, ErgrecImmerAusgeben, _("Solarertrag Warmwasser"), N_("E-SolarTWW"), 0);
   fuegeErgebnisHinzu(m_ergrecs, 1, ErgrecImmerAusgeben, _("Solarertrag Zirkulation"), N_("E-SolarZirk"), 0);
-  RegistriereSchrittzustand(&m_schritt, sizeof m_schritt);
   RegistriereSchrittzustand(&m_schritt3, sizeof m_schritt3);
   RegistriereSchrittzustand(&anlagenregelung, sizeof anlagenregelung);
   Kennung.Typ = Typkennung;
-  if (!voll) return;
-
-  Kennung.Klassengruppe = "Solaranlagen";
-  Kennung.Klassenname = "TSAPufferspeicher3anbindungen";
-  Kennung.Klassenindex = Klassenindex;
-  Kennung.Hersteller = Firma;
-  Kennung.Name = name;
-  Kennung.Optionen = Merkmale;
-  for (const TPlatzregel& p : SAPufferspeicher3Plaetze) erzeugeNaechstenPlatz(Uebersetze(p.Name));
-  setzekomponenten();
+  if (voll) richteKennungUndPlaetzeEin(name, "TSAPufferspeicher3anbindungen", Klassenindex, Firma);
 }
 
 std::span<const TPlatzregel> TSAPufferspeicher3anbindungen::Platzregeln() const { return SAPufferspeicher3Plaetze; }
@@ -182,7 +167,7 @@ void TSAPufferspeicher3anbindungen::initrechne(bool voll, void* daten) {
   richteKesselEin(m_kesselKopplung.Gesamtvolumen, heizlast, voll);
   richteSolarspeicherEin();
 
-  schliesseEinrichtungAb(voll, daten);
+  schliesseEinrichtungAb(voll, daten, m_parameter);
   if (!voll) return;
   // The boiler store starts at rest as the solar store does, at 20 °C also
   // at the top that supplies the consumers.

@@ -8,7 +8,6 @@
 #include "foundation/einstellungen/pfade.h"
 #include "foundation/kern/dateifunktionen.h"
 #include "foundation/komponenten/komponentenbild.h"
-#include "plugins/basis/parameterdialog.h"
 #include "plugins/basis/zeichenfunktionen.h"
 #include "plugins/plantlib/sapufferspeicher.h"
 #include "plugins/plantlib/satypa.h"
@@ -16,8 +15,7 @@
 namespace {
 
 constexpr const char* Reglerbild = "corvellregler.bmp";
-constexpr int32_t ReglerRand = 10;  // the selectable rectangle is this much wider [px]
-constexpr int32_t DialogDatenimport = -299;
+constexpr int32_t ReglerRand = 10;       // the selectable rectangle is this much wider [px]
 constexpr TPunkt ReglerVersatz{5, -50};  // from the store's top left
 
 int32_t gerundet(double x) { return static_cast<int32_t>(std::lround(x)); }
@@ -69,15 +67,5 @@ void TSAPufferspeicher::showdialog(int32_t& code, void* daten) {
     showregeldialog();
     return;
   }
-  if (code == DialogDatenimport) {
-    code = zeigeDatenimportDialog();
-    return;
-  }
-  OeffneKomponentendialog(DialogSAPufferspeicher, *this, code, daten);
-  // Drawn anew after OK, and after any dialog that changed something: a
-  // store chosen from the library stays chosen when the dialog is cancelled.
-  if (code % DialogParameterGeaendert == DialogOK || code >= DialogParameterGeaendert) {
-    TPunkt ende;
-    initpaint({Kennung.ZeichenX, Kennung.ZeichenY}, ende, true);
-  }
+  oeffneSystemdialog(code, daten, DialogSAPufferspeicher);
 }

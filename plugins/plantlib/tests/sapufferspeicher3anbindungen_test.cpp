@@ -340,6 +340,12 @@ TEST_F(SAPufferspeicher3Test, ARepeatedMinuteGivesTheFirstAttemptsValues) {
     a.rechne(zeit, nullptr);
     NaechsterSchritt(zeit);
   }
+  // Other answers in the minute that is repeated: a record its first
+  // attempt left would show in the second.
+  kesselspeicher().Antwort.NHEin = 0;
+  kesselspeicher().Antwort.TWWVorlauf = 61.0;
+  solarspeicher().Antwort.TWWVorlauf = 43.0;
+  wt().Primaerstrom = 20.0;
   zustand.Vorbereiten(zeit.Zaehler);
   a.rechne(zeit, nullptr);
   const TSpeicher03Schritt solar1 = solarspeicher().Eingaben.back();
