@@ -11,6 +11,7 @@
 #include "foundation/kern/stringfunktionen.h"
 #include "foundation/kern/systemfunktionen.h"
 #include "foundation/kern/uebersetzung.h"
+#include "foundation/komponenten/dialogtabelle.h"
 #include "plugins/basis/pluginfunktionen.h"
 #include "plugins/plantlib/heizungsteil.h"
 #include "plugins/plantlib/pufferanlage.h"
@@ -24,6 +25,7 @@ constexpr const char* MerkmaleTank = "WW=1;Hzg=1;SB=0;WWSpAlt=0;KombiSp=1;Puffer
 constexpr const char* KlasseWT = "TKombiSpWT";  // the store with an internal hot-water heat exchanger
 
 constexpr uint8_t DatenIdRaumtemperatur = 26;
+constexpr int32_t DialogDatenimport = -299;
 
 constexpr double Umwaelzzeit = 36000.0;  // the store's water turned over in 10 hours [s]
 constexpr double LiterProKubikmeter = 1000.0;
@@ -150,6 +152,14 @@ void TSAKombi::setzekomponenten() {
     getFirmenkennungFilter(filter);
     m_speicher->setAnzeigename(filter + "Puff=0");
   }
+}
+
+void TSAKombi::showdialog(int32_t& code, void* daten) {
+  if (code == DialogDatenimport) {
+    code = zeigeDatenimportDialog();
+    return;
+  }
+  OeffneKomponentendialog(DialogSAKombi, *this, code, daten);
 }
 
 void TSAKombi::laden(bool mitUnterkomponenten, TAbstractKomp* owner, TKomponentenpuffer& puffer,

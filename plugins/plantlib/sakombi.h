@@ -78,6 +78,10 @@ inline constexpr std::array<TPlatzregel, 7> SAKombiPlaetze = {{
     {"Heizkreis", "THeizkreis", "Heizkreis", true},
 }};
 
+// The dialog of the combination-store systems in the table of component
+// dialogs.
+inline constexpr const char* DialogSAKombi = "TSAKombiDlg";
+
 // The boiler's loading of the standby part: the peak day's volume heated
 // from 10 °C within two hours at a 10 K spread, or the store's water turned
 // over in ten hours when that needs more flow. From the largest daily draw
@@ -175,6 +179,9 @@ class TSAKombi : public TStdSA {
   // One hour of the hourly run; `kurzbilanz` is the run's Kurzbilanz.
   void kurzrechne(const TSimZeit& zeit, void* kurzbilanz) override;
   void setzekomponenten() override;
+  // The code -299 opens the data import (its result in `code`); any other
+  // the combination-store systems' dialog, whose result `code` becomes.
+  void showdialog(int32_t& code, void* daten) override;
   // The fractions, solar heats, savings and flags of the year, then each
   // child's part and the store's losses. Without the split the whole solar
   // heat counts for hot water.
