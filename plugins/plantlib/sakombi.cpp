@@ -194,14 +194,18 @@ void TSAKombi::vorausrechne(void* daten, bool& bereit, void*) {
   m_heizwaerme->vorausrechne(daten, bereit, messdaten);
   if (bereit) m_verbraucher->vorausrechne(daten, bereit, messdaten);
   if (!bereit) return;
-  // The field keeps the record; a manufacturer's system of marker 1 offers
-  // matched flow.
+  richteFeldOhneWTEin();
+  m_kollektorfeld->vorausrechne(daten, bereit, nullptr);
+}
+
+// The field keeps the record; a manufacturer's system of marker 1 offers
+// matched flow.
+void TSAKombi::richteFeldOhneWTEin() {
   m_feldkonfig = TKollektorfeldKonfig{};
   m_feldkonfig.Wetter = &m_wetter;
   m_feldkonfig.WTOption = WTOptionOhne;
   m_feldkonfig.MatchedFlowAngeboten = Kennung.Markierung == 1 ? 1 : 0;
   m_kollektorfeld->setparams(&m_feldkonfig);
-  m_kollektorfeld->vorausrechne(daten, bereit, nullptr);
 }
 
 void TSAKombi::initrechne(bool voll, void* daten) {

@@ -243,6 +243,9 @@ class TSAKombi : public TStdSA {
   void setzeSchrittsaetzeZurueck();
   // The 69 values of the energy balance into `werte`, only when all could be read.
   void fuelleEnergiebilanz(double* werte);
+  // The collector field runs without its own heat exchanger (the record
+  // kept in m_feldkonfig); a field stored with one gives it up.
+  void richteFeldOhneWTEin();
 
   TSchrittsaetze m_schritt{};
   TSAKombidata m_parameter{};

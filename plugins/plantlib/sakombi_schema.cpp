@@ -56,6 +56,9 @@ void TSAKombi::initpaint(TPunkt ursprung, TPunkt& untenRechts, bool) {
   // Classes built on this one draw their own schemes.
   if (typeid(*this) != typeid(TSAKombi)) return;
   setzekomponenten();
+  // The field is drawn as it runs: a field stored with an exchanger would
+  // end its pipes at the exchanger under the store, below the coil.
+  if (m_kollektorfeld != nullptr) richteFeldOhneWTEin();
   TBild* bild = getBild();
 
   const TPunkt feld{ursprung.X, ursprung.Y + FeldAbstand};

@@ -95,6 +95,21 @@ class TAttrappeKombi : public TAttrappe {
   }
 };
 
+// A collector field stored with its own heat exchanger: it keeps the
+// exchanger option it was last given and the one it was drawn with.
+class TAttrappeFeldMitWT : public TAttrappeFeld {
+ public:
+  int32_t WTOption = WTOptionMit;
+  int32_t GezeichnetMit = 0;
+  void setparams(TSatz daten) override {
+    if (const auto* k = empfangeSatz<TKollektorfeldKonfig>(daten)) WTOption = k->WTOption;
+  }
+  void initpaint(TPunkt ursprung, TPunkt& untenRechts, bool flag) override {
+    GezeichnetMit = WTOption;
+    TAttrappeFeld::initpaint(ursprung, untenRechts, flag);
+  }
+};
+
 // Makes the system and stand-ins of its places, leaving out the classes
 // named in `Fehlend`; the store is of the class `Speicherklasse`.
 struct TKombiFabrik {
@@ -109,6 +124,8 @@ struct TKombiFabrik {
       k = new TSAKombi;
     else if (klasse == "TKombiSpWT")
       k = new TAttrappeKombi(Speicherklasse);
+    else if (klasse == "TKollektorfelder1")
+      k = new TAttrappeFeldMitWT;
     else
       return TAttrappenFabrik::Erzeuge(gruppe, klasse);
     ++Pfade().Urkompindex;
@@ -862,6 +879,8 @@ namespace {
 // The scheme, 450 x 280 pixels: each pipe of the system ends where a
 // component's picture has its connection (the store's as it answers them,
 // with and without its heating connection), and every pipe lies inside it.
+// The field is drawn without the exchanger it was stored with, as it runs:
+// with it, its pipes would end at the exchanger below the store's coil.
 TEST_F(SAKombiTest, TheSchemesPipesMeetTheComponentsConnections) {
   const auto paar = [](TPunkt oben, TPunkt unten) { return Speicheranschlusspaar{true, oben, unten}; };
   OrvatAnschlussorte mitHeizung{};
@@ -900,6 +919,7 @@ TEST_F(SAKombiTest, TheSchemesPipesMeetTheComponentsConnections) {
     // boiler's flow and return at its left edge, the heating's branches at
     // the circuit's bottom.
     const TPunkt f = feld().Gezeichnet, k = kessel().Gezeichnet, h = heizkreis().Gezeichnet;
+    EXPECT_EQ(static_cast<TAttrappeFeldMitWT&>(feld()).GezeichnetMit, WTOptionOhne);
     rohrende({f.X, f.Y + 15}, "the field's upper pipe");
     rohrende({f.X, f.Y + 41}, "the field's lower pipe");
     rohrende({k.X, k.Y + 13}, "the boiler's flow");

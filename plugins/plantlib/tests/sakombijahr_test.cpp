@@ -19,13 +19,19 @@
 //   the solar heat.
 #include <gtest/gtest.h>
 
+#include <pugixml.hpp>
+
+#include <algorithm>
 #include <cmath>
+#include <set>
 #include <string>
 
 #include "app/bilanz/bilanztabelle.h"
 #include "app/bilanz/variantenbilanz.h"
 #include "foundation/einstellungen/ordner.h"
+#include "foundation/anlagen/anlagentypen.h"
 #include "foundation/einstellungen/pfade.h"
+#include "plugins/basis/energiebilanz.h"
 #include "plugins/basis/bilanzpruefsatz.h"
 #include "plugins/plantlib/sakombi.h"
 #include "plugins/plantlib/tests/anlagenjahr.h"
@@ -83,6 +89,64 @@ TEST_F(SAKombiJahr, RunsAPlausibleYearThatBalancesAndRepeatsItself) {
   EXPECT_NEAR(summe[1] / 1000.0, solar, 0.2 * solar);
   EXPECT_NEAR(summe[4] / 1000.0, zusatz, 0.1 * zusatz);
   EXPECT_LT(summe[2], summe[1]);
+}
+
+// The year's energy flows in the template of its type: the largest flow
+// exactly as wide as the template allows, the hot water centred where the
+// example's consumer has no circulation; the type without heating circuit
+// hides the heating's pictures and arrows. The template of the type with a
+// solar circuit names the same flows with the solar circuit's picture in
+// the collector's place.
+TEST_F(SAKombiJahr, TheEnergyFlowTemplatesShowTheYearsFlows) {
+  TSAKombi& a = beispiel();
+  minutenjahr();
+  TEnergiebilanz w{};
+  a.geturkompdata(DatenIdEnergiebilanz, w.data());
+  ASSERT_EQ(w[8], 0.0);  // no circulation
+  const auto groesste = std::max_element(w.begin(), w.end()) - w.begin();
+  const std::string reports = std::string(QUEL_PROGRAMM_DIR) + "/Reports/";
+  for (const char* typ : {"A5-Alt", "A5.1"}) {
+    SCOPED_TRACE(typ);
+    a.getKennungPtr()->Typ = typ;
+    pugi::xml_document d;
+    ASSERT_TRUE(d.load_file((reports + "EBS_A5.xml").c_str()));
+    pugi::xml_node wurzel = d.document_element();
+    a.FillEnergieSchema(wurzel, TMainInfo{});
+    const pugi::xml_node objekte = wurzel.child("objects");
+    const auto pfeil = [&](int id) { return objekte.find_child_by_attribute("arrow", "id", std::to_string(id).c_str()); };
+    const auto grafik = [&](int id) {
+      return objekte.find_child_by_attribute("graphic", "id", std::to_string(id).c_str());
+    };
+    EXPECT_DOUBLE_EQ(pfeil(static_cast<int>(groesste) + 1).attribute("width").as_double(),
+                     wurzel.child("head").attribute("maxarrowwidth").as_double());
+    EXPECT_DOUBLE_EQ(wurzel.child("head").attribute("maxenergy").as_double(), w[groesste]);
+    EXPECT_EQ(pfeil(9).attribute("visible").as_int(), 0);
+    EXPECT_STREQ(pfeil(12).attribute("align").value(), "center");
+    const bool ohneHeizung = std::string(typ) == "A5.1";
+    for (int id : {21, 24}) EXPECT_EQ(pfeil(id).attribute("visible").as_int(), ohneHeizung ? 0 : 1) << id;
+    for (int id : {22, 23}) EXPECT_EQ(pfeil(id).attribute("visible").as_int() == 0, ohneHeizung || w[id - 1] == 0.0) << id;
+    for (int id : {6, 7}) EXPECT_EQ(grafik(id).attribute("visible").as_int(), ohneHeizung ? 0 : 1) << id;
+    for (int id : {1, 2, 3, 4, 5, 21}) EXPECT_EQ(grafik(id).attribute("visible").as_int(), 1) << id;
+  }
+
+  // Both templates: one arrow for each flow the record fills, and the
+  // pictures of collector (or solar circuit), loop, store, consumer,
+  // boiler, heating circuits with their header and building.
+  const std::set<int> pfeile = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 21, 22, 23, 24, 69};
+  for (const auto& [datei, feld] : {std::pair{"EBS_A5.xml", 1}, std::pair{"EBS_A5-OW.xml", 11}}) {
+    SCOPED_TRACE(datei);
+    pugi::xml_document d;
+    ASSERT_TRUE(d.load_file((reports + datei).c_str()));
+    std::multiset<int> gefunden;
+    std::set<int> bilder;
+    for (pugi::xml_node o : d.document_element().child("objects").children()) {
+      if (std::string(o.name()) == "arrow") gefunden.insert(o.attribute("id").as_int());
+      if (std::string(o.name()) == "graphic") bilder.insert(o.attribute("id").as_int());
+    }
+    EXPECT_EQ(std::set<int>(gefunden.begin(), gefunden.end()), pfeile);
+    EXPECT_EQ(gefunden.size(), pfeile.size());
+    EXPECT_EQ(bilder, (std::set<int>{feld, 2, 3, 4, 5, 6, 7, 21}));
+  }
 }
 
 }  // namespace
