@@ -2051,6 +2051,9 @@ const std::vector<TBildschirm>& Bildschirme() {
       // The combination-store system of the example: its scheme.
       {"Anlagenschema_A5",
        [](TMainForm& f, TBildschirmAufnahme& a) { a.Bild(*BildschirmSchema(*beispielAnlage(f, "Tsakombi"))); }},
+      // The combination-store system on a solar circuit of its example.
+      {"Anlagenschema_A5-OW",
+       [](TMainForm& f, TBildschirmAufnahme& a) { a.Bild(*BildschirmSchema(*beispielAnlage(f, "TSAkombi_OW"))); }},
       {"Anlagenschema_A18",
        [](TMainForm& f, TBildschirmAufnahme& a) {
          a.Bild(*BildschirmSchema(*beispielAnlage(f, "TSAKombiPufferFWWstation")));

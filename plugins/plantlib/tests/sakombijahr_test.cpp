@@ -28,6 +28,7 @@
 #include "foundation/einstellungen/pfade.h"
 #include "plugins/basis/bilanzpruefsatz.h"
 #include "plugins/plantlib/sakombi.h"
+#include "plugins/plantlib/sakombiow.h"
 #include "plugins/plantlib/tests/anlagenjahr.h"
 
 namespace {
@@ -37,6 +38,13 @@ class SAKombiJahr : public AnlagenJahr {
   TSAKombi& beispiel() {
     auto& a = static_cast<TSAKombi&>(neueAnlage("Tsakombi", "Kombispeicher"));
     a.setzedefaultwerte(0, nullptr);
+    return a;
+  }
+  // The example on a solar circuit of one loop.
+  TSAKombi_OW& beispielOW() {
+    auto& a = static_cast<TSAKombi_OW&>(neueAnlage("TSAkombi_OW", "Kombispeicher mit Solarkreis"));
+    a.setzedefaultwerte(0, nullptr);
+    for (int i = 0; i < 6; ++i) a.kollektorkreisentfernen();
     return a;
   }
   double kWh(TAbstractKomp& k, const char* kurzname) { return jahr(k, kurzname) / 1000.0; }
@@ -79,6 +87,62 @@ TEST_F(SAKombiJahr, RunsAPlausibleYearThatBalancesAndRepeatsItself) {
   // The hourly quick run comes close to the minute run: its solar heat
   // some 15 % lower, its boiler heat some 5 % higher (2,985 against 3,454
   // kWh and 10,406 against 9,906 kWh when this test was written).
+  const Kurzbilanz summe = stundenjahr();
+  EXPECT_NEAR(summe[1] / 1000.0, solar, 0.2 * solar);
+  EXPECT_NEAR(summe[4] / 1000.0, zusatz, 0.1 * zusatz);
+  EXPECT_LT(summe[2], summe[1]);
+}
+
+// The variant on a solar circuit of one loop: its year as plausible as the
+// field's and within 10 % of its solar heat with the same collectors,
+// balanced with every heat flow counted once, repeated alike; its hourly
+// quick run close to the minute run.
+TEST_F(SAKombiJahr, TheVariantOnASolarCircuitRunsTheSameYear) {
+  const double feld = [&] {
+    TSAKombi& a = beispiel();
+    minutenjahr();
+    keineMeldungen();
+    return kWh(a, "E-Solar");
+  }();
+  TSAKombi_OW& a = beispielOW();
+  ASSERT_EQ(a.getUnterkomponenten().size(), 7u);
+  for (size_t i = 0; i < 7; ++i) ASSERT_NE(a.getUnterkomponenten()[i], nullptr) << i;
+  ASSERT_NE(a.getkollektorkreis1_obj(), nullptr);
+  EXPECT_EQ(a.getkollektorkreis2_obj(), nullptr);
+  const std::string erste = minutenjahr();
+  keineMeldungen();
+  EXPECT_EQ(zeilen(erste), 8760u);
+
+  const double solar = kWh(a, "E-Solar"), zusatz = kWh(a, "E-ZusatzHzg");
+  const double deckung = quotient(a, "Deckung Ges.");
+  EXPECT_NEAR(solar, feld, 0.1 * feld);
+  EXPECT_GT(solar, 1500.0);
+  EXPECT_LT(solar, 4600.0);
+  EXPECT_GT(deckung, 0.08);
+  EXPECT_LT(deckung, 0.35);
+  EXPECT_NEAR(kWh(a, "E-Kessel-Speicher") + kWh(a, "E-Kessel-Hzg"), zusatz, 1e-6 * zusatz);
+
+  Bilanzpruefsatz satz{};
+  a.bilanzpruefen(&satz);
+  EXPECT_LT(std::fabs(satz.RelativeDifferenz), 0.01);
+  EXPECT_GT(satz.Einstrahlung, 0.0);
+  TBilanzTabelle tabelle;
+  tabelle.InitTabelle(a.getKennungPtr()->Name.str(), EinheitenDatei());
+  const TBilanzpruefung pruefung = PruefeEnergiebilanz(a, tabelle);
+  EXPECT_EQ(pruefung.Meldung, "");
+  EXPECT_LT(std::fabs(pruefung.RelativerFehler), 1.0);
+  TMainInfo info{};
+  a.getmaininfo(info);
+  EXPECT_GT(info.Energiebilanz[0], 0.0);
+  EXPECT_GT(info.Energiebilanz[6], 0.0);
+  EXPECT_FALSE(info.hatZwei_Kolls_OW);
+
+  EXPECT_EQ(minutenjahr(), erste);
+
+  // The hourly quick run comes close to the minute run: its solar heat
+  // some 14 % lower, its boiler heat some 4 % higher (3,013 against 3,491
+  // kWh and 10,381 against 10,009 kWh when this test was written; the field
+  // gave 3,454 kWh in the minute run).
   const Kurzbilanz summe = stundenjahr();
   EXPECT_NEAR(summe[1] / 1000.0, solar, 0.2 * solar);
   EXPECT_NEAR(summe[4] / 1000.0, zusatz, 0.1 * zusatz);
