@@ -20,10 +20,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <string>
 
 #include "app/bilanz/bilanztabelle.h"
 #include "app/bilanz/variantenbilanz.h"
+#include "foundation/anlagen/assistentdaten.h"
 #include "foundation/einstellungen/ordner.h"
 #include "foundation/einstellungen/pfade.h"
 #include "plugins/basis/bilanzpruefsatz.h"
@@ -138,6 +140,12 @@ TEST_F(SAKombiJahr, TheVariantOnASolarCircuitRunsTheSameYear) {
   EXPECT_FALSE(info.hatZwei_Kolls_OW);
 
   EXPECT_EQ(minutenjahr(), erste);
+
+  // The quick design reads the circuit's loop as the field's place.
+  auto assi = std::make_unique<TQUEL_assiData>();
+  a.TSSchnellauslegung(1, assi.get());
+  EXPECT_EQ(assi->SpeicherVorhanden, 1);
+  EXPECT_GT(assi->Kollektoranzahl, 0.0);
 
   // The hourly quick run comes close to the minute run: its solar heat
   // some 14 % lower, its boiler heat some 4 % higher (3,013 against 3,491
