@@ -100,10 +100,12 @@ TEST_F(SAKombiJahr, RunsAPlausibleYearThatBalancesAndRepeatsItself) {
 // balanced with every heat flow counted once, repeated alike; its hourly
 // quick run close to the minute run.
 TEST_F(SAKombiJahr, TheVariantOnASolarCircuitRunsTheSameYear) {
+  TMainInfo feldinfo{};
   const double feld = [&] {
     TSAKombi& a = beispiel();
     minutenjahr();
     keineMeldungen();
+    a.getmaininfo(feldinfo);
     return kWh(a, "E-Solar");
   }();
   TSAKombi_OW& a = beispielOW();
@@ -138,6 +140,10 @@ TEST_F(SAKombiJahr, TheVariantOnASolarCircuitRunsTheSameYear) {
   EXPECT_GT(info.Energiebilanz[0], 0.0);
   EXPECT_GT(info.Energiebilanz[6], 0.0);
   EXPECT_FALSE(info.hatZwei_Kolls_OW);
+  // The same collectors as the field's.
+  EXPECT_EQ(info.Kollektorfelder[0].Typ.str(), feldinfo.Kollektorfelder[0].Typ.str());
+  EXPECT_GT(info.Bruttoflaeche, 0.0);
+  EXPECT_EQ(info.Bruttoflaeche, feldinfo.Bruttoflaeche);
 
   EXPECT_EQ(minutenjahr(), erste);
 
