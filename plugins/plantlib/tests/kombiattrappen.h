@@ -1,11 +1,18 @@
-// A stand-in for the combination store of the combination-store systems:
-// it keeps what its system hands it and answers the outlets and requests a
-// test sets.
+// The stand-ins of the combination-store systems' tests: the combination
+// store, which keeps what its system hands it and answers the outlets and
+// requests a test sets, and the tests' fixture.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include "foundation/kern/systemfunktionen.h"
+#include "foundation/tests/testordner.h"
+#include "plugins/plantlib/sakombi.h"
+#include "plugins/plantlib/tests/hzgattrappen.h"
 #include "plugins/plantlib/tests/satypaattrappen.h"
 #include "plugins/storagelib/speicheranschlusssatz.h"
 #include "plugins/storagelib/wwspeicherdaten.h"
@@ -71,4 +78,63 @@ class TAttrappeKombi : public TAttrappe {
     r.PHzg = 300.0;
     r.TKesselRL = Kesselaustritt;
   }
+};
+
+// A test folder and the stand-ins' factory `Fabrik`, which leaves out the
+// classes named in its `Fehlend`, makes the store of its `Speicherklasse`
+// and the system of its `Anlagenklasse`; the system as an `Anlage`, its
+// places and its preparation for a run.
+template <class Anlage, class Fabrik>
+class KombiAttrappenTest : public TestMitOrdner {
+ protected:
+  void SetUp() override {
+    TestMitOrdner::SetUp();
+    std::ofstream(ordner / "debugmode.txt") << "";
+    SetzeProgrammDatei((ordner / "quelpro").string());
+    Fabrik::Fehlend.clear();
+    Fabrik::Speicherklasse = "TKombiSpWT";
+    m_vorherigeFabrik = SetzeKomponentenFabrik(&Fabrik::Erzeuge);
+  }
+  void TearDown() override {
+    GibKomponenteFrei(m_anlage);
+    SetzeKomponentenFabrik(m_vorherigeFabrik);
+    SetzeProgrammDatei("");
+    TestMitOrdner::TearDown();
+  }
+
+  Anlage& neueAnlage() {
+    GibKomponenteFrei(m_anlage);
+    m_anlage = ErzeugeKomponente("Solaranlagen", Fabrik::Anlagenklasse);
+    m_anlage->init(true, "Testanlage", nullptr, nullptr, 0, 0);
+    kessel().Brennstoff = Testoel();
+    return anlage();
+  }
+  Anlage& anlage() { return static_cast<Anlage&>(*m_anlage); }
+  template <typename T>
+  T& platz(size_t i) {
+    return static_cast<T&>(*m_anlage->getUnterkomponenten()[i]);
+  }
+  TAttrappeKombi& speicher() { return platz<TAttrappeKombi>(KombiPlatzSpeicher); }
+  TAttrappeKessel& kessel() { return platz<TAttrappeKessel>(KombiPlatzKessel); }
+  TAttrappeHeizkreis& heizkreis() { return platz<TAttrappeHeizkreis>(KombiPlatzHeizkreis); }
+  TAttrappeHeizwaerme& heizwaerme() { return platz<TAttrappeHeizwaerme>(KombiPlatzHeizwaerme); }
+  TAttrappeVerbraucher& verbraucher() { return platz<TAttrappeVerbraucher>(KombiPlatzVerbraucher); }
+  TAttrappeWetter& wetter() { return platz<TAttrappeWetter>(KombiPlatzWetter); }
+
+  void bereiteVor() {
+    bool bereit = true;
+    anlage().vorausrechne(nullptr, bereit, nullptr);
+    ASSERT_TRUE(bereit);
+    anlage().initrechne(true, nullptr);
+  }
+  static TSimZeit zeitpunkt(int32_t minute, int32_t schritt) {
+    TSimZeit zeit;
+    SetzeMinute(minute, zeit);
+    zeit.Schritt = schritt;
+    return zeit;
+  }
+  const Ergrec& ergebnis(size_t i) { return *anlage().getErgrecListe()[i]; }
+
+  TAbstractKomp* m_anlage = nullptr;
+  TKomponentenFabrik m_vorherigeFabrik = nullptr;
 };

@@ -38,6 +38,7 @@ namespace {
 struct TKombiFabrik {
   static inline std::set<std::string> Fehlend;
   static inline const char* Speicherklasse = "TKombiSpWT";
+  static constexpr const char* Anlagenklasse = "Tsakombi";
 
   static TAbstractKomp* Erzeuge(const std::string& gruppe, const std::string& klasse) {
     if (Fehlend.count(klasse)) return nullptr;
@@ -54,59 +55,9 @@ struct TKombiFabrik {
   }
 };
 
-class SAKombiTest : public TestMitOrdner {
+class SAKombiTest : public KombiAttrappenTest<TSAKombi, TKombiFabrik> {
  protected:
-  void SetUp() override {
-    TestMitOrdner::SetUp();
-    std::ofstream(ordner / "debugmode.txt") << "";
-    SetzeProgrammDatei((ordner / "quelpro").string());
-    TKombiFabrik::Fehlend.clear();
-    TKombiFabrik::Speicherklasse = "TKombiSpWT";
-    m_vorherigeFabrik = SetzeKomponentenFabrik(&TKombiFabrik::Erzeuge);
-  }
-  void TearDown() override {
-    GibKomponenteFrei(m_anlage);
-    SetzeKomponentenFabrik(m_vorherigeFabrik);
-    SetzeProgrammDatei("");
-    TestMitOrdner::TearDown();
-  }
-
-  TSAKombi& neueAnlage() {
-    GibKomponenteFrei(m_anlage);
-    m_anlage = ErzeugeKomponente("Solaranlagen", "Tsakombi");
-    m_anlage->init(true, "Testanlage", nullptr, nullptr, 0, 0);
-    kessel().Brennstoff = Testoel();
-    return anlage();
-  }
-  TSAKombi& anlage() { return static_cast<TSAKombi&>(*m_anlage); }
-  template <typename T>
-  T& platz(size_t i) {
-    return static_cast<T&>(*m_anlage->getUnterkomponenten()[i]);
-  }
-  TAttrappeKombi& speicher() { return platz<TAttrappeKombi>(KombiPlatzSpeicher); }
-  TAttrappeKessel& kessel() { return platz<TAttrappeKessel>(KombiPlatzKessel); }
-  TAttrappeHeizkreis& heizkreis() { return platz<TAttrappeHeizkreis>(KombiPlatzHeizkreis); }
-  TAttrappeHeizwaerme& heizwaerme() { return platz<TAttrappeHeizwaerme>(KombiPlatzHeizwaerme); }
   TAttrappeFeld& feld() { return platz<TAttrappeFeld>(KombiPlatzKollektorfeld); }
-  TAttrappeVerbraucher& verbraucher() { return platz<TAttrappeVerbraucher>(KombiPlatzVerbraucher); }
-  TAttrappeWetter& wetter() { return platz<TAttrappeWetter>(KombiPlatzWetter); }
-
-  void bereiteVor() {
-    bool bereit = true;
-    anlage().vorausrechne(nullptr, bereit, nullptr);
-    ASSERT_TRUE(bereit);
-    anlage().initrechne(true, nullptr);
-  }
-  static TSimZeit zeitpunkt(int32_t minute, int32_t schritt) {
-    TSimZeit zeit;
-    SetzeMinute(minute, zeit);
-    zeit.Schritt = schritt;
-    return zeit;
-  }
-  const Ergrec& ergebnis(size_t i) { return *anlage().getErgrecListe()[i]; }
-
-  TAbstractKomp* m_anlage = nullptr;
-  TKomponentenFabrik m_vorherigeFabrik = nullptr;
 };
 
 TEST_F(SAKombiTest, ANewSystemHasItsIdentitySevenPlacesFourteenResultsAndDefaults) {

@@ -61,6 +61,7 @@ class TAttrappeKombiKreis : public TAttrappeSolarkreis {
 struct TKombiOWFabrik {
   static inline std::set<std::string> Fehlend;
   static inline const char* Speicherklasse = "TKombiSpWT";
+  static constexpr const char* Anlagenklasse = "TSAkombi_OW";
 
   static TAbstractKomp* Erzeuge(const std::string& gruppe, const std::string& klasse) {
     if (Fehlend.count(klasse)) return nullptr;
@@ -79,63 +80,14 @@ struct TKombiOWFabrik {
   }
 };
 
-class SAKombiOWTest : public TestMitOrdner {
+class SAKombiOWTest : public KombiAttrappenTest<TSAKombi_OW, TKombiOWFabrik> {
  protected:
-  void SetUp() override {
-    TestMitOrdner::SetUp();
-    std::ofstream(ordner / "debugmode.txt") << "";
-    SetzeProgrammDatei((ordner / "quelpro").string());
-    TKombiOWFabrik::Fehlend.clear();
-    TKombiOWFabrik::Speicherklasse = "TKombiSpWT";
-    m_vorherigeFabrik = SetzeKomponentenFabrik(&TKombiOWFabrik::Erzeuge);
-  }
-  void TearDown() override {
-    GibKomponenteFrei(m_anlage);
-    SetzeKomponentenFabrik(m_vorherigeFabrik);
-    SetzeProgrammDatei("");
-    TestMitOrdner::TearDown();
-  }
-
-  TSAKombi_OW& neueAnlage() {
-    GibKomponenteFrei(m_anlage);
-    m_anlage = ErzeugeKomponente("Solaranlagen", "TSAkombi_OW");
-    m_anlage->init(true, "Testanlage", nullptr, nullptr, 0, 0);
-    kessel().Brennstoff = Testoel();
-    return anlage();
-  }
-  TSAKombi_OW& anlage() { return static_cast<TSAKombi_OW&>(*m_anlage); }
-  template <typename T>
-  T& platz(size_t i) {
-    return static_cast<T&>(*m_anlage->getUnterkomponenten()[i]);
-  }
-  TAttrappeKombi& speicher() { return platz<TAttrappeKombi>(KombiPlatzSpeicher); }
-  TAttrappeKessel& kessel() { return platz<TAttrappeKessel>(KombiPlatzKessel); }
-  TAttrappeHeizkreis& heizkreis() { return platz<TAttrappeHeizkreis>(KombiPlatzHeizkreis); }
-  TAttrappeHeizwaerme& heizwaerme() { return platz<TAttrappeHeizwaerme>(KombiPlatzHeizwaerme); }
   TAttrappeKombiKreis& kreis() { return platz<TAttrappeKombiKreis>(KombiPlatzKollektorfeld); }
-  TAttrappeVerbraucher& verbraucher() { return platz<TAttrappeVerbraucher>(KombiPlatzVerbraucher); }
-
-  void bereiteVor() {
-    bool bereit = true;
-    anlage().vorausrechne(nullptr, bereit, nullptr);
-    ASSERT_TRUE(bereit);
-    anlage().initrechne(true, nullptr);
-  }
-  static TSimZeit zeitpunkt(int32_t minute, int32_t schritt) {
-    TSimZeit zeit;
-    SetzeMinute(minute, zeit);
-    zeit.Schritt = schritt;
-    return zeit;
-  }
-  const Ergrec& ergebnis(size_t i) { return *anlage().getErgrecListe()[i]; }
   static bool hatId(const TAttrappeSolarkreis& k, uint8_t id) {
     for (const auto& [gesendet, mitDaten] : k.Ids)
       if (gesendet == id) return true;
     return false;
   }
-
-  TAbstractKomp* m_anlage = nullptr;
-  TKomponentenFabrik m_vorherigeFabrik = nullptr;
 };
 
 TEST_F(SAKombiOWTest, ANewSystemHasItsShortBlockSevenPlacesTheCombinationResultsAndDefaults) {
