@@ -80,7 +80,8 @@ class TSAKombi_OW : public TSolarkreisanlage<TSAKombi> {
   bool getladeinfoZeile(Ladeinfo& info) override;
   // 480 x 320 pixels, drawn with the children for this class itself: the
   // circuit on the left, its pipes on the store's coil, the rest as the
-  // base draws it around the store.
+  // base draws it around the store. A circuit of more loops widens it to
+  // hold every picture.
   void initpaint(TPunkt ursprung, TPunkt& untenRechts, bool flag) override;
   // As the base's, with the loops' irradiation and the system's own solar
   // heat as the collector side's heat.
@@ -104,6 +105,9 @@ class TSAKombi_OW : public TSolarkreisanlage<TSAKombi> {
   void setzeSchrittsaetzeZurueck() override;
 
  private:
+  // The scheme at the size `groesse` [px].
+  void zeichneSchema(TPunkt ursprung, TPunkt& untenRechts, TPunkt groesse);
+
   TSAKombiOWdata m_block{};
   TSolarkreisDaten m_kreis{};  // the circuit's step record, registered with the year loop
   TKollektorkreis06Konfig m_kreiskonfig{};  // the circuit keeps its weather reference

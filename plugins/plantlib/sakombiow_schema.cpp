@@ -3,7 +3,10 @@
 // coil's upper connection on the circuit's flow and its return turned down
 // to the coil's lower one; boiler, consumer and heating circuit around the
 // store as the system with collector field draws them.
+#include <algorithm>
 #include <typeinfo>
+
+#include "foundation/komponenten/komponentenbild.h"
 
 #include "plugins/basis/zeichenfunktionen.h"
 #include "plugins/plantlib/pufferanlage.h"
@@ -20,11 +23,25 @@ constexpr int32_t Rohrmitte = 2;         // a pipe lies this far on either side 
 }  // namespace
 
 void TSAKombi_OW::initpaint(TPunkt ursprung, TPunkt& untenRechts, bool) {
-  setBild(nullptr);
-  setPosition(SchemaBreite, SchemaHoehe);
-  TStdSA::initpaint(ursprung, untenRechts, true);
-  untenRechts = {ursprung.X + SchemaBreite, ursprung.Y + SchemaHoehe};
+  const TPunkt groesse{SchemaBreite, SchemaHoehe};
+  zeichneSchema(ursprung, untenRechts, groesse);
   // Classes built on this one draw their own schemes.
+  if (typeid(*this) != typeid(TSAKombi_OW)) return;
+  // A circuit of more loops widens the scheme: it is drawn again at the
+  // size that holds every picture.
+  int32_t eigeneBreite = 0, breite = 0, hoehe = 0;
+  const TRechteck rahmen = BerechneSchemaRahmen(*this, eigeneBreite);
+  getBildgroesse(breite, hoehe);
+  const int32_t mehrX = rahmen.Right - (Kennung.ZeichenX + breite), mehrY = rahmen.Bottom - (Kennung.ZeichenY + hoehe);
+  if (mehrX > 0 || mehrY > 0)
+    zeichneSchema(ursprung, untenRechts, {groesse.X + std::max(mehrX, 0), groesse.Y + std::max(mehrY, 0)});
+}
+
+void TSAKombi_OW::zeichneSchema(TPunkt ursprung, TPunkt& untenRechts, TPunkt groesse) {
+  setBild(nullptr);
+  setPosition(groesse.X, groesse.Y);
+  TStdSA::initpaint(ursprung, untenRechts, true);
+  untenRechts = {ursprung.X + groesse.X, ursprung.Y + groesse.Y};
   if (typeid(*this) != typeid(TSAKombi_OW)) return;
   setzekomponenten();
 

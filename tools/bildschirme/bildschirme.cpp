@@ -2051,9 +2051,15 @@ const std::vector<TBildschirm>& Bildschirme() {
       // The combination-store system of the example: its scheme.
       {"Anlagenschema_A5",
        [](TMainForm& f, TBildschirmAufnahme& a) { a.Bild(*BildschirmSchema(*beispielAnlage(f, "Tsakombi"))); }},
-      // The combination-store system on a solar circuit of its example.
+      // The combination-store system on a solar circuit of its example, and
+      // with a circuit of two loops.
       {"Anlagenschema_A5-OW",
-       [](TMainForm& f, TBildschirmAufnahme& a) { a.Bild(*BildschirmSchema(*beispielAnlage(f, "TSAkombi_OW"))); }},
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         a.Bild(*BildschirmSchema(*beispielAnlage(f, "TSAkombi_OW")));
+         TKomponentenPlatz zwei = beispielAnlage(f, "TSAkombi_OW");
+         dynamic_cast<TStdSA&>(*zwei).kollektorkreishinzufuegen();
+         a.Bild(*BildschirmSchema(*zwei), "ZweiKreise");
+       }},
       {"Anlagenschema_A18",
        [](TMainForm& f, TBildschirmAufnahme& a) {
          a.Bild(*BildschirmSchema(*beispielAnlage(f, "TSAKombiPufferFWWstation")));
