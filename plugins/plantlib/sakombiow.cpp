@@ -7,8 +7,6 @@
 #include <span>
 #include <typeinfo>
 
-#include "foundation/kern/stringfunktionen.h"
-#include "foundation/kern/systemfunktionen.h"
 #include "foundation/kern/uebersetzung.h"
 #include "foundation/komponenten/ladeinfo.h"
 #include "plugins/basis/energiebilanz.h"
