@@ -8,6 +8,7 @@
 #include "foundation/komponenten/pluginschnittstelle.h"
 #include "plugins/basis/pluginfunktionen.h"
 #include "plugins/plantlib/sakombi.h"
+#include "plugins/plantlib/sakombiow.h"
 #include "plugins/plantlib/satypa.h"
 #include "plugins/plantlib/satypa_hzg.h"
 #include "plugins/plantlib/satypa_nurhzg.h"
@@ -64,7 +65,7 @@ const TKlassenEintrag klassentabelle[38] = {
     {"Solaranlagen", "TSA_spanisch", []() -> TAbstractKomp* { return new TSAtypA_Spanisch; }},  // 26 TSAtypA_Spanisch
     {"Solaranlagen", "TSAKombiPufferFWWstation", []() -> TAbstractKomp* { return new TSAKombiPufferFWWstation; }},  // 27 TSAKombiPufferFWWstation
     {"Solaranlagen", "Tsatypa_DurchlaufOW", []() -> TAbstractKomp* { return new TSAtypA_DurchlaufOW; }},  // 28 TSAtypA_DurchlaufOW
-    {"Solaranlagen", "TSAkombi_OW", nullptr},                    // 29 TSAKombi_OW
+    {"Solaranlagen", "TSAkombi_OW", []() -> TAbstractKomp* { return new TSAKombi_OW; }},  // 29 TSAKombi_OW
     {"Solaranlagen", "Tsatypb_OW", []() -> TAbstractKomp* { return new TSAtypB_OW; }},  // 30 TSAtypB_OW
     {"Solaranlagen", "TSAtypAOW", []() -> TAbstractKomp* { return new TSAtypAOW; }},  // 31 TSAtypAOW
     {"Solaranlagen", "TSATestWaermetauscher", []() -> TAbstractKomp* { return new TSATestWaermetauscher; }},  // 32 TSATestWaermetauscher

@@ -116,12 +116,14 @@ std::span<const TPlatzregel> TSAKombi::Platzregeln() const { return SAKombiPlaet
 
 void TSAKombi::setzedefaultwerte(int32_t modus, void* daten) {
   TStdSA::setzedefaultwerte(modus, daten);
+  TKombiblock b = leseBlock();
   if (modus == 0) {
-    m_parameter.Raumtemperatur = 20.0;
-    m_parameter.WWVorrang = 1;
+    b.Raumtemperatur = 20.0;
+    b.WWVorrang = 1;
   } else if (modus == 4 && daten != nullptr) {
-    m_parameter.Tank = static_cast<const Vorgabesatz*>(daten)->SpTank == 1 ? 1 : 0;
+    b.Tank = static_cast<const Vorgabesatz*>(daten)->SpTank == 1 ? 1 : 0;
   }
+  schreibeBlock(b);
 }
 
 void TSAKombi::setzekomponenten() {
@@ -179,8 +181,10 @@ void TSAKombi::getparams(TSatz daten) {
 
 void TSAKombi::seturkompdata(uint8_t id, void* daten) {
   TStdSA::seturkompdata(id, daten);
-  if (id == DatenIdRaumtemperatur && daten != nullptr)
-    std::memcpy(&m_parameter.Raumtemperatur, daten, sizeof m_parameter.Raumtemperatur);
+  if (id != DatenIdRaumtemperatur || daten == nullptr) return;
+  TKombiblock b = leseBlock();
+  std::memcpy(&b.Raumtemperatur, daten, sizeof b.Raumtemperatur);
+  schreibeBlock(b);
 }
 
 void TSAKombi::vorausrechne(void* daten, bool& bereit, void*) {
@@ -193,9 +197,7 @@ void TSAKombi::vorausrechne(void* daten, bool& bereit, void*) {
   m_heizwaerme->setparams(&m_wetter);
   m_heizwaerme->vorausrechne(daten, bereit, messdaten);
   if (bereit) m_verbraucher->vorausrechne(daten, bereit, messdaten);
-  if (!bereit) return;
-  richteFeldOhneWTEin();
-  m_kollektorfeld->vorausrechne(daten, bereit, nullptr);
+  if (bereit) bereiteKollektorseiteVor(daten, bereit);
 }
 
 // The field keeps the record; a manufacturer's system of marker 1 offers
@@ -208,12 +210,23 @@ void TSAKombi::richteFeldOhneWTEin() {
   m_kollektorfeld->setparams(&m_feldkonfig);
 }
 
+void TSAKombi::bereiteKollektorseiteVor(void* daten, bool& bereit) {
+  richteFeldOhneWTEin();
+  m_kollektorfeld->vorausrechne(daten, bereit, nullptr);
+}
+
+void TSAKombi::richteKollektorseiteEin(bool voll) {
+  m_kollektorflaeche = 0.0;
+  m_kollektorfeld->initrechne(voll, &m_kollektorflaeche);
+}
+
 void TSAKombi::initrechne(bool voll, void* daten) {
   if (!vollstaendig()) {
     DebugMeldung("TSAKombi: ein Platz der Anlage ist leer, die Anlage wird nicht eingerichtet");
     return;
   }
-  m_raum = m_parameter.Raumtemperatur;
+  TKombiblock block = leseBlock();
+  m_raum = block.Raumtemperatur;
   TWWSpeicherEckwerte speicherwerte;  // the store's first value and its volume [m³]
   RichteWetterUndVerbraucherEin(*this, *Wetterkomponente, m_wetter, *m_verbraucher, m_verbraucherAuslegung, *m_speicher,
                                 speicherwerte, m_raum, voll);
@@ -221,11 +234,11 @@ void TSAKombi::initrechne(bool voll, void* daten) {
 
   RichteHeizungEin(*m_heizwaerme, m_heizdaten, *m_heizkreis, m_heizkreisAuslegung, voll);
   const double heizlast = m_heizdaten.Normwaermestrombedarf;
-  m_parameter.HTKreis = m_heizkreisAuslegung.HTAktiv;
-  m_parameter.NTKreis = m_heizkreisAuslegung.NTAktiv;
+  block.HTKreis = m_heizkreisAuslegung.HTAktiv;
+  block.NTKreis = m_heizkreisAuslegung.NTAktiv;
+  schreibeBlock(block);
 
-  m_kollektorflaeche = 0.0;
-  m_kollektorfeld->initrechne(voll, &m_kollektorflaeche);
+  richteKollektorseiteEin(voll);
 
   m_ladekreis = AuslegeKombiLadekreis(m_verbraucherAuslegung.MaxTagesvolumen, m_verbraucherAuslegung.Solltemperatur,
                                       speicherwerte.Volumen);
@@ -247,10 +260,11 @@ void TSAKombi::initrechne(bool voll, void* daten) {
   m_speicher->initrechne(voll, &m_speicherAuslegung);
 
   const bool tank = Grossbuchstaben(m_speicher->getKennungPtr()->Klassenname.str()) != Grossbuchstaben(KlasseWT);
-  m_parameter.Tank = tank ? 1 : 0;
+  block.Tank = tank ? 1 : 0;
+  schreibeBlock(block);
   Kennung.Optionen = KombiMerkmale(Kennung.Optionen.str(), Kennung.Hersteller.str(), tank);
 
-  const bool heizkreis = m_parameter.HTKreis != 0 || m_parameter.NTKreis != 0;
+  const bool heizkreis = block.HTKreis != 0 || block.NTKreis != 0;
   Systemdatenblock().DienstWW = 1;
   Systemdatenblock().DienstHzg = heizkreis ? 1 : 0;
   TStdSA::initrechne(voll, daten);

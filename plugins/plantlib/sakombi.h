@@ -27,6 +27,7 @@
 #include "foundation/kern/gepackt.h"
 #include "foundation/komponenten/platzregel.h"
 #include "plugins/basis/heizbedarfssaetze.h"
+#include "plugins/basis/energiebilanz.h"
 #include "plugins/basis/heizkreisschnittstelle.h"
 #include "plugins/basis/stdsa.h"
 #include "plugins/basis/wetterdaten.h"
@@ -222,6 +223,63 @@ class TSAKombi : public TStdSA {
   void setzeTrennungsergebnisse();
 
  protected:
+  // The fields of the parameter block the shared code reads and writes, in
+  // whichever layout the class stores them.
+  struct TKombiblock {
+    double Raumtemperatur = 20.0;  // [°C]
+    uint8_t WWVorrang = 0;
+    uint8_t HTKreis = 0;
+    uint8_t NTKreis = 0;
+    uint8_t Tank = 0;
+  };
+  virtual TKombiblock leseBlock() const { return LeseKombiblock(m_parameter); }
+  virtual void schreibeBlock(const TKombiblock& block) { SchreibeKombiblock(block, m_parameter); }
+  // The same for any block with fields of these names.
+  template <class Block>
+  static TKombiblock LeseKombiblock(const Block& p) {
+    return {p.Raumtemperatur, p.WWVorrang, p.HTKreis, p.NTKreis, p.Tank};
+  }
+  template <class Block>
+  static void SchreibeKombiblock(const TKombiblock& b, Block& p) {
+    p.Raumtemperatur = b.Raumtemperatur;
+    p.WWVorrang = b.WWVorrang;
+    p.HTKreis = b.HTKreis;
+    p.NTKreis = b.NTKreis;
+    p.Tank = b.Tank;
+  }
+
+  // What the collector side did in a minute step or an hour.
+  struct TKollektorschritt {
+    double Vorlauf = 0;       // into the store [°C]
+    double Ruecklauf = 0;     // the inlet it worked from [°C]
+    double Massenstrom = 0;   // into the store [kg/s]
+    double Waerme = 0;        // handed to the store; in the hour what it offers [W]
+    double Einstrahlung = 0;  // on the collectors [W]
+    bool Laeuft = false;      // the step counts as one of the collector loop (minute step)
+    double Laufzeit = 0;      // the pump's run time in the step [min]
+  };
+  // The collector side in place 3: here the collector field; a class with
+  // a solar circuit there overrides these. Its preparation after heat
+  // demand and consumer; its set-up, which leaves its reference area in
+  // `m_kollektorflaeche`.
+  virtual void bereiteKollektorseiteVor(void* daten, bool& bereit);
+  virtual void richteKollektorseiteEin(bool voll);
+  // The minute step from the store's and the consumer's records as the
+  // last step left them; false when the year loop asks to refine the step
+  // (the rest of it is not computed).
+  virtual bool kollektorschritt(const TSimZeit& zeit, TKollektorschritt& k);
+  // The hour: what it offers the store; then what the store refused, which
+  // it keeps for the next hour.
+  virtual void kollektorstunde(const TSimZeit& zeit, TKollektorschritt& k);
+  virtual void weiseKollektorwaermeZurueck(double waerme);
+  // Elements 1 to 7 and 69 of the energy balance; a missing result raises.
+  virtual void fuelleKollektorbilanz(TEnergiebilanz& w);
+  // The records of a run from rest (the full initrechne).
+  virtual void setzeSchrittsaetzeZurueck();
+  // The store and what is drawn around it (boiler, consumer, heating
+  // circuit, their pipes and the valve), the store standing at `speicher`.
+  void zeichneUmSpeicher(TPunkt ursprung, TPunkt speicher);
+
   // The place's component, nullptr for an empty or missing place.
   TAbstractKomp* platz(size_t index) const;
   bool vollstaendig() const;
@@ -238,9 +296,8 @@ class TSAKombi : public TStdSA {
   };
   void setzeErgebnisse(const TKombiwaermen& w, double heizwert, bool trennung);
   // The step's times for the base (total, collector-loop time and running
-  // time) from the solar heat [W], then the base's step.
-  void meldeSchrittzeiten(const TSimZeit& zeit, double solar);
-  void setzeSchrittsaetzeZurueck();
+  // time [min]), then the base's step.
+  void meldeSchrittzeiten(const TSimZeit& zeit, bool laeuft, double laufzeit);
   // The 69 values of the energy balance into `werte`, only when all could be read.
   void fuelleEnergiebilanz(double* werte);
   // The collector field runs without its own heat exchanger (the record
@@ -253,7 +310,7 @@ class TSAKombi : public TStdSA {
   // Places, bound in setzekomponenten; owned by the places.
   TAbstractKomp* m_verbraucher = nullptr;
   TAbstractKomp* m_heizwaerme = nullptr;
-  TAbstractKomp* m_kollektorfeld = nullptr;
+  TAbstractKomp* m_kollektorfeld = nullptr;  // the collector side of place 3, field or solar circuit
   TAbstractKomp* m_speicher = nullptr;
   TAbstractKomp* m_kessel = nullptr;
   TAbstractKomp* m_heizkreis = nullptr;

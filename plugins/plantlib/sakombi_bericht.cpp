@@ -70,8 +70,9 @@ std::string KombiTypkennung(bool tank, bool heizkreis, const std::string& herste
 bool TSAKombi::getladeinfoZeile(Ladeinfo& info) {
   if (Kennung.Klassenname.bytes() == "Tsakombi") {
     Kennung.BildnameFest = 0;
-    Kennung.Typ = KombiTypkennung(m_parameter.Tank != 0, m_parameter.HTKreis != 0 || m_parameter.NTKreis != 0,
-                                  Kennung.Hersteller.str(), Kennung.Typ.str());
+    const TKombiblock b = leseBlock();
+    Kennung.Typ =
+        KombiTypkennung(b.Tank != 0, b.HTKreis != 0 || b.NTKreis != 0, Kennung.Hersteller.str(), Kennung.Typ.str());
   }
   return TStdSA::getladeinfoZeile(info);
 }

@@ -23,9 +23,7 @@ void TSAKombi::geturkompdata(uint8_t id, void* daten) {
 void TSAKombi::fuelleEnergiebilanz(double* ziel) {
   TEnergiebilanz w{};
   const auto rolle = [](size_t platz) { return SAKombiPlaetze[platz].Klassengruppe; };
-  FuelleKollektorbilanz(m_kollektorfeld, w);
-  w[6] = JahreswertVon(m_kollektorfeld, rolle(KombiPlatzKollektorfeld), "E-KK");
-  w[3] = w[6] + w[5] + w[4];
+  fuelleKollektorbilanz(w);
   w[7] = JahreswertVon(m_speicher, rolle(KombiPlatzSpeicher), "WV-SP");
   w[23] = JahreswertVon(m_speicher, rolle(KombiPlatzSpeicher), "E-SP Hzg RL");
   w[8] = JahreswertVon(m_verbraucher, rolle(KombiPlatzVerbraucher), "E-Zirk");
@@ -36,6 +34,12 @@ void TSAKombi::fuelleEnergiebilanz(double* ziel) {
   w[10] = m_ergrecs[ErgKesselSpeicher]->Jahr;
   w[20] = m_ergrecs[ErgKesselHeizung]->Jahr;
   std::memcpy(ziel, w.data(), sizeof w);
+}
+
+void TSAKombi::fuelleKollektorbilanz(TEnergiebilanz& w) {
+  FuelleKollektorbilanz(m_kollektorfeld, w);
+  w[6] = JahreswertVon(m_kollektorfeld, SAKombiPlaetze[KombiPlatzKollektorfeld].Klassengruppe, "E-KK");
+  w[3] = w[6] + w[5] + w[4];
 }
 
 // The types without heating circuit ("A5.1" and "A5.3") hide the heating's
@@ -67,7 +71,7 @@ void TSAKombi::getmaininfo(TMainInfo& info) {
   info.PufferSpohne = true;
   info.Heizungohne = false;
   info.WWSp2ohne = true;
-  info.Warmwasservorrang = m_parameter.WWVorrang != 0;
+  info.Warmwasservorrang = leseBlock().WWVorrang != 0;
   info.Speicherumschichtung = false;
   info.SBTyp = 0;
   info.Nachheizungohne = false;

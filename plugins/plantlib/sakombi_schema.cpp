@@ -70,9 +70,15 @@ void TSAKombi::initpaint(TPunkt ursprung, TPunkt& untenRechts, bool) {
   // on the loop's pair.
   TPunkt sp{e.X, feld.Y};
   ZeichneKomponenteAn(m_speicher, sp, e);
-  const int32_t hoehe = e.Y - sp.Y, breite = e.X - sp.X;
-  sp.Y = feld.Y + RohrpaarUnten - hoehe;
+  sp.Y = feld.Y + RohrpaarUnten - (e.Y - sp.Y);
+  zeichneUmSpeicher(ursprung, sp);
+}
+
+void TSAKombi::zeichneUmSpeicher(TPunkt ursprung, TPunkt sp) {
+  TBild* bild = getBild();
+  TPunkt e;
   ZeichneKomponenteAn(m_speicher, sp, e);
+  const int32_t breite = e.X - sp.X;
   const OrvatAnschlussorte orte = anschlussorte(m_speicher);
   const int32_t rechts = sp.X + breite;
   const Speicheranschlusspaar& nh = orte.Nachheizung;

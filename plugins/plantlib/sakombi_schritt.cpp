@@ -55,7 +55,7 @@ void TSAKombi::minutenschritt(const TSimZeit& zeit) {
   TKombiSchnittstelle& s = r.Speicher;
   Heizkreisschnittstelle& heizkreis = r.Heizkreis;
   TKesselSchritt& kessel = r.Kessel;
-  const bool vorrang = m_parameter.WWVorrang != 0;
+  const bool vorrang = leseBlock().WWVorrang != 0;
 
   Wetterkomponente->rechne(zeit, r.Wetter.data());
   // Whom the boiler serves follows from the previous step's requests, and
@@ -71,18 +71,14 @@ void TSAKombi::minutenschritt(const TSimZeit& zeit) {
   verbraucher.Umgebungstemperatur = m_raum;
   m_verbraucher->rechne(zeit, &verbraucher);
 
-  TKollektorfeldDaten& feld = r.Kollektorfeld;
-  feldeingaben();
-  feld.TFuehler = s.TFuehlerBein;
-  feld.Freigabe = s.KollLadenErlaubt;
-  m_kollektorfeld->rechne(zeit, &feld);
   // A pass that asked for finer steps is computed again in one-minute
   // passes: the store and the boiler need not compute it.
-  if (FeinschrittAngefordert()) return;
+  TKollektorschritt kollektor;
+  if (!kollektorschritt(zeit, kollektor)) return;
 
   speichereingaben();
-  s.TKollVL = feld.TVorlauf;
-  s.mKoll = feld.Massenstrom;
+  s.TKollVL = kollektor.Vorlauf;
+  s.mKoll = kollektor.Massenstrom;
   s.TKesselVL = kessel.TVorlauf;
   s.mKessel = mww;
   s.mHzg = mhz;
@@ -98,17 +94,46 @@ void TSAKombi::minutenschritt(const TSimZeit& zeit) {
 
   // A boiler whose water is colder than the store's outlet gives no heat:
   // the water it passes only cools in it, which its own record counts.
-  setzeErgebnisse({feld.Leistung, s.PHzg, std::max(kw.WW, 0.0), std::max(kw.Hzg, 0.0), feld.Einstrahlung},
+  setzeErgebnisse({kollektor.Waerme, s.PHzg, std::max(kw.WW, 0.0), std::max(kw.Hzg, 0.0), kollektor.Einstrahlung},
                   Einsparungsheizwert(Systemdatenblock(), m_brennstoff), m_trennung);
 
-  meldeSchrittzeiten(zeit, feld.Leistung);
+  meldeSchrittzeiten(zeit, kollektor.Laeuft, kollektor.Laufzeit);
 }
 
-void TSAKombi::meldeSchrittzeiten(const TSimZeit& zeit, double solar) {
+// The field is released while the store allows collector loading; its
+// heat is the solar heat.
+bool TSAKombi::kollektorschritt(const TSimZeit& zeit, TKollektorschritt& k) {
+  const TKombiSchnittstelle& s = m_schritt.Speicher;
+  TKollektorfeldDaten& feld = m_schritt.Kollektorfeld;
+  feldeingaben();
+  feld.TFuehler = s.TFuehlerBein;
+  feld.Freigabe = s.KollLadenErlaubt;
+  m_kollektorfeld->rechne(zeit, &feld);
+  if (FeinschrittAngefordert()) return false;
+  k = {feld.TVorlauf,     feld.TRuecklauf,       feld.Massenstrom,
+       feld.Leistung,     feld.Einstrahlung,     feld.Leistung != 0.0,
+       zeit.Schritt * feld.RelativerDurchfluss};
+  return true;
+}
+
+// The field's flow temperature still holds the one the store received in
+// the previous hour.
+void TSAKombi::kollektorstunde(const TSimZeit& zeit, TKollektorschritt& k) {
+  TKollektorfeldDaten& feld = m_schritt.Kollektorfeld;
+  feldeingaben();
+  feld.Freigabe = m_schritt.Speicher.KollLadenErlaubt != 0 ? 2 : 0;
+  m_kollektorfeld->kurzrechne(zeit, &feld);
+  k = {feld.TVorlauf,    feld.TRuecklauf, feld.Massenstrom, feld.Leistung,
+       feld.Einstrahlung, false,          zeit.Schritt * feld.RelativerDurchfluss};
+}
+
+void TSAKombi::weiseKollektorwaermeZurueck(double waerme) { m_schritt.Kollektorfeld.Leistung = waerme; }
+
+void TSAKombi::meldeSchrittzeiten(const TSimZeit& zeit, bool laeuft, double laufzeit) {
   Schrittwerte.Schrittminuten = zeit.Schritt;
-  Schrittwerte.MinutenKollektorkreis = solar != 0.0 ? zeit.Schritt : 0;
+  Schrittwerte.MinutenKollektorkreis = laeuft ? zeit.Schritt : 0;
   Schrittwerte.MinutenPufferkreis = 0;
-  Schrittwerte.LaufzeitKollektorkreis = zeit.Schritt * m_schritt.Kollektorfeld.RelativerDurchfluss;
+  Schrittwerte.LaufzeitKollektorkreis = laufzeit;
   TStdSA::rechne(zeit, &Schrittwerte);
 }
 
@@ -164,19 +189,15 @@ void TSAKombi::kurzrechne(const TSimZeit& zeit, void* kurzbilanz) {
   verbraucher.Umgebungstemperatur = m_raum;
   m_verbraucher->rechne(zeit, &verbraucher);
 
-  // The field's flow temperature still holds the one the store received
-  // in the previous hour.
-  TKollektorfeldDaten& feld = r.Kollektorfeld;
-  feldeingaben();
-  feld.Freigabe = s.KollLadenErlaubt != 0 ? 2 : 0;
-  m_kollektorfeld->kurzrechne(zeit, &feld);
+  TKollektorschritt kollektor;
+  kollektorstunde(zeit, kollektor);
 
   speichereingaben();
-  const double angebot = feld.Leistung;
+  const double angebot = kollektor.Waerme;
   s.QKollAngebot = angebot;
-  s.TKollVL = feld.TVorlauf;
-  s.TKollRL = feld.TRuecklauf;
-  s.mKoll = feld.Massenstrom;
+  s.TKollVL = kollektor.Vorlauf;
+  s.TKollRL = kollektor.Ruecklauf;
+  s.mKoll = kollektor.Massenstrom;
   s.NHAnforderung = kessel.Betriebstag;
   s.PNachheizung = kessel.Solltemperatur;  // the power the boiler offered last hour [W]
   s.mHzg = heizkreis.MassenstromHT + heizkreis.MassenstromNT;
@@ -190,10 +211,10 @@ void TSAKombi::kurzrechne(const TSimZeit& zeit, void* kurzbilanz) {
   const double kesselHzg = qhk - solarHzg;
   KesselStunde(*m_kessel, kessel, Heiztag(m_wetter, zeit), s.TKesselRL, kesselWW + kesselHzg, zeit);
 
-  setzeErgebnisse({solar, solarHzg, kesselWW, kesselHzg, feld.Einstrahlung}, m_brennstoff.Heizwert, true);
-  feld.Leistung = angebot - solar;
+  setzeErgebnisse({solar, solarHzg, kesselWW, kesselHzg, kollektor.Einstrahlung}, m_brennstoff.Heizwert, true);
+  weiseKollektorwaermeZurueck(angebot - solar);
 
-  meldeSchrittzeiten(zeit, solar);
-  AddiereStundensummen(kurzbilanz, {feld.Einstrahlung, solar, solar - solarHzg, kesselWW + kesselHzg, kesselWW},
+  meldeSchrittzeiten(zeit, solar != 0.0, kollektor.Laufzeit);
+  AddiereStundensummen(kurzbilanz, {kollektor.Einstrahlung, solar, solar - solarHzg, kesselWW + kesselHzg, kesselWW},
                        m_wwVorgabe, m_wwLieferung);
 }

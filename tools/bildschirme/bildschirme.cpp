@@ -2062,10 +2062,26 @@ const std::vector<TBildschirm>& Bildschirme() {
          TKomponentenPlatz kombi = beispielAnlage(f, "Tsakombi");
          jedeSichtbareSeite(a, [&](int seite) { return BildschirmSAKombiDlg(*kombi, seite); });
        }},
-      // Its year's energy flows in the template of its type, and the same
-      // flows in the template of the type with a solar circuit.
+      // Its year's energy flows in the template of its type.
       {"Efluss-A5",
-       [](TMainForm& f, TBildschirmAufnahme& a) { zeigeJahresschema(f, a, "Tsakombi", "A5-Alt", "A5"); }},
+       [](TMainForm& f, TBildschirmAufnahme& a) { zeigeJahresschema(f, a, "Tsakombi", "A5-Alt"); }},
+      // The combination-store system on a solar circuit of its example, and
+      // with a circuit of two loops; its dialog's pages and its year's
+      // energy flows.
+      {"Anlagenschema_A5-OW",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         a.Bild(*BildschirmSchema(*beispielAnlage(f, "TSAkombi_OW")));
+         TKomponentenPlatz zwei = beispielAnlage(f, "TSAkombi_OW");
+         dynamic_cast<TStdSA&>(*zwei).kollektorkreishinzufuegen();
+         a.Bild(*BildschirmSchema(*zwei), "ZweiKreise");
+       }},
+      {"TSAKombiDlg_OW",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         TKomponentenPlatz kombi = beispielAnlage(f, "TSAkombi_OW");
+         jedeSichtbareSeite(a, [&](int seite) { return BildschirmSAKombiDlg(*kombi, seite); });
+       }},
+      {"Efluss-A5-OW",
+       [](TMainForm& f, TBildschirmAufnahme& a) { zeigeJahresschema(f, a, "TSAkombi_OW", "A5"); }},
       // The buffer store with fresh-water station and heating of the same
       // example: its scheme, its dialog's pages and its year's energy flows
       // in the template of its type.

@@ -23,17 +23,20 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <set>
 #include <string>
 
 #include "app/bilanz/bilanztabelle.h"
 #include "app/bilanz/variantenbilanz.h"
+#include "foundation/anlagen/assistentdaten.h"
 #include "foundation/einstellungen/ordner.h"
 #include "foundation/anlagen/anlagentypen.h"
 #include "foundation/einstellungen/pfade.h"
 #include "plugins/basis/energiebilanz.h"
 #include "plugins/basis/bilanzpruefsatz.h"
 #include "plugins/plantlib/sakombi.h"
+#include "plugins/plantlib/sakombiow.h"
 #include "plugins/plantlib/tests/anlagenjahr.h"
 
 namespace {
@@ -43,6 +46,13 @@ class SAKombiJahr : public AnlagenJahr {
   TSAKombi& beispiel() {
     auto& a = static_cast<TSAKombi&>(neueAnlage("Tsakombi", "Kombispeicher"));
     a.setzedefaultwerte(0, nullptr);
+    return a;
+  }
+  // The example on a solar circuit of one loop.
+  TSAKombi_OW& beispielOW() {
+    auto& a = static_cast<TSAKombi_OW&>(neueAnlage("TSAkombi_OW", "Kombispeicher mit Solarkreis"));
+    a.setzedefaultwerte(0, nullptr);
+    for (int i = 0; i < 6; ++i) a.kollektorkreisentfernen();
     return a;
   }
   double kWh(TAbstractKomp& k, const char* kurzname) { return jahr(k, kurzname) / 1000.0; }
@@ -147,6 +157,74 @@ TEST_F(SAKombiJahr, TheEnergyFlowTemplatesShowTheYearsFlows) {
     EXPECT_EQ(gefunden.size(), pfeile.size());
     EXPECT_EQ(bilder, (std::set<int>{feld, 2, 3, 4, 5, 6, 7, 21}));
   }
+}
+
+// The variant on a solar circuit of one loop: its year as plausible as the
+// field's and within 10 % of its solar heat with the same collectors,
+// balanced with every heat flow counted once, repeated alike; its hourly
+// quick run close to the minute run.
+TEST_F(SAKombiJahr, TheVariantOnASolarCircuitRunsTheSameYear) {
+  TMainInfo feldinfo{};
+  const double feld = [&] {
+    TSAKombi& a = beispiel();
+    minutenjahr();
+    keineMeldungen();
+    a.getmaininfo(feldinfo);
+    return kWh(a, "E-Solar");
+  }();
+  TSAKombi_OW& a = beispielOW();
+  ASSERT_EQ(a.getUnterkomponenten().size(), 7u);
+  for (size_t i = 0; i < 7; ++i) ASSERT_NE(a.getUnterkomponenten()[i], nullptr) << i;
+  ASSERT_NE(a.getkollektorkreis1_obj(), nullptr);
+  EXPECT_EQ(a.getkollektorkreis2_obj(), nullptr);
+  const std::string erste = minutenjahr();
+  keineMeldungen();
+  EXPECT_EQ(zeilen(erste), 8760u);
+
+  const double solar = kWh(a, "E-Solar"), zusatz = kWh(a, "E-ZusatzHzg");
+  const double deckung = quotient(a, "Deckung Ges.");
+  EXPECT_NEAR(solar, feld, 0.1 * feld);
+  EXPECT_GT(solar, 1500.0);
+  EXPECT_LT(solar, 4600.0);
+  EXPECT_GT(deckung, 0.08);
+  EXPECT_LT(deckung, 0.35);
+  EXPECT_NEAR(kWh(a, "E-Kessel-Speicher") + kWh(a, "E-Kessel-Hzg"), zusatz, 1e-6 * zusatz);
+
+  Bilanzpruefsatz satz{};
+  a.bilanzpruefen(&satz);
+  EXPECT_LT(std::fabs(satz.RelativeDifferenz), 0.01);
+  EXPECT_GT(satz.Einstrahlung, 0.0);
+  TBilanzTabelle tabelle;
+  tabelle.InitTabelle(a.getKennungPtr()->Name.str(), EinheitenDatei());
+  const TBilanzpruefung pruefung = PruefeEnergiebilanz(a, tabelle);
+  EXPECT_EQ(pruefung.Meldung, "");
+  EXPECT_LT(std::fabs(pruefung.RelativerFehler), 1.0);
+  TMainInfo info{};
+  a.getmaininfo(info);
+  EXPECT_GT(info.Energiebilanz[0], 0.0);
+  EXPECT_GT(info.Energiebilanz[6], 0.0);
+  EXPECT_FALSE(info.hatZwei_Kolls_OW);
+  // The same collectors as the field's.
+  EXPECT_EQ(info.Kollektorfelder[0].Typ.str(), feldinfo.Kollektorfelder[0].Typ.str());
+  EXPECT_GT(info.Bruttoflaeche, 0.0);
+  EXPECT_EQ(info.Bruttoflaeche, feldinfo.Bruttoflaeche);
+
+  EXPECT_EQ(minutenjahr(), erste);
+
+  // The quick design reads the circuit's loop as the field's place.
+  auto assi = std::make_unique<TQUEL_assiData>();
+  a.TSSchnellauslegung(1, assi.get());
+  EXPECT_EQ(assi->SpeicherVorhanden, 1);
+  EXPECT_GT(assi->Kollektoranzahl, 0.0);
+
+  // The hourly quick run comes close to the minute run: its solar heat
+  // some 14 % lower, its boiler heat some 4 % higher (3,013 against 3,491
+  // kWh and 10,381 against 10,009 kWh when this test was written; the field
+  // gave 3,454 kWh in the minute run).
+  const Kurzbilanz summe = stundenjahr();
+  EXPECT_NEAR(summe[1] / 1000.0, solar, 0.2 * solar);
+  EXPECT_NEAR(summe[4] / 1000.0, zusatz, 0.1 * zusatz);
+  EXPECT_LT(summe[2], summe[1]);
 }
 
 }  // namespace
