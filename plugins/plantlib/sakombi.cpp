@@ -107,6 +107,9 @@ void TSAKombi::init(bool voll, const std::string& name, TFensterHandleRef fenste
   Kennung.Hersteller = "Standard";
   Kennung.Name = name;
   Kennung.Optionen = MerkmaleNeu;
+  // Both heating branches until the first set-up finds out, so that a new
+  // system is not shown as one without heating.
+  m_parameter.HTKreis = m_parameter.NTKreis = 1;
   for (const TPlatzregel& p : SAKombiPlaetze) erzeugeNaechstenPlatz(Uebersetze(p.Name));
   if (TAbstractKomp* wetter = platz(KombiPlatzWetter)) wetter->getparams(&m_wetter);
   setzekomponenten();
