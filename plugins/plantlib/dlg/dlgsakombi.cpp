@@ -11,9 +11,12 @@
 #include "plugins/basis/stdsa.h"
 #include "plugins/plantlib/dlg/speicherwahl.h"
 #include "plugins/plantlib/sakombi.h"
+#include "plugins/plantlib/sakombiow.h"
 
 static_assert(sizeof(TSAKombidata) == TSAKombiDlg::BlockKombi);
 static_assert(offsetof(TSAKombidata, WWVorrang) == TSAKombiDlg::VorrangKombi);
+static_assert(sizeof(TSAKombiOWdata) == TSAKombiDlg::BlockKombiSolarkreis);
+static_assert(offsetof(TSAKombiOWdata, WWVorrang) == TSAKombiDlg::VorrangKombiSolarkreis);
 
 TSAKombiDlg::TSAKombiDlg(QWidget* eltern) : TSATypADlg(eltern) {
   setObjectName(QStringLiteral("TSAKombiDlg"));

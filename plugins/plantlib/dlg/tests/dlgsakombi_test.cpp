@@ -217,4 +217,25 @@ TEST_F(SAKombiDlgTest, ThePriorityIsWrittenAtItsBlocksByteAndCancelLeavesTheBloc
   kennung.Parametergroesse = static_cast<int32_t>(sizeof(TSAKombidata));
 }
 
+// The variant on a solar circuit opens the same dialog from its example:
+// the group shows its combination store, the priority goes to byte 8 of its
+// 16 bytes.
+TEST_F(SAKombiDlgTest, TheVariantOnASolarCircuitHasTheSameDialog) {
+  anlage = typenbeispiel(std::string("TSAkombi_OW"));
+  ASSERT_TRUE(anlage) << "no variant of the combination-store system on a solar circuit";
+  ASSERT_EQ(parameter().size(), 16u);
+  const std::string name = speicher()->getKennungPtr()->Name.str();
+  EXPECT_EQ(speicher()->getKennungPtr()->Klassenname.str(), "TKombiSpWT");
+  parameter()[8] = 0;
+  std::vector<uint8_t> erwartet = block();
+  erwartet[8] = 1;
+  zeige([&](TSAKombiDlg& d) {
+    EXPECT_EQ(d.lbezeichner1->text().toStdString(), name);
+    EXPECT_TRUE(d.btnauswaehlen1->isEnabled());
+    d.CBWWVorrang->setChecked(true);
+    d.BtnOK->click();
+  });
+  EXPECT_EQ(block(), erwartet);
+}
+
 }  // namespace
