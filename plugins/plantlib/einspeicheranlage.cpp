@@ -45,13 +45,8 @@ void TEinspeicheranlage::initAnlage(bool voll, const std::string& name, TFenster
   for (const TSchrittbereich& b : m_seite.Schrittbereiche()) RegistriereSchrittzustand(b.Daten, b.Groesse);
   if (!voll) return;
 
-  Kennung.Klassengruppe = "Solaranlagen";
-  Kennung.Klassenname = kennung.Klassenname;
-  Kennung.Klassenindex = kennung.Klassenindex;
-  Kennung.Hersteller = "Standard";
+  SetzeSystemkennung(Kennung, name, kennung.Klassenname, kennung.Klassenindex, Merkmale);
   if (kennung.Typ[0] != '\0') Kennung.Typ = kennung.Typ;
-  Kennung.Name = name;
-  Kennung.Optionen = Merkmale;
   const std::span<const TPlatzregel> regeln = Platzregeln();
   for (size_t i = 0; i < regeln.size(); ++i) {
     if (i < erzeugtePlaetze)

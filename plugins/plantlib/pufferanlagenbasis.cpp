@@ -46,12 +46,7 @@ void TPufferanlage::beginneInit(bool voll, const std::string& name, TFensterHand
 
 void TPufferanlage::richteKennungUndPlaetzeEin(const std::string& name, const char* klassenname, int32_t klassenzeile,
                                                const char* hersteller) {
-  Kennung.Klassengruppe = "Solaranlagen";
-  Kennung.Klassenname = klassenname;
-  Kennung.Klassenindex = klassenzeile;
-  Kennung.Hersteller = hersteller;
-  Kennung.Name = name;
-  Kennung.Optionen = Merkmale;
+  SetzeSystemkennung(Kennung, name, klassenname, klassenzeile, Merkmale, hersteller);
   for (const TPlatzregel& p : Platzregeln()) erzeugeNaechstenPlatz(Uebersetze(p.Name));
   setzekomponenten();
 }

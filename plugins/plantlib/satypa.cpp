@@ -65,12 +65,7 @@ void TSAtypA::init(bool voll, const std::string& name, TFensterHandleRef fenster
   RegistriereSchrittzustand(&m_schritt, sizeof m_schritt);
   if (!voll) return;
 
-  Kennung.Klassengruppe = "Solaranlagen";
-  Kennung.Klassenname = "Tsatypa";
-  Kennung.Klassenindex = Klassenindex;
-  Kennung.Hersteller = "Standard";
-  Kennung.Name = name;
-  Kennung.Optionen = Merkmale;
+  SetzeSystemkennung(Kennung, name, "Tsatypa", Klassenindex, Merkmale);
   for (const TPlatzregel& p : SATypAPlaetze) erzeugeNaechstenPlatz(Uebersetze(p.Name));
   if (TAbstractKomp* wetter = platz(PlatzWetter)) wetter->getparams(&m_wetter);
   setzekomponenten();
@@ -121,6 +116,16 @@ void SetzeWarmwasservorgaben(TAbstractKomp* verbraucher, TWWVerbraucherEinstellu
     TWWSpeicherVorgabe vorgabe{};
     speicher->setparams(&vorgabe);
   }
+}
+
+void SetzeSystemkennung(TKomponentenKennung& kennung, const std::string& name, const char* klassenname,
+                        int32_t klassenindex, const char* merkmale, const char* hersteller) {
+  kennung.Klassengruppe = "Solaranlagen";
+  kennung.Klassenname = klassenname;
+  kennung.Klassenindex = klassenindex;
+  kennung.Hersteller = hersteller;
+  kennung.Name = name;
+  kennung.Optionen = merkmale;
 }
 
 bool SetzeFirmenkennung(TStdSA& anlage, std::span<const char* const> firmen) {

@@ -76,6 +76,10 @@ void BindeWarmwasserteil(TStdSA& anlage, TAbstractKomp* verbraucher, TWWVerbrauc
 // Its first part: the consumer's and the store's options records.
 void SetzeWarmwasservorgaben(TAbstractKomp* verbraucher, TWWVerbraucherEinstellung& einstellung,
                              TAbstractKomp* speicher);
+// The identity of a new system of the group "Solaranlagen": its class name
+// and row of plantlib's class table, its maker, name and feature string.
+void SetzeSystemkennung(TKomponentenKennung& kennung, const std::string& name, const char* klassenname,
+                        int32_t klassenindex, const char* merkmale, const char* hersteller = "Standard");
 // The system's firm tag when its manufacturer is one of `firmen` (letter
 // case ignored); true when it is.
 bool SetzeFirmenkennung(TStdSA& anlage, std::span<const char* const> firmen);

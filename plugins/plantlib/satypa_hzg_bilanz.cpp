@@ -1,11 +1,9 @@
 // The energy balance of the type-A system with space heating after a run:
-// the 69-value record (exchange id 7), the arrows of its energy-flow schema
-// and the balance check of what crossed the system's border.
+// the 69-value record of exchange id 7.
 #include <cstring>
 #include <string>
 
 #include "foundation/komponenten/komponentendetailbez.h"
-#include "plugins/basis/bilanzpruefsatz.h"
 #include "plugins/plantlib/heizungsteil.h"
 #include "plugins/plantlib/satypa_hzg.h"
 
@@ -16,14 +14,6 @@ namespace {
 std::string mitDetail(const char* kurzname, const char* detail) { return KomponentenBezeichnung(kurzname, detail, 0); }
 
 }  // namespace
-
-void TSAtypA_Hzg::geturkompdata(uint8_t id, void* daten) {
-  if (id != DatenIdEnergiebilanz) {
-    TStdSA::geturkompdata(id, daten);
-    return;
-  }
-  if (daten != nullptr) fuelleEnergiebilanz(static_cast<double*>(daten));
-}
 
 void TSAtypA_Hzg::fuelleEnergiebilanz(double* ziel) {
   TEnergiebilanz w{};
@@ -44,12 +34,4 @@ void TSAtypA_Hzg::fuelleEnergiebilanz(double* ziel) {
   w[20] = m_ergrecs[ErgKesselHzg]->Jahr;
   w[19] = m_ergrecs[ErgSolarHzg]->Jahr;
   std::memcpy(ziel, w.data(), sizeof w);
-}
-
-void TSAtypA_Hzg::FillEnergieSchema(pugi::xml_node& schema, const TMainInfo& info) {
-  FuelleHeizungsschema(*this, schema, info);
-}
-
-void TSAtypA_Hzg::bilanzpruefen(void* daten) {
-  PruefeHeizungsbilanz(*this, m_brennstoff, daten);
 }

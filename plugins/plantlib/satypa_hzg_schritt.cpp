@@ -3,23 +3,10 @@
 // component to component through the exchange records in the fixed order
 // weather, heat demand, heating circuit, consumer, collector field, buffer,
 // store, boiler, then computes the eleven results.
-#include <exception>
-
 #include "foundation/anlagen/kurzbilanz.h"
 #include "plugins/plantlib/einsparung.h"
 #include "plugins/plantlib/heizungsteil.h"
 #include "plugins/plantlib/satypa_hzg.h"
-
-void TSAtypA_Hzg::rechne(const TSimZeit& zeit, void*) {
-  if (!vollstaendig()) return;
-  try {
-    minutenschritt(zeit);
-  } catch (const std::exception&) {
-    // The owner is told and ends the run; the step's remaining results are
-    // not written.
-    meldeRechenfehler(0, zeit);
-  }
-}
 
 void TSAtypA_Hzg::minutenschritt(const TSimZeit& zeit) {
   TSchrittsaetze& s = m_schritt;
@@ -77,18 +64,6 @@ void TSAtypA_Hzg::minutenschritt(const TSimZeit& zeit) {
   setzeErgebnisse({sw, sh, kw, kh, speicher.Heizstableistung, feld.Einstrahlung}, heizwert);
   m_ergrecs[ErgZusatz]->Wert = kessel.Brennerwaerme + speicher.Heizstableistung;
   meldeSchrittzeiten(zeit, sw != 0.0 || feld.LeistungHzg != 0.0);
-}
-
-void TSAtypA_Hzg::setzeErgebnisse(const THeizungswaermen& w, double heizwert) {
-  SetzeHeizungsergebnisse(m_ergrecs, Systemdatenblock(), m_schritt.Kessel.Nutzungsgrad, m_brennstoff, w, heizwert);
-}
-
-void TSAtypA_Hzg::meldeSchrittzeiten(const TSimZeit& zeit, bool solar) {
-  Schrittwerte.Schrittminuten = zeit.Schritt;
-  Schrittwerte.MinutenKollektorkreis = solar ? zeit.Schritt : 0;
-  Schrittwerte.MinutenPufferkreis = 0;
-  Schrittwerte.LaufzeitKollektorkreis = zeit.Schritt * m_schritt.Kollektorfeld.RelativerDurchfluss;
-  TStdSA::rechne(zeit, &Schrittwerte);
 }
 
 // The hour differs from the minute step: the components' hourly models;

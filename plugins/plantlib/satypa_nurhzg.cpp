@@ -54,12 +54,7 @@ void TSAtypA_Nur_Hzg::init(bool voll, const std::string& name, TFensterHandleRef
   RegistriereSchrittzustand(&m_schritt, sizeof m_schritt);
   if (!voll) return;
 
-  Kennung.Klassengruppe = "Solaranlagen";
-  Kennung.Klassenname = Klassenname;
-  Kennung.Klassenindex = Klassenindex;
-  Kennung.Hersteller = "Standard";
-  Kennung.Name = name;
-  Kennung.Optionen = Merkmale;
+  SetzeSystemkennung(Kennung, name, Klassenname, Klassenindex, Merkmale);
   for (const TPlatzregel& p : SATypANurHzgPlaetze) erzeugeNaechstenPlatz(Uebersetze(p.Name));
   setzekomponenten();
 }

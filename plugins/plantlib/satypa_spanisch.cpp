@@ -60,13 +60,8 @@ void TSAtypA_Spanisch::init(bool voll, const std::string& name, TFensterHandleRe
   RegistriereSchrittzustand(&m_schritt, sizeof m_schritt);
   if (!voll) return;
 
-  Kennung.Klassengruppe = "Solaranlagen";
-  Kennung.Klassenname = Klassenname;
-  Kennung.Klassenindex = Klassenindex;
-  Kennung.Hersteller = "Standard";
+  SetzeSystemkennung(Kennung, name, Klassenname, Klassenindex, Merkmale);
   Kennung.Typ = Schemacode;
-  Kennung.Name = name;
-  Kennung.Optionen = Merkmale;
   for (const TPlatzregel& p : SATypASpanischPlaetze) erzeugeNaechstenPlatz(Uebersetze(p.Name));
   if (TAbstractKomp* wetter = platz(SpPlatzWetter)) wetter->getparams(&m_wetter);
   setzekomponenten();

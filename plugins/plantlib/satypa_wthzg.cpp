@@ -1,16 +1,12 @@
 // The type-A system with space heating through a heat exchanger as a
 // component: creation of its eight places, binding with the buffer's
-// connections, defaults, the exchange ids and the set-up of a run.
+// connections, defaults, the annual summary and the set-up of a run.
 #include "plugins/plantlib/satypa_wthzg.h"
 
-#include <cstring>
 #include <typeinfo>
 
 #include "foundation/kern/stringfunktionen.h"
 #include "foundation/kern/systemfunktionen.h"
-#include "foundation/kern/uebersetzung.h"
-#include "foundation/komponenten/dialogtabelle.h"
-#include "plugins/basis/pluginfunktionen.h"
 #include "plugins/plantlib/katalogtank.h"
 #include "plugins/plantlib/satypa.h"
 #include "plugins/storagelib/orvatdaten.h"
@@ -19,9 +15,6 @@ namespace {
 
 constexpr int32_t Klassenindex = 7;  // row of plantlib's class table
 constexpr const char* Merkmale = "WW=1;Hzg=1;SB=0;WWSpAlt=0;KombiSp=0;Puffer=0";
-
-constexpr uint8_t DatenIdRaumtemperatur = 26;
-constexpr int32_t DialogDatenimport = -299;
 
 // The catalogue tank's circuits in the order of its connection record.
 enum TKreis : size_t { KreisKollektorGanz = 0, KreisEntnahme = 3 };
@@ -52,43 +45,19 @@ OrvatKonfiguration WTHzgPufferkonfiguration() {
   return k;
 }
 
-TAbstractKomp* TSAtypA_WTHzg::platz(size_t index) const {
-  return index < m_unterkomponenten.size() ? m_unterkomponenten[index].get() : nullptr;
-}
-
-bool TSAtypA_WTHzg::vollstaendig() const {
-  for (const TAbstractKomp* k : {Wetterkomponente, m_verbraucher, m_heizwaerme, m_kollektorfeld, m_speicher, m_kessel,
-                                 m_heizkreis, m_puffer})
-    if (k == nullptr) return false;
-  return true;
-}
+bool TSAtypA_WTHzg::vollstaendig() const { return gemeinsamePlaetzeBesetzt() && m_speicher != nullptr; }
 
 void TSAtypA_WTHzg::init(bool voll, const std::string& name, TFensterHandleRef fenster, TAbstractKomp* owner,
                          int32_t x, int32_t y) {
-  TStdSA::init(voll, name, fenster, owner, x, y);
-  // The places are gone (a load fills them anew); so are the bindings.
-  Wetterkomponente = m_verbraucher = m_heizwaerme = m_kollektorfeld = m_speicher = m_kessel = m_heizkreis =
-      m_puffer = nullptr;
-  Parameterblock = &m_parameter;
-  Kennung.Parametergroesse = sizeof m_parameter;
-  FuegeHeizungsergebnisseHinzu(m_ergrecs);
-  RegistriereSchrittzustand(&m_schritt, sizeof m_schritt);
+  beginneInit(voll, name, fenster, owner, x, y, &m_parameter, sizeof m_parameter);
+  m_speicher = nullptr;
   // A system built on this one makes its own places.
   if (!voll || typeid(*this) != typeid(TSAtypA_WTHzg)) return;
-
-  Kennung.Klassengruppe = "Solaranlagen";
-  Kennung.Klassenname = "Tsatypa_WThzg";
-  Kennung.Klassenindex = Klassenindex;
-  Kennung.Hersteller = "Standard";
-  Kennung.Name = name;
-  Kennung.Optionen = Merkmale;
-  for (const TPlatzregel& p : SATypAWTHzgPlaetze) erzeugeNaechstenPlatz(Uebersetze(p.Name));
+  erzeugePlaetze(name, "Tsatypa_WThzg", Klassenindex, Merkmale);
   setzekomponenten();
 }
 
 std::span<const TPlatzregel> TSAtypA_WTHzg::Platzregeln() const { return SATypAWTHzgPlaetze; }
-
-TAbstractKomp* TSAtypA_WTHzg::getkollektorkreis1_obj() { return platz(WTHzgPlatzKollektorfeld); }
 
 void TSAtypA_WTHzg::setzedefaultwerte(int32_t modus, void* daten) {
   TStdSA::setzedefaultwerte(modus, daten);
@@ -98,14 +67,8 @@ void TSAtypA_WTHzg::setzedefaultwerte(int32_t modus, void* daten) {
 }
 
 void TSAtypA_WTHzg::setzekomponenten() {
-  Wetterkomponente = platz(WTHzgPlatzWetter);
-  m_verbraucher = platz(WTHzgPlatzVerbraucher);
-  m_heizwaerme = platz(WTHzgPlatzHeizwaerme);
-  m_kollektorfeld = platz(WTHzgPlatzKollektorfeld);
+  bindePlaetze(WTHzgPlatzKessel, WTHzgPlatzHeizkreis, WTHzgPlatzPuffer);
   m_speicher = platz(WTHzgPlatzSpeicher);
-  m_kessel = platz(WTHzgPlatzKessel);
-  m_heizkreis = platz(WTHzgPlatzHeizkreis);
-  m_puffer = platz(WTHzgPlatzPuffer);
 
   SetzeWarmwasservorgaben(m_verbraucher, m_verbraucherEinstellung, m_speicher);
   const std::string hersteller = Grossbuchstaben(Kennung.Hersteller.str());
@@ -121,18 +84,6 @@ void TSAtypA_WTHzg::setzekomponenten() {
   }
 }
 
-void TSAtypA_WTHzg::laden(bool mitUnterkomponenten, TAbstractKomp* owner, TKomponentenpuffer& puffer,
-                          TFensterHandleRef fenster) {
-  TStdSA::laden(mitUnterkomponenten, owner, puffer, fenster);
-  if (mitUnterkomponenten) setzekomponenten();
-}
-
-void TSAtypA_WTHzg::seturkompdata(uint8_t id, void* daten) {
-  TStdSA::seturkompdata(id, daten);
-  if (id == DatenIdRaumtemperatur && daten != nullptr)
-    std::memcpy(&m_parameter.TUmgebung, daten, sizeof m_parameter.TUmgebung);
-}
-
 void TSAtypA_WTHzg::getmaininfo(TMainInfo& info) {
   HeizungsanlageInMainInfo(m_ergrecs, info, m_brennstoff, Systemdatenblock(), m_parameter.WWVorrang != 0,
                            {m_kollektorfeld, m_verbraucher, m_heizwaerme, m_heizkreis, Wetterkomponente, m_kessel,
@@ -142,28 +93,13 @@ void TSAtypA_WTHzg::getmaininfo(TMainInfo& info) {
   TStdSA::getmaininfo(info);
 }
 
-// The field keeps its heating exchanger, or gets one: the buffer has none.
-void TSAtypA_WTHzg::vorausrechne(void* daten, bool& bereit, void*) {
-  BereiteHeizungsanlageVor(*this, {Wetterkomponente, m_heizwaerme, m_verbraucher, m_kollektorfeld}, m_wetter,
-                           m_feldkonfig, daten, bereit, WTOptionMit);
-}
-
-void TSAtypA_WTHzg::getparams(TSatz daten) {
-  TStdSA::getparams(daten);
-  if (auto* lauf = empfangeSatz<TLaufsatz>(daten)) lauf->Weitere[0] = m_zirkulation;
-}
-
 void TSAtypA_WTHzg::initrechne(bool voll, void* daten) {
   if (!vollstaendig()) {
     DebugMeldung("TSAtypA_WTHzg: ein Platz der Anlage ist leer, die Anlage wird nicht eingerichtet");
     return;
   }
   TWWSpeicherEckwerte speicherwerte;  // the auxiliary set-point offset [K] and the store volume [m³]
-  RichteWetterUndVerbraucherEin(*this, *Wetterkomponente, m_wetter, *m_verbraucher, m_verbraucherAuslegung,
-                                *m_speicher, speicherwerte, m_parameter.TUmgebung, voll);
-  m_zirkulation = m_verbraucherAuslegung.Zirkulation;
-
-  RichteHeizungEin(*m_heizwaerme, m_heizdaten, *m_heizkreis, m_heizkreisAuslegung, voll);
+  richteVerbraucherUndHeizungEin(*m_speicher, speicherwerte, m_parameter.TUmgebung, voll);
   m_parameter.Heizkreisflag1 = m_heizkreisAuslegung.NTAktiv;
   m_parameter.Heizkreisflag2 = m_heizkreisAuslegung.HTAktiv;
 
@@ -179,10 +115,7 @@ void TSAtypA_WTHzg::initrechne(bool voll, void* daten) {
   m_pufferAuslegung.Kollektorflaeche = m_kollektorflaeche;
   m_puffer->initrechne(voll, &m_pufferAuslegung);
 
-  Systemdatenblock().DienstWW = 1;
-  Systemdatenblock().DienstHzg = 1;
-  TStdSA::initrechne(voll, daten);
-  if (voll) setzeSchrittsaetzeZurueck();
+  schliesseEinrichtungAb(voll, daten);
 }
 
 // A run starts from rest: no pump release for the store, nobody asks for
@@ -195,14 +128,6 @@ void TSAtypA_WTHzg::setzeSchrittsaetzeZurueck() {
   SetzeTankZurueck(m_schritt.Speicher);
   SetzeKatalogtankZurueck(m_schritt.Puffer);
   SetzeKesselZurueck(m_schritt.Kessel);
-}
-
-void TSAtypA_WTHzg::showdialog(int32_t& code, void* daten) {
-  if (code == DialogDatenimport) {
-    code = zeigeDatenimportDialog();
-    return;
-  }
-  OeffneKomponentendialog("TSATypWTHzgADlg", *this, code, daten);
 }
 
 void TSAtypA_WTHzg::konvertieren(int32_t wert, int32_t gespeicherteGroesse, TKomponentenpuffer& puffer) {

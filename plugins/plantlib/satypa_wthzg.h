@@ -24,6 +24,7 @@
 #include "plugins/basis/wetterdaten.h"
 #include "plugins/basis/wwschnittstelle.h"
 #include "plugins/collectorlib/kollektorfeld2wtsaetze.h"
+#include "plugins/plantlib/heizungsanlage.h"
 #include "plugins/plantlib/heizungsteil.h"
 #include "plugins/plantlib/satypa.h"
 #include "plugins/storagelib/kesselsaetze.h"
@@ -43,6 +44,7 @@ struct TSAtypA_WTHzgdata {
 #pragma pack(pop)
 
 QUEL_GROESSE(TSAtypA_WTHzgdata, 48);
+QUEL_OFFSET(TSAtypA_WTHzgdata, TUmgebung, 0);
 QUEL_OFFSET(TSAtypA_WTHzgdata, Reserve0, 8);
 QUEL_OFFSET(TSAtypA_WTHzgdata, WWVorrang, 24);
 QUEL_OFFSET(TSAtypA_WTHzgdata, Heizkreisflag2, 25);
@@ -80,29 +82,27 @@ inline constexpr std::array<TPlatzregel, 8> SATypAWTHzgPlaetze = {{
 // carry the detail key "P".
 OrvatKonfiguration WTHzgPufferkonfiguration();
 
-class TSAtypA_WTHzg : public TStdSA {
- public:
-  // The records the system hands its components, one per role, kept for
-  // the whole run. Everything a step changes lives here, also the flags
-  // that decide in the next step who gets boiler heat, and is registered
-  // with the year loop, so a repeated minute starts from the same records.
-  struct TSchrittsaetze {
-    std::array<double, 8> Wetter{};  // the weather component's values of the step
-    TWWSchnittstelle Verbraucher{};
-    Heizbedarfsschritt Heizbedarf{};
-    Heizkreisschnittstelle Heizkreis{};
-    TKollektorfeld2WTDaten Kollektorfeld{};
-    TWWSpeicherRechendaten Speicher{};
-    OrvatSpeicherdaten Puffer{};  // the heating return passes it as its controlled draw-off
-    TKesselSchritt Kessel{};
-  };
+// The records the system hands its components, one per role, kept for the
+// whole run. Everything a step changes lives here, also the flags that
+// decide in the next step who gets boiler heat, and is registered with the
+// year loop, so a repeated minute starts from the same records.
+struct TSAtypAWTHzgSchrittsaetze {
+  std::array<double, 8> Wetter{};  // the weather component's values of the step
+  TWWSchnittstelle Verbraucher{};
+  Heizbedarfsschritt Heizbedarf{};
+  Heizkreisschnittstelle Heizkreis{};
+  TKollektorfeld2WTDaten Kollektorfeld{};
+  TWWSpeicherRechendaten Speicher{};
+  OrvatSpeicherdaten Puffer{};  // the heating return passes it as its controlled draw-off
+  TKesselSchritt Kessel{};
+};
 
-  // Id 7: the 69 doubles of the energy balance (a failing lookup raises
-  // QuelException and leaves the caller's record as it was); other ids go
-  // to the base.
-  void geturkompdata(uint8_t id, void* daten) override;
-  // The base's forwarding, then id 26 (a double): the room temperature.
-  void seturkompdata(uint8_t id, void* daten) override;
+class TSAtypA_WTHzg : public THeizungsanlage<TSAtypAWTHzgSchrittsaetze> {
+ public:
+  // The dialog "TSATypWTHzgADlg"; the field keeps its heating exchanger,
+  // or gets one: the buffer has none.
+  TSAtypA_WTHzg() : THeizungsanlage("TSATypWTHzgADlg", WTOptionMit) {}
+
   // Parameter block and the eleven results; the full form of this class
   // itself also the identity and the eight components made through the
   // component factory (a place that cannot be made stays empty).
@@ -113,36 +113,15 @@ class TSAtypA_WTHzg : public TStdSA {
   // the solar heats, savings, the system's flags, then the components'
   // summaries in a fixed order and the two tanks' losses together.
   void getmaininfo(TMainInfo& info) override;
-  // Refuses the run (a message, `bereit` false) when a place is empty or the
-  // weather has no hourly temperatures; otherwise prepares heat demand,
-  // consumer and collector field, whose heating exchanger is kept or made.
-  void vorausrechne(void* daten, bool& bereit, void* lage) override;
   // Sets the components up in a fixed order, sizes the auxiliary loop for
   // hot water, chooses the fuel and keeps the heating circuit's two flags;
   // with `voll` the exchange records start from rest. Nothing happens while
   // a place is empty.
   void initrechne(bool voll, void* daten) override;
-  // One step of the minute run. A failure inside the step is reported as a
-  // calculation error and does not leave the step.
-  void rechne(const TSimZeit& zeit, void* schritt) override;
   // One hour of the hourly run with both services; `kurzbilanz` is the
   // run's Kurzbilanz.
   void kurzrechne(const TSimZeit& zeit, void* kurzbilanz) override;
-  // The base's 24-byte run record, its byte 20 the consumer's circulation
-  // flag of the last initrechne.
-  void getparams(TSatz daten) override;
-  void laden(bool mitUnterkomponenten, TAbstractKomp* owner, TKomponentenpuffer& puffer,
-             TFensterHandleRef fenster) override;
   void setzekomponenten() override;
-  // The 728-byte Bilanzpruefsatz from the tree's annual results: what
-  // crossed the system's border against what the stores kept.
-  void bilanzpruefen(void* daten) override;
-  // The arrows of the energy-flow schema sized by the energy balance, with
-  // the hot-water systems' rules and those of the two heating circuits.
-  void FillEnergieSchema(pugi::xml_node& schema, const TMainInfo& info) override;
-  // Code -299: the measured-data import; any other code: the system's
-  // dialog "TSATypWTHzgADlg" from the table of component dialogs.
-  void showdialog(int32_t& code, void* daten) override;
   // Sets the scheme code ("A3.2", or "DRE A3.2" for its firm), then the
   // base's lines.
   bool getladeinfoZeile(Ladeinfo& info) override;
@@ -156,24 +135,18 @@ class TSAtypA_WTHzg : public TStdSA {
   // Blocks stored before format 1002 carried old system data behind the
   // parameters; they are read through a scratch block and dropped.
   void konvertieren(int32_t wert, int32_t gespeicherteGroesse, TKomponentenpuffer& puffer) override;
-  // The collector field at place 3 (place 2 holds the heating demand).
-  TAbstractKomp* getkollektorkreis1_obj() override;
   // SATypAWTHzgPlaetze.
   std::span<const TPlatzregel> Platzregeln() const override;
 
   TSAtypA_WTHzgdata& Parameter() { return m_parameter; }
-  const TSchrittsaetze& Schrittsaetze() const { return m_schritt; }
   // The hot-water design flow of the auxiliary loop of the last initrechne [kg/s].
   double Zusatzmassenstrom() const { return m_zusatzkreis.Massenstrom; }
   // The buffer's connection record of the last binding.
   const OrvatKonfiguration& Pufferkonfiguration() const { return m_pufferKonfiguration; }
 
  private:
-  // The place's component, nullptr for an empty or missing place.
-  TAbstractKomp* platz(size_t index) const;
-  // All eight places are bound; a run needs every one of them.
-  bool vollstaendig() const;
-  void minutenschritt(const TSimZeit& zeit);
+  bool vollstaendig() const override;
+  void minutenschritt(const TSimZeit& zeit) override;
   // The buffer's step with the heating exchanger's secondary side and the
   // heating return [kg/s, °C].
   void pufferschritt(const TSimZeit& zeit, double vorlauf, double massenstrom, double heizstrom, double ruecklauf);
@@ -183,40 +156,16 @@ class TSAtypA_WTHzg : public TStdSA {
     double Heizung, Solar;
   };
   TPufferstunde pufferStunde(const TSimZeit& stunde, double vorlauf, double massenstrom);
-  void setzeErgebnisse(const THeizungswaermen& w, double heizwert);
-  // The step's times for the base, then the base's step.
-  void meldeSchrittzeiten(const TSimZeit& zeit, bool solar);
-  void setzeSchrittsaetzeZurueck();
-  // The 69 values of the energy balance into `werte`, only when all could be read.
-  void fuelleEnergiebilanz(double* werte);
+  void setzeSchrittsaetzeZurueck() override;
+  void fuelleEnergiebilanz(double* werte) override;
 
-  // Step state, first: it lies right after the base's.
-  TSchrittsaetze m_schritt{};
   TSAtypA_WTHzgdata m_parameter{};
+  TAbstractKomp* m_speicher = nullptr;  // bound in setzekomponenten; owned by its place
 
-  // Places, bound in setzekomponenten; owned by the places.
-  TAbstractKomp* m_verbraucher = nullptr;
-  TAbstractKomp* m_heizwaerme = nullptr;
-  TAbstractKomp* m_kollektorfeld = nullptr;
-  TAbstractKomp* m_speicher = nullptr;
-  TAbstractKomp* m_kessel = nullptr;
-  TAbstractKomp* m_heizkreis = nullptr;
-  TAbstractKomp* m_puffer = nullptr;
+  OrvatKonfiguration m_pufferKonfiguration{};  // handed to the buffer, kept for it
 
-  TWWVerbraucherEinstellung m_verbraucherEinstellung{};  // handed to the consumer, kept for it
-  OrvatKonfiguration m_pufferKonfiguration{};            // handed to the buffer, kept for it
-
-  // Run state, kept from vorausrechne through the run.
-  TWetterDaten m_wetter{};                 // the weather component's summary
-  TKollektorfeld2WTKonfig m_feldkonfig{};  // handed to the collector field, which keeps its weather reference
-  TWWAuslegung m_verbraucherAuslegung{};
-  Heizdaten m_heizdaten{};
-  Heizkreisauslegung m_heizkreisAuslegung{};
-  double m_kollektorflaeche = 0;  // the collector field's set-up value [m²]
-  TKesselAuslegung m_kesselAuslegung{};
+  // Run state, kept from initrechne through the run.
   TZusatzkreisAuslegung m_zusatzkreis{};
   TWWSpeicherAnlagendaten m_speicherAuslegung{};
   OrvatAuslegung m_pufferAuslegung{};
-  TBrennstoffRecord m_brennstoff{};
-  uint8_t m_zirkulation = 0;  // the consumer's circulation, as of the last initrechne
 };

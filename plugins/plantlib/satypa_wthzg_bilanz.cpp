@@ -1,20 +1,10 @@
 // The energy balance of the type-A system with space heating through a heat
-// exchanger after a run: the 69-value record (exchange id 7), the arrows of
-// its energy-flow schema and the balance check of what crossed the system's
-// border.
+// exchanger after a run: the 69-value record of exchange id 7.
 #include <cstring>
 
 #include "foundation/komponenten/komponentendetailbez.h"
 #include "plugins/plantlib/heizungsteil.h"
 #include "plugins/plantlib/satypa_wthzg.h"
-
-void TSAtypA_WTHzg::geturkompdata(uint8_t id, void* daten) {
-  if (id != DatenIdEnergiebilanz) {
-    TStdSA::geturkompdata(id, daten);
-    return;
-  }
-  if (daten != nullptr) fuelleEnergiebilanz(static_cast<double*>(daten));
-}
 
 void TSAtypA_WTHzg::fuelleEnergiebilanz(double* ziel) {
   TEnergiebilanz w{};
@@ -38,9 +28,3 @@ void TSAtypA_WTHzg::fuelleEnergiebilanz(double* ziel) {
   w[19] = m_ergrecs[ErgSolarHzg]->Jahr;
   std::memcpy(ziel, w.data(), sizeof w);
 }
-
-void TSAtypA_WTHzg::FillEnergieSchema(pugi::xml_node& schema, const TMainInfo& info) {
-  FuelleHeizungsschema(*this, schema, info);
-}
-
-void TSAtypA_WTHzg::bilanzpruefen(void* daten) { PruefeHeizungsbilanz(*this, m_brennstoff, daten); }

@@ -6,7 +6,6 @@
 // the order weather, heat demand, heating circuit, consumer, collector
 // field, store, buffer, boiler; then each computes the eleven results.
 #include <algorithm>
-#include <exception>
 
 #include "foundation/anlagen/kurzbilanz.h"
 #include "plugins/plantlib/einsparung.h"
@@ -37,17 +36,6 @@ double ruecklaufZumKessel(const OrvatSpeicherdaten& puffer, double ruecklauf) {
 }
 
 }  // namespace
-
-void TSAtypA_WTHzg::rechne(const TSimZeit& zeit, void*) {
-  if (!vollstaendig()) return;
-  try {
-    minutenschritt(zeit);
-  } catch (const std::exception&) {
-    // The owner is told and ends the run; the step's remaining results are
-    // not written.
-    meldeRechenfehler(0, zeit);
-  }
-}
 
 void TSAtypA_WTHzg::minutenschritt(const TSimZeit& zeit) {
   TSchrittsaetze& s = m_schritt;
@@ -138,18 +126,6 @@ TSAtypA_WTHzg::TPufferstunde TSAtypA_WTHzg::pufferStunde(const TSimZeit& stunde,
     summe.Solar += puffer.QKoll * Teilschritt / stunde.Schritt;
   }
   return summe;
-}
-
-void TSAtypA_WTHzg::setzeErgebnisse(const THeizungswaermen& w, double heizwert) {
-  SetzeHeizungsergebnisse(m_ergrecs, Systemdatenblock(), m_schritt.Kessel.Nutzungsgrad, m_brennstoff, w, heizwert);
-}
-
-void TSAtypA_WTHzg::meldeSchrittzeiten(const TSimZeit& zeit, bool solar) {
-  Schrittwerte.Schrittminuten = zeit.Schritt;
-  Schrittwerte.MinutenKollektorkreis = solar ? zeit.Schritt : 0;
-  Schrittwerte.MinutenPufferkreis = 0;
-  Schrittwerte.LaufzeitKollektorkreis = zeit.Schritt * m_schritt.Kollektorfeld.RelativerDurchfluss;
-  TStdSA::rechne(zeit, &Schrittwerte);
 }
 
 // The hour runs the whole chain as the type-A system with space heating

@@ -59,12 +59,7 @@ void TSAtypAOW::init(bool voll, const std::string& name, TFensterHandleRef fenst
   RegistriereSchrittzustand(&m_schritt, sizeof m_schritt);
   if (!voll) return;
 
-  Kennung.Klassengruppe = "Solaranlagen";
-  Kennung.Klassenname = "TSAtypAOW";
-  Kennung.Klassenindex = Klassenindex;
-  Kennung.Hersteller = "Standard";
-  Kennung.Name = name;
-  Kennung.Optionen = Merkmale;
+  SetzeSystemkennung(Kennung, name, "TSAtypAOW", Klassenindex, Merkmale);
   for (const TPlatzregel& p : SATypAOWPlaetze) erzeugeNaechstenPlatz(Uebersetze(p.Name));
   if (TAbstractKomp* wetter = platz(OWPlatzWetter)) wetter->getparams(&m_wetter);
   setzekomponenten();

@@ -125,12 +125,7 @@ void TSAtypBBasis::initBasis(bool voll, const std::string& name, TFensterHandleR
 }
 
 void TSAtypBBasis::erzeugePlaetze(const std::string& name, const char* klassenname, int32_t klassenindex) {
-  Kennung.Klassengruppe = "Solaranlagen";
-  Kennung.Klassenname = klassenname;
-  Kennung.Klassenindex = klassenindex;
-  Kennung.Hersteller = "Standard";
-  Kennung.Name = name;
-  Kennung.Optionen = Merkmale;
+  SetzeSystemkennung(Kennung, name, klassenname, klassenindex, Merkmale);
   for (const TPlatzregel& p : Platzregeln()) erzeugeNaechstenPlatz(Uebersetze(p.Name));
   if (TAbstractKomp* wetter = platz(BPlatzWetter)) wetter->getparams(&m_wetter);
 }

@@ -1,7 +1,7 @@
 // The type-B system with space heating as a component: creation of its nine
-// places, binding of the three stores to their roles, defaults, the
-// preparation and set-up of a run, the annual summary, the exchange ids and
-// the conversion of old stored blocks.
+// places, binding of the three stores to their roles, defaults, the set-up
+// of a run, the annual summary, the run record and the conversion of old
+// stored blocks.
 #include "plugins/plantlib/satypb_hzg.h"
 
 #include <algorithm>
@@ -10,9 +10,6 @@
 
 #include "foundation/einstellungen/lokalisierung.h"
 #include "foundation/kern/systemfunktionen.h"
-#include "foundation/kern/uebersetzung.h"
-#include "foundation/komponenten/dialogtabelle.h"
-#include "plugins/basis/pluginfunktionen.h"
 #include "plugins/plantlib/satypa.h"
 #include "plugins/plantlib/satypb.h"
 
@@ -26,8 +23,6 @@ constexpr const char* Firmen[] = {"Marbeck International KG"};
 constexpr const char* Speicherfilter = "WTU=1;WTO=0;Brenner=0;";
 constexpr const char* FilterNordamerika = " NA=1";
 
-constexpr uint8_t DatenIdRaumtemperatur = 26;
-constexpr int32_t DialogDatenimport = -299;
 // Stored blocks before format 1002 held only what is now the record from
 // the legionella flag on.
 constexpr size_t AlterBlockAb = offsetof(TSAtypB_Hzgdata, Legionellenschaltung);
@@ -51,45 +46,23 @@ TSAtypB_Hzgdata StandardTypBHzgdata() {
   return p;
 }
 
-TAbstractKomp* TSAtypB_Hzg::platz(size_t index) const {
-  return index < m_unterkomponenten.size() ? m_unterkomponenten[index].get() : nullptr;
-}
-
 bool TSAtypB_Hzg::vollstaendig() const {
-  for (const TAbstractKomp* k : {Wetterkomponente, m_verbraucher, m_heizwaerme, m_kollektorfeld,
-                                 m_bereitschaftsspeicher, m_solarspeicher, m_kessel, m_heizkreis, m_puffer})
-    if (k == nullptr) return false;
-  return true;
+  return gemeinsamePlaetzeBesetzt() && m_bereitschaftsspeicher != nullptr && m_solarspeicher != nullptr;
 }
 
 void TSAtypB_Hzg::init(bool voll, const std::string& name, TFensterHandleRef fenster, TAbstractKomp* owner, int32_t x,
                        int32_t y) {
-  TStdSA::init(voll, name, fenster, owner, x, y);
-  // The places are gone (a load fills them anew); so are the bindings.
-  Wetterkomponente = m_verbraucher = m_heizwaerme = m_kollektorfeld = m_bereitschaftsspeicher = m_solarspeicher =
-      m_kessel = m_heizkreis = m_puffer = nullptr;
-  Parameterblock = &m_parameter;
-  Kennung.Parametergroesse = sizeof m_parameter;
-  FuegeHeizungsergebnisseHinzu(m_ergrecs);
-  RegistriereSchrittzustand(&m_schritt, sizeof m_schritt);
+  beginneInit(voll, name, fenster, owner, x, y, &m_parameter, sizeof m_parameter);
+  m_bereitschaftsspeicher = m_solarspeicher = nullptr;
   // Only this class itself makes its places (class names compare without
   // regard to case, and no other class differs from it by case alone).
   if (!voll || typeid(*this) != typeid(TSAtypB_Hzg)) return;
-
-  Kennung.Klassengruppe = "Solaranlagen";
-  Kennung.Klassenname = "Tsatypb_hzg";
-  Kennung.Klassenindex = Klassenindex;
-  Kennung.Hersteller = "Standard";
-  Kennung.Name = name;
-  Kennung.Optionen = Merkmale;
-  for (const TPlatzregel& p : SATypBHzgPlaetze) erzeugeNaechstenPlatz(Uebersetze(p.Name));
+  erzeugePlaetze(name, "Tsatypb_hzg", Klassenindex, Merkmale);
   if (TAbstractKomp* wetter = platz(BHzgPlatzWetter)) wetter->getparams(&m_wetter);
   setzekomponenten();
 }
 
 std::span<const TPlatzregel> TSAtypB_Hzg::Platzregeln() const { return SATypBHzgPlaetze; }
-
-TAbstractKomp* TSAtypB_Hzg::getkollektorkreis1_obj() { return platz(BHzgPlatzKollektorfeld); }
 
 void TSAtypB_Hzg::setzedefaultwerte(int32_t modus, void* daten) {
   TStdSA::setzedefaultwerte(modus, daten);
@@ -97,15 +70,9 @@ void TSAtypB_Hzg::setzedefaultwerte(int32_t modus, void* daten) {
 }
 
 void TSAtypB_Hzg::setzekomponenten() {
-  Wetterkomponente = platz(BHzgPlatzWetter);
-  m_verbraucher = platz(BHzgPlatzVerbraucher);
-  m_heizwaerme = platz(BHzgPlatzHeizwaerme);
-  m_kollektorfeld = platz(BHzgPlatzKollektorfeld);
+  bindePlaetze(BHzgPlatzKessel, BHzgPlatzHeizkreis, BHzgPlatzPuffer);
   m_bereitschaftsspeicher = platz(BHzgPlatzBereitschaftsspeicher);
   m_solarspeicher = platz(BHzgPlatzSolarspeicher);
-  m_kessel = platz(BHzgPlatzKessel);
-  m_heizkreis = platz(BHzgPlatzHeizkreis);
-  m_puffer = platz(BHzgPlatzPuffer);
 
   if (m_verbraucher != nullptr) {
     m_verbraucherEinstellung = TWWVerbraucherEinstellung{};
@@ -118,30 +85,17 @@ void TSAtypB_Hzg::setzekomponenten() {
   BindeHeizungspuffer(*this, m_puffer);
 }
 
-void TSAtypB_Hzg::laden(bool mitUnterkomponenten, TAbstractKomp* owner, TKomponentenpuffer& puffer,
-                        TFensterHandleRef fenster) {
-  TStdSA::laden(mitUnterkomponenten, owner, puffer, fenster);
-  if (mitUnterkomponenten) setzekomponenten();
-}
-
 void TSAtypB_Hzg::konvertieren(int32_t wert, int32_t gespeicherteGroesse, TKomponentenpuffer& puffer) {
   KonvertiereZweispeicherblock(*this, &m_parameter, sizeof m_parameter, AlterBlockAb, Parameterblock,
                                Kennung.Parametergroesse, wert, gespeicherteGroesse, puffer);
 }
 
 void TSAtypB_Hzg::getparams(TSatz daten) {
-  TStdSA::getparams(daten);
+  THeizungsanlage::getparams(daten);
   if (auto* lauf = empfangeSatz<TLaufsatz>(daten)) {
-    lauf->Weitere[0] = m_zirkulation;
     lauf->Weitere[1] = m_parameter.Speicherumschichtung;
     lauf->Weitere[2] = m_parameter.Legionellenschaltung;
   }
-}
-
-void TSAtypB_Hzg::seturkompdata(uint8_t id, void* daten) {
-  TStdSA::seturkompdata(id, daten);
-  if (id == DatenIdRaumtemperatur && daten != nullptr)
-    std::memcpy(&m_parameter.Umgebungstemperatur, daten, sizeof m_parameter.Umgebungstemperatur);
 }
 
 void TSAtypB_Hzg::getmaininfo(TMainInfo& info) {
@@ -168,11 +122,6 @@ void TSAtypB_Hzg::getmaininfo(TMainInfo& info) {
   TStdSA::getmaininfo(info);
 }
 
-void TSAtypB_Hzg::vorausrechne(void* daten, bool& bereit, void*) {
-  BereiteHeizungsanlageVor(*this, {Wetterkomponente, m_heizwaerme, m_verbraucher, m_kollektorfeld}, m_wetter,
-                           m_feldkonfig, daten, bereit);
-}
-
 void TSAtypB_Hzg::initrechne(bool voll, void* daten) {
   if (!vollstaendig()) {
     DebugMeldung("TSAtypB_Hzg: ein Platz der Anlage ist leer, die Anlage wird nicht eingerichtet");
@@ -180,11 +129,7 @@ void TSAtypB_Hzg::initrechne(bool voll, void* daten) {
   }
   // The draw mixes against the standby store's auxiliary switch-on difference.
   TWWSpeicherEckwerte bereitschaft;  // its switch-on difference [K] and volume [m³]
-  RichteWetterUndVerbraucherEin(*this, *Wetterkomponente, m_wetter, *m_verbraucher, m_verbraucherAuslegung,
-                                *m_bereitschaftsspeicher, bereitschaft, m_parameter.Umgebungstemperatur, voll);
-  m_zirkulation = m_verbraucherAuslegung.Zirkulation;
-
-  RichteHeizungEin(*m_heizwaerme, m_heizdaten, *m_heizkreis, m_heizkreisAuslegung, voll);
+  richteVerbraucherUndHeizungEin(*m_bereitschaftsspeicher, bereitschaft, m_parameter.Umgebungstemperatur, voll);
   m_parameter.Heizkreis1vorhanden = m_heizkreisAuslegung.HTAktiv;
   m_parameter.Heizkreis2vorhanden = m_heizkreisAuslegung.NTAktiv;
 
@@ -221,12 +166,9 @@ void TSAtypB_Hzg::initrechne(bool voll, void* daten) {
   m_solarAuslegung.PumpeUndSteuerleitung = pumpe;
   m_bereitschaftAuslegung.PumpeUndSteuerleitung = pumpe;
 
-  Systemdatenblock().DienstWW = 1;
-  Systemdatenblock().DienstHzg = 1;
   m_wwVorgabe = m_verbraucher->findeErgrecKurz("E-WW Vorg.");
   m_wwLieferung = m_verbraucher->findeErgrecKurz("E-TWW");
-  TStdSA::initrechne(voll, daten);
-  if (voll) setzeSchrittsaetzeZurueck();
+  schliesseEinrichtungAb(voll, daten);
 }
 
 // A run starts from rest: no exchange, no protection phase, nobody asks for
@@ -240,12 +182,4 @@ void TSAtypB_Hzg::setzeSchrittsaetzeZurueck() {
     t->WWAustrittGemischt = 20.0;  // the exchange's first decision reads it
   }
   SetzeKesselZurueck(m_schritt.Kessel);
-}
-
-void TSAtypB_Hzg::showdialog(int32_t& code, void* daten) {
-  if (code == DialogDatenimport) {
-    code = zeigeDatenimportDialog();
-    return;
-  }
-  OeffneKomponentendialog("TSATypBHzgDlg", *this, code, daten);
 }

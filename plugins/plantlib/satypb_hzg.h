@@ -31,6 +31,7 @@
 #include "plugins/basis/wetterdaten.h"
 #include "plugins/basis/wwschnittstelle.h"
 #include "plugins/collectorlib/kollektorfeld2wtsaetze.h"
+#include "plugins/plantlib/heizungsanlage.h"
 #include "plugins/plantlib/heizungsteil.h"
 #include "plugins/storagelib/kesselsaetze.h"
 #include "plugins/storagelib/wwspeicherdaten.h"
@@ -60,6 +61,7 @@ struct TSAtypB_Hzgdata {
 #pragma pack(pop)
 
 QUEL_GROESSE(TSAtypB_Hzgdata, 136);
+QUEL_OFFSET(TSAtypB_Hzgdata, Umgebungstemperatur, 0);
 QUEL_OFFSET(TSAtypB_Hzgdata, Speicherumschichtung, 24);
 QUEL_OFFSET(TSAtypB_Hzgdata, SpeicherumschichtungEin, 32);
 QUEL_OFFSET(TSAtypB_Hzgdata, SpeicherumschichtungAus, 40);
@@ -103,38 +105,35 @@ inline constexpr std::array<TPlatzregel, 9> SATypBHzgPlaetze = {{
     {"hzgPufferspeicher", "Thzgpuffersp", "Heizungspufferspeicher"},
 }};
 
-class TSAtypB_Hzg : public TStdSA {
- public:
-  // The records the system hands its components, one per role, kept for
-  // the whole run, with the decision who gets boiler heat, the flows the
-  // boiler serves, the store exchange and the legionella protection. All of
-  // it is registered with the year loop, so a repeated minute starts from
-  // the same state.
-  struct TSchrittsaetze {
-    std::array<double, 8> Wetter{};  // the weather component's values of the step
-    TWWSchnittstelle Verbraucher{};
-    Heizbedarfsschritt Heizbedarf{};
-    Heizkreisschnittstelle Heizkreis{};
-    TKollektorfeld2WTDaten Kollektorfeld{};  // exchanger 1 the solar store, 2 the buffer
-    TWWSpeicherRechendaten Solarspeicher{};
-    TWWSpeicherRechendaten Bereitschaftsspeicher{};
-    TWWSpeicherRechendaten Puffer{};  // the heating return passes through it as its draw
-    TKesselSchritt Kessel{};
-    uint8_t WarmwasserFordert = 0;  // the boiler serves the standby store in this step
-    uint8_t HeizungFordert = 0;     // the boiler serves the heating circuits in this step
-    uint8_t UmschichtungAktiv = 0;
-    double Warmwasserstrom = 0;  // the boiler's flow to the standby store [kg/s]
-    double Heizungsstrom = 0;    // its flow to the heating circuits [kg/s]
-    double Umschichtstrom = 0;   // the exchange's flow of the step [kg/s]
-    TLegionellenzustand Legionellen{};
-  };
+// The records the system hands its components, one per role, kept for the
+// whole run, with the decision who gets boiler heat, the flows the boiler
+// serves, the store exchange and the legionella protection. All of it is
+// registered with the year loop, so a repeated minute starts from the same
+// state.
+struct TSAtypBHzgSchrittsaetze {
+  std::array<double, 8> Wetter{};  // the weather component's values of the step
+  TWWSchnittstelle Verbraucher{};
+  Heizbedarfsschritt Heizbedarf{};
+  Heizkreisschnittstelle Heizkreis{};
+  TKollektorfeld2WTDaten Kollektorfeld{};  // exchanger 1 the solar store, 2 the buffer
+  TWWSpeicherRechendaten Solarspeicher{};
+  TWWSpeicherRechendaten Bereitschaftsspeicher{};
+  TWWSpeicherRechendaten Puffer{};  // the heating return passes through it as its draw
+  TKesselSchritt Kessel{};
+  uint8_t WarmwasserFordert = 0;  // the boiler serves the standby store in this step
+  uint8_t HeizungFordert = 0;     // the boiler serves the heating circuits in this step
+  uint8_t UmschichtungAktiv = 0;
+  double Warmwasserstrom = 0;  // the boiler's flow to the standby store [kg/s]
+  double Heizungsstrom = 0;    // its flow to the heating circuits [kg/s]
+  double Umschichtstrom = 0;   // the exchange's flow of the step [kg/s]
+  TLegionellenzustand Legionellen{};
+};
 
-  // Id 7: the 69 doubles of the energy balance (a failing lookup raises
-  // QuelException and leaves the caller's record as it was); other ids go
-  // to the base.
-  void geturkompdata(uint8_t id, void* daten) override;
-  // The base's forwarding, then id 26 (a double): the room temperature.
-  void seturkompdata(uint8_t id, void* daten) override;
+class TSAtypB_Hzg : public THeizungsanlage<TSAtypBHzgSchrittsaetze> {
+ public:
+  // The dialog "TSATypBHzgDlg"; the field's heating exchanger is removed.
+  TSAtypB_Hzg() : THeizungsanlage("TSATypBHzgDlg") {}
+
   // Parameter block and the eleven results; the full form of this class
   // itself also the identity and the nine components made through the
   // component factory (a place that cannot be made stays empty).
@@ -146,35 +145,17 @@ class TSAtypB_Hzg : public TStdSA {
   // the solar heats, the fuel and its savings, the system's flags and store
   // exchange, then the components' summaries in a fixed order.
   void getmaininfo(TMainInfo& info) override;
-  // Refuses the run (a message, `bereit` false) when a place is empty or the
-  // weather has no hourly temperatures; otherwise prepares heat demand,
-  // consumer and collector field.
-  void vorausrechne(void* daten, bool& bereit, void* lage) override;
   // Sets the components up in a fixed order, sizes the boiler loop and the
   // exchange, chooses the fuel and keeps the heating circuits' flags; with
   // `voll` the step records start from rest. Nothing happens while a place
   // is empty.
   void initrechne(bool voll, void* daten) override;
-  // One step of the minute run. A failure inside the step is reported as a
-  // calculation error and does not leave the step.
-  void rechne(const TSimZeit& zeit, void* schritt) override;
   // One hour of the hourly run; `kurzbilanz` is the run's Kurzbilanz.
   void kurzrechne(const TSimZeit& zeit, void* kurzbilanz) override;
-  // The base's 24-byte run record; byte 20 the consumer's circulation,
-  // byte 21 the store exchange, byte 22 the legionella protection.
+  // The base's run record; byte 21 the store exchange, byte 22 the
+  // legionella protection.
   void getparams(TSatz daten) override;
-  void laden(bool mitUnterkomponenten, TAbstractKomp* owner, TKomponentenpuffer& puffer,
-             TFensterHandleRef fenster) override;
   void setzekomponenten() override;
-  // The 728-byte Bilanzpruefsatz from the tree's annual results: what
-  // crossed the system's border against what the three stores kept.
-  void bilanzpruefen(void* daten) override;
-  // The arrows of the energy-flow schema sized by the energy balance, with
-  // the hot-water systems' rules and those of the two heating circuits.
-  void FillEnergieSchema(pugi::xml_node& schema, const TMainInfo& info) override;
-  // Code -299: the measured-data import; any other code: the system's
-  // dialog "TSATypBHzgDlg" from the table of component dialogs.
-  void showdialog(int32_t& code, void* daten) override;
   // Sets the scheme code, then the base's lines.
   bool getladeinfoZeile(Ladeinfo& info) override;
   // The base's scheme with the components' pictures and their pipes.
@@ -186,13 +167,10 @@ class TSAtypB_Hzg : public TStdSA {
   // flag on; it lands from byte 76, the old system data behind it are read
   // into a scratch copy of the system block and dropped.
   void konvertieren(int32_t wert, int32_t gespeicherteGroesse, TKomponentenpuffer& puffer) override;
-  // The collector field at place 3.
-  TAbstractKomp* getkollektorkreis1_obj() override;
   // SATypBHzgPlaetze.
   std::span<const TPlatzregel> Platzregeln() const override;
 
   TSAtypB_Hzgdata& Parameter() { return m_parameter; }
-  const TSchrittsaetze& Schrittsaetze() const { return m_schritt; }
   // The boiler loop's flow to the standby store [kg/s] and the exchange
   // flow [kg/s] of the last initrechne.
   double Kesselmassenstrom() const { return m_kesselAuslegung.Volumenstrom; }
@@ -200,51 +178,29 @@ class TSAtypB_Hzg : public TStdSA {
   const TKesselAuslegung& Kesselauslegung() const { return m_kesselAuslegung; }
 
  private:
-  // The place's component, nullptr for an empty or missing place.
-  TAbstractKomp* platz(size_t index) const;
-  // All nine places are bound; a run needs every one of them.
-  bool vollstaendig() const;
-  void minutenschritt(const TSimZeit& zeit);
+  bool vollstaendig() const override;
+  void minutenschritt(const TSimZeit& zeit) override;
   // The eleven results of a step, the last the boiler's and the electric
   // element's heat; `heizwert` divides the fuel power [J per amount unit].
   void setzeErgebnisse(const THeizungswaermen& w, double heizwert);
-  void setzeSchrittsaetzeZurueck();
-  // The 69 values of the energy balance into `werte`, only when all could be read.
-  void fuelleEnergiebilanz(double* werte);
+  void setzeSchrittsaetzeZurueck() override;
+  void fuelleEnergiebilanz(double* werte) override;
 
-  // Step state, first: it lies right after the base's.
-  TSchrittsaetze m_schritt{};
   TSAtypB_Hzgdata m_parameter{};
 
-  // Places, bound in setzekomponenten; owned by the places.
-  TAbstractKomp* m_verbraucher = nullptr;
-  TAbstractKomp* m_heizwaerme = nullptr;
-  TAbstractKomp* m_kollektorfeld = nullptr;
+  // The two stores' places, bound in setzekomponenten; owned by the places.
   TAbstractKomp* m_bereitschaftsspeicher = nullptr;
   TAbstractKomp* m_solarspeicher = nullptr;
-  TAbstractKomp* m_kessel = nullptr;
-  TAbstractKomp* m_heizkreis = nullptr;
-  TAbstractKomp* m_puffer = nullptr;
 
-  // Handed to the components at binding, kept for them.
-  TWWVerbraucherEinstellung m_verbraucherEinstellung{};
+  // Handed to the stores at binding, kept for them.
   TWWSpeicherOptionen m_bereitschaftOptionen{};
   TWWSpeicherOptionen m_solarOptionen{};
 
-  // Run state, kept from vorausrechne through the run.
-  TWetterDaten m_wetter{};                 // the weather component's summary
-  TKollektorfeld2WTKonfig m_feldkonfig{};  // handed to the collector field, which keeps its weather reference
-  TWWAuslegung m_verbraucherAuslegung{};
-  Heizdaten m_heizdaten{};
-  Heizkreisauslegung m_heizkreisAuslegung{};
-  double m_kollektorflaeche = 0;  // the collector field's set-up value [m²]
+  // Run state, kept from initrechne through the run.
   TWWSpeicherAnlagendaten m_solarAuslegung{};
   TWWSpeicherAnlagendaten m_bereitschaftAuslegung{};
   TWWSpeicherAnlagendaten m_pufferAuslegung{};
-  TKesselAuslegung m_kesselAuslegung{};
-  TBrennstoffRecord m_brennstoff{};
   double m_umschichtstrom = 0;            // the exchange's full flow [kg/s]
-  uint8_t m_zirkulation = 0;              // the consumer's circulation, as of the last initrechne
   const Ergrec* m_wwVorgabe = nullptr;    // the consumer's "E-WW Vorg." for the hourly totals
   const Ergrec* m_wwLieferung = nullptr;  // the consumer's "E-TWW"
 };

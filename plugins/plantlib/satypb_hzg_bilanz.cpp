@@ -1,22 +1,12 @@
 // The energy balance of the type-B system with space heating after a run:
-// the 69-value record (exchange id 7), the arrows of its energy-flow schema
-// and the balance check over its three stores.
+// the 69-value record of exchange id 7.
 #include <cstring>
 #include <string>
 
-#include "plugins/basis/bilanzpruefsatz.h"
 #include "plugins/basis/energiebilanz.h"
 #include "plugins/plantlib/heizungsteil.h"
 #include "plugins/plantlib/satypa.h"
 #include "plugins/plantlib/satypb_hzg.h"
-
-void TSAtypB_Hzg::geturkompdata(uint8_t id, void* daten) {
-  if (id != DatenIdEnergiebilanz) {
-    TStdSA::geturkompdata(id, daten);
-    return;
-  }
-  if (daten != nullptr) fuelleEnergiebilanz(static_cast<double*>(daten));
-}
 
 // The field's heat to the solar store goes to index 13, to the buffer to
 // 17; the standby store's losses and element to 7 and 12, the solar store's
@@ -45,12 +35,4 @@ void TSAtypB_Hzg::fuelleEnergiebilanz(double* ziel) {
   w[19] = m_ergrecs[ErgSolarHzg]->Jahr;
   w[15] = m_ergrecs[ErgSolarWW]->Jahr;
   std::memcpy(ziel, w.data(), sizeof w);
-}
-
-void TSAtypB_Hzg::FillEnergieSchema(pugi::xml_node& schema, const TMainInfo& info) {
-  FuelleHeizungsschema(*this, schema, info);
-}
-
-void TSAtypB_Hzg::bilanzpruefen(void* daten) {
-  PruefeHeizungsbilanz(*this, m_brennstoff, daten);
 }

@@ -4,24 +4,11 @@
 // run. Each hands values through the exchange records in the fixed order
 // weather, heat demand, heating circuit, consumer, collector field, buffer,
 // solar store, standby store, boiler, then computes the eleven results.
-#include <exception>
-
 #include "plugins/plantlib/einsparung.h"
 #include "plugins/plantlib/heizungsteil.h"
 #include "plugins/plantlib/satypa.h"
 #include "plugins/plantlib/satypb.h"
 #include "plugins/plantlib/satypb_hzg.h"
-
-void TSAtypB_Hzg::rechne(const TSimZeit& zeit, void*) {
-  if (!vollstaendig()) return;
-  try {
-    minutenschritt(zeit);
-  } catch (const std::exception&) {
-    // The owner is told and ends the run; the step's remaining results are
-    // not written.
-    meldeRechenfehler(0, zeit);
-  }
-}
 
 void TSAtypB_Hzg::minutenschritt(const TSimZeit& zeit) {
   TSchrittsaetze& s = m_schritt;
@@ -111,15 +98,11 @@ void TSAtypB_Hzg::minutenschritt(const TSimZeit& zeit) {
   setzeErgebnisse({solar.WWWaerme, puffer.WWWaerme, kw, kh, bereitschaft.Heizstableistung, feld.Einstrahlung},
                   heizwert);
 
-  Schrittwerte.Schrittminuten = zeit.Schritt;
-  Schrittwerte.MinutenKollektorkreis = feld.LeistungWW != 0.0 || feld.LeistungHzg != 0.0 ? zeit.Schritt : 0;
-  Schrittwerte.MinutenPufferkreis = 0;
-  Schrittwerte.LaufzeitKollektorkreis = zeit.Schritt * feld.RelativerDurchfluss;
-  TStdSA::rechne(zeit, &Schrittwerte);
+  meldeSchrittzeiten(zeit, feld.LeistungWW != 0.0 || feld.LeistungHzg != 0.0);
 }
 
 void TSAtypB_Hzg::setzeErgebnisse(const THeizungswaermen& w, double heizwert) {
-  SetzeHeizungsergebnisse(m_ergrecs, Systemdatenblock(), m_schritt.Kessel.Nutzungsgrad, m_brennstoff, w, heizwert);
+  THeizungsanlage::setzeErgebnisse(w, heizwert);
   m_ergrecs[ErgZusatz]->Wert = m_schritt.Kessel.Brennerwaerme + w.Elektrisch;
 }
 

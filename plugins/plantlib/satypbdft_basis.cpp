@@ -65,12 +65,7 @@ void TSAtypB_DFTBasis::initBasis(bool voll, const std::string& name, TFensterHan
 
 void TSAtypB_DFTBasis::erzeugePlaetze(const std::string& name, const char* klassenname, int32_t klassenindex,
                                       const char* merkmale) {
-  Kennung.Klassengruppe = "Solaranlagen";
-  Kennung.Klassenname = klassenname;
-  Kennung.Klassenindex = klassenindex;
-  Kennung.Hersteller = "Standard";
-  Kennung.Name = name;
-  Kennung.Optionen = merkmale;
+  SetzeSystemkennung(Kennung, name, klassenname, klassenindex, merkmale);
   for (const TPlatzregel& p : Platzregeln()) erzeugeNaechstenPlatz(Uebersetze(p.Name));
   if (TAbstractKomp* wetter = platz(DFTPlatzWetter)) wetter->getparams(&m_wetter);
 }

@@ -88,12 +88,7 @@ void TSATypSiphon::init(bool voll, const std::string& name, TFensterHandleRef fe
   RegistriereSchrittzustand(&m_schritt, sizeof m_schritt);
   if (!voll) return;
 
-  Kennung.Klassengruppe = "Solaranlagen";
-  Kennung.Klassenname = "TsaTypSiphon";
-  Kennung.Klassenindex = Klassenindex;
-  Kennung.Hersteller = "Standard";
-  Kennung.Name = name;
-  Kennung.Optionen = Merkmale;
+  SetzeSystemkennung(Kennung, name, "TsaTypSiphon", Klassenindex, Merkmale);
   for (const TPlatzregel& p : SATypSiphonPlaetze) erzeugeNaechstenPlatz(Uebersetze(p.Name));
   // A new system is drawn and balanced as one with its heater, while it has one.
   m_parameter.ZusatzheizungVorhanden = platz(SiphonPlatzKessel) != nullptr ? 1 : 0;

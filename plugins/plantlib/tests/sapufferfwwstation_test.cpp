@@ -19,6 +19,7 @@
 #include "plugins/plantlib/pufferanlage.h"
 #include "plugins/plantlib/sapufferfwwstationow.h"
 #include "plugins/plantlib/tests/hzgattrappen.h"
+#include "plugins/plantlib/tests/pufferanlagentest.h"
 #include "plugins/plantlib/tests/pufferattrappen.h"
 #include "plugins/plantlib/tests/satypaattrappen.h"
 
@@ -146,34 +147,10 @@ struct TFWSFabrik {
   }
 };
 
-class SAPufferFWWStationTest : public TestMitOrdner {
+class SAPufferFWWStationTest : public TPufferanlagenTest<TSAPufferFWWStation, TFWSFabrik> {
  protected:
-  void SetUp() override {
-    TestMitOrdner::SetUp();
-    std::ofstream(ordner / "debugmode.txt") << "";
-    SetzeProgrammDatei((ordner / "quelpro").string());
-    TFWSFabrik::Fehlend.clear();
-    m_vorherigeFabrik = SetzeKomponentenFabrik(&TFWSFabrik::Erzeuge);
-  }
-  void TearDown() override {
-    GibKomponenteFrei(m_anlage);
-    SetzeKomponentenFabrik(m_vorherigeFabrik);
-    SetzeProgrammDatei("");
-    TestMitOrdner::TearDown();
-  }
-
   TSAPufferFWWStation& neueAnlage(const char* klasse = "TSAPufferFWWStation") {
-    GibKomponenteFrei(m_anlage);
-    m_anlage = ErzeugeKomponente("Solaranlagen", klasse);
-    m_anlage->init(true, "Puffer FWS", nullptr, nullptr, 0, 0);
-    m_anlage->setzedefaultwerte(0, nullptr);
-    if (m_anlage->getUnterkomponenten()[FWSPlatzKessel]) kessel().Brennstoff = Testoel();
-    return anlage();
-  }
-  TSAPufferFWWStation& anlage() { return static_cast<TSAPufferFWWStation&>(*m_anlage); }
-  template <typename T>
-  T& platz(size_t i) {
-    return static_cast<T&>(*m_anlage->getUnterkomponenten()[i]);
+    return erzeugePufferanlage(klasse, "Puffer FWS", FWSPlatzKessel);
   }
   TAttrappeOrvat& speicher() { return platz<TAttrappeOrvat>(FWSPlatzSpeicher); }
   TAttrappeKessel& kessel() { return platz<TAttrappeKessel>(FWSPlatzKessel); }
@@ -184,25 +161,8 @@ class SAPufferFWWStationTest : public TestMitOrdner {
 
   TSAPufferFWWStation& eingerichteteAnlage(const char* klasse = "TSAPufferFWWStation") {
     neueAnlage(klasse);
-    bool bereit = true;
-    anlage().vorausrechne(nullptr, bereit, nullptr);
-    EXPECT_TRUE(bereit);
-    anlage().initrechne(true, nullptr);
-    return anlage();
+    return eingerichtet();
   }
-  static TSimZeit zeitpunkt(int32_t minute, int32_t schritt) {
-    TSimZeit zeit;
-    SetzeMinute(minute, zeit);
-    zeit.Schritt = schritt;
-    return zeit;
-  }
-  static std::vector<uint8_t> bytes(const void* p, size_t n) {
-    const auto* b = static_cast<const uint8_t*>(p);
-    return {b, b + n};
-  }
-
-  TAbstractKomp* m_anlage = nullptr;
-  TKomponentenFabrik m_vorherigeFabrik = nullptr;
 };
 
 TEST_F(SAPufferFWWStationTest, ANewSystemHasTheDefaultsItsIdentityAndSevenBoundPlaces) {

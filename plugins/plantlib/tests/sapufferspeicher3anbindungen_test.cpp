@@ -17,39 +17,20 @@
 #include "foundation/komponenten/schrittzustand.h"
 #include "plugins/plantlib/pufferanlage.h"
 #include "plugins/plantlib/sapufferspeicher3anbindungen.h"
+#include "plugins/plantlib/tests/pufferanlagentest.h"
 #include "plugins/plantlib/tests/pufferattrappen.h"
 
 namespace {
 
-class SAPufferspeicher3Test : public TestMitOrdner {
+class SAPufferspeicher3Test : public TPufferanlagenTest<TSAPufferspeicher3anbindungen> {
  protected:
-  void SetUp() override {
-    TestMitOrdner::SetUp();
-    std::ofstream(ordner / "debugmode.txt") << "";
-    SetzeProgrammDatei((ordner / "quelpro").string());
-    TPufferFabrik::Fehlend.clear();
-    m_vorherigeFabrik = SetzeKomponentenFabrik(&TPufferFabrik::Erzeuge);
-  }
   void TearDown() override {
-    GibKomponenteFrei(m_anlage);
-    SetzeKomponentenFabrik(m_vorherigeFabrik);
-    SetzeProgrammDatei("");
     RegistriereKomponentendialog(DialogSystemregelung, nullptr);
-    TestMitOrdner::TearDown();
+    TPufferanlagenTest::TearDown();
   }
 
   TSAPufferspeicher3anbindungen& neueAnlage() {
-    GibKomponenteFrei(m_anlage);
-    m_anlage = ErzeugeKomponente("Solaranlagen", "TSAPufferspeicher3anbindungen");
-    m_anlage->init(true, "Puffer3", nullptr, nullptr, 0, 0);
-    m_anlage->setzedefaultwerte(0, nullptr);
-    if (m_anlage->getUnterkomponenten()[Puffer3PlatzKessel]) kessel().Brennstoff = Testoel();
-    return anlage();
-  }
-  TSAPufferspeicher3anbindungen& anlage() { return static_cast<TSAPufferspeicher3anbindungen&>(*m_anlage); }
-  template <typename T>
-  T& platz(size_t i) {
-    return static_cast<T&>(*m_anlage->getUnterkomponenten()[i]);
+    return erzeugePufferanlage("TSAPufferspeicher3anbindungen", "Puffer3", Puffer3PlatzKessel);
   }
   TAttrappeSpeicher03& solarspeicher() { return platz<TAttrappeSpeicher03>(Puffer3PlatzSolarspeicher); }
   TAttrappeSpeicher03& kesselspeicher() { return platz<TAttrappeSpeicher03>(Puffer3PlatzKesselspeicher); }
@@ -62,21 +43,7 @@ class SAPufferspeicher3Test : public TestMitOrdner {
 
   TSAPufferspeicher3anbindungen& eingerichteteAnlage() {
     neueAnlage();
-    bool bereit = true;
-    anlage().vorausrechne(nullptr, bereit, nullptr);
-    EXPECT_TRUE(bereit);
-    anlage().initrechne(true, nullptr);
-    return anlage();
-  }
-  static TSimZeit zeitpunkt(int32_t minute, int32_t schritt) {
-    TSimZeit zeit;
-    SetzeMinute(minute, zeit);
-    zeit.Schritt = schritt;
-    return zeit;
-  }
-  static std::vector<uint8_t> bytes(const void* p, size_t n) {
-    const auto* b = static_cast<const uint8_t*>(p);
-    return {b, b + n};
+    return eingerichtet();
   }
   static std::set<size_t> gesetzteBytes(const Speicheranschlusssatz& k) {
     const auto* b = reinterpret_cast<const uint8_t*>(&k);
@@ -85,9 +52,6 @@ class SAPufferspeicher3Test : public TestMitOrdner {
       if (b[i] != 0) gesetzt.insert(i);
     return gesetzt;
   }
-
-  TAbstractKomp* m_anlage = nullptr;
-  TKomponentenFabrik m_vorherigeFabrik = nullptr;
 };
 
 TEST_F(SAPufferspeicher3Test, ANewSystemHasItsIdentityResultsAndNineBoundPlaces) {

@@ -24,6 +24,7 @@
 #include "plugins/basis/tests/testbild.h"
 #include "plugins/plantlib/pufferanlage.h"
 #include "plugins/plantlib/sapufferspeicher.h"
+#include "plugins/plantlib/tests/pufferanlagentest.h"
 #include "plugins/plantlib/tests/pufferattrappen.h"
 
 namespace {
@@ -40,36 +41,16 @@ struct TReglerdialog {
   }
 };
 
-class SAPufferspeicherTest : public TestMitOrdner {
+class SAPufferspeicherTest : public TPufferanlagenTest<TSAPufferspeicher> {
  protected:
-  void SetUp() override {
-    TestMitOrdner::SetUp();
-    std::ofstream(ordner / "debugmode.txt") << "";
-    SetzeProgrammDatei((ordner / "quelpro").string());
-    TPufferFabrik::Fehlend.clear();
-    m_vorherigeFabrik = SetzeKomponentenFabrik(&TPufferFabrik::Erzeuge);
-  }
   void TearDown() override {
-    GibKomponenteFrei(m_anlage);
-    SetzeKomponentenFabrik(m_vorherigeFabrik);
-    SetzeProgrammDatei("");
     RegistriereKomponentendialog(DialogSystemregelung, nullptr);
     RegistriereKomponentendialog(DialogSAPufferspeicher, nullptr);
-    TestMitOrdner::TearDown();
+    TPufferanlagenTest::TearDown();
   }
 
   TSAPufferspeicher& neueAnlage() {
-    GibKomponenteFrei(m_anlage);
-    m_anlage = ErzeugeKomponente("Solaranlagen", "TSAPufferspeicher");
-    m_anlage->init(true, "Puffer", nullptr, nullptr, 0, 0);
-    m_anlage->setzedefaultwerte(0, nullptr);
-    if (m_anlage->getUnterkomponenten()[PufferPlatzKessel]) kessel().Brennstoff = Testoel();
-    return anlage();
-  }
-  TSAPufferspeicher& anlage() { return static_cast<TSAPufferspeicher&>(*m_anlage); }
-  template <typename T>
-  T& platz(size_t i) {
-    return static_cast<T&>(*m_anlage->getUnterkomponenten()[i]);
+    return erzeugePufferanlage("TSAPufferspeicher", "Puffer", PufferPlatzKessel);
   }
   TAttrappeSpeicher03& speicher() { return platz<TAttrappeSpeicher03>(PufferPlatzSpeicher); }
   TAttrappeKessel& kessel() { return platz<TAttrappeKessel>(PufferPlatzKessel); }
@@ -80,25 +61,8 @@ class SAPufferspeicherTest : public TestMitOrdner {
 
   TSAPufferspeicher& eingerichteteAnlage() {
     neueAnlage();
-    bool bereit = true;
-    anlage().vorausrechne(nullptr, bereit, nullptr);
-    EXPECT_TRUE(bereit);
-    anlage().initrechne(true, nullptr);
-    return anlage();
+    return eingerichtet();
   }
-  static TSimZeit zeitpunkt(int32_t minute, int32_t schritt) {
-    TSimZeit zeit;
-    SetzeMinute(minute, zeit);
-    zeit.Schritt = schritt;
-    return zeit;
-  }
-  static std::vector<uint8_t> bytes(const void* p, size_t n) {
-    const auto* b = static_cast<const uint8_t*>(p);
-    return {b, b + n};
-  }
-
-  TAbstractKomp* m_anlage = nullptr;
-  TKomponentenFabrik m_vorherigeFabrik = nullptr;
 };
 
 TEST_F(SAPufferspeicherTest, ANewSystemHasTheDefaultsItsIdentityAndSevenBoundPlaces) {
