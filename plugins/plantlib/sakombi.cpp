@@ -101,12 +101,7 @@ void TSAKombi::init(bool voll, const std::string& name, TFensterHandleRef fenste
   // Classes built on this one make their own identity and places.
   if (!voll || typeid(*this) != typeid(TSAKombi)) return;
 
-  Kennung.Klassengruppe = "Solaranlagen";
-  Kennung.Klassenname = "Tsakombi";
-  Kennung.Klassenindex = Klassenindex;
-  Kennung.Hersteller = "Standard";
-  Kennung.Name = name;
-  Kennung.Optionen = MerkmaleNeu;
+  SetzeSystemkennung(Kennung, name, "Tsakombi", Klassenindex, MerkmaleNeu);
   // Both heating branches until the first set-up finds out, so that a new
   // system is not shown as one without heating.
   m_parameter.HTKreis = m_parameter.NTKreis = 1;

@@ -79,12 +79,7 @@ void TSAKombi_OW::init(bool voll, const std::string& name, TFensterHandleRef fen
   // Classes built on this one make their own identity and places.
   if (!voll || typeid(*this) != typeid(TSAKombi_OW)) return;
 
-  Kennung.Klassengruppe = "Solaranlagen";
-  Kennung.Klassenname = Klassenname;
-  Kennung.Klassenindex = Klassenindex;
-  Kennung.Hersteller = "Standard";
-  Kennung.Name = name;
-  Kennung.Optionen = MerkmaleNeu;
+  SetzeSystemkennung(Kennung, name, Klassenname, Klassenindex, MerkmaleNeu);
   // Both branches until the first set-up finds out, so that binding a new
   // system does not take its heating out of the lists.
   m_block.HTKreis = m_block.NTKreis = 1;
