@@ -278,8 +278,15 @@ void TSAKombi::initrechne(bool voll, void* daten) {
   if (voll) setzeSchrittsaetzeZurueck();
 }
 
+// A record switched off is not summed at the end of the run: it loses the
+// annual values of an earlier run with the split, so that the summary and
+// the balance check do not read them.
 void TSAKombi::setzeTrennungsergebnisse() {
-  for (TErgebnis i : Trennungsergebnisse) m_ergrecs[i]->Ausgabe = m_trennung ? ErgrecAusgeben : ErgrecAbgeschaltet;
+  for (TErgebnis i : Trennungsergebnisse) {
+    Ergrec& e = *m_ergrecs[i];
+    e.Ausgabe = m_trennung ? ErgrecAusgeben : ErgrecAbgeschaltet;
+    if (!m_trennung) e.Jahr = e.Jahr2 = 0.0;
+  }
 }
 
 // A run starts from rest, the boiler's demand of the previous step among

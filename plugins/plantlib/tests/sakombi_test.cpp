@@ -612,6 +612,55 @@ TEST_F(SAKombiTest, TheAnnualSummaryTakesTheSplitOrTheWholeSolarHeat) {
   }
 }
 
+// A run without the split after one with it (the circulation switched on)
+// reports no split: its summary and balance check equal those of a system
+// that never ran with the split, not the split of the run before.
+TEST_F(SAKombiTest, ARunWithoutTheSplitForgetsTheSplitOfTheRunBefore) {
+  const auto jahr = [&](size_t i, double wert, double bezug) {
+    anlage().getErgrecListe()[i]->Jahr = wert;
+    anlage().getErgrecListe()[i]->Jahr2 = bezug;
+  };
+  struct Ergebnis {
+    double deckungWW, deckungHzg, solarWW, solarHzg, solarwaerme;
+  };
+  // The second run's own result: 1500 Wh of solar heat.
+  const auto ohneTrennung = [&]() {
+    verbraucher().Zirkulation = 1;
+    anlage().initrechne(true, nullptr);
+    EXPECT_FALSE(anlage().trennungMoeglich());
+    jahr(TSAKombi::ErgSolar, 1500.0, 0.0);
+    TMainInfo info{};
+    info.EHeizstab = -1.0;
+    anlage().getmaininfo(info);
+    Bilanzpruefsatz satz{};
+    anlage().bilanzpruefen(&satz);
+    return Ergebnis{info.DeckungWW, info.DeckungHzg, info.ESolarWW, info.ESolarHzg, double{satz.Solarwaerme}};
+  };
+  neueAnlage();
+  bereiteVor();
+  const Ergebnis nie = ohneTrennung();
+
+  neueAnlage();
+  bereiteVor();
+  ASSERT_TRUE(anlage().trennungMoeglich());
+  // What the first run summed with the split.
+  jahr(TSAKombi::ErgSolarWW, 1200.0, 0.0);
+  jahr(TSAKombi::ErgSolarHzg, 800.0, 0.0);
+  jahr(TSAKombi::ErgDeckungWW, 1200.0, 3000.0);
+  jahr(TSAKombi::ErgDeckungHzg, 800.0, 4000.0);
+  jahr(TSAKombi::ErgKesselWW, 1800.0, 0.0);
+  jahr(TSAKombi::ErgKesselHzg, 3200.0, 0.0);
+  const Ergebnis danach = ohneTrennung();
+
+  EXPECT_EQ(danach.deckungWW, nie.deckungWW);
+  EXPECT_EQ(danach.deckungHzg, nie.deckungHzg);
+  EXPECT_EQ(danach.solarWW, 1500.0);
+  EXPECT_EQ(danach.solarHzg, 0.0);
+  EXPECT_EQ(danach.solarwaerme, nie.solarwaerme);
+  EXPECT_EQ(nie.solarWW, 1500.0);
+  EXPECT_EQ(nie.solarHzg, 0.0);
+}
+
 // Mode 3's last step: one store, the larger of the hot-water store's and
 // the buffer's size of each fraction. By hand: days 0.5 at 2 l a day give
 // (0.5 + 1.5) × 2 = 4, days 0.2 at 10 W give (0.2 + 1) × 10 / 6000 × 600
