@@ -76,6 +76,15 @@ TEST_F(SAKombiJahr, RunsAPlausibleYearThatBalancesAndRepeatsItself) {
   EXPECT_GT(deckung, 0.08);
   EXPECT_LT(deckung, 0.35);
   EXPECT_NEAR(kWh(a, "E-Kessel-Speicher") + kWh(a, "E-Kessel-Hzg"), zusatz, 1e-6 * zusatz);
+  // What the boiler gives is what the loads take and the store loses, less
+  // the solar heat.
+  TAbstractKomp& verbraucher = platz(KombiPlatzVerbraucher);
+  TAbstractKomp& heizkreis = platz(KombiPlatzHeizkreis);
+  const double heizung = kWh(heizkreis, "E-HK HT") + kWh(heizkreis, "E-HK NT");
+  const double warmwasser = kWh(verbraucher, "E-TWW") + kWh(verbraucher, "E-Zirk");
+  const double verluste = kWh(platz(KombiPlatzSpeicher), "WV-SP");
+  const double kessel = kWh(platz(KombiPlatzKessel), "E-Kess");
+  EXPECT_NEAR(kessel, heizung + warmwasser + verluste - solar, 0.05 * kessel);
 
   // The system's own balance check.
   Bilanzpruefsatz satz{};
