@@ -795,6 +795,12 @@ TEST_F(SAKombiTest, TheSchemaHidesTheHeatingForTheTypesWithoutIt) {
       EXPECT_EQ(pfeil(id).attribute("visible").as_int(), ohneHeizung ? 0 : 1) << id;
     for (const char* id : {"6", "7"}) EXPECT_EQ(grafik(id).attribute("visible").as_int(), ohneHeizung ? 0 : 1) << id;
     EXPECT_EQ(grafik("8").attribute("visible").as_int(), 1);
+    // Only the low-temperature circuit delivered: the high one's arrow is
+    // hidden and the other centred.
+    if (!ohneHeizung) {
+      EXPECT_EQ(pfeil("22").attribute("visible").as_int(), 0);
+      EXPECT_STREQ(pfeil("23").attribute("align").value(), "center");
+    }
   }
 }
 
