@@ -186,31 +186,22 @@ void TSAKombi::seturkompdata(uint8_t id, void* daten) {
 }
 
 void TSAKombi::vorausrechne(void* daten, bool& bereit, void*) {
-  TDatenimportRec* messdaten = &Systemdatenblock().Datenimport;
-  if (!MeldeLeerenPlatz(*this) || !BereiteWetterVor(*Wetterkomponente, daten, messdaten, m_wetter)) {
-    bereit = false;
-    return;
-  }
   bereit = true;
+  BereiteWarmwasseranlageVor(*this, Wetterkomponente, m_verbraucher, daten, bereit, m_wetter);
+  if (!bereit) return;
   m_heizwaerme->setparams(&m_wetter);
-  m_heizwaerme->vorausrechne(daten, bereit, messdaten);
-  if (bereit) m_verbraucher->vorausrechne(daten, bereit, messdaten);
+  m_heizwaerme->vorausrechne(daten, bereit, &Systemdatenblock().Datenimport);
   if (bereit) bereiteKollektorseiteVor(daten, bereit);
 }
 
 // The field keeps the record; a manufacturer's system of marker 1 offers
 // matched flow.
 void TSAKombi::richteFeldOhneWTEin() {
-  m_feldkonfig = TKollektorfeldKonfig{};
-  m_feldkonfig.Wetter = &m_wetter;
-  m_feldkonfig.WTOption = WTOptionOhne;
-  m_feldkonfig.MatchedFlowAngeboten = Kennung.Markierung == 1 ? 1 : 0;
-  m_kollektorfeld->setparams(&m_feldkonfig);
+  RichteFeldOhneWTEin(*m_kollektorfeld, m_feldkonfig, m_wetter, Kennung.Markierung == 1);
 }
 
 void TSAKombi::bereiteKollektorseiteVor(void* daten, bool& bereit) {
-  richteFeldOhneWTEin();
-  m_kollektorfeld->vorausrechne(daten, bereit, nullptr);
+  BereiteFeldOhneWTVor(*m_kollektorfeld, m_feldkonfig, m_wetter, daten, bereit, Kennung.Markierung == 1);
 }
 
 void TSAKombi::richteKollektorseiteEin(bool voll) {
@@ -273,8 +264,15 @@ void TSAKombi::initrechne(bool voll, void* daten) {
   if (voll) setzeSchrittsaetzeZurueck();
 }
 
+// A record switched off is not summed at the end of the run: it loses the
+// annual values of an earlier run with the split, so that the summary and
+// the balance check do not read them.
 void TSAKombi::setzeTrennungsergebnisse() {
-  for (TErgebnis i : Trennungsergebnisse) m_ergrecs[i]->Ausgabe = m_trennung ? ErgrecAusgeben : ErgrecAbgeschaltet;
+  for (TErgebnis i : Trennungsergebnisse) {
+    Ergrec& e = *m_ergrecs[i];
+    e.Ausgabe = m_trennung ? ErgrecAusgeben : ErgrecAbgeschaltet;
+    if (!m_trennung) e.Jahr = e.Jahr2 = 0.0;
+  }
 }
 
 // A run starts from rest, the boiler's demand of the previous step among

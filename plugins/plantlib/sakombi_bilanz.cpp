@@ -81,8 +81,8 @@ void TSAKombi::getmaininfo(TMainInfo& info) {
     if (k != nullptr) k->getmaininfo(info);
   if (m_speicher != nullptr && !m_speicher->getErgrecListe().empty())
     info.ESpeicherverluste = m_speicher->getErgrecListe().front()->Jahr;
-  // After the children, whose own part marks the split as impossible:
-  // without the split the whole solar heat counts for hot water.
+  // Only the system knows of the split (no child speaks of it): without it
+  // the whole solar heat counts for hot water.
   info.TrennungWW_hzg_nichtmgl = !m_trennung;
   if (!m_trennung) info.ESolarWW = m_ergrecs[ErgSolar]->Jahr;
   TStdSA::getmaininfo(info);

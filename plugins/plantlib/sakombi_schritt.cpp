@@ -180,8 +180,9 @@ void TSAKombi::kurzrechne(const TSimZeit& zeit, void* kurzbilanz) {
   heizkreis.Lastanteil = r.Heizbedarf.Lastanteil;
   heizkreis.QuelleHT = heizkreis.QuelleNT = kessel.Betriebstag != 0 ? KesselquelleStunde : s.THzgVL;
   m_heizkreis->kurzrechne(zeit, &heizkreis);
-  // The heat the circuits drew in the hour: their flows and temperatures
-  // in the hourly run stand for no whole hour's supply.
+  // The heat the circuits drew in the hour is the power they delivered: with
+  // the circuits' water at 4180 J/(kg K) each circuit's flow × (the supply
+  // it took of the one offered − its return) × 4180.
   const double qhk = heizkreis.LeistungHT + heizkreis.LeistungNT;
 
   TWWSchnittstelle& verbraucher = r.Verbraucher;

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstring>
 #include <fstream>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <string>
@@ -25,6 +26,7 @@
 #include "foundation/tests/testordner.h"
 #include "plugins/basis/bilanzpruefsatz.h"
 #include "plugins/basis/energiebilanz.h"
+#include "plugins/basis/schnellauslegung.h"
 #include "plugins/basis/tests/testbild.h"
 #include "plugins/plantlib/sakombi.h"
 #include "plugins/plantlib/tests/hzgattrappen.h"
@@ -257,6 +259,7 @@ TEST_F(SAKombiTest, TheBoilerServesStoreAndHeatingByThePreviousStepsRequests) {
     double kesselstrom;  // the boiler's flow in the second step [kg/s]
     double ruecklauf;    // its return [°C]
     double soll;         // the set temperature of the second step [°C]
+    double speichersoll = 62.0;  // what the store asks when it asks [°C]
   };
   // Store: 40 °C to the boiler, 35 °C on the heating side, asks 62 °C;
   // circuit: 0.05 kg/s at 30 °C return asking 45 °C and 0.15 at 25 asking 65.
@@ -264,6 +267,8 @@ TEST_F(SAKombiTest, TheBoilerServesStoreAndHeatingByThePreviousStepsRequests) {
   const Fall faelle[] = {
       {"priority, store asks", true, true, true, 0.0, mww, 40.0, 62.0},
       {"no priority, both ask", false, true, true, 1.0, mww + 0.2, (mww * 40.0 + 0.2 * 35.0) / (mww + 0.2), 65.0},
+      {"no priority, both ask, the store highest", false, true, true, 1.0, mww + 0.2,
+       (mww * 40.0 + 0.2 * 35.0) / (mww + 0.2), 70.0, 70.0},
       {"no priority, only heating", false, false, true, 1.0, 0.2, 35.0, 65.0},
       {"nobody asks", false, false, false, 0.0, 0.0, 0.0, 0.0},
   };
@@ -275,7 +280,7 @@ TEST_F(SAKombiTest, TheBoilerServesStoreAndHeatingByThePreviousStepsRequests) {
     bereiteVor();
     anlage().Parameter().WWVorrang = f.vorrang ? 1 : 0;
     speicher().Fordert = f.speicherFordert;
-    speicher().Soll = f.speicherFordert ? 62.0 : -100.0;
+    speicher().Soll = f.speicherFordert ? f.speichersoll : -100.0;
     heizkreis().Antwort = Heizkreisschnittstelle{};
     if (f.heizungFordert) {
       heizkreis().Antwort.MassenstromHT = 0.05;
@@ -324,6 +329,39 @@ TEST_F(SAKombiTest, TheHeatingSeasonStartsBelowADailyMeanOf14) {
     anlage().rechne(zeitpunkt(720, 1), nullptr);
     ASSERT_EQ(kessel().Eingaben.size(), 1u);
     EXPECT_EQ(kessel().Eingaben[0].Heiztag, f.heiztag);
+  }
+}
+
+// The fuel saved: 2000 W of solar heat at the boiler's 80 % over the test
+// oil's upper (38 MJ/l) or lower (36 MJ/l) heating value as the system data
+// block asks in the minute step; the hour counts the store's 1500 W on the
+// lower always.
+TEST_F(SAKombiTest, TheSavingsCountOnTheHeatingValueTheSystemAsksForAndTheHourOnTheLower) {
+  struct Fall {
+    bool stunde;
+    uint8_t bezugHu;
+    double einsparung;  // [l/s]
+  };
+  const Fall faelle[] = {
+      {false, 0, 2000.0 / 0.8 / 38e6},
+      {false, 1, 2000.0 / 0.8 / 36e6},
+      {true, 0, 1500.0 / 0.8 / 36e6},
+      {true, 1, 1500.0 / 0.8 / 36e6},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(::testing::Message() << (f.stunde ? "hour" : "minute") << " BezugHu " << int{f.bezugHu});
+    neueAnlage();
+    bereiteVor();
+    anlage().Systemdatenblock().Referenzflag = 0;
+    anlage().Systemdatenblock().BezugHu = f.bezugHu;
+    feld().Leistung = 2000.0;
+    if (f.stunde) {
+      Kurzbilanz summe{};
+      anlage().kurzrechne(zeitpunkt(720, 60), &summe);
+    } else {
+      anlage().rechne(zeitpunkt(720, 1), nullptr);
+    }
+    EXPECT_DOUBLE_EQ(ergebnis(TSAKombi::ErgEinsparung).Wert, f.einsparung);
   }
 }
 
@@ -612,6 +650,55 @@ TEST_F(SAKombiTest, TheAnnualSummaryTakesTheSplitOrTheWholeSolarHeat) {
   }
 }
 
+// A run without the split after one with it (the circulation switched on)
+// reports no split: its summary and balance check equal those of a system
+// that never ran with the split, not the split of the run before.
+TEST_F(SAKombiTest, ARunWithoutTheSplitForgetsTheSplitOfTheRunBefore) {
+  const auto jahr = [&](size_t i, double wert, double bezug) {
+    anlage().getErgrecListe()[i]->Jahr = wert;
+    anlage().getErgrecListe()[i]->Jahr2 = bezug;
+  };
+  struct Ergebnis {
+    double deckungWW, deckungHzg, solarWW, solarHzg, solarwaerme;
+  };
+  // The second run's own result: 1500 Wh of solar heat.
+  const auto ohneTrennung = [&]() {
+    verbraucher().Zirkulation = 1;
+    anlage().initrechne(true, nullptr);
+    EXPECT_FALSE(anlage().trennungMoeglich());
+    jahr(TSAKombi::ErgSolar, 1500.0, 0.0);
+    TMainInfo info{};
+    info.EHeizstab = -1.0;
+    anlage().getmaininfo(info);
+    Bilanzpruefsatz satz{};
+    anlage().bilanzpruefen(&satz);
+    return Ergebnis{info.DeckungWW, info.DeckungHzg, info.ESolarWW, info.ESolarHzg, double{satz.Solarwaerme}};
+  };
+  neueAnlage();
+  bereiteVor();
+  const Ergebnis nie = ohneTrennung();
+
+  neueAnlage();
+  bereiteVor();
+  ASSERT_TRUE(anlage().trennungMoeglich());
+  // What the first run summed with the split.
+  jahr(TSAKombi::ErgSolarWW, 1200.0, 0.0);
+  jahr(TSAKombi::ErgSolarHzg, 800.0, 0.0);
+  jahr(TSAKombi::ErgDeckungWW, 1200.0, 3000.0);
+  jahr(TSAKombi::ErgDeckungHzg, 800.0, 4000.0);
+  jahr(TSAKombi::ErgKesselWW, 1800.0, 0.0);
+  jahr(TSAKombi::ErgKesselHzg, 3200.0, 0.0);
+  const Ergebnis danach = ohneTrennung();
+
+  EXPECT_EQ(danach.deckungWW, nie.deckungWW);
+  EXPECT_EQ(danach.deckungHzg, nie.deckungHzg);
+  EXPECT_EQ(danach.solarWW, 1500.0);
+  EXPECT_EQ(danach.solarHzg, 0.0);
+  EXPECT_EQ(danach.solarwaerme, nie.solarwaerme);
+  EXPECT_EQ(nie.solarWW, 1500.0);
+  EXPECT_EQ(nie.solarHzg, 0.0);
+}
+
 // Mode 3's last step: one store, the larger of the hot-water store's and
 // the buffer's size of each fraction. By hand: days 0.5 at 2 l a day give
 // (0.5 + 1.5) × 2 = 4, days 0.2 at 10 W give (0.2 + 1) × 10 / 6000 × 600
@@ -628,6 +715,50 @@ TEST_F(SAKombiTest, TheQuickDesignSizesOneStoreForEachFraction) {
     const double speicher = assi.Speicher2[i], erste = assi.Speicher1[i];
     EXPECT_EQ(speicher, faelle[i][2]) << i;
     EXPECT_EQ(erste, 0.0) << i;
+  }
+}
+
+// Mode 3 through the system: the estimate's storage days of each fraction
+// (the same for both stores) give the hot-water store (days + 1.5) × the
+// daily draw and the buffer (days + 1) × the heating load / 6000 × 600;
+// one store of the larger, the first 0; a fraction the estimate cannot
+// reach (`Erreichbar` 0) gets 0 and 0. At a draw of 2 l a day the hot
+// water is the larger beside a load of 10 W, the heating beside 6000 W.
+TEST_F(SAKombiTest, TheQuickDesignThroughTheSystemGivesEachReachableFractionOneStore) {
+  struct Fall {
+    double tagesbedarf, heizlast;
+    bool warmwasserGroesser;
+  };
+  const Fall faelle[] = {{2.0, 10.0, true}, {2.0, 6000.0, false}};
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.heizlast);
+    neueAnlage();
+    auto assi = std::make_unique<TQUEL_assiData>();
+    for (int tag = 0; tag < AuslegungTage; ++tag) {
+      assi->Einstrahlung[tag] = 4.0;
+      assi->Absorbiert[tag] = 2.5;
+      assi->Heizbedarf[tag] = tag < 120 || tag > 280 ? 40.0 : 0.0;
+      assi->WWBedarf[tag] = 8.0;
+    }
+    assi->WWBedarfTag = f.tagesbedarf;
+    assi->Heizlast = f.heizlast;
+    auto schaetzung = std::make_unique<TQUEL_assiData>(*assi);
+    Schnellauslegung(*schaetzung);
+    anlage().TSSchnellauslegung(3, assi.get());
+    std::set<bool> erreichbar;
+    for (int i = 0; i < AuslegungStufen; ++i) {
+      SCOPED_TRACE(i);
+      const bool ja = schaetzung->Erreichbar[i] != 0;
+      erreichbar.insert(ja);
+      const double tage = schaetzung->Speicher1[i];
+      const double warmwasser = ja ? (tage + 1.5) * f.tagesbedarf : 0.0;
+      const double heizung = ja ? (tage + 1.0) * f.heizlast / 6000.0 * 600.0 : 0.0;
+      const double speicher = assi->Speicher2[i], erste = assi->Speicher1[i];
+      EXPECT_DOUBLE_EQ(speicher, std::max(warmwasser, heizung));
+      EXPECT_EQ(erste, 0.0);
+      if (ja) EXPECT_EQ(speicher == warmwasser, f.warmwasserGroesser);
+    }
+    EXPECT_EQ(erreichbar.size(), 2u) << "reachable and unreachable fractions";
   }
 }
 
@@ -664,6 +795,12 @@ TEST_F(SAKombiTest, TheSchemaHidesTheHeatingForTheTypesWithoutIt) {
       EXPECT_EQ(pfeil(id).attribute("visible").as_int(), ohneHeizung ? 0 : 1) << id;
     for (const char* id : {"6", "7"}) EXPECT_EQ(grafik(id).attribute("visible").as_int(), ohneHeizung ? 0 : 1) << id;
     EXPECT_EQ(grafik("8").attribute("visible").as_int(), 1);
+    // Only the low-temperature circuit delivered: the high one's arrow is
+    // hidden and the other centred.
+    if (!ohneHeizung) {
+      EXPECT_EQ(pfeil("22").attribute("visible").as_int(), 0);
+      EXPECT_STREQ(pfeil("23").attribute("align").value(), "center");
+    }
   }
 }
 

@@ -56,6 +56,50 @@ class SAKombiJahr : public AnlagenJahr {
     return a;
   }
   double kWh(TAbstractKomp& k, const char* kurzname) { return jahr(k, kurzname) / 1000.0; }
+
+  // The year's energy flows in the template `datei`, by the types with and
+  // without heating circuit: the largest flow exactly as wide as the
+  // template allows, the hot water centred where the example's consumer
+  // has no circulation; the type without heating circuit hides the
+  // heating's pictures and arrows; else the high-temperature circuit, which
+  // delivered nothing, is hidden and the low one centred.
+  void pruefeEnergieflussschema(TSAKombi& a, const char* datei) {
+    TEnergiebilanz w{};
+    a.geturkompdata(DatenIdEnergiebilanz, w.data());
+    ASSERT_EQ(w[8], 0.0);  // no circulation
+    // The example heats through its low-temperature circuit only.
+    ASSERT_EQ(w[21], 0.0);
+    ASSERT_GT(w[22], 0.0);
+    const auto groesste = std::max_element(w.begin(), w.end()) - w.begin();
+    const std::string reports = std::string(QUEL_PROGRAMM_DIR) + "/Reports/";
+    const std::string vorher = a.getKennungPtr()->Typ.str();
+    for (const char* typ : {"A5", "A5.1"}) {
+      SCOPED_TRACE(typ);
+      a.getKennungPtr()->Typ = typ;
+      pugi::xml_document d;
+      ASSERT_TRUE(d.load_file((reports + datei).c_str()));
+      pugi::xml_node wurzel = d.document_element();
+      a.FillEnergieSchema(wurzel, TMainInfo{});
+      const pugi::xml_node objekte = wurzel.child("objects");
+      const auto element = [&](const char* art, int id) {
+        return objekte.find_child_by_attribute(art, "id", std::to_string(id).c_str());
+      };
+      const auto sichtbar = [&](const char* art, int id) { return element(art, id).attribute("visible").as_int(); };
+      EXPECT_DOUBLE_EQ(element("arrow", static_cast<int>(groesste) + 1).attribute("width").as_double(),
+                       wurzel.child("head").attribute("maxarrowwidth").as_double());
+      EXPECT_EQ(sichtbar("arrow", 9), 0);
+      EXPECT_STREQ(element("arrow", 12).attribute("align").value(), "center");
+      if (std::string(typ) == "A5.1") {
+        for (int id : {21, 22, 23, 24}) EXPECT_EQ(sichtbar("arrow", id), 0) << id;
+        for (int id : {6, 7}) EXPECT_EQ(sichtbar("graphic", id), 0) << id;
+      } else {
+        for (int id : {6, 7}) EXPECT_EQ(sichtbar("graphic", id), 1) << id;
+        EXPECT_EQ(sichtbar("arrow", 22), 0);
+        EXPECT_STREQ(element("arrow", 23).attribute("align").value(), "center");
+      }
+    }
+    a.getKennungPtr()->Typ = vorher;
+  }
 };
 
 TEST_F(SAKombiJahr, RunsAPlausibleYearThatBalancesAndRepeatsItself) {
@@ -76,6 +120,15 @@ TEST_F(SAKombiJahr, RunsAPlausibleYearThatBalancesAndRepeatsItself) {
   EXPECT_GT(deckung, 0.08);
   EXPECT_LT(deckung, 0.35);
   EXPECT_NEAR(kWh(a, "E-Kessel-Speicher") + kWh(a, "E-Kessel-Hzg"), zusatz, 1e-6 * zusatz);
+  // What the boiler gives is what the loads take and the store loses, less
+  // the solar heat.
+  TAbstractKomp& verbraucher = platz(KombiPlatzVerbraucher);
+  TAbstractKomp& heizkreis = platz(KombiPlatzHeizkreis);
+  const double heizung = kWh(heizkreis, "E-HK HT") + kWh(heizkreis, "E-HK NT");
+  const double warmwasser = kWh(verbraucher, "E-TWW") + kWh(verbraucher, "E-Zirk");
+  const double verluste = kWh(platz(KombiPlatzSpeicher), "WV-SP");
+  const double kessel = kWh(platz(KombiPlatzKessel), "E-Kess");
+  EXPECT_NEAR(kessel, heizung + warmwasser + verluste - solar, 0.05 * kessel);
 
   // The system's own balance check.
   Bilanzpruefsatz satz{};
@@ -210,6 +263,7 @@ TEST_F(SAKombiJahr, TheVariantOnASolarCircuitRunsTheSameYear) {
   EXPECT_EQ(info.Bruttoflaeche, feldinfo.Bruttoflaeche);
 
   EXPECT_EQ(minutenjahr(), erste);
+  pruefeEnergieflussschema(a, "EBS_A5-OW.xml");
 
   // The quick design reads the circuit's loop as the field's place.
   auto assi = std::make_unique<TQUEL_assiData>();
