@@ -48,6 +48,7 @@
 #include "plugins/plantlib/sapufferspeicher3anbindungen.h"
 #include "plugins/plantlib/sakombipufferfwwstation.h"
 #include "plugins/plantlib/sakombispeicherfwwstation.h"
+#include "plugins/plantlib/sakombi.h"
 #include "plugins/plantlib/satypa_wthzg.h"
 #include "plugins/plantlib/saelektro.h"
 #include "plugins/presetlib/heizkreis.h"
@@ -63,6 +64,7 @@
 #include "plugins/storagelib/brenner_mod.h"
 #include "plugins/storagelib/externerwt.h"
 #include "plugins/storagelib/hzgpuffersp.h"
+#include "plugins/storagelib/kombispwt.h"
 #include "plugins/storagelib/speicher03.h"
 #include "plugins/storagelib/wwspbiv.h"
 #include "plugins/storagelib/wwspmon.h"
@@ -118,6 +120,8 @@ TAbstractKomp* anlagenFabrik(const std::string&, const std::string& klasse) {
   else if (k == "TSAKOMBIPUFFERFWWSTATION") neu = new TSAKombiPufferFWWstation;
   else if (k == "TSAPUFFERSPEICHER3ANBINDUNGEN") neu = new TSAPufferspeicher3anbindungen;
   else if (k == "TSAKOMBISPEICHERFWWSTATION") neu = new TSAKombispeicherFWWstation;
+  else if (k == "TSAKOMBI") neu = new TSAKombi;
+  else if (k == "TKOMBISPWT") neu = new TKombiSpWT;
   else if (k == "TSPEICHER03") neu = new TSpeicher03;
   else if (k == "TWWSTATION") neu = new TWWstation;
   if (neu != nullptr) ++Pfade().Urkompindex;
@@ -549,3 +553,20 @@ void BM_SAKombispeicherJahr(benchmark::State& state) {
               {{"Deckung Ges.", "DeckungGes", 1.0}, {"E-Solar", "ESolar_kWh", 1e-3}}, einKreis);
 }
 BENCHMARK(BM_SAKombispeicherJahr)->Unit(benchmark::kMillisecond);
+
+// The combination-store system of the example "Kombispeicher" (its seven
+// default components: the collector field with its loop, the combination
+// store with its hot-water exchanger, heat demand, heating circuit and
+// boiler), beside the type-A year (callgrind-satypa counts it with
+// BM_SAKombiJahr). It needs some 978 million instructions a year, 1.50
+// times the type-A year's 651 million: 53 % of its year go to the
+// combination store's step (26 % its hot-water exchanger's walk through
+// the layers, a third of it in the exponential of each layer's exchange,
+// some eight a step; 8 % mixing the layers), 9 % to the year loop's
+// writing and 8 % to its summing of the results, 8 % to the collector
+// field, 7 % to the copies of the step state for the passes that may be
+// refined and 3 % to the heating circuit.
+void BM_SAKombiJahr(benchmark::State& state) {
+  klassenjahr(state, "Tsakombi", {{"Deckung Ges.", "DeckungGes", 1.0}, {"E-Solar", "ESolar_kWh", 1e-3}});
+}
+BENCHMARK(BM_SAKombiJahr)->Unit(benchmark::kMillisecond);

@@ -110,7 +110,7 @@ const std::array<TAnlagentyp, AnzahlAnlagentypen> Anlagentypen = {{
     {"LK-TWW", "LK-TWW"},  // 99
     {"A2.2", "WW-System (2 Speicher) mit direkt befeuertem Speicher"},  // 100
     {"A2.3",
-     "WW-System (2 Speicher) mit direkt befeuertem Speicher und externem WaErmeuEbertrager"},  // 101
+     N_("WW-System (2 Speicher) mit direkt befeuertem Speicher und externem WaErmeuEbertrager")},  // 101
     {"DRE A1", "Dressel A1"},  // 102
     {"DRE A1.2", "Dressel A1.2"},  // 103
     {"DRE A2", "Dressel A2"},  // 104
@@ -180,7 +180,7 @@ const std::array<TAnlagentyp, AnzahlAnlagentypen> Anlagentypen = {{
     {"COR -Ita- A12", "Corvell Italia A12"},  // 168
     {"A1", "WW-System"},  // 169
     {"A2", "WW-System (2 Speicher)"},  // 170
-    {"A5", "Kombispeichersystem (RL-Anhebung,WT) fuEr WW und Hzg"},  // 171
+    {"A5", N_("Kombispeichersystem (RL-Anhebung,WT) fuEr WW und Hzg")},  // 171
     {"A8.1", "A8.1"},  // 172
     {"A8.2", "A8.2"},  // 173
     {"COR -Ita- B1", "Corvell Italia B1"},  // 174

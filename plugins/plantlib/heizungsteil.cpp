@@ -64,7 +64,14 @@ TKesseldienst Kesselanfrage(bool speicherFordert, const Heizkreisschnittstelle& 
 TKesselwaerme BedieneKessel(TKesselSchritt& kessel, TKesseldienst alt, TKesseldienst neu, double ms, double mh,
                             const TWWSpeicherRechendaten& speicher, double heizungsruecklauf,
                             const Heizkreisschnittstelle& heizkreis, bool heiztag) {
-  const double speicherRuecklauf = speicher.NHRuecklauf;
+  return BedieneKessel(kessel, alt, neu, ms, mh, TKesselspeicher{speicher.NHRuecklauf, speicher.NHAnforderung},
+                       heizungsruecklauf, heizkreis, heiztag);
+}
+
+TKesselwaerme BedieneKessel(TKesselSchritt& kessel, TKesseldienst alt, TKesseldienst neu, double ms, double mh,
+                            TKesselspeicher speicher, double heizungsruecklauf, const Heizkreisschnittstelle& heizkreis,
+                            bool heiztag) {
+  const double speicherRuecklauf = speicher.Ruecklauf;
   const TKesselwaerme waerme{(kessel.TVorlauf - speicherRuecklauf) * ms * cpWasser,
                              (kessel.TVorlauf - heizungsruecklauf) * mh * cpWasser};
   kessel.Volumenstrom = ms + mh;
@@ -78,9 +85,9 @@ TKesselwaerme BedieneKessel(TKesselSchritt& kessel, TKesseldienst alt, TKesseldi
     kessel.TRuecklauf = 0.0;
   const double heizkreisSoll = std::max(heizkreis.VorlaufSollHT, heizkreis.VorlaufSollNT);
   if (neu.Speicher && neu.Heizung)
-    kessel.Solltemperatur = std::max(heizkreisSoll, speicher.NHAnforderung);
+    kessel.Solltemperatur = std::max(heizkreisSoll, speicher.Solltemperatur);
   else if (neu.Speicher)
-    kessel.Solltemperatur = speicher.NHAnforderung;
+    kessel.Solltemperatur = speicher.Solltemperatur;
   else if (neu.Heizung)
     kessel.Solltemperatur = heizkreisSoll;
   else

@@ -99,6 +99,14 @@ struct TKesselwaerme {
 TKesselwaerme BedieneKessel(TKesselSchritt& kessel, TKesseldienst alt, TKesseldienst neu, double ms, double mh,
                             const TWWSpeicherRechendaten& speicher, double heizungsruecklauf,
                             const Heizkreisschnittstelle& heizkreis, bool heiztag);
+// The same for a store that reports its auxiliary outlet [°C] and the set
+// temperature it asks of the boiler [°C] in other fields.
+struct TKesselspeicher {
+  double Ruecklauf, Solltemperatur;
+};
+TKesselwaerme BedieneKessel(TKesselSchritt& kessel, TKesseldienst alt, TKesseldienst neu, double ms, double mh,
+                            TKesselspeicher speicher, double heizungsruecklauf, const Heizkreisschnittstelle& heizkreis,
+                            bool heiztag);
 
 // The heating side's minute step up to the circuits: the heat demand of the
 // step into `bedarf`, whom the boiler serves now (decided from the previous

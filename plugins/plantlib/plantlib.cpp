@@ -7,6 +7,8 @@
 // it creates nothing and says so in the debug log.
 #include "foundation/komponenten/pluginschnittstelle.h"
 #include "plugins/basis/pluginfunktionen.h"
+#include "plugins/plantlib/sakombi.h"
+#include "plugins/plantlib/sakombiow.h"
 #include "plugins/plantlib/satypa.h"
 #include "plugins/plantlib/satypa_hzg.h"
 #include "plugins/plantlib/satypa_nurhzg.h"
@@ -39,7 +41,7 @@ const TKlassenEintrag klassentabelle[38] = {
     {"Solaranlagen", "Tsatypa_hzg", []() -> TAbstractKomp* { return new TSAtypA_Hzg; }},  // 2  TSAtypA_Hzg
     {"Solaranlagen", "Tsatypb", []() -> TAbstractKomp* { return new TSAtypB; }},  // 3  TSAtypB
     {"Solaranlagen", "Tsatypb_hzg", []() -> TAbstractKomp* { return new TSAtypB_Hzg; }},  // 4  TSAtypB_Hzg
-    {"Solaranlagen", "Tsakombi", nullptr},                       // 5  TSAKombi
+    {"Solaranlagen", "Tsakombi", []() -> TAbstractKomp* { return new TSAKombi; }},  // 5  TSAKombi
     {"Solaranlagen", "TSAOrvatA1", nullptr},                     // 6  TSAOrvatA1
     {"Solaranlagen", "Tsatypa_WThzg", []() -> TAbstractKomp* { return new TSAtypA_WTHzg; }},  // 7  TSAtypA_WTHzg
     {"Solaranlagen", "Tsaelektro", []() -> TAbstractKomp* { return new TSAElektro; }},  // 8  TSAElektro
@@ -63,7 +65,7 @@ const TKlassenEintrag klassentabelle[38] = {
     {"Solaranlagen", "TSA_spanisch", []() -> TAbstractKomp* { return new TSAtypA_Spanisch; }},  // 26 TSAtypA_Spanisch
     {"Solaranlagen", "TSAKombiPufferFWWstation", []() -> TAbstractKomp* { return new TSAKombiPufferFWWstation; }},  // 27 TSAKombiPufferFWWstation
     {"Solaranlagen", "Tsatypa_DurchlaufOW", []() -> TAbstractKomp* { return new TSAtypA_DurchlaufOW; }},  // 28 TSAtypA_DurchlaufOW
-    {"Solaranlagen", "TSAkombi_OW", nullptr},                    // 29 TSAKombi_OW
+    {"Solaranlagen", "TSAkombi_OW", []() -> TAbstractKomp* { return new TSAKombi_OW; }},  // 29 TSAKombi_OW
     {"Solaranlagen", "Tsatypb_OW", []() -> TAbstractKomp* { return new TSAtypB_OW; }},  // 30 TSAtypB_OW
     {"Solaranlagen", "TSAtypAOW", []() -> TAbstractKomp* { return new TSAtypAOW; }},  // 31 TSAtypAOW
     {"Solaranlagen", "TSATestWaermetauscher", []() -> TAbstractKomp* { return new TSATestWaermetauscher; }},  // 32 TSATestWaermetauscher

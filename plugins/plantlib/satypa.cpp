@@ -204,12 +204,18 @@ void TSAtypA::vorausrechne(void* daten, bool& bereit, void*) {
   if (bereit) BereiteFeldOhneWTVor(*m_kollektorfeld, m_feldkonfig, m_wetter, daten, bereit);
 }
 
-void BereiteFeldOhneWTVor(TAbstractKomp& feld, TKollektorfeldKonfig& konfig, const TWetterDaten& wetter, void* daten,
-                          bool& bereit) {
+void RichteFeldOhneWTEin(TAbstractKomp& feld, TKollektorfeldKonfig& konfig, const TWetterDaten& wetter,
+                         bool matchedFlow) {
   konfig = TKollektorfeldKonfig{};
   konfig.Wetter = &wetter;
   konfig.WTOption = WTOptionOhne;
+  konfig.MatchedFlowAngeboten = matchedFlow ? 1 : 0;
   feld.setparams(&konfig);
+}
+
+void BereiteFeldOhneWTVor(TAbstractKomp& feld, TKollektorfeldKonfig& konfig, const TWetterDaten& wetter, void* daten,
+                          bool& bereit, bool matchedFlow) {
+  RichteFeldOhneWTEin(feld, konfig, wetter, matchedFlow);
   feld.vorausrechne(daten, bereit, nullptr);
 }
 

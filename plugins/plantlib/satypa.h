@@ -98,11 +98,15 @@ bool BereiteWetterVor(TAbstractKomp& wetter, void* daten, TDatenimportRec* messd
 // `bereit` takes. `letzterPflicht` as for MeldeLeerenPlatz.
 void BereiteWarmwasseranlageVor(TStdSA& anlage, TAbstractKomp* wetter, TAbstractKomp* verbraucher, void* daten,
                                 bool& bereit, TWetterDaten& wetterdaten, bool letzterPflicht = true);
-// The preparation of a collector field with one connection that charges
-// its tank directly: `konfig` (which the field keeps) names the weather
-// summary and no heat exchanger, so that one of an old file is removed.
+// The record of a collector field with one connection that charges its
+// tank directly: `konfig` (which the field keeps) names the weather summary
+// and no heat exchanger, so that one of an old file is removed, and offers
+// matched flow where `matchedFlow` asks for it.
+void RichteFeldOhneWTEin(TAbstractKomp& feld, TKollektorfeldKonfig& konfig, const TWetterDaten& wetter,
+                         bool matchedFlow = false);
+// Such a field's preparation: its record as above, then its own.
 void BereiteFeldOhneWTVor(TAbstractKomp& feld, TKollektorfeldKonfig& konfig, const TWetterDaten& wetter, void* daten,
-                          bool& bereit);
+                          bool& bereit, bool matchedFlow = false);
 
 // The arrows of a hot-water system's energy-flow schema sized by its energy
 // balance (exchange id 7), with the hot-water systems' arrow rules.

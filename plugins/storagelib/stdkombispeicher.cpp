@@ -81,6 +81,7 @@ void TStdKombiSpeicher::geturkompdata(uint8_t id, void* daten) {
     schritt = std::min(schritt, 1);
   }
   if (id == DatenIdVolumenfest) *static_cast<double*>(daten) = m_kombi->Volumenfest;
+  if (id == DatenIdAnschlussorte) *static_cast<OrvatAnschlussorte*>(daten) = m_anschlussorte;
 }
 
 void TStdKombiSpeicher::setparams(TSatz daten) {

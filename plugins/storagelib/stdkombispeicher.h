@@ -177,8 +177,9 @@ class TStdKombiSpeicher : public TStandardspeicher2 {
   }
   // The tank-in-tank store (by class name, as the picture and the table ask).
   bool istTankInTank() const;
-  // The store's parts drawn on its class picture.
-  void zeichneAnschluesse(TBild& bild) const;
+  // The store's parts drawn on its class picture; keeps where the pipes of
+  // its collector coil, boiler and heating leave it.
+  void zeichneAnschluesse(TBild& bild);
   // The circulation connection: the run's after a set-up, else the block's.
   bool mitZirkulationsanschluss() const {
     return m_auslegung != nullptr ? m_zirkulation != 0 : m_kombi->Zirkulation != 0;
@@ -297,4 +298,7 @@ class TStdKombiSpeicher : public TStandardspeicher2 {
   int32_t m_teilKollEinAus = 0, m_teilKollAb = 0;
   // The backup set temperature of the last hourly step.
   double m_sollStundenschritt = 0;
+  // Where the picture drawn last has its connections (data id
+  // DatenIdAnschlussorte): collector coil, heating and boiler.
+  OrvatAnschlussorte m_anschlussorte{};
 };

@@ -50,7 +50,8 @@ void TStdKombiSpeicher::initpaint(TPunkt ursprung, TPunkt& untenRechts, bool fla
   }
 }
 
-void TStdKombiSpeicher::zeichneAnschluesse(TBild& bild) const {
+void TStdKombiSpeicher::zeichneAnschluesse(TBild& bild) {
+  m_anschlussorte = {};
   const TKombiParameter& p = *m_kombi;
   const auto y = [&](double h) { return HoeheZuPixel(bild.Hoehe(), 12, h); };
   const std::string klasse = Kennung.Klassenname.str();
@@ -65,7 +66,7 @@ void TStdKombiSpeicher::zeichneAnschluesse(TBild& bild) const {
   } else {
     WTZeichnen(bild, y(p.HWTuVL), y(p.HWTuRL), WendelGanz);
   }
-  ZeichneAnschlusspaar(bild, false, p.HWTuRL, p.HWTuVL);
+  m_anschlussorte.Kollektor = ZeichneAnschlusspaar(bild, false, p.HWTuRL, p.HWTuVL);
 
   ZeichneKaltwasser(bild, y(0));
   ZeichneRohrRechts(bild);
@@ -73,19 +74,19 @@ void TStdKombiSpeicher::zeichneAnschluesse(TBild& bild) const {
   // The boiler and the heating leave to the right; their pipes end at the
   // picture's edge at these shares of its rows.
   const auto rechts = [&](double d1, double d2, double h1, double h2, int32_t layout) {
-    ZeichneWTAnschluesse(bild, y(d1), y(d2), h1, h2, layout);
+    return ZeichneWTAnschluesse(bild, y(d1), y(d2), h1, h2, layout);
   };
   if (p.Hzgpuffer) {
-    rechts(0.25, 0.35, p.HBRL, p.HBVL, 0);
+    m_anschlussorte.Nachheizung = rechts(0.25, 0.35, p.HBRL, p.HBVL, 0);
     if (p.BrennerUmlenkventil) rechts(0.25, 0.25, p.HBVLM, p.HBVLM, 0);
   } else {
-    rechts(0.35, 0.45, p.HBRL, p.HBVL, 0);
+    m_anschlussorte.Nachheizung = rechts(0.35, 0.45, p.HBRL, p.HBVL, 0);
   }
   if (m_mitHeizung) {
     if (p.Hzgpuffer)
-      rechts(0.49, 0.595, p.HHzgIn, p.HHzgOut, 2);
+      m_anschlussorte.Entladung = rechts(0.49, 0.595, p.HHzgIn, p.HHzgOut, 2);
     else
-      rechts(0.7, 0.7, p.HHzgIn, p.HHzgIn, 0);
+      m_anschlussorte.Entladung = rechts(0.7, 0.7, p.HHzgIn, p.HHzgIn, 0);
   }
   ZeichneFuehler(bild, sammleFuehler());
 }

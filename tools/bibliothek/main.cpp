@@ -123,6 +123,17 @@ void fuerRuecklaufanhebung(TAbstractKomp& speicher) {
   kennung.Optionen = kennung.Optionen.str() + "WTU=1;nh=1;puff=0;";
 }
 
+// The combination tanks as their classes make them (sized from the
+// collector area and the draw): neither is a heating buffer ("puff=0;",
+// which the combination-store system asks for, as a product table's
+// tanks say).
+void alsKombispeicher(TAbstractKomp& speicher) {
+  TKomponentenKennung& kennung = *speicher.getKennungPtr();
+  std::string optionen = kennung.Optionen.str();
+  if (!optionen.empty() && optionen.back() != ';') optionen += ';';
+  kennung.Optionen = optionen + "puff=0;";
+}
+
 const TBibliotheksteil Bibliothek[] = {
     {"kollektoren", "TFlachKollektor", &TUnterOrdner::KollektorOrdner, "Standard-Flachkollektor"},
     {"Kessel", "Tbrenner_mod", &TUnterOrdner::KesselOrdner, "Gaskessel  - 30", 0.0, 30000.0},
@@ -150,6 +161,10 @@ const TBibliotheksteil Bibliothek[] = {
     // The catalogue buffer of the buffer-store system with fresh-water
     // station, which asks for a tank without internal exchangers.
     {"Pufferspeicher", "Tpufferspeicherorvat", &TUnterOrdner::PufferspeicherOrdner, "Katalog-Pufferspeicher"},
+    {"Kombispeicher", "TKombiSpWT", &TUnterOrdner::KombispeicherOrdner, "Kombispeicher interner WT", 0.0, 0.0,
+     alsKombispeicher},
+    {"Kombispeicher", "TKombiSpTank", &TUnterOrdner::KombispeicherOrdner, "Kombispeicher Tank in Tank", 0.0, 0.0,
+     alsKombispeicher},
 };
 
 TKomponentenPlatz erzeuge(const char* gruppe, const char* klasse, const std::string& name) {

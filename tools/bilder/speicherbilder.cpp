@@ -49,6 +49,7 @@ void ventil(QPainter& p) { dreiwegeventil(p, 1, 1, 18, 14, Qt::white); }
 void ventilHzg(QPainter& p) { dreiwegeventil(p, 1, 2, 14, 16, Warm.lighter(150)); }
 void ventilSpeicher(QPainter& p) { dreiwegeventil(p, 1, 1, 14, 12, Wasser.lighter(160)); }
 void ventilSpeicherLinks(QPainter& p) { dreiwegeventil(p, 1, 1, 14, 12, Wasser.lighter(130)); }
+void ventilHeizkreis(QPainter& p) { dreiwegeventil(p, 1, 1, 14, 12, Warm.lighter(150)); }
 void ventilKollektor(QPainter& p) { dreiwegeventil(p, 1, 1, 18, 12, Sonne); }
 
 // The circulation: a return arrow with a small pump.
@@ -152,6 +153,7 @@ std::vector<TBildzeichnung> Speicherbilder() {
       {"standardbitmaps/3wegesp.bmp", 16, 14, ventilSpeicher},
       {"standardbitmaps/3wegesplinks.bmp", 16, 14, ventilSpeicherLinks},
       {"standardbitmaps/3wegespkoll.bmp", 20, 14, ventilKollektor},
+      {"standardbitmaps/3wegesphk.bmp", 16, 14, ventilHeizkreis},
       {"standardbitmaps/Tempfuehlerl.bmp", 12, 7, fuehlerLinks},
       {"standardbitmaps/Tempfuehlerr.bmp", 12, 7, fuehlerRechts},
       {"standardbitmaps/wtkombi_gross.bmp", 50, 62, wtGross},

@@ -151,6 +151,7 @@
 #include "plugins/plantlib/dlg/bildschirme.h"
 #include "plugins/plantlib/dlg/dlgsapufferspeicher.h"
 #include "plugins/plantlib/dlg/dlgsapufferfws.h"
+#include "plugins/plantlib/dlg/dlgsakombi.h"
 #include "plugins/plantlib/dlg/dlgsatest.h"
 #include "plugins/plantlib/dlg/dlgsatypa.h"
 #include "plugins/plantlib/dlg/dlgsatypa_hzg.h"
@@ -441,8 +442,11 @@ TKomponentenPlatz beispielAnlage(TMainForm& f, const std::string& klasse) {
 }
 
 // The energy flows of the example's variant of that class through its
-// year (6-minute steps) in the template of system type `typ`.
-void zeigeJahresschema(TMainForm& f, TBildschirmAufnahme& a, const std::string& klasse, const char* typ) {
+// year (6-minute steps) in the template of system type `typ`, and when
+// `weitererTyp` is given the same flows in that type's template too (a page
+// named after it).
+void zeigeJahresschema(TMainForm& f, TBildschirmAufnahme& a, const std::string& klasse, const char* typ,
+                       const char* weitererTyp = nullptr) {
   TKomponentenPlatz anlage = beispielAnlage(f, klasse);
   bool bereit = true;
   anlage->vorausrechne(nullptr, bereit, nullptr);
@@ -456,14 +460,18 @@ void zeigeJahresschema(TMainForm& f, TBildschirmAufnahme& a, const std::string& 
   anlage->simuliere(lauf);
   TMainInfo info{};
   anlage->getmaininfo(info);
-  TEnergyBalanceSchema schema(Pfade().BinBilderpfad);
-  schema.Schablonenordner = MitPfadtrenner(Pfade().Programmpfad) + "Reports/";
-  schema.LadeSchablone(AnlagentypNummer(typ));
-  pugi::xml_node wurzel = schema.Dokument().document_element();
-  anlage->FillEnergieSchema(wurzel, info);
-  schema.Bildbreite = 950;
-  schema.Bildhoehe = 700;
-  zeigeBild(a, dynamic_cast<TQtBild&>(schema.Zeichne()).Bild(), "");
+  for (const char* t : {typ, weitererTyp}) {
+    if (t == nullptr) continue;
+    TEnergyBalanceSchema schema(Pfade().BinBilderpfad);
+    schema.Schablonenordner = MitPfadtrenner(Pfade().Programmpfad) + "Reports/";
+    schema.LadeSchablone(AnlagentypNummer(t));
+    if (!schema.HatDokument()) throw std::runtime_error(std::string("kein Energiebilanzschema fuer ") + t);
+    pugi::xml_node wurzel = schema.Dokument().document_element();
+    anlage->FillEnergieSchema(wurzel, info);
+    schema.Bildbreite = 950;
+    schema.Bildhoehe = 700;
+    zeigeBild(a, dynamic_cast<TQtBild&>(schema.Zeichne()).Bild(), t == typ ? "" : t);
+  }
 }
 
 // A new test bench of that class in the example's variant window.
@@ -2045,6 +2053,35 @@ const std::vector<TBildschirm>& Bildschirme() {
          TKomponentenPlatz puffer = beispielAnlage(f, "TSAPufferspeicher3anbindungen");
          jedeSichtbareSeite(a, [&](int seite) { return BildschirmDLG_SAPufferspeicher(*puffer, seite); });
        }},
+      // The combination-store system of the example: its scheme and its
+      // dialog's pages.
+      {"Anlagenschema_A5",
+       [](TMainForm& f, TBildschirmAufnahme& a) { a.Bild(*BildschirmSchema(*beispielAnlage(f, "Tsakombi"))); }},
+      {"TSAKombiDlg",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         TKomponentenPlatz kombi = beispielAnlage(f, "Tsakombi");
+         jedeSichtbareSeite(a, [&](int seite) { return BildschirmSAKombiDlg(*kombi, seite); });
+       }},
+      // Its year's energy flows in the template of its type.
+      {"Efluss-A5",
+       [](TMainForm& f, TBildschirmAufnahme& a) { zeigeJahresschema(f, a, "Tsakombi", "A5-Alt"); }},
+      // The combination-store system on a solar circuit of its example, and
+      // with a circuit of two loops; its dialog's pages and its year's
+      // energy flows.
+      {"Anlagenschema_A5-OW",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         a.Bild(*BildschirmSchema(*beispielAnlage(f, "TSAkombi_OW")));
+         TKomponentenPlatz zwei = beispielAnlage(f, "TSAkombi_OW");
+         dynamic_cast<TStdSA&>(*zwei).kollektorkreishinzufuegen();
+         a.Bild(*BildschirmSchema(*zwei), "ZweiKreise");
+       }},
+      {"TSAKombiDlg_OW",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         TKomponentenPlatz kombi = beispielAnlage(f, "TSAkombi_OW");
+         jedeSichtbareSeite(a, [&](int seite) { return BildschirmSAKombiDlg(*kombi, seite); });
+       }},
+      {"Efluss-A5-OW",
+       [](TMainForm& f, TBildschirmAufnahme& a) { zeigeJahresschema(f, a, "TSAkombi_OW", "A5"); }},
       // The buffer store with fresh-water station and heating of the same
       // example: its scheme, its dialog's pages and its year's energy flows
       // in the template of its type.

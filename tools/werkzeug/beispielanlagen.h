@@ -42,6 +42,8 @@ inline const TBeispielanlage Beispielanlagen[] = {
     {"Solaranlagen", "TSAPufferspeicher3anbindungen", "Pufferspeicher mit drei Anbindungen", nullptr, 1},
     {"Solaranlagen", "TSAKombispeicherFWWstation", "Pufferspeicher mit Frischwasserstation und Kesselheizung",
      "WW-Hzg-System Puffer Frischwasserstation Kesselheizung", 1},
+    {"Solaranlagen", "Tsakombi", "Kombispeicher", "WW-Hzg-System Kombispeicher"},
+    {"Solaranlagen", "TSAkombi_OW", "Kombispeicher mit Solarkreis", "WW-Hzg-System Kombispeicher Solarkreis", 1},
 };
 
 // A new solar circuit holds all its loops; the system keeps the first

@@ -74,6 +74,8 @@ TEST_F(BibliothekTest, AFirstStartTakesTheUsersFoldersWithEveryShippedFileAndEve
                                "Components/DHW_Tank/StandardWarmwasserspeicher 300 l.kom",
                                "Components/Buffer_Tank/StandardKatalog-Pufferspeicher.kom",
                                "Components/Freshwater_station/StandardFrischwasserstation 25.kom",
+                               "Components/Combination_Tank/StandardKombispeicher interner WT.kom",
+                               "Components/Combination_Tank/StandardKombispeicher Tank in Tank.kom",
                                "Profiles/Consumption/Mehrfamilienhaus.kom",
                                "Profiles/Consumption/Einfamilienhaus morgens.kom",
                                "Profiles/Consumption/Einfamilienhaus abends.kom",
@@ -170,6 +172,31 @@ TEST_F(BibliothekTest, TheLoadedLibraryPicksTheShippedStoreNearestToTheVolumeWit
   auftrag.Ordner.clear();  // derived from the class group
   auftrag.Vorgaben = "Volumen=420";
   EXPECT_EQ(RufeLadedialog(auftrag), bivalenterOrdner() + "StandardBivalent 400 l.kom");
+  EXPECT_TRUE(meldungen.Meldungen.empty()) << meldungen.Meldungen.front().Text;
+}
+
+// The combination-store system's choice asks the combination tanks' folder
+// for stores that are no heating buffer ("Puff=0"): both shipped ones fit,
+// a filter for a heating buffer finds neither.
+TEST_F(BibliothekTest, TheShippedCombinationStoresFitTheCombinationStoreSystemsFilter) {
+  starte();
+  ASSERT_NE(presenter.Module.showladedialog0, nullptr);
+  const std::string ordner = Pfade().Komponentenpfad + UnterOrdner().KombispeicherOrdner;
+  const struct {
+    const char *klasse, *typ;
+  } speicher[] = {{"TKombiSpWT", "Kombispeicher interner WT"}, {"TKombiSpTank", "Kombispeicher Tank in Tank"}};
+  for (const auto& [klasse, typ] : speicher) {
+    SCOPED_TRACE(typ);
+    TLadeauftrag auftrag;
+    auftrag.Ordner = ordner;
+    auftrag.Kennung.Klassengruppe = "Kombispeicher";
+    auftrag.Kennung.Klassenname = klasse;
+    auftrag.Kennung.Typ = typ;
+    auftrag.Optionsfilter = "Puff=0";
+    EXPECT_EQ(RufeLadedialog(auftrag), ordner + "Standard" + typ + ".kom");
+    auftrag.Optionsfilter = "Puff=1";
+    EXPECT_EQ(RufeLadedialog(auftrag), "");
+  }
   EXPECT_TRUE(meldungen.Meldungen.empty()) << meldungen.Meldungen.front().Text;
 }
 
@@ -280,7 +307,7 @@ TEST_F(BibliothekTest, EveryShippedTemplateIsCataloguedWithItsPictureAndMakesAVa
   const std::unique_ptr<TSystemTemplateRepository> katalog = HoleSystemTemplateRepository(datenbank);
   const TSystemTemplateListe zeilen = katalog->GetSystemTemplates();
   const std::vector<TDateiEintrag> dateien = ListeDateien(Pfade().Schablonenpfad, "var", false);
-  EXPECT_EQ(dateien.size(), 18u);  // the standard system and one of each type with an example
+  EXPECT_EQ(dateien.size(), 20u);  // the standard system and one of each type with an example
   EXPECT_EQ(zeilen.size(), dateien.size());
   for (const auto& z : zeilen) EXPECT_TRUE(fs::is_regular_file(Pfade().Schablonenpfad + z->TemplateFilename)) << z->ID;
   Projekt projekt;

@@ -3,6 +3,7 @@
 // in for its contents), and their surfaces record what was drawn.
 #pragma once
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -37,6 +38,20 @@ public:
     TPunkt Von, Bis;
   };
   std::vector<TLinie> Linien;
+
+  // Whether a line recorded starts or ends at p.
+  bool EndetBei(TPunkt p) const {
+    return std::any_of(Linien.begin(), Linien.end(), [&](const TLinie& l) {
+      return (l.Von.X == p.X && l.Von.Y == p.Y) || (l.Bis.X == p.X && l.Bis.Y == p.Y);
+    });
+  }
+  // Whether every line recorded lies within 0..breite x 0..hoehe.
+  bool AlleLinienIn(int32_t breite, int32_t hoehe) const {
+    return std::all_of(Linien.begin(), Linien.end(), [&](const TLinie& l) {
+      return std::min(l.Von.X, l.Bis.X) >= 0 && std::max(l.Von.X, l.Bis.X) <= breite &&
+             std::min(l.Von.Y, l.Bis.Y) >= 0 && std::max(l.Von.Y, l.Bis.Y) <= hoehe;
+    });
+  }
 };
 
 class TTestBild : public TBild {

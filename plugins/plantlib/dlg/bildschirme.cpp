@@ -32,6 +32,7 @@
 #include "plugins/plantlib/dlg/dlgsatest.h"
 #include "plugins/plantlib/dlg/dlgsapufferspeicher.h"
 #include "plugins/plantlib/dlg/dlgsapufferfws.h"
+#include "plugins/plantlib/dlg/dlgsakombi.h"
 #include "plugins/plantlib/satestkombisp.h"
 #include "plugins/plantlib/satestwwspbiv.h"
 
@@ -174,6 +175,10 @@ std::unique_ptr<TDLG_SAPufferspeicher> BildschirmDLG_SAPufferspeicher(TAbstractK
 
 std::unique_ptr<TSAPufferFWSDLG> BildschirmSAPufferFWSDLG(TAbstractKomp& anlage, int seite) {
   return anlagendialog<TSAPufferFWSDLG>(anlage, seite);
+}
+
+std::unique_ptr<TSAKombiDlg> BildschirmSAKombiDlg(TAbstractKomp& anlage, int seite) {
+  return anlagendialog<TSAKombiDlg>(anlage, seite);
 }
 
 namespace {

@@ -31,6 +31,7 @@ class TSATestWWSpBivDlg;
 class TSATestKombiSpDlg;
 class TDLG_SAPufferspeicher;
 class TSAPufferFWSDLG;
+class TSAKombiDlg;
 
 // The system's scheme at scale 1: the system's picture with its components'
 // pictures painted over it, from the drawing origin (10, 0) as the variant
@@ -74,6 +75,8 @@ std::unique_ptr<TSAElektroDlg> BildschirmSAElektroDlg(TAbstractKomp& anlage, int
 // The dialog of the buffer-store system with system controller on that page.
 std::unique_ptr<TDLG_SAPufferspeicher> BildschirmDLG_SAPufferspeicher(TAbstractKomp& anlage, int seite);
 std::unique_ptr<TSAPufferFWSDLG> BildschirmSAPufferFWSDLG(TAbstractKomp& anlage, int seite);
+// The dialog of the combination-store systems on that page.
+std::unique_ptr<TSAKombiDlg> BildschirmSAKombiDlg(TAbstractKomp& anlage, int seite);
 // The dialogs of the store test benches on a bench with a sequence chosen:
 // a few lines of a test rig written to `sequenz` (for the combination store
 // with its sensor file beside it), stored in the bench's parameters.

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <cstddef>
@@ -84,9 +85,9 @@ TSATypADlg::TSpeichergruppe TSATypADlg::baueSpeichergruppe(const std::string& ti
   return g;
 }
 
-TSATypADlg::THeizwaermegruppe TSATypADlg::baueHeizwaermegruppe() {
+TSATypADlg::THeizwaermegruppe TSATypADlg::baueHeizwaermegruppe(const char* name) {
   THeizwaermegruppe g;
-  g.Gruppe = Benannt(new QGroupBox(QtText(_("HeizwaErmebedarf"))), "GbHeizung");
+  g.Gruppe = Benannt(new QGroupBox(QtText(_("HeizwaErmebedarf"))), name);
   auto* zeile = new QHBoxLayout(g.Gruppe);
   g.Knopf = Benannt(new QToolButton, "SPHeizung");
   g.Knopf->setToolTip(QtText(_("HeizwaErmebedarf")));
@@ -96,6 +97,16 @@ TSATypADlg::THeizwaermegruppe TSATypADlg::baueHeizwaermegruppe() {
   zeile->addStretch();
   fuegeParameterHinzu(g.Gruppe);
   return g;
+}
+
+QWidget* TSATypADlg::baueRegelungsseite(const char* name) {
+  auto* seite = Benannt(new QWidget, name);
+  auto* spalte = new QVBoxLayout(seite);
+  spalte->addWidget(CBWWVorrang);
+  spalte->addStretch();
+  CBWWVorrang->show();
+  PageControl1->addTab(seite, QtText(_("Regelung")));
+  return seite;
 }
 
 void TSATypADlg::zeigeHeizwaerme(size_t platzIndex) {

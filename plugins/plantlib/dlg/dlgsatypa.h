@@ -75,13 +75,16 @@ class TSATypADlg : public TStdanlageDlg {
   // the components page above the space that stays free.
   TSpeichergruppe baueSpeichergruppe(const std::string& titel, const char* name, int nummer, const char* auswaehlen,
                                      const char* parameter);
-  // The group "GbHeizung" on the first page with the heat demand's button
+  // The group `name` on the first page with the heat demand's button
   // "SPHeizung"; FormShow sets the button's picture.
   struct THeizwaermegruppe {
     QGroupBox* Gruppe = nullptr;
     QToolButton* Knopf = nullptr;
   };
-  THeizwaermegruppe baueHeizwaermegruppe();
+  THeizwaermegruppe baueHeizwaermegruppe(const char* name = "GbHeizung");
+  // The page "Regelung" named `name`, added behind the others, with the
+  // hot-water priority moved onto it and shown.
+  QWidget* baueRegelungsseite(const char* name);
   // Takes the dialog's values, then opens the heat demand's own dialog, the
   // component in that place.
   void zeigeHeizwaerme(size_t platzIndex);
@@ -119,8 +122,9 @@ class TSATypADlg : public TStdanlageDlg {
   // The store's place and the priority's parameter byte of the system.
   virtual size_t Speicherplatz() const;
   virtual size_t Vorrangbyte() const;
-  // The store's texts into its group.
-  void zeigeSpeicher();
+  // The store's texts into its group; after the showing, a choice and the
+  // store's own dialog.
+  virtual void zeigeSpeicher();
 
   // The store group's caption for a system with a bivalent store.
   std::string Speichertitel;

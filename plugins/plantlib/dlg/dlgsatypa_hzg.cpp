@@ -1,18 +1,13 @@
 #include "plugins/plantlib/dlg/dlgsatypa_hzg.h"
 
-#include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QTabWidget>
 #include <QToolButton>
-#include <QVBoxLayout>
 #include <cstddef>
 
 #include "foundation/einstellungen/pfade.h"
-#include "foundation/kern/uebersetzung.h"
 #include "foundation/ui/dialogoeffner.h"
-#include "foundation/ui/qttext.h"
 #include "plugins/basis/dlg/anlagenknoepfe.h"
 #include "plugins/basis/dlg/basisdialoge.h"
 #include "plugins/basis/dlg/dlgbausteine.h"
@@ -22,12 +17,7 @@ TSATypHzgADlg::TSATypHzgADlg(QWidget* eltern) : TSATypADlg(eltern) {
   setObjectName(QStringLiteral("TSATypHzgADlg"));
 
   // The priority leaves the first page for a page of its own.
-  TabRegelung = Benannt(new QWidget, "TabRegelung");
-  auto* regelung = new QVBoxLayout(TabRegelung);
-  regelung->addWidget(CBWWVorrang);
-  regelung->addStretch();
-  CBWWVorrang->show();
-  PageControl1->addTab(TabRegelung, QtText(_("Regelung")));
+  TabRegelung = baueRegelungsseite("TabRegelung");
 
   const THeizwaermegruppe heizung = baueHeizwaermegruppe();
   GbHeizung = heizung.Gruppe;

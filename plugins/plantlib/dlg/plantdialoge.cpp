@@ -14,6 +14,7 @@
 #include "plugins/plantlib/dlg/dlgsatest.h"
 #include "plugins/plantlib/dlg/dlgsapufferspeicher.h"
 #include "plugins/plantlib/dlg/dlgsapufferfws.h"
+#include "plugins/plantlib/dlg/dlgsakombi.h"
 #include "plugins/plantlib/dlg/systemregelungdlg.h"
 
 void RegistrierePlantdialoge() {
@@ -33,4 +34,5 @@ void RegistrierePlantdialoge() {
   RegistriereKomponentendialog("TCorvellSystemregelungDLG", ZeigeSystemregelungDLG);
   RegistriereKomponentendialog("TDLG_SAPufferspeicher", ZeigeDLG_SAPufferspeicher);
   RegistriereKomponentendialog("TSAPufferFWSDLG", ZeigeSAPufferFWSDLG);
+  RegistriereKomponentendialog("TSAKombiDlg", ZeigeSAKombiDlg);
 }

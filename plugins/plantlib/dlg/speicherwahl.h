@@ -15,3 +15,9 @@ class TParameterDlggross;
 // bound): nothing changes.
 bool ErsetzeSpeicherAusBibliothek(TParameterDlggross& dialog, TAbstractKomp*& tank, const std::string& unterordner,
                                   const std::string& filter);
+
+// What the library is filtered by for a tank whose system names the tanks
+// that fit it: the option text the system gave it followed by its "FA="
+// maker's filter, a field of its own also behind an option text without
+// its closing ';' ("Puff=0").
+std::string SpeicherOptionsfilter(TAbstractKomp& tank);

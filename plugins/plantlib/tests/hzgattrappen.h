@@ -129,6 +129,8 @@ class TAttrappeHeizkreis : public TAttrappe {
     h.MassenstromNT = Antwort.MassenstromNT;
     h.RuecklaufNT = Antwort.RuecklaufNT;
     h.VorlaufSollNT = Antwort.VorlaufSollNT;
+    h.LeistungHT = Antwort.LeistungHT;
+    h.LeistungNT = Antwort.LeistungNT;
   }
   void kurzrechne(const TSimZeit& zeit, void* schritt) override { rechne(zeit, schritt); }
 };

@@ -652,14 +652,10 @@ TEST_F(SAPufferFWWStationTest, TheSchemesPipesMeetTheComponentsConnections) {
       EXPECT_EQ(ende.X, o.X + 700);
       EXPECT_EQ(ende.Y, o.Y + 420);
       ASSERT_NE(anlage().getBild(), nullptr);
-      const std::vector<TTestFlaeche::TLinie>& linien = static_cast<TTestBild&>(*anlage().getBild()).Flaeche.Linien;
+      const TTestFlaeche& flaeche = static_cast<TTestBild&>(*anlage().getBild()).Flaeche;
       // A pipe's course (as zeichneRohr takes it) ends at p, an absolute point.
       const auto rohrende = [&](TPunkt p, const char* was) {
-        const TPunkt r{p.X - o.X, p.Y - o.Y};
-        const bool da = std::any_of(linien.begin(), linien.end(), [&](const TTestFlaeche::TLinie& l) {
-          return (l.Von.X == r.X && l.Von.Y == r.Y) || (l.Bis.X == r.X && l.Bis.Y == r.Y);
-        });
-        EXPECT_TRUE(da) << was << " at " << p.X << "," << p.Y;
+        EXPECT_TRUE(flaeche.EndetBei({p.X - o.X, p.Y - o.Y})) << was << " at " << p.X << "," << p.Y;
       };
       const TPunkt s = speicher().Gezeichnet;
       const auto amSpeicher = [&](TPunkt q) { return TPunkt{s.X + q.X, s.Y + q.Y}; };
@@ -688,13 +684,7 @@ TEST_F(SAPufferFWWStationTest, TheSchemesPipesMeetTheComponentsConnections) {
         rohrende({f.X + 110, f.Y + SolarkreisRuecklaufY}, "the circuit's return");
       }
 
-      for (const TTestFlaeche::TLinie& l : linien)
-        for (TPunkt p : {l.Von, l.Bis}) {
-          EXPECT_GE(p.X, 0);
-          EXPECT_LE(p.X, 700);
-          EXPECT_GE(p.Y, 0);
-          EXPECT_LE(p.Y, 420);
-        }
+      EXPECT_TRUE(flaeche.AlleLinienIn(700, 420));
       // The pictures (the store's and the circuit's as the stand-ins draw
       // them; the boiler's 60 x 90, the heating circuit's 90 x 120, the
       // station's 140 x 110 as in the program).

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/anlagen/anlagentypen.h"
 #include "foundation/kern/stringfunktionen.h"
 #include "foundation/kern/uebersetzung.h"
 #include "foundation/sprachen/sprachen.h"
@@ -149,6 +150,14 @@ TEST_F(ProgrammKatalog, GivesTheGlobalTextsInGerman) {
   EXPECT_EQ(Gebaeudearten[0], "Wohngebäude");
   EXPECT_EQ(Gebaeudearten[2], "Büro");
   EXPECT_EQ(_("UEberpruEfen Sie die Pfade im Dialog Optionen/Pfade!"), "Überprüfen Sie die Pfade im Dialog Optionen/Pfade!");
+}
+
+// The system types' descriptions, which the variant window shows under the
+// scheme, are in the catalogue wherever they need German letters.
+TEST_F(ProgrammKatalog, GivesTheSystemTypesDescriptionsInGerman) {
+  const std::vector<std::string> ausnahmen = LiesAusnahmen(liesDatei(QUEL_AUSNAHMEN));
+  for (const TAnlagentyp& typ : Anlagentypen) EXPECT_EQ(Uebersetze(typ.Name), DeutscherText(std::string(typ.Name), ausnahmen)) << typ.Id;
+  EXPECT_EQ(Uebersetze(Anlagentypen[AnlagentypNummer("A5")].Name), "Kombispeichersystem (RL-Anhebung,WT) für WW und Hzg");
 }
 
 // The texts of the shipped unit tables are in the catalogue, their unit

@@ -3,10 +3,13 @@
 // helper that opens the system's dialog through its showdialog.
 #pragma once
 
+#include <QAbstractButton>
 #include <QDialog>
+#include <QPushButton>
 #include <filesystem>
 #include <span>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -71,6 +74,22 @@ class AnlagenDlgUmgebung : public BeispielUmgebung {
   template <typename Eigener>
   int32_t zeige(Eigener eigener) {
     return zeige(eigener, [](QDialog& d) { ADD_FAILURE() << "unexpected " << d.objectName().toStdString(); });
+  }
+
+  // The dialogs the button `knopf` of the system's dialog opens, each
+  // cancelled, the system's dialog then cancelled too.
+  std::vector<std::string> oeffnetDialoge(const char* knopf) {
+    std::vector<std::string> geoeffnet;
+    zeige(
+        [&](TDlg& d) {
+          d.template findChild<QAbstractButton*>(knopf)->click();
+          d.BtnAbbruch->click();
+        },
+        [&](QDialog& d) {
+          geoeffnet.push_back(d.objectName().toStdString());
+          d.reject();
+        });
+    return geoeffnet;
   }
 
   // The tank saved into the library file `datei` (its folder made) under

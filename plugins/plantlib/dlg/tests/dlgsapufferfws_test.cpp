@@ -161,17 +161,7 @@ TEST_P(SAPufferFWSDlgTest, TheButtonsOpenTheirComponentsDialogs) {
                 {"SPHeizung", "THeizkreisdlg"}};
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.knopf);
-    std::vector<std::string> geoeffnet;
-    zeige(
-        [&](TSAPufferFWSDLG& d) {
-          d.findChild<QAbstractButton*>(f.knopf)->click();
-          d.BtnAbbruch->click();
-        },
-        [&](QDialog& d) {
-          geoeffnet.push_back(d.objectName().toStdString());
-          d.reject();
-        });
-    EXPECT_EQ(geoeffnet, std::vector<std::string>{f.dialog});
+    EXPECT_EQ(oeffnetDialoge(f.knopf), std::vector<std::string>{f.dialog});
   }
 }
 

@@ -1,0 +1,140 @@
+// The stand-ins of the combination-store systems' tests: the combination
+// store, which keeps what its system hands it and answers the outlets and
+// requests a test sets, and the tests' fixture.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "foundation/kern/systemfunktionen.h"
+#include "foundation/tests/testordner.h"
+#include "plugins/plantlib/sakombi.h"
+#include "plugins/plantlib/tests/hzgattrappen.h"
+#include "plugins/plantlib/tests/satypaattrappen.h"
+#include "plugins/storagelib/speicheranschlusssatz.h"
+#include "plugins/storagelib/wwspeicherdaten.h"
+
+// A combination store of the given class: it keeps what its system handed
+// it and answers, each step, the outlets and requests the test sets. Its
+// reheat request and set temperature take effect in the step they are set.
+class TAttrappeKombi : public TAttrappe {
+ public:
+  explicit TAttrappeKombi(const char* klasse)
+      : TAttrappe("Kombispeicher", klasse, {"WV-SP", "E-SP Inhalt", "E-SP Hzg RL"}) {}
+  double Volumen = 0.8;  // [m³]
+  bool Fordert = false;
+  double Soll = 62.0;            // the set temperature it asks of the boiler [°C]
+  double Kesselaustritt = 40.0;  // outlet of the standby part to the boiler [°C]
+  double Heizseite = 35.0;       // heating-side temperature [°C]
+  double SolarHzg = 0.0;         // solar heat to the heating side [W]
+  std::string Anzeigename = "(nie gesetzt)";
+  TKombiEinstellung Einstellung{};
+  int32_t Einstellungen = 0;
+  TKombiAuslegung Auslegung{};
+  std::vector<TKombiSchnittstelle> Eingaben;
+  OrvatAnschlussorte Orte{};  // where its picture's pipes leave, as it answers them
+  TPunkt Gezeichnet{-1, -1};
+
+  // Its picture is 130 x 190 pixels.
+  void initpaint(TPunkt ursprung, TPunkt& untenRechts, bool) override {
+    Gezeichnet = ursprung;
+    untenRechts = {ursprung.X + 130, ursprung.Y + 190};
+  }
+  void geturkompdata(uint8_t id, void* daten) override {
+    TAttrappe::geturkompdata(id, daten);
+    if (id == DatenIdAnschlussorte && daten != nullptr) *static_cast<OrvatAnschlussorte*>(daten) = Orte;
+  }
+  void setparams(TSatz daten) override {
+    Einstellung = *empfangeSatz<TKombiEinstellung>(daten);
+    ++Einstellungen;
+  }
+  void setAnzeigename(const std::string& name) override { Anzeigename = name; }
+  void getparams(TSatz daten) override { *empfangeSatz<TWWSpeicherEckwerte>(daten) = {-3.0, Volumen}; }
+  void initrechne(bool voll, void* daten) override {
+    TAttrappe::initrechne(voll, daten);
+    Auslegung = *static_cast<TKombiAuslegung*>(daten);
+  }
+  void rechne(const TSimZeit&, void* schritt) override {
+    auto& r = *static_cast<TKombiSchnittstelle*>(schritt);
+    Eingaben.push_back(r);
+    r.NHAnforderung = Fordert ? 1 : 0;
+    r.TNHSollKessel = Fordert ? Soll : -100.0;
+    r.TKesselRL = Kesselaustritt;
+    r.THzgVL = Heizseite;
+    r.PHzg = SolarHzg;
+    r.TWW += 1.0;
+    r.KollLadenErlaubt = 1;
+  }
+  // The hour: three quarters of the solar heat offered taken, 800 W of
+  // reheating, 300 W of solar heat to the heating side.
+  void kurzrechne(const TSimZeit&, void* schritt) override {
+    auto& r = *static_cast<TKombiSchnittstelle*>(schritt);
+    Eingaben.push_back(r);
+    r.QKollAngebot *= 0.75;
+    r.PNachheizung = 800.0;
+    r.PHzg = 300.0;
+    r.TKesselRL = Kesselaustritt;
+  }
+};
+
+// A test folder and the stand-ins' factory `Fabrik`, which leaves out the
+// classes named in its `Fehlend`, makes the store of its `Speicherklasse`
+// and the system of its `Anlagenklasse`; the system as an `Anlage`, its
+// places and its preparation for a run.
+template <class Anlage, class Fabrik>
+class KombiAttrappenTest : public TestMitOrdner {
+ protected:
+  void SetUp() override {
+    TestMitOrdner::SetUp();
+    std::ofstream(ordner / "debugmode.txt") << "";
+    SetzeProgrammDatei((ordner / "quelpro").string());
+    Fabrik::Fehlend.clear();
+    Fabrik::Speicherklasse = "TKombiSpWT";
+    m_vorherigeFabrik = SetzeKomponentenFabrik(&Fabrik::Erzeuge);
+  }
+  void TearDown() override {
+    GibKomponenteFrei(m_anlage);
+    SetzeKomponentenFabrik(m_vorherigeFabrik);
+    SetzeProgrammDatei("");
+    TestMitOrdner::TearDown();
+  }
+
+  Anlage& neueAnlage() {
+    GibKomponenteFrei(m_anlage);
+    m_anlage = ErzeugeKomponente("Solaranlagen", Fabrik::Anlagenklasse);
+    m_anlage->init(true, "Testanlage", nullptr, nullptr, 0, 0);
+    kessel().Brennstoff = Testoel();
+    return anlage();
+  }
+  Anlage& anlage() { return static_cast<Anlage&>(*m_anlage); }
+  template <typename T>
+  T& platz(size_t i) {
+    return static_cast<T&>(*m_anlage->getUnterkomponenten()[i]);
+  }
+  TAttrappeKombi& speicher() { return platz<TAttrappeKombi>(KombiPlatzSpeicher); }
+  TAttrappeKessel& kessel() { return platz<TAttrappeKessel>(KombiPlatzKessel); }
+  TAttrappeHeizkreis& heizkreis() { return platz<TAttrappeHeizkreis>(KombiPlatzHeizkreis); }
+  TAttrappeHeizwaerme& heizwaerme() { return platz<TAttrappeHeizwaerme>(KombiPlatzHeizwaerme); }
+  TAttrappeVerbraucher& verbraucher() { return platz<TAttrappeVerbraucher>(KombiPlatzVerbraucher); }
+  TAttrappeWetter& wetter() { return platz<TAttrappeWetter>(KombiPlatzWetter); }
+
+  void bereiteVor() {
+    bool bereit = true;
+    anlage().vorausrechne(nullptr, bereit, nullptr);
+    ASSERT_TRUE(bereit);
+    anlage().initrechne(true, nullptr);
+  }
+  static TSimZeit zeitpunkt(int32_t minute, int32_t schritt) {
+    TSimZeit zeit;
+    SetzeMinute(minute, zeit);
+    zeit.Schritt = schritt;
+    return zeit;
+  }
+  const Ergrec& ergebnis(size_t i) { return *anlage().getErgrecListe()[i]; }
+
+  TAbstractKomp* m_anlage = nullptr;
+  TKomponentenFabrik m_vorherigeFabrik = nullptr;
+};
