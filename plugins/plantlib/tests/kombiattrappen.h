@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "foundation/einstellungen/pfade.h"
 #include "foundation/kern/systemfunktionen.h"
+#include "foundation/komponenten/komponentenpuffer.h"
 #include "foundation/tests/testordner.h"
 #include "plugins/plantlib/sakombi.h"
 #include "plugins/plantlib/tests/hzgattrappen.h"
@@ -134,6 +136,44 @@ class KombiAttrappenTest : public TestMitOrdner {
     return zeit;
   }
   const Ergrec& ergebnis(size_t i) { return *anlage().getErgrecListe()[i]; }
+
+  // A block of the type `Daten` stored before format 1002: the parameters,
+  // then old system data. The parameters are read, the rest is passed over,
+  // and the system block keeps its defaults.
+  template <class Daten>
+  void ladeBlockVor1002() {
+    neueAnlage();
+    TKomponentenKennung kennung = *anlage().getKennungPtr();
+    kennung.Version = 1001;
+    kennung.Systemblockgroesse = 0;
+    kennung.AnzahlErgrecs = 0;
+    kennung.AnzahlUnterkomponenten = 0;
+    constexpr size_t Altdaten = 1320 + 100;
+    kennung.Parametergroesse = static_cast<int32_t>(sizeof(Daten) + Altdaten);
+    Daten alt{};
+    alt.Raumtemperatur = 17.5;
+    alt.WWVorrang = 0;
+    alt.Tank = 1;
+    const std::vector<uint8_t> muell(Altdaten, 0xAB);
+    TKomponentenpuffer puffer;
+    puffer.Schreibe(kennung);
+    puffer.Schreibe(alt);
+    puffer.Schreibe(muell.data(), muell.size());
+    const size_t ende = puffer.Position();
+    puffer.ZurueckAuf(0);
+
+    Anlage geladen;
+    ++Pfade().Urkompindex;
+    geladen.laden(false, nullptr, puffer, nullptr);
+    EXPECT_EQ(puffer.Position(), ende);
+    const double raum = geladen.Parameter().Raumtemperatur;
+    EXPECT_EQ(raum, 17.5);
+    EXPECT_EQ(geladen.Parameter().Tank, 1);
+    EXPECT_EQ(geladen.Parameter().WWVorrang, 0);
+    const double referenz = geladen.Systemdatenblock().Referenznutzungsgrad;
+    EXPECT_EQ(referenz, 0.78);
+    geladen.done();
+  }
 
   TAbstractKomp* m_anlage = nullptr;
   TKomponentenFabrik m_vorherigeFabrik = nullptr;

@@ -830,39 +830,7 @@ TEST_F(SAKombiTest, ASavedSystemLoadsByteEqualAndBindsItsPlacesAgain) {
 // A block stored before format 1002: the parameter record, then old system
 // data. The parameters are read, the rest is passed over, and the system
 // block keeps its defaults.
-TEST_F(SAKombiTest, ReadsAPre1002BlockWithoutTakingItsOldSystemData) {
-  neueAnlage();
-  TKomponentenKennung kennung = *anlage().getKennungPtr();
-  kennung.Version = 1001;
-  kennung.Systemblockgroesse = 0;
-  kennung.AnzahlErgrecs = 0;
-  kennung.AnzahlUnterkomponenten = 0;
-  constexpr size_t Altdaten = 1320 + 100;
-  kennung.Parametergroesse = static_cast<int32_t>(sizeof(TSAKombidata) + Altdaten);
-  TSAKombidata alt{};
-  alt.Raumtemperatur = 17.5;
-  alt.WWVorrang = 0;
-  alt.Tank = 1;
-  const std::vector<uint8_t> muell(Altdaten, 0xAB);
-  TKomponentenpuffer puffer;
-  puffer.Schreibe(kennung);
-  puffer.Schreibe(alt);
-  puffer.Schreibe(muell.data(), muell.size());
-  const size_t ende = puffer.Position();
-  puffer.ZurueckAuf(0);
-
-  TSAKombi geladen;
-  ++Pfade().Urkompindex;
-  geladen.laden(false, nullptr, puffer, nullptr);
-  EXPECT_EQ(puffer.Position(), ende);
-  const double raum = geladen.Parameter().Raumtemperatur;
-  EXPECT_EQ(raum, 17.5);
-  EXPECT_EQ(geladen.Parameter().Tank, 1);
-  EXPECT_EQ(geladen.Parameter().WWVorrang, 0);
-  const double referenz = geladen.Systemdatenblock().Referenznutzungsgrad;
-  EXPECT_EQ(referenz, 0.78);
-  geladen.done();
-}
+TEST_F(SAKombiTest, ReadsAPre1002BlockWithoutTakingItsOldSystemData) { ladeBlockVor1002<TSAKombidata>(); }
 
 // The hour: the store's accepted solar heat is the solar heat, the refused
 // part goes back to the field; the boiler delivers the reheating and what

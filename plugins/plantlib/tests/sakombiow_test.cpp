@@ -414,35 +414,7 @@ TEST_F(SAKombiOWTest, LoadsByteEqualRenamesTheOldTypeIdAndReadsPre1002Blocks) {
   EXPECT_EQ(static_cast<TAttrappeKombi&>(*b.getUnterkomponenten()[KombiPlatzSpeicher]).Anzeigename, "Puff=0");
   EXPECT_EQ(b.getkollektorkreis1_obj(), b.getUnterkomponenten()[KombiPlatzKollektorfeld]->getUnterkomponenten()[1].get());
 
-  TKomponentenKennung kennung = *a.getKennungPtr();
-  kennung.Version = 1001;
-  kennung.Systemblockgroesse = 0;
-  kennung.AnzahlErgrecs = 0;
-  kennung.AnzahlUnterkomponenten = 0;
-  constexpr size_t Altdaten = 1320 + 100;
-  kennung.Parametergroesse = static_cast<int32_t>(sizeof(TSAKombiOWdata) + Altdaten);
-  TSAKombiOWdata alt{};
-  alt.Raumtemperatur = 17.5;
-  alt.WWVorrang = 0;
-  alt.Tank = 1;
-  const std::vector<uint8_t> muell(Altdaten, 0xAB);
-  TKomponentenpuffer puffer;
-  puffer.Schreibe(kennung);
-  puffer.Schreibe(alt);
-  puffer.Schreibe(muell.data(), muell.size());
-  const size_t ende = puffer.Position();
-  puffer.ZurueckAuf(0);
-  TSAKombi_OW geladen;
-  ++Pfade().Urkompindex;
-  geladen.laden(false, nullptr, puffer, nullptr);
-  EXPECT_EQ(puffer.Position(), ende);
-  const double raum = geladen.Parameter().Raumtemperatur;
-  EXPECT_EQ(raum, 17.5);
-  EXPECT_EQ(geladen.Parameter().Tank, 1);
-  EXPECT_EQ(geladen.Parameter().WWVorrang, 0);
-  const double referenz = geladen.Systemdatenblock().Referenznutzungsgrad;
-  EXPECT_EQ(referenz, 0.78);
-  geladen.done();
+  ladeBlockVor1002<TSAKombiOWdata>();
 }
 
 // 480 x 320 pixels: the circuit's flow straight on the coil's upper
