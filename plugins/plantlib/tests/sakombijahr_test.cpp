@@ -269,7 +269,7 @@ TEST_F(SAKombiJahr, TheVariantOnASolarCircuitRunsTheSameYear) {
   auto assi = std::make_unique<TQUEL_assiData>();
   a.TSSchnellauslegung(1, assi.get());
   EXPECT_EQ(assi->SpeicherVorhanden, 1);
-  EXPECT_GT(assi->Kollektoranzahl, 0.0);
+  EXPECT_GT(double{assi->Kollektoranzahl}, 0.0);
 
   // The hourly quick run comes close to the minute run: its solar heat
   // some 14 % lower, its boiler heat some 4 % higher (3,013 against 3,491
