@@ -8,6 +8,7 @@
 #include "foundation/komponenten/pluginschnittstelle.h"
 #include "plugins/basis/pluginfunktionen.h"
 #include "plugins/plantlib/sakombi.h"
+#include "plugins/plantlib/sakombifwstation.h"
 #include "plugins/plantlib/sakombiow.h"
 #include "plugins/plantlib/satypa.h"
 #include "plugins/plantlib/satypa_hzg.h"
@@ -54,7 +55,7 @@ const TKlassenEintrag klassentabelle[38] = {
     {"Solaranlagen", "TSATestWWSPBIV", []() -> TAbstractKomp* { return new TSATestWWSPBIV; }},  // 15 TSATestWWSPBIV
     {"Solaranlagen", "TSATestKombiSp", []() -> TAbstractKomp* { return new TSATestKombiSp; }},  // 16 TSATestKombiSp
     {"", "", nullptr},                                           // 17 none
-    {"Solaranlagen", "TSAKombiFWStation", nullptr},              // 18 TSAKombiFWStation
+    {"Solaranlagen", "TSAKombiFWStation", []() -> TAbstractKomp* { return new TSAKombiFWStation; }},  // 18 TSAKombiFWStation
     {"Solaranlagen", "Tsatypa_Durchlauf", []() -> TAbstractKomp* { return new TSAtypA_Durchlauf; }},  // 19 TSAtypA_Durchlauf
     {"Solaranlagen", "TSAtypA_Nur_Hzg", []() -> TAbstractKomp* { return new TSAtypA_Nur_Hzg; }},  // 20 TSAtypA_Nur_Hzg
     {"Solaranlagen", "TSAPufferFWWStation", []() -> TAbstractKomp* { return new TSAPufferFWWStation; }},  // 21 TSAPufferFWWStation

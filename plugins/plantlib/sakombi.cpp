@@ -93,7 +93,7 @@ void TSAKombi::init(bool voll, const std::string& name, TFensterHandleRef fenste
                     int32_t y) {
   TStdSA::init(voll, name, fenster, owner, x, y);
   // The places are gone (a load fills them anew); so are the bindings.
-  Wetterkomponente = m_verbraucher = m_heizwaerme = m_kollektorfeld = m_speicher = m_kessel = m_heizkreis = nullptr;
+  Wetterkomponente = m_warmwasser = m_verbraucher = m_heizwaerme = m_kollektorfeld = m_speicher = m_kessel = m_heizkreis = nullptr;
   Parameterblock = &m_parameter;
   Kennung.Parametergroesse = sizeof m_parameter;
   FuegeKombiergebnisseHinzu(m_ergrecs);
@@ -126,7 +126,8 @@ void TSAKombi::setzedefaultwerte(int32_t modus, void* daten) {
 
 void TSAKombi::setzekomponenten() {
   Wetterkomponente = platz(KombiPlatzWetter);
-  m_verbraucher = platz(KombiPlatzVerbraucher);
+  m_warmwasser = platz(KombiPlatzVerbraucher);
+  m_verbraucher = m_warmwasser != nullptr ? verbraucherIn(m_warmwasser) : nullptr;
   m_heizwaerme = platz(KombiPlatzHeizwaerme);
   m_kollektorfeld = platz(KombiPlatzKollektorfeld);
   m_speicher = platz(KombiPlatzSpeicher);

@@ -276,6 +276,12 @@ class TSAKombi : public TStdSA {
   virtual void fuelleKollektorbilanz(TEnergiebilanz& w);
   // The records of a run from rest (the full initrechne).
   virtual void setzeSchrittsaetzeZurueck();
+  // The hot-water consumer the steps exchange their records with, found in
+  // the component of the consumer's place: here that component itself.
+  virtual TAbstractKomp* verbraucherIn(TAbstractKomp* platz) const { return platz; }
+  // The heating value [J per amount unit] the minute step's savings count
+  // on: the one the system data ask for.
+  virtual double einsparungsheizwert() const;
   // The store and what is drawn around it (boiler, consumer, heating
   // circuit, their pipes and the valve), the store standing at `speicher`.
   void zeichneUmSpeicher(TPunkt ursprung, TPunkt speicher);
@@ -307,7 +313,9 @@ class TSAKombi : public TStdSA {
   TSchrittsaetze m_schritt{};
   TSAKombidata m_parameter{};
 
-  // Places, bound in setzekomponenten; owned by the places.
+  // Places, bound in setzekomponenten; owned by the places (the consumer
+  // by the component of its place, `m_warmwasser`).
+  TAbstractKomp* m_warmwasser = nullptr;
   TAbstractKomp* m_verbraucher = nullptr;
   TAbstractKomp* m_heizwaerme = nullptr;
   TAbstractKomp* m_kollektorfeld = nullptr;  // the collector side of place 3, field or solar circuit

@@ -29,11 +29,11 @@ void TSAKombi::TSSchnellauslegung(int32_t modus, void* daten) {
       SchnellauslegungHeizungMerkmale(*this, m_kessel, 1, assi);
       if (m_speicher != nullptr) assi.Speicherdatei = m_speicher->getKennungPtr()->Typ;
       assi.SpeicherVorhanden = 1;
-      Schnellauslegungen({Wetterkomponente, m_verbraucher, m_kollektorfeld}, 1, daten);
+      Schnellauslegungen({Wetterkomponente, m_warmwasser, m_kollektorfeld}, 1, daten);
       break;
     case 2:
       Kennung.Name = assi.Variantenname;
-      Schnellauslegungen({Wetterkomponente, m_verbraucher, m_heizwaerme, m_heizkreis}, 2, daten);
+      Schnellauslegungen({Wetterkomponente, m_warmwasser, m_heizwaerme, m_heizkreis}, 2, daten);
       if (assi.SpeicherBehalten == 0) ersetzeAusDateiMitMeldung(m_speicher, assi.Speicherdatei.str(), true);
       if (assi.SpeicherAuslegen != 0) Schnellauslegungen({m_speicher}, 2, daten);
       if (assi.KesselBehalten == 0) ersetzeAusDateiMitMeldung(m_kessel, assi.Kesseldatei.str(), true);
@@ -41,7 +41,7 @@ void TSAKombi::TSSchnellauslegung(int32_t modus, void* daten) {
       setzekomponenten();
       break;
     case 3:
-      SchnellauslegungHeizungSpeicher(*this, m_verbraucher, m_kollektorfeld, m_heizwaerme, ZusatzSpeichertage, assi);
+      SchnellauslegungHeizungSpeicher(*this, m_warmwasser, m_kollektorfeld, m_heizwaerme, ZusatzSpeichertage, assi);
       KombispeicherAusTagen(assi);
       break;
     default:

@@ -65,8 +65,8 @@ void TSAKombi::getmaininfo(TMainInfo& info) {
   info.ESolarWW = m_ergrecs[ErgSolarWW]->Jahr;
   info.ESolarHzg = m_ergrecs[ErgSolarHzg]->Jahr;
   const TSystemdaten& block = Systemdatenblock();
-  TrageEinsparungEin(info, *m_ergrecs[ErgEinsparung], m_brennstoff, m_ergrecs[ErgSolar]->Jahr,
-                     Einsparungsheizwert(block, m_brennstoff), block);
+  TrageEinsparungEin(info, *m_ergrecs[ErgEinsparung], m_brennstoff, m_ergrecs[ErgSolar]->Jahr, einsparungsheizwert(),
+                     block);
   info.CO2Einsparung = m_ergrecs[ErgCO2]->Jahr;
   info.PufferSpohne = true;
   info.Heizungohne = false;
@@ -77,7 +77,7 @@ void TSAKombi::getmaininfo(TMainInfo& info) {
   info.Nachheizungohne = false;
   info.WWBereitschaftsspeicherohne = false;
   for (TAbstractKomp* k :
-       {m_kollektorfeld, m_verbraucher, m_heizkreis, Wetterkomponente, m_heizwaerme, m_kessel, m_speicher})
+       {m_kollektorfeld, m_warmwasser, m_heizkreis, Wetterkomponente, m_heizwaerme, m_kessel, m_speicher})
     if (k != nullptr) k->getmaininfo(info);
   if (m_speicher != nullptr && !m_speicher->getErgrecListe().empty())
     info.ESpeicherverluste = m_speicher->getErgrecListe().front()->Jahr;

@@ -95,7 +95,7 @@ void TSAKombi::minutenschritt(const TSimZeit& zeit) {
   // A boiler whose water is colder than the store's outlet gives no heat:
   // the water it passes only cools in it, which its own record counts.
   setzeErgebnisse({kollektor.Waerme, s.PHzg, std::max(kw.WW, 0.0), std::max(kw.Hzg, 0.0), kollektor.Einstrahlung},
-                  Einsparungsheizwert(Systemdatenblock(), m_brennstoff), m_trennung);
+                  einsparungsheizwert(), m_trennung);
 
   meldeSchrittzeiten(zeit, kollektor.Laeuft, kollektor.Laufzeit);
 }
@@ -128,6 +128,8 @@ void TSAKombi::kollektorstunde(const TSimZeit& zeit, TKollektorschritt& k) {
 }
 
 void TSAKombi::weiseKollektorwaermeZurueck(double waerme) { m_schritt.Kollektorfeld.Leistung = waerme; }
+
+double TSAKombi::einsparungsheizwert() const { return Einsparungsheizwert(Systemdatenblock(), m_brennstoff); }
 
 void TSAKombi::meldeSchrittzeiten(const TSimZeit& zeit, bool laeuft, double laufzeit) {
   Schrittwerte.Schrittminuten = zeit.Schritt;
