@@ -282,9 +282,16 @@ class TSAKombi : public TStdSA {
   // The heating value [J per amount unit] the minute step's savings count
   // on: the one the system data ask for.
   virtual double einsparungsheizwert() const;
-  // The store and what is drawn around it (boiler, consumer, heating
-  // circuit, their pipes and the valve), the store standing at `speicher`.
-  void zeichneUmSpeicher(TPunkt ursprung, TPunkt speicher);
+  // The picture of the three-way valve where the heating takes the
+  // boiler's flow.
+  static constexpr const char* Ventilbild = "3wegesphk.bmp";
+  // The scheme of the field, the store and what is drawn around it
+  // (boiler, the component of the consumer's place, heating circuit, their
+  // pipes and the valve of the picture file `ventil` in the standard
+  // pictures), the field at the bottom left.
+  void zeichneSchema(TPunkt ursprung, const char* ventil);
+  // The same from the store on, the store standing at `speicher`.
+  void zeichneUmSpeicher(TPunkt ursprung, TPunkt speicher, const char* ventil);
 
   // The place's component, nullptr for an empty or missing place.
   TAbstractKomp* platz(size_t index) const;

@@ -38,7 +38,6 @@ constexpr int32_t VentilX = 90;      // the heating's first supply this far righ
 constexpr int32_t RuecklaufBein = 15;  // the boiler's return turns this far right of the store [px]
 constexpr int32_t KesselX = 160;     // the boiler this far right of the store's right edge [px]
 constexpr int32_t Rohrbreite = 4;
-constexpr const char* Ventil = "3wegesphk.bmp";
 
 OrvatAnschlussorte anschlussorte(TAbstractKomp* speicher) {
   OrvatAnschlussorte orte{};
@@ -54,7 +53,10 @@ void TSAKombi::initpaint(TPunkt ursprung, TPunkt& untenRechts, bool) {
   TStdSA::initpaint(ursprung, untenRechts, true);
   untenRechts = {ursprung.X + SchemaBreite, ursprung.Y + SchemaHoehe};
   // Classes built on this one draw their own schemes.
-  if (typeid(*this) != typeid(TSAKombi)) return;
+  if (typeid(*this) == typeid(TSAKombi)) zeichneSchema(ursprung, Ventilbild);
+}
+
+void TSAKombi::zeichneSchema(TPunkt ursprung, const char* ventil) {
   setzekomponenten();
   // The field is drawn as it runs: a field stored with an exchanger would
   // end its pipes at the exchanger under the store, below the coil.
@@ -71,10 +73,10 @@ void TSAKombi::initpaint(TPunkt ursprung, TPunkt& untenRechts, bool) {
   TPunkt sp{e.X, feld.Y};
   ZeichneKomponenteAn(m_speicher, sp, e);
   sp.Y = feld.Y + RohrpaarUnten - (e.Y - sp.Y);
-  zeichneUmSpeicher(ursprung, sp);
+  zeichneUmSpeicher(ursprung, sp, ventil);
 }
 
-void TSAKombi::zeichneUmSpeicher(TPunkt ursprung, TPunkt sp) {
+void TSAKombi::zeichneUmSpeicher(TPunkt ursprung, TPunkt sp, const char* ventilbild) {
   TBild* bild = getBild();
   TPunkt e;
   ZeichneKomponenteAn(m_speicher, sp, e);
@@ -86,7 +88,7 @@ void TSAKombi::zeichneUmSpeicher(TPunkt ursprung, TPunkt sp) {
 
   const TPunkt k{rechts + KesselX, (nh.Vorhanden ? vorlauf : sp.Y + 40) - KesselVorlauf};
   ZeichneKomponenteAn(m_kessel, k, e);
-  ZeichneKomponenteAn(m_verbraucher, {rechts - SpeicherWarmwasser - VerbraucherRohr, sp.Y - VerbraucherAbstand}, e);
+  ZeichneKomponenteAn(m_warmwasser, {rechts - SpeicherWarmwasser - VerbraucherRohr, sp.Y - VerbraucherAbstand}, e);
   const TPunkt h{rechts + VentilX - HeizkreisRohre[0][0], sp.Y - VerbraucherAbstand};
   ZeichneKomponenteAn(m_heizkreis, h, e);
   if (bild == nullptr) return;
@@ -123,7 +125,7 @@ void TSAKombi::zeichneUmSpeicher(TPunkt ursprung, TPunkt sp) {
   // The valve where the first branch's supply leaves the boiler's flow;
   // without its picture the scheme shows the pipes alone.
   if (ventil == 0) return;
-  const std::string datei = Pfade().StandardBitmapPfad + Ventil;
+  const std::string datei = Pfade().StandardBitmapPfad + ventilbild;
   std::unique_ptr<TBild> symbol = NeuesBild(0, 0);
   if (!symbol || !symbol->Laden(datei) || symbol->Breite() <= 0) {
     DebugMeldung("TSAKombi: Ventilbild nicht lesbar: " + datei);

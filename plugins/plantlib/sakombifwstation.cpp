@@ -16,6 +16,7 @@ constexpr int32_t Klassenindex = 18;  // row of plantlib's class table
 constexpr const char* Klassenname = "TSAKombiFWStation";
 constexpr const char* MerkmaleNeu = "WW=1;Hzg=1;SB=0;WWSpAlt=1;KombiSp=1;Puffer=0;Tank=0";
 constexpr const char* Typkennung = "A11";
+constexpr const char* Ventilbild = "3wegeventil.bmp";
 
 }  // namespace
 
@@ -48,6 +49,11 @@ void TSAKombiFWStation::vorausrechne(void* daten, bool& bereit, void* lage) {
     return;
   }
   TSAKombi::vorausrechne(daten, bereit, lage);
+}
+
+void TSAKombiFWStation::initpaint(TPunkt ursprung, TPunkt& untenRechts, bool flag) {
+  TSAKombi::initpaint(ursprung, untenRechts, flag);
+  if (typeid(*this) == typeid(TSAKombiFWStation)) zeichneSchema(ursprung, Ventilbild);
 }
 
 bool TSAKombiFWStation::getladeinfoZeile(Ladeinfo& info) {

@@ -42,6 +42,9 @@ class TSAKombiFWStation : public TSAKombi {
   // A station without its consumer refuses the run like an empty place;
   // otherwise the combination-store system's preparation.
   void vorausrechne(void* daten, bool& bereit, void* lage) override;
+  // The combination-store system's scheme, 450 x 280 pixels, with the
+  // station where the consumer stands and the plain three-way valve.
+  void initpaint(TPunkt ursprung, TPunkt& untenRechts, bool flag) override;
   // "A11".
   bool getladeinfoZeile(Ladeinfo& info) override;
   // The plain component's report and schema: the type has no description

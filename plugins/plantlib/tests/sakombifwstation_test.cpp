@@ -10,6 +10,7 @@
 
 #include "foundation/anlagen/kurzbilanz.h"
 #include "foundation/komponenten/ladeinfo.h"
+#include "plugins/basis/tests/testbild.h"
 #include "plugins/plantlib/sakombifwstation.h"
 #include "plugins/plantlib/tests/hzgattrappen.h"
 #include "plugins/plantlib/tests/kombiattrappen.h"
@@ -220,6 +221,30 @@ TEST_F(SAKombiFWStationTest, AStationWithoutConsumerRefusesTheRun) {
   anlage().initrechne(true, nullptr);
   anlage().rechne(zeitpunkt(720, 1), nullptr);
   EXPECT_TRUE(speicher().Eingaben.empty());
+}
+
+// The combination-store system's scheme with the station where the
+// consumer stands: its pipe (12 from its picture's left, 70 above the
+// store) on the store's hot-water pipe at the store's top right.
+TEST_F(SAKombiFWStationTest, TheSchemeDrawsTheStationWhereTheConsumerStands) {
+  TTestBackend backend;
+  neueAnlage();
+  const TPunkt o{10, 20};
+  TPunkt ende;
+  anlage().initpaint(o, ende, true);
+  int32_t breite = 0, hoehe = 0;
+  anlage().getPosition(breite, hoehe);
+  EXPECT_EQ(breite, 450);
+  EXPECT_EQ(hoehe, 280);
+  EXPECT_EQ(ende.X, o.X + 450);
+  EXPECT_EQ(ende.Y, o.Y + 280);
+  const TPunkt s = speicher().Gezeichnet, w = station().Gezeichnet;
+  ASSERT_NE(s.X, -1);
+  EXPECT_EQ(w.X + 12, s.X + 130 - 2);
+  EXPECT_EQ(w.Y + 70, s.Y);
+  EXPECT_EQ(stationsverbraucher().Gezeichnet.X, -1) << "the station draws its consumer itself";
+  ASSERT_NE(anlage().getBild(), nullptr);
+  EXPECT_TRUE(static_cast<TTestBild&>(*anlage().getBild()).Flaeche.AlleLinienIn(450, 280));
 }
 
 }  // namespace
