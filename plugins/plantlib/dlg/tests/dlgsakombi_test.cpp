@@ -238,4 +238,26 @@ TEST_F(SAKombiDlgTest, TheVariantOnASolarCircuitHasTheSameDialog) {
   EXPECT_EQ(block(), erwartet);
 }
 
+// The system with fresh-water station opens the same dialog from its
+// example: the group shows its combination store, "AuswaEhlen" filters by
+// "Puff=0", the priority goes to byte 24 of its 152 bytes.
+TEST_F(SAKombiDlgTest, TheSystemWithFreshWaterStationHasTheSameDialog) {
+  anlage = typenbeispiel(std::string("TSAKombiFWStation"));
+  ASSERT_TRUE(anlage) << "no variant of the combination-store system with fresh-water station";
+  ASSERT_EQ(parameter().size(), 152u);
+  EXPECT_EQ(anlage->getUnterkomponenten()[KombiPlatzVerbraucher]->getKennungPtr()->Klassenname.str(), "TWWstation");
+  EXPECT_EQ(anzeigename(*speicher()), "Puff=0");
+  const std::string name = speicher()->getKennungPtr()->Name.str();
+  parameter()[24] = 0;
+  std::vector<uint8_t> erwartet = block();
+  erwartet[24] = 1;
+  zeige([&](TSAKombiDlg& d) {
+    EXPECT_EQ(d.lbezeichner1->text().toStdString(), name);
+    EXPECT_TRUE(d.btnauswaehlen1->isEnabled());
+    d.CBWWVorrang->setChecked(true);
+    d.BtnOK->click();
+  });
+  EXPECT_EQ(block(), erwartet);
+}
+
 }  // namespace
