@@ -2065,6 +2065,17 @@ const std::vector<TBildschirm>& Bildschirme() {
       // Its year's energy flows in the template of its type.
       {"Efluss-A5",
        [](TMainForm& f, TBildschirmAufnahme& a) { zeigeJahresschema(f, a, "Tsakombi", "A5-Alt"); }},
+      // The combination-store system with fresh-water station of its
+      // example: its scheme and its dialog's pages.
+      {"Anlagenschema_A11",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         a.Bild(*BildschirmSchema(*beispielAnlage(f, "TSAKombiFWStation")));
+       }},
+      {"TSAKombiDlg_A11",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         TKomponentenPlatz kombi = beispielAnlage(f, "TSAKombiFWStation");
+         jedeSichtbareSeite(a, [&](int seite) { return BildschirmSAKombiDlg(*kombi, seite); });
+       }},
       // The combination-store system on a solar circuit of its example, and
       // with a circuit of two loops; its dialog's pages and its year's
       // energy flows.
