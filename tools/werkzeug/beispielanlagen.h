@@ -44,7 +44,8 @@ inline const TBeispielanlage Beispielanlagen[] = {
      "WW-Hzg-System Puffer Frischwasserstation Kesselheizung", 1},
     {"Solaranlagen", "Tsakombi", "Kombispeicher", "WW-Hzg-System Kombispeicher"},
     {"Solaranlagen", "TSAkombi_OW", "Kombispeicher mit Solarkreis", "WW-Hzg-System Kombispeicher Solarkreis", 1},
-    {"Solaranlagen", "TSAKombiFWStation", "Kombispeicher mit Frischwasserstation", nullptr},
+    {"Solaranlagen", "TSAKombiFWStation", "Kombispeicher mit Frischwasserstation",
+     "WW-Hzg-System Kombispeicher Frischwasserstation"},
 };
 
 // A new solar circuit holds all its loops; the system keeps the first
