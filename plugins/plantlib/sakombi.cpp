@@ -93,7 +93,8 @@ void TSAKombi::init(bool voll, const std::string& name, TFensterHandleRef fenste
                     int32_t y) {
   TStdSA::init(voll, name, fenster, owner, x, y);
   // The places are gone (a load fills them anew); so are the bindings.
-  Wetterkomponente = m_warmwasser = m_verbraucher = m_heizwaerme = m_kollektorfeld = m_speicher = m_kessel = m_heizkreis = nullptr;
+  Wetterkomponente = m_warmwasser = m_verbraucher = m_heizwaerme = m_kollektorfeld = m_speicher = m_kessel =
+      m_heizkreis = nullptr;
   Parameterblock = &m_parameter;
   Kennung.Parametergroesse = sizeof m_parameter;
   FuegeKombiergebnisseHinzu(m_ergrecs);

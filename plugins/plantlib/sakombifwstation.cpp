@@ -42,9 +42,9 @@ TAbstractKomp* TSAKombiFWStation::verbraucherIn(TAbstractKomp* station) const {
 
 void TSAKombiFWStation::vorausrechne(void* daten, bool& bereit, void* lage) {
   if (m_warmwasser != nullptr && m_verbraucher == nullptr) {
-    MeldungsDialog(Format(_("Die Anlage kann nicht gerechnet werden: die Komponente \"%s\" fehlt."),
-                          {"Warmwasserverbraucher"}),
-                   mtWarning, mbOKOnly, 0, mbOK);
+    MeldungsDialog(
+        Format(_("Die Anlage kann nicht gerechnet werden: die Komponente \"%s\" fehlt."), {"Warmwasserverbraucher"}),
+        mtWarning, mbOKOnly, 0, mbOK);
     bereit = false;
     return;
   }

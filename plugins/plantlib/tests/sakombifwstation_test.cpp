@@ -79,9 +79,9 @@ TEST_F(SAKombiFWStationTest, ANewSystemHasItsIdentitySevenPlacesFourteenResultsA
   EXPECT_EQ(plaetze[KombiPlatzVerbraucher]->getKennungPtr()->Klassenname.str(), "TWWstation");
   EXPECT_STREQ(SAKombiFWStationPlaetze[KombiPlatzVerbraucher].Name, "Warmwasserverbrauch");
 
-  const char* const namen[] = {"Einsp. HeizoEl", "Verm. CO2-Emissionen", "Deckung Ges.", "Deckung WW",
-                               "Deckung Hzg",    "Nutzungsgrad",         "E Solar WW",   "E Solar Hzg",
-                               "E-Kess WW",      "E-Kess Hzg",           "E-ZusatzHzg",  "E-Solar",
+  const char* const namen[] = {"Einsp. HeizoEl",    "Verm. CO2-Emissionen", "Deckung Ges.", "Deckung WW",
+                               "Deckung Hzg",       "Nutzungsgrad",         "E Solar WW",   "E Solar Hzg",
+                               "E-Kess WW",         "E-Kess Hzg",           "E-ZusatzHzg",  "E-Solar",
                                "E-Kessel-Speicher", "E-Kessel-Hzg"};
   const TErgrecListe& liste = anlage.getErgrecListe();
   ASSERT_EQ(liste.size(), std::size(namen));

@@ -30,8 +30,7 @@ namespace {
 class SAKombiFWStationJahr : public AnlagenJahr {
  protected:
   TSAKombiFWStation& beispiel() {
-    auto& a = static_cast<TSAKombiFWStation&>(
-        neueAnlage("TSAKombiFWStation", "Kombispeicher mit Frischwasserstation"));
+    auto& a = static_cast<TSAKombiFWStation&>(neueAnlage("TSAKombiFWStation", "Kombispeicher mit Frischwasserstation"));
     a.setzedefaultwerte(0, nullptr);
     return a;
   }
