@@ -7,6 +7,7 @@
 #include <cstring>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "foundation/anlagen/kurzbilanz.h"
 #include "foundation/komponenten/ladeinfo.h"
@@ -245,6 +246,36 @@ TEST_F(SAKombiFWStationTest, TheSchemeDrawsTheStationWhereTheConsumerStands) {
   EXPECT_EQ(stationsverbraucher().Gezeichnet.X, -1) << "the station draws its consumer itself";
   ASSERT_NE(anlage().getBild(), nullptr);
   EXPECT_TRUE(static_cast<TTestBild&>(*anlage().getBild()).Flaeche.AlleLinienIn(450, 280));
+}
+
+// A saved system loads byte-equal, the kept bytes among them, and binds the
+// station's consumer again: its draw sizes the store at the next set-up.
+TEST_F(SAKombiFWStationTest, ASavedSystemLoadsByteEqualAndBindsTheStationsConsumerAgain) {
+  TSAKombiFWStation& a = neueAnlage();
+  a.Parameter().WWVorrang = 0;
+  a.Parameter().Raumtemperatur = 17.0;
+  a.Parameter().Reserve45[3] = 0x5A;
+  std::vector<uint8_t> vorher(sizeof a.Parameter());
+  std::memcpy(vorher.data(), &a.Parameter(), vorher.size());
+  const std::string datei = pfad("kombifws.var");
+  SpeichereKomponentendatei(a, datei);
+  TKomponentenPlatz platz = LadeAnlage(KomponentenFabrik(), nullptr, datei);
+  auto& b = static_cast<TSAKombiFWStation&>(*platz);
+  std::vector<uint8_t> nachher(sizeof b.Parameter());
+  std::memcpy(nachher.data(), &b.Parameter(), nachher.size());
+  EXPECT_EQ(nachher, vorher);
+  ASSERT_EQ(b.getUnterkomponenten().size(), 7u);
+  TAbstractKomp& station = *b.getUnterkomponenten()[KombiPlatzVerbraucher];
+  ASSERT_EQ(station.getUnterkomponenten().size(), 1u);
+  auto& verbraucher = static_cast<TAttrappeVerbraucher&>(*station.getUnterkomponenten().front());
+  verbraucher.Tagesvolumen = 0.3;
+  bool bereit = true;
+  b.vorausrechne(nullptr, bereit, nullptr);
+  ASSERT_TRUE(bereit);
+  b.initrechne(true, nullptr);
+  auto& speicher = static_cast<TAttrappeKombi&>(*b.getUnterkomponenten()[KombiPlatzSpeicher]);
+  EXPECT_EQ(speicher.Auslegung.Tagesverbrauch, 0.3);
+  EXPECT_EQ(speicher.Anzeigename, "Puff=0");
 }
 
 }  // namespace
