@@ -262,6 +262,11 @@ void anlagenjahr(benchmark::State& state, TAbstractKomp* anlage, TZaehler* zaehl
   GibKomponenteFrei(anlage);
 }
 
+// A new solar circuit holds six loops: one stays.
+void einKollektorkreis(TAbstractKomp& anlage) {
+  for (int i = 1; i < 6; ++i) static_cast<TStdSA&>(anlage).kollektorkreisentfernen();
+}
+
 // The year of a system made by the factory under its registered class name.
 void klassenjahr(benchmark::State& state, const char* klasse, std::initializer_list<TJahresergebnis> ergebnisse,
                  void (*einrichten)(TAbstractKomp&) = nullptr) {
@@ -303,12 +308,8 @@ BENCHMARK(BM_SATypAHzgJahr)->Unit(benchmark::kMillisecond);
 // collectors, beside the type-A year (callgrind-satypa counts it with
 // BM_SATypAOWJahr).
 void BM_SATypAOWJahr(benchmark::State& state) {
-  // A new circuit holds six loops; one stays.
-  const auto einKreis = [](TAbstractKomp& a) {
-    for (int i = 1; i < 6; ++i) static_cast<TSAtypAOW&>(a).kollektorkreisentfernen();
-  };
   klassenjahr(state, "TSAtypAOW", {{"Deckung WW", "DeckungWW", 1.0}, {"E Solar WW", "ESolarWW_kWh", 1e-3}},
-              einKreis);
+              einKollektorkreis);
 }
 BENCHMARK(BM_SATypAOWJahr)->Unit(benchmark::kMillisecond);
 
@@ -329,10 +330,8 @@ BENCHMARK(BM_SATypBJahr)->Unit(benchmark::kMillisecond);
 // (callgrind-satypa counts them with BM_SATypBDFTJahr and
 // BM_SATypBDFTextWTJahr).
 void DFTJahr(benchmark::State& state, const char* klasse) {
-  const auto einKreis = [](TAbstractKomp& a) {
-    for (int i = 1; i < 6; ++i) static_cast<TStdSA&>(a).kollektorkreisentfernen();
-  };
-  klassenjahr(state, klasse, {{"Deckung WW", "DeckungWW", 1.0}, {"E Solar WW", "ESolarWW_kWh", 1e-3}}, einKreis);
+  klassenjahr(state, klasse, {{"Deckung WW", "DeckungWW", 1.0}, {"E Solar WW", "ESolarWW_kWh", 1e-3}},
+              einKollektorkreis);
 }
 void BM_SATypBDFTJahr(benchmark::State& state) { DFTJahr(state, "TSAtypB_DFT"); }
 BENCHMARK(BM_SATypBDFTJahr)->Unit(benchmark::kMillisecond);
@@ -359,11 +358,8 @@ void BM_SATypASpanischJahr(benchmark::State& state) {
     state.SkipWithError("the system's class is not made");
     return;
   }
-  const auto einKreis = [](TAbstractKomp& a) {
-    for (int i = 1; i < 6; ++i) static_cast<TStdSA&>(a).kollektorkreisentfernen();
-  };
   anlagenjahr(state, anlage, nullptr, {{"Deckung WW", "DeckungWW", 1.0}, {"E Solar WW", "ESolarWW_kWh", 1e-3}},
-              einKreis);
+              einKollektorkreis);
   Pfade().Komponentenpfad.clear();
 }
 BENCHMARK(BM_SATypASpanischJahr)->Unit(benchmark::kMillisecond);
@@ -419,11 +415,8 @@ void BM_SATypADurchlaufJahr(benchmark::State& state) {
 }
 BENCHMARK(BM_SATypADurchlaufJahr)->Unit(benchmark::kMillisecond);
 void BM_SATypADurchlaufOWJahr(benchmark::State& state) {
-  const auto einKreis = [](TAbstractKomp& a) {
-    for (int i = 1; i < 6; ++i) static_cast<TStdSA&>(a).kollektorkreisentfernen();
-  };
   klassenjahr(state, "Tsatypa_DurchlaufOW", {{"Deckung WW", "DeckungWW", 1.0}, {"E Solar WW", "ESolarWW_kWh", 1e-3}},
-              einKreis);
+              einKollektorkreis);
 }
 BENCHMARK(BM_SATypADurchlaufOWJahr)->Unit(benchmark::kMillisecond);
 
@@ -458,11 +451,8 @@ void BM_SAElektroJahr(benchmark::State& state) {
 }
 BENCHMARK(BM_SAElektroJahr)->Unit(benchmark::kMillisecond);
 void BM_SAElektroOWJahr(benchmark::State& state) {
-  const auto einKreis = [](TAbstractKomp& a) {
-    for (int i = 1; i < 6; ++i) static_cast<TStdSA&>(a).kollektorkreisentfernen();
-  };
   klassenjahr(state, "TsaelektroOW", {{"Deckung WW", "DeckungWW", 1.0}, {"E-ZusatzHzg", "EZusatz_kWh", 1e-3}},
-              einKreis);
+              einKollektorkreis);
 }
 BENCHMARK(BM_SAElektroOWJahr)->Unit(benchmark::kMillisecond);
 
@@ -481,11 +471,8 @@ BENCHMARK(BM_SAElektroOWJahr)->Unit(benchmark::kMillisecond);
 // below) and 5 % to the copies of the step state for the passes that may
 // be refined.
 void BM_SAPufferspeicherJahr(benchmark::State& state) {
-  const auto einKreis = [](TAbstractKomp& a) {
-    for (int i = 1; i < 6; ++i) static_cast<TStdSA&>(a).kollektorkreisentfernen();
-  };
   klassenjahr(state, "TSAPufferspeicher", {{"Deckung Ges.", "DeckungGes", 1.0}, {"E-Solar", "ESolar_kWh", 1e-3}},
-              einKreis);
+              einKollektorkreis);
 }
 BENCHMARK(BM_SAPufferspeicherJahr)->Unit(benchmark::kMillisecond);
 
@@ -511,11 +498,8 @@ BENCHMARK(BM_SAPufferFWWStationJahr)->Unit(benchmark::kMillisecond);
 // go to the general tank's step (most of it mixing the layers), 12 % to
 // the station and 10 % to the solar circuit.
 void BM_SAKombiPufferJahr(benchmark::State& state) {
-  const auto einKreis = [](TAbstractKomp& a) {
-    for (int i = 1; i < 6; ++i) static_cast<TStdSA&>(a).kollektorkreisentfernen();
-  };
   klassenjahr(state, "TSAKombiPufferFWWstation",
-              {{"Deckung Ges.", "DeckungGes", 1.0}, {"E-Solar", "ESolar_kWh", 1e-3}}, einKreis);
+              {{"Deckung Ges.", "DeckungGes", 1.0}, {"E-Solar", "ESolar_kWh", 1e-3}}, einKollektorkreis);
 }
 BENCHMARK(BM_SAKombiPufferJahr)->Unit(benchmark::kMillisecond);
 
@@ -530,11 +514,8 @@ BENCHMARK(BM_SAKombiPufferJahr)->Unit(benchmark::kMillisecond);
 // 7 % to the solar circuit, 15 % to the year loop's summing and writing of
 // the results and 5 % to the copies of the step state.
 void BM_SAPufferspeicher3Jahr(benchmark::State& state) {
-  const auto einKreis = [](TAbstractKomp& a) {
-    for (int i = 1; i < 6; ++i) static_cast<TStdSA&>(a).kollektorkreisentfernen();
-  };
   klassenjahr(state, "TSAPufferspeicher3anbindungen",
-              {{"Deckung Ges.", "DeckungGes", 1.0}, {"E-Solar", "ESolar_kWh", 1e-3}}, einKreis);
+              {{"Deckung Ges.", "DeckungGes", 1.0}, {"E-Solar", "ESolar_kWh", 1e-3}}, einKollektorkreis);
 }
 BENCHMARK(BM_SAPufferspeicher3Jahr)->Unit(benchmark::kMillisecond);
 // The buffer store with fresh-water station and boiler-fed heating of the
@@ -546,11 +527,8 @@ BENCHMARK(BM_SAPufferspeicher3Jahr)->Unit(benchmark::kMillisecond);
 // go to the general tank's step (21 % its mixing of the layers), 12 % to
 // the station and 10 % to the solar circuit.
 void BM_SAKombispeicherJahr(benchmark::State& state) {
-  const auto einKreis = [](TAbstractKomp& a) {
-    for (int i = 1; i < 6; ++i) static_cast<TStdSA&>(a).kollektorkreisentfernen();
-  };
   klassenjahr(state, "TSAKombispeicherFWWstation",
-              {{"Deckung Ges.", "DeckungGes", 1.0}, {"E-Solar", "ESolar_kWh", 1e-3}}, einKreis);
+              {{"Deckung Ges.", "DeckungGes", 1.0}, {"E-Solar", "ESolar_kWh", 1e-3}}, einKollektorkreis);
 }
 BENCHMARK(BM_SAKombispeicherJahr)->Unit(benchmark::kMillisecond);
 

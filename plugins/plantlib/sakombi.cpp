@@ -19,7 +19,6 @@
 namespace {
 
 constexpr int32_t Klassenindex = 5;  // row of plantlib's class table
-constexpr const char* MerkmaleNeu = "WW=1;Hzg=1;SB=0;WWSpAlt=1;KombiSp=1;Puffer=0;Tank=0";
 constexpr const char* MerkmaleWT = "WW=1;Hzg=1;SB=0;WWSpAlt=0;KombiSp=1;Puffer=0;Tank=0";
 constexpr const char* MerkmaleTank = "WW=1;Hzg=1;SB=0;WWSpAlt=0;KombiSp=1;Puffer=0;Tank=1";
 constexpr const char* KlasseWT = "TKombiSpWT";  // the store with an internal hot-water heat exchanger
@@ -102,7 +101,7 @@ void TSAKombi::init(bool voll, const std::string& name, TFensterHandleRef fenste
   // Classes built on this one make their own identity and places.
   if (!voll || typeid(*this) != typeid(TSAKombi)) return;
 
-  SetzeSystemkennung(Kennung, name, "Tsakombi", Klassenindex, MerkmaleNeu);
+  SetzeSystemkennung(Kennung, name, "Tsakombi", Klassenindex, KombiMerkmaleNeu);
   // Both heating branches until the first set-up finds out, so that a new
   // system is not shown as one without heating.
   m_parameter.HTKreis = m_parameter.NTKreis = 1;

@@ -94,6 +94,9 @@ TZusatzkreisAuslegung AuslegeKombiLadekreis(double maxTagesvolumen, double sollt
 // heating circuit, and never for the manufacturer markers 1 to 5 and 7.
 bool KombiTrennungMoeglich(bool zirkulation, bool tank, bool heizkreis, uint8_t markierung);
 
+// The feature string of a new combination-store system.
+inline constexpr const char* KombiMerkmaleNeu = "WW=1;Hzg=1;SB=0;WWSpAlt=1;KombiSp=1;Puffer=0;Tank=0";
+
 // The feature string after a set-up: "FA=<manufacturer>;" first only when
 // the current string already names the manufacturer.
 std::string KombiMerkmale(const std::string& bisher, const std::string& hersteller, bool tank);

@@ -18,7 +18,6 @@ namespace {
 
 constexpr int32_t Klassenindex = 29;  // row of plantlib's class table
 constexpr const char* Klassenname = "TSAkombi_OW";
-constexpr const char* MerkmaleNeu = "WW=1;Hzg=1;SB=0;WWSpAlt=1;KombiSp=1;Puffer=0;Tank=0";
 constexpr const char* AlterTyp = "A5-OW";  // the type id older files stored
 constexpr double cpWasser = 4180.0;        // [J/(kg K)]
 constexpr uint8_t DatenIdKreisvorgaben = 2;  // the solar circuit takes its defaults
@@ -79,7 +78,7 @@ void TSAKombi_OW::init(bool voll, const std::string& name, TFensterHandleRef fen
   // Classes built on this one make their own identity and places.
   if (!voll || typeid(*this) != typeid(TSAKombi_OW)) return;
 
-  SetzeSystemkennung(Kennung, name, Klassenname, Klassenindex, MerkmaleNeu);
+  SetzeSystemkennung(Kennung, name, Klassenname, Klassenindex, KombiMerkmaleNeu);
   // Both branches until the first set-up finds out, so that binding a new
   // system does not take its heating out of the lists.
   m_block.HTKreis = m_block.NTKreis = 1;
