@@ -124,6 +124,13 @@ class TSAKombi : public TStdSA {
     TKesselSchritt Kessel{};
   };
 
+  // A manufacturer's system built on the class, by its class name in
+  // capitals, and the test-report text its report names.
+  struct THerstellersystem {
+    const char* Klasse;
+    const char* Pruefbericht;
+  };
+
   // The results by place in the list.
   enum TErgebnis : size_t {
     ErgEinsparung,
@@ -276,6 +283,28 @@ class TSAKombi : public TStdSA {
   virtual void fuelleKollektorbilanz(TEnergiebilanz& w);
   // The records of a run from rest (the full initrechne).
   virtual void setzeSchrittsaetzeZurueck();
+  // The boiler's loading of the store from the consumer's design of the
+  // run, the store volume [m³] and the design heat load [W].
+  virtual TZusatzkreisAuslegung legeLadekreisAus(double speichervolumen, double heizlast) const;
+  // Whether the run splits the heats, and the split results switched by it.
+  virtual void richteTrennungEin(bool tank, bool heizkreis);
+  // The energy balance's store elements and the system's own heats.
+  virtual void fuelleSpeicherbilanz(TEnergiebilanz& w);
+
+  // The test-report text of the class name among `systeme`, nullptr for
+  // any other class.
+  static const char* Pruefbericht(std::span<const THerstellersystem> systeme, const std::string& klasse);
+  // This system's: nullptr when it is none of the manufacturers' systems.
+  virtual const char* pruefbericht() const;
+
+  // The base's init with the parameter block and no places bound.
+  void initKombi(bool voll, const std::string& name, TFensterHandleRef fenster, TAbstractKomp* owner, int32_t x,
+                 int32_t y);
+  // The identity of a new system of this class and row of the class table,
+  // its seven places and the weather's summary.
+  void erzeugeKombiplaetze(const std::string& name, const char* klasse, int32_t klassenindex);
+  // The seven places bound by their order.
+  void bindePlaetze();
   // The store and what is drawn around it (boiler, consumer, heating
   // circuit, their pipes and the valve), the store standing at `speicher`.
   void zeichneUmSpeicher(TPunkt ursprung, TPunkt speicher);
@@ -294,7 +323,7 @@ class TSAKombi : public TStdSA {
   struct TKombiwaermen {
     double Solar, SolarHzg, KesselWW, KesselHzg, Einstrahlung;
   };
-  void setzeErgebnisse(const TKombiwaermen& w, double heizwert, bool trennung);
+  virtual void setzeErgebnisse(const TKombiwaermen& w, double heizwert, bool trennung);
   // The step's times for the base (total, collector-loop time and running
   // time [min]), then the base's step.
   void meldeSchrittzeiten(const TSimZeit& zeit, bool laeuft, double laufzeit);
