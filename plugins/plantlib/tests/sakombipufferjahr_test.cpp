@@ -12,13 +12,18 @@
 // ("Kombisp -> Heizkreis" is the circuits' heat).
 #include <gtest/gtest.h>
 
+#include <pugixml.hpp>
+
+#include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "app/bilanz/bilanztabelle.h"
 #include "app/bilanz/variantenbilanz.h"
 #include "foundation/einstellungen/ordner.h"
+#include "foundation/anlagen/maininfo.h"
 #include "plugins/basis/bilanzpruefsatz.h"
+#include "plugins/basis/energiebilanz.h"
 #include "plugins/plantlib/sakombipuffer.h"
 #include "plugins/plantlib/tests/anlagenjahr.h"
 
@@ -85,6 +90,31 @@ TEST_F(SAKombipufferJahr, RunsAPlausibleYearThatBalancesAndRepeatsItself) {
   // also reheats by the hour.
   EXPECT_NEAR(summe[1] / 1000.0, solar, 0.2 * solar);
   EXPECT_NEAR(summe[4] / 1000.0, zusatz, 0.1 * zusatz);
+}
+
+// The year's energy flows in the template of "A5.5": the largest flow
+// exactly as wide as the template allows; the boiler's arrow to the
+// heating hidden, its arrow to the store and the store's to the heating
+// shown.
+TEST_F(SAKombipufferJahr, TheEnergyFlowTemplateShowsTheYearsFlows) {
+  TSAKombipuffer& a = beispiel();
+  minutenjahr();
+  TEnergiebilanz w{};
+  a.geturkompdata(DatenIdEnergiebilanz, w.data());
+  const auto groesste = std::max_element(w.begin(), w.end()) - w.begin();
+  ASSERT_GT(w[10], 0.0);
+  ASSERT_GT(w[23], 0.0);
+  a.getKennungPtr()->Typ = "A5.5";
+  pugi::xml_document d;
+  ASSERT_TRUE(d.load_file((std::string(QUEL_PROGRAMM_DIR) + "/Reports/EBS_A5.xml").c_str()));
+  pugi::xml_node wurzel = d.document_element();
+  a.FillEnergieSchema(wurzel, TMainInfo{});
+  const pugi::xml_node objekte = wurzel.child("objects");
+  const auto pfeil = [&](int id) { return objekte.find_child_by_attribute("arrow", "id", std::to_string(id).c_str()); };
+  EXPECT_DOUBLE_EQ(pfeil(static_cast<int>(groesste) + 1).attribute("width").as_double(),
+                   wurzel.child("head").attribute("maxarrowwidth").as_double());
+  EXPECT_EQ(pfeil(21).attribute("visible").as_int(), 0);
+  for (int id : {11, 24}) EXPECT_EQ(pfeil(id).attribute("visible").as_int(), 1) << id;
 }
 
 }  // namespace
