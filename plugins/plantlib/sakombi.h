@@ -305,6 +305,12 @@ class TSAKombi : public TStdSA {
   void erzeugeKombiplaetze(const std::string& name, const char* klasse, int32_t klassenindex);
   // The seven places bound by their order.
   void bindePlaetze();
+  // Whether the class draws its places into its scheme: only the class
+  // itself, those built on it draw their own.
+  virtual bool zeichnetPlaetze() const;
+  // The heating takes its supply from the boiler behind the three-way valve
+  // (else from the store's heating outlet, without the valve).
+  virtual bool heizungVomKessel() const { return true; }
   // The store and what is drawn around it (boiler, consumer, heating
   // circuit, their pipes and the valve), the store standing at `speicher`.
   void zeichneUmSpeicher(TPunkt ursprung, TPunkt speicher);

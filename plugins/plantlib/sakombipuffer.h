@@ -78,6 +78,9 @@ class TSAKombipuffer : public TSAKombi {
   // The eight results: `SolarHzg` + `KesselHzg` is the heat the store gave
   // the heating, `KesselWW` + `KesselHzg` the boiler's heat into the store.
   void setzeErgebnisse(const TKombiwaermen& w, double heizwert, bool trennung) override;
+  bool zeichnetPlaetze() const override;
+  // All heating heat leaves through the store.
+  bool heizungVomKessel() const override { return false; }
   // Tavrin's, Lindqvist's and Ostrander's systems built on this one.
   const char* pruefbericht() const override;
 

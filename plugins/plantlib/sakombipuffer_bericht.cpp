@@ -1,8 +1,10 @@
 // The combi-buffer system's presentation: the scheme code of the load
-// dialog, the test reports of the manufacturers' systems built on it and
-// its energy-flow schema.
+// dialog, the test reports of the manufacturers' systems built on it, its
+// energy-flow schema and which classes draw their places (the scheme is
+// the combination-store system's, the heating fed from the store).
 #include <span>
 #include <string>
+#include <typeinfo>
 
 #include "foundation/anlagen/anlagentypen.h"
 #include "foundation/kern/stringfunktionen.h"
@@ -57,6 +59,8 @@ bool TSAKombipuffer::getladeinfoZeile(Ladeinfo& info) {
   }
   return TStdSA::getladeinfoZeile(info);
 }
+
+bool TSAKombipuffer::zeichnetPlaetze() const { return typeid(*this) == typeid(TSAKombipuffer); }
 
 const char* TSAKombipuffer::pruefbericht() const {
   return Pruefbericht(Herstellersysteme, Kennung.Klassenname.str());

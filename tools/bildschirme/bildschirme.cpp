@@ -1508,6 +1508,13 @@ const std::vector<TBildschirm>& Bildschirme() {
        }},
       // A new variant of the type-A system with a solar circuit of two loops
       // and an exchanger: its scheme, its dialog and its circuit's dialog.
+      {"Anlagenschema_Kombipuffer",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         TKomponentenPlatz puffer(ErzeugeKomponente("Solaranlagen", "Tsakombipuffer"));
+         if (!puffer) throw std::runtime_error("keine Kombipufferanlage");
+         puffer->init(true, "Kombipuffer", anlage(f).getFensterHandleRef(), nullptr, 0, 0);
+         a.Bild(*BildschirmSchema(*puffer));
+       }},
       {"Anlagenschema_TypAOW",
        [](TMainForm& f, TBildschirmAufnahme& a) { a.Bild(*BildschirmSchema(*neueAnlageTypAOW(f))); }},
       {"TSATypADlg_TypAOW",

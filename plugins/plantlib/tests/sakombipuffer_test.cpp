@@ -18,6 +18,7 @@
 #include "foundation/komponenten/schrittzustand.h"
 #include "plugins/basis/bilanzpruefsatz.h"
 #include "plugins/basis/energiebilanz.h"
+#include "plugins/basis/tests/testbild.h"
 #include "plugins/plantlib/sakombipuffer.h"
 #include "plugins/plantlib/tests/hzgattrappen.h"
 #include "plugins/plantlib/tests/kombiattrappen.h"
@@ -488,6 +489,66 @@ TEST_F(SAKombipufferTest, TheSchemaAlwaysHidesTheBoilersArrowToTheHeating) {
   EXPECT_EQ(pfeil("21").attribute("visible").as_int(), 0);
   for (const char* id : {"11", "22", "23", "24"}) EXPECT_EQ(pfeil(id).attribute("visible").as_int(), 1) << id;
   EXPECT_GT(pfeil("11").attribute("width").as_double(), pfeil("24").attribute("width").as_double());
+}
+
+// The scheme, 450 x 280 pixels, drawn by the class itself: each pipe ends
+// where a component's picture has its connection; the heating's supplies
+// come from the store's heating outlet, its returns go to the store's
+// heating inlet (before a run has set the store up, both to the boiler's
+// lines).
+TEST_F(SAKombipufferTest, TheSchemesPipesMeetTheComponentsConnections) {
+  const auto paar = [](TPunkt oben, TPunkt unten) { return Speicheranschlusspaar{true, oben, unten}; };
+  OrvatAnschlussorte mitHeizung{};
+  mitHeizung.Kollektor = paar({0, 145}, {0, 171});
+  mitHeizung.Nachheizung = paar({130, 40}, {130, 60});
+  mitHeizung.Entladung = paar({130, 95}, {130, 120});
+  OrvatAnschlussorte ohne = mitHeizung;
+  ohne.Entladung = {};
+  const TPunkt o{10, 20};
+  for (const OrvatAnschlussorte& orte : {mitHeizung, ohne}) {
+    SCOPED_TRACE(orte.Entladung.Vorhanden ? "mit Heizungsanschluss" : "ohne");
+    TTestBackend backend;
+    neueAnlage();
+    speicher().Orte = orte;
+    TPunkt ende;
+    anlage().initpaint(o, ende, true);
+    int32_t breite = 0, hoehe = 0;
+    anlage().getPosition(breite, hoehe);
+    EXPECT_EQ(breite, 450);
+    EXPECT_EQ(hoehe, 280);
+    EXPECT_EQ(ende.X, o.X + 450);
+    EXPECT_EQ(ende.Y, o.Y + 280);
+    ASSERT_NE(anlage().getBild(), nullptr);
+    const TTestFlaeche& flaeche = static_cast<TTestBild&>(*anlage().getBild()).Flaeche;
+    const auto rohrende = [&](TPunkt p, const char* was) {
+      EXPECT_TRUE(flaeche.EndetBei({p.X - o.X, p.Y - o.Y})) << was << " at " << p.X << "," << p.Y;
+    };
+    const TPunkt s = speicher().Gezeichnet;
+    ASSERT_NE(s.X, -1);
+    const auto amSpeicher = [&](TPunkt q) { return TPunkt{s.X + q.X, s.Y + q.Y}; };
+    for (const Speicheranschlusspaar* p : {&orte.Kollektor, &orte.Nachheizung, &orte.Entladung}) {
+      if (!p->Vorhanden) continue;
+      rohrende(amSpeicher(p->Oben), "the store's upper connection");
+      rohrende(amSpeicher(p->Unten), "the store's lower connection");
+    }
+    const TPunkt f = feld().Gezeichnet, k = kessel().Gezeichnet, h = heizkreis().Gezeichnet;
+    rohrende({f.X, f.Y + 15}, "the field's upper pipe");
+    rohrende({f.X, f.Y + 41}, "the field's lower pipe");
+    rohrende({k.X, k.Y + 13}, "the boiler's flow");
+    rohrende({k.X, k.Y + 73}, "the boiler's return");
+    for (int32_t x : {8, 19, 31, 42}) rohrende({h.X + x, h.Y + 120}, "a heating branch");
+    EXPECT_TRUE(flaeche.AlleLinienIn(450, 280));
+  }
+
+  // A class built on it draws its own scheme.
+  struct TAbgeleitet : TSAKombipuffer {};
+  TAbgeleitet abgeleitet;
+  abgeleitet.init(true, "Abgeleitet", nullptr, nullptr, 0, 0);
+  TTestBackend backend;
+  TPunkt ende;
+  abgeleitet.initpaint(o, ende, true);
+  EXPECT_EQ(ende.X, o.X + 450);
+  abgeleitet.done();
 }
 
 }  // namespace
