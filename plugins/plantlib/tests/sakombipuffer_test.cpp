@@ -124,6 +124,39 @@ TEST_F(SAKombipufferTest, BindsTheStoreWithAnEmptyRecordAndTheBufferFilter) {
   }
 }
 
+// An empty place or weather without hourly values refuses the run with a
+// warning; set-up and step with an empty place do nothing.
+TEST_F(SAKombipufferTest, AnEmptyPlaceOrMissingClimateRefusesTheRun) {
+  struct Fall {
+    const char* fehlend;
+    bool klimadaten;
+    const char* text;
+  };
+  const Fall faelle[] = {
+      {"Tbrenner_mod", true, "Kessel"},
+      {"", false, "Klimadaten nicht gefunden"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.text);
+    TKombipufferFabrik::Fehlend = {f.fehlend};
+    GibKomponenteFrei(m_anlage);
+    m_anlage = ErzeugeKomponente("Solaranlagen", "Tsakombipuffer");
+    m_anlage->init(true, "Testanlage", nullptr, nullptr, 0, 0);
+    wetter().MitKlimadaten = f.klimadaten;
+    meldungen.Meldungen.clear();
+    bool bereit = true;
+    anlage().vorausrechne(nullptr, bereit, nullptr);
+    EXPECT_FALSE(bereit);
+    ASSERT_EQ(meldungen.Meldungen.size(), 1u);
+    EXPECT_NE(meldungen.Meldungen[0].Text.find(f.text), std::string::npos);
+    anlage().initrechne(true, nullptr);
+    anlage().rechne(zeitpunkt(720, 6), nullptr);
+    Kurzbilanz summe{};
+    anlage().kurzrechne(zeitpunkt(720, 60), &summe);
+    EXPECT_EQ(summe[1], 0.0);
+  }
+}
+
 TEST_F(SAKombipufferTest, TheBoilerLoopCarriesTheLargerPowerAtTenKelvinAndAtLeast100KgPerHour) {
   struct Fall {
     double heizlast, volumen, soll, leistung, massenstrom;
