@@ -47,6 +47,9 @@ void TSAKombipuffer::init(bool voll, const std::string& name, TFensterHandleRef 
   RegistriereSchrittzustand(&m_schritt.Heizkreis, sizeof m_schritt.Heizkreis);
   // Classes built on this one make their own identity and places.
   if (!voll || typeid(*this) != typeid(TSAKombipuffer)) return;
+  // Both heating branches until the first set-up finds out, so that a new
+  // system is not shown as one without heating.
+  m_parameter.HTKreis = m_parameter.NTKreis = 1;
   erzeugeKombiplaetze(name, "Tsakombipuffer", Klassenindex);
   setzekomponenten();
 }

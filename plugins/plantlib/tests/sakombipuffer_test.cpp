@@ -65,6 +65,12 @@ TEST_F(SAKombipufferTest, ANewSystemHasItsIdentitySevenPlacesEightResultsAndDefa
   EXPECT_EQ(int32_t{k.Klassenindex}, 9);
   EXPECT_EQ(k.Optionen.str(), "WW=1;Hzg=1;SB=0;WWSpAlt=1;KombiSp=1;Puffer=0;Tank=0");
   EXPECT_EQ(int32_t{k.Parametergroesse}, 152);
+  // Shown with its heating before its first run.
+  EXPECT_EQ(anlage.Parameter().HTKreis, 1);
+  EXPECT_EQ(anlage.Parameter().NTKreis, 1);
+  Ladeinfo zeile;
+  anlage.getladeinfoZeile(zeile);
+  EXPECT_EQ(k.Typ.str(), "A5.5");
   const auto& plaetze = anlage.getUnterkomponenten();
   ASSERT_EQ(plaetze.size(), 7u);
   for (size_t i = 0; i < plaetze.size(); ++i) {
