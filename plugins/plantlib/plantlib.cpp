@@ -10,6 +10,7 @@
 #include "plugins/plantlib/sakombi.h"
 #include "plugins/plantlib/sakombifwstation.h"
 #include "plugins/plantlib/sakombiow.h"
+#include "plugins/plantlib/sakombipuffer.h"
 #include "plugins/plantlib/satypa.h"
 #include "plugins/plantlib/satypa_hzg.h"
 #include "plugins/plantlib/satypa_nurhzg.h"
@@ -46,7 +47,7 @@ const TKlassenEintrag klassentabelle[38] = {
     {"Solaranlagen", "TSAOrvatA1", nullptr},                     // 6  TSAOrvatA1
     {"Solaranlagen", "Tsatypa_WThzg", []() -> TAbstractKomp* { return new TSAtypA_WTHzg; }},  // 7  TSAtypA_WTHzg
     {"Solaranlagen", "Tsaelektro", []() -> TAbstractKomp* { return new TSAElektro; }},  // 8  TSAElektro
-    {"Solaranlagen", "Tsakombipuffer", nullptr},                 // 9  TSAKombipuffer
+    {"Solaranlagen", "Tsakombipuffer", []() -> TAbstractKomp* { return new TSAKombipuffer; }},  // 9  TSAKombipuffer
     {"Solaranlagen", "TsaTypSiphon", []() -> TAbstractKomp* { return new TSATypSiphon; }},  // 10 TSATypSiphon
     {"Solaranlagen", "TSASeravon1", nullptr},                    // 11 TSASeravon1
     {"EnEV", "EnEVModul", nullptr},                              // 12 EnEVModul

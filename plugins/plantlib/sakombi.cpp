@@ -88,26 +88,34 @@ bool TSAKombi::vollstaendig() const {
   return true;
 }
 
-void TSAKombi::init(bool voll, const std::string& name, TFensterHandleRef fenster, TAbstractKomp* owner, int32_t x,
-                    int32_t y) {
+void TSAKombi::initKombi(bool voll, const std::string& name, TFensterHandleRef fenster, TAbstractKomp* owner,
+                         int32_t x, int32_t y) {
   TStdSA::init(voll, name, fenster, owner, x, y);
   // The places are gone (a load fills them anew); so are the bindings.
   Wetterkomponente = m_warmwasser = m_verbraucher = m_heizwaerme = m_kollektorfeld = m_speicher = m_kessel =
       m_heizkreis = nullptr;
   Parameterblock = &m_parameter;
   Kennung.Parametergroesse = sizeof m_parameter;
+}
+
+void TSAKombi::erzeugeKombiplaetze(const std::string& name, const char* klasse, int32_t klassenindex) {
+  SetzeSystemkennung(Kennung, name, klasse, klassenindex, KombiMerkmaleNeu);
+  // Both heating branches until the first set-up finds out, so that a new
+  // system is not shown as one without heating.
+  m_parameter.HTKreis = m_parameter.NTKreis = 1;
+  for (const TPlatzregel& p : Platzregeln()) erzeugeNaechstenPlatz(Uebersetze(p.Name));
+  if (TAbstractKomp* wetter = platz(KombiPlatzWetter)) wetter->getparams(&m_wetter);
+  setzekomponenten();
+}
+
+void TSAKombi::init(bool voll, const std::string& name, TFensterHandleRef fenster, TAbstractKomp* owner, int32_t x,
+                    int32_t y) {
+  initKombi(voll, name, fenster, owner, x, y);
   FuegeKombiergebnisseHinzu(m_ergrecs);
   RegistriereSchrittzustand(&m_schritt, sizeof m_schritt);
   // Classes built on this one make their own identity and places.
   if (!voll || typeid(*this) != typeid(TSAKombi)) return;
-
-  SetzeSystemkennung(Kennung, name, "Tsakombi", Klassenindex, KombiMerkmaleNeu);
-  // Both heating branches until the first set-up finds out, so that a new
-  // system is not shown as one without heating.
-  m_parameter.HTKreis = m_parameter.NTKreis = 1;
-  for (const TPlatzregel& p : SAKombiPlaetze) erzeugeNaechstenPlatz(Uebersetze(p.Name));
-  if (TAbstractKomp* wetter = platz(KombiPlatzWetter)) wetter->getparams(&m_wetter);
-  setzekomponenten();
+  erzeugeKombiplaetze(name, "Tsakombi", Klassenindex);
 }
 
 std::span<const TPlatzregel> TSAKombi::Platzregeln() const { return SAKombiPlaetze; }
@@ -124,7 +132,7 @@ void TSAKombi::setzedefaultwerte(int32_t modus, void* daten) {
   schreibeBlock(b);
 }
 
-void TSAKombi::setzekomponenten() {
+void TSAKombi::bindePlaetze() {
   Wetterkomponente = platz(KombiPlatzWetter);
   m_warmwasser = platz(KombiPlatzVerbraucher);
   m_verbraucher = m_warmwasser != nullptr ? verbraucherIn(m_warmwasser) : nullptr;
@@ -133,7 +141,10 @@ void TSAKombi::setzekomponenten() {
   m_speicher = platz(KombiPlatzSpeicher);
   m_kessel = platz(KombiPlatzKessel);
   m_heizkreis = platz(KombiPlatzHeizkreis);
+}
 
+void TSAKombi::setzekomponenten() {
+  bindePlaetze();
   // The consumer takes its cold water from its own seasonal curve; the
   // store carries no detail key and has its external loop connected.
   if (m_verbraucher != nullptr) {
@@ -230,8 +241,7 @@ void TSAKombi::initrechne(bool voll, void* daten) {
 
   richteKollektorseiteEin(voll);
 
-  m_ladekreis = AuslegeKombiLadekreis(m_verbraucherAuslegung.MaxTagesvolumen, m_verbraucherAuslegung.Solltemperatur,
-                                      speicherwerte.Volumen);
+  m_ladekreis = legeLadekreisAus(speicherwerte.Volumen, heizlast);
   m_kesselAuslegung = TKesselAuslegung{};
   m_kesselAuslegung.Leistung2 = m_ladekreis.Leistung;
   m_kesselAuslegung.Leistung3 = heizlast;
@@ -258,11 +268,20 @@ void TSAKombi::initrechne(bool voll, void* daten) {
   Systemdatenblock().DienstWW = 1;
   Systemdatenblock().DienstHzg = heizkreis ? 1 : 0;
   TStdSA::initrechne(voll, daten);
-  m_trennung = KombiTrennungMoeglich(m_zirkulation != 0, tank, heizkreis, Kennung.Markierung);
-  setzeTrennungsergebnisse();
+  richteTrennungEin(tank, heizkreis);
   m_wwVorgabe = m_verbraucher->findeErgrecKurz("E-WW Vorg.");
   m_wwLieferung = m_verbraucher->findeErgrecKurz("E-TWW");
   if (voll) setzeSchrittsaetzeZurueck();
+}
+
+TZusatzkreisAuslegung TSAKombi::legeLadekreisAus(double speichervolumen, double) const {
+  return AuslegeKombiLadekreis(m_verbraucherAuslegung.MaxTagesvolumen, m_verbraucherAuslegung.Solltemperatur,
+                               speichervolumen);
+}
+
+void TSAKombi::richteTrennungEin(bool tank, bool heizkreis) {
+  m_trennung = KombiTrennungMoeglich(m_zirkulation != 0, tank, heizkreis, Kennung.Markierung);
+  setzeTrennungsergebnisse();
 }
 
 // A record switched off is not summed at the end of the run: it loses the

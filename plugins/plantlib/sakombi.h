@@ -127,6 +127,13 @@ class TSAKombi : public TStdSA {
     TKesselSchritt Kessel{};
   };
 
+  // A manufacturer's system built on the class, by its class name in
+  // capitals, and the test-report text its report names.
+  struct THerstellersystem {
+    const char* Klasse;
+    const char* Pruefbericht;
+  };
+
   // The results by place in the list.
   enum TErgebnis : size_t {
     ErgEinsparung,
@@ -285,16 +292,40 @@ class TSAKombi : public TStdSA {
   // The heating value [J per amount unit] the minute step's savings count
   // on: the one the system data ask for.
   virtual double einsparungsheizwert() const;
+  // The boiler's loading of the store from the consumer's design of the
+  // run, the store volume [m³] and the design heat load [W].
+  virtual TZusatzkreisAuslegung legeLadekreisAus(double speichervolumen, double heizlast) const;
+  // Whether the run splits the heats, and the split results switched by it.
+  virtual void richteTrennungEin(bool tank, bool heizkreis);
+  // The energy balance's store elements and the system's own heats.
+  virtual void fuelleSpeicherbilanz(TEnergiebilanz& w);
+
+  // The test-report text of the class name among `systeme`, nullptr for
+  // any other class.
+  static const char* Pruefbericht(std::span<const THerstellersystem> systeme, const std::string& klasse);
+  // This system's: nullptr when it is none of the manufacturers' systems.
+  virtual const char* pruefbericht() const;
+
+  // The base's init with the parameter block and no places bound.
+  void initKombi(bool voll, const std::string& name, TFensterHandleRef fenster, TAbstractKomp* owner, int32_t x,
+                 int32_t y);
+  // The identity of a new system of this class and row of the class table,
+  // its seven places and the weather's summary.
+  void erzeugeKombiplaetze(const std::string& name, const char* klasse, int32_t klassenindex);
+  // The seven places bound by their order.
+  void bindePlaetze();
+  // Whether the class draws its places into its scheme: only the class
+  // itself, those built on it draw their own.
+  virtual bool zeichnetPlaetze() const;
+  // The heating takes its supply from the boiler behind the three-way valve
+  // (else from the store's heating outlet, without the valve).
+  virtual bool heizungVomKessel() const { return true; }
   // The picture of the three-way valve where the heating takes the
-  // boiler's flow.
-  static constexpr const char* Ventilbild = "3wegesphk.bmp";
-  // The scheme of the field, the store and what is drawn around it
-  // (boiler, the component of the consumer's place, heating circuit, their
-  // pipes and the valve of the picture file `ventil` in the standard
-  // pictures), the field at the bottom left.
-  void zeichneSchema(TPunkt ursprung, const char* ventil);
-  // The same from the store on, the store standing at `speicher`.
-  void zeichneUmSpeicher(TPunkt ursprung, TPunkt speicher, const char* ventil);
+  // boiler's flow, in the standard pictures.
+  virtual const char* ventilbild() const { return "3wegesphk.bmp"; }
+  // The store and what is drawn around it (boiler, consumer, heating
+  // circuit, their pipes and the valve), the store standing at `speicher`.
+  void zeichneUmSpeicher(TPunkt ursprung, TPunkt speicher);
 
   // The place's component, nullptr for an empty or missing place.
   TAbstractKomp* platz(size_t index) const;
@@ -310,7 +341,7 @@ class TSAKombi : public TStdSA {
   struct TKombiwaermen {
     double Solar, SolarHzg, KesselWW, KesselHzg, Einstrahlung;
   };
-  void setzeErgebnisse(const TKombiwaermen& w, double heizwert, bool trennung);
+  virtual void setzeErgebnisse(const TKombiwaermen& w, double heizwert, bool trennung);
   // The step's times for the base (total, collector-loop time and running
   // time [min]), then the base's step.
   void meldeSchrittzeiten(const TSimZeit& zeit, bool laeuft, double laufzeit);

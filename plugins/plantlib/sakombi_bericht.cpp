@@ -31,25 +31,23 @@ constexpr THerstellercode WTMitHeizung[] = {{"Marbeck International KG", TCodeRe
 // The manufacturers' systems built on this one, by class name, with their
 // test reports: the store's number, "und", the collector's number (the
 // numbers are not known yet).
-struct THerstellersystem {
-  const char* Klasse;
-  const char* Pruefbericht;
-};
-constexpr THerstellersystem Herstellersysteme[] = {
+constexpr TSAKombi::THerstellersystem Herstellersysteme[] = {
     {"TKEMMSATYPKOMBIPUFFER", N_(" und ")},
     {"TFARSATYPKOMBIPUFFER", N_(" und ")},
     {"TDRESATYPKOMBIPUFFER", N_(" und ")},
 };
 constexpr const char* DresselSystem = "TDRESATYPKOMBIPUFFER";
 
-const THerstellersystem* herstellersystem(const std::string& klasse) {
+}  // namespace
+
+const char* TSAKombi::Pruefbericht(std::span<const THerstellersystem> systeme, const std::string& klasse) {
   const std::string gross = Grossbuchstaben(klasse);
-  for (const THerstellersystem& s : Herstellersysteme)
-    if (gross == s.Klasse) return &s;
+  for (const THerstellersystem& s : systeme)
+    if (gross == s.Klasse) return s.Pruefbericht;
   return nullptr;
 }
 
-}  // namespace
+const char* TSAKombi::pruefbericht() const { return Pruefbericht(Herstellersysteme, Kennung.Klassenname.str()); }
 
 std::string KombiTypkennung(bool tank, bool heizkreis, const std::string& hersteller, const std::string& bisher) {
   std::string typ;
@@ -78,18 +76,18 @@ bool TSAKombi::getladeinfoZeile(Ladeinfo& info) {
 }
 
 void TSAKombi::SchreibeBericht(pugi::xml_node& bericht) {
-  const THerstellersystem* system = herstellersystem(Kennung.Klassenname.str());
+  const char* pruefnummer = pruefbericht();
   TAnlageSchreiben schreiber;
   schreiber.SetKnoten(bericht);
   schreiber.SetTitel(Kennung.Name.str());
   schreiber.SetName(Kennung.Typ.str());
   schreiber.SetHersteller(Kennung.Hersteller.str());
-  schreiber.SetEinzeiler(system != nullptr
+  schreiber.SetEinzeiler(pruefnummer != nullptr
                              ? _("Solaranlage mit Kombispeicher zur Warmwasserbereitung und HeizungsunterstuEtzung.")
                              : _("Solaranlage mit Kombispeicher."));
-  if (system != nullptr) schreiber.SetPruefberichtNr(_(system->Pruefbericht));
+  if (pruefnummer != nullptr) schreiber.SetPruefberichtNr(_(pruefnummer));
   schreiber.schreibeBildUndTitel();
-  if (system == nullptr) return;
+  if (pruefnummer == nullptr) return;
   schreiber.schreibeHerstellerzeilen();
-  if (std::string(system->Klasse) == DresselSystem) schreiber.schreibeKombispeicherBeispiel();
+  if (Grossbuchstaben(Kennung.Klassenname.str()) == DresselSystem) schreiber.schreibeKombispeicherBeispiel();
 }

@@ -25,15 +25,19 @@ void TSAKombi::fuelleEnergiebilanz(double* ziel) {
   const auto rolle = [](size_t platz) { return SAKombiPlaetze[platz].Klassengruppe; };
   fuelleKollektorbilanz(w);
   w[7] = JahreswertVon(m_speicher, rolle(KombiPlatzSpeicher), "WV-SP");
-  w[23] = JahreswertVon(m_speicher, rolle(KombiPlatzSpeicher), "E-SP Hzg RL");
   w[8] = JahreswertVon(m_verbraucher, rolle(KombiPlatzVerbraucher), "E-Zirk");
   w[11] = JahreswertVon(m_verbraucher, rolle(KombiPlatzVerbraucher), "E-TWW");
   w[9] = JahreswertVon(m_kessel, rolle(KombiPlatzKessel), "PE-WaErmeerzeuger");
   w[21] = JahreswertVon(m_heizkreis, rolle(KombiPlatzHeizkreis), "E-HK HT");
   w[22] = JahreswertVon(m_heizkreis, rolle(KombiPlatzHeizkreis), "E-HK NT");
+  fuelleSpeicherbilanz(w);
+  std::memcpy(ziel, w.data(), sizeof w);
+}
+
+void TSAKombi::fuelleSpeicherbilanz(TEnergiebilanz& w) {
+  w[23] = JahreswertVon(m_speicher, SAKombiPlaetze[KombiPlatzSpeicher].Klassengruppe, "E-SP Hzg RL");
   w[10] = m_ergrecs[ErgKesselSpeicher]->Jahr;
   w[20] = m_ergrecs[ErgKesselHeizung]->Jahr;
-  std::memcpy(ziel, w.data(), sizeof w);
 }
 
 void TSAKombi::fuelleKollektorbilanz(TEnergiebilanz& w) {

@@ -53,10 +53,7 @@ void TSAKombi::initpaint(TPunkt ursprung, TPunkt& untenRechts, bool) {
   TStdSA::initpaint(ursprung, untenRechts, true);
   untenRechts = {ursprung.X + SchemaBreite, ursprung.Y + SchemaHoehe};
   // Classes built on this one draw their own schemes.
-  if (typeid(*this) == typeid(TSAKombi)) zeichneSchema(ursprung, Ventilbild);
-}
-
-void TSAKombi::zeichneSchema(TPunkt ursprung, const char* ventil) {
+  if (!zeichnetPlaetze()) return;
   setzekomponenten();
   // The field is drawn as it runs: a field stored with an exchanger would
   // end its pipes at the exchanger under the store, below the coil.
@@ -73,10 +70,12 @@ void TSAKombi::zeichneSchema(TPunkt ursprung, const char* ventil) {
   TPunkt sp{e.X, feld.Y};
   ZeichneKomponenteAn(m_speicher, sp, e);
   sp.Y = feld.Y + RohrpaarUnten - (e.Y - sp.Y);
-  zeichneUmSpeicher(ursprung, sp, ventil);
+  zeichneUmSpeicher(ursprung, sp);
 }
 
-void TSAKombi::zeichneUmSpeicher(TPunkt ursprung, TPunkt sp, const char* ventilbild) {
+bool TSAKombi::zeichnetPlaetze() const { return typeid(*this) == typeid(TSAKombi); }
+
+void TSAKombi::zeichneUmSpeicher(TPunkt ursprung, TPunkt sp) {
   TBild* bild = getBild();
   TPunkt e;
   ZeichneKomponenteAn(m_speicher, sp, e);
@@ -103,29 +102,36 @@ void TSAKombi::zeichneUmSpeicher(TPunkt ursprung, TPunkt sp, const char* ventilb
   }
   if (m_heizkreis == nullptr) return;
 
-  // The branches the circuit draws: each supply down to the boiler's flow,
-  // each return down to the store's heating connection (without one, drawn
-  // before a run has set the store up, to the boiler's return line).
+  // The branches the circuit draws: each supply down to the boiler's flow
+  // (or, where the store supplies the heating, to the store's heating
+  // outlet), each return down to the store's heating connection (without
+  // one, drawn before a run has set the store up, to the boiler's return
+  // line).
   uint8_t art = HeizkreisBeide;
   m_heizkreis->geturkompdata(DatenIdHeizkreisart, &art);
   const bool zweige[2] = {art != HeizkreisNurNT, art != HeizkreisNurHT};
   const int32_t unten = h.Y + HeizkreisHoehe;
   const int32_t zurueck = orte.Entladung.Vorhanden ? sp.Y + orte.Entladung.Unten.Y : ruecklauf;
-  int32_t weitester = rechts, ventil = 0;
+  const Speicheranschlusspaar& hzg = orte.Entladung;
+  const bool ausSpeicher = !heizungVomKessel() && hzg.Vorhanden && hzg.Oben.Y != hzg.Unten.Y;
+  const int32_t zulauf = ausSpeicher ? sp.Y + orte.Entladung.Oben.Y : vorlauf;
+  int32_t weitester = rechts, weitesterZu = rechts, ventil = 0;
   for (size_t i = 0; i < 2; ++i) {
     if (!zweige[i]) continue;
     const int32_t zu = h.X + HeizkreisRohre[i][0], ab = h.X + HeizkreisRohre[i][1];
-    rohr({zu, unten}, {zu, vorlauf}, 0);
+    rohr({zu, unten}, {zu, zulauf}, 0);
     rohr({ab, unten}, {ab, zurueck}, 0);
     weitester = ab + Rohrbreite;
+    weitesterZu = zu + Rohrbreite;
     if (ventil == 0) ventil = zu;
   }
+  if (ausSpeicher && weitesterZu > rechts) rohr({rechts, zulauf}, {weitesterZu, zulauf}, 0);
   rohr({rechts, zurueck}, {weitester, zurueck}, 0);
 
   // The valve where the first branch's supply leaves the boiler's flow;
   // without its picture the scheme shows the pipes alone.
-  if (ventil == 0) return;
-  const std::string datei = Pfade().StandardBitmapPfad + ventilbild;
+  if (ventil == 0 || !heizungVomKessel()) return;
+  const std::string datei = Pfade().StandardBitmapPfad + ventilbild();
   std::unique_ptr<TBild> symbol = NeuesBild(0, 0);
   if (!symbol || !symbol->Laden(datei) || symbol->Breite() <= 0) {
     DebugMeldung("TSAKombi: Ventilbild nicht lesbar: " + datei);

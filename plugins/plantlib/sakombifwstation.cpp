@@ -14,9 +14,7 @@ namespace {
 
 constexpr int32_t Klassenindex = 18;  // row of plantlib's class table
 constexpr const char* Klassenname = "TSAKombiFWStation";
-constexpr const char* MerkmaleNeu = "WW=1;Hzg=1;SB=0;WWSpAlt=1;KombiSp=1;Puffer=0;Tank=0";
 constexpr const char* Typkennung = "A11";
-constexpr const char* Ventilbild = "3wegeventil.bmp";
 
 }  // namespace
 
@@ -26,11 +24,7 @@ void TSAKombiFWStation::init(bool voll, const std::string& name, TFensterHandleR
   // Classes built on this one make their own identity and places.
   if (!voll || typeid(*this) != typeid(TSAKombiFWStation)) return;
 
-  SetzeSystemkennung(Kennung, name, Klassenname, Klassenindex, MerkmaleNeu);
-  m_parameter.HTKreis = m_parameter.NTKreis = 1;
-  for (const TPlatzregel& p : SAKombiFWStationPlaetze) erzeugeNaechstenPlatz(Uebersetze(p.Name));
-  if (TAbstractKomp* wetter = platz(KombiPlatzWetter)) wetter->getparams(&m_wetter);
-  setzekomponenten();
+  erzeugeKombiplaetze(name, Klassenname, Klassenindex);
 }
 
 std::span<const TPlatzregel> TSAKombiFWStation::Platzregeln() const { return SAKombiFWStationPlaetze; }
@@ -51,10 +45,7 @@ void TSAKombiFWStation::vorausrechne(void* daten, bool& bereit, void* lage) {
   TSAKombi::vorausrechne(daten, bereit, lage);
 }
 
-void TSAKombiFWStation::initpaint(TPunkt ursprung, TPunkt& untenRechts, bool flag) {
-  TSAKombi::initpaint(ursprung, untenRechts, flag);
-  if (typeid(*this) == typeid(TSAKombiFWStation)) zeichneSchema(ursprung, Ventilbild);
-}
+bool TSAKombiFWStation::zeichnetPlaetze() const { return typeid(*this) == typeid(TSAKombiFWStation); }
 
 bool TSAKombiFWStation::getladeinfoZeile(Ladeinfo& info) {
   Kennung.BildnameFest = 0;

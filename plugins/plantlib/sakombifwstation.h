@@ -42,9 +42,6 @@ class TSAKombiFWStation : public TSAKombi {
   // A station without its consumer refuses the run like an empty place;
   // otherwise the combination-store system's preparation.
   void vorausrechne(void* daten, bool& bereit, void* lage) override;
-  // The combination-store system's scheme, 450 x 280 pixels, with the
-  // station where the consumer stands and the plain three-way valve.
-  void initpaint(TPunkt ursprung, TPunkt& untenRechts, bool flag) override;
   // "A11".
   bool getladeinfoZeile(Ladeinfo& info) override;
   // The plain component's report and schema: the type has no description
@@ -57,4 +54,8 @@ class TSAKombiFWStation : public TSAKombi {
   TAbstractKomp* verbraucherIn(TAbstractKomp* station) const override;
   // Always the lower heating value.
   double einsparungsheizwert() const override { return m_brennstoff.Heizwert; }
+  // The combination-store system's scheme, 450 x 280 pixels, with the
+  // station where the consumer stands and the plain three-way valve.
+  bool zeichnetPlaetze() const override;
+  const char* ventilbild() const override { return "3wegeventil.bmp"; }
 };

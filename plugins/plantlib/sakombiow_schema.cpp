@@ -55,7 +55,7 @@ void TSAKombi_OW::zeichneSchema(TPunkt ursprung, TPunkt& untenRechts, TPunkt gro
   if (m_speicher != nullptr) m_speicher->geturkompdata(DatenIdAnschlussorte, &orte);
   const Speicheranschlusspaar& spule = orte.Kollektor;
   sp.Y = spule.Vorhanden ? kreis.Oben.Y - Rohrmitte - spule.Oben.Y : kreis.Oben.Y - (e.Y - sp.Y) / 2;
-  zeichneUmSpeicher(ursprung, sp, Ventilbild);
+  zeichneUmSpeicher(ursprung, sp);
 
   TBild* bild = getBild();
   if (bild == nullptr || !kreis.Vorhanden || !spule.Vorhanden) return;

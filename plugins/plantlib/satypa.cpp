@@ -34,9 +34,13 @@ constexpr double cpWasser = 4180.0;  // [J/(kg K)]
 
 }  // namespace
 
+double warmwasserNachheizleistung(double temperaturhub, double maxTagesvolumen) {
+  return maxTagesvolumen * 1000.0 / 7200.0 * cpWasser * temperaturhub;
+}
+
 TZusatzkreisAuslegung AuslegeZusatzkreis(double maxTagesvolumen, double solltemperatur, double speichervolumen) {
   TZusatzkreisAuslegung a;
-  a.Leistung = maxTagesvolumen * 1000.0 / 7200.0 * cpWasser * (solltemperatur - 10.0);
+  a.Leistung = warmwasserNachheizleistung(solltemperatur - 10.0, maxTagesvolumen);
   a.Massenstrom = std::max(a.Leistung / cpWasser / 10.0, speichervolumen * 1000.0 / 21600.0);
   return a;
 }

@@ -62,6 +62,9 @@ struct TZusatzkreisAuslegung {
   double Leistung = 0;     // [W]
   double Massenstrom = 0;  // [kg/s]
 };
+// The power that heats the largest daily draw [m³] by `temperaturhub` [K]
+// within two hours [W].
+double warmwasserNachheizleistung(double temperaturhub, double maxTagesvolumen);
 // From the largest daily draw [m³], the hot-water set temperature [°C] and
 // the store volume [m³].
 TZusatzkreisAuslegung AuslegeZusatzkreis(double maxTagesvolumen, double solltemperatur, double speichervolumen);

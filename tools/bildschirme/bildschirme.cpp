@@ -675,6 +675,14 @@ std::unique_ptr<QLabel> gesamtbildSchema(TAbstractKomp& anlage) {
 // kept or removed.
 // A new variant of the type-A system with space heating with its defaults,
 // in the example's window.
+TKomponentenPlatz neueKombipufferanlage(TMainForm& f) {
+  TKomponentenPlatz puffer(ErzeugeKomponente("Solaranlagen", "Tsakombipuffer"));
+  if (!puffer) throw std::runtime_error("keine Kombipufferanlage");
+  puffer->init(true, "Kombipuffer", anlage(f).getFensterHandleRef(), nullptr, 0, 0);
+  puffer->setzedefaultwerte(0, nullptr);
+  return puffer;
+}
+
 TKomponentenPlatz neueAnlageTypAHzg(TMainForm& f) {
   TKomponentenPlatz hzg(ErzeugeKomponente("Solaranlagen", "Tsatypa_hzg"));
   if (!hzg) throw std::runtime_error("keine Anlage vom Typ A mit Heizung");
@@ -2060,6 +2068,14 @@ const std::vector<TBildschirm>& Bildschirme() {
       {"TSAKombiDlg",
        [](TMainForm& f, TBildschirmAufnahme& a) {
          TKomponentenPlatz kombi = beispielAnlage(f, "Tsakombi");
+         jedeSichtbareSeite(a, [&](int seite) { return BildschirmSAKombiDlg(*kombi, seite); });
+       }},
+      // A new combi-buffer system: its scheme and its dialog's pages.
+      {"Anlagenschema_Kombipuffer",
+       [](TMainForm& f, TBildschirmAufnahme& a) { a.Bild(*BildschirmSchema(*neueKombipufferanlage(f))); }},
+      {"TSAKombiDlg_Kombipuffer",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         TKomponentenPlatz kombi = neueKombipufferanlage(f);
          jedeSichtbareSeite(a, [&](int seite) { return BildschirmSAKombiDlg(*kombi, seite); });
        }},
       // Its year's energy flows in the template of its type.

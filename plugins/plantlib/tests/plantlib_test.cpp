@@ -66,7 +66,7 @@ TEST_F(PlantlibTest, FindsRegisteredNamesWhateverTheirCaseAndIgnoresTheGroup) {
     const char* gesucht;  // the name in the message: upper case
   };
   const Fall faelle[] = {
-      {"Solaranlagen", "tsakombipuffer", true, "TSAKOMBIPUFFER"},
+      {"Solaranlagen", "tsaorvata1", true, "TSAORVATA1"},
       {"irgendwas", "TSAKOMBIPUFFER_OW", true, "TSAKOMBIPUFFER_OW"},
       {"Solaranlagen", "tsapw_1", true, "TSAPW_1"},
       {"EnEV", "enevmodul", true, "ENEVMODUL"},

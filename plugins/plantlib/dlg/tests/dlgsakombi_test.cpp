@@ -21,6 +21,7 @@
 #include "foundation/anlagen/anlagentypen.h"
 #include "foundation/einstellungen/pfade.h"
 #include "foundation/kern/dateifunktionen.h"
+#include "foundation/komponenten/komponentenfabrik.h"
 #include "plugins/plantlib/dlg/tests/anlagendlgumgebung.h"
 #include "plugins/plantlib/sakombi.h"
 
@@ -258,6 +259,33 @@ TEST_F(SAKombiDlgTest, TheSystemWithFreshWaterStationHasTheSameDialog) {
     d.BtnOK->click();
   });
   EXPECT_EQ(block(), erwartet);
+}
+
+// The combi-buffer system opens the same dialog: "AuswaEhlen" lists the
+// combination buffers ("Puff=1", then the firm's filter), the priority goes
+// to byte 24 of its 152 bytes.
+TEST_F(SAKombiDlgTest, TheCombiBufferSystemHasTheSameDialogWithTheBufferStores) {
+  for (const char* hersteller : {"Standard", "Marbeck International KG"}) {
+    SCOPED_TRACE(hersteller);
+    anlage = TKomponentenPlatz(ErzeugeKomponente("Solaranlagen", "Tsakombipuffer"));
+    ASSERT_TRUE(anlage) << "no combi-buffer system";
+    anlage->init(true, "Kombipuffer", nullptr, nullptr, 0, 0);
+    anlage->getKennungPtr()->Hersteller = hersteller;
+    anlage->setzekomponenten();
+    ASSERT_EQ(parameter().size(), 152u);
+    parameter()[24] = 0;
+    std::vector<uint8_t> erwartet = block();
+    erwartet[24] = 1;
+    ladedialogAufruf = {};
+    zeige([&](TSAKombiDlg& d) {
+      d.btnauswaehlen1->click();  // cancelled
+      d.CBWWVorrang->setChecked(true);
+      d.BtnOK->click();
+    });
+    EXPECT_EQ(ladedialogAufruf.Ordner, MitPfadtrenner(Pfade().Komponentenpfad) + "Combination_Tank/");
+    EXPECT_EQ(ladedialogAufruf.Filter, std::string(hersteller) == "Standard" ? "Puff=1" : "FA=Marbeck;Puff=1");
+    EXPECT_EQ(block(), erwartet);
+  }
 }
 
 }  // namespace
