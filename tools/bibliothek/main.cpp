@@ -124,15 +124,18 @@ void fuerRuecklaufanhebung(TAbstractKomp& speicher) {
 }
 
 // The combination tanks as their classes make them (sized from the
-// collector area and the draw): neither is a heating buffer ("puff=0;",
-// which the combination-store system asks for, as a product table's
-// tanks say).
-void alsKombispeicher(TAbstractKomp& speicher) {
+// collector area and the draw), marked as a product table's tanks are:
+// a plain combination store ("puff=0;", which the combination-store
+// systems ask for) or a combination buffer ("puff=1;", which the
+// combi-buffer systems ask for).
+void setzePufferoption(TAbstractKomp& speicher, const char* option) {
   TKomponentenKennung& kennung = *speicher.getKennungPtr();
   std::string optionen = kennung.Optionen.str();
   if (!optionen.empty() && optionen.back() != ';') optionen += ';';
-  kennung.Optionen = optionen + "puff=0;";
+  kennung.Optionen = optionen + option;
 }
+void alsKombispeicher(TAbstractKomp& speicher) { setzePufferoption(speicher, "puff=0;"); }
+void alsKombipuffer(TAbstractKomp& speicher) { setzePufferoption(speicher, "puff=1;"); }
 
 const TBibliotheksteil Bibliothek[] = {
     {"kollektoren", "TFlachKollektor", &TUnterOrdner::KollektorOrdner, "Standard-Flachkollektor"},
@@ -165,6 +168,8 @@ const TBibliotheksteil Bibliothek[] = {
      alsKombispeicher},
     {"Kombispeicher", "TKombiSpTank", &TUnterOrdner::KombispeicherOrdner, "Kombispeicher Tank in Tank", 0.0, 0.0,
      alsKombispeicher},
+    {"Kombispeicher", "TKombiSpWT", &TUnterOrdner::KombispeicherOrdner, "Kombipuffer interner WT", 0.0, 0.0,
+     alsKombipuffer},
 };
 
 TKomponentenPlatz erzeuge(const char* gruppe, const char* klasse, const std::string& name) {

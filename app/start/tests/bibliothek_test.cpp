@@ -76,6 +76,7 @@ TEST_F(BibliothekTest, AFirstStartTakesTheUsersFoldersWithEveryShippedFileAndEve
                                "Components/Freshwater_station/StandardFrischwasserstation 25.kom",
                                "Components/Combination_Tank/StandardKombispeicher interner WT.kom",
                                "Components/Combination_Tank/StandardKombispeicher Tank in Tank.kom",
+                               "Components/Combination_Tank/StandardKombipuffer interner WT.kom",
                                "Profiles/Consumption/Mehrfamilienhaus.kom",
                                "Profiles/Consumption/Einfamilienhaus morgens.kom",
                                "Profiles/Consumption/Einfamilienhaus abends.kom",
