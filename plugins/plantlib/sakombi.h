@@ -326,6 +326,16 @@ class TSAKombi : public TStdSA {
   // The store and what is drawn around it (boiler, consumer, heating
   // circuit, their pipes and the valve), the store standing at `speicher`.
   void zeichneUmSpeicher(TPunkt ursprung, TPunkt speicher);
+  // The hot-water side above the store, whose picture stands at `speicher`
+  // with its right edge at `rechts` and its pipes leaving at `orte`;
+  // answers the x the heating circuit (and behind it the boiler) must stay
+  // right of. The plain consumer stands on the store's hot-water pipe and
+  // asks for nothing beyond the store.
+  virtual int32_t zeichneWarmwasserseite(TPunkt ursprung, TPunkt speicher, int32_t rechts,
+                                         const OrvatAnschlussorte& orte);
+  // A pipe of the scheme between absolute points as zeichneRohr takes
+  // them, turning at x = `bein` when neither straight nor `bein` 0.
+  void zeichneSchemarohr(TPunkt ursprung, TPunkt a, TPunkt b, int32_t bein = 0);
 
   // The place's component, nullptr for an empty or missing place.
   TAbstractKomp* platz(size_t index) const;

@@ -37,6 +37,8 @@ constexpr int32_t HeizkreisRohre[2][2] = {{8, 19}, {31, 42}};
 constexpr int32_t VentilX = 90;      // the heating's first supply this far right of the store's right edge [px]
 constexpr int32_t RuecklaufBein = 15;  // the boiler's return turns this far right of the store [px]
 constexpr int32_t KesselX = 160;     // the boiler this far right of the store's right edge [px]
+constexpr int32_t KesselLuecke = 12;  // at least this far right of the heating's last branch [px]
+constexpr int32_t HeizkreisLuecke = 4;  // the heating at least this far right of the hot-water side [px]
 constexpr int32_t Rohrbreite = 4;
 
 OrvatAnschlussorte anschlussorte(TAbstractKomp* speicher) {
@@ -75,6 +77,19 @@ void TSAKombi::initpaint(TPunkt ursprung, TPunkt& untenRechts, bool) {
 
 bool TSAKombi::zeichnetPlaetze() const { return typeid(*this) == typeid(TSAKombi); }
 
+int32_t TSAKombi::zeichneWarmwasserseite(TPunkt, TPunkt sp, int32_t rechts, const OrvatAnschlussorte&) {
+  TPunkt e;
+  ZeichneKomponenteAn(m_warmwasser, {rechts - SpeicherWarmwasser - VerbraucherRohr, sp.Y - VerbraucherAbstand}, e);
+  return rechts;
+}
+
+void TSAKombi::zeichneSchemarohr(TPunkt ursprung, TPunkt a, TPunkt b, int32_t bein) {
+  TBild* bild = getBild();
+  if (bild == nullptr) return;
+  zeichneRohrUmweg(bild->Zeichenflaeche(), a.X - ursprung.X, a.Y - ursprung.Y, b.X - ursprung.X, b.Y - ursprung.Y,
+                   rohrVoll, 0, bein - ursprung.X);
+}
+
 void TSAKombi::zeichneUmSpeicher(TPunkt ursprung, TPunkt sp) {
   TBild* bild = getBild();
   TPunkt e;
@@ -85,17 +100,15 @@ void TSAKombi::zeichneUmSpeicher(TPunkt ursprung, TPunkt sp) {
   const Speicheranschlusspaar& nh = orte.Nachheizung;
   const int32_t vorlauf = sp.Y + std::min(nh.Oben.Y, nh.Unten.Y), ruecklauf = sp.Y + std::max(nh.Oben.Y, nh.Unten.Y);
 
-  const TPunkt k{rechts + KesselX, (nh.Vorhanden ? vorlauf : sp.Y + 40) - KesselVorlauf};
-  ZeichneKomponenteAn(m_kessel, k, e);
-  ZeichneKomponenteAn(m_warmwasser, {rechts - SpeicherWarmwasser - VerbraucherRohr, sp.Y - VerbraucherAbstand}, e);
-  const TPunkt h{rechts + VentilX - HeizkreisRohre[0][0], sp.Y - VerbraucherAbstand};
+  const int32_t warmwasser = zeichneWarmwasserseite(ursprung, sp, rechts, orte);
+  const TPunkt h{std::max(rechts + VentilX - HeizkreisRohre[0][0], warmwasser + HeizkreisLuecke),
+                 sp.Y - VerbraucherAbstand};
   ZeichneKomponenteAn(m_heizkreis, h, e);
+  const int32_t kesselX = std::max(rechts + KesselX, h.X + HeizkreisRohre[1][1] + Rohrbreite + KesselLuecke);
+  const TPunkt k{kesselX, (nh.Vorhanden ? vorlauf : sp.Y + 40) - KesselVorlauf};
+  ZeichneKomponenteAn(m_kessel, k, e);
   if (bild == nullptr) return;
-  TZeichenflaeche& f = bild->Zeichenflaeche();
-  const auto rohr = [&](TPunkt a, TPunkt b, int32_t bein) {
-    zeichneRohrUmweg(f, a.X - ursprung.X, a.Y - ursprung.Y, b.X - ursprung.X, b.Y - ursprung.Y, rohrVoll, 0,
-                     bein - ursprung.X);
-  };
+  const auto rohr = [&](TPunkt a, TPunkt b, int32_t bein) { zeichneSchemarohr(ursprung, a, b, bein); };
   if (m_kessel != nullptr && nh.Vorhanden) {
     rohr({rechts, vorlauf}, {k.X, vorlauf}, 0);
     rohr({rechts, ruecklauf}, {k.X, k.Y + KesselRuecklauf}, rechts + RuecklaufBein);

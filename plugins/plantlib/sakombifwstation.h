@@ -58,4 +58,9 @@ class TSAKombiFWStation : public TSAKombi {
   // station where the consumer stands and the plain three-way valve.
   bool zeichnetPlaetze() const override;
   const char* ventilbild() const override { return "3wegeventil.bmp"; }
+  // The station right of the store's hot-water pipe, with its pipes to the
+  // store's drinking-water connections; the heating circuit and the boiler
+  // make room for it.
+  int32_t zeichneWarmwasserseite(TPunkt ursprung, TPunkt speicher, int32_t rechts,
+                                 const OrvatAnschlussorte& orte) override;
 };

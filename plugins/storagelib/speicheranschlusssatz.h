@@ -57,6 +57,9 @@ struct Speicheranschlusspaar {
 };
 struct OrvatAnschlussorte {
   Speicheranschlusspaar Kollektor, Entladung, Nachheizung;
+  // The drinking water of a store that heats it: the hot-water pipe at the
+  // top edge, then where a pipe from the right meets the cold-water inlet.
+  Speicheranschlusspaar Trinkwasser;
   bool mitMitteneintritt = false;
   TPunkt Mitteneintritt;  // on the right edge
 };

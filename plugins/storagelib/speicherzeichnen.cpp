@@ -100,11 +100,14 @@ void ZeichneWTPumpeLinksUnten(TBild& bild, int32_t d) {
 
 void ZeichnePumpeUnten(TBild& bild) { symbol("pumpeunten.bmp").setze(bild, bild.Breite() - 19, bild.Hoehe() - 16); }
 
-void ZeichneKaltwasser(TBild& bild, int32_t yy) {
+TPunkt ZeichneKaltwasser(TBild& bild, int32_t yy, bool amRand) {
   const int32_t W = bild.Breite();
   rohr(bild, W - Wandabstand(bild), yy, W - 15, yy);
   const TSymbol s = symbol("kaltwasser.bmp");
-  s.setze(bild, W - s.w() - 7, yy);
+  s.setze(bild, W - s.w() - (amRand ? 0 : 7), yy);
+  // The arrow's shaft, on the symbol's row 6, ends one before its right
+  // edge.
+  return {amRand ? W : W - 8, yy + 4};
 }
 
 void ZeichneWasseranschluesse(TBild& bild) {
@@ -189,11 +192,12 @@ TPunkt ZeichneStutzenUnten(TBild& bild) {
   return {x, bild.Hoehe()};
 }
 
-void ZeichneRohrRechts(TBild& bild) { ZeichneRohrRechtsVersetzt(bild, 0); }
+TPunkt ZeichneRohrRechts(TBild& bild) { return ZeichneRohrRechtsVersetzt(bild, 0); }
 
-void ZeichneRohrRechtsVersetzt(TBild& bild, int32_t d) {
+TPunkt ZeichneRohrRechtsVersetzt(TBild& bild, int32_t d) {
   const int32_t W = bild.Breite();
   rohr(bild, W - d - 4, 0, W - Wandabstand(bild), y(bild, 1));
+  return {W - d - 4, 0};
 }
 
 void ZeichneRohrOben(TBild& bild) {

@@ -51,7 +51,10 @@ void ZeichneWTPumpeLinks(TBild& bild);
 void ZeichneWTPumpeRechts(TBild& bild, int32_t abstand);
 void ZeichneWTPumpeLinksUnten(TBild& bild, int32_t abstand);
 void ZeichnePumpeUnten(TBild& bild);
-void ZeichneKaltwasser(TBild& bild, int32_t y);
+// The cold-water inlet's arrow at row y, with `amRand` at the right edge,
+// where a pipe from the right meets the arrow's tail; answers that point
+// (zeichneRohr coordinates).
+TPunkt ZeichneKaltwasser(TBild& bild, int32_t y, bool amRand = false);
 void ZeichneWasseranschluesse(TBild& bild);
 void Zeichne3WegeHzg(TBild& bild, int32_t y);
 void Zeichne3WegeHzgRechts(TBild& bild, double h);
@@ -74,8 +77,10 @@ void Zeichne3WegeVentil(TBild& bild, bool erster, bool zweiter, bool marke1, boo
 void ZeichneSteuerleitungRechts(TBild& bild);
 // The stub leaving the bottom edge; where it ends.
 TPunkt ZeichneStutzenUnten(TBild& bild);
-void ZeichneRohrRechts(TBild& bild);
-void ZeichneRohrRechtsVersetzt(TBild& bild, int32_t versatz);
+// The hot-water pipe from the tank's top to the top edge near the right;
+// where it ends at the top edge.
+TPunkt ZeichneRohrRechts(TBild& bild);
+TPunkt ZeichneRohrRechtsVersetzt(TBild& bild, int32_t versatz);
 void ZeichneRohrOben(TBild& bild);
 void ZeichneRohrUntenMitte(TBild& bild);
 void ZeichneRohrUntenRechts(TBild& bild);

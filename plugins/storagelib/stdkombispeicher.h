@@ -299,6 +299,6 @@ class TStdKombiSpeicher : public TStandardspeicher2 {
   // The backup set temperature of the last hourly step.
   double m_sollStundenschritt = 0;
   // Where the picture drawn last has its connections (data id
-  // DatenIdAnschlussorte): collector coil, heating and boiler.
+  // DatenIdAnschlussorte): collector coil, heating, boiler and drinking water.
   OrvatAnschlussorte m_anschlussorte{};
 };

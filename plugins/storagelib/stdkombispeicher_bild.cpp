@@ -68,8 +68,10 @@ void TStdKombiSpeicher::zeichneAnschluesse(TBild& bild) {
   }
   m_anschlussorte.Kollektor = ZeichneAnschlusspaar(bild, false, p.HWTuRL, p.HWTuVL);
 
-  ZeichneKaltwasser(bild, y(0));
-  ZeichneRohrRechts(bild);
+  // The cold-water inlet at the edge, where a fresh-water station's return
+  // meets it.
+  const TPunkt kalt = ZeichneKaltwasser(bild, y(0), true);
+  m_anschlussorte.Trinkwasser = {true, ZeichneRohrRechts(bild), kalt};
 
   // The boiler and the heating leave to the right; their pipes end at the
   // picture's edge at these shares of its rows.

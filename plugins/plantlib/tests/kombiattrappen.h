@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "foundation/kern/systemfunktionen.h"
 #include "foundation/komponenten/komponentenpuffer.h"
 #include "foundation/tests/testordner.h"
+#include "plugins/basis/tests/testbild.h"
 #include "plugins/plantlib/sakombi.h"
 #include "plugins/plantlib/tests/hzgattrappen.h"
 #include "plugins/plantlib/tests/satypaattrappen.h"
@@ -173,6 +175,67 @@ class KombiAttrappenTest : public TestMitOrdner {
     const double referenz = geladen.Systemdatenblock().Referenznutzungsgrad;
     EXPECT_EQ(referenz, 0.78);
     geladen.done();
+  }
+
+  // The store's connections with and without its heating connection, as
+  // its picture answers them.
+  static std::array<OrvatAnschlussorte, 2> Speicheranschluesse() {
+    const auto paar = [](TPunkt oben, TPunkt unten) { return Speicheranschlusspaar{true, oben, unten}; };
+    OrvatAnschlussorte mitHeizung{};
+    mitHeizung.Kollektor = paar({0, 145}, {0, 171});
+    mitHeizung.Nachheizung = paar({130, 60}, {130, 80});
+    mitHeizung.Entladung = paar({130, 120}, {130, 120});
+    mitHeizung.Trinkwasser = paar({126, 0}, {130, 170});
+    OrvatAnschlussorte ohne = mitHeizung;
+    ohne.Entladung = {};
+    return {mitHeizung, ohne};
+  }
+
+  // A new system's scheme drawn at `o` (the test holds a TTestBackend),
+  // the store answering `orte`: 450 x 280 pixels, each pipe of the store's
+  // connections, the field's pair, the boiler's flow and return and the
+  // heating's branches ends where the picture has that connection, and
+  // every pipe lies inside. Answers the system's drawing, nullptr when it
+  // drew none.
+  const TTestFlaeche* pruefeKombischema(const OrvatAnschlussorte& orte, TPunkt o) {
+    neueAnlage();
+    speicher().Orte = orte;
+    TPunkt ende;
+    anlage().initpaint(o, ende, true);
+    int32_t breite = 0, hoehe = 0;
+    anlage().getPosition(breite, hoehe);
+    EXPECT_EQ(breite, 450);
+    EXPECT_EQ(hoehe, 280);
+    EXPECT_EQ(ende.X, o.X + 450);
+    EXPECT_EQ(ende.Y, o.Y + 280);
+    if (anlage().getBild() == nullptr) {
+      ADD_FAILURE() << "no scheme drawn";
+      return nullptr;
+    }
+    const TTestFlaeche& flaeche = static_cast<TTestBild&>(*anlage().getBild()).Flaeche;
+    const TPunkt s = speicher().Gezeichnet;
+    for (const Speicheranschlusspaar* p : {&orte.Kollektor, &orte.Nachheizung, &orte.Entladung}) {
+      if (!p->Vorhanden) continue;
+      pruefeRohrende(flaeche, o, {s.X + p->Oben.X, s.Y + p->Oben.Y}, "the store's upper connection");
+      pruefeRohrende(flaeche, o, {s.X + p->Unten.X, s.Y + p->Unten.Y}, "the store's lower connection");
+    }
+    // The loop's pair where the field's picture (100 x 60) ends, the
+    // boiler's flow and return at its left edge, the heating's branches at
+    // the circuit's bottom.
+    const TPunkt f = platz<TAttrappe>(KombiPlatzKollektorfeld).Gezeichnet, k = kessel().Gezeichnet,
+                 h = heizkreis().Gezeichnet;
+    pruefeRohrende(flaeche, o, {f.X, f.Y + 15}, "the field's upper pipe");
+    pruefeRohrende(flaeche, o, {f.X, f.Y + 41}, "the field's lower pipe");
+    pruefeRohrende(flaeche, o, {k.X, k.Y + 13}, "the boiler's flow");
+    pruefeRohrende(flaeche, o, {k.X, k.Y + 73}, "the boiler's return");
+    for (int32_t x : {8, 19, 31, 42}) pruefeRohrende(flaeche, o, {h.X + x, h.Y + 120}, "a heating branch");
+    EXPECT_TRUE(flaeche.AlleLinienIn(450, 280));
+    return &flaeche;
+  }
+  // A pipe's course (as zeichneRohr takes it) ends at p, an absolute point
+  // of a scheme drawn at `o`.
+  static void pruefeRohrende(const TTestFlaeche& flaeche, TPunkt o, TPunkt p, const char* was) {
+    EXPECT_TRUE(flaeche.EndetBei({p.X - o.X, p.Y - o.Y})) << was << " at " << p.X << "," << p.Y;
   }
 
   TAbstractKomp* m_anlage = nullptr;

@@ -882,55 +882,17 @@ namespace {
 // The field is drawn without the exchanger it was stored with, as it runs:
 // with it, its pipes would end at the exchanger below the store's coil.
 TEST_F(SAKombiTest, TheSchemesPipesMeetTheComponentsConnections) {
-  const auto paar = [](TPunkt oben, TPunkt unten) { return Speicheranschlusspaar{true, oben, unten}; };
-  OrvatAnschlussorte mitHeizung{};
-  mitHeizung.Kollektor = paar({0, 145}, {0, 171});
-  mitHeizung.Nachheizung = paar({130, 60}, {130, 80});
-  mitHeizung.Entladung = paar({130, 120}, {130, 120});
-  OrvatAnschlussorte ohne = mitHeizung;
-  ohne.Entladung = {};
   const TPunkt o{10, 20};
-  for (const OrvatAnschlussorte& orte : {mitHeizung, ohne}) {
+  for (const OrvatAnschlussorte& orte : Speicheranschluesse()) {
     SCOPED_TRACE(orte.Entladung.Vorhanden ? "mit Heizungsanschluss" : "ohne");
     TTestBackend backend;
-    neueAnlage();
-    speicher().Orte = orte;
-    TPunkt ende;
-    anlage().initpaint(o, ende, true);
-    int32_t breite = 0, hoehe = 0;
-    anlage().getPosition(breite, hoehe);
-    EXPECT_EQ(breite, 450);
-    EXPECT_EQ(hoehe, 280);
-    EXPECT_EQ(ende.X, o.X + 450);
-    EXPECT_EQ(ende.Y, o.Y + 280);
-    ASSERT_NE(anlage().getBild(), nullptr);
-    const TTestFlaeche& flaeche = static_cast<TTestBild&>(*anlage().getBild()).Flaeche;
-    const auto rohrende = [&](TPunkt p, const char* was) {
-      EXPECT_TRUE(flaeche.EndetBei({p.X - o.X, p.Y - o.Y})) << was << " at " << p.X << "," << p.Y;
-    };
-    const TPunkt s = speicher().Gezeichnet;
-    const auto amSpeicher = [&](TPunkt q) { return TPunkt{s.X + q.X, s.Y + q.Y}; };
-    for (const Speicheranschlusspaar* p : {&orte.Kollektor, &orte.Nachheizung, &orte.Entladung}) {
-      if (!p->Vorhanden) continue;
-      rohrende(amSpeicher(p->Oben), "the store's upper connection");
-      rohrende(amSpeicher(p->Unten), "the store's lower connection");
-    }
-    // The loop's pair where the field's picture (100 x 60) ends, the
-    // boiler's flow and return at its left edge, the heating's branches at
-    // the circuit's bottom.
-    const TPunkt f = feld().Gezeichnet, k = kessel().Gezeichnet, h = heizkreis().Gezeichnet;
+    if (pruefeKombischema(orte, o) == nullptr) continue;
     EXPECT_EQ(static_cast<TAttrappeFeldMitWT&>(feld()).GezeichnetMit, WTOptionOhne);
-    rohrende({f.X, f.Y + 15}, "the field's upper pipe");
-    rohrende({f.X, f.Y + 41}, "the field's lower pipe");
-    rohrende({k.X, k.Y + 13}, "the boiler's flow");
-    rohrende({k.X, k.Y + 73}, "the boiler's return");
-    for (int32_t x : {8, 19, 31, 42}) rohrende({h.X + x, h.Y + 120}, "a heating branch");
     // The consumer's pipe (12 from its picture's left, at its bottom 70
     // down) on the store's hot-water pipe at its top right.
-    const TPunkt w = verbraucher().Gezeichnet;
+    const TPunkt s = speicher().Gezeichnet, w = verbraucher().Gezeichnet;
     EXPECT_EQ(w.X + 12, s.X + 130 - 2);
     EXPECT_EQ(w.Y + 70, s.Y);
-    EXPECT_TRUE(flaeche.AlleLinienIn(450, 280));
   }
 }
 

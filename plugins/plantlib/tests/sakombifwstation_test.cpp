@@ -224,28 +224,31 @@ TEST_F(SAKombiFWStationTest, AStationWithoutConsumerRefusesTheRun) {
   EXPECT_TRUE(speicher().Eingaben.empty());
 }
 
-// The combination-store system's scheme with the station where the
-// consumer stands: its pipe (12 from its picture's left, 70 above the
-// store) on the store's hot-water pipe at the store's top right.
-TEST_F(SAKombiFWStationTest, TheSchemeDrawsTheStationWhereTheConsumerStands) {
-  TTestBackend backend;
-  neueAnlage();
+// The combination-store system's scheme with the station right of the
+// store's hot-water pipe: the hot water turns from the top of the store's
+// pipe into the station's supply, the station's return runs down into the
+// store's cold-water inlet, and the heating circuit and the boiler stand
+// right of the station (140 x 110 as in the program, 118 wide with the
+// circulation's symbol); each of the family's pipes still meets its
+// connection.
+TEST_F(SAKombiFWStationTest, TheSchemesPipesMeetTheComponentsConnections) {
   const TPunkt o{10, 20};
-  TPunkt ende;
-  anlage().initpaint(o, ende, true);
-  int32_t breite = 0, hoehe = 0;
-  anlage().getPosition(breite, hoehe);
-  EXPECT_EQ(breite, 450);
-  EXPECT_EQ(hoehe, 280);
-  EXPECT_EQ(ende.X, o.X + 450);
-  EXPECT_EQ(ende.Y, o.Y + 280);
-  const TPunkt s = speicher().Gezeichnet, w = station().Gezeichnet;
-  ASSERT_NE(s.X, -1);
-  EXPECT_EQ(w.X + 12, s.X + 130 - 2);
-  EXPECT_EQ(w.Y + 70, s.Y);
-  EXPECT_EQ(stationsverbraucher().Gezeichnet.X, -1) << "the station draws its consumer itself";
-  ASSERT_NE(anlage().getBild(), nullptr);
-  EXPECT_TRUE(static_cast<TTestBild&>(*anlage().getBild()).Flaeche.AlleLinienIn(450, 280));
+  for (const OrvatAnschlussorte& orte : Speicheranschluesse()) {
+    SCOPED_TRACE(orte.Entladung.Vorhanden ? "mit Heizungsanschluss" : "ohne");
+    TTestBackend backend;
+    const TTestFlaeche* flaeche = pruefeKombischema(orte, o);
+    if (flaeche == nullptr) continue;
+    const TPunkt s = speicher().Gezeichnet, w = station().Gezeichnet;
+    pruefeRohrende(*flaeche, o, {s.X + 126, s.Y}, "the store's hot-water pipe");
+    pruefeRohrende(*flaeche, o, {s.X + 130, s.Y + 170}, "the store's cold-water inlet");
+    pruefeRohrende(*flaeche, o, {w.X, w.Y + 58}, "the station's supply");
+    pruefeRohrende(*flaeche, o, {w.X, w.Y + 98}, "the station's return");
+    EXPECT_EQ(w.Y + 58, s.Y) << "level with the top of the store's pipe";
+    EXPECT_GT(w.X, s.X + 130);
+    EXPECT_GE(heizkreis().Gezeichnet.X, w.X + 118);
+    EXPECT_GE(kessel().Gezeichnet.X, heizkreis().Gezeichnet.X + 46);
+    EXPECT_EQ(stationsverbraucher().Gezeichnet.X, -1) << "the station draws its consumer itself";
+  }
 }
 
 // A saved system loads byte-equal, the kept bytes among them, and binds the
