@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "foundation/anlagen/kurzbilanz.h"
+#include "foundation/anlagen/vorgabesatz.h"
 #include "foundation/komponenten/ladeinfo.h"
 #include "plugins/basis/tests/testbild.h"
 #include "plugins/plantlib/sakombifwstation.h"
@@ -94,6 +95,23 @@ TEST_F(SAKombiFWStationTest, ANewSystemHasItsIdentitySevenPlacesFourteenResultsA
   EXPECT_EQ(raum, 20.0);
   EXPECT_EQ(anlage.Parameter().WWVorrang, 1);
   EXPECT_EQ(anlage.Parameter().Reserve8[0], 0xAB) << "the other bytes stay as they were";
+}
+
+// Defaults from a template set the tank flag by the template's store kind
+// (1, a tank-in-tank store) and change nothing else.
+TEST_F(SAKombiFWStationTest, TheTemplatesStoreKindSetsTheTankFlag) {
+  const std::pair<int32_t, uint8_t> faelle[] = {{1, 1}, {0, 0}, {2, 0}, {-1, 0}};
+  for (const auto& [art, tank] : faelle) {
+    SCOPED_TRACE(art);
+    TSAKombiFWStation& anlage = neueAnlage();
+    anlage.Parameter().Tank = 1 - tank;
+    anlage.Parameter().WWVorrang = 0;
+    Vorgabesatz vorgabe{};
+    vorgabe.SpTank = art;
+    anlage.setzedefaultwerte(4, &vorgabe);
+    EXPECT_EQ(anlage.Parameter().Tank, tank);
+    EXPECT_EQ(anlage.Parameter().WWVorrang, 0);
+  }
 }
 
 // The store gets the combination store's settings and "Puff=0"; the

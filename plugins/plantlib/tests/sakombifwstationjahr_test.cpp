@@ -16,10 +16,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <string>
 
 #include "app/bilanz/bilanztabelle.h"
 #include "app/bilanz/variantenbilanz.h"
+#include "foundation/anlagen/assistentdaten.h"
 #include "foundation/einstellungen/ordner.h"
 #include "plugins/basis/bilanzpruefsatz.h"
 #include "plugins/plantlib/sakombifwstation.h"
@@ -88,6 +90,24 @@ TEST_F(SAKombiFWStationJahr, RunsAPlausibleYearThatBalancesAndRepeatsItself) {
   const Kurzbilanz summe = stundenjahr();
   EXPECT_NEAR(summe[1] / 1000.0, solar, 0.2 * solar);
   EXPECT_NEAR(summe[4] / 1000.0, zusatz, 0.1 * zusatz);
+
+  // The quick design reaches the draw through the station: it collects
+  // the station's consumer's day and hands the assistant's back to it.
+  auto assi = std::make_unique<TQUEL_assiData>();
+  a.TSSchnellauslegung(1, assi.get());
+  EXPECT_EQ(assi->SpeicherVorhanden, 1);
+  EXPECT_EQ(assi->VerbraucherGefuellt, 1);
+  EXPECT_GT(assi->WWBedarfTag, 0.0);
+  EXPECT_EQ(assi->Merkmale.str(), a.getKennungPtr()->Optionen.str());
+  assi->Variantenname = "Ausgelegt";
+  assi->WWBedarfTag = 321.0;
+  assi->SpeicherBehalten = 1;
+  assi->KesselBehalten = 1;
+  a.TSSchnellauslegung(2, assi.get());
+  EXPECT_EQ(a.getKennungPtr()->Name.str(), "Ausgelegt");
+  auto zurueck = std::make_unique<TQUEL_assiData>();
+  verbraucher.TSSchnellauslegung(1, zurueck.get());
+  EXPECT_EQ(zurueck->WWBedarfTag, 321.0);
 }
 
 }  // namespace

@@ -198,6 +198,8 @@ class TAttrappeKessel : public TAttrappe {
   TBrennstoffRecord Brennstoff{};
   std::vector<TKesselSchritt> Eingaben;
 
+  // A template's boiler product is found whatever it names.
+  int32_t ladeAusDatenbank(const std::string&, const std::string&) override { return 1; }
   void initrechne(bool voll, void* daten) override {
     TAttrappe::initrechne(voll, daten);
     auto& a = *static_cast<TKesselAuslegung*>(daten);
