@@ -1,6 +1,7 @@
 #include "plugins/plantlib/dlg/plantdialoge.h"
 
 #include "foundation/komponenten/dialogtabelle.h"
+#include "plugins/plantlib/dlg/desktopdokumente.h"
 #include "plugins/plantlib/dlg/dlgsatypa.h"
 #include "plugins/plantlib/dlg/dlgsatypa_hzg.h"
 #include "plugins/plantlib/dlg/dlgsatypb.h"
@@ -35,4 +36,5 @@ void RegistrierePlantdialoge() {
   RegistriereKomponentendialog("TDLG_SAPufferspeicher", ZeigeDLG_SAPufferspeicher);
   RegistriereKomponentendialog("TSAPufferFWSDLG", ZeigeSAPufferFWSDLG);
   RegistriereKomponentendialog("TSAKombiDlg", ZeigeSAKombiDlg);
+  SetzeDokumentoeffner(&DesktopDokumentoeffner());
 }

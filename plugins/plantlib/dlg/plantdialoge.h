@@ -2,5 +2,6 @@
 // component dialogs.
 #pragma once
 
-// Registers "TSATypADlg".
+// Registers "TSATypADlg" and the others, and installs the desktop's opener
+// of documents.
 void RegistrierePlantdialoge();
