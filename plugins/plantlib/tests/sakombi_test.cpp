@@ -431,38 +431,7 @@ TEST_F(SAKombiTest, ASecondRunStartsLikeTheFirst) {
 
 // A minute computed again in finer steps starts from the records the first
 // attempt started from.
-TEST_F(SAKombiTest, ARepeatedMinuteStartsFromTheSameRecords) {
-  neueAnlage();
-  bereiteVor();
-  anlage().Parameter().WWVorrang = 0;
-  speicher().Fordert = true;
-  heizkreis().Antwort.MassenstromNT = 0.1;
-  heizkreis().Antwort.VorlaufSollNT = 45.0;
-  TSchrittzustandsspeicher zustand;
-  zustand.Erfasse(anlage());
-  TSimZeit zeit = zeitpunkt(720, 6);
-  for (int i = 0; i < 2; ++i) {
-    zustand.Vorbereiten(zeit.Zaehler);
-    anlage().rechne(zeit, nullptr);
-    NaechsterSchritt(zeit);
-  }
-  zustand.Vorbereiten(zeit.Zaehler);
-  anlage().rechne(zeit, nullptr);
-  speicher().Fordert = false;  // what the discarded pass asked must not count
-  zustand.Vorbereiten(zeit.Zaehler);
-  zeit.Schritt = 1;
-  anlage().rechne(zeit, nullptr);
-
-  const std::vector<TKesselSchritt>& k = kessel().Eingaben;
-  ASSERT_EQ(k.size(), 4u);
-  EXPECT_EQ(k[3].Volumenstrom, k[2].Volumenstrom);
-  EXPECT_EQ(k[3].TRuecklauf, k[2].TRuecklauf);
-  EXPECT_EQ(k[3].TVorlauf, k[2].TVorlauf);
-  EXPECT_NE(k[3].Solltemperatur, k[2].Solltemperatur) << "only this step's demand changed";
-  EXPECT_EQ(heizkreis().Eingaben[3].QuelleNT, heizkreis().Eingaben[2].QuelleNT);
-  EXPECT_EQ(speicher().Eingaben[3].TWW, speicher().Eingaben[2].TWW);
-  EXPECT_EQ(speicher().Eingaben[3].mKessel, speicher().Eingaben[2].mKessel);
-}
+TEST_F(SAKombiTest, ARepeatedMinuteStartsFromTheSameRecords) { pruefeWiederholteMinute(); }
 
 // An empty place or weather without hourly values refuses the run with a
 // warning; a set-up with an empty place does nothing.

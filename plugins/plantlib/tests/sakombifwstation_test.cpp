@@ -9,8 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "foundation/anlagen/anlagentypen.h"
 #include "foundation/anlagen/kurzbilanz.h"
 #include "foundation/anlagen/vorgabesatz.h"
+#include "foundation/berichte/energiebilanzschema.h"
 #include "foundation/komponenten/ladeinfo.h"
 #include "plugins/basis/tests/testbild.h"
 #include "plugins/plantlib/sakombifwstation.h"
@@ -69,6 +71,7 @@ TEST_F(SAKombiFWStationTest, ANewSystemHasItsIdentitySevenPlacesFourteenResultsA
   EXPECT_TRUE(anlage.getladeinfoZeile(zeile));
   EXPECT_EQ(k.Typ.str(), "A11");
   EXPECT_EQ(int32_t{k.BildnameFest}, 0);
+  EXPECT_EQ(EBSSchablonendatei(AnlagentypNummer("A11")), "") << "no energy-flow picture";
 
   const auto& plaetze = anlage.getUnterkomponenten();
   ASSERT_EQ(plaetze.size(), 7u);
@@ -208,6 +211,35 @@ TEST_F(SAKombiFWStationTest, ATestBenchMarkerSwitchesTheSplitOff) {
     EXPECT_TRUE(info.Warmwasservorrang);
   }
 }
+
+// The hour writes every result, the split ones too where the minute step
+// leaves them out: the store's accepted solar heat less its share to the
+// heating goes to the hot water, the boiler's two heats to their rows.
+TEST_F(SAKombiFWStationTest, TheHourWritesEveryResultAlsoWithoutTheSplit) {
+  TSAKombiFWStation& a = neueAnlage();
+  a.getKennungPtr()->Markierung = 1;
+  bereiteVor();
+  ASSERT_FALSE(a.trennungMoeglich());
+  feld().Leistung = 2000.0;
+  feld().Einstrahlung = 5000.0;
+  heizkreis().Antwort.LeistungNT = 4000.0;
+  heizkreis().Antwort.MassenstromNT = 0.1;
+  heizkreis().Antwort.RuecklaufNT = 30.0;
+  for (size_t i = 0; i < a.getErgrecListe().size(); ++i) a.getErgrecListe()[i]->Wert = -1.0;
+  Kurzbilanz summe{};
+  a.kurzrechne(zeitpunkt(720, 60), &summe);
+  for (size_t i = 0; i < a.getErgrecListe().size(); ++i) EXPECT_NE(ergebnis(i).Wert, -1.0) << i;
+  const double solar = ergebnis(TSAKombi::ErgSolar).Wert, hzg = ergebnis(TSAKombi::ErgSolarHzg).Wert;
+  EXPECT_GT(solar, 0.0);
+  EXPECT_EQ(ergebnis(TSAKombi::ErgSolarWW).Wert, solar - hzg);
+  EXPECT_EQ(ergebnis(TSAKombi::ErgKesselWW).Wert, ergebnis(TSAKombi::ErgKesselSpeicher).Wert);
+  EXPECT_EQ(ergebnis(TSAKombi::ErgKesselHzg).Wert, ergebnis(TSAKombi::ErgKesselHeizung).Wert);
+  EXPECT_GT(ergebnis(TSAKombi::ErgKesselHzg).Wert, 0.0);
+}
+
+// A minute the year loop computes again starts from the records the first
+// attempt started from; the system keeps no copies of its own.
+TEST_F(SAKombiFWStationTest, ARepeatedMinuteStartsFromTheSameRecords) { pruefeWiederholteMinute(); }
 
 // 2000 W of solar heat at the boiler's 80 % over the test oil's lower
 // heating value (36 MJ/l), whatever the system data ask for.
