@@ -240,8 +240,9 @@ TEST_F(SAKombiDlgTest, TheVariantOnASolarCircuitHasTheSameDialog) {
 }
 
 // The system with fresh-water station opens the same dialog from its
-// example: the group shows its combination store, "AuswaEhlen" filters by
-// "Puff=0", the priority goes to byte 24 of its 152 bytes.
+// example: the group shows its combination store, "AuswaEhlen" lists the
+// combination tanks by "Puff=0", the priority goes to byte 24 of its 152
+// bytes.
 TEST_F(SAKombiDlgTest, TheSystemWithFreshWaterStationHasTheSameDialog) {
   anlage = typenbeispiel(std::string("TSAKombiFWStation"));
   ASSERT_TRUE(anlage) << "no variant of the combination-store system with fresh-water station";
@@ -252,12 +253,16 @@ TEST_F(SAKombiDlgTest, TheSystemWithFreshWaterStationHasTheSameDialog) {
   parameter()[24] = 0;
   std::vector<uint8_t> erwartet = block();
   erwartet[24] = 1;
+  ladedialogAufruf = {};
   zeige([&](TSAKombiDlg& d) {
     EXPECT_EQ(d.lbezeichner1->text().toStdString(), name);
     EXPECT_TRUE(d.btnauswaehlen1->isEnabled());
+    d.btnauswaehlen1->click();  // cancelled
     d.CBWWVorrang->setChecked(true);
     d.BtnOK->click();
   });
+  EXPECT_EQ(ladedialogAufruf.Ordner, MitPfadtrenner(Pfade().Komponentenpfad) + "Combination_Tank/");
+  EXPECT_EQ(ladedialogAufruf.Filter, "Puff=0");
   EXPECT_EQ(block(), erwartet);
 }
 
