@@ -11,9 +11,7 @@ TDokumentoeffner*& aktuellerOeffner() {
 
 }  // namespace
 
-TDokumentoeffner* SetzeDokumentoeffner(TDokumentoeffner* oeffner) {
-  return std::exchange(aktuellerOeffner(), oeffner);
-}
+TDokumentoeffner* SetzeDokumentoeffner(TDokumentoeffner* oeffner) { return std::exchange(aktuellerOeffner(), oeffner); }
 
 bool OeffneDokument(const std::string& datei) {
   TDokumentoeffner* oeffner = aktuellerOeffner();

@@ -37,7 +37,7 @@ constexpr int32_t HeizkreisRohre[2][2] = {{8, 19}, {31, 42}};
 constexpr int32_t VentilX = 90;      // the heating's first supply this far right of the store's right edge [px]
 constexpr int32_t RuecklaufBein = 15;  // the boiler's return turns this far right of the store [px]
 constexpr int32_t KesselX = 160;     // the boiler this far right of the store's right edge [px]
-constexpr int32_t KesselLuecke = 12;  // at least this far right of the heating's last branch [px]
+constexpr int32_t KesselLuecke = 12;    // at least this far right of the heating's last branch [px]
 constexpr int32_t HeizkreisLuecke = 4;  // the heating at least this far right of the hot-water side [px]
 constexpr int32_t Rohrbreite = 4;
 

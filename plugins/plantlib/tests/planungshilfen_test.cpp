@@ -22,10 +22,7 @@ TEST_F(Planungshilfen, AWholeNumberBelowItsMinimumBecomesTheMinimumAndTellsItWhe
     std::vector<std::string> nachrichten;
   };
   const Fall faelle[] = {
-      {5, 10, true, 10, {"Minimum = 10"}},
-      {5, 10, false, 10, {}},
-      {10, 5, true, 10, {}},
-      {10, 10, true, 10, {}},
+      {5, 10, true, 10, {"Minimum = 10"}},  {5, 10, false, 10, {}}, {10, 5, true, 10, {}}, {10, 10, true, 10, {}},
       {-3, -1, true, -1, {"Minimum = -1"}},
   };
   for (const Fall& f : faelle) {
