@@ -26,37 +26,10 @@
 #include "plugins/plantlib/sakombiow.h"
 #include "plugins/plantlib/tests/hzgattrappen.h"
 #include "plugins/plantlib/tests/kombiattrappen.h"
+#include "plugins/plantlib/tests/kombikreisattrappe.h"
 #include "plugins/plantlib/tests/pufferattrappen.h"
 
 namespace {
-
-// The solar circuit with two loops; it also answers the number of its loops
-// (`Kreise`) and keeps each hour's record, answering the loop's heat the
-// test sets.
-class TAttrappeKombiKreis : public TAttrappeSolarkreis {
- public:
-  int32_t Kreise = 1;
-  double Stundenwaerme = 0.0;  // [W]
-  std::vector<TKollektorkreis06Stunde> Stunden;
-  void geturkompdata(uint8_t id, void* daten) override {
-    TAttrappeSolarkreis::geturkompdata(id, daten);
-    if (id != DatenIdKollektorflaeche || daten == nullptr) return;
-    struct {
-      double Flaeche;
-      int32_t Anzahl, Reserve;
-    } antwort{6.0, Kreise, 0};
-    std::memcpy(daten, &antwort, sizeof antwort);
-  }
-  void kurzrechne(const TSimZeit&, void* schritt) override {
-    auto& h = *static_cast<TKollektorkreis06Stunde*>(schritt);
-    Stunden.push_back(h);
-    h.Energie = Stundenwaerme;
-    h.Massenstrom = Stundenwaerme > 0.0 ? 0.1 : 0.0;
-    h.TVorlauf = 50.0;
-    h.TRuecklauf = 30.0;
-    h.Einstrahlung = 4000.0;
-  }
-};
 
 struct TKombiOWFabrik {
   static inline std::set<std::string> Fehlend;
