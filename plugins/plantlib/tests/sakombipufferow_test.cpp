@@ -5,9 +5,12 @@
 // loading, the framework's quick design and the scheme.
 #include <gtest/gtest.h>
 
+#include <pugixml.hpp>
+
 #include <cstring>
 #include <memory>
 #include <set>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -177,6 +180,19 @@ TEST_F(SAKombipufferOWTest, TheSchemeCodeFollowsStoreHeatingAndManufacturer) {
   a.getKennungPtr()->Typ = "eigen";
   a.getladeinfoZeile(info);
   EXPECT_EQ(a.getKennungPtr()->Typ.str(), "eigen");
+}
+
+// The report is the combi-buffer system's: the class is none of the
+// manufacturers' systems.
+TEST_F(SAKombipufferOWTest, TheReportSaysCombinationStoreSystem) {
+  neueAnlage();
+  pugi::xml_document doc;
+  pugi::xml_node bericht = doc.append_child("Bericht");
+  anlage().SchreibeBericht(bericht);
+  std::ostringstream text;
+  doc.save(text);
+  EXPECT_NE(text.str().find("Solaranlage mit Kombispeicher."), std::string::npos) << text.str();
+  EXPECT_EQ(text.str().find("PruEfbericht"), std::string::npos) << text.str();
 }
 
 // The circuit works from the store's previous step: blocked until the
