@@ -417,39 +417,10 @@ TEST_F(SAKombipufferOWTest, TheSchemesPipesMeetTheCircuitAndTheStoresConnections
   orte.Kollektor = paar({0, 145}, {0, 171});
   orte.Nachheizung = paar({130, 40}, {130, 60});
   orte.Entladung = paar({130, 95}, {130, 120});
-  const TPunkt o{10, 20};
   TTestBackend backend;
   neueAnlage();
   speicher().Orte = orte;
-  TPunkt ende;
-  anlage().initpaint(o, ende, true);
-  int32_t breite = 0, hoehe = 0;
-  anlage().getPosition(breite, hoehe);
-  EXPECT_EQ(breite, 480);
-  EXPECT_EQ(hoehe, 320);
-  EXPECT_EQ(ende.X, o.X + breite);
-  EXPECT_EQ(ende.Y, o.Y + hoehe);
-  ASSERT_NE(anlage().getBild(), nullptr);
-  const TTestFlaeche& flaeche = static_cast<TTestBild&>(*anlage().getBild()).Flaeche;
-  const auto rohrende = [&](TPunkt p, const char* was) {
-    EXPECT_TRUE(flaeche.EndetBei({p.X - o.X, p.Y - o.Y})) << was << " at " << p.X << "," << p.Y;
-  };
-  const TPunkt s = speicher().Gezeichnet;
-  const auto amSpeicher = [&](TPunkt q) { return TPunkt{s.X + q.X, s.Y + q.Y}; };
-  for (const Speicheranschlusspaar* p : {&orte.Kollektor, &orte.Nachheizung, &orte.Entladung}) {
-    rohrende(amSpeicher(p->Oben), "the store's upper connection");
-    rohrende(amSpeicher(p->Unten), "the store's lower connection");
-  }
-  const TPunkt k = kreis().Gezeichnet, kes = kessel().Gezeichnet, h = heizkreis().Gezeichnet;
-  EXPECT_EQ(k.X, o.X);
-  EXPECT_EQ(k.Y, o.Y + 40);
-  rohrende({k.X + 110, k.Y + SolarkreisVorlaufY}, "the circuit's flow");
-  rohrende({k.X + 110, k.Y + SolarkreisRuecklaufY}, "the circuit's return");
-  EXPECT_EQ(s.Y + 145, k.Y + SolarkreisVorlaufY) << "the coil's upper connection on the flow";
-  rohrende({kes.X, kes.Y + 13}, "the boiler's flow");
-  rohrende({kes.X, kes.Y + 73}, "the boiler's return");
-  for (int32_t x : {8, 19, 31, 42}) rohrende({h.X + x, h.Y + 120}, "a heating branch");
-  EXPECT_TRUE(flaeche.AlleLinienIn(breite, hoehe));
+  ErwarteKreisschema(anlage(), orte, {10, 20});
 }
 
 }  // namespace
