@@ -207,6 +207,8 @@ TEST_F(SAKombipufferOWTest, TheCircuitChargesTheStoreFromItsPreviousStep) {
   anlage().rechne(zeit, nullptr);
   ASSERT_EQ(kreis().Eingaben.size(), 1u);
   EXPECT_EQ(kreis().Eingaben[0].Gesperrt, 1) << "blocked until the store has reported";
+  const double flaeche = speicher().Auslegung.Kollektorflaeche;
+  EXPECT_EQ(flaeche, 6.0) << "the circuit's area for the store";
 
   const TSchrittwerte vorher = anlage().Laufsummen();
   anlage().Schrittsaetze().Speicher.TNHSollKesselKopie = 61.5;
