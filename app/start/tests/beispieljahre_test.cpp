@@ -313,8 +313,10 @@ TEST_P(BeispieljahrTest, RunsAYearThatBalancesAndReportsSensibleFigures) {
   EXPECT_NEAR(fuelEnergy * info.EinsparungNutzungsgrad, solarheat, 1e-3 * solarheat)
       << "fuel saving against the solar heat";
   // A combi-buffer system's auxiliary heat is what the boiler loop brings
-  // the store with the boiler's outlet of the step before: in a sunny month
-  // the loop may return the store's heat colder than it left.
+  // the store with the boiler's outlet of the step before, and the loop
+  // flows on each of the boiler's operating days, through the idle boiler
+  // too: in a sunny month the idle boiler may take more of the store's heat
+  // than the burner brings.
   const bool zusatzKannSinken = istKombipuffer(system->getKennungPtr()->Klassenname.str());
   for (const Ergrec& e : ergebnisse) {
     const bool heizer = e.Bilanzkategorie == 200 || (grundname(e) == "E-ZusatzHzg" && !zusatzKannSinken);
