@@ -11,6 +11,7 @@
 #include "plugins/plantlib/sakombifwstation.h"
 #include "plugins/plantlib/sakombiow.h"
 #include "plugins/plantlib/sakombipuffer.h"
+#include "plugins/plantlib/sakombipufferow.h"
 #include "plugins/plantlib/satypa.h"
 #include "plugins/plantlib/satypa_hzg.h"
 #include "plugins/plantlib/satypa_nurhzg.h"
@@ -73,7 +74,7 @@ const TKlassenEintrag klassentabelle[38] = {
     {"Solaranlagen", "TSATestWaermetauscher", []() -> TAbstractKomp* { return new TSATestWaermetauscher; }},  // 32 TSATestWaermetauscher
     {"Solaranlagen", "TsaelektroOW", []() -> TAbstractKomp* { return new TSAElektroOW; }},  // 33 TSAElektroOW
     {"Solaranlagen", "TSAPufferFWWStationOW", []() -> TAbstractKomp* { return new TSAPufferFWWStationOW; }},  // 34 TSAPufferFWWStationOW
-    {"Solaranlagen", "TSAKombipuffer_OW", nullptr},              // 35 TSAKombipuffer_OW
+    {"Solaranlagen", "TSAKombipuffer_OW", []() -> TAbstractKomp* { return new TSAKombipuffer_OW; }},  // 35 TSAKombipuffer_OW
     {"Solaranlagen", "TSAKombispeicherFWWstation", []() -> TAbstractKomp* { return new TSAKombispeicherFWWstation; }},  // 36 TSAKombispeicherFWWstation
     {"Solaranlagen", "TSAPufferspeicher", []() -> TAbstractKomp* { return new TSAPufferspeicher; }},  // 37 TSAPufferspeicher
     {"Solaranlagen", "TSAPufferspeicher3anbindungen", []() -> TAbstractKomp* { return new TSAPufferspeicher3anbindungen; }},  // 38 TSAPufferspeicher3anbindungen

@@ -83,6 +83,8 @@ class TSAKombipuffer : public TSAKombi {
   bool heizungVomKessel() const override { return false; }
   // Tavrin's, Lindqvist's and Ostrander's systems built on this one.
   const char* pruefbericht() const override;
+  // The savings count on the lower heating value.
+  double einsparungsheizwert() const override { return m_brennstoff.Heizwert; }
 
  private:
   void pufferschritt(const TSimZeit& zeit);

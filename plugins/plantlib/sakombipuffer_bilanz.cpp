@@ -21,7 +21,7 @@ void TSAKombipuffer::getmaininfo(TMainInfo& info) {
   quotient(PufDeckungGes, info.DeckungGes);
   quotient(PufNutzungsgrad, info.Nutzungsgrad);
   const TSystemdaten& block = Systemdatenblock();
-  TrageEinsparungEin(info, *m_ergrecs[PufEinsparung], m_brennstoff, m_ergrecs[PufSolar]->Jahr, m_brennstoff.Heizwert,
+  TrageEinsparungEin(info, *m_ergrecs[PufEinsparung], m_brennstoff, m_ergrecs[PufSolar]->Jahr, einsparungsheizwert(),
                      block);
   info.CO2Einsparung = m_ergrecs[PufCO2]->Jahr;
   info.ESolarWW = m_ergrecs[PufSolar]->Jahr;

@@ -81,7 +81,7 @@ void TSAKombipuffer::pufferschritt(const TSimZeit& zeit) {
   m_kessel->rechne(zeit, &kessel);
   s.NHAnforderung = kessel.Betriebstag;
 
-  setzeErgebnisse({kollektor.Waerme, qHeizung, qKessel, 0.0, kollektor.Einstrahlung}, m_brennstoff.Heizwert, false);
+  setzeErgebnisse({kollektor.Waerme, qHeizung, qKessel, 0.0, kollektor.Einstrahlung}, einsparungsheizwert(), false);
   meldeSchrittzeiten(zeit, kollektor.Laeuft, kollektor.Laufzeit);
 }
 

@@ -2109,6 +2109,23 @@ const std::vector<TBildschirm>& Bildschirme() {
        }},
       {"Efluss-A5-OW",
        [](TMainForm& f, TBildschirmAufnahme& a) { zeigeJahresschema(f, a, "TSAkombi_OW", "A5"); }},
+      // The combi-buffer system on a solar circuit of its example, and with
+      // a circuit of two loops; its dialog's pages and its year's energy
+      // flows.
+      {"Anlagenschema_Kombipuffer-OW",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         a.Bild(*BildschirmSchema(*beispielAnlage(f, "TSAKombipuffer_OW")));
+         TKomponentenPlatz zwei = beispielAnlage(f, "TSAKombipuffer_OW");
+         dynamic_cast<TStdSA&>(*zwei).kollektorkreishinzufuegen();
+         a.Bild(*BildschirmSchema(*zwei), "ZweiKreise");
+       }},
+      {"TSAKombiDlg_Kombipuffer-OW",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         TKomponentenPlatz kombi = beispielAnlage(f, "TSAKombipuffer_OW");
+         jedeSichtbareSeite(a, [&](int seite) { return BildschirmSAKombiDlg(*kombi, seite); });
+       }},
+      {"Efluss-Kombipuffer-OW",
+       [](TMainForm& f, TBildschirmAufnahme& a) { zeigeJahresschema(f, a, "TSAKombipuffer_OW", "A5.5"); }},
       // The buffer store with fresh-water station and heating of the same
       // example: its scheme, its dialog's pages and its year's energy flows
       // in the template of its type.

@@ -46,6 +46,7 @@ inline const TBeispielanlage Beispielanlagen[] = {
     {"Solaranlagen", "TSAkombi_OW", "Kombispeicher mit Solarkreis", "WW-Hzg-System Kombispeicher Solarkreis", 1},
     {"Solaranlagen", "TSAKombiFWStation", "Kombispeicher mit Frischwasserstation",
      "WW-Hzg-System Kombispeicher Frischwasserstation"},
+    {"Solaranlagen", "TSAKombipuffer_OW", "Kombipuffer mit Solarkreis", "WW-Hzg-System Kombipuffer Solarkreis", 1},
 };
 
 // A new solar circuit holds all its loops; the system keeps the first

@@ -202,11 +202,21 @@ const TBerichtswert* finde(const std::vector<TBerichtswert>& werte, const std::s
   return nullptr;
 }
 
+// The combi-buffer systems, whose store receives the boiler's outlet of the
+// step before on the boiler loop's flow of its operating days, as the types
+// are specified.
+bool istKombipuffer(const std::string& klasse) {
+  return GleichOhneGross(klasse, "Tsakombipuffer") || GleichOhneGross(klasse, "TSAKombipuffer_OW");
+}
+
 // How closely the records' physical balance closes [%]. The buffer store
 // with boiler-fed heating supplies its heating with the boiler's outlet of
 // the step before, as the type is specified, so the heat in the pipe while
-// the heating's flow changes is in no record (some 0.35 % of a year).
-double bilanztoleranz(const std::string& klasse) { return klasse == "TSAKombispeicherFWWstation" ? 0.5 : 0.1; }
+// the heating's flow changes is in no record (some 0.35 % of a year); so do
+// the combi-buffer systems their store (some 0.33 %).
+double bilanztoleranz(const std::string& klasse) {
+  return klasse == "TSAKombispeicherFWWstation" || istKombipuffer(klasse) ? 0.5 : 0.1;
+}
 
 }  // namespace
 
@@ -302,8 +312,14 @@ TEST_P(BeispieljahrTest, RunsAYearThatBalancesAndReportsSensibleFigures) {
   const double fuelEnergy = info.BrennstoffEinsparung * info.EinsparungHeizwert / (inWh ? 1.0 : 3600.0);  // [Wh]
   EXPECT_NEAR(fuelEnergy * info.EinsparungNutzungsgrad, solarheat, 1e-3 * solarheat)
       << "fuel saving against the solar heat";
+  // A combi-buffer system's auxiliary heat is what the boiler loop brings
+  // the store with the boiler's outlet of the step before, and the loop
+  // flows on each of the boiler's operating days, through the idle boiler
+  // too: in a sunny month the idle boiler may take more of the store's heat
+  // than the burner brings.
+  const bool zusatzKannSinken = istKombipuffer(system->getKennungPtr()->Klassenname.str());
   for (const Ergrec& e : ergebnisse) {
-    const bool heizer = e.Bilanzkategorie == 200 || grundname(e) == "E-ZusatzHzg";
+    const bool heizer = e.Bilanzkategorie == 200 || (grundname(e) == "E-ZusatzHzg" && !zusatzKannSinken);
     for (int m = 0; heizer && m < 12; ++m)
       EXPECT_GE(e.Monat[m], -1e-6) << e.Kurzname.str() << " in month " << m + 1 << " [Wh]";
   }

@@ -26,37 +26,10 @@
 #include "plugins/plantlib/sakombiow.h"
 #include "plugins/plantlib/tests/hzgattrappen.h"
 #include "plugins/plantlib/tests/kombiattrappen.h"
+#include "plugins/plantlib/tests/kombikreisattrappe.h"
 #include "plugins/plantlib/tests/pufferattrappen.h"
 
 namespace {
-
-// The solar circuit with two loops; it also answers the number of its loops
-// (`Kreise`) and keeps each hour's record, answering the loop's heat the
-// test sets.
-class TAttrappeKombiKreis : public TAttrappeSolarkreis {
- public:
-  int32_t Kreise = 1;
-  double Stundenwaerme = 0.0;  // [W]
-  std::vector<TKollektorkreis06Stunde> Stunden;
-  void geturkompdata(uint8_t id, void* daten) override {
-    TAttrappeSolarkreis::geturkompdata(id, daten);
-    if (id != DatenIdKollektorflaeche || daten == nullptr) return;
-    struct {
-      double Flaeche;
-      int32_t Anzahl, Reserve;
-    } antwort{6.0, Kreise, 0};
-    std::memcpy(daten, &antwort, sizeof antwort);
-  }
-  void kurzrechne(const TSimZeit&, void* schritt) override {
-    auto& h = *static_cast<TKollektorkreis06Stunde*>(schritt);
-    Stunden.push_back(h);
-    h.Energie = Stundenwaerme;
-    h.Massenstrom = Stundenwaerme > 0.0 ? 0.1 : 0.0;
-    h.TVorlauf = 50.0;
-    h.TRuecklauf = 30.0;
-    h.Einstrahlung = 4000.0;
-  }
-};
 
 struct TKombiOWFabrik {
   static inline std::set<std::string> Fehlend;
@@ -426,37 +399,10 @@ TEST_F(SAKombiOWTest, TheSchemesPipesMeetTheCircuitAndTheStoresConnections) {
   orte.Kollektor = paar({0, 145}, {0, 171});
   orte.Nachheizung = paar({130, 60}, {130, 80});
   orte.Entladung = paar({130, 120}, {130, 120});
-  const TPunkt o{10, 20};
   TTestBackend backend;
   neueAnlage();
   speicher().Orte = orte;
-  TPunkt ende;
-  anlage().initpaint(o, ende, true);
-  int32_t breite = 0, hoehe = 0;
-  anlage().getPosition(breite, hoehe);
-  EXPECT_EQ(breite, 480);
-  EXPECT_EQ(hoehe, 320);
-  EXPECT_EQ(ende.X, o.X + 480);
-  EXPECT_EQ(ende.Y, o.Y + 320);
-  ASSERT_NE(anlage().getBild(), nullptr);
-  const TTestFlaeche& flaeche = static_cast<TTestBild&>(*anlage().getBild()).Flaeche;
-  const auto rohrende = [&](TPunkt p, const char* was) {
-    EXPECT_TRUE(flaeche.EndetBei({p.X - o.X, p.Y - o.Y})) << was << " at " << p.X << "," << p.Y;
-  };
-  const TPunkt s = speicher().Gezeichnet;
-  const auto amSpeicher = [&](TPunkt q) { return TPunkt{s.X + q.X, s.Y + q.Y}; };
-  for (const Speicheranschlusspaar* p : {&orte.Kollektor, &orte.Nachheizung, &orte.Entladung}) {
-    rohrende(amSpeicher(p->Oben), "the store's upper connection");
-    rohrende(amSpeicher(p->Unten), "the store's lower connection");
-  }
-  // The circuit's pipes end 10 pixels right of its picture (100 x 200).
-  const TPunkt k = kreis().Gezeichnet;
-  EXPECT_EQ(k.X, o.X);
-  EXPECT_EQ(k.Y, o.Y + 40);
-  rohrende({k.X + 110, k.Y + SolarkreisVorlaufY}, "the circuit's flow");
-  rohrende({k.X + 110, k.Y + SolarkreisRuecklaufY}, "the circuit's return");
-  EXPECT_EQ(s.Y + 145, k.Y + SolarkreisVorlaufY) << "the coil's upper connection on the flow";
-  EXPECT_TRUE(flaeche.AlleLinienIn(480, 320));
+  ErwarteKreisschema(anlage(), orte, {10, 20});
 }
 
 }  // namespace

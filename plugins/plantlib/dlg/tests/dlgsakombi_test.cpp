@@ -24,6 +24,7 @@
 #include "foundation/komponenten/komponentenfabrik.h"
 #include "plugins/plantlib/dlg/tests/anlagendlgumgebung.h"
 #include "plugins/plantlib/sakombi.h"
+#include "plugins/plantlib/solarkreisanlage.h"
 
 namespace {
 
@@ -291,6 +292,42 @@ TEST_F(SAKombiDlgTest, TheCombiBufferSystemHasTheSameDialogWithTheBufferStores) 
     EXPECT_EQ(ladedialogAufruf.Filter, std::string(hersteller) == "Standard" ? "Puff=1" : "FA=Marbeck;Puff=1");
     EXPECT_EQ(block(), erwartet);
   }
+}
+
+// The combi-buffer system on a solar circuit opens the same dialog from its
+// example: "AuswaEhlen" lists the combination buffers, the priority goes to
+// byte 24 of its 152 bytes, and the collector-circuit controls add a second
+// loop to the circuit and take it away again.
+TEST_F(SAKombiDlgTest, TheCombiBufferSystemOnASolarCircuitAddsAndRemovesASecondLoop) {
+  anlage = typenbeispiel(std::string("TSAKombipuffer_OW"));
+  ASSERT_TRUE(anlage) << "no variant of the combi-buffer system on a solar circuit";
+  ASSERT_EQ(parameter().size(), 152u);
+  EXPECT_EQ(anzeigename(*speicher()), "Puff=1");
+  TAbstractKomp& kreis = *anlage->getUnterkomponenten()[KombiPlatzKollektorfeld];
+  ASSERT_EQ(kreis.getKennungPtr()->Klassengruppe.str(), "Solarkreis");
+  ASSERT_FALSE(HatZweiKollektorkreise(&kreis)) << "the example keeps one loop";
+  parameter()[24] = 0;
+  std::vector<uint8_t> erwartet = block();
+  erwartet[24] = 1;
+  zeige([&](TSAKombiDlg& d) {
+    EXPECT_FALSE(d.HTMLCBzweiKollektorkreise->isHidden());
+    EXPECT_FALSE(d.HTMLCBzweiKollektorkreise->isChecked());
+    EXPECT_TRUE(d.PanKollkreis2->isHidden());
+    d.HTMLCBzweiKollektorkreise->click();
+    EXPECT_FALSE(d.PanKollkreis2->isHidden());
+    d.btnauswaehlen1->click();  // cancelled
+    d.CBWWVorrang->setChecked(true);
+    d.BtnOK->click();
+  });
+  EXPECT_EQ(ladedialogAufruf.Filter, "Puff=1");
+  EXPECT_EQ(block(), erwartet);
+  EXPECT_TRUE(HatZweiKollektorkreise(&kreis));
+  zeige([&](TSAKombiDlg& d) {
+    EXPECT_TRUE(d.HTMLCBzweiKollektorkreise->isChecked());
+    d.HTMLCBzweiKollektorkreise->click();
+    d.BtnOK->click();
+  });
+  EXPECT_FALSE(HatZweiKollektorkreise(&kreis));
 }
 
 }  // namespace
