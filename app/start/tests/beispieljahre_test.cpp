@@ -208,6 +208,18 @@ const TBerichtswert* finde(const std::vector<TBerichtswert>& werte, const std::s
 // the heating's flow changes is in no record (some 0.35 % of a year).
 double bilanztoleranz(const std::string& klasse) { return klasse == "TSAKombispeicherFWWstation" ? 0.5 : 0.1; }
 
+// Whether a record is a heater's heat, which no month may have below 0.
+// The combi-buffer systems' "E-ZusatzHzg" is the boiler loop's heat into
+// the store: the loop runs on every operating day of the boiler, also
+// while its burner is off, so in summer the idle boiler's water takes heat
+// from the store the sun warmed (the boiler's content, a stored heat,
+// keeps it); their burner's heat "E-Kess" is a heater's.
+bool istHeizerwaerme(const Ergrec& e, const std::string& klasse) {
+  if (e.Bilanzkategorie == 200) return true;
+  const bool kombipuffer = GleichOhneGross(klasse, "TSAKombipuffer") || GleichOhneGross(klasse, "TSAKombipuffer_OW");
+  return grundname(e) == "E-ZusatzHzg" && !kombipuffer;
+}
+
 }  // namespace
 
 class BeispieljahrTest : public StartUmgebung, public ::testing::WithParamInterface<TBeispielvariante> {
@@ -303,7 +315,7 @@ TEST_P(BeispieljahrTest, RunsAYearThatBalancesAndReportsSensibleFigures) {
   EXPECT_NEAR(fuelEnergy * info.EinsparungNutzungsgrad, solarheat, 1e-3 * solarheat)
       << "fuel saving against the solar heat";
   for (const Ergrec& e : ergebnisse) {
-    const bool heizer = e.Bilanzkategorie == 200 || grundname(e) == "E-ZusatzHzg";
+    const bool heizer = istHeizerwaerme(e, system->getKennungPtr()->Klassenname.str());
     for (int m = 0; heizer && m < 12; ++m)
       EXPECT_GE(e.Monat[m], -1e-6) << e.Kurzname.str() << " in month " << m + 1 << " [Wh]";
   }
