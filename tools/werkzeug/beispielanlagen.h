@@ -77,8 +77,8 @@ inline void RichteBeispielanlageEin(TAbstractKomp& anlage, const TBeispielanlage
   for (const TKomponentenPlatz& platz : anlage.getUnterkomponenten()) {
     if (!platz || !GleichOhneGross(platz->getKennungPtr()->Klassengruppe.str(), "Kombispeicher")) continue;
     TAbstractKomp* speicher = platz.get();
-    anlage.ersetzeAusDatei(speicher, Pfade().Komponentenpfad + UnterOrdner().KombispeicherOrdner + beispiel.Kombispeicher,
-                           false);
+    anlage.ersetzeAusDatei(speicher,
+                           Pfade().Komponentenpfad + UnterOrdner().KombispeicherOrdner + beispiel.Kombispeicher, false);
     return;
   }
   throw std::runtime_error(std::string("die Anlage ") + beispiel.Klasse + " hat keinen Kombispeicher");

@@ -22,9 +22,9 @@
 
 #include "app/bilanz/bilanztabelle.h"
 #include "app/bilanz/variantenbilanz.h"
+#include "foundation/anlagen/maininfo.h"
 #include "foundation/einstellungen/ordner.h"
 #include "foundation/einstellungen/pfade.h"
-#include "foundation/anlagen/maininfo.h"
 #include "plugins/basis/bilanzpruefsatz.h"
 #include "plugins/basis/energiebilanz.h"
 #include "plugins/plantlib/sakombipuffer.h"
