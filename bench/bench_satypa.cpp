@@ -49,6 +49,7 @@
 #include "plugins/plantlib/sakombipufferfwwstation.h"
 #include "plugins/plantlib/sakombispeicherfwwstation.h"
 #include "plugins/plantlib/sakombi.h"
+#include "plugins/plantlib/sakombipuffer.h"
 #include "plugins/plantlib/satypa_wthzg.h"
 #include "plugins/plantlib/saelektro.h"
 #include "plugins/presetlib/heizkreis.h"
@@ -121,6 +122,7 @@ TAbstractKomp* anlagenFabrik(const std::string&, const std::string& klasse) {
   else if (k == "TSAPUFFERSPEICHER3ANBINDUNGEN") neu = new TSAPufferspeicher3anbindungen;
   else if (k == "TSAKOMBISPEICHERFWWSTATION") neu = new TSAKombispeicherFWWstation;
   else if (k == "TSAKOMBI") neu = new TSAKombi;
+  else if (k == "TSAKOMBIPUFFER") neu = new TSAKombipuffer;
   else if (k == "TKOMBISPWT") neu = new TKombiSpWT;
   else if (k == "TSPEICHER03") neu = new TSpeicher03;
   else if (k == "TWWSTATION") neu = new TWWstation;
@@ -548,3 +550,24 @@ void BM_SAKombiJahr(benchmark::State& state) {
   klassenjahr(state, "Tsakombi", {{"Deckung Ges.", "DeckungGes", 1.0}, {"E-Solar", "ESolar_kWh", 1e-3}});
 }
 BENCHMARK(BM_SAKombiJahr)->Unit(benchmark::kMillisecond);
+
+// The combi-buffer system of the example "Kombipuffer" (the combination-
+// store system's components, its store the library's combination buffer:
+// the class's tank with its heating side's own backup control), beside
+// the type-A year (callgrind-satypa counts it with BM_SAKombipufferJahr).
+// It needs some 1,004 million instructions a year, 1.54 times the type-A
+// year's 651 million (the combination-store system's 981 million): 57 %
+// of its year go to the combination store's step (30 % its hot-water
+// exchanger's walk through the layers, a third of that in the exponential
+// of each layer's exchange; 8 % mixing the layers), 8 % to the year
+// loop's writing and 7 % to its summing of the results, 8 % to the
+// collector field, 7 % to the copies of the step state for the passes
+// that may be refined, 2 % each to the heating circuit and the boiler.
+void alsKombipuffer(TAbstractKomp& anlage) {
+  dynamic_cast<TKombiSpWT&>(*anlage.getUnterkomponenten()[KombiPlatzSpeicher]).WTParameter().Kombi.Hzgpuffer = 1;
+}
+void BM_SAKombipufferJahr(benchmark::State& state) {
+  klassenjahr(state, "Tsakombipuffer", {{"Deckung Ges.", "DeckungGes", 1.0}, {"E-Solar", "ESolar_kWh", 1e-3}},
+              alsKombipuffer);
+}
+BENCHMARK(BM_SAKombipufferJahr)->Unit(benchmark::kMillisecond);

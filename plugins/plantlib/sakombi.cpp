@@ -257,6 +257,10 @@ void TSAKombi::initrechne(bool voll, void* daten) {
   m_speicherAuslegung.Reserve1 = m_verbraucherAuslegung.MaxTagesvolumen;
   m_speicherAuslegung.Tagesverbrauch = m_verbraucherAuslegung.Tagesvolumen;
   m_speicherAuslegung.mitHeizung = heizlast > 0.0 ? 1 : 0;
+  // Heating circuits fed from the store's heating outlet take the outlet
+  // of the step before for their whole step: the store corrects what it
+  // reports, so that over the run they take the heat that left it.
+  m_speicherAuslegung.HzgKorrektur = heizungVomKessel() ? 0 : 1;
   m_speicher->initrechne(voll, &m_speicherAuslegung);
 
   const bool tank = Grossbuchstaben(m_speicher->getKennungPtr()->Klassenname.str()) != Grossbuchstaben(KlasseWT);

@@ -33,6 +33,7 @@ constexpr int32_t VerbraucherRohr = 12, SpeicherWarmwasser = 2;
 // takes them [px from the pictures' top left].
 constexpr int32_t KesselVorlauf = 13, KesselRuecklauf = 73;
 constexpr int32_t HeizkreisHoehe = 120;
+constexpr int32_t KesselflussAbstand = 10;  // the boiler's flow at least this far below the circuit's picture [px]
 constexpr int32_t HeizkreisRohre[2][2] = {{8, 19}, {31, 42}};
 constexpr int32_t VentilX = 90;      // the heating's first supply this far right of the store's right edge [px]
 constexpr int32_t RuecklaufBein = 15;  // the boiler's return turns this far right of the store [px]
@@ -101,8 +102,13 @@ void TSAKombi::zeichneUmSpeicher(TPunkt ursprung, TPunkt sp) {
   const int32_t vorlauf = sp.Y + std::min(nh.Oben.Y, nh.Unten.Y), ruecklauf = sp.Y + std::max(nh.Oben.Y, nh.Unten.Y);
 
   const int32_t warmwasser = zeichneWarmwasserseite(ursprung, sp, rechts, orte);
-  const TPunkt h{std::max(rechts + VentilX - HeizkreisRohre[0][0], warmwasser + HeizkreisLuecke),
-                 sp.Y - VerbraucherAbstand};
+  // The heating circuit in the consumer's row, raised (not above the
+  // scheme's top) where the boiler's flow leaves the store higher, so that
+  // the flow passes below the circuit's picture.
+  int32_t heizkreisY = sp.Y - VerbraucherAbstand;
+  if (m_kessel != nullptr && nh.Vorhanden)
+    heizkreisY = std::max(ursprung.Y, std::min(heizkreisY, vorlauf - HeizkreisHoehe - KesselflussAbstand));
+  const TPunkt h{std::max(rechts + VentilX - HeizkreisRohre[0][0], warmwasser + HeizkreisLuecke), heizkreisY};
   ZeichneKomponenteAn(m_heizkreis, h, e);
   const int32_t kesselX = std::max(rechts + KesselX, h.X + HeizkreisRohre[1][1] + Rohrbreite + KesselLuecke);
   const TPunkt k{kesselX, (nh.Vorhanden ? vorlauf : sp.Y + 40) - KesselVorlauf};

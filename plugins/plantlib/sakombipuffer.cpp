@@ -87,7 +87,7 @@ void TSAKombipuffer::setzeSchrittsaetzeZurueck() {
   m_schritt = TSchrittsaetze{};
   m_schritt.Kollektorfeld.Freigabe = 0;
   TKombiSchnittstelle& s = m_schritt.Speicher;
-  s.TKollRL = s.TKesselRL = s.TWW = s.THzgVL = s.THzgRL = 20.0;
+  s.TKollRL = s.TKesselRL = s.TWW = s.THzgVL = s.THzgVLKorr = s.THzgRL = 20.0;
   s.TFuehlerKeinaus = 100.0;
   s.TNHSollKessel = -100.0;
   s.NHAnforderung = 0;

@@ -34,7 +34,10 @@ void TSAKombipuffer::pufferschritt(const TSimZeit& zeit) {
   m_heizwaerme->rechne(zeit, &r.Heizbedarf);
   heizkreis.Bedarf = r.Heizbedarf.Bedarf;
   heizkreis.Lastanteil = r.Heizbedarf.Lastanteil;
-  heizkreis.QuelleHT = heizkreis.QuelleNT = s.THzgVL;
+  // The circuits take the store's heating outlet of the step before for
+  // their whole step, as the store corrected it: over the run they take
+  // the heat that left the store.
+  heizkreis.QuelleHT = heizkreis.QuelleNT = s.THzgVLKorr;
   m_heizkreis->rechne(zeit, &heizkreis);
 
   // The flag byte still holds the boiler's operating state of the step

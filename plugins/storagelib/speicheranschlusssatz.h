@@ -225,7 +225,7 @@ struct TKombiSchnittstelle {
   double PNachheizung = 0;   // hourly: in the largest power available, out the power delivered
   double THzgRL = 0;
   double THzgVL = 0;         // out
-  double THzgVLKorr = 0;     // out
+  double THzgVLKorr = 0;     // out: THzgVL, corrected for a buffer's heating with its outlet correction on
   double mHzg = 0;
   double TKW = 0;
   double TWW = 0;            // in: start value; out

@@ -111,15 +111,20 @@ void TStdKombiSpeicher::schreibeAustritte(TKombiSchnittstelle& r, bool heizungAk
   r.TKollRL = WT2.KorrigierterAustritt;
   r.TKesselRL = r.mKessel != 0 ? AustrittAn(kesselAus) : 0.0;
   const int32_t vorlauf = Anschluss(AnsHzgVL);
+  // The heating flow as the heating takes it for its next step: corrected
+  // when it draws on a buffer with the outlet's correction on. A heating
+  // that raises its return mixes with the boiler's water, which the
+  // outlet's correction does not describe.
   if (heizungAktiv) {
     r.THzgVL = AustrittAn(vorlauf);
-    if (vorlauf >= 0 && mitKorrektur[static_cast<size_t>(vorlauf)]) r.THzgVLKorr = EintrittAn(vorlauf);
+    const bool korrigiert = p.Hzgpuffer && vorlauf >= 0 && mitKorrektur[static_cast<size_t>(vorlauf)];
+    r.THzgVLKorr = korrigiert ? EintrittAn(vorlauf) : r.THzgVL;
   } else {
-    r.THzgVL = r.THzgRL;
+    r.THzgVL = r.THzgVLKorr = r.THzgRL;
   }
   // With return raising, boiler and heating water leave the tank together.
   if (m_mitHeizung && !p.Hzgpuffer && !mitTankWT && r.mKessel > 0 && r.mHzg > 0)
-    r.TKesselRL = r.THzgVL = Mischtemperatur(r.mKessel, r.TKesselRL, r.mHzg, r.THzgVL);
+    r.TKesselRL = r.THzgVL = r.THzgVLKorr = Mischtemperatur(r.mKessel, r.TKesselRL, r.mHzg, r.THzgVL);
   if (mitTankWT) r.TKesselRL = Innentank.WTAustritt;
   if (m_externerKreis) {
     r.TExtLadenAus = r.mExtLaden != 0 ? AustrittAn(Anschluss(AnsExternUnten)) : 0.0;

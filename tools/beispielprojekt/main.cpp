@@ -101,8 +101,8 @@ void erzeugeProjekt(const fs::path& ordner, const TBeispielprojekt& beispiel,
   std::string standort;
   for (const TBeispielanlage& v : varianten) {
     TVariante variante(*manager.AktuellesProjekt(), &manager);
-    const auto kreise = [&v](TAbstractKomp& anlage) { BehalteKollektorkreise(anlage, v.Kollektorkreise); };
-    if (!variante.ErzeugeVarianteAusKlasse(v.Klassengruppe, v.Klasse, v.Name, kreise))
+    const auto einrichten = [&v](TAbstractKomp& anlage) { RichteBeispielanlageEin(anlage, v); };
+    if (!variante.ErzeugeVarianteAusKlasse(v.Klassengruppe, v.Klasse, v.Name, einrichten))
       throw std::runtime_error(std::string("die Anlage ") + v.Klasse + " konnte nicht erzeugt werden");
     if (!variante.Rechenbereit())
       throw std::runtime_error(std::string("die neue Variante ") + v.Name + " ist nicht rechenbereit (Wetterdaten?)");

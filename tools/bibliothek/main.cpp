@@ -40,6 +40,7 @@
 #include "plugins/presetlib/wwstation.h"
 #include "plugins/storagelib/brenner_mod.h"
 #include "plugins/storagelib/externerwtsaetze.h"
+#include "plugins/storagelib/kombidaten.h"
 #include "plugins/storagelib/wwspeicherdaten.h"
 #include "tools/werkzeug/beispielanlagen.h"
 #include "tools/werkzeug/werkzeugstart.h"
@@ -51,6 +52,17 @@ namespace {
 constexpr const char* Hersteller = "Standard";
 constexpr const char* Wetterdatei = "PVGIS_TMY_45N_8E.wbv";
 constexpr int32_t DatenIdKesselleistung = 8;  // the boiler's nominal power [W]
+
+// A library part's parameter block as the layout its class keeps; `teil`
+// names the part in the error a block of another size gives.
+template <class TBlock>
+TBlock& Parameterblock(TAbstractKomp& k, const char* teil) {
+  auto* komponente = dynamic_cast<TUrKomp*>(&k);
+  const std::span<uint8_t> block = komponente ? komponente->Parameterbytes() : std::span<uint8_t>();
+  if (block.size() != sizeof(TBlock))
+    throw std::runtime_error(std::string(teil) + " hat keinen passenden Parameterblock");
+  return *reinterpret_cast<TBlock*>(block.data());
+}
 
 // One library component: its class, sub-folder, type and, for stores, the
 // volume of one tank; what else sets it apart from its class's defaults.
@@ -75,12 +87,8 @@ constexpr double DurchlauferhitzerNutzungsgradHo = 0.775;  // [-]
 // of the backup-heater type "Gastherme" (drawn as a gas flow heater) with its
 // power fixed, which the systems that need a flow heater find by "DL=1".
 void alsDurchlauferhitzer(TAbstractKomp& kessel) {
-  auto* komponente = dynamic_cast<TUrKomp*>(&kessel);
-  const std::span<uint8_t> block = komponente ? komponente->Parameterbytes() : std::span<uint8_t>();
-  if (block.size() != sizeof(TBrennerParameter))
-    throw std::runtime_error("der Kessel hat keinen passenden Parameterblock");
   constexpr uint8_t TypGastherme = 5;
-  auto& parameter = *reinterpret_cast<TBrennerParameter*>(block.data());
+  auto& parameter = Parameterblock<TBrennerParameter>(kessel, "der Kessel");
   parameter.Nachheizungstyp = TypGastherme;
   parameter.LeistungSpezifisch = 0;
   for (double* eta : {&parameter.NutzungsgradSommer, &parameter.EtaRuecklaufTLow, &parameter.EtaRuecklaufTHigh})
@@ -127,7 +135,10 @@ void fuerRuecklaufanhebung(TAbstractKomp& speicher) {
 // collector area and the draw), marked as a product table's tanks are:
 // a plain combination store ("puff=0;", which the combination-store
 // systems ask for) or a combination buffer ("puff=1;", which the
-// combi-buffer systems ask for).
+// combi-buffer systems ask for). A product table's buffer is one whose
+// heating side has its own backup control (its column "Hzgpuffer"): the
+// tank asks the boiler for heat when its heating zone cools, and its
+// heating flow is drawn from the tank, not mixed with the boiler's.
 void setzePufferoption(TAbstractKomp& speicher, const char* option) {
   TKomponentenKennung& kennung = *speicher.getKennungPtr();
   std::string optionen = kennung.Optionen.str();
@@ -135,7 +146,10 @@ void setzePufferoption(TAbstractKomp& speicher, const char* option) {
   kennung.Optionen = optionen + option;
 }
 void alsKombispeicher(TAbstractKomp& speicher) { setzePufferoption(speicher, "puff=0;"); }
-void alsKombipuffer(TAbstractKomp& speicher) { setzePufferoption(speicher, "puff=1;"); }
+void alsKombipuffer(TAbstractKomp& speicher) {
+  Parameterblock<TKombiWTParameter>(speicher, "der Kombipuffer").Kombi.Hzgpuffer = 1;
+  setzePufferoption(speicher, "puff=1;");
+}
 
 const TBibliotheksteil Bibliothek[] = {
     {"kollektoren", "TFlachKollektor", &TUnterOrdner::KollektorOrdner, "Standard-Flachkollektor"},
@@ -202,11 +216,7 @@ void setzeVolumen(TAbstractKomp& speicher, double volumen) {
 // a store imported from a product table does: the fixed volume, not one sized
 // from the collector area and the daily draw.
 void festesVolumen(TAbstractKomp& speicher) {
-  auto* komponente = dynamic_cast<TUrKomp*>(&speicher);
-  const std::span<uint8_t> block = komponente ? komponente->Parameterbytes() : std::span<uint8_t>();
-  if (block.size() != sizeof(TWWSpeicherParameter))
-    throw std::runtime_error("der Speicher hat keinen passenden Parameterblock");
-  reinterpret_cast<TWWSpeicherParameter*>(block.data())->VolumenSpezifisch = 0;
+  Parameterblock<TWWSpeicherParameter>(speicher, "der Speicher").VolumenSpezifisch = 0;
 }
 
 std::string volumenzelle(TAbstractKomp& speicher) {
@@ -309,11 +319,7 @@ void erzeugeProfile(const fs::path& profile) {
   speichereProfil(*erzeuge("Lastgang", "TLastgang", ""), profile);
   for (const TProfilvorlage& v : Profilvorlagen) {
     TKomponentenPlatz profil = erzeuge("Lastgang", "TLastgang", v.Name);
-    auto* komponente = dynamic_cast<TUrKomp*>(profil.get());
-    const std::span<uint8_t> block = komponente ? komponente->Parameterbytes() : std::span<uint8_t>();
-    if (block.size() != sizeof(TLastgangProfil))
-      throw std::runtime_error("der Lastgang hat keinen passenden Parameterblock");
-    std::array<double, LastgangWerte>& w = reinterpret_cast<TLastgangProfil*>(block.data())->Werte;
+    std::array<double, LastgangWerte>& w = Parameterblock<TLastgangProfil>(*profil, "der Lastgang").Werte;
     for (int32_t tagesart = 0; tagesart < 7; ++tagesart) {
       const std::array<double, 24>& zeile = tagesart < 5 ? v.Werktag : tagesart == 5 ? v.Samstag : v.Sonntag;
       std::copy(zeile.begin(), zeile.end(), w.begin() + tagesart * 24);
@@ -361,7 +367,7 @@ void erzeugeVorlagen(const fs::path& vorlagen) {
     TKomponentenPlatz anlage(ErzeugeKomponente(a.Klassengruppe, a.Klasse));
     if (!anlage) throw std::runtime_error(std::string("die Module bieten die Anlage ") + a.Klasse + " nicht an");
     anlage->init(true, a.Schablone, variante.Fenster(), nullptr, 0, 0);
-    BehalteKollektorkreise(*anlage, a.Kollektorkreise);
+    RichteBeispielanlageEin(*anlage, a);
     variante.SetzeAnlage(anlage.release());
     speichereVorlage(variante, a.Schablone, nullptr, vorlagen);
   }

@@ -675,14 +675,6 @@ std::unique_ptr<QLabel> gesamtbildSchema(TAbstractKomp& anlage) {
 // kept or removed.
 // A new variant of the type-A system with space heating with its defaults,
 // in the example's window.
-TKomponentenPlatz neueKombipufferanlage(TMainForm& f) {
-  TKomponentenPlatz puffer(ErzeugeKomponente("Solaranlagen", "Tsakombipuffer"));
-  if (!puffer) throw std::runtime_error("keine Kombipufferanlage");
-  puffer->init(true, "Kombipuffer", anlage(f).getFensterHandleRef(), nullptr, 0, 0);
-  puffer->setzedefaultwerte(0, nullptr);
-  return puffer;
-}
-
 TKomponentenPlatz neueAnlageTypAHzg(TMainForm& f) {
   TKomponentenPlatz hzg(ErzeugeKomponente("Solaranlagen", "Tsatypa_hzg"));
   if (!hzg) throw std::runtime_error("keine Anlage vom Typ A mit Heizung");
@@ -2070,17 +2062,20 @@ const std::vector<TBildschirm>& Bildschirme() {
          TKomponentenPlatz kombi = beispielAnlage(f, "Tsakombi");
          jedeSichtbareSeite(a, [&](int seite) { return BildschirmSAKombiDlg(*kombi, seite); });
        }},
-      // A new combi-buffer system: its scheme and its dialog's pages.
-      {"Anlagenschema_Kombipuffer",
-       [](TMainForm& f, TBildschirmAufnahme& a) { a.Bild(*BildschirmSchema(*neueKombipufferanlage(f))); }},
-      {"TSAKombiDlg_Kombipuffer",
-       [](TMainForm& f, TBildschirmAufnahme& a) {
-         TKomponentenPlatz kombi = neueKombipufferanlage(f);
-         jedeSichtbareSeite(a, [&](int seite) { return BildschirmSAKombiDlg(*kombi, seite); });
-       }},
       // Its year's energy flows in the template of its type.
       {"Efluss-A5",
        [](TMainForm& f, TBildschirmAufnahme& a) { zeigeJahresschema(f, a, "Tsakombi", "A5-Alt"); }},
+      // The combi-buffer system of its example: its scheme, its dialog's
+      // pages and its year's energy flows.
+      {"Anlagenschema_Kombipuffer",
+       [](TMainForm& f, TBildschirmAufnahme& a) { a.Bild(*BildschirmSchema(*beispielAnlage(f, "Tsakombipuffer"))); }},
+      {"TSAKombiDlg_Kombipuffer",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         TKomponentenPlatz kombi = beispielAnlage(f, "Tsakombipuffer");
+         jedeSichtbareSeite(a, [&](int seite) { return BildschirmSAKombiDlg(*kombi, seite); });
+       }},
+      {"Efluss-A5.5",
+       [](TMainForm& f, TBildschirmAufnahme& a) { zeigeJahresschema(f, a, "Tsakombipuffer", "A5.5"); }},
       // The combination-store system with fresh-water station of its
       // example: its scheme and its dialog's pages.
       {"Anlagenschema_A11",

@@ -2,9 +2,15 @@
 // which the program ships an example variant (in the example project
 // "Beispiel Anlagentypen") and a system template, and how both are made:
 // the class with its defaults, keeping the first collector loops of a new
-// solar circuit.
+// solar circuit, with a combination tank of the shipped library where the
+// class's own does not suit the type.
 #pragma once
 
+#include <stdexcept>
+#include <string>
+
+#include "foundation/einstellungen/pfade.h"
+#include "foundation/kern/stringfunktionen.h"
 #include "plugins/basis/stdsa.h"
 
 struct TBeispielanlage {
@@ -15,6 +21,10 @@ struct TBeispielanlage {
   // a type id ships no template (the catalogue and the icons go by it).
   const char* Schablone;
   int Kollektorkreise = 0;  // the loops a system with a solar circuit keeps; 0: as made
+  // The store: this file of the library's combination tanks (the user's
+  // library, which the program's start fills from the shipped one);
+  // nullptr: the class's own.
+  const char* Kombispeicher = nullptr;
 };
 
 inline const TBeispielanlage Beispielanlagen[] = {
@@ -46,7 +56,10 @@ inline const TBeispielanlage Beispielanlagen[] = {
     {"Solaranlagen", "TSAkombi_OW", "Kombispeicher mit Solarkreis", "WW-Hzg-System Kombispeicher Solarkreis", 1},
     {"Solaranlagen", "TSAKombiFWStation", "Kombispeicher mit Frischwasserstation",
      "WW-Hzg-System Kombispeicher Frischwasserstation"},
-    {"Solaranlagen", "TSAKombipuffer_OW", "Kombipuffer mit Solarkreis", "WW-Hzg-System Kombipuffer Solarkreis", 1},
+    {"Solaranlagen", "Tsakombipuffer", "Kombipuffer", "WW-Hzg-System Kombipuffer", 0,
+     "StandardKombipuffer interner WT.kom"},
+    {"Solaranlagen", "TSAKombipuffer_OW", "Kombipuffer mit Solarkreis", "WW-Hzg-System Kombipuffer Solarkreis", 1,
+     "StandardKombipuffer interner WT.kom"},
 };
 
 // A new solar circuit holds all its loops; the system keeps the first
@@ -56,4 +69,19 @@ inline void BehalteKollektorkreise(TAbstractKomp& anlage, int kreise) {
   if (kreise <= 0 || system == nullptr) return;
   for (int i = 0; i < 6; ++i) system->kollektorkreisentfernen();
   for (int i = 1; i < kreise; ++i) system->kollektorkreishinzufuegen();
+}
+
+// A new system of the class made into the example: its loops and its store.
+// Throws when the library's tank cannot replace the store.
+inline void RichteBeispielanlageEin(TAbstractKomp& anlage, const TBeispielanlage& beispiel) {
+  BehalteKollektorkreise(anlage, beispiel.Kollektorkreise);
+  if (beispiel.Kombispeicher == nullptr) return;
+  for (const TKomponentenPlatz& platz : anlage.getUnterkomponenten()) {
+    if (!platz || !GleichOhneGross(platz->getKennungPtr()->Klassengruppe.str(), "Kombispeicher")) continue;
+    TAbstractKomp* speicher = platz.get();
+    anlage.ersetzeAusDatei(speicher,
+                           Pfade().Komponentenpfad + UnterOrdner().KombispeicherOrdner + beispiel.Kombispeicher, false);
+    return;
+  }
+  throw std::runtime_error(std::string("die Anlage ") + beispiel.Klasse + " hat keinen Kombispeicher");
 }

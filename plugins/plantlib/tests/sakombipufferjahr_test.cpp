@@ -1,15 +1,17 @@
-// The combi-buffer system as the program runs it: made through the module
-// manager with its default components (a collector field of 6 m², the
-// default combination store with internal hot-water exchanger), on the
-// shipped weather of 45° N 8° E, through a whole year in 6-minute steps
-// with hourly rows, and its hourly quick run.
+// The combi-buffer system as the program runs it and as the bundled
+// example is: made through the module manager with its default components
+// (a collector field of 6 m²) and the shipped library's combination buffer
+// with internal hot-water exchanger as its store, on the shipped weather
+// of 45° N 8° E, through a whole year in 6-minute steps with hourly rows,
+// and its hourly quick run.
 //
 // Hand estimate, as for the combination-store system on the same weather
 // and loads: heat demand about 10,500 kWh (6,000 to 12,000 allowed), hot
 // water about 2,470 kWh; "E-Solar" 250 to 770 kWh per m² (1,500 to 4,600
 // kWh); "Deckung Ges." 0.08 to 0.35. All boiler heat goes into the store
 // ("NH -> Kombisp" equals "E-ZusatzHzg") and all heating heat leaves it
-// ("Kombisp -> Heizkreis" is the circuits' heat).
+// ("Kombisp -> Heizkreis" is the circuits' heat, which take the store's
+// corrected heating outlet).
 #include <gtest/gtest.h>
 
 #include <pugixml.hpp>
@@ -20,8 +22,9 @@
 
 #include "app/bilanz/bilanztabelle.h"
 #include "app/bilanz/variantenbilanz.h"
-#include "foundation/einstellungen/ordner.h"
 #include "foundation/anlagen/maininfo.h"
+#include "foundation/einstellungen/ordner.h"
+#include "foundation/einstellungen/pfade.h"
 #include "plugins/basis/bilanzpruefsatz.h"
 #include "plugins/basis/energiebilanz.h"
 #include "plugins/plantlib/sakombipuffer.h"
@@ -34,6 +37,11 @@ class SAKombipufferJahr : public AnlagenJahr {
   TSAKombipuffer& beispiel() {
     auto& a = static_cast<TSAKombipuffer&>(neueAnlage("Tsakombipuffer", "Kombipuffer"));
     a.setzedefaultwerte(0, nullptr);
+    TAbstractKomp* speicher = &platz(KombiPlatzSpeicher);
+    a.ersetzeAusDatei(speicher,
+                      std::string(QUEL_PROGRAMM_DIR) + "/Database/Components/" + UnterOrdner().KombispeicherOrdner +
+                          "StandardKombipuffer interner WT.kom",
+                      false);
     return a;
   }
   double kWh(TAbstractKomp& k, const char* kurzname) { return jahr(k, kurzname) / 1000.0; }
@@ -62,7 +70,7 @@ TEST_F(SAKombipufferJahr, RunsAPlausibleYearThatBalancesAndRepeatsItself) {
   EXPECT_GT(deckung, 0.08);
   EXPECT_LT(deckung, 0.35);
   EXPECT_EQ(kWh(a, "NH -> Kombisp"), zusatz);
-  EXPECT_NEAR(kWh(a, "Kombisp -> Heizkreis"), heizung, 0.02 * heizung);
+  EXPECT_NEAR(kWh(a, "Kombisp -> Heizkreis"), heizung, 0.002 * heizung);
   // What the boiler gave the store is what the loads take and the store
   // loses, less the solar heat.
   EXPECT_NEAR(zusatz, heizung + warmwasser + verluste - solar, 0.05 * zusatz);
@@ -84,8 +92,8 @@ TEST_F(SAKombipufferJahr, RunsAPlausibleYearThatBalancesAndRepeatsItself) {
 
   const Kurzbilanz summe = stundenjahr();
   // The hourly quick run comes close to the minute run: its solar heat
-  // some 11 % lower, its boiler heat some 3 % higher (2,985 against 3,356
-  // kWh and 10,406 against 10,058 kWh when this test was written); the
+  // some 11 % lower, its boiler heat some 4 % higher (2,985 against 3,349
+  // kWh and 10,406 against 10,020 kWh when this test was written); the
   // hour is that of the combination-store system, whose store the boiler
   // also reheats by the hour.
   EXPECT_NEAR(summe[1] / 1000.0, solar, 0.2 * solar);

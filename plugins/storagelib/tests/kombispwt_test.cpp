@@ -368,6 +368,40 @@ TEST_F(KombiSpWTMinute, AReturnRaisingSensorSwitchesTheHeatingThrough) {
   }
 }
 
+// A heating that takes the flow the tank reported in the step before gets,
+// over a run, the heat that left the tank, when it takes a buffer's
+// corrected flow: the correction pays back what the reported flow missed
+// while the outlet cooled. A heating that raises its return is told its
+// flow uncorrected, as it mixes with the boiler's water.
+TEST_F(KombiSpWTMinute, TheHeatingOfABufferTakesTheCorrectedFlow) {
+  auslegung.mitHeizung = 1;
+  auslegung.HzgKorrektur = 1;
+  for (const uint8_t puffer : {1, 0}) {
+    SCOPED_TRACE(int{puffer});
+    p().Hzgpuffer = puffer;
+    richteEin();
+    tank->SetzeTemperatur(60);
+    s = TKombiSchnittstelle{};
+    s.THzgRL = 30;
+    schritt();  // the first report, without flow
+    s.mHzg = 0.1;
+    double abgegeben = 0, genommen = 0, ungenau = 0;  // [K kg/s] summed over the steps
+    for (int32_t i = 1; i <= 40; ++i) {
+      const double angeboten = s.THzgVLKorr, vorher = s.THzgVL;
+      zeit = Schrittzeit(600 + 6 * i, 6);
+      schritt();
+      abgegeben += (s.THzgVL - s.THzgRL) * s.mHzg;
+      genommen += (angeboten - s.THzgRL) * s.mHzg;
+      ungenau += (vorher - s.THzgRL) * s.mHzg;
+      if (!puffer) EXPECT_EQ(s.THzgVLKorr, s.THzgVL) << i;
+    }
+    if (!puffer) continue;
+    EXPECT_LT(s.THzgVL, 40.0) << "the outlet cooled";
+    EXPECT_GT(std::fabs(ungenau - abgegeben), 0.5) << "the uncorrected flow misses heat";
+    EXPECT_LT(std::fabs(genommen - abgegeben), 0.1 * std::fabs(ungenau - abgegeben));
+  }
+}
+
 // Boiler mode: with an active hot-water set point the boiler water enters
 // at the top and leaves at the middle inlet, else it enters at the middle
 // inlet and leaves at the boiler return. Without a middle inlet the run is

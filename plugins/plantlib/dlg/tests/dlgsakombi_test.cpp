@@ -267,6 +267,26 @@ TEST_F(SAKombiDlgTest, TheSystemWithFreshWaterStationHasTheSameDialog) {
   EXPECT_EQ(block(), erwartet);
 }
 
+// The combi-buffer system's example shows the library's combination
+// buffer as its store, whose choice lists the combination buffers.
+TEST_F(SAKombiDlgTest, TheCombiBufferExampleShowsTheLibrarysCombinationBuffer) {
+  anlage = typenbeispiel(std::string("Tsakombipuffer"));
+  ASSERT_TRUE(anlage) << "no variant of the combi-buffer system";
+  const TKomponentenKennung& k = *speicher()->getKennungPtr();
+  EXPECT_EQ(k.Typ.str(), "Kombipuffer interner WT");
+  EXPECT_EQ(anzeigename(*speicher()), "Puff=1");
+  ladedialogAufruf = {};
+  zeige([&](TSAKombiDlg& d) {
+    EXPECT_EQ(d.lhersteller1->text().toStdString(), k.Hersteller.str());
+    EXPECT_EQ(d.ltyp1->text().toStdString(), "Kombipuffer interner WT");
+    EXPECT_EQ(d.lbezeichner1->text().toStdString(), k.Name.str());
+    d.btnauswaehlen1->click();  // cancelled
+    d.BtnAbbruch->click();
+  });
+  EXPECT_EQ(ladedialogAufruf.Ordner, MitPfadtrenner(Pfade().Komponentenpfad) + "Combination_Tank/");
+  EXPECT_EQ(ladedialogAufruf.Filter, "Puff=1");
+}
+
 // The combi-buffer system opens the same dialog: "AuswaEhlen" lists the
 // combination buffers ("Puff=1", then the firm's filter), the priority goes
 // to byte 24 of its 152 bytes.
