@@ -373,6 +373,19 @@ void erzeugeVorlagen(const fs::path& vorlagen) {
   }
 }
 
+// The user's library of the tool's own environment as the program folder
+// ships it now. Refuses a library outside that environment, which would be
+// a user's.
+void ersetzeBenutzerbibliothek(const TEigeneUmgebung& umgebung) {
+  for (const std::string& ordner : {BenutzerKomponentenordner(Pfade()), BenutzerProfilordner(Pfade())}) {
+    const fs::path relativ = fs::path(ordner).lexically_normal().lexically_relative(umgebung.Ordner);
+    if (relativ.empty() || *relativ.begin() == "..")
+      throw std::runtime_error("die Bibliothek " + ordner + " liegt nicht im Ordner des Werkzeugs");
+    fs::remove_all(ordner);
+  }
+  RichteBenutzerbibliothekEin(Pfade(), UnterOrdner());
+}
+
 void erzeugeDatenbank(const fs::path& programm, const TWerkzeugmeldungen&) {
   TEigeneUmgebung umgebung("quel-bibliothek");
   {
@@ -381,9 +394,11 @@ void erzeugeDatenbank(const fs::path& programm, const TWerkzeugmeldungen&) {
     erzeugeKomponenten(programm / "Database/Components");
     erzeugeProfile(programm / "Database/Profiles");
     // The systems of the templates load library parts (the flats' stations
-    // their flow heater) from the user's library, which the start-up
-    // filled before the parts were made.
-    RichteBenutzerbibliothekEin(Pfade(), UnterOrdner());
+    // their flow heater, the combi-buffer systems their tank) from the
+    // user's library, which the start-up filled from the parts of the build
+    // before; the completion keeps a file already there, so the tool's own
+    // user library is filled again from the parts just made.
+    ersetzeBenutzerbibliothek(umgebung);
     erzeugeVorlagen(programm / "Database/Templates");
   }
   for (const char* ordner : {"Database/Components", "Database/Profiles", "Database/Templates"})
