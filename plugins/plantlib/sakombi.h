@@ -289,6 +289,10 @@ class TSAKombi : public TStdSA {
   // The hot-water consumer the steps exchange their records with, found in
   // the component of the consumer's place: here that component itself.
   virtual TAbstractKomp* verbraucherIn(TAbstractKomp* platz) const { return platz; }
+  // Whether the hour hands the consumer the boiler's operating state of the
+  // hour before, as the minute step does: here not, the consumer's record
+  // keeps what it held.
+  virtual bool kesselbetriebFuerVerbraucherStunde() const { return false; }
   // The heating value [J per amount unit] the minute step's savings count
   // on: the one the system data ask for.
   virtual double einsparungsheizwert() const;

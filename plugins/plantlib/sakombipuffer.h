@@ -83,6 +83,9 @@ class TSAKombipuffer : public TSAKombi {
   bool heizungVomKessel() const override { return false; }
   // Tavrin's, Lindqvist's and Ostrander's systems built on this one.
   const char* pruefbericht() const override;
+  // The hour hands the consumer the boiler's operating state as the minute
+  // step does.
+  bool kesselbetriebFuerVerbraucherStunde() const override { return true; }
   // The savings count on the lower heating value.
   double einsparungsheizwert() const override { return m_brennstoff.Heizwert; }
 

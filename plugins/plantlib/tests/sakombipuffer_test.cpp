@@ -371,6 +371,21 @@ TEST_F(SAKombipufferTest, TheHourWritesEveryResult) {
   EXPECT_EQ(heizkreis().Eingaben.back().QuelleNT, 20.0);
 }
 
+// The hour hands the consumer the boiler's operating state of the hour
+// before, as the minute step does: none before the first hour, the stand-in
+// boiler's after it.
+TEST_F(SAKombipufferTest, TheHourHandsTheConsumerTheBoilersStateOfTheHourBefore) {
+  neueAnlage();
+  bereiteVor();
+  Kurzbilanz summe{};
+  std::vector<int> zustand;
+  for (int32_t stunde : {720, 780}) {
+    anlage().kurzrechne(zeitpunkt(stunde, 60), &summe);
+    zustand.push_back(anlage().Schrittsaetze().Verbraucher.MischgrenzeA);
+  }
+  EXPECT_EQ(zustand, (std::vector<int>{0, 1}));
+}
+
 // The summary counts the whole solar heat as hot water; the balance check
 // counts the heating circuits' heat as output and the collector loop's heat
 // as the solar heat.
