@@ -292,6 +292,7 @@ void TSAKombi::richteTrennungEin(bool tank, bool heizkreis) {
 // annual values of an earlier run with the split, so that the summary and
 // the balance check do not read them.
 void TSAKombi::setzeTrennungsergebnisse() {
+  if (m_ergrecs.size() < ErgAnzahl) return;
   for (TErgebnis i : Trennungsergebnisse) {
     Ergrec& e = *m_ergrecs[i];
     e.Ausgabe = m_trennung ? ErgrecAusgeben : ErgrecAbgeschaltet;

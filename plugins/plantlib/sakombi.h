@@ -229,8 +229,6 @@ class TSAKombi : public TStdSA {
   double Ladeleistung() const { return m_ladekreis.Leistung; }
   // The split of the last initrechne.
   bool trennungMoeglich() const { return m_trennung; }
-  // The six split results written and summed only with the split.
-  void setzeTrennungsergebnisse();
 
  protected:
   // The fields of the parameter block the shared code reads and writes, in
@@ -397,4 +395,9 @@ class TSAKombi : public TStdSA {
   bool m_trennung = false;
   const Ergrec* m_wwVorgabe = nullptr;    // the consumer's "E-WW Vorg." for the hourly totals
   const Ergrec* m_wwLieferung = nullptr;  // the consumer's "E-TWW"
+
+ private:
+  // The six split results written and summed only with the split; nothing
+  // for a class built on this one with a shorter result list.
+  void setzeTrennungsergebnisse();
 };
