@@ -145,8 +145,9 @@ void TSAKombi::bindePlaetze() {
 
 void TSAKombi::setzekomponenten() {
   bindePlaetze();
+  const TSpeicherbindung bindung = speicherbindung();
   // The consumer takes its cold water from its own seasonal curve; the
-  // store carries no detail key and has its external loop connected.
+  // store carries no detail key.
   if (m_verbraucher != nullptr) {
     m_verbraucherEinstellung = TWWVerbraucherEinstellung{};
     m_verbraucherEinstellung.mitKW = 1;
@@ -154,16 +155,20 @@ void TSAKombi::setzekomponenten() {
   }
   if (m_speicher != nullptr) {
     m_speicherEinstellung = TKombiEinstellung{};
-    m_speicherEinstellung.mitExternemKreis = 1;
+    m_speicherEinstellung.mitExternemKreis = bindung.ExternerKreis;
     m_speicher->setparams(&m_speicherEinstellung);
   }
-  static constexpr const char* Firmen[] = {"Dressel & CO", "Marbeck International KG", "Corvell GmbH"};
-  SetzeFirmenkennung(*this, Firmen);
+  if (!bindung.Firmen.empty()) SetzeFirmenkennung(*this, bindung.Firmen);
   if (m_speicher != nullptr) {
     std::string filter;
-    getFirmenkennungFilter(filter);
-    m_speicher->setAnzeigename(filter + "Puff=0");
+    if (!bindung.Firmen.empty()) getFirmenkennungFilter(filter);
+    m_speicher->setAnzeigename(filter + bindung.Auswahl);
   }
+}
+
+TSAKombi::TSpeicherbindung TSAKombi::speicherbindung() const {
+  static constexpr const char* Firmen[] = {"Dressel & CO", "Marbeck International KG", "Corvell GmbH"};
+  return {Firmen, 1, "Puff=0"};
 }
 
 void TSAKombi::showdialog(int32_t& code, void* daten) {

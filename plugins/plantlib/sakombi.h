@@ -231,6 +231,19 @@ class TSAKombi : public TStdSA {
   bool trennungMoeglich() const { return m_trennung; }
 
  protected:
+  // How setzekomponenten sets the store up: the manufacturers whose code
+  // the system takes (none: no code and no firm filter before the store's
+  // selection text), whether the store's external loop is connected, and
+  // the selection text the store's choice lists.
+  struct TSpeicherbindung {
+    std::span<const char* const> Firmen;
+    uint8_t ExternerKreis = 0;
+    const char* Auswahl = "";
+  };
+  // Here Dressel's, Marbeck's and Corvell's codes, the external loop
+  // connected and the combination stores without buffer ("Puff=0").
+  virtual TSpeicherbindung speicherbindung() const;
+
   // The fields of the parameter block the shared code reads and writes, in
   // whichever layout the class stores them.
   struct TKombiblock {

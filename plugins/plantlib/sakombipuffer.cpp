@@ -50,24 +50,9 @@ void TSAKombipuffer::init(bool voll, const std::string& name, TFensterHandleRef 
   erzeugeKombiplaetze(name, "Tsakombipuffer", Klassenindex);
 }
 
-void TSAKombipuffer::setzekomponenten() {
-  bindePlaetze();
-  if (m_verbraucher != nullptr) {
-    m_verbraucherEinstellung = TWWVerbraucherEinstellung{};
-    m_verbraucherEinstellung.mitKW = 1;
-    m_verbraucher->setparams(&m_verbraucherEinstellung);
-  }
-  if (m_speicher != nullptr) {
-    m_speicherEinstellung = TKombiEinstellung{};
-    m_speicher->setparams(&m_speicherEinstellung);
-  }
+TSAKombi::TSpeicherbindung TSAKombipuffer::speicherbindung() const {
   static constexpr const char* Firmen[] = {"Marbeck International KG"};
-  SetzeFirmenkennung(*this, Firmen);
-  if (m_speicher != nullptr) {
-    std::string filter;
-    getFirmenkennungFilter(filter);
-    m_speicher->setAnzeigename(filter + "Puff=1");
-  }
+  return {Firmen, 0, "Puff=1"};
 }
 
 TZusatzkreisAuslegung TSAKombipuffer::legeLadekreisAus(double, double heizlast) const {

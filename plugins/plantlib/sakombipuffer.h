@@ -48,9 +48,6 @@ class TSAKombipuffer : public TSAKombi {
   // places made through the component factory.
   void init(bool voll, const std::string& name, TFensterHandleRef fenster, TAbstractKomp* owner, int32_t x,
             int32_t y) override;
-  // The places; the consumer with its seasonal cold water, the store with
-  // an empty settings record and listing the firm's combination buffers.
-  void setzekomponenten() override;
   // One step of the minute run. A failure inside the step is reported as a
   // calculation error and does not leave the step.
   void rechne(const TSimZeit& zeit, void* schritt) override;
@@ -69,6 +66,9 @@ class TSAKombipuffer : public TSAKombi {
   void FillEnergieSchema(pugi::xml_node& schema, const TMainInfo& info) override;
 
  protected:
+  // Marbeck's code, an empty settings record and the firm's combination
+  // buffers ("Puff=1").
+  TSpeicherbindung speicherbindung() const override;
   TZusatzkreisAuslegung legeLadekreisAus(double speichervolumen, double heizlast) const override;
   // Never split.
   void richteTrennungEin(bool tank, bool heizkreis) override;
