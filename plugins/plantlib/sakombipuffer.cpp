@@ -65,21 +65,13 @@ TZusatzkreisAuslegung TSAKombipuffer::legeLadekreisAus(double, double heizlast) 
 
 void TSAKombipuffer::richteTrennungEin(bool, bool) { m_trennung = false; }
 
-// The store's reported temperatures from a warm rest, its collector
-// sensor hot so that the loop does not start before the store has
-// reported; no demand and no collector release; the boiler cold and off.
+// The combination-store system's rest, the store's heating side also at
+// 20 °C and the boiler at 20 °C with a set temperature of 50 °C.
 void TSAKombipuffer::setzeSchrittsaetzeZurueck() {
-  m_schritt = TSchrittsaetze{};
-  m_schritt.Kollektorfeld.Freigabe = 0;
+  TSAKombi::setzeSchrittsaetzeZurueck();
   TKombiSchnittstelle& s = m_schritt.Speicher;
-  s.TKollRL = s.TKesselRL = s.TWW = s.THzgVL = s.THzgVLKorr = s.THzgRL = 20.0;
-  s.TFuehlerKeinaus = 100.0;
-  s.TNHSollKessel = -100.0;
-  s.NHAnforderung = 0;
-  s.KollLadenErlaubt = 0;
+  s.THzgVL = s.THzgVLKorr = s.THzgRL = 20.0;
   TKesselSchritt& k = m_schritt.Kessel;
   k.Solltemperatur = 50.0;
   k.TVorlauf = 20.0;
-  k.Volumenstrom = 0.0;
-  k.Betriebstag = 0;
 }
