@@ -355,7 +355,8 @@ class TSAKombi : public TStdSA {
   // The place's component, nullptr for an empty or missing place.
   TAbstractKomp* platz(size_t index) const;
   bool vollstaendig() const;
-  void minutenschritt(const TSimZeit& zeit);
+  // The minute step rechne runs for a complete system.
+  virtual void minutenschritt(const TSimZeit& zeit);
   // The collector field's inputs from the store and the draw as they left
   // the last step.
   void feldeingaben();

@@ -48,9 +48,6 @@ class TSAKombipuffer : public TSAKombi {
   // places made through the component factory.
   void init(bool voll, const std::string& name, TFensterHandleRef fenster, TAbstractKomp* owner, int32_t x,
             int32_t y) override;
-  // One step of the minute run. A failure inside the step is reported as a
-  // calculation error and does not leave the step.
-  void rechne(const TSimZeit& zeit, void* schritt) override;
   // The fractions, the savings and the flags of the year (the whole solar
   // heat counts for hot water; the priority is only reported), then each
   // child's part.
@@ -75,6 +72,8 @@ class TSAKombipuffer : public TSAKombi {
   void fuelleSpeicherbilanz(TEnergiebilanz& w) override;
   // The store at rest, the boiler cold at 50 °C set temperature.
   void setzeSchrittsaetzeZurueck() override;
+  // The store decides on the boiler's heat through its flag byte.
+  void minutenschritt(const TSimZeit& zeit) override;
   // The eight results: `SolarHzg` + `KesselHzg` is the heat the store gave
   // the heating, `KesselWW` + `KesselHzg` the boiler's heat into the store.
   void setzeErgebnisse(const TKombiwaermen& w, double heizwert, bool trennung) override;
@@ -88,7 +87,4 @@ class TSAKombipuffer : public TSAKombi {
   bool kesselbetriebFuerVerbraucherStunde() const override { return true; }
   // The savings count on the lower heating value.
   double einsparungsheizwert() const override { return m_brennstoff.Heizwert; }
-
- private:
-  void pufferschritt(const TSimZeit& zeit);
 };
