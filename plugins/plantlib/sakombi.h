@@ -321,6 +321,14 @@ class TSAKombi : public TStdSA {
   // This system's: nullptr when it is none of the manufacturers' systems.
   virtual const char* pruefbericht() const;
 
+  // The ratio result's year into `ziel`, which keeps its value without a
+  // reference.
+  void trageQuotientEin(size_t ergebnis, double& ziel) const;
+  // The savings, the avoided CO2 and the family's flags from the results
+  // at those places (the savings over the solar heat of `solar`), then
+  // each child's part.
+  void trageKombiinfoEin(TMainInfo& info, size_t einsparung, size_t co2, size_t solar);
+
   // The base's init with the parameter block and no places bound.
   void initKombi(bool voll, const std::string& name, TFensterHandleRef fenster, TAbstractKomp* owner, int32_t x,
                  int32_t y);
