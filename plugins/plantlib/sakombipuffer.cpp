@@ -12,7 +12,6 @@
 namespace {
 
 constexpr int32_t Klassenindex = 9;  // row of plantlib's class table
-constexpr double cpWasser = 4180.0;  // [J/(kg K)]
 constexpr double Spreizung = 10.0;   // of the boiler loop [K]
 constexpr double MindestKesselkreis = 1.0 / 36.0;  // 100 kg/h [kg/s]
 
@@ -33,7 +32,7 @@ void FuegeKombipufferergebnisseHinzu(TErgrecListe& e) {
 }  // namespace
 
 double kesselkreisMassenstrom(double heizlast, double warmwasserleistung) {
-  return std::max(std::max(heizlast, warmwasserleistung) / cpWasser / Spreizung, MindestKesselkreis);
+  return std::max(std::max(heizlast, warmwasserleistung) / TSAKombipuffer::cpWasser / Spreizung, MindestKesselkreis);
 }
 
 void TSAKombipuffer::init(bool voll, const std::string& name, TFensterHandleRef fenster, TAbstractKomp* owner,

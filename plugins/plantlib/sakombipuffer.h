@@ -30,6 +30,9 @@ std::string KombipufferTypkennung(bool tank, bool heizkreis, const std::string& 
 
 class TSAKombipuffer : public TSAKombi {
  public:
+  // The heat capacity of the water in the boiler loop and the heating [J/(kg K)].
+  static constexpr double cpWasser = 4180.0;
+
   // The results by place in the list.
   enum TPuffererergebnis : size_t {
     PufEinsparung,

@@ -6,12 +6,6 @@
 #include "plugins/plantlib/heizungsteil.h"
 #include "plugins/plantlib/sakombipuffer.h"
 
-namespace {
-
-constexpr double cpWasser = 4180.0;  // [J/(kg K)]
-
-}  // namespace
-
 void TSAKombipuffer::minutenschritt(const TSimZeit& zeit) {
   TSchrittsaetze& r = m_schritt;
   TKombiSchnittstelle& s = r.Speicher;
