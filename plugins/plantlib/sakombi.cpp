@@ -211,14 +211,15 @@ void TSAKombi::vorausrechne(void* daten, bool& bereit, void*) {
   if (bereit) bereiteKollektorseiteVor(daten, bereit);
 }
 
-// The field keeps the record; a manufacturer's system of marker 1 offers
-// matched flow.
+// The field keeps the record.
 void TSAKombi::richteFeldOhneWTEin() {
-  RichteFeldOhneWTEin(*m_kollektorfeld, m_feldkonfig, m_wetter, Kennung.Markierung == 1);
+  RichteFeldOhneWTEin(*m_kollektorfeld, m_feldkonfig, m_wetter, bietetMatchedFlow());
 }
 
+bool TSAKombi::bietetMatchedFlow() const { return Kennung.Markierung == 1; }
+
 void TSAKombi::bereiteKollektorseiteVor(void* daten, bool& bereit) {
-  BereiteFeldOhneWTVor(*m_kollektorfeld, m_feldkonfig, m_wetter, daten, bereit, Kennung.Markierung == 1);
+  BereiteFeldOhneWTVor(*m_kollektorfeld, m_feldkonfig, m_wetter, daten, bereit, bietetMatchedFlow());
 }
 
 void TSAKombi::richteKollektorseiteEin(bool voll) {

@@ -384,6 +384,9 @@ class TSAKombi : public TStdSA {
   // The collector field runs without its own heat exchanger (the record
   // kept in m_feldkonfig); a field stored with one gives it up.
   void richteFeldOhneWTEin();
+  // Whether the field is offered matched flow: here for a manufacturer's
+  // system of marker 1.
+  virtual bool bietetMatchedFlow() const;
 
   TSchrittsaetze m_schritt{};
   TSAKombidata m_parameter{};

@@ -72,6 +72,8 @@ class TSAKombipuffer : public TSAKombi {
   TZusatzkreisAuslegung legeLadekreisAus(double speichervolumen, double heizlast) const override;
   // Never split.
   void richteTrennungEin(bool tank, bool heizkreis) override;
+  // The field is never offered matched flow, whatever the marker.
+  bool bietetMatchedFlow() const override { return false; }
   void fuelleSpeicherbilanz(TEnergiebilanz& w) override;
   // The store at rest, the boiler cold at 50 °C set temperature.
   void setzeSchrittsaetzeZurueck() override;

@@ -163,6 +163,21 @@ TEST_F(SAKombipufferTest, AnEmptyPlaceOrMissingClimateRefusesTheRun) {
   }
 }
 
+// The field runs without its own exchanger and is never offered matched
+// flow, also for a manufacturer's system of marker 1 and when the scheme
+// sets it up again.
+TEST_F(SAKombipufferTest, TheFieldIsNeverOfferedMatchedFlow) {
+  neueAnlage().getKennungPtr()->Markierung = 1;
+  bereiteVor();
+  const TKollektorfeldKonfig vorher = feld().Konfig;
+  EXPECT_NE(vorher.Wetter, nullptr);
+  EXPECT_EQ(vorher.WTOption, WTOptionOhne);
+  EXPECT_EQ(vorher.MatchedFlowAngeboten, 0);
+  TPunkt ende;
+  anlage().initpaint({0, 0}, ende, true);
+  EXPECT_EQ(feld().Konfig.MatchedFlowAngeboten, 0);
+}
+
 TEST_F(SAKombipufferTest, TheBoilerLoopCarriesTheLargerPowerAtTenKelvinAndAtLeast100KgPerHour) {
   struct Fall {
     double heizlast, volumen, soll, leistung, massenstrom;
