@@ -148,7 +148,7 @@ void TSAKombi::setzekomponenten() {
   const TSpeicherbindung bindung = speicherbindung();
   // The consumer takes its cold water from its own seasonal curve; the
   // store carries no detail key.
-  if (m_verbraucher != nullptr) {
+  if (m_verbraucher != nullptr && bindung.VerbraucherEinstellen) {
     m_verbraucherEinstellung = TWWVerbraucherEinstellung{};
     m_verbraucherEinstellung.mitKW = 1;
     m_verbraucher->setparams(&m_verbraucherEinstellung);

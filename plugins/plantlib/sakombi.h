@@ -231,17 +231,20 @@ class TSAKombi : public TStdSA {
   bool trennungMoeglich() const { return m_trennung; }
 
  protected:
-  // How setzekomponenten sets the store up: the manufacturers whose code
-  // the system takes (none: no code and no firm filter before the store's
-  // selection text), whether the store's external loop is connected, and
-  // the selection text the store's choice lists.
+  // How setzekomponenten sets consumer and store up: the manufacturers
+  // whose code the system takes (none: no code and no firm filter before
+  // the store's selection text), whether the store's external loop is
+  // connected, the selection text the store's choice lists, and whether
+  // the system tells the consumer to model its cold water.
   struct TSpeicherbindung {
     std::span<const char* const> Firmen;
     uint8_t ExternerKreis = 0;
     const char* Auswahl = "";
+    bool VerbraucherEinstellen = true;
   };
   // Here Dressel's, Marbeck's and Corvell's codes, the external loop
-  // connected and the combination stores without buffer ("Puff=0").
+  // connected, the combination stores without buffer ("Puff=0") and the
+  // consumer told.
   virtual TSpeicherbindung speicherbindung() const;
 
   // The fields of the parameter block the shared code reads and writes, in
