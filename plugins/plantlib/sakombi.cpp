@@ -145,7 +145,7 @@ void TSAKombi::bindePlaetze() {
 
 void TSAKombi::setzekomponenten() {
   bindePlaetze();
-  const TSpeicherbindung bindung = speicherbindung();
+  const TKomponentenbindung bindung = komponentenbindung();
   // The consumer takes its cold water from its own seasonal curve; the
   // store carries no detail key.
   if (m_verbraucher != nullptr && bindung.VerbraucherEinstellen) {
@@ -166,7 +166,7 @@ void TSAKombi::setzekomponenten() {
   }
 }
 
-TSAKombi::TSpeicherbindung TSAKombi::speicherbindung() const {
+TSAKombi::TKomponentenbindung TSAKombi::komponentenbindung() const {
   static constexpr const char* Firmen[] = {"Dressel & CO", "Marbeck International KG", "Corvell GmbH"};
   return {Firmen, 1, "Puff=0"};
 }

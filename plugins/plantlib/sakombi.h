@@ -236,7 +236,7 @@ class TSAKombi : public TStdSA {
   // the store's selection text), whether the store's external loop is
   // connected, the selection text the store's choice lists, and whether
   // the system tells the consumer to model its cold water.
-  struct TSpeicherbindung {
+  struct TKomponentenbindung {
     std::span<const char* const> Firmen;
     uint8_t ExternerKreis = 0;
     const char* Auswahl = "";
@@ -245,7 +245,7 @@ class TSAKombi : public TStdSA {
   // Here Dressel's, Marbeck's and Corvell's codes, the external loop
   // connected, the combination stores without buffer ("Puff=0") and the
   // consumer told.
-  virtual TSpeicherbindung speicherbindung() const;
+  virtual TKomponentenbindung komponentenbindung() const;
 
   // The fields of the parameter block the shared code reads and writes, in
   // whichever layout the class stores them.

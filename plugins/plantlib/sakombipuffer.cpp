@@ -49,7 +49,7 @@ void TSAKombipuffer::init(bool voll, const std::string& name, TFensterHandleRef 
   erzeugeKombiplaetze(name, "Tsakombipuffer", Klassenindex);
 }
 
-TSAKombi::TSpeicherbindung TSAKombipuffer::speicherbindung() const {
+TSAKombi::TKomponentenbindung TSAKombipuffer::komponentenbindung() const {
   static constexpr const char* Firmen[] = {"Marbeck International KG"};
   return {Firmen, 0, "Puff=1"};
 }

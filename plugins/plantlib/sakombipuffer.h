@@ -68,7 +68,7 @@ class TSAKombipuffer : public TSAKombi {
  protected:
   // Marbeck's code, an empty settings record and the firm's combination
   // buffers ("Puff=1").
-  TSpeicherbindung speicherbindung() const override;
+  TKomponentenbindung komponentenbindung() const override;
   TZusatzkreisAuslegung legeLadekreisAus(double speichervolumen, double heizlast) const override;
   // Never split.
   void richteTrennungEin(bool tank, bool heizkreis) override;
