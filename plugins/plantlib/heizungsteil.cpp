@@ -197,13 +197,14 @@ void HeizungsanlageInMainInfo(const TErgrecListe& ergebnisse, TMainInfo& info, c
   }
 }
 
-void PruefeHeizungsbilanz(TAbstractKomp& anlage, const TBrennstoffRecord& brennstoff, void* daten) {
+void PruefeHeizungsbilanz(TAbstractKomp& anlage, const TBrennstoffRecord& brennstoff, void* daten,
+                          bool solaraufteilung) {
   PruefeAnlagenbilanz(anlage, daten, [&](Bilanzpruefsatz& satz, const TBilanzwert& wert) {
     satz.Einstrahlung = wert("G Bezug, Versch.");
     satz.Kollektorkreiswaerme = wert("E-KK");
     satz.Kollektornutzungsgrad = wert("Nutz Koll");
     PruefeSpeicherbilanz(satz, wert, brennstoff);
-    satz.Solarwaerme = wert("E Solar WW") + wert("E Solar Hzg");
+    if (solaraufteilung) satz.Solarwaerme = wert("E Solar WW") + wert("E Solar Hzg");
     SchliesseHeizspeicherbilanz(satz, wert);
   });
 }

@@ -167,9 +167,12 @@ void HeizungsanlageInMainInfo(const TErgrecListe& ergebnisse, TMainInfo& info, c
 // what the stores kept (the hot-water store's, the one with the detail key
 // "S" and the buffer with "P"); out went the hot water, the circulation,
 // the heating circuits' heat and the stores' losses. A store a system does
-// not have counts 0. Nothing without a record.
+// not have counts 0. The solar heat is the system's to hot water and to
+// heating; without `solaraufteilung` (a system that does not split it)
+// the check leaves it out. Nothing without a record.
 struct Bilanzpruefsatz;
-void PruefeHeizungsbilanz(TAbstractKomp& anlage, const TBrennstoffRecord& brennstoff, void* daten);
+void PruefeHeizungsbilanz(TAbstractKomp& anlage, const TBrennstoffRecord& brennstoff, void* daten,
+                          bool solaraufteilung = true);
 
 // The hourly run offers the heating circuits this source temperature while
 // the boiler has its operating day: they take the supply they need.

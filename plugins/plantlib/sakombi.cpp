@@ -145,25 +145,30 @@ void TSAKombi::bindePlaetze() {
 
 void TSAKombi::setzekomponenten() {
   bindePlaetze();
+  const TKomponentenbindung bindung = komponentenbindung();
   // The consumer takes its cold water from its own seasonal curve; the
-  // store carries no detail key and has its external loop connected.
-  if (m_verbraucher != nullptr) {
+  // store carries no detail key.
+  if (m_verbraucher != nullptr && bindung.VerbraucherEinstellen) {
     m_verbraucherEinstellung = TWWVerbraucherEinstellung{};
     m_verbraucherEinstellung.mitKW = 1;
     m_verbraucher->setparams(&m_verbraucherEinstellung);
   }
   if (m_speicher != nullptr) {
     m_speicherEinstellung = TKombiEinstellung{};
-    m_speicherEinstellung.mitExternemKreis = 1;
+    m_speicherEinstellung.mitExternemKreis = bindung.ExternerKreis;
     m_speicher->setparams(&m_speicherEinstellung);
   }
-  static constexpr const char* Firmen[] = {"Dressel & CO", "Marbeck International KG", "Corvell GmbH"};
-  SetzeFirmenkennung(*this, Firmen);
+  if (!bindung.Firmen.empty()) SetzeFirmenkennung(*this, bindung.Firmen);
   if (m_speicher != nullptr) {
     std::string filter;
-    getFirmenkennungFilter(filter);
-    m_speicher->setAnzeigename(filter + "Puff=0");
+    if (!bindung.Firmen.empty()) getFirmenkennungFilter(filter);
+    m_speicher->setAnzeigename(filter + bindung.Auswahl);
   }
+}
+
+TSAKombi::TKomponentenbindung TSAKombi::komponentenbindung() const {
+  static constexpr const char* Firmen[] = {"Dressel & CO", "Marbeck International KG", "Corvell GmbH"};
+  return {Firmen, 1, "Puff=0"};
 }
 
 void TSAKombi::showdialog(int32_t& code, void* daten) {
@@ -206,14 +211,15 @@ void TSAKombi::vorausrechne(void* daten, bool& bereit, void*) {
   if (bereit) bereiteKollektorseiteVor(daten, bereit);
 }
 
-// The field keeps the record; a manufacturer's system of marker 1 offers
-// matched flow.
+// The field keeps the record.
 void TSAKombi::richteFeldOhneWTEin() {
-  RichteFeldOhneWTEin(*m_kollektorfeld, m_feldkonfig, m_wetter, Kennung.Markierung == 1);
+  RichteFeldOhneWTEin(*m_kollektorfeld, m_feldkonfig, m_wetter, bietetMatchedFlow());
 }
 
+bool TSAKombi::bietetMatchedFlow() const { return Kennung.Markierung == 1; }
+
 void TSAKombi::bereiteKollektorseiteVor(void* daten, bool& bereit) {
-  BereiteFeldOhneWTVor(*m_kollektorfeld, m_feldkonfig, m_wetter, daten, bereit, Kennung.Markierung == 1);
+  BereiteFeldOhneWTVor(*m_kollektorfeld, m_feldkonfig, m_wetter, daten, bereit, bietetMatchedFlow());
 }
 
 void TSAKombi::richteKollektorseiteEin(bool voll) {
@@ -292,6 +298,7 @@ void TSAKombi::richteTrennungEin(bool tank, bool heizkreis) {
 // annual values of an earlier run with the split, so that the summary and
 // the balance check do not read them.
 void TSAKombi::setzeTrennungsergebnisse() {
+  if (m_ergrecs.size() < ErgAnzahl) return;
   for (TErgebnis i : Trennungsergebnisse) {
     Ergrec& e = *m_ergrecs[i];
     e.Ausgabe = m_trennung ? ErgrecAusgeben : ErgrecAbgeschaltet;

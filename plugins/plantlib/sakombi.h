@@ -229,10 +229,24 @@ class TSAKombi : public TStdSA {
   double Ladeleistung() const { return m_ladekreis.Leistung; }
   // The split of the last initrechne.
   bool trennungMoeglich() const { return m_trennung; }
-  // The six split results written and summed only with the split.
-  void setzeTrennungsergebnisse();
 
  protected:
+  // How setzekomponenten sets consumer and store up: the manufacturers
+  // whose code the system takes (none: no code and no firm filter before
+  // the store's selection text), whether the store's external loop is
+  // connected, the selection text the store's choice lists, and whether
+  // the system tells the consumer to model its cold water.
+  struct TKomponentenbindung {
+    std::span<const char* const> Firmen;
+    uint8_t ExternerKreis = 0;
+    const char* Auswahl = "";
+    bool VerbraucherEinstellen = true;
+  };
+  // Here Dressel's, Marbeck's and Corvell's codes, the external loop
+  // connected, the combination stores without buffer ("Puff=0") and the
+  // consumer told.
+  virtual TKomponentenbindung komponentenbindung() const;
+
   // The fields of the parameter block the shared code reads and writes, in
   // whichever layout the class stores them.
   struct TKombiblock {
@@ -289,6 +303,10 @@ class TSAKombi : public TStdSA {
   // The hot-water consumer the steps exchange their records with, found in
   // the component of the consumer's place: here that component itself.
   virtual TAbstractKomp* verbraucherIn(TAbstractKomp* platz) const { return platz; }
+  // Whether the hour hands the consumer the boiler's operating state of the
+  // hour before, as the minute step does: here not, the consumer's record
+  // keeps what it held.
+  virtual bool kesselbetriebFuerVerbraucherStunde() const { return false; }
   // The heating value [J per amount unit] the minute step's savings count
   // on: the one the system data ask for.
   virtual double einsparungsheizwert() const;
@@ -305,6 +323,14 @@ class TSAKombi : public TStdSA {
   static const char* Pruefbericht(std::span<const THerstellersystem> systeme, const std::string& klasse);
   // This system's: nullptr when it is none of the manufacturers' systems.
   virtual const char* pruefbericht() const;
+
+  // The ratio result's year into `ziel`, which keeps its value without a
+  // reference.
+  void trageQuotientEin(size_t ergebnis, double& ziel) const;
+  // The savings, the avoided CO2 and the family's flags from the results
+  // at those places (the savings over the solar heat of `solar`), then
+  // each child's part.
+  void trageKombiinfoEin(TMainInfo& info, size_t einsparung, size_t co2, size_t solar);
 
   // The base's init with the parameter block and no places bound.
   void initKombi(bool voll, const std::string& name, TFensterHandleRef fenster, TAbstractKomp* owner, int32_t x,
@@ -340,7 +366,8 @@ class TSAKombi : public TStdSA {
   // The place's component, nullptr for an empty or missing place.
   TAbstractKomp* platz(size_t index) const;
   bool vollstaendig() const;
-  void minutenschritt(const TSimZeit& zeit);
+  // The minute step rechne runs for a complete system.
+  virtual void minutenschritt(const TSimZeit& zeit);
   // The collector field's inputs from the store and the draw as they left
   // the last step.
   void feldeingaben();
@@ -360,6 +387,9 @@ class TSAKombi : public TStdSA {
   // The collector field runs without its own heat exchanger (the record
   // kept in m_feldkonfig); a field stored with one gives it up.
   void richteFeldOhneWTEin();
+  // Whether the field is offered matched flow: here for a manufacturer's
+  // system of marker 1.
+  virtual bool bietetMatchedFlow() const;
 
   TSchrittsaetze m_schritt{};
   TSAKombidata m_parameter{};
@@ -393,4 +423,9 @@ class TSAKombi : public TStdSA {
   bool m_trennung = false;
   const Ergrec* m_wwVorgabe = nullptr;    // the consumer's "E-WW Vorg." for the hourly totals
   const Ergrec* m_wwLieferung = nullptr;  // the consumer's "E-TWW"
+
+ private:
+  // The six split results written and summed only with the split; nothing
+  // for a class built on this one with a shorter result list.
+  void setzeTrennungsergebnisse();
 };

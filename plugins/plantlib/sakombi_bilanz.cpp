@@ -57,21 +57,15 @@ void TSAKombi::FillEnergieSchema(pugi::xml_node& schema, const TMainInfo&) {
   PfeilregelPufferanlage(schema, werte, AnlagentypNummer(Kennung.Typ.str()), regel);
 }
 
-void TSAKombi::getmaininfo(TMainInfo& info) {
-  const auto quotient = [this](TErgebnis i, double& ziel) {
-    const Ergrec& e = *m_ergrecs[i];
-    if (e.Jahr2 > 0.0) ziel = e.Jahr / e.Jahr2;
-  };
-  quotient(ErgDeckungWW, info.DeckungWW);
-  quotient(ErgDeckungGes, info.DeckungGes);
-  quotient(ErgDeckungHzg, info.DeckungHzg);
-  quotient(ErgNutzungsgrad, info.Nutzungsgrad);
-  info.ESolarWW = m_ergrecs[ErgSolarWW]->Jahr;
-  info.ESolarHzg = m_ergrecs[ErgSolarHzg]->Jahr;
-  const TSystemdaten& block = Systemdatenblock();
-  TrageEinsparungEin(info, *m_ergrecs[ErgEinsparung], m_brennstoff, m_ergrecs[ErgSolar]->Jahr, einsparungsheizwert(),
-                     block);
-  info.CO2Einsparung = m_ergrecs[ErgCO2]->Jahr;
+void TSAKombi::trageQuotientEin(size_t ergebnis, double& ziel) const {
+  const Ergrec& e = *m_ergrecs[ergebnis];
+  if (e.Jahr2 > 0.0) ziel = e.Jahr / e.Jahr2;
+}
+
+void TSAKombi::trageKombiinfoEin(TMainInfo& info, size_t einsparung, size_t co2, size_t solar) {
+  TrageEinsparungEin(info, *m_ergrecs[einsparung], m_brennstoff, m_ergrecs[solar]->Jahr, einsparungsheizwert(),
+                     Systemdatenblock());
+  info.CO2Einsparung = m_ergrecs[co2]->Jahr;
   info.PufferSpohne = true;
   info.Heizungohne = false;
   info.WWSp2ohne = true;
@@ -83,6 +77,16 @@ void TSAKombi::getmaininfo(TMainInfo& info) {
   for (TAbstractKomp* k :
        {m_kollektorfeld, m_warmwasser, m_heizkreis, Wetterkomponente, m_heizwaerme, m_kessel, m_speicher})
     if (k != nullptr) k->getmaininfo(info);
+}
+
+void TSAKombi::getmaininfo(TMainInfo& info) {
+  trageQuotientEin(ErgDeckungWW, info.DeckungWW);
+  trageQuotientEin(ErgDeckungGes, info.DeckungGes);
+  trageQuotientEin(ErgDeckungHzg, info.DeckungHzg);
+  trageQuotientEin(ErgNutzungsgrad, info.Nutzungsgrad);
+  info.ESolarWW = m_ergrecs[ErgSolarWW]->Jahr;
+  info.ESolarHzg = m_ergrecs[ErgSolarHzg]->Jahr;
+  trageKombiinfoEin(info, ErgEinsparung, ErgCO2, ErgSolar);
   if (m_speicher != nullptr && !m_speicher->getErgrecListe().empty())
     info.ESpeicherverluste = m_speicher->getErgrecListe().front()->Jahr;
   // Only the system knows of the split (no child speaks of it): without it

@@ -188,6 +188,7 @@ void TSAKombi::kurzrechne(const TSimZeit& zeit, void* kurzbilanz) {
   const double qhk = heizkreis.LeistungHT + heizkreis.LeistungNT;
 
   TWWSchnittstelle& verbraucher = r.Verbraucher;
+  if (kesselbetriebFuerVerbraucherStunde()) verbraucher.MischgrenzeA = kessel.Betriebstag != 0 ? 1 : 0;
   verbraucher.Vorlauftemperatur = s.TWW;
   verbraucher.Umgebungstemperatur = m_raum;
   m_verbraucher->rechne(zeit, &verbraucher);

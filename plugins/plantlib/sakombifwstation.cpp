@@ -5,10 +5,8 @@
 
 #include <typeinfo>
 
-#include "foundation/kern/formatierung.h"
-#include "foundation/kern/meldungen.h"
-#include "foundation/kern/uebersetzung.h"
 #include "foundation/komponenten/ladeinfo.h"
+#include "plugins/plantlib/satypa.h"
 
 namespace {
 
@@ -36,9 +34,7 @@ TAbstractKomp* TSAKombiFWStation::verbraucherIn(TAbstractKomp* station) const {
 
 void TSAKombiFWStation::vorausrechne(void* daten, bool& bereit, void* lage) {
   if (m_warmwasser != nullptr && m_verbraucher == nullptr) {
-    MeldungsDialog(
-        Format(_("Die Anlage kann nicht gerechnet werden: die Komponente \"%s\" fehlt."), {"Warmwasserverbraucher"}),
-        mtWarning, mbOKOnly, 0, mbOK);
+    MeldeFehlendeKomponente("Warmwasserverbraucher");
     bereit = false;
     return;
   }

@@ -50,6 +50,9 @@ class TSAKombiFWStation : public TSAKombi {
   void FillEnergieSchema(pugi::xml_node& schema, const TMainInfo& info) override;
 
  protected:
+  // No manufacturer's code and the plain "Puff=0"; the station sets its
+  // consumer up itself.
+  TKomponentenbindung komponentenbindung() const override { return {{}, 1, "Puff=0", false}; }
   // The station's consumer (its place 0); nullptr when it has none.
   TAbstractKomp* verbraucherIn(TAbstractKomp* station) const override;
   // Always the lower heating value.

@@ -12,7 +12,6 @@
 namespace {
 
 constexpr int32_t Klassenindex = 9;  // row of plantlib's class table
-constexpr double cpWasser = 4180.0;  // [J/(kg K)]
 constexpr double Spreizung = 10.0;   // of the boiler loop [K]
 constexpr double MindestKesselkreis = 1.0 / 36.0;  // 100 kg/h [kg/s]
 
@@ -33,7 +32,7 @@ void FuegeKombipufferergebnisseHinzu(TErgrecListe& e) {
 }  // namespace
 
 double kesselkreisMassenstrom(double heizlast, double warmwasserleistung) {
-  return std::max(std::max(heizlast, warmwasserleistung) / cpWasser / Spreizung, MindestKesselkreis);
+  return std::max(std::max(heizlast, warmwasserleistung) / TSAKombipuffer::cpWasser / Spreizung, MindestKesselkreis);
 }
 
 void TSAKombipuffer::init(bool voll, const std::string& name, TFensterHandleRef fenster, TAbstractKomp* owner,
@@ -50,24 +49,9 @@ void TSAKombipuffer::init(bool voll, const std::string& name, TFensterHandleRef 
   erzeugeKombiplaetze(name, "Tsakombipuffer", Klassenindex);
 }
 
-void TSAKombipuffer::setzekomponenten() {
-  bindePlaetze();
-  if (m_verbraucher != nullptr) {
-    m_verbraucherEinstellung = TWWVerbraucherEinstellung{};
-    m_verbraucherEinstellung.mitKW = 1;
-    m_verbraucher->setparams(&m_verbraucherEinstellung);
-  }
-  if (m_speicher != nullptr) {
-    m_speicherEinstellung = TKombiEinstellung{};
-    m_speicher->setparams(&m_speicherEinstellung);
-  }
+TSAKombi::TKomponentenbindung TSAKombipuffer::komponentenbindung() const {
   static constexpr const char* Firmen[] = {"Marbeck International KG"};
-  SetzeFirmenkennung(*this, Firmen);
-  if (m_speicher != nullptr) {
-    std::string filter;
-    getFirmenkennungFilter(filter);
-    m_speicher->setAnzeigename(filter + "Puff=1");
-  }
+  return {Firmen, 0, "Puff=1"};
 }
 
 TZusatzkreisAuslegung TSAKombipuffer::legeLadekreisAus(double, double heizlast) const {
@@ -80,21 +64,13 @@ TZusatzkreisAuslegung TSAKombipuffer::legeLadekreisAus(double, double heizlast) 
 
 void TSAKombipuffer::richteTrennungEin(bool, bool) { m_trennung = false; }
 
-// The store's reported temperatures from a warm rest, its collector
-// sensor hot so that the loop does not start before the store has
-// reported; no demand and no collector release; the boiler cold and off.
+// The combination-store system's rest, the store's heating side also at
+// 20 °C and the boiler at 20 °C with a set temperature of 50 °C.
 void TSAKombipuffer::setzeSchrittsaetzeZurueck() {
-  m_schritt = TSchrittsaetze{};
-  m_schritt.Kollektorfeld.Freigabe = 0;
+  TSAKombi::setzeSchrittsaetzeZurueck();
   TKombiSchnittstelle& s = m_schritt.Speicher;
-  s.TKollRL = s.TKesselRL = s.TWW = s.THzgVL = s.THzgVLKorr = s.THzgRL = 20.0;
-  s.TFuehlerKeinaus = 100.0;
-  s.TNHSollKessel = -100.0;
-  s.NHAnforderung = 0;
-  s.KollLadenErlaubt = 0;
+  s.THzgVL = s.THzgVLKorr = s.THzgRL = 20.0;
   TKesselSchritt& k = m_schritt.Kessel;
   k.Solltemperatur = 50.0;
   k.TVorlauf = 20.0;
-  k.Volumenstrom = 0.0;
-  k.Betriebstag = 0;
 }

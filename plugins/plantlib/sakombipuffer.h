@@ -30,6 +30,9 @@ std::string KombipufferTypkennung(bool tank, bool heizkreis, const std::string& 
 
 class TSAKombipuffer : public TSAKombi {
  public:
+  // The heat capacity of the water in the boiler loop and the heating [J/(kg K)].
+  static constexpr double cpWasser = 4180.0;
+
   // The results by place in the list.
   enum TPuffererergebnis : size_t {
     PufEinsparung,
@@ -48,12 +51,6 @@ class TSAKombipuffer : public TSAKombi {
   // places made through the component factory.
   void init(bool voll, const std::string& name, TFensterHandleRef fenster, TAbstractKomp* owner, int32_t x,
             int32_t y) override;
-  // The places; the consumer with its seasonal cold water, the store with
-  // an empty settings record and listing the firm's combination buffers.
-  void setzekomponenten() override;
-  // One step of the minute run. A failure inside the step is reported as a
-  // calculation error and does not leave the step.
-  void rechne(const TSimZeit& zeit, void* schritt) override;
   // The fractions, the savings and the flags of the year (the whole solar
   // heat counts for hot water; the priority is only reported), then each
   // child's part.
@@ -69,12 +66,19 @@ class TSAKombipuffer : public TSAKombi {
   void FillEnergieSchema(pugi::xml_node& schema, const TMainInfo& info) override;
 
  protected:
+  // Marbeck's code, an empty settings record and the firm's combination
+  // buffers ("Puff=1").
+  TKomponentenbindung komponentenbindung() const override;
   TZusatzkreisAuslegung legeLadekreisAus(double speichervolumen, double heizlast) const override;
   // Never split.
   void richteTrennungEin(bool tank, bool heizkreis) override;
+  // The field is never offered matched flow, whatever the marker.
+  bool bietetMatchedFlow() const override { return false; }
   void fuelleSpeicherbilanz(TEnergiebilanz& w) override;
   // The store at rest, the boiler cold at 50 °C set temperature.
   void setzeSchrittsaetzeZurueck() override;
+  // The store decides on the boiler's heat through its flag byte.
+  void minutenschritt(const TSimZeit& zeit) override;
   // The eight results: `SolarHzg` + `KesselHzg` is the heat the store gave
   // the heating, `KesselWW` + `KesselHzg` the boiler's heat into the store.
   void setzeErgebnisse(const TKombiwaermen& w, double heizwert, bool trennung) override;
@@ -83,9 +87,9 @@ class TSAKombipuffer : public TSAKombi {
   bool heizungVomKessel() const override { return false; }
   // Tavrin's, Lindqvist's and Ostrander's systems built on this one.
   const char* pruefbericht() const override;
+  // The hour hands the consumer the boiler's operating state as the minute
+  // step does.
+  bool kesselbetriebFuerVerbraucherStunde() const override { return true; }
   // The savings count on the lower heating value.
   double einsparungsheizwert() const override { return m_brennstoff.Heizwert; }
-
- private:
-  void pufferschritt(const TSimZeit& zeit);
 };

@@ -1,30 +1,12 @@
 // The minute step of the combi-buffer system and its eight results. The
 // hour is the combination-store system's: only the results differ.
 #include <algorithm>
-#include <exception>
 
 #include "plugins/plantlib/einsparung.h"
 #include "plugins/plantlib/heizungsteil.h"
 #include "plugins/plantlib/sakombipuffer.h"
 
-namespace {
-
-constexpr double cpWasser = 4180.0;  // [J/(kg K)]
-
-}  // namespace
-
-void TSAKombipuffer::rechne(const TSimZeit& zeit, void*) {
-  if (!vollstaendig()) return;
-  try {
-    pufferschritt(zeit);
-  } catch (const std::exception&) {
-    // The owner is told and ends the run; the step's remaining results are
-    // not written.
-    meldeRechenfehler(0, zeit);
-  }
-}
-
-void TSAKombipuffer::pufferschritt(const TSimZeit& zeit) {
+void TSAKombipuffer::minutenschritt(const TSimZeit& zeit) {
   TSchrittsaetze& r = m_schritt;
   TKombiSchnittstelle& s = r.Speicher;
   Heizkreisschnittstelle& heizkreis = r.Heizkreis;

@@ -177,6 +177,11 @@ bool BereiteWetterVor(TAbstractKomp& wetter, void* daten, TDatenimportRec* messd
   return false;
 }
 
+void MeldeFehlendeKomponente(const char* klassengruppe) {
+  MeldungsDialog(Format(_("Die Anlage kann nicht gerechnet werden: die Komponente \"%s\" fehlt."), {klassengruppe}),
+                 mtWarning, mbOKOnly, 0, mbOK);
+}
+
 bool MeldeLeerenPlatz(TUrKomp& anlage, bool letzterPflicht) {
   // Every step hands values from place to place; a system with an empty
   // place cannot run at all.
@@ -185,9 +190,7 @@ bool MeldeLeerenPlatz(TUrKomp& anlage, bool letzterPflicht) {
   const size_t pflicht = letzterPflicht || regeln.empty() ? regeln.size() : regeln.size() - 1;
   for (size_t i = 0; i < pflicht; ++i) {
     if (i < plaetze.size() && plaetze[i]) continue;
-    MeldungsDialog(Format(_("Die Anlage kann nicht gerechnet werden: die Komponente \"%s\" fehlt."),
-                          {regeln[i].Klassengruppe}),
-                   mtWarning, mbOKOnly, 0, mbOK);
+    MeldeFehlendeKomponente(regeln[i].Klassengruppe);
     return false;
   }
   return true;

@@ -87,6 +87,9 @@ void SetzeSystemkennung(TKomponentenKennung& kennung, const std::string& name, c
 // case ignored); true when it is.
 bool SetzeFirmenkennung(TStdSA& anlage, std::span<const char* const> firmen);
 
+// The warning that the run cannot start without a component of that class
+// group.
+void MeldeFehlendeKomponente(const char* klassengruppe);
 // Whether every place of the system's place rules holds a component; the
 // first empty one is named in a warning. Without `letzterPflicht` the last
 // place may stay empty (a system whose heater place is optional).

@@ -839,6 +839,11 @@ TEST_F(SAKombiTest, TheHourCountsTheAcceptedSolarHeatAndTheBoilersTwoHeats) {
   // The heating circuits were offered the store's heating side: the
   // boiler had no operating day before the first hour.
   EXPECT_EQ(heizkreis().Eingaben.back().QuelleNT, 0.0);
+  // The consumer's record keeps its boiler state even after an hour in
+  // which the boiler ran.
+  anlage().kurzrechne(zeitpunkt(780, 60), &summe);
+  const int kesselbetrieb = anlage().Schrittsaetze().Verbraucher.MischgrenzeA;
+  EXPECT_EQ(kesselbetrieb, 0);
 }
 
 }  // namespace

@@ -117,14 +117,19 @@ TEST_F(SAKombiFWStationTest, TheTemplatesStoreKindSetsTheTankFlag) {
   }
 }
 
-// The store gets the combination store's settings and "Puff=0"; the
+// The store gets the combination store's settings and "Puff=0", also for
+// a manufacturer the combination-store system takes the code of; the
 // records go to the station's consumer, which models its cold water, and
 // the station itself is neither set up nor stepped by the system.
 TEST_F(SAKombiFWStationTest, TheStationsConsumerTakesTheConsumersPartAndTheStationsExchangerStaysOut) {
-  neueAnlage();
+  neueAnlage().getKennungPtr()->Hersteller = "Dressel & CO";
+  anlage().setzekomponenten();
   EXPECT_EQ(speicher().Einstellung.Detail.str(), "");
   EXPECT_EQ(speicher().Einstellung.mitExternemKreis, 1);
   EXPECT_EQ(speicher().Anzeigename, "Puff=0");
+  std::string firma = "(keine)";
+  anlage().getSystemFirmenkennung(firma);
+  EXPECT_EQ(firma, "");
   stationsverbraucher().Zirkulation = 1;
   bereiteVor();
   TLaufsatz lauf{};

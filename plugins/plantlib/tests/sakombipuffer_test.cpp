@@ -163,6 +163,21 @@ TEST_F(SAKombipufferTest, AnEmptyPlaceOrMissingClimateRefusesTheRun) {
   }
 }
 
+// The field runs without its own exchanger and is never offered matched
+// flow, also for a manufacturer's system of marker 1 and when the scheme
+// sets it up again.
+TEST_F(SAKombipufferTest, TheFieldIsNeverOfferedMatchedFlow) {
+  neueAnlage().getKennungPtr()->Markierung = 1;
+  bereiteVor();
+  const TKollektorfeldKonfig vorher = feld().Konfig;
+  EXPECT_NE(vorher.Wetter, nullptr);
+  EXPECT_EQ(vorher.WTOption, WTOptionOhne);
+  EXPECT_EQ(vorher.MatchedFlowAngeboten, 0);
+  TPunkt ende;
+  anlage().initpaint({0, 0}, ende, true);
+  EXPECT_EQ(feld().Konfig.MatchedFlowAngeboten, 0);
+}
+
 TEST_F(SAKombipufferTest, TheBoilerLoopCarriesTheLargerPowerAtTenKelvinAndAtLeast100KgPerHour) {
   struct Fall {
     double heizlast, volumen, soll, leistung, massenstrom;
@@ -371,6 +386,21 @@ TEST_F(SAKombipufferTest, TheHourWritesEveryResult) {
   EXPECT_EQ(heizkreis().Eingaben.back().QuelleNT, 20.0);
 }
 
+// The hour hands the consumer the boiler's operating state of the hour
+// before, as the minute step does: none before the first hour, the stand-in
+// boiler's after it.
+TEST_F(SAKombipufferTest, TheHourHandsTheConsumerTheBoilersStateOfTheHourBefore) {
+  neueAnlage();
+  bereiteVor();
+  Kurzbilanz summe{};
+  std::vector<int> zustand;
+  for (int32_t stunde : {720, 780}) {
+    anlage().kurzrechne(zeitpunkt(stunde, 60), &summe);
+    zustand.push_back(anlage().Schrittsaetze().Verbraucher.MischgrenzeA);
+  }
+  EXPECT_EQ(zustand, (std::vector<int>{0, 1}));
+}
+
 // The summary counts the whole solar heat as hot water; the balance check
 // counts the heating circuits' heat as output and the collector loop's heat
 // as the solar heat.
@@ -547,36 +577,7 @@ TEST_F(SAKombipufferTest, TheSchemesPipesMeetTheComponentsConnections) {
   for (const OrvatAnschlussorte& orte : {mitHeizung, ohne}) {
     SCOPED_TRACE(orte.Entladung.Vorhanden ? "mit Heizungsanschluss" : "ohne");
     TTestBackend backend;
-    neueAnlage();
-    speicher().Orte = orte;
-    TPunkt ende;
-    anlage().initpaint(o, ende, true);
-    int32_t breite = 0, hoehe = 0;
-    anlage().getPosition(breite, hoehe);
-    EXPECT_EQ(breite, 450);
-    EXPECT_EQ(hoehe, 280);
-    EXPECT_EQ(ende.X, o.X + 450);
-    EXPECT_EQ(ende.Y, o.Y + 280);
-    ASSERT_NE(anlage().getBild(), nullptr);
-    const TTestFlaeche& flaeche = static_cast<TTestBild&>(*anlage().getBild()).Flaeche;
-    const auto rohrende = [&](TPunkt p, const char* was) {
-      EXPECT_TRUE(flaeche.EndetBei({p.X - o.X, p.Y - o.Y})) << was << " at " << p.X << "," << p.Y;
-    };
-    const TPunkt s = speicher().Gezeichnet;
-    ASSERT_NE(s.X, -1);
-    const auto amSpeicher = [&](TPunkt q) { return TPunkt{s.X + q.X, s.Y + q.Y}; };
-    for (const Speicheranschlusspaar* p : {&orte.Kollektor, &orte.Nachheizung, &orte.Entladung}) {
-      if (!p->Vorhanden) continue;
-      rohrende(amSpeicher(p->Oben), "the store's upper connection");
-      rohrende(amSpeicher(p->Unten), "the store's lower connection");
-    }
-    const TPunkt f = feld().Gezeichnet, k = kessel().Gezeichnet, h = heizkreis().Gezeichnet;
-    rohrende({f.X, f.Y + 15}, "the field's upper pipe");
-    rohrende({f.X, f.Y + 41}, "the field's lower pipe");
-    rohrende({k.X, k.Y + 13}, "the boiler's flow");
-    rohrende({k.X, k.Y + 73}, "the boiler's return");
-    for (int32_t x : {8, 19, 31, 42}) rohrende({h.X + x, h.Y + 120}, "a heating branch");
-    EXPECT_TRUE(flaeche.AlleLinienIn(450, 280));
+    pruefeKombischema(orte, o);
   }
 
   // A class built on it draws its own scheme.

@@ -134,7 +134,11 @@ class TAttrappeFeld : public TAttrappe {
     kreis->init(true, "Kreis", nullptr, this, 0, 0);
     haenge(kreis);
   }
+  TKollektorfeldKonfig Konfig{};  // the last set-up record of the field's kind
   void vorausrechne(void*, bool&, void*) override { ++Vorausrechnungen; }
+  void setparams(TSatz daten) override {
+    if (daten.Ist<TKollektorfeldKonfig>()) Konfig = *empfangeSatz<TKollektorfeldKonfig>(daten);
+  }
   // Keeps the system's area as the field does and reads it back later.
   void initrechne(bool voll, void* daten) override {
     TAttrappe::initrechne(voll, daten);
