@@ -13,6 +13,7 @@
 #include "plugins/basis/brennstoffabruf.h"
 #include "plugins/basis/parameterdialog.h"
 #include "plugins/basis/pluginfunktionen.h"
+#include "plugins/plantlib/einsparung.h"
 #include "plugins/plantlib/prozesswaermeanlage.h"
 #include "plugins/plantlib/satypa.h"
 #include "plugins/plantlib/verwaltungsflags.h"
@@ -44,6 +45,7 @@ void TSAPW_3::init(bool voll, const std::string& name, TFensterHandleRef fenster
   RegistriereSchrittzustand(&m_schritt, sizeof m_schritt);
   if (!voll) return;
   SetzeSystemkennung(Kennung, name, Klassenname, Klassenzeile, Merkmale);
+  Kennung.Typ = Schemacode;
   for (const TPlatzregel& p : Platzregeln()) erzeugeNaechstenPlatz(Uebersetze(p.Name));
   setzekomponenten();
 }
@@ -134,12 +136,14 @@ void TSAPW_3::getmaininfo(TMainInfo& info) {
   for (TAbstractKomp* kind : {Wetterkomponente, kollfeld})
     if (kind != nullptr) kind->getmaininfo(info);
   // The solar heat stands for fuel burnt at the block's efficiency, counted
-  // by the fuel's lower heating value.
+  // by the fuel's lower heating value: an amount of fuel, or for a fuel
+  // counted in energy Wh as the heat.
   const TSystemdaten& block = Systemdatenblock();
   const TBrennstoffRecord& brennstoff = block.Referenzbrennstoff;
   if (block.Referenzflag != 0 && block.Referenznutzungsgrad > 0.0 && brennstoff.Heizwert > 0.0) {
     const double brennstoffenergie = info.ESolarWW / block.Referenznutzungsgrad * SekundenProStunde;  // [J]
-    info.BrennstoffEinsparung = brennstoffenergie / brennstoff.Heizwert;
+    const bool inWh = EinsparungInWh(brennstoff.Einheitencode);
+    info.BrennstoffEinsparung = brennstoffenergie / brennstoff.Heizwert / (inWh ? SekundenProStunde : 1.0);
     info.CO2Einsparung = brennstoff.CO2Emission * brennstoffenergie;
     info.Brennstoff = brennstoff;
     info.EinsparungHeizwert = brennstoff.Heizwert;
@@ -154,7 +158,9 @@ void TSAPW_3::getmaininfo(TMainInfo& info) {
   info.Nachheizungohne = true;
   info.WWSp2ohne = true;
   info.SBTyp = 0.0;
-  info.Nutzungsgrad = 1.0;
+  // The system's efficiency as every system reports it: the solar heat over
+  // the irradiation on the collectors' reference area.
+  info.Nutzungsgrad = info.GKollektor > 0.0 ? info.ESolarWW / info.GKollektor : 0.0;
   TStdSA::getmaininfo(info);
 }
 

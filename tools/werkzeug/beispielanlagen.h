@@ -44,6 +44,7 @@ inline const TBeispielanlage Beispielanlagen[] = {
      "WW-Hzg-System Puffer Frischwasserstation Kesselheizung", 1},
     {"Solaranlagen", "Tsakombi", "Kombispeicher", "WW-Hzg-System Kombispeicher"},
     {"Solaranlagen", "TSAkombi_OW", "Kombispeicher mit Solarkreis", "WW-Hzg-System Kombispeicher Solarkreis", 1},
+    {"Solaranlagen", "TSAPW_3", "Prozesswaerme A15", "PW-System ohne Speicher"},
 };
 
 // A new solar circuit holds all its loops; the system keeps the first

@@ -520,4 +520,6 @@ INSERT INTO SystemTemplate (ID, CompanyID, Description, Name, Trinkwarmwasser, H
   ('5a2c7e31-9d40-4f6b-b1e8-00000000a019', '6f1d2a10-7c41-4b0e-8f3a-10000000c000', 'Warmwasserbereitung und HeizungsunterstuEtzung mit Kombispeicher', 'A5-Alt', 1, 1, 0,
    'WW-Hzg-System Kombispeicher.bmp', 'WW-Hzg-System Kombispeicher.var'),
   ('5a2c7e31-9d40-4f6b-b1e8-00000000a020', '6f1d2a10-7c41-4b0e-8f3a-10000000c000', 'Warmwasserbereitung und HeizungsunterstuEtzung mit Kombispeicher und Solarkreis', 'A5', 1, 1, 0,
-   'WW-Hzg-System Kombispeicher Solarkreis.bmp', 'WW-Hzg-System Kombispeicher Solarkreis.var');
+   'WW-Hzg-System Kombispeicher Solarkreis.bmp', 'WW-Hzg-System Kombispeicher Solarkreis.var'),
+  ('5a2c7e31-9d40-4f6b-b1e8-00000000a024', '6f1d2a10-7c41-4b0e-8f3a-10000000c000', 'Solare ProzesswaErme ohne Speicher und Nachheizung', 'A15', 0, 0, 0,
+   'PW-System ohne Speicher.bmp', 'PW-System ohne Speicher.var');

@@ -29,6 +29,8 @@ class TAttrappePWFeld : public TAttrappeFeld {
   void setparams(TSatz daten) override {
     if (const auto* k = empfangeSatz<TKollektorfeldKonfig>(daten)) Konfig = *k;
   }
+  // The year's irradiation on the collectors' reference area [Wh].
+  void getmaininfo(TMainInfo& info) override { info.GKollektor = 2.0e6; }
   void rechne(const TSimZeit& zeit, void* schritt) override {
     Eingaben.push_back(*static_cast<TKollektorfeldDaten*>(schritt));
     TAttrappeFeld::rechne(zeit, schritt);
@@ -341,15 +343,28 @@ TEST_F(SAPW3Test, AFailingStepIsReportedAndTheRunGoesOn) {
 // The saving in the fuel's unit from the year's solar heat: 1,000 kWh over
 // the block's efficiency 0.85 are 4,235 MJ of fuel, 117.6 litres of an oil
 // of 36 MJ per litre (always its lower heating value) and 317.6 kg of CO2
-// at 0.27 kg per kWh. Without own fuel data the type writes no saving.
+// at 0.27 kg per kWh; a fuel counted in energy saves 1,176 kWh, in Wh as
+// the heat. Without own fuel data the type writes no saving. The system's
+// efficiency is the solar heat over the irradiation of 2,000 kWh.
 TEST_F(SAPW3Test, TheSavingComesFromTheYearsSolarHeat) {
-  for (uint8_t eigene : {1, 0}) {
-    SCOPED_TRACE(int{eigene});
+  TBrennstoffRecord strom{};
+  strom.Name = "Strom";
+  strom.Heizwert = 1.0;  // [J/J]
+  strom.Brennwert = 1.0;
+  strom.CO2Emission = 7.5e-8;
+  strom.Einheitencode = 1;  // Wh
+  struct Fall {
+    uint8_t eigene;
+    TBrennstoffRecord brennstoff;
+    double einsparung;
+  };
+  for (const Fall& f : {Fall{1, Testoel(), 117.647}, Fall{1, strom, 1.0e6 / 0.85}, Fall{0, Testoel(), -1.0}}) {
+    SCOPED_TRACE(testing::Message() << int{f.eigene} << " " << f.brennstoff.Name.str());
     TSAPW_3& a = neueAnlage();
     TSystemdaten& block = a.Systemdatenblock();
-    block.Referenzflag = eigene;
+    block.Referenzflag = f.eigene;
     block.Referenznutzungsgrad = 0.85;
-    block.Referenzbrennstoff = Testoel();
+    block.Referenzbrennstoff = f.brennstoff;
     block.BezugHu = 0;  // the upper heating value would give 111.5 litres
     a.getErgrecListe().front()->Jahr = 1.0e6;  // [Wh]
     TMainInfo info{};
@@ -357,16 +372,16 @@ TEST_F(SAPW3Test, TheSavingComesFromTheYearsSolarHeat) {
     info.CO2Einsparung = -1.0;
     a.getmaininfo(info);
     EXPECT_EQ(info.ESolarWW, 1.0e6);
-    if (eigene) {
-      EXPECT_NEAR(info.BrennstoffEinsparung, 117.647, 1e-3);
+    EXPECT_NEAR(info.BrennstoffEinsparung, f.einsparung, 1e-3);
+    if (f.eigene) {
       EXPECT_NEAR(info.CO2Einsparung, 317.647, 1e-3);
-      EXPECT_EQ(info.Brennstoff.Name.str(), "Testoel");
+      EXPECT_EQ(info.Brennstoff.Name.str(), f.brennstoff.Name.str());
       EXPECT_TRUE(info.EinsparungReferenzanlage);
+      EXPECT_EQ(info.EinsparungNutzungsgrad, 0.85);
     } else {
-      EXPECT_EQ(info.BrennstoffEinsparung, -1.0);
       EXPECT_EQ(info.CO2Einsparung, -1.0);
     }
-    EXPECT_EQ(info.Nutzungsgrad, 1.0);
+    EXPECT_EQ(info.Nutzungsgrad, 0.5);
     EXPECT_TRUE(info.WWohne && info.Heizungohne && info.PufferSpohne && info.Nachheizungohne &&
                 info.WWSp2ohne && info.WWBereitschaftsspeicherohne);
     EXPECT_EQ(info.SBTyp, 0.0);
