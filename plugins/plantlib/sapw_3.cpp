@@ -20,7 +20,6 @@
 
 namespace {
 
-constexpr const char* Klassenname = "TSAPW_3";
 constexpr int32_t Klassenzeile = 24;
 constexpr const char* Merkmale = "WW=0;Hzg=0;WWSpAlt=0;KombiSp=0;SB=0;Puffer=0;ProzW=1";
 constexpr const char* Schemacode = "A15";

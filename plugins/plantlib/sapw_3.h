@@ -49,6 +49,8 @@ inline constexpr std::array<TPlatzregel, 4> SAPW_3Plaetze = {{
 
 class TSAPW_3 : public TStdSA {
  public:
+  static constexpr const char* Klassenname = "TSAPW_3";
+
   // Everything a step changes, registered with the year loop, so that a
   // repeated minute starts from the same records.
   struct TSchrittsaetze {
@@ -96,8 +98,9 @@ class TSAPW_3 : public TStdSA {
   // For this class itself: the scheme code "A15" with the preview picture
   // named after it; then the base's lines. Answers false.
   bool getladeinfoZeile(Ladeinfo& info) override;
-  // 280 x 280 pixels for this class itself: the field 190 below the origin,
-  // its two pipes up to the load standing above it.
+  // 280 x 280 pixels for this class itself: the field 190 below the
+  // origin, the load right of and above its exchanger's secondary side,
+  // with the flow up to the load's supply and its return down again.
   void initpaint(TPunkt ursprung, TPunkt& untenRechts, bool flag) override;
   // The arrows sized by the energy balance, no rule of its own.
   void FillEnergieSchema(pugi::xml_node& schema, const TMainInfo& info) override;

@@ -14,6 +14,7 @@
 #include "foundation/komponenten/ladeinfo.h"
 #include "foundation/komponenten/schrittzustand.h"
 #include "plugins/basis/bilanzpruefsatz.h"
+#include "plugins/basis/tests/testbild.h"
 #include "plugins/plantlib/sapw_3.h"
 #include "plugins/plantlib/tests/satypaattrappen.h"
 
@@ -432,6 +433,49 @@ TEST_F(SAPW3Test, TheEnergyBalanceTakesTheLoopAndTheLoad) {
   erwartet[57] = 3000.0;
   erwartet[68] = 9000.0;
   EXPECT_EQ(w, erwartet);
+}
+
+// The scheme, 280 x 280 pixels: the field 190 below the origin, the load
+// right of and above the field's flow connection (a stand-in field of 100 x
+// 60 without picture: its pipes end at its right edge, 17 and 43 below its
+// top), the flow from there up to the load's supply and the return from the
+// load's return down again, each pipe starting at its connection (line
+// points 2 pixels off the centre lines). A class built on this one draws
+// its own.
+TEST_F(SAPW3Test, TheSchemesPipesMeetTheFieldAndTheLoad) {
+  TTestBackend backend;
+  TSAPW_3& a = neueAnlage();
+  const TPunkt o{10, 20};
+  TPunkt ende;
+  a.initpaint(o, ende, true);
+  int32_t breite = 0, hoehe = 0;
+  a.getPosition(breite, hoehe);
+  EXPECT_EQ(breite, 280);
+  EXPECT_EQ(hoehe, 280);
+  EXPECT_EQ(ende.X, o.X + 280);
+  EXPECT_EQ(ende.Y, o.Y + 280);
+  const TPunkt f = feld().Gezeichnet, l = last().Gezeichnet;
+  EXPECT_EQ(f.X, o.X);
+  EXPECT_EQ(f.Y, o.Y + 190);
+  EXPECT_EQ(l.X, f.X + 110);
+  EXPECT_EQ(l.Y, f.Y + 17 - 110);
+  EXPECT_EQ(kessel().Gezeichnet.X, -1) << "the boiler is not drawn";
+  ASSERT_NE(a.getBild(), nullptr);
+  const TTestFlaeche& flaeche = static_cast<TTestBild&>(*a.getBild()).Flaeche;
+  const auto rohrende = [&](TPunkt p, const char* was) {
+    EXPECT_TRUE(flaeche.EndetBei({p.X - o.X, p.Y - o.Y})) << was << " at " << p.X << "," << p.Y;
+  };
+  rohrende({f.X + 100, f.Y + 17 - 2}, "the field's flow");
+  rohrende({f.X + 100, f.Y + 43 - 2}, "the field's return");
+  rohrende({l.X + 6 - 2, l.Y + 70}, "the load's supply");
+  rohrende({l.X + 16 - 2, l.Y + 70}, "the load's return");
+  EXPECT_TRUE(flaeche.AlleLinienIn(280, 280));
+  EXPECT_LE(l.X + 80, o.X + 280) << "the load's picture of 80 x 70 inside";
+
+  a.getKennungPtr()->Klassenname = "TSAPW_3abgeleitet";
+  feld().Gezeichnet = {-1, -1};
+  a.initpaint(o, ende, true);
+  EXPECT_EQ(feld().Gezeichnet.X, -1);
 }
 
 }  // namespace
