@@ -10,9 +10,7 @@ void TrageEinsparungEin(TMainInfo& info, const Ergrec& einsparung, const TBrenns
     info.EinsparungNutzungsgrad = block.Referenznutzungsgrad;
     return;
   }
-  // A fuel counted in J sums its saving in Wh like the heat; an amount
-  // sums per second.
-  const bool inWh = einsparung.Einheit == 1 || einsparung.Einheit == 2;
-  const double brennstoffenergie = einsparung.Jahr * heizwert * (inWh ? 1.0 : 1.0 / 3600.0);  // [Wh]
+  const double brennstoffenergie =
+      einsparung.Jahr * heizwert * (EinsparungInWh(einsparung.Einheit) ? 1.0 : 1.0 / 3600.0);  // [Wh]
   info.EinsparungNutzungsgrad = brennstoffenergie > 0.0 ? waerme / brennstoffenergie : 0.0;
 }

@@ -29,6 +29,11 @@ inline double Einsparungsheizwert(const TSystemdaten& block, const TBrennstoffRe
   return block.BezugHu != 0 ? brennstoff.Heizwert : brennstoff.Brennwert;
 }
 
+// Whether a saving of a fuel of that result unit (the fuel record's
+// Einheitencode) is summed in Wh like the heat (a fuel counted in energy),
+// not as an amount per second.
+inline bool EinsparungInWh(uint8_t einheit) { return einheit == 1 || einheit == 2; }
+
 // The current values of the saving record (fuel amount per second, or W
 // for a fuel counted in J) and of the CO2 record [kg/s] for the solar heat
 // `waerme` [W]. Without an efficiency or a heating value there is nothing

@@ -33,6 +33,7 @@
 #include "plugins/plantlib/sapufferspeicher3anbindungen.h"
 #include "plugins/plantlib/sakombipufferfwwstation.h"
 #include "plugins/plantlib/sakombispeicherfwwstation.h"
+#include "plugins/plantlib/sapw_3.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ const TKlassenEintrag klassentabelle[38] = {
     {"Solaranlagen", "TSAPufferFWWStation", []() -> TAbstractKomp* { return new TSAPufferFWWStation; }},  // 21 TSAPufferFWWStation
     {"Solaranlagen", "TSAPW_1", nullptr},                        // 22 TSAPW_1
     {"Solaranlagen", "TSAPW_2", nullptr},                        // 23 TSAPW_2
-    {"Solaranlagen", "TSAPW_3", nullptr},                        // 24 TSAPW_3
+    {"Solaranlagen", "TSAPW_3", []() -> TAbstractKomp* { return new TSAPW_3; }},  // 24 TSAPW_3
     {"Solaranlagen", "TSAPW_2_1", nullptr},                      // 25 TSAPW_2_1
     {"Solaranlagen", "TSA_spanisch", []() -> TAbstractKomp* { return new TSAtypA_Spanisch; }},  // 26 TSAtypA_Spanisch
     {"Solaranlagen", "TSAKombiPufferFWWstation", []() -> TAbstractKomp* { return new TSAKombiPufferFWWstation; }},  // 27 TSAKombiPufferFWWstation

@@ -10,6 +10,7 @@
 #include "plugins/basis/heizkreisschnittstelle.h"
 #include "plugins/basis/zeichenfunktionen.h"
 #include "plugins/collectorlib/kollektorkreis06.h"
+#include "plugins/plantlib/kollektorfeldschema.h"
 #include "plugins/plantlib/pufferanlage.h"
 #include "plugins/plantlib/sapufferspeicher.h"
 #include "plugins/plantlib/satypa.h"
@@ -52,12 +53,7 @@ constexpr const char* Pumpenbild = "Pumpelinks.bmp";
 struct TSchemarohre {
   TBild* Bild;
   TPunkt Ursprung;
-  void operator()(TPunkt a, TPunkt b) const {
-    if (Bild == nullptr) return;
-    const int32_t dx = a.Y == b.Y ? 0 : Rohrmitte, dy = a.Y == b.Y ? Rohrmitte : 0;
-    zeichneRohr(Bild->Zeichenflaeche(), a.X - Ursprung.X - dx, a.Y - Ursprung.Y - dy, b.X - Ursprung.X - dx,
-                b.Y - Ursprung.Y - dy, rohrVoll);
-  }
+  void operator()(TPunkt a, TPunkt b) const { ZeichneSchemarohr(Bild, Ursprung, a, b); }
   // From a horizontally to b, turning at x when their rows differ.
   void ueber(TPunkt a, TPunkt b, int32_t x) const {
     if (a.Y == b.Y) return (*this)(a, b);

@@ -183,13 +183,17 @@ void MeldeFehlendeKomponente(const char* klassengruppe) {
 }
 
 bool MeldeLeerenPlatz(TUrKomp& anlage, bool letzterPflicht) {
+  const size_t anzahl = anlage.Platzregeln().size();
+  return MeldeLeerenPlatzAusser(anlage, letzterPflicht || anzahl == 0 ? anzahl : anzahl - 1);
+}
+
+bool MeldeLeerenPlatzAusser(TUrKomp& anlage, size_t frei) {
   // Every step hands values from place to place; a system with an empty
   // place cannot run at all.
   const std::span<const TPlatzregel> regeln = anlage.Platzregeln();
   const TKomponentenListe& plaetze = anlage.getUnterkomponenten();
-  const size_t pflicht = letzterPflicht || regeln.empty() ? regeln.size() : regeln.size() - 1;
-  for (size_t i = 0; i < pflicht; ++i) {
-    if (i < plaetze.size() && plaetze[i]) continue;
+  for (size_t i = 0; i < regeln.size(); ++i) {
+    if (i == frei || (i < plaetze.size() && plaetze[i])) continue;
     MeldeFehlendeKomponente(regeln[i].Klassengruppe);
     return false;
   }

@@ -94,6 +94,9 @@ void MeldeFehlendeKomponente(const char* klassengruppe);
 // first empty one is named in a warning. Without `letzterPflicht` the last
 // place may stay empty (a system whose heater place is optional).
 bool MeldeLeerenPlatz(TUrKomp& anlage, bool letzterPflicht = true);
+// The same with only place `frei` allowed to stay empty (a place the system
+// keeps for its files and never uses).
+bool MeldeLeerenPlatzAusser(TUrKomp& anlage, size_t frei);
 
 // Prepares the weather for a run and reads its summary into `summe`;
 // without hourly values a warning says so and the answer is false.

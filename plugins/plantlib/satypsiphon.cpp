@@ -19,6 +19,7 @@
 #include "plugins/plantlib/einsparung.h"
 #include "plugins/plantlib/satypa.h"
 #include "plugins/plantlib/solarkreisanlage.h"
+#include "plugins/plantlib/verwaltungsflags.h"
 
 namespace {
 
@@ -36,18 +37,6 @@ constexpr int32_t BrennstofftypOhneZusatzheizung = 1;
 
 constexpr const char* SchemaMitHeizer = "A7";
 constexpr const char* SchemaOhneHeizer = "A7.1";
-
-// The administration flags the system clears on its loop and store: the
-// first, third and fourth leading and the second trailing flag (and for the
-// store the fourth trailing one, the result file's component name).
-void loescheVerwaltungsflags(TAbstractKomp& komponente, bool auchBezeichnung) {
-  TVerwaltungsrec rec{};
-  komponente.getVerwaltungsrec(rec);
-  rec.Flag[0] = rec.Flag[2] = rec.Flag[3] = 0;
-  rec.Flag2[1] = 0;
-  if (auchBezeichnung) rec.MitBezeichnung = 0;
-  komponente.setVerwaltungsrec(rec);
-}
 
 }  // namespace
 
@@ -178,11 +167,11 @@ void TSATypSiphon::setzekomponenten() {
     kennung.AlternativesBild = 0;
     m_verbraucher->setKennung(kennung);
   }
-  if (m_kollektorfeld != nullptr) loescheVerwaltungsflags(*m_kollektorfeld, false);
+  if (m_kollektorfeld != nullptr) LoescheVerwaltungsflags(*m_kollektorfeld, false);
   if (m_speicher != nullptr) {
     setzeSpeichervorgabe();
     m_speicher->setAnzeigename("WTU=1;WTO=1");
-    loescheVerwaltungsflags(*m_speicher, true);
+    LoescheVerwaltungsflags(*m_speicher, true);
   }
   if (m_kessel != nullptr) m_kessel->setAnzeigename("DL=1");
   setzeAusrichtung();
@@ -217,7 +206,7 @@ void TSATypSiphon::setzeAusrichtung() {
   einstellung.Azimut = m_parameter.Azimut;
   einstellung.Neigung = m_parameter.Neigung;
   kreis->setparams(&einstellung);
-  loescheVerwaltungsflags(*kreis, false);
+  LoescheVerwaltungsflags(*kreis, false);
 }
 
 void TSATypSiphon::laden(bool mitUnterkomponenten, TAbstractKomp* owner, TKomponentenpuffer& puffer,

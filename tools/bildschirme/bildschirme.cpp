@@ -151,6 +151,7 @@
 #include "plugins/plantlib/dlg/bildschirme.h"
 #include "plugins/plantlib/dlg/dlgsapufferspeicher.h"
 #include "plugins/plantlib/dlg/dlgsapufferfws.h"
+#include "plugins/plantlib/dlg/dlgsapw_3.h"
 #include "plugins/plantlib/dlg/dlgsakombi.h"
 #include "plugins/plantlib/dlg/dlgsatest.h"
 #include "plugins/plantlib/dlg/dlgsatypa.h"
@@ -2149,6 +2150,17 @@ const std::vector<TBildschirm>& Bildschirme() {
        }},
       {"Efluss-A17",
        [](TMainForm& f, TBildschirmAufnahme& a) { zeigeJahresschema(f, a, "TSAKombispeicherFWWstation", "A17"); }},
+      // The process-heat system without store of the same example: its
+      // scheme, its dialog's pages and its year's energy flows in the
+      // template of its type.
+      {"Anlagenschema_A15",
+       [](TMainForm& f, TBildschirmAufnahme& a) { a.Bild(*BildschirmSchema(*beispielAnlage(f, "TSAPW_3"))); }},
+      {"TSAPW_3DLG_A15",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         TKomponentenPlatz anlage = beispielAnlage(f, "TSAPW_3");
+         jedeSichtbareSeite(a, [&](int seite) { return BildschirmSAPW_3DLG(*anlage, seite); });
+       }},
+      {"Efluss-A15", [](TMainForm& f, TBildschirmAufnahme& a) { zeigeJahresschema(f, a, "TSAPW_3", "A15"); }},
       // The data import of the example's system with a measured-data file.
       {"TDatenimportDlg",
        [](TMainForm& f, TBildschirmAufnahme& a) {

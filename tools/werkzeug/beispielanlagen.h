@@ -60,6 +60,7 @@ inline const TBeispielanlage Beispielanlagen[] = {
      "StandardKombipuffer interner WT.kom"},
     {"Solaranlagen", "TSAKombipuffer_OW", "Kombipuffer mit Solarkreis", "WW-Hzg-System Kombipuffer Solarkreis", 1,
      "StandardKombipuffer interner WT.kom"},
+    {"Solaranlagen", "TSAPW_3", "Prozesswaerme A15", "PW-System ohne Speicher"},
 };
 
 // A new solar circuit holds all its loops; the system keeps the first

@@ -102,6 +102,7 @@ constexpr TBedeutung Bedeutungen[] = {
     {"E-KK", TRolle::Zufuhr},         {"E-KK WW", TRolle::Zufuhr},    {"E-KK Hzg", TRolle::Zufuhr},
     {"E-Kess", TRolle::Zufuhr},       {"E Brenner", TRolle::Zufuhr},  {"E-el HS", TRolle::Zufuhr},
     {"E-TWW", TRolle::Last},          {"E-HK HT", TRolle::Last},      {"E-HK NT", TRolle::Last},
+    {"E-PW", TRolle::Last},
     {"WV-SP", TRolle::Verlust},       {"E-Zirk", TRolle::Verlust},    {"WV-WT", TRolle::Verlust},
     {"E-SP Inhalt", TRolle::Gespeichert}, {"E-Kess Inhalt", TRolle::Gespeichert},
 };
@@ -340,6 +341,7 @@ TEST_P(BeispieljahrTest, RunsAYearThatBalancesAndReportsSensibleFigures) {
       {"Energie Solarsystem an Warmwasser", {"E Solar WW"}, 1e-3},
       {"Deckungsanteil Warmwasser", {"Deckung WW"}, 100.0},
       {"Systemnutzungsgrad", {"Nutzungsgrad"}, 100.0},
+      {"Energielieferung ProzesswaErme", {"E-PW"}, 1e-3},
   };
   int verglichen = 0;
   for (const TGleich& g : gleich) {
@@ -353,13 +355,16 @@ TEST_P(BeispieljahrTest, RunsAYearThatBalancesAndReportsSensibleFigures) {
     ++verglichen;
   }
   EXPECT_GE(verglichen, 2) << "report figures found in the batch line";
-  // The fuel saving, shown in the fuel's own unit.
+  // The fuel saving, shown in the fuel's own unit: the batch line's, or the
+  // summary's of a system that counts its saving over the year only.
   const std::string einsparung = Uebersetze("Einsparung");
+  const double jahresersparnis = batch.wert(info.Brennstoff.EinsparungKurz.str());
   int gezeigt = 0;
   for (const TBerichtswert& w : werte) {
     if (w.Text.rfind(einsparung, 0) != 0 || w.Einheit != info.Brennstoff.Mengeneinheit.str()) continue;
     // Electricity is counted in Wh and shown in kWh.
-    const double gespart = batch.wert(info.Brennstoff.EinsparungKurz.str()) * (w.Einheit == "kWh" ? 1e-3 : 1.0);
+    const double gespart = (std::isnan(jahresersparnis) ? info.BrennstoffEinsparung : jahresersparnis) *
+                           (w.Einheit == "kWh" ? 1e-3 : 1.0);
     EXPECT_NEAR(w.Zahl, gespart, 0.5 * std::pow(10.0, -w.Dezimalen) + 1e-4 * gespart) << w.Text;
     ++gezeigt;
   }

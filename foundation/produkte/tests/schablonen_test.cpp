@@ -12,13 +12,15 @@ class Schablonenkatalog : public ProduktUmgebung {
  protected:
   void SetUp() override {
     ProduktUmgebung::SetUp();
-    FuelleSchablonenkatalog(datenbank, {
-        {"00000000-0000-0000-0000-0000000000b1", "Zeta", "Z Warmwasser", "Z1", "W", "", "z1.var"},
-        {"00000000-0000-0000-0000-0000000000b2", "Zeta", "Z Kombi", "Z2", "WH", "", "z2.var"},
-        {"00000000-0000-0000-0000-0000000000b3", "Zeta", "Z Kombi mit Bad", "Z3", "WHS", "", "z3.var"},
-        {"00000000-0000-0000-0000-0000000000b4", "Bad AG", "Bad", "B1", "S", "", "b1.var", true, false},
-        {"00000000-0000-0000-0000-0000000000b5", "Zeta", "Z Gross", "Z4", "WH", "", "z4.var", false, true},
-    });
+    FuelleSchablonenkatalog(
+        datenbank,
+        {
+            {"00000000-0000-0000-0000-0000000000b1", "Zeta", "Z Warmwasser", "Z1", "W", "", "z1.var"},
+            {"00000000-0000-0000-0000-0000000000b2", "Zeta", "Z Kombi", "Z2", "WH", "", "z2.var"},
+            {"00000000-0000-0000-0000-0000000000b3", "Zeta", "Z Kombi mit Bad", "Z3", "WHS", "", "z3.var"},
+            {"00000000-0000-0000-0000-0000000000b4", "Bad AG", "Bad", "B1", "S", "", "b1.var", true, false},
+            {"00000000-0000-0000-0000-0000000000b5", "Zeta", "Z Gross", "Z4", "WH", "", "z4.var", false, true},
+        });
     katalog = HoleSystemTemplateRepository(Pfade().Datenbank);
     katalog->EnableSwimmingPoolSystemsModul = true;
     katalog->EnableLargeScaleSystemsModul = true;
@@ -35,8 +37,8 @@ class Schablonenkatalog : public ProduktUmgebung {
 
 // The types of the shipped standard templates, and of those that supply
 // heating.
-const std::set<std::string> Standard = {"A1",   "A1.2", "A10", "A11", "A12", "A16",    "A17", "A18", "A2",  "A2-Alt",
-                                        "A2.2", "A2.3", "A3.2", "A4",  "A5",  "A5-Alt", "A5.5", "A7",  "A8"};
+const std::set<std::string> Standard = {"A1",     "A1.2", "A10",  "A11",  "A12", "A15", "A16",    "A17",  "A18", "A2",
+                                        "A2-Alt", "A2.2", "A2.3", "A3.2", "A4",  "A5",  "A5-Alt", "A5.5", "A7",  "A8"};
 const std::set<std::string> StandardMitHeizung = {"A11", "A12", "A17",    "A18",  "A3.2",
                                                   "A4",  "A5",  "A5-Alt", "A5.5", "A8"};
 
@@ -75,13 +77,16 @@ TEST_F(Schablonenkatalog, QueriesSelectByCompanyAndEverySuppliedService) {
       {"heating", katalog->GetSystemTemplatesForSolarSupportedLoads(heizung),
        mitStandard(StandardMitHeizung, {"Z2", "Z3", "Z4"})},
       {"heating and pool", katalog->GetSystemTemplatesForSolarSupportedLoads(heizungUndBad), {"Z3"}},
-      {"company and heating", katalog->GetSystemTemplatesForCompanyIDAndSolarSupportedLoads(zeta, heizung),
+      {"company and heating",
+       katalog->GetSystemTemplatesForCompanyIDAndSolarSupportedLoads(zeta, heizung),
        {"Z2", "Z3", "Z4"}},
       {"company", katalog->GetSystemTemplatesByCompanyID(zeta), {"Z1", "Z2", "Z3", "Z4"}},
       {"names without regard to case", katalog->GetSystemTemplatesByCompanyNames({"standard", "BAD ag"}),
        mitStandard(Standard, {"B1"})},
-      {"no names", katalog->GetSystemTemplatesByCompanyNames({}), mitStandard(Standard, {"Z1", "Z2", "Z3", "B1", "Z4"})},
-      {"IDs skip product IDs", katalog->GetSystemTemplatesByIDs({HF23Classic, "00000000-0000-0000-0000-0000000000b1"}),
+      {"no names", katalog->GetSystemTemplatesByCompanyNames({}),
+       mitStandard(Standard, {"Z1", "Z2", "Z3", "B1", "Z4"})},
+      {"IDs skip product IDs",
+       katalog->GetSystemTemplatesByIDs({HF23Classic, "00000000-0000-0000-0000-0000000000b1"}),
        {"Z1"}},
   };
   for (const auto& f : faelle) {
@@ -116,7 +121,7 @@ TEST_F(Schablonenkatalog, ATemplateFileOutsideTheTemplatesFolderCountsAsMissing)
     std::string datei;
     bool vorhanden;
   } faelle[] = {
-      {"a.var", true},     {"unter/b.var", true},      {"fehlt.var", false}, {"", false},
+      {"a.var", true},     {"unter/b.var", true},     {"fehlt.var", false},   {"", false},
       {"../x.var", false}, {"unter/../a.var", false}, {pfad("x.var"), false},
   };
   for (const auto& f : faelle) {

@@ -16,6 +16,7 @@
 #include "plugins/plantlib/dlg/dlgsapufferspeicher.h"
 #include "plugins/plantlib/dlg/dlgsapufferfws.h"
 #include "plugins/plantlib/dlg/dlgsakombi.h"
+#include "plugins/plantlib/dlg/dlgsapw_3.h"
 #include "plugins/plantlib/dlg/systemregelungdlg.h"
 
 void RegistrierePlantdialoge() {
@@ -36,5 +37,6 @@ void RegistrierePlantdialoge() {
   RegistriereKomponentendialog("TDLG_SAPufferspeicher", ZeigeDLG_SAPufferspeicher);
   RegistriereKomponentendialog("TSAPufferFWSDLG", ZeigeSAPufferFWSDLG);
   RegistriereKomponentendialog("TSAKombiDlg", ZeigeSAKombiDlg);
+  RegistriereKomponentendialog("TSAPW_3DLG", ZeigeSAPW_3DLG);
   SetzeDokumentoeffner(&DesktopDokumentoeffner());
 }

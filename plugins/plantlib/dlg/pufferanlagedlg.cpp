@@ -20,11 +20,10 @@
 #include "plugins/basis/dlg/anlagenknoepfe.h"
 #include "plugins/basis/dlg/dlgbausteine.h"
 #include "plugins/basis/stdsa.h"
+#include "plugins/plantlib/dlg/bildknopf.h"
 #include "plugins/plantlib/dlg/speicherwahl.h"
 
 namespace {
-
-constexpr int KnopfbildGroesse = 48;  // [pixels], as the weather's and the draw's buttons
 
 // The connection codes by item, and the ways of preparing hot water.
 constexpr const char* Anbindungen[] = {N_("Mitte"), N_("geschichtet"), N_("unten")};
@@ -33,14 +32,6 @@ constexpr const char* WWBereitungen[] = {N_("WW-Speicher mit ext. WaErmetauscher
                                          N_("uEber ext. WaErmetauscher im DurchflusZ")};
 
 constexpr const char* VerschaltungNichtImplementiert = N_("AEnderung der hydraulischen Verschaltung");
-
-QToolButton* bildknopf(const char* name, const char* hinweis) {
-  auto* knopf = Benannt(new QToolButton, name);
-  knopf->setToolTip(QtText(_(hinweis)));
-  knopf->setIconSize(QSize(KnopfbildGroesse, KnopfbildGroesse));
-  knopf->setMinimumSize(KnopfbildGroesse + 8, KnopfbildGroesse + 8);
-  return knopf;
-}
 
 QComboBox* auswahlbox(const char* name, std::span<const char* const> eintraege) {
   auto* box = Benannt(new QComboBox, name);
@@ -79,8 +70,8 @@ TPufferanlageDlg::TPufferanlageDlg(QWidget* eltern) : TStdanlageDlg(eltern) {
 void TPufferanlageDlg::baueHeizung() {
   GbHeizung = NeueGruppe("GbHeizung", N_("HeizwaErmebedarf und Heizkreise"));
   auto* zeile = new QHBoxLayout(GbHeizung);
-  SPHeizbedarf = bildknopf("SPHeizbedarf", N_("HeizwaErmebedarf"));
-  SPHeizung = bildknopf("SPHeizung", N_("Heizkreis"));
+  SPHeizbedarf = NeuerBildknopf("SPHeizbedarf", N_("HeizwaErmebedarf"));
+  SPHeizung = NeuerBildknopf("SPHeizung", N_("Heizkreis"));
   zeile->addWidget(SPHeizbedarf);
   zeile->addWidget(SPHeizung);
   zeile->addStretch();
