@@ -106,7 +106,8 @@ void TSAPW_3::vorausrechne(void* daten, bool& bereit, void*) {
   kollfeld->setparams(&m_feldkonfig);
   kollfeld->vorausrechne(daten, bereit, nullptr);
   if (!bereit) return;
-  pwaerme->vorausrechne(daten, bereit, messdaten);
+  // The type has no measured-data import: the load gets none.
+  pwaerme->vorausrechne(daten, bereit, nullptr);
 }
 
 void TSAPW_3::initrechne(bool voll, void* daten) {

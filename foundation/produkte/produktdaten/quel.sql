@@ -526,6 +526,10 @@ INSERT INTO SystemTemplate (ID, CompanyID, Description, Name, Trinkwarmwasser, H
   ('5a2c7e31-9d40-4f6b-b1e8-00000000a022', '6f1d2a10-7c41-4b0e-8f3a-10000000c000', 'Warmwasserbereitung und HeizungsunterstuEtzung mit Kombipuffer', 'A5.5', 1, 1, 0,
    'WW-Hzg-System Kombipuffer.bmp', 'WW-Hzg-System Kombipuffer.var'),
   ('5a2c7e31-9d40-4f6b-b1e8-00000000a023', '6f1d2a10-7c41-4b0e-8f3a-10000000c000', 'Warmwasserbereitung und HeizungsunterstuEtzung mit Kombipuffer und Solarkreis', 'A5.5', 1, 1, 0,
-   'WW-Hzg-System Kombipuffer Solarkreis.bmp', 'WW-Hzg-System Kombipuffer Solarkreis.var'),
-  ('5a2c7e31-9d40-4f6b-b1e8-00000000a024', '6f1d2a10-7c41-4b0e-8f3a-10000000c000', 'Solare ProzesswaErme ohne Speicher und Nachheizung', 'A15', 0, 0, 0,
+   'WW-Hzg-System Kombipuffer Solarkreis.bmp', 'WW-Hzg-System Kombipuffer Solarkreis.var');
+
+-- The process-heat systems supply process heat only.
+INSERT INTO SystemTemplate (ID, CompanyID, Description, Name, Trinkwarmwasser, Heizung, Pufferspeicher, Prozesswaerme,
+                            PictureFilename, TemplateFilename) VALUES
+  ('5a2c7e31-9d40-4f6b-b1e8-00000000b016', '6f1d2a10-7c41-4b0e-8f3a-10000000c000', 'Solare ProzesswaErme ohne Speicher und Nachheizung', 'A15', 0, 0, 0, 1,
    'PW-System ohne Speicher.bmp', 'PW-System ohne Speicher.var');
