@@ -99,7 +99,9 @@ class TKombiSpTank : public TStdKombiSpeicher {
   // The outlets, the backup controller and the records.
   void schreibeAusgaben(const TSimZeit& zeit, TKombiSchnittstelle& r, bool heizungAktiv, int32_t kesselAus);
 
-  TKombiTankParameter m_parameter{};
+  // On an 8-byte boundary, wherever the base's last member ends: the
+  // packed block's doubles are read in place.
+  alignas(8) TKombiTankParameter m_parameter{};
   double m_innenvolumen = 0;
   double m_dickeOben = 0;
   // The volume of each part of the hourly model [m3], and one over the

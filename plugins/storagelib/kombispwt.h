@@ -96,7 +96,9 @@ class TKombiSpWT : public TStdKombiSpeicher {
   void externerWarmwasserWT(const TKombiSchnittstelle& s, double je);
 
  protected:
-  TKombiWTParameter m_parameter{};
+  // On an 8-byte boundary, wherever the base's last member ends: the
+  // packed block's doubles are read in place.
+  alignas(8) TKombiWTParameter m_parameter{};
   double m_kAWWgesamt = 0;
   double m_dickeOben = 0;
   // Step state of the minute run: the inlet of the drinking water and the

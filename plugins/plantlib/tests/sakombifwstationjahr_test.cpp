@@ -97,7 +97,7 @@ TEST_F(SAKombiFWStationJahr, RunsAPlausibleYearThatBalancesAndRepeatsItself) {
   a.TSSchnellauslegung(1, assi.get());
   EXPECT_EQ(assi->SpeicherVorhanden, 1);
   EXPECT_EQ(assi->VerbraucherGefuellt, 1);
-  EXPECT_GT(assi->WWBedarfTag, 0.0);
+  EXPECT_GT(double{assi->WWBedarfTag}, 0.0);
   EXPECT_EQ(assi->Merkmale.str(), a.getKennungPtr()->Optionen.str());
   assi->Variantenname = "Ausgelegt";
   assi->WWBedarfTag = 321.0;
@@ -107,7 +107,7 @@ TEST_F(SAKombiFWStationJahr, RunsAPlausibleYearThatBalancesAndRepeatsItself) {
   EXPECT_EQ(a.getKennungPtr()->Name.str(), "Ausgelegt");
   auto zurueck = std::make_unique<TQUEL_assiData>();
   verbraucher.TSSchnellauslegung(1, zurueck.get());
-  EXPECT_EQ(zurueck->WWBedarfTag, 321.0);
+  EXPECT_EQ(double{zurueck->WWBedarfTag}, 321.0);
 }
 
 }  // namespace

@@ -26,7 +26,9 @@ class TTestKombi : public TStdKombiSpeicher {
   using TStandardspeicher2::Tankladung;
   using TStandardspeicher2::WT2;
 
-  TKombiTankParameter Block{};
+  // On an 8-byte boundary, wherever the base's last member ends: the
+  // packed block's doubles are read in place.
+  alignas(8) TKombiTankParameter Block{};
 
   void init(bool voll, const std::string& name, TFensterHandleRef fenster, TAbstractKomp* owner, int32_t x,
             int32_t y) override {
