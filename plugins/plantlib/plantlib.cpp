@@ -28,6 +28,7 @@
 #include "plugins/plantlib/sapufferfwwstationow.h"
 #include "plugins/plantlib/sapufferspeicher.h"
 #include "plugins/plantlib/sapufferspeicher3anbindungen.h"
+#include "plugins/plantlib/sapw_2.h"
 #include "plugins/plantlib/sakombipufferfwwstation.h"
 #include "plugins/plantlib/sakombispeicherfwwstation.h"
 
@@ -58,8 +59,8 @@ const TKlassenEintrag klassentabelle[38] = {
     {"Solaranlagen", "Tsatypa_Durchlauf", []() -> TAbstractKomp* { return new TSAtypA_Durchlauf; }},  // 19 TSAtypA_Durchlauf
     {"Solaranlagen", "TSAtypA_Nur_Hzg", []() -> TAbstractKomp* { return new TSAtypA_Nur_Hzg; }},  // 20 TSAtypA_Nur_Hzg
     {"Solaranlagen", "TSAPufferFWWStation", []() -> TAbstractKomp* { return new TSAPufferFWWStation; }},  // 21 TSAPufferFWWStation
-    {"Solaranlagen", "TSAPW_1", nullptr},                        // 22 TSAPW_1
-    {"Solaranlagen", "TSAPW_2", nullptr},                        // 23 TSAPW_2
+    {"Solaranlagen", "TSAPW_1", []() -> TAbstractKomp* { return new TSAPW_1; }},  // 22 TSAPW_1
+    {"Solaranlagen", "TSAPW_2", []() -> TAbstractKomp* { return new TSAPW_2; }},  // 23 TSAPW_2
     {"Solaranlagen", "TSAPW_3", nullptr},                        // 24 TSAPW_3
     {"Solaranlagen", "TSAPW_2_1", nullptr},                      // 25 TSAPW_2_1
     {"Solaranlagen", "TSA_spanisch", []() -> TAbstractKomp* { return new TSAtypA_Spanisch; }},  // 26 TSAtypA_Spanisch

@@ -181,12 +181,14 @@ void PruefePufferbilanz(TAbstractKomp& anlage, TAbstractKomp* solarkreis, const 
 }
 
 void PruefePufferbilanz(TAbstractKomp& anlage, const std::function<double(const TBilanzwert&)>& einstrahlung,
-                        const TBrennstoffRecord& brennstoff, void* daten, const char* kollektorwaerme) {
+                        const TBrennstoffRecord& brennstoff, void* daten, const char* kollektorwaerme,
+                        const char* prozesswaerme) {
   PruefeAnlagenbilanz(anlage, daten, [&](Bilanzpruefsatz& satz, const TBilanzwert& wert) {
     satz.Einstrahlung += einstrahlung(wert);
     satz.Kollektorkreiswaerme = wert(kollektorwaerme);
     satz.Kollektornutzungsgrad = wert("Nutz Koll");
     PruefeSpeicherbilanz(satz, wert, brennstoff);
+    if (prozesswaerme != nullptr) satz.WWEnergie += wert(prozesswaerme);
     // The solar heat used is the system's own record of what it gave the store.
     satz.Solarwaerme = wert("E-Solar");
     SchliesseHeizspeicherbilanz(satz, wert);

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <pugixml.hpp>
@@ -138,6 +139,39 @@ struct TKollektoranschluss {
 TPunkt ZeichnePufferanlage(TStdSA& anlage, const TPufferkinder& kinder, TPunkt ursprung, TPunkt& untenRechts,
                            bool flag);
 
+// A pipe of a scheme lies this far on either side of its course [px].
+inline constexpr int32_t SchemaRohrmitte = 2;
+// Pipes of a system's picture between absolute points along their
+// courses' centre lines, horizontal or vertical (nothing without a picture).
+struct TSchemarohre {
+  TBild* Bild;
+  TPunkt Ursprung;
+  void operator()(TPunkt a, TPunkt b) const;
+  // From a horizontally to b, turning at x when their rows differ.
+  void ueber(TPunkt a, TPunkt b, int32_t x) const;
+};
+// A scheme's start: the system's blank canvas of `breite` x `hoehe` pixels
+// at `ursprung` (untenRechts its lower right corner) and its pipes.
+TSchemarohre BeginneSchema(TStdSA& anlage, TPunkt ursprung, TPunkt& untenRechts, bool flag, int32_t breite,
+                           int32_t hoehe);
+// Where a catalogue tank's pipes leave its picture, as centre points of
+// the store drawn at `Speicher`. A scheme takes them as connections on
+// the picture's left or right edge, as the tank draws them for the
+// systems' circuits (no bottom inlet of the through-flow option).
+struct TKatalogAnschluesse {
+  OrvatAnschlussorte Orte{};
+  TPunkt Speicher;
+  std::pair<TPunkt, TPunkt> mitten(const Speicheranschlusspaar& p) const { return {mitte(p.Oben), mitte(p.Unten)}; }
+  TPunkt mitte(TPunkt q) const { return {Speicher.X + q.X, Speicher.Y + q.Y + SchemaRohrmitte}; }
+};
+// The catalogue tank drawn at `position` (nothing for an empty place) and
+// where its pipes leave the picture.
+TKatalogAnschluesse ZeichneKatalogspeicher(TAbstractKomp* speicher, TPunkt position, TPunkt& ende);
+
+// A collector field drawn at `position`: the store's pipes leave its heat
+// exchanger's secondary side, or without one the field's own pipes at its
+// picture's right edge.
+TKollektoranschluss ZeichneKollektorfeldAn(TAbstractKomp* feld, TPunkt position);
 // A solar circuit drawn at `position`; where its flow (Oben) and return
 // pipes end.
 TKollektoranschluss ZeichneSolarkreisAn(TAbstractKomp* kreis, TPunkt position);
@@ -180,9 +214,12 @@ double Kreiseinstrahlung(TAbstractKomp* solarkreis, const TBilanzwert& wert);
 // The same with the irradiation read by `einstrahlung` (a collector field's
 // plain record, say) and the collector side's heat by the short name
 // `kollektorwaerme` (the field's "E-KK"; on a solar circuit, whose loops
-// each name their own, the system's "E-Solar").
+// each name their own, the system's "E-Solar"); a system that delivers
+// process heat names its load's record `prozesswaerme`, which leaves the
+// store beside the hot water.
 void PruefePufferbilanz(TAbstractKomp& anlage, const std::function<double(const TBilanzwert&)>& einstrahlung,
-                        const TBrennstoffRecord& brennstoff, void* daten, const char* kollektorwaerme = "E-Solar");
+                        const TBrennstoffRecord& brennstoff, void* daten, const char* kollektorwaerme = "E-Solar",
+                        const char* prozesswaerme = nullptr);
 
 // The arrow rules of the buffer-store systems' schema: the circulation's
 // arrow shows only when it lost heat, and without it the hot water's is

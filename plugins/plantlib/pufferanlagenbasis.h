@@ -113,10 +113,11 @@ class TPufferanlage : public TStdSA {
   // the step records registered with the year loop.
   void beginneInit(bool voll, const std::string& name, TFensterHandleRef fenster, TAbstractKomp* owner, int32_t x,
                    int32_t y, void* block, size_t blockgroesse, void* schritt, size_t schrittgroesse);
-  // The full form's part: the identity, the places made through the
+  // The full form's part: the identity (with the buffer systems' feature
+  // string unless the system names its own), the places made through the
   // component factory from Platzregeln() and bound.
   void richteKennungUndPlaetzeEin(const std::string& name, const char* klassenname, int32_t klassenzeile,
-                                  const char* hersteller);
+                                  const char* hersteller, const char* merkmale = nullptr);
 
   // The set-up of a run that finds a place empty (`vollstaendig` false)
   // stops here with a debug message naming `klasse`: false.

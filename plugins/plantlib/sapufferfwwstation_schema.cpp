@@ -23,10 +23,12 @@ void TSAPufferFWWStation::initpaint(TPunkt ursprung, TPunkt& untenRechts, bool f
       mitHeizkreispumpe());
 }
 
-// The field at the bottom left; the store's pipes leave its heat
-// exchanger's secondary side, or without one the field's own pipes.
+// The field at the bottom left.
 TKollektoranschluss TSAPufferFWWStation::zeichneKollektorseite(TPunkt ursprung) {
-  const TPunkt feldposition{ursprung.X, ursprung.Y + FeldY};
+  return ZeichneKollektorfeldAn(kollfeld, {ursprung.X, ursprung.Y + FeldY});
+}
+
+TKollektoranschluss ZeichneKollektorfeldAn(TAbstractKomp* kollfeld, TPunkt feldposition) {
   TPunkt feldende;
   ZeichneKomponenteAn(kollfeld, feldposition, feldende);
   if (kollfeld == nullptr) return {};

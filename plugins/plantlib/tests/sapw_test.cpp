@@ -1,0 +1,513 @@
+// The process-heat systems with a catalogue buffer store (the boiler on the
+// store, "A13", and in series behind it, "A14") with stand-ins for their
+// five components: what a new system holds and how it binds its store,
+// who gets what in its steps and its energy balance.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstring>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <pugixml.hpp>
+
+#include "foundation/komponenten/komponentenpuffer.h"
+#include "foundation/komponenten/ladeinfo.h"
+#include "foundation/komponenten/schrittzustand.h"
+#include "plugins/basis/bilanzpruefsatz.h"
+#include "plugins/plantlib/pufferanlage.h"
+#include "plugins/plantlib/sapw_2.h"
+#include "plugins/plantlib/tests/katalogattrappen.h"
+#include "plugins/plantlib/tests/pufferanlagentest.h"
+#include "plugins/plantlib/tests/pufferattrappen.h"
+#include "plugins/plantlib/tests/satypaattrappen.h"
+
+namespace {
+
+// The process load: its design is 41.8 kW, 0.5 kg/s (as at 60/40 °C) and
+// 60 °C; each step it keeps the supply it was offered and draws what the
+// test sets when that is at least its minimum supply, returning at 40 °C.
+class TAttrappeProzesswaerme : public TAttrappe {
+ public:
+  TAttrappeProzesswaerme() : TAttrappe("ProzesswaErme", "TProzesswaerme", {"E-PW"}) {}
+  double Strom = 0.0;           // [kg/s]
+  double Mindestvorlauf = 50.0;  // [°C]
+  const void* Lage = nullptr;
+  std::vector<Prozesswaermeschnittstelle> Eingaben;
+
+  void vorausrechne(void*, bool&, void* lage) override { Lage = lage; }
+  void initrechne(bool voll, void* daten) override {
+    TAttrappe::initrechne(voll, daten);
+    *static_cast<Prozesswaermeauslegung*>(daten) = {41800.0, 0.5, 60.0};
+  }
+  void rechne(const TSimZeit&, void* schritt) override {
+    auto& s = *static_cast<Prozesswaermeschnittstelle*>(schritt);
+    Eingaben.push_back(s);
+    s.Nennvorlauf = 60.0;
+    s.Ruecklauf = 40.0;
+    s.Massenstrom = s.Vorlauf >= Mindestvorlauf ? Strom : 0.0;
+  }
+};
+
+// The boiler in series on the process flow: while its time programme
+// releases it and it is asked, it heats the whole flow to the set
+// temperature; otherwise the flow passes unheated.
+class TAttrappeDurchlaufkessel : public TAttrappeKessel {
+ public:
+  uint8_t Freigabe = 1;
+  void rechne(const TSimZeit&, void* schritt) override {
+    auto& r = *static_cast<TKesselSchritt*>(schritt);
+    Eingaben.push_back(r);
+    r.Betriebstag = Freigabe;
+    const bool heizt = Freigabe != 0 && r.Anforderung != 0;
+    r.Waerme = r.Brennerwaerme = heizt ? r.Volumenstrom * 4180.0 * (r.Solltemperatur - r.TRuecklauf) : 0.0;
+    r.TVorlauf = heizt ? r.Solltemperatur : r.TRuecklauf;
+    r.Nutzungsgrad = Nutzungsgrad;
+  }
+};
+
+struct TPWFabrik {
+  static inline std::set<std::string> Fehlend;
+  static inline bool Durchlaufkessel = false;
+  static TAbstractKomp* Erzeuge(const std::string& gruppe, const std::string& klasse) {
+    if (Fehlend.count(klasse)) return nullptr;
+    TAbstractKomp* k = nullptr;
+    if (klasse == "TSAPW_1")
+      k = new TSAPW_1;
+    else if (klasse == "TSAPW_2")
+      k = new TSAPW_2;
+    else if (klasse == "Tbrenner_mod" && Durchlaufkessel)
+      k = new TAttrappeDurchlaufkessel;
+    else if (klasse == "Tpufferspeicherorvat")
+      k = new TAttrappeOrvat;
+    else if (klasse == "TKollektorfelder1")
+      k = new TAttrappeFeldMitEingaben;
+    else if (klasse == "TProzesswaerme")
+      k = new TAttrappeProzesswaerme;
+    else
+      return TPufferFabrik::Erzeuge(gruppe, klasse);
+    ++Pfade().Urkompindex;
+    return k;
+  }
+};
+
+class SAPWTest : public TPufferanlagenTest<TSAPW_1, TPWFabrik> {
+ protected:
+  TSAPW_1& neueAnlage(const char* klasse = "TSAPW_1") { return erzeugePufferanlage(klasse, "Prozess", PWPlatzKessel); }
+  TSAPW_1& eingerichteteAnlage(const char* klasse = "TSAPW_1") {
+    neueAnlage(klasse);
+    return eingerichtet();
+  }
+  TAttrappeOrvat& speicher() { return platz<TAttrappeOrvat>(PWPlatzSpeicher); }
+  TAttrappeKessel& kessel() { return platz<TAttrappeKessel>(PWPlatzKessel); }
+  TAttrappeFeldMitEingaben& feld() { return platz<TAttrappeFeldMitEingaben>(PWPlatzKollektorfeld); }
+  TAttrappeProzesswaerme& last() { return platz<TAttrappeProzesswaerme>(PWPlatzLast); }
+  // The step's results by place.
+  double ergebnis(size_t i) { return anlage().getErgrecListe()[i]->Wert; }
+  double ergebnis2(size_t i) { return anlage().getErgrecListe()[i]->Wert2; }
+};
+
+TEST_F(SAPWTest, ANewSystemHasTheDefaultsItsIdentityAndFiveBoundPlaces) {
+  TSAPW_1& a = neueAnlage();
+  const TKomponentenKennung& k = *a.getKennungPtr();
+  EXPECT_EQ(k.Klassenname.str(), "TSAPW_1");
+  EXPECT_EQ(int32_t{k.Klassenindex}, 22);
+  EXPECT_EQ(k.Hersteller.str(), "Standard");
+  EXPECT_EQ(k.Typ.str(), "A13");
+  EXPECT_EQ(k.Optionen.str(), "WW=0;Hzg=0;SB=0;WWSpAlt=0;KombiSp=0;Puffer=1;ProzW=1");
+  EXPECT_EQ(int32_t{k.Parametergroesse}, 40);
+  ASSERT_EQ(a.getUnterkomponenten().size(), 5u);
+  EXPECT_EQ(a.kollektorfeld, &feld());
+  EXPECT_EQ(a.pufferspeicher, &speicher());
+  EXPECT_EQ(a.kessel, &kessel());
+  EXPECT_EQ(a.pwaerme, &last());
+  EXPECT_EQ(a.getkollektorkreis1_obj(), &feld());
+  EXPECT_EQ(a.getErgrecListe().size(), 6u);
+  EXPECT_FALSE(a.hatStundenmodell());
+  // The block: 20 °C in the room, byte 10 set, everything else clear.
+  std::vector<uint8_t> erwartet(40, 0);
+  const double raum = 20.0;
+  std::memcpy(erwartet.data(), &raum, sizeof raum);
+  erwartet[10] = 1;
+  EXPECT_EQ(bytes(&a.Parameter(), sizeof a.Parameter()), erwartet);
+  EXPECT_EQ(speicher().Anzeigename, "WTO=0;WTU=0");
+  Ladeinfo info{};
+  EXPECT_TRUE(a.getladeinfoZeile(info));
+  EXPECT_EQ(a.getKennungPtr()->Typ.str(), "A13");
+}
+
+// The catalogue store's record as bytes: collector loop below, through-flow
+// and upper reheating, two outlet corrections, sized from the collector
+// area, detail "P", the layers without heat conduction.
+TEST_F(SAPWTest, TheStoresConfigurationAsBytes) {
+  const std::set<size_t> gesetzt = {5, 6, 11, 18, 19, 26, 286};
+  TSAPW_1& a = neueAnlage();
+  const OrvatKonfiguration& k = speicher().Konfiguration;
+  EXPECT_EQ(bytes(&a.Speicherkonfiguration(), sizeof k), bytes(&k, sizeof k));
+  const auto* b = reinterpret_cast<const uint8_t*>(&k);
+  for (size_t i = 0; i < sizeof k; ++i) {
+    if (i == 29 || i == 30) continue;
+    EXPECT_EQ(b[i], gesetzt.count(i) ? 1 : 0) << "byte " << i;
+  }
+  EXPECT_EQ(b[29], 1);
+  EXPECT_EQ(b[30], 'P');
+}
+
+TEST_F(SAPWTest, TheFirmFiltersTheStore) {
+  for (const auto& [hersteller, filter] : {std::pair{"Standard", "WTO=0;WTU=0"},
+                                           std::pair{"MARBECK international kg", "FA=Marbeck;WTO=0;WTU=0"}}) {
+    SCOPED_TRACE(hersteller);
+    TSAPW_1& a = neueAnlage();
+    a.getKennungPtr()->Hersteller = hersteller;
+    a.setzekomponenten();
+    EXPECT_EQ(speicher().Anzeigename, filter);
+  }
+}
+
+TEST_F(SAPWTest, ASavedSystemLoadsByteEqualAndBindsItsPlacesAgain) {
+  TSAPW_1& a = neueAnlage();
+  a.Parameter().Umgebungstemperatur = 16.5;
+  a.Parameter().Reserve33[2] = 7;
+  a.Parameter().Basisoptionen[1] = 1;
+  const std::vector<uint8_t> vorher = bytes(&a.Parameter(), sizeof a.Parameter());
+  const std::string datei = pfad("pw.var");
+  SpeichereKomponentendatei(a, datei);
+  TKomponentenPlatz platz = LadeAnlage(KomponentenFabrik(), nullptr, datei);
+  auto& b = static_cast<TSAPW_1&>(*platz.get());
+  EXPECT_EQ(bytes(&b.Parameter(), sizeof b.Parameter()), vorher);
+  const TKomponentenListe& plaetze = b.getUnterkomponenten();
+  ASSERT_EQ(plaetze.size(), 5u);
+  EXPECT_EQ(b.kollektorfeld, plaetze[PWPlatzKollektorfeld].get());
+  EXPECT_EQ(b.pufferspeicher, plaetze[PWPlatzSpeicher].get());
+  EXPECT_EQ(b.kessel, plaetze[PWPlatzKessel].get());
+  EXPECT_EQ(b.pwaerme, plaetze[PWPlatzLast].get());
+  EXPECT_EQ(static_cast<TAttrappeOrvat&>(*plaetze[PWPlatzSpeicher]).Konfiguration.OhneSchichtleitung, 1);
+}
+
+TEST_F(SAPWTest, ARunWithAnEmptyPlaceIsRefused) {
+  TPWFabrik::Fehlend = {"TProzesswaerme"};
+  neueAnlage();
+  TPWFabrik::Fehlend.clear();
+  EXPECT_EQ(anlage().pwaerme, nullptr);
+  meldungen.Meldungen.clear();
+  bool bereit = true;
+  anlage().vorausrechne(nullptr, bereit, nullptr);
+  EXPECT_FALSE(bereit);
+  ASSERT_EQ(meldungen.Meldungen.size(), 1u);
+  EXPECT_NE(meldungen.Meldungen[0].Text.find("ProzesswaErme"), std::string::npos);
+  anlage().initrechne(true, nullptr);
+  anlage().rechne(zeitpunkt(600, 6), nullptr);  // nothing to step, nothing fails
+}
+
+// The set-up: the load with the system's measured process heat, the field
+// with its exchanger, the boiler sized for the load's peak and setting its
+// own flow, the store sized from the area for the load's supply; the
+// system serves process heat only.
+TEST_F(SAPWTest, TheSetUpSizesBoilerAndStoreForTheLoad) {
+  TSAPW_1& a = eingerichteteAnlage();
+  EXPECT_EQ(last().Lage, &a.Systemdatenblock().Prozesswaermeimport);
+  EXPECT_EQ(feld().Konfig.WTOption, WTOptionMit);
+  const TKesselAuslegung& k = a.Kesselauslegung();
+  EXPECT_EQ((std::array<double, 4>{k.Leistung1, k.Leistung2, k.Leistung3, k.Leistung4}),
+            (std::array<double, 4>{0.0, 0.0, 0.0, 41800.0}));
+  EXPECT_EQ(k.Volumenstromregelung, 1);
+  EXPECT_EQ(k.Vorrang, 0);
+  EXPECT_EQ(speicher().Auslegung.Kollektorflaeche, 6.0);
+  EXPECT_EQ(speicher().Auslegung.Verbrauch, 0.0);
+  EXPECT_EQ(speicher().Auslegung.WWSolltemperatur, 60.0);
+  const TSystemdaten& block = a.Systemdatenblock();
+  EXPECT_EQ((std::array<int, 3>{block.DienstWW, block.DienstHzg, block.DienstPW}), (std::array<int, 3>{0, 0, 1}));
+}
+
+// The first step: the load is offered the store's start, 20 °C, and draws
+// nothing below its minimum; the store's reheating gets the boiler's start,
+// 50 °C without flow, and asks the load's supply; without the store's
+// demand the boiler is asked -1000 °C, with it the store's set outlet.
+TEST_F(SAPWTest, TheFirstStepAndTheBoilerOnTheStoresDemand) {
+  for (uint8_t anforderung : {0, 1}) {
+    SCOPED_TRACE(int{anforderung});
+    TSAPW_1& a = eingerichteteAnlage();
+    last().Strom = 0.2;
+    speicher().Antwort.NHAnforderung = anforderung;
+    speicher().Antwort.TNHVorlaufSoll = 68.0;
+    speicher().Antwort.TNHAustritt = 41.0;
+    a.rechne(zeitpunkt(600, 6), nullptr);
+    EXPECT_EQ(last().Eingaben.back().Vorlauf, 20.0);
+    const OrvatSpeicherdaten& s = speicher().Eingaben.back();
+    EXPECT_EQ(s.mEntAustritt, 0.0);
+    EXPECT_EQ(s.TNHVorlauf, 50.0);
+    EXPECT_EQ(s.mNH, 0.0);
+    EXPECT_EQ(s.TNHSollVariabel, 60.0);
+    const TKesselSchritt& k = kessel().Eingaben.back();
+    EXPECT_EQ(k.Solltemperatur, anforderung ? 68.0 : -1000.0);
+    EXPECT_EQ(k.Anforderung, anforderung);
+    EXPECT_EQ(k.TRuecklauf, 41.0);
+    EXPECT_EQ(a.Laufsummen().MinutenPufferkreis, 0);
+  }
+}
+
+// From the second step the load takes the store's top outlet of the step
+// before; its flow leaves the top and returns into the bottom, and the
+// step counts as process-heat run time.
+TEST_F(SAPWTest, TheLoadDrawsFromTheStoresTop) {
+  TSAPW_1& a = eingerichteteAnlage();
+  speicher().Antwort.TEntAustritt = 61.0;  // 62 °C after the first step
+  last().Strom = 0.2;
+  a.rechne(zeitpunkt(600, 6), nullptr);
+  a.rechne(zeitpunkt(606, 6), nullptr);
+  EXPECT_EQ(last().Eingaben.back().Vorlauf, 62.0);
+  const OrvatSpeicherdaten& s = speicher().Eingaben.back();
+  EXPECT_EQ(s.mEntAustritt, 0.2);
+  EXPECT_EQ(s.mEntUnten, 0.2);
+  EXPECT_EQ(s.mEntMitte, 0.0);
+  EXPECT_EQ(s.TEntUnten, 40.0);
+  EXPECT_EQ(a.Laufsummen().MinutenPufferkreis, 6);
+  EXPECT_EQ(a.Laufsummen().Schrittminuten, 12);
+}
+
+// The field on the store's collector sensor and return, released unless
+// the store's collector connection is too hot; its heat is the solar heat.
+TEST_F(SAPWTest, TheFieldChargesTheStore) {
+  TSAPW_1& a = eingerichteteAnlage();
+  speicher().Antwort.TKollEinAus = 33.0;
+  speicher().Antwort.TKollRuecklauf = 28.0;
+  feld().Leistung = 4180.0;
+  feld().Einstrahlung = 10000.0;
+  kessel().Waerme = 2000.0;
+  a.rechne(zeitpunkt(600, 6), nullptr);
+  speicher().Antwort.KollUebertemperatur = 1;
+  a.rechne(zeitpunkt(606, 6), nullptr);
+  const TKollektorfeldDaten& f = feld().Eingaben.back();
+  EXPECT_EQ(f.TReferenz, 33.0);
+  EXPECT_EQ(f.TBasis, 33.0);
+  EXPECT_EQ(f.TRuecklauf, 28.0);
+  EXPECT_EQ(f.TInnen, 20.0);
+  EXPECT_EQ(f.Freigabe, 1);
+  a.rechne(zeitpunkt(612, 6), nullptr);
+  EXPECT_EQ(feld().Eingaben.back().Freigabe, 0);
+  const OrvatSpeicherdaten& s = speicher().Eingaben.back();
+  EXPECT_EQ(s.mKoll, 0.1);
+  EXPECT_DOUBLE_EQ(s.TKollVorlauf, 38.0);
+  EXPECT_DOUBLE_EQ(ergebnis(PufferErgSolar), 4180.0);
+  EXPECT_DOUBLE_EQ(ergebnis(PufferErgZusatz), 2000.0);
+  EXPECT_DOUBLE_EQ(ergebnis2(PufferErgDeckung), 6180.0);
+  EXPECT_DOUBLE_EQ(ergebnis2(PufferErgNutzungsgrad), 10000.0);
+  EXPECT_EQ(a.getErgrecListe()[PufferErgSolar]->Bilanzkategorie, 0);
+}
+
+// Every record a step changes is the year loop's: the repeated minute
+// starts from the records the first attempt started from, boiler and field
+// included.
+TEST_F(SAPWTest, ARepeatedMinuteGivesTheFirstAttemptsValues) {
+  TSAPW_1& a = eingerichteteAnlage();
+  TSchrittzustandsspeicher zustand;
+  zustand.Erfasse(a);
+  speicher().Antwort.TEntAustritt = 60.0;
+  speicher().Antwort.NHAnforderung = 1;
+  speicher().Antwort.TNHVorlaufSoll = 63.0;
+  last().Strom = 0.1;
+  feld().Leistung = 2000.0;
+  TSimZeit zeit = zeitpunkt(600, 6);
+  for (int i = 0; i < 3; ++i) {
+    zustand.Vorbereiten(zeit.Zaehler);
+    a.rechne(zeit, nullptr);
+    NaechsterSchritt(zeit);
+  }
+  zustand.Vorbereiten(zeit.Zaehler);
+  a.rechne(zeit, nullptr);
+  const OrvatSpeicherdaten speicher1 = speicher().Eingaben.back();
+  const TKesselSchritt kessel1 = kessel().Eingaben.back();
+  const TKollektorfeldDaten feld1 = feld().Eingaben.back();
+  const Prozesswaermeschnittstelle last1 = last().Eingaben.back();
+  speicher().Eingaben.pop_back();  // the stand-in counts its steps
+  zustand.Vorbereiten(zeit.Zaehler);
+  a.rechne(zeit, nullptr);
+  EXPECT_EQ(bytes(&speicher().Eingaben.back(), sizeof speicher1), bytes(&speicher1, sizeof speicher1));
+  EXPECT_EQ(bytes(&kessel().Eingaben.back(), sizeof kessel1), bytes(&kessel1, sizeof kessel1));
+  EXPECT_EQ(bytes(&feld().Eingaben.back(), sizeof feld1), bytes(&feld1, sizeof feld1));
+  EXPECT_EQ(bytes(&last().Eingaben.back(), sizeof last1), bytes(&last1, sizeof last1));
+}
+
+TEST_F(SAPWTest, AFailingStepIsReportedAndTheRunGoesOn) {
+  TSAPW_1& a = eingerichteteAnlage();
+  kessel().Wirft = true;
+  meldungen.Meldungen.clear();
+  EXPECT_NO_THROW(a.rechne(zeitpunkt(720, 6), nullptr));
+  ASSERT_EQ(meldungen.Meldungen.size(), 1u);
+  EXPECT_NE(meldungen.Meldungen[0].Text.find("Rechenfehler"), std::string::npos);
+  EXPECT_EQ(a.Laufsummen().Schrittminuten, 0);
+}
+
+// The children's years that the energy balance and the balance check read.
+void SetzeJahre(TAttrappeFeldMitEingaben& feld, TAttrappeOrvat& speicher, TAttrappeKessel& kessel,
+                TAttrappeProzesswaerme& last) {
+  const std::pair<const char*, double> kollektor[] = {{"G Brutto, Versch.", 9000.0}, {"G Bezug, Versch.", 8000.0},
+                                                      {"WV-Koll opt", 2000.0},      {"WV-Koll therm", 1500.0},
+                                                      {"WV-Koll Rohrinnen", 100.0}, {"WV-Koll RohrauSZen", 200.0}};
+  for (const auto& [name, wert] : kollektor) feld.Kreis().E(name).Jahr = wert;
+  feld.E("E-KK").Jahr = 3000.0;
+  speicher.E(NameMitDetail(speicher, "WV-SP")).Jahr = 400.0;
+  speicher.E(NameMitDetail(speicher, "E-SP Inhalt")).Jahr = 100.0;
+  kessel.E("E-Kess").Jahr = 4000.0;
+  kessel.E("PE-WaErmeerzeuger").Jahr = 4500.0;
+  last.E("E-PW").Jahr = 6500.0;
+}
+
+TEST_F(SAPWTest, TheEnergyBalanceTakesTheFieldTheStoreTheBoilerAndTheLoad) {
+  TSAPW_1& a = eingerichteteAnlage();
+  SetzeJahre(feld(), speicher(), kessel(), last());
+  TEnergiebilanz w{};
+  a.geturkompdata(DatenIdEnergiebilanz, w.data());
+  TEnergiebilanz erwartet{};
+  for (auto [i, wert] : {std::pair{0, 8000.0}, {1, 2000.0}, {2, 1500.0}, {3, 3300.0}, {4, 100.0}, {5, 200.0},
+                         {6, 3000.0}, {7, 400.0}, {9, 4500.0}, {10, 4000.0}, {55, 6500.0}, {68, 9000.0}})
+    erwartet[static_cast<size_t>(i)] = wert;
+  EXPECT_EQ(w, erwartet);
+}
+
+// In came the field's and the boiler's heat less what the store kept, out
+// went the process heat and the store's losses.
+TEST_F(SAPWTest, TheBalanceCheckCountsTheProcessHeatAsOutput) {
+  TSAPW_1& a = eingerichteteAnlage();
+  SetzeJahre(feld(), speicher(), kessel(), last());
+  Bilanzpruefsatz satz{};
+  a.bilanzpruefen(&satz);
+  EXPECT_EQ(double{satz.Einstrahlung}, 8000.0);
+  EXPECT_EQ(double{satz.EnergieEin}, 3000.0 + 4000.0 - 100.0);
+  EXPECT_EQ(double{satz.EnergieAus}, 6500.0 + 400.0);
+  EXPECT_EQ(double{satz.Differenz}, 0.0);
+  EXPECT_EQ(double{satz.RelativeDifferenz}, 0.0);
+}
+
+// The system with the boiler in series, on the boiler that heats the
+// process flow it passes.
+class SAPW2Test : public SAPWTest {
+ protected:
+  void SetUp() override {
+    TPWFabrik::Durchlaufkessel = true;
+    SAPWTest::SetUp();
+  }
+  void TearDown() override {
+    SAPWTest::TearDown();
+    TPWFabrik::Durchlaufkessel = false;
+  }
+  TSAPW_1& neueAnlage() { return SAPWTest::neueAnlage("TSAPW_2"); }
+  TSAPW_1& eingerichteteAnlage() { return SAPWTest::eingerichteteAnlage("TSAPW_2"); }
+  TAttrappeDurchlaufkessel& kessel() { return platz<TAttrappeDurchlaufkessel>(PWPlatzKessel); }
+};
+
+// Its own identity and store: collector loop and through-flow only, the
+// layers conducting; the boiler sized for the load's peak with the load's
+// design flow, setting none of its own.
+TEST_F(SAPW2Test, IdentityStoreAndBoilerOfTheSystemWithTheBoilerInSeries) {
+  TSAPW_1& a = neueAnlage();
+  const TKomponentenKennung& k = *a.getKennungPtr();
+  EXPECT_EQ(k.Klassenname.str(), "TSAPW_2");
+  EXPECT_EQ(int32_t{k.Klassenindex}, 23);
+  EXPECT_EQ(k.Typ.str(), "A14");
+  EXPECT_EQ(k.Optionen.str(), "WW=0;Hzg=0;SB=0;WWSpAlt=0;KombiSp=0;Puffer=1;ProzW=1");
+  EXPECT_EQ(int32_t{k.Parametergroesse}, 40);
+  EXPECT_EQ(a.getUnterkomponenten().size(), 5u);
+  const std::set<size_t> gesetzt = {5, 6, 18, 19, 26};
+  const OrvatKonfiguration& konf = speicher().Konfiguration;
+  const auto* b = reinterpret_cast<const uint8_t*>(&konf);
+  for (size_t i = 0; i < sizeof konf; ++i) {
+    if (i == 29 || i == 30) continue;
+    EXPECT_EQ(b[i], gesetzt.count(i) ? 1 : 0) << "byte " << i;
+  }
+  EXPECT_EQ(b[29], 1);
+  EXPECT_EQ(b[30], 'P');
+  EXPECT_EQ(speicher().Anzeigename, "WTO=0;WTU=0");
+
+  eingerichteteAnlage();
+  const TKesselAuslegung& kessel = anlage().Kesselauslegung();
+  EXPECT_EQ(kessel.Leistung4, 41800.0);
+  EXPECT_EQ(kessel.Volumenstromregelung, 0);
+  EXPECT_EQ(kessel.Volumenstrom, 0.5);
+  EXPECT_EQ(speicher().Auslegung.WWSolltemperatur, 60.0);
+}
+
+// The store's top outlet after the step against the load's 60 °C: at or
+// above it the boiler is not asked, adds nothing and the step's solar
+// fraction is 1; below it the boiler heats the whole flow to 60 °C, and
+// the next step offers the load the boiler's outlet, unless the boiler's
+// time programme locked it, when the load gets the store's outlet. The
+// store itself has no reheating.
+TEST_F(SAPW2Test, TheBoilerLiftsTheProcessFlowWhenTheStoreIsTooCold) {
+  struct Fall {
+    double speicher;
+    uint8_t freigabe;
+    uint8_t anforderung;
+    double kesselwaerme, naechsterVorlauf;
+  };
+  const Fall faelle[] = {
+      {60.0, 1, 0, 0.0, 60.0},
+      {65.0, 1, 0, 0.0, 65.0},
+      {45.0, 1, 1, 0.2 * 4180.0 * 15.0, 60.0},
+      {45.0, 0, 1, 0.0, 45.0},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(testing::Message() << f.speicher << " " << int{f.freigabe});
+    TSAPW_1& a = eingerichteteAnlage();
+    kessel().Freigabe = f.freigabe;
+    last().Mindestvorlauf = 0.0;
+    last().Strom = 0.2;
+    feld().Leistung = 1000.0;
+    speicher().Antwort.TEntAustritt = f.speicher - 1.0;  // the stand-in warms by 1 K a step
+    a.rechne(zeitpunkt(600, 6), nullptr);
+    EXPECT_EQ(last().Eingaben.back().Vorlauf, 20.0);
+    const TKesselSchritt& k = kessel().Eingaben.back();
+    EXPECT_EQ(k.TRuecklauf, f.speicher);
+    EXPECT_EQ(k.Anforderung, f.anforderung);
+    EXPECT_EQ(k.Solltemperatur, 60.0);
+    EXPECT_EQ(k.Volumenstrom, 0.2);
+    EXPECT_NEAR(ergebnis(PufferErgZusatz), f.kesselwaerme, 1e-9);
+    if (f.anforderung == 0) EXPECT_EQ(ergebnis(PufferErgDeckung) / ergebnis2(PufferErgDeckung), 1.0);
+    const OrvatSpeicherdaten& s = speicher().Eingaben.back();
+    EXPECT_EQ(s.mNH, 0.0);
+    EXPECT_EQ(s.mEntAustritt, 0.2);
+    speicher().Antwort.TEntAustritt = f.speicher - 2.0;
+    a.rechne(zeitpunkt(606, 6), nullptr);
+    EXPECT_EQ(last().Eingaben.back().Vorlauf, f.naechsterVorlauf);
+  }
+}
+
+// A run starts with the boiler's release cleared: after a run whose last
+// step had the boiler released, the next run's first step offers the
+// load the store's start, not the boiler's.
+TEST_F(SAPW2Test, EveryRunStartsWithTheBoilersReleaseCleared) {
+  TSAPW_1& a = eingerichteteAnlage();
+  last().Mindestvorlauf = 0.0;
+  last().Strom = 0.2;
+  speicher().Antwort.TEntAustritt = 40.0;
+  a.rechne(zeitpunkt(600, 6), nullptr);
+  a.rechne(zeitpunkt(606, 6), nullptr);
+  EXPECT_EQ(last().Eingaben.back().Vorlauf, 60.0);
+  a.initrechne(true, nullptr);
+  a.rechne(zeitpunkt(600, 6), nullptr);
+  EXPECT_EQ(last().Eingaben.back().Vorlauf, 20.0);
+}
+
+// The process heat split: what came from the store, what the boiler added.
+TEST_F(SAPW2Test, TheEnergyBalanceSplitsTheProcessHeat) {
+  TSAPW_1& a = eingerichteteAnlage();
+  SetzeJahre(feld(), speicher(), kessel(), last());
+  TEnergiebilanz w{};
+  a.geturkompdata(DatenIdEnergiebilanz, w.data());
+  EXPECT_EQ(w[9], 0.0);
+  EXPECT_EQ(w[10], 0.0);
+  EXPECT_EQ(w[33], 4500.0);
+  EXPECT_EQ(w[55], 2500.0);
+  EXPECT_EQ(w[56], 4000.0);
+  EXPECT_EQ(w[55] + w[56], 6500.0);
+  EXPECT_EQ(w[7], 400.0);
+  EXPECT_EQ(w[6], 3000.0);
+  // The balance check is the same as with the boiler on the store.
+  Bilanzpruefsatz satz{};
+  a.bilanzpruefen(&satz);
+  EXPECT_EQ(double{satz.EnergieEin}, 6900.0);
+  EXPECT_EQ(double{satz.EnergieAus}, 6900.0);
+}
+
+}  // namespace
