@@ -4,6 +4,7 @@
 // who gets what in its steps and its energy balance.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <set>
@@ -508,6 +509,45 @@ TEST_F(SAPW2Test, TheEnergyBalanceSplitsTheProcessHeat) {
   a.bilanzpruefen(&satz);
   EXPECT_EQ(double{satz.EnergieEin}, 6900.0);
   EXPECT_EQ(double{satz.EnergieAus}, 6900.0);
+}
+
+// Each type's energy-flow template carries exactly the arrows its balance
+// fills; the widest is the template's largest width, none is hidden and
+// each keeps its alignment.
+TEST_F(SAPWTest, TheEnergyFlowTemplatesCarryTheFilledArrows) {
+  struct Fall {
+    const char* klasse;
+    const char* datei;
+    std::set<int> pfeile;
+  };
+  const Fall faelle[] = {
+      {"TSAPW_1", "EBS_A13.xml", {1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 56, 69}},
+      {"TSAPW_2", "EBS_A14.xml", {1, 2, 3, 4, 5, 6, 7, 8, 34, 56, 57, 69}},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.datei);
+    TSAPW_1& a = eingerichteteAnlage(f.klasse);
+    SetzeJahre(feld(), speicher(), kessel(), last());
+    pugi::xml_document d;
+    ASSERT_TRUE(d.load_file((std::string(QUEL_PROGRAMM_DIR) + "/Reports/" + f.datei).c_str()));
+    pugi::xml_document vorher;
+    vorher.reset(d);
+    pugi::xml_node wurzel = d.document_element();
+    a.FillEnergieSchema(wurzel, TMainInfo{});
+    std::set<int> ids;
+    double breiteste = 0.0;
+    for (pugi::xml_node p : wurzel.child("objects").children("arrow")) {
+      ids.insert(p.attribute("id").as_int());
+      breiteste = std::max(breiteste, p.attribute("width").as_double());
+      EXPECT_STREQ(p.attribute("visible").value(), "1") << p.attribute("id").value();
+      const pugi::xml_node alt =
+          vorher.document_element().child("objects").find_child_by_attribute("arrow", "id", p.attribute("id").value());
+      EXPECT_STREQ(p.attribute("align").value(), alt.attribute("align").value());
+    }
+    EXPECT_EQ(ids, f.pfeile);
+    EXPECT_EQ(breiteste, wurzel.child("head").attribute("maxarrowwidth").as_double());
+    EXPECT_EQ(wurzel.child("head").attribute("maxenergy").as_double(), 9000.0);
+  }
 }
 
 }  // namespace
