@@ -170,8 +170,9 @@ TKatalogAnschluesse ZeichneKatalogspeicher(TAbstractKomp* speicher, TPunkt posit
 
 // A collector field drawn at `position`: the store's pipes leave its heat
 // exchanger's secondary side, or without one the field's own pipes at its
-// picture's right edge.
-TKollektoranschluss ZeichneKollektorfeldAn(TAbstractKomp* feld, TPunkt position);
+// picture's right edge. `ende` takes the lower right corner the field
+// answers.
+TKollektoranschluss ZeichneKollektorfeldAn(TAbstractKomp* feld, TPunkt position, TPunkt* ende = nullptr);
 // A solar circuit drawn at `position`; where its flow (Oben) and return
 // pipes end.
 TKollektoranschluss ZeichneSolarkreisAn(TAbstractKomp* kreis, TPunkt position);

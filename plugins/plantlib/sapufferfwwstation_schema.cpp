@@ -28,9 +28,10 @@ TKollektoranschluss TSAPufferFWWStation::zeichneKollektorseite(TPunkt ursprung) 
   return ZeichneKollektorfeldAn(kollfeld, {ursprung.X, ursprung.Y + FeldY});
 }
 
-TKollektoranschluss ZeichneKollektorfeldAn(TAbstractKomp* kollfeld, TPunkt feldposition) {
+TKollektoranschluss ZeichneKollektorfeldAn(TAbstractKomp* kollfeld, TPunkt feldposition, TPunkt* ende) {
   TPunkt feldende;
   ZeichneKomponenteAn(kollfeld, feldposition, feldende);
+  if (ende != nullptr) *ende = feldende;
   if (kollfeld == nullptr) return {};
   TAbstractKomp* wt = kollfeld->findeKomponenteNachKennung(KollektorfeldWTGruppe, KollektorfeldWTKlasse, 0, "");
   if (wt != nullptr && wt != kollfeld && wt->getBild() != nullptr) {

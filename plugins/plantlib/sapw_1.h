@@ -131,9 +131,10 @@ class TSAPW_1 : public TPufferanlage {
   virtual void setzeKessel(TKesselSchritt& k) const;
   // Elements 10, 11 and 56 of the energy balance (0-based 9, 10, 55).
   virtual void fuelleKesselUndLast(TEnergiebilanz& w);
-  // The scheme's width; its boiler and load right of the store, whose right
-  // edge is at `rechts` [px].
-  virtual int32_t Schemabreite() const { return 410; }
+  // The scheme's width (the field with its exchanger, the store, the boiler
+  // and the load side by side); its boiler and load right of the store,
+  // whose right edge is at `rechts` [px].
+  virtual int32_t Schemabreite() const { return 520; }
   virtual void zeichneKesselUndLast(const TSchemarohre& rohr, const TKatalogAnschluesse& s, int32_t rechts);
   // The load standing on the supply line at `leitung` (its supply pipe's x
   // and the line's row), the line from `von`, its return down to the

@@ -17,21 +17,16 @@ constexpr int32_t SpeicherAbstand = 20;     // the store right of the collector 
 constexpr int32_t KesselVorlauf = 15, KesselRuecklauf = 75, KesselBreite = 60;
 constexpr int32_t LastVorlauf = 6, LastRuecklauf = 16, LastHoehe = 70;
 constexpr int32_t KesselAbstand = 20;  // the boiler right of the store [px]
-constexpr int32_t LastAbstand = 40;    // the load right of the boiler [px]
+constexpr int32_t LastAbstand = 30;    // the load right of the boiler [px]
 constexpr int32_t LastUeberLeitung = 10;  // the load's bottom above its supply line [px]
 
 }  // namespace
 
 void TSAPW_1::initpaint(TPunkt ursprung, TPunkt& untenRechts, bool flag) {
   const TSchemarohre rohr = BeginneSchema(*this, ursprung, untenRechts, flag, Schemabreite(), SchemaHoehe);
-  const TKollektoranschluss kollektor = ZeichneKollektorfeldAn(kollektorfeld, {ursprung.X, ursprung.Y + FeldY});
   TPunkt feldende{ursprung.X, ursprung.Y + FeldY};
-  if (kollektorfeld != nullptr) {
-    const TKomponentenKennung& k = *kollektorfeld->getKennungPtr();
-    int32_t b = 0, h = 0;
-    kollektorfeld->getPosition(b, h);
-    feldende = {k.ZeichenX + b, k.ZeichenY + h};
-  }
+  const TKollektoranschluss kollektor =
+      ZeichneKollektorfeldAn(kollektorfeld, {ursprung.X, ursprung.Y + FeldY}, &feldende);
 
   TPunkt ende;
   const int32_t x = kollektor.Vorhanden ? kollektor.Oben.X + SpeicherAbstand : feldende.X + SpeicherAbstand;

@@ -15,7 +15,7 @@ namespace {
 constexpr int32_t KesselVorlauf = 15, KesselRuecklauf = 75, KesselBreite = 60;
 constexpr int32_t KesselAbstand = 40, KesselUnterLeitung = 20;
 constexpr int32_t Bein = 10;        // the pipes turn this far left of the boiler [px]
-constexpr int32_t LastAbstand = 40;  // the load right of the boiler [px]
+constexpr int32_t LastAbstand = 30;  // the load right of the boiler [px]
 
 }  // namespace
 

@@ -28,7 +28,7 @@ class TSAPW_2 : public TSAPW_1 {
   // Elements 34, 56 and 57: the process heat split into the store's part
   // and the boiler's.
   void fuelleKesselUndLast(TEnergiebilanz& w) override;
-  int32_t Schemabreite() const override { return 450; }
+  int32_t Schemabreite() const override { return 540; }
   // The boiler on the supply line between the store's top outlet and the
   // load.
   void zeichneKesselUndLast(const TSchemarohre& rohr, const TKatalogAnschluesse& s, int32_t rechts) override;

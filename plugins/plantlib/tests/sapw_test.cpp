@@ -17,6 +17,7 @@
 #include "foundation/komponenten/ladeinfo.h"
 #include "foundation/komponenten/schrittzustand.h"
 #include "plugins/basis/bilanzpruefsatz.h"
+#include "plugins/basis/tests/testbild.h"
 #include "plugins/plantlib/pufferanlage.h"
 #include "plugins/plantlib/sapw_2.h"
 #include "plugins/plantlib/tests/katalogattrappen.h"
@@ -547,6 +548,68 @@ TEST_F(SAPWTest, TheEnergyFlowTemplatesCarryTheFilledArrows) {
     EXPECT_EQ(ids, f.pfeile);
     EXPECT_EQ(breiteste, wurzel.child("head").attribute("maxarrowwidth").as_double());
     EXPECT_EQ(wurzel.child("head").attribute("maxenergy").as_double(), 9000.0);
+  }
+}
+
+// The schemes: each pipe ends where a component's picture has its
+// connection (the store's as its picture answers them), and every pipe
+// lies inside the scheme.
+TEST_F(SAPWTest, TheSchemesPipesMeetTheComponentsConnections) {
+  const auto paar = [](TPunkt oben, TPunkt unten) { return Speicheranschlusspaar{true, oben, unten}; };
+  OrvatAnschlussorte orte{};  // as the catalogue tank draws these systems' connections
+  orte.Kollektor = paar({0, 145}, {0, 171});
+  orte.Entladung = paar({130, 17}, {130, 171});
+  orte.Nachheizung = paar({130, 59}, {130, 83});
+  const TPunkt o{10, 20};
+  for (auto [klasse, breite] : {std::pair{"TSAPW_1", 520}, std::pair{"TSAPW_2", 540}}) {
+    SCOPED_TRACE(klasse);
+    const bool inReihe = std::string(klasse) == "TSAPW_2";
+    TTestBackend backend;
+    neueAnlage(klasse);
+    OrvatAnschlussorte o2 = orte;
+    if (inReihe) o2.Nachheizung = {};
+    speicher().Orte = o2;
+    TPunkt ende;
+    anlage().initpaint(o, ende, true);
+    int32_t b = 0, h = 0;
+    anlage().getPosition(b, h);
+    EXPECT_EQ(b, breite);
+    EXPECT_EQ(h, 280);
+    ASSERT_NE(anlage().getBild(), nullptr);
+    const TTestFlaeche& flaeche = static_cast<TTestBild&>(*anlage().getBild()).Flaeche;
+    // A pipe's course (as zeichneRohr takes it) ends at p, an absolute point.
+    const auto rohrende = [&](TPunkt p, const char* was) {
+      EXPECT_TRUE(flaeche.EndetBei({p.X - o.X, p.Y - o.Y})) << was << " at " << p.X << "," << p.Y;
+    };
+    const TPunkt sp = speicher().Gezeichnet;
+    const auto amSpeicher = [&](TPunkt q) { return TPunkt{sp.X + q.X, sp.Y + q.Y}; };
+    for (const Speicheranschlusspaar* p : {&o2.Kollektor, &o2.Entladung, &o2.Nachheizung}) {
+      if (!p->Vorhanden) continue;
+      rohrende(amSpeicher(p->Oben), "the store's upper connection");
+      rohrende(amSpeicher(p->Unten), "the store's lower connection");
+    }
+    // The boiler's flow and return at its left edge, the load's supply and
+    // return at its bottom, the field's pipes (a stand-in of 100 x 60
+    // without picture) at its right edge.
+    const TPunkt k = kessel().Gezeichnet, l = last().Gezeichnet, f = feld().Gezeichnet;
+    rohrende({k.X, k.Y + 13}, "the boiler's flow");
+    rohrende({k.X, k.Y + 73}, "the boiler's return");
+    rohrende({l.X + 4, l.Y + 70}, "the load's supply");
+    rohrende({l.X + 14, l.Y + 70}, "the load's return");
+    rohrende({f.X + 100, f.Y + 15}, "the field's upper pipe");
+    rohrende({f.X + 100, f.Y + 41}, "the field's lower pipe");
+    EXPECT_TRUE(flaeche.AlleLinienIn(breite, 280));
+    // The pictures (the store's as the stand-in draws it; the boiler's
+    // 60 x 90, the load's 80 x 70 as in the program) inside the scheme.
+    const std::pair<TPunkt, TPunkt> bilder[] = {{sp, {130, 190}}, {k, {60, 90}}, {l, {80, 70}}, {f, {100, 60}}};
+    for (const auto& [p, g] : bilder) {
+      EXPECT_GE(p.X, o.X);
+      EXPECT_GE(p.Y, o.Y);
+      EXPECT_LE(p.X + g.X, o.X + breite);
+      EXPECT_LE(p.Y + g.Y, o.Y + 280);
+    }
+    // The load right of the boiler, which neither of its pipes crosses.
+    EXPECT_GT(l.X + 4, k.X + 60);
   }
 }
 
