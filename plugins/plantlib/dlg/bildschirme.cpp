@@ -32,6 +32,7 @@
 #include "plugins/plantlib/dlg/dlgsatest.h"
 #include "plugins/plantlib/dlg/dlgsapufferspeicher.h"
 #include "plugins/plantlib/dlg/dlgsapufferfws.h"
+#include "plugins/plantlib/dlg/dlgsapw_1.h"
 #include "plugins/plantlib/dlg/dlgsakombi.h"
 #include "plugins/plantlib/satestkombisp.h"
 #include "plugins/plantlib/satestwwspbiv.h"
@@ -175,6 +176,10 @@ std::unique_ptr<TDLG_SAPufferspeicher> BildschirmDLG_SAPufferspeicher(TAbstractK
 
 std::unique_ptr<TSAPufferFWSDLG> BildschirmSAPufferFWSDLG(TAbstractKomp& anlage, int seite) {
   return anlagendialog<TSAPufferFWSDLG>(anlage, seite);
+}
+
+std::unique_ptr<TSAPW_1DLG> BildschirmSAPW_1DLG(TAbstractKomp& anlage, int seite) {
+  return anlagendialog<TSAPW_1DLG>(anlage, seite);
 }
 
 std::unique_ptr<TSAKombiDlg> BildschirmSAKombiDlg(TAbstractKomp& anlage, int seite) {

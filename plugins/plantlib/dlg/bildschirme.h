@@ -31,6 +31,7 @@ class TSATestWWSpBivDlg;
 class TSATestKombiSpDlg;
 class TDLG_SAPufferspeicher;
 class TSAPufferFWSDLG;
+class TSAPW_1DLG;
 class TSAKombiDlg;
 
 // The system's scheme at scale 1: the system's picture with its components'
@@ -75,6 +76,8 @@ std::unique_ptr<TSAElektroDlg> BildschirmSAElektroDlg(TAbstractKomp& anlage, int
 // The dialog of the buffer-store system with system controller on that page.
 std::unique_ptr<TDLG_SAPufferspeicher> BildschirmDLG_SAPufferspeicher(TAbstractKomp& anlage, int seite);
 std::unique_ptr<TSAPufferFWSDLG> BildschirmSAPufferFWSDLG(TAbstractKomp& anlage, int seite);
+// The dialog of the process-heat systems with a buffer store on that page.
+std::unique_ptr<TSAPW_1DLG> BildschirmSAPW_1DLG(TAbstractKomp& anlage, int seite);
 // The dialog of the combination-store systems on that page.
 std::unique_ptr<TSAKombiDlg> BildschirmSAKombiDlg(TAbstractKomp& anlage, int seite);
 // The dialogs of the store test benches on a bench with a sequence chosen:

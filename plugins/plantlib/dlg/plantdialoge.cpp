@@ -14,6 +14,7 @@
 #include "plugins/plantlib/dlg/dlgsatest.h"
 #include "plugins/plantlib/dlg/dlgsapufferspeicher.h"
 #include "plugins/plantlib/dlg/dlgsapufferfws.h"
+#include "plugins/plantlib/dlg/dlgsapw_1.h"
 #include "plugins/plantlib/dlg/dlgsakombi.h"
 #include "plugins/plantlib/dlg/systemregelungdlg.h"
 
@@ -34,5 +35,6 @@ void RegistrierePlantdialoge() {
   RegistriereKomponentendialog("TCorvellSystemregelungDLG", ZeigeSystemregelungDLG);
   RegistriereKomponentendialog("TDLG_SAPufferspeicher", ZeigeDLG_SAPufferspeicher);
   RegistriereKomponentendialog("TSAPufferFWSDLG", ZeigeSAPufferFWSDLG);
+  RegistriereKomponentendialog("TSAPW_1DLG", ZeigeSAPW_1DLG);
   RegistriereKomponentendialog("TSAKombiDlg", ZeigeSAKombiDlg);
 }
