@@ -151,6 +151,7 @@
 #include "plugins/plantlib/dlg/bildschirme.h"
 #include "plugins/plantlib/dlg/dlgsapufferspeicher.h"
 #include "plugins/plantlib/dlg/dlgsapufferfws.h"
+#include "plugins/plantlib/dlg/dlgsapw_1.h"
 #include "plugins/plantlib/dlg/dlgsakombi.h"
 #include "plugins/plantlib/dlg/dlgsatest.h"
 #include "plugins/plantlib/dlg/dlgsatypa.h"
@@ -2110,6 +2111,21 @@ const std::vector<TBildschirm>& Bildschirme() {
        }},
       {"Efluss-A17",
        [](TMainForm& f, TBildschirmAufnahme& a) { zeigeJahresschema(f, a, "TSAKombispeicherFWWstation", "A17"); }},
+      // The process-heat systems with a buffer store of the same example (the
+      // boiler on the store, "A13", and in series on the supply, "A14"):
+      // their schemes, their dialog's pages on the first and their years'
+      // energy flows in the templates of their types.
+      {"Anlagenschema_A13",
+       [](TMainForm& f, TBildschirmAufnahme& a) { a.Bild(*BildschirmSchema(*beispielAnlage(f, "TSAPW_1"))); }},
+      {"Anlagenschema_A14",
+       [](TMainForm& f, TBildschirmAufnahme& a) { a.Bild(*BildschirmSchema(*beispielAnlage(f, "TSAPW_2"))); }},
+      {"TSAPW_1DLG_A13",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         TKomponentenPlatz anlage = beispielAnlage(f, "TSAPW_1");
+         jedeSichtbareSeite(a, [&](int seite) { return BildschirmSAPW_1DLG(*anlage, seite); });
+       }},
+      {"Efluss-A13", [](TMainForm& f, TBildschirmAufnahme& a) { zeigeJahresschema(f, a, "TSAPW_1", "A13"); }},
+      {"Efluss-A14", [](TMainForm& f, TBildschirmAufnahme& a) { zeigeJahresschema(f, a, "TSAPW_2", "A14"); }},
       // The data import of the example's system with a measured-data file.
       {"TDatenimportDlg",
        [](TMainForm& f, TBildschirmAufnahme& a) {

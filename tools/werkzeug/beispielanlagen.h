@@ -42,6 +42,8 @@ inline const TBeispielanlage Beispielanlagen[] = {
     {"Solaranlagen", "TSAPufferspeicher3anbindungen", "Pufferspeicher mit drei Anbindungen", nullptr, 1},
     {"Solaranlagen", "TSAKombispeicherFWWstation", "Pufferspeicher mit Frischwasserstation und Kesselheizung",
      "WW-Hzg-System Puffer Frischwasserstation Kesselheizung", 1},
+    {"Solaranlagen", "TSAPW_1", "Prozesswaerme A13", "PW-System Puffer"},
+    {"Solaranlagen", "TSAPW_2", "Prozesswaerme A14", "PW-System Puffer Kessel in Reihe"},
     {"Solaranlagen", "Tsakombi", "Kombispeicher", "WW-Hzg-System Kombispeicher"},
     {"Solaranlagen", "TSAkombi_OW", "Kombispeicher mit Solarkreis", "WW-Hzg-System Kombispeicher Solarkreis", 1},
 };

@@ -521,3 +521,10 @@ INSERT INTO SystemTemplate (ID, CompanyID, Description, Name, Trinkwarmwasser, H
    'WW-Hzg-System Kombispeicher.bmp', 'WW-Hzg-System Kombispeicher.var'),
   ('5a2c7e31-9d40-4f6b-b1e8-00000000a020', '6f1d2a10-7c41-4b0e-8f3a-10000000c000', 'Warmwasserbereitung und HeizungsunterstuEtzung mit Kombispeicher und Solarkreis', 'A5', 1, 1, 0,
    'WW-Hzg-System Kombispeicher Solarkreis.bmp', 'WW-Hzg-System Kombispeicher Solarkreis.var');
+-- The process-heat systems supply process heat only.
+INSERT INTO SystemTemplate (ID, CompanyID, Description, Name, Trinkwarmwasser, Heizung, Pufferspeicher, Prozesswaerme,
+                            PictureFilename, TemplateFilename) VALUES
+  ('5a2c7e31-9d40-4f6b-b1e8-00000000b013', '6f1d2a10-7c41-4b0e-8f3a-10000000c000', 'ProzesswaErme mit Pufferspeicher, Kessel am Speicher', 'A13', 0, 0, 1, 1,
+   'PW-System Puffer.bmp', 'PW-System Puffer.var'),
+  ('5a2c7e31-9d40-4f6b-b1e8-00000000b014', '6f1d2a10-7c41-4b0e-8f3a-10000000c000', 'ProzesswaErme mit Pufferspeicher und nachgeschaltetem Kessel', 'A14', 0, 0, 1, 1,
+   'PW-System Puffer Kessel in Reihe.bmp', 'PW-System Puffer Kessel in Reihe.var');
