@@ -65,7 +65,7 @@ TSAPW_1DLG::TSAPW_1DLG(QWidget* eltern) : TStdanlageDlg(eltern) {
   raster->addWidget(btnauswaehlen1, 0, 2);
   raster->addWidget(BtnParameter1, 1, 2);
   raster->setColumnMinimumWidth(1, Labelbreite);
-  raster->setColumnStretch(1, 1);
+  raster->setColumnStretch(3, 1);
   GroupBox2 = NeueGruppe("GroupBox2", N_("ProzesswaErme"));
   auto* last = new QHBoxLayout(GroupBox2);
   BtnProzesswaerme = Benannt(new QPushButton(QtText(_("Parameter"))), "BtnProzesswaerme");
