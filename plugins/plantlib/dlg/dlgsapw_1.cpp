@@ -3,13 +3,11 @@
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QFont>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
-#include <tuple>
 
 #include "foundation/einstellungen/pfade.h"
 #include "foundation/kern/uebersetzung.h"
@@ -17,6 +15,7 @@
 #include "plugins/basis/dlg/anlagenknoepfe.h"
 #include "plugins/basis/dlg/dlgbausteine.h"
 #include "plugins/plantlib/dlg/dlgsatypa.h"
+#include "plugins/plantlib/dlg/speichergruppe.h"
 #include "plugins/plantlib/dlg/speicherwahl.h"
 
 namespace {
@@ -46,26 +45,14 @@ TSAPW_1DLG::TSAPW_1DLG(QWidget* eltern) : TStdanlageDlg(eltern) {
   fuegeParameterHinzu(Auswahl);
 
   // The store's texts are shown whole.
-  gbLaden1 = NeueGruppe("gbLaden1", N_("Pufferspeicher"));
-  auto* raster = new QGridLayout(gbLaden1);
-  int reihe = 0;
-  for (auto [text, wert, name] : {std::tuple{N_("Hersteller:"), &lhersteller1, "lhersteller1"},
-                                  std::tuple{N_("Typ:"), &ltyp1, "ltyp1"},
-                                  std::tuple{N_("Bezeichner:"), &lbezeichner1, "lbezeichner1"}}) {
-    raster->addWidget(NeuesLabel(text), reihe, 0);
-    *wert = Benannt(new QLabel, name);
-    raster->addWidget(*wert, reihe, 1);
-    ++reihe;
-  }
-  lkennwerte1 = Benannt(NeuesLabel(N_("Kennwerte gemaEsZ Bibliothek")), "lkennwerte1");
-  lkennwerte1->hide();
-  raster->addWidget(lkennwerte1, reihe, 0, 1, 2);
-  btnauswaehlen1 = Benannt(new QPushButton(QtText(_("AuswaEhlen"))), "btnauswaehlen1");
-  BtnParameter1 = Benannt(new QPushButton(QtText(_("Parameter"))), "BtnParameter1");
-  raster->addWidget(btnauswaehlen1, 0, 2);
-  raster->addWidget(BtnParameter1, 1, 2);
-  raster->setColumnMinimumWidth(1, Labelbreite);
-  raster->setColumnStretch(3, 1);
+  m_speichergruppe = BauePufferspeichergruppe(Labelbreite);
+  gbLaden1 = m_speichergruppe.Gruppe;
+  lhersteller1 = m_speichergruppe.Hersteller;
+  ltyp1 = m_speichergruppe.Typ;
+  lbezeichner1 = m_speichergruppe.Bezeichner;
+  lkennwerte1 = m_speichergruppe.Kennwerte;
+  btnauswaehlen1 = m_speichergruppe.Auswaehlen;
+  BtnParameter1 = m_speichergruppe.Parameter;
   GroupBox2 = NeueGruppe("GroupBox2", N_("ProzesswaErme"));
   auto* last = new QHBoxLayout(GroupBox2);
   BtnProzesswaerme = Benannt(new QPushButton(QtText(_("Parameter"))), "BtnProzesswaerme");
@@ -106,10 +93,7 @@ void TSAPW_1DLG::setdata() {
 void TSAPW_1DLG::zeigeSpeicherdaten() {
   TAbstractKomp* speicher = pufferspeicher();
   m_speicherkennung = speicher != nullptr ? *speicher->getKennungPtr() : TKomponentenKennung{};
-  lhersteller1->setText(QtText(Uebersetze(m_speicherkennung.Hersteller.str())));
-  ltyp1->setText(QtText(Uebersetze(m_speicherkennung.Typ.str())));
-  lbezeichner1->setText(QtText(Uebersetze(m_speicherkennung.Name.str())));
-  lkennwerte1->hide();
+  ZeigePufferspeicher(m_speichergruppe, m_speicherkennung);
 }
 
 void TSAPW_1DLG::SPWWVerbrauchClick() {

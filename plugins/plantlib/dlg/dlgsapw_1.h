@@ -9,6 +9,7 @@
 
 #include "foundation/komponenten/kennung.h"
 #include "plugins/basis/dlg/stdanlagedlg.h"
+#include "plugins/plantlib/dlg/speichergruppe.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -66,6 +67,7 @@ class TSAPW_1DLG : public TStdanlageDlg {
   void zeigeSpeicherdaten();
 
  private:
+  TPufferspeichergruppe m_speichergruppe{};
   TKomponentenKennung m_speicherkennung{};
 };
 
