@@ -131,6 +131,10 @@ class TSAPW_1 : public TPufferanlage {
   virtual void setzeKessel(TKesselSchritt& k) const;
   // Elements 10, 11 and 56 of the energy balance (0-based 9, 10, 55).
   virtual void fuelleKesselUndLast(TEnergiebilanz& w);
+  // Where the boiler's flow and return leave its picture's left edge, its
+  // width, and the load right of it, as the picture tool draws them [px].
+  static constexpr int32_t KesselVorlauf = 15, KesselRuecklauf = 75, KesselBreite = 60;
+  static constexpr int32_t LastAbstand = 30;
   // The scheme's width (the field with its exchanger, the store, the boiler
   // and the load side by side); its boiler and load right of the store,
   // whose right edge is at `rechts` [px].

@@ -10,12 +10,9 @@
 
 namespace {
 
-// Where the boiler's pipes leave its picture's left edge and how wide it
-// is; the boiler right of the store, below its top outlet [px].
-constexpr int32_t KesselVorlauf = 15, KesselRuecklauf = 75, KesselBreite = 60;
+// The boiler right of the store, below its top outlet [px].
 constexpr int32_t KesselAbstand = 40, KesselUnterLeitung = 20;
-constexpr int32_t Bein = 10;        // the pipes turn this far left of the boiler [px]
-constexpr int32_t LastAbstand = 30;  // the load right of the boiler [px]
+constexpr int32_t Bein = 10;  // the pipes turn this far left of the boiler [px]
 
 }  // namespace
 
