@@ -69,6 +69,7 @@ bool TSAPW_1::vollstaendig() const {
 
 bool TSAPW_1::getladeinfoZeile(Ladeinfo& info) {
   Kennung.Typ = Schemacode();
+  Kennung.BildnameFest = 0;  // the preview is the scheme code's picture
   return TStdSA::getladeinfoZeile(info);
 }
 

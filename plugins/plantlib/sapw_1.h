@@ -77,7 +77,8 @@ class TSAPW_1 : public TPufferanlage {
   // Mode 0: the block's defaults.
   void setzedefaultwerte(int32_t modus, void* daten) override;
   void getmaininfo(TMainInfo& info) override;
-  // The scheme code, then the base's lines.
+  // The scheme code (the preview picture named after it), then the base's
+  // lines.
   bool getladeinfoZeile(Ladeinfo& info) override;
   void initpaint(TPunkt ursprung, TPunkt& untenRechts, bool flag) override;
   // Refuses the run (a message, `bereit` false) when a place is empty or the

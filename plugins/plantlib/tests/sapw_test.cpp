@@ -134,9 +134,11 @@ TEST_F(SAPWTest, ANewSystemHasTheDefaultsItsIdentityAndFiveBoundPlaces) {
   erwartet[10] = 1;
   EXPECT_EQ(bytes(&a.Parameter(), sizeof a.Parameter()), erwartet);
   EXPECT_EQ(speicher().Anzeigename, "WTO=0;WTU=0");
+  a.getKennungPtr()->BildnameFest = 1;
   Ladeinfo info{};
   EXPECT_TRUE(a.getladeinfoZeile(info));
   EXPECT_EQ(a.getKennungPtr()->Typ.str(), "A13");
+  EXPECT_EQ(a.getKennungPtr()->BildnameFest, 0);
 }
 
 // The catalogue store's record as bytes: collector loop below, through-flow
