@@ -7,14 +7,14 @@
 
 namespace {
 
-constexpr int32_t SchemaHoehe = 280;  // [px]
-constexpr int32_t FeldY = 190;             // the field below the origin [px]
+constexpr int32_t SchemaHoehe = 280;        // [px]
+constexpr int32_t FeldY = 190;              // the field below the origin [px]
 constexpr int32_t SpeicherUeberFeld = 170;  // the store's top above the field's bottom [px]
 constexpr int32_t SpeicherAbstand = 20;     // the store right of the collector side's pipes [px]
 // The load's supply and return at its bottom edge [px from its top left],
 // as the picture tool draws it.
 constexpr int32_t LastVorlauf = 6, LastRuecklauf = 16, LastHoehe = 70;
-constexpr int32_t KesselAbstand = 20;  // the boiler right of the store [px]
+constexpr int32_t KesselAbstand = 20;     // the boiler right of the store [px]
 constexpr int32_t LastUeberLeitung = 10;  // the load's bottom above its supply line [px]
 
 }  // namespace

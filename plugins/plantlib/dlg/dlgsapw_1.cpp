@@ -103,8 +103,7 @@ void TSAPW_1DLG::SPWWVerbrauchClick() {
 
 void TSAPW_1DLG::btnauswaehlen1Click() {
   TAbstractKomp* speicher = pufferspeicher();
-  if (ErsetzeSpeicherAusBibliothek(*this, speicher, UnterOrdner().PufferspeicherOrdner, "") &&
-      m_komponente != nullptr)
+  if (ErsetzeSpeicherAusBibliothek(*this, speicher, UnterOrdner().PufferspeicherOrdner, "") && m_komponente != nullptr)
     m_komponente->setzekomponenten();
   zeigeSpeicherdaten();
 }

@@ -16,9 +16,9 @@ TPufferspeichergruppe BauePufferspeichergruppe(int labelbreite) {
   g.Gruppe = NeueGruppe("gbLaden1", N_("Pufferspeicher"));
   auto* raster = new QGridLayout(g.Gruppe);
   int zeile = 0;
-  for (auto [text, wert, name] : {std::tuple{N_("Hersteller:"), &g.Hersteller, "lhersteller1"},
-                                  std::tuple{N_("Typ:"), &g.Typ, "ltyp1"},
-                                  std::tuple{N_("Bezeichner:"), &g.Bezeichner, "lbezeichner1"}}) {
+  for (auto [text, wert, name] :
+       {std::tuple{N_("Hersteller:"), &g.Hersteller, "lhersteller1"}, std::tuple{N_("Typ:"), &g.Typ, "ltyp1"},
+        std::tuple{N_("Bezeichner:"), &g.Bezeichner, "lbezeichner1"}}) {
     raster->addWidget(NeuesLabel(text), zeile, 0);
     *wert = Benannt(new QLabel, name);
     raster->addWidget(*wert, zeile, 1);

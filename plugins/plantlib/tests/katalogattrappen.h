@@ -73,4 +73,3 @@ class TAttrappeFeldMitEingaben : public TAttrappeFeld {
     TAttrappeFeld::rechne(zeit, schritt);
   }
 };
-

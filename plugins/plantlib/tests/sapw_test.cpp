@@ -33,7 +33,7 @@ namespace {
 class TAttrappeProzesswaerme : public TAttrappe {
  public:
   TAttrappeProzesswaerme() : TAttrappe("ProzesswaErme", "TProzesswaerme", {"E-PW"}) {}
-  double Strom = 0.0;           // [kg/s]
+  double Strom = 0.0;            // [kg/s]
   double Mindestvorlauf = 50.0;  // [°C]
   const void* Lage = nullptr;
   std::vector<Prozesswaermeschnittstelle> Eingaben;
@@ -159,8 +159,8 @@ TEST_F(SAPWTest, TheStoresConfigurationAsBytes) {
 }
 
 TEST_F(SAPWTest, TheFirmFiltersTheStore) {
-  for (const auto& [hersteller, filter] : {std::pair{"Standard", "WTO=0;WTU=0"},
-                                           std::pair{"MARBECK international kg", "FA=Marbeck;WTO=0;WTU=0"}}) {
+  for (const auto& [hersteller, filter] :
+       {std::pair{"Standard", "WTO=0;WTU=0"}, std::pair{"MARBECK international kg", "FA=Marbeck;WTO=0;WTU=0"}}) {
     SCOPED_TRACE(hersteller);
     TSAPW_1& a = neueAnlage();
     a.getKennungPtr()->Hersteller = hersteller;
@@ -304,33 +304,36 @@ TEST_F(SAPWTest, TheFieldChargesTheStore) {
 // starts from the records the first attempt started from, boiler and field
 // included.
 TEST_F(SAPWTest, ARepeatedMinuteGivesTheFirstAttemptsValues) {
-  TSAPW_1& a = eingerichteteAnlage();
-  TSchrittzustandsspeicher zustand;
-  zustand.Erfasse(a);
-  speicher().Antwort.TEntAustritt = 60.0;
-  speicher().Antwort.NHAnforderung = 1;
-  speicher().Antwort.TNHVorlaufSoll = 63.0;
-  last().Strom = 0.1;
-  feld().Leistung = 2000.0;
-  TSimZeit zeit = zeitpunkt(600, 6);
-  for (int i = 0; i < 3; ++i) {
+  for (const char* klasse : {"TSAPW_1", "TSAPW_2"}) {
+    SCOPED_TRACE(klasse);
+    TSAPW_1& a = eingerichteteAnlage(klasse);
+    TSchrittzustandsspeicher zustand;
+    zustand.Erfasse(a);
+    speicher().Antwort.TEntAustritt = 60.0;
+    speicher().Antwort.NHAnforderung = 1;
+    speicher().Antwort.TNHVorlaufSoll = 63.0;
+    last().Strom = 0.1;
+    feld().Leistung = 2000.0;
+    TSimZeit zeit = zeitpunkt(600, 6);
+    for (int i = 0; i < 3; ++i) {
+      zustand.Vorbereiten(zeit.Zaehler);
+      a.rechne(zeit, nullptr);
+      NaechsterSchritt(zeit);
+    }
     zustand.Vorbereiten(zeit.Zaehler);
     a.rechne(zeit, nullptr);
-    NaechsterSchritt(zeit);
+    const OrvatSpeicherdaten speicher1 = speicher().Eingaben.back();
+    const TKesselSchritt kessel1 = kessel().Eingaben.back();
+    const TKollektorfeldDaten feld1 = feld().Eingaben.back();
+    const Prozesswaermeschnittstelle last1 = last().Eingaben.back();
+    speicher().Eingaben.pop_back();  // the stand-in counts its steps
+    zustand.Vorbereiten(zeit.Zaehler);
+    a.rechne(zeit, nullptr);
+    EXPECT_EQ(bytes(&speicher().Eingaben.back(), sizeof speicher1), bytes(&speicher1, sizeof speicher1));
+    EXPECT_EQ(bytes(&kessel().Eingaben.back(), sizeof kessel1), bytes(&kessel1, sizeof kessel1));
+    EXPECT_EQ(bytes(&feld().Eingaben.back(), sizeof feld1), bytes(&feld1, sizeof feld1));
+    EXPECT_EQ(bytes(&last().Eingaben.back(), sizeof last1), bytes(&last1, sizeof last1));
   }
-  zustand.Vorbereiten(zeit.Zaehler);
-  a.rechne(zeit, nullptr);
-  const OrvatSpeicherdaten speicher1 = speicher().Eingaben.back();
-  const TKesselSchritt kessel1 = kessel().Eingaben.back();
-  const TKollektorfeldDaten feld1 = feld().Eingaben.back();
-  const Prozesswaermeschnittstelle last1 = last().Eingaben.back();
-  speicher().Eingaben.pop_back();  // the stand-in counts its steps
-  zustand.Vorbereiten(zeit.Zaehler);
-  a.rechne(zeit, nullptr);
-  EXPECT_EQ(bytes(&speicher().Eingaben.back(), sizeof speicher1), bytes(&speicher1, sizeof speicher1));
-  EXPECT_EQ(bytes(&kessel().Eingaben.back(), sizeof kessel1), bytes(&kessel1, sizeof kessel1));
-  EXPECT_EQ(bytes(&feld().Eingaben.back(), sizeof feld1), bytes(&feld1, sizeof feld1));
-  EXPECT_EQ(bytes(&last().Eingaben.back(), sizeof last1), bytes(&last1, sizeof last1));
 }
 
 TEST_F(SAPWTest, AFailingStepIsReportedAndTheRunGoesOn) {
@@ -347,8 +350,8 @@ TEST_F(SAPWTest, AFailingStepIsReportedAndTheRunGoesOn) {
 void SetzeJahre(TAttrappeFeldMitEingaben& feld, TAttrappeOrvat& speicher, TAttrappeKessel& kessel,
                 TAttrappeProzesswaerme& last) {
   const std::pair<const char*, double> kollektor[] = {{"G Brutto, Versch.", 9000.0}, {"G Bezug, Versch.", 8000.0},
-                                                      {"WV-Koll opt", 2000.0},      {"WV-Koll therm", 1500.0},
-                                                      {"WV-Koll Rohrinnen", 100.0}, {"WV-Koll RohrauSZen", 200.0}};
+                                                      {"WV-Koll opt", 2000.0},       {"WV-Koll therm", 1500.0},
+                                                      {"WV-Koll Rohrinnen", 100.0},  {"WV-Koll RohrauSZen", 200.0}};
   for (const auto& [name, wert] : kollektor) feld.Kreis().E(name).Jahr = wert;
   feld.E("E-KK").Jahr = 3000.0;
   speicher.E(NameMitDetail(speicher, "WV-SP")).Jahr = 400.0;
@@ -364,8 +367,18 @@ TEST_F(SAPWTest, TheEnergyBalanceTakesTheFieldTheStoreTheBoilerAndTheLoad) {
   TEnergiebilanz w{};
   a.geturkompdata(DatenIdEnergiebilanz, w.data());
   TEnergiebilanz erwartet{};
-  for (auto [i, wert] : {std::pair{0, 8000.0}, {1, 2000.0}, {2, 1500.0}, {3, 3300.0}, {4, 100.0}, {5, 200.0},
-                         {6, 3000.0}, {7, 400.0}, {9, 4500.0}, {10, 4000.0}, {55, 6500.0}, {68, 9000.0}})
+  for (auto [i, wert] : {std::pair{0, 8000.0},
+                         {1, 2000.0},
+                         {2, 1500.0},
+                         {3, 3300.0},
+                         {4, 100.0},
+                         {5, 200.0},
+                         {6, 3000.0},
+                         {7, 400.0},
+                         {9, 4500.0},
+                         {10, 4000.0},
+                         {55, 6500.0},
+                         {68, 9000.0}})
     erwartet[static_cast<size_t>(i)] = wert;
   EXPECT_EQ(w, erwartet);
 }
