@@ -29,6 +29,7 @@
 #include "plugins/plantlib/sapufferspeicher.h"
 #include "plugins/plantlib/sapufferspeicher3anbindungen.h"
 #include "plugins/plantlib/sapw_2.h"
+#include "plugins/plantlib/sapw_2_1.h"
 #include "plugins/plantlib/sakombipufferfwwstation.h"
 #include "plugins/plantlib/sakombispeicherfwwstation.h"
 
@@ -62,7 +63,7 @@ const TKlassenEintrag klassentabelle[38] = {
     {"Solaranlagen", "TSAPW_1", []() -> TAbstractKomp* { return new TSAPW_1; }},  // 22 TSAPW_1
     {"Solaranlagen", "TSAPW_2", []() -> TAbstractKomp* { return new TSAPW_2; }},  // 23 TSAPW_2
     {"Solaranlagen", "TSAPW_3", nullptr},                        // 24 TSAPW_3
-    {"Solaranlagen", "TSAPW_2_1", nullptr},                      // 25 TSAPW_2_1
+    {"Solaranlagen", "TSAPW_2_1", []() -> TAbstractKomp* { return new TSAPW_2_1; }},  // 25 TSAPW_2_1
     {"Solaranlagen", "TSA_spanisch", []() -> TAbstractKomp* { return new TSAtypA_Spanisch; }},  // 26 TSAtypA_Spanisch
     {"Solaranlagen", "TSAKombiPufferFWWstation", []() -> TAbstractKomp* { return new TSAKombiPufferFWWstation; }},  // 27 TSAKombiPufferFWWstation
     {"Solaranlagen", "Tsatypa_DurchlaufOW", []() -> TAbstractKomp* { return new TSAtypA_DurchlaufOW; }},  // 28 TSAtypA_DurchlaufOW

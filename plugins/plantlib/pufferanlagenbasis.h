@@ -84,6 +84,13 @@ class TPufferanlage : public TStdSA {
   TAbstractKomp* FWstation = nullptr;
 
  protected:
+  // The general tank of the template's buffer volume from the store library
+  // ("FA=" of the template's store maker, else "FA=Standard", before
+  // `speicheroptionen` unless they name a maker); a store named by the
+  // template is taken from the library's store folder. Without a file the
+  // store stays and the user is told.
+  void suchePufferspeicher(const Vorgabesatz& vorgabe, TKlassenSatz& klassen, TAbstractKomp*& speicher,
+                           const std::string& speicheroptionen);
   // The places of the family's seven in their fixed order that the base
   // binds; place 3 is the collector side.
   enum TPufferplatz : size_t {

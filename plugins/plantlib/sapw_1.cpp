@@ -15,8 +15,6 @@
 namespace {
 
 constexpr const char* Marbeck = "Marbeck International KG";
-// Only stores without immersed exchangers fit: the field has its own.
-constexpr const char* Speicheroption = "WTO=0;WTU=0";
 
 }  // namespace
 
@@ -56,9 +54,10 @@ void TSAPW_1::setzekomponenten() {
   if (pufferspeicher != nullptr) {
     m_speicherKonfiguration = speicherkonfiguration();
     pufferspeicher->setparams(&m_speicherKonfiguration);
+    ergaenzeSpeicherbindung(*pufferspeicher);
     std::string filter;
     getFirmenkennungFilter(filter);
-    pufferspeicher->setAnzeigename(filter + Speicheroption);
+    pufferspeicher->setAnzeigename(filter + Speicheroption());
   }
 }
 
@@ -109,10 +108,7 @@ void TSAPW_1::initrechne(bool voll, void* daten) {
   ergaenzeKesselauslegung(m_kesselAuslegung);
   kessel->initrechne(voll, &m_kesselAuslegung);
 
-  m_speicherAuslegung = OrvatAuslegung{};
-  m_speicherAuslegung.Kollektorflaeche = m_kollektorflaeche;
-  m_speicherAuslegung.WWSolltemperatur = m_last.Nennvorlauf;
-  pufferspeicher->initrechne(voll, &m_speicherAuslegung);
+  richteSpeicherEin(voll);
   m_brennstoff = WaehlePufferbrennstoff(*this, m_kesselAuslegung.Brennstoff);
 
   TSystemdaten& block = Systemdatenblock();
@@ -121,6 +117,13 @@ void TSAPW_1::initrechne(bool voll, void* daten) {
   block.DienstPW = 1;
   TStdSA::initrechne(voll, daten);
   if (voll) setzeSchrittsaetzeZurueck();
+}
+
+void TSAPW_1::richteSpeicherEin(bool voll) {
+  m_speicherAuslegung = OrvatAuslegung{};
+  m_speicherAuslegung.Kollektorflaeche = m_kollektorflaeche;
+  m_speicherAuslegung.WWSolltemperatur = m_last.Nennvorlauf;
+  pufferspeicher->initrechne(voll, &m_speicherAuslegung);
 }
 
 // A run starts from rest: the store at 20 °C and not reheating, the field

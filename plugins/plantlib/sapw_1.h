@@ -121,11 +121,25 @@ class TSAPW_1 : public TPufferanlage {
   // the bottom) and the boiler's loop on the upper part, the layers
   // without heat conduction.
   virtual OrvatKonfiguration speicherkonfiguration() const;
+  // The store's options offered through its display name: only stores
+  // without immersed exchangers fit, the field has its own.
+  virtual const char* Speicheroption() const { return "WTO=0;WTU=0"; }
+  // The binding's close for the store, after its configuration record.
+  virtual void ergaenzeSpeicherbindung(TAbstractKomp&) {}
+  // The store's set-up for the run from the field's area and the load's
+  // design.
+  virtual void richteSpeicherEin(bool voll);
   // The boiler's set-up: it sets its loop's flow itself.
   virtual void ergaenzeKesselauslegung(TKesselAuslegung& k) const;
   // The supply the load is offered: the store's top outlet of the previous
   // step.
-  virtual double Lastvorlauf() const { return m_schritt.Speicher.TEntAustritt; }
+  virtual double Lastvorlauf() const { return Speicheroben(); }
+  // The store's top outlet of its last step.
+  virtual double Speicheroben() const { return m_schritt.Speicher.TEntAustritt; }
+  // The field's inputs from the store's previous step.
+  virtual void setzeFeld(TKollektorfeldDaten& f) const;
+  // The store's step on the field's and the load's step.
+  virtual void rechneSpeicher(const TSimZeit& zeit);
   // The store's inputs from the boiler's previous step, before the store's
   // step; the boiler's inputs from the store's and the load's step.
   virtual void setzeNachheizung(OrvatSpeicherdaten& s) const;
@@ -140,6 +154,10 @@ class TSAPW_1 : public TPufferanlage {
   // and the load side by side); its boiler and load right of the store,
   // whose right edge is at `rechts` [px].
   virtual int32_t Schemabreite() const { return 520; }
+  // The store drawn at `position` and where its pipes leave its picture.
+  virtual TKatalogAnschluesse zeichneSpeicher(TPunkt position, TPunkt& ende) const {
+    return ZeichneKatalogspeicher(pufferspeicher, position, ende);
+  }
   virtual void zeichneKesselUndLast(const TSchemarohre& rohr, const TKatalogAnschluesse& s, int32_t rechts);
   // The load standing on the supply line at `leitung` (its supply pipe's x
   // and the line's row), the line from `von`, its return down to the
@@ -147,12 +165,12 @@ class TSAPW_1 : public TPufferanlage {
   void zeichneLast(const TSchemarohre& rohr, const TKatalogAnschluesse& s, TPunkt leitung, TPunkt von);
 
   bool vollstaendig() const;
+  void setzeSchrittsaetzeZurueck() override;
   // The load's design of the run.
   const Prozesswaermeauslegung& Lastauslegung() const { return m_last; }
 
  private:
   void minutenschritt(const TSimZeit& zeit);
-  void setzeSchrittsaetzeZurueck() override;
   void fuelleEnergiebilanz(TEnergiebilanz& werte) override;
 
   // Step state first: it lies right after the base's.

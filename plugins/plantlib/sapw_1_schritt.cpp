@@ -22,35 +22,20 @@ void TSAPW_1::rechne(const TSimZeit& zeit, void*) {
 }
 
 void TSAPW_1::minutenschritt(const TSimZeit& zeit) {
-  OrvatSpeicherdaten& s = m_schritt.Speicher;
   TKesselSchritt& k = m_schritt.Kessel;
   Prozesswaermeschnittstelle& last = m_schritt.Last;
   TKollektorfeldDaten& f = m_schritt.Kollektorfeld;
-  const double raum = m_parameter.Umgebungstemperatur;
 
   Wetterkomponente->rechne(zeit, m_schritt.Wetter.data());
   last.Vorlauf = Lastvorlauf();
   pwaerme->rechne(zeit, &last);
 
-  // The field on the store's collector sensor, released unless the store's
-  // collector connection is too hot.
-  f.TInnen = raum;
-  f.TReferenz = f.TBasis = s.TKollEinAus;
-  f.TRuecklauf = s.TKollRuecklauf;
-  f.Freigabe = s.KollUebertemperatur != 0 ? 0 : 1;
+  f.TInnen = m_parameter.Umgebungstemperatur;
+  setzeFeld(f);
   kollektorfeld->rechne(zeit, &f);
   if (FeinschrittAngefordert()) return;
 
-  // The process draws from the top and returns into the bottom.
-  s.TUmgebung = raum;
-  s.TKollVorlauf = f.TVorlauf;
-  s.mKoll = f.Massenstrom;
-  s.mEntAustritt = s.mEntUnten = last.Massenstrom;
-  s.mEntMitte = 0.0;
-  s.TEntUnten = last.Ruecklauf;
-  setzeNachheizung(s);
-  pufferspeicher->rechne(zeit, &s);
-
+  rechneSpeicher(zeit);
   setzeKessel(k);
   kessel->rechne(zeit, &k);
 
@@ -63,6 +48,30 @@ void TSAPW_1::minutenschritt(const TSimZeit& zeit) {
   Schrittwerte.LaufzeitKollektorkreis = zeit.Schritt * f.RelativerDurchfluss;
   Schrittwerte.MinutenPufferkreis = last.Massenstrom > 0.0 ? zeit.Schritt : 0;
   TStdSA::rechne(zeit, &Schrittwerte);
+}
+
+// The field on the store's collector sensor, released unless the store's
+// collector connection is too hot.
+void TSAPW_1::setzeFeld(TKollektorfeldDaten& f) const {
+  const OrvatSpeicherdaten& s = m_schritt.Speicher;
+  f.TReferenz = f.TBasis = s.TKollEinAus;
+  f.TRuecklauf = s.TKollRuecklauf;
+  f.Freigabe = s.KollUebertemperatur != 0 ? 0 : 1;
+}
+
+// The process draws from the top and returns into the bottom.
+void TSAPW_1::rechneSpeicher(const TSimZeit& zeit) {
+  OrvatSpeicherdaten& s = m_schritt.Speicher;
+  const TKollektorfeldDaten& f = m_schritt.Kollektorfeld;
+  const Prozesswaermeschnittstelle& last = m_schritt.Last;
+  s.TUmgebung = m_parameter.Umgebungstemperatur;
+  s.TKollVorlauf = f.TVorlauf;
+  s.mKoll = f.Massenstrom;
+  s.mEntAustritt = s.mEntUnten = last.Massenstrom;
+  s.mEntMitte = 0.0;
+  s.TEntUnten = last.Ruecklauf;
+  setzeNachheizung(s);
+  pufferspeicher->rechne(zeit, &s);
 }
 
 // The boiler's loop on the store's upper part, with the boiler's previous

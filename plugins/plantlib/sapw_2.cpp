@@ -30,14 +30,15 @@ void TSAPW_2::ergaenzeKesselauslegung(TKesselAuslegung& k) const {
 
 double TSAPW_2::Lastvorlauf() const {
   const TSchrittsaetze& r = Schrittsaetze();
-  return r.Kessel.Betriebstag != 0 ? r.Kessel.TVorlauf : r.Speicher.TEntAustritt;
+  return r.Kessel.Betriebstag != 0 ? r.Kessel.TVorlauf : Speicheroben();
 }
 
 void TSAPW_2::setzeKessel(TKesselSchritt& k) const {
   const TSchrittsaetze& r = Schrittsaetze();
   const double soll = r.Last.Nennvorlauf;
-  k.TRuecklauf = r.Speicher.TEntAustritt;
-  k.Anforderung = r.Speicher.TEntAustritt < soll ? 1 : 0;
+  const double oben = Speicheroben();
+  k.TRuecklauf = oben;
+  k.Anforderung = oben < soll ? 1 : 0;
   k.Solltemperatur = soll;
   k.Volumenstrom = r.Last.Massenstrom;
 }

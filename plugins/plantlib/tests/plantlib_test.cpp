@@ -68,7 +68,7 @@ TEST_F(PlantlibTest, FindsRegisteredNamesWhateverTheirCaseAndIgnoresTheGroup) {
   const Fall faelle[] = {
       {"Solaranlagen", "tsakombipuffer", true, "TSAKOMBIPUFFER"},
       {"irgendwas", "TSAKOMBIPUFFER_OW", true, "TSAKOMBIPUFFER_OW"},
-      {"Solaranlagen", "tsapw_2_1", true, "TSAPW_2_1"},
+      {"Solaranlagen", "tsaseravon1", true, "TSASERAVON1"},
       {"EnEV", "enevmodul", true, "ENEVMODUL"},
       {"Solaranlagen", "TSAtypA_Spanisch", false, "TSATYPA_SPANISCH"},  // a class name, not a registered one
       {"Solaranlagen", " Tsatypa", false, " TSATYPA"},                  // no trimming
