@@ -44,6 +44,7 @@ inline const TBeispielanlage Beispielanlagen[] = {
      "WW-Hzg-System Puffer Frischwasserstation Kesselheizung", 1},
     {"Solaranlagen", "TSAPW_1", "Prozesswaerme A13", "PW-System Puffer"},
     {"Solaranlagen", "TSAPW_2", "Prozesswaerme A14", "PW-System Puffer Kessel in Reihe"},
+    {"Solaranlagen", "TSAPW_2_1", "Prozesswaerme A14.1", "PW-System Speicher Kessel in Reihe"},
     {"Solaranlagen", "Tsakombi", "Kombispeicher", "WW-Hzg-System Kombispeicher"},
     {"Solaranlagen", "TSAkombi_OW", "Kombispeicher mit Solarkreis", "WW-Hzg-System Kombispeicher Solarkreis", 1},
 };

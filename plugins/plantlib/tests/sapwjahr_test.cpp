@@ -14,7 +14,9 @@
 //   return keeps near 40 °C, while the top stays near 80 °C ("A13") or at
 //   what the sun gives ("A14"): the collectors work at 40 to 80 °C, an
 //   efficiency of 0.2 to 0.4 and "E-Solar" 300 to 650 kWh per m² (1,800 to
-//   3,900 kWh);
+//   3,900 kWh); the general tank of "A14.1" (1,000 l, its layers
+//   kept) stays colder at the bottom, where the field's return leaves it: up to 0.42 and 700 kWh per m² (4,200 kWh), with
+//   the larger tank's losses up to some 1,000 kWh;
 // - the boiler gives what the process takes and the store loses, less the
 //   solar heat: within 5 %;
 // - "Deckung Ges.", solar over solar + boiler heat, between 0.2 and 0.55.
@@ -32,7 +34,7 @@
 #include "foundation/kern/stringfunktionen.h"
 #include "foundation/komponenten/komponentendetailbez.h"
 #include "plugins/basis/bilanzpruefsatz.h"
-#include "plugins/plantlib/sapw_2.h"
+#include "plugins/plantlib/sapw_2_1.h"
 #include "plugins/plantlib/tests/anlagenjahr.h"
 
 namespace {
@@ -41,10 +43,13 @@ struct TBeispiel {
   const char* klasse;
   const char* name;
   const char* schablone;
+  double solarHoechstens = 650.0;  // "E-Solar" per m² of collector area [kWh]
+  double nutzungsgradHoechstens = 0.4;
 };
 const TBeispiel Beispiele[] = {
     {"TSAPW_1", "Prozesswaerme A13", "EBS_A13.xml"},
     {"TSAPW_2", "Prozesswaerme A14", "EBS_A14.xml"},
+    {"TSAPW_2_1", "Prozesswaerme A14.1", "EBS_A14.xml", 700.0, 0.42},
 };
 
 class SAPWJahr : public AnlagenJahr, public testing::WithParamInterface<TBeispiel> {
@@ -76,7 +81,7 @@ TEST_P(SAPWJahr, IsMadeWithItsFivePlacesThroughTheModuleManager) {
   ASSERT_EQ(a.getUnterkomponenten().size(), 5u);
   for (size_t i = 0; i < 5; ++i) {
     ASSERT_NE(a.getUnterkomponenten()[i], nullptr) << i;
-    EXPECT_TRUE(GleichOhneGross(platz(i).getKennungPtr()->Klassenname.str(), SAPWPlaetze[i].Klassenname)) << i;
+    EXPECT_TRUE(GleichOhneGross(platz(i).getKennungPtr()->Klassenname.str(), a.Platzregeln()[i].Klassenname)) << i;
   }
   std::string schluessel;
   a.pufferspeicher->getDetailschluessel(schluessel);
@@ -97,9 +102,9 @@ TEST_P(SAPWJahr, RunsAPlausibleYearThatBalancesAndRepeatsItself) {
   const double flaeche = 6.0;
   EXPECT_NEAR(prozess, 7300.0, 0.02 * 7300.0);
   EXPECT_GT(solar, 300.0 * flaeche);
-  EXPECT_LT(solar, 650.0 * flaeche);
+  EXPECT_LT(solar, GetParam().solarHoechstens * flaeche);
   EXPECT_GT(quotient(a, "Nutzungsgrad"), 0.2);
-  EXPECT_LT(quotient(a, "Nutzungsgrad"), 0.4);
+  EXPECT_LT(quotient(a, "Nutzungsgrad"), GetParam().nutzungsgradHoechstens);
   EXPECT_GT(quotient(a, "Deckung Ges."), 0.2);
   EXPECT_LT(quotient(a, "Deckung Ges."), 0.55);
   EXPECT_NEAR(kessel, prozess + verluste - solar, 0.05 * kessel);
