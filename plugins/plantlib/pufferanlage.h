@@ -164,13 +164,10 @@ struct TKatalogAnschluesse {
   std::pair<TPunkt, TPunkt> mitten(const Speicheranschlusspaar& p) const { return {mitte(p.Oben), mitte(p.Unten)}; }
   TPunkt mitte(TPunkt q) const { return {Speicher.X + q.X, Speicher.Y + q.Y + SchemaRohrmitte}; }
 };
-// The catalogue tank drawn at `position` (nothing for an empty place) and
+// The catalogue tank (or another tank that answers where its pipes leave,
+// the general tank) drawn at `position` (nothing for an empty place) and
 // where its pipes leave the picture.
 TKatalogAnschluesse ZeichneKatalogspeicher(TAbstractKomp* speicher, TPunkt position, TPunkt& ende);
-// The general tank's compact picture drawn at `position` and its pipes in
-// the same form: the collector loop at its left edge (top and bottom), the
-// draw-off at its right edge (top outlet, bottom return).
-TKatalogAnschluesse ZeichneKompaktspeicher(TAbstractKomp* speicher, TPunkt position, TPunkt& ende);
 
 // A collector field drawn at `position`: the store's pipes leave its heat
 // exchanger's secondary side, or without one the field's own pipes at its

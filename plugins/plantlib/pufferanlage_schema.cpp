@@ -128,17 +128,6 @@ TKatalogAnschluesse ZeichneKatalogspeicher(TAbstractKomp* speicher, TPunkt posit
   return k;
 }
 
-TKatalogAnschluesse ZeichneKompaktspeicher(TAbstractKomp* speicher, TPunkt position, TPunkt& ende) {
-  TKatalogAnschluesse k;
-  k.Speicher = position;
-  ZeichneKomponenteAn(speicher, position, ende);
-  if (speicher == nullptr) return k;
-  const auto rand = [](int32_t x, int32_t y) { return TPunkt{x, y - Rohrmitte}; };
-  k.Orte.Kollektor = {true, rand(0, SpeicherOben), rand(0, SpeicherUntenLinks)};
-  k.Orte.Entladung = {true, rand(SpeicherBreite, SpeicherOben), rand(SpeicherBreite, SpeicherUntenRechts)};
-  return k;
-}
-
 TKollektoranschluss ZeichneSolarkreisAn(TAbstractKomp* kreis, TPunkt position) {
   TPunkt a;
   ZeichneKomponenteAn(kreis, position, a);

@@ -154,10 +154,6 @@ class TSAPW_1 : public TPufferanlage {
   // and the load side by side); its boiler and load right of the store,
   // whose right edge is at `rechts` [px].
   virtual int32_t Schemabreite() const { return 520; }
-  // The store drawn at `position` and where its pipes leave its picture.
-  virtual TKatalogAnschluesse zeichneSpeicher(TPunkt position, TPunkt& ende) const {
-    return ZeichneKatalogspeicher(pufferspeicher, position, ende);
-  }
   virtual void zeichneKesselUndLast(const TSchemarohre& rohr, const TKatalogAnschluesse& s, int32_t rechts);
   // The load standing on the supply line at `leitung` (its supply pipe's x
   // and the line's row), the line from `von`, its return down to the

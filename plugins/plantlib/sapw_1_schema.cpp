@@ -27,7 +27,7 @@ void TSAPW_1::initpaint(TPunkt ursprung, TPunkt& untenRechts, bool flag) {
 
   TPunkt ende;
   const int32_t x = kollektor.Vorhanden ? kollektor.Oben.X + SpeicherAbstand : feldende.X + SpeicherAbstand;
-  const TKatalogAnschluesse s = zeichneSpeicher({x, feldende.Y - SpeicherUeberFeld}, ende);
+  const TKatalogAnschluesse s = ZeichneKatalogspeicher(pufferspeicher, {x, feldende.Y - SpeicherUeberFeld}, ende);
   if (kollektor.Vorhanden && s.Orte.Kollektor.Vorhanden) {
     const auto [oben, unten] = s.mitten(s.Orte.Kollektor);
     const int32_t bein = kollektor.Oben.X + SpeicherAbstand / 2;

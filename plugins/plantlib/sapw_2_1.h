@@ -53,9 +53,6 @@ class TSAPW_2_1 : public TSAPW_2 {
   void setzeFeld(TKollektorfeldDaten& f) const override;
   void rechneSpeicher(const TSimZeit& zeit) override;
   void setzeSchrittsaetzeZurueck() override;
-  TKatalogAnschluesse zeichneSpeicher(TPunkt position, TPunkt& ende) const override {
-    return ZeichneKompaktspeicher(pufferspeicher, position, ende);
-  }
 
  private:
   TSpeicher03Schritt m_tank{};

@@ -2126,6 +2126,15 @@ const std::vector<TBildschirm>& Bildschirme() {
        }},
       {"Efluss-A13", [](TMainForm& f, TBildschirmAufnahme& a) { zeigeJahresschema(f, a, "TSAPW_1", "A13"); }},
       {"Efluss-A14", [](TMainForm& f, TBildschirmAufnahme& a) { zeigeJahresschema(f, a, "TSAPW_2", "A14"); }},
+      // The same on the general tank ("A14.1").
+      {"Anlagenschema_A14.1",
+       [](TMainForm& f, TBildschirmAufnahme& a) { a.Bild(*BildschirmSchema(*beispielAnlage(f, "TSAPW_2_1"))); }},
+      {"TSAPW_1DLG_A14.1",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         TKomponentenPlatz anlage = beispielAnlage(f, "TSAPW_2_1");
+         jedeSichtbareSeite(a, [&](int seite) { return BildschirmSAPW_1DLG(*anlage, seite); });
+       }},
+      {"Efluss-A14.1", [](TMainForm& f, TBildschirmAufnahme& a) { zeigeJahresschema(f, a, "TSAPW_2_1", "A14.1"); }},
       // The data import of the example's system with a measured-data file.
       {"TDatenimportDlg",
        [](TMainForm& f, TBildschirmAufnahme& a) {

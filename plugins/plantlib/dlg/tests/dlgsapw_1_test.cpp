@@ -1,5 +1,6 @@
 // The dialog of the process-heat systems with a buffer store on the bundled
-// examples' variants ("A13" and "A14", each on its catalogue buffer),
+// examples' variants ("A13" and "A14" on their catalogue buffer, "A14.1"
+// on the general tank),
 // loaded through the plug-ins, with the dialog libraries of the program
 // folder. The test reaches the systems through the component interface
 // and their block's bytes only, as the dialog does.
@@ -43,6 +44,7 @@ void PrintTo(const TBeispiel& b, std::ostream* aus) { *aus << b.name; }
 const TBeispiel Beispiele[] = {
     {"A13", "TSAPW_1", 2, "Pufferspeicher", "TOrvatSpeicherDlg", "WTO=0;WTU=0"},
     {"A14", "TSAPW_2", 2, "Pufferspeicher", "TOrvatSpeicherDlg", "WTO=0;WTU=0"},
+    {"A14.1", "TSAPW_2_1", 2, "Speicher", "TSpeicher03Dlg", "WTU=0;nh=0"},
 };
 
 class SAPW1DlgTest : public AnlagenDlgUmgebung<TSAPW_1DLG>, public testing::WithParamInterface<TBeispiel> {
@@ -146,6 +148,6 @@ TEST_P(SAPW1DlgTest, CancelLeavesTheBlockAndOKTakesTheRoomTemperature) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Beispiele, SAPW1DlgTest, testing::ValuesIn(Beispiele),
-                         [](const testing::TestParamInfo<TBeispiel>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<TBeispiel>& info) { return std::string(info.param.klasse); });
 
 }  // namespace
