@@ -75,48 +75,18 @@ TEST_F(SAPW21Test, IdentityTankAndSetUp) {
   EXPECT_EQ((std::array<int, 3>{block.DienstWW, block.DienstHzg, block.DienstPW}), (std::array<int, 3>{0, 0, 1}));
 }
 
-// As with the catalogue store: the tank's top after the step against the
-// load's 60 °C decides the boiler, which heats the whole process flow; the
-// next step offers the load the boiler's outlet unless its time programme
-// locked it. The first step offers the tank's start, 20 °C.
+// As with the catalogue store, on the tank's top; the process flow leaves
+// and returns through the tank's hot-water service, which has no
+// reheating.
 TEST_F(SAPW21Test, TheBoilerLiftsTheProcessFlowWhenTheTankIsTooCold) {
-  struct Fall {
-    double speicher;
-    uint8_t freigabe;
-    uint8_t anforderung;
-    double kesselwaerme, naechsterVorlauf;
-  };
-  const Fall faelle[] = {
-      {60.0, 1, 0, 0.0, 60.0},
-      {65.0, 1, 0, 0.0, 65.0},
-      {45.0, 1, 1, 0.2 * 4180.0 * 15.0, 60.0},
-      {45.0, 0, 1, 0.0, 45.0},
-  };
-  for (const Fall& f : faelle) {
-    SCOPED_TRACE(testing::Message() << f.speicher << " " << int{f.freigabe});
-    TSAPW_2_1& a = eingerichteteAnlage();
-    kessel().Freigabe = f.freigabe;
-    last().Mindestvorlauf = 0.0;
-    last().Strom = 0.2;
-    feld().Leistung = 1000.0;
-    speicher().Antwort.TWWVorlauf = f.speicher;
-    a.rechne(zeitpunkt(600, 6), nullptr);
-    EXPECT_EQ(last().Eingaben.back().Vorlauf, 20.0);
-    const TKesselSchritt& k = kessel().Eingaben.back();
-    EXPECT_EQ(k.TRuecklauf, f.speicher);
-    EXPECT_EQ(k.Anforderung, f.anforderung);
-    EXPECT_EQ(k.Solltemperatur, 60.0);
-    EXPECT_EQ(k.Volumenstrom, 0.2);
-    EXPECT_NEAR(ergebnis(PufferErgZusatz), f.kesselwaerme, 1e-9);
-    if (f.anforderung == 0) EXPECT_EQ(ergebnis(PufferErgDeckung) / ergebnis2(PufferErgDeckung), 1.0);
-    const TSpeicher03Schritt& s = speicher().Eingaben.back();
-    EXPECT_EQ(s.mWW, 0.2);
-    EXPECT_EQ(s.TWWRuecklauf, 40.0);
-    EXPECT_EQ(s.mNH, 0.0);
-    EXPECT_EQ(a.Laufsummen().MinutenPufferkreis, 6);
-    a.rechne(zeitpunkt(606, 6), nullptr);
-    EXPECT_EQ(last().Eingaben.back().Vorlauf, f.naechsterVorlauf);
-  }
+  pruefeSerienkessel(
+      "TSAPW_2_1", [&](double t) { speicher().Antwort.TWWVorlauf = t; },
+      [&] {
+        const TSpeicher03Schritt& s = speicher().Eingaben.back();
+        EXPECT_EQ(s.mWW, 0.2);
+        EXPECT_EQ(s.TWWRuecklauf, 40.0);
+        EXPECT_EQ(s.mNH, 0.0);
+      });
 }
 
 // The field on the tank's collector sensor and return against the

@@ -327,49 +327,16 @@ TEST_F(SAPW2Test, IdentityStoreAndBoilerOfTheSystemWithTheBoilerInSeries) {
   EXPECT_EQ(speicher().Auslegung.WWSolltemperatur, 60.0);
 }
 
-// The store's top outlet after the step against the load's 60 °C: at or
-// above it the boiler is not asked, adds nothing and the step's solar
-// fraction is 1; below it the boiler heats the whole flow to 60 °C, and
-// the next step offers the load the boiler's outlet, unless the boiler's
-// time programme locked it, when the load gets the store's outlet. The
-// store itself has no reheating.
+// The boiler in series on the catalogue store's top; the store itself has
+// no reheating.
 TEST_F(SAPW2Test, TheBoilerLiftsTheProcessFlowWhenTheStoreIsTooCold) {
-  struct Fall {
-    double speicher;
-    uint8_t freigabe;
-    uint8_t anforderung;
-    double kesselwaerme, naechsterVorlauf;
-  };
-  const Fall faelle[] = {
-      {60.0, 1, 0, 0.0, 60.0},
-      {65.0, 1, 0, 0.0, 65.0},
-      {45.0, 1, 1, 0.2 * 4180.0 * 15.0, 60.0},
-      {45.0, 0, 1, 0.0, 45.0},
-  };
-  for (const Fall& f : faelle) {
-    SCOPED_TRACE(testing::Message() << f.speicher << " " << int{f.freigabe});
-    TSAPW_1& a = eingerichteteAnlage();
-    kessel().Freigabe = f.freigabe;
-    last().Mindestvorlauf = 0.0;
-    last().Strom = 0.2;
-    feld().Leistung = 1000.0;
-    speicher().Antwort.TEntAustritt = f.speicher - 1.0;  // the stand-in warms by 1 K a step
-    a.rechne(zeitpunkt(600, 6), nullptr);
-    EXPECT_EQ(last().Eingaben.back().Vorlauf, 20.0);
-    const TKesselSchritt& k = kessel().Eingaben.back();
-    EXPECT_EQ(k.TRuecklauf, f.speicher);
-    EXPECT_EQ(k.Anforderung, f.anforderung);
-    EXPECT_EQ(k.Solltemperatur, 60.0);
-    EXPECT_EQ(k.Volumenstrom, 0.2);
-    EXPECT_NEAR(ergebnis(PufferErgZusatz), f.kesselwaerme, 1e-9);
-    if (f.anforderung == 0) EXPECT_EQ(ergebnis(PufferErgDeckung) / ergebnis2(PufferErgDeckung), 1.0);
-    const OrvatSpeicherdaten& s = speicher().Eingaben.back();
-    EXPECT_EQ(s.mNH, 0.0);
-    EXPECT_EQ(s.mEntAustritt, 0.2);
-    speicher().Antwort.TEntAustritt = f.speicher - 2.0;
-    a.rechne(zeitpunkt(606, 6), nullptr);
-    EXPECT_EQ(last().Eingaben.back().Vorlauf, f.naechsterVorlauf);
-  }
+  pruefeSerienkessel(
+      "TSAPW_2", [&](double t) { speicher().Antwort.TEntAustritt = t - 1.0; },  // the stand-in warms by 1 K a step
+      [&] {
+        const OrvatSpeicherdaten& s = speicher().Eingaben.back();
+        EXPECT_EQ(s.mNH, 0.0);
+        EXPECT_EQ(s.mEntAustritt, 0.2);
+      });
 }
 
 // A run starts with the boiler's release cleared: after a run whose last

@@ -3,6 +3,7 @@
 // the stand-in tests share.
 #pragma once
 
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -114,6 +115,51 @@ class SAPW2Test : public SAPWTest {
   TSAPW_1& neueAnlage() { return SAPWTest::neueAnlage("TSAPW_2"); }
   TSAPW_1& eingerichteteAnlage() { return SAPWTest::eingerichteteAnlage("TSAPW_2"); }
   TAttrappeDurchlaufkessel& kessel() { return platz<TAttrappeDurchlaufkessel>(PWPlatzKessel); }
+
+  // The store's top outlet after the step against the load's 60 °C, on a
+  // new system of `klasse`: at or above it the boiler is not asked, adds
+  // nothing and the step's solar fraction is 1; below it the boiler heats
+  // the whole flow of 0.2 kg/s to 60 °C, and the next step offers the load
+  // the boiler's outlet, unless the boiler's time programme locked it, when
+  // the load gets the store's outlet. `oben(t)` makes the store answer t in
+  // the step; `speicherpruefung` checks what the store was handed.
+  void pruefeSerienkessel(const char* klasse, const std::function<void(double)>& oben,
+                          const std::function<void()>& speicherpruefung) {
+    struct Fall {
+      double speicher;
+      uint8_t freigabe;
+      uint8_t anforderung;
+      double kesselwaerme, naechsterVorlauf;
+    };
+    const Fall faelle[] = {
+        {60.0, 1, 0, 0.0, 60.0},
+        {65.0, 1, 0, 0.0, 65.0},
+        {45.0, 1, 1, 0.2 * 4180.0 * 15.0, 60.0},
+        {45.0, 0, 1, 0.0, 45.0},
+    };
+    for (const Fall& f : faelle) {
+      SCOPED_TRACE(testing::Message() << f.speicher << " " << int{f.freigabe});
+      TSAPW_1& a = SAPWTest::eingerichteteAnlage(klasse);
+      kessel().Freigabe = f.freigabe;
+      last().Mindestvorlauf = 0.0;
+      last().Strom = 0.2;
+      feld().Leistung = 1000.0;
+      oben(f.speicher);
+      a.rechne(zeitpunkt(600, 6), nullptr);
+      EXPECT_EQ(last().Eingaben.back().Vorlauf, 20.0);
+      const TKesselSchritt& k = kessel().Eingaben.back();
+      EXPECT_EQ(k.TRuecklauf, f.speicher);
+      EXPECT_EQ(k.Anforderung, f.anforderung);
+      EXPECT_EQ(k.Solltemperatur, 60.0);
+      EXPECT_EQ(k.Volumenstrom, 0.2);
+      EXPECT_NEAR(ergebnis(PufferErgZusatz), f.kesselwaerme, 1e-9);
+      if (f.anforderung == 0) EXPECT_EQ(ergebnis(PufferErgDeckung) / ergebnis2(PufferErgDeckung), 1.0);
+      EXPECT_EQ(a.Laufsummen().MinutenPufferkreis, 6);
+      speicherpruefung();
+      a.rechne(zeitpunkt(606, 6), nullptr);
+      EXPECT_EQ(last().Eingaben.back().Vorlauf, f.naechsterVorlauf);
+    }
+  }
 };
 
 // The children's years that the energy balance and the balance check read.
