@@ -75,6 +75,27 @@ TEST_F(SAPW21Test, IdentityTankAndSetUp) {
   EXPECT_EQ((std::array<int, 3>{block.DienstWW, block.DienstHzg, block.DienstPW}), (std::array<int, 3>{0, 0, 1}));
 }
 
+// A saved system loads byte-equal with the general tank in its place and
+// binds it again.
+TEST_F(SAPW21Test, ASavedSystemLoadsByteEqualAndBindsTheTankAgain) {
+  TSAPW_2_1& a = neueAnlage();
+  a.Parameter().Umgebungstemperatur = 16.5;
+  a.Parameter().Basisoptionen[3] = 1;
+  const std::vector<uint8_t> vorher = bytes(&a.Parameter(), sizeof a.Parameter());
+  const std::string datei = pfad("pw21.var");
+  SpeichereKomponentendatei(a, datei);
+  TKomponentenPlatz platz = LadeAnlage(KomponentenFabrik(), nullptr, datei);
+  ASSERT_TRUE(platz);
+  auto& b = static_cast<TSAPW_2_1&>(*platz.get());
+  EXPECT_EQ(bytes(&b.Parameter(), sizeof b.Parameter()), vorher);
+  EXPECT_EQ(b.getKennungPtr()->Typ.str(), "A14.1");
+  const TKomponentenListe& plaetze = b.getUnterkomponenten();
+  ASSERT_EQ(plaetze.size(), 5u);
+  EXPECT_EQ(b.pufferspeicher, plaetze[PWPlatzSpeicher].get());
+  EXPECT_EQ(b.pwaerme, plaetze[PWPlatzLast].get());
+  EXPECT_EQ(static_cast<TAttrappeSpeicher03&>(*plaetze[PWPlatzSpeicher]).Anzeigename, "WTU=0;nh=0");
+}
+
 // As with the catalogue store, on the tank's top; the process flow leaves
 // and returns through the tank's hot-water service, which has no
 // reheating.

@@ -425,14 +425,19 @@ TEST_F(SAPWTest, TheSchemesPipesMeetTheComponentsConnections) {
   orte.Entladung = paar({130, 17}, {130, 171});
   orte.Nachheizung = paar({130, 59}, {130, 83});
   const TPunkt o{10, 20};
-  for (auto [klasse, breite] : {std::pair{"TSAPW_1", 520}, std::pair{"TSAPW_2", 540}}) {
+  for (auto [klasse, breite] :
+       {std::pair{"TSAPW_1", 520}, std::pair{"TSAPW_2", 540}, std::pair{"TSAPW_2_1", 540}}) {
     SCOPED_TRACE(klasse);
-    const bool inReihe = std::string(klasse) == "TSAPW_2";
+    const bool inReihe = std::string(klasse) != "TSAPW_1", tank = std::string(klasse) == "TSAPW_2_1";
     TTestBackend backend;
     neueAnlage(klasse);
     OrvatAnschlussorte o2 = orte;
     if (inReihe) o2.Nachheizung = {};
-    speicher().Orte = o2;
+    // The general tank answers its connections as the catalogue tank does.
+    if (tank)
+      platz<TAttrappeSpeicher03>(PWPlatzSpeicher).Orte = o2;
+    else
+      speicher().Orte = o2;
     TPunkt ende;
     anlage().initpaint(o, ende, true);
     int32_t b = 0, h = 0;
@@ -445,7 +450,7 @@ TEST_F(SAPWTest, TheSchemesPipesMeetTheComponentsConnections) {
     const auto rohrende = [&](TPunkt p, const char* was) {
       EXPECT_TRUE(flaeche.EndetBei({p.X - o.X, p.Y - o.Y})) << was << " at " << p.X << "," << p.Y;
     };
-    const TPunkt sp = speicher().Gezeichnet;
+    const TPunkt sp = tank ? platz<TAttrappeSpeicher03>(PWPlatzSpeicher).Gezeichnet : speicher().Gezeichnet;
     const auto amSpeicher = [&](TPunkt q) { return TPunkt{sp.X + q.X, sp.Y + q.Y}; };
     for (const Speicheranschlusspaar* p : {&o2.Kollektor, &o2.Entladung, &o2.Nachheizung}) {
       if (!p->Vorhanden) continue;
