@@ -1,7 +1,7 @@
 // The process-heat system on the general tank ("A14.1") with stand-ins for
 // its five components: its binding of the tank, the boiler in series on
-// the tank's top, the repeated minute, the energy balance and the store
-// search.
+// the tank's top, the repeated minute and the store search (its energy
+// balance beside the catalogue store's in sapw_test.cpp).
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -15,7 +15,6 @@
 #include "foundation/komponenten/ladeinfo.h"
 #include "foundation/komponenten/schrittzustand.h"
 #include "foundation/tests/ladedialogattrappe.h"
-#include "plugins/basis/bilanzpruefsatz.h"
 #include "plugins/plantlib/tests/sapwtest.h"
 
 namespace {
@@ -172,25 +171,6 @@ TEST_F(SAPW21Test, ARepeatedMinuteGivesTheFirstAttemptsValues) {
   EXPECT_EQ(bytes(&feld().Eingaben.back(), sizeof feld1), bytes(&feld1, sizeof feld1));
   EXPECT_EQ(bytes(&last().Eingaben.back(), sizeof last1), bytes(&last1, sizeof last1));
   EXPECT_EQ(ergebnis(PufferErgZusatz), zusatz1);
-}
-
-// The process heat split as with the catalogue store: entries 55 and 56
-// together are the load's "E-PW"; the tank's loss of its "P" part.
-TEST_F(SAPW21Test, TheEnergyBalanceSplitsTheProcessHeat) {
-  TSAPW_2_1& a = eingerichteteAnlage();
-  SetzeJahre(feld(), speicher(), kessel(), last());
-  TEnergiebilanz w{};
-  a.geturkompdata(DatenIdEnergiebilanz, w.data());
-  EXPECT_EQ(w[33], 4500.0);
-  EXPECT_EQ(w[55], 2500.0);
-  EXPECT_EQ(w[56], 4000.0);
-  EXPECT_EQ(w[55] + w[56], 6500.0);
-  EXPECT_EQ(w[7], 400.0);
-  EXPECT_EQ(w[9] + w[10], 0.0);
-  Bilanzpruefsatz satz{};
-  a.bilanzpruefen(&satz);
-  EXPECT_EQ(double{satz.EnergieEin}, 6900.0);
-  EXPECT_EQ(double{satz.EnergieAus}, 6900.0);
 }
 
 // The design assistant's store search: the type's options behind

@@ -355,25 +355,33 @@ TEST_F(SAPW2Test, EveryRunStartsWithTheBoilersReleaseCleared) {
   EXPECT_EQ(last().Eingaben.back().Vorlauf, 20.0);
 }
 
-// The process heat split: what came from the store, what the boiler added.
+// The process heat split: what came from the store, what the boiler added,
+// on the catalogue store and on the general tank (its loss of its "P"
+// part); entries 55 and 56 together are the load's "E-PW".
 TEST_F(SAPW2Test, TheEnergyBalanceSplitsTheProcessHeat) {
-  TSAPW_1& a = eingerichteteAnlage();
-  SetzeJahre(feld(), speicher(), kessel(), last());
-  TEnergiebilanz w{};
-  a.geturkompdata(DatenIdEnergiebilanz, w.data());
-  EXPECT_EQ(w[9], 0.0);
-  EXPECT_EQ(w[10], 0.0);
-  EXPECT_EQ(w[33], 4500.0);
-  EXPECT_EQ(w[55], 2500.0);
-  EXPECT_EQ(w[56], 4000.0);
-  EXPECT_EQ(w[55] + w[56], 6500.0);
-  EXPECT_EQ(w[7], 400.0);
-  EXPECT_EQ(w[6], 3000.0);
-  // The balance check is the same as with the boiler on the store.
-  Bilanzpruefsatz satz{};
-  a.bilanzpruefen(&satz);
-  EXPECT_EQ(double{satz.EnergieEin}, 6900.0);
-  EXPECT_EQ(double{satz.EnergieAus}, 6900.0);
+  for (const char* klasse : {"TSAPW_2", "TSAPW_2_1"}) {
+    SCOPED_TRACE(klasse);
+    TSAPW_1& a = SAPWTest::eingerichteteAnlage(klasse);
+    if (std::string(klasse) == "TSAPW_2_1")
+      SetzeJahre(feld(), platz<TAttrappeSpeicher03>(PWPlatzSpeicher), kessel(), last());
+    else
+      SetzeJahre(feld(), speicher(), kessel(), last());
+    TEnergiebilanz w{};
+    a.geturkompdata(DatenIdEnergiebilanz, w.data());
+    EXPECT_EQ(w[9], 0.0);
+    EXPECT_EQ(w[10], 0.0);
+    EXPECT_EQ(w[33], 4500.0);
+    EXPECT_EQ(w[55], 2500.0);
+    EXPECT_EQ(w[56], 4000.0);
+    EXPECT_EQ(w[55] + w[56], 6500.0);
+    EXPECT_EQ(w[7], 400.0);
+    EXPECT_EQ(w[6], 3000.0);
+    // The balance check is the same as with the boiler on the store.
+    Bilanzpruefsatz satz{};
+    a.bilanzpruefen(&satz);
+    EXPECT_EQ(double{satz.EnergieEin}, 6900.0);
+    EXPECT_EQ(double{satz.EnergieAus}, 6900.0);
+  }
 }
 
 // Each type's energy-flow template carries exactly the arrows its balance
