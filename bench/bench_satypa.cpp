@@ -52,10 +52,12 @@
 #include "plugins/plantlib/sakombipuffer.h"
 #include "plugins/plantlib/satypa_wthzg.h"
 #include "plugins/plantlib/saelektro.h"
+#include "plugins/plantlib/sapw_2_1.h"
 #include "plugins/presetlib/heizkreis.h"
 #include "plugins/storagelib/orvatspeicher.h"
 #include "plugins/presetlib/heizwaerme.h"
 #include "plugins/presetlib/lastgang.h"
+#include "plugins/presetlib/prozesswaerme.h"
 #include "plugins/presetlib/warmwasserverbraucher.h"
 #include "plugins/presetlib/wetter.h"
 #include "plugins/presetlib/wwetage.h"
@@ -126,6 +128,8 @@ TAbstractKomp* anlagenFabrik(const std::string&, const std::string& klasse) {
   else if (k == "TKOMBISPWT") neu = new TKombiSpWT;
   else if (k == "TSPEICHER03") neu = new TSpeicher03;
   else if (k == "TWWSTATION") neu = new TWWstation;
+  else if (k == "TSAPW_2_1") neu = new TSAPW_2_1;
+  else if (k == "TPROZESSWAERME") neu = new TProzesswaerme;
   if (neu != nullptr) ++Pfade().Urkompindex;
   return neu;
 }
@@ -504,6 +508,21 @@ void BM_SAKombiPufferJahr(benchmark::State& state) {
               {{"Deckung Ges.", "DeckungGes", 1.0}, {"E-Solar", "ESolar_kWh", 1e-3}}, einKollektorkreis);
 }
 BENCHMARK(BM_SAKombiPufferJahr)->Unit(benchmark::kMillisecond);
+
+// The process-heat system on the general tank with the boiler in series of
+// the example "Prozesswaerme A14.1" (its five default components: the
+// collector field with its exchanger, the general tank, the boiler and the
+// process load), beside the type-A year (callgrind-satypa counts it with
+// BM_SAPW21Jahr). It needs some 602 million instructions a year, 0.93
+// times the type-A year's 651 million: 46 % of its year go to the general
+// tank's step (23 % mixing its layers, 7 % its losses and sensors, 3 % its
+// lance), 12 % to the collector field with its exchanger, 3 % to the
+// boiler, 1 % to the process load, 23 % to the year loop's summing and
+// writing of the results and 8 % to the copies of the step state.
+void BM_SAPW21Jahr(benchmark::State& state) {
+  klassenjahr(state, "TSAPW_2_1", {{"Deckung Ges.", "DeckungGes", 1.0}, {"E-Solar", "ESolar_kWh", 1e-3}});
+}
+BENCHMARK(BM_SAPW21Jahr)->Unit(benchmark::kMillisecond);
 
 // The buffer-store system with three connections of the example
 // "Pufferspeicher mit drei Anbindungen": the components of the buffer-store

@@ -10,13 +10,13 @@ namespace {
 // Without its exchanger the field's pipes end at its picture's right edge,
 // their centre lines this far below where it stands [px].
 constexpr int32_t FeldrohrOben = 17, FeldrohrUnten = 43;
-constexpr int32_t Rohrmitte = 2;  // a pipe lies this far on either side of its course
 
 }  // namespace
 
-TKollektoranschluss ZeichneKollektorfeldAn(TAbstractKomp* feld, TPunkt position) {
+TKollektoranschluss ZeichneKollektorfeldAn(TAbstractKomp* feld, TPunkt position, TPunkt* ende) {
   TPunkt feldende;
   ZeichneKomponenteAn(feld, position, feldende);
+  if (ende != nullptr) *ende = feldende;
   if (feld == nullptr) return {};
   TAbstractKomp* wt = feld->findeKomponenteNachKennung(KollektorfeldWTGruppe, KollektorfeldWTKlasse, 0, "");
   if (wt != nullptr && wt != feld && wt->getBild() != nullptr) {
@@ -26,11 +26,4 @@ TKollektoranschluss ZeichneKollektorfeldAn(TAbstractKomp* feld, TPunkt position)
   }
   const int32_t x = feld->getBild() != nullptr ? position.X + feld->getBild()->Breite() : feldende.X;
   return {true, {x, position.Y + FeldrohrOben}, {x, position.Y + FeldrohrUnten}};
-}
-
-void ZeichneSchemarohr(TBild* bild, TPunkt ursprung, TPunkt a, TPunkt b) {
-  if (bild == nullptr) return;
-  const int32_t dx = a.Y == b.Y ? 0 : Rohrmitte, dy = a.Y == b.Y ? Rohrmitte : 0;
-  zeichneRohr(bild->Zeichenflaeche(), a.X - ursprung.X - dx, a.Y - ursprung.Y - dy, b.X - ursprung.X - dx,
-              b.Y - ursprung.Y - dy, rohrVoll);
 }

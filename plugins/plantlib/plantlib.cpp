@@ -31,6 +31,8 @@
 #include "plugins/plantlib/sapufferfwwstationow.h"
 #include "plugins/plantlib/sapufferspeicher.h"
 #include "plugins/plantlib/sapufferspeicher3anbindungen.h"
+#include "plugins/plantlib/sapw_2.h"
+#include "plugins/plantlib/sapw_2_1.h"
 #include "plugins/plantlib/sakombipufferfwwstation.h"
 #include "plugins/plantlib/sakombispeicherfwwstation.h"
 #include "plugins/plantlib/sapw_3.h"
@@ -62,10 +64,10 @@ const TKlassenEintrag klassentabelle[38] = {
     {"Solaranlagen", "Tsatypa_Durchlauf", []() -> TAbstractKomp* { return new TSAtypA_Durchlauf; }},  // 19 TSAtypA_Durchlauf
     {"Solaranlagen", "TSAtypA_Nur_Hzg", []() -> TAbstractKomp* { return new TSAtypA_Nur_Hzg; }},  // 20 TSAtypA_Nur_Hzg
     {"Solaranlagen", "TSAPufferFWWStation", []() -> TAbstractKomp* { return new TSAPufferFWWStation; }},  // 21 TSAPufferFWWStation
-    {"Solaranlagen", "TSAPW_1", nullptr},                        // 22 TSAPW_1
-    {"Solaranlagen", "TSAPW_2", nullptr},                        // 23 TSAPW_2
+    {"Solaranlagen", "TSAPW_1", []() -> TAbstractKomp* { return new TSAPW_1; }},  // 22 TSAPW_1
+    {"Solaranlagen", "TSAPW_2", []() -> TAbstractKomp* { return new TSAPW_2; }},  // 23 TSAPW_2
     {"Solaranlagen", "TSAPW_3", []() -> TAbstractKomp* { return new TSAPW_3; }},  // 24 TSAPW_3
-    {"Solaranlagen", "TSAPW_2_1", nullptr},                      // 25 TSAPW_2_1
+    {"Solaranlagen", "TSAPW_2_1", []() -> TAbstractKomp* { return new TSAPW_2_1; }},  // 25 TSAPW_2_1
     {"Solaranlagen", "TSA_spanisch", []() -> TAbstractKomp* { return new TSAtypA_Spanisch; }},  // 26 TSAtypA_Spanisch
     {"Solaranlagen", "TSAKombiPufferFWWstation", []() -> TAbstractKomp* { return new TSAKombiPufferFWWstation; }},  // 27 TSAKombiPufferFWWstation
     {"Solaranlagen", "Tsatypa_DurchlaufOW", []() -> TAbstractKomp* { return new TSAtypA_DurchlaufOW; }},  // 28 TSAtypA_DurchlaufOW

@@ -11,7 +11,8 @@ void PruefeProzesswaermebilanz(TAbstractKomp& anlage, void* daten, const TBrenns
   PruefeAnlagenbilanz(anlage, daten, [&](Bilanzpruefsatz& satz, const TBilanzwert& wert) {
     satz.Einstrahlung = wert("G Bezug, Versch.");
     satz.Kollektorkreiswaerme = wert("E-KK");
-    satz.Solarwaerme = wert("E Solar WW") + wert("E Solar Hzg");
+    // The solar heat used is the system's own record of what the field gave.
+    satz.Solarwaerme = wert("E-Solar");
     satz.Kesselwaerme = wert("E-Kess");
     if (brennstoff != nullptr) {
       satz.PrimaerenergieErzeuger = wert("PE-WaErmeerzeuger");

@@ -7,7 +7,7 @@
 
 // The 728-byte balance check of a process-heat system (nothing without a
 // record): the irradiation, the field's heat ("E-KK"), the solar heat
-// used, the boiler's heat and the hot-water values; with `brennstoff` also
+// used (the system's "E-Solar"), the boiler's heat and the hot-water values; with `brennstoff` also
 // the heat generator's primary energy and the fuel consumed and saved by
 // that fuel's names (a system without heat generator hands none, they stay
 // 0); the losses and content changes of the store (plain, "S" and "P").

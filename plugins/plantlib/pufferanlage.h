@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <pugixml.hpp>
@@ -137,6 +138,36 @@ struct TKollektoranschluss {
 // place is left out. Answers where the store stands.
 TPunkt ZeichnePufferanlage(TStdSA& anlage, const TPufferkinder& kinder, TPunkt ursprung, TPunkt& untenRechts,
                            bool flag);
+
+// A pipe of a scheme lies this far on either side of its course [px].
+inline constexpr int32_t SchemaRohrmitte = 2;
+// Pipes of a system's picture between absolute points along their
+// courses' centre lines, horizontal or vertical (nothing without a picture).
+struct TSchemarohre {
+  TBild* Bild;
+  TPunkt Ursprung;
+  void operator()(TPunkt a, TPunkt b) const;
+  // From a horizontally to b, turning at x when their rows differ.
+  void ueber(TPunkt a, TPunkt b, int32_t x) const;
+};
+// A scheme's start: the system's blank canvas of `breite` x `hoehe` pixels
+// at `ursprung` (untenRechts its lower right corner) and its pipes.
+TSchemarohre BeginneSchema(TStdSA& anlage, TPunkt ursprung, TPunkt& untenRechts, bool flag, int32_t breite,
+                           int32_t hoehe);
+// Where a catalogue tank's pipes leave its picture, as centre points of
+// the store drawn at `Speicher`. A scheme takes them as connections on
+// the picture's left or right edge, as the tank draws them for the
+// systems' circuits (no bottom inlet of the through-flow option).
+struct TKatalogAnschluesse {
+  OrvatAnschlussorte Orte{};
+  TPunkt Speicher;
+  std::pair<TPunkt, TPunkt> mitten(const Speicheranschlusspaar& p) const { return {mitte(p.Oben), mitte(p.Unten)}; }
+  TPunkt mitte(TPunkt q) const { return {Speicher.X + q.X, Speicher.Y + q.Y + SchemaRohrmitte}; }
+};
+// The catalogue tank (or another tank that answers where its pipes leave,
+// the general tank) drawn at `position` (nothing for an empty place) and
+// where its pipes leave the picture.
+TKatalogAnschluesse ZeichneKatalogspeicher(TAbstractKomp* speicher, TPunkt position, TPunkt& ende);
 
 // A solar circuit drawn at `position`; where its flow (Oben) and return
 // pipes end.

@@ -32,7 +32,7 @@ constexpr int32_t KesselVorlauf = 15, KesselRuecklauf = 75;
 constexpr int32_t StationVorlauf = 60, StationRuecklauf = 100, StationHoehe = 110;
 constexpr int32_t HeizkreisHoehe = 120;
 constexpr int32_t HeizkreisRohre[2][2] = {{10, 21}, {33, 44}};
-constexpr int32_t Rohrmitte = 2;  // a pipe lies this far on either side of its course
+constexpr int32_t Rohrmitte = SchemaRohrmitte;
 
 // The places right of the store [px from its right edge].
 constexpr int32_t SolarAbstand = 30;         // the store right of the circuit's pipes
@@ -48,26 +48,8 @@ constexpr int32_t KatalogKesselX = 20, KatalogHeizkreisX = 100, KatalogStationX 
 constexpr int32_t PumpeVorHeizkreis = 12;  // the pump's centre left of the heating circuit [px]
 constexpr const char* Pumpenbild = "Pumpelinks.bmp";
 
-// Pipes of the system's picture between absolute points along their
-// courses' centre lines, horizontal or vertical.
-struct TSchemarohre {
-  TBild* Bild;
-  TPunkt Ursprung;
-  void operator()(TPunkt a, TPunkt b) const { ZeichneSchemarohr(Bild, Ursprung, a, b); }
-  // From a horizontally to b, turning at x when their rows differ.
-  void ueber(TPunkt a, TPunkt b, int32_t x) const {
-    if (a.Y == b.Y) return (*this)(a, b);
-    (*this)(a, {x, a.Y});
-    (*this)({x, a.Y}, {x, b.Y});
-    (*this)({x, b.Y}, b);
-  }
-};
-
 TStdSA& beginneSchema(TStdSA& anlage, TPunkt ursprung, TPunkt& untenRechts, bool flag) {
-  anlage.setBild(nullptr);
-  anlage.setPosition(SchemaBreite, SchemaHoehe);
-  anlage.TStdSA::initpaint(ursprung, untenRechts, flag);
-  untenRechts = {ursprung.X + SchemaBreite, ursprung.Y + SchemaHoehe};
+  BeginneSchema(anlage, ursprung, untenRechts, flag, SchemaBreite, SchemaHoehe);
   return anlage;
 }
 
@@ -114,28 +96,38 @@ TLeitungsenden zeichneVerbraucher(const TSchemarohre& rohr, const TPufferkinder&
   return enden;
 }
 
-// Where a catalogue tank's pipes leave its picture, as centre points of
-// the store drawn at `speicher`. The scheme takes them as connections on
-// the picture's left or right edge, as the tank draws them for these
-// systems' circuits (no bottom inlet of the through-flow option).
-struct TKatalogAnschluesse {
-  OrvatAnschlussorte Orte{};
-  TPunkt Speicher;
-  std::pair<TPunkt, TPunkt> mitten(const Speicheranschlusspaar& p) const {
-    return {mitte(p.Oben), mitte(p.Unten)};
-  }
-  TPunkt mitte(TPunkt q) const { return {Speicher.X + q.X, Speicher.Y + q.Y + Rohrmitte}; }
-};
+}  // namespace
 
-TKatalogAnschluesse zeichneKatalogspeicher(TAbstractKomp* speicher, TPunkt position, TPunkt& ende) {
+void TSchemarohre::operator()(TPunkt a, TPunkt b) const {
+  if (Bild == nullptr) return;
+  const int32_t dx = a.Y == b.Y ? 0 : Rohrmitte, dy = a.Y == b.Y ? Rohrmitte : 0;
+  zeichneRohr(Bild->Zeichenflaeche(), a.X - Ursprung.X - dx, a.Y - Ursprung.Y - dy, b.X - Ursprung.X - dx,
+              b.Y - Ursprung.Y - dy, rohrVoll);
+}
+
+void TSchemarohre::ueber(TPunkt a, TPunkt b, int32_t x) const {
+  if (a.Y == b.Y) return (*this)(a, b);
+  (*this)(a, {x, a.Y});
+  (*this)({x, a.Y}, {x, b.Y});
+  (*this)({x, b.Y}, b);
+}
+
+TSchemarohre BeginneSchema(TStdSA& anlage, TPunkt ursprung, TPunkt& untenRechts, bool flag, int32_t breite,
+                           int32_t hoehe) {
+  anlage.setBild(nullptr);
+  anlage.setPosition(breite, hoehe);
+  anlage.TStdSA::initpaint(ursprung, untenRechts, flag);
+  untenRechts = {ursprung.X + breite, ursprung.Y + hoehe};
+  return {anlage.getBild(), ursprung};
+}
+
+TKatalogAnschluesse ZeichneKatalogspeicher(TAbstractKomp* speicher, TPunkt position, TPunkt& ende) {
   TKatalogAnschluesse k;
   k.Speicher = position;
   ZeichneKomponenteAn(speicher, position, ende);
   if (speicher != nullptr) speicher->geturkompdata(DatenIdAnschlussorte, &k.Orte);
   return k;
 }
-
-}  // namespace
 
 TKollektoranschluss ZeichneSolarkreisAn(TAbstractKomp* kreis, TPunkt position) {
   TPunkt a;
@@ -198,9 +190,9 @@ void ZeichneKatalogpufferanlage(TStdSA& anlage, const TPufferkinder& kinder, TPu
 
   TPunkt a;
   const int32_t x = kollektor.Oben.X + KatalogKollektorAbstand;
-  TKatalogAnschluesse s = zeichneKatalogspeicher(kinder.Speicher, {x, 0}, a);
+  TKatalogAnschluesse s = ZeichneKatalogspeicher(kinder.Speicher, {x, 0}, a);
   const int32_t oberer = s.Orte.Kollektor.Vorhanden ? s.Orte.Kollektor.Oben.Y + Rohrmitte : SpeicherOben;
-  s = zeichneKatalogspeicher(kinder.Speicher, {x, kollektor.Oben.Y - oberer}, a);
+  s = ZeichneKatalogspeicher(kinder.Speicher, {x, kollektor.Oben.Y - oberer}, a);
   const TPunkt sp = s.Speicher;
   const int32_t rechts = a.X;
   if (kollektor.Vorhanden && s.Orte.Kollektor.Vorhanden) {

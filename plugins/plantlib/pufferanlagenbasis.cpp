@@ -45,8 +45,8 @@ void TPufferanlage::beginneInit(bool voll, const std::string& name, TFensterHand
 }
 
 void TPufferanlage::richteKennungUndPlaetzeEin(const std::string& name, const char* klassenname, int32_t klassenzeile,
-                                               const char* hersteller) {
-  SetzeSystemkennung(Kennung, name, klassenname, klassenzeile, Merkmale, hersteller);
+                                               const char* hersteller, const char* merkmale) {
+  SetzeSystemkennung(Kennung, name, klassenname, klassenzeile, merkmale != nullptr ? merkmale : Merkmale, hersteller);
   for (const TPlatzregel& p : Platzregeln()) erzeugeNaechstenPlatz(Uebersetze(p.Name));
   setzekomponenten();
 }

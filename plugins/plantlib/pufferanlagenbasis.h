@@ -84,6 +84,13 @@ class TPufferanlage : public TStdSA {
   TAbstractKomp* FWstation = nullptr;
 
  protected:
+  // The general tank of the template's buffer volume from the store library
+  // ("FA=" of the template's store maker, else "FA=Standard", before
+  // `speicheroptionen` unless they name a maker); a store named by the
+  // template is taken from the library's store folder. Without a file the
+  // store stays and the user is told.
+  void suchePufferspeicher(const Vorgabesatz& vorgabe, TKlassenSatz& klassen, TAbstractKomp*& speicher,
+                           const std::string& speicheroptionen);
   // The places of the family's seven in their fixed order that the base
   // binds; place 3 is the collector side.
   enum TPufferplatz : size_t {
@@ -113,10 +120,11 @@ class TPufferanlage : public TStdSA {
   // the step records registered with the year loop.
   void beginneInit(bool voll, const std::string& name, TFensterHandleRef fenster, TAbstractKomp* owner, int32_t x,
                    int32_t y, void* block, size_t blockgroesse, void* schritt, size_t schrittgroesse);
-  // The full form's part: the identity, the places made through the
+  // The full form's part: the identity (with the buffer systems' feature
+  // string unless the system names its own), the places made through the
   // component factory from Platzregeln() and bound.
   void richteKennungUndPlaetzeEin(const std::string& name, const char* klassenname, int32_t klassenzeile,
-                                  const char* hersteller);
+                                  const char* hersteller, const char* merkmale = nullptr);
 
   // The set-up of a run that finds a place empty (`vollstaendig` false)
   // stops here with a debug message naming `klasse`: false.

@@ -149,31 +149,5 @@ void TSAKombiPufferFWWstation::setzeSchrittsaetzeZurueck() {
 
 void TSAKombiPufferFWWstation::sucheSpeicher(const Vorgabesatz& vorgabe, TKlassenSatz& klassen,
                                              TAbstractKomp*& speicher) {
-  if (speicher == nullptr) return;
-  const std::string firma =
-      vorgabe.Speicherfirmenspez == 1 ? "FA=" + vorgabe.speicherhersteller.str() : std::string("FA=Standard");
-  const TKomponentenKennung& kennung = *speicher->getKennungPtr();
-  klassen.Klassengruppe = kennung.Klassengruppe.str();
-  klassen.Klassenname = kennung.Klassenname.str();
-  std::string optionen = speicheroptionen();
-  if (optionen.find("FA=") == std::string::npos) optionen = firma + ";" + optionen;
-
-  // Only a store of the general tanks' group is looked for by its volume in
-  // their folder; another one is offered from the library as it is.
-  const bool tank = GleichOhneGross(kennung.Klassengruppe.str(), "Speicher");
-  const std::string ordner = tank ? MitPfadtrenner(Pfade().Komponentenpfad + UnterOrdner().PufferspeicherOrdner) : "";
-  TLadeauftrag auftrag;
-  auftrag.Ordner = ordner;
-  auftrag.Kennung.Klassengruppe = klassen.Klassengruppe;
-  auftrag.Kennung.Klassenname = klassen.Klassenname;
-  auftrag.Optionsfilter = optionen;
-  if (tank) auftrag.Vorgaben = "Volumen=" + ZahlTextPunkt(vorgabe.SpVolPuff * LiterProKubikmeter);
-  std::string datei = Ladedialog() != nullptr ? RufeLadedialog(auftrag) : std::string();
-  if (tank && !vorgabe.speicherdatei.str().empty()) datei = ordner + vorgabe.speicherdatei.str();
-
-  if (datei.empty()) {
-    MeldungsDialog(_("Speicher nicht gefunden:") + " " + kennung.Klassenname.str(), mtInformation, mbOKOnly, 0, mbOK);
-    return;
-  }
-  ersetzeAusDateiMitMeldung(speicher, datei, false);
+  suchePufferspeicher(vorgabe, klassen, speicher, speicheroptionen());
 }

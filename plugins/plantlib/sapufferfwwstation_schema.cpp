@@ -19,8 +19,7 @@ void TSAPufferFWWStation::initpaint(TPunkt ursprung, TPunkt& untenRechts, bool f
       mitHeizkreispumpe());
 }
 
-// The field at the bottom left; the store's pipes leave its heat
-// exchanger's secondary side, or without one the field's own pipes.
+// The field at the bottom left.
 TKollektoranschluss TSAPufferFWWStation::zeichneKollektorseite(TPunkt ursprung) {
   return ZeichneKollektorfeldAn(kollfeld, {ursprung.X, ursprung.Y + FeldY});
 }

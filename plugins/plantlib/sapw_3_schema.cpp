@@ -3,6 +3,7 @@
 // fed from it by a flow and a return pipe.
 #include "foundation/kern/stringfunktionen.h"
 #include "plugins/plantlib/kollektorfeldschema.h"
+#include "plugins/plantlib/pufferanlage.h"
 #include "plugins/plantlib/sapw_3.h"
 #include "plugins/plantlib/satypa.h"
 
@@ -23,10 +24,7 @@ void TSAPW_3::initpaint(TPunkt ursprung, TPunkt& untenRechts, bool flag) {
     TStdSA::initpaint(ursprung, untenRechts, flag);
     return;
   }
-  setBild(nullptr);
-  setPosition(Schema.X, Schema.Y);
-  TStdSA::initpaint(ursprung, untenRechts, true);
-  untenRechts = {ursprung.X + Schema.X, ursprung.Y + Schema.Y};
+  const TSchemarohre rohr = BeginneSchema(*this, ursprung, untenRechts, true, Schema.X, Schema.Y);
   const TKollektoranschluss feld = ZeichneKollektorfeldAn(kollfeld, {ursprung.X, ursprung.Y + FeldY});
   if (!feld.Vorhanden || pwaerme == nullptr) return;
   const TPunkt last{feld.Oben.X + LastVersatz.X, feld.Oben.Y + LastVersatz.Y};
@@ -36,7 +34,6 @@ void TSAPW_3::initpaint(TPunkt ursprung, TPunkt& untenRechts, bool flag) {
   // each pipe starts at a connection (a line leaves out its end point).
   const TPunkt vorlauf{last.X + LastVorlauf, last.Y + LastHoehe}, ruecklauf{last.X + LastRuecklauf, last.Y + LastHoehe};
   const TPunkt vorlaufecke{vorlauf.X, feld.Oben.Y}, ruecklaufecke{ruecklauf.X, feld.Unten.Y};
-  const auto rohr = [&](TPunkt a, TPunkt b) { ZeichneSchemarohr(getBild(), ursprung, a, b); };
   rohr(feld.Oben, vorlaufecke);
   rohr(vorlauf, vorlaufecke);
   rohr(feld.Unten, ruecklaufecke);

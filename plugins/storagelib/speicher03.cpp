@@ -235,6 +235,11 @@ void TSpeicher03::getparams(TSatz daten) {
   werte->Lanze = merkmal == 9 ? 1 : 0;
 }
 
+void TSpeicher03::geturkompdata(uint8_t id, void* daten) {
+  TStandardspeicher2::geturkompdata(id, daten);
+  if (id == DatenIdAnschlussorte && daten != nullptr) *static_cast<OrvatAnschlussorte*>(daten) = m_anschlussorte;
+}
+
 void TSpeicher03::seturkompdata(uint8_t id, void* daten) {
   TStandardspeicher2::seturkompdata(id, daten);
   TSpeicher03Parameter& p = m_parameter;

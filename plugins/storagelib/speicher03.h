@@ -29,6 +29,9 @@ class TSpeicher03 : public TStandardspeicher2 {
   // The base's handling, then the ids 10 to 17, 22, 30 and 31 of the
   // storage-centred systems' set-up (see the table in the source).
   void seturkompdata(uint8_t id, void* daten) override;
+  // The base's answers, then DatenIdAnschlussorte: where the charging loop's
+  // pipes and the hot-water discharge's leave the picture drawn last.
+  void geturkompdata(uint8_t id, void* daten) override;
   // The layered tank's init, the parameter block, the 17 result records; a
   // new component gets the identity of class-table row 9.
   void init(bool voll, const std::string& name, TFensterHandleRef fenster, TAbstractKomp* owner, int32_t x,
@@ -210,10 +213,12 @@ class TSpeicher03 : public TStandardspeicher2 {
   std::array<int32_t, AnzahlFuehlerrollen> m_fuehler{};
 
  private:
-  void zeichneAnschluesse(TBild& bild) const;
-  void ZeichneInternenWT(TBild& bild) const;
+  OrvatAnschlussorte zeichneAnschluesse(TBild& bild) const;
+  Speicheranschlusspaar ZeichneInternenWT(TBild& bild) const;
   void pruefeArten() const;
   void baueTabellen();
   void setzeGeometrie();
   void setzeKorrekturflags();
+
+  OrvatAnschlussorte m_anschlussorte{};  // of the picture drawn last
 };

@@ -42,11 +42,12 @@ std::vector<Sensormarke> TSpeicher03::Fuehlerliste() const {
 
 void TSpeicher03::initpaint(TPunkt ursprung, TPunkt& untenRechts, bool flag) {
   m_bild.reset();
+  m_anschlussorte = {};
   TStandardspeicher2::initpaint(ursprung, untenRechts, true);
   // A product that brings its own picture brings all of it.
   if (!flag || Kennung.AlternativesBild != 0 || !m_bild) return;
   try {
-    zeichneAnschluesse(*m_bild);
+    m_anschlussorte = zeichneAnschluesse(*m_bild);
   } catch (const std::exception& fehler) {
     DebugMeldung(Kennung.Name.str() + ": Speicherbild unvollstaendig: " + fehler.what());
   }
@@ -54,27 +55,30 @@ void TSpeicher03::initpaint(TPunkt ursprung, TPunkt& untenRechts, bool flag) {
 
 // The coil always spans the fixed heights 0.1 to 0.4, whatever the loop's
 // connection heights hold.
-void TSpeicher03::ZeichneInternenWT(TBild& bild) const {
+Speicheranschlusspaar TSpeicher03::ZeichneInternenWT(TBild& bild) const {
   WTZeichnen(bild, HoeheZuPixel(bild.Hoehe(), 12, 0.4), HoeheZuPixel(bild.Hoehe(), 12, 0.1), 2);
-  ZeichneAnschlusspaar(bild, false, 0.4, 0.1);
+  return ZeichneAnschlusspaar(bild, false, 0.4, 0.1);
 }
 
-void TSpeicher03::zeichneAnschluesse(TBild& bild) const {
+// Where the pipes leave: the charging loop's first pair, the hot-water
+// discharge's flow and lower return.
+OrvatAnschlussorte TSpeicher03::zeichneAnschluesse(TBild& bild) const {
   const TSpeicher03Parameter& p = m_parameter;
   const int32_t H = bild.Hoehe();
+  OrvatAnschlussorte orte;
 
   const TBeladedaten& b = p.Beladung;
   const bool dressel = Kennung.Hersteller.str().find("Dressel") != std::string::npos;
   if (b.Art == 1 || (b.Art == 9 && dressel)) {
-    ZeichneInternenWT(bild);
+    orte.Kollektor = ZeichneInternenWT(bild);
   } else if (b.Art == 3) {
-    ZeichneAnschlusspaar(bild, false, b.Hoben, b.Hunten);
+    orte.Kollektor = ZeichneAnschlusspaar(bild, false, b.Hoben, b.Hunten);
   } else if (b.Art == 7) {
-    ZeichneAnschlusspaar(bild, false, b.Hoben, b.Hunten);
+    orte.Kollektor = ZeichneAnschlusspaar(bild, false, b.Hoben, b.Hunten);
     ZeichneAnschlusspaar(bild, false, b.Hoben2, b.Hunten);
     Zeichne3WegeSpeicherLinks(bild, 0, b.Hoben2);
   } else if (b.Art >= 9 && b.Art <= 11) {
-    ZeichneAnschlusspaar(bild, true, 0.15, 0.01);
+    orte.Kollektor = ZeichneAnschlusspaar(bild, true, 0.15, 0.01);
     ZeichneLanze(bild);
   }
 
@@ -82,18 +86,20 @@ void TSpeicher03::zeichneAnschluesse(TBild& bild) const {
   // bottom edge; with two return levels the middle one and its valve too.
   const auto entladung = [&](const TEntladedaten& e, int32_t d1, int32_t d2, int32_t layout, int32_t ventil,
                              double ventilhoehe) {
-    if (e.Art == 1 || e.Art == 2) ZeichneWTAnschluesse(bild, d1, d2, e.hentlVL, e.hentlRL, layout);
+    Speicheranschlusspaar paar;
+    if (e.Art == 1 || e.Art == 2) paar = ZeichneWTAnschluesse(bild, d1, d2, e.hentlVL, e.hentlRL, layout);
     if (e.Art == 2) {
       ZeichneWTAnschluesse(bild, d1, d2, e.hentlVL, e.hentlRlmitte, layout);
       Zeichne3WegeSpeicher(bild, ventil, ventilhoehe);
     }
     if (e.Art == 4 && layout == 0) ZeichneAnschlussRechts(bild, 35, e.hentlRL);
+    return paar;
   };
   // The heating connections only while the system asks for the heating
   // bypass (so none before a run).
   if (BypassHzgAngefordert()) entladung(p.EntladungHzg, H - 100, 55, 0, 3, 0.15);
   entladung(p.EntladungPW, H - 19, 70, 0, 3, 0.15);
-  entladung(p.EntladungWW, H - 18, 19, 1, 2, 0.07);
+  orte.Entladung = entladung(p.EntladungWW, H - 18, 19, 1, 2, 0.07);
 
   // The bypass valves stand at fixed heights, not at their sensors.
   const auto bypass = [&](const TEntladedaten& e, double hoehe) {
@@ -106,4 +112,5 @@ void TSpeicher03::zeichneAnschluesse(TBild& bild) const {
   const TNachheizdaten& n = p.Nachheizung;
   if (n.Art == 2 || n.Art == 3 || n.Art == 6) ZeichneWTAnschluesse(bild, H - 50, H - 70, n.hNHVorlauf, n.hNHRuecklauf, 1);
   ZeichneFuehler(bild, Fuehlerliste());
+  return orte;
 }

@@ -152,6 +152,7 @@
 #include "plugins/plantlib/dlg/dlgsapufferspeicher.h"
 #include "plugins/plantlib/dlg/dlgsapufferfws.h"
 #include "plugins/plantlib/dlg/dlgsapw_3.h"
+#include "plugins/plantlib/dlg/dlgsapw_1.h"
 #include "plugins/plantlib/dlg/dlgsakombi.h"
 #include "plugins/plantlib/dlg/dlgsatest.h"
 #include "plugins/plantlib/dlg/dlgsatypa.h"
@@ -2161,6 +2162,30 @@ const std::vector<TBildschirm>& Bildschirme() {
          jedeSichtbareSeite(a, [&](int seite) { return BildschirmSAPW_3DLG(*anlage, seite); });
        }},
       {"Efluss-A15", [](TMainForm& f, TBildschirmAufnahme& a) { zeigeJahresschema(f, a, "TSAPW_3", "A15"); }},
+      // The process-heat systems with a buffer store of the same example (the
+      // boiler on the store, "A13", and in series on the supply, "A14"):
+      // their schemes, their dialog's pages on the first and their years'
+      // energy flows in the templates of their types.
+      {"Anlagenschema_A13",
+       [](TMainForm& f, TBildschirmAufnahme& a) { a.Bild(*BildschirmSchema(*beispielAnlage(f, "TSAPW_1"))); }},
+      {"Anlagenschema_A14",
+       [](TMainForm& f, TBildschirmAufnahme& a) { a.Bild(*BildschirmSchema(*beispielAnlage(f, "TSAPW_2"))); }},
+      {"TSAPW_1DLG_A13",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         TKomponentenPlatz anlage = beispielAnlage(f, "TSAPW_1");
+         jedeSichtbareSeite(a, [&](int seite) { return BildschirmSAPW_1DLG(*anlage, seite); });
+       }},
+      {"Efluss-A13", [](TMainForm& f, TBildschirmAufnahme& a) { zeigeJahresschema(f, a, "TSAPW_1", "A13"); }},
+      {"Efluss-A14", [](TMainForm& f, TBildschirmAufnahme& a) { zeigeJahresschema(f, a, "TSAPW_2", "A14"); }},
+      // The same on the general tank ("A14.1").
+      {"Anlagenschema_A14.1",
+       [](TMainForm& f, TBildschirmAufnahme& a) { a.Bild(*BildschirmSchema(*beispielAnlage(f, "TSAPW_2_1"))); }},
+      {"TSAPW_1DLG_A14.1",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         TKomponentenPlatz anlage = beispielAnlage(f, "TSAPW_2_1");
+         jedeSichtbareSeite(a, [&](int seite) { return BildschirmSAPW_1DLG(*anlage, seite); });
+       }},
+      {"Efluss-A14.1", [](TMainForm& f, TBildschirmAufnahme& a) { zeigeJahresschema(f, a, "TSAPW_2_1", "A14.1"); }},
       // The data import of the example's system with a measured-data file.
       {"TDatenimportDlg",
        [](TMainForm& f, TBildschirmAufnahme& a) {

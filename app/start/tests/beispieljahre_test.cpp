@@ -305,8 +305,13 @@ TEST_P(BeispieljahrTest, RunsAYearThatBalancesAndReportsSensibleFigures) {
   // over the efficiency the report names and the fuel's heating value.
   const double solarheat = info.ESolarWW + info.ESolarHzg + info.ESolarSB;  // [Wh]
   EXPECT_NEAR(info.Nutzungsgrad, solarheat / info.GKollektor, 1e-3 * info.Nutzungsgrad) << "system efficiency";
-  EXPECT_NE(finde(werte, Uebersetze("Nutzungsgrad fuEr die Einsparung")), nullptr)
-      << "the report names the saving's efficiency";
+  // The process-heat systems with a store report the process heat in place
+  // of the saving.
+  const std::string typ = info.Anlagentyp.str();
+  const bool zeigtEinsparung = typ != "A13" && typ != "A14" && typ != "A14.1";
+  if (zeigtEinsparung)
+    EXPECT_NE(finde(werte, Uebersetze("Nutzungsgrad fuEr die Einsparung")), nullptr)
+        << "the report names the saving's efficiency";
   EXPECT_GT(info.EinsparungNutzungsgrad, 0.3);
   EXPECT_LE(info.EinsparungNutzungsgrad, 1.1);
   const bool inWh = info.Brennstoff.Einheitencode == 1;  // a fuel counted in J sums its saving in Wh
@@ -368,7 +373,9 @@ TEST_P(BeispieljahrTest, RunsAYearThatBalancesAndReportsSensibleFigures) {
     EXPECT_NEAR(w.Zahl, gespart, 0.5 * std::pow(10.0, -w.Dezimalen) + 1e-4 * gespart) << w.Text;
     ++gezeigt;
   }
-  EXPECT_EQ(gezeigt, 1) << "the saving in " << info.Brennstoff.Mengeneinheit.str();
+  EXPECT_EQ(gezeigt, zeigtEinsparung ? 1 : 0) << "the saving in " << info.Brennstoff.Mengeneinheit.str();
+  if (!zeigtEinsparung)
+    EXPECT_NE(finde(werte, Uebersetze("Energielieferung ProzesswaErme")), nullptr) << "the process heat delivered";
 }
 
 INSTANTIATE_TEST_SUITE_P(Beispiele, BeispieljahrTest, ::testing::ValuesIn(beispielvarianten()), testname);

@@ -17,6 +17,7 @@
 #include "app/start/commandline.h"
 #include "app/start/tests/startumgebung.h"
 #include "foundation/einstellungen/ordner.h"
+#include "foundation/kern/dateifunktionen.h"
 #include "foundation/kern/systemfunktionen.h"
 #include "foundation/komponenten/kopierteergebnisse.h"
 #include "tools/werkzeug/beispielanlagen.h"
@@ -79,8 +80,9 @@ class SchablonenjahrTest : public StartUmgebung, public ::testing::WithParamInte
 TEST_P(SchablonenjahrTest, ANewVariantOfTheTemplateRunsItsExamplesYear) {
   const TBeispielanlage& a = GetParam();
   const TJahr vorlage = jahr(Programmordner / "Database/Templates" / (std::string(a.Schablone) + ".var"), "Vorlage");
-  const TJahr beispiel =
-      jahr(Programmordner / "Examples/Beispiel Anlagentypen" / (std::string(a.Name) + ".var"), "Beispiel");
+  // The example's file is named as the program names a variant's file.
+  const TJahr beispiel = jahr(
+      Programmordner / "Examples/Beispiel Anlagentypen" / (GueltigerDateiname(a.Name) + ".var"), "Beispiel");
   ASSERT_FALSE(beispiel.Ergebnisse.empty()) << "the example did not run";
   ASSERT_EQ(vorlage.Ergebnisse.size(), beispiel.Ergebnisse.size()) << "the template's year did not run alike";
   EXPECT_NEAR(vorlage.Bilanzfehler, beispiel.Bilanzfehler, 1e-9) << "balance error shown [%]";

@@ -531,5 +531,11 @@ INSERT INTO SystemTemplate (ID, CompanyID, Description, Name, Trinkwarmwasser, H
 -- The process-heat systems supply process heat only.
 INSERT INTO SystemTemplate (ID, CompanyID, Description, Name, Trinkwarmwasser, Heizung, Pufferspeicher, Prozesswaerme,
                             PictureFilename, TemplateFilename) VALUES
+  ('5a2c7e31-9d40-4f6b-b1e8-00000000b013', '6f1d2a10-7c41-4b0e-8f3a-10000000c000', 'ProzesswaErme mit Pufferspeicher, Kessel am Speicher', 'A13', 0, 0, 1, 1,
+   'PW-System Puffer.bmp', 'PW-System Puffer.var'),
+  ('5a2c7e31-9d40-4f6b-b1e8-00000000b014', '6f1d2a10-7c41-4b0e-8f3a-10000000c000', 'ProzesswaErme mit Pufferspeicher und nachgeschaltetem Kessel', 'A14', 0, 0, 1, 1,
+   'PW-System Puffer Kessel in Reihe.bmp', 'PW-System Puffer Kessel in Reihe.var'),
+  ('5a2c7e31-9d40-4f6b-b1e8-00000000b015', '6f1d2a10-7c41-4b0e-8f3a-10000000c000', 'ProzesswaErme mit Speicher und nachgeschaltetem Kessel', 'A14.1', 0, 0, 1, 1,
+   'PW-System Speicher Kessel in Reihe.bmp', 'PW-System Speicher Kessel in Reihe.var'),
   ('5a2c7e31-9d40-4f6b-b1e8-00000000b016', '6f1d2a10-7c41-4b0e-8f3a-10000000c000', 'Solare ProzesswaErme ohne Speicher und Nachheizung', 'A15', 0, 0, 0, 1,
    'PW-System ohne Speicher.bmp', 'PW-System ohne Speicher.var');

@@ -33,6 +33,7 @@
 #include "plugins/plantlib/dlg/dlgsapufferspeicher.h"
 #include "plugins/plantlib/dlg/dlgsapufferfws.h"
 #include "plugins/plantlib/dlg/dlgsapw_3.h"
+#include "plugins/plantlib/dlg/dlgsapw_1.h"
 #include "plugins/plantlib/dlg/dlgsakombi.h"
 #include "plugins/plantlib/satestkombisp.h"
 #include "plugins/plantlib/satestwwspbiv.h"
@@ -180,6 +181,10 @@ std::unique_ptr<TSAPufferFWSDLG> BildschirmSAPufferFWSDLG(TAbstractKomp& anlage,
 
 std::unique_ptr<TSAPW_3DLG> BildschirmSAPW_3DLG(TAbstractKomp& anlage, int seite) {
   return anlagendialog<TSAPW_3DLG>(anlage, seite);
+}
+
+std::unique_ptr<TSAPW_1DLG> BildschirmSAPW_1DLG(TAbstractKomp& anlage, int seite) {
+  return anlagendialog<TSAPW_1DLG>(anlage, seite);
 }
 
 std::unique_ptr<TSAKombiDlg> BildschirmSAKombiDlg(TAbstractKomp& anlage, int seite) {

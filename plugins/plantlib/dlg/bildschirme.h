@@ -32,6 +32,7 @@ class TSATestKombiSpDlg;
 class TDLG_SAPufferspeicher;
 class TSAPufferFWSDLG;
 class TSAPW_3DLG;
+class TSAPW_1DLG;
 class TSAKombiDlg;
 
 // The system's scheme at scale 1: the system's picture with its components'
@@ -77,6 +78,8 @@ std::unique_ptr<TSAElektroDlg> BildschirmSAElektroDlg(TAbstractKomp& anlage, int
 std::unique_ptr<TDLG_SAPufferspeicher> BildschirmDLG_SAPufferspeicher(TAbstractKomp& anlage, int seite);
 std::unique_ptr<TSAPufferFWSDLG> BildschirmSAPufferFWSDLG(TAbstractKomp& anlage, int seite);
 std::unique_ptr<TSAPW_3DLG> BildschirmSAPW_3DLG(TAbstractKomp& anlage, int seite);
+// The dialog of the process-heat systems with a buffer store on that page.
+std::unique_ptr<TSAPW_1DLG> BildschirmSAPW_1DLG(TAbstractKomp& anlage, int seite);
 // The dialog of the combination-store systems on that page.
 std::unique_ptr<TSAKombiDlg> BildschirmSAKombiDlg(TAbstractKomp& anlage, int seite);
 // The dialogs of the store test benches on a bench with a sequence chosen:

@@ -15,6 +15,7 @@
 #include "plugins/plantlib/dlg/dlgsatest.h"
 #include "plugins/plantlib/dlg/dlgsapufferspeicher.h"
 #include "plugins/plantlib/dlg/dlgsapufferfws.h"
+#include "plugins/plantlib/dlg/dlgsapw_1.h"
 #include "plugins/plantlib/dlg/dlgsakombi.h"
 #include "plugins/plantlib/dlg/dlgsapw_3.h"
 #include "plugins/plantlib/dlg/systemregelungdlg.h"
@@ -36,6 +37,7 @@ void RegistrierePlantdialoge() {
   RegistriereKomponentendialog("TCorvellSystemregelungDLG", ZeigeSystemregelungDLG);
   RegistriereKomponentendialog("TDLG_SAPufferspeicher", ZeigeDLG_SAPufferspeicher);
   RegistriereKomponentendialog("TSAPufferFWSDLG", ZeigeSAPufferFWSDLG);
+  RegistriereKomponentendialog("TSAPW_1DLG", ZeigeSAPW_1DLG);
   RegistriereKomponentendialog("TSAKombiDlg", ZeigeSAKombiDlg);
   RegistriereKomponentendialog("TSAPW_3DLG", ZeigeSAPW_3DLG);
   SetzeDokumentoeffner(&DesktopDokumentoeffner());

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QBoxLayout>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QToolButton>
@@ -21,19 +22,21 @@ TProzesswaermeanlageDlg::TProzesswaermeanlageDlg(std::string lastgruppe, QWidget
   Auswahl->hide();
   fuegeParameterHinzu(Auswahl);
 
-  GbProzesswaerme = NeueGruppe("GbProzesswaerme", N_("ProzesswaErme"));
-  auto* zeile = new QHBoxLayout(GbProzesswaerme);
+  GroupBox1 = NeueGruppe("GroupBox1", N_("ProzesswaErme"));
+  auto* zeile = new QHBoxLayout(GroupBox1);
   SPProzesswaerme = NeuerBildknopf("SPProzesswaerme", N_("ProzesswaErme"));
   zeile->addWidget(SPProzesswaerme);
   zeile->addStretch();
-  fuegeParameterHinzu(GbProzesswaerme);
+  auto* vorgaben = static_cast<QBoxLayout*>(GbWetter->parentWidget()->layout());
+  vorgaben->insertWidget(vorgaben->indexOf(GbWWundZirk), GroupBox1, 1);
 
-  GbProzesswaermeKomponente = NeueGruppe("GbProzesswaermeKomponente", N_("ProzesswaErme"));
-  auto* knoepfe = new QHBoxLayout(GbProzesswaermeKomponente);
+  GroupBox2 = NeueGruppe("GroupBox2", N_("ProzesswaErme"));
+  auto* knoepfe = new QHBoxLayout(GroupBox2);
   BtnProzesswaerme = Benannt(new QPushButton(QtText(_("Parameter"))), "BtnProzesswaerme");
   knoepfe->addWidget(BtnProzesswaerme);
   knoepfe->addStretch();
-  fuegeKomponenteHinzu(GbProzesswaermeKomponente);
+  auto* spalte = static_cast<QVBoxLayout*>(TabKomponenten->layout());
+  spalte->insertWidget(spalte->count() - 1, GroupBox2);
   GestalteKomponenten();
 
   connect(SPProzesswaerme, &QToolButton::clicked, this, [this] { SPWWVerbrauchClick(); });
@@ -42,8 +45,11 @@ TProzesswaermeanlageDlg::TProzesswaermeanlageDlg(std::string lastgruppe, QWidget
 
 void TProzesswaermeanlageDlg::fuegeKomponenteHinzu(QWidget* gruppe) {
   auto* spalte = static_cast<QVBoxLayout*>(TabKomponenten->layout());
-  spalte->insertWidget(spalte->count() - 1, gruppe);
+  spalte->insertWidget(spalte->indexOf(GroupBox2), gruppe);
+  GestalteKomponenten();
 }
+
+TAbstractKomp* TProzesswaermeanlageDlg::prozesswaerme() const { return unterkomponente(m_lastgruppe); }
 
 void TProzesswaermeanlageDlg::FormShow() {
   TStdanlageDlg::FormShow();
@@ -58,5 +64,5 @@ void TProzesswaermeanlageDlg::SPWWVerbrauchClick() {
 void TProzesswaermeanlageDlg::BtnProzesswaermeClick() { zeigeLast(); }
 
 void TProzesswaermeanlageDlg::zeigeLast() {
-  if (TAbstractKomp* last = unterkomponente(m_lastgruppe)) zeigeKomponentendialog(last);
+  if (TAbstractKomp* last = prozesswaerme()) zeigeKomponentendialog(last);
 }

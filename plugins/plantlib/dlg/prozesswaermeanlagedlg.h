@@ -1,8 +1,9 @@
 // prozesswaermeanlagedlg.h: TProzesswaermeanlageDlg, the base of the
 // process-heat systems' dialogs: the base system dialog without its
 // hot-water group, with the hidden choice of the buffer's discharge and a
-// group "ProzesswaErme" on the first page and on the page of components,
-// each opening the dialog of the system's process-heat load.
+// group "ProzesswaErme" on the first page (in the hot water's place) and on
+// the page of components, each opening the dialog of the system's
+// process-heat load.
 #pragma once
 
 #include <string>
@@ -32,14 +33,17 @@ class TProzesswaermeanlageDlg : public TStdanlageDlg {
 
   // "Auswahl Pufferspeicherentladung", never shown.
   QCheckBox* Auswahl = nullptr;
-  QGroupBox* GbProzesswaerme = nullptr;
+  // Page "Vorgaben".
+  QGroupBox* GroupBox1 = nullptr;
   QToolButton* SPProzesswaerme = nullptr;
-  QGroupBox* GbProzesswaermeKomponente = nullptr;
+  // Page "Komponenten".
+  QGroupBox* GroupBox2 = nullptr;
   QPushButton* BtnProzesswaerme = nullptr;
 
  protected:
-  // Adds a group at the end of the page of components.
+  // Adds a group to the page of components, before the load's group.
   void fuegeKomponenteHinzu(QWidget* gruppe);
+  TAbstractKomp* prozesswaerme() const;
 
  private:
   void zeigeLast();

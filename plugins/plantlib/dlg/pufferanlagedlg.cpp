@@ -21,6 +21,7 @@
 #include "plugins/basis/dlg/dlgbausteine.h"
 #include "plugins/basis/stdsa.h"
 #include "plugins/plantlib/dlg/bildknopf.h"
+#include "plugins/plantlib/dlg/speichergruppe.h"
 #include "plugins/plantlib/dlg/speicherwahl.h"
 
 namespace {
@@ -79,26 +80,15 @@ void TPufferanlageDlg::baueHeizung() {
 }
 
 void TPufferanlageDlg::baueSpeicher() {
-  gbLaden1 = NeueGruppe("gbLaden1", N_("Pufferspeicher"));
-  auto* raster = new QGridLayout(gbLaden1);
-  int zeile = 0;
-  for (auto [text, wert, name] : {std::tuple{N_("Hersteller:"), &lhersteller1, "lhersteller1"},
-                                  std::tuple{N_("Typ:"), &ltyp1, "ltyp1"},
-                                  std::tuple{N_("Bezeichner:"), &lbezeichner1, "lbezeichner1"}}) {
-    raster->addWidget(NeuesLabel(text), zeile, 0);
-    *wert = Benannt(new QLabel, name);
-    raster->addWidget(*wert, zeile, 1);
-    ++zeile;
-  }
-  lkennwerte1 = Benannt(NeuesLabel(N_("Kennwerte gemaEsZ Bibliothek")), "lkennwerte1");
-  lkennwerte1->hide();
-  raster->addWidget(lkennwerte1, zeile, 0, 1, 2);
-  btnauswaehlen1 = Benannt(new QPushButton(QtText(_("AuswaEhlen"))), "btnauswaehlen1");
-  BtnParameter1 = Benannt(new QPushButton(QtText(_("Parameter"))), "BtnParameter1");
-  raster->addWidget(btnauswaehlen1, 0, 2);
-  raster->addWidget(BtnParameter1, 1, 2);
-  raster->setColumnMinimumWidth(1, Labelbreite);
-  raster->setColumnStretch(3, 1);
+  const TPufferspeichergruppe g = BauePufferspeichergruppe(Labelbreite);
+  m_speichergruppe = g;
+  gbLaden1 = g.Gruppe;
+  lhersteller1 = g.Hersteller;
+  ltyp1 = g.Typ;
+  lbezeichner1 = g.Bezeichner;
+  lkennwerte1 = g.Kennwerte;
+  btnauswaehlen1 = g.Auswaehlen;
+  BtnParameter1 = g.Parameter;
   fuegeKomponenteHinzu(gbLaden1);
 }
 
@@ -197,10 +187,7 @@ void TPufferanlageDlg::getdata() {
 void TPufferanlageDlg::zeigeSpeicherdaten() {
   TAbstractKomp* speicher = pufferspeicher();
   m_speicherkennung = speicher != nullptr ? *speicher->getKennungPtr() : TKomponentenKennung{};
-  lhersteller1->setText(QtText(Uebersetze(m_speicherkennung.Hersteller.str())));
-  ltyp1->setText(QtText(Uebersetze(m_speicherkennung.Typ.str())));
-  lbezeichner1->setText(QtText(Uebersetze(m_speicherkennung.Name.str())));
-  lkennwerte1->hide();
+  ZeigePufferspeicher(m_speichergruppe, m_speicherkennung);
 }
 
 void TPufferanlageDlg::SPWWVerbrauchClick() {

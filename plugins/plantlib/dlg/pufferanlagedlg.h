@@ -16,6 +16,7 @@
 
 #include "foundation/komponenten/kennung.h"
 #include "plugins/basis/dlg/stdanlagedlg.h"
+#include "plugins/plantlib/dlg/speichergruppe.h"
 
 class QCheckBox;
 class QComboBox;
@@ -122,5 +123,6 @@ class TPufferanlageDlg : public TStdanlageDlg {
   void baueRegelung();
   void bleibeBeiAnbindung(QComboBox& box, int fest);
 
+  TPufferspeichergruppe m_speichergruppe{};
   TKomponentenKennung m_speicherkennung{};
 };

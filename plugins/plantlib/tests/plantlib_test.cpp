@@ -68,7 +68,6 @@ TEST_F(PlantlibTest, FindsRegisteredNamesWhateverTheirCaseAndIgnoresTheGroup) {
   const Fall faelle[] = {
       {"Solaranlagen", "tsaorvata1", true, "TSAORVATA1"},
       {"irgendwas", "TSASERAVON1", true, "TSASERAVON1"},
-      {"Solaranlagen", "tsapw_1", true, "TSAPW_1"},
       {"EnEV", "enevmodul", true, "ENEVMODUL"},
       {"Solaranlagen", "TSAtypA_Spanisch", false, "TSATYPA_SPANISCH"},  // a class name, not a registered one
       {"Solaranlagen", " Tsatypa", false, " TSATYPA"},                  // no trimming

@@ -44,6 +44,14 @@ class TAttrappeSpeicher03 : public TAttrappe {
     Ids.emplace_back(id, daten != nullptr ? *static_cast<uint8_t*>(daten) : -1);
   }
   void setAnzeigename(const std::string& name) override { Anzeigename = name; }
+  // Where its pipes leave its picture, as the test sets them.
+  OrvatAnschlussorte Orte{};
+  void geturkompdata(uint8_t id, void* daten) override {
+    if (id == DatenIdAnschlussorte)
+      *static_cast<OrvatAnschlussorte*>(daten) = Orte;
+    else
+      TAttrappe::geturkompdata(id, daten);
+  }
   void initrechne(bool voll, void* daten) override {
     TAttrappe::initrechne(voll, daten);
     auto& k = *static_cast<TSpeicher03Kopplung*>(daten);

@@ -16,25 +16,20 @@
 #include "plugins/basis/bilanzpruefsatz.h"
 #include "plugins/basis/tests/testbild.h"
 #include "plugins/plantlib/sapw_3.h"
+#include "plugins/plantlib/tests/katalogattrappen.h"
 #include "plugins/plantlib/tests/satypaattrappen.h"
 
 namespace {
 
 // The field keeps its configuration and every step's inputs; it delivers
 // what the test sets, its outlet `Vorlauf` when that is set.
-class TAttrappePWFeld : public TAttrappeFeld {
+class TAttrappePWFeld : public TAttrappeFeldMitEingaben {
  public:
-  std::vector<TKollektorfeldDaten> Eingaben;
-  TKollektorfeldKonfig Konfig{};
   double Vorlauf = -1000.0;  // [°C]; below -999 the stand-in's own
-  void setparams(TSatz daten) override {
-    if (const auto* k = empfangeSatz<TKollektorfeldKonfig>(daten)) Konfig = *k;
-  }
   // The year's irradiation on the collectors' reference area [Wh].
   void getmaininfo(TMainInfo& info) override { info.GKollektor = 2.0e6; }
   void rechne(const TSimZeit& zeit, void* schritt) override {
-    Eingaben.push_back(*static_cast<TKollektorfeldDaten*>(schritt));
-    TAttrappeFeld::rechne(zeit, schritt);
+    TAttrappeFeldMitEingaben::rechne(zeit, schritt);
     if (Vorlauf > -999.0) static_cast<TKollektorfeldDaten*>(schritt)->TVorlauf = Vorlauf;
   }
 };

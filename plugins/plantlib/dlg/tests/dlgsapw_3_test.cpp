@@ -42,13 +42,13 @@ TEST_F(SAPW3DlgTest, ShowsTheProcessHeatInPlaceOfHotWaterAndStore) {
               EXPECT_FALSE(d.GbWWundZirk->isVisible());
               EXPECT_FALSE(d.Auswahl->isVisible());
               EXPECT_EQ(d.Auswahl->text().toStdString(), "Auswahl Pufferspeicherentladung");
-              EXPECT_TRUE(d.GbProzesswaerme->isVisible());
-              EXPECT_EQ(d.GbProzesswaerme->title().toStdString(), "ProzesswaErme");
+              EXPECT_TRUE(d.GroupBox1->isVisible());
+              EXPECT_EQ(d.GroupBox1->title().toStdString(), "ProzesswaErme");
               EXPECT_EQ(d.SPProzesswaerme->toolTip().toStdString(), "ProzesswaErme");
               EXPECT_FALSE(d.SPProzesswaerme->icon().isNull());
               d.PageControl1->setCurrentWidget(d.TabKomponenten);
               EXPECT_TRUE(d.gbLaden2->isHidden());
-              EXPECT_TRUE(d.GbProzesswaermeKomponente->isVisible());
+              EXPECT_TRUE(d.GroupBox2->isVisible());
               EXPECT_EQ(d.BtnProzesswaerme->text().toStdString(), "Parameter");
               d.BtnAbbruch->click();
             }),
