@@ -21,7 +21,6 @@ constexpr uint8_t DatenIdKreisvorgaben = 2;  // the solar circuit takes its defa
 constexpr TPunkt Schemagroesse{480, 320};  // [px]
 constexpr int32_t KreisY = 40;             // the circuit below the origin [px]
 constexpr int32_t SpeicherAbstand = 30;    // the store right of the circuit's pipe ends [px]
-constexpr int32_t Rohrmitte = 2;           // a pipe lies this far on either side of its course
 
 }  // namespace
 
@@ -183,7 +182,7 @@ void TKombiKreisanlage<Basis>::zeichneSchema(TPunkt ursprung, TPunkt& untenRecht
   OrvatAnschlussorte orte{};
   if (this->m_speicher != nullptr) this->m_speicher->geturkompdata(DatenIdAnschlussorte, &orte);
   const Speicheranschlusspaar& spule = orte.Kollektor;
-  sp.Y = spule.Vorhanden ? kreis.Oben.Y - Rohrmitte - spule.Oben.Y : kreis.Oben.Y - (e.Y - sp.Y) / 2;
+  sp.Y = spule.Vorhanden ? kreis.Oben.Y - SchemaRohrmitte - spule.Oben.Y : kreis.Oben.Y - (e.Y - sp.Y) / 2;
   this->zeichneUmSpeicher(ursprung, sp);
 
   TBild* bild = this->getBild();
@@ -192,11 +191,11 @@ void TKombiKreisanlage<Basis>::zeichneSchema(TPunkt ursprung, TPunkt& untenRecht
   // Courses along the pipes' centre lines; the drawing takes a pipe's top
   // left.
   const auto rohr = [&](TPunkt a, TPunkt b, int32_t bein) {
-    zeichneRohrUmweg(f, a.X - ursprung.X, a.Y - Rohrmitte - ursprung.Y, b.X - ursprung.X, b.Y - Rohrmitte - ursprung.Y,
-                     rohrVoll, 0, bein > 0 ? bein - ursprung.X : 0);
+    zeichneRohrUmweg(f, a.X - ursprung.X, a.Y - SchemaRohrmitte - ursprung.Y, b.X - ursprung.X,
+                     b.Y - SchemaRohrmitte - ursprung.Y, rohrVoll, 0, bein > 0 ? bein - ursprung.X : 0);
   };
-  const TPunkt oben{sp.X + spule.Oben.X, sp.Y + spule.Oben.Y + Rohrmitte};
-  const TPunkt unten{sp.X + spule.Unten.X, sp.Y + spule.Unten.Y + Rohrmitte};
+  const TPunkt oben{sp.X + spule.Oben.X, sp.Y + spule.Oben.Y + SchemaRohrmitte};
+  const TPunkt unten{sp.X + spule.Unten.X, sp.Y + spule.Unten.Y + SchemaRohrmitte};
   rohr(kreis.Oben, oben, 0);
   rohr(kreis.Unten, unten, kreis.Unten.X + SpeicherAbstand / 2);
 }

@@ -9,6 +9,7 @@
 #include "plugins/basis/heizkreisschnittstelle.h"
 #include "plugins/basis/zeichenfunktionen.h"
 #include "plugins/collectorlib/kollektorkreis06.h"
+#include "plugins/plantlib/pufferanlage.h"
 #include "plugins/plantlib/sapufferspeicher3anbindungen.h"
 #include "plugins/plantlib/satypa.h"
 #include "plugins/presetlib/wwstation.h"
@@ -31,7 +32,6 @@ constexpr int32_t StationVorlauf = 60, StationRuecklauf = 100, StationHoehe = 11
 constexpr int32_t WTVorlauf = 60, WTRuecklauf = 84;
 constexpr int32_t HeizkreisHoehe = 120;
 constexpr int32_t HeizkreisRohre[2][2] = {{10, 21}, {33, 44}};
-constexpr int32_t Rohrmitte = 2;  // a pipe lies this far on either side of its course
 
 // The places [px]: the solar store right of the circuit's pipes, the boiler
 // store right of the solar store and above it; right of the boiler store's
@@ -66,13 +66,7 @@ void TSAPufferspeicher3anbindungen::initpaint(TPunkt ursprung, TPunkt& untenRech
   setBild(nullptr);
   setPosition(SchemaBreite, SchemaHoehe);
   TStdSA::initpaint(ursprung, untenRechts, flag);
-  TBild* bild = getBild();
-  const auto rohr = [&](TPunkt a, TPunkt b) {
-    if (bild == nullptr) return;
-    const int32_t dx = a.Y == b.Y ? 0 : Rohrmitte, dy = a.Y == b.Y ? Rohrmitte : 0;
-    zeichneRohr(bild->Zeichenflaeche(), a.X - ursprung.X - dx, a.Y - ursprung.Y - dy, b.X - ursprung.X - dx,
-                b.Y - ursprung.Y - dy, rohrVoll);
-  };
+  const TSchemarohre rohr{getBild(), ursprung};
   const auto zug = [&](std::initializer_list<TPunkt> punkte) {
     const TPunkt* vorher = nullptr;
     for (const TPunkt& p : punkte) {
@@ -86,7 +80,8 @@ void TSAPufferspeicher3anbindungen::initpaint(TPunkt ursprung, TPunkt& untenRech
   TPunkt a = kreis;
   ZeichneKomponenteAn(Solarkreis, kreis, a);
   const int32_t rohrende = a.X + 10;
-  const int32_t vorlauf = kreis.Y + SolarkreisVorlaufY + Rohrmitte, ruecklauf = kreis.Y + SolarkreisRuecklaufY + Rohrmitte;
+  const int32_t vorlauf = kreis.Y + SolarkreisVorlaufY + SchemaRohrmitte,
+                ruecklauf = kreis.Y + SolarkreisRuecklaufY + SchemaRohrmitte;
   const TPunkt s{rohrende + SolarAbstand, vorlauf - SpeicherOben};
   ZeichneKomponenteAn(pufferspeicher, s, a);
   if (Solarkreis != nullptr && pufferspeicher != nullptr) {
@@ -100,7 +95,9 @@ void TSAPufferspeicher3anbindungen::initpaint(TPunkt ursprung, TPunkt& untenRech
   const TPunkt p{sRechts + Kesselspeicherabstand, s.Y - Kesselspeicherhoehe};
   ZeichneKomponenteAn(KesselPufferSpeicher, p, a);
   const int32_t x1 = sRechts + ZulaufX;
-  zug({{sRechts, s.Y + SpeicherOben}, {x1, s.Y + SpeicherOben}, {x1, p.Y + SpeicherUntenLinks},
+  zug({{sRechts, s.Y + SpeicherOben},
+       {x1, s.Y + SpeicherOben},
+       {x1, p.Y + SpeicherUntenLinks},
        {p.X, p.Y + SpeicherUntenLinks}});
   const int32_t rechts = p.X + SpeicherBreite;
   const int32_t versorgung = p.Y + SpeicherOben, kesselruecklauf = p.Y + SpeicherUntenRechts;
@@ -160,8 +157,12 @@ void TSAPufferspeicher3anbindungen::initpaint(TPunkt ursprung, TPunkt& untenRech
     versorgungsende = k.X;
     const int32_t x = k.X - KesselRuecklaufX, unten = ruecklaufleitung + KesselRuecklaufTiefe;
     const int32_t zurueck = rechts + KesselRuecklaufSpeicher;
-    zug({{k.X, k.Y + KesselRuecklauf}, {x, k.Y + KesselRuecklauf}, {x, unten}, {zurueck, unten},
-         {zurueck, kesselruecklauf}, {rechts, kesselruecklauf}});
+    zug({{k.X, k.Y + KesselRuecklauf},
+         {x, k.Y + KesselRuecklauf},
+         {x, unten},
+         {zurueck, unten},
+         {zurueck, kesselruecklauf},
+         {rechts, kesselruecklauf}});
   }
   if (KesselPufferSpeicher != nullptr) rohr({rechts, versorgung}, {versorgungsende, versorgung});
   if (pufferspeicher != nullptr && ruecklaufende > sRechts)
