@@ -8,7 +8,9 @@
 
 namespace {
 
-constexpr int32_t SchemaHoehe = 280;        // [px]
+// [px]: room below the store for its name, which the variant window writes
+// under its picture above the type's line.
+constexpr int32_t SchemaHoehe = 300;
 constexpr int32_t FeldY = 190;              // the field below the origin [px]
 constexpr int32_t SpeicherUeberFeld = 170;  // the store's top above the field's bottom [px]
 constexpr int32_t SpeicherAbstand = 20;     // the store right of the collector side's pipes [px]

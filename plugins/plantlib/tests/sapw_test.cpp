@@ -451,7 +451,7 @@ TEST_F(SAPWTest, TheSchemesPipesMeetTheComponentsConnections) {
     int32_t b = 0, h = 0;
     anlage().getPosition(b, h);
     EXPECT_EQ(b, breite);
-    EXPECT_EQ(h, 280);
+    EXPECT_EQ(h, 300);
     ASSERT_NE(anlage().getBild(), nullptr);
     const TTestFlaeche& flaeche = static_cast<TTestBild&>(*anlage().getBild()).Flaeche;
     // A pipe's course (as zeichneRohr takes it) ends at p, an absolute point.
@@ -475,7 +475,7 @@ TEST_F(SAPWTest, TheSchemesPipesMeetTheComponentsConnections) {
     rohrende({l.X + 14, l.Y + 70}, "the load's return");
     rohrende({f.X + 100, f.Y + 15}, "the field's upper pipe");
     rohrende({f.X + 100, f.Y + 41}, "the field's lower pipe");
-    EXPECT_TRUE(flaeche.AlleLinienIn(breite, 280));
+    EXPECT_TRUE(flaeche.AlleLinienIn(breite, 300));
     // The pictures (the store's as the stand-in draws it; the boiler's
     // 60 x 90, the load's 80 x 70 as in the program) inside the scheme.
     const std::pair<TPunkt, TPunkt> bilder[] = {{sp, {130, 190}}, {k, {60, 90}}, {l, {80, 70}}, {f, {100, 60}}};
@@ -483,7 +483,7 @@ TEST_F(SAPWTest, TheSchemesPipesMeetTheComponentsConnections) {
       EXPECT_GE(p.X, o.X);
       EXPECT_GE(p.Y, o.Y);
       EXPECT_LE(p.X + g.X, o.X + breite);
-      EXPECT_LE(p.Y + g.Y, o.Y + 280);
+      EXPECT_LE(p.Y + g.Y, o.Y + 300);
     }
     // The load right of the boiler, which neither of its pipes crosses.
     EXPECT_GT(l.X + 4, k.X + 60);
