@@ -1,0 +1,148 @@
+// saseravon1.h: the manufacturer's buffer-store system "Seravon 1".
+//
+// A low-flow collector field charges the manufacturer's buffer tank, whose
+// collector diverter steers the collector flow to the height where it fits
+// best; a hot-water heater with its own stratified store draws from the
+// tank's top, a heating circuit with a high- and a low-temperature branch
+// draws from it, and a boiler reheats its upper part. The heating and
+// hot-water returns enter the tank where their temperatures fit.
+//
+// Its seven results are those of the storage-centred systems and the
+// solar fraction of hot water with circulation.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "foundation/kern/gepackt.h"
+#include "foundation/komponenten/platzregel.h"
+#include "plugins/basis/wwschnittstelle.h"
+#include "plugins/plantlib/pufferanlagenbasis.h"
+#include "plugins/storagelib/pufferdaten.h"
+
+#pragma pack(push, 1)
+// The saved parameters, the system's parameter block in component files:
+// the first 40 bytes of the other buffer systems' block.
+struct TSASeravon1data {
+  double Umgebungstemperatur;  // room holding tank and heater [°C]
+  // Tank connections of the high- and low-temperature heating return and of
+  // the heater's return: 1 "geschichtet", 2 "unten". Fixed; the dialog
+  // shows them.
+  int16_t HTAnbindung;
+  int16_t NTAnbindung;
+  int16_t WWAnbindung;
+  uint8_t Heizzweig1;  // the high-temperature branch takes part; rewritten at every initrechne
+  uint8_t Heizzweig2;  // the low-temperature one
+  uint8_t Merker16;    // set by the defaults, read by nobody
+  uint8_t Reserve17[19];
+  uint8_t WWVorrang;         // hot-water priority
+  uint8_t Basisoptionen[3];  // kept for the files
+};
+#pragma pack(pop)
+
+QUEL_GROESSE(TSASeravon1data, 40);
+QUEL_OFFSET(TSASeravon1data, HTAnbindung, 8);
+QUEL_OFFSET(TSASeravon1data, NTAnbindung, 10);
+QUEL_OFFSET(TSASeravon1data, WWAnbindung, 12);
+QUEL_OFFSET(TSASeravon1data, Heizzweig1, 14);
+QUEL_OFFSET(TSASeravon1data, Heizzweig2, 15);
+QUEL_OFFSET(TSASeravon1data, Merker16, 16);
+QUEL_OFFSET(TSASeravon1data, WWVorrang, 36);
+QUEL_OFFSET(TSASeravon1data, Basisoptionen, 37);
+
+// The eight places in their fixed order.
+enum TSASeravon1PlatzIndex : size_t {
+  SeravonPlatzWetter,
+  SeravonPlatzVerbraucher,
+  SeravonPlatzHeizwaerme,
+  SeravonPlatzHeizkreis,
+  SeravonPlatzKollektorfeld,
+  SeravonPlatzSpeicher,
+  SeravonPlatzKessel,
+  SeravonPlatzWWBereiter,
+};
+inline constexpr std::array<TPlatzregel, 8> SASeravon1Plaetze = {{
+    {"Wetter", "TWetter", "Standard"},
+    {"Warmwasserverbraucher", "TWarmwasserverbraucher", "Warmwasserverbrauch", true},
+    {"HeizwaErme", "THeizwaerme", "HeizwaErme", true},
+    {"Heizkreis", "THeizkreis", "Heizkreis", true},
+    {"kollektorfelder1", "TKollektorfelder1", "Anbindung Kollektorkreis", true},
+    {"Seravonpufferspeicher", "TPufferspeicher", "Pufferspeicher", true},
+    {"Kessel", "Tbrenner_mod", "Kessel", true},
+    {"WWbereiter", "TWWbereiter", "Warmwasserbereitung", true},
+}};
+
+// The seventh result after the family's six.
+inline constexpr size_t SeravonErgDeckungWW = 6;
+
+// The tank's configuration: the collector diverter steered by the reference
+// temperature the system hands over each step (code 1), the tank's stored
+// boiler and return diverters kept (2 and 1), its results named with the
+// detail "P" and its boiler connections in use (the system reheats the
+// tank with its boiler).
+TPufferKonfiguration SeravonSpeicherkonfiguration();
+
+// The reference temperature of the tank's collector diverter [°C]: the
+// largest of the high-temperature circuit's required supply, the requested
+// hot-water temperature + 10 K and the tank's collector sensor + 8 K.
+double SeravonKollektorreferenz(double hochtemperatursoll, double warmwassersoll, double kollektorfuehler);
+
+// A return into the tank: temperature [°C] and flow [kg/s].
+struct TSeravonRuecklauf {
+  double T = 0, m = 0;
+};
+// The returns into the tank's three inlets: with its return diverter the
+// low-temperature return enters below and the high-temperature return with
+// the heater's through the diverter, with only the low-temperature circuit
+// the low-temperature return with the heater's through the diverter;
+// without the diverter the low-temperature return enters below and the
+// high-temperature return with the heater's at the top. A mix without flow
+// has 0 °C.
+void VerteileSeravonRuecklaeufe(TPufferdaten& s, bool mitRLUV, bool hochtemperatur, bool niedertemperatur,
+                                TSeravonRuecklauf ht, TSeravonRuecklauf nt, TSeravonRuecklauf bereiter);
+
+class TSASeravon1 : public TPufferanlage {
+ public:
+  // Parameter block and the seven results; the full form also the identity
+  // (no feature string) and the eight places made through the component
+  // factory.
+  void init(bool voll, const std::string& name, TFensterHandleRef fenster, TAbstractKomp* owner, int32_t x,
+            int32_t y) override;
+  // Mode 0: the block's defaults.
+  void setzedefaultwerte(int32_t modus, void* daten) override;
+  // The type id by the branches that take part, then the base's lines.
+  bool getladeinfoZeile(Ladeinfo& info) override;
+  // Binds the eight places; the consumer models its cold water itself, the
+  // tank gets its configuration.
+  void setzekomponenten() override;
+  TAbstractKomp* getkollektorkreis1_obj() override { return kollfeld; }
+  // No hourly model: the hourly quick run is refused.
+  bool hatStundenmodell() const override { return false; }
+  std::span<const TPlatzregel> Platzregeln() const override;
+
+  TSASeravon1data& Parameter() { return m_parameter; }
+  const TSASeravon1data& Parameter() const { return m_parameter; }
+  // The tank's configuration of the last binding.
+  const TPufferKonfiguration& Speicherkonfiguration() const { return m_speicherKonfiguration; }
+
+  // The type id by the high- and the low-temperature branch taking part.
+  static std::string Typkennung(bool hochtemperatur, bool niedertemperatur);
+
+  // The places besides the family's, bound in setzekomponenten; owned by
+  // them.
+  TAbstractKomp* verbraucher = nullptr;
+  TAbstractKomp* kollfeld = nullptr;
+  TAbstractKomp* wwbereiter = nullptr;
+
+ private:
+  void setzeSchrittsaetzeZurueck() override;
+  // The system has no energy-flow picture: its balance record stays empty.
+  void fuelleEnergiebilanz(TEnergiebilanz&) override {}
+
+  TPufferdaten m_speicher{};  // the tank's step record, kept for the run
+  TSASeravon1data m_parameter{};
+  TPufferKonfiguration m_speicherKonfiguration{};
+  TWWVerbraucherEinstellung m_verbraucherEinstellung{};
+};

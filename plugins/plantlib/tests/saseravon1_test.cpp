@@ -1,0 +1,189 @@
+// The manufacturer's buffer-store system with stand-ins for its components
+// and the manufacturer's own buffer tank: what a new system holds, how it
+// configures the tank and its type ids.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <set>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "foundation/komponenten/ladeinfo.h"
+#include "plugins/plantlib/saseravon1.h"
+#include "plugins/plantlib/tests/pufferanlagentest.h"
+#include "plugins/plantlib/tests/satypaattrappen.h"
+#include "plugins/storagelib/pufferspeicher.h"
+
+namespace {
+
+// The consumer keeps the set-up it was handed last.
+class TAttrappeEinstellungsverbraucher : public TAttrappeVerbraucher {
+ public:
+  std::vector<TWWVerbraucherEinstellung> Einstellungen;
+  void setparams(TSatz daten) override {
+    if (const auto* e = empfangeSatz<TWWVerbraucherEinstellung>(daten)) Einstellungen.push_back(*e);
+  }
+};
+
+struct TSeravonFabrik {
+  static inline std::set<std::string> Fehlend;
+  static TAbstractKomp* Erzeuge(const std::string& gruppe, const std::string& klasse) {
+    if (Fehlend.count(klasse)) return nullptr;
+    TAbstractKomp* k = nullptr;
+    if (klasse == "TSASeravon1")
+      k = new TSASeravon1;
+    else if (klasse == "TPufferspeicher")
+      k = new TPufferSpeicher;
+    else if (klasse == "TWarmwasserverbraucher")
+      k = new TAttrappeEinstellungsverbraucher;
+    else if (klasse == "TWWbereiter")
+      k = new TAttrappe("WWbereiter", "TWWbereiter", {});
+    else
+      return TPufferFabrik::Erzeuge(gruppe, klasse);
+    ++Pfade().Urkompindex;
+    return k;
+  }
+};
+
+class SASeravon1Test : public TPufferanlagenTest<TSASeravon1, TSeravonFabrik> {
+ protected:
+  TSASeravon1& neueAnlage() { return erzeugePufferanlage("TSASeravon1", "Seravon", SeravonPlatzKessel); }
+  TPufferSpeicher& speicher() { return platz<TPufferSpeicher>(SeravonPlatzSpeicher); }
+  TAttrappeEinstellungsverbraucher& verbraucher() {
+    return platz<TAttrappeEinstellungsverbraucher>(SeravonPlatzVerbraucher);
+  }
+};
+
+TEST_F(SASeravon1Test, ANewSystemHasTheDefaultsItsIdentityAndEightBoundPlaces) {
+  TSASeravon1& a = neueAnlage();
+  const TKomponentenKennung& k = *a.getKennungPtr();
+  EXPECT_EQ(k.Klassenname.str(), "TSASeravon1");
+  EXPECT_EQ(int32_t{k.Klassenindex}, 11);
+  EXPECT_EQ(k.Typ.str(), "Seravon 1");
+  EXPECT_EQ(k.Optionen.str(), "");
+  EXPECT_EQ(int32_t{k.Parametergroesse}, 40);
+  ASSERT_EQ(a.getUnterkomponenten().size(), 8u);
+  const std::vector<TAbstractKomp*> gebunden = {a.verbraucher,    a.heizwaerme, a.heizkreis, a.kollfeld,
+                                                a.pufferspeicher, a.kessel,     a.wwbereiter};
+  for (size_t i = 0; i < gebunden.size(); ++i) {
+    EXPECT_EQ(gebunden[i], a.getUnterkomponenten()[i + 1].get()) << "place " << i + 1;
+    EXPECT_NE(gebunden[i], nullptr) << "place " << i + 1;
+  }
+  EXPECT_EQ(a.FWstation, nullptr);
+  EXPECT_EQ(a.getkollektorkreis1_obj(), a.kollfeld);
+  EXPECT_EQ(a.Platzregeln().size(), 8u);
+  EXPECT_EQ(std::string(a.Platzregeln()[SeravonPlatzSpeicher].Klassengruppe), "Seravonpufferspeicher");
+  EXPECT_FALSE(a.hatStundenmodell());
+
+  const auto& e = a.getErgrecListe();
+  ASSERT_EQ(e.size(), 7u);
+  EXPECT_EQ(e[PufferErgSolar]->Kurzname.str(), "E-Solar");
+  EXPECT_EQ(e[SeravonErgDeckungWW]->Kurzname.str(), "Deckung WW+Zirk");
+  EXPECT_EQ(int{e[SeravonErgDeckungWW]->Einheit}, 5);
+
+  const TSASeravon1data& p = a.Parameter();
+  EXPECT_EQ(double{p.Umgebungstemperatur}, 20.0);
+  EXPECT_EQ((std::array<int, 7>{p.HTAnbindung, p.NTAnbindung, p.WWAnbindung, p.Heizzweig1, p.Heizzweig2, p.Merker16,
+                                p.WWVorrang}),
+            (std::array<int, 7>{1, 2, 1, 1, 1, 1, 0}));
+
+  // Data id 26 sets the room the tank and the heater stand in.
+  double raum = 14.5;
+  a.seturkompdata(26, &raum);
+  EXPECT_EQ(double{a.Parameter().Umgebungstemperatur}, 14.5);
+}
+
+// The tank's configuration: collector diverter steered by the reference
+// temperature, the stored boiler and return diverters kept, the detail "P"
+// and the boiler connected (without the boiler flag the tank would drop its
+// boiler connections and the boiler would never run).
+TEST_F(SASeravon1Test, TheTankIsConfiguredWithItsDivertersAndTheBoiler) {
+  const TPufferKonfiguration k = SeravonSpeicherkonfiguration();
+  const auto* b = reinterpret_cast<const uint8_t*>(&k);
+  EXPECT_EQ((std::array<int, 5>{b[0], b[1], b[2], b[3], b[4]}), (std::array<int, 5>{1, 2, 1, 1, 'P'}));
+  EXPECT_EQ(b[offsetof(TPufferKonfiguration, mitKessel)], 1);
+  EXPECT_EQ(b[offsetof(TPufferKonfiguration, Reserve)], 0);
+
+  TSASeravon1& a = neueAnlage();
+  TPufferparameter& p = speicher().Parameter();
+  p.StatusKUV = 0;
+  p.StatusBUV = 3;
+  p.StatusRLUV = 2;
+  a.setzekomponenten();
+  EXPECT_EQ(int32_t{p.StatusKUV}, 2);
+  EXPECT_EQ(int32_t{p.StatusBUV}, 3);
+  EXPECT_EQ(int32_t{p.StatusRLUV}, 2);
+  EXPECT_TRUE(speicher().mitKessel);
+  std::string detail;
+  speicher().getDetailschluessel(detail);
+  EXPECT_EQ(detail, "P");
+  EXPECT_EQ(a.Speicherkonfiguration().Name.str(), "P");
+
+  // The consumer models its cold water itself.
+  ASSERT_FALSE(verbraucher().Einstellungen.empty());
+  EXPECT_EQ(int{verbraucher().Einstellungen.back().mitKW}, 1);
+  EXPECT_EQ(int{verbraucher().Einstellungen.back().KeineZirkulation}, 0);
+}
+
+TEST_F(SASeravon1Test, TheTypeIdFollowsTheBranchesThatTakePart) {
+  struct Fall {
+    uint8_t HT, NT;
+    const char* Typ;
+  };
+  const Fall faelle[] = {{1, 1, "Seravon 1"}, {1, 0, "Seravon 1.1"}, {0, 1, "Seravon 1.2"}, {0, 0, "Seravon 1.3"}};
+  TSASeravon1& a = neueAnlage();
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.Typ);
+    a.Parameter().Heizzweig1 = f.HT;
+    a.Parameter().Heizzweig2 = f.NT;
+    Ladeinfo info;
+    a.getladeinfoZeile(info);
+    EXPECT_EQ(a.getKennungPtr()->Typ.str(), f.Typ);
+  }
+}
+
+// Hand-computed: 45 °C asked for gives 55 °C, the sensor at 60 °C 68 °C;
+// a higher high-temperature requirement wins.
+TEST_F(SASeravon1Test, TheCollectorReferenceIsTheLargestOfTheThreeNeeds) {
+  struct Fall {
+    double HT, WW, Fuehler, Referenz;
+  };
+  const Fall faelle[] = {{50.0, 45.0, 60.0, 68.0}, {70.0, 45.0, 60.0, 70.0}, {0.0, 45.0, 40.0, 55.0},
+                         {68.0, 45.0, 60.0, 68.0}};
+  for (const Fall& f : faelle)
+    EXPECT_EQ(SeravonKollektorreferenz(f.HT, f.WW, f.Fuehler), f.Referenz) << f.HT << " " << f.WW << " " << f.Fuehler;
+}
+
+// High-temperature return 40 °C at 0.1 kg/s, low-temperature 30 °C at
+// 0.2 kg/s, the heater's 20 °C at 0.1 kg/s; a circuit not present has no
+// flow.
+TEST_F(SASeravon1Test, TheReturnsEnterTheTankByDiverterAndCircuitsPresent) {
+  struct Fall {
+    bool RLUV, HT, NT;
+    std::array<double, 6> Erwartet;  // A, B, C as temperature and flow
+  };
+  const Fall faelle[] = {
+      {true, true, true, {30.0, 0.2, 30.0, 0.2, 0.0, 0.0}},
+      {true, true, false, {30.0, 0.0, 30.0, 0.2, 0.0, 0.0}},
+      {true, false, true, {0.0, 0.0, 80.0 / 3.0, 0.3, 0.0, 0.0}},
+      {true, false, false, {30.0, 0.0, 20.0, 0.1, 0.0, 0.0}},
+      {false, true, true, {30.0, 0.2, 0.0, 0.0, 30.0, 0.2}},
+      {false, false, true, {30.0, 0.2, 0.0, 0.0, 20.0, 0.1}},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(testing::Message() << f.RLUV << f.HT << f.NT);
+    const TSeravonRuecklauf ht{40.0, f.HT ? 0.1 : 0.0}, nt{30.0, f.NT ? 0.2 : 0.0}, bereiter{20.0, 0.1};
+    TPufferdaten s{};
+    s.TRLoben = s.mRLoben = 99.0;  // what a step left is overwritten
+    VerteileSeravonRuecklaeufe(s, f.RLUV, f.HT, f.NT, ht, nt, bereiter);
+    const std::array<double, 6> ist = {s.TRLunten, s.mRLunten, s.TRLUV, s.mRLUV, s.TRLoben, s.mRLoben};
+    for (size_t i = 0; i < ist.size(); ++i) EXPECT_NEAR(ist[i], f.Erwartet[i], 1e-12) << "value " << i;
+  }
+  // Without any flow the mix is 0 °C.
+  TPufferdaten s{};
+  VerteileSeravonRuecklaeufe(s, true, true, true, {40.0, 0.0}, {30.0, 0.0}, {20.0, 0.0});
+  EXPECT_EQ(s.TRLUV, 0.0);
+}
+
+}  // namespace
