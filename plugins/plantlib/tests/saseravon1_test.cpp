@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/komponenten/komponentenpuffer.h"
 #include "foundation/komponenten/ladeinfo.h"
 #include "plugins/plantlib/saseravon1.h"
 #include "plugins/plantlib/tests/pufferanlagentest.h"
@@ -124,6 +125,29 @@ TEST_F(SASeravon1Test, TheTankIsConfiguredWithItsDivertersAndTheBoiler) {
   ASSERT_FALSE(verbraucher().Einstellungen.empty());
   EXPECT_EQ(int{verbraucher().Einstellungen.back().mitKW}, 1);
   EXPECT_EQ(int{verbraucher().Einstellungen.back().KeineZirkulation}, 0);
+}
+
+// The tank gets its configuration again after the load: the diverter's
+// mode follows the system, not the file.
+TEST_F(SASeravon1Test, ASavedSystemLoadsByteEqualAndBindsItsPlacesAgain) {
+  TSASeravon1& a = neueAnlage();
+  a.Parameter().WWVorrang = 1;
+  a.Parameter().Reserve17[5] = 7;
+  a.Parameter().Basisoptionen[2] = 9;
+  speicher().Parameter().StatusKUV = 3;
+  const std::vector<uint8_t> vorher = bytes(&a.Parameter(), sizeof a.Parameter());
+  const std::string datei = pfad("seravon.var");
+  SpeichereKomponentendatei(a, datei);
+  TKomponentenPlatz platz = LadeAnlage(KomponentenFabrik(), nullptr, datei);
+  auto& b = static_cast<TSASeravon1&>(*platz.get());
+  EXPECT_EQ(bytes(&b.Parameter(), sizeof b.Parameter()), vorher);
+  const TKomponentenListe& plaetze = b.getUnterkomponenten();
+  ASSERT_EQ(plaetze.size(), 8u);
+  EXPECT_EQ(b.verbraucher, plaetze[SeravonPlatzVerbraucher].get());
+  EXPECT_EQ(b.kollfeld, plaetze[SeravonPlatzKollektorfeld].get());
+  EXPECT_EQ(b.pufferspeicher, plaetze[SeravonPlatzSpeicher].get());
+  EXPECT_EQ(b.wwbereiter, plaetze[SeravonPlatzWWBereiter].get());
+  EXPECT_EQ(int32_t{static_cast<TPufferSpeicher&>(*plaetze[SeravonPlatzSpeicher]).Parameter().StatusKUV}, 2);
 }
 
 TEST_F(SASeravon1Test, TheTypeIdFollowsTheBranchesThatTakePart) {
