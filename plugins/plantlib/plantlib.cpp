@@ -36,6 +36,7 @@
 #include "plugins/plantlib/sakombipufferfwwstation.h"
 #include "plugins/plantlib/sakombispeicherfwwstation.h"
 #include "plugins/plantlib/sapw_3.h"
+#include "plugins/plantlib/saseravon1.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ const TKlassenEintrag klassentabelle[38] = {
     {"Solaranlagen", "Tsaelektro", []() -> TAbstractKomp* { return new TSAElektro; }},  // 8  TSAElektro
     {"Solaranlagen", "Tsakombipuffer", []() -> TAbstractKomp* { return new TSAKombipuffer; }},  // 9  TSAKombipuffer
     {"Solaranlagen", "TsaTypSiphon", []() -> TAbstractKomp* { return new TSATypSiphon; }},  // 10 TSATypSiphon
-    {"Solaranlagen", "TSASeravon1", nullptr},                    // 11 TSASeravon1
+    {"Solaranlagen", "TSASeravon1", []() -> TAbstractKomp* { return new TSASeravon1; }},  // 11 TSASeravon1
     {"EnEV", "EnEVModul", nullptr},                              // 12 EnEVModul
     {"Solaranlagen", "TSAtypB_DFT", []() -> TAbstractKomp* { return new TSAtypB_DFT; }},  // 13 TSAtypB_DFT
     {"Solaranlagen", "TSAtypB_DFT_extWT", []() -> TAbstractKomp* { return new TSAtypB_DFT_extWT; }},  // 14 TSAtypB_DFT_extWT

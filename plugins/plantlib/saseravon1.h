@@ -74,6 +74,9 @@ inline constexpr std::array<TPlatzregel, 8> SASeravon1Plaetze = {{
     {"WWbereiter", "TWWbereiter", "Warmwasserbereitung", true},
 }};
 
+// The system's dialog in the table of component dialogs.
+inline constexpr const char* DialogSolaranlage = "TSolaranlageDlg";
+
 // The seventh result after the family's six.
 inline constexpr size_t SeravonErgDeckungWW = 6;
 
@@ -118,6 +121,8 @@ class TSASeravon1 : public TPufferanlage {
   // tank gets its configuration.
   void setzekomponenten() override;
   TAbstractKomp* getkollektorkreis1_obj() override { return kollfeld; }
+  // Code -299: the measured-data import; otherwise the system's dialog.
+  void showdialog(int32_t& code, void* daten) override { oeffneSystemdialog(code, daten, DialogSolaranlage); }
   // No hourly model: the hourly quick run is refused.
   bool hatStundenmodell() const override { return false; }
   std::span<const TPlatzregel> Platzregeln() const override;

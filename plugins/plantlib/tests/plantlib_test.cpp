@@ -7,6 +7,7 @@
 #include "foundation/kern/meldungen.h"
 #include "foundation/kern/systemfunktionen.h"
 #include "foundation/kern/uebersetzung.h"
+#include "foundation/komponenten/abstraktkomp.h"
 #include "foundation/komponenten/pluginschnittstelle.h"
 #include "foundation/sprachen/textdomains.h"
 #include "plugins/basis/tests/pluginmodul.h"
@@ -67,8 +68,7 @@ TEST_F(PlantlibTest, FindsRegisteredNamesWhateverTheirCaseAndIgnoresTheGroup) {
   };
   const Fall faelle[] = {
       {"Solaranlagen", "tsaorvata1", true, "TSAORVATA1"},
-      {"irgendwas", "TSASERAVON1", true, "TSASERAVON1"},
-      {"EnEV", "enevmodul", true, "ENEVMODUL"},
+      {"irgendwas", "enevmodul", true, "ENEVMODUL"},
       {"Solaranlagen", "TSAtypA_Spanisch", false, "TSATYPA_SPANISCH"},  // a class name, not a registered one
       {"Solaranlagen", " Tsatypa", false, " TSATYPA"},                  // no trimming
       {"", "", false, ""},                                              // the empty row is no class
@@ -93,6 +93,17 @@ TEST_F(PlantlibTest, FindsRegisteredNamesWhateverTheirCaseAndIgnoresTheGroup) {
       EXPECT_EQ(meldungen.Meldungen[0].Art, mtError);
     }
   }
+}
+
+TEST_F(PlantlibTest, CreatesTheManufacturersBufferSystemByItsRegisteredName) {
+  TAbstractKomp* k = nullptr;
+  getmorvekobj("Solaranlagen", "tsaseravon1", &k);
+  ASSERT_NE(k, nullptr);
+  ++Pfade().Urkompindex;
+  k->init(true, "Seravon", nullptr, nullptr, 0, 0);
+  EXPECT_EQ(k->getKennungPtr()->Klassenname.str(), "TSASeravon1");
+  EXPECT_EQ(k->getKennungPtr()->Typ.str(), "Seravon 1");
+  GibKomponenteFrei(k);
 }
 
 TEST_F(PlantlibTest, ChangingTheLanguageRenamesTheMonths) {

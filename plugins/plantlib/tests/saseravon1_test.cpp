@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/komponenten/dialogtabelle.h"
 #include "foundation/komponenten/komponentenpuffer.h"
 #include "foundation/komponenten/ladeinfo.h"
 #include "plugins/plantlib/saseravon1.h"
@@ -49,6 +50,10 @@ struct TSeravonFabrik {
 
 class SASeravon1Test : public TPufferanlagenTest<TSASeravon1, TSeravonFabrik> {
  protected:
+  void TearDown() override {
+    RegistriereKomponentendialog(DialogSolaranlage, nullptr);
+    TPufferanlagenTest::TearDown();
+  }
   TSASeravon1& neueAnlage() { return erzeugePufferanlage("TSASeravon1", "Seravon", SeravonPlatzKessel); }
   TPufferSpeicher& speicher() { return platz<TPufferSpeicher>(SeravonPlatzSpeicher); }
   TAttrappeEinstellungsverbraucher& verbraucher() {
@@ -208,6 +213,26 @@ TEST_F(SASeravon1Test, TheReturnsEnterTheTankByDiverterAndCircuitsPresent) {
   TPufferdaten s{};
   VerteileSeravonRuecklaeufe(s, true, true, true, {40.0, 0.0}, {30.0, 0.0}, {20.0, 0.0});
   EXPECT_EQ(s.TRLUV, 0.0);
+}
+
+// The dialog is the one registered as "TSolaranlageDlg"; it gets the
+// caller's mode and its result goes back to the caller.
+TEST_F(SASeravon1Test, TheDialogIsTheRegisteredSystemDialog) {
+  TSASeravon1& a = neueAnlage();
+  static int32_t modus;
+  static TAbstractKomp* gezeigt;
+  modus = 0;
+  gezeigt = nullptr;
+  RegistriereKomponentendialog("tsolaranlagedlg", [](TAbstractKomp& k, int32_t& code, void*) {
+    gezeigt = &k;
+    modus = code;
+    code = 2;
+  });
+  int32_t code = -10;
+  a.showdialog(code, nullptr);
+  EXPECT_EQ(gezeigt, &a);
+  EXPECT_EQ(modus, -10);
+  EXPECT_EQ(code, 2);
 }
 
 }  // namespace
