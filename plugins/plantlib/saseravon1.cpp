@@ -81,7 +81,7 @@ void TSASeravon1::init(bool voll, const std::string& name, TFensterHandleRef fen
   fuegeErgebnisHinzu(m_ergrecs, 5, ErgrecImmerAusgeben, _("Deckungsanteil Warmwasser+Zirkulation"),
                      N_("Deckung WW+Zirk"), 0);
   Kennung.Typ = "Seravon 1";
-  if (voll) richteKennungUndPlaetzeEin(name, "TSASeravon1", 11, "Standard", "");
+  if (voll) richteKennungUndPlaetzeEin(name, "TSASeravon1", 11, "Standard");
 }
 
 std::span<const TPlatzregel> TSASeravon1::Platzregeln() const { return SASeravon1Plaetze; }

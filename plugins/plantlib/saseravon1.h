@@ -135,8 +135,8 @@ class TSASeravon1 : public TPufferanlage {
   };
 
   // Parameter block and the seven results; the full form also the identity
-  // (no feature string) and the eight places made through the component
-  // factory.
+  // (the buffer systems' feature string: the system writes none of its
+  // own) and the eight places made through the component factory.
   void init(bool voll, const std::string& name, TFensterHandleRef fenster, TAbstractKomp* owner, int32_t x,
             int32_t y) override;
   // Mode 0: the block's defaults.

@@ -69,7 +69,7 @@ TEST_F(SASeravon1Test, ANewSystemHasTheDefaultsItsIdentityAndEightBoundPlaces) {
   EXPECT_EQ(k.Klassenname.str(), "TSASeravon1");
   EXPECT_EQ(int32_t{k.Klassenindex}, 11);
   EXPECT_EQ(k.Typ.str(), "Seravon 1");
-  EXPECT_EQ(k.Optionen.str(), "");
+  EXPECT_EQ(k.Optionen.str(), "WW=1;Hzg=1;SB=0;WWSpAlt=0;KombiSp=0;Puffer=1");
   EXPECT_EQ(int32_t{k.Parametergroesse}, 40);
   ASSERT_EQ(a.getUnterkomponenten().size(), 8u);
   const std::vector<TAbstractKomp*> gebunden = {a.verbraucher,    a.heizwaerme, a.heizkreis, a.kollfeld,
