@@ -139,6 +139,7 @@ TEST_F(SASeravon1Test, TheTankIsConfiguredWithItsDivertersAndTheBoiler) {
 TEST_F(SASeravon1Test, ASavedSystemLoadsByteEqualAndBindsItsPlacesAgain) {
   TSASeravon1& a = neueAnlage();
   a.Parameter().WWVorrang = 1;
+  a.Parameter().Heizzweig1 = 0;
   a.Parameter().Reserve17[5] = 7;
   a.Parameter().Basisoptionen[2] = 9;
   speicher().Parameter().StatusKUV = 3;
@@ -155,6 +156,8 @@ TEST_F(SASeravon1Test, ASavedSystemLoadsByteEqualAndBindsItsPlacesAgain) {
   EXPECT_EQ(b.pufferspeicher, plaetze[SeravonPlatzSpeicher].get());
   EXPECT_EQ(b.wwbereiter, plaetze[SeravonPlatzWWBereiter].get());
   EXPECT_EQ(int32_t{static_cast<TPufferSpeicher&>(*plaetze[SeravonPlatzSpeicher]).Parameter().StatusKUV}, 2);
+  // The type id follows the loaded branches.
+  EXPECT_EQ(b.getKennungPtr()->Typ.str(), "Seravon 1.2");
 }
 
 TEST_F(SASeravon1Test, TheTypeIdFollowsTheBranchesThatTakePart) {
