@@ -5,6 +5,7 @@
 
 #include <array>
 #include <memory>
+#include <sstream>
 
 #include <pugixml.hpp>
 #include <cstring>
@@ -360,6 +361,53 @@ TEST_F(SAOrvatA1Test, TheEnergyBalanceAndItsSchema) {
     for (const char* id : {"22", "23", "24"}) EXPECT_STREQ(element("arrow", id).attribute("visible").value(), f.heizung) << id;
     for (const char* id : {"6", "8"}) EXPECT_STREQ(element("graphic", id).attribute("visible").value(), f.heizung) << id;
   }
+}
+
+// A block stored before format 1002: the parameter record, then old system
+// data. The parameters are read, the rest is passed over, and the system
+// block keeps its defaults.
+TEST_F(SAOrvatA1Test, ReadsAPre1002BlockWithoutTakingItsOldSystemData) {
+  neueAnlage();
+  TKomponentenKennung kennung = *anlage().getKennungPtr();
+  kennung.Version = 1001;
+  kennung.Systemblockgroesse = 0;
+  kennung.AnzahlErgrecs = 0;
+  kennung.AnzahlUnterkomponenten = 0;
+  constexpr size_t Altdaten = 1320 + 100;
+  kennung.Parametergroesse = static_cast<int32_t>(sizeof(TSAOrvatA1data) + Altdaten);
+  TSAOrvatA1data alt{};
+  SetzePufferblockVorgaben(alt);
+  alt.Umgebungstemperatur = 17.5;
+  alt.WWVorrang = 1;
+  alt.Merker16 = 0;
+  const std::vector<uint8_t> muell(Altdaten, 0xAB);
+  TKomponentenpuffer puffer;
+  puffer.Schreibe(kennung);
+  puffer.Schreibe(alt);
+  puffer.Schreibe(muell.data(), muell.size());
+  const size_t ende = puffer.Position();
+  puffer.ZurueckAuf(0);
+
+  TSAOrvatA1 geladen;
+  ++Pfade().Urkompindex;
+  geladen.laden(false, nullptr, puffer, nullptr);
+  EXPECT_EQ(puffer.Position(), ende);
+  EXPECT_EQ(bytes(&geladen.Parameter(), sizeof alt), bytes(&alt, sizeof alt));
+  EXPECT_EQ(geladen.Systemdatenblock().Referenznutzungsgrad, 0.78);
+  EXPECT_EQ(geladen.Systemdatenblock().Referenzflag, 0);
+  geladen.done();
+}
+
+// The report names the catalogue the system comes from.
+TEST_F(SAOrvatA1Test, TheReportsOneLinerNamesTheCatalogue) {
+  TSAOrvatA1& a = neueAnlage();
+  pugi::xml_document d;
+  pugi::xml_node bericht = d.append_child("bericht");
+  a.SchreibeBericht(bericht);
+  std::ostringstream text;
+  d.save(text);
+  EXPECT_NE(text.str().find("Standardanlage A1 aus dem Systemkatalog Orvat."), std::string::npos) << text.str();
+  EXPECT_NE(text.str().find("A6"), std::string::npos);
 }
 
 }  // namespace
