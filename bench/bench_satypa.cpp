@@ -43,6 +43,7 @@
 #include "plugins/plantlib/satypb_hzg.h"
 #include "plugins/plantlib/satypbdft.h"
 #include "plugins/plantlib/satypsiphon.h"
+#include "plugins/plantlib/saorvata1.h"
 #include "plugins/plantlib/sapufferfwwstation.h"
 #include "plugins/plantlib/sapufferspeicher.h"
 #include "plugins/plantlib/sapufferspeicher3anbindungen.h"
@@ -123,6 +124,8 @@ TAbstractKomp* anlagenFabrik(const std::string&, const std::string& klasse) {
   else if (k == "TSAELEKTROOW") neu = new TSAElektroOW;
   else if (k == "TSAPUFFERSPEICHER") neu = new TSAPufferspeicher;
   else if (k == "TSAPUFFERFWWSTATION") neu = new TSAPufferFWWStation;
+  else if (k == "TSAORVATA1") neu = new TSAOrvatA1;
+  else if (k == "TWWBEREITER") neu = new TWWbereiter;
   else if (k == "TSAKOMBIPUFFERFWWSTATION") neu = new TSAKombiPufferFWWstation;
   else if (k == "TSAPUFFERSPEICHER3ANBINDUNGEN") neu = new TSAPufferspeicher3anbindungen;
   else if (k == "TSAKOMBISPEICHERFWWSTATION") neu = new TSAKombispeicherFWWstation;
@@ -502,6 +505,20 @@ void BM_SAPufferFWWStationJahr(benchmark::State& state) {
   klassenjahr(state, "TSAPufferFWWStation", {{"Deckung Ges.", "DeckungGes", 1.0}, {"E-Solar", "ESolar_kWh", 1e-3}});
 }
 BENCHMARK(BM_SAPufferFWWStationJahr)->Unit(benchmark::kMillisecond);
+// The catalogue buffer system A1 of the example "Katalogsystem A1" (its
+// eight default components: the collector field with its exchanger, the
+// catalogue buffer, the hot-water heater with its exchanger and standby
+// tank, the consumer, heat demand, heating circuit and boiler), beside the
+// type-A year (callgrind-satypa counts it with BM_SAOrvatA1Jahr). It needs
+// some 1.81 times the type-A example's instructions (1,181 million a year
+// against 651 million): 55 % of its year go to the two catalogue tanks'
+// steps (the buffer and the heater's standby tank, most of it mixing the
+// layers; the heater with its tank and exchanger 31 %) and about 9 % to
+// the year loop's writing of the results.
+void BM_SAOrvatA1Jahr(benchmark::State& state) {
+  klassenjahr(state, "TSAOrvatA1", {{"Deckung Ges.", "DeckungGes", 1.0}, {"E-Solar", "ESolar_kWh", 1e-3}});
+}
+BENCHMARK(BM_SAOrvatA1Jahr)->Unit(benchmark::kMillisecond);
 // The buffer store with fresh-water station and heating of the example
 // "Pufferspeicher mit Frischwasserstation A18": the components of the
 // buffer-store system with system controller, without the controller.

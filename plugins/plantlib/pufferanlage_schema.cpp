@@ -74,25 +74,36 @@ TLeitungsenden zeichneVerbraucher(const TSchemarohre& rohr, const TPufferkinder&
     enden.Vorlauf = zu;
     enden.Ruecklauf = ab;
   }
-  ZeichneKomponenteAn(kinder.Heizkreis, h, a);
-  if (kinder.Heizkreis != nullptr) {
-    // The branches the circuit draws, whether or not a run has set it up.
-    uint8_t art = HeizkreisBeide;
-    kinder.Heizkreis->geturkompdata(DatenIdHeizkreisart, &art);
-    const bool zweige[2] = {art != HeizkreisNurNT, art != HeizkreisNurHT};
-    for (size_t i = 0; i < 2; ++i) {
-      if (!zweige[i]) continue;
-      const int32_t zu = h.X + SchemaHeizkreisRohre[i][0], ab = h.X + SchemaHeizkreisRohre[i][1];
-      rohr({zu, h.Y + SchemaHeizkreisHoehe}, {zu, oben});
-      rohr({ab, h.Y + SchemaHeizkreisHoehe}, {ab, zurueck});
-      enden.Vorlauf = std::max(enden.Vorlauf, zu);
-      enden.Heizungsruecklauf = ab;
-    }
+  const TPunkt heizkreis = ZeichnePufferheizkreis(rohr, kinder.Heizkreis, h, oben, zurueck);
+  if (heizkreis.X > 0) {
+    enden.Vorlauf = std::max(enden.Vorlauf, heizkreis.X);
+    enden.Heizungsruecklauf = heizkreis.Y;
   }
   return enden;
 }
 
 }  // namespace
+
+TPunkt ZeichnePufferheizkreis(const TSchemarohre& rohr, TAbstractKomp* heizkreis, TPunkt h, int32_t vorlauf,
+                              int32_t ruecklauf) {
+  TPunkt a;
+  ZeichneKomponenteAn(heizkreis, h, a);
+  TPunkt enden{0, 0};
+  if (heizkreis == nullptr) return enden;
+  // The branches the circuit draws, whether or not a run has set it up.
+  uint8_t art = HeizkreisBeide;
+  heizkreis->geturkompdata(DatenIdHeizkreisart, &art);
+  const bool zweige[2] = {art != HeizkreisNurNT, art != HeizkreisNurHT};
+  for (size_t i = 0; i < 2; ++i) {
+    if (!zweige[i]) continue;
+    const int32_t zu = h.X + SchemaHeizkreisRohre[i][0], ab = h.X + SchemaHeizkreisRohre[i][1];
+    rohr({zu, h.Y + SchemaHeizkreisHoehe}, {zu, vorlauf});
+    rohr({ab, h.Y + SchemaHeizkreisHoehe}, {ab, ruecklauf});
+    enden.X = std::max(enden.X, zu);
+    enden.Y = ab;
+  }
+  return enden;
+}
 
 void TSchemarohre::operator()(TPunkt a, TPunkt b) const {
   if (Bild == nullptr) return;

@@ -24,13 +24,15 @@ TAbstractKomp* TPufferanlage::platz(size_t index) const {
   return index < m_unterkomponenten.size() ? m_unterkomponenten[index].get() : nullptr;
 }
 
-void TPufferanlage::bindePufferplaetze() {
-  Wetterkomponente = platz(PlatzWetter);
-  heizwaerme = platz(PlatzHeizwaerme);
-  heizkreis = platz(PlatzHeizkreis);
-  pufferspeicher = platz(PlatzSpeicher);
-  kessel = platz(PlatzKessel);
-  FWstation = platz(PlatzStation);
+void TPufferanlage::bindePufferplaetze() { bindePufferplaetze(TPufferplatzordnung{}); }
+
+void TPufferanlage::bindePufferplaetze(const TPufferplatzordnung& o) {
+  Wetterkomponente = platz(o.Wetter);
+  heizwaerme = platz(o.Heizwaerme);
+  heizkreis = platz(o.Heizkreis);
+  pufferspeicher = platz(o.Speicher);
+  kessel = platz(o.Kessel);
+  FWstation = platz(o.Station);
 }
 
 void TPufferanlage::beginneInit(bool voll, const std::string& name, TFensterHandleRef fenster, TAbstractKomp* owner,
@@ -47,7 +49,12 @@ void TPufferanlage::beginneInit(bool voll, const std::string& name, TFensterHand
 void TPufferanlage::richteKennungUndPlaetzeEin(const std::string& name, const char* klassenname, int32_t klassenzeile,
                                                const char* hersteller, const char* merkmale) {
   SetzeSystemkennung(Kennung, name, klassenname, klassenzeile, merkmale != nullptr ? merkmale : Merkmale, hersteller);
-  for (const TPlatzregel& p : Platzregeln()) erzeugeNaechstenPlatz(Uebersetze(p.Name));
+  // A place of no class stays empty.
+  for (const TPlatzregel& p : Platzregeln())
+    if (*p.Klassenname == '\0')
+      fuegeUnterkomponenteHinzu(nullptr);
+    else
+      erzeugeNaechstenPlatz(Uebersetze(p.Name));
   setzekomponenten();
 }
 
