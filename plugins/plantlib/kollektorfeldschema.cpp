@@ -27,3 +27,44 @@ TKollektoranschluss ZeichneKollektorfeldAn(TAbstractKomp* feld, TPunkt position,
   const int32_t x = feld->getBild() != nullptr ? position.X + feld->getBild()->Breite() : feldende.X;
   return {true, {x, position.Y + FeldrohrOben}, {x, position.Y + FeldrohrUnten}};
 }
+
+namespace {
+
+constexpr int32_t FeldY = 190;              // the field below the origin [px]
+constexpr int32_t SpeicherUeberFeld = 170;  // the store's top above the field's bottom [px]
+constexpr int32_t SpeicherAbstand = 20;     // the store right of the collector side's pipes [px]
+constexpr int32_t KesselAbstand = 20;       // the boiler right of the store [px]
+
+}  // namespace
+
+TKatalogAnschluesse ZeichneFeldMitKatalogspeicher(const TSchemarohre& rohr, TAbstractKomp* feld,
+                                                  TAbstractKomp* speicher, TPunkt ursprung, int32_t& rechts) {
+  TPunkt feldende{ursprung.X, ursprung.Y + FeldY};
+  const TKollektoranschluss kollektor = ZeichneKollektorfeldAn(feld, {ursprung.X, ursprung.Y + FeldY}, &feldende);
+  TPunkt ende;
+  const int32_t x = kollektor.Vorhanden ? kollektor.Oben.X + SpeicherAbstand : feldende.X + SpeicherAbstand;
+  const TKatalogAnschluesse s = ZeichneKatalogspeicher(speicher, {x, feldende.Y - SpeicherUeberFeld}, ende);
+  if (kollektor.Vorhanden && s.Orte.Kollektor.Vorhanden) {
+    const auto [oben, unten] = s.mitten(s.Orte.Kollektor);
+    const int32_t bein = kollektor.Oben.X + SpeicherAbstand / 2;
+    rohr.ueber(kollektor.Oben, oben, bein);
+    rohr.ueber(kollektor.Unten, unten, bein);
+  }
+  rechts = speicher != nullptr ? ende.X : x;
+  return s;
+}
+
+TPunkt ZeichneKatalogkessel(const TSchemarohre& rohr, TAbstractKomp* kessel, const TKatalogAnschluesse& s,
+                            int32_t rechts, TPunkt* ende) {
+  TPunkt a;
+  const Speicheranschlusspaar& nh = s.Orte.Nachheizung;
+  const TPunkt k{rechts + KesselAbstand, nh.Vorhanden ? s.mitte(nh.Oben).Y - KatalogkesselVorlauf : s.Speicher.Y};
+  ZeichneKomponenteAn(kessel, k, a);
+  if (ende != nullptr) *ende = a;
+  if (kessel != nullptr && nh.Vorhanden) {
+    const auto [vorlauf, ruecklauf] = s.mitten(nh);
+    rohr(vorlauf, {k.X, vorlauf.Y});
+    rohr.ueber({k.X, k.Y + KatalogkesselRuecklauf}, ruecklauf, rechts + KesselAbstand / 2);
+  }
+  return k;
+}

@@ -12,6 +12,7 @@
 #include "plugins/plantlib/sakombiow.h"
 #include "plugins/plantlib/sakombipuffer.h"
 #include "plugins/plantlib/sakombipufferow.h"
+#include "plugins/plantlib/saorvata1.h"
 #include "plugins/plantlib/satypa.h"
 #include "plugins/plantlib/satypa_hzg.h"
 #include "plugins/plantlib/satypa_nurhzg.h"
@@ -48,7 +49,7 @@ const TKlassenEintrag klassentabelle[38] = {
     {"Solaranlagen", "Tsatypb", []() -> TAbstractKomp* { return new TSAtypB; }},  // 3  TSAtypB
     {"Solaranlagen", "Tsatypb_hzg", []() -> TAbstractKomp* { return new TSAtypB_Hzg; }},  // 4  TSAtypB_Hzg
     {"Solaranlagen", "Tsakombi", []() -> TAbstractKomp* { return new TSAKombi; }},  // 5  TSAKombi
-    {"Solaranlagen", "TSAOrvatA1", nullptr},                     // 6  TSAOrvatA1
+    {"Solaranlagen", "TSAOrvatA1", []() -> TAbstractKomp* { return new TSAOrvatA1; }},  // 6  TSAOrvatA1
     {"Solaranlagen", "Tsatypa_WThzg", []() -> TAbstractKomp* { return new TSAtypA_WTHzg; }},  // 7  TSAtypA_WTHzg
     {"Solaranlagen", "Tsaelektro", []() -> TAbstractKomp* { return new TSAElektro; }},  // 8  TSAElektro
     {"Solaranlagen", "Tsakombipuffer", []() -> TAbstractKomp* { return new TSAKombipuffer; }},  // 9  TSAKombipuffer

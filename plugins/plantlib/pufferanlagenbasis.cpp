@@ -24,13 +24,15 @@ TAbstractKomp* TPufferanlage::platz(size_t index) const {
   return index < m_unterkomponenten.size() ? m_unterkomponenten[index].get() : nullptr;
 }
 
-void TPufferanlage::bindePufferplaetze() {
-  Wetterkomponente = platz(PlatzWetter);
-  heizwaerme = platz(PlatzHeizwaerme);
-  heizkreis = platz(PlatzHeizkreis);
-  pufferspeicher = platz(PlatzSpeicher);
-  kessel = platz(PlatzKessel);
-  FWstation = platz(PlatzStation);
+void TPufferanlage::bindePufferplaetze() { bindePufferplaetze(TPufferplatzordnung{}); }
+
+void TPufferanlage::bindePufferplaetze(const TPufferplatzordnung& o) {
+  Wetterkomponente = platz(o.Wetter);
+  heizwaerme = platz(o.Heizwaerme);
+  heizkreis = platz(o.Heizkreis);
+  pufferspeicher = platz(o.Speicher);
+  kessel = platz(o.Kessel);
+  FWstation = platz(o.Station);
 }
 
 void TPufferanlage::beginneInit(bool voll, const std::string& name, TFensterHandleRef fenster, TAbstractKomp* owner,

@@ -104,8 +104,16 @@ class TPufferanlage : public TStdSA {
   };
 
   TAbstractKomp* platz(size_t index) const;
-  // The six places besides the collector side bound from the fixed order.
+  // Where a system holds the six places besides the collector side; a role
+  // it has no place for stays unbound (KeinPlatz).
+  static constexpr size_t KeinPlatz = static_cast<size_t>(-1);
+  struct TPufferplatzordnung {
+    size_t Wetter = PlatzWetter, Heizwaerme = PlatzHeizwaerme, Heizkreis = PlatzHeizkreis,
+           Speicher = PlatzSpeicher, Kessel = PlatzKessel, Station = PlatzStation;
+  };
+  // The six places bound from the fixed order or from the system's own.
   void bindePufferplaetze();
+  void bindePufferplaetze(const TPufferplatzordnung& ordnung);
   // The children by their roles, with the system's collector side.
   TPufferkinder pufferkinder(TAbstractKomp* kollektorseite) const {
     return {Wetterkomponente, heizwaerme, heizkreis, kollektorseite, pufferspeicher, kessel, FWstation};

@@ -19,6 +19,7 @@
 #include "foundation/kern/gepackt.h"
 #include "plugins/basis/energiebilanz.h"
 #include "plugins/collectorlib/kollektorfeldsaetze.h"
+#include "plugins/plantlib/kollektorfeldschema.h"
 #include "plugins/plantlib/pufferanlage.h"
 #include "plugins/plantlib/pufferanlagenbasis.h"
 #include "plugins/presetlib/prozesswaermesaetze.h"
@@ -148,7 +149,8 @@ class TSAPW_1 : public TPufferanlage {
   virtual void fuelleKesselUndLast(TEnergiebilanz& w);
   // Where the boiler's flow and return leave its picture's left edge, its
   // width, and the load right of it, as the picture tool draws them [px].
-  static constexpr int32_t KesselVorlauf = 15, KesselRuecklauf = 75, KesselBreite = 60;
+  static constexpr int32_t KesselVorlauf = KatalogkesselVorlauf, KesselRuecklauf = KatalogkesselRuecklauf,
+                           KesselBreite = KatalogkesselBreite;
   static constexpr int32_t LastAbstand = 30;
   // The scheme's width (the field with its exchanger, the store, the boiler
   // and the load side by side); its boiler and load right of the store,

@@ -19,16 +19,6 @@
 #include "plugins/storagelib/speicheranschlusssatz.h"
 #include "plugins/storagelib/standardspeicher2.h"
 
-#pragma pack(push, 1)
-// The record the catalogue system A1's quick sizing hands to
-// setzedefaultwerte in mode 4.
-struct OrvatA1Vorgabe {
-  ShortString<255> Text;
-  ShortString<255> Klassenname;  // of the calling system
-  double Wert;                   // > 0: apply the system's heights
-};
-#pragma pack(pop)
-
 class TOrvatSpeicherR : public TStandardspeicher2 {
  public:
   // Row of the buffer tank in the plug-in's class table; a new tank gets its

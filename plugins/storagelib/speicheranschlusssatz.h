@@ -34,6 +34,16 @@ struct Speicheranschlusssatz {
 
 #pragma pack(pop)
 
+#pragma pack(push, 1)
+// The record the catalogue system A1's quick sizing hands a catalogue
+// tank's setzedefaultwerte in mode 4.
+struct OrvatA1Vorgabe {
+  ShortString<255> Text;
+  ShortString<255> Klassenname;  // of the calling system
+  double Wert;                   // > 0: apply the system's heights
+};
+#pragma pack(pop)
+
 // The catalogue tanks' name for the same record.
 using OrvatKonfiguration = Speicheranschlusssatz;
 

@@ -66,7 +66,6 @@ TEST_F(PlantlibTest, FindsRegisteredNamesWhateverTheirCaseAndIgnoresTheGroup) {
     const char* gesucht;  // the name in the message: upper case
   };
   const Fall faelle[] = {
-      {"Solaranlagen", "tsaorvata1", true, "TSAORVATA1"},
       {"irgendwas", "TSASERAVON1", true, "TSASERAVON1"},
       {"EnEV", "enevmodul", true, "ENEVMODUL"},
       {"Solaranlagen", "TSAtypA_Spanisch", false, "TSATYPA_SPANISCH"},  // a class name, not a registered one
