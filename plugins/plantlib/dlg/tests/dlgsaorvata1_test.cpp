@@ -41,12 +41,6 @@ class SAOrvatA1DlgTest : public AnlagenDlgUmgebung<TSAOrvatA1Dlg> {
   TAbstractKomp* speicher() { return anlage->getUnterkomponenten()[PlatzSpeicher].get(); }
   std::vector<uint8_t> block() { return {parameter().begin(), parameter().end()}; }
   void setzeWort(size_t offset, int16_t wert) { std::memcpy(parameter().data() + offset, &wert, sizeof wert); }
-  static std::string auswahlfilter(TAbstractKomp& k) {
-    bool flag = false;
-    std::string option;
-    k.getAnzeigename(flag, option, 255);
-    return option;
-  }
 };
 
 // The store group shows the buffer's identity; "AuswaEhlen" offers the
