@@ -4,8 +4,6 @@
 // and set-up of a run.
 #include "plugins/plantlib/saorvata1.h"
 
-#include <algorithm>
-
 #include "foundation/anlagen/assistentdaten.h"
 #include "foundation/kern/uebersetzung.h"
 #include "plugins/basis/pluginfunktionen.h"
@@ -16,12 +14,6 @@
 
 namespace {
 
-// Mode 3 of the quick design: the buffer holds the storage days of the
-// reachable target fraction plus 1.5 days of hot water, or its days plus
-// one of heating at 1,000 l per 6,000 W of heat load, whichever is more.
-constexpr double ZusatzWWTage = 1.5;
-constexpr double ZusatzHeiztage = 1.0;
-constexpr double LiterProWattHeizlast = 1000.0 / 6000.0;
 // The store's heights for this system, asked for by the design assistant.
 constexpr int32_t VorgabeKatalog = 4;
 constexpr double KatalogvorgabeWert = 10.0;
@@ -131,12 +123,10 @@ void TSAOrvatA1::TSSchnellauslegung(int32_t modus, void* daten) {
       Schnellauslegungen({kollfeld, wwverbraucher, heizwaerme}, 3, daten);
       TStdSA::TSSchnellauslegung(3, daten);
       for (int i = 0; i < AuslegungStufen; ++i) {
-        const bool erreichbar = assi.Erreichbar[i] != 0;
-        assi.Speicher2[i] = erreichbar ? std::max((assi.Speicher1[i] + ZusatzWWTage) * assi.WWBedarfTag,
-                                                  (assi.Speicher2[i] + ZusatzHeiztage) * assi.Heizlast *
-                                                      LiterProWattHeizlast)
-                                       : 0.0;
-        assi.Speicher1[i] = 0.0;
+        const TSAOrvatA1Groessen g = SAOrvatA1Auslegung(assi.Erreichbar[i] != 0, assi.Speicher1[i], assi.Speicher2[i],
+                                                        assi.WWBedarfTag, assi.Heizlast);
+        assi.Speicher1[i] = g.Erste;
+        assi.Speicher2[i] = g.Zweite;
       }
       break;
     default:

@@ -1,6 +1,7 @@
-// The catalogue buffer system A1's scheme code.
+// The catalogue buffer system A1's scheme code and its quick design's sizes.
 #include "plugins/plantlib/saorvata1teile.h"
 
+#include <algorithm>
 #include <array>
 
 #include "plugins/plantlib/satypa.h"
@@ -19,7 +20,16 @@ constexpr std::array<THerstellercode, 3> BisherigeCodes = {{
     {"Brisset Loval", TCodeRegel::BisherWennGesetzt, ""},
 }};
 
+constexpr double ZusatzWWTage = 1.5;
+constexpr double ZusatzHeiztage = 1.0;
+constexpr double LiterProWattHeizlast = 1000.0 / 6000.0;
+
 }  // namespace
+
+TSAOrvatA1Groessen SAOrvatA1Auslegung(bool erreichbar, double erste, double zweite, double wwTag, double heizlast) {
+  if (!erreichbar) return {0.0, 0.0};
+  return {0.0, std::max((erste + ZusatzWWTage) * wwTag, (zweite + ZusatzHeiztage) * heizlast * LiterProWattHeizlast)};
+}
 
 std::string SAOrvatA1Typkennung(const std::string& hersteller, bool heizung, const std::string& bisher) {
   std::string typ = "A6";

@@ -66,3 +66,13 @@ inline OrvatKonfiguration SAOrvatA1Speicherkonfiguration(bool heizung) {
 // had: "A6", the manufacturers' own, "A6.1" without a heating load; the
 // Corvell systems keep the code they had, Brisset Loval's when it had one.
 std::string SAOrvatA1Typkennung(const std::string& hersteller, bool heizung, const std::string& bisher);
+
+// The quick design's sizes of one target fraction: the buffer alone holds
+// the larger of (the hot-water storage days + 1.5) times the daily
+// hot-water demand [l] and (the heating storage days + 1) times the heat
+// load [W] at 1,000 l per 6,000 W; the first size becomes 0. A fraction out
+// of reach gets 0 and 0.
+struct TSAOrvatA1Groessen {
+  double Erste, Zweite;
+};
+TSAOrvatA1Groessen SAOrvatA1Auslegung(bool erreichbar, double erste, double zweite, double wwTag, double heizlast);

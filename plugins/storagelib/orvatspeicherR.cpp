@@ -202,7 +202,12 @@ bool TOrvatSpeicherR::hatNachheizung() const {
 void TOrvatSpeicherR::getparams(TSatz daten) {
   auto* dtEin = empfangeSatz<double>(daten);
   if (dtEin == nullptr) return;
-  *dtEin = m_parameter.Kreise.mitWW && hatNachheizung() ? double{m_parameter.aktNH.DTEin} : 0.0;
+  // The working copy of the chosen auxiliary heating is made at a run's
+  // set-up; the answer comes from the variant the circuits choose, so that
+  // an owner asking before the set-up gets the same in every run.
+  const OrvatKreise& k = m_parameter.Kreise;
+  const NachheizungSatz& nh = k.mitNHo ? m_parameter.MRNHo : m_parameter.MRNHganz;
+  *dtEin = k.mitWW && hatNachheizung() ? double{nh.DTEin} : 0.0;
 }
 
 void TOrvatSpeicherR::konvertieren(int32_t, int32_t gespeicherteGroesse, TKomponentenpuffer& puffer) {

@@ -40,8 +40,9 @@ class TOrvatSpeicherR : public TStandardspeicher2 {
   // correction flags, sizing flags, mixing off, the detail key and the
   // through-flow option. Activates the sensor records the circuits use.
   void setparams(TSatz daten) override;
-  // `daten`: a double that receives the working auxiliary heating's DTEin
-  // when the tank serves drinking water and has an auxiliary heating, else 0.
+  // `daten`: a double that receives the DTEin of the auxiliary heating the
+  // circuits choose when the tank serves drinking water and has an
+  // auxiliary heating, else 0.
   void getparams(TSatz daten) override;
   // `daten`: the system's OrvatAuslegung, kept for the run. The working
   // copies of the chosen circuit variants, the volume (fixed or sized from

@@ -76,12 +76,14 @@ struct TVorbereitungen {
   static inline std::vector<std::string> Aufrufe;
 };
 
-// 8 kW design heat load at 20 °C; each step the demand the test sets.
+// 8 kW design heat load at 20 °C (as the test sets); each step the demand
+// the test sets.
 class TAttrappeHeizwaerme : public TAttrappe {
  public:
   TAttrappeHeizwaerme() : TAttrappe("HeizwaErme", "THeizwaerme", {"E-Heiz"}) {}
   const TWetterDaten* Wetter = nullptr;
-  double Bedarf = 0.0;  // [W]
+  double Bedarf = 0.0;       // [W]
+  double Normlast = 8000.0;  // [W]
 
   void setparams(TSatz daten) override { Wetter = empfangeSatz<TWetterDaten>(daten); }
   const void* Messdaten = nullptr;  // the measured-data settings handed before the run
@@ -93,7 +95,7 @@ class TAttrappeHeizwaerme : public TAttrappe {
     TAttrappe::initrechne(voll, daten);
     auto& h = *static_cast<Heizdaten*>(daten);
     h.Raumtemperatur = 20.0;
-    h.Normwaermestrombedarf = 8000.0;
+    h.Normwaermestrombedarf = Normlast;
   }
   void rechne(const TSimZeit&, void* schritt) override {
     auto& s = *static_cast<Heizbedarfsschritt*>(schritt);

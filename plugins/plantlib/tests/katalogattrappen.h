@@ -37,6 +37,11 @@ class TAttrappeOrvat : public TAttrappe {
     TAttrappe::initrechne(voll, daten);
     Auslegung = *static_cast<OrvatAuslegung*>(daten);
   }
+  // The catalogue system A1's heights asked for (mode 4).
+  std::vector<OrvatA1Vorgabe> Vorgaben;
+  void setzedefaultwerte(int32_t modus, void* daten) override {
+    if (modus == 4 && daten != nullptr) Vorgaben.push_back(*static_cast<const OrvatA1Vorgabe*>(daten));
+  }
   // Its picture is 130 x 190 pixels, with the connections the test sets.
   OrvatAnschlussorte Orte{};
   void initpaint(TPunkt ursprung, TPunkt& untenRechts, bool flag) override {
@@ -57,6 +62,7 @@ class TAttrappeOrvat : public TAttrappe {
     s.NHAnforderung = a.NHAnforderung;
     s.TNHVorlaufSoll = a.TNHVorlaufSoll;
     s.TNHAustritt = a.TNHAustritt;
+    s.Verlust = a.Verlust;
   }
 };
 

@@ -4,11 +4,20 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <memory>
+
+#include <pugixml.hpp>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "foundation/anlagen/assistentdaten.h"
+#include "plugins/basis/schnellauslegung.h"
 #include "foundation/komponenten/komponentenpuffer.h"
+#include "foundation/komponenten/komponentendetailbez.h"
+#include "foundation/komponenten/ladeinfo.h"
+#include "foundation/komponenten/schrittzustand.h"
+#include "plugins/plantlib/pufferanlage.h"
 #include "plugins/plantlib/tests/saorvata1test.h"
 
 namespace {
@@ -74,6 +83,283 @@ TEST_F(SAOrvatA1Test, ASavedSystemLoadsByteEqualWithItsEmptyPlaceAndBindsAgain) 
   EXPECT_EQ(b.wwbereiter, plaetze[A1PlatzWWBereiter].get());
   EXPECT_NE(b.wwbereiter, nullptr);
   EXPECT_EQ(static_cast<TAttrappeWWBereiter&>(*b.wwbereiter).Anzeigename, "biv=0");
+}
+
+// A building without heating load: the feature string's mark, the store's
+// middle entry and the type id follow it; with a load they come back.
+TEST_F(SAOrvatA1Test, WithoutAHeatingLoadTheSystemIsA61) {
+  for (const bool heizung : {false, true}) {
+    SCOPED_TRACE(heizung);
+    neueAnlage();
+    heizwaerme().Normlast = heizung ? 8000.0 : 0.0;
+    TSAOrvatA1& a = eingerichtet();
+    EXPECT_EQ(a.getKennungPtr()->Optionen.str(),
+              heizung ? "WW=1;Hzg=1;SB=0;WWSpAlt=0;KombiSp=0;Puffer=1" : "WW=1;Hzg=0;SB=0;WWSpAlt=0;KombiSp=0;Puffer=1");
+    EXPECT_EQ(int{speicher().Konfiguration.mitMitteneintritt}, heizung ? 1 : 0);
+    Ladeinfo info;
+    a.getladeinfoZeile(info);
+    EXPECT_EQ(a.getKennungPtr()->Typ.str(), heizung ? "A6" : "A6.1");
+  }
+  // A Corvell system keeps the id it had.
+  TSAOrvatA1& a = neueAnlage();
+  a.getKennungPtr()->Hersteller = "Corvell GmbH";
+  a.getKennungPtr()->Typ = "COR A6";
+  Ladeinfo info;
+  a.getladeinfoZeile(info);
+  EXPECT_EQ(a.getKennungPtr()->Typ.str(), "COR A6");
+}
+
+// The set-up hands on what each child needs: the heater's switch-on offset
+// to the consumer, six of the consumer's values to the heater, the heater's
+// power and the priority to the boiler, the area and the consumer's draw to
+// the store.
+TEST_F(SAOrvatA1Test, TheSetUpHandsTheDesignValuesOn) {
+  neueAnlage().Parameter().WWVorrang = 1;
+  const TSAOrvatA1& a = eingerichtet();
+  EXPECT_EQ(verbraucher().Auslegung.Temperaturversatz, 2.5);
+  EXPECT_EQ(verbraucher().Auslegung.Umgebungstemperatur, 20.0);
+  const TWWBereitungStart& b = bereiter().Start;
+  EXPECT_EQ((std::array<double, 7>{double{b.Zirkulation}, b.Last1, b.Ungelesen, b.Last2, b.Tagesvolumen, b.TWarmSoll,
+                                   b.TKalt}),
+            (std::array<double, 7>{0, 0, 0.16, 50.0, 0.16, 52.0, 8.0}));
+  const TKesselAuslegung& k = a.Kesselauslegung();
+  EXPECT_EQ(k.Leistung2, 20000.0);
+  EXPECT_EQ(k.Leistung3, 8000.0);
+  EXPECT_EQ(int{k.Vorrang}, 1);
+  EXPECT_EQ(int{k.Volumenstromregelung}, 1);
+  EXPECT_EQ(speicher().Auslegung.Kollektorflaeche, 6.0);
+  EXPECT_EQ(speicher().Auslegung.WWSolltemperatur, 50.0);
+  EXPECT_EQ(speicher().Auslegung.Verbrauch, 0.16);
+  EXPECT_EQ(a.Schrittsaetze().Bereiter.TWarmAus, 50.0);
+  EXPECT_EQ(a.Schrittsaetze().Kessel.TVorlauf, 50.0);
+}
+
+// The consumer's five draw values reach the heater in its record's order:
+// set temperature, draw, cold water, circulation flow and return.
+TEST_F(SAOrvatA1Test, TheDrawValuesReachTheHeater) {
+  TSAOrvatA1& a = eingerichteteAnlage();
+  verbraucher().Antwort = TWWSchnittstelle{};
+  TWWSchnittstelle& v = verbraucher().Antwort;
+  v.Solltemperatur = 1.0;
+  v.Kaltwassertemperatur = 2.0;
+  v.Zirkulationsstrom = 3.0;
+  v.ZirkRuecklauftemperatur = 4.0;
+  v.Zapfstrom = 5.0;
+  bereiter().Antwort.TWarmAus = 47.0;
+  a.rechne(zeitpunkt(600, 6), nullptr);
+  a.rechne(zeitpunkt(606, 6), nullptr);
+  const TWWBereitungSchritt& b = bereiter().Eingaben.back();
+  EXPECT_EQ((std::array<double, 5>{b.TWarmSoll, b.MZapf, b.TKalt, b.MZirk, b.TZirkRueck}),
+            (std::array<double, 5>{1.0, 5.0, 2.0, 3.0, 4.0}));
+  EXPECT_EQ(b.TUmgebung, 20.0);
+  EXPECT_EQ(verbraucher().Eingaben.front().Vorlauftemperatur, 50.0);
+  EXPECT_EQ(verbraucher().Eingaben.back().Vorlauftemperatur, 47.0);
+  EXPECT_EQ(b.TPufferAus, 1.0);  // the store's top after its first step
+}
+
+// Hot-water priority: while the store asks for the boiler and the heater
+// charges, both circuits are offered 0 °C and the store takes no heating
+// return; the heater's demand raises the store's set temperature.
+TEST_F(SAOrvatA1Test, HotWaterPriorityStopsTheHeating) {
+  struct Fall {
+    uint8_t vorrang, anforderung;
+    double primaer;
+    bool gesperrt;
+  };
+  const Fall faelle[] = {{1, 1, 0.1, true}, {0, 1, 0.1, false}, {1, 0, 0.1, false}, {1, 1, 0.0, false}};
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(testing::Message() << int{f.vorrang} << int{f.anforderung} << f.primaer);
+    TSAOrvatA1& a = eingerichteteAnlage();
+    a.Parameter().WWVorrang = f.vorrang;
+    speicher().Antwort.NHAnforderung = f.anforderung;
+    speicher().Antwort.TEntAustritt = 47.0;  // 48 °C after the first step
+    bereiter().Antwort.MPrimaer = f.primaer;
+    bereiter().Antwort.TPrimaerRueck = 25.0;
+    bereiter().Antwort.LadungEin = 1;
+    bereiter().Antwort.SollTempUebernahme = 66.0;
+    heizkreis().Antwort.MassenstromNT = 0.2;
+    heizkreis().Antwort.RuecklaufNT = 30.0;
+    heizkreis().Antwort.VorlaufSollNT = 45.0;
+    a.rechne(zeitpunkt(600, 6), nullptr);
+    a.rechne(zeitpunkt(606, 6), nullptr);
+    const Heizkreisschnittstelle& h = heizkreis().Eingaben.back();
+    const OrvatSpeicherdaten& s = speicher().Eingaben.back();
+    EXPECT_EQ(h.QuelleHT, f.gesperrt ? 0.0 : 48.0);
+    EXPECT_EQ(h.QuelleNT, f.gesperrt ? 0.0 : 48.0);
+    EXPECT_DOUBLE_EQ(s.mEntMitte, f.gesperrt ? 0.0 : 0.2);
+    EXPECT_EQ(s.mEntUnten, f.primaer);
+    EXPECT_EQ(s.TEntUnten, f.primaer > 0.0 ? 25.0 : 0.0);
+    EXPECT_DOUBLE_EQ(s.mEntAustritt, s.mEntMitte + f.primaer);
+    EXPECT_EQ(s.TNHSollVariabel, 66.0);
+  }
+}
+
+// "E-Solar" of a step is the field's heat less what the store lost; the
+// boiler's heat is the auxiliary heat.
+TEST_F(SAOrvatA1Test, TheSolarHeatIsTheFieldsLessTheStoresLoss) {
+  TSAOrvatA1& a = eingerichteteAnlage();
+  feld().Leistung = 2000.0;
+  kessel().Waerme = 500.0;
+  speicher().Antwort.Verlust = 150.0;
+  a.rechne(zeitpunkt(600, 6), nullptr);
+  EXPECT_DOUBLE_EQ(wert(PufferErgSolar), 1850.0);
+  EXPECT_DOUBLE_EQ(wert(PufferErgZusatz), 500.0);
+  EXPECT_DOUBLE_EQ(wert2(PufferErgDeckung), 2350.0);
+}
+
+// A repeated minute starts from the same records: every record the step
+// changes is step state.
+TEST_F(SAOrvatA1Test, ARepeatedMinuteGivesTheFirstAttemptsValues) {
+  TSAOrvatA1& a = eingerichteteAnlage();
+  TSchrittzustandsspeicher zustand;
+  zustand.Erfasse(a);
+  speicher().Antwort.NHAnforderung = 1;
+  speicher().Antwort.TNHVorlaufSoll = 63.0;
+  bereiter().Antwort.MPrimaer = 0.1;
+  feld().Leistung = 2000.0;
+  heizwaerme().Bedarf = 3000.0;
+  heizkreis().Antwort.MassenstromNT = 0.2;
+  TSimZeit zeit = zeitpunkt(600, 6);
+  for (int i = 0; i < 3; ++i) {
+    zustand.Vorbereiten(zeit.Zaehler);
+    a.rechne(zeit, nullptr);
+    NaechsterSchritt(zeit);
+  }
+  zustand.Vorbereiten(zeit.Zaehler);
+  a.rechne(zeit, nullptr);
+  const auto letzte = [&] {
+    return std::array<std::vector<uint8_t>, 5>{
+        bytes(&speicher().Eingaben.back(), sizeof(OrvatSpeicherdaten)),
+        bytes(&kessel().Eingaben.back(), sizeof(TKesselSchritt)),
+        bytes(&heizkreis().Eingaben.back(), sizeof(Heizkreisschnittstelle)),
+        bytes(&bereiter().Eingaben.back(), sizeof(TWWBereitungSchritt)),
+        bytes(&verbraucher().Eingaben.back(), sizeof(TWWSchnittstelle))};
+  };
+  const auto erster = letzte();
+  speicher().Eingaben.pop_back();  // the stand-in counts its steps
+  zustand.Vorbereiten(zeit.Zaehler);
+  a.rechne(zeit, nullptr);
+  EXPECT_EQ(letzte(), erster);
+}
+
+TEST_F(SAOrvatA1Test, ARunWithAnEmptyPlaceIsRefusedTheNinthExcepted) {
+  {
+    neueAnlage();
+    bool bereit = true;
+    anlage().vorausrechne(nullptr, bereit, nullptr);
+    EXPECT_TRUE(bereit);
+  }
+  TSAOrvatA1Fabrik::Fehlend = {"TWWbereiter"};
+  neueAnlage();
+  meldungen.Meldungen.clear();
+  bool bereit = true;
+  anlage().vorausrechne(nullptr, bereit, nullptr);
+  EXPECT_FALSE(bereit);
+  ASSERT_EQ(meldungen.Meldungen.size(), 1u);
+  EXPECT_NE(meldungen.Meldungen[0].Text.find("WWbereiter"), std::string::npos);
+  anlage().initrechne(true, nullptr);
+  anlage().rechne(zeitpunkt(600, 6), nullptr);  // nothing to step, nothing fails
+}
+
+// Quick design: mode 1 offers no catalogue heights and the boiler; mode 2
+// with the catalogue flag asks the store for this system's heights; mode 3
+// sizes the buffer alone.
+TEST_F(SAOrvatA1Test, TheQuickDesign) {
+  TSAOrvatA1& a = neueAnlage();
+  auto d = std::make_unique<TQUEL_assiData>();
+  a.TSSchnellauslegung(1, d.get());
+  EXPECT_EQ(double{d->Auslegungswert}, 0.2);
+  EXPECT_EQ((std::array<int, 4>{d->MitHeizung, d->MitWarmwasser, d->MitSchwimmbad, d->KesselVorhanden}),
+            (std::array<int, 4>{0, 1, 0, 1}));
+  EXPECT_EQ(d->Merkmale.str(), "WW=1;Hzg=1;SB=0;WWSpAlt=0;KombiSp=0;Puffer=1");
+
+  for (const uint8_t katalog : {0, 1}) {
+    auto e = std::make_unique<TQUEL_assiData>();
+    e->Variantenname = "Neu";
+    e->SpeicherBehalten = 1;
+    e->KesselBehalten = 1;
+    e->MitHeizung = katalog;
+    speicher().Vorgaben.clear();
+    a.TSSchnellauslegung(2, e.get());
+    EXPECT_EQ(a.getKennungPtr()->Name.str(), "Neu");
+    ASSERT_EQ(speicher().Vorgaben.size(), katalog);
+    if (katalog == 0) continue;
+    EXPECT_EQ(speicher().Vorgaben[0].Klassenname.str(), "TSAOrvatA1");
+    EXPECT_EQ(double{speicher().Vorgaben[0].Wert}, 10.0);
+  }
+
+  auto e = std::make_unique<TQUEL_assiData>();
+  for (int tag = 0; tag < AuslegungTage; ++tag) {
+    e->Einstrahlung[tag] = 4.0;
+    e->Absorbiert[tag] = 2.5;
+    e->Heizbedarf[tag] = tag < 120 || tag > 280 ? 40.0 : 0.0;
+    e->WWBedarf[tag] = 8.0;
+  }
+  e->WWBedarfTag = 200.0;
+  e->Heizlast = 8000.0;
+  auto basis = std::make_unique<TQUEL_assiData>(*e);
+  Schnellauslegung(*basis);
+  a.TSSchnellauslegung(3, e.get());
+  int erreichbar = 0;
+  for (int i = 0; i < AuslegungStufen; ++i) {
+    SCOPED_TRACE(i);
+    const TSAOrvatA1Groessen g = SAOrvatA1Auslegung(basis->Erreichbar[i] != 0, basis->Speicher1[i],
+                                                    basis->Speicher2[i], 200.0, 8000.0);
+    erreichbar += basis->Erreichbar[i];
+    EXPECT_EQ(e->Speicher1[i], 0.0);
+    EXPECT_DOUBLE_EQ(e->Speicher2[i], g.Zweite);
+  }
+  EXPECT_GT(erreichbar, 0);
+}
+
+// The energy balance from the children's annual values and the schema's
+// rules: the circulation's arrow 32 shows only with a loss, without it the
+// hot water's arrow 30 is centred; "A6.1" hides the heating's pictures 6
+// and 8 and its arrows 22 to 24.
+TEST_F(SAOrvatA1Test, TheEnergyBalanceAndItsSchema) {
+  struct Fall {
+    const char* typ;
+    double zirkulation;
+    const char *sichtbar32, *mitte30, *heizung;
+  };
+  const Fall faelle[] = {{"A6", 30.0, "1", "left", "1"}, {"A6", 0.0, "0", "center", "1"}, {"A6.1", 30.0, "1", "left", "0"}};
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(testing::Message() << f.typ << " " << f.zirkulation);
+    TSAOrvatA1& a = neueAnlage();
+    a.getKennungPtr()->Typ = f.typ;
+    const auto jahr = [](TAttrappe& k, const std::string& name, double wert) { k.E(name).Jahr = wert; };
+    jahr(feld(), "E-KK", 3000.0);
+    jahr(speicher(), KomponentenBezeichnung("WV-SP", "P", 0), 400.0);
+    jahr(kessel(), "E-Kess", 9000.0);
+    jahr(kessel(), "PE-WaErmeerzeuger", 10000.0);
+    jahr(heizkreis(), "E-HK HT", 5000.0);
+    jahr(heizkreis(), "E-HK NT", 3000.0);
+    jahr(verbraucher(), "E-TWW", 2400.0);
+    jahr(verbraucher(), "E-Zirk", f.zirkulation);
+    jahr(bereiter().Tank(), "WV-SP", 200.0);
+    TEnergiebilanz w{};
+    a.geturkompdata(DatenIdEnergiebilanz, w.data());
+    EXPECT_EQ((std::array<double, 9>{w[6], w[7], w[10], w[21], w[22], w[23], w[28], w[29], w[30]}),
+              (std::array<double, 9>{3000.0, 400.0, 9000.0, 5000.0, 3000.0, 8000.0, 3600.0, 2400.0, 200.0}));
+    EXPECT_EQ(w[31], f.zirkulation);
+
+    pugi::xml_document d;
+    ASSERT_TRUE(d.load_string(
+        "<s><head maxarrowwidth='10' maxenergy='0'/><objects>"
+        "<arrow id='32' visible='1'/><arrow id='30' align='left' visible='1'/><arrow id='9' visible='1'/>"
+        "<arrow id='22' align='left' visible='1'/><arrow id='23' align='right' visible='1'/>"
+        "<arrow id='24' visible='1'/><graphic id='6' visible='1'/><graphic id='8' visible='1'/></objects></s>"));
+    pugi::xml_node wurzel = d.document_element();
+    a.FillEnergieSchema(wurzel, TMainInfo{});
+    const auto element = [&](const char* art, const char* id) {
+      return wurzel.child("objects").find_child_by_attribute(art, "id", id);
+    };
+    EXPECT_STREQ(element("arrow", "32").attribute("visible").value(), f.sichtbar32);
+    EXPECT_STREQ(element("arrow", "30").attribute("align").value(), f.mitte30);
+    EXPECT_STREQ(element("arrow", "9").attribute("visible").value(), "1");
+    for (const char* id : {"22", "23", "24"}) EXPECT_STREQ(element("arrow", id).attribute("visible").value(), f.heizung) << id;
+    for (const char* id : {"6", "8"}) EXPECT_STREQ(element("graphic", id).attribute("visible").value(), f.heizung) << id;
+  }
 }
 
 }  // namespace

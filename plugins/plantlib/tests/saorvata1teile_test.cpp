@@ -123,3 +123,28 @@ TEST(SAOrvatA1Teile, Typkennung) {
 }
 
 }  // namespace
+
+namespace {
+
+// The quick design's sizes of a target fraction: the buffer takes the
+// larger of the hot-water and the heating volume, the first size none.
+TEST(SAOrvatA1Teile, QuickDesignSizesTheBufferAlone) {
+  struct Fall {
+    bool erreichbar;
+    double erste, zweite, ww, heizlast;
+    double ersteDanach, zweiteDanach;
+  };
+  const Fall faelle[] = {
+      {true, 0.5, 5.0, 2.0, 6000.0, 0.0, 6000.0},    // max(4, 6,000)
+      {true, 2.5, 0.0, 300.0, 1200.0, 0.0, 1200.0},  // max(1,200, 200)
+      {true, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0},
+      {false, 0.5, 5.0, 2.0, 6000.0, 0.0, 0.0},
+  };
+  for (const Fall& f : faelle) {
+    const TSAOrvatA1Groessen g = SAOrvatA1Auslegung(f.erreichbar, f.erste, f.zweite, f.ww, f.heizlast);
+    EXPECT_DOUBLE_EQ(g.Erste, f.ersteDanach) << f.erste << " " << f.zweite;
+    EXPECT_DOUBLE_EQ(g.Zweite, f.zweiteDanach) << f.erste << " " << f.zweite;
+  }
+}
+
+}  // namespace

@@ -240,13 +240,18 @@ TEST_F(OrvatSpeicherTest, GetparamsGivesTheHeatingsSwitchOnDifferenceForDrinking
     std::vector<int> kreise;
     double dtEin;
   };
-  const Fall faelle[] = {{{9, 6}, -4.5}, {{9, 7}, -4.5}, {{9, 8}, -4.5}, {{9}, 0.0}, {{6}, 0.0}};
+  // From the variant the circuits choose (the upper part's wins), not from
+  // the working copy of the last run: asked before a set-up, the answer is
+  // the same in every run.
+  const Fall faelle[] = {{{9, 6}, -4.5}, {{9, 7}, -2.5}, {{9, 8}, -4.5}, {{9, 6, 7}, -2.5}, {{9}, 0.0}, {{6}, 0.0}};
   for (const Fall& f : faelle) {
     auto s = neu();
     OrvatKonfiguration satz{};
     for (int k : f.kreise) satz.Kreisflags[k] = 1;
     s->setparams(&satz);
-    s->Parameter().aktNH.DTEin = -4.5;
+    s->Parameter().MRNHganz.DTEin = -4.5;
+    s->Parameter().MRNHo.DTEin = -2.5;
+    s->Parameter().aktNH.DTEin = 99.0;
     double dtEin = 99.0;
     s->getparams(&dtEin);
     EXPECT_DOUBLE_EQ(dtEin, f.dtEin) << f.kreise.size() << " " << f.kreise.back();
