@@ -2,7 +2,8 @@
 // "A6.1" without heating), filled as the buffer systems fill theirs with the
 // circulation on arrow 32 and the hot water on arrow 30: which arrows and
 // pictures it carries, the widths, what each case hides or centres, and its
-// balances, which close for a record that balances.
+// balances, which close for a record that balances; then the year of a new
+// system through the module manager in it, as the program draws it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,7 +14,9 @@
 
 #include "foundation/anlagen/anlagentypen.h"
 #include "foundation/berichte/energiebilanzschema.h"
+#include "plugins/basis/stdsa.h"
 #include "plugins/plantlib/pufferanlage.h"
+#include "plugins/plantlib/tests/anlagenjahr.h"
 
 namespace {
 
@@ -129,6 +132,54 @@ TEST_F(EBSA6Test, TheBalancesCloseForARecordThatBalances) {
   const std::vector<TSchemabilanz> bilanzen = schema.PruefeBilanzen();
   ASSERT_EQ(bilanzen.size(), 5u);
   for (const TSchemabilanz& b : bilanzen) EXPECT_NEAR(b.second.Wert, 0.0, 1e-4) << b.first;
+}
+
+// The year of a new system (the defaults, as the bundled example) in its
+// template as the variant window loads it: the largest flow is exactly the
+// widest arrow, the arrows of the circulation and the hot water follow the
+// consumer's circulation, every balance closes within 1 % of the largest
+// flow; as "A6.1" the same year shows no heating.
+class EBSA6Jahr : public AnlagenJahr {};
+
+TEST_F(EBSA6Jahr, TheYearOfANewSystemFillsTheTemplate) {
+  TAbstractKomp& a = neueAnlage("TSAOrvatA1", "Katalogsystem A1");
+  a.setzedefaultwerte(0, nullptr);
+  minutenjahr();
+  keineMeldungen();
+  TEnergiebilanz w{};
+  a.geturkompdata(DatenIdEnergiebilanz, w.data());
+  const double groesste = *std::max_element(w.begin(), w.end());
+  const bool zirkulation = w[31] != 0.0;
+  ASSERT_GT(w[23], 0.0) << "the new system heats";
+  for (const char* typ : {"A6", "A6.1"}) {
+    SCOPED_TRACE(typ);
+    a.getKennungPtr()->Typ = typ;
+    TEnergyBalanceSchema schema("");
+    schema.Schablonenordner = std::string(QUEL_PROGRAMM_DIR) + "/Reports/";
+    schema.LadeAnlagenschablone(a, TMainInfo{});
+    ASSERT_TRUE(schema.HatDokument());
+    const pugi::xml_node kopf = schema.Dokument().document_element().child("head");
+    double breiteste = 0.0;
+    for (pugi::xml_node p : schema.Objekte().children("arrow"))
+      breiteste = std::max(breiteste, p.attribute("width").as_double());
+    EXPECT_EQ(breiteste, kopf.attribute("maxarrowwidth").as_double());
+    EXPECT_NEAR(kopf.attribute("maxenergy").as_double(), groesste, 1e-6 * groesste);
+    const auto element = [&](const char* art, int id) {
+      return schema.Objekte().find_child_by_attribute(art, "id", std::to_string(id).c_str());
+    };
+    EXPECT_STREQ(element("arrow", 32).attribute("visible").value(), zirkulation ? "1" : "0");
+    EXPECT_STREQ(element("arrow", 30).attribute("align").value(), zirkulation ? "left" : "center");
+    // A circuit that gave nothing is hidden (the new system's
+    // high-temperature branch).
+    const bool heizung = std::string(typ) == "A6";
+    const auto sichtbar = [](bool ja) { return ja ? "1" : "0"; };
+    EXPECT_STREQ(element("arrow", 22).attribute("visible").value(), sichtbar(heizung && w[21] != 0.0));
+    EXPECT_STREQ(element("arrow", 23).attribute("visible").value(), sichtbar(heizung && w[22] != 0.0));
+    EXPECT_STREQ(element("arrow", 24).attribute("visible").value(), sichtbar(heizung));
+    for (int id : {6, 8}) EXPECT_STREQ(element("graphic", id).attribute("visible").value(), sichtbar(heizung)) << id;
+    for (const TSchemabilanz& b : schema.PruefeBilanzen())
+      EXPECT_LT(std::fabs(b.second.Wert), 0.01 * groesste) << b.first << " " << b.second.Wert;
+  }
 }
 
 }  // namespace
