@@ -43,6 +43,7 @@
 #include "plugins/plantlib/satypb_hzg.h"
 #include "plugins/plantlib/satypbdft.h"
 #include "plugins/plantlib/satypsiphon.h"
+#include "plugins/plantlib/saorvata1.h"
 #include "plugins/plantlib/sapufferfwwstation.h"
 #include "plugins/plantlib/sapufferspeicher.h"
 #include "plugins/plantlib/sapufferspeicher3anbindungen.h"
@@ -70,6 +71,7 @@
 #include "plugins/storagelib/kombispwt.h"
 #include "plugins/storagelib/speicher03.h"
 #include "plugins/storagelib/wwspbiv.h"
+#include "plugins/storagelib/wwbereiter.h"
 #include "plugins/storagelib/wwspmon.h"
 
 namespace {
@@ -120,6 +122,8 @@ TAbstractKomp* anlagenFabrik(const std::string&, const std::string& klasse) {
   else if (k == "TSAELEKTROOW") neu = new TSAElektroOW;
   else if (k == "TSAPUFFERSPEICHER") neu = new TSAPufferspeicher;
   else if (k == "TSAPUFFERFWWSTATION") neu = new TSAPufferFWWStation;
+  else if (k == "TSAORVATA1") neu = new TSAOrvatA1;
+  else if (k == "TWWBEREITER") neu = new TWWbereiter;
   else if (k == "TSAKOMBIPUFFERFWWSTATION") neu = new TSAKombiPufferFWWstation;
   else if (k == "TSAPUFFERSPEICHER3ANBINDUNGEN") neu = new TSAPufferspeicher3anbindungen;
   else if (k == "TSAKOMBISPEICHERFWWSTATION") neu = new TSAKombispeicherFWWstation;
@@ -496,6 +500,18 @@ void BM_SAPufferFWWStationJahr(benchmark::State& state) {
   klassenjahr(state, "TSAPufferFWWStation", {{"Deckung Ges.", "DeckungGes", 1.0}, {"E-Solar", "ESolar_kWh", 1e-3}});
 }
 BENCHMARK(BM_SAPufferFWWStationJahr)->Unit(benchmark::kMillisecond);
+// The catalogue buffer system A1 of the example "Katalogsystem A1" (its
+// eight default components: the collector field with its exchanger, the
+// catalogue buffer, the hot-water heater with its exchanger and standby
+// tank, the consumer, heat demand, heating circuit and boiler), beside the
+// type-A year. It takes some 2.3 times the type-A year's time (212 ms
+// against 93 ms on the optimised build with debug information): two
+// catalogue tanks (the buffer and the heater's standby tank) and two
+// exchanger loops step every minute.
+void BM_SAOrvatA1Jahr(benchmark::State& state) {
+  klassenjahr(state, "TSAOrvatA1", {{"Deckung Ges.", "DeckungGes", 1.0}, {"E-Solar", "ESolar_kWh", 1e-3}});
+}
+BENCHMARK(BM_SAOrvatA1Jahr)->Unit(benchmark::kMillisecond);
 // The buffer store with fresh-water station and heating of the example
 // "Pufferspeicher mit Frischwasserstation A18": the components of the
 // buffer-store system with system controller, without the controller.

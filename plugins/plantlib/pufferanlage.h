@@ -184,6 +184,14 @@ TKollektoranschluss ZeichneSolarkreisAn(TAbstractKomp* kreis, TPunkt position);
 void ZeichneKatalogpufferanlage(TStdSA& anlage, const TPufferkinder& kinder, TPunkt ursprung, TPunkt& untenRechts,
                                 bool flag, const std::function<TKollektoranschluss(TPunkt)>& kollektorseite,
                                 bool pumpe);
+// The heating circuit's picture at `h`, this tall as the picture tool
+// draws it [px], with each branch it draws: its supply pipe from the
+// picture's bottom down to the row `vorlauf`, its return down to
+// `ruecklauf`. Answers the rightmost supply pipe's x and the last return
+// pipe's x ({0, 0} without a circuit).
+inline constexpr int32_t PufferHeizkreisHoehe = 120;
+TPunkt ZeichnePufferheizkreis(const TSchemarohre& rohr, TAbstractKomp* heizkreis, TPunkt h, int32_t vorlauf,
+                              int32_t ruecklauf);
 // Where that scheme's return line runs between the heating circuits' last
 // return and the boiler's, for the store standing at `speicher` [px].
 TPunkt PufferheizungAmRuecklauf(TPunkt speicher);

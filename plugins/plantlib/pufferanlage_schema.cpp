@@ -30,7 +30,7 @@ constexpr int32_t SpeicherBreite = 140;
 constexpr int32_t SpeicherOben = 30, SpeicherUntenLinks = 190, SpeicherUntenRechts = 170;
 constexpr int32_t KesselVorlauf = 15, KesselRuecklauf = 75;
 constexpr int32_t StationVorlauf = 60, StationRuecklauf = 100, StationHoehe = 110;
-constexpr int32_t HeizkreisHoehe = 120;
+constexpr int32_t HeizkreisHoehe = PufferHeizkreisHoehe;
 constexpr int32_t HeizkreisRohre[2][2] = {{10, 21}, {33, 44}};
 constexpr int32_t Rohrmitte = SchemaRohrmitte;
 
@@ -78,25 +78,36 @@ TLeitungsenden zeichneVerbraucher(const TSchemarohre& rohr, const TPufferkinder&
     enden.Vorlauf = zu;
     enden.Ruecklauf = ab;
   }
-  ZeichneKomponenteAn(kinder.Heizkreis, h, a);
-  if (kinder.Heizkreis != nullptr) {
-    // The branches the circuit draws, whether or not a run has set it up.
-    uint8_t art = HeizkreisBeide;
-    kinder.Heizkreis->geturkompdata(DatenIdHeizkreisart, &art);
-    const bool zweige[2] = {art != HeizkreisNurNT, art != HeizkreisNurHT};
-    for (size_t i = 0; i < 2; ++i) {
-      if (!zweige[i]) continue;
-      const int32_t zu = h.X + HeizkreisRohre[i][0], ab = h.X + HeizkreisRohre[i][1];
-      rohr({zu, h.Y + HeizkreisHoehe}, {zu, oben});
-      rohr({ab, h.Y + HeizkreisHoehe}, {ab, zurueck});
-      enden.Vorlauf = std::max(enden.Vorlauf, zu);
-      enden.Heizungsruecklauf = ab;
-    }
+  const TPunkt heizkreis = ZeichnePufferheizkreis(rohr, kinder.Heizkreis, h, oben, zurueck);
+  if (heizkreis.X > 0) {
+    enden.Vorlauf = std::max(enden.Vorlauf, heizkreis.X);
+    enden.Heizungsruecklauf = heizkreis.Y;
   }
   return enden;
 }
 
 }  // namespace
+
+TPunkt ZeichnePufferheizkreis(const TSchemarohre& rohr, TAbstractKomp* heizkreis, TPunkt h, int32_t vorlauf,
+                              int32_t ruecklauf) {
+  TPunkt a;
+  ZeichneKomponenteAn(heizkreis, h, a);
+  TPunkt enden{0, 0};
+  if (heizkreis == nullptr) return enden;
+  // The branches the circuit draws, whether or not a run has set it up.
+  uint8_t art = HeizkreisBeide;
+  heizkreis->geturkompdata(DatenIdHeizkreisart, &art);
+  const bool zweige[2] = {art != HeizkreisNurNT, art != HeizkreisNurHT};
+  for (size_t i = 0; i < 2; ++i) {
+    if (!zweige[i]) continue;
+    const int32_t zu = h.X + HeizkreisRohre[i][0], ab = h.X + HeizkreisRohre[i][1];
+    rohr({zu, h.Y + PufferHeizkreisHoehe}, {zu, vorlauf});
+    rohr({ab, h.Y + PufferHeizkreisHoehe}, {ab, ruecklauf});
+    enden.X = std::max(enden.X, zu);
+    enden.Y = ab;
+  }
+  return enden;
+}
 
 void TSchemarohre::operator()(TPunkt a, TPunkt b) const {
   if (Bild == nullptr) return;

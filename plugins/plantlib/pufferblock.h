@@ -21,7 +21,7 @@ struct TPufferFWSdata {
   int16_t WWAnbindung;
   uint8_t Heizzweig1;  // the high-temperature branch takes part; rewritten at every initrechne
   uint8_t Heizzweig2;  // the low-temperature one
-  uint8_t Merker16;    // set by the defaults, read by nobody
+  uint8_t Merker16;    // set by the defaults; the catalogue system A1's dialog check box "Auswahl", read by nobody else
   uint8_t Reserve17[19];
   uint8_t WWVorrang;         // hot-water priority (what it holds back is the system's)
   uint8_t Basisoptionen[4];  // kept for the buffer systems' files

@@ -44,12 +44,14 @@ void TSAOrvatA1::setzekomponenten() {
 
   if (wwverbraucher != nullptr) wwverbraucher->setparams(&m_verbraucherEinstellung);
   if (pufferspeicher != nullptr) {
-    m_speicherKonfiguration = SAOrvatA1Speicherkonfiguration(m_heizung);
+    m_speicherKonfiguration = SAOrvatA1Speicherkonfiguration(hatHeizlast());
     pufferspeicher->setparams(&m_speicherKonfiguration);
     pufferspeicher->setAnzeigename(SAOrvatA1Speicherfilter);
   }
   if (wwbereiter != nullptr) wwbereiter->setAnzeigename(SAOrvatA1Bereiterfilter);
 }
+
+bool TSAOrvatA1::hatHeizlast() const { return Kennung.Optionen.str().find("Hzg=0") == std::string::npos; }
 
 // Every place but the ninth, which stays empty.
 bool TSAOrvatA1::vollstaendig() const {
@@ -76,8 +78,7 @@ void TSAOrvatA1::setzeSchrittsaetzeZurueck() {
 // string's mark) and a branch that takes part; a new system has both.
 bool TSAOrvatA1::getladeinfoZeile(Ladeinfo& info) {
   Kennung.BildnameFest = 0;
-  const bool heizung = Kennung.Optionen.str().find("Hzg=0") == std::string::npos &&
-                       (m_parameter.Heizzweig1 != 0 || m_parameter.Heizzweig2 != 0);
+  const bool heizung = hatHeizlast() && (m_parameter.Heizzweig1 != 0 || m_parameter.Heizzweig2 != 0);
   Kennung.Typ = SAOrvatA1Typkennung(Kennung.Hersteller.str(), heizung, Kennung.Typ.str());
   TStdSA::getladeinfoZeile(info);
   return true;
@@ -172,9 +173,8 @@ void TSAOrvatA1::initrechne(bool voll, void* daten) {
   // knows the heating.
   RichteHeizungEin(*heizwaerme, m_heizdaten, *heizkreis, m_heizkreisAuslegung, voll);
   const double heizlast = m_heizdaten.Normwaermestrombedarf;
-  m_heizung = heizlast > 0.0;
+  uebernimmHeizung(m_parameter, heizlast > 0.0, m_heizkreisAuslegung);
   setzekomponenten();
-  uebernimmHeizung(m_parameter, m_heizung, m_heizkreisAuslegung);
 
   // The field keeps where the area lies and reads it in its steps.
   m_kollektorflaeche = 0.0;

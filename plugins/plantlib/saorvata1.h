@@ -62,10 +62,10 @@ class TSAOrvatA1 : public TPufferanlage {
   // The type id ("A6", the manufacturers' own, "A6.1" without heating),
   // then the base's lines.
   bool getladeinfoZeile(Ladeinfo& info) override;
-  // 650 x 280 pixels: the collector field, the store above its right end,
-  // the boiler below the store's right side, the heating circuit, the
-  // heater and its consumer right of the store, with the pipes between
-  // them. An empty place is left out.
+  // 740 x 320 pixels: the collector field, the store above its right end,
+  // the boiler on the store's right side, the heating circuit, the heater
+  // and its consumer right of the boiler, with the pipes between them. An
+  // empty place is left out.
   void initpaint(TPunkt ursprung, TPunkt& untenRechts, bool flag) override;
   void SchreibeBericht(pugi::xml_node& bericht) override;
   // Blocks before format 1002 carried old system data behind the
@@ -116,6 +116,9 @@ class TSAOrvatA1 : public TPufferanlage {
   static constexpr size_t BereiterPlatzTank = 1;
 
   bool vollstaendig() const;
+  // The building has a heating load as the last set-up found it (the
+  // feature string's mark; a new system has one).
+  bool hatHeizlast() const;
   void minutenschritt(const TSimZeit& zeit);
   void setzeSchrittsaetzeZurueck() override;
   void fuelleEnergiebilanz(TEnergiebilanz& werte) override;
@@ -133,5 +136,5 @@ class TSAOrvatA1 : public TPufferanlage {
   TWWAuslegung m_wwAuslegung{};
   TWWBereitungStart m_bereiterStart{};
   OrvatAuslegung m_speicherAuslegung{};
-  bool m_heizung = false;  // the building has a heating load (the last set-up found one)
+
 };

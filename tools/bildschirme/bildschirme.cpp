@@ -2177,6 +2177,9 @@ const std::vector<TBildschirm>& Bildschirme() {
        [](TMainForm& f, TBildschirmAufnahme& a) { a.Bild(*BildschirmSchema(*beispielAnlage(f, "TSAPW_1"))); }},
       {"Anlagenschema_A14",
        [](TMainForm& f, TBildschirmAufnahme& a) { a.Bild(*BildschirmSchema(*beispielAnlage(f, "TSAPW_2"))); }},
+      // The catalogue buffer system A1 of the same example: its scheme.
+      {"Anlagenschema_A6",
+       [](TMainForm& f, TBildschirmAufnahme& a) { a.Bild(*BildschirmSchema(*beispielAnlage(f, "TSAOrvatA1"))); }},
       {"TSAPW_1DLG_A13",
        [](TMainForm& f, TBildschirmAufnahme& a) {
          TKomponentenPlatz anlage = beispielAnlage(f, "TSAPW_1");

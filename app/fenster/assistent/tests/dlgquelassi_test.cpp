@@ -71,9 +71,10 @@ TEST_F(AssistentTest, SizesTheExampleWithTheShippedTemplateAndTakesAColumnOver) 
   const int32_t vorAssistent = Pfade().Urkompindex;
   TAssistentRechnung r(KomponentenFabrik(), variante->Fenster(), vorgaben);
   r.LeseKatalog(Pfade().Schablonenpfad);
-  // The shipped templates of the assistant's types: A1, A2, A4 and the
-  // combination store on a solar circuit (A5).
-  ASSERT_EQ(r.Katalog.size(), 4u);
+  // The shipped templates of the assistant's types: A1, A2, A4, the
+  // combination store on a solar circuit (A5) and the catalogue buffer
+  // system A1 (A6).
+  ASSERT_EQ(r.Katalog.size(), 5u);
   ASSERT_EQ(r.Anlagenindex(), katalogindex(r, "WW-System"));
   r.Daten().Wetterdatei = "PVGIS_TMY_45N_8E.wbv";
   r.LeseKollektorfeld();
