@@ -2038,12 +2038,14 @@ const std::vector<TBildschirm>& Bildschirme() {
          TKomponentenPlatz puffer = beispielAnlage(f, "TSAPufferFWWStation");
          jedeSichtbareSeite(a, [&](int seite) { return BildschirmSAPufferFWSDLG(*puffer, seite); });
        }},
-      // The catalogue buffer system A1's dialog, each page it shows.
+      // The catalogue buffer system A1's dialog on its example, each page
+      // it shows, and the example's year in its energy-flow template.
       {"TSAOrvatA1Dlg",
        [](TMainForm& f, TBildschirmAufnahme& a) {
-         TKomponentenPlatz a6 = neueTestbank(f, "TSAOrvatA1");
+         TKomponentenPlatz a6 = beispielAnlage(f, "TSAOrvatA1");
          jedeSichtbareSeite(a, [&](int seite) { return BildschirmSAOrvatA1Dlg(*a6, seite); });
        }},
+      {"Efluss-A6", [](TMainForm& f, TBildschirmAufnahme& a) { zeigeJahresschema(f, a, "TSAOrvatA1", "A6"); }},
       // Its dialog, each page it shows.
       {"TDLG_SAPufferspeicher",
        [](TMainForm& f, TBildschirmAufnahme& a) {

@@ -1,7 +1,8 @@
-// The dialog of the catalogue buffer system A1 on a new system made through
-// the plug-ins, with the dialog libraries of the program folder. The test
-// reaches the system through the component interface and its block's bytes
-// only, as the dialog does (its class lives in the plug-in).
+// The dialog of the catalogue buffer system A1 on the bundled example's
+// variant ("Katalogsystem A1"), loaded through the plug-ins, with the dialog
+// libraries of the program folder. The test reaches the system through the
+// component interface and its block's bytes only, as the dialog does (its
+// class lives in the plug-in).
 #include "plugins/plantlib/dlg/dlgsaorvata1.h"
 
 #include <QCheckBox>
@@ -19,7 +20,6 @@
 
 #include "foundation/einstellungen/pfade.h"
 #include "foundation/kern/dateifunktionen.h"
-#include "foundation/komponenten/komponentenfabrik.h"
 #include "plugins/plantlib/dlg/tests/anlagendlgumgebung.h"
 
 namespace {
@@ -30,11 +30,8 @@ class SAOrvatA1DlgTest : public AnlagenDlgUmgebung<TSAOrvatA1Dlg> {
  protected:
   void SetUp() override {
     AnlagenDlgUmgebung::SetUp();
-    anlage = TKomponentenPlatz(ErzeugeKomponente("Solaranlagen", "TSAOrvatA1"));
-    ASSERT_TRUE(anlage) << "no catalogue system A1";
-    anlage->init(true, "Katalogsystem A1", &fenster, nullptr, 0, 0);
-    anlage->setzedefaultwerte(0, nullptr);
-    anlage->setzekomponenten();
+    anlage = typenbeispiel(std::string("TSAOrvatA1"));
+    ASSERT_TRUE(anlage) << "no variant of the catalogue system A1";
     ASSERT_EQ(parameter().size(), 48u);
     ASSERT_NE(speicher(), nullptr);
   }
