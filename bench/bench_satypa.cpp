@@ -504,10 +504,12 @@ BENCHMARK(BM_SAPufferFWWStationJahr)->Unit(benchmark::kMillisecond);
 // eight default components: the collector field with its exchanger, the
 // catalogue buffer, the hot-water heater with its exchanger and standby
 // tank, the consumer, heat demand, heating circuit and boiler), beside the
-// type-A year. It takes some 2.3 times the type-A year's time (212 ms
-// against 93 ms on the optimised build with debug information): two
-// catalogue tanks (the buffer and the heater's standby tank) and two
-// exchanger loops step every minute.
+// type-A year (callgrind-satypa counts it with BM_SAOrvatA1Jahr). It needs
+// some 1.81 times the type-A example's instructions (1,181 million a year
+// against 651 million): 55 % of its year go to the two catalogue tanks'
+// steps (the buffer and the heater's standby tank, most of it mixing the
+// layers; the heater with its tank and exchanger 31 %) and about 9 % to
+// the year loop's writing of the results.
 void BM_SAOrvatA1Jahr(benchmark::State& state) {
   klassenjahr(state, "TSAOrvatA1", {{"Deckung Ges.", "DeckungGes", 1.0}, {"E-Solar", "ESolar_kWh", 1e-3}});
 }

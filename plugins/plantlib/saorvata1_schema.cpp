@@ -39,11 +39,13 @@ TAbstractKomp* teil(TAbstractKomp* komponente, size_t platz) {
   if (komponente == nullptr || komponente->getUnterkomponenten().size() <= platz) return nullptr;
   return komponente->getUnterkomponenten()[platz].get();
 }
-int32_t hoehe(TAbstractKomp* komponente) {
-  return komponente != nullptr && komponente->getBild() != nullptr ? komponente->getBild()->Hoehe() : 0;
-}
-int32_t breite(TAbstractKomp* komponente) {
-  return komponente != nullptr && komponente->getBild() != nullptr ? komponente->getBild()->Breite() : 0;
+// A component's picture size, or the size it keeps without a picture.
+TPunkt bildgroesse(TAbstractKomp* komponente) {
+  if (komponente == nullptr) return {0, 0};
+  if (TBild* bild = komponente->getBild()) return {bild->Breite(), bild->Hoehe()};
+  TPunkt g{0, 0};
+  komponente->getPosition(g.X, g.Y);
+  return g;
 }
 
 }  // namespace
@@ -74,12 +76,12 @@ void TSAOrvatA1::initpaint(TPunkt ursprung, TPunkt& untenRechts, bool flag) {
   // bottom just above the picture's edge (no picture may lie under the
   // heater's, which covers what the system drew before it); the consumer
   // on the heater's picture above the tank.
-  const int32_t bx = std::max(h.X + breite(this->heizkreis), heizkreis.Y) + BereiterAbstand;
+  const int32_t bx = std::max(h.X + bildgroesse(this->heizkreis).X, heizkreis.Y) + BereiterAbstand;
   TPunkt bereiterende;
   ZeichneKomponenteAn(wwbereiter, {bx, ursprung.Y}, bereiterende);
   TAbstractKomp* wt = teil(wwbereiter, 0);
   TAbstractKomp* tank = teil(wwbereiter, BereiterPlatzTank);
-  const int32_t tiefste = std::max(hoehe(wt), hoehe(tank));
+  const int32_t tiefste = std::max(bildgroesse(wt).Y, bildgroesse(tank).Y);
   const TPunkt b{bx, ursprung.Y + SchemaHoehe - Rand - tiefste - BereiterPlaetzeUnten};
   ZeichneKomponenteAn(wwbereiter, b, bereiterende);
   if (tank != nullptr) {

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <memory>
+#include <sstream>
 
 #include <pugixml.hpp>
 #include <cstring>
@@ -17,7 +18,10 @@
 #include "foundation/komponenten/komponentendetailbez.h"
 #include "foundation/komponenten/ladeinfo.h"
 #include "foundation/komponenten/schrittzustand.h"
+#include "plugins/basis/tests/testbild.h"
+#include "plugins/plantlib/kollektorfeldschema.h"
 #include "plugins/plantlib/pufferanlage.h"
+#include "plugins/storagelib/externerwtsaetze.h"
 #include "plugins/plantlib/tests/saorvata1test.h"
 
 namespace {
@@ -359,6 +363,109 @@ TEST_F(SAOrvatA1Test, TheEnergyBalanceAndItsSchema) {
     EXPECT_STREQ(element("arrow", "9").attribute("visible").value(), "1");
     for (const char* id : {"22", "23", "24"}) EXPECT_STREQ(element("arrow", id).attribute("visible").value(), f.heizung) << id;
     for (const char* id : {"6", "8"}) EXPECT_STREQ(element("graphic", id).attribute("visible").value(), f.heizung) << id;
+  }
+}
+
+// A block stored before format 1002: the parameter record, then old system
+// data. The parameters are read, the rest is passed over, and the system
+// block keeps its defaults.
+TEST_F(SAOrvatA1Test, ReadsAPre1002BlockWithoutTakingItsOldSystemData) {
+  neueAnlage();
+  TKomponentenKennung kennung = *anlage().getKennungPtr();
+  kennung.Version = 1001;
+  kennung.Systemblockgroesse = 0;
+  kennung.AnzahlErgrecs = 0;
+  kennung.AnzahlUnterkomponenten = 0;
+  constexpr size_t Altdaten = 1320 + 100;
+  kennung.Parametergroesse = static_cast<int32_t>(sizeof(TSAOrvatA1data) + Altdaten);
+  TSAOrvatA1data alt{};
+  SetzePufferblockVorgaben(alt);
+  alt.Umgebungstemperatur = 17.5;
+  alt.WWVorrang = 1;
+  alt.Merker16 = 0;
+  const std::vector<uint8_t> muell(Altdaten, 0xAB);
+  TKomponentenpuffer puffer;
+  puffer.Schreibe(kennung);
+  puffer.Schreibe(alt);
+  puffer.Schreibe(muell.data(), muell.size());
+  const size_t ende = puffer.Position();
+  puffer.ZurueckAuf(0);
+
+  TSAOrvatA1 geladen;
+  ++Pfade().Urkompindex;
+  geladen.laden(false, nullptr, puffer, nullptr);
+  EXPECT_EQ(puffer.Position(), ende);
+  EXPECT_EQ(bytes(&geladen.Parameter(), sizeof alt), bytes(&alt, sizeof alt));
+  EXPECT_EQ(geladen.Systemdatenblock().Referenznutzungsgrad, 0.78);
+  EXPECT_EQ(geladen.Systemdatenblock().Referenzflag, 0);
+  geladen.done();
+}
+
+// The report names the catalogue the system comes from.
+TEST_F(SAOrvatA1Test, TheReportsOneLinerNamesTheCatalogue) {
+  TSAOrvatA1& a = neueAnlage();
+  pugi::xml_document d;
+  pugi::xml_node bericht = d.append_child("bericht");
+  a.SchreibeBericht(bericht);
+  std::ostringstream text;
+  d.save(text);
+  EXPECT_NE(text.str().find("Standardanlage A1 aus dem Systemkatalog Orvat."), std::string::npos) << text.str();
+  EXPECT_NE(text.str().find("A6"), std::string::npos);
+}
+
+// Every pipe of the scheme ends where a component's connection is: the
+// store's (as the catalogue tank answers them), the boiler's, the heating
+// branches', the heater's exchanger's primary side, the consumer's over
+// the tank and the field's.
+TEST_F(SAOrvatA1Test, TheSchemesPipesMeetTheComponentsConnections) {
+  const auto paar = [](TPunkt oben, TPunkt unten) { return Speicheranschlusspaar{true, oben, unten}; };
+  OrvatAnschlussorte katalog{};  // as the catalogue tank draws this system's connections
+  katalog.Kollektor = paar({0, 145}, {0, 171});
+  katalog.Entladung = paar({130, 17}, {130, 171});
+  katalog.Nachheizung = paar({130, 59}, {130, 83});
+  katalog.mitMitteneintritt = true;
+  katalog.Mitteneintritt = {130, 120};
+  OrvatAnschlussorte ohneMitte = katalog;
+  ohneMitte.mitMitteneintritt = false;
+  const TPunkt o{10, 20};
+  for (const OrvatAnschlussorte& orte : {katalog, ohneMitte}) {
+    SCOPED_TRACE(orte.mitMitteneintritt ? "mit Mitteneintritt" : "ohne");
+    TTestBackend backend;
+    neueAnlage();
+    speicher().Orte = orte;
+    TPunkt ende;
+    anlage().initpaint(o, ende, true);
+    int32_t breite = 0, hoehe = 0;
+    anlage().getPosition(breite, hoehe);
+    EXPECT_EQ(breite, 740);
+    EXPECT_EQ(hoehe, 320);
+    ASSERT_NE(anlage().getBild(), nullptr);
+    const TTestFlaeche& flaeche = static_cast<TTestBild&>(*anlage().getBild()).Flaeche;
+    const auto rohrende = [&](TPunkt p, const char* was) {
+      EXPECT_TRUE(flaeche.EndetBei({p.X - o.X, p.Y - o.Y})) << was << " at " << p.X << "," << p.Y;
+    };
+    const TPunkt s = speicher().Gezeichnet;
+    const auto amSpeicher = [&](TPunkt q) { return TPunkt{s.X + q.X, s.Y + q.Y + SchemaRohrmitte}; };
+    for (const Speicheranschlusspaar* p : {&orte.Kollektor, &orte.Entladung, &orte.Nachheizung}) {
+      rohrende(amSpeicher(p->Oben), "the store's upper connection");
+      rohrende(amSpeicher(p->Unten), "the store's lower connection");
+    }
+    if (orte.mitMitteneintritt) rohrende(amSpeicher(orte.Mitteneintritt), "the store's middle entry");
+    const TPunkt k = kessel().Gezeichnet, h = heizkreis().Gezeichnet, w = bereiter().WT().Gezeichnet;
+    rohrende({k.X, amSpeicher(orte.Nachheizung.Oben).Y}, "the boiler's flow");
+    rohrende({k.X, k.Y + KatalogkesselRuecklauf}, "the boiler's return");
+    for (int32_t x : {10, 21, 33, 44}) rohrende({h.X + x, h.Y + PufferHeizkreisHoehe}, "a heating branch");
+    rohrende({w.X, w.Y + ExternerWTRohrObenY}, "the heater's primary supply");
+    rohrende({w.X, w.Y + ExternerWTRohrUntenY}, "the heater's primary return");
+    EXPECT_TRUE(flaeche.AlleLinienIn(740, 320));
+    // The heater's picture and its tank stand within the scheme, the
+    // consumer on the heater's picture.
+    const TPunkt t = bereiter().Tank().Gezeichnet, b = bereiter().Gezeichnet, v = verbraucher().Gezeichnet;
+    EXPECT_LE(t.X + 130, o.X + 740);
+    EXPECT_LE(t.Y + 190, o.Y + 320);
+    EXPECT_GE(v.Y, o.Y);
+    EXPECT_EQ(v.Y + 70, b.Y);
+    EXPECT_GE(b.X, h.X + 44) << "the heater's picture covers no heating branch";
   }
 }
 

@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "plugins/plantlib/saorvata1.h"
@@ -15,12 +16,36 @@
 #include "plugins/plantlib/tests/pufferanlagentest.h"
 #include "plugins/plantlib/tests/pufferattrappen.h"
 #include "plugins/plantlib/tests/satypaattrappen.h"
+#include "foundation/komponenten/zeichnen.h"
 #include "plugins/storagelib/wwbereitungsaetze.h"
 
-// The heater's standby tank.
-class TAttrappeBereitertank : public TAttrappe {
+// A part of the heater of the program's picture size (kept as its size,
+// the stand-in has no picture): where it stands is kept in its identity, as
+// the program's components keep it.
+class TAttrappeBereiterteil : public TAttrappe {
  public:
-  TAttrappeBereitertank() : TAttrappe("WWsporvat", "Twwspeicherorvat", {"WV-SP", "E-SP Inhalt"}) {}
+  TAttrappeBereiterteil(const char* gruppe, const char* klasse, std::vector<std::string> ergebnisse, int32_t breite,
+                        int32_t hoehe)
+      : TAttrappe(gruppe, klasse, std::move(ergebnisse)), m_breite(breite), m_hoehe(hoehe) {}
+  void initpaint(TPunkt ursprung, TPunkt& untenRechts, bool) override {
+    Gezeichnet = ursprung;
+    Kennung.ZeichenX = ursprung.X;
+    Kennung.ZeichenY = ursprung.Y;
+    setPosition(m_breite, m_hoehe);
+    untenRechts = {ursprung.X + m_breite, ursprung.Y + m_hoehe};
+  }
+
+ private:
+  int32_t m_breite, m_hoehe;
+};
+// The heater's exchanger (80 x 110) and standby tank (130 x 190).
+class TAttrappeBereiterWT : public TAttrappeBereiterteil {
+ public:
+  TAttrappeBereiterWT() : TAttrappeBereiterteil("externerWT", "TexternerWT", {}, 80, 110) {}
+};
+class TAttrappeBereitertank : public TAttrappeBereiterteil {
+ public:
+  TAttrappeBereitertank() : TAttrappeBereiterteil("WWsporvat", "Twwspeicherorvat", {"WV-SP", "E-SP Inhalt"}, 130, 190) {}
 };
 
 // The heater with its exchanger in its first place and its tank in the
@@ -38,13 +63,23 @@ class TAttrappeWWBereiter : public TAttrappe {
             int32_t y) override {
     TAttrappe::init(voll, name, fenster, owner, x, y);
     if (!voll) return;
-    for (TAttrappe* k : std::initializer_list<TAttrappe*>{new TAttrappeZirkulationsWT, new TAttrappeBereitertank}) {
+    for (TAttrappe* k : std::initializer_list<TAttrappe*>{new TAttrappeBereiterWT, new TAttrappeBereitertank}) {
       ++Pfade().Urkompindex;
       k->init(true, "Teil", nullptr, this, 0, 0);
       haenge(k);
     }
   }
+  TAttrappe& WT() { return static_cast<TAttrappe&>(*m_unterkomponenten[0]); }
   TAttrappe& Tank() { return static_cast<TAttrappe&>(*m_unterkomponenten[1]); }
+  // Its blank picture of 170 x 110, its places laid out as the heater lays
+  // them out: the exchanger 50 below, the tank right of it.
+  void initpaint(TPunkt ursprung, TPunkt& untenRechts, bool flag) override {
+    Gezeichnet = ursprung;
+    TPunkt ecke;
+    m_unterkomponenten[0]->initpaint({ursprung.X, ursprung.Y + 50}, ecke, flag);
+    m_unterkomponenten[1]->initpaint({ecke.X, ursprung.Y + 50}, ecke, flag);
+    untenRechts = {ursprung.X + 170, ursprung.Y + 110};
+  }
   void setAnzeigename(const std::string& name) override { Anzeigename = name; }
   void getparams(TSatz daten) override {
     if (auto* w = empfangeSatz<double>(daten)) *w = 2.5;
@@ -118,6 +153,8 @@ struct TSAOrvatA1Fabrik {
       k = new TAttrappeWWBereiter;
     else if (klasse == "Twwspeicherorvat")
       k = new TAttrappeBereitertank;
+    else if (klasse == "TexternerWT")
+      k = new TAttrappeBereiterWT;
     else if (klasse == "TKollektorfelder1")
       k = new TAttrappeFeldMitEingaben;
     else
