@@ -103,7 +103,9 @@ TAbstractKomp* TUrKomp::erzeugeNaechstenPlatz(const std::string& name, int32_t x
   const std::span<const TPlatzregel> regeln = Platzregeln();
   const size_t index = m_unterkomponenten.size();
   if (index >= regeln.size()) keinPlatz(Kennung.Klassenname.str(), index, regeln.size(), "", "");
-  TAbstractKomp* neu = ErzeugeKomponente(regeln[index].Klassengruppe, regeln[index].Klassenname);
+  // A row without class is a place empty by design: the factory is not asked.
+  const TPlatzregel& regel = regeln[index];
+  TAbstractKomp* neu = *regel.Klassenname != '\0' ? ErzeugeKomponente(regel.Klassengruppe, regel.Klassenname) : nullptr;
   try {
     if (neu != nullptr) neu->init(true, name, m_fenster, this, x, y);
     fuegeUnterkomponenteHinzu(neu);

@@ -151,6 +151,7 @@
 #include "plugins/plantlib/dlg/bildschirme.h"
 #include "plugins/plantlib/dlg/dlgsapufferspeicher.h"
 #include "plugins/plantlib/dlg/dlgsapufferfws.h"
+#include "plugins/plantlib/dlg/dlgsaorvata1.h"
 #include "plugins/plantlib/dlg/dlgsapw_3.h"
 #include "plugins/plantlib/dlg/dlgsapw_1.h"
 #include "plugins/plantlib/dlg/dlgsakombi.h"
@@ -2040,6 +2041,14 @@ const std::vector<TBildschirm>& Bildschirme() {
          TKomponentenPlatz puffer = beispielAnlage(f, "TSAPufferFWWStation");
          jedeSichtbareSeite(a, [&](int seite) { return BildschirmSAPufferFWSDLG(*puffer, seite); });
        }},
+      // The catalogue buffer system A1's dialog on its example, each page
+      // it shows, and the example's year in its energy-flow template.
+      {"TSAOrvatA1Dlg",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         TKomponentenPlatz a6 = beispielAnlage(f, "TSAOrvatA1");
+         jedeSichtbareSeite(a, [&](int seite) { return BildschirmSAOrvatA1Dlg(*a6, seite); });
+       }},
+      {"Efluss-A6", [](TMainForm& f, TBildschirmAufnahme& a) { zeigeJahresschema(f, a, "TSAOrvatA1", "A6"); }},
       // Its dialog, each page it shows.
       {"TDLG_SAPufferspeicher",
        [](TMainForm& f, TBildschirmAufnahme& a) {

@@ -89,6 +89,35 @@ TEST_F(UrKompTest, WalkSkipsEmptyPlaces) {
   GibKomponenteFrei(wurzel);
 }
 
+// A row of the place table without class is a place empty by design: the
+// new component's place stays empty and the factory is not asked for it
+// (the module manager would report the request as invalid).
+struct THalterMitLeeremPlatz : TTestKomp {
+  static constexpr TPlatzregel Regeln[] = {{"Test", "TTestKomp", "Erster"}, {"", "", ""}};
+  std::span<const TPlatzregel> Platzregeln() const override { return Regeln; }
+  using TUrKomp::erzeugeNaechstenPlatz;
+};
+
+TEST_F(UrKompTest, ARowWithoutClassMakesAnEmptyPlaceWithoutAskingTheFactory) {
+  static int anfragen = 0;
+  anfragen = 0;
+  const TKomponentenFabrik vorher = SetzeKomponentenFabrik([](const std::string& g, const std::string& k) {
+    ++anfragen;
+    return TestFabrik(g, k);
+  });
+  auto* halter = new THalterMitLeeremPlatz;
+  ++Pfade().Urkompindex;
+  halter->init(true, "Halter", nullptr, nullptr, 0, 0);
+  EXPECT_NE(halter->erzeugeNaechstenPlatz("Erster"), nullptr);
+  EXPECT_EQ(halter->erzeugeNaechstenPlatz(""), nullptr);
+  EXPECT_EQ(anfragen, 1);
+  ASSERT_EQ(halter->getUnterkomponenten().size(), 2u);
+  EXPECT_EQ(halter->getUnterkomponenten()[1], nullptr);
+  SetzeKomponentenFabrik(vorher);
+  TAbstractKomp* wurzel = halter;
+  GibKomponenteFrei(wurzel);
+}
+
 TEST_F(UrKompTest, AnswersFromTheTree) {
   TTestKomp* wurzel = wurzelMit({true, true});
   auto* zweites = static_cast<TUrKomp*>(wurzel->getUnterkomponenten()[1].get());

@@ -31,6 +31,7 @@ class TSATestWWSpBivDlg;
 class TSATestKombiSpDlg;
 class TDLG_SAPufferspeicher;
 class TSAPufferFWSDLG;
+class TSAOrvatA1Dlg;
 class TSAPW_3DLG;
 class TSAPW_1DLG;
 class TSAKombiDlg;
@@ -77,6 +78,8 @@ std::unique_ptr<TSAElektroDlg> BildschirmSAElektroDlg(TAbstractKomp& anlage, int
 // The dialog of the buffer-store system with system controller on that page.
 std::unique_ptr<TDLG_SAPufferspeicher> BildschirmDLG_SAPufferspeicher(TAbstractKomp& anlage, int seite);
 std::unique_ptr<TSAPufferFWSDLG> BildschirmSAPufferFWSDLG(TAbstractKomp& anlage, int seite);
+// The dialog of the catalogue buffer system A1 on that page.
+std::unique_ptr<TSAOrvatA1Dlg> BildschirmSAOrvatA1Dlg(TAbstractKomp& anlage, int seite);
 std::unique_ptr<TSAPW_3DLG> BildschirmSAPW_3DLG(TAbstractKomp& anlage, int seite);
 // The dialog of the process-heat systems with a buffer store on that page.
 std::unique_ptr<TSAPW_1DLG> BildschirmSAPW_1DLG(TAbstractKomp& anlage, int seite);
