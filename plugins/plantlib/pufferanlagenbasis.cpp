@@ -49,12 +49,7 @@ void TPufferanlage::beginneInit(bool voll, const std::string& name, TFensterHand
 void TPufferanlage::richteKennungUndPlaetzeEin(const std::string& name, const char* klassenname, int32_t klassenzeile,
                                                const char* hersteller, const char* merkmale) {
   SetzeSystemkennung(Kennung, name, klassenname, klassenzeile, merkmale != nullptr ? merkmale : Merkmale, hersteller);
-  // A place of no class stays empty.
-  for (const TPlatzregel& p : Platzregeln())
-    if (*p.Klassenname == '\0')
-      fuegeUnterkomponenteHinzu(nullptr);
-    else
-      erzeugeNaechstenPlatz(Uebersetze(p.Name));
+  for (const TPlatzregel& p : Platzregeln()) erzeugeNaechstenPlatz(Uebersetze(p.Name));
   setzekomponenten();
 }
 

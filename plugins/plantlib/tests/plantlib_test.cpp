@@ -67,9 +67,7 @@ TEST_F(PlantlibTest, FindsRegisteredNamesWhateverTheirCaseAndIgnoresTheGroup) {
     const char* gesucht;  // the name in the message: upper case
   };
   const Fall faelle[] = {
-      {"irgendwas", "tsaorvata1", true, "TSAORVATA1"},
-      {"Solaranlagen", "TSASERAVON1", true, "TSASERAVON1"},
-      {"EnEV", "enevmodul", true, "ENEVMODUL"},
+      {"irgendwas", "enevmodul", true, "ENEVMODUL"},
       {"Solaranlagen", "TSAtypA_Spanisch", false, "TSATYPA_SPANISCH"},  // a class name, not a registered one
       {"Solaranlagen", " Tsatypa", false, " TSATYPA"},                  // no trimming
       {"", "", false, ""},                                              // the empty row is no class

@@ -7,22 +7,22 @@
 #include <memory>
 #include <sstream>
 
-#include <pugixml.hpp>
 #include <cstring>
+#include <pugixml.hpp>
 #include <string>
 #include <vector>
 
 #include "foundation/anlagen/assistentdaten.h"
-#include "plugins/basis/schnellauslegung.h"
-#include "foundation/komponenten/komponentenpuffer.h"
 #include "foundation/komponenten/komponentendetailbez.h"
+#include "foundation/komponenten/komponentenpuffer.h"
 #include "foundation/komponenten/ladeinfo.h"
 #include "foundation/komponenten/schrittzustand.h"
+#include "plugins/basis/schnellauslegung.h"
 #include "plugins/basis/tests/testbild.h"
 #include "plugins/plantlib/kollektorfeldschema.h"
 #include "plugins/plantlib/pufferanlage.h"
-#include "plugins/storagelib/externerwtsaetze.h"
 #include "plugins/plantlib/tests/saorvata1test.h"
+#include "plugins/storagelib/externerwtsaetze.h"
 
 namespace {
 
@@ -97,8 +97,8 @@ TEST_F(SAOrvatA1Test, WithoutAHeatingLoadTheSystemIsA61) {
     neueAnlage();
     heizwaerme().Normlast = heizung ? 8000.0 : 0.0;
     TSAOrvatA1& a = eingerichtet();
-    EXPECT_EQ(a.getKennungPtr()->Optionen.str(),
-              heizung ? "WW=1;Hzg=1;SB=0;WWSpAlt=0;KombiSp=0;Puffer=1" : "WW=1;Hzg=0;SB=0;WWSpAlt=0;KombiSp=0;Puffer=1");
+    EXPECT_EQ(a.getKennungPtr()->Optionen.str(), heizung ? "WW=1;Hzg=1;SB=0;WWSpAlt=0;KombiSp=0;Puffer=1"
+                                                         : "WW=1;Hzg=0;SB=0;WWSpAlt=0;KombiSp=0;Puffer=1");
     EXPECT_EQ(int{speicher().Konfiguration.mitMitteneintritt}, heizung ? 1 : 0);
     Ladeinfo info;
     a.getladeinfoZeile(info);
@@ -123,8 +123,8 @@ TEST_F(SAOrvatA1Test, TheSetUpHandsTheDesignValuesOn) {
   EXPECT_EQ(verbraucher().Auslegung.Temperaturversatz, 2.5);
   EXPECT_EQ(verbraucher().Auslegung.Umgebungstemperatur, 20.0);
   const TWWBereitungStart& b = bereiter().Start;
-  EXPECT_EQ((std::array<double, 7>{double{b.Zirkulation}, b.Last1, b.Ungelesen, b.Last2, b.Tagesvolumen, b.TWarmSoll,
-                                   b.TKalt}),
+  EXPECT_EQ((std::array<double, 7>{static_cast<double>(b.Zirkulation), b.Last1, b.Ungelesen, b.Last2, b.Tagesvolumen,
+                                   b.TWarmSoll, b.TKalt}),
             (std::array<double, 7>{0, 0, 0.16, 50.0, 0.16, 52.0, 8.0}));
   const TKesselAuslegung& k = a.Kesselauslegung();
   EXPECT_EQ(k.Leistung2, 20000.0);
@@ -232,12 +232,11 @@ TEST_F(SAOrvatA1Test, ARepeatedMinuteGivesTheFirstAttemptsValues) {
   zustand.Vorbereiten(zeit.Zaehler);
   a.rechne(zeit, nullptr);
   const auto letzte = [&] {
-    return std::array<std::vector<uint8_t>, 5>{
-        bytes(&speicher().Eingaben.back(), sizeof(OrvatSpeicherdaten)),
-        bytes(&kessel().Eingaben.back(), sizeof(TKesselSchritt)),
-        bytes(&heizkreis().Eingaben.back(), sizeof(Heizkreisschnittstelle)),
-        bytes(&bereiter().Eingaben.back(), sizeof(TWWBereitungSchritt)),
-        bytes(&verbraucher().Eingaben.back(), sizeof(TWWSchnittstelle))};
+    return std::array<std::vector<uint8_t>, 5>{bytes(&speicher().Eingaben.back(), sizeof(OrvatSpeicherdaten)),
+                                               bytes(&kessel().Eingaben.back(), sizeof(TKesselSchritt)),
+                                               bytes(&heizkreis().Eingaben.back(), sizeof(Heizkreisschnittstelle)),
+                                               bytes(&bereiter().Eingaben.back(), sizeof(TWWBereitungSchritt)),
+                                               bytes(&verbraucher().Eingaben.back(), sizeof(TWWSchnittstelle))};
   };
   const auto erster = letzte();
   speicher().Eingaben.pop_back();  // the stand-in counts its steps
@@ -307,8 +306,8 @@ TEST_F(SAOrvatA1Test, TheQuickDesign) {
   int erreichbar = 0;
   for (int i = 0; i < AuslegungStufen; ++i) {
     SCOPED_TRACE(i);
-    const TSAOrvatA1Groessen g = SAOrvatA1Auslegung(basis->Erreichbar[i] != 0, basis->Speicher1[i],
-                                                    basis->Speicher2[i], 200.0, 8000.0);
+    const TSAOrvatA1Groessen g =
+        SAOrvatA1Auslegung(basis->Erreichbar[i] != 0, basis->Speicher1[i], basis->Speicher2[i], 200.0, 8000.0);
     erreichbar += basis->Erreichbar[i];
     EXPECT_EQ(e->Speicher1[i], 0.0);
     EXPECT_DOUBLE_EQ(e->Speicher2[i], g.Zweite);
@@ -326,7 +325,8 @@ TEST_F(SAOrvatA1Test, TheEnergyBalanceAndItsSchema) {
     double zirkulation;
     const char *sichtbar32, *mitte30, *heizung;
   };
-  const Fall faelle[] = {{"A6", 30.0, "1", "left", "1"}, {"A6", 0.0, "0", "center", "1"}, {"A6.1", 30.0, "1", "left", "0"}};
+  const Fall faelle[] = {
+      {"A6", 30.0, "1", "left", "1"}, {"A6", 0.0, "0", "center", "1"}, {"A6.1", 30.0, "1", "left", "0"}};
   for (const Fall& f : faelle) {
     SCOPED_TRACE(testing::Message() << f.typ << " " << f.zirkulation);
     TSAOrvatA1& a = neueAnlage();
@@ -361,8 +361,10 @@ TEST_F(SAOrvatA1Test, TheEnergyBalanceAndItsSchema) {
     EXPECT_STREQ(element("arrow", "32").attribute("visible").value(), f.sichtbar32);
     EXPECT_STREQ(element("arrow", "30").attribute("align").value(), f.mitte30);
     EXPECT_STREQ(element("arrow", "9").attribute("visible").value(), "1");
-    for (const char* id : {"22", "23", "24"}) EXPECT_STREQ(element("arrow", id).attribute("visible").value(), f.heizung) << id;
-    for (const char* id : {"6", "8"}) EXPECT_STREQ(element("graphic", id).attribute("visible").value(), f.heizung) << id;
+    for (const char* id : {"22", "23", "24"})
+      EXPECT_STREQ(element("arrow", id).attribute("visible").value(), f.heizung) << id;
+    for (const char* id : {"6", "8"})
+      EXPECT_STREQ(element("graphic", id).attribute("visible").value(), f.heizung) << id;
   }
 }
 
