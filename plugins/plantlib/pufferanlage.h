@@ -161,6 +161,12 @@ struct TSchemarohre {
   // From a horizontally to b, turning at x when their rows differ.
   void ueber(TPunkt a, TPunkt b, int32_t x) const;
 };
+// Where a consumer's picture takes its hot water [px from its top left].
+inline constexpr TPunkt SchemaVerbraucherAnschluss{12, 70};
+// The hot water from a heater's tank, which the tank's picture carries to
+// its top right corner, to a consumer's connection `anschluss`: up to the
+// row halfway between, across and up (nothing without the tank's picture).
+void ZeichneZapfleitung(const TSchemarohre& rohr, TAbstractKomp* tank, TPunkt anschluss);
 // A scheme's start: the system's blank canvas of `breite` x `hoehe` pixels
 // at `ursprung` (untenRechts its lower right corner) and its pipes.
 TSchemarohre BeginneSchema(TStdSA& anlage, TPunkt ursprung, TPunkt& untenRechts, bool flag, int32_t breite,

@@ -19,7 +19,7 @@
 namespace {
 
 constexpr int32_t SchemaBreite = 700, SchemaHoehe = 420;  // [px]
-constexpr uint8_t DatenIdSpeicherbild = 31;  // the store's picture by the heat generator
+constexpr uint8_t DatenIdSpeicherbild = 31;               // the store's picture by the heat generator
 
 // Where the pictures connect [px from their top left], as the picture tool
 // draws them, besides the boiler and the heating circuit: the compact
@@ -31,11 +31,11 @@ constexpr int32_t StationVorlauf = 60, StationRuecklauf = 100, StationHoehe = 11
 constexpr int32_t Rohrmitte = SchemaRohrmitte;
 
 // The places right of the store [px from its right edge].
-constexpr int32_t SolarAbstand = 30;         // the store right of the circuit's pipes
+constexpr int32_t SolarAbstand = 30;  // the store right of the circuit's pipes
 constexpr int32_t StationX = 60, HeizkreisX = 220, KesselX = 310;
 constexpr int32_t StationZulauf = 24, StationRuecklaufX = 12;  // the station's pipes turn down there, left of it
-constexpr int32_t KesselRuecklaufX = 20;     // the boiler's return turns down there, left of it
-constexpr int32_t HeizkreisAbstand = 10;     // the circuits' pipes above the store's top
+constexpr int32_t KesselRuecklaufX = 20;                       // the boiler's return turns down there, left of it
+constexpr int32_t HeizkreisAbstand = 10;                       // the circuits' pipes above the store's top
 
 // The places right of the catalogue tank [px from its right edge], the
 // tank right of where the collector side's pipes end.
@@ -119,6 +119,16 @@ void TSchemarohre::ueber(TPunkt a, TPunkt b, int32_t x) const {
   (*this)({x, b.Y}, b);
 }
 
+void ZeichneZapfleitung(const TSchemarohre& rohr, TAbstractKomp* tank, TPunkt anschluss) {
+  if (tank == nullptr || tank->getBild() == nullptr) return;
+  const TKomponentenKennung& k = *tank->getKennungPtr();
+  const TPunkt auslass{k.ZeichenX + tank->getBild()->Breite() - SchemaRohrmitte, k.ZeichenY};
+  const int32_t leitung = (anschluss.Y + auslass.Y) / 2;
+  rohr(auslass, {auslass.X, leitung});
+  rohr({auslass.X, leitung}, {anschluss.X, leitung});
+  rohr({anschluss.X, leitung}, anschluss);
+}
+
 TSchemarohre BeginneSchema(TStdSA& anlage, TPunkt ursprung, TPunkt& untenRechts, bool flag, int32_t breite,
                            int32_t hoehe) {
   anlage.setBild(nullptr);
@@ -140,7 +150,8 @@ TKollektoranschluss ZeichneSolarkreisAn(TAbstractKomp* kreis, TPunkt position) {
   TPunkt a;
   ZeichneKomponenteAn(kreis, position, a);
   const int32_t rohrende = a.X + 10;  // the circuit's pipes end 10 pixels right of its extent
-  return {kreis != nullptr, {rohrende, position.Y + SolarkreisVorlaufY + Rohrmitte},
+  return {kreis != nullptr,
+          {rohrende, position.Y + SolarkreisVorlaufY + Rohrmitte},
           {rohrende, position.Y + SolarkreisRuecklaufY + Rohrmitte}};
 }
 
@@ -231,8 +242,8 @@ void ZeichneKatalogpufferanlage(TStdSA& anlage, const TPufferkinder& kinder, TPu
   const auto [oben, unten] = s.mitten(ent);
   const int32_t mitte = s.Orte.mitMitteneintritt ? s.mitte(s.Orte.Mitteneintritt).Y : unten.Y;
   const TPunkt h{rechts + KatalogHeizkreisX, sp.Y - HeizkreisAbstand - SchemaHeizkreisHoehe};
-  const TLeitungsenden enden = zeichneVerbraucher(rohr, kinder, rechts, {rechts + KatalogStationX, oben.Y - StationHoehe - 20},
-                                                  h, oben.Y, unten.Y, mitte);
+  const TLeitungsenden enden = zeichneVerbraucher(
+      rohr, kinder, rechts, {rechts + KatalogStationX, oben.Y - StationHoehe - 20}, h, oben.Y, unten.Y, mitte);
   if (enden.Vorlauf > rechts) rohr(oben, {enden.Vorlauf, oben.Y});
   if (enden.Ruecklauf > rechts) rohr(unten, {enden.Ruecklauf, unten.Y});
   if (enden.Heizungsruecklauf > rechts) rohr({rechts, mitte}, {enden.Heizungsruecklauf, mitte});
@@ -242,14 +253,14 @@ void ZeichneKatalogpufferanlage(TStdSA& anlage, const TPufferkinder& kinder, TPu
   if (!pumpe || enden.Heizungsruecklauf <= rechts || bild == nullptr || !IstDatei(datei)) return;
   std::unique_ptr<TBild> symbol = NeuesBild(1, 1);
   if (!symbol || !symbol->Laden(datei)) return;
-  const TPunkt p{h.X - PumpeVorHeizkreis - symbol->Breite() / 2 - ursprung.X,
-                 mitte - symbol->Hoehe() / 2 - ursprung.Y};
+  const TPunkt p{h.X - PumpeVorHeizkreis - symbol->Breite() / 2 - ursprung.X, mitte - symbol->Hoehe() / 2 - ursprung.Y};
   bild->Zeichenflaeche().KopiereBild({p.X, p.Y, p.X + symbol->Breite(), p.Y + symbol->Hoehe()}, *symbol);
 }
 
 TPunkt PufferheizungAmRuecklauf(TPunkt sp) {
   const int32_t rechts = sp.X + SpeicherBreite;
-  const int32_t heizung = rechts + HeizkreisX + SchemaHeizkreisRohre[1][1], kessel = rechts + KesselX - KesselRuecklaufX;
+  const int32_t heizung = rechts + HeizkreisX + SchemaHeizkreisRohre[1][1],
+                kessel = rechts + KesselX - KesselRuecklaufX;
   return {(heizung + kessel) / 2, sp.Y + SpeicherUntenRechts};
 }
 

@@ -28,12 +28,10 @@ constexpr int32_t Rand = 4;  // room below the heater's tank [px]
 // The heater's places stand this far below its drawing position, as it
 // lays them out [px].
 constexpr int32_t BereiterPlaetzeUnten = 50;
-// The consumer's picture is this tall, its hot-water pipe leaves its
-// bottom edge this far right of its left edge; it stands on the heater's
-// picture with that pipe above the middle of the tank's vessel, which the
-// tank draws this far right of its picture's left edge, its top this far
-// below the picture's [px].
-constexpr int32_t VerbraucherHoehe = 70, VerbraucherRohrX = 12, TankMitte = 64, TankOben = 6;
+// The consumer stands on the heater's picture with its hot-water pipe
+// above the middle of the tank's vessel, which the tank draws this far
+// right of its picture's left edge [px].
+constexpr int32_t TankMitte = 64;
 
 TAbstractKomp* teil(TAbstractKomp* komponente, size_t platz) {
   if (komponente == nullptr || komponente->getUnterkomponenten().size() <= platz) return nullptr;
@@ -87,13 +85,15 @@ void TSAOrvatA1::initpaint(TPunkt ursprung, TPunkt& untenRechts, bool flag) {
   if (tank != nullptr) {
     const TKomponentenKennung& t = *tank->getKennungPtr();
     TPunkt verbraucherende;
-    const TPunkt v{t.ZeichenX + TankMitte - VerbraucherRohrX, b.Y - VerbraucherHoehe};
+    const TPunkt v{t.ZeichenX + TankMitte - SchemaVerbraucherAnschluss.X, b.Y - SchemaVerbraucherAnschluss.Y};
     ZeichneKomponenteAn(wwverbraucher, v, verbraucherende);
-    // Its hot water from the tank's top, over the heater's picture (which
-    // covers the system's).
+    // Its hot water from the tank's outlet, on the system's picture and
+    // over the heater's, which covers the system's where it lies, while
+    // the tank's outlet stands out of it to the right.
     if (wwverbraucher != nullptr) {
-      const TSchemarohre ueberBereiter{wwbereiter->getBild(), b};
-      ueberBereiter({v.X + VerbraucherRohrX, b.Y}, {v.X + VerbraucherRohrX, t.ZeichenY + TankOben});
+      const TPunkt anschluss{v.X + SchemaVerbraucherAnschluss.X, b.Y};
+      ZeichneZapfleitung(rohr, tank, anschluss);
+      ZeichneZapfleitung({wwbereiter->getBild(), b}, tank, anschluss);
     }
   }
   if (!leitungen) return;

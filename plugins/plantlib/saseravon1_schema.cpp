@@ -17,7 +17,7 @@
 namespace {
 
 constexpr int32_t Breite = 680, Hoehe = 280;
-constexpr int32_t FeldY = 190;          // the field below the origin
+constexpr int32_t FeldY = 190;           // the field below the origin
 constexpr int32_t SpeicherAbstand = 12;  // the tank right of the field's exchanger
 constexpr int32_t SpeicherY = 100;       // the tank's top below the origin
 // The tank's picture: its collector connections on the left edge, above its
@@ -26,10 +26,7 @@ constexpr int32_t SpeicherHoehe = 170, KollektorVorlaufUeberBoden = 43, Kollekto
 constexpr int32_t KesselAbstand = 16, KesselUnterSpeicher = 50;  // the boiler right of the tank, lower
 constexpr int32_t HeizkreisUeberKessel = 15;  // the heating circuit's left edge left of the boiler's right one
 constexpr int32_t BereiterY = 40;             // the heater's top below the origin
-// Where the consumer's picture takes its hot water [px from its top left],
-// and its top below the origin.
-constexpr TPunkt VerbraucherAnschluss{12, 70};
-constexpr int32_t VerbraucherY = 10;
+constexpr int32_t VerbraucherY = 10;          // the consumer's top below the origin
 constexpr const char* Logo = "seravonlogo.bmp";
 constexpr TRechteck LogoRechteck{200, 0, 251, 74};
 
@@ -130,7 +127,8 @@ void TSASeravon1::initpaint(TPunkt o, TPunkt& untenRechts, bool flag) {
   }
   if (wt != nullptr && wt->getBild() != nullptr) {
     const TKomponentenKennung& kw = *wt->getKennungPtr();
-    const TPunkt zu{kw.ZeichenX, kw.ZeichenY + ExternerWTRohrObenY}, ab{kw.ZeichenX, kw.ZeichenY + ExternerWTRohrUntenY};
+    const TPunkt zu{kw.ZeichenX, kw.ZeichenY + ExternerWTRohrObenY},
+        ab{kw.ZeichenX, kw.ZeichenY + ExternerWTRohrUntenY};
     const int32_t beinZu = pruefeGanzzahlMinimum(zu.X - 10, letztesRohr + 12, false);
     const int32_t beinAb = pruefeGanzzahlMinimum(zu.X - 20, letztesRohr + 6, false);
     rohr({rechts, htvl}, {beinZu, htvl});
@@ -146,15 +144,8 @@ void TSASeravon1::initpaint(TPunkt o, TPunkt& untenRechts, bool flag) {
   TAbstractKomp* tank = bereiterplatz(TWWbereiter::PlatzTank);
   const TPunkt v{bereiterRechts + 1, o.Y + VerbraucherY};
   ZeichneKomponenteAn(verbraucher, v, ende);
-  if (tank != nullptr && tank->getBild() != nullptr && verbraucher != nullptr) {
-    const TKomponentenKennung& kt = *tank->getKennungPtr();
-    const TPunkt anschluss{v.X + VerbraucherAnschluss.X, v.Y + VerbraucherAnschluss.Y};
-    const TPunkt auslass{kt.ZeichenX + tank->getBild()->Breite() - SchemaRohrmitte, kt.ZeichenY};
-    const int32_t leitung = (anschluss.Y + auslass.Y) / 2;
-    rohr(auslass, {auslass.X, leitung});
-    rohr({auslass.X, leitung}, {anschluss.X, leitung});
-    rohr({anschluss.X, leitung}, anschluss);
-  }
+  if (verbraucher != nullptr)
+    ZeichneZapfleitung(rohr, tank, {v.X + SchemaVerbraucherAnschluss.X, v.Y + SchemaVerbraucherAnschluss.Y});
 
   if (TBild* bild = getBild()) zeichneBilddatei(*bild, Logo, LogoRechteck);
 }
