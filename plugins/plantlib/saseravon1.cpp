@@ -74,8 +74,8 @@ bool SetzeFilterImErstenZweig(TAbstractKomp* wurzel, const std::string& gruppe, 
   return false;
 }
 
-void TSASeravon1::init(bool voll, const std::string& name, TFensterHandleRef fenster, TAbstractKomp* owner,
-                       int32_t x, int32_t y) {
+void TSASeravon1::init(bool voll, const std::string& name, TFensterHandleRef fenster, TAbstractKomp* owner, int32_t x,
+                       int32_t y) {
   beginneInit(voll, name, fenster, owner, x, y, &m_parameter, sizeof m_parameter, &m_schritt, sizeof m_schritt);
   verbraucher = kollfeld = wwbereiter = nullptr;
   fuegeErgebnisHinzu(m_ergrecs, 5, ErgrecImmerAusgeben, _("Deckungsanteil Warmwasser+Zirkulation"),
@@ -180,10 +180,6 @@ void TSASeravon1::initrechne(bool voll, void* daten) {
   m_bereiterStart.TWarmSoll = ww.Solltemperatur2;
   m_bereiterStart.TKalt = ww.MinKaltwasser;
   wwbereiter->initrechne(voll, &m_bereiterStart);
-  // The heater's tank knows its offset once it is set up: the consumer is
-  // set up again with it, so that every run mixes alike (the design values
-  // the heater took do not depend on it).
-  richteVerbraucherEin(voll);
 
   // The boiler sizes itself and sets its loop's flow every step.
   m_kesselAuslegung = TKesselAuslegung{};

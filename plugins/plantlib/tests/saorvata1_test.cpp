@@ -163,23 +163,26 @@ TEST_F(SAOrvatA1Test, TheDrawValuesReachTheHeater) {
 
 // Hot-water priority: while the store asks for the boiler and the heater
 // charges, both circuits are offered 0 °C and the store takes no heating
-// return; the heater's demand raises the store's set temperature.
+// return; the heater's demand raises the store's set temperature above the
+// circuits' (45 °C), without it the circuits' stands.
 TEST_F(SAOrvatA1Test, HotWaterPriorityStopsTheHeating) {
   struct Fall {
     uint8_t vorrang, anforderung;
     double primaer;
     bool gesperrt;
+    uint8_t ladung = 1;
   };
-  const Fall faelle[] = {{1, 1, 0.1, true}, {0, 1, 0.1, false}, {1, 0, 0.1, false}, {1, 1, 0.0, false}};
+  const Fall faelle[] = {
+      {1, 1, 0.1, true}, {0, 1, 0.1, false}, {1, 0, 0.1, false}, {1, 1, 0.0, false}, {0, 1, 0.1, false, 0}};
   for (const Fall& f : faelle) {
-    SCOPED_TRACE(testing::Message() << int{f.vorrang} << int{f.anforderung} << f.primaer);
+    SCOPED_TRACE(testing::Message() << int{f.vorrang} << int{f.anforderung} << f.primaer << int{f.ladung});
     TSAOrvatA1& a = eingerichteteAnlage();
     a.Parameter().WWVorrang = f.vorrang;
     speicher().Antwort.NHAnforderung = f.anforderung;
     speicher().Antwort.TEntAustritt = 47.0;  // 48 °C after the first step
     bereiter().Antwort.MPrimaer = f.primaer;
     bereiter().Antwort.TPrimaerRueck = 25.0;
-    bereiter().Antwort.LadungEin = 1;
+    bereiter().Antwort.LadungEin = f.ladung;
     bereiter().Antwort.SollTempUebernahme = 66.0;
     heizkreis().Antwort.MassenstromNT = 0.2;
     heizkreis().Antwort.RuecklaufNT = 30.0;
@@ -194,7 +197,7 @@ TEST_F(SAOrvatA1Test, HotWaterPriorityStopsTheHeating) {
     EXPECT_EQ(s.mEntUnten, f.primaer);
     EXPECT_EQ(s.TEntUnten, f.primaer > 0.0 ? 25.0 : 0.0);
     EXPECT_DOUBLE_EQ(s.mEntAustritt, s.mEntMitte + f.primaer);
-    EXPECT_EQ(s.TNHSollVariabel, 66.0);
+    EXPECT_EQ(s.TNHSollVariabel, f.ladung != 0 ? 66.0 : 45.0);
   }
 }
 

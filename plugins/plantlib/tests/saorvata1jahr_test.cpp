@@ -75,6 +75,12 @@ TEST_F(SAOrvatA1Jahr, RunsAPlausibleYearThatBalancesAndRepeatsItself) {
   const TBilanzpruefung pruefung = PruefeEnergiebilanz(a, tabelle);
   EXPECT_GT(kWh(*a.heizwaerme, "E-Heiz"), 6000.0);
   EXPECT_LT(kWh(*a.heizwaerme, "E-Heiz"), 12000.0);
+  // By hand: about 1,730 kWh/m² on the collector's plane; a field that
+  // works into a store kept cold by 10.5 MWh of heating and 2.5 MWh of hot
+  // water gives 30 to 35 % of it, 520 to 600 kWh/m², and the 300-litre
+  // buffer at 40 to 60 °C loses 60 to 100 kWh/m² of that: 420 to 540 net;
+  // the band reaches down to a year with poorer weather or a warm store.
+  // The same solar heat against 13 to 14 MWh of demand covers 0.15 to 0.3.
   EXPECT_GT(solar, 150.0 * flaeche);
   EXPECT_LT(solar, 550.0 * flaeche);
   EXPECT_GT(deckung, 0.05);
