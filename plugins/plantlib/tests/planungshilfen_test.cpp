@@ -8,6 +8,7 @@
 
 #include "foundation/tests/testordner.h"
 #include "plugins/basis/dokumentoeffner.h"
+#include "plugins/basis/tests/desktopattrappe.h"
 #include "plugins/plantlib/planungshilfen.h"
 
 namespace {
@@ -34,23 +35,11 @@ TEST_F(Planungshilfen, AWholeNumberBelowItsMinimumBecomesTheMinimumAndTellsItWhe
   }
 }
 
-// Answers as told and keeps what it was asked.
-class TAttrappeDesktop : public TDokumentoeffner {
- public:
-  bool Antwort = true;
-  std::vector<std::string> Gefragt;
-  bool Oeffne(const std::string& datei) override {
-    Gefragt.push_back(datei);
-    return Antwort;
-  }
-};
-
 // The desktop is asked once for an existing file and its answer passed on;
 // a missing file (or a folder) is not asked for and answers false, and
 // without a desktop nothing opens.
 TEST_F(Planungshilfen, ADocumentOpensOnceThroughTheDesktopAndAMissingOneNever) {
   TAttrappeDesktop desktop;
-  TDokumentoeffner* vorher = SetzeDokumentoeffner(&desktop);
   const std::string datei = pfad("Planungshinweise.pdf");
   std::ofstream(datei) << "%PDF";
   for (bool antwort : {true, false}) {
@@ -68,7 +57,6 @@ TEST_F(Planungshilfen, ADocumentOpensOnceThroughTheDesktopAndAMissingOneNever) {
 
   SetzeDokumentoeffner(nullptr);
   EXPECT_FALSE(oeffneDatei(datei));
-  SetzeDokumentoeffner(vorher);
 }
 
 }  // namespace
