@@ -152,6 +152,7 @@
 #include "plugins/plantlib/dlg/dlgsapufferspeicher.h"
 #include "plugins/plantlib/dlg/dlgsapufferfws.h"
 #include "plugins/plantlib/dlg/dlgsapw_3.h"
+#include "plugins/plantlib/dlg/dlgsaseravon1.h"
 #include "plugins/plantlib/dlg/dlgsapw_1.h"
 #include "plugins/plantlib/dlg/dlgsakombi.h"
 #include "plugins/plantlib/dlg/dlgsatest.h"
@@ -402,6 +403,16 @@ TKomponentenPlatz neueAnlageTypAOW(TMainForm& f) {
   richteSolarkreisEin(f, dynamic_cast<TSolarkreis&>(*ow->getUnterkomponenten()[2]), 2, true);
   ow->setzekomponenten();
   return ow;
+}
+
+// A new variant of the manufacturer's buffer-store system with its places'
+// defaults.
+TKomponentenPlatz neueAnlageSeravon(TMainForm& f) {
+  TKomponentenPlatz seravon(ErzeugeKomponente("Solaranlagen", "TSASeravon1"));
+  if (!seravon) throw std::runtime_error("keine Anlage Seravon 1");
+  seravon->init(true, "Seravon 1", anlage(f).getFensterHandleRef(), nullptr, 0, 0);
+  seravon->setzekomponenten();
+  return seravon;
 }
 
 // The balance window of a system that has run its year: its table and its
@@ -2162,6 +2173,12 @@ const std::vector<TBildschirm>& Bildschirme() {
          jedeSichtbareSeite(a, [&](int seite) { return BildschirmSAPW_3DLG(*anlage, seite); });
        }},
       {"Efluss-A15", [](TMainForm& f, TBildschirmAufnahme& a) { zeigeJahresschema(f, a, "TSAPW_3", "A15"); }},
+      // The manufacturer's buffer-store system: its dialog's visible pages.
+      {"TSolaranlageDlg_Seravon1",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         TKomponentenPlatz anlage = neueAnlageSeravon(f);
+         jedeSichtbareSeite(a, [&](int seite) { return BildschirmSolaranlageDlg(*anlage, seite); });
+       }},
       // The process-heat systems with a buffer store of the same example (the
       // boiler on the store, "A13", and in series on the supply, "A14"):
       // their schemes, their dialog's pages on the first and their years'
