@@ -63,9 +63,15 @@ void PufferergebnisseInMainInfo(const TErgrecListe& ergebnisse, TMainInfo& info,
 
 double RechnePufferheizkreis(TAbstractKomp& heizkreis, Heizkreisschnittstelle& h, const Heizbedarfsschritt& bedarf,
                              double vorlauf, bool gesperrt, const TSimZeit& zeit) {
+  return RechnePufferheizkreis(heizkreis, h, bedarf, vorlauf, vorlauf, gesperrt, zeit);
+}
+
+double RechnePufferheizkreis(TAbstractKomp& heizkreis, Heizkreisschnittstelle& h, const Heizbedarfsschritt& bedarf,
+                             double vorlaufHT, double vorlaufNT, bool gesperrt, const TSimZeit& zeit) {
   h.Bedarf = bedarf.Bedarf;
   h.Lastanteil = bedarf.Lastanteil;
-  h.QuelleHT = h.QuelleNT = gesperrt ? 0.0 : vorlauf;
+  h.QuelleHT = gesperrt ? 0.0 : vorlaufHT;
+  h.QuelleNT = gesperrt ? 0.0 : vorlaufNT;
   heizkreis.rechne(zeit, &h);
   if (gesperrt) {
     h.MassenstromHT = h.MassenstromNT = 0.0;

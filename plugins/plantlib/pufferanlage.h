@@ -82,6 +82,10 @@ void PufferergebnisseInMainInfo(const TErgrecListe& ergebnisse, TMainInfo& info,
 // 0 without flow.
 double RechnePufferheizkreis(TAbstractKomp& heizkreis, Heizkreisschnittstelle& h, const Heizbedarfsschritt& bedarf,
                              double vorlauf, bool gesperrt, const TSimZeit& zeit);
+// The same with a supply of its own for each branch [°C] (a store with a
+// high- and a low-temperature zone).
+double RechnePufferheizkreis(TAbstractKomp& heizkreis, Heizkreisschnittstelle& h, const Heizbedarfsschritt& bedarf,
+                             double vorlaufHT, double vorlaufNT, bool gesperrt, const TSimZeit& zeit);
 
 // The children of a buffer system on a solar circuit, by their roles.
 struct TPufferkinder {

@@ -5,11 +5,22 @@
 
 #include <algorithm>
 
+#include "foundation/kern/stringfunktionen.h"
 #include "foundation/kern/uebersetzung.h"
 #include "plugins/basis/mischtemperatur.h"
 #include "plugins/basis/pluginfunktionen.h"
+#include "plugins/plantlib/heizungsteil.h"
 #include "plugins/plantlib/pufferblock.h"
 #include "plugins/plantlib/satypa.h"
+
+namespace {
+
+// The class group of the heater's hot-water tank.
+constexpr const char* GruppeWarmwasserspeicher = "WWsporvat";
+// The heater's hot water at a run's start [°C].
+constexpr double BereiterStarttemperatur = 50.0;
+
+}  // namespace
 
 static_assert(offsetof(TSASeravon1data, Umgebungstemperatur) == PufferblockRaumtemperatur);
 
@@ -50,14 +61,27 @@ void VerteileSeravonRuecklaeufe(TPufferdaten& s, bool mitRLUV, bool hochtemperat
   s.mRLoben = oben.m;
 }
 
+bool SetzeFilterImErstenZweig(TAbstractKomp* wurzel, const std::string& gruppe, const std::string& filter) {
+  for (TAbstractKomp* ebene = wurzel; ebene != nullptr;) {
+    TKomponentenListe& kinder = ebene->getUnterkomponenten();
+    for (const auto& kind : kinder)
+      if (kind && GleichOhneGross(kind->getKennungPtr()->Klassengruppe.str(), gruppe)) {
+        kind->setAnzeigename(filter);
+        return true;
+      }
+    ebene = kinder.empty() ? nullptr : kinder.front().get();
+  }
+  return false;
+}
+
 void TSASeravon1::init(bool voll, const std::string& name, TFensterHandleRef fenster, TAbstractKomp* owner,
                        int32_t x, int32_t y) {
-  beginneInit(voll, name, fenster, owner, x, y, &m_parameter, sizeof m_parameter, &m_speicher, sizeof m_speicher);
+  beginneInit(voll, name, fenster, owner, x, y, &m_parameter, sizeof m_parameter, &m_schritt, sizeof m_schritt);
   verbraucher = kollfeld = wwbereiter = nullptr;
   fuegeErgebnisHinzu(m_ergrecs, 5, ErgrecImmerAusgeben, _("Deckungsanteil Warmwasser+Zirkulation"),
                      N_("Deckung WW+Zirk"), 0);
   Kennung.Typ = "Seravon 1";
-  if (voll) richteKennungUndPlaetzeEin(name, "TSASeravon1", 11, "Standard", "");
+  if (voll) richteKennungUndPlaetzeEin(name, "TSASeravon1", 11, "Standard");
 }
 
 std::span<const TPlatzregel> TSASeravon1::Platzregeln() const { return SASeravon1Plaetze; }
@@ -88,6 +112,96 @@ void TSASeravon1::setzekomponenten() {
     m_speicherKonfiguration = SeravonSpeicherkonfiguration();
     pufferspeicher->setparams(&m_speicherKonfiguration);
   }
+  setzeFilter();
+}
+
+// The manufacturer's tanks only, for the buffer and for the heater's tank.
+void TSASeravon1::setzeFilter() {
+  if (pufferspeicher != nullptr) pufferspeicher->setAnzeigename(SeravonSpeicherfilter);
+  SetzeFilterImErstenZweig(wwbereiter, GruppeWarmwasserspeicher, SeravonSpeicherfilter);
+}
+
+bool TSASeravon1::vollstaendig() const {
+  return Wetterkomponente != nullptr && verbraucher != nullptr && heizwaerme != nullptr && heizkreis != nullptr &&
+         kollfeld != nullptr && pufferspeicher != nullptr && kessel != nullptr && wwbereiter != nullptr;
+}
+
+void TSASeravon1::geturkompdata(uint8_t id, void* daten) {
+  if (id == DatenIdEnergiebilanz) return;
+  TPufferanlage::geturkompdata(id, daten);
+}
+
+void TSASeravon1::konvertieren(int32_t wert, int32_t gespeicherteGroesse, TKomponentenpuffer& puffer) {
+  KonvertiereTypA(*this, wert, gespeicherteGroesse, puffer);
+}
+
+// A run with an empty place is refused before it starts: every step hands
+// values from place to place.
+void TSASeravon1::vorausrechne(void* daten, bool& bereit, void*) {
+  TDatenimportRec* messdaten = &Systemdatenblock().Datenimport;
+  if (!MeldeLeerenPlatz(*this) || !BereiteWetterVor(*Wetterkomponente, daten, messdaten, m_wetter)) {
+    bereit = false;
+    return;
+  }
+  heizwaerme->setparams(&m_wetter);
+  heizwaerme->vorausrechne(daten, bereit, messdaten);
+  if (!bereit) return;
+  verbraucher->vorausrechne(daten, bereit, messdaten);
+  if (!bereit) return;
+  // The tank has no exchanger: the field keeps its own or gets one.
+  m_feldkonfig = TKollektorfeldKonfig{};
+  m_feldkonfig.Wetter = &m_wetter;
+  m_feldkonfig.WTOption = WTOptionMit;
+  kollfeld->setparams(&m_feldkonfig);
+  kollfeld->vorausrechne(daten, bereit, nullptr);
+}
+
+void TSASeravon1::initrechne(bool voll, void* daten) {
+  if (!PlaetzeFuerEinrichtung(vollstaendig(), "TSASeravon1")) return;
+  richteWetterEin(voll);
+
+  richteVerbraucherEin(voll);
+  // The heat demand and the heating circuit, which is set up twice with the
+  // same record; its branches decide the tank's connections.
+  RichteHeizungEin(*heizwaerme, m_heizdaten, *heizkreis, m_heizkreisAuslegung, voll);
+  heizkreis->initrechne(voll, &m_heizkreisAuslegung);
+  const double heizlast = m_heizdaten.Normwaermestrombedarf;
+  uebernimmHeizung(m_parameter, heizlast > 0.0, m_heizkreisAuslegung);
+
+  m_kollektorflaeche = 0.0;
+  kollfeld->initrechne(voll, &m_kollektorflaeche);
+
+  // The heater by the consumer's draw-off design.
+  const TWWAuslegung& ww = m_verbraucherAuslegung;
+  m_bereiterStart = TWWBereitungStart{};
+  m_bereiterStart.Zirkulation = ww.Zirkulation;
+  m_bereiterStart.Last2 = ww.Solltemperatur;
+  m_bereiterStart.Tagesvolumen = ww.Tagesvolumen;
+  m_bereiterStart.TWarmSoll = ww.Solltemperatur2;
+  m_bereiterStart.TKalt = ww.MinKaltwasser;
+  wwbereiter->initrechne(voll, &m_bereiterStart);
+  // The heater's tank knows its offset once it is set up: the consumer is
+  // set up again with it, so that every run mixes alike (the design values
+  // the heater took do not depend on it).
+  richteVerbraucherEin(voll);
+
+  // The boiler sizes itself and sets its loop's flow every step.
+  m_kesselAuslegung = TKesselAuslegung{};
+  m_kesselAuslegung.Leistung2 = m_bereiterStart.PLadeNenn;
+  m_kesselAuslegung.Leistung3 = heizlast;
+  m_kesselAuslegung.Vorrang = m_parameter.WWVorrang;
+  m_kesselAuslegung.Volumenstromregelung = 1;
+  kessel->initrechne(voll, &m_kesselAuslegung);
+  m_brennstoff = WaehlePufferbrennstoff(*this, m_kesselAuslegung.Brennstoff);
+
+  m_speicherAuslegung = TPufferauslegung{};
+  m_speicherAuslegung.Kollektorflaeche = m_kollektorflaeche;
+  m_speicherAuslegung.mitHTKreis = m_parameter.Heizzweig1;
+  m_speicherAuslegung.mitNTKreis = m_parameter.Heizzweig2;
+  pufferspeicher->initrechne(voll, &m_speicherAuslegung);
+  setzeFilter();
+
+  schliesseEinrichtungAb(voll, daten, m_parameter);
 }
 
 std::string TSASeravon1::Typkennung(bool hochtemperatur, bool niedertemperatur) {
@@ -102,12 +216,31 @@ bool TSASeravon1::getladeinfoZeile(Ladeinfo& info) {
   return TStdSA::getladeinfoZeile(info);
 }
 
-// A run starts with the tank at 20 °C and its collector sensor out of
-// reach, so that the field's first reference is the heater's.
+// The consumer mixes with the offset of the heater's tank.
+void TSASeravon1::richteVerbraucherEin(bool voll) {
+  double versatz = 0.0;
+  wwbereiter->getparams(&versatz);
+  m_verbraucherAuslegung = TWWAuslegung{};
+  m_verbraucherAuslegung.Temperaturversatz = versatz;
+  m_verbraucherAuslegung.Umgebungstemperatur = m_parameter.Umgebungstemperatur;
+  verbraucher->initrechne(voll, &m_verbraucherAuslegung);
+}
+
+// A run starts from rest: the tank at 20 °C with its collector sensor out
+// of reach until the tank has reported, neither charging nor asking for
+// the boiler; the field not released, the boiler off at 50 °C, the heater's hot
+// water at 50 °C.
 void TSASeravon1::setzeSchrittsaetzeZurueck() {
-  const double raum = m_parameter.Umgebungstemperatur;
-  m_speicher = TPufferdaten{};
-  m_speicher.TUmgebung = raum;
-  m_speicher.TKollRLKorr = m_speicher.TKesselRL = m_speicher.TNTVL = m_speicher.THTVL = 20.0;
-  m_speicher.TFuehlerKEinAus = 1000.0;
+  m_schritt = TSchrittsaetze{};
+  TPufferdaten& s = m_schritt.Speicher;
+  s.TUmgebung = m_parameter.Umgebungstemperatur;
+  s.TKollVL = s.TKollRLKorr = s.TRLunten = s.TRLUV = s.TRLoben = s.TKesselRL = s.TKesselVL = s.TNTVL = s.THTVL =
+      s.TReferenzKUV = s.SollTempHT = s.SollTempNT = s.TKesselSoll = s.TFuehlerRLUV = 20.0;
+  s.TFuehlerKEinAus = 1000.0;
+  s.Kesselanforderung = s.KollLadenErlaubt = 0;
+  m_schritt.Kollektorfeld.Freigabe = 0;
+  m_schritt.Kessel.TVorlauf = 50.0;
+  m_schritt.Kessel.Solltemperatur = 0.0;
+  m_schritt.Kessel.Volumenstrom = 0.0;
+  m_schritt.Bereiter.TWarmAus = BereiterStarttemperatur;
 }

@@ -18,9 +18,14 @@
 
 #include "foundation/kern/gepackt.h"
 #include "foundation/komponenten/platzregel.h"
+#include "plugins/basis/heizbedarfssaetze.h"
+#include "plugins/basis/heizkreisschnittstelle.h"
 #include "plugins/basis/wwschnittstelle.h"
+#include "plugins/collectorlib/kollektorfeldsaetze.h"
 #include "plugins/plantlib/pufferanlagenbasis.h"
+#include "plugins/storagelib/kesselsaetze.h"
 #include "plugins/storagelib/pufferdaten.h"
+#include "plugins/storagelib/wwbereitungsaetze.h"
 
 #pragma pack(push, 1)
 // The saved parameters, the system's parameter block in component files:
@@ -106,17 +111,70 @@ struct TSeravonRuecklauf {
 void VerteileSeravonRuecklaeufe(TPufferdaten& s, bool mitRLUV, bool hochtemperatur, bool niedertemperatur,
                                 TSeravonRuecklauf ht, TSeravonRuecklauf nt, TSeravonRuecklauf bereiter);
 
+// The selection filter of the manufacturer's tanks: the firm's, without
+// immersed exchangers.
+inline constexpr const char* SeravonSpeicherfilter = "FA=Seravon;WTU=0;WTO=0";
+// Gives `filter` to the first component of class group `gruppe` (letter
+// case ignored) among the sub-components of `wurzel`, of its first
+// sub-component and so on down the first branch. False when none was found.
+bool SetzeFilterImErstenZweig(TAbstractKomp* wurzel, const std::string& gruppe, const std::string& filter);
+
 class TSASeravon1 : public TPufferanlage {
  public:
+  // Everything a step changes, registered with the year loop, so that a
+  // repeated minute starts from the same records.
+  struct TSchrittsaetze {
+    std::array<double, 8> Wetter{};
+    Heizbedarfsschritt Heizbedarf{};
+    TWWSchnittstelle Verbraucher{};
+    TWWBereitungSchritt Bereiter{};
+    Heizkreisschnittstelle Heizkreis{};
+    TKollektorfeldDaten Kollektorfeld{};
+    TPufferdaten Speicher{};
+    TKesselSchritt Kessel{};
+  };
+
   // Parameter block and the seven results; the full form also the identity
-  // (no feature string) and the eight places made through the component
-  // factory.
+  // (the buffer systems' feature string: the system writes none of its
+  // own) and the eight places made through the component factory.
   void init(bool voll, const std::string& name, TFensterHandleRef fenster, TAbstractKomp* owner, int32_t x,
             int32_t y) override;
   // Mode 0: the block's defaults.
   void setzedefaultwerte(int32_t modus, void* daten) override;
+  // The annual summary: the results, every child's part and the flags of a
+  // system whose solar fraction refers to the hot water.
+  void getmaininfo(TMainInfo& info) override;
   // The type id by the branches that take part, then the base's lines.
   bool getladeinfoZeile(Ladeinfo& info) override;
+  // 680 x 280 pixels: the collector field at the bottom left, the tank right
+  // of it with the boiler beside it, the heating circuit and the heater
+  // above with the consumer, the pipes to the tank's connections, the
+  // manufacturer's logo at the top.
+  void initpaint(TPunkt ursprung, TPunkt& untenRechts, bool flag) override;
+  // Refuses the run (a message, `bereit` false) when a place is empty or the
+  // weather has no hourly temperatures; otherwise heat demand, consumer and
+  // collector field with its heat exchanger.
+  void vorausrechne(void* daten, bool& bereit, void* lage) override;
+  void initrechne(bool voll, void* daten) override;
+  // One step of the minute run; a failure is reported as a calculation
+  // error and does not leave the step.
+  void rechne(const TSimZeit& zeit, void* schritt) override;
+  // The balance check of the buffer systems on the field's irradiation and
+  // heat.
+  void bilanzpruefen(void* daten) override;
+  // Mode 1: the system's values for the design assistant, then the
+  // weather's and the consumer's. Other modes: nothing.
+  void TSSchnellauslegung(int32_t modus, void* daten) override;
+  // The report section with the system's one-line description.
+  void SchreibeBericht(pugi::xml_node& bericht) override;
+  // A block stored before format 1002 carried old system data behind it:
+  // read into a scratch block and dropped.
+  void konvertieren(int32_t wert, int32_t gespeicherteGroesse, TKomponentenpuffer& puffer) override;
+  // No energy-balance record: id 7 leaves the caller's record as it is;
+  // other ids as the family's.
+  void geturkompdata(uint8_t id, void* daten) override;
+  // No energy-flow picture.
+  void FillEnergieSchema(pugi::xml_node&, const TMainInfo&) override {}
   // Binds the eight places; the consumer models its cold water itself, the
   // tank gets its configuration.
   void setzekomponenten() override;
@@ -131,6 +189,12 @@ class TSASeravon1 : public TPufferanlage {
   const TSASeravon1data& Parameter() const { return m_parameter; }
   // The tank's configuration of the last binding.
   const TPufferKonfiguration& Speicherkonfiguration() const { return m_speicherKonfiguration; }
+  const TPufferauslegung& Speicherauslegung() const { return m_speicherAuslegung; }
+  const TWWBereitungStart& Bereiterstart() const { return m_bereiterStart; }
+  const TKesselAuslegung& Kesselauslegung() const { return m_kesselAuslegung; }
+  const TWWAuslegung& Verbraucherauslegung() const { return m_verbraucherAuslegung; }
+  const TSchrittsaetze& Schrittsaetze() const { return m_schritt; }
+  TSchrittsaetze& Schrittsaetze() { return m_schritt; }
 
   // The type id by the high- and the low-temperature branch taking part.
   static std::string Typkennung(bool hochtemperatur, bool niedertemperatur);
@@ -142,12 +206,24 @@ class TSASeravon1 : public TPufferanlage {
   TAbstractKomp* wwbereiter = nullptr;
 
  private:
+  bool vollstaendig() const;
+  void minutenschritt(const TSimZeit& zeit);
+  void setzeFilter();
+  void richteVerbraucherEin(bool voll);
   void setzeSchrittsaetzeZurueck() override;
-  // The system has no energy-flow picture: its balance record stays empty.
+  // Never asked for: id 7 does not reach it.
   void fuelleEnergiebilanz(TEnergiebilanz&) override {}
 
-  TPufferdaten m_speicher{};  // the tank's step record, kept for the run
+  // Step state first: it lies right after the base's.
+  TSchrittsaetze m_schritt{};
   TSASeravon1data m_parameter{};
   TPufferKonfiguration m_speicherKonfiguration{};
   TWWVerbraucherEinstellung m_verbraucherEinstellung{};
+
+  // Run state besides the base's, from vorausrechne through the run; the
+  // children keep pointers to them.
+  TKollektorfeldKonfig m_feldkonfig{};
+  TWWAuslegung m_verbraucherAuslegung{};
+  TWWBereitungStart m_bereiterStart{};
+  TPufferauslegung m_speicherAuslegung{};
 };

@@ -52,6 +52,7 @@ inline const TBeispielanlage Beispielanlagen[] = {
     {"Solaranlagen", "TSAPufferspeicher3anbindungen", "Pufferspeicher mit drei Anbindungen", nullptr, 1},
     {"Solaranlagen", "TSAKombispeicherFWWstation", "Pufferspeicher mit Frischwasserstation und Kesselheizung",
      "WW-Hzg-System Puffer Frischwasserstation Kesselheizung", 1},
+    {"Solaranlagen", "TSASeravon1", "Seravon 1", "WW-Hzg-System Seravon 1"},
     {"Solaranlagen", "TSAPW_1", "Prozesswaerme A13", "PW-System Puffer"},
     {"Solaranlagen", "TSAPW_2", "Prozesswaerme A14", "PW-System Puffer Kessel in Reihe"},
     {"Solaranlagen", "TSAPW_2_1", "Prozesswaerme A14.1", "PW-System Speicher Kessel in Reihe"},

@@ -526,7 +526,9 @@ INSERT INTO SystemTemplate (ID, CompanyID, Description, Name, Trinkwarmwasser, H
   ('5a2c7e31-9d40-4f6b-b1e8-00000000a022', '6f1d2a10-7c41-4b0e-8f3a-10000000c000', 'Warmwasserbereitung und HeizungsunterstuEtzung mit Kombipuffer', 'A5.5', 1, 1, 0,
    'WW-Hzg-System Kombipuffer.bmp', 'WW-Hzg-System Kombipuffer.var'),
   ('5a2c7e31-9d40-4f6b-b1e8-00000000a023', '6f1d2a10-7c41-4b0e-8f3a-10000000c000', 'Warmwasserbereitung und HeizungsunterstuEtzung mit Kombipuffer und Solarkreis', 'A5.5', 1, 1, 0,
-   'WW-Hzg-System Kombipuffer Solarkreis.bmp', 'WW-Hzg-System Kombipuffer Solarkreis.var');
+   'WW-Hzg-System Kombipuffer Solarkreis.bmp', 'WW-Hzg-System Kombipuffer Solarkreis.var'),
+  ('5a2c7e31-9d40-4f6b-b1e8-00000000a025', '6f1d2a10-7c41-4b0e-8f3a-10000000c000', 'Herstellersystem Seravon: Low-Flow-Solaranlage mit Pufferspeicher, Schichtenspeicher und HeizungsunterstuEtzung', 'Seravon 1.2', 1, 1, 1,
+   'WW-Hzg-System Seravon 1.bmp', 'WW-Hzg-System Seravon 1.var');
 
 -- The process-heat systems supply process heat only.
 INSERT INTO SystemTemplate (ID, CompanyID, Description, Name, Trinkwarmwasser, Heizung, Pufferspeicher, Prozesswaerme,

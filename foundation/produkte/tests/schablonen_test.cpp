@@ -39,9 +39,9 @@ class Schablonenkatalog : public ProduktUmgebung {
 // heating.
 const std::set<std::string> Standard = {"A1",  "A1.2", "A10",    "A11",  "A12",  "A13",  "A14",  "A14.1", "A15",
                                         "A16", "A17",  "A18",    "A2",   "A2-Alt", "A2.2", "A2.3", "A3.2",  "A4",
-                                        "A5",  "A5-Alt", "A5.5", "A7",   "A8"};
+                                        "A5",  "A5-Alt", "A5.5", "A7",   "A8",   "Seravon 1.2"};
 const std::set<std::string> StandardMitHeizung = {"A11", "A12", "A17",    "A18",  "A3.2",
-                                                  "A4",  "A5",  "A5-Alt", "A5.5", "A8"};
+                                                  "A4",  "A5",  "A5-Alt", "A5.5", "A8", "Seravon 1.2"};
 
 std::set<std::string> mitStandard(const std::set<std::string>& standard, std::set<std::string> andere) {
   andere.insert(standard.begin(), standard.end());

@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <sstream>
 #include <set>
 #include <cstddef>
 #include <string>
 #include <vector>
 
+#include "foundation/anlagen/assistentdaten.h"
 #include "foundation/komponenten/dialogtabelle.h"
 #include "foundation/komponenten/komponentenpuffer.h"
 #include "foundation/komponenten/ladeinfo.h"
@@ -67,7 +69,7 @@ TEST_F(SASeravon1Test, ANewSystemHasTheDefaultsItsIdentityAndEightBoundPlaces) {
   EXPECT_EQ(k.Klassenname.str(), "TSASeravon1");
   EXPECT_EQ(int32_t{k.Klassenindex}, 11);
   EXPECT_EQ(k.Typ.str(), "Seravon 1");
-  EXPECT_EQ(k.Optionen.str(), "");
+  EXPECT_EQ(k.Optionen.str(), "WW=1;Hzg=1;SB=0;WWSpAlt=0;KombiSp=0;Puffer=1");
   EXPECT_EQ(int32_t{k.Parametergroesse}, 40);
   ASSERT_EQ(a.getUnterkomponenten().size(), 8u);
   const std::vector<TAbstractKomp*> gebunden = {a.verbraucher,    a.heizwaerme, a.heizkreis, a.kollfeld,
@@ -213,6 +215,140 @@ TEST_F(SASeravon1Test, TheReturnsEnterTheTankByDiverterAndCircuitsPresent) {
   TPufferdaten s{};
   VerteileSeravonRuecklaeufe(s, true, true, true, {40.0, 0.0}, {30.0, 0.0}, {20.0, 0.0});
   EXPECT_EQ(s.TRLUV, 0.0);
+}
+
+// A place left empty refuses the run with a message naming it; the set-up
+// and the step then do nothing.
+TEST_F(SASeravon1Test, ARunWithAnEmptyPlaceIsRefused) {
+  for (const char* fehlt : {"TWWbereiter", "TPufferspeicher", "TWarmwasserverbraucher"}) {
+    SCOPED_TRACE(fehlt);
+    TSeravonFabrik::Fehlend = {fehlt};
+    neueAnlage();
+    meldungen.Meldungen.clear();
+    bool bereit = true;
+    anlage().vorausrechne(nullptr, bereit, nullptr);
+    EXPECT_FALSE(bereit);
+    EXPECT_EQ(meldungen.Meldungen.size(), 1u);
+    anlage().initrechne(true, nullptr);
+    anlage().rechne(zeitpunkt(600, 6), nullptr);
+  }
+  TSeravonFabrik::Fehlend.clear();
+}
+
+// The manufacturer's filter goes to the first component of the group on
+// each level of the first branch, whatever the letter case; a tree without
+// one is left alone.
+TEST_F(SASeravon1Test, TheFilterGoesToTheFirstTankOfTheGroupDownTheFirstBranch) {
+  struct TKnoten : TAttrappe {
+    TKnoten(const char* gruppe) : TAttrappe(gruppe, "TKnoten", {}) {}
+    void setAnzeigename(const std::string& name) override { Filter = name; }
+    std::string Filter;
+  };
+  const auto knoten = [](const char* gruppe) {
+    auto* k = new TKnoten(gruppe);
+    ++Pfade().Urkompindex;
+    k->init(true, "", nullptr, nullptr, 0, 0);
+    return k;
+  };
+  // heater -> {exchanger -> {wwsporvat}, WWsporvat, WWsporvat}
+  TAbstractKomp* wurzel = knoten("WWbereiter");
+  auto* wt = knoten("externerWT");
+  auto* tief = knoten("wwsporvat");
+  auto* erster = knoten("WWsporvat");
+  auto* zweiter = knoten("WWsporvat");
+  wt->haenge(tief);
+  static_cast<TKnoten*>(wurzel)->haenge(wt);
+  static_cast<TKnoten*>(wurzel)->haenge(erster);
+  static_cast<TKnoten*>(wurzel)->haenge(zweiter);
+  EXPECT_TRUE(SetzeFilterImErstenZweig(wurzel, "WWsporvat", SeravonSpeicherfilter));
+  EXPECT_EQ(erster->Filter, "FA=Seravon;WTU=0;WTO=0");
+  EXPECT_EQ(zweiter->Filter, "");
+  EXPECT_EQ(tief->Filter, "");
+  // Without one on the first level, the first branch's next level.
+  erster->getKennungPtr()->Klassengruppe = "Anderes";
+  zweiter->getKennungPtr()->Klassengruppe = "Anderes";
+  EXPECT_TRUE(SetzeFilterImErstenZweig(wurzel, "WWsporvat", SeravonSpeicherfilter));
+  EXPECT_EQ(tief->Filter, "FA=Seravon;WTU=0;WTO=0");
+  EXPECT_EQ(zweiter->Filter, "");
+  tief->getKennungPtr()->Klassengruppe = "Anderes";
+  EXPECT_FALSE(SetzeFilterImErstenZweig(wurzel, "WWsporvat", SeravonSpeicherfilter));
+  EXPECT_FALSE(SetzeFilterImErstenZweig(nullptr, "WWsporvat", SeravonSpeicherfilter));
+  GibKomponenteFrei(wurzel);
+}
+
+// A block stored before format 1002: the parameter block, then old system
+// data. The parameters are read, the rest is passed over through a scratch
+// block, and the system block keeps its defaults.
+TEST_F(SASeravon1Test, ReadsAFormat1001BlockThroughAScratchBlock) {
+  neueAnlage();
+  TKomponentenKennung kennung = *anlage().getKennungPtr();
+  kennung.Version = 1001;
+  kennung.Systemblockgroesse = 0;
+  kennung.AnzahlErgrecs = 0;
+  kennung.AnzahlUnterkomponenten = 0;
+  constexpr size_t Altdaten = 1320 + 100;
+  kennung.Parametergroesse = static_cast<int32_t>(sizeof(TSASeravon1data) + Altdaten);
+  TSASeravon1data alt{};
+  alt.Umgebungstemperatur = 17.5;
+  alt.WWVorrang = 1;
+  const std::vector<uint8_t> muell(Altdaten, 0xAB);
+  TKomponentenpuffer puffer;
+  puffer.Schreibe(kennung);
+  puffer.Schreibe(alt);
+  puffer.Schreibe(muell.data(), muell.size());
+  const size_t ende = puffer.Position();
+  puffer.ZurueckAuf(0);
+
+  TSASeravon1 geladen;
+  ++Pfade().Urkompindex;
+  geladen.laden(false, nullptr, puffer, nullptr);
+  EXPECT_EQ(puffer.Position(), ende);
+  EXPECT_EQ(double{geladen.Parameter().Umgebungstemperatur}, 17.5);
+  EXPECT_EQ(int{geladen.Parameter().WWVorrang}, 1);
+  EXPECT_EQ(geladen.Systemdatenblock().Referenznutzungsgrad, 0.78);
+  EXPECT_EQ(geladen.Systemdatenblock().Referenzflag, 0);
+  geladen.done();
+}
+
+// The design assistant gets the system's name, the design fraction 0.2 for
+// hot water only and the boiler.
+TEST_F(SASeravon1Test, TheQuickDesignCollectsTheSystemsValuesInModeOneOnly) {
+  TSASeravon1& a = neueAnlage();
+  TQUEL_assiData assi{};
+  a.TSSchnellauslegung(2, &assi);
+  EXPECT_EQ(assi.Variantenname.str(), "");
+  a.TSSchnellauslegung(1, &assi);
+  EXPECT_EQ(assi.Variantenname.str(), "Seravon");
+  EXPECT_EQ(double{assi.Auslegungswert}, 0.2);
+  EXPECT_EQ((std::array<int, 4>{assi.MitHeizung, assi.MitWarmwasser, assi.MitSchwimmbad, assi.KesselVorhanden}),
+            (std::array<int, 4>{0, 1, 0, 1}));
+  EXPECT_EQ(assi.Kesseldatei.str(), a.kessel->getKennungPtr()->Typ.str());
+}
+
+// The summary's hot-water fraction is all solar heat over hot water and
+// circulation; the system has no energy-balance record.
+TEST_F(SASeravon1Test, TheSummaryRefersTheSolarFractionToTheHotWater) {
+  TSASeravon1& a = neueAnlage();
+  Ergrec& e = *a.getErgrecListe()[SeravonErgDeckungWW];
+  e.Jahr = 1500.0;
+  e.Jahr2 = 2500.0;
+  TMainInfo info{};
+  a.getmaininfo(info);
+  EXPECT_DOUBLE_EQ(info.DeckungWW, 0.6);
+  EXPECT_TRUE(info.DeckungBezogenAufWW);
+  EXPECT_FALSE(info.TrennungWW_hzg_nichtmgl);
+  EXPECT_FALSE(info.WWBereitschaftsspeicherohne);
+  TEnergiebilanz w{};
+  w[3] = 42.0;
+  a.geturkompdata(DatenIdEnergiebilanz, w.data());
+  EXPECT_EQ(w[3], 42.0);
+
+  pugi::xml_document d;
+  pugi::xml_node bericht = d.append_child("bericht");
+  a.SchreibeBericht(bericht);
+  std::ostringstream text;
+  d.save(text);
+  EXPECT_NE(text.str().find("Solare GrosZanlage nach Seravon-Standard"), std::string::npos);
 }
 
 // The dialog is the one registered as "TSolaranlageDlg"; it gets the
