@@ -405,16 +405,6 @@ TKomponentenPlatz neueAnlageTypAOW(TMainForm& f) {
   return ow;
 }
 
-// A new variant of the manufacturer's buffer-store system with its places'
-// defaults.
-TKomponentenPlatz neueAnlageSeravon(TMainForm& f) {
-  TKomponentenPlatz seravon(ErzeugeKomponente("Solaranlagen", "TSASeravon1"));
-  if (!seravon) throw std::runtime_error("keine Anlage Seravon 1");
-  seravon->init(true, "Seravon 1", anlage(f).getFensterHandleRef(), nullptr, 0, 0);
-  seravon->setzekomponenten();
-  return seravon;
-}
-
 // The balance window of a system that has run its year: its table and its
 // Sankey tab. A balance that does not close fails the screen.
 void bilanzfenster(TBildschirmAufnahme& a, TAbstractKomp& system, TBilanzDlg& dialog) {
@@ -2173,10 +2163,11 @@ const std::vector<TBildschirm>& Bildschirme() {
          jedeSichtbareSeite(a, [&](int seite) { return BildschirmSAPW_3DLG(*anlage, seite); });
        }},
       {"Efluss-A15", [](TMainForm& f, TBildschirmAufnahme& a) { zeigeJahresschema(f, a, "TSAPW_3", "A15"); }},
-      // The manufacturer's buffer-store system: its dialog's visible pages.
+      // The manufacturer's buffer-store system of the same example: its
+      // dialog's visible pages.
       {"TSolaranlageDlg_Seravon1",
        [](TMainForm& f, TBildschirmAufnahme& a) {
-         TKomponentenPlatz anlage = neueAnlageSeravon(f);
+         TKomponentenPlatz anlage = beispielAnlage(f, "TSASeravon1");
          jedeSichtbareSeite(a, [&](int seite) { return BildschirmSolaranlageDlg(*anlage, seite); });
        }},
       // The process-heat systems with a buffer store of the same example (the

@@ -1,6 +1,6 @@
-// The dialog of the manufacturer's buffer-store system "Seravon 1" on a
-// system made through the plug-ins, with the dialog libraries of the
-// program folder. The test reaches the system through the component
+// The dialog of the manufacturer's buffer-store system on the bundled
+// example's variant "Seravon 1", loaded through the plug-ins, with the
+// dialog libraries of the program folder. The test reaches the system through the component
 // interface and its block's bytes only, as the dialog does (its class
 // lives in the plug-in).
 #include "plugins/plantlib/dlg/dlgsaseravon1.h"
@@ -22,7 +22,6 @@
 
 #include "foundation/einstellungen/pfade.h"
 #include "foundation/kern/dateifunktionen.h"
-#include "foundation/komponenten/komponentenfabrik.h"
 #include "plugins/basis/tests/desktopattrappe.h"
 #include "plugins/plantlib/dlg/tests/anlagendlgumgebung.h"
 #include "plugins/plantlib/saseravon1.h"
@@ -33,12 +32,8 @@ class SolaranlageDlgTest : public AnlagenDlgUmgebung<TSolaranlageDlg> {
  protected:
   void SetUp() override {
     AnlagenDlgUmgebung::SetUp();
-    anlage.reset();
-    TKomponentenPlatz seravon(ErzeugeKomponente("Solaranlagen", "TSASeravon1"));
-    ASSERT_TRUE(seravon);
-    seravon->init(true, "Seravon 1", &fenster, nullptr, 0, 0);
-    seravon->setzekomponenten();
-    anlage = std::move(seravon);
+    anlage = typenbeispiel(std::string("TSASeravon1"));
+    ASSERT_TRUE(anlage) << "no variant of TSASeravon1";
     ASSERT_EQ(parameter().size(), sizeof(TSASeravon1data));
     ASSERT_NE(speicher(), nullptr);
   }
