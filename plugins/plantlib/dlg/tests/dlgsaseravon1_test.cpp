@@ -43,9 +43,10 @@ class SolaranlageDlgTest : public AnlagenDlgUmgebung<TSolaranlageDlg> {
 };
 
 // The tank group shows the tank's identity, long texts cut to 30
-// characters; "AuswaEhlen" offers the buffer library: nothing chosen
-// changes neither the tank nor the labels, a chosen file replaces the tank,
-// which the system binds again, and the group shows its texts.
+// characters; "AuswaEhlen" offers the buffer library: nothing chosen, or
+// a file that is not there, changes neither the tank nor the labels; a
+// chosen file replaces the tank, which the system binds again, and the
+// group shows its texts.
 TEST_F(SolaranlageDlgTest, ChoosingATankReplacesItAndItsTexts) {
   TAbstractKomp* vorher = speicher();
   const TKomponentenKennung alt = *vorher->getKennungPtr();
@@ -62,9 +63,13 @@ TEST_F(SolaranlageDlgTest, ChoosingATankReplacesItAndItsTexts) {
     EXPECT_EQ(text(d.ltyp1), alt.Typ.str());
     EXPECT_EQ(text(d.lbezeichner1), alt.Name.str());
     EXPECT_FALSE(d.lkennwerte1->isVisibleTo(d.gbLaden1));
-    d.btnauswaehlen1->click();  // cancelled
-    EXPECT_EQ(speicher(), vorher);
-    EXPECT_EQ(text(d.lbezeichner1), alt.Name.str());
+    for (const std::string antwort : {std::string(), pfad("Bibliothek/Buffer_Tank/fehlt.kom")}) {
+      SCOPED_TRACE(antwort);  // cancelled, or a file that is not there
+      ladedialogAufruf.Antwort = antwort;
+      d.btnauswaehlen1->click();
+      EXPECT_EQ(speicher(), vorher);
+      EXPECT_EQ(text(d.lbezeichner1), alt.Name.str());
+    }
     ladedialogAufruf.Antwort = datei;
     d.btnauswaehlen1->click();
     EXPECT_NE(speicher(), vorher);
