@@ -208,6 +208,13 @@ void kopiereStandardbild(TBild& ziel, const std::string& datei, int32_t x, int32
   if (bild && bild->Laden(Pfade().StandardBitmapPfad + datei)) kopiereBildTransparent(*bild, ziel, x, y);
 }
 
+bool zeichneBilddatei(TBild& ziel, const std::string& datei, const TRechteck& r) {
+  std::unique_ptr<TBild> bild = NeuesBild(0, 0);
+  if (!bild || !bild->Laden(Pfade().StandardBitmapPfad + datei)) return false;
+  ziel.Zeichenflaeche().KopiereBild(r, *bild);
+  return true;
+}
+
 void ZeichneKeilsymbol(TZeichenflaeche& flaeche, const TRechteck& r) {
   const TStift stift = flaeche.Stift();
   const TPinsel pinsel = flaeche.Pinsel();

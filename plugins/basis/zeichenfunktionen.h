@@ -60,6 +60,10 @@ void kopiereBildTransparent(TBild& quelle, TBild& ziel, int32_t x, int32_t y);
 // The picture file `datei` of the standard pictures copied so onto `ziel`
 // at (x, y); a file that is missing or unreadable leaves `ziel` as it was.
 void kopiereStandardbild(TBild& ziel, const std::string& datei, int32_t x, int32_t y);
+// The picture file `datei` of the standard pictures stretched into the
+// rectangle `r` of `ziel`; a file that is missing or unreadable leaves
+// `ziel` as it was (false).
+bool zeichneBilddatei(TBild& ziel, const std::string& datei, const TRechteck& r);
 
 // The symbol of a speed controller in the rectangle: filled grey, framed
 // black, and a black wedge from the top left corner to a third of the width

@@ -145,6 +145,13 @@ TPunkt ZeichnePufferanlage(TStdSA& anlage, const TPufferkinder& kinder, TPunkt u
 
 // A pipe of a scheme lies this far on either side of its course [px].
 inline constexpr int32_t SchemaRohrmitte = 2;
+// Where the pictures of the family's schemes connect [px from their top
+// left], as the picture tool draws them: the boiler's flow and return at
+// its left edge, the heating circuit's pipes at its bottom edge (supply,
+// return; HT, then NT).
+inline constexpr int32_t SchemaKesselVorlauf = 15, SchemaKesselRuecklauf = 75;
+inline constexpr int32_t SchemaHeizkreisHoehe = 120;
+inline constexpr int32_t SchemaHeizkreisRohre[2][2] = {{10, 21}, {33, 44}};
 // Pipes of a system's picture between absolute points along their
 // courses' centre lines, horizontal or vertical (nothing without a picture).
 struct TSchemarohre {

@@ -22,16 +22,12 @@ constexpr int32_t SchemaBreite = 700, SchemaHoehe = 420;  // [px]
 constexpr uint8_t DatenIdSpeicherbild = 31;  // the store's picture by the heat generator
 
 // Where the pictures connect [px from their top left], as the picture tool
-// draws them: the compact store's four connections, the boiler's flow and
-// return at its left edge, the station's primary side at its left edge,
-// the heating circuits' pipes at their bottom edge (supply, return; HT,
-// then NT).
+// draws them, besides the boiler and the heating circuit: the compact
+// store's four connections and the station's primary side at its left
+// edge.
 constexpr int32_t SpeicherBreite = 140;
 constexpr int32_t SpeicherOben = 30, SpeicherUntenLinks = 190, SpeicherUntenRechts = 170;
-constexpr int32_t KesselVorlauf = 15, KesselRuecklauf = 75;
 constexpr int32_t StationVorlauf = 60, StationRuecklauf = 100, StationHoehe = 110;
-constexpr int32_t HeizkreisHoehe = 120;
-constexpr int32_t HeizkreisRohre[2][2] = {{10, 21}, {33, 44}};
 constexpr int32_t Rohrmitte = SchemaRohrmitte;
 
 // The places right of the store [px from its right edge].
@@ -86,9 +82,9 @@ TLeitungsenden zeichneVerbraucher(const TSchemarohre& rohr, const TPufferkinder&
     const bool zweige[2] = {art != HeizkreisNurNT, art != HeizkreisNurHT};
     for (size_t i = 0; i < 2; ++i) {
       if (!zweige[i]) continue;
-      const int32_t zu = h.X + HeizkreisRohre[i][0], ab = h.X + HeizkreisRohre[i][1];
-      rohr({zu, h.Y + HeizkreisHoehe}, {zu, oben});
-      rohr({ab, h.Y + HeizkreisHoehe}, {ab, zurueck});
+      const int32_t zu = h.X + SchemaHeizkreisRohre[i][0], ab = h.X + SchemaHeizkreisRohre[i][1];
+      rohr({zu, h.Y + SchemaHeizkreisHoehe}, {zu, oben});
+      rohr({ab, h.Y + SchemaHeizkreisHoehe}, {ab, zurueck});
       enden.Vorlauf = std::max(enden.Vorlauf, zu);
       enden.Heizungsruecklauf = ab;
     }
@@ -162,16 +158,16 @@ TPunkt ZeichnePufferanlage(TStdSA& anlage, const TPufferkinder& kinder, TPunkt u
 
   // The boiler at the end of the supply line; its return down to the
   // return line.
-  const TPunkt k{rechts + KesselX, oben - KesselVorlauf};
+  const TPunkt k{rechts + KesselX, oben - SchemaKesselVorlauf};
   ZeichneKomponenteAn(kinder.Kessel, k, a);
   const int32_t kesselRuecklauf = k.X - KesselRuecklaufX;
   rohr({rechts, oben}, {k.X, oben});
-  rohr({k.X, k.Y + KesselRuecklauf}, {kesselRuecklauf, k.Y + KesselRuecklauf});
-  rohr({kesselRuecklauf, k.Y + KesselRuecklauf}, {kesselRuecklauf, unten});
+  rohr({k.X, k.Y + SchemaKesselRuecklauf}, {kesselRuecklauf, k.Y + SchemaKesselRuecklauf});
+  rohr({kesselRuecklauf, k.Y + SchemaKesselRuecklauf}, {kesselRuecklauf, unten});
   rohr({rechts, unten}, {kesselRuecklauf, unten});
 
   zeichneVerbraucher(rohr, kinder, rechts, {rechts + StationX, oben - StationHoehe - 20},
-                     {rechts + HeizkreisX, sp.Y - HeizkreisAbstand - HeizkreisHoehe}, oben, unten, unten);
+                     {rechts + HeizkreisX, sp.Y - HeizkreisAbstand - SchemaHeizkreisHoehe}, oben, unten, unten);
   return sp;
 }
 
@@ -206,13 +202,13 @@ void ZeichneKatalogpufferanlage(TStdSA& anlage, const TPufferkinder& kinder, TPu
   // to the lower one (connections on the store's right edge only).
   const Speicheranschlusspaar& nh = s.Orte.Nachheizung;
   const bool rechtsNH = nh.Vorhanden && nh.Oben.X > 0 && nh.Unten.X > 0;
-  const int32_t kesselY = rechtsNH ? s.mitte(nh.Oben).Y - KesselVorlauf : sp.Y + SpeicherOben;
+  const int32_t kesselY = rechtsNH ? s.mitte(nh.Oben).Y - SchemaKesselVorlauf : sp.Y + SpeicherOben;
   const TPunkt k{rechts + KatalogKesselX, kesselY};
   ZeichneKomponenteAn(kinder.Kessel, k, a);
   if (kinder.Kessel != nullptr && rechtsNH) {
     const auto [vorlauf, ruecklauf] = s.mitten(nh);
     rohr(vorlauf, {k.X, vorlauf.Y});
-    rohr.ueber({k.X, k.Y + KesselRuecklauf}, ruecklauf, rechts + KatalogKesselX / 2);
+    rohr.ueber({k.X, k.Y + SchemaKesselRuecklauf}, ruecklauf, rechts + KatalogKesselX / 2);
   }
 
   const Speicheranschlusspaar& ent = s.Orte.Entladung;
@@ -223,7 +219,7 @@ void ZeichneKatalogpufferanlage(TStdSA& anlage, const TPufferkinder& kinder, TPu
   }
   const auto [oben, unten] = s.mitten(ent);
   const int32_t mitte = s.Orte.mitMitteneintritt ? s.mitte(s.Orte.Mitteneintritt).Y : unten.Y;
-  const TPunkt h{rechts + KatalogHeizkreisX, sp.Y - HeizkreisAbstand - HeizkreisHoehe};
+  const TPunkt h{rechts + KatalogHeizkreisX, sp.Y - HeizkreisAbstand - SchemaHeizkreisHoehe};
   const TLeitungsenden enden = zeichneVerbraucher(rohr, kinder, rechts, {rechts + KatalogStationX, oben.Y - StationHoehe - 20},
                                                   h, oben.Y, unten.Y, mitte);
   if (enden.Vorlauf > rechts) rohr(oben, {enden.Vorlauf, oben.Y});
@@ -242,7 +238,7 @@ void ZeichneKatalogpufferanlage(TStdSA& anlage, const TPufferkinder& kinder, TPu
 
 TPunkt PufferheizungAmRuecklauf(TPunkt sp) {
   const int32_t rechts = sp.X + SpeicherBreite;
-  const int32_t heizung = rechts + HeizkreisX + HeizkreisRohre[1][1], kessel = rechts + KesselX - KesselRuecklaufX;
+  const int32_t heizung = rechts + HeizkreisX + SchemaHeizkreisRohre[1][1], kessel = rechts + KesselX - KesselRuecklaufX;
   return {(heizung + kessel) / 2, sp.Y + SpeicherUntenRechts};
 }
 

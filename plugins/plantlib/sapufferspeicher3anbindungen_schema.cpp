@@ -21,17 +21,13 @@ constexpr int32_t KreisVersatz = 80;                      // the solar circuit t
 constexpr uint8_t DatenIdSpeicherbild = 31;               // the compact store picture
 
 // Where the pictures connect [px from their top left], as the picture tool
-// draws them: the compact store's four connections, the boiler's flow and
-// return at its left edge, the station's primary side at its left edge, the
-// plate exchanger's primary side at its left edge, the heating circuits'
-// pipes at their bottom edge (supply, return; HT, then NT).
+// draws them, besides the boiler and the heating circuit: the compact
+// store's four connections, the station's primary side and the plate
+// exchanger's primary side at their left edges.
 constexpr int32_t SpeicherBreite = 140;
 constexpr int32_t SpeicherOben = 30, SpeicherUntenLinks = 190, SpeicherUntenRechts = 170;
-constexpr int32_t KesselVorlauf = 15, KesselRuecklauf = 75;
 constexpr int32_t StationVorlauf = 60, StationRuecklauf = 100, StationHoehe = 110, StationBreite = 140;
 constexpr int32_t WTVorlauf = 60, WTRuecklauf = 84;
-constexpr int32_t HeizkreisHoehe = 120;
-constexpr int32_t HeizkreisRohre[2][2] = {{10, 21}, {33, 44}};
 
 // The places [px]: the solar store right of the circuit's pipes, the boiler
 // store right of the solar store and above it; right of the boiler store's
@@ -133,7 +129,7 @@ void TSAPufferspeicher3anbindungen::initpaint(TPunkt ursprung, TPunkt& untenRech
 
   // The heating circuits above the supply line, each drawn branch's supply
   // down to it and its return down to the return line.
-  const TPunkt h{rechts + HeizkreisX, versorgung - HeizkreisAbstand - HeizkreisHoehe};
+  const TPunkt h{rechts + HeizkreisX, versorgung - HeizkreisAbstand - SchemaHeizkreisHoehe};
   ZeichneKomponenteAn(heizkreis, h, a);
   if (heizkreis != nullptr) {
     uint8_t art = HeizkreisBeide;
@@ -141,24 +137,24 @@ void TSAPufferspeicher3anbindungen::initpaint(TPunkt ursprung, TPunkt& untenRech
     const bool zweige[2] = {art != HeizkreisNurNT, art != HeizkreisNurHT};
     for (size_t i = 0; i < 2; ++i) {
       if (!zweige[i]) continue;
-      const int32_t zu = h.X + HeizkreisRohre[i][0], zurueck = h.X + HeizkreisRohre[i][1];
-      rohr({zu, h.Y + HeizkreisHoehe}, {zu, versorgung});
+      const int32_t zu = h.X + SchemaHeizkreisRohre[i][0], zurueck = h.X + SchemaHeizkreisRohre[i][1];
+      rohr({zu, h.Y + SchemaHeizkreisHoehe}, {zu, versorgung});
       versorgungsende = std::max(versorgungsende, zu);
-      rohr({zurueck, h.Y + HeizkreisHoehe}, {zurueck, ruecklaufleitung});
+      rohr({zurueck, h.Y + SchemaHeizkreisHoehe}, {zurueck, ruecklaufleitung});
       ruecklaufende = std::max(ruecklaufende, zurueck);
     }
   }
 
   // The boiler at the supply line's end; its return below the consumers'
   // back to the boiler store's lower right.
-  const TPunkt k{rechts + KesselX, versorgung - KesselVorlauf};
+  const TPunkt k{rechts + KesselX, versorgung - SchemaKesselVorlauf};
   ZeichneKomponenteAn(kessel, k, a);
   if (kessel != nullptr) {
     versorgungsende = k.X;
     const int32_t x = k.X - KesselRuecklaufX, unten = ruecklaufleitung + KesselRuecklaufTiefe;
     const int32_t zurueck = rechts + KesselRuecklaufSpeicher;
-    zug({{k.X, k.Y + KesselRuecklauf},
-         {x, k.Y + KesselRuecklauf},
+    zug({{k.X, k.Y + SchemaKesselRuecklauf},
+         {x, k.Y + SchemaKesselRuecklauf},
          {x, unten},
          {zurueck, unten},
          {zurueck, kesselruecklauf},

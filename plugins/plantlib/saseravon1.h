@@ -210,6 +210,8 @@ class TSASeravon1 : public TPufferanlage {
   void minutenschritt(const TSimZeit& zeit);
   void setzeFilter();
   void richteVerbraucherEin(bool voll);
+  // The heater's place of that index, drawn with it; nullptr when empty.
+  TAbstractKomp* bereiterplatz(size_t index) const;
   void setzeSchrittsaetzeZurueck() override;
   // Never asked for: id 7 does not reach it.
   void fuelleEnergiebilanz(TEnergiebilanz&) override {}

@@ -67,14 +67,14 @@ void TPufferSpeicher::zeichneAnschluesse(TBild& bild, const std::vector<Sensorma
   }
 
   if (mitKessel) {
-    rohr(W - 30, 0, W - 48, y(p.HBHTVL));
+    rohr(W - PufferbildKesselVLRand, 0, W - 48, y(p.HBHTVL));
     umweg(W, y(mitNTKreis ? p.HBRL : p.HBRL2), W - 47, y(0.87), W - 13, 0);
     if (p.StatusBUV != 0) {
       const int32_t mitte = y(p.HBNTVL);
       rohr(W, mitte, W - 11, mitte);
       rohr(W - 19, mitte, W - 48, mitte);
-      rohr(W - 30, mitte, W - 30, y(p.HBHTVL - 0.01));
-      rohr(W - 30, y(p.HBHTVL - 0.07), W, y(p.HBHTVL - 0.07));
+      rohr(W - PufferbildKesselVLRand, mitte, W - PufferbildKesselVLRand, y(p.HBHTVL - 0.01));
+      rohr(W - PufferbildKesselVLRand, y(p.HBHTVL - 0.07), W, y(p.HBHTVL - 0.07));
       ZeichneLadeventil(bild, 1, p.HBHTVL - 0.07);
     } else {
       rohr(W, y(p.HBHTVL), W - 47, y(p.HBHTVL));

@@ -104,7 +104,19 @@ struct TPufferauslegung {
   uint8_t mitNTKreis = 0;              // in: a low-temperature circuit draws from the middle zone
   std::array<int32_t, 5> Bildzeilen{};  // out: rows of the scheme's pipes (middle flow, upper flow,
                                         //      0.87, 0.1, lower return) in a picture of 170 pixels
+  uint8_t mitNTVorlauf = 0;             // out: the picture has the middle flow connection
+  int32_t KesselRLZeile = 0;            // out: the row the boiler return leaves the picture's right edge
+                                        //      at; 0 without boiler connections
 };
+
+// Data id by which a system hands the tank a TPufferauslegung before it
+// draws its scheme: the tank's picture takes the record's circuits, as a
+// run's set-up does, and the record's picture fields are filled as the
+// picture then draws its pipes.
+inline constexpr uint8_t DatenIdPufferbild = 37;
+// The boiler flow enters the tank's picture at its top, this far left of
+// its right edge [px].
+inline constexpr int32_t PufferbildKesselVLRand = 30;
 
 // Handed to every step and kept for the run.
 struct TPufferdaten {

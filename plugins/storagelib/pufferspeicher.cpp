@@ -299,13 +299,28 @@ void TPufferSpeicher::registriereFuehler() {
 }
 
 void TPufferSpeicher::fuelleAuslegung() {
-  if (m_auslegung == nullptr) return;
+  if (m_auslegung != nullptr) fuelleBildzeilen(*m_auslegung);
+}
+
+void TPufferSpeicher::fuelleBildzeilen(TPufferauslegung& a) const {
   const TPufferparameter& p = m_parameter;
-  TPufferauslegung& a = *m_auslegung;
   a.mitRLUV = p.StatusRLUV != 0 ? 1 : 0;
   const double hoehen[] = {p.HBNTVL, p.StatusBUV != 0 ? p.HBHTVL - 0.07 : double{p.HBHTVL}, 0.87, 0.1,
                            p.HRLunten};
   for (size_t i = 0; i < a.Bildzeilen.size(); ++i) a.Bildzeilen[i] = HoeheZuPixel(Bildhoehe, 12, hoehen[i]);
+  a.mitNTVorlauf = mitKessel && p.StatusBUV != 0 ? 1 : 0;
+  a.KesselRLZeile = mitKessel ? HoeheZuPixel(Bildhoehe, 12, mitNTKreis ? p.HBRL : p.HBRL2) : 0;
+}
+
+void TPufferSpeicher::seturkompdata(uint8_t id, void* daten) {
+  if (id != DatenIdPufferbild || daten == nullptr) {
+    TStandardspeicher2::seturkompdata(id, daten);
+    return;
+  }
+  auto& a = *static_cast<TPufferauslegung*>(daten);
+  mitHTKreis = a.mitHTKreis != 0;
+  mitNTKreis = a.mitNTKreis != 0;
+  fuelleBildzeilen(a);
 }
 
 void TPufferSpeicher::showdialog(int32_t& code, void* daten) {

@@ -31,6 +31,9 @@ class TPufferSpeicher : public TStandardspeicher2 {
   // Data id 6 (the system status record): its buffer volume := Volumenfest /
   // 1000 m³, the fixed value also when it is meant per collector area.
   void geturkompdata(uint8_t id, void* daten) override;
+  // Data id DatenIdPufferbild (a TPufferauslegung): the picture's circuits
+  // from the record, its picture fields filled; other ids to the base.
+  void seturkompdata(uint8_t id, void* daten) override;
   // The layered tank's init, the parameter block, boiler connections on and
   // the nine sensor results; a new component is class-table row 26.
   void init(bool voll, const std::string& name, TFensterHandleRef fenster, TAbstractKomp* owner, int32_t x,
@@ -122,6 +125,7 @@ class TPufferSpeicher : public TStandardspeicher2 {
   void registriereAnschluesse();
   void registriereFuehler();
   void fuelleAuslegung();
+  void fuelleBildzeilen(TPufferauslegung& a) const;
   void leiteKollektorkreis(const TPufferdaten& d, double s);
   void leiteRuecklaeufe(const TPufferdaten& d, double s);
   void leiteKesselkreis(const TPufferdaten& d, double s);

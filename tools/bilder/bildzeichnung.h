@@ -99,3 +99,4 @@ std::vector<TBildzeichnung> Mindestabstandbilder();
 std::vector<TBildzeichnung> Gesamtbilder();
 // The system controller of the buffer-store systems (standardbitmaps/).
 std::vector<TBildzeichnung> Reglerbilder();
+std::vector<TBildzeichnung> Seravonbilder();

@@ -29,6 +29,8 @@
 //
 //   standardbitmaps/corvellregler.bmp         the system controller of the
 //                                             buffer-store systems
+//   standardbitmaps/seravonlogo.bmp           the manufacturer's logo of the
+//                                             system "Seravon 1"
 //
 //   bilder <picture folder> <stamp file>
 //
@@ -75,6 +77,7 @@ const TGruppe Gruppen[] = {
     Mindestabstandbilder,
     Gesamtbilder,
     Reglerbilder,
+    Seravonbilder,
 };
 
 // Writes the picture through a temporary file beside it, as PNG when the

@@ -2024,6 +2024,9 @@ const std::vector<TBildschirm>& Bildschirme() {
          const TKomponentenKennung& k = *speicher->getKennungPtr();
          a.Bild(*BildschirmSchema(*puffer, {k.ZeichenX + 25, k.ZeichenY - 30}), "Regler");
        }},
+      // The manufacturer's buffer-store system of its example: its scheme.
+      {"Anlagenschema_Seravon1",
+       [](TMainForm& f, TBildschirmAufnahme& a) { a.Bild(*BildschirmSchema(*beispielAnlage(f, "TSASeravon1"))); }},
       // The buffer-store systems with fresh-water station of their examples,
       // with the collector field and on a solar circuit.
       {"Anlagenschema_PufferFWWStation",

@@ -351,6 +351,33 @@ TEST_F(SASeravon1Test, TheSummaryRefersTheSolarFractionToTheHotWater) {
   EXPECT_NE(text.str().find("Solare GrosZanlage nach Seravon-Standard"), std::string::npos);
 }
 
+// The scheme is 680 x 280 pixels: the field at the bottom left, the tank
+// right of it, the boiler right of the tank and lower, the heating circuit
+// at the top right of the boiler, the heater right of the heating circuit;
+// the tank's picture is told the branches the heating circuit draws.
+TEST_F(SASeravon1Test, DrawsItsComponentsWhereTheSchemePutsThem) {
+  TSASeravon1& a = neueAnlage();
+  TPunkt ende;
+  a.initpaint({10, 0}, ende, true);
+  int32_t breite = 0, hoehe = 0;
+  a.getPosition(breite, hoehe);
+  EXPECT_EQ((std::array<int32_t, 4>{breite, hoehe, ende.X, ende.Y}), (std::array<int32_t, 4>{680, 280, 690, 280}));
+  const TPunkt feld = platz<TAttrappe>(SeravonPlatzKollektorfeld).Gezeichnet;
+  const TPunkt kessel = platz<TAttrappe>(SeravonPlatzKessel).Gezeichnet;
+  const TPunkt heizkreis = platz<TAttrappe>(SeravonPlatzHeizkreis).Gezeichnet;
+  const TPunkt bereiter = platz<TAttrappe>(SeravonPlatzWWBereiter).Gezeichnet;
+  const TKomponentenKennung& tank = *a.pufferspeicher->getKennungPtr();
+  EXPECT_EQ((std::array<int32_t, 2>{feld.X, feld.Y}), (std::array<int32_t, 2>{10, 190}));
+  EXPECT_GT(int32_t{tank.ZeichenX}, feld.X);
+  EXPECT_EQ(int32_t{tank.ZeichenY}, 100);
+  EXPECT_GT(kessel.X, int32_t{tank.ZeichenX});
+  EXPECT_EQ(kessel.Y, 150);
+  EXPECT_EQ(heizkreis.Y, 0);
+  EXPECT_GT(bereiter.X, heizkreis.X);
+  EXPECT_TRUE(speicher().mitHTKreis);
+  EXPECT_TRUE(speicher().mitNTKreis);
+}
+
 // The dialog is the one registered as "TSolaranlageDlg"; it gets the
 // caller's mode and its result goes back to the caller.
 TEST_F(SASeravon1Test, TheDialogIsTheRegisteredSystemDialog) {

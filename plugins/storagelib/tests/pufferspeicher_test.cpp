@@ -190,6 +190,40 @@ TEST_F(PufferTest, RegistersConnectionsAndSensorsSortedByHeight) {
   EXPECT_NE(speicher->Fuehlerplatz(P::FBUV), 0);
 }
 
+// Before a run the system hands the tank its circuits for the scheme: the
+// picture's rows come back as a run's set-up reports them, with the row the
+// boiler return leaves the picture at by the low-temperature circuit
+// (HBRL or HBRL2) and whether the middle flow is drawn.
+TEST_F(PufferTest, TellsTheSchemeWhereItsPicturesPipesLeave) {
+  TPufferparameter& p = speicher->Parameter();
+  p.HBRL = 0.5;
+  p.HBRL2 = 0.3;
+  struct Fall {
+    bool mitKessel;
+    uint8_t nt;
+    int32_t statusBUV;
+    uint8_t mitNTVorlauf;
+    int32_t kesselRL;
+  };
+  const Fall faelle[] = {{true, 1, 2, 1, 88}, {true, 0, 2, 1, 117}, {true, 0, 0, 0, 117}, {false, 1, 2, 0, 0}};
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(testing::Message() << f.mitKessel << int{f.nt} << f.statusBUV);
+    speicher->mitKessel = f.mitKessel;
+    p.StatusBUV = f.statusBUV;
+    TPufferauslegung a{};
+    a.mitHTKreis = 1;
+    a.mitNTKreis = f.nt;
+    speicher->seturkompdata(DatenIdPufferbild, &a);
+    EXPECT_EQ(speicher->mitNTKreis, f.nt != 0);
+    EXPECT_EQ(int{a.mitNTVorlauf}, f.mitNTVorlauf);
+    EXPECT_EQ(a.KesselRLZeile, f.kesselRL);
+    EXPECT_EQ(int{a.mitRLUV}, 1);
+    EXPECT_EQ(a.Bildzeilen[3], 146);
+  }
+  // Other ids go to the base; a missing record changes nothing.
+  speicher->seturkompdata(DatenIdPufferbild, nullptr);
+}
+
 TEST_F(PufferTest, WithoutCollectorDiverterTheWholeFlowEntersAtTheTop) {
   speicher->Parameter().StatusKUV = 0;
   speicher->Vorbereiten(true);
