@@ -53,6 +53,7 @@
 #include "plugins/plantlib/satypa_wthzg.h"
 #include "plugins/plantlib/saelektro.h"
 #include "plugins/plantlib/sapw_2_1.h"
+#include "plugins/plantlib/saseravon1.h"
 #include "plugins/presetlib/heizkreis.h"
 #include "plugins/storagelib/orvatspeicher.h"
 #include "plugins/presetlib/heizwaerme.h"
@@ -68,8 +69,10 @@
 #include "plugins/storagelib/externerwt.h"
 #include "plugins/storagelib/hzgpuffersp.h"
 #include "plugins/storagelib/kombispwt.h"
+#include "plugins/storagelib/pufferspeicher.h"
 #include "plugins/storagelib/speicher03.h"
 #include "plugins/storagelib/wwspbiv.h"
+#include "plugins/storagelib/wwbereiter.h"
 #include "plugins/storagelib/wwspmon.h"
 
 namespace {
@@ -130,6 +133,9 @@ TAbstractKomp* anlagenFabrik(const std::string&, const std::string& klasse) {
   else if (k == "TWWSTATION") neu = new TWWstation;
   else if (k == "TSAPW_2_1") neu = new TSAPW_2_1;
   else if (k == "TPROZESSWAERME") neu = new TProzesswaerme;
+  else if (k == "TSASERAVON1") neu = new TSASeravon1;
+  else if (k == "TPUFFERSPEICHER") neu = new TPufferSpeicher;
+  else if (k == "TWWBEREITER") neu = new TWWbereiter;
   if (neu != nullptr) ++Pfade().Urkompindex;
   return neu;
 }
@@ -552,6 +558,22 @@ void BM_SAKombispeicherJahr(benchmark::State& state) {
               {{"Deckung Ges.", "DeckungGes", 1.0}, {"E-Solar", "ESolar_kWh", 1e-3}}, einKollektorkreis);
 }
 BENCHMARK(BM_SAKombispeicherJahr)->Unit(benchmark::kMillisecond);
+
+// The manufacturer's buffer-store system of the example "Seravon 1" (its
+// eight default components: the collector field with its exchanger, the
+// manufacturer's buffer tank, the hot-water heater with its exchanger and
+// catalogue tank, the consumer, heat demand, heating circuit and boiler),
+// beside the type-A year (callgrind-satypa counts it with BM_SASeravon1Jahr).
+// It needs some 1,479 million instructions a year, 2.27 times the type-A
+// year's 651 million: 37 % of its year go to the heater's step (33 % its
+// catalogue tank's), 19 % to the buffer tank's step, the two tanks' mixing
+// of their layers making 23 % of the whole; 9 % to the collector field
+// with its exchanger, 8 % to the year loop's summing and 7 % to its
+// writing of the results and 6 % to the copies of the step state.
+void BM_SASeravon1Jahr(benchmark::State& state) {
+  klassenjahr(state, "TSASeravon1", {{"Deckung Ges.", "DeckungGes", 1.0}, {"E-Solar", "ESolar_kWh", 1e-3}});
+}
+BENCHMARK(BM_SASeravon1Jahr)->Unit(benchmark::kMillisecond);
 
 // The combination-store system of the example "Kombispeicher" (its seven
 // default components: the collector field with its loop, the combination

@@ -211,6 +211,12 @@ std::string TSASeravon1::Typkennung(bool hochtemperatur, bool niedertemperatur) 
   return "Seravon 1.3";
 }
 
+void TSASeravon1::laden(bool mitUnterkomponenten, TAbstractKomp* owner, TKomponentenpuffer& puffer,
+                        TFensterHandleRef fenster) {
+  TPufferanlage::laden(mitUnterkomponenten, owner, puffer, fenster);
+  Kennung.Typ = Typkennung(m_parameter.Heizzweig1 != 0, m_parameter.Heizzweig2 != 0);
+}
+
 bool TSASeravon1::getladeinfoZeile(Ladeinfo& info) {
   Kennung.Typ = Typkennung(m_parameter.Heizzweig1 != 0, m_parameter.Heizzweig2 != 0);
   return TStdSA::getladeinfoZeile(info);

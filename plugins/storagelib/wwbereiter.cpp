@@ -82,6 +82,9 @@ void TWWbereiter::setzekomponenten() {
     Kreis(satz, KreisWW) = 1;
     satz.Anschlusskorrektur[KorrNachheizung] = 1;
     satz.Anschlusskorrektur[KorrTrinkwasser] = 1;
+    // The reheating pipes leave the tank's picture on its left, where the
+    // exchanger stands.
+    satz.Bildoption1 = 1;
     tank->setparams(&satz);
     tank->setAnzeigename("WTU=0;WTO=0");
   }

@@ -55,8 +55,8 @@ class TWWbereiter : public TWWbereiterBiv {
   void initrechne(bool voll, void* daten) override;
   void initpaint(TPunkt ursprung, TPunkt& untenRechts, bool flag) override;
   void SchreibeBericht(pugi::xml_node& bericht) override;
-  // Marker 8 on to both places, the tank's connections and filter, the
-  // exchanger's pumps.
+  // Marker 8 on to both places, the tank's connections (its reheating
+  // pipes drawn on the exchanger's side) and filter, the exchanger's pumps.
   void setzekomponenten() override;
   void getAnzeigename(bool& flag, std::string& name, int32_t laenge) override;
   // Mode 1 (`daten` a TQUEL_assiData): the tank's file into the design's

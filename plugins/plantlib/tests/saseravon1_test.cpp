@@ -30,6 +30,32 @@ class TAttrappeEinstellungsverbraucher : public TAttrappeVerbraucher {
   }
 };
 
+// The heater answers the step the test sets and keeps its inputs.
+class TAttrappeBereiter : public TAttrappe {
+ public:
+  TAttrappeBereiter() : TAttrappe("WWbereiter", "TWWbereiter", {}) {}
+  TWWBereitungSchritt Antwort{};
+  std::vector<TWWBereitungSchritt> Eingaben;
+  void rechne(const TSimZeit&, void* schritt) override {
+    auto& b = *static_cast<TWWBereitungSchritt*>(schritt);
+    Eingaben.push_back(b);
+    b.MPrimaer = Antwort.MPrimaer;
+    b.TPrimaerRueck = Antwort.TPrimaerRueck;
+    b.TWarmAus = Antwort.TWarmAus;
+    b.LadungEin = Antwort.LadungEin;
+  }
+};
+
+// The field keeps its inputs.
+class TAttrappeSeravonFeld : public TAttrappeFeld {
+ public:
+  std::vector<TKollektorfeldDaten> Eingaben;
+  void rechne(const TSimZeit& zeit, void* schritt) override {
+    Eingaben.push_back(*static_cast<TKollektorfeldDaten*>(schritt));
+    TAttrappeFeld::rechne(zeit, schritt);
+  }
+};
+
 struct TSeravonFabrik {
   static inline std::set<std::string> Fehlend;
   static TAbstractKomp* Erzeuge(const std::string& gruppe, const std::string& klasse) {
@@ -42,7 +68,9 @@ struct TSeravonFabrik {
     else if (klasse == "TWarmwasserverbraucher")
       k = new TAttrappeEinstellungsverbraucher;
     else if (klasse == "TWWbereiter")
-      k = new TAttrappe("WWbereiter", "TWWbereiter", {});
+      k = new TAttrappeBereiter;
+    else if (klasse == "TKollektorfelder1")
+      k = new TAttrappeSeravonFeld;
     else
       return TPufferFabrik::Erzeuge(gruppe, klasse);
     ++Pfade().Urkompindex;
@@ -139,6 +167,7 @@ TEST_F(SASeravon1Test, TheTankIsConfiguredWithItsDivertersAndTheBoiler) {
 TEST_F(SASeravon1Test, ASavedSystemLoadsByteEqualAndBindsItsPlacesAgain) {
   TSASeravon1& a = neueAnlage();
   a.Parameter().WWVorrang = 1;
+  a.Parameter().Heizzweig1 = 0;
   a.Parameter().Reserve17[5] = 7;
   a.Parameter().Basisoptionen[2] = 9;
   speicher().Parameter().StatusKUV = 3;
@@ -155,6 +184,8 @@ TEST_F(SASeravon1Test, ASavedSystemLoadsByteEqualAndBindsItsPlacesAgain) {
   EXPECT_EQ(b.pufferspeicher, plaetze[SeravonPlatzSpeicher].get());
   EXPECT_EQ(b.wwbereiter, plaetze[SeravonPlatzWWBereiter].get());
   EXPECT_EQ(int32_t{static_cast<TPufferSpeicher&>(*plaetze[SeravonPlatzSpeicher]).Parameter().StatusKUV}, 2);
+  // The type id follows the loaded branches.
+  EXPECT_EQ(b.getKennungPtr()->Typ.str(), "Seravon 1.2");
 }
 
 TEST_F(SASeravon1Test, TheTypeIdFollowsTheBranchesThatTakePart) {
@@ -376,6 +407,58 @@ TEST_F(SASeravon1Test, DrawsItsComponentsWhereTheSchemePutsThem) {
   EXPECT_GT(bereiter.X, heizkreis.X);
   EXPECT_TRUE(speicher().mitHTKreis);
   EXPECT_TRUE(speicher().mitNTKreis);
+}
+
+// Two steps with the heater charging: the field aims at the largest of the
+// three needs (in the first step the tank's collector sensor is still out of
+// reach), the tank's upper zone is raised to the hot water asked for + 10 K
+// while the heater charges and feeds both the high-temperature branch and
+// the heater; with priority the heating gets nothing while the tank asks
+// for the boiler and the heater draws; the boiler gets the tank's set
+// temperature only with its demand.
+TEST_F(SASeravon1Test, TheStepHandsTheTankItsNeedsAndTheBoilerItsDemand) {
+  for (uint8_t vorrang : {0, 1}) {
+    SCOPED_TRACE(int{vorrang});
+    TSASeravon1& a = neueAnlage();
+    a.Parameter().WWVorrang = vorrang;
+    eingerichtet();
+    auto& hk = platz<TAttrappeHeizkreis>(SeravonPlatzHeizkreis);
+    hk.Antwort.VorlaufSollHT = 55.0;
+    hk.Antwort.VorlaufSollNT = 35.0;
+    hk.Antwort.MassenstromHT = 0.1;
+    hk.Antwort.RuecklaufHT = 40.0;
+    hk.Antwort.MassenstromNT = 0.2;
+    hk.Antwort.RuecklaufNT = 30.0;
+    auto& bereiter = platz<TAttrappeBereiter>(SeravonPlatzWWBereiter);
+    bereiter.Antwort.MPrimaer = 0.05;
+    bereiter.Antwort.TPrimaerRueck = 25.0;
+    bereiter.Antwort.TWarmAus = 48.0;
+    bereiter.Antwort.LadungEin = 1;
+    auto& feld = platz<TAttrappeSeravonFeld>(SeravonPlatzKollektorfeld);
+
+    a.rechne(zeitpunkt(600, 6), nullptr);
+    const TPufferdaten s1 = a.Schrittsaetze().Speicher;
+    EXPECT_EQ(feld.Eingaben.back().TBasis, 1008.0);
+    EXPECT_EQ(s1.SollTempHT, 60.0);  // 50 °C asked for + 10 K
+    EXPECT_EQ(s1.SollTempNT, 35.0);
+    EXPECT_NEAR(s1.mHT, 0.15, 1e-12);
+    EXPECT_NEAR(s1.mNT, 0.2, 1e-12);
+    ASSERT_EQ(s1.Kesselanforderung, 1);  // the cold tank asks for the boiler at once
+    EXPECT_EQ(platz<TAttrappeKessel>(SeravonPlatzKessel).Eingaben.back().Solltemperatur, s1.TKesselSoll);
+
+    a.rechne(zeitpunkt(606, 6), nullptr);
+    const TPufferdaten& s2 = a.Schrittsaetze().Speicher;
+    EXPECT_EQ(feld.Eingaben.back().TBasis, 60.0);
+    EXPECT_EQ(feld.Eingaben.back().TReferenz, s1.TFuehlerKEinAus);
+    EXPECT_EQ(s2.TReferenzKUV, 60.0);
+    EXPECT_EQ(bereiter.Eingaben.back().TPufferAus, s1.THTVL);
+    EXPECT_EQ(bereiter.Eingaben.back().TWarmSoll, 50.0);
+    const Heizkreisschnittstelle& h = hk.Eingaben.back();
+    EXPECT_EQ(h.QuelleHT, vorrang ? 0.0 : s1.THTVL);
+    EXPECT_EQ(h.QuelleNT, vorrang ? 0.0 : s1.TNTVL);
+    EXPECT_NEAR(s2.mHT, vorrang ? 0.05 : 0.15, 1e-12);
+    EXPECT_NEAR(s2.mNT, vorrang ? 0.0 : 0.2, 1e-12);
+  }
 }
 
 // The dialog is the one registered as "TSolaranlageDlg"; it gets the

@@ -97,6 +97,14 @@ TEST_F(SASeravon1Jahr, RunsAPlausibleYearThatBalancesAndRepeatsItself) {
   EXPECT_EQ(pruefung.Meldung, "");
   EXPECT_LT(std::fabs(pruefung.RelativerFehler), 1.0);
 
+  // The manufacturer's tanks only, for the buffer and the heater's tank.
+  for (TAbstractKomp* k : {a.pufferspeicher, &tank}) {
+    bool flag = false;
+    std::string filter;
+    k->getAnzeigename(flag, filter, 255);
+    EXPECT_EQ(filter, "FA=Seravon;WTU=0;WTO=0");
+  }
+
   EXPECT_EQ(minutenjahr(), erste);
   EXPECT_THROW(PruefeStundenmodell(a), std::runtime_error);
 }

@@ -230,6 +230,8 @@ TEST_F(WWBereiterWT, BindsTheTanksReheatingAndPassesMarkerEight) {
   EXPECT_EQ(p.Kreise.mitBelu + p.Kreise.mitNHo + p.Kreise.mitLeg, 0);
   EXPECT_EQ(p.Anschlusskorrektur[KorrNachheizung], 1);
   EXPECT_EQ(p.Anschlusskorrektur[KorrTrinkwasser], 1);
+  // The reheating pipes leave the tank's picture on the exchanger's side.
+  EXPECT_EQ(p.Bildoption1, 1);
   bool flag = false;
   std::string filter;
   b.Speicher()->getAnzeigename(flag, filter, 255);
