@@ -1,5 +1,7 @@
 #include "plugins/basis/dokumentoeffner.h"
 
+#include <filesystem>
+#include <system_error>
 #include <utility>
 
 namespace {
@@ -16,4 +18,10 @@ TDokumentoeffner* SetzeDokumentoeffner(TDokumentoeffner* oeffner) { return std::
 bool OeffneDokument(const std::string& datei) {
   TDokumentoeffner* oeffner = aktuellerOeffner();
   return oeffner != nullptr && oeffner->Oeffne(datei);
+}
+
+bool oeffneDatei(const std::string& datei) {
+  std::error_code fehler;
+  if (!std::filesystem::is_regular_file(datei, fehler)) return false;
+  return OeffneDokument(datei);
 }

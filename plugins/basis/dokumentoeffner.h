@@ -20,3 +20,6 @@ class TDokumentoeffner {
 TDokumentoeffner* SetzeDokumentoeffner(TDokumentoeffner* oeffner);
 // The installed opener's answer; false without one.
 bool OeffneDokument(const std::string& datei);
+// Asks the desktop once to open the file and answers whether it did; a file
+// that does not exist is not asked for and answers false.
+bool oeffneDatei(const std::string& datei);

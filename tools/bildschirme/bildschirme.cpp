@@ -153,6 +153,7 @@
 #include "plugins/plantlib/dlg/dlgsapufferfws.h"
 #include "plugins/plantlib/dlg/dlgsaorvata1.h"
 #include "plugins/plantlib/dlg/dlgsapw_3.h"
+#include "plugins/plantlib/dlg/dlgsaseravon1.h"
 #include "plugins/plantlib/dlg/dlgsapw_1.h"
 #include "plugins/plantlib/dlg/dlgsakombi.h"
 #include "plugins/plantlib/dlg/dlgsatest.h"
@@ -2174,6 +2175,13 @@ const std::vector<TBildschirm>& Bildschirme() {
          jedeSichtbareSeite(a, [&](int seite) { return BildschirmSAPW_3DLG(*anlage, seite); });
        }},
       {"Efluss-A15", [](TMainForm& f, TBildschirmAufnahme& a) { zeigeJahresschema(f, a, "TSAPW_3", "A15"); }},
+      // The manufacturer's buffer-store system of the same example: its
+      // dialog's visible pages.
+      {"TSolaranlageDlg_Seravon1",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         TKomponentenPlatz anlage = beispielAnlage(f, "TSASeravon1");
+         jedeSichtbareSeite(a, [&](int seite) { return BildschirmSolaranlageDlg(*anlage, seite); });
+       }},
       // The process-heat systems with a buffer store of the same example (the
       // boiler on the store, "A13", and in series on the supply, "A14"):
       // their schemes, their dialog's pages on the first and their years'

@@ -36,6 +36,7 @@
 #include "plugins/plantlib/dlg/dlgsapw_3.h"
 #include "plugins/plantlib/dlg/dlgsapw_1.h"
 #include "plugins/plantlib/dlg/dlgsakombi.h"
+#include "plugins/plantlib/dlg/dlgsaseravon1.h"
 #include "plugins/plantlib/satestkombisp.h"
 #include "plugins/plantlib/satestwwspbiv.h"
 
@@ -194,6 +195,10 @@ std::unique_ptr<TSAPW_1DLG> BildschirmSAPW_1DLG(TAbstractKomp& anlage, int seite
 
 std::unique_ptr<TSAKombiDlg> BildschirmSAKombiDlg(TAbstractKomp& anlage, int seite) {
   return anlagendialog<TSAKombiDlg>(anlage, seite);
+}
+
+std::unique_ptr<TSolaranlageDlg> BildschirmSolaranlageDlg(TAbstractKomp& anlage, int seite) {
+  return anlagendialog<TSolaranlageDlg>(anlage, seite);
 }
 
 namespace {

@@ -35,6 +35,7 @@ class TSAOrvatA1Dlg;
 class TSAPW_3DLG;
 class TSAPW_1DLG;
 class TSAKombiDlg;
+class TSolaranlageDlg;
 
 // The system's scheme at scale 1: the system's picture with its components'
 // pictures painted over it, from the drawing origin (10, 0) as the variant
@@ -85,6 +86,8 @@ std::unique_ptr<TSAPW_3DLG> BildschirmSAPW_3DLG(TAbstractKomp& anlage, int seite
 std::unique_ptr<TSAPW_1DLG> BildschirmSAPW_1DLG(TAbstractKomp& anlage, int seite);
 // The dialog of the combination-store systems on that page.
 std::unique_ptr<TSAKombiDlg> BildschirmSAKombiDlg(TAbstractKomp& anlage, int seite);
+// The dialog of the manufacturer's buffer-store system on that page.
+std::unique_ptr<TSolaranlageDlg> BildschirmSolaranlageDlg(TAbstractKomp& anlage, int seite);
 // The dialogs of the store test benches on a bench with a sequence chosen:
 // a few lines of a test rig written to `sequenz` (for the combination store
 // with its sensor file beside it), stored in the bench's parameters.

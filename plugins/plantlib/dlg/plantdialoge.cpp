@@ -19,6 +19,7 @@
 #include "plugins/plantlib/dlg/dlgsapw_1.h"
 #include "plugins/plantlib/dlg/dlgsakombi.h"
 #include "plugins/plantlib/dlg/dlgsapw_3.h"
+#include "plugins/plantlib/dlg/dlgsaseravon1.h"
 #include "plugins/plantlib/dlg/systemregelungdlg.h"
 
 void RegistrierePlantdialoge() {
@@ -42,5 +43,6 @@ void RegistrierePlantdialoge() {
   RegistriereKomponentendialog("TSAPW_1DLG", ZeigeSAPW_1DLG);
   RegistriereKomponentendialog("TSAKombiDlg", ZeigeSAKombiDlg);
   RegistriereKomponentendialog("TSAPW_3DLG", ZeigeSAPW_3DLG);
+  RegistriereKomponentendialog("TSolaranlageDlg", ZeigeSolaranlageDlg);
   SetzeDokumentoeffner(&DesktopDokumentoeffner());
 }

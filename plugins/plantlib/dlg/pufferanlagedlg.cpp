@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFont>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -11,7 +10,6 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <cstring>
 
 #include "foundation/einstellungen/pfade.h"
 #include "foundation/kern/meldungen.h"
@@ -26,24 +24,15 @@
 
 namespace {
 
-// The connection codes by item, and the ways of preparing hot water.
-constexpr const char* Anbindungen[] = {N_("Mitte"), N_("geschichtet"), N_("unten")};
+// The ways of preparing hot water.
 constexpr const char* WWBereitungen[] = {N_("WW-Speicher mit ext. WaErmetauscher"),
                                          N_("WW-Speicher mit int. WaErmetauscher"),
                                          N_("uEber ext. WaErmetauscher im DurchflusZ")};
-
-constexpr const char* VerschaltungNichtImplementiert = N_("AEnderung der hydraulischen Verschaltung");
 
 QComboBox* auswahlbox(const char* name, std::span<const char* const> eintraege) {
   auto* box = Benannt(new QComboBox, name);
   for (const char* eintrag : eintraege) box->addItem(QtText(_(eintrag)));
   return box;
-}
-
-uint16_t liesWort(std::span<const uint8_t> block, size_t offset) {
-  uint16_t wert = 0;
-  if (block.size() >= offset + sizeof wert) std::memcpy(&wert, block.data() + offset, sizeof wert);
-  return wert;
 }
 
 }  // namespace
@@ -52,7 +41,11 @@ TPufferanlageDlg::TPufferanlageDlg(QWidget* eltern) : TStdanlageDlg(eltern) {
   baueHeizung();
   baueSpeicher();
   baueWWBereitung();
-  baueVerschaltung();
+  m_anbindung = BaueRuecklaufanbindung(*PageControl1);
+  TS_Verschaltung = m_anbindung.Seite;
+  cbhtanbindung = m_anbindung.HT;
+  cbntanbindung = m_anbindung.NT;
+  cbwwanbindung = m_anbindung.WW;
   baueRegelung();
   gestalte();
 
@@ -104,26 +97,6 @@ void TPufferanlageDlg::baueWWBereitung() {
   fuegeKomponenteHinzu(GroupBox3);
 }
 
-void TPufferanlageDlg::baueVerschaltung() {
-  TS_Verschaltung = Benannt(new QWidget, "TS_Verschaltung");
-  auto* spalte = new QVBoxLayout(TS_Verschaltung);
-  auto* gruppe = NeueGruppe("GBRuecklaufanbindung", N_("RuEcklaufanbindung an den Pufferspeicher"));
-  auto* raster = new QGridLayout(gruppe);
-  int zeile = 0;
-  for (auto [text, box, name] : {std::tuple{N_("HT - Heizkreis: "), &cbhtanbindung, "cbhtanbindung"},
-                                 std::tuple{N_("NT - Heizkreis: "), &cbntanbindung, "cbntanbindung"},
-                                 std::tuple{N_("WW - Bereitung: "), &cbwwanbindung, "cbwwanbindung"}}) {
-    raster->addWidget(NeuesLabel(text), zeile, 0);
-    *box = auswahlbox(name, Anbindungen);
-    raster->addWidget(*box, zeile, 1);
-    ++zeile;
-  }
-  raster->setColumnStretch(2, 1);
-  spalte->addWidget(gruppe);
-  spalte->addStretch();
-  PageControl1->addTab(TS_Verschaltung, QtText(_("Verschaltung")));
-}
-
 void TPufferanlageDlg::baueRegelung() {
   TS_Regelung = Benannt(new QWidget, "TS_Regelung");
   auto* spalte = new QVBoxLayout(TS_Regelung);
@@ -157,9 +130,7 @@ std::span<uint8_t> TPufferanlageDlg::parameterblock() const {
 
 void TPufferanlageDlg::FormShow() {
   TStdanlageDlg::FormShow();
-  const int verschaltung = PageControl1->indexOf(TS_Verschaltung);
-  PageControl1->setTabEnabled(verschaltung, false);
-  PageControl1->setTabVisible(verschaltung, false);
+  VerbergeSeite(*PageControl1, *TS_Verschaltung);
   SPHeizbedarf->setIcon(getHeizwaermeButton());
   SPHeizung->setIcon(getHeizkreisButton());
 }
@@ -167,9 +138,7 @@ void TPufferanlageDlg::FormShow() {
 void TPufferanlageDlg::setdata() {
   TStdanlageDlg::setdata();
   const std::span<uint8_t> block = parameterblock();
-  for (auto [box, offset] : {std::pair{cbhtanbindung, OffsetHTAnbindung}, std::pair{cbntanbindung, OffsetNTAnbindung},
-                             std::pair{cbwwanbindung, OffsetWWAnbindung}})
-    box->setCurrentIndex(liesWort(block, offset));
+  ZeigeRuecklaufanbindung(m_anbindung, block);
   if (block.size() > OffsetWWVorrang) CBWWVorrang->setChecked(block[OffsetWWVorrang] != 0);
   zeigeSpeicherdaten();
 }
@@ -229,12 +198,6 @@ void TPufferanlageDlg::cbwwbereitungChange() {
   cbwwbereitung->setCurrentIndex(0);
 }
 
-void TPufferanlageDlg::bleibeBeiAnbindung(QComboBox& box, int fest) {
-  if (box.currentIndex() == fest) return;
-  NochNichtImplementiert(_(VerschaltungNichtImplementiert));
-  box.setCurrentIndex(fest);
-}
-
-void TPufferanlageDlg::cbhtanbindungChange() { bleibeBeiAnbindung(*cbhtanbindung, FesteHTAnbindung); }
-void TPufferanlageDlg::cbntanbindungChange() { bleibeBeiAnbindung(*cbntanbindung, FesteNTAnbindung); }
-void TPufferanlageDlg::cbwwanbindungChange() { bleibeBeiAnbindung(*cbwwanbindung, FesteWWAnbindung); }
+void TPufferanlageDlg::cbhtanbindungChange() { BleibeBeiAnbindung(*cbhtanbindung, FesteHTAnbindung); }
+void TPufferanlageDlg::cbntanbindungChange() { BleibeBeiAnbindung(*cbntanbindung, FesteNTAnbindung); }
+void TPufferanlageDlg::cbwwanbindungChange() { BleibeBeiAnbindung(*cbwwanbindung, FesteWWAnbindung); }

@@ -16,6 +16,7 @@
 
 #include "foundation/komponenten/kennung.h"
 #include "plugins/basis/dlg/stdanlagedlg.h"
+#include "plugins/plantlib/dlg/ruecklaufanbindung.h"
 #include "plugins/plantlib/dlg/speichergruppe.h"
 
 class QCheckBox;
@@ -30,15 +31,10 @@ class TPufferanlageDlg : public TStdanlageDlg {
 
  public:
   // Where the buffer systems keep the connection codes and the priority.
-  static constexpr size_t OffsetHTAnbindung = 8;
-  static constexpr size_t OffsetNTAnbindung = 10;
-  static constexpr size_t OffsetWWAnbindung = 12;
+  static constexpr size_t OffsetHTAnbindung = ::OffsetHTAnbindung;
+  static constexpr size_t OffsetNTAnbindung = ::OffsetNTAnbindung;
+  static constexpr size_t OffsetWWAnbindung = ::OffsetWWAnbindung;
   static constexpr size_t OffsetWWVorrang = 36;
-  // The connection codes the systems compute with: 0 "Mitte",
-  // 1 "geschichtet", 2 "unten".
-  static constexpr int FesteHTAnbindung = 1;
-  static constexpr int FesteNTAnbindung = 2;
-  static constexpr int FesteWWAnbindung = 1;
 
   // The base's showing; the connection page disabled and its tab hidden;
   // the pictures of the heat demand's and the heating circuit's buttons.
@@ -119,10 +115,9 @@ class TPufferanlageDlg : public TStdanlageDlg {
   void baueHeizung();
   void baueSpeicher();
   void baueWWBereitung();
-  void baueVerschaltung();
   void baueRegelung();
-  void bleibeBeiAnbindung(QComboBox& box, int fest);
 
   TPufferspeichergruppe m_speichergruppe{};
+  TRuecklaufanbindung m_anbindung{};
   TKomponentenKennung m_speicherkennung{};
 };

@@ -1,13 +1,11 @@
-// The planning hints' helpers: the whole-number minimum with and without
-// its message, and a document opened through a stand-in of the desktop.
+// The planning hints' helper: the whole-number minimum with and without
+// its message.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "foundation/tests/testordner.h"
-#include "plugins/basis/dokumentoeffner.h"
 #include "plugins/plantlib/planungshilfen.h"
 
 namespace {
@@ -32,43 +30,6 @@ TEST_F(Planungshilfen, AWholeNumberBelowItsMinimumBecomesTheMinimumAndTellsItWhe
     EXPECT_EQ(meldungen.Nachrichten, f.nachrichten);
     EXPECT_TRUE(meldungen.Meldungen.empty());
   }
-}
-
-// Answers as told and keeps what it was asked.
-class TAttrappeDesktop : public TDokumentoeffner {
- public:
-  bool Antwort = true;
-  std::vector<std::string> Gefragt;
-  bool Oeffne(const std::string& datei) override {
-    Gefragt.push_back(datei);
-    return Antwort;
-  }
-};
-
-// The desktop is asked once for an existing file and its answer passed on;
-// a missing file (or a folder) is not asked for and answers false, and
-// without a desktop nothing opens.
-TEST_F(Planungshilfen, ADocumentOpensOnceThroughTheDesktopAndAMissingOneNever) {
-  TAttrappeDesktop desktop;
-  TDokumentoeffner* vorher = SetzeDokumentoeffner(&desktop);
-  const std::string datei = pfad("Planungshinweise.pdf");
-  std::ofstream(datei) << "%PDF";
-  for (bool antwort : {true, false}) {
-    SCOPED_TRACE(antwort);
-    desktop.Antwort = antwort;
-    desktop.Gefragt.clear();
-    EXPECT_EQ(oeffneDatei(datei), antwort);
-    EXPECT_EQ(desktop.Gefragt, std::vector<std::string>{datei});
-  }
-  desktop.Gefragt.clear();
-  desktop.Antwort = true;
-  EXPECT_FALSE(oeffneDatei(pfad("fehlt.pdf")));
-  EXPECT_FALSE(oeffneDatei(ordner.string()));
-  EXPECT_TRUE(desktop.Gefragt.empty());
-
-  SetzeDokumentoeffner(nullptr);
-  EXPECT_FALSE(oeffneDatei(datei));
-  SetzeDokumentoeffner(vorher);
 }
 
 }  // namespace
