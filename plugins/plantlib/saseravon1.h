@@ -149,7 +149,7 @@ class TSASeravon1 : public TPufferanlage {
   // The family's loading; the type id by the branches of the loaded block.
   void laden(bool mitUnterkomponenten, TAbstractKomp* owner, TKomponentenpuffer& puffer,
              TFensterHandleRef fenster) override;
-  // 680 x 280 pixels: the collector field at the bottom left, the tank right
+  // 710 x 280 pixels: the collector field at the bottom left, the tank right
   // of it with the boiler beside it, the heating circuit and the heater
   // above with the consumer, the pipes to the tank's connections, the
   // manufacturer's logo at the top.

@@ -16,7 +16,9 @@
 
 namespace {
 
-constexpr int32_t Breite = 680, Hoehe = 280;
+// Wide enough for the consumer right of the heater with its tank, as our
+// pictures are drawn [px].
+constexpr int32_t Breite = 710, Hoehe = 280;
 constexpr int32_t FeldY = 190;           // the field below the origin
 constexpr int32_t SpeicherAbstand = 12;  // the tank right of the field's exchanger
 constexpr int32_t SpeicherY = 100;       // the tank's top below the origin

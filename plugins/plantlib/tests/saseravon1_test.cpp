@@ -382,7 +382,7 @@ TEST_F(SASeravon1Test, TheSummaryRefersTheSolarFractionToTheHotWater) {
   EXPECT_NE(text.str().find("Solare GrosZanlage nach Seravon-Standard"), std::string::npos);
 }
 
-// The scheme is 680 x 280 pixels: the field at the bottom left, the tank
+// The scheme is 710 x 280 pixels: the field at the bottom left, the tank
 // right of it, the boiler right of the tank and lower, the heating circuit
 // at the top right of the boiler, the heater right of the heating circuit;
 // the tank's picture is told the branches the heating circuit draws.
@@ -392,7 +392,7 @@ TEST_F(SASeravon1Test, DrawsItsComponentsWhereTheSchemePutsThem) {
   a.initpaint({10, 0}, ende, true);
   int32_t breite = 0, hoehe = 0;
   a.getPosition(breite, hoehe);
-  EXPECT_EQ((std::array<int32_t, 4>{breite, hoehe, ende.X, ende.Y}), (std::array<int32_t, 4>{680, 280, 690, 280}));
+  EXPECT_EQ((std::array<int32_t, 4>{breite, hoehe, ende.X, ende.Y}), (std::array<int32_t, 4>{710, 280, 720, 280}));
   const TPunkt feld = platz<TAttrappe>(SeravonPlatzKollektorfeld).Gezeichnet;
   const TPunkt kessel = platz<TAttrappe>(SeravonPlatzKessel).Gezeichnet;
   const TPunkt heizkreis = platz<TAttrappe>(SeravonPlatzHeizkreis).Gezeichnet;
