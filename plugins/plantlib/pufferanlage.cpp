@@ -26,6 +26,25 @@ void FuegePufferergebnisseHinzu(TErgrecListe& e) {
   fuegeErgebnisHinzu(e, 1, ErgrecImmerAusgeben, _("Energie Zusatzheizung"), N_("E-ZusatzHzg"), 0);
 }
 
+TWWBereitungStart WWBereitungsstart(const TWWAuslegung& ww) {
+  TWWBereitungStart b{};
+  b.Zirkulation = ww.Zirkulation;
+  b.Last2 = ww.Solltemperatur;
+  b.Tagesvolumen = ww.Tagesvolumen;
+  b.TWarmSoll = ww.Solltemperatur2;
+  b.TKalt = ww.MinKaltwasser;
+  return b;
+}
+
+TKesselAuslegung BereiterkesselAuslegung(double ladeleistung, double heizlast, uint8_t vorrang) {
+  TKesselAuslegung k{};
+  k.Leistung2 = ladeleistung;
+  k.Leistung3 = heizlast;
+  k.Vorrang = vorrang;
+  k.Volumenstromregelung = 1;
+  return k;
+}
+
 TBrennstoffRecord WaehlePufferbrennstoff(TStdSA& anlage, const TBrennstoffRecord& kessel) {
   const TSystemdaten& block = anlage.Systemdatenblock();
   TBrennstoffRecord brennstoff = block.Referenzflag != 0 ? block.Referenzbrennstoff : kessel;
@@ -99,8 +118,8 @@ bool BereitePufferanlageVor(TStdSA& anlage, const TPufferkinder& k, void* daten,
 
 void StartePufferschritt(TSpeicher03Schritt& s, TKesselSchritt& k, double raum) {
   s.TUmgebung = raum;
-  for (double* t : {&s.TBelRuecklauf, &s.TKollEinAus, &s.TKollAb, &s.TSchwellwert, &s.TWWVorlauf, &s.TWWEin,
-                    &s.TWWAus, &s.THzgVorlauf, &s.THzgEin, &s.THzgRuecklauf, &s.TNHRuecklauf})
+  for (double* t : {&s.TBelRuecklauf, &s.TKollEinAus, &s.TKollAb, &s.TSchwellwert, &s.TWWVorlauf, &s.TWWEin, &s.TWWAus,
+                    &s.THzgVorlauf, &s.THzgEin, &s.THzgRuecklauf, &s.TNHRuecklauf})
     *t = 20.0;
   s.KollAbschalten = 0;
   s.NHEin = 0;

@@ -23,11 +23,13 @@
 #include "plugins/basis/energiebilanz.h"
 #include "plugins/basis/stdsa.h"
 #include "plugins/basis/wetterdaten.h"
+#include "plugins/basis/wwschnittstelle.h"
 #include "plugins/collectorlib/kollektorkreis06.h"
 #include "plugins/plantlib/satypa.h"
 #include "plugins/storagelib/kesselsaetze.h"
 #include "plugins/storagelib/speicher03daten.h"
 #include "plugins/storagelib/speicheranschlusssatz.h"
+#include "plugins/storagelib/wwbereitungsaetze.h"
 
 // The dialog of the buffer systems with a fresh-water station and no
 // controller in the table of component dialogs.
@@ -54,6 +56,13 @@ void FuegePufferergebnisseHinzu(TErgrecListe& ergebnisse);
 // system data block compares with a reference, else the boiler's. It names
 // the savings result (name, unit and kind).
 TBrennstoffRecord WaehlePufferbrennstoff(TStdSA& anlage, const TBrennstoffRecord& kessel);
+// The hot-water heater's start record from the consumer's draw-off design:
+// circulation, set and cold-water temperatures and the daily volume.
+TWWBereitungStart WWBereitungsstart(const TWWAuslegung& ww);
+// The boiler's design for a heater charging at `ladeleistung` and a heating
+// load `heizlast` [W], with hot-water priority `vorrang`; the boiler sets
+// its loop's flow itself.
+TKesselAuslegung BereiterkesselAuslegung(double ladeleistung, double heizlast, uint8_t vorrang);
 
 // A step's results from the solar heat handed to the store, the
 // irradiation on the collectors and the boiler's heat [W]; the saved fuel

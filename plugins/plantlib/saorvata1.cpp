@@ -139,8 +139,7 @@ void TSAOrvatA1::TSSchnellauslegung(int32_t modus, void* daten) {
 // values from place to place. The ninth place stays empty.
 void TSAOrvatA1::vorausrechne(void* daten, bool& bereit, void*) {
   TDatenimportRec* messdaten = &Systemdatenblock().Datenimport;
-  if (!MeldeLeerenPlatzAusser(*this, A1PlatzLeer) ||
-      !BereiteWetterVor(*Wetterkomponente, daten, messdaten, m_wetter)) {
+  if (!MeldeLeerenPlatzAusser(*this, A1PlatzLeer) || !BereiteWetterVor(*Wetterkomponente, daten, messdaten, m_wetter)) {
     bereit = false;
     return;
   }
@@ -182,22 +181,13 @@ void TSAOrvatA1::initrechne(bool voll, void* daten) {
 
   // The heater's tank is sized by the consumer's draw; no collector on it.
   const TWWAuslegung& ww = m_wwAuslegung;
-  m_bereiterStart = TWWBereitungStart{};
-  m_bereiterStart.Zirkulation = ww.Zirkulation;
+  m_bereiterStart = WWBereitungsstart(ww);
   m_bereiterStart.Ungelesen = ww.MaxTagesvolumen;
-  m_bereiterStart.Last2 = ww.Solltemperatur;
-  m_bereiterStart.Tagesvolumen = ww.Tagesvolumen;
-  m_bereiterStart.TWarmSoll = ww.Solltemperatur2;
-  m_bereiterStart.TKalt = ww.MinKaltwasser;
   wwbereiter->initrechne(voll, &m_bereiterStart);
 
   // The boiler sizes itself (with priority for the larger of hot water and
   // heating, else their sum) and sets its loop's flow every step.
-  m_kesselAuslegung = TKesselAuslegung{};
-  m_kesselAuslegung.Leistung2 = m_bereiterStart.PLadeNenn;
-  m_kesselAuslegung.Leistung3 = heizlast;
-  m_kesselAuslegung.Vorrang = m_parameter.WWVorrang;
-  m_kesselAuslegung.Volumenstromregelung = 1;
+  m_kesselAuslegung = BereiterkesselAuslegung(m_bereiterStart.PLadeNenn, heizlast, m_parameter.WWVorrang);
   kessel->initrechne(voll, &m_kesselAuslegung);
   m_brennstoff = WaehlePufferbrennstoff(*this, m_kesselAuslegung.Brennstoff);
 

@@ -172,21 +172,11 @@ void TSASeravon1::initrechne(bool voll, void* daten) {
   kollfeld->initrechne(voll, &m_kollektorflaeche);
 
   // The heater by the consumer's draw-off design.
-  const TWWAuslegung& ww = m_verbraucherAuslegung;
-  m_bereiterStart = TWWBereitungStart{};
-  m_bereiterStart.Zirkulation = ww.Zirkulation;
-  m_bereiterStart.Last2 = ww.Solltemperatur;
-  m_bereiterStart.Tagesvolumen = ww.Tagesvolumen;
-  m_bereiterStart.TWarmSoll = ww.Solltemperatur2;
-  m_bereiterStart.TKalt = ww.MinKaltwasser;
+  m_bereiterStart = WWBereitungsstart(m_verbraucherAuslegung);
   wwbereiter->initrechne(voll, &m_bereiterStart);
 
   // The boiler sizes itself and sets its loop's flow every step.
-  m_kesselAuslegung = TKesselAuslegung{};
-  m_kesselAuslegung.Leistung2 = m_bereiterStart.PLadeNenn;
-  m_kesselAuslegung.Leistung3 = heizlast;
-  m_kesselAuslegung.Vorrang = m_parameter.WWVorrang;
-  m_kesselAuslegung.Volumenstromregelung = 1;
+  m_kesselAuslegung = BereiterkesselAuslegung(m_bereiterStart.PLadeNenn, heizlast, m_parameter.WWVorrang);
   kessel->initrechne(voll, &m_kesselAuslegung);
   m_brennstoff = WaehlePufferbrennstoff(*this, m_kesselAuslegung.Brennstoff);
 
