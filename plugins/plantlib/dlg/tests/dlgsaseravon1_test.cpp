@@ -5,6 +5,7 @@
 // lives in the plug-in).
 #include "plugins/plantlib/dlg/dlgsaseravon1.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
