@@ -312,8 +312,8 @@ TEST_F(SAOrvatA1Test, TheQuickDesign) {
     const TSAOrvatA1Groessen g =
         SAOrvatA1Auslegung(basis->Erreichbar[i] != 0, basis->Speicher1[i], basis->Speicher2[i], 200.0, 8000.0);
     erreichbar += basis->Erreichbar[i];
-    EXPECT_EQ(e->Speicher1[i], 0.0);
-    EXPECT_DOUBLE_EQ(e->Speicher2[i], g.Zweite);
+    EXPECT_EQ(double{e->Speicher1[i]}, 0.0);
+    EXPECT_DOUBLE_EQ(double{e->Speicher2[i]}, g.Zweite);
   }
   EXPECT_GT(erreichbar, 0);
 }
