@@ -5,11 +5,11 @@
 
 #include <array>
 #include <cmath>
-#include <cstring>
 #include <limits>
 
 #include "foundation/kern/simzeit.h"
 #include "plugins/basis/wetterdaten.h"
+#include "plugins/poollib/schwimmbad.h"
 #include "plugins/poollib/schwimmbadphysik.h"
 
 namespace {
@@ -20,26 +20,13 @@ int32_t minute(int32_t tagDesJahres, int32_t stunde, int32_t min) {
   return (tagDesJahres - 1) * MinutenProTag + stunde * 60 + min;
 }
 
-// A default outdoor pool: 10 x 3 m, 2 m deep, season 15 May to 15 September,
-// covered from 19:00 to 07:00 on every day, 1/12 m³ of fresh water a day.
+// The default outdoor pool: 10 x 3 m, 2 m deep, season 15 May to 15
+// September, covered from 19:00 to 07:00 on every day, 1/12 m³ of fresh
+// water a day, fresh water 8 °C in February and 10 °C in August.
 SchwimmbadParameter standardbecken() {
-  SchwimmbadParameter p;
-  std::memset(&p, 0, sizeof p);
-  p.freibad = 1;
-  p.laenge = 10.0;
-  p.breite = 3.0;
-  p.flaeche = 30.0;
-  p.tiefe = 2.0;
-  p.frischwasserProTag = 300 / 3.6 * 0.001;
-  p.tKaltwasserFeb = 8.0;
-  p.tKaltwasserAug = 10.0;
-  p.tErdreichFeb = 8.0;
-  p.tErdreichAug = 8.0;
-  p.betriebsbeginn = minute(135, 0, 0);
-  p.betriebsende = minute(258, 0, 0);
-  for (auto& tag : p.abdeckzeiten)
-    for (int32_t h = 0; h < 24; ++h) tag[h] = (h <= 6 || h >= 19) ? 1 : 0;
-  return p;
+  TSchwimmbad becken;
+  becken.setzedefaultwerte(0, nullptr);
+  return becken.Parameter;
 }
 
 TSimZeit zeitAm(int32_t minuteDesJahres) {
