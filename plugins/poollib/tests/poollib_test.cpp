@@ -4,10 +4,13 @@
 
 #include <array>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "foundation/kern/datumsformat.h"
 #include "foundation/kern/stringfunktionen.h"
 #include "foundation/kern/uebersetzung.h"
+#include "foundation/komponenten/abstraktkomp.h"
 #include "foundation/komponenten/komponentenfabrik.h"
 #include "plugins/basis/tests/pluginmodul.h"
 
