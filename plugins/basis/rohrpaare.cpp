@@ -24,6 +24,12 @@ void zeichneZweiRohrpaare(TBild& schema, TPunkt p, TPunkt q, int32_t x1, int32_t
   paar(schema, p.X - q.X, x2 - q.X, p.Y - q.Y + 120);
 }
 
+// The third pair ends at its x moved by the same offset as the first two.
+void zeichneDreiRohrpaare(TBild& schema, TPunkt p, TPunkt q, int32_t xA, int32_t xB, int32_t xC) {
+  zeichneZweiRohrpaare(schema, p, q, xC, xB);
+  paar(schema, p.X - q.X, xA - q.X, p.Y - q.Y + 180);
+}
+
 void zeichneAnschlussrohre(TBild& schema, bool erstes, bool zweites, TPunkt p, TPunkt q, int32_t hoehe) {
   // The horizontal pipes end where the outermost pair wanted rises.
   const int32_t g = zweites ? 33 : erstes ? 8 : 0, h = zweites ? 47 : erstes ? 22 : 0;

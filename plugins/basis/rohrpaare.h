@@ -14,6 +14,9 @@
 void zeichneRohrpaar(TBild& schema, TPunkt p, TPunkt q, int32_t x);
 // The same pair to x1, and a second pair 60 pixels lower to x2.
 void zeichneZweiRohrpaare(TBild& schema, TPunkt p, TPunkt q, int32_t x1, int32_t x2);
+// The pool systems' three pairs: the two pairs to xC and xB, and a third
+// pair 60 pixels below them to xA.
+void zeichneDreiRohrpaare(TBild& schema, TPunkt p, TPunkt q, int32_t xA, int32_t xB, int32_t xC);
 // The connection pipes of a buffer store between P and the store at qx, the
 // return `hoehe` below the flow, with the optional first and second pair
 // rising from 22 pixels above.

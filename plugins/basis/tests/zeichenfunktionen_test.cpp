@@ -147,6 +147,22 @@ TEST(Zeichenfunktionen, PipePairsEndAtTheirXMovedByTheOffset) {
   EXPECT_EQ(rechts->Zeichenflaeche().Pixel(67, 80), FarbeWeiss);
 }
 
+TEST(Zeichenfunktionen, ThreePipePairsPutTheThirdBelowTheTwoPairs) {
+  // The top pair runs to xC, the middle one to xB, the third, 60 pixels
+  // lower, to xA; each ends 5 pixels left of its x (the offset Q).
+  auto bild = schwarzesBild(140, 200);
+  zeichneDreiRohrpaare(*bild, {15, 0}, {5, 0}, 120, 80, 50);
+  TZeichenflaeche& f = bild->Zeichenflaeche();
+  const struct { int32_t y, ende; } paare[] = {{41, 45}, {15, 45}, {101, 75}, {75, 75}, {161, 115}, {135, 115}};
+  for (const auto& p : paare) {
+    SCOPED_TRACE(p.y);
+    EXPECT_EQ(f.Pixel(10, p.y), FarbeWeiss);
+    EXPECT_EQ(f.Pixel(p.ende - 1, p.y), FarbeWeiss);
+    EXPECT_EQ(f.Pixel(p.ende, p.y), Schwarz);
+  }
+  EXPECT_EQ(f.Pixel(10, 190), Schwarz);  // nothing below the third pair
+}
+
 TEST(Zeichenfunktionen, SketchesDrawOnTheButtonFace) {
   TQtBild bild(84, 84);
   TZeichenflaeche& f = bild.Zeichenflaeche();

@@ -1,0 +1,70 @@
+// poollib.cpp: the entry points of the plug-in that holds the swimming pool
+// and the system types with a pool.
+//
+// The host asks for a class by its registered name, which differs from the
+// name of the class created in letter case (the comment of each row names
+// that class). The system types come later; until a row has its factory,
+// asking for it creates nothing and says so in the debug log.
+#include "foundation/komponenten/pluginschnittstelle.h"
+#include "plugins/basis/pluginfunktionen.h"
+
+namespace {
+
+constexpr const char* Bibliothek = "poollib.so";
+
+// Rows 1 to 32 in their fixed order; a component's identity records its row.
+const TKlassenEintrag klassentabelle[32] = {
+    {"Solaranlagen", "Tsasb_ohneWT", nullptr},                  // 1  TSAsb_ohneWT
+    {"Solaranlagen", "Tsasb_mitWT", nullptr},                   // 2  TSAsb_mitWT
+    {"Solaranlagen", "TSASB_typAhzg", nullptr},                 // 3  TSAsb_typAhzg
+    {"Solaranlagen", "TSASB_typA", nullptr},                    // 4  TSASB_typA
+    {"Solaranlagen", "TSASB_Kombi", nullptr},                   // 5  TSASB_kombi
+    {"Solaranlagen", "TSASBKombispeicherFWWstation", nullptr},  // 6  TSASBKombispeicherFWWStation
+    {"Solaranlagen", "TSASBKombiPufferFWWstation", nullptr},    // 7  TSASBKombiPufferFWWStation
+    {"Solaranlagen", "TSASBKombiPuffer", nullptr},              // 8  TSASBKombiPuffer
+    {"", "", nullptr},                                          // 9
+    {"Schwimmbad", "Tschwimmbad", nullptr},                     // 10 TSchwimmbad
+    {"", "", nullptr},                                          // 11
+    {"", "", nullptr},                                          // 12
+    {"", "", nullptr},                                          // 13
+    {"", "", nullptr},                                          // 14
+    {"", "", nullptr},                                          // 15
+    {"", "", nullptr},                                          // 16
+    {"", "", nullptr},                                          // 17
+    {"", "", nullptr},                                          // 18
+    {"", "", nullptr},                                          // 19
+    {"", "", nullptr},                                          // 20
+    {"", "", nullptr},                                          // 21
+    {"", "", nullptr},                                          // 22
+    {"", "", nullptr},                                          // 23
+    {"", "", nullptr},                                          // 24
+    {"", "", nullptr},                                          // 25
+    {"", "", nullptr},                                          // 26
+    {"", "", nullptr},                                          // 27
+    {"", "", nullptr},                                          // 28
+    {"", "", nullptr},                                          // 29
+    {"", "", nullptr},                                          // 30
+    {"", "", nullptr},                                          // 31
+    {"", "", nullptr},                                          // 32
+};
+
+}  // namespace
+
+// The paths and sub-folder records handed over are the process-wide ones
+// (pfade.h), which the components read whenever they need a folder; the
+// application window is unused while the library has no windows of its own.
+// Its messages are information; a missing common-dialogs library is only
+// logged.
+QUEL_EXPORT void initdll(TPfade* pfade, TUnterOrdner*, void*, void* modmanager, void* morcommon, Ladeinfo* gruppen,
+                         Ladeinfo* klassen) {
+  PluginInitialisieren(klassentabelle, pfade, modmanager, morcommon, gruppen, klassen, mtInformation);
+}
+
+QUEL_EXPORT void getmorvekobj(const char*, const char* klasse, TAbstractKomp** komponente) {
+  *komponente = PluginErzeuge(klassentabelle, Bibliothek, klasse, mtInformation);
+}
+
+QUEL_EXPORT void changelanguage(const char* sprache) {
+  PluginSpracheWechseln(sprache);
+  aktualisiereMonatsnamen();
+}

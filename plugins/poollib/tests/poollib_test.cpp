@@ -1,0 +1,135 @@
+// The built poollib.so as the module manager uses it: the pairs it offers,
+// the lookup by registered name and the language switch.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "foundation/kern/datumsformat.h"
+#include "foundation/kern/stringfunktionen.h"
+#include "foundation/kern/uebersetzung.h"
+#include "foundation/komponenten/abstraktkomp.h"
+#include "foundation/komponenten/komponentenfabrik.h"
+#include "plugins/basis/tests/pluginmodul.h"
+
+namespace {
+
+class PoollibTest : public TPluginModulTest {
+ protected:
+  PoollibTest() : TPluginModulTest(QUEL_POOLLIB) {}
+};
+
+TEST_F(PoollibTest, OffersTheEightPoolSystemsAndThePoolLast) {
+  Ladeinfo gruppen, klassen;
+  AddLadeinfoZeile(gruppen, "alt");  // a list handed in is filled from the start
+  initdll(&Pfade(), &UnterOrdner(), nullptr, nullptr, nullptr, &gruppen, &klassen);
+  const std::pair<const char*, const char*> erwartet[] = {
+      {"Solaranlagen", "Tsasb_ohneWT"},
+      {"Solaranlagen", "Tsasb_mitWT"},
+      {"Solaranlagen", "TSASB_typAhzg"},
+      {"Solaranlagen", "TSASB_typA"},
+      {"Solaranlagen", "TSASB_Kombi"},
+      {"Solaranlagen", "TSASBKombispeicherFWWstation"},
+      {"Solaranlagen", "TSASBKombiPufferFWWstation"},
+      {"Solaranlagen", "TSASBKombiPuffer"},
+      {"Schwimmbad", "Tschwimmbad"},
+  };
+  ASSERT_EQ(gruppen.Anzahl, 9);
+  ASSERT_EQ(klassen.Anzahl, 9);
+  for (int i = 0; i < 9; ++i) {
+    SCOPED_TRACE(i + 1);
+    EXPECT_EQ(gruppen.Zeilen[i].str(), erwartet[i].first);
+    EXPECT_EQ(klassen.Zeilen[i].str(), erwartet[i].second);
+  }
+  // Without a module manager the lists are still filled; the fault is an
+  // information, and the missing common dialogs are only logged.
+  ASSERT_EQ(meldungen.Meldungen.size(), 1u);
+  EXPECT_EQ(meldungen.Meldungen[0].Text, "\"Dllverwaltung\" falsches Handle uEbergeben!");
+  EXPECT_EQ(meldungen.Meldungen[0].Art, mtInformation);
+  EXPECT_EQ(KomponentenFabrik(), nullptr);
+}
+
+// The group plays no part and the name is compared in upper case, without
+// trimming. A row whose class is not built yet creates nothing and says so
+// in the debug log; an unknown name is an information naming the library
+// and the name as searched.
+TEST_F(PoollibTest, FindsRegisteredNamesWhateverTheirCase) {
+  struct Fall {
+    const char* klasse;
+    const char* erzeugt;  // class name of the created component's identity; nullptr: nothing
+    const char* meldung;  // the class-not-found information; nullptr: none
+  };
+  const Fall faelle[] = {
+      {"TSCHWIMMBAD", nullptr, nullptr},  // the pool, while its class is not in the table
+      {"tschwimmbad", nullptr, nullptr},
+      {"Tschwimmbad ", nullptr, "DLL-Verwaltung (poollib.so)\r\nKlasse nicht gefunden: TSCHWIMMBAD "},
+      {"", nullptr, "DLL-Verwaltung (poollib.so)\r\nKlasse nicht gefunden: "},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.klasse);
+    meldungen.Meldungen.clear();
+    meldungen.Nachrichten.clear();
+    TAbstractKomp* k = reinterpret_cast<TAbstractKomp*>(&meldungen);  // must be overwritten
+    getmorvekobj("egal", f.klasse, &k);
+    if (f.erzeugt) {
+      ASSERT_NE(k, nullptr);
+      ++Pfade().Urkompindex;
+      k->init(true, "", nullptr, nullptr, 0, 0);
+      EXPECT_EQ(k->getKennungPtr()->Klassenname.str(), f.erzeugt);
+      GibKomponenteFrei(k);
+    } else {
+      EXPECT_EQ(k, nullptr);
+    }
+    if (f.meldung) {
+      ASSERT_EQ(meldungen.Meldungen.size(), 1u);
+      EXPECT_EQ(meldungen.Meldungen[0].Text, f.meldung);
+      EXPECT_EQ(meldungen.Meldungen[0].Art, mtInformation);
+    } else {
+      EXPECT_TRUE(meldungen.Meldungen.empty());
+    }
+    if (!f.erzeugt && !f.meldung) {
+      ASSERT_EQ(meldungen.Nachrichten.size(), 1u);
+      EXPECT_NE(meldungen.Nachrichten[0].find("poollib.so: Klasse noch nicht enthalten: " + Grossbuchstaben(f.klasse)),
+                std::string::npos);
+    }
+  }
+}
+
+// The eight pool systems come with their own work; until then each of their
+// rows is known and creates nothing.
+TEST_F(PoollibTest, ThePoolSystemsCreateNothingYet) {
+  Ladeinfo gruppen, klassen;
+  initdll(&Pfade(), &UnterOrdner(), nullptr, nullptr, nullptr, &gruppen, &klassen);
+  ASSERT_EQ(klassen.Anzahl, 9);
+  for (int i = 0; i < 8; ++i) {
+    const std::string name = klassen.Zeilen[i].str();
+    SCOPED_TRACE(name);
+    meldungen.Meldungen.clear();
+    meldungen.Nachrichten.clear();
+    TAbstractKomp* k = nullptr;
+    getmorvekobj("Solaranlagen", name.c_str(), &k);
+    EXPECT_EQ(k, nullptr);
+    EXPECT_TRUE(meldungen.Meldungen.empty());
+    ASSERT_EQ(meldungen.Nachrichten.size(), 1u);
+    EXPECT_NE(meldungen.Nachrichten[0].find("Klasse noch nicht enthalten: " + Grossbuchstaben(name)),
+              std::string::npos);
+  }
+}
+
+TEST_F(PoollibTest, ChangingTheLanguageRenamesTheMonths) {
+  const std::array<std::string, 12> monateVorher = KurzeMonatsnamen();
+  const std::string spracheVorher = Uebersetzungssprache();
+  SetzeUebersetzer([](std::string_view msgid) { return msgid == "MaEr" ? std::string("Mär") : std::string(msgid); });
+
+  changelanguage("deu");
+  EXPECT_EQ(Uebersetzungssprache(), "deu");
+  EXPECT_EQ(KurzeMonatsnamen()[2], "Mär");
+
+  SetzeUebersetzer({});
+  SetzeUebersetzungssprache(spracheVorher);
+  SetzeKurzeMonatsnamen(monateVorher);
+}
+
+}  // namespace
