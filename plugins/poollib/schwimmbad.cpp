@@ -34,6 +34,7 @@ void TSchwimmbad::init(bool voll, const std::string& name, TFensterHandleRef fen
   ergebnis(ArtLeistung, ErgrecAusgeben, N_("Verluste Gesamt"), "WV-SB", BilanzVerluste);
   ergebnis(ArtLeistung, ErgrecAusgeben, N_("AEnderung des Energieinhalts (SB)"), "E-SB Inhalt", BilanzInhalt);
   ergebnis(ArtLeistung, ErgrecAusgeben, N_("Gewinne durch Strahlung"), "E-SB Strahlung", BilanzGewinnStrahlung);
+  RegistriereSchrittzustand(&m_zustand, sizeof m_zustand);
   if (!voll) return;
   Kennung.Hersteller = "";
   Kennung.Typ = Parametersatzname;

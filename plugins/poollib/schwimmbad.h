@@ -9,8 +9,11 @@
 #include <cstdint>
 #include <string>
 
+#include "plugins/basis/schwimmbadsaetze.h"
 #include "plugins/basis/stdkomp.h"
+#include "plugins/basis/wetterdaten.h"
 #include "plugins/poollib/schwimmbadparameter.h"
+#include "plugins/poollib/schwimmbadtabellen.h"
 
 class TSchwimmbad : public TStdKomp {
  public:
@@ -27,5 +30,56 @@ class TSchwimmbad : public TStdKomp {
   // the weather data.
   void setzedefaultwerte(int32_t modus, void* daten) override;
 
+  // Keeps the weather's February and August reference temperatures and,
+  // as the two from-climate flags select, copies them into the block.
+  void seturkompdata(uint8_t id, void* daten) override;
+  // daten: the TWetterDaten whose hourly block the step reads.
+  void vorausrechne(void* daten, bool& bereit, void* lage) override;
+  // daten: the system's SchwimmbadStartwerte, filled with the water mass,
+  // the set temperature and the start temperature. A basin without water
+  // is refused with a calculation error.
+  void initrechne(bool voll, void* daten) override;
+  // schritt: the system's SchwimmbadKopplung (nullptr: the last one).
+  void rechne(const TSimZeit& zeit, void* schritt) override;
+  // The time sums become the three shares of the block.
+  void nachrechne(int32_t wert) override;
+
   SchwimmbadParameter Parameter{};
+
+ private:
+  // What a step changes and a repeated minute restores.
+  struct TZeitsummen {
+    double Betrieb = 0, Ueber20 = 0, Ueber22 = 0, UeberSoll = 0;  // [s]
+  };
+  struct TZustand {
+    double T = 0;            // water [°C]
+    double TSchrittbeginn = 0;
+    TZeitsummen Summen;
+    double TGesichert = 0;   // T and the sums at the start of minute Zaehler
+    TZeitsummen SummenGesichert;
+    int32_t Zaehler = -100;  // no step seen yet
+    double Taupunkt = 0;     // of the air, renewed at 06:00 [°C]
+  };
+
+  void zustandSichern(const TSimZeit& zeit);
+  // The balance of one step; returns the temperature its flows were
+  // computed at, NaN when a value came out not finite and the step was
+  // refused (the water keeps its temperature).
+  double rechneBeckenbilanz(SchwimmbadKopplung& k, const TSimZeit& zeit, double tLuft, double global,
+                            double sonnenhoeheGrad, double klarheit);
+  double reihe(TWetterreihe r, int32_t stunde) const;
+  void meldeFehler(const TSimZeit& zeit, const char* text, bool& gemeldet);
+
+  TZustand m_zustand;
+  SchwimmbadKopplung* m_kopplung = nullptr;
+  const TWetterDaten* m_wetter = nullptr;
+  double m_kwKlimaFebruar = 0, m_kwKlimaAugust = 0;
+  // Fixed for a run by initrechne.
+  double m_masse = 0, m_A = 0, m_AWandBoden = 0, m_L = 0;
+  double m_c = 0;  // share of the surface a cover closes
+  double m_tauAbdeckung = 1, m_uAbdeckung = 1;
+  bool m_mitAbdeckung = false;
+  double m_absorption = 0, m_faktorLage = 1, m_faktorWindschutz = 1;
+  int32_t m_vorlauf = 0;  // [min]
+  bool m_strahlungGemeldet = false, m_fehlerGemeldet = false;
 };
