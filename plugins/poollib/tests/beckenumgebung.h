@@ -25,7 +25,10 @@ class TBeckenumgebung {
     setzeWetter(ReiheKlarheitsindex, 0.5);
   }
   void setzeWetter(TWetterreihe reihe, double wert) {
-    for (int32_t h = 0; h < StundenImJahr; ++h) (*m_stunden)[static_cast<size_t>(reihe * StundenImJahr + h)] = wert;
+    for (int32_t h = 0; h < StundenImJahr; ++h) setzeStunde(reihe, h, wert);
+  }
+  void setzeStunde(TWetterreihe reihe, int32_t stunde, double wert) {
+    (*m_stunden)[static_cast<size_t>(reihe * StundenImJahr + stunde)] = wert;
   }
 
   // What the system framework and a pool system do before the first step.

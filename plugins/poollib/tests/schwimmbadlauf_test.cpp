@@ -2,7 +2,10 @@
 // the counting of solar heat, the season and the balance of the steps.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <numbers>
+#include <string>
 #include <cstdint>
 
 #include "plugins/poollib/schwimmbadphysik.h"
@@ -165,6 +168,168 @@ TEST(Schwimmbadlauf, NegativeSolarFlowIsZeroInTheRecord) {
   ohne.starte();
   ohne.schritt(minuteAm(Juli15, 12));
   EXPECT_EQ(u.K.tBecken, ohne.K.tBecken);
+}
+
+TEST(Schwimmbadlauf, OneStepGivesTheRecomputedBalance) {
+  // Six minutes on 15 July at 12:00 (open hour, fresh water at the pool's
+  // temperature), ground 10 °C; recomputed from the formulas by hand.
+  struct Fall {
+    const char* name;
+    bool freibad;
+    double t, wv, strahlung, tEnde;
+  };
+  // Outdoors: air 15 °C, wind 2 m/s (x 0.8 x 0.8), 800 W/m² at 60° sun,
+  // clearness 0.5, dew point 3.5 °C. In the hall: 25 °C and 60 %, air
+  // 0.1 m/s, dew point 18.721 °C, and neither sun nor sky.
+  const Fall faelle[] = {
+      {"outdoor", true, 24.0, 9424.339, 11038.608, 24.0023171},
+      {"indoor", false, 26.0, 777.51607, 0.0, 25.9988839},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    TBeckenumgebung u;
+    SchwimmbadParameter& p = u.Becken.Parameter;
+    festeTemperaturen(p, f.t);
+    p.freibad = f.freibad ? 1 : 0;
+    u.setzeWetter(ReiheGlobal, 800.0);
+    u.setzeWetter(ReiheSonnenhoehe, 60.0 * std::numbers::pi / 180.0);
+    u.setzeWetter(ReiheWind, 2.0);
+    u.starte();
+    u.schritt(minuteAm(Juli15, 12));
+    EXPECT_NEAR(u.wert("WV-SB"), f.wv, 1e-6 * f.wv);
+    EXPECT_NEAR(u.wert("E-SB Strahlung"), f.strahlung, 1e-6 * f.strahlung + 1e-9);
+    EXPECT_NEAR(u.K.tBecken, f.tEnde, 1e-6);
+    EXPECT_EQ(u.wert("T-SB"), u.K.tBecken);
+    EXPECT_NEAR(u.wert("T-SB mittl."), 360.0 * u.K.tBecken, 1e-9);
+    EXPECT_EQ(u.wert2("T-SB mittl."), 360.0);
+  }
+}
+
+TEST(Schwimmbadlauf, EmptiedPoolIsRefilledAtTheStartOfItsOperation) {
+  TBeckenumgebung u;
+  SchwimmbadParameter& p = u.Becken.Parameter;
+  p.neuFuellen = 1;
+  p.mitNachheizung = 1;
+  u.starte();
+  const int32_t beginn = p.betriebsbeginn - 14400;  // 5 May 00:00
+  u.K.massenstromNachheizung = 0.5;
+  u.K.tZulaufNachheizung = 40.0;
+  u.schritt(beginn - 6);
+  EXPECT_EQ(u.K.tBecken, 0.0);
+  EXPECT_EQ(u.K.nachheizAnforderung, 0);
+  for (const char* e : {"T-SB", "T-SB mittl.", "WV-SB", "E-SB Inhalt", "E-SB Strahlung"}) {
+    SCOPED_TRACE(e);
+    EXPECT_EQ(u.wert(e), 0.0);
+  }
+  // Filled with that day's fresh water (day 125) before the balance; the
+  // stream heats from the pool temperature the system holds.
+  u.K.massenstromNachheizung = 0.0;
+  u.K.tBecken = jahresgang(p, 125);
+  u.schritt(beginn);
+  EXPECT_NEAR(u.K.tBecken, jahresgang(p, 125), 0.01);
+  EXPECT_LT(std::fabs(u.wert("E-SB Inhalt")), 2000.0);  // no jump from 0 counted as stored heat
+}
+
+TEST(Schwimmbadlauf, LeadRunsTheControlButNotTheStatistics) {
+  TBeckenumgebung u;
+  SchwimmbadParameter& p = u.Becken.Parameter;
+  p.mitNachheizung = 1;
+  u.starte();
+  const int32_t vorlaufBeginn = minuteAm(125);  // 5 May, ten days before 15 May
+  const struct {
+    int32_t minute;
+    bool mitVorlauf, imBetrieb;
+  } faelle[] = {
+      {vorlaufBeginn - 6, false, false},
+      {vorlaufBeginn, true, false},
+      {minuteAm(135), true, true},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.minute);
+    u.K.massenstromNachheizung = 10.0;
+    u.K.tZulaufNachheizung = 40.0;
+    const double tk = u.K.tBecken;
+    u.schritt(f.minute);
+    const double heizung = 360.0 * 10.0 * (40.0 - tk) / 60000.0;  // about 1.9 K
+    // Out of season the stream is ignored; the water starts 0.17 K above the
+    // system's start value (its start day lies ten days later).
+    if (f.mitVorlauf) {
+      EXPECT_GT(u.K.tBecken - tk, 0.8 * heizung);
+    } else {
+      EXPECT_LT(std::fabs(u.K.tBecken - tk), 0.3);
+    }
+    EXPECT_EQ(u.K.nachheizAnforderung, f.mitVorlauf ? 1 : 0);
+    EXPECT_EQ(u.wert2("T-SB mittl."), f.imBetrieb ? 360.0 : 0.0);
+  }
+}
+
+TEST(Schwimmbadlauf, RepeatedMinuteGivesTheFirstAttempt) {
+  const auto lauf = [](bool wiederholen, double& t, double& anteil, double (&werte)[5]) {
+    TBeckenumgebung u;
+    u.setzeWetter(ReiheGlobal, 600.0);
+    u.setzeWetter(ReiheSonnenhoehe, 1.0);
+    u.setzeWetter(ReiheWind, 3.0);
+    u.starte();
+    for (int32_t m = minuteAm(Juli15, 10); m < minuteAm(Juli15, 11); m += 6) {
+      const SchwimmbadKopplung vorher = u.K;
+      u.K.massenstromSolar = 0.4;
+      u.K.tZulaufSolar = 45.0;
+      u.schritt(m);
+      if (wiederholen) {
+        u.K = vorher;  // the system puts its record back, as its step state does
+        u.K.massenstromSolar = 0.4;
+        u.K.tZulaufSolar = 45.0;
+        u.schritt(m);
+      }
+    }
+    t = u.K.tBecken;
+    const char* namen[] = {"T-SB", "T-SB mittl.", "WV-SB", "E-SB Inhalt", "E-SB Strahlung"};
+    for (size_t i = 0; i < 5; ++i) werte[i] = u.wert(namen[i]);
+    u.Becken.nachrechne(0);
+    anteil = u.Becken.Parameter.anteilUeber20;
+  };
+  double t1 = 0, t2 = 0, a1 = 0, a2 = 0, w1[5] = {}, w2[5] = {};
+  lauf(false, t1, a1, w1);
+  lauf(true, t2, a2, w2);
+  EXPECT_EQ(t1, t2);
+  EXPECT_EQ(a1, a2);
+  for (size_t i = 0; i < 5; ++i) EXPECT_EQ(w1[i], w2[i]) << i;
+}
+
+TEST(Schwimmbadlauf, EnergyClosesInEveryStepOfTheSeason) {
+  TBeckenumgebung u;
+  u.Becken.Parameter.mitNachheizung = 1;
+  u.Becken.Parameter.abdeckungsart = 4;
+  for (int32_t h = 0; h < StundenImJahr; ++h) {
+    const double tag = std::sin((h % 24 - 6) * std::numbers::pi / 12.0);
+    const auto setze = [&](TWetterreihe r, double w) { u.setzeStunde(r, h, w); };
+    setze(ReiheTemperatur, 16.0 + 6.0 * tag);
+    setze(ReiheGlobal, std::max(0.0, 850.0 * tag));
+    setze(ReiheSonnenhoehe, std::max(0.0, 1.1 * tag));
+    setze(ReiheWind, 1.0 + (h % 5));
+    setze(ReiheKlarheitsindex, 0.2 + 0.1 * (h % 7));
+  }
+  u.starte();
+  const SchwimmbadParameter& p = u.Becken.Parameter;
+  int32_t geprueft = 0;
+  for (int32_t m = p.betriebsbeginn - 14400; m < p.betriebsende + MinutenProTag; m += 6) {
+    const int32_t stunde = (m / 60) % 24;
+    u.K.massenstromSolar = u.K.solarFreigabe && stunde >= 10 && stunde < 16 ? 0.3 : 0.0;
+    u.K.tZulaufSolar = 35.0;
+    u.K.massenstromNachheizung = u.K.nachheizAnforderung ? 0.2 : 0.0;
+    u.K.tZulaufNachheizung = 30.0;
+    const double tk = u.K.tBecken;
+    const double stroeme =
+        u.K.massenstromSolar * 4180.0 * (35.0 - tk) + u.K.massenstromNachheizung * 4180.0 * (30.0 - tk);
+    u.schritt(m);
+    const double inhalt = u.wert("E-SB Inhalt");
+    const double bilanz = u.wert("E-SB Strahlung") - u.wert("WV-SB") + stroeme;
+    ASSERT_NEAR(inhalt, bilanz, 1e-9 * (std::fabs(bilanz) + 1000.0)) << m;
+    ++geprueft;
+  }
+  EXPECT_EQ(geprueft, (p.betriebsende + MinutenProTag - p.betriebsbeginn + 14400) / 6);
+  u.Becken.nachrechne(0);
+  EXPECT_GT(double{u.Becken.Parameter.anteilUeber20}, 0.0);
 }
 
 }  // namespace
