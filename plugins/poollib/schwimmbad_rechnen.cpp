@@ -5,9 +5,11 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <utility>
 #include <numbers>
 
 #include "foundation/kern/fehler.h"
+#include "foundation/kern/simzeit.h"
 #include "foundation/kern/systemfunktionen.h"
 #include "plugins/poollib/schwimmbad.h"
 #include "plugins/poollib/schwimmbadphysik.h"

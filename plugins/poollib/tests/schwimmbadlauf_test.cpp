@@ -7,6 +7,7 @@
 #include <numbers>
 #include <string>
 #include <cstdint>
+#include <limits>
 
 #include "plugins/poollib/schwimmbadphysik.h"
 #include "plugins/poollib/tests/beckenumgebung.h"
@@ -330,6 +331,32 @@ TEST(Schwimmbadlauf, EnergyClosesInEveryStepOfTheSeason) {
   EXPECT_EQ(geprueft, (p.betriebsende + MinutenProTag - p.betriebsbeginn + 14400) / 6);
   u.Becken.nachrechne(0);
   EXPECT_GT(double{u.Becken.Parameter.anteilUeber20}, 0.0);
+}
+
+TEST(Schwimmbadlauf, StepThatComesOutNotFiniteIsRefused) {
+  // An air temperature that is not a number makes the balance so: the water
+  // keeps its temperature, the record its values, and the results show the
+  // fault to the year loop's check instead of a silent carry-on.
+  TBeckenumgebung u;
+  festeTemperaturen(u.Becken.Parameter, 24.0);
+  u.setzeWetter(ReiheTemperatur, std::numeric_limits<double>::quiet_NaN());
+  u.starte();
+  u.K.tBecken = 24.0;
+  u.K.qSolarAngerechnet = 5.0;
+  u.schritt(minuteAm(Juli15, 12));
+  EXPECT_EQ(u.K.tBecken, 24.0);
+  EXPECT_EQ(u.K.qSolarAngerechnet, 5.0);
+  EXPECT_FALSE(std::isfinite(u.wert("T-SB")));
+
+  // A sky term that cannot be computed drops only the long-wave exchange.
+  TBeckenumgebung himmel;
+  festeTemperaturen(himmel.Becken.Parameter, 24.0);
+  himmel.setzeWetter(ReiheKlarheitsindex, std::numeric_limits<double>::infinity());
+  himmel.starte();
+  himmel.schritt(minuteAm(Juli15, 12));
+  himmel.schritt(minuteAm(Juli15, 12, 6));
+  EXPECT_TRUE(std::isfinite(himmel.K.tBecken));
+  EXPECT_TRUE(std::isfinite(himmel.wert("WV-SB")));
 }
 
 }  // namespace
