@@ -104,14 +104,11 @@ void TSchwimmbad::initrechne(bool voll, void* daten) {
   // A basin without water has no balance: the run is refused rather than
   // dividing by a mass of 0 in every step.
   if (!(m_A > 0 && p.tiefe > 0 && m_masse > 0)) {
-    const std::string name = Kennung.Name.str();
-    const std::string meldung = name + " : " + "Becken ohne Wasser (FlaEche oder Tiefe nicht grOESSer als 0)";
-    TErrorRec fehler;
-    ErrorRecSetzen(fehler, FehlerRechenfehler, meldung, name, {}, 0);
-    m_fehler.push_back(std::move(fehler));
-    DebugMeldung(meldung);
     m_masse = 0;
-    m_fehlerGemeldet = true;
+    throw QuelException::Fmt(FehlerRechenfehler,
+                             "Rechenfehler in \"%s\": das Becken enthaElt kein Wasser (FlaEche und Tiefe "
+                             "muEssen groESZer als 0 sein)",
+                             {Kennung.Name.str()});
   }
 }
 

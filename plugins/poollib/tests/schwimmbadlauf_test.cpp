@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "foundation/kern/fehler.h"
 #include "plugins/poollib/schwimmbadphysik.h"
 #include "plugins/poollib/tests/beckenumgebung.h"
 
@@ -55,15 +56,23 @@ TEST(Schwimmbadlauf, StartTakesTheWeatherAndFillsTheStartValues) {
 }
 
 TEST(Schwimmbadlauf, BasinWithoutWaterIsRefused) {
-  TBeckenumgebung u;
-  u.Becken.Parameter.laenge = 0.0;
-  u.starte();
-  ASSERT_EQ(u.Becken.getFehlerliste().size(), 1u);
-  EXPECT_NE(u.Becken.getFehlerliste()[0].Meldung.find("Schwimmbad"), std::string::npos);
-  u.K.tBecken = 20.0;
-  u.schritt(minuteAm(Juli15, 12));
-  EXPECT_EQ(u.K.tBecken, 20.0);
-  EXPECT_TRUE(std::isfinite(u.wert("T-SB")));
+  for (const double tiefe : {2.0, 0.0}) {
+    SCOPED_TRACE(tiefe);
+    TBeckenumgebung u;
+    u.Becken.Parameter.laenge = tiefe > 0 ? 0.0 : 10.0;
+    u.Becken.Parameter.tiefe = tiefe;
+    try {
+      u.starte();
+      ADD_FAILURE() << "the run was not refused";
+    } catch (const QuelException& e) {
+      EXPECT_EQ(e.Nummer(), FehlerRechenfehler);
+      EXPECT_NE(std::string(e.what()).find("\"Schwimmbad\""), std::string::npos) << e.what();
+    }
+    // A step after all leaves the record alone.
+    u.K.tBecken = 20.0;
+    u.schritt(minuteAm(Juli15, 12));
+    EXPECT_EQ(u.K.tBecken, 20.0);
+  }
 }
 
 TEST(Schwimmbadlauf, DemandForAuxiliaryHeatHasItsHysteresis) {
