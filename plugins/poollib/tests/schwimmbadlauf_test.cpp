@@ -55,6 +55,19 @@ TEST(Schwimmbadlauf, StartTakesTheWeatherAndFillsTheStartValues) {
   EXPECT_EQ(double{eigen.Becken.Parameter.tErdreichFeb}, 8.0);
 }
 
+TEST(Schwimmbadlauf, SeasonAcrossTheNewYearStartsAtTheSetTemperature) {
+  TBeckenumgebung u;
+  SchwimmbadParameter& p = u.Becken.Parameter;
+  p.betriebsbeginn = minuteAm(274);  // 1 October
+  p.betriebsende = minuteAm(120);    // 30 April
+  p.sollTemp = 26.0;
+  u.starte();
+  u.K.tBecken = 26.0;
+  u.schritt(minuteAm(365, 12), 1);
+  EXPECT_NEAR(u.K.tBecken, 26.0, 0.01);
+  EXPECT_EQ(u.wert2("T-SB mittl."), 60.0);  // 31 December is in season
+}
+
 TEST(Schwimmbadlauf, BasinWithoutWaterIsRefused) {
   for (const double tiefe : {2.0, 0.0}) {
     SCOPED_TRACE(tiefe);
@@ -181,19 +194,21 @@ TEST(Schwimmbadlauf, NegativeSolarFlowIsZeroInTheRecord) {
 }
 
 TEST(Schwimmbadlauf, OneStepGivesTheRecomputedBalance) {
-  // Six minutes on 15 July at 12:00 (open hour, fresh water at the pool's
-  // temperature), ground 10 °C; recomputed from the formulas by hand.
+  // Six minutes on 15 July (at 12:00 an open hour with fresh water at the
+  // pool's temperature), ground 10 °C; recomputed from the formulas by hand.
   struct Fall {
     const char* name;
     bool freibad;
-    double t, wv, strahlung, tEnde;
+    int32_t stunde, abdeckung;
+    double global, t, wv, strahlung, tEnde;
   };
   // Outdoors: air 15 °C, wind 2 m/s (x 0.8 x 0.8), 800 W/m² at 60° sun,
   // clearness 0.5, dew point 3.5 °C. In the hall: 25 °C and 60 %, air
   // 0.1 m/s, dew point 18.721 °C, and neither sun nor sky.
   const Fall faelle[] = {
-      {"outdoor", true, 24.0, 9424.339, 11038.608, 24.0023171},
-      {"indoor", false, 26.0, 777.51607, 0.0, 25.9988839},
+      {"outdoor", true, 12, 0, 800.0, 24.0, 9424.339, 11038.608, 24.0023171},
+      {"indoor", false, 12, 0, 800.0, 26.0, 777.51607, 0.0, 25.9988839},
+      {"outdoor, covered at 22:00", true, 22, 4, 0.0, 24.0, 5238.7281, 0.0, 23.9924803},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
@@ -201,11 +216,14 @@ TEST(Schwimmbadlauf, OneStepGivesTheRecomputedBalance) {
     SchwimmbadParameter& p = u.Becken.Parameter;
     festeTemperaturen(p, f.t);
     p.freibad = f.freibad ? 1 : 0;
-    u.setzeWetter(ReiheGlobal, 800.0);
+    // The transparent film: 90 % of the surface closed, transmittance 0.5,
+    // 7 W/(m² K) on the closed share; no fresh water in a covered hour.
+    p.abdeckungsart = f.abdeckung;
+    u.setzeWetter(ReiheGlobal, f.global);
     u.setzeWetter(ReiheSonnenhoehe, 60.0 * std::numbers::pi / 180.0);
     u.setzeWetter(ReiheWind, 2.0);
     u.starte();
-    u.schritt(minuteAm(Juli15, 12));
+    u.schritt(minuteAm(Juli15, f.stunde));
     EXPECT_NEAR(u.wert("WV-SB"), f.wv, 1e-6 * f.wv);
     EXPECT_NEAR(u.wert("E-SB Strahlung"), f.strahlung, 1e-6 * f.strahlung + 1e-9);
     EXPECT_NEAR(u.K.tBecken, f.tEnde, 1e-6);
