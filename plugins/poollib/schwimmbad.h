@@ -13,7 +13,6 @@
 #include "plugins/basis/stdkomp.h"
 #include "plugins/basis/wetterdaten.h"
 #include "plugins/poollib/schwimmbadparameter.h"
-#include "plugins/poollib/schwimmbadtabellen.h"
 
 class TSchwimmbad : public TStdKomp {
  public:
@@ -81,5 +80,5 @@ class TSchwimmbad : public TStdKomp {
   bool m_mitAbdeckung = false;
   double m_absorption = 0, m_faktorLage = 1, m_faktorWindschutz = 1;
   int32_t m_vorlauf = 0;  // [min]
-  bool m_strahlungGemeldet = false, m_fehlerGemeldet = false;
+  bool m_strahlungGemeldet = false;  // the long-wave fault is logged once a run
 };

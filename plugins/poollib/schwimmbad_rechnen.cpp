@@ -1,18 +1,18 @@
 // The pool's run: the weather it reads, the start of a run and the heat
 // balance of one step.
 #include <algorithm>
-#include <array>
 #include <cmath>
+#include <cstddef>
 #include <limits>
-#include <string>
-#include <utility>
 #include <numbers>
+#include <string>
 
 #include "foundation/kern/fehler.h"
 #include "foundation/kern/simzeit.h"
 #include "foundation/kern/systemfunktionen.h"
 #include "plugins/poollib/schwimmbad.h"
 #include "plugins/poollib/schwimmbadphysik.h"
+#include "plugins/poollib/schwimmbadtabellen.h"
 
 namespace {
 
@@ -25,6 +25,8 @@ constexpr double Ruecklaufzuschlag = 2.0;   // [K] offered back to the heat sour
 constexpr double UErdreich = 0.27;          // walls and floor to the ground [W/(m² K)]
 constexpr double VerdunstungUnterAbdeckung = 0.05;
 constexpr double StrahlungUnterAbdeckung = 0.8;
+// The cover schedule and the fresh water go by the weekday alone.
+const TFeiertagstabelle KeineFeiertage{};
 
 double feuchtegehalt(double dampfdruck, double phi) {
   if (dampfdruck == Luftdruck) return 1.0;
@@ -64,7 +66,6 @@ void TSchwimmbad::initrechne(bool voll, void* daten) {
   auto* start = static_cast<SchwimmbadStartwerte*>(daten);
   m_zustand = TZustand{};
   m_strahlungGemeldet = false;
-  m_fehlerGemeldet = false;
   if (start != nullptr) p.nachheizungSichtbar = start->nachheizungMoeglich;
   m_vorlauf = p.zehnTageVorlauf != 0 ? VorlaufMinuten : 0;
   m_zustand.T = p.betriebsbeginn > p.betriebsende ? p.sollTemp : jahresgang(p, p.betriebsbeginn / MinutenProTag);
@@ -158,7 +159,7 @@ double TSchwimmbad::rechneBeckenbilanz(SchwimmbadKopplung& k, const TSimZeit& ze
   TZustand& z = m_zustand;
   const bool freibad = p.freibad != 0;
   const double dt = static_cast<double>(zeit.Schritt * 60);  // [s]
-  const int32_t wochentag = Tagesart(zeit, TFeiertagstabelle{});
+  const int32_t wochentag = Tagesart(zeit, KeineFeiertage);
   const bool abgedecktJetzt = m_mitAbdeckung && abgedeckt(p, wochentag, zeit.Stunde) == 1;
   const bool mitVorlauf = inSaison(p, zeit.MinuteDesJahres, m_vorlauf);
   const bool ohneVorlauf = inSaison(p, zeit.MinuteDesJahres, 0);
