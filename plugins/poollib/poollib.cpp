@@ -3,10 +3,11 @@
 //
 // The host asks for a class by its registered name, which differs from the
 // name of the class created in letter case (the comment of each row names
-// that class). The system types come later; until a row has its factory,
-// asking for it creates nothing and says so in the debug log.
+// that class). Until a system type's row has its factory, asking for it
+// creates nothing and says so in the debug log.
 #include "foundation/komponenten/pluginschnittstelle.h"
 #include "plugins/basis/pluginfunktionen.h"
+#include "plugins/poollib/schwimmbad.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ const TKlassenEintrag klassentabelle[32] = {
     {"Solaranlagen", "TSASBKombiPufferFWWstation", nullptr},    // 7  TSASBKombiPufferFWWStation
     {"Solaranlagen", "TSASBKombiPuffer", nullptr},              // 8  TSASBKombiPuffer
     {"", "", nullptr},                                          // 9
-    {"Schwimmbad", "Tschwimmbad", nullptr},                     // 10 TSchwimmbad
+    {"Schwimmbad", "Tschwimmbad", []() -> TAbstractKomp* { return new TSchwimmbad; }},  // 10 TSchwimmbad
     {"", "", nullptr},                                          // 11
     {"", "", nullptr},                                          // 12
     {"", "", nullptr},                                          // 13

@@ -62,8 +62,8 @@ TEST_F(PoollibTest, FindsRegisteredNamesWhateverTheirCase) {
     const char* meldung;  // the class-not-found information; nullptr: none
   };
   const Fall faelle[] = {
-      {"TSCHWIMMBAD", nullptr, nullptr},  // the pool, while its class is not in the table
-      {"tschwimmbad", nullptr, nullptr},
+      {"TSCHWIMMBAD", "Tschwimmbad", nullptr},
+      {"tschwimmbad", "Tschwimmbad", nullptr},
       {"Tschwimmbad ", nullptr, "DLL-Verwaltung (poollib.so)\r\nKlasse nicht gefunden: TSCHWIMMBAD "},
       {"", nullptr, "DLL-Verwaltung (poollib.so)\r\nKlasse nicht gefunden: "},
   };
