@@ -386,4 +386,61 @@ TEST(Schwimmbadlauf, StepThatComesOutNotFiniteIsRefused) {
   EXPECT_TRUE(std::isfinite(himmel.wert("WV-SB")));
 }
 
+// An unoccupied outdoor pool against measurements (C. C. Smith, G. O. G.
+// Löf, R. W. Jones, "Measurement and analysis of evaporation from an
+// inactive outdoor swimming pool", Solar Energy 53 (1994) 3-7): at 2.24 m/s
+// the pool evaporated 84 % of what the ASHRAE Handbook's equation gives,
+//   w = A (p_w - p_a) (0.089 + 0.0782 V) / Y  [kg/s, kPa, m/s, Y = 2,400 kJ/kg],
+// and lost its heat overnight 56 % by evaporation, 26 % by radiation and
+// 18 % by convection. One night step of a 30 m² pool at 26 °C under air at
+// 18 °C (dew point 16.357 °C, relative humidity 0.9011), wind 2.24 m/s with
+// both wind factors 1, no sun, no cover, ground and fresh water at the
+// water's temperature. Recomputed by hand: L = 6.18039 m, forced
+// convection 7.78209 W/(m² K), evaporation 0.280494 kg/(m² h) (5,273.29 W),
+// convection 1,867.70 W, radiation 3,252.21 W at clearness 1 and 1,273.81 W
+// at clearness 0. The model evaporates about half as much as the measured
+// pool; it must stay within a band of the ASHRAE value that a unit or
+// property slip would leave.
+TEST(Schwimmbadlauf, EvaporationAndNightLossesAgainstAMeasuredPool) {
+  constexpr double A = 30.0, tWasser = 26.0, tLuft = 18.0, v = 2.24;
+  const double td = taupunkt(tLuft, true);
+  EXPECT_NEAR(td, 16.35705, 1e-4);
+  const double phi = saettigungsdruck(td) / saettigungsdruck(tLuft);
+  const double ashrae =
+      (saettigungsdruck(tWasser) - phi * saettigungsdruck(tLuft)) / 1000.0 * (0.089 + 0.0782 * v) / 2400.0 * 3600.0;
+  EXPECT_NEAR(ashrae, 0.597542, 1e-5);  // [kg/(m² h)]
+
+  constexpr double verdunstungModell = 0.280494;  // [kg/(m² h)]
+  EXPECT_GT(verdunstungModell, 0.4 * ashrae);
+  EXPECT_LT(verdunstungModell, 1.0 * ashrae);
+  const double qVerdunstung = verdunstungModell / 3600.0 * A * Verdampfungswaerme;
+  constexpr double qKonvektion = 1867.701, qStrahlungKlar = 3252.205, qStrahlungTruebe = 1273.808;  // [W]
+
+  struct Fall {
+    double klarheit, qStrahlung;
+    bool anteileMessen;  // the measured nights were clear
+  };
+  for (const Fall f : {Fall{1.0, qStrahlungKlar, true}, Fall{0.0, qStrahlungTruebe, false}}) {
+    SCOPED_TRACE(f.klarheit);
+    TBeckenumgebung u;
+    SchwimmbadParameter& p = u.Becken.Parameter;
+    festeTemperaturen(p, tWasser, tWasser);
+    p.lage = 0;
+    p.windschutz = 0;
+    p.abdeckungsart = 0;
+    u.setzeWetter(ReiheTemperatur, tLuft);
+    u.setzeWetter(ReiheWind, v);
+    u.setzeWetter(ReiheKlarheitsindex, f.klarheit);
+    u.starte();
+    u.schritt(minuteAm(Juli15, 6));  // the dew point is renewed at 06:00
+    const double summe = qVerdunstung + qKonvektion + f.qStrahlung;
+    EXPECT_NEAR(u.wert("WV-SB"), summe, 1e-4 * summe);
+    if (f.anteileMessen) {
+      EXPECT_NEAR(qVerdunstung / summe, 0.56, 0.1);
+      EXPECT_NEAR(f.qStrahlung / summe, 0.26, 0.1);
+      EXPECT_NEAR(qKonvektion / summe, 0.18, 0.1);
+    }
+  }
+}
+
 }  // namespace
