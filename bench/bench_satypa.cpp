@@ -55,6 +55,7 @@
 #include "plugins/plantlib/saelektro.h"
 #include "plugins/plantlib/sapw_2_1.h"
 #include "plugins/plantlib/saseravon1.h"
+#include "plugins/poollib/tests/beckenanlage.h"
 #include "plugins/presetlib/heizkreis.h"
 #include "plugins/storagelib/orvatspeicher.h"
 #include "plugins/presetlib/heizwaerme.h"
@@ -629,3 +630,27 @@ void BM_SAKombipufferJahr(benchmark::State& state) {
               alsKombipuffer);
 }
 BENCHMARK(BM_SAKombipufferJahr)->Unit(benchmark::kMillisecond);
+
+// The swimming pool alone: the default outdoor pool without streams in the
+// test system on the bundled weather, beside the type-A year
+// (callgrind-satypa counts it with BM_SchwimmbadJahr). It needs some 154
+// million instructions a year, 0.24 times the type-A year's 651 million:
+// 68 % go to the pool's step (a seventh of that to the two fractional
+// powers of the convection coefficients, a tenth to the exponentials of
+// the three saturation pressures), 10 % to the year loop's writing and 5 %
+// each to its summing and to the copies of the step state.
+void BM_SchwimmbadJahr(benchmark::State& state) {
+  TProgrammumgebung umgebung;
+  TBeckenanlage becken;
+  if (!umgebung.Bereit() || !becken.Bereit) {
+    state.SkipWithError("no temporary folder or no weather");
+    return;
+  }
+  TZaehler zaehler;
+  jahreslauf(*becken.Anlage, zaehler);
+  for (auto _ : state) gemessenesJahr(*becken.Anlage, zaehler);
+  const double jahre = static_cast<double>(state.iterations());
+  state.counters["s/Jahr"] = benchmark::Counter(jahre, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["T_SB_mittel"] = becken.quotient("T-SB mittl.");
+}
+BENCHMARK(BM_SchwimmbadJahr)->Unit(benchmark::kMillisecond);

@@ -23,6 +23,10 @@ double jahreskosinus(double februar, double august, int32_t tagDesJahres) {
          (august - februar) / 2.0 * std::cos((tagDesJahres - 225) * Jahreskreisfrequenz);
 }
 
+// Whole powers by multiplication: the step takes several a minute.
+double quadrat(double x) { return x * x; }
+double vierte(double x) { return quadrat(quadrat(x)); }
+
 // Round(x) of half to even, kept within [lo, hi]; a value that is not a
 // number takes lo.
 int32_t gerundetIn(double x, int32_t lo, int32_t hi) {
@@ -102,7 +106,7 @@ double alphaFrei(double ta, double tp, double ps, double pd, const TLuftstoffwer
   const double dT = std::fabs(tp - ta);
   if (dT == 0 || ps == GrenzdruckFreieKonvektion) return 0;
   const double dTeff = dT + (ps - pd) * tp / (GrenzdruckFreieKonvektion - ps);
-  const double g = 2.737 * std::pow(1.0 + 400.0 / dT, 2) * std::pow(dT / 200.0, 4) * 1e9 * dTeff;
+  const double g = 2.737 * quadrat(1.0 + 400.0 / dT) * vierte(dT / 200.0) * 1e9 * dTeff;
   // Air heavier above than below the surface drives no free convection; a
   // root of a negative number would carry NaN into the coefficient.
   if (!(g > 0)) return 0;
@@ -118,9 +122,9 @@ double himmelsemissionsgrad(double td) {
 
 TStrahlungsaustausch strahlungsaustausch(double kt, double ta, double tp, double td) {
   const double tLuft = ta + Kelvin;
-  const double tKlar = std::pow(himmelsemissionsgrad(td), 0.25) * tLuft;
+  const double tKlar = std::sqrt(std::sqrt(himmelsemissionsgrad(td))) * tLuft;
   const double tHimmel = std::fabs((1.0 - kt) * tLuft + kt * tKlar);
-  const double q = Strahlungskonstante * (std::pow(tp + Kelvin, 4) - std::pow(tHimmel, 4));
+  const double q = Strahlungskonstante * (vierte(tp + Kelvin) - vierte(tHimmel));
   if (!std::isfinite(q)) return {0, false};
   return {q, true};
 }
