@@ -15,6 +15,7 @@
 #include "foundation/kern/doppelpunkt.h"
 #include "foundation/kern/stringfunktionen.h"
 #include "foundation/kern/uebersetzung.h"
+#include "foundation/komponenten/ergrec.h"
 #include "plugins/basis/tagestexte.h"
 #include "plugins/poollib/schwimmbad.h"
 #include "plugins/poollib/schwimmbadphysik.h"

@@ -57,22 +57,25 @@ void schwimmbad(QPainter& p) {
 }
 
 void halle(QPainter& p) {
-  // The glazed roof from pillar to pillar, its ridge at the top.
-  const QPolygonF dach({QPointF(1, 30), QPointF(60, 3), QPointF(119, 30)});
+  // The glazed roof from pillar to pillar, its eaves above the ladder.
+  constexpr double Traufe = 22, First = 2;
+  const QPolygonF dach({QPointF(1, Traufe), QPointF(60, First), QPointF(119, Traufe)});
   p.setPen(Qt::NoPen);
   p.setBrush(Glas);
   p.drawPolygon(dach);
   p.setPen(QPen(Halle, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
   p.setBrush(Qt::NoBrush);
   p.drawPolyline(dach);
+  // The rafters and the tie beam.
   p.setPen(QPen(Halle, 1));
-  for (const double x : {30.0, 60.0, 90.0}) p.drawLine(QPointF(x, 30), QPointF(x, 30 - (x < 60 ? x - 1 : 119 - x) * 27 / 59));
-  p.drawLine(QPointF(2, 30), QPointF(118, 30));
+  for (const double x : {30.0, 60.0, 90.0})
+    p.drawLine(QPointF(x, Traufe), QPointF(x, Traufe - (x < 60 ? x - 1 : 119 - x) * (Traufe - First) / 59));
+  p.drawLine(QPointF(2, Traufe), QPointF(118, Traufe));
   // The pillars down to the floor, outside the water.
   p.setPen(Qt::NoPen);
   p.setBrush(Halle);
-  p.drawRect(QRectF(0, 28, 4, Hoehe - 28));
-  p.drawRect(QRectF(Breite - 4, 28, 4, Hoehe - 28));
+  p.drawRect(QRectF(0, Traufe - 2, 4, Hoehe - Traufe + 2));
+  p.drawRect(QRectF(Breite - 4, Traufe - 2, 4, Hoehe - Traufe + 2));
 }
 
 }  // namespace

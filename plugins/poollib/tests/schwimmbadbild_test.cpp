@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -11,6 +12,7 @@
 #include "foundation/einstellungen/programmvariablen.h"
 #include "foundation/komponenten/farben.h"
 #include "foundation/ui/qtzeichenflaeche.h"
+#include "plugins/basis/tests/testbild.h"
 #include "plugins/basis/zeichenfunktionen.h"
 #include "plugins/poollib/tests/beckenumgebung.h"
 
@@ -86,6 +88,31 @@ TEST_F(SchwimmbadBild, TheWaterShowsItsTemperatureInsideTheBasin) {
     u.Becken.paintsimul(&f);
     EXPECT_EQ(f.Pixel(60, 55), klassenbild.Zeichenflaeche().Pixel(60, 55));
   }
+}
+
+// A surface that fails to take the picture.
+class TDefekteFlaeche : public TTestFlaeche {
+ public:
+  void KopiereBild(const TRechteck&, TBild&, std::optional<TFarbe>) override {
+    ++Versuche;
+    throw std::runtime_error("kein Speicher");
+  }
+  int Versuche = 0;
+};
+
+TEST_F(SchwimmbadBild, ADrawingFaultNeverStopsTheRun) {
+  TBeckenumgebung u;
+  bild(u.Becken);
+  u.starte();
+  u.schritt(minuteAm(200, 12));
+  TDefekteFlaeche defekt;
+  EXPECT_NO_THROW(u.Becken.paintsimul(&defekt));
+  EXPECT_NO_THROW(u.Becken.paintsimul(&defekt));
+  EXPECT_EQ(defekt.Versuche, 2);
+  // The run goes on.
+  const double vorher = u.K.tBecken;
+  u.schritt(minuteAm(200, 12, 6));
+  EXPECT_NE(u.K.tBecken, vorher);
 }
 
 }  // namespace
