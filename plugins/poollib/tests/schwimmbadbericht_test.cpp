@@ -4,10 +4,8 @@
 
 #include <filesystem>
 #include <fstream>
-#include <memory>
 #include <sstream>
 #include <string>
-#include <utility>
 
 #include <pugixml.hpp>
 
@@ -21,24 +19,6 @@
 #include "plugins/storagelib/tests/berichtszeilen.h"
 
 namespace {
-
-// Pictures that can be saved: a file "BM" stands for the picture.
-class TSpeicherbild : public TTestBild {
- public:
-  using TTestBild::TTestBild;
-  bool Speichern(const std::string& datei) const override {
-    std::ofstream(datei, std::ios::binary) << "BM";
-    return true;
-  }
-};
-class TSpeicherBackend : public TZeichenBackend {
- public:
-  TSpeicherBackend() { SetzeZeichenBackend(this); }
-  ~TSpeicherBackend() override { SetzeZeichenBackend(nullptr); }
-  std::unique_ptr<TBild> NeuesBild(int32_t breite, int32_t hoehe) override {
-    return std::make_unique<TSpeicherbild>(breite, hoehe, std::pair<int32_t, int32_t>{120, 80});
-  }
-};
 
 class SchwimmbadBericht : public TestMitEinheiten {
  protected:
@@ -60,7 +40,7 @@ class SchwimmbadBericht : public TestMitEinheiten {
     TestMitEinheiten::TearDown();
   }
 
-  TSpeicherBackend backend;
+  TSpeicherTestBackend backend{{120, 80}};
   TSchwimmbad becken;
 
  private:
