@@ -2,6 +2,8 @@
 // data, for components that read older stored forms of their own.
 #pragma once
 
+#include <string>
+
 #include "foundation/komponenten/kennung.h"
 
 class TKomponentenpuffer;
@@ -14,3 +16,7 @@ void LeseKennung(TKomponentenpuffer& puffer, TKomponentenKennung& kennung);
 // its parameter block, system block and result records (at the size of its
 // format version). Sub-components are not skipped.
 void UeberspringeKomponentendaten(TKomponentenpuffer& puffer, const TKomponentenKennung& kennung);
+// The error of stored component data that cannot be right (sizes, counts or
+// values no component writes): QuelException (FehlerDatenBeschaedigt)
+// saying what was found.
+[[noreturn]] void KomponentendatenBeschaedigt(const std::string& was);

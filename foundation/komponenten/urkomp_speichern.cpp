@@ -14,9 +14,7 @@ namespace {
 // An empty place is stored as two 256-byte short strings "NIL".
 const ShortString<255> NilText("NIL");
 
-[[noreturn]] void beschaedigt(const char* was) {
-  throw QuelException::Fmt(FehlerDatenBeschaedigt, "Die Komponentendaten sind beschaEdigt: %s", {was});
-}
+[[noreturn]] void beschaedigt(const char* was) { KomponentendatenBeschaedigt(was); }
 
 // Length bytes read from a file are clamped to their fields, so a damaged
 // record saved again stays well-formed.
@@ -55,6 +53,10 @@ void ergaenzeBrennstoffe(TSystemdaten& block) {
 size_t ErgrecGroesse(int32_t version) { return version < KomponentenVersion ? ErgrecGroesseAlt : sizeof(Ergrec); }
 
 }  // namespace
+
+void KomponentendatenBeschaedigt(const std::string& was) {
+  throw QuelException::Fmt(FehlerDatenBeschaedigt, "Die Komponentendaten sind beschaEdigt: %s", {was});
+}
 
 void LeseKennung(TKomponentenpuffer& puffer, TKomponentenKennung& kennung) {
   puffer.Lese(kennung);

@@ -25,18 +25,17 @@ std::vector<std::string> paarzeilen(const std::vector<std::string>& eintraege) {
   return zeilen;
 }
 
-// The date text of the day that begins at the minute of the year.
-std::string datumAnMinute(int32_t minute) {
-  TSimZeit zeit;
-  SetzeMinute(minute, zeit);
-  return Datumstext(zeit);
-}
-
 }  // namespace
 
 std::string Datumstext(const TSimZeit& zeit) {
   const std::string tag = std::to_string(zeit.Tag), monat = std::to_string(zeit.Monat);
   return IstNordamerika() ? monat + "/" + tag : tag + "." + monat;
+}
+
+std::string DatumstextAnMinute(int32_t minuteDesJahres) {
+  TSimZeit zeit;
+  SetzeMinute(minuteDesJahres, zeit);
+  return Datumstext(zeit);
 }
 
 std::string Stundentext(int32_t stunde) {
@@ -54,10 +53,10 @@ std::vector<std::string> Betriebstagetext(std::span<const uint8_t, 365> tage) {
   const auto inBetrieb = [&](int32_t tag) { return tage[static_cast<size_t>(tag - 1)] != 0; };
   while (d <= 365) {
     while (d <= 365 && inBetrieb(d)) ++d;
-    daten.push_back(datumAnMinute((d - 1) * 1440));
+    daten.push_back(DatumstextAnMinute((d - 1) * 1440));
     if (d > 365) break;
     while (d <= 365 && !inBetrieb(d)) ++d;
-    daten.push_back(datumAnMinute((d - 2) * 1440));  // the period's last day
+    daten.push_back(DatumstextAnMinute((d - 2) * 1440));  // the period's last day
   }
   return paarzeilen(daten);
 }
@@ -80,6 +79,19 @@ std::vector<std::string> Stundenbereichetext(int32_t modus, std::span<const uint
 }
 
 std::vector<std::string> Tagesuhrtext(std::span<const uint8_t, 24> stunden) { return Stundenbereichetext(1, stunden); }
+
+std::vector<std::string> Wochenuhrtext(std::span<const uint8_t, 7 * 24> stunden) {
+  std::vector<std::string> zeilen;
+  for (int32_t tag = 0; tag < 7; ++tag) {
+    std::string name;
+    getWochentagKurz(tag, name);
+    std::string perioden;
+    for (const std::string& p : Stundenbereichetext(0, stunden.subspan(static_cast<size_t>(tag) * 24).first<24>()))
+      perioden += (perioden.empty() ? "" : ", ") + p;
+    zeilen.push_back(name + ": " + (perioden.empty() ? std::string("-") : perioden));
+  }
+  return zeilen;
+}
 
 std::vector<std::string> Absenkzeitentext(bool alleTageGleich, std::span<const uint8_t, 7 * 24> absenkstunden) {
   if (alleTageGleich) return Stundenbereichetext(0, absenkstunden.first<24>());

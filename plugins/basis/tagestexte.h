@@ -18,6 +18,8 @@
 // Day and month of the record as numbers without leading zeros: "24.12";
 // under the North-American localisation month first: "12/24". No year.
 std::string Datumstext(const TSimZeit& zeit);
+// The same for the day that begins at a minute of the year.
+std::string DatumstextAnMinute(int32_t minuteDesJahres);
 
 // The hour followed by " : 00", two leading blanks below 10, so that
 // "  6 : 00" and "22 : 00" have the same width.
@@ -36,6 +38,12 @@ std::vector<std::string> Stundenbereichetext(int32_t modus, std::span<const uint
 
 // The switched-off periods of an hour table (Stundenbereichetext, modus 1).
 std::vector<std::string> Tagesuhrtext(std::span<const uint8_t, 24> stunden);
+
+// A day clock's week (flags [day kind 0 = Monday .. 6][hour], 1 = on) as
+// seven lines, one per weekday: the short name, ": " and its switched-on
+// periods (Stundenbereichetext, modus 0) joined by ", "; "-" for a day
+// without one.
+std::vector<std::string> Wochenuhrtext(std::span<const uint8_t, 7 * 24> stunden);
 
 // The setback hours of a week (flags [day kind 0 = Monday .. 6][hour], 1 =
 // lowered): when every day is the same, the lowered periods of Monday as

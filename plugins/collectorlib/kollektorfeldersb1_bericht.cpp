@@ -60,11 +60,7 @@ void TKollektorfelderSB1::SchreibeBericht(pugi::xml_node& bericht) {
   TBerichtSchreiber s;
   const pugi::xml_node felder = XMLGruppe(bericht);
   s.XMLZeile(felder, "Titel", Uebersetze(Kennung.Name.str()), TypText);
-  std::string bild = "-";
-  if (const TBild* b = getBild()) {
-    const std::string datei = BerichtBilddatei(b, Kennung.Klassenname.str(), ".bmp");
-    if (b->Speichern(datei)) bild = datei;
-  }
+  const std::string bild = GespeichertesBerichtsbild(getBild(), getBild(), Kennung.Klassenname.str(), ".bmp");
   s.XMLZeileErgaenzen("Bild", bild, "LL_IMAGE");
   s.XMLZeileErgaenzen("leer1", "a", TypText);
   s.XMLTextWertErgaenzen(MitDoppelpunkt(_("Anzahl der ungedaEmmten Armaturen")), std::to_string(p.AnzahlArmaturen));

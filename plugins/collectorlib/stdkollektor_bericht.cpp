@@ -64,11 +64,7 @@ pugi::xml_node TStdKollektor::SchreibeKollektorbericht(pugi::xml_node& bericht, 
   const TKollektorparameter& p = Kopf();
   const pugi::xml_node felder = XMLGruppe(bericht);
   s.XMLZeile(felder, "Titel", Uebersetze(Kennung.Name.str()), "LL_TEXT");
-  std::string bild = "-";
-  if (const TBild* b = getBild()) {
-    const std::string datei = BerichtBilddatei(this, Kennung.Klassenname.str(), ".bmp");
-    if (b->Speichern(datei)) bild = datei;
-  }
+  const std::string bild = GespeichertesBerichtsbild(getBild(), this, Kennung.Klassenname.str(), ".bmp");
   s.XMLZeileErgaenzen("Bild", bild, "LL_IMAGE");
   s.XMLZeileErgaenzen("leer1", "h", "LL_TEXT");
   s.XMLTextWertErgaenzen(_("Hersteller"), Kennung.Hersteller.str());

@@ -48,6 +48,7 @@ void TSchwimmbad::init(bool voll, const std::string& name, TFensterHandleRef fen
 
 void TSchwimmbad::setzedefaultwerte(int32_t modus, void* daten) {
   TStdKomp::setzedefaultwerte(modus, daten);
+  if (modus == 4 && daten != nullptr) uebernimmVorgabe(*static_cast<const Vorgabesatz*>(daten));
   if (modus != 0) return;
   SchwimmbadParameter p{};
   p.freibad = 1;

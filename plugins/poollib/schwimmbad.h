@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "plugins/basis/schwimmbadsaetze.h"
@@ -26,8 +27,31 @@ class TSchwimmbad : public TStdKomp {
   // The base first; mode 0: the defaults of a new outdoor pool of 10 x 3 m,
   // 2 m deep, bathing season 15 May to 15 September with a 10-day lead,
   // covered from 19:00 to 07:00, fresh-water and ground temperatures from
-  // the weather data.
+  // the weather data. Mode 4: the pool's entries of the system template
+  // (a Vorgabesatz) that are given.
   void setzedefaultwerte(int32_t modus, void* daten) override;
+  // The base's loading; a block whose choices (cover, tile colour,
+  // surroundings, wind protection, shape, solar counting) lie outside their
+  // lists is refused as damaged.
+  void laden(bool mitUnterkomponenten, TAbstractKomp* owner, TKomponentenpuffer& puffer,
+             TFensterHandleRef fenster) override;
+  // Blocks of format 1001 and older are the 759 bytes of the predecessor,
+  // read over the defaults; a stored size below that or beyond the bytes
+  // the buffer holds is refused as damaged before anything is read.
+  void konvertieren(int32_t wert, int32_t gespeicherteGroesse, TKomponentenpuffer& puffer) override;
+
+  // The pool's fields of the annual summary: its mean temperature in
+  // operation, the shares above 20 °C, 22 °C and the set temperature, the
+  // set temperature, kind, cover and area.
+  void getmaininfo(TMainInfo& info) override;
+  // The pool's section of the project report.
+  void SchreibeBericht(pugi::xml_node& bericht) override;
+  // The class picture; an indoor pool gets the hall drawn over it and the
+  // parameter-set name "Hallenbad".
+  void initpaint(TPunkt ursprung, TPunkt& untenRechts, bool flag) override;
+  // While a run is shown: the picture with its water in the colour of the
+  // water's temperature. A fault is logged once a run and never stops it.
+  void paintsimul(TZeichenflaeche* flaeche) override;
 
   // Keeps the weather's February and August reference temperatures and,
   // as the two from-climate flags select, copies them into the block.
@@ -60,6 +84,13 @@ class TSchwimmbad : public TStdKomp {
     double Taupunkt = 0;     // of the air, renewed at 06:00 [°C]
   };
 
+  void uebernimmVorgabe(const Vorgabesatz& vorgabe);
+  // QuelException (FehlerDatenBeschaedigt) for a choice outside its list.
+  void pruefeAuswahlen() const;
+  // The work picture of paintsimul and the water area on the picture, made
+  // before a run.
+  void bereiteAnimationVor();
+
   void zustandSichern(const TSimZeit& zeit);
   // The balance of one step; returns the temperature its flows were
   // computed at, NaN when a value came out not finite and the step was
@@ -81,4 +112,8 @@ class TSchwimmbad : public TStdKomp {
   double m_absorption = 0, m_faktorLage = 1, m_faktorWindschutz = 1;
   int32_t m_vorlauf = 0;  // [min]
   bool m_strahlungGemeldet = false;  // the long-wave fault is logged once a run
+  // The live drawing.
+  std::unique_ptr<TBild> m_arbeitsbild;
+  TRechteck m_wasserflaeche{};  // on the picture, right and bottom edges excluded
+  bool m_zeichenfehlerGemeldet = false;
 };

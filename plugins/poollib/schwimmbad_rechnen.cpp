@@ -92,6 +92,7 @@ void TSchwimmbad::initrechne(bool voll, void* daten) {
     m_faktorWindschutz = Windschutzfaktoren[static_cast<size_t>(std::clamp(p.windschutz, 0, 2))];
   }
   m_zustand.Taupunkt = taupunkt(freibad ? 5.0 : 27.0, freibad);
+  bereiteAnimationVor();
 
   if (start != nullptr) {
     start->nachheizungAktiv = p.mitNachheizung;

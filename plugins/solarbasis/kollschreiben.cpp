@@ -11,19 +11,12 @@
 namespace {
 constexpr const char* TypText = "LL_TEXT";
 constexpr const char* TypBild = "LL_IMAGE";
-
-// The picture saved for the report under a name of its kind; "-" when it
-// cannot be saved.
-std::string gespeichertesBild(const TBild& bild, const std::string& art) {
-  const std::string datei = BerichtBilddatei(&bild, art, ".bmp");
-  return bild.Speichern(datei) ? datei : "-";
-}
 }  // namespace
 
 pugi::xml_node TKollSchreiben::NeueGruppe() {
   const pugi::xml_node felder = XMLGruppe(Berichtsknoten);
   m_schreiber.XMLZeile(felder, "Titel", Titel, TypText);
-  m_schreiber.XMLZeileErgaenzen("Bild", Bildquelle != nullptr ? gespeichertesBild(*Bildquelle, Bildname) : "-", TypBild);
+  m_schreiber.XMLZeileErgaenzen("Bild", GespeichertesBerichtsbild(Bildquelle, Bildquelle, Bildname, ".bmp"), TypBild);
   m_schreiber.XMLZeileErgaenzen("leer1", ".", TypText);
   return felder;
 }
@@ -86,7 +79,7 @@ void TSchreibeunterkompName::SchreibeTitelUndBild() {
 }
 
 std::string TSchreibeunterkompName::bildwert() const {
-  if (m_bildquelle != nullptr) return gespeichertesBild(*m_bildquelle, Bildname);
+  if (m_bildquelle != nullptr) return GespeichertesBerichtsbild(m_bildquelle, m_bildquelle, Bildname, ".bmp");
   std::error_code fehler;
   const bool vorhanden = !Bilddatei.empty() && std::filesystem::is_regular_file(Bilddatei, fehler);
   return vorhanden ? Bilddatei : "-";

@@ -251,11 +251,7 @@ void TVerschattung::SchreibeBericht(pugi::xml_node& bericht) {
   // The picture goes to the temporary folder under a name of its own, so
   // that two shadings never share a file; without one, or when it cannot be
   // saved, "-".
-  std::string bild = "-";
-  if (const TBild* b = getBild()) {
-    const std::string datei = BerichtBilddatei(this, Kennung.Klassenname.str(), ".bmp");
-    if (b->Speichern(datei)) bild = datei;
-  }
+  const std::string bild = GespeichertesBerichtsbild(getBild(), this, Kennung.Klassenname.str(), ".bmp");
   schreiber.XMLZeile(felder, "Bild", bild, "LL_IMAGE");
   schreiber.XMLZeileErgaenzen("leer1", ",", "LL_TEXT");
   schreiber.XMLZeileErgaenzen("Zwischentitel", " ", "LL_TEXT");

@@ -71,11 +71,7 @@ void Tbrenner_mod::SchreibeBericht(pugi::xml_node& bericht) {
   const auto mitEinheit = [](const char* groesse, double wert) { return WertMitEinheit(groesse, -1, wert); };
 
   s.XMLZeile(felder, "Titel", Uebersetze(Kennung.Name.str()), TypText);
-  std::string bild = "-";
-  if (const TBild* b = getBild()) {
-    const std::string datei = BerichtBilddatei(this, Kennung.Klassenname.str(), ".bmp");
-    if (b->Speichern(datei)) bild = datei;
-  }
+  const std::string bild = GespeichertesBerichtsbild(getBild(), this, Kennung.Klassenname.str(), ".bmp");
   s.XMLZeileErgaenzen("Bild", bild, TypBild);
   s.XMLZeileErgaenzen("leer1", "8", TypText);
   s.XMLTextWertErgaenzen(MitDoppelpunkt(_("Hersteller")), p.LeistungSpezifisch ? "---" : Kennung.Hersteller.str());

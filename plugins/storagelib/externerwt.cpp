@@ -166,11 +166,7 @@ void TexternerWT::SchreibeBericht(pugi::xml_node& bericht) {
   TBerichtSchreiber s;
   const pugi::xml_node felder = XMLGruppe(bericht);
   s.XMLZeile(felder, "Titel", Uebersetze(Kennung.Name.str()), TypText);
-  std::string bild = "-";
-  if (const TBild* b = getBild()) {
-    const std::string datei = BerichtBilddatei(this, Kennung.Klassenname.str(), ".bmp");
-    if (b->Speichern(datei)) bild = datei;
-  }
+  const std::string bild = GespeichertesBerichtsbild(getBild(), this, Kennung.Klassenname.str(), ".bmp");
   s.XMLZeileErgaenzen("Bild", bild, TypBild);
   s.XMLZeileErgaenzen("leer1", "9", TypText);
   s.XMLTextWertErgaenzen(MitDoppelpunkt(_("Typ")), Uebersetze(Kennung.Typ.str()));

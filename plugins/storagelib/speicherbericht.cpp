@@ -11,11 +11,7 @@
 void SchreibeSpeicherkopf(TBerichtSchreiber& s, pugi::xml_node felder, TAbstractKomp& speicher, const char* leer1,
                           const std::string& hersteller) {
   const TKomponentenKennung& kennung = *speicher.getKennungPtr();
-  std::string bild = "-";
-  if (const TBild* b = speicher.getBild()) {
-    const std::string datei = BerichtBilddatei(&speicher, kennung.Klassenname.str());
-    if (b->Speichern(datei)) bild = datei;
-  }
+  const std::string bild = GespeichertesBerichtsbild(speicher.getBild(), &speicher, kennung.Klassenname.str());
   s.XMLZeile(felder, "Titel", Uebersetze(kennung.Name.str()), "LL_TEXT");
   s.XMLZeileErgaenzen("Bild", bild, "LL_IMAGE");
   s.XMLZeileErgaenzen("leer1", leer1, "LL_TEXT");

@@ -118,8 +118,5 @@ void TWWbereiterBiv::SchreibeBericht(pugi::xml_node& bericht) {
 std::string TWWbereiterBiv::berichtBild() {
   // One file per component: two charging systems of one report never
   // overwrite each other's picture, whatever their names.
-  const TBild* b = getBild();
-  if (b == nullptr) return "-";
-  const std::string datei = BerichtBilddatei(this, Kennung.Klassenname.str(), ".bmp");
-  return b->Speichern(datei) ? datei : "-";
+  return GespeichertesBerichtsbild(getBild(), this, Kennung.Klassenname.str(), ".bmp");
 }

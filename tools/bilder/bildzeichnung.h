@@ -100,3 +100,5 @@ std::vector<TBildzeichnung> Gesamtbilder();
 // The system controller of the buffer-store systems (standardbitmaps/).
 std::vector<TBildzeichnung> Reglerbilder();
 std::vector<TBildzeichnung> Seravonbilder();
+// The swimming pool and the hall of an indoor pool (standardbitmaps/).
+std::vector<TBildzeichnung> Schwimmbadbilder();

@@ -31,6 +31,8 @@
 //                                             buffer-store systems
 //   standardbitmaps/seravonlogo.bmp           the manufacturer's logo of the
 //                                             system "Seravon 1"
+//   standardbitmaps/schwimmbad.bmp, Hallenbad.bmp  the swimming pool and the
+//                                             hall drawn over an indoor pool
 //
 //   bilder <picture folder> <stamp file>
 //
@@ -78,6 +80,7 @@ const TGruppe Gruppen[] = {
     Gesamtbilder,
     Reglerbilder,
     Seravonbilder,
+    Schwimmbadbilder,
 };
 
 // Writes the picture through a temporary file beside it, as PNG when the

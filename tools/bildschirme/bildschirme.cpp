@@ -114,11 +114,13 @@
 #include "plugins/basis/stdkomp.h"
 #include "plugins/basis/stdsa.h"
 #include "plugins/basis/heizbedarfssaetze.h"
+#include "plugins/basis/schwimmbadsaetze.h"
 #include "plugins/basis/wetterdaten.h"
 #include "plugins/basis/dlg/produkteditoren.h"
 #include "plugins/basis/dlg/stdanlagedlg.h"
 #include "plugins/basis/dlg/stdkompdlg.h"
 #include "plugins/collectorlib/dlg/dlgbruttowaermeertraege.h"
+#include "plugins/poollib/schwimmbadparameter.h"
 #include "plugins/collectorlib/dlg/kollektordialogbuilder.h"
 #include "plugins/collectorlib/dlg/kollektorfeld2wtdlg.h"
 #include "plugins/collectorlib/dlg/kollektorfelddlg.h"
@@ -579,6 +581,46 @@ std::unique_ptr<QLabel> kombiAnzeigeNachEinemTag() {
   tank.paintsimul(&bild.Zeichenflaeche());
   auto label = std::make_unique<QLabel>();
   label->setPixmap(QPixmap::fromImage(bild.Bild().scaled(200, 400)));
+  label->setStyleSheet(QStringLiteral("background: white; padding: 8px;"));
+  label->adjustSize();
+  label->show();
+  return label;
+}
+
+// A new pool of the module manager with its defaults, outdoors or in a
+// hall, its picture drawn.
+TKomponentenPlatz neuesSchwimmbad(bool halle) {
+  TKomponentenPlatz becken(ErzeugeKomponente("Schwimmbad", "Tschwimmbad"));
+  auto* k = dynamic_cast<TUrKomp*>(becken.get());
+  if (k == nullptr) throw std::runtime_error("kein Schwimmbad");
+  k->init(true, "", nullptr, nullptr, 0, 0);
+  k->setzedefaultwerte(0, nullptr);
+  if (k->Parameterbytes().size() != sizeof(SchwimmbadParameter)) throw std::runtime_error("Schwimmbad ohne Parameter");
+  reinterpret_cast<SchwimmbadParameter*>(k->Parameterbytes().data())->freibad = halle ? 0 : 1;
+  TPunkt ecke;
+  k->initpaint({0, 0}, ecke, true);
+  return becken;
+}
+
+// The outdoor pool as a run shows it, one step in July with its water at
+// 25 °C afterwards, twice enlarged.
+std::unique_ptr<QLabel> schwimmbadImLauf(TMainForm& f) {
+  TKomponentenPlatz becken = neuesSchwimmbad(false);
+  becken->seturkompdata(DatenIdWetter, &beispielwetter(f));
+  SchwimmbadStartwerte start;
+  becken->initrechne(true, &start);
+  SchwimmbadKopplung kopplung;
+  kopplung.tBecken = kopplung.tBeckenAus = start.tStart;
+  TSimZeit zeit;
+  zeit.Schritt = 6;
+  SetzeMinute(199 * MinutenProTag + 12 * 60, zeit);
+  becken->rechne(zeit, &kopplung);
+  kopplung.tBecken = 25.0;
+  becken->resize({0, 0}, 1.0);
+  TQtBild bild(becken->getBild()->Breite(), becken->getBild()->Hoehe());
+  becken->paintsimul(&bild.Zeichenflaeche());
+  auto label = std::make_unique<QLabel>();
+  label->setPixmap(QPixmap::fromImage(bild.Bild().scaled(bild.Breite() * 2, bild.Hoehe() * 2)));
   label->setStyleSheet(QStringLiteral("background: white; padding: 8px;"));
   label->adjustSize();
   label->show();
@@ -1230,6 +1272,14 @@ const std::vector<TBildschirm>& Bildschirme() {
        }},
       {"Kesselbild",
        [](TMainForm& f, TBildschirmAufnahme& a) { a.Bild(*BildschirmKomponentenbild(komponente(f, "Kessel"))); }},
+      // The pool's picture outdoors, in a hall (the hall drawn over it) and
+      // during a run with its water at 25 °C.
+      {"Schwimmbadbild",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         a.Bild(*BildschirmKomponentenbild(*neuesSchwimmbad(false)));
+         a.Bild(*BildschirmKomponentenbild(*neuesSchwimmbad(true)), "Hallenbad");
+         a.Bild(*schwimmbadImLauf(f), "Lauf");
+       }},
       {"Waermetauscherbild",
        [](TMainForm&, TBildschirmAufnahme& a) {
          TAbstractKomp* wt = ErzeugeKomponente("externerWT", "TexternerWT");

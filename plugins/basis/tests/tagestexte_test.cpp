@@ -109,4 +109,17 @@ TEST(Tagestexte, DescribeTheSetbackHoursOfAWeek) {
   EXPECT_EQ(einzeln.back(), "So: 8 Stunden");
 }
 
+TEST(Tagestexte, DescribeEachDayOfADayClocksWeek) {
+  std::array<uint8_t, 7 * 24> woche;
+  woche.fill(1);
+  for (int h = 7; h < 19; ++h) woche[static_cast<size_t>(h)] = 0;  // Monday open by day
+  for (int h = 0; h < 24; ++h) woche[static_cast<size_t>(24 + h)] = 0;  // Tuesday never covered
+  const std::vector<std::string> zeilen = Wochenuhrtext(woche);
+  ASSERT_EQ(zeilen.size(), 7u);
+  EXPECT_EQ(zeilen[0], "Mo:   0 : 00   -     7 : 00, 19 : 00   -   24 : 00");
+  EXPECT_EQ(zeilen[1], "Di: -");
+  EXPECT_EQ(zeilen[6], "So: 24Stunden");
+  EXPECT_EQ(DatumstextAnMinute(134 * 1440), "15.5");
+}
+
 }  // namespace

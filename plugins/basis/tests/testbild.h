@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <utility>
@@ -88,4 +89,28 @@ public:
     return std::make_unique<TTestBild>(breite, hoehe, Dateigroesse);
   }
   std::pair<int32_t, int32_t> Dateigroesse{100, 250};
+};
+
+// A picture that can be saved: the file holds "BM" in place of the picture.
+class TSpeicherbaresTestBild : public TTestBild {
+public:
+  using TTestBild::TTestBild;
+  bool Speichern(const std::string& datei) const override {
+    std::ofstream(datei, std::ios::binary) << "BM";
+    return true;
+  }
+};
+
+// Installed for its lifetime; its pictures can be saved, loaded ones get
+// the size `Dateigroesse`.
+class TSpeicherTestBackend : public TZeichenBackend {
+public:
+  explicit TSpeicherTestBackend(std::pair<int32_t, int32_t> dateigroesse) : Dateigroesse(dateigroesse) {
+    SetzeZeichenBackend(this);
+  }
+  ~TSpeicherTestBackend() override { SetzeZeichenBackend(nullptr); }
+  std::unique_ptr<TBild> NeuesBild(int32_t breite, int32_t hoehe) override {
+    return std::make_unique<TSpeicherbaresTestBild>(breite, hoehe, Dateigroesse);
+  }
+  std::pair<int32_t, int32_t> Dateigroesse;
 };

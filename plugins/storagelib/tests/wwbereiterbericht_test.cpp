@@ -15,24 +15,6 @@
 
 namespace {
 
-// Pictures that can be saved: an empty file stands for the picture.
-class TSpeicherbild : public TTestBild {
- public:
-  using TTestBild::TTestBild;
-  bool Speichern(const std::string& datei) const override {
-    std::ofstream(datei, std::ios::binary) << "BM";
-    return true;
-  }
-};
-class TSpeicherBackend : public TZeichenBackend {
- public:
-  TSpeicherBackend() { SetzeZeichenBackend(this); }
-  ~TSpeicherBackend() override { SetzeZeichenBackend(nullptr); }
-  std::unique_ptr<TBild> NeuesBild(int32_t breite, int32_t hoehe) override {
-    return std::make_unique<TSpeicherbild>(breite, hoehe, std::pair<int32_t, int32_t>{40, 50});
-  }
-};
-
 class WWBereiterBericht : public BereiterUmgebung {
  protected:
   std::string zeile(const std::string& anfang) {
@@ -104,7 +86,7 @@ TEST_F(WWBereiterBericht, TheRowsFollowTheSettings) {
 }
 
 TEST_F(WWBereiterBericht, EachComponentSavesItsPictureToAFileOfItsOwn) {
-  TSpeicherBackend backend;
+  TSpeicherTestBackend backend({40, 50});
   TWWbereiterBiv3 andere;
   andere.init(true, "", nullptr, nullptr, 0, 0);
   TWWbereiterBiv& b = neu<TWWbereiterBiv3>();

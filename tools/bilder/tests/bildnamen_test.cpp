@@ -125,6 +125,9 @@ TEST(Bildnamen, EveryLoadedPictureIsInTheBuiltTree) {
   // components' on it.
   for (const char* name : {"anlagensystemkaffee.bmp", "anlagensystem_hexe.bmp", "test.bmp"})
     geladen.push_back(std::string("extrabitmaps/") + name);
+  // The swimming pool and the hall drawn over an indoor pool.
+  geladen.push_back("standardbitmaps/schwimmbad.bmp");
+  geladen.push_back("standardbitmaps/Hallenbad.bmp");
   for (const std::string& name : geladen) EXPECT_TRUE(fs::is_regular_file(bilder / name)) << name;
   const char* symbole[] = {"3wegeventil.bmp",  "zirkulation.bmp",      "Zirklinks.bmp",       "Wtpumpelinks.bmp",
                            "Wtpumperechts.bmp", "pumpeunten.bmp",      "kaltwasser.bmp",      "3wegehzg.bmp",
