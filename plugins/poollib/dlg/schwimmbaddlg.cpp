@@ -140,6 +140,7 @@ void TSchwimmbadDlg::baueBetriebsweise() {
                        Einheiten2);
   NTKWAug = NEditZeile(*frisch, {"NTKWAug", N_(" August:"), TFormelstring::Temperatur, "0", "50", StrengOhneNull},
                        Einheiten2);
+  frisch->setRowStretch(frisch->rowCount(), 1);
   spalten->addWidget(GBFrischwasser, 0, 1);
 
   GBErdreich = NeueGruppe("GBErdreich", N_("Temperaturen im Erdreich"));
@@ -299,12 +300,14 @@ void TSchwimmbadDlg::baueSolar() {
 
   GBSolarBis = Benannt(new QGroupBox, "GBSolarBis");
   auto* bis = new QGridLayout(GBSolarBis);
-  auto* erklaerung = NeuesLabel(N_("Die Schwimmbadtemperatur, bis zu der die vom Kollektorfeld erbrachte Energie "
-                                   "beruEcksichtigt wird"));
-  erklaerung->setWordWrap(true);
-  bis->addWidget(erklaerung, 0, 0, 1, 4);
-  NT_Bsolarbis = NEditZeile(*bis, {"NT_Bsolarbis", N_("Temperatur:"), TFormelstring::Temperatur}, Einheiten2);
-  bis->setColumnStretch(3, 1);
+  NT_Bsolarbis = NEditZeile(*bis,
+                            {"NT_Bsolarbis",
+                             N_("Die Schwimmbadtemperatur, bis zu der die vom Kollektorfeld erbrachte Energie "
+                                "beruEcksichtigt wird"),
+                             TFormelstring::Temperatur},
+                            Einheiten2);
+  NT_Bsolarbis->ALabTxt()->setWordWrap(true);
+  bis->setColumnStretch(0, 1);
   spalte->addWidget(GBSolarBis);
   spalte->addStretch(1);
   PageControl1->insertTab(4, TSSolar, QtText(_("Solare ErtraEge")));
