@@ -1,5 +1,6 @@
 #include "plugins/poollib/dlg/schwimmbaddlg.h"
 
+#include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>

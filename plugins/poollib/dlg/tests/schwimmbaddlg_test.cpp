@@ -4,17 +4,17 @@
 // the page, and OK refusing an invalid season quietly.
 #include "plugins/poollib/dlg/schwimmbaddlg.h"
 
+#include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <cstdint>
 #include <cstring>
-#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -140,7 +140,7 @@ TEST_F(SchwimmbadDlgTest, ARectangleComputesItsAreaAndARoundPoolTakesTheAreaType
   EXPECT_TRUE(dialog.nEb->isHidden());
   dialog.nEF->SetWert(50);
   ASSERT_TRUE(ok());
-  EXPECT_EQ(p().beckenform, 1);
+  EXPECT_EQ(int32_t{p().beckenform}, 1);
   EXPECT_DOUBLE_EQ(double{p().laenge}, 12.0);
   EXPECT_DOUBLE_EQ(double{p().breite}, 3.0);
   EXPECT_DOUBLE_EQ(double{p().flaeche}, 50.0);
@@ -213,7 +213,7 @@ TEST_F(SchwimmbadDlgTest, TheCoverBoxShowsItsPageAndStoresTheKind) {
   EXPECT_EQ(dialog.TagesUhr1->Wochentag(), 2);
   EXPECT_FALSE(dialog.Edit2->text().isEmpty());
   ASSERT_TRUE(ok());
-  EXPECT_EQ(p().abdeckungsart, 3);
+  EXPECT_EQ(int32_t{p().abdeckungsart}, 3);
   EXPECT_NEAR(double{p().spaltverlust}, 10.0, 1e-9);
   EXPECT_EQ(int{p().alleTageGleich}, 0);
 
@@ -225,7 +225,7 @@ TEST_F(SchwimmbadDlgTest, TheCoverBoxShowsItsPageAndStoresTheKind) {
   wieder.cbAbdeckung->click();
   EXPECT_FALSE(wieder.PageControl1->isTabVisible(wieder.PageControl1->indexOf(wieder.TSAbdeckung)));
   wieder.BtnOK->click();
-  EXPECT_EQ(p().abdeckungsart, 0);
+  EXPECT_EQ(int32_t{p().abdeckungsart}, 0);
 }
 
 TEST_F(SchwimmbadDlgTest, TheAuxiliaryHeatingShowsOnlyWhereTheSystemCanDeliverIt) {
@@ -265,8 +265,8 @@ TEST_F(SchwimmbadDlgTest, AnInvalidSeasonDateKeepsTheDialogOpenWithoutAMessage) 
   dialog.dBetriebstart->setZeit(0);
   dialog.dBetriebende->setZeit(minuteAm(31));
   ASSERT_TRUE(ok());
-  EXPECT_EQ(p().betriebsbeginn, 0);
-  EXPECT_EQ(p().betriebsende, minuteAm(31));
+  EXPECT_EQ(int32_t{p().betriebsbeginn}, 0);
+  EXPECT_EQ(int32_t{p().betriebsende}, minuteAm(31));
 }
 
 }  // namespace
