@@ -816,9 +816,9 @@ void heizerSeiten(TMainForm& f, TBildschirmAufnahme& aufnahme) {
   jedeSichtbareSeite(aufnahme, [&](int seite) { return BildschirmWWBereiterDlg(b, seite); });
 }
 
-// A new pool on the example's weather, outdoors with a foil cover and
-// solar heat counted up to a temperature, and in a hall; its dialog on every
-// page it shows.
+// A new pool on the example's weather, outdoors with a foil cover on a
+// schedule by weekday and solar heat counted up to a temperature, and in a
+// hall; its dialog on every page it shows.
 void schwimmbadSeiten(TMainForm& f, TBildschirmAufnahme& aufnahme) {
   for (const bool freibad : {true, false}) {
     TKomponentenPlatz becken = neueLast(f, "Schwimmbad", "Tschwimmbad");
@@ -827,6 +827,7 @@ void schwimmbadSeiten(TMainForm& f, TBildschirmAufnahme& aufnahme) {
     auto& p = *reinterpret_cast<SchwimmbadParameter*>(block.data());
     p.freibad = freibad ? 1 : 0;
     p.abdeckungsart = freibad ? 5 : 0;
+    p.alleTageGleich = freibad ? 0 : 1;
     p.solarAnrechnung = freibad ? 1 : 2;
     becken->seturkompdata(DatenIdWetter, &beispielwetter(f));
     const auto baue = [&](int seite) { return GezeigterDialog(std::make_unique<TSchwimmbadDlg>(), *becken, seite); };
