@@ -56,6 +56,11 @@ class TSchwimmbad : public TStdKomp {
   // Keeps the weather's February and August reference temperatures and,
   // as the two from-climate flags select, copies them into the block.
   void seturkompdata(uint8_t id, void* daten) override;
+  // The weather's February and August reference temperatures of the last
+  // weather handed over; false (and both untouched) before any.
+  bool Klimawerte(double& februar, double& august) const;
+  // The dialog "TSchwimmbadDlg"; after OK the picture is drawn anew.
+  void showdialog(int32_t& code, void* daten) override;
   // daten: the TWetterDaten whose hourly block the step reads.
   void vorausrechne(void* daten, bool& bereit, void* lage) override;
   // daten: the system's SchwimmbadStartwerte, filled with the water mass,
@@ -104,6 +109,7 @@ class TSchwimmbad : public TStdKomp {
   SchwimmbadKopplung* m_kopplung = nullptr;
   const TWetterDaten* m_wetter = nullptr;
   double m_kwKlimaFebruar = 0, m_kwKlimaAugust = 0;
+  bool m_klimaBekannt = false;
   // Fixed for a run by initrechne.
   double m_masse = 0, m_A = 0, m_AWandBoden = 0, m_L = 0;
   double m_c = 0;  // share of the surface a cover closes

@@ -46,6 +46,7 @@ void TSchwimmbad::seturkompdata(uint8_t id, void* daten) {
   const auto& wetter = *static_cast<const TWetterDaten*>(daten);
   m_kwKlimaFebruar = wetter.KaltwasserFebruar;
   m_kwKlimaAugust = wetter.KaltwasserAugust;
+  m_klimaBekannt = true;
   if (Parameter.kaltwasserAusKlima != 0) kaltwasserAusWetter(Parameter, m_kwKlimaFebruar, m_kwKlimaAugust);
   if (Parameter.erdreichAusKlima != 0) erdreichAusWetter(Parameter, m_kwKlimaFebruar, m_kwKlimaAugust);
 }

@@ -172,6 +172,8 @@
 #include "plugins/plantlib/satypa_hzg.h"
 #include "plugins/plantlib/dlg/heizkurvedlg.h"
 #include "plugins/plantlib/dlg/systemregelungdlg.h"
+#include "plugins/poollib/dlg/schwimmbaddlg.h"
+#include "plugins/poollib/schwimmbadparameter.h"
 #include "plugins/presetlib/dlg/bildschirme.h"
 #include "plugins/presetlib/dlg/heizkreisdlg.h"
 #include "plugins/presetlib/dlg/heizwaermedlg.h"
@@ -854,6 +856,29 @@ void heizerSeiten(TMainForm& f, TBildschirmAufnahme& aufnahme) {
     b.rechne(zeit, &schritt);
   }
   jedeSichtbareSeite(aufnahme, [&](int seite) { return BildschirmWWBereiterDlg(b, seite); });
+}
+
+// A new pool on the example's weather, outdoors with a foil cover on a
+// schedule by weekday and solar heat counted up to a temperature, and in a
+// hall; its dialog on every page it shows.
+void schwimmbadSeiten(TMainForm& f, TBildschirmAufnahme& aufnahme) {
+  for (const bool freibad : {true, false}) {
+    TKomponentenPlatz becken = neueLast(f, "Schwimmbad", "Tschwimmbad");
+    std::span<uint8_t> block = dynamic_cast<TUrKomp&>(*becken).Parameterbytes();
+    if (block.size() != sizeof(SchwimmbadParameter)) throw std::runtime_error("kein Schwimmbad");
+    auto& p = *reinterpret_cast<SchwimmbadParameter*>(block.data());
+    p.freibad = freibad ? 1 : 0;
+    p.abdeckungsart = freibad ? 5 : 0;
+    p.alleTageGleich = freibad ? 0 : 1;
+    p.solarAnrechnung = freibad ? 1 : 2;
+    becken->seturkompdata(DatenIdWetter, &beispielwetter(f));
+    const auto baue = [&](int seite) { return GezeigterDialog(std::make_unique<TSchwimmbadDlg>(), *becken, seite); };
+    for (int seite : SichtbareSeiten(*baue(0))) {
+      auto dialog = baue(seite);
+      aufnahme.Bild(*dialog, std::string(freibad ? "Freibad-" : "Hallenbad-") +
+                                 dialog->PageControl1->tabText(seite).remove('&').toStdString());
+    }
+  }
 }
 
 // The charging system with space heating, its legionella protection on,
@@ -1957,6 +1982,7 @@ const std::vector<TBildschirm>& Bildschirme() {
        }},
       // The hot-water heater (the example holds none) and its picture.
       {"TWWBereiterDlg", [](TMainForm& f, TBildschirmAufnahme& a) { heizerSeiten(f, a); }},
+      {"TSchwimmbadDlg", [](TMainForm& f, TBildschirmAufnahme& a) { schwimmbadSeiten(f, a); }},
       {"TWWbereiterbild",
        [](TMainForm& f, TBildschirmAufnahme& a) {
          TKomponentenPlatz heizer = neuerWWbereiter(f, "TWWbereiter");
