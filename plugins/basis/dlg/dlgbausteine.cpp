@@ -5,8 +5,10 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QStyle>
 #include <filesystem>
 #include <stdexcept>
@@ -19,6 +21,8 @@
 #include "foundation/ui/jahresuhr.h"
 #include "foundation/ui/nedit.h"
 #include "foundation/ui/qttext.h"
+#include "foundation/ui/tagesuhr.h"
+#include "plugins/basis/pluginfunktionen.h"
 
 QGroupBox* NeueGruppe(const char* name, const char* titel) {
   return Benannt(new QGroupBox(QtText(Uebersetze(titel))), name);
@@ -121,4 +125,27 @@ std::string WaehleKomponentendatei(const TKomponentenKennung& kennung, const std
   std::error_code fehler;
   if (datei.empty() || !std::filesystem::is_regular_file(datei, fehler)) return {};
   return datei;
+}
+
+QHBoxLayout* NeueWochentagswahl(QLineEdit*& text, QSpinBox*& auswahl) {
+  text = Benannt(new QLineEdit, "Edit2");
+  text->setReadOnly(true);
+  text->setMaximumWidth(60);
+  auswahl = Benannt(new QSpinBox, "UpDown1");
+  auswahl->setRange(0, 6);
+  auswahl->setWrapping(true);
+  auswahl->setMaximumWidth(20);
+  auto* zeile = new QHBoxLayout;
+  zeile->addWidget(text);
+  zeile->addWidget(auswahl);
+  zeile->addStretch(1);
+  return zeile;
+}
+
+void ZeigeWochentag(TTagesUhr& uhr, QLineEdit& text, int tag) {
+  std::string name;
+  getWochentagKurz(tag, name);
+  text.setText(QtText(name));
+  uhr.SetWochentag(tag);
+  uhr.update();
 }

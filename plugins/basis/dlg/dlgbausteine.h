@@ -13,11 +13,15 @@
 class QButtonGroup;
 class QGridLayout;
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QSpinBox;
 class TEinheiten;
 class TJahresUhr;
+class TTagesUhr;
 struct TKomponentenKennung;
 class TNEdit;
 
@@ -71,6 +75,13 @@ struct TJahresuhrGruppe {
 // A group box with the translated title holding the year clock, its detail
 // button beside it and the number of operating days below.
 QGroupBox* NeueJahresuhrGruppe(const char* name, const char* titel, TJahresuhrGruppe& steuerelemente);
+// The weekday selector beside a day clock that shows one weekday at a time:
+// a read-only text "Edit2" for the weekday's short name and an up-down
+// "UpDown1" over 0 (Monday) .. 6 (Sunday) that wraps, side by side in a new
+// row that ends in a stretch.
+QHBoxLayout* NeueWochentagswahl(QLineEdit*& text, QSpinBox*& auswahl);
+// Shows weekday `tag` in the text and switches the clock to it.
+void ZeigeWochentag(TTagesUhr& uhr, QLineEdit& text, int tag);
 // The component file the user chooses in the common load dialog, starting
 // at the component's library file in the sub-folder of the component
 // library; without a load dialog the component's own file. Empty when no

@@ -13,7 +13,7 @@
 #include "foundation/kern/uebersetzung.h"
 #include "foundation/ui/dialogoeffner.h"
 #include "foundation/ui/qttext.h"
-#include "plugins/basis/pluginfunktionen.h"
+#include "plugins/basis/dlg/dlgbausteine.h"
 
 Tdlgbetriebszeiten::Tdlgbetriebszeiten(QWidget* eltern) : TNubForm(eltern) {
   setObjectName(QStringLiteral("Tdlgbetriebszeiten"));
@@ -35,20 +35,7 @@ Tdlgbetriebszeiten::Tdlgbetriebszeiten(QWidget* eltern) : TNubForm(eltern) {
   LWochentag = new QLabel(QtText(_("Wochentag")));
   LWochentag->setObjectName(QStringLiteral("LWochentag"));
   rechts->addWidget(LWochentag);
-  auto* tag = new QHBoxLayout;
-  Edit2 = new QLineEdit;
-  Edit2->setObjectName(QStringLiteral("Edit2"));
-  Edit2->setReadOnly(true);
-  Edit2->setMaximumWidth(60);
-  UpDown1 = new QSpinBox;
-  UpDown1->setObjectName(QStringLiteral("UpDown1"));
-  UpDown1->setRange(0, 6);
-  UpDown1->setWrapping(true);
-  UpDown1->setMaximumWidth(20);
-  tag->addWidget(Edit2);
-  tag->addWidget(UpDown1);
-  tag->addStretch(1);
-  rechts->addLayout(tag);
+  rechts->addLayout(NeueWochentagswahl(Edit2, UpDown1));
   CBNurSommer = new QCheckBox(QtText(_("Nur im Sommer")));
   CBNurSommer->setObjectName(QStringLiteral("CBNurSommer"));
   rechts->addWidget(CBNurSommer);
@@ -94,13 +81,7 @@ void Tdlgbetriebszeiten::CBallegleichClick() {
   TagesUhr1->update();
 }
 
-void Tdlgbetriebszeiten::UpDown1Click(int tag) {
-  std::string name;
-  getWochentagKurz(tag, name);
-  Edit2->setText(QtText(name));
-  TagesUhr1->SetWochentag(tag);
-  TagesUhr1->update();
-}
+void Tdlgbetriebszeiten::UpDown1Click(int tag) { ZeigeWochentag(*TagesUhr1, *Edit2, tag); }
 
 int ZeigeBetriebszeiten(uint8_t (&zeiten)[7][24], uint8_t& nurImSommer, uint8_t& alleTageGleich) {
   Tdlgbetriebszeiten dialog;

@@ -25,7 +25,6 @@
 #include "foundation/ui/qttext.h"
 #include "plugins/basis/dlg/basisdialoge.h"
 #include "plugins/basis/dlg/dlgbausteine.h"
-#include "plugins/basis/pluginfunktionen.h"
 #include "plugins/poollib/schwimmbad.h"
 #include "plugins/poollib/schwimmbadphysik.h"
 
@@ -241,18 +240,7 @@ void TSchwimmbadDlg::baueAbdeckung() {
   rechts->addWidget(CBallegleich);
   LWochentag = Benannt(NeuesLabel(N_("Wochentag")), "LWochentag");
   rechts->addWidget(LWochentag);
-  auto* tag = new QHBoxLayout;
-  Edit2 = Benannt(new QLineEdit, "Edit2");
-  Edit2->setReadOnly(true);
-  Edit2->setMaximumWidth(60);
-  UpDown1 = Benannt(new QSpinBox, "UpDown1");
-  UpDown1->setRange(0, 6);
-  UpDown1->setWrapping(true);
-  UpDown1->setMaximumWidth(20);
-  tag->addWidget(Edit2);
-  tag->addWidget(UpDown1);
-  tag->addStretch(1);
-  rechts->addLayout(tag);
+  rechts->addLayout(NeueWochentagswahl(Edit2, UpDown1));
   rechts->addStretch(1);
   zeile->addLayout(rechts, 1);
   spalte->addWidget(zeiten, 1);
@@ -470,13 +458,7 @@ void TSchwimmbadDlg::rbHallenbadClick() {
   GBUmgebung->setEnabled(freibad);
 }
 
-void TSchwimmbadDlg::UpDown1Click(int tag) {
-  std::string name;
-  getWochentagKurz(tag, name);
-  Edit2->setText(QtText(name));
-  TagesUhr1->SetWochentag(tag);
-  TagesUhr1->update();
-}
+void TSchwimmbadDlg::UpDown1Click(int tag) { ZeigeWochentag(*TagesUhr1, *Edit2, tag); }
 
 void TSchwimmbadDlg::cbWerteRechnenClick() {
   double gaeste = 0;

@@ -31,7 +31,6 @@
 #include "foundation/ui/tagesuhr.h"
 #include "plugins/basis/dlg/basisdialoge.h"
 #include "plugins/basis/dlg/dlgbausteine.h"
-#include "plugins/basis/pluginfunktionen.h"
 #include "plugins/presetlib/dlg/heizwaermedlgwerte.h"
 #include "plugins/presetlib/dlg/heizwaermemonatlichdlg.h"
 #include "plugins/presetlib/heizwaerme.h"
@@ -222,19 +221,8 @@ THeizwaermedlg::THeizwaermedlg(QWidget* eltern) : TParameterDlggross(eltern) {
   rechts->addWidget(CBallegleich);
   Label9 = Benannt(NeuesLabel(N_("Wochentag")), "Label9");
   rechts->addWidget(Label9);
-  auto* tagzeile = new QHBoxLayout;
-  Edit2 = Benannt(new QLineEdit, "Edit2");
-  Edit2->setReadOnly(true);
-  Edit2->setMaximumWidth(60);
-  UpDown1 = Benannt(new QSpinBox, "UpDown1");
-  UpDown1->setRange(0, 6);
-  UpDown1->setWrapping(true);
-  UpDown1->setMaximumWidth(20);
+  rechts->addLayout(NeueWochentagswahl(Edit2, UpDown1));
   connect(UpDown1, &QSpinBox::valueChanged, this, &THeizwaermedlg::UpDown1Click);
-  tagzeile->addWidget(Edit2);
-  tagzeile->addWidget(UpDown1);
-  tagzeile->addStretch(1);
-  rechts->addLayout(tagzeile);
   auto* absenkraster = new QGridLayout;
   NAbsenkung = eingabe(*absenkraster, {"NAbsenkung", N_("Absenkung um"), TFormelstring::DeltaT, "0", "20"});
   rechts->addLayout(absenkraster);
@@ -460,13 +448,7 @@ void THeizwaermedlg::CBallegleichClick(bool benutzer) {
   if (benutzer) Jahresbedarfberechnen(CBallegleich);
 }
 
-void THeizwaermedlg::UpDown1Click(int tag) {
-  std::string name;
-  getWochentagKurz(tag, name);
-  Edit2->setText(QtText(name));
-  TagesUhr1->SetWochentag(tag);
-  TagesUhr1->update();
-}
+void THeizwaermedlg::UpDown1Click(int tag) { ZeigeWochentag(*TagesUhr1, *Edit2, tag); }
 
 void THeizwaermedlg::CBFenstertypChange(int) {
   if (m_nichtBereit) return;

@@ -31,7 +31,7 @@
 #include "foundation/ui/qttext.h"
 #include "foundation/ui/tagesuhr.h"
 #include "plugins/basis/dlg/basisdialoge.h"
-#include "plugins/basis/pluginfunktionen.h"
+#include "plugins/basis/dlg/dlgbausteine.h"
 #include "plugins/basis/wetterdaten.h"
 #include "plugins/presetlib/dlg/lastgangdlg.h"
 #include "plugins/presetlib/warmwasserverbraucher.h"
@@ -165,22 +165,8 @@ TWWverbraucherDlg::TWWverbraucherDlg(QWidget* eltern) : TParameterDlggross(elter
   auto* wochentag = new QLabel(QtText(_("Wochentag")), uhrgruppe);
   wochentag->setObjectName(QStringLiteral("LWochentag"));
   tagspalte->addWidget(wochentag);
-  auto* tagzeile = new QHBoxLayout;
-  Edit2 = new QLineEdit(uhrgruppe);
-  Edit2->setObjectName(QStringLiteral("Edit2"));
-  Edit2->setReadOnly(true);
-  Edit2->setMaximumWidth(60);
-  UpDown1 = new QSpinBox(uhrgruppe);
-  UpDown1->setObjectName(QStringLiteral("UpDown1"));
-  UpDown1->setRange(0, 6);
-  UpDown1->setWrapping(true);
-  UpDown1->setMaximumWidth(20);
-  UpDown1->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
+  tagspalte->addLayout(NeueWochentagswahl(Edit2, UpDown1));
   connect(UpDown1, &QSpinBox::valueChanged, this, &TWWverbraucherDlg::UpDown1Click);
-  tagzeile->addWidget(Edit2);
-  tagzeile->addWidget(UpDown1);
-  tagzeile->addStretch(1);
-  tagspalte->addLayout(tagzeile);
   tagspalte->addStretch(1);
   uhrzeile->addLayout(tagspalte, 1);
   zirkulation->addWidget(uhrgruppe, zirkulation->rowCount(), 0, 1, 3);
@@ -412,13 +398,7 @@ void TWWverbraucherDlg::CBallegleichClick(bool benutzer) {
   if (benutzer) uebernimmUndRechne();
 }
 
-void TWWverbraucherDlg::UpDown1Click(int tag) {
-  std::string name;
-  getWochentagKurz(tag, name);
-  Edit2->setText(QtText(name));
-  TagesUhr1->SetWochentag(tag);
-  TagesUhr1->update();
-}
+void TWWverbraucherDlg::UpDown1Click(int tag) { ZeigeWochentag(*TagesUhr1, *Edit2, tag); }
 
 void TWWverbraucherDlg::N_AnzahlExit() {
   auto* edit = qobject_cast<QLineEdit*>(sender());
