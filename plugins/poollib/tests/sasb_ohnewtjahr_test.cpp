@@ -20,6 +20,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include <pugixml.hpp>
 
@@ -74,6 +75,16 @@ TEST_F(SAsbOhneWTJahr, RefusesAWrongClassInAnyPlace) {
     SCOPED_TRACE(i);
     erwarteFremdeKlasseAbgelehnt(anlage, i);
   }
+}
+
+// A minute computed again in one-minute passes, as the year loop does when
+// a component asks for finer steps, gives the state of the minute computed
+// only so: the system's, the field's and the pool's records are restored.
+TEST_F(SAsbOhneWTJahr, ARepeatedMinuteGivesTheSameState) {
+  TStdSA& anlage = neueB6();
+  const std::vector<double> einmal = mittag(anlage, false);
+  const std::vector<double> wiederholt = mittag(anlage, true);
+  EXPECT_EQ(wiederholt, einmal);
 }
 
 TEST_F(SAsbOhneWTJahr, RunsAPlausibleYearThatBalancesAndRepeatsItself) {
