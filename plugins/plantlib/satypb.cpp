@@ -15,6 +15,7 @@
 #include "foundation/komponenten/dialogtabelle.h"
 #include "plugins/basis/pluginfunktionen.h"
 #include "plugins/basis/einsparung.h"
+#include "plugins/plantlib/satypa.h"
 #include "plugins/plantlib/solarkreisanlage.h"
 
 namespace {
@@ -395,11 +396,7 @@ void TSAtypB::initrechne(bool voll, void* daten) {
 }
 
 void TSAtypB::bereiteKollektorseiteVor(void* daten, bool& bereit) {
-  m_feldkonfig = TKollektorfeldKonfig{};
-  m_feldkonfig.Wetter = &m_wetter;
-  m_feldkonfig.WTOption = WTOptionOhne;
-  m_kollektor->setparams(&m_feldkonfig);
-  m_kollektor->vorausrechne(daten, bereit, nullptr);
+  BereiteFeldOhneWTVor(*m_kollektor, m_feldkonfig, m_wetter, daten, bereit);
 }
 
 void TSAtypB::richteKollektorseiteEin(bool voll) {

@@ -6,6 +6,7 @@
 
 #include "foundation/anlagen/assistentdaten.h"
 #include "plugins/basis/rohrpaare.h"
+#include "plugins/plantlib/satypa.h"
 #include "plugins/plantlib/satypb.h"
 
 namespace {
@@ -40,6 +41,9 @@ void TSAtypB::initpaint(TPunkt ursprung, TPunkt& untenRechts, bool) {
   setPosition(SchemaBreite, SchemaHoehe);
   TStdSA::initpaint(ursprung, untenRechts, true);
   if (typeid(*this) != typeid(TSAtypB)) return;
+  // The field is drawn as it runs: one made or stored with an exchanger
+  // would draw it under the solar store.
+  if (m_kollektor != nullptr) RichteFeldOhneWTEin(*m_kollektor, m_feldkonfig, m_wetter);
   const TPunkt feld{ursprung.X, ursprung.Y + FeldAbstand};
   TPunkt punkt;
   ZeichneKomponenteAn(m_kollektor, feld, punkt);

@@ -112,12 +112,16 @@ void TSAsb_ohneWT::vorausrechne(void* daten, bool& bereit, void*) {
     bereit = false;
     return;
   }
-  m_feldkonfig = TKollektorfeldKonfig{};
-  m_feldkonfig.Wetter = &m_wetter;
-  m_feldkonfig.WTOption = WTOptionOhne;  // the pool water itself passes the collectors
-  m_feld->setparams(&m_feldkonfig);
+  richteFeldEin(&m_wetter);
   m_feld->vorausrechne(daten, bereit, nullptr);
   if (bereit) m_pool->vorausrechne(&m_wetter, bereit, nullptr);
+}
+
+void TSAsb_ohneWT::richteFeldEin(const TWetterDaten* wetter) {
+  m_feldkonfig = TKollektorfeldKonfig{};
+  m_feldkonfig.Wetter = wetter;
+  m_feldkonfig.WTOption = WTOptionOhne;
+  m_feld->setparams(&m_feldkonfig);
 }
 
 void TSAsb_ohneWT::initrechne(bool voll, void* daten) {
@@ -228,6 +232,9 @@ void TSAsb_ohneWT::initpaint(TPunkt ursprung, TPunkt& untenRechts, bool) {
   setPosition(Schema.X, Schema.Y);
   TStdSA::initpaint(ursprung, untenRechts, true);
   if (typeid(*this) != typeid(TSAsb_ohneWT)) return;
+  // The field is drawn as it runs: one made or stored with an exchanger
+  // would draw it under the pool.
+  if (m_feld != nullptr) richteFeldEin(nullptr);
   const TPunkt feld{ursprung.X, ursprung.Y + FeldAbstand};
   TPunkt ende;
   ZeichneKomponenteAn(m_feld, feld, ende);

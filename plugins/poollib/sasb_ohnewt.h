@@ -101,6 +101,10 @@ class TSAsb_ohneWT : public TStdSA {
 
  private:
   bool vollstaendig() const;
+  // The field without a heat exchanger: the pool water itself passes the
+  // collectors; with `wetter` nullptr the field keeps the weather record
+  // handed before.
+  void richteFeldEin(const TWetterDaten* wetter);
   void minutenschritt(const TSimZeit& zeit);
   // The field's inputs from the pool's previous step.
   void setzeFeldeingaben();
