@@ -55,6 +55,7 @@
 #include "plugins/plantlib/saelektro.h"
 #include "plugins/plantlib/sapw_2_1.h"
 #include "plugins/plantlib/saseravon1.h"
+#include "plugins/poollib/sasb_ohnewt.h"
 #include "plugins/poollib/tests/beckenanlage.h"
 #include "plugins/presetlib/heizkreis.h"
 #include "plugins/storagelib/orvatspeicher.h"
@@ -122,6 +123,8 @@ TAbstractKomp* anlagenFabrik(const std::string&, const std::string& klasse) {
   else if (k == "TSATYPA_WTHZG") neu = new TSAtypA_WTHzg;
   else if (k == "TPUFFERSPEICHERORVAT") neu = new Tpufferspeicherorvat;
   else if (k == "TSAELEKTRO") neu = new TSAElektro;
+  else if (k == "TSASB_OHNEWT") neu = new TSAsb_ohneWT;
+  else if (k == "TSCHWIMMBAD") neu = new TSchwimmbad;
   else if (k == "TSAELEKTROOW") neu = new TSAElektroOW;
   else if (k == "TSAPUFFERSPEICHER") neu = new TSAPufferspeicher;
   else if (k == "TSAPUFFERFWWSTATION") neu = new TSAPufferFWWStation;
@@ -654,3 +657,16 @@ void BM_SchwimmbadJahr(benchmark::State& state) {
   state.counters["T_SB_mittel"] = becken.quotient("T-SB mittl.");
 }
 BENCHMARK(BM_SchwimmbadJahr)->Unit(benchmark::kMillisecond);
+
+// The pool system of the example "Schwimmbad B6" (weather, the default
+// collector field and the default outdoor pool whose water flows through
+// the collectors), beside the type-A year (callgrind-satypa counts it with
+// BM_SASB_ohneWTJahr). It needs some 630 million instructions a year, 0.97
+// times the type-A year's 651 million: 49 % go to the pool's step (twice
+// the pool alone's, since the field's refined intervals step the pool in
+// one-minute passes too), 20 % to the collector field and most of the rest
+// to the year loop's summing and writing of the results.
+void BM_SASB_ohneWTJahr(benchmark::State& state) {
+  klassenjahr(state, "Tsasb_ohneWT", {{"E-SB Solar", "ESBSolar_kWh", 1e-3}, {"Nutzungsgrad", "Nutzungsgrad", 1.0}});
+}
+BENCHMARK(BM_SASB_ohneWTJahr)->Unit(benchmark::kMillisecond);

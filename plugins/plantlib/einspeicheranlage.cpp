@@ -13,7 +13,7 @@
 #include "foundation/komponenten/dialogtabelle.h"
 #include "plugins/basis/bilanzpruefsatz.h"
 #include "plugins/basis/pluginfunktionen.h"
-#include "plugins/plantlib/einsparung.h"
+#include "plugins/basis/einsparung.h"
 #include "plugins/plantlib/solarkreisanlage.h"
 
 namespace {

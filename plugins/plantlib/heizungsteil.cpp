@@ -9,7 +9,7 @@
 #include "plugins/basis/energiebilanz.h"
 #include "plugins/basis/pluginfunktionen.h"
 #include "plugins/basis/stdsa.h"
-#include "plugins/plantlib/einsparung.h"
+#include "plugins/basis/einsparung.h"
 #include "plugins/plantlib/satypa.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "plugins/basis/mischtemperatur.h"
 #include "plugins/basis/pluginfunktionen.h"
 #include "plugins/collectorlib/solarkreis.h"
-#include "plugins/plantlib/einsparung.h"
+#include "plugins/basis/einsparung.h"
 #include "plugins/plantlib/satypa.h"
 #include "plugins/plantlib/satypaow.h"
 #include "plugins/plantlib/solarkreisanlage.h"

@@ -5,7 +5,7 @@
 
 #include "foundation/anlagen/anlagentypen.h"
 #include "plugins/basis/energiebilanz.h"
-#include "plugins/plantlib/einsparung.h"
+#include "plugins/basis/einsparung.h"
 #include "plugins/plantlib/heizungsteil.h"
 #include "plugins/plantlib/pufferanlage.h"
 #include "plugins/plantlib/sakombi.h"

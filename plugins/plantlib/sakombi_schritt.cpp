@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <exception>
 
-#include "plugins/plantlib/einsparung.h"
+#include "plugins/basis/einsparung.h"
 #include "plugins/plantlib/heizungsteil.h"
 #include "plugins/plantlib/sakombi.h"
 

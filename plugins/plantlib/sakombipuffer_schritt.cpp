@@ -2,7 +2,7 @@
 // hour is the combination-store system's: only the results differ.
 #include <algorithm>
 
-#include "plugins/plantlib/einsparung.h"
+#include "plugins/basis/einsparung.h"
 #include "plugins/plantlib/heizungsteil.h"
 #include "plugins/plantlib/sakombipuffer.h"
 

@@ -13,7 +13,7 @@
 #include "plugins/basis/brennstoffabruf.h"
 #include "plugins/basis/parameterdialog.h"
 #include "plugins/basis/pluginfunktionen.h"
-#include "plugins/plantlib/einsparung.h"
+#include "plugins/basis/einsparung.h"
 #include "plugins/plantlib/prozesswaermeanlage.h"
 #include "plugins/plantlib/satypa.h"
 #include "plugins/plantlib/verwaltungsflags.h"

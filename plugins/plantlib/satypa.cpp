@@ -16,7 +16,7 @@
 #include "foundation/komponenten/dialogtabelle.h"
 #include "foundation/komponenten/komponentenfabrik.h"
 #include "plugins/basis/pluginfunktionen.h"
-#include "plugins/plantlib/einsparung.h"
+#include "plugins/basis/einsparung.h"
 
 static_assert(offsetof(TLaufsatz, Weitere) == 20, "the circulation flag is byte 20 of the run record");
 
@@ -27,8 +27,6 @@ constexpr const char* Merkmale = "WW=1;Hzg=0;WWSpAlt=0;KombiSp=0;SB=0;Puffer=0";
 
 constexpr uint8_t DatenIdRaumtemperatur = 26;
 constexpr int32_t DialogDatenimport = -299;
-// Stored blocks before this format kept old system data behind the parameters.
-constexpr int32_t VersionMitSystemblockverweis = 1002;
 
 constexpr double cpWasser = 4180.0;  // [J/(kg K)]
 
@@ -122,16 +120,6 @@ void SetzeWarmwasservorgaben(TAbstractKomp* verbraucher, TWWVerbraucherEinstellu
   }
 }
 
-void SetzeSystemkennung(TKomponentenKennung& kennung, const std::string& name, const char* klassenname,
-                        int32_t klassenindex, const char* merkmale, const char* hersteller) {
-  kennung.Klassengruppe = "Solaranlagen";
-  kennung.Klassenname = klassenname;
-  kennung.Klassenindex = klassenindex;
-  kennung.Hersteller = hersteller;
-  kennung.Name = name;
-  kennung.Optionen = merkmale;
-}
-
 bool SetzeFirmenkennung(TStdSA& anlage, std::span<const char* const> firmen) {
   const std::string hersteller = anlage.getKennungPtr()->Hersteller.str();
   for (const char* firma : firmen) {
@@ -165,39 +153,6 @@ void TSAtypA::seturkompdata(uint8_t id, void* daten) {
   TStdSA::seturkompdata(id, daten);
   if (id == DatenIdRaumtemperatur && daten != nullptr)
     std::memcpy(&m_parameter.TUmgebung, daten, sizeof m_parameter.TUmgebung);
-}
-
-bool BereiteWetterVor(TAbstractKomp& wetter, void* daten, TDatenimportRec* messdaten, TWetterDaten& summe) {
-  bool wetterGeladen = true;
-  wetter.vorausrechne(daten, wetterGeladen, messdaten);
-  summe = TWetterDaten{};
-  wetter.getparams(&summe);
-  if (summe.Stundenwerte != nullptr && *summe.Stundenwerte != nullptr) return true;
-  MeldungsDialog(_("Klimadaten nicht gefunden"), mtWarning, mbOKOnly, 0, mbOK);
-  return false;
-}
-
-void MeldeFehlendeKomponente(const char* klassengruppe) {
-  MeldungsDialog(Format(_("Die Anlage kann nicht gerechnet werden: die Komponente \"%s\" fehlt."), {klassengruppe}),
-                 mtWarning, mbOKOnly, 0, mbOK);
-}
-
-bool MeldeLeerenPlatz(TUrKomp& anlage, bool letzterPflicht) {
-  const size_t anzahl = anlage.Platzregeln().size();
-  return MeldeLeerenPlatzAusser(anlage, letzterPflicht || anzahl == 0 ? anzahl : anzahl - 1);
-}
-
-bool MeldeLeerenPlatzAusser(TUrKomp& anlage, size_t frei) {
-  // Every step hands values from place to place; a system with an empty
-  // place cannot run at all.
-  const std::span<const TPlatzregel> regeln = anlage.Platzregeln();
-  const TKomponentenListe& plaetze = anlage.getUnterkomponenten();
-  for (size_t i = 0; i < regeln.size(); ++i) {
-    if (i == frei || (i < plaetze.size() && plaetze[i])) continue;
-    MeldeFehlendeKomponente(regeln[i].Klassengruppe);
-    return false;
-  }
-  return true;
 }
 
 void BereiteWarmwasseranlageVor(TStdSA& anlage, TAbstractKomp* wetter, TAbstractKomp* verbraucher, void* daten,
@@ -360,17 +315,6 @@ void TSAtypA::showdialog(int32_t& code, void* daten) {
 
 void TSAtypA::konvertieren(int32_t wert, int32_t gespeicherteGroesse, TKomponentenpuffer& puffer) {
   KonvertiereTypA(*this, wert, gespeicherteGroesse, puffer);
-}
-
-void KonvertiereTypA(TStdSA& anlage, int32_t wert, int32_t gespeicherteGroesse, TKomponentenpuffer& puffer) {
-  if (wert != 0 || anlage.getKennungPtr()->Version >= VersionMitSystemblockverweis) {
-    anlage.TStdSA::konvertieren(wert, gespeicherteGroesse, puffer);
-    return;
-  }
-  anlage.setzedefaultwerte(0, nullptr);
-  const TSystemdaten vorher = anlage.Systemdatenblock();
-  anlage.TStdSA::konvertieren(wert, gespeicherteGroesse, puffer);
-  anlage.Systemdatenblock() = vorher;
 }
 
 void SetzeTypAMerkmale(TMainInfo& info) {

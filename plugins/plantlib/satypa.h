@@ -30,6 +30,7 @@
 
 #include "foundation/anlagen/brennstoffrecord.h"
 #include "foundation/kern/gepackt.h"
+#include "plugins/basis/anlagenteile.h"
 #include "plugins/basis/energiebilanz.h"
 #include "plugins/basis/stdsa.h"
 #include "plugins/basis/wetterdaten.h"
@@ -79,28 +80,10 @@ void BindeWarmwasserteil(TStdSA& anlage, TAbstractKomp* verbraucher, TWWVerbrauc
 // Its first part: the consumer's and the store's options records.
 void SetzeWarmwasservorgaben(TAbstractKomp* verbraucher, TWWVerbraucherEinstellung& einstellung,
                              TAbstractKomp* speicher);
-// The identity of a new system of the group "Solaranlagen": its class name
-// and row of plantlib's class table, its maker, name and feature string.
-void SetzeSystemkennung(TKomponentenKennung& kennung, const std::string& name, const char* klassenname,
-                        int32_t klassenindex, const char* merkmale, const char* hersteller = "Standard");
 // The system's firm tag when its manufacturer is one of `firmen` (letter
 // case ignored); true when it is.
 bool SetzeFirmenkennung(TStdSA& anlage, std::span<const char* const> firmen);
 
-// The warning that the run cannot start without a component of that class
-// group.
-void MeldeFehlendeKomponente(const char* klassengruppe);
-// Whether every place of the system's place rules holds a component; the
-// first empty one is named in a warning. Without `letzterPflicht` the last
-// place may stay empty (a system whose heater place is optional).
-bool MeldeLeerenPlatz(TUrKomp& anlage, bool letzterPflicht = true);
-// The same with only place `frei` allowed to stay empty (a place the system
-// keeps for its files and never uses).
-bool MeldeLeerenPlatzAusser(TUrKomp& anlage, size_t frei);
-
-// Prepares the weather for a run and reads its summary into `summe`;
-// without hourly values a warning says so and the answer is false.
-bool BereiteWetterVor(TAbstractKomp& wetter, void* daten, TDatenimportRec* messdaten, TWetterDaten& summe);
 // A hot-water system's preparation up to its collector side: `bereit`
 // false (with a warning) while a place is empty or the weather has no
 // hourly values; else the weather's and the consumer's, whose answer
@@ -138,40 +121,18 @@ uint8_t RichteSpeicherEin(TAbstractKomp& speicher, TWWSpeicherAnlagendaten& ausl
 // The store's inputs that come from the draw of the step and the room.
 void UebernimmVerbrauchereingaben(const TWWSchnittstelle& verbraucher, double raum, TWWSpeicherRechendaten& speicher);
 
-// The annual value of a record of the component in a place (`rolle` names
-// the place); an empty place has none, which makes the energy balance
-// unfillable as a missing record does (QuelException).
-double JahreswertVon(TAbstractKomp* komponente, const char* rolle, std::string_view kurzname);
-
-// The collector side of the energy balance, read from the loop in the
-// field's first place: the irradiation (68, 0), the collector losses (1, 2)
-// and the loop's pipe losses (4, 5).
-void FuelleKollektorbilanz(TAbstractKomp* feld, TEnergiebilanz& werte);
-
-// The annual value as the balance check reads it from the copied results
-// (ratios as series 1 over series 2). A record the copy lacks (one of a
-// missing or inactive component) counts 0 and is noted in the debug log,
-// so that a check never fails on what it cannot see.
-double JahreswertImPuffer(TKomponentenpuffer& puffer, int32_t anzahl, const std::string& kurzname);
-
 // The quick design of a type-A system (modes 1 to 3 with the design
 // assistant's TQUEL_assiData); `kollektoren` is the component in the
 // collector field's role. Mode 2 may replace store and boiler.
 void SchnellauslegungTypA(TStdSA& anlage, TAbstractKomp* wetter, TAbstractKomp* verbraucher, TAbstractKomp* kollektoren,
                           TAbstractKomp*& speicher, TAbstractKomp*& kessel, int32_t modus, void* daten);
 
-// What the quick design of the hot-water systems without space heating
-// shares. Mode 1: the system's name and features, the design value of 0.5
-// for hot water alone, then the values of weather, consumer and collectors.
-void SchnellauslegungWarmwasserMerkmale(TStdSA& anlage, TAbstractKomp* wetter, TAbstractKomp* verbraucher,
-                                        TAbstractKomp* kollektoren, TQUEL_assiData& assi);
-// Mode 3: collectors, consumer and the system's common part, then the
+// Mode 3 of the quick design of the hot-water systems without space
+// heating: collectors, consumer and the system's common part, then the
 // storage days of each reachable target fraction plus `zusatztage` times
 // the daily demand as the store volume [l]; no second store.
 void SchnellauslegungWarmwasserSpeicher(TStdSA& anlage, TAbstractKomp* verbraucher, TAbstractKomp* kollektoren,
                                         double zusatztage, TQUEL_assiData& assi);
-// Each component present takes part in that mode of the quick design.
-void Schnellauslegungen(std::initializer_list<TAbstractKomp*> komponenten, int32_t modus, void* daten);
 // Mode 1 of the systems with a heating buffer: the system's name and
 // features, the design fraction 0.2 of systems with heating, the flags
 // heating (as given), hot water and no pool, and the boiler as the boiler
@@ -191,10 +152,6 @@ void SchnellauslegungTypAHeizungMerkmale(TStdSA& anlage, TAbstractKomp* wetter, 
 void SchnellauslegungHeizungSpeicher(TStdSA& anlage, TAbstractKomp* verbraucher, TAbstractKomp* kollektoren,
                                      TAbstractKomp* heizwaerme, double zusatztage, TQUEL_assiData& assi);
 
-// Draws the component at `position`; `ausdehnung` starts there and becomes
-// the point the component's layout continues from. An empty place draws
-// nothing and leaves it at the position.
-void ZeichneKomponenteAn(TAbstractKomp* komponente, TPunkt position, TPunkt& ausdehnung);
 // The scheme of a one-store system on a collector field, drawn into the
 // system's picture from its origin: the field 190 pixels below the origin
 // with its loop's pipe pair back to the origin, the store above the field's
@@ -290,30 +247,14 @@ void PruefeSpeicherbilanz(Bilanzpruefsatz& satz, const std::function<double(cons
 // boiler and element heat less what the stores kept, out the hot water, the
 // circulation, the heating circuits' heat and the stores' losses.
 void SchliesseSpeicherbilanz(Bilanzpruefsatz& satz);
-// The frame of a system's balance check: the 728-byte record `daten`
-// (nothing without one) cleared and named after the system, the tree's
-// results copied, and `pruefe` filling the record from their annual values.
-using TBilanzwert = std::function<double(const std::string&)>;
 // The close of a heating system's check: the heat demand, the heating
 // circuits' heat and the losses and content changes of the solar store ("S")
 // and the buffer ("P"), then the sums and the solar fraction.
 void SchliesseHeizspeicherbilanz(Bilanzpruefsatz& satz, const TBilanzwert& wert);
-void PruefeAnlagenbilanz(TAbstractKomp& anlage, void* daten,
-                         const std::function<void(Bilanzpruefsatz&, const TBilanzwert&)>& pruefe);
 
 // A result's short name as a component with a detail key names it (the
 // loops of a solar circuit, the solar store of a two-store system).
 std::string NameMitDetail(TAbstractKomp& komponente, const std::string& kurzname);
-
-// The report part of a type-A system: its picture and title with name,
-// scheme code, manufacturer and the one-line description.
-void SchreibeTypABericht(const TKomponentenKennung& kennung, const std::string& einzeiler, pugi::xml_node& bericht);
-
-// The conversion of a type-A system's stored block: blocks before format
-// 1002 carried old system data behind the parameters; the base reads them
-// into a scratch copy of the system block, which is dropped, so the block
-// keeps its defaults.
-void KonvertiereTypA(TStdSA& anlage, int32_t wert, int32_t gespeicherteGroesse, TKomponentenpuffer& puffer);
 
 // The scheme code a manufacturer's system shows: a fixed code, the code the
 // system had, or the code it had when it had one.

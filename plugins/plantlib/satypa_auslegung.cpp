@@ -7,7 +7,6 @@
 
 #include "foundation/anlagen/assistentdaten.h"
 #include "foundation/kern/stringfunktionen.h"
-#include "plugins/basis/anlageschreiben.h"
 
 namespace {
 
@@ -99,19 +98,6 @@ void SchnellauslegungTypA(TStdSA& anlage, TAbstractKomp* wetter, TAbstractKomp* 
   }
 }
 
-void SchnellauslegungWarmwasserMerkmale(TStdSA& anlage, TAbstractKomp* wetter, TAbstractKomp* verbraucher,
-                                        TAbstractKomp* kollektoren, TQUEL_assiData& assi) {
-  const TKomponentenKennung& kennung = *anlage.getKennungPtr();
-  assi.Variantenname = kennung.Name;
-  assi.Merkmale = kennung.Optionen;
-  assi.Auslegungswert = 0.5;
-  assi.MitHeizung = 0;
-  assi.MitWarmwasser = 1;
-  assi.MitSchwimmbad = 0;
-  for (TAbstractKomp* k : {wetter, verbraucher, kollektoren})
-    if (k != nullptr) k->TSSchnellauslegung(1, &assi);
-}
-
 void SchnellauslegungWarmwasserSpeicher(TStdSA& anlage, TAbstractKomp* verbraucher, TAbstractKomp* kollektoren,
                                         double zusatztage, TQUEL_assiData& assi) {
   for (TAbstractKomp* k : {kollektoren, verbraucher})
@@ -121,11 +107,6 @@ void SchnellauslegungWarmwasserSpeicher(TStdSA& anlage, TAbstractKomp* verbrauch
     assi.Speicher1[i] = assi.Erreichbar[i] != 0 ? (assi.Speicher1[i] + zusatztage) * assi.WWBedarfTag : 0.0;
     assi.Speicher2[i] = 0.0;
   }
-}
-
-void Schnellauslegungen(std::initializer_list<TAbstractKomp*> komponenten, int32_t modus, void* daten) {
-  for (TAbstractKomp* k : komponenten)
-    if (k != nullptr) k->TSSchnellauslegung(modus, daten);
 }
 
 void SchnellauslegungHeizungMerkmale(TStdSA& anlage, TAbstractKomp* kessel, uint8_t mitHeizung, TQUEL_assiData& assi) {
@@ -162,13 +143,3 @@ void SchnellauslegungHeizungSpeicher(TStdSA& anlage, TAbstractKomp* verbraucher,
 }
 
 void TSAtypA::SchreibeBericht(pugi::xml_node& bericht) { SchreibeTypABericht(Kennung, "", bericht); }
-
-void SchreibeTypABericht(const TKomponentenKennung& kennung, const std::string& einzeiler, pugi::xml_node& bericht) {
-  TAnlageSchreiben schreiber;
-  schreiber.SetKnoten(bericht);
-  schreiber.SetTitel(kennung.Name.str());
-  schreiber.SetName(kennung.Typ.str());
-  schreiber.SetEinzeiler(einzeiler);
-  schreiber.SetHersteller(kennung.Hersteller.str());
-  schreiber.schreibeBildUndTitel();
-}

@@ -16,43 +16,6 @@
 #include "plugins/basis/bilanzpruefsatz.h"
 #include "plugins/basis/energiebilanz.h"
 
-double JahreswertVon(TAbstractKomp* komponente, const char* rolle, std::string_view kurzname) {
-  if (komponente == nullptr)
-    throw QuelException::Fmt(FehlerDatenBeschaedigt,
-                             "Die Energiebilanz kann nicht gefuEllt werden: die Komponente \"%s\" fehlt.", {rolle});
-  return Jahreswert(*komponente, kurzname);
-}
-
-double JahreswertImPuffer(TKomponentenpuffer& puffer, int32_t anzahl, const std::string& kurzname) {
-  const ShortString<255> gesucht(kurzname);
-  puffer.ZurueckAuf(0);
-  bool gefunden = false;
-  for (int32_t i = 0; i < anzahl && !gefunden; ++i) {
-    Ergrec e;
-    puffer.Lese(e);
-    gefunden = e.Kurzname == gesucht;
-  }
-  if (!gefunden) {
-    DebugMeldung(_("Ergrec nicht gefunden:") + kurzname);
-    return 0.0;
-  }
-  return TStdSA::leseErgebnis(puffer, anzahl, kurzname);
-}
-
-void FuelleKollektorbilanz(TAbstractKomp* feld, TEnergiebilanz& w) {
-  TAbstractKomp* kreis = nullptr;  // the collector loop holds the collector values
-  if (feld != nullptr && !feld->getUnterkomponenten().empty()) kreis = feld->getUnterkomponenten().front().get();
-  const auto kollektor = [&](size_t i, const char* kurzname) {
-    w[i] = JahreswertVon(kreis, "kollektorkreise", kurzname);
-  };
-  kollektor(68, "G Brutto, Versch.");
-  kollektor(0, "G Bezug, Versch.");
-  kollektor(1, "WV-Koll opt");
-  kollektor(2, "WV-Koll therm");
-  kollektor(4, "WV-Koll Rohrinnen");
-  kollektor(5, "WV-Koll RohrauSZen");
-}
-
 void TSAtypA::fuelleEnergiebilanz(double* ziel) {
   TEnergiebilanz w{};
   FuelleKollektorbilanz(m_kollektorfeld, w);
@@ -92,18 +55,6 @@ void TSAtypA::bilanzpruefen(void* daten) {
     satz.Kollektornutzungsgrad = wert("Nutz Koll");
     PruefeSpeicherbilanz(satz, wert, m_brennstoff);
   });
-}
-
-void PruefeAnlagenbilanz(TAbstractKomp& anlage, void* daten,
-                         const std::function<void(Bilanzpruefsatz&, const TBilanzwert&)>& pruefe) {
-  if (daten == nullptr) return;
-  Bilanzpruefsatz& satz = *static_cast<Bilanzpruefsatz*>(daten);
-  satz = Bilanzpruefsatz{};
-  TKomponentenpuffer puffer;
-  int32_t anzahl = 0;
-  anlage.kopiereErgebnisse(puffer, anzahl);
-  SchreibeBilanzpruefnamen(anlage, satz);
-  pruefe(satz, [&](const std::string& kurzname) { return JahreswertImPuffer(puffer, anzahl, kurzname); });
 }
 
 void PruefeSpeicherbilanz(Bilanzpruefsatz& satz, const std::function<double(const std::string&)>& wert,

@@ -4,7 +4,7 @@
 // weather, heat demand, heating circuit, consumer, collector field, buffer,
 // store, boiler, then computes the eleven results.
 #include "foundation/anlagen/kurzbilanz.h"
-#include "plugins/plantlib/einsparung.h"
+#include "plugins/basis/einsparung.h"
 #include "plugins/plantlib/heizungsteil.h"
 #include "plugins/plantlib/satypa_hzg.h"
 

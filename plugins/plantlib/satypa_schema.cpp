@@ -44,11 +44,6 @@ void ZeichneFeldanlage(TAbstractKomp& anlage, TAbstractKomp* feld, TAbstractKomp
                       {speicherposition.X + VerbraucherVersatz.X, speicherposition.Y + VerbraucherVersatz.Y}, ende);
 }
 
-void ZeichneKomponenteAn(TAbstractKomp* komponente, TPunkt position, TPunkt& ausdehnung) {
-  ausdehnung = position;
-  if (komponente != nullptr) komponente->initpaint(position, ausdehnung, true);
-}
-
 TPunkt ZeichneFeldMitZweiRohrpaaren(TBild* bild, TAbstractKomp* feld, TPunkt ursprung, int32_t ersteBis) {
   const TPunkt position{ursprung.X, ursprung.Y + FeldAbstand};
   TPunkt ende;

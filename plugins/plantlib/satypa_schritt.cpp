@@ -8,7 +8,7 @@
 #include <exception>
 
 #include "foundation/anlagen/kurzbilanz.h"
-#include "plugins/plantlib/einsparung.h"
+#include "plugins/basis/einsparung.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // results.
 #include <exception>
 
-#include "plugins/plantlib/einsparung.h"
+#include "plugins/basis/einsparung.h"
 #include "plugins/plantlib/satypa_spanisch.h"
 
 namespace {

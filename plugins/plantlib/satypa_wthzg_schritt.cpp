@@ -8,7 +8,7 @@
 #include <algorithm>
 
 #include "foundation/anlagen/kurzbilanz.h"
-#include "plugins/plantlib/einsparung.h"
+#include "plugins/basis/einsparung.h"
 #include "plugins/plantlib/heizungsteil.h"
 #include "plugins/plantlib/satypa_wthzg.h"
 

@@ -4,7 +4,7 @@
 #include <exception>
 
 #include "foundation/anlagen/kurzbilanz.h"
-#include "plugins/plantlib/einsparung.h"
+#include "plugins/basis/einsparung.h"
 #include "plugins/plantlib/satypaow.h"
 
 namespace {

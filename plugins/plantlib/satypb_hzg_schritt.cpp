@@ -4,7 +4,7 @@
 // run. Each hands values through the exchange records in the fixed order
 // weather, heat demand, heating circuit, consumer, collector field, buffer,
 // solar store, standby store, boiler, then computes the eleven results.
-#include "plugins/plantlib/einsparung.h"
+#include "plugins/basis/einsparung.h"
 #include "plugins/plantlib/heizungsteil.h"
 #include "plugins/plantlib/satypa.h"
 #include "plugins/plantlib/satypb.h"

@@ -4,7 +4,7 @@
 // store, standby store, boiler; then the collector field's part of them.
 #include <exception>
 
-#include "plugins/plantlib/einsparung.h"
+#include "plugins/basis/einsparung.h"
 #include "plugins/plantlib/satypb.h"
 
 void TSAtypBBasis::rechne(const TSimZeit& zeit, void*) {

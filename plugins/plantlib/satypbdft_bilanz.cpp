@@ -8,7 +8,7 @@
 #include "foundation/kern/uebersetzung.h"
 #include "plugins/basis/bilanzpruefsatz.h"
 #include "plugins/basis/energiebilanz.h"
-#include "plugins/plantlib/einsparung.h"
+#include "plugins/basis/einsparung.h"
 #include "plugins/plantlib/satypbdft.h"
 #include "plugins/plantlib/satypbow.h"
 

@@ -16,7 +16,7 @@
 #include "foundation/komponenten/dialogtabelle.h"
 #include "plugins/basis/pluginfunktionen.h"
 #include "plugins/collectorlib/kollkreis.h"
-#include "plugins/plantlib/einsparung.h"
+#include "plugins/basis/einsparung.h"
 #include "plugins/plantlib/satypa.h"
 #include "plugins/plantlib/solarkreisanlage.h"
 #include "plugins/plantlib/verwaltungsflags.h"

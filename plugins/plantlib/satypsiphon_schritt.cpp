@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <exception>
 
-#include "plugins/plantlib/einsparung.h"
+#include "plugins/basis/einsparung.h"
 #include "plugins/plantlib/satypa.h"
 #include "plugins/plantlib/satypsiphon.h"
 

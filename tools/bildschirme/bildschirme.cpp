@@ -2316,6 +2316,11 @@ const std::vector<TBildschirm>& Bildschirme() {
          TKomponentenPlatz e = beispielAnlage(f, "TsaelektroOW");
          jedeSichtbareSeite(a, [&](int seite) { return BildschirmSAElektroDlg(*e, seite); });
        }},
+      // The pool system of the example with the pool water through the
+      // collectors: its scheme and its year's energy flows.
+      {"Anlagenschema_B6",
+       [](TMainForm& f, TBildschirmAufnahme& a) { a.Bild(*BildschirmSchema(*beispielAnlage(f, "Tsasb_ohneWT"))); }},
+      {"Efluss-B6", [](TMainForm& f, TBildschirmAufnahme& a) { zeigeJahresschema(f, a, "Tsasb_ohneWT", "B6"); }},
       // The measured-data wizard on a file made from the example's weather
       // (each hour as four 15-minute values) on each page, its search and
       // replace dialogs and its graph window.

@@ -2,8 +2,10 @@
 // folder's "Database/Templates/" into "bin/Images/systemicons/", once under
 // the picture name of the template's load information and once under the
 // template's own name with ".bmp", which the catalogue names as its
-// picture; and the standard type-A system's icon as "A1.bmp", the picture
-// the template selection shows for a template without one.
+// picture; the standard type-A system's icon as "A1.bmp", the picture the
+// template selection shows for a template without one; and the icon of each
+// example type that ships no template under the picture name of its load
+// information, drawn from the system as its example is made.
 //
 //   systemicons <program folder> <stamp file>
 //
@@ -26,6 +28,7 @@
 #include "foundation/komponenten/komponentenfabrik.h"
 #include "foundation/komponenten/komponentenpuffer.h"
 #include "foundation/ui/qtzeichenflaeche.h"
+#include "tools/werkzeug/beispielanlagen.h"
 #include "tools/werkzeug/werkzeugstart.h"
 
 namespace fs = std::filesystem;
@@ -50,6 +53,23 @@ void zeichneIcons(const fs::path& vorlage, const std::string& ordner) {
   speichereIcon(*variante.Anlage(), {ordner + bildname, ordner + vorlage.stem().string() + ".bmp"});
 }
 
+// The examples' icons of the types without a template.
+void zeichneBeispielIcons(const std::string& ordner) {
+  Projekt projekt;
+  for (const TBeispielanlage& a : Beispielanlagen) {
+    if (!a.IconOhneSchablone) continue;
+    TVariante variante(projekt, nullptr);
+    TKomponentenPlatz anlage(ErzeugeKomponente(a.Klassengruppe, a.Klasse));
+    if (!anlage) throw std::runtime_error(std::string("die Module bieten die Anlage ") + a.Klasse + " nicht an");
+    anlage->init(true, a.Name, variante.Fenster(), nullptr, 0, 0);
+    RichteBeispielanlageEin(*anlage, a);
+    variante.SetzeAnlage(anlage.release());
+    const std::string bildname = SchablonenIconName(*variante.Anlage());
+    if (bildname.empty()) throw std::runtime_error(std::string("kein Icon unter dem Bildnamen von ") + a.Klasse);
+    speichereIcon(*variante.Anlage(), {ordner + bildname});
+  }
+}
+
 // The standard system as a new variant gets it, drawn as "A1.bmp".
 void zeichneStandardIcon(const std::string& ordner) {
   Projekt projekt;
@@ -71,6 +91,7 @@ void erzeuge(const fs::path& programm, const TWerkzeugmeldungen&) {
     for (const TDateiEintrag& e : ListeDateien((programm / "Database/Templates").string(), "var", false))
       zeichneIcons(programm / "Database/Templates" / e.Name, ordner);
     zeichneStandardIcon(ordner);
+    zeichneBeispielIcons(ordner);
     GibLesbarFrei(ordner);
   } catch (...) {
     SetzeZeichenBackend(nullptr);

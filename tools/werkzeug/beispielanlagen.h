@@ -25,6 +25,9 @@ struct TBeispielanlage {
   // library, which the program's start fills from the shipped one);
   // nullptr: the class's own.
   const char* Kombispeicher = nullptr;
+  // A type that ships no template but the picture of its type id for the
+  // load dialog, drawn from the example.
+  bool IconOhneSchablone = false;
 };
 
 inline const TBeispielanlage Beispielanlagen[] = {
@@ -66,6 +69,7 @@ inline const TBeispielanlage Beispielanlagen[] = {
     {"Solaranlagen", "TSAKombipuffer_OW", "Kombipuffer mit Solarkreis", "WW-Hzg-System Kombipuffer Solarkreis", 1,
      "StandardKombipuffer interner WT.kom"},
     {"Solaranlagen", "TSAPW_3", "Prozesswaerme A15", "PW-System ohne Speicher"},
+    {"Solaranlagen", "Tsasb_ohneWT", "Schwimmbad B6", nullptr, 0, nullptr, true},
 };
 
 // A new solar circuit holds all its loops; the system keeps the first

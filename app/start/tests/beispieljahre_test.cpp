@@ -97,7 +97,8 @@ struct TBedeutung {
 // collector heat enters once: as the loop's "E-KK", or, for a field with two
 // exchangers, as its two parts "E-KK WW" and "E-KK Hzg" (its "E-KK" then
 // counts the same heat). The systems' own records of the solar heat ("E
-// Solar WW", "SK an Speicher", "E-SK") repeat it and enter nothing.
+// Solar WW", "SK an Speicher", "E-SK", "E-SB Solar") repeat it and enter
+// nothing. A pool gains by radiation on its own.
 constexpr TBedeutung Bedeutungen[] = {
     {"E-KK", TRolle::Zufuhr},         {"E-KK WW", TRolle::Zufuhr},    {"E-KK Hzg", TRolle::Zufuhr},
     {"E-Kess", TRolle::Zufuhr},       {"E Brenner", TRolle::Zufuhr},  {"E-el HS", TRolle::Zufuhr},
@@ -105,6 +106,7 @@ constexpr TBedeutung Bedeutungen[] = {
     {"E-PW", TRolle::Last},
     {"WV-SP", TRolle::Verlust},       {"E-Zirk", TRolle::Verlust},    {"WV-WT", TRolle::Verlust},
     {"E-SP Inhalt", TRolle::Gespeichert}, {"E-Kess Inhalt", TRolle::Gespeichert},
+    {"E-SB Strahlung", TRolle::Zufuhr},   {"WV-SB", TRolle::Verlust},     {"E-SB Inhalt", TRolle::Gespeichert},
 };
 
 TRolle rolle(const Ergrec& e) {

@@ -1,7 +1,7 @@
 // The fuel a solar heat saves and the efficiency the summary names for it.
 // Expected values are hand calculations: 1000 W of solar heat for an hour
 // is 3.6 MJ; at 0.8 on gas of 36 MJ/m³ it saves 0.125 m³.
-#include "plugins/plantlib/einsparung.h"
+#include "plugins/basis/einsparung.h"
 
 #include <gtest/gtest.h>
 

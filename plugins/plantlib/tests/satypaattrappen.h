@@ -22,41 +22,10 @@
 #include "foundation/tests/testordner.h"
 #include "plugins/basis/pluginfunktionen.h"
 #include "plugins/basis/stdkomp.h"
+#include "plugins/basis/tests/attrappe.h"
 #include "foundation/komponenten/komponentendetailbez.h"
 #include "plugins/plantlib/satypa.h"
 #include "plugins/plantlib/satypb.h"
-
-// A component of the given role with result records of these short names
-// (kind 1, always written).
-class TAttrappe : public TStdKompNonUI {
- public:
-  TAttrappe(const char* gruppe, const char* klasse, std::vector<std::string> ergebnisse)
-      : m_gruppe(gruppe), m_klasse(klasse), m_ergebnisse(std::move(ergebnisse)) {}
-
-  void init(bool voll, const std::string& name, TFensterHandleRef fenster, TAbstractKomp* owner, int32_t x,
-            int32_t y) override {
-    TStdKompNonUI::init(voll, name, fenster, owner, x, y);
-    for (const std::string& kurz : m_ergebnisse) fuegeErgebnisHinzu(m_ergrecs, 1, ErgrecImmerAusgeben, kurz, kurz, 0);
-    if (!voll) return;
-    Kennung.Klassengruppe = m_gruppe;
-    Kennung.Klassenname = m_klasse;
-  }
-  // The record of that short name, which the test sets.
-  Ergrec& E(const std::string& kurzname) { return *findeErgrecKurz(kurzname); }
-  // Keeps where it was drawn; its picture is 100 x 60 pixels.
-  void initpaint(TPunkt ursprung, TPunkt& untenRechts, bool) override {
-    Gezeichnet = ursprung;
-    untenRechts = {ursprung.X + 100, ursprung.Y + 60};
-  }
-  TPunkt Gezeichnet{-1, -1};
-  void haenge(TAbstractKomp* k) { fuegeUnterkomponenteHinzu(k); }
-  std::span<const TPlatzregel> Platzregeln() const override { return BeliebigePlaetze; }
-
- private:
-  const char* m_gruppe;
-  const char* m_klasse;
-  std::vector<std::string> m_ergebnisse;
-};
 
 class TAttrappeWetter : public TAttrappe {
  public:
@@ -324,25 +293,14 @@ struct TAttrappenFabrik {
   }
 };
 
-// A system made of the stand-ins through their factory, in debug mode
-// without a log file, so that debug messages are recorded.
-class AttrappenAnlageTest : public TestMitOrdner {
+// A system made of the stand-ins through their factory.
+class AttrappenAnlageTest : public AttrappenFabrikTest {
  protected:
   void SetUp() override {
-    TestMitOrdner::SetUp();
-    std::ofstream(ordner / "debugmode.txt") << "";
-    SetzeProgrammDatei((ordner / "quelpro").string());
     TAttrappenFabrik::Fehlend.clear();
-    m_vorherigeFabrik = SetzeKomponentenFabrik(fabrik());
+    AttrappenFabrikTest::SetUp();
   }
-  // The factory of the test's stand-ins.
-  virtual TKomponentenFabrik fabrik() const { return &TAttrappenFabrik::Erzeuge; }
-  void TearDown() override {
-    GibKomponenteFrei(m_anlage);
-    SetzeKomponentenFabrik(m_vorherigeFabrik);
-    SetzeProgrammDatei("");
-    TestMitOrdner::TearDown();
-  }
+  TKomponentenFabrik fabrik() const override { return &TAttrappenFabrik::Erzeuge; }
   // A new system of that class in full; the boiler burns the test oil.
   void erzeugeAnlage(const char* klasse, size_t kesselplatz) {
     GibKomponenteFrei(m_anlage);
@@ -351,27 +309,4 @@ class AttrappenAnlageTest : public TestMitOrdner {
     if (m_anlage->getUnterkomponenten()[kesselplatz])
       static_cast<TAttrappeKessel&>(*m_anlage->getUnterkomponenten()[kesselplatz]).Brennstoff = Testoel();
   }
-  template <typename T>
-  T& platz(size_t i) {
-    return static_cast<T&>(*m_anlage->getUnterkomponenten()[i]);
-  }
-  void bereiteVor() {
-    bool bereit = true;
-    m_anlage->vorausrechne(nullptr, bereit, nullptr);
-    ASSERT_TRUE(bereit);
-    m_anlage->initrechne(true, nullptr);
-  }
-  static TSimZeit zeitpunkt(int32_t minute, int32_t schritt) {
-    TSimZeit zeit;
-    SetzeMinute(minute, zeit);
-    zeit.Schritt = schritt;
-    return zeit;
-  }
-  double wert(size_t i) { return m_anlage->getErgrecListe()[i]->Wert; }
-  double wert2(size_t i) { return m_anlage->getErgrecListe()[i]->Wert2; }
-
-  TAbstractKomp* m_anlage = nullptr;
-
- private:
-  TKomponentenFabrik m_vorherigeFabrik = nullptr;
 };

@@ -1,4 +1,4 @@
-#include "plugins/plantlib/einsparung.h"
+#include "plugins/basis/einsparung.h"
 
 void TrageEinsparungEin(TMainInfo& info, const Ergrec& einsparung, const TBrennstoffRecord& brennstoff,
                         double waerme, double heizwert, const TSystemdaten& block, bool immerReferenz) {

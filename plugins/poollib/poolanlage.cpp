@@ -1,0 +1,80 @@
+#include "plugins/poollib/poolanlage.h"
+
+#include "plugins/basis/einsparung.h"
+
+namespace {
+
+// The schema's boiler: its picture, its fuel arrow and its heat to the pool.
+constexpr int GrafikKessel = 5;
+constexpr int PfeilKesselBrennstoff = 10;
+constexpr int PfeilKesselWaerme = 42;
+
+}  // namespace
+
+void SetzePooleinsparung(Ergrec& einsparung, Ergrec& co2, double waerme, double nutzungsgrad,
+                         const TSystemdaten& block, const TBrennstoffRecord& brennstoff) {
+  SetzeEinsparung(einsparung, co2, waerme, nutzungsgrad, Einsparungsheizwert(block, brennstoff), brennstoff);
+}
+
+void SetzePoolMerkmale(TMainInfo& info) {
+  info.TrennungWW_hzg_nichtmgl = false;
+  info.PufferSpohne = true;
+  info.Heizungohne = true;
+  info.WWSp2ohne = true;
+  info.WWBereitschaftsspeicherohne = true;
+  info.WWohne = true;
+  info.Nachheizungohne = true;
+  info.mitDeckungHzg = false;
+  info.mitDeckungSB = false;
+  info.Warmwasservorrang = false;
+  info.Speicherumschichtung = false;
+}
+
+void TragePooleinsparungEin(TMainInfo& info, const TErgrecListe& ergebnisse, const TBrennstoffRecord& brennstoff,
+                            double solarwaerme, const TSystemdaten& block, bool immerReferenz) {
+  const int32_t nutzungsgrad = FindeErgrec(ergebnisse, "Nutzungsgrad", false);
+  if (nutzungsgrad >= 0) {
+    const Ergrec& e = *ergebnisse[static_cast<size_t>(nutzungsgrad)];
+    if (e.Jahr2 > 0.0) info.Nutzungsgrad = e.Jahr / e.Jahr2;
+  }
+  const int32_t einsparung = FindeErgrec(ergebnisse, brennstoff.EinsparungKurz.str(), false);
+  if (einsparung >= 0)
+    TrageEinsparungEin(info, *ergebnisse[static_cast<size_t>(einsparung)], brennstoff, solarwaerme,
+                       Einsparungsheizwert(block, brennstoff), block, immerReferenz);
+  else
+    info.Brennstoff = brennstoff;
+  const int32_t co2 = FindeErgrec(ergebnisse, "Verm. CO2-Emissionen", false);
+  if (co2 >= 0) info.CO2Einsparung = ergebnisse[static_cast<size_t>(co2)]->Jahr;
+}
+
+void FuellePoolbilanz(TEnergiebilanz& w, TAbstractKomp* feld, TAbstractKomp* pool, double solarwaerme) {
+  FuelleKollektorbilanz(feld, w);
+  w[38] = solarwaerme;
+  w[3] = w[38] + w[5] + w[4];
+  w[39] = JahreswertVon(pool, "Schwimmbad", "WV-SB");
+  w[40] = JahreswertVon(pool, "Schwimmbad", "E-SB Strahlung");
+}
+
+void FuellePoolschema(pugi::xml_node& schema, const TEnergiebilanz& werte, bool ohneNachheizung) {
+  const auto pfeilregel = [ohneNachheizung](pugi::xml_node pfeil, int id, const TEnergiebilanz&) {
+    if (ohneNachheizung && (id == PfeilKesselBrennstoff || id == PfeilKesselWaerme)) VerbergeSchemaelement(pfeil);
+  };
+  const auto grafikregel = [ohneNachheizung](pugi::xml_node grafik, int id) {
+    if (ohneNachheizung && id == GrafikKessel) VerbergeSchemaelement(grafik);
+  };
+  FuelleEnergieSchema(schema, werte, pfeilregel, grafikregel);
+}
+
+// The heat of the two streams follows from the pool's own balance: its
+// content changed by the passive gain less the losses plus what the
+// streams brought.
+void PruefePoolbilanz(Bilanzpruefsatz& satz, const TBilanzwert& wert, const std::string& kollektorwaerme) {
+  satz.Einstrahlung = wert("G Bezug, Versch.");
+  satz.Kollektorkreiswaerme = wert(kollektorwaerme);
+  satz.Solarwaerme = satz.Kollektorkreiswaerme;
+  satz.Kesselwaerme = wert("E-Kess");
+  satz.EnergieEin = satz.Solarwaerme + satz.Kesselwaerme;
+  satz.EnergieAus = wert("E-SB Inhalt") - wert("E-SB Strahlung") + wert("WV-SB");
+  satz.Differenz = satz.EnergieEin - satz.EnergieAus;
+  satz.RelativeDifferenz = satz.EnergieEin != 0.0 ? satz.Differenz / satz.EnergieEin : 0.0;
+}

@@ -1,0 +1,237 @@
+// The pool system without heat exchanger as a component: its places,
+// defaults, the preparation and set-up of a run, the annual summary, the
+// energy balance and its check, the exchange ids, the report and the scheme.
+#include "plugins/poollib/sasb_ohnewt.h"
+
+#include <cstring>
+#include <typeinfo>
+
+#include "foundation/anlagen/assistentdaten.h"
+#include "foundation/anlagen/maininfo.h"
+#include "foundation/kern/systemfunktionen.h"
+#include "foundation/kern/uebersetzung.h"
+#include "foundation/komponenten/dialogtabelle.h"
+#include "plugins/basis/anlagenteile.h"
+#include "plugins/basis/bilanzpruefsatz.h"
+#include "plugins/basis/brennstoffabruf.h"
+#include "plugins/basis/energiebilanz.h"
+#include "plugins/basis/pluginfunktionen.h"
+#include "plugins/basis/rohrpaare.h"
+#include "plugins/poollib/poolanlage.h"
+
+namespace {
+
+constexpr int32_t Klassenindex = 1;  // row of poollib's class table
+constexpr const char* Klassenname = "Tsasb_ohneWT";
+constexpr const char* Dialog = "TSAsb_ohneWTDlg";
+
+constexpr uint8_t DatenIdRaumtemperatur = 26;
+constexpr int32_t DialogDatenimport = -299;
+constexpr int32_t BrennstoffindexErdgas = 0;  // old fuel index of natural gas H
+
+constexpr TPunkt Schema{250, 250};  // [px]
+constexpr int32_t FeldAbstand = 190;  // the field below the system's origin [px]
+constexpr int32_t PoolHoehe = 90;     // the pool above the field's corner [px]
+
+}  // namespace
+
+void TSAsb_ohneWT::init(bool voll, const std::string& name, TFensterHandleRef fenster, TAbstractKomp* owner,
+                        int32_t x, int32_t y) {
+  TStdSA::init(voll, name, fenster, owner, x, y);
+  Wetterkomponente = m_feld = m_pool = nullptr;
+  Parameterblock = &m_parameter;
+  Kennung.Parametergroesse = sizeof m_parameter;
+  fuegeErgebnisHinzu(m_ergrecs, 6, ErgrecImmerAusgeben, _("Einsparung Erdgas H"), N_("Einsp. Erdgas"), 0);
+  fuegeErgebnisHinzu(m_ergrecs, 10, ErgrecImmerAusgeben, _("Vermiedene CO2-Emissionen"), N_("Verm. CO2-Emissionen"), 0);
+  fuegeErgebnisHinzu(m_ergrecs, 5, ErgrecImmerAusgeben, _("Systemnutzungsgrad"), N_("Nutzungsgrad"), 0);
+  fuegeErgebnisHinzu(m_ergrecs, 1, ErgrecImmerAusgeben, _("Energie Solarsystem an Schwimmbad"), N_("E-SB Solar"), 0);
+  RegistriereSchrittzustand(&m_schritt, sizeof m_schritt);
+  // Classes built on this one make their own places.
+  if (!voll || typeid(*this) != typeid(TSAsb_ohneWT)) return;
+
+  SetzeSystemkennung(Kennung, name, Klassenname, Klassenindex, PoolMerkmale);
+  for (const TPlatzregel& p : SAsbOhneWTPlaetze) erzeugeNaechstenPlatz(Uebersetze(p.Name));
+  if (!m_unterkomponenten.empty() && m_unterkomponenten[SBPlatzWetter])
+    m_unterkomponenten[SBPlatzWetter]->getparams(&m_wetter);
+  setzekomponenten();
+}
+
+std::span<const TPlatzregel> TSAsb_ohneWT::Platzregeln() const { return SAsbOhneWTPlaetze; }
+
+void TSAsb_ohneWT::setzekomponenten() {
+  const auto platz = [this](size_t i) {
+    return i < m_unterkomponenten.size() ? m_unterkomponenten[i].get() : nullptr;
+  };
+  Wetterkomponente = platz(SBPlatzWetter);
+  m_feld = platz(SBPlatzKollektorfeld);
+  m_pool = platz(SBPlatzSchwimmbad);
+}
+
+bool TSAsb_ohneWT::vollstaendig() const {
+  return Wetterkomponente != nullptr && m_feld != nullptr && m_pool != nullptr;
+}
+
+void TSAsb_ohneWT::setzedefaultwerte(int32_t modus, void* daten) {
+  TStdSA::setzedefaultwerte(modus, daten);
+  if (modus != 0) return;
+  m_parameter = TSAsb_ohneWTdata{};
+  m_parameter.TUmgebung = 20.0;
+  m_parameter.Merker9 = 1;
+  // Without a boiler the savings count against the reference heater, which
+  // burns natural gas in a new system (the fuel its saving is named after).
+  TSystemdaten& block = Systemdatenblock();
+  block.Referenzflag = 1;
+  block.DienstSB = 1;
+  if (HoleBrennstoffNachIndex(BrennstoffindexErdgas, block.Referenzbrennstoff))
+    block.Brennstoff2 = block.Referenzbrennstoff;
+}
+
+void TSAsb_ohneWT::laden(bool mitUnterkomponenten, TAbstractKomp* owner, TKomponentenpuffer& puffer,
+                         TFensterHandleRef fenster) {
+  TStdSA::laden(mitUnterkomponenten, owner, puffer, fenster);
+  if (mitUnterkomponenten) setzekomponenten();
+}
+
+void TSAsb_ohneWT::showdialog(int32_t& code, void* daten) {
+  if (code == DialogDatenimport) {
+    code = zeigeDatenimportDialog();
+    return;
+  }
+  OeffneKomponentendialog(Dialog, *this, code, daten);
+}
+
+void TSAsb_ohneWT::konvertieren(int32_t wert, int32_t gespeicherteGroesse, TKomponentenpuffer& puffer) {
+  KonvertiereTypA(*this, wert, gespeicherteGroesse, puffer);
+}
+
+// A place left empty (its class could not be made) stops the run here with
+// the missing component named, before any step would reach it.
+void TSAsb_ohneWT::vorausrechne(void* daten, bool& bereit, void*) {
+  if (!MeldeLeerenPlatz(*this) ||
+      !BereiteWetterVor(*Wetterkomponente, daten, &Systemdatenblock().Datenimport, m_wetter)) {
+    bereit = false;
+    return;
+  }
+  m_feldkonfig = TKollektorfeldKonfig{};
+  m_feldkonfig.Wetter = &m_wetter;
+  m_feldkonfig.WTOption = WTOptionOhne;  // the pool water itself passes the collectors
+  m_feld->setparams(&m_feldkonfig);
+  m_feld->vorausrechne(daten, bereit, nullptr);
+  if (bereit) m_pool->vorausrechne(&m_wetter, bereit, nullptr);
+}
+
+void TSAsb_ohneWT::initrechne(bool voll, void* daten) {
+  if (!vollstaendig()) {
+    DebugMeldung("TSAsb_ohneWT: ein Platz der Anlage ist leer, die Anlage wird nicht eingerichtet");
+    return;
+  }
+  // The weather hands the climate to the components before they are set up
+  // (the base hands it again later), so that the pool starts from the
+  // fresh-water temperatures of this weather already in the first run.
+  Wetterkomponente->initrechne(voll, nullptr);
+  Wetterkomponente->getparams(&m_wetter);
+  seturkompdata(DatenIdWetter, &m_wetter);
+  m_kollektorflaeche = 0.0;
+  m_feld->initrechne(voll, &m_kollektorflaeche);
+  // Without auxiliary heating the pool's dialog offers none.
+  m_start = SchwimmbadStartwerte{};
+  m_start.nachheizungMoeglich = 0;
+  m_pool->initrechne(voll, &m_start);
+
+  TSystemdaten& block = Systemdatenblock();
+  m_brennstoff = block.Referenzbrennstoff;
+  BenenneEinsparung(*m_ergrecs[ErgEinsparung], m_brennstoff);
+  block.DienstSB = 1;
+  TStdSA::initrechne(voll, daten);
+  if (!voll) return;
+
+  // From rest: the field is not released and the pool asks for nothing
+  // until the pool's first step.
+  m_schritt.Feld = TKollektorfeldDaten{};
+  SchwimmbadKopplung& pool = m_schritt.Pool;
+  pool = SchwimmbadKopplung{};
+  pool.tRuecklauf = m_start.sollTemp;
+  pool.tBecken = pool.tBeckenAus = m_start.tStart;
+}
+
+void TSAsb_ohneWT::TSSchnellauslegung(int32_t modus, void* daten) {
+  if (daten == nullptr) return;
+  auto& assi = *static_cast<TQUEL_assiData*>(daten);
+  switch (modus) {
+    case 1:
+      // No boiler to choose.
+      assi.KesselBehalten = 1;
+      SchnellauslegungWarmwasserMerkmale(*this, Wetterkomponente, nullptr, m_feld, assi);
+      break;
+    case 2:
+      Kennung.Name = assi.Variantenname;
+      Schnellauslegungen({Wetterkomponente}, 2, daten);
+      break;
+    default:
+      break;
+  }
+}
+
+void TSAsb_ohneWT::getmaininfo(TMainInfo& info) {
+  TragePooleinsparungEin(info, m_ergrecs, m_brennstoff, m_ergrecs[ErgSolar]->Jahr, Systemdatenblock(), true);
+  SetzePoolMerkmale(info);
+  if (m_feld != nullptr) {
+    m_feld->getmaininfo(info);
+    info.ESolarSB = info.EKollektorkreis;
+  }
+  for (TAbstractKomp* k : {m_pool, Wetterkomponente})
+    if (k != nullptr) k->getmaininfo(info);
+  TStdSA::getmaininfo(info);
+}
+
+void TSAsb_ohneWT::geturkompdata(uint8_t id, void* daten) {
+  if (id != DatenIdEnergiebilanz) {
+    TStdSA::geturkompdata(id, daten);
+    return;
+  }
+  TEnergiebilanz w{};
+  FuellePoolbilanz(w, m_feld, m_pool, m_ergrecs[ErgSolar]->Jahr);
+  w[6] = JahreswertVon(m_feld, SAsbOhneWTPlaetze[SBPlatzKollektorfeld].Klassengruppe, "E-KK");
+  if (daten != nullptr) std::memcpy(daten, w.data(), sizeof w);
+}
+
+void TSAsb_ohneWT::seturkompdata(uint8_t id, void* daten) {
+  TStdSA::seturkompdata(id, daten);
+  if (id == DatenIdRaumtemperatur && daten != nullptr)
+    std::memcpy(&m_parameter.TUmgebung, daten, sizeof m_parameter.TUmgebung);
+}
+
+void TSAsb_ohneWT::FillEnergieSchema(pugi::xml_node& schema, const TMainInfo&) {
+  TEnergiebilanz werte{};
+  geturkompdata(DatenIdEnergiebilanz, werte.data());
+  FuellePoolschema(schema, werte, true);
+}
+
+void TSAsb_ohneWT::bilanzpruefen(void* daten) {
+  PruefeAnlagenbilanz(*this, daten,
+                      [](Bilanzpruefsatz& satz, const TBilanzwert& wert) { PruefePoolbilanz(satz, wert, "E-KK"); });
+}
+
+void TSAsb_ohneWT::SchreibeBericht(pugi::xml_node& bericht) {
+  SchreibeTypABericht(
+      Kennung, _("Solaranlage zur SchwimmbaderwaErmung. Die Absorber werden von Schwimmbadwasser durchstroEmt."),
+      bericht);
+}
+
+bool TSAsb_ohneWT::getladeinfoZeile(Ladeinfo& info) {
+  Kennung.Typ = "B6";
+  return TStdSA::getladeinfoZeile(info);
+}
+
+void TSAsb_ohneWT::initpaint(TPunkt ursprung, TPunkt& untenRechts, bool) {
+  setBild(nullptr);
+  setPosition(Schema.X, Schema.Y);
+  TStdSA::initpaint(ursprung, untenRechts, true);
+  if (typeid(*this) != typeid(TSAsb_ohneWT)) return;
+  const TPunkt feld{ursprung.X, ursprung.Y + FeldAbstand};
+  TPunkt ende;
+  ZeichneKomponenteAn(m_feld, feld, ende);
+  if (m_feld != nullptr && getBild() != nullptr) zeichneRohrpaar(*getBild(), feld, ursprung, ende.X);
+  TPunkt poolende;
+  ZeichneKomponenteAn(m_pool, {ende.X, ende.Y - PoolHoehe}, poolende);
+}

@@ -1,0 +1,167 @@
+// Stand-ins for the components of the pool systems, made by a test factory
+// under the names the systems ask for. Each keeps what the system handed it
+// in every call and answers what a test sets, so that a test follows one
+// step from record to record. Their result records carry the short names
+// the systems read after a run; a test puts annual values into them.
+#pragma once
+
+#include <cstdint>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "foundation/einstellungen/pfade.h"
+#include "foundation/komponenten/komponentenfabrik.h"
+#include "plugins/basis/schwimmbadsaetze.h"
+#include "plugins/basis/tests/attrappe.h"
+#include "plugins/basis/wetterdaten.h"
+#include "plugins/collectorlib/kollektorfeldsaetze.h"
+#include "plugins/poollib/sasb_ohnewt.h"
+
+class TPoolAttrappeWetter : public TAttrappe {
+ public:
+  TPoolAttrappeWetter() : TAttrappe("Wetter", "TWetter", {}) {}
+  bool MitKlimadaten = true;
+  int32_t Schritte = 0, Stunden = 0;
+
+  void getparams(TSatz daten) override {
+    auto& w = *empfangeSatz<TWetterDaten>(daten);
+    w = TWetterDaten{};
+    w.Stundenwerte = MitKlimadaten ? &m_zeiger : nullptr;
+  }
+  void vorausrechne(void*, bool& bereit, void*) override { bereit = MitKlimadaten; }
+  void rechne(const TSimZeit&, void*) override { ++Schritte; }
+  void kurzrechne(const TSimZeit&, void*) override { ++Stunden; }
+
+ private:
+  TStundenwerte m_werte{};
+  const TStundenwerte* m_zeiger = &m_werte;
+};
+
+// The collector loop in the field's first place, holding the collector values.
+class TPoolAttrappeKreis : public TAttrappe {
+ public:
+  TPoolAttrappeKreis()
+      : TAttrappe("kollektorkreise", "TKollektorkreis",
+                  {"G Brutto, Versch.", "G Bezug, Versch.", "WV-Koll opt", "WV-Koll therm", "WV-Koll Rohrinnen",
+                   "WV-Koll RohrauSZen"}) {}
+};
+
+// While released it delivers 0.1 kg/s heated by 5 K; otherwise nothing.
+class TPoolAttrappeFeld : public TAttrappe {
+ public:
+  TPoolAttrappeFeld() : TAttrappe("kollektorfelder1", "TKollektorfelder1", {"E-KK"}) {}
+  double Einstrahlung = 3000.0;  // [W]
+  int32_t Schritte = 0, Stunden = 0;
+  TKollektorfeldKonfig Konfig{};
+  std::vector<TKollektorfeldDaten> Eingaben;
+
+  void init(bool voll, const std::string& name, TFensterHandleRef fenster, TAbstractKomp* owner, int32_t x,
+            int32_t y) override {
+    TAttrappe::init(voll, name, fenster, owner, x, y);
+    if (!voll) return;
+    auto* kreis = new TPoolAttrappeKreis;
+    ++Pfade().Urkompindex;
+    kreis->init(true, "Kreis", nullptr, this, 0, 0);
+    haenge(kreis);
+  }
+  TPoolAttrappeKreis& Kreis() { return static_cast<TPoolAttrappeKreis&>(*m_unterkomponenten.front()); }
+  void setparams(TSatz daten) override {
+    if (daten.Ist<TKollektorfeldKonfig>()) Konfig = *empfangeSatz<TKollektorfeldKonfig>(daten);
+  }
+  void initrechne(bool voll, void* daten) override {
+    TAttrappe::initrechne(voll, daten);
+    *static_cast<double*>(daten) = 6.0;
+  }
+  void rechne(const TSimZeit&, void* schritt) override {
+    auto& d = *static_cast<TKollektorfeldDaten*>(schritt);
+    ++Schritte;
+    Eingaben.push_back(d);
+    const bool laeuft = d.Freigabe != 0;
+    d.Massenstrom = laeuft ? 0.1 : 0.0;
+    d.TVorlauf = d.TRuecklauf + (laeuft ? 5.0 : 0.0);
+    d.Leistung = laeuft ? 0.1 * 4180.0 * 5.0 : 0.0;
+    d.Einstrahlung = Einstrahlung;
+    d.RelativerDurchfluss = laeuft ? 1.0 : 0.0;
+  }
+  void kurzrechne(const TSimZeit& zeit, void* schritt) override {
+    ++Stunden;
+    rechne(zeit, schritt);
+    --Schritte;
+  }
+};
+
+// A pool that keeps every coupling record it was handed, counts the solar
+// stream's heat and answers the release the test sets; its water warms by
+// 0.1 K a step.
+class TPoolAttrappeBecken : public TAttrappe {
+ public:
+  TPoolAttrappeBecken() : TAttrappe("Schwimmbad", "TSchwimmbad", {"WV-SB", "E-SB Strahlung", "E-SB Inhalt"}) {}
+  uint8_t Freigabe = 1;
+  bool Wirft = false;  // the step fails
+  int32_t Schritte = 0;
+  SchwimmbadStartwerte Start{};
+  std::vector<SchwimmbadKopplung> Eingaben;
+  const void* Wetter = nullptr;  // what vorausrechne was handed
+
+  void vorausrechne(void* daten, bool& bereit, void*) override {
+    Wetter = daten;
+    bereit = true;
+  }
+  void initrechne(bool voll, void* daten) override {
+    TAttrappe::initrechne(voll, daten);
+    auto& s = *static_cast<SchwimmbadStartwerte*>(daten);
+    Start = s;
+    s.masse = 60000.0;
+    s.sollTemp = 24.0;
+    s.tStart = 18.0;
+  }
+  void rechne(const TSimZeit&, void* schritt) override {
+    auto& k = *static_cast<SchwimmbadKopplung*>(schritt);
+    if (Wirft) throw std::runtime_error("Becken defekt");
+    ++Schritte;
+    Eingaben.push_back(k);
+    k.qSolarAngerechnet = k.massenstromSolar * 4180.0 * (k.tZulaufSolar - k.tBecken);
+    k.tBecken += 0.1;
+    k.tBeckenAus = k.tBecken;
+    k.tRuecklauf = k.tBecken + 2.0;
+    k.solarFreigabe = Freigabe;
+  }
+};
+
+// Makes the stand-ins and the pool system, leaving out the classes named in
+// `Fehlend`.
+struct TPoolAttrappenFabrik {
+  static inline std::set<std::string> Fehlend;
+
+  static TAbstractKomp* Erzeuge(const std::string&, const std::string& klasse) {
+    if (Fehlend.count(klasse)) return nullptr;
+    TAbstractKomp* k = nullptr;
+    if (klasse == "Tsasb_ohneWT")
+      k = new TSAsb_ohneWT;
+    else if (klasse == "TWetter")
+      k = new TPoolAttrappeWetter;
+    else if (klasse == "TKollektorfelder1")
+      k = new TPoolAttrappeFeld;
+    else if (klasse == "TSchwimmbad")
+      k = new TPoolAttrappeBecken;
+    if (k != nullptr) ++Pfade().Urkompindex;
+    return k;
+  }
+};
+
+// A pool system made of the stand-ins through their factory.
+class PoolAttrappenTest : public AttrappenFabrikTest {
+ protected:
+  void SetUp() override {
+    TPoolAttrappenFabrik::Fehlend.clear();
+    AttrappenFabrikTest::SetUp();
+  }
+  TKomponentenFabrik fabrik() const override { return &TPoolAttrappenFabrik::Erzeuge; }
+  void erzeugeAnlage(const char* klasse) {
+    GibKomponenteFrei(m_anlage);
+    m_anlage = ErzeugeKomponente("Solaranlagen", klasse);
+    m_anlage->init(true, "Testanlage", nullptr, nullptr, 0, 0);
+  }
+};
