@@ -15,6 +15,7 @@
 #include <pugixml.hpp>
 
 #include "foundation/anlagen/kurzbilanz.h"
+#include "foundation/kern/fehler.h"
 #include "foundation/kern/meldungen.h"
 #include "foundation/komponenten/komponentendetailbez.h"
 #include "foundation/komponenten/modulbindung.h"
@@ -58,6 +59,27 @@ class AnlagenJahr : public BrennstoffUmgebung {
     TFehlerliste fehler;
     m_anlage->sammleFehler(&fehler);
     for (const TErrorRec& f : fehler) ADD_FAILURE() << f.Meldung;
+  }
+  // A component of another class (made as `gruppe`, `klasse`) put into
+  // place `i` of the system is refused with the place named; the place
+  // keeps what it held.
+  void erwarteFremdeKlasseAbgelehnt(TAbstractKomp& anlage, size_t i, const char* gruppe = "WWspbiv",
+                                    const char* klasse = "TWWspbiv") {
+    TAbstractKomp* fremd = nullptr;
+    m_bindung.getobj(gruppe, klasse, &fremd);
+    ASSERT_NE(fremd, nullptr);
+    fremd->init(true, "Fremd", nullptr, nullptr, 0, 0);
+    TAbstractKomp* alt = anlage.getUnterkomponenten()[i].get();
+    try {
+      anlage.ersetzeKomponente(alt, fremd);
+      ADD_FAILURE() << "no exception";
+      fremd = nullptr;
+    } catch (const QuelException& e) {
+      EXPECT_EQ(e.Nummer(), FehlerUnterkomponenteNichtLadbar);
+      EXPECT_NE(std::string(e.what()).find("Platz " + std::to_string(i + 1)), std::string::npos) << e.what();
+    }
+    GibKomponenteFrei(fremd);
+    EXPECT_EQ(anlage.getUnterkomponenten()[i].get(), alt);
   }
   double jahr(TAbstractKomp& k, const char* kurzname) {
     const Ergrec* e = k.findeErgrecKurz(kurzname);

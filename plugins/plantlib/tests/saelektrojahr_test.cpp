@@ -171,22 +171,10 @@ TEST_F(SAElektroJahr, RefusesAWrongRecordAndAWrongClassInAnyPlace) {
     }
     for (size_t i = 0; i < 5; ++i) {
       SCOPED_TRACE(i);
-      TAbstractKomp* fremd = nullptr;
-      const bool speicherplatz = i == 3;
-      m_bindung.getobj(speicherplatz ? "WWspmon" : "WWspbiv", speicherplatz ? "TWWspmon" : "TWWspbiv", &fremd);
-      ASSERT_NE(fremd, nullptr);
-      fremd->init(true, "Fremd", nullptr, nullptr, 0, 0);
-      TAbstractKomp* alt = anlage.getUnterkomponenten()[i].get();
-      try {
-        anlage.ersetzeKomponente(alt, fremd);
-        ADD_FAILURE() << "no exception";
-        fremd = nullptr;
-      } catch (const QuelException& e) {
-        EXPECT_EQ(e.Nummer(), FehlerUnterkomponenteNichtLadbar);
-        EXPECT_NE(std::string(e.what()).find("Platz " + std::to_string(i + 1)), std::string::npos) << e.what();
-      }
-      GibKomponenteFrei(fremd);
-      EXPECT_EQ(anlage.getUnterkomponenten()[i].get(), alt);
+      if (i == 3)
+        erwarteFremdeKlasseAbgelehnt(anlage, i, "WWspmon", "TWWspmon");
+      else
+        erwarteFremdeKlasseAbgelehnt(anlage, i);
     }
   }
 }

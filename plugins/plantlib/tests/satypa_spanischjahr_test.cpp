@@ -123,20 +123,7 @@ TEST_F(SATypASpanischJahr, RefusesAWrongRecordAndAWrongClassInAPlace) {
   } catch (const QuelException& e) {
     EXPECT_EQ(e.Nummer(), FehlerFalscherSatz);
   }
-  TAbstractKomp* fremd = nullptr;
-  m_bindung.getobj("WWspbiv", "TWWspbiv", &fremd);
-  ASSERT_NE(fremd, nullptr);
-  fremd->init(true, "Bivalent", nullptr, nullptr, 0, 0);
-  TAbstractKomp* speicher = &platz(SpPlatzSpeicher);
-  try {
-    anlage.ersetzeKomponente(speicher, fremd);
-    ADD_FAILURE() << "no exception";
-    fremd = nullptr;
-  } catch (const QuelException& e) {
-    EXPECT_EQ(e.Nummer(), FehlerUnterkomponenteNichtLadbar);
-    EXPECT_NE(std::string(e.what()).find("Platz 3"), std::string::npos) << e.what();
-  }
-  GibKomponenteFrei(fremd);
+  erwarteFremdeKlasseAbgelehnt(anlage, SpPlatzSpeicher);
   EXPECT_TRUE(GleichOhneGross(platz(SpPlatzSpeicher).getKennungPtr()->Klassenname.str(), "TWWspmon"));
 }
 

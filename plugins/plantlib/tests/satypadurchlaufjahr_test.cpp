@@ -130,22 +130,7 @@ TEST_F(SATypADurchlaufJahr, RefusesAWrongRecordAndAWrongClassInAnyPlace) {
     }
     for (size_t i = 0; i < 5; ++i) {
       SCOPED_TRACE(i);
-      TAbstractKomp* fremd = nullptr;
-      m_bindung.getobj("WWspbiv", "TWWspbiv", &fremd);
-      ASSERT_NE(fremd, nullptr);
-      fremd->init(true, "Bivalent", nullptr, nullptr, 0, 0);
-      TAbstractKomp* alt = &platz(i);
-      const std::string klasse = alt->getKennungPtr()->Klassenname.str();
-      try {
-        anlage.ersetzeKomponente(alt, fremd);
-        ADD_FAILURE() << "no exception";
-        fremd = nullptr;
-      } catch (const QuelException& e) {
-        EXPECT_EQ(e.Nummer(), FehlerUnterkomponenteNichtLadbar);
-        EXPECT_NE(std::string(e.what()).find("Platz " + std::to_string(i + 1)), std::string::npos) << e.what();
-      }
-      GibKomponenteFrei(fremd);
-      EXPECT_EQ(platz(i).getKennungPtr()->Klassenname.str(), klasse);
+      erwarteFremdeKlasseAbgelehnt(anlage, i);
     }
   }
 }

@@ -43,7 +43,7 @@ TEST_F(SAsbOhneWTTest, ANewSystemHasItsIdentityPlacesAndDefaults) {
   EXPECT_EQ(k.Optionen.str(), "WW=0;Hzg=0;WWSpAlt=0;KombiSp=0;SB=1;Puffer=0");
   EXPECT_EQ(int32_t{k.Parametergroesse}, 32);
   ASSERT_EQ(a.getUnterkomponenten().size(), 3u);
-  EXPECT_EQ(a.Parameter().TUmgebung, 20.0);
+  EXPECT_EQ(double{a.Parameter().TUmgebung}, 20.0);
   EXPECT_EQ(int{a.Parameter().Merker9}, 1);
   EXPECT_EQ(int{a.Systemdatenblock().Referenzflag}, 1);
   EXPECT_EQ(int{a.Systemdatenblock().DienstSB}, 1);
@@ -210,14 +210,14 @@ TEST_F(SAsbOhneWTTest, WithoutItsDialogTheDialogCountsAsCancelled) {
   int32_t code = 0;
   anlage().showdialog(code, nullptr);
   EXPECT_EQ(code, 2);
-  EXPECT_EQ(anlage().Parameter().TUmgebung, 20.0);
+  EXPECT_EQ(double{anlage().Parameter().TUmgebung}, 20.0);
 }
 
 TEST_F(SAsbOhneWTTest, ThePlantRoomTemperatureComesThroughId26) {
   neueAnlage();
   double t = 14.5;
   anlage().seturkompdata(26, &t);
-  EXPECT_EQ(anlage().Parameter().TUmgebung, 14.5);
+  EXPECT_EQ(double{anlage().Parameter().TUmgebung}, 14.5);
 }
 
 // The annual values of the components and the system go into the balance:

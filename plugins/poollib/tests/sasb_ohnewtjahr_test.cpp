@@ -20,6 +20,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include <pugixml.hpp>
 
@@ -72,22 +73,18 @@ TEST_F(SAsbOhneWTJahr, RefusesAWrongClassInAnyPlace) {
   TStdSA& anlage = neueB6();
   for (size_t i = 0; i < 3; ++i) {
     SCOPED_TRACE(i);
-    TAbstractKomp* fremd = nullptr;
-    m_bindung.getobj("WWspbiv", "TWWspbiv", &fremd);
-    ASSERT_NE(fremd, nullptr);
-    fremd->init(true, "Fremd", nullptr, nullptr, 0, 0);
-    TAbstractKomp* alt = anlage.getUnterkomponenten()[i].get();
-    try {
-      anlage.ersetzeKomponente(alt, fremd);
-      ADD_FAILURE() << "no exception";
-      fremd = nullptr;
-    } catch (const QuelException& e) {
-      EXPECT_EQ(e.Nummer(), FehlerUnterkomponenteNichtLadbar);
-      EXPECT_NE(std::string(e.what()).find("Platz " + std::to_string(i + 1)), std::string::npos) << e.what();
-    }
-    GibKomponenteFrei(fremd);
-    EXPECT_EQ(anlage.getUnterkomponenten()[i].get(), alt);
+    erwarteFremdeKlasseAbgelehnt(anlage, i);
   }
+}
+
+// A minute computed again in one-minute passes, as the year loop does when
+// a component asks for finer steps, gives the state of the minute computed
+// only so: the system's, the field's and the pool's records are restored.
+TEST_F(SAsbOhneWTJahr, ARepeatedMinuteGivesTheSameState) {
+  TStdSA& anlage = neueB6();
+  const std::vector<double> einmal = mittag(anlage, false);
+  const std::vector<double> wiederholt = mittag(anlage, true);
+  EXPECT_EQ(wiederholt, einmal);
 }
 
 TEST_F(SAsbOhneWTJahr, RunsAPlausibleYearThatBalancesAndRepeatsItself) {
