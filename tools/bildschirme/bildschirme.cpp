@@ -172,6 +172,7 @@
 #include "plugins/plantlib/satypa_hzg.h"
 #include "plugins/plantlib/dlg/heizkurvedlg.h"
 #include "plugins/plantlib/dlg/systemregelungdlg.h"
+#include "plugins/poollib/dlg/dlgsasb_ohnewt.h"
 #include "plugins/poollib/dlg/schwimmbaddlg.h"
 #include "plugins/poollib/schwimmbadparameter.h"
 #include "plugins/presetlib/dlg/bildschirme.h"
@@ -2317,10 +2318,16 @@ const std::vector<TBildschirm>& Bildschirme() {
          jedeSichtbareSeite(a, [&](int seite) { return BildschirmSAElektroDlg(*e, seite); });
        }},
       // The pool system of the example with the pool water through the
-      // collectors: its scheme and its year's energy flows.
+      // collectors: its scheme, its year's energy flows and its dialog.
       {"Anlagenschema_B6",
        [](TMainForm& f, TBildschirmAufnahme& a) { a.Bild(*BildschirmSchema(*beispielAnlage(f, "Tsasb_ohneWT"))); }},
       {"Efluss-B6", [](TMainForm& f, TBildschirmAufnahme& a) { zeigeJahresschema(f, a, "Tsasb_ohneWT", "B6"); }},
+      {"TSAsb_ohneWTDlg",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         TKomponentenPlatz b6 = beispielAnlage(f, "Tsasb_ohneWT");
+         jedeSichtbareSeite(
+             a, [&](int seite) { return GezeigterDialog(std::make_unique<TSAsb_ohneWTDlg>(), *b6, seite); });
+       }},
       // The measured-data wizard on a file made from the example's weather
       // (each hour as four 15-minute values) on each page, its search and
       // replace dialogs and its graph window.

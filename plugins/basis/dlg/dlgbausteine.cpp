@@ -10,12 +10,17 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
 #include <filesystem>
 #include <stdexcept>
+#include <tuple>
 
 #include "foundation/einstellungen/pfade.h"
 #include "foundation/kern/dateifunktionen.h"
+#include "foundation/kern/stringfunktionen.h"
 #include "foundation/kern/uebersetzung.h"
+#include "foundation/komponenten/abstraktkomp.h"
 #include "foundation/komponenten/kennung.h"
 #include "foundation/komponenten/ladedialog.h"
 #include "foundation/ui/jahresuhr.h"
@@ -23,6 +28,12 @@
 #include "foundation/ui/qttext.h"
 #include "foundation/ui/tagesuhr.h"
 #include "plugins/basis/pluginfunktionen.h"
+
+namespace {
+
+constexpr int KnopfbildGroesse = 48;  // [pixels], as every picture button of the system dialogs
+
+}  // namespace
 
 QGroupBox* NeueGruppe(const char* name, const char* titel) {
   return Benannt(new QGroupBox(QtText(Uebersetze(titel))), name);
@@ -148,4 +159,64 @@ void ZeigeWochentag(TTagesUhr& uhr, QLineEdit& text, int tag) {
   text.setText(QtText(name));
   uhr.SetWochentag(tag);
   uhr.update();
+}
+
+TAbstractKomp* UnterkomponenteDerGruppe(TAbstractKomp* komponente, const std::string& klassengruppe) {
+  if (komponente == nullptr) return nullptr;
+  for (const TKomponentenPlatz& platz : komponente->getUnterkomponenten()) {
+    if (!platz) continue;
+    std::string gruppe;
+    platz->getKlassengruppe(gruppe);
+    if (GleichOhneGross(gruppe, klassengruppe)) return platz.get();
+  }
+  return nullptr;
+}
+
+TWettergruppe NeueWettergruppe() {
+  TWettergruppe g;
+  g.Gruppe = NeueGruppe("GbWetter", N_("Klimadatei"));
+  auto* zeile = new QHBoxLayout(g.Gruppe);
+  g.Knopf = Benannt(new QToolButton, "SPWetter");
+  g.Knopf->setToolTip(QtText(_("Klimadatei")));
+  g.Knopf->setIconSize(QSize(KnopfbildGroesse, KnopfbildGroesse));
+  g.Knopf->setMinimumSize(KnopfbildGroesse + 8, KnopfbildGroesse + 8);
+  g.Typ = Benannt(new QLabel, "lwetter");
+  g.Typ->setWordWrap(true);
+  zeile->addWidget(g.Knopf);
+  zeile->addWidget(g.Typ, 1);
+  return g;
+}
+
+TKomponentengruppe NeueKomponentengruppe(const std::string& titel, const char* name, int nummer,
+                                         const char* auswaehlen, const char* parameter, int textbreite) {
+  TKomponentengruppe g;
+  g.Gruppe = Benannt(new QGroupBox(QtText(titel)), name);
+  auto* raster = new QGridLayout(g.Gruppe);
+  const std::string n = std::to_string(nummer);
+  int zeile = 0;
+  for (auto [text, wert, stamm] : {std::tuple{N_("Hersteller:"), &g.Hersteller, "lhersteller"},
+                                   std::tuple{N_("Typ:"), &g.Typ, "ltyp"},
+                                   std::tuple{N_("Bezeichnung:"), &g.Bezeichner, "lbezeichner"}}) {
+    *wert = Benannt(new QLabel, (stamm + n).c_str());
+    raster->addWidget(NeuesLabel(text), zeile, 0);
+    raster->addWidget(*wert, zeile, 1);
+    ++zeile;
+  }
+  g.Kennwerte = Benannt(new QLabel(QtText(_("Kennwerte gemaEsZ Bibliothek"))), ("lkennwerte" + n).c_str());
+  raster->addWidget(g.Kennwerte, zeile, 0, 1, 2);
+  g.Auswaehlen = Benannt(new QPushButton(QtText(_("AuswaEhlen"))), auswaehlen);
+  g.Parameter = Benannt(new QPushButton(QtText(_("Parameter"))), parameter);
+  raster->addWidget(g.Auswaehlen, 0, 2);
+  raster->addWidget(g.Parameter, 1, 2);
+  raster->setColumnMinimumWidth(1, textbreite);
+  raster->setColumnStretch(3, 1);
+  return g;
+}
+
+void ZeigeKomponententexte(const TKomponentengruppe& g, const TKomponentenKennung* kennung,
+                           const TTextkuerzung& kuerze) {
+  const TKomponentenKennung k = kennung != nullptr ? *kennung : TKomponentenKennung{};
+  g.Hersteller->setText(QtText(Uebersetze(k.Hersteller.str())));
+  g.Typ->setText(QtText(kuerze(Uebersetze(k.Typ.str()), *g.Typ)));
+  g.Bezeichner->setText(QtText(kuerze(Uebersetze(k.Name.str()), *g.Bezeichner)));
 }

@@ -1,9 +1,11 @@
 // dlgbausteine.h: the building blocks of the parameter dialogs' forms: named
-// controls, a group box, a translated label, a radio button of a pair, and a
-// numeric edit with its caption and unit label as one row of a grid.
+// controls, a group box, a translated label, a radio button of a pair, a
+// numeric edit with its caption and unit label as one row of a grid, and the
+// groups of the system dialogs for the weather and for a chosen component.
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <string>
 
 #include "foundation/einheiten/formelstring.h"
@@ -19,6 +21,8 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QSpinBox;
+class QToolButton;
+class TAbstractKomp;
 class TEinheiten;
 class TJahresUhr;
 class TTagesUhr;
@@ -88,3 +92,44 @@ void ZeigeWochentag(TTagesUhr& uhr, QLineEdit& text, int tag);
 // existing file was chosen. `filter` is the load dialog's product filter.
 std::string WaehleKomponentendatei(const TKomponentenKennung& kennung, const std::string& unterordner,
                                    const std::string& filter = {});
+
+// The first sub-component of `komponente` of the class group (letter case
+// ignored); nullptr when there is none or no component.
+TAbstractKomp* UnterkomponenteDerGruppe(TAbstractKomp* komponente, const std::string& klassengruppe);
+
+// The weather's group "GbWetter" ("Klimadatei") of a system dialog: the
+// button "SPWetter" that opens the weather's dialog (its picture set when
+// the dialog shows) and the label "lwetter" with the weather's type.
+struct TWettergruppe {
+  QGroupBox* Gruppe = nullptr;
+  QToolButton* Knopf = nullptr;
+  QLabel* Typ = nullptr;
+};
+TWettergruppe NeueWettergruppe();
+
+// A component's group on a system dialog's components page: its
+// manufacturer, type and parameter-set name beside their captions
+// ("lhersteller<n>", "ltyp<n>", "lbezeichner<n>"), the note that the values
+// are the library's ("lkennwerte<n>"), and the buttons that choose another
+// component and open its dialog, the names given.
+struct TKomponentengruppe {
+  QGroupBox* Gruppe = nullptr;
+  QLabel* Hersteller = nullptr;
+  QLabel* Typ = nullptr;
+  QLabel* Bezeichner = nullptr;
+  QLabel* Kennwerte = nullptr;
+  QPushButton* Auswaehlen = nullptr;
+  QPushButton* Parameter = nullptr;
+};
+// The group named `name` with the caption `titel` (already translated) and the
+// labels numbered `nummer`; the texts' column is at least `textbreite`
+// pixels wide.
+TKomponentengruppe NeueKomponentengruppe(const std::string& titel, const char* name, int nummer,
+                                         const char* auswaehlen, const char* parameter, int textbreite);
+// A type or parameter-set name as a label shows it.
+using TTextkuerzung = std::function<std::string(const std::string& text, const QLabel& label)>;
+// The texts of the component with identity `kennung` (translated; type and
+// parameter-set name through `kuerze`) into the group; empty texts without
+// a component. The note of the library's values stays as it is.
+void ZeigeKomponententexte(const TKomponentengruppe& g, const TKomponentenKennung* kennung,
+                           const TTextkuerzung& kuerze);

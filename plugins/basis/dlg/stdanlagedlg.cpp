@@ -7,14 +7,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <cstring>
 #include <filesystem>
 
-#include "foundation/brennstoffe/brennstoffe.h"
 #include "foundation/einstellungen/pfade.h"
 #include "foundation/kern/dateifunktionen.h"
 #include "foundation/kern/meldungen.h"
@@ -24,7 +22,6 @@
 #include "foundation/ui/advnedit.h"
 #include "foundation/ui/nedit.h"
 #include "foundation/ui/qttext.h"
-#include "plugins/basis/brennstoffcombo.h"
 #include "plugins/basis/dlg/anlagenknoepfe.h"
 #include "plugins/basis/dlg/brennstoffspaltenbox.h"
 #include "plugins/basis/dlg/dlgbausteine.h"
@@ -122,15 +119,10 @@ void TStdanlageDlg::baueVorgaben() {
   auto* zeile = new QWidget;
   auto* nebeneinander = new QHBoxLayout(zeile);
   nebeneinander->setContentsMargins(0, 0, 0, 0);
-  GbWetter = gruppe("GbWetter", _("Klimadatei"));
-  auto* wetter = new QHBoxLayout(GbWetter);
-  SPWetter = Benannt(new QToolButton, "SPWetter");
-  SPWetter->setIconSize(QSize(KnopfbildGroesse, KnopfbildGroesse));
-  SPWetter->setMinimumSize(KnopfbildGroesse + 8, KnopfbildGroesse + 8);
-  lwetter = Benannt(new QLabel, "lwetter");
-  lwetter->setWordWrap(true);
-  wetter->addWidget(SPWetter);
-  wetter->addWidget(lwetter, 1);
+  const TWettergruppe wettergruppe = NeueWettergruppe();
+  GbWetter = wettergruppe.Gruppe;
+  SPWetter = wettergruppe.Knopf;
+  lwetter = wettergruppe.Typ;
   GbWWundZirk = gruppe("GbWWundZirk", _("Warmwasserbedarf und Zirkulation"));
   auto* verbrauch = new QHBoxLayout(GbWWundZirk);
   SPWWVerbrauch = Benannt(new QToolButton, "SPWWVerbrauch");
@@ -212,30 +204,15 @@ void TStdanlageDlg::baueKomponenten() {
 void TStdanlageDlg::baueEinsparungen() {
   TabEinsparungen = Benannt(new QWidget, "TabEinsparungen");
   auto* spalte = new QVBoxLayout(TabEinsparungen);
-  CBReferenzgewaehlt = Benannt(new QCheckBox(QtText(_("Referenzanlage fuEr die Schadstoffberechnung definieren"))),
-                               "CBReferenzgewaehlt");
-  spalte->addWidget(CBReferenzgewaehlt);
-  Panel1 = Benannt(new QWidget, "Panel1");
-  auto* referenz = new QGridLayout(Panel1);
-  NReferenznutzungsgrad = neditZeile(*referenz, 0, "NReferenznutzungsgrad", _("Jahresnutzungsgrad der Referenzanlage"),
-                                     TFormelstring::Prozent, Einheiten2);
-  referenz->addWidget(new QLabel(QtText(_("Brennstoff"))), 1, 0);
-  ColumnComboBox1 = Benannt(new TBrennstoffSpaltenbox, "ColumnComboBox1");
-  referenz->addWidget(ColumnComboBox1, 1, 1, 1, 3);
-  Labelhinweis = Benannt(new QLabel, "Labelhinweis");
-  Labelhinweis->setWordWrap(true);
-  Labelhinweis->hide();
-  referenz->addWidget(Labelhinweis, 2, 0, 1, 4);
-  referenz->setColumnStretch(3, 1);
-  spalte->addWidget(Panel1);
-
-  GB_BrennstoffBezug = gruppe("GB_BrennstoffBezug", _("Brennstoffberechnungen"));
-  auto* bezug = new QVBoxLayout(GB_BrennstoffBezug);
-  RB_BezugHo = Benannt(new QRadioButton(QtText(_("Bezogen auf Brennwert Ho"))), "RB_BezugHo");
-  RB_BezugHu = Benannt(new QRadioButton(QtText(_("Bezogen auf Heizwert Hu"))), "RB_BezugHu");
-  bezug->addWidget(RB_BezugHo);
-  bezug->addWidget(RB_BezugHu);
-  spalte->addWidget(GB_BrennstoffBezug);
+  m_referenz.baue(*spalte, Einheiten2, {N_("Brennstoff"), "GB_BrennstoffBezug", false});
+  CBReferenzgewaehlt = m_referenz.CBReferenzgewaehlt;
+  Panel1 = m_referenz.Panel1;
+  NReferenznutzungsgrad = m_referenz.NReferenznutzungsgrad;
+  ColumnComboBox1 = m_referenz.ColumnComboBox1;
+  Labelhinweis = m_referenz.Labelhinweis;
+  GB_BrennstoffBezug = m_referenz.Bezug;
+  RB_BezugHo = m_referenz.RB_BezugHo;
+  RB_BezugHu = m_referenz.RB_BezugHu;
 
   GBanteiligeEnergieEinsparung =
       gruppe("GBanteiligeEnergieEinsparung", _("Anteilige Energieeinsparung (Referenzdaten)"));
@@ -256,14 +233,7 @@ void TStdanlageDlg::baueEinsparungen() {
 TStdSA* TStdanlageDlg::Anlage() const { return dynamic_cast<TStdSA*>(m_komponente); }
 
 TAbstractKomp* TStdanlageDlg::unterkomponente(const std::string& klassengruppe) const {
-  if (m_komponente == nullptr) return nullptr;
-  for (const TKomponentenPlatz& platz : m_komponente->getUnterkomponenten()) {
-    if (!platz) continue;
-    std::string gruppe;
-    platz->getKlassengruppe(gruppe);
-    if (GleichOhneGross(gruppe, klassengruppe)) return platz.get();
-  }
-  return nullptr;
+  return UnterkomponenteDerGruppe(m_komponente, klassengruppe);
 }
 
 void TStdanlageDlg::FormShow() {
@@ -304,23 +274,8 @@ void TStdanlageDlg::setdata() {
   if (anlage == nullptr) return;
   Edit1->setText(QtText(anlage->getKennungPtr()->Name.str()));
   TSystemdaten& s = anlage->Systemdatenblock();
-  m_brennstoffGewaehlt = false;
-  try {
-    m_brennstoffe = std::make_unique<TBrennstoffComboboxBuilder>(s.Referenzbrennstoff, false);
-    ColumnComboBox1->Fuelle(*m_brennstoffe);
-    TBrennstoffSpaltenbox::ZeigeHinweis(*m_brennstoffe, *Labelhinweis);
-  } catch (const std::exception& fehler) {
-    m_brennstoffe.reset();
-    ColumnComboBox1->clear();
-    Labelhinweis->hide();
-    DebugMeldung(std::string("Brennstoffauswahl: ") + fehler.what());
-  }
-  RB_BezugHu->setChecked(s.BezugHu == 1);
-  RB_BezugHo->setChecked(s.BezugHu != 1);
-  CBReferenzgewaehlt->setChecked(s.Referenzflag != 0);
-  double wert = s.Referenznutzungsgrad;
-  setNeditData(*NReferenznutzungsgrad, QUEL_FELDBEZUG(wert), 1.0, 0.0, 0.0);
-  CBReferenzgewaehltClick();
+  m_referenz.zeige(*this, s);
+  double wert = 0.0;
   const std::span<uint8_t> parameter = anlage->Parameterbytes();
   if (parameter.size() >= sizeof(double)) {
     wert = lies(parameter.data());
@@ -343,15 +298,10 @@ void TStdanlageDlg::getdata() {
   TKomponentenKennung& kennung = *anlage->getKennungPtr();
   kennung.Name = Utf8ErsteZeichen(StdText(Edit1->text()), 255);
   TSystemdaten& s = anlage->Systemdatenblock();
-  s.Referenzflag = CBReferenzgewaehlt->isChecked() ? 1 : 0;
-  double wert = s.Referenznutzungsgrad;
-  getNeditData(*NReferenznutzungsgrad, QUEL_FELDBEZUG(wert), 1.0, 0.0, 0.0);
-  s.Referenznutzungsgrad = wert;
-  s.BezugHu = RB_BezugHu->isChecked() ? 1 : 0;
+  m_referenz.uebernimm(*this, s);
   uint8_t bezugHu = s.BezugHu;
   anlage->seturkompdata(DatenIdBezugHu, &bezugHu);
-  if (const TBrennstoffObj* brennstoff = ColumnComboBox1->Brennstoff(); brennstoff != nullptr && m_brennstoffGewaehlt)
-    UebertrageBrennstoff(*brennstoff, s.Referenzbrennstoff);
+  double wert = 0.0;
   const std::span<uint8_t> parameter = anlage->Parameterbytes();
   if (parameter.size() >= sizeof(double)) {
     wert = lies(parameter.data());
@@ -446,14 +396,9 @@ void TStdanlageDlg::CBzweiKollektorkreiseClick() {
   m_parameterGeaendert = m_kennungGeaendert = true;
 }
 
-void TStdanlageDlg::CBReferenzgewaehltClick() {
-  for (QWidget* w : Panel1->findChildren<QWidget*>()) w->setEnabled(CBReferenzgewaehlt->isChecked());
-}
+void TStdanlageDlg::CBReferenzgewaehltClick() { m_referenz.aktiviere(); }
 
-void TStdanlageDlg::ColumnComboBox1Change() {
-  m_brennstoffGewaehlt = true;
-  if (m_brennstoffe) TBrennstoffSpaltenbox::ZeigeHinweis(*m_brennstoffe, *Labelhinweis);
-}
+void TStdanlageDlg::ColumnComboBox1Change() { m_referenz.brennstoffGewaehlt(); }
 
 void TStdanlageDlg::Edit1Change() { m_parameterGeaendert = true; }
 

@@ -6,16 +6,15 @@
 // dialog derives from it and adds its pages.
 #pragma once
 
-#include <memory>
 
 #include "foundation/komponenten/kennung.h"
 #include "plugins/basis/dlg/parameterdlggross.h"
+#include "plugins/basis/dlg/referenzanlage.h"
 
 class QCheckBox;
 class QGroupBox;
 class QRadioButton;
 class QToolButton;
-class TBrennstoffComboboxBuilder;
 class TBrennstoffSpaltenbox;
 class TStdSA;
 
@@ -114,6 +113,5 @@ class TStdanlageDlg : public TParameterDlggross {
   TKomponentenKennung m_kesselkennung{};
   int m_kollektorkreiseBeimOeffnen = 1;
   std::string m_nameBeimOeffnen;
-  std::unique_ptr<TBrennstoffComboboxBuilder> m_brennstoffe;
-  bool m_brennstoffGewaehlt = false;  // the planner chose a fuel in the box
+  TReferenzanlageAuswahl m_referenz;
 };

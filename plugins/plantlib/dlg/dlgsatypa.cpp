@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QFont>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QHBoxLayout>
@@ -56,28 +55,7 @@ TSATypADlg::TSATypADlg(QWidget* eltern) : TStdanlageDlg(eltern) {
 
 TSATypADlg::TSpeichergruppe TSATypADlg::baueSpeichergruppe(const std::string& titel, const char* name, int nummer,
                                                           const char* auswaehlen, const char* parameter) {
-  TSpeichergruppe g;
-  g.Gruppe = Benannt(new QGroupBox(QtText(titel)), name);
-  auto* raster = new QGridLayout(g.Gruppe);
-  const std::string n = std::to_string(nummer);
-  int zeile = 0;
-  for (auto [text, wert, stamm] : {std::tuple{_("Hersteller:"), &g.Hersteller, "lhersteller"},
-                                   std::tuple{_("Typ:"), &g.Typ, "ltyp"},
-                                   std::tuple{_("Bezeichnung:"), &g.Bezeichner, "lbezeichner"}}) {
-    auto* beschriftung = new QLabel(QtText(text));
-    *wert = Benannt(new QLabel, (stamm + n).c_str());
-    raster->addWidget(beschriftung, zeile, 0);
-    raster->addWidget(*wert, zeile, 1);
-    ++zeile;
-  }
-  g.Kennwerte = Benannt(new QLabel(QtText(_("Kennwerte gemaEsZ Bibliothek"))), ("lkennwerte" + n).c_str());
-  raster->addWidget(g.Kennwerte, zeile, 0, 1, 2);
-  g.Auswaehlen = Benannt(new QPushButton(QtText(_("AuswaEhlen"))), auswaehlen);
-  g.Parameter = Benannt(new QPushButton(QtText(_("Parameter"))), parameter);
-  raster->addWidget(g.Auswaehlen, 0, 2);
-  raster->addWidget(g.Parameter, 1, 2);
-  raster->setColumnMinimumWidth(1, Labelbreite);
-  raster->setColumnStretch(3, 1);
+  TSpeichergruppe g = NeueKomponentengruppe(titel, name, nummer, auswaehlen, parameter, Labelbreite);
   // Below the boiler and the groups before it, above the space that stays free.
   auto* spalte = static_cast<QVBoxLayout*>(TabKomponenten->layout());
   spalte->insertWidget(spalte->count() - 1, g.Gruppe);
@@ -123,9 +101,7 @@ void TSATypADlg::gestalteSpeichergruppen() {
 
 void TSATypADlg::zeigeSpeicher(const TSpeichergruppe& g, TAbstractKomp* tank, TKomponentenKennung& kopie) const {
   kopie = tank != nullptr ? *tank->getKennungPtr() : TKomponentenKennung{};
-  g.Hersteller->setText(QtText(Uebersetze(kopie.Hersteller.str())));
-  g.Typ->setText(QtText(kuerze(Uebersetze(kopie.Typ.str()), *g.Typ)));
-  g.Bezeichner->setText(QtText(kuerze(Uebersetze(kopie.Name.str()), *g.Bezeichner)));
+  ZeigeKomponententexte(g, &kopie, [this](const std::string& text, const QLabel& label) { return kuerze(text, label); });
   g.Kennwerte->setVisible(tank == nullptr);
 }
 

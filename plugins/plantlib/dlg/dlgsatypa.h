@@ -12,6 +12,7 @@
 #include "foundation/komponenten/kennung.h"
 #include "foundation/ui/dialogoeffner.h"
 #include "plugins/basis/dlg/basisdialoge.h"
+#include "plugins/basis/dlg/dlgbausteine.h"
 #include "plugins/basis/dlg/stdanlagedlg.h"
 
 class QCheckBox;
@@ -61,15 +62,7 @@ class TSATypADlg : public TStdanlageDlg {
 
  protected:
   // A tank's group on the components page: its texts and its two buttons.
-  struct TSpeichergruppe {
-    QGroupBox* Gruppe = nullptr;
-    QLabel* Hersteller = nullptr;
-    QLabel* Typ = nullptr;
-    QLabel* Bezeichner = nullptr;
-    QLabel* Kennwerte = nullptr;
-    QPushButton* Auswaehlen = nullptr;
-    QPushButton* Parameter = nullptr;
-  };
+  using TSpeichergruppe = TKomponentengruppe;
   // Builds the group named `name` with the labels numbered `nummer`
   // (lhersteller<n> ...) and the buttons of the given names, and puts it on
   // the components page above the space that stays free.

@@ -1,6 +1,12 @@
 #include "plugins/poollib/dlg/pooldialoge.h"
 
 #include "foundation/komponenten/dialogtabelle.h"
+#include "plugins/poollib/dlg/dlgsasb_mitwt.h"
+#include "plugins/poollib/dlg/dlgsasb_ohnewt.h"
 #include "plugins/poollib/dlg/schwimmbaddlg.h"
 
-void RegistrierePooldialoge() { RegistriereKomponentendialog("TSchwimmbadDlg", ZeigeSchwimmbadDlg); }
+void RegistrierePooldialoge() {
+  RegistriereKomponentendialog("TSchwimmbadDlg", ZeigeSchwimmbadDlg);
+  RegistriereKomponentendialog("TSASB_mitWTDlg", ZeigeSASB_mitWTDlg);
+  RegistriereKomponentendialog("TSAsb_ohneWTDlg", ZeigeSAsb_ohneWTDlg);
+}
