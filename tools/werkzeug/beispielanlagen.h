@@ -69,7 +69,7 @@ inline const TBeispielanlage Beispielanlagen[] = {
     {"Solaranlagen", "TSAKombipuffer_OW", "Kombipuffer mit Solarkreis", "WW-Hzg-System Kombipuffer Solarkreis", 1,
      "StandardKombipuffer interner WT.kom"},
     {"Solaranlagen", "TSAPW_3", "Prozesswaerme A15", "PW-System ohne Speicher"},
-    {"Solaranlagen", "Tsasb_ohneWT", "Schwimmbad B6", nullptr, 0, nullptr, true},
+    {"Solaranlagen", "Tsasb_ohneWT", "Schwimmbad B6", "SB-System ohne WT"},
 };
 
 // A new solar circuit holds all its loops; the system keeps the first

@@ -306,9 +306,10 @@ TEST_F(BibliothekTest, EveryShippedTemplateIsCataloguedWithItsPictureAndMakesAVa
   TDatabaseConfig datenbank;
   datenbank.Datenbankdatei = (Programmordner / "Database/quel.sdf").string();
   const std::unique_ptr<TSystemTemplateRepository> katalog = HoleSystemTemplateRepository(datenbank);
+  katalog->EnableSwimmingPoolSystemsModul = true;  // as the template selection lists them
   const TSystemTemplateListe zeilen = katalog->GetSystemTemplates();
   const std::vector<TDateiEintrag> dateien = ListeDateien(Pfade().Schablonenpfad, "var", false);
-  EXPECT_EQ(dateien.size(), 29u);  // the standard system and one of each type with an example
+  EXPECT_EQ(dateien.size(), 30u);  // the standard system and one of each type with an example
   EXPECT_EQ(zeilen.size(), dateien.size());
   for (const auto& z : zeilen) EXPECT_TRUE(fs::is_regular_file(Pfade().Schablonenpfad + z->TemplateFilename)) << z->ID;
   Projekt projekt;
@@ -331,6 +332,8 @@ TEST_F(BibliothekTest, EveryShippedTemplateIsCataloguedWithItsPictureAndMakesAVa
     EXPECT_EQ(t.Trinkwarmwasser, merkmale.find("WW=1") != std::string::npos) << merkmale;
     EXPECT_EQ(t.Heizung, merkmale.find("Hzg=1") != std::string::npos) << merkmale;
     EXPECT_EQ(t.Pufferspeicher, merkmale.find("Puffer=1") != std::string::npos) << merkmale;
+    EXPECT_EQ(t.Schwimmbad, merkmale.find("SB=1") != std::string::npos) << merkmale;
+    EXPECT_EQ(t.Schwimmbadsystem, t.Schwimmbad) << merkmale;
     EXPECT_EQ(t.PictureFilename, fs::path(datei.Name).stem().string() + ".bmp");
     EXPECT_TRUE(fs::is_regular_file(Pfade().SystemIconPfad + t.PictureFilename));
 

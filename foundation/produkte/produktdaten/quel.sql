@@ -543,3 +543,10 @@ INSERT INTO SystemTemplate (ID, CompanyID, Description, Name, Trinkwarmwasser, H
    'PW-System Speicher Kessel in Reihe.bmp', 'PW-System Speicher Kessel in Reihe.var'),
   ('5a2c7e31-9d40-4f6b-b1e8-00000000b016', '6f1d2a10-7c41-4b0e-8f3a-10000000c000', 'Solare ProzesswaErme ohne Speicher und Nachheizung', 'A15', 0, 0, 0, 1,
    'PW-System ohne Speicher.bmp', 'PW-System ohne Speicher.var');
+
+-- The pool systems heat a swimming pool only; the template selection lists
+-- them while the pool module is enabled.
+INSERT INTO SystemTemplate (ID, CompanyID, Description, Name, Trinkwarmwasser, Heizung, Pufferspeicher, Schwimmbad,
+                            Schwimmbadsystem, PictureFilename, TemplateFilename) VALUES
+  ('5a2c7e31-9d40-4f6b-b1e8-00000000c006', '6f1d2a10-7c41-4b0e-8f3a-10000000c000', 'SchwimmbaderwaErmung, das Schwimmbadwasser durchstroEmt die Absorber', 'B6', 0, 0, 0, 1, 1,
+   'SB-System ohne WT.bmp', 'SB-System ohne WT.var');

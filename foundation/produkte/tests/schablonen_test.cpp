@@ -40,6 +40,8 @@ class Schablonenkatalog : public ProduktUmgebung {
 const std::set<std::string> Standard = {"A1",  "A1.2", "A10",    "A11",  "A12",  "A13",  "A14",  "A14.1", "A15",
                                         "A16", "A17",  "A18",    "A2",   "A2-Alt", "A2.2", "A2.3", "A3.2",  "A4",
                                         "A5",  "A5-Alt", "A5.5", "A6",   "A7",   "A8",   "Seravon 1.2"};
+// The shipped pool systems, listed while the pool module is enabled.
+const std::set<std::string> StandardSchwimmbad = {"B6"};
 const std::set<std::string> StandardMitHeizung = {"A11", "A12",    "A17",  "A18", "A3.2", "A4",
                                                   "A5",  "A5-Alt", "A5.5", "A6",  "A8",   "Seravon 1.2"};
 
@@ -47,6 +49,8 @@ std::set<std::string> mitStandard(const std::set<std::string>& standard, std::se
   andere.insert(standard.begin(), standard.end());
   return andere;
 }
+// Every shipped template: the pool systems too.
+const std::set<std::string> StandardAlle = mitStandard(Standard, StandardSchwimmbad);
 
 TEST_F(Schablonenkatalog, TheShippedTemplateIsTheStandardHotWaterSystem) {
   const auto a1 = katalog->GetFirstSystemTemplateByName("A1");
@@ -72,9 +76,9 @@ TEST_F(Schablonenkatalog, QueriesSelectByCompanyAndEverySuppliedService) {
     TSystemTemplateListe liste;
     std::set<std::string> erwartet;
   } faelle[] = {
-      {"all", katalog->GetSystemTemplates(), mitStandard(Standard, {"Z1", "Z2", "Z3", "B1", "Z4"})},
+      {"all", katalog->GetSystemTemplates(), mitStandard(StandardAlle, {"Z1", "Z2", "Z3", "B1", "Z4"})},
       {"no load switched on", katalog->GetSystemTemplatesForSolarSupportedLoads({}),
-       mitStandard(Standard, {"Z1", "Z2", "Z3", "B1", "Z4"})},
+       mitStandard(StandardAlle, {"Z1", "Z2", "Z3", "B1", "Z4"})},
       {"heating", katalog->GetSystemTemplatesForSolarSupportedLoads(heizung),
        mitStandard(StandardMitHeizung, {"Z2", "Z3", "Z4"})},
       {"heating and pool", katalog->GetSystemTemplatesForSolarSupportedLoads(heizungUndBad), {"Z3"}},
@@ -83,9 +87,9 @@ TEST_F(Schablonenkatalog, QueriesSelectByCompanyAndEverySuppliedService) {
        {"Z2", "Z3", "Z4"}},
       {"company", katalog->GetSystemTemplatesByCompanyID(zeta), {"Z1", "Z2", "Z3", "Z4"}},
       {"names without regard to case", katalog->GetSystemTemplatesByCompanyNames({"standard", "BAD ag"}),
-       mitStandard(Standard, {"B1"})},
+       mitStandard(StandardAlle, {"B1"})},
       {"no names", katalog->GetSystemTemplatesByCompanyNames({}),
-       mitStandard(Standard, {"Z1", "Z2", "Z3", "B1", "Z4"})},
+       mitStandard(StandardAlle, {"Z1", "Z2", "Z3", "B1", "Z4"})},
       {"IDs skip product IDs",
        katalog->GetSystemTemplatesByIDs({HF23Classic, "00000000-0000-0000-0000-0000000000b1"}),
        {"Z1"}},
