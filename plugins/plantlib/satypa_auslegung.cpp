@@ -47,19 +47,6 @@ bool TSAtypA::getladeinfoZeile(Ladeinfo& info) {
   return TStdSA::getladeinfoZeile(info);
 }
 
-void WendeHerstellercodeAn(std::span<const THerstellercode> tabelle, const std::string& hersteller,
-                           const std::string& bisher, std::string& typ) {
-  const std::string gross = Grossbuchstaben(hersteller);
-  for (const THerstellercode& h : tabelle) {
-    if (gross != Grossbuchstaben(h.Hersteller)) continue;
-    if (h.Regel == TCodeRegel::Fest)
-      typ = h.Code;
-    else if (h.Regel == TCodeRegel::Bisher || !bisher.empty())
-      typ = bisher;
-    return;
-  }
-}
-
 void TSAtypA::TSSchnellauslegung(int32_t modus, void* daten) {
   SchnellauslegungTypA(*this, Wetterkomponente, m_verbraucher, m_kollektorfeld, m_speicher, m_kessel, modus, daten);
 }

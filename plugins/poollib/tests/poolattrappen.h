@@ -5,10 +5,12 @@
 // the systems read after a run; a test puts annual values into them.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "foundation/einstellungen/pfade.h"
@@ -17,7 +19,11 @@
 #include "plugins/basis/tests/attrappe.h"
 #include "plugins/basis/wetterdaten.h"
 #include "plugins/collectorlib/kollektorfeldsaetze.h"
+#include "plugins/collectorlib/kollektorfeldsbsaetze.h"
+#include "plugins/poollib/sasb_mitwt.h"
 #include "plugins/poollib/sasb_ohnewt.h"
+#include "plugins/storagelib/externerwtsaetze.h"
+#include "plugins/storagelib/kesselsaetze.h"
 
 class TPoolAttrappeWetter : public TAttrappe {
  public:
@@ -92,6 +98,111 @@ class TPoolAttrappeFeld : public TAttrappe {
   }
 };
 
+// The collector field for several consumers: while the pool's connection
+// is released it delivers 0.1 kg/s heated by 5 K to it; otherwise nothing.
+class TPoolAttrappeFeldSB : public TAttrappe {
+ public:
+  TPoolAttrappeFeldSB() : TAttrappe("kollektorfelderSB1", "TKollektorfelderSB1", {"E-KK", "E-KK->SB"}) {}
+  double Einstrahlung = 3000.0;  // [W]
+  int32_t Schritte = 0, Stunden = 0;
+  std::vector<TKollektorfeldSBKonfig> Konfigs;
+  std::array<TAnbindungsKonfig, AnzahlAnbindungen> Anbindungen{};  // of the last list handed
+  std::vector<TKollektorfeldSBDaten> Eingaben;
+
+  void init(bool voll, const std::string& name, TFensterHandleRef fenster, TAbstractKomp* owner, int32_t x,
+            int32_t y) override {
+    TAttrappe::init(voll, name, fenster, owner, x, y);
+    if (!voll) return;
+    auto* kreis = new TPoolAttrappeKreis;
+    ++Pfade().Urkompindex;
+    kreis->init(true, "Kreis", nullptr, this, 0, 0);
+    haenge(kreis);
+  }
+  TPoolAttrappeKreis& Kreis() { return static_cast<TPoolAttrappeKreis&>(*m_unterkomponenten.front()); }
+  void setparams(TSatz daten) override {
+    if (!daten.Ist<TKollektorfeldSBKonfig>()) return;
+    const TKollektorfeldSBKonfig& k = *empfangeSatz<TKollektorfeldSBKonfig>(daten);
+    Konfigs.push_back(k);
+    if (k.Anbindungen != nullptr) Anbindungen = *k.Anbindungen;
+  }
+  void initrechne(bool voll, void* daten) override {
+    TAttrappe::initrechne(voll, daten);
+    *static_cast<double*>(daten) = 6.0;
+  }
+  void rechne(const TSimZeit&, void* schritt) override {
+    auto& d = *static_cast<TKollektorfeldSBDaten*>(schritt);
+    ++Schritte;
+    Eingaben.push_back(d);
+    const bool laeuft = d.Anforderung[0] != 0;
+    d.Massenstrom[0] = laeuft ? 0.1 : 0.0;
+    d.TVorlauf[0] = d.TRuecklauf[0] + (laeuft ? 5.0 : 0.0);
+    d.Leistung[0] = laeuft ? 0.1 * 4180.0 * 5.0 : 0.0;
+    d.Einstrahlung = Einstrahlung;
+    d.RelativerDurchfluss = laeuft ? 1.0 : 0.0;
+  }
+  void kurzrechne(const TSimZeit&, void* schritt) override {
+    ++Stunden;
+    Eingaben.push_back(*static_cast<TKollektorfeldSBDaten*>(schritt));
+  }
+};
+
+// A boiler that heats its water to the set temperature while asked, on
+// every day of its time program, at the efficiency a test sets; it burns
+// the fuel "Kesseloel".
+class TPoolAttrappeKessel : public TAttrappe {
+ public:
+  TPoolAttrappeKessel() : TAttrappe("Kessel", "Tbrenner_mod", {"E-Kess", "PE-WaErmeerzeuger"}) {}
+  double Nutzungsgrad = 0.8;
+  uint8_t Betriebstag = 1;
+  TKesselAuslegung Auslegung{};
+  std::vector<TKesselSchritt> Eingaben;
+
+  void initrechne(bool voll, void* daten) override {
+    TAttrappe::initrechne(voll, daten);
+    auto& a = *static_cast<TKesselAuslegung*>(daten);
+    a.Brennstoff = TBrennstoffRecord{};
+    a.Brennstoff.Name = "Kesseloel";
+    a.Brennstoff.Heizwert = 30e6;
+    a.Brennstoff.Brennwert = 32e6;
+    a.Brennstoff.CO2Emission = 8e-8;
+    a.Brennstoff.Einheitencode = 6;
+    Auslegung = a;
+  }
+  void rechne(const TSimZeit&, void* schritt) override {
+    auto& r = *static_cast<TKesselSchritt*>(schritt);
+    Eingaben.push_back(r);
+    r.Waerme = r.Volumenstrom * 4180.0 * (r.TVorlauf - r.TRuecklauf);
+    r.Betriebstag = Betriebstag;
+    r.Nutzungsgrad = Nutzungsgrad;
+    if (r.Anforderung != 0) r.TVorlauf = r.Solltemperatur;
+  }
+};
+
+// An external heat exchanger that takes half the difference of its inlets
+// across while both sides flow.
+class TPoolAttrappeWT : public TAttrappe {
+ public:
+  TPoolAttrappeWT() : TAttrappe("externerWT", "TexternerWt", {"E-WT"}) {}
+  TWTParameter Einstellung{};
+  TexternerWTStart Start{};
+  std::vector<TexternerWTSchritt> Eingaben;
+
+  void setparams(TSatz daten) override {
+    if (daten.Ist<TWTParameter>()) Einstellung = *empfangeSatz<TWTParameter>(daten);
+  }
+  void initrechne(bool voll, void* daten) override {
+    TAttrappe::initrechne(voll, daten);
+    Start = *static_cast<TexternerWTStart*>(daten);
+  }
+  void rechne(const TSimZeit&, void* schritt) override {
+    auto& s = *static_cast<TexternerWTSchritt*>(schritt);
+    Eingaben.push_back(s);
+    const double dt = s.WpPrimaer > 0 && s.WpSekundaer > 0 ? 0.5 * (s.TPrimEin - s.TSekEin) : 0.0;
+    s.TPrimAus = s.TPrimEin - dt;
+    s.TSekAus = s.TSekEin + dt;
+  }
+};
+
 // A pool that keeps every coupling record it was handed, counts the solar
 // stream's heat and answers the release the test sets; its water warms by
 // 0.1 K a step.
@@ -100,6 +211,11 @@ class TPoolAttrappeBecken : public TAttrappe {
   TPoolAttrappeBecken() : TAttrappe("Schwimmbad", "TSchwimmbad", {"WV-SB", "E-SB Strahlung", "E-SB Inhalt"}) {}
   uint8_t Freigabe = 1;
   bool Wirft = false;  // the step fails
+  uint8_t MitNachheizung = 0;  // what it answers the set-up
+  double Masse = 60000.0, SollTemp = 24.0, TStart = 18.0;  // [kg], [°C]
+  // Scripted steps: the temperature after the step and whether it then
+  // asks for auxiliary heat; once used up, it warms by 0.1 K a step.
+  std::vector<std::pair<double, uint8_t>> Verlauf;
   int32_t Schritte = 0;
   SchwimmbadStartwerte Start{};
   std::vector<SchwimmbadKopplung> Eingaben;
@@ -113,9 +229,10 @@ class TPoolAttrappeBecken : public TAttrappe {
     TAttrappe::initrechne(voll, daten);
     auto& s = *static_cast<SchwimmbadStartwerte*>(daten);
     Start = s;
-    s.masse = 60000.0;
-    s.sollTemp = 24.0;
-    s.tStart = 18.0;
+    s.nachheizungAktiv = MitNachheizung;
+    s.masse = Masse;
+    s.sollTemp = SollTemp;
+    s.tStart = TStart;
   }
   void rechne(const TSimZeit&, void* schritt) override {
     auto& k = *static_cast<SchwimmbadKopplung*>(schritt);
@@ -123,7 +240,13 @@ class TPoolAttrappeBecken : public TAttrappe {
     ++Schritte;
     Eingaben.push_back(k);
     k.qSolarAngerechnet = k.massenstromSolar * 4180.0 * (k.tZulaufSolar - k.tBecken);
-    k.tBecken += 0.1;
+    const size_t i = static_cast<size_t>(Schritte - 1);
+    if (i < Verlauf.size()) {
+      k.tBecken = Verlauf[i].first;
+      k.nachheizAnforderung = Verlauf[i].second;
+    } else {
+      k.tBecken += 0.1;
+    }
     k.tBeckenAus = k.tBecken;
     k.tRuecklauf = k.tBecken + 2.0;
     k.solarFreigabe = Freigabe;
@@ -140,6 +263,14 @@ struct TPoolAttrappenFabrik {
     TAbstractKomp* k = nullptr;
     if (klasse == "Tsasb_ohneWT")
       k = new TSAsb_ohneWT;
+    else if (klasse == "Tsasb_mitWT")
+      k = new TSAsb_mitWT;
+    else if (klasse == "TKollektorfelderSB1")
+      k = new TPoolAttrappeFeldSB;
+    else if (klasse == "Tbrenner_mod")
+      k = new TPoolAttrappeKessel;
+    else if (klasse == "TexternerWt")
+      k = new TPoolAttrappeWT;
     else if (klasse == "TWetter")
       k = new TPoolAttrappeWetter;
     else if (klasse == "TKollektorfelder1")
