@@ -4,6 +4,7 @@
 
 #include "foundation/anlagen/assistentdaten.h"
 #include "foundation/komponenten/dialogtabelle.h"
+#include "plugins/basis/brennstoffabruf.h"
 #include "plugins/basis/einsparung.h"
 
 namespace {
@@ -14,9 +15,17 @@ constexpr int PfeilKesselBrennstoff = 10;
 constexpr int PfeilKesselWaerme = 42;
 
 constexpr uint8_t DatenIdRaumtemperatur = 26;
+constexpr int32_t BrennstoffindexErdgas = 0;  // old fuel index of natural gas H
 constexpr int32_t DialogDatenimport = -299;
 
 }  // namespace
+
+void SetzePoolblockVorgaben(TSystemdaten& block) {
+  block.Referenzflag = 1;
+  block.DienstSB = 1;
+  if (HoleBrennstoffNachIndex(BrennstoffindexErdgas, block.Referenzbrennstoff))
+    block.Brennstoff2 = block.Referenzbrennstoff;
+}
 
 void ZeigePoolanlagendialog(TStdSA& anlage, const char* dialog, int32_t& code, void* daten) {
   if (code == DialogDatenimport) {

@@ -31,6 +31,10 @@
 // The feature string of every pool system.
 inline constexpr const char* PoolMerkmale = "WW=0;Hzg=0;WWSpAlt=0;KombiSp=0;SB=1;Puffer=0";
 
+// The system block of a new pool system: the savings count against the
+// reference heater, which burns natural gas, and the system serves a pool.
+void SetzePoolblockVorgaben(TSystemdaten& block);
+
 // Code -299 opens the system's measured-data import, any other code the
 // system's dialog of that class.
 void ZeigePoolanlagendialog(TStdSA& anlage, const char* dialog, int32_t& code, void* daten);

@@ -143,6 +143,7 @@ void TSAsb_mitWT::setzedefaultwerte(int32_t modus, void* daten) {
   m_parameter = TSAsb_mitWTdata{};
   m_parameter.TUmgebung = 20.0;
   m_parameter.Merker9 = 1;
+  SetzePoolblockVorgaben(Systemdatenblock());
 }
 
 void TSAsb_mitWT::laden(bool mitUnterkomponenten, TAbstractKomp* owner, TKomponentenpuffer& puffer,

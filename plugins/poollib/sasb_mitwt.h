@@ -77,7 +77,8 @@ class TSAsb_mitWT : public TStdSA {
   // ("NH-SB"); the boiler shows in the menus, lists and result names only
   // with auxiliary heating.
   void setzekomponenten() override;
-  // Mode 0: 20 °C in the plant room.
+  // Mode 0: 20 °C in the plant room, and the system block counts the
+  // savings against its reference fuel for a pool.
   void setzedefaultwerte(int32_t modus, void* daten) override;
   std::span<const TPlatzregel> Platzregeln() const override;
   void laden(bool mitUnterkomponenten, TAbstractKomp* owner, TKomponentenpuffer& puffer,

@@ -11,7 +11,6 @@
 #include "foundation/kern/uebersetzung.h"
 #include "plugins/basis/anlagenteile.h"
 #include "plugins/basis/bilanzpruefsatz.h"
-#include "plugins/basis/brennstoffabruf.h"
 #include "plugins/basis/energiebilanz.h"
 #include "plugins/basis/pluginfunktionen.h"
 #include "plugins/basis/rohrpaare.h"
@@ -23,7 +22,6 @@ constexpr int32_t Klassenindex = 1;  // row of poollib's class table
 constexpr const char* Klassenname = "Tsasb_ohneWT";
 constexpr const char* Dialog = "TSAsb_ohneWTDlg";
 
-constexpr int32_t BrennstoffindexErdgas = 0;  // old fuel index of natural gas H
 
 constexpr TPunkt Schema{250, 250};  // [px]
 constexpr int32_t FeldAbstand = 190;  // the field below the system's origin [px]
@@ -73,13 +71,9 @@ void TSAsb_ohneWT::setzedefaultwerte(int32_t modus, void* daten) {
   m_parameter = TSAsb_ohneWTdata{};
   m_parameter.TUmgebung = 20.0;
   m_parameter.Merker9 = 1;
-  // Without a boiler the savings count against the reference heater, which
-  // burns natural gas in a new system (the fuel its saving is named after).
-  TSystemdaten& block = Systemdatenblock();
-  block.Referenzflag = 1;
-  block.DienstSB = 1;
-  if (HoleBrennstoffNachIndex(BrennstoffindexErdgas, block.Referenzbrennstoff))
-    block.Brennstoff2 = block.Referenzbrennstoff;
+  // Without a boiler the savings count against the reference heater (the
+  // natural gas its saving is named after).
+  SetzePoolblockVorgaben(Systemdatenblock());
 }
 
 void TSAsb_ohneWT::laden(bool mitUnterkomponenten, TAbstractKomp* owner, TKomponentenpuffer& puffer,

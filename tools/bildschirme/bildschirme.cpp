@@ -2245,6 +2245,11 @@ const std::vector<TBildschirm>& Bildschirme() {
       {"Anlagenschema_B6",
        [](TMainForm& f, TBildschirmAufnahme& a) { a.Bild(*BildschirmSchema(*beispielAnlage(f, "Tsasb_ohneWT"))); }},
       {"Efluss-B6", [](TMainForm& f, TBildschirmAufnahme& a) { zeigeJahresschema(f, a, "Tsasb_ohneWT", "B6"); }},
+      // The pool system of the example with heat exchanger and auxiliary
+      // heating: its scheme and its year's energy flows.
+      {"Anlagenschema_B6_2",
+       [](TMainForm& f, TBildschirmAufnahme& a) { a.Bild(*BildschirmSchema(*beispielAnlage(f, "Tsasb_mitWT"))); }},
+      {"Efluss-B6.2", [](TMainForm& f, TBildschirmAufnahme& a) { zeigeJahresschema(f, a, "Tsasb_mitWT", "B6.2"); }},
       // The measured-data wizard on a file made from the example's weather
       // (each hour as four 15-minute values) on each page, its search and
       // replace dialogs and its graph window.

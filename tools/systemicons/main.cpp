@@ -53,20 +53,28 @@ void zeichneIcons(const fs::path& vorlage, const std::string& ordner) {
   speichereIcon(*variante.Anlage(), {ordner + bildname, ordner + vorlage.stem().string() + ".bmp"});
 }
 
-// The examples' icons of the types without a template.
-void zeichneBeispielIcons(const std::string& ordner) {
+// The icon of a new system of the example's class, made into the example
+// or as the class makes it, under the picture name of its type id.
+void zeichneBeispielIcon(const TBeispielanlage& a, bool einrichten, const std::string& ordner) {
   Projekt projekt;
+  TVariante variante(projekt, nullptr);
+  TKomponentenPlatz anlage(ErzeugeKomponente(a.Klassengruppe, a.Klasse));
+  if (!anlage) throw std::runtime_error(std::string("die Module bieten die Anlage ") + a.Klasse + " nicht an");
+  anlage->init(true, a.Name, variante.Fenster(), nullptr, 0, 0);
+  if (einrichten) RichteBeispielanlageEin(*anlage, a);
+  variante.SetzeAnlage(anlage.release());
+  const std::string bildname = SchablonenIconName(*variante.Anlage());
+  if (bildname.empty()) throw std::runtime_error(std::string("kein Icon unter dem Bildnamen von ") + a.Klasse);
+  speichereIcon(*variante.Anlage(), {ordner + bildname});
+}
+
+// The examples' icons of the types without a template; a pool system whose
+// example has auxiliary heating also as the type without it.
+void zeichneBeispielIcons(const std::string& ordner) {
   for (const TBeispielanlage& a : Beispielanlagen) {
     if (!a.IconOhneSchablone) continue;
-    TVariante variante(projekt, nullptr);
-    TKomponentenPlatz anlage(ErzeugeKomponente(a.Klassengruppe, a.Klasse));
-    if (!anlage) throw std::runtime_error(std::string("die Module bieten die Anlage ") + a.Klasse + " nicht an");
-    anlage->init(true, a.Name, variante.Fenster(), nullptr, 0, 0);
-    RichteBeispielanlageEin(*anlage, a);
-    variante.SetzeAnlage(anlage.release());
-    const std::string bildname = SchablonenIconName(*variante.Anlage());
-    if (bildname.empty()) throw std::runtime_error(std::string("kein Icon unter dem Bildnamen von ") + a.Klasse);
-    speichereIcon(*variante.Anlage(), {ordner + bildname});
+    zeichneBeispielIcon(a, true, ordner);
+    if (a.PoolMitNachheizung) zeichneBeispielIcon(a, false, ordner);
   }
 }
 

@@ -22,6 +22,7 @@
 #include "plugins/collectorlib/kollektorfeldsbsaetze.h"
 #include "plugins/poollib/sasb_mitwt.h"
 #include "plugins/poollib/sasb_ohnewt.h"
+#include "plugins/poollib/schwimmbad.h"
 #include "plugins/storagelib/externerwtsaetze.h"
 #include "plugins/storagelib/kesselsaetze.h"
 
@@ -34,6 +35,8 @@ class TPoolAttrappeWetter : public TAttrappe {
   void getparams(TSatz daten) override {
     auto& w = *empfangeSatz<TWetterDaten>(daten);
     w = TWetterDaten{};
+    w.KaltwasserFebruar = 8.0;
+    w.KaltwasserAugust = 10.0;
     w.Stundenwerte = MitKlimadaten ? &m_zeiger : nullptr;
   }
   void vorausrechne(void*, bool& bereit, void*) override { bereit = MitKlimadaten; }
@@ -257,6 +260,7 @@ class TPoolAttrappeBecken : public TAttrappe {
 // `Fehlend`.
 struct TPoolAttrappenFabrik {
   static inline std::set<std::string> Fehlend;
+  static inline bool EchtesBecken = false;  // the pool itself in place of its stand-in
 
   static TAbstractKomp* Erzeuge(const std::string&, const std::string& klasse) {
     if (Fehlend.count(klasse)) return nullptr;
@@ -275,6 +279,8 @@ struct TPoolAttrappenFabrik {
       k = new TPoolAttrappeWetter;
     else if (klasse == "TKollektorfelder1")
       k = new TPoolAttrappeFeld;
+    else if (klasse == "TSchwimmbad" && EchtesBecken)
+      k = new TSchwimmbad;
     else if (klasse == "TSchwimmbad")
       k = new TPoolAttrappeBecken;
     if (k != nullptr) ++Pfade().Urkompindex;
@@ -287,6 +293,7 @@ class PoolAttrappenTest : public AttrappenFabrikTest {
  protected:
   void SetUp() override {
     TPoolAttrappenFabrik::Fehlend.clear();
+    TPoolAttrappenFabrik::EchtesBecken = false;
     AttrappenFabrikTest::SetUp();
   }
   TKomponentenFabrik fabrik() const override { return &TPoolAttrappenFabrik::Erzeuge; }

@@ -63,6 +63,8 @@ TEST_F(SAsbMitWTTest, ANewSystemHasItsIdentityPlacesAndResults) {
   EXPECT_EQ(a.Parameter().TUmgebung, 20.0);
   EXPECT_EQ(int{a.Parameter().Merker9}, 1);
   EXPECT_EQ(int{a.Parameter().Nachheizung}, 0);
+  EXPECT_EQ(int{a.Systemdatenblock().Referenzflag}, 1);
+  EXPECT_EQ(int{a.Systemdatenblock().DienstSB}, 1);
   const char* namen[] = {"Einsp. HeizoEl", "Verm. CO2-Emissionen", "Deckung-SB",
                          "Nutzungsgrad",   "E-SB Solar",           "E-ZusatzHzg"};
   const int arten[] = {6, 10, 5, 5, 1, 1};
@@ -149,6 +151,26 @@ TEST_F(SAsbMitWTTest, SizesTheAuxiliaryHeatingToHeatThePoolIn12Hours) {
   EXPECT_NEAR(kessel().Auslegung.Leistung1, 77407.4, 0.05);
   EXPECT_EQ(kessel().Auslegung.Volumenstrom, anlage().Waermetauscherstrom());
   EXPECT_EQ(int{kessel().Auslegung.Volumenstromregelung}, 0);
+}
+
+// The default pool (60 t, set at 22 °C) starts on day 124, ten days before
+// its season, at the fresh water's 8.833 °C: 13.167 K × 60 t × 4180 J/(kg
+// K) over 12 hours is 76,442 W, at a 30 K spread 0.6096 kg/s. Its
+// auxiliary heating is in use once the pool has it, before any run.
+TEST_F(SAsbMitWTTest, SizesTheAuxiliaryHeatingOfTheDefaultPool) {
+  TPoolAttrappenFabrik::EchtesBecken = true;
+  TSAsb_mitWT& a = neueAnlage();
+  auto& pool = platz<TSchwimmbad>(SBWTPlatzSchwimmbad);
+  pool.Parameter.mitNachheizung = 1;
+  a.setzekomponenten();
+  EXPECT_EQ(int{a.Parameter().Nachheizung}, 1);
+  EXPECT_EQ(int{verwaltung(kessel()).Flag[0]}, 1);
+  bereiteVor();
+  EXPECT_NEAR(a.Auslegungsleistung(), 76442.0, 1.0);
+  EXPECT_NEAR(a.Waermetauscherstrom(), 0.6096, 5e-5);
+  EXPECT_NEAR(a.Poolsatz().tBecken, 8.833, 5e-4);
+  EXPECT_EQ(a.Poolsatz().tRuecklauf, 22.0);
+  EXPECT_EQ(int{pool.Parameter.nachheizungSichtbar}, 1);
 }
 
 // The pool (scripted) has dropped to 22.4 °C at its set temperature 23: it
