@@ -13,6 +13,9 @@
 #include <utility>
 #include <vector>
 
+#include <pugixml.hpp>
+
+#include "foundation/anlagen/maininfo.h"
 #include "foundation/einstellungen/pfade.h"
 #include "foundation/komponenten/komponentenfabrik.h"
 #include "plugins/basis/schwimmbadsaetze.h"
@@ -57,14 +60,13 @@ class TPoolAttrappeKreis : public TAttrappe {
                    "WV-Koll RohrauSZen"}) {}
 };
 
-// While released it delivers 0.1 kg/s heated by 5 K; otherwise nothing.
-class TPoolAttrappeFeld : public TAttrappe {
+// A collector field with its loop in its first place, holding the
+// collector values a test sets.
+class TPoolAttrappeFeldMitKreis : public TAttrappe {
  public:
-  TPoolAttrappeFeld() : TAttrappe("kollektorfelder1", "TKollektorfelder1", {"E-KK"}) {}
+  using TAttrappe::TAttrappe;
   double Einstrahlung = 3000.0;  // [W]
   int32_t Schritte = 0, Stunden = 0;
-  TKollektorfeldKonfig Konfig{};
-  std::vector<TKollektorfeldDaten> Eingaben;
 
   void init(bool voll, const std::string& name, TFensterHandleRef fenster, TAbstractKomp* owner, int32_t x,
             int32_t y) override {
@@ -76,12 +78,33 @@ class TPoolAttrappeFeld : public TAttrappe {
     haenge(kreis);
   }
   TPoolAttrappeKreis& Kreis() { return static_cast<TPoolAttrappeKreis&>(*m_unterkomponenten.front()); }
-  void setparams(TSatz daten) override {
-    if (daten.Ist<TKollektorfeldKonfig>()) Konfig = *empfangeSatz<TKollektorfeldKonfig>(daten);
+  // The collector values of the energy balance's tests: irradiation 9000
+  // gross and 8000 on the reference area, losses 1500 optical, 2500 thermal,
+  // 100 and 200 in the pipes inside and outside.
+  void setzeKollektorjahr() {
+    TPoolAttrappeKreis& kreis = Kreis();
+    kreis.E("G Brutto, Versch.").Jahr = 9000.0;
+    kreis.E("G Bezug, Versch.").Jahr = 8000.0;
+    kreis.E("WV-Koll opt").Jahr = 1500.0;
+    kreis.E("WV-Koll therm").Jahr = 2500.0;
+    kreis.E("WV-Koll Rohrinnen").Jahr = 100.0;
+    kreis.E("WV-Koll RohrauSZen").Jahr = 200.0;
   }
   void initrechne(bool voll, void* daten) override {
     TAttrappe::initrechne(voll, daten);
     *static_cast<double*>(daten) = 6.0;
+  }
+};
+
+// While released it delivers 0.1 kg/s heated by 5 K; otherwise nothing.
+class TPoolAttrappeFeld : public TPoolAttrappeFeldMitKreis {
+ public:
+  TPoolAttrappeFeld() : TPoolAttrappeFeldMitKreis("kollektorfelder1", "TKollektorfelder1", {"E-KK"}) {}
+  TKollektorfeldKonfig Konfig{};
+  std::vector<TKollektorfeldDaten> Eingaben;
+
+  void setparams(TSatz daten) override {
+    if (daten.Ist<TKollektorfeldKonfig>()) Konfig = *empfangeSatz<TKollektorfeldKonfig>(daten);
   }
   void rechne(const TSimZeit&, void* schritt) override {
     auto& d = *static_cast<TKollektorfeldDaten*>(schritt);
@@ -103,34 +126,19 @@ class TPoolAttrappeFeld : public TAttrappe {
 
 // The collector field for several consumers: while the pool's connection
 // is released it delivers 0.1 kg/s heated by 5 K to it; otherwise nothing.
-class TPoolAttrappeFeldSB : public TAttrappe {
+class TPoolAttrappeFeldSB : public TPoolAttrappeFeldMitKreis {
  public:
-  TPoolAttrappeFeldSB() : TAttrappe("kollektorfelderSB1", "TKollektorfelderSB1", {"E-KK", "E-KK->SB"}) {}
-  double Einstrahlung = 3000.0;  // [W]
-  int32_t Schritte = 0, Stunden = 0;
+  TPoolAttrappeFeldSB()
+      : TPoolAttrappeFeldMitKreis("kollektorfelderSB1", "TKollektorfelderSB1", {"E-KK", "E-KK->SB"}) {}
   std::vector<TKollektorfeldSBKonfig> Konfigs;
   std::array<TAnbindungsKonfig, AnzahlAnbindungen> Anbindungen{};  // of the last list handed
   std::vector<TKollektorfeldSBDaten> Eingaben;
 
-  void init(bool voll, const std::string& name, TFensterHandleRef fenster, TAbstractKomp* owner, int32_t x,
-            int32_t y) override {
-    TAttrappe::init(voll, name, fenster, owner, x, y);
-    if (!voll) return;
-    auto* kreis = new TPoolAttrappeKreis;
-    ++Pfade().Urkompindex;
-    kreis->init(true, "Kreis", nullptr, this, 0, 0);
-    haenge(kreis);
-  }
-  TPoolAttrappeKreis& Kreis() { return static_cast<TPoolAttrappeKreis&>(*m_unterkomponenten.front()); }
   void setparams(TSatz daten) override {
     if (!daten.Ist<TKollektorfeldSBKonfig>()) return;
     const TKollektorfeldSBKonfig& k = *empfangeSatz<TKollektorfeldSBKonfig>(daten);
     Konfigs.push_back(k);
     if (k.Anbindungen != nullptr) Anbindungen = *k.Anbindungen;
-  }
-  void initrechne(bool voll, void* daten) override {
-    TAttrappe::initrechne(voll, daten);
-    *static_cast<double*>(daten) = 6.0;
   }
   void rechne(const TSimZeit&, void* schritt) override {
     auto& d = *static_cast<TKollektorfeldSBDaten*>(schritt);
@@ -253,6 +261,28 @@ class TPoolAttrappeBecken : public TAttrappe {
     k.tBeckenAus = k.tBecken;
     k.tRuecklauf = k.tBecken + 2.0;
     k.solarFreigabe = Freigabe;
+  }
+};
+
+// A small energy-flow schema (the boiler's picture 5 and arrows 10 and 42
+// among others) filled by a pool system; whether an element shows.
+struct TPoolSchema {
+  pugi::xml_document Dokument;
+  pugi::xml_node Wurzel;
+
+  explicit TPoolSchema(TAbstractKomp& anlage) {
+    Dokument.load_string(
+        "<schema><head maxarrowwidth=\"40\"/><objects>"
+        "<arrow id=\"1\"/><arrow id=\"10\"/><arrow id=\"39\"/><arrow id=\"40\"/><arrow id=\"42\"/>"
+        "<graphic id=\"5\"/><graphic id=\"3\"/></objects></schema>");
+    Wurzel = Dokument.document_element();
+    anlage.FillEnergieSchema(Wurzel, TMainInfo{});
+  }
+  pugi::xml_node element(const char* art, int id) const {
+    return Wurzel.child("objects").find_child_by_attribute(art, "id", std::to_string(id).c_str());
+  }
+  bool sichtbar(const char* art, int id) const {
+    return std::string(element(art, id).attribute("visible").as_string("1")) != "0";
   }
 };
 

@@ -421,13 +421,7 @@ TEST_F(SAsbMitWTTest, FillsTheEnergyBalanceAndHidesTheBoilerOnlyWithoutAuxiliary
     SCOPED_TRACE(nachheizung);
     TSAsb_mitWT& a = neueAnlage();
     a.Parameter().Nachheizung = nachheizung ? 1 : 0;
-    TPoolAttrappeKreis& kreis = feld().Kreis();
-    kreis.E("G Brutto, Versch.").Jahr = 9000.0;
-    kreis.E("G Bezug, Versch.").Jahr = 8000.0;
-    kreis.E("WV-Koll opt").Jahr = 1500.0;
-    kreis.E("WV-Koll therm").Jahr = 2500.0;
-    kreis.E("WV-Koll Rohrinnen").Jahr = 100.0;
-    kreis.E("WV-Koll RohrauSZen").Jahr = 200.0;
+    feld().setzeKollektorjahr();
     feld().E("E-KK").Jahr = 3700.0;
     feld().E("E-KK->SB").Jahr = 3600.0;
     kessel().E("PE-WaErmeerzeuger").Jahr = 2500.0;
@@ -449,23 +443,12 @@ TEST_F(SAsbMitWTTest, FillsTheEnergyBalanceAndHidesTheBoilerOnlyWithoutAuxiliary
     EXPECT_EQ(w[41], 2000.0);
     EXPECT_EQ(w[68], 9000.0);
 
-    pugi::xml_document doc;
-    doc.load_string(
-        "<schema><head maxarrowwidth=\"40\"/><objects>"
-        "<arrow id=\"1\"/><arrow id=\"10\"/><arrow id=\"39\"/><arrow id=\"40\"/><arrow id=\"42\"/>"
-        "<graphic id=\"5\"/><graphic id=\"3\"/></objects></schema>");
-    pugi::xml_node schema = doc.document_element();
-    a.FillEnergieSchema(schema, TMainInfo{});
-    const auto sichtbar = [&](const char* art, int id) {
-      const pugi::xml_node n =
-          schema.child("objects").find_child_by_attribute(art, "id", std::to_string(id).c_str());
-      return std::string(n.attribute("visible").as_string("1")) != "0";
-    };
-    EXPECT_EQ(sichtbar("arrow", 10), nachheizung);
-    EXPECT_EQ(sichtbar("arrow", 42), nachheizung);
-    EXPECT_EQ(sichtbar("graphic", 5), nachheizung);
-    EXPECT_TRUE(sichtbar("arrow", 39));
-    EXPECT_TRUE(sichtbar("graphic", 3));
+    const TPoolSchema schema(a);
+    EXPECT_EQ(schema.sichtbar("arrow", 10), nachheizung);
+    EXPECT_EQ(schema.sichtbar("arrow", 42), nachheizung);
+    EXPECT_EQ(schema.sichtbar("graphic", 5), nachheizung);
+    EXPECT_TRUE(schema.sichtbar("arrow", 39));
+    EXPECT_TRUE(schema.sichtbar("graphic", 3));
   }
 }
 

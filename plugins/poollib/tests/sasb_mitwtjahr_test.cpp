@@ -147,14 +147,7 @@ TEST_F(SAsbMitWTJahr, RunsAPlausibleYearThatBalancesAndRepeatsItself) {
   EXPECT_EQ(sichtbar("arrow", "10"), 1);
   EXPECT_EQ(sichtbar("arrow", "42"), 1);
 
-  const std::string zweite = minutenjahr();
-  EXPECT_TRUE(zweite == erste) << "the second run differs";
-  if (zweite != erste) {
-    size_t i = 0;
-    while (i < erste.size() && erste[i] == zweite[i]) ++i;
-    const size_t a = erste.rfind('\n', i);
-    ADD_FAILURE() << erste.substr(0, erste.find('\n')) << "\n" << erste.substr(a, 400) << "\n----\n" << zweite.substr(a, 400);
-  }
+  erwarteGleichenLauf(erste, minutenjahr());
 
   // Without an hourly model of the pool the hourly quick run is refused.
   EXPECT_THROW(PruefeStundenmodell(anlage), std::runtime_error);
