@@ -3,10 +3,8 @@
 #include "plugins/plantlib/satypa.h"
 
 #include <array>
-#include <string_view>
 
 #include "foundation/anlagen/assistentdaten.h"
-#include "foundation/kern/stringfunktionen.h"
 
 namespace {
 
