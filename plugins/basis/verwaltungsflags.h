@@ -30,3 +30,12 @@ inline void SetzeAnzeigeflags(TAbstractKomp& komponente, uint8_t wert) {
   rec.MitBezeichnung = wert;
   komponente.setVerwaltungsrec(rec);
 }
+
+// Sets the first and third leading flag (the menus and the dialogs' steps)
+// to `wert`.
+inline void SetzeMenueflags(TAbstractKomp& komponente, uint8_t wert) {
+  TVerwaltungsrec rec{};
+  komponente.getVerwaltungsrec(rec);
+  rec.Flag[0] = rec.Flag[2] = wert;
+  komponente.setVerwaltungsrec(rec);
+}

@@ -50,16 +50,6 @@ constexpr THerstellercode CodesMitNachheizung[] = {
     {"Solvinor", TCodeRegel::Fest, "SVN B6.2"},
 };
 
-// The first and third flag of the administration record (the menus and the
-// dialogs' steps).
-void SetzeMenueflags(TAbstractKomp* komponente, uint8_t wert) {
-  if (komponente == nullptr) return;
-  TVerwaltungsrec rec{};
-  komponente->getVerwaltungsrec(rec);
-  rec.Flag[0] = rec.Flag[2] = wert;
-  komponente->setVerwaltungsrec(rec);
-}
-
 }  // namespace
 
 std::string SAsbMitWTTypkennung(bool nachheizung, const std::string& hersteller, const std::string& bisher) {
@@ -206,7 +196,7 @@ void TSAsb_mitWT::initrechne(bool voll, void* daten) {
   TSystemdaten& block = Systemdatenblock();
   m_brennstoff = block.Referenzflag != 0 ? block.Referenzbrennstoff : m_kesselAuslegung.Brennstoff;
   BenenneEinsparung(*m_ergrecs[ErgEinsparung], m_brennstoff);
-  for (TAbstractKomp* k : {m_kessel, m_wt}) SetzeMenueflags(k, m_parameter.Nachheizung);
+  for (TAbstractKomp* k : {m_kessel, m_wt}) SetzeMenueflags(*k, m_parameter.Nachheizung);
   block.DienstSB = 1;
   TStdSA::initrechne(voll, daten);
   if (!voll) return;
