@@ -29,6 +29,7 @@
 #include "plugins/collectorlib/flachkollektor.h"
 #include "plugins/collectorlib/kollektorfelder1.h"
 #include "plugins/collectorlib/kollektorfelder2wt.h"
+#include "plugins/collectorlib/kollektorfeldersb1.h"
 #include "plugins/collectorlib/kollkreis.h"
 #include "plugins/collectorlib/kollschwerkraft.h"
 #include "plugins/collectorlib/roehrenkollektor.h"
@@ -55,7 +56,9 @@
 #include "plugins/plantlib/saelektro.h"
 #include "plugins/plantlib/sapw_2_1.h"
 #include "plugins/plantlib/saseravon1.h"
+#include "plugins/poollib/sasb_mitwt.h"
 #include "plugins/poollib/sasb_ohnewt.h"
+#include "plugins/poollib/schwimmbad.h"
 #include "plugins/poollib/tests/beckenanlage.h"
 #include "plugins/presetlib/heizkreis.h"
 #include "plugins/storagelib/orvatspeicher.h"
@@ -124,6 +127,8 @@ TAbstractKomp* anlagenFabrik(const std::string&, const std::string& klasse) {
   else if (k == "TPUFFERSPEICHERORVAT") neu = new Tpufferspeicherorvat;
   else if (k == "TSAELEKTRO") neu = new TSAElektro;
   else if (k == "TSASB_OHNEWT") neu = new TSAsb_ohneWT;
+  else if (k == "TSASB_MITWT") neu = new TSAsb_mitWT;
+  else if (k == "TKOLLEKTORFELDERSB1") neu = new TKollektorfelderSB1;
   else if (k == "TSCHWIMMBAD") neu = new TSchwimmbad;
   else if (k == "TSAELEKTROOW") neu = new TSAElektroOW;
   else if (k == "TSAPUFFERSPEICHER") neu = new TSAPufferspeicher;
@@ -670,3 +675,24 @@ void BM_SASB_ohneWTJahr(benchmark::State& state) {
   klassenjahr(state, "Tsasb_ohneWT", {{"E-SB Solar", "ESBSolar_kWh", 1e-3}, {"Nutzungsgrad", "Nutzungsgrad", 1.0}});
 }
 BENCHMARK(BM_SASB_ohneWTJahr)->Unit(benchmark::kMillisecond);
+
+// The pool system of the example "Schwimmbad B6.2" (weather, the default
+// collector field for several consumers charging the default outdoor pool
+// through its own heat exchanger, the default boiler heating the pool
+// through the external heat exchanger while the pool asks), beside the
+// type-A year (callgrind-satypa counts it with BM_SASB_mitWTJahr). It needs
+// some 490 million instructions a year, 0.76 times the type-A year's 651
+// million: 30 % go to the pool's step, 27 % to the collector field (a third
+// of that to its choice of the consumer, which it makes every step even for
+// the one connection), 24 % to the year loop's summing and writing of the
+// results and 6 % to its step-state store; the exchanger and the boiler
+// take little, idle most of the year.
+void BM_SASB_mitWTJahr(benchmark::State& state) {
+  klassenjahr(state, "Tsasb_mitWT",
+              {{"E-SB Solar", "ESBSolar_kWh", 1e-3}, {"E-ZusatzHzg", "EZusatzHzg_kWh", 1e-3}, {"Deckung-SB", "DeckungSB", 1.0}},
+              [](TAbstractKomp& anlage) {
+                static_cast<TSchwimmbad&>(*anlage.getUnterkomponenten()[SBWTPlatzSchwimmbad]).Parameter.mitNachheizung = 1;
+                anlage.setzekomponenten();
+              });
+}
+BENCHMARK(BM_SASB_mitWTJahr)->Unit(benchmark::kMillisecond);

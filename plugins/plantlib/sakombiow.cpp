@@ -8,6 +8,7 @@
 
 #include "foundation/kern/uebersetzung.h"
 #include "foundation/komponenten/ladeinfo.h"
+#include "plugins/basis/verwaltungsflags.h"
 #include "plugins/plantlib/satypa.h"
 
 namespace {
@@ -22,23 +23,11 @@ constexpr THerstellercode TankMitHeizung[] = {{"Dressel & CO", TCodeRegel::Fest,
 constexpr THerstellercode TankOhneHeizung[] = {{"Dressel & CO", TCodeRegel::Fest, "DRE A5.3"}};
 constexpr THerstellercode TankGavor[] = {{"Gavor BT", TCodeRegel::Fest, "GAV A5_2"}};
 constexpr THerstellercode WTGavor[] = {{"Gavor BT", TCodeRegel::Fest, "GAV A5"}};
-constexpr THerstellercode Bisherig[] = {
-    {"Corvell GmbH", TCodeRegel::Bisher, ""},
-    {"Corvell Italy", TCodeRegel::Bisher, ""},
-    {"Brisset Loval", TCodeRegel::BisherWennGesetzt, ""},
-};
 
 // Takes a component out of the menus, the dialogs' steps, the lists and
-// the result file's names: its four leading flags and the second and
-// fourth of its trailing group cleared.
+// the result file's names.
 void BlendeKomponenteAus(TAbstractKomp* komponente) {
-  if (komponente == nullptr) return;
-  TVerwaltungsrec rec{};
-  komponente->getVerwaltungsrec(rec);
-  for (uint8_t& flag : rec.Flag) flag = 0;
-  rec.Flag2[1] = 0;
-  rec.MitBezeichnung = 0;
-  komponente->setVerwaltungsrec(rec);
+  if (komponente != nullptr) SetzeAnzeigeflags(*komponente, 0);
 }
 
 }  // namespace
@@ -60,7 +49,7 @@ std::string KombiOWTypkennung(bool tank, bool heizkreis, const std::string& hers
       typ = "A5.1";
     wende(WTGavor);
   }
-  wende(Bisherig);
+  wende(BisherigeHerstellercodes);
   return typ;
 }
 

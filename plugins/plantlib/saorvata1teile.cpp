@@ -12,13 +12,6 @@ constexpr std::array<THerstellercode, 2> Herstellercodes = {{
     {"Bramwick", TCodeRegel::Fest, "BRA A6"},
     {"Solvinor", TCodeRegel::Fest, "SVN A6"},
 }};
-// Applied after the heating's rule, so they keep their code with or
-// without heating.
-constexpr std::array<THerstellercode, 3> BisherigeCodes = {{
-    {"Corvell GmbH", TCodeRegel::Bisher, ""},
-    {"Corvell Italy", TCodeRegel::Bisher, ""},
-    {"Brisset Loval", TCodeRegel::BisherWennGesetzt, ""},
-}};
 
 constexpr double ZusatzWWTage = 1.5;
 constexpr double ZusatzHeiztage = 1.0;
@@ -35,6 +28,6 @@ std::string SAOrvatA1Typkennung(const std::string& hersteller, bool heizung, con
   std::string typ = "A6";
   WendeHerstellercodeAn(Herstellercodes, hersteller, bisher, typ);
   if (!heizung) typ = "A6.1";
-  WendeHerstellercodeAn(BisherigeCodes, hersteller, bisher, typ);
+  WendeHerstellercodeAn(BisherigeHerstellercodes, hersteller, bisher, typ);
   return typ;
 }

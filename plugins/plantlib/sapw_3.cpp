@@ -16,7 +16,7 @@
 #include "plugins/basis/einsparung.h"
 #include "plugins/plantlib/prozesswaermeanlage.h"
 #include "plugins/plantlib/satypa.h"
-#include "plugins/plantlib/verwaltungsflags.h"
+#include "plugins/basis/verwaltungsflags.h"
 
 namespace {
 

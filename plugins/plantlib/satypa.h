@@ -32,6 +32,7 @@
 #include "foundation/kern/gepackt.h"
 #include "plugins/basis/anlagenteile.h"
 #include "plugins/basis/energiebilanz.h"
+#include "plugins/basis/herstellercode.h"
 #include "plugins/basis/stdsa.h"
 #include "plugins/basis/wetterdaten.h"
 #include "plugins/basis/wwschnittstelle.h"
@@ -255,19 +256,6 @@ void SchliesseHeizspeicherbilanz(Bilanzpruefsatz& satz, const TBilanzwert& wert)
 // A result's short name as a component with a detail key names it (the
 // loops of a solar circuit, the solar store of a two-store system).
 std::string NameMitDetail(TAbstractKomp& komponente, const std::string& kurzname);
-
-// The scheme code a manufacturer's system shows: a fixed code, the code the
-// system had, or the code it had when it had one.
-enum class TCodeRegel { Fest, Bisher, BisherWennGesetzt };
-struct THerstellercode {
-  std::string_view Hersteller;
-  TCodeRegel Regel;
-  std::string_view Code;
-};
-// `typ` becomes the code of the first table row whose manufacturer matches
-// `hersteller` without regard to case; without a match it stays.
-void WendeHerstellercodeAn(std::span<const THerstellercode> tabelle, const std::string& hersteller,
-                           const std::string& bisher, std::string& typ);
 
 // The five places in their fixed order, in which they are saved, loaded and
 // listed: the role (class group), the class made for a new system and its

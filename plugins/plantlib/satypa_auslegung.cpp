@@ -3,10 +3,8 @@
 #include "plugins/plantlib/satypa.h"
 
 #include <array>
-#include <string_view>
 
 #include "foundation/anlagen/assistentdaten.h"
-#include "foundation/kern/stringfunktionen.h"
 
 namespace {
 
@@ -45,19 +43,6 @@ bool TSAtypA::getladeinfoZeile(Ladeinfo& info) {
     Kennung.Typ = typ;
   }
   return TStdSA::getladeinfoZeile(info);
-}
-
-void WendeHerstellercodeAn(std::span<const THerstellercode> tabelle, const std::string& hersteller,
-                           const std::string& bisher, std::string& typ) {
-  const std::string gross = Grossbuchstaben(hersteller);
-  for (const THerstellercode& h : tabelle) {
-    if (gross != Grossbuchstaben(h.Hersteller)) continue;
-    if (h.Regel == TCodeRegel::Fest)
-      typ = h.Code;
-    else if (h.Regel == TCodeRegel::Bisher || !bisher.empty())
-      typ = bisher;
-    return;
-  }
 }
 
 void TSAtypA::TSSchnellauslegung(int32_t modus, void* daten) {

@@ -19,7 +19,7 @@
 #include "plugins/basis/einsparung.h"
 #include "plugins/plantlib/satypa.h"
 #include "plugins/plantlib/solarkreisanlage.h"
-#include "plugins/plantlib/verwaltungsflags.h"
+#include "plugins/basis/verwaltungsflags.h"
 
 namespace {
 

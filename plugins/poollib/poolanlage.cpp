@@ -1,5 +1,10 @@
 #include "plugins/poollib/poolanlage.h"
 
+#include <cstring>
+
+#include "foundation/anlagen/assistentdaten.h"
+#include "foundation/komponenten/dialogtabelle.h"
+#include "plugins/basis/brennstoffabruf.h"
 #include "plugins/basis/einsparung.h"
 
 namespace {
@@ -9,7 +14,66 @@ constexpr int GrafikKessel = 5;
 constexpr int PfeilKesselBrennstoff = 10;
 constexpr int PfeilKesselWaerme = 42;
 
+constexpr uint8_t DatenIdRaumtemperatur = 26;
+constexpr int32_t BrennstoffindexErdgas = 0;  // old fuel index of natural gas H
+constexpr int32_t DialogDatenimport = -299;
+
 }  // namespace
+
+void SetzePoolblockVorgaben(TSystemdaten& block) {
+  block.Referenzflag = 1;
+  block.DienstSB = 1;
+  if (HoleBrennstoffNachIndex(BrennstoffindexErdgas, block.Referenzbrennstoff))
+    block.Brennstoff2 = block.Referenzbrennstoff;
+}
+
+void ZeigePoolanlagendialog(TStdSA& anlage, const char* dialog, int32_t& code, void* daten) {
+  if (code == DialogDatenimport) {
+    code = anlage.zeigeDatenimportDialog();
+    return;
+  }
+  OeffneKomponentendialog(dialog, anlage, code, daten);
+}
+
+void UebernehmeRaumtemperatur(uint8_t id, const void* daten, double& tUmgebung) {
+  if (id == DatenIdRaumtemperatur && daten != nullptr) std::memcpy(&tUmgebung, daten, sizeof tUmgebung);
+}
+
+bool BereitePoolanlageVor(TStdSA& anlage, TAbstractKomp* wetter, void* daten, TWetterDaten& wetterdaten) {
+  return MeldeLeerenPlatz(anlage) && wetter != nullptr &&
+         BereiteWetterVor(*wetter, daten, &anlage.Systemdatenblock().Datenimport, wetterdaten);
+}
+
+void SchnellauslegungPoolanlage(TStdSA& anlage, TAbstractKomp* wetter, TAbstractKomp* feld, int32_t modus,
+                                void* daten) {
+  if (daten == nullptr) return;
+  auto& assi = *static_cast<TQUEL_assiData*>(daten);
+  switch (modus) {
+    case 1:
+      // The assistant chooses no boiler for a pool system.
+      assi.KesselBehalten = 1;
+      SchnellauslegungWarmwasserMerkmale(anlage, wetter, nullptr, feld, assi);
+      break;
+    case 2:
+      anlage.getKennungPtr()->Name = assi.Variantenname;
+      Schnellauslegungen({wetter}, 2, daten);
+      break;
+    default:
+      break;
+  }
+}
+
+void RichtePoolwetterEin(TStdSA& anlage, TAbstractKomp& wetter, bool voll, TWetterDaten& wetterdaten) {
+  wetter.initrechne(voll, nullptr);
+  wetter.getparams(&wetterdaten);
+  anlage.seturkompdata(DatenIdWetter, &wetterdaten);
+}
+
+void StartePoolsatz(SchwimmbadKopplung& pool, const SchwimmbadStartwerte& start) {
+  pool = SchwimmbadKopplung{};
+  pool.tRuecklauf = start.sollTemp;
+  pool.tBecken = pool.tBeckenAus = start.tStart;
+}
 
 void SetzePooleinsparung(Ergrec& einsparung, Ergrec& co2, double waerme, double nutzungsgrad,
                          const TSystemdaten& block, const TBrennstoffRecord& brennstoff) {

@@ -10,6 +10,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <exception>
 #include <string>
 
 #include <pugixml.hpp>
@@ -18,12 +20,60 @@
 #include "foundation/anlagen/maininfo.h"
 #include "foundation/anlagen/systemblock.h"
 #include "foundation/komponenten/abstraktkomp.h"
+#include "foundation/kern/simzeit.h"
 #include "foundation/komponenten/ergrec.h"
 #include "plugins/basis/anlagenteile.h"
 #include "plugins/basis/energiebilanz.h"
+#include "plugins/basis/schwimmbadsaetze.h"
+#include "plugins/basis/stdsa.h"
+#include "plugins/basis/wetterdaten.h"
 
 // The feature string of every pool system.
 inline constexpr const char* PoolMerkmale = "WW=0;Hzg=0;WWSpAlt=0;KombiSp=0;SB=1;Puffer=0";
+
+// The system block of a new pool system: the savings count against the
+// reference heater, which burns natural gas, and the system serves a pool.
+void SetzePoolblockVorgaben(TSystemdaten& block);
+
+// Code -299 opens the system's measured-data import, any other code the
+// system's dialog of that class.
+void ZeigePoolanlagendialog(TStdSA& anlage, const char* dialog, int32_t& code, void* daten);
+
+// Id 26 hands a double, the plant-room temperature, into `tUmgebung`.
+void UebernehmeRaumtemperatur(uint8_t id, const void* daten, double& tUmgebung);
+
+// Whether a run can start: every place holds its component (the first
+// empty one is named in a warning) and the weather has hourly values (read
+// into `wetterdaten`; else "Klimadaten nicht gefunden").
+bool BereitePoolanlageVor(TStdSA& anlage, TAbstractKomp* wetter, void* daten, TWetterDaten& wetterdaten);
+
+// The quick design of a pool system with the design assistant's
+// TQUEL_assiData: mode 1 gives the system's name and features, keeps the
+// boiler and hands the values of weather and field; mode 2 names the
+// system and hands the weather the assistant's values.
+void SchnellauslegungPoolanlage(TStdSA& anlage, TAbstractKomp* wetter, TAbstractKomp* feld, int32_t modus,
+                                void* daten);
+
+// The weather set up first and its climate handed to the tree, so that the
+// pool starts from the fresh-water temperatures of this weather already in
+// the first run (the base hands it again later).
+void RichtePoolwetterEin(TStdSA& anlage, TAbstractKomp& wetter, bool voll, TWetterDaten& wetterdaten);
+
+// The pool's record at the start of a run from rest: the pool at its start
+// temperature, asking for nothing and not yet releasing the collectors.
+void StartePoolsatz(SchwimmbadKopplung& pool, const SchwimmbadStartwerte& start);
+
+// One step of a pool system; a failure inside it is reported to the owner
+// as a calculation error of the step, which ends the run, and the step's
+// remaining results are not written.
+template <typename F>
+void RechnePoolschritt(TStdSA& anlage, const TSimZeit& zeit, F&& schritt) {
+  try {
+    schritt();
+  } catch (const std::exception&) {
+    anlage.meldeRechenfehler(0, zeit);
+  }
+}
 
 // The fuel saved [amount/s] and the CO2 avoided [kg/s] for the solar heat
 // `waerme` [W] of a step counted at `nutzungsgrad`: into the records

@@ -7,6 +7,7 @@
 // creates nothing and says so in the debug log.
 #include "foundation/komponenten/pluginschnittstelle.h"
 #include "plugins/basis/pluginfunktionen.h"
+#include "plugins/poollib/sasb_mitwt.h"
 #include "plugins/poollib/sasb_ohnewt.h"
 #include "plugins/poollib/schwimmbad.h"
 
@@ -17,7 +18,7 @@ constexpr const char* Bibliothek = "poollib.so";
 // Rows 1 to 32 in their fixed order; a component's identity records its row.
 const TKlassenEintrag klassentabelle[32] = {
     {"Solaranlagen", "Tsasb_ohneWT", []() -> TAbstractKomp* { return new TSAsb_ohneWT; }},  // 1  TSAsb_ohneWT
-    {"Solaranlagen", "Tsasb_mitWT", nullptr},                   // 2  TSAsb_mitWT
+    {"Solaranlagen", "Tsasb_mitWT", []() -> TAbstractKomp* { return new TSAsb_mitWT; }},  // 2  TSAsb_mitWT
     {"Solaranlagen", "TSASB_typAhzg", nullptr},                 // 3  TSAsb_typAhzg
     {"Solaranlagen", "TSASB_typA", nullptr},                    // 4  TSASB_typA
     {"Solaranlagen", "TSASB_Kombi", nullptr},                   // 5  TSASB_kombi

@@ -6,14 +6,11 @@
 #include <cstring>
 #include <typeinfo>
 
-#include "foundation/anlagen/assistentdaten.h"
 #include "foundation/anlagen/maininfo.h"
 #include "foundation/kern/systemfunktionen.h"
 #include "foundation/kern/uebersetzung.h"
-#include "foundation/komponenten/dialogtabelle.h"
 #include "plugins/basis/anlagenteile.h"
 #include "plugins/basis/bilanzpruefsatz.h"
-#include "plugins/basis/brennstoffabruf.h"
 #include "plugins/basis/energiebilanz.h"
 #include "plugins/basis/pluginfunktionen.h"
 #include "plugins/basis/rohrpaare.h"
@@ -25,9 +22,6 @@ constexpr int32_t Klassenindex = 1;  // row of poollib's class table
 constexpr const char* Klassenname = "Tsasb_ohneWT";
 constexpr const char* Dialog = "TSAsb_ohneWTDlg";
 
-constexpr uint8_t DatenIdRaumtemperatur = 26;
-constexpr int32_t DialogDatenimport = -299;
-constexpr int32_t BrennstoffindexErdgas = 0;  // old fuel index of natural gas H
 
 constexpr TPunkt Schema{250, 250};  // [px]
 constexpr int32_t FeldAbstand = 190;  // the field below the system's origin [px]
@@ -77,13 +71,9 @@ void TSAsb_ohneWT::setzedefaultwerte(int32_t modus, void* daten) {
   m_parameter = TSAsb_ohneWTdata{};
   m_parameter.TUmgebung = 20.0;
   m_parameter.Merker9 = 1;
-  // Without a boiler the savings count against the reference heater, which
-  // burns natural gas in a new system (the fuel its saving is named after).
-  TSystemdaten& block = Systemdatenblock();
-  block.Referenzflag = 1;
-  block.DienstSB = 1;
-  if (HoleBrennstoffNachIndex(BrennstoffindexErdgas, block.Referenzbrennstoff))
-    block.Brennstoff2 = block.Referenzbrennstoff;
+  // Without a boiler the savings count against the reference heater (the
+  // natural gas its saving is named after).
+  SetzePoolblockVorgaben(Systemdatenblock());
 }
 
 void TSAsb_ohneWT::laden(bool mitUnterkomponenten, TAbstractKomp* owner, TKomponentenpuffer& puffer,
@@ -92,13 +82,7 @@ void TSAsb_ohneWT::laden(bool mitUnterkomponenten, TAbstractKomp* owner, TKompon
   if (mitUnterkomponenten) setzekomponenten();
 }
 
-void TSAsb_ohneWT::showdialog(int32_t& code, void* daten) {
-  if (code == DialogDatenimport) {
-    code = zeigeDatenimportDialog();
-    return;
-  }
-  OeffneKomponentendialog(Dialog, *this, code, daten);
-}
+void TSAsb_ohneWT::showdialog(int32_t& code, void* daten) { ZeigePoolanlagendialog(*this, Dialog, code, daten); }
 
 void TSAsb_ohneWT::konvertieren(int32_t wert, int32_t gespeicherteGroesse, TKomponentenpuffer& puffer) {
   KonvertiereTypA(*this, wert, gespeicherteGroesse, puffer);
@@ -107,8 +91,7 @@ void TSAsb_ohneWT::konvertieren(int32_t wert, int32_t gespeicherteGroesse, TKomp
 // A place left empty (its class could not be made) stops the run here with
 // the missing component named, before any step would reach it.
 void TSAsb_ohneWT::vorausrechne(void* daten, bool& bereit, void*) {
-  if (!MeldeLeerenPlatz(*this) ||
-      !BereiteWetterVor(*Wetterkomponente, daten, &Systemdatenblock().Datenimport, m_wetter)) {
+  if (!BereitePoolanlageVor(*this, Wetterkomponente, daten, m_wetter)) {
     bereit = false;
     return;
   }
@@ -129,12 +112,7 @@ void TSAsb_ohneWT::initrechne(bool voll, void* daten) {
     DebugMeldung("TSAsb_ohneWT: ein Platz der Anlage ist leer, die Anlage wird nicht eingerichtet");
     return;
   }
-  // The weather hands the climate to the components before they are set up
-  // (the base hands it again later), so that the pool starts from the
-  // fresh-water temperatures of this weather already in the first run.
-  Wetterkomponente->initrechne(voll, nullptr);
-  Wetterkomponente->getparams(&m_wetter);
-  seturkompdata(DatenIdWetter, &m_wetter);
+  RichtePoolwetterEin(*this, *Wetterkomponente, voll, m_wetter);
   m_kollektorflaeche = 0.0;
   m_feld->initrechne(voll, &m_kollektorflaeche);
   // Without auxiliary heating the pool's dialog offers none.
@@ -152,28 +130,11 @@ void TSAsb_ohneWT::initrechne(bool voll, void* daten) {
   // From rest: the field is not released and the pool asks for nothing
   // until the pool's first step.
   m_schritt.Feld = TKollektorfeldDaten{};
-  SchwimmbadKopplung& pool = m_schritt.Pool;
-  pool = SchwimmbadKopplung{};
-  pool.tRuecklauf = m_start.sollTemp;
-  pool.tBecken = pool.tBeckenAus = m_start.tStart;
+  StartePoolsatz(m_schritt.Pool, m_start);
 }
 
 void TSAsb_ohneWT::TSSchnellauslegung(int32_t modus, void* daten) {
-  if (daten == nullptr) return;
-  auto& assi = *static_cast<TQUEL_assiData*>(daten);
-  switch (modus) {
-    case 1:
-      // No boiler to choose.
-      assi.KesselBehalten = 1;
-      SchnellauslegungWarmwasserMerkmale(*this, Wetterkomponente, nullptr, m_feld, assi);
-      break;
-    case 2:
-      Kennung.Name = assi.Variantenname;
-      Schnellauslegungen({Wetterkomponente}, 2, daten);
-      break;
-    default:
-      break;
-  }
+  SchnellauslegungPoolanlage(*this, Wetterkomponente, m_feld, modus, daten);
 }
 
 void TSAsb_ohneWT::getmaininfo(TMainInfo& info) {
@@ -201,8 +162,7 @@ void TSAsb_ohneWT::geturkompdata(uint8_t id, void* daten) {
 
 void TSAsb_ohneWT::seturkompdata(uint8_t id, void* daten) {
   TStdSA::seturkompdata(id, daten);
-  if (id == DatenIdRaumtemperatur && daten != nullptr)
-    std::memcpy(&m_parameter.TUmgebung, daten, sizeof m_parameter.TUmgebung);
+  UebernehmeRaumtemperatur(id, daten, m_parameter.TUmgebung);
 }
 
 void TSAsb_ohneWT::FillEnergieSchema(pugi::xml_node& schema, const TMainInfo&) {

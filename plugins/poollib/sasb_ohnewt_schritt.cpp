@@ -2,21 +2,12 @@
 // the year loop in the fixed order weather, collector field, pool, then the
 // four results; and the hour of the hourly run, which computes weather and
 // field only.
-#include <exception>
-
 #include "plugins/basis/einsparung.h"
 #include "plugins/poollib/poolanlage.h"
 #include "plugins/poollib/sasb_ohnewt.h"
 
 void TSAsb_ohneWT::rechne(const TSimZeit& zeit, void*) {
-  if (!vollstaendig()) return;
-  try {
-    minutenschritt(zeit);
-  } catch (const std::exception&) {
-    // The owner is told and ends the run; the step's remaining results are
-    // not written.
-    meldeRechenfehler(0, zeit);
-  }
+  if (vollstaendig()) RechnePoolschritt(*this, zeit, [&] { minutenschritt(zeit); });
 }
 
 // The field sees the pool after its last step and runs only while the pool

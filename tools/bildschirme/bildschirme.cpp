@@ -2328,6 +2328,17 @@ const std::vector<TBildschirm>& Bildschirme() {
          jedeSichtbareSeite(
              a, [&](int seite) { return GezeigterDialog(std::make_unique<TSAsb_ohneWTDlg>(), *b6, seite); });
        }},
+      // The pool system of the example with heat exchanger and auxiliary
+      // heating: its scheme and its year's energy flows.
+      {"Anlagenschema_B6_2",
+       [](TMainForm& f, TBildschirmAufnahme& a) { a.Bild(*BildschirmSchema(*beispielAnlage(f, "Tsasb_mitWT"))); }},
+      {"Efluss-B6.2", [](TMainForm& f, TBildschirmAufnahme& a) { zeigeJahresschema(f, a, "Tsasb_mitWT", "B6.2"); }},
+      {"TSASB_mitWTDlg",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         TKomponentenPlatz b62 = beispielAnlage(f, "Tsasb_mitWT");
+         jedeSichtbareSeite(
+             a, [&](int seite) { return GezeigterDialog(std::make_unique<TSASB_mitWTDlg>(), *b62, seite); });
+       }},
       // The measured-data wizard on a file made from the example's weather
       // (each hour as four 15-minute values) on each page, its search and
       // replace dialogs and its graph window.

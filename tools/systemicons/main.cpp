@@ -3,9 +3,10 @@
 // the picture name of the template's load information and once under the
 // template's own name with ".bmp", which the catalogue names as its
 // picture; the standard type-A system's icon as "A1.bmp", the picture the
-// template selection shows for a template without one; and the icon of each
-// example type that ships no template under the picture name of its load
-// information, drawn from the system as its example is made.
+// template selection shows for a template without one; and, for a pool
+// system whose template has auxiliary heating, the icon of the type without
+// it under the picture name of its load information, drawn from the system
+// as its class makes it.
 //
 //   systemicons <program folder> <stamp file>
 //
@@ -53,21 +54,25 @@ void zeichneIcons(const fs::path& vorlage, const std::string& ordner) {
   speichereIcon(*variante.Anlage(), {ordner + bildname, ordner + vorlage.stem().string() + ".bmp"});
 }
 
-// The examples' icons of the types without a template.
-void zeichneBeispielIcons(const std::string& ordner) {
+// The icon of a new system of the example's class as the class makes it,
+// under the picture name of its type id.
+void zeichneBeispielIcon(const TBeispielanlage& a, const std::string& ordner) {
   Projekt projekt;
-  for (const TBeispielanlage& a : Beispielanlagen) {
-    if (!a.IconOhneSchablone) continue;
-    TVariante variante(projekt, nullptr);
-    TKomponentenPlatz anlage(ErzeugeKomponente(a.Klassengruppe, a.Klasse));
-    if (!anlage) throw std::runtime_error(std::string("die Module bieten die Anlage ") + a.Klasse + " nicht an");
-    anlage->init(true, a.Name, variante.Fenster(), nullptr, 0, 0);
-    RichteBeispielanlageEin(*anlage, a);
-    variante.SetzeAnlage(anlage.release());
-    const std::string bildname = SchablonenIconName(*variante.Anlage());
-    if (bildname.empty()) throw std::runtime_error(std::string("kein Icon unter dem Bildnamen von ") + a.Klasse);
-    speichereIcon(*variante.Anlage(), {ordner + bildname});
-  }
+  TVariante variante(projekt, nullptr);
+  TKomponentenPlatz anlage(ErzeugeKomponente(a.Klassengruppe, a.Klasse));
+  if (!anlage) throw std::runtime_error(std::string("die Module bieten die Anlage ") + a.Klasse + " nicht an");
+  anlage->init(true, a.Name, variante.Fenster(), nullptr, 0, 0);
+  variante.SetzeAnlage(anlage.release());
+  const std::string bildname = SchablonenIconName(*variante.Anlage());
+  if (bildname.empty()) throw std::runtime_error(std::string("kein Icon unter dem Bildnamen von ") + a.Klasse);
+  speichereIcon(*variante.Anlage(), {ordner + bildname});
+}
+
+// The pool systems whose example (and template) has auxiliary heating: the
+// icon of the type without it, as the class makes it.
+void zeichneBeispielIcons(const std::string& ordner) {
+  for (const TBeispielanlage& a : Beispielanlagen)
+    if (a.PoolMitNachheizung) zeichneBeispielIcon(a, ordner);
 }
 
 // The standard system as a new variant gets it, drawn as "A1.bmp".

@@ -2,16 +2,19 @@
 // which the program ships an example variant (in the example project
 // "Beispiel Anlagentypen") and a system template, and how both are made:
 // the class with its defaults, keeping the first collector loops of a new
-// solar circuit, with a combination tank of the shipped library where the
-// class's own does not suit the type.
+// solar circuit, with a pool's auxiliary heating or a combination tank of
+// the shipped library where the class's own does not suit the type.
 #pragma once
 
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 
 #include "foundation/einstellungen/pfade.h"
 #include "foundation/kern/stringfunktionen.h"
+#include "foundation/komponenten/urkomp.h"
 #include "plugins/basis/stdsa.h"
+#include "plugins/poollib/schwimmbadparameter.h"
 
 struct TBeispielanlage {
   const char* Klassengruppe;
@@ -25,9 +28,10 @@ struct TBeispielanlage {
   // library, which the program's start fills from the shipped one);
   // nullptr: the class's own.
   const char* Kombispeicher = nullptr;
-  // A type that ships no template but the picture of its type id for the
-  // load dialog, drawn from the example.
-  bool IconOhneSchablone = false;
+  // The pool of the example has auxiliary heating (a pool system whose
+  // type id follows it); the class as made is the type without it, which
+  // ships only the picture of its type id.
+  bool PoolMitNachheizung = false;
 };
 
 inline const TBeispielanlage Beispielanlagen[] = {
@@ -70,6 +74,7 @@ inline const TBeispielanlage Beispielanlagen[] = {
      "StandardKombipuffer interner WT.kom"},
     {"Solaranlagen", "TSAPW_3", "Prozesswaerme A15", "PW-System ohne Speicher"},
     {"Solaranlagen", "Tsasb_ohneWT", "Schwimmbad B6", "SB-System ohne WT"},
+    {"Solaranlagen", "Tsasb_mitWT", "Schwimmbad B6.2", "SB-System WT Nachheizung", 0, nullptr, true},
 };
 
 // A new solar circuit holds all its loops; the system keeps the first
@@ -81,10 +86,25 @@ inline void BehalteKollektorkreise(TAbstractKomp& anlage, int kreise) {
   for (int i = 1; i < kreise; ++i) system->kollektorkreishinzufuegen();
 }
 
-// A new system of the class made into the example: its loops and its store.
-// Throws when the library's tank cannot replace the store.
+// The pool's auxiliary heating switched on; the system binds its places
+// again, so that it takes the pool's setting. Throws when the system has
+// no pool.
+inline void SchalteNachheizungEin(TAbstractKomp& anlage) {
+  for (const TKomponentenPlatz& platz : anlage.getUnterkomponenten()) {
+    auto* pool = dynamic_cast<TUrKomp*>(platz.get());
+    if (pool == nullptr || !GleichOhneGross(pool->getKennungPtr()->Klassengruppe.str(), "Schwimmbad")) continue;
+    pool->Parameterbytes()[offsetof(SchwimmbadParameter, mitNachheizung)] = 1;
+    anlage.setzekomponenten();
+    return;
+  }
+  throw std::runtime_error("die Anlage " + anlage.getKennungPtr()->Klassenname.str() + " hat kein Schwimmbad");
+}
+
+// A new system of the class made into the example: its loops, its pool and
+// its store. Throws when the library's tank cannot replace the store.
 inline void RichteBeispielanlageEin(TAbstractKomp& anlage, const TBeispielanlage& beispiel) {
   BehalteKollektorkreise(anlage, beispiel.Kollektorkreise);
+  if (beispiel.PoolMitNachheizung) SchalteNachheizungEin(anlage);
   if (beispiel.Kombispeicher == nullptr) return;
   for (const TKomponentenPlatz& platz : anlage.getUnterkomponenten()) {
     if (!platz || !GleichOhneGross(platz->getKennungPtr()->Klassengruppe.str(), "Kombispeicher")) continue;

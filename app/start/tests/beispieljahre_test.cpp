@@ -95,12 +95,14 @@ struct TBedeutung {
 
 // The heat flows of the bundled systems by their records' short names. The
 // collector heat enters once: as the loop's "E-KK", or, for a field with two
-// exchangers, as its two parts "E-KK WW" and "E-KK Hzg" (its "E-KK" then
+// exchangers, as its two parts "E-KK WW" and "E-KK Hzg", or, for a field for
+// several consumers, as its part to the pool "E-KK->SB" (its "E-KK" then
 // counts the same heat). The systems' own records of the solar heat ("E
 // Solar WW", "SK an Speicher", "E-SK", "E-SB Solar") repeat it and enter
 // nothing. A pool gains by radiation on its own.
 constexpr TBedeutung Bedeutungen[] = {
     {"E-KK", TRolle::Zufuhr},         {"E-KK WW", TRolle::Zufuhr},    {"E-KK Hzg", TRolle::Zufuhr},
+    {"E-KK->SB", TRolle::Zufuhr},
     {"E-Kess", TRolle::Zufuhr},       {"E Brenner", TRolle::Zufuhr},  {"E-el HS", TRolle::Zufuhr},
     {"E-TWW", TRolle::Last},          {"E-HK HT", TRolle::Last},      {"E-HK NT", TRolle::Last},
     {"E-PW", TRolle::Last},
@@ -116,11 +118,12 @@ TRolle rolle(const Ergrec& e) {
   return TRolle::Keine;
 }
 
-// Whether the component that holds "E-KK WW" also holds an "E-KK": the two
-// parts then stand for it.
+// Whether the collector heat is counted by its parts ("E-KK WW", or
+// "E-KK->SB"): they then stand for the field's "E-KK".
 bool hatGeteiltenKollektorkreis(const std::vector<Ergrec>& ergebnisse) {
-  return std::any_of(ergebnisse.begin(), ergebnisse.end(),
-                     [](const Ergrec& e) { return grundname(e) == "E-KK WW" && e.Jahr != 0.0; });
+  return std::any_of(ergebnisse.begin(), ergebnisse.end(), [](const Ergrec& e) {
+    return (grundname(e) == "E-KK WW" || grundname(e) == "E-KK->SB") && e.Jahr != 0.0;
+  });
 }
 
 // The batch line of the run: per short name without its place the values

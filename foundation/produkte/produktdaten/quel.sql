@@ -549,4 +549,6 @@ INSERT INTO SystemTemplate (ID, CompanyID, Description, Name, Trinkwarmwasser, H
 INSERT INTO SystemTemplate (ID, CompanyID, Description, Name, Trinkwarmwasser, Heizung, Pufferspeicher, Schwimmbad,
                             Schwimmbadsystem, PictureFilename, TemplateFilename) VALUES
   ('5a2c7e31-9d40-4f6b-b1e8-00000000c006', '6f1d2a10-7c41-4b0e-8f3a-10000000c000', 'SchwimmbaderwaErmung, das Schwimmbadwasser durchstroEmt die Absorber', 'B6', 0, 0, 0, 1, 1,
-   'SB-System ohne WT.bmp', 'SB-System ohne WT.var');
+   'SB-System ohne WT.bmp', 'SB-System ohne WT.var'),
+  ('5a2c7e31-9d40-4f6b-b1e8-00000000c007', '6f1d2a10-7c41-4b0e-8f3a-10000000c000', 'SchwimmbaderwaErmung uEber WaErmeuEbertrager mit Nachheizung', 'B6.2', 0, 0, 0, 1, 1,
+   'SB-System WT Nachheizung.bmp', 'SB-System WT Nachheizung.var');

@@ -205,6 +205,16 @@ class AnlagenJahr : public BrennstoffUmgebung {
     return w;
   }
 
+  // Two runs of one system give the same result file; else the header and
+  // the rows where they part are shown.
+  static void erwarteGleichenLauf(const std::string& erste, const std::string& zweite) {
+    EXPECT_TRUE(zweite == erste) << "the second run differs";
+    if (zweite == erste) return;
+    size_t i = 0;
+    while (i < erste.size() && i < zweite.size() && erste[i] == zweite[i]) ++i;
+    const size_t a = erste.rfind('\n', i);
+    ADD_FAILURE() << erste.substr(0, erste.find('\n')) << "\n" << erste.substr(a, 400) << "\n----\n" << zweite.substr(a, 400);
+  }
   // Rows of a result file: the lines after the three header lines.
   static size_t zeilen(const std::string& datei) {
     std::vector<std::string> z;

@@ -5,19 +5,29 @@
 // the systems read after a run; a test puts annual values into them.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include <pugixml.hpp>
+
+#include "foundation/anlagen/maininfo.h"
 #include "foundation/einstellungen/pfade.h"
 #include "foundation/komponenten/komponentenfabrik.h"
 #include "plugins/basis/schwimmbadsaetze.h"
 #include "plugins/basis/tests/attrappe.h"
 #include "plugins/basis/wetterdaten.h"
 #include "plugins/collectorlib/kollektorfeldsaetze.h"
+#include "plugins/collectorlib/kollektorfeldsbsaetze.h"
+#include "plugins/poollib/sasb_mitwt.h"
 #include "plugins/poollib/sasb_ohnewt.h"
+#include "plugins/poollib/schwimmbad.h"
+#include "plugins/storagelib/externerwtsaetze.h"
+#include "plugins/storagelib/kesselsaetze.h"
 
 class TPoolAttrappeWetter : public TAttrappe {
  public:
@@ -28,6 +38,8 @@ class TPoolAttrappeWetter : public TAttrappe {
   void getparams(TSatz daten) override {
     auto& w = *empfangeSatz<TWetterDaten>(daten);
     w = TWetterDaten{};
+    w.KaltwasserFebruar = 8.0;
+    w.KaltwasserAugust = 10.0;
     w.Stundenwerte = MitKlimadaten ? &m_zeiger : nullptr;
   }
   void vorausrechne(void*, bool& bereit, void*) override { bereit = MitKlimadaten; }
@@ -48,14 +60,13 @@ class TPoolAttrappeKreis : public TAttrappe {
                    "WV-Koll RohrauSZen"}) {}
 };
 
-// While released it delivers 0.1 kg/s heated by 5 K; otherwise nothing.
-class TPoolAttrappeFeld : public TAttrappe {
+// A collector field with its loop in its first place, holding the
+// collector values a test sets.
+class TPoolAttrappeFeldMitKreis : public TAttrappe {
  public:
-  TPoolAttrappeFeld() : TAttrappe("kollektorfelder1", "TKollektorfelder1", {"E-KK"}) {}
+  using TAttrappe::TAttrappe;
   double Einstrahlung = 3000.0;  // [W]
   int32_t Schritte = 0, Stunden = 0;
-  TKollektorfeldKonfig Konfig{};
-  std::vector<TKollektorfeldDaten> Eingaben;
 
   void init(bool voll, const std::string& name, TFensterHandleRef fenster, TAbstractKomp* owner, int32_t x,
             int32_t y) override {
@@ -67,12 +78,33 @@ class TPoolAttrappeFeld : public TAttrappe {
     haenge(kreis);
   }
   TPoolAttrappeKreis& Kreis() { return static_cast<TPoolAttrappeKreis&>(*m_unterkomponenten.front()); }
-  void setparams(TSatz daten) override {
-    if (daten.Ist<TKollektorfeldKonfig>()) Konfig = *empfangeSatz<TKollektorfeldKonfig>(daten);
+  // The collector values of the energy balance's tests: irradiation 9000
+  // gross and 8000 on the reference area, losses 1500 optical, 2500 thermal,
+  // 100 and 200 in the pipes inside and outside.
+  void setzeKollektorjahr() {
+    TPoolAttrappeKreis& kreis = Kreis();
+    kreis.E("G Brutto, Versch.").Jahr = 9000.0;
+    kreis.E("G Bezug, Versch.").Jahr = 8000.0;
+    kreis.E("WV-Koll opt").Jahr = 1500.0;
+    kreis.E("WV-Koll therm").Jahr = 2500.0;
+    kreis.E("WV-Koll Rohrinnen").Jahr = 100.0;
+    kreis.E("WV-Koll RohrauSZen").Jahr = 200.0;
   }
   void initrechne(bool voll, void* daten) override {
     TAttrappe::initrechne(voll, daten);
     *static_cast<double*>(daten) = 6.0;
+  }
+};
+
+// While released it delivers 0.1 kg/s heated by 5 K; otherwise nothing.
+class TPoolAttrappeFeld : public TPoolAttrappeFeldMitKreis {
+ public:
+  TPoolAttrappeFeld() : TPoolAttrappeFeldMitKreis("kollektorfelder1", "TKollektorfelder1", {"E-KK"}) {}
+  TKollektorfeldKonfig Konfig{};
+  std::vector<TKollektorfeldDaten> Eingaben;
+
+  void setparams(TSatz daten) override {
+    if (daten.Ist<TKollektorfeldKonfig>()) Konfig = *empfangeSatz<TKollektorfeldKonfig>(daten);
   }
   void rechne(const TSimZeit&, void* schritt) override {
     auto& d = *static_cast<TKollektorfeldDaten*>(schritt);
@@ -92,6 +124,96 @@ class TPoolAttrappeFeld : public TAttrappe {
   }
 };
 
+// The collector field for several consumers: while the pool's connection
+// is released it delivers 0.1 kg/s heated by 5 K to it; otherwise nothing.
+class TPoolAttrappeFeldSB : public TPoolAttrappeFeldMitKreis {
+ public:
+  TPoolAttrappeFeldSB()
+      : TPoolAttrappeFeldMitKreis("kollektorfelderSB1", "TKollektorfelderSB1", {"E-KK", "E-KK->SB"}) {}
+  std::vector<TKollektorfeldSBKonfig> Konfigs;
+  std::array<TAnbindungsKonfig, AnzahlAnbindungen> Anbindungen{};  // of the last list handed
+  std::vector<TKollektorfeldSBDaten> Eingaben;
+
+  void setparams(TSatz daten) override {
+    if (!daten.Ist<TKollektorfeldSBKonfig>()) return;
+    const TKollektorfeldSBKonfig& k = *empfangeSatz<TKollektorfeldSBKonfig>(daten);
+    Konfigs.push_back(k);
+    if (k.Anbindungen != nullptr) Anbindungen = *k.Anbindungen;
+  }
+  void rechne(const TSimZeit&, void* schritt) override {
+    auto& d = *static_cast<TKollektorfeldSBDaten*>(schritt);
+    ++Schritte;
+    Eingaben.push_back(d);
+    const bool laeuft = d.Anforderung[0] != 0;
+    d.Massenstrom[0] = laeuft ? 0.1 : 0.0;
+    d.TVorlauf[0] = d.TRuecklauf[0] + (laeuft ? 5.0 : 0.0);
+    d.Leistung[0] = laeuft ? 0.1 * 4180.0 * 5.0 : 0.0;
+    d.Einstrahlung = Einstrahlung;
+    d.RelativerDurchfluss = laeuft ? 1.0 : 0.0;
+  }
+  void kurzrechne(const TSimZeit&, void* schritt) override {
+    ++Stunden;
+    Eingaben.push_back(*static_cast<TKollektorfeldSBDaten*>(schritt));
+  }
+};
+
+// A boiler that heats its water to the set temperature while asked, on
+// every day of its time program, at the efficiency a test sets; it burns
+// the fuel "Kesseloel".
+class TPoolAttrappeKessel : public TAttrappe {
+ public:
+  TPoolAttrappeKessel() : TAttrappe("Kessel", "Tbrenner_mod", {"E-Kess", "PE-WaErmeerzeuger"}) {}
+  double Nutzungsgrad = 0.8;
+  uint8_t Betriebstag = 1;
+  TKesselAuslegung Auslegung{};
+  std::vector<TKesselSchritt> Eingaben;
+
+  void initrechne(bool voll, void* daten) override {
+    TAttrappe::initrechne(voll, daten);
+    auto& a = *static_cast<TKesselAuslegung*>(daten);
+    a.Brennstoff = TBrennstoffRecord{};
+    a.Brennstoff.Name = "Kesseloel";
+    a.Brennstoff.Heizwert = 30e6;
+    a.Brennstoff.Brennwert = 32e6;
+    a.Brennstoff.CO2Emission = 8e-8;
+    a.Brennstoff.Einheitencode = 6;
+    Auslegung = a;
+  }
+  void rechne(const TSimZeit&, void* schritt) override {
+    auto& r = *static_cast<TKesselSchritt*>(schritt);
+    Eingaben.push_back(r);
+    r.Waerme = r.Volumenstrom * 4180.0 * (r.TVorlauf - r.TRuecklauf);
+    r.Betriebstag = Betriebstag;
+    r.Nutzungsgrad = Nutzungsgrad;
+    if (r.Anforderung != 0) r.TVorlauf = r.Solltemperatur;
+  }
+};
+
+// An external heat exchanger that takes half the difference of its inlets
+// across while both sides flow.
+class TPoolAttrappeWT : public TAttrappe {
+ public:
+  TPoolAttrappeWT() : TAttrappe("externerWT", "TexternerWt", {"E-WT"}) {}
+  TWTParameter Einstellung{};
+  TexternerWTStart Start{};
+  std::vector<TexternerWTSchritt> Eingaben;
+
+  void setparams(TSatz daten) override {
+    if (daten.Ist<TWTParameter>()) Einstellung = *empfangeSatz<TWTParameter>(daten);
+  }
+  void initrechne(bool voll, void* daten) override {
+    TAttrappe::initrechne(voll, daten);
+    Start = *static_cast<TexternerWTStart*>(daten);
+  }
+  void rechne(const TSimZeit&, void* schritt) override {
+    auto& s = *static_cast<TexternerWTSchritt*>(schritt);
+    Eingaben.push_back(s);
+    const double dt = s.WpPrimaer > 0 && s.WpSekundaer > 0 ? 0.5 * (s.TPrimEin - s.TSekEin) : 0.0;
+    s.TPrimAus = s.TPrimEin - dt;
+    s.TSekAus = s.TSekEin + dt;
+  }
+};
+
 // A pool that keeps every coupling record it was handed, counts the solar
 // stream's heat and answers the release the test sets; its water warms by
 // 0.1 K a step.
@@ -100,6 +222,11 @@ class TPoolAttrappeBecken : public TAttrappe {
   TPoolAttrappeBecken() : TAttrappe("Schwimmbad", "TSchwimmbad", {"WV-SB", "E-SB Strahlung", "E-SB Inhalt"}) {}
   uint8_t Freigabe = 1;
   bool Wirft = false;  // the step fails
+  uint8_t MitNachheizung = 0;  // what it answers the set-up
+  double Masse = 60000.0, SollTemp = 24.0, TStart = 18.0;  // [kg], [°C]
+  // Scripted steps: the temperature after the step and whether it then
+  // asks for auxiliary heat; once used up, it warms by 0.1 K a step.
+  std::vector<std::pair<double, uint8_t>> Verlauf;
   int32_t Schritte = 0;
   SchwimmbadStartwerte Start{};
   std::vector<SchwimmbadKopplung> Eingaben;
@@ -113,9 +240,10 @@ class TPoolAttrappeBecken : public TAttrappe {
     TAttrappe::initrechne(voll, daten);
     auto& s = *static_cast<SchwimmbadStartwerte*>(daten);
     Start = s;
-    s.masse = 60000.0;
-    s.sollTemp = 24.0;
-    s.tStart = 18.0;
+    s.nachheizungAktiv = MitNachheizung;
+    s.masse = Masse;
+    s.sollTemp = SollTemp;
+    s.tStart = TStart;
   }
   void rechne(const TSimZeit&, void* schritt) override {
     auto& k = *static_cast<SchwimmbadKopplung*>(schritt);
@@ -123,10 +251,38 @@ class TPoolAttrappeBecken : public TAttrappe {
     ++Schritte;
     Eingaben.push_back(k);
     k.qSolarAngerechnet = k.massenstromSolar * 4180.0 * (k.tZulaufSolar - k.tBecken);
-    k.tBecken += 0.1;
+    const size_t i = static_cast<size_t>(Schritte - 1);
+    if (i < Verlauf.size()) {
+      k.tBecken = Verlauf[i].first;
+      k.nachheizAnforderung = Verlauf[i].second;
+    } else {
+      k.tBecken += 0.1;
+    }
     k.tBeckenAus = k.tBecken;
     k.tRuecklauf = k.tBecken + 2.0;
     k.solarFreigabe = Freigabe;
+  }
+};
+
+// A small energy-flow schema (the boiler's picture 5 and arrows 10 and 42
+// among others) filled by a pool system; whether an element shows.
+struct TPoolSchema {
+  pugi::xml_document Dokument;
+  pugi::xml_node Wurzel;
+
+  explicit TPoolSchema(TAbstractKomp& anlage) {
+    Dokument.load_string(
+        "<schema><head maxarrowwidth=\"40\"/><objects>"
+        "<arrow id=\"1\"/><arrow id=\"10\"/><arrow id=\"39\"/><arrow id=\"40\"/><arrow id=\"42\"/>"
+        "<graphic id=\"5\"/><graphic id=\"3\"/></objects></schema>");
+    Wurzel = Dokument.document_element();
+    anlage.FillEnergieSchema(Wurzel, TMainInfo{});
+  }
+  pugi::xml_node element(const char* art, int id) const {
+    return Wurzel.child("objects").find_child_by_attribute(art, "id", std::to_string(id).c_str());
+  }
+  bool sichtbar(const char* art, int id) const {
+    return std::string(element(art, id).attribute("visible").as_string("1")) != "0";
   }
 };
 
@@ -134,16 +290,27 @@ class TPoolAttrappeBecken : public TAttrappe {
 // `Fehlend`.
 struct TPoolAttrappenFabrik {
   static inline std::set<std::string> Fehlend;
+  static inline bool EchtesBecken = false;  // the pool itself in place of its stand-in
 
   static TAbstractKomp* Erzeuge(const std::string&, const std::string& klasse) {
     if (Fehlend.count(klasse)) return nullptr;
     TAbstractKomp* k = nullptr;
     if (klasse == "Tsasb_ohneWT")
       k = new TSAsb_ohneWT;
+    else if (klasse == "Tsasb_mitWT")
+      k = new TSAsb_mitWT;
+    else if (klasse == "TKollektorfelderSB1")
+      k = new TPoolAttrappeFeldSB;
+    else if (klasse == "Tbrenner_mod")
+      k = new TPoolAttrappeKessel;
+    else if (klasse == "TexternerWt")
+      k = new TPoolAttrappeWT;
     else if (klasse == "TWetter")
       k = new TPoolAttrappeWetter;
     else if (klasse == "TKollektorfelder1")
       k = new TPoolAttrappeFeld;
+    else if (klasse == "TSchwimmbad" && EchtesBecken)
+      k = new TSchwimmbad;
     else if (klasse == "TSchwimmbad")
       k = new TPoolAttrappeBecken;
     if (k != nullptr) ++Pfade().Urkompindex;
@@ -156,6 +323,7 @@ class PoolAttrappenTest : public AttrappenFabrikTest {
  protected:
   void SetUp() override {
     TPoolAttrappenFabrik::Fehlend.clear();
+    TPoolAttrappenFabrik::EchtesBecken = false;
     AttrappenFabrikTest::SetUp();
   }
   TKomponentenFabrik fabrik() const override { return &TPoolAttrappenFabrik::Erzeuge; }

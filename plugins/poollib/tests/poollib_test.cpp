@@ -65,6 +65,7 @@ TEST_F(PoollibTest, FindsRegisteredNamesWhateverTheirCase) {
       {"TSCHWIMMBAD", "Tschwimmbad", nullptr},
       {"tschwimmbad", "Tschwimmbad", nullptr},
       {"TSASB_OHNEWT", "Tsasb_ohneWT", nullptr},
+      {"tsasb_mitwt", "Tsasb_mitWT", nullptr},
       {"Tschwimmbad ", nullptr, "DLL-Verwaltung (poollib.so)\r\nKlasse nicht gefunden: TSCHWIMMBAD "},
       {"", nullptr, "DLL-Verwaltung (poollib.so)\r\nKlasse nicht gefunden: "},
   };
@@ -98,13 +99,13 @@ TEST_F(PoollibTest, FindsRegisteredNamesWhateverTheirCase) {
   }
 }
 
-// The pool systems after the first come with their own work; until then
-// each of their rows is known and creates nothing.
+// The pool systems after the first two come with their own work; until
+// then each of their rows is known and creates nothing.
 TEST_F(PoollibTest, ThePoolSystemsCreateNothingYet) {
   Ladeinfo gruppen, klassen;
   initdll(&Pfade(), &UnterOrdner(), nullptr, nullptr, nullptr, &gruppen, &klassen);
   ASSERT_EQ(klassen.Anzahl, 9);
-  for (int i = 1; i < 8; ++i) {
+  for (int i = 2; i < 8; ++i) {
     const std::string name = klassen.Zeilen[i].str();
     SCOPED_TRACE(name);
     meldungen.Meldungen.clear();

@@ -224,13 +224,7 @@ TEST_F(SAsbOhneWTTest, ThePlantRoomTemperatureComesThroughId26) {
 // element 4 is 39 + 6 + 5, element 7 the field's E-KK.
 TEST_F(SAsbOhneWTTest, FillsTheEnergyBalanceAndHidesTheBoilerInTheSchema) {
   neueAnlage();
-  TPoolAttrappeKreis& kreis = feld().Kreis();
-  kreis.E("G Brutto, Versch.").Jahr = 9000.0;
-  kreis.E("G Bezug, Versch.").Jahr = 8000.0;
-  kreis.E("WV-Koll opt").Jahr = 1500.0;
-  kreis.E("WV-Koll therm").Jahr = 2500.0;
-  kreis.E("WV-Koll Rohrinnen").Jahr = 100.0;
-  kreis.E("WV-Koll RohrauSZen").Jahr = 200.0;
+  feld().setzeKollektorjahr();
   feld().E("E-KK").Jahr = 3700.0;
   anlage().getErgrecListe()[3]->Jahr = 3400.0;
   becken().E("WV-SB").Jahr = 12000.0;
@@ -252,25 +246,14 @@ TEST_F(SAsbOhneWTTest, FillsTheEnergyBalanceAndHidesTheBoilerInTheSchema) {
   EXPECT_EQ(w[9], 0.0);
   EXPECT_EQ(w[41], 0.0);
 
-  pugi::xml_document doc;
-  doc.load_string(
-      "<schema><head maxarrowwidth=\"40\"/><objects>"
-      "<arrow id=\"1\"/><arrow id=\"10\"/><arrow id=\"39\"/><arrow id=\"40\"/><arrow id=\"42\"/>"
-      "<graphic id=\"5\"/><graphic id=\"3\"/></objects></schema>");
-  pugi::xml_node schema = doc.document_element();
-  anlage().FillEnergieSchema(schema, TMainInfo{});
-  const auto sichtbar = [&](const char* art, int id) {
-    const pugi::xml_node n = schema.child("objects").find_child_by_attribute(art, "id", std::to_string(id).c_str());
-    return std::string(n.attribute("visible").as_string("1")) != "0";
-  };
-  EXPECT_FALSE(sichtbar("arrow", 10));
-  EXPECT_FALSE(sichtbar("arrow", 42));
-  EXPECT_FALSE(sichtbar("graphic", 5));
-  EXPECT_TRUE(sichtbar("arrow", 39));
-  EXPECT_TRUE(sichtbar("graphic", 3));
+  const TPoolSchema schema(anlage());
+  EXPECT_FALSE(schema.sichtbar("arrow", 10));
+  EXPECT_FALSE(schema.sichtbar("arrow", 42));
+  EXPECT_FALSE(schema.sichtbar("graphic", 5));
+  EXPECT_TRUE(schema.sichtbar("arrow", 39));
+  EXPECT_TRUE(schema.sichtbar("graphic", 3));
   // The pool's losses are the largest energy here.
-  EXPECT_DOUBLE_EQ(schema.child("objects").find_child_by_attribute("arrow", "id", "40").attribute("width").as_double(),
-                   40.0);
+  EXPECT_DOUBLE_EQ(schema.element("arrow", 40).attribute("width").as_double(), 40.0);
 }
 
 // The check compares the field's heat with the heat the stream brought into
