@@ -17,6 +17,7 @@
 #include "plugins/collectorlib/kollektorfelder2wt.h"
 #include "plugins/collectorlib/kollkreis.h"
 #include "plugins/solarbasis/kollektorfunktionen.h"
+#include "plugins/storagelib/externerwtsaetze.h"
 
 namespace {
 
@@ -269,10 +270,26 @@ void TKollektorfelderSB1::initpaint(TPunkt ursprung, TPunkt& untenRechts, bool f
   setBild(nullptr);  // drawn anew on the class picture every time
   TStdKomp::initpaint(ursprung, untenRechts, flag);
   if (!GleichOhneGross(Kennung.Klassenname.str(), ZeileKollektorfelderSB1.Klassenname)) return;
-  // The band of the present connections from the class picture.
+  // The band of the present connections from the class picture, whose
+  // pipes lie at the heights of a connection without an exchanger: a
+  // connection with its own exchanger runs its pipes down to the
+  // exchanger's primary connections, below its band's height, on a band of
+  // its own.
   const int32_t n = AnzahlVorhanden();
-  if (std::unique_ptr<TBild> band = NeuesBild(BildBreite, BandHoehe * std::max(n, 1))) {
-    if (TBild* klasse = getBild()) band->Zeichenflaeche().KopiereBild({0, 0, klasse->Breite(), klasse->Hoehe()}, *klasse);
+  int32_t hoehe = BandHoehe * std::max(n, 1);
+  bool mitWT = false;
+  for (int32_t k = 0, band = 0; k < static_cast<int32_t>(AnzahlAnbindungen); ++k) {
+    if (!m_parameter.Anbindung[k].Vorhanden) continue;
+    if (m_parameter.Anbindung[k].MitWT) {
+      mitWT = true;
+      hoehe = std::max(hoehe, BandHoehe * band + ExternerWTRohrUntenY + 4);
+    }
+    ++band;
+  }
+  if (std::unique_ptr<TBild> band = NeuesBild(BildBreite, hoehe)) {
+    TBild* klasse = getBild();
+    if (klasse != nullptr && !mitWT)
+      band->Zeichenflaeche().KopiereBild({0, 0, klasse->Breite(), klasse->Hoehe()}, *klasse);
     setBild(std::move(band));
   }
   TPunkt ende;
@@ -288,8 +305,10 @@ void TKollektorfelderSB1::initpaint(TPunkt ursprung, TPunkt& untenRechts, bool f
     const int32_t oben = BandHoehe * band++;
     if (TBild* bild = getBild()) {
       TZeichenflaeche& flaeche = bild->Zeichenflaeche();
-      zeichneRohr(flaeche, 8, 0, bild->Breite(), oben + 41, rohrVoll);
-      zeichneRohr(flaeche, 69, 0, bild->Breite(), oben + 15, rohrVoll);
+      const int32_t vorlauf = oben + (a.MitWT ? ExternerWTRohrObenY - 2 : 15);
+      const int32_t ruecklauf = oben + (a.MitWT ? ExternerWTRohrUntenY - 2 : 41);
+      zeichneRohr(flaeche, 8, 0, bild->Breite(), ruecklauf, rohrVoll);
+      zeichneRohr(flaeche, 69, 0, bild->Breite(), vorlauf, rohrVoll);
       if (!a.MitWT && mitPumpe) kopiereBildTransparent(*pumpe, *bild, 70, oben + 33);
     }
     if (a.MitWT && m_wt[k]) {

@@ -18,9 +18,11 @@
 #include "plugins/basis/herstellercode.h"
 #include "plugins/basis/pluginfunktionen.h"
 #include "plugins/basis/verwaltungsflags.h"
+#include "plugins/basis/zeichenfunktionen.h"
 #include "plugins/poollib/nachheizung.h"
 #include "plugins/poollib/poolanlage.h"
 #include "plugins/poollib/schwimmbad.h"
+#include "plugins/storagelib/externerwtsaetze.h"
 
 namespace {
 
@@ -33,11 +35,15 @@ constexpr double cpWasser = 4180.0;        // [J/(kg K)]
 constexpr double WTSpreizung = 30.0;       // of the exchanger's design flow [K]
 constexpr double KesselStartVorlauf = 40.0;  // [°C]
 
-constexpr TPunkt Schema{400, 280};    // [px]
+constexpr TPunkt Schema{420, 300};    // [px]
 constexpr int32_t FeldAbstand = 190;  // the field below the system's origin [px]
 constexpr int32_t PoolHoehe = 90;     // the pool above the field's corner [px]
 constexpr int32_t WTHoehe = 50;       // the exchanger above the pool's corner [px]
-constexpr int32_t KesselHoehe = 60;   // the boiler above the exchanger's corner [px]
+// The pipes of the scheme [px]: the pool's connections from its basin's
+// side walls and above its picture's bottom; the boiler right of the
+// exchanger, its flow connection below its top.
+constexpr int32_t BeckenAnschlussVorlauf = 15, BeckenAnschlussRuecklauf = 35, BeckenBoden = 3;
+constexpr int32_t KesselAbstand = 16, KesselVorlaufY = 15, KesselRuecklaufY = 75;
 
 constexpr THerstellercode CodesOhneNachheizung[] = {
     {"Marbeck International KG", TCodeRegel::Fest, "Marbeck B6.1"},
@@ -288,6 +294,22 @@ void TSAsb_mitWT::initpaint(TPunkt ursprung, TPunkt& untenRechts, bool) {
   TPunkt feldende, poolende;
   ZeichneKomponenteAn(m_feld, {ursprung.X, ursprung.Y + FeldAbstand}, feldende);
   ZeichneKomponenteAn(m_pool, {feldende.X, feldende.Y - PoolHoehe}, poolende);
+  // The pipes in the scheme's own picture, relative to its origin: each
+  // exchanger's pool side runs up into the basin's floor. The field's
+  // exchanger stands at the field's origin, the auxiliary one at the pool's
+  // corner raised.
+  TBild* schema = getBild();
+  const int32_t beckenLinks = feldende.X - ursprung.X, beckenRechts = poolende.X - ursprung.X;
+  const int32_t boden = poolende.Y - ursprung.Y - BeckenBoden;
+  const auto anschluesse = [&](int32_t wtY, int32_t anschlussX, int32_t versatz) {
+    if (schema == nullptr) return;
+    TZeichenflaeche& f = schema->Zeichenflaeche();
+    zeichneRohr(f, anschlussX + versatz * BeckenAnschlussVorlauf, boden, anschlussX, wtY + ExternerWTRohrObenY - 2,
+                rohrVoll);
+    zeichneRohr(f, anschlussX + versatz * BeckenAnschlussRuecklauf, boden, anschlussX,
+                wtY + ExternerWTRohrUntenY - 2, rohrVoll);
+  };
+  anschluesse(FeldAbstand, beckenLinks, 1);
   if (!mitNachheizung()) {
     // Nothing of the auxiliary heating in the scheme, nor a picture left
     // from an earlier drawing.
@@ -296,6 +318,18 @@ void TSAsb_mitWT::initpaint(TPunkt ursprung, TPunkt& untenRechts, bool) {
     return;
   }
   TPunkt wtende, kesselende;
-  ZeichneKomponenteAn(m_wt, {poolende.X, poolende.Y - WTHoehe}, wtende);
-  ZeichneKomponenteAn(m_kessel, {wtende.X, wtende.Y - KesselHoehe}, kesselende);
+  const int32_t wtY = poolende.Y - WTHoehe;
+  ZeichneKomponenteAn(m_wt, {poolende.X, wtY}, wtende);
+  anschluesse(wtY - ursprung.Y, beckenRechts, -1);
+  // The boiler's flow level with the exchanger's; its return rises to the
+  // exchanger's.
+  const TPunkt kessel{wtende.X + KesselAbstand, wtY + ExternerWTRohrObenY - KesselVorlaufY};
+  ZeichneKomponenteAn(m_kessel, kessel, kesselende);
+  if (schema == nullptr) return;
+  TZeichenflaeche& f = schema->Zeichenflaeche();
+  const int32_t x0 = wtende.X - ursprung.X, x1 = kessel.X - ursprung.X, y0 = wtY - ursprung.Y;
+  zeichneRohr(f, x0, y0 + ExternerWTRohrObenY - 2, x1, y0 + ExternerWTRohrObenY - 2, rohrVoll);
+  zeichneRohr(f, x0, y0 + ExternerWTRohrUntenY - 2, x0 + KesselAbstand / 2, y0 + ExternerWTRohrUntenY - 2, rohrVoll);
+  zeichneRohr(f, x0 + KesselAbstand / 2, y0 + ExternerWTRohrUntenY - 2, x1,
+              kessel.Y - ursprung.Y + KesselRuecklaufY - 2, rohrVoll);
 }

@@ -484,8 +484,9 @@ TEST_F(SAsbMitWTTest, TheBalanceCheckComparesFieldAndBoilerWithWhatThePoolTook) 
   EXPECT_EQ(double{satz.Kollektornutzungsgrad}, 0.0);
 }
 
-// Field 190 pixels below the origin, then each picture at the previous
-// one's corner raised by 90, 50 and 60 pixels; without auxiliary heating
+// Field 190 pixels below the origin, then pool and exchanger each at the
+// previous picture's corner raised by 90 and 50 pixels, the boiler beside
+// the exchanger with its flow at the exchanger's; without auxiliary heating
 // neither exchanger nor boiler.
 TEST_F(SAsbMitWTTest, DrawsFieldPoolExchangerAndBoilerCornerToCorner) {
   for (const bool nachheizung : {true, false}) {
@@ -501,8 +502,10 @@ TEST_F(SAsbMitWTTest, DrawsFieldPoolExchangerAndBoilerCornerToCorner) {
     if (nachheizung) {
       EXPECT_EQ(wt().Gezeichnet.X, 210);
       EXPECT_EQ(wt().Gezeichnet.Y, 240 - 50);
-      EXPECT_EQ(kessel().Gezeichnet.X, 310);
-      EXPECT_EQ(kessel().Gezeichnet.Y, 250 - 60);
+      // 16 px right of the exchanger, its flow connection (15 px below its
+      // top) level with the exchanger's (60 px below its top).
+      EXPECT_EQ(kessel().Gezeichnet.X, 310 + 16);
+      EXPECT_EQ(kessel().Gezeichnet.Y, 190 + 60 - 15);
     } else {
       EXPECT_EQ(wt().Gezeichnet.X, -1);
       EXPECT_EQ(kessel().Gezeichnet.X, -1);
