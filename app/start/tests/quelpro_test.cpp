@@ -308,7 +308,8 @@ TEST_F(QuelproTest, AVariantWithAComponentInTheWrongPlaceIsRefused) {
 // weather's place, the weather in the others): refused in a batch run with
 // the error naming the place.
 TEST_F(QuelproTest, ASystemOfTheTypesExampleWithAComponentInTheWrongPlaceIsRefused) {
-  const std::pair<const char*, size_t> systeme[] = {{"Wohnungsstationen.var", 4}, {"Nur Heizung.var", 6}};
+  const std::pair<const char*, size_t> systeme[] = {
+      {"Wohnungsstationen.var", 4}, {"Nur Heizung.var", 6}, {"Schwimmbad B6.var", 3}, {"Schwimmbad B6_2.var", 5}};
   for (const auto& [datei, anzahl] : systeme) {
     SCOPED_TRACE(datei);
     const fs::path pfad = fs::path(QUEL_PROGRAMMORDNER) / "Examples" / "Beispiel Anlagentypen" / datei;
