@@ -121,10 +121,11 @@ class TSAsb_mitWT : public TStdSA {
   // The scheme code, then the base's lines; the load dialog takes the
   // picture of the code.
   bool getladeinfoZeile(Ladeinfo& info) override;
-  // 400 x 280 pixels: the field 190 pixels below the origin, then pool,
-  // heat exchanger and boiler each at the previous picture's corner raised
-  // by 90, 50 and 60 pixels; without auxiliary heating neither boiler nor
-  // exchanger.
+  // 420 x 300 pixels: the field 190 pixels below the origin, then pool and
+  // heat exchanger each at the previous picture's corner raised by 90 and
+  // 50 pixels, the boiler beside the exchanger with its flow at the
+  // exchanger's, and the pipes between them; without auxiliary heating
+  // neither boiler nor exchanger.
   void initpaint(TPunkt ursprung, TPunkt& untenRechts, bool flag) override;
 
   TSAsb_mitWTdata& Parameter() { return m_parameter; }
