@@ -132,7 +132,9 @@ TEST_F(KollektorfeldbildTest, TheFieldWithTwoExchangersShowsThePumpsOfMissingExc
 // The field for several consumers: a band of 60 pixels per present consumer,
 // in slot order without gaps, with its two pipes, the pump pointing left for
 // a direct charge (at (70, 60 band + 33)), the consumer's exchanger beside
-// it, the loop above.
+// it, the loop above. A consumer with its own exchanger runs its pipes down
+// to the exchanger's primary connections (60 and 84 pixels below its top),
+// so the picture reaches below that band.
 TEST_F(KollektorfeldbildTest, TheFieldForSeveralConsumersHasABandPerConsumer) {
   QImage pumpe(QString::fromStdString(Pfade().StandardBitmapPfad + PumpenBildLinks));
   ASSERT_FALSE(pumpe.isNull());
@@ -155,7 +157,7 @@ TEST_F(KollektorfeldbildTest, TheFieldForSeveralConsumersHasABandPerConsumer) {
     const QImage& bild = static_cast<TQtBild*>(sb->getBild())->Bild();
     const int32_t hoehe = 60 * static_cast<int32_t>(anzahl);
     EXPECT_EQ(bild.width(), 120);
-    EXPECT_EQ(bild.height(), hoehe);
+    EXPECT_EQ(bild.height(), hoehe - 60 + 84 + 4);
     EXPECT_EQ(ende.Y, 300 + hoehe);
     EXPECT_EQ(sb->Kollektorkreis()->getKennungPtr()->ZeichenY, 140);
     TAbstractKomp* wt = sb->Waermetauscher(vorhanden.back());
@@ -165,7 +167,8 @@ TEST_F(KollektorfeldbildTest, TheFieldForSeveralConsumersHasABandPerConsumer) {
     EXPECT_GT(ende.X, 175) << "the exchanger's right edge";
     for (size_t band = 0; band < anzahl; ++band) {
       const int y = 60 * static_cast<int>(band);
-      EXPECT_EQ(pixel(bild, 100, y + 42), 0xD0D8DAu) << "the lower pipe of band " << band;
+      const int unten = band + 1 < anzahl ? 41 : 84 - 2;  // the last band's exchanger
+      EXPECT_EQ(pixel(bild, 100, y + unten + 1), 0xD0D8DAu) << "the lower pipe of band " << band;
       if (band + 1 < anzahl) {
         EXPECT_EQ(pixel(bild, 70 + 4, y + 33 + 7), pixel(pumpe, 4, 7)) << "pump " << band;
       }
