@@ -35,7 +35,7 @@ constexpr double cpWasser = 4180.0;        // [J/(kg K)]
 constexpr double WTSpreizung = 30.0;       // of the exchanger's design flow [K]
 constexpr double KesselStartVorlauf = 40.0;  // [°C]
 
-constexpr TPunkt Schema{420, 300};    // [px]
+constexpr TPunkt Schema{420, 340};    // [px]
 constexpr int32_t FeldAbstand = 190;  // the field below the system's origin [px]
 constexpr int32_t PoolHoehe = 90;     // the pool above the field's corner [px]
 constexpr int32_t WTHoehe = 50;       // the exchanger above the pool's corner [px]

@@ -58,7 +58,7 @@ inline constexpr std::array<TPlatzregel, 5> SAsbMitWTPlaetze = {{
     {"kollektorfelderSB1", "TKollektorfelderSB1", "", true},
     {"Schwimmbad", "TSchwimmbad", "Schwimmbad"},
     {"Kessel", "Tbrenner_mod", "Kessel", true},
-    {"externerWT", "TexternerWt", "Schwimmbadladekreis WaErmetauscher", true},
+    {"externerWT", "TexternerWt", N_("Schwimmbadladekreis WaErmetauscher"), true},
 }};
 
 // The scheme code of the system: "B6.1", with auxiliary heating "B6.2", in
@@ -121,7 +121,7 @@ class TSAsb_mitWT : public TStdSA {
   // The scheme code, then the base's lines; the load dialog takes the
   // picture of the code.
   bool getladeinfoZeile(Ladeinfo& info) override;
-  // 420 x 300 pixels: the field 190 pixels below the origin, then pool and
+  // 420 x 340 pixels: the field 190 pixels below the origin, then pool and
   // heat exchanger each at the previous picture's corner raised by 90 and
   // 50 pixels, the boiler beside the exchanger with its flow at the
   // exchanger's, and the pipes between them; without auxiliary heating
