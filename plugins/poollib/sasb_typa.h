@@ -130,6 +130,11 @@ class TSASB_typA : public TStdSA {
   void bilanzpruefen(void* daten) override;
   void SchreibeBericht(pugi::xml_node& bericht) override;
   bool getladeinfoZeile(Ladeinfo& info) override;
+  // Id 7: the energy balance (a missing record raises QuelException).
+  void geturkompdata(uint8_t id, void* daten) override;
+  void FillEnergieSchema(pugi::xml_node& schema, const TMainInfo& info) override;
+  // 470 x 330 pixels.
+  void initpaint(TPunkt ursprung, TPunkt& untenRechts, bool flag) override;
 
   TSASB_typAdata& Parameter() { return m_parameter; }
   const SchwimmbadKopplung& Poolsatz() const { return m_schritt.Pool; }

@@ -12,6 +12,8 @@
 
 #include "foundation/anlagen/maininfo.h"
 #include "foundation/anlagen/systemblock.h"
+#include "plugins/basis/bilanzpruefsatz.h"
+#include "plugins/basis/energiebilanz.h"
 #include "plugins/plantlib/tests/satypaattrappen.h"
 #include "plugins/poollib/tests/poolattrappen.h"
 
@@ -46,6 +48,8 @@ TAbstractKomp* Erzeuge(const std::string& gruppe, const std::string& klasse) {
     k = new TSpeicherMitVolumen;
   else if (klasse == "TWetter")
     k = new TWetterMitTagesmittel;
+  else if (klasse == "TKollektorfelderSB1")
+    k = new TPoolAttrappeFeldSB({"E-KK", "E-KK->SP", "E-KK->SB"});
   else
     return TPoolAttrappenFabrik::Erzeuge(gruppe, klasse);
   ++Pfade().Urkompindex;
@@ -238,6 +242,68 @@ TEST_F(SASBTypATest, TheSummaryCarriesThePoolsFractionsOnlyWithAuxiliaryHeating)
     EXPECT_EQ(bool{info.Nachheizungohne}, !nachheizung);
     EXPECT_EQ(bool{info.mitDeckungSB}, nachheizung);
   }
+}
+
+// Element 7 is the store's connection, 39 the pool's; the pool's passive
+// gain (41) and the boiler's heat to it (42) show only when there was any.
+TEST_F(SASBTypATest, FillsTheEnergyBalanceAndShowsThePoolsArrowsOnlyWithTheirHeat) {
+  for (const double nachheizung : {0.0, 700.0}) {
+    SCOPED_TRACE(nachheizung);
+    erzeugeAnlage("TSASB_typA");
+    TSASB_typA& a = anlage();
+    feld().setzeKollektorjahr();
+    feld().E("E-KK->SP").Jahr = 2500.0;
+    feld().E("E-KK->SB").Jahr = 1100.0;
+    speicher().E("WV-SP").Jahr = 400.0;
+    verbraucher().E("E-Zirk").Jahr = 0.0;
+    verbraucher().E("E-TWW").Jahr = 2400.0;
+    becken().E("WV-SB").Jahr = 12000.0;
+    becken().E("E-SB Strahlung").Jahr = 8800.0;
+    a.getErgrecListe()[TSASB_typA::ErgNachheizungWW]->Jahr = 500.0;
+    a.getErgrecListe()[TSASB_typA::ErgNachheizungSB]->Jahr = nachheizung;
+
+    TEnergiebilanz w{};
+    a.geturkompdata(DatenIdEnergiebilanz, w.data());
+    EXPECT_EQ(w[6], 2500.0);
+    EXPECT_EQ(w[38], 1100.0);
+    EXPECT_EQ(w[3], 2500.0 + 1100.0 + 200.0 + 100.0);
+    EXPECT_EQ(w[7], 400.0);
+    EXPECT_EQ(w[10], 500.0);
+    EXPECT_EQ(w[11], 2400.0);
+    EXPECT_EQ(w[39], 12000.0);
+    EXPECT_EQ(w[40], 8800.0);
+    EXPECT_EQ(w[41], nachheizung);
+
+    const TPoolSchema schema(a);
+    EXPECT_EQ(schema.sichtbar("arrow", 42), nachheizung != 0.0);
+    EXPECT_TRUE(schema.sichtbar("arrow", 39));
+    EXPECT_TRUE(schema.sichtbar("arrow", 40));
+  }
+}
+
+// In: both connections of the field, the boiler and the store's element;
+// out: hot water, circulation, the store's losses and what the two streams
+// brought into the pool.
+TEST_F(SASBTypATest, TheBalanceCheckClosesOverStoreAndPool) {
+  erzeugeAnlage("TSASB_typA");
+  TSASB_typA& a = anlage();
+  feld().E("E-KK->SP").Jahr = 2500.0;
+  feld().E("E-KK->SB").Jahr = 1100.0;
+  kessel().E("E-Kess").Jahr = 900.0;
+  speicher().E("E-el HS").Jahr = 100.0;
+  verbraucher().E("E-TWW").Jahr = 2400.0;
+  verbraucher().E("E-Zirk").Jahr = 300.0;
+  speicher().E("WV-SP").Jahr = 400.0;
+  speicher().E("E-SP Inhalt").Jahr = 50.0;
+  becken().E("WV-SB").Jahr = 12000.0;
+  becken().E("E-SB Strahlung").Jahr = 8800.0;
+  becken().E("E-SB Inhalt").Jahr = -2300.0;  // the streams brought 12000 − 8800 − 2300 = 900
+  Bilanzpruefsatz satz{};
+  a.bilanzpruefen(&satz);
+  EXPECT_EQ(double{satz.Kollektorkreiswaerme}, 3600.0);
+  EXPECT_EQ(double{satz.EnergieEin}, 3600.0 + 900.0 + 100.0 - 50.0);
+  EXPECT_EQ(double{satz.EnergieAus}, 2400.0 + 300.0 + 400.0 + 900.0);
+  EXPECT_NEAR(double{satz.RelativeDifferenz}, 550.0 / 4550.0, 1e-12);
 }
 
 TEST(SASBTypAKennung, TheSchemeCodeFollowsManufacturerAndLance) {
