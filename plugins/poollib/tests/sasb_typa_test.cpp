@@ -6,9 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
+
+#include <pugixml.hpp>
 
 #include "foundation/anlagen/maininfo.h"
 #include "foundation/anlagen/systemblock.h"
@@ -278,6 +281,28 @@ TEST_F(SASBTypATest, FillsTheEnergyBalanceAndShowsThePoolsArrowsOnlyWithTheirHea
     EXPECT_EQ(schema.sichtbar("arrow", 42), nachheizung != 0.0);
     EXPECT_TRUE(schema.sichtbar("arrow", 39));
     EXPECT_TRUE(schema.sichtbar("arrow", 40));
+
+    // The shipped template: every arrow of the balance is there, the
+    // largest is exactly as wide as the template allows; without
+    // circulation its arrow is hidden and the hot water's centred.
+    pugi::xml_document vorlage;
+    ASSERT_TRUE(vorlage.load_file((std::string(QUEL_PROGRAMM_DIR) + "/Reports/EBS_B1.xml").c_str()));
+    pugi::xml_node wurzel = vorlage.document_element();
+    TMainInfo info{};
+    info.EHeizstab = -1.0;
+    a.FillEnergieSchema(wurzel, info);
+    const pugi::xml_node objekte = wurzel.child("objects");
+    const auto pfeil = [&](int id) {
+      return objekte.find_child_by_attribute("arrow", "id", std::to_string(id).c_str());
+    };
+    for (int id : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 39, 40, 41, 42, 69}) EXPECT_TRUE(pfeil(id)) << id;
+    double breiteste = 0.0;
+    for (pugi::xml_node p : objekte.children("arrow")) breiteste = std::max(breiteste, p.attribute("width").as_double());
+    EXPECT_DOUBLE_EQ(breiteste, wurzel.child("head").attribute("maxarrowwidth").as_double());
+    EXPECT_EQ(std::string(pfeil(42).attribute("visible").as_string()), nachheizung != 0.0 ? "1" : "0");
+    EXPECT_EQ(std::string(pfeil(9).attribute("visible").as_string()), "0");
+    EXPECT_EQ(std::string(pfeil(12).attribute("align").as_string()), "center");
+    EXPECT_EQ(std::string(pfeil(13).attribute("visible").as_string()), "0");
   }
 }
 
