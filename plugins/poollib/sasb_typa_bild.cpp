@@ -9,17 +9,22 @@
 #include "plugins/basis/rohrpaare.h"
 #include "plugins/plantlib/satypa.h"
 #include "plugins/poollib/poolanlage.h"
+#include "plugins/collectorlib/kollektorfeldsbsaetze.h"
 #include "plugins/poollib/sasb_typa.h"
+#include "plugins/storagelib/externerwtsaetze.h"
 
 namespace {
 
 constexpr TPunkt Schema{470, 330};  // [px]
 constexpr int32_t ErstesRohrpaarBis = 270;  // the first pipe pair ends right of the origin [px]
 // Above the field's end [px]: the store, the boiler, the consumer and the pool.
-constexpr int32_t SpeicherHoehe = 170, KesselHoehe = 150, VerbraucherHoehe = 240, PoolHoehe = 90;
+constexpr int32_t SpeicherHoehe = 170, KesselHoehe = 150, VerbraucherHoehe = 240;
+constexpr int32_t FeldAbstand = 190;  // the field below the origin [px]
 constexpr int32_t VerbraucherVersatz = 20;  // the consumer's left from the store's right edge, inward [px]
 constexpr int32_t VerbraucherRohrY = 60;    // its pipe pair below its position [px]
-constexpr int32_t PoolVersatz = 5;          // the pool left of the consumer [px]
+constexpr int32_t PoolAbstand = 20;         // the pool right of the field's end [px]
+constexpr int32_t PoolUeberRohr = 50;       // its position above the exchanger's upper pipe [px]
+constexpr int32_t BeckenWand = 3;           // its basin's wall inside its picture [px]
 constexpr int32_t WTHoehe = 50;             // the exchanger above the pool's corner [px]
 
 constexpr int PfeilPoolStrahlung = 41, PfeilKesselPool = 42;
@@ -62,8 +67,9 @@ void TSASB_typA::FillEnergieSchema(pugi::xml_node& schema, const TMainInfo& info
 
 // The field below the origin with its two loops' pipe pairs, the store on
 // the field's end with the boiler beside it and the consumer above, the
-// pool left below the consumer and its auxiliary heating's exchanger above
-// the pool's corner; without auxiliary heating no exchanger.
+// pool right of the field's exchanger for it and its auxiliary heating's
+// exchanger above the pool's corner; without auxiliary heating no
+// exchanger.
 void TSASB_typA::initpaint(TPunkt ursprung, TPunkt& untenRechts, bool) {
   setBild(nullptr);
   setPosition(Schema.X, Schema.Y);
@@ -80,7 +86,17 @@ void TSASB_typA::initpaint(TPunkt ursprung, TPunkt& untenRechts, bool) {
   if (m_verbraucher != nullptr && getBild() != nullptr)
     zeichneRohrpaar(*getBild(), {verbraucherende.X, verbraucherende.Y + VerbraucherRohrY}, ursprung,
                     verbraucherende.X);
-  ZeichneKomponenteAn(m_pool, {verbraucherende.X - PoolVersatz, feldende.Y - PoolHoehe}, poolende);
+  // The pool right of the field's own exchanger for it, on the field's
+  // second band, whose secondary pipes run straight into the basin's wall.
+  const int32_t band = FeldAbstand + AnbindungBandHoehe;
+  const int32_t rohrOben = band + ExternerWTRohrObenY - 2, rohrUnten = band + ExternerWTRohrUntenY - 2;
+  const TPunkt pool{feldende.X + PoolAbstand, ursprung.Y + rohrOben - PoolUeberRohr};
+  ZeichneKomponenteAn(m_pool, pool, poolende);
+  if (m_pool != nullptr && m_feld != nullptr && getBild() != nullptr) {
+    TZeichenflaeche& f = getBild()->Zeichenflaeche();
+    const int32_t x0 = feldende.X - ursprung.X, x1 = pool.X - ursprung.X + BeckenWand;
+    for (int32_t y : {rohrOben, rohrUnten}) zeichneRohr(f, x0, y, x1, y, rohrVoll);
+  }
   if (!mitNachheizung()) {
     if (m_wt != nullptr) m_wt->setBild(nullptr);
     return;
