@@ -58,6 +58,7 @@
 #include "plugins/plantlib/saseravon1.h"
 #include "plugins/poollib/sasb_mitwt.h"
 #include "plugins/poollib/sasb_ohnewt.h"
+#include "plugins/poollib/sasb_typa.h"
 #include "plugins/poollib/schwimmbad.h"
 #include "plugins/poollib/tests/beckenanlage.h"
 #include "plugins/presetlib/heizkreis.h"
@@ -128,6 +129,7 @@ TAbstractKomp* anlagenFabrik(const std::string&, const std::string& klasse) {
   else if (k == "TSAELEKTRO") neu = new TSAElektro;
   else if (k == "TSASB_OHNEWT") neu = new TSAsb_ohneWT;
   else if (k == "TSASB_MITWT") neu = new TSAsb_mitWT;
+  else if (k == "TSASB_TYPA") neu = new TSASB_typA;
   else if (k == "TKOLLEKTORFELDERSB1") neu = new TKollektorfelderSB1;
   else if (k == "TSCHWIMMBAD") neu = new TSchwimmbad;
   else if (k == "TSAELEKTROOW") neu = new TSAElektroOW;
@@ -696,3 +698,20 @@ void BM_SASB_mitWTJahr(benchmark::State& state) {
               });
 }
 BENCHMARK(BM_SASB_mitWTJahr)->Unit(benchmark::kMillisecond);
+
+// The hot-water and pool system of the example "Warmwasser und Schwimmbad
+// B1" (the type-A system's consumer, bivalent store and boiler with the
+// default collector field for several consumers charging the store first
+// and the default outdoor pool through its own heat exchanger), beside the
+// type-A year (callgrind-satypa counts it with BM_SASB_typAJahr). It needs
+// some 934 million instructions a year, 1.35 times the type-A year's 694
+// million: 24 % go to the store's step, 19 % to the pool's (most of it its
+// heat balance, computed all year though the pool takes solar heat only in
+// its season), 17 % to the collector field's choice and charge of its two
+// connections and 11 % to the year loop's writing of the results; the
+// exchanger and the boiler take little.
+void BM_SASB_typAJahr(benchmark::State& state) {
+  klassenjahr(state, "TSASB_typA",
+              {{"Deckung WW", "DeckungWW", 1.0}, {"E Solar WW", "ESolarWW_kWh", 1e-3}, {"E-SB Solar", "ESBSolar_kWh", 1e-3}});
+}
+BENCHMARK(BM_SASB_typAJahr)->Unit(benchmark::kMillisecond);

@@ -35,7 +35,7 @@ constexpr TPlatzregel Plaetze[] = {
 };
 
 // The scheme picture: its width and the height of one connection's band.
-constexpr int32_t BildBreite = 120, BandHoehe = 60;
+constexpr int32_t BildBreite = 120, BandHoehe = AnbindungBandHoehe;
 
 }  // namespace
 

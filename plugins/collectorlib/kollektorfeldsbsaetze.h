@@ -20,6 +20,9 @@
 inline constexpr size_t AnzahlAnbindungen = 4;
 inline constexpr size_t AnzahlLadbareAnbindungen = 3;
 inline constexpr size_t AnbindungNameLaenge = 22;
+// The picture of the field gives each present connection a band of this
+// height [px], the first at the field's position, the next below it.
+inline constexpr int32_t AnbindungBandHoehe = 60;
 
 #pragma pack(push, 1)
 // One consumer and how the loop charges it. Flows are per m² of collector
