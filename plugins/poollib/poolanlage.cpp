@@ -138,7 +138,15 @@ void PruefePoolbilanz(Bilanzpruefsatz& satz, const TBilanzwert& wert, const std:
   satz.Solarwaerme = satz.Kollektorkreiswaerme;
   satz.Kesselwaerme = wert("E-Kess");
   satz.EnergieEin = satz.Solarwaerme + satz.Kesselwaerme;
-  satz.EnergieAus = wert("E-SB Inhalt") - wert("E-SB Strahlung") + wert("WV-SB");
+  satz.EnergieAus = Poolzufuhr(wert);
+  satz.Differenz = satz.EnergieEin - satz.EnergieAus;
+  satz.RelativeDifferenz = satz.EnergieEin != 0.0 ? satz.Differenz / satz.EnergieEin : 0.0;
+}
+
+double Poolzufuhr(const TBilanzwert& wert) { return wert("E-SB Inhalt") - wert("E-SB Strahlung") + wert("WV-SB"); }
+
+void SchliesseBilanzMitPool(Bilanzpruefsatz& satz, const TBilanzwert& wert) {
+  satz.EnergieAus += Poolzufuhr(wert);
   satz.Differenz = satz.EnergieEin - satz.EnergieAus;
   satz.RelativeDifferenz = satz.EnergieEin != 0.0 ? satz.Differenz / satz.EnergieEin : 0.0;
 }

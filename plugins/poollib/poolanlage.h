@@ -110,3 +110,10 @@ void FuellePoolschema(pugi::xml_node& schema, const TEnergiebilanz& werte, bool 
 // the heat the streams brought into the pool (its content change less its
 // passive gain plus its losses).
 void PruefePoolbilanz(Bilanzpruefsatz& satz, const TBilanzwert& wert, const std::string& kollektorwaerme);
+
+// The heat the streams brought into the pool over the year: its content
+// change less its passive gain plus its losses.
+double Poolzufuhr(const TBilanzwert& wert);
+// A closed store balance extended by the pool a collector connection and
+// the boiler also heat: the pool's intake counts as output.
+void SchliesseBilanzMitPool(Bilanzpruefsatz& satz, const TBilanzwert& wert);

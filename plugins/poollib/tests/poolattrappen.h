@@ -124,12 +124,14 @@ class TPoolAttrappeFeld : public TPoolAttrappeFeldMitKreis {
   }
 };
 
-// The collector field for several consumers: while the pool's connection
+// The collector field for several consumers: while the first connection
 // is released it delivers 0.1 kg/s heated by 5 K to it; otherwise nothing.
+// Its results are named as with one connection (the pool's) unless a
+// system with two connections asks for it.
 class TPoolAttrappeFeldSB : public TPoolAttrappeFeldMitKreis {
  public:
-  TPoolAttrappeFeldSB()
-      : TPoolAttrappeFeldMitKreis("kollektorfelderSB1", "TKollektorfelderSB1", {"E-KK", "E-KK->SB"}) {}
+  explicit TPoolAttrappeFeldSB(std::vector<std::string> ergebnisse = {"E-KK", "E-KK->SB"})
+      : TPoolAttrappeFeldMitKreis("kollektorfelderSB1", "TKollektorfelderSB1", std::move(ergebnisse)) {}
   std::vector<TKollektorfeldSBKonfig> Konfigs;
   std::array<TAnbindungsKonfig, AnzahlAnbindungen> Anbindungen{};  // of the last list handed
   std::vector<TKollektorfeldSBDaten> Eingaben;

@@ -66,6 +66,7 @@ TEST_F(PoollibTest, FindsRegisteredNamesWhateverTheirCase) {
       {"tschwimmbad", "Tschwimmbad", nullptr},
       {"TSASB_OHNEWT", "Tsasb_ohneWT", nullptr},
       {"tsasb_mitwt", "Tsasb_mitWT", nullptr},
+      {"tsasb_typa", "TSASB_typA", nullptr},
       {"Tschwimmbad ", nullptr, "DLL-Verwaltung (poollib.so)\r\nKlasse nicht gefunden: TSCHWIMMBAD "},
       {"", nullptr, "DLL-Verwaltung (poollib.so)\r\nKlasse nicht gefunden: "},
   };
@@ -99,13 +100,13 @@ TEST_F(PoollibTest, FindsRegisteredNamesWhateverTheirCase) {
   }
 }
 
-// The pool systems after the first two come with their own work; until
-// then each of their rows is known and creates nothing.
+// The pool systems not built yet come with their own work; until then each
+// of their rows is known and creates nothing.
 TEST_F(PoollibTest, ThePoolSystemsCreateNothingYet) {
   Ladeinfo gruppen, klassen;
   initdll(&Pfade(), &UnterOrdner(), nullptr, nullptr, nullptr, &gruppen, &klassen);
   ASSERT_EQ(klassen.Anzahl, 9);
-  for (int i = 2; i < 8; ++i) {
+  for (int i : {2, 4, 5, 6, 7}) {
     const std::string name = klassen.Zeilen[i].str();
     SCOPED_TRACE(name);
     meldungen.Meldungen.clear();
