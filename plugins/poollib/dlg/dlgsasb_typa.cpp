@@ -3,6 +3,7 @@
 #include <QGroupBox>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <cstddef>
 #include <span>
 
 #include "foundation/kern/uebersetzung.h"
@@ -22,6 +23,8 @@ TSASB_TypADlg::TSASB_TypADlg(QWidget* eltern) : TSATypADlg(eltern) {
   connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
   connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
 }
+
+size_t TSASB_TypADlg::Vorrangbyte() const { return offsetof(TSASB_typAdata, WWVorrang); }
 
 bool TSASB_TypADlg::nachheizung() const {
   TStdSA* anlage = Anlage();

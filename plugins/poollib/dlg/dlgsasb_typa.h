@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "plugins/plantlib/dlg/dlgsatypa.h"
+#include "plugins/poollib/sasb_typa.h"
 
 class QGroupBox;
 class QPushButton;
@@ -21,7 +22,7 @@ class TSASB_TypADlg : public TSATypADlg {
  public:
   // The byte of the system's parameter block that says the boiler heats
   // the pool through the external heat exchanger.
-  static constexpr size_t NachheizungByte = 10;
+  static constexpr size_t NachheizungByte = offsetof(TSASB_typAdata, Nachheizung);
 
   explicit TSASB_TypADlg(QWidget* eltern = nullptr);
 
@@ -38,6 +39,10 @@ class TSASB_TypADlg : public TSATypADlg {
   QPushButton* Button1 = nullptr;
   QGroupBox* GroupBox1 = nullptr;
   QPushButton* Button2 = nullptr;
+
+ protected:
+  // The system's own byte of the hot-water priority.
+  size_t Vorrangbyte() const override;
 
  private:
   bool nachheizung() const;

@@ -1,7 +1,7 @@
-// The dialog of the hot-water and pool system on a stand-in system with
-// weather, consumer, collector field, store, boiler, pool and external
-// heat exchanger and a 48-byte parameter block, loaded with the dialog
-// libraries of the program folder.
+// The dialog of the hot-water and pool system on the system made through
+// the plug-in and on a stand-in system with weather, consumer, collector
+// field, store, boiler, pool and external heat exchanger and a 48-byte
+// parameter block, loaded with the dialog libraries of the program folder.
 #include "plugins/poollib/dlg/dlgsasb_typa.h"
 
 #include <QCheckBox>
@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -16,13 +17,15 @@
 #include <gtest/gtest.h>
 
 #include "foundation/komponenten/dialogtabelle.h"
+#include "foundation/komponenten/komponentenfabrik.h"
+#include "plugins/basis/parameterdialog.h"
 #include "plugins/basis/tests/attrappe.h"
 #include "plugins/basis/tests/testanlage.h"
 #include "plugins/plantlib/dlg/tests/anlagendlgumgebung.h"
 
 namespace {
 
-constexpr size_t VorrangByte = 9;
+constexpr size_t VorrangByte = offsetof(TSASB_typAdata, WWVorrang);
 
 class TB1Standin : public TTestAnlage {
  public:
@@ -62,7 +65,41 @@ class SASBTypADlgTest : public AnlagenDlgUmgebung<TSASB_TypADlg> {
               "Schwimmbadladekreis WaErmetauscher");
     return *a;
   }
+  // The system as the plug-in makes it, its auxiliary heating as given.
+  TStdSA& b1(bool nachheizung) {
+    anlage.reset(ErzeugeKomponente("Solaranlagen", "TSASB_typA"));
+    EXPECT_TRUE(anlage);
+    anlage->init(true, "Warmwasser und Schwimmbad B1", &fenster, nullptr, 0, 0);
+    parameter()[TSASB_TypADlg::NachheizungByte] = nachheizung ? 1 : 0;
+    return dynamic_cast<TStdSA&>(*anlage);
+  }
 };
+
+// The plug-in's system: its pool's and its exchanger's own dialogs behind
+// "Parameter", the exchanger's group only with auxiliary heating, and the
+// hidden priority as stored after OK.
+TEST_F(SASBTypADlgTest, TheSystemOpensItsPoolAndExchanger) {
+  b1(true);
+  EXPECT_EQ(oeffnetDialoge("Button1"), std::vector<std::string>{"TSchwimmbadDlg"});
+  EXPECT_EQ(oeffnetDialoge("Button2"), std::vector<std::string>{"TexternerWTDlg"});
+  EXPECT_EQ(oeffnetDialoge("BtnKollektorkreis1").size(), 1u);
+  for (const bool nachheizung : {false, true}) {
+    for (const uint8_t vorrang : {uint8_t{0}, uint8_t{1}}) {
+      SCOPED_TRACE(std::to_string(vorrang) + (nachheizung ? " with auxiliary heating" : ""));
+      b1(nachheizung);
+      parameter()[VorrangByte] = vorrang;
+      EXPECT_EQ(zeige([&](TSASB_TypADlg& d) {
+                  EXPECT_EQ(d.objectName().toStdString(), "TSASB_TypADlg");
+                  EXPECT_EQ(!d.GroupBox1->isHidden(), nachheizung);
+                  EXPECT_FALSE(d.GbSchwimmbad->isHidden());
+                  EXPECT_TRUE(d.CBWWVorrang->isHidden());
+                  d.BtnOK->click();
+                }) % DialogParameterGeaendert,
+                1);
+      EXPECT_EQ(static_cast<int>(parameter()[VorrangByte]), static_cast<int>(vorrang));
+    }
+  }
+}
 
 TEST_F(SASBTypADlgTest, TheTableOpensTheDialogByName) {
   standin(false);
