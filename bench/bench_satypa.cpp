@@ -696,3 +696,14 @@ void BM_SASB_mitWTJahr(benchmark::State& state) {
               });
 }
 BENCHMARK(BM_SASB_mitWTJahr)->Unit(benchmark::kMillisecond);
+
+// The hot-water and pool system of the example "Warmwasser und Schwimmbad
+// B1" (the type-A system's consumer, bivalent store and boiler with the
+// default collector field for several consumers charging the store first
+// and the default outdoor pool through its own heat exchanger), beside the
+// type-A year (callgrind-satypa counts it with BM_SASB_typAJahr).
+void BM_SASB_typAJahr(benchmark::State& state) {
+  klassenjahr(state, "TSASB_typA",
+              {{"Deckung WW", "DeckungWW", 1.0}, {"E Solar WW", "ESolarWW_kWh", 1e-3}, {"E-SB Solar", "ESBSolar_kWh", 1e-3}});
+}
+BENCHMARK(BM_SASB_typAJahr)->Unit(benchmark::kMillisecond);

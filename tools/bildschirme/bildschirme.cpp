@@ -2339,6 +2339,11 @@ const std::vector<TBildschirm>& Bildschirme() {
          jedeSichtbareSeite(
              a, [&](int seite) { return GezeigterDialog(std::make_unique<TSASB_mitWTDlg>(), *b62, seite); });
        }},
+      // The hot-water and pool system of the example: its scheme and its
+      // year's energy flows.
+      {"Anlagenschema_B1",
+       [](TMainForm& f, TBildschirmAufnahme& a) { a.Bild(*BildschirmSchema(*beispielAnlage(f, "TSASB_typA"))); }},
+      {"Efluss-B1", [](TMainForm& f, TBildschirmAufnahme& a) { zeigeJahresschema(f, a, "TSASB_typA", "B1"); }},
       // The measured-data wizard on a file made from the example's weather
       // (each hour as four 15-minute values) on each page, its search and
       // replace dialogs and its graph window.

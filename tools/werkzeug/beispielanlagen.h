@@ -75,6 +75,7 @@ inline const TBeispielanlage Beispielanlagen[] = {
     {"Solaranlagen", "TSAPW_3", "Prozesswaerme A15", "PW-System ohne Speicher"},
     {"Solaranlagen", "Tsasb_ohneWT", "Schwimmbad B6", "SB-System ohne WT"},
     {"Solaranlagen", "Tsasb_mitWT", "Schwimmbad B6.2", "SB-System WT Nachheizung", 0, nullptr, true},
+    {"Solaranlagen", "TSASB_typA", "Warmwasser und Schwimmbad B1", "WW-SB-System"},
 };
 
 // A new solar circuit holds all its loops; the system keeps the first

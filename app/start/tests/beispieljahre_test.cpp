@@ -102,7 +102,7 @@ struct TBedeutung {
 // nothing. A pool gains by radiation on its own.
 constexpr TBedeutung Bedeutungen[] = {
     {"E-KK", TRolle::Zufuhr},         {"E-KK WW", TRolle::Zufuhr},    {"E-KK Hzg", TRolle::Zufuhr},
-    {"E-KK->SB", TRolle::Zufuhr},
+    {"E-KK->SP", TRolle::Zufuhr},     {"E-KK->SB", TRolle::Zufuhr},
     {"E-Kess", TRolle::Zufuhr},       {"E Brenner", TRolle::Zufuhr},  {"E-el HS", TRolle::Zufuhr},
     {"E-TWW", TRolle::Last},          {"E-HK HT", TRolle::Last},      {"E-HK NT", TRolle::Last},
     {"E-PW", TRolle::Last},
@@ -118,11 +118,11 @@ TRolle rolle(const Ergrec& e) {
   return TRolle::Keine;
 }
 
-// Whether the collector heat is counted by its parts ("E-KK WW", or
-// "E-KK->SB"): they then stand for the field's "E-KK".
+// Whether the collector heat is counted by its parts ("E-KK WW", "E-KK->SP"
+// or "E-KK->SB"): they then stand for the field's "E-KK".
 bool hatGeteiltenKollektorkreis(const std::vector<Ergrec>& ergebnisse) {
   return std::any_of(ergebnisse.begin(), ergebnisse.end(), [](const Ergrec& e) {
-    return (grundname(e) == "E-KK WW" || grundname(e) == "E-KK->SB") && e.Jahr != 0.0;
+    return (grundname(e) == "E-KK WW" || grundname(e) == "E-KK->SP" || grundname(e) == "E-KK->SB") && e.Jahr != 0.0;
   });
 }
 
