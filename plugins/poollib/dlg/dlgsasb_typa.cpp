@@ -14,11 +14,12 @@ TSASB_TypADlg::TSASB_TypADlg(QWidget* eltern) : TSATypADlg(eltern) {
   setObjectName(QStringLiteral("TSASB_TypADlg"));
   GbSchwimmbad = NeueParametergruppe("GbSchwimmbad", N_("Schwimmbad"), "Button1", Button1);
   GroupBox1 = NeueParametergruppe("GroupBox1", N_("Externer WaErmeuEbertrager (NH-SB)"), "Button2", Button2);
-  // Below the store, above the space that stays free.
+  // Below the store, above the space that stays free; styled as the
+  // type-A dialog styles its own groups.
   auto* spalte = static_cast<QVBoxLayout*>(TabKomponenten->layout());
   spalte->insertWidget(spalte->count() - 1, GbSchwimmbad);
   spalte->insertWidget(spalte->count() - 1, GroupBox1);
-  GestalteKomponenten();
+  gestalteSpeichergruppen();
 
   connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
   connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });

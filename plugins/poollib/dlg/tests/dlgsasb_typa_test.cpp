@@ -5,6 +5,7 @@
 #include "plugins/poollib/dlg/dlgsasb_typa.h"
 
 #include <QCheckBox>
+#include <QFont>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QTabWidget>
@@ -65,24 +66,33 @@ class SASBTypADlgTest : public AnlagenDlgUmgebung<TSASB_TypADlg> {
               "Schwimmbadladekreis WaErmetauscher");
     return *a;
   }
-  // The system as the plug-in makes it, its auxiliary heating as given.
-  TStdSA& b1(bool nachheizung) {
-    anlage.reset(ErzeugeKomponente("Solaranlagen", "TSASB_typA"));
-    EXPECT_TRUE(anlage);
-    anlage->init(true, "Warmwasser und Schwimmbad B1", &fenster, nullptr, 0, 0);
+  // The system of the bundled example "Warmwasser und Schwimmbad B1" as
+  // loaded, or (`beispiel` false) as the plug-in makes it; its auxiliary
+  // heating as given.
+  void b1(bool nachheizung, bool beispiel = true) {
+    if (beispiel) {
+      anlage = typenbeispiel("TSASB_typA");
+    } else {
+      anlage.reset(ErzeugeKomponente("Solaranlagen", "TSASB_typA"));
+      if (anlage) anlage->init(true, "Warmwasser und Schwimmbad B1", &fenster, nullptr, 0, 0);
+    }
+    ASSERT_TRUE(anlage);
+    ASSERT_EQ(anlage->getKennungPtr()->Name.str(), "Warmwasser und Schwimmbad B1");
     parameter()[TSASB_TypADlg::NachheizungByte] = nachheizung ? 1 : 0;
-    return dynamic_cast<TStdSA&>(*anlage);
   }
 };
 
-// The plug-in's system: its pool's and its exchanger's own dialogs behind
-// "Parameter", the exchanger's group only with auxiliary heating, and the
-// hidden priority as stored after OK.
+// The example's system and the plug-in's new one: the pool's and the
+// exchanger's own dialogs behind "Parameter", the exchanger's group only
+// with auxiliary heating, and the hidden priority as stored after OK.
 TEST_F(SASBTypADlgTest, TheSystemOpensItsPoolAndExchanger) {
-  b1(true);
-  EXPECT_EQ(oeffnetDialoge("Button1"), std::vector<std::string>{"TSchwimmbadDlg"});
-  EXPECT_EQ(oeffnetDialoge("Button2"), std::vector<std::string>{"TexternerWTDlg"});
-  EXPECT_EQ(oeffnetDialoge("BtnKollektorkreis1").size(), 1u);
+  for (const bool beispiel : {true, false}) {
+    SCOPED_TRACE(beispiel ? "example" : "new");
+    b1(true, beispiel);
+    EXPECT_EQ(oeffnetDialoge("Button1"), std::vector<std::string>{"TSchwimmbadDlg"});
+    EXPECT_EQ(oeffnetDialoge("Button2"), std::vector<std::string>{"TexternerWTDlg"});
+    EXPECT_EQ(oeffnetDialoge("BtnKollektorkreis1").size(), 1u);
+  }
   for (const bool nachheizung : {false, true}) {
     for (const uint8_t vorrang : {uint8_t{0}, uint8_t{1}}) {
       SCOPED_TRACE(std::to_string(vorrang) + (nachheizung ? " with auxiliary heating" : ""));
@@ -135,6 +145,8 @@ TEST_F(SASBTypADlgTest, TheExchangersGroupFollowsTheAuxiliaryHeating) {
       EXPECT_FALSE(d.GbSchwimmbad->isHidden());
       EXPECT_EQ(!d.GroupBox1->isHidden(), nachheizung);
       EXPECT_TRUE(d.CBWWVorrang->isHidden());
+      // The new groups keep the type-A dialog's bold store caption.
+      EXPECT_TRUE(d.gbLaden1->font().bold());
       d.BtnAbbruch->click();
     });
   }
