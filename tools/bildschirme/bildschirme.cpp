@@ -173,6 +173,7 @@
 #include "plugins/plantlib/dlg/heizkurvedlg.h"
 #include "plugins/plantlib/dlg/systemregelungdlg.h"
 #include "plugins/poollib/dlg/dlgsasb_ohnewt.h"
+#include "plugins/poollib/dlg/dlgsasb_typa.h"
 #include "plugins/poollib/dlg/schwimmbaddlg.h"
 #include "plugins/poollib/schwimmbadparameter.h"
 #include "plugins/presetlib/dlg/bildschirme.h"
@@ -2339,11 +2340,23 @@ const std::vector<TBildschirm>& Bildschirme() {
          jedeSichtbareSeite(
              a, [&](int seite) { return GezeigterDialog(std::make_unique<TSASB_mitWTDlg>(), *b62, seite); });
        }},
-      // The hot-water and pool system of the example: its scheme and its
-      // year's energy flows.
+      // The hot-water and pool system of the example: its scheme, its
+      // year's energy flows and its dialog, the components page also with
+      // the pool's auxiliary heating switched the other way.
       {"Anlagenschema_B1",
        [](TMainForm& f, TBildschirmAufnahme& a) { a.Bild(*BildschirmSchema(*beispielAnlage(f, "TSASB_typA"))); }},
       {"Efluss-B1", [](TMainForm& f, TBildschirmAufnahme& a) { zeigeJahresschema(f, a, "TSASB_typA", "B1"); }},
+      {"TSASB_TypADlg",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         TKomponentenPlatz b1 = beispielAnlage(f, "TSASB_typA");
+         const auto baue = [&](int seite) { return GezeigterDialog(std::make_unique<TSASB_TypADlg>(), *b1, seite); };
+         jedeSichtbareSeite(a, baue);
+         uint8_t& nachheizung = dynamic_cast<TStdSA&>(*b1).Parameterbytes()[TSASB_TypADlg::NachheizungByte];
+         nachheizung = nachheizung != 0 ? 0 : 1;
+         auto dialog = baue(0);
+         dialog->PageControl1->setCurrentWidget(dialog->TabKomponenten);
+         a.Bild(*dialog, nachheizung != 0 ? "Komponenten-mit-Nachheizung" : "Komponenten-ohne-Nachheizung");
+       }},
       // The measured-data wizard on a file made from the example's weather
       // (each hour as four 15-minute values) on each page, its search and
       // replace dialogs and its graph window.

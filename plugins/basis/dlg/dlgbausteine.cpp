@@ -39,6 +39,15 @@ QGroupBox* NeueGruppe(const char* name, const char* titel) {
   return Benannt(new QGroupBox(QtText(Uebersetze(titel))), name);
 }
 
+QGroupBox* NeueParametergruppe(const char* name, const char* titel, const char* knopfname, QPushButton*& knopf) {
+  QGroupBox* gruppe = NeueGruppe(name, titel);
+  auto* zeile = new QHBoxLayout(gruppe);
+  knopf = Benannt(new QPushButton(QtText(_("Parameter"))), knopfname);
+  zeile->addWidget(knopf);
+  zeile->addStretch();
+  return gruppe;
+}
+
 QLabel* NeuesLabel(const char* msgid) { return new QLabel(QtText(Uebersetze(msgid))); }
 
 QRadioButton* NeuerRadioknopf(const char* name, const char* text, QButtonGroup& paar) {

@@ -37,6 +37,9 @@ T* Benannt(T* steuerelement, const char* name) {
 }
 // A group box with the translated title.
 QGroupBox* NeueGruppe(const char* name, const char* titel);
+// A group box with the translated title and one button "Parameter" named
+// `knopfname`, the button left-aligned; `knopf` receives it.
+QGroupBox* NeueParametergruppe(const char* name, const char* titel, const char* knopfname, QPushButton*& knopf);
 // A label with the translated text.
 QLabel* NeuesLabel(const char* msgid);
 // A radio button with the translated text, one of the buttons of `paar`

@@ -31,16 +31,6 @@ constexpr size_t PlatzKollektorfeld = 1;
 // The boiler's texts column [pixels].
 constexpr int Textbreite = 175;
 
-// A group on the components page with one button "Parameter".
-QGroupBox* parametergruppe(const char* name, const char* titel, const char* knopfname, QPushButton*& knopf) {
-  QGroupBox* gruppe = NeueGruppe(name, titel);
-  auto* zeile = new QHBoxLayout(gruppe);
-  knopf = Benannt(new QPushButton(QtText(_("Parameter"))), knopfname);
-  zeile->addWidget(knopf);
-  zeile->addStretch();
-  return gruppe;
-}
-
 // A type or name longer than the label keeps its last folders behind
 // "..."; one without folders to keep would show only "...", so it keeps its
 // first characters instead.
@@ -97,7 +87,7 @@ void TSASB_mitWTDlg::baueVorgaben() {
 void TSASB_mitWTDlg::baueKomponenten() {
   TabKomponenten = Benannt(new QWidget, "TabKomponenten");
   auto* spalte = new QVBoxLayout(TabKomponenten);
-  gbkollektorfeld = parametergruppe("gbkollektorfeld", N_("Anbindung Kollektorkreis"), "BtnKollektorfeld",
+  gbkollektorfeld = NeueParametergruppe("gbkollektorfeld", N_("Anbindung Kollektorkreis"), "BtnKollektorfeld",
                                     BtnKollektorfeld);
   spalte->addWidget(gbkollektorfeld);
   m_kessel = NeueKomponentengruppe(_("Nachheizung"), "gbLaden2", 2, "btnauswaehlen2", "BtnParameter2", Textbreite);
@@ -109,10 +99,10 @@ void TSASB_mitWTDlg::baueKomponenten() {
   btnauswaehlen2 = m_kessel.Auswaehlen;
   BtnParameter2 = m_kessel.Parameter;
   spalte->addWidget(gbLaden2);
-  gbSchwimmbad = parametergruppe("gbSchwimmbad", N_("Schwimmbad"), "Button1", Button1);
+  gbSchwimmbad = NeueParametergruppe("gbSchwimmbad", N_("Schwimmbad"), "Button1", Button1);
   spalte->addWidget(gbSchwimmbad);
   gbWaermetauscher =
-      parametergruppe("gbWaermetauscher", N_("Externer WaErmeuEbertrager (NH-SB)"), "Button2", Button2);
+      NeueParametergruppe("gbWaermetauscher", N_("Externer WaErmeuEbertrager (NH-SB)"), "Button2", Button2);
   spalte->addWidget(gbWaermetauscher);
   spalte->addStretch();
   PageControl1->insertTab(1, TabKomponenten, QtText(_("Komponenten")));

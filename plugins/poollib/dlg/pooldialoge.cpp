@@ -3,10 +3,12 @@
 #include "foundation/komponenten/dialogtabelle.h"
 #include "plugins/poollib/dlg/dlgsasb_mitwt.h"
 #include "plugins/poollib/dlg/dlgsasb_ohnewt.h"
+#include "plugins/poollib/dlg/dlgsasb_typa.h"
 #include "plugins/poollib/dlg/schwimmbaddlg.h"
 
 void RegistrierePooldialoge() {
   RegistriereKomponentendialog("TSchwimmbadDlg", ZeigeSchwimmbadDlg);
   RegistriereKomponentendialog("TSASB_mitWTDlg", ZeigeSASB_mitWTDlg);
   RegistriereKomponentendialog("TSAsb_ohneWTDlg", ZeigeSAsb_ohneWTDlg);
+  RegistriereKomponentendialog("TSASB_TypADlg", ZeigeSASB_TypADlg);
 }
