@@ -133,7 +133,7 @@ class TSASB_typA : public TStdSA {
   // Id 7: the energy balance (a missing record raises QuelException).
   void geturkompdata(uint8_t id, void* daten) override;
   void FillEnergieSchema(pugi::xml_node& schema, const TMainInfo& info) override;
-  // 470 x 330 pixels.
+  // 470 x 370 pixels.
   void initpaint(TPunkt ursprung, TPunkt& untenRechts, bool flag) override;
 
   TSASB_typAdata& Parameter() { return m_parameter; }

@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr TPunkt Schema{470, 330};  // [px]
+constexpr TPunkt Schema{470, 370};  // [px], tall enough for the type label below the pool
 constexpr int32_t ErstesRohrpaarBis = 270;  // the first pipe pair ends right of the origin [px]
 // Above the field's end [px]: the store, the boiler, the consumer and the pool.
 constexpr int32_t SpeicherHoehe = 170, KesselHoehe = 150, VerbraucherHoehe = 240;
