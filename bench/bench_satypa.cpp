@@ -715,3 +715,18 @@ void BM_SASB_typAJahr(benchmark::State& state) {
               {{"Deckung WW", "DeckungWW", 1.0}, {"E Solar WW", "ESolarWW_kWh", 1e-3}, {"E-SB Solar", "ESBSolar_kWh", 1e-3}});
 }
 BENCHMARK(BM_SASB_typAJahr)->Unit(benchmark::kMillisecond);
+
+// The hot-water, heating and pool system of the example "Warmwasser,
+// Heizung und Schwimmbad B3" (the B1 example's consumer, store, boiler,
+// field and pool with the default heat demand, heating circuits and
+// heating buffer), beside the type-A years with and without heating
+// (callgrind-satypa counts it with BM_SASB_typAHzgJahr).
+void BM_SASB_typAHzgJahr(benchmark::State& state) {
+  klassenjahr(state, "TSASB_typAhzg",
+              {{"Deckung WW", "DeckungWW", 1.0},
+               {"Deckung Hzg", "DeckungHzg", 1.0},
+               {"E Solar WW", "ESolarWW_kWh", 1e-3},
+               {"E Solar Hzg", "ESolarHzg_kWh", 1e-3},
+               {"E-SB Solar", "ESBSolar_kWh", 1e-3}});
+}
+BENCHMARK(BM_SASB_typAHzgJahr)->Unit(benchmark::kMillisecond);

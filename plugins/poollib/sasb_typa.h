@@ -29,6 +29,7 @@
 #include "plugins/storagelib/externerwtsaetze.h"
 #include "plugins/storagelib/kesselsaetze.h"
 #include "plugins/storagelib/wwspeicherdaten.h"
+#include "plugins/poollib/warmwasserpool.h"
 
 #pragma pack(push, 1)
 // The saved parameters.
@@ -72,19 +73,6 @@ inline constexpr std::array<TPlatzregel, 7> SASBTypAPlaetze = {{
 // every manufacturer; without a lance the forms of the manufacturers that
 // have their own, the Corvell systems keeping `bisher`.
 std::string SASBTypAKennung(bool lanze, const std::string& hersteller, const std::string& bisher);
-
-// How the boiler's heat is shared in a step of a hot-water system with a
-// pool: the store and the pool each ask (the pool only with auxiliary
-// heating); with hot-water priority the pool waits while the store asks.
-struct TKesselanteile {
-  bool Speicher = false;
-  bool Pool = false;
-};
-TKesselanteile TeileKesselwaerme(bool speicherFragt, bool poolFragt, bool vorrang);
-// The boiler's set flow temperature for those shares: the store's
-// requirement, raised to the pool's return + 10 K when the pool asks; 0
-// when neither asks.
-double KesselSollFuerPool(const TKesselanteile& anteile, double speicherSoll, double poolRuecklauf);
 
 class TSASB_typA : public TStdSA {
  public:

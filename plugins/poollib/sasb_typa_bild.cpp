@@ -27,8 +27,6 @@ constexpr int32_t PoolUeberRohr = 50;       // its position above the exchanger'
 constexpr int32_t BeckenWand = 3;           // its basin's wall inside its picture [px]
 constexpr int32_t WTHoehe = 50;             // the exchanger above the pool's corner [px]
 
-constexpr int PfeilPoolStrahlung = 41, PfeilKesselPool = 42;
-
 }  // namespace
 
 void TSASB_typA::geturkompdata(uint8_t id, void* daten) {
@@ -60,8 +58,7 @@ void TSASB_typA::FillEnergieSchema(pugi::xml_node& schema, const TMainInfo& info
   geturkompdata(DatenIdEnergiebilanz, werte.data());
   FuelleEnergieSchema(schema, werte, [&info](pugi::xml_node pfeil, int id, const TEnergiebilanz& w) {
     PfeilregelWarmwasser(pfeil, id, w, info);
-    if ((id == PfeilPoolStrahlung || id == PfeilKesselPool) && w[static_cast<size_t>(id - 1)] == 0.0)
-      VerbergeSchemaelement(pfeil);
+    PfeilregelPool(pfeil, id, w);
   });
 }
 
