@@ -13,8 +13,9 @@ constexpr int32_t HeizkreisHoehe = 90;      // the circuits stand this far above
 
 }  // namespace
 
-void ZeichneHeizungsschema(TBild* bild, TPunkt ursprung, const THeizungsschema& s, TPufferrohre pufferrohre) {
+TPunkt ZeichneHeizungsschema(TBild* bild, TPunkt ursprung, const THeizungsschema& s, TPufferrohre pufferrohre) {
   TPunkt e = ZeichneFeldMitZweiRohrpaaren(bild, s.Feld, ursprung, ErstesRohrpaarBis);
+  const TPunkt feldende = e;
 
   const TPunkt speicher{e.X, e.Y - SpeicherHoehe};
   TPunkt speicherEnde;
@@ -34,9 +35,10 @@ void ZeichneHeizungsschema(TBild* bild, TPunkt ursprung, const THeizungsschema& 
     pufferrohre(bild->Zeichenflaeche(), a, c, {kesselEnde.X - ursprung.X, kesselEnde.Y - ursprung.Y});
   TPunkt kreisEnde;
   ZeichneKomponenteAn(s.Heizkreis, {e.X + s.Kreisversatz, verbraucherEnde.Y - HeizkreisHoehe}, kreisEnde);
-  if (bild == nullptr) return;
+  if (bild == nullptr) return feldende;
   const TPunkt p{kesselEnde.X - 20 - ursprung.X, kesselEnde.Y - 40 - ursprung.Y};
   const TPunkt q{kreisEnde.X - ursprung.X, kreisEnde.Y - ursprung.Y};
   zeichneAnschlussrohreLinks(*bild, s.ErsterKreis, s.ZweiterKreis, p, q);
   ZeichneWeisseLuecke(bild->Zeichenflaeche(), c);
+  return feldende;
 }

@@ -33,5 +33,5 @@ struct THeizungsschema {
 using TPufferrohre = void (*)(TZeichenflaeche& flaeche, TPunkt a, TPunkt c, TPunkt kessel);
 
 // Draws the components into their places from `ursprung` and, with a
-// picture, the pipes into it.
-void ZeichneHeizungsschema(TBild* bild, TPunkt ursprung, const THeizungsschema& schema, TPufferrohre pufferrohre);
+// picture, the pipes into it. Answers where the field's picture ends.
+TPunkt ZeichneHeizungsschema(TBild* bild, TPunkt ursprung, const THeizungsschema& schema, TPufferrohre pufferrohre);

@@ -17,6 +17,7 @@
 namespace {
 
 constexpr TPunkt Schema{600, 420};  // [px]
+constexpr int32_t FeldAbstand = 190;  // the field below the origin [px]
 
 constexpr int PfeilHT = 22, PfeilNT = 23;
 
@@ -71,9 +72,7 @@ void TSAsb_typAhzg::FillEnergieSchema(pugi::xml_node& schema, const TMainInfo& i
 }
 
 // The type-A heating scheme (field, store, boiler, consumer, buffer and
-// circuits), the pool on the field's third band with its auxiliary
-// heating's exchanger above its corner; without auxiliary heating no
-// exchanger.
+// circuits) and the pool on the field's third band.
 void TSAsb_typAhzg::initpaint(TPunkt ursprung, TPunkt& untenRechts, bool) {
   setBild(nullptr);
   setPosition(Schema.X, Schema.Y);
@@ -82,6 +81,7 @@ void TSAsb_typAhzg::initpaint(TPunkt ursprung, TPunkt& untenRechts, bool) {
   THeizungsschema schema{m_feld, m_speicher, m_kessel, m_verbraucher, m_puffer, m_heizkreis};
   schema.ErsterKreis = m_parameter.Heizkreisflag1 != 0;
   schema.ZweiterKreis = m_parameter.Heizkreisflag2 != 0;
-  ZeichneHeizungsschema(getBild(), ursprung, schema, pufferrohre);
-  if (!mitNachheizung() && m_wt != nullptr) m_wt->setBild(nullptr);
+  const TPunkt feldende = ZeichneHeizungsschema(getBild(), ursprung, schema, pufferrohre);
+  ZeichnePoolAmFeld(getBild(), ursprung, feldende, FeldAbstand + 2 * AnbindungBandHoehe, m_feld, m_pool, m_wt,
+                    mitNachheizung());
 }

@@ -5,6 +5,7 @@
 
 #include "foundation/anlagen/assistentdaten.h"
 #include "plugins/basis/anlagenteile.h"
+#include "plugins/basis/zeichenfunktionen.h"
 #include "plugins/poollib/nachheizung.h"
 
 namespace {
@@ -13,6 +14,10 @@ constexpr double cpWasser = 4180.0;              // [J/(kg K)]
 constexpr double PoolSpreizung = 10.0;           // of the pool loop's design flow [K]
 constexpr double PoolKesselUeberhoehung = 10.0;  // the boiler's set flow above the pool's return [K]
 constexpr int PfeilPoolStrahlung = 41, PfeilKesselPool = 42;
+constexpr int32_t PoolAbstand = 20;    // the pool right of the field's end [px]
+constexpr int32_t PoolUeberRohr = 50;  // its position above the exchanger's upper pipe [px]
+constexpr int32_t BeckenWand = 3;      // its basin's wall inside its picture [px]
+constexpr int32_t WTHoehe = 50;        // the exchanger above the pool's corner [px]
 
 }  // namespace
 
@@ -92,6 +97,24 @@ double PoolMinutenschritt(TAbstractKomp& wt, TexternerWTSchritt& wtSatz, TAbstra
   }
   pool.rechne(zeit, &poolSatz);
   return qPool;
+}
+
+void ZeichnePoolAmFeld(TBild* bild, TPunkt ursprung, TPunkt feldende, int32_t band, TAbstractKomp* feld,
+                       TAbstractKomp* pool, TAbstractKomp* wt, bool nachheizung) {
+  const int32_t rohrOben = band + ExternerWTRohrObenY - 2, rohrUnten = band + ExternerWTRohrUntenY - 2;
+  const TPunkt position{feldende.X + PoolAbstand, ursprung.Y + rohrOben - PoolUeberRohr};
+  TPunkt poolende, ende;
+  ZeichneKomponenteAn(pool, position, poolende);
+  if (pool != nullptr && feld != nullptr && bild != nullptr) {
+    TZeichenflaeche& f = bild->Zeichenflaeche();
+    const int32_t x0 = feldende.X - ursprung.X, x1 = position.X - ursprung.X + BeckenWand;
+    for (int32_t y : {rohrOben, rohrUnten}) zeichneRohr(f, x0, y, x1, y, rohrVoll);
+  }
+  if (!nachheizung) {
+    if (wt != nullptr) wt->setBild(nullptr);
+    return;
+  }
+  ZeichneKomponenteAn(wt, {poolende.X, poolende.Y - WTHoehe}, ende);
 }
 
 void PfeilregelPool(pugi::xml_node pfeil, int id, const TEnergiebilanz& werte) {

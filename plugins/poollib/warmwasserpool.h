@@ -12,6 +12,7 @@
 
 #include "foundation/kern/simzeit.h"
 #include "foundation/komponenten/abstraktkomp.h"
+#include "foundation/komponenten/zeichnen.h"
 #include <pugixml.hpp>
 
 #include "plugins/basis/energiebilanz.h"
@@ -72,6 +73,14 @@ double PoolMinutenschritt(TAbstractKomp& wt, TexternerWTSchritt& wtSatz, TAbstra
 // The pool's arrows of the energy-flow schema: its passive gain (41) and
 // the boiler's heat to it (42) show only when there was any.
 void PfeilregelPool(pugi::xml_node pfeil, int id, const TEnergiebilanz& werte);
+
+// The pool right of the field's own exchanger for it, on the field's band
+// `band` pixels below `ursprung`, whose secondary pipes run straight into
+// the basin's wall; its auxiliary heating's exchanger above the pool's
+// corner, or without auxiliary heating no exchanger. `feldende` is where
+// the field's picture ends; an empty place is left out.
+void ZeichnePoolAmFeld(TBild* bild, TPunkt ursprung, TPunkt feldende, int32_t band, TAbstractKomp* feld,
+                       TAbstractKomp* pool, TAbstractKomp* wt, bool nachheizung);
 
 // The quick design of a hot-water system with a pool with the design
 // assistant's TQUEL_assiData: mode 1 gives the system's name and features
