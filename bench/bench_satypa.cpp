@@ -59,6 +59,7 @@
 #include "plugins/poollib/sasb_mitwt.h"
 #include "plugins/poollib/sasb_ohnewt.h"
 #include "plugins/poollib/sasb_typa.h"
+#include "plugins/poollib/sasb_typahzg.h"
 #include "plugins/poollib/schwimmbad.h"
 #include "plugins/poollib/tests/beckenanlage.h"
 #include "plugins/presetlib/heizkreis.h"
@@ -130,6 +131,7 @@ TAbstractKomp* anlagenFabrik(const std::string&, const std::string& klasse) {
   else if (k == "TSASB_OHNEWT") neu = new TSAsb_ohneWT;
   else if (k == "TSASB_MITWT") neu = new TSAsb_mitWT;
   else if (k == "TSASB_TYPA") neu = new TSASB_typA;
+  else if (k == "TSASB_TYPAHZG") neu = new TSAsb_typAhzg;
   else if (k == "TKOLLEKTORFELDERSB1") neu = new TKollektorfelderSB1;
   else if (k == "TSCHWIMMBAD") neu = new TSchwimmbad;
   else if (k == "TSAELEKTROOW") neu = new TSAElektroOW;

@@ -18,6 +18,14 @@ namespace {
 
 constexpr TPunkt Schema{600, 420};  // [px]
 constexpr int32_t FeldAbstand = 190;  // the field below the origin [px]
+// The store above the field's end, so that its solar connection meets the
+// field's first pipe pair and the buffer beside it the second [px].
+constexpr int32_t SpeicherHoehe = 230;
+// The field's second pipe pair below the origin, and where the buffer's
+// solar connection lies right of the buffer's position [px].
+constexpr int32_t ZweitesPaarVorlauf = FeldAbstand + 2 * AnbindungBandHoehe - 45;
+constexpr int32_t ZweitesPaarRuecklauf = FeldAbstand + 2 * AnbindungBandHoehe - 19;
+constexpr int32_t PufferAnschluss = 1;
 
 constexpr int PfeilHT = 22, PfeilNT = 23;
 
@@ -81,7 +89,16 @@ void TSAsb_typAhzg::initpaint(TPunkt ursprung, TPunkt& untenRechts, bool) {
   THeizungsschema schema{m_feld, m_speicher, m_kessel, m_verbraucher, m_puffer, m_heizkreis};
   schema.ErsterKreis = m_parameter.Heizkreisflag1 != 0;
   schema.ZweiterKreis = m_parameter.Heizkreisflag2 != 0;
-  const TPunkt feldende = ZeichneHeizungsschema(getBild(), ursprung, schema, pufferrohre);
+  schema.Speicherhoehe = SpeicherHoehe;
+  const THeizungsschemaPunkte punkte = ZeichneHeizungsschema(getBild(), ursprung, schema, pufferrohre);
+  const TPunkt feldende = punkte.Feldende;
+  // The field's second pair runs on below store and boiler into the
+  // buffer's solar connection.
+  if (m_feld != nullptr && m_puffer != nullptr && getBild() != nullptr) {
+    TZeichenflaeche& f = getBild()->Zeichenflaeche();
+    const int32_t x0 = feldende.X - ursprung.X, x1 = punkte.Puffer.X - ursprung.X + PufferAnschluss;
+    for (int32_t y : {ZweitesPaarVorlauf, ZweitesPaarRuecklauf}) zeichneRohr(f, x0, y, x1, y, rohrVoll);
+  }
   ZeichnePoolAmFeld(getBild(), ursprung, feldende, FeldAbstand + 2 * AnbindungBandHoehe, m_feld, m_pool, m_wt,
                     mitNachheizung());
 }

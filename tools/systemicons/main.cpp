@@ -64,8 +64,10 @@ void zeichneBeispielIcon(const TBeispielanlage& a, const std::string& ordner, bo
   TKomponentenPlatz anlage(ErzeugeKomponente(a.Klassengruppe, a.Klasse));
   if (!anlage) throw std::runtime_error(std::string("die Module bieten die Anlage ") + a.Klasse + " nicht an");
   anlage->init(true, a.Name, variante.Fenster(), nullptr, 0, 0);
-  if (lanze) dynamic_cast<TUrKomp&>(*anlage).Parameterbytes()[static_cast<size_t>(a.LanzeByte)] = 1;
   variante.SetzeAnlage(anlage.release());
+  // After the variant's readiness check, whose set-up takes the lance from
+  // the store.
+  if (lanze) dynamic_cast<TUrKomp&>(*variante.Anlage()).Parameterbytes()[static_cast<size_t>(a.LanzeByte)] = 1;
   const std::string bildname = SchablonenIconName(*variante.Anlage());
   if (bildname.empty()) throw std::runtime_error(std::string("kein Icon unter dem Bildnamen von ") + a.Klasse);
   speichereIcon(*variante.Anlage(), {ordner + bildname});
