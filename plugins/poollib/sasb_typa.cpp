@@ -26,7 +26,6 @@ namespace {
 
 constexpr int32_t Klassenindex = 4;  // row of poollib's class table
 constexpr const char* Klassenname = "TSASB_typA";
-constexpr const char* Dialog = "TSASB_TypADlg";
 constexpr const char* Merkmale = "WW=1;Hzg=0;WWSpAlt=0;KombiSp=0;SB=1;Puffer=0";
 
 constexpr THerstellercode Codes[] = {
@@ -46,8 +45,7 @@ void TSASB_typA::init(bool voll, const std::string& name, TFensterHandleRef fens
                       int32_t x, int32_t y) {
   TStdSA::init(voll, name, fenster, owner, x, y);
   Wetterkomponente = m_verbraucher = m_feld = m_speicher = m_kessel = m_pool = m_wt = nullptr;
-  Parameterblock = &m_parameter;
-  Kennung.Parametergroesse = sizeof m_parameter;
+  bindeParameter();
   const auto ergebnis = [this](int32_t art, const std::string& lang, const char* kurz) {
     fuegeErgebnisHinzu(m_ergrecs, art, ErgrecImmerAusgeben, lang, kurz, 0);
   };
@@ -98,38 +96,6 @@ void TSASB_typA::setzekomponenten() {
 bool TSASB_typA::vollstaendig() const {
   return Wetterkomponente != nullptr && m_verbraucher != nullptr && m_feld != nullptr && m_speicher != nullptr &&
          m_kessel != nullptr && m_pool != nullptr && m_wt != nullptr;
-}
-
-void TSASB_typA::setzedefaultwerte(int32_t modus, void* daten) {
-  TStdSA::setzedefaultwerte(modus, daten);
-  if (modus != 0) return;
-  m_parameter.TUmgebung = 20.0;
-  m_parameter.WWVorrang = 1;
-}
-
-void TSASB_typA::laden(bool mitUnterkomponenten, TAbstractKomp* owner, TKomponentenpuffer& puffer,
-                       TFensterHandleRef fenster) {
-  TStdSA::laden(mitUnterkomponenten, owner, puffer, fenster);
-  if (mitUnterkomponenten) setzekomponenten();
-}
-
-void TSASB_typA::getparams(TSatz daten) {
-  TStdSA::getparams(daten);
-  if (auto* lauf = empfangeSatz<TLaufsatz>(daten)) {
-    lauf->Weitere[0] = m_zirkulation;
-    lauf->Weitere[1] = m_parameter.Nachheizung;
-  }
-}
-
-void TSASB_typA::showdialog(int32_t& code, void* daten) { ZeigePoolanlagendialog(*this, Dialog, code, daten); }
-
-void TSASB_typA::konvertieren(int32_t wert, int32_t gespeicherteGroesse, TKomponentenpuffer& puffer) {
-  KonvertiereTypA(*this, wert, gespeicherteGroesse, puffer);
-}
-
-void TSASB_typA::seturkompdata(uint8_t id, void* daten) {
-  TStdSA::seturkompdata(id, daten);
-  UebernehmeRaumtemperatur(id, daten, m_parameter.TUmgebung);
 }
 
 // A place left empty stops the run here with the missing class named.
@@ -198,10 +164,6 @@ void TSASB_typA::starteSchrittsaetze() {
   m_schritt.Kessel.TVorlauf = 20.0;
   m_schritt.WT = TexternerWTSchritt{};
   StartePoolsatz(m_schritt.Pool, m_start);
-}
-
-void TSASB_typA::TSSchnellauslegung(int32_t modus, void* daten) {
-  SchnellauslegungWarmwasserpool(*this, Wetterkomponente, m_feld, modus, daten);
 }
 
 void TSASB_typA::getmaininfo(TMainInfo& info) {

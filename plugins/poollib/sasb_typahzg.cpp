@@ -25,7 +25,6 @@ namespace {
 
 constexpr int32_t Klassenindex = 3;  // row of poollib's class table
 constexpr const char* Klassenname = "TSASB_typAhzg";
-constexpr const char* Dialog = "TSASB_TypAHzgDlg";
 constexpr const char* Merkmale = "WW=1;Hzg=1;WWSpAlt=0;KombiSp=0;SB=1;Puffer=0";
 
 // No Dressel form of this system.
@@ -50,8 +49,7 @@ void TSAsb_typAhzg::init(bool voll, const std::string& name, TFensterHandleRef f
   TStdSA::init(voll, name, fenster, owner, x, y);
   Wetterkomponente = m_verbraucher = m_heizwaerme = m_feld = m_speicher = m_kessel = m_heizkreis = m_puffer =
       m_pool = m_wt = nullptr;
-  Parameterblock = &m_parameter;
-  Kennung.Parametergroesse = sizeof m_parameter;
+  bindeParameter();
   const auto ergebnis = [this](int32_t art, const std::string& lang, const char* kurz) {
     fuegeErgebnisHinzu(m_ergrecs, art, ErgrecImmerAusgeben, lang, kurz, 0);
   };
@@ -116,38 +114,6 @@ bool TSAsb_typAhzg::vollstaendig() const {
                                  m_heizkreis, m_puffer, m_pool, m_wt})
     if (k == nullptr) return false;
   return true;
-}
-
-void TSAsb_typAhzg::setzedefaultwerte(int32_t modus, void* daten) {
-  TStdSA::setzedefaultwerte(modus, daten);
-  if (modus != 0) return;
-  m_parameter.TUmgebung = 20.0;
-  m_parameter.WWVorrang = 1;
-}
-
-void TSAsb_typAhzg::laden(bool mitUnterkomponenten, TAbstractKomp* owner, TKomponentenpuffer& puffer,
-                          TFensterHandleRef fenster) {
-  TStdSA::laden(mitUnterkomponenten, owner, puffer, fenster);
-  if (mitUnterkomponenten) setzekomponenten();
-}
-
-void TSAsb_typAhzg::getparams(TSatz daten) {
-  TStdSA::getparams(daten);
-  if (auto* lauf = empfangeSatz<TLaufsatz>(daten)) {
-    lauf->Weitere[0] = m_zirkulation;
-    lauf->Weitere[1] = m_parameter.Nachheizung;
-  }
-}
-
-void TSAsb_typAhzg::showdialog(int32_t& code, void* daten) { ZeigePoolanlagendialog(*this, Dialog, code, daten); }
-
-void TSAsb_typAhzg::konvertieren(int32_t wert, int32_t gespeicherteGroesse, TKomponentenpuffer& puffer) {
-  KonvertiereTypA(*this, wert, gespeicherteGroesse, puffer);
-}
-
-void TSAsb_typAhzg::seturkompdata(uint8_t id, void* daten) {
-  TStdSA::seturkompdata(id, daten);
-  UebernehmeRaumtemperatur(id, daten, m_parameter.TUmgebung);
 }
 
 // A place left empty stops the run here with the missing class named; the
@@ -225,10 +191,6 @@ void TSAsb_typAhzg::starteSchrittsaetze() {
   m_schritt.Heizkreis = Heizkreisschnittstelle{};
   m_schritt.WT = TexternerWTSchritt{};
   StartePoolsatz(m_schritt.Pool, m_start);
-}
-
-void TSAsb_typAhzg::TSSchnellauslegung(int32_t modus, void* daten) {
-  SchnellauslegungWarmwasserpool(*this, Wetterkomponente, m_feld, modus, daten);
 }
 
 // The pool's and the total fraction always, as the system always counts

@@ -20,7 +20,6 @@
 #include <span>
 #include <string>
 
-#include "foundation/anlagen/brennstoffrecord.h"
 #include "foundation/kern/gepackt.h"
 #include "foundation/komponenten/platzregel.h"
 #include "plugins/basis/heizbedarfssaetze.h"
@@ -52,6 +51,7 @@ struct TSAsb_typAhzgdata {
 #pragma pack(pop)
 
 QUEL_GROESSE(TSAsb_typAhzgdata, 48);
+QUEL_OFFSET(TSAsb_typAhzgdata, TUmgebung, 0);
 QUEL_OFFSET(TSAsb_typAhzgdata, WWVorrang, 9);
 QUEL_OFFSET(TSAsb_typAhzgdata, Nachheizung, 10);
 QUEL_OFFSET(TSAsb_typAhzgdata, Heizkreisflag2, 24);
@@ -89,8 +89,10 @@ inline constexpr std::array<TPlatzregel, 10> SASBTypAHzgPlaetze = {{
 // have their own, the Corvell systems keeping `bisher`.
 std::string SASBTypAHzgKennung(bool lanze, const std::string& hersteller, const std::string& bisher);
 
-class TSAsb_typAhzg : public TStdSA {
+class TSAsb_typAhzg : public TWarmwasserpoolanlage {
  public:
+  TSAsb_typAhzg() : TWarmwasserpoolanlage("TSASB_TypAHzgDlg", &m_parameter, sizeof m_parameter) {}
+
   void init(bool voll, const std::string& name, TFensterHandleRef fenster, TAbstractKomp* owner, int32_t x,
             int32_t y) override;
   // Binds the places: the consumer's seasonal cold water, the field's
@@ -99,17 +101,7 @@ class TSAsb_typAhzg : public TStdSA {
   // results with the detail key "P", the exchanger as the pool's auxiliary
   // heating ("NH-SB").
   void setzekomponenten() override;
-  // Mode 0: 20 °C in the room and hot-water priority on.
-  void setzedefaultwerte(int32_t modus, void* daten) override;
   std::span<const TPlatzregel> Platzregeln() const override;
-  void laden(bool mitUnterkomponenten, TAbstractKomp* owner, TKomponentenpuffer& puffer,
-             TFensterHandleRef fenster) override;
-  // The base's 24-byte run record, byte 20 the consumer's circulation flag
-  // and byte 21 the pool's auxiliary heating, both of the last set-up.
-  void getparams(TSatz daten) override;
-  // Code -299: the measured-data import; any other code the dialog
-  // "TSASB_TypAHzgDlg".
-  void showdialog(int32_t& code, void* daten) override;
   // Refuses the run (a message naming the missing class, `bereit` false)
   // while a place is empty or the weather has no hourly values; else
   // prepares weather, heat demand, consumer, field and pool.
@@ -121,13 +113,7 @@ class TSAsb_typAhzg : public TStdSA {
   void rechne(const TSimZeit& zeit, void* schritt) override;
   // The hourly run computes the weather only.
   void kurzrechne(const TSimZeit& zeit, void* kurzbilanz) override;
-  // The field for several consumers, stores, boiler and pool have no
-  // hourly model here: the hourly quick run is refused.
-  bool hatStundenmodell() const override { return false; }
-  void TSSchnellauslegung(int32_t modus, void* daten) override;
   void getmaininfo(TMainInfo& info) override;
-  void konvertieren(int32_t wert, int32_t gespeicherteGroesse, TKomponentenpuffer& puffer) override;
-  void seturkompdata(uint8_t id, void* daten) override;
   // The 728-byte Bilanzpruefsatz: the field's three connection heats, the
   // boiler's and the store's element against hot water, circulation, the
   // heating circuits' heat, the losses of store and buffer and the heat
@@ -147,9 +133,6 @@ class TSAsb_typAhzg : public TStdSA {
   const SchwimmbadKopplung& Poolsatz() const { return m_schritt.Pool; }
   const TKesselSchritt& Kesselsatz() const { return m_schritt.Kessel; }
   const Heizkreisschnittstelle& Heizkreissatz() const { return m_schritt.Heizkreis; }
-  // The design flows of the run [kg/s].
-  double Speicherkreisstrom() const { return m_speicherStrom; }
-  double Poolkreisstrom() const { return m_poolStrom; }
 
   // The results in their order.
   static constexpr size_t ErgEinsparung = 0, ErgCO2 = 1, ErgDeckungWW = 2, ErgDeckungHzg = 3, ErgDeckungSB = 4,
@@ -182,39 +165,17 @@ class TSAsb_typAhzg : public TStdSA {
   };
 
   bool vollstaendig() const;
-  bool mitNachheizung() const { return m_parameter.Nachheizung != 0; }
   void minutenschritt(const TSimZeit& zeit);
   void sichereOderStelleHer(const TSimZeit& zeit);
   void starteSchrittsaetze();
 
   TSAsb_typAhzgdata m_parameter{};
-  TAbstractKomp* m_verbraucher = nullptr;
   TAbstractKomp* m_heizwaerme = nullptr;
-  TAbstractKomp* m_feld = nullptr;
-  TAbstractKomp* m_speicher = nullptr;
-  TAbstractKomp* m_kessel = nullptr;
   TAbstractKomp* m_heizkreis = nullptr;
   TAbstractKomp* m_puffer = nullptr;
-  TAbstractKomp* m_pool = nullptr;
-  TAbstractKomp* m_wt = nullptr;
 
-  TWetterDaten m_wetter{};
-  TWWVerbraucherEinstellung m_verbraucherEinstellung{};
-  TWWAuslegung m_verbraucherAuslegung{};
   Heizdaten m_heizdaten{};
   Heizkreisauslegung m_heizkreisAuslegung{};
-  TKollektorfeldSBKonfig m_feldkonfig{};
-  std::array<TAnbindungsKonfig, AnzahlAnbindungen> m_anbindungen{};
-  TWTParameter m_wtParameter{};
-  TWWSpeicherAnlagendaten m_speicherAuslegung{};
   TWWSpeicherAnlagendaten m_pufferAuslegung{};
-  SchwimmbadStartwerte m_start{};
-  TexternerWTStart m_wtStart{};
-  TKesselAuslegung m_kesselAuslegung{};
-  TBrennstoffRecord m_brennstoff{};
-  double m_kollektorflaeche = 0;  // the field keeps its address
-  double m_speicherStrom = 0;     // [kg/s]
-  double m_poolStrom = 0;         // [kg/s]
-  uint8_t m_zirkulation = 0;
   TSchritt m_schritt{};
 };

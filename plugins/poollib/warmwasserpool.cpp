@@ -7,6 +7,7 @@
 #include "plugins/basis/anlagenteile.h"
 #include "plugins/basis/zeichenfunktionen.h"
 #include "plugins/poollib/nachheizung.h"
+#include "plugins/poollib/poolanlage.h"
 
 namespace {
 
@@ -20,6 +21,49 @@ constexpr int32_t BeckenWand = 3;      // its basin's wall inside its picture [p
 constexpr int32_t WTHoehe = 50;        // the exchanger above the pool's corner [px]
 
 }  // namespace
+
+void TWarmwasserpoolanlage::bindeParameter() {
+  Parameterblock = m_kopf;
+  Kennung.Parametergroesse = static_cast<int32_t>(m_groesse);
+}
+
+void TWarmwasserpoolanlage::setzedefaultwerte(int32_t modus, void* daten) {
+  TStdSA::setzedefaultwerte(modus, daten);
+  if (modus != 0) return;
+  m_kopf->TUmgebung = 20.0;
+  m_kopf->WWVorrang = 1;
+}
+
+void TWarmwasserpoolanlage::laden(bool mitUnterkomponenten, TAbstractKomp* owner, TKomponentenpuffer& puffer,
+                                  TFensterHandleRef fenster) {
+  TStdSA::laden(mitUnterkomponenten, owner, puffer, fenster);
+  if (mitUnterkomponenten) setzekomponenten();
+}
+
+void TWarmwasserpoolanlage::getparams(TSatz daten) {
+  TStdSA::getparams(daten);
+  if (auto* lauf = empfangeSatz<TLaufsatz>(daten)) {
+    lauf->Weitere[0] = m_zirkulation;
+    lauf->Weitere[1] = m_kopf->Nachheizung;
+  }
+}
+
+void TWarmwasserpoolanlage::showdialog(int32_t& code, void* daten) {
+  ZeigePoolanlagendialog(*this, m_dialog, code, daten);
+}
+
+void TWarmwasserpoolanlage::TSSchnellauslegung(int32_t modus, void* daten) {
+  SchnellauslegungWarmwasserpool(*this, Wetterkomponente, m_feld, modus, daten);
+}
+
+void TWarmwasserpoolanlage::konvertieren(int32_t wert, int32_t gespeicherteGroesse, TKomponentenpuffer& puffer) {
+  KonvertiereTypA(*this, wert, gespeicherteGroesse, puffer);
+}
+
+void TWarmwasserpoolanlage::seturkompdata(uint8_t id, void* daten) {
+  TStdSA::seturkompdata(id, daten);
+  UebernehmeRaumtemperatur(id, daten, m_kopf->TUmgebung);
+}
 
 void BindeFeldMitPool(TAbstractKomp* feld, std::initializer_list<const char*> speicher,
                       std::array<TAnbindungsKonfig, AnzahlAnbindungen>& anbindungen, TKollektorfeldSBKonfig& konfig) {

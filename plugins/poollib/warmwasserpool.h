@@ -1,5 +1,6 @@
 // warmwasserpool.h: what the hot-water systems with a pool share (with and
-// without space heating): the field's connections with the pool last on an
+// without space heating): their base with the places, run state and
+// operations they have alike, the field's connections with the pool last on an
 // exchanger of its own, the pool's auxiliary-heating exchanger, the pool
 // loop's design, the boiler's share for the pool, the exchanger's and the
 // pool's minute step, and the scheme codes of the manufacturers.
@@ -18,7 +19,12 @@
 #include "plugins/basis/energiebilanz.h"
 #include "plugins/basis/herstellercode.h"
 #include "plugins/basis/schwimmbadsaetze.h"
+#include "foundation/anlagen/brennstoffrecord.h"
+#include "foundation/kern/gepackt.h"
 #include "plugins/basis/stdsa.h"
+#include "plugins/basis/wetterdaten.h"
+#include "plugins/basis/wwschnittstelle.h"
+#include "plugins/storagelib/wwspeicherdaten.h"
 #include "plugins/collectorlib/kollektorfeldsbsaetze.h"
 #include "plugins/storagelib/externerwtsaetze.h"
 #include "plugins/storagelib/kesselsaetze.h"
@@ -95,3 +101,77 @@ void SchnellauslegungWarmwasserpool(TStdSA& anlage, TAbstractKomp* wetter, TAbst
 // Brisset code keeping `bisher`.
 std::string PoolanlagenKennung(const char* grundcode, const char* lanzencode, std::span<const THerstellercode> codes,
                                bool lanze, const std::string& hersteller, const std::string& bisher);
+
+#pragma pack(push, 1)
+// The head of both systems' parameter blocks.
+struct TWarmwasserpoolKopf {
+  double TUmgebung;  // room around store and consumer [°C]
+  uint8_t Reserve8;
+  uint8_t WWVorrang;    // hot-water priority: while the store asks, the boiler serves nothing else
+  uint8_t Nachheizung;  // the pool's auxiliary heating in use, as of the last set-up of a run
+};
+#pragma pack(pop)
+QUEL_OFFSET(TWarmwasserpoolKopf, WWVorrang, 9);
+QUEL_OFFSET(TWarmwasserpoolKopf, Nachheizung, 10);
+
+// The base of the hot-water systems with a pool: the places and the run
+// state of their hot-water and pool side, and what they answer alike.
+class TWarmwasserpoolanlage : public TStdSA {
+ public:
+  // Mode 0: 20 °C in the room and hot-water priority on.
+  void setzedefaultwerte(int32_t modus, void* daten) override;
+  void laden(bool mitUnterkomponenten, TAbstractKomp* owner, TKomponentenpuffer& puffer,
+             TFensterHandleRef fenster) override;
+  // The base's 24-byte run record, byte 20 the consumer's circulation flag
+  // and byte 21 the pool's auxiliary heating, both of the last set-up.
+  void getparams(TSatz daten) override;
+  // Code -299: the measured-data import; any other code the system's dialog.
+  void showdialog(int32_t& code, void* daten) override;
+  // The field for several consumers, stores, boiler and pool have no
+  // hourly model here: the hourly quick run is refused.
+  bool hatStundenmodell() const override { return false; }
+  void TSSchnellauslegung(int32_t modus, void* daten) override;
+  void konvertieren(int32_t wert, int32_t gespeicherteGroesse, TKomponentenpuffer& puffer) override;
+  void seturkompdata(uint8_t id, void* daten) override;
+
+  // The design flows of the run [kg/s].
+  double Speicherkreisstrom() const { return m_speicherStrom; }
+  double Poolkreisstrom() const { return m_poolStrom; }
+
+ protected:
+  // `dialog` names the system's dialog; `kopf` is the head of the system's
+  // parameter block (of `groesse` bytes), which the system owns.
+  TWarmwasserpoolanlage(const char* dialog, void* kopf, size_t groesse)
+      : m_kopf(static_cast<TWarmwasserpoolKopf*>(kopf)), m_groesse(groesse), m_dialog(dialog) {}
+  // The framework's reference to the parameter block (after its init).
+  void bindeParameter();
+  bool mitNachheizung() const { return m_kopf->Nachheizung != 0; }
+
+  TWarmwasserpoolKopf* const m_kopf;
+  const size_t m_groesse;
+  TAbstractKomp* m_verbraucher = nullptr;
+  TAbstractKomp* m_feld = nullptr;
+  TAbstractKomp* m_speicher = nullptr;
+  TAbstractKomp* m_kessel = nullptr;
+  TAbstractKomp* m_pool = nullptr;
+  TAbstractKomp* m_wt = nullptr;
+
+  TWetterDaten m_wetter{};
+  TWWVerbraucherEinstellung m_verbraucherEinstellung{};
+  TWWAuslegung m_verbraucherAuslegung{};
+  TKollektorfeldSBKonfig m_feldkonfig{};
+  std::array<TAnbindungsKonfig, AnzahlAnbindungen> m_anbindungen{};
+  TWTParameter m_wtParameter{};
+  TWWSpeicherAnlagendaten m_speicherAuslegung{};
+  SchwimmbadStartwerte m_start{};
+  TexternerWTStart m_wtStart{};
+  TKesselAuslegung m_kesselAuslegung{};
+  TBrennstoffRecord m_brennstoff{};
+  double m_kollektorflaeche = 0;  // the field keeps its address
+  double m_speicherStrom = 0;     // [kg/s]
+  double m_poolStrom = 0;         // [kg/s]
+  uint8_t m_zirkulation = 0;
+
+ private:
+  const char* m_dialog;
+};
