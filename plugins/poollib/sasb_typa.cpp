@@ -64,19 +64,12 @@ void TSASB_typA::init(bool voll, const std::string& name, TFensterHandleRef fens
   // Classes built on this one make their own places.
   if (!voll || typeid(*this) != typeid(TSASB_typA)) return;
 
-  SetzeSystemkennung(Kennung, name, Klassenname, Klassenindex, Merkmale);
-  for (const TPlatzregel& p : SASBTypAPlaetze) erzeugeNaechstenPlatz(Uebersetze(p.Name));
-  if (!m_unterkomponenten.empty() && m_unterkomponenten[SBAPlatzWetter])
-    m_unterkomponenten[SBAPlatzWetter]->getparams(&m_wetter);
-  setzekomponenten();
+  erzeugePlaetze(name, Klassenname, Klassenindex, Merkmale);
 }
 
 std::span<const TPlatzregel> TSASB_typA::Platzregeln() const { return SASBTypAPlaetze; }
 
 void TSASB_typA::setzekomponenten() {
-  const auto platz = [this](size_t i) {
-    return i < m_unterkomponenten.size() ? m_unterkomponenten[i].get() : nullptr;
-  };
   Wetterkomponente = platz(SBAPlatzWetter);
   m_verbraucher = platz(SBAPlatzVerbraucher);
   m_feld = platz(SBAPlatzKollektorfeld);
@@ -84,8 +77,7 @@ void TSASB_typA::setzekomponenten() {
   m_kessel = platz(SBAPlatzKessel);
   m_pool = platz(SBAPlatzSchwimmbad);
   m_wt = platz(SBAPlatzWaermetauscher);
-  if (const auto* pool = dynamic_cast<const TSchwimmbad*>(m_pool))
-    m_parameter.Nachheizung = pool->Parameter.mitNachheizung;
+  uebernimmNachheizung();
 
   BindeWarmwasserteil(*this, m_verbraucher, m_verbraucherEinstellung, m_speicher);
   // The store first, directly; the pool through the field's own exchanger.

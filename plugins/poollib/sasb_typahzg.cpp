@@ -71,19 +71,12 @@ void TSAsb_typAhzg::init(bool voll, const std::string& name, TFensterHandleRef f
   // Classes built on this one make their own places.
   if (!voll || typeid(*this) != typeid(TSAsb_typAhzg)) return;
 
-  SetzeSystemkennung(Kennung, name, Klassenname, Klassenindex, Merkmale);
-  for (const TPlatzregel& p : SASBTypAHzgPlaetze) erzeugeNaechstenPlatz(Uebersetze(p.Name));
-  if (!m_unterkomponenten.empty() && m_unterkomponenten[SBHPlatzWetter])
-    m_unterkomponenten[SBHPlatzWetter]->getparams(&m_wetter);
-  setzekomponenten();
+  erzeugePlaetze(name, Klassenname, Klassenindex, Merkmale);
 }
 
 std::span<const TPlatzregel> TSAsb_typAhzg::Platzregeln() const { return SASBTypAHzgPlaetze; }
 
 void TSAsb_typAhzg::setzekomponenten() {
-  const auto platz = [this](size_t i) {
-    return i < m_unterkomponenten.size() ? m_unterkomponenten[i].get() : nullptr;
-  };
   Wetterkomponente = platz(SBHPlatzWetter);
   m_verbraucher = platz(SBHPlatzVerbraucher);
   m_heizwaerme = platz(SBHPlatzHeizwaerme);
@@ -94,8 +87,7 @@ void TSAsb_typAhzg::setzekomponenten() {
   m_puffer = platz(SBHPlatzPuffer);
   m_pool = platz(SBHPlatzSchwimmbad);
   m_wt = platz(SBHPlatzWaermetauscher);
-  if (const auto* pool = dynamic_cast<const TSchwimmbad*>(m_pool))
-    m_parameter.Nachheizung = pool->Parameter.mitNachheizung;
+  uebernimmNachheizung();
 
   SetzeWarmwasservorgaben(m_verbraucher, m_verbraucherEinstellung, m_speicher);
   if (m_puffer != nullptr) {

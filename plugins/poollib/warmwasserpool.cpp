@@ -7,7 +7,10 @@
 #include "plugins/basis/anlagenteile.h"
 #include "plugins/basis/zeichenfunktionen.h"
 #include "plugins/poollib/nachheizung.h"
+#include "foundation/kern/uebersetzung.h"
+#include "plugins/basis/pluginfunktionen.h"
 #include "plugins/poollib/poolanlage.h"
+#include "plugins/poollib/schwimmbad.h"
 
 namespace {
 
@@ -25,6 +28,18 @@ constexpr int32_t WTHoehe = 50;        // the exchanger above the pool's corner 
 void TWarmwasserpoolanlage::bindeParameter() {
   Parameterblock = m_kopf;
   Kennung.Parametergroesse = static_cast<int32_t>(m_groesse);
+}
+
+void TWarmwasserpoolanlage::erzeugePlaetze(const std::string& name, const char* klassenname, int32_t klassenindex,
+                                           const char* merkmale) {
+  SetzeSystemkennung(Kennung, name, klassenname, klassenindex, merkmale);
+  for (const TPlatzregel& p : Platzregeln()) erzeugeNaechstenPlatz(Uebersetze(p.Name));
+  if (TAbstractKomp* wetter = platz(0)) wetter->getparams(&m_wetter);
+  setzekomponenten();
+}
+
+void TWarmwasserpoolanlage::uebernimmNachheizung() {
+  if (const auto* pool = dynamic_cast<const TSchwimmbad*>(m_pool)) m_kopf->Nachheizung = pool->Parameter.mitNachheizung;
 }
 
 void TWarmwasserpoolanlage::setzedefaultwerte(int32_t modus, void* daten) {

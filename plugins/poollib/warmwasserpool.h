@@ -145,6 +145,16 @@ class TWarmwasserpoolanlage : public TStdSA {
       : m_kopf(static_cast<TWarmwasserpoolKopf*>(kopf)), m_groesse(groesse), m_dialog(dialog) {}
   // The framework's reference to the parameter block (after its init).
   void bindeParameter();
+  // The full init's part: the identity and the components of Platzregeln()
+  // (a place that cannot be made stays empty), the weather's summary, then
+  // the binding.
+  void erzeugePlaetze(const std::string& name, const char* klassenname, int32_t klassenindex, const char* merkmale);
+  // The place's component, nullptr for an empty or missing place.
+  TAbstractKomp* platz(size_t index) const {
+    return index < m_unterkomponenten.size() ? m_unterkomponenten[index].get() : nullptr;
+  }
+  // The pool's auxiliary heating as the pool of that place sets it.
+  void uebernimmNachheizung();
   bool mitNachheizung() const { return m_kopf->Nachheizung != 0; }
 
   TWarmwasserpoolKopf* const m_kopf;
