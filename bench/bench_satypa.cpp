@@ -59,6 +59,7 @@
 #include "plugins/poollib/sasb_mitwt.h"
 #include "plugins/poollib/sasb_ohnewt.h"
 #include "plugins/poollib/sasb_typa.h"
+#include "plugins/poollib/sasb_typahzg.h"
 #include "plugins/poollib/schwimmbad.h"
 #include "plugins/poollib/tests/beckenanlage.h"
 #include "plugins/presetlib/heizkreis.h"
@@ -130,6 +131,7 @@ TAbstractKomp* anlagenFabrik(const std::string&, const std::string& klasse) {
   else if (k == "TSASB_OHNEWT") neu = new TSAsb_ohneWT;
   else if (k == "TSASB_MITWT") neu = new TSAsb_mitWT;
   else if (k == "TSASB_TYPA") neu = new TSASB_typA;
+  else if (k == "TSASB_TYPAHZG") neu = new TSAsb_typAhzg;
   else if (k == "TKOLLEKTORFELDERSB1") neu = new TKollektorfelderSB1;
   else if (k == "TSCHWIMMBAD") neu = new TSchwimmbad;
   else if (k == "TSAELEKTROOW") neu = new TSAElektroOW;
@@ -715,3 +717,18 @@ void BM_SASB_typAJahr(benchmark::State& state) {
               {{"Deckung WW", "DeckungWW", 1.0}, {"E Solar WW", "ESolarWW_kWh", 1e-3}, {"E-SB Solar", "ESBSolar_kWh", 1e-3}});
 }
 BENCHMARK(BM_SASB_typAJahr)->Unit(benchmark::kMillisecond);
+
+// The hot-water, heating and pool system of the example "Warmwasser,
+// Heizung und Schwimmbad B3" (the B1 example's consumer, store, boiler,
+// field and pool with the default heat demand, heating circuits and
+// heating buffer), beside the type-A years with and without heating
+// (callgrind-satypa counts it with BM_SASB_typAHzgJahr).
+void BM_SASB_typAHzgJahr(benchmark::State& state) {
+  klassenjahr(state, "TSASB_typAhzg",
+              {{"Deckung WW", "DeckungWW", 1.0},
+               {"Deckung Hzg", "DeckungHzg", 1.0},
+               {"E Solar WW", "ESolarWW_kWh", 1e-3},
+               {"E Solar Hzg", "ESolarHzg_kWh", 1e-3},
+               {"E-SB Solar", "ESBSolar_kWh", 1e-3}});
+}
+BENCHMARK(BM_SASB_typAHzgJahr)->Unit(benchmark::kMillisecond);

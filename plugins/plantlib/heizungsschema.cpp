@@ -6,17 +6,18 @@
 namespace {
 
 constexpr int32_t ErstesRohrpaarBis = 270;  // the store's pair ends this far right of the origin [px]
-constexpr int32_t SpeicherHoehe = 170;      // the store stands this far above the field's end [px]
 constexpr int32_t KesselAbstand = 20;       // the boiler lies this far below the store's top [px]
 constexpr int32_t VerbraucherAbstand = 90;  // the consumer lies this far above the boiler [px]
 constexpr int32_t HeizkreisHoehe = 90;      // the circuits stand this far above the consumer's end [px]
 
 }  // namespace
 
-void ZeichneHeizungsschema(TBild* bild, TPunkt ursprung, const THeizungsschema& s, TPufferrohre pufferrohre) {
+THeizungsschemaPunkte ZeichneHeizungsschema(TBild* bild, TPunkt ursprung, const THeizungsschema& s,
+                                            TPufferrohre pufferrohre) {
   TPunkt e = ZeichneFeldMitZweiRohrpaaren(bild, s.Feld, ursprung, ErstesRohrpaarBis);
+  THeizungsschemaPunkte punkte{e, {}};
 
-  const TPunkt speicher{e.X, e.Y - SpeicherHoehe};
+  const TPunkt speicher{e.X, e.Y - s.Speicherhoehe};
   TPunkt speicherEnde;
   ZeichneKomponenteAn(s.Speicher, speicher, speicherEnde);
   TPunkt kesselEnde;
@@ -26,7 +27,8 @@ void ZeichneHeizungsschema(TBild* bild, TPunkt ursprung, const THeizungsschema& 
   ZeichneKomponenteAn(s.Verbraucher, {speicher.X + KesselAbstand, speicher.Y + KesselAbstand - VerbraucherAbstand},
                       verbraucherEnde);
   // The buffer where the boiler's picture ends, so that it covers none of it.
-  ZeichneKomponenteAn(s.Puffer, {kesselEnde.X, verbraucherEnde.Y + s.Puffertiefe}, e);
+  punkte.Puffer = {kesselEnde.X, verbraucherEnde.Y + s.Puffertiefe};
+  ZeichneKomponenteAn(s.Puffer, punkte.Puffer, e);
 
   // a is beside the buffer's top, c at the boiler's return.
   const TPunkt a{e.X - ursprung.X - 5, e.Y - ursprung.Y - 10}, c{e.X - ursprung.X + 10, e.Y - ursprung.Y - 121};
@@ -34,9 +36,10 @@ void ZeichneHeizungsschema(TBild* bild, TPunkt ursprung, const THeizungsschema& 
     pufferrohre(bild->Zeichenflaeche(), a, c, {kesselEnde.X - ursprung.X, kesselEnde.Y - ursprung.Y});
   TPunkt kreisEnde;
   ZeichneKomponenteAn(s.Heizkreis, {e.X + s.Kreisversatz, verbraucherEnde.Y - HeizkreisHoehe}, kreisEnde);
-  if (bild == nullptr) return;
+  if (bild == nullptr) return punkte;
   const TPunkt p{kesselEnde.X - 20 - ursprung.X, kesselEnde.Y - 40 - ursprung.Y};
   const TPunkt q{kreisEnde.X - ursprung.X, kreisEnde.Y - ursprung.Y};
   zeichneAnschlussrohreLinks(*bild, s.ErsterKreis, s.ZweiterKreis, p, q);
   ZeichneWeisseLuecke(bild->Zeichenflaeche(), c);
+  return punkte;
 }

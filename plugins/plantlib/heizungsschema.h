@@ -23,6 +23,7 @@ struct THeizungsschema {
   TAbstractKomp* Heizkreis = nullptr;
   bool ErsterKreis = false;
   bool ZweiterKreis = false;
+  int32_t Speicherhoehe = 170;  // the store above the field's end [px]
   int32_t Puffertiefe = 60;     // the buffer below where the consumer's picture ends [px]
   int32_t Kreisversatz = 0;     // the circuits to the right of where the buffer's picture ends [px]
 };
@@ -32,6 +33,12 @@ struct THeizungsschema {
 // the boiler's return, `kessel` where the boiler's picture ends.
 using TPufferrohre = void (*)(TZeichenflaeche& flaeche, TPunkt a, TPunkt c, TPunkt kessel);
 
+// Where a scheme put the field's end and the buffer's picture.
+struct THeizungsschemaPunkte {
+  TPunkt Feldende;
+  TPunkt Puffer;
+};
 // Draws the components into their places from `ursprung` and, with a
 // picture, the pipes into it.
-void ZeichneHeizungsschema(TBild* bild, TPunkt ursprung, const THeizungsschema& schema, TPufferrohre pufferrohre);
+THeizungsschemaPunkte ZeichneHeizungsschema(TBild* bild, TPunkt ursprung, const THeizungsschema& schema,
+                                            TPufferrohre pufferrohre);

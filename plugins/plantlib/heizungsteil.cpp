@@ -265,13 +265,13 @@ void FeldStunde(TAbstractKomp& komponente, TKollektorfeld2WTDaten& feld, const T
 
 TZusatzkreisAuslegung RichteHeizkesselEin(TStdSA& anlage, TAbstractKomp& kessel, TKesselAuslegung& auslegung,
                                           const TWWAuslegung& verbraucher, double speichervolumen, double heizlast,
-                                          TBrennstoffRecord& brennstoff, bool voll) {
+                                          TBrennstoffRecord& brennstoff, bool voll, double weitererStrom) {
   const TZusatzkreisAuslegung zusatzkreis =
       AuslegeZusatzkreis(verbraucher.MaxTagesvolumen, verbraucher.Solltemperatur, speichervolumen);
   auslegung = TKesselAuslegung{};
   auslegung.Leistung2 = zusatzkreis.Leistung;
   auslegung.Leistung3 = heizlast;
-  auslegung.Volumenstrom = zusatzkreis.Massenstrom;
+  auslegung.Volumenstrom = zusatzkreis.Massenstrom + weitererStrom;
   auslegung.Volumenstromregelung = 0;
   kessel.initrechne(voll, &auslegung);
   const TSystemdaten& block = anlage.Systemdatenblock();

@@ -49,13 +49,15 @@ void RichteHeizungEin(TAbstractKomp& heizwaerme, Heizdaten& heizdaten, TAbstract
 
 // The boiler of a system with hot water and space heating for a run: its
 // hot-water loop sized from the consumer's design and the store volume
-// [m³], its heating power the building's design heat load [W]; then the
-// fuel the savings count (the system's reference fuel, else the boiler's),
-// which names the savings result. Answers the hot-water loop's design.
+// [m³], its heating power the building's design heat load [W], its design
+// flow that loop's and `weitererStrom` [kg/s] (a further loop the boiler
+// feeds); then the fuel the savings count (the system's reference fuel,
+// else the boiler's), which names the savings result. Answers the
+// hot-water loop's design.
 struct TZusatzkreisAuslegung;
 TZusatzkreisAuslegung RichteHeizkesselEin(TStdSA& anlage, TAbstractKomp& kessel, TKesselAuslegung& auslegung,
                                           const TWWAuslegung& verbraucher, double speichervolumen, double heizlast,
-                                          TBrennstoffRecord& brennstoff, bool voll);
+                                          TBrennstoffRecord& brennstoff, bool voll, double weitererStrom = 0.0);
 
 // The annual summary's solar fractions and system efficiency (each value
 // over its reference, when that is above 0), the solar heats, the fuel saved

@@ -10,6 +10,7 @@
 #include "plugins/poollib/sasb_mitwt.h"
 #include "plugins/poollib/sasb_ohnewt.h"
 #include "plugins/poollib/sasb_typa.h"
+#include "plugins/poollib/sasb_typahzg.h"
 #include "plugins/poollib/schwimmbad.h"
 
 namespace {
@@ -20,7 +21,7 @@ constexpr const char* Bibliothek = "poollib.so";
 const TKlassenEintrag klassentabelle[32] = {
     {"Solaranlagen", "Tsasb_ohneWT", []() -> TAbstractKomp* { return new TSAsb_ohneWT; }},  // 1  TSAsb_ohneWT
     {"Solaranlagen", "Tsasb_mitWT", []() -> TAbstractKomp* { return new TSAsb_mitWT; }},  // 2  TSAsb_mitWT
-    {"Solaranlagen", "TSASB_typAhzg", nullptr},                 // 3  TSAsb_typAhzg
+    {"Solaranlagen", "TSASB_typAhzg", []() -> TAbstractKomp* { return new TSAsb_typAhzg; }},  // 3  TSAsb_typAhzg
     {"Solaranlagen", "TSASB_typA", []() -> TAbstractKomp* { return new TSASB_typA; }},  // 4  TSASB_typA
     {"Solaranlagen", "TSASB_Kombi", nullptr},                   // 5  TSASB_kombi
     {"Solaranlagen", "TSASBKombispeicherFWWstation", nullptr},  // 6  TSASBKombispeicherFWWStation

@@ -19,7 +19,6 @@
 #include "plugins/basis/pluginfunktionen.h"
 #include "plugins/basis/verwaltungsflags.h"
 #include "plugins/plantlib/satypa.h"
-#include "plugins/poollib/nachheizung.h"
 #include "plugins/poollib/poolanlage.h"
 #include "plugins/poollib/schwimmbad.h"
 
@@ -27,11 +26,7 @@ namespace {
 
 constexpr int32_t Klassenindex = 4;  // row of poollib's class table
 constexpr const char* Klassenname = "TSASB_typA";
-constexpr const char* Dialog = "TSASB_TypADlg";
 constexpr const char* Merkmale = "WW=1;Hzg=0;WWSpAlt=0;KombiSp=0;SB=1;Puffer=0";
-
-constexpr double cpWasser = 4180.0;       // [J/(kg K)]
-constexpr double PoolSpreizung = 10.0;    // of the pool loop's design flow [K]
 
 constexpr THerstellercode Codes[] = {
     {"Dressel & CO", TCodeRegel::Fest, "DRE B1"},  {"Marbeck International KG", TCodeRegel::Fest, "Marbeck B1"},
@@ -43,19 +38,14 @@ constexpr THerstellercode Codes[] = {
 }  // namespace
 
 std::string SASBTypAKennung(bool lanze, const std::string& hersteller, const std::string& bisher) {
-  if (lanze) return "B1.1";
-  std::string typ = "B1";
-  WendeHerstellercodeAn(Codes, hersteller, bisher, typ);
-  WendeHerstellercodeAn(BisherigeHerstellercodes, hersteller, bisher, typ);
-  return typ;
+  return PoolanlagenKennung("B1", "B1.1", Codes, lanze, hersteller, bisher);
 }
 
 void TSASB_typA::init(bool voll, const std::string& name, TFensterHandleRef fenster, TAbstractKomp* owner,
                       int32_t x, int32_t y) {
   TStdSA::init(voll, name, fenster, owner, x, y);
   Wetterkomponente = m_verbraucher = m_feld = m_speicher = m_kessel = m_pool = m_wt = nullptr;
-  Parameterblock = &m_parameter;
-  Kennung.Parametergroesse = sizeof m_parameter;
+  bindeParameter();
   const auto ergebnis = [this](int32_t art, const std::string& lang, const char* kurz) {
     fuegeErgebnisHinzu(m_ergrecs, art, ErgrecImmerAusgeben, lang, kurz, 0);
   };
@@ -74,19 +64,12 @@ void TSASB_typA::init(bool voll, const std::string& name, TFensterHandleRef fens
   // Classes built on this one make their own places.
   if (!voll || typeid(*this) != typeid(TSASB_typA)) return;
 
-  SetzeSystemkennung(Kennung, name, Klassenname, Klassenindex, Merkmale);
-  for (const TPlatzregel& p : SASBTypAPlaetze) erzeugeNaechstenPlatz(Uebersetze(p.Name));
-  if (!m_unterkomponenten.empty() && m_unterkomponenten[SBAPlatzWetter])
-    m_unterkomponenten[SBAPlatzWetter]->getparams(&m_wetter);
-  setzekomponenten();
+  erzeugePlaetze(name, Klassenname, Klassenindex, Merkmale);
 }
 
 std::span<const TPlatzregel> TSASB_typA::Platzregeln() const { return SASBTypAPlaetze; }
 
 void TSASB_typA::setzekomponenten() {
-  const auto platz = [this](size_t i) {
-    return i < m_unterkomponenten.size() ? m_unterkomponenten[i].get() : nullptr;
-  };
   Wetterkomponente = platz(SBAPlatzWetter);
   m_verbraucher = platz(SBAPlatzVerbraucher);
   m_feld = platz(SBAPlatzKollektorfeld);
@@ -94,67 +77,17 @@ void TSASB_typA::setzekomponenten() {
   m_kessel = platz(SBAPlatzKessel);
   m_pool = platz(SBAPlatzSchwimmbad);
   m_wt = platz(SBAPlatzWaermetauscher);
-  if (const auto* pool = dynamic_cast<const TSchwimmbad*>(m_pool))
-    m_parameter.Nachheizung = pool->Parameter.mitNachheizung;
+  uebernimmNachheizung();
 
   BindeWarmwasserteil(*this, m_verbraucher, m_verbraucherEinstellung, m_speicher);
-  if (m_feld != nullptr) {
-    // The store first, directly; the pool through the field's own exchanger.
-    m_anbindungen = {};
-    for (TAnbindungsKonfig& a : m_anbindungen) a.WTOption = WTOptionOhne;
-    m_anbindungen[0].Vorhanden = 1;
-    m_anbindungen[0].Name = "WW-Speicher";
-    m_anbindungen[1].Vorhanden = 1;
-    m_anbindungen[1].WTOption = WTOptionMit;
-    m_anbindungen[1].Name = "Schwimmbad";
-    m_feldkonfig = TKollektorfeldSBKonfig{};
-    m_feldkonfig.Anbindungen = &m_anbindungen;
-    m_feld->setparams(&m_feldkonfig);
-  }
-  if (m_wt != nullptr) {
-    m_wtParameter = TWTParameter{};
-    m_wtParameter.PumpeRechts = 1;
-    m_wtParameter.PumpeLinks = 1;
-    m_wtParameter.Detailschluessel = "NH-SB";
-    m_wt->setparams(&m_wtParameter);
-  }
+  // The store first, directly; the pool through the field's own exchanger.
+  BindeFeldMitPool(m_feld, {"WW-Speicher"}, m_anbindungen, m_feldkonfig);
+  BindePoolwaermetauscher(m_wt, m_wtParameter);
 }
 
 bool TSASB_typA::vollstaendig() const {
   return Wetterkomponente != nullptr && m_verbraucher != nullptr && m_feld != nullptr && m_speicher != nullptr &&
          m_kessel != nullptr && m_pool != nullptr && m_wt != nullptr;
-}
-
-void TSASB_typA::setzedefaultwerte(int32_t modus, void* daten) {
-  TStdSA::setzedefaultwerte(modus, daten);
-  if (modus != 0) return;
-  m_parameter.TUmgebung = 20.0;
-  m_parameter.WWVorrang = 1;
-}
-
-void TSASB_typA::laden(bool mitUnterkomponenten, TAbstractKomp* owner, TKomponentenpuffer& puffer,
-                       TFensterHandleRef fenster) {
-  TStdSA::laden(mitUnterkomponenten, owner, puffer, fenster);
-  if (mitUnterkomponenten) setzekomponenten();
-}
-
-void TSASB_typA::getparams(TSatz daten) {
-  TStdSA::getparams(daten);
-  if (auto* lauf = empfangeSatz<TLaufsatz>(daten)) {
-    lauf->Weitere[0] = m_zirkulation;
-    lauf->Weitere[1] = m_parameter.Nachheizung;
-  }
-}
-
-void TSASB_typA::showdialog(int32_t& code, void* daten) { ZeigePoolanlagendialog(*this, Dialog, code, daten); }
-
-void TSASB_typA::konvertieren(int32_t wert, int32_t gespeicherteGroesse, TKomponentenpuffer& puffer) {
-  KonvertiereTypA(*this, wert, gespeicherteGroesse, puffer);
-}
-
-void TSASB_typA::seturkompdata(uint8_t id, void* daten) {
-  TStdSA::seturkompdata(id, daten);
-  UebernehmeRaumtemperatur(id, daten, m_parameter.TUmgebung);
 }
 
 // A place left empty stops the run here with the missing class named.
@@ -181,20 +114,10 @@ void TSASB_typA::initrechne(bool voll, void* daten) {
   m_kollektorflaeche = 0.0;
   m_feld->initrechne(voll, &m_kollektorflaeche);
 
-  m_start = SchwimmbadStartwerte{};
-  m_start.nachheizungMoeglich = 1;
-  m_pool->initrechne(voll, &m_start);
+  const TPoolkreisAuslegung poolkreis = RichtePoolkreisEin(*m_pool, *m_wt, m_start, m_wtStart, voll);
   m_parameter.Nachheizung = m_start.nachheizungAktiv;
-
-  // The pool's loop heats its water from its start to its set temperature
-  // in 12 hours, at a 10 K spread; the exchanger takes its own power when
-  // the pool gives none.
-  const double poolleistung = auslegungsleistungNachheizung(m_start.tStart, m_start.sollTemp, m_start.masse);
-  m_wtStart = TexternerWTStart{};
-  m_wtStart.PMax = poolleistung;
-  m_wtStart.MinVol = m_wtStart.MaxVol = 1.0;
-  m_wt->initrechne(voll, &m_wtStart);
-  m_poolStrom = m_wtStart.PMax / cpWasser / PoolSpreizung;
+  const double poolleistung = poolkreis.Leistung;
+  m_poolStrom = poolkreis.Massenstrom;
 
   const TZusatzkreisAuslegung speicherkreis = AuslegeZusatzkreis(
       m_verbraucherAuslegung.MaxTagesvolumen, m_verbraucherAuslegung.Solltemperatur, speicherwerte.Volumen);
@@ -233,18 +156,6 @@ void TSASB_typA::starteSchrittsaetze() {
   m_schritt.Kessel.TVorlauf = 20.0;
   m_schritt.WT = TexternerWTSchritt{};
   StartePoolsatz(m_schritt.Pool, m_start);
-}
-
-void TSASB_typA::TSSchnellauslegung(int32_t modus, void* daten) {
-  if (daten == nullptr) return;
-  auto& assi = *static_cast<TQUEL_assiData*>(daten);
-  if (modus == 1) {
-    SchnellauslegungWarmwasserMerkmale(*this, Wetterkomponente, nullptr, m_feld, assi);
-    assi.MitSchwimmbad = 1;
-  } else if (modus == 2) {
-    Kennung.Name = assi.Variantenname;
-    Schnellauslegungen({Wetterkomponente}, 2, daten);
-  }
 }
 
 void TSASB_typA::getmaininfo(TMainInfo& info) {

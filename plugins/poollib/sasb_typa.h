@@ -18,7 +18,6 @@
 #include <span>
 #include <string>
 
-#include "foundation/anlagen/brennstoffrecord.h"
 #include "foundation/kern/gepackt.h"
 #include "foundation/komponenten/platzregel.h"
 #include "plugins/basis/schwimmbadsaetze.h"
@@ -29,6 +28,7 @@
 #include "plugins/storagelib/externerwtsaetze.h"
 #include "plugins/storagelib/kesselsaetze.h"
 #include "plugins/storagelib/wwspeicherdaten.h"
+#include "plugins/poollib/warmwasserpool.h"
 
 #pragma pack(push, 1)
 // The saved parameters.
@@ -44,6 +44,7 @@ struct TSASB_typAdata {
 #pragma pack(pop)
 
 QUEL_GROESSE(TSASB_typAdata, 48);
+QUEL_OFFSET(TSASB_typAdata, TUmgebung, 0);
 QUEL_OFFSET(TSASB_typAdata, WWVorrang, 9);
 QUEL_OFFSET(TSASB_typAdata, Nachheizung, 10);
 QUEL_OFFSET(TSASB_typAdata, Lanze, 40);
@@ -73,21 +74,10 @@ inline constexpr std::array<TPlatzregel, 7> SASBTypAPlaetze = {{
 // have their own, the Corvell systems keeping `bisher`.
 std::string SASBTypAKennung(bool lanze, const std::string& hersteller, const std::string& bisher);
 
-// How the boiler's heat is shared in a step of a hot-water system with a
-// pool: the store and the pool each ask (the pool only with auxiliary
-// heating); with hot-water priority the pool waits while the store asks.
-struct TKesselanteile {
-  bool Speicher = false;
-  bool Pool = false;
-};
-TKesselanteile TeileKesselwaerme(bool speicherFragt, bool poolFragt, bool vorrang);
-// The boiler's set flow temperature for those shares: the store's
-// requirement, raised to the pool's return + 10 K when the pool asks; 0
-// when neither asks.
-double KesselSollFuerPool(const TKesselanteile& anteile, double speicherSoll, double poolRuecklauf);
-
-class TSASB_typA : public TStdSA {
+class TSASB_typA : public TWarmwasserpoolanlage {
  public:
+  TSASB_typA() : TWarmwasserpoolanlage("TSASB_TypADlg", &m_parameter, sizeof m_parameter) {}
+
   void init(bool voll, const std::string& name, TFensterHandleRef fenster, TAbstractKomp* owner, int32_t x,
             int32_t y) override;
   // Binds the places: the consumer's seasonal cold water, the field's two
@@ -95,17 +85,7 @@ class TSASB_typA : public TStdSA {
   // store's cleared options and the manufacturer filter, the exchanger as
   // the pool's auxiliary heating ("NH-SB").
   void setzekomponenten() override;
-  // Mode 0: 20 °C in the room and hot-water priority on.
-  void setzedefaultwerte(int32_t modus, void* daten) override;
   std::span<const TPlatzregel> Platzregeln() const override;
-  void laden(bool mitUnterkomponenten, TAbstractKomp* owner, TKomponentenpuffer& puffer,
-             TFensterHandleRef fenster) override;
-  // The base's 24-byte run record, byte 20 the consumer's circulation flag
-  // and byte 21 the pool's auxiliary heating, both of the last set-up.
-  void getparams(TSatz daten) override;
-  // Code -299: the measured-data import; any other code the dialog
-  // "TSASB_TypADlg".
-  void showdialog(int32_t& code, void* daten) override;
   // Refuses the run (a message naming the missing class, `bereit` false)
   // while a place is empty or the weather has no hourly values; else
   // prepares weather, consumer, field and pool.
@@ -117,13 +97,7 @@ class TSASB_typA : public TStdSA {
   void rechne(const TSimZeit& zeit, void* schritt) override;
   // The hourly run computes the weather only.
   void kurzrechne(const TSimZeit& zeit, void* kurzbilanz) override;
-  // The field for several consumers, store, boiler and pool have no hourly
-  // model here: the hourly quick run is refused.
-  bool hatStundenmodell() const override { return false; }
-  void TSSchnellauslegung(int32_t modus, void* daten) override;
   void getmaininfo(TMainInfo& info) override;
-  void konvertieren(int32_t wert, int32_t gespeicherteGroesse, TKomponentenpuffer& puffer) override;
-  void seturkompdata(uint8_t id, void* daten) override;
   // The 728-byte Bilanzpruefsatz: the field's connection heats, the
   // boiler's and the store's element against hot water, circulation, store
   // losses and the heat the two streams brought into the pool.
@@ -142,9 +116,6 @@ class TSASB_typA : public TStdSA {
   const TWWSpeicherRechendaten& Speichersatz() const { return m_schritt.Speicher; }
   const TKesselSchritt& Kesselsatz() const { return m_schritt.Kessel; }
   const TexternerWTSchritt& Waermetauschersatz() const { return m_schritt.WT; }
-  // The design flows of the run [kg/s].
-  double Speicherkreisstrom() const { return m_speicherStrom; }
-  double Poolkreisstrom() const { return m_poolStrom; }
 
   // The results in their order.
   static constexpr size_t ErgEinsparung = 0, ErgCO2 = 1, ErgDeckungWW = 2, ErgNutzungsgrad = 3, ErgSolarWW = 4,
@@ -172,34 +143,11 @@ class TSASB_typA : public TStdSA {
   };
 
   bool vollstaendig() const;
-  bool mitNachheizung() const { return m_parameter.Nachheizung != 0; }
   void minutenschritt(const TSimZeit& zeit);
   void sichereOderStelleHer(const TSimZeit& zeit);
   void starteSchrittsaetze();
   void setzeTypkennung();
 
   TSASB_typAdata m_parameter{};
-  TAbstractKomp* m_verbraucher = nullptr;
-  TAbstractKomp* m_feld = nullptr;
-  TAbstractKomp* m_speicher = nullptr;
-  TAbstractKomp* m_kessel = nullptr;
-  TAbstractKomp* m_pool = nullptr;
-  TAbstractKomp* m_wt = nullptr;
-
-  TWetterDaten m_wetter{};
-  TWWVerbraucherEinstellung m_verbraucherEinstellung{};
-  TWWAuslegung m_verbraucherAuslegung{};
-  TKollektorfeldSBKonfig m_feldkonfig{};
-  std::array<TAnbindungsKonfig, AnzahlAnbindungen> m_anbindungen{};
-  TWTParameter m_wtParameter{};
-  TWWSpeicherAnlagendaten m_speicherAuslegung{};
-  SchwimmbadStartwerte m_start{};
-  TexternerWTStart m_wtStart{};
-  TKesselAuslegung m_kesselAuslegung{};
-  TBrennstoffRecord m_brennstoff{};
-  double m_kollektorflaeche = 0;  // the field keeps its address
-  double m_speicherStrom = 0;     // [kg/s]
-  double m_poolStrom = 0;         // [kg/s]
-  uint8_t m_zirkulation = 0;
   TSchritt m_schritt{};
 };

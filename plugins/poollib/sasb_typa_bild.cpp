@@ -17,17 +17,11 @@ namespace {
 
 constexpr TPunkt Schema{470, 370};  // [px], tall enough for the type label below the pool
 constexpr int32_t ErstesRohrpaarBis = 270;  // the first pipe pair ends right of the origin [px]
-// Above the field's end [px]: the store, the boiler, the consumer and the pool.
+// Above the field's end [px]: the store, the boiler and the consumer.
 constexpr int32_t SpeicherHoehe = 170, KesselHoehe = 150, VerbraucherHoehe = 240;
 constexpr int32_t FeldAbstand = 190;  // the field below the origin [px]
 constexpr int32_t VerbraucherVersatz = 20;  // the consumer's left from the store's right edge, inward [px]
 constexpr int32_t VerbraucherRohrY = 60;    // its pipe pair below its position [px]
-constexpr int32_t PoolAbstand = 20;         // the pool right of the field's end [px]
-constexpr int32_t PoolUeberRohr = 50;       // its position above the exchanger's upper pipe [px]
-constexpr int32_t BeckenWand = 3;           // its basin's wall inside its picture [px]
-constexpr int32_t WTHoehe = 50;             // the exchanger above the pool's corner [px]
-
-constexpr int PfeilPoolStrahlung = 41, PfeilKesselPool = 42;
 
 }  // namespace
 
@@ -60,23 +54,20 @@ void TSASB_typA::FillEnergieSchema(pugi::xml_node& schema, const TMainInfo& info
   geturkompdata(DatenIdEnergiebilanz, werte.data());
   FuelleEnergieSchema(schema, werte, [&info](pugi::xml_node pfeil, int id, const TEnergiebilanz& w) {
     PfeilregelWarmwasser(pfeil, id, w, info);
-    if ((id == PfeilPoolStrahlung || id == PfeilKesselPool) && w[static_cast<size_t>(id - 1)] == 0.0)
-      VerbergeSchemaelement(pfeil);
+    PfeilregelPool(pfeil, id, w);
   });
 }
 
 // The field below the origin with its two loops' pipe pairs, the store on
 // the field's end with the boiler beside it and the consumer above, the
-// pool right of the field's exchanger for it and its auxiliary heating's
-// exchanger above the pool's corner; without auxiliary heating no
-// exchanger.
+// pool on the field's second band.
 void TSASB_typA::initpaint(TPunkt ursprung, TPunkt& untenRechts, bool) {
   setBild(nullptr);
   setPosition(Schema.X, Schema.Y);
   TStdSA::initpaint(ursprung, untenRechts, true);
   if (typeid(*this) != typeid(TSASB_typA)) return;
   const TPunkt feldende = ZeichneFeldMitZweiRohrpaaren(getBild(), m_feld, ursprung, ErstesRohrpaarBis);
-  TPunkt speicherende, ende, verbraucherende, poolende;
+  TPunkt speicherende, ende, verbraucherende;
   ZeichneKomponenteAn(m_speicher, {feldende.X, feldende.Y - SpeicherHoehe}, speicherende);
   ZeichneKomponenteAn(m_kessel, {speicherende.X, feldende.Y - KesselHoehe}, ende);
   const int32_t speicherbreite =
@@ -86,20 +77,6 @@ void TSASB_typA::initpaint(TPunkt ursprung, TPunkt& untenRechts, bool) {
   if (m_verbraucher != nullptr && getBild() != nullptr)
     zeichneRohrpaar(*getBild(), {verbraucherende.X, verbraucherende.Y + VerbraucherRohrY}, ursprung,
                     verbraucherende.X);
-  // The pool right of the field's own exchanger for it, on the field's
-  // second band, whose secondary pipes run straight into the basin's wall.
-  const int32_t band = FeldAbstand + AnbindungBandHoehe;
-  const int32_t rohrOben = band + ExternerWTRohrObenY - 2, rohrUnten = band + ExternerWTRohrUntenY - 2;
-  const TPunkt pool{feldende.X + PoolAbstand, ursprung.Y + rohrOben - PoolUeberRohr};
-  ZeichneKomponenteAn(m_pool, pool, poolende);
-  if (m_pool != nullptr && m_feld != nullptr && getBild() != nullptr) {
-    TZeichenflaeche& f = getBild()->Zeichenflaeche();
-    const int32_t x0 = feldende.X - ursprung.X, x1 = pool.X - ursprung.X + BeckenWand;
-    for (int32_t y : {rohrOben, rohrUnten}) zeichneRohr(f, x0, y, x1, y, rohrVoll);
-  }
-  if (!mitNachheizung()) {
-    if (m_wt != nullptr) m_wt->setBild(nullptr);
-    return;
-  }
-  ZeichneKomponenteAn(m_wt, {poolende.X, poolende.Y - WTHoehe}, ende);
+  ZeichnePoolAmFeld(getBild(), ursprung, feldende, FeldAbstand + AnbindungBandHoehe, m_feld, m_pool, m_wt,
+                    mitNachheizung());
 }

@@ -2,8 +2,6 @@
 // loop in the fixed order weather, consumer, collector field, store, heat
 // exchanger, pool, boiler, then the eleven results; the hour of the hourly
 // run computes the weather only.
-#include <algorithm>
-
 #include "plugins/basis/einsparung.h"
 #include "plugins/plantlib/satypa.h"
 #include "plugins/poollib/poolanlage.h"
@@ -11,21 +9,9 @@
 
 namespace {
 
-constexpr double cpWasser = 4180.0;            // [J/(kg K)]
-constexpr double PoolKesselUeberhoehung = 10.0;  // the boiler's set flow above the pool's return [K]
+constexpr double cpWasser = 4180.0;  // [J/(kg K)]
 
 }  // namespace
-
-TKesselanteile TeileKesselwaerme(bool speicherFragt, bool poolFragt, bool vorrang) {
-  return {speicherFragt, poolFragt && !(vorrang && speicherFragt)};
-}
-
-double KesselSollFuerPool(const TKesselanteile& anteile, double speicherSoll, double poolRuecklauf) {
-  double soll = anteile.Speicher ? speicherSoll : 0.0;
-  if (anteile.Pool) soll = anteile.Speicher ? std::max(soll, poolRuecklauf + PoolKesselUeberhoehung)
-                                            : poolRuecklauf + PoolKesselUeberhoehung;
-  return soll;
-}
 
 void TSASB_typA::rechne(const TSimZeit& zeit, void*) {
   if (vollstaendig()) RechnePoolschritt(*this, zeit, [&] { minutenschritt(zeit); });
@@ -90,25 +76,8 @@ void TSASB_typA::minutenschritt(const TSimZeit& zeit) {
   speicher.NHMassenstrom = speicherHeizt ? m_speicherStrom : 0.0;
   m_speicher->rechne(zeit, &speicher);
 
-  // The exchanger carries the boiler's heat only while the pool receives
-  // it: auxiliary heating, the pool asking and the boiler released.
-  const bool poolHeizt = mitNachheizung() && pool.nachheizAnforderung != 0 && kessel.Betriebstag != 0;
-  wt.SollTemp = pool.tRuecklauf;
-  wt.TPrimEin = kessel.TVorlauf;
-  wt.TSekEin = pool.tBecken;
-  wt.WpPrimaer = wt.WpSekundaer = poolHeizt ? poolStrom * cpWasser : 0.0;
-  m_wt->rechne(zeit, &wt);
-  const double qPool = poolHeizt ? (wt.TSekAus - wt.TSekEin) * wt.WpSekundaer : 0.0;
-
-  pool.massenstromNachheizung = poolHeizt ? poolStrom : 0.0;
-  if (poolHeizt) pool.tZulaufNachheizung = wt.TSekAus;
-  if (pool.solarFreigabe != 0) {
-    pool.massenstromSolar = feld.Massenstrom[1];
-    pool.tZulaufSolar = feld.TVorlauf[1];
-  } else {
-    pool.massenstromSolar = 0.0;
-  }
-  m_pool->rechne(zeit, &pool);
+  const double qPool = PoolMinutenschritt(*m_wt, wt, *m_pool, pool, kessel, mitNachheizung(), poolStrom,
+                                          feld.TVorlauf[1], feld.Massenstrom[1], zeit);
 
   // The boiler's next request from the requests of now.
   const TKesselanteile jetzt =

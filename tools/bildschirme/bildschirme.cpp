@@ -174,6 +174,7 @@
 #include "plugins/plantlib/dlg/systemregelungdlg.h"
 #include "plugins/poollib/dlg/dlgsasb_ohnewt.h"
 #include "plugins/poollib/dlg/dlgsasb_typa.h"
+#include "plugins/poollib/dlg/dlgsasb_typahzg.h"
 #include "plugins/poollib/dlg/schwimmbaddlg.h"
 #include "plugins/poollib/schwimmbadparameter.h"
 #include "plugins/presetlib/dlg/bildschirme.h"
@@ -2352,6 +2353,25 @@ const std::vector<TBildschirm>& Bildschirme() {
          const auto baue = [&](int seite) { return GezeigterDialog(std::make_unique<TSASB_TypADlg>(), *b1, seite); };
          jedeSichtbareSeite(a, baue);
          uint8_t& nachheizung = dynamic_cast<TStdSA&>(*b1).Parameterbytes()[TSASB_TypADlg::NachheizungByte];
+         nachheizung = nachheizung != 0 ? 0 : 1;
+         auto dialog = baue(0);
+         dialog->PageControl1->setCurrentWidget(dialog->TabKomponenten);
+         a.Bild(*dialog, nachheizung != 0 ? "Komponenten-mit-Nachheizung" : "Komponenten-ohne-Nachheizung");
+       }},
+      // The hot-water, heating and pool system of the example: its scheme,
+      // its year's energy flows and its dialog, the components page also
+      // with the pool's auxiliary heating switched the other way.
+      {"Anlagenschema_B3",
+       [](TMainForm& f, TBildschirmAufnahme& a) { a.Bild(*BildschirmSchema(*beispielAnlage(f, "TSASB_typAhzg"))); }},
+      {"Efluss-B3", [](TMainForm& f, TBildschirmAufnahme& a) { zeigeJahresschema(f, a, "TSASB_typAhzg", "B3"); }},
+      {"TSASB_TypAHzgDlg",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         TKomponentenPlatz b3 = beispielAnlage(f, "TSASB_typAhzg");
+         const auto baue = [&](int seite) {
+           return GezeigterDialog(std::make_unique<TSASB_TypAHzgDlg>(), *b3, seite);
+         };
+         jedeSichtbareSeite(a, baue);
+         uint8_t& nachheizung = dynamic_cast<TStdSA&>(*b3).Parameterbytes()[TSASB_TypAHzgDlg::NachheizungByte];
          nachheizung = nachheizung != 0 ? 0 : 1;
          auto dialog = baue(0);
          dialog->PageControl1->setCurrentWidget(dialog->TabKomponenten);

@@ -3,10 +3,11 @@
 // the picture name of the template's load information and once under the
 // template's own name with ".bmp", which the catalogue names as its
 // picture; the standard type-A system's icon as "A1.bmp", the picture the
-// template selection shows for a template without one; and, for a pool
-// system whose template has auxiliary heating, the icon of the type without
-// it under the picture name of its load information, drawn from the system
-// as its class makes it.
+// template selection shows for a template without one; for a pool system
+// whose template has auxiliary heating, the icon of the type without it
+// under the picture name of its load information, drawn from the system as
+// its class makes it; and likewise the icon of a type whose code differs
+// with the store's charging lance.
 //
 //   systemicons <program folder> <stamp file>
 //
@@ -55,24 +56,31 @@ void zeichneIcons(const fs::path& vorlage, const std::string& ordner) {
 }
 
 // The icon of a new system of the example's class as the class makes it,
-// under the picture name of its type id.
-void zeichneBeispielIcon(const TBeispielanlage& a, const std::string& ordner) {
+// under the picture name of its type id; with `lanze` its store with a
+// charging lance.
+void zeichneBeispielIcon(const TBeispielanlage& a, const std::string& ordner, bool lanze) {
   Projekt projekt;
   TVariante variante(projekt, nullptr);
   TKomponentenPlatz anlage(ErzeugeKomponente(a.Klassengruppe, a.Klasse));
   if (!anlage) throw std::runtime_error(std::string("die Module bieten die Anlage ") + a.Klasse + " nicht an");
   anlage->init(true, a.Name, variante.Fenster(), nullptr, 0, 0);
   variante.SetzeAnlage(anlage.release());
+  // After the variant's readiness check, whose set-up takes the lance from
+  // the store.
+  if (lanze) dynamic_cast<TUrKomp&>(*variante.Anlage()).Parameterbytes()[static_cast<size_t>(a.LanzeByte)] = 1;
   const std::string bildname = SchablonenIconName(*variante.Anlage());
   if (bildname.empty()) throw std::runtime_error(std::string("kein Icon unter dem Bildnamen von ") + a.Klasse);
   speichereIcon(*variante.Anlage(), {ordner + bildname});
 }
 
 // The pool systems whose example (and template) has auxiliary heating: the
-// icon of the type without it, as the class makes it.
+// icon of the type without it, as the class makes it; the systems whose
+// type id differs with a charging lance: the icon with it.
 void zeichneBeispielIcons(const std::string& ordner) {
-  for (const TBeispielanlage& a : Beispielanlagen)
-    if (a.PoolMitNachheizung) zeichneBeispielIcon(a, ordner);
+  for (const TBeispielanlage& a : Beispielanlagen) {
+    if (a.PoolMitNachheizung) zeichneBeispielIcon(a, ordner, false);
+    if (a.LanzeByte >= 0) zeichneBeispielIcon(a, ordner, true);
+  }
 }
 
 // The standard system as a new variant gets it, drawn as "A1.bmp".

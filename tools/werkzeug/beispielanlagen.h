@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 
@@ -14,6 +15,8 @@
 #include "foundation/kern/stringfunktionen.h"
 #include "foundation/komponenten/urkomp.h"
 #include "plugins/basis/stdsa.h"
+#include "plugins/poollib/sasb_typa.h"
+#include "plugins/poollib/sasb_typahzg.h"
 #include "plugins/poollib/schwimmbadparameter.h"
 
 struct TBeispielanlage {
@@ -32,6 +35,9 @@ struct TBeispielanlage {
   // type id follows it); the class as made is the type without it, which
   // ships only the picture of its type id.
   bool PoolMitNachheizung = false;
+  // The system's parameter byte that says its store has a charging lance,
+  // whose type id has a picture of its own; -1: none.
+  int LanzeByte = -1;
 };
 
 inline const TBeispielanlage Beispielanlagen[] = {
@@ -75,7 +81,10 @@ inline const TBeispielanlage Beispielanlagen[] = {
     {"Solaranlagen", "TSAPW_3", "Prozesswaerme A15", "PW-System ohne Speicher"},
     {"Solaranlagen", "Tsasb_ohneWT", "Schwimmbad B6", "SB-System ohne WT"},
     {"Solaranlagen", "Tsasb_mitWT", "Schwimmbad B6.2", "SB-System WT Nachheizung", 0, nullptr, true},
-    {"Solaranlagen", "TSASB_typA", "Warmwasser und Schwimmbad B1", "WW-SB-System"},
+    {"Solaranlagen", "TSASB_typA", "Warmwasser und Schwimmbad B1", "WW-SB-System", 0, nullptr, false,
+     offsetof(TSASB_typAdata, Lanze)},
+    {"Solaranlagen", "TSASB_typAhzg", "Warmwasser, Heizung und Schwimmbad B3", "WW-Hzg-SB-System", 0, nullptr, false,
+     offsetof(TSAsb_typAhzgdata, Lanze)},
 };
 
 // A new solar circuit holds all its loops; the system keeps the first

@@ -2,23 +2,20 @@
 
 #include <QGroupBox>
 #include <QPushButton>
-#include <QVBoxLayout>
 #include <cstddef>
-#include <span>
 
-#include "foundation/kern/uebersetzung.h"
 #include "plugins/basis/dlg/dlgbausteine.h"
-#include "plugins/basis/stdsa.h"
+#include "plugins/poollib/dlg/poolgruppen.h"
 
 TSASB_TypADlg::TSASB_TypADlg(QWidget* eltern) : TSATypADlg(eltern) {
   setObjectName(QStringLiteral("TSASB_TypADlg"));
-  GbSchwimmbad = NeueParametergruppe("GbSchwimmbad", N_("Schwimmbad"), "Button1", Button1);
-  GroupBox1 = NeueParametergruppe("GroupBox1", N_("Externer WaErmeuEbertrager (NH-SB)"), "Button2", Button2);
   // Below the store, above the space that stays free; styled as the
   // type-A dialog styles its own groups.
-  auto* spalte = static_cast<QVBoxLayout*>(TabKomponenten->layout());
-  spalte->insertWidget(spalte->count() - 1, GbSchwimmbad);
-  spalte->insertWidget(spalte->count() - 1, GroupBox1);
+  const TPoolgruppen pool = BauePoolgruppen(*TabKomponenten, "GbSchwimmbad", "Button1", "Button2");
+  GbSchwimmbad = pool.Schwimmbad;
+  Button1 = pool.SchwimmbadKnopf;
+  GroupBox1 = pool.Waermetauscher;
+  Button2 = pool.WaermetauscherKnopf;
   gestalteSpeichergruppen();
 
   connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
@@ -27,15 +24,9 @@ TSASB_TypADlg::TSASB_TypADlg(QWidget* eltern) : TSATypADlg(eltern) {
 
 size_t TSASB_TypADlg::Vorrangbyte() const { return offsetof(TSASB_typAdata, WWVorrang); }
 
-bool TSASB_TypADlg::nachheizung() const {
-  TStdSA* anlage = Anlage();
-  const std::span<uint8_t> parameter = anlage != nullptr ? anlage->Parameterbytes() : std::span<uint8_t>{};
-  return parameter.size() > NachheizungByte && parameter[NachheizungByte] != 0;
-}
-
 void TSASB_TypADlg::FormShow() {
   TSATypADlg::FormShow();
-  GroupBox1->setVisible(nachheizung());
+  GroupBox1->setVisible(MitPoolnachheizung(Anlage(), NachheizungByte));
 }
 
 void TSASB_TypADlg::zeigeDialog(const char* klassengruppe) {

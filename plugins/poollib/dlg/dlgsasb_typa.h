@@ -45,7 +45,6 @@ class TSASB_TypADlg : public TSATypADlg {
   size_t Vorrangbyte() const override;
 
  private:
-  bool nachheizung() const;
   void zeigeDialog(const char* klassengruppe);
 };
 

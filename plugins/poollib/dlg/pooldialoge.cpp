@@ -4,6 +4,7 @@
 #include "plugins/poollib/dlg/dlgsasb_mitwt.h"
 #include "plugins/poollib/dlg/dlgsasb_ohnewt.h"
 #include "plugins/poollib/dlg/dlgsasb_typa.h"
+#include "plugins/poollib/dlg/dlgsasb_typahzg.h"
 #include "plugins/poollib/dlg/schwimmbaddlg.h"
 
 void RegistrierePooldialoge() {
@@ -11,4 +12,5 @@ void RegistrierePooldialoge() {
   RegistriereKomponentendialog("TSASB_mitWTDlg", ZeigeSASB_mitWTDlg);
   RegistriereKomponentendialog("TSAsb_ohneWTDlg", ZeigeSAsb_ohneWTDlg);
   RegistriereKomponentendialog("TSASB_TypADlg", ZeigeSASB_TypADlg);
+  RegistriereKomponentendialog("TSASB_TypAHzgDlg", ZeigeSASB_TypAHzgDlg);
 }

@@ -19,7 +19,9 @@
 #include "foundation/einstellungen/pfade.h"
 #include "foundation/komponenten/komponentenfabrik.h"
 #include "plugins/basis/schwimmbadsaetze.h"
+#include "foundation/komponenten/komponentendetailbez.h"
 #include "plugins/basis/tests/attrappe.h"
+#include "plugins/plantlib/tests/satypaattrappen.h"
 #include "plugins/basis/wetterdaten.h"
 #include "plugins/collectorlib/kollektorfeldsaetze.h"
 #include "plugins/collectorlib/kollektorfeldsbsaetze.h"
@@ -200,8 +202,12 @@ class TPoolAttrappeWT : public TAttrappe {
   TexternerWTStart Start{};
   std::vector<TexternerWTSchritt> Eingaben;
 
+  // Its results carry the detail key it is given, as the exchanger's do.
   void setparams(TSatz daten) override {
-    if (daten.Ist<TWTParameter>()) Einstellung = *empfangeSatz<TWTParameter>(daten);
+    if (!daten.Ist<TWTParameter>()) return;
+    Einstellung = *empfangeSatz<TWTParameter>(daten);
+    for (const auto& e : getErgrecListe())
+      e->Kurzname = KomponentenBezeichnung("E-WT", Einstellung.Detailschluessel.str(), 0);
   }
   void initrechne(bool voll, void* daten) override {
     TAttrappe::initrechne(voll, daten);
@@ -285,6 +291,24 @@ struct TPoolSchema {
   }
   bool sichtbar(const char* art, int id) const {
     return std::string(element(art, id).attribute("visible").as_string("1")) != "0";
+  }
+};
+
+// A store of the volume a test sets.
+class TSpeicherMitVolumen : public TAttrappeSpeicher {
+ public:
+  static inline double Volumen = 0.3;  // [m³]
+  void getparams(TSatz daten) override { *empfangeSatz<TWWSpeicherEckwerte>(daten) = {-3.0, Volumen}; }
+};
+
+// A weather of one daily mean outdoor temperature the whole year.
+class TWetterMitTagesmittel : public TPoolAttrappeWetter {
+ public:
+  static inline double Tagesmittel = 5.0;  // [°C]
+  void getparams(TSatz daten) override {
+    TPoolAttrappeWetter::getparams(daten);
+    auto& w = *empfangeSatz<TWetterDaten>(daten);
+    for (double& t : w.Tagesmittel) t = Tagesmittel;
   }
 };
 

@@ -3,6 +3,7 @@
 // store and pool in a step, the repeated minute, a run started twice, the
 // refused runs, the summary's flags and the scheme codes.
 #include "plugins/poollib/sasb_typa.h"
+#include "plugins/poollib/sasb_typahzg.h"
 
 #include <gtest/gtest.h>
 
@@ -21,24 +22,6 @@
 #include "plugins/poollib/tests/poolattrappen.h"
 
 namespace {
-
-// A store of the volume a test sets.
-class TSpeicherMitVolumen : public TAttrappeSpeicher {
- public:
-  static inline double Volumen = 0.3;  // [m³]
-  void getparams(TSatz daten) override { *empfangeSatz<TWWSpeicherEckwerte>(daten) = {-3.0, Volumen}; }
-};
-
-// A weather of one daily mean outdoor temperature the whole year.
-class TWetterMitTagesmittel : public TPoolAttrappeWetter {
- public:
-  static inline double Tagesmittel = 5.0;  // [°C]
-  void getparams(TSatz daten) override {
-    TPoolAttrappeWetter::getparams(daten);
-    auto& w = *empfangeSatz<TWetterDaten>(daten);
-    for (double& t : w.Tagesmittel) t = Tagesmittel;
-  }
-};
 
 TAbstractKomp* Erzeuge(const std::string& gruppe, const std::string& klasse) {
   if (TPoolAttrappenFabrik::Fehlend.count(klasse)) return nullptr;
@@ -331,21 +314,31 @@ TEST_F(SASBTypATest, TheBalanceCheckClosesOverStoreAndPool) {
   EXPECT_NEAR(double{satz.RelativeDifferenz}, 550.0 / 4550.0, 1e-12);
 }
 
-TEST(SASBTypAKennung, TheSchemeCodeFollowsManufacturerAndLance) {
+// Both hot-water systems with a pool: "B1" without and "B3" with space
+// heating, which has no Dressel form.
+TEST(SASBTypAKennung, TheSchemeCodeFollowsClassManufacturerAndLance) {
+  using TKennung = std::string (*)(bool, const std::string&, const std::string&);
   struct Fall {
+    TKennung kennung;
     bool lanze;
     const char* hersteller;
     const char* bisher;
     const char* code;
   };
-  for (const Fall& f : {Fall{false, "Standard", "", "B1"}, Fall{true, "Standard", "", "B1.1"},
-                        Fall{false, "Dressel & CO", "", "DRE B1"}, Fall{true, "Dressel & CO", "", "B1.1"},
-                        Fall{false, "GAVOR BT", "", "GAV B1"}, Fall{false, "Lucchena", "", "LCA B1"},
-                        Fall{false, "Quentra", "", "QTR B1"}, Fall{false, "Corvell GmbH", "X7", "X7"},
-                        Fall{true, "Corvell GmbH", "X7", "B1.1"}, Fall{false, "Brisset Loval", "", "B1"},
-                        Fall{false, "Brisset Loval", "BL 1", "BL 1"}}) {
-    SCOPED_TRACE(f.hersteller);
-    EXPECT_EQ(SASBTypAKennung(f.lanze, f.hersteller, f.bisher), f.code);
+  const TKennung b1 = &SASBTypAKennung, b3 = &SASBTypAHzgKennung;
+  for (const Fall& f : {Fall{b1, false, "Standard", "", "B1"}, Fall{b1, true, "Standard", "", "B1.1"},
+                        Fall{b1, false, "Dressel & CO", "", "DRE B1"}, Fall{b1, true, "Dressel & CO", "", "B1.1"},
+                        Fall{b1, false, "GAVOR BT", "", "GAV B1"}, Fall{b1, false, "Lucchena", "", "LCA B1"},
+                        Fall{b1, false, "Quentra", "", "QTR B1"}, Fall{b1, false, "Corvell GmbH", "X7", "X7"},
+                        Fall{b1, true, "Corvell GmbH", "X7", "B1.1"}, Fall{b1, false, "Brisset Loval", "", "B1"},
+                        Fall{b1, false, "Brisset Loval", "BL 1", "BL 1"}, Fall{b3, false, "Standard", "", "B3"},
+                        Fall{b3, true, "Standard", "", "B3.1"}, Fall{b3, false, "Dressel & CO", "", "B3"},
+                        Fall{b3, false, "Marbeck International KG", "", "Marbeck B3"},
+                        Fall{b3, false, "Bramwick", "", "BRA B3"}, Fall{b3, false, "Lucchena", "", "LCA B3"},
+                        Fall{b3, false, "Quentra", "", "QTR B3"}, Fall{b3, true, "Gavor BT", "", "B3.1"},
+                        Fall{b3, false, "Corvell Italy", "C3", "C3"}, Fall{b3, false, "Brisset Loval", "", "B3"}}) {
+    SCOPED_TRACE(std::string(f.hersteller) + " " + std::to_string(f.lanze));
+    EXPECT_EQ(f.kennung(f.lanze, f.hersteller, f.bisher), f.code);
   }
 }
 

@@ -28,6 +28,7 @@
 #include "plugins/basis/energiebilanz.h"
 #include "plugins/basis/stdsa.h"
 #include "plugins/plantlib/tests/anlagenjahr.h"
+#include "plugins/poollib/tests/poolsaison.h"
 
 namespace {
 
@@ -92,6 +93,7 @@ TEST_F(SASBTypAJahr, RunsAPlausibleYearThatBalancesAndRepeatsItself) {
   EXPECT_GE(solarSB, 300.0);
   EXPECT_LE(solarSB, 2500.0);
   EXPECT_GT(solarWW + solarSB, 2736.0) << "the pool adds to type A's hot-water yield";
+  ErwarteNurInDerSaison(anlage, platz(PlatzBecken), "E-SB Solar");
   // The pool alone on that field keeps 23 °C in its season; the surplus
   // warms it by less than 2 K more.
   EXPECT_GE(tPool, 23.0);
