@@ -30,24 +30,23 @@ TArt artDerEinheit(uint8_t einheit) {
 // TAB: values of 5 significant digits with the user's decimal separator.
 // Returns its end.
 char* schreibeIntervall(const Ergrec& e, TArt art, double mittel1, double mittel2, int32_t m, char dezimal, char* p) {
-  const auto wert = [&p, dezimal](double w) { p = SchreibeZahlAllgemein(p, w, dezimal, 5); };
   *p++ = '\t';
+  double wert = mittel1;
   switch (art) {
-    case TArt::Energie: wert(mittel1 * m / 60.0); break;
-    case TArt::Menge: wert(mittel1 * m * 60.0); break;
-    case TArt::Mal: wert(mittel1 * m); break;
-    case TArt::Momentan: wert(e.Wert); break;
+    case TArt::Energie: wert = mittel1 * m / 60.0; break;
+    case TArt::Menge: wert = mittel1 * m * 60.0; break;
+    case TArt::Mal: wert = mittel1 * m; break;
+    case TArt::Momentan: wert = e.Wert; break;
     case TArt::Verhaeltnis:
-      if (mittel1 != 0.0 || mittel2 != 0.0) {
-        *p++ = '=';
-        wert(mittel1);
-        *p++ = '/';
-        wert(mittel2);
-      }
+      if (mittel1 == 0.0 && mittel2 == 0.0) return p;
+      *p++ = '=';
+      p = SchreibeZahlFuenfStellen(p, mittel1, dezimal);
+      *p++ = '/';
+      wert = mittel2;
       break;
-    case TArt::Mittel: wert(mittel1); break;
+    case TArt::Mittel: break;
   }
-  return p;
+  return SchreibeZahlFuenfStellen(p, wert, dezimal);
 }
 
 // SchliesseIntervall for a record whose unit is written as `art`.
