@@ -366,16 +366,30 @@ char* schreibeFuenfStellen(char* p, double wert, char dezimal) {
   return schreibeAllgemein(p, wert, dezimal, std::clamp(stellen, 1, 18));
 }
 
-}  // namespace
-
-char* SchreibeZahlAllgemein(char* p, double wert, char dezimal, int stellen) {
+// 0 and -0, and the values that are no number: true when written.
+inline bool schreibeBesondere(char*& p, double wert) {
   const uint64_t bits = std::bit_cast<uint64_t>(wert);
   if ((bits << 1) == 0) {  // 0 and -0
-    *p = '0';
-    return p + 1;
+    *p++ = '0';
+    return true;
   }
-  if ((~bits & 0x7ff0000000000000) == 0) return schreibeNichtEndlich(p, wert);
-  if (stellen == 5) return schreibeFuenfStellen(p, wert, dezimal);
+  if ((~bits & 0x7ff0000000000000) == 0) {
+    p = schreibeNichtEndlich(p, wert);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+char* SchreibeZahlFuenfStellen(char* p, double wert, char dezimal) {
+  if (schreibeBesondere(p, wert)) return p;
+  return schreibeFuenfStellen(p, wert, dezimal);
+}
+
+char* SchreibeZahlAllgemein(char* p, double wert, char dezimal, int stellen) {
+  if (stellen == 5) return SchreibeZahlFuenfStellen(p, wert, dezimal);
+  if (schreibeBesondere(p, wert)) return p;
   return schreibeAllgemeinMitStellen(p, wert, dezimal, stellen);
 }
 

@@ -48,6 +48,10 @@ std::string ZahlAllgemein(double wert, char dezimal, int stellen = 15);
 // 25 of them, the bytes behind it may be overwritten.
 constexpr size_t ZahlAllgemeinLaenge = 48;
 char* SchreibeZahlAllgemein(char* ziel, double wert, char dezimal, int stellen = 15);
+// The same with five digits, as the result rows write every value. Only
+// for the foundation's own code: not exported, so that its calls are bound
+// within the library and may be inlined.
+[[gnu::visibility("hidden")]] char* SchreibeZahlFuenfStellen(char* ziel, double wert, char dezimal);
 
 // Fixed notation with exactly `dezimalen` decimals (at least 0).
 std::string ZahlFest(double wert, int dezimalen, char dezimal);

@@ -30,24 +30,23 @@ TArt artDerEinheit(uint8_t einheit) {
 // TAB: values of 5 significant digits with the user's decimal separator.
 // Returns its end.
 char* schreibeIntervall(const Ergrec& e, TArt art, double mittel1, double mittel2, int32_t m, char dezimal, char* p) {
-  const auto wert = [&p, dezimal](double w) { p = SchreibeZahlAllgemein(p, w, dezimal, 5); };
   *p++ = '\t';
+  double wert = mittel1;
   switch (art) {
-    case TArt::Energie: wert(mittel1 * m / 60.0); break;
-    case TArt::Menge: wert(mittel1 * m * 60.0); break;
-    case TArt::Mal: wert(mittel1 * m); break;
-    case TArt::Momentan: wert(e.Wert); break;
+    case TArt::Energie: wert = mittel1 * m / 60.0; break;
+    case TArt::Menge: wert = mittel1 * m * 60.0; break;
+    case TArt::Mal: wert = mittel1 * m; break;
+    case TArt::Momentan: wert = e.Wert; break;
     case TArt::Verhaeltnis:
-      if (mittel1 != 0.0 || mittel2 != 0.0) {
-        *p++ = '=';
-        wert(mittel1);
-        *p++ = '/';
-        wert(mittel2);
-      }
+      if (mittel1 == 0.0 && mittel2 == 0.0) return p;
+      *p++ = '=';
+      p = SchreibeZahlFuenfStellen(p, mittel1, dezimal);
+      *p++ = '/';
+      wert = mittel2;
       break;
-    case TArt::Mittel: wert(mittel1); break;
+    case TArt::Mittel: break;
   }
-  return p;
+  return SchreibeZahlFuenfStellen(p, wert, dezimal);
 }
 
 // SchliesseIntervall for a record whose unit is written as `art`.
@@ -86,27 +85,25 @@ void TErgebnisliste::Erfasse(TAbstractKomp& wurzel) {
   };
   sammle(sammle, wurzel);
   static const Ergrec nullen{};
-  m_schritt.assign(m_summiert.begin(), m_summiert.end());
-  m_schritt.insert(m_schritt.end(), m_momentan.begin(), m_momentan.end());
-  while (m_schritt.size() % 4 != 0) m_schritt.push_back(&nullen);
-  m_summen.clear();
-  for (const Ergrec* e : m_summiert) m_summen.push_back(TSummen{e->Intervallsumme, e->Intervallsumme2});
-  m_summen.resize(m_schritt.size(), TSummen{0.0, 0.0});
+  m_schritt.clear();
+  for (const Ergrec* e : m_summiert) m_schritt.push_back({TSummen{e->Intervallsumme, e->Intervallsumme2}, e});
+  for (const Ergrec* e : m_momentan) m_schritt.push_back({TSummen{0.0, 0.0}, e});
+  while (m_schritt.size() % 4 != 0) m_schritt.push_back({TSummen{0.0, 0.0}, &nullen});
   m_spalten.clear();
-  TSummen* summen = m_summen.data();
+  TSchrittsumme* summen = m_schritt.data();
   for (const TEintrag& eintrag : m_eintraege) {
     Ergrec* e = eintrag.Ergebnis;
     const TArt art = artDerEinheit(e->Einheit);
-    m_spalten.push_back({e, art == TArt::Momentan ? nullptr : summen++, static_cast<uint8_t>(art)});
+    m_spalten.push_back({e, art == TArt::Momentan ? nullptr : &(summen++)->Summen, static_cast<uint8_t>(art)});
   }
   m_zeile.resize(m_eintraege.size() * ZeichenJeIntervall);
 }
 
 void TErgebnisliste::GibSummenZurueck() {
-  const TSummen* s = m_summen.data();
+  const TSchrittsumme* s = m_schritt.data();
   for (Ergrec* e : m_summiert) {
-    e->Intervallsumme = (*s)[0];
-    e->Intervallsumme2 = (*s)[1];
+    e->Intervallsumme = s->Summen[0];
+    e->Intervallsumme2 = s->Summen[1];
     ++s;
   }
 }
@@ -117,30 +114,30 @@ using TPaar = double __attribute__((vector_size(16)));
 
 // Adds each record's values, weighted by `gewicht`, to its sums: both
 // series as one pair, the same products and sums as AddiereSchritt's; the
-// records come in blocks of four. Returns the sum of the values.
-template <typename TGewicht>
-TPaar addiere(const std::vector<const Ergrec*>& ergebnisse, std::vector<TPaar>& summen, TGewicht gewicht) {
+// records come in blocks of four. Returns the total of the new sums.
+template <typename TSchrittsumme, typename TGewicht>
+TPaar addiere(std::vector<TSchrittsumme>& schritt, TGewicht gewicht) {
   TPaar summe{0.0, 0.0};
-  TPaar* s = summen.data();
-  const Ergrec* const* e = ergebnisse.data();
-  for (const Ergrec* const* ende = e + ergebnisse.size(); e != ende; e += 4, s += 4) {
+  TSchrittsumme* s = schritt.data();
+  for (TSchrittsumme* const ende = s + schritt.size(); s != ende; s += 4) {
 #pragma GCC unroll 4
     for (size_t i = 0; i < 4; ++i) {
-      const TPaar werte{e[i]->Wert, e[i]->Wert2};
-      s[i] += gewicht(werte);
-      summe += werte;
+      const TPaar neu = s[i].Summen + gewicht(TPaar{s[i].Ergebnis->Wert, s[i].Ergebnis->Wert2});
+      s[i].Summen = neu;
+      summe += neu;
     }
   }
   return summe;
 }
 
 // The sum of the records' values, both series as one pair.
-TPaar werte(const std::vector<const Ergrec*>& ergebnisse) {
+template <typename TSchrittsumme>
+TPaar werte(const std::vector<TSchrittsumme>& schritt) {
   TPaar summe{0.0, 0.0};
-  const Ergrec* const* e = ergebnisse.data();
-  for (const Ergrec* const* ende = e + ergebnisse.size(); e != ende; e += 4) {
+  const TSchrittsumme* s = schritt.data();
+  for (const TSchrittsumme* const ende = s + schritt.size(); s != ende; s += 4) {
 #pragma GCC unroll 4
-    for (size_t i = 0; i < 4; ++i) summe += TPaar{e[i]->Wert, e[i]->Wert2};
+    for (size_t i = 0; i < 4; ++i) summe += TPaar{s[i].Ergebnis->Wert, s[i].Ergebnis->Wert2};
   }
   return summe;
 }
@@ -154,15 +151,18 @@ bool alleEndlich(const std::vector<Ergrec*>& ergebnisse) {
 
 }  // namespace
 
-// The values are checked by their sum, which is finite while they all are;
-// only when it is not (a value is not, or the sum overflows) are they
-// checked one by one. The records taken at the end are added to sums of
-// their own that nobody reads, which checks them on the same pass.
+// The values are checked by the total of what they were added to, finite
+// while they all are (a sum stays finite only while every value added to it
+// is, and the run ends at the first that is not); only when the total is
+// not (a value is not, or a sum overflows) are they checked one by one. A
+// step that adds nothing totals the values themselves. The records taken at
+// the end are added to sums of their own that nobody reads, which checks
+// them on the same pass.
 bool TErgebnisliste::Summiere(int32_t minuten) {
   TPaar summe{};
   // A one-minute step adds the values themselves (1 x is x exactly).
-  if (minuten == 1) summe = addiere(m_schritt, m_summen, [](TPaar w) { return w; });
-  else if (minuten > 0) summe = addiere(m_schritt, m_summen, [m = double(minuten)](TPaar w) { return m * w; });
+  if (minuten == 1) summe = addiere(m_schritt, [](TPaar w) { return w; });
+  else if (minuten > 0) summe = addiere(m_schritt, [m = double(minuten)](TPaar w) { return m * w; });
   else summe = werte(m_schritt);
   return endlich(summe) || (alleEndlich(m_momentan) && alleEndlich(m_summiert));
 }
@@ -176,8 +176,8 @@ void TErgebnisliste::SchreibeZeile(const TSimZeit& zeit, int32_t neu, int32_t au
   }
   const double n = neu;
   if (ausgabe <= 0) {
-    TSummen* s = m_summen.data();
-    for (const Ergrec* e : m_summiert) *s++ += n * TSummen{e->Wert, e->Wert2};
+    TSchrittsumme* s = m_schritt.data();
+    for (const Ergrec* e : m_summiert) (s++)->Summen += n * TSummen{e->Wert, e->Wert2};
     return;
   }
   // Each summed record gets the step's minutes, then its interval is closed.

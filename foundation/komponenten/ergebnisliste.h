@@ -63,7 +63,7 @@ private:
   // side while a run goes, so that a step adds to one array.
   using TSummen = double __attribute__((vector_size(16)));  // series 1 and 2
 
-  // A record as a row closes it: its sums in m_summen (null for one taken
+  // A record as a row closes it: its sums in m_schritt (null for one taken
   // at the end, whose sums are its own) and how its unit is written.
   struct TSpalte {
     Ergrec* Ergebnis;
@@ -77,11 +77,14 @@ private:
   std::vector<Ergrec*> m_momentan;            // the records taken at its end
   // What a kept step adds to: the summed records, then the ones taken at
   // the end and a record of zeros up to a multiple of four, so that one
-  // pass over whole blocks of four takes them all.
-  std::vector<const Ergrec*> m_schritt;
-  // Their sums: those of the summed records first; the others' sums are
-  // never read.
-  std::vector<TSummen> m_summen;
+  // pass over whole blocks of four takes them all; each beside its sums,
+  // so that the pass steps one pointer. The sums of the records taken at
+  // the end are never read.
+  struct TSchrittsumme {
+    TSummen Summen;
+    const Ergrec* Ergebnis;
+  };
+  std::vector<TSchrittsumme> m_schritt;
   std::vector<TAusgabeminuten*> m_minuten;    // the counters of the tree's components
   std::vector<char> m_zeile;                  // room for the text of a row's values
 };

@@ -3,6 +3,7 @@
 #include "plugins/storagelib/brenner_mod.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "foundation/einheiten/ergebniseinheiten.h"
@@ -212,8 +213,10 @@ inline void Tbrenner_mod::schreibeErgebnisse(const TKesselSchritt& r, double men
   // compiler read them again for every record.
   const size_t anzahl = m_ergrecs.size();
   const auto* const ergebnisse = m_ergrecs.data();
+  // An index below 0 is a huge one as unsigned: one comparison tells both.
   const auto setze = [anzahl, ergebnisse](int32_t index, double wert) {
-    if (index >= 0 && static_cast<size_t>(index) < anzahl) ergebnisse[index]->Wert = wert;
+    const auto i = static_cast<uint32_t>(index);
+    if (i < anzahl) ergebnisse[i]->Wert = wert;
   };
   setze(m_ergKessel, r.Brennerwaerme);
   setze(m_ergInhalt, r.Brennerwaerme - r.Waerme);

@@ -310,6 +310,10 @@ TEST(Ergebnisse, TheFlatListWritesWhatTheTreeWrites) {
   flach.Pumpe->E().Wert2 = std::numeric_limits<double>::infinity();
   EXPECT_FALSE(liste.Summiere(0));
   EXPECT_FALSE(liste.Summiere(6));
+  // Finite values whose sums overflow are no calculation error.
+  flach.Pumpe->E().Wert2 = std::numeric_limits<double>::max();
+  EXPECT_TRUE(liste.Summiere(6));
+  EXPECT_TRUE(liste.Summiere(1));
 }
 
 }  // namespace
