@@ -23,11 +23,26 @@ set(quel_testoptionen $<$<CXX_COMPILER_ID:GNU>:-fno-var-tracking>)
 # tests registered one by one with CTest; UMGEBUNG gives variables (NAME=value)
 # that every test runs with, such as the windowless platform of widget tests;
 # ZEITLIMIT the seconds after which CTest stops a test and fails it.
+#
+# With QUEL_UNITY the sources are compiled in batches of eight, each batch one
+# file that includes them: a test file parses the test framework's templates
+# and the headers of what it tests again, and a batch does that once.
+# EINZELN names the sources compiled on their own because a batch would
+# change them: one that defines a name of its own (in an unnamed namespace or
+# static) which another source of the program declares too, so that joined
+# they would clash or, for a function, join the other's overloads.
 function(quel_test name)
-  cmake_parse_arguments(ARG "" "ZEITLIMIT" "SOURCES;LIBS;UMGEBUNG" ${ARGN})
-  add_executable(${name} ${ARG_SOURCES})
+  cmake_parse_arguments(ARG "" "ZEITLIMIT" "SOURCES;LIBS;UMGEBUNG;EINZELN" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES} ${ARG_EINZELN})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
   target_compile_options(${name} PRIVATE ${quel_testoptionen})
+  if(QUEL_UNITY)
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+    # GCC takes an included source for a header, whose fixtures in an unnamed
+    # namespace would be a fault there; in a batch they are the test's own.
+    target_compile_options(${name} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+    set_source_files_properties(${ARG_EINZELN} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+  endif()
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   set(eigenschaften)
   if(ARG_UMGEBUNG)
