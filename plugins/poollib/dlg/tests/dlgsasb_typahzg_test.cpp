@@ -23,7 +23,7 @@
 
 namespace {
 
-constexpr size_t VorrangByte = offsetof(TSAsb_typAhzgdata, WWVorrang);
+constexpr size_t VorrangByteB3 = offsetof(TSAsb_typAhzgdata, WWVorrang);
 constexpr size_t PlatzBecken = 8;
 
 class SASBTypAHzgDlgTest : public AnlagenDlgUmgebung<TSASB_TypAHzgDlg> {
@@ -99,7 +99,7 @@ TEST_F(SASBTypAHzgDlgTest, ThePriorityOnItsPageRoundTripsByteNine) {
   b3();
   for (const uint8_t vorrang : {uint8_t{1}, uint8_t{0}}) {
     SCOPED_TRACE(int{vorrang});
-    parameter()[VorrangByte] = vorrang;
+    parameter()[VorrangByteB3] = vorrang;
     EXPECT_EQ(zeige([&](TSASB_TypAHzgDlg& d) {
                 EXPECT_TRUE(d.TabRegelung->isAncestorOf(d.CBWWVorrang));
                 EXPECT_EQ(d.CBWWVorrang->isChecked(), vorrang != 0);
@@ -107,7 +107,7 @@ TEST_F(SASBTypAHzgDlgTest, ThePriorityOnItsPageRoundTripsByteNine) {
                 d.BtnOK->click();
               }) % DialogParameterGeaendert,
               1);
-    EXPECT_EQ(int{parameter()[VorrangByte]}, vorrang == 0 ? 1 : 0);
+    EXPECT_EQ(int{parameter()[VorrangByteB3]}, vorrang == 0 ? 1 : 0);
   }
 }
 
