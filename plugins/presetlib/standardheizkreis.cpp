@@ -115,8 +115,10 @@ void TStandardHeizkreis::nachrechne(int32_t wert) {
   uebernimmJahresenergien();
 }
 
+// The circuits fill only their own fields: the base's answer would tell the
+// summary that the system cannot split hot water from heating, and so hide
+// the hot-water fraction of every system with heating circuits.
 void TStandardHeizkreis::getmaininfo(TMainInfo& info) {
-  TStdKomp::getmaininfo(info);
   uebernimmJahresenergien();
   info.HzgBedarfHT = m_jahrHT * 3600;
   info.HzgBedarfNT = m_jahrNT * 3600;

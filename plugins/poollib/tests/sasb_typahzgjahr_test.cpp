@@ -118,6 +118,8 @@ TEST_F(SASBTypAHzgJahr, RunsAPlausibleYearThatBalancesAndRepeatsItself) {
   anlage.getmaininfo(*info);
   EXPECT_NEAR(info->DeckungWW, deckungWW, 1e-12);
   EXPECT_NEAR(info->DeckungHzg, deckungHzg, 1e-12);
+  EXPECT_FALSE(info->TrennungWW_hzg_nichtmgl) << "the report shows the hot-water fraction";
+  EXPECT_FALSE(info->DeckungBezogenAufWW);
   EXPECT_TRUE(info->Nachheizungohne);
   EXPECT_FALSE(info->mitDeckungSB);
 

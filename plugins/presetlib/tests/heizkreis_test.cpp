@@ -363,6 +363,7 @@ TEST_F(HeizkreisTest, KindSummaryAndQuickDesignFollowTheSplit) {
     EXPECT_EQ(info.HzgP_Ausl, 5000.0);
     EXPECT_EQ(info.HzgVLHT, 60.0);
     EXPECT_EQ(info.HzgRLNT, 25.0);
+    EXPECT_FALSE(info.TrennungWW_hzg_nichtmgl) << "the system's hot-water fraction stays in the summary";
     if (f.prozentual != 0) {
       TQUEL_assiData assi{};
       hk->TSSchnellauslegung(1, &assi);
