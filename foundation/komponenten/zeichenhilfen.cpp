@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "foundation/einstellungen/pfade.h"
-
 namespace {
 
 bool folgebyte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
@@ -42,10 +40,4 @@ std::string kuerzeTextMitPunkten(const std::string& text, const TZeichenflaeche&
   if (flaeche.TextBreite(kurz) > rest || 2 * flaeche.TextBreite(kurz) < flaeche.TextBreite(text))
     kurz = kuerzeTextAufBreite(text, flaeche, rest, false);
   return kurz + punkte;
-}
-
-void zeichneBilddatei(TBild& ziel, const std::string& name, const TRechteck& rechteck) {
-  std::unique_ptr<TBild> bild = NeuesBild(1, 1);
-  if (!bild || !bild->Laden(Pfade().Bilderpfad + name)) return;
-  ziel.Zeichenflaeche().KopiereBild(rechteck, *bild);
 }

@@ -1,6 +1,5 @@
 // zeichenhilfen.h: helpers on the drawing surface: a text shortened until
-// it fits a width, and a picture of the images folder stretched into a
-// rectangle.
+// it fits a width.
 //
 // Widths are measured with the surface's current font, so set it first.
 #pragma once
@@ -22,7 +21,3 @@ std::string kuerzeTextAufBreite(std::string text, const TZeichenflaeche& flaeche
 // shortened text ends in "...".
 std::string kuerzeTextMitPunkten(const std::string& text, const TZeichenflaeche& flaeche, int32_t breite,
                                  const std::string& trenner);
-
-// The picture file `name` of the images folder stretched into the rectangle
-// of `ziel`; nothing when it is missing or cannot be read.
-void zeichneBilddatei(TBild& ziel, const std::string& name, const TRechteck& rechteck);

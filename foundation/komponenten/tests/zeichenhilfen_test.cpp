@@ -1,19 +1,14 @@
 // Texts shortened to a width on a surface whose characters are all 10
-// pixels wide, and picture files drawn from the images folder.
+// pixels wide.
 #include "foundation/komponenten/zeichenhilfen.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <vector>
-
-#include "foundation/einstellungen/pfade.h"
-#include "foundation/tests/testordner.h"
 
 namespace {
 
-// Ten pixels per character (a UTF-8 sequence counts once); records the
-// pictures copied onto it.
+// Ten pixels per character (a UTF-8 sequence counts once).
 class TFesteBreite : public TZeichenflaeche {
  public:
   void SetzeSchrift(const std::string&, int32_t, bool) override {}
@@ -22,25 +17,7 @@ class TFesteBreite : public TZeichenflaeche {
   int32_t TextBreite(const std::string& text) const override {
     return 10 * static_cast<int32_t>(std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
   }
-  void KopiereBild(const TRechteck& r, TBild&, std::optional<TFarbe>) override { Kopiert.push_back(r); }
-  std::vector<TRechteck> Kopiert;
-};
-
-class TDateibild : public TBild {
- public:
-  int32_t Breite() const override { return 1; }
-  int32_t Hoehe() const override { return 1; }
-  TZeichenflaeche& Zeichenflaeche() override { return Flaeche; }
-  bool Laden(const std::string& datei) override { return std::filesystem::is_regular_file(datei); }
-  bool Speichern(const std::string&) const override { return false; }
-  TFesteBreite Flaeche;
-};
-
-class TDateiBackend : public TZeichenBackend {
- public:
-  TDateiBackend() { SetzeZeichenBackend(this); }
-  ~TDateiBackend() override { SetzeZeichenBackend(nullptr); }
-  std::unique_ptr<TBild> NeuesBild(int32_t, int32_t) override { return std::make_unique<TDateibild>(); }
+  void KopiereBild(const TRechteck&, TBild&, std::optional<TFarbe>) override {}
 };
 
 TEST(ZeichenhilfenTest, TextsShortenedToAWidth) {
@@ -75,23 +52,6 @@ TEST(ZeichenhilfenTest, TextsShortenedToAWidth) {
   };
   for (const auto& f2 : mitPunkten)
     EXPECT_EQ(kuerzeTextMitPunkten(f2.text, f, f2.breite, " "), f2.erwartet) << f2.text << " " << f2.breite;
-}
-
-class ZeichneBilddateiTest : public TestMitOrdner {};
-
-TEST_F(ZeichneBilddateiTest, APictureOfTheImagesFolderIsStretchedIntoTheRectangle) {
-  TDateiBackend backend;
-  const std::string vorher = Pfade().Bilderpfad;
-  Pfade().Bilderpfad = pfad("") + "/";
-  schreibe("logo.bmp", "BM");
-  TDateibild ziel;
-  zeichneBilddatei(ziel, "logo.bmp", {200, 0, 251, 74});
-  zeichneBilddatei(ziel, "fehlt.bmp", {0, 0, 10, 10});
-  Pfade().Bilderpfad = vorher;
-  ASSERT_EQ(ziel.Flaeche.Kopiert.size(), 1u);
-  EXPECT_EQ(ziel.Flaeche.Kopiert[0].Left, 200);
-  EXPECT_EQ(ziel.Flaeche.Kopiert[0].Right, 251);
-  EXPECT_EQ(ziel.Flaeche.Kopiert[0].Bottom, 74);
 }
 
 }  // namespace
