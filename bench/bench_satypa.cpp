@@ -732,3 +732,18 @@ void BM_SASB_typAHzgJahr(benchmark::State& state) {
                {"E-SB Solar", "ESBSolar_kWh", 1e-3}});
 }
 BENCHMARK(BM_SASB_typAHzgJahr)->Unit(benchmark::kMillisecond);
+
+// The combination-store system with a pool of the example "Kombispeicher
+// mit Schwimmbad B5" (the combination-store example's consumer, heat
+// demand, heating circuits, combination store and boiler with the default
+// collector field for several consumers charging the store first and the
+// default outdoor pool through its own heat exchanger), beside the type-A
+// year (callgrind-satypa counts it with BM_SASB_kombiJahr).
+void BM_SASB_kombiJahr(benchmark::State& state) {
+  klassenjahr(state, "TSASB_Kombi",
+              {{"Deckung WW", "DeckungWW", 1.0},
+               {"Deckung Hzg", "DeckungHzg", 1.0},
+               {"E Solar Kombi", "ESolarKombi_kWh", 1e-3},
+               {"E-SB Solar", "ESBSolar_kWh", 1e-3}});
+}
+BENCHMARK(BM_SASB_kombiJahr)->Unit(benchmark::kMillisecond);

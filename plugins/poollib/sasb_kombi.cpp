@@ -182,21 +182,20 @@ void TSASB_kombi::kurzrechne(const TSimZeit& zeit, void*) {
   if (Wetterkomponente != nullptr) Wetterkomponente->kurzrechne(zeit, m_schritt.Wetter.data());
 }
 
+// The children's parts come first (the field's with its connections'
+// heats), then the split's solar heats; the pool's solar heat is the one
+// the pool counted, over which the savings go.
 void TSASB_kombi::getmaininfo(TMainInfo& info) {
   info.ESolarWW = info.ESolarHzg = info.ESolarSB = 0.0;
-  if (m_kollektorfeld != nullptr) m_kollektorfeld->getmaininfo(info);
   trageQuotientEin(SBKDeckungWW, info.DeckungWW);
   trageQuotientEin(SBKDeckungGes, info.DeckungGes);
   trageQuotientEin(SBKDeckungHzg, info.DeckungHzg);
   if (mitNachheizung()) trageQuotientEin(SBKDeckungSB, info.DeckungSB);
   trageQuotientEin(SBKNutzungsgrad, info.Nutzungsgrad);
-  if (m_trennung) {
-    info.ESolarWW = m_ergrecs[SBKSolarWW]->Jahr;
-    info.ESolarHzg = m_ergrecs[SBKSolarHzg]->Jahr;
-  } else {
-    info.ESolarWW = m_ergrecs[SBKSolarKombi]->Jahr;
-  }
   trageKombiinfoEin(info, SBKEinsparung, SBKCO2, m_ergrecs[SBKSolarKombi]->Jahr + m_ergrecs[SBKSolarSB]->Jahr);
+  info.ESolarWW = m_ergrecs[m_trennung ? SBKSolarWW : SBKSolarKombi]->Jahr;
+  info.ESolarHzg = m_trennung ? m_ergrecs[SBKSolarHzg]->Jahr : 0.0;
+  info.ESolarSB = m_ergrecs[SBKSolarSB]->Jahr;
   info.TrennungWW_hzg_nichtmgl = !m_trennung;
   info.Nachheizungohne = !mitNachheizung();
   info.mitDeckungSB = mitNachheizung();

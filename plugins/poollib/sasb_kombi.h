@@ -181,7 +181,6 @@ class TSASB_kombi : public TSAKombi {
   // 40 °C and the pool at its start temperature.
   void setzeSchrittsaetzeZurueck() override;
   void minutenschritt(const TSimZeit& zeit) override;
-  bool zeichnetPlaetze() const override { return false; }
   const char* ventilbild() const override { return "3wegeventil.bmp"; }
 
  private:
