@@ -7,6 +7,7 @@
 #include "foundation/komponenten/komponentendetailbez.h"
 #include "plugins/basis/anlagenteile.h"
 #include "plugins/basis/energiebilanz.h"
+#include "plugins/basis/rohrpaare.h"
 #include "plugins/collectorlib/kollektorfeldsbsaetze.h"
 #include "plugins/plantlib/pufferanlage.h"
 #include "plugins/plantlib/satypa.h"
@@ -17,7 +18,6 @@
 namespace {
 
 constexpr TPunkt Schema{500, 330};        // [px]
-constexpr int32_t ErstesRohrpaarBis = 270;  // the field's first pipe pair ends right of the origin [px]
 constexpr int32_t FeldAbstand = 190;      // the field below the origin [px]
 constexpr int32_t SpeicherHoehe = 230;    // the store above the field's end [px]
 
@@ -56,7 +56,13 @@ void TSASB_kombi::initpaint(TPunkt ursprung, TPunkt& untenRechts, bool) {
   untenRechts = {ursprung.X + Schema.X, ursprung.Y + Schema.Y};
   if (typeid(*this) != typeid(TSASB_kombi)) return;
   setzekomponenten();
-  const TPunkt feldende = ZeichneFeldMitZweiRohrpaaren(getBild(), m_kollektorfeld, ursprung, ErstesRohrpaarBis);
+  // Both pipe pairs end at the field's end: the first at the store's coil
+  // on its left, the second on to the pool's exchanger.
+  const TPunkt feld{ursprung.X, ursprung.Y + FeldAbstand};
+  TPunkt feldende;
+  ZeichneKomponenteAn(m_kollektorfeld, feld, feldende);
+  if (m_kollektorfeld != nullptr && getBild() != nullptr)
+    zeichneZweiRohrpaare(*getBild(), feld, ursprung, feldende.X, feldende.X);
   zeichneUmSpeicher(ursprung, {feldende.X, feldende.Y - SpeicherHoehe});
   ZeichnePoolAmFeld(getBild(), ursprung, feldende, FeldAbstand + AnbindungBandHoehe, m_kollektorfeld, m_poolplatz,
                     m_wt, mitNachheizung());
