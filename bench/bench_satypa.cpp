@@ -56,6 +56,7 @@
 #include "plugins/plantlib/saelektro.h"
 #include "plugins/plantlib/sapw_2_1.h"
 #include "plugins/plantlib/saseravon1.h"
+#include "plugins/poollib/sasb_kombi.h"
 #include "plugins/poollib/sasb_mitwt.h"
 #include "plugins/poollib/sasb_ohnewt.h"
 #include "plugins/poollib/sasb_typa.h"
@@ -132,6 +133,7 @@ TAbstractKomp* anlagenFabrik(const std::string&, const std::string& klasse) {
   else if (k == "TSASB_MITWT") neu = new TSAsb_mitWT;
   else if (k == "TSASB_TYPA") neu = new TSASB_typA;
   else if (k == "TSASB_TYPAHZG") neu = new TSAsb_typAhzg;
+  else if (k == "TSASB_KOMBI") neu = new TSASB_kombi;
   else if (k == "TKOLLEKTORFELDERSB1") neu = new TKollektorfelderSB1;
   else if (k == "TSCHWIMMBAD") neu = new TSchwimmbad;
   else if (k == "TSAELEKTROOW") neu = new TSAElektroOW;
