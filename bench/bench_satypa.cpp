@@ -740,7 +740,12 @@ BENCHMARK(BM_SASB_typAHzgJahr)->Unit(benchmark::kMillisecond);
 // demand, heating circuits, combination store and boiler with the default
 // collector field for several consumers charging the store first and the
 // default outdoor pool through its own heat exchanger), beside the type-A
-// year (callgrind-satypa counts it with BM_SASB_kombiJahr).
+// year (callgrind-satypa counts it with BM_SASB_kombiJahr). It needs some
+// 1,072 million instructions a year, 1.68 times the type-A year's 637
+// million: 41 % go to the combination store's step, 14 % to the exchanger
+// and the pool (11 % the pool's heat balance, computed all year), 10 % to
+// the year loop's writing of the results; the field, the heating side,
+// the consumer and the boiler share the rest of the system's step (19 %).
 void BM_SASB_kombiJahr(benchmark::State& state) {
   klassenjahr(state, "TSASB_Kombi",
               {{"Deckung WW", "DeckungWW", 1.0},

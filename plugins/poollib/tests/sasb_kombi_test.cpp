@@ -54,7 +54,7 @@ class TFeldZweiAnbindungen : public TPoolAttrappeFeldSB {
 
 struct TSBKombiFabrik {
   static inline const char* Speicherklasse = "TKombiSpWT";
-  static TAbstractKomp* Erzeuge(const std::string& gruppe, const std::string& klasse) {
+  static TAbstractKomp* Neu(const std::string& gruppe, const std::string& klasse) {
     if (TPoolAttrappenFabrik::Fehlend.count(klasse)) return nullptr;
     if (TAbstractKomp* h = ErzeugeHeizungsattrappe(klasse)) return h;
     TAbstractKomp* k = nullptr;
@@ -82,7 +82,7 @@ class SASBKombiTest : public PoolAttrappenTest {
     TWetterMitTagesmittel::Tagesmittel = 5.0;
     PoolAttrappenTest::SetUp();
   }
-  TKomponentenFabrik fabrik() const override { return &TSBKombiFabrik::Erzeuge; }
+  TKomponentenFabrik fabrik() const override { return &TSBKombiFabrik::Neu; }
   TSASB_kombi& anlage() { return static_cast<TSASB_kombi&>(*m_anlage); }
   TAttrappeVerbraucher& verbraucher() { return platz<TAttrappeVerbraucher>(KombiPlatzVerbraucher); }
   TAttrappeHeizwaerme& heizwaerme() { return platz<TAttrappeHeizwaerme>(KombiPlatzHeizwaerme); }
