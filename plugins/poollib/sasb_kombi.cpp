@@ -11,8 +11,8 @@
 #include "foundation/kern/uebersetzung.h"
 #include "foundation/komponenten/dialogtabelle.h"
 #include "foundation/komponenten/ladeinfo.h"
-#include "plugins/basis/anlageschreiben.h"
 #include "plugins/basis/anlagenteile.h"
+#include "plugins/basis/anlageschreiben.h"
 #include "plugins/basis/bilanzpruefsatz.h"
 #include "plugins/basis/herstellercode.h"
 #include "plugins/basis/merkmale.h"
@@ -45,10 +45,10 @@ constexpr THerstellercode TankOhneHeizung[] = {{"Dressel & CO", TCodeRegel::Fest
 
 // The combination-store system's results at their places in this list.
 constexpr TSASB_kombi::TPoolergebnis Kombiplatz[TSAKombi::ErgAnzahl] = {
-    TSASB_kombi::SBKEinsparung,     TSASB_kombi::SBKCO2,        TSASB_kombi::SBKDeckungGes,
-    TSASB_kombi::SBKDeckungWW,      TSASB_kombi::SBKDeckungHzg, TSASB_kombi::SBKNutzungsgrad,
-    TSASB_kombi::SBKSolarWW,        TSASB_kombi::SBKSolarHzg,   TSASB_kombi::SBKKesselWW,
-    TSASB_kombi::SBKKesselHzg,      TSASB_kombi::SBKZusatz,     TSASB_kombi::SBKSolarKombi,
+    TSASB_kombi::SBKEinsparung,     TSASB_kombi::SBKCO2,           TSASB_kombi::SBKDeckungGes,
+    TSASB_kombi::SBKDeckungWW,      TSASB_kombi::SBKDeckungHzg,    TSASB_kombi::SBKNutzungsgrad,
+    TSASB_kombi::SBKSolarWW,        TSASB_kombi::SBKSolarHzg,      TSASB_kombi::SBKKesselWW,
+    TSASB_kombi::SBKKesselHzg,      TSASB_kombi::SBKZusatz,        TSASB_kombi::SBKSolarKombi,
     TSASB_kombi::SBKKesselSpeicher, TSASB_kombi::SBKKesselHeizung,
 };
 

@@ -17,9 +17,9 @@
 
 namespace {
 
-constexpr TPunkt Schema{500, 330};        // [px]
-constexpr int32_t FeldAbstand = 190;      // the field below the origin [px]
-constexpr int32_t SpeicherHoehe = 230;    // the store above the field's end [px]
+constexpr TPunkt Schema{500, 330};      // [px]
+constexpr int32_t FeldAbstand = 190;    // the field below the origin [px]
+constexpr int32_t SpeicherHoehe = 230;  // the store above the field's end [px]
 
 const char* rolle(size_t platz) { return SASBKombiPlaetze[platz].Klassengruppe; }
 
@@ -64,6 +64,6 @@ void TSASB_kombi::initpaint(TPunkt ursprung, TPunkt& untenRechts, bool) {
   if (m_kollektorfeld != nullptr && getBild() != nullptr)
     zeichneZweiRohrpaare(*getBild(), feld, ursprung, feldende.X, feldende.X);
   zeichneUmSpeicher(ursprung, {feldende.X, feldende.Y - SpeicherHoehe});
-  ZeichnePoolAmFeld(getBild(), ursprung, feldende, FeldAbstand + AnbindungBandHoehe, m_kollektorfeld, m_poolplatz,
-                    m_wt, mitNachheizung());
+  ZeichnePoolAmFeld(getBild(), ursprung, feldende, FeldAbstand + AnbindungBandHoehe, m_kollektorfeld, m_poolplatz, m_wt,
+                    mitNachheizung());
 }

@@ -30,8 +30,9 @@ void TSASB_kombi::minutenschritt(const TSimZeit& zeit) {
   const bool speicherFragte = s.NHAnforderung != 0;
   const TKesseldienst alt = HeizkreiseMinutenschritt(*m_heizwaerme, r.Heizbedarf, *m_heizkreis, heizkreis, kessel,
                                                      speicherFragte, vorrang, zeit);
-  const bool poolAlt = kessel.Anforderung != 0 &&
-                       TeileKesselwaerme(speicherFragte, mitNachheizung() && pool.nachheizAnforderung != 0, vorrang).Pool;
+  const bool poolAlt =
+      kessel.Anforderung != 0 &&
+      TeileKesselwaerme(speicherFragte, mitNachheizung() && pool.nachheizAnforderung != 0, vorrang).Pool;
   const double mww = alt.Speicher ? m_ladekreis.Massenstrom : 0.0;
   const double mhz = alt.Heizung ? heizkreis.MassenstromHT + heizkreis.MassenstromNT : 0.0;
   const double mpool = poolAlt ? m_poolStrom : 0.0;
@@ -78,18 +79,17 @@ void TSASB_kombi::minutenschritt(const TSimZeit& zeit) {
   const TKesselwaerme kw = BedieneKessel(kessel, alt, neu, mww, mhz, TKesselspeicher{s.TKesselRL, s.TNHSollKessel},
                                          s.THzgVL, heizkreis, heizzeit);
   kessel.Volumenstrom = mww + mhz + mpool;
-  kessel.TRuecklauf =
-      kessel.Volumenstrom > 0.0
-          ? (mww * s.TKesselRL + mhz * s.THzgVL + mpool * m_pool.WT.TPrimAus) / kessel.Volumenstrom
-          : 0.0;
+  kessel.TRuecklauf = kessel.Volumenstrom > 0.0
+                          ? (mww * s.TKesselRL + mhz * s.THzgVL + mpool * m_pool.WT.TPrimAus) / kessel.Volumenstrom
+                          : 0.0;
   kessel.Solltemperatur =
       HebeKesselsollFuerPool(kessel.Solltemperatur, neu.Speicher || neu.Heizung, poolNeu, pool.tRuecklauf);
   if (poolNeu) kessel.Anforderung = 1;
   m_kessel->rechne(zeit, &kessel);
 
   // A boiler whose water is colder than the store's outlet gives no heat.
-  setzePoolergebnisse({feld.Leistung[0], s.PHzg, pool.qSolarAngerechnet, std::max(kw.WW, 0.0),
-                       std::max(kw.Hzg, 0.0), qNachheizungPool, feld.Einstrahlung});
+  setzePoolergebnisse({feld.Leistung[0], s.PHzg, pool.qSolarAngerechnet, std::max(kw.WW, 0.0), std::max(kw.Hzg, 0.0),
+                       qNachheizungPool, feld.Einstrahlung});
   meldeSchrittzeiten(zeit, feld.Leistung[0] != 0.0 || feld.Leistung[1] != 0.0, zeit.Schritt * feld.RelativerDurchfluss);
 }
 

@@ -28,12 +28,8 @@ void TSASB_KombiDlg::FormShow() {
   GroupBox1->setVisible(MitPoolnachheizung(Anlage(), NachheizungByte));
 }
 
-void TSASB_KombiDlg::zeigeDialog(const char* klassengruppe) {
-  if (TAbstractKomp* unter = UnterkomponenteDerGruppe(m_komponente, klassengruppe)) zeigeKomponentendialog(unter);
-}
-
-void TSASB_KombiDlg::Button1Click() { zeigeDialog(SASBKombiPlaetze[SBKPlatzSchwimmbad].Klassengruppe); }
-void TSASB_KombiDlg::Button2Click() { zeigeDialog(SASBKombiPlaetze[SBKPlatzWaermetauscher].Klassengruppe); }
+void TSASB_KombiDlg::Button1Click() { zeigeUnterkomponente(SASBKombiPlaetze[SBKPlatzSchwimmbad].Klassengruppe); }
+void TSASB_KombiDlg::Button2Click() { zeigeUnterkomponente(SASBKombiPlaetze[SBKPlatzWaermetauscher].Klassengruppe); }
 
 void ZeigeSASB_KombiDlg(TAbstractKomp& anlage, int32_t& code, void*) {
   ZeigeAnlagendialog<TSASB_KombiDlg>(anlage, code);

@@ -132,10 +132,10 @@ TEST_F(SASBKombiTest, ANewSystemHasItsIdentityPlacesResultsAndConnections) {
   EXPECT_EQ(double{a.Block().Raumtemperatur}, 20.0);
   EXPECT_EQ(int{a.Block().WWVorrang}, 1);
   EXPECT_EQ(a.Parameterbytes()[9], 1) << "the priority at byte 9 of the stored block";
-  const char* namen[] = {"Einsp. HeizoEl", "Verm. CO2-Emissionen", "Deckung Ges.", "Deckung WW",
-                         "Deckung Hzg",    "Nutzungsgrad",         "E Solar WW",   "E Solar Hzg",
-                         "E-SB Solar",     "E-Kess WW",            "E-Kess Hzg",   "Deckung-SB",
-                         "E-ZusatzHzg",    "E Solar Kombi",        "E-Kessel-Speicher", "E-Kessel-Hzg"};
+  const char* namen[] = {"Einsp. HeizoEl", "Verm. CO2-Emissionen", "Deckung Ges.", "Deckung WW",    "Deckung Hzg",
+                         "Nutzungsgrad",   "E Solar WW",           "E Solar Hzg",  "E-SB Solar",    "E-Kess WW",
+                         "E-Kess Hzg",     "Deckung-SB",           "E-ZusatzHzg",  "E Solar Kombi", "E-Kessel-Speicher",
+                         "E-Kessel-Hzg"};
   ASSERT_EQ(a.getErgrecListe().size(), 16u);
   for (size_t i = 0; i < 16; ++i) EXPECT_EQ(a.getErgrecListe()[i]->Kurzname.str(), namen[i]);
 
@@ -188,7 +188,7 @@ TEST_F(SASBKombiTest, TheBoilersHeatIsSharedBetweenStoreHeatingAndPool) {
     const char* name;
     bool nachheizung, vorrang, speicher, heizung;
     uint8_t freigabe;
-    double kesselSoll;       // of the first step [°C]
+    double kesselSoll;  // of the first step [°C]
     bool heizungBedient;
     double poolStrom;        // [kg/s]
     double kesselRuecklauf;  // [°C]
@@ -202,8 +202,8 @@ TEST_F(SASBKombiTest, TheBoilersHeatIsSharedBetweenStoreHeatingAndPool) {
        (62.0 - 40.0) * Ladestrom * cp},
       {"without priority all three are served", true, false, true, true, 1, 62.0, true, Poolstrom,
        (Ladestrom * 40.0 + 0.2 * 35.0 + Poolstrom * 41.0) / (Ladestrom + 0.2 + Poolstrom), alleDrei},
-      {"the boiler not released: no stream through the exchanger", true, true, false, false, 0, 32.0, false, 0.0,
-       32.0, 0.0},
+      {"the boiler not released: no stream through the exchanger", true, true, false, false, 0, 32.0, false, 0.0, 32.0,
+       0.0},
       {"the pool without auxiliary heating", false, true, false, false, 1, 0.0, false, 0.0, 0.0, 0.0},
   };
   for (const Fall& f : faelle) {
@@ -232,8 +232,8 @@ TEST_F(SASBKombiTest, TheTotalFractionCountsThePoolOnlyWithItsAuxiliaryHeating) 
     double gesamt, gesamt2, zusatz;
   };
   const double kesselPool = 6.0 * Poolstrom * cp;
-  for (const Fall& f : {Fall{false, 2090.0, 2090.0, 0.0},
-                        Fall{true, 2090.0 + 8360.0, 2090.0 + kesselPool + 8360.0, kesselPool}}) {
+  for (const Fall& f :
+       {Fall{false, 2090.0, 2090.0, 0.0}, Fall{true, 2090.0 + 8360.0, 2090.0 + kesselPool + 8360.0, kesselPool}}) {
     SCOPED_TRACE(f.nachheizung);
     TSASB_kombi& a = bereiteAnlage(f.nachheizung, true, false, false);
     schritte(2);
@@ -426,7 +426,8 @@ TEST_F(SASBKombiTest, FillsTheEnergyBalanceAndItsSchemaByThePoolsArrowRules) {
           objekte.find_child_by_attribute("arrow", "id", std::to_string(id).c_str()).attribute(name).as_string());
     };
     double breiteste = 0.0;
-    for (pugi::xml_node p : objekte.children("arrow")) breiteste = std::max(breiteste, p.attribute("width").as_double());
+    for (pugi::xml_node p : objekte.children("arrow"))
+      breiteste = std::max(breiteste, p.attribute("width").as_double());
     EXPECT_DOUBLE_EQ(breiteste, wurzel.child("head").attribute("maxarrowwidth").as_double());
     EXPECT_EQ(attribut(41, "visible"), f.strahlung != 0.0 ? "1" : "0");
     EXPECT_EQ(attribut(42, "visible"), f.nachheizung != 0.0 ? "1" : "0");

@@ -49,8 +49,8 @@ class SASBKombiJahr : public AnlagenJahr {
 
 TEST_F(SASBKombiJahr, IsMadeWithItsNinePlacesAndRefusesAWrongClassInAny) {
   TStdSA& anlage = neueB5();
-  const char* klassen[] = {"TWetter",      "TWarmwasserverbraucher", "THeizwaerme", "TKollektorfelderSB1",
-                           "TKombiSpWT",   "Tbrenner_mod",           "THeizkreis",  "TSchwimmbad",
+  const char* klassen[] = {"TWetter",    "TWarmwasserverbraucher", "THeizwaerme", "TKollektorfelderSB1",
+                           "TKombiSpWT", "Tbrenner_mod",           "THeizkreis",  "TSchwimmbad",
                            "TexternerWt"};
   ASSERT_EQ(anlage.getUnterkomponenten().size(), 9u);
   for (size_t i = 0; i < 9; ++i) {
