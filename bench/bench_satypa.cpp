@@ -56,6 +56,7 @@
 #include "plugins/plantlib/saelektro.h"
 #include "plugins/plantlib/sapw_2_1.h"
 #include "plugins/plantlib/saseravon1.h"
+#include "plugins/poollib/sasb_kombi.h"
 #include "plugins/poollib/sasb_mitwt.h"
 #include "plugins/poollib/sasb_ohnewt.h"
 #include "plugins/poollib/sasb_typa.h"
@@ -132,6 +133,7 @@ TAbstractKomp* anlagenFabrik(const std::string&, const std::string& klasse) {
   else if (k == "TSASB_MITWT") neu = new TSAsb_mitWT;
   else if (k == "TSASB_TYPA") neu = new TSASB_typA;
   else if (k == "TSASB_TYPAHZG") neu = new TSAsb_typAhzg;
+  else if (k == "TSASB_KOMBI") neu = new TSASB_kombi;
   else if (k == "TKOLLEKTORFELDERSB1") neu = new TKollektorfelderSB1;
   else if (k == "TSCHWIMMBAD") neu = new TSchwimmbad;
   else if (k == "TSAELEKTROOW") neu = new TSAElektroOW;
@@ -732,3 +734,23 @@ void BM_SASB_typAHzgJahr(benchmark::State& state) {
                {"E-SB Solar", "ESBSolar_kWh", 1e-3}});
 }
 BENCHMARK(BM_SASB_typAHzgJahr)->Unit(benchmark::kMillisecond);
+
+// The combination-store system with a pool of the example "Kombispeicher
+// mit Schwimmbad B5" (the combination-store example's consumer, heat
+// demand, heating circuits, combination store and boiler with the default
+// collector field for several consumers charging the store first and the
+// default outdoor pool through its own heat exchanger), beside the type-A
+// year (callgrind-satypa counts it with BM_SASB_kombiJahr). It needs some
+// 1,072 million instructions a year, 1.68 times the type-A year's 637
+// million: 41 % go to the combination store's step, 14 % to the exchanger
+// and the pool (11 % the pool's heat balance, computed all year), 10 % to
+// the year loop's writing of the results; the field, the heating side,
+// the consumer and the boiler share the rest of the system's step (19 %).
+void BM_SASB_kombiJahr(benchmark::State& state) {
+  klassenjahr(state, "TSASB_Kombi",
+              {{"Deckung WW", "DeckungWW", 1.0},
+               {"Deckung Hzg", "DeckungHzg", 1.0},
+               {"E Solar Kombi", "ESolarKombi_kWh", 1e-3},
+               {"E-SB Solar", "ESBSolar_kWh", 1e-3}});
+}
+BENCHMARK(BM_SASB_kombiJahr)->Unit(benchmark::kMillisecond);

@@ -22,6 +22,23 @@ void KorrigiereHeizungsmerkmal(std::string& merkmale, bool mitHeizwaermebedarf) 
   if (pos != std::string::npos) merkmale[pos + alt.size() - 1] = mitHeizwaermebedarf ? '1' : '0';
 }
 
+void SetzeTankmerkmal(std::string& merkmale, bool tankImTank) {
+  static constexpr std::string_view Schluessel = "Tank=";
+  const char ziffer = tankImTank ? '1' : '0';
+  const size_t pos = merkmale.find(Schluessel);
+  if (pos != std::string::npos && pos + Schluessel.size() < merkmale.size()) {
+    merkmale[pos + Schluessel.size()] = ziffer;
+    return;
+  }
+  if (pos != std::string::npos) {
+    merkmale += ziffer;
+    return;
+  }
+  if (!merkmale.empty() && merkmale.back() != ';') merkmale += ';';
+  merkmale += Schluessel;
+  merkmale += ziffer;
+}
+
 std::string MitHerstellerMerkmal(std::string_view hersteller, std::string_view merkmale) {
   std::string text = "FA=";
   text += hersteller;

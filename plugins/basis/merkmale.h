@@ -68,6 +68,11 @@ std::string KombiMerkmaleImLauf(bool tankImTank);
 // of the text changes.
 void KorrigiereHeizungsmerkmal(std::string& merkmale, bool mitHeizwaermebedarf);
 
+// Sets the tank-in-tank flag of a combi-store system in place: the digit
+// after the first "Tank=" becomes 1 or 0; a text without the key gets
+// "Tank=" and the digit at its end. Nothing else of the text changes.
+void SetzeTankmerkmal(std::string& merkmale, bool tankImTank);
+
 // The text of a manufacturer system: "FA=" + the manufacturer + ";" before
 // the previous text.
 std::string MitHerstellerMerkmal(std::string_view hersteller, std::string_view merkmale);

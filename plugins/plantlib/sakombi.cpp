@@ -98,11 +98,14 @@ void TSAKombi::initKombi(bool voll, const std::string& name, TFensterHandleRef f
   Kennung.Parametergroesse = sizeof m_parameter;
 }
 
-void TSAKombi::erzeugeKombiplaetze(const std::string& name, const char* klasse, int32_t klassenindex) {
-  SetzeSystemkennung(Kennung, name, klasse, klassenindex, KombiMerkmaleNeu);
+void TSAKombi::erzeugeKombiplaetze(const std::string& name, const char* klasse, int32_t klassenindex,
+                                   const char* merkmale) {
+  SetzeSystemkennung(Kennung, name, klasse, klassenindex, merkmale);
   // Both heating branches until the first set-up finds out, so that a new
   // system is not shown as one without heating.
-  m_parameter.HTKreis = m_parameter.NTKreis = 1;
+  TKombiblock b = leseBlock();
+  b.HTKreis = b.NTKreis = 1;
+  schreibeBlock(b);
   for (const TPlatzregel& p : Platzregeln()) erzeugeNaechstenPlatz(Uebersetze(p.Name));
   if (TAbstractKomp* wetter = platz(KombiPlatzWetter)) wetter->getparams(&m_wetter);
   setzekomponenten();
@@ -251,7 +254,7 @@ void TSAKombi::initrechne(bool voll, void* daten) {
   m_kesselAuslegung = TKesselAuslegung{};
   m_kesselAuslegung.Leistung2 = m_ladekreis.Leistung;
   m_kesselAuslegung.Leistung3 = heizlast;
-  m_kesselAuslegung.Volumenstrom = m_ladekreis.Massenstrom;
+  m_kesselAuslegung.Volumenstrom = m_ladekreis.Massenstrom + weitererKesselstrom();
   m_kesselAuslegung.Volumenstromregelung = 0;
   m_kessel->initrechne(voll, &m_kesselAuslegung);
   m_brennstoff = WaehlePufferbrennstoff(*this, m_kesselAuslegung.Brennstoff);
@@ -272,7 +275,7 @@ void TSAKombi::initrechne(bool voll, void* daten) {
   const bool tank = Grossbuchstaben(m_speicher->getKennungPtr()->Klassenname.str()) != Grossbuchstaben(KlasseWT);
   block.Tank = tank ? 1 : 0;
   schreibeBlock(block);
-  Kennung.Optionen = KombiMerkmale(Kennung.Optionen.str(), Kennung.Hersteller.str(), tank);
+  Kennung.Optionen = merkmaleNachEinrichtung(tank);
 
   const bool heizkreis = block.HTKreis != 0 || block.NTKreis != 0;
   Systemdatenblock().DienstWW = 1;
@@ -282,6 +285,10 @@ void TSAKombi::initrechne(bool voll, void* daten) {
   m_wwVorgabe = m_verbraucher->findeErgrecKurz("E-WW Vorg.");
   m_wwLieferung = m_verbraucher->findeErgrecKurz("E-TWW");
   if (voll) setzeSchrittsaetzeZurueck();
+}
+
+std::string TSAKombi::merkmaleNachEinrichtung(bool tank) const {
+  return KombiMerkmale(Kennung.Optionen.str(), Kennung.Hersteller.str(), tank);
 }
 
 TZusatzkreisAuslegung TSAKombi::legeLadekreisAus(double speichervolumen, double) const {
@@ -300,7 +307,7 @@ void TSAKombi::richteTrennungEin(bool tank, bool heizkreis) {
 void TSAKombi::setzeTrennungsergebnisse() {
   if (m_ergrecs.size() < ErgAnzahl) return;
   for (TErgebnis i : Trennungsergebnisse) {
-    Ergrec& e = *m_ergrecs[i];
+    Ergrec& e = *m_ergrecs[ergebnisplatz(i)];
     e.Ausgabe = m_trennung ? ErgrecAusgeben : ErgrecAbgeschaltet;
     if (!m_trennung) e.Jahr = e.Jahr2 = 0.0;
   }

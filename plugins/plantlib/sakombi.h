@@ -315,6 +315,19 @@ class TSAKombi : public TStdSA {
   virtual TZusatzkreisAuslegung legeLadekreisAus(double speichervolumen, double heizlast) const;
   // Whether the run splits the heats, and the split results switched by it.
   virtual void richteTrennungEin(bool tank, bool heizkreis);
+  // Where a result of this list stands in the class's own: here at its place.
+  virtual size_t ergebnisplatz(TErgebnis e) const { return e; }
+  // The boiler's design flow beyond the store's loading [kg/s]: here none.
+  virtual double weitererKesselstrom() const { return 0.0; }
+  // The feature string after a set-up with the store of the run.
+  virtual std::string merkmaleNachEinrichtung(bool tank) const;
+  // Whether mode 2 of the quick design sizes the store when the
+  // assistant asks for it.
+  virtual bool speicherAuslegbar() const { return true; }
+  // The six split results written and summed only with the split, at
+  // their places in the class's list; nothing for a class built on this
+  // one with a shorter result list.
+  void setzeTrennungsergebnisse();
   // The energy balance's store elements and the system's own heats.
   virtual void fuelleSpeicherbilanz(TEnergiebilanz& w);
 
@@ -328,16 +341,18 @@ class TSAKombi : public TStdSA {
   // reference.
   void trageQuotientEin(size_t ergebnis, double& ziel) const;
   // The savings, the avoided CO2 and the family's flags from the results
-  // at those places (the savings over the solar heat of `solar`), then
-  // each child's part.
-  void trageKombiinfoEin(TMainInfo& info, size_t einsparung, size_t co2, size_t solar);
+  // at those places (the savings over the year's solar heat `solarwaerme`
+  // [Wh]), then each child's part.
+  void trageKombiinfoEin(TMainInfo& info, size_t einsparung, size_t co2, double solarwaerme);
 
   // The base's init with the parameter block and no places bound.
   void initKombi(bool voll, const std::string& name, TFensterHandleRef fenster, TAbstractKomp* owner, int32_t x,
                  int32_t y);
-  // The identity of a new system of this class and row of the class table,
-  // its seven places and the weather's summary.
-  void erzeugeKombiplaetze(const std::string& name, const char* klasse, int32_t klassenindex);
+  // The identity of a new system of this class and row of the class table
+  // with the feature string `merkmale`, the places of Platzregeln() and the
+  // weather's summary.
+  void erzeugeKombiplaetze(const std::string& name, const char* klasse, int32_t klassenindex,
+                           const char* merkmale = KombiMerkmaleNeu);
   // The seven places bound by their order.
   void bindePlaetze();
   // Whether the class draws its places into its scheme: only the class
@@ -424,8 +439,4 @@ class TSAKombi : public TStdSA {
   const Ergrec* m_wwVorgabe = nullptr;    // the consumer's "E-WW Vorg." for the hourly totals
   const Ergrec* m_wwLieferung = nullptr;  // the consumer's "E-TWW"
 
- private:
-  // The six split results written and summed only with the split; nothing
-  // for a class built on this one with a shorter result list.
-  void setzeTrennungsergebnisse();
 };

@@ -35,7 +35,7 @@ void TSAKombi::TSSchnellauslegung(int32_t modus, void* daten) {
       Kennung.Name = assi.Variantenname;
       Schnellauslegungen({Wetterkomponente, m_warmwasser, m_heizwaerme, m_heizkreis}, 2, daten);
       if (assi.SpeicherBehalten == 0) ersetzeAusDateiMitMeldung(m_speicher, assi.Speicherdatei.str(), true);
-      if (assi.SpeicherAuslegen != 0) Schnellauslegungen({m_speicher}, 2, daten);
+      if (assi.SpeicherAuslegen != 0 && speicherAuslegbar()) Schnellauslegungen({m_speicher}, 2, daten);
       if (assi.KesselBehalten == 0) ersetzeAusDateiMitMeldung(m_kessel, assi.Kesseldatei.str(), true);
       Schnellauslegungen({m_kollektorfeld}, 2, daten);
       setzekomponenten();

@@ -36,8 +36,8 @@ void TSAKombi::fuelleEnergiebilanz(double* ziel) {
 
 void TSAKombi::fuelleSpeicherbilanz(TEnergiebilanz& w) {
   w[23] = JahreswertVon(m_speicher, SAKombiPlaetze[KombiPlatzSpeicher].Klassengruppe, "E-SP Hzg RL");
-  w[10] = m_ergrecs[ErgKesselSpeicher]->Jahr;
-  w[20] = m_ergrecs[ErgKesselHeizung]->Jahr;
+  w[10] = m_ergrecs[ergebnisplatz(ErgKesselSpeicher)]->Jahr;
+  w[20] = m_ergrecs[ergebnisplatz(ErgKesselHeizung)]->Jahr;
 }
 
 void TSAKombi::fuelleKollektorbilanz(TEnergiebilanz& w) {
@@ -62,8 +62,8 @@ void TSAKombi::trageQuotientEin(size_t ergebnis, double& ziel) const {
   if (e.Jahr2 > 0.0) ziel = e.Jahr / e.Jahr2;
 }
 
-void TSAKombi::trageKombiinfoEin(TMainInfo& info, size_t einsparung, size_t co2, size_t solar) {
-  TrageEinsparungEin(info, *m_ergrecs[einsparung], m_brennstoff, m_ergrecs[solar]->Jahr, einsparungsheizwert(),
+void TSAKombi::trageKombiinfoEin(TMainInfo& info, size_t einsparung, size_t co2, double solarwaerme) {
+  TrageEinsparungEin(info, *m_ergrecs[einsparung], m_brennstoff, solarwaerme, einsparungsheizwert(),
                      Systemdatenblock());
   info.CO2Einsparung = m_ergrecs[co2]->Jahr;
   info.PufferSpohne = true;
@@ -86,7 +86,7 @@ void TSAKombi::getmaininfo(TMainInfo& info) {
   trageQuotientEin(ErgNutzungsgrad, info.Nutzungsgrad);
   info.ESolarWW = m_ergrecs[ErgSolarWW]->Jahr;
   info.ESolarHzg = m_ergrecs[ErgSolarHzg]->Jahr;
-  trageKombiinfoEin(info, ErgEinsparung, ErgCO2, ErgSolar);
+  trageKombiinfoEin(info, ErgEinsparung, ErgCO2, m_ergrecs[ErgSolar]->Jahr);
   if (m_speicher != nullptr && !m_speicher->getErgrecListe().empty())
     info.ESpeicherverluste = m_speicher->getErgrecListe().front()->Jahr;
   // Only the system knows of the split (no child speaks of it): without it

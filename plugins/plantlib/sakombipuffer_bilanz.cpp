@@ -15,7 +15,7 @@ void TSAKombipuffer::getmaininfo(TMainInfo& info) {
   trageQuotientEin(PufDeckungGes, info.DeckungGes);
   trageQuotientEin(PufNutzungsgrad, info.Nutzungsgrad);
   info.ESolarWW = m_ergrecs[PufSolar]->Jahr;
-  trageKombiinfoEin(info, PufEinsparung, PufCO2, PufSolar);
+  trageKombiinfoEin(info, PufEinsparung, PufCO2, m_ergrecs[PufSolar]->Jahr);
   TStdSA::getmaininfo(info);
 }
 

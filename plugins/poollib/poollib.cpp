@@ -7,6 +7,7 @@
 // creates nothing and says so in the debug log.
 #include "foundation/komponenten/pluginschnittstelle.h"
 #include "plugins/basis/pluginfunktionen.h"
+#include "plugins/poollib/sasb_kombi.h"
 #include "plugins/poollib/sasb_mitwt.h"
 #include "plugins/poollib/sasb_ohnewt.h"
 #include "plugins/poollib/sasb_typa.h"
@@ -23,7 +24,7 @@ const TKlassenEintrag klassentabelle[32] = {
     {"Solaranlagen", "Tsasb_mitWT", []() -> TAbstractKomp* { return new TSAsb_mitWT; }},  // 2  TSAsb_mitWT
     {"Solaranlagen", "TSASB_typAhzg", []() -> TAbstractKomp* { return new TSAsb_typAhzg; }},  // 3  TSAsb_typAhzg
     {"Solaranlagen", "TSASB_typA", []() -> TAbstractKomp* { return new TSASB_typA; }},  // 4  TSASB_typA
-    {"Solaranlagen", "TSASB_Kombi", nullptr},                   // 5  TSASB_kombi
+    {"Solaranlagen", "TSASB_Kombi", []() -> TAbstractKomp* { return new TSASB_kombi; }},  // 5  TSASB_kombi
     {"Solaranlagen", "TSASBKombispeicherFWWstation", nullptr},  // 6  TSASBKombispeicherFWWStation
     {"Solaranlagen", "TSASBKombiPufferFWWstation", nullptr},    // 7  TSASBKombiPufferFWWStation
     {"Solaranlagen", "TSASBKombiPuffer", nullptr},              // 8  TSASBKombiPuffer

@@ -173,6 +173,7 @@
 #include "plugins/plantlib/dlg/heizkurvedlg.h"
 #include "plugins/plantlib/dlg/systemregelungdlg.h"
 #include "plugins/poollib/dlg/dlgsasb_ohnewt.h"
+#include "plugins/poollib/dlg/dlgsasb_kombi.h"
 #include "plugins/poollib/dlg/dlgsasb_typa.h"
 #include "plugins/poollib/dlg/dlgsasb_typahzg.h"
 #include "plugins/poollib/dlg/schwimmbaddlg.h"
@@ -546,6 +547,21 @@ void jedeSichtbareSeite(TBildschirmAufnahme& aufnahme, TBaue baue) {
     auto dialog = baue(seite);
     aufnahme.Bild(*dialog, dialog->PageControl1->tabText(seite).remove('&').toStdString());
   }
+}
+
+// Every page of the dialog `Dlg` of a hot-water system with a pool on its
+// example, the components page also with the pool's auxiliary heating
+// switched the other way.
+template <class Dlg>
+void zeigePoolanlagendialog(TMainForm& f, TBildschirmAufnahme& a, const std::string& klasse) {
+  TKomponentenPlatz anlage = beispielAnlage(f, klasse);
+  const auto baue = [&](int seite) { return GezeigterDialog(std::make_unique<Dlg>(), *anlage, seite); };
+  jedeSichtbareSeite(a, baue);
+  uint8_t& nachheizung = dynamic_cast<TStdSA&>(*anlage).Parameterbytes()[Dlg::NachheizungByte];
+  nachheizung = nachheizung != 0 ? 0 : 1;
+  auto dialog = baue(0);
+  dialog->PageControl1->setCurrentWidget(dialog->TabKomponenten);
+  a.Bild(*dialog, nachheizung != 0 ? "Komponenten-mit-Nachheizung" : "Komponenten-ohne-Nachheizung");
 }
 
 // Every page of a dialog's tab widget, each as a picture of its own.
@@ -2348,16 +2364,7 @@ const std::vector<TBildschirm>& Bildschirme() {
        [](TMainForm& f, TBildschirmAufnahme& a) { a.Bild(*BildschirmSchema(*beispielAnlage(f, "TSASB_typA"))); }},
       {"Efluss-B1", [](TMainForm& f, TBildschirmAufnahme& a) { zeigeJahresschema(f, a, "TSASB_typA", "B1"); }},
       {"TSASB_TypADlg",
-       [](TMainForm& f, TBildschirmAufnahme& a) {
-         TKomponentenPlatz b1 = beispielAnlage(f, "TSASB_typA");
-         const auto baue = [&](int seite) { return GezeigterDialog(std::make_unique<TSASB_TypADlg>(), *b1, seite); };
-         jedeSichtbareSeite(a, baue);
-         uint8_t& nachheizung = dynamic_cast<TStdSA&>(*b1).Parameterbytes()[TSASB_TypADlg::NachheizungByte];
-         nachheizung = nachheizung != 0 ? 0 : 1;
-         auto dialog = baue(0);
-         dialog->PageControl1->setCurrentWidget(dialog->TabKomponenten);
-         a.Bild(*dialog, nachheizung != 0 ? "Komponenten-mit-Nachheizung" : "Komponenten-ohne-Nachheizung");
-       }},
+       [](TMainForm& f, TBildschirmAufnahme& a) { zeigePoolanlagendialog<TSASB_TypADlg>(f, a, "TSASB_typA"); }},
       // The hot-water, heating and pool system of the example: its scheme,
       // its year's energy flows and its dialog, the components page also
       // with the pool's auxiliary heating switched the other way.
@@ -2365,18 +2372,14 @@ const std::vector<TBildschirm>& Bildschirme() {
        [](TMainForm& f, TBildschirmAufnahme& a) { a.Bild(*BildschirmSchema(*beispielAnlage(f, "TSASB_typAhzg"))); }},
       {"Efluss-B3", [](TMainForm& f, TBildschirmAufnahme& a) { zeigeJahresschema(f, a, "TSASB_typAhzg", "B3"); }},
       {"TSASB_TypAHzgDlg",
-       [](TMainForm& f, TBildschirmAufnahme& a) {
-         TKomponentenPlatz b3 = beispielAnlage(f, "TSASB_typAhzg");
-         const auto baue = [&](int seite) {
-           return GezeigterDialog(std::make_unique<TSASB_TypAHzgDlg>(), *b3, seite);
-         };
-         jedeSichtbareSeite(a, baue);
-         uint8_t& nachheizung = dynamic_cast<TStdSA&>(*b3).Parameterbytes()[TSASB_TypAHzgDlg::NachheizungByte];
-         nachheizung = nachheizung != 0 ? 0 : 1;
-         auto dialog = baue(0);
-         dialog->PageControl1->setCurrentWidget(dialog->TabKomponenten);
-         a.Bild(*dialog, nachheizung != 0 ? "Komponenten-mit-Nachheizung" : "Komponenten-ohne-Nachheizung");
-       }},
+       [](TMainForm& f, TBildschirmAufnahme& a) { zeigePoolanlagendialog<TSASB_TypAHzgDlg>(f, a, "TSASB_typAhzg"); }},
+      // The combination-store system with a pool of the example: its
+      // scheme, its year's energy flows and its dialog, likewise.
+      {"Anlagenschema_B5",
+       [](TMainForm& f, TBildschirmAufnahme& a) { a.Bild(*BildschirmSchema(*beispielAnlage(f, "TSASB_Kombi"))); }},
+      {"Efluss-B5", [](TMainForm& f, TBildschirmAufnahme& a) { zeigeJahresschema(f, a, "TSASB_Kombi", "B5"); }},
+      {"TSASB_KombiDlg",
+       [](TMainForm& f, TBildschirmAufnahme& a) { zeigePoolanlagendialog<TSASB_KombiDlg>(f, a, "TSASB_Kombi"); }},
       // The measured-data wizard on a file made from the example's weather
       // (each hour as four 15-minute values) on each page, its search and
       // replace dialogs and its graph window.

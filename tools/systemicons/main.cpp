@@ -7,7 +7,7 @@
 // whose template has auxiliary heating, the icon of the type without it
 // under the picture name of its load information, drawn from the system as
 // its class makes it; and likewise the icon of a type whose code differs
-// with the store's charging lance.
+// with its store (a charging lance, a tank-in-tank store) or its circuits.
 //
 //   systemicons <program folder> <stamp file>
 //
@@ -56,18 +56,19 @@ void zeichneIcons(const fs::path& vorlage, const std::string& ordner) {
 }
 
 // The icon of a new system of the example's class as the class makes it,
-// under the picture name of its type id; with `lanze` its store with a
-// charging lance.
-void zeichneBeispielIcon(const TBeispielanlage& a, const std::string& ordner, bool lanze) {
+// under the picture name of its type id; with `form` in that form of it.
+void zeichneBeispielIcon(const TBeispielanlage& a, const std::string& ordner, const TTypform* form) {
   Projekt projekt;
   TVariante variante(projekt, nullptr);
   TKomponentenPlatz anlage(ErzeugeKomponente(a.Klassengruppe, a.Klasse));
   if (!anlage) throw std::runtime_error(std::string("die Module bieten die Anlage ") + a.Klasse + " nicht an");
   anlage->init(true, a.Name, variante.Fenster(), nullptr, 0, 0);
   variante.SetzeAnlage(anlage.release());
-  // After the variant's readiness check, whose set-up takes the lance from
-  // the store.
-  if (lanze) dynamic_cast<TUrKomp&>(*variante.Anlage()).Parameterbytes()[static_cast<size_t>(a.LanzeByte)] = 1;
+  // After the variant's readiness check, whose set-up takes the form from
+  // store and circuits.
+  if (form != nullptr)
+    for (const TBlockbyte& b : *form)
+      if (b.Byte >= 0) dynamic_cast<TUrKomp&>(*variante.Anlage()).Parameterbytes()[static_cast<size_t>(b.Byte)] = b.Wert;
   const std::string bildname = SchablonenIconName(*variante.Anlage());
   if (bildname.empty()) throw std::runtime_error(std::string("kein Icon unter dem Bildnamen von ") + a.Klasse);
   speichereIcon(*variante.Anlage(), {ordner + bildname});
@@ -75,11 +76,11 @@ void zeichneBeispielIcon(const TBeispielanlage& a, const std::string& ordner, bo
 
 // The pool systems whose example (and template) has auxiliary heating: the
 // icon of the type without it, as the class makes it; the systems whose
-// type id differs with a charging lance: the icon with it.
+// type id differs with their store or circuits: the icon of each form.
 void zeichneBeispielIcons(const std::string& ordner) {
   for (const TBeispielanlage& a : Beispielanlagen) {
-    if (a.PoolMitNachheizung) zeichneBeispielIcon(a, ordner, false);
-    if (a.LanzeByte >= 0) zeichneBeispielIcon(a, ordner, true);
+    if (a.PoolMitNachheizung) zeichneBeispielIcon(a, ordner, nullptr);
+    for (const TTypform& form : a.Formen) zeichneBeispielIcon(a, ordner, &form);
   }
 }
 

@@ -6,8 +6,10 @@
 // the shipped library where the class's own does not suit the type.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <stdexcept>
 #include <string>
 
@@ -15,9 +17,30 @@
 #include "foundation/kern/stringfunktionen.h"
 #include "foundation/komponenten/urkomp.h"
 #include "plugins/basis/stdsa.h"
+#include "plugins/poollib/sasb_kombi.h"
 #include "plugins/poollib/sasb_typa.h"
 #include "plugins/poollib/sasb_typahzg.h"
 #include "plugins/poollib/schwimmbadparameter.h"
+
+// A byte of a system's parameter block and the value that gives a form of
+// its type; a byte of -1 is unused.
+struct TBlockbyte {
+  int Byte = -1;
+  uint8_t Wert = 0;
+};
+using TTypform = std::array<TBlockbyte, 3>;
+
+// The charging lance of the hot-water systems with a pool.
+inline constexpr TTypform LanzeB1[] = {{{{offsetof(TSASB_typAdata, Lanze), 1}}}};
+inline constexpr TTypform LanzeB3[] = {{{{offsetof(TSAsb_typAhzgdata, Lanze), 1}}}};
+// The combination-store system with a pool: no circuit, a tank-in-tank
+// store with and without circuit.
+inline constexpr TTypform FormenB5[] = {
+    {{{offsetof(TSASB_kombidata, HTKreis), 0}, {offsetof(TSASB_kombidata, NTKreis), 0}}},
+    {{{offsetof(TSASB_kombidata, Tank), 1}}},
+    {{{offsetof(TSASB_kombidata, Tank), 1}, {offsetof(TSASB_kombidata, HTKreis), 0},
+      {offsetof(TSASB_kombidata, NTKreis), 0}}},
+};
 
 struct TBeispielanlage {
   const char* Klassengruppe;
@@ -35,9 +58,10 @@ struct TBeispielanlage {
   // type id follows it); the class as made is the type without it, which
   // ships only the picture of its type id.
   bool PoolMitNachheizung = false;
-  // The system's parameter byte that says its store has a charging lance,
-  // whose type id has a picture of its own; -1: none.
-  int LanzeByte = -1;
+  // Forms of the type whose type ids have pictures of their own (a store
+  // with a charging lance, another store, no heating circuit), each as the
+  // bytes of the system's parameter block that say so; none: no form.
+  std::span<const TTypform> Formen = {};
 };
 
 inline const TBeispielanlage Beispielanlagen[] = {
@@ -81,10 +105,11 @@ inline const TBeispielanlage Beispielanlagen[] = {
     {"Solaranlagen", "TSAPW_3", "Prozesswaerme A15", "PW-System ohne Speicher"},
     {"Solaranlagen", "Tsasb_ohneWT", "Schwimmbad B6", "SB-System ohne WT"},
     {"Solaranlagen", "Tsasb_mitWT", "Schwimmbad B6.2", "SB-System WT Nachheizung", 0, nullptr, true},
-    {"Solaranlagen", "TSASB_typA", "Warmwasser und Schwimmbad B1", "WW-SB-System", 0, nullptr, false,
-     offsetof(TSASB_typAdata, Lanze)},
+    {"Solaranlagen", "TSASB_typA", "Warmwasser und Schwimmbad B1", "WW-SB-System", 0, nullptr, false, LanzeB1},
     {"Solaranlagen", "TSASB_typAhzg", "Warmwasser, Heizung und Schwimmbad B3", "WW-Hzg-SB-System", 0, nullptr, false,
-     offsetof(TSAsb_typAhzgdata, Lanze)},
+     LanzeB3},
+    {"Solaranlagen", "TSASB_Kombi", "Kombispeicher mit Schwimmbad B5", "WW-Hzg-SB-System Kombispeicher", 0, nullptr,
+     false, FormenB5},
 };
 
 // A new solar circuit holds all its loops; the system keeps the first

@@ -236,6 +236,10 @@ TAbstractKomp* TStdanlageDlg::unterkomponente(const std::string& klassengruppe) 
   return UnterkomponenteDerGruppe(m_komponente, klassengruppe);
 }
 
+void TStdanlageDlg::zeigeUnterkomponente(const std::string& klassengruppe) {
+  if (TAbstractKomp* unter = unterkomponente(klassengruppe)) zeigeKomponentendialog(unter);
+}
+
 void TStdanlageDlg::FormShow() {
   if (TStdSA* anlage = Anlage()) {
     m_wetterkennung = TKomponentenKennung{};

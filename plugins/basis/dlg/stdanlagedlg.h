@@ -101,6 +101,8 @@ class TStdanlageDlg : public TParameterDlggross {
   // The first sub-component of the class group (letter case ignored);
   // nullptr when there is none.
   TAbstractKomp* unterkomponente(const std::string& klassengruppe) const;
+  // That sub-component's own dialog; nothing without one.
+  void zeigeUnterkomponente(const std::string& klassengruppe);
   // The boiler's texts from its identity copy; empty without a boiler.
   void zeigeKessel();
 

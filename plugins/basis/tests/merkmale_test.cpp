@@ -69,4 +69,27 @@ TEST(Merkmale, RunPreparationRewritesCombiAndBufferSystems) {
   }
 }
 
+// Only the tank-in-tank digit changes; a text without the key gets it.
+TEST(Merkmale, TheTankFlagIsSetInPlace) {
+  struct Fall {
+    const char* merkmale;
+    bool tank;
+    const char* erwartet;
+  };
+  const Fall faelle[] = {
+      {"FA=Marbeck;WW=1;SB=1;Tank=0", true, "FA=Marbeck;WW=1;SB=1;Tank=1"},
+      {"WW=1;Tank=1;Puffer=0", false, "WW=1;Tank=0;Puffer=0"},
+      {"WW=1;Tank=", true, "WW=1;Tank=1"},
+      {"WW=1;SB=1", true, "WW=1;SB=1;Tank=1"},
+      {"WW=1;", false, "WW=1;Tank=0"},
+      {"", true, "Tank=1"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.merkmale);
+    std::string text = f.merkmale;
+    SetzeTankmerkmal(text, f.tank);
+    EXPECT_EQ(text, f.erwartet);
+  }
+}
+
 }  // namespace

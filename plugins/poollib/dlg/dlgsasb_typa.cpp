@@ -29,12 +29,8 @@ void TSASB_TypADlg::FormShow() {
   GroupBox1->setVisible(MitPoolnachheizung(Anlage(), NachheizungByte));
 }
 
-void TSASB_TypADlg::zeigeDialog(const char* klassengruppe) {
-  if (TAbstractKomp* unter = UnterkomponenteDerGruppe(m_komponente, klassengruppe)) zeigeKomponentendialog(unter);
-}
-
-void TSASB_TypADlg::Button1Click() { zeigeDialog("Schwimmbad"); }
-void TSASB_TypADlg::Button2Click() { zeigeDialog("externerWT"); }
+void TSASB_TypADlg::Button1Click() { zeigeUnterkomponente("Schwimmbad"); }
+void TSASB_TypADlg::Button2Click() { zeigeUnterkomponente("externerWT"); }
 
 void ZeigeSASB_TypADlg(TAbstractKomp& anlage, int32_t& code, void*) {
   ZeigeAnlagendialog<TSASB_TypADlg>(anlage, code);

@@ -34,12 +34,8 @@ void TSASB_TypAHzgDlg::FormShow() {
   GroupBox1->setVisible(MitPoolnachheizung(Anlage(), NachheizungByte));
 }
 
-void TSASB_TypAHzgDlg::zeigeDialog(const char* klassengruppe) {
-  if (TAbstractKomp* unter = UnterkomponenteDerGruppe(m_komponente, klassengruppe)) zeigeKomponentendialog(unter);
-}
-
-void TSASB_TypAHzgDlg::Button3Click() { zeigeDialog("Schwimmbad"); }
-void TSASB_TypAHzgDlg::Button4Click() { zeigeDialog("externerWT"); }
+void TSASB_TypAHzgDlg::Button3Click() { zeigeUnterkomponente("Schwimmbad"); }
+void TSASB_TypAHzgDlg::Button4Click() { zeigeUnterkomponente("externerWT"); }
 
 void ZeigeSASB_TypAHzgDlg(TAbstractKomp& anlage, int32_t& code, void*) {
   ZeigeAnlagendialog<TSASB_TypAHzgDlg>(anlage, code);

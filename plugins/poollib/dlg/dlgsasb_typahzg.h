@@ -44,9 +44,6 @@ class TSASB_TypAHzgDlg : public TSATypHzgADlg {
  protected:
   // The system's own byte of the hot-water priority.
   size_t Vorrangbyte() const override;
-
- private:
-  void zeigeDialog(const char* klassengruppe);
 };
 
 // The opener of the table of component dialogs for "TSASB_TypAHzgDlg".

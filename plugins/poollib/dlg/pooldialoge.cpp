@@ -1,6 +1,7 @@
 #include "plugins/poollib/dlg/pooldialoge.h"
 
 #include "foundation/komponenten/dialogtabelle.h"
+#include "plugins/poollib/dlg/dlgsasb_kombi.h"
 #include "plugins/poollib/dlg/dlgsasb_mitwt.h"
 #include "plugins/poollib/dlg/dlgsasb_ohnewt.h"
 #include "plugins/poollib/dlg/dlgsasb_typa.h"
@@ -13,4 +14,5 @@ void RegistrierePooldialoge() {
   RegistriereKomponentendialog("TSAsb_ohneWTDlg", ZeigeSAsb_ohneWTDlg);
   RegistriereKomponentendialog("TSASB_TypADlg", ZeigeSASB_TypADlg);
   RegistriereKomponentendialog("TSASB_TypAHzgDlg", ZeigeSASB_TypAHzgDlg);
+  RegistriereKomponentendialog(DialogSASBKombi, ZeigeSASB_KombiDlg);
 }

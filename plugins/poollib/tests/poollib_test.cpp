@@ -68,6 +68,7 @@ TEST_F(PoollibTest, FindsRegisteredNamesWhateverTheirCase) {
       {"tsasb_mitwt", "Tsasb_mitWT", nullptr},
       {"tsasb_typa", "TSASB_typA", nullptr},
       {"tsasb_typahzg", "TSASB_typAhzg", nullptr},
+      {"TSASB_KOMBI", "TSASB_Kombi", nullptr},
       {"Tschwimmbad ", nullptr, "DLL-Verwaltung (poollib.so)\r\nKlasse nicht gefunden: TSCHWIMMBAD "},
       {"", nullptr, "DLL-Verwaltung (poollib.so)\r\nKlasse nicht gefunden: "},
   };
@@ -107,7 +108,7 @@ TEST_F(PoollibTest, ThePoolSystemsCreateNothingYet) {
   Ladeinfo gruppen, klassen;
   initdll(&Pfade(), &UnterOrdner(), nullptr, nullptr, nullptr, &gruppen, &klassen);
   ASSERT_EQ(klassen.Anzahl, 9);
-  for (int i : {4, 5, 6, 7}) {
+  for (int i : {5, 6, 7}) {
     const std::string name = klassen.Zeilen[i].str();
     SCOPED_TRACE(name);
     meldungen.Meldungen.clear();

@@ -1,0 +1,49 @@
+// dlgsasb_kombi.h: TSASB_KombiDlg, the dialog of the combination-store
+// system with a pool: the combination-store systems' dialog (weather,
+// consumer, heat demand, collector field, boiler, combination store, the
+// hot-water priority on "Regelung") with the pool and the external heat
+// exchanger of the pool's auxiliary heating on the components page, each
+// opened in its own dialog. The exchanger's group shows only while the
+// system's parameter block says the boiler heats the pool.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "plugins/plantlib/dlg/dlgsakombi.h"
+#include "plugins/poollib/sasb_kombi.h"
+
+class QGroupBox;
+class QPushButton;
+
+class TSASB_KombiDlg : public TSAKombiDlg {
+  Q_OBJECT
+
+ public:
+  // The byte of the system's parameter block that says the boiler heats
+  // the pool through the external heat exchanger.
+  static constexpr size_t NachheizungByte = offsetof(TSASB_kombidata, Nachheizung);
+
+  explicit TSASB_KombiDlg(QWidget* eltern = nullptr);
+
+  // The combination-store dialog's showing, then the exchanger's group as
+  // the block's auxiliary heating asks.
+  void FormShow() override;
+
+  // Handlers: the pool's and the heat exchanger's own dialogs (the latter
+  // only when the system has one).
+  void Button1Click();
+  void Button2Click();
+
+  QGroupBox* gbschwimmbad = nullptr;
+  QPushButton* Button1 = nullptr;
+  QGroupBox* GroupBox1 = nullptr;
+  QPushButton* Button2 = nullptr;
+
+ protected:
+  // The system's own byte of the hot-water priority.
+  size_t Vorrangbyte() const override;
+};
+
+// The opener of the table of component dialogs for "TSASB_KombiDlg".
+void ZeigeSASB_KombiDlg(TAbstractKomp& anlage, int32_t& code, void* daten);
