@@ -46,7 +46,8 @@ public:
   // here until GibSummenZurueck the list keeps the summed records' interval
   // sums.
   void Erfasse(TAbstractKomp& wurzel);
-  // Writes the interval sums back into the records.
+  // Writes the interval sums and the monthly and weekly sums back into the
+  // records; once per Erfasse, later calls do nothing.
   void GibSummenZurueck();
   const std::vector<TEintrag>& Eintraege() const { return m_eintraege; }
 
@@ -64,12 +65,18 @@ private:
   using TSummen = double __attribute__((vector_size(16)));  // series 1 and 2
 
   // A record as a row closes it: its sums in m_schritt (null for one taken
-  // at the end, whose sums are its own) and how its unit is written.
+  // at the end, whose sums are its own), its monthly and weekly sums in
+  // m_perioden and how its unit is written.
   struct TSpalte {
     Ergrec* Ergebnis;
     TSummen* Summen;
+    TSummen* Perioden;
     uint8_t Art;
   };
+  // The monthly and weekly sums of a record's two series, kept here while a
+  // run goes, so that a row adds to each as one pair: months 1..12 at index
+  // 0..11, then weeks 0..52.
+  static constexpr size_t AnzahlPerioden = 12 + 53;
 
   std::vector<TEintrag> m_eintraege;          // every active record
   std::vector<TSpalte> m_spalten;             // and the same in the columns' order
@@ -85,6 +92,8 @@ private:
     const Ergrec* Ergebnis;
   };
   std::vector<TSchrittsumme> m_schritt;
+  std::vector<TSummen> m_perioden;            // AnzahlPerioden per column
+  bool m_zurueckgegeben = true;               // the sums are back in the records
   std::vector<TAusgabeminuten*> m_minuten;    // the counters of the tree's components
   std::vector<char> m_zeile;                  // room for the text of a row's values
 };

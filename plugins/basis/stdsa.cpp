@@ -231,7 +231,8 @@ void TStdSA::simuliere(TSimulationsLauf& lauf) {
   const int32_t grenze = endtag * MinutenProTag;
   TSimZeit letzterSchritt = uhr;  // the clock of the last kept step
   bereiteLaufVor();
-  // However the run ends, the records get their interval sums back.
+  // However the run ends, the records get their sums back (before the annual
+  // values are made from them when it ends as planned).
   struct TSummenRueckgabe {
     TErgebnisliste& Liste;
     ~TSummenRueckgabe() { Liste.GibSummenZurueck(); }
@@ -292,6 +293,7 @@ void TStdSA::simuliere(TSimulationsLauf& lauf) {
   // holds, so that every computed minute is in a row and in the annual values.
   if (minutenSeitZeile > 0)
     schreibeZeile(letzterSchritt, 0, minutenSeitZeile, letzterSchritt.Schritt - minutenSeitZeile, zeilen);
+  m_ergebnisse.GibSummenZurueck();
   nachrechne(0);
   ausgeben();
   m_systemdaten.Lauf.Startminute = lauf.Startminute;
