@@ -3,6 +3,7 @@
 #include "foundation/komponenten/ergebnisliste.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
@@ -27,9 +28,12 @@ TArt artDerEinheit(uint8_t einheit) {
 }
 
 // Writes the text of a closed output interval of m minutes at p, led by a
-// TAB: values of 5 significant digits with the user's decimal separator.
+// TAB: values of 5 significant digits with the user's decimal separator,
+// the last one (the only one but for a ratio) by schreibeWert(p, wert).
 // Returns its end.
-char* schreibeIntervall(const Ergrec& e, TArt art, double mittel1, double mittel2, int32_t m, char dezimal, char* p) {
+template <typename TSchreibeWert>
+char* schreibeIntervall(const Ergrec& e, TArt art, double mittel1, double mittel2, int32_t m, char dezimal, char* p,
+                        TSchreibeWert schreibeWert) {
   *p++ = '\t';
   double wert = mittel1;
   switch (art) {
@@ -46,7 +50,7 @@ char* schreibeIntervall(const Ergrec& e, TArt art, double mittel1, double mittel
       break;
     case TArt::Mittel: break;
   }
-  return SchreibeZahlFuenfStellen(p, wert, dezimal);
+  return schreibeWert(p, wert);
 }
 
 // SchliesseIntervall for a record whose unit is written as `art`.
@@ -58,7 +62,8 @@ inline char* schliesse(Ergrec& e, TArt art, double summe1, double summe2, size_t
   e.Woche[woche] += ausgabe * mittel1;
   e.Monat2[monat] += ausgabe * mittel2;
   e.Woche2[woche] += ausgabe * mittel2;
-  return schreibeIntervall(e, art, mittel1, mittel2, ausgabe, dezimal, p);
+  return schreibeIntervall(e, art, mittel1, mittel2, ausgabe, dezimal, p,
+                           [dezimal](char* q, double wert) { return SchreibeZahlFuenfStellen(q, wert, dezimal); });
 }
 
 }  // namespace
@@ -99,7 +104,7 @@ void TErgebnisliste::Erfasse(TAbstractKomp& wurzel) {
     for (size_t i = 0; i < 12; ++i) perioden[i] = TSummen{e->Monat[i], e->Monat2[i]};
     for (size_t i = 0; i < 53; ++i) perioden[12 + i] = TSummen{e->Woche[i], e->Woche2[i]};
     m_spalten.push_back(
-        {e, art == TArt::Momentan ? nullptr : &(summen++)->Summen, perioden, static_cast<uint8_t>(art)});
+        {e, art == TArt::Momentan ? nullptr : &(summen++)->Summen, perioden, static_cast<uint8_t>(art), {}});
     perioden += AnzahlPerioden;
   }
   m_zeile.resize(m_eintraege.size() * ZeichenJeIntervall);
@@ -208,7 +213,7 @@ void TErgebnisliste::SchreibeZeile(const TSimZeit& zeit, int32_t neu, int32_t au
   const TSummen minuten{m, m};
   char* const anfang = m_zeile.data();
   char* p = anfang;
-  for (const TSpalte& spalte : m_spalten) {
+  for (TSpalte& spalte : m_spalten) {
     Ergrec& e = *spalte.Ergebnis;
     const auto art = static_cast<TArt>(spalte.Art);
     TSummen summen;
@@ -224,7 +229,20 @@ void TErgebnisliste::SchreibeZeile(const TSimZeit& zeit, int32_t neu, int32_t au
     const TSummen anteil = minuten * mittel;
     spalte.Perioden[monat] += anteil;
     spalte.Perioden[12 + woche] += anteil;
-    p = schreibeIntervall(e, art, mittel[0], mittel[1], ausgabe, dezimal, p);
+    // A value of the same bits as the column's last one has its text again.
+    p = schreibeIntervall(e, art, mittel[0], mittel[1], ausgabe, dezimal, p, [&spalte, dezimal](char* q, double wert) {
+      TLetzterWert& letzter = spalte.Letzter;
+      const uint64_t bits = std::bit_cast<uint64_t>(wert);
+      if (bits == letzter.Bits) {
+        std::memcpy(q, letzter.Text, sizeof letzter.Text);
+        return q + letzter.Laenge;
+      }
+      char* const ende = SchreibeZahlFuenfStellen(q, wert, dezimal);
+      std::memcpy(letzter.Text, q, sizeof letzter.Text);
+      letzter.Laenge = static_cast<uint8_t>(ende - q);
+      letzter.Bits = bits;
+      return ende;
+    });
   }
   zeile.append(anfang, static_cast<size_t>(p - anfang));
 }

@@ -64,14 +64,23 @@ private:
   // side while a run goes, so that a step adds to one array.
   using TSummen = double __attribute__((vector_size(16)));  // series 1 and 2
 
+  // The last value a column wrote, by its bits, and its text (a value of
+  // five digits takes at most 12 characters); at first the 0 of a run that
+  // has written none.
+  struct TLetzterWert {
+    uint64_t Bits = 0;
+    char Text[16] = {'0'};
+    uint8_t Laenge = 1;
+  };
   // A record as a row closes it: its sums in m_schritt (null for one taken
   // at the end, whose sums are its own), its monthly and weekly sums in
-  // m_perioden and how its unit is written.
+  // m_perioden, how its unit is written and its last value.
   struct TSpalte {
     Ergrec* Ergebnis;
     TSummen* Summen;
     TSummen* Perioden;
     uint8_t Art;
+    TLetzterWert Letzter;
   };
   // The monthly and weekly sums of a record's two series, kept here while a
   // run goes, so that a row adds to each as one pair: months 1..12 at index
