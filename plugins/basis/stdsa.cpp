@@ -111,14 +111,6 @@ void TStdSA::initrechne(bool voll, void* daten) {
   TStdKomp::initrechne(voll, daten);
 }
 
-void TStdSA::rechne(const TSimZeit& zeit, void* schritt) {
-  if (schritt != &Schrittwerte || zeit.Vorlauf) return;
-  m_laufsummen.Schrittminuten += Schrittwerte.Schrittminuten;
-  m_laufsummen.MinutenKollektorkreis += Schrittwerte.MinutenKollektorkreis;
-  m_laufsummen.MinutenPufferkreis += Schrittwerte.MinutenPufferkreis;
-  m_laufsummen.LaufzeitKollektorkreis += Schrittwerte.LaufzeitKollektorkreis;
-}
-
 void TStdSA::fordereFeinschritt() {
   if (!m_feinschrittanforderung) m_feinschrittanforderung = !m_feinschrittsperre;
 }

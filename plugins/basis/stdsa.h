@@ -74,8 +74,15 @@ public:
   bool zeigeEnEV(void* daten) override;
   void initrechne(bool voll, void* daten) override;
   // With the system's own step values: adds them to the run sums (not in a
-  // pre-run). Anything else does nothing.
-  void rechne(const TSimZeit& zeit, void* schritt) override;
+  // pre-run). Anything else does nothing. Inline, as every system type's
+  // step ends with it.
+  void rechne(const TSimZeit& zeit, void* schritt) override {
+    if (schritt != &Schrittwerte || zeit.Vorlauf) return;
+    m_laufsummen.Schrittminuten += Schrittwerte.Schrittminuten;
+    m_laufsummen.MinutenKollektorkreis += Schrittwerte.MinutenKollektorkreis;
+    m_laufsummen.MinutenPufferkreis += Schrittwerte.MinutenPufferkreis;
+    m_laufsummen.LaufzeitKollektorkreis += Schrittwerte.LaufzeitKollektorkreis;
+  }
   void fordereFeinschritt() override;
   void sperreFeinschritt(bool sperren) override;
   void benachrichtige(int32_t art) override;
