@@ -44,7 +44,7 @@ public:
   // the result file's columns (a component's own, then its places depth
   // first), and the output minutes of every component of the tree. From
   // here until GibSummenZurueck the list keeps the summed records' interval
-  // sums.
+  // sums and the monthly and weekly sums of all of them.
   void Erfasse(TAbstractKomp& wurzel);
   // Writes the interval sums and the monthly and weekly sums back into the
   // records; once per Erfasse, later calls do nothing.
