@@ -3,6 +3,7 @@
 #include "foundation/komponenten/ergebnisliste.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
@@ -27,9 +28,12 @@ TArt artDerEinheit(uint8_t einheit) {
 }
 
 // Writes the text of a closed output interval of m minutes at p, led by a
-// TAB: values of 5 significant digits with the user's decimal separator.
+// TAB: values of 5 significant digits with the user's decimal separator,
+// the last one (the only one but for a ratio) by schreibeWert(p, wert).
 // Returns its end.
-char* schreibeIntervall(const Ergrec& e, TArt art, double mittel1, double mittel2, int32_t m, char dezimal, char* p) {
+template <typename TSchreibeWert>
+char* schreibeIntervall(const Ergrec& e, TArt art, double mittel1, double mittel2, int32_t m, char dezimal, char* p,
+                        TSchreibeWert schreibeWert) {
   *p++ = '\t';
   double wert = mittel1;
   switch (art) {
@@ -46,7 +50,7 @@ char* schreibeIntervall(const Ergrec& e, TArt art, double mittel1, double mittel
       break;
     case TArt::Mittel: break;
   }
-  return SchreibeZahlFuenfStellen(p, wert, dezimal);
+  return schreibeWert(p, wert);
 }
 
 // SchliesseIntervall for a record whose unit is written as `art`.
@@ -58,7 +62,8 @@ inline char* schliesse(Ergrec& e, TArt art, double summe1, double summe2, size_t
   e.Woche[woche] += ausgabe * mittel1;
   e.Monat2[monat] += ausgabe * mittel2;
   e.Woche2[woche] += ausgabe * mittel2;
-  return schreibeIntervall(e, art, mittel1, mittel2, ausgabe, dezimal, p);
+  return schreibeIntervall(e, art, mittel1, mittel2, ausgabe, dezimal, p,
+                           [dezimal](char* q, double wert) { return SchreibeZahlFuenfStellen(q, wert, dezimal); });
 }
 
 }  // namespace
@@ -90,21 +95,42 @@ void TErgebnisliste::Erfasse(TAbstractKomp& wurzel) {
   for (const Ergrec* e : m_momentan) m_schritt.push_back({TSummen{0.0, 0.0}, e});
   while (m_schritt.size() % 4 != 0) m_schritt.push_back({TSummen{0.0, 0.0}, &nullen});
   m_spalten.clear();
+  m_perioden.resize(m_eintraege.size() * AnzahlPerioden);
   TSchrittsumme* summen = m_schritt.data();
+  TSummen* perioden = m_perioden.data();
   for (const TEintrag& eintrag : m_eintraege) {
     Ergrec* e = eintrag.Ergebnis;
     const TArt art = artDerEinheit(e->Einheit);
-    m_spalten.push_back({e, art == TArt::Momentan ? nullptr : &(summen++)->Summen, static_cast<uint8_t>(art)});
+    for (size_t i = 0; i < 12; ++i) perioden[i] = TSummen{e->Monat[i], e->Monat2[i]};
+    for (size_t i = 0; i < 53; ++i) perioden[12 + i] = TSummen{e->Woche[i], e->Woche2[i]};
+    m_spalten.push_back(
+        {e, art == TArt::Momentan ? nullptr : &(summen++)->Summen, perioden, static_cast<uint8_t>(art), {}});
+    perioden += AnzahlPerioden;
   }
   m_zeile.resize(m_eintraege.size() * ZeichenJeIntervall);
+  m_zurueckgegeben = false;
 }
 
 void TErgebnisliste::GibSummenZurueck() {
+  if (m_zurueckgegeben) return;
+  m_zurueckgegeben = true;
   const TSchrittsumme* s = m_schritt.data();
   for (Ergrec* e : m_summiert) {
     e->Intervallsumme = s->Summen[0];
     e->Intervallsumme2 = s->Summen[1];
     ++s;
+  }
+  for (const TSpalte& spalte : m_spalten) {
+    Ergrec& e = *spalte.Ergebnis;
+    const TSummen* perioden = spalte.Perioden;
+    for (size_t i = 0; i < 12; ++i) {
+      e.Monat[i] = perioden[i][0];
+      e.Monat2[i] = perioden[i][1];
+    }
+    for (size_t i = 0; i < 53; ++i) {
+      e.Woche[i] = perioden[12 + i][0];
+      e.Woche2[i] = perioden[12 + i][1];
+    }
   }
 }
 
@@ -180,21 +206,43 @@ void TErgebnisliste::SchreibeZeile(const TSimZeit& zeit, int32_t neu, int32_t au
     for (const Ergrec* e : m_summiert) (s++)->Summen += n * TSummen{e->Wert, e->Wert2};
     return;
   }
-  // Each summed record gets the step's minutes, then its interval is closed.
+  // Each summed record gets the step's minutes, then its interval is closed:
+  // what SchliesseIntervall does, with both series as one pair.
   const char dezimal = Zahlenformat().Dezimaltrenner;
+  const double m = ausgabe;
+  const TSummen minuten{m, m};
   char* const anfang = m_zeile.data();
   char* p = anfang;
-  for (const TSpalte& spalte : m_spalten) {
+  for (TSpalte& spalte : m_spalten) {
     Ergrec& e = *spalte.Ergebnis;
     const auto art = static_cast<TArt>(spalte.Art);
+    TSummen summen;
     if (spalte.Summen == nullptr) {
-      p = schliesse(e, art, e.Intervallsumme, e.Intervallsumme2, monat, woche, ausgabe, dezimal, p);
+      summen = TSummen{e.Intervallsumme, e.Intervallsumme2};
       e.Intervallsumme = e.Intervallsumme2 = 0.0;
-      continue;
+    } else {
+      summen = *spalte.Summen + n * TSummen{e.Wert, e.Wert2};
+      *spalte.Summen = TSummen{0.0, 0.0};
     }
-    const TSummen summen = *spalte.Summen + n * TSummen{e.Wert, e.Wert2};
-    *spalte.Summen = TSummen{0.0, 0.0};
-    p = schliesse(e, art, summen[0], summen[1], monat, woche, ausgabe, dezimal, p);
+    TSummen mittel = summen / minuten;
+    if (art == TArt::Momentan) mittel[0] = e.Wert;
+    const TSummen anteil = minuten * mittel;
+    spalte.Perioden[monat] += anteil;
+    spalte.Perioden[12 + woche] += anteil;
+    // A value of the same bits as the column's last one has its text again.
+    p = schreibeIntervall(e, art, mittel[0], mittel[1], ausgabe, dezimal, p, [&spalte, dezimal](char* q, double wert) {
+      TLetzterWert& letzter = spalte.Letzter;
+      const uint64_t bits = std::bit_cast<uint64_t>(wert);
+      if (bits == letzter.Bits) {
+        std::memcpy(q, letzter.Text, sizeof letzter.Text);
+        return q + letzter.Laenge;
+      }
+      char* const ende = SchreibeZahlFuenfStellen(q, wert, dezimal);
+      std::memcpy(letzter.Text, q, sizeof letzter.Text);
+      letzter.Laenge = static_cast<uint8_t>(ende - q);
+      letzter.Bits = bits;
+      return ende;
+    });
   }
   zeile.append(anfang, static_cast<size_t>(p - anfang));
 }

@@ -44,9 +44,10 @@ public:
   // the result file's columns (a component's own, then its places depth
   // first), and the output minutes of every component of the tree. From
   // here until GibSummenZurueck the list keeps the summed records' interval
-  // sums.
+  // sums and the monthly and weekly sums of all of them.
   void Erfasse(TAbstractKomp& wurzel);
-  // Writes the interval sums back into the records.
+  // Writes the interval sums and the monthly and weekly sums back into the
+  // records; once per Erfasse, later calls do nothing.
   void GibSummenZurueck();
   const std::vector<TEintrag>& Eintraege() const { return m_eintraege; }
 
@@ -63,13 +64,28 @@ private:
   // side while a run goes, so that a step adds to one array.
   using TSummen = double __attribute__((vector_size(16)));  // series 1 and 2
 
+  // The last value a column wrote, by its bits, and its text (a value of
+  // five digits takes at most 12 characters); at first the 0 of a run that
+  // has written none.
+  struct TLetzterWert {
+    uint64_t Bits = 0;
+    char Text[16] = {'0'};
+    uint8_t Laenge = 1;
+  };
   // A record as a row closes it: its sums in m_schritt (null for one taken
-  // at the end, whose sums are its own) and how its unit is written.
+  // at the end, whose sums are its own), its monthly and weekly sums in
+  // m_perioden, how its unit is written and its last value.
   struct TSpalte {
     Ergrec* Ergebnis;
     TSummen* Summen;
+    TSummen* Perioden;
     uint8_t Art;
+    TLetzterWert Letzter;
   };
+  // The monthly and weekly sums of a record's two series, kept here while a
+  // run goes, so that a row adds to each as one pair: months 1..12 at index
+  // 0..11, then weeks 0..52.
+  static constexpr size_t AnzahlPerioden = 12 + 53;
 
   std::vector<TEintrag> m_eintraege;          // every active record
   std::vector<TSpalte> m_spalten;             // and the same in the columns' order
@@ -85,6 +101,8 @@ private:
     const Ergrec* Ergebnis;
   };
   std::vector<TSchrittsumme> m_schritt;
+  std::vector<TSummen> m_perioden;            // AnzahlPerioden per column
+  bool m_zurueckgegeben = true;               // the sums are back in the records
   std::vector<TAusgabeminuten*> m_minuten;    // the counters of the tree's components
   std::vector<char> m_zeile;                  // room for the text of a row's values
 };

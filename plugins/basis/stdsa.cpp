@@ -111,14 +111,6 @@ void TStdSA::initrechne(bool voll, void* daten) {
   TStdKomp::initrechne(voll, daten);
 }
 
-void TStdSA::rechne(const TSimZeit& zeit, void* schritt) {
-  if (schritt != &Schrittwerte || zeit.Vorlauf) return;
-  m_laufsummen.Schrittminuten += Schrittwerte.Schrittminuten;
-  m_laufsummen.MinutenKollektorkreis += Schrittwerte.MinutenKollektorkreis;
-  m_laufsummen.MinutenPufferkreis += Schrittwerte.MinutenPufferkreis;
-  m_laufsummen.LaufzeitKollektorkreis += Schrittwerte.LaufzeitKollektorkreis;
-}
-
 void TStdSA::fordereFeinschritt() {
   if (!m_feinschrittanforderung) m_feinschrittanforderung = !m_feinschrittsperre;
 }
@@ -231,7 +223,8 @@ void TStdSA::simuliere(TSimulationsLauf& lauf) {
   const int32_t grenze = endtag * MinutenProTag;
   TSimZeit letzterSchritt = uhr;  // the clock of the last kept step
   bereiteLaufVor();
-  // However the run ends, the records get their interval sums back.
+  // However the run ends, the records get their sums back (before the annual
+  // values are made from them when it ends as planned).
   struct TSummenRueckgabe {
     TErgebnisliste& Liste;
     ~TSummenRueckgabe() { Liste.GibSummenZurueck(); }
@@ -292,6 +285,7 @@ void TStdSA::simuliere(TSimulationsLauf& lauf) {
   // holds, so that every computed minute is in a row and in the annual values.
   if (minutenSeitZeile > 0)
     schreibeZeile(letzterSchritt, 0, minutenSeitZeile, letzterSchritt.Schritt - minutenSeitZeile, zeilen);
+  m_ergebnisse.GibSummenZurueck();
   nachrechne(0);
   ausgeben();
   m_systemdaten.Lauf.Startminute = lauf.Startminute;

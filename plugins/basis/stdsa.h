@@ -74,8 +74,15 @@ public:
   bool zeigeEnEV(void* daten) override;
   void initrechne(bool voll, void* daten) override;
   // With the system's own step values: adds them to the run sums (not in a
-  // pre-run). Anything else does nothing.
-  void rechne(const TSimZeit& zeit, void* schritt) override;
+  // pre-run). Anything else does nothing. Inline, as every system type's
+  // step ends with it.
+  void rechne(const TSimZeit& zeit, void* schritt) override {
+    if (schritt != &Schrittwerte || zeit.Vorlauf) return;
+    m_laufsummen.Schrittminuten += Schrittwerte.Schrittminuten;
+    m_laufsummen.MinutenKollektorkreis += Schrittwerte.MinutenKollektorkreis;
+    m_laufsummen.MinutenPufferkreis += Schrittwerte.MinutenPufferkreis;
+    m_laufsummen.LaufzeitKollektorkreis += Schrittwerte.LaufzeitKollektorkreis;
+  }
   void fordereFeinschritt() override;
   void sperreFeinschritt(bool sperren) override;
   void benachrichtige(int32_t art) override;
@@ -138,15 +145,19 @@ protected:
   TAbstractKomp* Wetterkomponente = nullptr;  // set in setzekomponenten; not owned
 
 private:
+  // The year loop's own steps are not exported, so that the loop calls them
+  // within the library and they may be inlined into it.
   // One pass of the loop over the whole tree: the step itself, then the
   // caller's callback and the scheme's repaint.
-  void rechneDurchgang(TSimulationsLauf& lauf, TSimZeit& uhr);
+  [[gnu::visibility("hidden")]] void rechneDurchgang(TSimulationsLauf& lauf, TSimZeit& uhr);
   // Ends the run with a calculation error when a written record is not finite.
-  void pruefeWerteEndlich(const TSimZeit& uhr);
+  [[gnu::visibility("hidden")]] void pruefeWerteEndlich(const TSimZeit& uhr);
   // The result rows that a kept step of `s` minutes closes, the first also
   // holding the `vorher` minutes summed before it; answers how many.
-  int32_t schreibeZeilen(const TSimZeit& uhr, int32_t s, int32_t vorher, int32_t intervall, std::string& zeilen);
-  void schreibeZeile(const TSimZeit& uhr, int32_t neu, int32_t minuten, int32_t beginn, std::string& zeilen);
+  [[gnu::visibility("hidden")]] int32_t schreibeZeilen(const TSimZeit& uhr, int32_t s, int32_t vorher,
+                                                       int32_t intervall, std::string& zeilen);
+  [[gnu::visibility("hidden")]] void schreibeZeile(const TSimZeit& uhr, int32_t neu, int32_t minuten, int32_t beginn,
+                                                   std::string& zeilen);
   void bereiteLaufVor();
 
   TSystemdaten m_systemdaten{};

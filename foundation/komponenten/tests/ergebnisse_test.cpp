@@ -232,8 +232,8 @@ TEST(Ergebnisse, TheAnnualSummaryWritesEveryEntryOnce) {
 // The year loop's flat list writes the same rows and gives the same monthly
 // and annual values as the walk of the tree, on a tree with an empty place,
 // a switched-off record, a ratio and an instantaneous value; the sums of an
-// interval still open go back into the records; a value that is not finite
-// is reported by the step's sum.
+// interval still open go back into the records, once; a value that is not
+// finite is reported by the step's sum.
 TEST(Ergebnisse, TheFlatListWritesWhatTheTreeWrites) {
   struct TBaum {
     TEinRecord* System = neu("System", uint8_t{1});
@@ -296,12 +296,16 @@ TEST(Ergebnisse, TheFlatListWritesWhatTheTreeWrites) {
   EXPECT_NE(flach.Quote->E().Intervallsumme2, 0.0);
   baum.System->nachrechne(0);
   flach.System->nachrechne(0);
+  // Given back once: a second call leaves the annual values made from them.
+  liste.GibSummenZurueck();
   for (auto [a, b] : {std::pair{baum.System, flach.System}, {baum.Pumpe, flach.Pumpe}, {baum.Quote, flach.Quote},
                       {baum.Fuehler, flach.Fuehler}, {baum.Still, flach.Still}}) {
     EXPECT_EQ(a->E().Jahr, b->E().Jahr);
     EXPECT_EQ(a->E().Jahr2, b->E().Jahr2);
     EXPECT_EQ(a->E().Monat[0], b->E().Monat[0]);
+    EXPECT_EQ(a->E().Monat2[0], b->E().Monat2[0]);
     EXPECT_EQ(a->E().Woche[0], b->E().Woche[0]);
+    EXPECT_EQ(a->E().Woche2[0], b->E().Woche2[0]);
   }
 
   flach.Fuehler->E().Wert = std::numeric_limits<double>::quiet_NaN();
