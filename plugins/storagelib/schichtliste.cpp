@@ -18,7 +18,13 @@ void TSchichtliste::Einfuegen(int32_t index, const TSchicht& unten, const TSchic
     voll();
   }
   auto* anfang = m_schichten.data() + index;
-  for (auto* s = m_schichten.data() + m_anzahl + 1; s > anfang + 1; --s) s[0] = s[-2];
+  // Two a round, as the single insertion moves them.
+  auto* s = m_schichten.data() + m_anzahl + 1;
+  for (; s > anfang + 2; s -= 2) {
+    s[0] = s[-2];
+    s[-1] = s[-3];
+  }
+  if (s > anfang + 1) s[0] = s[-2];
   anfang[0] = unten;
   anfang[1] = oben;
   m_anzahl += 2;

@@ -92,6 +92,7 @@ void TStandardspeicher2::rechneWT1() {
   const double w = std::clamp(konvektion * WT1.Konvektionsfaktor / durchfluss, 0.1, 2.0);
   const double a = WT1.kA / (durchfluss * w * cpWasser);
   double tf = WT1.Eintritt;
+  TGegenstromMerker effektivitaet;  // halves and layers of one size ask the same
   while (j <= k) {
     TSchicht& s = Schichtliste[j];
     if (s.Anteil <= 1e-10) {
@@ -112,7 +113,7 @@ void TStandardspeicher2::rechneWT1() {
     else if (n > 100)
       e = w < 1 ? 1.0 : 1 / w;
     else
-      e = GegenstromEffektivitaet(n, w);
+      e = effektivitaet(n, w);
     const double t = s.Temperatur;
     const double richtung = tf < t ? 1.0 : -1.0;
     const double kapazitaet = Volumen * dichteWasser * s.Anteil * cpWasser;  // [J/K]

@@ -86,7 +86,9 @@ inline void TStdWWSpeicher::schrittVorbereiten(const TSimZeit& zeit, const TWWSp
   m_heizstabAn = p.HStabVorhanden == 1 && r.NachheizungEin && p.HStabBetriebstage[tag];
   mitHeizstab = m_heizstabAn;
 
-  for (int32_t i = 0; i < AnzahlAnschluesse; ++i) a.Volumen[static_cast<size_t>(i)] /= n;
+  // Each tank of the row takes its share; a single tank all, v / 1 being v.
+  if (AnzahlSpeicher > 1)
+    for (int32_t i = 0; i < AnzahlAnschluesse; ++i) a.Volumen[static_cast<size_t>(i)] /= n;
 }
 
 inline void TStdWWSpeicher::schrittAuswerten(const TSimZeit& zeit, TWWSpeicherRechendaten& r) {
