@@ -55,6 +55,7 @@ TSolarkreisParameter StandardSolarkreisParameter() {
 
 size_t TSolarkreis::TSchrittzustand::BelegteBytes(const void* zustand) {
   const auto& z = *static_cast<const TSchrittzustand*>(zustand);
+  if (z.MitNetz) return sizeof(TSchrittzustand);
   return offsetof(TSchrittzustand, Kreise) + z.Kreisplaetze * sizeof(TKollektorkreis06Daten);
 }
 

@@ -201,12 +201,13 @@ class TSolarkreis : public TStdKomp {
   // a minute is computed again.
   struct TSchrittzustand {
     size_t Kreisplaetze = 0;  // the places up to the last with a loop, from initrechne
+    bool MitNetz = false;     // the network mode, from initrechne
     double TKollMax = -99.0;  // daily maximum of the loops' outlets [°C]
     TexternerWTSchritt WT{};
-    TNetzSchrittdaten Netz{};
     TKollektorkreis06Daten Kreise[MaxKreise] = {};  // by place; the run changes only those with a loop
-    // The bytes the run changes: all but the records of the places after
-    // the last with a loop.
+    TNetzSchrittdaten Netz{};                       // the run changes it only in the network mode
+    // The bytes the run changes: in the network mode all, else all up to
+    // the record of the last place with a loop.
     static size_t BelegteBytes(const void* zustand);
   };
   const TSchrittzustand& Zustand() const { return m_zustand; }

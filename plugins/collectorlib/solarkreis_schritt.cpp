@@ -62,6 +62,7 @@ void TSolarkreis::initrechne(bool voll, void* daten) {
     k.PumpeEin = 0;
   }
   m_zustand.Kreisplaetze = m_anzahlBesetzt > 0 ? m_besetzt[m_anzahlBesetzt - 1] + 1 : 0;
+  m_zustand.MitNetz = m_netz != nullptr;
   const double flaeche = Bezugsflaeche();
   if (m_flaeche) *m_flaeche = flaeche;
   // The loops feed the network one connection each; the transfer to the
@@ -114,7 +115,6 @@ inline TSolarkreis::TDurchgang TSolarkreis::Kreisdurchgang(const TSimZeit& zeit,
   TDurchgang g;
   double waerme = 0.0;  // sum of mass flow x outlet [kg/s °C]
   d.Einstrahlung = 0.0;
-  // The n-th loop present feeds the network's n-th connection.
   for (size_t n = 0; n < m_anzahlBesetzt; ++n) {
     const size_t i = m_besetzt[n];
     TKollektorkreis06Daten& k = m_zustand.Kreise[i];
@@ -125,9 +125,6 @@ inline TSolarkreis::TDurchgang TSolarkreis::Kreisdurchgang(const TSimZeit& zeit,
     k.TOben = d.TOben;
     m_kreise[i]->rechne(zeit, &k);
     m_zustand.TKollMax = std::max(m_zustand.TKollMax, k.TKollektor);
-    TNetzAnschluss& lieferung = m_zustand.Netz.Lieferungen[n];
-    lieferung.Strom = k.Massenstrom;
-    lieferung.TEin = k.TKollektor;
     waerme += k.Massenstrom * k.TKollektor;
     g.Massenstrom += k.Massenstrom;
     d.Einstrahlung += k.Einstrahlung;
@@ -186,6 +183,12 @@ void TSolarkreis::rechneNetz(const TSimZeit& zeit, TSolarkreisDaten& d) {
   TNetzSchrittdaten& netz = m_zustand.Netz;
   TNetzAnschluss& entnahme = netz.Entnahmen[0];
   const TDurchgang g = Kreisdurchgang(zeit, d, netz.Lieferungen[0].TKorrigiert);
+  // The n-th loop present feeds the network's n-th connection.
+  for (size_t n = 0; n < m_anzahlBesetzt; ++n) {
+    const TKollektorkreis06Daten& k = m_zustand.Kreise[m_besetzt[n]];
+    netz.Lieferungen[n].Strom = k.Massenstrom;
+    netz.Lieferungen[n].TEin = k.TKollektor;
+  }
   netz.TGebaeude = d.TRaum;
   netz.TAussen = d.TAussen;
   netz.TErdreich = d.TErdreich;

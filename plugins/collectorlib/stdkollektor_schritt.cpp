@@ -44,6 +44,7 @@ void TStdKollektor::FuelleEinstrahlung(TStrahlprozessor& prozessor, TEinstrahlun
   t.Bruttoflaeche = Kopf().Bruttoflaeche;
   t.Bezugsflaeche = Kopf().Bezugsflaeche;
   m_tabelle = &t;
+  m_interpolationsstunde = -1;
 }
 
 bool TStdKollektor::PruefeEinstrahlungsquellen(TEinstrahlungsTabelle& t, bool& bereit) {
@@ -60,6 +61,7 @@ bool TStdKollektor::PruefeEinstrahlungsquellen(TEinstrahlungsTabelle& t, bool& b
   t.Bruttoflaeche = Kopf().Bruttoflaeche;
   t.Bezugsflaeche = Kopf().Bezugsflaeche;
   m_tabelle = &t;
+  m_interpolationsstunde = -1;
   bereit = false;
   return false;
 }
@@ -113,10 +115,11 @@ inline double TStdKollektor::einstrahlung(const TSimZeit& zeit) {
   const int32_t stunde = zeit.MinuteDesJahres / 60;
   const TStundenreihe& g = m_tabelle->GAbsorbiert;
   if (!m_pfade->InterpoliereStrahlung) return g[static_cast<size_t>(stunde)];
-  // The values of an hour are made at its first 6-minute step; an hour
-  // entered later (a run starting within an hour) makes them as well.
+  // The values of an hour are made by its first step, whichever minute it
+  // starts at; they depend on the table alone, which gets new values only
+  // with a new hour to interpolate.
   const int32_t k = zeit.Minute / 6;
-  if (k == 0 || stunde != m_interpolationsstunde) {
+  if (stunde != m_interpolationsstunde) {
     InterpoliereStunde(g, static_cast<uint16_t>(stunde), m_interpoliert);
     m_interpolationsstunde = stunde;
   }

@@ -23,6 +23,7 @@
 // The step keeps no state: a repeated step computes again from the record.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 
@@ -168,6 +169,20 @@ class TexternerWT : public TStdKomp {
   // The trial the last primary-flow search found: where the next one looks
   // first. Its result does not depend on it, so it is no step state.
   int32_t m_letzterVersuch = 0;
+  // The effectiveness of the primary-flow search's trial flows. They depend
+  // on the secondary flow, the kA and the side searched alone (compared by
+  // their bits), so a search with the same three, as while only the
+  // circulation flows, takes the trials of the searches before without the
+  // exponentials. A trial counts while its stamp is the current one.
+  struct TVersuchsvorrat {
+    static constexpr size_t Anzahl = 101;  // the trials 0 .. 100
+    uint64_t Sekundaerstrom = 0, KA = 0;
+    bool Unten = false;
+    uint32_t Stand = 0;
+    std::array<uint32_t, Anzahl> Stempel{};
+    std::array<double, Anzahl> Effektivitaet{};
+  };
+  TVersuchsvorrat m_versuche;
 
  private:
   // The modes of a step; each leaves the step's outlets and flows in s.

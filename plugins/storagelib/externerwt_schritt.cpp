@@ -3,6 +3,7 @@
 #include "plugins/storagelib/externerwt.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "foundation/kern/fehler.h"
@@ -246,11 +247,29 @@ void TexternerWT::primaerstrom(TexternerWTSchritt& s) {
   const double hub = s.TPrimEin - tSekEin;  // [K]
   const double n = kA / ws;
   const double tGleich = tSekEin + hub * n / (n + 1.0);
-  const double unten = tGleich > ziel ? ws / 100.0 : ws;
-  const double oben = tGleich > ziel ? ws : 100.0 * ws;
+  const bool untenSuchen = tGleich > ziel;
+  const double unten = untenSuchen ? ws / 100.0 : ws;
+  const double oben = untenSuchen ? ws : 100.0 * ws;
+  static_assert(TVersuchsvorrat::Anzahl == Versuche + 1);
+  TVersuchsvorrat& vorrat = m_versuche;
+  const uint64_t wsBits = std::bit_cast<uint64_t>(ws), kABits = std::bit_cast<uint64_t>(kA);
+  if (vorrat.Stand == 0 || wsBits != vorrat.Sekundaerstrom || kABits != vorrat.KA || untenSuchen != vorrat.Unten) {
+    vorrat.Sekundaerstrom = wsBits;
+    vorrat.KA = kABits;
+    vorrat.Unten = untenSuchen;
+    if (++vorrat.Stand == 0) {
+      vorrat.Stempel.fill(0);
+      vorrat.Stand = 1;
+    }
+  }
   const auto versuch = [&](int32_t i) {
     const double wp = unten + i / static_cast<double>(Versuche) * (oben - unten);
-    return TVersuch{wp, tSekEin + hub * wp / ws * GegenstromEffektivitaet(kA / wp, wp / ws)};
+    const size_t k = static_cast<size_t>(i);
+    if (vorrat.Stempel[k] != vorrat.Stand) {
+      vorrat.Effektivitaet[k] = GegenstromEffektivitaet(kA / wp, wp / ws);
+      vorrat.Stempel[k] = vorrat.Stand;
+    }
+    return TVersuch{wp, tSekEin + hub * wp / ws * vorrat.Effektivitaet[k]};
   };
   // The outlet is computed to a few units in the last place of the
   // temperatures; the margin is a million times that.

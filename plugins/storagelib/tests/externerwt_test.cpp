@@ -216,8 +216,10 @@ double ErsteUeberschreitendeVersuchsstroemung(double kA, double ws, double tpe, 
   return wp;
 }
 
-// The search looks first where the last step's found its flow; whatever
-// the steps before, each finds the very flow of the documented walk.
+// The search looks first where the last step's found its flow and keeps the
+// trials of equal secondary flows; whatever the steps before (the same
+// secondary flow at other temperatures, on the other side, or under another
+// kA), each finds the very flow of the documented walk.
 TEST_F(ExternerWTTest, PrimaryFlowModeFindsTheWalksFlowWhateverTheStepsBefore) {
   struct Fall {
     double ws, tpe, tse, tsa;
@@ -227,15 +229,19 @@ TEST_F(ExternerWTTest, PrimaryFlowModeFindsTheWalksFlowWhateverTheStepsBefore) {
       {0.3 * c, 62, 12, 59},  {0.3 * c, 75, 12, 60}, {c, 70, 10, 69.99}, {c, 70, 10, 10.01},
       {0.01 * c, 61, 50, 58}, {10 * c, 65, 10, 60},
   };
-  starte(2000);
-  for (int runde = 0; runde < 2; ++runde) {
-    for (size_t k = 0; k < std::size(faelle); ++k) {
-      const Fall& f = faelle[runde == 0 ? k : std::size(faelle) - 1 - k];
-      SCOPED_TRACE(testing::Message() << "round " << runde << ", case " << k);
-      TexternerWTSchritt s{0, f.ws, ModusPrimaerstrom, f.tpe, 0, f.tse, f.tsa};
-      rechne(s);
-      EXPECT_EQ(s.WpPrimaer, ErsteUeberschreitendeVersuchsstroemung(2000, f.ws, f.tpe, f.tse, f.tsa));
-      EXPECT_EQ(s.TPrimAus, f.tpe - (f.tsa - f.tse) * f.ws / s.WpPrimaer);
+  // The second kA's first case searches the same side of the same secondary
+  // flow as the first kA's last.
+  for (const double kA : {2000.0, 1900.0}) {
+    starte(kA);
+    for (int runde = 0; runde < 2; ++runde) {
+      for (size_t k = 0; k < std::size(faelle); ++k) {
+        const Fall& f = faelle[runde == 0 ? k : std::size(faelle) - 1 - k];
+        SCOPED_TRACE(testing::Message() << "kA " << kA << ", round " << runde << ", case " << k);
+        TexternerWTSchritt s{0, f.ws, ModusPrimaerstrom, f.tpe, 0, f.tse, f.tsa};
+        rechne(s);
+        EXPECT_EQ(s.WpPrimaer, ErsteUeberschreitendeVersuchsstroemung(kA, f.ws, f.tpe, f.tse, f.tsa));
+        EXPECT_EQ(s.TPrimAus, f.tpe - (f.tsa - f.tse) * f.ws / s.WpPrimaer);
+      }
     }
   }
 }
