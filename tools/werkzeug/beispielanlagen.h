@@ -85,6 +85,8 @@ inline const TBeispielanlage Beispielanlagen[] = {
      offsetof(TSASB_typAdata, Lanze)},
     {"Solaranlagen", "TSASB_typAhzg", "Warmwasser, Heizung und Schwimmbad B3", "WW-Hzg-SB-System", 0, nullptr, false,
      offsetof(TSAsb_typAhzgdata, Lanze)},
+    {"Solaranlagen", "TSASBKombiPuffer", "Kombipuffer mit Schwimmbad B5.5", "WW-Hzg-SB-System Kombipuffer", 1,
+     "StandardKombipuffer interner WT.kom"},
 };
 
 // A new solar circuit holds all its loops; the system keeps the first
