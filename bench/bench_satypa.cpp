@@ -60,6 +60,7 @@
 #include "plugins/poollib/sasb_ohnewt.h"
 #include "plugins/poollib/sasb_typa.h"
 #include "plugins/poollib/sasb_typahzg.h"
+#include "plugins/poollib/sasbkombipuffer.h"
 #include "plugins/poollib/schwimmbad.h"
 #include "plugins/poollib/tests/beckenanlage.h"
 #include "plugins/presetlib/heizkreis.h"
@@ -132,6 +133,7 @@ TAbstractKomp* anlagenFabrik(const std::string&, const std::string& klasse) {
   else if (k == "TSASB_MITWT") neu = new TSAsb_mitWT;
   else if (k == "TSASB_TYPA") neu = new TSASB_typA;
   else if (k == "TSASB_TYPAHZG") neu = new TSAsb_typAhzg;
+  else if (k == "TSASBKOMBIPUFFER") neu = new TSASBKombiPuffer;
   else if (k == "TKOLLEKTORFELDERSB1") neu = new TKollektorfelderSB1;
   else if (k == "TSCHWIMMBAD") neu = new TSchwimmbad;
   else if (k == "TSAELEKTROOW") neu = new TSAElektroOW;
@@ -732,3 +734,22 @@ void BM_SASB_typAHzgJahr(benchmark::State& state) {
                {"E-SB Solar", "ESBSolar_kWh", 1e-3}});
 }
 BENCHMARK(BM_SASB_typAHzgJahr)->Unit(benchmark::kMillisecond);
+
+// The combi-buffer system with a pool of the example "Kombipuffer mit
+// Schwimmbad B5.5" (its circuit with one loop of the default collectors,
+// its store the library's combination buffer, the default heat demand,
+// heating circuits, boiler and outdoor pool with its two exchangers),
+// beside the type-A year (callgrind-satypa counts it with
+// BM_SASBKombiPufferJahr).
+void alsKombipufferMitPool(TAbstractKomp& anlage) {
+  einKollektorkreis(anlage);
+  dynamic_cast<TKombiSpWT&>(*anlage.getUnterkomponenten()[KPSBPlatzSpeicher]).WTParameter().Kombi.Hzgpuffer = 1;
+}
+void BM_SASBKombiPufferJahr(benchmark::State& state) {
+  klassenjahr(state, "TSASBKombiPuffer",
+              {{"Deckung Ges.", "DeckungGes", 1.0},
+               {"E-Solar", "ESolar_kWh", 1e-3},
+               {"E-Solar an Schwimmbad", "ESolarSB_kWh", 1e-3}},
+              alsKombipufferMitPool);
+}
+BENCHMARK(BM_SASBKombiPufferJahr)->Unit(benchmark::kMillisecond);

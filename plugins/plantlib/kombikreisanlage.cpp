@@ -151,13 +151,16 @@ void TKombiKreisanlage<Basis>::initpaint(TPunkt ursprung, TPunkt& untenRechts, b
   if (!this->zeichnetPlaetze()) return;
   // A circuit of more loops widens the scheme: it is drawn again at the
   // size that holds every picture.
+  const TPunkt mehr = Schemaueberhang(*this);
+  if (mehr.X > 0 || mehr.Y > 0) zeichneSchema(ursprung, untenRechts, {groesse.X + mehr.X, groesse.Y + mehr.Y});
+}
+
+TPunkt Schemaueberhang(TAbstractKomp& anlage) {
   int32_t eigeneBreite = 0, breite = 0, hoehe = 0;
-  const TRechteck rahmen = BerechneSchemaRahmen(*this, eigeneBreite);
-  this->getBildgroesse(breite, hoehe);
-  const int32_t mehrX = rahmen.Right - (this->Kennung.ZeichenX + breite);
-  const int32_t mehrY = rahmen.Bottom - (this->Kennung.ZeichenY + hoehe);
-  if (mehrX > 0 || mehrY > 0)
-    zeichneSchema(ursprung, untenRechts, {groesse.X + std::max(mehrX, 0), groesse.Y + std::max(mehrY, 0)});
+  const TRechteck rahmen = BerechneSchemaRahmen(anlage, eigeneBreite);
+  anlage.getBildgroesse(breite, hoehe);
+  const TKomponentenKennung& k = *anlage.getKennungPtr();
+  return {std::max(rahmen.Right - (k.ZeichenX + breite), 0), std::max(rahmen.Bottom - (k.ZeichenY + hoehe), 0)};
 }
 
 // The circuit on the left, the store right of where its pipes end with the

@@ -37,6 +37,11 @@ TKombispeicherAmKreis ZeichneKombispeicherAmKreis(TAbstractKomp& anlage, TPunkt 
                                                   const TKollektoranschluss& kreis, TAbstractKomp* speicher,
                                                   const std::function<void(TPunkt)>& umSpeicher);
 
+// How far the pictures of a system's children reach beyond its own scheme
+// picture to the right and below [px, at least 0]: a scheme drawn that much
+// larger holds them all.
+TPunkt Schemaueberhang(TAbstractKomp& anlage);
+
 // The place of the solar circuit, in the collector field's.
 inline constexpr TPlatzregel KombiSolarkreisPlatz{"Solarkreis", "TSolarkreis", "Solarkreis", true};
 

@@ -115,6 +115,13 @@ std::string KombiTypkennung(bool tank, bool heizkreis, const std::string& herste
 TKombiAuslegung KombispeicherAuslegung(const TWWAuslegung& verbraucher, double kollektorflaeche, bool heizung,
                                        bool heizungskorrektur);
 
+// The combination store's inputs of a step from the consumer's draw and the
+// room [°C].
+void SetzeKombizapfung(TKombiSchnittstelle& speicher, const TWWSchnittstelle& verbraucher, double raum);
+// Its heating inputs: both branches' flow and their mixed return, none
+// while neither flows.
+void SetzeKombiheizung(TKombiSchnittstelle& speicher, const Heizkreisschnittstelle& heizkreis);
+
 // What a scheme draws around a combination store: its boiler on its
 // reheating connections, the heating circuit with each branch's supply on
 // the boiler's flow (behind the three-way valve of the picture

@@ -183,14 +183,7 @@ bool TSASBKombiPuffer::vollstaendig() const {
 // A place left empty stops the run here with the missing class named; the
 // heat demand takes measured hourly values from the system's import.
 void TSASBKombiPuffer::vorausrechne(void* daten, bool& bereit, void*) {
-  TDatenimportRec* messdaten = &Systemdatenblock().Datenimport;
-  if (!MeldeLeerenPlatz(*this) || !BereiteWetterVor(*Wetterkomponente, daten, messdaten, m_wetter)) {
-    bereit = false;
-    return;
-  }
-  m_heizwaerme->setparams(&m_wetter);
-  m_heizwaerme->vorausrechne(daten, bereit, messdaten);
-  if (bereit) m_verbraucher->vorausrechne(daten, bereit, messdaten);
+  bereit = BereiteHeizungspoolVor(*this, Wetterkomponente, m_heizwaerme, m_verbraucher, daten, m_wetter);
   if (!bereit) return;
   m_kreiskonfig = TKollektorkreis06Konfig{};
   m_kreiskonfig.Wetter = &m_wetter;
@@ -325,7 +318,8 @@ void TSASBKombiPuffer::getmaininfo(TMainInfo& info) {
   quotient(ErgNutzungsgrad, info.Nutzungsgrad);
   if (m_nachheizung) quotient(ErgDeckungSB, info.DeckungSB);
   const TSystemdaten& block = Systemdatenblock();
-  TrageEinsparungEin(info, *m_ergrecs[ErgEinsparung], m_brennstoff, m_ergrecs[ErgSolar]->Jahr,
+  TrageEinsparungEin(info, *m_ergrecs[ErgEinsparung], m_brennstoff,
+                     m_ergrecs[ErgSolarSpeicher]->Jahr + m_ergrecs[ErgSolarSB]->Jahr,
                      Einsparungsheizwert(block, m_brennstoff), block);
   info.CO2Einsparung = m_ergrecs[ErgCO2]->Jahr;
   info.TrennungWW_hzg_nichtmgl = true;

@@ -209,6 +209,8 @@ class TSASBKombiPuffer : public TSolarkreisanlage<TStdSA> {
   TSolarziel richteKreisAus(const TSimZeit& zeit);
   // The pool's solar exchanger, the pool and the exchanger's second pass.
   void poolschritt(const TSimZeit& zeit);
+  // The scheme at `groesse` pixels.
+  void zeichneSchema(TPunkt ursprung, TPunkt& untenRechts, TPunkt groesse);
 
   TSASBKombiPufferdata m_parameter{};
   TAbstractKomp* m_verbraucher = nullptr;

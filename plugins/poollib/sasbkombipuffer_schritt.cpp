@@ -6,7 +6,7 @@
 
 #include "plugins/basis/einsparung.h"
 #include "plugins/basis/mischtemperatur.h"
-#include "plugins/plantlib/heizungsteil.h"
+#include "plugins/plantlib/sakombi.h"
 #include "plugins/poollib/poolanlage.h"
 #include "plugins/poollib/sasbkombipuffer.h"
 #include "plugins/poollib/warmwasserpool.h"
@@ -123,7 +123,6 @@ void TSASBKombiPuffer::minutenschritt(const TSimZeit& zeit) {
   m_heizkreis->rechne(zeit, &heizkreis);
 
   const TSolarziel ziel = richteKreisAus(zeit);
-  if (ziel == TSolarziel::Schwimmbad) speicher.mKoll = 0.0;
   m_solarkreis->rechne(zeit, &kreis);
   // A pass that asked for finer steps is computed again in one-minute
   // passes: the rest of it need not be.
@@ -131,24 +130,13 @@ void TSASBKombiPuffer::minutenschritt(const TSimZeit& zeit) {
 
   // The store asked for the boiler in the step before.
   const double mSpeicher = speicher.NHAnforderung != 0 ? m_kesselStrom : 0.0;
-  speicher.TUmgebung = m_raum;
-  speicher.TWWSoll = verbraucher.Solltemperatur;
+  SetzeKombizapfung(speicher, verbraucher, m_raum);
   speicher.THzgVLSoll = std::max(heizkreis.VorlaufSollHT, heizkreis.VorlaufSollNT);
   speicher.TKollVL = kreis.TVorlauf;
   speicher.mKoll = ziel == TSolarziel::Speicher ? kreis.Massenstrom : 0.0;
   speicher.TKesselVL = kessel.TVorlauf;
   speicher.mKessel = mSpeicher;
-  speicher.TKW = verbraucher.Kaltwassertemperatur;
-  speicher.mWW = verbraucher.Zapfstrom;
-  speicher.TZirkRL = verbraucher.ZirkRuecklauftemperatur;
-  speicher.mZirk = verbraucher.Zirkulationsstrom;
-  speicher.mHzg = heizkreis.MassenstromHT + heizkreis.MassenstromNT;
-  if (speicher.mHzg > 0.0) {
-    speicher.THzgRL = Heizungsruecklauf(heizkreis);
-  } else {
-    speicher.mHzg = 0.0;
-    speicher.THzgRL = 0.0;
-  }
+  SetzeKombiheizung(speicher, heizkreis);
   m_speicher->rechne(zeit, &speicher);
 
   // The pool's auxiliary heating through its exchanger while it asks and
@@ -173,15 +161,19 @@ void TSASBKombiPuffer::minutenschritt(const TSimZeit& zeit) {
   const double qSolar = (kreis.TVorlauf - kreis.TRuecklauf) * kreis.Massenstrom * cpWasser;
   const double qSpeicher = (speicher.TKollVL - speicher.TKollRL) * speicher.mKoll * cpWasser;
   const double qPool = (pool.tZulaufSolar - pool.tBecken) * pool.massenstromSolar * cpWasser;
+  // The heat store and pool took is the solar heat the summary reports; the
+  // savings and the efficiency count it (the circuit's heat differs from it
+  // by what the smoothing of its return has not yet made up).
+  const double genutzt = qSpeicher + qPool;
   const TSystemdaten& block = Systemdatenblock();
-  SetzeEinsparung(*m_ergrecs[ErgEinsparung], *m_ergrecs[ErgCO2], qSolar,
+  SetzeEinsparung(*m_ergrecs[ErgEinsparung], *m_ergrecs[ErgCO2], genutzt,
                   Einsparungsnutzungsgrad(block, kessel.Nutzungsgrad), Einsparungsheizwert(block, m_brennstoff),
                   m_brennstoff);
   const auto setze = [this](size_t i, double wert, double wert2 = 0.0) {
     m_ergrecs[i]->Wert = wert;
     m_ergrecs[i]->Wert2 = wert2;
   };
-  setze(ErgNutzungsgrad, qSolar, kreis.Einstrahlung);
+  setze(ErgNutzungsgrad, genutzt, kreis.Einstrahlung);
   setze(ErgDeckungGes, qSpeicher, qSpeicher + kessel.Waerme);
   setze(ErgSolar, qSolar);
   setze(ErgZusatz, kessel.Waerme);

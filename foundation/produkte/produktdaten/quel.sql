@@ -561,5 +561,5 @@ INSERT INTO SystemTemplate (ID, CompanyID, Description, Name, Trinkwarmwasser, H
    'WW-SB-System.bmp', 'WW-SB-System.var'),
   ('5a2c7e31-9d40-4f6b-b1e8-00000000c003', '6f1d2a10-7c41-4b0e-8f3a-10000000c000', 'Trinkwarmwasserbereitung mit bivalentem Speicher, HeizungsunterstuEtzung uEber Pufferspeicher und SchwimmbaderwaErmung', 'B3', 1, 1, 0, 1, 1,
    'WW-Hzg-SB-System.bmp', 'WW-Hzg-SB-System.var'),
-  ('5a2c7e31-9d40-4f6b-b1e8-00000000c008', '6f1d2a10-7c41-4b0e-8f3a-10000000c000', 'Trinkwarmwasserbereitung und HeizungsunterstuEtzung mit Kombipuffer und Solarkreis, der auch das Schwimmbad erwaErmt', 'B5.5', 1, 1, 0, 1, 1,
+  ('5a2c7e31-9d40-4f6b-b1e8-00000000c008', '6f1d2a10-7c41-4b0e-8f3a-10000000c000', 'Trinkwarmwasserbereitung und HeizungsunterstuEtzung mit Kombipuffer und Solarkreis, der auch das Schwimmbad erwaErmt', 'B5.5', 1, 1, 1, 1, 1,
    'WW-Hzg-SB-System Kombipuffer.bmp', 'WW-Hzg-SB-System Kombipuffer.var');

@@ -146,6 +146,10 @@ TEST_F(SASBKombiPufferTest, ANewSystemHasItsPlacesBlockResultsAndBindings) {
   EXPECT_EQ(strom, 40.0);
   EXPECT_EQ(kreisIds(), std::vector<uint8_t>{2});
   EXPECT_FALSE(a.hatStundenmodell());
+  // Its dialog is not registered yet: the call counts as cancelled.
+  int32_t code = 0;
+  a.showdialog(code, nullptr);
+  EXPECT_EQ(code, 2);
 }
 
 // "B5.5", "VTX B5.5" for Ventrix in any letter case; a Ventrix system's
