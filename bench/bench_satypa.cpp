@@ -740,7 +740,15 @@ BENCHMARK(BM_SASB_typAHzgJahr)->Unit(benchmark::kMillisecond);
 // its store the library's combination buffer, the default heat demand,
 // heating circuits, boiler and outdoor pool with its two exchangers),
 // beside the type-A year (callgrind-satypa counts it with
-// BM_SASBKombiPufferJahr).
+// BM_SASBKombiPufferJahr). It needs some 1,823 million instructions a year,
+// 2.86 times the type-A year's 637 million: 46 % of its year go to the
+// combination store's step (22 % its hot-water exchanger's walk through the
+// layers), 13 % to the pool's, 8 % to the solar circuit's, 7 % to the year
+// loop's summing and 5 % each to its writing and to the copies of the step
+// state. The store and the pool step more often than in the combi-buffer
+// system: the circuit's return, smoothed against the store's or the pool
+// exchanger's, asks for one-minute steps when it lies more than 10 K off,
+// as it does at each switch between store and pool.
 void alsKombipufferMitPool(TAbstractKomp& anlage) {
   einKollektorkreis(anlage);
   dynamic_cast<TKombiSpWT&>(*anlage.getUnterkomponenten()[KPSBPlatzSpeicher]).WTParameter().Kombi.Hzgpuffer = 1;
