@@ -61,6 +61,7 @@
 #include "plugins/poollib/sasb_ohnewt.h"
 #include "plugins/poollib/sasb_typa.h"
 #include "plugins/poollib/sasb_typahzg.h"
+#include "plugins/poollib/sasbkombipuffer.h"
 #include "plugins/poollib/schwimmbad.h"
 #include "plugins/poollib/tests/beckenanlage.h"
 #include "plugins/presetlib/heizkreis.h"
@@ -134,6 +135,7 @@ TAbstractKomp* anlagenFabrik(const std::string&, const std::string& klasse) {
   else if (k == "TSASB_TYPA") neu = new TSASB_typA;
   else if (k == "TSASB_TYPAHZG") neu = new TSAsb_typAhzg;
   else if (k == "TSASB_KOMBI") neu = new TSASB_kombi;
+  else if (k == "TSASBKOMBIPUFFER") neu = new TSASBKombiPuffer;
   else if (k == "TKOLLEKTORFELDERSB1") neu = new TKollektorfelderSB1;
   else if (k == "TSCHWIMMBAD") neu = new TSchwimmbad;
   else if (k == "TSAELEKTROOW") neu = new TSAElektroOW;
@@ -754,3 +756,30 @@ void BM_SASB_kombiJahr(benchmark::State& state) {
                {"E-SB Solar", "ESBSolar_kWh", 1e-3}});
 }
 BENCHMARK(BM_SASB_kombiJahr)->Unit(benchmark::kMillisecond);
+
+// The combi-buffer system with a pool of the example "Kombipuffer mit
+// Schwimmbad B5.5" (its circuit with one loop of the default collectors,
+// its store the library's combination buffer, the default heat demand,
+// heating circuits, boiler and outdoor pool with its two exchangers),
+// beside the type-A year (callgrind-satypa counts it with
+// BM_SASBKombiPufferJahr). It needs some 1,823 million instructions a year,
+// 2.86 times the type-A year's 637 million: 46 % of its year go to the
+// combination store's step (22 % its hot-water exchanger's walk through the
+// layers), 13 % to the pool's, 8 % to the solar circuit's, 7 % to the year
+// loop's summing and 5 % each to its writing and to the copies of the step
+// state. The store and the pool step more often than in the combi-buffer
+// system: the circuit's return, smoothed against the store's or the pool
+// exchanger's, asks for one-minute steps when it lies more than 10 K off,
+// as it does at each switch between store and pool.
+void alsKombipufferMitPool(TAbstractKomp& anlage) {
+  einKollektorkreis(anlage);
+  dynamic_cast<TKombiSpWT&>(*anlage.getUnterkomponenten()[KPSBPlatzSpeicher]).WTParameter().Kombi.Hzgpuffer = 1;
+}
+void BM_SASBKombiPufferJahr(benchmark::State& state) {
+  klassenjahr(state, "TSASBKombiPuffer",
+              {{"Deckung Ges.", "DeckungGes", 1.0},
+               {"E-Solar", "ESolar_kWh", 1e-3},
+               {"E-Solar an Schwimmbad", "ESolarSB_kWh", 1e-3}},
+              alsKombipufferMitPool);
+}
+BENCHMARK(BM_SASBKombiPufferJahr)->Unit(benchmark::kMillisecond);

@@ -151,13 +151,16 @@ void TKombiKreisanlage<Basis>::initpaint(TPunkt ursprung, TPunkt& untenRechts, b
   if (!this->zeichnetPlaetze()) return;
   // A circuit of more loops widens the scheme: it is drawn again at the
   // size that holds every picture.
+  const TPunkt mehr = Schemaueberhang(*this);
+  if (mehr.X > 0 || mehr.Y > 0) zeichneSchema(ursprung, untenRechts, {groesse.X + mehr.X, groesse.Y + mehr.Y});
+}
+
+TPunkt Schemaueberhang(TAbstractKomp& anlage) {
   int32_t eigeneBreite = 0, breite = 0, hoehe = 0;
-  const TRechteck rahmen = BerechneSchemaRahmen(*this, eigeneBreite);
-  this->getBildgroesse(breite, hoehe);
-  const int32_t mehrX = rahmen.Right - (this->Kennung.ZeichenX + breite);
-  const int32_t mehrY = rahmen.Bottom - (this->Kennung.ZeichenY + hoehe);
-  if (mehrX > 0 || mehrY > 0)
-    zeichneSchema(ursprung, untenRechts, {groesse.X + std::max(mehrX, 0), groesse.Y + std::max(mehrY, 0)});
+  const TRechteck rahmen = BerechneSchemaRahmen(anlage, eigeneBreite);
+  anlage.getBildgroesse(breite, hoehe);
+  const TKomponentenKennung& k = *anlage.getKennungPtr();
+  return {std::max(rahmen.Right - (k.ZeichenX + breite), 0), std::max(rahmen.Bottom - (k.ZeichenY + hoehe), 0)};
 }
 
 // The circuit on the left, the store right of where its pipes end with the
@@ -174,19 +177,29 @@ void TKombiKreisanlage<Basis>::zeichneSchema(TPunkt ursprung, TPunkt& untenRecht
   this->setzekomponenten();
 
   const TKollektoranschluss kreis = ZeichneSolarkreisAn(this->m_kollektorfeld, {ursprung.X, ursprung.Y + KreisY});
+  ZeichneKombispeicherAmKreis(*this, ursprung, kreis, this->m_speicher,
+                              [&](TPunkt sp) { this->zeichneUmSpeicher(ursprung, sp); });
+}
+
+TKombispeicherAmKreis ZeichneKombispeicherAmKreis(TAbstractKomp& anlage, TPunkt ursprung,
+                                                  const TKollektoranschluss& kreis, TAbstractKomp* speicher,
+                                                  const std::function<void(TPunkt)>& umSpeicher) {
   // The store drawn once to learn where its coil's pipes leave, then with
   // the upper one on the circuit's flow.
   TPunkt sp{kreis.Oben.X + SpeicherAbstand, ursprung.Y};
   TPunkt e;
-  ZeichneKomponenteAn(this->m_speicher, sp, e);
+  ZeichneKomponenteAn(speicher, sp, e);
   OrvatAnschlussorte orte{};
-  if (this->m_speicher != nullptr) this->m_speicher->geturkompdata(DatenIdAnschlussorte, &orte);
+  if (speicher != nullptr) speicher->geturkompdata(DatenIdAnschlussorte, &orte);
   const Speicheranschlusspaar& spule = orte.Kollektor;
   sp.Y = spule.Vorhanden ? kreis.Oben.Y - SchemaRohrmitte - spule.Oben.Y : kreis.Oben.Y - (e.Y - sp.Y) / 2;
-  this->zeichneUmSpeicher(ursprung, sp);
+  umSpeicher(sp);
+  const TPunkt oben{sp.X + spule.Oben.X, sp.Y + spule.Oben.Y + SchemaRohrmitte};
+  const TPunkt unten{sp.X + spule.Unten.X, sp.Y + spule.Unten.Y + SchemaRohrmitte};
+  const TKombispeicherAmKreis ergebnis{sp, unten, kreis.Unten.X + SpeicherAbstand / 2};
 
-  TBild* bild = this->getBild();
-  if (bild == nullptr || !kreis.Vorhanden || !spule.Vorhanden) return;
+  TBild* bild = anlage.getBild();
+  if (bild == nullptr || !kreis.Vorhanden || !spule.Vorhanden) return ergebnis;
   TZeichenflaeche& f = bild->Zeichenflaeche();
   // Courses along the pipes' centre lines; the drawing takes a pipe's top
   // left.
@@ -194,10 +207,9 @@ void TKombiKreisanlage<Basis>::zeichneSchema(TPunkt ursprung, TPunkt& untenRecht
     zeichneRohrUmweg(f, a.X - ursprung.X, a.Y - SchemaRohrmitte - ursprung.Y, b.X - ursprung.X,
                      b.Y - SchemaRohrmitte - ursprung.Y, rohrVoll, 0, bein > 0 ? bein - ursprung.X : 0);
   };
-  const TPunkt oben{sp.X + spule.Oben.X, sp.Y + spule.Oben.Y + SchemaRohrmitte};
-  const TPunkt unten{sp.X + spule.Unten.X, sp.Y + spule.Unten.Y + SchemaRohrmitte};
   rohr(kreis.Oben, oben, 0);
-  rohr(kreis.Unten, unten, kreis.Unten.X + SpeicherAbstand / 2);
+  rohr(kreis.Unten, unten, ergebnis.RuecklaufX);
+  return ergebnis;
 }
 
 template class TKombiKreisanlage<TSAKombi>;

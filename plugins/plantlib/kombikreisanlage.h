@@ -14,12 +14,33 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "plugins/collectorlib/kollektorkreis06.h"
 #include "plugins/collectorlib/solarkreis.h"
 #include "plugins/plantlib/sakombi.h"
+#include "plugins/plantlib/pufferanlage.h"
 #include "plugins/plantlib/sakombipuffer.h"
 #include "plugins/plantlib/solarkreisanlage.h"
+
+// A combination store beside a solar circuit whose pipes end at `kreis`:
+// the store 30 pixels right of them with its coil's upper connection on
+// the circuit's flow, drawn by `umSpeicher` at the point it is handed
+// (with what stands around it), and the coil's pipes, the return turning
+// down halfway to the store. Answers where the store stands, the coil's
+// lower connection (the pipe's centre) and the x of the return's turn.
+struct TKombispeicherAmKreis {
+  TPunkt Speicher, Spule;
+  int32_t RuecklaufX;
+};
+TKombispeicherAmKreis ZeichneKombispeicherAmKreis(TAbstractKomp& anlage, TPunkt ursprung,
+                                                  const TKollektoranschluss& kreis, TAbstractKomp* speicher,
+                                                  const std::function<void(TPunkt)>& umSpeicher);
+
+// How far the pictures of a system's children reach beyond its own scheme
+// picture to the right and below [px, at least 0]: a scheme drawn that much
+// larger holds them all.
+TPunkt Schemaueberhang(TAbstractKomp& anlage);
 
 // The place of the solar circuit, in the collector field's.
 inline constexpr TPlatzregel KombiSolarkreisPlatz{"Solarkreis", "TSolarkreis", "Solarkreis", true};

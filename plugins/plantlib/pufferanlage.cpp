@@ -199,14 +199,15 @@ double Kreiseinstrahlung(TAbstractKomp* solarkreis, const TBilanzwert& wert) {
 }
 
 void PruefePufferbilanz(TAbstractKomp& anlage, TAbstractKomp* solarkreis, const TBrennstoffRecord& brennstoff,
-                        void* daten, const char* kollektorwaerme) {
+                        void* daten, const char* kollektorwaerme, const TBilanzschluss& schliesse) {
   PruefePufferbilanz(
       anlage, [solarkreis](const TBilanzwert& wert) { return Kreiseinstrahlung(solarkreis, wert); }, brennstoff, daten,
-      kollektorwaerme);
+      kollektorwaerme, schliesse);
 }
 
 void PruefePufferbilanz(TAbstractKomp& anlage, const std::function<double(const TBilanzwert&)>& einstrahlung,
-                        const TBrennstoffRecord& brennstoff, void* daten, const char* kollektorwaerme) {
+                        const TBrennstoffRecord& brennstoff, void* daten, const char* kollektorwaerme,
+                        const TBilanzschluss& schliesse) {
   PruefeAnlagenbilanz(anlage, daten, [&](Bilanzpruefsatz& satz, const TBilanzwert& wert) {
     satz.Einstrahlung += einstrahlung(wert);
     satz.Kollektorkreiswaerme = wert(kollektorwaerme);
@@ -215,6 +216,7 @@ void PruefePufferbilanz(TAbstractKomp& anlage, const std::function<double(const 
     // The solar heat used is the system's own record of what it gave the store.
     satz.Solarwaerme = wert("E-Solar");
     SchliesseHeizspeicherbilanz(satz, wert);
+    if (schliesse) schliesse(satz, wert);
   });
 }
 
@@ -239,6 +241,7 @@ void PfeilregelPufferanlage(pugi::xml_node schema, const TEnergiebilanz& werte, 
         PfeilregelZirkulation(pfeil, id, w, regel.Zirkulation, regel.Warmwasser);
         if (enthalten(regel.Verborgen, id) || (typ != nullptr && enthalten(typ->Pfeile, id)))
           VerbergeSchemaelement(pfeil);
+        if (regel.Zusatz) regel.Zusatz(pfeil, id, w);
         if (id == 22) pfeilHT = pfeil;
         if (id == 23) pfeilNT = pfeil;
       },

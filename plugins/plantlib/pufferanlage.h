@@ -18,6 +18,7 @@
 #include "foundation/anlagen/systemblock.h"
 #include "foundation/kern/simzeit.h"
 #include "foundation/komponenten/ergrec.h"
+#include "plugins/basis/anlagenteile.h"
 #include "plugins/basis/heizbedarfssaetze.h"
 #include "plugins/basis/heizkreisschnittstelle.h"
 #include "plugins/basis/energiebilanz.h"
@@ -234,9 +235,12 @@ void SetzeHeizungsmerkmal(std::string& merkmale, bool heizung);
 // and the boiler's, less what the stores kept (the plain one, "S" and "P");
 // out went the hot water, the circulation, the heating circuits' heat and
 // the stores' losses. The irradiation is the loops' of `solarkreis`; the
-// collector side's heat is the system's result `kollektorwaerme`.
+// collector side's heat is the system's result `kollektorwaerme`. A system
+// that heats more than its stores closes the check with `schliesse` (the
+// pool systems: the pool's intake as a further output).
+using TBilanzschluss = std::function<void(Bilanzpruefsatz&, const TBilanzwert&)>;
 void PruefePufferbilanz(TAbstractKomp& anlage, TAbstractKomp* solarkreis, const TBrennstoffRecord& brennstoff,
-                        void* daten, const char* kollektorwaerme = "E-Solar");
+                        void* daten, const char* kollektorwaerme = "E-Solar", const TBilanzschluss& schliesse = {});
 // The irradiation on the loops of a solar circuit, each record named with
 // its loop's detail.
 double Kreiseinstrahlung(TAbstractKomp* solarkreis, const TBilanzwert& wert);
@@ -245,7 +249,8 @@ double Kreiseinstrahlung(TAbstractKomp* solarkreis, const TBilanzwert& wert);
 // `kollektorwaerme` (the field's "E-KK"; on a solar circuit, whose loops
 // each name their own, the system's "E-Solar").
 void PruefePufferbilanz(TAbstractKomp& anlage, const std::function<double(const TBilanzwert&)>& einstrahlung,
-                        const TBrennstoffRecord& brennstoff, void* daten, const char* kollektorwaerme = "E-Solar");
+                        const TBrennstoffRecord& brennstoff, void* daten, const char* kollektorwaerme = "E-Solar",
+                        const TBilanzschluss& schliesse = {});
 
 // The arrow rules of the buffer-store systems' schema: the circulation's
 // arrow shows only when it lost heat, and without it the hot water's is
@@ -255,6 +260,8 @@ struct TPufferschemaregel {
   int Zirkulation = 9;  // arrow of the circulation losses
   int Warmwasser = 12;  // arrow of the hot water drawn
   std::vector<int> Verborgen;  // arrows hidden whatever they carry
+  // A further rule applied to every arrow (none: nothing more).
+  std::function<void(pugi::xml_node, int, const TEnergiebilanz&)> Zusatz;
   struct TNachTyp {
     uint8_t Typnummer;
     std::vector<int> Grafiken, Pfeile;

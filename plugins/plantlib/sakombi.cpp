@@ -77,6 +77,19 @@ std::string KombiMerkmale(const std::string& bisher, const std::string& herstell
   return vorsatz + (tank ? MerkmaleTank : MerkmaleWT);
 }
 
+TKombiAuslegung KombispeicherAuslegung(const TWWAuslegung& verbraucher, double kollektorflaeche, bool heizung,
+                                       bool heizungskorrektur) {
+  TKombiAuslegung a;
+  a.Zirkulationswert = verbraucher.Zirkulationsverlust;
+  a.mitZirkulation = verbraucher.Zirkulation;
+  a.Kollektorflaeche = kollektorflaeche;
+  a.Reserve1 = verbraucher.MaxTagesvolumen;
+  a.Tagesverbrauch = verbraucher.Tagesvolumen;
+  a.mitHeizung = heizung ? 1 : 0;
+  a.HzgKorrektur = heizungskorrektur ? 1 : 0;
+  return a;
+}
+
 TAbstractKomp* TSAKombi::platz(size_t index) const {
   return index < m_unterkomponenten.size() ? m_unterkomponenten[index].get() : nullptr;
 }
@@ -259,17 +272,11 @@ void TSAKombi::initrechne(bool voll, void* daten) {
   m_kessel->initrechne(voll, &m_kesselAuslegung);
   m_brennstoff = WaehlePufferbrennstoff(*this, m_kesselAuslegung.Brennstoff);
 
-  m_speicherAuslegung = TKombiAuslegung{};
-  m_speicherAuslegung.Zirkulationswert = m_verbraucherAuslegung.Zirkulationsverlust;
-  m_speicherAuslegung.mitZirkulation = m_zirkulation;
-  m_speicherAuslegung.Kollektorflaeche = m_kollektorflaeche;
-  m_speicherAuslegung.Reserve1 = m_verbraucherAuslegung.MaxTagesvolumen;
-  m_speicherAuslegung.Tagesverbrauch = m_verbraucherAuslegung.Tagesvolumen;
-  m_speicherAuslegung.mitHeizung = heizlast > 0.0 ? 1 : 0;
   // Heating circuits fed from the store's heating outlet take the outlet
   // of the step before for their whole step: the store corrects what it
   // reports, so that over the run they take the heat that left it.
-  m_speicherAuslegung.HzgKorrektur = heizungVomKessel() ? 0 : 1;
+  m_speicherAuslegung =
+      KombispeicherAuslegung(m_verbraucherAuslegung, m_kollektorflaeche, heizlast > 0.0, !heizungVomKessel());
   m_speicher->initrechne(voll, &m_speicherAuslegung);
 
   const bool tank = Grossbuchstaben(m_speicher->getKennungPtr()->Klassenname.str()) != Grossbuchstaben(KlasseWT);

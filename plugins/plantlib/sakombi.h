@@ -20,6 +20,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 
@@ -106,6 +107,45 @@ std::string KombiMerkmale(const std::string& bisher, const std::string& herstell
 // a manufacturer's own code where it has one; the Corvell systems keep the
 // code they had, the Brisset Loval system when it had one.
 std::string KombiTypkennung(bool tank, bool heizkreis, const std::string& hersteller, const std::string& bisher);
+
+// The combination store's set-up for a run: the consumer's circulation and
+// draw (`verbraucher`), the collector area [m²], whether a heating circuit
+// takes heat, and whether the store corrects its heating outlet for
+// circuits that take the outlet of the step before.
+TKombiAuslegung KombispeicherAuslegung(const TWWAuslegung& verbraucher, double kollektorflaeche, bool heizung,
+                                       bool heizungskorrektur);
+
+// The combination store's inputs of a step from the consumer's draw and the
+// room [°C].
+void SetzeKombizapfung(TKombiSchnittstelle& speicher, const TWWSchnittstelle& verbraucher, double raum);
+// Its heating inputs: both branches' flow and their mixed return, none
+// while neither flows.
+void SetzeKombiheizung(TKombiSchnittstelle& speicher, const Heizkreisschnittstelle& heizkreis);
+
+// What a scheme draws around a combination store: its boiler on its
+// reheating connections, the heating circuit with each branch's supply on
+// the boiler's flow (behind the three-way valve of the picture
+// `Ventilbild`, with `HeizungVomKessel`) or on the store's heating outlet,
+// its returns into the store; `Warmwasserseite` draws the hot-water side
+// above the store (whose picture stands at its first argument with its
+// right edge at the second) and answers the x the heating circuit must
+// stay right of. The store is drawn at `speicher`; empty places are left
+// out, and without a picture nothing is drawn but the components.
+struct TKombischema {
+  TAbstractKomp* Speicher;
+  TAbstractKomp* Kessel;
+  TAbstractKomp* Heizkreis;
+  bool HeizungVomKessel;
+  const char* Ventilbild;
+  std::function<int32_t(TPunkt, int32_t, const OrvatAnschlussorte&)> Warmwasserseite;
+};
+void ZeichneUmKombispeicher(TBild* bild, TPunkt ursprung, TPunkt speicher, const TKombischema& teile);
+// The plain consumer above such a store, on its hot-water pipe at the
+// store's top right `rechts`; answers `rechts`.
+int32_t ZeichneVerbraucherUeberKombispeicher(TAbstractKomp* verbraucher, TPunkt speicher, int32_t rechts);
+// A pipe of a system's picture between absolute points as zeichneRohr takes
+// them, turning at x = `bein` when neither straight nor `bein` 0.
+void ZeichneSchemarohr(TBild* bild, TPunkt ursprung, TPunkt a, TPunkt b, int32_t bein = 0);
 
 // The last step of the quick design: one combination store holds the
 // larger of the hot-water store's and the heating buffer's size of each

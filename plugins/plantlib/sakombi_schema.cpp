@@ -78,48 +78,66 @@ void TSAKombi::initpaint(TPunkt ursprung, TPunkt& untenRechts, bool) {
 
 bool TSAKombi::zeichnetPlaetze() const { return typeid(*this) == typeid(TSAKombi); }
 
-int32_t TSAKombi::zeichneWarmwasserseite(TPunkt, TPunkt sp, int32_t rechts, const OrvatAnschlussorte&) {
+int32_t ZeichneVerbraucherUeberKombispeicher(TAbstractKomp* verbraucher, TPunkt speicher, int32_t rechts) {
   TPunkt e;
-  ZeichneKomponenteAn(m_warmwasser, {rechts - SpeicherWarmwasser - VerbraucherRohr, sp.Y - VerbraucherAbstand}, e);
+  ZeichneKomponenteAn(verbraucher, {rechts - SpeicherWarmwasser - VerbraucherRohr, speicher.Y - VerbraucherAbstand},
+                      e);
   return rechts;
 }
 
-void TSAKombi::zeichneSchemarohr(TPunkt ursprung, TPunkt a, TPunkt b, int32_t bein) {
-  TBild* bild = getBild();
+int32_t TSAKombi::zeichneWarmwasserseite(TPunkt, TPunkt sp, int32_t rechts, const OrvatAnschlussorte&) {
+  return ZeichneVerbraucherUeberKombispeicher(m_warmwasser, sp, rechts);
+}
+
+void ZeichneSchemarohr(TBild* bild, TPunkt ursprung, TPunkt a, TPunkt b, int32_t bein) {
   if (bild == nullptr) return;
   zeichneRohrUmweg(bild->Zeichenflaeche(), a.X - ursprung.X, a.Y - ursprung.Y, b.X - ursprung.X, b.Y - ursprung.Y,
                    rohrVoll, 0, bein - ursprung.X);
 }
 
+void TSAKombi::zeichneSchemarohr(TPunkt ursprung, TPunkt a, TPunkt b, int32_t bein) {
+  ZeichneSchemarohr(getBild(), ursprung, a, b, bein);
+}
+
 void TSAKombi::zeichneUmSpeicher(TPunkt ursprung, TPunkt sp) {
-  TBild* bild = getBild();
+  ZeichneUmKombispeicher(getBild(), ursprung, sp,
+                         {m_speicher, m_kessel, m_heizkreis, heizungVomKessel(), ventilbild(),
+                          [&](TPunkt s, int32_t rechts, const OrvatAnschlussorte& orte) {
+                            return zeichneWarmwasserseite(ursprung, s, rechts, orte);
+                          }});
+}
+
+void ZeichneUmKombispeicher(TBild* bild, TPunkt ursprung, TPunkt sp, const TKombischema& teile) {
+  TAbstractKomp* const speicher = teile.Speicher;
+  TAbstractKomp* const kessel = teile.Kessel;
+  TAbstractKomp* const heizkreis = teile.Heizkreis;
   TPunkt e;
-  ZeichneKomponenteAn(m_speicher, sp, e);
+  ZeichneKomponenteAn(speicher, sp, e);
   const int32_t breite = e.X - sp.X;
-  const OrvatAnschlussorte orte = anschlussorte(m_speicher);
+  const OrvatAnschlussorte orte = anschlussorte(speicher);
   const int32_t rechts = sp.X + breite;
   const Speicheranschlusspaar& nh = orte.Nachheizung;
   const int32_t vorlauf = sp.Y + std::min(nh.Oben.Y, nh.Unten.Y), ruecklauf = sp.Y + std::max(nh.Oben.Y, nh.Unten.Y);
 
-  const int32_t warmwasser = zeichneWarmwasserseite(ursprung, sp, rechts, orte);
+  const int32_t warmwasser = teile.Warmwasserseite(sp, rechts, orte);
   // The heating circuit in the consumer's row, raised (not above the
   // scheme's top) where the boiler's flow leaves the store higher, so that
   // the flow passes below the circuit's picture.
   int32_t heizkreisY = sp.Y - VerbraucherAbstand;
-  if (m_kessel != nullptr && nh.Vorhanden)
+  if (kessel != nullptr && nh.Vorhanden)
     heizkreisY = std::max(ursprung.Y, std::min(heizkreisY, vorlauf - HeizkreisHoehe - KesselflussAbstand));
   const TPunkt h{std::max(rechts + VentilX - HeizkreisRohre[0][0], warmwasser + HeizkreisLuecke), heizkreisY};
-  ZeichneKomponenteAn(m_heizkreis, h, e);
+  ZeichneKomponenteAn(heizkreis, h, e);
   const int32_t kesselX = std::max(rechts + KesselX, h.X + HeizkreisRohre[1][1] + Rohrbreite + KesselLuecke);
   const TPunkt k{kesselX, (nh.Vorhanden ? vorlauf : sp.Y + 40) - KesselVorlauf};
-  ZeichneKomponenteAn(m_kessel, k, e);
+  ZeichneKomponenteAn(kessel, k, e);
   if (bild == nullptr) return;
-  const auto rohr = [&](TPunkt a, TPunkt b, int32_t bein) { zeichneSchemarohr(ursprung, a, b, bein); };
-  if (m_kessel != nullptr && nh.Vorhanden) {
+  const auto rohr = [&](TPunkt a, TPunkt b, int32_t bein) { ZeichneSchemarohr(bild, ursprung, a, b, bein); };
+  if (kessel != nullptr && nh.Vorhanden) {
     rohr({rechts, vorlauf}, {k.X, vorlauf}, 0);
     rohr({rechts, ruecklauf}, {k.X, k.Y + KesselRuecklauf}, rechts + RuecklaufBein);
   }
-  if (m_heizkreis == nullptr) return;
+  if (heizkreis == nullptr) return;
 
   // The branches the circuit draws: each supply down to the boiler's flow
   // (or, where the store supplies the heating, to the store's heating
@@ -127,12 +145,12 @@ void TSAKombi::zeichneUmSpeicher(TPunkt ursprung, TPunkt sp) {
   // one, drawn before a run has set the store up, to the boiler's return
   // line).
   uint8_t art = HeizkreisBeide;
-  m_heizkreis->geturkompdata(DatenIdHeizkreisart, &art);
+  heizkreis->geturkompdata(DatenIdHeizkreisart, &art);
   const bool zweige[2] = {art != HeizkreisNurNT, art != HeizkreisNurHT};
   const int32_t unten = h.Y + HeizkreisHoehe;
   const int32_t zurueck = orte.Entladung.Vorhanden ? sp.Y + orte.Entladung.Unten.Y : ruecklauf;
   const Speicheranschlusspaar& hzg = orte.Entladung;
-  const bool ausSpeicher = !heizungVomKessel() && hzg.Vorhanden && hzg.Oben.Y != hzg.Unten.Y;
+  const bool ausSpeicher = !teile.HeizungVomKessel && hzg.Vorhanden && hzg.Oben.Y != hzg.Unten.Y;
   const int32_t zulauf = ausSpeicher ? sp.Y + orte.Entladung.Oben.Y : vorlauf;
   int32_t weitester = rechts, weitesterZu = rechts, ventil = 0;
   for (size_t i = 0; i < 2; ++i) {
@@ -149,8 +167,8 @@ void TSAKombi::zeichneUmSpeicher(TPunkt ursprung, TPunkt sp) {
 
   // The valve where the first branch's supply leaves the boiler's flow;
   // without its picture the scheme shows the pipes alone.
-  if (ventil == 0 || !heizungVomKessel()) return;
-  const std::string datei = Pfade().StandardBitmapPfad + ventilbild();
+  if (ventil == 0 || !teile.HeizungVomKessel) return;
+  const std::string datei = Pfade().StandardBitmapPfad + teile.Ventilbild;
   std::unique_ptr<TBild> symbol = NeuesBild(0, 0);
   if (!symbol || !symbol->Laden(datei) || symbol->Breite() <= 0) {
     DebugMeldung("TSAKombi: Ventilbild nicht lesbar: " + datei);

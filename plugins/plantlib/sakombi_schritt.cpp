@@ -39,16 +39,26 @@ void TSAKombi::feldeingaben() {
   feld.TOben = s.TFuehlerBein;
 }
 
-void TSAKombi::speichereingaben() {
-  const TWWSchnittstelle& v = m_schritt.Verbraucher;
-  TKombiSchnittstelle& s = m_schritt.Speicher;
-  s.TUmgebung = m_raum;
+void SetzeKombizapfung(TKombiSchnittstelle& s, const TWWSchnittstelle& v, double raum) {
+  s.TUmgebung = raum;
   s.TWWSoll = v.Solltemperatur;
   s.TKW = v.Kaltwassertemperatur;
   s.mWW = v.Zapfstrom;
   s.TZirkRL = v.ZirkRuecklauftemperatur;
   s.mZirk = v.Zirkulationsstrom;
 }
+
+void SetzeKombiheizung(TKombiSchnittstelle& s, const Heizkreisschnittstelle& heizkreis) {
+  s.mHzg = heizkreis.MassenstromHT + heizkreis.MassenstromNT;
+  if (s.mHzg > 0.0) {
+    s.THzgRL = Heizungsruecklauf(heizkreis);
+  } else {
+    s.mHzg = 0.0;
+    s.THzgRL = 0.0;
+  }
+}
+
+void TSAKombi::speichereingaben() { SetzeKombizapfung(m_schritt.Speicher, m_schritt.Verbraucher, m_raum); }
 
 void TSAKombi::minutenschritt(const TSimZeit& zeit) {
   TSchrittsaetze& r = m_schritt;

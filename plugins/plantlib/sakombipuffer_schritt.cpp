@@ -44,13 +44,7 @@ void TSAKombipuffer::minutenschritt(const TSimZeit& zeit) {
   s.mKoll = kollektor.Massenstrom;
   s.TKesselVL = kessel.TVorlauf;
   s.mKessel = mk;
-  s.mHzg = heizkreis.MassenstromHT + heizkreis.MassenstromNT;
-  if (s.mHzg > 0.0) {
-    s.THzgRL = Heizungsruecklauf(heizkreis);
-  } else {
-    s.mHzg = 0.0;
-    s.THzgRL = 0.0;
-  }
+  SetzeKombiheizung(s, heizkreis);
   m_speicher->rechne(zeit, &s);
 
   const double qHeizung = (s.THzgVL - s.THzgRL) * s.mHzg * cpWasser;

@@ -69,6 +69,17 @@ void RichtePoolwetterEin(TStdSA& anlage, TAbstractKomp& wetter, bool voll, TWett
   anlage.seturkompdata(DatenIdWetter, &wetterdaten);
 }
 
+bool BereiteHeizungspoolVor(TStdSA& anlage, TAbstractKomp* wetter, TAbstractKomp* heizwaerme,
+                            TAbstractKomp* verbraucher, void* daten, TWetterDaten& wetterdaten) {
+  TDatenimportRec* messdaten = &anlage.Systemdatenblock().Datenimport;
+  if (!MeldeLeerenPlatz(anlage) || !BereiteWetterVor(*wetter, daten, messdaten, wetterdaten)) return false;
+  bool bereit = true;
+  heizwaerme->setparams(&wetterdaten);
+  heizwaerme->vorausrechne(daten, bereit, messdaten);
+  if (bereit) verbraucher->vorausrechne(daten, bereit, messdaten);
+  return bereit;
+}
+
 void StartePoolsatz(SchwimmbadKopplung& pool, const SchwimmbadStartwerte& start) {
   pool = SchwimmbadKopplung{};
   pool.tRuecklauf = start.sollTemp;

@@ -47,6 +47,14 @@ void UebernehmeRaumtemperatur(uint8_t id, const void* daten, double& tUmgebung);
 // into `wetterdaten`; else "Klimadaten nicht gefunden").
 bool BereitePoolanlageVor(TStdSA& anlage, TAbstractKomp* wetter, void* daten, TWetterDaten& wetterdaten);
 
+// The preparation of a pool system with hot water and space heating up to
+// its collector side: false while a place is empty (named in a warning) or
+// the weather has no hourly values; else the weather's summary into
+// `wetterdaten`, the heat demand with it and the system's measured data,
+// and the consumer; false when either refuses.
+bool BereiteHeizungspoolVor(TStdSA& anlage, TAbstractKomp* wetter, TAbstractKomp* heizwaerme,
+                            TAbstractKomp* verbraucher, void* daten, TWetterDaten& wetterdaten);
+
 // The quick design of a pool system with the design assistant's
 // TQUEL_assiData: mode 1 gives the system's name and features, keeps the
 // boiler and hands the values of weather and field; mode 2 names the

@@ -111,14 +111,7 @@ bool TSAsb_typAhzg::vollstaendig() const {
 // A place left empty stops the run here with the missing class named; the
 // heat demand takes measured hourly values from the system's import.
 void TSAsb_typAhzg::vorausrechne(void* daten, bool& bereit, void*) {
-  TDatenimportRec* messdaten = &Systemdatenblock().Datenimport;
-  if (!MeldeLeerenPlatz(*this) || !BereiteWetterVor(*Wetterkomponente, daten, messdaten, m_wetter)) {
-    bereit = false;
-    return;
-  }
-  m_heizwaerme->setparams(&m_wetter);
-  m_heizwaerme->vorausrechne(daten, bereit, messdaten);
-  if (bereit) m_verbraucher->vorausrechne(daten, bereit, messdaten);
+  bereit = BereiteHeizungspoolVor(*this, Wetterkomponente, m_heizwaerme, m_verbraucher, daten, m_wetter);
   if (!bereit) return;
   m_feldkonfig = TKollektorfeldSBKonfig{};
   m_feldkonfig.Wetter = &m_wetter;

@@ -15,7 +15,6 @@
 namespace {
 
 constexpr double cpWasser = 4180.0;              // [J/(kg K)]
-constexpr double PoolSpreizung = 10.0;           // of the pool loop's design flow [K]
 constexpr double PoolKesselUeberhoehung = 10.0;  // the boiler's set flow above the pool's return [K]
 constexpr int PfeilPoolStrahlung = 41, PfeilKesselPool = 42;
 constexpr int32_t PoolAbstand = 20;    // the pool right of the field's end [px]
@@ -108,7 +107,7 @@ void BindePoolwaermetauscher(TAbstractKomp* wt, TWTParameter& parameter) {
 }
 
 TPoolkreisAuslegung RichtePoolkreisEin(TAbstractKomp& pool, TAbstractKomp& wt, SchwimmbadStartwerte& start,
-                                       TexternerWTStart& wtStart, bool voll) {
+                                       TexternerWTStart& wtStart, bool voll, double spreizung) {
   start = SchwimmbadStartwerte{};
   start.nachheizungMoeglich = 1;
   pool.initrechne(voll, &start);
@@ -118,7 +117,7 @@ TPoolkreisAuslegung RichtePoolkreisEin(TAbstractKomp& pool, TAbstractKomp& wt, S
   wtStart.PMax = auslegung.Leistung;
   wtStart.MinVol = wtStart.MaxVol = 1.0;
   wt.initrechne(voll, &wtStart);
-  auslegung.Massenstrom = wtStart.PMax / cpWasser / PoolSpreizung;
+  auslegung.Massenstrom = wtStart.PMax / cpWasser / spreizung;
   return auslegung;
 }
 
@@ -135,9 +134,8 @@ double KesselSollFuerPool(const TKesselanteile& anteile, double speicherSoll, do
   return HebeKesselsollFuerPool(anteile.Speicher ? speicherSoll : 0.0, anteile.Speicher, anteile.Pool, poolRuecklauf);
 }
 
-double PoolMinutenschritt(TAbstractKomp& wt, TexternerWTSchritt& wtSatz, TAbstractKomp& pool, SchwimmbadKopplung& poolSatz,
-                          const TKesselSchritt& kessel, bool nachheizung, double poolStrom, double solarVorlauf,
-                          double solarStrom, const TSimZeit& zeit) {
+double PoolNachheizschritt(TAbstractKomp& wt, TexternerWTSchritt& wtSatz, SchwimmbadKopplung& poolSatz,
+                           const TKesselSchritt& kessel, bool nachheizung, double poolStrom, const TSimZeit& zeit) {
   const bool poolHeizt = nachheizung && poolSatz.nachheizAnforderung != 0 && kessel.Betriebstag != 0;
   wtSatz.SollTemp = poolSatz.tRuecklauf;
   wtSatz.TPrimEin = kessel.TVorlauf;
@@ -148,6 +146,13 @@ double PoolMinutenschritt(TAbstractKomp& wt, TexternerWTSchritt& wtSatz, TAbstra
 
   poolSatz.massenstromNachheizung = poolHeizt ? poolStrom : 0.0;
   if (poolHeizt) poolSatz.tZulaufNachheizung = wtSatz.TSekAus;
+  return qPool;
+}
+
+double PoolMinutenschritt(TAbstractKomp& wt, TexternerWTSchritt& wtSatz, TAbstractKomp& pool, SchwimmbadKopplung& poolSatz,
+                          const TKesselSchritt& kessel, bool nachheizung, double poolStrom, double solarVorlauf,
+                          double solarStrom, const TSimZeit& zeit) {
+  const double qPool = PoolNachheizschritt(wt, wtSatz, poolSatz, kessel, nachheizung, poolStrom, zeit);
   if (poolSatz.solarFreigabe != 0) {
     poolSatz.massenstromSolar = solarStrom;
     poolSatz.tZulaufSolar = solarVorlauf;

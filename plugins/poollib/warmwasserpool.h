@@ -41,14 +41,14 @@ void BindePoolwaermetauscher(TAbstractKomp* wt, TWTParameter& parameter);
 // The pool loop of a run: the pool set up with auxiliary heating possible
 // (`start` answers its values), its power heating the water from its
 // start to its set temperature in 12 hours, the exchanger sized for it
-// (taking its own power when the pool gives none), the loop's flow at a
-// 10 K spread.
+// (taking its own power when the pool gives none), the loop's flow at the
+// spread `spreizung` [K].
 struct TPoolkreisAuslegung {
   double Leistung = 0;     // the pool's own design power [W]
   double Massenstrom = 0;  // [kg/s]
 };
 TPoolkreisAuslegung RichtePoolkreisEin(TAbstractKomp& pool, TAbstractKomp& wt, SchwimmbadStartwerte& start,
-                                       TexternerWTStart& wtStart, bool voll);
+                                       TexternerWTStart& wtStart, bool voll, double spreizung = 10.0);
 
 // How the boiler's heat is shared in a step of a hot-water system with a
 // pool: the store and the pool each ask (the pool only with auxiliary
@@ -66,12 +66,16 @@ double KesselSollFuerPool(const TKesselanteile& anteile, double speicherSoll, do
 // raised for a pool that asks.
 double HebeKesselsollFuerPool(double soll, bool andere, bool poolFragt, double poolRuecklauf);
 
-// The exchanger and the pool in a minute step. The exchanger carries the
+// The auxiliary heating's exchanger in a minute step. It carries the
 // boiler's heat only while the pool receives it: auxiliary heating, the
 // pool asking and the boiler released; then at the pool loop's flow
-// `poolStrom` [kg/s]. The solar stream is the field's connection's
-// (`solarVorlauf` [°C], `solarStrom` [kg/s]) while the pool released it.
-// Answers the boiler's heat to the pool [W].
+// `poolStrom` [kg/s], which the pool's record takes with the exchanger's
+// outlet (else no auxiliary stream). Answers the boiler's heat to the pool [W].
+double PoolNachheizschritt(TAbstractKomp& wt, TexternerWTSchritt& wtSatz, SchwimmbadKopplung& poolSatz,
+                           const TKesselSchritt& kessel, bool nachheizung, double poolStrom, const TSimZeit& zeit);
+// That exchanger and the pool in a minute step. The solar stream is the
+// field's connection's (`solarVorlauf` [°C], `solarStrom` [kg/s]) while the
+// pool released it. Answers the boiler's heat to the pool [W].
 double PoolMinutenschritt(TAbstractKomp& wt, TexternerWTSchritt& wtSatz, TAbstractKomp& pool, SchwimmbadKopplung& poolSatz,
                           const TKesselSchritt& kessel, bool nachheizung, double poolStrom, double solarVorlauf,
                           double solarStrom, const TSimZeit& zeit);

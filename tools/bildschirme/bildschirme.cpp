@@ -2380,6 +2380,12 @@ const std::vector<TBildschirm>& Bildschirme() {
       {"Efluss-B5", [](TMainForm& f, TBildschirmAufnahme& a) { zeigeJahresschema(f, a, "TSASB_Kombi", "B5"); }},
       {"TSASB_KombiDlg",
        [](TMainForm& f, TBildschirmAufnahme& a) { zeigePoolanlagendialog<TSASB_KombiDlg>(f, a, "TSASB_Kombi"); }},
+      // The combi-buffer system with a pool of the example: its scheme and
+      // its year's energy flows (its dialog comes with the pool systems
+      // with a fresh-water station).
+      {"Anlagenschema_B5.5",
+       [](TMainForm& f, TBildschirmAufnahme& a) { a.Bild(*BildschirmSchema(*beispielAnlage(f, "TSASBKombiPuffer"))); }},
+      {"Efluss-B5.5", [](TMainForm& f, TBildschirmAufnahme& a) { zeigeJahresschema(f, a, "TSASBKombiPuffer", "B5.5"); }},
       // The measured-data wizard on a file made from the example's weather
       // (each hour as four 15-minute values) on each page, its search and
       // replace dialogs and its graph window.

@@ -110,6 +110,8 @@ inline const TBeispielanlage Beispielanlagen[] = {
      LanzeB3},
     {"Solaranlagen", "TSASB_Kombi", "Kombispeicher mit Schwimmbad B5", "WW-Hzg-SB-System Kombispeicher", 0, nullptr,
      false, FormenB5},
+    {"Solaranlagen", "TSASBKombiPuffer", "Kombipuffer mit Schwimmbad B5.5", "WW-Hzg-SB-System Kombipuffer", 1,
+     "StandardKombipuffer interner WT.kom"},
 };
 
 // A new solar circuit holds all its loops; the system keeps the first

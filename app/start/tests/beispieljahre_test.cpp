@@ -212,15 +212,20 @@ const TBerichtswert* finde(const std::vector<TBerichtswert>& werte, const std::s
 // step before on the boiler loop's flow of its operating days, as the types
 // are specified.
 bool istKombipuffer(const std::string& klasse) {
-  return GleichOhneGross(klasse, "Tsakombipuffer") || GleichOhneGross(klasse, "TSAKombipuffer_OW");
+  return GleichOhneGross(klasse, "Tsakombipuffer") || GleichOhneGross(klasse, "TSAKombipuffer_OW") ||
+         GleichOhneGross(klasse, "TSASBKombiPuffer");
 }
 
 // How closely the records' physical balance closes [%]. The buffer store
 // with boiler-fed heating supplies its heating with the boiler's outlet of
 // the step before, as the type is specified, so the heat in the pipe while
 // the heating's flow changes is in no record (some 0.35 % of a year); so do
-// the combi-buffer systems their store (some 0.33 %).
+// the combi-buffer systems their store (some 0.33 %). The combi-buffer
+// system with a pool also hands its solar circuit a smoothed return, whose
+// difference to the returns of the store and the pool's exchanger at each
+// switch of the circuit between them is in no record (some 0.17 % more).
 double bilanztoleranz(const std::string& klasse) {
+  if (GleichOhneGross(klasse, "TSASBKombiPuffer")) return 0.6;
   return klasse == "TSAKombispeicherFWWstation" || istKombipuffer(klasse) ? 0.5 : 0.1;
 }
 

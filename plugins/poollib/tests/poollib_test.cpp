@@ -108,7 +108,7 @@ TEST_F(PoollibTest, ThePoolSystemsCreateNothingYet) {
   Ladeinfo gruppen, klassen;
   initdll(&Pfade(), &UnterOrdner(), nullptr, nullptr, nullptr, &gruppen, &klassen);
   ASSERT_EQ(klassen.Anzahl, 9);
-  for (int i : {5, 6, 7}) {
+  for (int i : {5, 6}) {
     const std::string name = klassen.Zeilen[i].str();
     SCOPED_TRACE(name);
     meldungen.Meldungen.clear();
