@@ -40,7 +40,7 @@ void TStandardspeicher2::init(bool voll, const std::string& name, TFensterHandle
   RegistriereSchrittzustand(&Schichtliste, sizeof Schichtliste, &TSchichtliste::BelegteBytes);
   merke(Korrekturspeicher);
   merke(Anschlusstabelle);
-  merke(Fuehlertabelle);
+  merke(Fuehlertabelle.Temperatur);
   merke(WT1);
   merke(WT2);
   merke(WT3);

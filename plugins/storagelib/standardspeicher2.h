@@ -67,7 +67,8 @@ struct TKorrektur {
   double Korrektur = 0;      // last correction [K]
 };
 
-// Sensors by ascending height; index k - 1 holds sensor k.
+// Sensors by ascending height; index k - 1 holds sensor k. The heights
+// first: the tank keeps only the temperatures as step state.
 struct TFuehlertabelle {
   std::array<double, MaxFuehler> Hoehe{};       // [-]
   std::array<double, MaxFuehler> Temperatur{};  // result: the layer holding the height after the step [°C]
@@ -309,8 +310,11 @@ class TStandardspeicher2 : public TStdKomp {
   double UAWandRel = 0;                                   // UAWand / (V 1000) / 4180 * 60 [1/min]
   double UADeckel = 0;                                    // loss of one end face [W/K]
   double UADeckelRel = 0;      // UADeckel / (V 1000) / 4180 * 60, set by the derived class [1/min]
-  // Step state from here through Schichtliste: side by side, the layer list
-  // last, so that the year loop copies it with the layers in use at once.
+  // The sensors' heights lead their table, outside the step state, which
+  // no step moves. Step state from the sensors' temperatures through
+  // Schichtliste: side by side, the layer list last, so that the year loop
+  // copies it with the layers in use at once.
+  TFuehlertabelle Fuehlertabelle;
   double Mitteltemperatur = 20;       // result: volume-weighted mean [°C]
   double MitteltemperaturStart = 20;  // the mean at the start of the step [°C]
   double Verlustleistung = 0;         // result: loss of the mantle and end faces, one tank [W]
@@ -319,7 +323,6 @@ class TStandardspeicher2 : public TStdKomp {
   double Energieaenderung = 0;        // result: change of the stored heat, times AnzahlSpeicher [W]
   TAnschlusstabelle Anschlusstabelle;
   std::array<TKorrektur, AnzahlKorrekturen> Korrekturspeicher{};
-  TFuehlertabelle Fuehlertabelle;
   TWT1 WT1;
   TWT2 WT2;
   TWaermetauscher WT3;
