@@ -53,9 +53,11 @@ char* schreibeIntervall(const Ergrec& e, TArt art, double mittel1, double mittel
   return schreibeWert(p, wert);
 }
 
-// SchliesseIntervall for a record whose unit is written as `art`.
-inline char* schliesse(Ergrec& e, TArt art, double summe1, double summe2, size_t monat, size_t woche, int32_t ausgabe,
-                       char dezimal, char* p) {
+}  // namespace
+
+char* SchliesseIntervall(Ergrec& e, double summe1, double summe2, size_t monat, size_t woche, int32_t ausgabe,
+                         char dezimal, char* p) {
+  const TArt art = artDerEinheit(e.Einheit);
   const double mittel1 = art == TArt::Momentan ? e.Wert : summe1 / ausgabe;
   const double mittel2 = summe2 / ausgabe;
   e.Monat[monat] += ausgabe * mittel1;
@@ -64,13 +66,6 @@ inline char* schliesse(Ergrec& e, TArt art, double summe1, double summe2, size_t
   e.Woche2[woche] += ausgabe * mittel2;
   return schreibeIntervall(e, art, mittel1, mittel2, ausgabe, dezimal, p,
                            [dezimal](char* q, double wert) { return SchreibeZahlFuenfStellen(q, wert, dezimal); });
-}
-
-}  // namespace
-
-char* SchliesseIntervall(Ergrec& e, double summe1, double summe2, size_t monat, size_t woche, int32_t ausgabe,
-                         char dezimal, char* p) {
-  return schliesse(e, artDerEinheit(e.Einheit), summe1, summe2, monat, woche, ausgabe, dezimal, p);
 }
 
 void TErgebnisliste::Erfasse(TAbstractKomp& wurzel) {
