@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr TPunkt Schema{500, 330};      // [px]
+constexpr TPunkt Schema{500, 370};      // [px], tall enough for the type label below the pool
 constexpr int32_t FeldAbstand = 190;    // the field below the origin [px]
 constexpr int32_t SpeicherHoehe = 230;  // the store above the field's end [px]
 
