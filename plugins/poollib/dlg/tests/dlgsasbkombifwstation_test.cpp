@@ -254,18 +254,21 @@ TEST_P(SASBKombiFWStationDlgTest, SwitchingTheFlowsBasisConvertsItByTheInstalled
   zeige([&](TSASBKombiFWStationDlg& d) {
     EXPECT_TRUE(d.rgfestspez2_Kollektor->isChecked());
     EXPECT_EQ(d.nsvolumenstrom->AFormelZeichen(), TFormelstring::spezVpunkt);
+    EXPECT_TRUE(d.lesvolumenstrom->text().startsWith("(l/h)/m")) << d.lesvolumenstrom->text().toStdString();
     EXPECT_DOUBLE_EQ(d.nsvolumenstrom->GetWert(), 40.0);
     d.rgfestspez2_Kollektor->click();  // the active item
     EXPECT_DOUBLE_EQ(d.nsvolumenstrom->GetWert(), 40.0);
     EXPECT_DOUBLE_EQ(fluss(), 40.0);
     d.rgfestspez2_fest->click();
     EXPECT_EQ(d.nsvolumenstrom->AFormelZeichen(), TFormelstring::Vpunkt);
+    EXPECT_EQ(d.lesvolumenstrom->text().toStdString(), "l/h");
     EXPECT_NEAR(d.nsvolumenstrom->GetWert(), 500.0, 1e-9);
     EXPECT_NEAR(fluss(), 500.0, 1e-9);
     d.rgfestspez2_fest->click();
     EXPECT_NEAR(d.nsvolumenstrom->GetWert(), 500.0, 1e-9);
     d.rgfestspez2_Kollektor->click();
     EXPECT_EQ(d.nsvolumenstrom->AFormelZeichen(), TFormelstring::spezVpunkt);
+    EXPECT_TRUE(d.lesvolumenstrom->text().startsWith("(l/h)/m")) << d.lesvolumenstrom->text().toStdString();
     EXPECT_NEAR(d.nsvolumenstrom->GetWert(), 40.0, 1e-9);
     EXPECT_TRUE(d.StatusBar1->currentMessage().isEmpty());
     d.BtnOK->click();
@@ -284,6 +287,7 @@ TEST_P(SASBKombiFWStationDlgTest, WithoutARunTheSwitchKeepsTheValueAndSaysWhy) {
     d.rgfestspez2_fest->click();
     EXPECT_TRUE(d.rgfestspez2_fest->isChecked());
     EXPECT_EQ(d.nsvolumenstrom->AFormelZeichen(), TFormelstring::Vpunkt);
+    EXPECT_EQ(d.lesvolumenstrom->text().toStdString(), "l/h");
     EXPECT_DOUBLE_EQ(d.nsvolumenstrom->GetWert(), 40.0);
     EXPECT_NE(d.StatusBar1->currentMessage().toStdString().find("KollektorflaEche"), std::string::npos)
         << d.StatusBar1->currentMessage().toStdString();
