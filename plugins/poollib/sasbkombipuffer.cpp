@@ -38,7 +38,6 @@ constexpr int32_t Klassenindex = 8;  // row of poollib's class table
 constexpr const char* Klassenname = "TSASBKombiPuffer";
 // Readers look for "SB=1"; the string keeps the buffer systems' "SB=0" too.
 constexpr const char* Merkmale = "WW=1;Hzg=1;SB=0;WWSpAlt=0;KombiSp=0;Puffer=1;SB=1";
-constexpr const char* Dialog = "TSASBKombiFWStationDlg";
 constexpr const char* Ventrix = "Ventrix";
 
 constexpr uint8_t DatenIdKreisvorgaben = 2;  // the solar circuit takes its defaults
@@ -161,7 +160,9 @@ void TSASBKombiPuffer::laden(bool mitUnterkomponenten, TAbstractKomp* owner, TKo
   if (mitUnterkomponenten) setzekomponenten();
 }
 
-void TSASBKombiPuffer::showdialog(int32_t& code, void* daten) { ZeigePoolanlagendialog(*this, Dialog, code, daten); }
+void TSASBKombiPuffer::showdialog(int32_t& code, void* daten) {
+  ZeigePoolanlagendialog(*this, DialogFWStationPool, code, daten);
+}
 
 void TSASBKombiPuffer::seturkompdata(uint8_t id, void* daten) {
   TStdSA::seturkompdata(id, daten);

@@ -35,6 +35,7 @@
 #include "plugins/collectorlib/kollektorkreis06.h"
 #include "plugins/collectorlib/solarkreis.h"
 #include "plugins/plantlib/solarkreisanlage.h"
+#include "plugins/poollib/fwstationpool.h"
 #include "plugins/poollib/solarziel.h"
 #include "plugins/storagelib/externerwtsaetze.h"
 #include "plugins/storagelib/kesselsaetze.h"
@@ -75,6 +76,11 @@ QUEL_OFFSET(TSASBKombiPufferdata, Basisoptionen, 37);
 QUEL_OFFSET(TSASBKombiPufferdata, Speichervorrang, 41);
 QUEL_OFFSET(TSASBKombiPufferdata, SBVolumenstrom, 48);
 QUEL_OFFSET(TSASBKombiPufferdata, SBProFlaeche, 56);
+static_assert(sizeof(TSASBKombiPufferdata) == PoolblockGroesse &&
+              offsetof(TSASBKombiPufferdata, WWVorrang) == PoolblockWWVorrang &&
+              offsetof(TSASBKombiPufferdata, Speichervorrang) == PoolblockSpeichervorrang &&
+              offsetof(TSASBKombiPufferdata, SBVolumenstrom) == PoolblockSBVolumenstrom &&
+              offsetof(TSASBKombiPufferdata, SBProFlaeche) == PoolblockSBProFlaeche);
 
 // The places in their fixed order.
 enum TSASBKombiPufferPlatz : size_t {
@@ -105,7 +111,7 @@ inline constexpr std::array<TPlatzregel, 10> SASBKombiPufferPlaetze = {{
 // The scheme code: "B5.5", "VTX B5.5" for a Ventrix system.
 std::string SASBKombiPufferKennung(const std::string& hersteller);
 
-class TSASBKombiPuffer : public TSolarkreisanlage<TStdSA> {
+class TSASBKombiPuffer : public TSolarkreisanlage<TStdSA>, public TFWStationPool {
  public:
   // The results in their order.
   enum TErgebnis : size_t {
@@ -184,11 +190,13 @@ class TSASBKombiPuffer : public TSolarkreisanlage<TStdSA> {
   void kollektorkreishinzufuegen() override;
 
   // The collector area of the last set-up [m²].
-  double getinstallierteflaeche() const { return m_kollektorflaeche; }
+  double getinstallierteflaeche() const override { return m_kollektorflaeche; }
   // The secondary flow of the pool's solar exchanger [kg/s].
   double FvpsekundaerSKWT() const;
   // The pool has auxiliary heating, as of the last set-up.
-  bool getMitsbNH() const { return m_nachheizung; }
+  bool getMitsbNH() const override { return m_nachheizung; }
+  TAbstractKomp* SolarWaermetauscher() const override { return m_solarWT; }
+  TAbstractKomp* KesselWaermetauscher() const override { return m_kesselWT; }
   // The design flows of the run [kg/s].
   double Poolkreisstrom() const { return m_poolStrom; }
   double Kesselkreisstrom() const { return m_kesselStrom; }

@@ -176,6 +176,7 @@
 #include "plugins/poollib/dlg/dlgsasb_kombi.h"
 #include "plugins/poollib/dlg/dlgsasb_typa.h"
 #include "plugins/poollib/dlg/dlgsasb_typahzg.h"
+#include "plugins/poollib/dlg/dlgsasbkombifwstation.h"
 #include "plugins/poollib/dlg/schwimmbaddlg.h"
 #include "plugins/poollib/schwimmbadparameter.h"
 #include "plugins/presetlib/dlg/bildschirme.h"
@@ -559,6 +560,26 @@ void zeigePoolanlagendialog(TMainForm& f, TBildschirmAufnahme& a, const std::str
   jedeSichtbareSeite(a, baue);
   uint8_t& nachheizung = dynamic_cast<TStdSA&>(*anlage).Parameterbytes()[Dlg::NachheizungByte];
   nachheizung = nachheizung != 0 ? 0 : 1;
+  auto dialog = baue(0);
+  dialog->PageControl1->setCurrentWidget(dialog->TabKomponenten);
+  a.Bild(*dialog, nachheizung != 0 ? "Komponenten-mit-Nachheizung" : "Komponenten-ohne-Nachheizung");
+}
+
+// Every page of the dialog of the pool systems on a solar circuit on the
+// example of the system class `klasse`, the components page also with the
+// pool's auxiliary heating switched the other way (the system takes it
+// from the pool when it binds its components).
+void zeigeFWStationPooldialog(TMainForm& f, TBildschirmAufnahme& a, const std::string& klasse) {
+  TKomponentenPlatz anlage = beispielAnlage(f, klasse);
+  const auto baue = [&](int seite) {
+    return GezeigterDialog(std::make_unique<TSASBKombiFWStationDlg>(), *anlage, seite);
+  };
+  jedeSichtbareSeite(a, baue);
+  TAbstractKomp* pool = anlage->findeKomponente("Schwimmbad");
+  if (pool == nullptr) throw std::runtime_error("das Beispiel hat kein Schwimmbad");
+  uint8_t& nachheizung = dynamic_cast<TUrKomp&>(*pool).Parameterbytes()[offsetof(SchwimmbadParameter, mitNachheizung)];
+  nachheizung = nachheizung != 0 ? 0 : 1;
+  anlage->setzekomponenten();
   auto dialog = baue(0);
   dialog->PageControl1->setCurrentWidget(dialog->TabKomponenten);
   a.Bild(*dialog, nachheizung != 0 ? "Komponenten-mit-Nachheizung" : "Komponenten-ohne-Nachheizung");
@@ -2380,12 +2401,14 @@ const std::vector<TBildschirm>& Bildschirme() {
       {"Efluss-B5", [](TMainForm& f, TBildschirmAufnahme& a) { zeigeJahresschema(f, a, "TSASB_Kombi", "B5"); }},
       {"TSASB_KombiDlg",
        [](TMainForm& f, TBildschirmAufnahme& a) { zeigePoolanlagendialog<TSASB_KombiDlg>(f, a, "TSASB_Kombi"); }},
-      // The combi-buffer system with a pool of the example: its scheme and
-      // its year's energy flows (its dialog comes with the pool systems
-      // with a fresh-water station).
+      // The combi-buffer system with a pool of the example: its scheme, its
+      // year's energy flows and the dialog it shares with the pool systems
+      // with a fresh-water station.
       {"Anlagenschema_B5.5",
        [](TMainForm& f, TBildschirmAufnahme& a) { a.Bild(*BildschirmSchema(*beispielAnlage(f, "TSASBKombiPuffer"))); }},
       {"Efluss-B5.5", [](TMainForm& f, TBildschirmAufnahme& a) { zeigeJahresschema(f, a, "TSASBKombiPuffer", "B5.5"); }},
+      {"TSASBKombiFWStationDlg-B5.5",
+       [](TMainForm& f, TBildschirmAufnahme& a) { zeigeFWStationPooldialog(f, a, "TSASBKombiPuffer"); }},
       // The measured-data wizard on a file made from the example's weather
       // (each hour as four 15-minute values) on each page, its search and
       // replace dialogs and its graph window.

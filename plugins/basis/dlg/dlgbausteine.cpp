@@ -203,11 +203,13 @@ TKomponentengruppe NeueKomponentengruppe(const std::string& titel, const char* n
   auto* raster = new QGridLayout(g.Gruppe);
   const std::string n = std::to_string(nummer);
   int zeile = 0;
-  for (auto [text, wert, stamm] : {std::tuple{N_("Hersteller:"), &g.Hersteller, "lhersteller"},
-                                   std::tuple{N_("Typ:"), &g.Typ, "ltyp"},
-                                   std::tuple{N_("Bezeichnung:"), &g.Bezeichner, "lbezeichner"}}) {
+  for (auto [text, beschriftung, wert, stamm] :
+       {std::tuple{N_("Hersteller:"), &g.HerstellerText, &g.Hersteller, std::string("lhersteller")},
+        std::tuple{N_("Typ:"), &g.TypText, &g.Typ, std::string("ltyp")},
+        std::tuple{N_("Bezeichnung:"), &g.BezeichnerText, &g.Bezeichner, std::string("lbezeichner")}}) {
+    *beschriftung = Benannt(NeuesLabel(text), (stamm + "_" + n).c_str());
     *wert = Benannt(new QLabel, (stamm + n).c_str());
-    raster->addWidget(NeuesLabel(text), zeile, 0);
+    raster->addWidget(*beschriftung, zeile, 0);
     raster->addWidget(*wert, zeile, 1);
     ++zeile;
   }

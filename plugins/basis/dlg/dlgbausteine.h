@@ -111,12 +111,16 @@ struct TWettergruppe {
 TWettergruppe NeueWettergruppe();
 
 // A component's group on a system dialog's components page: its
-// manufacturer, type and parameter-set name beside their captions
-// ("lhersteller<n>", "ltyp<n>", "lbezeichner<n>"), the note that the values
+// manufacturer, type and parameter-set name ("lhersteller<n>", "ltyp<n>",
+// "lbezeichner<n>") beside their captions ("lhersteller_<n>", "ltyp_<n>",
+// "lbezeichner_<n>"), the note that the values
 // are the library's ("lkennwerte<n>"), and the buttons that choose another
 // component and open its dialog, the names given.
 struct TKomponentengruppe {
   QGroupBox* Gruppe = nullptr;
+  QLabel* HerstellerText = nullptr;
+  QLabel* TypText = nullptr;
+  QLabel* BezeichnerText = nullptr;
   QLabel* Hersteller = nullptr;
   QLabel* Typ = nullptr;
   QLabel* Bezeichner = nullptr;

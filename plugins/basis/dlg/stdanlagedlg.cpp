@@ -240,6 +240,11 @@ void TStdanlageDlg::zeigeUnterkomponente(const std::string& klassengruppe) {
   if (TAbstractKomp* unter = unterkomponente(klassengruppe)) zeigeKomponentendialog(unter);
 }
 
+void TStdanlageDlg::zeigeKomponenteImBaum(const std::string& klassengruppe) {
+  if (m_komponente == nullptr) return;
+  if (TAbstractKomp* k = m_komponente->findeKomponente(klassengruppe)) zeigeKomponentendialog(k);
+}
+
 void TStdanlageDlg::FormShow() {
   if (TStdSA* anlage = Anlage()) {
     m_wetterkennung = TKomponentenKennung{};

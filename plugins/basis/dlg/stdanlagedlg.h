@@ -103,6 +103,10 @@ class TStdanlageDlg : public TParameterDlggross {
   TAbstractKomp* unterkomponente(const std::string& klassengruppe) const;
   // That sub-component's own dialog; nothing without one.
   void zeigeUnterkomponente(const std::string& klassengruppe);
+  // The own dialog of the first component of the class group anywhere in
+  // the system's tree (a consumer below a fresh-water station); nothing
+  // without one.
+  void zeigeKomponenteImBaum(const std::string& klassengruppe);
   // The boiler's texts from its identity copy; empty without a boiler.
   void zeigeKessel();
 

@@ -161,9 +161,7 @@ void TPufferanlageDlg::zeigeSpeicherdaten() {
 
 void TPufferanlageDlg::SPWWVerbrauchClick() {
   getdata();
-  if (m_komponente == nullptr) return;
-  if (TAbstractKomp* verbraucher = m_komponente->findeKomponente("Warmwasserverbraucher"))
-    zeigeKomponentendialog(verbraucher);
+  zeigeKomponenteImBaum("Warmwasserverbraucher");
 }
 
 void TPufferanlageDlg::SPHeizbedarfClick() {

@@ -6,7 +6,9 @@
 #include "plugins/poollib/dlg/dlgsasb_ohnewt.h"
 #include "plugins/poollib/dlg/dlgsasb_typa.h"
 #include "plugins/poollib/dlg/dlgsasb_typahzg.h"
+#include "plugins/poollib/dlg/dlgsasbkombifwstation.h"
 #include "plugins/poollib/dlg/schwimmbaddlg.h"
+#include "plugins/poollib/fwstationpool.h"
 
 void RegistrierePooldialoge() {
   RegistriereKomponentendialog("TSchwimmbadDlg", ZeigeSchwimmbadDlg);
@@ -15,4 +17,5 @@ void RegistrierePooldialoge() {
   RegistriereKomponentendialog("TSASB_TypADlg", ZeigeSASB_TypADlg);
   RegistriereKomponentendialog("TSASB_TypAHzgDlg", ZeigeSASB_TypAHzgDlg);
   RegistriereKomponentendialog(DialogSASBKombi, ZeigeSASB_KombiDlg);
+  RegistriereKomponentendialog(DialogFWStationPool, ZeigeSASBKombiFWStationDlg);
 }
