@@ -24,8 +24,9 @@ struct TSchrittzustandsbereich {
 
 class TSchrittzustandsspeicher {
 public:
-  // Collects the registered memory of the tree (once per run: the addresses
-  // and sizes must not change during it) and forgets any copy.
+  // Collects the registered memory of the tree (once per run, after the
+  // components' initrechne: the addresses and sizes must not change during
+  // it) and forgets any copy.
   void Erfasse(TUrKomp& wurzel);
   // Restores the state when `minute` is the one copied last. Otherwise, with
   // `sichern`, copies it for a pass that may be computed again; without,

@@ -421,8 +421,11 @@ void TUrKomp::RegistriereSchrittzustand(void* daten, size_t groesse, size_t (*be
   m_schrittzustand.push_back({static_cast<uint8_t*>(daten), groesse, belegt});
 }
 
+void TUrKomp::SammleLaufzustand(std::vector<TSchrittzustandsbereich>&) {}
+
 void TUrKomp::SammleSchrittzustand(std::vector<TSchrittzustandsbereich>& bereiche) {
   bereiche.insert(bereiche.end(), m_schrittzustand.begin(), m_schrittzustand.end());
+  SammleLaufzustand(bereiche);
   fuerAlleUnterkomponenten([&](TAbstractKomp& k) {
     if (auto* u = dynamic_cast<TUrKomp*>(&k)) u->SammleSchrittzustand(bereiche);
   });

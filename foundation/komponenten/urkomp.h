@@ -244,6 +244,11 @@ protected:
   // The same for a list with a fixed room: `belegt` tells from the memory
   // how many of its first bytes are in use, and only they are kept.
   void RegistriereSchrittzustand(void* daten, size_t groesse, size_t (*belegt)(const void* daten));
+  // Step state that only the run's set-up tells a step changes (a part the
+  // component's configuration switches on): appended to `bereiche` when the
+  // year loop collects the tree's step state, once per run after
+  // initrechne, so it must not change during the run. The base has none.
+  virtual void SammleLaufzustand(std::vector<TSchrittzustandsbereich>& bereiche);
   // Index of the place holding the component; nullptr finds the first empty
   // place. -1 when there is none.
   int32_t platzVon(const TAbstractKomp* komponente) const;

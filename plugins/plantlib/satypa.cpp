@@ -64,7 +64,7 @@ void TSAtypA::init(bool voll, const std::string& name, TFensterHandleRef fenster
   Parameterblock = &m_parameter;
   Kennung.Parametergroesse = sizeof m_parameter;
   FuegeWarmwasserErgebnisseHinzu(m_ergrecs);
-  RegistriereSchrittzustand(&m_schritt, sizeof m_schritt);
+  RegistriereSchrittzustand(&m_schritt, offsetof(TSchrittsaetze, Wetter));
   if (!voll) return;
 
   SetzeSystemkennung(Kennung, name, "Tsatypa", Klassenindex, Merkmale);

@@ -275,13 +275,15 @@ class TSAtypA : public TStdSA {
  public:
   // The records the system hands its components, one per role, kept for
   // the whole run. Everything a step changes lives here and is registered
-  // with the year loop, so a repeated minute starts from the same records.
+  // with the year loop, so a repeated minute starts from the same records;
+  // all but the weather's values, which the weather writes anew in every
+  // pass and no one else reads, last so that the registered part is one.
   struct TSchrittsaetze {
-    std::array<double, 8> Wetter{};  // the weather component's values of the step
     TWWSchnittstelle Verbraucher{};
     TKollektorfeldDaten Kollektorfeld{};
     TWWSpeicherRechendaten Speicher{};
     TKesselSchritt Kessel{};
+    std::array<double, 8> Wetter{};  // the weather component's values of the step
   };
 
   // Id 7: the 69 doubles of the energy balance (a failing lookup raises

@@ -251,6 +251,9 @@ void TStandardspeicher2::rechneWT2Fluss(int32_t unten, int32_t oben) {
   double tf = WT2.Eintritt;
   int32_t j = oben;
   TGegenstromMerker effektivitaet;  // halves and layers of one size ask the same
+  // The water of the tank [kg], the first factor of every layer's capacity,
+  // taken once: the layers' writes would make the loop read the volume again.
+  const double wasser = Volumen * dichteWasser;
   while (j > unten) {
     TSchicht& s = Schichtliste[j];
     if (s.Anteil <= 1e-10) {
@@ -270,7 +273,7 @@ void TStandardspeicher2::rechneWT2Fluss(int32_t unten, int32_t oben) {
     if (WT2.Durchfluss > 0) {
       const double q = WT2.Durchfluss * cpWasser * dt * w;  // [W]
       WT2.Waerme += q;
-      s.Temperatur += q * schritt * 60 / (Volumen * dichteWasser * s.Anteil * cpWasser);
+      s.Temperatur += q * schritt * 60 / (wasser * s.Anteil * cpWasser);
     }
     --j;
   }

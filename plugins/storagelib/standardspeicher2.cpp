@@ -34,24 +34,29 @@ void TStandardspeicher2::init(bool voll, const std::string& name, TFensterHandle
   WT1.Konvektionsfaktor = 0.2;
 
   // What a step changes, so that a repeated minute starts from the same
-  // layers, corrections, exchanger outlets and results.
+  // layers, corrections, exchanger outlets and results; WT1 and the inner
+  // tank only in a run that has them (SammleLaufzustand).
   const auto merke = [this](auto& feld) { RegistriereSchrittzustand(&feld, sizeof feld); };
   // Of the layer list's fixed room only the layers in use.
   RegistriereSchrittzustand(&Schichtliste, sizeof Schichtliste, &TSchichtliste::BelegteBytes);
   merke(Korrekturspeicher);
   merke(Anschlusstabelle);
   merke(Fuehlertabelle.Temperatur);
-  merke(WT1);
   merke(WT2);
   merke(WT3);
   merke(Nachheizung);
-  merke(Innentank);
   merke(Mitteltemperatur);
   merke(MitteltemperaturStart);
   merke(Verlustleistung);
   merke(Anschlussverlust);
   merke(Gesamtverlust);
   merke(Energieaenderung);
+}
+
+void TStandardspeicher2::SammleLaufzustand(std::vector<TSchrittzustandsbereich>& bereiche) {
+  const auto merke = [&bereiche](auto& teil) { bereiche.push_back({reinterpret_cast<uint8_t*>(&teil), sizeof teil}); };
+  if (mitWT1) merke(WT1);
+  if (mitTankInTank) merke(Innentank);
 }
 
 void TStandardspeicher2::pruefeKonfiguration() {

@@ -211,6 +211,9 @@ class TStandardspeicher2 : public TStdKomp {
   static double GleitenderSollwert(double basis, double t) { return basis + 0.3 * (26.0 - t); }
 
  protected:
+  // The hot-water exchanger WT1 and the inner tank as step state where the
+  // run has them; a step without them only writes their outlets as 0.
+  void SammleLaufzustand(std::vector<TSchrittzustandsbereich>& bereiche) override;
   // Index of the step's hour in a weekly table of 168 hours, Monday 0:00
   // first; the weekday is (day of the year + 3) mod 7.
   static size_t Wochenstunde(const TSimZeit& zeit) {
@@ -313,7 +316,8 @@ class TStandardspeicher2 : public TStdKomp {
   // The sensors' heights lead their table, outside the step state, which
   // no step moves. Step state from the sensors' temperatures through
   // Schichtliste: side by side, the layer list last, so that the year loop
-  // copies it with the layers in use at once.
+  // copies it with the layers in use at once. WT1 and the inner tank, which
+  // most tanks lack, lie behind it, so that leaving them out splits nothing.
   TFuehlertabelle Fuehlertabelle;
   double Mitteltemperatur = 20;       // result: volume-weighted mean [°C]
   double MitteltemperaturStart = 20;  // the mean at the start of the step [°C]
@@ -323,12 +327,12 @@ class TStandardspeicher2 : public TStdKomp {
   double Energieaenderung = 0;        // result: change of the stored heat, times AnzahlSpeicher [W]
   TAnschlusstabelle Anschlusstabelle;
   std::array<TKorrektur, AnzahlKorrekturen> Korrekturspeicher{};
-  TWT1 WT1;
   TWT2 WT2;
   TWaermetauscher WT3;
   TNachheizung Nachheizung;
-  TInnentank Innentank;
   TSchichtliste Schichtliste;  // index 0 the bottom dummy, the last the top dummy
+  TWT1 WT1;
+  TInnentank Innentank;
   TSimZeit LetzteZeit;         // the previous step's time record
   THeizstab Heizstab;
   uint8_t mitWT1 = 0, mitWT2 = 0, mitWT3 = 0;

@@ -535,10 +535,11 @@ TEST_F(SpeicherTest, QualityModeAsksOnceAboutTheBalanceAndBatchRunsGoOn) {
 }
 
 // Putting back the registered state before a step makes the step repeat the
-// first pass exactly: layers, outlets, corrections and the lance's slice.
+// first pass exactly: layers, outlets, corrections and the lance's slice,
+// and the hot-water exchanger, which the run switched on.
 TEST_F(SpeicherTest, ARepeatedMinuteStartsFromTheSameState) {
   speicher->AnzahlAnschluesse = 2;
-  speicher->Korrekturen = {1, 2, KorrekturWT3};
+  speicher->Korrekturen = {1, 2, KorrekturWT1, KorrekturWT3};
   speicher->Schichtleitung = 0.2;
   speicher->initrechne(true, nullptr);
   speicher->Anschlusstabelle.Hoehe = {0.0, 1.0};
@@ -552,6 +553,10 @@ TEST_F(SpeicherTest, ARepeatedMinuteStartsFromTheSameState) {
   speicher->WT3.kA = 300;
   speicher->mitNachheizung = 1;
   speicher->Nachheizung = {0.8, 1500, 45, 0};
+  speicher->mitWT1 = 1;
+  speicher->WT1.UntereHoehe = 0.2;
+  speicher->WT1.ObereHoehe = 0.9;
+  speicher->WT1.kA = 500;
   // Inputs of minute m: what a derived class writes before each step.
   const auto eingaben = [&](int32_t m) {
     const double zapfung = (m / 6) % 5 != 2 ? 0.004 : 0.0;
@@ -561,6 +566,8 @@ TEST_F(SpeicherTest, ARepeatedMinuteStartsFromTheSameState) {
     speicher->WT2.Eintritt = 60 + (m % 7);
     speicher->WT3.Durchfluss = 0.02;
     speicher->WT3.Eintritt = 30 + (m % 11);
+    speicher->WT1.Durchfluss = (m / 6) % 4 == 1 ? 0.0 : 0.03;
+    speicher->WT1.Eintritt = 10;
   };
   for (int32_t m = 0; m < 300; m += 6) {
     eingaben(m);
@@ -580,7 +587,9 @@ TEST_F(SpeicherTest, ARepeatedMinuteStartsFromTheSameState) {
     for (const TKorrektur& k : speicher->Korrekturspeicher) w.insert(w.end(), {k.Fehlerenergie, k.Korrektur});
     const auto& a = speicher->Anschlusstabelle;
     for (size_t i = 0; i < 2; ++i) w.insert(w.end(), {a.Eintrittstemperatur[i], a.Austrittstemperatur[i]});
-    for (const TWaermetauscher* wt : {static_cast<TWaermetauscher*>(&speicher->WT2), &speicher->WT3})
+    for (const TWaermetauscher* wt :
+         {static_cast<TWaermetauscher*>(&speicher->WT1), static_cast<TWaermetauscher*>(&speicher->WT2),
+          &speicher->WT3})
       w.insert(w.end(), {wt->Austritt, wt->KorrigierterAustritt, wt->Waerme});
     w.insert(w.end(), {speicher->WT2.Scheibentemperatur, speicher->Nachheizung.Leistung, speicher->Mitteltemperatur,
                        speicher->Gesamtverlust, speicher->Energieaenderung});
