@@ -49,6 +49,7 @@ void TSASBKombiPufferFWWStation::init(bool voll, const std::string& name, TFenst
 }
 
 void TSASBKombiPufferFWWStation::fuegeErgebnisseHinzu() {
+  m_poolergebnisse = TPoolergebnisplaetze{};
   const auto ergebnis = Ergebnisregistrierung(m_ergrecs);
   ergebnis(1, ErgrecImmerAusgeben, N_("E-Solar an SB"), N_("E-Solar an Schwimmbad"), 0);
   ergebnis(1, ErgrecImmerAusgeben, N_("E-Solar an Speicher"), N_("E-Solar an Speicher"), 0);
@@ -206,7 +207,7 @@ void TSASBKombiPufferFWWStation::fuelleEnergiebilanz(TEnergiebilanz& w) {
   });
   FuellePufferverbraucherbilanz(Kennung.Name.str(), kinder(), w);
   const auto element = [&w](int nummer) -> double& { return w[static_cast<size_t>(nummer - 1)]; };
-  element(39) = m_ergrecs[ErgSolarSB]->Jahr;
+  element(39) = m_ergrecs[m_poolergebnisse.SolarSB]->Jahr;
   element(40) = JahreswertVon(schwimmbad, "Schwimmbad", "WV-SB");
   element(41) = JahreswertVon(schwimmbad, "Schwimmbad", "E-SB Strahlung");
   element(42) = JahreswertVon(SBKesselWT, "Schwimmbadladekreis WaErmetauscher", KomponentenBezeichnung("E-WT", "NH-SB", 0));
@@ -229,11 +230,11 @@ void TSASBKombiPufferFWWStation::getmaininfo(TMainInfo& info) {
   info.ESolarWW = info.ESolarHzg = info.ESolarSB = 0.0;
   if (Solarkreis != nullptr) Solarkreis->getmaininfo(info);
   PufferergebnisseInMainInfo(m_ergrecs, info, m_brennstoff, Systemdatenblock());
-  const Ergrec& sb = *m_ergrecs[ErgDeckungSB];
+  const Ergrec& sb = *m_ergrecs[m_poolergebnisse.DeckungSB];
   if (m_nachheizung && sb.Jahr2 > 0.0) info.DeckungSB = sb.Jahr / sb.Jahr2;
   info.TrennungWW_hzg_nichtmgl = true;
-  info.ESolarWW = m_ergrecs[ErgSolarSpeicher]->Jahr;
-  info.ESolarSB = m_ergrecs[ErgSolarSB]->Jahr;
+  info.ESolarWW = m_ergrecs[m_poolergebnisse.SolarSpeicher]->Jahr;
+  info.ESolarSB = m_ergrecs[m_poolergebnisse.SolarSB]->Jahr;
   info.WWBereitschaftsspeicherohne = true;
   info.PufferSpohne = false;
   info.Heizungohne = false;

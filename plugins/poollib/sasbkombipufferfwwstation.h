@@ -175,7 +175,8 @@ class TSASBKombiPufferFWWStation : public TSolarkreisanlage<TPufferanlage> {
   // The identity's class name and row of poollib's class table.
   virtual const char* Klassenname() const { return "TSASBKombiPufferFWWstation"; }
   virtual int32_t Klassenzeile() const { return 7; }
-  // The results after the buffer systems' six (this system's five).
+  // The results after the buffer systems' six (this system's five); sets
+  // m_poolergebnisse to where they stand.
   virtual void fuegeErgebnisseHinzu();
   // The store's connections and services, right after its binding.
   virtual void richteSpeicherEin(TAbstractKomp& speicher);
@@ -195,7 +196,9 @@ class TSASBKombiPufferFWWStation : public TSolarkreisanlage<TPufferanlage> {
   // The boiler with the store's and the pool's flow of the step.
   virtual void rechneKessel(const TSimZeit& zeit);
   // The step's results and the base's counters.
-  virtual void bucheErgebnisse(const TSimZeit& zeit, const TSchrittwaerme& q);
+  void bucheErgebnisse(const TSimZeit& zeit, const TSchrittwaerme& q);
+  // The results after the buffer systems' six and the overall fraction.
+  virtual void buchePoolergebnisse(const TSchrittwaerme& q);
   void fuelleEnergiebilanz(TEnergiebilanz& werte) override;
   // What the scheme shows at the heating's connection to the store drawn at
   // `speicher`, besides the buffer systems' pipes (here nothing); `ventil` is
@@ -207,6 +210,12 @@ class TSASBKombiPufferFWWStation : public TSolarkreisanlage<TPufferanlage> {
   TPufferkinder kinder() const { return pufferkinder(Solarkreis); }
   bool istVentrix() const;
   void setzeSchrittsaetzeZurueck() override;
+
+  // Where the results that the summary and the energy balance read stand.
+  struct TPoolergebnisplaetze {
+    size_t SolarSB = ErgSolarSB, SolarSpeicher = ErgSolarSpeicher, DeckungSB = ErgDeckungSB, KesselSB = ErgKesselSB;
+  };
+  TPoolergebnisplaetze m_poolergebnisse{};
 
   TSASBKombiPufferFWWStationdata m_parameter{};
   Speicheranschlusssatz m_speicherKonfiguration{};

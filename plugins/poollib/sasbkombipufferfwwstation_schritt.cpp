@@ -152,21 +152,26 @@ void TSASBKombiPufferFWWStation::bucheErgebnisse(const TSimZeit& zeit, const TSc
   const TKesselSchritt& k = p.Kessel;
   SetzePufferergebnisse(m_ergrecs, Systemdatenblock(), m_brennstoff,
                         {q.Solar, p.Solarkreis.Einstrahlung, k.Brennerwaerme, k.Nutzungsgrad});
-  const auto setze = [this](size_t i, double wert, double wert2 = 0.0) {
-    m_ergrecs[i]->Wert = wert;
-    m_ergrecs[i]->Wert2 = wert2;
-  };
-  setze(PufferErgDeckung, q.Speicher, q.Speicher + k.Brennerwaerme);
-  setze(ErgSolarSB, q.Pool);
-  setze(ErgSolarSpeicher, q.Speicher);
-  setze(ErgSolarkreisSpeicher, q.Solar);
-  const double angerechnet = m_schritt.Pool.qSolarAngerechnet;
-  setze(ErgDeckungSB, angerechnet, angerechnet + q.Nachheizung);
-  setze(ErgKesselSB, q.Nachheizung);
+  buchePoolergebnisse(q);
 
   Schrittwerte.Schrittminuten = zeit.Schritt;
   Schrittwerte.MinutenKollektorkreis = q.Solar != 0.0 ? zeit.Schritt : 0;
   Schrittwerte.LaufzeitKollektorkreis = p.Solarkreis.Massenstrom > 0.0 ? zeit.Schritt : 0;
   Schrittwerte.MinutenPufferkreis = p.Station.Primaerstrom > 0.0 ? zeit.Schritt : 0;
   TStdSA::rechne(zeit, &Schrittwerte);
+}
+
+void TSASBKombiPufferFWWStation::buchePoolergebnisse(const TSchrittwaerme& q) {
+  const double kesselwaerme = m_schritt.Puffer.Kessel.Brennerwaerme;
+  const auto setze = [this](size_t i, double wert, double wert2 = 0.0) {
+    m_ergrecs[i]->Wert = wert;
+    m_ergrecs[i]->Wert2 = wert2;
+  };
+  setze(PufferErgDeckung, q.Speicher, q.Speicher + kesselwaerme);
+  setze(ErgSolarSB, q.Pool);
+  setze(ErgSolarSpeicher, q.Speicher);
+  setze(ErgSolarkreisSpeicher, q.Solar);
+  const double angerechnet = m_schritt.Pool.qSolarAngerechnet;
+  setze(ErgDeckungSB, angerechnet, angerechnet + q.Nachheizung);
+  setze(ErgKesselSB, q.Nachheizung);
 }
