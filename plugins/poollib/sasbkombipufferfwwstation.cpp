@@ -232,12 +232,12 @@ void TSASBKombiPufferFWWStation::FillEnergieSchema(pugi::xml_node& schema, const
 void TSASBKombiPufferFWWStation::getmaininfo(TMainInfo& info) {
   info.ESolarWW = info.ESolarHzg = info.ESolarSB = 0.0;
   if (Solarkreis != nullptr) Solarkreis->getmaininfo(info);
-  PufferergebnisseInMainInfo(m_ergrecs, info, m_brennstoff, Systemdatenblock());
-  const Ergrec& sb = *m_ergrecs[m_poolergebnisse.DeckungSB];
-  if (m_nachheizung && sb.Jahr2 > 0.0) info.DeckungSB = sb.Jahr / sb.Jahr2;
+  const TPoolergebnisplaetze& p = m_poolergebnisse;
+  TrageSolarpoolergebnisseEin(info, m_ergrecs,
+                              {PufferErgEinsparung, PufferErgCO2, PufferErgNutzungsgrad, PufferErgDeckung,
+                               p.SolarSpeicher, p.SolarSB, p.DeckungSB},
+                              m_nachheizung, m_brennstoff, Systemdatenblock());
   info.TrennungWW_hzg_nichtmgl = true;
-  info.ESolarWW = m_ergrecs[m_poolergebnisse.SolarSpeicher]->Jahr;
-  info.ESolarSB = m_ergrecs[m_poolergebnisse.SolarSB]->Jahr;
   info.WWBereitschaftsspeicherohne = true;
   info.PufferSpohne = false;
   info.Heizungohne = false;
