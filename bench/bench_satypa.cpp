@@ -791,7 +791,13 @@ BENCHMARK(BM_SASBKombiPufferJahr)->Unit(benchmark::kMillisecond);
 // circuit with one loop of the default collectors, the default general
 // buffer store, station, heat demand, heating circuits, boiler and outdoor
 // pool with its two exchangers), beside the type-A year (callgrind-satypa
-// counts it with BM_SASBKombiPufferFWWStationJahr).
+// counts it with BM_SASBKombiPufferFWWStationJahr). It needs some 1,808
+// million instructions a year, 2.92 times the type-A year's 619 million:
+// 39 % of its year go to the general tank's step (18 % mixing its layers),
+// 14 % to the pool's, 9 % to the solar circuit's, 7 % to the station's, 6 %
+// to the two exchangers', 13 % to the year loop's summing and writing and
+// 4 % to the copies of the step state. The buffer store with fresh-water
+// station and heating alone needs 1,366 million.
 void BM_SASBKombiPufferFWWStationJahr(benchmark::State& state) {
   klassenjahr(state, "TSASBKombiPufferFWWstation",
               {{"Deckung Ges.", "DeckungGes", 1.0},
