@@ -74,7 +74,8 @@ void TSASBKombiPufferFWWStation::setzekomponenten() {
   SBKesselWT = platz(FWSBPlatzKesselWT);
   // The pool's auxiliary heating as the pool sets it, until a run's set-up
   // reads it from the pool's answer.
-  if (const auto* pool = dynamic_cast<const TSchwimmbad*>(schwimmbad)) m_nachheizung = pool->Parameter.mitNachheizung != 0;
+  if (const auto* pool = dynamic_cast<const TSchwimmbad*>(schwimmbad))
+    m_nachheizung = pool->Parameter.mitNachheizung != 0;
 
   if (Solarkreis != nullptr) {
     Solarkreis->seturkompdata(DatenIdMitAnschlussrohr, nullptr);
@@ -213,7 +214,8 @@ void TSASBKombiPufferFWWStation::fuelleEnergiebilanz(TEnergiebilanz& w) {
   element(39) = m_ergrecs[m_poolergebnisse.SolarSB]->Jahr;
   element(40) = JahreswertVon(schwimmbad, "Schwimmbad", "WV-SB");
   element(41) = JahreswertVon(schwimmbad, "Schwimmbad", "E-SB Strahlung");
-  element(42) = JahreswertVon(SBKesselWT, "Schwimmbadladekreis WaErmetauscher", KomponentenBezeichnung("E-WT", "NH-SB", 0));
+  element(42) =
+      JahreswertVon(SBKesselWT, "Schwimmbadladekreis WaErmetauscher", KomponentenBezeichnung("E-WT", "NH-SB", 0));
   element(7) = JahreswertVon(pufferspeicher, "Pufferspeicher", NameMitDetail(*pufferspeicher, "E-Koll"));
   element(4) = element(39) + element(7) + element(6) + element(5);
   element(11) -= element(42);

@@ -138,7 +138,7 @@ class TSASBKombiPufferFWWStation : public TSolarkreisanlage<TPufferanlage> {
   // "B18", "VTX B18" for a Ventrix system; then the base's lines.
   bool getladeinfoZeile(Ladeinfo& info) override;
   void FillEnergieSchema(pugi::xml_node& schema, const TMainInfo& info) override;
-  // 650 x 350 pixels.
+  // 700 x 520 pixels: the buffer systems' scheme with the pool below it.
   void initpaint(TPunkt ursprung, TPunkt& untenRechts, bool flag) override;
   // The circuit's, and for a Ventrix system its manufacturer's control.
   void kollektorkreishinzufuegen() override;
@@ -225,9 +225,9 @@ class TSASBKombiPufferFWWStation : public TSolarkreisanlage<TPufferanlage> {
   SchwimmbadStartwerte m_start{};
   TWTParameter m_solarWTParameter{}, m_kesselWTParameter{};
   TexternerWTStart m_solarWTStart{}, m_kesselWTStart{};
-  double m_poolStrom = 0;   // the pool's charging loop [kg/s]
-  double m_ladestrom = 0;   // the boiler's loop into the store [kg/s]
-  double m_raum = 20.0;     // [°C]
+  double m_poolStrom = 0;          // the pool's charging loop [kg/s]
+  double m_ladestrom = 0;          // the boiler's loop into the store [kg/s]
+  double m_raum = 20.0;            // [°C]
   double m_heizungsruecklauf = 0;  // the heating branches' mixed return of the step [°C]
   bool m_nachheizung = false;
 

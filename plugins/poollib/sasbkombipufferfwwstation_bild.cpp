@@ -19,8 +19,8 @@ constexpr TPunkt Schema{700, 520};  // [px]
 constexpr int32_t AnschlussVersatz = 30 - SchemaRohrmitte;
 // The valve on the circuit's return right of the circuit's picture [px].
 constexpr int32_t VentilVersatz = 7;
-constexpr int32_t WTAbstand = 15;      // the exchanger right of the valve [px]
-constexpr int32_t WTY = 140;           // the exchanger's top below the circuit's pictures [px]
+constexpr int32_t WTAbstand = 15;  // the exchanger right of the valve [px]
+constexpr int32_t WTY = 140;       // the exchanger's top below the circuit's pictures [px]
 
 }  // namespace
 
@@ -34,10 +34,10 @@ void TSASBKombiPufferFWWStation::initpaint(TPunkt ursprung, TPunkt& untenRechts,
   const TPunkt wt{ventil.X + WTAbstand, ursprung.Y + SolarkreisBildhoehe + WTY};
   TPunkt wtEnde;
   ZeichneKomponenteAn(SBSKWT, wt, wtEnde);
-  ZeichnePoolAmFeld(bild, ursprung, {wtEnde.X, wt.Y}, wt.Y - ursprung.Y, SBSKWT, schwimmbad, SBKesselWT,
-                    m_nachheizung);
+  ZeichnePoolAmFeld(bild, ursprung, {wtEnde.X, wt.Y}, wt.Y - ursprung.Y, SBSKWT, schwimmbad, SBKesselWT, m_nachheizung);
   if (bild == nullptr) return;
-  if (SBSKWT != nullptr && kreis.Vorhanden) ZeichneSolarpoolRohre(*bild, ursprung, wt, anschluss, ventil, Klassenname());
+  if (SBSKWT != nullptr && kreis.Vorhanden)
+    ZeichneSolarpoolRohre(*bild, ursprung, wt, anschluss, ventil, Klassenname());
   if (const std::unique_ptr<TBild> bildVentil = LadeVentilbild(Klassenname()))
     zeichneHeizanschluss(*bild, ursprung, speicher, *bildVentil);
 }

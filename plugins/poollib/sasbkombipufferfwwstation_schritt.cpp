@@ -73,7 +73,8 @@ TSolarziel TSASBKombiPufferFWWStation::richteKreisAus(const TSimZeit& zeit) {
 
 void TSASBKombiPufferFWWStation::rechneHeizkreis(const TSimZeit& zeit) {
   TPufferschrittsaetze& p = m_schritt.Puffer;
-  m_heizungsruecklauf = RechnePufferheizkreis(*heizkreis, p.Heizkreis, p.Heizbedarf, p.Speicher.THzgVorlauf, false, zeit);
+  m_heizungsruecklauf =
+      RechnePufferheizkreis(*heizkreis, p.Heizkreis, p.Heizbedarf, p.Speicher.THzgVorlauf, false, zeit);
 }
 
 // The boiler charges the store while the store asked for it in its last

@@ -25,8 +25,8 @@ struct TSASBKombiPufferdata {
   uint8_t Basisoptionen[4];  // kept for the buffer systems' files
   uint8_t Speichervorrang;   // the solar circuit charges the store first
   uint8_t Reserve42[6];
-  double SBVolumenstrom;     // secondary flow of the pool's solar exchanger [l/h, or l/(h m²)]
-  uint8_t SBProFlaeche;      // that flow is per m² of collector area
+  double SBVolumenstrom;  // secondary flow of the pool's solar exchanger [l/h, or l/(h m²)]
+  uint8_t SBProFlaeche;   // that flow is per m² of collector area
   uint8_t Reserve57[7];
 };
 #pragma pack(pop)

@@ -99,18 +99,25 @@ TEST_F(SASBKombiPufferFWWStationTest, ANewSystemHasItsPlacesBlockResultsAndBindi
     EXPECT_TRUE(PasstInPlatz(SASBKombiPufferFWWStationPlaetze[i], plaetze[i]->getKennungPtr()->Klassengruppe.str(),
                              plaetze[i]->getKennungPtr()->Klassenname.str()));
   }
-  const char* namen[] = {"Einsp. HeizoEl", "Verm. CO2-Emissionen",  "Nutzungsgrad",
-                         "Deckung Ges.",   "E-Solar",               "E-ZusatzHzg",
-                         "E-Solar an Schwimmbad", "E-Solar an Speicher", "E-Solarkreis an Speicher",
-                         "Deckung-SB",     "E-Kess SB"};
+  const char* namen[] = {"Einsp. HeizoEl",
+                         "Verm. CO2-Emissionen",
+                         "Nutzungsgrad",
+                         "Deckung Ges.",
+                         "E-Solar",
+                         "E-ZusatzHzg",
+                         "E-Solar an Schwimmbad",
+                         "E-Solar an Speicher",
+                         "E-Solarkreis an Speicher",
+                         "Deckung-SB",
+                         "E-Kess SB"};
   const TErgrecListe& liste = a.getErgrecListe();
   ASSERT_EQ(liste.size(), size_t{B18::ErgAnzahl});
   for (size_t i = 0; i < liste.size(); ++i) {
     EXPECT_EQ(liste[i]->Kurzname.str(), namen[i]);
     EXPECT_EQ(int32_t{liste[i]->Bilanzkategorie}, 0) << namen[i];
   }
-  EXPECT_EQ(kreisIds(), (std::vector<uint8_t>{DatenIdMitAnschlussrohr, DatenIdHerstellerregelung,
-                                              DatenIdKreisErgebnisse}));
+  EXPECT_EQ(kreisIds(),
+            (std::vector<uint8_t>{DatenIdMitAnschlussrohr, DatenIdHerstellerregelung, DatenIdKreisErgebnisse}));
   const auto* bytes = reinterpret_cast<const uint8_t*>(&speicher().Konfiguration);
   for (size_t i = 0; i < 29; ++i) {
     const bool gesetzt = i == 4 || i == 7 || i == 18 || i == 19 || i == 20 || i == 22 || i == 26 || i == 28;
@@ -137,8 +144,7 @@ TEST_F(SASBKombiPufferFWWStationTest, ANewSystemHasItsPlacesBlockResultsAndBindi
   const double raum = p.Umgebungstemperatur, strom = p.SBVolumenstrom;
   EXPECT_EQ(raum, 20.0);
   EXPECT_EQ((std::vector<int>{p.HTAnbindung, p.NTAnbindung, p.WWAnbindung}), (std::vector<int>{1, 2, 1}));
-  EXPECT_EQ((std::vector<int>{p.Heizzweig1, p.Heizzweig2, p.Merker16, p.WWVorrang, p.Speichervorrang,
-                              p.SBProFlaeche}),
+  EXPECT_EQ((std::vector<int>{p.Heizzweig1, p.Heizzweig2, p.Merker16, p.WWVorrang, p.Speichervorrang, p.SBProFlaeche}),
             (std::vector<int>{1, 1, 1, 0, 1, 1}));
   EXPECT_EQ(strom, 40.0);
   EXPECT_EQ(kreisIds(), std::vector<uint8_t>{2});
@@ -194,8 +200,7 @@ TEST_F(SASBKombiPufferFWWStationTest, SizesThePoolsAndTheStoresLoopsAndTheBoiler
     EXPECT_NEAR(kesselWT().Start.PMax, 76442.0, 1.0);
     EXPECT_NEAR(solarWT().Start.PMax, 76442.0, 1.0);
     EXPECT_NEAR(a.Ladestrom(), 30000.0 / 41800.0, 1e-12);
-    EXPECT_NEAR(kessel().Auslegung.Volumenstrom, heizlast / 41800.0 + 30000.0 / 41800.0 + a.Poolkreisstrom(),
-                1e-12);
+    EXPECT_NEAR(kessel().Auslegung.Volumenstrom, heizlast / 41800.0 + 30000.0 / 41800.0 + a.Poolkreisstrom(), 1e-12);
     EXPECT_EQ(kessel().Auslegung.Leistung2, 30000.0);
     EXPECT_EQ(kessel().Auslegung.Leistung3, heizlast);
     EXPECT_EQ(speicher().Kopplung.Kollektorflaeche, 6.0);
@@ -399,7 +404,7 @@ TEST_F(SASBKombiPufferFWWStationTest, ARunWithAnEmptyPlaceIsRefusedNamingIt) {
   const struct {
     const char* Klasse;
     const char* Gruppe;
-  } faelle[] = {{"TexternerWt", "externerWT"}, {"TSchwimmbad", "Schwimmbad"}, {"TSolarkreis", "Solarkreis"},
+  } faelle[] = {{"TexternerWt", "externerWT"}, {"TSchwimmbad", "Schwimmbad"},        {"TSolarkreis", "Solarkreis"},
                 {"Tspeicher03", "Speicher"},   {"TWWstation", "trinkwasserstation"}, {"THeizkreis", "Heizkreis"}};
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.Klasse);

@@ -63,7 +63,7 @@ class SASBKombiPufferFWWStationJahr : public AnlagenJahr {
 
 TEST_F(SASBKombiPufferFWWStationJahr, IsMadeWithItsTenPlacesAndRefusesAWrongClassInAny) {
   TStdSA& anlage = neueB18();
-  const char* klassen[] = {"TWetter",     "THeizwaerme",  "THeizkreis", "TSolarkreis", "Tspeicher03",
+  const char* klassen[] = {"TWetter",      "THeizwaerme", "THeizkreis",  "TSolarkreis", "Tspeicher03",
                            "Tbrenner_mod", "TWWstation",  "TSchwimmbad", "TexternerWt", "TexternerWt"};
   ASSERT_EQ(anlage.getUnterkomponenten().size(), 10u);
   for (size_t i = 0; i < 10; ++i) {
