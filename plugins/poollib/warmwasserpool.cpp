@@ -4,8 +4,13 @@
 #include <algorithm>
 
 #include "foundation/anlagen/assistentdaten.h"
+#include "foundation/einstellungen/pfade.h"
+#include "foundation/kern/systemfunktionen.h"
+#include "foundation/komponenten/farben.h"
 #include "plugins/basis/anlagenteile.h"
 #include "plugins/basis/zeichenfunktionen.h"
+#include "plugins/plantlib/pufferanlage.h"
+#include "plugins/plantlib/sakombi.h"
 #include "plugins/poollib/nachheizung.h"
 #include "foundation/kern/uebersetzung.h"
 #include "plugins/basis/pluginfunktionen.h"
@@ -20,6 +25,7 @@ constexpr int PfeilPoolStrahlung = 41, PfeilKesselPool = 42;
 constexpr int32_t PoolAbstand = 20;    // the pool right of the field's end [px]
 constexpr int32_t PoolUeberRohr = 50;  // its position above the exchanger's upper pipe [px]
 constexpr int32_t BeckenWand = 3;      // its basin's wall inside its picture [px]
+constexpr int32_t RohrLuecke = 6;    // half the gap in a return where a flow passes it [px]
 constexpr int32_t WTHoehe = 50;        // the exchanger above the pool's corner [px]
 
 }  // namespace
@@ -106,6 +112,21 @@ void BindePoolwaermetauscher(TAbstractKomp* wt, TWTParameter& parameter) {
   wt->setparams(&parameter);
 }
 
+void BindeSolarpoolwaermetauscher(TAbstractKomp* wt, TWTParameter& parameter) {
+  if (wt == nullptr) return;
+  parameter = TWTParameter{};
+  parameter.PumpeRechts = 1;
+  parameter.Detailschluessel = "SB";
+  wt->setparams(&parameter);
+}
+
+void RichtePoolwaermetauscherEin(TAbstractKomp& wt, TexternerWTStart& start, double leistung, bool voll) {
+  start = TexternerWTStart{};
+  start.PMax = leistung;
+  start.MinVol = start.MaxVol = 1.0;
+  wt.initrechne(voll, &start);
+}
+
 TPoolkreisAuslegung RichtePoolkreisEin(TAbstractKomp& pool, TAbstractKomp& wt, SchwimmbadStartwerte& start,
                                        TexternerWTStart& wtStart, bool voll, double spreizung) {
   start = SchwimmbadStartwerte{};
@@ -113,10 +134,7 @@ TPoolkreisAuslegung RichtePoolkreisEin(TAbstractKomp& pool, TAbstractKomp& wt, S
   pool.initrechne(voll, &start);
   TPoolkreisAuslegung auslegung;
   auslegung.Leistung = auslegungsleistungNachheizung(start.tStart, start.sollTemp, start.masse);
-  wtStart = TexternerWTStart{};
-  wtStart.PMax = auslegung.Leistung;
-  wtStart.MinVol = wtStart.MaxVol = 1.0;
-  wt.initrechne(voll, &wtStart);
+  RichtePoolwaermetauscherEin(wt, wtStart, auslegung.Leistung, voll);
   auslegung.Massenstrom = wtStart.PMax / cpWasser / spreizung;
   return auslegung;
 }
@@ -161,6 +179,59 @@ double PoolMinutenschritt(TAbstractKomp& wt, TexternerWTSchritt& wtSatz, TAbstra
   }
   pool.rechne(zeit, &poolSatz);
   return qPool;
+}
+
+void SolarWTPoolschritt(TAbstractKomp& wt, TexternerWTSchritt& w, TAbstractKomp& pool, SchwimmbadKopplung& p,
+                        double kreisVorlauf, double primaer, double sekundaer, const TSimZeit& zeit) {
+  w.WpPrimaer = w.WpSekundaer = 0.0;
+  w.SollTemp = p.tRuecklauf;
+  w.TPrimEin = kreisVorlauf;
+  w.TSekEin = p.tBecken;
+  w.TPrimAus = p.tBecken;
+  if (primaer > 0.0) {
+    w.WpPrimaer = primaer * cpWasser;
+    w.WpSekundaer = sekundaer * cpWasser;
+  }
+  wt.rechne(zeit, &w);
+  p.massenstromSolar = w.WpSekundaer / cpWasser;
+  p.tZulaufSolar = w.TSekAus;
+  pool.rechne(zeit, &p);
+  if (w.WpSekundaer > 0.0) {
+    w.SollTemp = ModusSekundaerstrom;
+    w.TPrimAus = w.TPrimEin - (w.TSekAus - w.TSekEin) * w.WpSekundaer / w.WpPrimaer;
+    wt.rechne(zeit, &w);
+  } else {
+    w.TPrimAus = p.tBecken;
+  }
+}
+
+std::unique_ptr<TBild> LadeVentilbild(const char* klasse) {
+  const std::string datei = Pfade().StandardBitmapPfad + "3wegeventil.bmp";
+  std::unique_ptr<TBild> ventil = NeuesBild(0, 0);
+  if (!ventil || !ventil->Laden(datei) || ventil->Breite() <= 0) {
+    DebugMeldung(std::string(klasse) + ": Ventilbild nicht lesbar: " + datei);
+    return nullptr;
+  }
+  return ventil;
+}
+
+// Courses along the pipes' centre lines; the drawing takes a pipe's top left.
+void ZeichneSolarpoolRohre(TBild& bild, TPunkt ursprung, TPunkt wt, TPunkt anschluss, TPunkt ventil,
+                           const char* klasse) {
+  const auto rohr = [&](TPunkt a, TPunkt b, int32_t bein = 0) {
+    ZeichneSchemarohr(&bild, ursprung, {a.X - SchemaRohrmitte, a.Y - SchemaRohrmitte},
+                      {b.X - SchemaRohrmitte, b.Y - SchemaRohrmitte}, bein > 0 ? bein - SchemaRohrmitte : 0);
+  };
+  const int32_t vorlauf = wt.Y + ExternerWTRohrObenY, ruecklauf = wt.Y + ExternerWTRohrUntenY;
+  rohr(ventil, {ventil.X, ruecklauf});
+  rohr({ventil.X, ruecklauf}, {wt.X, ruecklauf});
+  bild.Zeichenflaeche().FuelleRechteck({ventil.X - RohrLuecke - ursprung.X, vorlauf - RohrLuecke - ursprung.Y,
+                                        ventil.X + RohrLuecke - ursprung.X, vorlauf + RohrLuecke - ursprung.Y},
+                                       FarbeWeiss);
+  rohr(anschluss, {wt.X, vorlauf}, anschluss.X);
+  if (const std::unique_ptr<TBild> bildVentil = LadeVentilbild(klasse))
+    kopiereBildTransparent(*bildVentil, bild, ventil.X - ursprung.X - bildVentil->Breite() / 2,
+                           ventil.Y - ursprung.Y - bildVentil->Hoehe() / 2);
 }
 
 void ZeichnePoolAmFeld(TBild* bild, TPunkt ursprung, TPunkt feldende, int32_t band, TAbstractKomp* feld,

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <initializer_list>
+#include <memory>
 #include <span>
 #include <string>
 
@@ -37,6 +38,12 @@ void BindeFeldMitPool(TAbstractKomp* feld, std::initializer_list<const char*> sp
 // The external exchanger as the pool's auxiliary heating: both pumps, its
 // results with the detail key "NH-SB"; `parameter` is kept for it.
 void BindePoolwaermetauscher(TAbstractKomp* wt, TWTParameter& parameter);
+// The external exchanger between a solar circuit and the pool: one pump, its
+// results with the detail key "SB"; `parameter` is kept for it.
+void BindeSolarpoolwaermetauscher(TAbstractKomp* wt, TWTParameter& parameter);
+// An external exchanger of the pool sized for `leistung` [W] at its given
+// flows; `start` is kept for it and answers its power.
+void RichtePoolwaermetauscherEin(TAbstractKomp& wt, TexternerWTStart& start, double leistung, bool voll);
 
 // The pool loop of a run: the pool set up with auxiliary heating possible
 // (`start` answers its values), its power heating the water from its
@@ -80,6 +87,15 @@ double PoolMinutenschritt(TAbstractKomp& wt, TexternerWTSchritt& wtSatz, TAbstra
                           const TKesselSchritt& kessel, bool nachheizung, double poolStrom, double solarVorlauf,
                           double solarStrom, const TSimZeit& zeit);
 
+// The solar exchanger of a pool system on a solar circuit, the pool and the
+// exchanger's second pass in a minute step: the circuit's flow at
+// `kreisVorlauf` [°C] passes the exchanger at `primaer` [kg/s] (0 while the
+// circuit charges elsewhere), the pool's stream at `sekundaer` [kg/s]; the
+// second pass finds the primary outlet that hands the pool's heat over,
+// without flow that outlet is the pool's temperature.
+void SolarWTPoolschritt(TAbstractKomp& wt, TexternerWTSchritt& wtSatz, TAbstractKomp& pool, SchwimmbadKopplung& poolSatz,
+                        double kreisVorlauf, double primaer, double sekundaer, const TSimZeit& zeit);
+
 // The pool's arrows of the energy-flow schema: its passive gain (41) and
 // the boiler's heat to it (42) show only when there was any.
 void PfeilregelPool(pugi::xml_node pfeil, int id, const TEnergiebilanz& werte);
@@ -91,6 +107,18 @@ void PfeilregelPool(pugi::xml_node pfeil, int id, const TEnergiebilanz& werte);
 // the field's picture ends; an empty place is left out.
 void ZeichnePoolAmFeld(TBild* bild, TPunkt ursprung, TPunkt feldende, int32_t band, TAbstractKomp* feld,
                        TAbstractKomp* pool, TAbstractKomp* wt, bool nachheizung);
+
+// The pipes of a pool's solar exchanger drawn at `wt` beside a solar
+// circuit: its upper (hot) pipe fed from the circuit's flow at `anschluss`
+// (down, then across), its lower one back up into the circuit's return
+// through the three-way valve at `ventil`, passing behind the flow; the
+// valve's picture copied transparently over the return. `klasse` names the
+// system in the message when the valve's picture cannot be read.
+void ZeichneSolarpoolRohre(TBild& bild, TPunkt ursprung, TPunkt wt, TPunkt anschluss, TPunkt ventil,
+                           const char* klasse);
+// The three-way valve's picture of the schemes; nullptr, with a debug
+// message naming `klasse`, when it cannot be read.
+std::unique_ptr<TBild> LadeVentilbild(const char* klasse);
 
 // The quick design of a hot-water system with a pool with the design
 // assistant's TQUEL_assiData: mode 1 gives the system's name and features

@@ -69,6 +69,7 @@ TEST_F(PoollibTest, FindsRegisteredNamesWhateverTheirCase) {
       {"tsasb_typa", "TSASB_typA", nullptr},
       {"tsasb_typahzg", "TSASB_typAhzg", nullptr},
       {"TSASB_KOMBI", "TSASB_Kombi", nullptr},
+      {"tsasbkombipufferfwwstation", "TSASBKombiPufferFWWstation", nullptr},
       {"Tschwimmbad ", nullptr, "DLL-Verwaltung (poollib.so)\r\nKlasse nicht gefunden: TSCHWIMMBAD "},
       {"", nullptr, "DLL-Verwaltung (poollib.so)\r\nKlasse nicht gefunden: "},
   };
@@ -108,7 +109,7 @@ TEST_F(PoollibTest, ThePoolSystemsCreateNothingYet) {
   Ladeinfo gruppen, klassen;
   initdll(&Pfade(), &UnterOrdner(), nullptr, nullptr, nullptr, &gruppen, &klassen);
   ASSERT_EQ(klassen.Anzahl, 9);
-  for (int i : {5, 6}) {
+  for (int i : {5}) {
     const std::string name = klassen.Zeilen[i].str();
     SCOPED_TRACE(name);
     meldungen.Meldungen.clear();
