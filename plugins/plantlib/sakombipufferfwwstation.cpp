@@ -74,14 +74,18 @@ void TSAKombiPufferFWWstation::setzekomponenten() {
   }
 }
 
-void TSAKombiPufferFWWstation::richteSpeicherEin(TAbstractKomp& speicher) {
-  m_speicherKonfiguration = Pufferspeicheranschluesse();
-  speicher.setparams(&m_speicherKonfiguration);
+void RichteHeizpufferEin(TAbstractKomp& speicher, Speicheranschlusssatz& k) {
+  speicher.setparams(&k);
   uint8_t ein = 1;
   speicher.seturkompdata(DatenIdNachheizungDirekt, &ein);
   for (uint8_t id : SpeicherHeizung) speicher.seturkompdata(id, nullptr);
   // Sent again, so that the store shows the results of its new services.
-  speicher.setparams(&m_speicherKonfiguration);
+  speicher.setparams(&k);
+}
+
+void TSAKombiPufferFWWstation::richteSpeicherEin(TAbstractKomp& speicher) {
+  m_speicherKonfiguration = Pufferspeicheranschluesse();
+  RichteHeizpufferEin(speicher, m_speicherKonfiguration);
 }
 
 bool TSAKombiPufferFWWstation::getladeinfoZeile(Ladeinfo& info) {

@@ -49,6 +49,19 @@ enum TSAKombiPufferPlatzIndex : size_t {
 };
 inline constexpr const std::array<TPlatzregel, 7>& SAKombiPufferPlaetze = PufferanlagePlaetze;
 
+// The general tank as the heating buffer of these systems: the connections
+// `k`, direct reheating and the heating's two zones, then `k` again, so that
+// it shows the results of those services.
+void RichteHeizpufferEin(TAbstractKomp& speicher, Speicheranschlusssatz& k);
+// The tank's inputs of a step from the step records `p`: the room at `raum`,
+// the collector loop at `mKoll` [kg/s] and `tKoll` [°C], both heating
+// branches' flow with their mixed return `heizungsruecklauf` [°C], the
+// station's draw, the boiler's flow at `mKessel` [kg/s]; the lower zone's
+// set point the heating's, the standby zone's only ever raised to what the
+// station needs while it draws.
+void SetzeHeizpuffereingaenge(TPufferschrittsaetze& p, double raum, double mKoll, double tKoll, double heizungsruecklauf,
+                              double mKessel);
+
 class TSAKombiPufferFWWstation : public TSolarkreisanlage<TPufferanlage> {
  public:
   // Everything a step changes, registered with the year loop, so that a

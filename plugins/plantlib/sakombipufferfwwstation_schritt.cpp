@@ -29,7 +29,6 @@ void TSAKombiPufferFWWstation::minutenschritt(const TSimZeit& zeit) {
   const double raum = m_parameter.Umgebungstemperatur;
 
   rechneBedarf(zeit);
-  const TWWStationSchritt& station = m_schritt.Station;
 
   // The heating runs on the store's heating supply whatever the station
   // draws: the hot-water priority is the boiler's.
@@ -45,18 +44,8 @@ void TSAKombiPufferFWWstation::minutenschritt(const TSimZeit& zeit) {
   // step, and only once it runs.
   const bool nachheizung = s.NHEin != 0;
   k.Volumenstrom = nachheizung ? m_lademassenstrom : 0.0;
-  s.TUmgebung = raum;
-  s.mBel = kreis.Massenstrom;
-  s.TBelVorlauf = kreis.TVorlaufKorrigiert;
-  s.mHzg = h.MassenstromHT + h.MassenstromNT;
-  s.THzgRuecklauf = heizungsruecklauf;
-  s.mWW = station.Primaerstrom;
-  s.TWWRuecklauf = station.Ruecklauftemperatur;
-  s.TNHVorlauf = k.TVorlauf;
-  s.mNH = k.Betriebstag != 0 && nachheizung ? k.Volumenstrom : 0.0;
-  s.SollUnten = heizungssoll;
-  if (station.Primaerstrom > PufferZapfschwelle && s.SollVorgabe < station.Mindestvorlauf)
-    s.SollVorgabe = station.Mindestvorlauf;
+  SetzeHeizpuffereingaenge(m_schritt, raum, kreis.Massenstrom, kreis.TVorlaufKorrigiert, heizungsruecklauf,
+                           k.Betriebstag != 0 && nachheizung ? k.Volumenstrom : 0.0);
   pufferspeicher->rechne(zeit, &s);
 
   const bool heizbedarf = m_schritt.Heizbedarf.Bedarf > 0.0;
@@ -69,6 +58,25 @@ void TSAKombiPufferFWWstation::minutenschritt(const TSimZeit& zeit) {
   kessel->rechne(zeit, &k);
 
   bucheErgebnisse(zeit, (kreis.TVorlauf - kollektorruecklauf) * kreis.Massenstrom * cpWasser);
+}
+
+void SetzeHeizpuffereingaenge(TPufferschrittsaetze& p, double raum, double mKoll, double tKoll, double heizungsruecklauf,
+                              double mKessel) {
+  TSpeicher03Schritt& s = p.Speicher;
+  const Heizkreisschnittstelle& h = p.Heizkreis;
+  const TWWStationSchritt& station = p.Station;
+  s.TUmgebung = raum;
+  s.mBel = mKoll;
+  s.TBelVorlauf = tKoll;
+  s.mHzg = h.MassenstromHT + h.MassenstromNT;
+  s.THzgRuecklauf = heizungsruecklauf;
+  s.mWW = station.Primaerstrom;
+  s.TWWRuecklauf = station.Ruecklauftemperatur;
+  s.TNHVorlauf = p.Kessel.TVorlauf;
+  s.mNH = mKessel;
+  s.SollUnten = std::max(h.VorlaufSollHT, h.VorlaufSollNT);
+  if (station.Primaerstrom > PufferZapfschwelle && s.SollVorgabe < station.Mindestvorlauf)
+    s.SollVorgabe = station.Mindestvorlauf;
 }
 
 void TSAKombiPufferFWWstation::rechneBedarf(const TSimZeit& zeit) {

@@ -13,6 +13,7 @@
 #include "plugins/poollib/sasb_typa.h"
 #include "plugins/poollib/sasb_typahzg.h"
 #include "plugins/poollib/sasbkombipuffer.h"
+#include "plugins/poollib/sasbkombipufferfwwstation.h"
 #include "plugins/poollib/schwimmbad.h"
 
 namespace {
@@ -27,7 +28,7 @@ const TKlassenEintrag klassentabelle[32] = {
     {"Solaranlagen", "TSASB_typA", []() -> TAbstractKomp* { return new TSASB_typA; }},  // 4  TSASB_typA
     {"Solaranlagen", "TSASB_Kombi", []() -> TAbstractKomp* { return new TSASB_kombi; }},  // 5  TSASB_kombi
     {"Solaranlagen", "TSASBKombispeicherFWWstation", nullptr},  // 6  TSASBKombispeicherFWWStation
-    {"Solaranlagen", "TSASBKombiPufferFWWstation", nullptr},    // 7  TSASBKombiPufferFWWStation
+    {"Solaranlagen", "TSASBKombiPufferFWWstation", []() -> TAbstractKomp* { return new TSASBKombiPufferFWWStation; }},  // 7  TSASBKombiPufferFWWStation
     {"Solaranlagen", "TSASBKombiPuffer", []() -> TAbstractKomp* { return new TSASBKombiPuffer; }},  // 8  TSASBKombiPuffer
     {"", "", nullptr},                                          // 9
     {"Schwimmbad", "Tschwimmbad", []() -> TAbstractKomp* { return new TSchwimmbad; }},  // 10 TSchwimmbad

@@ -43,7 +43,6 @@ constexpr const char* Ventrix = "Ventrix";
 
 constexpr uint8_t DatenIdKreisvorgaben = 2;  // the solar circuit takes its defaults
 constexpr double PoolSpreizung = 20.0;       // of the pool's charging loop [K]
-constexpr double SekundenProStunde = 3600.0;
 
 // The firm whose code the system takes; its stores without buffer excluded.
 constexpr const char* Firmen[] = {"Marbeck International KG"};
@@ -124,12 +123,7 @@ void TSASBKombiPuffer::setzekomponenten() {
     getFirmenkennungFilter(filter);
     m_speicher->setAnzeigename(filter + "Puff=1");
   }
-  if (m_solarWT != nullptr) {
-    m_solarWTParameter = TWTParameter{};
-    m_solarWTParameter.PumpeRechts = 1;
-    m_solarWTParameter.Detailschluessel = "SB";
-    m_solarWT->setparams(&m_solarWTParameter);
-  }
+  BindeSolarpoolwaermetauscher(m_solarWT, m_solarWTParameter);
   BindePoolwaermetauscher(m_kesselWT, m_kesselWTParameter);
   if (m_solarkreis != nullptr) {
     // The network's results belong to systems with a network.
@@ -146,12 +140,7 @@ void TSASBKombiPuffer::kollektorkreishinzufuegen() {
 
 void TSASBKombiPuffer::setzedefaultwerte(int32_t modus, void* daten) {
   TStdSA::setzedefaultwerte(modus, daten);
-  if (modus == 0) {
-    SetzePufferblockVorgaben(m_parameter);
-    m_parameter.Speichervorrang = 1;
-    m_parameter.SBVolumenstrom = 40.0;
-    m_parameter.SBProFlaeche = 1;
-  }
+  if (modus == 0) SetzeSolarpoolVorgaben(m_parameter);
   if (m_solarkreis != nullptr) m_solarkreis->seturkompdata(DatenIdKreisvorgaben, nullptr);
 }
 
@@ -169,8 +158,7 @@ void TSASBKombiPuffer::seturkompdata(uint8_t id, void* daten) {
 }
 
 double TSASBKombiPuffer::FvpsekundaerSKWT() const {
-  const double volumenstrom = m_parameter.SBVolumenstrom;  // [l/h] of water, as kg
-  return (m_parameter.SBProFlaeche != 0 ? volumenstrom * m_kollektorflaeche : volumenstrom) / SekundenProStunde;
+  return SolarpoolSekundaerstrom(m_parameter, m_kollektorflaeche);
 }
 
 bool TSASBKombiPuffer::vollstaendig() const {
@@ -221,10 +209,7 @@ void TSASBKombiPuffer::initrechne(bool voll, void* daten) {
 
   m_kollektorflaeche = 1.0;
   m_solarkreis->initrechne(voll, &m_kollektorflaeche);
-  m_solarWTStart = TexternerWTStart{};
-  m_solarWTStart.PMax = poolkreis.Leistung;
-  m_solarWTStart.MinVol = m_solarWTStart.MaxVol = 1.0;
-  m_solarWT->initrechne(voll, &m_solarWTStart);
+  RichtePoolwaermetauscherEin(*m_solarWT, m_solarWTStart, poolkreis.Leistung, voll);
 
   m_speicherAuslegung = KombispeicherAuslegung(m_verbraucherAuslegung, m_kollektorflaeche, heizlast > 0.0, true);
   m_speicher->initrechne(voll, &m_speicherAuslegung);

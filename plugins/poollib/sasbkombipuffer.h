@@ -35,46 +35,11 @@
 #include "plugins/collectorlib/kollektorkreis06.h"
 #include "plugins/collectorlib/solarkreis.h"
 #include "plugins/plantlib/solarkreisanlage.h"
+#include "plugins/poollib/solarpoolblock.h"
 #include "plugins/poollib/solarziel.h"
 #include "plugins/storagelib/externerwtsaetze.h"
 #include "plugins/storagelib/kesselsaetze.h"
 #include "plugins/storagelib/speicheranschlusssatz.h"
-
-#pragma pack(push, 1)
-// The saved parameters; bytes 0 to 40 as the buffer systems' blocks.
-struct TSASBKombiPufferdata {
-  double Umgebungstemperatur;  // room holding store and consumer pipes [°C]
-  // Store connections of the high- and low-temperature heating return and
-  // of the hot water, edited by the dialog; the calculation does not read them.
-  int16_t HTAnbindung;
-  int16_t NTAnbindung;
-  int16_t WWAnbindung;
-  uint8_t Heizzweig1;  // the high-temperature branch takes part; rewritten at every initrechne
-  uint8_t Heizzweig2;  // the low-temperature one
-  uint8_t Merker16;    // kept with the block
-  uint8_t Reserve17[19];
-  uint8_t WWVorrang;         // hot-water priority, handed to the boiler and reported
-  uint8_t Basisoptionen[4];  // kept for the buffer systems' files
-  uint8_t Speichervorrang;   // the solar circuit charges the store first
-  uint8_t Reserve42[6];
-  double SBVolumenstrom;     // secondary flow of the pool's solar exchanger [l/h, or l/(h m²)]
-  uint8_t SBProFlaeche;      // that flow is per m² of collector area
-  uint8_t Reserve57[7];
-};
-#pragma pack(pop)
-
-QUEL_GROESSE(TSASBKombiPufferdata, 64);
-QUEL_OFFSET(TSASBKombiPufferdata, HTAnbindung, 8);
-QUEL_OFFSET(TSASBKombiPufferdata, NTAnbindung, 10);
-QUEL_OFFSET(TSASBKombiPufferdata, WWAnbindung, 12);
-QUEL_OFFSET(TSASBKombiPufferdata, Heizzweig1, 14);
-QUEL_OFFSET(TSASBKombiPufferdata, Heizzweig2, 15);
-QUEL_OFFSET(TSASBKombiPufferdata, Merker16, 16);
-QUEL_OFFSET(TSASBKombiPufferdata, WWVorrang, 36);
-QUEL_OFFSET(TSASBKombiPufferdata, Basisoptionen, 37);
-QUEL_OFFSET(TSASBKombiPufferdata, Speichervorrang, 41);
-QUEL_OFFSET(TSASBKombiPufferdata, SBVolumenstrom, 48);
-QUEL_OFFSET(TSASBKombiPufferdata, SBProFlaeche, 56);
 
 // The places in their fixed order.
 enum TSASBKombiPufferPlatz : size_t {
@@ -207,8 +172,6 @@ class TSASBKombiPuffer : public TSolarkreisanlage<TStdSA> {
   void starteSchrittsaetze();
   // The circuit's inputs for the target of the step.
   TSolarziel richteKreisAus(const TSimZeit& zeit);
-  // The pool's solar exchanger, the pool and the exchanger's second pass.
-  void poolschritt(const TSimZeit& zeit);
   // The scheme at `groesse` pixels.
   void zeichneSchema(TPunkt ursprung, TPunkt& untenRechts, TPunkt groesse);
 

@@ -69,35 +69,6 @@ TSolarziel TSASBKombiPuffer::richteKreisAus(const TSimZeit& zeit) {
   return ziel;
 }
 
-// The solar exchanger carries the circuit's flow while the circuit charges
-// the pool; the pool takes its secondary stream; a second pass then finds
-// the primary outlet that hands the pool's heat over.
-void TSASBKombiPuffer::poolschritt(const TSimZeit& zeit) {
-  TSchritt& s = m_schritt;
-  TexternerWTSchritt& wt = s.SolarWT;
-  SchwimmbadKopplung& pool = s.Pool;
-  wt.WpPrimaer = wt.WpSekundaer = 0.0;
-  wt.SollTemp = pool.tRuecklauf;
-  wt.TPrimEin = s.Kreis.TVorlauf;
-  wt.TSekEin = pool.tBecken;
-  wt.TPrimAus = pool.tBecken;
-  if (s.Ziel.Speichermodus == 0 && s.Kreis.Massenstrom > 0.0) {
-    wt.WpPrimaer = s.Kreis.Massenstrom * cpWasser;
-    wt.WpSekundaer = FvpsekundaerSKWT() * cpWasser;
-  }
-  m_solarWT->rechne(zeit, &wt);
-  pool.massenstromSolar = wt.WpSekundaer / cpWasser;
-  pool.tZulaufSolar = wt.TSekAus;
-  m_pool->rechne(zeit, &pool);
-  if (wt.WpSekundaer > 0.0) {
-    wt.SollTemp = ModusSekundaerstrom;
-    wt.TPrimAus = wt.TPrimEin - (wt.TSekAus - wt.TSekEin) * wt.WpSekundaer / wt.WpPrimaer;
-    m_solarWT->rechne(zeit, &wt);
-  } else {
-    wt.TPrimAus = pool.tBecken;
-  }
-}
-
 void TSASBKombiPuffer::minutenschritt(const TSimZeit& zeit) {
   TSchritt& s = m_schritt;
   TKombiSchnittstelle& speicher = s.Speicher;
@@ -144,7 +115,10 @@ void TSASBKombiPuffer::minutenschritt(const TSimZeit& zeit) {
   const double qNachheizung =
       PoolNachheizschritt(*m_kesselWT, s.KesselWT, pool, kessel, m_nachheizung, m_poolStrom, zeit);
   const double mPool = pool.massenstromNachheizung;
-  poolschritt(zeit);
+  // The solar exchanger carries the circuit's flow while the circuit
+  // charges the pool, the pool its own secondary stream.
+  SolarWTPoolschritt(*m_solarWT, s.SolarWT, *m_pool, pool, kreis.TVorlauf,
+                     s.Ziel.Speichermodus == 0 ? kreis.Massenstrom : 0.0, FvpsekundaerSKWT(), zeit);
 
   kessel.Anforderung = mSpeicher > 0.0 || s.Heizbedarf.Bedarf > 0.0 || mPool > 0.0 ? 1 : 0;
   kessel.Heiztag = s.Heizbedarf.Bedarf > 0.0 || mPool > 0.0 ? 1 : 0;

@@ -106,6 +106,21 @@ void BindePoolwaermetauscher(TAbstractKomp* wt, TWTParameter& parameter) {
   wt->setparams(&parameter);
 }
 
+void BindeSolarpoolwaermetauscher(TAbstractKomp* wt, TWTParameter& parameter) {
+  if (wt == nullptr) return;
+  parameter = TWTParameter{};
+  parameter.PumpeRechts = 1;
+  parameter.Detailschluessel = "SB";
+  wt->setparams(&parameter);
+}
+
+void RichtePoolwaermetauscherEin(TAbstractKomp& wt, TexternerWTStart& start, double leistung, bool voll) {
+  start = TexternerWTStart{};
+  start.PMax = leistung;
+  start.MinVol = start.MaxVol = 1.0;
+  wt.initrechne(voll, &start);
+}
+
 TPoolkreisAuslegung RichtePoolkreisEin(TAbstractKomp& pool, TAbstractKomp& wt, SchwimmbadStartwerte& start,
                                        TexternerWTStart& wtStart, bool voll, double spreizung) {
   start = SchwimmbadStartwerte{};
@@ -113,10 +128,7 @@ TPoolkreisAuslegung RichtePoolkreisEin(TAbstractKomp& pool, TAbstractKomp& wt, S
   pool.initrechne(voll, &start);
   TPoolkreisAuslegung auslegung;
   auslegung.Leistung = auslegungsleistungNachheizung(start.tStart, start.sollTemp, start.masse);
-  wtStart = TexternerWTStart{};
-  wtStart.PMax = auslegung.Leistung;
-  wtStart.MinVol = wtStart.MaxVol = 1.0;
-  wt.initrechne(voll, &wtStart);
+  RichtePoolwaermetauscherEin(wt, wtStart, auslegung.Leistung, voll);
   auslegung.Massenstrom = wtStart.PMax / cpWasser / spreizung;
   return auslegung;
 }
@@ -161,6 +173,30 @@ double PoolMinutenschritt(TAbstractKomp& wt, TexternerWTSchritt& wtSatz, TAbstra
   }
   pool.rechne(zeit, &poolSatz);
   return qPool;
+}
+
+void SolarWTPoolschritt(TAbstractKomp& wt, TexternerWTSchritt& w, TAbstractKomp& pool, SchwimmbadKopplung& p,
+                        double kreisVorlauf, double primaer, double sekundaer, const TSimZeit& zeit) {
+  w.WpPrimaer = w.WpSekundaer = 0.0;
+  w.SollTemp = p.tRuecklauf;
+  w.TPrimEin = kreisVorlauf;
+  w.TSekEin = p.tBecken;
+  w.TPrimAus = p.tBecken;
+  if (primaer > 0.0) {
+    w.WpPrimaer = primaer * cpWasser;
+    w.WpSekundaer = sekundaer * cpWasser;
+  }
+  wt.rechne(zeit, &w);
+  p.massenstromSolar = w.WpSekundaer / cpWasser;
+  p.tZulaufSolar = w.TSekAus;
+  pool.rechne(zeit, &p);
+  if (w.WpSekundaer > 0.0) {
+    w.SollTemp = ModusSekundaerstrom;
+    w.TPrimAus = w.TPrimEin - (w.TSekAus - w.TSekEin) * w.WpSekundaer / w.WpPrimaer;
+    wt.rechne(zeit, &w);
+  } else {
+    w.TPrimAus = p.tBecken;
+  }
 }
 
 void ZeichnePoolAmFeld(TBild* bild, TPunkt ursprung, TPunkt feldende, int32_t band, TAbstractKomp* feld,

@@ -37,6 +37,12 @@ void BindeFeldMitPool(TAbstractKomp* feld, std::initializer_list<const char*> sp
 // The external exchanger as the pool's auxiliary heating: both pumps, its
 // results with the detail key "NH-SB"; `parameter` is kept for it.
 void BindePoolwaermetauscher(TAbstractKomp* wt, TWTParameter& parameter);
+// The external exchanger between a solar circuit and the pool: one pump, its
+// results with the detail key "SB"; `parameter` is kept for it.
+void BindeSolarpoolwaermetauscher(TAbstractKomp* wt, TWTParameter& parameter);
+// An external exchanger of the pool sized for `leistung` [W] at its given
+// flows; `start` is kept for it and answers its power.
+void RichtePoolwaermetauscherEin(TAbstractKomp& wt, TexternerWTStart& start, double leistung, bool voll);
 
 // The pool loop of a run: the pool set up with auxiliary heating possible
 // (`start` answers its values), its power heating the water from its
@@ -79,6 +85,15 @@ double PoolNachheizschritt(TAbstractKomp& wt, TexternerWTSchritt& wtSatz, Schwim
 double PoolMinutenschritt(TAbstractKomp& wt, TexternerWTSchritt& wtSatz, TAbstractKomp& pool, SchwimmbadKopplung& poolSatz,
                           const TKesselSchritt& kessel, bool nachheizung, double poolStrom, double solarVorlauf,
                           double solarStrom, const TSimZeit& zeit);
+
+// The solar exchanger of a pool system on a solar circuit, the pool and the
+// exchanger's second pass in a minute step: the circuit's flow at
+// `kreisVorlauf` [°C] passes the exchanger at `primaer` [kg/s] (0 while the
+// circuit charges elsewhere), the pool's stream at `sekundaer` [kg/s]; the
+// second pass finds the primary outlet that hands the pool's heat over,
+// without flow that outlet is the pool's temperature.
+void SolarWTPoolschritt(TAbstractKomp& wt, TexternerWTSchritt& wtSatz, TAbstractKomp& pool, SchwimmbadKopplung& poolSatz,
+                        double kreisVorlauf, double primaer, double sekundaer, const TSimZeit& zeit);
 
 // The pool's arrows of the energy-flow schema: its passive gain (41) and
 // the boiler's heat to it (42) show only when there was any.
