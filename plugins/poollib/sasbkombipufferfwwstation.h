@@ -204,7 +204,7 @@ class TSASBKombiPufferFWWStation : public TSolarkreisanlage<TPufferanlage> {
   // `speicher`, besides the buffer systems' pipes (here nothing); `ventil` is
   // the three-way valve's picture.
   virtual void zeichneHeizanschluss(TBild& /*bild*/, TPunkt /*ursprung*/, TPunkt /*speicher*/,
-                                    const TBild& /*ventil*/) {}
+                                    TBild& /*ventil*/) {}
 
   bool vollstaendig() const;
   TPufferkinder kinder() const { return pufferkinder(Solarkreis); }
