@@ -112,6 +112,8 @@ inline const TBeispielanlage Beispielanlagen[] = {
      false, FormenB5},
     {"Solaranlagen", "TSASBKombiPuffer", "Kombipuffer mit Schwimmbad B5.5", "WW-Hzg-SB-System Kombipuffer", 1,
      "StandardKombipuffer interner WT.kom"},
+    {"Solaranlagen", "TSASBKombiPufferFWWstation", "Pufferspeicher, Frischwasserstation und Schwimmbad B18",
+     "WW-Hzg-SB-System Puffer Frischwasserstation", 1},
 };
 
 // A new solar circuit holds all its loops; the system keeps the first
