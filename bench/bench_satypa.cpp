@@ -62,6 +62,7 @@
 #include "plugins/poollib/sasb_typa.h"
 #include "plugins/poollib/sasb_typahzg.h"
 #include "plugins/poollib/sasbkombipuffer.h"
+#include "plugins/poollib/sasbkombipufferfwwstation.h"
 #include "plugins/poollib/schwimmbad.h"
 #include "plugins/poollib/tests/beckenanlage.h"
 #include "plugins/presetlib/heizkreis.h"
@@ -136,6 +137,7 @@ TAbstractKomp* anlagenFabrik(const std::string&, const std::string& klasse) {
   else if (k == "TSASB_TYPAHZG") neu = new TSAsb_typAhzg;
   else if (k == "TSASB_KOMBI") neu = new TSASB_kombi;
   else if (k == "TSASBKOMBIPUFFER") neu = new TSASBKombiPuffer;
+  else if (k == "TSASBKOMBIPUFFERFWWSTATION") neu = new TSASBKombiPufferFWWStation;
   else if (k == "TKOLLEKTORFELDERSB1") neu = new TKollektorfelderSB1;
   else if (k == "TSCHWIMMBAD") neu = new TSchwimmbad;
   else if (k == "TSAELEKTROOW") neu = new TSAElektroOW;
@@ -783,3 +785,18 @@ void BM_SASBKombiPufferJahr(benchmark::State& state) {
               alsKombipufferMitPool);
 }
 BENCHMARK(BM_SASBKombiPufferJahr)->Unit(benchmark::kMillisecond);
+
+// The buffer-store system with fresh-water station and a pool of the
+// example "Pufferspeicher, Frischwasserstation und Schwimmbad B18" (its
+// circuit with one loop of the default collectors, the default general
+// buffer store, station, heat demand, heating circuits, boiler and outdoor
+// pool with its two exchangers), beside the type-A year (callgrind-satypa
+// counts it with BM_SASBKombiPufferFWWStationJahr).
+void BM_SASBKombiPufferFWWStationJahr(benchmark::State& state) {
+  klassenjahr(state, "TSASBKombiPufferFWWstation",
+              {{"Deckung Ges.", "DeckungGes", 1.0},
+               {"E-Solar", "ESolar_kWh", 1e-3},
+               {"E-Solar an Schwimmbad", "ESolarSB_kWh", 1e-3}},
+              einKollektorkreis);
+}
+BENCHMARK(BM_SASBKombiPufferFWWStationJahr)->Unit(benchmark::kMillisecond);

@@ -152,6 +152,10 @@ struct TKollektoranschluss {
 // place is left out. Answers where the store stands.
 TPunkt ZeichnePufferanlage(TStdSA& anlage, const TPufferkinder& kinder, TPunkt ursprung, TPunkt& untenRechts,
                            bool flag);
+// The same on a picture `groesse` pixels large, whose further parts the
+// caller draws; `kreis` answers where the circuit's pipes end.
+TPunkt ZeichnePufferanlage(TStdSA& anlage, const TPufferkinder& kinder, TPunkt ursprung, TPunkt& untenRechts,
+                           bool flag, TPunkt groesse, TKollektoranschluss& kreis);
 
 // A pipe of a scheme lies this far on either side of its course [px].
 inline constexpr int32_t SchemaRohrmitte = 2;

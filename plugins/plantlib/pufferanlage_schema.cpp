@@ -162,9 +162,15 @@ TKollektoranschluss ZeichneSolarkreisAn(TAbstractKomp* kreis, TPunkt position) {
 // water there. Every pipe runs along its course's centre line.
 TPunkt ZeichnePufferanlage(TStdSA& anlage, const TPufferkinder& kinder, TPunkt ursprung, TPunkt& untenRechts,
                            bool flag) {
-  const TSchemarohre rohr{beginneSchema(anlage, ursprung, untenRechts, flag).getBild(), ursprung};
+  TKollektoranschluss kreis;
+  return ZeichnePufferanlage(anlage, kinder, ursprung, untenRechts, flag, {SchemaBreite, SchemaHoehe}, kreis);
+}
 
-  const TKollektoranschluss kreis = ZeichneSolarkreisAn(kinder.Solarkreis, ursprung);
+TPunkt ZeichnePufferanlage(TStdSA& anlage, const TPufferkinder& kinder, TPunkt ursprung, TPunkt& untenRechts,
+                           bool flag, TPunkt groesse, TKollektoranschluss& kreis) {
+  const TSchemarohre rohr{BeginneSchema(anlage, ursprung, untenRechts, flag, groesse.X, groesse.Y)};
+
+  kreis = ZeichneSolarkreisAn(kinder.Solarkreis, ursprung);
   const int32_t rohrende = kreis.Oben.X, vorlauf = kreis.Oben.Y, ruecklauf = kreis.Unten.Y;
   const TPunkt sp{rohrende + SolarAbstand, vorlauf - SpeicherOben};
   TPunkt a;

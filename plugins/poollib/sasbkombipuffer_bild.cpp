@@ -6,13 +6,9 @@
 // circuit's return through the three-way valve; the pool right of the
 // exchanger, below the store, with its auxiliary heating's exchanger above
 // its corner.
-#include <memory>
 #include <string>
 #include <typeinfo>
 
-#include "foundation/einstellungen/pfade.h"
-#include "foundation/kern/systemfunktionen.h"
-#include "foundation/komponenten/farben.h"
 #include "plugins/basis/anlagenteile.h"
 #include "plugins/basis/zeichenfunktionen.h"
 #include "plugins/collectorlib/kollektorkreis06.h"
@@ -31,8 +27,6 @@ constexpr int32_t KreisY = 40;      // the circuit below the origin [px]
 // left of the circuit's pipe ends, at the picture's bottom [px].
 constexpr int32_t AnschlussVersatz = 30 - SchemaRohrmitte;
 constexpr int32_t WTAbstand = 15;  // the exchanger right of the three-way valve [px]
-constexpr int32_t Luecke = 6;      // half the gap in the pool's return where the flow passes it [px]
-constexpr const char* Ventil = "3wegeventil.bmp";
 
 }  // namespace
 
@@ -76,26 +70,5 @@ void TSASBKombiPuffer::zeichneSchema(TPunkt ursprung, TPunkt& untenRechts, TPunk
   ZeichnePoolAmFeld(bild, ursprung, {wtEnde.X, wt.Y}, wt.Y - ursprung.Y, m_solarWT, m_pool, m_kesselWT,
                     m_nachheizung);
   if (bild == nullptr || m_solarWT == nullptr || !kreis.Vorhanden) return;
-  // Courses along the pipes' centre lines; the drawing takes a pipe's top left.
-  const auto rohr = [&](TPunkt a, TPunkt b, int32_t bein = 0) {
-    ZeichneSchemarohr(bild, ursprung, {a.X - SchemaRohrmitte, a.Y - SchemaRohrmitte},
-                      {b.X - SchemaRohrmitte, b.Y - SchemaRohrmitte}, bein > 0 ? bein - SchemaRohrmitte : 0);
-  };
-  const int32_t vorlauf = wt.Y + ExternerWTRohrObenY, ruecklauf = wt.Y + ExternerWTRohrUntenY;
-  rohr(ventilort, {ventilort.X, ruecklauf});
-  rohr({ventilort.X, ruecklauf}, {wt.X, ruecklauf});
-  bild->Zeichenflaeche().FuelleRechteck({ventilort.X - Luecke - ursprung.X, vorlauf - Luecke - ursprung.Y,
-                                         ventilort.X + Luecke - ursprung.X, vorlauf + Luecke - ursprung.Y},
-                                        FarbeWeiss);
-  rohr(anschluss, {wt.X, vorlauf}, anschluss.X);
-
-  // The three-way valve where the pool's return meets the store's.
-  const std::string datei = Pfade().StandardBitmapPfad + Ventil;
-  std::unique_ptr<TBild> ventil = NeuesBild(0, 0);
-  if (!ventil || !ventil->Laden(datei) || ventil->Breite() <= 0) {
-    DebugMeldung("TSASBKombiPuffer: Ventilbild nicht lesbar: " + datei);
-    return;
-  }
-  kopiereBildTransparent(*ventil, *bild, ventilort.X - ursprung.X - ventil->Breite() / 2,
-                         ventilort.Y - ursprung.Y - ventil->Hoehe() / 2);
+  ZeichneSolarpoolRohre(*bild, ursprung, wt, anschluss, ventilort, "TSASBKombiPuffer");
 }

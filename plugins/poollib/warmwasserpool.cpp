@@ -4,8 +4,13 @@
 #include <algorithm>
 
 #include "foundation/anlagen/assistentdaten.h"
+#include "foundation/einstellungen/pfade.h"
+#include "foundation/kern/systemfunktionen.h"
+#include "foundation/komponenten/farben.h"
 #include "plugins/basis/anlagenteile.h"
 #include "plugins/basis/zeichenfunktionen.h"
+#include "plugins/plantlib/pufferanlage.h"
+#include "plugins/plantlib/sakombi.h"
 #include "plugins/poollib/nachheizung.h"
 #include "foundation/kern/uebersetzung.h"
 #include "plugins/basis/pluginfunktionen.h"
@@ -20,6 +25,7 @@ constexpr int PfeilPoolStrahlung = 41, PfeilKesselPool = 42;
 constexpr int32_t PoolAbstand = 20;    // the pool right of the field's end [px]
 constexpr int32_t PoolUeberRohr = 50;  // its position above the exchanger's upper pipe [px]
 constexpr int32_t BeckenWand = 3;      // its basin's wall inside its picture [px]
+constexpr int32_t RohrLuecke = 6;    // half the gap in a return where a flow passes it [px]
 constexpr int32_t WTHoehe = 50;        // the exchanger above the pool's corner [px]
 
 }  // namespace
@@ -197,6 +203,35 @@ void SolarWTPoolschritt(TAbstractKomp& wt, TexternerWTSchritt& w, TAbstractKomp&
   } else {
     w.TPrimAus = p.tBecken;
   }
+}
+
+std::unique_ptr<TBild> LadeVentilbild(const char* klasse) {
+  const std::string datei = Pfade().StandardBitmapPfad + "3wegeventil.bmp";
+  std::unique_ptr<TBild> ventil = NeuesBild(0, 0);
+  if (!ventil || !ventil->Laden(datei) || ventil->Breite() <= 0) {
+    DebugMeldung(std::string(klasse) + ": Ventilbild nicht lesbar: " + datei);
+    return nullptr;
+  }
+  return ventil;
+}
+
+// Courses along the pipes' centre lines; the drawing takes a pipe's top left.
+void ZeichneSolarpoolRohre(TBild& bild, TPunkt ursprung, TPunkt wt, TPunkt anschluss, TPunkt ventil,
+                           const char* klasse) {
+  const auto rohr = [&](TPunkt a, TPunkt b, int32_t bein = 0) {
+    ZeichneSchemarohr(&bild, ursprung, {a.X - SchemaRohrmitte, a.Y - SchemaRohrmitte},
+                      {b.X - SchemaRohrmitte, b.Y - SchemaRohrmitte}, bein > 0 ? bein - SchemaRohrmitte : 0);
+  };
+  const int32_t vorlauf = wt.Y + ExternerWTRohrObenY, ruecklauf = wt.Y + ExternerWTRohrUntenY;
+  rohr(ventil, {ventil.X, ruecklauf});
+  rohr({ventil.X, ruecklauf}, {wt.X, ruecklauf});
+  bild.Zeichenflaeche().FuelleRechteck({ventil.X - RohrLuecke - ursprung.X, vorlauf - RohrLuecke - ursprung.Y,
+                                        ventil.X + RohrLuecke - ursprung.X, vorlauf + RohrLuecke - ursprung.Y},
+                                       FarbeWeiss);
+  rohr(anschluss, {wt.X, vorlauf}, anschluss.X);
+  if (const std::unique_ptr<TBild> bildVentil = LadeVentilbild(klasse))
+    kopiereBildTransparent(*bildVentil, bild, ventil.X - ursprung.X - bildVentil->Breite() / 2,
+                           ventil.Y - ursprung.Y - bildVentil->Hoehe() / 2);
 }
 
 void ZeichnePoolAmFeld(TBild* bild, TPunkt ursprung, TPunkt feldende, int32_t band, TAbstractKomp* feld,

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <initializer_list>
+#include <memory>
 #include <span>
 #include <string>
 
@@ -106,6 +107,18 @@ void PfeilregelPool(pugi::xml_node pfeil, int id, const TEnergiebilanz& werte);
 // the field's picture ends; an empty place is left out.
 void ZeichnePoolAmFeld(TBild* bild, TPunkt ursprung, TPunkt feldende, int32_t band, TAbstractKomp* feld,
                        TAbstractKomp* pool, TAbstractKomp* wt, bool nachheizung);
+
+// The pipes of a pool's solar exchanger drawn at `wt` beside a solar
+// circuit: its upper (hot) pipe fed from the circuit's flow at `anschluss`
+// (down, then across), its lower one back up into the circuit's return
+// through the three-way valve at `ventil`, passing behind the flow; the
+// valve's picture copied transparently over the return. `klasse` names the
+// system in the message when the valve's picture cannot be read.
+void ZeichneSolarpoolRohre(TBild& bild, TPunkt ursprung, TPunkt wt, TPunkt anschluss, TPunkt ventil,
+                           const char* klasse);
+// The three-way valve's picture of the schemes; nullptr, with a debug
+// message naming `klasse`, when it cannot be read.
+std::unique_ptr<TBild> LadeVentilbild(const char* klasse);
 
 // The quick design of a hot-water system with a pool with the design
 // assistant's TQUEL_assiData: mode 1 gives the system's name and features

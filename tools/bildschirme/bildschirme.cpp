@@ -2386,6 +2386,14 @@ const std::vector<TBildschirm>& Bildschirme() {
       {"Anlagenschema_B5.5",
        [](TMainForm& f, TBildschirmAufnahme& a) { a.Bild(*BildschirmSchema(*beispielAnlage(f, "TSASBKombiPuffer"))); }},
       {"Efluss-B5.5", [](TMainForm& f, TBildschirmAufnahme& a) { zeigeJahresschema(f, a, "TSASBKombiPuffer", "B5.5"); }},
+      // The buffer-store system with fresh-water station and a pool of the
+      // example: its scheme and its year's energy flows.
+      {"Anlagenschema_B18",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         a.Bild(*BildschirmSchema(*beispielAnlage(f, "TSASBKombiPufferFWWstation")));
+       }},
+      {"Efluss-B18",
+       [](TMainForm& f, TBildschirmAufnahme& a) { zeigeJahresschema(f, a, "TSASBKombiPufferFWWstation", "B18"); }},
       // The measured-data wizard on a file made from the example's weather
       // (each hour as four 15-minute values) on each page, its search and
       // replace dialogs and its graph window.

@@ -312,7 +312,8 @@ TEST_F(QuelproTest, ASystemOfTheTypesExampleWithAComponentInTheWrongPlaceIsRefus
       {"Wohnungsstationen.var", 4}, {"Nur Heizung.var", 6}, {"Schwimmbad B6.var", 3}, {"Schwimmbad B6_2.var", 5},
       {"Warmwasser und Schwimmbad B1.var", 7}, {"Warmwasser, Heizung und Schwimmbad B3.var", 10},
       {"Kombispeicher mit Schwimmbad B5.var", 9},
-      {"Kombipuffer mit Schwimmbad B5_5.var", 10}};
+      {"Kombipuffer mit Schwimmbad B5_5.var", 10},
+      {"Pufferspeicher, Frischwasserstation und Schwimmbad B18.var", 10}};
   for (const auto& [datei, anzahl] : systeme) {
     SCOPED_TRACE(datei);
     const fs::path pfad = fs::path(QUEL_PROGRAMMORDNER) / "Examples" / "Beispiel Anlagentypen" / datei;

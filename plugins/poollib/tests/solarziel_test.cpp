@@ -61,6 +61,17 @@ TEST(Solarziel, RoutesByStorePriorityTemperaturesAndWishes) {
     EXPECT_EQ(bestimmeSolarziel(f.Lage, z), f.Ziel);
     EXPECT_EQ(z.LetzteUmschaltung, f.Umschaltung);
   }
+  // The timer compares minutes of the year: a period begun late in December
+  // lies above "now" in January, so pool charging goes on without a pause
+  // until a store step starts a new period.
+  TSolarzielZustand z;
+  z.LetzteUmschaltung = 525500;
+  z.Speichermodus = 0;
+  for (int32_t minute : {0, 61, 600, 5000}) {
+    SCOPED_TRACE(minute);
+    EXPECT_EQ(bestimmeSolarziel(zielLage(false, true, 30, 40, 25, true, minute), z), ZS::Schwimmbad);
+    EXPECT_EQ(z.LetzteUmschaltung, 525500);
+  }
 }
 
 // Pool charging without pause from a store step at minute 1000, one-minute
