@@ -63,6 +63,7 @@
 #include "plugins/poollib/sasb_typahzg.h"
 #include "plugins/poollib/sasbkombipuffer.h"
 #include "plugins/poollib/sasbkombipufferfwwstation.h"
+#include "plugins/poollib/sasbkombispeicherfwwstation.h"
 #include "plugins/poollib/schwimmbad.h"
 #include "plugins/poollib/tests/beckenanlage.h"
 #include "plugins/presetlib/heizkreis.h"
@@ -138,6 +139,7 @@ TAbstractKomp* anlagenFabrik(const std::string&, const std::string& klasse) {
   else if (k == "TSASB_KOMBI") neu = new TSASB_kombi;
   else if (k == "TSASBKOMBIPUFFER") neu = new TSASBKombiPuffer;
   else if (k == "TSASBKOMBIPUFFERFWWSTATION") neu = new TSASBKombiPufferFWWStation;
+  else if (k == "TSASBKOMBISPEICHERFWWSTATION") neu = new TSASBKombispeicherFWWStation;
   else if (k == "TKOLLEKTORFELDERSB1") neu = new TKollektorfelderSB1;
   else if (k == "TSCHWIMMBAD") neu = new TSchwimmbad;
   else if (k == "TSAELEKTROOW") neu = new TSAElektroOW;
@@ -800,3 +802,17 @@ void BM_SASBKombiPufferFWWStationJahr(benchmark::State& state) {
               einKollektorkreis);
 }
 BENCHMARK(BM_SASBKombiPufferFWWStationJahr)->Unit(benchmark::kMillisecond);
+
+// The combi-store system with fresh-water station and a pool of the example
+// "Kombispeicher, Frischwasserstation und Schwimmbad B17" (the components of
+// the B18 system, the boiler feeding the heating and the heating return
+// lifted through the store while it is warmer), beside the type-A year
+// (callgrind-satypa counts it with BM_SASBKombispeicherFWWStationJahr).
+void BM_SASBKombispeicherFWWStationJahr(benchmark::State& state) {
+  klassenjahr(state, "TSASBKombispeicherFWWstation",
+              {{"Deckung Ges.", "DeckungGes", 1.0},
+               {"E-Solar", "ESolar_kWh", 1e-3},
+               {"E-Solar an Schwimmbad", "ESolarSB_kWh", 1e-3}},
+              einKollektorkreis);
+}
+BENCHMARK(BM_SASBKombispeicherFWWStationJahr)->Unit(benchmark::kMillisecond);

@@ -268,6 +268,21 @@ TEST_F(SASBKombispeicherFWWStationTest, TheReturnBoostOpensAndClosesOnTheStoresT
   }
 }
 
+// The standby zone's set point is the heating's 45 °C, raised to the
+// station's 55 °C only while it draws, formed anew each step; the store
+// gets no lower zone's set point of its own.
+TEST_F(SASBKombispeicherFWWStationTest, TheStandbySetPointFollowsTheHeatingAndTheDrawEachStep) {
+  bereiteHeizungVor();
+  const std::pair<double, double> schritte[] = {{0.0, 45.0}, {0.05, 55.0}, {0.0, 45.0}, {1e-12, 45.0}};
+  for (const auto& [zapfung, soll] : schritte) {
+    SCOPED_TRACE(zapfung);
+    station().Zapfstrom = zapfung;
+    schritt();
+    EXPECT_EQ(speicher().Eingaben.back().SollVorgabe, soll);
+    EXPECT_EQ(speicher().Eingaben.back().SollUnten, 0.0);
+  }
+}
+
 // The store asked for the burner in its last step: the boiler's flow is
 // the store's loading flow (the station's 30 kW over 10 K: 0.7177 kg/s)
 // and, above 1e-9 W of demand, the heating's 0.2 kg/s; its inlet mixes the
