@@ -161,3 +161,20 @@ void SchliesseBilanzMitPool(Bilanzpruefsatz& satz, const TBilanzwert& wert) {
   satz.Differenz = satz.EnergieEin - satz.EnergieAus;
   satz.RelativeDifferenz = satz.EnergieEin != 0.0 ? satz.Differenz / satz.EnergieEin : 0.0;
 }
+
+void TrageSolarpoolergebnisseEin(TMainInfo& info, const TErgrecListe& ergebnisse, const TSolarpoolErgebnisplaetze& p,
+                                 bool nachheizung, const TBrennstoffRecord& brennstoff, const TSystemdaten& block) {
+  const auto quotient = [&](size_t i, double& ziel) {
+    const Ergrec& e = *ergebnisse[i];
+    if (e.Jahr2 > 0.0) ziel = e.Jahr / e.Jahr2;
+  };
+  quotient(p.DeckungGes, info.DeckungGes);
+  quotient(p.Nutzungsgrad, info.Nutzungsgrad);
+  if (nachheizung) quotient(p.DeckungSB, info.DeckungSB);
+  TrageEinsparungEin(info, *ergebnisse[p.Einsparung], brennstoff,
+                     ergebnisse[p.SolarSpeicher]->Jahr + ergebnisse[p.SolarSB]->Jahr,
+                     Einsparungsheizwert(block, brennstoff), block);
+  info.CO2Einsparung = ergebnisse[p.CO2]->Jahr;
+  info.ESolarWW = ergebnisse[p.SolarSpeicher]->Jahr;
+  info.ESolarSB = ergebnisse[p.SolarSB]->Jahr;
+}

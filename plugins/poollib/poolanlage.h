@@ -103,6 +103,19 @@ void SetzePoolMerkmale(TMainInfo& info);
 void TragePooleinsparungEin(TMainInfo& info, const TErgrecListe& ergebnisse, const TBrennstoffRecord& brennstoff,
                             double solarwaerme, const TSystemdaten& block, bool immerReferenz);
 
+// Where the results of a pool system on a solar circuit (a store and a
+// pool charged in turn) stand in its list.
+struct TSolarpoolErgebnisplaetze {
+  size_t Einsparung, CO2, Nutzungsgrad, DeckungGes, SolarSpeicher, SolarSB, DeckungSB;
+};
+// The summary's part of such a system from its results: the overall
+// fraction and the system efficiency, the pool's fraction only with its
+// auxiliary heating, the fuel saved on the solar heat store and pool took,
+// the CO2 avoided; that heat to the store as hot water's, to the pool as
+// the pool's (each ratio only when its reference is above 0).
+void TrageSolarpoolergebnisseEin(TMainInfo& info, const TErgrecListe& ergebnisse, const TSolarpoolErgebnisplaetze& p,
+                                 bool nachheizung, const TBrennstoffRecord& brennstoff, const TSystemdaten& block);
+
 // The energy balance of a pool system: the collector values of the field's
 // loop (elements 1, 2, 3, 5, 6, 69), the solar heat to the pool (39, and
 // element 4 as 39 + 6 + 5), and the pool's losses (40) and passive gain

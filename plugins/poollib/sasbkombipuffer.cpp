@@ -295,21 +295,11 @@ void TSASBKombiPuffer::FillEnergieSchema(pugi::xml_node& schema, const TMainInfo
 void TSASBKombiPuffer::getmaininfo(TMainInfo& info) {
   info.ESolarWW = info.ESolarHzg = info.ESolarSB = 0.0;
   if (m_solarkreis != nullptr) m_solarkreis->getmaininfo(info);
-  const auto quotient = [this](size_t i, double& ziel) {
-    const Ergrec& e = *m_ergrecs[i];
-    if (e.Jahr2 > 0.0) ziel = e.Jahr / e.Jahr2;
-  };
-  quotient(ErgDeckungGes, info.DeckungGes);
-  quotient(ErgNutzungsgrad, info.Nutzungsgrad);
-  if (m_nachheizung) quotient(ErgDeckungSB, info.DeckungSB);
-  const TSystemdaten& block = Systemdatenblock();
-  TrageEinsparungEin(info, *m_ergrecs[ErgEinsparung], m_brennstoff,
-                     m_ergrecs[ErgSolarSpeicher]->Jahr + m_ergrecs[ErgSolarSB]->Jahr,
-                     Einsparungsheizwert(block, m_brennstoff), block);
-  info.CO2Einsparung = m_ergrecs[ErgCO2]->Jahr;
+  TrageSolarpoolergebnisseEin(
+      info, m_ergrecs,
+      {ErgEinsparung, ErgCO2, ErgNutzungsgrad, ErgDeckungGes, ErgSolarSpeicher, ErgSolarSB, ErgDeckungSB},
+      m_nachheizung, m_brennstoff, Systemdatenblock());
   info.TrennungWW_hzg_nichtmgl = true;
-  info.ESolarWW = m_ergrecs[ErgSolarSpeicher]->Jahr;
-  info.ESolarSB = m_ergrecs[ErgSolarSB]->Jahr;
   info.PufferSpohne = true;
   info.Heizungohne = false;
   info.WWSp2ohne = true;

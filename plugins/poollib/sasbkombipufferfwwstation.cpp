@@ -83,6 +83,8 @@ void TSASBKombiPufferFWWStation::setzekomponenten() {
   if (pufferspeicher != nullptr) richteSpeicherEin(*pufferspeicher);
   if (GleichOhneGross(Kennung.Hersteller.str(), Marbeck)) setSystemFirmenkennung(Marbeck);
   if (pufferspeicher != nullptr) setzeSpeicherfilter(*pufferspeicher);
+  // The scheme shows the pictures whose connections its pipes meet.
+  WaehlePufferbilder(kinder());
   BindeSolarpoolwaermetauscher(SBSKWT, m_solarWTParameter);
   BindePoolwaermetauscher(SBKesselWT, m_kesselWTParameter);
   // The circuit writes the loops' results only.
@@ -196,9 +198,10 @@ void TSASBKombiPufferFWWStation::setzeSchrittsaetzeZurueck() {
 }
 
 // Elements 1 to 6 and 69 from the circuit's loops, the store's collector
-// heat less the pool's solar heat as element 7, the consumers and the
-// boiler as in the buffer systems, the boiler's heat to the pool taken
-// off its heat to the store, and the pool's arrows.
+// heat as element 7 (it holds nothing of the pool's, element 39, which the
+// circuit's whole heat in element 4 holds beside it), the consumers and the
+// boiler as in the buffer systems, the boiler's heat to the pool taken off
+// its heat to the store, and the pool's arrows.
 void TSASBKombiPufferFWWStation::fuelleEnergiebilanz(TEnergiebilanz& w) {
   if (!vollstaendig())
     throw QuelException(FehlerDatenBeschaedigt, Kennung.Name.str() + ": ein Platz der Anlage ist leer");
@@ -211,7 +214,7 @@ void TSASBKombiPufferFWWStation::fuelleEnergiebilanz(TEnergiebilanz& w) {
   element(40) = JahreswertVon(schwimmbad, "Schwimmbad", "WV-SB");
   element(41) = JahreswertVon(schwimmbad, "Schwimmbad", "E-SB Strahlung");
   element(42) = JahreswertVon(SBKesselWT, "Schwimmbadladekreis WaErmetauscher", KomponentenBezeichnung("E-WT", "NH-SB", 0));
-  element(7) = JahreswertVon(pufferspeicher, "Pufferspeicher", NameMitDetail(*pufferspeicher, "E-Koll")) - element(39);
+  element(7) = JahreswertVon(pufferspeicher, "Pufferspeicher", NameMitDetail(*pufferspeicher, "E-Koll"));
   element(4) = element(39) + element(7) + element(6) + element(5);
   element(11) -= element(42);
 }
@@ -229,12 +232,12 @@ void TSASBKombiPufferFWWStation::FillEnergieSchema(pugi::xml_node& schema, const
 void TSASBKombiPufferFWWStation::getmaininfo(TMainInfo& info) {
   info.ESolarWW = info.ESolarHzg = info.ESolarSB = 0.0;
   if (Solarkreis != nullptr) Solarkreis->getmaininfo(info);
-  PufferergebnisseInMainInfo(m_ergrecs, info, m_brennstoff, Systemdatenblock());
-  const Ergrec& sb = *m_ergrecs[m_poolergebnisse.DeckungSB];
-  if (m_nachheizung && sb.Jahr2 > 0.0) info.DeckungSB = sb.Jahr / sb.Jahr2;
+  const TPoolergebnisplaetze& p = m_poolergebnisse;
+  TrageSolarpoolergebnisseEin(info, m_ergrecs,
+                              {PufferErgEinsparung, PufferErgCO2, PufferErgNutzungsgrad, PufferErgDeckung,
+                               p.SolarSpeicher, p.SolarSB, p.DeckungSB},
+                              m_nachheizung, m_brennstoff, Systemdatenblock());
   info.TrennungWW_hzg_nichtmgl = true;
-  info.ESolarWW = m_ergrecs[m_poolergebnisse.SolarSpeicher]->Jahr;
-  info.ESolarSB = m_ergrecs[m_poolergebnisse.SolarSB]->Jahr;
   info.WWBereitschaftsspeicherohne = true;
   info.PufferSpohne = false;
   info.Heizungohne = false;

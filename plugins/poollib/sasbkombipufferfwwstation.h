@@ -203,8 +203,7 @@ class TSASBKombiPufferFWWStation : public TSolarkreisanlage<TPufferanlage> {
   // What the scheme shows at the heating's connection to the store drawn at
   // `speicher`, besides the buffer systems' pipes (here nothing); `ventil` is
   // the three-way valve's picture.
-  virtual void zeichneHeizanschluss(TBild& /*bild*/, TPunkt /*ursprung*/, TPunkt /*speicher*/,
-                                    TBild& /*ventil*/) {}
+  virtual void zeichneHeizanschluss(TBild& /*bild*/, TPunkt /*ursprung*/, TPunkt /*speicher*/, TBild& /*ventil*/) {}
 
   bool vollstaendig() const;
   TPufferkinder kinder() const { return pufferkinder(Solarkreis); }

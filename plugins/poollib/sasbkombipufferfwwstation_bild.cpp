@@ -13,11 +13,12 @@
 
 namespace {
 
-constexpr TPunkt Schema{700, 540};  // [px]
+constexpr TPunkt Schema{700, 520};  // [px]
 // The circuit's connection pipe leaves its picture this far left of the
 // circuit's pipe ends, at the picture's bottom [px].
 constexpr int32_t AnschlussVersatz = 30 - SchemaRohrmitte;
-constexpr int32_t VentilVersatz = 12;  // the valve left of where the circuit's return ends [px]
+// The valve on the circuit's return right of the circuit's picture [px].
+constexpr int32_t VentilVersatz = 7;
 constexpr int32_t WTAbstand = 15;      // the exchanger right of the valve [px]
 constexpr int32_t WTY = 140;           // the exchanger's top below the circuit's pictures [px]
 
@@ -29,7 +30,7 @@ void TSASBKombiPufferFWWStation::initpaint(TPunkt ursprung, TPunkt& untenRechts,
   TBild* bild = getBild();
 
   const TPunkt anschluss{kreis.Oben.X - AnschlussVersatz, ursprung.Y + SolarkreisBildhoehe};
-  const TPunkt ventil{kreis.Unten.X - VentilVersatz, kreis.Unten.Y};
+  const TPunkt ventil{kreis.Unten.X + VentilVersatz, kreis.Unten.Y};
   const TPunkt wt{ventil.X + WTAbstand, ursprung.Y + SolarkreisBildhoehe + WTY};
   TPunkt wtEnde;
   ZeichneKomponenteAn(SBSKWT, wt, wtEnde);

@@ -145,13 +145,15 @@ void TSASBKombiPufferFWWStation::minutenschritt(const TSimZeit& zeit) {
   bucheErgebnisse(zeit, q);
 }
 
-// The savings and the efficiency on the circuit's heat, the overall
-// fraction on the store's share.
+// The heat store and pool took is the solar heat the summary reports; the
+// savings and the efficiency count it (the circuit's heat, "E-Solar",
+// differs from it by what the smoothing of its return has not yet made up).
 void TSASBKombiPufferFWWStation::bucheErgebnisse(const TSimZeit& zeit, const TSchrittwaerme& q) {
   const TPufferschrittsaetze& p = m_schritt.Puffer;
   const TKesselSchritt& k = p.Kessel;
   SetzePufferergebnisse(m_ergrecs, Systemdatenblock(), m_brennstoff,
-                        {q.Solar, p.Solarkreis.Einstrahlung, k.Brennerwaerme, k.Nutzungsgrad});
+                        {q.Speicher + q.Pool, p.Solarkreis.Einstrahlung, k.Brennerwaerme, k.Nutzungsgrad});
+  m_ergrecs[PufferErgSolar]->Wert = q.Solar;
   buchePoolergebnisse(q);
 
   Schrittwerte.Schrittminuten = zeit.Schritt;

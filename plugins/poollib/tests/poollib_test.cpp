@@ -69,6 +69,7 @@ TEST_F(PoollibTest, FindsRegisteredNamesWhateverTheirCase) {
       {"tsasb_typa", "TSASB_typA", nullptr},
       {"tsasb_typahzg", "TSASB_typAhzg", nullptr},
       {"TSASB_KOMBI", "TSASB_Kombi", nullptr},
+      {"tsasbkombipufferfwwstation", "TSASBKombiPufferFWWstation", nullptr},
       {"Tschwimmbad ", nullptr, "DLL-Verwaltung (poollib.so)\r\nKlasse nicht gefunden: TSCHWIMMBAD "},
       {"", nullptr, "DLL-Verwaltung (poollib.so)\r\nKlasse nicht gefunden: "},
   };

@@ -117,7 +117,11 @@ TEST_F(SASBKombiPufferFWWStationTest, ANewSystemHasItsPlacesBlockResultsAndBindi
     EXPECT_EQ(int{bytes[i]}, gesetzt ? 1 : 0) << "byte " << i;
   }
   EXPECT_EQ(speicher().Konfiguration.Detail.str(), "P");
-  EXPECT_EQ(speicher().Ids, (std::vector<std::pair<uint8_t, int>>{{10, 1}, {12, -1}, {13, -1}}));
+  // Its services, then the picture that meets the scheme's pipes.
+  ASSERT_EQ(speicher().Ids.size(), 4u);
+  EXPECT_EQ(std::vector(speicher().Ids.begin(), speicher().Ids.begin() + 3),
+            (std::vector<std::pair<uint8_t, int>>{{10, 1}, {12, -1}, {13, -1}}));
+  EXPECT_EQ(speicher().Ids[3].first, 31);  // the store's picture by the boiler
   EXPECT_EQ(speicher().Anzeigename, "WTU=1;nh=1;puff=1;");
   EXPECT_EQ(int{solarWT().Einstellung.PumpeRechts}, 1);
   EXPECT_EQ(solarWT().Einstellung.Detailschluessel.str(), "SB");
@@ -414,9 +418,10 @@ TEST_F(SASBKombiPufferFWWStationTest, ARunWithAnEmptyPlaceIsRefusedNamingIt) {
 
 // Two loops ("E-KK" 3000 and 1000 Wh, each with 50 and 100 Wh of pipe
 // losses and 9000 Wh gross irradiation): elements 1 to 6 and 69 their sums;
-// the store's collector heat (2800 Wh) less the pool's 1500 Wh is element
-// 7, element 4 = 39 + 7 + 6 + 5 = 1500 + 1300 + 200 + 100; the boiler's
-// heat to the store (2400 Wh) less its 400 Wh to the pool.
+// the store's collector heat (2800 Wh) is element 7, whole: the pool's
+// 1500 Wh never passed the store; element 4 = 39 + 7 + 6 + 5 = 1500 + 2800 +
+// 200 + 100; the boiler's heat to the store (2400 Wh) less its 400 Wh to
+// the pool.
 TEST_F(SASBKombiPufferFWWStationTest, FillsTheEnergyBalanceFromTheAnnualValues) {
   B18& a = neueAnlage();
   const auto loop = [&](size_t i) -> TAttrappe& { return static_cast<TAttrappe&>(*kreis().getUnterkomponenten()[i]); };
@@ -444,8 +449,8 @@ TEST_F(SASBKombiPufferFWWStationTest, FillsTheEnergyBalanceFromTheAnnualValues) 
   EXPECT_EQ(e(5), 100.0);
   EXPECT_EQ(e(6), 200.0);
   EXPECT_EQ(e(69), 18000.0);
-  EXPECT_EQ(e(7), 1300.0);
-  EXPECT_EQ(e(4), 1500.0 + 1300.0 + 200.0 + 100.0);
+  EXPECT_EQ(e(7), 2800.0);
+  EXPECT_EQ(e(4), 1500.0 + 2800.0 + 200.0 + 100.0);
   EXPECT_EQ(e(8), 300.0);
   EXPECT_EQ(e(11), 2000.0);
   EXPECT_EQ(e(12), 5000.0);

@@ -161,6 +161,15 @@ TEST_F(SASBKombiPufferFWWStationJahr, RunsAPlausibleYearThatBalancesAndRepeatsIt
   EXPECT_EQ(info->ESolarSB, jahr(anlage, "E-Solar an Schwimmbad"));
   EXPECT_EQ(info->ESolarWW, jahr(anlage, "E-Solar an Speicher"));
 
+  // The energy balance: the store's arrow carries the solar heat the store
+  // took, the pool's that the pool took, the collectors' both with the
+  // pipes' losses.
+  TEnergiebilanz w{};
+  anlage.geturkompdata(DatenIdEnergiebilanz, w.data());
+  EXPECT_NEAR(w[6], solarSpeicher * 1000.0, 0.02 * solarSpeicher * 1000.0);
+  EXPECT_EQ(w[38], solarSB * 1000.0);
+  EXPECT_EQ(w[3], w[38] + w[6] + w[5] + w[4]);
+
   // The energy flows in the template: the largest exactly as wide as it
   // allows, the boiler's to the pool hidden without any.
   Ladeinfo zeile;
