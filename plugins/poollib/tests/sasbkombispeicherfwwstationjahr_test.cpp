@@ -17,49 +17,29 @@
 // kelvin.
 #include <gtest/gtest.h>
 
-#include <pugixml.hpp>
-
-#include <cmath>
 #include <cstddef>
-#include <cstring>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
-#include "app/bilanz/bilanztabelle.h"
-#include "app/bilanz/variantenbilanz.h"
 #include "foundation/anlagen/maininfo.h"
-#include "foundation/einstellungen/ordner.h"
 #include "foundation/kern/stringfunktionen.h"
-#include "foundation/komponenten/kopierteergebnisse.h"
+#include "foundation/komponenten/komponentendetailbez.h"
 #include "foundation/komponenten/ladeinfo.h"
-#include "plugins/basis/bilanzpruefsatz.h"
 #include "plugins/basis/energiebilanz.h"
 #include "plugins/basis/stdsa.h"
-#include "plugins/plantlib/tests/anlagenjahr.h"
-#include "plugins/poollib/schwimmbadparameter.h"
 #include "plugins/poollib/tests/poolsaison.h"
+#include "plugins/poollib/tests/solarpooljahr.h"
 
 namespace {
 
 constexpr size_t PlatzBecken = 7;
 
-class SASBKombispeicherFWWStationJahr : public AnlagenJahr {
+class SASBKombispeicherFWWStationJahr : public SolarpoolJahr {
  protected:
-  // An example: a new system with its defaults, its circuit keeping one loop.
-  TStdSA& beispiel(const char* klasse, const char* name) {
-    auto& a = static_cast<TStdSA&>(neueAnlage(klasse, name));
-    a.setzedefaultwerte(0, nullptr);
-    for (int i = 0; i < 6; ++i) a.kollektorkreisentfernen();
-    return a;
-  }
   TStdSA& neueB17() {
     return beispiel("TSASBKombispeicherFWWstation", "Kombispeicher, Frischwasserstation und Schwimmbad B17");
-  }
-  double kWh(TAbstractKomp& k, const char* kurzname) { return jahr(k, kurzname) / 1000.0; }
-  void setzePoolwert(size_t offset, double wert) {
-    auto& pool = dynamic_cast<TUrKomp&>(platz(PlatzBecken));
-    std::memcpy(pool.Parameterbytes().data() + offset, &wert, sizeof wert);
   }
 };
 
@@ -102,10 +82,7 @@ TEST_F(SASBKombispeicherFWWStationJahr, RunsAPlausibleYearThatBalancesAndRepeats
     ohnePool = {quotient(eltern, "Deckung Ges."), kWh(eltern, "E-Solar")};
   }
   neueB17();
-  setzePoolwert(offsetof(SchwimmbadParameter, tMax), -100.0);
-  minutenjahr();
-  const double tAllein = quotient(platz(PlatzBecken), "T-SB mittl.");
-  EXPECT_EQ(jahr(*m_anlage, "E-Solar an Schwimmbad"), 0.0);
+  const double tAllein = poolAllein(PlatzBecken);
 
   TStdSA& anlage = neueB17();
   const std::string erste = minutenjahr();
@@ -137,28 +114,7 @@ TEST_F(SASBKombispeicherFWWStationJahr, RunsAPlausibleYearThatBalancesAndRepeats
   EXPECT_LT(jahr(anlage, "NH -> Kombisp"), jahr(anlage, "E-ZusatzHzg")) << "the boiler also heats directly";
   EXPECT_NEAR(solarSpeicher + solarSB, solar, 0.03 * solar);
 
-  Bilanzpruefsatz satz;
-  anlage.bilanzpruefen(&satz);
-  RecordProperty("Bilanz_relativ", std::to_string(satz.RelativeDifferenz));
-  EXPECT_LT(std::fabs(satz.RelativeDifferenz), 0.01)
-      << "in " << double{satz.EnergieEin} << " Wh, out " << double{satz.EnergieAus} << " Wh";
-
-  // The balance window's check: every heat flow counted once, the loop's
-  // "E-KK" bringing the solar heat in, the system's "E-Solar" a result.
-  TBilanzTabelle tabelle;
-  tabelle.InitTabelle(anlage.getKennungPtr()->Name.str(), EinheitenDatei());
-  const TBilanzpruefung pruefung = PruefeEnergiebilanz(anlage, tabelle);
-  EXPECT_EQ(pruefung.Meldung, "");
-  RecordProperty("Bilanzfenster_Prozent", std::to_string(pruefung.RelativerFehler));
-  EXPECT_LE(std::fabs(pruefung.RelativerFehler), 1.0);
-  int solarzufuhr = 0;
-  for (const Ergrec& e : KopierteErgebnisse(anlage)) {
-    if (e.Bilanzkategorie != 199) continue;
-    ++solarzufuhr;
-    EXPECT_EQ(e.Kurzname.str().rfind("E-KK", 0), 0u) << e.Kurzname.str() << " is not the loop's solar heat";
-  }
-  EXPECT_EQ(solarzufuhr, 1) << "the one loop's solar heat, once";
-  EXPECT_EQ(anlage.findeErgrecKurz("E-Solar")->Bilanzkategorie, 0);
+  erwarteGeschlosseneBilanzen(anlage);
 
   auto info = std::make_unique<TMainInfo>();
   anlage.getmaininfo(*info);
@@ -183,15 +139,7 @@ TEST_F(SASBKombispeicherFWWStationJahr, RunsAPlausibleYearThatBalancesAndRepeats
   EXPECT_GT(w[20], 0.0);
   Ladeinfo zeile;
   anlage.getladeinfoZeile(zeile);
-  auto doc = std::make_unique<pugi::xml_document>();
-  ASSERT_TRUE(doc->load_file((std::string(QUEL_PROGRAMM_DIR) + "/Reports/EBS_B17.xml").c_str()));
-  pugi::xml_node wurzel = doc->document_element();
-  anlage.FillEnergieSchema(wurzel, *info);
-  erwarteVollenPfeil(wurzel);
-  const pugi::xml_node objekte = wurzel.child("objects");
-  const auto pfeil = [&](const char* id) { return objekte.find_child_by_attribute("arrow", "id", id); };
-  EXPECT_EQ(pfeil("42").attribute("visible").as_int(), 0);
-  EXPECT_EQ(pfeil("39").attribute("visible").as_int(), 1);
+  erwartePoolschema(anlage, *info, "EBS_B17.xml");
 
   erwarteGleichenLauf(erste, minutenjahr());
   EXPECT_THROW(PruefeStundenmodell(anlage), std::runtime_error);
