@@ -807,7 +807,15 @@ BENCHMARK(BM_SASBKombiPufferFWWStationJahr)->Unit(benchmark::kMillisecond);
 // "Kombispeicher, Frischwasserstation und Schwimmbad B17" (the components of
 // the B18 system, the boiler feeding the heating and the heating return
 // lifted through the store while it is warmer), beside the type-A year
-// (callgrind-satypa counts it with BM_SASBKombispeicherFWWStationJahr).
+// (callgrind-satypa counts it with BM_SASBKombispeicherFWWStationJahr). It
+// needs some 1,809 million instructions a year, 2.92 times the type-A
+// year's 620 million and as much as the B18 system (the system without the
+// pool: 1,248 million): 39 % of its year go to the general tank's step
+// (18 % its mixing of the layers), 16 % to the pool's solar exchanger and
+// the pool (14 % the pool's heat balance, computed all year), 9 % to the
+// solar circuit, 7 % to the station, 8 % to the year loop's summing and 5 %
+// to its writing; the heating circuit and the boiler with what the system
+// hands them (the boiler's outlet, its three returns) 5 %.
 void BM_SASBKombispeicherFWWStationJahr(benchmark::State& state) {
   klassenjahr(state, "TSASBKombispeicherFWWstation",
               {{"Deckung Ges.", "DeckungGes", 1.0},
