@@ -417,7 +417,9 @@ TEST_F(SASBKombiPufferFWWStationTest, ARunWithAnEmptyPlaceIsRefusedNamingIt) {
 }
 
 // Two loops ("E-KK" 3000 and 1000 Wh, each with 50 and 100 Wh of pipe
-// losses and 9000 Wh gross irradiation): elements 1 to 6 and 69 their sums;
+// losses and 9000 Wh gross irradiation, the second with twice the first's
+// irradiation and optical and thermal losses): elements 1 to 6 and 69 their
+// sums;
 // the store's collector heat (2800 Wh) is element 7, whole: the pool's
 // 1500 Wh never passed the store; element 4 = 39 + 7 + 6 + 5 = 1500 + 2800 +
 // 200 + 100; the boiler's heat to the store (2400 Wh) less its 400 Wh to
@@ -434,6 +436,9 @@ TEST_F(SASBKombiPufferFWWStationTest, FillsTheEnergyBalanceFromTheAnnualValues) 
     kollektor(static_cast<size_t>(i)).E(MitKreis("WV-Koll Rohrinnen", i)).Jahr = 50.0;
     kollektor(static_cast<size_t>(i)).E(MitKreis("WV-Koll RohrauSZen", i)).Jahr = 100.0;
     kollektor(static_cast<size_t>(i)).E(MitKreis("G Brutto, Versch.", i)).Jahr = 9000.0;
+    kollektor(static_cast<size_t>(i)).E(MitKreis("G Bezug, Versch.", i)).Jahr = 8000.0 * i;
+    kollektor(static_cast<size_t>(i)).E(MitKreis("WV-Koll opt", i)).Jahr = 1000.0 * i;
+    kollektor(static_cast<size_t>(i)).E(MitKreis("WV-Koll therm", i)).Jahr = 700.0 * i;
   }
   speicher().E(KomponentenBezeichnung("E-Koll", "P", 0)).Jahr = 2800.0;
   speicher().E(KomponentenBezeichnung("WV-SP", "P", 0)).Jahr = 300.0;
@@ -446,6 +451,9 @@ TEST_F(SASBKombiPufferFWWStationTest, FillsTheEnergyBalanceFromTheAnnualValues) 
   TEnergiebilanz w{};
   a.geturkompdata(DatenIdEnergiebilanz, w.data());
   const auto e = [&w](int n) { return w[static_cast<size_t>(n - 1)]; };
+  EXPECT_EQ(e(1), 24000.0);
+  EXPECT_EQ(e(2), 3000.0);
+  EXPECT_EQ(e(3), 2100.0);
   EXPECT_EQ(e(5), 100.0);
   EXPECT_EQ(e(6), 200.0);
   EXPECT_EQ(e(69), 18000.0);
