@@ -13,6 +13,7 @@
 #include "plugins/poollib/sasb_typa.h"
 #include "plugins/poollib/sasb_typahzg.h"
 #include "plugins/poollib/sasbkombipuffer.h"
+#include "plugins/poollib/sasbkombispeicherfwwstation.h"
 #include "plugins/poollib/sasbkombipufferfwwstation.h"
 #include "plugins/poollib/schwimmbad.h"
 
@@ -27,7 +28,7 @@ const TKlassenEintrag klassentabelle[32] = {
     {"Solaranlagen", "TSASB_typAhzg", []() -> TAbstractKomp* { return new TSAsb_typAhzg; }},  // 3  TSAsb_typAhzg
     {"Solaranlagen", "TSASB_typA", []() -> TAbstractKomp* { return new TSASB_typA; }},  // 4  TSASB_typA
     {"Solaranlagen", "TSASB_Kombi", []() -> TAbstractKomp* { return new TSASB_kombi; }},  // 5  TSASB_kombi
-    {"Solaranlagen", "TSASBKombispeicherFWWstation", nullptr},  // 6  TSASBKombispeicherFWWStation
+    {"Solaranlagen", "TSASBKombispeicherFWWstation", []() -> TAbstractKomp* { return new TSASBKombispeicherFWWStation; }},  // 6  TSASBKombispeicherFWWStation
     {"Solaranlagen", "TSASBKombiPufferFWWstation", []() -> TAbstractKomp* { return new TSASBKombiPufferFWWStation; }},  // 7  TSASBKombiPufferFWWStation
     {"Solaranlagen", "TSASBKombiPuffer", []() -> TAbstractKomp* { return new TSASBKombiPuffer; }},  // 8  TSASBKombiPuffer
     {"", "", nullptr},                                          // 9

@@ -2417,6 +2417,14 @@ const std::vector<TBildschirm>& Bildschirme() {
        }},
       {"Efluss-B18",
        [](TMainForm& f, TBildschirmAufnahme& a) { zeigeJahresschema(f, a, "TSASBKombiPufferFWWstation", "B18"); }},
+      // The combi-store system with fresh-water station and a pool of the
+      // example: its scheme and its year's energy flows.
+      {"Anlagenschema_B17",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         a.Bild(*BildschirmSchema(*beispielAnlage(f, "TSASBKombispeicherFWWstation")));
+       }},
+      {"Efluss-B17",
+       [](TMainForm& f, TBildschirmAufnahme& a) { zeigeJahresschema(f, a, "TSASBKombispeicherFWWstation", "B17"); }},
       // The measured-data wizard on a file made from the example's weather
       // (each hour as four 15-minute values) on each page, its search and
       // replace dialogs and its graph window.

@@ -114,6 +114,8 @@ inline const TBeispielanlage Beispielanlagen[] = {
      "StandardKombipuffer interner WT.kom"},
     {"Solaranlagen", "TSASBKombiPufferFWWstation", "Pufferspeicher, Frischwasserstation und Schwimmbad B18",
      "WW-Hzg-SB-System Puffer Frischwasserstation", 1},
+    {"Solaranlagen", "TSASBKombispeicherFWWstation", "Kombispeicher, Frischwasserstation und Schwimmbad B17",
+     "WW-Hzg-SB-System Kombispeicher Frischwasserstation", 1},
 };
 
 // A new solar circuit holds all its loops; the system keeps the first

@@ -313,7 +313,8 @@ TEST_F(QuelproTest, ASystemOfTheTypesExampleWithAComponentInTheWrongPlaceIsRefus
       {"Warmwasser und Schwimmbad B1.var", 7}, {"Warmwasser, Heizung und Schwimmbad B3.var", 10},
       {"Kombispeicher mit Schwimmbad B5.var", 9},
       {"Kombipuffer mit Schwimmbad B5_5.var", 10},
-      {"Pufferspeicher, Frischwasserstation und Schwimmbad B18.var", 10}};
+      {"Pufferspeicher, Frischwasserstation und Schwimmbad B18.var", 10},
+      {"Kombispeicher, Frischwasserstation und Schwimmbad B17.var", 10}};
   for (const auto& [datei, anzahl] : systeme) {
     SCOPED_TRACE(datei);
     const fs::path pfad = fs::path(QUEL_PROGRAMMORDNER) / "Examples" / "Beispiel Anlagentypen" / datei;

@@ -553,7 +553,7 @@ INSERT INTO SystemTemplate (ID, CompanyID, Description, Name, Trinkwarmwasser, H
   ('5a2c7e31-9d40-4f6b-b1e8-00000000c007', '6f1d2a10-7c41-4b0e-8f3a-10000000c000', 'SchwimmbaderwaErmung uEber WaErmeuEbertrager mit Nachheizung', 'B6.2', 0, 0, 0, 1, 1,
    'SB-System WT Nachheizung.bmp', 'SB-System WT Nachheizung.var');
 
--- The hot-water and pool systems serve hot water and a pool, B3, B5, B5.5 and B18 also heating; the
+-- The hot-water and pool systems serve hot water and a pool, B3, B5, B5.5, B17 and B18 also heating; the
 -- template selection lists them while the pool module is enabled.
 INSERT INTO SystemTemplate (ID, CompanyID, Description, Name, Trinkwarmwasser, Heizung, Pufferspeicher, Schwimmbad,
                             Schwimmbadsystem, PictureFilename, TemplateFilename) VALUES
@@ -566,4 +566,6 @@ INSERT INTO SystemTemplate (ID, CompanyID, Description, Name, Trinkwarmwasser, H
   ('5a2c7e31-9d40-4f6b-b1e8-00000000c008', '6f1d2a10-7c41-4b0e-8f3a-10000000c000', 'Trinkwarmwasserbereitung und HeizungsunterstuEtzung mit Kombipuffer und Solarkreis, der auch das Schwimmbad erwaErmt', 'B5.5', 1, 1, 1, 1, 1,
    'WW-Hzg-SB-System Kombipuffer.bmp', 'WW-Hzg-SB-System Kombipuffer.var'),
   ('5a2c7e31-9d40-4f6b-b1e8-00000000c009', '6f1d2a10-7c41-4b0e-8f3a-10000000c000', 'Trinkwarmwasserbereitung mit Frischwasserstation und HeizungsunterstuEtzung uEber Pufferspeicher und Solarkreis, der auch das Schwimmbad erwaErmt', 'B18', 1, 1, 1, 1, 1,
-   'WW-Hzg-SB-System Puffer Frischwasserstation.bmp', 'WW-Hzg-SB-System Puffer Frischwasserstation.var');
+   'WW-Hzg-SB-System Puffer Frischwasserstation.bmp', 'WW-Hzg-SB-System Puffer Frischwasserstation.var'),
+  ('5a2c7e31-9d40-4f6b-b1e8-00000000c00a', '6f1d2a10-7c41-4b0e-8f3a-10000000c000', 'Trinkwarmwasserbereitung mit Frischwasserstation am Kombispeicher, Heizung vom Kessel mit RuEcklaufanhebung uEber den Speicher und Solarkreis, der auch das Schwimmbad erwaErmt', 'B17', 1, 1, 1, 1, 1,
+   'WW-Hzg-SB-System Kombispeicher Frischwasserstation.bmp', 'WW-Hzg-SB-System Kombispeicher Frischwasserstation.var');

@@ -41,7 +41,7 @@ const std::set<std::string> Standard = {"A1",  "A1.2", "A10",    "A11",  "A12", 
                                         "A16", "A17",  "A18",    "A2",   "A2-Alt", "A2.2", "A2.3", "A3.2",  "A4",
                                         "A5",  "A5-Alt", "A5.5", "A6",   "A7",   "A8",   "Seravon 1.2"};
 // The shipped pool systems, listed while the pool module is enabled.
-const std::set<std::string> StandardSchwimmbad = {"B1", "B18", "B3", "B5", "B5.5", "B6", "B6.2"};
+const std::set<std::string> StandardSchwimmbad = {"B1", "B17", "B18", "B3", "B5", "B5.5", "B6", "B6.2"};
 const std::set<std::string> StandardMitHeizung = {"A11", "A12",    "A17",  "A18", "A3.2", "A4",
                                                   "A5",  "A5-Alt", "A5.5", "A6",  "A8",   "Seravon 1.2"};
 
@@ -80,8 +80,8 @@ TEST_F(Schablonenkatalog, QueriesSelectByCompanyAndEverySuppliedService) {
       {"no load switched on", katalog->GetSystemTemplatesForSolarSupportedLoads({}),
        mitStandard(StandardAlle, {"Z1", "Z2", "Z3", "B1", "Z4"})},
       {"heating", katalog->GetSystemTemplatesForSolarSupportedLoads(heizung),
-       mitStandard(StandardMitHeizung, {"Z2", "Z3", "Z4", "B3", "B5", "B5.5", "B18"})},
-      {"heating and pool", katalog->GetSystemTemplatesForSolarSupportedLoads(heizungUndBad), {"Z3", "B3", "B5", "B5.5", "B18"}},
+       mitStandard(StandardMitHeizung, {"Z2", "Z3", "Z4", "B3", "B5", "B5.5", "B17", "B18"})},
+      {"heating and pool", katalog->GetSystemTemplatesForSolarSupportedLoads(heizungUndBad), {"Z3", "B3", "B5", "B5.5", "B17", "B18"}},
       {"company and heating",
        katalog->GetSystemTemplatesForCompanyIDAndSolarSupportedLoads(zeta, heizung),
        {"Z2", "Z3", "Z4"}},

@@ -103,24 +103,26 @@ TEST_F(PoollibTest, FindsRegisteredNamesWhateverTheirCase) {
   }
 }
 
-// The pool systems not built yet come with their own work; until then each
-// of their rows is known and creates nothing.
-TEST_F(PoollibTest, ThePoolSystemsCreateNothingYet) {
+// The pool systems on a solar circuit with a fresh-water station, rows 6
+// and 7, create their classes under the names the table registers.
+TEST_F(PoollibTest, ThePoolSystemsWithAFreshWaterStationAreCreated) {
   Ladeinfo gruppen, klassen;
   initdll(&Pfade(), &UnterOrdner(), nullptr, nullptr, nullptr, &gruppen, &klassen);
   ASSERT_EQ(klassen.Anzahl, 9);
-  for (int i : {5}) {
+  for (int i : {5, 6}) {
     const std::string name = klassen.Zeilen[i].str();
     SCOPED_TRACE(name);
     meldungen.Meldungen.clear();
     meldungen.Nachrichten.clear();
     TAbstractKomp* k = nullptr;
     getmorvekobj("Solaranlagen", name.c_str(), &k);
-    EXPECT_EQ(k, nullptr);
+    ASSERT_NE(k, nullptr);
+    ++Pfade().Urkompindex;
+    k->init(true, "", nullptr, nullptr, 0, 0);
+    EXPECT_EQ(k->getKennungPtr()->Klassenname.str(), name);
+    EXPECT_EQ(int32_t{k->getKennungPtr()->Klassenindex}, i + 1);
+    GibKomponenteFrei(k);
     EXPECT_TRUE(meldungen.Meldungen.empty());
-    ASSERT_EQ(meldungen.Nachrichten.size(), 1u);
-    EXPECT_NE(meldungen.Nachrichten[0].find("Klasse noch nicht enthalten: " + Grossbuchstaben(name)),
-              std::string::npos);
   }
 }
 
