@@ -179,16 +179,16 @@ TEST_F(SATypADlgTest, TheExamplesSchemeOnPictures) {
   const auto* verbraucherbild = dynamic_cast<TQtBild*>(plaetze[PlatzVerbraucher]->getBild());
   ASSERT_NE(kesselbild, nullptr);
   ASSERT_NE(verbraucherbild, nullptr);
-  const auto weiss = [](const QImage& b, int x, int y) { return (b.pixel(x, y) & 0xFFFFFF) == 0xFFFFFFu; };
+  const auto unbemalt = [](const QImage& b, int x, int y) { return (b.pixel(x, y) & 0xFFFFFF) == 0xFFFFFFu; };
   for (int y : {40, 48}) EXPECT_EQ(sp.pixel(sp.width() - 1, y) & 0xFFFFFF, 0xD0D8DAu) << y;
   const int spalt = speicherende.X - 10;  // the gap's left edge in the scheme's picture
   for (int x = spalt; x < spalt + 8; ++x) EXPECT_EQ(schema.pixel(x, speicher.second + 40) & 0xFFFFFF, 0xD0D8DAu) << x;
   for (int y = speicher.second + 52; y < speicher.second + 26 + 72; ++y)
     EXPECT_EQ(schema.pixel(spalt + 3, y) & 0xFFFFFF, 0xD0D8DAu) << y;
-  for (int x = spalt + 3; x < spalt + 8; ++x) EXPECT_FALSE(weiss(schema, x, speicher.second + 26 + 75)) << x;
-  EXPECT_FALSE(weiss(kesselbild->Bild(), 0, 15));
-  EXPECT_FALSE(weiss(kesselbild->Bild(), 0, 75));
-  EXPECT_FALSE(weiss(verbraucherbild->Bild(), 11, verbraucherbild->Bild().height() - 3));
+  for (int x = spalt + 3; x < spalt + 8; ++x) EXPECT_FALSE(unbemalt(schema, x, speicher.second + 26 + 75)) << x;
+  EXPECT_FALSE(unbemalt(kesselbild->Bild(), 0, 15));
+  EXPECT_FALSE(unbemalt(kesselbild->Bild(), 0, 75));
+  EXPECT_FALSE(unbemalt(verbraucherbild->Bild(), 11, verbraucherbild->Bild().height() - 3));
   EXPECT_EQ(sp.pixel(97, 0) & 0xFFFFFF, 0xD0D8DAu);
   Pfade().StandardBitmapPfad = bitmaps;
   SetzeZeichenBackend(nullptr);
