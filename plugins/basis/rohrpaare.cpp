@@ -1,5 +1,7 @@
 #include "plugins/basis/rohrpaare.h"
 
+#include <utility>
+
 #include "plugins/basis/zeichenfunktionen.h"
 
 namespace {
@@ -13,6 +15,11 @@ void paar(TBild& schema, int32_t x1, int32_t x2, int32_t y0) {
   rohr(schema, x1, y0 - 19, x2, y0 - 19);
   rohr(schema, x1, y0 - 45, x2, y0 - 45);
 }
+
+// The circuits' supply and return leave the bottom of their 90 pixels wide
+// picture, which ends at Q, this far left of Q (the low-temperature circuit
+// right of the high-temperature one).
+constexpr int32_t KreisNT[2] = {59, 48}, KreisHT[2] = {82, 71};
 
 }  // namespace
 
@@ -47,13 +54,10 @@ void zeichneAnschlussrohre(TBild& schema, bool erstes, bool zweites, TPunkt p, T
 
 void zeichneAnschlussrohreLinks(TBild& schema, bool erstes, bool zweites, TPunkt p, TPunkt q) {
   const int32_t e = p.X - 1;
-  if (zweites) {
-    rohr(schema, q.X - 67, q.Y - 11, e, p.Y);
-    rohr(schema, q.X - 53, q.Y - 1, e, p.Y + 15);
-  }
-  if (erstes) {
-    rohr(schema, q.X - 92, q.Y - 1, e, p.Y);
-    rohr(schema, q.X - 78, q.Y - 1, e, p.Y + 15);
+  for (const auto& [gewuenscht, kreis] : {std::pair{erstes, KreisNT}, std::pair{zweites, KreisHT}}) {
+    if (!gewuenscht) continue;
+    rohr(schema, q.X - kreis[0], q.Y - 1, e, p.Y);
+    rohr(schema, q.X - kreis[1], q.Y - 1, e, p.Y + 15);
   }
 }
 

@@ -21,7 +21,9 @@ void zeichneDreiRohrpaare(TBild& schema, TPunkt p, TPunkt q, int32_t xA, int32_t
 // return `hoehe` below the flow, with the optional first and second pair
 // rising from 22 pixels above.
 void zeichneAnschlussrohre(TBild& schema, bool erstes, bool zweites, TPunkt p, TPunkt q, int32_t hoehe);
-// The optional pipe pairs left of P (combi-store types).
+// The heating circuits' pipes from the bottom of their picture, which ends
+// at Q, down and left to P: each supply to P, each return 15 pixels below;
+// `erstes` the low-temperature circuit, `zweites` the high-temperature one.
 void zeichneAnschlussrohreLinks(TBild& schema, bool erstes, bool zweites, TPunkt p, TPunkt q);
 // The optional pipe pairs right of P (buffer types with fresh-water station).
 void zeichneAnschlussrohreRechts(TBild& schema, bool erstes, bool zweites, TPunkt p, TPunkt q);

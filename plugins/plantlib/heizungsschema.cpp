@@ -1,45 +1,96 @@
 #include "plugins/plantlib/heizungsschema.h"
 
+#include <utility>
+
+#include "plugins/basis/heizkreisschnittstelle.h"
 #include "plugins/basis/rohrpaare.h"
+#include "plugins/basis/zeichenfunktionen.h"
+#include "plugins/collectorlib/kollektorfeldsbsaetze.h"
+#include "plugins/plantlib/pufferanlage.h"
 #include "plugins/plantlib/satypa.h"
 
 namespace {
 
-constexpr int32_t ErstesRohrpaarBis = 270;  // the store's pair ends this far right of the origin [px]
-constexpr int32_t KesselAbstand = 20;       // the boiler lies this far below the store's top [px]
-constexpr int32_t VerbraucherAbstand = 90;  // the consumer lies this far above the boiler [px]
-constexpr int32_t HeizkreisHoehe = 90;      // the circuits stand this far above the consumer's end [px]
+constexpr int32_t HeizkreisHoehe = 90;  // the circuits stand this far above the consumer's end [px]
+// The circuits' pipes end this far inside the boiler's right edge, their
+// return line this far below the supply line at the boiler's flow [px].
+constexpr int32_t KesselEinzug = 20, RuecklaufAbstand = 15;
+// The field's pairs: flow and return this far above the end of the field's
+// band, the second pair turning down this far left of the buffer [px].
+constexpr int32_t VorlaufHoehe = 45, RuecklaufHoehe = 19;
+constexpr int32_t VorlaufBein = 6, RuecklaufBein = 12;
+// Where the buffers' pictures connect [px from their top right corner, a
+// pipe's centre line]: the outlet leaves the top, the heating buffer's
+// three-way valve's port the right edge.
+constexpr int32_t PufferAuslass = 10, PufferVentil = 102;
+// The white gap ends this far right of the buffer's outlet [px].
+constexpr int32_t LueckeHinterAuslass = 24;
+
+int32_t oben(int32_t mitte) { return mitte - SchemaRohrmitte; }
 
 }  // namespace
 
+void ZeichnePufferrohre(TZeichenflaeche& f, TPunkt a, TPunkt c, TPunkt kessel, int32_t ventil) {
+  zeichneRohr(f, c.X, c.Y - 1, a.X, a.Y + oben(ventil), rohrVoll);
+  const int32_t auslass = oben(a.X - PufferAuslass);
+  zeichneRohr(f, auslass, a.Y + 2 * SchemaRohrmitte, kessel.X, kessel.Y, rohrVoll);
+  ZeichneWeisseLuecke(f, {auslass + LueckeHinterAuslass, kessel.Y + 4});
+}
+
+void ZeichneHeizungspufferrohre(TZeichenflaeche& f, TPunkt a, TPunkt c, TPunkt kessel) {
+  ZeichnePufferrohre(f, a, c, kessel, PufferVentil);
+}
+
+void ZeichneFeldpaare(TBild& bild, TPunkt ursprung, TPunkt feld, TPunkt speicher, TPunkt puffer, int32_t solartiefe) {
+  zeichneRohrpaar(bild, feld, ursprung, speicher.X + SolaranschlussEinzug);
+  const int32_t x = puffer.X - ursprung.X, y = feld.Y - ursprung.Y + 2 * AnbindungBandHoehe;
+  for (const auto& [hoehe, bein] : {std::pair{VorlaufHoehe, VorlaufBein}, std::pair{RuecklaufHoehe, RuecklaufBein}})
+    zeichneRohrUmweg(bild.Zeichenflaeche(), 0, y - hoehe, x + SolaranschlussEinzug, y - hoehe + solartiefe, rohrVoll, 0,
+                     x - bein);
+}
+
 THeizungsschemaPunkte ZeichneHeizungsschema(TBild* bild, TPunkt ursprung, const THeizungsschema& s,
                                             TPufferrohre pufferrohre) {
-  TPunkt e = ZeichneFeldMitZweiRohrpaaren(bild, s.Feld, ursprung, ErstesRohrpaarBis);
+  const TPunkt feld{ursprung.X, ursprung.Y + SchemaFeldAbstand};
+  TPunkt e;
+  ZeichneKomponenteAn(s.Feld, feld, e);
   THeizungsschemaPunkte punkte{e, {}};
 
   const TPunkt speicher{e.X, e.Y - s.Speicherhoehe};
-  TPunkt speicherEnde;
-  ZeichneKomponenteAn(s.Speicher, speicher, speicherEnde);
   TPunkt kesselEnde;
-  ZeichneKomponenteAn(s.Kessel, {speicherEnde.X, speicher.Y + KesselAbstand}, kesselEnde);
-  // The consumer 20 pixels right of the store's left edge.
+  const TPunkt kessel = ZeichneKesselAmSpeicher(bild, ursprung, s.Speicher, s.Kessel, speicher, kesselEnde);
   TPunkt verbraucherEnde;
-  ZeichneKomponenteAn(s.Verbraucher, {speicher.X + KesselAbstand, speicher.Y + KesselAbstand - VerbraucherAbstand},
-                      verbraucherEnde);
+  ZeichneKomponenteAn(s.Verbraucher, VerbraucherUeberSpeicher(speicher), verbraucherEnde);
   // The buffer where the boiler's picture ends, so that it covers none of it.
   punkte.Puffer = {kesselEnde.X, verbraucherEnde.Y + s.Puffertiefe};
-  ZeichneKomponenteAn(s.Puffer, punkte.Puffer, e);
-
-  // a is beside the buffer's top, c at the boiler's return.
-  const TPunkt a{e.X - ursprung.X - 5, e.Y - ursprung.Y - 10}, c{e.X - ursprung.X + 10, e.Y - ursprung.Y - 121};
-  if (bild != nullptr)
-    pufferrohre(bild->Zeichenflaeche(), a, c, {kesselEnde.X - ursprung.X, kesselEnde.Y - ursprung.Y});
+  TPunkt pufferEnde;
+  ZeichneKomponenteAn(s.Puffer, punkte.Puffer, pufferEnde);
+  const TPunkt kreis{pufferEnde.X + s.Kreisversatz, verbraucherEnde.Y - HeizkreisHoehe};
   TPunkt kreisEnde;
-  ZeichneKomponenteAn(s.Heizkreis, {e.X + s.Kreisversatz, verbraucherEnde.Y - HeizkreisHoehe}, kreisEnde);
+  ZeichneKomponenteAn(s.Heizkreis, kreis, kreisEnde);
   if (bild == nullptr) return punkte;
-  const TPunkt p{kesselEnde.X - 20 - ursprung.X, kesselEnde.Y - 40 - ursprung.Y};
-  const TPunkt q{kreisEnde.X - ursprung.X, kreisEnde.Y - ursprung.Y};
-  zeichneAnschlussrohreLinks(*bild, s.ErsterKreis, s.ZweiterKreis, p, q);
-  ZeichneWeisseLuecke(bild->Zeichenflaeche(), c);
+  const auto relativ = [ursprung](TPunkt p) { return TPunkt{p.X - ursprung.X, p.Y - ursprung.Y}; };
+
+  if (s.Feld != nullptr) ZeichneFeldpaare(*bild, ursprung, feld, speicher, punkte.Puffer, s.Solartiefe);
+
+  const TPunkt p = relativ({kesselEnde.X - KesselEinzug, kessel.Y + oben(SchemaKesselVorlauf)});
+  ZeichneHeizkreisrohre(*bild, {s.Heizkreis, relativ(kreis), relativ(kreisEnde)},
+                        {s.Puffer, relativ({pufferEnde.X, punkte.Puffer.Y})}, p, s.ErsterKreis, s.ZweiterKreis,
+                        pufferrohre);
   return punkte;
+}
+
+void ZeichneHeizkreisrohre(TBild& bild, const TSchemateil& kreis, const TSchemateil& puffer, TPunkt p, bool erster,
+                           bool zweiter, TPufferrohre pufferrohre) {
+  TZeichenflaeche& f = bild.Zeichenflaeche();
+  if (kreis.Komponente != nullptr) {
+    uint8_t art = HeizkreisBeide;
+    kreis.Komponente->geturkompdata(DatenIdHeizkreisart, &art);
+    const auto& rohre = SchemaHeizkreisRohre[art == HeizkreisNurNT ? 1 : 0];
+    const int32_t unten = kreis.Position.Y + SchemaHeizkreisHoehe;
+    zeichneRohr(f, kreis.Position.X + oben(rohre[0]), unten - 1, p.X - 1, p.Y, rohrVoll);
+    if (puffer.Komponente != nullptr)
+      pufferrohre(f, puffer.Position, {kreis.Position.X + oben(rohre[1]), unten}, {p.X - 1, p.Y + RuecklaufAbstand});
+  }
+  zeichneAnschlussrohreLinks(bild, erster, zweiter, p, kreis.Ende);
 }

@@ -156,8 +156,9 @@ void SchnellauslegungHeizungSpeicher(TStdSA& anlage, TAbstractKomp* verbraucher,
 // The scheme of a one-store system on a collector field, drawn into the
 // system's picture from its origin: the field 190 pixels below the origin
 // with its loop's pipe pair back to the origin, the store above the field's
-// end, the heater right of the store 20 pixels below its top and the
-// consumer above the store. Empty places are left out.
+// end, the heater right of the store at its reheating connections and the
+// consumer above the store on its hot-water pipe. Empty places are left
+// out.
 void ZeichneFeldanlage(TAbstractKomp& anlage, TAbstractKomp* feld, TAbstractKomp* speicher, TAbstractKomp* kessel,
                        TAbstractKomp* verbraucher, TPunkt ursprung);
 // The collector field with two heat exchangers 190 pixels below the origin
@@ -165,14 +166,29 @@ void ZeichneFeldanlage(TAbstractKomp& anlage, TAbstractKomp* feld, TAbstractKomp
 // right of the origin, the second where the field's layout ends (none
 // without a field or a picture); answers that end.
 TPunkt ZeichneFeldMitZweiRohrpaaren(TBild* bild, TAbstractKomp* feld, TPunkt ursprung, int32_t ersteBis);
+// The collector field of the type-A schemes lies this far below the origin
+// [px].
+inline constexpr int32_t SchemaFeldAbstand = 190;
+// Where the bivalent hot-water store's picture connects [px from its top
+// left, a pipe's centre line]: the reheating flow and return leave its right
+// edge, the hot-water pipe its top; the solar coil's pipes start at its left
+// edge, so a pipe pair ends just inside it.
+inline constexpr int32_t BivalentNachheizVorlauf = 41, BivalentNachheizRuecklauf = 49;
+inline constexpr int32_t BivalentWarmwasser = 98;
+inline constexpr int32_t SolaranschlussEinzug = 1;
+// The store at `position` and the boiler right of it, its flow level with
+// the store's reheating flow, with the pipes between their reheating
+// connections; answers the boiler's position, `kesselEnde` where its
+// layout ends. Pipes only with both and a picture.
+TPunkt ZeichneKesselAmSpeicher(TBild* bild, TPunkt ursprung, TAbstractKomp* speicher, TAbstractKomp* kessel,
+                               TPunkt position, TPunkt& kesselEnde);
+// Where the hot-water consumer stands so that its hot-water pipe meets the
+// store's at `speicher`.
+TPunkt VerbraucherUeberSpeicher(TPunkt speicher);
 // A white gap of four lines, 18 pixels long, just above and left of `ende`,
-// where the heating buffer's outlet pipe ends between the boiler's pipes.
-// The surface's pen is as before afterwards.
+// where the circuits' return line is broken so that it runs through the
+// heating buffer. The surface's pen is as before afterwards.
 void ZeichneWeisseLuecke(TZeichenflaeche& flaeche, TPunkt ende);
-// The heating buffer's outlet pipes between `a`, beside the buffer's top,
-// and `c`, at the boiler's return: the outlet's detour up to the return
-// and the two pipes back beside it.
-void ZeichnePufferUmweg(TZeichenflaeche& flaeche, TPunkt a, TPunkt c);
 
 // The first five results of a type-A system's step (fuel saved, CO2
 // avoided, hot-water fraction, system efficiency, solar heat) from its

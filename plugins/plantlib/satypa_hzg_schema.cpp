@@ -1,9 +1,7 @@
 // The scheme picture of the type-A system with space heating: the shared
-// layout of the type-A systems with a heating buffer, whose buffer outlet
-// loops round to the boiler's return and back.
+// layout of the type-A systems with a heating buffer.
 #include <typeinfo>
 
-#include "plugins/basis/zeichenfunktionen.h"
 #include "plugins/plantlib/heizungsschema.h"
 #include "plugins/plantlib/satypa.h"
 #include "plugins/plantlib/satypa_hzg.h"
@@ -11,8 +9,6 @@
 namespace {
 
 constexpr int32_t SchemaBreite = 500, SchemaHoehe = 350;  // [px]
-
-void pufferrohre(TZeichenflaeche& f, TPunkt a, TPunkt c, TPunkt) { ZeichnePufferUmweg(f, a, c); }
 
 }  // namespace
 
@@ -25,5 +21,5 @@ void TSAtypA_Hzg::initpaint(TPunkt ursprung, TPunkt& untenRechts, bool) {
   THeizungsschema schema{m_kollektorfeld, m_speicher, m_kessel, m_verbraucher, m_puffer, m_heizkreis};
   schema.ErsterKreis = m_parameter.Heizkreisflag1 != 0;
   schema.ZweiterKreis = m_parameter.Heizkreisflag2 != 0;
-  ZeichneHeizungsschema(getBild(), ursprung, schema, pufferrohre);
+  ZeichneHeizungsschema(getBild(), ursprung, schema, ZeichneHeizungspufferrohre);
 }

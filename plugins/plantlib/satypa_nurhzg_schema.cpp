@@ -1,10 +1,10 @@
 // The scheme picture of the solar system for space-heating support: the
 // collector field at the bottom left with the two pipes of its loop, the
-// boiler above them, the heating buffer beside the boiler with the pipes
-// that lead its outlet to the boiler's return, and the heating circuits
-// above the buffer joined to the boiler.
-#include "plugins/basis/rohrpaare.h"
+// boiler above them, the heating buffer beside the boiler, and the heating
+// circuits above the buffer, joined to the boiler and returning through the
+// buffer as in the type-A system with space heating.
 #include "plugins/basis/zeichenfunktionen.h"
+#include "plugins/plantlib/heizungsschema.h"
 #include "plugins/plantlib/satypa.h"
 #include "plugins/plantlib/satypa_nurhzg.h"
 
@@ -15,7 +15,9 @@ constexpr int32_t FeldAbstand = 210;       // the field lies this far below the 
 constexpr int32_t KesselEinzug = 20;       // the boiler stands this far right of the field's end [px]
 constexpr int32_t KesselHoehe = 150;       // ... and this far above it [px]
 constexpr int32_t PufferHoehe = 10;        // the buffer stands this far above the boiler's end [px]
-constexpr int32_t AnschlussHoehe = 40;     // the circuits' pipes join this far above the boiler's end [px]
+// The circuits' pipes join the boiler this far inside its right edge and
+// this far above its end, below the circuits and above the buffer [px].
+constexpr int32_t AnschlussEinzug = 20, AnschlussHoehe = 32;
 constexpr int32_t HeizkreisHoehe = 160;    // the circuits stand this far above the boiler's end [px]
 // The loop's flow and return from just inside the field's end to the
 // buffer's side [px].
@@ -42,17 +44,17 @@ void TSAtypA_Nur_Hzg::initpaint(TPunkt ursprung, TPunkt& untenRechts, bool) {
 
   TPunkt kessel;
   ZeichneKomponenteAn(m_kessel, {feld.X + KesselEinzug, feld.Y - KesselHoehe}, kessel);
-  const TPunkt anschluss = relativ({kessel.X, kessel.Y - AnschlussHoehe});
+  const TPunkt anschluss = relativ({kessel.X - AnschlussEinzug, kessel.Y - AnschlussHoehe});
 
+  const TPunkt pufferAn{kessel.X, kessel.Y - PufferHoehe};
   TPunkt puffer;
-  ZeichneKomponenteAn(m_puffer, {kessel.X, kessel.Y - PufferHoehe}, puffer);
-  const TPunkt a = relativ({puffer.X - 5, puffer.Y - 10}), c = relativ({puffer.X + 10, puffer.Y - 121});
-  if (bild != nullptr) ZeichnePufferUmweg(bild->Zeichenflaeche(), a, c);
+  ZeichneKomponenteAn(m_puffer, pufferAn, puffer);
 
+  const TPunkt kreisAn{puffer.X, kessel.Y - HeizkreisHoehe};
   TPunkt kreise;
-  ZeichneKomponenteAn(m_heizkreis, {puffer.X, kessel.Y - HeizkreisHoehe}, kreise);
+  ZeichneKomponenteAn(m_heizkreis, kreisAn, kreise);
   if (bild == nullptr) return;
-  zeichneAnschlussrohreLinks(*bild, m_parameter.HeizkreisflagB != 0, m_parameter.HeizkreisflagA != 0, anschluss,
-                             relativ(kreise));
-  ZeichneWeisseLuecke(bild->Zeichenflaeche(), c);
+  ZeichneHeizkreisrohre(*bild, {m_heizkreis, relativ(kreisAn), relativ(kreise)},
+                        {m_puffer, relativ({puffer.X, pufferAn.Y})}, anschluss, m_parameter.HeizkreisflagB != 0,
+                        m_parameter.HeizkreisflagA != 0, ZeichneHeizungspufferrohre);
 }

@@ -7,16 +7,21 @@
 #include "foundation/komponenten/farben.h"
 #include "plugins/basis/rohrpaare.h"
 #include "plugins/basis/zeichenfunktionen.h"
+#include "plugins/plantlib/pufferanlage.h"
 #include "plugins/plantlib/satypa.h"
 
 namespace {
 
 constexpr int32_t Schemagroesse = 280;     // width and height of the scheme [px]
-constexpr int32_t FeldAbstand = 190;       // the field lies this far below the origin [px]
 constexpr int32_t SpeicherHoehe = 110;     // the store stands this far above the field's end [px]
-constexpr int32_t KesselAbstand = 20;      // the boiler lies this far below the store's top [px]
-constexpr TPunkt VerbraucherVersatz{20, -70};  // from the store's position [px]
+// The boiler stands this far right of the store, where the return from the
+// store's lower reheating pipe turns down to the boiler's [px].
+constexpr int32_t KesselSpalt = 8, RuecklaufBein = 4;
+// The consumer's hot-water pipe leaves the bottom of its picture this far
+// from its left edge and ends a pixel above it [px].
+constexpr int32_t VerbraucherRohr = 12, VerbraucherHoehe = 69;
 
+int32_t oben(int32_t mitte) { return mitte - SchemaRohrmitte; }
 
 }  // namespace
 
@@ -31,21 +36,38 @@ void TSAtypA::initpaint(TPunkt ursprung, TPunkt& untenRechts, bool) {
 
 void ZeichneFeldanlage(TAbstractKomp& anlage, TAbstractKomp* feld, TAbstractKomp* speicher, TAbstractKomp* kessel,
                        TAbstractKomp* verbraucher, TPunkt ursprung) {
-  const TPunkt feldposition{ursprung.X, ursprung.Y + FeldAbstand};
+  const TPunkt feldposition{ursprung.X, ursprung.Y + SchemaFeldAbstand};
   TPunkt ausdehnung;
   ZeichneKomponenteAn(feld, feldposition, ausdehnung);
   if (feld != nullptr && anlage.getBild() != nullptr)
     zeichneRohrpaar(*anlage.getBild(), feldposition, ursprung, ausdehnung.X);
   const TPunkt speicherposition{ausdehnung.X, ausdehnung.Y - SpeicherHoehe};
-  ZeichneKomponenteAn(speicher, speicherposition, ausdehnung);
   TPunkt ende;
-  ZeichneKomponenteAn(kessel, {ausdehnung.X, speicherposition.Y + KesselAbstand}, ende);
-  ZeichneKomponenteAn(verbraucher,
-                      {speicherposition.X + VerbraucherVersatz.X, speicherposition.Y + VerbraucherVersatz.Y}, ende);
+  ZeichneKesselAmSpeicher(anlage.getBild(), ursprung, speicher, kessel, speicherposition, ende);
+  ZeichneKomponenteAn(verbraucher, VerbraucherUeberSpeicher(speicherposition), ende);
+}
+
+TPunkt ZeichneKesselAmSpeicher(TBild* bild, TPunkt ursprung, TAbstractKomp* speicher, TAbstractKomp* kessel,
+                               TPunkt position, TPunkt& kesselEnde) {
+  TPunkt speicherEnde;
+  ZeichneKomponenteAn(speicher, position, speicherEnde);
+  const TPunkt k{speicherEnde.X + KesselSpalt, position.Y + BivalentNachheizVorlauf - SchemaKesselVorlauf};
+  ZeichneKomponenteAn(kessel, k, kesselEnde);
+  if (bild == nullptr || speicher == nullptr || kessel == nullptr) return k;
+  TZeichenflaeche& f = bild->Zeichenflaeche();
+  const int32_t x = speicherEnde.X - ursprung.X, y = position.Y - ursprung.Y;
+  zeichneRohr(f, x, y + oben(BivalentNachheizVorlauf), x + KesselSpalt, y + oben(BivalentNachheizVorlauf), rohrVoll);
+  zeichneRohrUmweg(f, x, y + oben(BivalentNachheizRuecklauf), x + KesselSpalt,
+                   k.Y - ursprung.Y + oben(SchemaKesselRuecklauf), rohrVoll, 0, x + RuecklaufBein);
+  return k;
+}
+
+TPunkt VerbraucherUeberSpeicher(TPunkt speicher) {
+  return {speicher.X + BivalentWarmwasser - VerbraucherRohr, speicher.Y - VerbraucherHoehe};
 }
 
 TPunkt ZeichneFeldMitZweiRohrpaaren(TBild* bild, TAbstractKomp* feld, TPunkt ursprung, int32_t ersteBis) {
-  const TPunkt position{ursprung.X, ursprung.Y + FeldAbstand};
+  const TPunkt position{ursprung.X, ursprung.Y + SchemaFeldAbstand};
   TPunkt ende;
   ZeichneKomponenteAn(feld, position, ende);
   if (feld != nullptr && bild != nullptr) zeichneZweiRohrpaare(*bild, position, ursprung, ursprung.X + ersteBis, ende.X);
@@ -57,10 +79,4 @@ void ZeichneWeisseLuecke(TZeichenflaeche& f, TPunkt ende) {
   f.SetzeStift({FarbeWeiss, 1, TStiftArt::Durchgezogen});
   for (int32_t k = 1; k <= 4; ++k) f.Linie(ende.X - 1, ende.Y - k, ende.X - 19, ende.Y - k);
   f.SetzeStift(vorher);
-}
-
-void ZeichnePufferUmweg(TZeichenflaeche& f, TPunkt a, TPunkt c) {
-  zeichneRohrUmweg(f, a.X, a.Y, c.X + 8, c.Y - 4, rohrVoll, 0, c.X + 3);
-  zeichneRohr(f, c.X - 22, c.Y, a.X - 6, a.Y, rohrVoll);
-  zeichneRohr(f, a.X - 7, a.Y + 5, c.X - 26, c.Y - 4, rohrVoll);
 }

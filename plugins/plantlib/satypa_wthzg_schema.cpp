@@ -1,10 +1,8 @@
 // The scheme picture of the type-A system with space heating through a heat
 // exchanger: the shared layout of the type-A systems with a heating buffer,
-// whose buffer outlet runs straight to the boiler's return and whose
-// boiler return runs back beside it.
+// on the catalogue buffer's picture.
 #include <typeinfo>
 
-#include "plugins/basis/zeichenfunktionen.h"
 #include "plugins/plantlib/heizungsschema.h"
 #include "plugins/plantlib/satypa_wthzg.h"
 
@@ -12,15 +10,13 @@ namespace {
 
 constexpr int32_t SchemaBreite = 460, SchemaHoehe = 350;  // [px]
 // The catalogue buffer's picture is taller than the heating buffer's: it
-// stands higher, and the circuits above it move back left, so that the
-// scheme keeps its frame [px].
-constexpr int32_t Puffertiefe = 10;
+// stands higher, its solar connections lie below the field's second pair
+// and its three-way valve's port further down, and the circuits above it
+// move back left, so that the scheme keeps its frame [px].
+constexpr int32_t Puffertiefe = 10, Solartiefe = 31, Ventil = 182;
 constexpr int32_t Kreisversatz = -30;
 
-void pufferrohre(TZeichenflaeche& f, TPunkt a, TPunkt c, TPunkt kessel) {
-  zeichneRohr(f, c.X, c.Y, a.X, a.Y, rohrVoll);
-  zeichneRohr(f, kessel.X - 7, kessel.Y - 35, c.X - 26, c.Y - 4, rohrVoll);
-}
+void pufferrohre(TZeichenflaeche& f, TPunkt a, TPunkt c, TPunkt kessel) { ZeichnePufferrohre(f, a, c, kessel, Ventil); }
 
 }  // namespace
 
@@ -35,5 +31,6 @@ void TSAtypA_WTHzg::initpaint(TPunkt ursprung, TPunkt& untenRechts, bool) {
   schema.ZweiterKreis = m_parameter.Heizkreisflag2 != 0;
   schema.Puffertiefe = Puffertiefe;
   schema.Kreisversatz = Kreisversatz;
+  schema.Solartiefe = Solartiefe;
   ZeichneHeizungsschema(getBild(), ursprung, schema, pufferrohre);
 }

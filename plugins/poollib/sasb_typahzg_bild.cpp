@@ -7,8 +7,6 @@
 #include "foundation/komponenten/komponentendetailbez.h"
 #include "plugins/basis/anlagenteile.h"
 #include "plugins/basis/energiebilanz.h"
-#include "plugins/basis/rohrpaare.h"
-#include "plugins/basis/zeichenfunktionen.h"
 #include "plugins/plantlib/heizungsschema.h"
 #include "plugins/plantlib/satypa.h"
 #include "plugins/poollib/poolanlage.h"
@@ -17,15 +15,9 @@
 namespace {
 
 constexpr TPunkt Schema{600, 420};  // [px]
-constexpr int32_t FeldAbstand = 190;  // the field below the origin [px]
 // The store above the field's end, so that its solar connection meets the
 // field's first pipe pair and the buffer beside it the second [px].
 constexpr int32_t SpeicherHoehe = 230;
-// The field's second pipe pair below the origin, and where the buffer's
-// solar connection lies right of the buffer's position [px].
-constexpr int32_t ZweitesPaarVorlauf = FeldAbstand + 2 * AnbindungBandHoehe - 45;
-constexpr int32_t ZweitesPaarRuecklauf = FeldAbstand + 2 * AnbindungBandHoehe - 19;
-constexpr int32_t PufferAnschluss = 1;
 
 constexpr int PfeilHT = 22, PfeilNT = 23;
 
@@ -33,8 +25,6 @@ constexpr int PfeilHT = 22, PfeilNT = 23;
 std::string mitDetail(const char* kurzname, const char* detail) { return KomponentenBezeichnung(kurzname, detail, 0); }
 
 const char* rolle(size_t platz) { return SASBTypAHzgPlaetze[platz].Klassengruppe; }
-
-void pufferrohre(TZeichenflaeche& f, TPunkt a, TPunkt c, TPunkt) { ZeichnePufferUmweg(f, a, c); }
 
 }  // namespace
 
@@ -90,15 +80,7 @@ void TSAsb_typAhzg::initpaint(TPunkt ursprung, TPunkt& untenRechts, bool) {
   schema.ErsterKreis = m_parameter.Heizkreisflag1 != 0;
   schema.ZweiterKreis = m_parameter.Heizkreisflag2 != 0;
   schema.Speicherhoehe = SpeicherHoehe;
-  const THeizungsschemaPunkte punkte = ZeichneHeizungsschema(getBild(), ursprung, schema, pufferrohre);
-  const TPunkt feldende = punkte.Feldende;
-  // The field's second pair runs on below store and boiler into the
-  // buffer's solar connection.
-  if (m_feld != nullptr && m_puffer != nullptr && getBild() != nullptr) {
-    TZeichenflaeche& f = getBild()->Zeichenflaeche();
-    const int32_t x0 = feldende.X - ursprung.X, x1 = punkte.Puffer.X - ursprung.X + PufferAnschluss;
-    for (int32_t y : {ZweitesPaarVorlauf, ZweitesPaarRuecklauf}) zeichneRohr(f, x0, y, x1, y, rohrVoll);
-  }
-  ZeichnePoolAmFeld(getBild(), ursprung, feldende, FeldAbstand + 2 * AnbindungBandHoehe, m_feld, m_pool, m_wt,
+  const TPunkt feldende = ZeichneHeizungsschema(getBild(), ursprung, schema, ZeichneHeizungspufferrohre).Feldende;
+  ZeichnePoolAmFeld(getBild(), ursprung, feldende, SchemaFeldAbstand + 2 * AnbindungBandHoehe, m_feld, m_pool, m_wt,
                     mitNachheizung());
 }

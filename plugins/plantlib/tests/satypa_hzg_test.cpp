@@ -642,11 +642,12 @@ TEST_F(SATypAHzgTest, NamesItsSchemeByManufacturerAndLance) {
 }
 
 // The scheme of 500 x 350 pixels with stand-ins of 100 x 60: the field 190
-// below the origin, the store 170 above the field's end, the boiler at the
-// store's end 20 below its top, the consumer 20 right of the store and 70
-// above it, the buffer where the boiler ends (covering none of it) and 60
-// below where the consumer ends, the circuits 150 above the buffer where it
-// ends.
+// below the origin, the store 170 above the field's end, the boiler 8 right
+// of the store's end and 26 below its top (its flow level with the store's
+// reheating flow), the consumer 86 right of the store and 69 above it (its
+// pipe on the store's), the buffer where the boiler ends (covering none of
+// it) and 59 below where the consumer ends, the circuits 149 above the
+// buffer where it ends.
 TEST_F(SATypAHzgTest, DrawsItsComponentsWhereTheSchemePutsThem) {
   neueAnlage();
   TPunkt ende;
@@ -658,10 +659,10 @@ TEST_F(SATypAHzgTest, DrawsItsComponentsWhereTheSchemePutsThem) {
   const auto an = [](const TAttrappe& k) { return std::pair{k.Gezeichnet.X, k.Gezeichnet.Y}; };
   EXPECT_EQ(an(feld()), std::pair(10, 190));
   EXPECT_EQ(an(speicher()), std::pair(110, 80));
-  EXPECT_EQ(an(kessel()), std::pair(210, 100));
-  EXPECT_EQ(an(verbraucher()), std::pair(130, 10));
-  EXPECT_EQ(an(puffer()), std::pair(310, 130));
-  EXPECT_EQ(an(heizkreis()), std::pair(410, -20));
+  EXPECT_EQ(an(kessel()), std::pair(218, 106));
+  EXPECT_EQ(an(verbraucher()), std::pair(196, 11));
+  EXPECT_EQ(an(puffer()), std::pair(318, 130));
+  EXPECT_EQ(an(heizkreis()), std::pair(418, -19));
 }
 
 // Mode 1 offers the system as one for heating and hot water at the design

@@ -433,8 +433,8 @@ TEST_F(SATypATest, DrawsItsComponentsWhereTheSchemePutsThem) {
   const auto an = [](const TAttrappe& k) { return std::pair{k.Gezeichnet.X, k.Gezeichnet.Y}; };
   EXPECT_EQ(an(feld()), std::pair(10, 190));
   EXPECT_EQ(an(speicher()), std::pair(110, 140));
-  EXPECT_EQ(an(kessel()), std::pair(210, 160));
-  EXPECT_EQ(an(verbraucher()), std::pair(130, 70));
+  EXPECT_EQ(an(kessel()), std::pair(218, 166));
+  EXPECT_EQ(an(verbraucher()), std::pair(196, 71));
   EXPECT_EQ(an(wetter()), std::pair(-1, -1));
 }
 

@@ -395,8 +395,8 @@ TEST_F(SATypAWTHzgTest, OnlyTheClassItselfDrawsItsComponents) {
   };
   neueAnlage();
   // Weather, consumer, heat demand, field, store, boiler, circuits, buffer.
-  const std::vector<std::pair<int32_t, int32_t>> erwartet = {{-1, -1},  {130, 10},  {-1, -1},   {10, 190},
-                                                             {110, 80}, {210, 100}, {380, -20}, {310, 80}};
+  const std::vector<std::pair<int32_t, int32_t>> erwartet = {{-1, -1},  {196, 11},  {-1, -1},   {10, 190},
+                                                             {110, 80}, {218, 106}, {388, -19}, {318, 81}};
   EXPECT_EQ(gezeichnet(anlage()), erwartet);
 
   TAbgeleitet abgeleitet;

@@ -147,8 +147,10 @@ TEST_F(SATypADlgTest, TheExamplesSchemeOnPictures) {
   EXPECT_EQ(position(plaetze[PlatzSpeicher].get()), speicher);
   TPunkt speicherende{speicher.first, speicher.second};
   plaetze[PlatzSpeicher]->initpaint({speicher.first, speicher.second}, speicherende, true);
-  EXPECT_EQ(position(plaetze[PlatzKessel].get()), std::pair(speicherende.X, speicher.second + 20));
-  EXPECT_EQ(position(plaetze[PlatzVerbraucher].get()), std::pair(speicher.first + 20, speicher.second - 70));
+  // The boiler 8 pixels right of the store with its flow level with the
+  // store's reheating flow, the consumer with its pipe on the store's.
+  EXPECT_EQ(position(plaetze[PlatzKessel].get()), std::pair(speicherende.X + 8, speicher.second + 26));
+  EXPECT_EQ(position(plaetze[PlatzVerbraucher].get()), std::pair(speicher.first + 86, speicher.second - 69));
 
   auto* bild = dynamic_cast<TQtBild*>(anlage->getBild());
   ASSERT_NE(bild, nullptr);
@@ -167,6 +169,27 @@ TEST_F(SATypADlgTest, TheExamplesSchemeOnPictures) {
   ASSERT_NE(speicherbild, nullptr);
   for (int y : {206, 232})
     EXPECT_EQ(speicherbild->Bild().pixel(0, y - speicher.second) & 0xFFFFFF, 0xD0D8DAu) << y;
+  // The pipes between them meet what they join: the store's reheating pipes
+  // leave its right edge on rows 40 and 48 and run on across the gap, the
+  // return down to the boiler's return stub at row 75 of its picture; the
+  // boiler's flow stub at row 15 takes the flow; the consumer's hot-water
+  // pipe ends in column 11 of its picture above the store's at column 97.
+  const QImage& sp = speicherbild->Bild();
+  const auto* kesselbild = dynamic_cast<TQtBild*>(plaetze[PlatzKessel]->getBild());
+  const auto* verbraucherbild = dynamic_cast<TQtBild*>(plaetze[PlatzVerbraucher]->getBild());
+  ASSERT_NE(kesselbild, nullptr);
+  ASSERT_NE(verbraucherbild, nullptr);
+  const auto unbemalt = [](const QImage& b, int x, int y) { return (b.pixel(x, y) & 0xFFFFFF) == 0xFFFFFFu; };
+  for (int y : {40, 48}) EXPECT_EQ(sp.pixel(sp.width() - 1, y) & 0xFFFFFF, 0xD0D8DAu) << y;
+  const int spalt = speicherende.X - 10;  // the gap's left edge in the scheme's picture
+  for (int x = spalt; x < spalt + 8; ++x) EXPECT_EQ(schema.pixel(x, speicher.second + 40) & 0xFFFFFF, 0xD0D8DAu) << x;
+  for (int y = speicher.second + 52; y < speicher.second + 26 + 72; ++y)
+    EXPECT_EQ(schema.pixel(spalt + 3, y) & 0xFFFFFF, 0xD0D8DAu) << y;
+  for (int x = spalt + 3; x < spalt + 8; ++x) EXPECT_FALSE(unbemalt(schema, x, speicher.second + 26 + 75)) << x;
+  EXPECT_FALSE(unbemalt(kesselbild->Bild(), 0, 15));
+  EXPECT_FALSE(unbemalt(kesselbild->Bild(), 0, 75));
+  EXPECT_FALSE(unbemalt(verbraucherbild->Bild(), 11, verbraucherbild->Bild().height() - 3));
+  EXPECT_EQ(sp.pixel(97, 0) & 0xFFFFFF, 0xD0D8DAu);
   Pfade().StandardBitmapPfad = bitmaps;
   SetzeZeichenBackend(nullptr);
 }

@@ -284,8 +284,9 @@ TEST_F(SATypBHzgDlgTest, TheSchemePlacesItsPartsAndJoinsTheCircuitsTheRunFound) 
   const int32_t rechts = ende(BHzgPlatzBereitschaftsspeicher).X;
   EXPECT_TRUE(gleich(an(BHzgPlatzKessel), {rechts, solar.Y + 20}));
   EXPECT_TRUE(gleich(an(BHzgPlatzVerbraucher), {rechts + 20, bereitschaft.Y}));
+  // The buffer right of the boiler, covering none of it.
   const TPunkt puffer = an(BHzgPlatzPuffer);
-  EXPECT_TRUE(gleich(puffer, {rechts, solar.Y + 60}));
+  EXPECT_TRUE(gleich(puffer, {ende(BHzgPlatzKessel).X, solar.Y + 60}));
   EXPECT_TRUE(gleich(an(BHzgPlatzHeizkreis), {ende(BHzgPlatzPuffer).X, puffer.Y - 150}));
   // Everything inside the 600 x 350 picture.
   int32_t unten = 0;
@@ -302,8 +303,12 @@ TEST_F(SATypBHzgDlgTest, TheSchemePlacesItsPartsAndJoinsTheCircuitsTheRunFound) 
     return rohre();
   };
   const QImage erstes = mit(1, 0), zweites = mit(0, 1);
-  // The rightmost column a pair adds: its risers, the second pair's 25
-  // pixels right of the first's.
+  // The rightmost column a pair adds lies on its return's riser, the four
+  // columns from the circuit's own return pipe at the bottom of its picture,
+  // 19 pixels right of its left edge for the high-temperature circuit, 42
+  // for the low-temperature one, whose riser the scheme draws anyway for the
+  // circuit the picture shows (the origin lies 10 pixels right of the
+  // picture's left edge).
   const auto rechtsAussen = [&](const QImage& bild) {
     int x = -1;
     for (int y = 0; y < bild.height(); ++y)
@@ -311,8 +316,10 @@ TEST_F(SATypBHzgDlgTest, TheSchemePlacesItsPartsAndJoinsTheCircuitsTheRunFound) 
         if (bild.pixel(i, y) != ohne.pixel(i, y)) x = std::max(x, i);
     return x;
   };
-  EXPECT_GT(rechtsAussen(erstes), 0);
-  EXPECT_EQ(rechtsAussen(zweites) - rechtsAussen(erstes), 25);
+  const int32_t kreis = an(BHzgPlatzHeizkreis).X - 10;
+  EXPECT_EQ(rechtsAussen(erstes), kreis + 19 + 3);
+  EXPECT_GE(rechtsAussen(zweites), kreis + 42);
+  EXPECT_LE(rechtsAussen(zweites), kreis + 42 + 3);
 
   p().Heizkreis1vorhanden = 0;
   p().Heizkreis2vorhanden = 0;
