@@ -27,7 +27,6 @@ constexpr const char* Merkmale = "WW=1;Hzg=1;SB=0;WWSpAlt=0;KombiSp=0;Puffer=1;S
 constexpr const char* Firma = "Standard";
 constexpr const char* Ventrix = "Ventrix";
 constexpr const char* Marbeck = "Marbeck International KG";
-constexpr const char* Dialog = "TSASBKombiFWStationDlg";
 constexpr uint8_t DatenIdKreisvorgaben = 2;  // the solar circuit takes its defaults
 
 }  // namespace
@@ -119,7 +118,9 @@ void TSASBKombiPufferFWWStation::setzedefaultwerte(int32_t modus, void* daten) {
   if (Solarkreis != nullptr) Solarkreis->seturkompdata(DatenIdKreisvorgaben, nullptr);
 }
 
-void TSASBKombiPufferFWWStation::showdialog(int32_t& code, void* daten) { oeffneSystemdialog(code, daten, Dialog); }
+void TSASBKombiPufferFWWStation::showdialog(int32_t& code, void* daten) {
+  oeffneSystemdialog(code, daten, DialogFWStationPool);
+}
 
 void TSASBKombiPufferFWWStation::sucheSpeicher(const Vorgabesatz& vorgabe, TKlassenSatz& klassen,
                                                TAbstractKomp*& speicher) {

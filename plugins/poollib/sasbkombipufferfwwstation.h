@@ -36,6 +36,7 @@
 #include "plugins/plantlib/pufferanlage.h"
 #include "plugins/plantlib/pufferanlagenbasis.h"
 #include "plugins/plantlib/solarkreisanlage.h"
+#include "plugins/poollib/fwstationpool.h"
 #include "plugins/poollib/solarpoolblock.h"
 #include "plugins/poollib/solarziel.h"
 #include "plugins/storagelib/externerwtsaetze.h"
@@ -70,7 +71,7 @@ inline constexpr std::array<TPlatzregel, 10> SASBKombiPufferFWWStationPlaetze = 
     {"externerWT", "TexternerWt", "Schwimmbadladekreis WaErmetauscher", true},
 }};
 
-class TSASBKombiPufferFWWStation : public TSolarkreisanlage<TPufferanlage> {
+class TSASBKombiPufferFWWStation : public TSolarkreisanlage<TPufferanlage>, public TFWStationPool {
  public:
   // The results after the buffer systems' six (PufferErgEinsparung to
   // PufferErgZusatz), in this system's order.
@@ -117,7 +118,8 @@ class TSASBKombiPufferFWWStation : public TSolarkreisanlage<TPufferanlage> {
   void setzekomponenten() override;
   // Mode 0: the block's defaults; in every mode the circuit's.
   void setzedefaultwerte(int32_t modus, void* daten) override;
-  // Code -299: the measured-data import; any other: the system's dialog.
+  // Code -299: the measured-data import; any other: the dialog of the pool
+  // systems with fresh-water station.
   void showdialog(int32_t& code, void* daten) override;
   // Refuses the run (a message naming the missing class, `bereit` false)
   // while a place is empty or the weather has no hourly values; else
@@ -147,11 +149,14 @@ class TSASBKombiPufferFWWStation : public TSolarkreisanlage<TPufferanlage> {
   void sucheSpeicher(const Vorgabesatz& vorgabe, TKlassenSatz& klassen, TAbstractKomp*& speicher) override;
 
   // The collector area of the last set-up [m²].
-  double getinstallierteflaeche() const { return m_kollektorflaeche; }
+  double getinstallierteflaeche() const override { return m_kollektorflaeche; }
   // The secondary flow of the pool's solar exchanger the block names [kg/s].
   double FvpsekundaerSKWT() const { return SolarpoolSekundaerstrom(m_parameter, m_kollektorflaeche); }
-  // The pool has auxiliary heating, as of the last set-up.
-  bool getMitsbNH() const { return m_nachheizung; }
+  // The pool has auxiliary heating, as the pool set it at the last binding
+  // or answered at the last set-up.
+  bool getMitsbNH() const override { return m_nachheizung; }
+  TAbstractKomp* SolarWaermetauscher() const override { return SBSKWT; }
+  TAbstractKomp* KesselWaermetauscher() const override { return SBKesselWT; }
   // The design flows of the run [kg/s].
   double Poolkreisstrom() const { return m_poolStrom; }
   double Ladestrom() const { return m_ladestrom; }

@@ -2410,21 +2410,25 @@ const std::vector<TBildschirm>& Bildschirme() {
       {"TSASBKombiFWStationDlg-B5.5",
        [](TMainForm& f, TBildschirmAufnahme& a) { zeigeFWStationPooldialog(f, a, "TSASBKombiPuffer"); }},
       // The buffer-store system with fresh-water station and a pool of the
-      // example: its scheme and its year's energy flows.
+      // example: its scheme, its year's energy flows and the shared dialog.
       {"Anlagenschema_B18",
        [](TMainForm& f, TBildschirmAufnahme& a) {
          a.Bild(*BildschirmSchema(*beispielAnlage(f, "TSASBKombiPufferFWWstation")));
        }},
       {"Efluss-B18",
        [](TMainForm& f, TBildschirmAufnahme& a) { zeigeJahresschema(f, a, "TSASBKombiPufferFWWstation", "B18"); }},
+      {"TSASBKombiFWStationDlg-B18",
+       [](TMainForm& f, TBildschirmAufnahme& a) { zeigeFWStationPooldialog(f, a, "TSASBKombiPufferFWWstation"); }},
       // The combi-store system with fresh-water station and a pool of the
-      // example: its scheme and its year's energy flows.
+      // example: its scheme, its year's energy flows and the shared dialog.
       {"Anlagenschema_B17",
        [](TMainForm& f, TBildschirmAufnahme& a) {
          a.Bild(*BildschirmSchema(*beispielAnlage(f, "TSASBKombispeicherFWWstation")));
        }},
       {"Efluss-B17",
        [](TMainForm& f, TBildschirmAufnahme& a) { zeigeJahresschema(f, a, "TSASBKombispeicherFWWstation", "B17"); }},
+      {"TSASBKombiFWStationDlg-B17",
+       [](TMainForm& f, TBildschirmAufnahme& a) { zeigeFWStationPooldialog(f, a, "TSASBKombispeicherFWWstation"); }},
       // The measured-data wizard on a file made from the example's weather
       // (each hour as four 15-minute values) on each page, its search and
       // replace dialogs and its graph window.

@@ -46,11 +46,14 @@ struct TBeispiel {
   const char* Speicherordner;  // the library's sub-folder the store is chosen from
   const char* Speicherdatei;   // a shipped store of another type in that folder
 };
-// The buffer-store and combi-store systems with fresh-water station join
-// here with their examples.
+// The class names as the class tables write them.
 const TBeispiel Beispiele[] = {
     {"TSASBKombiPuffer", "Kombipuffer mit Schwimmbad B5.5", "Kombispeicher", "TKombiSpeicherWTDlg", "Combination_Tank/",
      "StandardKombispeicher interner WT.kom"},
+    {"TSASBKombiPufferFWWstation", "Pufferspeicher, Frischwasserstation und Schwimmbad B18", "Speicher",
+     "TSpeicher03Dlg", "Buffer_Tank/", "StandardPufferspeicher 1000 l RL-Anhebung.kom"},
+    {"TSASBKombispeicherFWWstation", "Kombispeicher, Frischwasserstation und Schwimmbad B17", "Speicher",
+     "TSpeicher03Dlg", "Buffer_Tank/", "StandardPufferspeicher 1000 l.kom"},
 };
 
 void PrintTo(const TBeispiel& beispiel, std::ostream* aus) { *aus << beispiel.Klasse; }
