@@ -14,66 +14,32 @@
 // alone (the same system whose pool never takes the stream).
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <cstddef>
-#include <cstring>
 #include <memory>
 #include <stdexcept>
 #include <string>
 
-#include <pugixml.hpp>
-
-#include "app/bilanz/bilanztabelle.h"
-#include "app/bilanz/variantenbilanz.h"
 #include "foundation/anlagen/maininfo.h"
-#include "foundation/einstellungen/ordner.h"
-#include "foundation/kern/stringfunktionen.h"
-#include "foundation/komponenten/ladeinfo.h"
-#include "plugins/basis/bilanzpruefsatz.h"
 #include "plugins/basis/stdsa.h"
-#include "plugins/plantlib/tests/anlagenjahr.h"
-#include "plugins/poollib/schwimmbadparameter.h"
-#include "plugins/poollib/tests/poolsaison.h"
+#include "plugins/poollib/tests/solarpooljahr.h"
 
 namespace {
 
 constexpr size_t PlatzFeld = 3, PlatzBecken = 7;
 
-class SASBKombiJahr : public AnlagenJahr {
+class SASBKombiJahr : public SolarpoolJahr {
  protected:
   TStdSA& neueB5() { return static_cast<TStdSA&>(neueAnlage("TSASB_Kombi", "Kombispeicher mit Schwimmbad B5")); }
-  void setzePoolwert(size_t versatz, double w) {
-    std::memcpy(dynamic_cast<TUrKomp&>(platz(PlatzBecken)).Parameterbytes().data() + versatz, &w, sizeof w);
-  }
 };
 
 TEST_F(SASBKombiJahr, IsMadeWithItsNinePlacesAndRefusesAWrongClassInAny) {
-  TStdSA& anlage = neueB5();
-  const char* klassen[] = {"TWetter",    "TWarmwasserverbraucher", "THeizwaerme", "TKollektorfelderSB1",
-                           "TKombiSpWT", "Tbrenner_mod",           "THeizkreis",  "TSchwimmbad",
-                           "TexternerWt"};
-  ASSERT_EQ(anlage.getUnterkomponenten().size(), 9u);
-  for (size_t i = 0; i < 9; ++i) {
-    SCOPED_TRACE(i);
-    ASSERT_NE(anlage.getUnterkomponenten()[i], nullptr);
-    EXPECT_TRUE(GleichOhneGross(platz(i).getKennungPtr()->Klassenname.str(), klassen[i]));
-  }
-  EXPECT_TRUE(meldungen.Meldungen.empty());
-  Ladeinfo info;
-  anlage.getladeinfoZeile(info);
-  EXPECT_EQ(anlage.getKennungPtr()->Typ.str(), "B5");
-  for (size_t i = 0; i < 9; ++i) {
-    SCOPED_TRACE(i);
-    erwarteFremdeKlasseAbgelehnt(anlage, i);
-  }
+  erwartePlaetze(neueB5(),
+                 {"TWetter", "TWarmwasserverbraucher", "THeizwaerme", "TKollektorfelderSB1", "TKombiSpWT",
+                  "Tbrenner_mod", "THeizkreis", "TSchwimmbad", "TexternerWt"},
+                 "B5");
 }
 
-TEST_F(SASBKombiJahr, ARepeatedMinuteGivesTheSameState) {
-  TStdSA& anlage = neueB5();
-  const std::vector<double> einmal = mittag(anlage, false);
-  const std::vector<double> wiederholt = mittag(anlage, true);
-  EXPECT_EQ(wiederholt, einmal);
-}
+TEST_F(SASBKombiJahr, ARepeatedMinuteGivesTheSameState) { erwarteGleicheWiederholung(neueB5()); }
 
 TEST_F(SASBKombiJahr, RunsAPlausibleYearAgainstTheCombinationStoreSystemThatBalancesAndRepeatsItself) {
   TAbstractKomp& eltern = neueAnlage("Tsakombi", "Kombispeicher");
@@ -87,11 +53,7 @@ TEST_F(SASBKombiJahr, RunsAPlausibleYearAgainstTheCombinationStoreSystemThatBala
 
   // The pool alone: the same system whose pool never takes the stream.
   neueB5();
-  setzePoolwert(offsetof(SchwimmbadParameter, tMax), -100.0);
-  minutenjahr();
-  const double tAllein = quotient(platz(PlatzBecken), "T-SB mittl.");
-  EXPECT_EQ(jahr(*m_anlage, "E-SB Solar"), 0.0);
-  RecordProperty("TSB_allein", std::to_string(tAllein));
+  const double tAllein = poolAllein(PlatzBecken, "E-SB Solar");
 
   TStdSA& anlage = neueB5();
   const std::string erste = minutenjahr();
@@ -127,19 +89,7 @@ TEST_F(SASBKombiJahr, RunsAPlausibleYearAgainstTheCombinationStoreSystemThatBala
               1e-6 * jahr(anlage, "E-ZusatzHzg"))
       << "the example's pool has no auxiliary heating";
 
-  Bilanzpruefsatz satz;
-  anlage.bilanzpruefen(&satz);
-  RecordProperty("Bilanz_relativ", std::to_string(satz.RelativeDifferenz));
-  EXPECT_LT(std::fabs(satz.RelativeDifferenz), 0.01)
-      << "in " << double{satz.EnergieEin} << " Wh, out " << double{satz.EnergieAus} << " Wh";
-
-  // The balance window's check: every heat flow counted once.
-  TBilanzTabelle tabelle;
-  tabelle.InitTabelle(anlage.getKennungPtr()->Name.str(), EinheitenDatei());
-  const TBilanzpruefung pruefung = PruefeEnergiebilanz(anlage, tabelle);
-  RecordProperty("Bilanzfenster_Prozent", std::to_string(pruefung.RelativerFehler));
-  EXPECT_EQ(pruefung.Meldung, "");
-  EXPECT_LE(std::fabs(pruefung.RelativerFehler), 1.0);
+  erwarteSchliessendeBilanzen(anlage);
 
   auto info = std::make_unique<TMainInfo>();
   anlage.getmaininfo(*info);
@@ -147,20 +97,7 @@ TEST_F(SASBKombiJahr, RunsAPlausibleYearAgainstTheCombinationStoreSystemThatBala
   EXPECT_TRUE(info->Nachheizungohne);
   EXPECT_FALSE(info->mitDeckungSB);
 
-  Ladeinfo ladeinfo;
-  anlage.getladeinfoZeile(ladeinfo);
-  auto doc = std::make_unique<pugi::xml_document>();
-  ASSERT_TRUE(doc->load_file((std::string(QUEL_PROGRAMM_DIR) + "/Reports/EBS_B5.xml").c_str()));
-  pugi::xml_node wurzel = doc->document_element();
-  anlage.FillEnergieSchema(wurzel, *info);
-  erwarteVollenPfeil(wurzel);
-  const pugi::xml_node objekte = wurzel.child("objects");
-  const auto sichtbar = [&](const char* id) {
-    return objekte.find_child_by_attribute("arrow", "id", id).attribute("visible").as_int();
-  };
-  EXPECT_EQ(sichtbar("42"), 0) << "no boiler heat to the pool";
-  EXPECT_EQ(sichtbar("41"), 1) << "the outdoor pool's passive gain";
-  EXPECT_EQ(sichtbar("39"), 1);
+  erwartePoolschema(anlage, *info, "EBS_B5.xml", {"41"});  // with the outdoor pool's passive gain
 
   erwarteGleichenLauf(erste, minutenjahr());
   EXPECT_THROW(PruefeStundenmodell(anlage), std::runtime_error);

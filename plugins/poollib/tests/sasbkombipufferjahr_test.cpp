@@ -14,40 +14,24 @@
 // and is warmer than alone by no more than a few kelvin.
 #include <gtest/gtest.h>
 
-#include <pugixml.hpp>
-
-#include <cmath>
 #include <cstddef>
-#include <cstring>
-#include <memory>
 #include <stdexcept>
 #include <string>
 
-#include "app/bilanz/bilanztabelle.h"
-#include "app/bilanz/variantenbilanz.h"
-#include "foundation/anlagen/maininfo.h"
 #include "foundation/einstellungen/ordner.h"
-#include "foundation/kern/stringfunktionen.h"
-#include "foundation/komponenten/ladeinfo.h"
-#include "plugins/basis/bilanzpruefsatz.h"
 #include "plugins/basis/energiebilanz.h"
 #include "plugins/basis/stdsa.h"
-#include "plugins/plantlib/tests/anlagenjahr.h"
-#include "plugins/poollib/schwimmbadparameter.h"
-#include "plugins/poollib/tests/poolsaison.h"
+#include "plugins/poollib/tests/solarpooljahr.h"
 
 namespace {
 
 constexpr size_t PlatzSpeicherOhnePool = 4, PlatzSpeicher = 5, PlatzBecken = 7;
 
-class SASBKombiPufferJahr : public AnlagenJahr {
+class SASBKombiPufferJahr : public SolarpoolJahr {
  protected:
-  // An example: a new system with its defaults, its circuit keeping one
-  // loop, the library's combination buffer in the store's place.
-  TStdSA& beispiel(const char* klasse, const char* name, size_t speicherplatz) {
-    auto& a = static_cast<TStdSA&>(neueAnlage(klasse, name));
-    a.setzedefaultwerte(0, nullptr);
-    for (int i = 0; i < 6; ++i) a.kollektorkreisentfernen();
+  // An example with the library's combination buffer in the store's place.
+  TStdSA& mitKombipuffer(const char* klasse, const char* name, size_t speicherplatz) {
+    TStdSA& a = beispiel(klasse, name);
     TAbstractKomp* speicher = &platz(speicherplatz);
     a.ersetzeAusDatei(speicher,
                       std::string(QUEL_PROGRAMM_DIR) + "/Database/Components/" + UnterOrdner().KombispeicherOrdner +
@@ -55,134 +39,51 @@ class SASBKombiPufferJahr : public AnlagenJahr {
                       false);
     return a;
   }
-  TStdSA& neueB55() { return beispiel("TSASBKombiPuffer", "Kombipuffer mit Schwimmbad B5.5", PlatzSpeicher); }
-  double kWh(TAbstractKomp& k, const char* kurzname) { return jahr(k, kurzname) / 1000.0; }
-  void setzePoolwert(size_t offset, double wert) {
-    auto& pool = dynamic_cast<TUrKomp&>(platz(PlatzBecken));
-    std::memcpy(pool.Parameterbytes().data() + offset, &wert, sizeof wert);
-  }
+  TStdSA& neueB55() { return mitKombipuffer("TSASBKombiPuffer", "Kombipuffer mit Schwimmbad B5.5", PlatzSpeicher); }
 };
 
 TEST_F(SASBKombiPufferJahr, IsMadeWithItsTenPlacesAndRefusesAWrongClassInAny) {
   TStdSA& anlage = neueB55();
-  const char* klassen[] = {"TWetter",     "TWarmwasserverbraucher", "THeizwaerme", "THeizkreis", "TSolarkreis",
-                           "TKombiSpWT",  "Tbrenner_mod",           "TSchwimmbad", "TexternerWt", "TexternerWt"};
-  ASSERT_EQ(anlage.getUnterkomponenten().size(), 10u);
-  for (size_t i = 0; i < 10; ++i) {
-    SCOPED_TRACE(i);
-    ASSERT_NE(anlage.getUnterkomponenten()[i], nullptr);
-    EXPECT_TRUE(GleichOhneGross(platz(i).getKennungPtr()->Klassenname.str(), klassen[i]));
-  }
-  EXPECT_TRUE(meldungen.Meldungen.empty());
   ASSERT_NE(anlage.getkollektorkreis1_obj(), nullptr);
   EXPECT_EQ(anlage.getkollektorkreis2_obj(), nullptr);
-  Ladeinfo info;
-  anlage.getladeinfoZeile(info);
-  EXPECT_EQ(anlage.getKennungPtr()->Typ.str(), "B5.5");
-  for (size_t i = 0; i < 10; ++i) {
-    SCOPED_TRACE(i);
-    erwarteFremdeKlasseAbgelehnt(anlage, i);
-  }
+  erwartePlaetze(anlage,
+                 {"TWetter", "TWarmwasserverbraucher", "THeizwaerme", "THeizkreis", "TSolarkreis", "TKombiSpWT",
+                  "Tbrenner_mod", "TSchwimmbad", "TexternerWt", "TexternerWt"},
+                 "B5.5");
 }
 
-TEST_F(SASBKombiPufferJahr, ARepeatedMinuteGivesTheSameState) {
-  TStdSA& anlage = neueB55();
-  const std::vector<double> einmal = mittag(anlage, false);
-  const std::vector<double> wiederholt = mittag(anlage, true);
-  EXPECT_EQ(wiederholt, einmal);
-}
+TEST_F(SASBKombiPufferJahr, ARepeatedMinuteGivesTheSameState) { erwarteGleicheWiederholung(neueB55()); }
 
 TEST_F(SASBKombiPufferJahr, RunsAPlausibleYearThatBalancesAndRepeatsItself) {
-  // The system without the pool, and the pool alone (never accepting solar heat).
-  struct {
-    double DeckungGes, Solar;
-  } ohnePool{};
-  {
-    TStdSA& eltern = beispiel("TSAKombipuffer_OW", "Kombipuffer mit Solarkreis", PlatzSpeicherOhnePool);
-    minutenjahr();
-    keineMeldungen();
-    ohnePool = {quotient(eltern, "Deckung Ges."), kWh(eltern, "E-Solar")};
-  }
+  const OhnePool ohnePool =
+      jahrOhnePool(mitKombipuffer("TSAKombipuffer_OW", "Kombipuffer mit Solarkreis", PlatzSpeicherOhnePool));
   neueB55();
-  setzePoolwert(offsetof(SchwimmbadParameter, tMax), -100.0);
-  minutenjahr();
-  const double tAllein = quotient(platz(PlatzBecken), "T-SB mittl.");
-  EXPECT_EQ(jahr(*m_anlage, "E-Solar an Schwimmbad"), 0.0);
+  const double tAllein = poolAllein(PlatzBecken);
 
   TStdSA& anlage = neueB55();
   const std::string erste = minutenjahr();
   keineMeldungen();
   EXPECT_EQ(zeilen(erste), 8760u);
 
-  const double deckungGes = quotient(anlage, "Deckung Ges.");
-  const double solar = kWh(anlage, "E-Solar"), solarSB = kWh(anlage, "E-Solar an Schwimmbad");
-  const double solarSpeicher = kWh(anlage, "E-Solar an Speicher");
-  const double tPool = quotient(platz(PlatzBecken), "T-SB mittl.");
-  RecordProperty("DeckungGes", std::to_string(deckungGes));
-  RecordProperty("DeckungGes_ohnePool", std::to_string(ohnePool.DeckungGes));
-  RecordProperty("ESolar_kWh", std::to_string(solar));
-  RecordProperty("ESolar_ohnePool_kWh", std::to_string(ohnePool.Solar));
-  RecordProperty("ESolarSpeicher_kWh", std::to_string(solarSpeicher));
-  RecordProperty("ESolarSB_kWh", std::to_string(solarSB));
-  RecordProperty("TSB_mittel", std::to_string(tPool));
-  RecordProperty("TSB_allein", std::to_string(tAllein));
-  RecordProperty("Nutzungsgrad", std::to_string(quotient(anlage, "Nutzungsgrad")));
-  EXPECT_GE(solarSB, 200.0);
-  EXPECT_LE(solarSB, 3000.0);
-  ErwarteNurInDerSaison(anlage, platz(PlatzBecken), "E-Solar an Schwimmbad");
-  EXPECT_GE(tPool, tAllein);
-  EXPECT_LE(tPool, tAllein + 3.0);
-  EXPECT_GE(deckungGes, 0.1);
-  EXPECT_LE(deckungGes, 0.6);
-  EXPECT_NEAR(deckungGes, ohnePool.DeckungGes, 0.05) << "the pool takes what the store could not";
-  EXPECT_EQ(jahr(anlage, "E-Kess SB"), 0.0) << "the example's pool has no auxiliary heating";
-  EXPECT_NEAR(solarSpeicher + solarSB, solar, 0.03 * solar);
+  const Poolanteile anteile = erwartePoolanteile(anlage, PlatzBecken, tAllein);
+  EXPECT_GE(anteile.DeckungGes, 0.1);
+  EXPECT_LE(anteile.DeckungGes, 0.6);
+  EXPECT_NEAR(anteile.DeckungGes, ohnePool.DeckungGes, 0.05) << "the pool takes what the store could not";
 
-  Bilanzpruefsatz satz;
-  anlage.bilanzpruefen(&satz);
-  RecordProperty("Bilanz_relativ", std::to_string(satz.RelativeDifferenz));
-  EXPECT_LT(std::fabs(satz.RelativeDifferenz), 0.01)
-      << "in " << double{satz.EnergieEin} << " Wh, out " << double{satz.EnergieAus} << " Wh";
+  erwarteGeschlosseneBilanzen(anlage);
 
-  // The balance window's check: every heat flow counted once, the loop's
-  // "E-KK" bringing the solar heat in, the system's "E-Solar" a result.
-  TBilanzTabelle tabelle;
-  tabelle.InitTabelle(anlage.getKennungPtr()->Name.str(), EinheitenDatei());
-  const TBilanzpruefung pruefung = PruefeEnergiebilanz(anlage, tabelle);
-  EXPECT_EQ(pruefung.Meldung, "");
-  RecordProperty("Bilanzfenster_Prozent", std::to_string(pruefung.RelativerFehler));
-  EXPECT_LE(std::fabs(pruefung.RelativerFehler), 1.0);
-
-  auto info = std::make_unique<TMainInfo>();
-  anlage.getmaininfo(*info);
-  EXPECT_NEAR(info->DeckungGes, deckungGes, 1e-12);
+  const auto info = erwartePoolinfo(anlage, anteile.DeckungGes);
   EXPECT_TRUE(info->TrennungWW_hzg_nichtmgl);
-  EXPECT_TRUE(info->Nachheizungohne);
-  EXPECT_FALSE(info->mitDeckungSB);
-  EXPECT_EQ(info->ESolarSB, jahr(anlage, "E-Solar an Schwimmbad"));
 
   // The energy flows in the template: the largest exactly as wide as it
   // allows, the boiler's to the pool hidden without any; element 7 the
   // loop's heat less the pool's, element 4 with it.
   TEnergiebilanz w{};
   anlage.geturkompdata(DatenIdEnergiebilanz, w.data());
-  TAbstractKomp& loop = *anlage.getkollektorkreis1_obj();
-  std::string schluessel;
-  loop.getDetailschluessel(schluessel);
-  const double ekk = jahr(loop, KomponentenBezeichnung("E-KK", schluessel, loop.getDetailindex()).c_str());
+  const double ekk = kreiswaerme(anlage);
   EXPECT_NEAR(w[6], ekk - w[38], 1e-9 * ekk);
   EXPECT_NEAR(w[3], ekk + w[4] + w[5], 1e-9 * ekk);
-  Ladeinfo zeile;
-  anlage.getladeinfoZeile(zeile);
-  auto doc = std::make_unique<pugi::xml_document>();
-  ASSERT_TRUE(doc->load_file((std::string(QUEL_PROGRAMM_DIR) + "/Reports/EBS_B18.xml").c_str()));
-  pugi::xml_node wurzel = doc->document_element();
-  anlage.FillEnergieSchema(wurzel, *info);
-  erwarteVollenPfeil(wurzel);
-  const pugi::xml_node objekte = wurzel.child("objects");
-  const auto pfeil = [&](const char* id) { return objekte.find_child_by_attribute("arrow", "id", id); };
-  EXPECT_EQ(pfeil("42").attribute("visible").as_int(), 0);
-  EXPECT_EQ(pfeil("39").attribute("visible").as_int(), 1);
+  erwartePoolschema(anlage, *info, "EBS_B18.xml");
 
   erwarteGleichenLauf(erste, minutenjahr());
   EXPECT_THROW(PruefeStundenmodell(anlage), std::runtime_error);
