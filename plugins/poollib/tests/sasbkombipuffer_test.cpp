@@ -19,20 +19,11 @@
 #include "plugins/plantlib/tests/kombiattrappen.h"
 #include "plugins/plantlib/tests/pufferattrappen.h"
 #include "plugins/poollib/tests/poolattrappen.h"
+#include "plugins/poollib/tests/solarkreisattrappen.h"
 
 namespace {
 
 using KP = TSASBKombiPuffer;
-
-// The solar circuit with the collector area a test sets.
-class TKreisMitFlaeche : public TAttrappeSolarkreis {
- public:
-  static inline double Flaeche = 6.0;  // [m²]
-  void initrechne(bool voll, void* daten) override {
-    TAttrappeSolarkreis::initrechne(voll, daten);
-    *static_cast<double*>(daten) = Flaeche;
-  }
-};
 
 TAbstractKomp* ErzeugeKombipufferSB(const std::string& gruppe, const std::string& klasse) {
   if (TPoolAttrappenFabrik::Fehlend.count(klasse)) return nullptr;
@@ -53,12 +44,8 @@ TAbstractKomp* ErzeugeKombipufferSB(const std::string& gruppe, const std::string
   return k;
 }
 
-class SASBKombiPufferTest : public PoolAttrappenTest {
+class SASBKombiPufferTest : public SolarkreisAttrappenTest {
  protected:
-  void SetUp() override {
-    TKreisMitFlaeche::Flaeche = 6.0;
-    PoolAttrappenTest::SetUp();
-  }
   TKomponentenFabrik fabrik() const override { return &ErzeugeKombipufferSB; }
   KP& anlage() { return static_cast<KP&>(*m_anlage); }
   KP& neueAnlage() {
@@ -355,24 +342,12 @@ TEST_F(SASBKombiPufferTest, ARepeatedMinuteRestoresTheRoutingAndTheSmoothing) {
 }
 
 TEST_F(SASBKombiPufferTest, ARunWithAnEmptyPlaceIsRefusedNamingIt) {
-  const struct {
-    const char* Klasse;
-    const char* Gruppe;
-  } faelle[] = {{"TexternerWt", "externerWT"}, {"TSchwimmbad", "Schwimmbad"}, {"TSolarkreis", "Solarkreis"},
-                {"TKombiSpWT", "Kombispeicher"}, {"THeizkreis", "Heizkreis"}};
-  for (const auto& f : faelle) {
-    SCOPED_TRACE(f.Klasse);
-    TPoolAttrappenFabrik::Fehlend = {f.Klasse};
-    neueAnlage();
-    meldungen.Meldungen.clear();
-    bool bereit = true;
-    anlage().vorausrechne(nullptr, bereit, nullptr);
-    EXPECT_FALSE(bereit);
-    ASSERT_FALSE(meldungen.Meldungen.empty());
-    EXPECT_NE(meldungen.Meldungen.back().Text.find(f.Gruppe), std::string::npos) << meldungen.Meldungen.back().Text;
-    anlage().initrechne(true, nullptr);
-    anlage().rechne(zeitpunkt(720, 6), nullptr);  // nothing to step, nothing fails
-  }
+  erwarteLeerePlaetzeAbgelehnt("TSASBKombiPuffer",
+                               {{"TexternerWt", "externerWT"},
+                                {"TSchwimmbad", "Schwimmbad"},
+                                {"TSolarkreis", "Solarkreis"},
+                                {"TKombiSpWT", "Kombispeicher"},
+                                {"THeizkreis", "Heizkreis"}});
 }
 
 // The loops' values summed (two loops: "E-KK" 3000 and 1000 Wh); element 4
@@ -382,17 +357,7 @@ TEST_F(SASBKombiPufferTest, ARunWithAnEmptyPlaceIsRefusedNamingIt) {
 // with their energy; the largest arrow is the schema's full width.
 TEST_F(SASBKombiPufferTest, FillsTheEnergyBalanceAndItsSchema) {
   KP& a = neueAnlage();
-  const auto loop = [&](size_t i) -> TAttrappe& { return static_cast<TAttrappe&>(*kreis().getUnterkomponenten()[i]); };
-  const auto kollektor = [&](size_t i) -> TAttrappe& {
-    return static_cast<TAttrappe&>(*loop(i).getUnterkomponenten()[0]);
-  };
-  loop(1).E(MitKreis("E-KK", 1)).Jahr = 3000.0;
-  loop(2).E(MitKreis("E-KK", 2)).Jahr = 1000.0;
-  for (int32_t i : {1, 2}) {
-    kollektor(static_cast<size_t>(i)).E(MitKreis("WV-Koll Rohrinnen", i)).Jahr = 50.0;
-    kollektor(static_cast<size_t>(i)).E(MitKreis("WV-Koll RohrauSZen", i)).Jahr = 100.0;
-    kollektor(static_cast<size_t>(i)).E(MitKreis("G Brutto, Versch.", i)).Jahr = 9000.0;
-  }
+  SetzeZweiSchleifen(kreis());
   a.getErgrecListe()[KP::ErgSolarSB]->Jahr = 1500.0;
   a.getErgrecListe()[KP::ErgKesselSB]->Jahr = 400.0;
   kessel().E("E-Kess").Jahr = 2400.0;

@@ -19,33 +19,24 @@
 #include "plugins/plantlib/tests/pufferattrappen.h"
 #include "plugins/poollib/schwimmbad.h"
 #include "plugins/poollib/tests/poolattrappen.h"
+#include "plugins/poollib/tests/solarkreisattrappen.h"
 
 namespace {
 
 using B18 = TSASBKombiPufferFWWStation;
 
-// The general tank with the collector loop's heat among its results.
-class TSpeicherMitKollektor : public TAttrappeSpeicher03 {
- public:
-  void init(bool voll, const std::string& name, TFensterHandleRef fenster, TAbstractKomp* owner, int32_t x,
-            int32_t y) override {
-    TAttrappeSpeicher03::init(voll, name, fenster, owner, x, y);
-    fuegeErgebnisHinzu(m_ergrecs, 1, ErgrecImmerAusgeben, "E-Koll", "E-Koll", 0);
-  }
-};
-
 TAbstractKomp* ErzeugeB18(const std::string& gruppe, const std::string& klasse) {
   if (TPoolAttrappenFabrik::Fehlend.count(klasse)) return nullptr;
   if (klasse == "TSASBKombiPufferFWWstation" || klasse == "Tspeicher03") {
     ++Pfade().Urkompindex;
-    if (klasse == "Tspeicher03") return new TSpeicherMitKollektor;
+    if (klasse == "Tspeicher03") return new TSpeicherMitKollektorwaerme;
     return new B18;
   }
   if (TAbstractKomp* k = TPoolAttrappenFabrik::Erzeuge(gruppe, klasse)) return k;
   return TPufferFabrik::Erzeuge(gruppe, klasse);
 }
 
-class SASBKombiPufferFWWStationTest : public PoolAttrappenTest {
+class SASBKombiPufferFWWStationTest : public SolarkreisAttrappenTest {
  protected:
   TKomponentenFabrik fabrik() const override { return &ErzeugeB18; }
   B18& anlage() { return static_cast<B18&>(*m_anlage); }
@@ -54,7 +45,7 @@ class SASBKombiPufferFWWStationTest : public PoolAttrappenTest {
     return anlage();
   }
   TAttrappeSolarkreis& kreis() { return platz<TAttrappeSolarkreis>(FWSBPlatzSolarkreis); }
-  TSpeicherMitKollektor& speicher() { return platz<TSpeicherMitKollektor>(FWSBPlatzSpeicher); }
+  TSpeicherMitKollektorwaerme& speicher() { return platz<TSpeicherMitKollektorwaerme>(FWSBPlatzSpeicher); }
   TAttrappeStation& station() { return platz<TAttrappeStation>(FWSBPlatzStation); }
   TPoolAttrappeKessel& kessel() { return platz<TPoolAttrappeKessel>(FWSBPlatzKessel); }
   TPoolAttrappeBecken& becken() { return platz<TPoolAttrappeBecken>(FWSBPlatzSchwimmbad); }
@@ -401,24 +392,13 @@ TEST_F(SASBKombiPufferFWWStationTest, ARepeatedMinuteRestoresTheRoutingsTimerAnd
 }
 
 TEST_F(SASBKombiPufferFWWStationTest, ARunWithAnEmptyPlaceIsRefusedNamingIt) {
-  const struct {
-    const char* Klasse;
-    const char* Gruppe;
-  } faelle[] = {{"TexternerWt", "externerWT"}, {"TSchwimmbad", "Schwimmbad"},        {"TSolarkreis", "Solarkreis"},
-                {"Tspeicher03", "Speicher"},   {"TWWstation", "trinkwasserstation"}, {"THeizkreis", "Heizkreis"}};
-  for (const auto& f : faelle) {
-    SCOPED_TRACE(f.Klasse);
-    TPoolAttrappenFabrik::Fehlend = {f.Klasse};
-    neueAnlage();
-    meldungen.Meldungen.clear();
-    bool bereit = true;
-    anlage().vorausrechne(nullptr, bereit, nullptr);
-    EXPECT_FALSE(bereit);
-    ASSERT_FALSE(meldungen.Meldungen.empty());
-    EXPECT_NE(meldungen.Meldungen.back().Text.find(f.Gruppe), std::string::npos) << meldungen.Meldungen.back().Text;
-    anlage().initrechne(true, nullptr);
-    anlage().rechne(zeitpunkt(720, 6), nullptr);  // nothing to step, nothing fails
-  }
+  erwarteLeerePlaetzeAbgelehnt("TSASBKombiPufferFWWstation",
+                               {{"TexternerWt", "externerWT"},
+                                {"TSchwimmbad", "Schwimmbad"},
+                                {"TSolarkreis", "Solarkreis"},
+                                {"Tspeicher03", "Speicher"},
+                                {"TWWstation", "trinkwasserstation"},
+                                {"THeizkreis", "Heizkreis"}});
 }
 
 // Two loops ("E-KK" 3000 and 1000 Wh, each with 50 and 100 Wh of pipe
@@ -431,19 +411,12 @@ TEST_F(SASBKombiPufferFWWStationTest, ARunWithAnEmptyPlaceIsRefusedNamingIt) {
 // the pool.
 TEST_F(SASBKombiPufferFWWStationTest, FillsTheEnergyBalanceFromTheAnnualValues) {
   B18& a = neueAnlage();
-  const auto loop = [&](size_t i) -> TAttrappe& { return static_cast<TAttrappe&>(*kreis().getUnterkomponenten()[i]); };
-  const auto kollektor = [&](size_t i) -> TAttrappe& {
-    return static_cast<TAttrappe&>(*loop(i).getUnterkomponenten()[0]);
-  };
-  loop(1).E(MitKreis("E-KK", 1)).Jahr = 3000.0;
-  loop(2).E(MitKreis("E-KK", 2)).Jahr = 1000.0;
+  SetzeZweiSchleifen(kreis());
   for (int32_t i : {1, 2}) {
-    kollektor(static_cast<size_t>(i)).E(MitKreis("WV-Koll Rohrinnen", i)).Jahr = 50.0;
-    kollektor(static_cast<size_t>(i)).E(MitKreis("WV-Koll RohrauSZen", i)).Jahr = 100.0;
-    kollektor(static_cast<size_t>(i)).E(MitKreis("G Brutto, Versch.", i)).Jahr = 9000.0;
-    kollektor(static_cast<size_t>(i)).E(MitKreis("G Bezug, Versch.", i)).Jahr = 8000.0 * i;
-    kollektor(static_cast<size_t>(i)).E(MitKreis("WV-Koll opt", i)).Jahr = 1000.0 * i;
-    kollektor(static_cast<size_t>(i)).E(MitKreis("WV-Koll therm", i)).Jahr = 700.0 * i;
+    TAttrappe& kollektor = Schleifenkollektor(kreis(), static_cast<size_t>(i));
+    kollektor.E(MitKreis("G Bezug, Versch.", i)).Jahr = 8000.0 * i;
+    kollektor.E(MitKreis("WV-Koll opt", i)).Jahr = 1000.0 * i;
+    kollektor.E(MitKreis("WV-Koll therm", i)).Jahr = 700.0 * i;
   }
   speicher().E(KomponentenBezeichnung("E-Koll", "P", 0)).Jahr = 2800.0;
   speicher().E(KomponentenBezeichnung("WV-SP", "P", 0)).Jahr = 300.0;

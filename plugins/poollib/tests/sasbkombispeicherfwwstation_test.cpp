@@ -19,30 +19,11 @@
 #include "plugins/plantlib/tests/hzgattrappen.h"
 #include "plugins/plantlib/tests/pufferattrappen.h"
 #include "plugins/poollib/tests/poolattrappen.h"
+#include "plugins/poollib/tests/solarkreisattrappen.h"
 
 namespace {
 
 using B17 = TSASBKombispeicherFWWStation;
-
-// The solar circuit with the collector area a test sets.
-class TKreisMitFlaeche : public TAttrappeSolarkreis {
- public:
-  static inline double Flaeche = 6.0;  // [m²]
-  void initrechne(bool voll, void* daten) override {
-    TAttrappeSolarkreis::initrechne(voll, daten);
-    *static_cast<double*>(daten) = Flaeche;
-  }
-};
-
-// The general tank with the collector heat the energy balance reads.
-class TSpeicherMitKollektorwaerme : public TAttrappeSpeicher03 {
- public:
-  void init(bool voll, const std::string& name, TFensterHandleRef fenster, TAbstractKomp* owner, int32_t x,
-            int32_t y) override {
-    TAttrappeSpeicher03::init(voll, name, fenster, owner, x, y);
-    fuegeErgebnisHinzu(m_ergrecs, 1, ErgrecImmerAusgeben, "E-Koll", "E-Koll", 0);
-  }
-};
 
 // The boiler that also reports the heat of its burner: 2 kW while asked;
 // it takes any product a template names.
@@ -77,12 +58,8 @@ TAbstractKomp* ErzeugeB17(const std::string& gruppe, const std::string& klasse) 
   return k;
 }
 
-class SASBKombispeicherFWWStationTest : public PoolAttrappenTest {
+class SASBKombispeicherFWWStationTest : public SolarkreisAttrappenTest {
  protected:
-  void SetUp() override {
-    TKreisMitFlaeche::Flaeche = 6.0;
-    PoolAttrappenTest::SetUp();
-  }
   TKomponentenFabrik fabrik() const override { return &ErzeugeB17; }
   B17& anlage() { return static_cast<B17&>(*m_anlage); }
   B17& neueAnlage() {
