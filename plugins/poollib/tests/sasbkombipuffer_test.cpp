@@ -65,11 +65,7 @@ class SASBKombiPufferTest : public SolarkreisAttrappenTest {
     k.getVerwaltungsrec(v);
     return v;
   }
-  std::vector<uint8_t> kreisIds() {
-    std::vector<uint8_t> ids;
-    for (const auto& [id, mitDaten] : kreis().Ids) ids.push_back(id);
-    return ids;
-  }
+  std::vector<uint8_t> kreisIds() { return KreisIds(kreis()); }
   // Steps of `laenge` minutes from noon of day 181.
   void schritte(int n, int32_t beginn = 180 * 1440 + 720, int32_t laenge = 6) {
     TSimZeit zeit = zeitpunkt(beginn, laenge);
@@ -143,27 +139,7 @@ TEST_F(SASBKombiPufferTest, ANewSystemHasItsPlacesBlockResultsAndBindings) {
 // new loop also gets the manufacturer's control.
 TEST_F(SASBKombiPufferTest, SchemeCodesAndANewLoopFollowTheManufacturer) {
   KP& a = neueAnlage();
-  const struct {
-    const char* Hersteller;
-    const char* Code;
-    std::vector<uint8_t> Ids;
-  } faelle[] = {
-      {"Standard", "B5.5", {DatenIdKreisHinzufuegen}},
-      {"Ventrix", "VTX B5.5", {DatenIdKreisHinzufuegen, DatenIdHerstellerregelung}},
-      {"VENTRIX", "VTX B5.5", {DatenIdKreisHinzufuegen, DatenIdHerstellerregelung}},
-      {"Marbeck International KG", "B5.5", {DatenIdKreisHinzufuegen}},
-  };
-  for (const auto& f : faelle) {
-    SCOPED_TRACE(f.Hersteller);
-    a.getKennungPtr()->Hersteller = f.Hersteller;
-    Ladeinfo info;
-    EXPECT_TRUE(a.getladeinfoZeile(info));
-    EXPECT_EQ(a.getKennungPtr()->Typ.str(), f.Code);
-    EXPECT_EQ(int{a.getKennungPtr()->BildnameFest}, 0);
-    kreis().Ids.clear();
-    a.kollektorkreishinzufuegen();
-    EXPECT_EQ(kreisIds(), f.Ids);
-  }
+  erwarteCodesUndNeueSchleife(a, kreis(), "B5.5");
 }
 
 // 40 l/(h m²) on 10 m² is 0.1111 kg/s, 40 l/h 0.01111 kg/s. The default

@@ -53,11 +53,7 @@ class SASBKombiPufferFWWStationTest : public SolarkreisAttrappenTest {
   TPoolAttrappeWT& kesselWT() { return platz<TPoolAttrappeWT>(FWSBPlatzKesselWT); }
   TAttrappeHeizwaerme& heizwaerme() { return platz<TAttrappeHeizwaerme>(FWSBPlatzHeizwaerme); }
   TAttrappeHeizkreis& heizkreis() { return platz<TAttrappeHeizkreis>(FWSBPlatzHeizkreis); }
-  std::vector<uint8_t> kreisIds() {
-    std::vector<uint8_t> ids;
-    for (const auto& [id, mitDaten] : kreis().Ids) ids.push_back(id);
-    return ids;
-  }
+  std::vector<uint8_t> kreisIds() { return KreisIds(kreis()); }
   // One step of `laenge` minutes at `minute` (noon of day 181 unless given).
   void schritt(int32_t minute = 180 * 1440 + 720, int32_t laenge = 6) {
     anlage().rechne(zeitpunkt(minute, laenge), nullptr);
@@ -147,27 +143,7 @@ TEST_F(SASBKombiPufferFWWStationTest, ANewSystemHasItsPlacesBlockResultsAndBindi
 // becomes the system's and enters the store's filter.
 TEST_F(SASBKombiPufferFWWStationTest, SchemeCodesANewLoopAndTheStoreFilterFollowTheManufacturer) {
   B18& a = neueAnlage();
-  const struct {
-    const char* Hersteller;
-    const char* Code;
-    std::vector<uint8_t> Ids;
-  } faelle[] = {
-      {"Standard", "B18", {DatenIdKreisHinzufuegen}},
-      {"Ventrix", "VTX B18", {DatenIdKreisHinzufuegen, DatenIdHerstellerregelung}},
-      {"VENTRIX", "VTX B18", {DatenIdKreisHinzufuegen, DatenIdHerstellerregelung}},
-      {"Marbeck International KG", "B18", {DatenIdKreisHinzufuegen}},
-  };
-  for (const auto& f : faelle) {
-    SCOPED_TRACE(f.Hersteller);
-    a.getKennungPtr()->Hersteller = f.Hersteller;
-    Ladeinfo info;
-    EXPECT_TRUE(a.getladeinfoZeile(info));
-    EXPECT_EQ(a.getKennungPtr()->Typ.str(), f.Code);
-    EXPECT_EQ(int{a.getKennungPtr()->BildnameFest}, 0);
-    kreis().Ids.clear();
-    a.kollektorkreishinzufuegen();
-    EXPECT_EQ(kreisIds(), f.Ids);
-  }
+  erwarteCodesUndNeueSchleife(a, kreis(), "B18");
   a.setzekomponenten();
   EXPECT_EQ(speicher().Anzeigename, "FA=Marbeck;WTU=1;nh=1;puff=1;");
 }

@@ -1,7 +1,8 @@
 // Stand-ins and set-ups shared by the pool systems on a solar circuit: the
 // circuit with the collector area a test sets, the general tank reporting
 // the collector heat the energy balance reads, the circuit's two loops with
-// annual values, and a run refused for each empty place.
+// annual values, the scheme codes by manufacturer, and a run refused for
+// each empty place.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,7 +11,9 @@
 #include <cstdint>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
+#include "foundation/komponenten/ladeinfo.h"
 #include "plugins/plantlib/tests/pufferattrappen.h"
 #include "plugins/poollib/tests/poolattrappen.h"
 
@@ -62,6 +65,40 @@ class SolarkreisAttrappenTest : public PoolAttrappenTest {
   void SetUp() override {
     TKreisMitFlaeche::Flaeche = 6.0;
     PoolAttrappenTest::SetUp();
+  }
+  // The ids the circuit was handed, in order.
+  static std::vector<uint8_t> KreisIds(const TAttrappeSolarkreis& kreis) {
+    std::vector<uint8_t> ids;
+    for (const auto& [id, mitDaten] : kreis.Ids) ids.push_back(id);
+    return ids;
+  }
+  // The scheme code `code`, "VTX " before it for Ventrix in any letter
+  // case, and a Ventrix system's new loop also getting the manufacturer's
+  // control.
+  template <class Anlage>
+  void erwarteCodesUndNeueSchleife(Anlage& a, TAttrappeSolarkreis& kreis, const std::string& code) {
+    const std::string vtx = "VTX " + code;
+    const struct {
+      const char* Hersteller;
+      const std::string& Code;
+      std::vector<uint8_t> Ids;
+    } faelle[] = {
+        {"Standard", code, {DatenIdKreisHinzufuegen}},
+        {"Ventrix", vtx, {DatenIdKreisHinzufuegen, DatenIdHerstellerregelung}},
+        {"VENTRIX", vtx, {DatenIdKreisHinzufuegen, DatenIdHerstellerregelung}},
+        {"Marbeck International KG", code, {DatenIdKreisHinzufuegen}},
+    };
+    for (const auto& f : faelle) {
+      SCOPED_TRACE(f.Hersteller);
+      a.getKennungPtr()->Hersteller = f.Hersteller;
+      Ladeinfo info;
+      EXPECT_TRUE(a.getladeinfoZeile(info));
+      EXPECT_EQ(a.getKennungPtr()->Typ.str(), f.Code);
+      EXPECT_EQ(int{a.getKennungPtr()->BildnameFest}, 0);
+      kreis.Ids.clear();
+      a.kollektorkreishinzufuegen();
+      EXPECT_EQ(KreisIds(kreis), f.Ids);
+    }
   }
   // The class that has no place `Klasse` is refused before its run with a
   // message naming the place's group `Gruppe`, and its steps do nothing.
