@@ -21,8 +21,11 @@
 
 namespace {
 
-constexpr TPunkt Schema{650, 400};  // [px]
+constexpr TPunkt Schema{650, 420};  // [px]
 constexpr int32_t KreisY = 40;      // the circuit below the origin [px]
+// The exchanger and the pool this far below the circuit's connection pipe,
+// clear of the store's label under its picture [px].
+constexpr int32_t Beschriftungsraum = 20;
 // The circuit's connection pipe leaves its last loop's picture this far
 // left of the circuit's pipe ends, at the picture's bottom [px].
 constexpr int32_t AnschlussVersatz = 30 - SchemaRohrmitte;
@@ -64,7 +67,7 @@ void TSASBKombiPuffer::zeichneSchema(TPunkt ursprung, TPunkt& untenRechts, TPunk
   // turn and the store, passing behind the flow.
   const TPunkt anschluss{kreis.Oben.X - AnschlussVersatz, ursprung.Y + KreisY + SolarkreisBildhoehe};
   const TPunkt ventilort{sp.RuecklaufX + (sp.Spule.X - sp.RuecklaufX) / 2, sp.Spule.Y};
-  const TPunkt wt{ventilort.X + WTAbstand, anschluss.Y};
+  const TPunkt wt{ventilort.X + WTAbstand, anschluss.Y + Beschriftungsraum};
   TPunkt wtEnde;
   ZeichneKomponenteAn(m_solarWT, wt, wtEnde);
   ZeichnePoolAmFeld(bild, ursprung, {wtEnde.X, wt.Y}, wt.Y - ursprung.Y, m_solarWT, m_pool, m_kesselWT,
