@@ -12,8 +12,14 @@ class MonatsWerte {
 
   // The value of month 0 (January) to 11 (December); 0 for any other month.
   double Wert(int32_t monat) const;
-  // The sum of the twelve values.
+  // The sum of the twelve values, January to December.
   double Summe() const;
+  // The largest of the twelve values.
+  double Maximum() const;
+  // False as soon as one value is NaN or infinite.
+  bool istGueltig() const;
+  // Writes the twelve values into `ziel`.
+  void kopiereNach(MonatsWerte& ziel) const { ziel.m_werte = m_werte; }
   // Sets month 0 to 11; any other month is ignored.
   void setWert(int32_t monat, double wert);
   // Sets all twelve months, January first.

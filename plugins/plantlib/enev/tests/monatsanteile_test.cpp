@@ -1,4 +1,4 @@
-#include "plugins/plantlib/monatsverteilung.h"
+#include "plugins/plantlib/enev/monatsanteile.h"
 
 #include <gtest/gtest.h>
 
@@ -6,16 +6,16 @@ namespace {
 
 // The fractions have three decimals; their sums differ from 1 only by the
 // rounding of the binary doubles.
-TEST(Monatsverteilung, SpreadsAnAnnualFigureWithoutLosingAny) {
-  for (const MonatsWerte* verteilung : {&Monatsverteilung1, &Monatsverteilung2}) {
+TEST(Monatsanteile, SpreadsAnAnnualFigureWithoutLosingAny) {
+  for (const MonatsWerte* verteilung : {&MonatsanteileWW, &MonatsanteileKombi}) {
     EXPECT_NEAR(verteilung->Summe(), 1.0, 1e-12);
     double verteilt = 0.0;
     for (int32_t monat = 0; monat < 12; ++monat) verteilt += 2500.0 * verteilung->Wert(monat);
     EXPECT_NEAR(verteilt, 2500.0, 1e-9);
   }
-  EXPECT_EQ(Monatsverteilung1.Wert(0), 0.027);  // January first
-  EXPECT_EQ(Monatsverteilung1.Wert(11), 0.008);
-  EXPECT_EQ(Monatsverteilung2.Wert(6), 0.087);  // July
+  EXPECT_EQ(MonatsanteileWW.Wert(0), 0.027);  // January first
+  EXPECT_EQ(MonatsanteileWW.Wert(11), 0.008);
+  EXPECT_EQ(MonatsanteileKombi.Wert(6), 0.087);  // July
 }
 
 }  // namespace
