@@ -18,8 +18,8 @@ double Tage(int32_t monat) { return Monatslaengen[static_cast<size_t>(monat)]; }
 // Room temperature of month m [°C]: higher from May to September.
 double Innentemperatur(int32_t monat) { return monat >= 4 && monat <= 8 ? 22.0 : 20.0; }
 
-// Loss coefficients of the pipes of the building's distribution, collector
-// and connection sections [W/(m K)].
+// Loss coefficients of the horizontal distribution pipes, the risers and
+// the branch pipes [W/(m K)].
 constexpr double U_V = 0.2;
 constexpr double U_S = 0.255;
 constexpr double U_A = 0.255;
