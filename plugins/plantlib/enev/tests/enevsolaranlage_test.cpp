@@ -103,7 +103,12 @@ TEST(EnEVRandbedingungen, PlanningValuesComeFromTheSystem) {
   const EnEVGebaeude gebaeude = EnEVGebaeude::CreateAusParameter(EnEVStandardparameter());
   EnEVRandbedingungen rb(anlage, gebaeude);
   EXPECT_EQ(rb.Randbedingungsmodus(), EnEVRandbedingungen::Standardwerte);
-  EXPECT_DOUBLE_EQ(rb.Konversionsfaktor, 0.71);  // the standard evacuated tube
+  // the standard evacuated tube
+  EXPECT_EQ(rb.Konversionsfaktor, 0.71);
+  EXPECT_EQ(rb.k1, 1.0);
+  EXPECT_EQ(rb.k2, 0.009);
+  EXPECT_EQ(rb.IAM50, 0.99);
+  EXPECT_EQ(rb.Waermekapazitaet, 11.0);
   EXPECT_DOUBLE_EQ(rb.Kollektorflaeche, 0.066 * 69.314484315514646);
   rb.setzeModus(EnEVRandbedingungen::Planungswerte);
   const double erwartet[][2] = {{rb.Konversionsfaktor, 0.7},
