@@ -33,8 +33,8 @@ TEST(EnEVModell, LoadsBothCalculationsFromTheBlockAndWritesItBack) {
   modell.Gebaeude().BeheizteWohnflaeche = 99.0;
   modell.Standard().Energien().Heizwaerme_Erzeuger.setWert(5, 7.0);
   modell.schreibeParameter(geschrieben);
-  EXPECT_EQ(geschrieben.BeheizteWohnflaeche, 99.0);
-  EXPECT_EQ(geschrieben.Heizwaerme_Erzeuger[5], 7.0);
+  EXPECT_EQ(double{geschrieben.BeheizteWohnflaeche}, 99.0);
+  EXPECT_EQ(double{geschrieben.Heizwaerme_Erzeuger[5]}, 7.0);
 }
 
 TEST(EnEVModell, NotesOnTheInputs) {
