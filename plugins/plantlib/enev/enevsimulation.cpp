@@ -157,11 +157,12 @@ bool EnEVSimulation::Zeitschritt(TSimZeit& zeit) {
 }
 
 void EnEVSimulation::simuliere() {
-  m_vorbereitungsfehler = false;
   m_ergebnisseGueltig = false;
-  if (!m_kopie) return;
+  // A copy whose preparation failed is never run.
+  if (!m_kopie || m_vorbereitungsfehler) return;
   bool bereit = true;
   m_kopie->vorausrechne(nullptr, bereit, nullptr);
+  if (!bereit) return vorbereitungsfehler(_("Klimadaten nicht gefunden!") + " " + Pfade().Binpfad + EnEVKlimadatei);
   m_kopie->initrechne(true, nullptr);
   m_stoppanforderung = false;
 

@@ -49,7 +49,8 @@ class EnEVSimulation {
   // The year of the prepared copy (6-minute steps, hourly rows, no pre-run)
   // into the result file in the user's folder, which stays only in the
   // developer mode. The errors the copy reports are shown one by one and
-  // leave the results not valid, as does a stop.
+  // leave the results not valid, as does a stop. Nothing runs after a
+  // failed preparation.
   void simuliere();
   // Asks the running year to end after the current step; safe from the
   // progress callback.

@@ -248,6 +248,11 @@ TEST_F(EnEVSimulationTest, AsksTheHeatingOfACombinedSystemAndRefusesAMonthItDoes
   EXPECT_EQ(s.Fehlertext(),
             "Der HeizwaErmebedarf fuEr den Monat MaErz passt nicht zum Jahresprofil und zu den EnEV-Klimadaten.");
   EXPECT_EQ(kopie(s).Raumtemperatur, 0.0);
+  int schritte = 0;
+  s.setFortschritt([&](const TSimZeit&) { ++schritte; });
+  s.simuliere();
+  EXPECT_EQ(schritte, 0);
+  EXPECT_FALSE(s.ErgebnisseGueltig());
 }
 
 // The run's records as monthly kWh: hot water, the two heating circuits
