@@ -58,11 +58,17 @@ TEnEVUmgebung& umgebung() {
   return u;
 }
 
-// The measured simulation, out of line so that bench/callgrind-satypa
-// counts the instructions of exactly these calls.
-[[gnu::noinline]] void gemessenesJahr(EnEVSimulation& simulation) {
+// One check's year: a fresh copy prepared, then its run.
+[[gnu::noinline]] void jahreslauf(EnEVSimulation& simulation) {
   simulation.bereiteVor();
   simulation.simuliere();
+}
+
+// The measured year, out of line so that bench/callgrind-satypa counts the
+// instructions of exactly these calls. Not a tail call, so that callgrind
+// sees it return.
+[[gnu::noinline]] void gemessenesJahr(EnEVSimulation& simulation) {
+  jahreslauf(simulation);
   benchmark::DoNotOptimize(simulation.ErgebnisseGueltig());
 }
 
