@@ -13,43 +13,35 @@ double nachWahl(uint8_t wahl, const std::array<double, N>& werte) {
   return wahl >= 1 && wahl <= N ? werte[wahl - 1] : 0.0;
 }
 
+// The building's fields between the parameter block and the object, which
+// name them alike.
+template <typename Von, typename Nach>
+void KopiereGebaeude(const Von& von, Nach& nach) {
+  nach.Haustyp = von.Haustyp;
+  nach.BeheizteWohnflaeche = von.BeheizteWohnflaeche;
+  nach.GebaeudeBreite = von.GebaeudeBreite;
+  nach.GebaeudeLaenge = von.GebaeudeLaenge;
+  nach.AnzahlEtagen = von.AnzahlEtagen;
+  nach.Etagenhoehe = von.Etagenhoehe;
+  nach.Eingabeart = von.Eingabeart;
+  nach.Heizflaechenart = von.Heizflaechenart;
+  nach.HK_Raumtemperaturregelung = von.HK_Raumtemperaturregelung;
+  nach.HK_Uebertemperatur = von.HK_Uebertemperatur;
+  nach.HK_Anordnung = von.HK_Anordnung;
+  nach.FH_Raumtemperaturregelung = von.FH_Raumtemperaturregelung;
+  nach.FH_System = von.FH_System;
+  nach.FH_Daemmung = von.FH_Daemmung;
+}
+
 }  // namespace
 
 EnEVGebaeude EnEVGebaeude::CreateAusParameter(const EnEVParameterblock& block) {
   EnEVGebaeude gebaeude;
-  gebaeude.Haustyp = block.Haustyp;
-  gebaeude.BeheizteWohnflaeche = block.BeheizteWohnflaeche;
-  gebaeude.GebaeudeBreite = block.GebaeudeBreite;
-  gebaeude.GebaeudeLaenge = block.GebaeudeLaenge;
-  gebaeude.AnzahlEtagen = block.AnzahlEtagen;
-  gebaeude.Etagenhoehe = block.Etagenhoehe;
-  gebaeude.Eingabeart = block.Eingabeart;
-  gebaeude.Heizflaechenart = block.Heizflaechenart;
-  gebaeude.HK_Raumtemperaturregelung = block.HK_Raumtemperaturregelung;
-  gebaeude.HK_Uebertemperatur = block.HK_Uebertemperatur;
-  gebaeude.HK_Anordnung = block.HK_Anordnung;
-  gebaeude.FH_Raumtemperaturregelung = block.FH_Raumtemperaturregelung;
-  gebaeude.FH_System = block.FH_System;
-  gebaeude.FH_Daemmung = block.FH_Daemmung;
+  KopiereGebaeude(block, gebaeude);
   return gebaeude;
 }
 
-void EnEVGebaeude::schreibeParameter(EnEVParameterblock& block) const {
-  block.Haustyp = Haustyp;
-  block.BeheizteWohnflaeche = BeheizteWohnflaeche;
-  block.GebaeudeBreite = GebaeudeBreite;
-  block.GebaeudeLaenge = GebaeudeLaenge;
-  block.AnzahlEtagen = AnzahlEtagen;
-  block.Etagenhoehe = Etagenhoehe;
-  block.Eingabeart = Eingabeart;
-  block.Heizflaechenart = Heizflaechenart;
-  block.HK_Raumtemperaturregelung = HK_Raumtemperaturregelung;
-  block.HK_Uebertemperatur = HK_Uebertemperatur;
-  block.HK_Anordnung = HK_Anordnung;
-  block.FH_Raumtemperaturregelung = FH_Raumtemperaturregelung;
-  block.FH_System = FH_System;
-  block.FH_Daemmung = FH_Daemmung;
-}
+void EnEVGebaeude::schreibeParameter(EnEVParameterblock& block) const { KopiereGebaeude(*this, block); }
 
 // Storeys of usual height take the fixed ratio of net floor area to volume.
 double EnEVGebaeude::BruttoVolumen() const {

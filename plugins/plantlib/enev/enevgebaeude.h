@@ -36,7 +36,7 @@ class EnEVGebaeude {
   double GebaeudeBreite = 0;       // [m]
   double GebaeudeLaenge = 0;       // [m]
   int32_t AnzahlEtagen = 0;
-  double Etagenhoehe = 0;          // [m]
+  double Etagenhoehe = 0;  // [m]
   uint8_t Eingabeart = 0;
   uint8_t Heizflaechenart = 0;
   uint8_t HK_Raumtemperaturregelung = 0;

@@ -43,6 +43,8 @@ class EnEVModell {
   const EnEVNormRechengang& Planung() const { return m_planung; }
 
  private:
+  // Built in this order: the calculations refer to the building and the
+  // snapshot before them.
   EnEVGebaeude m_gebaeude;
   EnEVSolaranlage m_anlage;
   EnEVNormRechengang m_standard;

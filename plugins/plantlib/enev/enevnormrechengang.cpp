@@ -18,8 +18,8 @@ double Tage(int32_t monat) { return Monatslaengen[static_cast<size_t>(monat)]; }
 // Room temperature of month m [°C]: higher from May to September.
 double Innentemperatur(int32_t monat) { return monat >= 4 && monat <= 8 ? 22.0 : 20.0; }
 
-// Loss coefficients of the pipes of the building's distribution, collector
-// and connection sections [W/(m K)].
+// Loss coefficients of the horizontal distribution pipes, the risers and
+// the branch pipes [W/(m K)].
 constexpr double U_V = 0.2;
 constexpr double U_S = 0.255;
 constexpr double U_A = 0.255;
@@ -125,8 +125,8 @@ void EnEVNormRechengang::berechneWWVerteilung() {
   }
   for (int32_t monat = 0; monat < 12; ++monat) {
     const double theta_i = Innentemperatur(monat);
-    const double leistung = U_V * L_V * (theta_V - theta_i) + U_S * L_S * (theta_S - theta_i) +
-                            U_A * L_A * (theta_A - theta_i);  // [W]
+    const double leistung =
+        U_V * L_V * (theta_V - theta_i) + U_S * L_S * (theta_S - theta_i) + U_A * L_A * (theta_A - theta_i);  // [W]
     m_energien.Warmwasser_Verteilung.setWert(monat, 0.001 * leistung * Tage(monat) * 24.0);
   }
 }
@@ -153,7 +153,8 @@ void EnEVNormRechengang::berechneSolarertrag() {
       wieWarmwasser ? Q_sys() * f_NGA() * f_slr() * f_s_Vaux() * f_s_loss() + m_energien.Warmwasser_Speicher.Summe()
                     : Q_sys() * f_NGA() * f_slr() * f_s_loss() * f_h_T();
   const MonatsWerte& anteile = wieWarmwasser ? MonatsanteileWW : MonatsanteileKombi;
-  for (int32_t monat = 0; monat < 12; ++monat) m_energien.Solarertrag.setWert(monat, anteile.Wert(monat) * jahresertrag);
+  for (int32_t monat = 0; monat < 12; ++monat)
+    m_energien.Solarertrag.setWert(monat, anteile.Wert(monat) * jahresertrag);
 }
 
 double EnEVNormRechengang::f_K_w() const {
@@ -234,8 +235,9 @@ double EnEVNormRechengang::f_s_loss() const {
     if (!(volumen > 0.0)) return 1.0;
     q = (rb.WWSpeicherVerlust * 1000.0 / 24.0 / 45.0 + rb.PufferVerlust * 1000.0 / 24.0 / 45.0) / volumen;
   }
-  return 1.07 - 0.07 * q /
-                    ((0.0447 * std::sqrt(Q_w) + 0.14 * std::sqrt(rb.Bezugsvolumen)) / (0.10187 * Q_w + rb.Bezugsvolumen));
+  return 1.07 -
+         0.07 * q /
+             ((0.0447 * std::sqrt(Q_w) + 0.14 * std::sqrt(rb.Bezugsvolumen)) / (0.10187 * Q_w + rb.Bezugsvolumen));
 }
 
 double EnEVNormRechengang::f_h_T() const {

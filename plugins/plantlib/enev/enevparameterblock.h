@@ -11,24 +11,24 @@
 
 #pragma pack(push, 1)
 struct EnEVParameterblock {
-  uint8_t Haustyp;                   // 1 single-family house, 2 apartment building
+  uint8_t Haustyp;  // 1 single-family house, 2 apartment building
   uint8_t Reserve1[7];
-  double BeheizteWohnflaeche;        // heated living area [m²]
-  double GebaeudeBreite;             // [m]
-  double GebaeudeLaenge;             // [m]
-  int32_t AnzahlEtagen;              // storeys
+  double BeheizteWohnflaeche;  // heated living area [m²]
+  double GebaeudeBreite;       // [m]
+  double GebaeudeLaenge;       // [m]
+  int32_t AnzahlEtagen;        // storeys
   uint8_t Reserve36[4];
-  double Etagenhoehe;                // storey height [m]
-  uint8_t Eingabeart;                // heating demand given as 1 useful energy, 2 generator output
-  uint8_t Heizflaechenart;           // 1 free heating surfaces (radiators), 2 built into the structure
-  uint8_t HK_Raumtemperaturregelung; // radiators: 1..6
-  uint8_t HK_Uebertemperatur;        // radiators: 1..3
-  uint8_t HK_Anordnung;              // radiators: 1..4
-  uint8_t FH_Raumtemperaturregelung; // surface heating: 1..6
-  uint8_t FH_System;                 // surface heating: 1..5
-  uint8_t FH_Daemmung;               // surface heating: 1..3
-  double Heizwaerme_Nutzenergie[12]; // heating useful energy per month, January first [kWh]
-  double Heizwaerme_Erzeuger[12];    // heating generator output per month [kWh]
+  double Etagenhoehe;                 // storey height [m]
+  uint8_t Eingabeart;                 // heating demand given as 1 useful energy, 2 generator output
+  uint8_t Heizflaechenart;            // 1 free heating surfaces (radiators), 2 built into the structure
+  uint8_t HK_Raumtemperaturregelung;  // radiators: 1..6
+  uint8_t HK_Uebertemperatur;         // radiators: 1..3
+  uint8_t HK_Anordnung;               // radiators: 1..4
+  uint8_t FH_Raumtemperaturregelung;  // surface heating: 1..6
+  uint8_t FH_System;                  // surface heating: 1..5
+  uint8_t FH_Daemmung;                // surface heating: 1..3
+  double Heizwaerme_Nutzenergie[12];  // heating useful energy per month, January first [kWh]
+  double Heizwaerme_Erzeuger[12];     // heating generator output per month [kWh]
 };
 #pragma pack(pop)
 
@@ -65,15 +65,23 @@ bool EnEVParameterGueltig(const EnEVParameterblock& block);
 // stored value v has the text at index v - 1.
 inline constexpr std::array<const char*, 2> EnEVHaustypen = {N_("Einfamilienhaus"), N_("Mehrfamilienhaus")};
 inline constexpr std::array<const char*, 6> EnEVHK_Raumtemperaturregelungen = {
-    N_("ungeregelt, mit zentraler VL-Regelung"), N_("FuEhrungsraum"), N_("P-Regler (2 K)"), N_("P-Regler (1 K)"),
-    N_("PI-Regler"), N_("PI-Regler (mit Optimierungsfunktion)")};
+    N_("ungeregelt, mit zentraler VL-Regelung"),
+    N_("FuEhrungsraum"),
+    N_("P-Regler (2 K)"),
+    N_("P-Regler (1 K)"),
+    N_("PI-Regler"),
+    N_("PI-Regler (mit Optimierungsfunktion)")};
 inline constexpr std::array<const char*, 3> EnEVHK_Uebertemperaturen = {N_("60 K"), N_("42,5 K"), N_("30 K")};
 inline constexpr std::array<const char*, 4> EnEVHK_Anordnungen = {
     N_("Innenwand"), N_("AusZenwand, GlasflaEche ohne Strahlungsschutz"),
     N_("AusZenwand, GlasflaEche mit Strahlungsschutz"), N_("normale AusZenwand")};
 inline constexpr std::array<const char*, 6> EnEVFH_Raumtemperaturregelungen = {
-    N_("ungeregelt"),    N_("ungeregelt mit zentraler VL-Regelung"), N_("ungeregelt mit Mittelwertbildung"),
-    N_("FuEhrungsraum"), N_("Zweipunktregler/P-Regler"),             N_("PI-Regler")};
+    N_("ungeregelt"),
+    N_("ungeregelt mit zentraler VL-Regelung"),
+    N_("ungeregelt mit Mittelwertbildung"),
+    N_("FuEhrungsraum"),
+    N_("Zweipunktregler/P-Regler"),
+    N_("PI-Regler")};
 inline constexpr std::array<const char*, 5> EnEVFH_Systeme = {
     N_("FusZboden, Nasssystem"), N_("FusZboden, Trockensystem"),
     N_("FusZboden, Trockensystem mit geringer UEberdeckung"), N_("Wandheizung"), N_("Deckenheizung")};

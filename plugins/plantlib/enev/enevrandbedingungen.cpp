@@ -5,6 +5,18 @@
 #include "plugins/plantlib/enev/enevgebaeude.h"
 #include "plugins/plantlib/enev/enevsolaranlage.h"
 
+namespace {
+
+// The standard flat-plate and evacuated-tube collectors; Flaeche is the
+// collector area [m²] per (gross floor area [m²])^0.8.
+struct Standardkollektor {
+  double Waermekapazitaet, Konversionsfaktor, IAM50, k1, k2, Flaeche;
+};
+constexpr Standardkollektor Standardkollektoren[] = {{6.4, 0.77, 0.9, 3.5, 0.02, 0.09},
+                                                     {11.0, 0.71, 0.99, 1.0, 0.009, 0.066}};
+
+}  // namespace
+
 EnEVRandbedingungen::EnEVRandbedingungen(const EnEVSolaranlage& anlage, const EnEVGebaeude& gebaeude)
     : m_anlage(&anlage), m_gebaeude(&gebaeude) {
   berechne();
@@ -25,25 +37,19 @@ void EnEVRandbedingungen::berechne() {
   if (m_modus == Planungswerte) berechnePlanungswerte();
 }
 
-// The standard collector of the system's kind on a roof facing slightly
-// east, sized by the building's gross floor area A_B; a collector of an
-// unknown kind keeps the values it had.
+// The standard collector of the system's kind, tilted 30° and turned 20°
+// from south, sized by the building's gross floor area A_B; a collector of
+// an unknown kind keeps the values it had.
 void EnEVRandbedingungen::berechneStandardwerte() {
   const double A_B = m_gebaeude->GebaeudeBreite * m_gebaeude->GebaeudeLaenge * m_gebaeude->AnzahlEtagen;
-  if (Kollektorart == 1) {
-    Waermekapazitaet = 6.4;
-    Konversionsfaktor = 0.77;
-    IAM50 = 0.9;
-    k1 = 3.5;
-    k2 = 0.02;
-    Kollektorflaeche = 0.09 * std::pow(A_B, 0.8);
-  } else if (Kollektorart == 2) {
-    Waermekapazitaet = 11.0;
-    Konversionsfaktor = 0.71;
-    IAM50 = 0.99;
-    k1 = 1.0;
-    k2 = 0.009;
-    Kollektorflaeche = 0.066 * std::pow(A_B, 0.8);
+  if (Kollektorart == 1 || Kollektorart == 2) {
+    const Standardkollektor& kollektor = Standardkollektoren[Kollektorart - 1];
+    Waermekapazitaet = kollektor.Waermekapazitaet;
+    Konversionsfaktor = kollektor.Konversionsfaktor;
+    IAM50 = kollektor.IAM50;
+    k1 = kollektor.k1;
+    k2 = kollektor.k2;
+    Kollektorflaeche = kollektor.Flaeche * std::pow(A_B, 0.8);
   }
   Azimut = -20.0;
   Neigung = 30.0;

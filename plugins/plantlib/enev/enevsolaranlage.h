@@ -15,34 +15,34 @@ struct TMainInfo;
 
 // The values read of a system, as they come from it.
 struct EnEVAnlagenwerte {
-  TKollektorkennwerte Kollektor;     // the collector record (exchange id 17)
-  bool Heizung = false;              // the system supports space heating (DienstHzg of its data block)
-  bool Kombispeicher = false;        // the system's feature string holds "KombiSp=1"
-  double KombispeicherVolumen = 0;   // the combi store's volume (exchange id 18) [m³]
-  std::string Parametersatzname;     // the parameter-set name of the system's identity
+  TKollektorkennwerte Kollektor;    // the collector record (exchange id 17)
+  bool Heizung = false;             // the system supports space heating (DienstHzg of its data block)
+  bool Kombispeicher = false;       // the system's feature string holds "KombiSp=1"
+  double KombispeicherVolumen = 0;  // the combi store's volume (exchange id 18) [m³]
+  std::string Parametersatzname;    // the parameter-set name of the system's identity
 
   // From the annual summary.
-  bool PufferSpohne = false;         // no buffer store
-  bool Heizungohne = false;          // no heating
-  bool WWSp2ohne = false;            // no second hot-water store
+  bool PufferSpohne = false;  // no buffer store
+  bool Heizungohne = false;   // no heating
+  bool WWSp2ohne = false;     // no second hot-water store
   bool TrennungWW_hzg_nichtmgl = false;
-  bool Zirkulation = false;          // the (first) hot-water consumer has a circulation
+  bool Zirkulation = false;  // the (first) hot-water consumer has a circulation
   double HzgBedarfHT = 0;
-  double HzgVLHT = 0;                // [°C]
+  double HzgVLHT = 0;  // [°C]
   double HzgRLHT = 0;
   double HzgVLNT = 0;
   double HzgRLNT = 0;
-  double PufferSpVolumen = 0;        // [m³]
+  double PufferSpVolumen = 0;  // [m³]
   int32_t PufferSpAnzahl = 0;
-  double WWSpVolumen = 0;            // [m³]
+  double WWSpVolumen = 0;  // [m³]
   int32_t WWSpAnzahl = 0;
   double WWSpWaermeverlustrate = 0;  // [W/K]
   double WWSp2Volumen = 0;           // [m³]
   int32_t WWSp2Anzahl = 0;
-  double WWSp2Waermeverlustrate = 0; // [W/K]
-  double Neigung = 0;                // the first collector field's tilt [rad]
-  double Azimut = 0;                 // its azimuth [rad]
-  double Kollektorflaeche = 0;       // its reference area [m²]
+  double WWSp2Waermeverlustrate = 0;  // [W/K]
+  double Neigung = 0;                 // the first collector field's tilt [rad]
+  double Azimut = 0;                  // its azimuth [rad]
+  double Kollektorflaeche = 0;        // its reference area [m²]
 
   // Takes the summary's fields above from `info`: the flags and store data
   // by name, tilt, azimuth and reference area of its first collector field
