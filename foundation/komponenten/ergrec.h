@@ -88,3 +88,5 @@ using TErgrecVerweise = std::vector<Ergrec*>;
 // Index of the first record whose short name equals `kurzname`, letter case
 // ignored; -1 when there is none (then, with `melden`, a debug message).
 int32_t FindeErgrec(const TErgrecListe& liste, std::string_view kurzname, bool melden);
+// The same in records collected from a tree (sammleErgrecs).
+int32_t FindeErgrec(const TErgrecVerweise& liste, std::string_view kurzname, bool melden);

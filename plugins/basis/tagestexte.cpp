@@ -27,6 +27,13 @@ std::vector<std::string> paarzeilen(const std::vector<std::string>& eintraege) {
 
 }  // namespace
 
+std::string Monatsname(int32_t monat) {
+  static const char* const namen[12] = {N_("Januar"), N_("Februar"), N_("MaErz"),     N_("April"),
+                                        N_("Mai"),    N_("Juni"),    N_("Juli"),      N_("August"),
+                                        N_("September"), N_("Oktober"), N_("November"), N_("Dezember")};
+  return monat >= 0 && monat < 12 ? Uebersetze(namen[monat]) : std::string();
+}
+
 std::string Datumstext(const TSimZeit& zeit) {
   const std::string tag = std::to_string(zeit.Tag), monat = std::to_string(zeit.Monat);
   return IstNordamerika() ? monat + "/" + tag : tag + "." + monat;

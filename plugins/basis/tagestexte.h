@@ -15,6 +15,9 @@
 
 #include "foundation/kern/simzeit.h"
 
+// The translated name of month 0 to 11 ("Januar" ...); empty for others.
+std::string Monatsname(int32_t monat);
+
 // Day and month of the record as numbers without leading zeros: "24.12";
 // under the North-American localisation month first: "12/24". No year.
 std::string Datumstext(const TSimZeit& zeit);

@@ -7,6 +7,7 @@
 // it creates nothing and says so in the debug log.
 #include "foundation/komponenten/pluginschnittstelle.h"
 #include "plugins/basis/pluginfunktionen.h"
+#include "plugins/plantlib/enev/enevmodul.h"
 #include "plugins/plantlib/sakombi.h"
 #include "plugins/plantlib/sakombifwstation.h"
 #include "plugins/plantlib/sakombiow.h"
@@ -56,7 +57,7 @@ const TKlassenEintrag klassentabelle[38] = {
     {"Solaranlagen", "Tsakombipuffer", []() -> TAbstractKomp* { return new TSAKombipuffer; }},  // 9  TSAKombipuffer
     {"Solaranlagen", "TsaTypSiphon", []() -> TAbstractKomp* { return new TSATypSiphon; }},  // 10 TSATypSiphon
     {"Solaranlagen", "TSASeravon1", []() -> TAbstractKomp* { return new TSASeravon1; }},  // 11 TSASeravon1
-    {"EnEV", "EnEVModul", nullptr},                              // 12 EnEVModul
+    {"EnEV", "EnEVModul", []() -> TAbstractKomp* { return new EnEVModul; }},  // 12 EnEVModul
     {"Solaranlagen", "TSAtypB_DFT", []() -> TAbstractKomp* { return new TSAtypB_DFT; }},  // 13 TSAtypB_DFT
     {"Solaranlagen", "TSAtypB_DFT_extWT", []() -> TAbstractKomp* { return new TSAtypB_DFT_extWT; }},  // 14 TSAtypB_DFT_extWT
     {"Solaranlagen", "TSATestWWSPBIV", []() -> TAbstractKomp* { return new TSATestWWSPBIV; }},  // 15 TSATestWWSPBIV

@@ -15,6 +15,7 @@
 #include "foundation/komponenten/dialogtabelle.h"
 #include "foundation/komponenten/konfigurationsxml.h"
 #include "plugins/basis/pluginfunktionen.h"
+#include "plugins/basis/tagestexte.h"
 #include "plugins/presetlib/ergebnisangebot.h"
 
 namespace {
@@ -28,13 +29,6 @@ constexpr int32_t FehlerAnpassung = 6002;
 enum : size_t { ErgBedarf, ErgMessung, ErgMessungVorhanden };
 
 }  // namespace
-
-std::string Monatsname(int32_t monat) {
-  static const char* const namen[12] = {N_("Januar"), N_("Februar"), N_("MaErz"),     N_("April"),
-                                        N_("Mai"),    N_("Juni"),    N_("Juli"),      N_("August"),
-                                        N_("September"), N_("Oktober"), N_("November"), N_("Dezember")};
-  return monat >= 0 && monat < 12 ? Uebersetze(namen[monat]) : std::string();
-}
 
 const std::array<TFenstertyp, 8> Fenstertypen = {{
     {N_("2 Scheiben-Isolierglas, unbeschichtet, Normalglas"), 0.77, 2.0},

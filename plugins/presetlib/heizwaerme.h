@@ -85,9 +85,6 @@ struct TFenstertyp {
 };
 extern const std::array<TFenstertyp, 8> Fenstertypen;
 
-// The translated name of month 0 to 11 ("Januar" ...); empty for others.
-std::string Monatsname(int32_t monat);
-
 // What getparams fills: the weather record's latitude and hourly block (when
 // a record is given) and the measured-data settings in use (nullptr when
 // none).

@@ -67,6 +67,9 @@ void TWarmwasserverbraucher::seturkompdata(uint8_t id, void* daten) {
         if (m_parameter.mitKW == 0 && Pfade().Qualitaetsmodus)
           ZeigeNachricht("TWarmwasserverbraucher.seturkompdata: Kaltwassertemperatur kann nicht gesetzt werden!");
         m_parameter.TKWFeb = m_parameter.TKWAug = satz.Kaltwassertemperatur;
+        // The values sent hold: the climate's, which the weather hands over
+        // before a run, no longer replace them.
+        m_parameter.KWAusKlima = 0;
       }
       if (satz.ZirkulationSetzen == 1) m_parameter.Zirkulation = satz.Zirkulation;
       if (satz.LastgangSetzen == 1) {

@@ -56,21 +56,27 @@ TEST_F(PlantlibTest, BindsTheModuleManagersGetobj) {
   dlclose(modmanager);
 }
 
-// A row whose system type is not built yet creates nothing and says so in
-// the debug log; an unknown name is an error that names the library and the
-// name as searched.
+// A registered name makes its class whatever its case and the group; an
+// unknown name is an error that names the library and the name as searched.
 TEST_F(PlantlibTest, FindsRegisteredNamesWhateverTheirCaseAndIgnoresTheGroup) {
+  TAbstractKomp* modul = nullptr;
+  getmorvekobj("irgendwas", "enevmodul", &modul);
+  ASSERT_NE(modul, nullptr);
+  modul->init(true, "EnEVModul", nullptr, nullptr, 0, 0);
+  EXPECT_EQ(modul->getKennungPtr()->Klassengruppe.str(), "EnEV");
+  EXPECT_EQ(modul->getKennungPtr()->Klassenname.str(), "EnEVModul");
+  GibKomponenteFrei(modul);
+  EXPECT_TRUE(meldungen.Meldungen.empty());
+
   struct Fall {
     const char* gruppe;
     const char* klasse;
-    bool bekannt;
     const char* gesucht;  // the name in the message: upper case
   };
   const Fall faelle[] = {
-      {"irgendwas", "enevmodul", true, "ENEVMODUL"},
-      {"Solaranlagen", "TSAtypA_Spanisch", false, "TSATYPA_SPANISCH"},  // a class name, not a registered one
-      {"Solaranlagen", " Tsatypa", false, " TSATYPA"},                  // no trimming
-      {"", "", false, ""},                                              // the empty row is no class
+      {"Solaranlagen", "TSAtypA_Spanisch", "TSATYPA_SPANISCH"},  // a class name, not a registered one
+      {"Solaranlagen", " Tsatypa", " TSATYPA"},                  // no trimming
+      {"", "", ""},                                              // the empty row is no class
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.klasse);
@@ -79,18 +85,10 @@ TEST_F(PlantlibTest, FindsRegisteredNamesWhateverTheirCaseAndIgnoresTheGroup) {
     TAbstractKomp* komponente = reinterpret_cast<TAbstractKomp*>(&meldungen);  // must be overwritten
     getmorvekobj(f.gruppe, f.klasse, &komponente);
     EXPECT_EQ(komponente, nullptr);
-    if (f.bekannt) {
-      EXPECT_TRUE(meldungen.Meldungen.empty());
-      ASSERT_EQ(meldungen.Nachrichten.size(), 1u);
-      EXPECT_NE(
-          meldungen.Nachrichten[0].find(std::string("plantlib.so: ") + "Klasse noch nicht enthalten: " + f.gesucht),
-          std::string::npos);
-    } else {
-      ASSERT_EQ(meldungen.Meldungen.size(), 1u);
-      EXPECT_EQ(meldungen.Meldungen[0].Text,
-                std::string("DLL-Verwaltung (plantlib.so)\r\nKlasse nicht gefunden: ") + f.gesucht);
-      EXPECT_EQ(meldungen.Meldungen[0].Art, mtError);
-    }
+    ASSERT_EQ(meldungen.Meldungen.size(), 1u);
+    EXPECT_EQ(meldungen.Meldungen[0].Text,
+              std::string("DLL-Verwaltung (plantlib.so)\r\nKlasse nicht gefunden: ") + f.gesucht);
+    EXPECT_EQ(meldungen.Meldungen[0].Art, mtError);
   }
 }
 

@@ -31,6 +31,7 @@
 #include "foundation/ui/tagesuhr.h"
 #include "plugins/basis/dlg/basisdialoge.h"
 #include "plugins/basis/dlg/dlgbausteine.h"
+#include "plugins/basis/tagestexte.h"
 #include "plugins/presetlib/dlg/heizwaermedlgwerte.h"
 #include "plugins/presetlib/dlg/heizwaermemonatlichdlg.h"
 #include "plugins/presetlib/heizwaerme.h"

@@ -315,6 +315,10 @@ TEST_F(WarmwasserTest, TakesOverWhatItsSystemSends) {
   EXPECT_EQ(double{p().Solltemperatur}, 50.0);
   EXPECT_EQ(double{p().TKWAug}, 10.0);
   EXPECT_EQ(p().Zirkulation, 0);
+  // The cold water sent stays when the weather comes again before a run.
+  ww->seturkompdata(DatenIdWetter, &wetter);
+  EXPECT_EQ(double{p().TKWFeb}, 10.0);
+  EXPECT_EQ(double{p().TKWAug}, 10.0);
   ASSERT_EQ(meldungen.Meldungen.size(), 1u);  // the profile file is not there
   EXPECT_EQ(meldungen.Meldungen[0].Text,
             "Datei nicht gefunden: " + Pfade().Profilpfad + "Consumption/Mehrfamilienhaus.kom");

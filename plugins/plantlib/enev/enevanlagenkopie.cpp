@@ -1,0 +1,59 @@
+// The energy-saving regulation check's copy and snapshot of a system.
+#include "plugins/plantlib/enev/enevanlagenkopie.h"
+
+#include <cstring>
+
+#include "foundation/anlagen/maininfo.h"
+#include "foundation/anlagen/systemblock.h"
+#include "foundation/komponenten/komponentenfabrik.h"
+#include "foundation/komponenten/komponentenpuffer.h"
+#include "foundation/komponenten/urkomp.h"
+
+namespace {
+
+constexpr uint8_t DatenIdKombispeichervolumen = 18;
+
+// The data block of a system; nullptr for a component without one.
+const TSystemdaten* systemblock(TAbstractKomp& anlage) {
+  auto* system = dynamic_cast<TUrKomp*>(&anlage);
+  const std::span<uint8_t> bytes = system != nullptr ? system->Systemblockbytes() : std::span<uint8_t>();
+  return bytes.size() >= sizeof(TSystemdaten) ? reinterpret_cast<const TSystemdaten*>(bytes.data()) : nullptr;
+}
+
+}  // namespace
+
+TKomponentenPlatz ErzeugeEnEVKopie(TAbstractKomp& anlage) {
+  return KopiereKomponentenbaum(anlage, KomponentenFabrik(), anlage.getFensterHandleRef());
+}
+
+EnEVSolaranlage ErfasseEnEVSolaranlage(TAbstractKomp& anlage) {
+  TKomponentenPlatz kopie = ErzeugeEnEVKopie(anlage);
+  EnEVAnlagenwerte werte;
+  // Prepared and set up as for a run: the collector field knows its site
+  // (the azimuth of the summary is seen from the site's hemisphere), and the
+  // copy's flags and feature string are those a run would see.
+  bool bereit = true;
+  kopie->vorausrechne(nullptr, bereit, nullptr);
+  kopie->initrechne(true, nullptr);
+  kopie->geturkompdata(DatenIdKollektorkennwerte, &werte.Kollektor);
+  TMainInfo info;
+  std::memset(static_cast<void*>(&info), 0, sizeof info);
+  info.EHeizstab = -1.0;
+  kopie->getmaininfo(info);
+  kopie->nachrechne(0);
+  werte.uebernimmJahresuebersicht(info);
+
+  const TKomponentenKennung& kennung = *kopie->getKennungPtr();
+  werte.Parametersatzname = kennung.Name.str();
+  werte.Kombispeicher = kennung.Optionen.str().find("KombiSp=1") != std::string::npos;
+  if (werte.Kombispeicher) kopie->geturkompdata(DatenIdKombispeichervolumen, &werte.KombispeicherVolumen);
+  if (const TSystemdaten* block = systemblock(*kopie)) werte.Heizung = block->DienstHzg == 1;
+  return EnEVSolaranlage(std::move(werte), &anlage);
+}
+
+bool EnEVPruefbar(TAbstractKomp& anlage) {
+  TKomponentenPlatz kopie = ErzeugeEnEVKopie(anlage);
+  kopie->initrechne(true, nullptr);
+  const TSystemdaten* block = systemblock(*kopie);
+  return block != nullptr && block->DienstWW == 1 && block->DienstSB == 0 && block->DienstPW == 0;
+}

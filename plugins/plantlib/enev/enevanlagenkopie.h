@@ -1,0 +1,25 @@
+// enevanlagenkopie.h: how the energy-saving regulation check reads a
+// system without touching it: everything it needs of the system comes from
+// an independent copy, so that neither the snapshot nor the simulation
+// changes the project's system, its results or its error list.
+#pragma once
+
+#include "foundation/komponenten/abstraktkomp.h"
+#include "plugins/plantlib/enev/enevsolaranlage.h"
+
+// A copy of the system with its tree: saved into a component buffer and
+// loaded again through the component factory by the class group and class
+// name of its identity. Raises QuelException as loading does.
+TKomponentenPlatz ErzeugeEnEVKopie(TAbstractKomp& anlage);
+
+// The snapshot of the system: its collector record (exchange id 17), its
+// annual summary as a copy prepared and set up for a run gives it, the heating flag of its data
+// block, the combi store of its feature string with that store's volume
+// (exchange id 18) and its parameter-set name. The system itself is asked
+// nothing that changes it; the snapshot refers to it for later copies.
+EnEVSolaranlage ErfasseEnEVSolaranlage(TAbstractKomp& anlage);
+
+// Whether the check can be made for the system: one whose data block, as a
+// copy's set-up for a run leaves it, says that it heats hot water, with or
+// without heating support, but no pool and no process heat.
+bool EnEVPruefbar(TAbstractKomp& anlage);
