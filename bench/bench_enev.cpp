@@ -2,8 +2,7 @@
 // standard system of type A) with the program's plug-ins: the simulation of
 // its copy through the year under the regulation's climate, profile and
 // demand, with the copy and its preparation as the check runs them, and the
-// two norm calculations. The regulation's climate file is stood in for by
-// the bundled weather file under its name. bench/callgrind-satypa counts the
+// two norm calculations. bench/callgrind-satypa counts the
 // instructions of one simulation (BM_EnEVSimulation) beside BM_SATypAJahr.
 #include <benchmark/benchmark.h>
 
@@ -28,24 +27,20 @@ class TEnEVUmgebung {
  public:
   TEnEVUmgebung() : m_umgebung("quel-bench-enev") {
     StarteProgrammOhneFenster(m_presenter, QUEL_PROGRAMM_DIR, QUEL_VERSION);
-    const fs::path bin = m_umgebung.Ordner / "bin";
-    fs::create_directories(bin);
-    fs::copy_file(fs::path(QUEL_PROGRAMM_DIR) / "Database/wetter/pvgis/PVGIS_TMY_45N_8E.wbv", bin / EnEVKlimadatei);
-    Pfade().Binpfad = bin.string() + "/";
     const fs::path projekt = fs::path(QUEL_PROGRAMM_DIR) / "Examples" / "Beispiel Warmwasser";
     Pfade().Projektordner = projekt.string() + "/";
     const std::string datei = IniLiesString((projekt / "project.ini").string(), "Variants", "V0", "");
     Anlage = LadeAnlage(KomponentenFabrik(), nullptr, (projekt / datei).string());
-    Rechnung = RechneEnEV(*Anlage, false);
+    Modell = RechneEnEV(*Anlage, false);
   }
   ~TEnEVUmgebung() {
-    Rechnung = {};
+    Modell.reset();
     Anlage.reset();
     m_presenter.GibModuleFrei();
   }
 
   TKomponentenPlatz Anlage;
-  TEnEVRechnung Rechnung;
+  std::unique_ptr<EnEVModell> Modell;
 
  private:
   TEigeneUmgebung m_umgebung;
@@ -73,7 +68,7 @@ TEnEVUmgebung& umgebung() {
 }
 
 void BM_EnEVSimulation(benchmark::State& state) {
-  EnEVSimulation& simulation = *umgebung().Rechnung.Simulation;
+  EnEVSimulation& simulation = umgebung().Modell->Simulation();
   gemessenesJahr(simulation);  // the files read and the memory touched before measuring
   if (!simulation.ErgebnisseGueltig()) {
     state.SkipWithError(simulation.Vorbereitungsfehler() ? simulation.Fehlertext().c_str() : "no valid year");
@@ -86,7 +81,7 @@ void BM_EnEVSimulation(benchmark::State& state) {
 BENCHMARK(BM_EnEVSimulation)->Unit(benchmark::kMillisecond);
 
 void BM_EnEVNormrechnung(benchmark::State& state) {
-  EnEVModell& modell = *umgebung().Rechnung.Modell;
+  EnEVModell& modell = *umgebung().Modell;
   EnEVNormRechengang& rechnung = state.range(0) == 1 ? modell.Standard() : modell.Planung();
   for (auto _ : state) {
     rechnung.rechne();

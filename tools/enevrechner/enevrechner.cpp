@@ -126,36 +126,33 @@ EnEVParameterblock EnEVParameterDerAnlage(TAbstractKomp& anlage) {
   return block;
 }
 
-TEnEVRechnung RechneEnEV(TAbstractKomp& anlage, bool mitSimulation) {
+std::unique_ptr<EnEVModell> RechneEnEV(TAbstractKomp& anlage, bool mitSimulation) {
   if (!EnEVPruefbar(anlage))
     throw QuelException(0, std::string(_("FuEr diese Anlage kann keine EnEV-Berechnung durchgefuEhrt werden.")) +
                                "\n\n" +
                                _("Dies ist nur moEglich fuEr reine Warmwasseranlagen mit und ohne HeizungsunterstuEtzung."));
-  TEnEVRechnung r;
-  r.Modell = std::make_unique<EnEVModell>(ErfasseEnEVSolaranlage(anlage), EnEVParameterDerAnlage(anlage));
-  r.Modell->Standard().rechne();
-  r.Modell->Planung().rechne();
-  r.Simulation =
-      std::make_unique<EnEVSimulation>(r.Modell->Solaranlage(), r.Modell->Gebaeude(), r.Modell->Standard());
-  if (!mitSimulation) return r;
-  r.Simulation->bereiteVor();
-  if (!r.Simulation->Vorbereitungsfehler()) r.Simulation->simuliere();
-  return r;
+  auto modell = std::make_unique<EnEVModell>(ErfasseEnEVSolaranlage(anlage), EnEVParameterDerAnlage(anlage));
+  modell->Standard().rechne();
+  modell->Planung().rechne();
+  if (!mitSimulation) return modell;
+  EnEVSimulation& simulation = modell->Simulation();
+  simulation.bereiteVor();
+  if (!simulation.Vorbereitungsfehler()) simulation.simuliere();
+  return modell;
 }
 
-void SchreibeEnEVRechnung(std::ostream& aus, const TEnEVRechnung& r) {
-  const EnEVModell& m = *r.Modell;
+void SchreibeEnEVRechnung(std::ostream& aus, const EnEVModell& m) {
+  const EnEVSimulation& simulation = m.Simulation();
   schreibeGebaeude(aus, m.Gebaeude());
   schreibeRandbedingungen(aus, m.Standard().Randbedingungen(), m.Planung().Randbedingungen());
   schreibeFaktoren(aus, m.Standard(), m.Planung());
-  const bool simuliert = r.Simulation && r.Simulation->ErgebnisseGueltig();
+  const bool simuliert = simulation.ErgebnisseGueltig();
   const EnEVEnergien* reihen[3] = {&m.Standard().Energien(), &m.Planung().Energien(),
-                                   simuliert ? &r.Simulation->Energien() : nullptr};
+                                   simuliert ? &simulation.Energien() : nullptr};
   schreibeErtraege(aus, reihen);
   aus << "Solarpumpe [kWh/a]            " << spalte(zahl(m.Standard().Energien().Solarpumpe, 2), 15)
       << zahl(m.Planung().Energien().Solarpumpe, 2) << "\n";
-  if (r.Simulation && r.Simulation->Vorbereitungsfehler())
-    aus << "Simulation nicht vorbereitet: " << r.Simulation->Fehlertext() << "\n";
+  if (simulation.Vorbereitungsfehler()) aus << "Simulation nicht vorbereitet: " << simulation.Fehlertext() << "\n";
   aus << "Meldungen\n";
   for (const EnEVMeldung& meldung : m.Meldungen())
     aus << (meldung.Art == EnEVMeldung::Warnung ? "  Warnung: " : "  ") << meldung.Text << "\n";
@@ -166,11 +163,12 @@ int EnEVRechnerLauf(const std::string& variantendatei, bool mitSimulation, std::
     // The variant's folder is its project's, where its weather is found.
     Pfade().Projektordner = MitPfadtrenner(std::filesystem::path(variantendatei).parent_path().string());
     TKomponentenPlatz anlage = LadeAnlage(KomponentenFabrik(), nullptr, variantendatei);
-    const TEnEVRechnung rechnung = RechneEnEV(*anlage, mitSimulation);
-    SchreibeEnEVRechnung(aus, rechnung);
-    if (mitSimulation && !rechnung.Simulation->ErgebnisseGueltig()) {
+    const std::unique_ptr<EnEVModell> modell = RechneEnEV(*anlage, mitSimulation);
+    SchreibeEnEVRechnung(aus, *modell);
+    const EnEVSimulation& simulation = modell->Simulation();
+    if (mitSimulation && !simulation.ErgebnisseGueltig()) {
       fehler << "enevrechner: die Simulation hat kein gueltiges Ergebnis";
-      if (rechnung.Simulation->Vorbereitungsfehler()) fehler << ": " << rechnung.Simulation->Fehlertext();
+      if (simulation.Vorbereitungsfehler()) fehler << ": " << simulation.Fehlertext();
       fehler << "\n";
       return 1;
     }

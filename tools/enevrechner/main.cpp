@@ -23,8 +23,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "Aufruf: enevrechner [--simulation] <Programmordner> <Variantendatei>\n");
     return 2;
   }
-  const std::string programmordner = argv[argc - 2];
-  // Before the private HOME hides the caller's folder.
+  // Both absolute: the program's paths are taken from its folder as given,
+  // and the weather is looked for from the variant's folder.
+  const std::string programmordner = std::filesystem::absolute(argv[argc - 2]).string();
   const std::string variante = std::filesystem::absolute(argv[argc - 1]).string();
   try {
     TEigeneUmgebung umgebung("quel-enevrechner");

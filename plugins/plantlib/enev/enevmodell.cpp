@@ -23,7 +23,8 @@ EnEVModell::EnEVModell(EnEVSolaranlage anlage, const EnEVParameterblock& block)
     : m_gebaeude(EnEVGebaeude::CreateAusParameter(block)),
       m_anlage(std::move(anlage)),
       m_standard(m_gebaeude, m_anlage),
-      m_planung(m_gebaeude, m_anlage) {
+      m_planung(m_gebaeude, m_anlage),
+      m_simulation(m_anlage, m_gebaeude, m_standard) {
   m_standard.Randbedingungen().setzeModus(EnEVRandbedingungen::Standardwerte);
   m_planung.Randbedingungen().setzeModus(EnEVRandbedingungen::Planungswerte);
   LadeHeizwaerme(block, m_standard.Energien());

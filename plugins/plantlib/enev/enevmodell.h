@@ -1,6 +1,7 @@
 // enevmodell.h: the energy-saving regulation check of one system: the
-// building, the snapshot of the system and the two norm calculations, with
-// standard and with planning values, and the notes on their inputs.
+// building, the snapshot of the system, the two norm calculations, with
+// standard and with planning values, the year simulation of a copy of the
+// system, and the notes on their inputs.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +11,7 @@
 #include "plugins/plantlib/enev/enevgebaeude.h"
 #include "plugins/plantlib/enev/enevnormrechengang.h"
 #include "plugins/plantlib/enev/enevparameterblock.h"
+#include "plugins/plantlib/enev/enevsimulation.h"
 #include "plugins/plantlib/enev/enevsolaranlage.h"
 
 // One note for the user: its text, translated, and its kind.
@@ -23,7 +25,7 @@ struct EnEVMeldung {
 class EnEVModell {
  public:
   // The building and both calculations' heating series come from `block`;
-  // nothing is computed yet.
+  // nothing is computed or simulated yet.
   EnEVModell(EnEVSolaranlage anlage, const EnEVParameterblock& block);
   EnEVModell(const EnEVModell&) = delete;
   EnEVModell& operator=(const EnEVModell&) = delete;
@@ -41,12 +43,16 @@ class EnEVModell {
   const EnEVNormRechengang& Standard() const { return m_standard; }
   EnEVNormRechengang& Planung() { return m_planung; }
   const EnEVNormRechengang& Planung() const { return m_planung; }
+  // Compares its results with the standard calculation's.
+  EnEVSimulation& Simulation() { return m_simulation; }
+  const EnEVSimulation& Simulation() const { return m_simulation; }
 
  private:
-  // Built in this order: the calculations refer to the building and the
-  // snapshot before them.
+  // Built in this order: the calculations and the simulation refer to the
+  // building, the snapshot and the standard calculation before them.
   EnEVGebaeude m_gebaeude;
   EnEVSolaranlage m_anlage;
   EnEVNormRechengang m_standard;
   EnEVNormRechengang m_planung;
+  EnEVSimulation m_simulation;
 };

@@ -33,8 +33,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* Wetterdatei = "Database/wetter/pvgis/PVGIS_TMY_45N_8E.wbv";
-
 std::vector<uint8_t> gespeichert(TAbstractKomp& k) {
   TKomponentenpuffer puffer;
   k.speichern(puffer);
@@ -69,12 +67,6 @@ class EnEVRechnerTest : public ::testing::Test {
     StarteProgrammOhneFenster(m_presenter, QUEL_PROGRAMM_DIR, QUEL_VERSION);
     SetzeMeldungsAusgabe(&meldungen);
     fs::copy(fs::path(QUEL_PROGRAMM_DIR) / "Examples", m_umgebung.Ordner / "Examples", fs::copy_options::recursive);
-    // The program's own climate file when it ships; else the stand-in.
-    m_klimadateiMitgeliefert = fs::is_regular_file(Pfade().Binpfad + EnEVKlimadatei);
-    if (m_klimadateiMitgeliefert) return;
-    fs::create_directories(m_umgebung.Ordner / "bin");
-    fs::copy_file(fs::path(QUEL_PROGRAMM_DIR) / Wetterdatei, m_umgebung.Ordner / "bin" / EnEVKlimadatei);
-    Pfade().Binpfad = (m_umgebung.Ordner / "bin").string() + "/";
   }
   void TearDown() override {
     SetzeMeldungsAusgabe(nullptr);
@@ -95,7 +87,6 @@ class EnEVRechnerTest : public ::testing::Test {
 
   TAufzeichnendeMeldungen meldungen;
   TEigeneUmgebung m_umgebung;
-  bool m_klimadateiMitgeliefert = false;
 
  private:
   MainPresenter m_presenter;
@@ -112,8 +103,8 @@ TEST_F(EnEVRechnerTest, SimulatesACopyOfTheTypeAExample) {
   const std::vector<uint8_t> vorher = gespeichert(*anlage);
   const std::vector<double> summenVorher = ergebnissummen(*anlage);
 
-  const TEnEVRechnung r = RechneEnEV(*anlage, true);
-  const EnEVSimulation& s = *r.Simulation;
+  const std::unique_ptr<EnEVModell> modell = RechneEnEV(*anlage, true);
+  const EnEVSimulation& s = modell->Simulation();
   ASSERT_FALSE(s.Vorbereitungsfehler()) << s.Fehlertext();
   ASSERT_TRUE(s.ErgebnisseGueltig());
   EXPECT_EQ(gespeichert(*anlage), vorher);
@@ -131,7 +122,7 @@ TEST_F(EnEVRechnerTest, SimulatesACopyOfTheTypeAExample) {
   EXPECT_EQ(verbraucher.Zirkulation, 0);
   EXPECT_EQ(kopie.findeKomponente("Lastgang")->getKennungPtr()->Name.str(), "Einfamilienhaus morgens");
 
-  const EnEVEnergien& norm = r.Modell->Standard().Energien();
+  const EnEVEnergien& norm = modell->Standard().Energien();
   const EnEVEnergien& sim = s.Energien();
   EXPECT_NEAR(s.AngepassterWarmwasserbedarf(), norm.Warmwasser_Erzeuger.Summe(),
               0.001 * norm.Warmwasser_Erzeuger.Summe());
@@ -154,7 +145,7 @@ TEST_F(EnEVRechnerTest, SimulatesACopyOfTheTypeAExample) {
   EXPECT_FALSE(fs::exists(Pfade().Benutzerpfad + EnEVErgebnisdatei));
 
   const double standard = norm.Solarertrag.Summe();
-  const double planung = r.Modell->Planung().Energien().Solarertrag.Summe();
+  const double planung = modell->Planung().Energien().Solarertrag.Summe();
   const double simuliert = sim.Solarertrag.Summe();
   RecordProperty("Solarertrag_Standardwerte", std::to_string(standard));
   RecordProperty("Solarertrag_Planungswerte", std::to_string(planung));
@@ -162,12 +153,10 @@ TEST_F(EnEVRechnerTest, SimulatesACopyOfTheTypeAExample) {
   std::printf("Solarertrag [kWh/a]: Standardwerte %.1f, Planungswerte %.1f, Simulation %.1f\n", standard, planung,
               simuliert);
   EXPECT_NEAR(planung / standard, 1.0, 0.4);
-  // The norm's yields are those of the regulation's climate: the simulation
-  // is set against them only on it, not on the stand-in's sunnier site.
-  if (m_klimadateiMitgeliefert) EXPECT_NEAR(simuliert / planung, 1.0, 0.4);
+  EXPECT_NEAR(simuliert / planung, 1.0, 0.4);
 
   std::ostringstream aus;
-  SchreibeEnEVRechnung(aus, r);
+  SchreibeEnEVRechnung(aus, *modell);
   for (const char* text : {"Solarertrag [kWh]", "Jahr", "f_slr", "f_s_Vaux", "Q_sys", "Meldungen"})
     EXPECT_NE(aus.str().find(text), std::string::npos) << text;
   char jahr[64];
@@ -179,8 +168,8 @@ TEST_F(EnEVRechnerTest, SimulatesACopyOfTheTypeAExample) {
 // developer mode its result file stays.
 TEST_F(EnEVRechnerTest, AStoppedRunIsNoResultAndTheDeveloperModeKeepsItsFile) {
   TKomponentenPlatz anlage = ladeTypA();
-  TEnEVRechnung r = RechneEnEV(*anlage, false);
-  EnEVSimulation& s = *r.Simulation;
+  const std::unique_ptr<EnEVModell> modell = RechneEnEV(*anlage, false);
+  EnEVSimulation& s = modell->Simulation();
   s.setFortschritt([&](const TSimZeit& zeit) {
     if (zeit.TagDesJahres > 100) s.stoppe();
   });
