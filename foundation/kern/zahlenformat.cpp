@@ -329,8 +329,9 @@ inline bool schreibeBesondere(char*& p, double wert) {
   return false;
 }
 
-// Five digits as text, one little-endian word, and their count up to the
-// last one that is not 0.
+// Five digits as text in the low bytes of a little-endian word (the bytes
+// behind them are no part of it), and their count up to the last one that
+// is not 0.
 struct TFuenfZiffern {
   uint64_t Text;
   int Anzahl;
@@ -344,8 +345,9 @@ inline TFuenfZiffern fuenfZiffern(uint32_t ganz) {
   const uint32_t paar = ZiffernWoerter<2>[vorne];
   const uint32_t tripel = ZiffernWoerter<3>[ganz - vorne * 1000];
   const auto hinten = static_cast<int>(tripel >> 24);
-  return {uint64_t{paar & 0xffff} | uint64_t{tripel & 0xffffff} << 16,
-          hinten != 0 ? 2 + hinten : static_cast<int>(paar >> 24)};
+  // The last three digits' count lands behind the fifth digit, where the
+  // text ends.
+  return {uint64_t{paar & 0xffff} | uint64_t{tripel} << 16, hinten != 0 ? 2 + hinten : static_cast<int>(paar >> 24)};
 }
 
 // Five digits with an exponent of -5 to 4 in fixed notation: each piece of
@@ -427,10 +429,11 @@ char* SchreibeZahlFuenfStellen(char* p, double wert, char dezimal) {
     ++exponent;
     m = betrag * b.SkalaDanach;
   }
-  auto ganz = static_cast<int32_t>(m);
-  const double mitte = static_cast<double>(ganz) + 0.5;
-  if (m == mitte) return schreibeFuenfSelten(p, wert, dezimal);
-  ganz += m > mitte;
+  // m + 0.5 is exact below 2^52; it is a whole number where m lies on a
+  // midpoint, which the exact value decides.
+  const double aufgerundet = m + 0.5;
+  auto ganz = static_cast<int32_t>(aufgerundet);
+  if (static_cast<double>(ganz) == aufgerundet) return schreibeFuenfSelten(p, wert, dezimal);
   if (ganz == 100000) {
     ganz = 10000;
     ++exponent;
