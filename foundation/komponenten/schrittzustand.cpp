@@ -18,11 +18,6 @@ inline void kopiereKlein(uint8_t* ziel, const uint8_t* quelle, size_t n) {
   std::memcpy(ziel + n - 8, &ende, 8);
 }
 
-inline void kopiere(uint8_t* ziel, const uint8_t* quelle, size_t n) {
-  if (n >= 8 && n <= 16) kopiereKlein(ziel, quelle, n);
-  else std::memcpy(ziel, quelle, n);
-}
-
 }  // namespace
 
 void TSchrittzustandsspeicher::Erfasse(TUrKomp& wurzel) {
@@ -47,6 +42,7 @@ void TSchrittzustandsspeicher::Erfasse(TUrKomp& wurzel) {
   for (const auto& bereich : bereiche) gesamt += bereich.Groesse;
   m_kopie.assign(gesamt, 0);
   m_fest.clear();
+  m_worte.clear();
   m_klein.clear();
   m_belegt.clear();
   uint8_t* kopie = m_kopie.data();
@@ -63,27 +59,33 @@ void TSchrittzustandsspeicher::Erfasse(TUrKomp& wurzel) {
     }
     kopie += bereich.Groesse;
   }
-  // The small fixed areas apart, so that neither copy asks for the size.
-  const auto klein = [](const TFest& b) { return b.Groesse >= 8 && b.Groesse <= 16; };
+  // The single words and the small fixed areas apart, so that no copy
+  // loop asks for the size.
+  const auto wort = [](const TFest& b) { return b.Groesse == 8; };
+  const auto klein = [](const TFest& b) { return b.Groesse > 8 && b.Groesse <= 16; };
+  std::copy_if(m_fest.begin(), m_fest.end(), std::back_inserter(m_worte), wort);
   std::copy_if(m_fest.begin(), m_fest.end(), std::back_inserter(m_klein), klein);
-  m_fest.erase(std::remove_if(m_fest.begin(), m_fest.end(), klein), m_fest.end());
+  m_fest.erase(std::remove_if(m_fest.begin(), m_fest.end(), [&](const TFest& b) { return wort(b) || klein(b); }),
+               m_fest.end());
   m_gueltig = false;
 }
 
 void TSchrittzustandsspeicher::vorbereiten(int32_t minute, bool sichern) {
   if (m_gueltig && minute == m_minute) {
+    for (const TFest& b : m_worte) std::memcpy(b.Daten, b.Kopie, 8);
     for (const TFest& b : m_klein) kopiereKlein(b.Daten, b.Kopie, b.Groesse);
     for (const TFest& b : m_fest) std::memcpy(b.Daten, b.Kopie, b.Groesse);
-    for (const TBelegt& b : m_belegt) kopiere(b.Daten, b.Kopie, b.Kopiert);
+    for (const TBelegt& b : m_belegt) std::memcpy(b.Daten, b.Kopie, b.Kopiert);
     return;
   }
   m_gueltig = sichern;
   if (!sichern) return;
+  for (const TFest& b : m_worte) std::memcpy(b.Kopie, b.Daten, 8);
   for (const TFest& b : m_klein) kopiereKlein(b.Kopie, b.Daten, b.Groesse);
   for (const TFest& b : m_fest) std::memcpy(b.Kopie, b.Daten, b.Groesse);
   for (TBelegt& b : m_belegt) {
     b.Kopiert = b.Fest + b.Belegt(b.Daten + b.Fest);
-    kopiere(b.Kopie, b.Daten, b.Kopiert);
+    std::memcpy(b.Kopie, b.Daten, b.Kopiert);
   }
   m_minute = minute;
 }
