@@ -364,12 +364,13 @@ inline char* schreibeFuenfFest(char* p, TFuenfZiffern t, int exponent, char dezi
   }
   // The digits before the point, zeros at their end included, then the
   // separator and the rest; with no digit behind the point it is left off.
-  const int vorne = exponent + 1;
-  const int stelle = 8 * vorne;
+  const auto vorne = static_cast<unsigned>(exponent + 1);
+  const unsigned stelle = 8 * vorne;
   const uint64_t kopf = t.Text & ((uint64_t{1} << stelle) - 1);
   const uint64_t zeichen = kopf | trenner << stelle | (t.Text - kopf) << 8;
   std::memcpy(p, &zeichen, sizeof zeichen);
-  return p + (t.Anzahl <= vorne ? vorne : t.Anzahl + 1);
+  const auto anzahl = static_cast<unsigned>(t.Anzahl);
+  return p + (anzahl <= vorne ? vorne : anzahl + 1);
 }
 
 // 0 and -0, the values that are no number, and the finite ones the quick
