@@ -430,8 +430,8 @@ char* SchreibeZahlFuenfStellen(char* p, double wert, char dezimal) {
     ++exponent;
     m = betrag * b.SkalaDanach;
   }
-  // m + 0.5 is exact below 2^52; it is a whole number where m lies on a
-  // midpoint, which the exact value decides.
+  // m is below 2^18, so m + 0.5 is exact; it is a whole number where m lies
+  // on a midpoint, which the exact value decides.
   const double aufgerundet = m + 0.5;
   auto ganz = static_cast<int32_t>(aufgerundet);
   if (static_cast<double>(ganz) == aufgerundet) return schreibeFuenfSelten(p, wert, dezimal);
