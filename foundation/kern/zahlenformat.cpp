@@ -214,14 +214,24 @@ TZiffern signifikanteZiffern(double betrag, TStellen stellen) {
   return z;
 }
 
-// The texts of 00 to 99, two characters each.
-constexpr std::array<char, 200> ZifferPaare = [] {
-  std::array<char, 200> paare{};
-  for (size_t i = 0; i < 100; ++i) {
-    paare[2 * i] = static_cast<char>('0' + i / 10);
-    paare[2 * i + 1] = static_cast<char>('0' + i % 10);
+// The texts of 0 to 10^N - 1 with N digits (N = 2 or 3), each in the low
+// bytes of a little-endian word, first digit first, whose top byte counts
+// the digits up to the last one that is not 0 (none for 0).
+template <int N>
+constexpr auto ZiffernWoerter = [] {
+  constexpr int anzahl = N == 2 ? 100 : 1000;
+  std::array<uint32_t, anzahl> woerter{};
+  for (int i = 0; i < anzahl; ++i) {
+    uint32_t wort = 0;
+    uint32_t bedeutend = 0;
+    for (int stelle = 0, rest = i; stelle < N; ++stelle, rest /= 10) {
+      const int ziffer = rest % 10;
+      wort |= static_cast<uint32_t>('0' + ziffer) << (8 * (N - 1 - stelle));
+      if (ziffer != 0 && bedeutend == 0) bedeutend = static_cast<uint32_t>(N - stelle);
+    }
+    woerter[static_cast<size_t>(i)] = wort | bedeutend << 24;
   }
-  return paare;
+  return woerter;
 }();
 
 // The pieces of a number text are copied a fixed Stueck bytes at a time, of
@@ -245,7 +255,7 @@ template <typename TGanz, typename TStellen>
 void schreibeZiffern(char* p, TGanz ganz, TStellen anzahl) {
   int i = anzahl;
   for (; i >= 2; i -= 2) {
-    std::memcpy(p + i - 2, &ZifferPaare[static_cast<size_t>(ganz % 100) * 2], 2);
+    std::memcpy(p + i - 2, &ZiffernWoerter<2>[static_cast<size_t>(ganz % 100)], 2);
     ganz /= 100;
   }
   if (i == 1) p[0] = static_cast<char>('0' + ganz);
@@ -305,67 +315,6 @@ char* schreibeAllgemein(char* p, double wert, char dezimal, TStellen stellen) {
   return haengeAn(p, t.Zeichen + vorne, t.Anzahl - vorne);
 }
 
-// Five digits, their text as a word, with an exponent.
-[[gnu::noinline]] char* schreibeFuenfMitExponent(char* p, uint64_t text, int anzahl, int exponent, char dezimal) {
-  TZiffernText t;
-  std::memcpy(t.Zeichen, &text, sizeof text);
-  t.Anzahl = anzahl;
-  return schreibeMitExponent(p, t, exponent, dezimal);
-}
-
-// The general format with the result rows' five digits: the digits' text
-// is one little-endian word, the separator goes in by shifts, and each
-// piece of the text is one store of a word.
-char* schreibeFuenfStellen(char* p, double wert, char dezimal) {
-  static_assert(std::endian::native == std::endian::little);
-  const TZiffern z = signifikanteZiffern(std::fabs(wert), std::integral_constant<int, 5>{});
-  // The digits of 10000 to 99999 by fixed point: ganz / 10^4 as a number
-  // of 32 fraction bits (exact to the digits for all of them), whose
-  // integer part is the first digit; the fraction times 100 gives the next
-  // two, and so on.
-  uint64_t bruch = z.Ganz * 429497;  // 2^32 / 10^4, rounded up
-  const auto erste = static_cast<uint32_t>(bruch >> 32);
-  bruch = static_cast<uint32_t>(bruch) * uint64_t{100};
-  const auto mitte = static_cast<uint32_t>(bruch >> 32);
-  bruch = static_cast<uint32_t>(bruch) * uint64_t{100};
-  const auto ende = static_cast<uint32_t>(bruch >> 32);
-  uint16_t paar1, paar2;
-  std::memcpy(&paar1, &ZifferPaare[mitte * 2], 2);
-  std::memcpy(&paar2, &ZifferPaare[ende * 2], 2);
-  const uint64_t text = ('0' + erste) | uint64_t{paar1} << 8 | uint64_t{paar2} << 24;
-  // The digits up to the last one that is not 0 (the first one never is):
-  // the zeros at the text's end are the word's top bytes that equal '0'.
-  const int anzahl = 5 - (std::countl_zero((text ^ 0x3030303030) << 24) >> 3);
-  const int exponent = z.Exponent;
-  if (wert < 0) *p++ = '-';
-  if (exponent >= 5 || exponent < -5) return schreibeFuenfMitExponent(p, text, anzahl, exponent, dezimal);
-  const auto trenner = uint64_t{static_cast<uint8_t>(dezimal)};
-  if (exponent < 0) {
-    // "0", the separator and the zeros behind it, then the digits.
-    const uint64_t kopf = (0x3030303030303030 & ~uint64_t{0xff00}) | trenner << 8;
-    std::memcpy(p, &kopf, sizeof kopf);
-    p += 1 - exponent;
-    std::memcpy(p, &text, sizeof text);
-    return p + anzahl;
-  }
-  // The digits before the point, zeros at their end included.
-  const int vorne = exponent + 1;
-  if (anzahl <= vorne) {
-    std::memcpy(p, &text, sizeof text);
-    return p + vorne;
-  }
-  const int stelle = 8 * vorne;
-  const uint64_t unten = (uint64_t{1} << stelle) - 1;
-  const uint64_t zeichen = (text & unten) | trenner << stelle | (text & ~unten) << 8;
-  std::memcpy(p, &zeichen, sizeof zeichen);
-  return p + anzahl + 1;
-}
-
-// Any other number of digits, kept apart from the rows' five.
-[[gnu::noinline]] char* schreibeAllgemeinMitStellen(char* p, double wert, char dezimal, int stellen) {
-  return schreibeAllgemein(p, wert, dezimal, std::clamp(stellen, 1, 18));
-}
-
 // 0 and -0, and the values that are no number: true when written.
 inline bool schreibeBesondere(char*& p, double wert) {
   const uint64_t bits = std::bit_cast<uint64_t>(wert);
@@ -380,12 +329,129 @@ inline bool schreibeBesondere(char*& p, double wert) {
   return false;
 }
 
+// Five digits as text in the low bytes of a little-endian word (the bytes
+// behind them are no part of it), and their count up to the last one that
+// is not 0.
+struct TFuenfZiffern {
+  uint64_t Text;
+  int Anzahl;
+};
+
+// The text of 10000 to 99999: its first two digits and its last three, each
+// from a table.
+inline TFuenfZiffern fuenfZiffern(uint32_t ganz) {
+  static_assert(std::endian::native == std::endian::little);
+  const uint32_t vorne = ganz / 1000;
+  const uint32_t paar = ZiffernWoerter<2>[vorne];
+  const uint32_t tripel = ZiffernWoerter<3>[ganz - vorne * 1000];
+  const auto hinten = static_cast<int>(tripel >> 24);
+  // The last three digits' count lands behind the fifth digit, where the
+  // text ends.
+  return {uint64_t{paar & 0xffff} | uint64_t{tripel} << 16, hinten != 0 ? 2 + hinten : static_cast<int>(paar >> 24)};
+}
+
+// Five digits with an exponent of -5 to 4 in fixed notation: each piece of
+// the text is one store of a word, the separator goes in by shifts.
+inline char* schreibeFuenfFest(char* p, TFuenfZiffern t, int exponent, char dezimal) {
+  const auto trenner = uint64_t{static_cast<uint8_t>(dezimal)};
+  if (exponent < 0) {
+    // "0", the separator and the zeros behind it, then the digits.
+    const uint64_t kopf = (0x3030303030303030 & ~uint64_t{0xff00}) | trenner << 8;
+    std::memcpy(p, &kopf, sizeof kopf);
+    p += 1 - exponent;
+    std::memcpy(p, &t.Text, sizeof t.Text);
+    return p + t.Anzahl;
+  }
+  // The digits before the point, zeros at their end included, then the
+  // separator and the rest; with no digit behind the point it is left off.
+  const auto vorne = static_cast<unsigned>(exponent + 1);
+  const unsigned stelle = 8 * vorne;
+  const uint64_t kopf = t.Text & ((uint64_t{1} << stelle) - 1);
+  const uint64_t zeichen = kopf | trenner << stelle | (t.Text - kopf) << 8;
+  std::memcpy(p, &zeichen, sizeof zeichen);
+  const auto anzahl = static_cast<unsigned>(t.Anzahl);
+  return p + (anzahl <= vorne ? vorne : anzahl + 1);
+}
+
+// 0 and -0, the values that are no number, and the finite ones the quick
+// way below leaves: the general format's way with five digits.
+[[gnu::noinline]] char* schreibeFuenfSelten(char* p, double wert, char dezimal) {
+  if (schreibeBesondere(p, wert)) return p;
+  const TZiffern z = signifikanteZiffern(std::fabs(wert), std::integral_constant<int, 5>{});
+  const TFuenfZiffern t = fuenfZiffern(static_cast<uint32_t>(z.Ganz));
+  if (wert < 0) *p++ = '-';
+  if (z.Exponent >= 5 || z.Exponent < -5) {
+    TZiffernText text;
+    std::memcpy(text.Zeichen, &t.Text, sizeof t.Text);
+    text.Anzahl = t.Anzahl;
+    return schreibeMitExponent(p, text, z.Exponent, dezimal);
+  }
+  return schreibeFuenfFest(p, t, z.Exponent, dezimal);
+}
+
+// For the binary exponents of the quick way, from -16 to 13: the decimal
+// exponent e of a value's first digit or one less, floor(b log10 2), and
+// 10^(4 - e) and 10^(3 - e), which scale a value to five digits before the
+// point in either case. The values of these binary exponents, 2^-16 to
+// below 2^14, have a first digit's exponent of -5 to 4.
+struct TFuenfBinade {
+  double Skala = 1;
+  double SkalaDanach = 1;
+  int Exponent = 0;
+};
+constexpr int FuenfBinaerVon = -16;
+constexpr auto FuenfBinaden = [] {
+  std::array<TFuenfBinade, 30> binaden{};
+  for (int i = 0; i < 30; ++i) {
+    TFuenfBinade& b = binaden[static_cast<size_t>(i)];
+    b.Exponent = ((FuenfBinaerVon + i) * 78913) >> 18;
+    for (int k = 0; k < 3 - b.Exponent; ++k) b.SkalaDanach *= 10;
+    b.Skala = b.SkalaDanach * 10;
+  }
+  return binaden;
+}();
+
 }  // namespace
 
+// The rows' values, nearly all of fixed notation, by the quick way of
+// schnelleZiffern with the scaling and the exponent from a table by the
+// binary exponent: no range to check but the table's, and the digits' text
+// from two lookups.
 char* SchreibeZahlFuenfStellen(char* p, double wert, char dezimal) {
-  if (schreibeBesondere(p, wert)) return p;
-  return schreibeFuenfStellen(p, wert, dezimal);
+  const uint64_t bits = std::bit_cast<uint64_t>(wert);
+  const auto binade = static_cast<uint32_t>((bits >> 52) & 0x7ff) - uint32_t{1023 + FuenfBinaerVon};
+  if (binade >= FuenfBinaden.size()) return schreibeFuenfSelten(p, wert, dezimal);
+  const TFuenfBinade& b = FuenfBinaden[binade];
+  const double betrag = std::bit_cast<double>(bits & ~(uint64_t{1} << 63));
+  int exponent = b.Exponent;
+  double m = betrag * b.Skala;
+  // At exactly 10^5 both exponents round to the same text.
+  if (m > 1e5) {
+    ++exponent;
+    m = betrag * b.SkalaDanach;
+  }
+  // m is below 2^18, so m + 0.5 is exact; it is a whole number where m lies
+  // on a midpoint, which the exact value decides.
+  const double aufgerundet = m + 0.5;
+  auto ganz = static_cast<int32_t>(aufgerundet);
+  if (static_cast<double>(ganz) == aufgerundet) return schreibeFuenfSelten(p, wert, dezimal);
+  if (ganz == 100000) {
+    ganz = 10000;
+    ++exponent;
+  }
+  *p = '-';
+  p += bits >> 63;
+  return schreibeFuenfFest(p, fuenfZiffern(static_cast<uint32_t>(ganz)), exponent, dezimal);
 }
+
+namespace {
+
+// Any other number of digits, kept apart from the rows' five.
+[[gnu::noinline]] char* schreibeAllgemeinMitStellen(char* p, double wert, char dezimal, int stellen) {
+  return schreibeAllgemein(p, wert, dezimal, std::clamp(stellen, 1, 18));
+}
+
+}  // namespace
 
 char* SchreibeZahlAllgemein(char* p, double wert, char dezimal, int stellen) {
   if (stellen == 5) return SchreibeZahlFuenfStellen(p, wert, dezimal);

@@ -2,23 +2,20 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 
 #include "foundation/komponenten/urkomp.h"
 
 namespace {
 
-// Copies n bytes; the many small areas (single fields, small records) by
+// The many small areas (single fields, small records) of 8 to 16 bytes:
 // two overlapping words in place of a call.
-inline void kopiere(uint8_t* ziel, const uint8_t* quelle, size_t n) {
-  if (n >= 8 && n <= 16) {
-    uint64_t anfang, ende;
-    std::memcpy(&anfang, quelle, 8);
-    std::memcpy(&ende, quelle + n - 8, 8);
-    std::memcpy(ziel, &anfang, 8);
-    std::memcpy(ziel + n - 8, &ende, 8);
-    return;
-  }
-  std::memcpy(ziel, quelle, n);
+inline void kopiereKlein(uint8_t* ziel, const uint8_t* quelle, size_t n) {
+  uint64_t anfang, ende;
+  std::memcpy(&anfang, quelle, 8);
+  std::memcpy(&ende, quelle + n - 8, 8);
+  std::memcpy(ziel, &anfang, 8);
+  std::memcpy(ziel + n - 8, &ende, 8);
 }
 
 }  // namespace
@@ -45,6 +42,8 @@ void TSchrittzustandsspeicher::Erfasse(TUrKomp& wurzel) {
   for (const auto& bereich : bereiche) gesamt += bereich.Groesse;
   m_kopie.assign(gesamt, 0);
   m_fest.clear();
+  m_worte.clear();
+  m_klein.clear();
   m_belegt.clear();
   uint8_t* kopie = m_kopie.data();
   for (const auto& bereich : bereiche) {
@@ -60,21 +59,33 @@ void TSchrittzustandsspeicher::Erfasse(TUrKomp& wurzel) {
     }
     kopie += bereich.Groesse;
   }
+  // The single words and the small fixed areas apart, so that no copy
+  // loop asks for the size.
+  const auto wort = [](const TFest& b) { return b.Groesse == 8; };
+  const auto klein = [](const TFest& b) { return b.Groesse > 8 && b.Groesse <= 16; };
+  std::copy_if(m_fest.begin(), m_fest.end(), std::back_inserter(m_worte), wort);
+  std::copy_if(m_fest.begin(), m_fest.end(), std::back_inserter(m_klein), klein);
+  m_fest.erase(std::remove_if(m_fest.begin(), m_fest.end(), [&](const TFest& b) { return wort(b) || klein(b); }),
+               m_fest.end());
   m_gueltig = false;
 }
 
 void TSchrittzustandsspeicher::vorbereiten(int32_t minute, bool sichern) {
   if (m_gueltig && minute == m_minute) {
-    for (const TFest& b : m_fest) kopiere(b.Daten, b.Kopie, b.Groesse);
-    for (const TBelegt& b : m_belegt) kopiere(b.Daten, b.Kopie, b.Kopiert);
+    for (const TFest& b : m_worte) std::memcpy(b.Daten, b.Kopie, 8);
+    for (const TFest& b : m_klein) kopiereKlein(b.Daten, b.Kopie, b.Groesse);
+    for (const TFest& b : m_fest) std::memcpy(b.Daten, b.Kopie, b.Groesse);
+    for (const TBelegt& b : m_belegt) std::memcpy(b.Daten, b.Kopie, b.Kopiert);
     return;
   }
   m_gueltig = sichern;
   if (!sichern) return;
-  for (const TFest& b : m_fest) kopiere(b.Kopie, b.Daten, b.Groesse);
+  for (const TFest& b : m_worte) std::memcpy(b.Kopie, b.Daten, 8);
+  for (const TFest& b : m_klein) kopiereKlein(b.Kopie, b.Daten, b.Groesse);
+  for (const TFest& b : m_fest) std::memcpy(b.Kopie, b.Daten, b.Groesse);
   for (TBelegt& b : m_belegt) {
     b.Kopiert = b.Fest + b.Belegt(b.Daten + b.Fest);
-    kopiere(b.Kopie, b.Daten, b.Kopiert);
+    std::memcpy(b.Kopie, b.Daten, b.Kopiert);
   }
   m_minute = minute;
 }

@@ -54,7 +54,9 @@ private:
     size_t (*Belegt)(const void* daten);
     size_t Kopiert;
   };
-  std::vector<TFest> m_fest;
+  std::vector<TFest> m_fest;   // the fixed areas of other sizes
+  std::vector<TFest> m_worte;  // those of 8 bytes
+  std::vector<TFest> m_klein;  // those of 9 to 16 bytes
   std::vector<TBelegt> m_belegt;
   std::vector<uint8_t> m_kopie;  // the copies of all areas, one after the other
   int32_t m_minute = 0;

@@ -114,6 +114,54 @@ TEST(ZahlAllgemein, FiveDigitsGiveTheTextOfTheExactExpansion) {
   EXPECT_EQ(falsch, 0);
 }
 
+// The rows' five digits where their quick way meets its edges: the ends of
+// the binary exponents it takes, a scaled value at 10^5, midpoints (the
+// exact value decides), carries into a sixth digit and into the fixed
+// range, zeros at the end before and after the point.
+TEST(ZahlAllgemein, FiveDigitsAtTheEdgesOfTheirQuickWay) {
+  struct Fall {
+    double wert;
+    const char* erwartet;
+  };
+  const Fall faelle[] = {
+      {std::ldexp(1.0, -16), "0,000015259"},
+      {std::nextafter(std::ldexp(1.0, -16), 0.0), "0,000015259"},
+      {1e-5, "0,00001"},
+      {std::nextafter(1e-5, 0.0), "0,00001"},
+      {9.99995e-6, "0,00001"},
+      {4.2e-7, "4,2E-7"},
+      {std::ldexp(1.0, 14), "16384"},
+      {std::nextafter(std::ldexp(1.0, 14), 0.0), "16384"},
+      {99999.49999999999, "99999"},
+      {99999.5, "1E5"},
+      {99994.5, "99994"},
+      {99995.5, "99996"},
+      {-123456.0, "-1,2346E5"},
+      {9.99995e-5, "0,000099999"},
+      {1.03125, "1,0312"},
+      {std::nextafter(1.03125, 2.0), "1,0313"},
+      {std::nextafter(10.0, 0.0), "10"},
+      {9.99995, "10"},
+      {-0.5, "-0,5"},
+      {12345.0, "12345"},
+      {12340.0, "12340"},
+      {1200.0, "1200"},
+      {1.2, "1,2"},
+      {0.012, "0,012"},
+      {0.00012345, "0,00012345"},
+      {12345.678, "12346"},
+      {0.1 + 0.2, "0,3"},
+      {45.123, "45,123"},
+      {-0.0, "0"},
+      {1e22, "1E22"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.erwartet);
+    char zeile[1 + ZahlAllgemeinLaenge] = "x";
+    EXPECT_EQ(std::string(zeile, SchreibeZahlAllgemein(zeile + 1, f.wert, ',', 5)), std::string("x") + f.erwartet);
+  }
+}
+
 TEST(ZahlFest, RoundsAndDropsTheSignOfZero) {
   EXPECT_EQ(ZahlFest(1234.567, 2, ','), "1234,57");
   EXPECT_EQ(ZahlFest(-0.001, 2, '.'), "0.00");

@@ -28,8 +28,8 @@ struct TListe {
 };
 
 // State of all kinds: two fields side by side, a record of 12 bytes apart, a
-// larger one, a list right after it and records of 5, 24 and 40 bytes;
-// beside them fields that are no step state.
+// larger one, a list right after it, records of 5, 24 and 40 bytes and a
+// single field; beside them fields that are no step state.
 struct TZustand {
   double Erstes = 1, Zweites = 2;
   double Frei = 0;
@@ -43,9 +43,11 @@ struct TZustand {
   std::array<double, 3> Drei{};
   double Frei3 = 0;
   std::array<double, 5> Fuenf{};
+  double Frei4 = 0;
+  double Einzeln = 0;
   bool operator==(const TZustand& b) const {
     return Erstes == b.Erstes && Zweites == b.Zweites && Klein == b.Klein && Gross == b.Gross && Liste == b.Liste &&
-           Winzig == b.Winzig && Drei == b.Drei && Fuenf == b.Fuenf;
+           Winzig == b.Winzig && Drei == b.Drei && Fuenf == b.Fuenf && Einzeln == b.Einzeln;
   }
   // A step: every kind of state changes.
   void schritt(double x) {
@@ -61,6 +63,8 @@ struct TZustand {
     for (uint8_t& w : Winzig) w = static_cast<uint8_t>(w + 1);
     for (double& d : Drei) d = d * 3 + x;
     for (double& f : Fuenf) f = f - x;
+    Frei4 = x;
+    Einzeln = Einzeln * 2 + x;
   }
 };
 
@@ -79,6 +83,7 @@ public:
     RegistriereSchrittzustand(&Z.Fuenf, sizeof Z.Fuenf);
     RegistriereSchrittzustand(&Z.Winzig, sizeof Z.Winzig);
     RegistriereSchrittzustand(&Z.Drei, sizeof Z.Drei);
+    RegistriereSchrittzustand(&Z.Einzeln, sizeof Z.Einzeln);
   }
   TZustand Z;
 };
