@@ -178,7 +178,9 @@ bool TXMLReport::Speichere() const {
   return m_dokument->save_file(m_xmlDatei.c_str(), "\t", pugi::format_default, pugi::encoding_utf8);
 }
 
-bool TXMLReport::ZeigeBericht(bool xmlLoeschen) {
+bool TXMLReport::ZeigeBericht(bool xmlLoeschen) { return ZeigeBerichtAn(Berichtauftrag(), xmlLoeschen); }
+
+TBerichtauftrag TXMLReport::Berichtauftrag() const {
   const TPfade& pfade = Pfade();
   TBerichtauftrag auftrag;
   auftrag.XmlDatei = m_xmlDatei;
@@ -189,7 +191,7 @@ bool TXMLReport::ZeigeBericht(bool xmlLoeschen) {
   auftrag.HilfeKnopf = true;
   auftrag.Hilfedatei = pfade.Vorschauhilfedatei;
   auftrag.Hilfekontext = 1;
-  return ZeigeBerichtAn(auftrag, xmlLoeschen);
+  return auftrag;
 }
 
 bool ZeigeBerichtOhneTitelseite(const Projekt& projekt, const std::string& layout, const std::string& xmlDatei,

@@ -21,6 +21,7 @@
 
 #include <pugixml.hpp>
 
+#include "foundation/berichte/berichtanzeige.h"
 #include "foundation/berichte/berichtxml.h"
 #include "foundation/einstellungen/projekt.h"
 
@@ -77,6 +78,9 @@ class TXMLReport {
   // file afterwards when asked. False when nothing was shown (no display
   // installed, or the display failed).
   bool ZeigeBericht(bool xmlLoeschen);
+  // The job ZeigeBericht hands over, for a report that shows itself in
+  // another way (a language of its own, no help).
+  TBerichtauftrag Berichtauftrag() const;
 
  private:
   void neueGruppe(std::string_view name, const char* behaelter);

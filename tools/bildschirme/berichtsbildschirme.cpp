@@ -34,6 +34,9 @@
 #include "foundation/komponenten/abstraktkomp.h"
 #include "foundation/ui/brennstoffe/wirtpardlg.h"
 #include "plugins/basis/stdsa.h"
+#include "plugins/plantlib/enev/enevanlagenkopie.h"
+#include "plugins/plantlib/enev/enevbericht.h"
+#include "plugins/plantlib/enev/enevmodell.h"
 #include "tools/bildschirme/bildschirme.h"
 
 namespace fs = std::filesystem;
@@ -228,4 +231,34 @@ void Variationsbericht(TMainForm& f, TBildschirmAufnahme& a, TVariationform& for
   if (!ablage.Fehler.empty()) throw std::runtime_error(ablage.Fehler);
   if (!fs::is_regular_file(a.Ablage("Variationsbericht.pdf")))
     throw std::runtime_error("der Variationsbericht entsteht nicht");
+}
+
+void EnEVBerichtbildschirm(TMainForm& f, TBildschirmAufnahme& a) {
+  const Projekt& projekt = *f.GibProjektManager()->AktuellesProjekt();
+  TAbstractKomp& anlage = *f.AktiveVariante()->Variante().Anlage();
+  if (!EnEVPruefbar(anlage)) throw std::runtime_error("das Beispiel erlaubt keine EnEV-Berechnung");
+  EnEVModell modell(ErfasseEnEVSolaranlage(anlage), EnEVStandardparameter());
+  modell.Standard().rechne();
+  modell.Planung().rechne();
+  modell.Simulation().bereiteVor();
+  if (modell.Simulation().Vorbereitungsfehler())
+    throw std::runtime_error("EnEV-Simulation: " + modell.Simulation().Fehlertext());
+  modell.Simulation().simuliere();
+  if (!modell.Simulation().ErgebnisseGueltig()) throw std::runtime_error("die EnEV-Simulation ist ungueltig");
+
+  TPdfAblage ablage(a, f);
+  ablage.Eintraege = {"Hauptergebnisse.wert1", "Hauptergebnisse.wert3", "Randbedingungen2.wert2"};
+  ablage.Texte = {"Ermittlung des Solarertrags", "Klimadaten"};
+  ablage.MitVorschau = true;
+  fs::remove(a.Ablage("Enev.pdf"));
+  TBerichtanzeige* vorher = SetzeBerichtanzeige(&ablage);
+  try {
+    EnEVBericht(projekt).zeigeBericht(modell);
+  } catch (...) {
+    SetzeBerichtanzeige(vorher);
+    throw;
+  }
+  SetzeBerichtanzeige(vorher);
+  if (!ablage.Fehler.empty()) throw std::runtime_error(ablage.Fehler);
+  if (!fs::is_regular_file(a.Ablage("Enev.pdf"))) throw std::runtime_error("kein EnEV-Bericht");
 }

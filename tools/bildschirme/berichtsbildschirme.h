@@ -18,3 +18,7 @@ void Variationsbericht(TMainForm& hauptfenster, TBildschirmAufnahme& aufnahme, T
 class Tvariantenvergleichdlg;
 // The comparison report of the window's "Bericht" as PDF.
 void Vergleichsbericht(TMainForm& hauptfenster, TBildschirmAufnahme& aufnahme, Tvariantenvergleichdlg& dialog);
+
+// The energy-saving regulation report of the example's system, both norm
+// calculations and the simulation made, as PDF with its preview.
+void EnEVBerichtbildschirm(TMainForm& hauptfenster, TBildschirmAufnahme& aufnahme);

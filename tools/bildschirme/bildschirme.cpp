@@ -1451,6 +1451,7 @@ const std::vector<TBildschirm>& Bildschirme() {
          a.Bild(*solarkreisSchema(*neuerSolarkreis(f, 3, false)), "drei Kreise");
        }},
       {"TFMPreview", [](TMainForm& f, TBildschirmAufnahme& a) { Berichtsbildschirme(f, a); }},
+      {"EnEVBericht", [](TMainForm& f, TBildschirmAufnahme& a) { EnEVBerichtbildschirm(f, a); }},
       {"TYAchseDlg", [](TMainForm& f, TBildschirmAufnahme& a) { a.Bild(*BildschirmYAchseDlg(*beispielgrafik(f, 800))); }},
       {"Grafikmodell",
        [](TMainForm& f, TBildschirmAufnahme& a) {

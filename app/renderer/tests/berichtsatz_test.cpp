@@ -340,4 +340,34 @@ TEST(Berichtsatz, PresentationLayoutPlacesTheGroupsAndHidesWhatTheDataSwitchOff)
   EXPECT_EQ(ohne.count("Vorgaben"), 1u);
 }
 
+// The shipped layout of the energy-saving regulation report over the data
+// file of its report test: the results with the notice on the first page,
+// the building and both boundary-condition tables on the second, and the
+// same through the PDF.
+TEST_F(BerichtPdf, EnEVLayoutPrintsResultsThenBoundaryConditions) {
+  pugi::xml_document dokument;
+  ASSERT_TRUE(dokument.load_file(QUEL_ENEVBERICHT_DATEN));
+  TBerichtsatz satz(LadeBerichtLayout(QUEL_ENEVBERICHT),
+                    LiesZeilen(dokument.child("Projektbericht"), TZeilenAuswahl::FelderUndVariablen));
+  ASSERT_EQ(satz.Seitenzahl(), 2);
+  const std::map<std::string, int> seiten = seitenDerTexte(satz);
+  const auto seite = [&](const std::string& text) {
+    const auto it = seiten.find(text);
+    return it == seiten.end() ? -1 : it->second;
+  };
+  // Texts stand on the last page that shows them: the header's on both.
+  for (const char* text : {"Ermittlung des Solarertrags", "Simulation", "Jährlicher Solarertrag", "1803",
+                           "Hilfsenergie Solarpumpe", "Seite 1 von 2"})
+    EXPECT_EQ(seite(text), 0) << text;
+  for (const char* text : {"Projektbericht: Schule Nord", "Typ A", "Klimadaten", "Gebäudetyp:", "2,75 m",
+                           "Heizwärmebedarf", "Randbedingungen", "Konversionsfaktor:", "Seite 2 von 2"})
+    EXPECT_EQ(seite(text), 1) << text;
+
+  ASSERT_TRUE(SchreibePdf(satz, pfad("enev.pdf")));
+  const std::string text = PdfText(pfad("enev.pdf"));
+  for (const char* t : {"Planungswerten", "Jährlicher Solarertrag", "thermische Solaranlagen", "Planungswerte aus",
+                        "WW-Speicher, Solarvolumen:", "235,48 l"})
+    EXPECT_NE(text.find(t), std::string::npos) << t << "\n" << text;
+}
+
 }  // namespace
