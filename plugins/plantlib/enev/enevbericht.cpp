@@ -75,14 +75,6 @@ class Schreiber {
 
   void variable(const char* name, const std::string& wert, const char* typ) { m_bericht.SchreibeZeile(name, wert, typ); }
   void titel(const char* titel) { m_bericht.SchreibeZeile("Titel", titel, TypText); }
-  void wert(const char* groesse, const std::string& wert) {
-    m_bericht.SchreibeZeile("Groesse", groesse, TypText);
-    m_bericht.Schreiber().XMLZeileErgaenzen("wert", wert, TypText);
-  }
-  void abstand() {
-    m_bericht.SchreibeZeile("Groesse", " ", TypText);
-    m_bericht.Schreiber().XMLZeileErgaenzen("wert", " ", TypText);
-  }
   // A row of texts: the first entry starts it, the others continue it.
   void zeile(std::initializer_list<std::pair<const char*, std::string>> eintraege) {
     bool erster = true;
@@ -94,6 +86,8 @@ class Schreiber {
       erster = false;
     }
   }
+  void wert(const char* groesse, const std::string& wert) { zeile({{"Groesse", groesse}, {"wert", wert}}); }
+  void abstand() { wert(" ", " "); }
 
  private:
   TXMLReport& m_bericht;
