@@ -14,6 +14,8 @@
 class QLabel;
 class TAbstractKomp;
 class TCorvellSystemregelungDLG;
+class TDlgEnEVDialog;
+enum class EnEVSeite : int;
 class THeizkurveDLG;
 class TSATypADlg;
 class TSATypA_spanischDlg;
@@ -93,3 +95,8 @@ std::unique_ptr<TSolaranlageDlg> BildschirmSolaranlageDlg(TAbstractKomp& anlage,
 // with its sensor file beside it), stored in the bench's parameters.
 std::unique_ptr<TSATestWWSpBivDlg> BildschirmSATestWWSpBivDlg(TAbstractKomp& bank, const std::string& sequenz);
 std::unique_ptr<TSATestKombiSpDlg> BildschirmSATestKombiSpDlg(TAbstractKomp& bank, const std::string& sequenz);
+
+// The energy-saving regulation dialog on the system with the defaults of a
+// new module, both norm calculations done and their messages listed,
+// showing the page.
+std::unique_ptr<TDlgEnEVDialog> BildschirmEnEVDialog(TAbstractKomp& anlage, EnEVSeite seite);
