@@ -1272,6 +1272,14 @@ const std::vector<TBildschirm>& Bildschirme() {
                                                              {EnEVSeite::Warmwasser, "Warmwasser"},
                                                              {EnEVSeite::Heizung, "Heizung"}};
          for (const auto& [seite, name] : seiten) a.Bild(*BildschirmEnEVDialog(anlage(f), seite), name);
+         // The heating page of a system with heating support, in both input kinds.
+         TKomponentenPlatz hzg = beispielAnlage(f, "Tsatypb_hzg");
+         EnEVParameterblock block = EnEVStandardparameter();
+         for (int monat = 0; monat < 12; ++monat) block.Heizwaerme_Erzeuger[monat] = 100.0 * std::abs(6 - monat);
+         a.Bild(*BildschirmEnEVDialog(*hzg, EnEVSeite::Heizung, block), "Heizung-Erzeugerwaermeabgabe");
+         block.Eingabeart = 1;
+         for (int monat = 0; monat < 12; ++monat) block.Heizwaerme_Nutzenergie[monat] = 80.0 * std::abs(6 - monat);
+         a.Bild(*BildschirmEnEVDialog(*hzg, EnEVSeite::Heizung, block), "Heizung-Nutzenergie");
        }},
       {"TCorvellSystemregelungDLG", [](TMainForm&, TBildschirmAufnahme& a) { a.Bild(*BildschirmSystemregelung()); }},
       {"Tdlgbetriebszeiten", [](TMainForm&, TBildschirmAufnahme& a) { a.Bild(*BildschirmBetriebszeiten()); }},

@@ -131,8 +131,9 @@ std::unique_ptr<TCorvellSystemregelungDLG> BildschirmSystemregelung() {
   return gezeigt(std::make_unique<TCorvellSystemregelungDLG>(StandardSystemregelung()));
 }
 
-std::unique_ptr<TDlgEnEVDialog> BildschirmEnEVDialog(TAbstractKomp& anlage, EnEVSeite seite) {
-  EnEVModell modell(ErfasseEnEVSolaranlage(anlage), EnEVStandardparameter());
+std::unique_ptr<TDlgEnEVDialog> BildschirmEnEVDialog(TAbstractKomp& anlage, EnEVSeite seite,
+                                                     const EnEVParameterblock& block) {
+  EnEVModell modell(ErfasseEnEVSolaranlage(anlage), block);
   modell.Standard().rechne();
   modell.Planung().rechne();
   auto dialog = gezeigt(std::make_unique<TDlgEnEVDialog>());

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "foundation/komponenten/zeichnen.h"
+#include "plugins/plantlib/enev/enevparameterblock.h"
 
 class QLabel;
 class TAbstractKomp;
@@ -96,7 +97,8 @@ std::unique_ptr<TSolaranlageDlg> BildschirmSolaranlageDlg(TAbstractKomp& anlage,
 std::unique_ptr<TSATestWWSpBivDlg> BildschirmSATestWWSpBivDlg(TAbstractKomp& bank, const std::string& sequenz);
 std::unique_ptr<TSATestKombiSpDlg> BildschirmSATestKombiSpDlg(TAbstractKomp& bank, const std::string& sequenz);
 
-// The energy-saving regulation dialog on the system with the defaults of a
-// new module, both norm calculations done and their messages listed,
-// showing the page.
-std::unique_ptr<TDlgEnEVDialog> BildschirmEnEVDialog(TAbstractKomp& anlage, EnEVSeite seite);
+// The energy-saving regulation dialog on the system with the building and
+// heating data (by default those of a new module), both norm calculations
+// done and their messages listed, showing the page.
+std::unique_ptr<TDlgEnEVDialog> BildschirmEnEVDialog(TAbstractKomp& anlage, EnEVSeite seite,
+                                                     const EnEVParameterblock& block = EnEVStandardparameter());

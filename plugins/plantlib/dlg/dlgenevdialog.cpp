@@ -88,8 +88,8 @@ TDlgEnEVDialog::TDlgEnEVDialog(QWidget* eltern) : TNubForm(eltern) {
   LV_Meldungen->setShowGrid(false);
   LV_Meldungen->setFixedHeight(84);
   spalte->addWidget(LV_Meldungen);
-  m_info = QIcon(QtText(Pfade().Bilderpfad + "meldungen_info.bmp"));
-  m_warnung = QIcon(QtText(Pfade().Bilderpfad + "meldungen_warnung.bmp"));
+  m_info = QIcon(QtText(Pfade().BinBilderpfad + "meldungen_info.bmp"));
+  m_warnung = QIcon(QtText(Pfade().BinBilderpfad + "meldungen_warnung.bmp"));
 
   const TKnopfleiste knoepfe = BaueKnopfleiste(*this);
   BtnOK = knoepfe.OK;
@@ -127,10 +127,7 @@ TDlgEnEVDialog::TDlgEnEVDialog(QWidget* eltern) : TNubForm(eltern) {
     if (TEnEVFrame* s = Seite(m_aktiv)) s->Benachrichtigen = true;
   });
 
-  if (TEnEVFrame* erste = Seite(EnEVSeite::Allgemeines)) {
-    erste->show();
-    erste->aktiviere();
-  }
+  if (TEnEVFrame* erste = Seite(EnEVSeite::Allgemeines)) erste->show();
   drueckeKnoepfe();
   FormCreate();
 }
@@ -151,6 +148,8 @@ void TDlgEnEVDialog::showEvent(QShowEvent* ereignis) {
   TNubForm::showEvent(ereignis);
   if (m_gezeigt) return;
   m_gezeigt = true;
+  // After the styling, which gives every control the form's font.
+  if (TEnEVFrame* erste = Seite(m_aktiv)) erste->aktiviere();
   BT_ShowNormrechnung->setVisible(Pfade().Qualitaetsmodus);
   leereMeldungen();
   Feuere(OnErsteRechnung);

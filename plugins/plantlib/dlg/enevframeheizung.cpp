@@ -33,6 +33,8 @@ QComboBox* auswahl(QGridLayout& raster, int zeile, const char* name, const char*
   raster.addWidget(NeuesLabel(text), zeile, 0);
   auto* box = Benannt(new QComboBox, name);
   for (size_t i = 0; i < eintraege.size(); ++i) box->addItem(QtText(_(eintraege[i])), static_cast<int>(i + 1));
+  box->setMinimumContentsLength(18);
+  box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   raster.addWidget(box, zeile, 1);
   return box;
 }
@@ -87,12 +89,13 @@ TEnEVFrameHeizung::TEnEVFrameHeizung(QWidget* eltern) : TEnEVFrame(N_("HeizwaErm
   CB_FH_Daemmung = auswahl(*fh, 2, "CB_FH_Daemmung", N_("DaEmmung"), EnEVFH_Daemmungen);
   geraete->addWidget(RB_FreieHeizflaechen, 0, 0);
   geraete->addLayout(hk, 1, 0);
-  geraete->addWidget(RB_Flaechenheizungen, 0, 1);
-  geraete->addLayout(fh, 1, 1);
+  geraete->addWidget(RB_Flaechenheizungen, 2, 0);
+  geraete->addLayout(fh, 3, 0);
 
   GR_Heizung = NeueMonatstabelle("GR_Heizung",
                                  {N_("Nutzenergie"), N_("UEbergabe"), N_("Verteilung"), N_("Erzeuger")});
   GR_Heizung->setSelectionMode(QAbstractItemView::SingleSelection);
+  GR_Heizung->setFixedSize(350, 284);
   GR_Heizung->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                               QAbstractItemView::AnyKeyPressed);
   GR_Heizung->installEventFilter(this);
@@ -108,7 +111,8 @@ TEnEVFrameHeizung::TEnEVFrameHeizung(QWidget* eltern) : TEnEVFrame(N_("HeizwaErm
   auto* rechts = new QVBoxLayout;
   rechts->addWidget(GR_Heizung);
   rechts->addWidget(hinweis);
-  oben->addLayout(rechts, 1);
+  rechts->addStretch();
+  oben->addLayout(rechts);
   spalte->addLayout(oben);
   Inhalt().addWidget(PN_Heizung, 1);
   Inhalt().addWidget(PN_KeineHeizung, 1);

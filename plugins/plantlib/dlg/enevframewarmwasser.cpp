@@ -26,7 +26,7 @@ constexpr double WaermeJeLiterUndKelvin = 0.001161;
 TEnEVFrameWarmwasser::TEnEVFrameWarmwasser(QWidget* eltern) : TEnEVFrame(N_("Warmwasserbereitung"), eltern) {
   GR_Warmwasser = NeueMonatstabelle(
       "GR_Warmwasser", {N_("Nutzenergie"), N_("UEbergabe"), N_("Verteilung"), N_("Speicher"), N_("Erzeuger")});
-  GR_Warmwasser->setFixedHeight(290);
+  GR_Warmwasser->setFixedHeight(284);
   LBL_Hinweis = new QLabel(QtText(_("Alle Werte in Kilowattstunden (kWh).")));
   LBL_Hinweis->setObjectName(QStringLiteral("LBL_Hinweis"));
   LBL_Erlaeuterung = new QLabel;

@@ -47,14 +47,14 @@ class EnEVDialogTest : public DlgUmgebung {
  protected:
   void SetUp() override {
     DlgUmgebung::SetUp();
-    Pfade().Bilderpfad = std::string(QUEL_PROGRAMM_DIR) + "/Images/";
+    Pfade().BinBilderpfad = std::string(QUEL_PROGRAMM_DIR) + "/bin/Images/";
     m_ton = SetzeSignalton(&piepser);
     m_ablage = SetzeZwischenablage(&ablage);
   }
   void TearDown() override {
     SetzeZwischenablage(m_ablage);
     SetzeSignalton(m_ton);
-    Pfade().Bilderpfad.clear();
+    Pfade().BinBilderpfad.clear();
     DlgUmgebung::TearDown();
   }
 
@@ -109,6 +109,7 @@ TEST_F(EnEVDialogTest, FirstShowingAndTheDeveloperButton) {
     EXPECT_EQ(rechnungen, 1);
     EXPECT_EQ(d->AktiveSeite(), EnEVSeite::Allgemeines);
     EXPECT_TRUE(d->Seite(EnEVSeite::Allgemeines)->isVisible());
+    EXPECT_EQ(d->Seite(EnEVSeite::Allgemeines)->LBL_FrameTitle->font().pointSize(), 14);
     EXPECT_TRUE(d->BT_ShowAllgemeines->isChecked());
     EXPECT_EQ(d->windowTitle(), "EnEV");
     EXPECT_EQ(d->BtnOK->text(), "SchliesZen");
@@ -181,7 +182,7 @@ TEST_F(EnEVDialogTest, MessagesWithTheirPictures) {
   const char* bilder[] = {"meldungen_info.bmp", "meldungen_info.bmp", "meldungen_warnung.bmp"};
   for (int zeile = 0; zeile < 3; ++zeile) {
     EXPECT_EQ(liste.item(zeile, 0)->data(Qt::UserRole).toString(), bilder[zeile]);
-    EXPECT_FALSE(liste.item(zeile, 0)->icon().isNull());
+    EXPECT_FALSE(liste.item(zeile, 0)->icon().pixmap(16).isNull()) << zeile;
   }
   EXPECT_EQ(zelle(liste, 2, 1), "Warnung");
   EXPECT_EQ(liste.columnWidth(0), 20);
