@@ -102,3 +102,5 @@ std::vector<TBildzeichnung> Reglerbilder();
 std::vector<TBildzeichnung> Seravonbilder();
 // The swimming pool and the hall of an indoor pool (standardbitmaps/).
 std::vector<TBildzeichnung> Schwimmbadbilder();
+// The information and warning symbols of the EnEV dialog's message list.
+std::vector<TBildzeichnung> Meldungsbilder();

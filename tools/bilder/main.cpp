@@ -33,6 +33,8 @@
 //                                             system "Seravon 1"
 //   standardbitmaps/schwimmbad.bmp, Hallenbad.bmp  the swimming pool and the
 //                                             hall drawn over an indoor pool
+//   meldungen_info.bmp, meldungen_warnung.bmp  the message symbols of the
+//                                             EnEV dialog
 //
 //   bilder <picture folder> <stamp file>
 //
@@ -81,6 +83,7 @@ const TGruppe Gruppen[] = {
     Reglerbilder,
     Seravonbilder,
     Schwimmbadbilder,
+    Meldungsbilder,
 };
 
 // Writes the picture through a temporary file beside it, as PNG when the

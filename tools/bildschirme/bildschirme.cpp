@@ -151,6 +151,7 @@
 #include "plugins/collectorlib/stdkollektor.h"
 #include "plugins/plantlib/dlg/betriebszeitendlg.h"
 #include "plugins/plantlib/dlg/bildschirme.h"
+#include "plugins/plantlib/dlg/dlgenevdialog.h"
 #include "plugins/plantlib/dlg/dlgsapufferspeicher.h"
 #include "plugins/plantlib/dlg/dlgsapufferfws.h"
 #include "plugins/plantlib/dlg/dlgsaorvata1.h"
@@ -1262,6 +1263,23 @@ const std::vector<TBildschirm>& Bildschirme() {
        [](TMainForm& f, TBildschirmAufnahme& a) {
          a.Bild(*BildschirmSchema(anlage(f)));
          a.Bild(*BildschirmSchema(*mitZirkulation(f)), "Zirkulation");
+       }},
+      // The energy-saving regulation dialog's pages on the type-A example.
+      {"TDlgEnEVDialog",
+       [](TMainForm& f, TBildschirmAufnahme& a) {
+         const std::pair<EnEVSeite, const char*> seiten[] = {{EnEVSeite::Allgemeines, "Allgemeines"},
+                                                             {EnEVSeite::Gebaeude, "Gebaeude"},
+                                                             {EnEVSeite::Warmwasser, "Warmwasser"},
+                                                             {EnEVSeite::Heizung, "Heizung"}};
+         for (const auto& [seite, name] : seiten) a.Bild(*BildschirmEnEVDialog(anlage(f), seite), name);
+         // The heating page of a system with heating support, in both input kinds.
+         TKomponentenPlatz hzg = beispielAnlage(f, "Tsatypb_hzg");
+         EnEVParameterblock block = EnEVStandardparameter();
+         for (int monat = 0; monat < 12; ++monat) block.Heizwaerme_Erzeuger[monat] = 100.0 * std::abs(6 - monat);
+         a.Bild(*BildschirmEnEVDialog(*hzg, EnEVSeite::Heizung, block), "Heizung-Erzeugerwaermeabgabe");
+         block.Eingabeart = 1;
+         for (int monat = 0; monat < 12; ++monat) block.Heizwaerme_Nutzenergie[monat] = 80.0 * std::abs(6 - monat);
+         a.Bild(*BildschirmEnEVDialog(*hzg, EnEVSeite::Heizung, block), "Heizung-Nutzenergie");
        }},
       {"TCorvellSystemregelungDLG", [](TMainForm&, TBildschirmAufnahme& a) { a.Bild(*BildschirmSystemregelung()); }},
       {"Tdlgbetriebszeiten", [](TMainForm&, TBildschirmAufnahme& a) { a.Bild(*BildschirmBetriebszeiten()); }},

@@ -15,7 +15,10 @@
 #include "foundation/ui/qtzeichenflaeche.h"
 #include "plugins/basis/anlagenregelung.h"
 #include "plugins/basis/dlg/basisdialoge.h"
+#include "plugins/plantlib/enev/enevanlagenkopie.h"
+#include "plugins/plantlib/enev/enevmodell.h"
 #include "plugins/plantlib/dlg/betriebszeitendlg.h"
+#include "plugins/plantlib/dlg/dlgenevdialog.h"
 #include "plugins/plantlib/dlg/dlgsaelektro.h"
 #include "plugins/plantlib/dlg/dlgsatypa.h"
 #include "plugins/plantlib/dlg/dlgsatypa_spanisch.h"
@@ -126,6 +129,18 @@ std::unique_ptr<TSATypA_spanischDlg> BildschirmSATypA_spanischDlg(TAbstractKomp&
 
 std::unique_ptr<TCorvellSystemregelungDLG> BildschirmSystemregelung() {
   return gezeigt(std::make_unique<TCorvellSystemregelungDLG>(StandardSystemregelung()));
+}
+
+std::unique_ptr<TDlgEnEVDialog> BildschirmEnEVDialog(TAbstractKomp& anlage, EnEVSeite seite,
+                                                     const EnEVParameterblock& block) {
+  EnEVModell modell(ErfasseEnEVSolaranlage(anlage), block);
+  modell.Standard().rechne();
+  modell.Planung().rechne();
+  auto dialog = gezeigt(std::make_unique<TDlgEnEVDialog>());
+  dialog->zeigeModell(modell);
+  for (const EnEVMeldung& m : modell.Meldungen()) dialog->fuegeMeldungHinzu(m.Text, m.Art);
+  dialog->schalteUm(seite);
+  return dialog;
 }
 
 std::unique_ptr<Tdlgbetriebszeiten> BildschirmBetriebszeiten() {

@@ -10,10 +10,13 @@
 #include <string>
 
 #include "foundation/komponenten/zeichnen.h"
+#include "plugins/plantlib/enev/enevparameterblock.h"
 
 class QLabel;
 class TAbstractKomp;
 class TCorvellSystemregelungDLG;
+class TDlgEnEVDialog;
+enum class EnEVSeite : int;
 class THeizkurveDLG;
 class TSATypADlg;
 class TSATypA_spanischDlg;
@@ -93,3 +96,9 @@ std::unique_ptr<TSolaranlageDlg> BildschirmSolaranlageDlg(TAbstractKomp& anlage,
 // with its sensor file beside it), stored in the bench's parameters.
 std::unique_ptr<TSATestWWSpBivDlg> BildschirmSATestWWSpBivDlg(TAbstractKomp& bank, const std::string& sequenz);
 std::unique_ptr<TSATestKombiSpDlg> BildschirmSATestKombiSpDlg(TAbstractKomp& bank, const std::string& sequenz);
+
+// The energy-saving regulation dialog on the system with the building and
+// heating data (by default those of a new module), both norm calculations
+// done and their messages listed, showing the page.
+std::unique_ptr<TDlgEnEVDialog> BildschirmEnEVDialog(TAbstractKomp& anlage, EnEVSeite seite,
+                                                     const EnEVParameterblock& block = EnEVStandardparameter());

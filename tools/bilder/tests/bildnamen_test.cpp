@@ -128,6 +128,9 @@ TEST(Bildnamen, EveryLoadedPictureIsInTheBuiltTree) {
   // The swimming pool and the hall drawn over an indoor pool.
   geladen.push_back("standardbitmaps/schwimmbad.bmp");
   geladen.push_back("standardbitmaps/Hallenbad.bmp");
+  // The message symbols of the EnEV dialog.
+  geladen.push_back("meldungen_info.bmp");
+  geladen.push_back("meldungen_warnung.bmp");
   for (const std::string& name : geladen) EXPECT_TRUE(fs::is_regular_file(bilder / name)) << name;
   const char* symbole[] = {"3wegeventil.bmp",  "zirkulation.bmp",      "Zirklinks.bmp",       "Wtpumpelinks.bmp",
                            "Wtpumperechts.bmp", "pumpeunten.bmp",      "kaltwasser.bmp",      "3wegehzg.bmp",

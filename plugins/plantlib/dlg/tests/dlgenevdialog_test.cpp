@@ -1,0 +1,416 @@
+// The energy-saving regulation dialog and its first pages on plain models:
+// a hot-water system and one with heating support, each with the default
+// building, both norm calculations done. A stand-in presenter answers a
+// change as the real one does: take the pages over, calculate, show.
+#include "plugins/plantlib/dlg/dlgenevdialog.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QToolButton>
+#include <cstring>
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "foundation/einstellungen/pfade.h"
+#include "foundation/ui/nedit.h"
+#include "foundation/ui/qttext.h"
+#include "foundation/ui/signalton.h"
+#include "foundation/ui/tests/uitest.h"
+#include "foundation/ui/zwischenablage.h"
+#include "plugins/basis/dlg/tests/dlgumgebung.h"
+#include "plugins/plantlib/dlg/enevframe.h"
+#include "plugins/plantlib/dlg/enevframegebaeude.h"
+#include "plugins/plantlib/dlg/enevframeheizung.h"
+#include "plugins/plantlib/dlg/enevframewarmwasser.h"
+#include "plugins/plantlib/dlg/enevmonatstabelle.h"
+#include "plugins/plantlib/enev/enevmodell.h"
+#include "plugins/plantlib/enev/tests/enevfaelle.h"
+
+namespace {
+
+class TTestablage : public TZwischenablage {
+ public:
+  std::string Text() const override { return Inhalt; }
+  void SetzeText(const std::string& text) override { Inhalt = text; }
+  std::string Inhalt;
+};
+
+class EnEVDialogTest : public DlgUmgebung {
+ protected:
+  void SetUp() override {
+    DlgUmgebung::SetUp();
+    Pfade().BinBilderpfad = std::string(QUEL_PROGRAMM_DIR) + "/bin/Images/";
+    m_ton = SetzeSignalton(&piepser);
+    m_ablage = SetzeZwischenablage(&ablage);
+  }
+  void TearDown() override {
+    SetzeZwischenablage(m_ablage);
+    SetzeSignalton(m_ton);
+    Pfade().BinBilderpfad.clear();
+    DlgUmgebung::TearDown();
+  }
+
+  // The dialog on the model, shown, with the stand-in presenter.
+  void oeffne(EnEVAnlagenwerte anlage, const EnEVParameterblock& block = EnEVStandardparameter()) {
+    modell = std::make_unique<EnEVModell>(EnEVSolaranlage(std::move(anlage)), block);
+    dialog = std::make_unique<TDlgEnEVDialog>();
+    dialog->OnErsteRechnung = [this] { rechne(); };
+    dialog->OnAenderung = [this](const uint8_t* satz) {
+      aenderungen.push_back(satz[0]);
+      dialog->uebernehmeModell(*modell);
+      rechne();
+    };
+    dialog->show();
+  }
+  void rechne() {
+    modell->Standard().rechne();
+    modell->Planung().rechne();
+    dialog->zeigeModell(*modell);
+  }
+  template <class TSeite>
+  TSeite& seite(EnEVSeite s) {
+    return *dynamic_cast<TSeite*>(dialog->Seite(s));
+  }
+  TEnEVFrameHeizung& heizung() { return seite<TEnEVFrameHeizung>(EnEVSeite::Heizung); }
+  static QString zelle(QTableWidget& t, int zeile, int spalte) { return t.item(zeile, spalte)->text(); }
+
+  std::unique_ptr<EnEVModell> modell;
+  std::unique_ptr<TDlgEnEVDialog> dialog;
+  std::vector<uint8_t> aenderungen;
+  TZaehlenderSignalton piepser;
+  TTestablage ablage;
+
+ private:
+  TSignalton* m_ton = nullptr;
+  TZwischenablage* m_ablage = nullptr;
+};
+
+// The norm calculation's button shows only in the developer mode; the first
+// showing calculates once and starts on the general page.
+TEST_F(EnEVDialogTest, FirstShowingAndTheDeveloperButton) {
+  for (const bool entwickler : {false, true}) {
+    Pfade().Qualitaetsmodus = entwickler;
+    int rechnungen = 0;
+    auto d = std::make_unique<TDlgEnEVDialog>();
+    d->OnErsteRechnung = [&] { ++rechnungen; };
+    d->show();
+    d->hide();
+    d->show();
+    EXPECT_EQ(d->BT_ShowNormrechnung->isVisibleTo(d.get()), entwickler);
+    EXPECT_TRUE(d->BT_ShowHeizung->isVisibleTo(d.get()));
+    EXPECT_EQ(rechnungen, 1);
+    EXPECT_EQ(d->AktiveSeite(), EnEVSeite::Allgemeines);
+    EXPECT_TRUE(d->Seite(EnEVSeite::Allgemeines)->isVisible());
+    EXPECT_EQ(d->Seite(EnEVSeite::Allgemeines)->LBL_FrameTitle->font().pointSize(), 14);
+    EXPECT_TRUE(d->BT_ShowAllgemeines->isChecked());
+    EXPECT_EQ(d->windowTitle(), "EnEV");
+    EXPECT_EQ(d->BtnOK->text(), "SchliesZen");
+  }
+}
+
+// The page buttons switch pages; the active page's button does nothing,
+// not even activate the page again; the yield, simulation and report
+// buttons only notify; zeigeSeite knows its three pages.
+TEST_F(EnEVDialogTest, PageSwitch) {
+  oeffne(enevfaelle::Warmwasseranlage());
+  int ertrag = 0, simulation = 0, bericht = 0;
+  dialog->OnSolarertrag = [&] { ++ertrag; };
+  dialog->OnSimulationsergebnisse = [&] { ++simulation; };
+  dialog->OnBericht = [&] { ++bericht; };
+  TEnEVFrame* gebaeude = dialog->Seite(EnEVSeite::Gebaeude);
+  dialog->BT_ShowGebaeude->click();
+  EXPECT_EQ(dialog->AktiveSeite(), EnEVSeite::Gebaeude);
+  EXPECT_TRUE(gebaeude->isVisible());
+  EXPECT_FALSE(dialog->Seite(EnEVSeite::Allgemeines)->isVisible());
+  EXPECT_EQ(gebaeude->LBL_FrameTitle->font().pointSize(), 14);
+
+  QFont klein = gebaeude->LBL_FrameTitle->font();
+  klein.setPointSize(9);
+  gebaeude->LBL_FrameTitle->setFont(klein);
+  dialog->BT_ShowGebaeude->click();
+  EXPECT_EQ(gebaeude->LBL_FrameTitle->font().pointSize(), 9);
+  EXPECT_TRUE(dialog->BT_ShowGebaeude->isChecked());
+
+  dialog->BT_ShowSolarertrag->click();
+  dialog->BT_ShowSimulationsergebnisse->click();
+  dialog->BT_ShowReport->click();
+  EXPECT_EQ(ertrag + simulation + bericht, 3);
+  EXPECT_EQ(dialog->AktiveSeite(), EnEVSeite::Gebaeude);
+  EXPECT_FALSE(dialog->BT_ShowSolarertrag->isChecked());
+  EXPECT_FALSE(dialog->BT_ShowSimulationsergebnisse->isChecked());
+
+  dialog->BT_ShowWarmwasser->click();
+  dialog->zeigeSeite(3);
+  EXPECT_EQ(dialog->AktiveSeite(), EnEVSeite::Gebaeude);
+  for (QToolButton* b : {dialog->BT_ShowAllgemeines, dialog->BT_ShowWarmwasser, dialog->BT_ShowHeizung})
+    EXPECT_FALSE(b->isChecked()) << b->objectName().toStdString();
+}
+
+// "Abbrechen" notifies; pressing it silences the active page until it is released.
+TEST_F(EnEVDialogTest, CancelSilencesThePageWhilePressed) {
+  oeffne(enevfaelle::Warmwasseranlage());
+  int abgebrochen = 0;
+  dialog->OnAbbrechen = [&] { ++abgebrochen; };
+  dialog->BT_ShowGebaeude->click();
+  TEnEVFrame* s = dialog->Seite(EnEVSeite::Gebaeude);
+  QTest::mousePress(dialog->BtnCancel, Qt::LeftButton);
+  EXPECT_FALSE(s->Benachrichtigen);
+  QTest::mouseRelease(dialog->BtnCancel, Qt::LeftButton);
+  EXPECT_TRUE(s->Benachrichtigen);
+  EXPECT_EQ(abgebrochen, 1);
+  EXPECT_TRUE(dialog->isVisible());  // the presenter closes
+  dialog->schliesse();
+  EXPECT_FALSE(dialog->isVisible());
+  EXPECT_EQ(abgebrochen, 1);
+}
+
+TEST_F(EnEVDialogTest, MessagesWithTheirPictures) {
+  oeffne(enevfaelle::Warmwasseranlage());
+  dialog->fuegeMeldungHinzu("null", 0);
+  dialog->fuegeMeldungHinzu("eins", 1);
+  dialog->fuegeMeldungHinzu("Warnung", 2);
+  QTableWidget& liste = *dialog->LV_Meldungen;
+  ASSERT_EQ(liste.rowCount(), 3);
+  const char* bilder[] = {"meldungen_info.bmp", "meldungen_info.bmp", "meldungen_warnung.bmp"};
+  for (int zeile = 0; zeile < 3; ++zeile) {
+    EXPECT_EQ(liste.item(zeile, 0)->data(Qt::UserRole).toString(), bilder[zeile]);
+    EXPECT_FALSE(liste.item(zeile, 0)->icon().pixmap(16).isNull()) << zeile;
+  }
+  EXPECT_EQ(zelle(liste, 2, 1), "Warnung");
+  EXPECT_EQ(liste.columnWidth(0), 20);
+  dialog->leereMeldungen();
+  EXPECT_EQ(liste.rowCount(), 0);
+}
+
+// The defaults derive 176 m², 440 m³ and 550 m³; an edit that passes its
+// check recalculates, one that fails reports nothing.
+TEST_F(EnEVDialogTest, BuildingPageChecksItsEditsAndDerives) {
+  oeffne(enevfaelle::Warmwasseranlage());
+  dialog->BT_ShowGebaeude->click();
+  auto& g = seite<TEnEVFrameGebaeude>(EnEVSeite::Gebaeude);
+  EXPECT_EQ(g.LBL_Nettogrundflaeche->text(), "176 mQUU");
+  // The default units show volumes in m³.
+  EXPECT_EQ(g.LBL_NettoGebaeudeVolumen->text(), "440 mQUUU");
+  EXPECT_EQ(g.LBL_BruttoGebaeudeVolumen->text(), "550 mQUUU");
+  EXPECT_TRUE(g.RB_Einfamilienhaus->isChecked());
+
+  const struct {
+    TNEdit* edit;
+    const char* text;
+    std::vector<int> antworten;  // to the soft-limit question: 6 Yes (check again), 7 No
+    bool angenommen;
+  } faelle[] = {
+      {g.NE_BeheizteWohnflaeche, "200", {}, true},
+      {g.NE_BeheizteWohnflaeche, "0", {}, false},
+      {g.NE_BeheizteWohnflaeche, "-5", {}, false},
+      {g.NE_Etagenhoehe, "4.5", {6}, false},
+      {g.NE_Etagenhoehe, "3", {}, true},
+      {g.NE_GebaeudeLaenge, "abc", {}, false},
+  };
+  for (const auto& f : faelle) {
+    aenderungen.clear();
+    const double vorher = modell->Gebaeude().Nettogrundflaeche();
+    meldungen.Antworten.assign(f.antworten.begin(), f.antworten.end());
+    f.edit->setFocus();
+    f.edit->setText(f.text);
+    f.edit->setModified(true);
+    emit f.edit->editingFinished();
+    EXPECT_EQ(aenderungen.size(), f.angenommen ? 1u : 0u) << f.text;
+    if (f.angenommen) {
+      EXPECT_EQ(aenderungen[0], 1) << f.text;
+    } else {
+      EXPECT_EQ(modell->Gebaeude().Nettogrundflaeche(), vorher) << f.text;
+    }
+  }
+  EXPECT_EQ(g.LBL_Nettogrundflaeche->text(), "220 mQUU");
+  EXPECT_DOUBLE_EQ(modell->Gebaeude().Etagenhoehe, 3.0);
+
+  aenderungen.clear();
+  g.RB_Mehrfamilienhaus->click();
+  ASSERT_EQ(aenderungen.size(), 1u);
+  EXPECT_EQ(aenderungen[0], 1);
+  EXPECT_EQ(modell->Gebaeude().Haustyp, 2);
+}
+
+// Storeys are taken rounded to the nearest whole number, halves to even.
+TEST_F(EnEVDialogTest, StoreysRoundHalfToEven) {
+  oeffne(enevfaelle::Warmwasseranlage());
+  TNEdit& etagen = *seite<TEnEVFrameGebaeude>(EnEVSeite::Gebaeude).NE_AnzahlEtagen;
+  const struct {
+    const char* text;
+    int32_t etagen;
+  } faelle[] = {{"2.5", 2}, {"3.5", 4}, {"3.4", 3}, {"1", 1}};
+  for (const auto& f : faelle) {
+    etagen.setText(f.text);
+    etagen.setModified(true);
+    emit etagen.editingFinished();
+    EXPECT_EQ(modell->Gebaeude().AnzahlEtagen, f.etagen) << f.text;
+  }
+}
+
+// 12 kWh per m² of net floor area in a single-family house: 2,112 kWh a
+// year, about 124.6 litres a day heated from 10 to 50 °C.
+TEST_F(EnEVDialogTest, HotWaterPage) {
+  oeffne(enevfaelle::Warmwasseranlage());
+  auto& w = seite<TEnEVFrameWarmwasser>(EnEVSeite::Warmwasser);
+  QTableWidget& t = *w.GR_Warmwasser;
+  ASSERT_EQ(t.rowCount(), 13);
+  ASSERT_EQ(t.columnCount(), 5);
+  EXPECT_EQ(t.verticalHeaderItem(0)->text(), "Jan");
+  EXPECT_EQ(t.verticalHeaderItem(12)->text(), "Gesamt");
+  EXPECT_EQ(zelle(t, 12, 0), "2,112");
+  EXPECT_TRUE(t.item(12, 0)->font().bold());
+  EXPECT_FALSE(t.item(0, 0)->font().bold());
+  EXPECT_FALSE(t.item(0, 0)->flags() & Qt::ItemIsEditable);
+  const EnEVEnergien& e = modell->Standard().Energien();
+  EXPECT_EQ(zelle(t, 0, 4), MonatstabellenZahl(e.Warmwasser_Erzeuger.Wert(0)));
+  EXPECT_EQ(zelle(t, 12, 4), MonatstabellenZahl(e.Warmwasser_Erzeuger.Summe()));
+  const std::string text = StdText(w.LBL_Erlaeuterung->text());
+  EXPECT_NE(text.find("(Einfamilienhaus)"), std::string::npos) << text;
+  EXPECT_NE(text.find("von 12 kWh/(m²*a) festgesetzt"), std::string::npos) << text;
+  EXPECT_NE(text.find("von 125 Litern pro Tag bei einer ErwaErmung von 10 GGGC auf 50 GGGC."), std::string::npos)
+      << text;
+  EXPECT_NEAR(2112.0 / 365 / 0.001161 / 40, 124.6, 0.05);
+}
+
+// Without heating the page is covered and takes nothing over.
+TEST_F(EnEVDialogTest, HotWaterSystemHeatingPageIsCovered) {
+  EnEVParameterblock block = enevfaelle::MitErzeugerwaerme(enevfaelle::Heizwaerme);
+  block.HK_Anordnung = 2;
+  oeffne(enevfaelle::Warmwasseranlage(), block);
+  EnEVParameterblock vorher = block, danach = block;
+  modell->schreibeParameter(vorher);
+  dialog->BT_ShowHeizung->click();
+  TEnEVFrameHeizung& h = heizung();
+  EXPECT_TRUE(h.PN_KeineHeizung->isVisible());
+  EXPECT_FALSE(h.PN_Heizung->isVisible());
+  h.CB_HK_Anordnung->setCurrentIndex(0);
+  h.RB_Nutzenergie->setChecked(true);
+  h.fuegeEin("1\t2\t3");
+  dialog->uebernehmeModell(*modell);
+  modell->schreibeParameter(danach);
+  EXPECT_EQ(danach.HK_Anordnung, 2);
+  EXPECT_EQ(std::memcmp(&danach, &vorher, sizeof vorher), 0);
+}
+
+// With heating the editable column follows the input kind; the current
+// cell stays in it and in the month rows; switching to the generator output
+// leaves only its column filled.
+TEST_F(EnEVDialogTest, CombinedSystemHeatingGrid) {
+  EnEVParameterblock block = enevfaelle::MitErzeugerwaerme(enevfaelle::Heizwaerme);
+  block.Eingabeart = 1;
+  for (int monat = 0; monat < 12; ++monat) block.Heizwaerme_Nutzenergie[monat] = 100.0 * (monat + 1);
+  block.HK_Anordnung = 3;
+  oeffne(enevfaelle::Kombianlage(), block);
+  dialog->BT_ShowHeizung->click();
+  TEnEVFrameHeizung& h = heizung();
+  QTableWidget& t = *h.GR_Heizung;
+  EXPECT_TRUE(h.PN_Heizung->isVisible());
+  EXPECT_TRUE(h.RB_Nutzenergie->isChecked());
+  EXPECT_TRUE(h.GB_Heizgeraete->isVisible());
+  EXPECT_EQ(h.CB_HK_Anordnung->currentData().toInt(), 3);
+  EXPECT_TRUE(h.CB_HK_Anordnung->isEnabled());
+  EXPECT_FALSE(h.CB_FH_System->isEnabled());
+  EXPECT_EQ(zelle(t, 12, 0), "7,800");
+  for (int spalte = 0; spalte < 4; ++spalte) EXPECT_FALSE(zelle(t, 0, spalte).isEmpty()) << spalte;
+  EXPECT_TRUE(t.item(0, 0)->flags() & Qt::ItemIsEditable);
+  EXPECT_FALSE(t.item(0, 3)->flags() & Qt::ItemIsEditable);
+  EXPECT_FALSE(t.item(12, 0)->flags() & Qt::ItemIsEditable);
+
+  const struct {
+    int zeile, spalte, erwarteteZeile;
+  } auswahlen[] = {{5, 2, 5}, {12, 0, 11}, {12, 3, 11}, {0, 0, 0}};
+  for (const auto& a : auswahlen) {
+    t.setCurrentCell(a.zeile, a.spalte);
+    EXPECT_EQ(t.currentRow(), a.erwarteteZeile) << a.zeile << "," << a.spalte;
+    EXPECT_EQ(t.currentColumn(), 0) << a.zeile << "," << a.spalte;
+  }
+
+  aenderungen.clear();
+  h.RB_Erzeugerwaermeabgabe->click();
+  EXPECT_EQ(aenderungen.size(), 1u);
+  EXPECT_EQ(modell->Gebaeude().Eingabeart, 2);
+  EXPECT_FALSE(h.GB_Heizgeraete->isVisible());
+  for (int zeile = 0; zeile <= 12; ++zeile)
+    for (int spalte = 0; spalte < 3; ++spalte) EXPECT_TRUE(zelle(t, zeile, spalte).isEmpty()) << zeile << spalte;
+  EXPECT_FALSE(zelle(t, 12, 3).isEmpty());
+  EXPECT_EQ(t.currentColumn(), 3);
+  EXPECT_TRUE(t.item(4, 3)->flags() & Qt::ItemIsEditable);
+  EXPECT_FALSE(t.item(4, 0)->flags() & Qt::ItemIsEditable);
+  // The series computed from the useful energy stays the input.
+  EXPECT_NEAR(modell->Standard().Energien().Heizwaerme_Erzeuger.Summe(), modell->Planung().Energien().Heizwaerme_Erzeuger.Summe(), 1e-9);
+}
+
+// Twelve values from a spreadsheet fill January to December of the editable
+// column, in both calculations; a thirteenth, or a text that is no number,
+// is refused whole with a beep.
+TEST_F(EnEVDialogTest, PastingIntoTheEditableColumn) {
+  oeffne(enevfaelle::Kombianlage(), enevfaelle::MitErzeugerwaerme(enevfaelle::Heizwaerme));
+  dialog->BT_ShowHeizung->click();
+  TEnEVFrameHeizung& h = heizung();
+  QTableWidget& t = *h.GR_Heizung;
+  QFocusEvent betreten(QEvent::FocusIn);
+  QApplication::sendEvent(&t, &betreten);
+  ASSERT_EQ(t.currentRow(), 0);
+  ASSERT_EQ(t.currentColumn(), TEnEVFrameHeizung::SpalteErzeuger);
+
+  const struct {
+    const char* text;
+    bool angenommen;
+  } faelle[] = {
+      {"1\t2\t3\t4\t5\t6\t7\t8\t9\t10\t11\t1,200\n", true},
+      {"1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n11\n12\n13\n", false},
+      {"1\tzwei\n", false},
+      {"", false},
+  };
+  for (const auto& f : faelle) {
+    aenderungen.clear();
+    piepser.Anzahl = 0;
+    const MonatsWerte vorher = modell->Standard().Energien().Heizwaerme_Erzeuger;
+    t.setCurrentCell(0, 3);
+    ablage.Inhalt = f.text;
+    QTest::keySequence(&t, QKeySequence::Paste);
+    EXPECT_EQ(aenderungen.size(), f.angenommen ? 1u : 0u) << f.text;
+    EXPECT_EQ(piepser.Anzahl, f.angenommen ? 0 : 1) << f.text;
+    if (!f.angenommen) {
+      EXPECT_EQ(modell->Standard().Energien().Heizwaerme_Erzeuger.Werte(), vorher.Werte()) << f.text;
+    }
+  }
+  for (const EnEVNormRechengang* norm : {&modell->Standard(), &modell->Planung()}) {
+    EXPECT_EQ(norm->Energien().Heizwaerme_Erzeuger.Wert(0), 1.0);
+    EXPECT_EQ(norm->Energien().Heizwaerme_Erzeuger.Wert(11), 1200.0);
+  }
+  EXPECT_EQ(zelle(t, 12, 3), "1,266");
+  // From March on only ten values fit.
+  t.setCurrentCell(2, 3);
+  EXPECT_FALSE(h.fuegeEin("1\t2\t3\t4\t5\t6\t7\t8\t9\t10\t11"));
+  EXPECT_TRUE(h.fuegeEin("1\t2\t3\t4\t5\t6\t7\t8\t9\t10"));
+}
+
+// A typed cell value is taken; a text that is no number goes back with a beep.
+TEST_F(EnEVDialogTest, TypingACell) {
+  oeffne(enevfaelle::Kombianlage(), enevfaelle::MitErzeugerwaerme(enevfaelle::Heizwaerme));
+  TEnEVFrameHeizung& h = heizung();
+  QTableWidget& t = *h.GR_Heizung;
+  t.item(5, 3)->setText("250");
+  EXPECT_EQ(modell->Standard().Energien().Heizwaerme_Erzeuger.Wert(5), 250.0);
+  t.item(6, 3)->setText("viel");
+  EXPECT_EQ(zelle(t, 6, 3), "0");
+  EXPECT_EQ(piepser.Anzahl, 1);
+  EXPECT_EQ(aenderungen.size(), 1u);
+
+  // A choice carries its stored number.
+  h.CB_HK_Uebertemperatur->setCurrentIndex(2);
+  dialog->uebernehmeModell(*modell);
+  EXPECT_EQ(modell->Gebaeude().HK_Uebertemperatur, 3);
+}
+
+}  // namespace
