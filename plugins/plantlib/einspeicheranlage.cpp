@@ -12,6 +12,7 @@
 #include "foundation/kern/uebersetzung.h"
 #include "foundation/komponenten/dialogtabelle.h"
 #include "plugins/basis/bilanzpruefsatz.h"
+#include "plugins/basis/datenids.h"
 #include "plugins/basis/pluginfunktionen.h"
 #include "plugins/basis/einsparung.h"
 #include "plugins/plantlib/solarkreisanlage.h"
@@ -19,7 +20,6 @@
 namespace {
 
 constexpr const char* Merkmale = "WW=1;Hzg=0;WWSpAlt=0;KombiSp=0;SB=0;Puffer=0";
-constexpr uint8_t DatenIdRaumtemperatur = 26;
 constexpr int32_t DialogDatenimport = -299;
 
 }  // namespace

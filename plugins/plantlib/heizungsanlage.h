@@ -22,6 +22,7 @@
 #include "foundation/anlagen/brennstoffrecord.h"
 #include "foundation/kern/uebersetzung.h"
 #include "foundation/komponenten/dialogtabelle.h"
+#include "plugins/basis/datenids.h"
 #include "plugins/basis/heizbedarfssaetze.h"
 #include "plugins/basis/heizkreisschnittstelle.h"
 #include "plugins/basis/pluginfunktionen.h"
@@ -226,7 +227,6 @@ class THeizungsanlage : public TStdSA {
   uint8_t m_zirkulation = 0;  // the consumer's circulation, as of the last initrechne
 
  private:
-  static constexpr uint8_t DatenIdRaumtemperatur = 26;
   static constexpr int32_t DialogDatenimport = -299;
 
   const char* m_dialog;

@@ -9,13 +9,13 @@
 #include "foundation/kern/systemfunktionen.h"
 #include "foundation/kern/uebersetzung.h"
 #include "foundation/komponenten/dialogtabelle.h"
+#include "plugins/basis/datenids.h"
 #include "plugins/basis/parameterdialog.h"
 #include "plugins/plantlib/satypa.h"
 
 namespace {
 
 constexpr const char* Merkmale = "WW=1;Hzg=1;SB=0;WWSpAlt=0;KombiSp=0;Puffer=1";
-constexpr uint8_t DatenIdRaumtemperatur = 26;
 constexpr int32_t DialogDatenimport = -299;
 
 }  // namespace

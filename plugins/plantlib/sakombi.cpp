@@ -12,6 +12,7 @@
 #include "foundation/kern/systemfunktionen.h"
 #include "foundation/kern/uebersetzung.h"
 #include "foundation/komponenten/dialogtabelle.h"
+#include "plugins/basis/datenids.h"
 #include "plugins/basis/pluginfunktionen.h"
 #include "plugins/plantlib/heizungsteil.h"
 #include "plugins/plantlib/pufferanlage.h"
@@ -23,7 +24,6 @@ constexpr const char* MerkmaleWT = "WW=1;Hzg=1;SB=0;WWSpAlt=0;KombiSp=1;Puffer=0
 constexpr const char* MerkmaleTank = "WW=1;Hzg=1;SB=0;WWSpAlt=0;KombiSp=1;Puffer=0;Tank=1";
 constexpr const char* KlasseWT = "TKombiSpWT";  // the store with an internal hot-water heat exchanger
 
-constexpr uint8_t DatenIdRaumtemperatur = 26;
 constexpr int32_t DialogDatenimport = -299;
 
 constexpr double Umwaelzzeit = 36000.0;  // the store's water turned over in 10 hours [s]

@@ -11,6 +11,7 @@
 #include "foundation/komponenten/dialogtabelle.h"
 #include "foundation/komponenten/ladeinfo.h"
 #include "plugins/basis/brennstoffabruf.h"
+#include "plugins/basis/datenids.h"
 #include "plugins/basis/parameterdialog.h"
 #include "plugins/basis/pluginfunktionen.h"
 #include "plugins/basis/einsparung.h"
@@ -26,7 +27,6 @@ constexpr const char* Schemacode = "A15";
 constexpr const char* Dialog = "TSAPW_3DLG";
 // The fuel of a new system's own fuel data: number 1 of the fuel list.
 constexpr int32_t Brennstoffnummer = 1;
-constexpr uint8_t DatenIdRaumtemperatur = 26;
 constexpr double SekundenProStunde = 3600.0;  // the results' Wh in J
 
 }  // namespace

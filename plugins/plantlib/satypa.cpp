@@ -15,6 +15,7 @@
 #include "foundation/kern/uebersetzung.h"
 #include "foundation/komponenten/dialogtabelle.h"
 #include "foundation/komponenten/komponentenfabrik.h"
+#include "plugins/basis/datenids.h"
 #include "plugins/basis/pluginfunktionen.h"
 #include "plugins/basis/einsparung.h"
 
@@ -25,7 +26,6 @@ namespace {
 constexpr int32_t Klassenindex = 1;  // row of plantlib's class table
 constexpr const char* Merkmale = "WW=1;Hzg=0;WWSpAlt=0;KombiSp=0;SB=0;Puffer=0";
 
-constexpr uint8_t DatenIdRaumtemperatur = 26;
 constexpr int32_t DialogDatenimport = -299;
 
 constexpr double cpWasser = 4180.0;  // [J/(kg K)]

@@ -9,6 +9,7 @@
 #include "foundation/kern/systemfunktionen.h"
 #include "foundation/kern/uebersetzung.h"
 #include "foundation/komponenten/dialogtabelle.h"
+#include "plugins/basis/datenids.h"
 #include "plugins/basis/pluginfunktionen.h"
 #include "plugins/basis/einsparung.h"
 #include "plugins/plantlib/heizungsteil.h"
@@ -20,7 +21,6 @@ constexpr int32_t Klassenindex = 20;  // row of plantlib's class table
 constexpr const char* Klassenname = "TSAtypA_Nur_Hzg";
 constexpr const char* Merkmale = "WW=0;Hzg=1;SB=0;WWSpAlt=0;KombiSp=0;Puffer=0";
 
-constexpr uint8_t DatenIdRaumtemperatur = 26;
 constexpr int32_t DialogDatenimport = -299;
 
 }  // namespace

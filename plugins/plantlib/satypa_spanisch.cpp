@@ -12,6 +12,7 @@
 #include "foundation/kern/uebersetzung.h"
 #include "foundation/komponenten/dialogtabelle.h"
 #include "foundation/komponenten/ladeinfo.h"
+#include "plugins/basis/datenids.h"
 #include "plugins/basis/pluginfunktionen.h"
 #include "plugins/basis/einsparung.h"
 #include "plugins/plantlib/satypaow.h"
@@ -26,7 +27,6 @@ constexpr const char* FirmaMitCode = "Gavor BT";
 constexpr const char* FirmenSchemacode = "GAV A16";
 constexpr const char* Speicherfilter = "WTU=1;WTO=0;Brenner=0";
 
-constexpr uint8_t DatenIdRaumtemperatur = 26;
 constexpr uint8_t DatenIdKreisvorgaben = 2;  // the circuit takes its defaults
 constexpr uint8_t DatenIdStationsbrennstoff = 4;
 constexpr uint8_t DatenIdTagesvolumen = 12;

@@ -11,6 +11,7 @@
 #include "foundation/kern/systemfunktionen.h"
 #include "foundation/kern/uebersetzung.h"
 #include "foundation/komponenten/dialogtabelle.h"
+#include "plugins/basis/datenids.h"
 #include "plugins/basis/pluginfunktionen.h"
 #include "plugins/basis/einsparung.h"
 
@@ -21,7 +22,6 @@ constexpr const char* Merkmale = "WW=1;Hzg=0;WWSpAlt=0;KombiSp=0;SB=0;Puffer=0";
 constexpr const char* AlterTyp = "A1-OW";  // the scheme code older files stored
 constexpr int32_t VersionMitAltemTyp = 1012;
 
-constexpr uint8_t DatenIdRaumtemperatur = 26;
 constexpr uint8_t DatenIdKreisvorgaben = 2;  // the circuit takes its defaults
 constexpr uint8_t DatenIdFirmenkreise = 20;  // the circuit hands a firm's settings to its loops
 constexpr int32_t DialogDatenimport = -299;

@@ -13,6 +13,7 @@
 #include "foundation/kern/systemfunktionen.h"
 #include "foundation/kern/uebersetzung.h"
 #include "foundation/komponenten/dialogtabelle.h"
+#include "plugins/basis/datenids.h"
 #include "plugins/basis/pluginfunktionen.h"
 #include "plugins/basis/einsparung.h"
 #include "plugins/plantlib/satypa.h"
@@ -23,7 +24,6 @@ namespace {
 constexpr int32_t Klassenindex = 3;  // row of plantlib's class table
 constexpr const char* Merkmale = "WW=1;Hzg=0;SB=0;WWSpAlt=1;KombiSp=0;Puffer=0";
 
-constexpr uint8_t DatenIdRaumtemperatur = 26;
 constexpr int32_t DialogDatenimport = -299;
 // Stored blocks before this format held only what is now the record from
 // the legionella flag on.

@@ -11,6 +11,7 @@
 #include "foundation/kern/systemfunktionen.h"
 #include "foundation/kern/uebersetzung.h"
 #include "foundation/komponenten/dialogtabelle.h"
+#include "plugins/basis/datenids.h"
 #include "plugins/basis/pluginfunktionen.h"
 #include "plugins/basis/einsparung.h"
 #include "plugins/plantlib/satypaow.h"
@@ -18,7 +19,6 @@
 
 namespace {
 
-constexpr uint8_t DatenIdRaumtemperatur = 26;
 constexpr uint8_t DatenIdKreisvorgaben = 2;  // the circuit takes its defaults
 constexpr int32_t DialogDatenimport = -299;
 constexpr int32_t SchemaHoehe = 320;  // [px]

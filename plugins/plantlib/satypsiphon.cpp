@@ -14,6 +14,7 @@
 #include "foundation/kern/systemfunktionen.h"
 #include "foundation/kern/uebersetzung.h"
 #include "foundation/komponenten/dialogtabelle.h"
+#include "plugins/basis/datenids.h"
 #include "plugins/basis/pluginfunktionen.h"
 #include "plugins/collectorlib/kollkreis.h"
 #include "plugins/basis/einsparung.h"
@@ -26,7 +27,6 @@ namespace {
 constexpr int32_t Klassenindex = 10;  // row of plantlib's class table
 constexpr const char* Merkmale = "WW=1;Hzg=0;WWSpAlt=0;KombiSp=0;SB=0;Puffer=0";
 
-constexpr uint8_t DatenIdRaumtemperatur = 26;
 constexpr int32_t DialogDatenimport = -299;
 
 // A template marks a thermosiphon system without auxiliary heater by this

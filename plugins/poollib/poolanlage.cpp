@@ -5,6 +5,7 @@
 #include "foundation/anlagen/assistentdaten.h"
 #include "foundation/komponenten/dialogtabelle.h"
 #include "plugins/basis/brennstoffabruf.h"
+#include "plugins/basis/datenids.h"
 #include "plugins/basis/einsparung.h"
 
 namespace {
@@ -14,7 +15,6 @@ constexpr int GrafikKessel = 5;
 constexpr int PfeilKesselBrennstoff = 10;
 constexpr int PfeilKesselWaerme = 42;
 
-constexpr uint8_t DatenIdRaumtemperatur = 26;
 constexpr int32_t BrennstoffindexErdgas = 0;  // old fuel index of natural gas H
 constexpr int32_t DialogDatenimport = -299;
 

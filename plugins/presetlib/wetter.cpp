@@ -15,6 +15,7 @@
 #include "foundation/kern/stringfunktionen.h"
 #include "foundation/kern/uebersetzung.h"
 #include "foundation/komponenten/dialogtabelle.h"
+#include "plugins/basis/datenids.h"
 #include "plugins/basis/pluginfunktionen.h"
 #include "plugins/presetlib/ergebnisangebot.h"
 #include "plugins/solarbasis/sonnenstand.h"
@@ -22,7 +23,6 @@
 namespace {
 
 constexpr double GradProRad = 180.0 / std::numbers::pi;
-constexpr uint8_t DatenIdWetterdatei = 23;
 constexpr int32_t Klassenindex = 23;
 
 // Result records of the hourly block, in the order of the series they show.

@@ -16,6 +16,7 @@
 #include "foundation/komponenten/konfigurationsxml.h"
 #include "foundation/komponenten/ladeinfo.h"
 #include "foundation/komponenten/ladespalte.h"
+#include "plugins/basis/datenids.h"
 #include "plugins/basis/pluginfunktionen.h"
 #include "plugins/basis/wetterdaten.h"
 #include "plugins/solarbasis/kollektorfunktionen.h"
@@ -24,7 +25,6 @@
 
 namespace {
 
-constexpr uint8_t DatenIdVolumenfest = 18;
 constexpr double startTemperatur = 20.0;  // sensors and rings at the start of a run [°C]
 
 // The row of the plug-in's class table a new combination tank starts with.
@@ -80,7 +80,7 @@ void TStdKombiSpeicher::geturkompdata(uint8_t id, void* daten) {
     auto& schritt = *static_cast<int32_t*>(daten);
     schritt = std::min(schritt, 1);
   }
-  if (id == DatenIdVolumenfest) *static_cast<double*>(daten) = m_kombi->Volumenfest;
+  if (id == DatenIdKombispeichervolumen) *static_cast<double*>(daten) = m_kombi->Volumenfest;
   if (id == DatenIdAnschlussorte) *static_cast<OrvatAnschlussorte*>(daten) = m_anschlussorte;
 }
 

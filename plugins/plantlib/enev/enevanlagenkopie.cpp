@@ -8,10 +8,10 @@
 #include "foundation/komponenten/komponentenfabrik.h"
 #include "foundation/komponenten/komponentenpuffer.h"
 #include "foundation/komponenten/urkomp.h"
+#include "plugins/basis/datenids.h"
 
 namespace {
 
-constexpr uint8_t DatenIdKombispeichervolumen = 18;
 
 // The data block of a system; nullptr for a component without one.
 const TSystemdaten* systemblock(TAbstractKomp& anlage) {

@@ -14,6 +14,7 @@
 #include "foundation/kern/shortstring.h"
 #include "foundation/kern/uebersetzung.h"
 #include "foundation/komponenten/simulationslauf.h"
+#include "plugins/basis/datenids.h"
 #include "plugins/basis/enevkonsumentensatz.h"
 #include "plugins/basis/heizwaermebedarfsberechnung.h"
 #include "plugins/basis/tagestexte.h"
@@ -25,8 +26,6 @@
 
 namespace {
 
-constexpr uint8_t DatenIdWetterdatei = 23;
-constexpr uint8_t DatenIdRaumtemperatur = 26;
 constexpr double Raumtemperatur = 20.0;  // of the systems' plant rooms [°C]
 constexpr double WhProKWh = 1000.0;
 constexpr double JouleProKWh = 3600000.0;
