@@ -1,5 +1,6 @@
 #include "plugins/plantlib/dlg/enevframe.h"
 
+#include <QGridLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -17,6 +18,24 @@ TEnEVFrame::TEnEVFrame(const char* titel, QWidget* eltern) : QWidget(eltern) {
   m_inhalt = new QVBoxLayout;
   spalte->addLayout(m_inhalt, 1);
   m_einheiten.SetDatei(EinheitenDatei());
+}
+
+QLabel* TEnEVFrame::NeueAbdeckung(const char* name, const char* text) {
+  auto* abdeckung = new QLabel(QtText(_(text)));
+  abdeckung->setObjectName(QString::fromLatin1(name));
+  abdeckung->setAlignment(Qt::AlignCenter);
+  abdeckung->setWordWrap(true);
+  abdeckung->hide();
+  return abdeckung;
+}
+
+QLabel* TEnEVFrame::NeueWertzeile(QGridLayout& raster, const char* name, const char* text) {
+  const int zeile = raster.count() == 0 ? 0 : raster.rowCount();
+  raster.addWidget(new QLabel(QtText(_(text))), zeile, 0);
+  auto* wert = new QLabel;
+  wert->setObjectName(QString::fromLatin1(name));
+  raster.addWidget(wert, zeile, 1);
+  return wert;
 }
 
 void TEnEVFrame::aktiviere() {

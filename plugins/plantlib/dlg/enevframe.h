@@ -10,11 +10,16 @@
 #include <QWidget>
 
 #include "foundation/einheiten/einheiten.h"
+#include "foundation/kern/uebersetzung.h"
 #include "plugins/plantlib/dlg/eventdelegate.h"
 
+class QGridLayout;
 class QLabel;
 class QVBoxLayout;
 class EnEVModell;
+
+// The text that covers what a hot-water system has no use for.
+inline constexpr const char* EnEVKeineHeizungText = N_("Dieses System besitzt keine HeizungsunterstuEtzung.");
 
 class TEnEVFrame : public QWidget {
  public:
@@ -32,6 +37,12 @@ class TEnEVFrame : public QWidget {
   virtual void zeige(const EnEVModell& modell);
   // Fires the change notification with the record {1} while Benachrichtigen is on.
   void meldeAenderung();
+  // A hidden label named `name` with the translated text centred in it, to
+  // cover a page or a part of it.
+  static QLabel* NeueAbdeckung(const char* name, const char* text);
+  // In a new row of the grid the translated caption and the label named
+  // `name` that shows its value.
+  static QLabel* NeueWertzeile(QGridLayout& raster, const char* name, const char* text);
 
   bool Benachrichtigen = true;
   EventDelegate_1 Aenderung;

@@ -20,15 +20,6 @@ using enum TWertebereichArt;
 constexpr TWertebereich Streng{positiv, strengePruefung};
 constexpr TWertebereich Positiv{positiv};
 
-// A derived value: its caption and the label that shows it, in a new row.
-QLabel* abgeleitet(QGridLayout& raster, const char* name, const char* text) {
-  const int zeile = raster.count() == 0 ? 0 : raster.rowCount();
-  raster.addWidget(NeuesLabel(text), zeile, 0);
-  auto* wert = Benannt(new QLabel, name);
-  raster.addWidget(wert, zeile, 1);
-  return wert;
-}
-
 }  // namespace
 
 TEnEVFrameGebaeude::TEnEVFrameGebaeude(QWidget* eltern) : TEnEVFrame(N_("GebaEudeparameter"), eltern) {
@@ -67,10 +58,10 @@ TEnEVFrameGebaeude::TEnEVFrameGebaeude(QWidget* eltern) : TEnEVFrame(N_("GebaEud
 
   QGroupBox* abgeleitete = NeueGruppe("GB_Abgeleitet", N_("Abgeleitete GroEsZen"));
   auto* werte = new QGridLayout(abgeleitete);
-  LBL_Nettogrundflaeche = abgeleitet(*werte, "LBL_Nettogrundflaeche", N_("NettogrundflaEche"));
-  LBL_NettoGebaeudeVolumen = abgeleitet(*werte, "LBL_NettoGebaeudeVolumen", N_("Nettovolumen (Luftvolumen)"));
+  LBL_Nettogrundflaeche = NeueWertzeile(*werte, "LBL_Nettogrundflaeche", N_("NettogrundflaEche"));
+  LBL_NettoGebaeudeVolumen = NeueWertzeile(*werte, "LBL_NettoGebaeudeVolumen", N_("Nettovolumen (Luftvolumen)"));
   LBL_BruttoGebaeudeVolumen =
-      abgeleitet(*werte, "LBL_BruttoGebaeudeVolumen", N_("Bruttovolumen (externes Volumen)"));
+      NeueWertzeile(*werte, "LBL_BruttoGebaeudeVolumen", N_("Bruttovolumen (externes Volumen)"));
   werte->setColumnStretch(2, 1);
 
   Inhalt().addWidget(typ);

@@ -53,10 +53,7 @@ MonatsWerte& eingabereihe(EnEVEnergien& e, int eingabeart) {
 }  // namespace
 
 TEnEVFrameHeizung::TEnEVFrameHeizung(QWidget* eltern) : TEnEVFrame(N_("HeizwaErmebedarf"), eltern) {
-  PN_KeineHeizung = new QLabel(QtText(_("Dieses System besitzt keine HeizungsunterstuEtzung.")));
-  PN_KeineHeizung->setObjectName(QStringLiteral("PN_KeineHeizung"));
-  PN_KeineHeizung->setAlignment(Qt::AlignCenter);
-  PN_KeineHeizung->hide();
+  PN_KeineHeizung = NeueAbdeckung("PN_KeineHeizung", EnEVKeineHeizungText);
   PN_Heizung = Benannt(new QWidget, "PN_Heizung");
   auto* spalte = new QVBoxLayout(PN_Heizung);
   spalte->setContentsMargins(0, 0, 0, 0);

@@ -10,6 +10,8 @@
 #include "plugins/plantlib/dlg/dlgenevdialog.h"
 #include "plugins/plantlib/dlg/enevframegebaeude.h"
 #include "plugins/plantlib/dlg/enevframeheizung.h"
+#include "plugins/plantlib/dlg/enevframerandbedingungen.h"
+#include "plugins/plantlib/dlg/enevframesimulation.h"
 #include "plugins/plantlib/dlg/enevframewarmwasser.h"
 #include "plugins/plantlib/enev/enevanlagenkopie.h"
 #include "plugins/plantlib/enev/enevmodell.h"
@@ -39,6 +41,23 @@ TEST_F(EnEVDialogBeispielTest, TheTypeAExampleOnThePages) {
   dialog.schalteUm(EnEVSeite::Heizung);
   auto& h = *dynamic_cast<TEnEVFrameHeizung*>(dialog.Seite(EnEVSeite::Heizung));
   EXPECT_TRUE(h.PN_KeineHeizung->isVisible());
+
+  // The example's single store in the small default building: no buffer
+  // rows until the building is large.
+  dialog.schalteUm(EnEVSeite::Randbedingungen);
+  auto& r = *dynamic_cast<TEnEVFrameRandbedingungen*>(dialog.Seite(EnEVSeite::Randbedingungen));
+  EXPECT_EQ(r.LBL_Heizungsunterstuetzung->text(), "nein");
+  QTableWidget& grid = *r.GR_Randbedingungen;
+  EXPECT_EQ(grid.rowCount(), 11);
+  EXPECT_EQ(grid.verticalHeaderItem(7)->text(), "Spez. WaErmekapazitaEt");
+  modell.Gebaeude().BeheizteWohnflaeche = 1000;
+  dialog.zeigeModell(modell);
+  EXPECT_EQ(grid.rowCount(), 13);
+  EXPECT_EQ(grid.verticalHeaderItem(12)->text(), "Pufferspeicher, taEglicher Energieverlust");
+
+  auto& s = *dynamic_cast<TEnEVFrameSimulation*>(dialog.Seite(EnEVSeite::Simulation));
+  dialog.schalteUm(EnEVSeite::Simulation);
+  EXPECT_TRUE(s.LBL_KeineErgebnisse->isVisible());
 }
 
 }  // namespace

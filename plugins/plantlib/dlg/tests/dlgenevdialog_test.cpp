@@ -29,6 +29,8 @@
 #include "plugins/plantlib/dlg/enevframe.h"
 #include "plugins/plantlib/dlg/enevframegebaeude.h"
 #include "plugins/plantlib/dlg/enevframeheizung.h"
+#include "plugins/plantlib/dlg/enevframerandbedingungen.h"
+#include "plugins/plantlib/dlg/enevframesimulation.h"
 #include "plugins/plantlib/dlg/enevframewarmwasser.h"
 #include "plugins/plantlib/dlg/enevmonatstabelle.h"
 #include "plugins/plantlib/enev/enevmodell.h"
@@ -411,6 +413,160 @@ TEST_F(EnEVDialogTest, TypingACell) {
   h.CB_HK_Uebertemperatur->setCurrentIndex(2);
   dialog->uebernehmeModell(*modell);
   EXPECT_EQ(modell->Gebaeude().HK_Uebertemperatur, 3);
+}
+
+// The two information lines and the grid's rows by system kind: a
+// hot-water system in a small building without buffer has the collector's
+// eight rows and the hot-water store's three, a buffer or a large building
+// adds the buffer's two, a combi store replaces the stores' rows by its two.
+TEST_F(EnEVDialogTest, BoundaryConditionRowsBySystemKind) {
+  const auto kombispeicher = [] {
+    EnEVAnlagenwerte w = enevfaelle::Kombianlage();
+    w.Kombispeicher = true;
+    w.KombispeicherVolumen = 0.8;
+    return w;
+  };
+  const auto puffer = [] {
+    EnEVAnlagenwerte w = enevfaelle::Warmwasseranlage(false);
+    w.PufferSpohne = false;
+    w.PufferSpVolumen = 0.5;
+    w.PufferSpAnzahl = 1;
+    return w;
+  };
+  const struct {
+    const char* name;
+    EnEVAnlagenwerte anlage;
+    double wohnflaeche;
+    const char* heizung;
+    const char* zirkulation;
+    int zeilen;
+    const char* letzte;
+  } faelle[] = {
+      {"hot water, small", enevfaelle::Warmwasseranlage(), 160, "nein", "ja", 11,
+       "WW-Speicher, TaEglicher Energieverlust"},
+      {"hot water, buffer", puffer(), 160, "nein", "nein", 13, "Pufferspeicher, taEglicher Energieverlust"},
+      {"hot water, large", enevfaelle::Warmwasseranlage(), 600, "nein", "ja", 13,
+       "Pufferspeicher, taEglicher Energieverlust"},
+      {"combi store", kombispeicher(), 160, "ja (mit Kombispeicher)", "ja", 10,
+       "Kombispeicher, taEglicher Energieverlust"},
+      {"combined, no combi store", enevfaelle::Kombianlage(), 160,
+       "ja (mit WW-Speicher und solarem Pufferspeicher)", "ja", 13, "Pufferspeicher, taEglicher Energieverlust"},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.name);
+    EnEVParameterblock block = EnEVStandardparameter();
+    block.BeheizteWohnflaeche = f.wohnflaeche;
+    oeffne(f.anlage, block);
+    auto& r = seite<TEnEVFrameRandbedingungen>(EnEVSeite::Randbedingungen);
+    EXPECT_EQ(r.LBL_Heizungsunterstuetzung->text(), f.heizung);
+    EXPECT_EQ(r.LBL_Zirkulation->text(), f.zirkulation);
+    QTableWidget& t = *r.GR_Randbedingungen;
+    ASSERT_EQ(t.rowCount(), f.zeilen);
+    EXPECT_EQ(t.verticalHeaderItem(0)->text(), "KollektorflaEche");
+    EXPECT_EQ(t.verticalHeaderItem(f.zeilen - 1)->text(), f.letzte);
+    EXPECT_EQ(zelle(t, 0, 1), "6 mQUU");  // the system's own area
+    for (int zeile = 0; zeile < f.zeilen; ++zeile)
+      for (int spalte = 0; spalte < 2; ++spalte) {
+        EXPECT_FALSE(zelle(t, zeile, spalte).isEmpty()) << zeile << "," << spalte;
+        EXPECT_FALSE(t.item(zeile, spalte)->flags() & Qt::ItemIsEditable);
+      }
+  }
+  EXPECT_EQ(seite<TEnEVFrameRandbedingungen>(EnEVSeite::Randbedingungen).GR_Randbedingungen->horizontalHeaderItem(1)->text(),
+            "Planungswerte aus Anlage");
+}
+
+// The grid follows the building at every showing: a small building grown
+// large gets the buffer rows.
+TEST_F(EnEVDialogTest, BoundaryConditionsRebuiltAtEveryShowing) {
+  oeffne(enevfaelle::Warmwasseranlage());
+  QTableWidget& t = *seite<TEnEVFrameRandbedingungen>(EnEVSeite::Randbedingungen).GR_Randbedingungen;
+  ASSERT_EQ(t.rowCount(), 11);
+  modell->Gebaeude().BeheizteWohnflaeche = 600;
+  dialog->zeigeModell(*modell);
+  EXPECT_EQ(t.rowCount(), 13);
+  modell->Gebaeude().BeheizteWohnflaeche = 160;
+  dialog->zeigeModell(*modell);
+  EXPECT_EQ(t.rowCount(), 11);
+  EXPECT_EQ(t.item(11, 0), nullptr);
+}
+
+// Beyond 5 % either way the deviation from the norm's generator output is
+// told with its sign; without a norm output there is nothing to compare.
+TEST(EnEVAbweichung, TextOnlyBeyondFivePercent) {
+  const struct {
+    double simuliert, norm;
+    const char* text;
+  } faelle[] = {
+      {1050.1, 1000, "(+5.01 % Abweichung vom Normbedarf)"},
+      {1050.0, 1000, ""},
+      {949.9, 1000, "(-5.01 % Abweichung vom Normbedarf)"},
+      {950.0, 1000, ""},
+      {2000, 1000, "(+100.00 % Abweichung vom Normbedarf)"},
+      {500, 0, ""},
+      {0, 0, ""},
+  };
+  for (const auto& f : faelle) EXPECT_EQ(EnEVAbweichungstext(f.simuliert, f.norm), f.text) << f.simuliert;
+}
+
+// Without valid results the page says only that; with them it shows the
+// year's and each service's yield, coverage and deviation, or why a
+// service has none.
+TEST_F(EnEVDialogTest, SimulationPage) {
+  oeffne(enevfaelle::Kombianlage());
+  auto& s = seite<TEnEVFrameSimulation>(EnEVSeite::Simulation);
+  dialog->schalteUm(EnEVSeite::Simulation);
+  EXPECT_TRUE(s.LBL_KeineErgebnisse->isVisible());
+  EXPECT_FALSE(s.PN_Ergebnisse->isVisible());
+
+  const auto monate = [](MonatsWerte& reihe, double jahr) {
+    for (int monat = 0; monat < 12; ++monat) reihe.setWert(monat, jahr / 12);
+  };
+  EnEVEnergien norm, sim;
+  monate(norm.Warmwasser_Erzeuger, 2400);
+  monate(norm.Heizwaerme_Erzeuger, 0);
+  monate(sim.Warmwasser_Erzeuger, 2520.24);  // +5.01 %
+  monate(sim.Heizwaerme_Erzeuger, 600);
+  monate(sim.Solarertrag_WW, 1200);
+  monate(sim.Solarertrag_Hzg, 150);
+  monate(sim.Solarertrag, 1350);
+  s.zeigeErgebnisse(sim, norm, modell->Solaranlage());
+  EXPECT_FALSE(s.LBL_KeineErgebnisse->isVisible());
+  EXPECT_TRUE(s.PN_Ergebnisse->isVisible());
+  EXPECT_EQ(s.LBL_Solarertrag->text(), "1350 kWh/a");
+  EXPECT_EQ(s.LBL_Deckungsanteil->text(), "43.3 %");  // 1350 / 3120.24
+  EXPECT_EQ(s.Warmwasser.LBL_Erzeugerabgabe->text(), "2520 kWh/a");
+  EXPECT_EQ(s.Warmwasser.LBL_Solarertrag->text(), "1200 kWh/a");
+  EXPECT_EQ(s.Warmwasser.LBL_Deckungsanteil->text(), "47.6 %");
+  EXPECT_EQ(s.Warmwasser.LBL_Abweichung->text(), "(+5.01 % Abweichung vom Normbedarf)");
+  EXPECT_TRUE(s.Heizung.PN_Werte->isVisible());
+  EXPECT_EQ(s.Heizung.LBL_Deckungsanteil->text(), "25.0 %");
+  EXPECT_EQ(s.Heizung.LBL_Abweichung->text(), "");  // the norm has no heating output
+  EXPECT_FALSE(s.PN_KeineHeizung->isVisible());
+  EXPECT_FALSE(s.Warmwasser.LBL_KeineTrennung->isVisible());
+
+  // A system that cannot tell its services apart.
+  EnEVAnlagenwerte ungetrennt = enevfaelle::Kombianlage();
+  ungetrennt.TrennungWW_hzg_nichtmgl = true;
+  s.zeigeErgebnisse(sim, norm, EnEVSolaranlage(ungetrennt));
+  EXPECT_EQ(s.LBL_Solarertrag->text(), "1350 kWh/a");
+  for (const auto* d : {&s.Warmwasser, &s.Heizung}) {
+    EXPECT_FALSE(d->PN_Werte->isVisible());
+    EXPECT_TRUE(d->LBL_KeineTrennung->isVisible());
+  }
+  EXPECT_NE(s.Heizung.LBL_KeineTrennung->text().indexOf("HeizungsunterstuEtzung"), -1);
+
+  // A hot-water system: the heating group is covered.
+  s.zeigeErgebnisse(sim, norm, EnEVSolaranlage(enevfaelle::Warmwasseranlage()));
+  EXPECT_TRUE(s.Warmwasser.PN_Werte->isVisible());
+  EXPECT_TRUE(s.PN_KeineHeizung->isVisible());
+  EXPECT_EQ(s.PN_KeineHeizung->text(), "Dieses System besitzt keine HeizungsunterstuEtzung.");
+  EXPECT_FALSE(s.Heizung.PN_Werte->isVisible());
+  EXPECT_FALSE(s.Heizung.LBL_KeineTrennung->isVisible());
+
+  // Showing the model again: its simulation has not run.
+  dialog->zeigeModell(*modell);
+  EXPECT_TRUE(s.LBL_KeineErgebnisse->isVisible());
+  EXPECT_FALSE(s.PN_Ergebnisse->isVisible());
 }
 
 }  // namespace
