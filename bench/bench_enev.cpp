@@ -2,18 +2,32 @@
 // standard system of type A) with the program's plug-ins: the simulation of
 // its copy through the year under the regulation's climate, profile and
 // demand, with the copy and its preparation as the check runs them, and the
-// two norm calculations. bench/callgrind-satypa counts the
-// instructions of one simulation (BM_EnEVSimulation) beside BM_SATypAJahr.
+// two norm calculations, and the check's report: its data written and the
+// first page of its preview drawn, as BM_ErsteVorschauseite of
+// bench_bericht draws the presentation report's. bench/callgrind-satypa
+// counts the instructions of one simulation (BM_EnEVSimulation) beside
+// BM_SATypAJahr.
 #include <benchmark/benchmark.h>
 
+#include <QGuiApplication>
 #include <filesystem>
 #include <memory>
 #include <string>
 
+#include <pugixml.hpp>
+
+#include "app/renderer/berichtlayout.h"
+#include "app/renderer/berichtmaler.h"
+#include "app/renderer/berichtsatz.h"
+#include "bench/qtbenchmarks.h"
+#include "foundation/berichte/berichtanzeige.h"
+#include "foundation/berichte/berichtzeilen.h"
 #include "foundation/einstellungen/pfade.h"
+#include "foundation/einstellungen/projekt.h"
 #include "foundation/kern/inidatei.h"
 #include "foundation/komponenten/komponentenfabrik.h"
 #include "foundation/komponenten/komponentenpuffer.h"
+#include "plugins/plantlib/enev/enevbericht.h"
 #include "tools/enevrechner/enevrechner.h"
 #include "tools/werkzeug/werkzeugstart.h"
 
@@ -90,6 +104,40 @@ void BM_EnEVNormrechnung(benchmark::State& state) {
 }
 BENCHMARK(BM_EnEVNormrechnung)->ArgName("Modus")->Arg(1)->Arg(2);
 
+// The preview's part of the report: the saved data's rows through the
+// report's layout and its first page as the preview shows it at screen size.
+class TErsteSeite : public TBerichtanzeige {
+ public:
+  bool ZeigeBericht(const TBerichtauftrag& auftrag) override {
+    pugi::xml_document dokument;
+    if (!dokument.load_file(auftrag.XmlDatei.c_str())) return false;
+    const TZeilenList zeilen = LiesZeilen(dokument.child("Projektbericht"), TZeilenAuswahl::FelderUndVariablen);
+    TBerichtsatz satz(LadeBerichtLayout(auftrag.Projektdatei), zeilen);
+    Seite = Seitenbild(satz, 0, 96);
+    return !Seite.isNull();
+  }
+  QImage Seite;
+};
+
+void BM_EnEVBerichtErsteSeite(benchmark::State& state) {
+  const EnEVModell& modell = *umgebung().Modell;
+  Projekt projekt;
+  projekt.Name = "Beispiel Warmwasser";
+  TErsteSeite seite;
+  TBerichtanzeige* vorher = SetzeBerichtanzeige(&seite);
+  for (auto _ : state) {
+    EnEVBericht(projekt).zeigeBericht(modell);
+    if (seite.Seite.isNull()) {
+      state.SkipWithError("keine erste Seite");
+      break;
+    }
+    benchmark::DoNotOptimize(seite.Seite);
+    seite.Seite = QImage();
+  }
+  SetzeBerichtanzeige(vorher);
+}
+BENCHMARK(BM_EnEVBerichtErsteSeite)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return StarteQtBenchmarks<QGuiApplication>(argc, argv); }

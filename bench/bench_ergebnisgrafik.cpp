@@ -6,7 +6,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
-#include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -16,6 +15,7 @@
 
 #include "app/ergebnisgrafik/ergebnisleser.h"
 #include "app/ergebnisgrafik/grafikaufbau.h"
+#include "bench/qtbenchmarks.h"
 #include "bench/ergebnisdateien.h"
 #include "foundation/ui/qtzeichenflaeche.h"
 
@@ -76,11 +76,4 @@ BENCHMARK(BM_Draw)->ArgNames({"Minuten", "Ansicht"})->Args({0, 4})->Args({0, 2})
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  QGuiApplication anwendung(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return StarteQtBenchmarks<QGuiApplication>(argc, argv); }

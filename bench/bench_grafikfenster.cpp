@@ -5,12 +5,12 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <cstdlib>
 #include <memory>
 #include <stdexcept>
 
 #include "app/ergebnisgrafik/fenster/bildschirme.h"
 #include "app/ergebnisgrafik/fenster/grafikform.h"
+#include "bench/qtbenchmarks.h"
 #include "bench/ergebnisdateien.h"
 
 namespace {
@@ -58,11 +58,4 @@ BENCHMARK(BM_TableOfAYear)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  QApplication anwendung(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return StarteQtBenchmarks<QApplication>(argc, argv); }
