@@ -1270,7 +1270,9 @@ const std::vector<TBildschirm>& Bildschirme() {
          const std::pair<EnEVSeite, const char*> seiten[] = {{EnEVSeite::Allgemeines, "Allgemeines"},
                                                              {EnEVSeite::Gebaeude, "Gebaeude"},
                                                              {EnEVSeite::Warmwasser, "Warmwasser"},
-                                                             {EnEVSeite::Heizung, "Heizung"}};
+                                                             {EnEVSeite::Heizung, "Heizung"},
+                                                             {EnEVSeite::Randbedingungen, "Randbedingungen"},
+                                                             {EnEVSeite::Simulation, "Simulationsergebnisse"}};
          for (const auto& [seite, name] : seiten) a.Bild(*BildschirmEnEVDialog(anlage(f), seite), name);
          // The heating page of a system with heating support, in both input kinds.
          TKomponentenPlatz hzg = beispielAnlage(f, "Tsatypb_hzg");
@@ -1280,6 +1282,7 @@ const std::vector<TBildschirm>& Bildschirme() {
          block.Eingabeart = 1;
          for (int monat = 0; monat < 12; ++monat) block.Heizwaerme_Nutzenergie[monat] = 80.0 * std::abs(6 - monat);
          a.Bild(*BildschirmEnEVDialog(*hzg, EnEVSeite::Heizung, block), "Heizung-Nutzenergie");
+         a.Bild(*BildschirmEnEVDialog(*hzg, EnEVSeite::Randbedingungen, block), "Randbedingungen-Heizung");
        }},
       {"TCorvellSystemregelungDLG", [](TMainForm&, TBildschirmAufnahme& a) { a.Bild(*BildschirmSystemregelung()); }},
       {"Tdlgbetriebszeiten", [](TMainForm&, TBildschirmAufnahme& a) { a.Bild(*BildschirmBetriebszeiten()); }},

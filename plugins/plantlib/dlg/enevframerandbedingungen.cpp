@@ -43,7 +43,7 @@ TEnEVFrameRandbedingungen::TEnEVFrameRandbedingungen(QWidget* eltern)
       {QtText(_("Standardwerte nach Norm")), QtText(_("Planungswerte aus Anlage"))});
   GR_Randbedingungen->setEditTriggers(QAbstractItemView::NoEditTriggers);
   GR_Randbedingungen->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-  GR_Randbedingungen->verticalHeader()->setDefaultSectionSize(20);
+  GR_Randbedingungen->verticalHeader()->setDefaultSectionSize(18);
   spalte->addWidget(GR_Randbedingungen);
 
   Inhalt().addWidget(informationen);

@@ -23,6 +23,14 @@ QLabel* wertzeile(QGridLayout& raster, const std::string& name, const char* text
   return wert;
 }
 
+// The groups' captions and values in columns of the same width, whatever
+// the captions are.
+void spalten(QGridLayout& raster) {
+  raster.setColumnMinimumWidth(0, 160);
+  raster.setColumnMinimumWidth(1, 120);
+  raster.setColumnStretch(2, 1);
+}
+
 QString energie(double kWh) { return QtText(Format("%.0f kWh/a", {kWh})); }
 QString anteil(double prozent) { return QtText(Format("%.1f %%", {prozent})); }
 
@@ -40,8 +48,7 @@ QGroupBox* dienstgruppe(TEnEVFrameSimulation::TDienst& d, const char* gruppe, co
   d.LBL_Deckungsanteil = wertzeile(*raster, "LBL_Deckungsanteil" + name, N_("Deckungsanteil"));
   d.LBL_Abweichung = Benannt(new QLabel, ("LBL_Abweichung" + name).c_str());
   raster->addWidget(d.LBL_Abweichung, 0, 2);
-  raster->setColumnMinimumWidth(1, 120);
-  raster->setColumnStretch(2, 1);
+  spalten(*raster);
   d.LBL_KeineTrennung = TEnEVFrame::NeueAbdeckung(("LBL_KeineTrennung" + name).c_str(), keineTrennung);
   spalte->addWidget(d.PN_Werte);
   spalte->addWidget(d.LBL_KeineTrennung);
@@ -80,8 +87,7 @@ TEnEVFrameSimulation::TEnEVFrameSimulation(QWidget* eltern) : TEnEVFrame(N_("Sim
   auto* raster = new QGridLayout(gesamt);
   LBL_Solarertrag = wertzeile(*raster, "LBL_Solarertrag", N_("Solarertrag"));
   LBL_Deckungsanteil = wertzeile(*raster, "LBL_Deckungsanteil", N_("Deckungsanteil"));
-  raster->setColumnMinimumWidth(1, 120);
-  raster->setColumnStretch(2, 1);
+  spalten(*raster);
   spalte->addWidget(gesamt);
   spalte->addWidget(dienstgruppe(
       Warmwasser, "GB_Warmwasser", N_("Warmwasser"), "WW",
