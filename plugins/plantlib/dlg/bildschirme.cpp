@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <stdexcept>
 
 #include "foundation/einheiten/einheiten.h"
 #include "foundation/einstellungen/ordner.h"
@@ -132,10 +133,17 @@ std::unique_ptr<TCorvellSystemregelungDLG> BildschirmSystemregelung() {
 }
 
 std::unique_ptr<TDlgEnEVDialog> BildschirmEnEVDialog(TAbstractKomp& anlage, EnEVSeite seite,
-                                                     const EnEVParameterblock& block) {
+                                                     const EnEVParameterblock& block, bool simuliert) {
   EnEVModell modell(ErfasseEnEVSolaranlage(anlage), block);
   modell.Standard().rechne();
   modell.Planung().rechne();
+  if (simuliert) {
+    modell.Simulation().bereiteVor();
+    if (modell.Simulation().Vorbereitungsfehler())
+      throw std::runtime_error("EnEV-Simulation: " + modell.Simulation().Fehlertext());
+    modell.Simulation().simuliere();
+    if (!modell.Simulation().ErgebnisseGueltig()) throw std::runtime_error("die EnEV-Simulation ist ungueltig");
+  }
   auto dialog = gezeigt(std::make_unique<TDlgEnEVDialog>());
   dialog->zeigeModell(modell);
   for (const EnEVMeldung& m : modell.Meldungen()) dialog->fuegeMeldungHinzu(m.Text, m.Art);

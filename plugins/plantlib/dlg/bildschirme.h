@@ -99,6 +99,8 @@ std::unique_ptr<TSATestKombiSpDlg> BildschirmSATestKombiSpDlg(TAbstractKomp& ban
 
 // The energy-saving regulation dialog on the system with the building and
 // heating data (by default those of a new module), both norm calculations
-// done and their messages listed, showing the page.
+// done, with `simuliert` the year of the simulation run as well (a failed
+// or invalid run throws), and their messages listed, showing the page.
 std::unique_ptr<TDlgEnEVDialog> BildschirmEnEVDialog(TAbstractKomp& anlage, EnEVSeite seite,
-                                                     const EnEVParameterblock& block = EnEVStandardparameter());
+                                                     const EnEVParameterblock& block = EnEVStandardparameter(),
+                                                     bool simuliert = false);
