@@ -1270,10 +1270,13 @@ const std::vector<TBildschirm>& Bildschirme() {
          const std::pair<EnEVSeite, const char*> seiten[] = {{EnEVSeite::Allgemeines, "Allgemeines"},
                                                              {EnEVSeite::Gebaeude, "Gebaeude"},
                                                              {EnEVSeite::Warmwasser, "Warmwasser"},
-                                                             {EnEVSeite::Heizung, "Heizung"},
-                                                             {EnEVSeite::Randbedingungen, "Randbedingungen"},
-                                                             {EnEVSeite::Simulation, "Simulationsergebnisse"}};
+                                                             {EnEVSeite::Heizung, "Heizung"}};
          for (const auto& [seite, name] : seiten) a.Bild(*BildschirmEnEVDialog(anlage(f), seite), name);
+         // The boundary conditions and the simulation's results after the year.
+         const std::pair<EnEVSeite, const char*> simuliert[] = {{EnEVSeite::Randbedingungen, "Randbedingungen"},
+                                                                {EnEVSeite::Simulation, "Simulationsergebnisse"}};
+         for (const auto& [seite, name] : simuliert)
+           a.Bild(*BildschirmEnEVDialog(anlage(f), seite, EnEVStandardparameter(), true), name);
          // The heating page of a system with heating support, in both input kinds.
          TKomponentenPlatz hzg = beispielAnlage(f, "Tsatypb_hzg");
          EnEVParameterblock block = EnEVStandardparameter();
