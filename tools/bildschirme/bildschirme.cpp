@@ -152,6 +152,7 @@
 #include "plugins/plantlib/dlg/betriebszeitendlg.h"
 #include "plugins/plantlib/dlg/bildschirme.h"
 #include "plugins/plantlib/dlg/dlgenevdialog.h"
+#include "plugins/plantlib/dlg/enevsimulationprogressdlg.h"
 #include "plugins/plantlib/dlg/dlgsapufferspeicher.h"
 #include "plugins/plantlib/dlg/dlgsapufferfws.h"
 #include "plugins/plantlib/dlg/dlgsaorvata1.h"
@@ -1280,7 +1281,10 @@ const std::vector<TBildschirm>& Bildschirme() {
          block.Eingabeart = 1;
          for (int monat = 0; monat < 12; ++monat) block.Heizwaerme_Nutzenergie[monat] = 80.0 * std::abs(6 - monat);
          a.Bild(*BildschirmEnEVDialog(*hzg, EnEVSeite::Heizung, block), "Heizung-Nutzenergie");
+         // The type-A system with space heating, of which no example ships.
+         a.Bild(*BildschirmEnEVDialog(*neueAnlageTypAHzg(f), EnEVSeite::Heizung), "Heizung-TypAHzg");
        }},
+      {"TEnEVSimulationProgressDlg", [](TMainForm&, TBildschirmAufnahme& a) { a.Bild(*BildschirmEnEVFortschritt(120)); }},
       {"TCorvellSystemregelungDLG", [](TMainForm&, TBildschirmAufnahme& a) { a.Bild(*BildschirmSystemregelung()); }},
       {"Tdlgbetriebszeiten", [](TMainForm&, TBildschirmAufnahme& a) { a.Bild(*BildschirmBetriebszeiten()); }},
       {"THeizkurveDLG", [](TMainForm&, TBildschirmAufnahme& a) { a.Bild(*BildschirmHeizkurve()); }},

@@ -40,6 +40,7 @@
 #include "plugins/plantlib/dlg/dlgsapw_1.h"
 #include "plugins/plantlib/dlg/dlgsakombi.h"
 #include "plugins/plantlib/dlg/dlgsaseravon1.h"
+#include "plugins/plantlib/dlg/enevsimulationprogressdlg.h"
 #include "plugins/plantlib/satestkombisp.h"
 #include "plugins/plantlib/satestwwspbiv.h"
 
@@ -141,6 +142,12 @@ std::unique_ptr<TDlgEnEVDialog> BildschirmEnEVDialog(TAbstractKomp& anlage, EnEV
   for (const EnEVMeldung& m : modell.Meldungen()) dialog->fuegeMeldungHinzu(m.Text, m.Art);
   dialog->schalteUm(seite);
   return dialog;
+}
+
+std::unique_ptr<TEnEVSimulationProgressDlg> BildschirmEnEVFortschritt(int tag) {
+  auto fenster = gezeigt(std::make_unique<TEnEVSimulationProgressDlg>());
+  fenster->zeigeTag(tag);
+  return fenster;
 }
 
 std::unique_ptr<Tdlgbetriebszeiten> BildschirmBetriebszeiten() {

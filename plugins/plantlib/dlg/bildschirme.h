@@ -16,6 +16,7 @@ class QLabel;
 class TAbstractKomp;
 class TCorvellSystemregelungDLG;
 class TDlgEnEVDialog;
+class TEnEVSimulationProgressDlg;
 enum class EnEVSeite : int;
 class THeizkurveDLG;
 class TSATypADlg;
@@ -102,3 +103,5 @@ std::unique_ptr<TSATestKombiSpDlg> BildschirmSATestKombiSpDlg(TAbstractKomp& ban
 // done and their messages listed, showing the page.
 std::unique_ptr<TDlgEnEVDialog> BildschirmEnEVDialog(TAbstractKomp& anlage, EnEVSeite seite,
                                                      const EnEVParameterblock& block = EnEVStandardparameter());
+// The progress window of the check's year simulation at that day.
+std::unique_ptr<TEnEVSimulationProgressDlg> BildschirmEnEVFortschritt(int tag);
