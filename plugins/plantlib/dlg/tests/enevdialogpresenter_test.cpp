@@ -3,6 +3,7 @@
 // in its block, the module in a saved variant, and the presenter's checks
 // before the yield page with its year simulation (the real one, on the
 // bundled type-A example and the shipped climate file).
+#include <QGuiApplication>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -229,12 +230,22 @@ TEST_F(EnEVPresenterLauf, ChangingTheHouseTypeInvalidatesTheRunAndTheYieldPageAs
   solarertrag(mrYes);  // valid: nothing asked
   EXPECT_EQ(fragen(), 2u);
 
+  // The report asks nothing either; when it cannot start (its data file
+  // cannot be written) the planner is told and the wait cursor is gone.
+  Pfade().Benutzerpfad = pfad("fehlt/");
+  meldungen.Meldungen.clear();
+  dialogfenster->BT_ShowReport->click();
+  Pfade().Benutzerpfad = pfad("benutzer/");
+  ASSERT_EQ(meldungen.Meldungen.size(), 1u);
+  EXPECT_EQ(meldungen.Meldungen[0].Text, "Der Projektbericht kann nicht gestartet werden.");
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+
   dialogfenster->schalteUm(EnEVSeite::Gebaeude);
   gebaeude(*dialogfenster).RB_Mehrfamilienhaus->click();
   EXPECT_FALSE(gueltig());
   EXPECT_EQ(presenter->Modell().Gebaeude().Haustyp, 2);
   solarertrag(mrNo);
-  EXPECT_EQ(fragen(), 3u);
+  EXPECT_EQ(fragen(), 1u);  // since the report's
 }
 
 // "Abbrechen" of the progress window stops the year in the day it was
