@@ -144,12 +144,6 @@ std::unique_ptr<TDlgEnEVDialog> BildschirmEnEVDialog(TAbstractKomp& anlage, EnEV
   return dialog;
 }
 
-std::unique_ptr<TEnEVSimulationProgressDlg> BildschirmEnEVFortschritt(int tag) {
-  auto fenster = gezeigt(std::make_unique<TEnEVSimulationProgressDlg>());
-  fenster->zeigeTag(tag);
-  return fenster;
-}
-
 std::unique_ptr<Tdlgbetriebszeiten> BildschirmBetriebszeiten() {
   const TSystemregelungRec d = StandardSystemregelung();
   auto dialog = std::make_unique<Tdlgbetriebszeiten>();
@@ -268,4 +262,10 @@ std::unique_ptr<TSATestKombiSpDlg> BildschirmSATestKombiSpDlg(TAbstractKomp& ban
     p.Hersteller = 4;
     p.Fuehlerfit = 1;
   });
+}
+
+std::unique_ptr<TEnEVSimulationProgressDlg> BildschirmEnEVFortschritt(int tag) {
+  auto fenster = gezeigt(std::make_unique<TEnEVSimulationProgressDlg>());
+  fenster->zeigeTag(tag);
+  return fenster;
 }
