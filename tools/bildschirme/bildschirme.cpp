@@ -1265,9 +1265,13 @@ const std::vector<TBildschirm>& Bildschirme() {
          a.Bild(*BildschirmSchema(anlage(f)));
          a.Bild(*BildschirmSchema(*mitZirkulation(f)), "Zirkulation");
        }},
+      {"TEnEVSimulationProgressDlg", [](TMainForm&, TBildschirmAufnahme& a) { a.Bild(*BildschirmEnEVFortschritt(120)); }},
       // The energy-saving regulation dialog's pages on the type-A example.
       {"TDlgEnEVDialog",
        [](TMainForm& f, TBildschirmAufnahme& a) {
+         // The heating page of a new type-A system with space heating, of
+         // which no example ships.
+         a.Bild(*BildschirmEnEVDialog(*neueAnlageTypAHzg(f), EnEVSeite::Heizung), "Heizung-TypAHzg");
          const std::pair<EnEVSeite, const char*> seiten[] = {{EnEVSeite::Allgemeines, "Allgemeines"},
                                                              {EnEVSeite::Gebaeude, "Gebaeude"},
                                                              {EnEVSeite::Warmwasser, "Warmwasser"},
@@ -1281,10 +1285,7 @@ const std::vector<TBildschirm>& Bildschirme() {
          block.Eingabeart = 1;
          for (int monat = 0; monat < 12; ++monat) block.Heizwaerme_Nutzenergie[monat] = 80.0 * std::abs(6 - monat);
          a.Bild(*BildschirmEnEVDialog(*hzg, EnEVSeite::Heizung, block), "Heizung-Nutzenergie");
-         // The type-A system with space heating, of which no example ships.
-         a.Bild(*BildschirmEnEVDialog(*neueAnlageTypAHzg(f), EnEVSeite::Heizung), "Heizung-TypAHzg");
        }},
-      {"TEnEVSimulationProgressDlg", [](TMainForm&, TBildschirmAufnahme& a) { a.Bild(*BildschirmEnEVFortschritt(120)); }},
       {"TCorvellSystemregelungDLG", [](TMainForm&, TBildschirmAufnahme& a) { a.Bild(*BildschirmSystemregelung()); }},
       {"Tdlgbetriebszeiten", [](TMainForm&, TBildschirmAufnahme& a) { a.Bild(*BildschirmBetriebszeiten()); }},
       {"THeizkurveDLG", [](TMainForm&, TBildschirmAufnahme& a) { a.Bild(*BildschirmHeizkurve()); }},
