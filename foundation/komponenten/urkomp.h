@@ -181,6 +181,13 @@ public:
   // component gets into a place (creation, replacement, loading) is checked
   // against the same rows, so the class binds its places by index.
   virtual std::span<const TPlatzregel> Platzregeln() const;
+  // A place after those of Platzregeln() that the class may hold besides
+  // them, filled or empty, checked as they are (a system's energy-saving
+  // regulation module, added when the check is first asked for); nullptr:
+  // none, the base's answer.
+  virtual const TPlatzregel* Zusatzplatz() const;
+  // The rows of Platzregeln() and the extra place.
+  size_t Platzanzahl() const { return Platzregeln().size() + (Zusatzplatz() != nullptr ? 1 : 0); }
 
   // The bytes of the parameter block and of a system's data block (empty
   // when the class has none), for those who keep a copy of a component's

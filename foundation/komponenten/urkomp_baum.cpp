@@ -71,11 +71,14 @@ std::string klassengruppeVon(TAbstractKomp* komponente) {
 
 std::span<const TPlatzregel> TUrKomp::Platzregeln() const { return {}; }
 
+const TPlatzregel* TUrKomp::Zusatzplatz() const { return nullptr; }
+
 void TUrKomp::pruefePlatz(size_t index, const std::string& klassengruppe, const std::string& klassenname) const {
   const std::span<const TPlatzregel> regeln = Platzregeln();
   const std::string eigene = Kennung.Klassenname.str();
-  if (index >= regeln.size()) keinPlatz(eigene, index, regeln.size(), klassengruppe, klassenname);
-  const TPlatzregel& regel = regeln[index];
+  const TPlatzregel* zusatz = index == regeln.size() ? Zusatzplatz() : nullptr;
+  if (index >= regeln.size() && zusatz == nullptr) keinPlatz(eigene, index, Platzanzahl(), klassengruppe, klassenname);
+  const TPlatzregel& regel = zusatz != nullptr ? *zusatz : regeln[index];
   if (PasstInPlatz(regel, klassengruppe, klassenname)) return;
   if (regel.NurDieseKlasse)
     throw QuelException::Fmt(FehlerUnterkomponenteNichtLadbar,
@@ -93,8 +96,8 @@ void TUrKomp::fuegeUnterkomponenteHinzu(TAbstractKomp* komponente) {
   if (komponente != nullptr) {
     const TKomponentenKennung& k = *komponente->getKennungPtr();
     pruefePlatz(index, k.Klassengruppe.str(), k.Klassenname.str());
-  } else if (index >= Platzregeln().size()) {
-    keinPlatz(Kennung.Klassenname.str(), index, Platzregeln().size(), "NIL", "NIL");
+  } else if (index >= Platzanzahl()) {
+    keinPlatz(Kennung.Klassenname.str(), index, Platzanzahl(), "NIL", "NIL");
   }
   haengeAn(komponente);
 }

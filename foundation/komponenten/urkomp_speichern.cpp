@@ -177,7 +177,7 @@ void TUrKomp::ladeUnterkomponenten(bool mitUnterkomponenten, TKomponentenpuffer&
   const int32_t anzahl = Kennung.AnzahlUnterkomponenten;
   m_unterkomponenten.clear();
   Kennung.AnzahlUnterkomponenten = 0;  // counts up again with every place read
-  const size_t plaetze = Platzregeln().size();
+  const size_t plaetze = Platzanzahl();
   if (static_cast<size_t>(anzahl) > plaetze)
     throw QuelException::Fmt(FehlerDatenBeschaedigt,
                              "Die Komponentendaten sind beschaEdigt: \"%s\" hat %d PlaEtze, die Daten nennen %d",

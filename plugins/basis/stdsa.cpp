@@ -17,7 +17,9 @@
 #include "foundation/kern/uebersetzung.h"
 #include "foundation/komponenten/dialogtabelle.h"
 #include "foundation/komponenten/ergebnisdatei.h"
+#include "foundation/komponenten/komponentenfabrik.h"
 #include "plugins/basis/brennstoffauswahl.h"
+#include "plugins/basis/enevanbindung.h"
 #include "plugins/basis/pluginfunktionen.h"
 #include "plugins/basis/wetterdaten.h"
 
@@ -79,7 +81,24 @@ void TStdSA::geturkompdata(uint8_t id, void* daten) {
   }
 }
 
-bool TStdSA::zeigeEnEV(void*) { return false; }
+const TPlatzregel* TStdSA::Zusatzplatz() const { return &EnEVModulPlatz; }
+
+bool TStdSA::zeigeEnEV(void* daten) {
+  if (!EnEVMoeglich(*this)) return false;
+  TAbstractKomp* modul = nullptr;
+  geturkompdata(DatenIdEnEVModul, &modul);
+  if (modul == nullptr) {
+    TKomponentenPlatz neu(ErzeugeKomponente(EnEVModulPlatz.Klassengruppe, EnEVModulPlatz.Klassenname));
+    if (!neu) return false;  // no plug-in offers the module
+    neu->init(true, EnEVModulPlatz.Name, m_fenster, this, 0, 0);
+    modul = neu.get();
+    fuegeUnterkomponenteHinzu(neu.release());
+  }
+  TEnEVAnlage anlage{this};
+  modul->setparams(&anlage);
+  modul->zeigeEnEV(daten);
+  return true;
+}
 
 void TStdSA::initrechne(bool voll, void* daten) {
   TWetterAuswahl wetter{};

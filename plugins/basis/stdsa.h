@@ -71,7 +71,13 @@ public:
   // filled): collector areas and storage days per target fraction. Other
   // modes: nothing.
   void TSSchnellauslegung(int32_t modus, void* daten) override;
+  // The energy-saving regulation check (`daten` the project, handed on):
+  // false when it cannot be made for the system (EnEVMoeglich); otherwise
+  // the system's module, made and appended in its extra place when it has
+  // none yet, gets the system and shows its dialog; true.
   bool zeigeEnEV(void* daten) override;
+  // The place of the regulation module.
+  const TPlatzregel* Zusatzplatz() const override;
   void initrechne(bool voll, void* daten) override;
   // With the system's own step values: adds them to the run sums (not in a
   // pre-run). Anything else does nothing. Inline, as every system type's

@@ -34,6 +34,7 @@
 #include "foundation/komponenten/abstraktkomp.h"
 #include "foundation/ui/brennstoffe/wirtpardlg.h"
 #include "plugins/basis/stdsa.h"
+#include "plugins/basis/enevanbindung.h"
 #include "plugins/plantlib/enev/enevanlagenkopie.h"
 #include "plugins/plantlib/enev/enevbericht.h"
 #include "plugins/plantlib/enev/enevmodell.h"
@@ -236,7 +237,7 @@ void Variationsbericht(TMainForm& f, TBildschirmAufnahme& a, TVariationform& for
 void EnEVBerichtbildschirm(TMainForm& f, TBildschirmAufnahme& a) {
   const Projekt& projekt = *f.GibProjektManager()->AktuellesProjekt();
   TAbstractKomp& anlage = *f.AktiveVariante()->Variante().Anlage();
-  if (!EnEVPruefbar(anlage)) throw std::runtime_error("das Beispiel erlaubt keine EnEV-Berechnung");
+  if (!EnEVMoeglich(anlage)) throw std::runtime_error("das Beispiel erlaubt keine EnEV-Berechnung");
   EnEVModell modell(ErfasseEnEVSolaranlage(anlage), EnEVStandardparameter());
   modell.Standard().rechne();
   modell.Planung().rechne();

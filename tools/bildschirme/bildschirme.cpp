@@ -152,6 +152,7 @@
 #include "plugins/plantlib/dlg/betriebszeitendlg.h"
 #include "plugins/plantlib/dlg/bildschirme.h"
 #include "plugins/plantlib/dlg/dlgenevdialog.h"
+#include "plugins/plantlib/dlg/enevsimulationprogressdlg.h"
 #include "plugins/plantlib/dlg/dlgsapufferspeicher.h"
 #include "plugins/plantlib/dlg/dlgsapufferfws.h"
 #include "plugins/plantlib/dlg/dlgsaorvata1.h"
@@ -1264,9 +1265,13 @@ const std::vector<TBildschirm>& Bildschirme() {
          a.Bild(*BildschirmSchema(anlage(f)));
          a.Bild(*BildschirmSchema(*mitZirkulation(f)), "Zirkulation");
        }},
+      {"TEnEVSimulationProgressDlg", [](TMainForm&, TBildschirmAufnahme& a) { a.Bild(*BildschirmEnEVFortschritt(120)); }},
       // The energy-saving regulation dialog's pages on the type-A example.
       {"TDlgEnEVDialog",
        [](TMainForm& f, TBildschirmAufnahme& a) {
+         // The heating page of a new type-A system with space heating, of
+         // which no example ships.
+         a.Bild(*BildschirmEnEVDialog(*neueAnlageTypAHzg(f), EnEVSeite::Heizung), "Heizung-TypAHzg");
          const std::pair<EnEVSeite, const char*> seiten[] = {{EnEVSeite::Allgemeines, "Allgemeines"},
                                                              {EnEVSeite::Gebaeude, "Gebaeude"},
                                                              {EnEVSeite::Warmwasser, "Warmwasser"},

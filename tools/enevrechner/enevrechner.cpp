@@ -14,6 +14,7 @@
 #include "foundation/komponenten/komponentenfabrik.h"
 #include "foundation/komponenten/komponentenpuffer.h"
 #include "foundation/komponenten/urkomp.h"
+#include "plugins/basis/enevanbindung.h"
 #include "plugins/plantlib/enev/enevanlagenkopie.h"
 #include "plugins/plantlib/enev/enevmodul.h"
 
@@ -127,7 +128,7 @@ EnEVParameterblock EnEVParameterDerAnlage(TAbstractKomp& anlage) {
 }
 
 std::unique_ptr<EnEVModell> RechneEnEV(TAbstractKomp& anlage, bool mitSimulation) {
-  if (!EnEVPruefbar(anlage))
+  if (!EnEVMoeglich(anlage))
     throw QuelException(0, std::string(_("FuEr diese Anlage kann keine EnEV-Berechnung durchgefuEhrt werden.")) +
                                "\n\n" +
                                _("Dies ist nur moEglich fuEr reine Warmwasseranlagen mit und ohne HeizungsunterstuEtzung."));

@@ -129,7 +129,7 @@ void TVarForm::ErfasseVorlagenbilanz() {
 void TVarForm::MI_EnEVClick() {
   TAbstractKomp* anlage = Anlage();
   if (anlage == nullptr) return;
-  if (anlage->zeigeEnEV(nullptr)) {
+  if (anlage->zeigeEnEV(&m_variante.Projektdaten())) {
     SetzeGeaendert(true);
     return;
   }

@@ -158,6 +158,36 @@ TEST_F(PlatzregelTest, ReplacingAndAddingKeepToThePlaces) {
   GibKomponenteFrei(k);
 }
 
+// A holder with an extra place after its two, for a test system only.
+class THalterMitZusatzplatz : public TTestHalter {
+public:
+  static constexpr TPlatzregel Zusatz = {"Test", "TTestSystem", "Zusatz", true};
+  const TPlatzregel* Zusatzplatz() const override { return &Zusatz; }
+};
+
+TEST_F(PlatzregelTest, TheExtraPlaceTakesOnlyItsClassAndOnlyAfterTheTable) {
+  auto* h = new THalterMitZusatzplatz;
+  ++Pfade().Urkompindex;  // as the factory counts what it makes
+  h->init(true, "Halter", nullptr, nullptr, 0, 0);
+  EXPECT_EQ(h->Platzanzahl(), 3u);
+  TAbstractKomp* system = NeueTestKomponente<TTestSystem>("S");
+  system->getKennungPtr()->Klassengruppe = "Test";
+  h->Haenge(NeueTestKomponente<TTestKomp>("A", h));
+  h->Haenge(NeueTestKomponente<TTestKomp>("B", h));
+  // The extra place refuses another class, then takes its own; there is no
+  // place after it.
+  TAbstractKomp* komp = NeueTestKomponente<TTestKomp>("C");
+  EXPECT_THROW(h->Haenge(komp), QuelException);
+  h->Haenge(system);
+  EXPECT_EQ(h->getUnterkomponenten().size(), 3u);
+  EXPECT_EQ(h->getKennungPtr()->AnzahlUnterkomponenten, 3);
+  EXPECT_THROW(h->Haenge(komp), QuelException);
+  EXPECT_THROW(h->Haenge(nullptr), QuelException);
+  GibKomponenteFrei(komp);
+  TAbstractKomp* k = h;
+  GibKomponenteFrei(k);
+}
+
 TEST_F(PlatzregelTest, ALoadedTreeMayHaveThirtyTwoLevels) {
   // Each level is an identity record alone (no parameters, no results), so
   // that 1,600 levels fit into a file.

@@ -41,6 +41,7 @@
 #include "plugins/plantlib/dlg/dlgsapw_1.h"
 #include "plugins/plantlib/dlg/dlgsakombi.h"
 #include "plugins/plantlib/dlg/dlgsaseravon1.h"
+#include "plugins/plantlib/dlg/enevsimulationprogressdlg.h"
 #include "plugins/plantlib/satestkombisp.h"
 #include "plugins/plantlib/satestwwspbiv.h"
 
@@ -269,4 +270,10 @@ std::unique_ptr<TSATestKombiSpDlg> BildschirmSATestKombiSpDlg(TAbstractKomp& ban
     p.Hersteller = 4;
     p.Fuehlerfit = 1;
   });
+}
+
+std::unique_ptr<TEnEVSimulationProgressDlg> BildschirmEnEVFortschritt(int tag) {
+  auto fenster = gezeigt(std::make_unique<TEnEVSimulationProgressDlg>());
+  fenster->zeigeTag(tag);
+  return fenster;
 }

@@ -16,6 +16,7 @@ class QLabel;
 class TAbstractKomp;
 class TCorvellSystemregelungDLG;
 class TDlgEnEVDialog;
+class TEnEVSimulationProgressDlg;
 enum class EnEVSeite : int;
 class THeizkurveDLG;
 class TSATypADlg;
@@ -64,6 +65,9 @@ std::unique_ptr<TSATypA_spanischDlg> BildschirmSATypA_spanischDlg(TAbstractKomp&
 std::unique_ptr<TCorvellSystemregelungDLG> BildschirmSystemregelung();
 std::unique_ptr<Tdlgbetriebszeiten> BildschirmBetriebszeiten();
 std::unique_ptr<THeizkurveDLG> BildschirmHeizkurve();
+// The progress window of the energy-saving regulation check's year
+// simulation at that day.
+std::unique_ptr<TEnEVSimulationProgressDlg> BildschirmEnEVFortschritt(int tag);
 // The dialogs of the two-store systems with a directly fired standby store
 // on that page.
 std::unique_ptr<TSAtypB_DFT_Dlg> BildschirmSAtypB_DFT_Dlg(TAbstractKomp& anlage, int seite);

@@ -3,6 +3,8 @@
 #include "foundation/komponenten/dialogtabelle.h"
 #include "plugins/plantlib/dlg/desktopdokumente.h"
 #include "plugins/plantlib/dlg/dlgsatypa.h"
+#include "plugins/plantlib/dlg/enevdialogpresenter.h"
+#include "plugins/plantlib/enev/enevmodul.h"
 #include "plugins/plantlib/dlg/dlgsatypa_hzg.h"
 #include "plugins/plantlib/dlg/dlgsatypb.h"
 #include "plugins/plantlib/dlg/dlgsatypb_hzg.h"
@@ -44,5 +46,6 @@ void RegistrierePlantdialoge() {
   RegistriereKomponentendialog("TSAKombiDlg", ZeigeSAKombiDlg);
   RegistriereKomponentendialog("TSAPW_3DLG", ZeigeSAPW_3DLG);
   RegistriereKomponentendialog("TSolaranlageDlg", ZeigeSolaranlageDlg);
+  RegistriereKomponentendialog(EnEVDialogklasse, ZeigeEnEVDialog);
   SetzeDokumentoeffner(&DesktopDokumentoeffner());
 }

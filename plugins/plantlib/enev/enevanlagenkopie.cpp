@@ -9,18 +9,7 @@
 #include "foundation/komponenten/komponentenpuffer.h"
 #include "foundation/komponenten/urkomp.h"
 #include "plugins/basis/datenids.h"
-
-namespace {
-
-
-// The data block of a system; nullptr for a component without one.
-const TSystemdaten* systemblock(TAbstractKomp& anlage) {
-  auto* system = dynamic_cast<TUrKomp*>(&anlage);
-  const std::span<uint8_t> bytes = system != nullptr ? system->Systemblockbytes() : std::span<uint8_t>();
-  return bytes.size() >= sizeof(TSystemdaten) ? reinterpret_cast<const TSystemdaten*>(bytes.data()) : nullptr;
-}
-
-}  // namespace
+#include "plugins/basis/enevanbindung.h"
 
 TKomponentenPlatz ErzeugeEnEVKopie(TAbstractKomp& anlage) {
   return KopiereKomponentenbaum(anlage, KomponentenFabrik(), anlage.getFensterHandleRef());
@@ -47,13 +36,6 @@ EnEVSolaranlage ErfasseEnEVSolaranlage(TAbstractKomp& anlage) {
   werte.Parametersatzname = kennung.Name.str();
   werte.Kombispeicher = kennung.Optionen.str().find("KombiSp=1") != std::string::npos;
   if (werte.Kombispeicher) kopie->geturkompdata(DatenIdKombispeichervolumen, &werte.KombispeicherVolumen);
-  if (const TSystemdaten* block = systemblock(*kopie)) werte.Heizung = block->DienstHzg == 1;
+  if (const TSystemdaten* block = SystemblockVon(*kopie)) werte.Heizung = block->DienstHzg == 1;
   return EnEVSolaranlage(std::move(werte), &anlage);
-}
-
-bool EnEVPruefbar(TAbstractKomp& anlage) {
-  TKomponentenPlatz kopie = ErzeugeEnEVKopie(anlage);
-  kopie->initrechne(true, nullptr);
-  const TSystemdaten* block = systemblock(*kopie);
-  return block != nullptr && block->DienstWW == 1 && block->DienstSB == 0 && block->DienstPW == 0;
 }

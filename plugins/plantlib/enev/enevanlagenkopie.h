@@ -18,8 +18,3 @@ TKomponentenPlatz ErzeugeEnEVKopie(TAbstractKomp& anlage);
 // (exchange id 18) and its parameter-set name. The system itself is asked
 // nothing that changes it; the snapshot refers to it for later copies.
 EnEVSolaranlage ErfasseEnEVSolaranlage(TAbstractKomp& anlage);
-
-// Whether the check can be made for the system: one whose data block, as a
-// copy's set-up for a run leaves it, says that it heats hot water, with or
-// without heating support, but no pool and no process heat.
-bool EnEVPruefbar(TAbstractKomp& anlage);

@@ -1,6 +1,7 @@
 // The energy-saving regulation module: its identity, defaults and block.
 #include "plugins/plantlib/enev/enevmodul.h"
 
+#include "foundation/komponenten/dialogtabelle.h"
 #include "foundation/komponenten/kennunglesen.h"
 #include "plugins/basis/heizwaermebedarfsberechnung.h"
 
@@ -58,4 +59,8 @@ void EnEVModul::laden(bool mitUnterkomponenten, TAbstractKomp* owner, TKomponent
     KomponentendatenBeschaedigt("\"" + Kennung.Name.str() + "\": der Parameterblock der EnEV-Daten ist ungueltig");
 }
 
-bool EnEVModul::zeigeEnEV(void*) { return false; }
+bool EnEVModul::zeigeEnEV(void* daten) {
+  int32_t code = -10;
+  OeffneKomponentendialog(EnEVDialogklasse, *this, code, daten);
+  return true;
+}

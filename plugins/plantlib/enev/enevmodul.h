@@ -9,17 +9,12 @@
 #include <string>
 
 #include "foundation/komponenten/urkomp.h"
+#include "plugins/basis/enevanbindung.h"
 #include "plugins/plantlib/enev/enevparameterblock.h"
 
-// geturkompdata: the module stores its own address in the TAbstractKomp*
-// handed over; the base's forwarding comes first, so a system's first module
-// answers.
-constexpr uint8_t DatenIdEnEVModul = 19;
-
-// The record by which a system hands itself to its module (setparams).
-struct TEnEVAnlage {
-  TAbstractKomp* Anlage = nullptr;
-};
+// The class of the check's dialog in the table of component dialogs; its
+// opener receives the module and the project.
+inline constexpr const char* EnEVDialogklasse = "TDlgEnEVDialog";
 
 class EnEVModul : public TUrKomp {
  public:
@@ -39,7 +34,11 @@ class EnEVModul : public TUrKomp {
   // whose numbers are not finite is refused as damaged.
   void laden(bool mitUnterkomponenten, TAbstractKomp* owner, TKomponentenpuffer& puffer,
              TFensterHandleRef fenster) override;
-  // The dialog of the check is not there yet: false, nothing shown.
+  // Shows the dialog of the check ("TDlgEnEVDialog" of the table of
+  // component dialogs; `daten` the project, a const Projekt*, or nullptr)
+  // on this module's block and the system set by setparams; true, also
+  // when no dialog is registered (a run without windows), since the system
+  // holds the module from now on.
   bool zeigeEnEV(void* daten) override;
 
   EnEVParameterblock& Parameter() { return m_parameter; }

@@ -55,6 +55,8 @@ class EnEVSimulation {
   // Asks the running year to end after the current step; safe from the
   // progress callback.
   void stoppe() { m_stoppanforderung = true; }
+  // The results no longer hold (an input they depend on changed).
+  void verwirfErgebnisse() { m_ergebnisseGueltig = false; }
   // The year loop's callback: hands the clock to the progress callback and
   // lets the loop go on (it ends only through the stop request).
   bool Zeitschritt(TSimZeit& zeit);

@@ -47,6 +47,7 @@
 #include "app/fenster/tests/fensterumgebung.h"
 #include "app/projekte/projektmanager.h"
 #include "foundation/anlagen/anlagenstatus.h"
+#include "foundation/anlagen/systemblock.h"
 #include "foundation/berichte/berichtanzeige.h"
 #include "foundation/berichte/tests/merkendeanzeige.h"
 #include "foundation/berichte/berichtxml.h"
@@ -883,17 +884,70 @@ TEST_F(VarFormTest, TheEconomyCommandAsksForAWholeYearRunsItAndThenAsksNoMore) {
             0);
 }
 
-TEST_F(VarFormTest, EnEVSaysItCannotAndTheResultsMenuOffersDiagramsOnlyWithTheResultFile) {
+// The check opens its dialog for the type-A example and marks the variant
+// changed (the system holds its module from then on); for a system whose
+// block switches the check off and for a pool system it says why and
+// leaves the variant as it was.
+TEST_F(VarFormTest, EnEVOpensForAHotWaterSystemAndSaysWhyItCannotOtherwise) {
   EXPECT_EQ(starteMitBeispiel([&](TMainForm& f) {
               TVarForm& fenster = *f.GibVariante(0);
-              fenster.findChild<QAction*>("MI_EnEV")->trigger();
-              ASSERT_EQ(meldungen.Meldungen.size(), 1u);
-              EXPECT_EQ(meldungen.Meldungen[0].Art, mtInformation);
-              EXPECT_EQ(meldungen.Meldungen[0].Text,
-                        "FuEr diese Anlage kann keine EnEV-Berechnung durchgefuEhrt werden.\r\n\r\nDies ist nur "
-                        "moEglich fuEr reine Warmwasseranlagen mit und ohne HeizungsunterstuEtzung.");
-              EXPECT_FALSE(fenster.Geaendert());
+              antworten["DlgEnEVDialog"] = [](QDialog&) { return static_cast<int>(QDialog::Rejected); };
+              const auto block = [&]() { return dynamic_cast<TUrKomp&>(*fenster.Anlage()).Systemblockbytes(); };
+              const auto schalte = [&](size_t feld, uint8_t wert) { return [&, feld, wert] { block()[feld] = wert; }; };
+              struct Fall {
+                const char* name;
+                std::function<void()> bereite;
+                bool oeffnet;
+              };
+              const Fall faelle[] = {
+                  {"the check switched off", schalte(offsetof(TSystemdaten, OhneEnEV), 1), false},
+                  {"switched off by the second flag",
+                   [&] {
+                     block()[offsetof(TSystemdaten, OhneEnEV)] = 0;
+                     block()[offsetof(TSystemdaten, OhneEnEV2)] = 1;
+                   },
+                   false},
+                  {"the type-A example", schalte(offsetof(TSystemdaten, OhneEnEV2), 0), true},
+                  {"a pool system",
+                   [&] {
+                     TKomponentenPlatz pool(ErzeugeKomponente("Solaranlagen", "Tsasb_ohneWT"));
+                     ASSERT_TRUE(pool);
+                     pool->init(true, "Schwimmbad", nullptr, nullptr, 0, 0);
+                     fenster.Variante().SetzeAnlage(pool.release());
+                   },
+                   false},
+              };
+              for (const Fall& fall : faelle) {
+                SCOPED_TRACE(fall.name);
+                fall.bereite();
+                fenster.SetzeGeaendert(false);
+                meldungen.Meldungen.clear();
+                geoeffnet.clear();
+                const size_t plaetze = fenster.Anlage()->getUnterkomponenten().size();
+                fenster.findChild<QAction*>("MI_EnEV")->trigger();
+                EXPECT_EQ(fenster.Geaendert(), fall.oeffnet);
+                if (fall.oeffnet) {
+                  EXPECT_EQ(geoeffnet, std::vector<std::string>{"DlgEnEVDialog"});
+                  EXPECT_TRUE(meldungen.Meldungen.empty());
+                  EXPECT_EQ(fenster.Anlage()->getUnterkomponenten().size(), plaetze + 1);
+                  continue;
+                }
+                EXPECT_TRUE(geoeffnet.empty());
+                EXPECT_EQ(fenster.Anlage()->getUnterkomponenten().size(), plaetze);
+                ASSERT_EQ(meldungen.Meldungen.size(), 1u);
+                EXPECT_EQ(meldungen.Meldungen[0].Art, mtInformation);
+                EXPECT_EQ(meldungen.Meldungen[0].Text,
+                          "FuEr diese Anlage kann keine EnEV-Berechnung durchgefuEhrt werden.\r\n\r\nDies ist nur "
+                          "moEglich fuEr reine Warmwasseranlagen mit und ohne HeizungsunterstuEtzung.");
+              }
+              fenster.SetzeGeaendert(false);
+            }),
+            0);
+}
 
+TEST_F(VarFormTest, TheResultsMenuOffersDiagramsOnlyWithTheResultFile) {
+  EXPECT_EQ(starteMitBeispiel([&](TMainForm& f) {
+              TVarForm& fenster = *f.GibVariante(0);
               // "Diagramme" needs the result file.
               const auto diagramme = [&] {
                 fenster.Ergebnisse1Click();
