@@ -1272,6 +1272,9 @@ const std::vector<TBildschirm>& Bildschirme() {
                                                              {EnEVSeite::Warmwasser, "Warmwasser"},
                                                              {EnEVSeite::Heizung, "Heizung"}};
          for (const auto& [seite, name] : seiten) a.Bild(*BildschirmEnEVDialog(anlage(f), seite), name);
+         a.Bild(*BildschirmEnEVDialog(anlage(f), EnEVSeite::Normrechnung), "Normrechnung");
+         a.Bild(*BildschirmEnEVDialog(anlage(f), EnEVSeite::Solarertrag, EnEVStandardparameter(), true),
+                "Solarertrag");
          // The heating page of a system with heating support, in both input kinds.
          TKomponentenPlatz hzg = beispielAnlage(f, "Tsatypb_hzg");
          EnEVParameterblock block = EnEVStandardparameter();

@@ -3,6 +3,8 @@
 #include "plugins/plantlib/dlg/enevframeallgemeines.h"
 #include "plugins/plantlib/dlg/enevframegebaeude.h"
 #include "plugins/plantlib/dlg/enevframeheizung.h"
+#include "plugins/plantlib/dlg/enevframenormrechnung.h"
+#include "plugins/plantlib/dlg/enevframesolarertrag.h"
 #include "plugins/plantlib/dlg/enevframewarmwasser.h"
 
 namespace {
@@ -17,6 +19,6 @@ TEnEVFrame* baue(QWidget* eltern) {
 const std::array<TEnEVSeitenbau, EnEVSeitenanzahl>& EnEVSeitenbauer() {
   static const std::array<TEnEVSeitenbau, EnEVSeitenanzahl> bauer = {
       baue<TEnEVFrameAllgemeines>, baue<TEnEVFrameGebaeude>, baue<TEnEVFrameWarmwasser>, baue<TEnEVFrameHeizung>,
-      {}, {}, {}, {}};
+      {}, baue<TEnEVFrameNormrechnung>, baue<TEnEVFrameSolarertrag>, {}};
   return bauer;
 }
