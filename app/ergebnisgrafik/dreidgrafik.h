@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ergebnisgrafik/diagramm.h"
+#include "foundation/komponenten/diagramm.h"
 #include "app/ergebnisgrafik/ergebnisleser.h"
 #include "app/ergebnisgrafik/grafikrecord.h"
 

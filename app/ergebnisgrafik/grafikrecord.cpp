@@ -7,7 +7,6 @@
 #include "foundation/kern/simzeit.h"
 #include "foundation/kern/stringfunktionen.h"
 #include "foundation/kern/uebersetzung.h"
-#include "foundation/kern/zahlenformat.h"
 
 namespace {
 
@@ -91,21 +90,6 @@ const std::array<TGrafikart, 6>& grafikarten() {
 
 constexpr const char* Zeiteinheitnamen[] = {N_("Minuten"), N_("Stunden"), N_("Tage"), N_("Wochen"), N_("Monat"),
                                            N_("Jahr")};
-
-// Inserts the thousands separator into the integer digits of a fixed text.
-std::string mitTausendern(const std::string& text, char dezimal, char tausender) {
-  const size_t anfang = (!text.empty() && text[0] == '-') ? 1 : 0;
-  size_t ende = text.find(dezimal);
-  if (ende == std::string::npos) ende = text.size();
-  std::string ergebnis = text.substr(0, anfang);
-  for (size_t i = anfang; i < ende; ++i) {
-    ergebnis += text[i];
-    const size_t rest = ende - i - 1;
-    if (rest > 0 && rest % 3 == 0) ergebnis += tausender;
-  }
-  ergebnis += text.substr(ende);
-  return ergebnis;
-}
 
 }  // namespace
 
@@ -230,17 +214,3 @@ void MonatsZuStundenwerte(Kurvenwerte& werte, TGrafikrecord& record) {
   record.Zeitachse.Anzahl = static_cast<int32_t>(Stunden);
 }
 
-int32_t AchsenDezimalen(double schritt) {
-  if (schritt == 0.0 || !std::isfinite(schritt)) return 0;
-  const double y = std::log10(std::fabs(schritt)) - 1.0;
-  double k = std::trunc(y);
-  if (y < 0) k -= 1.0;
-  return static_cast<int32_t>(std::clamp(-k, 0.0, 18.0));
-}
-
-std::string FormatiereAchsenwert(double wert, double schritt) {
-  const TZahlenformat& format = Zahlenformat();
-  if (!std::isfinite(wert)) return ZahlAllgemein(wert, format.Dezimaltrenner);
-  const std::string fest = ZahlFest(RundeSignifikant(15, wert), AchsenDezimalen(schritt), format.Dezimaltrenner);
-  return mitTausendern(fest, format.Dezimaltrenner, format.Tausendertrenner);
-}

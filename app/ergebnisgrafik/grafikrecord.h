@@ -1,8 +1,7 @@
 // grafikrecord.h: the definition record of a result graph, the working
 // record the graph model builds its objects from, the curves' value arrays,
 // and the routines on their blocks (defaults of the six graph kinds, the
-// conversion into the working record, monthly values spread over the hours,
-// and the text of an axis number).
+// conversion into the working record, monthly values spread over the hours).
 //
 // The records live only in memory: natural alignment, texts as std::string
 // (names of units and time units cut to 20 characters). The value arrays
@@ -14,6 +13,8 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "foundation/komponenten/achsenskala.h"
 
 inline constexpr int32_t MaxKurven = 8;
 inline constexpr size_t MaxEinheiten = 10;
@@ -112,8 +113,9 @@ struct TKurvenart {
   std::string Bezeichnung;
 };
 
-struct TAchsensatz {
-  double Minimum = 0, Maximum = 0, Hauptintervall = 0, Nebenintervall = 0, Schnittpunkt = 0;
+// An axis's range and steps with its crossing value and style.
+struct TAchsensatz : TAchsenteilung {
+  double Schnittpunkt = 0;
   uint8_t Automatisch = 0, Anker = 0, Rechts = 0, SchnittBeiMax = 0, SchnittBeiMin = 0, Raster = 0;
 };
 
@@ -151,12 +153,6 @@ std::unique_ptr<TGrafikrecord> WandleGrafikrecord(std::unique_ptr<Tgr_Grafikreco
 // the hours of their months (index 0 keeps January); the time axis then has
 // 8,760 hourly samples.
 void MonatsZuStundenwerte(Kurvenwerte& werte, TGrafikrecord& record);
-
-// The text of an axis number in the user's number format, with thousands
-// separators and the decimals that the step needs (at most 18).
-std::string FormatiereAchsenwert(double wert, double schritt);
-// The decimals FormatiereAchsenwert writes for a step.
-int32_t AchsenDezimalen(double schritt);
 
 // The text cut to at most 20 characters (names of units and time units).
 std::string KurzText(const std::string& text);

@@ -12,17 +12,6 @@
 
 class TKurve;
 
-// The tidy range of an axis block for the factor of its unit: ends on whole
-// major steps of 1, 2 or 5 times a power of ten. A range that is zero,
-// negative or not finite gives 1..2 with major step 10 and minor step 0.
-void SkaliereAchse(TAchsensatz& bereich, double faktor);
-
-// The ticks of a range on the lattice through the crossing value: the first
-// is the smallest lattice value not below the minimum. No ticks for a step
-// that is not positive and finite; at most 1,000.
-std::vector<double> Gitterwerte(double minimum, double maximum, double schritt, double schnittpunkt);
-inline constexpr size_t MaxTeilstriche = 1000;
-
 // The check marks of the axis popup.
 struct TYAchsenMenuezustand {
   bool Normal, Fett, Links, Rechts, Ohne, Gepunktet, Linien;

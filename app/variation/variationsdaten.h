@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ergebnisgrafik/diagramm.h"
+#include "foundation/komponenten/diagramm.h"
 #include "app/variation/variationslauf.h"
 #include "foundation/komponenten/parameterauswahl.h"
 

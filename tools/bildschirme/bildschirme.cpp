@@ -1272,15 +1272,13 @@ const std::vector<TBildschirm>& Bildschirme() {
          // The heating page of a new type-A system with space heating, of
          // which no example ships.
          a.Bild(*BildschirmEnEVDialog(*neueAnlageTypAHzg(f), EnEVSeite::Heizung), "Heizung-TypAHzg");
-         const std::pair<EnEVSeite, const char*> seiten[] = {{EnEVSeite::Allgemeines, "Allgemeines"},
-                                                             {EnEVSeite::Gebaeude, "Gebaeude"},
-                                                             {EnEVSeite::Warmwasser, "Warmwasser"},
-                                                             {EnEVSeite::Heizung, "Heizung"}};
-         for (const auto& [seite, name] : seiten) a.Bild(*BildschirmEnEVDialog(anlage(f), seite), name);
-         // The boundary conditions and the simulation's results after the year.
-         const std::pair<EnEVSeite, const char*> simuliert[] = {{EnEVSeite::Randbedingungen, "Randbedingungen"},
-                                                                {EnEVSeite::Simulation, "Simulationsergebnisse"}};
-         for (const auto& [seite, name] : simuliert)
+         // Every page of the type-A example after the simulation's year.
+         const std::pair<EnEVSeite, const char*> seiten[] = {
+             {EnEVSeite::Allgemeines, "Allgemeines"},         {EnEVSeite::Gebaeude, "Gebaeude"},
+             {EnEVSeite::Warmwasser, "Warmwasser"},           {EnEVSeite::Heizung, "Heizung"},
+             {EnEVSeite::Randbedingungen, "Randbedingungen"}, {EnEVSeite::Normrechnung, "Normrechnung"},
+             {EnEVSeite::Solarertrag, "Solarertrag"},         {EnEVSeite::Simulation, "Simulationsergebnisse"}};
+         for (const auto& [seite, name] : seiten)
            a.Bild(*BildschirmEnEVDialog(anlage(f), seite, EnEVStandardparameter(), true), name);
          // The heating page of a system with heating support, in both input kinds.
          TKomponentenPlatz hzg = beispielAnlage(f, "Tsatypb_hzg");

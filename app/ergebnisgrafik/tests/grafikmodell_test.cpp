@@ -135,42 +135,6 @@ TEST(Grafikmodell, ARatioIntervalWithoutDenominatorIsZeroOrMinusOne) {
   }
 }
 
-TEST(Grafikmodell, AxisRangesEndOnTidySteps) {
-  struct Fall {
-    double minimum, maximum, faktor;
-    double haupt, neben, neuesMinimum, neuesMaximum;
-  } const faelle[] = {
-      {0, 7.3, 1, 1, 0.2, 0, 8},
-      {-3, -1, 1, 0.5, 0.1, -3, -1},
-      {0, 7300, 1000, 1000, 200, 0, 8000},
-      {2, 2, 1, 10, 0, 1, 2},                 // equal ends: the fallback
-      {5, 1, 1, 10, 0, 1, 2},                 // reversed
-      {0, INFINITY, 1, 10, 0, 1, 2},          // not finite
-      {0, 1, 0, 10, 0, 1, 2},                 // no factor
-  };
-  for (const Fall& f : faelle) {
-    SCOPED_TRACE(f.maximum);
-    TAchsensatz b;
-    b.Minimum = f.minimum;
-    b.Maximum = f.maximum;
-    SkaliereAchse(b, f.faktor);
-    EXPECT_DOUBLE_EQ(b.Hauptintervall, f.haupt);
-    EXPECT_DOUBLE_EQ(b.Nebenintervall, f.neben);
-    EXPECT_DOUBLE_EQ(b.Minimum, f.neuesMinimum);
-    EXPECT_DOUBLE_EQ(b.Maximum, f.neuesMaximum);
-  }
-}
-
-TEST(Grafikmodell, TicksLieOnTheLatticeThroughTheCrossingValue) {
-  EXPECT_EQ(Gitterwerte(0, 8, 2, 5), (std::vector<double>{1, 3, 5, 7}));
-  EXPECT_EQ(Gitterwerte(-3, -1, 0.5, -3), (std::vector<double>{-3, -2.5, -2, -1.5, -1}));
-  EXPECT_EQ(Gitterwerte(0, 1, 0.1, 0).size(), 11u);
-  EXPECT_TRUE(Gitterwerte(0, 1, 0, 0).empty());
-  EXPECT_TRUE(Gitterwerte(0, 1, -1, 0).empty());
-  EXPECT_TRUE(Gitterwerte(0, 1, NAN, 0).empty());
-  EXPECT_EQ(Gitterwerte(0, 1e12, 1, 0).size(), MaxTeilstriche);
-}
-
 TEST(Grafikmodell, LeftAxesStackOutwardAndShowTheirCurvesBelowThePlot) {
   TFalschesFenster fenster;
   auto modell = BaueModell(&fenster, {{Konstant(48, 2.0f), 0, 1}, {Konstant(48, 3.0f), 0, 4}}, 1);

@@ -1,11 +1,8 @@
 // The graph records: the defaults of the six graph kinds, the conversion
-// into the working record, monthly values spread over the hours, and the
-// text of axis numbers.
+// into the working record and monthly values spread over the hours.
 #include "app/ergebnisgrafik/grafikrecord.h"
 
 #include <gtest/gtest.h>
-
-#include "foundation/kern/zahlenformat.h"
 
 namespace {
 
@@ -137,21 +134,6 @@ TEST(Grafikrecord, TwelveYearSamplesAreSpreadOverTheHoursThirteenAreNot) {
   EXPECT_EQ(werte[0].Reihe2, std::vector<float>{5.0f});
   EXPECT_EQ(w->Zeitachse.Datenschritt, 60);
   EXPECT_EQ(w->Zeitachse.Anzahl, 8760);
-}
-
-TEST(Grafikrecord, AxisNumbersTakeTheDecimalsTheirStepNeeds) {
-  SetzeZahlenformat(TZahlenformat::Englisch());
-  struct Fall {
-    double schritt;
-    int32_t dezimalen;
-  } const faelle[] = {{2, 1}, {0.5, 2}, {20, 0}, {1, 2}, {0, 0}, {-0.05, 3}, {1e-30, 18}};
-  for (const Fall& f : faelle) EXPECT_EQ(AchsenDezimalen(f.schritt), f.dezimalen) << f.schritt;
-  EXPECT_EQ(FormatiereAchsenwert(1234.5, 0.5), "1,234.50");
-  EXPECT_EQ(FormatiereAchsenwert(-1234567.25, 20), "-1,234,567");
-  EXPECT_EQ(FormatiereAchsenwert(0.26, 2), "0.3");
-  SetzeZahlenformat(TZahlenformat::Deutsch());
-  EXPECT_EQ(FormatiereAchsenwert(1234.5, 0.5), "1.234,50");
-  SetzeZahlenformat(TZahlenformat::Englisch());
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/ergebnisgrafik/grafikmodell.h"
-#include "app/ergebnisgrafik/tests/pixelflaeche.h"
+#include "foundation/tests/pixelflaeche.h"
 
 struct TFalschesFenster : TGrafikFenster {
   void Neuzeichnen() override { ++neuzeichnen; }

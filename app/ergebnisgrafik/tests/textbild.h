@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "app/ergebnisgrafik/tests/pixelflaeche.h"
+#include "foundation/tests/pixelflaeche.h"
 #include "foundation/komponenten/vektorzeichnung.h"
 
 class TTextbild : public TBild {

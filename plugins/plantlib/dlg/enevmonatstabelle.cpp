@@ -59,10 +59,22 @@ QTableWidget* NeueMonatstabelle(const char* name, std::initializer_list<const ch
 QString MonatstabellenZahl(double wert) { return QtText(Format("%.0n", {wert})); }
 
 void SchreibeMonatsspalte(QTableWidget& tabelle, int spalte, const MonatsWerte& werte) {
-  for (int monat = 0; monat < 12; ++monat) zelle(tabelle, monat, spalte)->setText(MonatstabellenZahl(werte.Wert(monat)));
-  zelle(tabelle, EnEVSummenzeile, spalte)->setText(MonatstabellenZahl(werte.Summe()));
+  for (int monat = 0; monat < 12; ++monat) SchreibeMonatstabellenzelle(tabelle, monat, spalte, werte.Wert(monat));
+  SchreibeMonatstabellenzelle(tabelle, EnEVSummenzeile, spalte, werte.Summe());
 }
 
 void LeereMonatsspalte(QTableWidget& tabelle, int spalte) {
-  for (int zeile = 0; zeile <= EnEVSummenzeile; ++zeile) zelle(tabelle, zeile, spalte)->setText(QString());
+  for (int zeile = 0; zeile < tabelle.rowCount(); ++zeile) zelle(tabelle, zeile, spalte)->setText(QString());
+}
+
+int FuegeMonatstabellenzeileHinzu(QTableWidget& tabelle, const char* kopf) {
+  const int zeile = tabelle.rowCount();
+  tabelle.insertRow(zeile);
+  tabelle.setVerticalHeaderItem(zeile, new QTableWidgetItem(QtText(_(kopf))));
+  for (int spalte = 0; spalte < tabelle.columnCount(); ++spalte) zelle(tabelle, zeile, spalte);
+  return zeile;
+}
+
+void SchreibeMonatstabellenzelle(QTableWidget& tabelle, int zeile, int spalte, double wert) {
+  zelle(tabelle, zeile, spalte)->setText(MonatstabellenZahl(wert));
 }

@@ -3,8 +3,10 @@
 #include "plugins/plantlib/dlg/enevframeallgemeines.h"
 #include "plugins/plantlib/dlg/enevframegebaeude.h"
 #include "plugins/plantlib/dlg/enevframeheizung.h"
+#include "plugins/plantlib/dlg/enevframenormrechnung.h"
 #include "plugins/plantlib/dlg/enevframerandbedingungen.h"
 #include "plugins/plantlib/dlg/enevframesimulation.h"
+#include "plugins/plantlib/dlg/enevframesolarertrag.h"
 #include "plugins/plantlib/dlg/enevframewarmwasser.h"
 
 namespace {
@@ -19,6 +21,7 @@ TEnEVFrame* baue(QWidget* eltern) {
 const std::array<TEnEVSeitenbau, EnEVSeitenanzahl>& EnEVSeitenbauer() {
   static const std::array<TEnEVSeitenbau, EnEVSeitenanzahl> bauer = {
       baue<TEnEVFrameAllgemeines>, baue<TEnEVFrameGebaeude>, baue<TEnEVFrameWarmwasser>, baue<TEnEVFrameHeizung>,
-      baue<TEnEVFrameRandbedingungen>, {}, {}, baue<TEnEVFrameSimulation>};
+      baue<TEnEVFrameRandbedingungen>, baue<TEnEVFrameNormrechnung>, baue<TEnEVFrameSolarertrag>,
+      baue<TEnEVFrameSimulation>};
   return bauer;
 }

@@ -14,12 +14,16 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
+#include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <functional>
 #include <memory>
 
 #include <gtest/gtest.h>
 
 #include "foundation/einstellungen/pfade.h"
+#include "foundation/ui/malflaeche.h"
 #include "foundation/ui/nedit.h"
 #include "foundation/ui/qttext.h"
 #include "foundation/ui/signalton.h"
@@ -31,6 +35,7 @@
 #include "plugins/plantlib/dlg/enevframeheizung.h"
 #include "plugins/plantlib/dlg/enevframerandbedingungen.h"
 #include "plugins/plantlib/dlg/enevframesimulation.h"
+#include "plugins/plantlib/dlg/enevframesolarertrag.h"
 #include "plugins/plantlib/dlg/enevframewarmwasser.h"
 #include "plugins/plantlib/dlg/enevmonatstabelle.h"
 #include "plugins/plantlib/enev/enevmodell.h"
@@ -567,6 +572,77 @@ TEST_F(EnEVDialogTest, SimulationPage) {
   dialog->zeigeModell(*modell);
   EXPECT_TRUE(s.LBL_KeineErgebnisse->isVisible());
   EXPECT_FALSE(s.PN_Ergebnisse->isVisible());
+}
+
+// The yield page without a simulation: the two norm calculations as bars
+// in their colours, the left axis up to 1.1 times the largest month, the
+// grid with both calculations' yields and pumps and an empty simulation
+// column.
+TEST_F(EnEVDialogTest, YieldPageWithoutSimulation) {
+  oeffne(enevfaelle::Warmwasseranlage());
+  rechne();
+  auto& ertrag = seite<TEnEVFrameSolarertrag>(EnEVSeite::Solarertrag);
+  const EnEVEnergien& standard = modell->Standard().Energien();
+  const EnEVEnergien& planung = modell->Planung().Energien();
+  ASSERT_GT(standard.Solarertrag.Summe(), 0);
+  ASSERT_NE(standard.Solarertrag.Maximum(), planung.Solarertrag.Maximum());
+
+  const TDiagramm& d = ertrag.Diagramm();
+  ASSERT_EQ(d.Reihen.size(), 2u);
+  EXPECT_EQ(d.Reihen[0].Titel, "Norm (Standardwerte)");
+  EXPECT_EQ(d.Reihen[0].Farbe, RGBFarbe(37, 81, 147));
+  EXPECT_EQ(d.Reihen[1].Titel, "Norm (Planungswerte)");
+  EXPECT_EQ(d.Reihen[1].Farbe, RGBFarbe(117, 151, 193));
+  for (const TDiagrammreihe& r : d.Reihen) {
+    EXPECT_EQ(r.Art, TReihenart::Balken);
+    EXPECT_EQ(r.Punkte.size(), 12u);
+  }
+  EXPECT_DOUBLE_EQ(d.Reihen[1].Punkte[6].Y, planung.Solarertrag.Wert(6));
+  EXPECT_DOUBLE_EQ(d.Balkenbreite, 0.8);
+  EXPECT_FALSE(d.Links.Automatisch);
+  EXPECT_DOUBLE_EQ(d.BereichLinks().Minimum, 0);
+  EXPECT_DOUBLE_EQ(d.BereichLinks().Maximum,
+                   1.1 * std::max(standard.Solarertrag.Maximum(), planung.Solarertrag.Maximum()));
+
+  QTableWidget& g = *ertrag.GR_Solarertrag;
+  ASSERT_EQ(g.rowCount(), 14);
+  EXPECT_EQ(g.verticalHeaderItem(TEnEVFrameSolarertrag::Solarpumpenzeile)->text(), "Solarpumpe");
+  EXPECT_EQ(g.horizontalHeaderItem(0)->text(), "Norm\nStandardwerte");
+  EXPECT_TRUE(g.item(EnEVSummenzeile, 1)->font().bold());
+  for (int monat = 0; monat < 12; ++monat) {
+    EXPECT_EQ(zelle(g, monat, 0), MonatstabellenZahl(standard.Solarertrag.Wert(monat))) << monat;
+    EXPECT_EQ(zelle(g, monat, 1), MonatstabellenZahl(planung.Solarertrag.Wert(monat))) << monat;
+  }
+  EXPECT_EQ(zelle(g, EnEVSummenzeile, 0), MonatstabellenZahl(standard.Solarertrag.Summe()));
+  EXPECT_EQ(zelle(g, TEnEVFrameSolarertrag::Solarpumpenzeile, 0), MonatstabellenZahl(standard.Solarpumpe));
+  EXPECT_EQ(zelle(g, TEnEVFrameSolarertrag::Solarpumpenzeile, 1), MonatstabellenZahl(planung.Solarpumpe));
+  for (int zeile = 0; zeile < g.rowCount(); ++zeile) EXPECT_TRUE(zelle(g, zeile, 2).isEmpty()) << zeile;
+  EXPECT_FALSE(ertrag.CH_Solarertrag->isHidden());
+  EXPECT_FALSE(g.isHidden());
+}
+
+// A value that is not finite in either calculation hides chart and grid;
+// finite values show them again.
+TEST_F(EnEVDialogTest, YieldPageHidesNonFiniteResults) {
+  oeffne(enevfaelle::Kombianlage(), enevfaelle::MitErzeugerwaerme(enevfaelle::Heizwaerme));
+  rechne();
+  auto& ertrag = seite<TEnEVFrameSolarertrag>(EnEVSeite::Solarertrag);
+  const std::function<void(EnEVModell&)> verdirb[] = {
+      [](EnEVModell& m) { m.Standard().Energien().Solarertrag.setWert(3, NAN); },
+      [](EnEVModell& m) { m.Planung().Energien().Solarpumpe = INFINITY; },
+      [](EnEVModell& m) { m.Standard().Energien().Warmwasser_Speicher.setWert(0, NAN); },
+  };
+  for (size_t fall = 0; fall < std::size(verdirb); ++fall) {
+    verdirb[fall](*modell);
+    dialog->zeigeModell(*modell);
+    EXPECT_TRUE(ertrag.CH_Solarertrag->isHidden()) << fall;
+    EXPECT_TRUE(ertrag.GR_Solarertrag->isHidden()) << fall;
+    EXPECT_TRUE(ertrag.Diagramm().Leer()) << fall;
+    rechne();
+    EXPECT_FALSE(ertrag.CH_Solarertrag->isHidden()) << fall;
+    EXPECT_FALSE(ertrag.GR_Solarertrag->isHidden()) << fall;
+    EXPECT_EQ(ertrag.Diagramm().Reihen.size(), 2u) << fall;
+  }
 }
 
 }  // namespace

@@ -7,8 +7,8 @@
 //
 // A chart is plain data plus Zeichne; it keeps nothing of a drawing, so the
 // same chart can be drawn into a picture, a vector drawing and a test surface
-// alike. Value axes take their tidy ranges and steps from the result graph's
-// axis scaling and write their numbers as its axes do.
+// alike. Value axes take their tidy ranges and steps from the axis scaling
+// that the result graph uses too, and write their numbers as its axes do.
 #pragma once
 
 #include <cstdint>
@@ -54,6 +54,7 @@ struct TWertachse {
   double Minimum = 0, Maximum = 0;  // the range when not automatic
   bool MinimumFest = false;         // automatic, but from Minimum upwards
   bool Raster = false;              // horizontal grid lines at the ticks
+  int32_t Beschriftungshoehe = 0;   // its numbers' character height [px]; 0: the chart's
 };
 
 // The range and step an axis is drawn with.
@@ -81,6 +82,7 @@ class TDiagramm {
   std::string Schriftname;
   int32_t Schrifthoehe = 11;
   bool BalkenGestapelt = false;   // bars of one category on top of each other
+  double Balkenbreite = 0.7;      // the share of a category's width its bars take together
   bool FlaechenGestapelt = true;  // each area on top of the areas before it
   bool NullinienAusrichten = false;
   TDiagrammXAchse XAchse;

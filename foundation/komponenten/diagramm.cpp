@@ -1,22 +1,20 @@
-#include "app/ergebnisgrafik/diagramm.h"
+#include "foundation/komponenten/diagramm.h"
 
 #include <algorithm>
 #include <cmath>
 #include <map>
 #include <tuple>
 
-#include "app/ergebnisgrafik/grafikrecord.h"
-#include "app/ergebnisgrafik/yachse.h"
 #include "foundation/kern/simzeit.h"
 #include "foundation/kern/stringfunktionen.h"
 #include "foundation/kern/zahlenformat.h"
+#include "foundation/komponenten/achsenskala.h"
 
 namespace {
 
 constexpr int32_t Rand = 8;
 constexpr TFarbe Schwarz = 0x000000;
 constexpr TFarbe Achsenfarbe = RGBFarbe(96, 96, 96);
-constexpr double Balkenanteil = 0.7;  // of a category's width
 
 int32_t ganz(double v) { return static_cast<int32_t>(std::lround(v)); }
 
@@ -64,7 +62,7 @@ TAchsenbereich skaliere(const TWertachse& achse, TWertspanne spanne) {
   TAchsenbereich b;
   if (achse.MinimumFest && !spanne.Leer) spanne.nimm(achse.Minimum);
   b.Benutzt = !spanne.Leer;
-  TAchsensatz satz;
+  TAchsenteilung satz;
   if (achse.Automatisch) {
     satz.Minimum = spanne.Leer ? 0 : spanne.Min;
     satz.Maximum = spanne.Leer ? 1 : spanne.Max;
@@ -103,6 +101,11 @@ struct TLage {
 void schrift(const TDiagramm& d, TZeichenflaeche& c, bool fett, int32_t mehr = 0) {
   c.SetzeSchrift(d.Schriftname, -(d.Schrifthoehe + mehr), fett);
   c.SetzeSchriftfarbe(Schwarz);
+}
+
+// The font of a value axis's numbers.
+void achsenschrift(const TDiagramm& d, TZeichenflaeche& c, const TWertachse& achse) {
+  c.SetzeSchrift(d.Schriftname, -(achse.Beschriftungshoehe > 0 ? achse.Beschriftungshoehe : d.Schrifthoehe), false);
 }
 
 // A value of a value x axis with as many decimals as its step needs.
@@ -195,13 +198,16 @@ void TDiagramm::Zeichne(TZeichenflaeche& c, const TRechteck& r) const {
   if (titelzeile) oben += zeile + 4;
 
   const auto striche = [](const TAchsenbereich& b) { return Gitterwerte(b.Minimum, b.Maximum, b.Schritt, 0.0); };
-  const auto beschriftungsbreite = [&](const TAchsenbereich& b) {
+  const auto beschriftungsbreite = [&](const TAchsenbereich& b, const TWertachse& achse) {
+    achsenschrift(*this, c, achse);
     int32_t w = 0;
     for (double v : striche(b)) w = std::max(w, c.TextBreite(FormatiereAchsenwert(v, b.Schritt)));
+    schrift(*this, c, false);
     return w;
   };
-  lage.Links = r.Left + Rand + beschriftungsbreite(lage.L) + 6;
-  lage.Rechts = r.Right - Rand - (lage.R.Benutzt ? beschriftungsbreite(lage.R) + 6 : c.TextBreite("Dez") / 2);
+  lage.Links = r.Left + Rand + beschriftungsbreite(lage.L, Links) + 6;
+  lage.Rechts =
+      r.Right - Rand - (lage.R.Benutzt ? beschriftungsbreite(lage.R, Rechts) + 6 : c.TextBreite("Dez") / 2);
   lage.Oben = oben + zeile / 2;
   lage.Unten = unten - zeile - 6 - (XAchse.Titel.empty() ? 0 : zeile + 4);
   if (lage.Rechts <= lage.Links || lage.Unten <= lage.Oben) return;
@@ -232,7 +238,7 @@ void TDiagramm::Zeichne(TZeichenflaeche& c, const TRechteck& r) const {
   double xschritt = XAchse.Schritt;
   if (XAchse.Art == TXAchsenart::Werte) {
     if (!(xschritt > 0)) {
-      TAchsensatz satz;
+      TAchsenteilung satz;
       satz.Minimum = lage.XMin, satz.Maximum = lage.XMax;
       SkaliereAchse(satz, 1.0);
       xschritt = satz.Hauptintervall;
@@ -256,7 +262,7 @@ void TDiagramm::Zeichne(TZeichenflaeche& c, const TRechteck& r) const {
   const auto basen = stapelbasen(*this);
   int32_t balkenreihen = 0;
   for (const TDiagrammreihe& reihe : Reihen) balkenreihen += reihe.Art == TReihenart::Balken ? 1 : 0;
-  const double gruppe = lage.kategoriebreite() * Balkenanteil;
+  const double gruppe = lage.kategoriebreite() * Balkenbreite;
   const double balken = BalkenGestapelt || balkenreihen == 0 ? gruppe : gruppe / balkenreihen;
   for (TReihenart art : {TReihenart::Flaeche, TReihenart::Balken, TReihenart::Linie}) {
     int32_t balkenplatz = 0;
@@ -307,6 +313,7 @@ void TDiagramm::Zeichne(TZeichenflaeche& c, const TRechteck& r) const {
     if (!b.Benutzt && re) continue;
     if (b.Minimum < 0 && b.Maximum > 0) c.Linie(lage.Links, lage.y(0, re), lage.Rechts + 1, lage.y(0, re));
     const int32_t x = re ? lage.Rechts : lage.Links;
+    achsenschrift(*this, c, re ? Rechts : Links);
     for (double v : striche(b)) {
       const int32_t y = lage.y(v, re);
       const std::string text = FormatiereAchsenwert(v, b.Schritt);
@@ -314,6 +321,7 @@ void TDiagramm::Zeichne(TZeichenflaeche& c, const TRechteck& r) const {
       c.Text(re ? x + 6 : x - 6 - c.TextBreite(text), y - c.TextHoehe(text) / 2, text);
     }
   }
+  schrift(*this, c, false);
   // The x axis: category labels under their slots, months between their
   // boundaries, values under their ticks (a label that would overlap the
   // one before is left out).

@@ -1,7 +1,8 @@
-// pixelflaeche.h: a drawing surface in memory for the graph model's tests,
-// without any GUI toolkit: lines, filled rectangles and polygons set pixels;
-// texts fill their box (6 pixels a character, 10 high) in the font colour
-// and are recorded with their position and colour.
+// pixelflaeche.h: a drawing surface in memory for the tests of the graph
+// model and the charts, without any GUI toolkit: lines, filled rectangles
+// and polygons set pixels; texts fill their box (6 pixels a character, 10
+// high) in the font colour and are recorded with their position, colour and
+// font height.
 #pragma once
 
 #include <algorithm>
@@ -17,13 +18,16 @@ class TPixelflaeche : public TZeichenflaeche {
     int32_t X, Y;
     std::string Text;
     TFarbe Farbe;
+    int32_t Schrifthoehe;  // as the font was set
   };
 
   TPixelflaeche(int32_t breite, int32_t hoehe)
       : Breite(breite), Hoehe(hoehe), m_pixel(static_cast<size_t>(breite) * static_cast<size_t>(hoehe), 0xFFFFFF) {}
 
-  void SetzeSchrift(const std::string&, int32_t, bool) override {}
-  void Text(int32_t x, int32_t y, const std::string& text) override { Texte.push_back({x, y, text, m_schriftfarbe}); }
+  void SetzeSchrift(const std::string&, int32_t hoehe, bool) override { m_schrifthoehe = hoehe; }
+  void Text(int32_t x, int32_t y, const std::string& text) override {
+    Texte.push_back({x, y, text, m_schriftfarbe, m_schrifthoehe});
+  }
   void FuelleRechteck(const TRechteck& r, TFarbe farbe) override {
     for (int32_t y = r.Top; y <= r.Bottom; ++y)
       for (int32_t x = r.Left; x <= r.Right; ++x) SetzePixel(x, y, farbe);
@@ -93,4 +97,5 @@ class TPixelflaeche : public TZeichenflaeche {
   TStift m_stift;
   TPinsel m_pinsel;
   TFarbe m_schriftfarbe = 0;
+  int32_t m_schrifthoehe = 0;
 };

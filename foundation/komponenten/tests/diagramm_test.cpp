@@ -1,19 +1,19 @@
 // The chart layer on a surface in memory: axis ranges of bars, stacks and
 // lines, aligned zero lines, and what a drawing puts where.
-#include "app/ergebnisgrafik/diagramm.h"
+#include "foundation/komponenten/diagramm.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-#include "app/ergebnisgrafik/tests/pixelflaeche.h"
+#include "foundation/tests/pixelflaeche.h"
 #include "foundation/tests/testordner.h"
 
 namespace {
 
 constexpr TFarbe Rot = RGBFarbe(255, 0, 0), Blau = RGBFarbe(0, 0, 255), Gruen = RGBFarbe(0, 160, 0);
 
-TDiagrammreihe reihe(TReihenart art, TFarbe farbe, std::vector<double> werte, bool rechts = false) {
+TDiagrammreihe testreihe(TReihenart art, TFarbe farbe, std::vector<double> werte, bool rechts = false) {
   TDiagrammreihe r;
   r.Art = art;
   r.Farbe = farbe;
@@ -25,7 +25,7 @@ TDiagrammreihe reihe(TReihenart art, TFarbe farbe, std::vector<double> werte, bo
 
 TEST(Diagramm, AutomaticAxesFitBarsFromZeroStacksByTotalAndLinesAsTheyAre) {
   TDiagramm d;
-  d.Reihen = {reihe(TReihenart::Balken, Rot, {30, 45}), reihe(TReihenart::Balken, Blau, {40, -10})};
+  d.Reihen = {testreihe(TReihenart::Balken, Rot, {30, 45}), testreihe(TReihenart::Balken, Blau, {40, -10})};
   TAchsenbereich b = d.BereichLinks();
   EXPECT_TRUE(b.Benutzt);
   EXPECT_FALSE(d.BereichRechts().Benutzt);
@@ -39,14 +39,14 @@ TEST(Diagramm, AutomaticAxesFitBarsFromZeroStacksByTotalAndLinesAsTheyAre) {
   EXPECT_GT(b.Schritt, 0);
 
   TDiagramm linien;
-  linien.Reihen = {reihe(TReihenart::Linie, Rot, {52, 88})};
+  linien.Reihen = {testreihe(TReihenart::Linie, Rot, {52, 88})};
   b = linien.BereichLinks();
   EXPECT_GT(b.Minimum, 0);  // lines do not reach down to zero
   EXPECT_LE(b.Minimum, 52);
   EXPECT_GE(b.Maximum, 88);
 
   TDiagramm null;  // all zero still gives a range around the zero line
-  null.Reihen = {reihe(TReihenart::Balken, Rot, {0, 0})};
+  null.Reihen = {testreihe(TReihenart::Balken, Rot, {0, 0})};
   b = null.BereichLinks();
   EXPECT_EQ(b.Minimum, 0);
   EXPECT_GT(b.Maximum, 0);
@@ -74,7 +74,7 @@ TEST(Diagramm, ZeroLinesAreAlignedByExtendingOneMinimum) {
   d.Links.Automatisch = d.Rechts.Automatisch = false;
   d.Links.Minimum = -30, d.Links.Maximum = 60;
   d.Rechts.Minimum = 0, d.Rechts.Maximum = 2;
-  d.Reihen = {reihe(TReihenart::Balken, Rot, {50, -20}), reihe(TReihenart::Balken, Blau, {1, 2}, true)};
+  d.Reihen = {testreihe(TReihenart::Balken, Rot, {50, -20}), testreihe(TReihenart::Balken, Blau, {1, 2}, true)};
   EXPECT_DOUBLE_EQ(d.BereichRechts().Minimum, -1);
   EXPECT_DOUBLE_EQ(d.BereichLinks().Minimum, -30);
 }
@@ -93,8 +93,8 @@ TEST(Diagramm, BarsStandSideBySideAtTheirHeightsWithLabelsAndLegend) {
   d.Links.Titel = "[ kWh ]";
   d.XAchse.Kategorien = {"Jan", "Feb"};
   d.Legende.Spalten = 1;
-  d.Reihen = {reihe(TReihenart::Balken, Rot, {40, 80}), reihe(TReihenart::Balken, Blau, {20, 0}),
-              reihe(TReihenart::Linie, Gruen, {10, 10})};
+  d.Reihen = {testreihe(TReihenart::Balken, Rot, {40, 80}), testreihe(TReihenart::Balken, Blau, {20, 0}),
+              testreihe(TReihenart::Linie, Gruen, {10, 10})};
   d.Reihen[2].InLegende = false;
   TPixelflaeche f(400, 300);
   d.Zeichne(f, {0, 0, 399, 299});
@@ -128,7 +128,7 @@ TEST(Diagramm, BarsStandSideBySideAtTheirHeightsWithLabelsAndLegend) {
 TEST(Diagramm, AreasOnADateAxisStackAndTheMonthsLabelIt) {
   TDiagramm d;
   d.XAchse.Art = TXAchsenart::Jahrestage;
-  d.Reihen = {reihe(TReihenart::Flaeche, Rot, {}), reihe(TReihenart::Flaeche, Blau, {})};
+  d.Reihen = {testreihe(TReihenart::Flaeche, Rot, {}), testreihe(TReihenart::Flaeche, Blau, {})};
   for (double tag : {0.0, 365.0}) {
     d.Reihen[0].Punkte.push_back({tag, 10});
     d.Reihen[1].Punkte.push_back({tag, 30});
@@ -144,6 +144,38 @@ TEST(Diagramm, AreasOnADateAxisStackAndTheMonthsLabelIt) {
   ASSERT_FALSE(blau.empty());
   EXPECT_LT(blau.back(), rot.front());
   EXPECT_NEAR(static_cast<double>(blau.size()), 3.0 * static_cast<double>(rot.size()), 3.0);
+}
+
+// The bars of a category take the share Balkenbreite of its width together,
+// side by side; the left axis's numbers may have a font height of their own
+// while every other text keeps the chart's.
+TEST(Diagramm, BarWidthAndTheLeftAxisNumbersFont) {
+  TDiagramm d;
+  d.XAchse.Kategorien = {"A"};
+  d.Legende.Sichtbar = false;
+  d.Reihen = {testreihe(TReihenart::Balken, Rot, {50}), testreihe(TReihenart::Balken, Blau, {50})};
+  const auto breite = [&](double anteil) {
+    d.Balkenbreite = anteil;
+    TPixelflaeche f(400, 300);
+    d.Zeichne(f, {0, 0, 399, 299});
+    int32_t spalten = 0;
+    for (int32_t x = 0; x < f.Breite; ++x) spalten += f.Pixel(x, 200) == Rot || f.Pixel(x, 200) == Blau ? 1 : 0;
+    return spalten;
+  };
+  const int32_t standard = breite(0.7), breit = breite(0.8);
+  ASSERT_GT(standard, 100);
+  EXPECT_NEAR(static_cast<double>(breit) / standard, 0.8 / 0.7, 0.02);
+
+  d.Links.Beschriftungshoehe = 8;
+  TPixelflaeche f(400, 300);
+  d.Zeichne(f, {0, 0, 399, 299});
+  int32_t zahlen = 0;
+  for (const TPixelflaeche::TText& t : f.Texte) {
+    const bool zahl = t.Text.find_first_not_of("0123456789,.") == std::string::npos;
+    EXPECT_EQ(t.Schrifthoehe, zahl ? -8 : -d.Schrifthoehe) << t.Text;
+    zahlen += zahl ? 1 : 0;
+  }
+  EXPECT_GE(zahlen, 3);
 }
 
 }  // namespace
