@@ -36,10 +36,9 @@ EnEVDialogPresenter::EnEVDialogPresenter(TDlgEnEVDialog& dialog, const Projekt& 
       m_projekt(projekt),
       m_block(block),
       m_modell(std::make_unique<EnEVModell>(ErfasseEnEVSolaranlage(anlage), block)),
-      // A window of its own, not a child of the dialog: it must stay
-      // usable while the dialog is disabled.
-      m_fortschritt(std::make_unique<TEnEVSimulationProgressDlg>()) {
-  m_fortschritt->setWindowModality(Qt::NonModal);
+      // A window over the dialog: the modal dialog lets its own windows
+      // take input, and the window manager keeps it in front of the dialog.
+      m_fortschritt(std::make_unique<TEnEVSimulationProgressDlg>(&dialog)) {
   m_pause.setSingleShot(true);
   QObject::connect(&m_pause, &QTimer::timeout, [this] { beendeSimulation(); });
   m_modell->Simulation().setFortschritt([this](const TSimZeit& zeit) { fortschritt(zeit); });
@@ -92,6 +91,8 @@ void EnEVDialogPresenter::simuliere(std::function<void()> danach) {
     return;
   }
   m_dialog.setEnabled(false);
+  // Disabling the dialog disables its windows too; "Abbrechen" must stay usable.
+  m_fortschritt->setEnabled(true);
   m_fortschritt->setzeZurueck();
   m_fortschritt->show();
   m_fortschritt->move(m_dialog.geometry().center() - m_fortschritt->rect().center());

@@ -168,11 +168,13 @@ class EnEVPresenterLauf : public EnEVPresenterTest {
     dialogfenster.reset();
     EnEVPresenterTest::TearDown();
   }
-  // A new dialog with its presenter, shown (the first showing computes).
+  // A new dialog with its presenter, shown modal for the whole program as
+  // the module shows it (the first showing computes).
   void starte() {
     presenter.reset();
     dialogfenster = std::make_unique<TDlgEnEVDialog>();
     presenter = std::make_unique<EnEVDialogPresenter>(*dialogfenster, projekt, block, *anlage);
+    dialogfenster->setWindowModality(Qt::ApplicationModal);
     dialogfenster->show();
   }
   // Asks for the yield page, answering the question with `antwort`, and
@@ -260,7 +262,11 @@ TEST_F(EnEVPresenterLauf, CancellingTheRunLeavesTheResultsInvalid) {
       EXPECT_TRUE(p.Fortschrittsfenster().isVisible());
       EXPECT_TRUE(p.Fortschrittsfenster().isEnabled());
       EXPECT_FALSE(dialogfenster->isEnabled());
-      p.Fortschrittsfenster().BtnAbbrechen->click();
+      // Pressed as a user presses it, through the window system, where the
+      // modal dialog would block the windows that are not its own.
+      QPushButton& knopf = *p.Fortschrittsfenster().BtnAbbrechen;
+      QTest::mouseClick(p.Fortschrittsfenster().windowHandle(), Qt::LeftButton, {},
+                        knopf.mapTo(&p.Fortschrittsfenster(), knopf.rect().center()));
     }
     letzterTag = zeit.TagDesJahres;
     p.fortschritt(zeit);
