@@ -12,7 +12,9 @@
 #include "plugins/basis/enevanbindung.h"
 
 TKomponentenPlatz ErzeugeEnEVKopie(TAbstractKomp& anlage) {
-  return KopiereKomponentenbaum(anlage, KomponentenFabrik(), anlage.getFensterHandleRef());
+  // Without the variant's window: what the copy loads and reports (the
+  // regulation's climate file above all) is not the variant's.
+  return KopiereKomponentenbaum(anlage, KomponentenFabrik(), nullptr);
 }
 
 EnEVSolaranlage ErfasseEnEVSolaranlage(TAbstractKomp& anlage) {

@@ -9,7 +9,8 @@
 
 // A copy of the system with its tree: saved into a component buffer and
 // loaded again through the component factory by the class group and class
-// name of its identity. Raises QuelException as loading does.
+// name of its identity, without the variant's window. Raises QuelException
+// as loading does.
 TKomponentenPlatz ErzeugeEnEVKopie(TAbstractKomp& anlage);
 
 // The snapshot of the system: its collector record (exchange id 17), its

@@ -26,12 +26,13 @@
 class TTestFenster : public TVariantenfenster {
  public:
   std::string Variantendatei() const override { return "Test.var"; }
-  void MeldeKlimadatei(const std::string&) override {}
+  void MeldeKlimadatei(const std::string& name) override { Klimadateien.push_back(name); }
   void BeginneAltformatliste() override {}
   void MeldeAltformat(const std::string&) override {}
   void BeendeAltformatliste() override {}
   void UebernehmeParameterAuswahl(const TParameterAuswahl& auswahl) override { Auswahlen.push_back(auswahl); }
   std::vector<TParameterAuswahl> Auswahlen;
+  std::vector<std::string> Klimadateien;  // as the weather reported them
 };
 
 struct TDlgTestParameter {

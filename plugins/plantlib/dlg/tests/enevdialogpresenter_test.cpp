@@ -221,9 +221,12 @@ TEST_F(EnEVPresenterLauf, ChangingTheHouseTypeInvalidatesTheRunAndTheYieldPageAs
   EXPECT_EQ(fragen(), 1u);
   EXPECT_FALSE(gueltig());
 
+  fenster.Klimadateien.clear();
   solarertrag(mrYes);
   EXPECT_EQ(fragen(), 2u);
   ASSERT_TRUE(gueltig());
+  // The run's copy loaded the regulation's climate file without telling the variant's window.
+  EXPECT_TRUE(fenster.Klimadateien.empty());
   EXPECT_TRUE(dialogfenster->isEnabled());
   EXPECT_FALSE(presenter->Fortschrittsfenster().isVisible());
   EXPECT_EQ(presenter->Fortschrittsfenster().Tag(), 365);
