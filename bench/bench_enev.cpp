@@ -4,12 +4,13 @@
 // demand, with the copy and its preparation as the check runs them, and the
 // two norm calculations, and the check's report: its data written and the
 // first page of its preview drawn, as BM_ErsteVorschauseite of
-// bench_bericht draws the presentation report's. bench/callgrind-satypa
+// bench_bericht draws the presentation report's, and the check's dialog
+// opened with a valid year up to its drawn solar-yield page. bench/callgrind-satypa
 // counts the instructions of one simulation (BM_EnEVSimulation) beside
 // BM_SATypAJahr.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -27,6 +28,7 @@
 #include "foundation/kern/inidatei.h"
 #include "foundation/komponenten/komponentenfabrik.h"
 #include "foundation/komponenten/komponentenpuffer.h"
+#include "plugins/plantlib/dlg/dlgenevdialog.h"
 #include "plugins/plantlib/enev/enevbericht.h"
 #include "tools/enevrechner/enevrechner.h"
 #include "tools/werkzeug/werkzeugstart.h"
@@ -138,6 +140,26 @@ void BM_EnEVBerichtErsteSeite(benchmark::State& state) {
 }
 BENCHMARK(BM_EnEVBerichtErsteSeite)->Unit(benchmark::kMillisecond);
 
+// The dialog as the check opens it once the year has run: made, shown with
+// the model (the yield page saves its chart), switched to the yield page and
+// drawn.
+void BM_EnEVDialogSolarertrag(benchmark::State& state) {
+  EnEVModell& modell = *umgebung().Modell;
+  jahreslauf(modell.Simulation());
+  if (!modell.Simulation().ErgebnisseGueltig()) {
+    state.SkipWithError("no valid year");
+    return;
+  }
+  for (auto _ : state) {
+    TDlgEnEVDialog dialog;
+    dialog.show();
+    dialog.zeigeModell(modell);
+    dialog.zeigeSeite(1);
+    benchmark::DoNotOptimize(dialog.grab());
+  }
+}
+BENCHMARK(BM_EnEVDialogSolarertrag)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
-int main(int argc, char** argv) { return StarteQtBenchmarks<QGuiApplication>(argc, argv); }
+int main(int argc, char** argv) { return StarteQtBenchmarks<QApplication>(argc, argv); }

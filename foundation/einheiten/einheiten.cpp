@@ -166,6 +166,20 @@ void TEinheiten::SetDatei(const std::string& datei) {
   schluesselErneuern();
 }
 
+const TEinheiten& GespeicherteEinheiten(const std::string& datei) {
+  static TEinheiten tabelle;
+  static std::string geladen;  // the name and the text the table was read from
+  std::ifstream ein(datei, std::ios::binary);
+  std::string jetzt = datei + '\0';
+  if (ein) jetzt.append(std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>());
+  if (!ein || jetzt != geladen) {
+    geladen.clear();
+    tabelle.SetDatei(datei);
+    if (ein) geladen = std::move(jetzt);
+  }
+  return tabelle;
+}
+
 void TEinheiten::Umrechnen(std::string_view schluessel, double wert, bool automatisch, TUmrechnung& ergebnis) const {
   std::error_code fehler;
   if (!std::filesystem::exists(m_datei, fehler)) {

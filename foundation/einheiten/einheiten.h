@@ -82,6 +82,12 @@ private:
   std::vector<std::string> m_schluessel;
 };
 
+// The table of the file as SetDatei loads it, kept from the last call and
+// parsed again only when the file's name or text differs, so that pages and
+// value texts showing many values parse the file once. A file that cannot
+// be read raises as SetDatei does, at every call.
+const TEinheiten& GespeicherteEinheiten(const std::string& datei);
+
 // The base value of a number typed in a display unit: thousands separators
 // removed, read in the user's number format, times the factor plus the
 // offset; an empty text gives the offset. A text that is no number raises

@@ -13,10 +13,8 @@
 namespace {
 
 TUmrechnung umgerechnet(std::string_view groesse, double wert, bool automatisch = true) {
-  TEinheiten tabelle;
-  tabelle.SetDatei(Pfade().Einheitenpfad + "einheiten.txt");
   TUmrechnung ergebnis;
-  tabelle.Umrechnen(groesse, wert, automatisch, ergebnis);
+  GespeicherteEinheiten(Pfade().Einheitenpfad + "einheiten.txt").Umrechnen(groesse, wert, automatisch, ergebnis);
   return ergebnis;
 }
 

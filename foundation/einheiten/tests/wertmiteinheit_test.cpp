@@ -90,6 +90,14 @@ TEST_F(WertMitEinheitTest, ResultSymbolsGiveTheDisplayUnitOfTheirQuantity) {
   }
 }
 
+// The table is kept between calls but follows the file: the user's other
+// choice of unit shows at the next value.
+TEST_F(WertMitEinheitTest, FollowsAChangedTable) {
+  EXPECT_EQ(WertMitEinheit("T", -1, 100.0), "212 <GGGF>");
+  schreibe("einheiten.txt", "G\tTemperatur\nF\tT\tTemperatur\t6\t0\nx\tGGGC\t1\t0\ne\tGGGF\t0.5555555555555556\t-17.77777777777778\n");
+  EXPECT_EQ(WertMitEinheit("T", -1, 100.0), "100 <GGGC>");
+}
+
 TEST_F(WertMitEinheitTest, MissingUnitsTableRaises) {
   Pfade().Einheitenpfad = pfad("fehlt") + "/";
   EXPECT_THROW(WertMitEinheit("Eth", 2, 1.0), QuelException);
