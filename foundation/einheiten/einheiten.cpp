@@ -169,9 +169,15 @@ void TEinheiten::SetDatei(const std::string& datei) {
 const TEinheiten& GespeicherteEinheiten(const std::string& datei) {
   static TEinheiten tabelle;
   static std::string geladen;  // the name and the text the table was read from
-  std::ifstream ein(datei, std::ios::binary);
+  std::ifstream ein(datei, std::ios::binary | std::ios::ate);
   std::string jetzt = datei + '\0';
-  if (ein) jetzt.append(std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>());
+  if (ein) {
+    const std::streamoff laenge = ein.tellg();
+    const size_t anfang = jetzt.size();
+    jetzt.resize(anfang + static_cast<size_t>(std::max<std::streamoff>(laenge, 0)));
+    ein.seekg(0);
+    ein.read(jetzt.data() + anfang, static_cast<std::streamsize>(jetzt.size() - anfang));
+  }
   if (!ein || jetzt != geladen) {
     geladen.clear();
     tabelle.SetDatei(datei);
