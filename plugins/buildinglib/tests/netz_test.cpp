@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include "plugins/buildinglib/gebaeudefehler.h"
 #include "plugins/buildinglib/netzsteuerung.h"
@@ -50,20 +51,37 @@ double randleistung(int32_t direction, double a0) {
   return ansatz.Power(60, 20.0, 0.0);
 }
 
+// a at 20 °C and b at 0 °C, 1,000 J/K each, joined by 10 W/K.
+std::pair<TNode*, TNode*> zweiKnoten(TNodeController& netz) {
+  TNode* a = freierKnoten(netz, "a", 20.0, 1000.0);
+  TNode* b = freierKnoten(netz, "b", 0.0, 1000.0);
+  kante(netz, a, b, quadratisch(0.0, 10.0, 0.0));
+  return {a, b};
+}
+
+// A fixed node at 10 °C that a boundary edge pushes 1 W into.
+TNode* randknoten(TNodeController& netz) {
+  TNode* rand = netz.NewNode();
+  rand->MakeFixed();
+  rand->SetTemperature(10.0);
+  kante(netz, rand, nullptr, quadratisch(1.0, 0.0, 0.0));
+  return rand;
+}
+
 }  // namespace
 
-// Each case builds its own small network and reads one value after a step;
-// the expected values are hand calculations (energy = dt × power, ΔT = Q / C).
+// Each case builds a small network of its own and reads one value after a
+// step; the expected values are hand calculations (energy = dt × power,
+// ΔT = Q / C).
 TEST(Netz, StepsSmallNetworksAsTheirLawsSay) {
   struct Fall {
     const char* name;
-    std::function<double()> wert;
+    std::function<double(TNodeController&)> wert;
     double erwartet;
   };
   const Fall faelle[] = {
       {"a node without edges keeps its temperature",
-       [] {
-         TNodeController netz;
+       [](TNodeController& netz) {
          TNode* n = freierKnoten(netz, "n", 25.0, 1000.0);
          netz.Simulate(60);
          netz.Update();
@@ -71,108 +89,82 @@ TEST(Netz, StepsSmallNetworksAsTheirLawsSay) {
        },
        25.0},
       {"a node without edges has no last energy",
-       [] {
-         TNodeController netz;
+       [](TNodeController& netz) {
          TNode* n = freierKnoten(netz, "n", 25.0, 1000.0);
          netz.Simulate(60);
          return n->GetLastEnergy();
        },
        0.0},
       {"an edge between free nodes leaves the stored sum at 0",
-       [] {
-         TNodeController netz;
-         kante(netz, freierKnoten(netz, "a", 20.0, 1000.0), freierKnoten(netz, "b", 0.0, 1000.0),
-               quadratisch(0.0, 10.0, 0.0));
+       [](TNodeController& netz) {
+         zweiKnoten(netz);
          return netz.Simulate(10);
        },
        0.0},
       {"... takes 10 W/K × 20 K × 10 s out of the warm node",
-       [] {
-         TNodeController netz;
-         TNode* a = freierKnoten(netz, "a", 20.0, 1000.0);
-         kante(netz, a, freierKnoten(netz, "b", 0.0, 1000.0), quadratisch(0.0, 10.0, 0.0));
+       [](TNodeController& netz) {
+         TNode* a = zweiKnoten(netz).first;
          netz.Simulate(10);
          return a->GetLastEnergy();
        },
        -2000.0},
       {"... and puts it into the cold one",
-       [] {
-         TNodeController netz;
-         TNode* b = freierKnoten(netz, "b", 0.0, 1000.0);
-         kante(netz, freierKnoten(netz, "a", 20.0, 1000.0), b, quadratisch(0.0, 10.0, 0.0));
+       [](TNodeController& netz) {
+         TNode* b = zweiKnoten(netz).second;
          netz.Simulate(10);
          return b->GetLastEnergy();
        },
        2000.0},
       {"without a second node the law sees T2 = 0: 10 × (-20) + (-20)²",
-       [] {
-         TNodeController netz;
+       [](TNodeController& netz) {
          TEdge* k = kante(netz, freierKnoten(netz, "a", 20.0, 1000.0), nullptr, quadratisch(0.0, 10.0, 1.0));
          netz.Simulate(1);
          return k->GetPower();
        },
        200.0},
-      {"a boundary law only into the node drops -5 W", [] { return randleistung(1, -5.0); }, 0.0},
-      {"a boundary law only out of the node drops +5 W", [] { return randleistung(-1, 5.0); }, 0.0},
-      {"a boundary law only into the node keeps +5 W", [] { return randleistung(1, 5.0); }, 5.0},
-      {"a boundary law both ways keeps -5 W", [] { return randleistung(0, -5.0); }, -5.0},
+      {"a boundary law only into the node drops -5 W", [](TNodeController&) { return randleistung(1, -5.0); }, 0.0},
+      {"a boundary law only out of the node drops +5 W", [](TNodeController&) { return randleistung(-1, 5.0); }, 0.0},
+      {"a boundary law only into the node keeps +5 W", [](TNodeController&) { return randleistung(1, 5.0); }, 5.0},
+      {"a boundary law both ways keeps -5 W", [](TNodeController&) { return randleistung(0, -5.0); }, -5.0},
       {"a boundary law uses the outside temperature, not T2",
-       [] {
+       [](TNodeController&) {
          FesterRandansatz ansatz(1.0);
          ansatz.SetExternal(0, 0.0, 2.0, 7.0, 30.0);
          return ansatz.Power(60, 20.0, 99.0);
        },
        21.0},
       {"a fixed node pushed 3,600 J reports -3,600 J",
-       [] {
-         TNodeController netz;
-         TNode* rand = netz.NewNode();
-         rand->MakeFixed();
-         rand->SetTemperature(10.0);
-         kante(netz, rand, nullptr, quadratisch(1.0, 0.0, 0.0));
+       [](TNodeController& netz) {
+         TNode* rand = randknoten(netz);
          netz.Simulate(3600);
          return rand->GetBoundaryEnergy();
        },
        -3600.0},
       {"... stores nothing in the network",
-       [] {
-         TNodeController netz;
-         TNode* rand = netz.NewNode();
-         rand->MakeFixed();
-         kante(netz, rand, nullptr, quadratisch(1.0, 0.0, 0.0));
+       [](TNodeController& netz) {
+         randknoten(netz);
          return netz.Simulate(3600);
        },
        0.0},
       {"... and keeps its temperature",
-       [] {
-         TNodeController netz;
-         TNode* rand = netz.NewNode();
-         rand->MakeFixed();
-         rand->SetTemperature(10.0);
-         kante(netz, rand, nullptr, quadratisch(1.0, 0.0, 0.0));
+       [](TNodeController& netz) {
+         TNode* rand = randknoten(netz);
          netz.Simulate(3600);
          netz.Update();
          return rand->GetTemperature(false);
        },
        10.0},
       {"a node made fixed is at 0 °C",
-       [] {
-         TNode rand;
-         rand.SetTemperature(10.0);
-         rand.MakeFixed();
-         return rand.GetTemperature(false);
+       [](TNodeController& netz) {
+         TNode* rand = freierKnoten(netz, "n", 10.0, 1000.0);
+         rand->MakeFixed();
+         return rand->GetTemperature(false);
        },
        0.0},
       {"a node at 120 °C is read as 100 °C",
-       [] {
-         TNode n;
-         n.SetTemperature(120.0);
-         return n.GetTemperature(false);
-       },
-       100.0},
+       [](TNodeController& netz) { return freierKnoten(netz, "n", 120.0, 1000.0)->GetTemperature(false); }, 100.0},
       {"... also by its edges",
-       [] {
-         TNodeController netz;
+       [](TNodeController& netz) {
          TEdge* k = kante(netz, freierKnoten(netz, "kalt", 0.0, 1000.0), freierKnoten(netz, "heiss", 120.0, 1000.0),
                           quadratisch(0.0, 1.0, 0.0));
          netz.Simulate(1);
@@ -180,8 +172,7 @@ TEST(Netz, StepsSmallNetworksAsTheirLawsSay) {
        },
        100.0},
       {"1,000 J/K and 2,000 J move a node by 2 K",
-       [] {
-         TNodeController netz;
+       [](TNodeController& netz) {
          TNode* n = freierKnoten(netz, "n", 20.0, 1000.0);
          kante(netz, n, nullptr, quadratisch(2000.0, 0.0, 0.0));
          netz.Simulate(1);
@@ -189,8 +180,7 @@ TEST(Netz, StepsSmallNetworksAsTheirLawsSay) {
        },
        22.0},
       {"1e-11 J moves a node by 0",
-       [] {
-         TNodeController netz;
+       [](TNodeController& netz) {
          TNode* n = freierKnoten(netz, "n", 20.0, 1e-12);
          kante(netz, n, nullptr, quadratisch(1e-11, 0.0, 0.0));
          netz.Simulate(1);
@@ -198,10 +188,8 @@ TEST(Netz, StepsSmallNetworksAsTheirLawsSay) {
        },
        20.0},
       {"a second Simulate without Update repeats the first",
-       [] {
-         TNodeController netz;
-         TNode* a = freierKnoten(netz, "a", 20.0, 1000.0);
-         kante(netz, a, freierKnoten(netz, "b", 0.0, 1000.0), quadratisch(0.0, 10.0, 0.0));
+       [](TNodeController& netz) {
+         TNode* a = zweiKnoten(netz).first;
          netz.Simulate(10);
          const double erste = a->GetTemperature(true);
          netz.Simulate(10);
@@ -209,10 +197,8 @@ TEST(Netz, StepsSmallNetworksAsTheirLawsSay) {
        },
        0.0},
       {"with Update between, the second step starts from 18 and 2 °C",
-       [] {
-         TNodeController netz;
-         TNode* a = freierKnoten(netz, "a", 20.0, 1000.0);
-         kante(netz, a, freierKnoten(netz, "b", 0.0, 1000.0), quadratisch(0.0, 10.0, 0.0));
+       [](TNodeController& netz) {
+         TNode* a = zweiKnoten(netz).first;
          netz.Simulate(10);
          netz.Update();
          netz.Simulate(10);
@@ -222,7 +208,8 @@ TEST(Netz, StepsSmallNetworksAsTheirLawsSay) {
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
-    EXPECT_NEAR(f.wert(), f.erwartet, 1e-12);
+    TNodeController netz;
+    EXPECT_NEAR(f.wert(netz), f.erwartet, 1e-12);
   }
 }
 
