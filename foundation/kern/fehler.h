@@ -28,6 +28,9 @@ enum TFehlernummer : int32_t {
   FehlerProduktdatenbank = 114,            // the product database cannot be opened, queried or written
   FehlerProduktdatei = 115,                // a product export file cannot be written, or read, or is not valid
   FehlerFeldwert = 116,                    // a component's parameter breaks the rules its dialog enforces
+  FehlerGebaeudeInitialisierung = 117,     // the building's input or parameters do not allow a run to start
+  FehlerGebaeudeBerechnung = 118,          // the building's network cannot be computed as it stands
+  FehlerRaummodell = 119,                  // a building description cannot be turned into a network
 };
 
 struct TErrorRec {
