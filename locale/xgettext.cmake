@@ -16,6 +16,7 @@ execute_process(
           # msgid they are given.
           --keyword --keyword=_ --keyword=N_ --keyword=QuelException:2 --keyword=Fmt:2
           --keyword=ErrorRecSetzen:3 --keyword=ErrorRecSetzenFormat:3
+          --keyword=EInitialization:1 --keyword=ECalculation:1 --keyword=ERoommodell:1
           --directory=${QUELLORDNER} --files-from=${LISTE} --output=${AUSGABE}
   RESULT_VARIABLE ergebnis
   ERROR_VARIABLE meldungen)

@@ -1,0 +1,41 @@
+// kante.h: an edge of the thermal network, carrying heat into its first node
+// by its law, out of its second node when it has one (else against the
+// boundary the law describes).
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "plugins/buildinglib/ansatz.h"
+#include "plugins/buildinglib/simulation.h"
+
+class TNode;
+
+class TEdge final : public ISimulation {
+public:
+  // Names of at most 255 characters; a longer one is cut.
+  void SetName(std::string_view name);
+  const std::string& GetName() const { return m_name; }
+  // The first call sets the first node, every later one the second.
+  void AddNode(TNode* node);
+  void SetApproach(std::unique_ptr<TEdgeApproach> approach);
+  // The flow into the first node of the last Simulate [W].
+  double GetPower() const { return m_power; }
+
+  // Evaluates the law on the committed temperatures (the second 0 without a
+  // second node) and adds the step's energy to both nodes; returns the
+  // power [W]. Raises ECalculation for an edge without a first node or law.
+  double Simulate(int32_t dt) override;
+  // Commits the law's pending state.
+  void Update() override;
+  // "Edge", its name, its nodes' names ("-" for none), the law and "P=".
+  void WriteState(std::vector<std::string>& lines) override;
+
+private:
+  std::string m_name;
+  std::unique_ptr<TEdgeApproach> m_approach;
+  TNode* m_node1 = nullptr;
+  TNode* m_node2 = nullptr;
+  double m_power = 0.0;  // [W]
+};

@@ -1,0 +1,64 @@
+// knoten.h: a node of the thermal network, a lump that holds heat (room air,
+// a wall layer, furniture) or a boundary whose temperature is given.
+//
+// Edges add energy to a node during a step; Simulate turns it into the new
+// temperature, Update commits it. A fixed node keeps its temperature and
+// records the energy the network pushed into it.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "plugins/buildinglib/kapazitaet.h"
+#include "plugins/buildinglib/simulation.h"
+
+class TPCM;
+
+class TNode final : public ISimulation {
+public:
+  // Temperatures read by the network never exceed this [°C].
+  static constexpr double HoechsteTemperatur = 100.0;
+
+  // Names of at most 255 characters; a longer one is cut.
+  void SetName(std::string_view name);
+  const std::string& GetName() const { return m_name; }
+  // Both the committed and the new temperature [°C].
+  void SetTemperature(double T);
+  // Makes the node a boundary at 0 °C until a temperature is set.
+  void MakeFixed();
+  void SetConstantCapacity(double C);                   // [J/K]
+  void SetPCMCapacity(const TPCM& curve, double mass);  // curve not owned; [kg]
+
+  void AddEnergy(double Q) {  // [J]
+    if (Q != 0.0) m_energy += Q;
+  }
+  // The new temperature of the last Simulate, or the committed one [°C],
+  // capped at HoechsteTemperatur.
+  double GetTemperature(bool useNew) const {
+    const double T = useNew ? m_newTemperature : m_temperature;
+    return T > HoechsteTemperatur ? HoechsteTemperatur : T;
+  }
+  // A fixed node's energy of the last step, as the boundary sees it: the
+  // negated energy the network pushed into it [J].
+  double GetBoundaryEnergy() const { return m_boundaryEnergy; }
+  // The energy the edges added in the last step [J].
+  double GetLastEnergy() const { return m_lastEnergy; }
+
+  // The energy stored by the step [J], 0 for a fixed node. Raises
+  // ECalculation for a free node without a capacity.
+  double Simulate(int32_t dt) override;
+  void Update() override;
+  // "Node", the name and, for a free node, "Cap= " and its capacity.
+  void WriteState(std::vector<std::string>& lines) override;
+
+private:
+  std::string m_name;
+  std::optional<Tcapacity> m_capacity;
+  bool m_fixed = false;
+  double m_energy = 0.0;          // [J] added in the step being evaluated
+  double m_lastEnergy = 0.0;      // [J]
+  double m_boundaryEnergy = 0.0;  // [J]
+  double m_temperature = 18.0;    // committed [°C]
+  double m_newTemperature = 18.0; // [°C]
+};

@@ -1,0 +1,37 @@
+// netzlisten.h: the ordered lists of the network's nodes and edges.
+//
+// A list owns its elements and passes over them in the order they were
+// created, which is the order of every step.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "plugins/buildinglib/kante.h"
+#include "plugins/buildinglib/knoten.h"
+#include "plugins/buildinglib/simulation.h"
+
+template <typename Element>
+class TNetzliste final : public ISimulation {
+public:
+  Element* Add() { return m_elemente.emplace_back(std::make_unique<Element>()).get(); }
+
+  // The sum of the members' results [J or W]; 0 for an empty list.
+  double Simulate(int32_t dt) override {
+    double summe = 0.0;
+    for (auto& element : m_elemente) summe += element->Simulate(dt);
+    return summe;
+  }
+  void Update() override {
+    for (auto& element : m_elemente) element->Update();
+  }
+  void WriteState(std::vector<std::string>& lines) override {
+    for (auto& element : m_elemente) element->WriteState(lines);
+  }
+
+private:
+  std::vector<std::unique_ptr<Element>> m_elemente;
+};
+
+using TEdgelist = TNetzliste<TEdge>;
+using TNodelist = TNetzliste<TNode>;

@@ -1,0 +1,30 @@
+// netzsteuerung.h: the controller of a thermal network, which owns its nodes
+// and edges and steps them.
+//
+// The room group holds it through a std::shared_ptr and keeps a handle of each
+// interface, converted from that pointer, so the network lives while either
+// handle is held. One step is two passes in creation order: every edge adds
+// the energy of its law on the committed temperatures, then every node turns
+// its energy into a new temperature; nothing is allocated.
+#pragma once
+
+#include "plugins/buildinglib/netzlisten.h"
+#include "plugins/buildinglib/simulation.h"
+
+class TNodeController final : public IModelFactory, public ISimulation {
+public:
+  TEdge* NewEdge() override { return m_edges.Add(); }
+  TNode* NewNode() override { return m_nodes.Add(); }
+
+  // The step of `dt` [s]; returns the energy stored in the free nodes [J],
+  // which is what crossed into them from fixed nodes and boundary laws.
+  double Simulate(int32_t dt) override;
+  // Commits the nodes' temperatures, then the laws' state.
+  void Update() override;
+  // The nodes' lines, then the edges'.
+  void WriteState(std::vector<std::string>& lines) override;
+
+private:
+  TEdgelist m_edges;
+  TNodelist m_nodes;
+};
