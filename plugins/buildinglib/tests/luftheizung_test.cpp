@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "plugins/buildinglib/gebaeudefehler.h"
+#include "plugins/buildinglib/kante.h"
+#include "plugins/buildinglib/knoten.h"
+#include "plugins/buildinglib/netzsteuerung.h"
 #include "plugins/buildinglib/randbedingungen.h"
 #include "plugins/buildinglib/ventilsteller.h"
 
@@ -32,9 +37,12 @@ struct StagedRoom {
     c.TOutside = 1.5;
     c.TCoolingSetpoint = 26;
     c.maxCoolingPower[0] = 7000;
-    law.SetConditions(&c);
-    law.SetRoom(0);
-    law.SetCoolingStep(20 * 100);  // 20 m² floor x 100 W/m²
+    bind(law);
+  }
+  void bind(TAirNodeHeatingAndCoolingP& l) {
+    l.SetConditions(&c);
+    l.SetRoom(0);
+    l.SetCoolingStep(20 * 100);  // 20 m² floor x 100 W/m²
   }
   // One step at the air temperature T [°C]: evaluated twice, as the room
   // group may, then committed.
@@ -74,6 +82,27 @@ TEST(LuftheizungP, HeatingRisesByTenthsFromAColdStartAndHoldsToTheHysteresis) {
   EXPECT_EQ(r.step(10), 0);
   r.c.heatingActive = 1;
   EXPECT_EQ(r.step(10), 0);  // starts again from stage 0
+}
+
+// On an edge of the network the stage rises once per step, however often the
+// step is computed: the controller's Update commits it.
+TEST(LuftheizungP, InTheNetworkTheStageRisesOncePerStep) {
+  StagedRoom r;
+  TNodeController netz;
+  TNode* air = netz.NewNode();
+  air->SetConstantCapacity(1e12);  // [J/K]: the air stays at 15 °C
+  air->SetTemperature(15);
+  TEdge* edge = netz.NewEdge();
+  edge->AddNode(air);
+  auto law = std::make_unique<TAirNodeHeatingAndCoolingP>();
+  r.bind(*law);
+  edge->SetApproach(std::move(law));
+  for (int k = 0; k < 12; ++k) {
+    SCOPED_TRACE(k);
+    netz.Update();
+    EXPECT_NEAR(netz.Simulate(Minute), 65.0 * std::min(k, 10) * Minute, 1e-6);
+    EXPECT_NEAR(netz.Simulate(Minute), 65.0 * std::min(k, 10) * Minute, 1e-6);
+  }
 }
 
 TEST(LuftheizungP, CoolingRisesByItsStepUpToTheRoomsMaximum) {
