@@ -7,6 +7,7 @@
 #include "plugins/buildinglib/gebaeudefehler.h"
 #include "plugins/buildinglib/netzsteuerung.h"
 #include "plugins/buildinglib/pcmkurve.h"
+#include "plugins/buildinglib/tests/beispielkurve.h"
 
 namespace {
 
@@ -248,27 +249,33 @@ TEST(Netz, StepsAsExplicitEulerDoes) {
   EXPECT_LT(std::fabs(a->GetTemperature(false) - b->GetTemperature(false) - stetig), 0.1 * stetig);
 }
 
-TEST(Netz, FreeNodeWithoutCapacityIsNamedInTheError) {
-  TNodeController netz;
-  netz.NewNode()->SetName("R0C1L2");
-  try {
-    netz.Simulate(60);
-    FAIL() << "no error";
-  } catch (const ECalculation& e) {
-    EXPECT_NE(std::string(e.what()).find("R0C1L2"), std::string::npos) << e.what();
-  }
-}
-
-TEST(Netz, EdgeWithoutLawIsNamedInTheError) {
-  TNodeController netz;
-  TEdge* k = netz.NewEdge();
-  k->SetName("R0AirChange");
-  k->AddNode(freierKnoten(netz, "R0Air", 20.0, 1000.0));
-  try {
-    netz.Simulate(60);
-    FAIL() << "no error";
-  } catch (const ECalculation& e) {
-    EXPECT_NE(std::string(e.what()).find("R0AirChange"), std::string::npos) << e.what();
+// The builder never leaves a free node without capacity or an edge without
+// its first node or law; if one does, the first step names it.
+TEST(Netz, IncompleteElementIsNamedInTheError) {
+  struct Fall {
+    const char* name;
+    std::function<void(TNodeController&)> baue;
+  };
+  const Fall faelle[] = {
+      {"R0C1L2", [](TNodeController& netz) { netz.NewNode()->SetName("R0C1L2"); }},
+      {"R0AirChange",
+       [](TNodeController& netz) {
+         TEdge* k = netz.NewEdge();
+         k->SetName("R0AirChange");
+         k->AddNode(freierKnoten(netz, "R0Air", 20.0, 1000.0));
+       }},
+      {"R0Yields", [](TNodeController& netz) { netz.NewEdge()->SetName("R0Yields"); }},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    TNodeController netz;
+    f.baue(netz);
+    try {
+      netz.Simulate(60);
+      ADD_FAILURE() << "no error";
+    } catch (const ECalculation& e) {
+      EXPECT_NE(std::string(e.what()).find(f.name), std::string::npos) << e.what();
+    }
   }
 }
 
@@ -295,12 +302,7 @@ TEST(Netz, LivesWhileEitherInterfaceIsHeld) {
 // there take 0.5 K to 20 °C and 0.01 K on the plateau, 1,961 J/K; 50,000 on
 // the plateau from 20 °C; 1,000 from 22 °C.
 TEST(Netz, ListsNodesThenEdges) {
-  TPCM kurve;
-  kurve.AddPoint(1000.0, 20.0);
-  kurve.AddPoint(50000.0, 22.0);
-  kurve.AddPoint(1000.0, 30.0);
-  kurve.Close();
-
+  const TPCM kurve = Beispielkurve();
   TNodeController netz;
   TNode* luft = freierKnoten(netz, "R0Air", 20.0, 1234.5);
   TNode* schicht = netz.NewNode();

@@ -2,20 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
-
-// 20 °C at 1,000 J/(kg K) from -50 °C, a plateau to 22 °C at 50,000 and
-// 1,000 again up to 30 °C, which closing moves to 100 °C.
-TPCM beispielkurve() {
-  TPCM kurve;
-  kurve.AddPoint(1000.0, 20.0);
-  kurve.AddPoint(50000.0, 22.0);
-  kurve.AddPoint(1000.0, 30.0);
-  kurve.Close();
-  return kurve;
-}
-
-}  // namespace
+#include "plugins/buildinglib/tests/beispielkurve.h"
 
 // Expected values by hand: each segment's energy is its width times its
 // specific heat; a packet walks through the segments it fills.
@@ -39,7 +26,7 @@ TEST(PCMKurve, MovesTheTemperatureAsTheSegmentsEnergiesSay) {
       {"past the last point at the end segment's heat", 2000.0, 99.0, 2.0},
       {"past the first point at the first segment's heat", -2000.0, -49.0, -2.0},
   };
-  const TPCM kurve = beispielkurve();
+  const TPCM kurve = Beispielkurve();
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
     EXPECT_NEAR(kurve.TemperatureChange(f.q, f.T), f.dT, 1e-12);
