@@ -148,6 +148,14 @@ int32_t LiesFeldInt(std::string_view zeile, int n, char trenner) {
   return LiesGanzzahl(Trim(LiesFeld(zeile, n, trenner)), wert) ? wert : 0;
 }
 
+double LiesFeldZahl(std::string_view zeile, int n, char trenner) {
+  try {
+    return TextZuZahl(LiesFeld(zeile, n, trenner));
+  } catch (const Enub_StrToFloatError&) {
+    return 0.0;
+  }
+}
+
 int AnzahlFelder(std::string_view zeile, char trenner) {
   return 1 + static_cast<int>(std::count(zeile.begin(), zeile.end(), trenner));
 }

@@ -51,6 +51,9 @@ bool SchneideFeldKurz(std::string& text, size_t maxLaenge, int n, char trenner);
 std::string LiesFeld(std::string_view zeile, int n, char trenner);
 // The n-th field trimmed and read as an integer; 0 when missing, empty or no integer.
 int32_t LiesFeldInt(std::string_view zeile, int n, char trenner);
+// The n-th field read by TextZuZahl (',' or '.' as decimal separator); 0 when
+// the field is missing or no number.
+double LiesFeldZahl(std::string_view zeile, int n, char trenner);
 // 1 plus the number of separators.
 int AnzahlFelder(std::string_view zeile, char trenner);
 // The field in which the first occurrence of `text` begins; 0 when it does not occur.

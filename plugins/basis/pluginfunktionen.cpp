@@ -49,14 +49,6 @@ std::string VerbindeListe(const std::vector<std::string>& liste, char trenner) {
   return text;
 }
 
-double LiesFeldZahl(std::string_view zeile, int n, char trenner) {
-  try {
-    return TextZuZahl(LiesFeld(zeile, n, trenner));
-  } catch (const Enub_StrToFloatError&) {
-    return 0.0;
-  }
-}
-
 void getWochentagKurz(int32_t tag, std::string& text) {
   static const char* const namen[7] = {N_("Mo"), N_("Di"), N_("Mi"), N_("Do"), N_("Fr"), N_("Sa"), N_("So")};
   if (tag < 0) return;

@@ -22,10 +22,6 @@
 // and '|' give "a|b|". No items give an empty text.
 std::string VerbindeListe(const std::vector<std::string>& liste, char trenner);
 
-// The n-th field of the line (from 1) read by TextZuZahl (',' or '.' as
-// decimal separator); 0 when the field is missing or no number.
-double LiesFeldZahl(std::string_view zeile, int n, char trenner);
-
 // The translated short weekday name of tag mod 7, 0 = "Mo" .. 6 = "So". A
 // negative day leaves `text` as it was.
 void getWochentagKurz(int32_t tag, std::string& text);

@@ -34,6 +34,25 @@ TEST(Felder, CutFieldsOfSeparatedLines) {
   EXPECT_EQ(kurz.size(), 10u);
 }
 
+TEST(Felder, ReadNumberFields) {
+  struct Fall {
+    const char* zeile;
+    int n;
+    double erwartet;
+  };
+  const Fall faelle[] = {
+      {"1;2,5;x", 2, 2.5},                       // either decimal separator
+      {"1;2.5;x", 2, 2.5}, {"1;2.5;x", 3, 0.0},  // no number
+      {"1;2.5.3", 2, 0.0},                       // looks like one but is none
+      {"1;2.5", 5, 0.0},                         // missing field
+      {"-4e2", 1, -400.0},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(std::string(f.zeile) + " field " + std::to_string(f.n));
+    EXPECT_EQ(LiesFeldZahl(f.zeile, f.n, ';'), f.erwartet);
+  }
+}
+
 TEST(Utf8ErsteZeichen, CountsCharactersNotBytes) {
   EXPECT_EQ(Utf8ErsteZeichen("Größe €5", 0), "");
   EXPECT_EQ(Utf8ErsteZeichen("Größe €5", 2), "Gr");
