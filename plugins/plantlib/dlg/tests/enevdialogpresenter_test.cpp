@@ -129,6 +129,27 @@ TEST_F(EnEVPresenterTest, TheModuleKeepsWhatSchliesZenStoredAndOnlyThat) {
   EXPECT_EQ(bytes(*wieder), gespeichert);
 }
 
+// The module the check leaves in the system takes no part in the system's
+// year: the check's own run of a copy of the system gives the same yield and
+// demand with the module as before it.
+TEST_F(EnEVPresenterTest, TheModuleLeavesTheSystemsYearAsItWas) {
+  const auto jahr = [&] {
+    EnEVModell m(ErfasseEnEVSolaranlage(*anlage), EnEVStandardparameter());
+    m.Standard().rechne();
+    m.Planung().rechne();
+    m.Simulation().bereiteVor();
+    m.Simulation().simuliere();
+    EXPECT_TRUE(m.Simulation().ErgebnisseGueltig());
+    const EnEVEnergien& e = m.Simulation().Energien();
+    return std::pair(e.Solarertrag.Summe(), e.Warmwasser_Erzeuger.Summe());
+  };
+  const auto ohne = jahr();
+  EXPECT_GT(ohne.first, 0.0);
+  EXPECT_TRUE(oeffne(*anlage, [](TDlgEnEVDialog& d) { d.BtnOK->click(); }));
+  ASSERT_NE(modul(*anlage), nullptr);
+  EXPECT_EQ(jahr(), ohne);
+}
+
 // On the combined system in the useful-energy input, "SchliesZen" stores
 // the typed month and the generator output the standard calculation
 // computed from it (more than the useful energy: the losses on its way).
