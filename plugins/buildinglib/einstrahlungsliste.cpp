@@ -2,6 +2,7 @@
 
 #include <numbers>
 
+#include "foundation/kern/simzeit.h"
 #include "plugins/buildinglib/gebaeudefehler.h"
 
 namespace {
@@ -37,7 +38,7 @@ int32_t TEinstrahlungsListe::IndexOf(int32_t azimut, int32_t neigung) {
 }
 
 void TEinstrahlungsListe::Advance(int32_t minute) {
-  const int32_t stunde = minute / 60 + 1;
+  const int32_t stunde = MinuteImJahr(minute) / 60 + 1;
   if (stunde == m_letzteStunde) return;
   m_letzteStunde = stunde;
   for (size_t i = 0; i < m_prozessoren.size(); ++i)

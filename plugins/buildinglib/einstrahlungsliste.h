@@ -29,7 +29,8 @@ public:
   int32_t IndexOf(int32_t azimut, int32_t neigung);
 
   // Brings every processor to the hour of `minute` of the year (hour =
-  // minute div 60 + 1); all steps of one hour share its values.
+  // minute div 60 + 1); all steps of one hour share its values. Counters of
+  // the pre-run and past the year's end fold onto the year.
   void Advance(int32_t minute);
 
   // The values of orientation `index` for the current hour: irradiance on the

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/kern/simzeit.h"
 #include "plugins/buildinglib/gebaeudefehler.h"
 
 namespace {
@@ -96,6 +97,10 @@ TEST_F(EinstrahlungslisteTest, AdvanceComputesOncePerHour) {
   EXPECT_LT(e, e1);
   EXPECT_EQ(e, ed);
   EXPECT_EQ(d, dd);
+  // The same hour a year earlier, as the pre-run counts it.
+  liste.Advance(MittagMinute + 60 - MinutenProJahr);
+  liste.GetValues(sued, e, d);
+  EXPECT_EQ(e, ed);
 }
 
 TEST_F(EinstrahlungslisteTest, SetLocationForgetsEveryOrientation) {
