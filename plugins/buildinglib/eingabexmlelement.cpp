@@ -69,6 +69,22 @@ std::string realText(float wert) {
   throw EInitialization("%s: \"%s\" ist kein Wert der Art %s.", {element.Pfad(), element.Text(), art});
 }
 
+bool istLeer(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+// The white space after the declaration and at the end of an 8-bit text.
+void merkeZwischenraum(std::string_view inhalt, TXMLDokument& dokument) {
+  if (dokument.kodierung != pugi::encoding_utf8 && dokument.kodierung != pugi::encoding_latin1) return;
+  if (dokument.xml.first_child().type() == pugi::node_declaration) {
+    const size_t ende = inhalt.find("?>");
+    size_t bis = ende + 2;
+    while (bis < inhalt.size() && istLeer(inhalt[bis])) ++bis;
+    dokument.nachDeklaration = inhalt.substr(ende + 2, bis - ende - 2);
+  }
+  size_t von = inhalt.size();
+  while (von > 0 && istLeer(inhalt[von - 1])) --von;
+  dokument.schluss = inhalt.substr(von);
+}
+
 bool istBom(std::string_view inhalt) {
   static constexpr std::string_view boms[] = {"\xEF\xBB\xBF", std::string_view("\x00\x00\xFE\xFF", 4),
                                               "\xFF\xFE", "\xFE\xFF"};
@@ -149,8 +165,14 @@ template <> void TXMLElement::Schreibe<bool>(std::string_view tag, const bool& w
 
 void TXMLElement::SpeichereDokument(const std::string& dateiname) const {
   const unsigned int art = pugi::format_raw | pugi::format_no_declaration | (m_dokument->bom ? pugi::format_write_bom : 0u);
-  if (!m_dokument->xml.save_file(dateiname.c_str(), "", art, m_dokument->kodierung))
-    throw EInitialization("Die Datei %s kann nicht geschrieben werden.", {dateiname});
+  std::ostringstream puffer;
+  m_dokument->xml.save(puffer, "", art, m_dokument->kodierung);
+  std::string text = puffer.str();
+  if (!m_dokument->nachDeklaration.empty()) text.insert(text.find("?>") + 2, m_dokument->nachDeklaration);
+  text += m_dokument->schluss;
+  std::ofstream datei(dateiname, std::ios::binary);
+  datei << text;
+  if (!datei.flush()) throw EInitialization("Die Datei %s kann nicht geschrieben werden.", {dateiname});
 }
 
 TXMLListenbasis::TXMLListenbasis(TXMLElement eltern, std::string_view tag) : m_eltern(std::move(eltern)), m_tag(tag) {}
@@ -191,12 +213,13 @@ TXMLElement TXMLString_List::Insert(int32_t index, const std::string& text) cons
 TXMLElement LeseDokument(std::string_view inhalt, const std::string& name) {
   auto dokument = std::make_shared<TXMLDokument>();
   const pugi::xml_parse_result ergebnis =
-      dokument->xml.load_buffer(inhalt.data(), inhalt.size(), pugi::parse_full, pugi::encoding_auto);
+      dokument->xml.load_buffer(inhalt.data(), inhalt.size(), pugi::parse_full | pugi::parse_ws_pcdata, pugi::encoding_auto);
   if (!ergebnis && ergebnis.status != pugi::status_no_document_element)
     throw EInitialization("%s: kein gültiges XML (%s an Stelle %d).",
                           {name, std::string(ergebnis.description()), static_cast<int64_t>(ergebnis.offset)});
   dokument->kodierung = ergebnis.encoding;
   dokument->bom = istBom(inhalt);
+  merkeZwischenraum(inhalt, *dokument);
   pugi::xml_node wurzel = dokument->xml.document_element();
   if (!wurzel) wurzel = dokument->xml.append_child("Unknown");
   return {dokument, wurzel};

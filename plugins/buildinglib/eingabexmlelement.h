@@ -23,11 +23,16 @@
 #include <pugixml.hpp>
 
 // A parsed document with the encoding and byte-order mark it was read with,
-// which saving keeps.
+// which saving keeps. The parser drops the white space outside the root;
+// for files in an 8-bit encoding the line breaks after the declaration and
+// at the end are kept here, so that a document saved unchanged is the file
+// it was read from.
 struct TXMLDokument {
   pugi::xml_document xml;
   pugi::xml_encoding kodierung = pugi::encoding_utf8;
   bool bom = false;
+  std::string nachDeklaration;
+  std::string schluss;
 };
 
 class TXMLElement {
