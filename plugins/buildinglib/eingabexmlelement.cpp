@@ -1,10 +1,10 @@
 #include "plugins/buildinglib/eingabexmlelement.h"
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <fstream>
 #include <iterator>
-#include <limits>
 #include <sstream>
 
 #include "foundation/kern/zahlenformat.h"
@@ -55,7 +55,8 @@ bool liesBool(std::string_view text, bool& wert) {
   return true;
 }
 
-// The shortest text that reads back as the same float.
+// The shortest text that reads back as the same float; from six digits on,
+// so that round values keep their plain form (20, not 2E1).
 std::string realText(float wert) {
   for (int stellen = 6; stellen < 9; ++stellen) {
     const std::string text = ZahlAllgemein(wert, Zahlenformat().Dezimaltrenner, stellen);
