@@ -1,25 +1,22 @@
 #include "foundation/kern/guid.h"
 
-#include <array>
-#include <cstdint>
+#include <cctype>
 #include <random>
 
+std::string NeueUuid() {
+  static thread_local std::mt19937_64 zufall{std::random_device{}()};
+  std::uniform_int_distribution<int> ziffer(0, 15);
+  static constexpr char hex[] = "0123456789abcdef";
+  std::string id = "xxxxxxxx-xxxx-4xxx-yxxx-xxxxxxxxxxxx";
+  for (char& c : id) {
+    if (c == 'x') c = hex[ziffer(zufall)];
+    else if (c == 'y') c = hex[8 + ziffer(zufall) % 4];  // the variant bits 10xx
+  }
+  return id;
+}
+
 std::string NeueGuid() {
-  std::random_device zufall;
-  std::array<uint8_t, 16> bytes{};
-  for (size_t i = 0; i < bytes.size(); i += 4) {
-    const uint32_t wort = zufall();
-    for (size_t k = 0; k < 4; ++k) bytes[i + k] = static_cast<uint8_t>(wort >> (8 * k));
-  }
-  bytes[6] = static_cast<uint8_t>((bytes[6] & 0x0F) | 0x40);  // version 4
-  bytes[8] = static_cast<uint8_t>((bytes[8] & 0x3F) | 0x80);  // variant 1
-  static constexpr char Ziffern[] = "0123456789ABCDEF";
-  std::string text = "{";
-  for (size_t i = 0; i < bytes.size(); ++i) {
-    if (i == 4 || i == 6 || i == 8 || i == 10) text += '-';
-    text += Ziffern[bytes[i] >> 4];
-    text += Ziffern[bytes[i] & 0x0F];
-  }
-  text += '}';
-  return text;
+  std::string id = NeueUuid();
+  for (char& c : id) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return "{" + id + "}";
 }

@@ -1,10 +1,10 @@
 #include "foundation/produkte/produkt.h"
 
 #include <cctype>
-#include <random>
 #include <stdexcept>
 
 #include "foundation/kern/formatierung.h"
+#include "foundation/kern/guid.h"
 #include "foundation/kern/stringfunktionen.h"
 
 std::string TProdukt::CompanyName() const { return Company ? Company->Name : std::string(); }
@@ -70,17 +70,7 @@ std::shared_ptr<TProdukt> TProdukt::CopyWithName(const std::string& name, bool n
   return kopie;
 }
 
-std::string NeueProduktID() {
-  static thread_local std::mt19937_64 zufall{std::random_device{}()};
-  std::uniform_int_distribution<int> ziffer(0, 15);
-  static constexpr char hex[] = "0123456789abcdef";
-  std::string id = "xxxxxxxx-xxxx-4xxx-yxxx-xxxxxxxxxxxx";
-  for (char& c : id) {
-    if (c == 'x') c = hex[ziffer(zufall)];
-    else if (c == 'y') c = hex[8 + ziffer(zufall) % 4];  // the variant bits 10xx
-  }
-  return id;
-}
+std::string NeueProduktID() { return NeueUuid(); }
 
 bool IstProduktID(const std::string& text) {
   if (text.size() != 36) return false;

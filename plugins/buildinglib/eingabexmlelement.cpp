@@ -1,12 +1,13 @@
 #include "plugins/buildinglib/eingabexmlelement.h"
 
-#include <cctype>
-#include <charconv>
 #include <cmath>
-#include <fstream>
-#include <iterator>
+#include <optional>
+#include <stdexcept>
 #include <sstream>
 
+#include "foundation/kern/bytestrom.h"
+#include "foundation/kern/dateischreiber.h"
+#include "foundation/kern/stringfunktionen.h"
 #include "foundation/kern/zahlenformat.h"
 #include "plugins/buildinglib/gebaeudefehler.h"
 
@@ -27,30 +28,27 @@ pugi::xml_node kindOderNeu(pugi::xml_node eltern, std::string_view tag) {
   return kind ? kind : eltern.append_child(std::string(tag).c_str());
 }
 
-// The float the text stands for, with '.' or ',' as its separator; false
-// when it is no number or beyond the range of floats.
+// A number with '.' or ',' as its separator, as the settings files are read.
+bool liesZahl(std::string_view text, double& zahl) {
+  return LiesZahlGanz(text, '.', zahl) || LiesZahlGanz(text, ',', zahl);
+}
+
+// The float the text stands for; false when it is no number or beyond the
+// range of floats.
 bool liesReal(std::string_view text, float& wert) {
   double zahl = 0.0;
-  if (!LiesZahlGanz(text, '.', zahl) && !LiesZahlGanz(text, ',', zahl)) return false;
+  if (!liesZahl(text, zahl)) return false;
   wert = static_cast<float>(zahl);
   return std::isfinite(wert);
 }
 
-bool liesGanz(std::string_view text, int32_t& wert) {
-  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-  const auto [ende, fehler] = std::from_chars(text.data(), text.data() + text.size(), wert);
-  return fehler == std::errc() && ende == text.data() + text.size();
-}
-
 bool liesBool(std::string_view text, bool& wert) {
-  std::string klein(text);
-  for (char& c : klein) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  if (klein == "true" || klein == "false") {
-    wert = klein == "true";
+  if (GleichOhneGross(text, "true") || GleichOhneGross(text, "false")) {
+    wert = GleichOhneGross(text, "true");
     return true;
   }
   double zahl = 0.0;
-  if (!LiesZahlGanz(text, '.', zahl) && !LiesZahlGanz(text, ',', zahl)) return false;
+  if (!liesZahl(text, zahl)) return false;
   wert = zahl != 0.0;
   return true;
 }
@@ -133,7 +131,7 @@ template <> std::string TXMLElement::Lies<std::string>(std::string_view tag) con
 template <> int32_t TXMLElement::Lies<int32_t>(std::string_view tag) const {
   const TXMLElement kind = Kind(tag);
   int32_t wert = 0;
-  if (!liesGanz(kind.Text(), wert)) keinWert(kind, "Ganzzahl");
+  if (!LiesGanzzahl(kind.Text(), wert)) keinWert(kind, "Ganzzahl");
   return wert;
 }
 
@@ -171,14 +169,20 @@ void TXMLElement::SpeichereDokument(const std::string& dateiname) const {
   std::string text = puffer.str();
   if (!m_dokument->nachDeklaration.empty()) text.insert(text.find("?>") + 2, m_dokument->nachDeklaration);
   text += m_dokument->schluss;
-  std::ofstream datei(dateiname, std::ios::binary);
-  datei << text;
-  if (!datei.flush()) throw EInitialization("Die Datei %s kann nicht geschrieben werden.", {dateiname});
+  try {
+    SchreibeDateiSicher(dateiname, text);
+  } catch (const std::runtime_error&) {
+    throw EInitialization("Die Datei %s kann nicht geschrieben werden.", {dateiname});
+  }
 }
 
 TXMLListenbasis::TXMLListenbasis(TXMLElement eltern, std::string_view tag) : m_eltern(std::move(eltern)), m_tag(tag) {}
 
-int32_t TXMLListenbasis::Count() const { return static_cast<int32_t>(m_eltern.Kinder(m_tag).size()); }
+int32_t TXMLListenbasis::Count() const {
+  int32_t anzahl = 0;
+  for (pugi::xml_node kind : m_eltern.Knoten().children()) anzahl += gleicherTag(kind, m_tag) ? 1 : 0;
+  return anzahl;
+}
 
 TXMLElement TXMLListenbasis::element(int32_t index) const {
   const std::vector<TXMLElement> kinder = m_eltern.Kinder(m_tag);
@@ -227,8 +231,7 @@ TXMLElement LeseDokument(std::string_view inhalt, const std::string& name) {
 }
 
 TXMLElement LadeDokument(const std::string& dateiname) {
-  std::ifstream datei(dateiname, std::ios::binary);
-  if (!datei) throw EInitialization("Die Datei %s kann nicht geöffnet werden.", {dateiname});
-  const std::string inhalt((std::istreambuf_iterator<char>(datei)), std::istreambuf_iterator<char>());
-  return LeseDokument(inhalt, dateiname);
+  const std::optional<std::string> inhalt = LeseTextdatei(dateiname);
+  if (!inhalt) throw EInitialization("Die Datei %s kann nicht geöffnet werden.", {dateiname});
+  return LeseDokument(*inhalt, dateiname);
 }
