@@ -11,10 +11,14 @@ const TSystemdaten* SystemblockVon(TAbstractKomp& anlage) {
   return bytes.size() >= sizeof(TSystemdaten) ? reinterpret_cast<const TSystemdaten*>(bytes.data()) : nullptr;
 }
 
+TKomponentenPlatz ErzeugeEnEVKopie(TAbstractKomp& anlage) {
+  return KopiereKomponentenbaum(anlage, KomponentenFabrik(), nullptr);
+}
+
 bool EnEVMoeglich(TAbstractKomp& anlage) {
   const TSystemdaten* eigener = SystemblockVon(anlage);
   if (eigener == nullptr || eigener->OhneEnEV == 1 || eigener->OhneEnEV2 == 1) return false;
-  TKomponentenPlatz kopie = KopiereKomponentenbaum(anlage, KomponentenFabrik(), anlage.getFensterHandleRef());
+  TKomponentenPlatz kopie = ErzeugeEnEVKopie(anlage);
   kopie->initrechne(true, nullptr);
   const TSystemdaten* eingerichtet = SystemblockVon(*kopie);
   return eingerichtet != nullptr && eingerichtet->DienstWW != 0 && eingerichtet->DienstSB != 1;

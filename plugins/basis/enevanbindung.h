@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "foundation/komponenten/abstraktkomp.h"
 #include "foundation/komponenten/platzregel.h"
 
 class TAbstractKomp;
@@ -25,6 +26,12 @@ inline constexpr TPlatzregel EnEVModulPlatz = {"EnEV", "EnEVModul", "EnEVModul",
 
 // The data block of a system; nullptr for a component without one.
 const TSystemdaten* SystemblockVon(TAbstractKomp& anlage);
+
+// A copy of the system with its tree, saved into a component buffer and
+// loaded again through the component factory, without the variant's window:
+// what the copy loads and reports (the regulation's climate file above all)
+// is not the variant's. Raises QuelException as loading does.
+TKomponentenPlatz ErzeugeEnEVKopie(TAbstractKomp& anlage);
 
 // Whether the check can be made for the system: one that heats hot water,
 // with or without heating support, but no pool, and whose data block does

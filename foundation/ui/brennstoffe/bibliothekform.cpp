@@ -9,12 +9,12 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
-#include <QUuid>
 #include <QVBoxLayout>
 #include <algorithm>
 
 #include "foundation/brennstoffe/waehrung.h"
 #include "foundation/einheiten/wertmiteinheit.h"
+#include "foundation/kern/guid.h"
 #include "foundation/kern/meldungen.h"
 #include "foundation/kern/stringfunktionen.h"
 #include "foundation/kern/uebersetzung.h"
@@ -232,7 +232,7 @@ void TBibliothekForm::HTMLButtonNeuClick() {
   }
   neu.isUserDatensatz = true;
   if (zeigeDialog(neu, N_("Neuer EnergietraEger"), true, true)) {
-    neu.Guid = StdText(QUuid::createUuid().toString(QUuid::WithBraces).toUpper());
+    neu.Guid = NeueGuid();
     m_daten.NeuerBrennstoff(neu);
   }
   LadeListen();

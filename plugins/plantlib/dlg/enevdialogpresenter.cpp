@@ -2,12 +2,12 @@
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QGuiApplication>
 
 #include "foundation/einstellungen/projekt.h"
 #include "foundation/kern/fehler.h"
 #include "foundation/kern/meldungen.h"
 #include "foundation/kern/uebersetzung.h"
+#include "foundation/ui/sanduhr.h"
 #include "plugins/basis/dlg/basisdialoge.h"
 #include "plugins/plantlib/dlg/dlgenevdialog.h"
 #include "plugins/plantlib/dlg/enevsimulationprogressdlg.h"
@@ -19,14 +19,6 @@ namespace {
 
 constexpr int PauseNachDemLauf = 500;  // [ms]
 constexpr double KleinsteWohnflaeche = 0.001;  // [m²]
-
-// Restores the cursor when the report ends, also by an exception.
-struct TWartecursor {
-  TWartecursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~TWartecursor() { QGuiApplication::restoreOverrideCursor(); }
-  TWartecursor(const TWartecursor&) = delete;
-  TWartecursor& operator=(const TWartecursor&) = delete;
-};
 
 }  // namespace
 
@@ -141,7 +133,7 @@ void EnEVDialogPresenter::zeigeSimulationsergebnisse() {
 
 void EnEVDialogPresenter::zeigeBericht() {
   pruefeErgebnisse([this] {
-    const TWartecursor warten;
+    const TSanduhr warten;
     EnEVBericht(m_projekt).zeigeBericht(*m_modell);
   });
 }
@@ -149,10 +141,7 @@ void EnEVDialogPresenter::zeigeBericht() {
 void EnEVDialogPresenter::aenderung(const uint8_t* satz) {
   m_dialog.uebernehmeModell(*m_modell);
   if (satz != nullptr && satz[0] == 1) m_modell->Simulation().verwirfErgebnisse();
-  m_modell->Standard().rechne();
-  m_modell->Planung().rechne();
-  zeigeMeldungen();
-  m_dialog.zeigeModell(*m_modell);
+  rechneNorm();
 }
 
 void EnEVDialogPresenter::fortschritt(const TSimZeit& zeit) {

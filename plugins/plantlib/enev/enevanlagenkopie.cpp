@@ -11,12 +11,6 @@
 #include "plugins/basis/datenids.h"
 #include "plugins/basis/enevanbindung.h"
 
-TKomponentenPlatz ErzeugeEnEVKopie(TAbstractKomp& anlage) {
-  // Without the variant's window: what the copy loads and reports (the
-  // regulation's climate file above all) is not the variant's.
-  return KopiereKomponentenbaum(anlage, KomponentenFabrik(), nullptr);
-}
-
 EnEVSolaranlage ErfasseEnEVSolaranlage(TAbstractKomp& anlage) {
   TKomponentenPlatz kopie = ErzeugeEnEVKopie(anlage);
   EnEVAnlagenwerte werte;

@@ -5,13 +5,8 @@
 #pragma once
 
 #include "foundation/komponenten/abstraktkomp.h"
+#include "plugins/basis/enevanbindung.h"
 #include "plugins/plantlib/enev/enevsolaranlage.h"
-
-// A copy of the system with its tree: saved into a component buffer and
-// loaded again through the component factory by the class group and class
-// name of its identity, without the variant's window. Raises QuelException
-// as loading does.
-TKomponentenPlatz ErzeugeEnEVKopie(TAbstractKomp& anlage);
 
 // The snapshot of the system: its collector record (exchange id 17), its
 // annual summary as a copy prepared and set up for a run gives it, the heating flag of its data
