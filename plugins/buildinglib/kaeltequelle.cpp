@@ -39,7 +39,7 @@ void TKM::Compute(double day, int32_t hour, TKMStep& r) {
   // as from an unavailable one.
   const bool source = parameters.kind >= Chiller && parameters.kind <= CoolingTower;
   const double ret = !source ? NoSource : r.coolingLoad > 0.0 ? lastSupply + r.coolingLoad / capacityFlow : r.TSupply;
-  double f = source ? cooled(day, ret, r) : NoSource;
+  double f = cooled(day, ret, r);
   f = std::max(f, ret - parameters.maxPower / capacityFlow);
   lastSupply = std::max(f, parameters.minSupplyTemperature);
   r.TSupply = lastSupply;

@@ -37,14 +37,16 @@ class TKM {
   enum Kind : uint8_t { Chiller = 1, GroundCollector = 2, Borehole = 3, OutsideAir = 4, CoolingTower = 5 };
 
   void SetParameters(const TKMParameters& p);
-  // The water flow [l/h]. A source without flow, or one whose maximum power
-  // cannot cool its water by 0.2 K, is unavailable until the next call.
+  // The water flow [l/h], after SetParameters. A source without flow, or
+  // one whose maximum power cannot cool its water by 0.2 K, is unavailable
+  // until the next call.
   void SetFlow(double flow);
   // One step on day `day` of the year at hour `hour` of the day.
   void Compute(double day, int32_t hour, TKMStep& r);
 
  private:
-  // The temperature [°C] the source cools the returning water r to.
+  // The temperature [°C] the source cools the returning water r to; 100 °C
+  // for an unknown kind.
   double cooled(double day, double r, const TKMStep& step) const;
 
   TKMParameters parameters;
