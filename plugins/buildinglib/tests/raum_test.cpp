@@ -56,7 +56,7 @@ protected:
   }
   void MakeRoom(int32_t index, IModelFactory* network = nullptr) {
     room = TRoom();
-    room.Init(index, network != nullptr ? network : &factory, nullptr, &orientations, &c);
+    room.Init(index, network != nullptr ? network : &factory, &profiles, &orientations, &c);
     room.area.SetLength(5);
     room.area.SetWidth(4);
     room.area.SetClearHeight(2.5);
@@ -83,6 +83,7 @@ protected:
 
   TConditions c;
   RecordingFactory factory;
+  TProfiles profiles;
   TEinstrahlungsListe orientations;
   TRoom room;
 };
@@ -301,6 +302,19 @@ TEST_F(GebaeudeRaum, EdgesCarryTheRoomsLaws) {
   EXPECT_NEAR(factory.edges[2]->Simulate(60), 0, 1e-9);
   factory.edges[2]->Update();
   EXPECT_NEAR(factory.edges[2]->Simulate(60), 100, 1e-9);
+
+  // Cooling by power in stages of 20 m² × 5 W/m².
+  SetUp();
+  c.coolingByPower = 1;
+  c.TCoolingSetpoint = 17;
+  c.DPCoolingPerArea = 5;
+  c.maxCoolingPower[1] = 1000;
+  room.MakeAirNode()->SetTemperature(18);
+  room.MakeEdges(true, false);
+  TEdge* cooling = room.airHeatingCoolingEdge;
+  cooling->Simulate(60);
+  cooling->Update();
+  EXPECT_NEAR(cooling->Simulate(60), -100, 1e-9);
 }
 
 TEST_F(GebaeudeRaum, DesignLoads) {
@@ -333,6 +347,22 @@ TEST_F(GebaeudeRaum, DesignLoads) {
   room.MakeAirNode();
   room.MakeEdges(false, false);
   EXPECT_NEAR(room.heatingDesignLoad, 1079.2724, 1e-3);  // with the last case's rates
+}
+
+// The water heating's valve opens by a step of 60 s / 1800 s from closed; its
+// conductance is the design heating load over 55 − 20 K.
+TEST_F(GebaeudeRaum, FlowTemperatureHeatingIsSizedByTheDesignHeatingLoad) {
+  OutsideWall1();
+  c.heatingByFlowTemperature = 1;
+  c.TDesignFlowHeating = 55;
+  c.TDesignReturnHeating = 45;
+  c.heatingHysteresis = 1;
+  c.heatingActive = 1;
+  c.TSupplyHeatingAir = 50;
+  room.MakeAirNode()->SetTemperature(18);
+  room.MakeEdges(false, true);
+  ASSERT_NE(room.airHeatingCoolingEdge, nullptr);
+  EXPECT_NEAR(room.airHeatingCoolingEdge->Simulate(60), 60.0 / 1800 * 1079.2724 / 35 * (50 - 18), 1e-3);
 }
 
 TEST_F(GebaeudeRaum, RadiationSharesFollowWeightsAndOpaqueAreas) {
