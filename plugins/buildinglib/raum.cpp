@@ -85,6 +85,7 @@ void TRoom::MakeEdges(bool heatingByPower, bool heatingByFlowTemperature) {
   if (heatingByFlowTemperature) {
     auto law = std::make_unique<TAirNodeHeatingAndCoolingT>();
     law->SetConditions(conditions);
+    law->SetRoom(index);  // named in Setup's errors
     law->Setup(coolingDesignLoad, heatingDesignLoad);
     airHeatingCoolingEdge = airEdge(*factory, airNode, index, "AirNodeHeatingAndCooling", std::move(law), conditions);
   } else if (heatingByPower) {

@@ -363,6 +363,15 @@ TEST_F(GebaeudeRaum, FlowTemperatureHeatingIsSizedByTheDesignHeatingLoad) {
   room.MakeEdges(false, true);
   ASSERT_NE(room.airHeatingCoolingEdge, nullptr);
   EXPECT_NEAR(room.airHeatingCoolingEdge->Simulate(60), 60.0 / 1800 * 1079.2724 / 35 * (50 - 18), 1e-3);
+
+  // A design flow no warmer than the set point stops the run, naming the room.
+  c.TDesignFlowHeating = 20;
+  try {
+    room.MakeEdges(false, true);
+    FAIL() << "no error";
+  } catch (const EInitialization& e) {
+    EXPECT_NE(std::string(e.what()).find("Raum 2"), std::string::npos) << e.what();
+  }
 }
 
 TEST_F(GebaeudeRaum, RadiationSharesFollowWeightsAndOpaqueAreas) {
