@@ -153,7 +153,7 @@ void TRoom::Update(double hour) {
   c.roomTemperatures[r] = T;
   const bool overheated = T > OverheatingThreshold();
 
-  // Mechanical ventilation; a rate of 0 gives nothing whatever its profile.
+  // Mechanical ventilation, and at night the summer night ventilation.
   double& ventilation = c.ventilationConductance[r];
   const double m = mechanicalAirChangeRate;
   if (m < 0.0)
@@ -161,7 +161,7 @@ void TRoom::Update(double hour) {
   else if (ventilationProfile == TProfiles::OhneProfil)
     ventilation *= airCapacity;
   else
-    ventilation = m > 0.0 ? ProfileValue(ventilationProfile) * m * airCapacity : 0.0;
+    ventilation = ProfileValue(ventilationProfile) * m * airCapacity;
   const bool night = hour < c.dayStart || hour >= c.dayEnd;
   if (c.nightVentilationActive != 0 && night && c.TSupplyAir < T && overheated)
     ventilation = c.nSummerNight * airCapacity;
