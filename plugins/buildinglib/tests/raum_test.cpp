@@ -549,11 +549,11 @@ TEST_F(GebaeudeRaum, UpdateTakesTheFactorsOfItsProfiles) {
   for (int d = 0; d < 7; ++d) document += "<Tageswerte>" + values(24, "80") + "</Tageswerte>";
   document += "</Profile></Datensaetze></P>";
   const TXMLProjekt projekt = LeseProjekt(document, "t");
-  TSimZeit zeit;
-  zeit.TagDesJahres = 1;
-  zeit.Monat = 1;
-  zeit.Stunde = 8;
-  zeit.MinuteDesTages = 8 * 60;
+  TSimZeit eightOClock;
+  eightOClock.TagDesJahres = 1;
+  eightOClock.Monat = 1;
+  eightOClock.Stunde = 8;
+  eightOClock.MinuteDesTages = 8 * 60;
 
   const auto free = [](const TConditions& c) { return c.freeAirConductance[1]; };
   const UpdateCase cases[] = {
@@ -586,7 +586,7 @@ TEST_F(GebaeudeRaum, UpdateTakesTheFactorsOfItsProfiles) {
     SCOPED_TRACE(f.name);
     SetUp();
     profiles.Load(projekt.Datensaetze().Profile());
-    profiles.Advance(zeit);
+    profiles.Advance(eightOClock);
     room.MakeAirNode()->SetTemperature(24);
     f.setup(room, c);
     room.Update(f.hour);
