@@ -130,7 +130,7 @@ void TRoom::ComputeRadiationShares() {
     // Without weights nothing is shared out; with weights but no opaque area
     // the sun through the windows would have nowhere to go.
     if (c.fRadiationFloor > 0.0 || c.fRadiationWalls > 0.0 || c.fRadiationCeiling > 0.0)
-      throw ERoommodell("Raum %d: Keine Begrenzungsflaeche hat eine opake FlaEche, die die durch die Fenster "
+      throw ERoommodell("Raum %d: Keine BegrenzungsflaEche hat eine opake FlaEche, die die durch die Fenster "
                         "einfallende Sonne aufnimmt.",
                         {index + 1});
     F = 1.0;
