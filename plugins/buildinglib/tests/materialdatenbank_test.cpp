@@ -13,10 +13,10 @@
 
 namespace {
 
-// Materials of the tests: steel, plaster, concrete; a phase-change material
-// whose points are out of order (the curve of beispielkurve.h once sorted,
-// each point's "Erstarrenthalpie" telling it apart); a window type and a
-// heated layer.
+// Materials of the tests: steel, plaster, concrete, gypsum; a phase-change
+// material whose points are out of order (the curve of beispielkurve.h once
+// sorted, each point's "Erstarrenthalpie" telling it apart); a window type
+// and a heated layer.
 std::string datensaetzeXml(const std::string& konstruktionen, const std::string& pcmPunkte = {}) {
   return "<Projekt><Datensaetze>"
          "<FensterDaten><ID>F1</ID><UWert>1.3</UWert><GWert>60</GWert><MinderungRahmen>30</MinderungRahmen></"
@@ -32,7 +32,9 @@ std::string datensaetzeXml(const std::string& konstruktionen, const std::string&
                               "<PCMStelle><Temperatur>22</Temperatur><Schmelzenthalpie>50000</Schmelzenthalpie>"
                               "<Erstarrenthalpie>2</Erstarrenthalpie></PCMStelle>"
                             : pcmPunkte) +
-         "</Baustoffe>" + konstruktionen +
+         "</Baustoffe>"
+         "<Baustoffe><ID>Gips</ID><Dichte>900</Dichte><Cp>850</Cp><Lambda>0.25</Lambda></Baustoffe>" +
+         konstruktionen +
          "<Flaechenaktivierungen><ID>FA</ID><SpezWaermeabgabe>50</SpezWaermeabgabe>"
          "<SpezVolumenstrom>0.02</SpezVolumenstrom></Flaechenaktivierungen>"
          "</Datensaetze></Projekt>";
@@ -158,24 +160,35 @@ TEST(Materialdatenbank, MergesThinLayersIntoTheNextFromTheLastLayerOn) {
   }
 }
 
-// ρ = (1400 × 0.01 + 2400 × 0.1) / 0.11 = 2309.09, c = 1000,
-// λ = 0.11 / (0.01 / 0.7 + 0.1 / 2) = 1.7111, to the float's precision.
+// Plaster into concrete: ρ = (1400 × 0.01 + 2400 × 0.1) / 0.11 = 2309.09,
+// c = 1000, λ = 0.11 / (0.01 / 0.7 + 0.1 / 2) = 1.7111. Gypsum into concrete:
+// ρ = (9 + 240) / 0.11 = 2263.64, c = (8.5 + 100) / 0.11 = 986.36,
+// λ = 0.11 / (0.04 + 0.05) = 1.2222. To the float's precision.
 TEST(Materialdatenbank, AMergedLayerGetsANewMaterialOfBothLayers) {
   Datenbank d(konstruktionXml("K", schichtXml("Putz", "0.01") + schichtXml("Beton", "0.1")) +
-              konstruktionXml("L", schichtXml("Putz", "0.01") + schichtXml("Beton", "0.1")));
+              konstruktionXml("L", schichtXml("Gips", "0.01") + schichtXml("Beton", "0.1")));
   d.db.MergeThinLayers();
   const TXMLBaustoffeList baustoffe = d.projekt.Datensaetze().Baustoffe();
-  ASSERT_EQ(baustoffe.Count(), 6);  // one new material for each construction, after the others
-  const TXMLBaustoffe neu = baustoffe.Item(4);
-  EXPECT_TRUE(std::regex_match(
-      neu.ID(), std::regex(R"(\{[0-9A-F]{8}-[0-9A-F]{4}-4[0-9A-F]{3}-[89AB][0-9A-F]{3}-[0-9A-F]{12}\})")))
-      << neu.ID();
-  EXPECT_NE(baustoffe.Item(5).ID(), neu.ID());
-  EXPECT_EQ(d.schichten("K").Item(0).BaustoffFlaechenID(), neu.ID());
-  EXPECT_NEAR(neu.Dichte(), 2309.0909, 1e-3);
-  EXPECT_NEAR(neu.Cp(), 1000.0, 1e-3);
-  EXPECT_NEAR(neu.Lambda(), 1.711111, 1e-6);
-  EXPECT_EQ(neu.PCMStelle().Count(), 0);
+  ASSERT_EQ(baustoffe.Count(), 7);  // one new material for each construction, after the others
+  struct Fall {
+    const char* konstruktion;
+    int32_t material;
+    double dichte, cp, lambda;
+  };
+  const Fall faelle[] = {{"K", 5, 2309.0909, 1000.0, 1.711111}, {"L", 6, 2263.6364, 986.3636, 1.222222}};
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.konstruktion);
+    const TXMLBaustoffe neu = baustoffe.Item(f.material);
+    EXPECT_TRUE(std::regex_match(
+        neu.ID(), std::regex(R"(\{[0-9A-F]{8}-[0-9A-F]{4}-4[0-9A-F]{3}-[89AB][0-9A-F]{3}-[0-9A-F]{12}\})")))
+        << neu.ID();
+    EXPECT_EQ(d.schichten(f.konstruktion).Item(0).BaustoffFlaechenID(), neu.ID());
+    EXPECT_NEAR(neu.Dichte(), f.dichte, 1e-3);
+    EXPECT_NEAR(neu.Cp(), f.cp, 1e-3);
+    EXPECT_NEAR(neu.Lambda(), f.lambda, 1e-6);
+    EXPECT_EQ(neu.PCMStelle().Count(), 0);
+  }
+  EXPECT_NE(baustoffe.Item(5).ID(), baustoffe.Item(6).ID());
   EXPECT_EQ(d.db.MaterialIndex("Putz"), 1);  // the old materials stay
 }
 
