@@ -1,0 +1,121 @@
+// raum.h: a box-shaped room of the building: its air node, its six bounding
+// surfaces, its air change and gains, its design loads and the update of its
+// boundary values before every network step.
+//
+// The network builder fills the public fields after Init and calls the
+// makers; the room group updates the room through its container in every
+// step. Nodes and edges belong to the network; profiles, orientation list and
+// boundary record to the room group.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "plugins/buildinglib/flaechenermittlung.h"
+#include "plugins/buildinglib/wand.h"
+
+class IModelFactory;
+class TEdge;
+class TEinstrahlungsListe;
+class TNode;
+class TProfiles;
+struct TConditions;
+
+// Volumetric heat capacity of air at temperature T [°C] and pressure p [Pa]:
+// density of the ideal gas with M = 0.02897 kg/mol and R = 8.314472
+// J/(mol K) times c_p = a × (a × 3.94853e-4 − 0.192536) + 1027.93 J/(kg K),
+// a = T + 273.15 [J/(m³ K)].
+constexpr double AirVolumetricHeatCapacity(double T, double p) {
+  const double a = T + 273.15;
+  const double rho = p * 0.02897 / (a * 8.314472);
+  const double cp = a * (a * 3.94853e-4 - 0.192536) + 1027.93;
+  return rho * cp;
+}
+
+// ρc of the building's air, at 20 °C and 101,325 Pa [J/(m³ K)].
+inline constexpr double rhoCAir = AirVolumetricHeatCapacity(20.0, 101325.0);
+
+// The profile index that stands for the caller's value of every step.
+inline constexpr int32_t CallerProfile = 999999;
+
+class TRoom {
+public:
+  static constexpr int32_t SurfaceCount = 6;
+
+  // Stores the shared objects, which outlive the room, and initialises the
+  // six walls.
+  void Init(int32_t index, IModelFactory* factory, TProfiles* profiles, TEinstrahlungsListe* orientations,
+            TConditions* conditions);
+  int32_t Index() const { return index; }
+
+  // Node "R" index with the capacity volume × ρc_air.
+  TNode* MakeAirNode();
+  // Furniture and fittings: only for c > 0 [J/(m² K) of floor], a node
+  // "RoomXCapacity" index of floor area × c and an edge of the same name to
+  // the air node with floor area × k [W/(m² K) of floor].
+  void MakeExtraCapacity(double k, double c);
+  // The room's boundary edges: free air change, night ventilation (when the
+  // record defines it), gains, air heating and cooling (when either flag is
+  // set; by flow temperature when both are) and window losses. Sets the
+  // design loads first, which the flow-temperature law is sized with.
+  void MakeEdges(bool heatingByPower, bool heatingByFlowTemperature);
+
+  // 1.3 × (walls + air change) at the heating design temperatures [W].
+  double DesignHeatingLoad() const;
+  // Walls with the sun on the windows + air change at the cooling design
+  // temperatures [W].
+  double DesignCoolingLoad() const;
+
+  // The share of the transmitted sun on each surface, from the record's
+  // weights times the net areas. Raises ERoommodell naming the room when the
+  // weights are positive but no surface has an opaque area to take the sun.
+  void ComputeRadiationShares();
+
+  // The room's entries of the boundary record for the step at `hour` of the
+  // day [h]: air temperature, ventilation and free air conductances, gains,
+  // sun on the outer surfaces and through the windows, window conductance.
+  void Update(double hour);
+
+  // Mean of the air and the area-weighted inner surfaces, on the new
+  // temperatures [°C].
+  double OperativeTemperature() const;
+  bool HasVentilationProfile() const { return ventilationProfile != -1; }
+  // The gains of the last update [W].
+  double GetGains() const;
+
+  TFlaechenermittlung area;
+  double floorArea = 0.0;                // [m²]
+  double volume = 0.0;                   // [m³]
+  double freeAirChangeRate = -1.0;       // [1/s]; < 0: the record's nFreeAirChange
+  double mechanicalAirChangeRate = 0.0;  // [1/s]; < 0: none
+  double gainsPower = 0.0;               // nominal internal gains [W]
+  // Profile indices: −1 none, CallerProfile the caller's value in the record.
+  int32_t freeAirProfile = -1;
+  int32_t ventilationProfile = -1;
+  int32_t gainsProfile = -1;
+
+  TNode* extraCapacityNode = nullptr;
+  TNode* airNode = nullptr;
+  TNode* panelHeatingNode = nullptr;  // fixed at the panel heating supply; none without
+  TNode* panelCoolingNode = nullptr;  // fixed at the panel cooling supply; none without
+  TNode* outerLossesNode = nullptr;   // fixed; the outer layers' edges end there
+  TEdge* freeAirEdge = nullptr;
+  TEdge* ventilationEdge = nullptr;
+  TEdge* airHeatingCoolingEdge = nullptr;
+  TEdge* windowLossesEdge = nullptr;
+
+  std::array<TWall, SurfaceCount> walls;  // 0 floor, 1 to 4 walls, 5 roof or ceiling
+  double heatingDesignLoad = 0.0;         // [W]
+  double coolingDesignLoad = 0.0;         // [W]
+
+private:
+  double ProfileValue(int32_t profile) const;
+  double OverheatingThreshold() const;
+  void UpdateSun();
+
+  int32_t index = -1;
+  IModelFactory* factory = nullptr;
+  TProfiles* profiles = nullptr;
+  TEinstrahlungsListe* orientations = nullptr;
+  TConditions* conditions = nullptr;
+};
