@@ -35,7 +35,7 @@ public:
   void SetProfiles(TProfiles* profiles) { m_profiles = profiles; }
   void SetOrientationList(TEinstrahlungsListe* orientations) { m_orientations = orientations; }
   void SetComposite(TRoomComposite* composite) { m_composite = composite; }
-  void SetPCMList(TPCMList* pcmList);
+  void SetPCMList(TPCMList& pcmList);
 
   // Creates the rooms of `raumverbund` in the composite and their nodes and
   // edges through `factory`, reading the materials and constructions from
