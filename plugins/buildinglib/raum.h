@@ -35,9 +35,6 @@ constexpr double AirVolumetricHeatCapacity(double T, double p) {
 // ρc of the building's air, at 20 °C and 101,325 Pa [J/(m³ K)].
 inline constexpr double rhoCAir = AirVolumetricHeatCapacity(20.0, 101325.0);
 
-// The profile index that stands for the caller's value of every step.
-inline constexpr int32_t CallerProfile = 999999;
-
 class TRoom {
 public:
   static constexpr int32_t SurfaceCount = 6;
@@ -89,7 +86,8 @@ public:
   double freeAirChangeRate = -1.0;       // [1/s]; < 0: the record's nFreeAirChange
   double mechanicalAirChangeRate = 0.0;  // [1/s]; < 0: none
   double gainsPower = 0.0;               // nominal internal gains [W]
-  // Profile indices: −1 none, CallerProfile the caller's value in the record.
+  // Profile indices: −1 none, TProfiles::OhneProfil the caller's value in the
+  // record.
   int32_t freeAirProfile = -1;
   int32_t ventilationProfile = -1;
   int32_t gainsProfile = -1;

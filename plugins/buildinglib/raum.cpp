@@ -1,0 +1,233 @@
+#include "plugins/buildinglib/raum.h"
+
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "plugins/buildinglib/einstrahlungsliste.h"
+#include "plugins/buildinglib/gebaeudefehler.h"
+#include "plugins/buildinglib/kante.h"
+#include "plugins/buildinglib/knoten.h"
+#include "plugins/buildinglib/luftheizung.h"
+#include "plugins/buildinglib/nutzungsprofile.h"
+#include "plugins/buildinglib/randbedingungen.h"
+#include "plugins/buildinglib/randgesetze.h"
+#include "plugins/buildinglib/simulation.h"
+
+namespace {
+
+// The design heating load carries a margin for heating up after a setback.
+constexpr double HeatingLoadMargin = 1.3;
+
+}  // namespace
+
+void TRoom::Init(int32_t index, IModelFactory* factory, TProfiles* profiles, TEinstrahlungsListe* orientations,
+                 TConditions* conditions) {
+  this->index = index;
+  this->factory = factory;
+  this->profiles = profiles;
+  this->orientations = orientations;
+  this->conditions = conditions;
+  for (int32_t s = 0; s < SurfaceCount; ++s) walls[static_cast<size_t>(s)].Init(index, s, conditions, factory);
+}
+
+TNode* TRoom::MakeAirNode() {
+  airNode = factory->NewNode();
+  airNode->SetName("R" + std::to_string(index));
+  airNode->SetConstantCapacity(volume * rhoCAir);
+  return airNode;
+}
+
+void TRoom::MakeExtraCapacity(double k, double c) {
+  if (c <= 0.0) return;
+  const std::string name = "RoomXCapacity" + std::to_string(index);
+  extraCapacityNode = factory->NewNode();
+  extraCapacityNode->SetName(name);
+  extraCapacityNode->SetConstantCapacity(floorArea * c);
+
+  auto law = std::make_unique<TEdgeApproach>();
+  law->SetCoefficients(0.0, floorArea * k, 0.0);
+  TEdge* edge = factory->NewEdge();
+  edge->SetName(name);
+  edge->AddNode(extraCapacityNode);
+  edge->AddNode(airNode);
+  edge->SetApproach(std::move(law));
+}
+
+namespace {
+
+// An edge on the room air with a boundary law of room `room`.
+TEdge* airEdge(IModelFactory& factory, TNode* airNode, int32_t room, const char* name,
+               std::unique_ptr<TBuildingApproach> law, TConditions* conditions) {
+  law->SetConditions(conditions);
+  law->SetRoom(room);
+  TEdge* edge = factory.NewEdge();
+  edge->SetName("R" + std::to_string(room) + name);
+  edge->AddNode(airNode);
+  edge->SetApproach(std::move(law));
+  return edge;
+}
+
+}  // namespace
+
+void TRoom::MakeEdges(bool heatingByPower, bool heatingByFlowTemperature) {
+  const TConditions& c = *conditions;
+  freeAirEdge = airEdge(*factory, airNode, index, "AirChange", std::make_unique<TFreeAirChange>(), conditions);
+  if (c.summerNightVentilation != 0)
+    ventilationEdge = airEdge(*factory, airNode, index, "Ventilation", std::make_unique<TVentilation>(), conditions);
+  airEdge(*factory, airNode, index, "Yields", std::make_unique<TYieldApproach>(), conditions);
+
+  heatingDesignLoad = DesignHeatingLoad();
+  coolingDesignLoad = DesignCoolingLoad();
+
+  // One edge carries the air heating and cooling; with both flags the
+  // flow-temperature law is the one it gets.
+  if (heatingByFlowTemperature) {
+    auto law = std::make_unique<TAirNodeHeatingAndCoolingT>();
+    law->SetConditions(conditions);
+    law->Setup(coolingDesignLoad, heatingDesignLoad);
+    airHeatingCoolingEdge = airEdge(*factory, airNode, index, "AirNodeHeatingAndCooling", std::move(law), conditions);
+  } else if (heatingByPower) {
+    auto law = std::make_unique<TAirNodeHeatingAndCoolingP>();
+    law->SetCoolingStep(floorArea * c.DPCoolingPerArea);
+    airHeatingCoolingEdge = airEdge(*factory, airNode, index, "AirNodeHeatingAndCooling", std::move(law), conditions);
+  }
+
+  windowLossesEdge = airEdge(*factory, airNode, index, "Windowlosses", std::make_unique<TWindowLosses>(), conditions);
+}
+
+double TRoom::DesignHeatingLoad() const {
+  const TConditions& c = *conditions;
+  const double D = volume * rhoCAir * (c.THeatingSetpoint - c.TDesignWinter);  // [W s]
+  double surfaces = 0.0;  // [W]
+  for (const TWall& wall : walls) surfaces += wall.HeatingLoad();
+  const double freeRate = freeAirChangeRate >= 0.0 ? freeAirChangeRate : c.nFreeAirChange;
+  const double mechanicalRate = mechanicalAirChangeRate > 0.0 ? mechanicalAirChangeRate : 0.0;
+  return HeatingLoadMargin * (surfaces + D * freeRate + D * mechanicalRate);
+}
+
+double TRoom::DesignCoolingLoad() const {
+  const TConditions& c = *conditions;
+  const double D = volume * rhoCAir * (c.TDesignSummer - c.TCoolingSetpoint);  // [W s]
+  double surfaces = 0.0;  // [W]
+  for (const TWall& wall : walls) surfaces += wall.CoolingLoad();
+  const double freeRate = freeAirChangeRate > 0.0 ? freeAirChangeRate : 0.0;
+  const double mechanicalRate = mechanicalAirChangeRate > 0.0 ? mechanicalAirChangeRate : 0.0;
+  return surfaces + D * freeRate + D * mechanicalRate;
+}
+
+void TRoom::ComputeRadiationShares() {
+  const TConditions& c = *conditions;
+  std::array<double, SurfaceCount> weighted{};
+  double F = 0.0;
+  for (int32_t s = 0; s < SurfaceCount; ++s) {
+    const double w = s == 0 ? c.fRadiationFloor : (s == SurfaceCount - 1 ? c.fRadiationCeiling : c.fRadiationWalls);
+    weighted[static_cast<size_t>(s)] = w * walls[static_cast<size_t>(s)].netArea;
+    F += weighted[static_cast<size_t>(s)];
+  }
+  if (F <= 0.0) {
+    // Without weights nothing is shared out; with weights but no opaque area
+    // the sun through the windows would have nowhere to go.
+    if (c.fRadiationFloor > 0.0 || c.fRadiationWalls > 0.0 || c.fRadiationCeiling > 0.0)
+      throw ERoommodell("Raum %d: Keine Begrenzungsflaeche hat eine opake FlaEche, die die durch die Fenster "
+                        "einfallende Sonne aufnimmt.",
+                        {index + 1});
+    F = 1.0;
+  }
+  for (size_t s = 0; s < walls.size(); ++s) walls[s].radiationShare = weighted[s] / F;
+}
+
+double TRoom::ProfileValue(int32_t profile) const { return profile < 0 ? 0.0 : profiles->Value(profile); }
+
+double TRoom::OverheatingThreshold() const {
+  const TConditions& c = *conditions;
+  return c.heatingSeason != 0 ? c.THeatingSetpoint + c.heatingHysteresis + 2.0 : c.TLowerLimitForCooling;
+}
+
+void TRoom::Update(double hour) {
+  TConditions& c = *conditions;
+  const size_t r = static_cast<size_t>(index);
+  const double T = airNode->GetTemperature(false);
+  const double airCapacity = volume * rhoCAir;  // [J/K]
+  c.roomTemperatures[r] = T;
+  const bool overheated = T > OverheatingThreshold();
+
+  // Mechanical ventilation; a rate of 0 gives nothing whatever its profile.
+  double& ventilation = c.ventilationConductance[r];
+  const double m = mechanicalAirChangeRate;
+  if (m < 0.0)
+    ventilation = 0.0;
+  else if (ventilationProfile == TProfiles::OhneProfil)
+    ventilation *= airCapacity;
+  else
+    ventilation = m > 0.0 ? ProfileValue(ventilationProfile) * m * airCapacity : 0.0;
+  const bool night = hour < c.dayStart || hour >= c.dayEnd;
+  if (c.nightVentilationActive != 0 && night && c.TSupplyAir < T && overheated)
+    ventilation = c.nSummerNight * airCapacity;
+
+  // Free air change, opened up by the occupants when the room overheats.
+  const double f = freeAirChangeRate;
+  double& freeAir = c.freeAirConductance[r];
+  if (f >= 0.0)
+    freeAir = airCapacity * f * (freeAirProfile == TProfiles::OhneProfil ? 1.0 : ProfileValue(freeAirProfile));
+  else
+    freeAir = c.nFreeAirChange * airCapacity;
+  if (c.ventilateOnOverheating != 0 && overheated && T > c.TOutside) freeAir = c.nManualCooling * airCapacity;
+
+  double& gains = c.gains[r];
+  gains = (gainsProfile == TProfiles::OhneProfil ? gains : ProfileValue(gainsProfile)) * gainsPower;
+
+  UpdateSun();
+}
+
+void TRoom::UpdateSun() {
+  TConditions& c = *conditions;
+  const size_t r = static_cast<size_t>(index);
+  const bool shadingAllowed = c.roomDependingShading == 0 || c.THeatingSetpoint + c.heatingHysteresis < c.roomTemperatures[r];
+  double windowConductance = 0.0;  // [W/K]
+  double solarGains = 0.0;         // [W]
+  for (size_t s = 0; s < walls.size(); ++s) {
+    const TWall& wall = walls[s];
+    double& outer = c.outerRadiation[r * SurfaceCount + s];
+    outer = 0.0;
+    if (wall.orientationIndex < 0) continue;
+    windowConductance += wall.windowConductance;
+
+    double incident = 0.0, transmitted = 0.0;  // [W/m²]
+    orientations->GetValues(wall.orientationIndex, incident, transmitted);
+    // Program mode 1 hands over a measured transmitted radiation, encoded
+    // as −(value + 1), in place of the sun of the weather.
+    const bool measured = c.transmittedFirstRoom < 0.0;
+    if (measured) {
+      incident = 0.0;
+      transmitted = -c.transmittedFirstRoom - 1.0;
+    }
+    transmitted *= wall.windowTransmission;
+    if (r == 0) {
+      c.incidentFirstRoom[s] = incident;
+      if (wall.windowArea > 0.0 && !measured) c.transmittedFirstRoom = transmitted;
+    }
+
+    if (incident > 0.0) outer = incident * wall.netArea;
+    if (transmitted > 0.0) {
+      const double shading = incident > c.GMinShading && shadingAllowed ? wall.shadingFactor : 1.0;
+      solarGains += transmitted * wall.windowArea * shading;
+    }
+  }
+  c.solarGains[r] = solarGains;
+  c.windowConductance[r] = windowConductance;
+}
+
+double TRoom::OperativeTemperature() const {
+  double surfaceArea = 0.0, weighted = 0.0;  // [m²], [m² K]
+  for (const TWall& wall : walls) {
+    if (wall.innerNode == nullptr) continue;
+    surfaceArea += wall.netArea;
+    weighted += wall.netArea * wall.innerNode->GetTemperature(true);
+  }
+  const double air = airNode->GetTemperature(true);
+  if (surfaceArea <= 0.0) return air;
+  return (air + weighted / surfaceArea) / 2.0;
+}
+
+double TRoom::GetGains() const { return conditions->gains[static_cast<size_t>(index)]; }
