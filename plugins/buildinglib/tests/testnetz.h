@@ -3,13 +3,15 @@
 //
 // The boundary record gets the default calculation parameters as the room
 // group copies them, every room starts at 20 °C, and nothing heats, cools,
-// ventilates or shines: the orientation list has no weather, so the sun is 0.
+// ventilates or shines: the weather year is dark, so the sun is 0.
 #pragma once
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "plugins/basis/wetterdaten.h"
 #include "plugins/buildinglib/calcparams.h"
 #include "plugins/buildinglib/einstrahlungsliste.h"
 #include "plugins/buildinglib/knoten.h"
@@ -63,6 +65,9 @@ public:
     C.TGround = p.Tground;
     std::fill(C.roomTemperatures.begin(), C.roomTemperatures.end(), Starttemperatur);
 
+    TWetterDaten wetter;
+    wetter.Stundenwerte = &m_stundenwerte;
+    ausrichtungen.SetLocation(wetter);
     raeume.SetContext(&netz, &C, &profile, &ausrichtungen);
     TXMLToNodeModel builder;
     builder.SetComposite(&raeume);
@@ -106,4 +111,8 @@ public:
   TProfiles profile;
   TPCMList pcm;
   TRoomComposite raeume;
+
+private:
+  std::unique_ptr<TStundenwerte> m_dunkel = std::make_unique<TStundenwerte>();  // every value 0
+  const TStundenwerte* m_stundenwerte = m_dunkel.get();
 };
