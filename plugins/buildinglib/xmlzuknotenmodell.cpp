@@ -2,16 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
 #include <numbers>
 
-#include "plugins/buildinglib/ansatz.h"
 #include "plugins/buildinglib/einstrahlungsliste.h"
 #include "plugins/buildinglib/gebaeudefehler.h"
 #include "plugins/buildinglib/kante.h"
 #include "plugins/buildinglib/knoten.h"
 #include "plugins/buildinglib/nutzungsprofile.h"
 #include "plugins/buildinglib/randbedingungen.h"
+#include "plugins/buildinglib/randgesetze.h"
 #include "plugins/buildinglib/raumcontainer.h"
 #include "plugins/buildinglib/simulation.h"
 #include "plugins/buildinglib/waermedurchgang.h"
@@ -26,18 +25,6 @@ constexpr int32_t MaxLayers = 20;
 // that reaches it.
 std::string layerName(int32_t room, int32_t surface, int32_t layer) {
   return "R" + std::to_string(room) + "C" + std::to_string(surface) + "L" + std::to_string(layer);
-}
-
-// The quadratic law of conductance a1 [W/K] between two nodes.
-TEdge* quadraticEdge(IModelFactory& factory, const std::string& name, TNode* node1, TNode* node2, double a1) {
-  auto law = std::make_unique<TEdgeApproach>();
-  law->SetCoefficients(0.0, a1, 0.0);
-  TEdge* edge = factory.NewEdge();
-  edge->SetName(name);
-  edge->AddNode(node1);
-  edge->AddNode(node2);
-  edge->SetApproach(std::move(law));
-  return edge;
 }
 
 TNode* fixedNode(IModelFactory& factory, const std::string& name) {
@@ -254,8 +241,8 @@ void TXMLToNodeModel::buildSurface(int32_t i, int32_t j, const TXMLBegrenzungsfl
     findPartner(i, j, partnerRoom, partnerSurface);
     if (partnerRoom < i) return;  // the partner room has built it
     if (surface.airExchange)
-      quadraticEdge(factory, "R" + std::to_string(i) + "-R" + std::to_string(partnerRoom), room.airNode,
-                  m_composite->Room(partnerRoom).airNode, C.doorAirFlow * rhoCAir);
+      MakeConductanceEdge(factory, "R" + std::to_string(i) + "-R" + std::to_string(partnerRoom), room.airNode,
+                          m_composite->Room(partnerRoom).airNode, C.doorAirFlow * rhoCAir);
   }
 
   const TXMLSchichtenList schichten = m_database.FindLayers(flaeche.KonstruktionsID(), i, j);
@@ -285,7 +272,8 @@ void TXMLToNodeModel::buildSurface(int32_t i, int32_t j, const TXMLBegrenzungsfl
   TMaterialData last = m_database.GetMaterialData(innerste);
   TNode* previous = layerNode(0, last);
   wall.innerNode = previous;
-  quadraticEdge(factory, layerName(i, j, 0), room.airNode, previous, A / (1.0 / hIn + last.thickness / 2.0 / last.lambda));
+  MakeConductanceEdge(factory, layerName(i, j, 0), room.airNode, previous,
+                      TOuterLayer::LayerConductance(A, last.thickness, last.lambda, hIn));
   wall.MakeRadiationEdge(i, j, wall.radiationShare, previous, 0);
   if (count > MaxLayers) throw ERoommodell("TXMLToNodeModel To much Layers!");
 
@@ -297,7 +285,7 @@ void TXMLToNodeModel::buildSurface(int32_t i, int32_t j, const TXMLBegrenzungsfl
     const double gPrevious = A * last.lambda / (last.thickness / 2.0);
     const double g = A * m.lambda / (m.thickness / 2.0);
     TNode* node = layerNode(t, m);
-    quadraticEdge(factory, layerName(i, j, t), previous, node, 1.0 / (1.0 / gPrevious + 1.0 / g));
+    MakeConductanceEdge(factory, layerName(i, j, t), previous, node, 1.0 / (1.0 / gPrevious + 1.0 / g));
     previous = node;
     last = m;
   }
@@ -309,15 +297,15 @@ void TXMLToNodeModel::buildSurface(int32_t i, int32_t j, const TXMLBegrenzungsfl
   } else if (surface.situation == SituationShared) {
     TRoom& partner = m_composite->Room(partnerRoom);
     TWall& partnerWall = partner.walls[static_cast<size_t>(partnerSurface)];
-    quadraticEdge(factory, layerName(i, j, count), previous, partner.airNode,
-                A / (1.0 / hIn + last.thickness / 2.0 / last.lambda));
+    MakeConductanceEdge(factory, layerName(i, j, count), previous, partner.airNode,
+                        TOuterLayer::LayerConductance(A, last.thickness, last.lambda, hIn));
     partnerWall.MakeRadiationEdge(partnerRoom, partnerSurface, partnerWall.radiationShare, previous, 0);
     partnerWall.innerNode = previous;
   }
 
-  // Panels: each active layer heats or cools the layer beside it, on the
-  // room's side in the first half of the listed layers, else beyond it,
-  // where a shared construction serves the partner room.
+  // Panels: an active layer heats or cools a neighbour, the layer listed
+  // before it in the first half of the listed layers, else the one listed
+  // after it; there a shared construction's panel serves the partner room.
   std::string kuehlenHeizen;
   int32_t active = 0;
   for (int32_t t = 1; t <= lastIndex; ++t) {

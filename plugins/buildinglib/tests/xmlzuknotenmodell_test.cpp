@@ -65,6 +65,7 @@ TEST(XMLToNodeModel, BuildsLayersWallsAndPanelsAsTheirSituationSays) {
     std::function<void(const Gebaeudedokument&)> beschreibe;
     std::vector<std::string> da;
     std::vector<std::string> nichtDa;
+    double strom = 0.0;  // the composite's flow figure: A × "SpezVolumenstrom" of every cooled panel
   };
   const Fall faelle[] = {
       {"an outside wall of two layers, from the air to the outer losses",
@@ -99,7 +100,8 @@ TEST(XMLToNodeModel, BuildsLayersWallsAndPanelsAsTheirSituationSays) {
        },
        {"Edge\tR0C1L1AF\tR0C1L0\tPanelHeatingNode0\t", "Edge\tR0C1L1AF\tR0C1L0\tPanelCoolingNode0\t",
         "Edge\tR0C1L3AF\tR0C1L4\tPanelHeatingNode0\t", "Edge\tR0C1L4\tR0C1L2\tR0C1L4\t"},
-       {"Node\tR0C1L1\t", "Node\tR0C1L3\t", "Edge\tR0C1L3AF\tR0C1L4\tPanelCoolingNode0"}},
+       {"Node\tR0C1L1\t", "Node\tR0C1L3\t", "Edge\tR0C1L3AF\tR0C1L4\tPanelCoolingNode0"},
+       12.5 * 0.001},
       {"the same listed from the outside: layers and digits read backward",
        [](const Gebaeudedokument& d) {
          flaechenHeizenUndKuehlen(d);
@@ -110,7 +112,8 @@ TEST(XMLToNodeModel, BuildsLayersWallsAndPanelsAsTheirSituationSays) {
        },
        {"Edge\tR0C1L1AF\tR0C1L0\tPanelHeatingNode0\t", "Edge\tR0C1L1AF\tR0C1L0\tPanelCoolingNode0\t",
         "Edge\tR0C1L3AF\tR0C1L4\tPanelHeatingNode0\t"},
-       {"Edge\tR0C1L3AF\tR0C1L4\tPanelCoolingNode0"}},
+       {"Edge\tR0C1L3AF\tR0C1L4\tPanelCoolingNode0"},
+       12.5 * 0.001},
       {"a panel in the middle of an inside wall heats its built half",
        [](const Gebaeudedokument& d) {
          flaechenHeizenUndKuehlen(d);
@@ -128,6 +131,7 @@ TEST(XMLToNodeModel, BuildsLayersWallsAndPanelsAsTheirSituationSays) {
     const std::vector<std::string> listing = netz.Listing();
     for (const std::string& zeile : f.da) EXPECT_TRUE(hatZeile(listing, zeile)) << zeile;
     for (const std::string& zeile : f.nichtDa) EXPECT_FALSE(hatZeile(listing, zeile)) << zeile;
+    EXPECT_NEAR(netz.raeume.totalFlow, f.strom, 1e-8);
   }
 }
 
