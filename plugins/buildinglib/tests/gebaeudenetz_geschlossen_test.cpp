@@ -27,9 +27,9 @@ TXMLRaeume kasten(Testnetz& netz, int situation, const std::string& id) {
 // All 85 m² against outside air through 200 mm: the chain's conductances in
 // series must add up to U × A = 85 / (1/4 + 0.2/2 + 1/8) = 178.947 W/K, so that
 // 1,000 W of gains and 0.5 air changes per hour (8.4086 W/K) hold the room at
-// 1000 / 187.356 = 5.337432 °C at 0 °C outside. Ten days take the slow mode
-// (23 h) below 1e-4 K; the tolerance is the 0.1 % the document's single
-// precision and that remainder need.
+// 1000 / 187.356 = 5.337432 °C at 0 °C outside. After ten days the start
+// (slow mode 23 h) is down to some 5e-4 K, a tenth of the tolerance of
+// 0.1 %, which also covers the document's single precision.
 TEST(GebaeudenetzGeschlossen, SettlesWhereConductancesInSeriesPutTheRoom) {
   Testnetz netz;
   netz.dokument.Beton();

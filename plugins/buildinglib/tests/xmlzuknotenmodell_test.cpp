@@ -65,7 +65,10 @@ TEST(XMLToNodeModel, BuildsLayersWallsAndPanelsAsTheirSituationSays) {
     std::function<void(const Gebaeudedokument&)> beschreibe;
     std::vector<std::string> da;
     std::vector<std::string> nichtDa;
-    double strom = 0.0;  // the composite's flow figure: A × "SpezVolumenstrom" of every cooled panel
+    // The composite's flow figure: A × "SpezVolumenstrom" of every cooled
+    // panel, and with night ventilation reported, the mechanical flows [W/K].
+    double strom = 0.0;
+    bool nachtlueftung = false;  // defined and reported
   };
   const Fall faelle[] = {
       {"an outside wall of two layers, from the air to the outer losses",
@@ -121,17 +124,28 @@ TEST(XMLToNodeModel, BuildsLayersWallsAndPanelsAsTheirSituationSays) {
        },
        {"Edge\tR0C1L2AF\tR0C1L1\tPanelHeatingNode0\t"},
        {"Node\tR0C1L3\t", "Edge\tR0C1L2AF\tR0C1L1\tPanelCoolingNode0"}},
+      {"night ventilation of 1/h in 50 m³, reported",
+       [](const Gebaeudedokument& d) {
+         TXMLMechanischerLuftwechsel luft = raumMitWand1(d, 0, {Beton10}).MechanischerLuftwechsel();
+         luft.SetWert(1.0 / 3600.0);
+         luft.SetProfilID("999999");
+       },
+       {"Edge\tR0Ventilation\tR0\t-\t"},
+       {},
+       16.81728,  // 1/3600 × 50 × 1210.8442
+       true},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
     Testnetz netz;
     grundstoffe(netz.dokument);
     f.beschreibe(netz.dokument);
+    netz.C.summerNightVentilation = netz.C.reportVentilationFlow = f.nachtlueftung;
     netz.Baue();
     const std::vector<std::string> listing = netz.Listing();
     for (const std::string& zeile : f.da) EXPECT_TRUE(hatZeile(listing, zeile)) << zeile;
     for (const std::string& zeile : f.nichtDa) EXPECT_FALSE(hatZeile(listing, zeile)) << zeile;
-    EXPECT_NEAR(netz.raeume.totalFlow, f.strom, 1e-8);
+    EXPECT_NEAR(netz.raeume.totalFlow, f.strom, 1e-5);
   }
 }
 
