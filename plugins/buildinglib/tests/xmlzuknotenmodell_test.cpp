@@ -150,7 +150,8 @@ TEST(XMLToNodeModel, BuildsLayersWallsAndPanelsAsTheirSituationSays) {
 }
 
 // The shared wall's last node is the partner surface's inner node; the
-// partner has no outer node of its own.
+// partner has no outer node of its own. The door with air exchange takes
+// its 2 m² from the 10 m² of the side that has it.
 TEST(XMLToNodeModel, SharedWallServesThePartnerRoom) {
   Testnetz netz;
   grundstoffe(netz.dokument);
@@ -159,6 +160,7 @@ TEST(XMLToNodeModel, SharedWallServesThePartnerRoom) {
   TXMLRaeume r1 = netz.dokument.Raum(5.0, 4.0, 2.5, 0, "Innen");
   Gebaeudedokument::Verbinde(r0, 2, r1, 4, "{T}");
   r0.Begrenzungsflaechen().Item(2).SetKonstruktionsID("Geteilt");
+  r0.Begrenzungsflaechen().Item(2).Verbindungswand().SetHatLuftaustausch(true);
   netz.Baue();
   const TWall& wand = netz.raeume.Room(0).walls[2];
   const TWall& partner = netz.raeume.Room(1).walls[4];
@@ -166,6 +168,38 @@ TEST(XMLToNodeModel, SharedWallServesThePartnerRoom) {
   EXPECT_EQ(wand.outerNode->GetName(), "R0C2L1");
   EXPECT_EQ(partner.innerNode, wand.outerNode);
   EXPECT_EQ(partner.outerNode, nullptr);
+  EXPECT_NEAR(wand.netArea, 8.0, 1e-6);
+  EXPECT_NEAR(partner.netArea, 10.0, 1e-6);
+}
+
+// The floor (20 m², one 200 mm concrete layer, inside coefficient 4) by its
+// situation: against the ground (100 W/(m² K), 10 °C behind it) U = 1 /
+// 0.36, against outside air U = 1 / 0.475; set points 20 and 26 °C, design
+// temperatures −12 and 30 °C.
+TEST(XMLToNodeModel, OpaqueDesignLoadsFollowTheSituation) {
+  struct Fall {
+    const char* name;
+    int situation;
+    double heizlast, kuehllast;  // [W]
+  };
+  const Fall faelle[] = {
+      {"inside the building", 0, 0.0, 0.0},
+      {"on the ground: 20 / 0.36 × (20 − 10)", 1, 555.556, 0.0},
+      {"over outside air: 20 / 0.475 × (20 + 12) and × (30 − 26)", 2, 1347.368, 168.421},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    Testnetz netz;
+    grundstoffe(netz.dokument);
+    netz.dokument.Konstruktion("Boden", {{"Beton", 0.2}});
+    TXMLBegrenzungsflaechen boden = netz.dokument.Raum(5.0, 4.0, 2.5, 0, "Innen").Begrenzungsflaechen().Item(0);
+    boden.SetEinbausituation(f.situation);
+    boden.SetKonstruktionsID("Boden");
+    netz.Baue();
+    const TWall& wand = netz.raeume.Room(0).walls[0];
+    EXPECT_NEAR(wand.opaqueHeatingLoad, f.heizlast, 1e-3);
+    EXPECT_NEAR(wand.opaqueCoolingLoad, f.kuehllast, 1e-3);
+  }
 }
 
 // Wall 1 of 12 m² with a window of 25 % (U 1.3, g 60 %, frame 70 %) and one
