@@ -8,6 +8,7 @@
 // segment on its way, as a temperature-dependent specific heat would.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -33,6 +34,9 @@ public:
   // changes the temperature at the specific heat of the end segment.
   // Ueberlauf when more than 100 segment borders would be crossed.
   double TemperatureChange(double q, double T) const;
+
+  // Number of points, the start at -50 °C included; 0 for a new curve.
+  int32_t Count() const { return static_cast<int32_t>(m_temperatures.size()); }
 
 private:
   double specificHeat(size_t segmentEnd) const;
