@@ -31,12 +31,13 @@ public:
 
   // A material of conductivity [W/(m K)], density [kg/m³] and specific heat
   // [J/(kg K)].
-  void Material(const std::string& id, double lambda, double dichte, double cp) const {
+  TXMLBaustoffe Material(const std::string& id, double lambda, double dichte, double cp) const {
     TXMLBaustoffe baustoff = Datensaetze().Baustoffe().Add();
     baustoff.SetID(id);
     baustoff.SetDichte(dichte);
     baustoff.SetCp(cp);
     baustoff.SetLambda(lambda);
+    return baustoff;
   }
   // Concrete as every closed-form case uses it.
   void Beton() const { Material("Beton", 2.0, 2400.0, 1000.0); }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "plugins/buildinglib/gebaeudefehler.h"
@@ -124,6 +125,26 @@ TEST(XMLToNodeModel, BuildsLayersWallsAndPanelsAsTheirSituationSays) {
        },
        {"Edge\tR0C1L2AF\tR0C1L1\tPanelHeatingNode0\t"},
        {"Node\tR0C1L3\t", "Edge\tR0C1L2AF\tR0C1L1\tPanelCoolingNode0"}},
+      {"a phase-change layer gets the material's curve",
+       [](const Gebaeudedokument& d) {
+         TXMLPCMStelleList punkte = d.Material("PCM", 0.5, 800.0, 1000.0).PCMStelle();
+         for (const auto& [T, h] : {std::pair{20.0, 1000.0}, std::pair{22.0, 50000.0}}) {
+           TXMLPCMStelle punkt = punkte.Add();
+           punkt.SetTemperatur(T);
+           punkt.SetSchmelzenthalpie(h);
+           punkt.SetErstarrenthalpie(h);
+         }
+         raumMitWand1(d, 0, {{"PCM", 0.05}, Beton10});
+       },
+       {"Node\tR0C1L0\tCap= PCM"},
+       {"Node\tR0C1L1\t"}},
+      {"10 mm of plaster merged into the concrete behind it before the chain is built",
+       [](const Gebaeudedokument& d) {
+         d.Material("Putz", 0.7, 1400.0, 1000.0);
+         raumMitWand1(d, 2, {{"Putz", 0.01}, Beton10});
+       },
+       {"Node\tR0C1L0\t", "Edge\tR0C1L1Out\tR0C1L0\t"},
+       {"Node\tR0C1L1\t"}},
       {"night ventilation of 1/h in 50 m³, reported",
        [](const Gebaeudedokument& d) {
          TXMLMechanischerLuftwechsel luft = raumMitWand1(d, 0, {Beton10}).MechanischerLuftwechsel();
