@@ -40,12 +40,6 @@ int32_t azimuth(double wall1, int32_t quarters) {
   return (static_cast<int32_t>(std::nearbyint(wall1 + 90.0 * quarters - 90.0)) + 360) % 360;
 }
 
-// One layer as the chain needs it, from the room side.
-struct TLayer {
-  bool active = false;  // no thickness: a panel's pipes
-  TMaterialData material;
-};
-
 }  // namespace
 
 void TXMLToNodeModel::SetPCMList(TPCMList& pcmList) { m_database.SetPCMList(pcmList); }
@@ -138,7 +132,6 @@ void TXMLToNodeModel::readSurface(int32_t i, int32_t j, const TXMLRaeume& raum,
   TWall& wall = room.walls[static_cast<size_t>(j)];
   TSurface& surface = m_surfaces[static_cast<size_t>(i * TRoom::SurfaceCount + j)];
   surface.situation = flaeche.Einbausituation();
-  surface.guid = flaeche.GUID();
 
   double gross = flaeche.Flaeche();
   const TXMLFenster fenster = flaeche.Fenster();
@@ -153,7 +146,10 @@ void TXMLToNodeModel::readSurface(int32_t i, int32_t j, const TXMLRaeume& raum,
     wall.windowConductance = 0.0;
   }
   const TXMLVerbindungswand verbindung = flaeche.Verbindungswand();
-  if (surface.situation == SituationShared) surface.partnerGuid = verbindung.MitGUID();
+  if (surface.situation == SituationShared) {
+    surface.guid = flaeche.GUID();
+    surface.partnerGuid = verbindung.MitGUID();
+  }
   if (verbindung.HatWert("HatLuftaustausch") && verbindung.HatLuftaustausch()) {
     surface.airExchange = true;
     gross -= C.doorArea;
@@ -200,7 +196,7 @@ void TXMLToNodeModel::readSurface(int32_t i, int32_t j, const TXMLRaeume& raum,
 void TXMLToNodeModel::makeRoomNodes(int32_t i, const TXMLRaeume& raum) {
   TRoom& room = m_composite->Room(i);
   const std::string n = std::to_string(i);
-  room.airNode = room.MakeAirNode();
+  room.MakeAirNode();
   room.MakeExtraCapacity(m_conditions->extraCapacityCoefficient, raum.Zusatzkapazitaet());
   if (m_panelHeating) room.panelHeatingNode = fixedNode(*m_factory, "PanelHeatingNode" + n);
   if (m_panelCooling) room.panelCoolingNode = fixedNode(*m_factory, "PanelCoolingNode" + n);
