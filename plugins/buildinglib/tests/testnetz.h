@@ -31,7 +31,7 @@ public:
   // Builds the network of the document's room group.
   void Baue() {
     const TCalcParams p;  // its defaults; air changes per hour, as the file gives them
-    const int32_t n = dokument.Raumverbund().Raeume().Count();
+    const int32_t n = gebaeude.Raumverbund().Raeume().Count();
     C.SetRoomCount(static_cast<size_t>(n));
     C.dayEnd = 22.0;
     C.dayStart = 6.0;
@@ -74,7 +74,7 @@ public:
     builder.SetOrientationList(&ausrichtungen);
     builder.SetPCMList(pcm);
     builder.SetProfiles(&profile);
-    builder.Build(netz, C, dokument.Datensaetze(), dokument.Energietechnik(), dokument.Raumverbund());
+    builder.Build(netz, C, gebaeude.Datensaetze(), gebaeude.Energietechnik(), gebaeude.Raumverbund());
     for (int32_t i = 0; i < raeume.Count(); ++i)
       if (raeume.Room(i).airNode != nullptr) raeume.Room(i).airNode->SetTemperature(C.roomTemperatures[static_cast<size_t>(i)]);
   }
@@ -104,7 +104,7 @@ public:
     return zeilen;
   }
 
-  Gebaeudedokument dokument;
+  Gebaeudedokument gebaeude;
   TConditions C;
   TNodeController netz;
   TEinstrahlungsListe ausrichtungen;

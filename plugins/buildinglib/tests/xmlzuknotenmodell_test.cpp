@@ -159,8 +159,8 @@ TEST(XMLToNodeModel, BuildsLayersWallsAndPanelsAsTheirSituationSays) {
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
     Testnetz netz;
-    grundstoffe(netz.dokument);
-    f.beschreibe(netz.dokument);
+    grundstoffe(netz.gebaeude);
+    f.beschreibe(netz.gebaeude);
     netz.C.summerNightVentilation = netz.C.reportVentilationFlow = f.nachtlueftung;
     netz.Baue();
     const std::vector<std::string> listing = netz.Listing();
@@ -175,16 +175,17 @@ TEST(XMLToNodeModel, BuildsLayersWallsAndPanelsAsTheirSituationSays) {
 // its 2 m² from the 10 m² of the side that has it.
 TEST(XMLToNodeModel, SharedWallServesThePartnerRoom) {
   Testnetz netz;
-  grundstoffe(netz.dokument);
-  netz.dokument.Konstruktion("Geteilt", {Beton10, Beton10});
-  TXMLRaeume r0 = netz.dokument.Raum(5.0, 4.0, 2.5, 0, "Innen");
-  TXMLRaeume r1 = netz.dokument.Raum(5.0, 4.0, 2.5, 0, "Innen");
-  Gebaeudedokument::Verbinde(r0, 2, r1, 4, "{T}");
+  grundstoffe(netz.gebaeude);
+  netz.gebaeude.Konstruktion("Geteilt", {Beton10, Beton10});
+  TXMLRaeume r0 = netz.gebaeude.Raum(5.0, 4.0, 2.5, 0, "Innen");
+  netz.gebaeude.Raum(5.0, 4.0, 2.5, 0, "Innen");
+  TXMLRaeume r2 = netz.gebaeude.Raum(5.0, 4.0, 2.5, 0, "Innen");
+  Gebaeudedokument::Verbinde(r0, 2, r2, 4, "{T}");
   r0.Begrenzungsflaechen().Item(2).SetKonstruktionsID("Geteilt");
   r0.Begrenzungsflaechen().Item(2).Verbindungswand().SetHatLuftaustausch(true);
   netz.Baue();
   const TWall& wand = netz.raeume.Room(0).walls[2];
-  const TWall& partner = netz.raeume.Room(1).walls[4];
+  const TWall& partner = netz.raeume.Room(2).walls[4];
   ASSERT_NE(wand.outerNode, nullptr);
   EXPECT_EQ(wand.outerNode->GetName(), "R0C2L1");
   EXPECT_EQ(partner.innerNode, wand.outerNode);
@@ -211,9 +212,9 @@ TEST(XMLToNodeModel, OpaqueDesignLoadsFollowTheSituation) {
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
     Testnetz netz;
-    grundstoffe(netz.dokument);
-    netz.dokument.Konstruktion("Boden", {{"Beton", 0.2}});
-    TXMLBegrenzungsflaechen boden = netz.dokument.Raum(5.0, 4.0, 2.5, 0, "Innen").Begrenzungsflaechen().Item(0);
+    grundstoffe(netz.gebaeude);
+    netz.gebaeude.Konstruktion("Boden", {{"Beton", 0.2}});
+    TXMLBegrenzungsflaechen boden = netz.gebaeude.Raum(5.0, 4.0, 2.5, 0, "Innen").Begrenzungsflaechen().Item(0);
     boden.SetEinbausituation(f.situation);
     boden.SetKonstruktionsID("Boden");
     netz.Baue();
@@ -229,9 +230,9 @@ TEST(XMLToNodeModel, OpaqueDesignLoadsFollowTheSituation) {
 // and 9 × U × (30 − 26) = 75.789 W of cooling load.
 TEST(XMLToNodeModel, WindowLeavesTheNetAreaAndItsDesignLoads) {
   Testnetz netz;
-  grundstoffe(netz.dokument);
-  netz.dokument.Fenstertyp("Fenster", 1.3, 60.0, 70.0);
-  TXMLRaeume raum = raumMitWand1(netz.dokument, 2, {{"Beton", 0.2}});
+  grundstoffe(netz.gebaeude);
+  netz.gebaeude.Fenstertyp("Fenster", 1.3, 60.0, 70.0);
+  TXMLRaeume raum = raumMitWand1(netz.gebaeude, 2, {{"Beton", 0.2}});
   TXMLBegrenzungsflaechen flaeche = raum.Begrenzungsflaechen().Item(1);
   flaeche.SetFlaeche(12.0);
   flaeche.Fenster().SetID("Fenster");
@@ -256,8 +257,8 @@ TEST(XMLToNodeModel, WindowLeavesTheNetAreaAndItsDesignLoads) {
 // the processor of its orientation; equal ones share it.
 TEST(XMLToNodeModel, OutsideSurfacesFindTheirOrientation) {
   Testnetz netz;
-  grundstoffe(netz.dokument);
-  TXMLRaeume raum = netz.dokument.Raum(5.0, 4.0, 2.5, 2, "Innen");
+  grundstoffe(netz.gebaeude);
+  TXMLRaeume raum = netz.gebaeude.Raum(5.0, 4.0, 2.5, 2, "Innen");
   raum.SetAusrichtungWand1(10.0);
   raum.Begrenzungsflaechen().Item(5).Dach().SetDachhoehe(4.5);
   raum.Begrenzungsflaechen().Item(5).Dach().SetBezugsWand(2);
@@ -308,9 +309,9 @@ TEST(XMLToNodeModel, RefusesWhatItCannotBuild) {
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
     Testnetz netz;
-    grundstoffe(netz.dokument);
-    flaechenHeizenUndKuehlen(netz.dokument);
-    f.beschreibe(netz.dokument);
+    grundstoffe(netz.gebaeude);
+    flaechenHeizenUndKuehlen(netz.gebaeude);
+    f.beschreibe(netz.gebaeude);
     EXPECT_EQ(baufehler(netz), f.meldung);
   }
 }
