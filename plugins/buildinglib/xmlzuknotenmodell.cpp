@@ -174,8 +174,7 @@ void TXMLToNodeModel::readSurface(int32_t i, int32_t j, const TXMLRaeume& raum,
     } else {
       transmission.AddSurface(C.hOutside);
       wall.opaqueHeatingLoad = transmission.U() * wall.netArea * (C.THeatingSetpoint - C.TDesignWinter);
-      wall.opaqueCoolingLoad =
-          std::max(0.0, transmission.U() * wall.netArea * (C.TDesignSummer - C.TCoolingSetpoint));
+      wall.opaqueCoolingLoad = std::max(0.0, transmission.U() * wall.netArea * (C.TDesignSummer - C.TCoolingSetpoint));
     }
   }
 
@@ -288,8 +287,7 @@ void TXMLToNodeModel::buildSurface(int32_t i, int32_t j, const TXMLBegrenzungsfl
   wall.outerNode = previous;
 
   if (surface.situation == SituationGround || surface.situation == SituationOutsideAir) {
-    wall.MakeOuterLayerEdge(count, previous, A, last.thickness, last.lambda, surface.situation,
-                            room.outerLossesNode);
+    wall.MakeOuterLayerEdge(count, previous, A, last.thickness, last.lambda, surface.situation, room.outerLossesNode);
   } else if (surface.situation == SituationShared) {
     TRoom& partner = m_composite->Room(partnerRoom);
     TWall& partnerWall = partner.walls[static_cast<size_t>(partnerSurface)];
@@ -313,8 +311,10 @@ void TXMLToNodeModel::buildSurface(int32_t i, int32_t j, const TXMLBegrenzungsfl
     ++active;
     if (character < 0 || character >= static_cast<int32_t>(kuehlenHeizen.size()) ||
         kuehlenHeizen[static_cast<size_t>(character)] < '0' || kuehlenHeizen[static_cast<size_t>(character)] > '2')
-      throw ERoommodell("TXMLToNodeModel KuehlenHeizen has no digit 0, 1 or 2 for active Layer %d of Room %d and "
-                        "Construction %d!", {t, i, j});
+      throw ERoommodell(
+          "TXMLToNodeModel KuehlenHeizen has no digit 0, 1 or 2 for active Layer %d of Room %d and "
+          "Construction %d!",
+          {t, i, j});
     const char digit = kuehlenHeizen[static_cast<size_t>(character)];
     const bool beyond = p >= count / 2;
     const int32_t target = beyond ? p + 1 : p - 1;

@@ -30,7 +30,7 @@ class TRoomComposite;
 struct TConditions;
 
 class TXMLToNodeModel {
-public:
+ public:
   // The shared objects, not owned; all four before Build.
   void SetProfiles(TProfiles* profiles) { m_profiles = profiles; }
   void SetOrientationList(TEinstrahlungsListe* orientations) { m_orientations = orientations; }
@@ -49,7 +49,7 @@ public:
   void Build(IModelFactory& factory, TConditions& conditions, const TXMLDatensaetze& datensaetze,
              const TXMLEnergietechnik& technik, const TXMLRaumverbund& raumverbund);
 
-private:
+ private:
   // What the layer chains need of a surface, read while the rooms are sized.
   struct TSurface {
     int32_t situation = 0;     // "Einbausituation", TSituation

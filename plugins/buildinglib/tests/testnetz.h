@@ -24,8 +24,8 @@
 #include "plugins/buildinglib/xmlzuknotenmodell.h"
 
 class Testnetz {
-public:
-  static constexpr int32_t Schrittlaenge = 60;  // [s]
+ public:
+  static constexpr int32_t Schrittlaenge = 60;     // [s]
   static constexpr double Starttemperatur = 20.0;  // [°C]
 
   // Builds the network of the document's room group.
@@ -76,7 +76,8 @@ public:
     builder.SetProfiles(&profile);
     builder.Build(netz, C, gebaeude.Datensaetze(), gebaeude.Energietechnik(), gebaeude.Raumverbund());
     for (int32_t i = 0; i < raeume.Count(); ++i)
-      if (raeume.Room(i).airNode != nullptr) raeume.Room(i).airNode->SetTemperature(C.roomTemperatures[static_cast<size_t>(i)]);
+      if (raeume.Room(i).airNode != nullptr)
+        raeume.Room(i).airNode->SetTemperature(C.roomTemperatures[static_cast<size_t>(i)]);
   }
 
   // One step at the outside temperature [°C] with the caller's gains factor:
@@ -112,7 +113,7 @@ public:
   TPCMList pcm;
   TRoomComposite raeume;
 
-private:
+ private:
   std::unique_ptr<TStundenwerte> m_dunkel = std::make_unique<TStundenwerte>();  // every value 0
   const TStundenwerte* m_stundenwerte = m_dunkel.get();
 };

@@ -73,14 +73,18 @@ TEST(XMLToNodeModel, BuildsLayersWallsAndPanelsAsTheirSituationSays) {
   };
   const Fall faelle[] = {
       {"an outside wall of two layers, from the air to the outer losses",
-       [](const Gebaeudedokument& d) { raumMitWand1(d, 2, {Beton10, Beton10}); },
+       [](const Gebaeudedokument& d) {
+         raumMitWand1(d, 2, {Beton10, Beton10});
+       },
        {"Node\tR0\t", "Node\tR0C1L0\t", "Node\tR0C1L1\t", "Node\tOuterLayerLossesNode0", "Edge\tR0C1L0\tR0\tR0C1L0\t",
         "Edge\tR0C1L0Rad\tR0C1L0\t-\t", "Edge\tR0C1L1\tR0C1L0\tR0C1L1\t",
         "Edge\tR0C1L2Out\tR0C1L1\tOuterLayerLossesNode0\t", "Edge\tR0AirChange\tR0\t-\t", "Edge\tR0Yields\tR0\t-\t",
         "Edge\tR0Windowlosses\tR0\t-\t"},
        {"Node\tPanelHeatingNode0", "Node\tPanelCoolingNode0", "Node\tRoomXCapacity0", "Edge\tR0Ventilation"}},
       {"an inside wall of four layers: its two room-side layers, no outer edge",
-       [](const Gebaeudedokument& d) { raumMitWand1(d, 0, {Beton10, Beton10, Beton10, Beton10}); },
+       [](const Gebaeudedokument& d) {
+         raumMitWand1(d, 0, {Beton10, Beton10, Beton10, Beton10});
+       },
        {"Node\tR0C1L0\t", "Node\tR0C1L1\t", "Edge\tR0C1L1\tR0C1L0\tR0C1L1\t"},
        {"Node\tR0C1L2\t", "Edge\tR0C1L4Out"}},
       {"a wall shared by rooms 0 and 2 with a door, built once from room 0",
@@ -100,7 +104,9 @@ TEST(XMLToNodeModel, BuildsLayersWallsAndPanelsAsTheirSituationSays) {
        [](const Gebaeudedokument& d) {
          flaechenHeizenUndKuehlen(d);
          raumMitWand1(d, 2, {Beton10, Rohr, Beton10, Rohr, Beton10, Beton10})
-             .Begrenzungsflaechen().Item(1).SetKuehlenHeizen("20");
+             .Begrenzungsflaechen()
+             .Item(1)
+             .SetKuehlenHeizen("20");
        },
        {"Edge\tR0C1L1AF\tR0C1L0\tPanelHeatingNode0\t", "Edge\tR0C1L1AF\tR0C1L0\tPanelCoolingNode0\t",
         "Edge\tR0C1L3AF\tR0C1L4\tPanelHeatingNode0\t", "Edge\tR0C1L4\tR0C1L2\tR0C1L4\t"},
@@ -121,7 +127,10 @@ TEST(XMLToNodeModel, BuildsLayersWallsAndPanelsAsTheirSituationSays) {
       {"a panel in the middle of an inside wall heats its built half",
        [](const Gebaeudedokument& d) {
          flaechenHeizenUndKuehlen(d);
-         raumMitWand1(d, 0, {Beton10, Beton10, Rohr, Beton10, Beton10}).Begrenzungsflaechen().Item(1).SetKuehlenHeizen("0");
+         raumMitWand1(d, 0, {Beton10, Beton10, Rohr, Beton10, Beton10})
+             .Begrenzungsflaechen()
+             .Item(1)
+             .SetKuehlenHeizen("0");
        },
        {"Edge\tR0C1L2AF\tR0C1L1\tPanelHeatingNode0\t"},
        {"Node\tR0C1L3\t", "Edge\tR0C1L2AF\tR0C1L1\tPanelCoolingNode0"}},
@@ -282,13 +291,16 @@ TEST(XMLToNodeModel, RefusesWhatItCannotBuild) {
   };
   const Fall faelle[] = {
       {"an active layer on the room side",
-       [](const Gebaeudedokument& d) { raumMitWand1(d, 2, {Rohr, Beton10}); },
+       [](const Gebaeudedokument& d) {
+         raumMitWand1(d, 2, {Rohr, Beton10});
+       },
        "TXMLToNodeModel first Layer is an active Layer!"},
       {"an active layer outermost",
-       [](const Gebaeudedokument& d) { raumMitWand1(d, 2, {Beton10, Beton10, Rohr}); },
+       [](const Gebaeudedokument& d) {
+         raumMitWand1(d, 2, {Beton10, Beton10, Rohr});
+       },
        "TXMLToNodeModel last Layer is an active Layer!"},
-      {"21 layers",
-       [](const Gebaeudedokument& d) { raumMitWand1(d, 2, std::vector<TestSchicht>(21, Beton10)); },
+      {"21 layers", [](const Gebaeudedokument& d) { raumMitWand1(d, 2, std::vector<TestSchicht>(21, Beton10)); },
        "TXMLToNodeModel To much Layers!"},
       {"a shared wall without its partner",
        [](const Gebaeudedokument& d) {
@@ -298,11 +310,16 @@ TEST(XMLToNodeModel, RefusesWhatItCannotBuild) {
        },
        "TXMLToNodeModel Neigboour not found to Room 0 and Construction 2"},
       {"an active layer without its digit",
-       [](const Gebaeudedokument& d) { raumMitWand1(d, 2, {Beton10, Rohr, Beton10, Beton10}).Begrenzungsflaechen().Item(1).SetKuehlenHeizen(""); },
+       [](const Gebaeudedokument& d) {
+         raumMitWand1(d, 2, {Beton10, Rohr, Beton10, Beton10}).Begrenzungsflaechen().Item(1).SetKuehlenHeizen("");
+       },
        "TXMLToNodeModel KuehlenHeizen has no digit 0, 1 or 2 for active Layer 1 of Room 0 and Construction 1!"},
       {"an active layer whose neighbour is active too",
        [](const Gebaeudedokument& d) {
-         raumMitWand1(d, 2, {Beton10, Beton10, Rohr, Rohr, Beton10}).Begrenzungsflaechen().Item(1).SetKuehlenHeizen("00");
+         raumMitWand1(d, 2, {Beton10, Beton10, Rohr, Rohr, Beton10})
+             .Begrenzungsflaechen()
+             .Item(1)
+             .SetKuehlenHeizen("00");
        },
        "TXMLToNodeModel no Layer beside active Layer 2 of Room 0 and Construction 1!"},
   };
