@@ -80,7 +80,8 @@ TEST(XMLToNodeModel, BuildsLayersWallsAndPanelsAsTheirSituationSays) {
         "Edge\tR0C1L0Rad\tR0C1L0\t-\t", "Edge\tR0C1L1\tR0C1L0\tR0C1L1\t",
         "Edge\tR0C1L2Out\tR0C1L1\tOuterLayerLossesNode0\t", "Edge\tR0AirChange\tR0\t-\t", "Edge\tR0Yields\tR0\t-\t",
         "Edge\tR0Windowlosses\tR0\t-\t"},
-       {"Node\tPanelHeatingNode0", "Node\tPanelCoolingNode0", "Node\tRoomXCapacity0", "Edge\tR0Ventilation"}},
+       {"Node\tPanelHeatingNode0", "Node\tPanelCoolingNode0", "Node\tRoomXCapacity0", "Edge\tR0Ventilation",
+        "Edge\tR0AirNodeHeatingAndCooling"}},
       {"an inside wall of four layers: its two room-side layers, no outer edge",
        [](const Gebaeudedokument& d) {
          raumMitWand1(d, 0, {Beton10, Beton10, Beton10, Beton10});
@@ -154,6 +155,24 @@ TEST(XMLToNodeModel, BuildsLayersWallsAndPanelsAsTheirSituationSays) {
        },
        {"Node\tR0C1L0\t", "Edge\tR0C1L1Out\tR0C1L0\t"},
        {"Node\tR0C1L1\t"}},
+      {"furniture of 10 kJ/(m² K) on the air",
+       [](const Gebaeudedokument& d) { raumMitWand1(d, 0, {Beton10}).SetZusatzkapazitaet(10000.0); },
+       {"Node\tRoomXCapacity0\t", "Edge\tRoomXCapacity0\tRoomXCapacity0\tR0\t"},
+       {}},
+      {"radiators sized by power heat the air",
+       [](const Gebaeudedokument& d) {
+         raumMitWand1(d, 0, {Beton10});
+         d.Energietechnik().Heizung().Waermeverteilung().Radiatoren().SetSpezLeistung(50.0);
+       },
+       {"Edge\tR0AirNodeHeatingAndCooling\tR0\t-\t"},
+       {"Node\tPanelHeatingNode0"}},
+      {"fan coils sized by flow temperature heat and cool the air",
+       [](const Gebaeudedokument& d) {
+         raumMitWand1(d, 0, {Beton10});
+         d.Energietechnik().Kaelte().Kaelteverteilung().Klimatruhe().SetAuslegungsvorlauftemperatur(16.0);
+       },
+       {"Edge\tR0AirNodeHeatingAndCooling\tR0\t-\t"},
+       {"Node\tPanelCoolingNode0"}},
       {"night ventilation of 1/h in 50 m³, reported",
        [](const Gebaeudedokument& d) {
          TXMLMechanischerLuftwechsel luft = raumMitWand1(d, 0, {Beton10}).MechanischerLuftwechsel();
