@@ -9,6 +9,7 @@
 
 #include "plugins/buildinglib/gebaeudefehler.h"
 #include "plugins/buildinglib/pcmkurve.h"
+#include "plugins/buildinglib/tests/fehlertext.h"
 
 namespace {
 
@@ -64,16 +65,6 @@ struct Datenbank {
   TXMLDatabase db;
 };
 
-template <typename Fehler> std::string fehlertext(const std::function<void()>& tue) {
-  try {
-    tue();
-  } catch (const Fehler& e) {
-    return e.what();
-  }
-  ADD_FAILURE() << "not raised";
-  return {};
-}
-
 }  // namespace
 
 // Fourier number t = λ / d² / ρ / c × 60 s by hand: 2 mm steel 213.7,
@@ -104,7 +95,7 @@ TEST(Materialdatenbank, TellsALayersStabilityForBothSteps) {
     const Datenbank d(konstruktion("K", f.schicht));
     const TXMLSchichten s = d.schichten("K").Item(0);
     if (f.erwartet == Fehler)
-      EXPECT_EQ(fehlertext<EInitialization>([&] { d.db.IsLayerOK(s); }), f.text);
+      EXPECT_EQ(Fehlertext<EInitialization>([&] { d.db.IsLayerOK(s); }), f.text);
     else
       EXPECT_EQ(d.db.IsLayerOK(s), f.erwartet == Stabil);
   }
@@ -192,7 +183,7 @@ TEST(Materialdatenbank, RefusesAConstructionItCannotMakeStable) {
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
     Datenbank d(konstruktion("K", schicht("Beton", "0.1")) + konstruktion("L", f.schichten));
-    EXPECT_EQ(fehlertext<EInitialization>([&] { d.db.MergeThinLayers(); }), f.text);
+    EXPECT_EQ(Fehlertext<EInitialization>([&] { d.db.MergeThinLayers(); }), f.text);
   }
 }
 
@@ -267,7 +258,7 @@ TEST(Materialdatenbank, RefusesPhaseChangePointsThatMakeNoCurve) {
       EXPECT_EQ(d.db.GetPCM(pcm).Count(), f.punkteDerKurve);
       continue;
     }
-    EXPECT_EQ(fehlertext<ECalculation>([&] { d.db.GetPCM(pcm); }), "TXMLDatabase Test PCM failed");
+    EXPECT_EQ(Fehlertext<ECalculation>([&] { d.db.GetPCM(pcm); }), "TXMLDatabase Test PCM failed");
     EXPECT_EQ(d.kurven.GetOrCreate("PCM").Count(), 0);
   }
 }
@@ -302,7 +293,7 @@ TEST(Materialdatenbank, NamesWhatItDidNotFind) {
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
-    EXPECT_EQ(fehlertext<EInitialization>(f.tue), f.text);
+    EXPECT_EQ(Fehlertext<EInitialization>(f.tue), f.text);
   }
 }
 

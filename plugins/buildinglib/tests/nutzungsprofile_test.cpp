@@ -7,6 +7,7 @@
 
 #include "foundation/kern/simzeit.h"
 #include "plugins/buildinglib/gebaeudefehler.h"
+#include "plugins/buildinglib/tests/fehlertext.h"
 
 namespace {
 
@@ -151,12 +152,7 @@ TEST(Nutzungsprofile, ResolvesIdentifiers) {
   EXPECT_EQ(profile.IndexOf("A"), 0);
   EXPECT_EQ(profile.IndexOf("B"), 2);
   EXPECT_EQ(profile.IndexOf("999999"), TProfiles::OhneProfil);  // whatever the names
-  try {
-    profile.IndexOf("a");
-    ADD_FAILURE() << "no EInitialization";
-  } catch (const EInitialization& e) {
-    EXPECT_STREQ(e.what(), "ProfileIndex<0");
-  }
+  EXPECT_EQ(Fehlertext<EInitialization>([&] { profile.IndexOf("a"); }), "ProfileIndex<0");
   EXPECT_EQ(profile.Value(-1), 0.0);
   EXPECT_EQ(profile.Value(TProfiles::OhneProfil), 0.0);
   EXPECT_EQ(profile.Value(3), 0.0);
@@ -166,10 +162,6 @@ TEST(Nutzungsprofile, NamesAValueThatIsNoNumber) {
   TProfiles profile;
   const TXMLProjekt projekt =
       dokument(vollesProfil("A") + profil("B", werte("100", 12), werte("100", 6) + ",x", {}));
-  try {
-    profile.Load(projekt.Datensaetze().Profile());
-    ADD_FAILURE() << "no EInitialization";
-  } catch (const EInitialization& e) {
-    EXPECT_STREQ(e.what(), "Projekt/Datensaetze/Profile[1]/Wochenwerte: \"x\" ist kein Wert der Art Zahl.");
-  }
+  EXPECT_EQ(Fehlertext<EInitialization>([&] { profile.Load(projekt.Datensaetze().Profile()); }),
+            "Projekt/Datensaetze/Profile[1]/Wochenwerte: \"x\" ist kein Wert der Art Zahl.");
 }
