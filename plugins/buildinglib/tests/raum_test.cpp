@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "foundation/kern/simzeit.h"
+#include "plugins/buildinglib/eingabexml.h"
 #include "plugins/buildinglib/einstrahlungsliste.h"
 #include "plugins/buildinglib/gebaeudefehler.h"
 #include "plugins/buildinglib/kante.h"
@@ -56,7 +58,7 @@ protected:
   }
   void MakeRoom(int32_t index, IModelFactory* network = nullptr) {
     room = TRoom();
-    room.Init(index, network != nullptr ? network : &factory, nullptr, &orientations, &c);
+    room.Init(index, network != nullptr ? network : &factory, &profiles, &orientations, &c);
     room.area.SetLength(5);
     room.area.SetWidth(4);
     room.area.SetClearHeight(2.5);
@@ -83,6 +85,7 @@ protected:
 
   TConditions c;
   RecordingFactory factory;
+  TProfiles profiles;
   TEinstrahlungsListe orientations;
   TRoom room;
 };
@@ -301,6 +304,19 @@ TEST_F(GebaeudeRaum, EdgesCarryTheRoomsLaws) {
   EXPECT_NEAR(factory.edges[2]->Simulate(60), 0, 1e-9);
   factory.edges[2]->Update();
   EXPECT_NEAR(factory.edges[2]->Simulate(60), 100, 1e-9);
+
+  // Cooling by power in stages of 20 m² × 5 W/m².
+  SetUp();
+  c.coolingByPower = 1;
+  c.TCoolingSetpoint = 17;
+  c.DPCoolingPerArea = 5;
+  c.maxCoolingPower[1] = 1000;
+  room.MakeAirNode()->SetTemperature(18);
+  room.MakeEdges(true, false);
+  TEdge* cooling = room.airHeatingCoolingEdge;
+  cooling->Simulate(60);
+  cooling->Update();
+  EXPECT_NEAR(cooling->Simulate(60), -100, 1e-9);
 }
 
 TEST_F(GebaeudeRaum, DesignLoads) {
@@ -333,6 +349,31 @@ TEST_F(GebaeudeRaum, DesignLoads) {
   room.MakeAirNode();
   room.MakeEdges(false, false);
   EXPECT_NEAR(room.heatingDesignLoad, 1079.2724, 1e-3);  // with the last case's rates
+}
+
+// The water heating's valve opens by a step of 60 s / 1800 s from closed; its
+// conductance is the design heating load over 55 − 20 K.
+TEST_F(GebaeudeRaum, FlowTemperatureHeatingIsSizedByTheDesignHeatingLoad) {
+  OutsideWall1();
+  c.heatingByFlowTemperature = 1;
+  c.TDesignFlowHeating = 55;
+  c.TDesignReturnHeating = 45;
+  c.heatingHysteresis = 1;
+  c.heatingActive = 1;
+  c.TSupplyHeatingAir = 50;
+  room.MakeAirNode()->SetTemperature(18);
+  room.MakeEdges(false, true);
+  ASSERT_NE(room.airHeatingCoolingEdge, nullptr);
+  EXPECT_NEAR(room.airHeatingCoolingEdge->Simulate(60), 60.0 / 1800 * 1079.2724 / 35 * (50 - 18), 1e-3);
+
+  // A design flow no warmer than the set point stops the run, naming the room.
+  c.TDesignFlowHeating = 20;
+  try {
+    room.MakeEdges(false, true);
+    FAIL() << "no error";
+  } catch (const EInitialization& e) {
+    EXPECT_NE(std::string(e.what()).find("Raum 2"), std::string::npos) << e.what();
+  }
 }
 
 TEST_F(GebaeudeRaum, RadiationSharesFollowWeightsAndOpaqueAreas) {
@@ -488,6 +529,64 @@ TEST_F(GebaeudeRaum, UpdateSetsAirChangeAndGains) {
   for (const UpdateCase& f : cases) {
     SCOPED_TRACE(f.name);
     SetUp();
+    room.MakeAirNode()->SetTemperature(24);
+    f.setup(room, c);
+    room.Update(f.hour);
+    EXPECT_NEAR(f.entry(c), f.expected, 1e-6);
+  }
+}
+
+// A profile of 50 % in every month, 100 % on every weekday and 80 % in every
+// hour: 0.4 of the nominal value all year.
+TEST_F(GebaeudeRaum, UpdateTakesTheFactorsOfItsProfiles) {
+  const auto values = [](int n, const char* value) {
+    std::string text = value;
+    for (int i = 1; i < n; ++i) text += std::string(",") + value;
+    return text;
+  };
+  std::string document = "<P><Datensaetze><Profile><Id>Buero</Id><Jahreswerte>" + values(12, "50") +
+                         "</Jahreswerte><Wochenwerte>" + values(7, "100") + "</Wochenwerte>";
+  for (int d = 0; d < 7; ++d) document += "<Tageswerte>" + values(24, "80") + "</Tageswerte>";
+  document += "</Profile></Datensaetze></P>";
+  const TXMLProjekt projekt = LeseProjekt(document, "t");
+  TSimZeit eightOClock;
+  eightOClock.TagDesJahres = 1;
+  eightOClock.Monat = 1;
+  eightOClock.Stunde = 8;
+  eightOClock.MinuteDesTages = 8 * 60;
+
+  const auto free = [](const TConditions& c) { return c.freeAirConductance[1]; };
+  const UpdateCase cases[] = {
+      {"free air change 0.5/h at 40 %",
+       [](TRoom& r, TConditions&) {
+         r.freeAirChangeRate = 0.5 / 3600;
+         r.freeAirProfile = 0;
+       },
+       12, free, 0.4 * 8.408641},
+      {"free air change 0.5/h from the caller's profile, whatever the profiles",
+       [](TRoom& r, TConditions&) {
+         r.freeAirChangeRate = 0.5 / 3600;
+         r.freeAirProfile = TProfiles::OhneProfil;
+       },
+       12, free, 8.408641},
+      {"ventilation 0.5/h at 40 %",
+       [](TRoom& r, TConditions&) {
+         r.mechanicalAirChangeRate = 0.5 / 3600;
+         r.ventilationProfile = 0;
+       },
+       12, [](const TConditions& c) { return c.ventilationConductance[1]; }, 0.4 * 8.408641},
+      {"gains of 400 W at 40 %",
+       [](TRoom& r, TConditions&) {
+         r.gainsPower = 400;
+         r.gainsProfile = 0;
+       },
+       12, [](const TConditions& c) { return c.gains[1]; }, 160},
+  };
+  for (const UpdateCase& f : cases) {
+    SCOPED_TRACE(f.name);
+    SetUp();
+    profiles.Load(projekt.Datensaetze().Profile());
+    profiles.Advance(eightOClock);
     room.MakeAirNode()->SetTemperature(24);
     f.setup(room, c);
     room.Update(f.hour);
