@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "plugins/buildinglib/gebaeudefehler.h"
+#include "plugins/buildinglib/tests/fehlertext.h"
 #include "plugins/buildinglib/knoten.h"
 #include "plugins/buildinglib/tests/testnetz.h"
 
@@ -43,16 +44,6 @@ TXMLRaeume raumMitWand1(const Gebaeudedokument& d, int situation, const std::vec
   raum.Begrenzungsflaechen().Item(1).SetEinbausituation(situation);
   raum.Begrenzungsflaechen().Item(1).SetKonstruktionsID("Wand1");
   return raum;
-}
-
-std::string baufehler(Testnetz& netz) {
-  try {
-    netz.Baue();
-  } catch (const ERoommodell& e) {
-    return e.what();
-  }
-  ADD_FAILURE() << "no ERoommodell";
-  return {};
 }
 
 }  // namespace
@@ -348,6 +339,6 @@ TEST(XMLToNodeModel, RefusesWhatItCannotBuild) {
     grundstoffe(netz.gebaeude);
     flaechenHeizenUndKuehlen(netz.gebaeude);
     f.beschreibe(netz.gebaeude);
-    EXPECT_EQ(baufehler(netz), f.meldung);
+    EXPECT_EQ(Fehlertext<ERoommodell>([&] { netz.Baue(); }), f.meldung);
   }
 }
