@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "plugins/buildinglib/gebaeudefehler.h"
-#include "plugins/buildinglib/tests/fehlertext.h"
 #include "plugins/buildinglib/knoten.h"
+#include "plugins/buildinglib/tests/fehlertext.h"
 #include "plugins/buildinglib/tests/testnetz.h"
 
 namespace {
@@ -116,6 +116,19 @@ TEST(XMLToNodeModel, BuildsLayersWallsAndPanelsAsTheirSituationSays) {
         "Edge\tR0C1L3AF\tR0C1L4\tPanelHeatingNode0\t"},
        {"Edge\tR0C1L3AF\tR0C1L4\tPanelCoolingNode0"},
        12.5 * 0.001},
+      {"panels of a shared wall: the second half of its layers serves the partner room",
+       [](const Gebaeudedokument& d) {
+         flaechenHeizenUndKuehlen(d);
+         d.Konstruktion("Geteilt", {Beton10, Rohr, Beton10, Beton10, Rohr, Beton10});
+         TXMLRaeume r0 = d.Raum(5.0, 4.0, 2.5, 0, "Innen");
+         TXMLRaeume r1 = d.Raum(5.0, 4.0, 2.5, 0, "Innen");
+         Gebaeudedokument::Verbinde(r0, 2, r1, 4, "{T}");
+         r0.Begrenzungsflaechen().Item(2).SetKonstruktionsID("Geteilt");
+         r0.Begrenzungsflaechen().Item(2).SetKuehlenHeizen("00");
+       },
+       {"Edge\tR0C2L1AF\tR0C2L0\tPanelHeatingNode0\t", "Edge\tR1C4L1AF\tR0C2L5\tPanelHeatingNode1\t",
+        "Edge\tR0C2L6\tR0C2L5\tR1\t"},
+       {"Edge\tR0C2L4AF", "Node\tR1C4L0\t"}},
       {"a panel in the middle of an inside wall heats its built half",
        [](const Gebaeudedokument& d) {
          flaechenHeizenUndKuehlen(d);
