@@ -33,6 +33,9 @@ public:
   // changes the temperature at the specific heat of the end segment.
   // Ueberlauf when more than 100 segment borders would be crossed.
   double TemperatureChange(double q, double T) const;
+  // The least specific heat of the curve's segments [J/(kg K)]; 0 for a
+  // curve of fewer than two points.
+  double SmallestSpecificHeat() const;
 
 private:
   double specificHeat(size_t segmentEnd) const;
