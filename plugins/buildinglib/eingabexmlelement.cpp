@@ -192,6 +192,8 @@ TXMLElement TXMLListenbasis::element(int32_t index) const {
   return kinder[static_cast<size_t>(index)];
 }
 
+void TXMLListenbasis::Delete(int32_t index) const { m_eltern.Knoten().remove_child(element(index).Knoten()); }
+
 TXMLElement TXMLListenbasis::neu() const {
   return {m_eltern.Dokument(), m_eltern.Knoten().append_child(m_tag.c_str())};
 }

@@ -79,12 +79,13 @@ template <> void TXMLElement::Schreibe<bool>(std::string_view tag, const bool& w
 // The repeated children of one tag under a parent, as items of type T
 // (an element class constructible from TXMLElement). Adding puts a new empty
 // item after the parent's last child; inserting at i puts it before the i-th
-// item. An index outside 0 to Count() - 1 raises EInitialization naming the
-// list.
+// item; deleting removes the i-th item with everything it holds. An index
+// outside 0 to Count() - 1 raises EInitialization naming the list.
 class TXMLListenbasis {
 public:
   TXMLListenbasis(TXMLElement eltern, std::string_view tag);
   int32_t Count() const;
+  void Delete(int32_t index) const;
 
 protected:
   TXMLElement element(int32_t index) const;

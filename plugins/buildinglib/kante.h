@@ -10,6 +10,7 @@
 #include "plugins/buildinglib/ansatz.h"
 #include "plugins/buildinglib/simulation.h"
 
+class IModelFactory;
 class TNode;
 
 class TEdge final : public ISimulation {
@@ -43,3 +44,7 @@ private:
   TNode* m_node2 = nullptr;
   double m_power = 0.0;  // [W]
 };
+
+// A new edge of the factory between two nodes with the quadratic law of the
+// conductance a1 [W/K] alone: the flow a1 × (T2 − T1) into node1.
+TEdge* MakeConductanceEdge(IModelFactory& factory, std::string_view name, TNode* node1, TNode* node2, double a1);

@@ -52,8 +52,8 @@ public:
   // meets a phase-change material.
   void SetPCMList(TPCMList& liste);
 
-  // True when `knoten` has a child `name` holding a non-empty text; any error
-  // while looking counts as false. Creates nothing.
+  // True when `knoten` has a child `name` holding a non-empty text (a child
+  // with children of its own holds none). Creates nothing and raises nothing.
   static bool HasValue(const TXMLElement& knoten, std::string_view name);
 
   // Position of the material with that "ID" in "Baustoffe".

@@ -8,6 +8,7 @@
 // segment on its way, as a temperature-dependent specific heat would.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -36,6 +37,9 @@ public:
   // The least specific heat of the curve's segments [J/(kg K)]; 0 for a
   // curve of fewer than two points.
   double SmallestSpecificHeat() const;
+
+  // Number of points, the start at -50 °C included; 0 for a new curve.
+  int32_t Count() const { return static_cast<int32_t>(m_temperatures.size()); }
 
 private:
   double specificHeat(size_t segmentEnd) const;
