@@ -20,10 +20,9 @@
 
 namespace {
 
-// One room of 5 × 4 × 2.5 m (20 m² of floor, 50 m³) with outside walls of
-// two 100 mm concrete layers, heated to 20 °C by radiators of 50 W/m² and
-// cooled by a split unit of 30 W/m², with night ventilation of 1.5 air
-// changes per hour; a dark weather year.
+// Rooms with outside walls of concrete (λ 2.0, ρ 2400, c 1000), heated to
+// 20 °C by radiators of 50 W/m² and cooled by a split unit of 30 W/m², with
+// night ventilation; a dark weather year.
 class RaumverbundStartTest : public BasisUmgebung {
 protected:
   void SetUp() override {
@@ -35,9 +34,7 @@ protected:
     p.TDesignWinter = -12.0;
     dokument.Beton();
     dokument.Konstruktion("Wand", "Beton", 2, 0.1);
-    TXMLRaeume raum = dokument.Raum(5.0, 4.0, 2.5, 2, "Wand");
-    raum.MechanischerLuftwechsel().SetWert(1.5 / 3600.0);  // the document holds rates per second
-    raum.MechanischerLuftwechsel().SetProfilID("999999");
+    dokument.Konstruktion("Zehnschichtig", "Beton", 10, 0.02);
     const TXMLEnergietechnik technik = dokument.Energietechnik();
     technik.Heizung().SetSolltemperatur(20.0);
     technik.Heizung().Waermeverteilung().Radiatoren().SetSpezLeistung(50.0);
@@ -52,6 +49,23 @@ protected:
   void TearDown() override {
     GebaeudeModulzustand() = TGebaeudeModulzustand{};
     BasisUmgebung::TearDown();
+  }
+
+  // A room of length × width × height [m] with 1.5 air changes per hour of
+  // night ventilation.
+  void raum(double l, double b, double h, const std::string& konstruktion) {
+    TXMLRaeume r = dokument.Raum(l, b, h, 2, konstruktion);
+    r.MechanischerLuftwechsel().SetWert(1.5 / 3600.0);  // the document holds rates per second
+    r.MechanischerLuftwechsel().SetProfilID("999999");
+  }
+  TSimZeit zeit(int32_t zaehler, int32_t schritt) {
+    TSimZeit z;
+    z.Zaehler = zaehler;
+    z.Schritt = schritt;
+    z.Monat = 7;
+    z.Stunde = static_cast<uint16_t>(zaehler / 60 % 24);
+    z.MinuteDesTages = zaehler % 1440;
+    return z;
   }
 
   TRaumverbund& gruppe() {
@@ -88,8 +102,10 @@ private:
 }  // namespace
 
 // The start of a run builds the network, sets the rooms' start values and
-// limits and reports the ventilation figures; the group then steps.
+// limits and reports the ventilation figures; the group then steps. One
+// room of 5 × 4 × 2.5 m: 20 m² of floor, 50 m³.
 TEST_F(RaumverbundStartTest, BuildsItsNetworkFromTheDocumentAndRuns) {
+  raum(5.0, 4.0, 2.5, "Wand");
   TRaumverbund& g = gruppe();
   g.initrechne(true, &start);
   const TConditions& c = *g.Bedingungen();
@@ -111,18 +127,10 @@ TEST_F(RaumverbundStartTest, BuildsItsNetworkFromTheDocumentAndRuns) {
   // unit is on, set-point cooling is off, every step closes its balance.
   TRaumverbundSchritt s;
   s.TAussen = 5.0;
-  s.TZuluft = -1000.0;
+  s.TZuluft = 5.0;  // night ventilation blows outside air
   s.THeizungSoll = 20.0;
   s.Kuehlperiode = 1;
-  for (int32_t minute = 0; minute < 120; ++minute) {
-    TSimZeit zeit;
-    zeit.Zaehler = minute;
-    zeit.Schritt = 1;
-    zeit.Monat = 7;
-    zeit.Stunde = static_cast<uint16_t>(minute / 60);
-    zeit.MinuteDesTages = minute;
-    g.rechne(zeit, &s);
-  }
+  for (int32_t minute = 0; minute < 120; ++minute) g.rechne(zeit(minute, 1), &s);
   EXPECT_TRUE(g.getFehlerliste().empty()) << g.getFehlerliste().front().Meldung;
   EXPECT_EQ(c.coolingByPower, 1);
   EXPECT_EQ(c.coolingEnabled, 0);
@@ -131,8 +139,50 @@ TEST_F(RaumverbundStartTest, BuildsItsNetworkFromTheDocumentAndRuns) {
   EXPECT_EQ(g.Netz(), nullptr);
 }
 
+// The explicit step at 360 s overshoots in the air of a room of 4.5 × 4.5
+// × 2.5 m (61,300 J/K against 85.5 m² of surfaces at 3.6 W/(m² K)) and in
+// the inner layers of a wall of ten 20 mm concrete layers (48,000 J/K per
+// m² against 200 W/(m² K)), which a 10 m cube's air does not hide; at 60 s
+// both are stable.
+TEST_F(RaumverbundStartTest, AStepTooLongForTheBuiltNetworkFailsNamingTheNode) {
+  struct Fall {
+    const char* name;
+    double kante;  // [m]
+    const char* konstruktion;
+    int32_t schritt;     // [min]
+    const char* knoten;  // the node named, or nullptr
+  };
+  const Fall faelle[] = {
+      {"room air at 360 s", 4.5, "Wand", 6, "R0"},
+      {"room air at 60 s", 4.5, "Wand", 1, nullptr},
+      {"ten concrete layers at 360 s", 10.0, "Zehnschichtig", 6, "R0C0L1"},
+      {"ten concrete layers at 60 s", 10.0, "Zehnschichtig", 1, nullptr},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    if (dokument.Raumverbund().Raeume().Count() > 0) dokument.Raumverbund().Raeume().Delete(0);
+    raum(f.kante, f.kante, f.kante == 4.5 ? 2.5 : f.kante, f.konstruktion);
+    TRaumverbund& g = gruppe();
+    g.initrechne(true, &start);
+    TRaumverbundSchritt s;
+    s.TAussen = 5.0;
+    s.TZuluft = 5.0;
+    s.THeizungSoll = 20.0;
+    // At noon, so that the night ventilation's flow does not count.
+    for (int32_t n = 0; n < 3; ++n) g.rechne(zeit(720 + n * f.schritt, f.schritt), &s);
+    if (f.knoten == nullptr) {
+      EXPECT_TRUE(g.getFehlerliste().empty()) << g.getFehlerliste().front().Meldung;
+    } else {
+      ASSERT_EQ(g.getFehlerliste().size(), 1u);
+      EXPECT_EQ(g.getFehlerliste().front().Meldung,
+                std::string("Zeitschritt zu lang fuEr das Netz des Raumverbunds 0 (Knoten ") + f.knoten + ", 360 s)");
+    }
+  }
+}
+
 // What the document lacks reaches the owner.
 TEST_F(RaumverbundStartTest, AMissingHeatingSetPointFailsTheStart) {
+  raum(5.0, 4.0, 2.5, "Wand");
   dokument.Energietechnik().Heizung().Knoten().remove_child("Solltemperatur");
   TRaumverbund& g = gruppe();
   try {
