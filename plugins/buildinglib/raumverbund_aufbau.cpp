@@ -1,5 +1,7 @@
 // The room group's start of a run from its part of the building document:
 // the network built by the model builder.
+#include "plugins/buildinglib/raumverbund.h"
+
 #include <vector>
 
 #include "plugins/buildinglib/calcparams.h"
@@ -7,7 +9,6 @@
 #include "plugins/buildinglib/netzsteuerung.h"
 #include "plugins/buildinglib/randbedingungen.h"
 #include "plugins/buildinglib/raumcontainer.h"
-#include "plugins/buildinglib/raumverbund.h"
 #include "plugins/buildinglib/xmlzuknotenmodell.h"
 
 void TRaumverbund::initrechne(bool voll, void* daten) {

@@ -1,9 +1,13 @@
 // The room group's step: the boundary record of the step, one network step,
 // the rooms' heat flows and temperatures, and the energy balance.
+#include "plugins/buildinglib/raumverbund.h"
+
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <memory>
 
+#include "foundation/komponenten/ergrec.h"
 #include "plugins/buildinglib/calcparams.h"
 #include "plugins/buildinglib/gebaeudefehler.h"
 #include "plugins/buildinglib/kante.h"
@@ -12,7 +16,6 @@
 #include "plugins/buildinglib/netzsteuerung.h"
 #include "plugins/buildinglib/randbedingungen.h"
 #include "plugins/buildinglib/raumcontainer.h"
-#include "plugins/buildinglib/raumverbund.h"
 #include "plugins/buildinglib/raumverbundergebnisse.h"
 
 namespace {
@@ -35,6 +38,30 @@ struct TRaumbilanz {
   double Bilanz() const {
     return Gewinne + Luftheizung + Flaechenheizung + Luftkuehlung + Flaechenkuehlung - Verluste - FreierLuftwechsel -
            MechanischerLuftwechsel;
+  }
+  TRaumbilanz& operator+=(const TRaumbilanz& b) {
+    Flaechenheizung += b.Flaechenheizung;
+    Flaechenkuehlung += b.Flaechenkuehlung;
+    FreierLuftwechsel += b.FreierLuftwechsel;
+    MechanischerLuftwechsel += b.MechanischerLuftwechsel;
+    Gewinne += b.Gewinne;
+    Luftheizung += b.Luftheizung;
+    Luftkuehlung += b.Luftkuehlung;
+    Verluste += b.Verluste;
+    return *this;
+  }
+  // Into the eight heat-flow records from "PH" on, which a room's family and
+  // the group's hold in the same order, for n identical groups; cooling
+  // counts positive there.
+  void SchreibeIn(const std::unique_ptr<Ergrec>* e, double n) const {
+    e[0]->Wert = Luftheizung * n;
+    e[1]->Wert = -Luftkuehlung * n;
+    e[2]->Wert = Flaechenheizung * n;
+    e[3]->Wert = -Flaechenkuehlung * n;
+    e[4]->Wert = Gewinne * n;
+    e[5]->Wert = FreierLuftwechsel * n;
+    e[6]->Wert = MechanischerLuftwechsel * n;
+    e[7]->Wert = Verluste * n;
   }
 };
 
@@ -178,14 +205,7 @@ void TRaumverbund::schritt(const TSimZeit& zeit, TRaumverbundSchritt& s) {
       e[ErgTR]->Wert = tLuft;
       e[ErgTRop]->Wert = operativ[r];
       e[ErgTRMoEb]->Wert = Temperatur(raum.extraCapacityNode);
-      e[ErgPH]->Wert = b.Luftheizung * n;
-      e[ErgPK]->Wert = -b.Luftkuehlung * n;
-      e[ErgPHAF]->Wert = b.Flaechenheizung * n;
-      e[ErgPKAF]->Wert = -b.Flaechenkuehlung * n;
-      e[ErgPGew]->Wert = b.Gewinne * n;
-      e[ErgPLWf]->Wert = b.FreierLuftwechsel * n;
-      e[ErgPLWm]->Wert = b.MechanischerLuftwechsel * n;
-      e[ErgPVerl]->Wert = b.Verluste * n;
+      b.SchreibeIn(&e[ErgPH], n);
       e[ErgPWin]->Wert = c.solarGains[r] * n;
     }
     if (i < 3) {
@@ -202,28 +222,14 @@ void TRaumverbund::schritt(const TSimZeit& zeit, TRaumverbundSchritt& s) {
     s.PFenster += c.solarGains[r];
     s.LueftungSumme += c.ventilationConductance[r];
     s.TAbluftMittel += tLuft * c.ventilationConductance[r];
-    gruppe.Flaechenheizung += b.Flaechenheizung;
-    gruppe.Flaechenkuehlung += b.Flaechenkuehlung;
-    gruppe.FreierLuftwechsel += b.FreierLuftwechsel;
-    gruppe.MechanischerLuftwechsel += b.MechanischerLuftwechsel;
-    gruppe.Gewinne += b.Gewinne;
-    gruppe.Luftheizung += b.Luftheizung;
-    gruppe.Luftkuehlung += b.Luftkuehlung;
-    gruppe.Verluste += b.Verluste;
+    gruppe += b;
   }
   if (raeume > 0) s.TMittel = summeLuft / raeume;
   if (m_hatNachtlueftung) s.TAbluftMittel = s.LueftungSumme > 0.0 ? s.TAbluftMittel / s.LueftungSumme : 0.0;
 
   if (m_ergGruppe >= 0) {
     const std::unique_ptr<Ergrec>* e = &m_ergrecs[static_cast<size_t>(m_ergGruppe)];
-    e[ErgGruppePH]->Wert = gruppe.Luftheizung * n;
-    e[ErgGruppePK]->Wert = -gruppe.Luftkuehlung * n;
-    e[ErgGruppePHAF]->Wert = gruppe.Flaechenheizung * n;
-    e[ErgGruppePKAF]->Wert = -gruppe.Flaechenkuehlung * n;
-    e[ErgGruppePGew]->Wert = gruppe.Gewinne * n;
-    e[ErgGruppePLWf]->Wert = gruppe.FreierLuftwechsel * n;
-    e[ErgGruppePLWm]->Wert = gruppe.MechanischerLuftwechsel * n;
-    e[ErgGruppePVerl]->Wert = gruppe.Verluste * n;
+    gruppe.SchreibeIn(&e[ErgGruppePH], n);
     e[ErgGruppePkapaz]->Wert = gespeichert * n;
   }
   if (m_ergFlaechen >= 0 && raeume > 0) {

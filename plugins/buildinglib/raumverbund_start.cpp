@@ -1,5 +1,7 @@
 // The room group's start of a run: the services of the variant, the boundary
 // record's set-up and the rooms' start values around the network's build.
+#include "plugins/buildinglib/raumverbund.h"
+
 #include <limits>
 #include <vector>
 
@@ -8,7 +10,6 @@
 #include "plugins/buildinglib/netzsteuerung.h"
 #include "plugins/buildinglib/randbedingungen.h"
 #include "plugins/buildinglib/raumcontainer.h"
-#include "plugins/buildinglib/raumverbund.h"
 
 namespace {
 

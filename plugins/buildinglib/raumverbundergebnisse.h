@@ -60,6 +60,12 @@ inline constexpr std::array<TErgebnisName, Gruppenergebnisanzahl> Gruppenergebni
     {"Pkapaz", N_("P inKapazitaEten gespeichert"), 1, 203},
 }};
 
+// The heat flows from "PH" to "PVerl" stand in the same order in both families.
+static_assert(ErgPK - ErgPH == ErgGruppePK - ErgGruppePH && ErgPHAF - ErgPH == ErgGruppePHAF - ErgGruppePH &&
+              ErgPKAF - ErgPH == ErgGruppePKAF - ErgGruppePH && ErgPGew - ErgPH == ErgGruppePGew - ErgGruppePH &&
+              ErgPLWf - ErgPH == ErgGruppePLWf - ErgGruppePH && ErgPLWm - ErgPH == ErgGruppePLWm - ErgGruppePH &&
+              ErgPVerl - ErgPH == 7 && ErgGruppePVerl - ErgGruppePH == 7);
+
 // Positions within the family of room 0's surfaces: six temperatures of the
 // inner surface nodes (floor, walls 1 to 4, ceiling), the heat the ceiling's
 // inner node takes up, the sun on the six surfaces and behind the glass.

@@ -7,7 +7,6 @@
 
 #include "foundation/einstellungen/pfade.h"
 #include "foundation/kern/fehler.h"
-#include "plugins/basis/tests/basisumgebung.h"
 #include "plugins/buildinglib/calcparams.h"
 #include "plugins/buildinglib/gebaeudemodulzustand.h"
 #include "plugins/buildinglib/netzsteuerung.h"
@@ -15,6 +14,7 @@
 #include "plugins/buildinglib/randbedingungen.h"
 #include "plugins/buildinglib/raumcontainer.h"
 #include "plugins/buildinglib/raumverbund.h"
+#include "plugins/buildinglib/tests/raumverbundumgebung.h"
 
 namespace {
 
@@ -96,25 +96,11 @@ TRaumverbundSchritt winterschritt() {
   return s;
 }
 
-class RaumverbundSchrittTest : public BasisUmgebung {
+class RaumverbundSchrittTest : public RaumverbundUmgebung {
 protected:
   void SetUp() override {
-    BasisUmgebung::SetUp();
-    GebaeudeModulzustand() = TGebaeudeModulzustand{};
+    RaumverbundUmgebung::SetUp();
     GebaeudeModulzustand().AnzahlDetailergebnisse = 0;
-    std::filesystem::create_directories(pfad("temp"));
-  }
-  void TearDown() override {
-    GebaeudeModulzustand() = TGebaeudeModulzustand{};
-    BasisUmgebung::TearDown();
-  }
-
-  TRaumverbund& neueGruppe(const std::string& name = "g") {
-    auto& g = gruppen.emplace_back(new TRaumverbund);
-    g->init(true, "", nullptr, nullptr, 0, 0);
-    ShortString<255> n(name);
-    g->setparams(&n);
-    return static_cast<TRaumverbund&>(*g);
   }
   static double wert(TRaumverbund& g, const std::string& kurz) {
     for (const auto& e : g.getErgrecListe())
@@ -132,8 +118,6 @@ protected:
     for (const TErrorRec& f : g.getFehlerliste()) texte.push_back(f.Meldung);
     return texte;
   }
-
-  std::vector<TKomponentenPlatz> gruppen;
 };
 
 }  // namespace
@@ -154,7 +138,7 @@ TEST_F(RaumverbundSchrittTest, AStepReportsTheRoomsHeatFlowsAsTheNetworkCarriedT
   decke->SetTemperature(12.0);
   raum.walls[5].innerNode = decke;
   h.kante(raum.airNode, decke, quadratisch(0.0, 10.0));
-  TRaumverbund& g = neueGruppe();
+  TRaumverbund& g = neueGruppe("g");
   h.starte(g, 2);
 
   TRaumverbundSchritt s = winterschritt();
@@ -194,7 +178,7 @@ TEST_F(RaumverbundSchrittTest, ABalanceOffByMoreThanAMilliwattPerSquareMetreIsAC
     Handgruppe h(1);
     h.raeume->Room(0).floorArea = f.bodenflaeche;
     h.kante(h.raeume->Room(0).airNode, nullptr, quadratisch(f.leck, 0.0));
-    TRaumverbund& g = neueGruppe();
+    TRaumverbund& g = neueGruppe("g");
     h.starte(g);
     TRaumverbundSchritt s = winterschritt();
     g.rechne(zeitpunkt(1), &s);
@@ -213,7 +197,7 @@ TEST_F(RaumverbundSchrittTest, ABalanceOffByMoreThanAMilliwattPerSquareMetreIsAC
 TEST_F(RaumverbundSchrittTest, FiveRoomsReportThreeInTheRecordAndFourAsResults) {
   Handgruppe h(5);
   for (size_t i = 0; i < 5; ++i) h.c->roomTemperatures[i] = 10.0 * static_cast<double>(i + 1);
-  TRaumverbund& g = neueGruppe();
+  TRaumverbund& g = neueGruppe("g");
   h.starte(g);
   TRaumverbundSchritt s = winterschritt();
   g.rechne(zeitpunkt(1), &s);

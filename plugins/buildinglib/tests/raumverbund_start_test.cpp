@@ -5,7 +5,6 @@
 #include <string>
 
 #include "foundation/kern/fehler.h"
-#include "plugins/basis/tests/basisumgebung.h"
 #include "plugins/basis/wetterdaten.h"
 #include "plugins/buildinglib/calcparams.h"
 #include "plugins/buildinglib/einstrahlungsliste.h"
@@ -17,19 +16,18 @@
 #include "plugins/buildinglib/raumcontainer.h"
 #include "plugins/buildinglib/raumverbund.h"
 #include "plugins/buildinglib/tests/gebaeudedokument.h"
+#include "plugins/buildinglib/tests/raumverbundumgebung.h"
 
 namespace {
 
 // Rooms with outside walls of concrete (λ 2.0, ρ 2400, c 1000), heated to
 // 20 °C by radiators of 50 W/m² and cooled by a split unit of 30 W/m², with
 // night ventilation; a dark weather year.
-class RaumverbundStartTest : public BasisUmgebung {
+class RaumverbundStartTest : public RaumverbundUmgebung {
 protected:
   void SetUp() override {
-    BasisUmgebung::SetUp();
-    GebaeudeModulzustand() = TGebaeudeModulzustand{};
+    RaumverbundUmgebung::SetUp();
     GebaeudeModulzustand().AnzahlDetailergebnisse = 0;
-    std::filesystem::create_directories(pfad("temp"));
     p.Initialisieren();
     p.TDesignWinter = -12.0;
     dokument.Beton();
@@ -46,11 +44,6 @@ protected:
     wetter.Stundenwerte = &m_stundenwerte;
     ausrichtungen.SetLocation(wetter);
   }
-  void TearDown() override {
-    GebaeudeModulzustand() = TGebaeudeModulzustand{};
-    BasisUmgebung::TearDown();
-  }
-
   // A room of length × width × height [m] with 1.5 air changes per hour of
   // night ventilation.
   void raum(double l, double b, double h, const std::string& konstruktion) {
@@ -69,11 +62,7 @@ protected:
   }
 
   TRaumverbund& gruppe() {
-    auto& g = gruppen.emplace_back(new TRaumverbund);
-    g->init(true, "", nullptr, nullptr, 0, 0);
-    ShortString<255> n("0");
-    g->setparams(&n);
-    auto& r = static_cast<TRaumverbund&>(*g);
+    TRaumverbund& r = neueGruppe("0");
     r.setEinstrahlungsliste(&ausrichtungen);
     r.setProfile(&profile);
     r.setPCMListe(&pcm);
@@ -92,7 +81,6 @@ protected:
   TProfiles profile;
   TPCMList pcm;
   TRaumverbundStart start;
-  std::vector<TKomponentenPlatz> gruppen;
 
 private:
   std::unique_ptr<TStundenwerte> m_dunkel = std::make_unique<TStundenwerte>();

@@ -8,39 +8,17 @@
 
 #include "foundation/kern/fehler.h"
 #include "foundation/komponenten/komponentenpuffer.h"
-#include "plugins/basis/tests/basisumgebung.h"
 #include "plugins/buildinglib/calcparams.h"
 #include "plugins/buildinglib/gebaeudemodulzustand.h"
 #include "plugins/buildinglib/netzsteuerung.h"
 #include "plugins/buildinglib/randbedingungen.h"
 #include "plugins/buildinglib/raumcontainer.h"
 #include "plugins/buildinglib/raumverbund.h"
+#include "plugins/buildinglib/tests/raumverbundumgebung.h"
 
 namespace {
 
-// Every test starts from the state the library loads with and leaves it so.
-class RaumverbundTest : public BasisUmgebung {
-protected:
-  void SetUp() override {
-    BasisUmgebung::SetUp();
-    GebaeudeModulzustand() = TGebaeudeModulzustand{};
-    std::filesystem::create_directories(pfad("temp"));
-  }
-  void TearDown() override {
-    GebaeudeModulzustand() = TGebaeudeModulzustand{};
-    BasisUmgebung::TearDown();
-  }
-
-  TRaumverbund& neueGruppe(const std::string& name = "0") {
-    auto& g = gruppen.emplace_back(new TRaumverbund);
-    g->init(true, "", nullptr, nullptr, 0, 0);
-    ShortString<255> n(name);
-    g->setparams(&n);
-    return static_cast<TRaumverbund&>(*g);
-  }
-
-  std::vector<TKomponentenPlatz> gruppen;
-};
+class RaumverbundTest : public RaumverbundUmgebung {};
 
 // The short names of a group's records, and their balance categories, in order.
 std::vector<std::string> kurznamen(TAbstractKomp& g) {
