@@ -57,7 +57,6 @@ void TRaumverbund::init(bool voll, const std::string& name, TFensterHandleRef fe
   m_kuehlung = TKuehlvorgaben{};
   const TGebaeudeModulzustand& modul = GebaeudeModulzustand();
   m_detailergebnisse = modul.AnzahlDetailergebnisse >= 0;
-  m_ergebnisseProRaum = m_detailergebnisse ? ErgebnisseProRaum : 0;
   erzeugeErgebnisse(m_detailergebnisse, modul.Bilanzgruppen);
   TStdKomp::initrechne(true, nullptr);
   setzekomponenten();

@@ -212,16 +212,13 @@ private:
   std::shared_ptr<TNodeController> m_netz;
   ISimulation* m_simulation = nullptr;  // interfaces of m_netz
   IModelFactory* m_fabrik = nullptr;
-  int32_t m_letzterRaum = -1;
-  TSimZeit m_letzteZeit{};
   int32_t m_letzterZaehler = 0;  // set by beginneLauf
-  int32_t m_anzahl = 1;
+  int32_t m_anzahl = 1;  // identical groups this one stands for
   bool m_hatNachtlueftung = false;
   bool m_nachtlueftung = false;
   double m_bodenflaeche = 0.0;  // [m²]
   TKuehlvorgaben m_kuehlung;
   bool m_detailergebnisse = false;
-  int32_t m_ergebnisseProRaum = 0;
   // Indices of the first record of each family; -1 when it is not there.
   int32_t m_ergRaeume = -1;
   int32_t m_ergGruppe = -1;

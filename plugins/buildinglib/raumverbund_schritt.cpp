@@ -149,7 +149,6 @@ void TRaumverbund::schritt(const TSimZeit& zeit, TRaumverbundSchritt& s) {
   // A network found unstable at this step length is not stepped again.
   if (!m_stabil && dt == m_geprueftSchritt) return;
   pruefeNeuerZeitschritt(zeit);
-  m_letzteZeit = zeit;
   TConditions& c = *m_bedingungen;
   const TCalcParams& p = *m_parameter;
   const int32_t raeume = m_raeume->Count();

@@ -130,7 +130,6 @@ void TRaumverbund::richteBedingungenEin(const TXMLEnergietechnik& technik, const
 void TRaumverbund::bestimmeRaumwerte(TRaumverbundStart& start, std::span<const double> bodenflaechen,
                                      std::optional<double> spezHeizleistung) {
   TConditions& c = *m_bedingungen;
-  m_letzterRaum = m_raeume->Count() - 1;
   m_bodenflaeche = 0.0;
   double nachtlueftung = 0.0;
   for (int32_t i = 0; i < m_raeume->Count(); ++i) {

@@ -127,6 +127,28 @@ TEST_F(RaumverbundStartTest, BuildsItsNetworkFromTheDocumentAndRuns) {
   EXPECT_EQ(g.Netz(), nullptr);
 }
 
+// In the heating season the radiators heat the room by power up to its
+// limit of 1,000 W, and that heat closes every step's balance.
+TEST_F(RaumverbundStartTest, RadiatorsHeatWithinTheRoomsBalance) {
+  raum(5.0, 4.0, 2.5, "Wand");
+  TRaumverbund& g = gruppe();
+  g.initrechne(true, &start);
+  TRaumverbundSchritt s;
+  s.Heizperiode = s.HeizungAn = 1;
+  s.TAussen = s.TZuluft = -5.0;
+  s.THeizungSoll = 24.0;
+  double waerme = 0.0;  // [Wh]
+  for (int32_t n = 0; n < 60; ++n) {
+    g.rechne(zeit(720 + n, 1), &s);
+    waerme += s.PHeizungSumme / 60.0;
+    EXPECT_LE(s.PHeizungSumme, 1000.0);
+  }
+  EXPECT_TRUE(g.getFehlerliste().empty()) << g.getFehlerliste().front().Meldung;
+  EXPECT_GT(waerme, 100.0);
+  EXPECT_EQ(s.PHeizung[0], s.PHeizungSumme);
+  EXPECT_EQ(s.PKuehlungSumme, 0.0);
+}
+
 // The explicit step at 360 s overshoots in the air of a room of 4.5 × 4.5
 // × 2.5 m (61,300 J/K against 85.5 m² of surfaces at 3.6 W/(m² K)) and in
 // the inner layers of a wall of ten 20 mm concrete layers (48,000 J/K per
