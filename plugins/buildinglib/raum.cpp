@@ -130,7 +130,7 @@ void TRoom::ComputeRadiationShares() {
     // Without weights nothing is shared out; with weights but no opaque area
     // the sun through the windows would have nowhere to go.
     if (c.fRadiationFloor > 0.0 || c.fRadiationWalls > 0.0 || c.fRadiationCeiling > 0.0)
-      throw ERoommodell("Raum %d: Keine Begrenzungsflaeche hat eine opake FlaEche, die die durch die Fenster "
+      throw ERoommodell("Raum %d: Keine BegrenzungsflaEche hat eine opake FlaEche, die die durch die Fenster "
                         "einfallende Sonne aufnimmt.",
                         {index + 1});
     F = 1.0;
@@ -153,7 +153,7 @@ void TRoom::Update(double hour) {
   c.roomTemperatures[r] = T;
   const bool overheated = T > OverheatingThreshold();
 
-  // Mechanical ventilation; a rate of 0 gives nothing whatever its profile.
+  // Mechanical ventilation, and at night the summer night ventilation.
   double& ventilation = c.ventilationConductance[r];
   const double m = mechanicalAirChangeRate;
   if (m < 0.0)
@@ -161,7 +161,7 @@ void TRoom::Update(double hour) {
   else if (ventilationProfile == TProfiles::OhneProfil)
     ventilation *= airCapacity;
   else
-    ventilation = m > 0.0 ? ProfileValue(ventilationProfile) * m * airCapacity : 0.0;
+    ventilation = ProfileValue(ventilationProfile) * m * airCapacity;
   const bool night = hour < c.dayStart || hour >= c.dayEnd;
   if (c.nightVentilationActive != 0 && night && c.TSupplyAir < T && overheated)
     ventilation = c.nSummerNight * airCapacity;

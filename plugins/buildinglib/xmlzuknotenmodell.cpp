@@ -40,12 +40,6 @@ int32_t azimuth(double wall1, int32_t quarters) {
   return (static_cast<int32_t>(std::nearbyint(wall1 + 90.0 * quarters - 90.0)) + 360) % 360;
 }
 
-// One layer as the chain needs it, from the room side.
-struct TLayer {
-  bool active = false;  // no thickness: a panel's pipes
-  TMaterialData material;
-};
-
 }  // namespace
 
 void TXMLToNodeModel::SetPCMList(TPCMList& pcmList) { m_database.SetPCMList(pcmList); }
@@ -138,7 +132,6 @@ void TXMLToNodeModel::readSurface(int32_t i, int32_t j, const TXMLRaeume& raum,
   TWall& wall = room.walls[static_cast<size_t>(j)];
   TSurface& surface = m_surfaces[static_cast<size_t>(i * TRoom::SurfaceCount + j)];
   surface.situation = flaeche.Einbausituation();
-  surface.guid = flaeche.GUID();
 
   double gross = flaeche.Flaeche();
   const TXMLFenster fenster = flaeche.Fenster();
@@ -153,7 +146,10 @@ void TXMLToNodeModel::readSurface(int32_t i, int32_t j, const TXMLRaeume& raum,
     wall.windowConductance = 0.0;
   }
   const TXMLVerbindungswand verbindung = flaeche.Verbindungswand();
-  if (surface.situation == SituationShared) surface.partnerGuid = verbindung.MitGUID();
+  if (surface.situation == SituationShared) {
+    surface.guid = flaeche.GUID();
+    surface.partnerGuid = verbindung.MitGUID();
+  }
   if (verbindung.HatWert("HatLuftaustausch") && verbindung.HatLuftaustausch()) {
     surface.airExchange = true;
     gross -= C.doorArea;
@@ -178,8 +174,7 @@ void TXMLToNodeModel::readSurface(int32_t i, int32_t j, const TXMLRaeume& raum,
     } else {
       transmission.AddSurface(C.hOutside);
       wall.opaqueHeatingLoad = transmission.U() * wall.netArea * (C.THeatingSetpoint - C.TDesignWinter);
-      wall.opaqueCoolingLoad =
-          std::max(0.0, transmission.U() * wall.netArea * (C.TDesignSummer - C.TCoolingSetpoint));
+      wall.opaqueCoolingLoad = std::max(0.0, transmission.U() * wall.netArea * (C.TDesignSummer - C.TCoolingSetpoint));
     }
   }
 
@@ -200,7 +195,7 @@ void TXMLToNodeModel::readSurface(int32_t i, int32_t j, const TXMLRaeume& raum,
 void TXMLToNodeModel::makeRoomNodes(int32_t i, const TXMLRaeume& raum) {
   TRoom& room = m_composite->Room(i);
   const std::string n = std::to_string(i);
-  room.airNode = room.MakeAirNode();
+  room.MakeAirNode();
   room.MakeExtraCapacity(m_conditions->extraCapacityCoefficient, raum.Zusatzkapazitaet());
   if (m_panelHeating) room.panelHeatingNode = fixedNode(*m_factory, "PanelHeatingNode" + n);
   if (m_panelCooling) room.panelCoolingNode = fixedNode(*m_factory, "PanelCoolingNode" + n);
@@ -292,8 +287,7 @@ void TXMLToNodeModel::buildSurface(int32_t i, int32_t j, const TXMLBegrenzungsfl
   wall.outerNode = previous;
 
   if (surface.situation == SituationGround || surface.situation == SituationOutsideAir) {
-    wall.MakeOuterLayerEdge(count, previous, A, last.thickness, last.lambda, surface.situation,
-                            room.outerLossesNode);
+    wall.MakeOuterLayerEdge(count, previous, A, last.thickness, last.lambda, surface.situation, room.outerLossesNode);
   } else if (surface.situation == SituationShared) {
     TRoom& partner = m_composite->Room(partnerRoom);
     TWall& partnerWall = partner.walls[static_cast<size_t>(partnerSurface)];
@@ -317,8 +311,10 @@ void TXMLToNodeModel::buildSurface(int32_t i, int32_t j, const TXMLBegrenzungsfl
     ++active;
     if (character < 0 || character >= static_cast<int32_t>(kuehlenHeizen.size()) ||
         kuehlenHeizen[static_cast<size_t>(character)] < '0' || kuehlenHeizen[static_cast<size_t>(character)] > '2')
-      throw ERoommodell("TXMLToNodeModel KuehlenHeizen has no digit 0, 1 or 2 for active Layer %d of Room %d and "
-                        "Construction %d!", {t, i, j});
+      throw ERoommodell(
+          "TXMLToNodeModel KuehlenHeizen has no digit 0, 1 or 2 for active Layer %d of Room %d and "
+          "Construction %d!",
+          {t, i, j});
     const char digit = kuehlenHeizen[static_cast<size_t>(character)];
     const bool beyond = p >= count / 2;
     const int32_t target = beyond ? p + 1 : p - 1;

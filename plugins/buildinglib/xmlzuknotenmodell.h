@@ -30,7 +30,7 @@ class TRoomComposite;
 struct TConditions;
 
 class TXMLToNodeModel {
-public:
+ public:
   // The shared objects, not owned; all four before Build.
   void SetProfiles(TProfiles* profiles) { m_profiles = profiles; }
   void SetOrientationList(TEinstrahlungsListe* orientations) { m_orientations = orientations; }
@@ -49,22 +49,30 @@ public:
   void Build(IModelFactory& factory, TConditions& conditions, const TXMLDatensaetze& datensaetze,
              const TXMLEnergietechnik& technik, const TXMLRaumverbund& raumverbund);
 
-private:
-  // What the walls of a room need of its surfaces after the rooms are sized.
+ private:
+  // What the layer chains need of a surface, read while the rooms are sized.
   struct TSurface {
-    int32_t situation = 0;
-    std::string guid;
-    std::string partnerGuid;  // "MitGUID" of a shared construction
-    bool airExchange = false; // a door with air exchange to the partner
+    int32_t situation = 0;     // "Einbausituation", TSituation
+    std::string guid;          // of a shared construction
+    std::string partnerGuid;   // "MitGUID" of a shared construction
+    bool airExchange = false;  // a door with air exchange to the partner
   };
 
+  // Box, roof, air change and gains of room i.
   void sizeRoom(int32_t i, const TXMLRaeume& raum);
+  // Areas, window, opaque design loads and orientation of surface j.
   void readSurface(int32_t i, int32_t j, const TXMLRaeume& raum, const TXMLBegrenzungsflaechen& flaeche);
+  // Air, furniture and the fixed panel and outer-losses nodes of room i.
   void makeRoomNodes(int32_t i, const TXMLRaeume& raum);
+  // The layer chain of surface j and its panels; nothing for a shared
+  // construction that a room of lower index builds.
   void buildSurface(int32_t i, int32_t j, const TXMLBegrenzungsflaechen& flaeche);
-  // Room and surface of the first other shared construction whose GUID is
-  // `guid`; raises ERoommodell for none.
+  // Room and surface of the first shared construction of another room, in
+  // index order, whose GUID is surface (i, j)'s "MitGUID"; raises ERoommodell
+  // for none.
   void findPartner(int32_t i, int32_t j, int32_t& partnerRoom, int32_t& partnerSurface) const;
+  // Inside surface coefficient of surface j: horizontal for floor and roof
+  // [W/(m² K)].
   double insideCoefficient(int32_t j) const;
 
   TXMLDatabase m_database;

@@ -8,6 +8,7 @@
 
 #include "foundation/tests/testordner.h"
 #include "plugins/buildinglib/gebaeudefehler.h"
+#include "plugins/buildinglib/tests/fehlertext.h"
 
 namespace {
 
@@ -23,16 +24,6 @@ protected:
     return lies(pfad("aus.xml"));
   }
 };
-
-template <typename F> std::string fehlertext(F&& tue) {
-  try {
-    tue();
-  } catch (const EInitialization& e) {
-    return e.what();
-  }
-  ADD_FAILURE() << "no EInitialization";
-  return {};
-}
 
 // Every element type with every child, indented, in Latin-1 ("\xE4" in
 // the room's name).
@@ -201,7 +192,7 @@ TEST_F(EingabeXML, AMissingNumberRaisesWithItsPathAndLeavesAnEmptyElementAsAMiss
       "<P><Referenzsystem><Raumparameter><Raumverbund/><Raumverbund><Raeume><GUID>r</GUID></Raeume>"
       "</Raumverbund></Raumparameter></Referenzsystem></P>", "t");
   const TXMLRaeume raum = projekt.Referenzsystem().Raumparameter().Item(1).Raeume().Item(0);
-  EXPECT_EQ(fehlertext([&] { raum.Laenge(); }),
+  EXPECT_EQ(Fehlertext<EInitialization>([&] { raum.Laenge(); }),
             "P/Referenzsystem/Raumparameter/Raumverbund[1]/Raeume/Laenge: \"\" ist kein Wert der Art Zahl.");
   EXPECT_EQ(raum.Bezeichner(), "");
   EXPECT_FALSE(raum.HatWert("Laenge"));
@@ -288,7 +279,7 @@ TEST_F(EingabeXML, ListsAddAfterTheLastChildInsertBeforeAnItemAndRefuseIndicesOu
   EXPECT_EQ(verbund.Raeume().Item(2).GUID(), "c");
   EXPECT_EQ(verbund.GUID(), "g");
   for (int32_t index : {-1, 3})
-    EXPECT_EQ(fehlertext([&] { verbund.Raeume().Item(index); }),
+    EXPECT_EQ(Fehlertext<EInitialization>([&] { verbund.Raeume().Item(index); }),
               "P/Raumverbund/Raeume: Index " + std::to_string(index) + " liegt außerhalb der Liste von 3 Einträgen.");
   EXPECT_THROW(verbund.Raeume().Insert(3), EInitialization);
 
@@ -307,10 +298,10 @@ TEST_F(EingabeXML, AProfilesIdentifierIsItsIdNotAnID) {
 }
 
 TEST_F(EingabeXML, AMissingOrMalformedFileRaisesNamingTheFileAndTheReason) {
-  EXPECT_EQ(fehlertext([&] { LadeProjekt(pfad("fehlt.xml")); }),
+  EXPECT_EQ(Fehlertext<EInitialization>([&] { LadeProjekt(pfad("fehlt.xml")); }),
             "Die Datei " + pfad("fehlt.xml") + " kann nicht geöffnet werden.");
   const std::string kaputt = schreibe("kaputt.xml", "<P><Laenge>1</P>");
-  const std::string text = fehlertext([&] { LadeProjekt(kaputt); });
+  const std::string text = Fehlertext<EInitialization>([&] { LadeProjekt(kaputt); });
   EXPECT_NE(text.find(kaputt + ": kein gültiges XML ("), std::string::npos) << text;
   EXPECT_NE(text.find("Start-end tags mismatch"), std::string::npos) << text;
 }

@@ -19,7 +19,7 @@ struct TestSchicht {
 };
 
 class Gebaeudedokument {
-public:
+ public:
   Gebaeudedokument() : projekt(LeseProjekt("<Projekt/>", "Testgebaeude")) {}
 
   TXMLDatensaetze Datensaetze() const { return projekt.Datensaetze(); }
@@ -88,7 +88,7 @@ public:
     raum.InnereLast().SetWert(0.0);
     raum.InnereLast().SetProfilID("999999");
     const double flaechen[6] = {laenge * breite, laenge * hoehe, breite * hoehe,
-                                laenge * hoehe, breite * hoehe, laenge * breite};
+                                laenge * hoehe,  breite * hoehe, laenge * breite};
     for (int j = 0; j < 6; ++j) {
       TXMLBegrenzungsflaechen flaeche = raum.Begrenzungsflaechen().Add();
       flaeche.SetID(j);

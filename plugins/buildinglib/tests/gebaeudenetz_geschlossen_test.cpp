@@ -19,7 +19,7 @@ constexpr int32_t ProTag = 24 * 60;  // steps
 
 // The room with all six surfaces of `situation` and construction `id`.
 TXMLRaeume kasten(Testnetz& netz, int situation, const std::string& id) {
-  return netz.dokument.Raum(5.0, 4.0, 2.5, situation, id);
+  return netz.gebaeude.Raum(5.0, 4.0, 2.5, situation, id);
 }
 
 }  // namespace
@@ -32,8 +32,8 @@ TXMLRaeume kasten(Testnetz& netz, int situation, const std::string& id) {
 // 0.1 %, which also covers the document's single precision.
 TEST(GebaeudenetzGeschlossen, SettlesWhereConductancesInSeriesPutTheRoom) {
   Testnetz netz;
-  netz.dokument.Beton();
-  netz.dokument.Konstruktion("Wand", "Beton", 1, 0.2);
+  netz.gebaeude.Beton();
+  netz.gebaeude.Konstruktion("Wand", "Beton", 1, 0.2);
   TXMLRaeume raum = kasten(netz, 2, "Wand");
   raum.FreierLuftwechsel().SetWert(0.5 / 3600.0);
   raum.FreierLuftwechsel().SetProfilID("999999");
@@ -54,8 +54,8 @@ TEST(GebaeudenetzGeschlossen, SettlesWhereConductancesInSeriesPutTheRoom) {
 // constants 213.4 s and 23.37 h) is within 0.05 K of it.
 TEST(GebaeudenetzGeschlossen, StepResponseIsTheTwoNodeRecurrence) {
   Testnetz netz;
-  netz.dokument.Beton();
-  netz.dokument.Konstruktion("Wand", "Beton", 1, 0.2);
+  netz.gebaeude.Beton();
+  netz.gebaeude.Konstruktion("Wand", "Beton", 1, 0.2);
   TXMLRaeume raum = kasten(netz, 2, "Wand");
   raum.FreierLuftwechsel().SetWert(0.0);
   raum.FreierLuftwechsel().SetProfilID("999999");
@@ -106,9 +106,9 @@ TEST(GebaeudenetzGeschlossen, PeriodicResponseOfAWallMeetsTheStandard) {
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
     Testnetz netz;
-    netz.dokument.Beton();
-    netz.dokument.Konstruktion("Innen", "Beton", 1, 0.2);
-    netz.dokument.Konstruktion("Aussen", "Beton", f.schichten, 0.2 / f.schichten);
+    netz.gebaeude.Beton();
+    netz.gebaeude.Konstruktion("Innen", "Beton", 1, 0.2);
+    netz.gebaeude.Konstruktion("Aussen", "Beton", f.schichten, 0.2 / f.schichten);
     TXMLRaeume raum = kasten(netz, 0, "Innen");
     raum.FreierLuftwechsel().SetWert(0.0);
     raum.FreierLuftwechsel().SetProfilID("999999");

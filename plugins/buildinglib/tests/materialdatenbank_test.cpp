@@ -9,16 +9,18 @@
 
 #include "plugins/buildinglib/gebaeudefehler.h"
 #include "plugins/buildinglib/pcmkurve.h"
+#include "plugins/buildinglib/tests/fehlertext.h"
 
 namespace {
 
-// Materials of the tests: steel, plaster, concrete; a phase-change material
-// whose points are out of order (the curve of beispielkurve.h once sorted,
-// each point's "Erstarrenthalpie" telling it apart); a window type and a
-// heated layer.
-std::string datensaetze(const std::string& konstruktionen, const std::string& pcmPunkte = {}) {
+// Materials of the tests: steel, plaster, concrete, gypsum; a phase-change
+// material whose points are out of order (the curve of beispielkurve.h once
+// sorted, each point's "Erstarrenthalpie" telling it apart); a window type
+// and a heated layer.
+std::string datensaetzeXml(const std::string& konstruktionen, const std::string& pcmPunkte = {}) {
   return "<Projekt><Datensaetze>"
-         "<FensterDaten><ID>F1</ID><UWert>1.3</UWert><GWert>60</GWert><MinderungRahmen>30</MinderungRahmen></FensterDaten>"
+         "<FensterDaten><ID>F1</ID><UWert>1.3</UWert><GWert>60</GWert><MinderungRahmen>30</MinderungRahmen></"
+         "FensterDaten>"
          "<Baustoffe><ID>Stahl</ID><Dichte>7800</Dichte><Cp>450</Cp><Lambda>50</Lambda></Baustoffe>"
          "<Baustoffe><ID>Putz</ID><Dichte>1400</Dichte><Cp>1000</Cp><Lambda>0.7</Lambda></Baustoffe>"
          "<Baustoffe><ID>Beton</ID><Dichte>2400</Dichte><Cp>1000</Cp><Lambda>2</Lambda></Baustoffe>"
@@ -30,19 +32,21 @@ std::string datensaetze(const std::string& konstruktionen, const std::string& pc
                               "<PCMStelle><Temperatur>22</Temperatur><Schmelzenthalpie>50000</Schmelzenthalpie>"
                               "<Erstarrenthalpie>2</Erstarrenthalpie></PCMStelle>"
                             : pcmPunkte) +
-         "</Baustoffe>" + konstruktionen +
+         "</Baustoffe>"
+         "<Baustoffe><ID>Gips</ID><Dichte>900</Dichte><Cp>850</Cp><Lambda>0.25</Lambda></Baustoffe>" +
+         konstruktionen +
          "<Flaechenaktivierungen><ID>FA</ID><SpezWaermeabgabe>50</SpezWaermeabgabe>"
          "<SpezVolumenstrom>0.02</SpezVolumenstrom></Flaechenaktivierungen>"
          "</Datensaetze></Projekt>";
 }
 
 // A layer of material `id`; without a thickness it is an active layer.
-std::string schicht(const std::string& id, const std::string& dicke = {}) {
+std::string schichtXml(const std::string& id, const std::string& dicke = {}) {
   return "<Schichten><BaustoffFlaechenID>" + id + "</BaustoffFlaechenID>" +
          (dicke.empty() ? "" : "<Dicke>" + dicke + "</Dicke>") + "</Schichten>";
 }
 
-std::string konstruktion(const std::string& id, const std::string& schichten) {
+std::string konstruktionXml(const std::string& id, const std::string& schichten) {
   return "<Konstruktionen><ID>" + id + "</ID>" + schichten + "</Konstruktionen>";
 }
 
@@ -53,7 +57,7 @@ std::string pcmPunkt(const std::string& temperatur, const std::string& schmelzen
 
 struct Datenbank {
   explicit Datenbank(const std::string& konstruktionen, const std::string& pcmPunkte = {})
-      : projekt(LeseProjekt(datensaetze(konstruktionen, pcmPunkte), "test")) {
+      : projekt(LeseProjekt(datensaetzeXml(konstruktionen, pcmPunkte), "test")) {
     db.SetDataSets(projekt.Datensaetze());
     db.SetPCMList(kurven);
   }
@@ -63,16 +67,6 @@ struct Datenbank {
   TPCMList kurven;
   TXMLDatabase db;
 };
-
-template <typename Fehler> std::string fehlertext(const std::function<void()>& tue) {
-  try {
-    tue();
-  } catch (const Fehler& e) {
-    return e.what();
-  }
-  ADD_FAILURE() << "not raised";
-  return {};
-}
 
 }  // namespace
 
@@ -89,22 +83,22 @@ TEST(Materialdatenbank, TellsALayersStabilityForBothSteps) {
     const char* text;
   };
   const Fall faelle[] = {
-      {"2 mm steel", schicht("Stahl", "0.002"), Fehler, "TXMLDatabase.isLayerOK"},
-      {"29.1 mm steel just unstable for 60 s", schicht("Stahl", "0.0291"), Fehler, "TXMLDatabase.isLayerOK"},
-      {"29.3 mm steel stable for 60 s only", schicht("Stahl", "0.0293"), NurFein, ""},
-      {"10 mm plaster", schicht("Putz", "0.01"), NurFein, ""},
-      {"13.3 mm plaster", schicht("Putz", "0.0133"), NurFein, ""},
-      {"13.5 mm plaster", schicht("Putz", "0.0135"), Stabil, ""},
-      {"100 mm concrete", schicht("Beton", "0.1"), Stabil, ""},
-      {"an active layer has no thickness", schicht("FA"), Stabil, ""},
-      {"unknown material", schicht("Holz", "0.1"), Fehler, "TXMLDatabase.isLayerOK: material not found!"},
+      {"2 mm steel", schichtXml("Stahl", "0.002"), Fehler, "TXMLDatabase.isLayerOK"},
+      {"29.1 mm steel just unstable for 60 s", schichtXml("Stahl", "0.0291"), Fehler, "TXMLDatabase.isLayerOK"},
+      {"29.3 mm steel stable for 60 s only", schichtXml("Stahl", "0.0293"), NurFein, ""},
+      {"10 mm plaster", schichtXml("Putz", "0.01"), NurFein, ""},
+      {"13.3 mm plaster", schichtXml("Putz", "0.0133"), NurFein, ""},
+      {"13.5 mm plaster", schichtXml("Putz", "0.0135"), Stabil, ""},
+      {"100 mm concrete", schichtXml("Beton", "0.1"), Stabil, ""},
+      {"an active layer has no thickness", schichtXml("FA"), Stabil, ""},
+      {"unknown material", schichtXml("Holz", "0.1"), Fehler, "TXMLDatabase.isLayerOK: material not found!"},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
-    const Datenbank d(konstruktion("K", f.schicht));
+    const Datenbank d(konstruktionXml("K", f.schicht));
     const TXMLSchichten s = d.schichten("K").Item(0);
     if (f.erwartet == Fehler)
-      EXPECT_EQ(fehlertext<EInitialization>([&] { d.db.IsLayerOK(s); }), f.text);
+      EXPECT_EQ(Fehlertext<EInitialization>([&] { d.db.IsLayerOK(s); }), f.text);
     else
       EXPECT_EQ(d.db.IsLayerOK(s), f.erwartet == Stabil);
   }
@@ -125,22 +119,29 @@ TEST(Materialdatenbank, MergesThinLayersIntoTheNextFromTheLastLayerOn) {
     std::vector<Schicht> erwartet;
   };
   const Fall faelle[] = {
-      {"plaster into the concrete after it", schicht("Putz", "0.01") + schicht("Beton", "0.1"), {{"neu", 0.11}}},
+      {"plaster into the concrete after it", schichtXml("Putz", "0.01") + schichtXml("Beton", "0.1"), {{"neu", 0.11}}},
       {"two thin layers one after the other",
-       schicht("Putz", "0.006") + schicht("Putz", "0.006") + schicht("Beton", "0.1"), {{"neu", 0.112}}},
-      {"the last layer is never merged", schicht("Beton", "0.1") + schicht("Putz", "0.01"),
+       schichtXml("Putz", "0.006") + schichtXml("Putz", "0.006") + schichtXml("Beton", "0.1"),
+       {{"neu", 0.112}}},
+      {"the last layer is never merged",
+       schichtXml("Beton", "0.1") + schichtXml("Putz", "0.01"),
        {{"Beton", 0.1}, {"Putz", 0.01}}},
       {"a merged layer still thin is deleted",
-       schicht("Beton", "0.1") + schicht("Putz", "0.006") + schicht("Putz", "0.006"), {{"Beton", 0.1}}},
-      {"thin plaster before a phase-change layer is deleted", schicht("Putz", "0.01") + schicht("PCM", "0.02"),
+       schichtXml("Beton", "0.1") + schichtXml("Putz", "0.006") + schichtXml("Putz", "0.006"),
+       {{"Beton", 0.1}}},
+      {"thin plaster before a phase-change layer is deleted",
+       schichtXml("Putz", "0.01") + schichtXml("PCM", "0.02"),
        {{"PCM", 0.02}}},
-      {"a thin phase-change layer is deleted", schicht("PCM", "0.008") + schicht("Beton", "0.1"), {{"Beton", 0.1}}},
-      {"nothing merges into an active layer", schicht("Putz", "0.01") + schicht("FA") + schicht("Beton", "0.1"),
+      {"a thin phase-change layer is deleted",
+       schichtXml("PCM", "0.008") + schichtXml("Beton", "0.1"),
+       {{"Beton", 0.1}}},
+      {"nothing merges into an active layer",
+       schichtXml("Putz", "0.01") + schichtXml("FA") + schichtXml("Beton", "0.1"),
        {{"Putz", 0.01}, {"FA", 0.0}, {"Beton", 0.1}}},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
-    Datenbank d(konstruktion("K", f.schichten));
+    Datenbank d(konstruktionXml("K", f.schichten));
     d.db.MergeThinLayers();
     const TXMLSchichtenList schichten = d.schichten("K");
     ASSERT_EQ(schichten.Count(), static_cast<int32_t>(f.erwartet.size()));
@@ -151,29 +152,43 @@ TEST(Materialdatenbank, MergesThinLayersIntoTheNextFromTheLastLayerOn) {
         EXPECT_EQ(s.BaustoffFlaechenID().front(), '{');
       else
         EXPECT_EQ(s.BaustoffFlaechenID(), e.material);
-      if (e.dicke > 0.0) EXPECT_NEAR(s.Dicke(), e.dicke, 1e-7);
-      else EXPECT_FALSE(TXMLDatabase::HasValue(s, "Dicke"));
+      if (e.dicke > 0.0)
+        EXPECT_NEAR(s.Dicke(), e.dicke, 1e-7);
+      else
+        EXPECT_FALSE(TXMLDatabase::HasValue(s, "Dicke"));
     }
   }
 }
 
-// ρ = (1400 × 0.01 + 2400 × 0.1) / 0.11 = 2309.09, c = 1000,
-// λ = 0.11 / (0.01 / 0.7 + 0.1 / 2) = 1.7111, to the float's precision.
+// Plaster into concrete: ρ = (1400 × 0.01 + 2400 × 0.1) / 0.11 = 2309.09,
+// c = 1000, λ = 0.11 / (0.01 / 0.7 + 0.1 / 2) = 1.7111. Gypsum into concrete:
+// ρ = (9 + 240) / 0.11 = 2263.64, c = (8.5 + 100) / 0.11 = 986.36,
+// λ = 0.11 / (0.04 + 0.05) = 1.2222. To the float's precision.
 TEST(Materialdatenbank, AMergedLayerGetsANewMaterialOfBothLayers) {
-  Datenbank d(konstruktion("K", schicht("Putz", "0.01") + schicht("Beton", "0.1")) +
-              konstruktion("L", schicht("Putz", "0.01") + schicht("Beton", "0.1")));
+  Datenbank d(konstruktionXml("K", schichtXml("Putz", "0.01") + schichtXml("Beton", "0.1")) +
+              konstruktionXml("L", schichtXml("Gips", "0.01") + schichtXml("Beton", "0.1")));
   d.db.MergeThinLayers();
   const TXMLBaustoffeList baustoffe = d.projekt.Datensaetze().Baustoffe();
-  ASSERT_EQ(baustoffe.Count(), 6);  // one new material for each construction, after the others
-  const TXMLBaustoffe neu = baustoffe.Item(4);
-  EXPECT_TRUE(std::regex_match(neu.ID(), std::regex(R"(\{[0-9A-F]{8}-[0-9A-F]{4}-4[0-9A-F]{3}-[89AB][0-9A-F]{3}-[0-9A-F]{12}\})")))
-      << neu.ID();
-  EXPECT_NE(baustoffe.Item(5).ID(), neu.ID());
-  EXPECT_EQ(d.schichten("K").Item(0).BaustoffFlaechenID(), neu.ID());
-  EXPECT_NEAR(neu.Dichte(), 2309.0909, 1e-3);
-  EXPECT_NEAR(neu.Cp(), 1000.0, 1e-3);
-  EXPECT_NEAR(neu.Lambda(), 1.711111, 1e-6);
-  EXPECT_EQ(neu.PCMStelle().Count(), 0);
+  ASSERT_EQ(baustoffe.Count(), 7);  // one new material for each construction, after the others
+  struct Fall {
+    const char* konstruktion;
+    int32_t material;
+    double dichte, cp, lambda;
+  };
+  const Fall faelle[] = {{"K", 5, 2309.0909, 1000.0, 1.711111}, {"L", 6, 2263.6364, 986.3636, 1.222222}};
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.konstruktion);
+    const TXMLBaustoffe neu = baustoffe.Item(f.material);
+    EXPECT_TRUE(std::regex_match(
+        neu.ID(), std::regex(R"(\{[0-9A-F]{8}-[0-9A-F]{4}-4[0-9A-F]{3}-[89AB][0-9A-F]{3}-[0-9A-F]{12}\})")))
+        << neu.ID();
+    EXPECT_EQ(d.schichten(f.konstruktion).Item(0).BaustoffFlaechenID(), neu.ID());
+    EXPECT_NEAR(neu.Dichte(), f.dichte, 1e-3);
+    EXPECT_NEAR(neu.Cp(), f.cp, 1e-3);
+    EXPECT_NEAR(neu.Lambda(), f.lambda, 1e-6);
+    EXPECT_EQ(neu.PCMStelle().Count(), 0);
+  }
+  EXPECT_NE(baustoffe.Item(5).ID(), baustoffe.Item(6).ID());
   EXPECT_EQ(d.db.MaterialIndex("Putz"), 1);  // the old materials stay
 }
 
@@ -184,15 +199,16 @@ TEST(Materialdatenbank, RefusesAConstructionItCannotMakeStable) {
     const char* text;
   };
   const Fall faelle[] = {
-      {"a layer unstable for 60 s", schicht("Beton", "0.1") + schicht("Stahl", "0.002"), "TXMLDatabase.isLayerOK"},
-      {"its only layers merged and deleted", schicht("Putz", "0.006") + schicht("Putz", "0.006"),
+      {"a layer unstable for 60 s", schichtXml("Beton", "0.1") + schichtXml("Stahl", "0.002"),
+       "TXMLDatabase.isLayerOK"},
+      {"its only layers merged and deleted", schichtXml("Putz", "0.006") + schichtXml("Putz", "0.006"),
        "Construction with zero layers!"},
       {"a construction without layers", "", "Construction with zero layers!"},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
-    Datenbank d(konstruktion("K", schicht("Beton", "0.1")) + konstruktion("L", f.schichten));
-    EXPECT_EQ(fehlertext<EInitialization>([&] { d.db.MergeThinLayers(); }), f.text);
+    Datenbank d(konstruktionXml("K", schichtXml("Beton", "0.1")) + konstruktionXml("L", f.schichten));
+    EXPECT_EQ(Fehlertext<EInitialization>([&] { d.db.MergeThinLayers(); }), f.text);
   }
 }
 
@@ -200,7 +216,7 @@ TEST(Materialdatenbank, RefusesAConstructionItCannotMakeStable) {
 // material's capacity comes from its first segment once sorted:
 // 1000 / (22 - 20) = 500 J/(kg K), × 0.02 m × 800 = 16 kg/m².
 TEST(Materialdatenbank, GivesALayersMassCapacityAndConductivity) {
-  Datenbank d(konstruktion("K", schicht("Beton", "0.1") + schicht("PCM", "0.02")));
+  Datenbank d(konstruktionXml("K", schichtXml("Beton", "0.1") + schichtXml("PCM", "0.02")));
   const TMaterialData beton = d.db.GetMaterialData(d.schichten("K").Item(0));
   EXPECT_NEAR(beton.thickness, 0.1, 1e-7);
   EXPECT_NEAR(beton.mass, 240.0, 1e-4);
@@ -220,7 +236,8 @@ TEST(Materialdatenbank, GivesALayersMassCapacityAndConductivity) {
 // room's construction, gets the same curve, which keeps its four points
 // from -50 to 100 °C.
 TEST(Materialdatenbank, BuildsEachPhaseChangeCurveOnceFromItsSortedPoints) {
-  Datenbank d(konstruktion("K", schicht("PCM", "0.02")) + konstruktion("L", schicht("Beton", "0.1") + schicht("PCM", "0.03")));
+  Datenbank d(konstruktionXml("K", schichtXml("PCM", "0.02")) +
+              konstruktionXml("L", schichtXml("Beton", "0.1") + schichtXml("PCM", "0.03")));
   const TMaterialData erste = d.db.GetMaterialData(d.schichten("K").Item(0));
   const TMaterialData zweite = d.db.GetMaterialData(d.schichten("L").Item(1));
   ASSERT_NE(erste.pcm, nullptr);
@@ -257,7 +274,8 @@ TEST(Materialdatenbank, RefusesPhaseChangePointsThatMakeNoCurve) {
       {"a negative melting enthalpy", pcmPunkt("20", "-1000") + pcmPunkt("25", "1000"), 0},
       {"two points at one temperature", pcmPunkt("20", "1000") + pcmPunkt("20", "1000") + pcmPunkt("25", "1000"), 0},
       {"a point at the curve's start", pcmPunkt("-50", "1000") + pcmPunkt("25", "1000"), 0},
-      {"a point past 100 °C before the last", pcmPunkt("20", "1000") + pcmPunkt("120", "1000") + pcmPunkt("130", "1000"), 0},
+      {"a point past 100 °C before the last",
+       pcmPunkt("20", "1000") + pcmPunkt("120", "1000") + pcmPunkt("130", "1000"), 0},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
@@ -267,13 +285,13 @@ TEST(Materialdatenbank, RefusesPhaseChangePointsThatMakeNoCurve) {
       EXPECT_EQ(d.db.GetPCM(pcm).Count(), f.punkteDerKurve);
       continue;
     }
-    EXPECT_EQ(fehlertext<ECalculation>([&] { d.db.GetPCM(pcm); }), "TXMLDatabase Test PCM failed");
+    EXPECT_EQ(Fehlertext<ECalculation>([&] { d.db.GetPCM(pcm); }), "TXMLDatabase Test PCM failed");
     EXPECT_EQ(d.kurven.GetOrCreate("PCM").Count(), 0);
   }
 }
 
 TEST(Materialdatenbank, GivesWindowAndActiveLayerData) {
-  Datenbank d(konstruktion("K", schicht("FA")));
+  Datenbank d(konstruktionXml("K", schichtXml("FA")));
   const TWindowData fenster = d.db.GetWindowData("F1");
   EXPECT_NEAR(fenster.U, 1.3, 1e-6);
   EXPECT_NEAR(fenster.g, 0.6, 1e-7);
@@ -285,7 +303,7 @@ TEST(Materialdatenbank, GivesWindowAndActiveLayerData) {
 
 // Identifiers compare exactly: "beton" is not "Beton".
 TEST(Materialdatenbank, NamesWhatItDidNotFind) {
-  Datenbank d(konstruktion("K", schicht("beton", "0.1")));
+  Datenbank d(konstruktionXml("K", schichtXml("beton", "0.1")));
   const TXMLSchichten schicht = d.schichten("K").Item(0);
   struct Fall {
     const char* name;
@@ -302,13 +320,12 @@ TEST(Materialdatenbank, NamesWhatItDidNotFind) {
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
-    EXPECT_EQ(fehlertext<EInitialization>(f.tue), f.text);
+    EXPECT_EQ(Fehlertext<EInitialization>(f.tue), f.text);
   }
 }
 
 TEST(Materialdatenbank, HasValueWantsATextAndCreatesNothing) {
-  const TXMLProjekt projekt = LeseProjekt(
-      "<P><Wert>1</Wert><Leer></Leer><Knoten><Kind>2</Kind></Knoten></P>", "test");
+  const TXMLProjekt projekt = LeseProjekt("<P><Wert>1</Wert><Leer></Leer><Knoten><Kind>2</Kind></Knoten></P>", "test");
   struct Fall {
     const char* name;
     bool erwartet;

@@ -7,6 +7,7 @@
 
 #include "foundation/kern/simzeit.h"
 #include "plugins/buildinglib/gebaeudefehler.h"
+#include "plugins/buildinglib/tests/fehlertext.h"
 
 namespace {
 
@@ -17,8 +18,8 @@ std::string werte(const std::string& wert, int anzahl) {
   return text;
 }
 
-std::string profil(const std::string& id, const std::string& jahr, const std::string& woche,
-                   const std::vector<std::string>& tage) {
+std::string profilXml(const std::string& id, const std::string& jahr, const std::string& woche,
+                      const std::vector<std::string>& tage) {
   std::string text = "<Profile><Jahreswerte>" + jahr + "</Jahreswerte><Wochenwerte>" + woche + "</Wochenwerte>";
   for (const std::string& tag : tage) text += "<Tageswerte>" + tag + "</Tageswerte>";
   return text + "<Id>" + id + "</Id></Profile>";
@@ -26,14 +27,14 @@ std::string profil(const std::string& id, const std::string& jahr, const std::st
 
 // Every value 100 %.
 std::string vollesProfil(const std::string& id) {
-  return profil(id, werte("100", 12), werte("100", 7), std::vector<std::string>(7, werte("100", 24)));
+  return profilXml(id, werte("100", 12), werte("100", 7), std::vector<std::string>(7, werte("100", 24)));
 }
 
-TXMLProjekt dokument(const std::string& profile) {
+TXMLProjekt profilDokument(const std::string& profile) {
   return LeseProjekt("<Projekt><Datensaetze>" + profile + "</Datensaetze></Projekt>", "test");
 }
 
-TSimZeit zeit(int32_t tagDesJahres, int32_t stunde, int32_t minute = 0) {
+TSimZeit stundeAm(int32_t tagDesJahres, int32_t stunde, int32_t minute = 0) {
   TSimZeit z;
   SetzeMinute((tagDesJahres - 1) * MinutenProTag + stunde * 60 + minute, z);
   return z;
@@ -54,10 +55,11 @@ TEST(Nutzungsprofile, MultipliesTheMonthWeekdayAndHourOfTheStep) {
     for (int h = 0; h < 24; ++h) tage[static_cast<size_t>(d)] += (h ? "," : "") + std::to_string(d * 24 + h + 1);
   }
   TProfiles profile;
-  profile.Load(dokument(profil("A", jahr, woche, tage) +
-                        profil("B", werte("50", 12), werte("100", 7), std::vector<std::string>(7, werte("80", 24))))
-                   .Datensaetze()
-                   .Profile());
+  profile.Load(
+      profilDokument(profilXml("A", jahr, woche, tage) +
+                     profilXml("B", werte("50", 12), werte("100", 7), std::vector<std::string>(7, werte("80", 24))))
+          .Datensaetze()
+          .Profile());
   ASSERT_EQ(profile.Count(), 2);
   struct Fall {
     const char* name;
@@ -65,11 +67,11 @@ TEST(Nutzungsprofile, MultipliesTheMonthWeekdayAndHourOfTheStep) {
     double a, b;
   };
   const Fall faelle[] = {
-      {"1 January 08:00, a Friday: entry 104", zeit(1, 8), 0.05 * 0.50 * 1.05, 0.4},
-      {"4 January 00:00, a Monday: entry 0", zeit(4, 0), 0.05 * 0.10 * 0.01, 0.4},
-      {"3 January 23:00, a Sunday: entry 167", zeit(3, 23), 0.05 * 0.70 * 1.68, 0.4},
-      {"1 March 01:00, a Monday", zeit(60, 1), 0.15 * 0.10 * 0.02, 0.4},
-      {"31 December 12:00, a Friday", zeit(365, 12), 0.60 * 0.50 * 1.09, 0.4},
+      {"1 January 08:00, a Friday: entry 104", stundeAm(1, 8), 0.05 * 0.50 * 1.05, 0.4},
+      {"4 January 00:00, a Monday: entry 0", stundeAm(4, 0), 0.05 * 0.10 * 0.01, 0.4},
+      {"3 January 23:00, a Sunday: entry 167", stundeAm(3, 23), 0.05 * 0.70 * 1.68, 0.4},
+      {"1 March 01:00, a Monday", stundeAm(60, 1), 0.15 * 0.10 * 0.02, 0.4},
+      {"31 December 12:00, a Friday", stundeAm(365, 12), 0.60 * 0.50 * 1.09, 0.4},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
@@ -84,13 +86,13 @@ TEST(Nutzungsprofile, RecomputesAtFullHoursOnly) {
   std::vector<std::string> tage(7, werte("100", 24));
   tage[5] = werte("20", 9) + "," + werte("60", 15);  // Saturday: 20 % until 08:00, then 60 %
   TProfiles profile;
-  profile.Load(dokument(profil("A", werte("100", 12), werte("100", 7), tage)).Datensaetze().Profile());
+  profile.Load(profilDokument(profilXml("A", werte("100", 12), werte("100", 7), tage)).Datensaetze().Profile());
   EXPECT_EQ(profile.Value(0), 0.0);
-  profile.Advance(zeit(2, 8));  // Saturday
+  profile.Advance(stundeAm(2, 8));  // Saturday
   EXPECT_NEAR(profile.Value(0), 0.2, 1e-12);
-  profile.Advance(zeit(2, 9, 6));
+  profile.Advance(stundeAm(2, 9, 6));
   EXPECT_NEAR(profile.Value(0), 0.2, 1e-12);
-  profile.Advance(zeit(2, 9));
+  profile.Advance(stundeAm(2, 9));
   EXPECT_NEAR(profile.Value(0), 0.6, 1e-12);
 }
 
@@ -108,25 +110,25 @@ TEST(Nutzungsprofile, UsesAListOnlyWithItsExactCount) {
   };
   const Fall faelle[] = {
       {"complete", vollesProfil("A"), 1.0, 1.0},
-      {"decimal point and blanks", profil("A", werte(" 50.5", 12), werte("100 ", 7), tage), 0.505, 0.505},
-      {"11 month values", profil("A", werte("100", 11), werte("100", 7), tage), 0.0, 0.0},
-      {"13 month values", profil("A", werte("100", 12) + ",", werte("100", 7), tage), 0.0, 0.0},
-      {"decimal commas split the values", profil("A", werte("50,5", 12), werte("100", 7), tage), 0.0, 0.0},
-      {"6 weekday values", profil("A", werte("100", 12), werte("100", 6), tage), 0.0, 0.0},
-      {"no weekday values", profil("A", werte("100", 12), "", tage), 0.0, 0.0},
-      {"23 hours on Friday", profil("A", werte("100", 12), werte("100", 7), freitagKurz), 0.0, 1.0},
-      {"rows for Monday to Friday only", profil("A", werte("100", 12), werte("100", 7), {tage.begin(), tage.begin() + 5}),
-       1.0, 0.0},
-      {"an eighth row is not read", profil("A", werte("100", 12), werte("100", 7), std::vector<std::string>(8, werte("100", 24))),
-       1.0, 1.0},
+      {"decimal point and blanks", profilXml("A", werte(" 50.5", 12), werte("100 ", 7), tage), 0.505, 0.505},
+      {"11 month values", profilXml("A", werte("100", 11), werte("100", 7), tage), 0.0, 0.0},
+      {"13 month values", profilXml("A", werte("100", 12) + ",", werte("100", 7), tage), 0.0, 0.0},
+      {"decimal commas split the values", profilXml("A", werte("50,5", 12), werte("100", 7), tage), 0.0, 0.0},
+      {"6 weekday values", profilXml("A", werte("100", 12), werte("100", 6), tage), 0.0, 0.0},
+      {"no weekday values", profilXml("A", werte("100", 12), "", tage), 0.0, 0.0},
+      {"23 hours on Friday", profilXml("A", werte("100", 12), werte("100", 7), freitagKurz), 0.0, 1.0},
+      {"rows for Monday to Friday only",
+       profilXml("A", werte("100", 12), werte("100", 7), {tage.begin(), tage.begin() + 5}), 1.0, 0.0},
+      {"an eighth row is not read",
+       profilXml("A", werte("100", 12), werte("100", 7), std::vector<std::string>(8, werte("100", 24))), 1.0, 1.0},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
     TProfiles profile;
-    profile.Load(dokument(f.profil).Datensaetze().Profile());
-    profile.Advance(zeit(1, 8));
+    profile.Load(profilDokument(f.profil).Datensaetze().Profile());
+    profile.Advance(stundeAm(1, 8));
     EXPECT_NEAR(profile.Value(0), f.freitag, 1e-12);
-    profile.Advance(zeit(2, 8));
+    profile.Advance(stundeAm(2, 8));
     EXPECT_NEAR(profile.Value(0), f.samstag, 1e-12);
   }
 }
@@ -134,29 +136,24 @@ TEST(Nutzungsprofile, UsesAListOnlyWithItsExactCount) {
 // Loading again replaces every profile: nothing of the first document stays.
 TEST(Nutzungsprofile, LoadingAgainForgetsTheProfilesBefore) {
   TProfiles profile;
-  profile.Load(dokument(vollesProfil("A") + vollesProfil("B")).Datensaetze().Profile());
-  profile.Advance(zeit(1, 8));
-  profile.Load(dokument(profil("B", werte("100", 11), werte("100", 7), {})).Datensaetze().Profile());
+  profile.Load(profilDokument(vollesProfil("A") + vollesProfil("B")).Datensaetze().Profile());
+  profile.Advance(stundeAm(1, 8));
+  profile.Load(profilDokument(profilXml("B", werte("100", 11), werte("100", 7), {})).Datensaetze().Profile());
   EXPECT_EQ(profile.Count(), 1);
   EXPECT_EQ(profile.IndexOf("B"), 0);
   EXPECT_EQ(profile.Value(0), 0.0);
-  profile.Advance(zeit(1, 9));
+  profile.Advance(stundeAm(1, 9));
   EXPECT_EQ(profile.Value(0), 0.0);
 }
 
 TEST(Nutzungsprofile, ResolvesIdentifiers) {
   TProfiles profile;
-  profile.Load(dokument(vollesProfil("A") + vollesProfil("999999") + vollesProfil("B")).Datensaetze().Profile());
-  profile.Advance(zeit(1, 8));
+  profile.Load(profilDokument(vollesProfil("A") + vollesProfil("999999") + vollesProfil("B")).Datensaetze().Profile());
+  profile.Advance(stundeAm(1, 8));
   EXPECT_EQ(profile.IndexOf("A"), 0);
   EXPECT_EQ(profile.IndexOf("B"), 2);
   EXPECT_EQ(profile.IndexOf("999999"), TProfiles::OhneProfil);  // whatever the names
-  try {
-    profile.IndexOf("a");
-    ADD_FAILURE() << "no EInitialization";
-  } catch (const EInitialization& e) {
-    EXPECT_STREQ(e.what(), "ProfileIndex<0");
-  }
+  EXPECT_EQ(Fehlertext<EInitialization>([&] { profile.IndexOf("a"); }), "ProfileIndex<0");
   EXPECT_EQ(profile.Value(-1), 0.0);
   EXPECT_EQ(profile.Value(TProfiles::OhneProfil), 0.0);
   EXPECT_EQ(profile.Value(3), 0.0);
@@ -165,11 +162,7 @@ TEST(Nutzungsprofile, ResolvesIdentifiers) {
 TEST(Nutzungsprofile, NamesAValueThatIsNoNumber) {
   TProfiles profile;
   const TXMLProjekt projekt =
-      dokument(vollesProfil("A") + profil("B", werte("100", 12), werte("100", 6) + ",x", {}));
-  try {
-    profile.Load(projekt.Datensaetze().Profile());
-    ADD_FAILURE() << "no EInitialization";
-  } catch (const EInitialization& e) {
-    EXPECT_STREQ(e.what(), "Projekt/Datensaetze/Profile[1]/Wochenwerte: \"x\" ist kein Wert der Art Zahl.");
-  }
+      profilDokument(vollesProfil("A") + profilXml("B", werte("100", 12), werte("100", 6) + ",x", {}));
+  EXPECT_EQ(Fehlertext<EInitialization>([&] { profile.Load(projekt.Datensaetze().Profile()); }),
+            "Projekt/Datensaetze/Profile[1]/Wochenwerte: \"x\" ist kein Wert der Art Zahl.");
 }

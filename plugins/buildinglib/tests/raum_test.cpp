@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "foundation/kern/simzeit.h"
+#include "plugins/buildinglib/eingabexml.h"
 #include "plugins/buildinglib/einstrahlungsliste.h"
 #include "plugins/buildinglib/gebaeudefehler.h"
 #include "plugins/buildinglib/kante.h"
@@ -527,6 +529,64 @@ TEST_F(GebaeudeRaum, UpdateSetsAirChangeAndGains) {
   for (const UpdateCase& f : cases) {
     SCOPED_TRACE(f.name);
     SetUp();
+    room.MakeAirNode()->SetTemperature(24);
+    f.setup(room, c);
+    room.Update(f.hour);
+    EXPECT_NEAR(f.entry(c), f.expected, 1e-6);
+  }
+}
+
+// A profile of 50 % in every month, 100 % on every weekday and 80 % in every
+// hour: 0.4 of the nominal value all year.
+TEST_F(GebaeudeRaum, UpdateTakesTheFactorsOfItsProfiles) {
+  const auto values = [](int n, const char* value) {
+    std::string text = value;
+    for (int i = 1; i < n; ++i) text += std::string(",") + value;
+    return text;
+  };
+  std::string document = "<P><Datensaetze><Profile><Id>Buero</Id><Jahreswerte>" + values(12, "50") +
+                         "</Jahreswerte><Wochenwerte>" + values(7, "100") + "</Wochenwerte>";
+  for (int d = 0; d < 7; ++d) document += "<Tageswerte>" + values(24, "80") + "</Tageswerte>";
+  document += "</Profile></Datensaetze></P>";
+  const TXMLProjekt projekt = LeseProjekt(document, "t");
+  TSimZeit eightOClock;
+  eightOClock.TagDesJahres = 1;
+  eightOClock.Monat = 1;
+  eightOClock.Stunde = 8;
+  eightOClock.MinuteDesTages = 8 * 60;
+
+  const auto free = [](const TConditions& c) { return c.freeAirConductance[1]; };
+  const UpdateCase cases[] = {
+      {"free air change 0.5/h at 40 %",
+       [](TRoom& r, TConditions&) {
+         r.freeAirChangeRate = 0.5 / 3600;
+         r.freeAirProfile = 0;
+       },
+       12, free, 0.4 * 8.408641},
+      {"free air change 0.5/h from the caller's profile, whatever the profiles",
+       [](TRoom& r, TConditions&) {
+         r.freeAirChangeRate = 0.5 / 3600;
+         r.freeAirProfile = TProfiles::OhneProfil;
+       },
+       12, free, 8.408641},
+      {"ventilation 0.5/h at 40 %",
+       [](TRoom& r, TConditions&) {
+         r.mechanicalAirChangeRate = 0.5 / 3600;
+         r.ventilationProfile = 0;
+       },
+       12, [](const TConditions& c) { return c.ventilationConductance[1]; }, 0.4 * 8.408641},
+      {"gains of 400 W at 40 %",
+       [](TRoom& r, TConditions&) {
+         r.gainsPower = 400;
+         r.gainsProfile = 0;
+       },
+       12, [](const TConditions& c) { return c.gains[1]; }, 160},
+  };
+  for (const UpdateCase& f : cases) {
+    SCOPED_TRACE(f.name);
+    SetUp();
+    profiles.Load(projekt.Datensaetze().Profile());
+    profiles.Advance(eightOClock);
     room.MakeAirNode()->SetTemperature(24);
     f.setup(room, c);
     room.Update(f.hour);

@@ -24,14 +24,14 @@
 #include "plugins/buildinglib/xmlzuknotenmodell.h"
 
 class Testnetz {
-public:
-  static constexpr int32_t Schrittlaenge = 60;  // [s]
+ public:
+  static constexpr int32_t Schrittlaenge = 60;     // [s]
   static constexpr double Starttemperatur = 20.0;  // [°C]
 
   // Builds the network of the document's room group.
   void Baue() {
     const TCalcParams p;  // its defaults; air changes per hour, as the file gives them
-    const int32_t n = dokument.Raumverbund().Raeume().Count();
+    const int32_t n = gebaeude.Raumverbund().Raeume().Count();
     C.SetRoomCount(static_cast<size_t>(n));
     C.dayEnd = 22.0;
     C.dayStart = 6.0;
@@ -74,9 +74,10 @@ public:
     builder.SetOrientationList(&ausrichtungen);
     builder.SetPCMList(pcm);
     builder.SetProfiles(&profile);
-    builder.Build(netz, C, dokument.Datensaetze(), dokument.Energietechnik(), dokument.Raumverbund());
+    builder.Build(netz, C, gebaeude.Datensaetze(), gebaeude.Energietechnik(), gebaeude.Raumverbund());
     for (int32_t i = 0; i < raeume.Count(); ++i)
-      if (raeume.Room(i).airNode != nullptr) raeume.Room(i).airNode->SetTemperature(C.roomTemperatures[static_cast<size_t>(i)]);
+      if (raeume.Room(i).airNode != nullptr)
+        raeume.Room(i).airNode->SetTemperature(C.roomTemperatures[static_cast<size_t>(i)]);
   }
 
   // One step at the outside temperature [°C] with the caller's gains factor:
@@ -104,7 +105,7 @@ public:
     return zeilen;
   }
 
-  Gebaeudedokument dokument;
+  Gebaeudedokument gebaeude;
   TConditions C;
   TNodeController netz;
   TEinstrahlungsListe ausrichtungen;
@@ -112,7 +113,7 @@ public:
   TPCMList pcm;
   TRoomComposite raeume;
 
-private:
+ private:
   std::unique_ptr<TStundenwerte> m_dunkel = std::make_unique<TStundenwerte>();  // every value 0
   const TStundenwerte* m_stundenwerte = m_dunkel.get();
 };

@@ -10,6 +10,7 @@
 
 #include "plugins/buildinglib/gebaeudefehler.h"
 #include "plugins/buildinglib/knoten.h"
+#include "plugins/buildinglib/tests/fehlertext.h"
 #include "plugins/buildinglib/tests/testnetz.h"
 
 namespace {
@@ -45,16 +46,6 @@ TXMLRaeume raumMitWand1(const Gebaeudedokument& d, int situation, const std::vec
   return raum;
 }
 
-std::string baufehler(Testnetz& netz) {
-  try {
-    netz.Baue();
-  } catch (const ERoommodell& e) {
-    return e.what();
-  }
-  ADD_FAILURE() << "no ERoommodell";
-  return {};
-}
-
 }  // namespace
 
 // Each case writes a document, builds it and looks for the lines of the
@@ -73,14 +64,19 @@ TEST(XMLToNodeModel, BuildsLayersWallsAndPanelsAsTheirSituationSays) {
   };
   const Fall faelle[] = {
       {"an outside wall of two layers, from the air to the outer losses",
-       [](const Gebaeudedokument& d) { raumMitWand1(d, 2, {Beton10, Beton10}); },
+       [](const Gebaeudedokument& d) {
+         raumMitWand1(d, 2, {Beton10, Beton10});
+       },
        {"Node\tR0\t", "Node\tR0C1L0\t", "Node\tR0C1L1\t", "Node\tOuterLayerLossesNode0", "Edge\tR0C1L0\tR0\tR0C1L0\t",
         "Edge\tR0C1L0Rad\tR0C1L0\t-\t", "Edge\tR0C1L1\tR0C1L0\tR0C1L1\t",
         "Edge\tR0C1L2Out\tR0C1L1\tOuterLayerLossesNode0\t", "Edge\tR0AirChange\tR0\t-\t", "Edge\tR0Yields\tR0\t-\t",
         "Edge\tR0Windowlosses\tR0\t-\t"},
-       {"Node\tPanelHeatingNode0", "Node\tPanelCoolingNode0", "Node\tRoomXCapacity0", "Edge\tR0Ventilation"}},
+       {"Node\tPanelHeatingNode0", "Node\tPanelCoolingNode0", "Node\tRoomXCapacity0", "Edge\tR0Ventilation",
+        "Edge\tR0AirNodeHeatingAndCooling"}},
       {"an inside wall of four layers: its two room-side layers, no outer edge",
-       [](const Gebaeudedokument& d) { raumMitWand1(d, 0, {Beton10, Beton10, Beton10, Beton10}); },
+       [](const Gebaeudedokument& d) {
+         raumMitWand1(d, 0, {Beton10, Beton10, Beton10, Beton10});
+       },
        {"Node\tR0C1L0\t", "Node\tR0C1L1\t", "Edge\tR0C1L1\tR0C1L0\tR0C1L1\t"},
        {"Node\tR0C1L2\t", "Edge\tR0C1L4Out"}},
       {"a wall shared by rooms 0 and 2 with a door, built once from room 0",
@@ -100,7 +96,9 @@ TEST(XMLToNodeModel, BuildsLayersWallsAndPanelsAsTheirSituationSays) {
        [](const Gebaeudedokument& d) {
          flaechenHeizenUndKuehlen(d);
          raumMitWand1(d, 2, {Beton10, Rohr, Beton10, Rohr, Beton10, Beton10})
-             .Begrenzungsflaechen().Item(1).SetKuehlenHeizen("20");
+             .Begrenzungsflaechen()
+             .Item(1)
+             .SetKuehlenHeizen("20");
        },
        {"Edge\tR0C1L1AF\tR0C1L0\tPanelHeatingNode0\t", "Edge\tR0C1L1AF\tR0C1L0\tPanelCoolingNode0\t",
         "Edge\tR0C1L3AF\tR0C1L4\tPanelHeatingNode0\t", "Edge\tR0C1L4\tR0C1L2\tR0C1L4\t"},
@@ -118,10 +116,26 @@ TEST(XMLToNodeModel, BuildsLayersWallsAndPanelsAsTheirSituationSays) {
         "Edge\tR0C1L3AF\tR0C1L4\tPanelHeatingNode0\t"},
        {"Edge\tR0C1L3AF\tR0C1L4\tPanelCoolingNode0"},
        12.5 * 0.001},
+      {"panels of a shared wall: the second half of its layers serves the partner room",
+       [](const Gebaeudedokument& d) {
+         flaechenHeizenUndKuehlen(d);
+         d.Konstruktion("Geteilt", {Beton10, Rohr, Beton10, Beton10, Rohr, Beton10});
+         TXMLRaeume r0 = d.Raum(5.0, 4.0, 2.5, 0, "Innen");
+         TXMLRaeume r1 = d.Raum(5.0, 4.0, 2.5, 0, "Innen");
+         Gebaeudedokument::Verbinde(r0, 2, r1, 4, "{T}");
+         r0.Begrenzungsflaechen().Item(2).SetKonstruktionsID("Geteilt");
+         r0.Begrenzungsflaechen().Item(2).SetKuehlenHeizen("00");
+       },
+       {"Edge\tR0C2L1AF\tR0C2L0\tPanelHeatingNode0\t", "Edge\tR1C4L1AF\tR0C2L5\tPanelHeatingNode1\t",
+        "Edge\tR0C2L6\tR0C2L5\tR1\t"},
+       {"Edge\tR0C2L4AF", "Node\tR1C4L0\t"}},
       {"a panel in the middle of an inside wall heats its built half",
        [](const Gebaeudedokument& d) {
          flaechenHeizenUndKuehlen(d);
-         raumMitWand1(d, 0, {Beton10, Beton10, Rohr, Beton10, Beton10}).Begrenzungsflaechen().Item(1).SetKuehlenHeizen("0");
+         raumMitWand1(d, 0, {Beton10, Beton10, Rohr, Beton10, Beton10})
+             .Begrenzungsflaechen()
+             .Item(1)
+             .SetKuehlenHeizen("0");
        },
        {"Edge\tR0C1L2AF\tR0C1L1\tPanelHeatingNode0\t"},
        {"Node\tR0C1L3\t", "Edge\tR0C1L2AF\tR0C1L1\tPanelCoolingNode0"}},
@@ -145,6 +159,24 @@ TEST(XMLToNodeModel, BuildsLayersWallsAndPanelsAsTheirSituationSays) {
        },
        {"Node\tR0C1L0\t", "Edge\tR0C1L1Out\tR0C1L0\t"},
        {"Node\tR0C1L1\t"}},
+      {"furniture of 10 kJ/(m² K) on the air",
+       [](const Gebaeudedokument& d) { raumMitWand1(d, 0, {Beton10}).SetZusatzkapazitaet(10000.0); },
+       {"Node\tRoomXCapacity0\t", "Edge\tRoomXCapacity0\tRoomXCapacity0\tR0\t"},
+       {}},
+      {"radiators sized by power heat the air",
+       [](const Gebaeudedokument& d) {
+         raumMitWand1(d, 0, {Beton10});
+         d.Energietechnik().Heizung().Waermeverteilung().Radiatoren().SetSpezLeistung(50.0);
+       },
+       {"Edge\tR0AirNodeHeatingAndCooling\tR0\t-\t"},
+       {"Node\tPanelHeatingNode0"}},
+      {"fan coils sized by flow temperature heat and cool the air",
+       [](const Gebaeudedokument& d) {
+         raumMitWand1(d, 0, {Beton10});
+         d.Energietechnik().Kaelte().Kaelteverteilung().Klimatruhe().SetAuslegungsvorlauftemperatur(16.0);
+       },
+       {"Edge\tR0AirNodeHeatingAndCooling\tR0\t-\t"},
+       {"Node\tPanelCoolingNode0"}},
       {"night ventilation of 1/h in 50 m³, reported",
        [](const Gebaeudedokument& d) {
          TXMLMechanischerLuftwechsel luft = raumMitWand1(d, 0, {Beton10}).MechanischerLuftwechsel();
@@ -159,8 +191,8 @@ TEST(XMLToNodeModel, BuildsLayersWallsAndPanelsAsTheirSituationSays) {
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
     Testnetz netz;
-    grundstoffe(netz.dokument);
-    f.beschreibe(netz.dokument);
+    grundstoffe(netz.gebaeude);
+    f.beschreibe(netz.gebaeude);
     netz.C.summerNightVentilation = netz.C.reportVentilationFlow = f.nachtlueftung;
     netz.Baue();
     const std::vector<std::string> listing = netz.Listing();
@@ -175,16 +207,17 @@ TEST(XMLToNodeModel, BuildsLayersWallsAndPanelsAsTheirSituationSays) {
 // its 2 m² from the 10 m² of the side that has it.
 TEST(XMLToNodeModel, SharedWallServesThePartnerRoom) {
   Testnetz netz;
-  grundstoffe(netz.dokument);
-  netz.dokument.Konstruktion("Geteilt", {Beton10, Beton10});
-  TXMLRaeume r0 = netz.dokument.Raum(5.0, 4.0, 2.5, 0, "Innen");
-  TXMLRaeume r1 = netz.dokument.Raum(5.0, 4.0, 2.5, 0, "Innen");
-  Gebaeudedokument::Verbinde(r0, 2, r1, 4, "{T}");
+  grundstoffe(netz.gebaeude);
+  netz.gebaeude.Konstruktion("Geteilt", {Beton10, Beton10});
+  TXMLRaeume r0 = netz.gebaeude.Raum(5.0, 4.0, 2.5, 0, "Innen");
+  netz.gebaeude.Raum(5.0, 4.0, 2.5, 0, "Innen");
+  TXMLRaeume r2 = netz.gebaeude.Raum(5.0, 4.0, 2.5, 0, "Innen");
+  Gebaeudedokument::Verbinde(r0, 2, r2, 4, "{T}");
   r0.Begrenzungsflaechen().Item(2).SetKonstruktionsID("Geteilt");
   r0.Begrenzungsflaechen().Item(2).Verbindungswand().SetHatLuftaustausch(true);
   netz.Baue();
   const TWall& wand = netz.raeume.Room(0).walls[2];
-  const TWall& partner = netz.raeume.Room(1).walls[4];
+  const TWall& partner = netz.raeume.Room(2).walls[4];
   ASSERT_NE(wand.outerNode, nullptr);
   EXPECT_EQ(wand.outerNode->GetName(), "R0C2L1");
   EXPECT_EQ(partner.innerNode, wand.outerNode);
@@ -211,9 +244,9 @@ TEST(XMLToNodeModel, OpaqueDesignLoadsFollowTheSituation) {
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
     Testnetz netz;
-    grundstoffe(netz.dokument);
-    netz.dokument.Konstruktion("Boden", {{"Beton", 0.2}});
-    TXMLBegrenzungsflaechen boden = netz.dokument.Raum(5.0, 4.0, 2.5, 0, "Innen").Begrenzungsflaechen().Item(0);
+    grundstoffe(netz.gebaeude);
+    netz.gebaeude.Konstruktion("Boden", {{"Beton", 0.2}});
+    TXMLBegrenzungsflaechen boden = netz.gebaeude.Raum(5.0, 4.0, 2.5, 0, "Innen").Begrenzungsflaechen().Item(0);
     boden.SetEinbausituation(f.situation);
     boden.SetKonstruktionsID("Boden");
     netz.Baue();
@@ -229,9 +262,9 @@ TEST(XMLToNodeModel, OpaqueDesignLoadsFollowTheSituation) {
 // and 9 × U × (30 − 26) = 75.789 W of cooling load.
 TEST(XMLToNodeModel, WindowLeavesTheNetAreaAndItsDesignLoads) {
   Testnetz netz;
-  grundstoffe(netz.dokument);
-  netz.dokument.Fenstertyp("Fenster", 1.3, 60.0, 70.0);
-  TXMLRaeume raum = raumMitWand1(netz.dokument, 2, {{"Beton", 0.2}});
+  grundstoffe(netz.gebaeude);
+  netz.gebaeude.Fenstertyp("Fenster", 1.3, 60.0, 70.0);
+  TXMLRaeume raum = raumMitWand1(netz.gebaeude, 2, {{"Beton", 0.2}});
   TXMLBegrenzungsflaechen flaeche = raum.Begrenzungsflaechen().Item(1);
   flaeche.SetFlaeche(12.0);
   flaeche.Fenster().SetID("Fenster");
@@ -256,8 +289,8 @@ TEST(XMLToNodeModel, WindowLeavesTheNetAreaAndItsDesignLoads) {
 // the processor of its orientation; equal ones share it.
 TEST(XMLToNodeModel, OutsideSurfacesFindTheirOrientation) {
   Testnetz netz;
-  grundstoffe(netz.dokument);
-  TXMLRaeume raum = netz.dokument.Raum(5.0, 4.0, 2.5, 2, "Innen");
+  grundstoffe(netz.gebaeude);
+  TXMLRaeume raum = netz.gebaeude.Raum(5.0, 4.0, 2.5, 2, "Innen");
   raum.SetAusrichtungWand1(10.0);
   raum.Begrenzungsflaechen().Item(5).Dach().SetDachhoehe(4.5);
   raum.Begrenzungsflaechen().Item(5).Dach().SetBezugsWand(2);
@@ -281,13 +314,16 @@ TEST(XMLToNodeModel, RefusesWhatItCannotBuild) {
   };
   const Fall faelle[] = {
       {"an active layer on the room side",
-       [](const Gebaeudedokument& d) { raumMitWand1(d, 2, {Rohr, Beton10}); },
+       [](const Gebaeudedokument& d) {
+         raumMitWand1(d, 2, {Rohr, Beton10});
+       },
        "TXMLToNodeModel first Layer is an active Layer!"},
       {"an active layer outermost",
-       [](const Gebaeudedokument& d) { raumMitWand1(d, 2, {Beton10, Beton10, Rohr}); },
+       [](const Gebaeudedokument& d) {
+         raumMitWand1(d, 2, {Beton10, Beton10, Rohr});
+       },
        "TXMLToNodeModel last Layer is an active Layer!"},
-      {"21 layers",
-       [](const Gebaeudedokument& d) { raumMitWand1(d, 2, std::vector<TestSchicht>(21, Beton10)); },
+      {"21 layers", [](const Gebaeudedokument& d) { raumMitWand1(d, 2, std::vector<TestSchicht>(21, Beton10)); },
        "TXMLToNodeModel To much Layers!"},
       {"a shared wall without its partner",
        [](const Gebaeudedokument& d) {
@@ -297,20 +333,25 @@ TEST(XMLToNodeModel, RefusesWhatItCannotBuild) {
        },
        "TXMLToNodeModel Neigboour not found to Room 0 and Construction 2"},
       {"an active layer without its digit",
-       [](const Gebaeudedokument& d) { raumMitWand1(d, 2, {Beton10, Rohr, Beton10, Beton10}).Begrenzungsflaechen().Item(1).SetKuehlenHeizen(""); },
+       [](const Gebaeudedokument& d) {
+         raumMitWand1(d, 2, {Beton10, Rohr, Beton10, Beton10}).Begrenzungsflaechen().Item(1).SetKuehlenHeizen("");
+       },
        "TXMLToNodeModel KuehlenHeizen has no digit 0, 1 or 2 for active Layer 1 of Room 0 and Construction 1!"},
       {"an active layer whose neighbour is active too",
        [](const Gebaeudedokument& d) {
-         raumMitWand1(d, 2, {Beton10, Beton10, Rohr, Rohr, Beton10}).Begrenzungsflaechen().Item(1).SetKuehlenHeizen("00");
+         raumMitWand1(d, 2, {Beton10, Beton10, Rohr, Rohr, Beton10})
+             .Begrenzungsflaechen()
+             .Item(1)
+             .SetKuehlenHeizen("00");
        },
        "TXMLToNodeModel no Layer beside active Layer 2 of Room 0 and Construction 1!"},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
     Testnetz netz;
-    grundstoffe(netz.dokument);
-    flaechenHeizenUndKuehlen(netz.dokument);
-    f.beschreibe(netz.dokument);
-    EXPECT_EQ(baufehler(netz), f.meldung);
+    grundstoffe(netz.gebaeude);
+    flaechenHeizenUndKuehlen(netz.gebaeude);
+    f.beschreibe(netz.gebaeude);
+    EXPECT_EQ(Fehlertext<ERoommodell>([&] { netz.Baue(); }), f.meldung);
   }
 }
