@@ -233,6 +233,7 @@ TEST_F(RaumverbundSchrittTest, ARepeatedMinuteStartsAgainFromTheCommittedState) 
   const double zweiter = luftA->GetTemperature(true);
   EXPECT_GT(zweiter, erster);
   EXPECT_EQ(luftA->GetTemperature(false), 20.0);
+  EXPECT_EQ(s.TOperativ[0], 20.0);  // as the first pass saw it
   gb.rechne(zeitpunkt(1), &s);
   EXPECT_EQ(luftB->GetTemperature(true), zweiter);
   s.FaktorGewinne = 1.0;
