@@ -149,6 +149,12 @@ std::string TRaumverbund::Listendatei() const {
 
 void TRaumverbund::schreibeNetzwerk() {
   if (m_simulation == nullptr) return;
+  // Without a working folder the name would land in whatever folder the
+  // program runs in.
+  if (GebaeudeModulzustand().Arbeitsordner().empty()) {
+    DebugMeldung(_("Die Netzliste wird nicht geschrieben: kein Arbeitsordner"));
+    return;
+  }
   std::vector<std::string> zeilen;
   m_simulation->WriteState(zeilen);
   const std::string datei = Listendatei();

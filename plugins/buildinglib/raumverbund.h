@@ -158,8 +158,8 @@ public:
   // The step's boundary record, then the rooms' update for its hour.
   void setzeSchrittbedingungen(const TRaumverbundSchritt& s, const TSimZeit& zeit);
   // Writes the network's nodes and edges into "RVB" + name + identity
-  // ".txt" in the working folder; one that cannot be written is named in the
-  // debug log and the run goes on.
+  // ".txt" in the working folder; one that cannot be written, or no working
+  // folder, is named in the debug log and the run goes on.
   void schreibeNetzwerk();
   // The panel-heating flow temperature of the step [°C].
   double Flaechenheizungsvorlauf() const;

@@ -293,6 +293,9 @@ TEST_F(RaumverbundSchrittTest, ListingsGoIntoTheWorkingFolderOnePerGroup) {
   Pfade().Temppfad = pfad("fehlt/");
   ga.schreibeNetzwerk();
   EXPECT_TRUE(gesagt("Die Netzliste " + pfad("fehlt/RVBOst")));
+  Pfade().Temppfad.clear();
+  ga.schreibeNetzwerk();
+  EXPECT_TRUE(gesagt("kein Arbeitsordner"));
   TRaumverbundSchritt s = winterschritt();
   ga.rechne(zeitpunkt(1), &s);
   EXPECT_TRUE(ga.getFehlerliste().empty());
