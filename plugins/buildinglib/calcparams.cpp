@@ -79,9 +79,10 @@ constexpr size_t MeasurementHeaderLines = 6;
 
 }  // namespace
 
-void TCalcParams::Initialisieren() {
+void TCalcParams::Initialisieren() { Initialisieren(Pfade().Binpfad + ParameterFile); }
+
+void TCalcParams::Initialisieren(const std::string& dateiname) {
   *this = TCalcParams{};
-  const std::string dateiname = Pfade().Binpfad + ParameterFile;
   // The program folder is read-only: the file is only read, never completed.
   const TIniDatei datei(dateiname);
   if (!datei.Lesefehler().empty()) {

@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 class TIniDatei;
@@ -82,6 +83,8 @@ class TCalcParams {
   // folder (Pfade().Binpfad); a missing file or key keeps the default. Raises
   // EInitialization when the four radiation weights do not sum to 1.
   void Initialisieren();
+  // The same from the parameter file `dateiname`.
+  void Initialisieren(const std::string& dateiname);
 
   // The key's number, written with either decimal separator. A missing, empty
   // or invalid value leaves the target as it was and names the key in the
