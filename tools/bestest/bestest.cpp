@@ -247,6 +247,9 @@ void SchreibeBericht(std::ostream& aus, const std::string& wetterdatei,
   }
   aus << "\nwhere the model differs from the cases:\n";
   for (const char* u : Modellunterschiede) aus << "- " << u << "\n";
+  aus << "\ninputs from public records, still to be checked against the Standard's tables: the surface "
+         "coefficients 8.29 and 29.3 W/(m2 K), the exterior solar absorptance 0.6, and whether the window's "
+         "U of 3.0 W/(m2 K) includes the surface films (taken here as air to air).\n";
   for (size_t i = 0; i < BestestFaelle.size(); ++i)
     for (const std::string& m : ergebnisse[i].Meldungen) aus << "\ncase " << BestestFaelle[i].Name << ": " << m << "\n";
 }
