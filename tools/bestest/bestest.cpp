@@ -143,9 +143,9 @@ TBestestErgebnis RechneFall(const TBestestFall& fall, const std::string& ordner,
   schritt.THeizungSoll = THeizung;
   const TStundenwerte& stunden = **wetter.Stundenwerte;
 
-  TBestestErgebnis e;
   Stundenmittel temperatur;
-  double heizung = 0.0, kuehlung = 0.0, sonneGlas = 0.0, sonneWand = 0.0;  // [J], [Wh/m²]
+  double heizung = 0.0, kuehlung = 0.0;      // [J]
+  double sonneGlas = 0.0, sonneWand = 0.0;  // sums of the minutes' values [W/m²]
   TSimZeit zeit;
   for (int32_t zaehler = -Vorlauftage * MinutenProTag; zaehler < MinutenProJahr; ++zaehler) {
     SetzeMinute(zaehler, zeit);
@@ -164,6 +164,7 @@ TBestestErgebnis RechneFall(const TBestestFall& fall, const std::string& ordner,
   }
   gruppe.nachrechne(0);
 
+  TBestestErgebnis e;
   e.HeizungMWh = heizung / JouleProMWh;
   e.KuehlungMWh = kuehlung / JouleProMWh;
   e.TMax = temperatur.Max();
