@@ -44,14 +44,7 @@ void TRoom::MakeExtraCapacity(double k, double c) {
   extraCapacityNode = factory->NewNode();
   extraCapacityNode->SetName(name);
   extraCapacityNode->SetConstantCapacity(floorArea * c);
-
-  auto law = std::make_unique<TEdgeApproach>();
-  law->SetCoefficients(0.0, floorArea * k, 0.0);
-  TEdge* edge = factory->NewEdge();
-  edge->SetName(name);
-  edge->AddNode(extraCapacityNode);
-  edge->AddNode(airNode);
-  edge->SetApproach(std::move(law));
+  MakeConductanceEdge(*factory, name, extraCapacityNode, airNode, floorArea * k);
 }
 
 namespace {
