@@ -1,0 +1,156 @@
+// The built buildinglib.so as the module manager uses it: the pairs it
+// offers, the lookup by class name and what the program's module manager
+// makes of it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "foundation/kern/datumsformat.h"
+#include "foundation/kern/uebersetzung.h"
+#include "foundation/komponenten/abstraktkomp.h"
+#include "foundation/komponenten/komponentenfabrik.h"
+#include "foundation/komponenten/modulbindung.h"
+#include "plugins/basis/tests/pluginmodul.h"
+
+namespace {
+
+const std::pair<const char*, const char*> Paare[] = {
+    {"gebaeude", "TGebaeude"},
+    {"Raumverbundmodelle", "TRaumverbund"},
+    {"Solaranlagen", "TSystemPCM"},
+    {"BuildingModels", "TBuilding"},
+};
+
+class BuildinglibTest : public TPluginModulTest {
+ protected:
+  BuildinglibTest() : TPluginModulTest(QUEL_BUILDINGLIB) {}
+
+  void vergiss() {
+    meldungen.Meldungen.clear();
+    meldungen.Nachrichten.clear();
+  }
+  // The debug lines of this library.
+  std::vector<std::string> eigeneNachrichten() const {
+    std::vector<std::string> zeilen;
+    std::copy_if(meldungen.Nachrichten.begin(), meldungen.Nachrichten.end(), std::back_inserter(zeilen),
+                 [](const std::string& z) { return z.find("buildinglib.so") != std::string::npos; });
+    return zeilen;
+  }
+};
+
+TEST_F(BuildinglibTest, OffersItsFourPairsOnceHoweverOftenItIsInitialised) {
+  Ladeinfo gruppen, klassen;
+  AddLadeinfoZeile(gruppen, "alt");  // a list handed in is filled from the start
+  for (int mal = 1; mal <= 2; ++mal) {
+    SCOPED_TRACE(mal);
+    vergiss();
+    initdll(&Pfade(), &UnterOrdner(), nullptr, nullptr, nullptr, &gruppen, &klassen);
+    ASSERT_EQ(gruppen.Anzahl, 4);
+    ASSERT_EQ(klassen.Anzahl, 4);
+    for (int i = 0; i < 4; ++i) {
+      EXPECT_EQ(gruppen.Zeilen[i].str(), Paare[i].first);
+      EXPECT_EQ(klassen.Zeilen[i].str(), Paare[i].second);
+    }
+    // Without a module manager the lists are still filled; the fault is an
+    // information, and the missing common dialogs are only logged.
+    ASSERT_EQ(meldungen.Meldungen.size(), 1u);
+    EXPECT_EQ(meldungen.Meldungen[0].Text, "\"Dllverwaltung\" falsches Handle uEbergeben!");
+    EXPECT_EQ(meldungen.Meldungen[0].Art, mtInformation);
+  }
+}
+
+// The name is compared in upper case and the group plays no part. A row
+// whose class is not built yet creates nothing and says so in the debug log;
+// a name no row holds, the empty one too, is an information naming the
+// library and the name as searched.
+TEST_F(BuildinglibTest, FindsItsRowsByClassNameWhateverTheCaseAndTheGroup) {
+  struct Fall {
+    const char* gruppe;
+    const char* klasse;
+    const char* nochNicht;  // the class of the debug line "not yet contained"; nullptr: none
+    const char* meldung;    // the class-not-found information; nullptr: none
+  };
+  const Fall faelle[] = {
+      {"BuildingModels", "TBuilding", "TBUILDING", nullptr},
+      {"BuildingModels", "tbuilding", "TBUILDING", nullptr},
+      {"Solaranlagen", "TBUILDING", "TBUILDING", nullptr},
+      {"", "tbuilding", "TBUILDING", nullptr},
+      {"gebaeude", "tgebaeude", "TGEBAEUDE", nullptr},
+      {"egal", "TSystemPCM", "TSYSTEMPCM", nullptr},
+      {"BuildingModels", "TBuilding ", nullptr, "DLL-Verwaltung (buildinglib.so)\r\nKlasse nicht gefunden: TBUILDING "},
+      {"BuildingModels", "TGebaeudeX", nullptr, "DLL-Verwaltung (buildinglib.so)\r\nKlasse nicht gefunden: TGEBAEUDEX"},
+      {"", "", nullptr, "DLL-Verwaltung (buildinglib.so)\r\nKlasse nicht gefunden: "},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(std::string(f.gruppe) + "/" + f.klasse);
+    vergiss();
+    TAbstractKomp* k = reinterpret_cast<TAbstractKomp*>(&meldungen);  // must be overwritten
+    getmorvekobj(f.gruppe, f.klasse, &k);
+    EXPECT_EQ(k, nullptr);
+    const std::vector<std::string> nachrichten = eigeneNachrichten();
+    if (f.nochNicht) {
+      ASSERT_EQ(nachrichten.size(), 1u);
+      EXPECT_NE(nachrichten[0].find(std::string("buildinglib.so: Klasse noch nicht enthalten: ") + f.nochNicht),
+                std::string::npos);
+    } else {
+      EXPECT_TRUE(nachrichten.empty());
+    }
+    if (f.meldung) {
+      ASSERT_EQ(meldungen.Meldungen.size(), 1u);
+      EXPECT_EQ(meldungen.Meldungen[0].Text, f.meldung);
+      EXPECT_EQ(meldungen.Meldungen[0].Art, mtInformation);
+    } else {
+      EXPECT_TRUE(meldungen.Meldungen.empty());
+    }
+  }
+}
+
+// The program's module manager scans the program folder's dlls/ and serves
+// exactly the library's four pairs from it: a row without its class reaches
+// the library (and its debug line), a pair under another group does not.
+TEST_F(BuildinglibTest, TheProgramsModuleManagerFindsTheLibraryAndServesItsFourPairs) {
+  Pfade().Dllpfad = QUEL_PROGRAMM_DIR "/dlls/";
+  TModulBindung bindung;
+  ASSERT_TRUE(BindeModulDlls(bindung));
+  bindung.initdllverwaltung(&Pfade(), &UnterOrdner(), nullptr, bindung.Modmanager, bindung.Morcommon, nullptr);
+
+  for (const auto& [gruppe, klasse] : Paare) {
+    SCOPED_TRACE(klasse);
+    vergiss();
+    TAbstractKomp* k = nullptr;
+    bindung.getobj(gruppe, klasse, &k);
+    EXPECT_EQ(k, nullptr);
+    const std::vector<std::string> nachrichten = eigeneNachrichten();
+    ASSERT_EQ(nachrichten.size(), 1u);
+    EXPECT_NE(nachrichten[0].find("Klasse noch nicht enthalten"), std::string::npos);
+  }
+  vergiss();
+  TAbstractKomp* k = nullptr;
+  bindung.getobj("Solaranlagen", "TBuilding", &k);
+  EXPECT_EQ(k, nullptr);
+  EXPECT_TRUE(eigeneNachrichten().empty());
+
+  bindung.freedllverwaltung();
+  GibModulDllsFrei(bindung);
+  Pfade().Dllpfad.clear();
+}
+
+TEST_F(BuildinglibTest, ChangingTheLanguageRenamesTheMonths) {
+  const std::array<std::string, 12> monateVorher = KurzeMonatsnamen();
+  const std::string spracheVorher = Uebersetzungssprache();
+  SetzeUebersetzer([](std::string_view msgid) { return msgid == "MaEr" ? std::string("Mär") : std::string(msgid); });
+
+  changelanguage("deu");
+  EXPECT_EQ(Uebersetzungssprache(), "deu");
+  EXPECT_EQ(KurzeMonatsnamen()[2], "Mär");
+
+  SetzeUebersetzer({});
+  SetzeUebersetzungssprache(spracheVorher);
+  SetzeKurzeMonatsnamen(monateVorher);
+}
+
+}  // namespace
