@@ -224,9 +224,9 @@ double TRoom::OperativeTemperature() const {
   for (const TWall& wall : walls) {
     if (wall.innerNode == nullptr) continue;
     surfaceArea += wall.netArea;
-    weighted += wall.netArea * wall.innerNode->GetTemperature(true);
+    weighted += wall.netArea * wall.innerNode->GetTemperature(false);
   }
-  const double air = airNode->GetTemperature(true);
+  const double air = airNode->GetTemperature(false);
   if (surfaceArea <= 0.0) return air;
   return (air + weighted / surfaceArea) / 2.0;
 }

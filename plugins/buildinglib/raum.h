@@ -63,8 +63,9 @@ public:
   // sun on the outer surfaces and through the windows, window conductance.
   void Update(double hour);
 
-  // Mean of the air and the area-weighted inner surfaces, on the new
-  // temperatures [°C].
+  // Mean of the air and the area-weighted inner surfaces [°C], on the
+  // committed temperatures: the room group asks before the network step, so
+  // a step repeated for the same minute reports what its first pass did.
   double OperativeTemperature() const;
   bool HasVentilationProfile() const { return ventilationProfile != -1; }
   // The gains of the last update [W].

@@ -607,6 +607,12 @@ TEST_F(GebaeudeRaum, OperativeTemperatureWeighsTheInnerSurfacesByArea) {
   room.walls[5].innerNode = warm;  // 20 m²
   // (20 + (10 × 10 + 40 × 14) / 50) / 2
   EXPECT_NEAR(room.OperativeTemperature(), 16.6, 1e-12);
+  // A computed but uncommitted step does not count.
+  air->SetConstantCapacity(1000);
+  air->AddEnergy(5000);
+  air->Simulate(60);
+  ASSERT_NE(air->GetTemperature(true), 20);
+  EXPECT_NEAR(room.OperativeTemperature(), 16.6, 1e-12);
 }
 
 // The sun of one weather hour: only diffuse light, so that a horizontal
