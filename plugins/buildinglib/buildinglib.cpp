@@ -2,10 +2,12 @@
 // building: the room groups and the building components that own them.
 //
 // A component's row is the class-table index it writes into its identity.
-// The building components come later; until a row has its factory, asking
-// for it creates nothing and says so in the debug log.
+// The building components and the building system come later; until a row
+// has its factory, asking for it creates nothing and says so in the debug
+// log.
 #include "foundation/komponenten/pluginschnittstelle.h"
 #include "foundation/sprachen/sprachen.h"
+#include "plugins/buildinglib/raumverbund.h"
 
 namespace {
 
@@ -15,7 +17,7 @@ constexpr const char* Bibliothek = "buildinglib.so";
 const TKlassenEintrag klassentabelle[32] = {
     {"", "", nullptr},                              // 1
     {"gebaeude", "TGebaeude", nullptr},             // 2  building component of the comparison system
-    {"Raumverbundmodelle", "TRaumverbund", nullptr},  // 3  room group
+    {"Raumverbundmodelle", "TRaumverbund", []() -> TAbstractKomp* { return new TRaumverbund; }},  // 3  room group
     {"Solaranlagen", "TSystemPCM", nullptr},        // 4  reference and PCM building system
     {"BuildingModels", "TBuilding", nullptr},       // 5  dynamic building
     {"", "", nullptr},                              // 6

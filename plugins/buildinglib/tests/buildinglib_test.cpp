@@ -33,6 +33,16 @@ class BuildinglibTest : public TPluginModulTest {
     meldungen.Meldungen.clear();
     meldungen.Nachrichten.clear();
   }
+  // A room group as the library created it: its identity names its class
+  // and its row of the table once it is initialised; released here.
+  void pruefeRaumverbund(TAbstractKomp* k) {
+    ++Pfade().Urkompindex;
+    k->init(true, "1", nullptr, nullptr, 0, 0);
+    EXPECT_EQ(k->getKennungPtr()->Klassengruppe.str(), "Raumverbundmodelle");
+    EXPECT_EQ(k->getKennungPtr()->Klassenname.str(), "TRaumverbund");
+    EXPECT_EQ(int32_t{k->getKennungPtr()->Klassenindex}, 3);
+    GibKomponenteFrei(k);
+  }
   // The debug lines of this library.
   std::vector<std::string> eigeneNachrichten() const {
     std::vector<std::string> zeilen;
@@ -71,26 +81,37 @@ TEST_F(BuildinglibTest, FindsItsRowsByClassNameWhateverTheCaseAndTheGroup) {
   struct Fall {
     const char* gruppe;
     const char* klasse;
+    bool raumverbund;       // a room group is created
     const char* nochNicht;  // the class of the debug line "not yet contained"; nullptr: none
     const char* meldung;    // the class-not-found information; nullptr: none
   };
   const Fall faelle[] = {
-      {"BuildingModels", "TBuilding", "TBUILDING", nullptr},
-      {"BuildingModels", "tbuilding", "TBUILDING", nullptr},
-      {"Solaranlagen", "TBUILDING", "TBUILDING", nullptr},
-      {"", "tbuilding", "TBUILDING", nullptr},
-      {"gebaeude", "tgebaeude", "TGEBAEUDE", nullptr},
-      {"egal", "TSystemPCM", "TSYSTEMPCM", nullptr},
-      {"BuildingModels", "TBuilding ", nullptr, "DLL-Verwaltung (buildinglib.so)\r\nKlasse nicht gefunden: TBUILDING "},
-      {"BuildingModels", "TGebaeudeX", nullptr, "DLL-Verwaltung (buildinglib.so)\r\nKlasse nicht gefunden: TGEBAEUDEX"},
-      {"", "", nullptr, "DLL-Verwaltung (buildinglib.so)\r\nKlasse nicht gefunden: "},
+      {"Raumverbundmodelle", "TRaumverbund", true, nullptr, nullptr},
+      {"egal", "TRAUMVERBUND", true, nullptr, nullptr},
+      {"BuildingModels", "traumverbund", true, nullptr, nullptr},
+      {"BuildingModels", "TBuilding", false, "TBUILDING", nullptr},
+      {"BuildingModels", "tbuilding", false, "TBUILDING", nullptr},
+      {"Solaranlagen", "TBUILDING", false, "TBUILDING", nullptr},
+      {"", "tbuilding", false, "TBUILDING", nullptr},
+      {"gebaeude", "tgebaeude", false, "TGEBAEUDE", nullptr},
+      {"egal", "TSystemPCM", false, "TSYSTEMPCM", nullptr},
+      {"BuildingModels", "TBuilding ", false, nullptr,
+       "DLL-Verwaltung (buildinglib.so)\r\nKlasse nicht gefunden: TBUILDING "},
+      {"Raumverbundmodelle", "TRaumverbunde", false, nullptr,
+       "DLL-Verwaltung (buildinglib.so)\r\nKlasse nicht gefunden: TRAUMVERBUNDE"},
+      {"", "", false, nullptr, "DLL-Verwaltung (buildinglib.so)\r\nKlasse nicht gefunden: "},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(std::string(f.gruppe) + "/" + f.klasse);
     vergiss();
     TAbstractKomp* k = reinterpret_cast<TAbstractKomp*>(&meldungen);  // must be overwritten
     getmorvekobj(f.gruppe, f.klasse, &k);
-    EXPECT_EQ(k, nullptr);
+    if (f.raumverbund) {
+      ASSERT_NE(k, nullptr);
+      pruefeRaumverbund(k);
+    } else {
+      EXPECT_EQ(k, nullptr);
+    }
     const std::vector<std::string> nachrichten = eigeneNachrichten();
     if (f.nochNicht) {
       ASSERT_EQ(nachrichten.size(), 1u);
@@ -110,8 +131,9 @@ TEST_F(BuildinglibTest, FindsItsRowsByClassNameWhateverTheCaseAndTheGroup) {
 }
 
 // The program's module manager scans the program folder's dlls/ and serves
-// exactly the library's four pairs from it: a row without its class reaches
-// the library (and its debug line), a pair under another group does not.
+// exactly the library's four pairs from it: the room group is created, a
+// row without its class reaches the library (and its debug line), a pair
+// under another group does not.
 TEST_F(BuildinglibTest, TheProgramsModuleManagerFindsTheLibraryAndServesItsFourPairs) {
   Pfade().Dllpfad = QUEL_PROGRAMM_DIR "/dlls/";
   TModulBindung bindung;
@@ -123,15 +145,23 @@ TEST_F(BuildinglibTest, TheProgramsModuleManagerFindsTheLibraryAndServesItsFourP
     vergiss();
     TAbstractKomp* k = nullptr;
     bindung.getobj(gruppe, klasse, &k);
-    EXPECT_EQ(k, nullptr);
     const std::vector<std::string> nachrichten = eigeneNachrichten();
-    ASSERT_EQ(nachrichten.size(), 1u);
-    EXPECT_NE(nachrichten[0].find("Klasse noch nicht enthalten"), std::string::npos);
+    if (std::string_view(klasse) == "TRaumverbund") {
+      ASSERT_NE(k, nullptr);
+      pruefeRaumverbund(k);
+      EXPECT_TRUE(nachrichten.empty());
+    } else {
+      EXPECT_EQ(k, nullptr);
+      ASSERT_EQ(nachrichten.size(), 1u);
+      EXPECT_NE(nachrichten[0].find("Klasse noch nicht enthalten"), std::string::npos);
+    }
   }
   vergiss();
-  TAbstractKomp* k = nullptr;
-  bindung.getobj("Solaranlagen", "TBuilding", &k);
-  EXPECT_EQ(k, nullptr);
+  for (const char* klasse : {"TBuilding", "TRaumverbund"}) {
+    TAbstractKomp* k = nullptr;
+    bindung.getobj("Solaranlagen", klasse, &k);
+    EXPECT_EQ(k, nullptr) << klasse;
+  }
   EXPECT_TRUE(eigeneNachrichten().empty());
 
   bindung.freedllverwaltung();
