@@ -13,40 +13,15 @@ namespace {
 
 constexpr const char* Bibliothek = "buildinglib.so";
 
-// Rows 1 to 32 in their fixed order.
+// Rows 1 to 32 in their fixed order; rows 1 and 6 to 32 are empty. Row 2
+// is the building component of the comparison system, 4 the building system
+// with a reference and a PCM variant, 5 the dynamic building.
 const TKlassenEintrag klassentabelle[32] = {
-    {"", "", nullptr},                              // 1
-    {"gebaeude", "TGebaeude", nullptr},             // 2  building component of the comparison system
-    {"Raumverbundmodelle", "TRaumverbund", []() -> TAbstractKomp* { return new TRaumverbund; }},  // 3  room group
-    {"Solaranlagen", "TSystemPCM", nullptr},        // 4  reference and PCM building system
-    {"BuildingModels", "TBuilding", nullptr},       // 5  dynamic building
-    {"", "", nullptr},                              // 6
-    {"", "", nullptr},                              // 7
-    {"", "", nullptr},                              // 8
-    {"", "", nullptr},                              // 9
-    {"", "", nullptr},                              // 10
-    {"", "", nullptr},                              // 11
-    {"", "", nullptr},                              // 12
-    {"", "", nullptr},                              // 13
-    {"", "", nullptr},                              // 14
-    {"", "", nullptr},                              // 15
-    {"", "", nullptr},                              // 16
-    {"", "", nullptr},                              // 17
-    {"", "", nullptr},                              // 18
-    {"", "", nullptr},                              // 19
-    {"", "", nullptr},                              // 20
-    {"", "", nullptr},                              // 21
-    {"", "", nullptr},                              // 22
-    {"", "", nullptr},                              // 23
-    {"", "", nullptr},                              // 24
-    {"", "", nullptr},                              // 25
-    {"", "", nullptr},                              // 26
-    {"", "", nullptr},                              // 27
-    {"", "", nullptr},                              // 28
-    {"", "", nullptr},                              // 29
-    {"", "", nullptr},                              // 30
-    {"", "", nullptr},                              // 31
-    {"", "", nullptr},                              // 32
+    {"", "", nullptr},
+    {"gebaeude", "TGebaeude", nullptr},
+    {"Raumverbundmodelle", "TRaumverbund", []() -> TAbstractKomp* { return new TRaumverbund; }},
+    {"Solaranlagen", "TSystemPCM", nullptr},
+    {"BuildingModels", "TBuilding", nullptr},
 };
 
 }  // namespace

@@ -4,13 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
 #include <string>
 #include <string_view>
 #include <utility>
 
-#include "foundation/kern/datumsformat.h"
-#include "foundation/kern/uebersetzung.h"
 #include "foundation/komponenten/abstraktkomp.h"
 #include "foundation/komponenten/komponentenfabrik.h"
 #include "foundation/komponenten/modulbindung.h"
@@ -169,18 +166,6 @@ TEST_F(BuildinglibTest, TheProgramsModuleManagerFindsTheLibraryAndServesItsFourP
   Pfade().Dllpfad.clear();
 }
 
-TEST_F(BuildinglibTest, ChangingTheLanguageRenamesTheMonths) {
-  const std::array<std::string, 12> monateVorher = KurzeMonatsnamen();
-  const std::string spracheVorher = Uebersetzungssprache();
-  SetzeUebersetzer([](std::string_view msgid) { return msgid == "MaEr" ? std::string("Mär") : std::string(msgid); });
-
-  changelanguage("deu");
-  EXPECT_EQ(Uebersetzungssprache(), "deu");
-  EXPECT_EQ(KurzeMonatsnamen()[2], "Mär");
-
-  SetzeUebersetzer({});
-  SetzeUebersetzungssprache(spracheVorher);
-  SetzeKurzeMonatsnamen(monateVorher);
-}
+TEST_F(BuildinglibTest, ChangingTheLanguageRenamesTheMonths) { pruefeSprachwechsel(); }
 
 }  // namespace
