@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "foundation/komponenten/abstraktkomp.h"
 #include "foundation/komponenten/komponentenfabrik.h"
