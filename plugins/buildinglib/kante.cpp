@@ -4,6 +4,7 @@
 #include "plugins/buildinglib/gebaeudefehler.h"
 #include "plugins/buildinglib/knoten.h"
 #include "plugins/buildinglib/netzzahl.h"
+#include "plugins/buildinglib/simulation.h"
 
 void TEdge::SetName(std::string_view name) { m_name = Utf8ErsteZeichen(name, 255); }
 
@@ -33,4 +34,15 @@ void TEdge::WriteState(std::vector<std::string>& lines) {
   const auto name = [](const TNode* node) { return node != nullptr ? node->GetName() : std::string("-"); };
   lines.push_back("Edge\t" + m_name + "\t" + name(m_node1) + "\t" + name(m_node2) + "\t" +
                   (m_approach ? m_approach->Describe() : std::string("-")) + "\tP=" + NetzZahl(m_power));
+}
+
+TEdge* MakeConductanceEdge(IModelFactory& factory, std::string_view name, TNode* node1, TNode* node2, double a1) {
+  auto law = std::make_unique<TEdgeApproach>();
+  law->SetCoefficients(0.0, a1, 0.0);
+  TEdge* edge = factory.NewEdge();
+  edge->SetName(name);
+  edge->AddNode(node1);
+  edge->AddNode(node2);
+  edge->SetApproach(std::move(law));
+  return edge;
 }

@@ -10,6 +10,7 @@
 #include "plugins/buildinglib/ansatz.h"
 #include "plugins/buildinglib/simulation.h"
 
+class IModelFactory;
 class TNode;
 
 class TEdge final : public ISimulation {
@@ -22,6 +23,10 @@ public:
   void SetApproach(std::unique_ptr<TEdgeApproach> approach);
   // The flow into the first node of the last Simulate [W].
   double GetPower() const { return m_power; }
+  // The nodes (nullptr while unset) and the law (nullptr until set).
+  const TNode* GetNode1() const { return m_node1; }
+  const TNode* GetNode2() const { return m_node2; }
+  const TEdgeApproach* GetApproach() const { return m_approach.get(); }
 
   // Evaluates the law on the committed temperatures (the second 0 without a
   // second node) and adds the step's energy to both nodes; returns the
@@ -39,3 +44,7 @@ private:
   TNode* m_node2 = nullptr;
   double m_power = 0.0;  // [W]
 };
+
+// A new edge of the factory between two nodes with the quadratic law of the
+// conductance a1 [W/K] alone: the flow a1 × (T2 − T1) into node1.
+TEdge* MakeConductanceEdge(IModelFactory& factory, std::string_view name, TNode* node1, TNode* node2, double a1);
