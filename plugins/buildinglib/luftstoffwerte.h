@@ -27,5 +27,5 @@ constexpr double AirHeatCapacity(double T) {
   return a * (a * 3.94853e-4 - 0.192536) + 1027.93;
 }
 
-// Volumetric heat capacity of air at T [°C] and p [Pa] [J/(m³ K)].
-constexpr double AirVolumetricHeatCapacity(double T, double p) { return AirDensity(p, T) * AirHeatCapacity(T); }
+// Volumetric heat capacity of air at p [Pa] and T [°C] [J/(m³ K)].
+constexpr double AirVolumetricHeatCapacity(double p, double T) { return AirDensity(p, T) * AirHeatCapacity(T); }

@@ -23,7 +23,7 @@ class TProfiles;
 struct TConditions;
 
 // ρc of the building's air, at 20 °C and 101,325 Pa [J/(m³ K)].
-inline constexpr double rhoCAir = AirVolumetricHeatCapacity(20.0, 101325.0);
+inline constexpr double rhoCAir = AirVolumetricHeatCapacity(101325.0, 20.0);
 
 class TRoom {
 public:
@@ -43,9 +43,10 @@ public:
   void MakeExtraCapacity(double k, double c);
   // The room's boundary edges: free air change, night ventilation (when the
   // record defines it), gains, air heating and cooling (when either flag is
-  // set; by flow temperature when both are) and window losses. Sets the
-  // design loads first, which the flow-temperature law is sized with.
-  void MakeEdges(bool heatingByPower, bool heatingByFlowTemperature);
+  // set; by flow temperature, heating or cooling, when both are) and window
+  // losses. Sets the design loads first, which the flow-temperature law is
+  // sized with.
+  void MakeEdges(bool heatingByPower, bool byFlowTemperature);
 
   // 1.3 × (walls + air change) at the heating design temperatures [W].
   double DesignHeatingLoad() const;
