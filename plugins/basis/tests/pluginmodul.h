@@ -49,6 +49,17 @@ class TPluginModulTest : public ::testing::Test {
     std::filesystem::remove_all(ordner);
   }
 
+  // Exactly one message box was shown, an information with the text; none
+  // at all when the text is nullptr.
+  void pruefeInformation(const char* text) {
+    if (text == nullptr) {
+      EXPECT_TRUE(meldungen.Meldungen.empty());
+      return;
+    }
+    ASSERT_EQ(meldungen.Meldungen.size(), 1u);
+    EXPECT_EQ(meldungen.Meldungen[0].Text, text);
+    EXPECT_EQ(meldungen.Meldungen[0].Art, mtInformation);
+  }
   // The module's changelanguage switches the language and translates the
   // short month names anew; language, translator and months are restored.
   void pruefeSprachwechsel() {

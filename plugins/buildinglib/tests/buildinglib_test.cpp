@@ -119,13 +119,7 @@ TEST_F(BuildinglibTest, FindsItsRowsByClassNameWhateverTheCaseAndTheGroup) {
     } else {
       EXPECT_TRUE(nachrichten.empty());
     }
-    if (f.meldung) {
-      ASSERT_EQ(meldungen.Meldungen.size(), 1u);
-      EXPECT_EQ(meldungen.Meldungen[0].Text, f.meldung);
-      EXPECT_EQ(meldungen.Meldungen[0].Art, mtInformation);
-    } else {
-      EXPECT_TRUE(meldungen.Meldungen.empty());
-    }
+    pruefeInformation(f.meldung);
   }
 }
 

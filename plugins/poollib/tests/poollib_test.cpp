@@ -84,13 +84,7 @@ TEST_F(PoollibTest, FindsRegisteredNamesWhateverTheirCase) {
     } else {
       EXPECT_EQ(k, nullptr);
     }
-    if (f.meldung) {
-      ASSERT_EQ(meldungen.Meldungen.size(), 1u);
-      EXPECT_EQ(meldungen.Meldungen[0].Text, f.meldung);
-      EXPECT_EQ(meldungen.Meldungen[0].Art, mtInformation);
-    } else {
-      EXPECT_TRUE(meldungen.Meldungen.empty());
-    }
+    pruefeInformation(f.meldung);
     if (!f.erzeugt && !f.meldung) {
       ASSERT_EQ(meldungen.Nachrichten.size(), 1u);
       EXPECT_NE(meldungen.Nachrichten[0].find("poollib.so: Klasse noch nicht enthalten: " + Grossbuchstaben(f.klasse)),
