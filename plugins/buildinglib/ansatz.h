@@ -23,6 +23,8 @@ public:
   virtual void Commit();
   // "a0:", "a1:" and "a2:" with their values, for the listing.
   std::string Describe() const;
+  // The conductance of the last evaluation [W/K].
+  double A1() const { return a1; }
 
 protected:
   double a0 = 0.0;  // [W]

@@ -65,7 +65,7 @@ std::string realText(float wert) {
 }
 
 [[noreturn]] void keinWert(const TXMLElement& element, const char* art) {
-  throw EInitialization("%s: \"%s\" ist kein Wert der Art %s.", {element.Pfad(), element.Text(), art});
+  KeinWertFehler(element.Pfad(), element.Text(), art);
 }
 
 bool istLeer(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
@@ -215,6 +215,10 @@ TXMLElement TXMLString_List::Insert(int32_t index, const std::string& text) cons
   TXMLElement item = neuVor(index);
   item.Knoten().text().set(text.c_str());
   return item;
+}
+
+void KeinWertFehler(const std::string& ort, const std::string& text, const char* art) {
+  throw EInitialization("%s: \"%s\" ist kein Wert der Art %s.", {ort, text, art});
 }
 
 TXMLElement LeseDokument(std::string_view inhalt, const std::string& name) {

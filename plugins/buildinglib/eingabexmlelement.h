@@ -114,6 +114,10 @@ public:
   TXMLElement Insert(int32_t index, const std::string& text) const;
 };
 
+// Raises EInitialization: the text at `ort` (an element's path) is no value
+// of the kind `art` ("Ganzzahl", "Zahl", "Wahrheitswert").
+[[noreturn]] void KeinWertFehler(const std::string& ort, const std::string& text, const char* art);
+
 // Parses a document (text as read from a file, in any encoding the parser
 // detects) and returns its root; a document without element gets one named
 // "Unknown". Raises EInitialization naming `name` and the parser's reason

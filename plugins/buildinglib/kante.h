@@ -23,6 +23,10 @@ public:
   void SetApproach(std::unique_ptr<TEdgeApproach> approach);
   // The flow into the first node of the last Simulate [W].
   double GetPower() const { return m_power; }
+  // The nodes (nullptr while unset) and the law (nullptr until set).
+  const TNode* GetNode1() const { return m_node1; }
+  const TNode* GetNode2() const { return m_node2; }
+  const TEdgeApproach* GetApproach() const { return m_approach.get(); }
 
   // Evaluates the law on the committed temperatures (the second 0 without a
   // second node) and adds the step's energy to both nodes; returns the

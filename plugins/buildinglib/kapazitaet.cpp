@@ -19,6 +19,10 @@ double Tcapacity::TemperatureChange(double T, double Q) const {
   return m_curve->TemperatureChange(Q / m_mass, T);
 }
 
+double Tcapacity::SmallestCapacity() const {
+  return m_constant ? m_capacity : m_mass * m_curve->SmallestSpecificHeat();
+}
+
 std::string Tcapacity::Describe() const {
   if (m_constant) return ZahlFest(std::nearbyint(m_capacity), 0, '.');
   std::string text = _("PCM-KapazitaEt von 15°C 0 bis 30°C in 0,5 K-Schritten [J/K]");

@@ -12,6 +12,9 @@ public:
   // when `constant` is false. mass [kg], capacity [J/K].
   void Init(bool constant, const TPCM* curve, double mass, double capacity);
   double GetCapacity() const { return m_capacity; }
+  // The constant capacity, or the mass times the least specific heat of the
+  // curve [J/K].
+  double SmallestCapacity() const;
   // Temperature change [K] that the energy `Q` [J] causes at `T` [°C]; 0 for
   // an energy of at most 1e-10 J either way.
   double TemperatureChange(double T, double Q) const;

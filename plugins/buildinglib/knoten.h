@@ -44,6 +44,11 @@ public:
   double GetBoundaryEnergy() const { return m_boundaryEnergy; }
   // The energy the edges added in the last step [J].
   double GetLastEnergy() const { return m_lastEnergy; }
+  bool IsFixed() const { return m_fixed; }
+  // The least heat capacity the node can have [J/K]: the constant one, or
+  // for phase-change material the mass times the least specific heat of its
+  // curve; 0 without a capacity.
+  double SmallestCapacity() const { return m_capacity ? m_capacity->SmallestCapacity() : 0.0; }
 
   // The energy stored by the step [J], 0 for a fixed node. Raises
   // ECalculation for a free node without a capacity.

@@ -31,6 +31,23 @@ template <typename Liste> int32_t findeID(const Liste& liste, const std::string&
 
 bool istPCM(const TXMLBaustoffe& baustoff) { return baustoff.PCMStelle().Count() > 0; }
 
+constexpr const char* PCMFehler = "TXMLDatabase Test PCM failed";
+
+// Swaps one value of two points; when only one has it, it moves.
+void tauscheWert(const TXMLElement& a, const TXMLElement& b, const char* tag) {
+  pugi::xml_node ka = a.Knoten().child(tag);
+  pugi::xml_node kb = b.Knoten().child(tag);
+  if (ka && kb) {
+    const std::string text = a.Lies<std::string>(tag);
+    a.Schreibe<std::string>(tag, b.Lies<std::string>(tag));
+    b.Schreibe<std::string>(tag, text);
+  } else if (ka) {
+    b.Knoten().append_move(ka);
+  } else if (kb) {
+    a.Knoten().append_move(kb);
+  }
+}
+
 }  // namespace
 
 void TXMLDatabase::SetDataSets(const TXMLDatensaetze& datensaetze) { m_datensaetze = datensaetze; }
@@ -59,10 +76,11 @@ TXMLSchichtenList TXMLDatabase::FindLayers(const std::string& konstruktion, int3
 }
 
 // A phase-change material's capacity is taken from its first segment, the
-// points sorted as the curve uses them.
+// points sorted as the curve uses them; a single point makes no segment.
 double TXMLDatabase::spezifischeWaerme(const TXMLBaustoffe& baustoff) const {
   const TXMLPCMStelleList punkte = baustoff.PCMStelle();
   if (punkte.Count() == 0) return baustoff.Cp();
+  if (punkte.Count() < 2) throw ECalculation(PCMFehler);
   SortPCMPoints(punkte);
   const TXMLPCMStelle erster = punkte.Item(0);
   return erster.Schmelzenthalpie() / (punkte.Item(1).Temperatur() - erster.Temperatur());
@@ -102,8 +120,8 @@ TPCM& TXMLDatabase::GetPCM(int32_t materialIndex) {
     const double T = punkt.Temperatur();
     const double c = punkt.Schmelzenthalpie();
     const bool letzter = i == anzahl - 1;
-    if (!(T > vorher) || (!letzter && !(T < KurveEnde)) || !(c > 0.0))
-      throw ECalculation("TXMLDatabase Test PCM failed");
+    if (anzahl < 2 || !(T > vorher) || (!letzter && !(T < KurveEnde)) || !(c > 0.0))
+      throw ECalculation(PCMFehler);
     werte.emplace_back(c, T);
     vorher = T;
   }
@@ -112,8 +130,9 @@ TPCM& TXMLDatabase::GetPCM(int32_t materialIndex) {
   return kurve;
 }
 
-// Bubble sort on the document: neighbours out of order swap the texts of
-// their three values.
+// Bubble sort on the document: neighbours out of order swap their three
+// values; a value only one of them has moves to the other, so that sorting
+// adds no empty elements.
 void TXMLDatabase::SortPCMPoints(const TXMLPCMStelleList& punkte) {
   constexpr int MaxDurchlaeufe = 10000;
   constexpr const char* Werte[] = {"Temperatur", "Schmelzenthalpie", "Erstarrenthalpie"};
@@ -127,11 +146,7 @@ void TXMLDatabase::SortPCMPoints(const TXMLPCMStelleList& punkte) {
     bool getauscht = false;
     for (size_t i = 1; i < stellen.size(); ++i) {
       if (!(temperaturen[i - 1] > temperaturen[i])) continue;
-      for (const char* tag : Werte) {
-        const std::string a = stellen[i - 1].Lies<std::string>(tag);
-        stellen[i - 1].Schreibe<std::string>(tag, stellen[i].Lies<std::string>(tag));
-        stellen[i].Schreibe<std::string>(tag, a);
-      }
+      for (const char* tag : Werte) tauscheWert(stellen[i - 1], stellen[i], tag);
       std::swap(temperaturen[i - 1], temperaturen[i]);
       getauscht = true;
     }

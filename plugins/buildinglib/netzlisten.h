@@ -15,6 +15,8 @@ template <typename Element>
 class TNetzliste final : public ISimulation {
 public:
   Element* Add() { return m_elemente.emplace_back(std::make_unique<Element>()).get(); }
+  // The members in creation order.
+  const std::vector<std::unique_ptr<Element>>& Elements() const { return m_elemente; }
 
   // The sum of the members' results [J or W]; 0 for an empty list.
   double Simulate(int32_t dt) override {

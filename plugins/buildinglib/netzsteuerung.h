@@ -24,6 +24,9 @@ public:
   // The nodes' lines, then the edges'.
   void WriteState(std::vector<std::string>& lines) override;
 
+  const TEdgelist& Edges() const { return m_edges; }
+  const TNodelist& Nodes() const { return m_nodes; }
+
 private:
   TEdgelist m_edges;
   TNodelist m_nodes;

@@ -21,7 +21,7 @@ void liesListe(const std::string& text, size_t anzahl, double* ziel, const std::
   if (felder.size() != anzahl) return;
   for (size_t i = 0; i < anzahl; ++i) {
     if (!LiesZahlGanz(Trim(felder[i]), '.', ziel[i]))
-      throw EInitialization("%s: \"%s\" ist kein Wert der Art %s.", {ort, felder[i], "Zahl"});
+      KeinWertFehler(ort, felder[i], "Zahl");
   }
 }
 

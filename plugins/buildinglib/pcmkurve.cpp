@@ -30,6 +30,18 @@ double TPCM::specificHeat(size_t segmentEnd) const {
   return m_enthalpies[segmentEnd] / (m_temperatures[segmentEnd] - m_temperatures[segmentEnd - 1]);
 }
 
+double TPCM::SmallestSpecificHeat() const {
+  double kleinste = 0.0;
+  bool erste = true;
+  for (size_t i = 1; i < m_temperatures.size(); ++i) {
+    if (!(m_temperatures[i] > m_temperatures[i - 1])) continue;  // a point given twice spans nothing
+    const double c = specificHeat(i);
+    if (erste || c < kleinste) kleinste = c;
+    erste = false;
+  }
+  return kleinste;
+}
+
 // Walks from the segment holding T towards the energy's sign: g is the
 // temperature span still open in the current segment and h the energy that
 // span takes (both negative when cooling). A packet larger than h crosses

@@ -34,6 +34,9 @@ public:
   // changes the temperature at the specific heat of the end segment.
   // Ueberlauf when more than 100 segment borders would be crossed.
   double TemperatureChange(double q, double T) const;
+  // The least specific heat of the curve's segments [J/(kg K)]; 0 for a
+  // curve of fewer than two points.
+  double SmallestSpecificHeat() const;
 
   // Number of points, the start at -50 °C included; 0 for a new curve.
   int32_t Count() const { return static_cast<int32_t>(m_temperatures.size()); }

@@ -63,7 +63,7 @@ TEdge* airEdge(IModelFactory& factory, TNode* airNode, int32_t room, const char*
 
 }  // namespace
 
-void TRoom::MakeEdges(bool heatingByPower, bool heatingByFlowTemperature) {
+void TRoom::MakeEdges(bool heatingByPower, bool byFlowTemperature) {
   const TConditions& c = *conditions;
   freeAirEdge = airEdge(*factory, airNode, index, "AirChange", std::make_unique<TFreeAirChange>(), conditions);
   if (c.summerNightVentilation != 0)
@@ -75,7 +75,7 @@ void TRoom::MakeEdges(bool heatingByPower, bool heatingByFlowTemperature) {
 
   // One edge carries the air heating and cooling; with both flags the
   // flow-temperature law is the one it gets.
-  if (heatingByFlowTemperature) {
+  if (byFlowTemperature) {
     auto law = std::make_unique<TAirNodeHeatingAndCoolingT>();
     law->SetConditions(conditions);
     law->SetRoom(index);  // named in Setup's errors
@@ -123,7 +123,7 @@ void TRoom::ComputeRadiationShares() {
     // Without weights nothing is shared out; with weights but no opaque area
     // the sun through the windows would have nowhere to go.
     if (c.fRadiationFloor > 0.0 || c.fRadiationWalls > 0.0 || c.fRadiationCeiling > 0.0)
-      throw ERoommodell("Raum %d: Keine BegrenzungsflaEche hat eine opake FlaEche, die die durch die Fenster "
+      throw ERoommodell("Raum %d: Keine BegrenzungsflaEche mit Strahlungsgewicht hat eine opake FlaEche, die die durch die Fenster "
                         "einfallende Sonne aufnimmt.",
                         {index + 1});
     F = 1.0;
@@ -217,9 +217,9 @@ double TRoom::OperativeTemperature() const {
   for (const TWall& wall : walls) {
     if (wall.innerNode == nullptr) continue;
     surfaceArea += wall.netArea;
-    weighted += wall.netArea * wall.innerNode->GetTemperature(true);
+    weighted += wall.netArea * wall.innerNode->GetTemperature(false);
   }
-  const double air = airNode->GetTemperature(true);
+  const double air = airNode->GetTemperature(false);
   if (surfaceArea <= 0.0) return air;
   return (air + weighted / surfaceArea) / 2.0;
 }

@@ -12,6 +12,7 @@
 #include <cstdint>
 
 #include "plugins/buildinglib/flaechenermittlung.h"
+#include "plugins/buildinglib/luftstoffwerte.h"
 #include "plugins/buildinglib/wand.h"
 
 class IModelFactory;
@@ -21,19 +22,8 @@ class TNode;
 class TProfiles;
 struct TConditions;
 
-// Volumetric heat capacity of air at temperature T [°C] and pressure p [Pa]:
-// density of the ideal gas with M = 0.02897 kg/mol and R = 8.314472
-// J/(mol K) times c_p = a × (a × 3.94853e-4 − 0.192536) + 1027.93 J/(kg K),
-// a = T + 273.15 [J/(m³ K)].
-constexpr double AirVolumetricHeatCapacity(double T, double p) {
-  const double a = T + 273.15;
-  const double rho = p * 0.02897 / (a * 8.314472);
-  const double cp = a * (a * 3.94853e-4 - 0.192536) + 1027.93;
-  return rho * cp;
-}
-
 // ρc of the building's air, at 20 °C and 101,325 Pa [J/(m³ K)].
-inline constexpr double rhoCAir = AirVolumetricHeatCapacity(20.0, 101325.0);
+inline constexpr double rhoCAir = AirVolumetricHeatCapacity(101325.0, 20.0);
 
 class TRoom {
 public:
@@ -53,9 +43,10 @@ public:
   void MakeExtraCapacity(double k, double c);
   // The room's boundary edges: free air change, night ventilation (when the
   // record defines it), gains, air heating and cooling (when either flag is
-  // set; by flow temperature when both are) and window losses. Sets the
-  // design loads first, which the flow-temperature law is sized with.
-  void MakeEdges(bool heatingByPower, bool heatingByFlowTemperature);
+  // set; by flow temperature, heating or cooling, when both are) and window
+  // losses. Sets the design loads first, which the flow-temperature law is
+  // sized with.
+  void MakeEdges(bool heatingByPower, bool byFlowTemperature);
 
   // 1.3 × (walls + air change) at the heating design temperatures [W].
   double DesignHeatingLoad() const;
@@ -73,8 +64,9 @@ public:
   // sun on the outer surfaces and through the windows, window conductance.
   void Update(double hour);
 
-  // Mean of the air and the area-weighted inner surfaces, on the new
-  // temperatures [°C].
+  // Mean of the air and the area-weighted inner surfaces [°C], on the
+  // committed temperatures: the room group asks before the network step, so
+  // a step repeated for the same minute reports what its first pass did.
   double OperativeTemperature() const;
   bool HasVentilationProfile() const { return ventilationProfile != -1; }
   // The gains of the last update [W].

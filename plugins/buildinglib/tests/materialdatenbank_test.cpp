@@ -276,6 +276,7 @@ TEST(Materialdatenbank, RefusesPhaseChangePointsThatMakeNoCurve) {
       {"a point at the curve's start", pcmPunkt("-50", "1000") + pcmPunkt("25", "1000"), 0},
       {"a point past 100 °C before the last",
        pcmPunkt("20", "1000") + pcmPunkt("120", "1000") + pcmPunkt("130", "1000"), 0},
+      {"a single point", pcmPunkt("20", "1000"), 0},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
@@ -288,6 +289,19 @@ TEST(Materialdatenbank, RefusesPhaseChangePointsThatMakeNoCurve) {
     EXPECT_EQ(Fehlertext<ECalculation>([&] { d.db.GetPCM(pcm); }), "TXMLDatabase Test PCM failed");
     EXPECT_EQ(d.kurven.GetOrCreate("PCM").Count(), 0);
   }
+}
+
+// Sorting moves a value only one of two points has, and adds no empty one.
+TEST(Materialdatenbank, SortingKeepsAPointsMissingValueMissing) {
+  Datenbank d("", "<PCMStelle><Temperatur>25</Temperatur><Schmelzenthalpie>2000</Schmelzenthalpie></PCMStelle>" +
+                      pcmPunkt("20", "1000"));
+  const TXMLPCMStelleList punkte = d.projekt.Datensaetze().Baustoffe().Item(3).PCMStelle();
+  TXMLDatabase::SortPCMPoints(punkte);
+  EXPECT_EQ(punkte.Item(0).Temperatur(), 20);
+  EXPECT_TRUE(punkte.Item(0).HatWert("Erstarrenthalpie"));
+  EXPECT_EQ(punkte.Item(1).Temperatur(), 25);
+  EXPECT_EQ(punkte.Item(1).Schmelzenthalpie(), 2000);
+  EXPECT_FALSE(punkte.Item(1).Knoten().child("Erstarrenthalpie"));
 }
 
 TEST(Materialdatenbank, GivesWindowAndActiveLayerData) {

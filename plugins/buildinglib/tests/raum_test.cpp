@@ -91,8 +91,8 @@ protected:
 };
 
 TEST(GebaeudeLuft, HeatCapacityOfAirFromItsDensityAndSpecificHeat) {
-  // ρ = 101325 × 0.02897 / (293.15 × 8.314472) = 1.204306 kg/m³,
-  // c_p = 293.15 × (293.15 × 3.94853e-4 − 0.192536) + 1027.93 = 1005.4437 J/(kg K).
+  // ρ = 101325 × 0.02897 / (293.15 × 8.314472) = 1.2043162 kg/m³,
+  // c_p = 293.15 × (293.15 × 3.94853e-4 − 0.192536) + 1027.93 = 1005.4205 J/(kg K).
   EXPECT_NEAR(rhoCAir, 1210.844, 1e-3);
 }
 
@@ -606,6 +606,12 @@ TEST_F(GebaeudeRaum, OperativeTemperatureWeighsTheInnerSurfacesByArea) {
   room.walls[0].innerNode = warm;  // 20 m²
   room.walls[5].innerNode = warm;  // 20 m²
   // (20 + (10 × 10 + 40 × 14) / 50) / 2
+  EXPECT_NEAR(room.OperativeTemperature(), 16.6, 1e-12);
+  // A computed but uncommitted step does not count.
+  air->SetConstantCapacity(1000);
+  air->AddEnergy(5000);
+  air->Simulate(60);
+  ASSERT_NE(air->GetTemperature(true), 20);
   EXPECT_NEAR(room.OperativeTemperature(), 16.6, 1e-12);
 }
 
