@@ -53,11 +53,10 @@ void TAirNodeHeatingAndCoolingP::UpdateCoefficients(int32_t, double T1) {
   if (c.coolingByPower && T1 > coolingLimit) {
     if (coolingStage > 0) power = -std::min(coolingStage * coolingStep, c.maxCoolingPower[room]);
     if (coolingStage < CoolingStages) pendingCoolingStage = coolingStage + 1;
-  } else {
-    // The stage counts as 0 for the rest of this step; the pending copy
-    // brings it back at the next commit.
-    coolingStage = 0;
   }
+  // Off, the pending stage keeps the committed one, which the next commit
+  // restores. The committed stage itself stays untouched, so that every
+  // evaluation of a step starts from the same state.
   SetExternal(0, power, 0.0, 0.0, 0.0);
 }
 
@@ -98,7 +97,7 @@ void TAirNodeHeatingAndCoolingT::UpdateCoefficients(int32_t dt, double T1) {
       heat = p * kH * (c.TSupplyHeatingAir - T1);
       c.heatingFlowSum += p * fH;
     } else {
-      heatingValve.SetPosition(0.0);  // closed for the rest of the step; the pending position stays
+      heatingValve.Hold();  // closed in this step; it keeps its position for the next
     }
   }
   double cool = 0.0;  // [W]
@@ -108,7 +107,7 @@ void TAirNodeHeatingAndCoolingT::UpdateCoefficients(int32_t dt, double T1) {
       cool = f * kC * (c.TSupplyCoolingAir - T1);
       c.coolingFlowSum += f * fC;
     } else {
-      coolingValve.SetPosition(0.0);
+      coolingValve.Hold();
     }
   }
   SetExternal(0, heat + cool, 0.0, 0.0, 0.0);

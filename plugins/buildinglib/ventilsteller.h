@@ -20,6 +20,8 @@ public:
   // to setpoint − T; limited to [minimum, maximum] and kept pending.
   double Step(double dt, double T);
   void Commit() { position = pending; }
+  // No movement in this evaluation: the pending position is the committed one.
+  void Hold() { pending = position; }
 
 private:
   double pending = 0.0;   // [-]

@@ -8,13 +8,17 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
 
 #include "foundation/einstellungen/pfade.h"
+#include "foundation/kern/datumsformat.h"
 #include "foundation/kern/meldungen.h"
 #include "foundation/kern/systemfunktionen.h"
+#include "foundation/kern/uebersetzung.h"
 #include "foundation/komponenten/komponentenfabrik.h"
 #include "foundation/komponenten/pluginschnittstelle.h"
 
@@ -43,6 +47,34 @@ class TPluginModulTest : public ::testing::Test {
     SetzeMeldungsAusgabe(vorher);
     SetzeProgrammDatei("");
     std::filesystem::remove_all(ordner);
+  }
+
+  // Exactly one message box was shown, an information with the text; none
+  // at all when the text is nullptr.
+  void pruefeInformation(const char* text) {
+    if (text == nullptr) {
+      EXPECT_TRUE(meldungen.Meldungen.empty());
+      return;
+    }
+    ASSERT_EQ(meldungen.Meldungen.size(), 1u);
+    EXPECT_EQ(meldungen.Meldungen[0].Text, text);
+    EXPECT_EQ(meldungen.Meldungen[0].Art, mtInformation);
+  }
+  // The module's changelanguage switches the language and translates the
+  // short month names anew; language, translator and months are restored.
+  void pruefeSprachwechsel() {
+    const std::array<std::string, 12> monateVorher = KurzeMonatsnamen();
+    const std::string spracheVorher = Uebersetzungssprache();
+    SetzeUebersetzer([](std::string_view msgid) { return msgid == "MaEr" ? std::string("Mär") : std::string(msgid); });
+
+    changelanguage("deu");
+    EXPECT_EQ(Uebersetzungssprache(), "deu");
+    EXPECT_EQ(KurzeMonatsnamen()[2], "Mär");
+    EXPECT_EQ(KurzeMonatsnamen()[11], "Dez");
+
+    SetzeUebersetzer({});
+    SetzeUebersetzungssprache(spracheVorher);
+    SetzeKurzeMonatsnamen(monateVorher);
   }
 
   std::filesystem::path ordner;

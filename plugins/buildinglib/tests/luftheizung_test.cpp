@@ -111,20 +111,23 @@ TEST(LuftheizungP, CoolingRisesByItsStepUpToTheRoomsMaximum) {
   r.c.coolingByPower = 1;
   const double expected[] = {0, -2000, -4000, -6000, -7000, -7000};
   for (double e : expected) EXPECT_EQ(r.step(28), e);
-  EXPECT_EQ(r.step(25.1), -7000);  // on: down to 1 K below the set point
-  // Off at 1 K below: the stage counts as 0 for the rest of the step, so a
-  // second evaluation starts from stage 0 ...
+  EXPECT_EQ(r.step(25.1), -7000);  // on: down to 1 K below the set point, stage 7
+  // Off at 1 K below; every evaluation of the step starts from stage 7, so a
+  // second one at 28 °C cools as the first would have.
   EXPECT_EQ(r.law.Power(Minute, 25, 0), 0);
-  EXPECT_EQ(r.law.Power(Minute, 28, 0), 0);
+  EXPECT_EQ(r.law.Power(Minute, 28, 0), -7000);
+  EXPECT_EQ(r.law.Power(Minute, 25, 0), 0);
   r.law.Commit();
-  // ... which the commit then adopts: on again at stage 1.
-  EXPECT_EQ(r.step(28), -2000);
+  // The last evaluation was off: the commit keeps stage 7, and above the
+  // lower limit the cooling runs on at it.
+  EXPECT_EQ(r.step(25.5), -7000);
 
   // A cooling power replaces the heating power of the same evaluation.
   r.c.heatingActive = 1;
   r.c.THeatingSetpoint = 30;
-  EXPECT_EQ(r.step(28), -4000);  // heating at stage 0
-  EXPECT_EQ(r.step(28), -6000);  // not -6000 + 65
+  r.c.maxCoolingPower[0] = 1e6;
+  EXPECT_EQ(r.step(28), -16000);  // stage 8; heating at stage 0
+  EXPECT_EQ(r.step(28), -18000);  // not -18000 + 65
 }
 
 TEST(Ventilsteller, MovesAtItsSlopeOutsideTheBandAndInProportionWithinIt) {
@@ -200,7 +203,11 @@ TEST(LuftheizungT, SetupFromTheDesignLoads) {
   EXPECT_NEAR(r.c.coolingFlowSum, 250, 1e-12);
 }
 
-TEST(LuftheizungT, ASupplyThatCannotHeatClosesTheValveForTheStep) {
+// A supply colder than the room gives no heat in that evaluation; the valve
+// keeps its committed position, so that an evaluation of the same step with
+// another supply (the year loop computes a step again when its inputs
+// change) starts from where the step began.
+TEST(LuftheizungT, ASupplyThatCannotHeatGivesNoHeatAndLeavesTheValve) {
   WaterRoom r;
   r.law.Setup(1000, 2000);
   r.c.heatingActive = 1;
@@ -212,12 +219,17 @@ TEST(LuftheizungT, ASupplyThatCannotHeatClosesTheValveForTheStep) {
   r.c.TSupplyHeatingAir = 14;  // colder than the room
   EXPECT_EQ(r.law.Power(Minute, 15, 0), 0);
   EXPECT_NEAR(r.c.heatingFlowSum, 200.0 / 30 * (1 + 2 + 3 + 4 + 5 + 6 + 7 + 8 + 9 + 10), 1e-9);
+  r.law.Commit();  // a step without heat leaves the valve at 10/30
+  EXPECT_EQ(r.law.Power(Minute, 15, 0), 0);
   r.c.TSupplyHeatingAir = 50;
-  // Closed for the rest of the step: a second evaluation opens from 0 ...
-  EXPECT_NEAR(r.law.Power(Minute, 15, 0), 2000.0 / 30, 1e-9);
-  // ... and the commit adopts that.
+  // The same step again with a warm supply: opens from 10/30 to 11/30 ...
+  EXPECT_NEAR(r.law.Power(Minute, 15, 0), 11 * 2000.0 / 30, 1e-9);
+  // ... and a third pass with the cold supply leaves 10/30 for the commit.
+  r.c.TSupplyHeatingAir = 14;
+  EXPECT_EQ(r.law.Power(Minute, 15, 0), 0);
   r.law.Commit();
-  EXPECT_NEAR(r.law.Power(Minute, 15, 0), 2 * 2000.0 / 30, 1e-9);
+  r.c.TSupplyHeatingAir = 50;
+  EXPECT_NEAR(r.law.Power(Minute, 15, 0), 11 * 2000.0 / 30, 1e-9);
 }
 
 // Equal design temperatures would divide by 0: the run does not start.

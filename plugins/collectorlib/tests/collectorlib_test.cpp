@@ -78,13 +78,7 @@ TEST_F(CollectorlibTest, CreatesItsClassesByRegisteredName) {
     } else {
       EXPECT_EQ(k, nullptr);
     }
-    if (f.meldung) {
-      ASSERT_EQ(meldungen.Meldungen.size(), 1u);
-      EXPECT_EQ(meldungen.Meldungen[0].Text, f.meldung);
-      EXPECT_EQ(meldungen.Meldungen[0].Art, mtInformation);
-    } else {
-      EXPECT_TRUE(meldungen.Meldungen.empty());
-    }
+    pruefeInformation(f.meldung);
   }
 }
 

@@ -3,10 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "foundation/einstellungen/pfade.h"
-#include "foundation/kern/datumsformat.h"
 #include "foundation/kern/meldungen.h"
 #include "foundation/kern/systemfunktionen.h"
-#include "foundation/kern/uebersetzung.h"
 #include "foundation/komponenten/abstraktkomp.h"
 #include "foundation/komponenten/pluginschnittstelle.h"
 #include "foundation/sprachen/textdomains.h"
@@ -103,19 +101,6 @@ TEST_F(PlantlibTest, CreatesTheManufacturersBufferSystemByItsRegisteredName) {
   GibKomponenteFrei(k);
 }
 
-TEST_F(PlantlibTest, ChangingTheLanguageRenamesTheMonths) {
-  const std::array<std::string, 12> monateVorher = KurzeMonatsnamen();
-  const std::string spracheVorher = Uebersetzungssprache();
-  SetzeUebersetzer([](std::string_view msgid) { return msgid == "MaEr" ? std::string("Mär") : std::string(msgid); });
-
-  changelanguage("deu");
-  EXPECT_EQ(Uebersetzungssprache(), "deu");
-  EXPECT_EQ(KurzeMonatsnamen()[2], "Mär");
-  EXPECT_EQ(KurzeMonatsnamen()[11], "Dez");
-
-  SetzeUebersetzer({});
-  SetzeUebersetzungssprache(spracheVorher);
-  SetzeKurzeMonatsnamen(monateVorher);
-}
+TEST_F(PlantlibTest, ChangingTheLanguageRenamesTheMonths) { pruefeSprachwechsel(); }
 
 }  // namespace

@@ -2,14 +2,10 @@
 // the lookup by registered name and the language switch.
 #include <gtest/gtest.h>
 
-#include <array>
 #include <string>
-#include <string_view>
 #include <utility>
 
-#include "foundation/kern/datumsformat.h"
 #include "foundation/kern/stringfunktionen.h"
-#include "foundation/kern/uebersetzung.h"
 #include "foundation/komponenten/abstraktkomp.h"
 #include "foundation/komponenten/komponentenfabrik.h"
 #include "plugins/basis/tests/pluginmodul.h"
@@ -88,13 +84,7 @@ TEST_F(PoollibTest, FindsRegisteredNamesWhateverTheirCase) {
     } else {
       EXPECT_EQ(k, nullptr);
     }
-    if (f.meldung) {
-      ASSERT_EQ(meldungen.Meldungen.size(), 1u);
-      EXPECT_EQ(meldungen.Meldungen[0].Text, f.meldung);
-      EXPECT_EQ(meldungen.Meldungen[0].Art, mtInformation);
-    } else {
-      EXPECT_TRUE(meldungen.Meldungen.empty());
-    }
+    pruefeInformation(f.meldung);
     if (!f.erzeugt && !f.meldung) {
       ASSERT_EQ(meldungen.Nachrichten.size(), 1u);
       EXPECT_NE(meldungen.Nachrichten[0].find("poollib.so: Klasse noch nicht enthalten: " + Grossbuchstaben(f.klasse)),
@@ -126,18 +116,6 @@ TEST_F(PoollibTest, ThePoolSystemsWithAFreshWaterStationAreCreated) {
   }
 }
 
-TEST_F(PoollibTest, ChangingTheLanguageRenamesTheMonths) {
-  const std::array<std::string, 12> monateVorher = KurzeMonatsnamen();
-  const std::string spracheVorher = Uebersetzungssprache();
-  SetzeUebersetzer([](std::string_view msgid) { return msgid == "MaEr" ? std::string("Mär") : std::string(msgid); });
-
-  changelanguage("deu");
-  EXPECT_EQ(Uebersetzungssprache(), "deu");
-  EXPECT_EQ(KurzeMonatsnamen()[2], "Mär");
-
-  SetzeUebersetzer({});
-  SetzeUebersetzungssprache(spracheVorher);
-  SetzeKurzeMonatsnamen(monateVorher);
-}
+TEST_F(PoollibTest, ChangingTheLanguageRenamesTheMonths) { pruefeSprachwechsel(); }
 
 }  // namespace
