@@ -7,6 +7,8 @@
 #include <exception>
 #include <vector>
 
+#include "foundation/berichte/berichtbild.h"
+#include "foundation/kern/dateifunktionen.h"
 #include "foundation/kern/dateischreiber.h"
 #include "foundation/kern/fehler.h"
 #include "foundation/kern/formatierung.h"
@@ -24,18 +26,6 @@
 namespace {
 
 constexpr int32_t Klassenindex = 3;  // row of the building plug-in's class table
-
-// Keeps letters, digits, '-' and '_' of a name and puts '_' for every other
-// byte, so that a stored name can never leave the folder or hide a file.
-std::string Dateinamenteil(const std::string& name) {
-  std::string teil = name;
-  for (char& z : teil) {
-    const bool erlaubt = (z >= 'a' && z <= 'z') || (z >= 'A' && z <= 'Z') || (z >= '0' && z <= '9') || z == '-' ||
-                         z == '_';
-    if (!erlaubt) z = '_';
-  }
-  return teil;
-}
 
 }  // namespace
 
@@ -141,10 +131,10 @@ void TRaumverbund::setzekomponenten() {
   ErgrecNamenMitDetail(*this);
 }
 
+// The stored name made safe for a file name (no separators, no dots), with
+// the group's identity, in the temporary working folder.
 std::string TRaumverbund::Listendatei() const {
-  char kennung[32];
-  std::snprintf(kennung, sizeof kennung, "_%llx", static_cast<unsigned long long>(reinterpret_cast<uintptr_t>(this)));
-  return GebaeudeModulzustand().Arbeitsordner() + "RVB" + Dateinamenteil(m_name.str()) + kennung + ".txt";
+  return BerichtBilddatei(this, "RVB" + GueltigerDateiname(m_name.str()), ".txt");
 }
 
 void TRaumverbund::schreibeNetzwerk() {

@@ -97,6 +97,9 @@ TKuehlvorgaben LiesKuehlvorgaben(const TXMLEnergietechnik& technik);
 // The panel-heating flow temperature at outside temperature ta [°C]: tMax at
 // and below the design temperature tn, tEnd at and above tg, linear between.
 double Heizkurventemperatur(double ta, double tn, double tg, double tMax, double tEnd);
+// The panel-heating flow temperature of the step, from the record's outside
+// temperature and heating set point and the parameters' curve [°C].
+double Flaechenheizungsvorlauf(const TCalcParams& p, const TConditions& c);
 
 // The cooling set point of a step: with a gliding set point the outside
 // temperature minus dtGleitend where that lies strictly above the set point,
@@ -161,8 +164,6 @@ public:
   // ".txt" in the working folder; one that cannot be written, or no working
   // folder, is named in the debug log and the run goes on.
   void schreibeNetzwerk();
-  // The panel-heating flow temperature of the step [°C].
-  double Flaechenheizungsvorlauf() const;
 
   std::string Name() const { return m_name.str(); }
   // The listing's file name for the current name.

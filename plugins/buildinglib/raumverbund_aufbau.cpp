@@ -15,8 +15,9 @@ void TRaumverbund::initrechne(bool voll, void* daten) {
   TStdKomp::initrechne(voll, daten);
   if (!voll || daten == nullptr) return;
   auto& start = *static_cast<TRaumverbundStart*>(daten);
-  if (!Raumverbundknoten || !Technikknoten || !Datensatzknoten || m_pcm == nullptr || start.Parameter == nullptr)
-    throw EInitialization("TRaumverbund: Gebaeudedaten, PCM-Liste oder Rechenparameter fehlen");
+  if (!Raumverbundknoten || !Technikknoten || !Datensatzknoten || m_pcm == nullptr || start.Parameter == nullptr ||
+      m_profile == nullptr || m_einstrahlung == nullptr)
+    throw EInitialization("TRaumverbund: Gebaeudedaten, Profile, Einstrahlungsliste, PCM-Liste oder Rechenparameter fehlen");
   beendeLauf();
   beginneLauf(start);
   const TXMLEnergietechnik& technik = *Technikknoten;

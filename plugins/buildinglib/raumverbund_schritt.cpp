@@ -95,9 +95,7 @@ void SetzeSchrittwerte(TConditions& c, const TRaumverbundSchritt& s, const TSimZ
   c.TSupplyAir = s.TZuluft;
   if (c.coolingEnabled && zeit.MinuteDesTages == KuehlpauseMinute) c.coolingEnabled = 0;
   if (c.coolingByPower || c.coolingEnabled) c.TCoolingSetpoint = Kuehlsollwert(kuehlung, s.TAussen, p.DTgliding);
-  c.THeatingCurve =
-      Heizkurventemperatur(s.TAussen, p.TDesignWinter, p.TheatingCurvemax, p.TPanelHeatingMax,
-                           c.THeatingSetpoint + p.DTPanelHeatingMin);
+  c.THeatingCurve = Flaechenheizungsvorlauf(p, c);
   c.TSupplyPanelCooling = s.TKaltwasserVorlauf;
   c.heatingFlowSum = 0.0;
   c.coolingFlowSum = 0.0;
@@ -108,9 +106,7 @@ bool BilanzGeschlossen(double bilanz, double bodenflaeche) {
   return std::fabs(bilanz / bodenflaeche) <= ZulaessigeBilanz;
 }
 
-double TRaumverbund::Flaechenheizungsvorlauf() const {
-  const TCalcParams& p = *m_parameter;
-  const TConditions& c = *m_bedingungen;
+double Flaechenheizungsvorlauf(const TCalcParams& p, const TConditions& c) {
   return Heizkurventemperatur(c.TOutside, p.TDesignWinter, p.TheatingCurvemax, p.TPanelHeatingMax,
                               c.THeatingSetpoint + p.DTPanelHeatingMin);
 }
