@@ -6,10 +6,7 @@
 // one run from the group's start on; the group is set up once.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <string>
-
+#include "foundation/kern/fehler.h"
 #include "foundation/kern/simzeit.h"
 #include "tools/bestest/bestest.h"
 #include "tools/bestest/vierraumjahr.h"
@@ -32,10 +29,10 @@ void BM_RaumverbundJahr(benchmark::State& state) {
   const double jahre = static_cast<double>(state.iterations());
   state.counters["s/Jahr"] = benchmark::Counter(jahre, jeEinheit);
   state.counters["s/Schritt"] = benchmark::Counter(jahre * MinutenProJahr, jeEinheit);
-  // What the year gave, so that a change of speed shows whether it changed the results too [kWh].
-  for (const char* kurz : {"PH", "PK"})
-    for (const auto& e : eigner.Gruppe().getErgrecListe())
-      if (e->Kurzname.str().rfind(std::string(kurz) + " ", 0) == 0) state.counters[kurz] = e->Jahr / 1000.0;
+  // What the year gave, so that a change of speed shows whether it changed
+  // the results too: the group's annual heat flows [kWh].
+  for (const auto& e : eigner.Gruppe().getErgrecListe())
+    state.counters[OhneKlammerzusatz(UebersetzeZusammengesetzt(e->Kurzname.str()))] = e->Jahr / 1000.0;
 }
 BENCHMARK(BM_RaumverbundJahr)->Unit(benchmark::kMillisecond);
 
