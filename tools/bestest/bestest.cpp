@@ -9,7 +9,6 @@
 
 #include "foundation/einstellungen/pfade.h"
 #include "foundation/kern/meldungen.h"
-#include "foundation/kern/simzeit.h"
 #include "plugins/buildinglib/calcparams.h"
 #include "plugins/buildinglib/eingabexml.h"
 #include "plugins/buildinglib/einstrahlungsliste.h"
