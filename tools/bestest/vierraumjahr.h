@@ -11,7 +11,8 @@
 // under 100 mm of insulation. Radiators of 60 W/m² heat to 20 °C from
 // October to April, a split unit of 40 W/m² cools to 26 °C in the other
 // months, and the air-handling unit blows 0.5 air changes per hour of
-// outside air by day and ventilates by night in summer.
+// outside air by day and ventilates the rooms by night when they overheat.
+// The gains are 5 W/m² by day (6 to 22 h) and a fifth of that by night.
 #pragma once
 
 #include <string>
