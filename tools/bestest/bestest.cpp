@@ -9,7 +9,6 @@
 
 #include "foundation/einstellungen/pfade.h"
 #include "foundation/kern/meldungen.h"
-#include "foundation/kern/simzeit.h"
 #include "plugins/buildinglib/calcparams.h"
 #include "plugins/buildinglib/eingabexml.h"
 #include "plugins/buildinglib/einstrahlungsliste.h"
@@ -18,6 +17,7 @@
 #include "plugins/buildinglib/pcmkurve.h"
 #include "plugins/buildinglib/raumverbund.h"
 #include "plugins/presetlib/wetter.h"
+#include "tools/bestest/gruppenjahr.h"
 
 namespace {
 
@@ -141,27 +141,16 @@ TBestestErgebnis RechneFall(const TBestestFall& fall, const std::string& ordner,
   schritt.HeizungAn = fall.Freischwebend ? 0 : 1;
   schritt.TZuluft = -1000.0;
   schritt.THeizungSoll = THeizung;
-  const TStundenwerte& stunden = **wetter.Stundenwerte;
-
   Stundenmittel temperatur;
   double heizung = 0.0, kuehlung = 0.0;      // [J]
   double sonneGlas = 0.0, sonneWand = 0.0;  // sums of the minutes' values [W/m²]
-  TSimZeit zeit;
-  for (int32_t zaehler = -Vorlauftage * MinutenProTag; zaehler < MinutenProJahr; ++zaehler) {
-    SetzeMinute(zaehler, zeit);
-    zeit.Schritt = 1;
-    zeit.Vorlauf = zaehler < 0 ? 1 : 0;
-    ausrichtungen.Advance(zeit.MinuteDesJahres);
-    profile.Advance(zeit);
-    schritt.TAussen = stunden[static_cast<size_t>(ReiheTemperatur * StundenImJahr + zeit.MinuteDesJahres / 60)];
-    gruppe.rechne(zeit, &schritt);
-    if (zaehler < 0) continue;
+  RechneGruppenjahr(gruppe, ausrichtungen, profile, wetter, schritt, Vorlauftage, nullptr, [&](const TSimZeit&) {
     heizung += schritt.PHeizungSumme * 60.0;
     kuehlung -= schritt.PKuehlungSumme * 60.0;
     temperatur.Minute(schritt.TLuft[0]);
     sonneGlas += glas.Wert;
     sonneWand += wand.Wert;
-  }
+  });
   gruppe.nachrechne(0);
 
   TBestestErgebnis e;
