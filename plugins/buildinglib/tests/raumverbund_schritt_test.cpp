@@ -28,13 +28,15 @@ std::unique_ptr<TEdgeApproach> quadratisch(double a0, double a1) {
 // 5 × 2 × 2.5 m (10 m² of floor, 25 m³ of air) whose air loses heat through
 // 20 W/K to their outer-losses node at 0 °C, with the rooms' own boundary
 // edges (free air change at the default 0.2 per hour, gains of 100 W times
-// the owner's factor, window losses without windows). Outside air 0 °C.
+// the owner's factor, window losses without windows, and with the night
+// ventilation element the mechanical ventilation). Outside air 0 °C.
 struct Handgruppe {
-  explicit Handgruppe(int n, double volumen = 25.0) {
+  explicit Handgruppe(int n, double volumen = 25.0, bool nachtlueftung = false) {
     p.Initialisieren();  // the defaults, air changes per second
     c->Create();
     c->SetRoomCount(static_cast<size_t>(n));
     uebernimmRechenparameter(p, *c);
+    c->summerNightVentilation = nachtlueftung;
     raeume->SetContext(netz.get(), c.get(), nullptr, nullptr);
     raeume->CreateRooms(n);
     for (int i = 0; i < n; ++i) {
@@ -73,6 +75,23 @@ struct Handgruppe {
   std::unique_ptr<TRoomComposite> raeume = std::make_unique<TRoomComposite>();
   TConditions* bedingungen = nullptr;  // the record once the group holds it
   TRaumverbundStart start;
+};
+
+// A law of fixed power into its node that counts a capacity flow into the
+// heating or cooling flow sum of the step, as the services' laws do.
+class TVorgabeleistung : public TEdgeApproach {
+public:
+  TVorgabeleistung(double leistung, double& strom, double kapazitaetsstrom)
+      : m_leistung(leistung), m_strom(strom), m_kapazitaetsstrom(kapazitaetsstrom) {}
+  double Power(int32_t, double, double) override {
+    m_strom += m_kapazitaetsstrom;
+    return m_leistung;
+  }
+
+private:
+  double m_leistung;  // [W]
+  double& m_strom;    // [W/K]
+  double m_kapazitaetsstrom;
 };
 
 TSimZeit zeitpunkt(int32_t zaehler, int32_t schritt = 1) {
@@ -299,4 +318,151 @@ TEST_F(RaumverbundSchrittTest, ListingsGoIntoTheWorkingFolderOnePerGroup) {
   TRaumverbundSchritt s = winterschritt();
   ga.rechne(zeitpunkt(1), &s);
   EXPECT_TRUE(ga.getFehlerliste().empty());
+}
+
+// Three rooms at 20, 30 and 40 °C of 25 m³ each. Room 0: an air heater of
+// 300 W and a heating panel at 30 °C joined by 5 W/K, so 5 × (30 − 20) =
+// 50 W; room 1: an air cooler of −200 W and a cooling panel at 16 °C, so
+// 5 × (16 − 30) = −70 W; rooms 0 and 1 take the owner's ventilation factor,
+// room 2 has no mechanical air change. With the factor f [1/s] each
+// ventilated room has G = f × 25 m³ × ρc, so the weighted sum is
+// 20 G + 30 G = 50 G over 2 G of capacity flow: a mean of 25 °C.
+TEST_F(RaumverbundSchrittTest, StepRecordsTheSuppliesReturnsPanelsAndExhaustAirAsGiven) {
+  const double G = 25.0 * rhoCAir / 3600.0;  // [W/K] at f = 1/3600 s⁻¹
+  constexpr double Alt = 99.0;               // what the records held before
+  struct Fall {
+    const char* name;
+    bool nachtlueftung;
+    double vorlauf, kaltwasser;            // supplies of the step [°C]
+    double faktorLueftung;                 // [1/s]
+    double heizstrom, kuehlstrom;          // the services' capacity flows [W/K]
+    double tHeizluft, tKuehlluft;          // the supplies the laws see afterwards [°C]
+    double ruecklauf, heizKapazitaet;      // heating return [°C], flow [W/K]
+    double kaltRuecklauf, kaltKapazitaet;  // cold water return [°C], flow [W/K]
+    double abluft;                         // mean exhaust air [°C], or the weighted sum
+    double lueftung0;                      // the record's ventilation of room 0 [W/K]
+  };
+  const Fall faelle[] = {
+      // 45 − 300 / 50 = 39 °C; 12 − (−200) / 40 = 17 °C; the weighted sum
+      // 50 G stays as it is without the night ventilation element.
+      {"supplies given, no night ventilation", false, 45.0, 12.0, 1.0 / 3600.0, 50.0, 40.0, 45.0, 12.0, 39.0, 50.0,
+       17.0, 40.0, 50.0 * G, Alt},
+      {"night ventilation: the weighted mean", true, 45.0, 12.0, 1.0 / 3600.0, 50.0, 40.0, 45.0, 12.0, 39.0, 50.0, 17.0,
+       40.0, 25.0, G},
+      {"night ventilation without air flow: 0", true, 45.0, 12.0, 0.0, 50.0, 40.0, 45.0, 12.0, 39.0, 50.0, 17.0, 40.0,
+       0.0, 0.0},
+      // Supplies not above 0 leave the laws' supplies alone; without a
+      // cooling flow both cold water values are 0, the heating return
+      // still counts from the record's supply: 0 − 300 / 50 = −6 °C.
+      {"supplies not positive, no cooling flow", false, 0.0, -5.0, 1.0 / 3600.0, 50.0, 0.0, Alt, Alt, -6.0, 50.0, 0.0,
+       0.0, 50.0 * G, Alt},
+      {"no flows: returns and flows 0", false, 45.0, 12.0, 1.0 / 3600.0, 0.0, 0.0, 45.0, 12.0, 0.0, 0.0, 0.0, 0.0,
+       50.0 * G, Alt},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    Handgruppe h(3, 25.0, f.nachtlueftung);
+    h.c->TSupplyHeatingAir = h.c->TSupplyPanelHeating = h.c->TSupplyCoolingAir = Alt;
+    for (int i = 0; i < 3; ++i) h.c->roomTemperatures[static_cast<size_t>(i)] = 20.0 + 10.0 * i;
+    h.raeume->Room(0).ventilationProfile = h.raeume->Room(1).ventilationProfile = TProfiles::OhneProfil;
+    const auto panel = [&h](TRoom& r, double t) {
+      TNode* knoten = h.netz->NewNode();
+      knoten->SetName("Panel" + std::to_string(r.Index()));
+      knoten->MakeFixed();
+      knoten->SetTemperature(t);
+      h.kante(r.airNode, knoten, quadratisch(0.0, 5.0));
+      return knoten;
+    };
+    TRoom& r0 = h.raeume->Room(0);
+    TRoom& r1 = h.raeume->Room(1);
+    r0.panelHeatingNode = panel(r0, 30.0);
+    r1.panelCoolingNode = panel(r1, 16.0);
+    r0.airHeatingCoolingEdge =
+        h.kante(r0.airNode, nullptr, std::make_unique<TVorgabeleistung>(300.0, h.c->heatingFlowSum, f.heizstrom));
+    r1.airHeatingCoolingEdge =
+        h.kante(r1.airNode, nullptr, std::make_unique<TVorgabeleistung>(-200.0, h.c->coolingFlowSum, f.kuehlstrom));
+    TRaumverbund& g = neueGruppe("g");
+    h.starte(g);
+
+    TRaumverbundSchritt s = winterschritt();
+    s.TZuluft = 10.0;
+    s.THeizungVorlauf = f.vorlauf;
+    s.TKaltwasserVorlauf = f.kaltwasser;
+    s.FaktorLueftung = f.faktorLueftung;
+    s.Lueftung.fill(Alt);
+    s.THeizungRuecklauf = s.HeizungKapazitaetsstrom = s.TKaltwasserRuecklauf = s.KaltwasserKapazitaetsstrom = Alt;
+    g.rechne(zeitpunkt(1), &s);
+    ASSERT_TRUE(g.getFehlerliste().empty()) << fehlertexte(g).front();
+
+    const TConditions& c = *h.bedingungen;
+    EXPECT_EQ(c.TSupplyHeatingAir, f.tHeizluft);
+    EXPECT_EQ(c.TSupplyPanelHeating, f.tHeizluft);
+    EXPECT_EQ(c.TSupplyCoolingAir, f.tKuehlluft);
+    EXPECT_EQ(c.TSupplyPanelCooling, f.kaltwasser);
+    EXPECT_NEAR(s.THeizungRuecklauf, f.ruecklauf, 1e-12);
+    EXPECT_EQ(s.HeizungKapazitaetsstrom, f.heizKapazitaet);
+    EXPECT_NEAR(s.TKaltwasserRuecklauf, f.kaltRuecklauf, 1e-12);
+    EXPECT_EQ(s.KaltwasserKapazitaetsstrom, f.kaltKapazitaet);
+    EXPECT_NEAR(s.TAbluftMittel, f.abluft, 1e-9);
+    EXPECT_NEAR(s.LueftungSumme, 2.0 * G * f.faktorLueftung * 3600.0, 1e-9);
+    EXPECT_NEAR(s.Lueftung[0], f.lueftung0, 1e-9);
+    EXPECT_EQ(s.Lueftung[2], f.nachtlueftung ? 0.0 : Alt);
+    EXPECT_EQ(s.AnzahlGelueftet, 2);
+    EXPECT_EQ(s.TSummeGelueftet, 50.0);
+
+    // Panels: heating 50 W, cooling 70 W counted positive in the results
+    // and negative in the record, each with its room's air power.
+    EXPECT_NEAR(wert(g, "PHAF0"), 50.0, 1e-9);
+    EXPECT_NEAR(wert(g, "PHAF"), 50.0, 1e-9);
+    EXPECT_NEAR(wert(g, "PKAF1"), 70.0, 1e-9);
+    EXPECT_NEAR(wert(g, "PKAF"), 70.0, 1e-9);
+    EXPECT_EQ(wert(g, "PKAF0"), 0.0);
+    EXPECT_NEAR(wert(g, "PH"), 300.0, 1e-9);
+    EXPECT_NEAR(wert(g, "PK"), 200.0, 1e-9);
+    EXPECT_NEAR(s.PHeizung[0], 350.0, 1e-9);
+    EXPECT_NEAR(s.PKuehlung[1], -270.0, 1e-9);
+    EXPECT_NEAR(s.PHeizungSumme, 350.0, 1e-9);
+    EXPECT_NEAR(s.PKuehlungSumme, -270.0, 1e-9);
+  }
+}
+
+// Program mode 1 hands the measured value to the rooms as −(value + 1); a
+// thirteenth month fails the step after writing the listing.
+TEST_F(RaumverbundSchrittTest, AMeasuredValueReachesTheRoomsAndMonth13Fails) {
+  struct Fall {
+    const char* name;
+    double modus;
+    int32_t monat;
+    double glas;         // "GGlas" after the step
+    const char* fehler;  // nullptr: none
+  };
+  const Fall faelle[] = {
+      {"program mode 0 leaves it", 0.0, 1, 0.0, nullptr},
+      {"program mode 1: −250 − 1", 1.0, 1, -251.0, nullptr},
+      {"month 13", 0.0, 13, 0.0, "Nummer des Monats ist unguEltig!"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    meldungen.Meldungen.clear();
+    Handgruppe h(1);
+    h.p.ProgramMode = f.modus;
+    TRaumverbund& g = neueGruppe("g");
+    h.starte(g);
+    std::filesystem::remove(g.Listendatei());
+    TRaumverbundSchritt s = winterschritt();
+    s.Programmwert = 250.0;
+    TSimZeit zeit = zeitpunkt(1);
+    zeit.Monat = f.monat;
+    g.rechne(zeit, &s);
+    EXPECT_EQ(h.bedingungen->transmittedFirstRoom, f.glas);
+    EXPECT_EQ(wert(g, "GGlas"), f.glas);
+    if (f.fehler != nullptr) {
+      EXPECT_EQ(fehlertexte(g), std::vector<std::string>{f.fehler});
+      EXPECT_EQ(meldungen.Meldungen.size(), 1u);
+      EXPECT_TRUE(std::filesystem::exists(g.Listendatei()));
+    } else {
+      EXPECT_TRUE(g.getFehlerliste().empty());
+      EXPECT_FALSE(std::filesystem::exists(g.Listendatei()));
+    }
+  }
 }
