@@ -11,67 +11,19 @@
 #include "foundation/komponenten/vektorzeichnung.h"
 #include "foundation/ui/malflaeche.h"
 #include "foundation/ui/qtzeichenflaeche.h"
-#include "plugins/plantlib/enev/enevbericht.h"
+#include "plugins/plantlib/enev/enevsolarertragsgrafik.h"
 #include "plugins/plantlib/enev/enevmodell.h"
 
 namespace {
 
 enum Spalte { Standard, Planung, Simulation };
 
-TDiagrammreihe monatsbalken(const char* titel, TFarbe farbe, const MonatsWerte& werte) {
-  TDiagrammreihe reihe;
-  reihe.Art = TReihenart::Balken;
-  reihe.Titel = _(titel);
-  reihe.Farbe = farbe;
-  for (int monat = 0; monat < 12; ++monat) reihe.Punkte.push_back({static_cast<double>(monat), werte.Wert(monat)});
-  return reihe;
-}
-
 bool gueltig(const EnEVModell& modell) {
   return modell.Standard().Energien().istGueltig() && modell.Planung().Energien().istGueltig() &&
          modell.Simulation().Energien().istGueltig();
 }
 
-// The chart into the user's folder with the left axis's numbers in 6 points;
-// nothing without a vector drawing.
-void speichere(TDiagramm diagramm) {
-  diagramm.Links.Beschriftungshoehe = TEnEVFrameSolarertrag::Bildachsenschrift;
-  std::unique_ptr<TBild> bild =
-      NeueVektorzeichnung(TEnEVFrameSolarertrag::Bildbreite, TEnEVFrameSolarertrag::Bildhoehe);
-  if (!bild) return;
-  diagramm.Zeichne(bild->Zeichenflaeche(),
-                   {0, 0, TEnEVFrameSolarertrag::Bildbreite - 1, TEnEVFrameSolarertrag::Bildhoehe - 1});
-  bild->Speichern(MitPfadtrenner(Pfade().Benutzerpfad) + EnEVSolarertragsgrafik);
-}
-
 }  // namespace
-
-TDiagramm EnEVSolarertragsdiagramm(const EnEVModell& modell) {
-  TDiagramm d;
-  d.TitelSichtbar = false;
-  d.Balkenbreite = 0.8;
-  for (int monat = 1; monat <= 12; ++monat) {
-    std::string kuerzel;
-    MonatsKuerzel(monat, kuerzel);
-    d.XAchse.Kategorien.push_back(kuerzel);
-  }
-  d.Links.Titel = "kWh";
-  d.Links.Raster = true;
-  d.Reihen.push_back(
-      monatsbalken(N_("Norm (Standardwerte)"), RGBFarbe(37, 81, 147), modell.Standard().Energien().Solarertrag));
-  d.Reihen.push_back(
-      monatsbalken(N_("Norm (Planungswerte)"), RGBFarbe(117, 151, 193), modell.Planung().Energien().Solarertrag));
-  if (modell.Simulation().ErgebnisseGueltig())
-    d.Reihen.push_back(
-        monatsbalken(N_("Simulation"), RGBFarbe(255, 214, 23), modell.Simulation().Energien().Solarertrag));
-  double groesster = 0;
-  for (const TDiagrammreihe& reihe : d.Reihen)
-    for (const TDiagrammpunkt& p : reihe.Punkte) groesster = std::max(groesster, p.Y);
-  d.Links.Automatisch = false;
-  d.Links.Minimum = 0;
-  d.Links.Maximum = 1.1 * groesster;
-  return d;
-}
 
 TEnEVFrameSolarertrag::TEnEVFrameSolarertrag(QWidget* eltern)
     : TEnEVFrame(N_("Solarertrag nach Normberechnung und Simulation"), eltern) {
@@ -114,5 +66,5 @@ void TEnEVFrameSolarertrag::zeige(const EnEVModell& modell) {
   }
   m_diagramm = EnEVSolarertragsdiagramm(modell);
   CH_Solarertrag->update();
-  speichere(m_diagramm);
+  SpeichereEnEVSolarertragsgrafik(modell);
 }

@@ -12,17 +12,9 @@
 class QTableWidget;
 class TMalflaeche;
 
-// The bar chart of the model's monthly yields: the two norm calculations,
-// and the simulation when its results are valid; the left axis from 0 to
-// 1.1 times the largest monthly value shown.
-TDiagramm EnEVSolarertragsdiagramm(const EnEVModell& modell);
-
 class TEnEVFrameSolarertrag : public TEnEVFrame {
  public:
   static constexpr int Solarpumpenzeile = EnEVSummenzeile + 1;
-  // The saved chart's size [px] and the height of its left axis's numbers,
-  // 6 points [px].
-  static constexpr int32_t Bildbreite = 640, Bildhoehe = 360, Bildachsenschrift = 8;
 
   explicit TEnEVFrameSolarertrag(QWidget* eltern);
 

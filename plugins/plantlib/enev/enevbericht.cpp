@@ -20,6 +20,7 @@
 #include "foundation/kern/meldungen.h"
 #include "foundation/kern/uebersetzung.h"
 #include "foundation/kern/zahlenformat.h"
+#include "plugins/plantlib/enev/enevsolarertragsgrafik.h"
 #include "plugins/plantlib/enev/enevparameterblock.h"
 #include "plugins/plantlib/enev/enevmodell.h"
 #include "plugins/plantlib/enev/randbedingungliste.h"
@@ -201,6 +202,9 @@ void EnEVBericht::zeigeBericht(const EnEVModell& modell) {
   bericht.SetVariantenname(modell.Solaranlage().getParametersatzname());
   bericht.SetTitel(false);
   bericht.SetOhneTitelseite(false);
+  // The chart of this model, not one a yield page left from another.
+  if (modell.Standard().Energien().istGueltig() && modell.Planung().Energien().istGueltig())
+    SpeichereEnEVSolarertragsgrafik(modell);
   if (!schreibeXml(bericht, modell)) {
     MeldungsDialog(_("Der Projektbericht kann nicht gestartet werden."), mtError, mbOKOnly, 0, mbOK);
     return;
