@@ -71,6 +71,14 @@ struct TLuftwechsel {
   double qBypass = 0.0;      // q_by
 };
 
+// The building's result records, in the order init creates them.
+enum TGebaeudeergebnis : size_t {
+  ErgEWRG, ErgTAb, ErgTZu, ErgTVLLftg, ErgTWRGEin, ErgTWRGFort, ErgEHzg, ErgTVLHzg, ErgTRLHzg, ErgVpHzg,
+  ErgEKaelte, ErgELftg, ErgEAbZu, ErgVpAbZu, ErgVpLftg, ErgTVLKaelte, ErgTRLKaelte, ErgVpKaelte, ErgEFenster,
+  ErgHeizenZuKalt, ErgKuehlenZuHeiss, ErgEHzgMess, ErgEKaelteMess, ErgTMax, ErgTMin, ErgTMittel, ErgTVLLuko,
+  ErgVpLuko, ErgVpLukoBypass, ErgELuko, ErgELukoBypass, ErgLWLftg, ErgLWLuko, Gebaeudeergebnisanzahl
+};
+
 class TBuilding final : public TStdKomp {
 public:
   static constexpr int MaxZonen = 3;
@@ -134,6 +142,7 @@ public:
   const std::optional<TXMLProjekt>& Dokument() const { return m_dokument; }
   const THeizungssteuerung& Heizungssteuerung() const { return m_heizung; }
   TCalcParams& Rechenparameter() const { return *m_parameter; }
+  double SommerAuslegung() const { return m_tAuslegungSommer; }  // [°C]
 
 private:
   // Generation (gebaeude_erzeugung.cpp).
@@ -151,6 +160,10 @@ private:
   void setzeAusgabeflags();
   // The module's per-room counter for this building's groups.
   int32_t Detailzaehler() const;
+  void uebernimmVorgaben(const Vorgabesatz& v);
+  void leseMessreihen(const TGebaeudeImportRec& messung);
+  void initrechneMitBesitzer(Gebaeudestart& s);
+  void starteZonen(uint8_t besitzer);
 
   Gebaeudeparameter m_daten{};
   std::array<int32_t, 2> m_bildhoehen{};   // of the picture's rows and of its second part [px]
@@ -167,6 +180,7 @@ private:
   std::array<int32_t, MaxZonen> m_anzahl{};             // multiplicity m_z
   std::array<TRaumverbundSchritt, MaxZonen> m_schritte{};
   int m_zonen = 0;
+  double m_tKaltwasserAuslegung = 1e6;    // cold water the reference system's cooling needs [°C]
   THeizungssteuerung m_heizung;
   TRLTStep m_rltSchritt;
   double m_tAbluft = 20.0;                // the last step's extract air [°C]
@@ -189,5 +203,5 @@ private:
   std::array<double, 3> m_besitzerKaelteGesichert{};
   std::unique_ptr<TMessreihe> m_messHeizung;   // measured series, read and not used
   std::unique_ptr<TMessreihe> m_messKuehlung;
-  std::array<int32_t, 33> m_ergebnis{};   // indices of the result records, in their order
+  std::array<int32_t, Gebaeudeergebnisanzahl> m_ergebnis{};   // indices of the result records, by TGebaeudeergebnis
 };

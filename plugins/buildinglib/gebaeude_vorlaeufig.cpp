@@ -4,3 +4,7 @@
 #include "plugins/buildinglib/gebaeude.h"
 
 void TBuilding::rechne(const TSimZeit& zeit, void* schritt) { TStdKomp::rechne(zeit, schritt); }
+
+void TBuilding::erzeugeSimulationsdaten() { m_zonen = 0; }
+
+bool TBuilding::mitZuluftvorwaermung() const { return m_daten.Zuluftvorwaermung >= 1.0; }
