@@ -71,6 +71,14 @@ struct TLuftwechsel {
   double qBypass = 0.0;      // q_by
 };
 
+// The building's result records, in the order init creates them.
+enum TGebaeudeergebnis : size_t {
+  ErgEWRG, ErgTAb, ErgTZu, ErgTVLLftg, ErgTWRGEin, ErgTWRGFort, ErgEHzg, ErgTVLHzg, ErgTRLHzg, ErgVpHzg,
+  ErgEKaelte, ErgELftg, ErgEAbZu, ErgVpAbZu, ErgVpLftg, ErgTVLKaelte, ErgTRLKaelte, ErgVpKaelte, ErgEFenster,
+  ErgHeizenZuKalt, ErgKuehlenZuHeiss, ErgEHzgMess, ErgEKaelteMess, ErgTMax, ErgTMin, ErgTMittel, ErgTVLLuko,
+  ErgVpLuko, ErgVpLukoBypass, ErgELuko, ErgELukoBypass, ErgLWLftg, ErgLWLuko, Gebaeudeergebnisanzahl
+};
+
 class TBuilding final : public TStdKomp {
 public:
   static constexpr int MaxZonen = 3;
@@ -138,6 +146,7 @@ public:
   static constexpr double KeinKaltwasser = 1e6;
   double Kaltwasserauslegung() const { return m_tKaltwasserAuslegung; }
   TCalcParams& Rechenparameter() const { return *m_parameter; }
+  double SommerAuslegung() const { return m_tAuslegungSommer; }  // [°C]
 
 private:
   // Generation (gebaeude_erzeugung.cpp).
@@ -155,6 +164,10 @@ private:
   void setzeAusgabeflags();
   // The module's per-room counter for this building's groups.
   int32_t Detailzaehler() const;
+  void uebernimmVorgaben(const Vorgabesatz& v);
+  void leseMessreihen(const TGebaeudeImportRec& messung);
+  void initrechneMitBesitzer(Gebaeudestart& s);
+  void starteZonen(uint8_t besitzer);
 
   Gebaeudeparameter m_daten{};
   std::array<int32_t, 2> m_bildhoehen{};   // of the picture's rows and of its second part [px]
@@ -172,6 +185,7 @@ private:
   double m_tKaltwasserAuslegung = KeinKaltwasser;       // read back by the generation [°C]
   std::array<TRaumverbundSchritt, MaxZonen> m_schritte{};
   int m_zonen = 0;
+  double m_tKaltwasserAuslegung = 1e6;    // cold water the reference system's cooling needs [°C]
   THeizungssteuerung m_heizung;
   TRLTStep m_rltSchritt;
   double m_tAbluft = 20.0;                // the last step's extract air [°C]
@@ -194,5 +208,5 @@ private:
   std::array<double, 3> m_besitzerKaelteGesichert{};
   std::unique_ptr<TMessreihe> m_messHeizung;   // measured series, read and not used
   std::unique_ptr<TMessreihe> m_messKuehlung;
-  std::array<int32_t, 33> m_ergebnis{};   // indices of the result records, in their order
+  std::array<int32_t, Gebaeudeergebnisanzahl> m_ergebnis{};   // indices of the result records, by TGebaeudeergebnis
 };

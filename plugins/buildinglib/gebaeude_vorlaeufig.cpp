@@ -4,3 +4,5 @@
 #include "plugins/buildinglib/gebaeude.h"
 
 void TBuilding::rechne(const TSimZeit& zeit, void* schritt) { TStdKomp::rechne(zeit, schritt); }
+
+bool TBuilding::mitZuluftvorwaermung() const { return m_daten.Zuluftvorwaermung >= 1.0; }
