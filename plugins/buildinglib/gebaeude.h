@@ -182,7 +182,6 @@ private:
   std::optional<TXMLProjekt> m_dokument;
   std::array<TRaumverbund*, MaxZonen> m_gruppen{};
   std::array<int32_t, MaxZonen> m_anzahl{};             // multiplicity m_z
-  double m_tKaltwasserAuslegung = KeinKaltwasser;       // read back by the generation [°C]
   std::array<TRaumverbundSchritt, MaxZonen> m_schritte{};
   int m_zonen = 0;
   double m_tKaltwasserAuslegung = 1e6;    // cold water the reference system's cooling needs [°C]
