@@ -40,7 +40,6 @@ constexpr uint8_t Angeboten = 1;     // output flag: offered and recorded
 constexpr uint8_t NichtAngeboten = 3;
 constexpr double MinAuslegungstemperatur = -30.0;  // lowest outside design temperature [°C]
 constexpr double AbstandHeizgrenze = 5.0;          // design temperature at least this below TheatingCurvemax [K]
-constexpr double OhneKuehlung = 1e6;               // cold water temperature without cooling [°C]
 constexpr double MaxLuftwechsel = 4.0;             // the collectors' largest air change of the supplied part [1/h]
 constexpr double Rueckgewinnungsgrad = 0.8;        // effectiveness of the heat recovery [-]
 constexpr uint8_t GanzesGeschoss = 8;              // field LukoBereich: the collectors supply the whole floor
@@ -321,7 +320,7 @@ void TBuilding::initrechne(bool voll, void* daten) {
   h.fHeatingCurvemin = c.fHeatingCurvemin;
   h.TAuslegung = c.TDesignWinter;
   h.TheatingCurvemax = c.TheatingCurvemax;
-  if (start != nullptr && p.KuehlungAn != 0) start->TKaltwasserBedarf = m_tKaltwasserAuslegung;
+  if (start != nullptr && p.KuehlungAn != 0) start->TKaltwasserBedarf = Kaltwasserauslegung();
   if (p.MechanischeLueftung == 0) p.Waermerueckgewinnung = p.Nachtlueftung = 0;
   m_rltSchritt = TRLTStep{};
   if (p.MechanischeLueftung != 0 || p.Luftkollektoren != 0) {
@@ -354,7 +353,7 @@ void TBuilding::initrechneMitBesitzer(Gebaeudestart& s) {
   s.HeizungAn = p.HeizungAn;
   s.KuehlungAn = p.KuehlungAn;
   s.Besitzerwert2Gehalten = p.Besitzerwert2;
-  s.TKaltwasserBedarf = OhneKuehlung;
+  s.TKaltwasserBedarf = KeinKaltwasser;
   // The share supplied depends on the collectors the owner just named.
   m_versorgtesVolumen = Versorgungsanteil() * m_gebaeudevolumen;
   s.Gebaeudevolumen = m_gebaeudevolumen;

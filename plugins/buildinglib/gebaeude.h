@@ -185,7 +185,6 @@ private:
   double m_tKaltwasserAuslegung = KeinKaltwasser;       // read back by the generation [°C]
   std::array<TRaumverbundSchritt, MaxZonen> m_schritte{};
   int m_zonen = 0;
-  double m_tKaltwasserAuslegung = 1e6;    // cold water the reference system's cooling needs [°C]
   THeizungssteuerung m_heizung;
   TRLTStep m_rltSchritt;
   double m_tAbluft = 20.0;                // the last step's extract air [°C]
