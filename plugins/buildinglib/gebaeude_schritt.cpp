@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "foundation/kern/fehler.h"
 #include "foundation/komponenten/ergrec.h"
 #include "plugins/basis/mischtemperatur.h"
 #include "plugins/buildinglib/einstrahlungsliste.h"
@@ -70,16 +71,11 @@ double TBuilding::Mischtemperatur(double ta, double wa, double tb, double wb) {
   return Mischung::Mischtemperatur(tb, std::max(wb, 0.0), ta, std::max(wa, 0.0));
 }
 
+// The full curve b at and below the design temperature, falling linearly to
+// the share fHeatingCurvemin of the way from a to b at TheatingCurvemax.
 double TBuilding::Heizkurve(double a, double b, double t) const {
   const THeizungssteuerung& h = m_heizung;
-  double f = 1.0;
-  if (t <= h.TAuslegung)
-    f = 1.0;
-  else if (t > h.TheatingCurvemax)
-    f = h.fHeatingCurvemin;
-  else
-    f = 1.0 - (t - h.TAuslegung) / (h.TheatingCurvemax - h.TAuslegung) * (1.0 - h.fHeatingCurvemin);
-  return a + (b - a) * f;
+  return Heizkurventemperatur(t, h.TAuslegung, h.TheatingCurvemax, b, a + (b - a) * h.fHeatingCurvemin);
 }
 
 double TBuilding::Luftkollektorstrom(const Gebaeudeschritt& s) const {
@@ -179,7 +175,10 @@ void TBuilding::rechne(const TSimZeit& zeit, void* schritt) {
   if (schritt == nullptr) return;
   try {
     berechneSchritt(zeit, *static_cast<Gebaeudeschritt*>(schritt));
-  } catch (const std::exception&) {
+  } catch (const std::exception& fehler) {
+    TErrorRec satz;
+    ErrorRecSetzen(satz, FehlerRechenfehler, fehler.what(), Kennung.Name.str());
+    m_fehler.push_back(std::move(satz));
     meldeRechenfehler(0, zeit);
   }
 }

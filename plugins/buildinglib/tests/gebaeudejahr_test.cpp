@@ -1,0 +1,157 @@
+// A year of the default building (two floors of 9 × 9 × 2.5 m, medium
+// construction, standard insulation, double glazing, radiators) on the
+// bundled weather (45° N, 8° E), its test owner stepping it every minute
+// with 70 °C heating water and no air collectors: every step of both zones
+// closes its balance, the heat is what the building's losses and gains make
+// of the weather, the rooms are warm enough, cooling runs in summer only,
+// and a second run gives the same result file.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "foundation/einstellungen/pfade.h"
+#include "foundation/komponenten/ergrec.h"
+#include "plugins/basis/wetterdaten.h"
+#include "plugins/buildinglib/gebaeudemodulzustand.h"
+#include "tools/bestest/bestest.h"
+#include "tools/bestest/gebaeudejahr.h"
+
+namespace {
+
+constexpr int32_t Vorlauftage = 31;  // December
+constexpr double TSoll = 20.0;        // [°C]
+constexpr double Gewinne = 3.0;       // internal gains [W/m²]
+constexpr double Bodenflaeche = 2 * 9.0 * 9.0;  // [m²]
+// The heating period: days 244 to 151, September to May.
+bool Heizmonat(int monat) { return monat >= 9 || monat <= 5; }
+
+// The template's heat-loss coefficient of the default building [W/K]:
+//   walls 180 m² less 76.5 m² of windows (50, 50, 20, 50 % of 22.5 m² per
+//   wall and floor) at 0.349 W/(m² K): 36.12;
+//   windows 76.5 m² × 0.7 glass × 1.3 W/(m² K): 69.62;
+//   roof with cooling ceiling, standard insulation, 81 m² × 0.200: 16.20;
+//   free air change 0.5 / h of 405 m³ × 1210.844 J/(m³ K) / 3600: 68.11;
+// to the outside 190.05; the ground floor 81 m² × 0.351 = 28.43 to the
+// ground at 10 °C.
+constexpr double HAussen = 36.12 + 69.62 + 16.20 + 68.11;
+constexpr double HBoden = 28.43;
+constexpr double TGrund = 10.0;
+// The share of the gains in the heating period that saves heat.
+constexpr double Nutzungsgrad = 0.9;
+
+const TWetterDaten& Wetter() {
+  static const TBestestWetter wetter(QUEL_PROGRAMM_DIR "/Database/wetter/pvgis/PVGIS_TMY_45N_8E.wbv");
+  return wetter.Daten();
+}
+
+std::unique_ptr<TGebaeudeeigner> NeuerEigner() {
+  Pfade().Programmpfad = QUEL_PROGRAMM_DIR "/";
+  Pfade().Binpfad = Pfade().Programmpfad + "bin/";
+  auto eigner = std::make_unique<TGebaeudeeigner>(Wetter());
+  eigner->SetzeKonstanteNutzung(TSoll, Gewinne, 0.0);
+  return eigner;
+}
+
+const Ergrec& Ergebnis(TGebaeudeeigner& eigner, const std::string& kurzname) {
+  for (const auto& e : eigner.Gebaeude().getErgrecListe())
+    if (e->Kurzname.str() == kurzname) return *e;
+  throw std::runtime_error(kurzname);
+}
+
+double Heizmonatssumme(const Ergrec& e) {
+  double summe = 0.0;
+  for (size_t m = 0; m < 12; ++m)
+    if (Heizmonat(static_cast<int>(m) + 1)) summe += e.Monat[m];
+  return summe;
+}
+
+class GebaeudeJahrTest : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    eigner = NeuerEigner();
+    eigner->RechneJahr(Vorlauftage, &ersteZeilen);
+  }
+  static void TearDownTestSuite() {
+    eigner.reset();
+    GebaeudeModulzustand() = TGebaeudeModulzustand{};
+  }
+
+  static std::unique_ptr<TGebaeudeeigner> eigner;
+  static std::string ersteZeilen;
+};
+std::unique_ptr<TGebaeudeeigner> GebaeudeJahrTest::eigner;
+std::string GebaeudeJahrTest::ersteZeilen;
+
+}  // namespace
+
+TEST_F(GebaeudeJahrTest, EveryStepOfBothZonesClosesItsBalance) {
+  EXPECT_EQ(eigner->Gebaeude().Zonen(), 2);
+  const std::vector<std::string> fehler = eigner->Fehler();
+  EXPECT_TRUE(fehler.empty()) << fehler.size() << " errors, the first: " << fehler.front();
+}
+
+// The losses over the heating period's hours (outside below the set
+// temperature, the ground at 10 °C), less the usable share of the internal
+// gains and of the sun through the windows in those months.
+TEST_F(GebaeudeJahrTest, TheHeatMatchesAHandEstimate) {
+  const TStundenwerte& stunden = **Wetter().Stundenwerte;
+  double gradstunden = 0.0, stundenImWinter = 0.0;  // [K h], [h]
+  for (int32_t h = 0; h < StundenImJahr; ++h) {
+    const int32_t tag = h / 24 + 1;
+    if (tag > 151 && tag < 244) continue;
+    gradstunden += std::max(0.0, TSoll - stunden[static_cast<size_t>(ReiheTemperatur * StundenImJahr + h)]);
+    stundenImWinter += 1.0;
+  }
+  const double verluste = HAussen * gradstunden + HBoden * (TSoll - TGrund) * stundenImWinter;  // [Wh]
+  const double innere = Gewinne * Bodenflaeche * stundenImWinter;
+  const double sonne = Heizmonatssumme(Ergebnis(*eigner, "E-Fenster"));
+  const double schaetzung = (verluste - Nutzungsgrad * (innere + sonne)) / Bodenflaeche / 1000.0;  // [kWh/m²]
+  const double heizung = Ergebnis(*eigner, "E-Hzg").Jahr / Bodenflaeche / 1000.0;
+  EXPECT_NEAR(heizung, schaetzung, 0.35 * schaetzung) << "sun " << sonne / 1000.0 << " kWh";
+  EXPECT_GT(heizung, 40.0);
+  EXPECT_LT(heizung, 140.0);
+  // The heating water carries it: the flow is drawn in the heating period only.
+  EXPECT_GT(Ergebnis(*eigner, "Vp-Hzg").Monat[0], 0.0);
+  EXPECT_EQ(Ergebnis(*eigner, "Vp-Hzg").Monat[6], 0.0);
+}
+
+TEST_F(GebaeudeJahrTest, RoomsAreRarelyTooCold) {
+  const double heizstunden = (365 - 243 + 151) * 24.0;
+  EXPECT_LT(Ergebnis(*eigner, "Heizen zu kalt").Jahr, 0.05 * heizstunden);
+}
+
+// The run starts again from the planning values: the same result file to
+// the last digit.
+TEST_F(GebaeudeJahrTest, ASecondRunGivesTheSameResultFile) {
+  std::string zweite;
+  eigner->RechneJahr(Vorlauftage, &zweite);
+  EXPECT_FALSE(ersteZeilen.empty());
+  EXPECT_TRUE(zweite == ersteZeilen);
+  EXPECT_TRUE(eigner->Fehler().empty());
+}
+
+// With cooling permitted and 16 °C cold water the cooling ceilings cool in
+// summer; in the heating period below 10 °C outside they never do.
+TEST_F(GebaeudeJahrTest, CoolingRunsInSummerOnly) {
+  auto kuehlend = NeuerEigner();
+  kuehlend->KuehlenErlaubt = true;
+  kuehlend->TKaltwasser = 16.0;
+  const TStundenwerte& stunden = **Wetter().Stundenwerte;
+  int32_t kalteHeizminuten = 0, gekuehlt = 0;
+  const Ergrec& kaelte = Ergebnis(*kuehlend, "E-KaElte");
+  kuehlend->RechneJahr(Vorlauftage, nullptr, [&](const TSimZeit& zeit) {
+    const int32_t h = zeit.MinuteDesJahres / 60;
+    const bool heizperiode = zeit.TagDesJahres <= 151 || zeit.TagDesJahres >= 244;
+    if (!heizperiode || stunden[static_cast<size_t>(ReiheTemperatur * StundenImJahr + h)] >= 10.0) return;
+    ++kalteHeizminuten;
+    if (kaelte.Wert != 0.0) ++gekuehlt;
+  });
+  EXPECT_TRUE(kuehlend->Fehler().empty());
+  EXPECT_GT(kalteHeizminuten, 100000);
+  EXPECT_EQ(gekuehlt, 0);
+  EXPECT_GT(kaelte.Monat[6], 0.0);  // July
+  EXPECT_GT(kaelte.Jahr, 0.0);
+}
