@@ -132,6 +132,10 @@ public:
   TRaumverbund* Raumverbund(int zone) const { return m_gruppen[static_cast<size_t>(zone)]; }
   const std::optional<TXMLProjekt>& Dokument() const { return m_dokument; }
   const THeizungssteuerung& Heizungssteuerung() const { return m_heizung; }
+  // The cold water temperature the reference system is designed for [°C];
+  // KeinKaltwasser without cooling.
+  static constexpr double KeinKaltwasser = 1e6;
+  double Kaltwasserauslegung() const { return m_tKaltwasserAuslegung; }
   TCalcParams& Rechenparameter() const { return *m_parameter; }
 
 private:
@@ -184,6 +188,7 @@ private:
   std::optional<TXMLProjekt> m_dokument;
   std::array<TRaumverbund*, MaxZonen> m_gruppen{};
   std::array<int32_t, MaxZonen> m_anzahl{};             // multiplicity m_z
+  double m_tKaltwasserAuslegung = KeinKaltwasser;       // read back by the generation [°C]
   std::array<TRaumverbundSchritt, MaxZonen> m_schritte{};
   int m_zonen = 0;
   THeizungssteuerung m_heizung;
