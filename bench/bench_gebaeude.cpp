@@ -9,7 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include "foundation/einstellungen/pfade.h"
-#include "foundation/kern/simzeit.h"
+#include "bench/minutenjahrzaehler.h"
 #include "tools/bestest/bestest.h"
 #include "tools/bestest/gebaeudejahr.h"
 
@@ -32,10 +32,7 @@ void BM_GebaeudeJahr(benchmark::State& state) {
   eigner.RechneJahr(Vorlauftage);  // one year before measuring: memory touched, files read
   if (!eigner.Fehler().empty()) state.SkipWithError(eigner.Fehler().front().c_str());
   for (auto _ : state) gemessenesJahr(eigner);
-  const auto jeEinheit = benchmark::Counter::kIsRate | benchmark::Counter::kInvert;
-  const double jahre = static_cast<double>(state.iterations());
-  state.counters["s/Jahr"] = benchmark::Counter(jahre, jeEinheit);
-  state.counters["s/Schritt"] = benchmark::Counter(jahre * MinutenProJahr, jeEinheit);
+  ZaehleMinutenjahre(state);
   // What the year gave, so that a change of speed shows whether it changed
   // the results too [kWh].
   state.counters["E-Hzg"] = eigner.Jahreswert("E-Hzg") / 1000.0;
