@@ -8,8 +8,8 @@
 // again; the owner is set up once.
 #include <benchmark/benchmark.h>
 
-#include "foundation/einstellungen/pfade.h"
 #include "bench/minutenjahrzaehler.h"
+#include "foundation/einstellungen/pfade.h"
 #include "tools/bestest/bestest.h"
 #include "tools/bestest/gebaeudejahr.h"
 
