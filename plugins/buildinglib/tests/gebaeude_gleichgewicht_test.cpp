@@ -22,9 +22,9 @@
 
 namespace {
 
-constexpr double TAussen = -5.0;    // [°C]
-constexpr double Gewinne = 30.0;    // [W/m²], about 20 °C inside
-constexpr int32_t Tage = 90;        // to settle
+constexpr double TWinter = -5.0;         // [°C]
+constexpr double GewinneWinter = 30.0;   // [W/m²], about 20 °C inside
+constexpr int32_t Einschwingtage = 90;   // to settle
 
 // The bundled weather with −5 °C in every hour and no sun.
 const TWetterDaten& Winterwetter() {
@@ -35,7 +35,7 @@ const TWetterDaten& Winterwetter() {
     stunden = **wetter.Daten().Stundenwerte;
     for (int32_t h = 0; h < StundenImJahr; ++h) {
       const auto wert = [h](int reihe) -> double& { return stunden[static_cast<size_t>(reihe * StundenImJahr + h)]; };
-      wert(ReiheTemperatur) = TAussen;
+      wert(ReiheTemperatur) = TWinter;
       wert(ReiheGlobal) = wert(ReiheDirekt) = wert(ReiheDiffus) = 0.0;
       wert(ReiheSonnenhoehe) = -0.5;
     }
@@ -64,17 +64,17 @@ TEST(GebaeudeGleichgewichtTest, TheGainsLeaveThroughTheEnvelopeAndTheFreeAirChan
   Pfade().Programmpfad = QUEL_PROGRAMM_DIR "/";
   Pfade().Binpfad = Pfade().Programmpfad + "bin/";
   TGebaeudeeigner eigner(Winterwetter());
-  eigner.SetzeKonstanteNutzung(25.0, Gewinne, 0.0);
+  eigner.SetzeKonstanteNutzung(25.0, GewinneWinter, 0.0);
   Gebaeudeparameter& p = eigner.Parameter();
   p.HeizungAn = 0;
   p.KuehlungAn = 0;
   p.Fensterlueftung = 0;
   eigner.Starte();
-  for (int32_t i = 0; i < Tage * MinutenProTag; ++i) {
+  for (int32_t i = 0; i < Einschwingtage * MinutenProTag; ++i) {
     TSimZeit zeit;
     SetzeMinute(i, zeit);
     zeit.Schritt = 1;
-    eigner.Schritt(zeit, TAussen);
+    eigner.Schritt(zeit, TWinter);
   }
   ASSERT_TRUE(eigner.Fehler().empty()) << eigner.Fehler().front();
 
@@ -116,7 +116,7 @@ TEST(GebaeudeGleichgewichtTest, TheGainsLeaveThroughTheEnvelopeAndTheFreeAirChan
         }
         (situation == 1 ? hGrund : hAussen) += u * a;
       }
-      verluste += hAussen * (tRaum - TAussen) + hGrund * (tRaum - c.Tground);
+      verluste += hAussen * (tRaum - TWinter) + hGrund * (tRaum - c.Tground);
     }
   }
   EXPECT_GT(gewinne, 0.0);
