@@ -2,11 +2,12 @@
 // building: the room groups and the building components that own them.
 //
 // A component's row is the class-table index it writes into its identity.
-// The building components and the building system come later; until a row
-// has its factory, asking for it creates nothing and says so in the debug
-// log.
+// The comparison system's building and the building system come later;
+// until a row has its factory, asking for it creates nothing and says so in
+// the debug log.
 #include "foundation/komponenten/pluginschnittstelle.h"
 #include "foundation/sprachen/sprachen.h"
+#include "plugins/buildinglib/gebaeude.h"
 #include "plugins/buildinglib/raumverbund.h"
 
 namespace {
@@ -21,7 +22,7 @@ const TKlassenEintrag klassentabelle[32] = {
     {"gebaeude", "TGebaeude", nullptr},
     {"Raumverbundmodelle", "TRaumverbund", []() -> TAbstractKomp* { return new TRaumverbund; }},
     {"Solaranlagen", "TSystemPCM", nullptr},
-    {"BuildingModels", "TBuilding", nullptr},
+    {"BuildingModels", "TBuilding", []() -> TAbstractKomp* { return new TBuilding; }},
 };
 
 }  // namespace

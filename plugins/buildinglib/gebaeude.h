@@ -26,6 +26,7 @@
 
 #include "foundation/kern/simzeit.h"
 #include "plugins/basis/gebaeudesaetze.h"
+#include "plugins/basis/messdatenimport.h"
 #include "plugins/basis/stdkomp.h"
 #include "plugins/buildinglib/eingabexml.h"
 #include "plugins/buildinglib/gebaeudeparameter.h"
@@ -152,6 +153,11 @@ private:
 
   void erzeugeErgebnisse();
   void setzeAusgabeflags();
+  // The module's per-room counter for this building's groups.
+  int32_t Detailzaehler() const;
+
+  Gebaeudeparameter m_daten{};
+  std::array<int32_t, 2> m_bildhoehen{};   // of the picture's rows and of its second part [px]
 
   // Step (gebaeude_schritt.cpp). What carries from one minute to the next
   // besides the networks: saved at a new minute counter and restored when
@@ -212,7 +218,7 @@ private:
   std::array<double, 3> m_besitzerKaelte{};         // the owner-cold state of the last new minute
   std::array<double, 3> m_besitzerKaelteGesichert{};
   TSchrittzustand m_gesichert;            // the state at the start of the current minute
-  std::vector<double> m_messHeizung;      // measured series, read and not used
-  std::vector<double> m_messKuehlung;
+  std::unique_ptr<TMessreihe> m_messHeizung;   // measured series, read and not used
+  std::unique_ptr<TMessreihe> m_messKuehlung;
   std::array<int32_t, 33> m_ergebnis{};   // indices of the result records, in their order
 };
