@@ -57,6 +57,12 @@ struct TProfilartDaten {
 extern const std::array<TProfilartDaten, 3> Profilarten;
 inline constexpr std::string_view Jahresnutzungsendung = "upa";
 
+// The names of the year-use files of the building uses 0..8 ("<name>.upa"):
+// the uses' German names, whatever language the program shows.
+inline constexpr std::array<std::string_view, 9> Jahresnutzungsnamen = {
+    "Wohnhaus", "Ferienhaus", "Bürogebäude",     "Krankenhaus",     "Kaufhaus",
+    "Kirche",   "Schule",     "Konstante Werte", "Produktionshalle"};
+
 // The building profile folder, with '/': the component library's building
 // sub-folder, where profiles and year-use files are kept.
 std::string Gebaeudeprofilordner();
