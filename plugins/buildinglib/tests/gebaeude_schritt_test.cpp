@@ -28,7 +28,7 @@ constexpr double RhoC40 = 1134.568;
 
 }  // namespace
 
-TEST(GebaeudeSchrittTest, AirHelpersByHand) {
+TEST(GebaeudeLuftTest, AirHelpersByHand) {
   EXPECT_NEAR(RhoC20, rhoCAir, 1e-3);
   EXPECT_DOUBLE_EQ(TBuilding::Temperaturkorrektur(20.0), 1.0);
   EXPECT_NEAR(TBuilding::Temperaturkorrektur(40.0), 313.15 / 293.15, 1e-15);
