@@ -107,8 +107,8 @@ TEST(GebaeudeGleichgewichtTest, TheGainsLeaveThroughTheEnvelopeAndTheFreeAirChan
         const double aussen = 1.0 / (situation == 1 ? c.alphaGround : c.alphaVerticalOutside);
         const double u = 1.0 / (innen + Schichtwiderstand(db, daten, flaeche.KonstruktionsID()) + aussen);
         double a = flaeche.Flaeche();
-        if (!flaeche.Knoten().child("Fenster").empty()) {
-          const TXMLFenster fenster = flaeche.Fenster();
+        const TXMLFenster fenster(TXMLElement(flaeche.Dokument(), flaeche.Knoten().child("Fenster")));
+        if (fenster.HatWert("Flaeche")) {
           const double glas = fenster.FlaecheInProz() ? fenster.Flaeche() / 100.0 * a : fenster.Flaeche();
           const TWindowData w = db.GetWindowData(fenster.ID());
           hAussen += w.U * glas * w.frameFactor;  // the glass; the frame is neither window nor wall
