@@ -8,8 +8,12 @@
 // again; the owner is set up once.
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
+#include <string>
+
+#include <unistd.h>
+
 #include "bench/minutenjahrzaehler.h"
-#include "foundation/einstellungen/pfade.h"
 #include "tools/bestest/bestest.h"
 #include "tools/bestest/gebaeudejahr.h"
 
@@ -24,8 +28,10 @@ constexpr int32_t Vorlauftage = 31;
 }
 
 void BM_GebaeudeJahr(benchmark::State& state) {
-  Pfade().Programmpfad = QUEL_PROGRAMM_DIR "/";
-  Pfade().Binpfad = Pfade().Programmpfad + "bin/";
+  const std::filesystem::path ordner =
+      std::filesystem::temp_directory_path() / ("quel_bench_gebaeude_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(ordner);
+  RichteGebaeudeordnerEin(QUEL_PROGRAMM_DIR "/", ordner.string() + "/");
   const TBestestWetter wetter(QUEL_PROGRAMM_DIR "/Database/wetter/pvgis/PVGIS_TMY_45N_8E.wbv");
   TGebaeudeeigner eigner(wetter.Daten());
   eigner.SetzeKonstanteNutzung(20.0, 3.0, 0.0);
@@ -37,6 +43,7 @@ void BM_GebaeudeJahr(benchmark::State& state) {
   // the results too [kWh].
   state.counters["E-Hzg"] = eigner.Jahreswert("E-Hzg") / 1000.0;
   state.counters["E-Fenster"] = eigner.Jahreswert("E-Fenster") / 1000.0;
+  std::filesystem::remove_all(ordner);
 }
 BENCHMARK(BM_GebaeudeJahr)->Unit(benchmark::kMillisecond);
 

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <iterator>
 
+#include "foundation/einstellungen/pfade.h"
 #include "foundation/komponenten/komponentenfabrik.h"
 #include "plugins/basis/wetterdaten.h"
 #include "plugins/buildinglib/raumverbund.h"
@@ -16,6 +17,13 @@ TAbstractKomp* Raumverbundfabrik(const std::string& gruppe, const std::string& k
 }
 
 }  // namespace
+
+void RichteGebaeudeordnerEin(const std::string& programmordner, const std::string& arbeitsordner) {
+  TPfade& pfade = Pfade();
+  pfade.Programmpfad = programmordner;
+  pfade.Binpfad = programmordner + "bin/";
+  pfade.Temppfad = arbeitsordner;
+}
 
 void SetzeKonstantesProfil(TNutzungsprofil& p, double w) {
   // The record is packed: its values are reached by index.

@@ -15,6 +15,11 @@
 
 struct TWetterDaten;
 
+// The folders a building's run reads and writes: the program folder (with
+// the template and the hidden parameters in "bin/") and the working folder
+// for the generated documents; both end in a separator.
+void RichteGebaeudeordnerEin(const std::string& programmordner, const std::string& arbeitsordner);
+
 // Every hour of every week type the value w, every day of the year week A,
 // and no name, so that no profile file replaces it at the start.
 void SetzeKonstantesProfil(TNutzungsprofil& p, double w);

@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "foundation/einstellungen/pfade.h"
+#include "foundation/tests/testordner.h"
 #include "plugins/basis/wetterdaten.h"
 #include "plugins/buildinglib/calcparams.h"
 #include "plugins/buildinglib/gebaeudemodulzustand.h"
@@ -60,9 +60,10 @@ double Schichtwiderstand(const TXMLDatabase& db, const TXMLDatensaetze& daten, c
 
 }  // namespace
 
-TEST(GebaeudeGleichgewichtTest, TheGainsLeaveThroughTheEnvelopeAndTheFreeAirChange) {
-  Pfade().Programmpfad = QUEL_PROGRAMM_DIR "/";
-  Pfade().Binpfad = Pfade().Programmpfad + "bin/";
+using GebaeudeGleichgewichtTest = TestMitOrdner;
+
+TEST_F(GebaeudeGleichgewichtTest, TheGainsLeaveThroughTheEnvelopeAndTheFreeAirChange) {
+  RichteGebaeudeordnerEin(QUEL_PROGRAMM_DIR "/", ordner.string() + "/");
   TGebaeudeeigner eigner(Winterwetter());
   eigner.SetzeKonstanteNutzung(25.0, GewinneWinter, 0.0);
   Gebaeudeparameter& p = eigner.Parameter();

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/einstellungen/pfade.h"
+#include "foundation/tests/testordner.h"
 #include "plugins/basis/wetterdaten.h"
 #include "plugins/buildinglib/gebaeude.h"
 #include "plugins/buildinglib/raum.h"
@@ -70,11 +70,11 @@ TSimZeit Minute(int32_t zaehler) {
   return z;
 }
 
-class GebaeudeSchrittTest : public testing::Test {
+class GebaeudeSchrittTest : public TestMitOrdner {
  protected:
   void SetUp() override {
-    Pfade().Programmpfad = QUEL_PROGRAMM_DIR "/";
-    Pfade().Binpfad = Pfade().Programmpfad + "bin/";
+    TestMitOrdner::SetUp();
+    RichteGebaeudeordnerEin(QUEL_PROGRAMM_DIR "/", ordner.string() + "/");
     eigner = std::make_unique<TGebaeudeeigner>(Wetter());
     eigner->SetzeKonstanteNutzung(20.0, 0.0, 1.0);
   }
@@ -84,6 +84,10 @@ class GebaeudeSchrittTest : public testing::Test {
       if (e->Kurzname.str() == kurzname) return e->Wert;
     ADD_FAILURE() << kurzname;
     return 0.0;
+  }
+  void TearDown() override {
+    eigner.reset();
+    TestMitOrdner::TearDown();
   }
   std::unique_ptr<TGebaeudeeigner> eigner;
 };

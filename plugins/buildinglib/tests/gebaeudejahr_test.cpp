@@ -10,11 +10,13 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "foundation/einstellungen/pfade.h"
+#include <unistd.h>
+
 #include "foundation/komponenten/ergrec.h"
 #include "plugins/basis/wetterdaten.h"
 #include "plugins/buildinglib/gebaeudemodulzustand.h"
@@ -45,9 +47,16 @@ const TWetterDaten& Wetter() {
   return wetter.Daten();
 }
 
+// The generated documents' folder of the test program.
+const std::filesystem::path& Arbeitsordner() {
+  static const std::filesystem::path ordner =
+      std::filesystem::temp_directory_path() / ("quel_gebaeudejahr_" + std::to_string(::getpid()));
+  return ordner;
+}
+
 std::unique_ptr<TGebaeudeeigner> NeuerEigner() {
-  Pfade().Programmpfad = QUEL_PROGRAMM_DIR "/";
-  Pfade().Binpfad = Pfade().Programmpfad + "bin/";
+  std::filesystem::create_directories(Arbeitsordner());
+  RichteGebaeudeordnerEin(QUEL_PROGRAMM_DIR "/", Arbeitsordner().string() + "/");
   auto eigner = std::make_unique<TGebaeudeeigner>(Wetter());
   eigner->SetzeKonstanteNutzung(TSoll, Gewinne, 0.0);
   return eigner;
@@ -68,6 +77,7 @@ class GebaeudeJahrTest : public testing::Test {
   static void TearDownTestSuite() {
     eigner.reset();
     GebaeudeModulzustand() = TGebaeudeModulzustand{};
+    std::filesystem::remove_all(Arbeitsordner());
   }
 
   static std::unique_ptr<TGebaeudeeigner> eigner;
