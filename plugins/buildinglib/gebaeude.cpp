@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <functional>
 #include <iterator>
+#include <limits>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -331,11 +332,12 @@ void TBuilding::initrechne(bool voll, void* daten) {
   }
   starteZonen(start != nullptr ? start->Luftkollektoren : 0);
   m_tAbluft = 20.0;
-  m_lueftungskapazitaet = 0.0;
+  m_lueftungskapazitaet = m_cMechanisch = m_cGesamt = 0.0;
   m_schritte = {};
   m_rltSchritt = TRLTStep{};
   m_besitzerKaelte = m_besitzerKaelteGesichert = {};
-  m_letzterMinutenzaehler = -1;
+  // No minute counter of the year loop: the first step is a new minute.
+  m_letzterMinutenzaehler = std::numeric_limits<int32_t>::min();
   ladeNutzungsprofile();
 }
 
