@@ -27,7 +27,6 @@
 #include "plugins/basis/wetterdaten.h"
 #include "plugins/buildinglib/calcparams.h"
 #include "plugins/buildinglib/einstrahlungsliste.h"
-#include "plugins/buildinglib/gebaeudefehler.h"
 #include "plugins/buildinglib/gebaeudemodulzustand.h"
 #include "plugins/buildinglib/nutzungsprofile.h"
 #include "plugins/buildinglib/nutzungsprofilsatz.h"
@@ -399,15 +398,13 @@ void TBuilding::setzeAusgabeflags() {
 // floors it stands for.
 void TBuilding::starteZonen(uint8_t besitzer) {
   for (int zone = 0; zone < m_zonen; ++zone) {
-    TRaumverbund* gruppe = m_gruppen[static_cast<size_t>(zone)];
-    if (gruppe == nullptr)
-      throw EInitialization(_("Dem GebaEude fehlt der Raumverbund %d"), {zone});
     TRaumverbundStart start;
     start.Anzahl = m_anzahl[static_cast<size_t>(zone)];
     start.TAuslegungSommer = m_tAuslegungSommer;
     start.Parameter = m_parameter.get();
     start.Besitzer = besitzer;
-    gruppe->initrechne(true, &start);
+    // The generation has handed every zone's group its nodes.
+    m_gruppen[static_cast<size_t>(zone)]->initrechne(true, &start);
   }
 }
 

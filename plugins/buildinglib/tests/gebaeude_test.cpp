@@ -22,6 +22,7 @@
 #include "plugins/basis/gebaeudesaetze.h"
 #include "plugins/basis/wetterdaten.h"
 #include "plugins/buildinglib/calcparams.h"
+#include "plugins/buildinglib/eingabexml.h"
 #include "plugins/buildinglib/gebaeude.h"
 #include "plugins/buildinglib/gebaeudemodulzustand.h"
 #include "plugins/buildinglib/nutzungsprofilsatz.h"
@@ -583,4 +584,76 @@ TEST_F(GebaeudeTest, EndOfRunGivesNoHoursBeforeAnyStep) {
   g.nachrechne(0);
   EXPECT_EQ(ergebnis(g, ErgHeizenZuKalt).Jahr, 0.0);
   EXPECT_EQ(ergebnis(g, ErgKuehlenZuHeiss).Jahr, 0.0);
+}
+
+// A full start of the default building on the shipped template (its cold
+// water design values changed so that convectors and cooling ceilings tell
+// apart): the owner learns the volume, the largest collector flow, the
+// picture height and the cold water the cooling needs; the heating control
+// takes the parameters' curve and the template's design temperatures.
+TEST_F(GebaeudeTest, FullStartOfTheDefaults) {
+  Pfade().Programmpfad = pfad("programm/");
+  Pfade().Binpfad = std::string(QUEL_PROGRAMMORDNER) + "/bin/";
+  std::filesystem::create_directories(pfad("programm"));
+  {
+    const TXMLProjekt vorlage = LadeProjekt(std::string(QUEL_PROGRAMMORDNER) + "/SimuTemplate.xml");
+    const TXMLGebaeudeKonst k = vorlage.Referenzsystem().GebaeudeKonst();
+    k.GKKaelte().SetAuslegungsvorlauftemperatur_Konvektoren(14.0);
+    k.GKKaelte().SetVersorgungstemperatur_Kuehldecken(17.5);
+    vorlage.SpeichereDokument(pfad("programm/SimuTemplate.xml"));
+  }
+  struct Fall {
+    const char* name;
+    uint8_t kuehlung, kuehlart, luko;
+    double kaltwasser, maxStrom;
+  };
+  const Fall faelle[] = {
+      {"no cooling possible", 0, 1, 0, 1e6, 0.45},
+      {"convectors", 1, 0, 0, 14.0, 0.45},
+      {"cooling ceilings, collectors on the ground floor", 1, 1, 1, 17.5, 0.225},
+  };
+  auto wetter = std::make_unique<TStundenwerte>();
+  wetter->fill(0.0);
+  const TStundenwerte* block = wetter.get();
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    TBuilding& g = neuesGebaeude();
+    Gebaeudeparameter& p = g.Parameter();
+    p.Kuehlart = f.kuehlart;
+    p.LukoGeschosse = 1;
+    p.Nachtlueftung = 1;
+    p.Waermerueckgewinnung = 1;
+    TWetterDaten w;
+    w.Normaussentemperatur = -14;
+    w.Stundenwerte = &block;
+    bool bereit = true;
+    g.vorausrechne(&w, bereit, nullptr);
+    Gebaeudestart s{};
+    s.HeizungMoeglich = 1;
+    s.KuehlungMoeglich = f.kuehlung;
+    s.Luftkollektoren = f.luko;
+    g.initrechne(false, &s);
+    EXPECT_EQ(s.TKaltwasserBedarf, 1e6);
+    g.initrechne(true, &s);
+    EXPECT_DOUBLE_EQ(s.Gebaeudevolumen, 405.0);
+    EXPECT_DOUBLE_EQ(s.LukoVolumenstromMax, f.maxStrom);
+    EXPECT_EQ(s.Bildhoehe, 68);
+    EXPECT_EQ(s.TKaltwasserBedarf, f.kaltwasser);
+    EXPECT_EQ(g.Zonen(), 2);
+    EXPECT_EQ(p.Nachtlueftung, 0);
+    EXPECT_EQ(p.Waermerueckgewinnung, 0);  // no mechanical ventilation
+    if (f.kuehlung == 0) EXPECT_EQ(p.Kuehlart, 0);
+    const THeizungssteuerung& h = g.Heizungssteuerung();
+    EXPECT_EQ(h.TAuslegung, -14.0);
+    EXPECT_EQ(h.TheatingCurvemax, 15.0);
+    EXPECT_EQ(h.fHeatingCurvemin, 0.3);
+    EXPECT_EQ(h.hNightSetBackStart, 22.0);
+    EXPECT_EQ(h.TRadiatorVorlauf, 55.0);
+    EXPECT_EQ(h.TRadiatorRuecklauf, 45.0);
+    EXPECT_EQ(h.TFussbodenRuecklauf, 25.0);
+    for (int zone = 0; zone < 2; ++zone) EXPECT_NE(g.Raumverbund(zone)->Netz(), nullptr) << zone;
+    EXPECT_EQ(g.Raumverbund(2)->Netz(), nullptr);
+  }
+  Pfade().Programmpfad.clear();
+  Pfade().Binpfad.clear();
 }
