@@ -15,8 +15,8 @@
 #include <string>
 #include <system_error>
 
-#include "foundation/einstellungen/pfade.h"
 #include "foundation/einheiten/wertmiteinheit.h"
+#include "foundation/einstellungen/pfade.h"
 #include "foundation/kern/formatierung.h"
 #include "foundation/kern/meldungen.h"
 #include "foundation/kern/uebersetzung.h"
@@ -169,8 +169,8 @@ void TBuilding::init(bool voll, const std::string& name, TFensterHandleRef fenst
 void TBuilding::erzeugeErgebnisse() {
   for (size_t i = 0; i < m_ergebnis.size(); ++i) {
     const TGebaeudeErgebnis& e = Ergebnisse[i];
-    m_ergebnis[i] = fuegeErgebnisHinzu(m_ergrecs, e.Art, e.Ausgabe, Uebersetze(e.Langname), e.Kurzname,
-                                       e.Bilanzkategorie);
+    m_ergebnis[i] =
+        fuegeErgebnisHinzu(m_ergrecs, e.Art, e.Ausgabe, Uebersetze(e.Langname), e.Kurzname, e.Bilanzkategorie);
   }
 }
 
@@ -268,8 +268,8 @@ void TBuilding::vorausrechne(void* daten, bool& bereit, void* lage) {
   if (daten == nullptr) return;
   const TWetterDaten& wetter = *static_cast<const TWetterDaten*>(daten);
   TCalcParams& c = *m_parameter;
-  c.TDesignWinter = std::min(std::max(wetter.Normaussentemperatur, MinAuslegungstemperatur),
-                             c.TheatingCurvemax - AbstandHeizgrenze);
+  c.TDesignWinter =
+      std::min(std::max(wetter.Normaussentemperatur, MinAuslegungstemperatur), c.TheatingCurvemax - AbstandHeizgrenze);
   if (wetter.Stundenwerte != nullptr && *wetter.Stundenwerte != nullptr)
     m_tAuslegungSommer = SommerAuslegungstemperatur(**wetter.Stundenwerte);
   m_einstrahlung->SetLocation(wetter);
@@ -378,13 +378,24 @@ void TBuilding::setzeAusgabeflags() {
   for (size_t i = 0; i < m_ergebnis.size(); ++i) {
     uint8_t ausgabe = Angeboten;
     switch (static_cast<TGebaeudeergebnis>(i)) {
-      case ErgTVLLuko: case ErgVpLuko: case ErgVpLukoBypass: case ErgELuko: case ErgELukoBypass: case ErgLWLuko:
+      case ErgTVLLuko:
+      case ErgVpLuko:
+      case ErgVpLukoBypass:
+      case ErgELuko:
+      case ErgELukoBypass:
+      case ErgLWLuko:
         ausgabe = p.Luftkollektoren != 0 ? Angeboten : NichtAngeboten;
         break;
-      case ErgTVLKaelte: case ErgTRLKaelte: case ErgVpKaelte: case ErgEKaelte:
+      case ErgTVLKaelte:
+      case ErgTRLKaelte:
+      case ErgVpKaelte:
+      case ErgEKaelte:
         ausgabe = p.KuehlungMoeglich != 0 ? Angeboten : NichtAngeboten;
         break;
-      case ErgHeizenZuKalt: case ErgKuehlenZuHeiss: case ErgEHzgMess: case ErgEKaelteMess:
+      case ErgHeizenZuKalt:
+      case ErgKuehlenZuHeiss:
+      case ErgEHzgMess:
+      case ErgEKaelteMess:
         ausgabe = NichtAngeboten;
         break;
       default:
@@ -509,11 +520,16 @@ bool TBuilding::istLuftkollektorversorgt(int raum, int zone) const {
   if (p.LukoBereich == GanzesGeschoss) return true;
   const int sektor = ((p.LukoBereich - p.Ausrichtung) % 8 + 8) % 8;
   switch (sektor) {
-    case 1: return raum == 3;
-    case 3: return raum == 2;
-    case 5: return raum == 0;
-    case 7: return raum == 1;
-    default: return true;
+    case 1:
+      return raum == 3;
+    case 3:
+      return raum == 2;
+    case 5:
+      return raum == 0;
+    case 7:
+      return raum == 1;
+    default:
+      return true;
   }
 }
 

@@ -33,8 +33,10 @@ namespace {
 
 TAbstractKomp* Gebaeudefabrik(const std::string&, const std::string& klasse) {
   TAbstractKomp* k = nullptr;
-  if (GleichOhneGross(klasse, "TRaumverbund")) k = new TRaumverbund;
-  else if (GleichOhneGross(klasse, "TBuilding")) k = new TBuilding;
+  if (GleichOhneGross(klasse, "TRaumverbund"))
+    k = new TRaumverbund;
+  else if (GleichOhneGross(klasse, "TBuilding"))
+    k = new TBuilding;
   if (k != nullptr) ++Pfade().Urkompindex;
   return k;
 }
@@ -51,7 +53,7 @@ TNutzungsprofil Profil(const std::string& name, TProfilart art, double wert) {
 }
 
 class GebaeudeTest : public RaumverbundUmgebung {
-protected:
+ protected:
   void SetUp() override {
     RaumverbundUmgebung::SetUp();
     vorherFabrik = SetzeKomponentenFabrik(&Gebaeudefabrik);
@@ -84,8 +86,7 @@ protected:
     SchreibeJahresnutzung(Jahresnutzungsdatei(nutzung), kalender);
     const double werte[] = {tSoll, 3.0, 0.4};
     for (int art = 0; art < 3; ++art)
-      SchreibeProfildatei(Profildatei(profil, TProfilart(art)),
-                          Profil(profil, TProfilart(art), werte[art]));
+      SchreibeProfildatei(Profildatei(profil, TProfilart(art)), Profil(profil, TProfilart(art), werte[art]));
   }
 
   Ergrec& ergebnis(TBuilding& g, TGebaeudeergebnis e) { return *g.getErgrecListe()[static_cast<size_t>(e)]; }
@@ -142,14 +143,39 @@ TEST_F(GebaeudeTest, ResultRecordsAndTheOneBalanceRecord) {
     uint8_t ausgabe;
   };
   const Satz saetze[33] = {
-      {"E-WRG", 1, 1}, {"T-Ab", 0, 1}, {"T-Zu", 0, 1}, {"T-VL Lftg", 0, 1}, {"T-WRG in", 0, 1},
-      {"T-WRG fort", 0, 1}, {"E-Hzg", 1, 1}, {"T-VL Hzg", 0, 1}, {"T-RL Hzg", 0, 1}, {"Vp-Hzg", 6, 1},
-      {"E-KaElte", 1, 1}, {"E-Lftg", 1, 1}, {"E-Ab/Zu", 1, 1}, {"Vp-Ab/Zu", 8, 1}, {"Vp-Lftg", 8, 1},
-      {"T-VL KaElte", 0, 1}, {"T-RL KaElte", 0, 1}, {"Vp-KaElte", 6, 1}, {"E-Fenster", 1, 1},
-      {"Heizen zu kalt", 19, 3}, {"Kuehlen zu heisZ", 19, 3}, {"E-Hzg Mess.", 1, 3}, {"E-Kaelte Mess", 1, 3},
-      {"T-max GebaEude", 0, 1}, {"T-min GebaEude", 0, 1}, {"T-mittel GebaEude", 0, 1}, {"T-VL Luko", 0, 1},
-      {"Vp-Luko", 8, 1}, {"Vp-Luko Bypass", 8, 1}, {"E-Luko", 1, 1}, {"E-Luko Bypass", 1, 1},
-      {"LW Lftg", 35, 1}, {"LW Luko", 35, 1},
+      {"E-WRG", 1, 1},
+      {"T-Ab", 0, 1},
+      {"T-Zu", 0, 1},
+      {"T-VL Lftg", 0, 1},
+      {"T-WRG in", 0, 1},
+      {"T-WRG fort", 0, 1},
+      {"E-Hzg", 1, 1},
+      {"T-VL Hzg", 0, 1},
+      {"T-RL Hzg", 0, 1},
+      {"Vp-Hzg", 6, 1},
+      {"E-KaElte", 1, 1},
+      {"E-Lftg", 1, 1},
+      {"E-Ab/Zu", 1, 1},
+      {"Vp-Ab/Zu", 8, 1},
+      {"Vp-Lftg", 8, 1},
+      {"T-VL KaElte", 0, 1},
+      {"T-RL KaElte", 0, 1},
+      {"Vp-KaElte", 6, 1},
+      {"E-Fenster", 1, 1},
+      {"Heizen zu kalt", 19, 3},
+      {"Kuehlen zu heisZ", 19, 3},
+      {"E-Hzg Mess.", 1, 3},
+      {"E-Kaelte Mess", 1, 3},
+      {"T-max GebaEude", 0, 1},
+      {"T-min GebaEude", 0, 1},
+      {"T-mittel GebaEude", 0, 1},
+      {"T-VL Luko", 0, 1},
+      {"Vp-Luko", 8, 1},
+      {"Vp-Luko Bypass", 8, 1},
+      {"E-Luko", 1, 1},
+      {"E-Luko Bypass", 1, 1},
+      {"LW Lftg", 35, 1},
+      {"LW Luko", 35, 1},
   };
   for (const bool detailliert : {false, true}) {
     SCOPED_TRACE(detailliert ? "per-room results" : "no per-room results");
@@ -338,14 +364,10 @@ TEST_F(GebaeudeTest, SuppliedShareAndRooms) {
     double erwartet;
   };
   const Anteil anteile[] = {
-      {"ground floor, whole floor", 2, 1, 0, 1, 8, 0.5},
-      {"ground floor, one sector", 2, 1, 0, 1, 3, 0.125},
-      {"with mechanical ventilation", 2, 1, 1, 1, 3, 1.0},
-      {"without collectors", 2, 0, 0, 1, 3, 1.0},
-      {"top floor of four", 4, 1, 0, 3, 8, 0.25},
-      {"middle floors of five", 5, 1, 0, 2, 8, 0.6},
-      {"middle floors of two", 2, 1, 0, 2, 8, 1.0},
-      {"all floors, a sector", 3, 1, 0, 0, 5, 0.25},
+      {"ground floor, whole floor", 2, 1, 0, 1, 8, 0.5},   {"ground floor, one sector", 2, 1, 0, 1, 3, 0.125},
+      {"with mechanical ventilation", 2, 1, 1, 1, 3, 1.0}, {"without collectors", 2, 0, 0, 1, 3, 1.0},
+      {"top floor of four", 4, 1, 0, 3, 8, 0.25},          {"middle floors of five", 5, 1, 0, 2, 8, 0.6},
+      {"middle floors of two", 2, 1, 0, 2, 8, 1.0},        {"all floors, a sector", 3, 1, 0, 0, 5, 0.25},
   };
   for (const Anteil& a : anteile) {
     SCOPED_TRACE(a.name);
@@ -368,8 +390,14 @@ TEST_F(GebaeudeTest, SuppliedShareAndRooms) {
       {"s = 2: every room of the ground floor", 2, 0, 1, 1, 4, 2, {keiner, alle, keiner}},
       {"s = 3: room 2", 3, 0, 1, 2, 3, 0, {keiner, keiner, {false, false, true, false}}},
       {"s = 5: room 0 of the top floor", 3, 0, 1, 3, 5, 0, {{true, false, false, false}, keiner, keiner}},
-      {"s = 7 across 0: room 1", 2, 0, 1, 0, 0, 1, {{false, true, false, false}, {false, true, false, false},
-                                                     {false, true, false, false}}},
+      {"s = 7 across 0: room 1",
+       2,
+       0,
+       1,
+       0,
+       0,
+       1,
+       {{false, true, false, false}, {false, true, false, false}, {false, true, false, false}}},
       {"one floor: its zone 0 is the ground floor", 1, 0, 1, 1, 8, 0, {alle, keiner, keiner}},
       {"mechanical ventilation reaches everything", 2, 1, 0, 1, 3, 0, {alle, alle, alle}},
       {"no collectors reach nothing", 2, 0, 0, 0, 8, 0, {keiner, keiner, keiner}},
