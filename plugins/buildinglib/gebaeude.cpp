@@ -151,13 +151,9 @@ void TBuilding::init(bool voll, const std::string& name, TFensterHandleRef fenst
     Kennung.Klassengruppe = "BuildingModels";
     Kennung.Klassenname = "TBuilding";
     Kennung.Klassenindex = Klassenindex;
-    // Groups created now get per-room results as a loaded building's would,
-    // and no balance categories: the building's own heating record counts.
-    TGebaeudeModulzustand& modul = GebaeudeModulzustand();
-    modul.AnzahlDetailergebnisse = Detailzaehler();
-    modul.Bilanzgruppen = false;
+    stelleModulEin();
     for (int zone = 0; zone < MaxZonen; ++zone) {
-      if (TAbstractKomp* gruppe = erzeugeNaechstenPlatz("Standard")) {
+      if (TAbstractKomp* gruppe = erzeugeNaechstenPlatz(Plaetze[zone].Name)) {
         ShortString<255> gruppenname(std::to_string(zone));
         gruppe->setparams(&gruppenname);
       }
@@ -174,10 +170,13 @@ void TBuilding::erzeugeErgebnisse() {
   }
 }
 
-// With the parameters' ExternResults or in developer mode every group gets
-// per-room results; otherwise none does.
-int32_t TBuilding::Detailzaehler() const {
-  return m_parameter->ExternResults == 1 || Pfade().Qualitaetsmodus ? MaxZonen : -1;
+// The groups created or loaded next get per-room results with the
+// parameters' ExternResults or in developer mode, else none does; none has
+// balance categories, so that the building's own heating record counts.
+void TBuilding::stelleModulEin() const {
+  TGebaeudeModulzustand& modul = GebaeudeModulzustand();
+  modul.AnzahlDetailergebnisse = m_parameter->ExternResults == 1 || Pfade().Qualitaetsmodus ? MaxZonen : -1;
+  modul.Bilanzgruppen = false;
 }
 
 void TBuilding::setzedefaultwerte(int32_t modus, void* daten) {
@@ -256,9 +255,7 @@ void TBuilding::done() {
 
 void TBuilding::laden(bool mitUnterkomponenten, TAbstractKomp* owner, TKomponentenpuffer& puffer,
                       TFensterHandleRef fenster) {
-  TGebaeudeModulzustand& modul = GebaeudeModulzustand();
-  modul.AnzahlDetailergebnisse = Detailzaehler();
-  modul.Bilanzgruppen = false;
+  stelleModulEin();
   TStdKomp::laden(mitUnterkomponenten, owner, puffer, fenster);
   setzekomponenten();
 }

@@ -163,8 +163,8 @@ private:
 
   void erzeugeErgebnisse();
   void setzeAusgabeflags();
-  // The module's per-room counter for this building's groups.
-  int32_t Detailzaehler() const;
+  // The module's per-room counter and balance flag for this building's groups.
+  void stelleModulEin() const;
   void uebernimmVorgaben(const Vorgabesatz& v);
   void leseMessreihen(const TGebaeudeImportRec& messung);
   void initrechneMitBesitzer(Gebaeudestart& s);

@@ -540,12 +540,9 @@ TEST_F(GebaeudeTest, TooMuchCollectorAirIsWarnedOf) {
   EXPECT_TRUE(meldungen.Meldungen.empty());
   g.pruefeLuftkollektorstrom(100.0, 0.125);  // 450 m³/h
   ASSERT_EQ(meldungen.Meldungen.size(), 1u);
-  const TMeldung& m = meldungen.Meldungen.front();
-  EXPECT_EQ(m.Art, mtWarning);
+  EXPECT_EQ(meldungen.Meldungen.front().Art, mtWarning);
   // The unit as its msgid: the tests load no catalogue.
-  EXPECT_NE(m.Text.find("Angegebener Volumenstrom: 450 mQUUU/h\r\nMaximaler Volumenstrom: 400 mQUUU/h\r\n"),
-            std::string::npos)
-      << m.Text;
+  EXPECT_TRUE(gesagt("Angegebener Volumenstrom: 450 mQUUU/h\r\nMaximaler Volumenstrom: 400 mQUUU/h\r\n"));
 }
 
 // The building's dialog once it is registered, else the plain one; after
