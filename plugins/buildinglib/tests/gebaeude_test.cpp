@@ -577,7 +577,8 @@ TEST_F(GebaeudeTest, DialogFallsBackToThePlainOneAndChecksTheFlowAfterOK) {
 }
 
 // A saved building comes back with its whole parameter block and its three
-// named room groups.
+// named room groups, which get per-room results as the module's counter
+// says when they are loaded.
 TEST_F(GebaeudeTest, SavedAndReloadedKeepsItsBlockAndGroups) {
   TBuilding& g = neuesGebaeude();
   Gebaeudeparameter& p = g.Parameter();
@@ -598,6 +599,17 @@ TEST_F(GebaeudeTest, SavedAndReloadedKeepsItsBlockAndGroups) {
     EXPECT_EQ(h.Raumverbund(zone)->Name(), std::to_string(zone));
   }
   EXPECT_EQ(Kurznamen(h), Kurznamen(g));
+  // Loaded in developer mode, all three groups get their per-room results.
+  for (const bool detailliert : {true, false}) {
+    Pfade().Qualitaetsmodus = detailliert;
+    puffer.ZurueckAuf(0);
+    auto& wieder = gebaeude.emplace_back(new TBuilding);
+    wieder->laden(true, nullptr, puffer, nullptr);
+    Pfade().Qualitaetsmodus = false;
+    for (int zone = 0; zone < 3; ++zone)
+      EXPECT_EQ(static_cast<TBuilding&>(*wieder).Raumverbund(zone)->HatDetailergebnisse(), detailliert) << zone;
+    EXPECT_FALSE(GebaeudeModulzustand().Bilanzgruppen);
+  }
 }
 
 // The comfort hours are the records' annual values after the run.
