@@ -28,7 +28,7 @@ constexpr double RVorlageAussen = 1.0 / 8.0;
 constexpr double RVorlageErdreich = 1.0 / 100.0;
 
 class SimuVorlage : public TestMitOrdner {
-protected:
+ protected:
   // The construction's series resistance of its layers with a thickness
   // [m² K/W], from the document's thicknesses and conductivities.
   static double schichtwiderstand(const TXMLDatabase& db, const TXMLDatensaetze& daten, const std::string& id) {
@@ -98,7 +98,8 @@ TEST_F(SimuVorlage, ExteriorWallsHaveTheDialogsUValuesAndRoofsAndFloorsFollowThe
     for (int gewicht = 0; gewicht < 3; ++gewicht)
       for (int daemmung = 0; daemmung < 4; ++daemmung) {
         SCOPED_TRACE(VK::Aussenwand[gewicht][daemmung]);
-        const double U = 1.0 / (RVorlageInnen + schichtwiderstand(db, daten, VK::Aussenwand[gewicht][daemmung]) + RVorlageAussen);
+        const double U =
+            1.0 / (RVorlageInnen + schichtwiderstand(db, daten, VK::Aussenwand[gewicht][daemmung]) + RVorlageAussen);
         EXPECT_NEAR(U, dialog[gewicht][daemmung], 0.02 * dialog[gewicht][daemmung]);
       }
     // Insulation codes from the poorest to the best.
@@ -176,7 +177,8 @@ TEST_F(SimuVorlage, HoldsThreeStoreysOfFourQuartersWithSharedInnerWalls) {
       SCOPED_TRACE("zone " + std::to_string(z) + " room " + std::to_string(r));
       const TXMLRaeume raum = liste.Item(r);
       EXPECT_EQ(raum.AusrichtungWand1(), 0.0);
-      for (const TXMLFreierLuftwechsel& last : {raum.InnereLast(), raum.FreierLuftwechsel(), raum.MechanischerLuftwechsel()})
+      for (const TXMLFreierLuftwechsel& last :
+           {raum.InnereLast(), raum.FreierLuftwechsel(), raum.MechanischerLuftwechsel()})
         EXPECT_EQ(last.ProfilID(), "999999");
       const TXMLBegrenzungsflaechenList flaechen = raum.Begrenzungsflaechen();
       ASSERT_EQ(flaechen.Count(), 6);
