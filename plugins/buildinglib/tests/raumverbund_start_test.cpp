@@ -15,7 +15,7 @@
 #include "plugins/buildinglib/randbedingungen.h"
 #include "plugins/buildinglib/raumcontainer.h"
 #include "plugins/buildinglib/raumverbund.h"
-#include "plugins/buildinglib/tests/gebaeudedokument.h"
+#include "plugins/buildinglib/testkit/gebaeudedokument.h"
 #include "plugins/buildinglib/tests/raumverbundumgebung.h"
 
 namespace {

@@ -20,7 +20,7 @@
 #include "plugins/buildinglib/pcmkurve.h"
 #include "plugins/buildinglib/randbedingungen.h"
 #include "plugins/buildinglib/raumcontainer.h"
-#include "plugins/buildinglib/tests/gebaeudedokument.h"
+#include "plugins/buildinglib/testkit/gebaeudedokument.h"
 #include "plugins/buildinglib/xmlzuknotenmodell.h"
 
 class Testnetz {
