@@ -81,11 +81,12 @@ std::string Profildatei(std::string_view name, TProfilart art,
                         const std::string& ordner = Gebaeudeprofilordner());
 std::string Jahresnutzungsdatei(std::string_view name, const std::string& ordner = Gebaeudeprofilordner());
 
-// Reads a profile file: nothing when the file is missing or empty; a file
+// Reads a profile file: nothing when the file is missing or empty, or when
+// no file is named (the empty name of a refused profile name); a file
 // of any other size than one record, or whose kind byte names no kind,
 // raises QuelException(FehlerDatenBeschaedigt) naming it.
 std::optional<TNutzungsprofil> LeseProfildatei(const std::string& dateiname);
-// Reads a year-use file: nothing when missing or empty; any other size than
+// Reads a year-use file: nothing when missing, empty or not named; any other size than
 // one calendar raises QuelException(FehlerDatenBeschaedigt) naming it.
 std::optional<TJahreskalender> LeseJahresnutzung(const std::string& dateiname);
 
