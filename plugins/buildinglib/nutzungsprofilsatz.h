@@ -43,3 +43,55 @@ QUEL_OFFSET(TNutzungsprofil, Kalender, 5640);
 QUEL_OFFSET(TNutzungsprofil, Art, 6005);
 
 using TJahreskalender = std::array<uint8_t, KalenderTage>;
+
+// What each kind of profile is: its name (a msgid), the extension of its
+// files, the unit key of its values and their range in the base unit.
+struct TProfilartDaten {
+  const char* Name;
+  const char* Endung;   // without the dot
+  const char* Einheit;  // quantity key of the units table
+  double Minimum;
+  double Maximum;
+};
+// Index TProfilart.
+extern const std::array<TProfilartDaten, 3> Profilarten;
+inline constexpr std::string_view Jahresnutzungsendung = "upa";
+
+// The names of the year-use files of the building uses 0..8 ("<name>.upa"):
+// the uses' German names, whatever language the program shows.
+inline constexpr std::array<std::string_view, 9> Jahresnutzungsnamen = {
+    "Wohnhaus", "Ferienhaus", "Bürogebäude",     "Krankenhaus",     "Kaufhaus",
+    "Kirche",   "Schule",     "Konstante Werte", "Produktionshalle"};
+
+// The building profile folder, with '/': the component library's building
+// sub-folder, where profiles and year-use files are kept.
+std::string Gebaeudeprofilordner();
+
+// A profile or year-use name taken from a stored record, as the name of a
+// file in the profile folder: the name without its leading and trailing
+// blanks, or nothing when it is empty or could reach outside the folder or
+// name no ordinary file there (a path separator, "..", a control character,
+// longer than a file name may be with its extension). Nothing means: load
+// nothing.
+std::string ProfilDateiname(std::string_view name);
+
+// The file of a profile of that kind, and the year-use file of that name,
+// in the folder (with '/'); empty when ProfilDateiname gives nothing.
+std::string Profildatei(std::string_view name, TProfilart art,
+                        const std::string& ordner = Gebaeudeprofilordner());
+std::string Jahresnutzungsdatei(std::string_view name, const std::string& ordner = Gebaeudeprofilordner());
+
+// Reads a profile file: nothing when the file is missing or empty, or when
+// no file is named (the empty name of a refused profile name); a file
+// of any other size than one record, or whose kind byte names no kind,
+// raises QuelException(FehlerDatenBeschaedigt) naming it.
+std::optional<TNutzungsprofil> LeseProfildatei(const std::string& dateiname);
+// Reads a year-use file: nothing when missing, empty or not named; any other size than
+// one calendar raises QuelException(FehlerDatenBeschaedigt) naming it.
+std::optional<TJahreskalender> LeseJahresnutzung(const std::string& dateiname);
+
+// Write the record or calendar as the whole file, through a temporary file
+// renamed over the old one (SchreibeDateiSicher); the folder must exist. A
+// failure raises std::runtime_error naming the file and leaves the old one.
+void SchreibeProfildatei(const std::string& dateiname, const TNutzungsprofil& profil);
+void SchreibeJahresnutzung(const std::string& dateiname, const TJahreskalender& kalender);

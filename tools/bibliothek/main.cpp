@@ -2,6 +2,8 @@
 // templates that the program ships in its folder's "Database/":
 //
 //   Components/<sub-folder>/<manufacturer><type>.kom   library components
+//   Components/Building/<profile>.upt, .uph, .upl       the building uses' profiles
+//   Components/Building/<use>.upa                       their year-use calendars
 //   Profiles/Consumption/<name>.kom                     the standard load profiles
 //   Templates/WW-System.var                             the type-A system
 //   Templates/<template>.var                            each system type with an example
@@ -42,6 +44,7 @@
 #include "plugins/storagelib/externerwtsaetze.h"
 #include "plugins/storagelib/kombidaten.h"
 #include "plugins/storagelib/wwspeicherdaten.h"
+#include "tools/bibliothek/gebaeudeprofile.h"
 #include "tools/werkzeug/beispielanlagen.h"
 #include "tools/werkzeug/werkzeugstart.h"
 
@@ -392,6 +395,7 @@ void erzeugeDatenbank(const fs::path& programm, const TWerkzeugmeldungen&) {
     MainPresenter presenter;
     StarteProgrammOhneFenster(presenter, programm, QUEL_VERSION);
     erzeugeKomponenten(programm / "Database/Components");
+    ErzeugeGebaeudeprofile(programm / "Database/Components" / UnterOrdner().GebaeudeOrdner);
     erzeugeProfile(programm / "Database/Profiles");
     // The systems of the templates load library parts (the flats' stations
     // their flow heater, the combi-buffer systems their tank) from the

@@ -8,9 +8,11 @@
 
 #include <algorithm>
 #include <clocale>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "app/projekte/projektmanager.h"
@@ -94,6 +96,21 @@ TEST_F(BibliothekTest, AFirstStartTakesTheUsersFoldersWithEveryShippedFileAndEve
         p.Komponentenpfad + u.WWSpeicherOrdner, p.Komponentenpfad + u.HeizungspufferOrdner,
         p.BinBilderpfad, p.Komponentenpfad + u.FrischwasserOrdner})
     EXPECT_TRUE(PruefeVerzeichnis(ordner)) << ordner;
+  // The dynamic building's profiles, one record each, and its year-use
+  // calendars of 365 days.
+  const std::string gebaeude = p.Komponentenpfad + u.GebaeudeOrdner;
+  const auto groesse = [](const std::string& datei) {
+    std::error_code fehler;
+    const auto bytes = fs::file_size(datei, fehler);
+    return fehler ? -1 : static_cast<int64_t>(bytes);
+  };
+  for (const char* profil :
+       {"QUEL_House", "QUEL_Holiday", "QUEL_Work", "QUEL_Const", "QUEL_Comm", "QUEL_Inst", "QUEL_Prod"})
+    for (const char* endung : {".upt", ".uph", ".upl"})
+      EXPECT_EQ(groesse(gebaeude + profil + endung), 6008) << profil << endung;
+  for (const char* nutzung : {"Wohnhaus", "Ferienhaus", "Bürogebäude", "Krankenhaus", "Kaufhaus", "Kirche", "Schule",
+                              "Konstante Werte", "Produktionshalle"})
+    EXPECT_EQ(groesse(gebaeude + nutzung + ".upa"), 365) << nutzung;
   EXPECT_TRUE(meldungen.Meldungen.empty()) << meldungen.Meldungen.front().Text;
 }
 

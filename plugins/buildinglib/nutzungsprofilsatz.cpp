@@ -1,0 +1,90 @@
+#include "plugins/buildinglib/nutzungsprofilsatz.h"
+
+#include <cstring>
+
+#include "foundation/einstellungen/pfade.h"
+#include "foundation/kern/bytestrom.h"
+#include "foundation/kern/dateifunktionen.h"
+#include "foundation/kern/dateischreiber.h"
+#include "foundation/kern/fehler.h"
+#include "foundation/kern/uebersetzung.h"
+
+const std::array<TProfilartDaten, 3> Profilarten = {{
+    {N_("Solltemperatur"), "upt", "T", 0.0, 80.0},
+    {N_("Innere WaErmequellen"), "uph", "W_Flaeche", 0.0, 100.0},
+    {N_("LuEftung"), "upl", "Luftwechsel", 0.0, 4.0},
+}};
+
+std::string Gebaeudeprofilordner() { return Pfade().Komponentenpfad + UnterOrdner().GebaeudeOrdner; }
+
+std::string ProfilDateiname(std::string_view name) {
+  const size_t anfang = name.find_first_not_of(' ');
+  if (anfang == std::string_view::npos) return {};
+  name = name.substr(anfang, name.find_last_not_of(' ') + 1 - anfang);
+  // The longest extension with its dot.
+  constexpr size_t Endungslaenge = 4;
+  if (name.size() + Endungslaenge > MaxDateinamenLaenge || name.find("..") != std::string_view::npos) return {};
+  for (const char c : name) {
+    const auto b = static_cast<unsigned char>(c);
+    if (c == '/' || c == '\\' || b < 0x20 || b == 0x7F) return {};
+  }
+  return std::string(name);
+}
+
+namespace {
+
+std::string dateiImOrdner(std::string_view name, std::string_view endung, const std::string& ordner) {
+  const std::string token = ProfilDateiname(name);
+  if (token.empty()) return {};
+  return ordner + token + "." + std::string(endung);
+}
+
+// The file's bytes when it holds exactly `groesse`; nothing when it is
+// missing or empty (or no file is named).
+std::optional<std::string> leseSatzdatei(const std::string& dateiname, size_t groesse, const char* falscheGroesse) {
+  if (dateiname.empty()) return std::nullopt;
+  std::optional<std::string> bytes = LeseTextdatei(dateiname, groesse);
+  if (!bytes || bytes->empty()) return std::nullopt;
+  if (bytes->size() != groesse)
+    throw QuelException::Fmt(FehlerDatenBeschaedigt, falscheGroesse, {dateiname, bytes->size(), groesse});
+  return bytes;
+}
+
+}  // namespace
+
+std::string Profildatei(std::string_view name, TProfilart art, const std::string& ordner) {
+  return dateiImOrdner(name, Profilarten[static_cast<size_t>(art)].Endung, ordner);
+}
+
+std::string Jahresnutzungsdatei(std::string_view name, const std::string& ordner) {
+  return dateiImOrdner(name, Jahresnutzungsendung, ordner);
+}
+
+std::optional<TNutzungsprofil> LeseProfildatei(const std::string& dateiname) {
+  const std::optional<std::string> bytes = leseSatzdatei(
+      dateiname, sizeof(TNutzungsprofil), N_("Die Datei %s ist kein Nutzungsprofil: sie hat %d Bytes statt %d"));
+  if (!bytes) return std::nullopt;
+  TNutzungsprofil profil;
+  std::memcpy(&profil, bytes->data(), sizeof profil);
+  if (profil.Art >= Profilarten.size())
+    throw QuelException::Fmt(FehlerDatenBeschaedigt, "Die Datei %s ist kein Nutzungsprofil: die Profilart %d gibt es nicht",
+                             {dateiname, int32_t{profil.Art}});
+  return profil;
+}
+
+std::optional<TJahreskalender> LeseJahresnutzung(const std::string& dateiname) {
+  const std::optional<std::string> bytes = leseSatzdatei(
+      dateiname, KalenderTage, N_("Die Datei %s ist keine Jahresnutzung: sie hat %d Bytes statt %d"));
+  if (!bytes) return std::nullopt;
+  TJahreskalender kalender;
+  std::memcpy(kalender.data(), bytes->data(), kalender.size());
+  return kalender;
+}
+
+void SchreibeProfildatei(const std::string& dateiname, const TNutzungsprofil& profil) {
+  SchreibeDateiSicher(dateiname, std::string_view(reinterpret_cast<const char*>(&profil), sizeof profil));
+}
+
+void SchreibeJahresnutzung(const std::string& dateiname, const TJahreskalender& kalender) {
+  SchreibeDateiSicher(dateiname, std::string_view(reinterpret_cast<const char*>(kalender.data()), kalender.size()));
+}
