@@ -58,9 +58,10 @@ extern const std::array<TProfilartDaten, 3> Profilarten;
 inline constexpr std::string_view Jahresnutzungsendung = "upa";
 
 // The names of the year-use files of the building uses 0..8 ("<name>.upa"):
-// the uses' German names, whatever language the program shows.
+// the untranslated names of the use list (its msgids), whatever language
+// the program shows.
 inline constexpr std::array<std::string_view, 9> Jahresnutzungsnamen = {
-    "Wohnhaus", "Ferienhaus", "Bürogebäude",     "Krankenhaus",     "Kaufhaus",
+    "Wohnhaus", "Ferienhaus", "BuErogebaEude",   "Krankenhaus",     "Kaufhaus",
     "Kirche",   "Schule",     "Konstante Werte", "Produktionshalle"};
 
 // The building profile folder, with '/': the component library's building
