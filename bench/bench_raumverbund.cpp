@@ -6,8 +6,8 @@
 // one run from the group's start on; the group is set up once.
 #include <benchmark/benchmark.h>
 
+#include "bench/minutenjahrzaehler.h"
 #include "foundation/kern/fehler.h"
-#include "foundation/kern/simzeit.h"
 #include "tools/bestest/bestest.h"
 #include "tools/bestest/vierraumjahr.h"
 
@@ -25,10 +25,7 @@ void BM_RaumverbundJahr(benchmark::State& state) {
   eigner.RechneJahr();  // one year before measuring: memory touched, files read
   if (!eigner.Fehler().empty()) state.SkipWithError(eigner.Fehler().front().c_str());
   for (auto _ : state) gemessenesJahr(eigner);
-  const auto jeEinheit = benchmark::Counter::kIsRate | benchmark::Counter::kInvert;
-  const double jahre = static_cast<double>(state.iterations());
-  state.counters["s/Jahr"] = benchmark::Counter(jahre, jeEinheit);
-  state.counters["s/Schritt"] = benchmark::Counter(jahre * MinutenProJahr, jeEinheit);
+  ZaehleMinutenjahre(state);
   // What the year gave, so that a change of speed shows whether it changed
   // the results too: the group's annual heat flows [kWh].
   for (const auto& e : eigner.Gruppe().getErgrecListe())

@@ -19,6 +19,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -162,8 +163,8 @@ private:
 
   void erzeugeErgebnisse();
   void setzeAusgabeflags();
-  // The module's per-room counter for this building's groups.
-  int32_t Detailzaehler() const;
+  // The module's per-room counter and balance flag for this building's groups.
+  void stelleModulEin() const;
   void uebernimmVorgaben(const Vorgabesatz& v);
   void leseMessreihen(const TGebaeudeImportRec& messung);
   void initrechneMitBesitzer(Gebaeudestart& s);
@@ -171,6 +172,31 @@ private:
 
   Gebaeudeparameter m_daten{};
   std::array<int32_t, 2> m_bildhoehen{};   // of the picture's rows and of its second part [px]
+
+  // Step (gebaeude_schritt.cpp). What carries from one minute to the next
+  // besides the networks: saved at a new minute counter and restored when
+  // the counter repeats, so that a minute computed again starts from the
+  // same state and counts its comfort once.
+  struct TSchrittzustand {
+    double tAbluft = 20.0;
+    double lueftungskapazitaet = 0.0;
+    double cMechanisch = 0.0;
+    double cGesamt = 0.0;
+    double tZwangsbelueftet = 0.0;  // the owner's record's byte 120 from the last minute [°C]
+    int32_t stundenZuHeiss = 0;
+    int32_t stundenZuKalt = 0;
+    double anteilZuHeiss = 0.0;
+    double anteilZuKalt = 0.0;
+    int32_t letzteStunde = 0;
+  };
+  TSchrittzustand Schrittzustand(double tZwangsbelueftet) const;
+  void setzeSchrittzustand(const TSchrittzustand& z);
+  void berechneSchritt(const TSimZeit& zeit, Gebaeudeschritt& s);
+  void zaehleStunde(int32_t minuteDesJahres);
+  // The unit's supply temperature after mixing with the collector air
+  // (T_s), from the outside air t0 [°C]; writes t0 and the unit's record.
+  double Zuluft(const Gebaeudeschritt& s, const TLuftwechsel& l, bool heizungVerfuegbar, bool heizperiode,
+                int32_t tag, double& t0);
 
   std::unique_ptr<TEinstrahlungsListe> m_einstrahlung;
   std::unique_ptr<TPCMList> m_pcm;
@@ -184,7 +210,6 @@ private:
   std::array<int32_t, MaxZonen> m_anzahl{};             // multiplicity m_z
   std::array<TRaumverbundSchritt, MaxZonen> m_schritte{};
   int m_zonen = 0;
-  double m_tKaltwasserAuslegung = 1e6;    // cold water the reference system's cooling needs [°C]
   THeizungssteuerung m_heizung;
   TRLTStep m_rltSchritt;
   double m_tAbluft = 20.0;                // the last step's extract air [°C]
@@ -202,9 +227,10 @@ private:
   double m_anteilZuHeiss = 0.0;
   double m_anteilZuKalt = 0.0;
   int32_t m_letzteStunde = 0;
-  int32_t m_letzterMinutenzaehler = -1;
+  int32_t m_letzterMinutenzaehler = std::numeric_limits<int32_t>::min();
   std::array<double, 3> m_besitzerKaelte{};         // the owner-cold state of the last new minute
   std::array<double, 3> m_besitzerKaelteGesichert{};
+  TSchrittzustand m_gesichert;            // the state at the start of the current minute
   std::unique_ptr<TMessreihe> m_messHeizung;   // measured series, read and not used
   std::unique_ptr<TMessreihe> m_messKuehlung;
   std::array<int32_t, Gebaeudeergebnisanzahl> m_ergebnis{};   // indices of the result records, by TGebaeudeergebnis

@@ -1,14 +1,13 @@
 #include "tools/bestest/vierraumjahr.h"
 
-#include "foundation/komponenten/ergebnisliste.h"
 #include "plugins/basis/wetterdaten.h"
 #include "plugins/buildinglib/gebaeudemodulzustand.h"
 #include "tools/bestest/gruppenjahr.h"
+#include "tools/bestest/minutenjahr.h"
 
 namespace {
 
 constexpr int32_t Vorlauftage = 31;  // December
-constexpr int32_t Zeilenminuten = 60;
 constexpr double THeizung = 20.0, TKuehlung = 26.0;  // [°C]
 constexpr double TAuslegungSommer = 32.0;            // [°C]
 
@@ -104,11 +103,7 @@ void TVierraumgruppe::RechneJahr() {
   TRaumverbund& g = Gruppe();
   initrechne(true, nullptr);
   g.initrechne(true, &m_start);
-  setzeMittelwertarten();
-  TErgebnisliste ergebnisse;
-  ergebnisse.Erfasse(*this);
-  std::string zeile;
-  int32_t minutenSeitZeile = 0;
+  TJahresergebnisse ergebnisse(*this);
 
   TRaumverbundSchritt schritt;
   schritt.THeizungSoll = THeizung;
@@ -121,15 +116,8 @@ void TVierraumgruppe::RechneJahr() {
     schritt.FaktorGewinne = tag ? 1.0 : 0.2;
     schritt.FaktorLueftung = tag ? vierraum::Luftwechsel / 3600.0 : 0.0;
   };
-  const auto summiere = [&](const TSimZeit& zeit) {
-    const bool zeileFertig = ++minutenSeitZeile >= Zeilenminuten;
-    ergebnisse.Summiere(zeileFertig ? 0 : 1);
-    if (!zeileFertig) return;
-    ergebnisse.SchreibeZeile(zeit, 1, minutenSeitZeile, zeile);
-    zeile.clear();
-    minutenSeitZeile = 0;
-  };
-  RechneGruppenjahr(g, m_ausrichtungen, m_profile, m_wetter, schritt, Vorlauftage, vorgaben, summiere);
-  ergebnisse.GibSummenZurueck();
+  RechneGruppenjahr(g, m_ausrichtungen, m_profile, m_wetter, schritt, Vorlauftage, vorgaben,
+                    [&](const TSimZeit& zeit) { ergebnisse.Schritt(zeit); });
+  ergebnisse.Ende();
   nachrechne(0);
 }
