@@ -208,6 +208,7 @@ private:
   std::optional<TXMLProjekt> m_dokument;
   std::array<TRaumverbund*, MaxZonen> m_gruppen{};
   std::array<int32_t, MaxZonen> m_anzahl{};             // multiplicity m_z
+  double m_tKaltwasserAuslegung = KeinKaltwasser;       // read back by the generation [°C]
   std::array<TRaumverbundSchritt, MaxZonen> m_schritte{};
   int m_zonen = 0;
   THeizungssteuerung m_heizung;
