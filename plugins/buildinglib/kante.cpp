@@ -1,5 +1,7 @@
 #include "plugins/buildinglib/kante.h"
 
+#include <typeinfo>
+
 #include "foundation/kern/stringfunktionen.h"
 #include "plugins/buildinglib/gebaeudefehler.h"
 #include "plugins/buildinglib/knoten.h"
@@ -13,22 +15,13 @@ void TEdge::AddNode(TNode* node) {
   else m_node2 = node;
 }
 
-void TEdge::SetApproach(std::unique_ptr<TEdgeApproach> approach) { m_approach = std::move(approach); }
-
-double TEdge::Simulate(int32_t dt) {
-  if (m_node1 == nullptr || !m_approach) throw ECalculation("Die Kante %s ist unvollstaEndig.", {m_name});
-  const double T2 = m_node2 != nullptr ? m_node2->GetTemperature(false) : 0.0;
-  const double T1 = m_node1->GetTemperature(false);
-  m_power = m_approach->Power(dt, T1, T2);
-  const double Q = dt * m_power;  // [J]
-  m_node1->AddEnergy(Q);
-  if (m_node2 != nullptr) m_node2->AddEnergy(-Q);
-  return m_power;
+void TEdge::SetApproach(std::unique_ptr<TEdgeApproach> approach) {
+  m_approach = std::move(approach);
+  m_quadratic = m_approach && typeid(*m_approach) == typeid(TEdgeApproach);
+  m_holdsState = m_approach && m_approach->HoldsState();
 }
 
-void TEdge::Update() {
-  if (m_approach) m_approach->Commit();
-}
+void TEdge::failIncomplete() const { throw ECalculation("Die Kante %s ist unvollstaEndig.", {m_name}); }
 
 void TEdge::WriteState(std::vector<std::string>& lines) {
   const auto name = [](const TNode* node) { return node != nullptr ? node->GetName() : std::string("-"); };

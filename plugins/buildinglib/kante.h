@@ -8,10 +8,10 @@
 #include <string_view>
 
 #include "plugins/buildinglib/ansatz.h"
+#include "plugins/buildinglib/knoten.h"
 #include "plugins/buildinglib/simulation.h"
 
 class IModelFactory;
-class TNode;
 
 class TEdge final : public ISimulation {
 public:
@@ -31,15 +31,31 @@ public:
   // Evaluates the law on the committed temperatures (the second 0 without a
   // second node) and adds the step's energy to both nodes; returns the
   // power [W]. Raises ECalculation for an edge without a first node or law.
-  double Simulate(int32_t dt) override;
-  // Commits the law's pending state.
-  void Update() override;
+  double Simulate(int32_t dt) override {
+    if (m_node1 == nullptr || !m_approach) [[unlikely]]
+      failIncomplete();
+    const double T2 = m_node2 != nullptr ? m_node2->GetTemperature(false) : 0.0;
+    const double T1 = m_node1->GetTemperature(false);
+    m_power = m_quadratic ? m_approach->QuadraticPower(T1, T2) : m_approach->Power(dt, T1, T2);
+    const double Q = dt * m_power;  // [J]
+    m_node1->AddEnergy(Q);
+    if (m_node2 != nullptr) m_node2->AddEnergy(-Q);
+    return m_power;
+  }
+  // Commits the law's pending state, if it holds any.
+  void Update() override {
+    if (m_holdsState) m_approach->Commit();
+  }
   // "Edge", its name, its nodes' names ("-" for none), the law and "P=".
   void WriteState(std::vector<std::string>& lines) override;
 
 private:
+  [[noreturn, gnu::cold]] void failIncomplete() const;
+
   std::string m_name;
   std::unique_ptr<TEdgeApproach> m_approach;
+  bool m_quadratic = false;   // the law is the plain quadratic one
+  bool m_holdsState = false;  // the law's HoldsState
   TNode* m_node1 = nullptr;
   TNode* m_node2 = nullptr;
   double m_power = 0.0;  // [W]

@@ -22,21 +22,7 @@ void TNode::SetPCMCapacity(const TPCM& curve, double mass) {
   m_capacity->Init(false, &curve, mass, 0.0);
 }
 
-double TNode::Simulate(int32_t /*dt*/) {
-  double gespeichert = 0.0;
-  if (m_fixed) {
-    m_boundaryEnergy = -m_energy;
-  } else {
-    if (!m_capacity) throw ECalculation("Der Knoten %s hat keine WaErmekapazitaEt.", {m_name});
-    m_newTemperature = m_temperature + m_capacity->TemperatureChange(m_temperature, m_energy);
-    gespeichert = m_energy;
-  }
-  m_lastEnergy = m_energy;
-  m_energy = 0.0;
-  return gespeichert;
-}
-
-void TNode::Update() { m_temperature = m_newTemperature; }
+void TNode::failNoCapacity() const { throw ECalculation("Der Knoten %s hat keine WaErmekapazitaEt.", {m_name}); }
 
 void TNode::WriteState(std::vector<std::string>& lines) {
   std::string zeile = "Node\t" + m_name;

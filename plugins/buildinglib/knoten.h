@@ -52,12 +52,27 @@ public:
 
   // The energy stored by the step [J], 0 for a fixed node. Raises
   // ECalculation for a free node without a capacity.
-  double Simulate(int32_t dt) override;
-  void Update() override;
+  double Simulate(int32_t /*dt*/) override {
+    double gespeichert = 0.0;
+    if (m_fixed) {
+      m_boundaryEnergy = -m_energy;
+    } else {
+      if (!m_capacity) [[unlikely]]
+        failNoCapacity();
+      m_newTemperature = m_temperature + m_capacity->TemperatureChange(m_temperature, m_energy);
+      gespeichert = m_energy;
+    }
+    m_lastEnergy = m_energy;
+    m_energy = 0.0;
+    return gespeichert;
+  }
+  void Update() override { m_temperature = m_newTemperature; }
   // "Node", the name and, for a free node, "Cap= " and its capacity.
   void WriteState(std::vector<std::string>& lines) override;
 
 private:
+  [[noreturn, gnu::cold]] void failNoCapacity() const;
+
   std::string m_name;
   std::optional<Tcapacity> m_capacity;
   bool m_fixed = false;
