@@ -1,6 +1,7 @@
 #include "plugins/buildinglib/kante.h"
 
 #include <typeinfo>
+#include <vector>
 
 #include "foundation/kern/stringfunktionen.h"
 #include "plugins/buildinglib/gebaeudefehler.h"
@@ -18,7 +19,11 @@ void TEdge::AddNode(TNode* node) {
 void TEdge::SetApproach(std::unique_ptr<TEdgeApproach> approach) {
   m_approach = std::move(approach);
   m_quadratic = m_approach && typeid(*m_approach) == typeid(TEdgeApproach);
+  const bool heldState = m_holdsState;
   m_holdsState = m_approach && m_approach->HoldsState();
+  if (m_committing == nullptr || heldState == m_holdsState) return;
+  if (m_holdsState) m_committing->push_back(this);
+  else std::erase(*m_committing, this);
 }
 
 void TEdge::failIncomplete() const { throw ECalculation("Die Kante %s ist unvollstaEndig.", {m_name}); }

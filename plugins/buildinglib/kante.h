@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "plugins/buildinglib/ansatz.h"
 #include "plugins/buildinglib/knoten.h"
@@ -15,6 +16,10 @@ class IModelFactory;
 
 class TEdge final : public ISimulation {
 public:
+  // `committing`, when given, is the network's list of the edges whose laws
+  // hold state: SetApproach keeps the edge in it exactly while its law does.
+  explicit TEdge(std::vector<TEdge*>* committing = nullptr) : m_committing(committing) {}
+
   // Names of at most 255 characters; a longer one is cut.
   void SetName(std::string_view name);
   const std::string& GetName() const { return m_name; }
@@ -56,6 +61,7 @@ private:
   std::unique_ptr<TEdgeApproach> m_approach;
   bool m_quadratic = false;   // the law is the plain quadratic one
   bool m_holdsState = false;  // the law's HoldsState
+  std::vector<TEdge*>* m_committing = nullptr;
   TNode* m_node1 = nullptr;
   TNode* m_node2 = nullptr;
   double m_power = 0.0;  // [W]
