@@ -30,9 +30,7 @@ public:
   void SetConstantCapacity(double C);                   // [J/K]
   void SetPCMCapacity(const TPCM& curve, double mass);  // curve not owned; [kg]
 
-  void AddEnergy(double Q) {  // [J]
-    if (Q != 0.0) m_energy += Q;
-  }
+  void AddEnergy(double Q) { m_energy += Q; }  // [J]
   // The new temperature of the last Simulate, or the committed one [°C],
   // capped at HoechsteTemperatur.
   double GetTemperature(bool useNew) const {
