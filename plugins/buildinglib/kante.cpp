@@ -14,16 +14,23 @@ void TEdge::SetName(std::string_view name) { m_name = Utf8ErsteZeichen(name, 255
 void TEdge::AddNode(TNode* node) {
   if (m_node1 == nullptr) m_node1 = node;
   else m_node2 = node;
+  classify();
 }
 
 void TEdge::SetApproach(std::unique_ptr<TEdgeApproach> approach) {
   m_approach = std::move(approach);
-  m_quadratic = m_approach && typeid(*m_approach) == typeid(TEdgeApproach);
+  classify();
   const bool heldState = m_holdsState;
   m_holdsState = m_approach && m_approach->HoldsState();
   if (m_committing == nullptr || heldState == m_holdsState) return;
   if (m_holdsState) m_committing->push_back(this);
   else std::erase(*m_committing, this);
+}
+
+void TEdge::classify() {
+  if (m_node1 == nullptr || !m_approach) m_kind = TKind::Incomplete;
+  else if (typeid(*m_approach) == typeid(TEdgeApproach)) m_kind = TKind::Quadratic;
+  else m_kind = TKind::Other;
 }
 
 void TEdge::failIncomplete() const { throw ECalculation("Die Kante %s ist unvollstaEndig.", {m_name}); }

@@ -3,6 +3,7 @@
 // boundary the law describes).
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -37,11 +38,11 @@ public:
   // second node) and adds the step's energy to both nodes; returns the
   // power [W]. Raises ECalculation for an edge without a first node or law.
   double Simulate(int32_t dt) override {
-    if (m_node1 == nullptr || !m_approach) [[unlikely]]
+    if (m_kind == TKind::Incomplete) [[unlikely]]
       failIncomplete();
     const double T2 = m_node2 != nullptr ? m_node2->GetTemperature(false) : 0.0;
     const double T1 = m_node1->GetTemperature(false);
-    m_power = m_quadratic ? m_approach->QuadraticPower(T1, T2) : m_approach->Power(dt, T1, T2);
+    m_power = m_kind == TKind::Quadratic ? m_approach->QuadraticPower(T1, T2) : m_approach->Power(dt, T1, T2);
     const double Q = dt * m_power;  // [J]
     m_node1->AddEnergy(Q);
     if (m_node2 != nullptr) m_node2->AddEnergy(-Q);
@@ -55,11 +56,16 @@ public:
   void WriteState(std::vector<std::string>& lines) override;
 
 private:
+  // What a step does: fail (no first node or no law), evaluate the plain
+  // quadratic law itself without a virtual call, or call the law's Power.
+  enum class TKind : uint8_t { Incomplete, Quadratic, Other };
+
+  void classify();
   [[noreturn, gnu::cold]] void failIncomplete() const;
 
   std::string m_name;
   std::unique_ptr<TEdgeApproach> m_approach;
-  bool m_quadratic = false;   // the law is the plain quadratic one
+  TKind m_kind = TKind::Incomplete;
   bool m_holdsState = false;  // the law's HoldsState
   std::vector<TEdge*>* m_committing = nullptr;
   TNode* m_node1 = nullptr;
