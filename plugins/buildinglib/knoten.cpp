@@ -9,17 +9,20 @@ void TNode::SetTemperature(double T) { m_temperature = m_newTemperature = T; }
 
 void TNode::MakeFixed() {
   m_fixed = true;
+  classify();
   SetTemperature(0.0);
 }
 
 void TNode::SetConstantCapacity(double C) {
   if (!m_capacity) m_capacity.emplace();
   m_capacity->Init(true, nullptr, 0.0, C);
+  classify();
 }
 
 void TNode::SetPCMCapacity(const TPCM& curve, double mass) {
   if (!m_capacity) m_capacity.emplace();
   m_capacity->Init(false, &curve, mass, 0.0);
+  classify();
 }
 
 void TNode::failNoCapacity() const { throw ECalculation("Der Knoten %s hat keine WaErmekapazitaEt.", {m_name}); }
