@@ -13,14 +13,26 @@ class TEdgeApproach {
 public:
   virtual ~TEdgeApproach() = default;
 
-  void SetCoefficients(double a0, double a1, double a2);
+  void SetCoefficients(double a0, double a1, double a2) {
+    this->a0 = a0;
+    this->a1 = a1;
+    this->a2 = a2;
+  }
   // P = a0 + a1·(T2 − T1) + a2·(T2 − T1)² [W] for the step of `dt` [s] with the
   // committed node temperatures T1, T2 [°C]. A law that holds state writes
   // the step's value as pending here, so the step may be evaluated again.
   virtual double Power(int32_t dt, double T1, double T2);
-  // Adopts the pending state of the last evaluation; the quadratic law holds
-  // none.
-  virtual void Commit();
+  // The quadratic law itself, which Power of this class evaluates; an edge
+  // whose law is of exactly this class calls it directly.
+  double QuadraticPower(double T1, double T2) const {
+    const double dT = T2 - T1;
+    return a0 + a1 * dT + a2 * dT * dT;
+  }
+  // True for a law whose Commit adopts state of its own; the network commits
+  // only those. The quadratic law holds none.
+  virtual bool HoldsState() const { return false; }
+  // Adopts the pending state of the last evaluation.
+  virtual void Commit() {}
   // "a0:", "a1:" and "a2:" with their values, for the listing.
   std::string Describe() const;
   // The conductance of the last evaluation [W/K].
@@ -40,7 +52,11 @@ protected:
 class TExternalEdgeApproach : public TEdgeApproach {
 public:
   // direction: 0 both ways, > 0 only flows into the node, < 0 only out of it.
-  void SetExternal(int32_t direction, double a0, double a1, double a2, double externalTemperature);
+  void SetExternal(int32_t direction, double a0, double a1, double a2, double externalTemperature) {
+    this->direction = direction;
+    SetCoefficients(a0, a1, a2);
+    this->externalTemperature = externalTemperature;
+  }
   // Refreshes the coefficients from the boundary conditions, then
   // P = a0 + a1·(externalTemperature − T1) [W], T2 unused; a flow against the
   // allowed direction is 0.

@@ -18,6 +18,7 @@ void TEinstrahlungsListe::SetLocation(const TWetterDaten& wetter) {
   m_laengengrad = wetter.Laengengrad;
   m_zeitverschiebung = wetter.Zeitverschiebung;
   m_letzteStunde = -1;
+  ++m_stand;
   m_ausrichtungen.clear();
   m_prozessoren.clear();
   m_einfallend.clear();
@@ -34,6 +35,7 @@ int32_t TEinstrahlungsListe::IndexOf(int32_t azimut, int32_t neigung) {
   m_prozessoren.push_back(prozessor);
   m_einfallend.push_back(0);
   m_durchgelassen.push_back(0);
+  ++m_stand;
   return Count() - 1;
 }
 
@@ -41,6 +43,7 @@ void TEinstrahlungsListe::Advance(int32_t minute) {
   const int32_t stunde = MinuteImJahr(minute) / 60 + 1;
   if (stunde == m_letzteStunde) return;
   m_letzteStunde = stunde;
+  ++m_stand;
   for (size_t i = 0; i < m_prozessoren.size(); ++i)
     m_prozessoren[i].ComputeHour(stunde, m_einfallend[i], m_durchgelassen[i]);
 }

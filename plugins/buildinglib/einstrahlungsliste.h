@@ -40,6 +40,10 @@ public:
 
   int32_t Count() const { return static_cast<int32_t>(m_ausrichtungen.size()); }
 
+  // Counts the changes of the values, from 1 on: while it stays, GetValues
+  // gives what it gave, so a reader may keep what it derived from them.
+  uint64_t Stand() const { return m_stand; }
+
 private:
   struct TAusrichtung {
     int32_t Azimut;
@@ -54,6 +58,7 @@ private:
   double m_zeitverschiebung = 0;  // [h]
 
   int32_t m_letzteStunde = -1;  // the hour of the values below, -1 before the first Advance
+  uint64_t m_stand = 1;
   std::vector<TAusrichtung> m_ausrichtungen;
   std::vector<THeizkreisStrahlprozessor> m_prozessoren;  // same order
   std::vector<double> m_einfallend;                      // [W/m²], per processor

@@ -19,6 +19,7 @@ public:
   void SetConductance(double conductance) { this->conductance = conductance; }
   // Adds 1.2 × the conductance to heatingFlowSum while it delivers.
   void UpdateCoefficients(int32_t dt, double T1) override;
+  bool HoldsState() const override { return true; }
   void Commit() override { on = pendingOn; }
   // The conductance while it delivers.
   double LargestConductance() const override { return conductance; }
@@ -37,6 +38,7 @@ public:
   void SetConductance(double conductance) { this->conductance = conductance; }
   // Adds 1.2 × the conductance to coolingFlowSum while it runs.
   void UpdateCoefficients(int32_t dt, double T1) override;
+  bool HoldsState() const override { return true; }
   void Commit() override;
   // The conductance while it runs.
   double LargestConductance() const override { return conductance; }

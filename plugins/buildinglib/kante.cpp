@@ -1,5 +1,8 @@
 #include "plugins/buildinglib/kante.h"
 
+#include <typeinfo>
+#include <vector>
+
 #include "foundation/kern/stringfunktionen.h"
 #include "plugins/buildinglib/gebaeudefehler.h"
 #include "plugins/buildinglib/knoten.h"
@@ -11,24 +14,26 @@ void TEdge::SetName(std::string_view name) { m_name = Utf8ErsteZeichen(name, 255
 void TEdge::AddNode(TNode* node) {
   if (m_node1 == nullptr) m_node1 = node;
   else m_node2 = node;
+  classify();
 }
 
-void TEdge::SetApproach(std::unique_ptr<TEdgeApproach> approach) { m_approach = std::move(approach); }
-
-double TEdge::Simulate(int32_t dt) {
-  if (m_node1 == nullptr || !m_approach) throw ECalculation("Die Kante %s ist unvollstaEndig.", {m_name});
-  const double T2 = m_node2 != nullptr ? m_node2->GetTemperature(false) : 0.0;
-  const double T1 = m_node1->GetTemperature(false);
-  m_power = m_approach->Power(dt, T1, T2);
-  const double Q = dt * m_power;  // [J]
-  m_node1->AddEnergy(Q);
-  if (m_node2 != nullptr) m_node2->AddEnergy(-Q);
-  return m_power;
+void TEdge::SetApproach(std::unique_ptr<TEdgeApproach> approach) {
+  m_approach = std::move(approach);
+  classify();
+  const bool heldState = m_holdsState;
+  m_holdsState = m_approach && m_approach->HoldsState();
+  if (m_committing == nullptr || heldState == m_holdsState) return;
+  if (m_holdsState) m_committing->push_back(this);
+  else std::erase(*m_committing, this);
 }
 
-void TEdge::Update() {
-  if (m_approach) m_approach->Commit();
+void TEdge::classify() {
+  if (m_node1 == nullptr || !m_approach) m_kind = TKind::Incomplete;
+  else if (typeid(*m_approach) == typeid(TEdgeApproach)) m_kind = TKind::Quadratic;
+  else m_kind = TKind::Other;
 }
+
+void TEdge::failIncomplete() const { throw ECalculation("Die Kante %s ist unvollstaEndig.", {m_name}); }
 
 void TEdge::WriteState(std::vector<std::string>& lines) {
   const auto name = [](const TNode* node) { return node != nullptr ? node->GetName() : std::string("-"); };

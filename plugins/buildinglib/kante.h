@@ -3,18 +3,24 @@
 // boundary the law describes).
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "plugins/buildinglib/ansatz.h"
+#include "plugins/buildinglib/knoten.h"
 #include "plugins/buildinglib/simulation.h"
 
 class IModelFactory;
-class TNode;
 
 class TEdge final : public ISimulation {
 public:
+  // `committing`, when given, is the network's list of the edges whose laws
+  // hold state: SetApproach keeps the edge in it exactly while its law does.
+  explicit TEdge(std::vector<TEdge*>* committing = nullptr) : m_committing(committing) {}
+
   // Names of at most 255 characters; a longer one is cut.
   void SetName(std::string_view name);
   const std::string& GetName() const { return m_name; }
@@ -31,15 +37,37 @@ public:
   // Evaluates the law on the committed temperatures (the second 0 without a
   // second node) and adds the step's energy to both nodes; returns the
   // power [W]. Raises ECalculation for an edge without a first node or law.
-  double Simulate(int32_t dt) override;
-  // Commits the law's pending state.
-  void Update() override;
+  double Simulate(int32_t dt) override {
+    if (m_kind == TKind::Incomplete) [[unlikely]]
+      failIncomplete();
+    const double T2 = m_node2 != nullptr ? m_node2->GetTemperature(false) : 0.0;
+    const double T1 = m_node1->GetTemperature(false);
+    m_power = m_kind == TKind::Quadratic ? m_approach->QuadraticPower(T1, T2) : m_approach->Power(dt, T1, T2);
+    const double Q = dt * m_power;  // [J]
+    m_node1->AddEnergy(Q);
+    if (m_node2 != nullptr) m_node2->AddEnergy(-Q);
+    return m_power;
+  }
+  // Commits the law's pending state, if it holds any.
+  void Update() override {
+    if (m_holdsState) m_approach->Commit();
+  }
   // "Edge", its name, its nodes' names ("-" for none), the law and "P=".
   void WriteState(std::vector<std::string>& lines) override;
 
 private:
+  // What a step does: fail (no first node or no law), evaluate the plain
+  // quadratic law itself without a virtual call, or call the law's Power.
+  enum class TKind : uint8_t { Incomplete, Quadratic, Other };
+
+  void classify();
+  [[noreturn, gnu::cold]] void failIncomplete() const;
+
   std::string m_name;
   std::unique_ptr<TEdgeApproach> m_approach;
+  TKind m_kind = TKind::Incomplete;
+  bool m_holdsState = false;  // the law's HoldsState
+  std::vector<TEdge*>* m_committing = nullptr;
   TNode* m_node1 = nullptr;
   TNode* m_node2 = nullptr;
   double m_power = 0.0;  // [W]

@@ -13,11 +13,7 @@ void Tcapacity::Init(bool constant, const TPCM* curve, double mass, double capac
   m_capacity = capacity;
 }
 
-double Tcapacity::TemperatureChange(double T, double Q) const {
-  if (std::fabs(Q) <= 1e-10) return 0.0;
-  if (m_constant) return Q / m_capacity;
-  return m_curve->TemperatureChange(Q / m_mass, T);
-}
+double Tcapacity::pcmTemperatureChange(double T, double Q) const { return m_curve->TemperatureChange(Q / m_mass, T); }
 
 double Tcapacity::SmallestCapacity() const {
   return m_constant ? m_capacity : m_mass * m_curve->SmallestSpecificHeat();

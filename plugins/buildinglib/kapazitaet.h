@@ -2,6 +2,7 @@
 // the enthalpy curve of a phase-change material.
 #pragma once
 
+#include <cmath>
 #include <string>
 
 class TPCM;
@@ -17,12 +18,18 @@ public:
   double SmallestCapacity() const;
   // Temperature change [K] that the energy `Q` [J] causes at `T` [°C]; 0 for
   // an energy of at most 1e-10 J either way.
-  double TemperatureChange(double T, double Q) const;
+  double TemperatureChange(double T, double Q) const {
+    if (std::fabs(Q) <= 1e-10) return 0.0;
+    if (m_constant) return Q / m_capacity;
+    return pcmTemperatureChange(T, Q);
+  }
   // For the listing: the constant capacity as a whole number, or the
   // apparent capacities of 1 kJ per kg from 15 °C to 30 °C in steps of 0.5 K.
   std::string Describe() const;
 
 private:
+  double pcmTemperatureChange(double T, double Q) const;
+
   const TPCM* m_curve = nullptr;
   double m_mass = 0.0;      // [kg]
   double m_capacity = 0.0;  // [J/K]

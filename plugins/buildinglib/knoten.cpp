@@ -9,34 +9,23 @@ void TNode::SetTemperature(double T) { m_temperature = m_newTemperature = T; }
 
 void TNode::MakeFixed() {
   m_fixed = true;
+  classify();
   SetTemperature(0.0);
 }
 
 void TNode::SetConstantCapacity(double C) {
   if (!m_capacity) m_capacity.emplace();
   m_capacity->Init(true, nullptr, 0.0, C);
+  classify();
 }
 
 void TNode::SetPCMCapacity(const TPCM& curve, double mass) {
   if (!m_capacity) m_capacity.emplace();
   m_capacity->Init(false, &curve, mass, 0.0);
+  classify();
 }
 
-double TNode::Simulate(int32_t /*dt*/) {
-  double gespeichert = 0.0;
-  if (m_fixed) {
-    m_boundaryEnergy = -m_energy;
-  } else {
-    if (!m_capacity) throw ECalculation("Der Knoten %s hat keine WaErmekapazitaEt.", {m_name});
-    m_newTemperature = m_temperature + m_capacity->TemperatureChange(m_temperature, m_energy);
-    gespeichert = m_energy;
-  }
-  m_lastEnergy = m_energy;
-  m_energy = 0.0;
-  return gespeichert;
-}
-
-void TNode::Update() { m_temperature = m_newTemperature; }
+void TNode::failNoCapacity() const { throw ECalculation("Der Knoten %s hat keine WaErmekapazitaEt.", {m_name}); }
 
 void TNode::WriteState(std::vector<std::string>& lines) {
   std::string zeile = "Node\t" + m_name;

@@ -6,6 +6,7 @@
 // records the energy the network pushed into it.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,9 +31,7 @@ public:
   void SetConstantCapacity(double C);                   // [J/K]
   void SetPCMCapacity(const TPCM& curve, double mass);  // curve not owned; [kg]
 
-  void AddEnergy(double Q) {  // [J]
-    if (Q != 0.0) m_energy += Q;
-  }
+  void AddEnergy(double Q) { m_energy += Q; }  // [J]
   // The new temperature of the last Simulate, or the committed one [°C],
   // capped at HoechsteTemperatur.
   double GetTemperature(bool useNew) const {
@@ -52,15 +51,36 @@ public:
 
   // The energy stored by the step [J], 0 for a fixed node. Raises
   // ECalculation for a free node without a capacity.
-  double Simulate(int32_t dt) override;
-  void Update() override;
+  double Simulate(int32_t /*dt*/) override {
+    double gespeichert = 0.0;
+    if (m_kind == TKind::Free) {
+      m_newTemperature = m_temperature + m_capacity->TemperatureChange(m_temperature, m_energy);
+      gespeichert = m_energy;
+    } else if (m_kind == TKind::Fixed) {
+      m_boundaryEnergy = -m_energy;
+    } else [[unlikely]] {
+      failNoCapacity();
+    }
+    m_lastEnergy = m_energy;
+    m_energy = 0.0;
+    return gespeichert;
+  }
+  void Update() override { m_temperature = m_newTemperature; }
   // "Node", the name and, for a free node, "Cap= " and its capacity.
   void WriteState(std::vector<std::string>& lines) override;
 
 private:
+  // What a step does: a free node with a capacity takes its energy, a
+  // fixed one records it, a free one without a capacity fails.
+  enum class TKind : uint8_t { NoCapacity, Free, Fixed };
+
+  void classify() { m_kind = m_fixed ? TKind::Fixed : (m_capacity ? TKind::Free : TKind::NoCapacity); }
+  [[noreturn, gnu::cold]] void failNoCapacity() const;
+
   std::string m_name;
   std::optional<Tcapacity> m_capacity;
   bool m_fixed = false;
+  TKind m_kind = TKind::NoCapacity;
   double m_energy = 0.0;          // [J] added in the step being evaluated
   double m_lastEnergy = 0.0;      // [J]
   double m_boundaryEnergy = 0.0;  // [J]

@@ -19,6 +19,7 @@ public:
   // The power of one cooling stage [W].
   void SetCoolingStep(double power) { coolingStep = power; }
   void UpdateCoefficients(int32_t dt, double T1) override;
+  bool HoldsState() const override { return true; }
   void Commit() override;
 
   // The fraction of the maximum heating power left at the outside
@@ -44,6 +45,7 @@ public:
   void Setup(double coolingLoad, double heatingLoad);
   // Adds the step's capacity flows to heatingFlowSum and coolingFlowSum.
   void UpdateCoefficients(int32_t dt, double T1) override;
+  bool HoldsState() const override { return true; }
   void Commit() override;
   // Both valves fully open: the flow of the step follows the room air with
   // kH + kC, though the law hands it over as a0.

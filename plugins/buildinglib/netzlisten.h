@@ -5,6 +5,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "plugins/buildinglib/kante.h"
@@ -14,7 +15,10 @@
 template <typename Element>
 class TNetzliste final : public ISimulation {
 public:
-  Element* Add() { return m_elemente.emplace_back(std::make_unique<Element>()).get(); }
+  template <typename... Arguments>
+  Element* Add(Arguments&&... arguments) {
+    return m_elemente.emplace_back(std::make_unique<Element>(std::forward<Arguments>(arguments)...)).get();
+  }
   // The members in creation order.
   const std::vector<std::unique_ptr<Element>>& Elements() const { return m_elemente; }
 

@@ -7,7 +7,7 @@ double TNodeController::Simulate(int32_t dt) {
 
 void TNodeController::Update() {
   m_nodes.Update();
-  m_edges.Update();
+  for (TEdge* edge : m_committing) edge->Update();
 }
 
 void TNodeController::WriteState(std::vector<std::string>& lines) {

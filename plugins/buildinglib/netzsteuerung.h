@@ -5,7 +5,8 @@
 // interface, converted from that pointer, so the network lives while either
 // handle is held. One step is two passes in creation order: every edge adds
 // the energy of its law on the committed temperatures, then every node turns
-// its energy into a new temperature; nothing is allocated.
+// its energy into a new temperature; nothing is allocated. The commit passes
+// over the nodes and only the edges whose laws hold state.
 #pragma once
 
 #include "plugins/buildinglib/netzlisten.h"
@@ -13,7 +14,12 @@
 
 class TNodeController final : public IModelFactory, public ISimulation {
 public:
-  TEdge* NewEdge() override { return m_edges.Add(); }
+  TNodeController() = default;
+  // The edges know the list of those that commit.
+  TNodeController(const TNodeController&) = delete;
+  TNodeController& operator=(const TNodeController&) = delete;
+
+  TEdge* NewEdge() override { return m_edges.Add(&m_committing); }
   TNode* NewNode() override { return m_nodes.Add(); }
 
   // The step of `dt` [s]; returns the energy stored in the free nodes [J],
@@ -30,4 +36,5 @@ public:
 private:
   TEdgelist m_edges;
   TNodelist m_nodes;
+  std::vector<TEdge*> m_committing;  // the edges whose laws hold state
 };

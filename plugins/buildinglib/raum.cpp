@@ -189,39 +189,57 @@ void TRoom::Update(double hour) {
 void TRoom::UpdateSun() {
   TConditions& c = *conditions;
   const size_t r = static_cast<size_t>(index);
+  // Program mode 1 hands over a measured transmitted radiation, encoded as
+  // −(value + 1), in place of the sun of the weather, in every step.
+  if (c.transmittedFirstRoom < 0.0 || sun.stand == 0 || sun.stand != orientations->Stand()) ComputeSun();
+  for (size_t s = 0; s < walls.size(); ++s) {
+    c.outerRadiation[r * SurfaceCount + s] = sun.outer[s];
+    if (r == 0 && walls[s].orientationIndex >= 0) c.incidentFirstRoom[s] = sun.incident[s];
+  }
+  if (r == 0 && sun.windowOfFirstRoom) c.transmittedFirstRoom = sun.transmittedFirstRoom;
   const bool shadingAllowed = c.roomDependingShading == 0 || c.THeatingSetpoint + c.heatingHysteresis < c.roomTemperatures[r];
-  double windowConductance = 0.0;  // [W/K]
-  double solarGains = 0.0;         // [W]
+  c.solarGains[r] = shadingAllowed ? sun.gainsShaded : sun.gainsUnshaded;
+  c.windowConductance[r] = sun.windowConductance;
+}
+
+void TRoom::ComputeSun() {
+  const TConditions& c = *conditions;
+  const size_t r = static_cast<size_t>(index);
+  TSun neu;
+  neu.transmittedFirstRoom = c.transmittedFirstRoom;
+  const bool measuredHere = c.transmittedFirstRoom < 0.0;
   for (size_t s = 0; s < walls.size(); ++s) {
     const TWall& wall = walls[s];
-    double& outer = c.outerRadiation[r * SurfaceCount + s];
-    outer = 0.0;
     if (wall.orientationIndex < 0) continue;
-    windowConductance += wall.windowConductance;
+    neu.windowConductance += wall.windowConductance;
 
     double incident = 0.0, transmitted = 0.0;  // [W/m²]
     orientations->GetValues(wall.orientationIndex, incident, transmitted);
-    // Program mode 1 hands over a measured transmitted radiation, encoded
-    // as −(value + 1), in place of the sun of the weather.
-    const bool measured = c.transmittedFirstRoom < 0.0;
+    const bool measured = neu.transmittedFirstRoom < 0.0;
     if (measured) {
       incident = 0.0;
-      transmitted = -c.transmittedFirstRoom - 1.0;
+      transmitted = -neu.transmittedFirstRoom - 1.0;
     }
     transmitted *= wall.windowTransmission;
     if (r == 0) {
-      c.incidentFirstRoom[s] = incident;
-      if (wall.windowArea > 0.0 && !measured) c.transmittedFirstRoom = transmitted;
+      neu.incident[s] = incident;
+      if (wall.windowArea > 0.0 && !measured) {
+        neu.transmittedFirstRoom = transmitted;
+        neu.windowOfFirstRoom = true;
+      }
     }
 
-    if (incident > 0.0) outer = incident * wall.netArea;
+    if (incident > 0.0) neu.outer[s] = incident * wall.netArea;
     if (transmitted > 0.0) {
-      const double shading = incident > c.GMinShading && shadingAllowed ? wall.shadingFactor : 1.0;
-      solarGains += transmitted * wall.windowArea * shading;
+      const double shading = incident > c.GMinShading ? wall.shadingFactor : 1.0;
+      neu.gainsShaded += transmitted * wall.windowArea * shading;
+      neu.gainsUnshaded += transmitted * wall.windowArea;
     }
   }
-  c.solarGains[r] = solarGains;
-  c.windowConductance[r] = windowConductance;
+  // A measured radiation changes with every step and is not kept, nor is
+  // the sun of a room without an orientation list (which has none).
+  neu.stand = measuredHere || orientations == nullptr ? 0 : orientations->Stand();
+  sun = neu;
 }
 
 double TRoom::OperativeTemperature() const {

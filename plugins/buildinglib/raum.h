@@ -99,13 +99,28 @@ public:
   double coolingDesignLoad = 0.0;         // [W]
 
 private:
+  // The sun on the room as the orientation list gives it, kept while the
+  // list's values stay (an hour of weather): what UpdateSun writes to the
+  // record, the transmitted gains for both states of the shading.
+  struct TSun {
+    uint64_t stand = 0;  // the list's Stand the values are of; 0: none kept
+    std::array<double, SurfaceCount> outer{};     // [W]
+    std::array<double, SurfaceCount> incident{};  // [W/m²]
+    bool windowOfFirstRoom = false;               // transmittedFirstRoom below is to be set
+    double transmittedFirstRoom = 0.0;            // [W/m²]
+    double gainsShaded = 0.0, gainsUnshaded = 0.0;  // [W]
+    double windowConductance = 0.0;                 // [W/K]
+  };
+
   double ProfileValue(int32_t profile) const;
   double OverheatingThreshold() const;
   void UpdateSun();
+  void ComputeSun();
 
   int32_t index = -1;
   IModelFactory* factory = nullptr;
   TProfiles* profiles = nullptr;
   TEinstrahlungsListe* orientations = nullptr;
   TConditions* conditions = nullptr;
+  TSun sun;
 };
