@@ -17,10 +17,12 @@
 
 #include "foundation/einheiten/wertmiteinheit.h"
 #include "foundation/einstellungen/pfade.h"
+#include "foundation/kern/fehler.h"
 #include "foundation/kern/formatierung.h"
 #include "foundation/kern/meldungen.h"
 #include "foundation/kern/uebersetzung.h"
 #include "foundation/komponenten/dialogtabelle.h"
+#include "foundation/komponenten/ergrec.h"
 #include "foundation/komponenten/satz.h"
 #include "plugins/basis/parameterdialog.h"
 #include "plugins/basis/pluginfunktionen.h"
@@ -36,8 +38,8 @@
 namespace {
 
 constexpr int32_t Klassenindex = 5;  // row of the building plug-in's class table
-constexpr uint8_t Angeboten = 1;     // output flag: offered and recorded
-constexpr uint8_t NichtAngeboten = 3;
+constexpr uint8_t Angeboten = ErgrecAusgeben;  // output flag: offered and recorded
+constexpr uint8_t NichtAngeboten = 3;          // kept, not offered
 constexpr double MinAuslegungstemperatur = -30.0;  // lowest outside design temperature [°C]
 constexpr double AbstandHeizgrenze = 5.0;          // design temperature at least this below TheatingCurvemax [K]
 constexpr double MaxLuftwechsel = 4.0;             // the collectors' largest air change of the supplied part [1/h]
@@ -63,7 +65,7 @@ struct TGebaeudeErgebnis {
 // In the order of TBuilding::m_ergebnis. Only the heating counts in an
 // owner's energy balance (202: supplied), so the building's heat is counted
 // once.
-constexpr TGebaeudeErgebnis Ergebnisse[33] = {
+constexpr std::array<TGebaeudeErgebnis, Gebaeudeergebnisanzahl> Ergebnisse = {{
     {1, Angeboten, N_("Energie der WaErmeruEckgewinnung"), N_("E-WRG"), 0},
     {0, Angeboten, N_("Ablufttemperatur"), N_("T-Ab"), 0},
     {0, Angeboten, N_("Zulufttemperatur"), N_("T-Zu"), 0},
@@ -97,7 +99,20 @@ constexpr TGebaeudeErgebnis Ergebnisse[33] = {
     {1, Angeboten, N_("solare LuftheizwaErme Bypass"), N_("E-Luko Bypass"), 0},
     {35, Angeboten, N_("Luftwechsel durch gesamte erzwungene LuEftung"), N_("LW Lftg"), 0},
     {35, Angeboten, N_("Luftwechsel durch Luftkollektoren"), N_("LW Luko"), 0},
-};
+}};
+
+// Reads a profile or year-use file of the building: a damaged one (wrong
+// size or kind) is named to the user and counts as missing, so the earlier
+// contents stay and a new variant is still made.
+template <class Lesen>
+auto liesOderWarne(Lesen lesen) -> decltype(lesen()) {
+  try {
+    return lesen();
+  } catch (const QuelException& e) {
+    MeldungsDialog(e.what(), mtWarning, mbOKOnly, 0, mbOK);
+    return std::nullopt;
+  }
+}
 
 // The fourth-highest of the days' largest hourly outside temperatures.
 double SommerAuslegungstemperatur(const TStundenwerte& stunden) {
@@ -226,8 +241,7 @@ void TBuilding::uebernimmVorgaben(const Vorgabesatz& v) {
   p.Moebelmasse = v.GebaeudeMoebelMasse;
   if (v.GebaeudeDaemmung >= 0 && v.GebaeudeDaemmung <= 2) p.Daemmung = static_cast<uint8_t>(v.GebaeudeDaemmung);
   if (v.GebauedeBauweise >= 0 && v.GebauedeBauweise <= 2) p.Bauweise = static_cast<uint8_t>(v.GebauedeBauweise);
-  // The variant's three uses: dwelling, holiday home, and the office
-  // building's profiles of an institution.
+  // The variant's three uses: dwelling, holiday home and school.
   constexpr int Nutzungen[] = {0, 1, 6};
   if (v.GebaeudeNutzung >= 0 && v.GebaeudeNutzung <= 2) setzeGebaeudenutzung(Nutzungen[v.GebaeudeNutzung]);
   const std::string name = Profilname(p.Profile[0]);
@@ -458,7 +472,8 @@ void TBuilding::setzeGebaeudenutzung(int nutzung) {
   Gebaeudeparameter& p = m_daten;
   p.Nutzung = static_cast<uint8_t>(nutzung);
   const auto index = static_cast<size_t>(nutzung);
-  const std::optional<TJahreskalender> kalender = LeseJahresnutzung(Jahresnutzungsdatei(Jahresnutzungsnamen[index]));
+  const std::optional<TJahreskalender> kalender =
+      liesOderWarne([&] { return LeseJahresnutzung(Jahresnutzungsdatei(Jahresnutzungsnamen[index])); });
   if (!kalender) return;
   std::copy(kalender->begin(), kalender->end(), std::begin(p.Jahreskalender));
   for (TNutzungsprofil& profil : p.Profile) setzeProfilname(profil, StandardProfilnamen[index + 1]);
@@ -470,8 +485,15 @@ void TBuilding::setzeGebaeudenutzung(int nutzung) {
 void TBuilding::ladeNutzungsprofile() {
   Gebaeudeparameter& p = m_daten;
   for (size_t i = 0; i < std::size(p.Profile); ++i) {
-    std::optional<TNutzungsprofil> profil =
-        LeseProfildatei(Profildatei(Profilname(p.Profile[i]), static_cast<TProfilart>(i)));
+    const auto art = static_cast<TProfilart>(i);
+    std::optional<TNutzungsprofil> profil = liesOderWarne([&] {
+      const std::string datei = Profildatei(Profilname(p.Profile[i]), art);
+      std::optional<TNutzungsprofil> gelesen = LeseProfildatei(datei);
+      if (gelesen && gelesen->Art != static_cast<uint8_t>(art))
+        throw QuelException::Fmt(FehlerDatenBeschaedigt, N_("Die Datei %s enthaElt ein Profil der Art %d statt %d"),
+                                 {datei, int32_t{gelesen->Art}, static_cast<int32_t>(i)});
+      return gelesen;
+    });
     if (!profil) return;
     std::copy(std::begin(p.Jahreskalender), std::end(p.Jahreskalender), std::begin(profil->Kalender));
     p.Profile[i] = *profil;

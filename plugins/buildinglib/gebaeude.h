@@ -93,7 +93,9 @@ public:
   void done() override;
   void laden(bool mitUnterkomponenten, TAbstractKomp* owner, TKomponentenpuffer& puffer,
              TFensterHandleRef fenster) override;
-  // daten: the weather block; lage: the measured-data description.
+  // daten: the weather block; lage: the system block's building import
+  // record (TGebaeudeImportRec, TSystemdaten::Gebaeudeimport) or nullptr,
+  // never the weather import record other components take there.
   void vorausrechne(void* daten, bool& bereit, void* lage) override;
   // daten: Gebaeudestart or nullptr.
   void initrechne(bool voll, void* daten) override;

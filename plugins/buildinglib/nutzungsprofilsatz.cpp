@@ -67,7 +67,7 @@ std::optional<TNutzungsprofil> LeseProfildatei(const std::string& dateiname) {
   TNutzungsprofil profil;
   std::memcpy(&profil, bytes->data(), sizeof profil);
   if (profil.Art >= Profilarten.size())
-    throw QuelException::Fmt(FehlerDatenBeschaedigt, "Die Datei %s ist kein Nutzungsprofil: die Profilart %d gibt es nicht",
+    throw QuelException::Fmt(FehlerDatenBeschaedigt, N_("Die Datei %s ist kein Nutzungsprofil: die Profilart %d gibt es nicht"),
                              {dateiname, int32_t{profil.Art}});
   return profil;
 }

@@ -14,6 +14,7 @@
 #include "foundation/anlagen/importsaetze.h"
 #include "foundation/anlagen/vorgabesatz.h"
 #include "foundation/einstellungen/pfade.h"
+#include "foundation/kern/dateischreiber.h"
 #include "foundation/kern/stringfunktionen.h"
 #include "foundation/kern/uebersetzung.h"
 #include "foundation/komponenten/dialogtabelle.h"
@@ -349,6 +350,22 @@ TEST_F(GebaeudeTest, MissingOrUnsafeProfileFilesKeepTheEarlierContents) {
   g.setzeGebaeudenutzung(8);
   EXPECT_EQ(p.Nutzung, 3);
   EXPECT_TRUE(gleich(0));
+  // A damaged file is told and counts as missing: a set-temperature file
+  // holding a heat-source profile, and a year-use file of 100 bytes.
+  ASSERT_TRUE(meldungen.Meldungen.empty());
+  SchreibeProfildatei(Profildatei("Falsch", TProfilart::Solltemperatur),
+                      Profil("Falsch", TProfilart::Waermequellen, 40));
+  setzeProfilname(p.Profile[0], "Falsch");
+  const Gebaeudeparameter mitFalschemNamen = p;
+  g.ladeNutzungsprofile();
+  EXPECT_EQ(std::memcmp(&p, &mitFalschemNamen, sizeof p), 0);
+  SchreibeDateiSicher(Jahresnutzungsdatei("Krankenhaus"), std::string(100, '\1'));
+  g.setzeGebaeudenutzung(3);
+  EXPECT_EQ(std::memcmp(&p.Jahreskalender, &mitFalschemNamen.Jahreskalender, sizeof p.Jahreskalender), 0);
+  ASSERT_EQ(meldungen.Meldungen.size(), 2u);
+  EXPECT_EQ(meldungen.Meldungen[0].Art, mtWarning);
+  EXPECT_TRUE(gesagt("Falsch.upt"));
+  EXPECT_TRUE(gesagt("Krankenhaus.upa"));
 }
 
 // The share of the building the air collectors supply, and which rooms of
