@@ -304,6 +304,7 @@ void TBuilding::initrechne(bool voll, void* daten) {
   TStdKomp::initrechne(voll, daten);
   m_stundenZuHeiss = m_stundenZuKalt = 0;
   m_letzteStunde = 0;
+  m_fehlerGemeldet = false;
   m_anteilZuHeiss = m_anteilZuKalt = 0.0;
   Gebaeudeparameter& p = m_daten;
   m_gebaeudevolumen = Gebaeudevolumen();
@@ -432,6 +433,7 @@ void TBuilding::starteZonen(uint8_t besitzer) {
 
 void TBuilding::nachrechne(int32_t wert) {
   TStdKomp::nachrechne(wert);
+  schliesseStunde();  // the year's last hour
   m_ergrecs[static_cast<size_t>(m_ergebnis[ErgKuehlenZuHeiss])]->Jahr = m_stundenZuHeiss;
   m_ergrecs[static_cast<size_t>(m_ergebnis[ErgHeizenZuKalt])]->Jahr = m_stundenZuKalt;
 }

@@ -194,7 +194,11 @@ private:
   TSchrittzustand Schrittzustand(double tZwangsbelueftet) const;
   void setzeSchrittzustand(const TSchrittzustand& z);
   void berechneSchritt(const TSimZeit& zeit, Gebaeudeschritt& s);
+  // A step of a new hour of the year counts the hour before it.
   void zaehleStunde(int32_t minuteDesJahres);
+  // Counts the open hour too cold or too hot when more than its share of
+  // it was, and opens the next.
+  void schliesseStunde();
   // The unit's supply temperature after mixing with the collector air
   // (T_s), from the outside air t0 [°C]; writes t0 and the unit's record.
   double Zuluft(const Gebaeudeschritt& s, const TLuftwechsel& l, bool heizungVerfuegbar, bool heizperiode,
@@ -224,6 +228,7 @@ private:
   double m_tAuslegungSommer = 0.0;        // fourth-highest daily maximum outside [°C]
   double m_lukoVolumenstrom = 0.0;        // the owner's collector flow, for the flow check [m³/s]
   bool m_umluft = false;                  // the collectors run in recirculation
+  bool m_fehlerGemeldet = false;          // a calculation error was reported in this run
   uint8_t m_besitzerKaltwasser = 0;       // stored, otherwise treated as clear
   int32_t m_stundenZuHeiss = 0;
   int32_t m_stundenZuKalt = 0;

@@ -133,10 +133,14 @@ void TBuilding::setzeSchrittzustand(const TSchrittzustand& z) {
 void TBuilding::zaehleStunde(int32_t minuteDesJahres) {
   const int32_t stunde = minuteDesJahres / MinutenProStunde;
   if (stunde <= m_letzteStunde) return;
+  schliesseStunde();
+  m_letzteStunde = stunde;
+}
+
+void TBuilding::schliesseStunde() {
   if (m_anteilZuHeiss > m_heizung.StundenanteilZuHeiss) ++m_stundenZuHeiss;
   if (m_anteilZuKalt > m_heizung.StundenanteilZuKalt) ++m_stundenZuKalt;
   m_anteilZuHeiss = m_anteilZuKalt = 0.0;
-  m_letzteStunde = stunde;
 }
 
 double TBuilding::Zuluft(const Gebaeudeschritt& s, const TLuftwechsel& l, bool heizungVerfuegbar, bool heizperiode,
@@ -167,6 +171,10 @@ void TBuilding::rechne(const TSimZeit& zeit, void* schritt) {
   try {
     berechneSchritt(zeit, *static_cast<Gebaeudeschritt*>(schritt));
   } catch (const std::exception& fehler) {
+    // One report per run: a fault that stays would otherwise be told at
+    // every step.
+    if (m_fehlerGemeldet) return;
+    m_fehlerGemeldet = true;
     TErrorRec satz;
     ErrorRecSetzen(satz, FehlerRechenfehler, fehler.what(), Kennung.Name.str());
     m_fehler.push_back(std::move(satz));
@@ -186,7 +194,10 @@ void TBuilding::berechneSchritt(const TSimZeit& zeit, Gebaeudeschritt& s) {
   }
   const Gebaeudeparameter& p = Parameter();
   const THeizungssteuerung& h = m_heizung;
-  zaehleStunde(zeit.MinuteDesJahres);
+  // The comfort hours count the year only: the pre-run's minutes lie in
+  // December and would close every hour of the year before it began.
+  const bool jahr = zeit.Vorlauf == 0;
+  if (jahr) zaehleStunde(zeit.MinuteDesJahres);
   m_einstrahlung->Advance(zeit.MinuteDesJahres);
   m_profile->Advance(zeit);
 
@@ -256,9 +267,9 @@ void TBuilding::berechneSchritt(const TSimZeit& zeit, Gebaeudeschritt& s) {
     z.TMittel += n * r.TMittel;
     z.TMin = std::min(z.TMin, r.TMin);
     z.TMax = std::max(z.TMax, r.TMax);
-    const auto [kaeltester, waermster] = std::minmax_element(r.TLuft.begin(), r.TLuft.end());
-    if (*waermster > soll + h.ToleranzZuHeiss) m_anteilZuHeiss += minutenanteil;
-    if (*kaeltester < soll - h.ToleranzZuKalt) m_anteilZuKalt += minutenanteil;
+    // Every room of the group, the fourth too.
+    if (jahr && r.TMax > soll + h.ToleranzZuHeiss) m_anteilZuHeiss += minutenanteil;
+    if (jahr && r.TMin < soll - h.ToleranzZuKalt) m_anteilZuKalt += minutenanteil;
   }
 
   s.Heizperiode = heizperiode;
