@@ -4,24 +4,45 @@
 // and its profiles, and the share of the building the air collectors supply.
 #include "plugins/buildinglib/gebaeude.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <iterator>
+#include <optional>
 #include <string>
+#include <system_error>
 
 #include "foundation/einstellungen/pfade.h"
+#include "foundation/einheiten/wertmiteinheit.h"
+#include "foundation/kern/formatierung.h"
+#include "foundation/kern/meldungen.h"
 #include "foundation/kern/uebersetzung.h"
+#include "foundation/komponenten/dialogtabelle.h"
 #include "foundation/komponenten/satz.h"
+#include "plugins/basis/parameterdialog.h"
 #include "plugins/basis/pluginfunktionen.h"
+#include "plugins/basis/wetterdaten.h"
 #include "plugins/buildinglib/calcparams.h"
 #include "plugins/buildinglib/einstrahlungsliste.h"
+#include "plugins/buildinglib/gebaeudefehler.h"
 #include "plugins/buildinglib/gebaeudemodulzustand.h"
 #include "plugins/buildinglib/nutzungsprofile.h"
+#include "plugins/buildinglib/nutzungsprofilsatz.h"
 #include "plugins/buildinglib/pcmkurve.h"
+#include "plugins/buildinglib/profilauswertung.h"
 
 namespace {
 
 constexpr int32_t Klassenindex = 5;  // row of the building plug-in's class table
 constexpr uint8_t Angeboten = 1;     // output flag: offered and recorded
 constexpr uint8_t NichtAngeboten = 3;
+constexpr double MinAuslegungstemperatur = -30.0;  // lowest outside design temperature [°C]
+constexpr double AbstandHeizgrenze = 5.0;          // design temperature at least this below TheatingCurvemax [K]
+constexpr double MaxLuftwechsel = 4.0;             // the collectors' largest air change of the supplied part [1/h]
+constexpr double Rueckgewinnungsgrad = 0.8;        // effectiveness of the heat recovery [-]
+constexpr uint8_t GanzesGeschoss = 8;              // field LukoBereich: the collectors supply the whole floor
 
 // The three room groups: the top floor (0), the ground floor (1) and the
 // middle floors (2).
@@ -78,6 +99,18 @@ constexpr TGebaeudeErgebnis Ergebnisse[33] = {
     {35, Angeboten, N_("Luftwechsel durch Luftkollektoren"), N_("LW Luko"), 0},
 };
 
+// The fourth-highest of the days' largest hourly outside temperatures.
+double SommerAuslegungstemperatur(const TStundenwerte& stunden) {
+  std::array<double, 365> maxima;
+  for (size_t tag = 0; tag < maxima.size(); ++tag) {
+    double m = -1000.0;
+    for (size_t h = 0; h < 24; ++h) m = std::max(m, stunden[ReiheTemperatur * StundenImJahr + tag * 24 + h]);
+    maxima[tag] = m;
+  }
+  std::nth_element(maxima.begin(), maxima.begin() + 3, maxima.end(), std::greater<>());
+  return maxima[3];
+}
+
 }  // namespace
 
 TBuilding::TBuilding()
@@ -87,6 +120,12 @@ TBuilding::TBuilding()
       m_rlt(std::make_unique<TRLT>()),
       m_parameter(std::make_unique<TCalcParams>()) {
   m_parameter->Initialisieren();
+  // Without a component library (a run with no folders set) there is no
+  // profile folder to make.
+  if (!Pfade().Komponentenpfad.empty()) {
+    std::error_code fehler;
+    std::filesystem::create_directories(Gebaeudeprofilordner(), fehler);
+  }
   m_bildhoehen = {47, 21};
 }
 
@@ -141,7 +180,71 @@ int32_t TBuilding::Detailzaehler() const {
   return m_parameter->ExternResults == 1 || Pfade().Qualitaetsmodus ? MaxZonen : -1;
 }
 
-void TBuilding::setzedefaultwerte(int32_t modus, void* daten) { TStdKomp::setzedefaultwerte(modus, daten); }
+void TBuilding::setzedefaultwerte(int32_t modus, void* daten) {
+  TStdKomp::setzedefaultwerte(modus, daten);
+  if (modus == 4 && daten != nullptr) uebernimmVorgaben(*static_cast<const Vorgabesatz*>(daten));
+  if (modus != 0 && modus != 1) return;
+  Gebaeudeparameter& p = m_daten;
+  p.Breite = 9.0;
+  p.Laenge = 9.0;
+  p.Geschosshoehe = 2.5;
+  p.Geschosse = 2.0;
+  p.Fensteranteil[0] = 0.5;
+  p.Fensteranteil[1] = 0.5;
+  p.Fensteranteil[2] = 0.2;
+  p.Fensteranteil[3] = 0.5;
+  p.Ausrichtung = 0;
+  p.Bauweise = 1;
+  p.Innenbauart = 0;
+  p.Daemmung = 1;
+  p.Fenstertyp = 1;
+  p.Moebelmasse = 2.0;
+  p.FreierLuftwechsel = 0.5;
+  p.MechanischeLueftung = 0;
+  p.Fensterlueftung = 1;
+  p.Nachtlueftung = 0;
+  p.HeizungAn = 1;
+  p.HeizSollwert = 20.0;
+  p.Heizungsart = 0;
+  p.HeizperiodeVon = 244;
+  p.HeizperiodeBis = 151;
+  p.LukoGeschosse = 0;
+  p.LukoBereich = 8;
+  p.KuehlungAn = 1;
+  p.KuehlSollwert = 24.0;
+  p.GleitenderKuehlsollwert = 1;
+  p.Kuehlart = 1;
+  setzeGebaeudenutzung(0);
+}
+
+// A new variant's planning values: codes outside the building's choices
+// leave the field as it is.
+void TBuilding::uebernimmVorgaben(const Vorgabesatz& v) {
+  Gebaeudeparameter& p = m_daten;
+  p.Laenge = v.GebaeudeLaenge;
+  p.Breite = v.GebaeudeBreite;
+  p.Geschosse = v.GebaudeEtagen;
+  p.Moebelmasse = v.GebaeudeMoebelMasse;
+  if (v.GebaeudeDaemmung >= 0 && v.GebaeudeDaemmung <= 2) p.Daemmung = static_cast<uint8_t>(v.GebaeudeDaemmung);
+  if (v.GebauedeBauweise >= 0 && v.GebauedeBauweise <= 2) p.Bauweise = static_cast<uint8_t>(v.GebauedeBauweise);
+  // The variant's three uses: dwelling, holiday home, and the office
+  // building's profiles of an institution.
+  constexpr int Nutzungen[] = {0, 1, 6};
+  if (v.GebaeudeNutzung >= 0 && v.GebaeudeNutzung <= 2) setzeGebaeudenutzung(Nutzungen[v.GebaeudeNutzung]);
+  const std::string name = Profilname(p.Profile[0]);
+  setzeProfilname(p.Profile[1], name);
+  setzeProfilname(p.Profile[2], name);
+  ladeNutzungsprofile();
+  const int32_t lueftung = v.GebaeudeLueftung;
+  p.MechanischeLueftung = lueftung >= 1 && lueftung <= 3 ? 1 : 0;
+  p.NurAbluft = lueftung == 1 ? 1 : 0;
+  p.Waermerueckgewinnung = lueftung == 3 ? 1 : 0;
+  p.Zuluftvorwaermung = v.GebaeudeVorwaermung == 1 ? 2.0 : 0.0;
+  p.Fensteranteil[0] = v.GBFenster1;
+  p.Fensteranteil[1] = v.GBFenster2;
+  p.Fensteranteil[2] = v.GBFenster3;
+  p.Fensteranteil[3] = v.GBFenster4;
+}
 
 void TBuilding::done() {
   m_messHeizung.reset();
@@ -160,13 +263,168 @@ void TBuilding::laden(bool mitUnterkomponenten, TAbstractKomp* owner, TKomponent
   setzekomponenten();
 }
 
-void TBuilding::vorausrechne(void* daten, bool& bereit, void* lage) { TStdKomp::vorausrechne(daten, bereit, lage); }
+void TBuilding::vorausrechne(void* daten, bool& bereit, void* lage) {
+  TStdKomp::vorausrechne(daten, bereit, lage);
+  if (daten == nullptr) return;
+  const TWetterDaten& wetter = *static_cast<const TWetterDaten*>(daten);
+  TCalcParams& c = *m_parameter;
+  c.TDesignWinter = std::min(std::max(wetter.Normaussentemperatur, MinAuslegungstemperatur),
+                             c.TheatingCurvemax - AbstandHeizgrenze);
+  if (wetter.Stundenwerte != nullptr && *wetter.Stundenwerte != nullptr)
+    m_tAuslegungSommer = SommerAuslegungstemperatur(**wetter.Stundenwerte);
+  m_einstrahlung->SetLocation(wetter);
+  if (lage != nullptr) leseMessreihen(*static_cast<const TGebaeudeImportRec*>(lage));
+}
 
-void TBuilding::initrechne(bool voll, void* daten) { TStdKomp::initrechne(voll, daten); }
+// The measured series are read as the settings ask and kept; the run does
+// not use them.
+void TBuilding::leseMessreihen(const TGebaeudeImportRec& messung) {
+  if (messung.MitKaelte != 0) m_ergrecs[static_cast<size_t>(m_ergebnis[ErgEKaelteMess])]->Ausgabe = 0;
+  if (messung.MitHeizung != 0) m_ergrecs[static_cast<size_t>(m_ergebnis[ErgEHzgMess])]->Ausgabe = 0;
+  if (messung.MitKaelte == 0 && messung.MitHeizung == 0) return;
+  const TMessspalte spalten[] = {{"E-Hzg Building", true, &m_messHeizung},
+                                 {"E-Kaelte Building", true, &m_messKuehlung}};
+  // A file that cannot be read has been named to the user; the run does not
+  // need it.
+  (void)LeseMessreihen(messung.Datei.str(), spalten);
+}
 
-void TBuilding::nachrechne(int32_t wert) { TStdKomp::nachrechne(wert); }
+void TBuilding::initrechne(bool voll, void* daten) {
+  TStdKomp::initrechne(voll, daten);
+  m_stundenZuHeiss = m_stundenZuKalt = 0;
+  m_letzteStunde = 0;
+  m_anteilZuHeiss = m_anteilZuKalt = 0.0;
+  Gebaeudeparameter& p = m_daten;
+  m_gebaeudevolumen = Gebaeudevolumen();
+  m_versorgtesVolumen = Versorgungsanteil() * m_gebaeudevolumen;
+  auto* start = static_cast<Gebaeudestart*>(daten);
+  if (start != nullptr) initrechneMitBesitzer(*start);
+  m_zonen = 0;
+  if (!voll) {
+    for (TRaumverbund* gruppe : m_gruppen)
+      if (gruppe != nullptr) gruppe->initrechne(false, nullptr);
+    return;
+  }
+  p.Nachtlueftung = 0;
+  if (p.HeizungAn == 0) p.Heizungsart = 0;
+  if (p.KuehlungAn == 0) p.Kuehlart = 0;
+  *m_pcm = TPCMList{};
+  erzeugeSimulationsdaten();
+  const TCalcParams& c = *m_parameter;
+  THeizungssteuerung& h = m_heizung;
+  h.Merker1 = h.Merker2 = 0;
+  h.hNightSetBackStart = c.hNightSetBackStart;
+  h.hNightSetBackStop = c.hNightSetBackStop;
+  h.hNightSetBackPanelHeatingStart = c.hNightSetBackPanelHeatingStart;
+  h.hNightSetBackPanelHeatingStop = c.hNightSetBackPanelHeatingStop;
+  h.fHeatingCurvemin = c.fHeatingCurvemin;
+  h.TAuslegung = c.TDesignWinter;
+  h.TheatingCurvemax = c.TheatingCurvemax;
+  if (start != nullptr && p.KuehlungAn != 0) start->TKaltwasserBedarf = Kaltwasserauslegung();
+  if (p.MechanischeLueftung == 0) p.Waermerueckgewinnung = p.Nachtlueftung = 0;
+  m_rltSchritt = TRLTStep{};
+  if (p.MechanischeLueftung != 0 || p.Luftkollektoren != 0) {
+    TRLTParameters rlt;
+    rlt.heatRecoveryPresent = p.Waermerueckgewinnung;
+    rlt.heatRecoveryEffectiveness = Rueckgewinnungsgrad;
+    m_rlt->SetParameters(rlt);
+  }
+  starteZonen(start != nullptr ? start->Luftkollektoren : 0);
+  m_tAbluft = 20.0;
+  m_lueftungskapazitaet = 0.0;
+  m_schritte = {};
+  m_rltSchritt = TRLTStep{};
+  m_besitzerKaelte = m_besitzerKaelteGesichert = {};
+  m_letzterMinutenzaehler = -1;
+  ladeNutzungsprofile();
+}
 
-void TBuilding::showdialog(int32_t& code, void* daten) { TStdKomp::showdialog(code, daten); }
+// What the owner tells the building and what it learns from it.
+void TBuilding::initrechneMitBesitzer(Gebaeudestart& s) {
+  Gebaeudeparameter& p = m_daten;
+  p.HeizungMoeglich = s.HeizungMoeglich;
+  if (s.HeizungMoeglich == 0) p.HeizungAn = 0;
+  p.Besitzerwert1 = s.Besitzerwert1;
+  p.KuehlungMoeglich = s.KuehlungMoeglich;
+  if (s.KuehlungMoeglich == 0) p.KuehlungAn = 0;
+  p.Besitzerwert2 = s.Besitzerwert2;
+  m_besitzerKaltwasser = s.BesitzerKaltwasser;
+  p.Luftkollektoren = s.Luftkollektoren;
+  s.HeizungAn = p.HeizungAn;
+  s.KuehlungAn = p.KuehlungAn;
+  s.Besitzerwert2Gehalten = p.Besitzerwert2;
+  s.TKaltwasserBedarf = KeinKaltwasser;
+  // The share supplied depends on the collectors the owner just named.
+  m_versorgtesVolumen = Versorgungsanteil() * m_gebaeudevolumen;
+  s.Gebaeudevolumen = m_gebaeudevolumen;
+  s.LukoVolumenstromMax = MaxLuftwechsel * m_versorgtesVolumen / 3600.0;
+  m_lukoVolumenstrom = s.LukoVolumenstrom;
+  s.MechanischeLueftung = p.MechanischeLueftung;
+  if (s.Umluft != 0) {
+    p.Umluftmerker = 2.0;
+    p.Zuluftvorwaermung = 0.0;
+  } else {
+    p.Umluftmerker = 0.0;
+  }
+  m_umluft = p.Umluftmerker >= 1.0;
+  s.Zuluftvorwaermung = mitZuluftvorwaermung() ? 1 : 0;
+  s.Bildhoehe = m_bildhoehen[0] + m_bildhoehen[1];
+  setzeAusgabeflags();
+}
+
+void TBuilding::setzeAusgabeflags() {
+  const Gebaeudeparameter& p = m_daten;
+  for (size_t i = 0; i < m_ergebnis.size(); ++i) {
+    uint8_t ausgabe = Angeboten;
+    switch (static_cast<TGebaeudeergebnis>(i)) {
+      case ErgTVLLuko: case ErgVpLuko: case ErgVpLukoBypass: case ErgELuko: case ErgELukoBypass: case ErgLWLuko:
+        ausgabe = p.Luftkollektoren != 0 ? Angeboten : NichtAngeboten;
+        break;
+      case ErgTVLKaelte: case ErgTRLKaelte: case ErgVpKaelte: case ErgEKaelte:
+        ausgabe = p.KuehlungMoeglich != 0 ? Angeboten : NichtAngeboten;
+        break;
+      case ErgHeizenZuKalt: case ErgKuehlenZuHeiss: case ErgEHzgMess: case ErgEKaelteMess:
+        ausgabe = NichtAngeboten;
+        break;
+      default:
+        break;
+    }
+    m_ergrecs[static_cast<size_t>(m_ergebnis[i])]->Ausgabe = ausgabe;
+  }
+}
+
+// Each zone's group starts on the generated document with the number of
+// floors it stands for.
+void TBuilding::starteZonen(uint8_t besitzer) {
+  for (int zone = 0; zone < m_zonen; ++zone) {
+    TRaumverbund* gruppe = m_gruppen[static_cast<size_t>(zone)];
+    if (gruppe == nullptr)
+      throw EInitialization(_("Dem GebaEude fehlt der Raumverbund %d"), {zone});
+    TRaumverbundStart start;
+    start.Anzahl = m_anzahl[static_cast<size_t>(zone)];
+    start.TAuslegungSommer = m_tAuslegungSommer;
+    start.Parameter = m_parameter.get();
+    start.Besitzer = besitzer;
+    gruppe->initrechne(true, &start);
+  }
+}
+
+void TBuilding::nachrechne(int32_t wert) {
+  TStdKomp::nachrechne(wert);
+  m_ergrecs[static_cast<size_t>(m_ergebnis[ErgKuehlenZuHeiss])]->Jahr = m_stundenZuHeiss;
+  m_ergrecs[static_cast<size_t>(m_ergebnis[ErgHeizenZuKalt])]->Jahr = m_stundenZuKalt;
+}
+
+// The building's dialog once the dialogs' library registers it; until then
+// the plain component dialog. After OK the picture follows the changes and
+// the collector flow is checked against the changed building.
+void TBuilding::showdialog(int32_t& code, void* daten) {
+  if (!OeffneKomponentendialog("TBuildingDLG", *this, code, daten)) TStdKompNonUI::showdialog(code, daten);
+  if (code % DialogParameterGeaendert != DialogOK) return;
+  TPunkt ende;
+  initpaint({Kennung.ZeichenX, Kennung.ZeichenY}, ende, true);
+  pruefeLuftkollektorstrom(Versorgungsanteil() * Gebaeudevolumen(), m_lukoVolumenstrom);
+}
 
 void TBuilding::setzekomponenten() {
   TStdKomp::setzekomponenten();
@@ -184,4 +442,89 @@ void TBuilding::setzekomponenten() {
 void TBuilding::getAnzeigename(bool& flag, std::string& text, int32_t maxLaenge) {
   TStdKomp::getAnzeigename(flag, text, maxLaenge);
   flag = true;
+}
+
+// A use's year calendar and profile names come from its year-use file; a
+// use without one keeps the earlier calendar and profiles.
+void TBuilding::setzeGebaeudenutzung(int nutzung) {
+  if (nutzung < 0 || nutzung > 7) return;
+  Gebaeudeparameter& p = m_daten;
+  p.Nutzung = static_cast<uint8_t>(nutzung);
+  const auto index = static_cast<size_t>(nutzung);
+  const std::optional<TJahreskalender> kalender = LeseJahresnutzung(Jahresnutzungsdatei(Jahresnutzungsnamen[index]));
+  if (!kalender) return;
+  std::copy(kalender->begin(), kalender->end(), std::begin(p.Jahreskalender));
+  for (TNutzungsprofil& profil : p.Profile) setzeProfilname(profil, StandardProfilnamen[index + 1]);
+  ladeNutzungsprofile();
+}
+
+// The three profiles in their order; the first one without a file ends the
+// loading, and the rest keep what they hold.
+void TBuilding::ladeNutzungsprofile() {
+  Gebaeudeparameter& p = m_daten;
+  for (size_t i = 0; i < std::size(p.Profile); ++i) {
+    std::optional<TNutzungsprofil> profil =
+        LeseProfildatei(Profildatei(Profilname(p.Profile[i]), static_cast<TProfilart>(i)));
+    if (!profil) return;
+    std::copy(std::begin(p.Jahreskalender), std::end(p.Jahreskalender), std::begin(profil->Kalender));
+    p.Profile[i] = *profil;
+  }
+}
+
+double TBuilding::Gebaeudevolumen() const {
+  const Gebaeudeparameter& p = m_daten;
+  return p.Breite * p.Laenge * p.Geschosshoehe * p.Geschosse;
+}
+
+double TBuilding::Versorgungsanteil() const {
+  const Gebaeudeparameter& p = m_daten;
+  if (p.MechanischeLueftung != 0 || p.Luftkollektoren == 0) return 1.0;
+  const double geschosse = p.Geschosse;
+  double anteil = 1.0;
+  if (geschosse > 0 && (p.LukoGeschosse == 1 || p.LukoGeschosse == 3)) anteil = 1.0 / geschosse;
+  if (p.LukoGeschosse == 2 && geschosse > 2) anteil = (geschosse - 2) / geschosse;
+  if (p.LukoBereich != GanzesGeschoss) anteil /= 4;
+  return anteil;
+}
+
+// Zone 0 is the top floor (or the only one), 1 the ground floor, 2 the
+// middle floors; the rooms are the quarters of a floor, a sector the
+// collectors supply names the room that faces it.
+bool TBuilding::istLuftkollektorversorgt(int raum, int zone) const {
+  const Gebaeudeparameter& p = m_daten;
+  if (p.MechanischeLueftung != 0) return true;
+  if (p.Luftkollektoren == 0) return false;
+  switch (p.LukoGeschosse) {
+    case 1:
+      if (zone != (p.Geschosse < 2 ? 0 : 1)) return false;
+      break;
+    case 2:
+      if (zone != 2) return false;
+      break;
+    case 3:
+      if (zone != 0) return false;
+      break;
+    default:
+      break;
+  }
+  if (p.LukoBereich == GanzesGeschoss) return true;
+  const int sektor = ((p.LukoBereich - p.Ausrichtung) % 8 + 8) % 8;
+  switch (sektor) {
+    case 1: return raum == 3;
+    case 3: return raum == 2;
+    case 5: return raum == 0;
+    case 7: return raum == 1;
+    default: return true;
+  }
+}
+
+void TBuilding::pruefeLuftkollektorstrom(double v, double q) const {
+  const double hoechstens = MaxLuftwechsel * v, angegeben = 3600.0 * q;  // [m³/h]
+  if (hoechstens >= angegeben) return;
+  MeldungsDialog(Format(_("Der Volumenstrom des Luftkollektorkreises erzeugt einen zu grosZen Luftwechsel fuEr den "
+                          "versorgten Bereich des GebaEudes. Die Simulationsergebnisse koEnnen fehlerhaft "
+                          "sein.\r\nUEberpruEfen Sie bitte folgende Werte:\r\nAngegebener Volumenstrom: "
+                          "%s\r\nMaximaler Volumenstrom: %s\r\n"),
+                        {WertMitEinheit("Luftstrom", 0, angegeben), WertMitEinheit("Luftstrom", 0, hoechstens)}),
+                 mtWarning, mbOKOnly, 0, mbOK);
 }

@@ -71,6 +71,14 @@ struct TLuftwechsel {
   double qBypass = 0.0;      // q_by
 };
 
+// The building's result records, in the order init creates them.
+enum TGebaeudeergebnis : size_t {
+  ErgEWRG, ErgTAb, ErgTZu, ErgTVLLftg, ErgTWRGEin, ErgTWRGFort, ErgEHzg, ErgTVLHzg, ErgTRLHzg, ErgVpHzg,
+  ErgEKaelte, ErgELftg, ErgEAbZu, ErgVpAbZu, ErgVpLftg, ErgTVLKaelte, ErgTRLKaelte, ErgVpKaelte, ErgEFenster,
+  ErgHeizenZuKalt, ErgKuehlenZuHeiss, ErgEHzgMess, ErgEKaelteMess, ErgTMax, ErgTMin, ErgTMittel, ErgTVLLuko,
+  ErgVpLuko, ErgVpLukoBypass, ErgELuko, ErgELukoBypass, ErgLWLftg, ErgLWLuko, Gebaeudeergebnisanzahl
+};
+
 class TBuilding final : public TStdKomp {
 public:
   static constexpr int MaxZonen = 3;
@@ -138,6 +146,7 @@ public:
   static constexpr double KeinKaltwasser = 1e6;
   double Kaltwasserauslegung() const { return m_tKaltwasserAuslegung; }
   TCalcParams& Rechenparameter() const { return *m_parameter; }
+  double SommerAuslegung() const { return m_tAuslegungSommer; }  // [°C]
 
 private:
   // Generation (gebaeude_erzeugung.cpp).
@@ -155,6 +164,10 @@ private:
   void setzeAusgabeflags();
   // The module's per-room counter for this building's groups.
   int32_t Detailzaehler() const;
+  void uebernimmVorgaben(const Vorgabesatz& v);
+  void leseMessreihen(const TGebaeudeImportRec& messung);
+  void initrechneMitBesitzer(Gebaeudestart& s);
+  void starteZonen(uint8_t besitzer);
 
   Gebaeudeparameter m_daten{};
   std::array<int32_t, 2> m_bildhoehen{};   // of the picture's rows and of its second part [px]
@@ -220,5 +233,5 @@ private:
   TSchrittzustand m_gesichert;            // the state at the start of the current minute
   std::unique_ptr<TMessreihe> m_messHeizung;   // measured series, read and not used
   std::unique_ptr<TMessreihe> m_messKuehlung;
-  std::array<int32_t, 33> m_ergebnis{};   // indices of the result records, in their order
+  std::array<int32_t, Gebaeudeergebnisanzahl> m_ergebnis{};   // indices of the result records, by TGebaeudeergebnis
 };

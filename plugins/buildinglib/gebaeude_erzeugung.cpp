@@ -24,14 +24,14 @@ constexpr const char* OhneProfil = "999999";  // the owner supplies the factor i
 
 // The template's data sets, by the planning value that chooses them.
 // Insulation index: 0 none, 1 standard, 2 high, 3 low.
-using Nach_Daemmung = std::array<const char*, 4>;
+using NachDaemmung = std::array<const char*, 4>;
 struct TBauteiltabelle {
-  std::array<Nach_Daemmung, 3> Aussenwand;              // by weight: light, medium, heavy
-  std::array<std::array<Nach_Daemmung, 2>, 2> Dach;     // [cooling ceilings][heavy]
-  std::array<Nach_Daemmung, 2> Bodenplatte;             // [floor heating]
-  std::array<const char*, 3> Innenwand;                 // by interior kind
-  std::array<const char*, 3> Geschossdecke;             // by interior kind
-  std::array<const char*, 3> Fenster;                   // single, double, triple glazing
+  std::array<NachDaemmung, 3> Aussenwand;           // by weight: light, medium, heavy
+  std::array<std::array<NachDaemmung, 2>, 2> Dach;  // [cooling ceilings][heavy]
+  std::array<NachDaemmung, 2> Bodenplatte;          // [floor heating]
+  std::array<const char*, 3> Innenwand;             // by interior kind
+  std::array<const char*, 3> Geschossdecke;         // by interior kind
+  std::array<const char*, 3> Fenster;               // single, double, triple glazing
 };
 
 constexpr TBauteiltabelle Bauteile{
@@ -87,6 +87,14 @@ void Entferne(const TXMLElement& eltern, std::string_view tag) {
   while (kinder.Count() > 0) kinder.Delete(0);
 }
 
+// Surface `id` of a room; the template gives every room all six.
+TXMLBegrenzungsflaechen Flaeche(const TXMLRaeume& raum, int32_t id) {
+  const TXMLBegrenzungsflaechenList umfassung = raum.Begrenzungsflaechen();
+  for (int j = 0; j < umfassung.Count(); ++j)
+    if (umfassung.Item(j).ID() == id) return umfassung.Item(j);
+  throw EInitialization("%s: Fläche %d fehlt.", {raum.Pfad(), id});
+}
+
 }  // namespace
 
 int TBuilding::Zonenzahl(int geschosse) { return geschosse == 1 || geschosse == 2 ? geschosse : 3; }
@@ -109,8 +117,7 @@ void TBuilding::erzeugeSimulationsdaten() {
   m_dokument.reset();
   const Gebaeudeparameter& p = Parameter();
   const long geschosse = std::lround(p.Geschosse);
-  if (geschosse < 1)
-    throw EInitialization("Gebäude: die Geschosszahl %d ist kleiner als 1.", {geschosse});
+  if (geschosse < 1) throw EInitialization("Gebäude: die Geschosszahl %d ist kleiner als 1.", {geschosse});
 
   TXMLProjekt dokument = ladeVorlage(Vorlagenpfad(Vorlagendatei));
   const int zonen = Zonenzahl(static_cast<int>(geschosse));
@@ -192,8 +199,7 @@ void TBuilding::setzeRaeume(TXMLProjekt& dokument) {
         const TXMLBegrenzungsflaechen flaeche = umfassung.Item(j);
         const int32_t i = flaeche.ID();
         if (i < 0 || i > 5)
-          throw EInitialization("%s: Fläche %d ist keine der sechs Flächen eines Raumes.",
-                                {flaeche.Pfad(), i});
+          throw EInitialization("%s: Fläche %d ist keine der sechs Flächen eines Raumes.", {flaeche.Pfad(), i});
         const bool wand = i >= 1 && i <= 4;
         flaeche.SetKuehlenHeizen(i == 0 ? "00" : i == 5 ? "11" : "");
         if (istInnenflaeche(flaeche)) {
@@ -223,18 +229,6 @@ void TBuilding::setzeRaeume(TXMLProjekt& dokument) {
   TXMLRaeumeList unten = gruppen.Item(m_zonen == 1 ? 0 : 1).Raeume();
   setzeBodenkonstruktionen(unten);
 }
-
-namespace {
-
-// Surface `id` of a room; the template gives every room all six.
-TXMLBegrenzungsflaechen Flaeche(const TXMLRaeume& raum, int32_t id) {
-  const TXMLBegrenzungsflaechenList umfassung = raum.Begrenzungsflaechen();
-  for (int j = 0; j < umfassung.Count(); ++j)
-    if (umfassung.Item(j).ID() == id) return umfassung.Item(j);
-  throw EInitialization("%s: Fläche %d fehlt.", {raum.Pfad(), id});
-}
-
-}  // namespace
 
 void TBuilding::setzeDachkonstruktionen(TXMLRaeumeList& raeume) const {
   const Gebaeudeparameter& p = Parameter();
@@ -300,8 +294,7 @@ void TBuilding::setzeEnergietechnik(TXMLProjekt& dokument) const {
     const TXMLGKKaelte auslegung = konstanten.GKKaelte();
     if (p.Kuehlart == 0) {
       verteilung.Klimatruhe().SetAuslegungsvorlauftemperatur(auslegung.Auslegungsvorlauftemperatur_Konvektoren());
-      verteilung.Klimatruhe().SetAuslegungsruecklauftemperatur(
-          auslegung.Auslegungsruecklauftemperatur_Konvektoren());
+      verteilung.Klimatruhe().SetAuslegungsruecklauftemperatur(auslegung.Auslegungsruecklauftemperatur_Konvektoren());
       Entferne(verteilung, "KAktiveFlaechen");
     } else {
       verteilung.KAktiveFlaechen().SetVersorgungstemperatur(auslegung.Versorgungstemperatur_Kuehldecken());

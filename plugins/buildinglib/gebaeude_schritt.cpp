@@ -27,15 +27,6 @@ constexpr double KeineKaeltequelle = 1e6;        // the unit's cooling coil has 
 constexpr double OhneZuluft = -1000.0;           // the rooms get no supply air
 constexpr int32_t MinutenProStunde = 60;
 
-// The current values in the order the results are created.
-enum TGebaeudeergebnis : size_t {
-  ErgEWRG, ErgTAb, ErgTZu, ErgTVLLftg, ErgTWRGEin, ErgTWRGFort, ErgEHzg, ErgTVLHzg, ErgTRLHzg, ErgVpHzg,
-  ErgEKaelte, ErgELftg, ErgEAbZu, ErgVpAbZu, ErgVpLftg, ErgTVLKaelte, ErgTRLKaelte, ErgVpKaelte, ErgEFenster,
-  ErgHeizenZuKalt, ErgKuehlenZuHeiss, ErgEHzgMess, ErgEKaelteMess, ErgTMax, ErgTMin, ErgTMittel, ErgTVLLuko,
-  ErgVpLuko, ErgVpLukoBypass, ErgELuko, ErgELukoBypass, ErgLWLftg, ErgLWLuko, Gebaeudeergebnisanzahl
-};
-static_assert(Gebaeudeergebnisanzahl == 33);
-
 // What the zones hand back, summed over their multiplicities.
 struct TZonensummen {
   double Lueftung = 0.0;          // C_v [W/K]

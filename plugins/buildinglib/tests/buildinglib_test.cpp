@@ -32,14 +32,15 @@ class BuildinglibTest : public TPluginModulTest {
     meldungen.Meldungen.clear();
     meldungen.Nachrichten.clear();
   }
-  // A room group as the library created it: its identity names its class
+  // A component as the library created it: its identity names its class
   // and its row of the table once it is initialised; released here.
-  void pruefeRaumverbund(TAbstractKomp* k) {
+  void pruefeKomponente(TAbstractKomp* k, const char* klasse) {
     ++Pfade().Urkompindex;
     k->init(true, "1", nullptr, nullptr, 0, 0);
-    EXPECT_EQ(k->getKennungPtr()->Klassengruppe.str(), "Raumverbundmodelle");
-    EXPECT_EQ(k->getKennungPtr()->Klassenname.str(), "TRaumverbund");
-    EXPECT_EQ(int32_t{k->getKennungPtr()->Klassenindex}, 3);
+    const bool gebaeude = std::string_view(klasse) == "TBuilding";
+    EXPECT_EQ(k->getKennungPtr()->Klassengruppe.str(), gebaeude ? "BuildingModels" : "Raumverbundmodelle");
+    EXPECT_EQ(k->getKennungPtr()->Klassenname.str(), klasse);
+    EXPECT_EQ(int32_t{k->getKennungPtr()->Klassenindex}, gebaeude ? 5 : 3);
     GibKomponenteFrei(k);
   }
   // The debug lines of this library.
@@ -80,34 +81,32 @@ TEST_F(BuildinglibTest, FindsItsRowsByClassNameWhateverTheCaseAndTheGroup) {
   struct Fall {
     const char* gruppe;
     const char* klasse;
-    bool raumverbund;       // a room group is created
+    const char* erzeugt;    // the class created; nullptr: none
     const char* nochNicht;  // the class of the debug line "not yet contained"; nullptr: none
     const char* meldung;    // the class-not-found information; nullptr: none
   };
   const Fall faelle[] = {
-      {"Raumverbundmodelle", "TRaumverbund", true, nullptr, nullptr},
-      {"egal", "TRAUMVERBUND", true, nullptr, nullptr},
-      {"BuildingModels", "traumverbund", true, nullptr, nullptr},
-      {"BuildingModels", "TBuilding", false, "TBUILDING", nullptr},
-      {"BuildingModels", "tbuilding", false, "TBUILDING", nullptr},
-      {"Solaranlagen", "TBUILDING", false, "TBUILDING", nullptr},
-      {"", "tbuilding", false, "TBUILDING", nullptr},
-      {"gebaeude", "tgebaeude", false, "TGEBAEUDE", nullptr},
-      {"egal", "TSystemPCM", false, "TSYSTEMPCM", nullptr},
-      {"BuildingModels", "TBuilding ", false, nullptr,
+      {"Raumverbundmodelle", "TRaumverbund", "TRaumverbund", nullptr, nullptr},
+      {"egal", "TRAUMVERBUND", "TRaumverbund", nullptr, nullptr},
+      {"BuildingModels", "traumverbund", "TRaumverbund", nullptr, nullptr},
+      {"BuildingModels", "TBuilding", "TBuilding", nullptr, nullptr},
+      {"Solaranlagen", "tbuilding", "TBuilding", nullptr, nullptr},
+      {"gebaeude", "tgebaeude", nullptr, "TGEBAEUDE", nullptr},
+      {"egal", "TSystemPCM", nullptr, "TSYSTEMPCM", nullptr},
+      {"BuildingModels", "TBuilding ", nullptr, nullptr,
        "DLL-Verwaltung (buildinglib.so)\r\nKlasse nicht gefunden: TBUILDING "},
-      {"Raumverbundmodelle", "TRaumverbunde", false, nullptr,
+      {"Raumverbundmodelle", "TRaumverbunde", nullptr, nullptr,
        "DLL-Verwaltung (buildinglib.so)\r\nKlasse nicht gefunden: TRAUMVERBUNDE"},
-      {"", "", false, nullptr, "DLL-Verwaltung (buildinglib.so)\r\nKlasse nicht gefunden: "},
+      {"", "", nullptr, nullptr, "DLL-Verwaltung (buildinglib.so)\r\nKlasse nicht gefunden: "},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(std::string(f.gruppe) + "/" + f.klasse);
     vergiss();
     TAbstractKomp* k = reinterpret_cast<TAbstractKomp*>(&meldungen);  // must be overwritten
     getmorvekobj(f.gruppe, f.klasse, &k);
-    if (f.raumverbund) {
+    if (f.erzeugt) {
       ASSERT_NE(k, nullptr);
-      pruefeRaumverbund(k);
+      pruefeKomponente(k, f.erzeugt);
     } else {
       EXPECT_EQ(k, nullptr);
     }
@@ -124,9 +123,9 @@ TEST_F(BuildinglibTest, FindsItsRowsByClassNameWhateverTheCaseAndTheGroup) {
 }
 
 // The program's module manager scans the program folder's dlls/ and serves
-// exactly the library's four pairs from it: the room group is created, a
-// row without its class reaches the library (and its debug line), a pair
-// under another group does not.
+// exactly the library's four pairs from it: the room group and the
+// building are created, a row without its class reaches the library (and
+// its debug line), a pair under another group does not.
 TEST_F(BuildinglibTest, TheProgramsModuleManagerFindsTheLibraryAndServesItsFourPairs) {
   Pfade().Dllpfad = QUEL_PROGRAMM_DIR "/dlls/";
   TModulBindung bindung;
@@ -139,9 +138,9 @@ TEST_F(BuildinglibTest, TheProgramsModuleManagerFindsTheLibraryAndServesItsFourP
     TAbstractKomp* k = nullptr;
     bindung.getobj(gruppe, klasse, &k);
     const std::vector<std::string> nachrichten = eigeneNachrichten();
-    if (std::string_view(klasse) == "TRaumverbund") {
+    if (std::string_view(klasse) == "TRaumverbund" || std::string_view(klasse) == "TBuilding") {
       ASSERT_NE(k, nullptr);
-      pruefeRaumverbund(k);
+      pruefeKomponente(k, klasse);
       EXPECT_TRUE(nachrichten.empty());
     } else {
       EXPECT_EQ(k, nullptr);

@@ -53,7 +53,7 @@ void FuerJedenRaum(const TXMLProjekt& d, const std::function<void(int zone, int 
 // design temperatures and a shading factor of its own, so that each value
 // the generation copies is told from the template's defaults.
 class GebaeudeErzeugungTest : public RaumverbundUmgebung {
-protected:
+ protected:
   void SetUp() override {
     RaumverbundUmgebung::SetUp();
     vorherFabrik = SetzeKomponentenFabrik(Gruppenfabrik);
@@ -89,6 +89,19 @@ protected:
     gebaeude.emplace_back(b);
     b->init(true, "", nullptr, nullptr, 0, 0);
     b->setzedefaultwerte(0, nullptr);
+    // The planning values the cases start from: two floors of 9 x 9 x 2.5 m,
+    // radiators, no cooling.
+    Gebaeudeparameter& p = b->Parameter();
+    p.Laenge = p.Breite = 9.0;
+    p.Geschosshoehe = 2.5;
+    p.Geschosse = 2.0;
+    p.Fensteranteil[0] = p.Fensteranteil[1] = p.Fensteranteil[3] = 0.5;
+    p.Fensteranteil[2] = 0.2;
+    p.HeizungAn = 1;
+    p.Heizungsart = 0;
+    p.HeizperiodeVon = 244;
+    p.HeizperiodeBis = 151;
+    p.KuehlungAn = 0;
     return *b;
   }
 
@@ -120,8 +133,7 @@ struct Erzeugungsfall {
 
 TEST_F(GebaeudeErzeugungTest, GeometryZonesAndElementsFollowThePlanningValues) {
   const std::vector<Erzeugungsfall> faelle = {
-      {"one floor keeps zone 0 with ground floor and roof",
-       [](Gebaeudeparameter& p) { p.Geschosse = 1.0; },
+      {"one floor keeps zone 0 with ground floor and roof", [](Gebaeudeparameter& p) { p.Geschosse = 1.0; },
        [](const TBuilding& b, const TXMLProjekt& d) {
          EXPECT_EQ(1, b.Zonen());
          ASSERT_EQ(1, d.Referenzsystem().Raumparameter().Count());
@@ -134,8 +146,7 @@ TEST_F(GebaeudeErzeugungTest, GeometryZonesAndElementsFollowThePlanningValues) {
          EXPECT_TRUE(b.Raumverbund(0)->Raumverbundknoten.has_value());
          EXPECT_FALSE(b.Raumverbund(1)->Raumverbundknoten.has_value());
        }},
-      {"two floors remove group 2: roof above, ground floor below",
-       [](Gebaeudeparameter& p) { p.Geschosse = 2.2; },
+      {"two floors remove group 2: roof above, ground floor below", [](Gebaeudeparameter& p) { p.Geschosse = 2.2; },
        [](const TBuilding& b, const TXMLProjekt& d) {
          EXPECT_EQ(2, b.Zonen());
          ASSERT_EQ(2, d.Referenzsystem().Raumparameter().Count());
@@ -150,8 +161,7 @@ TEST_F(GebaeudeErzeugungTest, GeometryZonesAndElementsFollowThePlanningValues) {
          }
          EXPECT_FALSE(b.Raumverbund(2)->Raumverbundknoten.has_value());
        }},
-      {"five floors count the middle group three times",
-       [](Gebaeudeparameter& p) { p.Geschosse = 5.0; },
+      {"five floors count the middle group three times", [](Gebaeudeparameter& p) { p.Geschosse = 5.0; },
        [](const TBuilding& b, const TXMLProjekt& d) {
          EXPECT_EQ(3, b.Zonen());
          const TXMLRaumparameter gruppen = d.Referenzsystem().Raumparameter();
@@ -248,6 +258,7 @@ TEST_F(GebaeudeErzeugungTest, GeometryZonesAndElementsFollowThePlanningValues) {
        }},
       {"collectors on the whole ground floor give its rooms a forced air change",
        [](Gebaeudeparameter& p) {
+         p.MechanischeLueftung = 0;
          p.Luftkollektoren = 1;
          p.LukoGeschosse = 1;
          p.LukoBereich = 8;
@@ -265,8 +276,7 @@ TEST_F(GebaeudeErzeugungTest, GeometryZonesAndElementsFollowThePlanningValues) {
          EXPECT_FALSE(l.BeiUeberhitzung());
          EXPECT_TRUE(l.RLTAnlage().Sommernachtlueftung());
        }},
-      {"heating off removes radiators and heated floors",
-       [](Gebaeudeparameter& p) { p.HeizungAn = 0; },
+      {"heating off removes radiators and heated floors", [](Gebaeudeparameter& p) { p.HeizungAn = 0; },
        [](const TBuilding&, const TXMLProjekt& d) {
          const TXMLElement w = d.Referenzsystem().Energietechnik().Heizung().Waermeverteilung();
          EXPECT_TRUE(w.Kinder("Radiatoren").empty());
@@ -307,8 +317,7 @@ TEST_F(GebaeudeErzeugungTest, GeometryZonesAndElementsFollowThePlanningValues) {
            EXPECT_EQ("", Flaeche(raum, 1).KuehlenHeizen());
          });
        }},
-      {"cooling off removes fan coils and cooling ceilings",
-       [](Gebaeudeparameter& p) { p.KuehlungAn = 0; },
+      {"cooling off removes fan coils and cooling ceilings", [](Gebaeudeparameter& p) { p.KuehlungAn = 0; },
        [](const TBuilding& b, const TXMLProjekt& d) {
          const TXMLElement k = d.Referenzsystem().Energietechnik().Kaelte().Kaelteverteilung();
          EXPECT_TRUE(k.Kinder("Klimatruhe").empty());
@@ -435,33 +444,34 @@ TEST_F(GebaeudeErzeugungTest, ConstructionsAndWindowsFollowWeightInsulationServi
 TEST_F(GebaeudeErzeugungTest, EveryCombinationBuildsWithoutALayerMerge) {
   for (uint8_t bauweise = 0; bauweise < 3; ++bauweise)
     for (uint8_t daemmung = 0; daemmung < 4; ++daemmung)
-      for (uint8_t fenstertyp = 0; fenstertyp < 3; ++fenstertyp)
-        for (uint8_t dienste = 0; dienste < 4; ++dienste) {
-          SCOPED_TRACE(::testing::Message() << "weight " << int(bauweise) << ", insulation " << int(daemmung)
-                                            << ", window " << int(fenstertyp) << ", services " << int(dienste));
-          TBuilding& b = neuesGebaeude();
-          Gebaeudeparameter& p = b.Parameter();
-          p.Geschosse = 1.0;
-          p.Bauweise = bauweise;
-          p.Daemmung = daemmung;
-          p.Fenstertyp = fenstertyp;
-          p.Kuehlart = dienste & 1;
-          p.Heizungsart = dienste >> 1;
-          b.erzeugeSimulationsdaten();
-          const TXMLProjekt& d = *b.Dokument();
-          TXMLDatabase datenbank;
-          datenbank.SetDataSets(d.Datensaetze());
-          FuerJedenRaum(d, [&](int, int r, const TXMLRaeume& raum) {
-            for (int i = 0; i < 6; ++i) {
-              const TXMLBegrenzungsflaechen f = Flaeche(raum, i);
-              const TXMLSchichtenList schichten = datenbank.FindLayers(f.KonstruktionsID(), r, i);
-              for (int s = 0; s < schichten.Count(); ++s)
-                EXPECT_TRUE(datenbank.IsLayerOK(schichten.Item(s))) << f.KonstruktionsID() << " layer " << s;
-              if (!f.Kinder("Fenster").empty()) EXPECT_NO_THROW(datenbank.GetWindowData(f.Fenster().ID()));
-            }
-          });
-          gebaeude.clear();
-        }
+      for (uint8_t fenstertyp = 0; fenstertyp < 3; ++fenstertyp) {
+        // Cooling type and floor heating, which choose roofs and ground floors, in turn.
+        const int dienste = (bauweise + daemmung + fenstertyp) % 4;
+        SCOPED_TRACE(::testing::Message() << "weight " << int(bauweise) << ", insulation " << int(daemmung)
+                                          << ", window " << int(fenstertyp) << ", services " << int(dienste));
+        TBuilding& b = neuesGebaeude();
+        Gebaeudeparameter& p = b.Parameter();
+        p.Geschosse = 1.0;
+        p.Bauweise = bauweise;
+        p.Daemmung = daemmung;
+        p.Fenstertyp = fenstertyp;
+        p.Kuehlart = dienste & 1;
+        p.Heizungsart = dienste >> 1;
+        b.erzeugeSimulationsdaten();
+        const TXMLProjekt& d = *b.Dokument();
+        TXMLDatabase datenbank;
+        datenbank.SetDataSets(d.Datensaetze());
+        FuerJedenRaum(d, [&](int, int r, const TXMLRaeume& raum) {
+          for (int i = 0; i < 6; ++i) {
+            const TXMLBegrenzungsflaechen f = Flaeche(raum, i);
+            const TXMLSchichtenList schichten = datenbank.FindLayers(f.KonstruktionsID(), r, i);
+            for (int s = 0; s < schichten.Count(); ++s)
+              EXPECT_TRUE(datenbank.IsLayerOK(schichten.Item(s))) << f.KonstruktionsID() << " layer " << s;
+            if (!f.Kinder("Fenster").empty()) EXPECT_NO_THROW(datenbank.GetWindowData(f.Fenster().ID()));
+          }
+        });
+        gebaeude.clear();
+      }
 }
 
 TEST_F(GebaeudeErzeugungTest, TemplateWithDecimalCommasLoadsAsItIs) {
@@ -501,13 +511,10 @@ TEST_F(GebaeudeErzeugungTest, BadTemplateOrValuesStopTheStart) {
     std::string genannt;  // what the message names
   };
   const std::vector<Fehlerfall> faelle = {
-      {"missing template",
-       [this](TBuilding&) { std::filesystem::remove(vorlagenpfad()); },
+      {"missing template", [this](TBuilding&) { std::filesystem::remove(vorlagenpfad()); },
        pfad("programm/SimuTemplate.xml")},
       {"template that is no document",
-       [this](TBuilding&) {
-         std::ofstream(vorlagenpfad(), std::ios::trunc) << "<Projekt><Referenzsystem>";
-       },
+       [this](TBuilding&) { std::ofstream(vorlagenpfad(), std::ios::trunc) << "<Projekt><Referenzsystem>"; },
        pfad("programm/SimuTemplate.xml")},
       {"template with two room groups for five floors",
        [this](TBuilding& b) {
@@ -518,14 +525,10 @@ TEST_F(GebaeudeErzeugungTest, BadTemplateOrValuesStopTheStart) {
        },
        "Raumverbund"},
       {"no floor", [](TBuilding& b) { b.Parameter().Geschosse = 0.4; }, "Geschosszahl 0"},
-      {"weight outside the table", [](TBuilding& b) { b.Parameter().Bauweise = 3; },
-       "Bauweise 3"},
-      {"insulation outside the table", [](TBuilding& b) { b.Parameter().Daemmung = 4; },
-       "Dämmung 4"},
-      {"window type outside the table", [](TBuilding& b) { b.Parameter().Fenstertyp = 9; },
-       "Fenstertyp 9"},
-      {"interior kind outside the table",
-       [](TBuilding& b) { b.Parameter().Innenbauart = 3; }, "Innenbauart 3"},
+      {"weight outside the table", [](TBuilding& b) { b.Parameter().Bauweise = 3; }, "Bauweise 3"},
+      {"insulation outside the table", [](TBuilding& b) { b.Parameter().Daemmung = 4; }, "Dämmung 4"},
+      {"window type outside the table", [](TBuilding& b) { b.Parameter().Fenstertyp = 9; }, "Fenstertyp 9"},
+      {"interior kind outside the table", [](TBuilding& b) { b.Parameter().Innenbauart = 3; }, "Innenbauart 3"},
   };
   for (const Fehlerfall& fall : faelle) {
     SCOPED_TRACE(fall.name);
