@@ -43,10 +43,13 @@ class TGebaeudeeigner : public TUrKomp {
   double THeizwasser = 70.0;     // [°C]
   double TKaltwasser = 16.0;     // [°C]
   bool KuehlenErlaubt = false;
+  // Air collectors (told at the start) and their air in every step.
+  bool Luftkollektoren = false;
+  double TLuko = 0.0;             // [°C]
+  double LukoVolumenstrom = 0.0;  // [m³/s]
 
   // The building's preparation on the weather and its two starts, as an
-  // air system starts it: heating and cooling possible, no air collectors,
-  // no recirculation.
+  // air system starts it: heating and cooling possible, no recirculation.
   void Starte();
   // One step at `zeit` with `tAussen` [°C] outside and the offers above.
   void Schritt(const TSimZeit& zeit, double tAussen);
