@@ -25,6 +25,11 @@ public:
   std::string Describe() const;
   // The conductance of the last evaluation [W/K].
   double A1() const { return a1; }
+  // The largest conductance the law can have in any step [W/K], towards the
+  // node temperatures: a law that switches a conductance on or off, or that
+  // puts a temperature-dependent flow into a0, gives its largest here. The
+  // quadratic law's a1 is fixed.
+  virtual double LargestConductance() const { return a1; }
 
 protected:
   double a0 = 0.0;  // [W]

@@ -11,6 +11,7 @@
 #include "foundation/kern/stringfunktionen.h"
 #include "foundation/kern/systemfunktionen.h"
 #include "plugins/buildinglib/gebaeudefehler.h"
+#include "plugins/buildinglib/randbedingungen.h"
 
 namespace {
 
@@ -79,6 +80,17 @@ constexpr size_t MeasurementHeaderLines = 6;
 
 }  // namespace
 
+TCalcParams TCalcParams::Defaults() {
+  TCalcParams p;
+  p.ToPerSecond();
+  return p;
+}
+
+void TCalcParams::ToPerSecond() {
+  for (const TKey& k : Keys)
+    if (k.perHour) this->*k.value /= 3600.0;
+}
+
 void TCalcParams::Initialisieren() { Initialisieren(Pfade().Binpfad + ParameterFile); }
 
 void TCalcParams::Initialisieren(const std::string& dateiname) {
@@ -91,8 +103,7 @@ void TCalcParams::Initialisieren(const std::string& dateiname) {
     for (const TKey& k : Keys)
       if (k.section != ProgramMode1 || ProgramMode == 1) ReadValue(datei, k.section, k.key, this->*k.value);
   }
-  for (const TKey& k : Keys)
-    if (k.perHour) this->*k.value /= 3600.0;
+  ToPerSecond();
   const double weights = fWindowRadiationAir + fWindowRadiationWalls + fWindowRadiationFloor + fWindowRadiationCeiling;
   if (std::abs(weights - 1.0) > 1e-10) throw EInitialization("TCalcParams.Initialisieren");
 }
@@ -116,4 +127,31 @@ void TCalcParams::ReadMeasurementValues(TMeasurementValues& values) {
     values[k] = LiesFeldZahl(zeile, 2, '\t');
     values[MeasurementLines + k] = LiesFeldZahl(zeile, 3, '\t');
   }
+}
+
+TConditions& uebernimmRechenparameter(const TCalcParams& p, TConditions& c) {
+  c.extraCapacityCoefficient = p.UExtraCapacity;
+  c.hOutside = p.alphaVerticalOutside;
+  c.hGround = p.alphaGround;
+  c.hInsideHorizontal = p.alphaHorizontalInside;
+  c.hInsideVertical = p.alphaVerticalInside;
+  c.absorption = p.fAbsorption;
+  c.nSummerNight = p.NSummerNight;
+  c.nFreeAirChange = p.NFreeAirChange;
+  c.nManualCooling = p.NManualCooling;
+  c.doorAirFlow = p.AirchangeDoor;
+  c.doorArea = p.AreaDoor;
+  c.fRadiationAir = p.fWindowRadiationAir;
+  c.fRadiationFloor = p.fWindowRadiationFloor;
+  c.fRadiationWalls = p.fWindowRadiationWalls;
+  c.fRadiationCeiling = p.fWindowRadiationCeiling;
+  c.GMinShading = p.GMinForShadowing;
+  c.roomDependingShading = p.RoomDependingShadowControl != 0.0;
+  c.heatingHysteresis = p.HysteresisForHeating;
+  c.TDesignWinter = p.TDesignWinter;
+  c.TOutsideCurveMax = p.TheatingCurvemax;
+  c.fHeatingCurveMin = p.fHeatingCurvemin;
+  c.DPCoolingPerArea = p.DPCoolingPerArea;
+  c.TLowerLimitForCooling = p.TLowerLimitForCooling;
+  return c;
 }

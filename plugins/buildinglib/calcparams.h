@@ -16,6 +16,7 @@
 #include <string_view>
 
 class TIniDatei;
+struct TConditions;
 
 class TCalcParams {
  public:
@@ -79,6 +80,10 @@ class TCalcParams {
 
   bool operator==(const TCalcParams&) const = default;
 
+  // Every default as it stands in memory after Initialisieren without a
+  // file: the four air changes per second.
+  static TCalcParams Defaults();
+
   // Sets every default and reads "hidpar.bin" from the program's "bin/"
   // folder (Pfade().Binpfad); a missing file or key keeps the default. Raises
   // EInitialization when the four radiation weights do not sum to 1.
@@ -96,4 +101,12 @@ class TCalcParams {
   // 1001 + k (its third); a missing field or no number gives 0, lines after
   // the 1001st are ignored. A missing or unreadable file raises QuelException.
   static void ReadMeasurementValues(TMeasurementValues& values);
+
+ private:
+  // The values the file gives per hour, to per second.
+  void ToPerSecond();
 };
+
+// Copies the calculation parameters the boundary laws read into the record
+// and returns it.
+TConditions& uebernimmRechenparameter(const TCalcParams& p, TConditions& c);

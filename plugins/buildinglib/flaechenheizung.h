@@ -20,6 +20,8 @@ public:
   // Adds 1.2 × the conductance to heatingFlowSum while it delivers.
   void UpdateCoefficients(int32_t dt, double T1) override;
   void Commit() override { on = pendingOn; }
+  // The conductance while it delivers.
+  double LargestConductance() const override { return conductance; }
 
 private:
   double conductance = 0.0;  // [W/K]
@@ -36,6 +38,8 @@ public:
   // Adds 1.2 × the conductance to coolingFlowSum while it runs.
   void UpdateCoefficients(int32_t dt, double T1) override;
   void Commit() override;
+  // The conductance while it runs.
+  double LargestConductance() const override { return conductance; }
 
 private:
   double conductance = 0.0;  // [W/K]

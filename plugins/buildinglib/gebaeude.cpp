@@ -10,12 +10,13 @@
 #include <filesystem>
 #include <functional>
 #include <iterator>
+#include <limits>
 #include <optional>
 #include <string>
 #include <system_error>
 
-#include "foundation/einstellungen/pfade.h"
 #include "foundation/einheiten/wertmiteinheit.h"
+#include "foundation/einstellungen/pfade.h"
 #include "foundation/kern/formatierung.h"
 #include "foundation/kern/meldungen.h"
 #include "foundation/kern/uebersetzung.h"
@@ -26,7 +27,6 @@
 #include "plugins/basis/wetterdaten.h"
 #include "plugins/buildinglib/calcparams.h"
 #include "plugins/buildinglib/einstrahlungsliste.h"
-#include "plugins/buildinglib/gebaeudefehler.h"
 #include "plugins/buildinglib/gebaeudemodulzustand.h"
 #include "plugins/buildinglib/nutzungsprofile.h"
 #include "plugins/buildinglib/nutzungsprofilsatz.h"
@@ -151,13 +151,9 @@ void TBuilding::init(bool voll, const std::string& name, TFensterHandleRef fenst
     Kennung.Klassengruppe = "BuildingModels";
     Kennung.Klassenname = "TBuilding";
     Kennung.Klassenindex = Klassenindex;
-    // Groups created now get per-room results as a loaded building's would,
-    // and no balance categories: the building's own heating record counts.
-    TGebaeudeModulzustand& modul = GebaeudeModulzustand();
-    modul.AnzahlDetailergebnisse = Detailzaehler();
-    modul.Bilanzgruppen = false;
+    stelleModulEin();
     for (int zone = 0; zone < MaxZonen; ++zone) {
-      if (TAbstractKomp* gruppe = erzeugeNaechstenPlatz("Standard")) {
+      if (TAbstractKomp* gruppe = erzeugeNaechstenPlatz(Plaetze[zone].Name)) {
         ShortString<255> gruppenname(std::to_string(zone));
         gruppe->setparams(&gruppenname);
       }
@@ -169,15 +165,18 @@ void TBuilding::init(bool voll, const std::string& name, TFensterHandleRef fenst
 void TBuilding::erzeugeErgebnisse() {
   for (size_t i = 0; i < m_ergebnis.size(); ++i) {
     const TGebaeudeErgebnis& e = Ergebnisse[i];
-    m_ergebnis[i] = fuegeErgebnisHinzu(m_ergrecs, e.Art, e.Ausgabe, Uebersetze(e.Langname), e.Kurzname,
-                                       e.Bilanzkategorie);
+    m_ergebnis[i] =
+        fuegeErgebnisHinzu(m_ergrecs, e.Art, e.Ausgabe, Uebersetze(e.Langname), e.Kurzname, e.Bilanzkategorie);
   }
 }
 
-// With the parameters' ExternResults or in developer mode every group gets
-// per-room results; otherwise none does.
-int32_t TBuilding::Detailzaehler() const {
-  return m_parameter->ExternResults == 1 || Pfade().Qualitaetsmodus ? MaxZonen : -1;
+// The groups created or loaded next get per-room results with the
+// parameters' ExternResults or in developer mode, else none does; none has
+// balance categories, so that the building's own heating record counts.
+void TBuilding::stelleModulEin() const {
+  TGebaeudeModulzustand& modul = GebaeudeModulzustand();
+  modul.AnzahlDetailergebnisse = m_parameter->ExternResults == 1 || Pfade().Qualitaetsmodus ? MaxZonen : -1;
+  modul.Bilanzgruppen = false;
 }
 
 void TBuilding::setzedefaultwerte(int32_t modus, void* daten) {
@@ -256,9 +255,7 @@ void TBuilding::done() {
 
 void TBuilding::laden(bool mitUnterkomponenten, TAbstractKomp* owner, TKomponentenpuffer& puffer,
                       TFensterHandleRef fenster) {
-  TGebaeudeModulzustand& modul = GebaeudeModulzustand();
-  modul.AnzahlDetailergebnisse = Detailzaehler();
-  modul.Bilanzgruppen = false;
+  stelleModulEin();
   TStdKomp::laden(mitUnterkomponenten, owner, puffer, fenster);
   setzekomponenten();
 }
@@ -268,8 +265,8 @@ void TBuilding::vorausrechne(void* daten, bool& bereit, void* lage) {
   if (daten == nullptr) return;
   const TWetterDaten& wetter = *static_cast<const TWetterDaten*>(daten);
   TCalcParams& c = *m_parameter;
-  c.TDesignWinter = std::min(std::max(wetter.Normaussentemperatur, MinAuslegungstemperatur),
-                             c.TheatingCurvemax - AbstandHeizgrenze);
+  c.TDesignWinter =
+      std::min(std::max(wetter.Normaussentemperatur, MinAuslegungstemperatur), c.TheatingCurvemax - AbstandHeizgrenze);
   if (wetter.Stundenwerte != nullptr && *wetter.Stundenwerte != nullptr)
     m_tAuslegungSommer = SommerAuslegungstemperatur(**wetter.Stundenwerte);
   m_einstrahlung->SetLocation(wetter);
@@ -331,11 +328,12 @@ void TBuilding::initrechne(bool voll, void* daten) {
   }
   starteZonen(start != nullptr ? start->Luftkollektoren : 0);
   m_tAbluft = 20.0;
-  m_lueftungskapazitaet = 0.0;
+  m_lueftungskapazitaet = m_cMechanisch = m_cGesamt = 0.0;
   m_schritte = {};
   m_rltSchritt = TRLTStep{};
   m_besitzerKaelte = m_besitzerKaelteGesichert = {};
-  m_letzterMinutenzaehler = -1;
+  // No minute counter of the year loop: the first step is a new minute.
+  m_letzterMinutenzaehler = std::numeric_limits<int32_t>::min();
   ladeNutzungsprofile();
 }
 
@@ -377,13 +375,24 @@ void TBuilding::setzeAusgabeflags() {
   for (size_t i = 0; i < m_ergebnis.size(); ++i) {
     uint8_t ausgabe = Angeboten;
     switch (static_cast<TGebaeudeergebnis>(i)) {
-      case ErgTVLLuko: case ErgVpLuko: case ErgVpLukoBypass: case ErgELuko: case ErgELukoBypass: case ErgLWLuko:
+      case ErgTVLLuko:
+      case ErgVpLuko:
+      case ErgVpLukoBypass:
+      case ErgELuko:
+      case ErgELukoBypass:
+      case ErgLWLuko:
         ausgabe = p.Luftkollektoren != 0 ? Angeboten : NichtAngeboten;
         break;
-      case ErgTVLKaelte: case ErgTRLKaelte: case ErgVpKaelte: case ErgEKaelte:
+      case ErgTVLKaelte:
+      case ErgTRLKaelte:
+      case ErgVpKaelte:
+      case ErgEKaelte:
         ausgabe = p.KuehlungMoeglich != 0 ? Angeboten : NichtAngeboten;
         break;
-      case ErgHeizenZuKalt: case ErgKuehlenZuHeiss: case ErgEHzgMess: case ErgEKaelteMess:
+      case ErgHeizenZuKalt:
+      case ErgKuehlenZuHeiss:
+      case ErgEHzgMess:
+      case ErgEKaelteMess:
         ausgabe = NichtAngeboten;
         break;
       default:
@@ -397,15 +406,13 @@ void TBuilding::setzeAusgabeflags() {
 // floors it stands for.
 void TBuilding::starteZonen(uint8_t besitzer) {
   for (int zone = 0; zone < m_zonen; ++zone) {
-    TRaumverbund* gruppe = m_gruppen[static_cast<size_t>(zone)];
-    if (gruppe == nullptr)
-      throw EInitialization(_("Dem GebaEude fehlt der Raumverbund %d"), {zone});
     TRaumverbundStart start;
     start.Anzahl = m_anzahl[static_cast<size_t>(zone)];
     start.TAuslegungSommer = m_tAuslegungSommer;
     start.Parameter = m_parameter.get();
     start.Besitzer = besitzer;
-    gruppe->initrechne(true, &start);
+    // The generation has handed every zone's group its nodes.
+    m_gruppen[static_cast<size_t>(zone)]->initrechne(true, &start);
   }
 }
 
@@ -510,11 +517,16 @@ bool TBuilding::istLuftkollektorversorgt(int raum, int zone) const {
   if (p.LukoBereich == GanzesGeschoss) return true;
   const int sektor = ((p.LukoBereich - p.Ausrichtung) % 8 + 8) % 8;
   switch (sektor) {
-    case 1: return raum == 3;
-    case 3: return raum == 2;
-    case 5: return raum == 0;
-    case 7: return raum == 1;
-    default: return true;
+    case 1:
+      return raum == 3;
+    case 3:
+      return raum == 2;
+    case 5:
+      return raum == 0;
+    case 7:
+      return raum == 1;
+    default:
+      return true;
   }
 }
 

@@ -19,6 +19,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -162,8 +163,8 @@ private:
 
   void erzeugeErgebnisse();
   void setzeAusgabeflags();
-  // The module's per-room counter for this building's groups.
-  int32_t Detailzaehler() const;
+  // The module's per-room counter and balance flag for this building's groups.
+  void stelleModulEin() const;
   void uebernimmVorgaben(const Vorgabesatz& v);
   void leseMessreihen(const TGebaeudeImportRec& messung);
   void initrechneMitBesitzer(Gebaeudestart& s);
@@ -227,7 +228,7 @@ private:
   double m_anteilZuHeiss = 0.0;
   double m_anteilZuKalt = 0.0;
   int32_t m_letzteStunde = 0;
-  int32_t m_letzterMinutenzaehler = -1;
+  int32_t m_letzterMinutenzaehler = std::numeric_limits<int32_t>::min();
   std::array<double, 3> m_besitzerKaelte{};         // the owner-cold state of the last new minute
   std::array<double, 3> m_besitzerKaelteGesichert{};
   TSchrittzustand m_gesichert;            // the state at the start of the current minute

@@ -45,6 +45,9 @@ public:
   // Adds the step's capacity flows to heatingFlowSum and coolingFlowSum.
   void UpdateCoefficients(int32_t dt, double T1) override;
   void Commit() override;
+  // Both valves fully open: the flow of the step follows the room air with
+  // kH + kC, though the law hands it over as a0.
+  double LargestConductance() const override { return kH + kC; }
 
   double HeatingConductance() const { return kH; }
   double HeatingFlow() const { return fH; }

@@ -4,13 +4,13 @@
 
 namespace {
 
-// The sum of the conductances that join the node [W/K]: an edge to a second
-// node counts for both ends, a boundary edge for its first node.
+// The sum of the largest conductances that join the node [W/K]: an edge to a
+// second node counts for both ends, a boundary edge for its first node.
 double Leitwertsumme(const TEdgelist& kanten, const TNode* knoten) {
   double summe = 0.0;
   for (const auto& kante : kanten.Elements()) {
     if (kante->GetApproach() == nullptr) continue;
-    if (kante->GetNode1() == knoten || kante->GetNode2() == knoten) summe += kante->GetApproach()->A1();
+    if (kante->GetNode1() == knoten || kante->GetNode2() == knoten) summe += kante->GetApproach()->LargestConductance();
   }
   return summe;
 }

@@ -61,6 +61,15 @@ double TProfiles::Value(int32_t index) const {
   return m_aktuell[static_cast<size_t>(index)];
 }
 
+double TProfiles::Largest(int32_t index) const {
+  if (index < 0 || index >= Count()) return 0.0;
+  const TTabelle& t = m_tabellen[static_cast<size_t>(index)];
+  const auto groesster = [&](size_t von, size_t bis) {
+    return *std::max_element(t.begin() + static_cast<std::ptrdiff_t>(von), t.begin() + static_cast<std::ptrdiff_t>(bis)) / 100.0;
+  };
+  return groesster(Monate, Tabellenlaenge) * groesster(Wochentage, Monate) * groesster(Stunden, Wochentage);
+}
+
 void TProfiles::Advance(const TSimZeit& zeit) {
   if (zeit.MinuteDesTages % 60 != 0) return;
   const size_t tag = static_cast<size_t>((zeit.TagDesJahres + 3) % 7);

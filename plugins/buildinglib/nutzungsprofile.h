@@ -37,6 +37,9 @@ public:
   // The factor [-] of the profile at `index` for the current hour; 0 for an
   // index that names no loaded profile (negative, OhneProfil).
   double Value(int32_t index) const;
+  // The largest factor [-] the profile at `index` can give in any hour: the
+  // largest month, weekday and hourly values multiplied; 0 like Value.
+  double Largest(int32_t index) const;
   // At a full hour (minute of the day a multiple of 60) recomputes every
   // factor for the step's month, weekday and hour; otherwise does nothing.
   // The weekday of day d of the year is (d + 3) mod 7, 0 = Monday, so

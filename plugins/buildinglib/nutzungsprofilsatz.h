@@ -58,9 +58,10 @@ extern const std::array<TProfilartDaten, 3> Profilarten;
 inline constexpr std::string_view Jahresnutzungsendung = "upa";
 
 // The names of the year-use files of the building uses 0..8 ("<name>.upa"):
-// the uses' German names, whatever language the program shows.
+// the untranslated names of the use list (its msgids), whatever language
+// the program shows.
 inline constexpr std::array<std::string_view, 9> Jahresnutzungsnamen = {
-    "Wohnhaus", "Ferienhaus", "Bürogebäude",     "Krankenhaus",     "Kaufhaus",
+    "Wohnhaus", "Ferienhaus", "BuErogebaEude",   "Krankenhaus",     "Kaufhaus",
     "Kirche",   "Schule",     "Konstante Werte", "Produktionshalle"};
 
 // The building profile folder, with '/': the component library's building
@@ -81,11 +82,12 @@ std::string Profildatei(std::string_view name, TProfilart art,
                         const std::string& ordner = Gebaeudeprofilordner());
 std::string Jahresnutzungsdatei(std::string_view name, const std::string& ordner = Gebaeudeprofilordner());
 
-// Reads a profile file: nothing when the file is missing or empty; a file
+// Reads a profile file: nothing when the file is missing or empty, or when
+// no file is named (the empty name of a refused profile name); a file
 // of any other size than one record, or whose kind byte names no kind,
 // raises QuelException(FehlerDatenBeschaedigt) naming it.
 std::optional<TNutzungsprofil> LeseProfildatei(const std::string& dateiname);
-// Reads a year-use file: nothing when missing or empty; any other size than
+// Reads a year-use file: nothing when missing, empty or not named; any other size than
 // one calendar raises QuelException(FehlerDatenBeschaedigt) naming it.
 std::optional<TJahreskalender> LeseJahresnutzung(const std::string& dateiname);
 

@@ -8,6 +8,10 @@
 
 namespace {
 
+// Holidays count as the weekday they fall on; the calendar gives them their
+// own week type where the use needs one.
+const TFeiertagstabelle KeineFeiertage{};
+
 constexpr size_t index(int32_t woche, int32_t wochentag, int32_t stunde) {
   return static_cast<size_t>((woche * ProfilWochentage + wochentag) * ProfilStunden + stunde);
 }
@@ -34,7 +38,7 @@ double Keinnutzungswert(const TNutzungsprofil& p) {
 double Profilwert(const TNutzungsprofil& p, const TSimZeit& zeit) {
   const uint8_t woche = wochentyp(p.Kalender[zeit.TagDesJahres - 1]);
   if (woche == 0) return Keinnutzungswert(p);
-  return p.Werte[index(woche, Tagesart(zeit, TFeiertagstabelle{}), zeit.Stunde)];
+  return p.Werte[index(woche, Tagesart(zeit, KeineFeiertage), zeit.Stunde)];
 }
 
 double Profilmaximum(const TNutzungsprofil& p) {

@@ -1,15 +1,29 @@
 #include "plugins/buildinglib/randgesetze.h"
 
+#include <algorithm>
+
 #include "plugins/buildinglib/randbedingungen.h"
+
+double TAirChangeApproach::Largest(bool switchable, double n) const {
+  return std::max({a1, scheduled, switchable ? n * airCapacity : 0.0});
+}
 
 void TFreeAirChange::UpdateCoefficients(int32_t, double) {
   const TConditions& c = *conditions;
   SetExternal(0, 0.0, c.freeAirConductance[room], 0.0, c.TOutside);
 }
 
+double TFreeAirChange::LargestConductance() const {
+  return Largest(conditions->ventilateOnOverheating != 0, conditions->nManualCooling);
+}
+
 void TVentilation::UpdateCoefficients(int32_t, double) {
   const TConditions& c = *conditions;
   SetExternal(0, 0.0, c.ventilationConductance[room], 0.0, c.TSupplyAir);
+}
+
+double TVentilation::LargestConductance() const {
+  return Largest(conditions->nightVentilationActive != 0, conditions->nSummerNight);
 }
 
 void TYieldApproach::UpdateCoefficients(int32_t, double) {

@@ -8,16 +8,42 @@
 
 #include "plugins/buildinglib/gebaeudeansatz.h"
 
+// An air change of the room air, whose conductance follows its profile and
+// switches to an air change rate of the record when the room overheats.
+class TAirChangeApproach : public TBuildingApproach {
+public:
+  // The room's air capacity [J/K] and the largest conductance its profile
+  // can give [W/K]; a room on its owner's factor gives 0 here, and its
+  // conductance counts as its last evaluation set it.
+  void SetLargest(double airCapacity, double scheduled) {
+    this->airCapacity = airCapacity;
+    this->scheduled = scheduled;
+  }
+
+protected:
+  // The largest of the last evaluation, the profile's and, when `switchable`,
+  // the air change rate `n` [1/s] of the record on the room air.
+  double Largest(bool switchable, double n) const;
+
+private:
+  double airCapacity = 0.0;  // [J/K]
+  double scheduled = 0.0;    // [W/K]
+};
+
 // Outside air entering the room air: freeAirConductance × (TOutside − T).
-class TFreeAirChange : public TBuildingApproach {
+class TFreeAirChange : public TAirChangeApproach {
 public:
   void UpdateCoefficients(int32_t dt, double T1) override;
+  // The occupants open up to nManualCooling when the room overheats.
+  double LargestConductance() const override;
 };
 
 // Mechanical supply air: ventilationConductance × (TSupplyAir − T).
-class TVentilation : public TBuildingApproach {
+class TVentilation : public TAirChangeApproach {
 public:
   void UpdateCoefficients(int32_t dt, double T1) override;
+  // The summer night ventilation runs at nSummerNight.
+  double LargestConductance() const override;
 };
 
 // The room's internal gains [W], whatever the air temperature.

@@ -65,9 +65,21 @@ TEdge* airEdge(IModelFactory& factory, TNode* airNode, int32_t room, const char*
 
 void TRoom::MakeEdges(bool heatingByPower, bool byFlowTemperature) {
   const TConditions& c = *conditions;
-  freeAirEdge = airEdge(*factory, airNode, index, "AirChange", std::make_unique<TFreeAirChange>(), conditions);
-  if (c.summerNightVentilation != 0)
-    ventilationEdge = airEdge(*factory, airNode, index, "Ventilation", std::make_unique<TVentilation>(), conditions);
+  // The largest conductances the profiles give, as Update sets them.
+  const double airCapacity = volume * rhoCAir;  // [J/K]
+  const auto largest = [&](int32_t profile) { return profile < 0 ? 0.0 : profiles->Largest(profile); };
+  const double f = freeAirChangeRate;
+  auto freeAir = std::make_unique<TFreeAirChange>();
+  freeAir->SetLargest(airCapacity, f < 0.0 ? c.nFreeAirChange * airCapacity
+                                           : airCapacity * f *
+                                                 (freeAirProfile == TProfiles::OhneProfil ? 1.0 : largest(freeAirProfile)));
+  freeAirEdge = airEdge(*factory, airNode, index, "AirChange", std::move(freeAir), conditions);
+  if (c.summerNightVentilation != 0) {
+    const double m = mechanicalAirChangeRate;
+    auto ventilation = std::make_unique<TVentilation>();
+    ventilation->SetLargest(airCapacity, m < 0.0 ? 0.0 : largest(ventilationProfile) * m * airCapacity);
+    ventilationEdge = airEdge(*factory, airNode, index, "Ventilation", std::move(ventilation), conditions);
+  }
   airEdge(*factory, airNode, index, "Yields", std::make_unique<TYieldApproach>(), conditions);
 
   heatingDesignLoad = DesignHeatingLoad();

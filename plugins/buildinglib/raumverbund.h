@@ -113,10 +113,6 @@ double Kuehlsollwert(const TKuehlvorgaben& kuehlung, double tAussen, double dtGl
 void SetzeSchrittwerte(TConditions& c, const TRaumverbundSchritt& s, const TSimZeit& zeit,
                        const TKuehlvorgaben& kuehlung, const TCalcParams& p);
 
-// Copies the calculation parameters the boundary laws read into the record
-// and returns it.
-TConditions& uebernimmRechenparameter(const TCalcParams& p, TConditions& c);
-
 // The step's energy balance B [W] per floor area [m²] passes when it is at
 // most 0.001 W/m² either way; a group without floor area always passes.
 bool BilanzGeschlossen(double bilanz, double bodenflaeche);

@@ -253,9 +253,13 @@ void TRaumverbund::schritt(const TSimZeit& zeit, TRaumverbundSchritt& s) {
     s.KaltwasserKapazitaetsstrom = s.TKaltwasserRuecklauf = 0.0;
   }
 
-  if (!BilanzGeschlossen(gruppe.Bilanz() - gespeichert, m_bodenflaeche))
+  // Reported once a run: a later failing step ends here without building
+  // its message or writing the listing again.
+  if (!BilanzGeschlossen(gruppe.Bilanz() - gespeichert, m_bodenflaeche)) {
+    if (m_fehlerGemeldet) return;
     throw ECalculation(Kennung.Klassenname.str() + " Balancetest failed");
-  if (zeit.Monat == 13) {
+  }
+  if (zeit.Monat == 13 && !m_fehlerGemeldet) {
     schreibeNetzwerk();
     throw ECalculation("Nummer des Monats ist unguEltig!");
   }

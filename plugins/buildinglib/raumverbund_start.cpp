@@ -37,33 +37,6 @@ TKuehlvorgaben LiesKuehlvorgaben(const TXMLEnergietechnik& technik) {
   return k;
 }
 
-TConditions& uebernimmRechenparameter(const TCalcParams& p, TConditions& c) {
-  c.extraCapacityCoefficient = p.UExtraCapacity;
-  c.hOutside = p.alphaVerticalOutside;
-  c.hGround = p.alphaGround;
-  c.hInsideHorizontal = p.alphaHorizontalInside;
-  c.hInsideVertical = p.alphaVerticalInside;
-  c.absorption = p.fAbsorption;
-  c.nSummerNight = p.NSummerNight;
-  c.nFreeAirChange = p.NFreeAirChange;
-  c.nManualCooling = p.NManualCooling;
-  c.doorAirFlow = p.AirchangeDoor;
-  c.doorArea = p.AreaDoor;
-  c.fRadiationAir = p.fWindowRadiationAir;
-  c.fRadiationFloor = p.fWindowRadiationFloor;
-  c.fRadiationWalls = p.fWindowRadiationWalls;
-  c.fRadiationCeiling = p.fWindowRadiationCeiling;
-  c.GMinShading = p.GMinForShadowing;
-  c.roomDependingShading = p.RoomDependingShadowControl != 0.0;
-  c.heatingHysteresis = p.HysteresisForHeating;
-  c.TDesignWinter = p.TDesignWinter;
-  c.TOutsideCurveMax = p.TheatingCurvemax;
-  c.fHeatingCurveMin = p.fHeatingCurvemin;
-  c.DPCoolingPerArea = p.DPCoolingPerArea;
-  c.TLowerLimitForCooling = p.TLowerLimitForCooling;
-  return c;
-}
-
 void TRaumverbund::beginneLauf(const TRaumverbundStart& start) {
   m_parameter = start.Parameter;
   m_anzahl = start.Anzahl;

@@ -24,7 +24,7 @@
 #include "plugins/buildinglib/nutzungsprofile.h"
 #include "plugins/buildinglib/pcmkurve.h"
 #include "plugins/buildinglib/raumverbund.h"
-#include "plugins/buildinglib/tests/gebaeudedokument.h"
+#include "plugins/buildinglib/testkit/gebaeudedokument.h"
 
 struct TWetterDaten;
 

@@ -108,7 +108,7 @@ TEST_F(BibliothekTest, AFirstStartTakesTheUsersFoldersWithEveryShippedFileAndEve
        {"QUEL_House", "QUEL_Holiday", "QUEL_Work", "QUEL_Const", "QUEL_Comm", "QUEL_Inst", "QUEL_Prod"})
     for (const char* endung : {".upt", ".uph", ".upl"})
       EXPECT_EQ(groesse(gebaeude + profil + endung), 6008) << profil << endung;
-  for (const char* nutzung : {"Wohnhaus", "Ferienhaus", "Bürogebäude", "Krankenhaus", "Kaufhaus", "Kirche", "Schule",
+  for (const char* nutzung : {"Wohnhaus", "Ferienhaus", "BuErogebaEude", "Krankenhaus", "Kaufhaus", "Kirche", "Schule",
                               "Konstante Werte", "Produktionshalle"})
     EXPECT_EQ(groesse(gebaeude + nutzung + ".upa"), 365) << nutzung;
   EXPECT_TRUE(meldungen.Meldungen.empty()) << meldungen.Meldungen.front().Text;

@@ -42,6 +42,7 @@ TEST_F(CalcParamsTest, WithoutAFileEveryValueIsItsDefault) {
   EXPECT_DOUBLE_EQ(p.Tground, 10.0);
   EXPECT_DOUBLE_EQ(p.NSummerNight, erwartet.NSummerNight);
   EXPECT_TRUE(p == erwartet);
+  EXPECT_TRUE(TCalcParams::Defaults() == erwartet);
 
   // A file that cannot be read is named in the debug log and changes nothing.
   std::filesystem::create_directories(parameterDatei());

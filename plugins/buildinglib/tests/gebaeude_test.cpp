@@ -22,6 +22,7 @@
 #include "plugins/basis/gebaeudesaetze.h"
 #include "plugins/basis/wetterdaten.h"
 #include "plugins/buildinglib/calcparams.h"
+#include "plugins/buildinglib/eingabexml.h"
 #include "plugins/buildinglib/gebaeude.h"
 #include "plugins/buildinglib/gebaeudemodulzustand.h"
 #include "plugins/buildinglib/nutzungsprofilsatz.h"
@@ -32,8 +33,10 @@ namespace {
 
 TAbstractKomp* Gebaeudefabrik(const std::string&, const std::string& klasse) {
   TAbstractKomp* k = nullptr;
-  if (GleichOhneGross(klasse, "TRaumverbund")) k = new TRaumverbund;
-  else if (GleichOhneGross(klasse, "TBuilding")) k = new TBuilding;
+  if (GleichOhneGross(klasse, "TRaumverbund"))
+    k = new TRaumverbund;
+  else if (GleichOhneGross(klasse, "TBuilding"))
+    k = new TBuilding;
   if (k != nullptr) ++Pfade().Urkompindex;
   return k;
 }
@@ -50,7 +53,7 @@ TNutzungsprofil Profil(const std::string& name, TProfilart art, double wert) {
 }
 
 class GebaeudeTest : public RaumverbundUmgebung {
-protected:
+ protected:
   void SetUp() override {
     RaumverbundUmgebung::SetUp();
     vorherFabrik = SetzeKomponentenFabrik(&Gebaeudefabrik);
@@ -83,8 +86,7 @@ protected:
     SchreibeJahresnutzung(Jahresnutzungsdatei(nutzung), kalender);
     const double werte[] = {tSoll, 3.0, 0.4};
     for (int art = 0; art < 3; ++art)
-      SchreibeProfildatei(Profildatei(profil, TProfilart(art)),
-                          Profil(profil, TProfilart(art), werte[art]));
+      SchreibeProfildatei(Profildatei(profil, TProfilart(art)), Profil(profil, TProfilart(art), werte[art]));
   }
 
   Ergrec& ergebnis(TBuilding& g, TGebaeudeergebnis e) { return *g.getErgrecListe()[static_cast<size_t>(e)]; }
@@ -141,14 +143,39 @@ TEST_F(GebaeudeTest, ResultRecordsAndTheOneBalanceRecord) {
     uint8_t ausgabe;
   };
   const Satz saetze[33] = {
-      {"E-WRG", 1, 1}, {"T-Ab", 0, 1}, {"T-Zu", 0, 1}, {"T-VL Lftg", 0, 1}, {"T-WRG in", 0, 1},
-      {"T-WRG fort", 0, 1}, {"E-Hzg", 1, 1}, {"T-VL Hzg", 0, 1}, {"T-RL Hzg", 0, 1}, {"Vp-Hzg", 6, 1},
-      {"E-KaElte", 1, 1}, {"E-Lftg", 1, 1}, {"E-Ab/Zu", 1, 1}, {"Vp-Ab/Zu", 8, 1}, {"Vp-Lftg", 8, 1},
-      {"T-VL KaElte", 0, 1}, {"T-RL KaElte", 0, 1}, {"Vp-KaElte", 6, 1}, {"E-Fenster", 1, 1},
-      {"Heizen zu kalt", 19, 3}, {"Kuehlen zu heisZ", 19, 3}, {"E-Hzg Mess.", 1, 3}, {"E-Kaelte Mess", 1, 3},
-      {"T-max GebaEude", 0, 1}, {"T-min GebaEude", 0, 1}, {"T-mittel GebaEude", 0, 1}, {"T-VL Luko", 0, 1},
-      {"Vp-Luko", 8, 1}, {"Vp-Luko Bypass", 8, 1}, {"E-Luko", 1, 1}, {"E-Luko Bypass", 1, 1},
-      {"LW Lftg", 35, 1}, {"LW Luko", 35, 1},
+      {"E-WRG", 1, 1},
+      {"T-Ab", 0, 1},
+      {"T-Zu", 0, 1},
+      {"T-VL Lftg", 0, 1},
+      {"T-WRG in", 0, 1},
+      {"T-WRG fort", 0, 1},
+      {"E-Hzg", 1, 1},
+      {"T-VL Hzg", 0, 1},
+      {"T-RL Hzg", 0, 1},
+      {"Vp-Hzg", 6, 1},
+      {"E-KaElte", 1, 1},
+      {"E-Lftg", 1, 1},
+      {"E-Ab/Zu", 1, 1},
+      {"Vp-Ab/Zu", 8, 1},
+      {"Vp-Lftg", 8, 1},
+      {"T-VL KaElte", 0, 1},
+      {"T-RL KaElte", 0, 1},
+      {"Vp-KaElte", 6, 1},
+      {"E-Fenster", 1, 1},
+      {"Heizen zu kalt", 19, 3},
+      {"Kuehlen zu heisZ", 19, 3},
+      {"E-Hzg Mess.", 1, 3},
+      {"E-Kaelte Mess", 1, 3},
+      {"T-max GebaEude", 0, 1},
+      {"T-min GebaEude", 0, 1},
+      {"T-mittel GebaEude", 0, 1},
+      {"T-VL Luko", 0, 1},
+      {"Vp-Luko", 8, 1},
+      {"Vp-Luko Bypass", 8, 1},
+      {"E-Luko", 1, 1},
+      {"E-Luko Bypass", 1, 1},
+      {"LW Lftg", 35, 1},
+      {"LW Luko", 35, 1},
   };
   for (const bool detailliert : {false, true}) {
     SCOPED_TRACE(detailliert ? "per-room results" : "no per-room results");
@@ -337,14 +364,10 @@ TEST_F(GebaeudeTest, SuppliedShareAndRooms) {
     double erwartet;
   };
   const Anteil anteile[] = {
-      {"ground floor, whole floor", 2, 1, 0, 1, 8, 0.5},
-      {"ground floor, one sector", 2, 1, 0, 1, 3, 0.125},
-      {"with mechanical ventilation", 2, 1, 1, 1, 3, 1.0},
-      {"without collectors", 2, 0, 0, 1, 3, 1.0},
-      {"top floor of four", 4, 1, 0, 3, 8, 0.25},
-      {"middle floors of five", 5, 1, 0, 2, 8, 0.6},
-      {"middle floors of two", 2, 1, 0, 2, 8, 1.0},
-      {"all floors, a sector", 3, 1, 0, 0, 5, 0.25},
+      {"ground floor, whole floor", 2, 1, 0, 1, 8, 0.5},   {"ground floor, one sector", 2, 1, 0, 1, 3, 0.125},
+      {"with mechanical ventilation", 2, 1, 1, 1, 3, 1.0}, {"without collectors", 2, 0, 0, 1, 3, 1.0},
+      {"top floor of four", 4, 1, 0, 3, 8, 0.25},          {"middle floors of five", 5, 1, 0, 2, 8, 0.6},
+      {"middle floors of two", 2, 1, 0, 2, 8, 1.0},        {"all floors, a sector", 3, 1, 0, 0, 5, 0.25},
   };
   for (const Anteil& a : anteile) {
     SCOPED_TRACE(a.name);
@@ -367,8 +390,14 @@ TEST_F(GebaeudeTest, SuppliedShareAndRooms) {
       {"s = 2: every room of the ground floor", 2, 0, 1, 1, 4, 2, {keiner, alle, keiner}},
       {"s = 3: room 2", 3, 0, 1, 2, 3, 0, {keiner, keiner, {false, false, true, false}}},
       {"s = 5: room 0 of the top floor", 3, 0, 1, 3, 5, 0, {{true, false, false, false}, keiner, keiner}},
-      {"s = 7 across 0: room 1", 2, 0, 1, 0, 0, 1, {{false, true, false, false}, {false, true, false, false},
-                                                     {false, true, false, false}}},
+      {"s = 7 across 0: room 1",
+       2,
+       0,
+       1,
+       0,
+       0,
+       1,
+       {{false, true, false, false}, {false, true, false, false}, {false, true, false, false}}},
       {"one floor: its zone 0 is the ground floor", 1, 0, 1, 1, 8, 0, {alle, keiner, keiner}},
       {"mechanical ventilation reaches everything", 2, 1, 0, 1, 3, 0, {alle, alle, alle}},
       {"no collectors reach nothing", 2, 0, 0, 0, 8, 0, {keiner, keiner, keiner}},
@@ -511,12 +540,9 @@ TEST_F(GebaeudeTest, TooMuchCollectorAirIsWarnedOf) {
   EXPECT_TRUE(meldungen.Meldungen.empty());
   g.pruefeLuftkollektorstrom(100.0, 0.125);  // 450 m³/h
   ASSERT_EQ(meldungen.Meldungen.size(), 1u);
-  const TMeldung& m = meldungen.Meldungen.front();
-  EXPECT_EQ(m.Art, mtWarning);
+  EXPECT_EQ(meldungen.Meldungen.front().Art, mtWarning);
   // The unit as its msgid: the tests load no catalogue.
-  EXPECT_NE(m.Text.find("Angegebener Volumenstrom: 450 mQUUU/h\r\nMaximaler Volumenstrom: 400 mQUUU/h\r\n"),
-            std::string::npos)
-      << m.Text;
+  EXPECT_TRUE(gesagt("Angegebener Volumenstrom: 450 mQUUU/h\r\nMaximaler Volumenstrom: 400 mQUUU/h\r\n"));
 }
 
 // The building's dialog once it is registered, else the plain one; after
@@ -551,7 +577,8 @@ TEST_F(GebaeudeTest, DialogFallsBackToThePlainOneAndChecksTheFlowAfterOK) {
 }
 
 // A saved building comes back with its whole parameter block and its three
-// named room groups.
+// named room groups, which get per-room results as the module's counter
+// says when they are loaded.
 TEST_F(GebaeudeTest, SavedAndReloadedKeepsItsBlockAndGroups) {
   TBuilding& g = neuesGebaeude();
   Gebaeudeparameter& p = g.Parameter();
@@ -572,6 +599,17 @@ TEST_F(GebaeudeTest, SavedAndReloadedKeepsItsBlockAndGroups) {
     EXPECT_EQ(h.Raumverbund(zone)->Name(), std::to_string(zone));
   }
   EXPECT_EQ(Kurznamen(h), Kurznamen(g));
+  // Loaded in developer mode, all three groups get their per-room results.
+  for (const bool detailliert : {true, false}) {
+    Pfade().Qualitaetsmodus = detailliert;
+    puffer.ZurueckAuf(0);
+    auto& wieder = gebaeude.emplace_back(new TBuilding);
+    wieder->laden(true, nullptr, puffer, nullptr);
+    Pfade().Qualitaetsmodus = false;
+    for (int zone = 0; zone < 3; ++zone)
+      EXPECT_EQ(static_cast<TBuilding&>(*wieder).Raumverbund(zone)->HatDetailergebnisse(), detailliert) << zone;
+    EXPECT_FALSE(GebaeudeModulzustand().Bilanzgruppen);
+  }
 }
 
 // The comfort hours are the records' annual values after the run.
@@ -583,4 +621,76 @@ TEST_F(GebaeudeTest, EndOfRunGivesNoHoursBeforeAnyStep) {
   g.nachrechne(0);
   EXPECT_EQ(ergebnis(g, ErgHeizenZuKalt).Jahr, 0.0);
   EXPECT_EQ(ergebnis(g, ErgKuehlenZuHeiss).Jahr, 0.0);
+}
+
+// A full start of the default building on the shipped template (its cold
+// water design values changed so that convectors and cooling ceilings tell
+// apart): the owner learns the volume, the largest collector flow, the
+// picture height and the cold water the cooling needs; the heating control
+// takes the parameters' curve and the template's design temperatures.
+TEST_F(GebaeudeTest, FullStartOfTheDefaults) {
+  Pfade().Programmpfad = pfad("programm/");
+  Pfade().Binpfad = std::string(QUEL_PROGRAMMORDNER) + "/bin/";
+  std::filesystem::create_directories(pfad("programm"));
+  {
+    const TXMLProjekt vorlage = LadeProjekt(std::string(QUEL_PROGRAMMORDNER) + "/SimuTemplate.xml");
+    const TXMLGebaeudeKonst k = vorlage.Referenzsystem().GebaeudeKonst();
+    k.GKKaelte().SetAuslegungsvorlauftemperatur_Konvektoren(14.0);
+    k.GKKaelte().SetVersorgungstemperatur_Kuehldecken(17.5);
+    vorlage.SpeichereDokument(pfad("programm/SimuTemplate.xml"));
+  }
+  struct Fall {
+    const char* name;
+    uint8_t kuehlung, kuehlart, luko;
+    double kaltwasser, maxStrom;
+  };
+  const Fall faelle[] = {
+      {"no cooling possible", 0, 1, 0, 1e6, 0.45},
+      {"convectors", 1, 0, 0, 14.0, 0.45},
+      {"cooling ceilings, collectors on the ground floor", 1, 1, 1, 17.5, 0.225},
+  };
+  auto wetter = std::make_unique<TStundenwerte>();
+  wetter->fill(0.0);
+  const TStundenwerte* block = wetter.get();
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    TBuilding& g = neuesGebaeude();
+    Gebaeudeparameter& p = g.Parameter();
+    p.Kuehlart = f.kuehlart;
+    p.LukoGeschosse = 1;
+    p.Nachtlueftung = 1;
+    p.Waermerueckgewinnung = 1;
+    TWetterDaten w;
+    w.Normaussentemperatur = -14;
+    w.Stundenwerte = &block;
+    bool bereit = true;
+    g.vorausrechne(&w, bereit, nullptr);
+    Gebaeudestart s{};
+    s.HeizungMoeglich = 1;
+    s.KuehlungMoeglich = f.kuehlung;
+    s.Luftkollektoren = f.luko;
+    g.initrechne(false, &s);
+    EXPECT_EQ(s.TKaltwasserBedarf, 1e6);
+    g.initrechne(true, &s);
+    EXPECT_DOUBLE_EQ(s.Gebaeudevolumen, 405.0);
+    EXPECT_DOUBLE_EQ(s.LukoVolumenstromMax, f.maxStrom);
+    EXPECT_EQ(s.Bildhoehe, 68);
+    EXPECT_EQ(s.TKaltwasserBedarf, f.kaltwasser);
+    EXPECT_EQ(g.Zonen(), 2);
+    EXPECT_EQ(p.Nachtlueftung, 0);
+    EXPECT_EQ(p.Waermerueckgewinnung, 0);  // no mechanical ventilation
+    if (f.kuehlung == 0) EXPECT_EQ(p.Kuehlart, 0);
+    const THeizungssteuerung& h = g.Heizungssteuerung();
+    EXPECT_EQ(h.TAuslegung, -14.0);
+    EXPECT_EQ(h.TheatingCurvemax, 15.0);
+    EXPECT_EQ(h.fHeatingCurvemin, 0.3);
+    EXPECT_EQ(h.hNightSetBackStart, 22.0);
+    EXPECT_EQ(h.TRadiatorVorlauf, 55.0);
+    EXPECT_EQ(h.TRadiatorRuecklauf, 45.0);
+    EXPECT_EQ(h.TFussbodenRuecklauf, 25.0);
+    for (int zone = 0; zone < 2; ++zone) EXPECT_NE(g.Raumverbund(zone)->Netz(), nullptr) << zone;
+    EXPECT_EQ(g.Raumverbund(2)->Netz(), nullptr);
+  }
+  Pfade().Programmpfad.clear();
+  Pfade().Binpfad.clear();
 }

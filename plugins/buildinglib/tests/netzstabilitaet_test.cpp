@@ -4,8 +4,11 @@
 #include <memory>
 #include <string>
 
+#include "plugins/buildinglib/flaechenheizung.h"
 #include "plugins/buildinglib/netzstabilitaet.h"
 #include "plugins/buildinglib/netzsteuerung.h"
+#include "plugins/buildinglib/randbedingungen.h"
+#include "plugins/buildinglib/randgesetze.h"
 #include "plugins/buildinglib/tests/beispielkurve.h"
 
 namespace {
@@ -119,4 +122,48 @@ TEST(GebaeudeNetzstabilitaet, TakesTheConductancesOfTheLastEvaluation) {
   EXPECT_EQ(InstabilerKnoten(netz, 360), nullptr);
   netz.Simulate(360);
   EXPECT_EQ(InstabilerKnoten(netz, 360), luft);
+}
+
+// A law that is off when the check runs counts with the conductance it has
+// when on: room air of 61,296 J/K on a cooling panel of 300 W/K, off outside
+// the cooling season (360 s × 300 = 108,000 J/K fails, 60 s: 18,000 passes),
+// or on a free air change of 0 that the occupants open to 12 per hour when
+// the room overheats: 61,296 × 12 / 3,600 = 204.3 W/K, 73,555 J/K at 360 s,
+// 12,259 J/K at 60 s.
+TEST(GebaeudeNetzstabilitaet, CountsTheLargestConductanceOfLawsSwitchedOffAtTheCheck) {
+  struct Fall {
+    const char* name;
+    std::function<std::unique_ptr<TBuildingApproach>()> gesetz;
+  };
+  const Fall faelle[] = {
+      {"cooling panel outside the cooling season",
+       [] {
+         auto g = std::make_unique<TPanelCooling>();
+         g->SetConductance(300.0);
+         return g;
+       }},
+      {"free air change opened on overheating",
+       [] {
+         auto g = std::make_unique<TFreeAirChange>();
+         g->SetLargest(61296.0, 0.0);
+         return g;
+       }},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    TConditions c;
+    c.SetRoomCount(1);
+    c.ventilateOnOverheating = 1;
+    c.nManualCooling = 12.0 / 3600.0;
+    TNodeController netz;
+    TNode* luft = speicher(netz, "R0", 61296.0);
+    luft->SetTemperature(20.0);
+    std::unique_ptr<TBuildingApproach> gesetz = f.gesetz();
+    gesetz->SetConditions(&c);
+    gesetz->SetRoom(0);
+    verbinde(netz, luft, nullptr, std::move(gesetz));
+    netz.Simulate(60);  // the law evaluated, and off
+    EXPECT_EQ(InstabilerKnoten(netz, 360), luft);
+    EXPECT_EQ(InstabilerKnoten(netz, 60), nullptr);
+  }
 }

@@ -79,6 +79,12 @@ TEST(Nutzungsprofile, MultipliesTheMonthWeekdayAndHourOfTheStep) {
     EXPECT_NEAR(profile.Value(0), f.a, 1e-12);
     EXPECT_NEAR(profile.Value(1), f.b, 1e-12);
   }
+  // The largest of any hour: a Sunday of December at 23:00, whose entry is
+  // 168 %.
+  EXPECT_NEAR(profile.Largest(0), 0.60 * 0.70 * 1.68, 1e-12);
+  EXPECT_NEAR(profile.Largest(1), 0.4, 1e-12);
+  EXPECT_EQ(profile.Largest(-1), 0.0);
+  EXPECT_EQ(profile.Largest(TProfiles::OhneProfil), 0.0);
 }
 
 // Factors follow the full hours only, and are 0 before the first.

@@ -263,8 +263,9 @@ TEST(MitgelieferteProfile, TheUsesProfilesAndCalendarsHoldTheirPlanningValues) {
       {"QUEL_Comm", TProfilart::Lueftung, 4, 3, 10, 0.2},
       {"QUEL_Inst", TProfilart::Solltemperatur, 5, 3, 9, 18.0},  // the church's Sunday
       {"QUEL_Inst", TProfilart::Solltemperatur, 5, 4, 9, 10.0},
-      {"QUEL_Inst", TProfilart::Solltemperatur, 6, 4, 9, 20.0},  // a school day
-      {"QUEL_Inst", TProfilart::Solltemperatur, 6, 200, 9, 14.0},  // summer holidays: week C
+      {"QUEL_Inst", TProfilart::Solltemperatur, 6, 11, 9, 20.0},  // a Monday at school
+      {"QUEL_Inst", TProfilart::Solltemperatur, 6, 4, 9, 14.0},  // Christmas holidays: week C
+      {"QUEL_Inst", TProfilart::Solltemperatur, 6, 200, 9, 14.0},  // summer holidays
       {"QUEL_Const", TProfilart::Solltemperatur, 7, 365, 23, 21.0},
       {"QUEL_Prod", TProfilart::Waermequellen, 8, 4, 6, 20.0},
       {"QUEL_Prod", TProfilart::Waermequellen, 8, 360, 10, 2.0},  // closed over Christmas

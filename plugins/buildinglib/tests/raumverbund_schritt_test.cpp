@@ -201,6 +201,7 @@ TEST_F(RaumverbundSchrittTest, ABalanceOffByMoreThanAMilliwattPerSquareMetreIsAC
     h.starte(g);
     TRaumverbundSchritt s = winterschritt();
     g.rechne(zeitpunkt(1), &s);
+    g.rechne(zeitpunkt(2), &s);  // fails again: reported once
     if (f.fehler) {
       EXPECT_EQ(fehlertexte(g), std::vector<std::string>{"TRaumverbund Balancetest failed"});
       EXPECT_EQ(meldungen.Meldungen.size(), 1u);
@@ -457,9 +458,14 @@ TEST_F(RaumverbundSchrittTest, AMeasuredValueReachesTheRoomsAndMonth13Fails) {
     EXPECT_EQ(h.bedingungen->transmittedFirstRoom, f.glas);
     EXPECT_EQ(wert(g, "GGlas"), f.glas);
     if (f.fehler != nullptr) {
+      EXPECT_TRUE(std::filesystem::exists(g.Listendatei()));
+      // The next step fails as well, but neither reports nor lists again.
+      std::filesystem::remove(g.Listendatei());
+      ++zeit.Zaehler;
+      g.rechne(zeit, &s);
       EXPECT_EQ(fehlertexte(g), std::vector<std::string>{f.fehler});
       EXPECT_EQ(meldungen.Meldungen.size(), 1u);
-      EXPECT_TRUE(std::filesystem::exists(g.Listendatei()));
+      EXPECT_FALSE(std::filesystem::exists(g.Listendatei()));
     } else {
       EXPECT_TRUE(g.getFehlerliste().empty());
       EXPECT_FALSE(std::filesystem::exists(g.Listendatei()));

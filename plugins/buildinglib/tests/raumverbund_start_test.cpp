@@ -15,7 +15,7 @@
 #include "plugins/buildinglib/randbedingungen.h"
 #include "plugins/buildinglib/raumcontainer.h"
 #include "plugins/buildinglib/raumverbund.h"
-#include "plugins/buildinglib/tests/gebaeudedokument.h"
+#include "plugins/buildinglib/testkit/gebaeudedokument.h"
 #include "plugins/buildinglib/tests/raumverbundumgebung.h"
 
 namespace {
@@ -152,8 +152,11 @@ TEST_F(RaumverbundStartTest, RadiatorsHeatWithinTheRoomsBalance) {
 // The explicit step at 360 s overshoots in the air of a room of 4.5 × 4.5
 // × 2.5 m (61,300 J/K against 85.5 m² of surfaces at 3.6 W/(m² K)) and in
 // the inner layers of a wall of ten 20 mm concrete layers (48,000 J/K per
-// m² against 200 W/(m² K)), which a 10 m cube's air does not hide; at 60 s
-// both are stable.
+// m² against 200 W/(m² K)), which a 20 m cube's air does not hide: its
+// 9.7 MJ/K against 2,400 m² at 3.9 W/(m² K), the free 0.2 air changes per
+// hour and the night ventilation's 5, which the check counts though it is
+// off at noon, give 0.87 at 360 s (a 10 m cube's air would give 1.22); at
+// 60 s both are stable.
 TEST_F(RaumverbundStartTest, AStepTooLongForTheBuiltNetworkFailsNamingTheNode) {
   struct Fall {
     const char* name;
@@ -165,8 +168,8 @@ TEST_F(RaumverbundStartTest, AStepTooLongForTheBuiltNetworkFailsNamingTheNode) {
   const Fall faelle[] = {
       {"room air at 360 s", 4.5, "Wand", 6, "R0"},
       {"room air at 60 s", 4.5, "Wand", 1, nullptr},
-      {"ten concrete layers at 360 s", 10.0, "Zehnschichtig", 6, "R0C0L1"},
-      {"ten concrete layers at 60 s", 10.0, "Zehnschichtig", 1, nullptr},
+      {"ten concrete layers at 360 s", 20.0, "Zehnschichtig", 6, "R0C0L1"},
+      {"ten concrete layers at 60 s", 20.0, "Zehnschichtig", 1, nullptr},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);

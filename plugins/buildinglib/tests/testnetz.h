@@ -20,7 +20,7 @@
 #include "plugins/buildinglib/pcmkurve.h"
 #include "plugins/buildinglib/randbedingungen.h"
 #include "plugins/buildinglib/raumcontainer.h"
-#include "plugins/buildinglib/tests/gebaeudedokument.h"
+#include "plugins/buildinglib/testkit/gebaeudedokument.h"
 #include "plugins/buildinglib/xmlzuknotenmodell.h"
 
 class Testnetz {
@@ -30,34 +30,13 @@ class Testnetz {
 
   // Builds the network of the document's room group.
   void Baue() {
-    const TCalcParams p;  // its defaults; air changes per hour, as the file gives them
+    const TCalcParams p = TCalcParams::Defaults();
     const int32_t n = gebaeude.Raumverbund().Raeume().Count();
     C.SetRoomCount(static_cast<size_t>(n));
     C.dayEnd = 22.0;
     C.dayStart = 6.0;
-    C.extraCapacityCoefficient = p.UExtraCapacity;
-    C.hOutside = p.alphaVerticalOutside;
-    C.hGround = p.alphaGround;
-    C.hInsideHorizontal = p.alphaHorizontalInside;
-    C.hInsideVertical = p.alphaVerticalInside;
-    C.absorption = p.fAbsorption;
-    C.nSummerNight = p.NSummerNight / 3600.0;
-    C.nFreeAirChange = p.NFreeAirChange / 3600.0;
-    C.nManualCooling = p.NManualCooling / 3600.0;
-    C.doorAirFlow = p.AirchangeDoor / 3600.0;
-    C.doorArea = p.AreaDoor;
-    C.fRadiationAir = p.fWindowRadiationAir;
-    C.fRadiationFloor = p.fWindowRadiationFloor;
-    C.fRadiationWalls = p.fWindowRadiationWalls;
-    C.fRadiationCeiling = p.fWindowRadiationCeiling;
-    C.GMinShading = p.GMinForShadowing;
-    C.roomDependingShading = p.RoomDependingShadowControl != 0.0;
-    C.heatingHysteresis = p.HysteresisForHeating;
+    uebernimmRechenparameter(p, C);
     C.TDesignWinter = -12.0;
-    C.TOutsideCurveMax = p.TheatingCurvemax;
-    C.fHeatingCurveMin = p.fHeatingCurvemin;
-    C.DPCoolingPerArea = p.DPCoolingPerArea;
-    C.TLowerLimitForCooling = p.TLowerLimitForCooling;
     C.coolingHysteresis = 2.0;
     C.THeatingSetpoint = Starttemperatur;
     C.TCoolingSetpoint = 26.0;

@@ -1,6 +1,7 @@
 #include "plugins/plantlib/enev/enevbericht.h"
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/ergebnisgrafik/tests/textbild.h"
 #include "foundation/berichte/tests/berichtumgebung.h"
 #include "foundation/berichte/tests/goldvergleich.h"
 #include "foundation/kern/zahlenformat.h"
@@ -131,6 +133,24 @@ TEST_F(EnEVBerichtTest, HeatingSurfacesByKind) {
   for (const char* text : {"Bauteilintegrierte Heizflächen (Flächenheizungen)", "Wert1=\"PI-Regler\"",
                            "Wert1=\"Deckenheizung\"", "Wert1=\"100% besser als DIN EN 1264\""})
     EXPECT_NE(xml.find(text), std::string::npos) << text;
+}
+
+// The report draws its yield chart into the user's folder, where the
+// report's picture field reads it: the two norm calculations' monthly bars
+// in the legend (the simulation has not run), one category a month (the
+// texts' keys, without the catalogue), and the left axis in kWh from 0 to
+// 1.1 × 150.25 = 165.3, so numbered up to 150.
+TEST_F(EnEVBerichtTest, DrawsTheYieldChartOfBothNormCalculations) {
+  const TTextBackend backend;
+  bericht();
+  std::ifstream datei(Pfade().Benutzerpfad + EnEVSolarertragsgrafik);
+  ASSERT_TRUE(datei) << "no chart drawn";
+  std::vector<std::string> texte;
+  for (std::string zeile; std::getline(datei, zeile);) texte.push_back(zeile);
+  const std::vector<std::string> erwartet = {
+      "0",   "50",  "100", "150", "Jan", "Feb", "MaEr", "Apr", "Mai", "Jun", "Jul", "Aug", "Sep", "Okt", "Nov",
+      "Dez", "kWh", "Norm (Standardwerte)", "Norm (Planungswerte)"};
+  EXPECT_EQ(texte, erwartet);
 }
 
 TEST_F(EnEVBerichtTest, ADataFileThatCannotBeWrittenShowsNothing) {

@@ -1,6 +1,6 @@
-// gebaeudedokument.h: building input documents for the builder's tests,
-// written through the typed document layer as the program's generator
-// writes them.
+// gebaeudedokument.h: building input documents written in code, for the
+// building's tests and the tools that run a building without a file, through
+// the typed document layer as the program's generator writes them.
 //
 // One room group of box-shaped rooms; every room gets its six surfaces in
 // order (floor, walls 1 to 4, roof) with the areas of its box, walls 1 and 3
