@@ -25,7 +25,7 @@ TAbstractKomp* Gruppenfabrik(const std::string& gruppe, const std::string& klass
 }
 TAbstractKomp* OhneGruppen(const std::string&, const std::string&) { return nullptr; }
 
-std::string Text(const std::string& datei) {
+std::string Dateiinhalt(const std::string& datei) {
   std::ifstream f(datei, std::ios::binary);
   std::ostringstream s;
   s << f.rdbuf();
@@ -475,10 +475,10 @@ TEST_F(GebaeudeErzeugungTest, EveryCombinationBuildsWithoutALayerMerge) {
 }
 
 TEST_F(GebaeudeErzeugungTest, TemplateWithDecimalCommasLoadsAsItIs) {
-  const std::string text = Text(vorlagenpfad());
+  const std::string text = Dateiinhalt(vorlagenpfad());
   std::ofstream(vorlagenpfad(), std::ios::binary | std::ios::trunc)
       << std::regex_replace(text, std::regex("(\\d)\\.(\\d)"), "$1,$2");
-  ASSERT_NE(std::string::npos, Text(vorlagenpfad()).find("<Dicke>0,"));
+  ASSERT_NE(std::string::npos, Dateiinhalt(vorlagenpfad()).find("<Dicke>0,"));
   TBuilding& b = neuesGebaeude();
   b.Parameter().HeizungAn = 1;
   const TXMLProjekt d = erzeuge(b);
