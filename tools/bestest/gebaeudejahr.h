@@ -26,7 +26,8 @@ void SetzeKonstantesProfil(TNutzungsprofil& p, double w);
 
 // The owner: the building is its one place, so the building's results (and
 // its room groups') are the owner's tree's. Room groups come from a factory
-// of the owner's own while it lives.
+// of the owner's own while it lives. The building has the defaults of a new
+// component.
 class TGebaeudeeigner : public TUrKomp {
  public:
   explicit TGebaeudeeigner(const TWetterDaten& wetter);
