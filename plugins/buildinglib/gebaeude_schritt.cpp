@@ -23,7 +23,6 @@ constexpr double Luftdruck = 101325.0;           // [Pa]
 constexpr double Heizgrenze = 10.0;              // above this outside the heating is blocked [°C]
 constexpr double MindestHeizwasser = 5.0;        // the source offers heat from this on [°C]
 constexpr double Nachheizziel = 20.0;            // [°C]
-constexpr double KeineKaeltequelle = 1e6;        // the unit's cooling coil has no source [°C]
 constexpr double OhneZuluft = -1000.0;           // the rooms get no supply air
 constexpr int32_t MinutenProStunde = 60;
 
@@ -157,7 +156,7 @@ double TBuilding::Zuluft(const Gebaeudeschritt& s, const TLuftwechsel& l, bool h
   r.TOutside = t0;
   r.TReheatTarget = Nachheizziel;
   r.TCoolingSetpoint = p.KuehlSollwert;
-  r.TCoolingSource = KeineKaeltequelle;
+  r.TCoolingSource = KeinKaltwasser;  // the unit's cooling coil has no source
   r.TExtract = m_tAbluft;
   r.glidingSetpoint = p.GleitenderKuehlsollwert;
   m_rlt->Compute(tag, r);

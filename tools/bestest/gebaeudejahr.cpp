@@ -78,6 +78,7 @@ void TGebaeudeeigner::Starte() {
   m_start = Gebaeudestart{};
   m_start.HeizungMoeglich = 1;
   m_start.KuehlungMoeglich = 1;
+  m_start.Luftkollektoren = Luftkollektoren ? 1 : 0;
   b.initrechne(false, &m_start);
   initrechne(true, nullptr);
   b.initrechne(true, &m_start);
@@ -90,7 +91,8 @@ void TGebaeudeeigner::Schritt(const TSimZeit& zeit, double tAussen) {
   s.KuehlenErlaubt = KuehlenErlaubt ? 1 : 0;
   s.TKaltwasserVorlauf = TKaltwasser;
   s.THeizwasser = THeizwasser;
-  s.TLuko = tAussen;
+  s.TLuko = Luftkollektoren ? TLuko : tAussen;
+  s.LukoVolumenstrom = Luftkollektoren ? LukoVolumenstrom : 0.0;
   Gebaeude().rechne(zeit, &s);
 }
 

@@ -26,7 +26,8 @@ void SetzeKonstantesProfil(TNutzungsprofil& p, double w);
 
 // The owner: the building is its one place, so the building's results (and
 // its room groups') are the owner's tree's. Room groups come from a factory
-// of the owner's own while it lives.
+// of the owner's own while it lives. The building has the defaults of a new
+// component.
 class TGebaeudeeigner : public TUrKomp {
  public:
   explicit TGebaeudeeigner(const TWetterDaten& wetter);
@@ -43,10 +44,13 @@ class TGebaeudeeigner : public TUrKomp {
   double THeizwasser = 70.0;     // [°C]
   double TKaltwasser = 16.0;     // [°C]
   bool KuehlenErlaubt = false;
+  // Air collectors (told at the start) and their air in every step.
+  bool Luftkollektoren = false;
+  double TLuko = 0.0;             // [°C]
+  double LukoVolumenstrom = 0.0;  // [m³/s]
 
   // The building's preparation on the weather and its two starts, as an
-  // air system starts it: heating and cooling possible, no air collectors,
-  // no recirculation.
+  // air system starts it: heating and cooling possible, no recirculation.
   void Starte();
   // One step at `zeit` with `tAussen` [°C] outside and the offers above.
   void Schritt(const TSimZeit& zeit, double tAussen);

@@ -227,6 +227,27 @@ TEST_F(GebaeudeSchrittTest, HeatingWaterInAndOutsideTheHeatingPeriod) {
   EXPECT_EQ(wert("E-Hzg"), 0.0);
 }
 
+// 0.1 m³/s of collector air at 40 °C, without mechanical ventilation, into
+// all 405 m³ at 0 °C outside: x = 0.093701 m³/s of 20 °C air; the rooms get
+// x / V = 2.31359e-4 / s, that is 0.0138816 air changes a minute, at 40 °C
+// (nothing of the unit's air mixes in); the collector air brings
+// (40 − 0) × x × 1210.844 = 4538.27 W and is 313.15 / 293.15 × x =
+// 0.100093 m³/s at its own temperature.
+TEST_F(GebaeudeSchrittTest, CollectorAirIntoTheBuilding) {
+  eigner->Luftkollektoren = true;
+  eigner->TLuko = 40.0;
+  eigner->LukoVolumenstrom = 0.1;
+  eigner->Starte();
+  eigner->Schritt(Minute(9 * Tag + 600), 0.0);
+  EXPECT_NEAR(wert("LW Luko"), 0.01388156, 1e-8);
+  EXPECT_NEAR(wert("LW Lftg"), wert("LW Luko"), 1e-15);
+  EXPECT_NEAR(wert("T-VL Lftg"), 40.0, 1e-12);
+  EXPECT_NEAR(wert("E-Luko"), 4538.27, 0.01);
+  EXPECT_NEAR(wert("Vp-Luko"), 0.100093, 1e-6);
+  EXPECT_EQ(wert("Vp-Luko Bypass"), 0.0);
+  EXPECT_EQ(wert("T-VL Luko"), 40.0);
+}
+
 // A source of 10 °C in the heating period is below every room: it gives no
 // heat, and no water flows (a return at the source's temperature gave
 // 0 / 0 before).
