@@ -291,6 +291,32 @@ TEST_F(GebaeudeSchrittTest, AnHourTooHotNeedsMoreThanHalfOfIt) {
   }
 }
 
+// The pre-run's minutes lie in the December before the year: they count no
+// comfort hours, and the year's last open hour is counted at the end. Two
+// zones too hot for 31 minutes of hour 0 (31 × 2 / 60 of it) make one hour,
+// after three hours of pre-run just as hot.
+TEST_F(GebaeudeSchrittTest, ComfortHoursCountTheYearUpToItsLastHour) {
+  eigner->SetzeKonstanteNutzung(100.0, 0.0, 1.0);
+  eigner->THeizwasser = 0.0;  // no heat
+  eigner->Starte();
+  TBuilding& b = eigner->Gebaeude();
+  ASSERT_EQ(b.Zonen(), 2);
+  const auto vorlauf = [](int32_t zaehler) {
+    TSimZeit z = Minute(zaehler);
+    z.Vorlauf = 1;
+    return z;
+  };
+  eigner->Schritt(vorlauf(-181), 20.0);
+  SetzeKonstantesProfil(eigner->Parameter().Profile[ProfilSolltemperatur], wert("T-min GebaEude") - 1.5);
+  for (int32_t i = -180; i < 0; ++i) eigner->Schritt(vorlauf(i), 20.0);
+  for (int32_t i = 0; i < 31; ++i) eigner->Schritt(Minute(i), 20.0);
+  b.nachrechne(0);
+  double zuHeiss = -1.0;
+  for (const auto& e : b.getErgrecListe())
+    if (e->Kurzname.str() == "Kuehlen zu heisZ") zuHeiss = e->Jahr;
+  EXPECT_EQ(zuHeiss, 1.0);
+}
+
 // The year loop computes a minute again with the same counter when it
 // refines a step: the second pass starts from what the first found.
 TEST_F(GebaeudeSchrittTest, AMinuteComputedAgainGivesTheSameStep) {
