@@ -122,9 +122,12 @@ TEST_F(GebaeudeJahrTest, TheHeatMatchesAHandEstimate) {
   EXPECT_EQ(Ergebnis(*eigner, "Vp-Hzg").Monat[6], 0.0);
 }
 
-TEST_F(GebaeudeJahrTest, RoomsAreRarelyTooCold) {
+// Without cooling the summer is too hot (above 21 °C) for most of its hours:
+// the counters count the year, not only its pre-run.
+TEST_F(GebaeudeJahrTest, RoomsAreRarelyTooColdButOftenTooHotInSummer) {
   const double heizstunden = (365 - 243 + 151) * 24.0;
   EXPECT_LT(Ergebnis(*eigner, "Heizen zu kalt").Jahr, 0.05 * heizstunden);
+  EXPECT_GT(Ergebnis(*eigner, "Kuehlen zu heisZ").Jahr, 0.5 * (StundenImJahr - heizstunden));
 }
 
 // The run starts again from the planning values: the same result file to
