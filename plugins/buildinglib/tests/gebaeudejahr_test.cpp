@@ -122,6 +122,46 @@ TEST_F(GebaeudeJahrTest, TheHeatMatchesAHandEstimate) {
   EXPECT_EQ(Ergebnis(*eigner, "Vp-Hzg").Monat[6], 0.0);
 }
 
+// The sun through the windows over the heating period against the weather:
+// each facade's glass (walls 1 to 4 to the south, west, north and east,
+// 22.5, 22.5, 9 and 22.5 m² over both floors) times its beam from the sun's
+// altitude and azimuth with the glazing's angle modifier 0.9 (1 − (1 − cos θ)²)
+// and its diffuse light (half the sky's and a fifth of the global from the
+// ground's half) at 0.785, times g 0.6 and the frame factor 0.7. The rooms
+// shade at most half of it (shading factor 0.5) when they are warm: the
+// model lets 0.70 of the unshaded 14.9 MWh in.
+TEST_F(GebaeudeJahrTest, TheSunThroughTheWindowsMatchesTheWeather) {
+  constexpr double Pi = 3.14159265358979323846;
+  constexpr std::array<double, 4> Azimut = {0.0, 0.5 * Pi, Pi, 1.5 * Pi};  // 0 south, west positive
+  constexpr std::array<double, 4> Glas = {22.5, 22.5, 9.0, 22.5};          // [m²]
+  const TStundenwerte& stunden = **Wetter().Stundenwerte;
+  const auto reihe = [&](int reihe, int32_t h) {
+    return stunden[static_cast<size_t>(reihe * StundenImJahr + h)];
+  };
+  double frei = 0.0;  // unshaded [Wh]
+  for (int32_t h = 0; h < StundenImJahr; ++h) {
+    const int32_t tag = h / 24 + 1;
+    if (tag > 151 && tag < 244) continue;
+    const double hoehe = reihe(ReiheSonnenhoehe, h), azimut = reihe(ReiheSonnenazimut, h);
+    const double diffus = 0.5 * reihe(ReiheDiffus, h) + 0.5 * 0.2 * reihe(ReiheGlobal, h);
+    for (size_t w = 0; w < Azimut.size(); ++w) {
+      double strahl = 0.0;
+      const double cosTheta = std::cos(hoehe) * std::cos(azimut - Azimut[w]);
+      if (hoehe > 0.0 && cosTheta > 0.0) {
+        const double tau = 0.9 * (1.0 - (1.0 - cosTheta) * (1.0 - cosTheta));
+        strahl = reihe(ReiheDirekt, h) / std::sin(hoehe) * cosTheta * tau;
+      }
+      frei += Glas[w] * (strahl + diffus * 0.785) * 0.6 * 0.7;
+    }
+  }
+  const Ergrec& sonne = Ergebnis(*eigner, "E-Fenster");
+  double modell = 0.0;  // [Wh]
+  for (size_t m = 0; m < 12; ++m)
+    if (m < 5 || m > 7) modell += sonne.Monat[m];
+  EXPECT_GT(modell, 0.5 * frei);
+  EXPECT_LT(modell, 1.1 * frei);
+}
+
 // Without cooling the summer is too hot (above 21 °C) for most of its hours:
 // the counters count the year, not only its pre-run.
 TEST_F(GebaeudeJahrTest, RoomsAreRarelyTooColdButOftenTooHotInSummer) {
